@@ -1,0 +1,61 @@
+#include "framework/Font.h"
+
+BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                       BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                       BYTE quality, BYTE pitchAndFamily, const CString& faceName)
+{
+    m_lf.lfHeight = height;
+    m_lf.lfWidth = width;
+    m_lf.lfEscapement = escapement;
+    m_lf.lfOrientation = orientation;
+    m_lf.lfWeight = weight;
+    m_lf.lfItalic = italic;
+    m_lf.lfUnderline = underline;
+    m_lf.lfStrikeOut = strikeOut;
+    m_lf.lfCharSet = charSet;
+    m_lf.lfOutPrecision = outPrecision;
+    m_lf.lfClipPrecision = clipPrecision;
+    m_lf.lfQuality = quality;
+    m_lf.lfPitchAndFamily = pitchAndFamily;
+    m_lf.lfFaceName = faceName.Left(31);
+    m_created = true;
+    m_pointTenths = 0;
+    return TRUE;
+}
+
+BOOL CFont::CreateFontIndirect(const LOGFONT* font)
+{
+    if (!font)
+        return FALSE;
+    m_lf = *font;
+    m_lf.lfFaceName = font->lfFaceName.Left(31);
+    m_created = true;
+    m_pointTenths = 0;
+    return TRUE;
+}
+
+BOOL CFont::CreatePointFont(int pointSizeTenths, const CString& faceName)
+{
+    LOGFONT lf;
+    lf.lfHeight = pointSizeTenths;
+    lf.lfFaceName = faceName;
+    CreateFontIndirect(&lf);
+    m_pointTenths = pointSizeTenths;
+    return TRUE;
+}
+
+BOOL CFont::DeleteObject()
+{
+    BOOL was = m_created ? TRUE : FALSE;
+    m_lf = LOGFONT();
+    m_created = false;
+    return was;
+}
+
+int CFont::GetLogFont(LOGFONT* font) const
+{
+    if (!font || !m_created)
+        return 0;
+    *font = m_lf;
+    return int(sizeof(LOGFONT));
+}

@@ -1,0 +1,112 @@
+#pragma once
+// COwnArray: the typed pointer array that owns its elements. Elements live in
+// std::unique_ptr, so removing, replacing or destroying the array frees them;
+// slots may be empty (null) until filled by SetAtNew. Indexes outside the
+// array throw std::out_of_range instead of reading wild memory.
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+template <class T>
+class COwnArray
+{
+public:
+    using Owned = std::unique_ptr<T>;
+
+    COwnArray() = default;
+    virtual ~COwnArray() = default;
+    COwnArray(const COwnArray&) = delete;
+    COwnArray& operator=(const COwnArray&) = delete;
+    COwnArray(COwnArray&&) noexcept = default;
+    COwnArray& operator=(COwnArray&&) noexcept = default;
+
+    int GetSize() const { return int(m_v.size()); }
+    int GetCount() const { return GetSize(); }
+    int GetUpperBound() const { return GetSize() - 1; }
+    bool IsEmpty() const { return m_v.empty(); }
+
+    // Grows with empty slots, or shrinks, freeing the elements dropped.
+    void SetSize(int n) { m_v.resize(size_t(std::max(n, 0))); }
+
+    T* GetAt(int i) const { return m_v[Check(i)].get(); }
+    T* operator[](int i) const { return GetAt(i); }
+
+    // Takes ownership of the element; returns its index.
+    int Add(Owned element)
+    {
+        m_v.push_back(std::move(element));
+        return GetSize() - 1;
+    }
+    // Appends a new element built from the arguments and returns it.
+    template <class... A>
+    T* AddNew(A&&... args)
+    {
+        m_v.push_back(std::make_unique<T>(std::forward<A>(args)...));
+        return m_v.back().get();
+    }
+    // Inserts a new element at i (below 0 taken as 0, past the end appends).
+    template <class... A>
+    T* InsertAtNew(int i, A&&... args)
+    {
+        i = std::clamp(i, 0, GetSize());
+        auto it = m_v.insert(m_v.begin() + i, std::make_unique<T>(std::forward<A>(args)...));
+        return it->get();
+    }
+    void InsertAt(int i, Owned element)
+    {
+        i = std::clamp(i, 0, GetSize());
+        m_v.insert(m_v.begin() + i, std::move(element));
+    }
+    // Puts a new element into slot i, freeing what the slot held.
+    template <class... A>
+    T* SetAtNew(int i, A&&... args)
+    {
+        Owned& slot = m_v[Check(i)];
+        slot = std::make_unique<T>(std::forward<A>(args)...);
+        return slot.get();
+    }
+    void SetAt(int i, Owned element) { m_v[Check(i)] = std::move(element); }
+
+    // Removes and frees element i.
+    void RemoveAt(int i) { m_v.erase(m_v.begin() + Check(i)); }
+    // Removes element i and hands it to the caller.
+    [[nodiscard]] Owned TakeAt(int i)
+    {
+        Owned e = std::move(m_v[Check(i)]);
+        m_v.erase(m_v.begin() + i);
+        return e;
+    }
+    // Empties the array. With del the elements are freed; without it they are
+    // handed to the caller, who then owns them (discarding the result frees them).
+    std::vector<Owned> RemoveAll(bool del = true)
+    {
+        std::vector<Owned> taken;
+        if (!del)
+            taken = std::move(m_v);
+        m_v.clear();
+        return taken;
+    }
+    // Position of an element, -1 when it is not held.
+    int Find(const T* element) const
+    {
+        for (size_t i = 0; i < m_v.size(); ++i)
+            if (m_v[i].get() == element)
+                return int(i);
+        return -1;
+    }
+    void Swap(int i, int j) { std::swap(m_v[Check(i)], m_v[Check(j)]); }
+
+    auto begin() const { return m_v.begin(); }
+    auto end() const { return m_v.end(); }
+
+protected:
+    size_t Check(int i) const
+    {
+        if (i < 0 || size_t(i) >= m_v.size())
+            throw std::out_of_range("array index out of range");
+        return size_t(i);
+    }
+    std::vector<Owned> m_v;
+};

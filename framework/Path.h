@@ -1,0 +1,20 @@
+#pragma once
+// Paths: texts from old files and from the original program's conventions may
+// separate folders with '\'; every helper here accepts '\' and '/'.
+#include "framework/String.h"
+
+namespace fw {
+
+// The path with every '\' turned into '/', as the file system here needs it.
+QString NativePath(const CString& path);
+// Part after the last separator ('\' or '/'); the whole text when there is none.
+CString FileNameOf(const CString& path);
+// Part before the last separator, without it; the whole text when there is none.
+CString DirOf(const CString& path);
+
+} // namespace fw
+
+bool PathFileExists(const CString& path);
+bool PathIsDirectory(const CString& path);
+// Creates the folder and any missing parents; true when it exists afterwards.
+bool CreateDirectoryPath(const CString& path);

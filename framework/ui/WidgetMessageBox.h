@@ -1,0 +1,4 @@
+#pragma once
+// The programs' message-box handler: a modal QMessageBox with the buttons
+// and icon the framework's box type asks for.
+void InstallWidgetMessageBox();
