@@ -1,0 +1,76 @@
+#include "framework/Array.h"
+#include "framework/OwnArray.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Tracked
+{
+    static int alive;
+    int value;
+    explicit Tracked(int v = 0) : value(v) { ++alive; }
+    ~Tracked() { --alive; }
+};
+int Tracked::alive = 0;
+} // namespace
+
+TEST(OwnArray, OwnsAndFreesItsElements)
+{
+    Tracked::alive = 0;
+    {
+        COwnArray<Tracked> a;
+        a.AddNew(1);
+        a.AddNew(2);
+        EXPECT_EQ(a.InsertAtNew(-5, 0)->value, 0);  // below 0 is taken as 0
+        EXPECT_EQ(a.InsertAtNew(99, 3)->value, 3);  // past the end appends
+        EXPECT_EQ(a.GetSize(), 4);
+        EXPECT_EQ(a.GetAt(1)->value, 1);
+        a.SetSize(6);
+        EXPECT_EQ(a.GetAt(5), nullptr) << "grown slots are empty";
+        a.SetAtNew(5, 9);
+        EXPECT_EQ(Tracked::alive, 5);
+        a.SetAtNew(5, 10);  // the slot's old element is freed
+        EXPECT_EQ(Tracked::alive, 5);
+        a.RemoveAt(0);
+        EXPECT_EQ(Tracked::alive, 4);
+        a.SetSize(2);  // dropped elements are freed
+        EXPECT_EQ(Tracked::alive, 2);
+    }
+    EXPECT_EQ(Tracked::alive, 0);
+}
+
+TEST(OwnArray, RemoveAllWithoutDeleteHandsTheElementsOver)
+{
+    Tracked::alive = 0;
+    COwnArray<Tracked> a;
+    Tracked* first = a.AddNew(1);
+    a.AddNew(2);
+    auto taken = a.RemoveAll(false);
+    EXPECT_EQ(a.GetSize(), 0);
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[0].get(), first);
+    EXPECT_EQ(Tracked::alive, 2);
+    taken.clear();
+    EXPECT_EQ(Tracked::alive, 0);
+    a.AddNew(3);
+    a.RemoveAll(true);
+    EXPECT_EQ(Tracked::alive, 0);
+}
+
+TEST(OwnArray, OutOfRangeThrowsInsteadOfReadingWildMemory)
+{
+    COwnArray<Tracked> a;
+    a.AddNew(1);
+    EXPECT_THROW(a.GetAt(1), std::out_of_range);
+    EXPECT_THROW(a.GetAt(-1), std::out_of_range);
+    EXPECT_THROW(a.RemoveAt(3), std::out_of_range);
+    EXPECT_THROW(a.SetAtNew(2), std::out_of_range);
+
+    CArray<int> v;
+    v.Add(1);
+    EXPECT_THROW(v.GetAt(1), std::out_of_range);
+    EXPECT_THROW(v.RemoveAt(0, 2), std::out_of_range);
+    v.SetAtGrow(3, 7);
+    EXPECT_EQ(v.GetSize(), 4);
+    EXPECT_EQ(v[3], 7);
+}
