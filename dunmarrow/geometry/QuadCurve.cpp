@@ -1,0 +1,415 @@
+#include "geometry/QuadCurve.h"
+
+#include "framework/Archive.h"
+#include "geometry/DLine.h"
+
+#include <cmath>
+
+namespace {
+
+// Direction of p seen from c, in (-pi, pi].
+double AngleFrom(const CDPointM& c, const CDPointM& p) { return CDLineM(c, p).GetAngle(); }
+
+bool NearHalfTurn(double a) { return std::fabs(std::fabs(a) - M_PI) < 1e-13; }
+
+// pi with the sign of the other end of the arc, so that an end on the left
+// of the horizontal diameter joins the half the other end lies in. When the
+// other end is the right end of that diameter (angle 0) only the branch
+// tells which half is meant; the lower half then runs from -pi to 0.
+double HalfTurnTowards(double other, int branch)
+{
+    if (other == 0.0)
+        return branch == CQuadCurve::BranchLower ? -M_PI : M_PI;
+    return other < 0 ? -M_PI : M_PI;
+}
+
+} // namespace
+
+void CQuadCurve::Init() { *this = CQuadCurve(); }
+
+void CQuadCurve::Store(CArchive& ar) const
+{
+    ar << int32_t(kind) << int32_t(branch);
+    if (kind != KindNone)
+        ar << A << B << C << D << E << F;
+}
+
+void CQuadCurve::Load(CArchive& ar)
+{
+    int32_t k = 0;
+    int32_t b = 0;
+    ar >> k >> b;
+    kind = k;
+    branch = b;
+    if (kind != KindNone)
+        ar >> A >> B >> C >> D >> E >> F;
+}
+
+bool CQuadCurve::IsSame(const CQuadCurve* o) const
+{
+    return kind == o->kind && branch == o->branch && IsNearlyEqual(A, o->A, 1e-13) && IsNearlyEqual(B, o->B, 1e-13)
+        && IsNearlyEqual(C, o->C, 1e-13) && IsNearlyEqual(D, o->D, 1e-13) && IsNearlyEqual(E, o->E, 1e-13)
+        && IsNearlyEqual(F, o->F, 1e-13);
+}
+
+bool CQuadCurve::IsValid() const
+{
+    if (kind == KindNone)
+        return true;
+    return IsValidValue(A) && IsValidValue(B) && IsValidValue(C) && IsValidValue(D) && IsValidValue(E)
+        && IsValidValue(F);
+}
+
+void CQuadCurve::SetValid()
+{
+    kind = KindNone;
+    const bool a0 = std::fabs(A) < 1e-13;
+    const bool b0 = std::fabs(B) < 1e-13;
+    if ((a0 && b0) || (a0 && std::fabs(D) < 1e-13) || (b0 && std::fabs(E) < 1e-13)) {
+        kind = KindInvalid;
+        return;
+    }
+    // Same-signed squares with a constant of that sign too: no real point.
+    if (!a0 && Sign(A) == Sign(B) && Sign(F - (D * D / (4 * A) + E * E / (4 * B))) == Sign(A))
+        kind = KindInvalid;
+}
+
+void CQuadCurve::SetCircle(double cx, double cy, double r, long br)
+{
+    A = 1;
+    B = 1;
+    C = 0;
+    D = -2 * cx;
+    E = -2 * cy;
+    F = cx * cx + cy * cy - r * r;
+    kind = KindCircle;
+    branch = int(br);
+}
+
+void CQuadCurve::SetParabolaX(double a, double b, double k, bool flag, long br)
+{
+    A = 0;
+    B = 1;
+    C = 0;
+    E = -2 * k;
+    if (flag) {
+        D = -a;
+        F = k * k + a * b;
+    } else {
+        D = a;
+        F = k * k - a * b;
+    }
+    kind = KindParabola;
+    branch = int(br);
+}
+
+double CQuadCurve::PickRoot(double x1, double x2, bool flag) const
+{
+    if (branch == BranchUpper)
+        return x1;
+    if (branch == BranchLower)
+        return x2;
+    return flag ? x1 : x2;
+}
+
+double CQuadCurve::GetX(double y, bool first) const
+{
+    if (!IsCurve() || !IsValidValue(y))
+        return BLANK_DOUBLE;
+    double x1 = 0;
+    double x2 = 0;
+    SolveQuadratic(A, C * y + D, B * y * y + E * y + F, x1, x2);
+    return PickRoot(x1, x2, first);
+}
+
+double CQuadCurve::GetY(double x, bool upper) const
+{
+    if (!IsCurve() || !IsValidValue(x))
+        return BLANK_DOUBLE;
+    double y1 = 0;
+    double y2 = 0;
+    SolveQuadratic(B, C * x + E, A * x * x + D * x + F, y1, y2);
+    if (!IsValidValue(y1) && kind == KindCircle) {
+        // Rounding can put the ends of the horizontal diameter just outside.
+        CDPointM left;
+        CDPointM right;
+        GetKeyPoint(left, right);
+        if (std::fabs(x - left.x) < NEAREQUAL() || std::fabs(x - right.x) < NEAREQUAL())
+            return left.y;
+    }
+    return PickRoot(y1, y2, upper);
+}
+
+double CQuadCurve::GetAngle(double x, bool upper) const
+{
+    const double y = GetY(x, upper);
+    if (!IsValidValue(y))
+        return BLANK_DOUBLE;
+    const double u = 2 * B * y + E;
+    const double v = -(2 * A * x + D);
+    double a = 0;
+    if (std::fabs(u) < 1e-13)
+        a = v > 0 ? M_PI / 2 : -M_PI / 2;
+    else
+        a = std::atan2(v, u);
+    if (a > M_PI / 2)
+        a -= M_PI;
+    else if (a < -M_PI / 2)
+        a += M_PI;
+    return a;
+}
+
+void CQuadCurve::GetCircleInfo(double& cx, double& cy, double& r) const
+{
+    cx = cy = r = BLANK_DOUBLE;
+    if (!IsCurve() || kind != KindCircle)
+        return;
+    cx = -D / 2;
+    cy = -E / 2;
+    r = std::sqrt(cx * cx + cy * cy - F);
+}
+
+void CQuadCurve::GetEllipseInfo(CDPointM& centre, double& rx, double& ry) const
+{
+    centre.Init();
+    rx = ry = BLANK_DOUBLE;
+    if (kind != KindEllipse || !(A > 0) || !(B > 0))
+        return;
+    const double w = D * D / (4 * A) + E * E / (4 * B) - F;
+    if (w > 0) {
+        centre = CDPointM(-D / (2 * A), -E / (2 * B));
+        rx = std::sqrt(w / A);
+        ry = std::sqrt(w / B);
+    }
+}
+
+void CQuadCurve::GetKeyPoint(CDPointM& left, CDPointM& right) const
+{
+    left.Init();
+    right.Init();
+    double cx = 0;
+    double cy = 0;
+    double r = 0;
+    GetCircleInfo(cx, cy, r);
+    if (!IsValidValue(cx))
+        return;
+    left = CDPointM(cx - r, cy);
+    right = CDPointM(cx + r, cy);
+}
+
+double CQuadCurve::Value(const CDPointM& p) const
+{
+    return A * p.x * p.x + B * p.y * p.y + C * p.x * p.y + D * p.x + E * p.y + F;
+}
+
+bool CQuadCurve::IsOnline(CDPointM p, double /*tolerance*/) const
+{
+    if (!p.IsValid() || !IsValid() || kind == KindNone)
+        return false;
+    const double v = Value(p);
+    if (!(v * v < 1e-13))
+        return false;
+    if (branch == BranchWhole)
+        return true;
+    if (kind == KindCircle) {
+        double cx = 0;
+        double cy = 0;
+        double r = 0;
+        GetCircleInfo(cx, cy, r);
+        if (std::fabs(cy - p.y) < 1e-13)
+            return true; // the ends of the horizontal diameter belong to both halves
+        const double a = AngleFrom(CDPointM(cx, cy), p);
+        if (branch == BranchUpper && a < -NEAREQUAL())
+            return false;
+        if (branch == BranchLower && a > NEAREQUAL())
+            return false;
+        return true;
+    }
+    if (kind == KindParabola) {
+        if (A == 0) {
+            const double yv = -E / (2 * B);
+            if (branch == BranchUpper && p.y < yv - NEAREQUAL())
+                return false;
+            if (branch == BranchLower && p.y > yv + NEAREQUAL())
+                return false;
+        } else if (B == 0) {
+            const double xv = -D / (2 * A);
+            if (branch == BranchUpper && p.x < xv - NEAREQUAL())
+                return false;
+            if (branch == BranchLower && p.x > xv + NEAREQUAL())
+                return false;
+        }
+    }
+    return true;
+}
+
+bool CQuadCurve::IsOnline(CDPointM p1, CDPointM p2, CDPointM point, double tolerance) const
+{
+    if (!IsOnline(point, tolerance))
+        return false;
+    if (branch == BranchWhole)
+        return true;
+    if (kind == KindCircle) {
+        double cx = 0;
+        double cy = 0;
+        double r = 0;
+        GetCircleInfo(cx, cy, r);
+        const CDPointM c(cx, cy);
+        double a1 = AngleFrom(c, p1);
+        double a2 = AngleFrom(c, p2);
+        const bool h1 = NearHalfTurn(a1);
+        const bool h2 = NearHalfTurn(a2);
+        if (h1 && h2)
+            return true;
+        if (h1)
+            a1 = HalfTurnTowards(a2, branch);
+        else if (h2)
+            a2 = HalfTurnTowards(a1, branch);
+        return IsInRange(a1, a2, AngleFrom(c, point));
+    }
+    if (kind == KindParabola)
+        return IsInRange(p1.x, p2.x, point.x);
+    return true;
+}
+
+bool CQuadCurve::GetArcAngles(const CDPointM& p1, const CDPointM& p2, double& a1, double& a2, double& r) const
+{
+    if (kind != KindCircle || !IsOnline(p1, 0) || !IsOnline(p2, 0))
+        return false;
+    double cx = 0;
+    double cy = 0;
+    GetCircleInfo(cx, cy, r);
+    const CDPointM c(cx, cy);
+    a1 = AngleFrom(c, p1);
+    a2 = AngleFrom(c, p2);
+    if (NearHalfTurn(a1))
+        a1 = HalfTurnTowards(a2, branch);
+    if (NearHalfTurn(a2))
+        a2 = HalfTurnTowards(a1, branch);
+    return true;
+}
+
+double CQuadCurve::GetLength(CDPointM p1, CDPointM p2) const
+{
+    double a1 = 0;
+    double a2 = 0;
+    double r = 0;
+    if (!GetArcAngles(p1, p2, a1, a2, r))
+        return BLANK_DOUBLE;
+    return std::fabs(a1 - a2) * r;
+}
+
+double CQuadCurve::GetKoArea(CDPointM p1, CDPointM p2) const
+{
+    double a1 = 0;
+    double a2 = 0;
+    double r = 0;
+    if (!GetArcAngles(p1, p2, a1, a2, r))
+        return BLANK_DOUBLE;
+    const double t = std::fabs(a1 - a2);
+    return r * r * t / 2 - r * r * std::sin(t) / 2;
+}
+
+CDPointM CQuadCurve::GetKoCenterBalance(CDPointM p1, CDPointM p2) const
+{
+    double a1 = 0;
+    double a2 = 0;
+    double r = 0;
+    if (!GetArcAngles(p1, p2, a1, a2, r))
+        return CDPointM();
+    const double t = std::fabs(a1 - a2);
+    const double s = r * r * t / 2 - r * r * std::sin(t) / 2;
+    if (s == 0)
+        return CDPointM();
+    const double d = 2 * std::pow(r * std::sin(t / 2), 3) / (3 * s);
+    return CDPointM(-D / 2, -E / 2) + GetAngleVecM((a1 + a2) / 2) * d;
+}
+
+CDPointM CQuadCurve::GetLengthPoint(CDPointM p, double length, bool counterClockwise) const
+{
+    if (kind != KindCircle || !IsOnline(p, 0))
+        return CDPointM();
+    double cx = 0;
+    double cy = 0;
+    double r = 0;
+    GetCircleInfo(cx, cy, r);
+    const CDPointM c(cx, cy);
+    const double a = AngleFrom(c, p);
+    const double phi = length / r;
+    return c + GetAngleVecM(counterClockwise ? a + phi : a - phi) * r;
+}
+
+// --- CQuadCurveArray -------------------------------------------------------
+
+void CQuadCurveArray::Store(CArchive& ar) const
+{
+    ar << int32_t(GetSize());
+    for (const auto& c : *this)
+        c->Store(ar);
+}
+
+void CQuadCurveArray::Load(CArchive& ar)
+{
+    int32_t count = 0;
+    ar >> count;
+    for (int32_t i = 0; i < count; ++i)
+        AddNew()->Load(ar);
+}
+
+void CQuadCurveArray::Copy(const CQuadCurveArray* other)
+{
+    if (other == this)
+        return;
+    Init();
+    AddCurve(other);
+}
+
+bool CQuadCurveArray::IsSame(const CQuadCurveArray* other) const
+{
+    if (GetSize() != other->GetSize())
+        return false;
+    for (int i = 0; i < GetSize(); ++i)
+        if (!GetAt(i)->IsSame(other->GetAt(i)))
+            return false;
+    return true;
+}
+
+bool CQuadCurveArray::IsValid() const
+{
+    if (IsEmpty())
+        return false;
+    for (const auto& c : *this)
+        if (!c->IsValid())
+            return false;
+    return true;
+}
+
+void CQuadCurveArray::AddCurve(const CQuadCurve* curve) { AddNew(*curve); }
+
+void CQuadCurveArray::AddCurve(const CQuadCurveArray* other)
+{
+    const int n = other->GetSize();
+    for (int i = 0; i < n; ++i)
+        AddNew(*other->GetAt(i));
+}
+
+void CQuadCurveArray::InsertCurve(int index, const CQuadCurve* curve) { InsertAtNew(index, *curve); }
+
+CQuadCurve* CQuadCurveArray::GetCurve(int index) const
+{
+    if (index < 0 || index >= GetSize())
+        return nullptr;
+    return GetAt(index);
+}
+
+double CQuadCurveArray::GetX(int index, double y, bool first) const
+{
+    const CQuadCurve* c = GetCurve(index);
+    return c ? c->GetX(y, first) : BLANK_DOUBLE;
+}
+
+double CQuadCurveArray::GetY(int index, double x, bool upper) const
+{
+    const CQuadCurve* c = GetCurve(index);
+    return c ? c->GetY(x, upper) : BLANK_DOUBLE;
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The curved part of a line as a conic A x^2 + B y^2 + C x y + D x + E y + F = 0,
+// in practice the circle of a circular slip surface or a parabola with a
+// horizontal axis, with a branch selector that keeps one half of it. Answers
+// that cannot be computed are the blank value or the unset point.
+#include "framework/OwnArray.h"
+#include "geometry/DPoint.h"
+
+class CArchive;
+
+class CQuadCurve
+{
+public:
+    enum Kind { KindNone = 0, KindParabola = 1, KindCircle = 2, KindEllipse = 3, KindInvalid = -1 };
+    enum Branch { BranchWhole = 0, BranchUpper = 1, BranchLower = 2 };
+
+    double A = BLANK_DOUBLE;
+    double B = BLANK_DOUBLE;
+    double C = 0.0;
+    double D = BLANK_DOUBLE;
+    double E = BLANK_DOUBLE;
+    double F = BLANK_DOUBLE;
+    int kind = KindNone;
+    int branch = BranchWhole;
+
+    CQuadCurve() = default;
+    ~CQuadCurve() { }
+
+    void Init();
+    // Kind and branch, then the coefficients unless the kind is 0.
+    void Store(CArchive& ar) const;
+    void Load(CArchive& ar);
+    void Copy(const CQuadCurve* other) { *this = *other; }
+    bool IsSame(const CQuadCurve* other) const;
+    bool IsValid() const;
+    bool IsCurve() const { return kind != KindNone && kind != KindInvalid; }
+    // Classifies the coefficients: 0, or -1 when they describe no proper curve.
+    void SetValid();
+
+    void SetCircle(double cx, double cy, double r, long br);
+    // flag: (y - k)^2 = a (x - b); else (y - k)^2 = -a (x - b).
+    void SetParabolaX(double a, double b, double k, bool flag, long br);
+
+    // Branch 1 takes the first root, branch 2 the second; the whole curve takes
+    // the first when the flag is set.
+    double GetX(double y, bool first) const;
+    double GetY(double x, bool upper) const;
+    // Tangent inclination at x in [-pi/2, pi/2].
+    double GetAngle(double x, bool upper) const;
+
+    void GetCircleInfo(double& cx, double& cy, double& r) const;
+    void GetEllipseInfo(CDPointM& centre, double& rx, double& ry) const;
+    // Ends of a circle's horizontal diameter.
+    void GetKeyPoint(CDPointM& left, CDPointM& right) const;
+
+    // On the curve when its value there squares below 1e-13, and on the branch.
+    // The tolerance is not used.
+    bool IsOnline(CDPointM p, double tolerance) const;
+    bool IsOnline(CDPointM p1, CDPointM p2, CDPointM point, double tolerance) const;
+
+    // Circle arcs between two points on the curve.
+    double GetLength(CDPointM p1, CDPointM p2) const;
+    double GetKoArea(CDPointM p1, CDPointM p2) const;
+    CDPointM GetKoCenterBalance(CDPointM p1, CDPointM p2) const;
+    CDPointM GetLengthPoint(CDPointM p, double length, bool counterClockwise) const;
+
+private:
+    double Value(const CDPointM& p) const;
+    double PickRoot(double x1, double x2, bool flag) const;
+    bool GetArcAngles(const CDPointM& p1, const CDPointM& p2, double& a1, double& a2, double& r) const;
+};
+
+class CQuadCurveArray : public COwnArray<CQuadCurve>
+{
+public:
+    CQuadCurveArray() = default;
+    CQuadCurveArray(const CQuadCurveArray& other)
+        : COwnArray<CQuadCurve>()
+    {
+        AddCurve(&other);
+    }
+    ~CQuadCurveArray() override { Init(); }
+
+    void Init() { RemoveAll(true); }
+    void Store(CArchive& ar) const;
+    // Appends to what the list holds.
+    void Load(CArchive& ar);
+    void Copy(const CQuadCurveArray* other);
+    bool IsSame(const CQuadCurveArray* other) const;
+    // An empty list is not valid.
+    bool IsValid() const;
+    void AddCurve(const CQuadCurve* curve);
+    void AddCurve(const CQuadCurveArray* other);
+    void InsertCurve(int index, const CQuadCurve* curve);
+    // Null for an index outside the list.
+    CQuadCurve* GetCurve(int index) const;
+    double GetX(int index, double y, bool first) const;
+    double GetY(int index, double x, bool upper) const;
+};
