@@ -197,6 +197,17 @@ void CQuadCurve::GetKeyPoint(CDPointM& left, CDPointM& right) const
     right = CDPointM(cx + r, cy);
 }
 
+CDPointM CQuadCurve::Centre(double* radius) const
+{
+    double cx = 0;
+    double cy = 0;
+    double r = 0;
+    GetCircleInfo(cx, cy, r);
+    if (radius)
+        *radius = r;
+    return CDPointM(cx, cy);
+}
+
 double CQuadCurve::Value(const CDPointM& p) const
 {
     return A * p.x * p.x + B * p.y * p.y + C * p.x * p.y + D * p.x + E * p.y + F;
@@ -212,13 +223,10 @@ bool CQuadCurve::IsOnline(CDPointM p, double /*tolerance*/) const
     if (branch == BranchWhole)
         return true;
     if (kind == KindCircle) {
-        double cx = 0;
-        double cy = 0;
-        double r = 0;
-        GetCircleInfo(cx, cy, r);
-        if (std::fabs(cy - p.y) < 1e-13)
+        const CDPointM c = Centre();
+        if (std::fabs(c.y - p.y) < 1e-13)
             return true; // the ends of the horizontal diameter belong to both halves
-        const double a = AngleFrom(CDPointM(cx, cy), p);
+        const double a = AngleFrom(c, p);
         if (branch == BranchUpper && a < -NEAREQUAL())
             return false;
         if (branch == BranchLower && a > NEAREQUAL())
@@ -250,11 +258,7 @@ bool CQuadCurve::IsOnline(CDPointM p1, CDPointM p2, CDPointM point, double toler
     if (branch == BranchWhole)
         return true;
     if (kind == KindCircle) {
-        double cx = 0;
-        double cy = 0;
-        double r = 0;
-        GetCircleInfo(cx, cy, r);
-        const CDPointM c(cx, cy);
+        const CDPointM c = Centre();
         double a1 = AngleFrom(c, p1);
         double a2 = AngleFrom(c, p2);
         const bool h1 = NearHalfTurn(a1);
@@ -276,10 +280,7 @@ bool CQuadCurve::GetArcAngles(const CDPointM& p1, const CDPointM& p2, double& a1
 {
     if (kind != KindCircle || !IsOnline(p1, 0) || !IsOnline(p2, 0))
         return false;
-    double cx = 0;
-    double cy = 0;
-    GetCircleInfo(cx, cy, r);
-    const CDPointM c(cx, cy);
+    const CDPointM c = Centre(&r);
     a1 = AngleFrom(c, p1);
     a2 = AngleFrom(c, p2);
     if (NearHalfTurn(a1))
@@ -322,18 +323,15 @@ CDPointM CQuadCurve::GetKoCenterBalance(CDPointM p1, CDPointM p2) const
     if (s == 0)
         return CDPointM();
     const double d = 2 * std::pow(r * std::sin(t / 2), 3) / (3 * s);
-    return CDPointM(-D / 2, -E / 2) + GetAngleVecM((a1 + a2) / 2) * d;
+    return Centre() + GetAngleVecM((a1 + a2) / 2) * d;
 }
 
 CDPointM CQuadCurve::GetLengthPoint(CDPointM p, double length, bool counterClockwise) const
 {
     if (kind != KindCircle || !IsOnline(p, 0))
         return CDPointM();
-    double cx = 0;
-    double cy = 0;
     double r = 0;
-    GetCircleInfo(cx, cy, r);
-    const CDPointM c(cx, cy);
+    const CDPointM c = Centre(&r);
     const double a = AngleFrom(c, p);
     const double phi = length / r;
     return c + GetAngleVecM(counterClockwise ? a + phi : a - phi) * r;
