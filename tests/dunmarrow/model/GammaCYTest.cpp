@@ -26,8 +26,7 @@ TEST(GammaCY, PointsInTheOrderAdded)
 
 TEST(GammaCY, NameOfTheStrainLevel)
 {
-    const std::pair<double, const char*> cases[]
-        = {{0.5, "0.5%"}, {1.0, "1%"}, {4.0, "4%"}, {2.9, "2%"}, {8.0, "8%"}};
+    const std::pair<double, const char*> cases[] = {{0.5, "0.5%"}, {1.0, "1%"}, {4.0, "4%"}, {2.9, "2%"}, {8.0, "8%"}};
     for (const auto& [strain, name] : cases) {
         CGammaCY curve;
         curve.m_dGammaCY = strain;
