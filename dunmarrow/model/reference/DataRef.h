@@ -106,6 +106,8 @@ public:
     // its block; -1 when a class is outside the table.
     static int DEIndex(int r, int f, int d);
 
+    // The tables are open: reports print them as the judgement conditions,
+    // and only Default (and GetNa of the building standards) writes them.
     tagREFERENCE m_reference;
     int m_nMaxN;
     double m_dDepthLiquid;
