@@ -59,3 +59,22 @@ int CFont::GetLogFont(LOGFONT* font) const
     *font = m_lf;
     return int(sizeof(LOGFONT));
 }
+
+QString FontFamilyFor(const CString& faceName)
+{
+    // Full-width and half-width spellings of the same faces.
+    QString face = faceName.ToQString().normalized(QString::NormalizationForm_KC).simplified().toLower();
+    face.remove(QLatin1Char(' '));
+    if (face.isEmpty())
+        return QStringLiteral("IPAPGothic");
+    const bool mincho = face.contains(QStringLiteral("明朝")) || face.contains(QStringLiteral("mincho"));
+    const bool gothic = face.contains(QStringLiteral("ゴシック")) || face.contains(QStringLiteral("gothic"));
+    const bool proportional = face.startsWith(QStringLiteral("msp")) || face.startsWith(QStringLiteral("msuigothic"));
+    if (mincho)
+        return proportional ? QStringLiteral("IPAPMincho") : QStringLiteral("IPAMincho");
+    if (gothic)
+        return proportional ? QStringLiteral("IPAPGothic") : QStringLiteral("IPAGothic");
+    if (face == QStringLiteral("msshelldlg") || face == QStringLiteral("msshelldlg2") || face == QStringLiteral("system"))
+        return QStringLiteral("IPAPGothic");
+    return faceName.ToQString();
+}

@@ -2,6 +2,7 @@
 // CFont: a font described as the framework describes it (height in logical
 // units, negative for the character height, escapement in tenths of a
 // degree). Device contexts turn it into a real font when it is selected.
+#include "framework/GdiObject.h"
 #include "framework/String.h"
 
 enum : BYTE {
@@ -40,11 +41,10 @@ struct LOGFONT
     CString lfFaceName;
 };
 
-class CFont
+class CFont : public CGdiObject
 {
 public:
-    CFont() = default;
-    virtual ~CFont() = default;
+    CFont() : CGdiObject(OBJ_FONT) {}
 
     BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
                     BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
@@ -52,13 +52,17 @@ public:
     BOOL CreateFontIndirect(const LOGFONT* font);
     // Height in tenths of a point, as the framework's point-font call takes it.
     BOOL CreatePointFont(int pointSizeTenths, const CString& faceName);
-    BOOL DeleteObject();
+    BOOL DeleteObject() override;
     bool IsCreated() const { return m_created; }
     int GetLogFont(LOGFONT* font) const;
     const LOGFONT& LogFont() const { return m_lf; }
 
 private:
     LOGFONT m_lf;
-    bool m_created = false;
     int m_pointTenths = 0;
 };
+
+// The installed family that draws a face name: the Japanese faces the
+// programs ask for (gothic, proportional gothic, mincho) map to the IPA
+// fonts; other names are passed on as they are.
+QString FontFamilyFor(const CString& faceName);
