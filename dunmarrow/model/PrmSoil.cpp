@@ -97,8 +97,8 @@ bool CPrmSoil::IsSameEdit(const CPrmSoil& other) const
     for (int i = 0; i < GetSize(); ++i) {
         const tagSOIL& a = *GetAt(i);
         const tagSOIL& b = *other.GetAt(i);
-        if (a.depth != b.depth || a.age != b.age || a.soilType != b.soilType || a.name != b.name
-            || a.exam != b.exam || a.bCsb != b.bCsb || a.gmt != b.gmt || a.gmsat != b.gmsat)
+        if (a.depth != b.depth || a.age != b.age || a.soilType != b.soilType || a.name != b.name || a.exam != b.exam
+            || a.bCsb != b.bCsb || a.gmt != b.gmt || a.gmsat != b.gmsat)
             return false;
     }
     return m_bInpExam == other.m_bInpExam && m_bUseCsb == other.m_bUseCsb && m_bInpCsb == other.m_bInpCsb;

@@ -28,6 +28,10 @@ struct tagTYPEAREAH24
 {
     CString strName;
     double dValue[3] = {BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE};
+
+    void Init() { *this = tagTYPEAREAH24(); }
+    // All three factors given.
+    bool IsValid() const { return IsValidValue(dValue[0]) && IsValidValue(dValue[1]) && IsValidValue(dValue[2]); }
 };
 
 // A ground type and the standard design seismic coefficients at the ground
@@ -36,6 +40,17 @@ struct tagTYPEGROUND
 {
     CString strName;
     double dValue[6] = {BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE};
+
+    // Same name and the same six values, exactly.
+    bool IsSame(const tagTYPEGROUND* other) const
+    {
+        if (strName != other->strName)
+            return false;
+        for (int i = 0; i < 6; ++i)
+            if (dValue[i] != other->dValue[i])
+                return false;
+        return true;
+    }
 };
 
 // A reduction factor DE as shown ("0", "1/6", "1/3", "2/3", "1") and as a number.
