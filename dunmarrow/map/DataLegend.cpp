@@ -1,0 +1,239 @@
+#include "map/DataLegend.h"
+
+#include "geometry/CommonFunc.h"
+#include "model/settings/SystemConfig.h"
+#include "model/xml/XMLLiteParse.h"
+#include "model/xml/XmlFileHeader.h"
+
+#include "framework/FileDialog.h"
+#include "framework/MessageBox.h"
+
+namespace {
+
+const char16_t* const kFilter = u"PL値マップ定義ファイル (*.lpl)|*.lpl||";
+
+const char16_t* const kColumns[]
+    = {u"PLCOLOR_USE", u"PLCOLOR_COLOR", u"PLCOLOR_VALUE", u"PLCOLOR_SIGN", u"PLCOLOR_NAME"};
+
+struct DefaultClass
+{
+    const char16_t* name;
+    int r, g, b;
+};
+
+const DefaultClass kDefaultClasses[CDataLegend::COLOR_COUNT] = {
+    {u"PL=0", 200, 40, 255},
+    {u"～1", 160, 80, 200},
+    {u"～2", 120, 120, 160},
+    {u"～3", 80, 160, 120},
+    {u"～4", 40, 200, 80},
+    {u"～5", 0, 230, 40},
+    {u"～6", 0, 255, 0},
+    {u"～7", 50, 255, 0},
+    {u"～8", 100, 255, 0},
+    {u"～9", 150, 255, 0},
+    {u"～10", 185, 255, 0},
+    {u"～11", 220, 255, 0},
+    {u"～12", 255, 255, 0},
+    {u"～13", 255, 235, 0},
+    {u"～14", 255, 205, 0},
+    {u"～15", 255, 175, 0},
+    {u"～16", 255, 145, 0},
+    {u"～17", 255, 115, 0},
+    {u"～18", 255, 80, 0},
+    {u"～19", 255, 40, 0},
+    {u"～20以上", 255, 0, 0},
+};
+
+CString AskPath(bool open)
+{
+    DWORD flags = OFN_HIDEREADONLY;
+    if (!open)
+        flags |= OFN_OVERWRITEPROMPT;
+    CFileDialog dialog(open, u".lpl", CString(), flags, kFilter);
+    const CString last = SystemConfig::GetLastPL();
+    if (!last.IsEmpty())
+        dialog.m_ofn.lpstrInitialDir = GetDirFromPath(last);
+    if (dialog.DoModal() != IDOK)
+        return CString();
+    return dialog.GetPathName();
+}
+
+CString Flag(int v) { return CString(v != 0 ? u"1" : u"0"); }
+
+} // namespace
+
+CDataLegend::CDataLegend() { Init(); }
+
+void CDataLegend::Init()
+{
+    m_nSingle0 = 0;
+    m_nNorthPosition = 0;
+    m_nNorthAdjust = 0;
+    m_nScalePosition = 3;
+    m_nScaleAdjust = 0;
+    m_nScaleShow = 1;
+    DefaultPL();
+}
+
+void CDataLegend::DefaultPL()
+{
+    m_Info.strComment.Empty();
+    m_Info.strMapTitle = u"PL値に基づく液状化判定図";
+    m_Info.strTitle = u"PL値(液状化指数)";
+    m_Info.nPosition = 1;
+    m_Info.nAdjust = 0;
+    m_Info.nDescend = 0;
+    m_Info.nText = 2;
+    m_Info.nGrade3 = 0;
+    for (int i = 0; i < COLOR_COUNT; ++i) {
+        tagCOLORPL& c = m_ColorPL[i];
+        c.nUse = 1;
+        c.nValue = i;
+        c.crColor = RGB(kDefaultClasses[i].r, kDefaultClasses[i].g, kDefaultClasses[i].b);
+        c.nSign = 2;
+        c.strName = kDefaultClasses[i].name;
+    }
+}
+
+void CDataLegend::Copy(const CDataLegend* source)
+{
+    CopySingle(source);
+    CopyPL(source);
+}
+
+void CDataLegend::CopySingle(const CDataLegend* source)
+{
+    m_nSingle0 = source->m_nSingle0;
+    m_nNorthPosition = source->m_nNorthPosition;
+    m_nNorthAdjust = source->m_nNorthAdjust;
+    m_nScalePosition = source->m_nScalePosition;
+    m_nScaleAdjust = source->m_nScaleAdjust;
+    m_nScaleShow = source->m_nScaleShow;
+}
+
+void CDataLegend::CopyPL(const CDataLegend* source)
+{
+    m_Info = source->m_Info;
+    for (int i = 0; i < COLOR_COUNT; ++i)
+        m_ColorPL[i] = source->m_ColorPL[i];
+}
+
+bool CDataLegend::IsSamePL(const CDataLegend* other) const
+{
+    for (int i = 0; i < COLOR_COUNT; ++i)
+        if (!(m_ColorPL[i] == other->m_ColorPL[i]))
+            return false;
+    return true;
+}
+
+bool CDataLegend::IsSame(const CDataLegend* other) const
+{
+    return m_Info == other->m_Info && IsSamePL(other) && m_nSingle0 == other->m_nSingle0
+        && m_nNorthPosition == other->m_nNorthPosition && m_nNorthAdjust == other->m_nNorthAdjust
+        && m_nScalePosition == other->m_nScalePosition && m_nScaleAdjust == other->m_nScaleAdjust
+        && m_nScaleShow == other->m_nScaleShow;
+}
+
+tagCOLORPL CDataLegend::GetPL(int index) const
+{
+    if (index < 0 || index >= COLOR_COUNT)
+        return tagCOLORPL();
+    return m_ColorPL[index];
+}
+
+bool CDataLegend::LoadXmlPL(const CString& pathIn, bool remember)
+{
+    CString path = pathIn;
+    if (path.IsEmpty()) {
+        path = AskPath(true);
+        if (path.IsEmpty())
+            return false;
+    }
+    DefaultPL();
+    const CDataLegend defaults(*this);
+
+    CXMLLiteParse xml;
+    for (const char16_t* tag :
+        {u"COMMENT", u"PL_TITLE", u"PL_MAP", u"PL_POSITION", u"PL_ADJUST", u"PL_DESCEND", u"PL_TEXT", u"PL_GRADE3"})
+        xml.AddTag(tag);
+    const int table = xml.AddTableTag(u"PLCOLOR");
+    for (int c = 0; c < 5; ++c)
+        xml.SetTableColumn(table, c, kColumns[c]);
+    if (!xml.ReadXml(path, false)) {
+        if (remember)
+            SystemConfig::ResetLastPL();
+        return false;
+    }
+
+    // The legend holds 21 classes: rows beyond them are ignored.
+    const int rows = std::min(xml.GetTableRowCountAt(table), COLOR_COUNT);
+    for (int i = 0; i < rows; ++i) {
+        tagCOLORPL& c = m_ColorPL[i];
+        const tagCOLORPL& d = defaults.m_ColorPL[i];
+        c.nUse = StrToInt(xml.GetTableValueAt(table, 0, i), d.nUse);
+        c.crColor = COLORREF(StrToInt(xml.GetTableValueAt(table, 1, i), int(d.crColor)));
+        c.nValue = StrToInt(xml.GetTableValueAt(table, 2, i), BLANK_INT);
+        c.nSign = StrToInt(xml.GetTableValueAt(table, 3, i), d.nSign);
+        c.strName = xml.GetTableValueAt(table, 4, i);
+    }
+    const tagPLINFO& d = defaults.m_Info;
+    m_Info.strComment = xml.GetValue(u"COMMENT");
+    m_Info.strTitle = xml.GetValue(u"PL_TITLE");
+    if (m_Info.strTitle.IsEmpty())
+        m_Info.strTitle = d.strTitle;
+    m_Info.strMapTitle = xml.GetValue(u"PL_MAP");
+    if (m_Info.strMapTitle.IsEmpty())
+        m_Info.strMapTitle = d.strMapTitle;
+    m_Info.nPosition = StrToInt(xml.GetValue(u"PL_POSITION"), d.nPosition);
+    m_Info.nAdjust = StrToInt(xml.GetValue(u"PL_ADJUST"), d.nAdjust);
+    m_Info.nDescend = StrToInt(xml.GetValue(u"PL_DESCEND"), d.nDescend);
+    m_Info.nText = StrToInt(xml.GetValue(u"PL_TEXT"), d.nText);
+    m_Info.nGrade3 = StrToInt(xml.GetValue(u"PL_GRADE3"), d.nGrade3);
+
+    if (remember) {
+        SystemConfig::SetLastPL(path);
+        SystemConfig::UpdateConfig(2);
+    }
+    return true;
+}
+
+bool CDataLegend::SaveXmlPL(const CString& pathIn, bool remember)
+{
+    CString path = pathIn;
+    if (path.IsEmpty()) {
+        path = AskPath(false);
+        if (path.IsEmpty())
+            return false;
+    }
+    CXMLLiteParse xml;
+    xml.WriteStartElement(u"VELKO_LIQUID");
+    WriteXmlFileHeader(xml, u"PL値", u"1", m_Info.strComment);
+    xml.WriteStartElement(u"LEGEND");
+    xml.WriteElement(u"PL_TITLE", m_Info.strTitle);
+    xml.WriteElement(u"PL_MAP", m_Info.strMapTitle);
+    xml.WriteElement(u"PL_POSITION", FormatInt(m_Info.nPosition, BLANK_INT));
+    xml.WriteElement(u"PL_ADJUST", FormatInt(m_Info.nAdjust, BLANK_INT));
+    xml.WriteElement(u"PL_DESCEND", FormatInt(m_Info.nDescend, BLANK_INT));
+    xml.WriteElement(u"PL_TEXT", FormatInt(m_Info.nText, BLANK_INT));
+    xml.WriteElement(u"PL_GRADE3", Flag(m_Info.nGrade3));
+    xml.WriteEndElement();
+    for (const tagCOLORPL& c : m_ColorPL) {
+        xml.WriteStartElement(u"PLCOLOR");
+        xml.WriteElement(kColumns[0], Flag(c.nUse));
+        xml.WriteElement(kColumns[1], FormatInt(int(c.crColor), BLANK_INT));
+        xml.WriteElement(kColumns[2], FormatInt(c.nValue, BLANK_INT));
+        xml.WriteElement(kColumns[3], FormatInt(c.nSign, BLANK_INT));
+        xml.WriteElement(kColumns[4], c.strName);
+        xml.WriteEndElement();
+    }
+    xml.WriteEndElement();
+    const bool written = xml.WriteXml(path);
+    if (!written)
+        AfxMessageBox(CString(u"XML : ") + xml.GetErrorStr(), MB_OK);
+    if (remember) {
+        SystemConfig::SetLastPL(path);
+        SystemConfig::UpdateConfig(2);
+    }
+    return written;
+}
