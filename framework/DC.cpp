@@ -721,6 +721,8 @@ CGdiObject* CDC::SelectObject(CGdiObject* object)
 
 CGdiObject* CDC::SelectStockObject(int id) { return SelectObject(GetStockGdiObject(id)); }
 
+CPen* CDC::GetCurrentPen() const { return static_cast<CPen*>(m_impl->s.penObj); }
+
 void CDC::ForgetBitmap(CBitmap* bitmap)
 {
     auto& d = *m_impl;

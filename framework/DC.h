@@ -102,6 +102,8 @@ public:
     CBitmap* SelectObject(CBitmap* bitmap);
     CGdiObject* SelectObject(CGdiObject* object);
     CGdiObject* SelectStockObject(int id);
+    // The pen now selected; it must still exist, as on the platform.
+    CPen* GetCurrentPen() const;
     int SelectClipRgn(CRgn* region);
     int IntersectClipRect(int left, int top, int right, int bottom);
     int IntersectClipRect(const CRect* rect) { return IntersectClipRect(rect->left, rect->top, rect->right, rect->bottom); }
