@@ -228,11 +228,17 @@ void CDPolyM::CreateBaseLine(double baseY, CDPolyM* dest) const
     if (!bottom.IsValid())
         return;
     const double yb = std::min(baseY, bottom.y);
-    if (left != bottom)
+    // An end of the ground line is left out only where the base corner would
+    // repeat it. Leaving out the lowest vertex whenever it is an end would
+    // leave a flat or one-sided ground line with a gap down to the base, and
+    // the blocks beside that gap would never close.
+    const CDPointM baseLeft(left.x, yb);
+    const CDPointM baseRight(right.x, yb);
+    if (left != baseLeft)
         dest->AddNew(left, 0);
-    dest->AddNew(left.x, yb, 0);
-    dest->AddNew(right.x, yb, 0);
-    if (right != bottom)
+    dest->AddNew(baseLeft, 0);
+    dest->AddNew(baseRight, 0);
+    if (right != baseRight)
         dest->AddNew(right, 0);
 }
 

@@ -74,7 +74,12 @@ TEST(Quadratic, RootsAndTheirAbsence)
     };
     const double B = -9e32;
     const Case cases[] = {
-        {1, -3, 2, 2, 1}, {1, 0, -4, 2, -2}, {0, 2, -4, 2, 2}, {1, 2, 5, B, B}, {0, 0, 1, B, B}, {1, -2, 1, 1, 1},
+        {1, -3, 2, 2, 1},
+        {1, 0, -4, 2, -2},
+        {0, 2, -4, 2, 2},
+        {1, 2, 5, B, B},
+        {0, 0, 1, B, B},
+        {1, -2, 1, 1, 1},
     };
     for (const Case& c : cases) {
         double x1 = 0, x2 = 0;
@@ -130,10 +135,20 @@ TEST(Parsing, TextToNumbers)
         double expected;
     };
     const Case cases[] = {
-        {u" 2.5 ", 0, 3},      {u"2.345", -1, 2.345}, {u"2.345", 2, 2.35}, {u"2.345", 9, 2},
-        {u"1,5", 1, -9e32},    {u"", 1, -9e32},       {u"   ", 1, -9e32},  {u"1.5x", -1, -9e32},
-        {u"abc", -1, -9e32},   {u"-0.75", 1, -0.7},   {u"1e2", -1, 100},  {u"nan", -1, -9e32},
-        {u"inf", -1, -9e32},   {u"0x10", -1, -9e32},
+        {u" 2.5 ", 0, 3},
+        {u"2.345", -1, 2.345},
+        {u"2.345", 2, 2.35},
+        {u"2.345", 9, 2},
+        {u"1,5", 1, -9e32},
+        {u"", 1, -9e32},
+        {u"   ", 1, -9e32},
+        {u"1.5x", -1, -9e32},
+        {u"abc", -1, -9e32},
+        {u"-0.75", 1, -0.7},
+        {u"1e2", -1, 100},
+        {u"nan", -1, -9e32},
+        {u"inf", -1, -9e32},
+        {u"0x10", -1, -9e32},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(StrToDouble(CString(c.text), c.decimals), c.expected) << CString(c.text).ToUtf8();
@@ -176,11 +191,11 @@ TEST(Dates, ConversionsAndFallbacks)
         const char* expected;
     };
     const Case cases[] = {
-        {u"20240305", "2024/03/05"},  // yyyymmdd fallback
-        {u"2024.3.5", "2024/03/05"},  // dots become commas
+        {u"20240305", "2024/03/05"}, // yyyymmdd fallback
+        {u"2024.3.5", "2024/03/05"}, // dots become commas
         {u"2024/03/05", "2024/03/05"},
         {u"2024-3-5", "2024/03/05"},
-        {u"1010101", ""},             // not above the fallback's lower bound
+        {u"1010101", ""}, // not above the fallback's lower bound
         {u"nonsense", ""},
         {u"", ""},
     };

@@ -199,10 +199,15 @@ TEST(PolyCut, BaseLineUnderAGroundLine)
     EXPECT_EQ(Flags(base), (FlagList {0, 0, 0, 0}));
     ground.CreateBaseLine(3, &base);
     EXPECT_EQ(Text(base), "(0,5) (0,0) (20,0) (20,5)");
-    // The lowest vertex at the left end is not repeated.
+    // The lowest vertex at an end is repeated only when the base lies lower.
     Fill(ground, {{0, 0}, {10, 4}, {20, 5}});
     ground.CreateBaseLine(-2, &base);
-    EXPECT_EQ(Text(base), "(0,-2) (20,-2) (20,5)");
+    EXPECT_EQ(Text(base), "(0,0) (0,-2) (20,-2) (20,5)");
+    ground.CreateBaseLine(1, &base);
+    EXPECT_EQ(Text(base), "(0,0) (20,0) (20,5)");
+    Fill(ground, {{0, 5}, {20, 5}});
+    ground.CreateBaseLine(0, &base);
+    EXPECT_EQ(Text(base), "(0,5) (0,0) (20,0) (20,5)");
 }
 
 TEST(PolyCut, NearestCrossingWithARay)

@@ -1,0 +1,376 @@
+// The polygon builder of CDPolyMArray: lines become the edges of a planar
+// graph (overlaps with the ground line removed, free ends stretched onto
+// nearby lines, crossings inserted as nodes), are cut into pieces between
+// nodes, and the faces are traced counter-clockwise by always taking the
+// sharpest left turn.
+#include "geometry/DPolyMArray.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Distance within which a free end is stretched onto another line.
+constexpr double kStretchReach = 0.1;
+// Vertices closer than this are merged before the pieces are made.
+constexpr double kSameVertex = 1e-4;
+
+bool Coincide(const CDPointM& a, const CDPointM& b) { return a == b; }
+
+} // namespace
+
+void CDPolyMArray::MakePolygonArrayReal(
+    double baseY, const CDPolyMArray* lines, CDPolyMArray* out, double tolerance) const
+{
+    out->RemoveAll(true);
+    if (GetSize() == 0 || GetAt(0)->GetSize() < 2)
+        return;
+    if (lines == nullptr || lines->GetSize() == 0) {
+        // The ground line from right to left, closed by the base line.
+        CDPolyM ground;
+        ground.Copy(GetAt(0), true);
+        ground.LeftToRight();
+        ground.Reverse();
+        CDPolyM base;
+        ground.CreateBaseLine(baseY, &base);
+        ground.AddPoly(&base, false);
+        out->AddNew(&ground);
+        return;
+    }
+    CDPolyMArray work;
+    work.AddCopies(this);
+    work.AddCopies(lines);
+    work.EraseSameSection();
+    work.AddBaseLine(baseY);
+    work.StretchStartPoint();
+    work.InsCrossPoint();
+    std::unique_ptr<CDPolyMArray> pieces = work.MakeKukan();
+    pieces->InitFlag(1);
+    std::unique_ptr<CDPolyMArray> faces = pieces->JointShapes(tolerance);
+    out->Copy(faces.get());
+}
+
+void CDPolyMArray::MakePolygonArrayByEdge(const CDPolyMArray* edges, CDPolyMArray* out, double /*tolerance*/) const
+{
+    out->RemoveAll(true);
+    if (GetSize() == 0 || GetAt(0)->GetSize() < 2)
+        return;
+    if (edges == nullptr || edges->GetSize() == 0) {
+        out->AddNew(GetAt(0));
+        return;
+    }
+    CDPolyMArray work;
+    work.AddCopies(this);
+    work.AddCopies(edges);
+    work.EraseSameSection();
+    work.InsCrossPoint();
+    std::unique_ptr<CDPolyMArray> pieces = work.MakeKukan();
+    pieces->InitFlag(0);
+    // Every face of positive area is a cell.
+    std::unique_ptr<CDPolyMArray> faces = pieces->JointShapes(0);
+    out->Copy(faces.get());
+}
+
+void CDPolyMArray::EraseSameSection()
+{
+    if (GetSize() == 0)
+        return;
+    const CDPolyM* ref = GetAt(0);
+    std::vector<std::unique_ptr<CDPolyM>> pieces;
+    for (int i = 1; i < GetSize(); ++i) {
+        CDPolyM* line = GetAt(i);
+        const int n = line->GetSize();
+        // Each vertex marked with the ground vertex it sits on, or -1.
+        for (int k = 0; k < n; ++k)
+            line->GetAt(k)->flag = ref->GetID(*line->GetAt(k));
+        auto onRef = [&](int k) {
+            const int f1 = line->GetAt(k)->flag;
+            const int f2 = line->GetAt(k + 1)->flag;
+            return f1 != -1 && f2 != -1 && std::abs(f1 - f2) < 2;
+        };
+        std::unique_ptr<CDPolyM> piece;
+        for (int k = 0; k + 1 < n; ++k) {
+            if (!onRef(k)) {
+                if (!piece)
+                    piece = std::make_unique<CDPolyM>();
+                piece->AddNew(*line->GetAt(k), 0);
+            } else if (piece) {
+                piece->AddNew(*line->GetAt(k), 0);
+                pieces.push_back(std::move(piece));
+            }
+        }
+        if (piece) {
+            piece->AddNew(*line->GetAt(n - 1), 0);
+            pieces.push_back(std::move(piece));
+        }
+    }
+    while (GetSize() > 1)
+        RemoveAt(GetSize() - 1);
+    for (auto& piece : pieces)
+        Add(std::move(piece));
+    InitFlag(0);
+}
+
+void CDPolyMArray::AddBaseLine(double baseY)
+{
+    if (GetSize() == 0)
+        return;
+    auto base = std::make_unique<CDPolyM>();
+    GetAt(0)->CreateBaseLine(baseY, base.get());
+    Add(std::move(base));
+}
+
+void CDPolyMArray::StretchStartPoint()
+{
+    struct Hit
+    {
+        CDPolyM* line = nullptr;
+        int segment = -1;
+        CDPointM point;
+    };
+    // The nearest place where the extension of a line's end segment (from
+    // its inner vertex through its end) reaches another line, when that lies
+    // within the stretch distance of the end.
+    auto findHit = [this](int self, const CDPointM& inner, const CDPointM& end) {
+        Hit hit;
+        double best = 0;
+        for (int c = 0; c < GetSize(); ++c) {
+            if (c == self)
+                continue;
+            CDPointM out;
+            double dist = 0;
+            const int k = GetAt(c)->TrimPoint(&inner, &end, out, dist);
+            if (k >= 0 && (!hit.line || dist < best)) {
+                hit = {GetAt(c), k, out};
+                best = dist;
+            }
+        }
+        if (hit.line && !(best < kStretchReach))
+            hit = Hit();
+        return hit;
+    };
+
+    const int count = GetSize();
+    for (int p = 0; p < count; ++p) {
+        CDPolyM* line = GetAt(p);
+        const int n = line->GetSize();
+        if (n < 2)
+            continue;
+        const CDPointM first = *line->GetAt(0);
+        const CDPointM last = *line->GetAt(n - 1);
+        if (first.flag != 0 && last.flag != 0)
+            continue;
+        Hit start;
+        Hit end;
+        if (first.flag == 0)
+            start = findHit(p, *line->GetAt(1), first);
+        if (last.flag == 0)
+            end = findHit(p, *line->GetAt(n - 2), last);
+        if (start.line) {
+            start.point.flag = 1;
+            *line->GetAt(0) = start.point;
+            start.line->InsertAtNew(start.segment + 1, start.point, 1);
+            if (end.line == start.line) {
+                if (start.segment < end.segment) {
+                    ++end.segment;
+                } else if (start.segment == end.segment) {
+                    // Both on one segment: the inserted vertex splits it.
+                    const CDPointM ks = start.line->GetPoint(start.segment);
+                    if (end.point.Dist(ks) - start.point.Dist(ks) > 1e-11)
+                        ++end.segment;
+                }
+            }
+        }
+        if (end.line) {
+            end.point.flag = 1;
+            *line->GetAt(n - 1) = end.point;
+            end.line->InsertAtNew(end.segment + 1, end.point, 1);
+        }
+    }
+}
+
+void CDPolyMArray::InsCrossPoint()
+{
+    const int n = GetSize();
+    for (int i = 0; i < n; ++i)
+        for (int j = i; j < n; ++j)
+            GetAt(i)->InsertCrossPoint(GetAt(j), true);
+    for (const auto& p : m_aPoly) {
+        p->DeleteSamePoint(kSameVertex);
+        p->TrimStartPoint();
+    }
+}
+
+std::unique_ptr<CDPolyMArray> CDPolyMArray::MakeKukan()
+{
+    auto pieces = std::make_unique<CDPolyMArray>();
+    for (const auto& p : m_aPoly)
+        p->DeleteSamePoint(kSameVertex);
+    for (const auto& src : m_aPoly) {
+        const int n = src->GetSize();
+        CDPolyM* piece = nullptr;
+        for (int k = 0; k + 1 < n; ++k) {
+            if (!piece) {
+                piece = pieces->AddNew();
+                piece->m_nUse = src->m_nUse;
+            }
+            piece->AddNew(*src->GetAt(k), src->GetAt(k)->flag);
+            const CDPointM* next = src->GetAt(k + 1);
+            if (next->flag != 0 || k + 1 == n - 1) {
+                piece->AddNew(*next, next->flag);
+                piece = nullptr;
+            }
+        }
+    }
+    pieces->DeleteBlindShape();
+    return pieces;
+}
+
+void CDPolyMArray::DeleteBlindShape()
+{
+    // Whether p is an end of a piece other than the one at index self.
+    auto isEndOfOther = [this](int self, const CDPointM& p) {
+        for (int j = 0; j < GetSize(); ++j) {
+            if (j == self)
+                continue;
+            const CDPolyM* other = GetAt(j);
+            if (Coincide(other->GetStartPoint(), p) || Coincide(other->GetEndPoint(), p))
+                return true;
+        }
+        return false;
+    };
+    int i = 0;
+    while (i < GetSize()) {
+        const CDPolyM* piece = GetAt(i);
+        const CDPointM a = piece->GetStartPoint();
+        const CDPointM b = piece->GetEndPoint();
+        if (!Coincide(a, b) && !(isEndOfOther(i, a) && isEndOfOther(i, b))) {
+            RemoveAt(i);
+            continue;
+        }
+        ++i;
+    }
+}
+
+void CDPolyMArray::InitFlag(int flag)
+{
+    if (GetSize() == 0)
+        return;
+    for (const auto& p : m_aPoly)
+        p->m_nUse = 0;
+    if (flag != 0) {
+        GetAt(0)->m_nUse = 1;
+        GetAt(GetSize() - 1)->m_nUse = 1;
+    }
+}
+
+std::unique_ptr<CDPolyMArray> CDPolyMArray::JointShapes(double tolerance)
+{
+    auto faces = std::make_unique<CDPolyMArray>();
+    for (int i = 0; i < GetSize(); ++i) {
+        CDPolyM* piece = GetAt(i);
+        for (int reversed = 0; reversed < 2; ++reversed) {
+            const std::vector<CDPolyM*> walk = ListupJoinShapes(piece, reversed);
+            if (walk.empty())
+                continue;
+            std::unique_ptr<CDPolyM> ring = MakeJoinFromList(walk, reversed);
+            const double area = ring->GetArea();
+            // A face left out for its size leaves its neighbours' edges with
+            // a use to spare, and a walk along them can trace a face that is
+            // already there: it is never returned twice.
+            if (std::fabs(area) >= tolerance && area > 0 && !faces->IsExistSamePolygon(ring.get())) {
+                faces->Add(std::move(ring));
+                for (CDPolyM* p : walk)
+                    ++p->m_nUse;
+                break;
+            }
+        }
+    }
+    return faces;
+}
+
+std::vector<CDPolyM*> CDPolyMArray::ListupJoinShapes(CDPolyM* start, int reversed) const
+{
+    std::vector<CDPolyM*> list;
+    if (start->m_nUse > 1 || start->GetSize() < 2)
+        return list;
+    list.push_back(start);
+    CDPolyM work;
+    if (reversed)
+        work.CopyRev(start, true);
+    else
+        work.Copy(start, true);
+    const CDPointM head = work.GetStartPoint();
+    CDPointM tail = work.GetEndPoint();
+    const CDPolyM* current = start;
+    int steps = 0;
+    while (tail != head) {
+        int nextReversed = 0;
+        CDPolyM* next = SearchNextShape(current, &work, nextReversed);
+        if (!next || ++steps > GetSize())
+            return {};
+        if (nextReversed)
+            work.CopyRev(next, true);
+        else
+            work.Copy(next, true);
+        list.push_back(next);
+        current = next;
+        tail = work.GetEndPoint();
+    }
+    return list;
+}
+
+CDPolyM* CDPolyMArray::SearchNextShape(const CDPolyM* current, const CDPolyM* work, int& reversed) const
+{
+    const int n = work->GetSize();
+    if (n < 2)
+        return nullptr;
+    const CDPointM p = work->GetPoint(n - 1);
+    const CDPointM q = work->GetPoint(n - 2);
+    CDPolyM* best = nullptr;
+    double bestAngle = 0;
+    auto consider = [&](CDPolyM* piece, const CDPointM& r, int rev) {
+        // Clockwise from P->Q to P->R in [0, 2pi): the sharpest left turn is
+        // the smallest.
+        const double angle = GetSubAngle(&p, &q, &r);
+        if (!best || angle < bestAngle) {
+            best = piece;
+            bestAngle = angle;
+            reversed = rev;
+        }
+    };
+    for (const auto& owned : m_aPoly) {
+        CDPolyM* piece = owned.get();
+        const int m = piece->GetSize();
+        if (piece == current || m < 2)
+            continue;
+        if (Coincide(piece->GetPoint(0), p))
+            consider(piece, piece->GetPoint(1), 0);
+        if (Coincide(piece->GetPoint(m - 1), p))
+            consider(piece, piece->GetPoint(m - 2), 1);
+    }
+    // A piece that has bounded its two faces ends the walk.
+    if (best && best->m_nUse > 1)
+        return nullptr;
+    return best;
+}
+
+std::unique_ptr<CDPolyM> CDPolyMArray::MakeJoinFromList(const std::vector<CDPolyM*>& list, int reversed)
+{
+    auto ring = std::make_unique<CDPolyM>();
+    if (list.empty())
+        return ring;
+    if (reversed)
+        ring->CopyRev(list[0], true);
+    else
+        ring->Copy(list[0], true);
+    for (size_t i = 1; i < list.size(); ++i) {
+        const CDPolyM* piece = list[i];
+        const int m = piece->GetSize();
+        const bool forwards = Coincide(piece->GetStartPoint(), ring->GetEndPoint());
+        for (int k = 1; k < m; ++k)
+            *ring->AddNew() = *piece->GetAt(forwards ? k : m - 1 - k);
+    }
+    ring->DeleteSamePoint(kSameVertex);
+    return ring;
+}
