@@ -241,6 +241,8 @@ TEST(PolyOffset, CornersAndSpecialDistances)
         {{{0, 0}, {10, 0}, {10, 10}}, 1, false, "(0,-1) (10,-1) (11,0) (11,10)"},
         // A short step inside the offset is swallowed.
         {{{0, 0}, {10, 0}, {10, 1}, {20, 1}}, 2, true, "(0,2) (10,2) (10,3) (20,3)"},
+        // A short first segment inside the corner is dropped from the front.
+        {{{0, 0.5}, {0, 0}, {10, 0}}, 1, true, "(0,1) (10,1)"},
         // A single segment.
         {{{0, 0}, {10, 0}}, 2, false, "(0,-2) (10,-2)"},
         {{{0, 0}, {10, 0}}, 0, true, "(0,0) (10,0)"},
