@@ -226,3 +226,23 @@ TEST(DPolyMArray, SamePolygonsAndStorage)
     b.Copy(&a);
     EXPECT_TRUE(b.IsSame(&a));
 }
+
+TEST(PolygonBuilder, BothEndsStretchedOntoOneSegment)
+{
+    // A hanging U whose two legs stop 0.05 above the base: both ends land on
+    // the base's bottom segment and must go in in the right order, whichever
+    // way the U is drawn.
+    const Coords shapes[] = {
+        {{10, 0.05}, {10, 5}, {20, 5}, {20, 0.05}},
+        {{20, 0.05}, {20, 5}, {10, 5}, {10, 0.05}},
+    };
+    for (const Coords& u : shapes) {
+        Section s({{0, 10}, {100, 10}}, {u});
+        s.Build(0);
+        ASSERT_EQ(s.blocks.GetSize(), 2) << u[0].first;
+        EXPECT_NEAR(s.TotalArea(), 1000, 1e-9);
+        CDPolyM inside;
+        Fill(inside, {{10, 0}, {20, 0}, {20, 5}, {10, 5}, {10, 0}});
+        EXPECT_TRUE(s.blocks.IsExistSamePolygon(&inside)) << u[0].first;
+    }
+}
