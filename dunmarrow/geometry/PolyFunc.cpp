@@ -1,0 +1,355 @@
+#include "geometry/PolyFunc.h"
+
+#include "geometry/DLine.h"
+#include "geometry/DPolyM.h"
+#include "geometry/LineCross.h"
+#include "geometry/QuadCurve.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double Tol(double tolerance) { return tolerance == 0 ? NEAREQUAL() : tolerance; }
+
+// Whether q lies on the segment; a point just off one of its ends is moved
+// onto that end first.
+bool OnSegmentSnapped(const CDLineM& seg, CDPointM& q, double tol)
+{
+    if (seg.IsOnline(q, tol))
+        return true;
+    if (!q.IsValid())
+        return false;
+    bool on = false;
+    const CDPointM s = seg.GetStartPoint();
+    const CDPointM e = seg.GetEndPoint();
+    if (GetDistance(q, s) < tol) {
+        q = s;
+        on = true;
+    }
+    if (GetDistance(q, e) < tol) {
+        q = e;
+        on = true;
+    }
+    return on;
+}
+
+void MergeInto(CDPolyM& found, double tol, CDPolyM& out)
+{
+    found.DeleteSamePoint(tol);
+    out.Copy(&found, true);
+}
+
+void TwoPointLine(const CDLineM& line, CDPolyM& poly)
+{
+    poly.Init();
+    poly.AddNew(line.GetStartPoint(), 0);
+    poly.AddNew(line.GetEndPoint(), 0);
+}
+
+void AppendPoints(CDPolyM& out, const CDPolyM& part)
+{
+    for (int k = 0; k < part.GetSize(); ++k)
+        out.AddNew(part.GetPoint(k), 0);
+}
+
+} // namespace
+
+void RectanglePoly(CDPointM p1, CDPointM p2, CDPolyM& out)
+{
+    out.Init();
+    const CDPointM l = p2.x > p1.x ? p1 : p2;
+    const CDPointM r = p2.x > p1.x ? p2 : p1;
+    out.AddNew(l, 0);
+    out.AddNew(r.x, l.y, 0);
+    out.AddNew(r, 0);
+    out.AddNew(l.x, r.y, 0);
+    out.AddNew(l, 0);
+}
+
+void RectanglePoly(CDPointM centre, double width, double height, CDPolyM& out)
+{
+    RectanglePoly(CDPointM(centre.x - width / 2, centre.y - height / 2),
+        CDPointM(centre.x + width / 2, centre.y + height / 2), out);
+}
+
+void LinePolyY(double y, double x1, double x2, CDPolyM& out)
+{
+    if (!IsValidValue(y) || !IsValidValue(x1) || !IsValidValue(x2))
+        return;
+    out.Init();
+    out.AddNew(std::min(x1, x2), y, 0);
+    out.AddNew(std::max(x1, x2), y, 0);
+}
+
+void LinePolyX(double x, double y1, double y2, CDPolyM& out)
+{
+    if (!IsValidValue(x) || !IsValidValue(y1) || !IsValidValue(y2))
+        return;
+    out.Init();
+    out.AddNew(x, std::max(y1, y2), 0);
+    out.AddNew(x, std::min(y1, y2), 0);
+}
+
+void LinePolyY(double y, double x1, double x2, CDLineM& out)
+{
+    CDPolyM poly;
+    LinePolyY(y, x1, x2, poly);
+    out = poly.GetLine(0);
+}
+
+void LinePolyX(double x, double y1, double y2, CDLineM& out)
+{
+    CDPolyM poly;
+    LinePolyX(x, y1, y2, poly);
+    out = poly.GetLine(0);
+}
+
+void CrossPointAry(const CDPolyM* a, const CDPolyM* b, CDPolyM& out, double tolerance)
+{
+    out.Init();
+    if (a == nullptr || b == nullptr)
+        return;
+    const double tol = Tol(tolerance);
+    CDPolyM found;
+    for (int j = 0; j + 1 < b->GetSize(); ++j) {
+        const CDLineM sb(b->GetPoint(j), b->GetPoint(j + 1));
+        for (int i = 0; i + 1 < a->GetSize(); ++i) {
+            const CDLineM sa(a->GetPoint(i), a->GetPoint(i + 1));
+            if (!sa.IsValid())
+                continue;
+            CDPointM q = GetLineCross(&sb, &sa);
+            if (OnSegmentSnapped(sb, q, tol) && OnSegmentSnapped(sa, q, tol))
+                found.AddNew(q, 0);
+        }
+    }
+    MergeInto(found, tol, out);
+}
+
+void CrossPointAry(const CDPolyM* a, const CDLineM* line, CDPolyM& out, double tolerance)
+{
+    if (line == nullptr) {
+        out.Init();
+        return;
+    }
+    CDPolyM b;
+    TwoPointLine(*line, b);
+    CrossPointAry(a, &b, out, tolerance);
+}
+
+void CrossPointAry(const CDPolyM* a, const CQuadCurve* curve, CDPolyM& out, double tolerance)
+{
+    out.Init();
+    if (a == nullptr || curve == nullptr || !curve->IsCurve())
+        return;
+    const double tol = Tol(tolerance);
+    const bool circle = curve->kind == CQuadCurve::KindCircle;
+    CDPointM extremes[4];
+    if (circle) {
+        double cx = 0, cy = 0, r = 0;
+        curve->GetCircleInfo(cx, cy, r);
+        extremes[0] = CDPointM(cx + r, cy);
+        extremes[1] = CDPointM(cx - r, cy);
+        extremes[2] = CDPointM(cx, cy + r);
+        extremes[3] = CDPointM(cx, cy - r);
+    }
+    CDPolyM found;
+    for (int i = 0; i + 1 < a->GetSize(); ++i) {
+        const CDLineM seg(a->GetPoint(i), a->GetPoint(i + 1));
+        if (!seg.IsValid())
+            continue;
+        CDPointM p[2];
+        GetLineCross(&seg, curve, p[0], p[1]);
+        for (CDPointM& q : p) {
+            if (!seg.IsOnline(q, tol))
+                continue;
+            if (circle)
+                for (const CDPointM& e : extremes)
+                    if (q == e) {
+                        q = e;
+                        break;
+                    }
+            found.AddNew(q, 0);
+        }
+        // A tangent may miss the circle by rounding alone.
+        if (circle && !p[0].IsValid() && !p[1].IsValid())
+            for (const CDPointM& e : extremes)
+                if (seg.IsOnline(e, tol))
+                    found.AddNew(e, 0);
+    }
+    MergeInto(found, tol, out);
+}
+
+void CrossPointAry(const CDLineM* line, const CQuadCurve* curve, CDPolyM& out, double tolerance)
+{
+    if (line == nullptr) {
+        out.Init();
+        return;
+    }
+    CDPolyM a;
+    TwoPointLine(*line, a);
+    CrossPointAry(&a, curve, out, tolerance);
+}
+
+void CrossPointSelf(const CDPolyM* poly, CDPolyM& out)
+{
+    out.Init();
+    if (poly == nullptr || poly->GetSize() <= 3)
+        return;
+    CDPolyM found;
+    const int segments = poly->GetSize() - 1;
+    for (int i = 0; i < segments; ++i) {
+        const CDLineM si(poly->GetPoint(i), poly->GetPoint(i + 1));
+        for (int j = i + 2; j < segments; ++j) {
+            const CDLineM sj(poly->GetPoint(j), poly->GetPoint(j + 1));
+            if (!sj.IsValid())
+                continue;
+            const CDPointM q = GetLineCross(&si, &sj);
+            if (si.IsOnline(q, 0) && sj.IsOnline(q, 0) && q != sj.GetStartPoint() && q != sj.GetEndPoint())
+                found.AddNew(q, 0);
+        }
+    }
+    MergeInto(found, NEAREQUAL(), out);
+}
+
+void GetMinPointArray(const CDPolyM* a, const CDPolyM* b, CDPolyM& out)
+{
+    out.Init();
+    if (a == nullptr || b == nullptr)
+        return;
+    CDPolyM h, i;
+    h.Copy(a, true);
+    i.Copy(b, true);
+    h.LeftToRight();
+    i.LeftToRight();
+    double a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+    h.GetRangeX(a0, a1);
+    i.GetRangeX(b0, b1);
+    const double l = std::max(a0, b0);
+    const double m = std::min(a1, b1);
+    if (!IsValidValue(a0) || !IsValidValue(b0) || std::fabs(l - m) < NEAREQUAL() || l > m) {
+        out.Copy(a, true);
+        return;
+    }
+
+    CDPolyM g;
+    i.CutPoly(CDPointM(l, i.GetY(l)), CDPointM(m, i.GetY(m)), &g);
+    CDPolyM f;
+    CrossPointAry(&h, &g, f, 0);
+    f.DeleteSamePoint(h.GetStartPoint(), 0);
+    f.DeleteSamePoint(h.GetEndPoint(), 0);
+    // The pieces between crossings are taken from left to right.
+    f.SortArrayX(true);
+
+    auto same = [](double u, double v) { return std::fabs(u - v) <= NEAREQUAL(); };
+
+    if (f.GetSize() == 0) {
+        if (same(a0, b0) && same(a1, b1)) {
+            const double xm = (l + m) / 2;
+            out.Copy(h.GetY(xm) < i.GetY(xm) - 1e-13 ? &h : &i, true);
+        } else {
+            out.Copy(a, true);
+        }
+        return;
+    }
+
+    if (f.GetSize() == 1) {
+        const CDPointM u = f.GetPoint(0);
+        const CDPointM hs = h.GetStartPoint();
+        const CDPointM he = h.GetEndPoint();
+        bool headFromH = true;
+        if (same(a0, l)) {
+            const double x = (a0 + u.x) / 2;
+            headFromH = g.GetY(x) > h.GetY(x);
+        }
+        bool tailFromH = true;
+        if (same(a1, m)) {
+            const double x = (a1 + u.x) / 2;
+            tailFromH = g.GetY(x) > h.GetY(x);
+        }
+        CDPolyM piece;
+        if (headFromH)
+            h.CutPoly(hs, u, &piece);
+        else
+            g.CutPoly(g.GetStartPoint(), u, &piece);
+        AppendPoints(out, piece);
+        if (tailFromH)
+            h.CutPoly(u, he, &piece);
+        else
+            g.CutPoly(u, g.GetEndPoint(), &piece);
+        AppendPoints(out, piece);
+    } else {
+        const int k = f.GetSize() - 1;
+        CDPolyM hp, ip, sub;
+        h.CutPoly(h.GetStartPoint(), f.GetPoint(0), &hp);
+        i.CutPoly(i.GetStartPoint(), f.GetPoint(0), &ip);
+        GetMinPointArray(&hp, &ip, sub);
+        AppendPoints(out, sub);
+        for (int n = 0; n < k; ++n) {
+            const CDPointM p = f.GetPoint(n);
+            const CDPointM q = f.GetPoint(n + 1);
+            const double xm = (p.x + q.x) / 2;
+            h.CutPoly(p, q, &hp);
+            i.CutPoly(p, q, &ip);
+            AppendPoints(out, ip.GetY(xm) < hp.GetY(xm) ? ip : hp);
+        }
+        h.CutPoly(f.GetPoint(k), h.GetEndPoint(), &hp);
+        i.CutPoly(f.GetPoint(k), i.GetEndPoint(), &ip);
+        GetMinPointArray(&hp, &ip, sub);
+        AppendPoints(out, sub);
+    }
+    out.DeleteSamePoint(NEAREQUAL());
+}
+
+void GetBuryHang(const CDPolyM* poly, CDPolyM& out)
+{
+    out.Init();
+    if (poly == nullptr)
+        return;
+    CDPolyM sorted;
+    sorted.Copy(poly, true);
+    sorted.SortArrayX(true);
+    CDPolyM lower, upper;
+    for (int k = 0; k < sorted.GetSize(); ++k) {
+        const double x = sorted.GetPoint(k).x;
+        if (upper.GetSize() > 0 && std::fabs(x - upper.GetEndPoint().x) < 1e-13)
+            continue;
+        lower.AddNew(x, poly->GetYmin(x), 0);
+        upper.AddNew(x, poly->GetYmax(x), 0);
+    }
+    const int n = upper.GetSize();
+    if (n == 0)
+        return;
+    auto isStep = [&](int k) { return std::fabs(upper.GetPoint(k).y - lower.GetPoint(k).y) > 1e-13; };
+    out.AddNew(upper.GetPoint(0), 0);
+    bool prevStep = isStep(0);
+    for (int k = 1; k < n - 1; ++k) {
+        const bool step = isStep(k);
+        const CDPointM lo = lower.GetPoint(k);
+        const CDPointM up = upper.GetPoint(k);
+        if (step && !prevStep) {
+            // The profile arrives from below: it climbs the step here.
+            const double before = poly->GetYmax(up.x - 1e-6);
+            if (IsValidValue(before) && std::fabs(before - lo.y) < std::fabs(before - up.y))
+                out.AddNew(lo, 0);
+        }
+        out.AddNew(up, 0);
+        prevStep = step;
+    }
+    out.AddNew(upper.GetPoint(n - 1), 0);
+    out.DeleteSamePoint(NEAREQUAL());
+}
+
+CQuadCurve GetCircle(CDPointM p1, double angle, CDPointM p2, int branch)
+{
+    CQuadCurve curve;
+    CDLineM radius;
+    radius.SetLineVector(p1, GetAngleVecM(angle + M_PI / 2) * 2000);
+    const CDLineM chord(p1, p2);
+    const CDLineM bisector = chord.GetNormalLines(chord.GetMiddlePoint());
+    const CDPointM centre = GetLineCross(&radius, &bisector);
+    if (!centre.IsValid())
+        return curve;
+    curve.SetCircle(centre.x, centre.y, GetDistance(centre, p1), branch);
+    return curve;
+}

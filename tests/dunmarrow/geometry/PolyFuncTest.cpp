@@ -1,0 +1,175 @@
+#include "PolyFixture.h"
+
+#include "geometry/PolyFunc.h"
+#include "geometry/QuadCurve.h"
+
+#include <cmath>
+
+using namespace geomtest;
+
+TEST(PolyFunc, RectangleAndAxisSegments)
+{
+    CDPolyM out;
+    RectanglePoly(CDPointM(5, 0), CDPointM(0, 3), out);
+    EXPECT_EQ(Text(out), "(0,3) (5,3) (5,0) (0,0) (0,3)");
+    RectanglePoly(CDPointM(1, 1), 4, 2, out);
+    EXPECT_EQ(Text(out), "(-1,0) (3,0) (3,2) (-1,2) (-1,0)");
+    EXPECT_GT(out.GetArea(), 0); // counter-clockwise from a centre
+
+    LinePolyY(2, 4, 1, out);
+    EXPECT_EQ(Text(out), "(1,2) (4,2)");
+    LinePolyX(2, 1, 4, out);
+    EXPECT_EQ(Text(out), "(2,4) (2,1)");
+    // A blank argument leaves the polyline as it was, and unsets a segment.
+    LinePolyY(BLANK_DOUBLE, 0, 1, out);
+    EXPECT_EQ(Text(out), "(2,4) (2,1)");
+    CDLineM seg;
+    LinePolyX(3, 0, 5, seg);
+    EXPECT_EQ(seg.GetStartPoint(), CDPointM(3, 5));
+    EXPECT_EQ(seg.GetEndPoint(), CDPointM(3, 0));
+    LinePolyX(3, BLANK_DOUBLE, 5, seg);
+    EXPECT_FALSE(seg.IsValid());
+}
+
+TEST(PolyFunc, CrossingsOfTwoPolylines)
+{
+    struct Case
+    {
+        const char* what;
+        Coords a, b;
+        double tol;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"shared vertex found once", {{0, 0}, {5, 5}, {10, 0}}, {{0, 5}, {5, 5}, {10, 5}}, 0, "(5,5)"},
+        {"end on a segment", {{2, 4}, {2, 0}}, {{0, 0}, {10, 0}}, 0, "(2,0)"},
+        {"end just short snaps onto the end", {{0, 4}, {2, 0.001}}, {{0, 0}, {10, 0}}, 0.01, "(2,0.001)"},
+        {"ordered by b's segments", {{1, -1}, {1, 5}, {8, 5}, {8, -1}}, {{10, 0}, {5, 0}, {0, 0}}, 0, "(8,0) (1,0)"},
+        {"parallel overlap gives nothing", {{0, 0}, {10, 0}}, {{2, 0}, {5, 0}}, 0, ""},
+        {"misses", {{0, 0}, {1, 1}}, {{5, 0}, {6, -1}}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        CDPolyM a, b, out;
+        Fill(a, c.a);
+        Fill(b, c.b);
+        CrossPointAry(&a, &b, out, c.tol);
+        EXPECT_EQ(Text(out), c.expected) << c.what;
+    }
+    CDPolyM a, out;
+    Fill(a, {{0, 0}, {10, 10}});
+    out.AddNew(1, 1);
+    CrossPointAry(&a, static_cast<const CDPolyM*>(nullptr), out, 0);
+    EXPECT_EQ(out.GetSize(), 0);
+    const CDLineM line(CDPointM(0, 10), CDPointM(10, 0));
+    CrossPointAry(&a, &line, out, 0);
+    EXPECT_EQ(Text(out), "(5,5)");
+}
+
+TEST(PolyFunc, CrossingsWithACircle)
+{
+    CQuadCurve circle;
+    circle.SetCircle(0, 0, 5, CQuadCurve::BranchWhole);
+    CDPolyM a, out;
+    // Through the middle: both crossings.
+    Fill(a, {{-10, 3}, {10, 3}});
+    CrossPointAry(&a, &circle, out, 0);
+    EXPECT_EQ(Text(out), "(4,3) (-4,3)"); // in the order of the roots
+    // Tangent at the top, at the bottom, and at the right end.
+    Fill(a, {{-10, 5}, {10, 5}});
+    CrossPointAry(&a, &circle, out, 0);
+    EXPECT_EQ(Text(out), "(0,5)");
+    Fill(a, {{10, -5}, {-10, -5}});
+    CrossPointAry(&a, &circle, out, 0);
+    EXPECT_EQ(Text(out), "(0,-5)");
+    Fill(a, {{5, -8}, {5, 8}});
+    CrossPointAry(&a, &circle, out, 0);
+    EXPECT_EQ(Text(out), "(5,0)");
+    // A segment ending inside the circle crosses once; the lower half alone
+    // keeps only its own crossing.
+    Fill(a, {{-10, -3}, {0, -3}});
+    CrossPointAry(&a, &circle, out, 0);
+    EXPECT_EQ(Text(out), "(-4,-3)");
+    CQuadCurve lower;
+    lower.SetCircle(0, 0, 5, CQuadCurve::BranchLower);
+    Fill(a, {{-3, -10}, {-3, 10}});
+    CrossPointAry(&a, &lower, out, 0);
+    EXPECT_EQ(Text(out), "(-3,-4)");
+    // A straight curve is no curve.
+    CQuadCurve none;
+    CrossPointAry(&a, &none, out, 0);
+    EXPECT_EQ(out.GetSize(), 0);
+    const CDLineM line(CDPointM(-10, 0), CDPointM(10, 0));
+    CrossPointAry(&line, &circle, out, 0);
+    EXPECT_EQ(out.GetSize(), 2);
+}
+
+TEST(PolyFunc, SelfCrossings)
+{
+    CDPolyM a, out;
+    Fill(a, {{0, 0}, {2, 2}, {2, 0}, {0, 2}});
+    CrossPointSelf(&a, out);
+    EXPECT_EQ(Text(out), "(1,1)");
+    Fill(a, {{0, 0}, {2, 2}, {2, 0}});
+    CrossPointSelf(&a, out);
+    EXPECT_EQ(out.GetSize(), 0);
+    // A closed ring meets itself only at its shared end, which is not reported.
+    Fill(a, {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}});
+    CrossPointSelf(&a, out);
+    EXPECT_EQ(out.GetSize(), 0);
+}
+
+TEST(PolyFunc, LowerProfile)
+{
+    struct Case
+    {
+        const char* what;
+        Coords a, b;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no common x range: the first line", {{0, 0}, {5, 0}}, {{6, 1}, {9, 1}}, "(0,0) (5,0)"},
+        {"same range, no crossing: the lower line", {{0, 2}, {10, 2}}, {{10, 1}, {0, 1}}, "(0,1) (10,1)"},
+        {"same range, a lower: a turned right", {{10, 0}, {0, 0}}, {{0, 1}, {10, 1}}, "(0,0) (10,0)"},
+        {"one crossing", {{0, 0}, {10, 10}}, {{0, 5}, {10, 5}}, "(0,0) (5,5) (10,5)"},
+        {"one crossing, b shorter on the left", {{0, 0}, {10, 10}}, {{2, 5}, {10, 5}}, "(0,0) (5,5) (10,5)"},
+        {"two crossings", {{0, 0}, {5, 10}, {10, 0}}, {{0, 4}, {10, 4}}, "(0,0) (2,4) (8,4) (10,0)"},
+        {"two crossings, dip", {{0, 8}, {5, 0}, {10, 8}}, {{0, 4}, {10, 4}}, "(0,4) (2.5,4) (5,0) (7.5,4) (10,4)"},
+    };
+    for (const Case& c : cases) {
+        CDPolyM a, b, out;
+        Fill(a, c.a);
+        Fill(b, c.b);
+        GetMinPointArray(&a, &b, out);
+        EXPECT_EQ(Text(out), c.expected) << c.what;
+    }
+}
+
+TEST(PolyFunc, UpperProfileOfAnOverhang)
+{
+    CDPolyM p, out;
+    // A ground line that steps up at x = 5 (vertical cliff).
+    Fill(p, {{0, 0}, {5, 0}, {5, 3}, {10, 3}});
+    GetBuryHang(&p, out);
+    EXPECT_EQ(Text(out), "(0,0) (5,0) (5,3) (10,3)");
+    // An overhang: the line runs back under itself; the profile keeps the top.
+    Fill(p, {{0, 0}, {6, 0}, {4, 3}, {10, 3}});
+    GetBuryHang(&p, out);
+    EXPECT_EQ(Text(out), "(0,0) (4,0) (4,3) (6,3) (10,3)");
+    Fill(p, {});
+    GetBuryHang(&p, out);
+    EXPECT_EQ(out.GetSize(), 0);
+}
+
+TEST(PolyFunc, CircleThroughTwoPointsWithATangent)
+{
+    // Tangent horizontal at (0,0), through (5,5): centre (0,5), radius 5.
+    const CQuadCurve c = GetCircle(CDPointM(0, 0), 0, CDPointM(5, 5), CQuadCurve::BranchLower);
+    double cx = 0, cy = 0, r = 0;
+    c.GetCircleInfo(cx, cy, r);
+    EXPECT_NEAR(cx, 0, 1e-9);
+    EXPECT_NEAR(cy, 5, 1e-9);
+    EXPECT_NEAR(r, 5, 1e-9);
+    EXPECT_EQ(c.branch, CQuadCurve::BranchLower);
+    // The second point on the tangent: no circle.
+    EXPECT_FALSE(GetCircle(CDPointM(0, 0), 0, CDPointM(5, 0), 0).IsCurve());
+}
