@@ -2,6 +2,7 @@
 // F::Vector, the growable array of the F templates, and F::PosAry, the point
 // list that figures are filled into and the drawing operator draws.
 #include "geometry/Pos.h"
+#include "geometry/PosRect.h"
 
 #include <algorithm>
 #include <vector>
@@ -45,14 +46,14 @@ public:
             m_data.resize(size_t(n));
         m_data.reserve(size_t(n));
     }
-    void Sort() { MergeSort([](const T& a, const T& b) { return a < b; }); }
+    void Sort()
+    {
+        MergeSort([](const T& a, const T& b) { return a < b; });
+    }
 
 protected:
     // Stable top-down merge sort by less.
-    template <class Less> void MergeSort(Less less)
-    {
-        std::stable_sort(m_data.begin(), m_data.end(), less);
-    }
+    template <class Less> void MergeSort(Less less) { std::stable_sort(m_data.begin(), m_data.end(), less); }
 
     std::vector<T> m_data;
 };
@@ -67,6 +68,20 @@ public:
             if (q.IsEqual(p, t))
                 return;
         this->Push(p);
+    }
+    // The bounding ranges, each smallest first; all zeros when empty.
+    Rect<T> GetRect() const
+    {
+        if (this->m_data.empty())
+            return Rect<T>();
+        T x0 = this->m_data[0].x, x1 = x0, y0 = this->m_data[0].y, y1 = y0;
+        for (const auto& p : this->m_data) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        return Rect<T>(x0, x1, y0, y1);
     }
     void SortX()
     {
