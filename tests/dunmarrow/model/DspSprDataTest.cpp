@@ -238,6 +238,14 @@ TEST(DspSprData, RowsAveragesAndDerivedListsOfAnImprovement)
     EXPECT_DOUBLE_EQ(data[7]->aveN1, 21.4);
     EXPECT_EQ(data[9]->aveN, BLANK_DOUBLE);
 
+    // A layer boundary less than a millimetre below the top closes no section.
+    CDspSprData nearTop;
+    nearTop.CreateDspData(&point, 0, 1.9995, 5.0);
+    ASSERT_EQ(nearTop[2]->kind, CDspSpr::KindTop);
+    ASSERT_EQ(nearTop[4]->kind, CDspSpr::KindSoil);
+    EXPECT_EQ(nearTop[4]->aveN, BLANK_DOUBLE);
+    EXPECT_DOUBLE_EQ(nearTop[8]->aveN, 16.3);
+
     data.GetSoilData();
     ExpectRows(data.m_aSoil, {{2.0, 4, ""}, {5.0, 4, "下面"}});
     EXPECT_DOUBLE_EQ(data.m_aSoil[0]->thickness, 0.5);
