@@ -3,7 +3,7 @@
 #include "geometry/CommonFunc.h"
 #include "model/settings/SystemConfig.h"
 #include "model/xml/XMLLiteParse.h"
-#include "model/xml/XmlFileHeader.h"
+#include "model/xml/XmlFile.h"
 
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
@@ -228,9 +228,7 @@ bool CDataLegend::SaveXmlPL(const CString& pathIn, bool remember)
         xml.WriteEndElement();
     }
     xml.WriteEndElement();
-    const bool written = xml.WriteXml(path);
-    if (!written)
-        AfxMessageBox(CString(u"XML : ") + xml.GetErrorStr(), MB_OK);
+    const bool written = WriteXmlFile(xml, path);
     if (remember) {
         SystemConfig::SetLastPL(path);
         SystemConfig::UpdateConfig(2);

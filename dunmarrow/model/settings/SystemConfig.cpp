@@ -2,9 +2,8 @@
 
 #include "geometry/CommonFunc.h"
 #include "model/xml/XMLLiteParse.h"
-#include "model/xml/XmlFileHeader.h"
+#include "model/xml/XmlFile.h"
 
-#include "framework/MessageBox.h"
 #include "framework/Path.h"
 
 #include <QDir>
@@ -60,10 +59,7 @@ CString Int(int v) { return FormatInt(v, BLANK_INT); }
 bool WriteSettings(CXMLLiteParse& xml, const CString& path)
 {
     CreateDirectoryPath(SystemConfig::GetSystemDataDir());
-    if (xml.WriteXml(path))
-        return true;
-    AfxMessageBox(CString(u"XML : ") + xml.GetErrorStr(), MB_OK);
-    return false;
+    return WriteXmlFile(xml, path);
 }
 
 const char16_t* const kHazardTags[4] = {u"HAZARD_TOPO", u"HAZARD_EXAM", u"HAZARD_POSSIBLE", u"HAZARD_INFLUENCE"};

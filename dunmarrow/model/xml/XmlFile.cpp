@@ -1,7 +1,9 @@
-#include "model/xml/XmlFileHeader.h"
+#include "model/xml/XmlFile.h"
 
 #include "model/AppTitle.h"
 #include "model/xml/XMLLiteParse.h"
+
+#include "framework/MessageBox.h"
 
 void WriteXmlFileHeader(CXMLLiteParse& xml, const CString& info, const CString& version, const CString& comment)
 {
@@ -15,4 +17,12 @@ void WriteXmlFileHeader(CXMLLiteParse& xml, const CString& info, const CString& 
     xml.WriteElement(u"APP_VER", GetAppVersionStr(2));
     xml.WriteElement(u"NOTE", GetAppSubTitleStr());
     xml.WriteEndElement();
+}
+
+bool WriteXmlFile(CXMLLiteParse& xml, const CString& path)
+{
+    if (xml.WriteXml(path))
+        return true;
+    AfxMessageBox(CString(u"XML : ") + xml.GetErrorStr(), MB_OK);
+    return false;
 }
