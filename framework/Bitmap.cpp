@@ -11,7 +11,10 @@ long long g_byteLimit = 256LL * 1024 * 1024;
 void SetBitmapByteLimit(long long bytes) { g_byteLimit = bytes; }
 long long GetBitmapByteLimit() { return g_byteLimit; }
 
-CBitmap::CBitmap() : CGdiObject(OBJ_BITMAP) {}
+CBitmap::CBitmap()
+    : CGdiObject(OBJ_BITMAP)
+{
+}
 
 CBitmap::~CBitmap()
 {

@@ -25,14 +25,14 @@ struct DCState
     int mapMode = MM_TEXT;
     CPoint winOrg;
     CPoint vpOrg;
-    CSize winExt{1, 1};
-    CSize vpExt{1, 1};
+    CSize winExt {1, 1};
+    CSize vpExt {1, 1};
     CGdiObject* penObj = nullptr;
     int penStyle = PS_SOLID;
     int penWidth = 0;
     COLORREF penColor = RGB(0, 0, 0);
     CGdiObject* brushObj = nullptr;
-    DCBrush brush{BS_SOLID, 0, RGB(255, 255, 255)};
+    DCBrush brush {BS_SOLID, 0, RGB(255, 255, 255)};
     CFont* fontObj = nullptr;
     LOGFONT font;
     UINT textAlign = TA_LEFT | TA_TOP;
@@ -118,7 +118,10 @@ QBrush ToQBrush(const DCBrush& b)
 
 // Counter-clockwise angle on the device (y down) of the ray from c to p, in
 // degrees.
-double DeviceAngle(QPointF c, QPointF p) { return std::atan2(-(p.y() - c.y()), p.x() - c.x()) * 180.0 / std::numbers::pi; }
+double DeviceAngle(QPointF c, QPointF p)
+{
+    return std::atan2(-(p.y() - c.y()), p.x() - c.x()) * 180.0 / std::numbers::pi;
+}
 
 // The parametric angle of an ellipse with half axes a, b at a geometric angle.
 double ParamAngle(double a, double b, double degrees)
@@ -258,13 +261,15 @@ void Render(QPainter& p, const DCRecord& r)
 
 } // namespace
 
+void DrawRecord(QPainter& painter, const DCRecord& record) { Render(painter, record); }
+
 struct CDC::Impl
 {
     DCState s;
     std::vector<DCState> saved;
     int dpiX = 96;
     int dpiY = 96;
-    QSize size{1000, 1000};
+    QSize size {1000, 1000};
     bool created = false;
     bool memory = false;
     bool printing = false;
@@ -293,10 +298,7 @@ struct CDC::Impl
     {
         return CPoint(Round((x - s.vpOrg.x) / ScaleX() + s.winOrg.x), Round((y - s.vpOrg.y) / ScaleY() + s.winOrg.y));
     }
-    CRect ToDeviceRect(int l, int t, int r, int b) const
-    {
-        return Normalised(CRect(ToDevice(l, t), ToDevice(r, b)));
-    }
+    CRect ToDeviceRect(int l, int t, int r, int b) const { return Normalised(CRect(ToDevice(l, t), ToDevice(r, b))); }
 
     void SetFixedExtents()
     {
@@ -396,8 +398,8 @@ struct CDC::Impl
     DCRecord FillRecord(const QRegion& region, const CBrush* brush) const
     {
         DCRecord r = Base(DCRecord::FillRegion);
-        r.pen = DCPen{PS_NULL, 1, 0};
-        r.brush = DCBrush{brush->Style(), brush->Hatch(), brush->Color()};
+        r.pen = DCPen {PS_NULL, 1, 0};
+        r.brush = DCBrush {brush->Style(), brush->Hatch(), brush->Color()};
         r.region = region;
         const QRect b = region.boundingRect();
         r.rect = CRect(b.left(), b.top(), b.left() + b.width(), b.top() + b.height());
@@ -447,7 +449,10 @@ struct CDC::Impl
     }
 };
 
-CDC::CDC() : m_impl(std::make_unique<Impl>()) {}
+CDC::CDC()
+    : m_impl(std::make_unique<Impl>())
+{
+}
 
 CDC::~CDC() { m_impl->ReleaseTarget(); }
 
@@ -661,7 +666,7 @@ CBrush* CDC::SelectObject(CBrush* brush)
     auto& s = m_impl->s;
     auto* old = static_cast<CBrush*>(s.brushObj);
     s.brushObj = brush;
-    s.brush = DCBrush{brush->Style(), brush->Hatch(), brush->Color()};
+    s.brush = DCBrush {brush->Style(), brush->Hatch(), brush->Color()};
     return old;
 }
 
@@ -762,7 +767,8 @@ int CDC::GetClipBox(CRect* rect) const
     const auto& d = *m_impl;
     QRect box = d.s.clipped ? d.s.clip.boundingRect() : QRect(QPoint(0, 0), d.size);
     if (rect) {
-        CRect r = box.isEmpty() ? CRect() : CRect(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
+        CRect r = box.isEmpty() ? CRect()
+                                : CRect(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
         DPtoLP(&r);
         *rect = r;
     }
@@ -1035,8 +1041,8 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int yS
     return StretchBlt(x, y, width, height, src, xSrc, ySrc, width, height, rop);
 }
 
-BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight,
-                     DWORD rop)
+BOOL CDC::StretchBlt(
+    int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight, DWORD rop)
 {
     if (!src || rop != SRCCOPY)
         return FALSE;
@@ -1057,7 +1063,7 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, in
     if (flipX || flipY)
         part = part.mirrored(flipX, flipY);
     DCRecord r = d.Base(DCRecord::Blit);
-    r.pen = DCPen{PS_NULL, 1, 0};
+    r.pen = DCPen {PS_NULL, 1, 0};
     r.rect = Normalised(dst);
     r.image = part;
     d.Emit(r);

@@ -106,7 +106,10 @@ public:
     CPen* GetCurrentPen() const;
     int SelectClipRgn(CRgn* region);
     int IntersectClipRect(int left, int top, int right, int bottom);
-    int IntersectClipRect(const CRect* rect) { return IntersectClipRect(rect->left, rect->top, rect->right, rect->bottom); }
+    int IntersectClipRect(const CRect* rect)
+    {
+        return IntersectClipRect(rect->left, rect->top, rect->right, rect->bottom);
+    }
     int GetClipBox(CRect* rect) const;
     int SaveDC();
     BOOL RestoreDC(int saved);
@@ -156,8 +159,8 @@ public:
     // Width and cell height (ascent + descent) of the text in logical units.
     CSize GetTextExtent(const CString& text) const;
     BOOL BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop);
-    BOOL StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight,
-                    DWORD rop);
+    BOOL StretchBlt(
+        int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight, DWORD rop);
 
 private:
     friend class CBitmap;

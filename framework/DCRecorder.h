@@ -36,9 +36,9 @@ struct DCRecord
 
     Kind kind = Polyline;
     std::vector<CPoint> points; // Polyline, Polygon
-    CRect rect;                 // shapes: normalised bounds; Text: the ink box; Blit: destination
-    CPoint start, end;          // Arc, Chord, Pie: the radial points
-    int polyFillMode = 1;       // ALTERNATE or WINDING
+    CRect rect; // shapes: normalised bounds; Text: the ink box; Blit: destination
+    CPoint start, end; // Arc, Chord, Pie: the radial points
+    int polyFillMode = 1; // ALTERNATE or WINDING
     DCPen pen;
     DCBrush brush;
     int rop2 = 13;
@@ -53,11 +53,17 @@ struct DCRecord
     QString text;
     UINT textAlign = 0;
     int escapement = 0; // tenths of a degree, counter-clockwise on the device
-    QFont font;         // realised, pixel size in device pixels
-    QImage image;       // Blit: the source part, mirrored as drawn
+    QFont font; // realised, pixel size in device pixels
+    QImage image; // Blit: the source part, mirrored as drawn
 
     bool operator==(const DCRecord& o) const;
 };
+
+class QPainter;
+
+// Draws one primitive on a painter whose coordinates are the device's, as a
+// device context draws it (overlays replay recorded primitives with it).
+void DrawRecord(QPainter& painter, const DCRecord& record);
 
 class CDCRecorder
 {

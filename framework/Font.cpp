@@ -74,7 +74,8 @@ QString FontFamilyFor(const CString& faceName)
         return proportional ? QStringLiteral("IPAPMincho") : QStringLiteral("IPAMincho");
     if (gothic)
         return proportional ? QStringLiteral("IPAPGothic") : QStringLiteral("IPAGothic");
-    if (face == QStringLiteral("msshelldlg") || face == QStringLiteral("msshelldlg2") || face == QStringLiteral("system"))
+    if (face == QStringLiteral("msshelldlg") || face == QStringLiteral("msshelldlg2")
+        || face == QStringLiteral("system"))
         return QStringLiteral("IPAPGothic");
     return faceName.ToQString();
 }

@@ -11,7 +11,11 @@ BOOL CGdiObject::DeleteObject()
     return was;
 }
 
-CPen::CPen(int style, int width, COLORREF color) : CGdiObject(OBJ_PEN) { CreatePen(style, width, color); }
+CPen::CPen(int style, int width, COLORREF color)
+    : CGdiObject(OBJ_PEN)
+{
+    CreatePen(style, width, color);
+}
 
 BOOL CPen::CreatePen(int style, int width, COLORREF color)
 {
@@ -24,9 +28,17 @@ BOOL CPen::CreatePen(int style, int width, COLORREF color)
     return TRUE;
 }
 
-CBrush::CBrush(COLORREF color) : CGdiObject(OBJ_BRUSH) { CreateSolidBrush(color); }
+CBrush::CBrush(COLORREF color)
+    : CGdiObject(OBJ_BRUSH)
+{
+    CreateSolidBrush(color);
+}
 
-CBrush::CBrush(int hatch, COLORREF color) : CGdiObject(OBJ_BRUSH) { CreateHatchBrush(hatch, color); }
+CBrush::CBrush(int hatch, COLORREF color)
+    : CGdiObject(OBJ_BRUSH)
+{
+    CreateHatchBrush(hatch, color);
+}
 
 BOOL CBrush::CreateSolidBrush(COLORREF color)
 {
@@ -52,22 +64,22 @@ namespace {
 
 struct StockObjects
 {
-    CBrush white{RGB(255, 255, 255)};
-    CBrush ltgray{RGB(192, 192, 192)};
-    CBrush gray{RGB(128, 128, 128)};
-    CBrush dkgray{RGB(64, 64, 64)};
-    CBrush black{RGB(0, 0, 0)};
+    CBrush white {RGB(255, 255, 255)};
+    CBrush ltgray {RGB(192, 192, 192)};
+    CBrush gray {RGB(128, 128, 128)};
+    CBrush dkgray {RGB(64, 64, 64)};
+    CBrush black {RGB(0, 0, 0)};
     CBrush null;
-    CPen whitePen{PS_SOLID, 0, RGB(255, 255, 255)};
-    CPen blackPen{PS_SOLID, 0, RGB(0, 0, 0)};
-    CPen nullPen{PS_NULL, 0, 0};
+    CPen whitePen {PS_SOLID, 0, RGB(255, 255, 255)};
+    CPen blackPen {PS_SOLID, 0, RGB(0, 0, 0)};
+    CPen nullPen {PS_NULL, 0, 0};
     CFont systemFont;
 
     StockObjects()
     {
         null.MakeNull();
-        systemFont.CreateFont(0, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, CString());
+        systemFont.CreateFont(0, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+            DEFAULT_QUALITY, DEFAULT_PITCH, CString());
     }
 };
 

@@ -43,7 +43,10 @@ public:
     virtual BOOL DeleteObject();
 
 protected:
-    explicit CGdiObject(UINT type) : m_type(type) {}
+    explicit CGdiObject(UINT type)
+        : m_type(type)
+    {
+    }
     UINT m_type;
     bool m_created = false;
 };
@@ -51,7 +54,10 @@ protected:
 class CPen : public CGdiObject
 {
 public:
-    CPen() : CGdiObject(OBJ_PEN) {}
+    CPen()
+        : CGdiObject(OBJ_PEN)
+    {
+    }
     // Width in logical units; 0 is one device pixel whatever the mapping.
     CPen(int style, int width, COLORREF color);
     BOOL CreatePen(int style, int width, COLORREF color);
@@ -69,7 +75,10 @@ private:
 class CBrush : public CGdiObject
 {
 public:
-    CBrush() : CGdiObject(OBJ_BRUSH) {}
+    CBrush()
+        : CGdiObject(OBJ_BRUSH)
+    {
+    }
     explicit CBrush(COLORREF color);
     CBrush(int hatch, COLORREF color);
     BOOL CreateSolidBrush(COLORREF color);

@@ -9,7 +9,11 @@ public:
     int cy = 0;
 
     constexpr CSize() = default;
-    constexpr CSize(int x, int y) : cx(x), cy(y) {}
+    constexpr CSize(int x, int y)
+        : cx(x)
+        , cy(y)
+    {
+    }
 
     constexpr bool operator==(const CSize& o) const { return cx == o.cx && cy == o.cy; }
     constexpr bool operator!=(const CSize& o) const { return !(*this == o); }
@@ -25,7 +29,11 @@ public:
     int y = 0;
 
     constexpr CPoint() = default;
-    constexpr CPoint(int px, int py) : x(px), y(py) {}
+    constexpr CPoint(int px, int py)
+        : x(px)
+        , y(py)
+    {
+    }
 
     void Offset(int dx, int dy)
     {

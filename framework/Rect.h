@@ -15,13 +15,25 @@ public:
     int bottom = 0;
 
     constexpr CRect() = default;
-    constexpr CRect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
+    constexpr CRect(int l, int t, int r, int b)
+        : left(l)
+        , top(t)
+        , right(r)
+        , bottom(b)
+    {
+    }
     constexpr CRect(const CPoint& topLeft, const CPoint& bottomRight)
-        : left(topLeft.x), top(topLeft.y), right(bottomRight.x), bottom(bottomRight.y)
+        : left(topLeft.x)
+        , top(topLeft.y)
+        , right(bottomRight.x)
+        , bottom(bottomRight.y)
     {
     }
     constexpr CRect(const CPoint& topLeft, const CSize& size)
-        : left(topLeft.x), top(topLeft.y), right(topLeft.x + size.cx), bottom(topLeft.y + size.cy)
+        : left(topLeft.x)
+        , top(topLeft.y)
+        , right(topLeft.x + size.cx)
+        , bottom(topLeft.y + size.cy)
     {
     }
 
@@ -71,8 +83,8 @@ public:
     // false when they do not overlap.
     bool IntersectRect(const CRect& a, const CRect& b)
     {
-        CRect r(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                std::min(a.bottom, b.bottom));
+        CRect r(
+            std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom));
         if (r.IsRectEmpty()) {
             SetRectEmpty();
             return false;
@@ -88,7 +100,7 @@ public:
             *this = a;
         } else {
             SetRect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                    std::max(a.bottom, b.bottom));
+                std::max(a.bottom, b.bottom));
         }
         return !IsRectEmpty();
     }

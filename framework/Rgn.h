@@ -14,7 +14,10 @@ enum : int { ALTERNATE = 1, WINDING = 2 };
 class CRgn : public CGdiObject
 {
 public:
-    CRgn() : CGdiObject(OBJ_REGION) {}
+    CRgn()
+        : CGdiObject(OBJ_REGION)
+    {
+    }
 
     BOOL CreateRectRgn(int left, int top, int right, int bottom);
     BOOL CreateRectRgnIndirect(const CRect* rect);

@@ -31,8 +31,8 @@ void CDimensionLine::SetTextData(const CString& upper, const CString& lower, dou
     _textOffset = offset;
 }
 
-void CDimensionLine::SetTextData(CDPointM center, double angle, const CString& upper, const CString& lower,
-                                 double size, double offset)
+void CDimensionLine::SetTextData(
+    CDPointM center, double angle, const CString& upper, const CString& lower, double size, double offset)
 {
     _center = center;
     _angle = angle;
@@ -40,7 +40,7 @@ void CDimensionLine::SetTextData(CDPointM center, double angle, const CString& u
 }
 
 void CDimensionLine::SetPositionData(CDPointM center, double length, double angle, double startPos, double startNeg,
-                                     double endPos, double endNeg, double arrowSize)
+    double endPos, double endNeg, double arrowSize)
 {
     _center = center;
     _length = length;

@@ -16,10 +16,10 @@ public:
 
     void Init();
     void SetTextData(const CString& upper, const CString& lower, double size, double offset);
-    void SetTextData(CDPointM center, double angle, const CString& upper, const CString& lower, double size,
-                     double offset);
-    void SetPositionData(CDPointM center, double length, double angle, double startPos, double startNeg,
-                         double endPos, double endNeg, double arrowSize);
+    void SetTextData(
+        CDPointM center, double angle, const CString& upper, const CString& lower, double size, double offset);
+    void SetPositionData(CDPointM center, double length, double angle, double startPos, double startNeg, double endPos,
+        double endNeg, double arrowSize);
     void SetDrawLine(bool draw) { _drawLine = draw; }
     void SetOuterDimension(double length);
     // Draws with the pen, brush and text colour the view's context holds.

@@ -134,8 +134,8 @@ void CDrawInfo::EndPrint()
         CRect frame = _logicalRect;
         _targetDC->LPtoDP(&frame);
         _targetDC->SetMapMode(MM_TEXT);
-        _targetDC->StretchBlt(frame.left, frame.top, frame.Width(), frame.Height(), _drawDC, 0, 0, _rect.right,
-                              _rect.bottom, SRCCOPY);
+        _targetDC->StretchBlt(
+            frame.left, frame.top, frame.Width(), frame.Height(), _drawDC, 0, 0, _rect.right, _rect.bottom, SRCCOPY);
         _targetDC->SetMapMode(MM_TWIPS);
     }
     if (_drawDC && _oldBitmap)

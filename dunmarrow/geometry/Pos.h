@@ -19,7 +19,11 @@ template <class T> struct Pos
     T y = 0;
 
     Pos() = default;
-    Pos(T px, T py) : x(px), y(py) {}
+    Pos(T px, T py)
+        : x(px)
+        , y(py)
+    {
+    }
 
     void Set(T px, T py)
     {

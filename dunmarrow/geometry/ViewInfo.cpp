@@ -77,7 +77,7 @@ void CViewInfo::SetStandardRect()
     const double e = _marginRate;
     const CRect& r = _rectL;
     _standardRect = CRect(Trunc((1 - e) * r.left + e * r.right), Trunc((1 - e) * r.top + e * r.bottom),
-                          Trunc((1 - e) * r.right + e * r.left), Trunc((1 - e) * r.bottom + e * r.top));
+        Trunc((1 - e) * r.right + e * r.left), Trunc((1 - e) * r.bottom + e * r.top));
 }
 
 void CViewInfo::SetGridRect()
@@ -142,7 +142,7 @@ CDPointM CViewInfo::DPtoRP(CPoint d) const
     const double fx = Share(d.x, _rectD.left, _rectD.right - _rectD.left);
     const double fy = Share(d.y, _rectD.bottom, _rectD.top - _rectD.bottom);
     const CPoint l(Trunc((_rectL.right - _rectL.left) * fx + _rectL.left),
-                   Trunc((_rectL.top - _rectL.bottom) * fy + _rectL.bottom));
+        Trunc((_rectL.top - _rectL.bottom) * fy + _rectL.bottom));
     return LPtoRP(l);
 }
 
@@ -172,8 +172,8 @@ void CViewInfo::StandardFont(CFont& font, double size, double angle, bool gothic
         angle = 360.0 - angle;
     }
     font.CreateFont(Trunc(size * 100), Trunc(size * 50), Trunc(angle * 10), 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET,
-                    6 /* raster precision */, 0x30, 2 /* proof quality */, FIXED_PITCH | 0x10,
-                    gothic ? CString(u"ＭＳ ゴシック") : CString(u"ＭＳ 明朝"));
+        6 /* raster precision */, 0x30, 2 /* proof quality */, FIXED_PITCH | 0x10,
+        gothic ? CString(u"ＭＳ ゴシック") : CString(u"ＭＳ 明朝"));
 }
 
 void CViewInfo::Point(const CDPointM* p, double size) const

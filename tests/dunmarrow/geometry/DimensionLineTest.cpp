@@ -53,8 +53,8 @@ TEST(DimensionLine, LinesAndExtensionLines)
     const double s = std::sin(5 * std::numbers::pi / 6);
     Section f;
     Horizontal(1, 0).Draw(&f.v);
-    EXPECT_EQ(f.Lines(), (std::vector<std::vector<CPoint>>{f.Line(0, 0, 10, 0), f.Line(10, 1, 10, 0),
-                                                            f.Line(0, 1, 0, 0)}));
+    EXPECT_EQ(
+        f.Lines(), (std::vector<std::vector<CPoint>> {f.Line(0, 0, 10, 0), f.Line(10, 1, 10, 0), f.Line(0, 1, 0, 0)}));
 
     Section none;
     Horizontal(0, 0).Draw(&none.v);

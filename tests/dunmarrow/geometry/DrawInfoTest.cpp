@@ -41,9 +41,15 @@ TEST(DrawInfo, ConversionsAt96Dpi)
         int got;
         int expected;
     } ints[] = {
-        {"ConvX", d.ConvX(1025), 404},   {"ConvY", d.ConvY(2025), 296},   {"ConvDX", d.ConvDX(25), 4},
-        {"ConvDY", d.ConvDY(25), -4},    {"ConvH", d.ConvH(2), 8},         {"ConvV", d.ConvV(2), -8},
-        {"FontPoint", d.FontPoint(9), 12}, {"SignY", d.SignY(12), -12},   {"ConvX left", d.ConvX(975), 396},
+        {"ConvX", d.ConvX(1025), 404},
+        {"ConvY", d.ConvY(2025), 296},
+        {"ConvDX", d.ConvDX(25), 4},
+        {"ConvDY", d.ConvDY(25), -4},
+        {"ConvH", d.ConvH(2), 8},
+        {"ConvV", d.ConvV(2), -8},
+        {"FontPoint", d.FontPoint(9), 12},
+        {"SignY", d.SignY(12), -12},
+        {"ConvX left", d.ConvX(975), 396},
     };
     for (const auto& c : ints)
         EXPECT_EQ(c.got, c.expected) << c.what;

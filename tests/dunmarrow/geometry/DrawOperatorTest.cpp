@@ -129,7 +129,7 @@ TEST(DrawOperator, ArrowHeadsOpenBackAlongTheShaft)
     // start, 2.5 units (1 unit = 0.4) at pi/7 either side.
     f.op.ArrowEnd(0, 0, 10, 0);
     ASSERT_EQ(f.rec.records.size(), 3u);
-    EXPECT_EQ(f.LinePoints(0), (std::vector<CPoint>{CPoint(200, 200), CPoint(100, 200)}));
+    EXPECT_EQ(f.LinePoints(0), (std::vector<CPoint> {CPoint(200, 200), CPoint(100, 200)}));
     const double back = 2.5 * 0.4 * std::cos(std::numbers::pi / 7); // 0.9009 units
     const double side = 2.5 * 0.4 * std::sin(std::numbers::pi / 7); // 0.4339 units
     const CPoint p1 = f.LinePoints(1)[0];

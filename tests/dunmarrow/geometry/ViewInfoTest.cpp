@@ -56,8 +56,8 @@ TEST(ViewInfo, RealToLogicalAndBack)
         CDPointM real;
         CPoint logical;
     } cases[] = {
-        {CDPointM(50, 25), CPoint(500, -400)},  // range centre at grid centre
-        {CDPointM(0, 0), CPoint(75, -612)},     // lower left corner
+        {CDPointM(50, 25), CPoint(500, -400)}, // range centre at grid centre
+        {CDPointM(0, 0), CPoint(75, -612)}, // lower left corner
         {CDPointM(100, 50), CPoint(925, -188)}, // upper right corner
         {CDPointM(25, 10), CPoint(288, -527)},
     };
@@ -144,7 +144,7 @@ TEST(ViewInfo, LinesSkipBlanksAndPolylinesBreakAtUnsetVertices)
     EXPECT_TRUE(f.rec.records.empty());
     f.v.Line(CDPointM(0, 0), CDPointM(100, 50));
     ASSERT_EQ(f.rec.records.size(), 1u);
-    EXPECT_EQ(f.rec.records[0].points, (std::vector<CPoint>{CPoint(75, -612), CPoint(925, -188)}));
+    EXPECT_EQ(f.rec.records[0].points, (std::vector<CPoint> {CPoint(75, -612), CPoint(925, -188)}));
 
     CDPolyM poly;
     poly.AddNew(0, 0);
@@ -238,7 +238,7 @@ TEST(ViewInfo, SlipCircleArcIsTheLowerHalfOnAYUpSection)
         // The two radii, dotted in the pen's colour.
         const auto lines = rec.OfKind(DCRecord::Polyline);
         ASSERT_EQ(lines.size(), 3u);
-        EXPECT_EQ(lines[1].pen, (DCPen{PS_DOT, 1, RGB(255, 0, 0)}));
+        EXPECT_EQ(lines[1].pen, (DCPen {PS_DOT, 1, RGB(255, 0, 0)}));
         EXPECT_EQ(lines[2].pen.style, PS_DOT);
         dc.MoveTo(0, 0);
         dc.LineTo(1, 1);

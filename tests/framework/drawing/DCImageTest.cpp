@@ -36,7 +36,7 @@ QRect InkBox(const QImage& img)
 void SelectFont(CDC& dc, CFont& font, int height, int escapement = 0)
 {
     font.CreateFont(height, 0, escapement, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, CString(u"ＭＳ ゴシック"));
+        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, CString(u"ＭＳ ゴシック"));
     dc.SelectObject(&font);
 }
 
@@ -187,7 +187,7 @@ TEST(DCImage, ClipRegionCutsDrawing)
     }
     EXPECT_TRUE(Ink(img, 25, 50));
     EXPECT_FALSE(Ink(img, 75, 50)); // outside the clip rectangle
-    EXPECT_FALSE(Ink(img, 2, 2));   // outside the ellipse
+    EXPECT_FALSE(Ink(img, 2, 2)); // outside the ellipse
 }
 
 TEST(DCImage, DiagonalHatchesLeanTheWayTheirNamesSay)

@@ -41,13 +41,12 @@ TEST_P(MappingTest, LogicalToDeviceAndBack)
 }
 
 // At 96 dpi, with the viewport origin at device (10, 500).
-INSTANTIATE_TEST_SUITE_P(
-    Modes, MappingTest,
-    ::testing::Values(MappingCase{"text", MM_TEXT, CPoint(15, 20), CPoint(25, 520)},
-                      MappingCase{"himetric inch", MM_HIMETRIC, CPoint(2540, 2540), CPoint(106, 404)},
-                      MappingCase{"himetric 1 cm", MM_HIMETRIC, CPoint(1000, -1000), CPoint(48, 538)},
-                      MappingCase{"lometric inch", MM_LOMETRIC, CPoint(254, -254), CPoint(106, 596)},
-                      MappingCase{"twips half inch", MM_TWIPS, CPoint(720, 1440), CPoint(58, 404)}),
+INSTANTIATE_TEST_SUITE_P(Modes, MappingTest,
+    ::testing::Values(MappingCase {"text", MM_TEXT, CPoint(15, 20), CPoint(25, 520)},
+        MappingCase {"himetric inch", MM_HIMETRIC, CPoint(2540, 2540), CPoint(106, 404)},
+        MappingCase {"himetric 1 cm", MM_HIMETRIC, CPoint(1000, -1000), CPoint(48, 538)},
+        MappingCase {"lometric inch", MM_LOMETRIC, CPoint(254, -254), CPoint(106, 596)},
+        MappingCase {"twips half inch", MM_TWIPS, CPoint(720, 1440), CPoint(58, 404)}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& ch : n)

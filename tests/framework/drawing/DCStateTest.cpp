@@ -26,15 +26,15 @@ TEST(DCState, SelectObjectReturnsThePreviousObject)
     EXPECT_EQ(dc.SelectObject(&blue), &red);
     EXPECT_EQ(dc.SelectObject(first), &blue);
     dc.LineTo(10, 0);
-    EXPECT_EQ(rec.records.back().pen, (DCPen{PS_SOLID, 1, RGB(0, 0, 0)}));
+    EXPECT_EQ(rec.records.back().pen, (DCPen {PS_SOLID, 1, RGB(0, 0, 0)}));
 
     CBrush hatch(HS_CROSS, RGB(1, 2, 3));
     CBrush* oldBrush = dc.SelectObject(&hatch);
     dc.Rectangle(0, 0, 5, 5);
-    EXPECT_EQ(rec.records.back().brush, (DCBrush{BS_HATCHED, HS_CROSS, RGB(1, 2, 3)}));
+    EXPECT_EQ(rec.records.back().brush, (DCBrush {BS_HATCHED, HS_CROSS, RGB(1, 2, 3)}));
     dc.SelectObject(oldBrush);
     dc.Rectangle(0, 0, 5, 5);
-    EXPECT_EQ(rec.records.back().brush, (DCBrush{BS_SOLID, 0, RGB(255, 255, 255)}));
+    EXPECT_EQ(rec.records.back().brush, (DCBrush {BS_SOLID, 0, RGB(255, 255, 255)}));
 
     // An object that was never created is not selected.
     CPen unmade;
@@ -58,7 +58,7 @@ TEST(DCState, PenWidthIsInLogicalUnits)
     dc.SelectObject(&thin);
     dc.LineTo(0, 0);
     EXPECT_EQ(rec.records[0].pen.width, 10);
-    EXPECT_EQ(rec.records[1].pen, (DCPen{PS_DOT, 1, 0}));
+    EXPECT_EQ(rec.records[1].pen, (DCPen {PS_DOT, 1, 0}));
 }
 
 TEST(DCState, RestoreDCBringsBackMappingObjectsAndClip)
@@ -96,11 +96,16 @@ TEST(DCState, FacesMapToTheInstalledJapaneseFonts)
         const char16_t* face;
         const char* family;
     } cases[] = {
-        {u"ＭＳ ゴシック", "IPAGothic"},   {u"MS Gothic", "IPAGothic"},   {u"ＭＳ 明朝", "IPAMincho"},
-        {u"ＭＳ Ｐゴシック", "IPAPGothic"}, {u"MS UI Gothic", "IPAPGothic"}, {u"", "IPAPGothic"},
+        {u"ＭＳ ゴシック", "IPAGothic"},
+        {u"MS Gothic", "IPAGothic"},
+        {u"ＭＳ 明朝", "IPAMincho"},
+        {u"ＭＳ Ｐゴシック", "IPAPGothic"},
+        {u"MS UI Gothic", "IPAPGothic"},
+        {u"", "IPAPGothic"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FontFamilyFor(CString(c.face)), QString::fromLatin1(c.family)) << QString::fromUtf16(c.face).toStdString();
+        EXPECT_EQ(FontFamilyFor(CString(c.face)), QString::fromLatin1(c.family))
+            << QString::fromUtf16(c.face).toStdString();
 
     // The family is really there: text is not drawn in a fallback font.
     CDCRecorder rec;
