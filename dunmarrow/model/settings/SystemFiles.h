@@ -1,0 +1,9 @@
+#pragma once
+// The start of every project: the settings files of the SystemData folder are
+// read (or written from the built-in values when missing), the default
+// legend files that are missing are written, and the program-wide legends
+// are loaded from the legend files the settings name.
+class CDataLegend;
+class CDataZoning;
+
+void PrepareSystemFiles(CDataZoning& zoning, CDataLegend& legend);
