@@ -3,6 +3,10 @@
 #include "geometry/CommonFunc.h"
 #include "map/DataZoning.h"
 
+#include <QLocale>
+#include <clocale>
+#include <string>
+
 namespace {
 
 QString Rows(const char* element, int count, const QString& cells)
@@ -187,4 +191,23 @@ TEST(DataZoning, BuiltInTables)
     CDataZoning other(z);
     other.m_Info[4].nAlpha = 1; // the fifth header is in no comparison
     EXPECT_TRUE(other.IsSame(&z));
+}
+
+TEST_F(SettingsFixture, LegendNumbersDoNotFollowTheUserLocale)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::string cLocale = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "de_DE.UTF-8"); // where installed: a comma as decimal point
+    CDataZoning zoning;
+    zoning.DefaultInfluence();
+    zoning.m_Influence[1].dPL1 = 12.5;
+    const CString path = DataFile("locale.lg3");
+    ASSERT_TRUE(zoning.SaveXmlInfluence(path, false));
+    CDataZoning read;
+    ASSERT_TRUE(read.LoadXmlInfluence(path, false));
+    std::setlocale(LC_ALL, cLocale.c_str());
+    QLocale::setDefault(previous);
+    EXPECT_TRUE(fw::FromCP932(ReadFile(path)).contains("<INFLUENCE_PL1>12.5</INFLUENCE_PL1>"));
+    EXPECT_TRUE(read.IsSameInfluence(&zoning));
 }
