@@ -2,6 +2,7 @@
 
 #include "framework/Archive.h"
 #include "geometry/PolyFunc.h"
+#include "geometry/ViewInfo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,13 @@ void CCompoundLine::SetFlag(int index, int flag)
 {
     if (index >= 0 && index < GetSize())
         m_aPoint.GetAt(index)->flag = flag;
+}
+
+void CCompoundLine::Draw(CViewInfo* view, bool noRadii) const
+{
+    const int n = std::min(m_aPoint.GetSize(), m_aCurve.GetSize());
+    for (int i = 0; i + 1 < n; ++i)
+        view->CurveLine(m_aCurve.GetAt(i), m_aPoint.GetPoint(i), m_aPoint.GetPoint(i + 1), noRadii);
 }
 
 // --- segments -----------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "geometry/QuadCurve.h"
 
 class CArchive;
+class CViewInfo;
 
 class CCompoundLine
 {
@@ -36,6 +37,10 @@ public:
     void InsertData(int index, CDPointM pt, CQuadCurve curve, int flag);
     void InsertData(int index, CDPointM pt, int flag);
     void SetFlag(int index, int flag);
+
+    // Each segment with the pen selected into the view's device context;
+    // noRadii leaves out the radii of circular segments.
+    void Draw(CViewInfo* view, bool noRadii) const;
 
     int GetSize() const { return m_aPoint.GetSize(); }
     // The segment at x (the ends widened by NEAREQUAL()), or -1.

@@ -1,7 +1,10 @@
 #include "ArchiveBytes.h"
 #include "PolyFixture.h"
 
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
 #include "geometry/CompoundLine.h"
+#include "geometry/ViewInfo.h"
 
 #include <cmath>
 
@@ -206,4 +209,27 @@ TEST_F(SlideArc, EditingCopyAndArchive)
     // A short record fails as an archive error.
     EXPECT_THROW(
         LoadBytes(bytes.left(bytes.size() - 3), [&](CArchive& ar) { loaded.Load(ar, 101); }), CArchiveException);
+}
+
+TEST_F(SlideArc, DrawsLegsAsLinesAndTheArcAsOneArc)
+{
+    CDCRecorder rec;
+    CDC dc;
+    dc.AttachRecorder(&rec);
+    CViewInfo view;
+    view._dc = &dc;
+    view._rectD = CRect(0, 0, 500, 400);
+    view._rectL = CRect(0, 0, 1000, -800);
+    view.SetRange(0, 0, 20, 10);
+    view.SetStandardRect();
+    view.SetGridRect();
+    line.Draw(&view, true);
+    EXPECT_EQ(rec.Count(DCRecord::Arc), 1);
+    EXPECT_EQ(rec.Count(DCRecord::Polyline), 3);
+    // The arc runs from the left end of the diameter to the right end.
+    const DCRecord arc = rec.OfKind(DCRecord::Arc).front();
+    EXPECT_LT(arc.start.x, arc.end.x);
+    rec.Clear();
+    line.Draw(&view, false);
+    EXPECT_EQ(rec.Count(DCRecord::Polyline), 5); // with the two radii
 }
