@@ -1,0 +1,308 @@
+#include "stability/SpBlock.h"
+
+#include "framework/Archive.h"
+#include "geometry/LineCross.h"
+
+#include <cmath>
+
+void CSpBlock::Init()
+{
+    CDPolyM::Init();
+    m_bClose = 1;
+    innerPoint.Init();
+    innerRings.Init();
+    stratumProp.Init();
+    selected = false;
+    measureKind = 0;
+}
+
+void CSpBlock::Store(CArchive& ar, long version) const
+{
+    CDPolyM::Store(ar);
+    innerPoint.Store(ar);
+    innerRings.Store(ar);
+    stratumProp.Store(ar, version);
+    ar << int32_t(measureKind);
+}
+
+void CSpBlock::Load(CArchive& ar, long version)
+{
+    CDPolyM::Load(ar);
+    innerPoint.Load(ar);
+    innerRings.Load(ar);
+    stratumProp.Load(ar, version);
+    if (version >= 55) {
+        int32_t kind = 0;
+        ar >> kind;
+        measureKind = kind;
+    }
+}
+
+void CSpBlock::Copy(const CSpBlock* other)
+{
+    if (other == this)
+        return;
+    Init();
+    CDPolyM::Copy(other, true);
+    innerPoint = other->innerPoint;
+    innerRings.Copy(&other->innerRings);
+    stratumProp = other->stratumProp;
+    measureKind = other->measureKind;
+}
+
+bool CSpBlock::IsSameShape(const CSpBlock* other) const
+{
+    return CDPolyM::IsSame(other, true) && innerPoint == other->innerPoint && innerRings.IsSame(&other->innerRings);
+}
+
+bool CSpBlock::IsSame(const CSpBlock* other) const
+{
+    return IsSameShape(other) && stratumProp.IsSame(&other->stratumProp, false);
+}
+
+bool CSpBlock::IsSameSp(const CSpBlock* other) const
+{
+    return IsSameShape(other) && stratumProp.IsSame(&other->stratumProp, true);
+}
+
+bool CSpBlock::IsSameTikei(const CSpBlock* other) const
+{
+    return IsSameShape(other) && stratumProp.IsSameTikei(&other->stratumProp);
+}
+
+namespace {
+
+// Edge i of a ring closed implicitly (the last vertex joins the first).
+void CrossRing(const CDPolyM& ring, const CDLineM& seg, double tol, CDPolyM& out)
+{
+    const int n = ring.GetSize();
+    for (int i = 0; i < n; ++i) {
+        const CDPointM a = ring.GetPoint(i);
+        const CDPointM b = ring.GetPoint((i + 1) % n);
+        if (!a.IsValid() || !b.IsValid())
+            continue;
+        const CDLineM edge(a, b);
+        const CDPointM q = GetLineCross(&seg, &edge);
+        if (seg.IsOnline(q, tol) && edge.IsOnline(q, tol))
+            out.AddNew(q, 0);
+    }
+}
+
+bool OnRing(const CDPolyM& ring, const CDPointM& p)
+{
+    const int n = ring.GetSize();
+    for (int i = 0; i < n; ++i)
+        if (CDLineM(ring.GetPoint(i), ring.GetPoint((i + 1) % n)).IsOnline(p, 0))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void CSpBlock::GetCrossPointPolygon(CDPointM a, CDPointM b, CDPolyM& out, double tolerance) const
+{
+    out.Init();
+    const double tol = tolerance == 0 ? NEAREQUAL() : tolerance;
+    const CDLineM seg(a, b);
+    CrossRing(*this, seg, tol, out);
+    for (int r = 0; r < innerRings.GetSize(); ++r)
+        CrossRing(*innerRings.GetAt(r), seg, tol, out);
+}
+
+CDPointM CSpBlock::CalcInnerPoint()
+{
+    CDPointM left, right, top, bottom;
+    GetRangePoint(left, right, top, bottom);
+    innerPoint.Init();
+    if (!left.IsValid())
+        return innerPoint;
+    const double t1 = 0.5 + std::sin(0.8) / 100;
+    const double t2 = 0.5 + std::sin(0.9) / 100;
+    const CDPointM a(left.x + (right.x - left.x) * t1, top.y + 10);
+    const CDPointM b(left.x + (right.x - left.x) * t2, bottom.y - 10);
+    CDPolyM out;
+    GetCrossPointPolygon(a, b, out, 0);
+    out.SortArrayY(true);
+    out.DeleteSamePoint(0);
+    if (out.GetSize() >= 2) {
+        const CDPointM p = out.GetPoint(0);
+        const CDPointM q = out.GetPoint(1);
+        innerPoint = CDPointM((p.x + q.x) / 2, (p.y + q.y) / 2);
+    }
+    return innerPoint;
+}
+
+bool CSpBlock::IsInside(CDPointM p)
+{
+    if (OnRing(*this, p))
+        return true;
+    for (int r = 0; r < innerRings.GetSize(); ++r)
+        if (OnRing(*innerRings.GetAt(r), p))
+            return true;
+    if (!innerPoint.IsValid())
+        CalcInnerPoint();
+    if (!innerPoint.IsValid())
+        return false;
+    CDPolyM out;
+    GetCrossPointPolygon(p, innerPoint, out, 0);
+    out.DeleteSamePoint(0);
+    return out.GetSize() % 2 == 0;
+}
+
+bool CSpBlock::IsIncludePoly(CSpBlock* other)
+{
+    if (other == nullptr)
+        return false;
+    for (int i = 0; i < other->GetSize(); ++i)
+        if (!IsInside(other->GetPoint(i)))
+            return false;
+    return true;
+}
+
+// --- CSpBlockArray -----------------------------------------------------------
+
+void CSpBlockArray::Store(CArchive& ar, long version) const
+{
+    ar << int32_t(GetSize());
+    for (const auto& block : *this)
+        block->Store(ar, version);
+}
+
+void CSpBlockArray::Load(CArchive& ar, long version)
+{
+    int32_t count = 0;
+    ar >> count;
+    for (int32_t i = 0; i < count; ++i) {
+        auto block = std::make_unique<CSpBlock>();
+        block->Load(ar, version);
+        Add(std::move(block));
+    }
+}
+
+void CSpBlockArray::Copy(const CSpBlockArray* other)
+{
+    if (other == this)
+        return;
+    Init();
+    for (const auto& block : *other)
+        AddBlock(block.get());
+}
+
+namespace {
+
+template <class Same> bool AllPairs(const CSpBlockArray& a, const CSpBlockArray& b, Same same)
+{
+    if (a.GetSize() != b.GetSize())
+        return false;
+    for (int i = 0; i < a.GetSize(); ++i)
+        if (!same(a.GetAt(i), b.GetAt(i)))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool CSpBlockArray::IsSame(const CSpBlockArray* o) const
+{
+    return AllPairs(*this, *o, [](const CSpBlock* a, const CSpBlock* b) { return a->IsSame(b); });
+}
+
+bool CSpBlockArray::IsSameSp(const CSpBlockArray* o) const
+{
+    return AllPairs(*this, *o, [](const CSpBlock* a, const CSpBlock* b) { return a->IsSameSp(b); });
+}
+
+bool CSpBlockArray::IsSameTikei(const CSpBlockArray* o) const
+{
+    return AllPairs(*this, *o, [](const CSpBlock* a, const CSpBlock* b) { return a->IsSameTikei(b); });
+}
+
+bool CSpBlockArray::IsSameTisoProp(const CSpBlockArray* o) const
+{
+    return AllPairs(*this, *o, [](const CSpBlock* a, const CSpBlock* b) { return a->IsSameTisoProp(b); });
+}
+
+bool CSpBlockArray::IsValid() const
+{
+    for (const auto& block : *this)
+        if (!block->stratumProp.IsValid(0, 0, 0, -1))
+            return false;
+    return true;
+}
+
+CSpBlock* CSpBlockArray::AddBlock(const CSpBlock* source)
+{
+    CSpBlock* copy = AddNew();
+    copy->Copy(source);
+    return copy;
+}
+
+CSpBlock* CSpBlockArray::GetBlock(const CString& id) const
+{
+    for (const auto& block : *this)
+        if (block->stratumProp.uniqueId == id)
+            return block.get();
+    return nullptr;
+}
+
+CSpBlock* CSpBlockArray::GetBlock(CDPointM p) const
+{
+    if (!p.IsValid())
+        return nullptr;
+    const int i = IsInslide(p);
+    return i < 0 ? nullptr : GetAt(i);
+}
+
+int CSpBlockArray::IsInslide(CDPointM p) const
+{
+    for (int i = 0; i < GetSize(); ++i)
+        if (GetAt(i)->IsInside(p))
+            return i;
+    return -1;
+}
+
+void CSpBlockArray::RenameStratumUniqueID(const CString& prefix)
+{
+    for (int i = 0; i < GetSize(); ++i) {
+        CString number;
+        number.Format(u"%06d", i);
+        GetAt(i)->stratumProp.uniqueId = prefix + number;
+    }
+}
+
+void CSpBlockArray::NormalizeParameter()
+{
+    for (const auto& block : *this)
+        block->stratumProp.liquefiable = block->stratumProp.nonLiquid == 0 ? 1 : 0;
+}
+
+void CSpBlockArray::GetRangePoint(CDPointM& left, CDPointM& right, CDPointM& top, CDPointM& bottom) const
+{
+    left.Init();
+    right.Init();
+    top.Init();
+    bottom.Init();
+    bool first = true;
+    for (const auto& block : *this) {
+        CDPointM l, r, t, b;
+        block->CDPolyM::GetRangePoint(l, r, t, b);
+        if (!l.IsValid())
+            continue;
+        if (first) {
+            left = l;
+            right = r;
+            top = t;
+            bottom = b;
+            first = false;
+            continue;
+        }
+        if (l.x < left.x)
+            left = l;
+        if (r.x > right.x)
+            right = r;
+        if (t.y > top.y)
+            top = t;
+        if (b.y < bottom.y)
+            bottom = b;
+    }
+}
