@@ -96,6 +96,18 @@ TEST(PointPolygon, ZoneUnderAPoint)
     for (int i = 0; i < zones.GetSize(); ++i)
         holders += zones.GetAt(i)->IsPointInner(&border) ? 1 : 0;
     EXPECT_EQ(holders, 1);
+
+    // Stacked zones: a point on the common horizontal border belongs to the
+    // lower one (its top edge), not to the upper one (its bottom edge).
+    CDPolyArray stack;
+    Fill(*stack.AddNew(), {{0, 10}, {10, 10}, {10, 20}, {0, 20}, {0, 10}});
+    Fill(*stack.AddNew(), kSquare);
+    const CDPoint onTop(5, 10);
+    EXPECT_FALSE(stack.GetAt(0)->IsPointInner(&onTop));
+    EXPECT_EQ(stack.FindPolygonIndex(&onTop), 1);
+    // A vertex crosses two edges at once and counts as outside.
+    const CDPoint corner(10, 10);
+    EXPECT_FALSE(stack.GetAt(1)->IsPointInner(&corner));
 }
 
 TEST(PointPolygon, DuplicatesAndSameRing)

@@ -122,6 +122,9 @@ TEST(FPolygon, CuttingByAVerticalSegment)
         {"square in two", Make({{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}}), 1, {"area 12 x 1..4", "area 4 x 0..1"}},
         {"through two vertices", Make({{0, 0}, {2, -2}, {4, 0}, {2, 2}, {0, 0}}), 2,
             {"area 4 x 2..4", "area 4 x 0..2"}},
+        // The part of the line along the step's riser is not cut along.
+        {"step with a riser on the line", Make({{0, 0}, {10, 0}, {10, 4}, {5, 4}, {5, 6}, {0, 6}, {0, 0}}), 5,
+            {"area 20 x 5..10", "area 30 x 0..5"}},
         {"C through both arms", CShape(), 4, {"area 4 x 4..6", "area 4 x 4..6", "area 20 x 0..4"}},
     };
     for (const Case& c : cases) {
