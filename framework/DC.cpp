@@ -7,6 +7,7 @@
 #include "framework/Rgn.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -259,6 +260,23 @@ void Render(QPainter& p, const DCRecord& r)
     p.restore();
 }
 
+// Cell height (ascent + descent) per em of a font, measured once per face.
+double CellPerEm(const QFont& font)
+{
+    static QHash<QString, double> cache;
+    const QString key
+        = font.family() + QLatin1Char('/') + QString::number(font.weight()) + (font.italic() ? u"i" : u"");
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    QFont probe(font);
+    probe.setPixelSize(1000);
+    QFontMetricsF fm(probe);
+    const double cell = (fm.ascent() + fm.descent()) / 1000.0;
+    cache.insert(key, cell);
+    return cell;
+}
+
 } // namespace
 
 void DrawRecord(QPainter& painter, const DCRecord& record) { Render(painter, record); }
@@ -377,10 +395,7 @@ struct CDC::Impl
             px = Round(h); // character (em) height
         } else if (lf.lfHeight > 0) {
             // Cell height: ascent plus descent.
-            QFont probe(f);
-            probe.setPixelSize(1000);
-            QFontMetricsF fm(probe);
-            const double cell = (fm.ascent() + fm.descent()) / 1000.0;
+            const double cell = CellPerEm(f);
             px = Round(cell > 0 ? h / cell : h);
         } else {
             px = Round(12.0 * dpiY / 72.0);
@@ -622,7 +637,7 @@ void CDC::LPtoDP(CRect* rect) const
 void CDC::LPtoDP(CSize* size) const
 {
     if (size)
-        *size = CSize(Round(size->cx * m_impl->ScaleX()), Round(size->cy * m_impl->ScaleY()));
+        *size = CSize(Round(size->cx * std::abs(m_impl->ScaleX())), Round(size->cy * std::abs(m_impl->ScaleY())));
 }
 
 void CDC::DPtoLP(CPoint* points, int count) const
@@ -641,7 +656,7 @@ void CDC::DPtoLP(CRect* rect) const
 void CDC::DPtoLP(CSize* size) const
 {
     if (size)
-        *size = CSize(Round(size->cx / m_impl->ScaleX()), Round(size->cy / m_impl->ScaleY()));
+        *size = CSize(Round(size->cx / std::abs(m_impl->ScaleX())), Round(size->cy / std::abs(m_impl->ScaleY())));
 }
 
 // --- Objects -------------------------------------------------------------

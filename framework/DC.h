@@ -90,6 +90,7 @@ public:
     CSize GetViewportExt() const;
     void LPtoDP(CPoint* points, int count = 1) const;
     void LPtoDP(CRect* rect) const;
+    // Sizes are lengths: they keep their sign whatever way the axes run.
     void LPtoDP(CSize* size) const;
     void DPtoLP(CPoint* points, int count = 1) const;
     void DPtoLP(CRect* rect) const;

@@ -77,6 +77,13 @@ TEST(DCMapping, AnisotropicWithFlippedY)
     dc.DPtoLP(&back);
     EXPECT_EQ(back, CPoint(500, 250));
 
+    // A size is a length: positive on the flipped axis too.
+    CSize size(1000, 500);
+    dc.LPtoDP(&size);
+    EXPECT_EQ(size, CSize(400, 200));
+    dc.DPtoLP(&size);
+    EXPECT_EQ(size, CSize(1000, 500));
+
     // A rectangle converts corner by corner and keeps its (flipped) order.
     CRect r(0, 0, 1000, 1000);
     dc.LPtoDP(&r);
