@@ -58,6 +58,24 @@ struct tagTYPEDE
 {
     CString strValue;
     double dValue = BLANK_DOUBLE;
+
+    // No reduction ("1"), full reduction ("0"), and no DE at all ("-").
+    void SetNoReduce()
+    {
+        strValue = u"1";
+        dValue = 1.0;
+    }
+    void SetZero()
+    {
+        strValue = u"0";
+        dValue = 0.0;
+    }
+    void SetNone()
+    {
+        strValue = u"-";
+        dValue = BLANK_DOUBLE;
+    }
+    bool IsNone() const { return !IsValidValue(dValue) && strValue == u"-"; }
 };
 
 class CDataRef

@@ -1,0 +1,188 @@
+#pragma once
+// CPrmAnapack: one analysis point of the project: the ground as surveyed, the
+// planned ground derived from it (as surveyed, with a fill on top, or with
+// its top cut away), the soil tests both grounds read, the plan and the
+// switches of the point. Every result the program reports is computed on the
+// planned ground; the user edits the surveyed one.
+#include "liquefaction/PrmAnalyze.h"
+#include "model/PrmTest.h"
+
+#include <utility>
+
+class CArchive;
+class CDataRef;
+
+class CPrmAnapack
+{
+public:
+    explicit CPrmAnapack(int type);
+    virtual ~CPrmAnapack();
+    CPrmAnapack(const CPrmAnapack&) = delete;
+    CPrmAnapack& operator=(const CPrmAnapack&) = delete;
+
+    void Init();
+    void Store(CArchive& ar, int version) const;
+    // Throws CArchiveException on a short or damaged record and then leaves
+    // the point as it was.
+    void Load(CArchive& ar, int version, int type);
+    void Copy(const CPrmAnapack& source, int = 0);
+    bool IsSame(const CPrmAnapack& other) const;
+    bool IsSameEditSoil(const CPrmAnapack& other) const;
+    bool IsSameEditJudge(const CPrmAnapack& other) const;
+    bool IsSameInpLiquid(const CPrmAnapack& other) const;
+    bool IsValid() const;
+    bool IsModify() const;
+    void SetModify(bool modified = true) { m_bModify = modified; }
+
+    void SetAnaID(int id, bool b = true);
+    // Rebuilds the planned ground from the surveyed one and the plan; reset
+    // also drops the overrides entered on the planned ground.
+    void UpdatePlan(bool reset);
+    void ChangeReference(int type);
+    void ResetDefaultExam();
+    // Entered shear strains of every slot taken over from source.
+    void CopyInp(const CPrmAnapack& source);
+
+    bool IsInput() const;
+    bool IsInputClear() const;
+    CString GetInputName() const;
+    // Level offset of the planned layers: the fill thickness, minus the cut
+    // depth, or 0 as surveyed.
+    double Offset() const;
+
+    // Stresses of the planned ground.
+    // Offset of the frame the analysis depth counts from.
+    double ctxtOffset() const;
+    // Groundwater depth below the surface the analysis depth counts from.
+    double ctxtDepthWater() const;
+    // Analysis depth brought to the surveyed surface.
+    double GetMaxDepthAnalyzeContext(const CDataRef* ref);
+    // Rows and stresses of one slot of the planned ground down to depth x.
+    void calcSgmv(double x, int slot, bool building);
+    // Slots whose stresses a design-standard type computes.
+    static bool IsSgmvSlot(int type, int slot);
+
+    bool IsWaterExistBoringDepth() const { return m_pInspet->IsWaterExistBoringDepth(); }
+    bool IsExistBoringDepth(double depth) const { return m_pInspet->IsExistBoringDepth(depth); }
+    bool IsExistSoilDepth(double depth) const { return m_pInspet->IsExistSoilDepth(depth); }
+
+    CPrmAnalyze& Inspet() { return *m_pInspet; }
+    CPrmAnalyze& Plan() { return *m_pPlan; }
+    const CPrmAnalyze& Inspet() const { return *m_pInspet; }
+    const CPrmAnalyze& Plan() const { return *m_pPlan; }
+    CPrmTest& test() { return m_test; }
+    CPrmSoil& PlusSoil() { return m_plusSoil; }
+
+    // The survey fields are those of the surveyed ground.
+    int& AnaID() { return m_pInspet->AnaID(); }
+    int& ID() { return m_pInspet->ID(); }
+    int& boringID() { return m_pInspet->boringID(); }
+    CString Name() const { return m_pInspet->name(); }
+    void SetName(const CString& name);
+    CTime& timeStart() { return m_pInspet->timeStart(); }
+    CTime& timeEnd() { return m_pInspet->timeEnd(); }
+    double H() const { return std::as_const(*m_pInspet).H(); }
+    void SetH(double h) { m_pInspet->H() = h; }
+    double& digL() { return m_pInspet->digL(); }
+    CGeoMapBL& BL() { return m_pInspet->BL(); }
+    CString& remark() { return m_pInspet->remark(); }
+    double& hwReal() { return m_pInspet->hwReal(); }
+    double& hw() { return m_pInspet->hw(); }
+    int& bConfirm() { return m_pInspet->bConfirm(); }
+    int& bInvalid() { return m_pInspet->bInvalid(); }
+    int& bInpDepth() { return m_pInspet->bInpDepth(); }
+    double DepthCalc() const { return std::as_const(*m_pInspet).calcDepth(); }
+    void SetDepthCalc(double depth) { m_pInspet->calcDepth() = depth; }
+    int GetCalcNaFlg() const { return std::as_const(*m_pInspet).calcNa(); }
+    void SetCalcNaFlg(int flag);
+    int bSoft() const { return std::as_const(*m_pInspet).bSoft(); }
+    CPrmBoring& BoringInspect() { return m_pInspet->boring(); }
+    CPrmBoring& boring() { return m_pInspet->boring(); }
+    CPrmSoil& SoilInspect() { return m_pInspet->soil(); }
+    CPrmSoil& soil() { return m_pInspet->soil(); }
+    int& BaseIDInspect() { return m_pInspet->baseGroundID(); }
+    CWnd* pFLresDlg() const { return m_pInspet->pFLresDlg(); }
+    double DepthWaterInspect() const { return m_pInspet->hw(); }
+    // The groundwater depth in the planned frame.
+    double DepthWaterPlan() const;
+
+    // The calculated values are those of the planned ground.
+    double& TG() { return m_pPlan->TG(); }
+    int& Ground() { return m_pPlan->Ground(); }
+    int& bInpVsi() { return m_pPlan->bInpVsi(); }
+    int& bInpGround() { return m_pPlan->bInpGround(); }
+    int& bInpKhg0() { return m_pPlan->bInpKhg0(); }
+    int& bInpKhg() { return m_pPlan->bInpKhg(); }
+    int& bInpAmax() { return m_pPlan->bInpAmax(); }
+    int& bInpN() { return m_pPlan->bInpN(); }
+    double Khg0(int slot) const { return m_pPlan->Khg0(slot); }
+    double Khg(int slot) const { return m_pPlan->Khg(slot); }
+    double Amax(int slot) const { return m_pPlan->Amax(slot); }
+    double DepthSoft() const { return m_pPlan->depthSoft(); }
+    double DepthSoftPlan() const;
+    CPrmLiquid* pLiquid(int slot) const { return m_pPlan->pLiquid(slot); }
+    CPrmResultDE* pResDE(int slot) const { return m_pPlan->pResDE(slot); }
+    CPrmBoring& BoringPlan() { return m_pPlan->boring(); }
+    CPrmSoil& SoilPlan() { return m_pPlan->soil(); }
+    int& BaseIDPlan() { return m_pPlan->baseGroundID(); }
+
+    // Setters of both grounds.
+    void SetbInpVsi(int v);
+    void SetbInpGround(int v);
+    void SetGround(int v);
+    void SetbInpKhg0(int v);
+    void SetbInpKhg(int v);
+    void SetbInpAmax(int v);
+    void SetbInpN(int v);
+    void SetbSoft(int v);
+    void SetKhg0(int slot, double v);
+    void SetKhg(int slot, double v);
+    void SetAmax(int slot, double v);
+    void SetDepthSoft(double v);
+
+    int Model() const { return m_nModel; }
+    void SetModel(int model) { m_nModel = model; }
+    double DelH() const { return m_dDelH; }
+    void SetDelH(double h) { m_dDelH = h; }
+    int& bTopLoad() { return m_bTopLoad; }
+    double TopLoad() const { return m_dTopLoad; }
+    void SetTopLoad(double load) { m_dTopLoad = load; }
+    int& bDiluvial() { return m_bDiluvial; }
+    int& bOverJudge() { return m_bOverJudge; }
+    int& bInspectSurface() { return m_bInspectSurface; }
+    int& bInpDoJudge() { return m_bInpDoJudge; }
+    int& bDispSoil() { return m_bDispSoil; }
+    int& bDispN() { return m_bDispN; }
+    int& bDispTest() { return m_bDispTest; }
+    int& bDispNfl() { return m_bDispNfl; }
+    int& bInpFl() { return m_bInpFl; }
+    int& bInpGmcy() { return m_bInpGmcy; }
+    int bInspectSurface() const { return m_bInspectSurface; }
+
+private:
+    void clear();
+    void setTestPointers();
+
+    bool m_bModify = false;
+    std::unique_ptr<CPrmAnalyze> m_pInspet; // ground as surveyed
+    std::unique_ptr<CPrmAnalyze> m_pPlan; // planned ground
+    CPrmTest m_test;
+    int m_bDiluvial;
+    int m_nModel; // 0 as surveyed, 1 fill, 2 cut
+    double m_dDelH; // depth removed by the cut, m
+    CPrmSoil m_plusSoil; // fill layers
+    int m_bTopLoad;
+    double m_dTopLoad; // surcharge, kN/m2
+    int m_bOverJudge;
+    int m_bInspectSurface;
+    int m_bInpDoJudge;
+    int m_bDispSoil;
+    int m_bDispN;
+    int m_bDispTest;
+    int m_bDispSoilSave;
+    int m_bDispNSave;
+    int m_bDispTestSave;
+    int m_bInpFl;
+    int m_bDispNfl;
+    int m_bInpGmcy;
+};
