@@ -4,6 +4,7 @@
 #include "framework/GdiObject.h"
 #include "geometry/CommonFunc.h"
 
+#include <cstdlib>
 #include <vector>
 
 CDC& CDrawOperator::DC()
@@ -48,7 +49,9 @@ void CDrawOperator::Circle(double x, double y, double r)
 {
     const int cx = _info.ConvX(x);
     const int cy = _info.ConvY(y);
-    int rd = ConvLenD(r);
+    // A depth figure (SetHeightL) has a negative scale; a radius is a length
+    // and keeps its size whichever way the axes run.
+    int rd = r > 0 ? std::abs(ConvLenD(r)) : 0;
     if (rd <= 0)
         rd = 1;
     DC().Ellipse(cx - rd, cy - rd, cx + rd, cy + rd);

@@ -103,6 +103,17 @@ TEST(DrawOperator, CircleRadiusIsAtLeastOnePixel)
     EXPECT_EQ(e[2].rect, CRect(199, 199, 201, 201));
 }
 
+TEST(DrawOperator, CircleKeepsItsRadiusInADepthFigure)
+{
+    Figure f; // SetHeightL: the scale is negative, y runs downwards
+    f.op.Circle(0, 0, 1);
+    f.op.Circle(0, 0, -1);
+    const auto e = f.rec.OfKind(DCRecord::Ellipse);
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0].rect.Width(), 20) << "radius 1 is 10 pixels, as a length of 1 along y";
+    EXPECT_EQ(e[1].rect.Width(), 2) << "a non-positive radius still draws one pixel";
+}
+
 TEST(DrawOperator, PolygonOf256PointsDrawsNothingAndPolylineOfOneOnlyMoves)
 {
     Figure f;
