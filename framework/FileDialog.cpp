@@ -40,3 +40,31 @@ int CFileDialog::DoModal()
         m_path = path;
     return result == IDOK ? IDOK : IDCANCEL;
 }
+
+namespace {
+constexpr char16_t kPathEnd = u'\0';
+}
+
+CString CFileDialog::GetPathName() const
+{
+    const int end = m_path.Find(kPathEnd);
+    return end < 0 ? m_path : m_path.Left(end);
+}
+
+POSITION CFileDialog::GetStartPosition() const { return m_path.IsEmpty() ? 0 : 1; }
+
+CString CFileDialog::GetNextPathName(POSITION& pos) const
+{
+    const int start = int(pos) - 1;
+    if (start < 0 || start >= m_path.GetLength()) {
+        pos = 0;
+        return CString();
+    }
+    int end = m_path.Find(kPathEnd, start);
+    if (end < 0)
+        end = m_path.GetLength();
+    const CString path = m_path.Mid(start, end - start);
+    // Positions count from 1 so that 0 can end the iteration.
+    pos = end + 1 < m_path.GetLength() ? POSITION(end + 2) : 0;
+    return path;
+}

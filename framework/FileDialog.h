@@ -4,6 +4,7 @@
 // dialog; without one (tests, batch runs) every dialog is cancelled.
 #include "framework/String.h"
 
+#include <cstdint>
 #include <functional>
 
 class CWnd;
@@ -12,6 +13,7 @@ enum : DWORD {
     OFN_READONLY = 0x1,
     OFN_OVERWRITEPROMPT = 0x2,
     OFN_HIDEREADONLY = 0x4,
+    OFN_ALLOWMULTISELECT = 0x200,
     OFN_FILEMUSTEXIST = 0x1000,
 };
 
@@ -25,12 +27,17 @@ struct FileDialogRequest
     CString initialDir;
 };
 
-// Returns IDOK with the chosen path, or IDCANCEL.
+// Returns IDOK with the chosen path, or IDCANCEL. A dialog that allows
+// several files (OFN_ALLOWMULTISELECT) may return several full paths, each
+// followed by a NUL character.
 using FileDialogHandler = std::function<int(const FileDialogRequest& request, CString& path)>;
 
 // Installs a handler and returns the previous one; an empty handler restores
 // the default, which cancels.
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler);
+
+// Place of the next chosen file in a dialog's result; 0 after the last.
+using POSITION = intptr_t;
 
 class CFileDialog
 {
@@ -44,7 +51,11 @@ public:
     explicit CFileDialog(BOOL openFileDialog, const CString& defExt = CString(), const CString& fileName = CString(),
         DWORD flags = 0, const CString& filter = CString(), CWnd* parent = nullptr);
     int DoModal();
-    CString GetPathName() const { return m_path; }
+    // The first chosen file.
+    CString GetPathName() const;
+    // Iteration over every chosen file, in the order the dialog gave them.
+    POSITION GetStartPosition() const;
+    CString GetNextPathName(POSITION& pos) const;
 
     Options m_ofn;
 

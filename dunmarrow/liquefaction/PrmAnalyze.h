@@ -17,6 +17,7 @@
 class CArchive;
 class CDataRef;
 class CPrmTest;
+class CXMLLiteParse;
 
 constexpr int QUAKE_SLOT_COUNT = 4;
 
@@ -57,6 +58,12 @@ public:
     double GetMaxDepthAnalyze(const CDataRef* ref);
     // Stresses of one slot of this ground alone (no plan, no surcharge).
     void CalcSgmv(const CDataRef* ref, int slot);
+
+    // Reads a boring log of the exchange XML format into this ground (new
+    // boring rows and layers appended); false, with nothing changed, when the
+    // file cannot be read.
+    bool OpenXML(const CString& path, int depthMode, int waterMode);
+    static double getDTDVersion(CXMLLiteParse& xml);
 
     // The FL result window opened for this ground; the ground owns it.
     CWnd* pFLresDlg() const { return m_pFLresDlg.get(); }

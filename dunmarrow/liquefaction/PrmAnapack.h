@@ -8,9 +8,16 @@
 #include "model/PrmTest.h"
 
 #include <utility>
+#include <vector>
 
 class CArchive;
 class CDataRef;
+class CPrmJudgeAry;
+class CPrmJudge;
+class CPrmJudge2;
+class CPrmJudge2Ary;
+class CPrmSigmaAry;
+class CPrmSigma;
 
 class CPrmAnapack
 {
@@ -61,6 +68,30 @@ public:
     void calcSgmv(double x, int slot, bool building);
     // Slots whose stresses a design-standard type computes.
     static bool IsSgmvSlot(int type, int slot);
+
+    // A new point read from a boring exchange XML file; the planned ground is
+    // rebuilt from it.
+    bool OpenXML(const CString& path, int depthMode, int waterMode);
+
+    // Judgement records of the planned ground: one row at every depth where
+    // something happens (layer boundary, boring row, soil test, water level,
+    // planned surface, PL depth limit). The first generation by record kind
+    // 0..3; the second with the display switches of the point.
+    void MakeRecord(CPrmJudgeAry& list, CDataRef* ref, int recordKind);
+    double makeRecord(CPrmJudge& record, double x, CDataRef* ref, int recordKind);
+    void MakeRecordNew(CPrmJudgeAry& list);
+    void MakeRecordNew2(CPrmJudge2Ary& list);
+    // MakeRecordNew2 with these switches, soil tests and FL override off;
+    // the switches of the point are left as they were.
+    void MakeRecordNew2Ex(CPrmJudge2Ary& list, int showN, int showSoil);
+    double nextRecord(CPrmJudge& record, double x, int& event, std::vector<int>& coincident, bool& takeBoring);
+    double nextRecord2(CPrmJudge2& record, double x, int& event, std::vector<int>& coincident, bool& takeBoring);
+    // Overburden-stress rows down to a depth (the analysis depth, or the
+    // last boring row).
+    void MakeSigma(CPrmSigmaAry& list, double maxDepth);
+    void MakeSigma(CPrmSigmaAry& list, CDataRef* ref);
+    void MakeSigmaAll(CPrmSigmaAry& list);
+    double makeSigma(CPrmSigma& record, double x);
 
     bool IsWaterExistBoringDepth() const { return m_pInspet->IsWaterExistBoringDepth(); }
     bool IsExistBoringDepth(double depth) const { return m_pInspet->IsExistBoringDepth(depth); }
@@ -161,6 +192,9 @@ public:
 
 private:
     void clear();
+    template <class Record>
+    double nextRecordOf(Record& record, double x, int& event, std::vector<int>& coincident, bool& takeBoring);
+    template <class List> void makeRecordNewOf(List& list);
     void setTestPointers();
 
     bool m_bModify = false;

@@ -18,3 +18,12 @@ double CGeoMapXY::Dist(const CGeoMapXY& o) const { return std::hypot(m_dX - o.m_
 
 void CGeoMapBL::Store(CArchive& ar) const { ar << m_dBreit << m_dLange; }
 void CGeoMapBL::Load(CArchive& ar) { ar >> m_dBreit >> m_dLange; }
+
+double CGeoMapBL::Pack(int degrees, int minutes, double seconds)
+{
+    if (degrees == INT_MIN)
+        return BLANK_DOUBLE;
+    const double m = minutes == INT_MIN ? 0.0 : double(minutes);
+    const double s = seconds == BLANK_DOUBLE ? 0.0 : seconds;
+    return degrees * 10000.0 + m * 100.0 + s;
+}

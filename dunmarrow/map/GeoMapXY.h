@@ -53,10 +53,17 @@ public:
         m_dBreit = b;
         m_dLange = l;
     }
+    // Packs degrees x 10000 + minutes x 100 + seconds. Degrees of INT_MIN
+    // leave the angle blank; minutes of INT_MIN and blank seconds count as 0.
+    void SetBreit(int degrees, int minutes, double seconds) { m_dBreit = Pack(degrees, minutes, seconds); }
+    void SetLange(int degrees, int minutes, double seconds) { m_dLange = Pack(degrees, minutes, seconds); }
     // Latitude then longitude, no version guard.
     void Store(CArchive& ar) const;
     void Load(CArchive& ar);
     void Copy(const CGeoMapBL* other) { *this = *other; }
     bool IsSame(const CGeoMapBL* other) const { return m_dBreit == other->m_dBreit && m_dLange == other->m_dLange; }
     bool IsValid() const { return m_dBreit != BLANK_DOUBLE && m_dLange != BLANK_DOUBLE; }
+
+private:
+    static double Pack(int degrees, int minutes, double seconds);
 };

@@ -28,7 +28,10 @@ void InstallWidgetFileDialog()
     SetFileDialogHandler([](const FileDialogRequest& request, CString& path) {
         QFileDialog dialog(QApplication::activeWindow());
         dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-        dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        const bool several = request.open && (request.flags & OFN_ALLOWMULTISELECT);
+        dialog.setFileMode(several ? QFileDialog::ExistingFiles
+                : request.open     ? QFileDialog::ExistingFile
+                                   : QFileDialog::AnyFile);
         dialog.setNameFilter(QtNameFilters(request.filter));
         QString suffix = request.defExt.ToQString();
         if (suffix.startsWith(QChar('.')))
@@ -41,7 +44,14 @@ void InstallWidgetFileDialog()
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & OFN_OVERWRITEPROMPT));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return int(IDCANCEL);
-        path = CString(dialog.selectedFiles().first());
+        if (several) {
+            QString joined;
+            for (const QString& file : dialog.selectedFiles())
+                joined += file + QChar(u'\0');
+            path = CString(joined);
+        } else {
+            path = CString(dialog.selectedFiles().first());
+        }
         return int(IDOK);
     });
 }

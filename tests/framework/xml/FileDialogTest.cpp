@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(FileDialog, CancelledWithoutAHandlerAndAnsweredByOne)
 {
     CFileDialog plain(TRUE, u".lpl", CString(), OFN_HIDEREADONLY, u"*.lpl||");
@@ -24,4 +26,25 @@ TEST(FileDialog, CancelledWithoutAHandlerAndAnsweredByOne)
     EXPECT_EQ(seen.fileName, u"name");
     EXPECT_EQ(seen.flags, DWORD(OFN_OVERWRITEPROMPT));
     SetFileDialogHandler(nullptr);
+}
+
+TEST(FileDialog, SeveralChosenFilesAreIteratedInOrder)
+{
+    SetFileDialogHandler([&](const FileDialogRequest& request, CString& path) {
+        EXPECT_TRUE(request.flags & OFN_ALLOWMULTISELECT);
+        path = CString(QStringLiteral("/a/one.xml") + QChar(u'\0') + QStringLiteral("/b/two.xml") + QChar(u'\0'));
+        return IDOK;
+    });
+    CFileDialog dialog(TRUE, CString(), u"*.xml", OFN_ALLOWMULTISELECT, u"*.xml||");
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetPathName(), u"/a/one.xml");
+    std::vector<CString> paths;
+    for (POSITION pos = dialog.GetStartPosition(); pos != 0;)
+        paths.push_back(dialog.GetNextPathName(pos));
+    EXPECT_EQ(paths, (std::vector<CString> {u"/a/one.xml", u"/b/two.xml"}));
+
+    CFileDialog cancelled(TRUE);
+    SetFileDialogHandler(nullptr);
+    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+    EXPECT_EQ(cancelled.GetStartPosition(), 0);
 }
