@@ -313,3 +313,104 @@ TEST_F(PointFile, UnreadableFilesAreReportedAndChangeNothing)
     EXPECT_FALSE(source.SaveAnalyzeData(0));
     EXPECT_EQ(boxes.LastText(), u"File Save Failed.");
 }
+
+namespace {
+
+// Little-endian record bytes written field by field, as the older files
+// laid them out.
+class Bytes
+{
+public:
+    Bytes& i32(int32_t v) { return raw(&v, 4); }
+    Bytes& f64(double v) { return raw(&v, 8); }
+    Bytes& time(long long v) { return raw(&v, 8); }
+    Bytes& str(const char16_t* text)
+    {
+        const QString s = QString::fromUtf16(text);
+        data += testsupport::Hex("ff fe ff");
+        data += char(s.size());
+        data += QByteArray(reinterpret_cast<const char*>(s.utf16()), int(s.size() * 2));
+        return *this;
+    }
+    QByteArray data;
+
+private:
+    Bytes& raw(const void* p, int n)
+    {
+        data += QByteArray(static_cast<const char*>(p), n);
+        return *this;
+    }
+};
+
+// A surveyed ground of a version-51 file of the sewer standard (type 1:
+// judgement objects in slots 0 and 1, no DE results), with one boring row
+// and one layer.
+void Ground51(Bytes& b, int id, const char16_t* name)
+{
+    b.i32(1).i32(1).i32(1); // calculated flags: soil, liquid, DE
+    b.i32(0); // bConfirm (no bInvalid, no analysis ID before 52 and 64)
+    b.i32(id).i32(7); // ID, boringID
+    b.str(name);
+    b.f64(BLANK_DOUBLE).f64(BLANK_DOUBLE); // latitude, longitude
+    b.time(0).time(0);
+    b.f64(5.5).f64(10.0); // H, digL
+    b.str(u"");
+    b.f64(1.2).f64(1.2); // hwReal, hw
+    // Boring: depth, N as ints, soil index, PL terms of four slots.
+    b.i32(1).f64(2.15).i32(12).i32(12).i32(0);
+    for (int k = 0; k < 8; ++k)
+        b.f64(BLANK_DOUBLE);
+    // Soil: depth, age, kind, H, name, five test values, exam, gmt, gmsat,
+    // gmt2d, aveN, Vsi, H/Vs; then the spare int.
+    b.i32(1).f64(6.0).i32(0).i32(1).f64(6.0).str(u"砂");
+    b.f64(12.5).f64(BLANK_DOUBLE).f64(BLANK_DOUBLE).f64(0.2).f64(BLANK_DOUBLE);
+    b.i32(0).f64(18).f64(19).f64(9).f64(BLANK_DOUBLE).f64(BLANK_DOUBLE).f64(BLANK_DOUBLE);
+    b.i32(0);
+    b.i32(-1).i32(0).f64(BLANK_DOUBLE); // baseGroundID, bInpDepth, calcDepth
+    b.i32(0); // calcNa
+    for (int k = 0; k < 9; ++k)
+        b.i32(0);
+    b.f64(BLANK_DOUBLE).i32(0); // TG, Ground
+    b.i32(0).f64(BLANK_DOUBLE); // bSoft, depthSoft
+    for (int k = 0; k < 12; ++k)
+        b.f64(BLANK_DOUBLE);
+    for (int slot = 0; slot < 2; ++slot)
+        b.f64(BLANK_DOUBLE).f64(BLANK_DOUBLE).f64(BLANK_DOUBLE).f64(BLANK_DOUBLE).i32(0);
+}
+
+} // namespace
+
+TEST_F(PointFile, FilesOfVersion51AreReadAndNumbered)
+{
+    Bytes b;
+    b.i32(51).str(u"Liquid Analyze Data").i32(1);
+    b.i32(1).i32(0).i32(2); // selection, nXmlDepthN, count
+    Ground51(b, 0, u"P1");
+    Ground51(b, 1, u"P2");
+    const QString path = Write(QStringLiteral("old.lay"), b.data);
+
+    CPrmAnalyzeArray project;
+    Choose(path);
+    ASSERT_TRUE(project.OpenAnalyzeData(nullptr, 1));
+    EXPECT_EQ(boxes.Count(), 0);
+    ASSERT_EQ(project.GetSize(), 2);
+    for (int i = 0; i < 2; ++i) {
+        CPrmAnapack& p = *project.GetAt(i);
+        EXPECT_EQ(p.Name(), i == 0 ? u"P1" : u"P2");
+        EXPECT_EQ(p.AnaID(), i + 1);
+        EXPECT_EQ(p.ID(), i);
+        EXPECT_DOUBLE_EQ(p.BoringInspect().GetAt(0)->N, 12);
+        EXPECT_EQ(p.SoilInspect().GetAt(0)->name, u"砂");
+        // The layer's test values became the point's test row, and the plan
+        // was built.
+        ASSERT_EQ(p.test().GetSize(), 1);
+        EXPECT_DOUBLE_EQ(p.test().GetAt(0)->FC, 12.5);
+        EXPECT_EQ(p.SoilPlan().GetSize(), 1);
+        EXPECT_EQ(std::as_const(p).Inspet().ClassType(), 1);
+    }
+
+    // The same file one byte short is refused whole.
+    Choose(Write(QStringLiteral("short.lay"), b.data.left(b.data.size() - 1)));
+    EXPECT_FALSE(project.OpenAnalyzeData(nullptr, 1));
+    EXPECT_EQ(project.GetSize(), 2);
+}
