@@ -9,8 +9,6 @@
 #include <QFileInfo>
 #include <cmath>
 
-bool IsValidValue(double v) { return v != BLANK_DOUBLE; }
-bool IsValidInt(int n) { return n != BLANK_INT; }
 
 bool IsZero(double v, double eps) { return std::fabs(v) < eps; }
 bool IsNearlyEqual(double a, double b, double eps) { return std::fabs(a - b) < eps; }

@@ -15,8 +15,9 @@ class CFont;
 constexpr double BLANK_DOUBLE = -9e32;
 constexpr int BLANK_INT = INT_MIN;
 
-bool IsValidValue(double v);
-bool IsValidInt(int n);
+// Inline: the engine asks these for every value of every row.
+inline bool IsValidValue(double v) { return v != BLANK_DOUBLE; }
+inline bool IsValidInt(int n) { return n != BLANK_INT; }
 
 // Comparisons; strict as written (IsZero(eps, eps) is false).
 bool IsZero(double v, double eps);
@@ -32,7 +33,7 @@ double ClampToRange(double a, double b, double v);
 // Rounding to a pitch. 0 and the blank come back untouched; a pitch <= 0 is 1.
 double RoundUpToPitch(double v, double p);
 double RoundDownToPitch(double v, double p);
-double RoundToPitch(double v, double p);                 // halves towards +inf
+double RoundToPitch(double v, double p); // halves towards +inf
 double RoundToPitchBias(double v, double p, double bias); // halves away from zero
 int RoundToInt(double v, double offset);
 int Sign(double v);

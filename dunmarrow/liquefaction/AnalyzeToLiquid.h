@@ -6,6 +6,7 @@
 class CCoreCommon;
 class CDataRef;
 class CPrmBoring;
+class CPrmQuake;
 class CPrmSoil;
 class CPrmTest;
 
@@ -21,4 +22,16 @@ struct tagANALYZEtoLIQUID
     int calcNa = 0; // Na mode of the point (always 0 under the 2017 road standard)
     CPrmTest* pTest = nullptr; // soil tests of the point
     int bDiluvial = 0; // the point stands on diluvial ground
+    // The earthquake conditions of pCommon, which the building standards
+    // read (magnitude, gravity, tau_l coefficients, settlement switches).
+    const CPrmQuake* pQuake = nullptr;
+};
+
+// What a judgement run reads of the project's common conditions: whether
+// they allow a calculation, and their earthquake conditions.
+struct tagCALCCOMMON
+{
+    CCoreCommon* pCommon = nullptr;
+    const CPrmQuake* pQuake = nullptr;
+    bool bCalcCommon = false;
 };

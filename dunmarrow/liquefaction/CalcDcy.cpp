@@ -1,5 +1,7 @@
 #include "liquefaction/CalcDcy.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int POINT_COUNT = 13;
@@ -55,4 +57,53 @@ CGammaCY* CCalcDcy::GetAt(int index) { return index < 0 || index >= CURVE_COUNT 
 const CGammaCY* CCalcDcy::GetAt(int index) const
 {
     return index < 0 || index >= CURVE_COUNT ? nullptr : &m_aGammaCY[index];
+}
+
+CString CCalcDcy::GetHokanName() const { return m_nHokan == 0 ? CString(u"対数補間") : CString(u"線形補間"); }
+
+double CCalcDcy::hokanLinear(double a, double b, double c, double d, double e)
+{
+    if (b == c)
+        return 0.0;
+    return (d - e) * (a - b) / (b - c) + d;
+}
+
+double CCalcDcy::hokanLog(double a, double b, double c, double d, double e)
+{
+    if (b == c)
+        return 0.0;
+    return std::pow(std::pow(d, c - a) * std::pow(e, a - b), 1.0 / ((a - b) + (c - a)));
+}
+
+double CCalcDcy::CalcGammaCY(double na, double ratio) const
+{
+    // Na of each curve at the ratio (0.5 % first, so falling).
+    double naOf[CURVE_COUNT];
+    for (int t = 0; t < CURVE_COUNT; ++t) {
+        const CGammaCY& curve = m_aGammaCY[t];
+        const int last = curve.GetSize() - 1;
+        if (ratio <= curve.GetAt(0)->dRatio) {
+            naOf[t] = curve.GetAt(0)->dNa;
+        } else if (ratio >= curve.GetAt(last)->dRatio) {
+            naOf[t] = curve.GetAt(last)->dNa;
+        } else {
+            int hi = 1;
+            while (curve.GetAt(hi)->dRatio < ratio)
+                ++hi;
+            const GMCY* lo = curve.GetAt(hi - 1);
+            const GMCY* up = curve.GetAt(hi);
+            naOf[t] = hokanLinear(ratio, lo->dRatio, up->dRatio, lo->dNa, up->dNa);
+        }
+    }
+    if (na >= naOf[0])
+        return m_aGammaCY[0].m_dGammaCY;
+    if (na <= naOf[CURVE_COUNT - 1])
+        return m_aGammaCY[CURVE_COUNT - 1].m_dGammaCY;
+    int k = CURVE_COUNT - 1;
+    while (k > 0 && naOf[k] < na)
+        --k;
+    const int lo = k + 1;
+    const double gLo = m_aGammaCY[lo].m_dGammaCY;
+    const double gHi = m_aGammaCY[k].m_dGammaCY;
+    return m_nHokan == 0 ? hokanLog(na, naOf[lo], naOf[k], gLo, gHi) : hokanLinear(na, naOf[lo], naOf[k], gLo, gHi);
 }

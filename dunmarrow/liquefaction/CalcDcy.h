@@ -19,6 +19,12 @@ public:
     void SetHokan(int mode) { m_nHokan = mode; }
     int GetHokan() const { return m_nHokan; }
 
+    // "対数補間" or "線形補間".
+    CString GetHokanName() const;
+    // Cyclic shear strain in % at a corrected N value and a shear-stress
+    // ratio, interpolated between the curves; not rounded.
+    double CalcGammaCY(double na, double ratio) const;
+
     int GetSize() const { return CURVE_COUNT; }
     // The curve, or null outside 0..4.
     CGammaCY* GetAt(int index);
@@ -27,6 +33,9 @@ public:
     static constexpr int CURVE_COUNT = 5;
 
 private:
+    static double hokanLinear(double a, double b, double c, double d, double e);
+    static double hokanLog(double a, double b, double c, double d, double e);
+
     int m_nHokan = 0;
     CGammaCY m_aGammaCY[CURVE_COUNT];
 };

@@ -17,7 +17,7 @@ constexpr int kVerAnaID = 52;
 constexpr int kVerInvalid = 64;
 constexpr int kVerKeepResults = 101; // results of older files count as not computed
 
-// Judgement slots and DE slots of each design-standard type.
+// Judgement slotList and DE slotList of each design-standard type.
 struct SlotSet
 {
     bool liquid[QUAKE_SLOT_COUNT];

@@ -15,9 +15,12 @@
 #include <memory>
 
 class CArchive;
+class CData;
 class CDataRef;
+class CPrmQuake;
 class CPrmTest;
 class CXMLLiteParse;
+struct tagCALCCOMMON;
 
 constexpr int QUAKE_SLOT_COUNT = 4;
 
@@ -58,6 +61,35 @@ public:
     double GetMaxDepthAnalyze(const CDataRef* ref);
     // Stresses of one slot of this ground alone (no plan, no surcharge).
     void CalcSgmv(const CDataRef* ref, int slot);
+    // Stresses of the slots of the type whose motion is chosen.
+    void CalcSgmv(const CPrmQuake& quake, const CDataRef* ref);
+
+    // The clear steps of a judgement run; all also drops entered N and Vsi.
+    void ClearSoil(int all);
+    void ClearLiquid();
+    void ClearDE();
+    // Soil values, seismic coefficients and stresses of this ground alone.
+    void CalcSoil(const tagCALCCOMMON& common, CData* data);
+    void CalcLiquid(const tagCALCCOMMON& common, CData* data);
+    void CalcAveN();
+    void CalcVsi(CDataRef* ref);
+    void CalcTG(CDataRef* ref);
+    // Khg0 and Khg (or Amax under the building standards) of every slot of
+    // the standard, from the ground type and the earthquake conditions.
+    void CalcKhg(const CPrmQuake& quake, CDataRef* ref);
+    void CalcKhgOld(const CPrmQuake& quake, CDataRef* ref);
+    void CalcKhgRoadH24(const CPrmQuake& quake, CDataRef* ref);
+    void CalcKhgArch(const CPrmQuake& quake);
+    // The H / Vs term of a layer for TG, blank below the base depth.
+    static void SetHVs(tagSOIL& layer, double base);
+    // Depth of the base ground in the layers' frame; strict: only the layer
+    // chosen as base ground counts, else the deepest layer stands in.
+    double GetBaseGroundOffset(bool strict) const;
+    // The same below the surveyed surface.
+    double GetBaseGround(bool strict) const;
+    // The largest PL of the slots; blank when none.
+    double GetMaxPL() const;
+    double GetMaxDepthCalcPL(const CDataRef* = nullptr) const { return 20.0; }
 
     // Reads a boring log of the exchange XML format into this ground (new
     // boring rows and layers appended); false, with nothing changed, when the
@@ -131,12 +163,16 @@ public:
     int bSoft() const { return m_bSoft; }
     int bInpN() const { return m_bInpN; }
     int bInpVsi() const { return m_bInpVsi; }
+    int bInpGround() const { return m_bInpGround; }
+    int baseGroundID() const { return m_nBaseGroundID; }
+    double TG() const { return m_dTG; }
     double Khg0(int slot) const { return m_dKhg0[slot]; }
     double Khg(int slot) const { return m_dKhg[slot]; }
     double Amax(int slot) const { return m_dAmax[slot]; }
 
 private:
     void clearFields();
+    void setKhg(int slot, double khg0, double cz);
     void loadFields(CArchive& ar, int version);
 
     bool m_bModify = false;

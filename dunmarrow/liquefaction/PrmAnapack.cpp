@@ -372,25 +372,22 @@ double CPrmAnapack::GetMaxDepthAnalyzeContext(const CDataRef* ref)
     return d - Offset();
 }
 
-bool CPrmAnapack::IsSgmvSlot(int type, int slot)
+int CPrmAnapack::GetSlots(int type, int slotList[3])
 {
-    switch (type) {
-    case 0:
-        return slot == 2 || slot == 3;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 9:
-        return slot == 0 || slot == 1;
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-        return slot == 0 || slot == 2 || slot == 3;
-    default:
-        return false;
+    if (type == 0) {
+        slotList[0] = 2;
+        slotList[1] = 3;
+        return 2;
     }
+    if (type >= 5 && type <= 8) {
+        slotList[0] = 0;
+        slotList[1] = 2;
+        slotList[2] = 3;
+        return 3;
+    }
+    slotList[0] = 0;
+    slotList[1] = 1;
+    return 2;
 }
 
 void CPrmAnapack::calcSgmv(double x, int slot, bool building)

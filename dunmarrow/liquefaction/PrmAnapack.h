@@ -11,6 +11,7 @@
 #include <vector>
 
 class CArchive;
+class CData;
 class CDataRef;
 class CPrmJudgeAry;
 class CPrmJudge;
@@ -18,6 +19,11 @@ class CPrmJudge2;
 class CPrmJudge2Ary;
 class CPrmSigmaAry;
 class CPrmSigma;
+class CPrmQuake;
+
+// PL term of one depth: (1 - FL)(10 - 0.5 z) to 0.001; 0 for FL above 1,
+// blank below 20 m or for a blank value.
+double CalcPLi(double FL, double z);
 
 class CPrmAnapack
 {
@@ -66,8 +72,31 @@ public:
     double GetMaxDepthAnalyzeContext(const CDataRef* ref);
     // Rows and stresses of one slot of the planned ground down to depth x.
     void calcSgmv(double x, int slot, bool building);
-    // Slots whose stresses a design-standard type computes.
-    static bool IsSgmvSlot(int type, int slot);
+
+    // The judgement run: soil values, seismic coefficients, stresses, row
+    // states, FL, PL, average FL, DE and, under the building standards, the
+    // settlement, all on the planned ground.
+    void CalcAll(const tagCALCCOMMON& common, CData* data);
+    void ClearSoil(int all);
+    void ClearLiquid();
+    void ClearDE();
+    void RemoveCalcFlag(int soil, int liquid, int de);
+    void CalcSoil(const tagCALCCOMMON& common, CData* data);
+    void CalcLiquid(const tagCALCCOMMON& common, CData* data);
+    void CalcDE(const tagCALCCOMMON& common, CData* data);
+    void CalcDcy(const tagCALCCOMMON& common, CData* data);
+    // Why each planned boring row is or is not judged (its necessity code).
+    void CalcNecessity(const tagCALCCOMMON& common, CDataRef* ref);
+    double GetBaseGround(bool strict) const { return m_pPlan->GetBaseGround(strict); }
+    double GetBaseGroundOffset(bool strict) const { return m_pPlan->GetBaseGroundOffset(strict); }
+    double GetMaxPL() const { return m_pPlan->GetMaxPL(); }
+    double GetMaxDepthCalcPL(const CDataRef* ref = nullptr) const { return m_pPlan->GetMaxDepthCalcPL(ref); }
+    double GetMaxDepthAnalyze(const CDataRef* ref) { return m_pPlan->GetMaxDepthAnalyze(ref); }
+    // Thickness-weighted average FL and RL of a slot's rows between two
+    // depths; false when no row there has a weight.
+    bool CalcRangeAveFL(double top, double bottom, int type, int slot, double& aveFL, double& aveRL);
+    // Slot lists of a type: the judged slotList, and those the stresses cover.
+    static int GetSlots(int type, int slotList[3]);
 
     // A new point read from a boring exchange XML file; the planned ground is
     // rebuilt from it.
@@ -191,11 +220,40 @@ public:
     int bInspectSurface() const { return m_bInspectSurface; }
 
 private:
+    // Tests reach the PL steps through it.
+    friend struct AnapackProbe;
+
     void clear();
     template <class Record>
     double nextRecordOf(Record& record, double x, int& event, std::vector<int>& coincident, bool& takeBoring);
     template <class List> void makeRecordNewOf(List& list);
     void setTestPointers();
+
+    // Soil values of the planned ground.
+    void calcSoil(const tagCALCCOMMON& common, CData* data);
+    void calcAveN();
+    void calcVsi(CDataRef* ref);
+    void clearHiVsi();
+    void calcTG(CDataRef* ref);
+    double getBaseGround(bool strict) const { return m_pPlan->GetBaseGroundOffset(strict); }
+    // Judgement of the planned ground.
+    void calcLiquid(const tagCALCCOMMON& common, CData* data);
+    void calcSgmv(const CPrmQuake& quake, CDataRef* ref);
+    void checkForCalcFL(const tagCALCCOMMON& common, CDataRef* ref);
+    tagANALYZEtoLIQUID makeArg(const tagCALCCOMMON& common, CDataRef* ref, int slot);
+    void calcLiquidArchDcy(const tagCALCCOMMON& common, CDataRef* ref);
+    // PL, average FL and DE of the planned ground.
+    void clearPL(const CPrmQuake& quake);
+    void calcPL(const CPrmQuake& quake, CDataRef* ref);
+    void calcPL0(int slot);
+    void calcPL1(int slot);
+    double plShift() const;
+    double plLimit() const;
+    void calcAveFL(const tagCALCCOMMON& common, CData* data);
+    void calcWi();
+    double calcFLSoil(int layer, int type, int slot);
+    bool calcRangeAveFL(double top, double bottom, int type, int slot, double& aveFL, double& aveRL, double& sum);
+    void calcDE(const tagCALCCOMMON& common, CData* data);
 
     bool m_bModify = false;
     std::unique_ptr<CPrmAnalyze> m_pInspet; // ground as surveyed

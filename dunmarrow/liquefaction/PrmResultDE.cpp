@@ -6,6 +6,7 @@
 #include "model/PrmBoring.h"
 #include "model/PrmSoil.h"
 
+#include <QString>
 #include <utility>
 
 namespace {
@@ -75,7 +76,7 @@ void CPrmResultDE::CalcAllDepthDE(CDataRef* ref, int)
         e->kind = tagRESULTDE::kindRow;
         e->depth = d;
         e->level = d + m_dOffset;
-        e->name.Format(u"%d", i + 1);
+        e->name = QString::number(i + 1);
         maxDepth = std::max(maxDepth, d);
         if (const CPrmLiqRes* row = m_pLiquid->GetAt(i)) {
             e->R = row->R;

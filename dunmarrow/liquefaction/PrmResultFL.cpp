@@ -4,6 +4,8 @@
 #include "model/PrmBoring.h"
 #include "model/PrmSoil.h"
 
+#include <QString>
+
 void CPrmResultFL::SetData(
     CPrmBoring* boring, CPrmSoil* soil, double water, double soft, int model, int inspectSurface, double offset)
 {
@@ -40,7 +42,7 @@ void CPrmResultFL::CalcAllDepth()
         e->kind = tagRESFL::kindLayer;
         e->level = m_pSoil->GetAt(i)->depth;
         e->depth = RoundToPitch(e->level - m_dOffset, 0.001);
-        e->name.Format(u"%d層", i + 1);
+        e->name = CString(QString::number(i + 1)) + u"層";
         maxDepth = std::max(maxDepth, e->depth);
     }
     if (IsValidValue(m_dWater) && IsLessEqual(m_dWater, maxDepth, 1e-13)) {
