@@ -78,11 +78,16 @@ void CPrmAnapack::Store(CArchive& ar, int version) const
        << int32_t(m_bDispN) << int32_t(m_bDispTest) << int32_t(m_bInpFl) << int32_t(m_bDispNfl) << int32_t(m_bInpGmcy);
 }
 
-void CPrmAnapack::Load(CArchive& ar, int version, int)
+void CPrmAnapack::Load(CArchive& ar, int version, int type)
 {
+    // The slot records follow the standard the point was written under: a
+    // record of another standard, or of none, cannot be read into this point.
+    const int own = m_pInspet->ClassType();
+    if (type < 0 || type > 9 || (own >= 0 && type != own))
+        throw CArchiveException(CArchiveException::badClass);
     // Read into a point of the same slot set, so that a damaged record leaves
     // this one as it was.
-    CPrmAnapack p(m_pInspet->ClassType());
+    CPrmAnapack p(own);
     p.m_pInspet->Load(ar, version);
     if (version >= kVerPlan) {
         p.m_pPlan->Load(ar, version);

@@ -35,8 +35,9 @@ public:
 
     void Init();
     void Store(CArchive& ar, int version) const;
-    // Throws CArchiveException on a short or damaged record and then leaves
-    // the point as it was.
+    // Throws CArchiveException on a short or damaged record, or when type is
+    // not the standard the point was created with, and then leaves the point
+    // as it was.
     void Load(CArchive& ar, int version, int type);
     void Copy(const CPrmAnapack& source, int = 0);
     bool IsSame(const CPrmAnapack& other) const;

@@ -239,6 +239,10 @@ TEST(Anapack, DamagedRecordLeavesThePoint)
     QByteArray bytes = recordarchive::Write([&](CArchive& ar) { p->Store(ar, kCur); });
     auto target = FullPoint(6);
     target->SetName(u"kept");
+    // A record of another standard would be misread: refused.
+    for (int type : {5, -1, 10})
+        EXPECT_THROW(recordarchive::Read(bytes, [&](CArchive& ar) { target->Load(ar, kCur, type); }), CArchiveException)
+            << type;
     bytes.chop(10);
     EXPECT_THROW(recordarchive::Read(bytes, [&](CArchive& ar) { target->Load(ar, kCur, 6); }), CArchiveException);
     EXPECT_EQ(target->Name(), "kept");
