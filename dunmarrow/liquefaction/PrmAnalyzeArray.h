@@ -9,7 +9,9 @@
 #include "liquefaction/PrmAnapack.h"
 
 class CArchive;
+class CData;
 class CWnd;
+struct tagCALCCOMMON;
 
 class CPrmAnalyzeArray
 {
@@ -55,6 +57,14 @@ public:
     int& XmlDepthN() { return m_nXmlDepthN; }
     int& XmlWater() { return m_nXmlWater; }
 
+    // Judges every point; with keepInputs, a point with entered overrides
+    // that a plan rebuild would not change is left as it is.
+    void CalcLiquidAll(const tagCALCCOMMON& common, CData* data, bool updatePlan, bool keepInputs);
+    // Names the points whose entered values a recalculation would discard
+    // (at most ten, then "："); true when there is any.
+    bool CheckLiquidAll(const tagCALCCOMMON& common, CData* data, bool updatePlan, CStringArray& names);
+    // Empties the soil values and judgement results of every point.
+    void Clear();
     void ChangeReference(int type);
     void OnbDiluvial();
     void DialogFLFigureClose();
@@ -77,7 +87,7 @@ public:
     // Analysis-point file. Dialogs and messages go through the framework's
     // handlers; both return true when the file was written or read.
     bool SaveAnalyzeData(int type) const;
-    bool OpenAnalyzeData(CWnd* parent, int type);
+    bool OpenAnalyzeData(CWnd* parent, int type, const tagCALCCOMMON& common, CData* data);
     // Writes the file header and the list record.
     void StoreFile(CArchive& ar, int type) const;
     // Reads a whole file into the list (replacing its points) and gives the
@@ -89,6 +99,9 @@ public:
     void OpenXML(CWnd* parent, int type);
 
 private:
+    bool isSameUpdatePlan(const CPrmAnapack& point, const tagCALCCOMMON& common, CData* data) const;
+    bool addCheckResultName(CStringArray& names, const CPrmAnapack& point) const;
+
     bool m_bModify = false;
     int m_nextAnaID = 1;
     int m_selAnalyze = -1;

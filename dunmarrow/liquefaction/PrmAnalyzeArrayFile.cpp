@@ -5,6 +5,7 @@
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/Path.h"
+#include "liquefaction/AnalyzeToLiquid.h"
 #include "liquefaction/PrmAnalyzeArray.h"
 #include "model/AppTitle.h"
 #include "model/settings/SystemConfig.h"
@@ -64,7 +65,7 @@ bool CPrmAnalyzeArray::SaveAnalyzeData(int type) const
     return true;
 }
 
-bool CPrmAnalyzeArray::OpenAnalyzeData(CWnd* parent, int type)
+bool CPrmAnalyzeArray::OpenAnalyzeData(CWnd* parent, int type, const tagCALCCOMMON& common, CData* data)
 {
     CFileDialog dialog(TRUE, u".lay4", CString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
         u"解析地点データ Version4 (*.lay4)|*.lay4|解析地点データ Version3 (*.lay3)|*.lay3|"
@@ -87,9 +88,14 @@ bool CPrmAnalyzeArray::OpenAnalyzeData(CWnd* parent, int type)
         return false;
     }
     // Points of another design standard get this project's judgement
-    // objects; their results are empty until the next recalculation.
-    if (fileType != type)
+    // objects and their soil values anew; their results stay empty until
+    // the next recalculation.
+    if (fileType != type) {
         loaded.ChangeReference(type);
+        loaded.Clear();
+        for (int i = 0; i < loaded.GetSize(); ++i)
+            loaded.GetAt(i)->CalcSoil(common, data);
+    }
     for (int i = 0; i < loaded.GetSize(); ++i)
         AddNew(type)->Copy(*loaded.GetAt(i));
     return true;

@@ -10,8 +10,6 @@
 
 namespace {
 
-// Depth down to which PL is integrated, m.
-constexpr double kPlDepth = 20.0;
 // Record kind of the row at the PL depth limit (first generation).
 constexpr int kKindPlLimit = 6;
 // "Nothing follows" of the second generation.
@@ -33,7 +31,7 @@ int Smallest(const double* candidates, const bool* taken, int count)
 
 // ------------------------------------------------------- first generation
 
-double CPrmAnapack::makeRecord(CPrmJudge& r, double x, CDataRef*, int recordKind)
+double CPrmAnapack::makeRecord(CPrmJudge& r, double x, CDataRef* ref, int recordKind)
 {
     const CPrmAnalyze& plan = *m_pPlan;
     const double offset = Offset();
@@ -79,9 +77,10 @@ double CPrmAnapack::makeRecord(CPrmJudge& r, double x, CDataRef*, int recordKind
     else if (c[3] == result)
         r.name = u"水位";
 
-    const double limit = kPlDepth - ctxtOffset();
+    const double plDepth = GetMaxDepthCalcPL(ref);
+    const double limit = plDepth - ctxtOffset();
     if (recordKind == 3 && r.name.IsEmpty() && result >= limit) {
-        r.name.Format(u"%dm", int(kPlDepth));
+        r.name.Format(u"%dm", int(plDepth));
         r.kind = kKindPlLimit;
         r.depth = limit;
         r.level = offset + limit;
@@ -151,7 +150,7 @@ void CPrmAnapack::MakeRecord(CPrmJudgeAry& list, CDataRef* ref, int recordKind)
 {
     list.RemoveAll();
     const CPrmAnalyze& plan = *m_pPlan;
-    const double limit = kPlDepth - ctxtOffset();
+    const double limit = GetMaxDepthCalcPL(ref) - ctxtOffset();
     double x = 0;
     CPrmJudge r;
     while (IsValidValue(x)) {

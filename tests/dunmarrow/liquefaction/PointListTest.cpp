@@ -3,7 +3,10 @@
 #include "framework/Archive.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
+#include "liquefaction/AnalyzeToLiquid.h"
 #include "liquefaction/PrmAnalyzeArray.h"
+#include "model/Data.h"
+#include "model/PrmQuake.h"
 #include "TempFiles.h"
 
 #include <QBuffer>
@@ -73,9 +76,31 @@ void FillTwoPoints(CPrmAnalyzeArray& list)
     list.XmlDepthN() = 1;
 }
 
+// The project's reference data and earthquake conditions under a standard.
+struct Conditions
+{
+    explicit Conditions(int type)
+    {
+        data.Default();
+        quake.type = type;
+        quake.ChangedDefault();
+        quake.M = 7.5;
+        common.bCalcCommon = true;
+        common.pQuake = &quake;
+    }
+    CData data;
+    CPrmQuake quake;
+    tagCALCCOMMON common;
+};
+
 class PointFile : public ::testing::Test
 {
 protected:
+    bool Open(CPrmAnalyzeArray& list, int type)
+    {
+        Conditions c(type);
+        return list.OpenAnalyzeData(nullptr, type, c.common, &c.data);
+    }
     void TearDown() override { SetFileDialogHandler(nullptr); }
     // The next file dialog answers with this path (or is cancelled for an
     // empty one) and records what it was asked.
@@ -260,7 +285,7 @@ TEST_F(PointFile, SavedPointsAreAppendedOnOpen)
     CPrmAnalyzeArray project;
     AddNamed(project, "a");
     Choose(path);
-    EXPECT_TRUE(project.OpenAnalyzeData(nullptr, 0));
+    EXPECT_TRUE(Open(project, 0));
     EXPECT_TRUE(asked.open);
     EXPECT_TRUE(asked.flags & OFN_FILEMUSTEXIST);
     ASSERT_EQ(project.GetSize(), 3);
@@ -276,14 +301,17 @@ TEST_F(PointFile, SavedPointsAreAppendedOnOpen)
     // Points of another standard take the project's judgement objects.
     CPrmAnalyzeArray other;
     Choose(path);
-    EXPECT_TRUE(other.OpenAnalyzeData(nullptr, 5));
+    EXPECT_TRUE(Open(other, 5));
     ASSERT_EQ(other.GetSize(), 2);
     EXPECT_EQ(other.GetAt(0)->Inspet().ClassType(), 5);
     EXPECT_EQ(other.GetAt(1)->Plan().ClassType(), 5);
     EXPECT_EQ(other.GetAt(1)->Name(), u"No.2");
+    // Their soil values are computed anew, the judgement waits for a run.
+    EXPECT_EQ(other.GetAt(0)->Inspet().bCalcSoil(), 1);
+    EXPECT_EQ(other.GetAt(0)->Inspet().bCalcLiquid(), 0);
 
     Choose(QString());
-    EXPECT_FALSE(other.OpenAnalyzeData(nullptr, 5));
+    EXPECT_FALSE(Open(other, 5));
     EXPECT_EQ(other.GetSize(), 2);
 }
 
@@ -300,7 +328,7 @@ TEST_F(PointFile, UnreadableFilesAreReportedAndChangeNothing)
              files.Path(QStringLiteral("missing.lay4"))}) {
         boxes.Clear();
         Choose(path);
-        EXPECT_FALSE(project.OpenAnalyzeData(nullptr, 0)) << path.toStdString();
+        EXPECT_FALSE(Open(project, 0)) << path.toStdString();
         ASSERT_EQ(boxes.Count(), 1);
         EXPECT_TRUE(boxes.LastText().ToQString().startsWith(QStringLiteral("File Load Failed.")));
         EXPECT_EQ(boxes.Entries()[0].caption, u"Tarvisco液状化対策ツール");
@@ -391,7 +419,7 @@ TEST_F(PointFile, FilesOfVersion51AreReadAndNumbered)
 
     CPrmAnalyzeArray project;
     Choose(path);
-    ASSERT_TRUE(project.OpenAnalyzeData(nullptr, 1));
+    ASSERT_TRUE(Open(project, 1));
     EXPECT_EQ(boxes.Count(), 0);
     ASSERT_EQ(project.GetSize(), 2);
     for (int i = 0; i < 2; ++i) {
@@ -411,6 +439,55 @@ TEST_F(PointFile, FilesOfVersion51AreReadAndNumbered)
 
     // The same file one byte short is refused whole.
     Choose(Write(QStringLiteral("short.lay"), b.data.left(b.data.size() - 1)));
-    EXPECT_FALSE(project.OpenAnalyzeData(nullptr, 1));
+    EXPECT_FALSE(Open(project, 1));
     EXPECT_EQ(project.GetSize(), 2);
+}
+
+TEST(PointList, RecalculationKeepsOverridesThatARebuildWouldNotChange)
+{
+    Conditions c(0);
+    CPrmAnalyzeArray list;
+    FillTwoPoints(list);
+    // Point 0: an entered FL on an unchanged plan. Point 1: the same, but its
+    // surveyed ground was edited after the plan was built.
+    for (int i = 0; i < 2; ++i)
+        list.GetAt(i)->bInpFl() = 1;
+    list.GetAt(1)->SoilInspect().GetAt(0)->depth = 4.0;
+
+    CStringArray names;
+    EXPECT_TRUE(list.CheckLiquidAll(c.common, &c.data, true, names));
+    ASSERT_EQ(names.GetSize(), 1);
+    EXPECT_EQ(names[0], u"No.2： 平均FL値指定");
+
+    list.CalcLiquidAll(c.common, &c.data, true, true);
+    EXPECT_EQ(list.GetAt(0)->bInpFl(), 1);
+    EXPECT_EQ(list.GetAt(0)->Inspet().bCalcLiquid(), 0);
+    EXPECT_EQ(list.GetAt(1)->bInpFl(), 0);
+    EXPECT_EQ(list.GetAt(1)->Inspet().bCalcLiquid(), 1);
+    EXPECT_DOUBLE_EQ(list.GetAt(1)->SoilPlan().GetAt(0)->depth, 4.0);
+
+    // Without keeping, every point is rebuilt and judged.
+    list.CalcLiquidAll(c.common, &c.data, true, false);
+    EXPECT_EQ(list.GetAt(0)->bInpFl(), 0);
+    EXPECT_EQ(list.GetAt(0)->Inspet().bCalcLiquid(), 1);
+    EXPECT_FALSE(list.CheckLiquidAll(c.common, &c.data, true, names));
+    EXPECT_EQ(names.GetSize(), 0);
+}
+
+TEST(PointList, OverrideCheckNamesTenPointsAndMarksTheRest)
+{
+    Conditions c(0);
+    CPrmAnalyzeArray list;
+    AddNamed(list, "abcdefghijkl");
+    for (int i = 0; i < list.GetSize(); ++i)
+        list.GetAt(i)->bInpDoJudge() = 1;
+    // N entered on the plan is an override without a name of its own.
+    list.GetAt(0)->SetbInpN(1);
+    list.GetAt(0)->bInpDoJudge() = 0;
+    CStringArray names;
+    EXPECT_TRUE(list.CheckLiquidAll(c.common, &c.data, false, names));
+    ASSERT_EQ(names.GetSize(), 11);
+    EXPECT_EQ(names[0], u"b： 判定指定");
+    EXPECT_EQ(names[9], u"k： 判定指定");
+    EXPECT_EQ(names[10], u"：");
 }
