@@ -8,13 +8,18 @@
 #include <bit>
 #include <cstring>
 
-CArchive::CArchive(CFile* file, UINT mode) : m_file(file), m_device(file ? file->Device() : nullptr), m_mode(mode)
+CArchive::CArchive(CFile* file, UINT mode)
+    : m_file(file)
+    , m_device(file ? file->Device() : nullptr)
+    , m_mode(mode)
 {
     if (!m_device)
         throw CArchiveException(CArchiveException::genericException);
 }
 
-CArchive::CArchive(QIODevice* device, UINT mode) : m_device(device), m_mode(mode)
+CArchive::CArchive(QIODevice* device, UINT mode)
+    : m_device(device)
+    , m_mode(mode)
 {
     if (!m_device)
         throw CArchiveException(CArchiveException::genericException);
@@ -53,8 +58,7 @@ long long CArchive::BytesLeft() const
     return m_device->size() - m_device->pos();
 }
 
-template <class T>
-void CArchive::Put(T v)
+template <class T> void CArchive::Put(T v)
 {
     // Little-endian on every host.
     unsigned char bytes[sizeof(T)];
@@ -64,8 +68,7 @@ void CArchive::Put(T v)
     Write(bytes, sizeof(T));
 }
 
-template <class T>
-T CArchive::Get()
+template <class T> T CArchive::Get()
 {
     unsigned char bytes[sizeof(T)];
     ReadExact(bytes, sizeof(T));
@@ -76,35 +79,147 @@ T CArchive::Get()
     return v;
 }
 
-CArchive& CArchive::operator<<(bool v) { Put<uint8_t>(v ? 1 : 0); return *this; }
-CArchive& CArchive::operator<<(int8_t v) { Put(v); return *this; }
-CArchive& CArchive::operator<<(BYTE v) { Put(v); return *this; }
-CArchive& CArchive::operator<<(int16_t v) { Put(v); return *this; }
-CArchive& CArchive::operator<<(WORD v) { Put(v); return *this; }
-CArchive& CArchive::operator<<(int32_t v) { Put(v); return *this; }
-CArchive& CArchive::operator<<(uint32_t v) { Put(v); return *this; }
-CArchive& CArchive::operator<<(long v) { Put(static_cast<int32_t>(v)); return *this; }
-CArchive& CArchive::operator<<(unsigned long v) { Put(static_cast<uint32_t>(v)); return *this; }
-CArchive& CArchive::operator<<(long long v) { Put(static_cast<int64_t>(v)); return *this; }
-CArchive& CArchive::operator<<(unsigned long long v) { Put(static_cast<uint64_t>(v)); return *this; }
-CArchive& CArchive::operator<<(float v) { Put(v); return *this; }
-CArchive& CArchive::operator<<(double v) { Put(v); return *this; }
-CArchive& CArchive::operator<<(char16_t v) { Put(static_cast<uint16_t>(v)); return *this; }
+CArchive& CArchive::operator<<(bool v)
+{
+    Put<uint8_t>(v ? 1 : 0);
+    return *this;
+}
+CArchive& CArchive::operator<<(int8_t v)
+{
+    Put(v);
+    return *this;
+}
+CArchive& CArchive::operator<<(BYTE v)
+{
+    Put(v);
+    return *this;
+}
+CArchive& CArchive::operator<<(int16_t v)
+{
+    Put(v);
+    return *this;
+}
+CArchive& CArchive::operator<<(WORD v)
+{
+    Put(v);
+    return *this;
+}
+CArchive& CArchive::operator<<(int32_t v)
+{
+    Put(v);
+    return *this;
+}
+CArchive& CArchive::operator<<(uint32_t v)
+{
+    Put(v);
+    return *this;
+}
+CArchive& CArchive::operator<<(long v)
+{
+    Put(static_cast<int32_t>(v));
+    return *this;
+}
+CArchive& CArchive::operator<<(unsigned long v)
+{
+    Put(static_cast<uint32_t>(v));
+    return *this;
+}
+CArchive& CArchive::operator<<(long long v)
+{
+    Put(static_cast<int64_t>(v));
+    return *this;
+}
+CArchive& CArchive::operator<<(unsigned long long v)
+{
+    Put(static_cast<uint64_t>(v));
+    return *this;
+}
+CArchive& CArchive::operator<<(float v)
+{
+    Put(v);
+    return *this;
+}
+CArchive& CArchive::operator<<(double v)
+{
+    Put(v);
+    return *this;
+}
+CArchive& CArchive::operator<<(char16_t v)
+{
+    Put(static_cast<uint16_t>(v));
+    return *this;
+}
 
-CArchive& CArchive::operator>>(bool& v) { v = Get<uint8_t>() != 0; return *this; }
-CArchive& CArchive::operator>>(int8_t& v) { v = Get<int8_t>(); return *this; }
-CArchive& CArchive::operator>>(BYTE& v) { v = Get<BYTE>(); return *this; }
-CArchive& CArchive::operator>>(int16_t& v) { v = Get<int16_t>(); return *this; }
-CArchive& CArchive::operator>>(WORD& v) { v = Get<WORD>(); return *this; }
-CArchive& CArchive::operator>>(int32_t& v) { v = Get<int32_t>(); return *this; }
-CArchive& CArchive::operator>>(uint32_t& v) { v = Get<uint32_t>(); return *this; }
-CArchive& CArchive::operator>>(long& v) { v = Get<int32_t>(); return *this; }
-CArchive& CArchive::operator>>(unsigned long& v) { v = Get<uint32_t>(); return *this; }
-CArchive& CArchive::operator>>(long long& v) { v = Get<int64_t>(); return *this; }
-CArchive& CArchive::operator>>(unsigned long long& v) { v = Get<uint64_t>(); return *this; }
-CArchive& CArchive::operator>>(float& v) { v = Get<float>(); return *this; }
-CArchive& CArchive::operator>>(double& v) { v = Get<double>(); return *this; }
-CArchive& CArchive::operator>>(char16_t& v) { v = char16_t(Get<uint16_t>()); return *this; }
+CArchive& CArchive::operator>>(bool& v)
+{
+    v = Get<uint8_t>() != 0;
+    return *this;
+}
+CArchive& CArchive::operator>>(int8_t& v)
+{
+    v = Get<int8_t>();
+    return *this;
+}
+CArchive& CArchive::operator>>(BYTE& v)
+{
+    v = Get<BYTE>();
+    return *this;
+}
+CArchive& CArchive::operator>>(int16_t& v)
+{
+    v = Get<int16_t>();
+    return *this;
+}
+CArchive& CArchive::operator>>(WORD& v)
+{
+    v = Get<WORD>();
+    return *this;
+}
+CArchive& CArchive::operator>>(int32_t& v)
+{
+    v = Get<int32_t>();
+    return *this;
+}
+CArchive& CArchive::operator>>(uint32_t& v)
+{
+    v = Get<uint32_t>();
+    return *this;
+}
+CArchive& CArchive::operator>>(long& v)
+{
+    v = Get<int32_t>();
+    return *this;
+}
+CArchive& CArchive::operator>>(unsigned long& v)
+{
+    v = Get<uint32_t>();
+    return *this;
+}
+CArchive& CArchive::operator>>(long long& v)
+{
+    v = Get<int64_t>();
+    return *this;
+}
+CArchive& CArchive::operator>>(unsigned long long& v)
+{
+    v = Get<uint64_t>();
+    return *this;
+}
+CArchive& CArchive::operator>>(float& v)
+{
+    v = Get<float>();
+    return *this;
+}
+CArchive& CArchive::operator>>(double& v)
+{
+    v = Get<double>();
+    return *this;
+}
+CArchive& CArchive::operator>>(char16_t& v)
+{
+    v = char16_t(Get<uint16_t>());
+    return *this;
+}
 
 CArchive& CArchive::operator<<(const CString& v)
 {

@@ -24,18 +24,18 @@ public:
     bool IsStoring() const { return m_mode == store; }
     bool IsLoading() const { return m_mode == load; }
     CFile* GetFile() const { return m_file; }
-    void Flush() {}
-    void Close() {}
-    void Abort() {}
+    void Flush() { }
+    void Close() { }
+    void Abort() { }
 
     // Strings are stored as UTF-16 (the liquefaction tool) or in code page
     // 932 (the slope-stability program); both are read either way.
     void SetStoreUnicode(bool unicode) { m_unicode = unicode; }
     bool GetStoreUnicode() const { return m_unicode; }
 
-    UINT Read(void* buffer, UINT count);          // may return fewer at the end
+    UINT Read(void* buffer, UINT count); // may return fewer at the end
     void Write(const void* buffer, UINT count);
-    void ReadExact(void* buffer, UINT count);      // throws at the end
+    void ReadExact(void* buffer, UINT count); // throws at the end
 
     // Bytes left to read, or -1 when the device cannot tell.
     long long BytesLeft() const;
@@ -47,8 +47,8 @@ public:
     CArchive& operator<<(WORD v);
     CArchive& operator<<(int32_t v);
     CArchive& operator<<(uint32_t v);
-    CArchive& operator<<(long v);           // stored as 4 bytes
-    CArchive& operator<<(unsigned long v);  // stored as 4 bytes
+    CArchive& operator<<(long v); // stored as 4 bytes
+    CArchive& operator<<(unsigned long v); // stored as 4 bytes
     CArchive& operator<<(long long v);
     CArchive& operator<<(unsigned long long v);
     CArchive& operator<<(float v);
@@ -77,10 +77,8 @@ public:
     bool ReadString(CString& line);
 
 private:
-    template <class T>
-    void Put(T v);
-    template <class T>
-    T Get();
+    template <class T> void Put(T v);
+    template <class T> T Get();
     UINT ReadStringLength(bool& unicode);
 
     CFile* m_file = nullptr;

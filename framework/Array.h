@@ -7,8 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-template <class T>
-class CArray
+template <class T> class CArray
 {
 public:
     CArray() = default;

@@ -17,7 +17,10 @@ locale_t CLocaleObject()
 class CLocaleScope
 {
 public:
-    CLocaleScope() : m_old(uselocale(CLocaleObject())) {}
+    CLocaleScope()
+        : m_old(uselocale(CLocaleObject()))
+    {
+    }
     ~CLocaleScope() { uselocale(m_old); }
     CLocaleScope(const CLocaleScope&) = delete;
     CLocaleScope& operator=(const CLocaleScope&) = delete;
@@ -26,8 +29,7 @@ private:
     locale_t m_old;
 };
 
-template <class T>
-std::string Print(const char* spec, T value)
+template <class T> std::string Print(const char* spec, T value)
 {
     CLocaleScope scope;
     char small[128];

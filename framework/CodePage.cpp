@@ -12,7 +12,10 @@ struct Converter
 {
     iconv_t cd;
     std::mutex lock;
-    Converter(const char* to, const char* from) : cd(iconv_open(to, from)) {}
+    Converter(const char* to, const char* from)
+        : cd(iconv_open(to, from))
+    {
+    }
     ~Converter()
     {
         if (cd != reinterpret_cast<iconv_t>(-1))

@@ -15,7 +15,8 @@ class CArchiveException : public CException
 public:
     enum Cause { none, genericException, readOnly, endOfFile, writeOnly, badIndex, badClass, badSchema };
     explicit CArchiveException(Cause cause = genericException, const CString& fileName = CString())
-        : m_cause(cause), m_strFileName(fileName)
+        : m_cause(cause)
+        , m_strFileName(fileName)
     {
     }
     const char* what() const noexcept override;
@@ -26,11 +27,26 @@ public:
 class CFileException : public CException
 {
 public:
-    enum Cause { none, genericException, fileNotFound, badPath, tooManyOpenFiles, accessDenied,
-                 invalidFile, removeCurrentDir, directoryFull, badSeek, hardIO, sharingViolation,
-                 lockViolation, diskFull, endOfFile };
+    enum Cause {
+        none,
+        genericException,
+        fileNotFound,
+        badPath,
+        tooManyOpenFiles,
+        accessDenied,
+        invalidFile,
+        removeCurrentDir,
+        directoryFull,
+        badSeek,
+        hardIO,
+        sharingViolation,
+        lockViolation,
+        diskFull,
+        endOfFile
+    };
     explicit CFileException(Cause cause = genericException, const CString& fileName = CString())
-        : m_cause(cause), m_strFileName(fileName)
+        : m_cause(cause)
+        , m_strFileName(fileName)
     {
     }
     const char* what() const noexcept override { return "file exception"; }

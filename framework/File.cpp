@@ -31,8 +31,8 @@ bool CFile::Open(const CString& path, UINT flags, CFileException* error)
     if (access == modeWrite && truncate) {
         m_save = std::make_unique<QSaveFile>(native);
         if (!m_save->open(QIODevice::WriteOnly))
-            return fail(QFileInfo(native).absoluteDir().exists() ? CFileException::accessDenied
-                                                                  : CFileException::badPath);
+            return fail(
+                QFileInfo(native).absoluteDir().exists() ? CFileException::accessDenied : CFileException::badPath);
         return true;
     }
     m_file = std::make_unique<QFile>(native);

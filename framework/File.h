@@ -57,8 +57,8 @@ public:
     CString GetFileName() const;
     QIODevice* Device() const;
 
-    static void Remove(const CString& path);                      // throws CFileException
-    static void Rename(const CString& from, const CString& to);   // throws CFileException
+    static void Remove(const CString& path); // throws CFileException
+    static void Rename(const CString& from, const CString& to); // throws CFileException
 
 private:
     std::unique_ptr<QFile> m_file;

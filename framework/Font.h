@@ -21,7 +21,16 @@ enum : BYTE {
     FF_MODERN = 0x30,
 };
 
-enum : int { FW_DONTCARE = 0, FW_THIN = 100, FW_LIGHT = 300, FW_NORMAL = 400, FW_MEDIUM = 500, FW_SEMIBOLD = 600, FW_BOLD = 700, FW_HEAVY = 900 };
+enum : int {
+    FW_DONTCARE = 0,
+    FW_THIN = 100,
+    FW_LIGHT = 300,
+    FW_NORMAL = 400,
+    FW_MEDIUM = 500,
+    FW_SEMIBOLD = 600,
+    FW_BOLD = 700,
+    FW_HEAVY = 900
+};
 
 struct LOGFONT
 {
@@ -44,11 +53,14 @@ struct LOGFONT
 class CFont : public CGdiObject
 {
 public:
-    CFont() : CGdiObject(OBJ_FONT) {}
+    CFont()
+        : CGdiObject(OBJ_FONT)
+    {
+    }
 
-    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
-                    BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
-                    BYTE quality, BYTE pitchAndFamily, const CString& faceName);
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
+        BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily,
+        const CString& faceName);
     BOOL CreateFontIndirect(const LOGFONT* font);
     // Height in tenths of a point, as the framework's point-font call takes it.
     BOOL CreatePointFont(int pointSizeTenths, const CString& faceName);

@@ -27,8 +27,12 @@ int DefaultMessageBoxAnswer(UINT type)
     else if ((type & MB_DEFMASK) == MB_DEFBUTTON3)
         def = 2;
     static const int table[6][3] = {
-        {IDOK, IDOK, IDOK},           {IDOK, IDCANCEL, IDCANCEL}, {IDABORT, IDRETRY, IDIGNORE},
-        {IDYES, IDNO, IDCANCEL},      {IDYES, IDNO, IDNO},        {IDRETRY, IDCANCEL, IDCANCEL},
+        {IDOK, IDOK, IDOK},
+        {IDOK, IDCANCEL, IDCANCEL},
+        {IDABORT, IDRETRY, IDIGNORE},
+        {IDYES, IDNO, IDCANCEL},
+        {IDYES, IDNO, IDNO},
+        {IDRETRY, IDCANCEL, IDCANCEL},
     };
     return buttons < 6 ? table[buttons][def] : IDOK;
 }
@@ -55,7 +59,7 @@ int AfxMessageBox(const CString& text, UINT type, UINT) { return MessageBoxText(
 CMessageBoxRecorder::CMessageBoxRecorder()
 {
     m_previous = SetMessageBoxHandler([this](const CString& text, const CString& caption, UINT type) {
-        m_entries.push_back(Entry{text, caption, type});
+        m_entries.push_back(Entry {text, caption, type});
         if (!m_answers.empty()) {
             int a = m_answers.front();
             m_answers.pop_front();

@@ -5,7 +5,7 @@
 
 CString GetModuleFilePath(HINSTANCE module)
 {
-    Dl_info info{};
+    Dl_info info {};
     if (module && dladdr(module, &info) != 0 && info.dli_fname && info.dli_fname[0]) {
         QFileInfo fi(QString::fromLocal8Bit(info.dli_fname));
         // The main program reports the name it was started by; make it absolute.

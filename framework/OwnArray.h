@@ -9,8 +9,7 @@
 #include <utility>
 #include <vector>
 
-template <class T>
-class COwnArray
+template <class T> class COwnArray
 {
 public:
     using Owned = std::unique_ptr<T>;
@@ -40,15 +39,13 @@ public:
         return GetSize() - 1;
     }
     // Appends a new element built from the arguments and returns it.
-    template <class... A>
-    T* AddNew(A&&... args)
+    template <class... A> T* AddNew(A&&... args)
     {
         m_v.push_back(std::make_unique<T>(std::forward<A>(args)...));
         return m_v.back().get();
     }
     // Inserts a new element at i (below 0 taken as 0, past the end appends).
-    template <class... A>
-    T* InsertAtNew(int i, A&&... args)
+    template <class... A> T* InsertAtNew(int i, A&&... args)
     {
         i = std::clamp(i, 0, GetSize());
         auto it = m_v.insert(m_v.begin() + i, std::make_unique<T>(std::forward<A>(args)...));
@@ -60,8 +57,7 @@ public:
         m_v.insert(m_v.begin() + i, std::move(element));
     }
     // Puts a new element into slot i, freeing what the slot held.
-    template <class... A>
-    T* SetAtNew(int i, A&&... args)
+    template <class... A> T* SetAtNew(int i, A&&... args)
     {
         Owned& slot = m_v[Check(i)];
         slot = std::make_unique<T>(std::forward<A>(args)...);

@@ -13,10 +13,7 @@ QString NativePath(const CString& path)
 }
 
 namespace {
-int LastSeparator(const CString& path)
-{
-    return std::max(path.ReverseFind(u'\\'), path.ReverseFind(u'/'));
-}
+int LastSeparator(const CString& path) { return std::max(path.ReverseFind(u'\\'), path.ReverseFind(u'/')); }
 } // namespace
 
 CString FileNameOf(const CString& path)
@@ -33,17 +30,8 @@ CString DirOf(const CString& path)
 
 } // namespace fw
 
-bool PathFileExists(const CString& path)
-{
-    return !path.IsEmpty() && QFileInfo::exists(fw::NativePath(path));
-}
+bool PathFileExists(const CString& path) { return !path.IsEmpty() && QFileInfo::exists(fw::NativePath(path)); }
 
-bool PathIsDirectory(const CString& path)
-{
-    return !path.IsEmpty() && QFileInfo(fw::NativePath(path)).isDir();
-}
+bool PathIsDirectory(const CString& path) { return !path.IsEmpty() && QFileInfo(fw::NativePath(path)).isDir(); }
 
-bool CreateDirectoryPath(const CString& path)
-{
-    return !path.IsEmpty() && QDir().mkpath(fw::NativePath(path));
-}
+bool CreateDirectoryPath(const CString& path) { return !path.IsEmpty() && QDir().mkpath(fw::NativePath(path)); }

@@ -13,8 +13,8 @@ public:
     static CString ApplicationName();
 
     static int GetProfileInt(const CString& section, const CString& entry, int defaultValue);
-    static CString GetProfileString(const CString& section, const CString& entry,
-                                    const CString& defaultValue = CString());
+    static CString GetProfileString(
+        const CString& section, const CString& entry, const CString& defaultValue = CString());
     static bool WriteProfileInt(const CString& section, const CString& entry, int value);
     static bool WriteProfileString(const CString& section, const CString& entry, const CString& value);
 };

@@ -8,10 +8,26 @@
 
 namespace fw {
 
-FormatArg::FormatArg(const CString& v) : kind(Text), s(v.ToQString()) {}
-FormatArg::FormatArg(const char16_t* v) : kind(Text), s(v ? QString::fromUtf16(v) : QString()) {}
-FormatArg::FormatArg(const char* v) : kind(Text), s(v ? QString::fromUtf8(v) : QString()) {}
-FormatArg::FormatArg(const wchar_t* v) : kind(Text), s(v ? QString::fromWCharArray(v) : QString()) {}
+FormatArg::FormatArg(const CString& v)
+    : kind(Text)
+    , s(v.ToQString())
+{
+}
+FormatArg::FormatArg(const char16_t* v)
+    : kind(Text)
+    , s(v ? QString::fromUtf16(v) : QString())
+{
+}
+FormatArg::FormatArg(const char* v)
+    : kind(Text)
+    , s(v ? QString::fromUtf8(v) : QString())
+{
+}
+FormatArg::FormatArg(const wchar_t* v)
+    : kind(Text)
+    , s(v ? QString::fromWCharArray(v) : QString())
+{
+}
 
 namespace {
 
@@ -140,8 +156,7 @@ QString FormatPrintf(const QString& format, const FormatArg* args, int count)
             if (m == QChar('h')) {
                 shortArg = true;
                 ++j;
-            } else if (m == QChar('l') || m == QChar('L') || m == QChar('z') || m == QChar('j')
-                       || m == QChar('t')) {
+            } else if (m == QChar('l') || m == QChar('L') || m == QChar('z') || m == QChar('j') || m == QChar('t')) {
                 ++j;
             } else if (m == QChar('I') && j + 2 < n && format.mid(j, 3) == QLatin1String("I64")) {
                 wideArg = true;
@@ -203,7 +218,8 @@ QString FormatPrintf(const QString& format, const FormatArg* args, int count)
             const FormatArg* a = take();
             QString body;
             if (a) {
-                const char32_t code = char32_t(a->kind == FormatArg::UInt ? a->u : static_cast<unsigned long long>(a->i));
+                const char32_t code
+                    = char32_t(a->kind == FormatArg::UInt ? a->u : static_cast<unsigned long long>(a->i));
                 if (code != 0)
                     body = QString::fromUcs4(&code, 1);
             }
@@ -237,7 +253,10 @@ QString FormatPrintf(const QString& format, const FormatArg* args, int count)
 
 } // namespace fw
 
-CString::CString(char16_t ch, int repeat) : m_s(std::max(repeat, 0), QChar(ch)) {}
+CString::CString(char16_t ch, int repeat)
+    : m_s(std::max(repeat, 0), QChar(ch))
+{
+}
 
 CString CString::FromUtf8(std::string_view s) { return CString(QString::fromUtf8(s.data(), qsizetype(s.size()))); }
 
@@ -377,7 +396,11 @@ CString& CString::MakeReverse()
 }
 
 namespace {
-bool IsSpace(QChar c) { return c == QChar(' ') || c == QChar('\t') || c == QChar('\r') || c == QChar('\n') || c == QChar('\v') || c == QChar('\f'); }
+bool IsSpace(QChar c)
+{
+    return c == QChar(' ') || c == QChar('\t') || c == QChar('\r') || c == QChar('\n') || c == QChar('\v')
+        || c == QChar('\f');
+}
 } // namespace
 
 CString& CString::Trim() { return TrimRight().TrimLeft(); }

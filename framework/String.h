@@ -25,30 +25,108 @@ struct FormatArg
     QString s;
     const void* p = nullptr;
 
-    FormatArg(int v) : kind(Int), i(v) {}
-    FormatArg(long v) : kind(Int), wide(sizeof(long) > 4), i(v) {}
-    FormatArg(long long v) : kind(Int), wide(true), i(v) {}
-    FormatArg(short v) : kind(Int), i(v) {}
-    FormatArg(signed char v) : kind(Int), i(v) {}
-    FormatArg(char v) : kind(Int), i(static_cast<unsigned char>(v)) {}
-    FormatArg(bool v) : kind(Int), i(v ? 1 : 0) {}
-    FormatArg(unsigned v) : kind(UInt), u(v) {}
-    FormatArg(unsigned long v) : kind(UInt), wide(sizeof(long) > 4), u(v) {}
-    FormatArg(unsigned long long v) : kind(UInt), wide(true), u(v) {}
-    FormatArg(unsigned short v) : kind(UInt), u(v) {}
-    FormatArg(unsigned char v) : kind(UInt), u(v) {}
-    FormatArg(char16_t v) : kind(UInt), u(v) {}
-    FormatArg(wchar_t v) : kind(UInt), u(static_cast<unsigned long long>(v)) {}
-    FormatArg(double v) : kind(Double), d(v) {}
-    FormatArg(float v) : kind(Double), d(v) {}
+    FormatArg(int v)
+        : kind(Int)
+        , i(v)
+    {
+    }
+    FormatArg(long v)
+        : kind(Int)
+        , wide(sizeof(long) > 4)
+        , i(v)
+    {
+    }
+    FormatArg(long long v)
+        : kind(Int)
+        , wide(true)
+        , i(v)
+    {
+    }
+    FormatArg(short v)
+        : kind(Int)
+        , i(v)
+    {
+    }
+    FormatArg(signed char v)
+        : kind(Int)
+        , i(v)
+    {
+    }
+    FormatArg(char v)
+        : kind(Int)
+        , i(static_cast<unsigned char>(v))
+    {
+    }
+    FormatArg(bool v)
+        : kind(Int)
+        , i(v ? 1 : 0)
+    {
+    }
+    FormatArg(unsigned v)
+        : kind(UInt)
+        , u(v)
+    {
+    }
+    FormatArg(unsigned long v)
+        : kind(UInt)
+        , wide(sizeof(long) > 4)
+        , u(v)
+    {
+    }
+    FormatArg(unsigned long long v)
+        : kind(UInt)
+        , wide(true)
+        , u(v)
+    {
+    }
+    FormatArg(unsigned short v)
+        : kind(UInt)
+        , u(v)
+    {
+    }
+    FormatArg(unsigned char v)
+        : kind(UInt)
+        , u(v)
+    {
+    }
+    FormatArg(char16_t v)
+        : kind(UInt)
+        , u(v)
+    {
+    }
+    FormatArg(wchar_t v)
+        : kind(UInt)
+        , u(static_cast<unsigned long long>(v))
+    {
+    }
+    FormatArg(double v)
+        : kind(Double)
+        , d(v)
+    {
+    }
+    FormatArg(float v)
+        : kind(Double)
+        , d(v)
+    {
+    }
     FormatArg(const CString& v);
-    FormatArg(const QString& v) : kind(Text), s(v) {}
+    FormatArg(const QString& v)
+        : kind(Text)
+        , s(v)
+    {
+    }
     FormatArg(const char16_t* v);
     FormatArg(const char* v);
     FormatArg(const wchar_t* v);
-    FormatArg(const void* v) : kind(Pointer), p(v) {}
+    FormatArg(const void* v)
+        : kind(Pointer)
+        , p(v)
+    {
+    }
     template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
-    FormatArg(E v) : kind(Int), i(static_cast<long long>(v))
+    FormatArg(E v)
+        : kind(Int)
+        , i(static_cast<long long>(v))
     {
     }
 };
@@ -66,11 +144,26 @@ public:
     CString& operator=(const CString&) = default;
     CString& operator=(CString&&) noexcept = default;
 
-    CString(const QString& s) : m_s(s) {}
-    CString(const char16_t* s) : m_s(s ? QString::fromUtf16(s) : QString()) {}
-    CString(const char16_t* s, int length) : m_s(QString::fromUtf16(s, length)) {}
-    CString(const char* utf8) : m_s(utf8 ? QString::fromUtf8(utf8) : QString()) {}
-    CString(const wchar_t* s) : m_s(s ? QString::fromWCharArray(s) : QString()) {}
+    CString(const QString& s)
+        : m_s(s)
+    {
+    }
+    CString(const char16_t* s)
+        : m_s(s ? QString::fromUtf16(s) : QString())
+    {
+    }
+    CString(const char16_t* s, int length)
+        : m_s(QString::fromUtf16(s, length))
+    {
+    }
+    CString(const char* utf8)
+        : m_s(utf8 ? QString::fromUtf8(utf8) : QString())
+    {
+    }
+    CString(const wchar_t* s)
+        : m_s(s ? QString::fromWCharArray(s) : QString())
+    {
+    }
     CString(char16_t ch, int repeat = 1);
 
     // Conversions.
@@ -151,14 +244,12 @@ public:
     CString& operator+=(const char* o) { return *this += CString(o); }
 
     // printf-style formatting in the C conventions.
-    template <class... A>
-    void Format(const CString& format, const A&... args)
+    template <class... A> void Format(const CString& format, const A&... args)
     {
         const fw::FormatArg list[] = {fw::FormatArg(args)..., fw::FormatArg(0)};
         m_s = fw::FormatPrintf(format.m_s, list, int(sizeof...(A)));
     }
-    template <class... A>
-    void AppendFormat(const CString& format, const A&... args)
+    template <class... A> void AppendFormat(const CString& format, const A&... args)
     {
         const fw::FormatArg list[] = {fw::FormatArg(args)..., fw::FormatArg(0)};
         m_s += fw::FormatPrintf(format.m_s, list, int(sizeof...(A)));
@@ -187,8 +278,7 @@ inline CString operator+(const CString& a, char16_t b)
 inline CString operator+(char16_t a, const CString& b) { return CString(a) + b; }
 
 // Free form of Format for expressions.
-template <class... A>
-CString FormatString(const CString& format, const A&... args)
+template <class... A> CString FormatString(const CString& format, const A&... args)
 {
     CString s;
     s.Format(format, args...);

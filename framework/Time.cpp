@@ -27,7 +27,7 @@ CString FormatTm(const std::tm& tm, const CString& format)
 
 CTime::CTime(int year, int month, int day, int hour, int minute, int second, int dst)
 {
-    std::tm tm{};
+    std::tm tm {};
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;
     tm.tm_mday = day;
@@ -41,13 +41,13 @@ CTime::CTime(int year, int month, int day, int hour, int minute, int second, int
 
 CTime CTime::GetCurrentTime() { return CTime(int64_t(std::time(nullptr))); }
 
-#define CTIME_FIELD(name, expr)                                                                    \
-    int CTime::name() const                                                                        \
-    {                                                                                              \
-        std::tm tm{};                                                                              \
-        if (!LocalFields(m_t, tm))                                                                 \
-            return 0;                                                                              \
-        return expr;                                                                               \
+#define CTIME_FIELD(name, expr)                                                                                        \
+    int CTime::name() const                                                                                            \
+    {                                                                                                                  \
+        std::tm tm {};                                                                                                 \
+        if (!LocalFields(m_t, tm))                                                                                     \
+            return 0;                                                                                                  \
+        return expr;                                                                                                   \
     }
 CTIME_FIELD(GetYear, tm.tm_year + 1900)
 CTIME_FIELD(GetMonth, tm.tm_mon + 1)
@@ -60,7 +60,7 @@ CTIME_FIELD(GetDayOfWeek, tm.tm_wday + 1)
 
 CString CTime::Format(const CString& format) const
 {
-    std::tm tm{};
+    std::tm tm {};
     if (!LocalFields(m_t, tm))
         return CString();
     return FormatTm(tm, format);
@@ -79,15 +79,14 @@ COleDateTime::COleDateTime(int year, int month, int day, int hour, int minute, i
 COleDateTime COleDateTime::GetCurrentTime()
 {
     CTime now = CTime::GetCurrentTime();
-    return COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), now.GetHour(), now.GetMinute(),
-                        now.GetSecond());
+    return COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), now.GetHour(), now.GetMinute(), now.GetSecond());
 }
 
 int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute, int second)
 {
     QDate d(year, month, day);
-    if (year < 100 || year > 9999 || !d.isValid() || hour < 0 || hour > 23 || minute < 0 || minute > 59
-        || second < 0 || second > 59) {
+    if (year < 100 || year > 9999 || !d.isValid() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0
+        || second > 59) {
         m_status = invalid;
         m_dt = 0;
         return 1;
@@ -110,7 +109,7 @@ COleDateTime::Fields COleDateTime::Split() const
         whole += m_dt >= 0 ? 1 : -1;
     }
     QDate d = kEpoch.addDays(static_cast<qint64>(whole));
-    return Fields{d.year(), d.month(), d.day(), int(secs / 3600), int((secs / 60) % 60), int(secs % 60)};
+    return Fields {d.year(), d.month(), d.day(), int(secs / 3600), int((secs / 60) % 60), int(secs % 60)};
 }
 
 int COleDateTime::GetYear() const { return m_status == valid ? Split().year : -1; }
@@ -125,7 +124,7 @@ CString COleDateTime::Format(const CString& format) const
     if (m_status != valid)
         return CString();
     Fields f = Split();
-    std::tm tm{};
+    std::tm tm {};
     tm.tm_year = f.year - 1900;
     tm.tm_mon = f.month - 1;
     tm.tm_mday = f.day;

@@ -10,7 +10,10 @@ class CTime
 {
 public:
     CTime() = default;
-    explicit CTime(int64_t seconds) : m_t(seconds) {}
+    explicit CTime(int64_t seconds)
+        : m_t(seconds)
+    {
+    }
     // Local time of the fields; dst < 0 lets the system decide daylight saving.
     CTime(int year, int month, int day, int hour, int minute, int second, int dst = -1);
 
@@ -41,7 +44,10 @@ public:
 
     COleDateTime() = default;
     COleDateTime(int year, int month, int day, int hour, int minute, int second);
-    explicit COleDateTime(double days) : m_dt(days) {}
+    explicit COleDateTime(double days)
+        : m_dt(days)
+    {
+    }
 
     static COleDateTime GetCurrentTime();
     // Sets the fields; an impossible date leaves the value invalid.

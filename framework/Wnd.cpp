@@ -88,7 +88,7 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) { return W
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Queue().push_back(Posted{this, message, wParam, lParam});
+    Queue().push_back(Posted {this, message, wParam, lParam});
     if (Waker* w = TheWaker())
         QCoreApplication::postEvent(w, new QEvent(kPostedEvent));
     return TRUE;
@@ -111,6 +111,5 @@ void DispatchPostedMessages()
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
-    while (DeliverOne()) {
-    }
+    while (DeliverOne()) { }
 }

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <cmath>
 
-
 bool IsZero(double v, double eps) { return std::fabs(v) < eps; }
 bool IsNearlyEqual(double a, double b, double eps) { return std::fabs(a - b) < eps; }
 bool IsGreater(double a, double b, double eps) { return a - b > eps; }
@@ -141,8 +140,7 @@ CString FormatDouble(double v, int decimals)
 {
     if (v == BLANK_DOUBLE)
         return CString();
-    static const char16_t* const formats[] = {u"%.0f", u"%.1f", u"%.2f", u"%.3f",
-                                              u"%.4f", u"%.5f", u"%.6f", u"%.7f"};
+    static const char16_t* const formats[] = {u"%.0f", u"%.1f", u"%.2f", u"%.3f", u"%.4f", u"%.5f", u"%.6f", u"%.7f"};
     CString text;
     text.Format(formats[std::clamp(decimals, 0, 7)], v);
     return text;
@@ -210,8 +208,7 @@ bool PlainDecimalChars(const CString& t)
 {
     for (int i = 0; i < t.GetLength(); ++i) {
         const char16_t c = t[i];
-        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'+' || c == u'-' || c == u'e' || c == u'E'
-              || c == u'\t'))
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'+' || c == u'-' || c == u'e' || c == u'E' || c == u'\t'))
             return false;
     }
     return true;
@@ -298,10 +295,7 @@ CTime StrToTime(const CString& text, CString* message)
 }
 
 namespace {
-bool IsHalfWidth(char16_t c)
-{
-    return c < 0x80 || (c >= 0xFF61 && c <= 0xFFDC) || (c >= 0xFFE8 && c <= 0xFFEE);
-}
+bool IsHalfWidth(char16_t c) { return c < 0x80 || (c >= 0xFF61 && c <= 0xFFDC) || (c >= 0xFFE8 && c <= 0xFFEE); }
 } // namespace
 
 int GetStrWidth(const CString& text, CArray<int>* widths)
@@ -343,7 +337,7 @@ CString GetModuleDir(HINSTANCE module)
 void CreateStdFont(CFont& font, int height, const CString& face)
 {
     font.CreateFont(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                    DEFAULT_QUALITY, FIXED_PITCH | FF_ROMAN, face);
+        DEFAULT_QUALITY, FIXED_PITCH | FF_ROMAN, face);
 }
 
 void SplitRGB(COLORREF color, int& r, int& g, int& b)

@@ -75,16 +75,14 @@ void CDPointM::Load(CArchive& ar)
 namespace {
 
 // Along the dominant axis of the segment, strictly between its ends.
-template <class P>
-bool StrictlyInside(const P& e1, const P& e2, const P& p)
+template <class P> bool StrictlyInside(const P& e1, const P& e2, const P& p)
 {
     if (std::fabs(e1.x - e2.x) > std::fabs(e1.y - e2.y))
         return std::min(e1.x, e2.x) < p.x && p.x < std::max(e1.x, e2.x);
     return std::min(e1.y, e2.y) < p.y && p.y < std::max(e1.y, e2.y);
 }
 
-template <class P>
-int CrossLLImpl(double tol, const P& a1, const P& a2, const P& b1, const P& b2, P& out)
+template <class P> int CrossLLImpl(double tol, const P& a1, const P& a2, const P& b1, const P& b2, P& out)
 {
     if ((a1 == b1 && a2 == b2) || (a1 == b2 && a2 == b1))
         return -1;
@@ -144,8 +142,7 @@ int CrossLL(double tol, const CDPoint* a1, const CDPoint* a2, const CDPoint* b1,
     return CrossLLImpl(tol, *a1, *a2, *b1, *b2, out);
 }
 
-int CrossLL(double tol, const CDPointM* a1, const CDPointM* a2, const CDPointM* b1, const CDPointM* b2,
-            CDPointM& out)
+int CrossLL(double tol, const CDPointM* a1, const CDPointM* a2, const CDPointM* b1, const CDPointM* b2, CDPointM& out)
 {
     return CrossLLImpl(tol, *a1, *a2, *b1, *b2, out);
 }

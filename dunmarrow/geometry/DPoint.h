@@ -17,8 +17,12 @@ public:
     int flag = 0;
 
     CDPoint() = default;
-    CDPoint(double px, double py) : x(px), y(py) {}
-    ~CDPoint() {}
+    CDPoint(double px, double py)
+        : x(px)
+        , y(py)
+    {
+    }
+    ~CDPoint() { }
 
     void Init();
     bool IsValid() const { return x != BLANK_DOUBLE && y != BLANK_DOUBLE; }
@@ -46,9 +50,18 @@ public:
     int flag = 0;
 
     CDPointM() = default;
-    CDPointM(double px, double py) : x(px), y(py) {}
-    explicit CDPointM(const CDPointM* other) : x(other->x), y(other->y), flag(other->flag) {}
-    ~CDPointM() {}
+    CDPointM(double px, double py)
+        : x(px)
+        , y(py)
+    {
+    }
+    explicit CDPointM(const CDPointM* other)
+        : x(other->x)
+        , y(other->y)
+        , flag(other->flag)
+    {
+    }
+    ~CDPointM() { }
 
     void Init();
     bool IsValid() const { return x != BLANK_DOUBLE && y != BLANK_DOUBLE; }
@@ -79,8 +92,7 @@ public:
 // vertical/horizontal; else 1 when on A, +2 when on B (0..3). tol is the
 // distance from an end within which the crossing counts as on the segment.
 int CrossLL(double tol, const CDPoint* a1, const CDPoint* a2, const CDPoint* b1, const CDPoint* b2, CDPoint& out);
-int CrossLL(double tol, const CDPointM* a1, const CDPointM* a2, const CDPointM* b1, const CDPointM* b2,
-            CDPointM& out);
+int CrossLL(double tol, const CDPointM* a1, const CDPointM* a2, const CDPointM* b1, const CDPointM* b2, CDPointM& out);
 // Foot of the perpendicular from p on the line p1-p2; 1 when strictly inside.
 int CrossLP(const CDPointM* p1, const CDPointM* p2, const CDPointM* p, CDPointM& out);
 

@@ -22,14 +22,13 @@ QByteArray Store(const std::function<void(CArchive&)>& write, bool unicode = tru
     return bytes;
 }
 
-template <class T>
-T LoadOne(const QByteArray& bytes)
+template <class T> T LoadOne(const QByteArray& bytes)
 {
     QByteArray copy(bytes);
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     CArchive ar(&buffer, CArchive::load);
-    T v{};
+    T v {};
     ar >> v;
     EXPECT_EQ(buffer.pos(), copy.size()) << "the whole record is consumed";
     return v;
@@ -70,7 +69,8 @@ TEST(Archive, ScalarsHaveTheFrameworkWidthsAndByteOrder)
 
 TEST(Archive, ScalarsRoundTrip)
 {
-    QByteArray bytes = Store([](CArchive& ar) { ar << int32_t(-7) << 3.25 << true << BYTE(9) << WORD(65535) << long(-5); });
+    QByteArray bytes
+        = Store([](CArchive& ar) { ar << int32_t(-7) << 3.25 << true << BYTE(9) << WORD(65535) << long(-5); });
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     CArchive ar(&buffer, CArchive::load);
@@ -138,12 +138,12 @@ TEST(Archive, TruncatedOrCorruptDataThrows)
 {
     const QByteArray good = Store([](CArchive& ar) { ar << CString(u"abcdef") << 1.5; });
     const QByteArray cases[] = {
-        good.left(2),                          // inside the string prefix
-        good.left(8),                          // inside the characters
-        good.left(good.size() - 1),            // inside the double
-        Hex("ff fe ff ff ff ff ff ff ff 7f"),  // 2^31-1 characters promised, none there
-        Hex("ff fe ff ff ff ff ff ff ff ff"),  // 64-bit length marker
-        Hex("ff 40 00"),                       // code-page string longer than the data
+        good.left(2), // inside the string prefix
+        good.left(8), // inside the characters
+        good.left(good.size() - 1), // inside the double
+        Hex("ff fe ff ff ff ff ff ff ff 7f"), // 2^31-1 characters promised, none there
+        Hex("ff fe ff ff ff ff ff ff ff ff"), // 64-bit length marker
+        Hex("ff 40 00"), // code-page string longer than the data
     };
     for (const QByteArray& bytes : cases) {
         QByteArray copy(bytes);

@@ -56,8 +56,8 @@ TEST(File, OpenFailuresReportTheirCause)
     CFileException e;
     EXPECT_FALSE(f.Open(CString(dir.filePath(QStringLiteral("missing.bin"))), CFile::modeRead, &e));
     EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
-    EXPECT_FALSE(f.Open(CString(dir.filePath(QStringLiteral("no/such/folder/x.bin"))),
-                        CFile::modeCreate | CFile::modeWrite, &e));
+    EXPECT_FALSE(f.Open(
+        CString(dir.filePath(QStringLiteral("no/such/folder/x.bin"))), CFile::modeCreate | CFile::modeWrite, &e));
     EXPECT_EQ(e.m_cause, CFileException::badPath);
 }
 

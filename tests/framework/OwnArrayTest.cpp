@@ -8,7 +8,11 @@ struct Tracked
 {
     static int alive;
     int value;
-    explicit Tracked(int v = 0) : value(v) { ++alive; }
+    explicit Tracked(int v = 0)
+        : value(v)
+    {
+        ++alive;
+    }
     ~Tracked() { --alive; }
 };
 int Tracked::alive = 0;
@@ -21,19 +25,19 @@ TEST(OwnArray, OwnsAndFreesItsElements)
         COwnArray<Tracked> a;
         a.AddNew(1);
         a.AddNew(2);
-        EXPECT_EQ(a.InsertAtNew(-5, 0)->value, 0);  // below 0 is taken as 0
-        EXPECT_EQ(a.InsertAtNew(99, 3)->value, 3);  // past the end appends
+        EXPECT_EQ(a.InsertAtNew(-5, 0)->value, 0); // below 0 is taken as 0
+        EXPECT_EQ(a.InsertAtNew(99, 3)->value, 3); // past the end appends
         EXPECT_EQ(a.GetSize(), 4);
         EXPECT_EQ(a.GetAt(1)->value, 1);
         a.SetSize(6);
         EXPECT_EQ(a.GetAt(5), nullptr) << "grown slots are empty";
         a.SetAtNew(5, 9);
         EXPECT_EQ(Tracked::alive, 5);
-        a.SetAtNew(5, 10);  // the slot's old element is freed
+        a.SetAtNew(5, 10); // the slot's old element is freed
         EXPECT_EQ(Tracked::alive, 5);
         a.RemoveAt(0);
         EXPECT_EQ(Tracked::alive, 4);
-        a.SetSize(2);  // dropped elements are freed
+        a.SetSize(2); // dropped elements are freed
         EXPECT_EQ(Tracked::alive, 2);
     }
     EXPECT_EQ(Tracked::alive, 0);

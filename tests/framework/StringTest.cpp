@@ -22,23 +22,13 @@ TEST(CString, FormatFollowsTheCConventions)
         const char* expected;
     };
     const Case cases[] = {
-        {F(u"%d", 42), "42"},
-        {F(u"%5d|%-5d|%05d", 7, 7, 7), "    7|7    |00007"},
-        {F(u"%.3f", 2.0005), "2.001"},
-        {F(u"%.0f", 2.5), "2"},
-        {F(u"%.2f", -0.125), "-0.12"},
-        {F(u"%.10f", 0.1), "0.1000000000"},
-        {F(u"%g", 1e-5), "1e-05"},
-        {F(u"%x %X", 255, 255), "ff FF"},
-        {F(u"%x", -1), "ffffffff"},
+        {F(u"%d", 42), "42"}, {F(u"%5d|%-5d|%05d", 7, 7, 7), "    7|7    |00007"}, {F(u"%.3f", 2.0005), "2.001"},
+        {F(u"%.0f", 2.5), "2"}, {F(u"%.2f", -0.125), "-0.12"}, {F(u"%.10f", 0.1), "0.1000000000"},
+        {F(u"%g", 1e-5), "1e-05"}, {F(u"%x %X", 255, 255), "ff FF"}, {F(u"%x", -1), "ffffffff"},
         {F(u"%s=%s", CString(u"深さ"), u"GL-1.0"), "深さ=GL-1.0"},
-        {F(u"[%6s][%-6s]", u"ab", u"ab"), "[    ab][ab    ]"},
-        {F(u"%.2s", u"abcdef"), "ab"},
-        {F(u"%c%c", u'Ｎ', 'x'), "Ｎx"},
-        {F(u"100%%"), "100%"},
-        {F(u"%4d %2d %2d", 2024, 3, 5), "2024  3  5"},
-        {F(u"%ld/%I64d", long(-3), (long long)(1) << 40), "-3/1099511627776"},
-        {F(u"%*d", 4, 1), "   1"},
+        {F(u"[%6s][%-6s]", u"ab", u"ab"), "[    ab][ab    ]"}, {F(u"%.2s", u"abcdef"), "ab"},
+        {F(u"%c%c", u'Ｎ', 'x'), "Ｎx"}, {F(u"100%%"), "100%"}, {F(u"%4d %2d %2d", 2024, 3, 5), "2024  3  5"},
+        {F(u"%ld/%I64d", long(-3), (long long)(1) << 40), "-3/1099511627776"}, {F(u"%*d", 4, 1), "   1"},
         {F(u"%d %d", 1), "1 0"}, // a missing argument prints as zero, never reads garbage
     };
     for (const Case& c : cases)
@@ -93,7 +83,7 @@ TEST(CString, EditingMembers)
     std::vector<std::string> tokens;
     for (CString t = list.Tokenize(CString(u", "), pos); pos >= 0; t = list.Tokenize(CString(u", "), pos))
         tokens.push_back(t.ToUtf8());
-    EXPECT_EQ(tokens, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(tokens, (std::vector<std::string> {"1", "2", "3"}));
 }
 
 TEST(CodePage932, ConvertsJapaneseTextBothWays)
