@@ -2,7 +2,10 @@
 // surveyed ground of an analysis point.
 #include "liquefaction/PrmAnalyze.h"
 #include "liquefaction/PrmAnapack.h"
+#include "framework/XmlLite.h"
 #include "model/xml/XMLLiteParse.h"
+
+#include <vector>
 
 namespace {
 
@@ -41,6 +44,89 @@ constexpr double kVersionMm = 4.0;
 // Depth below the test's start depth at which a penetration test counts.
 constexpr double kSptFixedOffset = 0.15;
 
+// The values of one repeated entry (a penetration test, a layer of one
+// classification) stand together in one enclosing element. They are paired
+// by that element, not by their position in each list: an entry with an
+// empty or missing value would otherwise shift the later values of that list
+// onto the wrong entries (a second class name onto the layer below).
+struct EntryGroup
+{
+    std::vector<const char16_t*> tags; // tags[0] is the entry's depth
+    std::vector<std::vector<CString>> values;
+    std::vector<std::vector<bool>> seen;
+    std::vector<long long> parents;
+
+    explicit EntryGroup(std::initializer_list<const char16_t*> t)
+        : tags(t)
+    {
+    }
+    int Count() const { return int(values.size()); }
+    CString Value(int entry, int tag) const { return values[size_t(entry)][size_t(tag)]; }
+    bool HasDepth(int entry) const { return seen[size_t(entry)][0]; }
+};
+
+// The text of the element the reader stands on, up to its end.
+CString ElementText(CXmlLiteReader& reader)
+{
+    CString text;
+    if (reader.IsEmptyElement())
+        return text;
+    int depth = 1;
+    XmlNodeType type;
+    while (depth > 0 && reader.Read(type)) {
+        if (type == XmlNodeType_Element && !reader.IsEmptyElement())
+            ++depth;
+        else if (type == XmlNodeType_EndElement)
+            --depth;
+        else if (depth == 1 && (type == XmlNodeType_Text || type == XmlNodeType_CDATA))
+            text += reader.GetValue();
+    }
+    return text;
+}
+
+bool ReadEntryGroups(const CString& path, const std::vector<EntryGroup*>& groups)
+{
+    CXmlLiteReader reader;
+    if (!reader.Open(path))
+        return false;
+    std::vector<long long> open; // ids of the enclosing elements
+    long long nextId = 0;
+    XmlNodeType type;
+    while (reader.Read(type)) {
+        if (type == XmlNodeType_EndElement) {
+            if (!open.empty())
+                open.pop_back();
+            continue;
+        }
+        if (type != XmlNodeType_Element)
+            continue;
+        const CString name = reader.GetLocalName();
+        bool taken = false;
+        for (EntryGroup* g : groups) {
+            for (size_t t = 0; t < g->tags.size() && !taken; ++t) {
+                if (name != CString(g->tags[t]))
+                    continue;
+                const long long parent = open.empty() ? -1 : open.back();
+                // A new entry starts with a new enclosing element, or when
+                // the same value comes twice within one (a flat list).
+                if (g->values.empty() || g->parents.back() != parent || g->seen.back()[t]) {
+                    g->values.emplace_back(g->tags.size());
+                    g->seen.emplace_back(g->tags.size(), false);
+                    g->parents.push_back(parent);
+                }
+                g->values.back()[t] = ElementText(reader);
+                g->seen.back()[t] = true;
+                taken = true;
+            }
+            if (taken)
+                break;
+        }
+        if (!taken && !reader.IsEmptyElement())
+            open.push_back(nextId++);
+    }
+    return !reader.HasError();
+}
+
 } // namespace
 
 double CPrmAnalyze::getDTDVersion(CXMLLiteParse& xml) { return StrToDouble(xml.GetValue(kVersion), 3); }
@@ -51,9 +137,7 @@ bool CPrmAnalyze::OpenXML(const CString& path, int depthMode, int waterMode)
     for (const char16_t* tag : {kVersion, kName, kNumber, kLonDeg, kLonMin, kLonSec, kLatDeg, kLatMin, kLatSec, kStart,
              kEnd, kElevation, kDigOld, kDig, kSurvey})
         xml.AddTag(tag);
-    for (const char16_t* tag : {kSptDepth, kSptBlows, kSptPenetration, kWater, kClassDepth, kClass1, kClass2,
-             kRockDepth, kRockName, kGeoDepth, kGeoName})
-        xml.AddMultiTag(tag);
+    xml.AddMultiTag(kWater);
     if (!xml.ReadXml(path, false))
         return false;
 
@@ -89,9 +173,18 @@ bool CPrmAnalyze::OpenXML(const CString& path, int depthMode, int waterMode)
 
     m_strRemark = xml.GetValue(kSurvey) + periodNote;
 
-    for (int j = 0; j < xml.GetMultiCount(kSptDepth); ++j) {
-        const CString blowText = xml.GetMultiValue(kSptBlows, j);
-        const CString penetrationText = xml.GetMultiValue(kSptPenetration, j);
+    EntryGroup spt {kSptDepth, kSptBlows, kSptPenetration};
+    EntryGroup classes {kClassDepth, kClass1, kClass2};
+    EntryGroup rocks {kRockDepth, kRockName};
+    EntryGroup geology {kGeoDepth, kGeoName};
+    if (!ReadEntryGroups(path, {&spt, &classes, &rocks, &geology}))
+        return false;
+
+    for (int j = 0; j < spt.Count(); ++j) {
+        if (!spt.HasDepth(j))
+            continue;
+        const CString blowText = spt.Value(j, 1);
+        const CString penetrationText = spt.Value(j, 2);
         const double blows = StrToDouble(blowText, 3);
         const double penetration = StrToDouble(penetrationText, 3);
         CString nText = blowText;
@@ -101,7 +194,7 @@ bool CPrmAnalyze::OpenXML(const CString& path, int depthMode, int waterMode)
             const double n = blows * (mm ? 300.0 : 30.0) / penetration + 0.5;
             nText.Format(u"%d", int(n));
         }
-        const double start = StrToDouble(xml.GetMultiValue(kSptDepth, j), 3);
+        const double start = StrToDouble(spt.Value(j, 0), 3);
         double depth = BLANK_DOUBLE;
         if (IsValidValue(start)) {
             const double offset
@@ -119,18 +212,22 @@ bool CPrmAnalyze::OpenXML(const CString& path, int depthMode, int waterMode)
         layer->depth = StrToDouble(depthText, 3);
         layer->name = name;
     };
-    for (int j = 0; j < xml.GetMultiCount(kClassDepth); ++j) {
-        CString name = xml.GetMultiValue(kClass1, j);
-        const CString second = xml.GetMultiValue(kClass2, j);
+    for (int j = 0; j < classes.Count(); ++j) {
+        if (!classes.HasDepth(j))
+            continue;
+        CString name = classes.Value(j, 1);
+        const CString second = classes.Value(j, 2);
         if (!second.IsEmpty())
             name += CString(u",") + second;
-        addLayer(xml.GetMultiValue(kClassDepth, j), name);
+        addLayer(classes.Value(j, 0), name);
     }
-    for (int j = 0; j < xml.GetMultiCount(kRockDepth); ++j)
-        addLayer(xml.GetMultiValue(kRockDepth, j), xml.GetMultiValue(kRockName, j));
+    for (int j = 0; j < rocks.Count(); ++j)
+        if (rocks.HasDepth(j))
+            addLayer(rocks.Value(j, 0), rocks.Value(j, 1));
     if (mm)
-        for (int j = 0; j < xml.GetMultiCount(kGeoDepth); ++j)
-            addLayer(xml.GetMultiValue(kGeoDepth, j), xml.GetMultiValue(kGeoName, j));
+        for (int j = 0; j < geology.Count(); ++j)
+            if (geology.HasDepth(j))
+                addLayer(geology.Value(j, 0), geology.Value(j, 1));
     return true;
 }
 

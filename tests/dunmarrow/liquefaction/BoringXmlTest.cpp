@@ -114,6 +114,32 @@ TEST_F(BoringXml, VersionFourFileFillsTheSurveyedGround)
     }
 }
 
+TEST_F(BoringXml, AnEmptyValueStaysWithItsOwnEntry)
+{
+    auto layer = [](const char* depth, const char* first, const char* second, bool wrapped) {
+        const QString inner = QStringLiteral("<土質岩種区分_下端深度>%1</土質岩種区分_下端深度>"
+                                             "<土質岩種区分_土質岩種区分1>%2</土質岩種区分_土質岩種区分1>"
+                                             "<土質岩種区分_土質岩種区分2>%3</土質岩種区分_土質岩種区分2>")
+                                  .arg(QString::fromUtf8(depth), QString::fromUtf8(first), QString::fromUtf8(second));
+        return wrapped ? QStringLiteral("<土質岩種区分>") + inner + QStringLiteral("</土質岩種区分>") : inner;
+    };
+    // Entries wrapped in their own elements, and the same values as one flat list.
+    for (bool wrapped : {true, false}) {
+        const QString body = kHeader4 + Spt("1.00", "", "300") + Spt("2.00", "12", "300")
+            + layer("1.5", "砂", "", wrapped) + layer("3.0", "粘土", "礫混じり", wrapped);
+        const QString path = Write(QStringLiteral("gaps.xml"), Document(body));
+        CPrmAnapack p(0);
+        ASSERT_TRUE(p.OpenXML(CString(path), 0, 0));
+        const CPrmAnalyze& g = std::as_const(p).Inspet();
+        ASSERT_EQ(g.boring().GetSize(), 2);
+        EXPECT_EQ(g.boring().GetAt(0)->N, BLANK_DOUBLE) << "the first test has no blow count";
+        EXPECT_DOUBLE_EQ(g.boring().GetAt(1)->N, 12);
+        ASSERT_EQ(g.soil().GetSize(), 2);
+        EXPECT_EQ(g.soil().GetAt(0)->name, u"砂") << wrapped;
+        EXPECT_EQ(g.soil().GetAt(1)->name, u"粘土,礫混じり") << wrapped;
+    }
+}
+
 TEST_F(BoringXml, OlderVersionsCountInCentimetres)
 {
     const QString body = QStringLiteral("<DTD_version>3.00</DTD_version><総掘進長>20.5</総掘進長><総削孔長>1</総削孔長>"
