@@ -1,4 +1,4 @@
-#include "ArchiveBytes.h"
+#include "common/ArchiveBytes.h"
 #include "PolyFixture.h"
 
 #include "framework/DC.h"
@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-using namespace geomtest;
+using namespace testsupport;
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "ArchiveBytes.h"
+#include "common/ArchiveBytes.h"
 #include "geometry/DLine.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-using geomtest::LoadBytes;
-using geomtest::StoreBytes;
+using testsupport::LoadBytes;
+using testsupport::StoreBytes;
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "framework/Archive.h"
+#include "common/ArchiveBytes.h"
 #include "geometry/DPoint.h"
 
-#include <QBuffer>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -135,24 +134,16 @@ TEST(DPoint, AnglesTurnInOppositeSensesPerType)
 
 TEST(DPoint, RecordIsTwentyBytesAndRoundTrips)
 {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        CArchive ar(&buffer, CArchive::store);
-        CDPointM p(1.5, -2.0);
-        p.flag = 3;
-        p.Store(ar);
-    }
+    CDPointM p(1.5, -2.0);
+    p.flag = 3;
+    const QByteArray bytes = testsupport::StoreBytes([&](CArchive& ar) { p.Store(ar); });
     ASSERT_EQ(bytes.size(), 20);
     EXPECT_EQ(bytes.toHex(' '), QByteArray("00 00 00 00 00 00 f8 3f 00 00 00 00 00 00 00 c0 03 00 00 00"));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
     CDPointM q;
-    q.Load(ar);
+    EXPECT_TRUE(testsupport::LoadBytes(bytes, [&](CArchive& ar) { q.Load(ar); }));
     EXPECT_EQ(q.x, 1.5);
     EXPECT_EQ(q.y, -2.0);
     EXPECT_EQ(q.flag, 3);
-    EXPECT_THROW(q.Load(ar), CArchiveException) << "nothing left to read";
+    EXPECT_THROW(testsupport::LoadBytes(QByteArray(), [&](CArchive& ar) { q.Load(ar); }), CArchiveException)
+        << "nothing left to read";
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-using namespace geomtest;
+using namespace testsupport;
 
 using FlagList = std::vector<int>;
 

@@ -1,9 +1,9 @@
-#include "ArchiveBytes.h"
+#include "common/ArchiveBytes.h"
 #include "PolyFixture.h"
 
 #include <cmath>
 
-using namespace geomtest;
+using namespace testsupport;
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "ArchiveBytes.h"
+#include "common/ArchiveBytes.h"
 #include "PolyFixture.h"
 
 #include "geometry/DPolyString.h"
 
 #include <stdexcept>
 
-using namespace geomtest;
+using namespace testsupport;
 
 namespace {
 

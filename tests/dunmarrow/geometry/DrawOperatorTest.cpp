@@ -1,6 +1,6 @@
 // The drawing operator of schematic figures, the F point templates it draws,
 // and the section drawing settings.
-#include "ArchiveBytes.h"
+#include "common/ArchiveBytes.h"
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
 #include "framework/GdiObject.h"
@@ -219,17 +219,17 @@ TEST(DrawSetM, DefaultsCompareAndRoundTrip)
 
     e._fontSize = 12;
     e._meshColor = RGB(1, 2, 3);
-    const QByteArray bytes = geomtest::StoreBytes([&](CArchive& ar) { e.Store(ar, 101); });
+    const QByteArray bytes = testsupport::StoreBytes([&](CArchive& ar) { e.Store(ar, 101); });
     EXPECT_EQ(bytes.size(), 20);
     EXPECT_EQ(bytes.mid(8, 4), QByteArray("\x01\x02\x03\x00", 4));
     CDrawSetM loaded;
-    geomtest::LoadBytes(bytes, [&](CArchive& ar) { loaded.Load(ar, 101); });
+    testsupport::LoadBytes(bytes, [&](CArchive& ar) { loaded.Load(ar, 101); });
     EXPECT_TRUE(loaded.IsSame(&e));
     EXPECT_EQ(loaded._extra, 1);
 
     // A short record throws and leaves the settings as they were.
     CDrawSetM kept;
-    EXPECT_THROW(geomtest::LoadBytes(bytes.left(18), [&](CArchive& ar) { kept.Load(ar, 101); }), CArchiveException);
+    EXPECT_THROW(testsupport::LoadBytes(bytes.left(18), [&](CArchive& ar) { kept.Load(ar, 101); }), CArchiveException);
     EXPECT_TRUE(kept.IsSame(&d));
 
     CDrawSetM copy;

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace geomtest {
+namespace testsupport {
 
 using Coords = std::vector<std::pair<double, double>>;
 
@@ -53,4 +53,4 @@ inline std::vector<int> Flags(const CDPolyM& poly)
     return flags;
 }
 
-} // namespace geomtest
+} // namespace testsupport

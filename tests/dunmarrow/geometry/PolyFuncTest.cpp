@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-using namespace geomtest;
+using namespace testsupport;
 
 TEST(PolyFunc, RectangleAndAxisSegments)
 {

@@ -1,10 +1,10 @@
-#include "ArchiveBytes.h"
+#include "common/ArchiveBytes.h"
 #include "PolyFixture.h"
 #include "geometry/DPolyMArray.h"
 
 #include <cmath>
 
-using namespace geomtest;
+using namespace testsupport;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ArchiveBytes.h"
+#include "common/ArchiveBytes.h"
 #include "geometry/DLine.h"
 #include "geometry/LineCross.h"
 #include "geometry/QuadCurve.h"
@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-using geomtest::LoadBytes;
-using geomtest::StoreBytes;
+using testsupport::LoadBytes;
+using testsupport::StoreBytes;
 
 namespace {
 

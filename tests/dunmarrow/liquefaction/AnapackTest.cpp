@@ -105,7 +105,7 @@ void WriteOldPointTail(CArchive& ar, int version)
 std::unique_ptr<CPrmAnapack> LoadPoint(const QByteArray& bytes, int version, int type)
 {
     auto p = std::make_unique<CPrmAnapack>(type);
-    EXPECT_TRUE(recordarchive::Read(bytes, [&](CArchive& ar) { p->Load(ar, version, type); }));
+    EXPECT_TRUE(testsupport::LoadBytes(bytes, [&](CArchive& ar) { p->Load(ar, version, type); }));
     return p;
 }
 
@@ -173,19 +173,19 @@ TEST(Anapack, RecordRoundTrip)
     for (int type = 0; type < 10; ++type) {
         SCOPED_TRACE(type);
         auto p = FullPoint(type);
-        const QByteArray bytes = recordarchive::Write([&](CArchive& ar) { p->Store(ar, kCur); });
+        const QByteArray bytes = testsupport::StoreBytes([&](CArchive& ar) { p->Store(ar, kCur); });
         auto back = LoadPoint(bytes, kCur, type);
         EXPECT_TRUE(back->IsSame(*p));
         EXPECT_EQ(back->Plan().bCalcLiquid(), 1);
         EXPECT_EQ(&back->test(), back->Plan().pTest());
         EXPECT_EQ(&back->test(), back->Inspet().pTest());
         // Storing again gives the same bytes: nothing was lost or added.
-        EXPECT_EQ(recordarchive::Write([&](CArchive& ar) { back->Store(ar, kCur); }), bytes);
+        EXPECT_EQ(testsupport::StoreBytes([&](CArchive& ar) { back->Store(ar, kCur); }), bytes);
     }
 
     // Results of files before the current layout count as not computed.
     auto p = FullPoint(5);
-    const QByteArray bytes = recordarchive::Write([&](CArchive& ar) { p->Store(ar, 100); });
+    const QByteArray bytes = testsupport::StoreBytes([&](CArchive& ar) { p->Store(ar, 100); });
     auto back = LoadPoint(bytes, 100, 5);
     EXPECT_EQ(back->Plan().bCalcLiquid(), 0);
     EXPECT_TRUE(back->IsSame(*p));
@@ -197,7 +197,8 @@ TEST(Anapack, OlderLayouts)
     // loading (47 also predates DE and the soft layer).
     for (int version : {47, 51}) {
         SCOPED_TRACE(version);
-        const QByteArray bytes = recordarchive::Write([version](CArchive& ar) { WriteOldGround(ar, version, 5, 1); });
+        const QByteArray bytes
+            = testsupport::StoreBytes([version](CArchive& ar) { WriteOldGround(ar, version, 5, 1); });
         auto p = LoadPoint(bytes, version, 5);
         EXPECT_EQ(p->Inspet().bCalcSoil(), 0);
         EXPECT_EQ(p->Inspet().bInpAmax(), 1);
@@ -218,7 +219,7 @@ TEST(Anapack, OlderLayouts)
     // Versions 58 and 68: the switches added later keep their defaults.
     for (int version : {52, 58, 68, 69}) {
         SCOPED_TRACE(version);
-        const QByteArray bytes = recordarchive::Write([version](CArchive& ar) {
+        const QByteArray bytes = testsupport::StoreBytes([version](CArchive& ar) {
             WriteOldGround(ar, version, 5, 1);
             WriteOldGround(ar, version, 5, 1);
             WriteOldPointTail(ar, version);
@@ -236,15 +237,16 @@ TEST(Anapack, OlderLayouts)
 TEST(Anapack, DamagedRecordLeavesThePoint)
 {
     auto p = FullPoint(6);
-    QByteArray bytes = recordarchive::Write([&](CArchive& ar) { p->Store(ar, kCur); });
+    QByteArray bytes = testsupport::StoreBytes([&](CArchive& ar) { p->Store(ar, kCur); });
     auto target = FullPoint(6);
     target->SetName(u"kept");
     // A record of another standard would be misread: refused.
     for (int type : {5, -1, 10})
-        EXPECT_THROW(recordarchive::Read(bytes, [&](CArchive& ar) { target->Load(ar, kCur, type); }), CArchiveException)
+        EXPECT_THROW(
+            testsupport::LoadBytes(bytes, [&](CArchive& ar) { target->Load(ar, kCur, type); }), CArchiveException)
             << type;
     bytes.chop(10);
-    EXPECT_THROW(recordarchive::Read(bytes, [&](CArchive& ar) { target->Load(ar, kCur, 6); }), CArchiveException);
+    EXPECT_THROW(testsupport::LoadBytes(bytes, [&](CArchive& ar) { target->Load(ar, kCur, 6); }), CArchiveException);
     EXPECT_EQ(target->Name(), "kept");
     EXPECT_EQ(target->pLiquid(0)->GetSize(), 1);
 }

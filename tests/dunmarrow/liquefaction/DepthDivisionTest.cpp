@@ -240,9 +240,10 @@ TEST_F(DEFixture, DecideAndRecord)
     // Only the per-layer entries are stored.
     de.SetData(&liquid, &col.boring, &col.soil, 2.0, B, 0, 1, 0.0);
     de.CalcAveSoilDE(&ref, 2);
-    const QByteArray bytes = recordarchive::Write([&](CArchive& ar) { de.Store(ar, recordarchive::kCurrentVersion); });
+    const QByteArray bytes
+        = testsupport::StoreBytes([&](CArchive& ar) { de.Store(ar, recordarchive::kCurrentVersion); });
     CPrmResultDE back;
-    EXPECT_TRUE(recordarchive::Read(bytes, [&](CArchive& ar) { back.Load(ar, recordarchive::kCurrentVersion); }));
+    EXPECT_TRUE(testsupport::LoadBytes(bytes, [&](CArchive& ar) { back.Load(ar, recordarchive::kCurrentVersion); }));
     ASSERT_EQ(back.GetSizeAveSoil(), de.GetSizeAveSoil());
     EXPECT_EQ(back.GetSizeAllDepth(), de.GetSizeAllDepth());
     EXPECT_EQ(back.GetAtAllDepth(0)->kind, tagRESULTDE::kindNone);

@@ -13,7 +13,7 @@ constexpr double B = BLANK_DOUBLE;
 // SgmvE = 7, [SgmvN = 8], RL .. c2 = 9 .. 13, the state, [judge 0].
 QByteArray OldRow(int version, int state, bool arch = false)
 {
-    return recordarchive::Write([&](CArchive& ar) {
+    return testsupport::StoreBytes([&](CArchive& ar) {
         if (version < 41)
             ar << 99.0 << 99.0;
         for (int i = 1; i <= 7; ++i)
@@ -41,7 +41,7 @@ QByteArray OldRow(int version, int state, bool arch = false)
 template <class Row> Row LoadRow(const QByteArray& bytes, int version)
 {
     Row row;
-    EXPECT_TRUE(recordarchive::Read(bytes, [&](CArchive& ar) { row.Load(ar, version); }));
+    EXPECT_TRUE(testsupport::LoadBytes(bytes, [&](CArchive& ar) { row.Load(ar, version); }));
     return row;
 }
 
@@ -110,7 +110,7 @@ TEST(LiqRes, FieldsOfOlderLayouts)
     row.DE.SetNoReduce();
     row.Gmcy = 1.5;
     row.Dcy = 12.5;
-    const QByteArray bytes = recordarchive::Write([&](CArchive& ar) { row.Store(ar, 101); });
+    const QByteArray bytes = testsupport::StoreBytes([&](CArchive& ar) { row.Store(ar, 101); });
     const auto back = LoadRow<CPrmLiqResArch2019>(bytes, 101);
     EXPECT_EQ(back.FL, 0.983);
     EXPECT_EQ(back.state, 21);
@@ -198,9 +198,9 @@ TEST(Liquid, RecordAndDamagedCount)
     liq.PL() = 7.5;
     liq.AddNew()->state = 20;
     liq.AddNew()->state = 4;
-    const QByteArray bytes = recordarchive::Write([&](CArchive& ar) { liq.Store(ar, 101); });
+    const QByteArray bytes = testsupport::StoreBytes([&](CArchive& ar) { liq.Store(ar, 101); });
     CPrmLiquidRoadH29 back;
-    EXPECT_TRUE(recordarchive::Read(bytes, [&](CArchive& ar) { back.Load(ar, 101); }));
+    EXPECT_TRUE(testsupport::LoadBytes(bytes, [&](CArchive& ar) { back.Load(ar, 101); }));
     EXPECT_EQ(back.GetSize(), 2);
     EXPECT_EQ(back.PL(), 7.5);
     EXPECT_EQ(back.GetAt(1)->state, 4);
@@ -209,7 +209,7 @@ TEST(Liquid, RecordAndDamagedCount)
     for (int32_t count : {-1, 1000000}) {
         QByteArray damaged = bytes;
         std::memcpy(damaged.data() + 32, &count, 4);
-        EXPECT_THROW(recordarchive::Read(damaged, [&](CArchive& ar) { back.Load(ar, 101); }), CArchiveException);
+        EXPECT_THROW(testsupport::LoadBytes(damaged, [&](CArchive& ar) { back.Load(ar, 101); }), CArchiveException);
         EXPECT_EQ(back.GetSize(), 2);
     }
 }

@@ -206,13 +206,14 @@ TEST(Run, EveryStandardJudgedStoredAndLoaded)
         EXPECT_EQ(IsValidValue(p->Plan().TG()), type != 3 && type != 4 && type != 9);
 
         const QByteArray bytes
-            = recordarchive::Write([&](CArchive& ar) { p->Store(ar, recordarchive::kCurrentVersion); });
+            = testsupport::StoreBytes([&](CArchive& ar) { p->Store(ar, recordarchive::kCurrentVersion); });
         CPrmAnapack back(type);
         EXPECT_TRUE(
-            recordarchive::Read(bytes, [&](CArchive& ar) { back.Load(ar, recordarchive::kCurrentVersion, type); }));
+            testsupport::LoadBytes(bytes, [&](CArchive& ar) { back.Load(ar, recordarchive::kCurrentVersion, type); }));
         // Storing the loaded point again gives the same bytes: every result
         // came back.
-        EXPECT_EQ(recordarchive::Write([&](CArchive& ar) { back.Store(ar, recordarchive::kCurrentVersion); }), bytes);
+        EXPECT_EQ(
+            testsupport::StoreBytes([&](CArchive& ar) { back.Store(ar, recordarchive::kCurrentVersion); }), bytes);
         for (int k = 0; k < n; ++k) {
             const CPrmLiquid* liq = p->pLiquid(slotList[k]);
             EXPECT_EQ(back.pLiquid(slotList[k])->PL(), liq->PL());

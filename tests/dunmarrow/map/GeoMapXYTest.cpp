@@ -1,9 +1,9 @@
-#include "dunmarrow/geometry/ArchiveBytes.h"
+#include "common/ArchiveBytes.h"
 #include "map/GeoMapXY.h"
 
 #include <gtest/gtest.h>
 
-using namespace geomtest;
+using namespace testsupport;
 
 TEST(GeoMapRecords, SettersBlanksAndRecords)
 {

@@ -356,26 +356,26 @@ TEST(DspSprData, ArchiveCopyAndComparison)
     data.GetSoilData();
     data[2]->fai = 33.5;
 
-    const QByteArray bytes = recordarchive::Write([&](CArchive& ar) { data.Store(ar, kCurrentVersion); });
+    const QByteArray bytes = testsupport::StoreBytes([&](CArchive& ar) { data.Store(ar, kCurrentVersion); });
     CDspSprData loaded;
     loaded.AddNew();
-    EXPECT_TRUE(recordarchive::Read(bytes, [&](CArchive& ar) { loaded.Load(ar, kCurrentVersion); }));
+    EXPECT_TRUE(testsupport::LoadBytes(bytes, [&](CArchive& ar) { loaded.Load(ar, kCurrentVersion); }));
     EXPECT_EQ(loaded, data);
 
     // Version 56 files hold no N1.
-    const QByteArray old = recordarchive::Write([&](CArchive& ar) { data.Store(ar, 56); });
+    const QByteArray old = testsupport::StoreBytes([&](CArchive& ar) { data.Store(ar, 56); });
     EXPECT_EQ(old.size(), bytes.size() - data.GetSize() * 8);
-    EXPECT_TRUE(recordarchive::Read(old, [&](CArchive& ar) { loaded.Load(ar, 56); }));
+    EXPECT_TRUE(testsupport::LoadBytes(old, [&](CArchive& ar) { loaded.Load(ar, 56); }));
     EXPECT_EQ(loaded[0]->N1, BLANK_DOUBLE);
     EXPECT_EQ(loaded[2]->fai, 33.5);
     EXPECT_NE(loaded, data);
 
     // Before version 52 nothing is stored.
-    EXPECT_FALSE(recordarchive::Read(bytes, [&](CArchive& ar) { loaded.Load(ar, 51); }));
+    EXPECT_FALSE(testsupport::LoadBytes(bytes, [&](CArchive& ar) { loaded.Load(ar, 51); }));
     EXPECT_EQ(loaded.GetSize(), data.GetSize());
 
     EXPECT_THROW(
-        recordarchive::Read(bytes.left(bytes.size() - 5), [&](CArchive& ar) { loaded.Load(ar, kCurrentVersion); }),
+        testsupport::LoadBytes(bytes.left(bytes.size() - 5), [&](CArchive& ar) { loaded.Load(ar, kCurrentVersion); }),
         CArchiveException);
     EXPECT_EQ(loaded[0]->N1, BLANK_DOUBLE);
 

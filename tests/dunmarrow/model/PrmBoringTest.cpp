@@ -167,19 +167,19 @@ TEST(PrmBoring, ArchiveRoundTripAndOlderVersions)
         row->PLi[k] = 1.0 + k;
         row->PLinc[k] = 0.1 * k;
     }
-    const QByteArray bytes = recordarchive::Write([&](CArchive& ar) { log.Store(ar, kCurrentVersion); });
+    const QByteArray bytes = testsupport::StoreBytes([&](CArchive& ar) { log.Store(ar, kCurrentVersion); });
     CPrmBoring loaded;
     loaded.AddNew();
-    EXPECT_TRUE(recordarchive::Read(bytes, [&](CArchive& ar) { loaded.Load(ar, kCurrentVersion); }));
+    EXPECT_TRUE(testsupport::LoadBytes(bytes, [&](CArchive& ar) { loaded.Load(ar, kCurrentVersion); }));
     EXPECT_TRUE(loaded.IsSame(log));
     EXPECT_EQ(loaded.GetAt(1)->bImproved, 0); // not stored
-    EXPECT_EQ(recordarchive::Write([&](CArchive& ar) { loaded.Store(ar, kCurrentVersion); }), bytes);
+    EXPECT_EQ(testsupport::StoreBytes([&](CArchive& ar) { loaded.Store(ar, kCurrentVersion); }), bytes);
 
     // Before version 52 N values were integers (INT_MIN for none) and the
     // judged flag, necessity and Wi were not stored; before 41 no PL terms.
     for (int version : {51, 40}) {
         SCOPED_TRACE(version);
-        const QByteArray old = recordarchive::Write([&](CArchive& ar) {
+        const QByteArray old = testsupport::StoreBytes([&](CArchive& ar) {
             ar << int32_t(2);
             ar << 1.0 << int32_t(5) << int32_t(INT_MIN) << int32_t(0);
             if (version >= 41)
@@ -191,7 +191,7 @@ TEST(PrmBoring, ArchiveRoundTripAndOlderVersions)
                     ar << 0.5;
         });
         CPrmBoring oldLog;
-        EXPECT_TRUE(recordarchive::Read(old, [&](CArchive& ar) { oldLog.Load(ar, version); }));
+        EXPECT_TRUE(testsupport::LoadBytes(old, [&](CArchive& ar) { oldLog.Load(ar, version); }));
         ASSERT_EQ(oldLog.GetSize(), 2);
         EXPECT_EQ(oldLog.GetAt(0)->NInspect, 5.0);
         EXPECT_EQ(oldLog.GetAt(0)->N, BLANK_DOUBLE);
@@ -205,7 +205,7 @@ TEST(PrmBoring, ArchiveRoundTripAndOlderVersions)
     }
 
     EXPECT_THROW(
-        recordarchive::Read(bytes.left(bytes.size() - 1), [&](CArchive& ar) { loaded.Load(ar, kCurrentVersion); }),
+        testsupport::LoadBytes(bytes.left(bytes.size() - 1), [&](CArchive& ar) { loaded.Load(ar, kCurrentVersion); }),
         CArchiveException);
     EXPECT_TRUE(loaded.IsSame(log));
 }
@@ -243,9 +243,9 @@ TEST(PrmTest, ValuesOfTheIntervalThatHoldsADepth)
     tests.GetAt(1)->bInpRL = 1;
     EXPECT_FALSE(tests.IsAllAuto());
 
-    const QByteArray bytes = recordarchive::Write([&](CArchive& ar) { tests.Store(ar, kCurrentVersion); });
+    const QByteArray bytes = testsupport::StoreBytes([&](CArchive& ar) { tests.Store(ar, kCurrentVersion); });
     CPrmTest loaded;
-    EXPECT_TRUE(recordarchive::Read(bytes, [&](CArchive& ar) { loaded.Load(ar, 30); }));
+    EXPECT_TRUE(testsupport::LoadBytes(bytes, [&](CArchive& ar) { loaded.Load(ar, 30); }));
     EXPECT_TRUE(loaded.IsSame(tests));
     loaded.GetAt(0)->D10 = 1.0;
     EXPECT_FALSE(loaded.IsSame(tests));

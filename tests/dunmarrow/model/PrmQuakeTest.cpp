@@ -220,7 +220,7 @@ namespace {
 // no settlement switches).
 QByteArray Version47Record(Slots choice)
 {
-    return recordarchive::Write([&](CArchive& ar) {
+    return testsupport::StoreBytes([&](CArchive& ar) {
         ar << int32_t(0) << 9.8;
         for (int s : choice)
             ar << int32_t(s);
@@ -254,10 +254,10 @@ TEST(PrmQuake, ArchiveRoundTripAndOlderVersions)
     q.bDcyCalc = 1;
     q.DcyHokan = 1;
     q.DcyFLLimit = 1.1;
-    const QByteArray bytes = recordarchive::Write([&](CArchive& ar) { q.Store(ar, kCurrentVersion); });
+    const QByteArray bytes = testsupport::StoreBytes([&](CArchive& ar) { q.Store(ar, kCurrentVersion); });
     CPrmQuake loaded;
     loaded.Amax[2] = 123.0;
-    EXPECT_TRUE(recordarchive::Read(bytes, [&](CArchive& ar) { loaded.Load(ar, kCurrentVersion); }));
+    EXPECT_TRUE(testsupport::LoadBytes(bytes, [&](CArchive& ar) { loaded.Load(ar, kCurrentVersion); }));
     EXPECT_TRUE(loaded.IsSame(q));
     EXPECT_EQ(loaded.Amax[2], 123.0);
     EXPECT_EQ(loaded.typeGround[1].strName, CString(u"Ⅱ種"));
@@ -268,7 +268,7 @@ TEST(PrmQuake, ArchiveRoundTripAndOlderVersions)
     old.Copy(q);
     old.typeAreaH24.strName = u"A2";
     old.Amax[0] = 321.0;
-    EXPECT_TRUE(recordarchive::Read(Version47Record({0, 0, 1, 0}), [&](CArchive& ar) { old.Load(ar, 47); }));
+    EXPECT_TRUE(testsupport::LoadBytes(Version47Record({0, 0, 1, 0}), [&](CArchive& ar) { old.Load(ar, 47); }));
     EXPECT_EQ(old.type, 0);
     EXPECT_EQ(old.gmw, 9.8);
     EXPECT_EQ(Choice(old), (Slots {0, 0, 1, 0}));
@@ -288,14 +288,14 @@ TEST(PrmQuake, ArchiveRoundTripAndOlderVersions)
     EXPECT_EQ(old.Amax[0], 321.0);
 
     // All four slots chosen is not a choice any standard makes: reset.
-    EXPECT_TRUE(recordarchive::Read(Version47Record({1, 1, 1, 1}), [&](CArchive& ar) { old.Load(ar, 47); }));
+    EXPECT_TRUE(testsupport::LoadBytes(Version47Record({1, 1, 1, 1}), [&](CArchive& ar) { old.Load(ar, 47); }));
     EXPECT_EQ(Choice(old), (Slots {0, 0, 1, 1}));
     EXPECT_EQ(old.area, 2);
 
     CPrmQuake kept;
     kept.Copy(q);
     EXPECT_THROW(
-        recordarchive::Read(bytes.left(bytes.size() - 4), [&](CArchive& ar) { kept.Load(ar, kCurrentVersion); }),
+        testsupport::LoadBytes(bytes.left(bytes.size() - 4), [&](CArchive& ar) { kept.Load(ar, kCurrentVersion); }),
         CArchiveException);
     EXPECT_TRUE(kept.IsSame(q));
 }
@@ -308,9 +308,9 @@ TEST(PrmJobsite, RecordRoundTripCopyAndComparison)
     site.m_strComment[0] = u"備考";
     site.m_strComment[4] = u"五行目";
     site.m_nSpare2 = 7;
-    const QByteArray bytes = recordarchive::Write([&](CArchive& ar) { site.Store(ar, kCurrentVersion); });
+    const QByteArray bytes = testsupport::StoreBytes([&](CArchive& ar) { site.Store(ar, kCurrentVersion); });
     CPrmJobsite loaded;
-    EXPECT_TRUE(recordarchive::Read(bytes, [&](CArchive& ar) { loaded.Load(ar, kCurrentVersion); }));
+    EXPECT_TRUE(testsupport::LoadBytes(bytes, [&](CArchive& ar) { loaded.Load(ar, kCurrentVersion); }));
     EXPECT_TRUE(loaded.IsSame(site));
 
     loaded.m_strComment[4] = u"別";
@@ -319,7 +319,7 @@ TEST(PrmJobsite, RecordRoundTripCopyAndComparison)
     loaded.m_nSpare1 = 1;
     EXPECT_FALSE(loaded.IsSame(site));
 
-    EXPECT_THROW(recordarchive::Read(bytes.left(bytes.size() - 2), [&](CArchive& ar) { loaded.Load(ar, 1); }),
+    EXPECT_THROW(testsupport::LoadBytes(bytes.left(bytes.size() - 2), [&](CArchive& ar) { loaded.Load(ar, 1); }),
         CArchiveException);
     EXPECT_EQ(loaded.m_nSpare1, 1);
 

@@ -370,13 +370,13 @@ TEST(PrmSoil, ArchiveRoundTripAtTheCurrentVersion)
     soil.bUseCsb() = 1;
     soil.bInpCsb() = 1;
 
-    const QByteArray bytes = recordarchive::Write([&](CArchive& ar) { soil.Store(ar, kCurrentVersion); });
+    const QByteArray bytes = testsupport::StoreBytes([&](CArchive& ar) { soil.Store(ar, kCurrentVersion); });
     CPrmSoil loaded;
     AddLayer(loaded, 9.0);
-    EXPECT_TRUE(recordarchive::Read(bytes, [&](CArchive& ar) { loaded.Load(ar, kCurrentVersion); }));
+    EXPECT_TRUE(testsupport::LoadBytes(bytes, [&](CArchive& ar) { loaded.Load(ar, kCurrentVersion); }));
     EXPECT_TRUE(loaded.IsSame(soil));
     EXPECT_EQ(loaded.GetAt(1)->label, CString(u"1層"));
-    EXPECT_EQ(recordarchive::Write([&](CArchive& ar) { loaded.Store(ar, kCurrentVersion); }), bytes);
+    EXPECT_EQ(testsupport::StoreBytes([&](CArchive& ar) { loaded.Store(ar, kCurrentVersion); }), bytes);
 }
 
 namespace {
@@ -391,7 +391,7 @@ struct OldLayer
 
 QByteArray OldTable(int version, const std::vector<OldLayer>& rows)
 {
-    return recordarchive::Write([&](CArchive& ar) {
+    return testsupport::StoreBytes([&](CArchive& ar) {
         ar << int32_t(rows.size());
         for (const OldLayer& r : rows) {
             ar << r.depth << int32_t(r.age) << int32_t(r.type) << r.H;
@@ -427,7 +427,7 @@ TEST(PrmSoil, OlderFilesConvertTheNonLiquefiedSettingAndKeepLaterFields)
     soil.bInpExam() = 1;
     soil.bUseCsb() = 1;
     soil.bInpCsb() = 1;
-    EXPECT_TRUE(recordarchive::Read(bytes, [&](CArchive& ar) { soil.Load(ar, 51); }));
+    EXPECT_TRUE(testsupport::LoadBytes(bytes, [&](CArchive& ar) { soil.Load(ar, 51); }));
     ASSERT_EQ(soil.GetSize(), 4);
     const int exam[] = {1, 0, 1, 1};
     for (int i = 0; i < 4; ++i) {
@@ -450,7 +450,7 @@ TEST(PrmSoil, OlderFilesConvertTheNonLiquefiedSettingAndKeepLaterFields)
     // Before version 38 Hi/Vsi was not stored: it is made from the thickness and Vsi.
     CPrmSoil old;
     old.Spare() = 5;
-    EXPECT_TRUE(recordarchive::Read(
+    EXPECT_TRUE(testsupport::LoadBytes(
         OldTable(37, {{2.0, 0, 1, 0, 2.0, 150.0}, {4.0, 0, 1, 0, 2.0}}), [&](CArchive& ar) { old.Load(ar, 37); }));
     ASSERT_EQ(old.GetSize(), 2);
     EXPECT_DOUBLE_EQ(old.GetAt(0)->HVs, 0.01333);
@@ -462,12 +462,12 @@ TEST(PrmSoil, OlderFilesConvertTheNonLiquefiedSettingAndKeepLaterFields)
 TEST(PrmSoil, ShortRecordThrowsAndLeavesTheTable)
 {
     CPrmSoil source = Layers({2.0, 5.0});
-    const QByteArray bytes = recordarchive::Write([&](CArchive& ar) { source.Store(ar, kCurrentVersion); });
+    const QByteArray bytes = testsupport::StoreBytes([&](CArchive& ar) { source.Store(ar, kCurrentVersion); });
     CPrmSoil soil = Layers({3.0});
     soil.bUseCsb() = 1;
     for (const QByteArray& bad : {bytes.left(bytes.size() - 3), bytes.left(20), QByteArray("\xff\xff\xff\xff", 4)}) {
         EXPECT_THROW(
-            recordarchive::Read(bad, [&](CArchive& ar) { soil.Load(ar, kCurrentVersion); }), CArchiveException);
+            testsupport::LoadBytes(bad, [&](CArchive& ar) { soil.Load(ar, kCurrentVersion); }), CArchiveException);
         ASSERT_EQ(soil.GetSize(), 1);
         EXPECT_EQ(soil.GetAt(0)->depth, 3.0);
         EXPECT_EQ(soil.bUseCsb(), 1);

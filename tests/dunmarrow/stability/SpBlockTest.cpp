@@ -2,13 +2,13 @@
 #include "stability/PrmFlXPos.h"
 #include "stability/SpBlock.h"
 
-#include "dunmarrow/geometry/ArchiveBytes.h"
+#include "common/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-using namespace geomtest;
+using namespace testsupport;
 
 namespace {
 

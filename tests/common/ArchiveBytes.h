@@ -1,28 +1,32 @@
 #pragma once
-// Archive round trips in memory for the geometry tests.
+// Records written into bytes and read back in memory, for the archive tests.
 #include "framework/Archive.h"
 
 #include <QBuffer>
 #include <QByteArray>
 
-namespace geomtest {
+namespace testsupport {
 
 template <class F> QByteArray StoreBytes(F&& store)
 {
-    QBuffer buffer;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     CArchive ar(&buffer, CArchive::store);
     store(ar);
-    return buffer.data();
+    buffer.close();
+    return bytes;
 }
 
-template <class F> void LoadBytes(const QByteArray& bytes, F&& load)
+// Reads with the callback and reports whether every byte was consumed.
+template <class F> bool LoadBytes(const QByteArray& bytes, F&& load)
 {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     CArchive ar(&buffer, CArchive::load);
     load(ar);
+    return buffer.atEnd();
 }
 
-} // namespace geomtest
+} // namespace testsupport
