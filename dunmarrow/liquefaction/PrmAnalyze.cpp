@@ -325,11 +325,11 @@ bool CPrmAnalyze::IsSame(const CPrmAnalyze& o) const
     return true;
 }
 
-bool CPrmAnalyze::IsValid() const
+bool CPrmAnalyze::IsValid(CString* message) const
 {
     if (m_nAnaID == -1 || m_nID == -1 || !IsValidValue(m_dHwReal) || !IsValidValue(m_dHw))
         return false;
-    if (!m_boring.IsValid() || !m_soil.IsValid() || m_pTest == nullptr || !m_pTest->IsValid())
+    if (!m_boring.IsValid(message) || !m_soil.IsValid(message) || m_pTest == nullptr || !m_pTest->IsValid(message))
         return false;
     if (m_bInpDepth && !IsValidValue(m_dCalcDepth))
         return false;

@@ -39,7 +39,9 @@ public:
     void Load(CArchive& ar, int version);
     void Copy(const CPrmAnalyze& source);
     bool IsSame(const CPrmAnalyze& other) const;
-    bool IsValid() const;
+    // Inputs complete and possible; a message names the first bad row when
+    // asked.
+    bool IsValid(CString* message = nullptr) const;
     bool IsModify() const;
     void SetModify(bool modified = true) { m_bModify = modified; }
 

@@ -177,7 +177,7 @@ void CPrmAnalyze::setKhg(int s, double khg0, double cz)
     if (liquid)
         liquid->Khg0() = m_dKhg0[s];
     if (!m_bInpKhg)
-        m_dKhg[s] = Given(m_dKhg0[s]) && Given(cz) ? RoundToPitch(cz * m_dKhg0[s], 0.01) : BLANK_DOUBLE;
+        m_dKhg[s] = Given(m_dKhg0[s]) && Given(cz) ? RoundToPitch(cz * m_dKhg0[s] + 1e-13, 0.01) : BLANK_DOUBLE;
     if (liquid)
         liquid->Khg() = m_dKhg[s];
 }

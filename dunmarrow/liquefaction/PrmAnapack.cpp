@@ -201,11 +201,11 @@ bool CPrmAnapack::IsSameInpLiquid(const CPrmAnapack& o) const
     return true;
 }
 
-bool CPrmAnapack::IsValid() const
+bool CPrmAnapack::IsValid(CString* message) const
 {
-    if (!m_pInspet->IsValid() || !m_pPlan->IsValid() || !m_test.IsValid())
+    if (!m_pInspet->IsValid(message) || !m_pPlan->IsValid(message) || !m_test.IsValid(message))
         return false;
-    if (m_nModel == 1 && !m_plusSoil.IsValid())
+    if (m_nModel == 1 && !m_plusSoil.IsValid(message))
         return false;
     if (m_nModel == 2 && !IsValidValue(m_dDelH))
         return false;

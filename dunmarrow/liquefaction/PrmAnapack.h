@@ -44,7 +44,9 @@ public:
     bool IsSameEditSoil(const CPrmAnapack& other) const;
     bool IsSameEditJudge(const CPrmAnapack& other) const;
     bool IsSameInpLiquid(const CPrmAnapack& other) const;
-    bool IsValid() const;
+    // Inputs complete and possible; a message names the first bad row when
+    // asked.
+    bool IsValid(CString* message = nullptr) const;
     bool IsModify() const;
     void SetModify(bool modified = true) { m_bModify = modified; }
 

@@ -81,12 +81,13 @@ void CPrmAnapack::calcPL0(int s)
     const double G = -Offset();
     const double hw = m_pPlan->hw();
     const bool cut = m_nModel == 2;
-    const bool waterOnRow = m_pPlan->IsWaterExistBoringDepth();
+    // The segment from the water level (or the cut surface) down to the first
+    // row starts with the first row's F extrapolated to that level, whether or
+    // not a boring row lies exactly there: such a row is above the water and
+    // unjudged, and taking its 0 would halve the segment.
     auto weight = [&](const CPrmLiqRes* r, double y) {
         return Liquefies(r) ? RoundToPitch((1.0 - r->FL) * (10.0 - 0.5 * (y + d)) + 1e-13, 0.001) : 0.0;
     };
-    auto atWater = [&](const CPrmLiqRes* r, double y) { return !waterOnRow ? weight(r, y) : 0.0; };
-    auto atCut = [&](const CPrmLiqRes* r, double y) { return !m_pPlan->IsExistBoringDepth(y) ? weight(r, y) : 0.0; };
 
     std::vector<double> V(n + 2, 0.0), T(n + 2, 0.0), B(n + 2, 0.0), S(n + 2, 0.0);
     std::vector<char> Z(n + 2, 0);
@@ -114,23 +115,22 @@ void CPrmAnapack::calcPL0(int s)
             const bool C = g <= G + kEps && G < h - kEps;
             if (W && C) {
                 if (G < hw - kEps) {
-                    V[i] = atWater(r, hw);
+                    V[i] = weight(r, hw);
                     T[i + 1] = hw;
                 } else {
-                    V[i] = atCut(r, G);
+                    V[i] = weight(r, G);
                     T[i + 1] = G;
                 }
             } else if (W) {
-                V[i] = atWater(r, hw);
+                V[i] = weight(r, hw);
                 T[i + 1] = hw;
             } else if (C) {
-                V[i] = atCut(r, G);
+                V[i] = weight(r, G);
                 T[i + 1] = G;
             }
         } else if (W) {
             T[i + 1] = hw;
-            if (Liquefies(r) && !waterOnRow)
-                V[i] = weight(r, hw);
+            V[i] = weight(r, hw);
         }
         g = h;
     }

@@ -494,6 +494,10 @@ void CPrmAnapack::CalcDcy(const tagCALCCOMMON& common, CData* data)
 
 void CPrmAnapack::calcLiquidArchDcy(const tagCALCCOMMON& common, CDataRef* ref)
 {
+    // The averaging of FL blanks the thickness of rows a slot could not
+    // judge; the settlement of every slot takes the full sublayer thicknesses
+    // whatever the state of another slot.
+    calcWi();
     for (int s = 0; s < 2; ++s) {
         if (!common.pQuake->bQuake[s])
             continue;

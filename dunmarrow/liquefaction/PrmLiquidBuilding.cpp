@@ -15,7 +15,7 @@ namespace {
 constexpr double kEps = 1e-13;
 
 bool Given(double v) { return IsValidValue(v); }
-double Round3(double v) { return RoundToPitch(v, 0.001); }
+double Round3(double v) { return std::isfinite(v) ? RoundToPitch(v, 0.001) : BLANK_DOUBLE; }
 
 CDataRefArchOption* OptionOf(CDataRef* ref)
 {
@@ -135,11 +135,7 @@ template <int T, class R, int Norm> void CPrmLiquidBuilding<T, R, Norm>::CalcFL(
             r.tauL
                 = CalcTauL(*ref, *option, quake.tauLCoefA, quake.tauLCoefB, quake.tauLExponent, r.Na, quake.tauLStrain);
 
-        if (r.tauD == 0.0 || !Given(r.tauD) || !Given(r.tauL) || csbMissing)
-            r.FL = 0.0;
-        else
-            r.FL = Round3(r.tauL / r.tauD + 1e-13);
-        r.judge = ref->JudgeFL(r.FL) ? 2 : 1;
+        JudgeRow(r, *ref, csbMissing ? BLANK_DOUBLE : r.tauL, r.tauD);
     }
 }
 
@@ -158,7 +154,9 @@ template <int T, class R, int Norm> void CPrmLiquidBuilding<T, R, Norm>::CalcDcy
         if (r.state != LIQ_STATE_CALC && r.state != LIQ_STATE_CALC_FORCED)
             continue;
         if (!bInpGmcy) {
-            if (Given(r.FL) && Given(quake.DcyFLLimit) && IsGreater(r.FL, quake.DcyFLLimit, kEps))
+            if (r.tauD == 0.0)
+                r.Gmcy = 0.0; // no seismic load, no strain
+            else if (Given(r.FL) && Given(quake.DcyFLLimit) && IsGreater(r.FL, quake.DcyFLLimit, kEps))
                 r.Gmcy = 0.0;
             else if (Given(r.Na) && Given(r.tauD))
                 r.Gmcy = RoundToPitch(chart.CalcGammaCY(r.Na, r.tauD), 0.1);

@@ -15,8 +15,14 @@ constexpr double kEps = 1e-13;
 
 bool Given(double v) { return IsValidValue(v); }
 
-double Round3(double v) { return RoundToPitch(v, 0.001); }
-double Round2(double v) { return RoundToPitch(v, 0.01); }
+// A value that has no real result (a root or power of a negative number)
+// stays blank rather than carrying NaN into the stored rows.
+double Round3(double v) { return std::isfinite(v) ? RoundToPitch(v, 0.001) : BLANK_DOUBLE; }
+
+// The coefficients of the fines and the RL-dependent factor round their
+// half-way values up; the bias keeps a decimal like 0.245, held in binary
+// just below itself, from rounding down.
+double RoundHalfUp(double v, double pitch) { return std::isfinite(v) ? RoundToPitch(v + 1e-13, pitch) : BLANK_DOUBLE; }
 
 // (Na - 14)^4.5 of the higher strength branch; below 14 (a user's Na bound
 // under 14) the term vanishes instead of having no real value.
@@ -119,7 +125,7 @@ double CPrmLiquidCivil<T, R, F, V, D>::CalcCw(CDataRef* ref, int slot, double RL
     case 2:
         return 1.0;
     case 3:
-        return Given(RL) ? Round3(3.3 * RL + 0.67) : BLANK_DOUBLE;
+        return Given(RL) ? RoundHalfUp(3.3 * RL + 0.67, 0.001) : BLANK_DOUBLE;
     case 4:
         return 2.0;
     default:
@@ -138,9 +144,9 @@ double CPrmLiquidCivil<T, R, F, V, D>::Calcc1(CDataRef* ref, double FC)
     case 1:
         return 1.0;
     case 2:
-        return Round2((FC + 40.0) / 50.0);
+        return RoundHalfUp((FC + 40.0) / 50.0, 0.01);
     case 3:
-        return Round2(FC / 20.0 - 1.0);
+        return RoundHalfUp(FC / 20.0 - 1.0, 0.01);
     default:
         return BLANK_DOUBLE;
     }
@@ -157,7 +163,7 @@ double CPrmLiquidCivil<T, R, F, V, D>::Calcc2(CDataRef* ref, double FC)
     case 1:
         return 0.0;
     case 2:
-        return Round2((FC - 10.0) / 18.0);
+        return RoundHalfUp((FC - 10.0) / 18.0, 0.01);
     default:
         return BLANK_DOUBLE;
     }
@@ -174,9 +180,9 @@ double CPrmLiquidCivil<T, R, F, V, D>::CalcCFC(CDataRef* ref, double FC)
     case 1:
         return 1.0;
     case 2:
-        return Round2((FC + 20.0) / 30.0);
+        return RoundHalfUp((FC + 20.0) / 30.0, 0.01);
     case 3:
-        return Round2((FC - 16.0) / 12.0);
+        return RoundHalfUp((FC - 16.0) / 12.0, 0.01);
     default:
         return BLANK_DOUBLE;
     }
@@ -264,11 +270,7 @@ void CPrmLiquidCivil<T, R, F, V, D>::CalcFL(tagANALYZEtoLIQUID arg)
         r.R = Given(r.Cw) && Given(r.RL) ? Round3(r.Cw * r.RL) : BLANK_DOUBLE;
         r.L = Given(khg) && Given(r.Sgmv) && Given(r.SgmvE) && r.SgmvE != 0 ? Round3(r.rd * khg * r.Sgmv / r.SgmvE)
                                                                             : BLANK_DOUBLE;
-        if (r.L == 0.0 || !Given(r.L) || !Given(r.R))
-            r.FL = 0.0;
-        else
-            r.FL = Round3(r.R / r.L + 1e-13);
-        r.judge = ref->JudgeFL(r.FL) ? 2 : 1;
+        JudgeRow(r, *ref, r.R, r.L);
     }
 }
 

@@ -12,7 +12,28 @@ void CalcRowDE(CPrmLiquid& liquid, CDataRef* ref, CPrmBoring* boring, int slot, 
     const int n = std::min(liquid.GetSize(), boring->GetSize());
     for (int i = 0; i < n; ++i) {
         CPrmLiqRes* row = liquid.GetAt(i);
-        row->DE = ref->GetDE(slot, row->R, row->FL, boring->GetAt(i)->depth + offset);
+        // A row without FL (no seismic load, or not judged) reduces nothing,
+        // whatever its R.
+        const double r = IsValidValue(row->FL) ? row->R : BLANK_DOUBLE;
+        row->DE = ref->GetDE(slot, r, row->FL, boring->GetAt(i)->depth + offset);
+    }
+}
+
+void JudgeRow(CPrmLiqRes& r, CDataRef& ref, double resistance, double load)
+{
+    if (!IsValidValue(resistance) || !IsValidValue(load)) {
+        // A strength or load that cannot be computed leaves the row unjudged,
+        // as the check before the judgement does with missing inputs.
+        r.state = LIQ_STATE_INPUT_ERROR;
+        r.FL = BLANK_DOUBLE;
+        r.judge = 0;
+    } else if (load == 0.0) {
+        // Without a seismic load the row does not liquefy; FL has no value.
+        r.FL = BLANK_DOUBLE;
+        r.judge = 2;
+    } else {
+        r.FL = RoundToPitch(resistance / load + 1e-13, 0.001);
+        r.judge = ref.JudgeFL(r.FL) ? 2 : 1;
     }
 }
 

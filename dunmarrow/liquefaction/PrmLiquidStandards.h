@@ -10,6 +10,11 @@ class CPrmQuake;
 // constants by DE).
 void CalcRowDE(CPrmLiquid& liquid, CDataRef* ref, CPrmBoring* boring, int slot, double offset);
 
+// FL and the judgement of a computed row from its strength and its load:
+// either blank leaves the row unjudged (state 19); no load at all means no
+// liquefaction, with FL blank.
+void JudgeRow(CPrmLiqRes& row, CDataRef& ref, double resistance, double load);
+
 template <int Type, class Row> class CPrmLiquidOf : public CPrmLiquid
 {
 public:

@@ -161,30 +161,30 @@ void CPrmResultDE::CalcAveSoilDE(CDataRef* ref, int slot)
         tagRESULTDE* e = m_aveSoil.AddNew(*boundary);
         e->R = BLANK_DOUBLE;
         e->FL = BLANK_DOUBLE;
-        double sumR = 0, sumFL = 0, sumT = 0;
-        bool any = false;
+        // Each average is weighted by the rows that gave that value: a row
+        // without R (or without FL) neither adds to its sum nor to its divisor.
+        double sumR = 0, sumFL = 0, thickR = 0, thickFL = 0;
+        bool anyR = false, anyFL = false;
         for (int j = runStart; j < i; ++j) {
             const tagRESULTDE* row = m_all.GetAt(j);
-            if (!HasResult(*row))
-                continue;
-            any = true;
             const double t = Given(row->thickness) ? row->thickness : 0.0;
-            // A row computed for one value only adds nothing to the other.
-            if (Given(row->R))
+            if (Given(row->R)) {
+                anyR = true;
                 sumR += row->R * t;
-            if (Given(row->FL))
+                thickR += t;
+            }
+            if (Given(row->FL)) {
+                anyFL = true;
                 sumFL += row->FL * t;
-            sumT += t;
-        }
-        if (any) {
-            e->R = sumR;
-            e->FL = sumFL;
-            if (sumT > 0) {
-                e->R = RoundToPitch(sumR / sumT, 0.001);
-                e->FL = RoundToPitch(sumFL / sumT, 0.001);
+                thickFL += t;
             }
         }
-        e->DE = ref->GetDE(slot, e->R, e->FL, m_bInspectSurface ? e->depth : e->level);
+        if (anyR)
+            e->R = thickR > 0 ? RoundToPitch(sumR / thickR, 0.001) : sumR;
+        if (anyFL)
+            e->FL = thickFL > 0 ? RoundToPitch(sumFL / thickFL, 0.001) : sumFL;
+        // A layer without FL (no seismic load) reduces nothing, whatever its R.
+        e->DE = ref->GetDE(slot, Given(e->FL) ? e->R : BLANK_DOUBLE, e->FL, m_bInspectSurface ? e->depth : e->level);
         runStart = i + 1;
     }
 

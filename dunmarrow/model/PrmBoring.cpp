@@ -1,6 +1,7 @@
 #include "model/PrmBoring.h"
 
 #include "framework/Archive.h"
+#include "framework/String.h"
 
 #include <iterator>
 
@@ -34,11 +35,21 @@ bool CPrmBoring::IsSame(const CPrmBoring& other) const
     return true;
 }
 
-bool CPrmBoring::IsValid() const
+bool CPrmBoring::IsValid(CString* message) const
 {
-    for (const auto& row : m_rows)
-        if (!IsValidValue(row->depth) || !IsValidValue(row->NInspect) || !IsValidValue(row->N))
+    for (int i = 0; i < GetSize(); ++i) {
+        const tagBORING& row = *GetAt(i);
+        if (!IsValidValue(row.depth) || !IsValidValue(row.NInspect) || !IsValidValue(row.N)) {
+            if (message != nullptr)
+                message->Format(u"ボーリングデータ %d行目: 深度とN値を入力してください。", i + 1);
             return false;
+        }
+        if (row.NInspect < 0 || row.N < 0) {
+            if (message != nullptr)
+                message->Format(u"ボーリングデータ %d行目(深度 %.2fm): N値が負の値です。", i + 1, row.depth);
+            return false;
+        }
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "model/PrmRowList.h"
 
 class CArchive;
+class CString;
 
 struct tagBORING
 {
@@ -28,8 +29,9 @@ public:
     void Init() { RemoveAll(); }
     void Copy(const CPrmBoring& other) { CopyRows(other); }
     bool IsSame(const CPrmBoring& other) const;
-    // Every row has a depth, a surveyed N and a design N.
-    bool IsValid() const;
+    // Every row has a depth, a surveyed N and a design N, and no N is
+    // negative; otherwise false, with a message naming the row when asked.
+    bool IsValid(CString* message = nullptr) const;
     void Store(CArchive& ar, int version) const;
     // Throws CArchiveException on a short record and then leaves the log as it was.
     void Load(CArchive& ar, int version);

@@ -104,11 +104,28 @@ bool CPrmSoil::IsSameEdit(const CPrmSoil& other) const
     return m_bInpExam == other.m_bInpExam && m_bUseCsb == other.m_bUseCsb && m_bInpCsb == other.m_bInpCsb;
 }
 
-bool CPrmSoil::IsValid() const
+bool CPrmSoil::IsValid(CString* message) const
 {
-    for (const auto& row : m_rows)
-        if (!IsValidValue(row->depth) || row->age == -1 || row->soilType == -1)
+    for (int i = 0; i < GetSize(); ++i) {
+        const tagSOIL& row = *GetAt(i);
+        if (!IsValidValue(row.depth) || row.age == -1 || row.soilType == -1) {
+            if (message != nullptr)
+                message->Format(u"土層データ %d行目: 深度、地質年代と土質を入力してください。", i + 1);
             return false;
+        }
+        const char16_t* what = nullptr;
+        if (IsValidValue(row.H) && row.H < 0)
+            what = u"層厚";
+        else if (IsValidValue(row.gmt) && row.gmt < 0)
+            what = u"湿潤単位体積重量";
+        else if (IsValidValue(row.gmsat) && row.gmsat < 0)
+            what = u"飽和単位体積重量";
+        if (what != nullptr) {
+            if (message != nullptr)
+                message->Format(u"土層データ %d行目(深度 %.2fm): %sが負の値です。", i + 1, row.depth, what);
+            return false;
+        }
+    }
     return true;
 }
 

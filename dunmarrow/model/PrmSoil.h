@@ -45,8 +45,10 @@ public:
     bool IsSame(const CPrmSoil& other) const;
     // Only what the stratum dialogs edit (no computed column, no offset).
     bool IsSameEdit(const CPrmSoil& other) const;
-    // Every row has a depth, an era and a kind.
-    bool IsValid() const;
+    // Every row has a depth, an era and a kind, and no unit weight or
+    // thickness is negative; otherwise false, with a message naming the layer
+    // when asked.
+    bool IsValid(CString* message = nullptr) const;
 
     void Store(CArchive& ar, int version) const;
     // Throws CArchiveException on a short or foreign record and then leaves

@@ -1,6 +1,7 @@
 #include "model/PrmTest.h"
 
 #include "framework/Archive.h"
+#include "framework/String.h"
 
 bool CPrmTest::IsSame(const CPrmTest& other) const
 {
@@ -16,14 +17,27 @@ bool CPrmTest::IsSame(const CPrmTest& other) const
     return true;
 }
 
-bool CPrmTest::IsValid() const
+bool CPrmTest::IsValid(CString* message) const
 {
-    for (const auto& row : m_rows) {
-        if (!IsValidValue(row->depth))
+    static const char16_t* const names[] = {u"FC", u"Cc", u"Ip", u"D50", u"D10", u"RL"};
+    for (int i = 0; i < GetSize(); ++i) {
+        const tagTEST& row = *GetAt(i);
+        if (!IsValidValue(row.depth)) {
+            if (message != nullptr)
+                message->Format(u"土質試験データ %d行目: 深度を入力してください。", i + 1);
             return false;
-        for (int which = TEST_FC; which <= TEST_RL; ++which)
-            if (!IsValidValue(testValue(which, *row)))
+        }
+        for (int which = TEST_FC; which <= TEST_RL; ++which) {
+            const double v = testValue(which, row);
+            if (!IsValidValue(v))
                 return false;
+            if (v < 0) {
+                if (message != nullptr)
+                    message->Format(
+                        u"土質試験データ %d行目(深度 %.2fm): %sが負の値です。", i + 1, row.depth, names[which]);
+                return false;
+            }
+        }
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "model/PrmRowList.h"
 
 class CArchive;
+class CString;
 
 struct tagTEST
 {
@@ -27,8 +28,9 @@ public:
     void Init() { RemoveAll(); }
     void Copy(const CPrmTest& other) { CopyRows(other); }
     bool IsSame(const CPrmTest& other) const;
-    // Every row has a depth and all six values.
-    bool IsValid() const;
+    // Every row has a depth and all six values, none of them negative;
+    // otherwise false, with a message naming the row when asked.
+    bool IsValid(CString* message = nullptr) const;
     void Store(CArchive& ar, int version) const;
     // Throws CArchiveException on a short record and then leaves the table as it was.
     void Load(CArchive& ar, int version);

@@ -90,7 +90,8 @@ TEST(FLCivil, WorkedRows)
         // case 2 of the river formula.
         {"river, cFC", 6, 3, 0.5, 0.30, 0.925, 10, 1.33, B, 14.115, 0.254, 1.508, 0.383, 0.357, 1.073, 2},
         {"road 2017, cFC", 8, 3, 0.5, 0.30, 0.925, 10, 1.33, B, 14.115, 0.254, 1.508, 0.383, 0.357, 1.073, 2},
-        {"sewer, slot 2 has no Cw", 1, 2, 0.5, 0.30, 0.925, 10, 1.20, 0.56, 12.56, 0.240, B, B, 0.357, 0.0, 1},
+        // No R: the row cannot be judged.
+        {"sewer, slot 2 has no Cw", 1, 2, 0.5, 0.30, 0.925, 10, 1.20, 0.56, 12.56, 0.240, B, B, 0.357, B, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,7 +118,8 @@ TEST(FLCivil, WorkedRows)
 
 TEST(FLCivil, NaMethodTestRLAndSkippedRows)
 {
-    // Na method 1 on a clay layer that is not examined: no Na, no RL, FL 0.
+    // Na method 1 on a clay layer that is not examined: no Na, no RL, and
+    // the row cannot be judged.
     OneRow clay(5, 0, 5.0, 10);
     clay.layer->soilType = 0;
     clay.layer->exam = 1;
@@ -128,8 +130,9 @@ TEST(FLCivil, NaMethodTestRLAndSkippedRows)
     clay.Run(1);
     EXPECT_EQ(clay.r->Na, B);
     EXPECT_EQ(clay.r->RL, B);
-    EXPECT_EQ(clay.r->FL, 0.0);
-    EXPECT_EQ(clay.r->judge, 1);
+    EXPECT_EQ(clay.r->FL, B);
+    EXPECT_EQ(clay.r->judge, 0);
+    EXPECT_EQ(clay.r->state, LIQ_STATE_INPUT_ERROR);
 
     // A test RL counts unless the depth was improved; diluvial RL otherwise.
     OneRow tested(0, 3, 10.0, 10);
@@ -207,7 +210,8 @@ TEST(FLBuilding, WorkedRows)
     } cases[] = {
         {"2001", 3, 7.5, 98, 10, 0.65, 0.158, 1.0, 10, 6.0, 16, 0.174, 1.101, 2},
         {"2019", 9, 7.5, 98, 10, 0.65, 0.158, 1.010, 10.1, 6.0, 16.1, 0.175, 1.108, 2},
-        {"no magnitude", 3, B, 98, 10, B, B, 1.0, 10, 6.0, 16, 0.174, 0.0, 1},
+        // No load can be computed: the row cannot be judged.
+        {"no magnitude", 3, B, 98, 10, B, B, 1.0, 10, 6.0, 16, 0.174, B, 0},
         {"few fines", 3, 7.5, 98, 5, 0.65, 0.158, 1.0, 10, 0.0, 10, 0.130, 0.823, 1},
     };
     for (const Case& c : cases) {
@@ -258,7 +262,7 @@ TEST(FLBuilding, FinesBoundsTauLAndGravel)
         row.Run();
         EXPECT_DOUBLE_EQ(row.Arch().tauL, tauL) << n;
     }
-    // Gravel correction on, with no D50: no Na and FL 0.
+    // Gravel correction on, with no D50: no Na, and the row cannot be judged.
     OneRow gravel(3, 0, 5.0, 10);
     gravel.t->FC = 10;
     gravel.soil.bUseCsb() = 1;
@@ -269,7 +273,8 @@ TEST(FLBuilding, FinesBoundsTauLAndGravel)
     gravel.Stresses(90, 70, 98);
     gravel.Run();
     EXPECT_EQ(gravel.Arch().Na, B);
-    EXPECT_EQ(gravel.Arch().FL, 0.0);
+    EXPECT_EQ(gravel.Arch().FL, B);
+    EXPECT_EQ(gravel.Arch().state, LIQ_STATE_INPUT_ERROR);
 }
 
 TEST(FLBuilding, StrainChart)
