@@ -17,7 +17,7 @@
 //   expect <what> <args>... <value> [~<tolerance>]
 //   invalid <text>                   IsValid refuses the point, naming it
 //   end
-// Values are numbers or "blank"; a DE is compared as its text.
+// Values are numbers or "blank"; a DE is compared as its text ("1/3").
 #include "PointFixture.h"
 
 #include "liquefaction/PrmResultDE.h"
@@ -280,7 +280,10 @@ double Actual(CPrmAnapack& p, const QStringList& w, int& last, QString& text)
     }
     if (what == "row") {
         last = 5;
-        return RowField(RowOf(p, n(0), n(1)), w.value(4));
+        const CPrmLiqRes& r = RowOf(p, n(0), n(1));
+        if (w.value(4) == "DE")
+            text = r.DE.strValue.ToQString();
+        return RowField(r, w.value(4));
     }
     if (what == "boring") {
         const tagBORING& b = *p.BoringPlan().GetAt(n(0));
@@ -455,12 +458,7 @@ void RunCase(const Case& c)
         double tol = 1e-9;
         if (w.value(last + 1).startsWith('~'))
             tol = Value(w.value(last + 1).mid(1));
-        if (!text.isNull() && !expectedWord.isEmpty() && !expectedWord[0].isDigit() && expectedWord != "blank"
-            && expectedWord != "-") {
-            EXPECT_EQ(text.toStdString(), expectedWord.toStdString()) << where;
-            continue;
-        }
-        if (!text.isNull() && expectedWord.contains('/')) {
+        if (!text.isNull()) {
             EXPECT_EQ(text.toStdString(), expectedWord.toStdString()) << where;
             continue;
         }

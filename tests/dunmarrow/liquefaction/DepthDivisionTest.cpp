@@ -168,7 +168,8 @@ TEST_F(DEFixture, LayerAveragesWeightedByThickness)
     const tagRESULTDE* first = de.GetAtAveSoil(0);
     EXPECT_DOUBLE_EQ(first->FL, 0.8); // (0.5 x 1 + 0.9 x 3) / 4
     EXPECT_DOUBLE_EQ(first->R, 0.35);
-    EXPECT_EQ(first->DE.strValue, ref.GetDE(2, 0.35, 0.8, 4.0).strValue);
+    // R above 0.3, FL up to 1, within 10 m: no reduction.
+    EXPECT_EQ(first->DE.strValue, "1");
     // The lower layer holds only the unjudged row: its averages stay blank.
     const tagRESULTDE* second = de.GetAtAveSoil(1);
     EXPECT_EQ(second->FL, B);
@@ -188,7 +189,32 @@ TEST_F(DEFixture, SoftLayerRemovesTheSoilConstantsAbove)
     ASSERT_EQ(de.GetSizeAveSoil(), 3);
     EXPECT_EQ(de.GetAtAveSoil(0)->name, "軟弱");
     EXPECT_EQ(de.GetAtAveSoil(0)->DE.strValue, "0");
-    EXPECT_EQ(de.GetAtAveSoil(1)->DE.strValue, ref.GetDE(2, B, B, 4.0).strValue);
+    EXPECT_EQ(de.GetAtAveSoil(1)->DE.strValue, "1");
+}
+
+TEST_F(DEFixture, EachAverageDividesByTheRowsThatGaveIt)
+{
+    // The lower row has FL but no R: R averages over the upper row alone.
+    liquid.GetAt(1)->R = B;
+    de.SetData(&liquid, &col.boring, &col.soil, B, B, 0, 1, 0.0);
+    de.CalcAveSoilDE(&ref, 2);
+    const tagRESULTDE* first = de.GetAtAveSoil(0);
+    EXPECT_DOUBLE_EQ(first->R, 0.2);
+    EXPECT_DOUBLE_EQ(first->FL, 0.8);
+    // R up to 0.3, FL between 2/3 and 1, within 10 m.
+    EXPECT_EQ(first->DE.strValue, "2/3");
+
+    // Rows with R but no FL (no seismic load): nothing is reduced.
+    liquid.GetAt(0)->FL = B;
+    liquid.GetAt(1)->FL = B;
+    liquid.GetAt(1)->R = 0.4;
+    liquid.CalcDE(&ref, &col.boring, &col.soil, 2, 0.0);
+    de.CalcAveSoilDE(&ref, 2);
+    first = de.GetAtAveSoil(0);
+    EXPECT_DOUBLE_EQ(first->R, 0.35);
+    EXPECT_EQ(first->FL, B);
+    EXPECT_EQ(first->DE.strValue, "1");
+    EXPECT_EQ(liquid.GetAt(0)->DE.strValue, "1");
 }
 
 TEST_F(DEFixture, LimitsWaterAndSurfaceBoundary)
@@ -233,7 +259,8 @@ TEST_F(DEFixture, DecideAndRecord)
     twoThirds.R = 0.4;
     twoThirds.FL = 0.3;
     twoThirds.depth = 8.0;
-    EXPECT_EQ(de.GetDecide(&ref, 0, &third, &twoThirds).strValue, ref.GetDE(0, 0.2, 0.3, 4.0).strValue);
+    // The smaller R and FL (0.2, 0.3) within 10 m: the strongest reduction.
+    EXPECT_EQ(de.GetDecide(&ref, 0, &third, &twoThirds).strValue, "0");
     tagRESULTDE none1, none2;
     EXPECT_EQ(de.GetDecide(&ref, 0, &none1, &none2).strValue, "-");
 

@@ -180,16 +180,17 @@ TEST(FLCivil, FormulaSteps)
     EXPECT_EQ(road.CalcCFC(r0, 20), B);
 
     // River RL at Na 14: the second case, whose extra term is 0 there.
-    EXPECT_DOUBLE_EQ(river.CalcRL(&refs.Get(6), 0, 0, 14.0), RoundToPitch(0.0882 * std::sqrt(14.0 / 1.7), 0.001));
+    // Na 14 is not below the bound: case 2 with (Na - 14)^4.5 = 0.
+    EXPECT_DOUBLE_EQ(river.CalcRL(&refs.Get(6), 0, 0, 14.0), 0.253);
     EXPECT_DOUBLE_EQ(
         road.CalcRL(r0, 0, 0, 20.0), RoundToPitch(0.0882 * std::sqrt(20.0 / 1.7) + 1.6e-6 * std::pow(6.0, 4.5), 0.001));
     EXPECT_EQ(road.CalcRL(r0, -1, 0, 10.0), B);
 
     EXPECT_DOUBLE_EQ(road.CalcVsi(r0, 0, 1, 0.0), 50.0);
     EXPECT_DOUBLE_EQ(road.CalcVsi(r0, 0, 0, 8.0), 200.0);
-    EXPECT_DOUBLE_EQ(road.CalcVsi(r0, 0, 1, 64.0), RoundToPitch(80.0 * std::cbrt(50.0), 0.001)); // capped
+    EXPECT_DOUBLE_EQ(road.CalcVsi(r0, 0, 1, 64.0), 294.723); // 80 x 50^(1/3), capped at N 50
     EXPECT_DOUBLE_EQ(water.CalcVsi(&refs.Get(2), 0, 1, 0.0), 0.0);
-    EXPECT_DOUBLE_EQ(water.CalcVsi(&refs.Get(2), 1, 1, 10.0), RoundToPitch(205.0 * std::pow(10.0, 0.125), 0.001));
+    EXPECT_DOUBLE_EQ(water.CalcVsi(&refs.Get(2), 1, 1, 10.0), 273.372); // 205 x 10^0.125
     EXPECT_EQ(road.CalcVsi(r0, 0, -1, 10.0), B);
     EXPECT_EQ(road.CalcVsi(r0, 0, 1, B), B);
 
