@@ -1,6 +1,7 @@
 #include "geometry/CommonFunc.h"
 
 #include "framework/CLocale.h"
+#include "framework/CharType.h"
 #include "framework/Font.h"
 #include "framework/Module.h"
 #include "framework/Path.h"
@@ -294,15 +295,11 @@ CTime StrToTime(const CString& text, CString* message)
     return CTime();
 }
 
-namespace {
-bool IsHalfWidth(char16_t c) { return c < 0x80 || (c >= 0xFF61 && c <= 0xFFDC) || (c >= 0xFFE8 && c <= 0xFFEE); }
-} // namespace
-
 int GetStrWidth(const CString& text, CArray<int>* widths)
 {
     int total = 0;
     for (int i = 0; i < text.GetLength(); ++i) {
-        const int w = IsHalfWidth(text[i]) ? 1 : 2;
+        const int w = IsHalfWidthChar(text[i]) ? 1 : 2;
         total += w;
         if (widths)
             widths->Add(w);

@@ -6,6 +6,7 @@
 // is created with.
 #include "framework/Time.h"
 #include "framework/Wnd.h"
+#include "liquefaction/BoringDrawInfo.h"
 #include "liquefaction/PrmLiquid.h"
 #include "liquefaction/PrmResultDE.h"
 #include "map/GeoMapXY.h"
@@ -15,6 +16,7 @@
 #include <memory>
 
 class CArchive;
+class CDC;
 class CData;
 class CDataRef;
 class CPrmQuake;
@@ -99,6 +101,34 @@ public:
     bool OpenXML(const CString& path, int depthMode, int waterMode);
     static double getDTDVersion(CXMLLiteParse& xml);
 
+    // Boring log and FL distribution of this ground. The rectangles of the
+    // Draw calls are device units, those of the parts MM_HIMETRIC units.
+    // SetDrawInfo completes the layout; false when the window or the N axis
+    // leaves none (the drawings then draw nothing).
+    bool SetDrawInfo(CRect rect, tagBORINGDRAWINFO& info, int bPrint, int bTallHeader) const;
+    bool SetDrawInfoTest(CRect rect, tagBORINGDRAWINFO& info, int bPrint, int bTallHeader) const;
+    void DrawBoring(CDC* pDC, CRect rect, tagBORINGDRAWINFO info, double depthCut, int bPrint, int bTallHeader) const;
+    void DrawBoringTest(
+        CDC* pDC, CRect rect, tagBORINGDRAWINFO info, double depthCut, int bPrint, int bTallHeader) const;
+    void DrawFrame(CDC* pDC, CRect rect, tagBORINGDRAWINFO info, int bPrint) const;
+    void DrawFrameTest(CDC* pDC, CRect rect, tagBORINGDRAWINFO info, int bPrint) const;
+    void DrawRod(CDC* pDC, CRect rect, tagBORINGDRAWINFO info) const;
+    void DrawDepth(CDC* pDC, CRect rect, tagBORINGDRAWINFO info) const;
+    void DrawDepthTest(CDC* pDC, CRect rect, tagBORINGDRAWINFO info) const;
+    void DrawPiller(CDC* pDC, CRect rect, tagBORINGDRAWINFO info) const;
+    void DrawPillerTest(CDC* pDC, CRect rect, tagBORINGDRAWINFO info) const;
+    void DrawWater(CDC* pDC, CRect rect, tagBORINGDRAWINFO info) const;
+    void DrawN(CDC* pDC, CRect rect, tagBORINGDRAWINFO info, double depthCut) const;
+    // FL of the judged quake slots of the type: types 0..4 and 9 with two
+    // series, 5..8 with three; other types draw nothing.
+    void DrawFL(CDC* pDC, CRect rect, tagBORINGDRAWINFO info, int type, int bPrint, int bTallHeader) const;
+    void DrawFLGeneral(CDC* pDC, CRect rect, tagBORINGDRAWINFO info, int type, int bPrint, int bTallHeader) const;
+    void DrawFLRoadH24(CDC* pDC, CRect rect, tagBORINGDRAWINFO info, int type, int bPrint, int bTallHeader) const;
+    // One series; markKind 0 hollow circles, 1 filled squares, 2 filled
+    // triangles.
+    void DrawFLdata(CDC* pDC, CRect rect, tagBORINGDRAWINFO info, COLORREF colour, const CPrmLiquid* series,
+        int markKind, int bPrint) const;
+
     // The FL result window opened for this ground; the ground owns it.
     CWnd* pFLresDlg() const { return m_pFLresDlg.get(); }
     void SetFLresDlg(std::unique_ptr<CWnd> window);
@@ -173,6 +203,13 @@ public:
     double Amax(int slot) const { return m_dAmax[slot]; }
 
 private:
+    bool setDrawInfo(CRect rect, tagBORINGDRAWINFO& info, int bPrint, int bTallHeader, bool test) const;
+    void drawBoring(
+        CDC* pDC, CRect rect, tagBORINGDRAWINFO info, double depthCut, int bPrint, int bTallHeader, bool test) const;
+    void drawFrame(CDC* pDC, CRect rect, const tagBORINGDRAWINFO& info, int bPrint, bool test) const;
+    void drawPiller(CDC* pDC, CRect rect, const tagBORINGDRAWINFO& info, const COLORREF colours[3]) const;
+    void drawFLFigure(
+        CDC* pDC, CRect rect, tagBORINGDRAWINFO info, int type, int bPrint, int bTallHeader, bool threeSeries) const;
     void clearFields();
     void setKhg(int slot, double khg0, double cz);
     void loadFields(CArchive& ar, int version);

@@ -11,6 +11,9 @@
 #include <vector>
 
 class CArchive;
+class CDC;
+class CDrawOperator;
+class CFont;
 class CData;
 class CDataRef;
 class CPrmJudgeAry;
@@ -24,6 +27,11 @@ class CPrmQuake;
 // PL term of one depth: (1 - FL)(10 - 0.5 z) to 0.001; 0 for FL above 1,
 // blank below 20 m or for a blank value.
 double CalcPLi(double FL, double z);
+
+// Character height of the analysis model figure in a rectangle of the given
+// height: a share of the height, kept within the drawing-adjust setting's
+// bounds on the screen.
+int ModelFontHeight(int height, int bPrint, int bWord, int adjust);
 
 class CPrmAnapack
 {
@@ -124,6 +132,37 @@ public:
     void MakeSigma(CPrmSigmaAry& list, CDataRef* ref);
     void MakeSigmaAll(CPrmSigmaAry& list);
     double makeSigma(CPrmSigma& record, double x);
+
+    // Figures of the point. Rectangles are device units. The boring log is
+    // that of the surveyed ground, the FL distribution that of the planned
+    // ground (PrmAnapackDraw.cpp).
+    void DrawBoring(CDC* pDC, CRect rect, tagBORINGDRAWINFO info, int bPrint, int bTallHeader, int) const;
+    void DrawBoringTest(CDC* pDC, CRect rect, tagBORINGDRAWINFO info, int bPrint, int bTallHeader) const;
+    // The surveyed boring log with the cut level of a cut plan.
+    void DrawBoringPlan(CDC* pDC, CRect rect, tagBORINGDRAWINFO info, int bPrint, int bTallHeader, int bTest) const;
+    void DrawFL(CDC* pDC, CRect rect, tagBORINGDRAWINFO info, int type, int bPrint, int bTallHeader) const;
+    void DrawFLGeneral(CDC* pDC, CRect rect, tagBORINGDRAWINFO info, int type, int bPrint, int bTallHeader) const;
+    void DrawFLRoadH24(CDC* pDC, CRect rect, tagBORINGDRAWINFO info, int type, int bPrint, int bTallHeader) const;
+    // The boring log on the left, the FL distribution on the right (when
+    // bDrawFL) and the point's name above them.
+    void DrawLiquidBoring(CDC* pDC, CRect rcBoring, CRect rcFL, tagBORINGDRAWINFO info, int type, int, int bDrawFL,
+        int bPrint, int bTallHeader) const;
+
+    // The analysis model figure: the terrain model of the judgement, the
+    // boring, the surcharge and the depth bands of the judgement, as a
+    // schematic of fixed proportions (PrmAnapackModel.cpp).
+    void DrawModel(CDC* pDC, CRect rect, int type, CDataRef* ref, int bPrint, int bWord);
+    void DrawModelLandFill(CDrawOperator& op) const;
+    void DrawModelLandStroke(CDrawOperator& op, CFont* vertical) const;
+    void DrawModelBoring(CDrawOperator& op, int fontHeight) const;
+    void DrawModelTopLoad(CDrawOperator& op) const;
+    void DrawModelJudgeLiquid(CDrawOperator& op, CFont* font, double depth, int type) const;
+    void DrawModelSigmaV(CDrawOperator& op) const;
+    void DrawModelPL(CDrawOperator& op, double depth) const;
+    void DrawModelRD(CDrawOperator& op) const;
+    // Switches the three display flags for a while; one level of saving.
+    void DispFlagSet(int soil, int n, int test);
+    void DispFlagRestore();
 
     bool IsWaterExistBoringDepth() const { return m_pInspet->IsWaterExistBoringDepth(); }
     bool IsExistBoringDepth(double depth) const { return m_pInspet->IsExistBoringDepth(depth); }

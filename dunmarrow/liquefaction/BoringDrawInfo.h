@@ -1,0 +1,78 @@
+#pragma once
+// tagBORINGDRAWINFO: the layout of a boring log and of the FL distribution
+// drawn beside it, so that the depths of both figures line up. The caller
+// gives the depth window and the N axis; CPrmAnalyze::SetDrawInfo fills in
+// the sizes from the rectangle. All sizes are MM_HIMETRIC units (y grows
+// upward), so a depth lies below the window's top at (top - hHeader).
+#include "framework/Rect.h"
+
+#include <functional>
+#include <vector>
+
+class CDC;
+
+struct tagBORINGDRAWINFO
+{
+    double maxN; // upper end of the N axis
+    int maxFL; // upper end of the FL axis
+    int depthTop; // m
+    int depthBottom; // m
+    int hHeader;
+    int hMeter;
+    int fontSize;
+    int wLeft;
+    int wScale;
+    int wDepth;
+    int wColumn;
+    int wWater;
+    int wN10;
+    int wFL;
+    int markMode = -1; // -1 none, 0 soil layers, 1 boring rows, 2 depth range
+    int markFirst = -1;
+    int markLast = -1;
+    double markDepthTop;
+    double markDepthBottom;
+
+    // The layout divides by the window's length and needs an N axis.
+    bool IsDrawable() const { return depthBottom > depthTop && maxN > 0; }
+    // Vertical position of a depth in the rectangle of the figure.
+    int DepthY(const CRect& rc, double depth) const;
+    bool IsAboveWindow(double depth) const;
+    bool IsBelowWindow(double depth) const;
+};
+
+// The integer part of v, nudged by 1e-13 away from zero so that a value
+// computed a hair below a whole number keeps it.
+int BoringTrunc(double v);
+
+// One point of a depth plot (N values, FL values): whether the row has a
+// point, where it is and whether its value was cut at the axis end.
+struct tagDEPTHPLOTPOINT
+{
+    bool usable = false;
+    int x = 0;
+    int y = 0;
+    bool clipped = false;
+};
+
+// The rows before first and from stop on are not drawn; the entry at the
+// window top and the exit at the bottom edge are interpolated.
+struct tagDEPTHPLOTWALK
+{
+    int idxAbove = -1; // last point above the window
+    int idxBelow = -1; // first point below the window
+    bool drawable = false;
+};
+
+// Finds the rows above and below the window of a plot.
+tagDEPTHPLOTWALK FindDepthPlotWindow(
+    const std::vector<tagDEPTHPLOTPOINT>& points, const std::vector<double>& depths, const tagBORINGDRAWINFO& info);
+
+// Draws the polyline through the points with a mark at each: entering at
+// the window top, lifting the pen at rows without a point, cutting the
+// last segment at the rectangle's bottom edge. onRow runs before a row is
+// reached, onPoint after the line to it and before its mark. Returns the
+// first row not drawn.
+int DrawDepthPlot(CDC* pDC, const CRect& rc, const tagBORINGDRAWINFO& info,
+    const std::vector<tagDEPTHPLOTPOINT>& points, const tagDEPTHPLOTWALK& walk, const std::function<void(int)>& onRow,
+    const std::function<void(int)>& onPoint, const std::function<void(int, int)>& mark);

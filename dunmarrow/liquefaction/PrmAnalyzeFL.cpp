@@ -1,0 +1,234 @@
+// The FL distribution of one ground: one coloured series per judged quake
+// slot against depth, on the layout of the boring log beside it.
+#include "framework/DC.h"
+#include "framework/Font.h"
+#include "framework/GdiObject.h"
+#include "liquefaction/PrmAnalyze.h"
+#include "liquefaction/PrmLiqRes.h"
+
+#include <vector>
+
+namespace {
+
+struct FLSeries
+{
+    int slot;
+    const char16_t* label;
+    COLORREF colour;
+    int markKind; // 0 hollow circle, 1 filled square, 2 filled triangle
+};
+
+constexpr COLORREF kBlue = RGB(32, 64, 204);
+constexpr COLORREF kGreen = RGB(0, 128, 0);
+constexpr COLORREF kPurple = RGB(108, 0, 176);
+
+// The series of a design-standard type, in drawing order; empty for a type
+// that judges no FL.
+std::vector<FLSeries> SeriesOf(int type)
+{
+    switch (type) {
+    case 0:
+        return {{2, u"タイプⅠ", kBlue, 1}, {3, u"タイプⅡ", kGreen, 0}};
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 9:
+        return {{0, u"レベル 1", kBlue, 1}, {1, u"レベル 2", kGreen, 0}};
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+        return {{0, u"レベル1", kPurple, 2}, {2, u"レベル2(Ⅰ)", kBlue, 1}, {3, u"レベル2(Ⅱ)", kGreen, 0}};
+    default:
+        return {};
+    }
+}
+
+COLORREF Background(int bPrint) { return bPrint ? RGB(255, 255, 255) : RGB(255, 255, 207); }
+
+void Line(CDC* pDC, int x1, int y1, int x2, int y2)
+{
+    pDC->MoveTo(x1, y1);
+    pDC->LineTo(x2, y2);
+}
+
+void Mark(CDC* pDC, int kind, int x, int y, int r)
+{
+    if (kind == 2) {
+        const CPoint corners[3]
+            = {CPoint(x, y + 4 * r / 3), CPoint(x - r, y - 2 * r / 3), CPoint(x + r, y - 2 * r / 3)};
+        pDC->Polygon(corners, 3);
+    } else if (kind == 1) {
+        pDC->Rectangle(x - r, y + r, x + r, y - r);
+    } else {
+        pDC->Ellipse(x - r, y + r, x + r, y - r);
+    }
+}
+
+} // namespace
+
+void CPrmAnalyze::DrawFL(CDC* pDC, CRect rect, tagBORINGDRAWINFO info, int type, int bPrint, int bTallHeader) const
+{
+    if ((type >= 0 && type <= 4) || type == 9)
+        DrawFLGeneral(pDC, rect, info, type, bPrint, bTallHeader);
+    else if (type >= 5 && type <= 8)
+        DrawFLRoadH24(pDC, rect, info, type, bPrint, bTallHeader);
+}
+
+void CPrmAnalyze::DrawFLGeneral(
+    CDC* pDC, CRect rect, tagBORINGDRAWINFO info, int type, int bPrint, int bTallHeader) const
+{
+    drawFLFigure(pDC, rect, info, type, bPrint, bTallHeader, false);
+}
+
+void CPrmAnalyze::DrawFLRoadH24(
+    CDC* pDC, CRect rect, tagBORINGDRAWINFO info, int type, int bPrint, int bTallHeader) const
+{
+    drawFLFigure(pDC, rect, info, type, bPrint, bTallHeader, true);
+}
+
+void CPrmAnalyze::drawFLFigure(
+    CDC* pDC, CRect rc, tagBORINGDRAWINFO info, int type, int bPrint, int bTallHeader, bool threeSeries) const
+{
+    const std::vector<FLSeries> series = SeriesOf(type);
+    if (series.empty() || (series.size() == 3) != threeSeries)
+        return;
+    const int oldMode = pDC->SetMapMode(MM_HIMETRIC);
+    pDC->DPtoLP(&rc);
+    if (!SetDrawInfo(rc, info, bPrint, bTallHeader)) {
+        pDC->SetMapMode(oldMode);
+        return;
+    }
+    const int oldBk = pDC->SetBkMode(TRANSPARENT);
+    CFont font;
+    CreateStdFont(font, -info.fontSize, CString(u"MS UI Gothic"));
+    CFont* oldFont = pDC->SelectObject(&font);
+    const int fs = info.fontSize;
+
+    CBrush back(Background(bPrint));
+    CBrush* oldBrush = pDC->SelectObject(&back);
+    pDC->Rectangle(&rc);
+    const int headerY = rc.top - info.hHeader;
+    Line(pDC, rc.left, headerY, rc.right, headerY);
+
+    const UINT oldAlign = pDC->SetTextAlign(TA_CENTER | TA_TOP);
+    const COLORREF oldText = pDC->GetTextColor();
+    CPen dotted(PS_DOT, 1, RGB(0, 0, 0));
+    CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+    CPen* oldPen = pDC->SelectObject(&dotted);
+
+    const int ym = rc.top - info.hHeader / 2 + fs / 2;
+    pDC->TextOut((rc.left + rc.right) / 2, threeSeries ? ym + 13 * fs / 10 : ym + fs, CString(u"FL分布"));
+
+    int x = rc.left + info.wDepth / 2;
+    for (int k = 0; k <= 3; ++k) {
+        CString label;
+        label.Format(u"%d", k);
+        pDC->TextOut(x, headerY + fs, label);
+        pDC->SelectObject(k == 1 ? &red : &dotted);
+        Line(pDC, x, headerY, x, rc.bottom);
+        x += info.wFL;
+    }
+    pDC->SelectObject(&dotted);
+    int y = headerY;
+    for (int i = info.depthTop + 1; i <= info.depthBottom - 1; ++i) {
+        y -= info.hMeter;
+        if (i % 5 == 0)
+            Line(pDC, rc.left + info.wDepth / 2, y, x - info.wFL, y);
+    }
+
+    // Legend: each label in its series colour, each symbol as its marks.
+    const int W = rc.Width();
+    const int r = fs / 4;
+    const int yL = headerY + 5 * fs / 2;
+    auto legend = [&](const FLSeries& s, int tx, int ty, int mx, int my) {
+        pDC->SetTextColor(s.colour);
+        pDC->TextOut(tx, ty, CString(s.label));
+        CPen pen(PS_SOLID, 1, s.colour);
+        CBrush brush(s.markKind == 0 ? Background(bPrint) : s.colour);
+        pDC->SelectObject(&pen);
+        pDC->SelectObject(&brush);
+        Mark(pDC, s.markKind, mx, my, r);
+        pDC->SelectObject(&dotted);
+        pDC->SelectObject(&back);
+    };
+    if (!threeSeries) {
+        legend(series[0], rc.left + 3 * W / 10, yL, rc.left + 3 * W / 10 - W / 5, yL - fs / 2);
+        legend(series[1], rc.left + 3 * W / 4, yL, rc.left + 3 * W / 4 - W / 5, yL - fs / 2);
+    } else {
+        const int xA = rc.left + 28 * W / 100;
+        const int xB = rc.left + 72 * W / 100;
+        legend(series[0], xA, yL + fs / 2, xA - W / 5, yL);
+        legend(series[1], xB + 3 * W / 100, yL + fs / 2, xB - W / 4, yL);
+        legend(series[2], xB + 3 * W / 100, yL - fs / 2, xB - W / 4, yL - fs);
+    }
+    pDC->SetTextColor(oldText);
+
+    for (const FLSeries& s : series)
+        DrawFLdata(pDC, rc, info, s.colour, pLiquid(s.slot), s.markKind, bPrint);
+
+    pDC->SetTextAlign(oldAlign);
+    if (oldPen)
+        pDC->SelectObject(oldPen);
+    if (oldBrush)
+        pDC->SelectObject(oldBrush);
+    if (oldFont)
+        pDC->SelectObject(oldFont);
+    pDC->SetBkMode(oldBk);
+    pDC->SetMapMode(oldMode);
+}
+
+void CPrmAnalyze::DrawFLdata(CDC* pDC, CRect rc, tagBORINGDRAWINFO info, COLORREF colour, const CPrmLiquid* series,
+    int markKind, int bPrint) const
+{
+    const int n = m_boring.GetSize();
+    const int m = series ? series->GetSize() : 0;
+    if (n == 0 || m == 0)
+        return;
+    std::vector<tagDEPTHPLOTPOINT> points(static_cast<size_t>(n));
+    std::vector<double> depths(size_t(n), BLANK_DOUBLE);
+    for (int i = 0; i < n; ++i) {
+        const double depth = m_boring.GetAt(i)->depth;
+        depths[size_t(i)] = depth;
+        const CPrmLiqRes* row = i < m ? series->GetAt(i) : nullptr;
+        tagDEPTHPLOTPOINT& p = points[size_t(i)];
+        p.usable = row && IsValidValue(depth) && IsValidValue(row->FL);
+        if (!p.usable)
+            continue;
+        double fl = row->FL;
+        if (fl > info.maxFL + 1e-13) {
+            fl = info.maxFL;
+            p.clipped = true;
+        }
+        p.x = rc.left + info.wDepth / 2 + BoringTrunc(fl * info.wFL);
+        p.y = info.DepthY(rc, depth);
+    }
+    const tagDEPTHPLOTWALK walk = FindDepthPlotWindow(points, depths, info);
+    if (!walk.drawable)
+        return;
+
+    CBrush brush(markKind == 0 ? Background(bPrint) : colour);
+    CPen pen(PS_SOLID, 1, colour);
+    CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+    CPen* oldPen = pDC->SelectObject(&pen);
+    CBrush* oldBrush = pDC->SelectObject(&brush);
+    const int r = info.fontSize / 4;
+    const int stop = DrawDepthPlot(
+        pDC, rc, info, points, walk, nullptr, nullptr, [&](int x, int y) { Mark(pDC, markKind, x, y, r); });
+
+    pDC->SelectObject(&red);
+    const int a = BoringTrunc(0.3 * info.wFL);
+    const int b = BoringTrunc(0.15 * info.wFL);
+    for (int i = walk.idxAbove + 1; i < stop; ++i) {
+        const tagDEPTHPLOTPOINT& p = points[size_t(i)];
+        if (!p.usable || !p.clipped)
+            continue;
+        Line(pDC, p.x - a, p.y, p.x, p.y);
+        pDC->LineTo(p.x - b, p.y + b);
+    }
+    if (oldPen)
+        pDC->SelectObject(oldPen);
+    if (oldBrush)
+        pDC->SelectObject(oldBrush);
+}
