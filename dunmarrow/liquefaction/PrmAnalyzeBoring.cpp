@@ -435,7 +435,7 @@ void CPrmAnalyze::DrawN(CDC* pDC, CRect rc, tagBORINGDRAWINFO info, double depth
 
 void CPrmAnalyze::DrawPillerTest(CDC* pDC, CRect rc, tagBORINGDRAWINFO info) const
 {
-    if (!m_pTest)
+    if (!m_pTest || m_pTest->GetSize() == 0)
         return;
     // Fixed colours: the test figure does not follow the user's settings.
     const COLORREF colours[3] = {RGB(160, 0, 0), RGB(255, 128, 0), RGB(0, 128, 255)};

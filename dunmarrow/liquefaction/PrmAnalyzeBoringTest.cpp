@@ -20,7 +20,7 @@ void CPrmAnalyze::DrawFrameTest(CDC* pDC, CRect rect, tagBORINGDRAWINFO info, in
 
 void CPrmAnalyze::DrawDepthTest(CDC* pDC, CRect rc, tagBORINGDRAWINFO info) const
 {
-    if (!m_pTest)
+    if (!m_pTest || m_pTest->GetSize() == 0)
         return;
     const UINT oldAlign = pDC->SetTextAlign(TA_RIGHT | TA_BOTTOM);
     const int x1 = rc.left + info.wScale + info.wDepth + info.wColumn + info.wWater;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using pointfixture::MakePoint;
 
 namespace {
@@ -212,6 +214,40 @@ TEST(BoringLog, SoilColumnPatternsAndHighlight)
     for (const DCRecord& r : l.Dots())
         blueDots += r.brush.color == RGB(0, 0, 255) ? 1 : 0;
     EXPECT_EQ(blueDots, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BoringLog, TestVariantShowsTheSoilTestRows)
+{
+    auto p = MakePoint(1, 2.5, {{3, 18, 19, 9, 1}, {20, 18, 19, 9, 0}}, {{1, 10}});
+    auto texts = [&]() {
+        CDCRecorder rec;
+        CDC dc;
+        dc.AttachRecorder(&rec, 96, 96, CSize(400, 800));
+        p->DrawBoringTest(&dc, CRect(0, 0, 400, 800), Window(0, 10), 0, 0);
+        std::vector<QString> out;
+        for (const DCRecord& r : rec.OfKind(DCRecord::Text))
+            out.push_back(r.text);
+        return std::make_pair(out, rec.Count(DCRecord::Ellipse));
+    };
+    const auto has = [](const std::vector<QString>& list, const char* t) {
+        return std::find(list.begin(), list.end(), QString(t)) != list.end();
+    };
+
+    const auto [without, dotsWithout] = texts();
+    EXPECT_TRUE(has(without, "(m)"));
+    EXPECT_FALSE(has(without, "2.00"));
+    EXPECT_EQ(dotsWithout, 1) << "no soil column without soil tests: only the N dot";
+
+    for (double d : {2.0, 10.0})
+        p->test().AddNew()->depth = d;
+    const auto [with, dotsWith] = texts();
+    EXPECT_TRUE(has(with, "2.00")) << "the test row's depth in the test column";
+    EXPECT_FALSE(has(with, "10.00")) << "a test row at the window bottom has no label";
+    EXPECT_GT(dotsWith, 1) << "the sand pattern of the soil column";
 }
 
 } // namespace
