@@ -13,25 +13,26 @@ class CDC;
 
 struct tagBORINGDRAWINFO
 {
-    double maxN; // upper end of the N axis
-    int maxFL; // upper end of the FL axis
-    int depthTop; // m
-    int depthBottom; // m
-    int hHeader;
-    int hMeter;
-    int fontSize;
-    int wLeft;
-    int wScale;
-    int wDepth;
-    int wColumn;
-    int wWater;
-    int wN10;
-    int wFL;
+    // The caller sets the window and the N axis; SetDrawInfo the sizes.
+    double maxN = 0; // upper end of the N axis
+    int maxFL = 3; // upper end of the FL axis
+    int depthTop = 0; // m
+    int depthBottom = 0; // m
+    int hHeader = 0;
+    int hMeter = 0;
+    int fontSize = 0;
+    int wLeft = 0;
+    int wScale = 0;
+    int wDepth = 0;
+    int wColumn = 0;
+    int wWater = 0;
+    int wN10 = 0;
+    int wFL = 0;
     int markMode = -1; // -1 none, 0 soil layers, 1 boring rows, 2 depth range
     int markFirst = -1;
     int markLast = -1;
-    double markDepthTop;
-    double markDepthBottom;
+    double markDepthTop = -9e32; // blank
+    double markDepthBottom = -9e32;
 
     // The layout divides by the window's length and needs an N axis.
     bool IsDrawable() const { return depthBottom > depthTop && maxN > 0; }

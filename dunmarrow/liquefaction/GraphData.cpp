@@ -108,11 +108,11 @@ void CGraphData::Copy(const CGraphData* source)
     nSelect = source->nSelect;
 }
 
-CGraphData* CGraphData::Copy() const
+std::unique_ptr<CGraphData> CGraphData::Copy() const
 {
     auto copy = std::make_unique<CGraphData>();
     copy->Copy(this);
-    return copy.release();
+    return copy;
 }
 
 CDPoint CGraphData::Center() const { return CDPoint((dMinX + dMaxX) / 2, (dMinY + dMaxY) / 2); }

@@ -10,6 +10,7 @@
 #include "framework/Types.h"
 #include "geometry/DPoint.h"
 
+#include <memory>
 #include <vector>
 
 class CDC;
@@ -44,7 +45,7 @@ public:
     // Copies the six range values and the selection only.
     void Copy(const CGraphData* source);
     // A new description with the defaults and this one's ranges and selection.
-    CGraphData* Copy() const;
+    std::unique_ptr<CGraphData> Copy() const;
     CDPoint Center() const;
     void ResetPosition();
 

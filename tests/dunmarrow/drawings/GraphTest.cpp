@@ -102,6 +102,17 @@ TEST(GraphData, PixelMappingClampsAndHandlesEqualBounds)
     g.dZoom = 2;
     g.SetRangeY(0, 10, 1);
     EXPECT_EQ(g.pixelY(2.5, true), 60);
+
+    g.nSelect = 3;
+    const auto copy = g.Copy();
+    EXPECT_EQ(copy->dMinX, 0.1);
+    EXPECT_EQ(copy->dMaxX, 100);
+    EXPECT_EQ(copy->nSelect, 3);
+    EXPECT_EQ(copy->nLogX, 0) << "only the ranges and the selection are copied";
+    EXPECT_TRUE(copy->rcPlot.IsRectEmpty());
+    g.SetRangeY(0.3, 8.7);
+    EXPECT_EQ(g.dMinY, 0);
+    EXPECT_EQ(g.dMaxY, 9) << "the two-value form widens to whole pitches";
 }
 
 TEST(CharType, ClassesAndWidthCounts)
