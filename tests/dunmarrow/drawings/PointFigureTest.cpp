@@ -216,6 +216,37 @@ TEST(ModelFigure, FontHeightsTitlesAndTexts)
     }
 }
 
+TEST(ModelFigure, InspectSurfaceMovesOnlyTheJudgementBands)
+{
+    SystemConfig::SetAdjustDraw(350);
+    for (const int inspect : {0, 1}) {
+        auto p = MakePoint(1, 2, {{20, 18, 19, 9}}, {{1, 10}});
+        p->SetModel(1);
+        p->bInspectSurface() = inspect;
+        CDCRecorder rec;
+        CDC dc;
+        dc.AttachRecorder(&rec, 96, 96, CSize(600, 500));
+        p->DrawModel(&dc, CRect(0, 40, 600, 500), 1, nullptr, 0, 0);
+        auto firstStart = [&](COLORREF colour) {
+            for (const DCRecord& r : rec.OfKind(DCRecord::Polyline))
+                if (r.pen.color == colour)
+                    return r.points.front().y;
+            return -1;
+        };
+        const int judge = firstStart(RGB(0, 0, 255));
+        const int pl = firstStart(RGB(240, 120, 40));
+        const int rd = firstStart(RGB(255, 0, 255));
+        const int sigma = firstStart(RGB(255, 100, 200));
+        ASSERT_GT(rd, 0);
+        EXPECT_EQ(rd, sigma) << "stress and rd arrows start at the fill level";
+        EXPECT_EQ(pl, judge);
+        if (inspect)
+            EXPECT_GT(judge, rd) << "from the surveyed surface, below the fill level";
+        else
+            EXPECT_EQ(judge, rd);
+    }
+}
+
 TEST(ModelFigure, DisplayFlagsAreSavedOnce)
 {
     CPrmAnapack p(1);
