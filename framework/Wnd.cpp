@@ -104,6 +104,12 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return it->second(wParam, lParam);
 }
 
+void CWnd::SetWindowText(const CString& text) { m_text = text; }
+
+CString CWnd::GetWindowText() const { return m_text; }
+
+void CWnd::Invalidate(BOOL /*erase*/) { ++m_invalidated; }
+
 CWnd* AfxGetMainWnd() { return MainWnd(); }
 void AfxSetMainWnd(CWnd* wnd) { MainWnd() = wnd; }
 

@@ -1,5 +1,7 @@
 #include "stability/SpBlock.h"
 
+#include <vector>
+
 #include "framework/Archive.h"
 #include "geometry/LineCross.h"
 
@@ -27,15 +29,19 @@ void CSpBlock::Store(CArchive& ar, long version) const
 
 void CSpBlock::Load(CArchive& ar, long version)
 {
-    CDPolyM::Load(ar);
-    innerPoint.Load(ar);
-    innerRings.Load(ar);
-    stratumProp.Load(ar, version);
+    CSpBlock read;
+    read.CDPolyM::Load(ar);
+    read.innerPoint.Load(ar);
+    read.innerRings.Load(ar);
+    read.stratumProp = stratumProp; // fields the older record lacks keep their value
+    read.stratumProp.Load(ar, version);
+    read.measureKind = measureKind;
     if (version >= 55) {
         int32_t kind = 0;
         ar >> kind;
-        measureKind = kind;
+        read.measureKind = kind;
     }
+    Copy(&read);
 }
 
 void CSpBlock::Copy(const CSpBlock* other)
@@ -172,11 +178,14 @@ void CSpBlockArray::Load(CArchive& ar, long version)
 {
     int32_t count = 0;
     ar >> count;
+    std::vector<std::unique_ptr<CSpBlock>> read;
     for (int32_t i = 0; i < count; ++i) {
         auto block = std::make_unique<CSpBlock>();
         block->Load(ar, version);
-        Add(std::move(block));
+        read.push_back(std::move(block));
     }
+    for (auto& block : read)
+        Add(std::move(block));
 }
 
 void CSpBlockArray::Copy(const CSpBlockArray* other)
@@ -305,4 +314,46 @@ void CSpBlockArray::GetRangePoint(CDPointM& left, CDPointM& right, CDPointM& top
         if (b.y < bottom.y)
             bottom = b;
     }
+}
+
+bool CSpBlockArray::IsExistSameID(const CString& id) const { return GetBlock(id) != nullptr; }
+
+bool CSpBlockArray::IsExistStraName(const CString& name) const
+{
+    for (const auto& block : *this)
+        if (block->stratumProp.name == name)
+            return true;
+    return false;
+}
+
+int CSpBlockArray::IsSamePolygonExist(const CSpBlock* block) const
+{
+    for (int i = 0; i < GetSize(); ++i)
+        if (GetAt(i)->IsSamePolygon(block))
+            return i;
+    return -1;
+}
+
+void CSpBlockArray::SetVertexRound(double pitch)
+{
+    for (const auto& block : *this)
+        block->CDPolyM::SetVertexRound(pitch);
+}
+
+void CSpBlockArray::SetStratumKh(double kh)
+{
+    for (const auto& block : *this)
+        block->stratumProp.kh = kh;
+}
+
+CString CSpBlockArray::ToString() const
+{
+    CString out;
+    for (int i = 0; i < GetSize(); ++i) {
+        const CStratumProp& s = GetAt(i)->stratumProp;
+        CString line;
+        line.Format(u"No=%d FL=%f RL=%f C'=%f \u03c6'=%f NonLiquid=%d\n", i, s.fl, s.rl, s.cEff, s.phiEff, s.nonLiquid);
+        out += line;
+    }
+    return out;
 }

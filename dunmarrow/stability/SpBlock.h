@@ -29,7 +29,8 @@ public:
     ~CSpBlock() { Init(); }
 
     void Init();
-    // The current record; Load reads measureKind from version 55 on.
+    // The current record; Load reads measureKind from version 55 on. A
+    // failed read leaves the block as it was.
     void Store(CArchive& ar, long version) const;
     void Load(CArchive& ar, long version);
     void Copy(const CSpBlock* other);
@@ -61,7 +62,7 @@ public:
     ~CSpBlockArray() override { Init(); }
 
     void Init() { RemoveAll(true); }
-    // Count, then the blocks. Load appends.
+    // Count, then the blocks. Load appends; a failed read appends nothing.
     void Store(CArchive& ar, long version) const;
     void Load(CArchive& ar, long version);
     void Copy(const CSpBlockArray* other);
@@ -76,6 +77,14 @@ public:
     CSpBlock* GetBlock(const CString& id) const;
     CSpBlock* GetBlock(CDPointM p) const;
     int IsInslide(CDPointM p) const;
+    bool IsExistSameID(const CString& id) const;
+    bool IsExistStraName(const CString& name) const;
+    // Index of the first block with the same vertex set, -1 when none.
+    int IsSamePolygonExist(const CSpBlock* block) const;
+    void SetVertexRound(double pitch);
+    void SetStratumKh(double kh);
+    // One line per block: position, FL, RL, C', phi' and the non-liquefied flag.
+    CString ToString() const;
     void RenameStratumUniqueID(const CString& prefix);
     void NormalizeParameter();
     void GetRangePoint(CDPointM& left, CDPointM& right, CDPointM& top, CDPointM& bottom) const;

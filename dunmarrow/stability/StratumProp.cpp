@@ -86,3 +86,33 @@ double CStratumProp::GetEffectiveWeight(double gammaW) const
         return gammaT2;
     return gammaT2 - gammaW;
 }
+
+CString CStratumProp::GetUniqueStratumName(int mode) const
+{
+    if (mode == 2)
+        return name;
+    struct Kind
+    {
+        const char16_t* id;
+        const char16_t* upstream;
+        const char16_t* other;
+    };
+    static const Kind kinds[] = {
+        {u"TEITAI_MAIN", u"ランダム", u"ランダム"},
+        {u"TEITAI_MAINR", u"ランダム", u"ランダム下流"},
+        {u"TEITAI_LEFT", u"表層(上流側)", u"表層(上流側)"},
+        {u"TEITAI_RIGHT", u"表層(下流側)", u"表層(下流側)"},
+        {u"BLOCK0", u"積ブロック", u"積ブロック"},
+        {u"BLOCK1", u"裏込め材", u"裏込め材"},
+        {u"CUTWATER", u"遮水性ゾーン", u"遮水性ゾーン"},
+        {u"DODAI1", u"基礎地盤1", u"基礎地盤1"},
+        {u"DODAI1R", u"基礎地盤1", u"基礎地盤1下流"},
+        {u"DODAI2", u"基礎地盤2", u"基礎地盤2"},
+        {u"DODAI2R", u"基礎地盤2", u"基礎地盤2下流"},
+        {u"DODAI3", u"基礎地盤3", u"基礎地盤3"},
+    };
+    for (const Kind& k : kinds)
+        if (uniqueId == CString(k.id))
+            return CString(mode == 0 ? k.upstream : k.other);
+    return CString();
+}

@@ -45,5 +45,8 @@ public:
     bool IsSameCFaiGma(const CStratumProp* other) const;
     bool IsValid(int needFirstPair, int unused, int checkLiquefaction, int inputKind) const;
     double GetEffectiveWeight(double gammaW) const;
+    // Mode 2: the stratum name; otherwise the display name of a levee
+    // stratum's kind ID (mode 0 the upstream form), "" for any other ID.
+    CString GetUniqueStratumName(int mode) const;
     bool IsModify() const { return false; }
 };

@@ -1,6 +1,7 @@
 #include "framework/MessageBox.h"
 #include "framework/Profile.h"
 #include "framework/Time.h"
+#include "framework/ProgressCtrl.h"
 #include "framework/Wnd.h"
 
 #include <QCoreApplication>
@@ -109,4 +110,32 @@ TEST(Time, LocalFieldsAndDateParsing)
     ASSERT_TRUE(withTime.ParseDateTime(CString(u"1970/1/1 03:15")));
     EXPECT_EQ(withTime.GetHour(), 3);
     EXPECT_EQ(withTime.GetMinute(), 15);
+}
+
+TEST(WindowState, TextParentAndRepaintAreKept)
+{
+    CWnd parent, child;
+    EXPECT_NE(child.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(child.GetParent(), nullptr);
+    child.SetParent(&parent);
+    EXPECT_EQ(child.GetParent(), &parent);
+    child.SetWindowText(CString(u"計算中"));
+    EXPECT_EQ(child.GetWindowText(), CString(u"計算中"));
+    parent.Invalidate();
+    EXPECT_EQ(parent.GetInvalidateCount(), 1);
+}
+
+TEST(WindowState, ProgressBarTakesItsPositionByMessageInsideItsRange)
+{
+    CProgressCtrl bar;
+    int lo = -1, hi = -1;
+    bar.GetRange(lo, hi);
+    EXPECT_EQ(lo, 0);
+    EXPECT_EQ(hi, 100);
+    bar.SendMessage(1026, 30);
+    EXPECT_EQ(bar.GetPos(), 30);
+    bar.SetRange(10, 20);
+    EXPECT_EQ(bar.GetPos(), 20);
+    EXPECT_EQ(bar.SendMessage(PBM_SETPOS, 5), 20);
+    EXPECT_EQ(bar.GetPos(), 10);
 }

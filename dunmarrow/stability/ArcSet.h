@@ -1,0 +1,120 @@
+#pragma once
+// CArcSet: the settings of one way of generating slip circles: a centre
+// range with its pitches, the kind's own range (radii or depths), two pass
+// points, the secondary-search switches and a polygon restricting the
+// centres. The five kinds differ in which values they need and how they
+// generate centres and circles.
+#include "geometry/CommonFunc.h"
+#include "geometry/DPoint.h"
+#include "geometry/DPolyM.h"
+
+#include <cstdint>
+
+class CArchive;
+class CDrawSetM;
+class CRepGridInfo;
+class CViewInfo;
+
+class CArcSet
+{
+public:
+    // Settings that would make more circles than this on one side are
+    // refused by the pitch check: the search would run out of memory.
+    static constexpr int64_t kMaxCircles = 1000000;
+
+    bool bModify = false;
+    double dCenterX1 = BLANK_DOUBLE;
+    double dCenterX2 = BLANK_DOUBLE;
+    double dCenterPitchX = BLANK_DOUBLE;
+    double dCenterY1 = BLANK_DOUBLE;
+    double dCenterY2 = BLANK_DOUBLE;
+    double dCenterPitchY = BLANK_DOUBLE;
+    double dRange1 = BLANK_DOUBLE;
+    double dRange2 = BLANK_DOUBLE;
+    double dRangePitch = BLANK_DOUBLE;
+    CDPointM ptPass[2];
+    uint32_t bHalfPitchMesh = 0;
+    int nTrackCount = 0;
+    int bRestrict = 0;
+    CDPolyM polyRestrict;
+
+    CArcSet() = default;
+    virtual ~CArcSet() = default;
+    CArcSet(const CArcSet&) = delete;
+    CArcSet& operator=(const CArcSet&) = delete;
+
+    void Init();
+    // The version does not change the record. A failed read changes nothing.
+    void Store(CArchive& ar, int version) const;
+    void Load(CArchive& ar, int version);
+    void Copy(const CArcSet* source);
+    bool IsSame(const CArcSet* other) const;
+    void SetModify(bool modify = true) { bModify = modify; }
+    bool IsModify() const { return bModify; }
+
+    virtual bool IsValid() const { return true; }
+    virtual bool IsPitchZero() const { return false; }
+    virtual int WhatKind() const { return -1; }
+    virtual void Draw(CViewInfo* /*view*/, const CDrawSetM* /*set*/) const { }
+    virtual void CreateCenterPoint(CDPolyM& /*centres*/, CRepGridInfo* /*grid*/) const { }
+    virtual CDPointM GetTextPoint() const { return CDPointM(); }
+
+    // Node count of a range by the centre grid's rule (ceil(q - 1e-10) + 1,
+    // q the number of intervals; the range itself when the pitch is not
+    // positive), in 64 bits.
+    static int64_t NodeCount(double a, double b, double pitch);
+    // Radii (or depths) of the radius walk from a to b by pitch.
+    static int64_t WalkCount(double a, double b, double pitch);
+
+protected:
+    bool IsCentreValid() const;
+    bool IsRangeValid() const;
+    // A pitch that is not positive where the centre range is more than one value.
+    bool IsCentrePitchZero() const;
+    static bool IsStepZero(double pitch) { return !(pitch >= 1e-13); }
+    int64_t CentreCount() const;
+    static bool TooMany(int64_t centres, int64_t radii);
+};
+
+// Kind 0: every centre of the grid with every radius of the range.
+class CArcSetRadius : public CArcSet
+{
+public:
+    bool IsValid() const override;
+    bool IsPitchZero() const override;
+    int WhatKind() const override { return 0; }
+};
+
+// Kind 1: every centre with every depth below the ground surface.
+class CArcSetDepth : public CArcSetRadius
+{
+public:
+    int WhatKind() const override { return 1; }
+};
+
+// Kind 2: every centre with the circle through the first pass point.
+class CArcSetPass1 : public CArcSet
+{
+public:
+    bool IsValid() const override;
+    bool IsPitchZero() const override;
+    int WhatKind() const override { return 2; }
+};
+
+// Kind 3: every radius with the circle through both pass points.
+class CArcSetPass2 : public CArcSet
+{
+public:
+    bool IsValid() const override;
+    bool IsPitchZero() const override;
+    int WhatKind() const override { return 3; }
+};
+
+// Kind 4: every centre with radii across the pass range.
+class CArcSetLine : public CArcSet
+{
+public:
+    bool IsValid() const override;
+    bool IsPitchZero() const override;
+    int WhatKind() const override { return 4; }
+};

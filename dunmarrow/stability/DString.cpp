@@ -1,0 +1,103 @@
+#include "stability/DString.h"
+
+#include "framework/Archive.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+void CDString::Store(CArchive& ar) const { ar << value << text << int32_t(flag); }
+
+void CDString::Load(CArchive& ar)
+{
+    CDString t;
+    int32_t f = 0;
+    ar >> t.value >> t.text >> f;
+    t.flag = f;
+    *this = t;
+}
+
+bool CDString::IsSame(const CDString* o) const
+{
+    return std::fabs(value - o->value) < 1e-13 && text == o->text && flag == o->flag;
+}
+
+void CDStringArray::Store(CArchive& ar) const
+{
+    ar << int32_t(GetSize());
+    for (const auto& e : *this)
+        e->Store(ar);
+}
+
+void CDStringArray::Load(CArchive& ar)
+{
+    int32_t n = 0;
+    ar >> n;
+    std::vector<CDString> read;
+    for (int32_t i = 0; i < n; ++i) {
+        CDString e;
+        e.Load(ar);
+        read.push_back(e);
+    }
+    for (const CDString& e : read)
+        AddNew(e.value, e.text);
+}
+
+void CDStringArray::Copy(const CDStringArray* other)
+{
+    if (other == this)
+        return;
+    Init();
+    for (const auto& e : *other)
+        AddNew(e->value, e->text);
+}
+
+bool CDStringArray::IsSame(const CDStringArray* other) const
+{
+    if (GetSize() != other->GetSize())
+        return false;
+    for (int i = 0; i < GetSize(); ++i)
+        if (!GetAt(i)->IsSame(other->GetAt(i)))
+            return false;
+    return true;
+}
+
+bool CDStringArray::IsValid() const
+{
+    return std::all_of(begin(), end(), [](const auto& e) { return e->IsValid(); });
+}
+
+void CDStringArray::DeletePoint(long i)
+{
+    if (i >= 0 && i < GetSize())
+        RemoveAt(int(i));
+}
+
+double CDStringArray::GetValue(long i) const { return (i >= 0 && i < GetSize()) ? GetAt(int(i))->value : BLANK_DOUBLE; }
+
+CDString CDStringArray::GetPoint(long i) const { return (i >= 0 && i < GetSize()) ? *GetAt(int(i)) : CDString(); }
+
+void CDStringArray::DelSameValue(double tol)
+{
+    if (tol == 0.0)
+        tol = 1e-9;
+    for (int a = GetSize() - 1; a >= 1; --a) {
+        const CDString* e = GetAt(a);
+        const CDString* p = GetAt(a - 1);
+        if (e->IsValid() && p->IsValid() && std::fabs(e->value - p->value) < tol)
+            RemoveAt(a);
+    }
+}
+
+void CDStringArray::Sort(bool ascending)
+{
+    const int n = GetSize();
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (m_v[size_t(i)]->value > m_v[size_t(j)]->value + 1e-13)
+                std::swap(m_v[size_t(i)], m_v[size_t(j)]);
+    if (!ascending)
+        Reverse();
+}
+
+void CDStringArray::Reverse() { std::reverse(m_v.begin(), m_v.end()); }

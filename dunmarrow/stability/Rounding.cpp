@@ -1,0 +1,115 @@
+#include "stability/Rounding.h"
+
+#include "framework/Archive.h"
+#include "geometry/CommonFunc.h"
+#include "model/Rounding.h"
+
+#include <cmath>
+#include <cstdint>
+
+void CRounding::Store(CArchive& ar, int /*version*/) const
+{
+    ar << int32_t(enabled) << int32_t(mode) << int32_t(modeFs) << int32_t(digitFs) << int32_t(digitC)
+       << int32_t(digitPhi) << int32_t(digit231) << int32_t(digitForce);
+}
+
+void CRounding::Load(CArchive& ar, int version)
+{
+    int32_t v[8];
+    const int n = version > 100 ? 8 : 7;
+    for (int i = 0; i < n; ++i)
+        ar >> v[i];
+    enabled = v[0];
+    mode = v[1];
+    modeFs = v[2];
+    digitFs = v[3];
+    digitC = v[4];
+    digitPhi = v[5];
+    digit231 = v[6];
+    if (n == 8)
+        digitForce = v[7];
+}
+
+bool CRounding::IsSame(const CRounding* o) const
+{
+    return enabled == o->enabled && mode == o->mode && modeFs == o->modeFs && digitFs == o->digitFs
+        && digitC == o->digitC && digitPhi == o->digitPhi && digit231 == o->digit231 && digitForce == o->digitForce;
+}
+
+int CRounding::EnableRoundValue(int enable)
+{
+    const int old = enabled;
+    enabled = enable;
+    return old;
+}
+
+int CRounding::Digit(int item) const
+{
+    switch (item) {
+    case 111:
+    case 171:
+    case 172:
+    case 173:
+    case 211:
+    case 271:
+    case 292:
+        return 2;
+    case 112:
+    case 141:
+    case 181:
+    case 182:
+    case 183:
+    case 221:
+    case 341:
+    case 351:
+        return 3;
+    case 131:
+        return digitC;
+    case 161:
+        return digitPhi;
+    case 162:
+        return 6;
+    case 163:
+    case 164:
+        return digitFs;
+    case 231:
+        return digit231;
+    case 241:
+    case 291:
+    case 301:
+    case 311:
+    case 331:
+        return digitForce;
+    default:
+        if (item >= 990 && item <= 996)
+            return item - 990;
+        return 0;
+    }
+}
+
+double CRounding::Round(double x, int item) const { return enabled == 0 ? x : Round2(x, item); }
+
+double CRounding::Round2(double x, int item) const
+{
+    if (std::fabs(x) >= 9e32)
+        return BLANK_DOUBLE;
+    // 0.1 to the power of the decimals by repeated squaring.
+    double step = 1.0;
+    double base = 0.1;
+    for (int e = Digit(item); e > 0; e >>= 1) {
+        if (e & 1)
+            step *= base;
+        base *= base;
+    }
+    const int m = (item == 163 || item == 164) ? modeFs : mode;
+    switch (m) {
+    case 2:
+        return RoundOff(x, step);
+    case 0:
+        return RoundUp(x, step);
+    case 1:
+        return RoundDown(x, step);
+    default:
+        return x;
+    }
+}

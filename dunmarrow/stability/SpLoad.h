@@ -1,0 +1,105 @@
+#pragma once
+// CSpLoad: a load standing on the ground surface of a cross-section, either
+// distributed over an x range (intensity varying linearly) or concentrated at
+// one x. The inherited points are its drawing line on the surface.
+// tagLOADM: what one load puts on one slice. CSpLoadArray: the owning list of
+// a section's loads.
+#include "framework/OwnArray.h"
+#include "framework/String.h"
+#include "geometry/CommonFunc.h"
+#include "geometry/DPolyM.h"
+
+class CArchive;
+class CDPolyMArray;
+class CRounding;
+class CViewInfo;
+
+struct tagLOADM
+{
+    int nKind = 0;
+    double Q = BLANK_DOUBLE;
+    double qLeft = BLANK_DOUBLE;
+    double qRight = BLANK_DOUBLE;
+    double theta = BLANK_DOUBLE;
+    double Qh = BLANK_DOUBLE;
+    double QvN = BLANK_DOUBLE;
+    double QvT = BLANK_DOUBLE;
+    double QN = BLANK_DOUBLE;
+    double QT = BLANK_DOUBLE;
+
+    void Init() { *this = tagLOADM(); }
+};
+
+class CSpLoad : public CDPolyM
+{
+public:
+    CString strName;
+    double dQ1 = BLANK_DOUBLE;
+    double dQ2 = BLANK_DOUBLE;
+    double dX1 = BLANK_DOUBLE;
+    double dX2 = BLANK_DOUBLE;
+    int nKind = 0; // 0 distributed, 1 concentrated
+    int nDirection = 0; // 0 vertical, 1 right, 2 left, 3 angle input
+    double dAngle = 0.0; // from the vertical, +90 to the right
+    int bAddResist = 1;
+    int bAddSlide = 1;
+    int bCase[2] = {1, 1}; // acts in the normal / the seismic case
+
+    CSpLoad() { Init(); }
+
+    void Init();
+    // Below version 100 the older layout: the points and, from version 12,
+    // the case flags. A failed read leaves the load as it was.
+    void Store(CArchive& ar, long version) const;
+    void Load(CArchive& ar, long version);
+    void StoreZr400(CArchive& ar, long version) const;
+    void LoadZr400(CArchive& ar, long version);
+    void Copy(const CSpLoad* source);
+    std::unique_ptr<CSpLoad> Copy() const;
+    bool IsSame(const CSpLoad* other) const;
+
+    bool IsDist() const { return nKind == 0; }
+    bool IsConcent() const { return nKind == 1; }
+    bool IsValidSettings() const;
+    bool IsEmptyShape() const { return !IsValidSettings(); }
+    // Values outside their input range become blank; the others are rounded
+    // to their input pitch.
+    void ChangeValid();
+    void Normalize();
+    double GetFlatAngle() const;
+    double GetConcentAngle() const;
+    bool IsInRange(double a, double b) const;
+    // Fills rec for the slice from xLeft to xRight; false when the load does
+    // not act on it. alpha: the slip surface's inclination (radians).
+    bool CalcQ(bool rightUpper, const CRounding* rounding, double xLeft, double xRight, double width, double alpha,
+        tagLOADM& rec) const;
+    // Rebuilds the drawing line on the surface line (may be null), raised by dy.
+    void CreateDrawPoly(const CDPolyM* surface, double dy);
+    void Draw(CViewInfo* view, int selected) const;
+
+private:
+    void DrawArrows(CViewInfo* view, double phi) const;
+};
+
+class CSpLoadArray : public COwnArray<CSpLoad>
+{
+public:
+    CSpLoadArray() = default;
+    ~CSpLoadArray() override = default;
+
+    void Init() { RemoveAll(true); }
+    void Store(CArchive& ar, long version) const;
+    // Appends; a failed read appends nothing.
+    void Load(CArchive& ar, long version);
+    void Copy(const CSpLoadArray* source);
+    bool IsSame(const CSpLoadArray* other) const;
+    bool IsValid() const;
+
+    CSpLoad* AddNew(const CString& name);
+    CSpLoad* AddNew(const CDPolyM* poly, const CString& name);
+    // Deletes load index and answers the load to select next (-1: none).
+    int Delete(int index);
+    bool IsNameDuplication(const CString& name) const;
+    void ConvertPolyArray(CDPolyMArray* out) const;
+    void ConvertStratumArray(const CDPolyMArray* polys);
+};

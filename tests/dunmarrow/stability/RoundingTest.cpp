@@ -1,0 +1,137 @@
+// Rounding rules by item code, progress reporting and value lists.
+#include "stability/DString.h"
+#include "stability/ProgressInfo.h"
+#include "stability/Rounding.h"
+
+#include "common/ArchiveBytes.h"
+#include "framework/ProgressCtrl.h"
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+TEST(Rounding, ItemCodesAndModes)
+{
+    struct Case
+    {
+        double x;
+        int item;
+        int mode, modeFs;
+        double expected;
+    };
+    const Case cases[] = {
+        {1.005, 301, 2, 2, 1.01}, {1.005, 301, 1, 2, 1.00}, {1.005, 301, 0, 2, 1.01}, {-1.234, 241, 0, 2, -1.23},
+        {-1.234, 241, 1, 2, -1.24}, {-9e32, 301, 2, 2, -9e32}, {1e33, 163, 2, 2, -9e32}, {1.234567, 995, 2, 2, 1.23457},
+        {1.6, 997, 2, 2, 2.0}, {1.2349, 163, 2, 1, 1.234}, // safety factors follow their own mode
+        {1.2349, 241, 2, 1, 1.23}, {1.2, 241, 7, 2, 1.2}, // an unknown mode leaves the value
+    };
+    for (const Case& c : cases) {
+        CRounding r;
+        r.mode = c.mode;
+        r.modeFs = c.modeFs;
+        EXPECT_NEAR(r.Round(c.x, c.item), c.expected, 1e-12) << c.x << " item " << c.item;
+    }
+    CRounding off;
+    EXPECT_EQ(off.EnableRoundValue(0), 1);
+    EXPECT_EQ(off.Round(1.23456, 241), 1.23456);
+    EXPECT_EQ(off.Round(-9e32, 241), -9e32);
+    EXPECT_NEAR(off.Round2(1.23456, 241), 1.23, 1e-12);
+}
+
+TEST(Rounding, RecordKeepsFieldEightBelowVersion101)
+{
+    CRounding r;
+    r.digitForce = 3;
+    r.digitFs = 4;
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { r.Store(ar, 101); }).size(), 32);
+    const QByteArray v100 = StoreBytes([&](CArchive& ar) {
+        for (int v : {0, 1, 0, 4, 3, 1, 0})
+            ar << int32_t(v);
+    });
+    EXPECT_EQ(v100.size(), 28);
+    CRounding back;
+    back.digitForce = 5;
+    EXPECT_TRUE(LoadBytes(v100, [&](CArchive& ar) { back.Load(ar, 100); }));
+    EXPECT_EQ(back.enabled, 0);
+    EXPECT_EQ(back.digitC, 3);
+    EXPECT_EQ(back.digitForce, 5);
+    CRounding full;
+    EXPECT_TRUE(
+        LoadBytes(StoreBytes([&](CArchive& ar) { r.Store(ar, 101); }), [&](CArchive& ar) { full.Load(ar, 101); }));
+    EXPECT_TRUE(full.IsSame(&r));
+}
+
+TEST(Progress, BarPositionTextsAndRepaint)
+{
+    CWnd dialog, line1, line2;
+    line2.SetParent(&dialog);
+    CProgressCtrl bar;
+    bar.SetRange(0, 100);
+    CProgressInfo info;
+    info.text1Ctrl = &line1;
+    info.text2Ctrl = &line2;
+    info.progressCtrl = &bar;
+    info.stepCount = 0;
+    info.stepDone = 3;
+    info.UpdateProgress();
+    EXPECT_EQ(bar.GetPos(), 0);
+    EXPECT_EQ(dialog.GetInvalidateCount(), 0);
+
+    info.stepCount = 10;
+    info.text2 = CString(u"円弧 3/10");
+    info.UpdateProgress();
+    EXPECT_EQ(bar.GetPos(), 30);
+    EXPECT_EQ(line2.GetWindowText(), CString(u"円弧 3/10"));
+    EXPECT_EQ(dialog.GetInvalidateCount(), 1);
+    info.UpdateProgress(); // nothing changed: no repaint
+    EXPECT_EQ(dialog.GetInvalidateCount(), 1);
+
+    CProgressInfo bare;
+    bare.stepCount = 5;
+    bare.UpdateProgress(); // only dispatches
+}
+
+TEST(ValueList, SortDuplicatesAndLookups)
+{
+    CDStringArray l;
+    for (double v : {1.0, 1.0000000005, 2.0})
+        l.AddNew(v);
+    l.DelSameValue(0);
+    ASSERT_EQ(l.GetSize(), 2);
+    EXPECT_EQ(l.GetValue(1), 2.0);
+    EXPECT_EQ(l.GetValue(-1), -9e32);
+    EXPECT_EQ(l.GetValue(2), -9e32);
+    EXPECT_FALSE(l.GetPoint(5).IsValid());
+
+    CDStringArray blanks;
+    for (double v : {1.0, -9e32, -9e32})
+        blanks.AddNew(v);
+    blanks.DelSameValue(0);
+    EXPECT_EQ(blanks.GetSize(), 3);
+
+    CDStringArray s;
+    for (double v : {3.0, 1.0, 2.0})
+        s.AddNew(v);
+    s.Sort(false);
+    EXPECT_EQ(s.GetValue(0), 3.0);
+    EXPECT_EQ(s.GetValue(1), 2.0);
+    EXPECT_EQ(s.GetValue(2), 1.0);
+    s.DeletePoint(7);
+    EXPECT_EQ(s.GetSize(), 3);
+}
+
+TEST(ValueList, RecordAppendsAndDropsFlags)
+{
+    CDStringArray l;
+    l.AddNew(1.5, CString(u"a"))->flag = 4;
+    const QByteArray bytes = StoreBytes([&](CArchive& ar) { l.Store(ar); });
+    CDStringArray back;
+    back.AddNew(9.0);
+    EXPECT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Load(ar); }));
+    ASSERT_EQ(back.GetSize(), 2);
+    EXPECT_EQ(back.GetAt(1)->text, CString(u"a"));
+    EXPECT_EQ(back.GetAt(1)->flag, 0);
+    // A truncated record adds nothing.
+    EXPECT_THROW(LoadBytes(bytes.left(bytes.size() - 2), [&](CArchive& ar) { back.Load(ar); }), CArchiveException);
+    EXPECT_EQ(back.GetSize(), 2);
+}
