@@ -12,3 +12,6 @@ constexpr UINT WM_APP_PROGRESS_STEP = WM_APP + 12;
 constexpr UINT WM_APP_PROGRESS_END = WM_APP + 13;
 // Asks for a redraw of the view.
 constexpr UINT WM_APP_REDRAW = WM_APP + 14;
+// State of a stability run: wParam 0 at its end, 99 when contours are made
+// (lParam the address of a CString text). The main window takes no action.
+constexpr UINT WM_APP_STABILITY_STATE = WM_APP + 0x3EE;

@@ -30,4 +30,6 @@ public:
     void Copy(const CArcNotLine* source);
     bool IsSame(const CArcNotLine* other) const;
     bool IsValid() const override;
+    using CArcSet::Draw;
+    void Draw(CViewInfo* view) const;
 };

@@ -10,7 +10,9 @@
 #include <vector>
 
 class CArchive;
+class CDrawSetM;
 class CSpBlockArray;
+class CViewInfo;
 
 class CArcPack
 {
@@ -56,6 +58,11 @@ public:
     bool IsExistNotpassPolygon(const CString& id) const;
     void MakeRealListNotPassPolygons(const CSpBlockArray& blocks, std::vector<CString>& out) const;
     void ResetNotpassPolygon() { aryNotPassPolygon.clear(); }
+
+    void Draw(CViewInfo* view, const CDrawSetM* set) const;
+    void DrawMesh(CViewInfo* view, const CDrawSetM* set) const;
+    void DrawPassLines(CViewInfo* view) const;
+    void DrawInfoText(CViewInfo* view, const CString& text) const;
 
 private:
     CArcSet* Sets(int i);

@@ -9,6 +9,7 @@
 #include "geometry/DPolyM.h"
 
 #include <cstdint>
+#include <vector>
 
 class CArchive;
 class CDrawSetM;
@@ -65,6 +66,9 @@ public:
     static int64_t NodeCount(double a, double b, double pitch);
     // Radii (or depths) of the radius walk from a to b by pitch.
     static int64_t WalkCount(double a, double b, double pitch);
+    // The radius walk: a, a + p, ... below b, then b once; nothing for a
+    // pitch that is not positive.
+    static std::vector<double> RadiusWalk(double a, double b, double pitch);
 
 protected:
     bool IsCentreValid() const;
@@ -74,12 +78,24 @@ protected:
     static bool IsStepZero(double pitch) { return !(pitch >= 1e-13); }
     int64_t CentreCount() const;
     static bool TooMany(int64_t centres, int64_t radii);
+    // The centre grid of the kinds with a centre range.
+    void CreateGridCenters(CDPolyM& centres, CRepGridInfo* grid) const;
+    // The centre range with its grid lines, or the restriction polygon with
+    // the grid cells inside it.
+    void DrawGrid(CViewInfo* view, const CDrawSetM* set) const;
+    CDPointM GridTextPoint() const;
+    static void DrawMarker(CViewInfo* view, const CDPointM& p);
+    // The centre on the bisector of the pass points for radius r.
+    CDPointM BisectorCentre(double r) const;
 };
 
 // Kind 0: every centre of the grid with every radius of the range.
 class CArcSetRadius : public CArcSet
 {
 public:
+    void Draw(CViewInfo* view, const CDrawSetM* set) const override { DrawGrid(view, set); }
+    CDPointM GetTextPoint() const override { return GridTextPoint(); }
+    void CreateCenterPoint(CDPolyM& centres, CRepGridInfo* grid) const override { CreateGridCenters(centres, grid); }
     bool IsValid() const override;
     bool IsPitchZero() const override;
     int WhatKind() const override { return 0; }
@@ -96,6 +112,9 @@ public:
 class CArcSetPass1 : public CArcSet
 {
 public:
+    void Draw(CViewInfo* view, const CDrawSetM* set) const override;
+    CDPointM GetTextPoint() const override { return GridTextPoint(); }
+    void CreateCenterPoint(CDPolyM& centres, CRepGridInfo* grid) const override { CreateGridCenters(centres, grid); }
     bool IsValid() const override;
     bool IsPitchZero() const override;
     int WhatKind() const override { return 2; }
@@ -105,6 +124,11 @@ public:
 class CArcSetPass2 : public CArcSet
 {
 public:
+    // One centre on the bisector of the pass points per radius that reaches
+    // both; no grid.
+    void CreateCenterPoint(CDPolyM& centres, CRepGridInfo* grid) const override;
+    void Draw(CViewInfo* view, const CDrawSetM* set) const override;
+    CDPointM GetTextPoint() const override;
     bool IsValid() const override;
     bool IsPitchZero() const override;
     int WhatKind() const override { return 3; }
@@ -114,6 +138,9 @@ public:
 class CArcSetLine : public CArcSet
 {
 public:
+    void Draw(CViewInfo* view, const CDrawSetM* set) const override;
+    CDPointM GetTextPoint() const override { return GridTextPoint(); }
+    void CreateCenterPoint(CDPolyM& centres, CRepGridInfo* grid) const override { CreateGridCenters(centres, grid); }
     bool IsValid() const override;
     bool IsPitchZero() const override;
     int WhatKind() const override { return 4; }

@@ -30,6 +30,10 @@ public:
     bool IsValidUpper() const { return IsValidSide(0); }
     bool IsValidLower() const { return IsValidSide(1); }
     bool IsValidPitch(int side) const;
+    void Draw(CViewInfo* view, const CDrawSetM* set) const { Draw2(view, set, -1); }
+    // The lines of the left pack only for side 0 or -1, of the right pack
+    // only for side 1 or -1.
+    void Draw2(CViewInfo* view, const CDrawSetM* set, int side) const;
     void SetModify(bool modify = true) { bModify = modify; }
     bool IsModify() const { return bModify; }
 

@@ -1,6 +1,7 @@
 #include "stability/PrmCalc.h"
 
 #include "framework/Archive.h"
+#include "stability/RepPoint.h"
 
 void tagCALCPATTERN::Store(CArchive& ar) const
 {
@@ -247,4 +248,18 @@ void CPrmCalc::SetCopyARNTmpCrack()
     nCrackMethod = arnCrackMethod;
     nCrackLine = arnCrackLine;
     dZt = arnZt;
+}
+
+int CPrmCalc::IsAllFsOK(int /*side*/, const CRepPoint* point) const
+{
+    if (!point)
+        return 0;
+    const tagCALCPATTERN& p = pattern[0];
+    for (int k = 0; k < 2; ++k) {
+        const int on = k == 0 ? p.nCase0 : p.nCase1;
+        const double required = p.dFs[k], fs = point->dFs[0][k];
+        if (on && IsValidValue(required) && IsValidValue(fs) && required - fs > 1e-13)
+            return 0;
+    }
+    return 1;
 }

@@ -9,6 +9,7 @@
 #include "geometry/DPolyString.h"
 
 class CArchive;
+class CRepPoint;
 
 struct tagCALCPATTERN
 {
@@ -83,6 +84,9 @@ public:
     tagCALCPATTERN* GetPatternLiquid(int a) { return GetPattern(a, GetPatternLiquidIndex()); }
     const tagCALCPATTERN* GetPatternLiquid(int a) const { return GetPattern(a, GetPatternLiquidIndex()); }
     CDPolyString* GetSoakLine(int unused, int index) { return &soakLine[index]; }
+    // 0 when a computed case of the pattern misses its required safety
+    // factor at the point (or there is no point), else 1.
+    int IsAllFsOK(int side, const CRepPoint* point) const;
     void SetCopyARNTmpCrack();
     bool IsModify() const { return bModify; }
     void SetModify(bool modify = true) { bModify = modify; }

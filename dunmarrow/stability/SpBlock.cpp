@@ -1,11 +1,11 @@
 #include "stability/SpBlock.h"
 
-#include <vector>
-
 #include "framework/Archive.h"
 #include "geometry/LineCross.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 void CSpBlock::Init()
 {
@@ -94,6 +94,25 @@ void CrossRing(const CDPolyM& ring, const CDLineM& seg, double tol, CDPolyM& out
     }
 }
 
+void CrossRingVertical(const CDPolyM& ring, const CDLineM& seg, double x, std::vector<double>& ys)
+{
+    const int n = ring.GetSize();
+    for (int i = 0; i < n; ++i) {
+        const CDPointM a = ring.GetPoint(i);
+        const CDPointM b = ring.GetPoint((i + 1) % n);
+        if (!a.IsValid() || !b.IsValid())
+            continue;
+        // The crossing lies on both segments within 1e-9: an edge whose x
+        // range misses x by more cannot give one.
+        if (x < std::min(a.x, b.x) - 1e-6 || x > std::max(a.x, b.x) + 1e-6)
+            continue;
+        const CDLineM edge(a, b);
+        const CDPointM q = GetLineCross(&seg, &edge);
+        if (seg.IsOnline(q, NEAREQUAL()) && edge.IsOnline(q, NEAREQUAL()))
+            ys.push_back(q.y);
+    }
+}
+
 bool OnRing(const CDPolyM& ring, const CDPointM& p)
 {
     const int n = ring.GetSize();
@@ -115,13 +134,27 @@ void CSpBlock::GetCrossPointPolygon(CDPointM a, CDPointM b, CDPolyM& out, double
         CrossRing(*innerRings.GetAt(r), seg, tol, out);
 }
 
+void CSpBlock::GetCrossPointVertical(double x, double yTop, double yBottom, std::vector<double>& ys) const
+{
+    const CDLineM seg(CDPointM(x, yTop), CDPointM(x, yBottom));
+    CrossRingVertical(*this, seg, x, ys);
+    for (int r = 0; r < innerRings.GetSize(); ++r)
+        CrossRingVertical(*innerRings.GetAt(r), seg, x, ys);
+}
+
 CDPointM CSpBlock::CalcInnerPoint()
 {
+    innerPoint = ComputeInnerPoint();
+    return innerPoint;
+}
+
+CDPointM CSpBlock::ComputeInnerPoint() const
+{
+    CDPointM inner;
     CDPointM left, right, top, bottom;
     GetRangePoint(left, right, top, bottom);
-    innerPoint.Init();
     if (!left.IsValid())
-        return innerPoint;
+        return inner;
     const double t1 = 0.5 + std::sin(0.8) / 100;
     const double t2 = 0.5 + std::sin(0.9) / 100;
     const CDPointM a(left.x + (right.x - left.x) * t1, top.y + 10);
@@ -133,9 +166,9 @@ CDPointM CSpBlock::CalcInnerPoint()
     if (out.GetSize() >= 2) {
         const CDPointM p = out.GetPoint(0);
         const CDPointM q = out.GetPoint(1);
-        innerPoint = CDPointM((p.x + q.x) / 2, (p.y + q.y) / 2);
+        inner = CDPointM((p.x + q.x) / 2, (p.y + q.y) / 2);
     }
-    return innerPoint;
+    return inner;
 }
 
 bool CSpBlock::IsInside(CDPointM p)
@@ -145,12 +178,17 @@ bool CSpBlock::IsInside(CDPointM p)
     for (int r = 0; r < innerRings.GetSize(); ++r)
         if (OnRing(*innerRings.GetAt(r), p))
             return true;
-    if (!innerPoint.IsValid())
-        CalcInnerPoint();
-    if (!innerPoint.IsValid())
-        return false;
+    // A missing inner point is computed and kept only when one is found, so
+    // that once every block has its point the test writes nothing.
+    CDPointM inner = innerPoint;
+    if (!inner.IsValid()) {
+        inner = ComputeInnerPoint();
+        if (!inner.IsValid())
+            return false;
+        innerPoint = inner;
+    }
     CDPolyM out;
-    GetCrossPointPolygon(p, innerPoint, out, 0);
+    GetCrossPointPolygon(p, inner, out, 0);
     out.DeleteSamePoint(0);
     return out.GetSize() % 2 == 0;
 }

@@ -9,6 +9,7 @@
 #include "stability/StratumProp.h"
 
 #include <memory>
+#include <vector>
 
 class CArchive;
 
@@ -50,9 +51,14 @@ public:
     // Crossings of segment a-b with every edge of every ring, in order found.
     void GetCrossPointPolygon(CDPointM a, CDPointM b, CDPolyM& out, double tolerance) const;
     bool IsIncludePoly(CSpBlock* other);
+    // The y of the crossings of the vertical segment at x from yTop down to
+    // yBottom with the rings, as GetCrossPointPolygon (tolerance 0) finds
+    // them and in its order; edges whose x range misses x are not tested.
+    void GetCrossPointVertical(double x, double yTop, double yBottom, std::vector<double>& ys) const;
 
 private:
     bool IsSameShape(const CSpBlock* other) const;
+    CDPointM ComputeInnerPoint() const;
 };
 
 class CSpBlockArray : public COwnArray<CSpBlock>

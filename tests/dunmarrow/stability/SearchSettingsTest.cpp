@@ -220,3 +220,58 @@ TEST(DisplayGrid, Drawing)
     g.dGridPitchX = 0; // a stored zero pitch draws no lines instead of looping
     g.Draw(&view, 0);
 }
+
+TEST(SearchSettings, Drawing)
+{
+    CDCRecorder rec;
+    CDC dc;
+    dc.AttachRecorder(&rec);
+    CViewInfo view;
+    view._dc = &dc;
+    view._rectD = CRect(0, 0, 500, 400);
+    view._rectL = CRect(0, 0, 1000, -800);
+    view.SetRange(-10, -10, 110, 60);
+    view.SetStandardRect();
+    view.SetGridRect();
+
+    CArcSetRadius set;
+    set.dCenterX1 = 0;
+    set.dCenterX2 = 10;
+    set.dCenterPitchX = 3;
+    set.dCenterY1 = 20;
+    set.dCenterY2 = 30;
+    set.dCenterPitchY = 0;
+    set.Draw(&view, nullptr);
+    // The rectangle and vertical lines at 3, 6 and 9.
+    ASSERT_EQ(rec.Count(DCRecord::Polyline), 4);
+    EXPECT_EQ(rec.records[1].points.front(), view.RPtoLP(3, 20));
+    EXPECT_EQ(rec.records[3].points.front(), view.RPtoLP(9, 20));
+    EXPECT_EQ(rec.records[0].pen.color, RGB(128, 128, 128));
+    EXPECT_EQ(set.GetTextPoint().y, 30);
+
+    rec.Clear();
+    CArcSetRadius fresh;
+    fresh.Draw(&view, nullptr);
+    EXPECT_TRUE(rec.records.empty());
+    EXPECT_FALSE(fresh.GetTextPoint().IsValid());
+
+    CPrmArc arc;
+    for (int s = 0; s < 2; ++s) {
+        CDPolyM* line = arc.packArea[s].linePass.aryLine.AddNew();
+        line->AddNew(0, 0, 0);
+        line->AddNew(5, 5, 0);
+        line->AddNew(-9e32, -9e32, 0);
+        line->AddNew(6, 6, 0);
+        line->AddNew(8, 6, 0);
+    }
+    arc.packArea[0].setRadius.Copy(&set);
+    rec.Clear();
+    arc.Draw2(&view, nullptr, 0);
+    // The left range (4 lines), the left pass line in two strokes, one label.
+    EXPECT_EQ(rec.Count(DCRecord::Polyline), 4 + 2);
+    ASSERT_EQ(rec.Count(DCRecord::Text), 1);
+    EXPECT_EQ(rec.OfKind(DCRecord::Text)[0].text.toStdString(), "左側");
+    rec.Clear();
+    arc.Draw2(&view, nullptr, -1);
+    EXPECT_EQ(rec.Count(DCRecord::Polyline), 4 + 2 + 2);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// CCalcBase: a slice method computing the safety factor of one slip line for
+// one slice list. CCalcFellenius: the Fellenius method, for the normal case
+// and, with liquefaction, the seismic case.
+#include "framework/String.h"
+
+class CCompoundLine;
+class CPrmResult;
+class CSliceList;
+
+class CCalcBase
+{
+public:
+    int nMethod = -1;
+    CString strName;
+    const CPrmResult* pResult = nullptr;
+    CSliceList* pList = nullptr;
+    const CCompoundLine* pLine = nullptr;
+
+    CCalcBase() = default;
+    virtual ~CCalcBase() = default;
+
+    void Init()
+    {
+        nMethod = -1;
+        strName.Empty();
+        pResult = nullptr;
+        pList = nullptr;
+        pLine = nullptr;
+    }
+    virtual void CalcFs() = 0;
+};
+
+class CCalcFellenius : public CCalcBase
+{
+public:
+    CCalcFellenius() { Init(); }
+
+    void Init()
+    {
+        CCalcBase::Init();
+        nMethod = 0;
+        strName = CString(u"Fellenius法");
+    }
+    void CalcFs() override;
+    void CreateSliceObject();
+    void SetSliceParam();
+    // A slice whose strength is still blank after the reference section
+    // fails the list.
+    void CalcFsNormal();
+    // The seismic case computes no forces: its N, T and S stay blank.
+    void CalcFsQuake() { }
+    void SetSliceRange();
+
+private:
+    bool IsLiquid() const;
+};

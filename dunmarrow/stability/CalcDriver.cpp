@@ -1,0 +1,228 @@
+#include "stability/CalcDriver.h"
+
+#include "geometry/CompoundLine.h"
+#include "geometry/PolyFunc.h"
+#include "stability/PrmResult.h"
+
+void CCalcDriver::SetData(const CPrmResult* result, const CCompoundLine* line, int side, CDPointM centre, int method)
+{
+    pResult = result;
+    pLine = line;
+    nSide = side;
+    ptCenter = centre;
+    CreateCalc(method);
+}
+
+void CCalcDriver::CreateCalc(int method)
+{
+    pCalc.reset();
+    if (method == 0)
+        pCalc = std::make_unique<CCalcFellenius>();
+}
+
+namespace {
+
+// Vertices of the blocks within the slip mass above the slip line, and the
+// crossings of the slip line with the blocks.
+void AddBlockPoints(const CSpBlockArray& blocks, const CCompoundLine& line, double xa, double xb, CDStringArray& xs)
+{
+    for (const auto& block : blocks) {
+        for (int i = 0; i < block->GetSize(); ++i) {
+            const CDPointM p = block->GetPoint(i);
+            if (!IsInRange(xa, xb, p.x))
+                continue;
+            const double y = line.GetY(p.x, false);
+            if (IsValidValue(y) && p.y - y > 1e-13)
+                xs.AddNew(p.x);
+        }
+        CDPolyM cross;
+        line.GetCrossPointAry(block.get(), cross, 0);
+        for (int i = 0; i < cross.GetSize(); ++i)
+            if (IsInRange(xa, xb, cross.GetPoint(i).x))
+                xs.AddNew(cross.GetPoint(i).x);
+    }
+}
+
+bool AboveLine(const CCompoundLine& line, const CDPointM& p, double tol)
+{
+    const double y = line.GetY(p.x, false);
+    return IsValidValue(y) && p.y - y > tol;
+}
+
+} // namespace
+
+void CCalcDriver::CreateSliceList(int i, int k)
+{
+    if (!pResult || !pLine)
+        return;
+    const CPrmCalc& calc = pResult->prmCalc;
+    const tagCALCPATTERN* pattern = calc.GetPattern(0, i);
+    if ((k == 0 ? pattern->nCase0 : pattern->nCase1) == 0 || pattern->bSide[nSide == 0 ? 0 : 1] == 0)
+        return;
+    auto list = std::make_unique<CSliceList>();
+    list->nSide = 0;
+    list->nPattern = i;
+    list->nCase = k;
+    list->soakLine = &calc.soakLine[i];
+    CSliceList& L = *list;
+    pSliceList[i][k] = std::move(list);
+
+    const CDanmenTikei& t = pResult->tikei;
+    CDPolyM ends;
+    pLine->GetCrossPointAry(&t.ground, ends, 0);
+    if (ends.GetSize() < 2)
+        return;
+    CDPointM left, right, top, bottom;
+    ends.GetRangePoint(left, right, top, bottom);
+    const double xa = left.x, xb = right.x;
+
+    CDStringArray xs;
+    xs.AddNew(xa);
+    xs.AddNew(xb);
+    AddBlockPoints(t.blocks, *pLine, xa, xb, xs);
+    if (const CDanmenTikei* ref = pResult->pBaseTikei) {
+        AddBlockPoints(ref->blocks, *pLine, xa, xb, xs);
+        for (const auto& block : t.blocks) {
+            if (ref->blocks.IsSamePolygonExist(block.get()) != -1)
+                continue;
+            for (const auto& other : ref->blocks) {
+                CDPolyM cross;
+                CrossPointAry(block.get(), other.get(), cross, 0);
+                for (int j = 0; j < cross.GetSize(); ++j) {
+                    const CDPointM p = cross.GetPoint(j);
+                    if (IsInRange(xa, xb, p.x) && AboveLine(*pLine, p, 1e-13))
+                        xs.AddNew(p.x);
+                }
+            }
+        }
+    }
+    for (const auto& load : t.loads) {
+        if (load->IsDist()) {
+            xs.AddNew(load->dX1);
+            xs.AddNew(load->dX2);
+        }
+    }
+    if (IsInRange(xa, xb, ptCenter.x))
+        xs.AddNew(ptCenter.x);
+    const CDPolyString* soak = L.soakLine;
+    if (soak && soak->GetSize() > 0) {
+        for (int j = 0; j < soak->GetSize(); ++j) {
+            const CDPointM p = soak->GetPoint(j);
+            if (IsInRange(xa, xb, p.x) && AboveLine(*pLine, p, 0))
+                xs.AddNew(p.x);
+        }
+        CDPolyM cross;
+        pLine->GetCrossPointAry(soak, cross, 0);
+        for (int j = 0; j < cross.GetSize(); ++j)
+            if (IsInRange(xa, xb, cross.GetPoint(j).x))
+                xs.AddNew(cross.GetPoint(j).x);
+        auto soakBlocks = [&](const CSpBlockArray& blocks) {
+            for (const auto& block : blocks) {
+                CDPolyM c;
+                CrossPointAry(block.get(), soak, c, 0);
+                for (int j = 0; j < c.GetSize(); ++j) {
+                    const CDPointM p = c.GetPoint(j);
+                    if (IsInRange(xa, xb, p.x) && AboveLine(*pLine, p, 0))
+                        xs.AddNew(p.x);
+                }
+            }
+        };
+        soakBlocks(t.blocks);
+        if (pResult->pBaseTikei)
+            soakBlocks(pResult->pBaseTikei->blocks);
+    }
+    xs.Sort(true);
+    xs.DelSameValue(0);
+
+    const double w = calc.dMaxSliceWidth;
+    if (IsValidValue(w) && w > 0) {
+        const int n = xs.GetSize();
+        for (int j = 0; j + 1 < n; ++j) {
+            const double x1 = xs.GetValue(j), x2 = xs.GetValue(j + 1);
+            if (x2 - x1 <= w)
+                continue;
+            for (double v = x1 + w; v < x2 - 1e-9; v += w)
+                xs.AddNew(v);
+        }
+    }
+    if (xs.GetSize() == 2) {
+        const double x1 = xs.GetValue(0), x2 = xs.GetValue(1);
+        const CDPointM m
+            = pLine->GetMiddlePoint(CDPointM(x1, pLine->GetY(x1, true)), CDPointM(x2, pLine->GetY(x2, true)));
+        if (m.IsValid())
+            xs.AddNew(m.x);
+    }
+    xs.Sort(true);
+
+    for (int j = 0; j < xs.GetSize(); ++j) {
+        CSliceHeight h;
+        pResult->CreateAltitude(xs.GetValue(j), &L, pLine, &h);
+        L.AddAltitude(&h);
+    }
+    for (int j = 0; j + 1 < xs.GetSize(); ++j) {
+        const double x1 = xs.GetValue(j), x2 = xs.GetValue(j + 1);
+        CSliceHeight h;
+        if (x2 - x1 < 0.001) {
+            h.bValid = 0;
+            L.AddAltitudeMiddle(&h);
+        } else {
+            pResult->CreateAltitude((x1 + x2) / 2, &L, pLine, &h);
+            L.AddAltitudeMiddle(&h);
+        }
+    }
+
+    const double ya = t.ground.GetYmax(xa), yb = t.ground.GetYmax(xb);
+    if (ya != yb) {
+        L.bRightUpper = yb > ya - 1e-13 ? 1 : 0;
+    } else {
+        CDPolyM piece;
+        t.ground.CutPoly(CDPointM(xa, t.ground.GetY(xa)), CDPointM(xb, t.ground.GetY(xb)), &piece);
+        piece.LeftToRight();
+        double rising = 0, other = 0;
+        for (int j = 0; j + 1 < piece.GetSize(); ++j) {
+            const CDPointM a = piece.GetPoint(j), b = piece.GetPoint(j + 1);
+            const double dx = std::fabs(b.x - a.x);
+            if (b.y - a.y > 0)
+                rising += dx;
+            else
+                other += dx;
+        }
+        L.bRightUpper = rising > other - 1e-13 ? 1 : 0;
+    }
+}
+
+void CCalcDriver::CreateSliceList()
+{
+    if (!pResult)
+        return;
+    CreateSliceList(0, 0);
+    CreateSliceList(0, 1);
+}
+
+bool CCalcDriver::KeisanFs(int i, int k)
+{
+    CSliceList* list = pSliceList[i][k].get();
+    if (!list || list->heights.GetSize() == 0 || !pCalc)
+        return false;
+    pCalc->pResult = pResult;
+    pCalc->pList = list;
+    pCalc->pLine = pLine;
+    pCalc->CalcFs();
+    return true;
+}
+
+bool CCalcDriver::KeisanFs()
+{
+    if (!pResult || !pCalc || !pLine)
+        return false;
+    KeisanFs(0, 0);
+    KeisanFs(0, 1);
+    return true;
+}
+
+const CSlice* CCalcDriver::GetTotalData(int i, int k) const
+{
+    return pSliceList[i][k] ? &pSliceList[i][k]->total : nullptr;
+}
+
+double CCalcDriver::GetFs(int i, int k) const { return pSliceList[i][k] ? pSliceList[i][k]->Fs : BLANK_DOUBLE; }

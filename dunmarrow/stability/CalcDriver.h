@@ -1,0 +1,40 @@
+#pragma once
+// CCalcDriver: computes the safety factor of one slip line of one side: it
+// places the slice boundaries, builds the profiles and slice list of each
+// calculation case and runs the slice method over them.
+#include "geometry/DPoint.h"
+#include "stability/CalcBase.h"
+#include "stability/SliceList.h"
+
+#include <memory>
+
+class CCompoundLine;
+class CPrmResult;
+class CSlice;
+
+class CCalcDriver
+{
+public:
+    static constexpr int kPatterns = 1;
+
+    int nSide = 0;
+    CDPointM ptCenter;
+    const CPrmResult* pResult = nullptr;
+    const CCompoundLine* pLine = nullptr;
+    std::unique_ptr<CSliceList> pSliceList[kPatterns][2];
+    std::unique_ptr<CCalcBase> pCalc;
+
+    CCalcDriver() = default;
+    // The lists and the method belong to the driver alone.
+    CCalcDriver(const CCalcDriver&) = delete;
+    CCalcDriver& operator=(const CCalcDriver&) = delete;
+
+    void SetData(const CPrmResult* result, const CCompoundLine* line, int side, CDPointM centre, int method);
+    void CreateCalc(int method);
+    void CreateSliceList(int pattern, int calcCase);
+    void CreateSliceList();
+    bool KeisanFs(int pattern, int calcCase);
+    bool KeisanFs();
+    const CSlice* GetTotalData(int pattern, int calcCase) const;
+    double GetFs(int pattern, int calcCase) const;
+};

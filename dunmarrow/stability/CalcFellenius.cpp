@@ -1,0 +1,374 @@
+#include "geometry/CompoundLine.h"
+#include "stability/CalcBase.h"
+#include "stability/PrmResult.h"
+#include "stability/SliceList.h"
+
+#include <cmath>
+
+namespace {
+
+const CString kEmpty(u"[EMPTY]");
+
+} // namespace
+
+bool CCalcFellenius::IsLiquid() const
+{
+    const tagCALCPATTERN* pattern = pResult->prmCalc.GetPattern(0, pList->nPattern);
+    if (pList->nCase == 0)
+        return pattern->nCase0 == 1 && pList->nSide == 0 && pList->nPattern == 0;
+    return pattern->nCase1 == 2 || pattern->nCase1 == 3;
+}
+
+void CCalcFellenius::CalcFs()
+{
+    if (!pResult || !pList || !pLine)
+        return;
+    CreateSliceObject();
+    SetSliceParam();
+    if (pList->nCase == 0)
+        CalcFsNormal();
+    else
+        CalcFsQuake();
+    pList->CalcTotalSlice();
+    SetSliceRange();
+}
+
+void CCalcFellenius::CreateSliceObject()
+{
+    const CDanmenTikei& t = pResult->tikei;
+    const CRounding& r = pResult->rounding;
+    CSliceList& list = *pList;
+    const CDPolyString* soak = list.soakLine;
+    const bool overhang = t.ground.IsOverHang();
+    auto groundY = [&](double x) { return overhang ? t.ground.GetYmax(x) : t.ground.GetY(x); };
+    const int n = list.heights.GetSize();
+    for (int g = 0; g + 1 < n; ++g) {
+        const CSliceHeight* M = list.GetAltitudeMiddle(g);
+        if (!M || !M->bValid)
+            continue;
+        const CSliceHeight* PL = list.GetAltitude(g);
+        const CSliceHeight* PR = list.GetAltitude(g + 1);
+        const double xL = PL->x, xR = PR->x;
+        CSliceHeight freshL, freshR;
+        if (!PL->IsSameStructure(M) && !PL->IsHeightZero()) {
+            pResult->CreateAltitude(xL + 1e-6, &list, pLine, &freshL);
+            PL = &freshL;
+        }
+        if (!PR->IsSameStructure(M) && !PR->IsHeightZero()) {
+            pResult->CreateAltitude(xR - 1e-6, &list, pLine, &freshR);
+            PR = &freshR;
+        }
+        CSlice slice;
+        CSlicePosition& pos = slice.pos;
+        pos.xL = xL;
+        pos.xR = xR;
+        pos.groundL = groundY(xL);
+        pos.groundR = groundY(xR);
+        pos.groundM = groundY(M->x);
+        pos.slipL = pLine->GetY(xL, false);
+        pos.slipR = pLine->GetY(xR, false);
+        pos.soakL = soak ? soak->GetY(xL) : BLANK_DOUBLE;
+        pos.soakR = soak ? soak->GetY(xR) : BLANK_DOUBLE;
+        pos.baseLevel = M->baseLevel;
+        slice.b = r.Round(xR - xL, 141);
+        slice.l = r.Round(pLine->GetLength(xL, xR), 221);
+
+        int h = 0, k = 0;
+        const int count = M->GetSize();
+        for (int j = 0; j + 1 < count; ++j) {
+            const CDString* E = M->GetAt(j);
+            if (E->text == kEmpty)
+                continue;
+            while (h < PL->GetSize() && PL->GetAt(h)->text == kEmpty)
+                ++h;
+            while (k < PR->GetSize() && PR->GetAt(k)->text == kEmpty)
+                ++k;
+            const CDString* EL = h < PL->GetSize() ? PL->GetAt(h) : nullptr;
+            const CDString* ER = k < PR->GetSize() ? PR->GetAt(k) : nullptr;
+            const CString& id = E->text;
+            const bool onLeft = EL && EL->text == id;
+            const bool onRight = ER && ER->text == id;
+            if (!onLeft && !onRight)
+                continue;
+            const CSpBlock* block = t.blocks.GetBlock(id);
+            bool mid = false, left = false, right = false;
+            if (IsValidValue(M->soak)) {
+                mid = M->IsWater(E->value);
+                left = PL->IsWater(EL ? EL->value : PL->bottom);
+                right = PR->IsWater(ER ? ER->value : PR->bottom);
+            }
+            bool both = onLeft && onRight, leftOnly = onLeft && !onRight, rightOnly = onRight && !onLeft;
+            if (both && left && !right) {
+                both = false;
+                rightOnly = true;
+            } else if (both && right && !left) {
+                both = false;
+                leftOnly = true;
+            }
+            CSliceDetail d;
+            d.uniqueId = id;
+            if (block) {
+                d.stratumName = block->stratumProp.GetUniqueStratumName(2);
+                d.soilName = block->stratumProp.soilName;
+            }
+            d.bWater = mid ? 1 : 0;
+            if (both || leftOnly) {
+                d.topL = PL->GetValue(h);
+                d.bottomL = PL->GetValue(h + 1);
+            } else {
+                d.topL = d.bottomL = PL->GetValue(h);
+            }
+            if (both || rightOnly) {
+                d.topR = PR->GetValue(k);
+                d.bottomR = PR->GetValue(k + 1);
+            } else {
+                d.topR = d.bottomR = PR->GetValue(k);
+            }
+            d.hL = r.Round(d.topL - d.bottomL, 181);
+            d.hR = r.Round(d.topR - d.bottomR, 181);
+            if (both || leftOnly)
+                ++h;
+            if (both || rightOnly)
+                ++k;
+            slice.AddDetail(&d);
+            if (j == count - 2 && pLine->IsCurve((xL + xR) / 2)) {
+                CSliceDetail arc = d;
+                arc.hL = arc.hR = 0;
+                arc.topL = arc.bottomL = pos.slipL;
+                arc.topR = arc.bottomR = pos.slipR;
+                arc.stratumName = CString(u"(円弧)");
+                arc.bArc = 1;
+                slice.AddDetail(&arc);
+            }
+        }
+        if (IsValidValue(pos.soakL) && pos.soakL >= pos.slipL - 1e-9)
+            pos.hwL = pos.soakL - pos.slipL;
+        if (IsValidValue(pos.soakR) && pos.soakR >= pos.slipR - 1e-9)
+            pos.hwR = pos.soakR - pos.slipR;
+        double hl = 0, hr = 0;
+        for (const auto& d : slice.details) {
+            hl += r.Round(d->hL, 181);
+            hr += r.Round(d->hR, 181);
+        }
+        pos.HL = hl;
+        pos.HR = hr;
+        list.AddSlice(&slice);
+    }
+}
+
+void CCalcFellenius::SetSliceParam()
+{
+    const CDanmenTikei& t = pResult->tikei;
+    const CRounding& r = pResult->rounding;
+    const CPrmCalc& calc = pResult->prmCalc;
+    CSliceList& list = *pList;
+    const double gw = calc.dGammaW;
+    const tagCALCPATTERN* pattern = calc.GetPattern(0, list.nPattern);
+    const bool liquid = IsLiquid();
+    const bool rightUpper = pLine->IsRightUpper();
+    for (const auto& sp : list.slices) {
+        CSlice& s = *sp;
+        if (s.details.GetSize() == 0)
+            continue;
+        const double xL = s.pos.xL, xR = s.pos.xR;
+        for (const auto& dp : s.details) {
+            CSliceDetail& d = *dp;
+            const CSpBlock* block = t.blocks.GetBlock(d.uniqueId);
+            if (!block)
+                continue;
+            const CStratumProp& prop = block->stratumProp;
+            if (d.bWater) {
+                d.gammaW = liquid ? prop.gammaT2 : prop.GetEffectiveWeight(gw);
+                if (liquid)
+                    d.gammaEff = prop.GetEffectiveWeight(gw);
+                d.gammaWe = prop.gammaT2;
+            } else {
+                d.gammaW = d.gammaWe = prop.gammaT1;
+            }
+            const double hm = (d.hL + d.hR) / 2;
+            d.A = d.bArc ? r.Round(pLine->GetKoArea(xL, xR), 111) : r.Round(hm * s.b, 111);
+            d.W = r.Round(d.A * d.gammaW, 331);
+            if (d.bWater) {
+                d.Weff = r.Round(d.A * d.gammaEff, 331);
+                d.weightBelow = d.W;
+            } else {
+                d.weightAbove = d.W;
+            }
+            if (list.nCase == 1)
+                d.We = r.Round(d.A * d.gammaWe * prop.kh * (pattern->nSeismicPercent / 100.0), 331);
+            if (d.bArc) {
+                d.center = pLine->GetKoCenterBalance(xL, xR);
+            } else if (d.hL + d.hR != 0) {
+                const double sx = d.hL * (xL + xL + xR) + d.hR * (xL + xR + xR);
+                const double sy = d.hL * (d.topL + d.bottomL + d.topR) + d.hR * (d.bottomL + d.topR + d.bottomR);
+                d.center = CDPointM(sx / (3 * (d.hL + d.hR)), sy / (3 * (d.hL + d.hR)));
+            } else {
+                d.center = CDPointM((xL + xR) / 2, d.GetMiddleY());
+            }
+        }
+        s.CalcCenterBalance();
+        s.alpha = RadToDeg(pLine->GetAngle(s.G.x, false));
+        if (!list.bRightUpper)
+            s.alpha = -s.alpha;
+        const double a = DegToRad(s.alpha);
+        for (const auto& load : t.loads) {
+            tagLOADM rec;
+            if (load->CalcQ(rightUpper, &r, xL, xR, s.b, a, rec) && load->bCase[list.nCase == 0 ? 0 : 1])
+                s.AddLoadDetail(&rec);
+        }
+        s.CalcLoadTotal();
+        for (const auto& d : s.details)
+            d->U = (liquid && d->bWater) ? r.Round(std::cos(a) * d->A * gw, 311) : 0;
+        s.CalcDetailTotal();
+        s.deltaU = 0;
+        if (!liquid)
+            continue;
+        double xc = IsInRange(xL, xR, s.G.x) ? s.G.x : (xL + xR) / 2;
+        xc = r.Round(xc, 993);
+        double z = 0;
+        for (const auto& d : s.details) {
+            const double top = d->GetAltitude(xL, xR, xc, true);
+            const double bottom = d->bArc ? pLine->GetY(xc, false) : d->GetAltitude(xL, xR, xc, false);
+            d->thickness = r.Round(top - bottom, 181);
+            z += d->thickness;
+        }
+        if (s.loadTotal.QvN != 0)
+            s.qv = s.loadTotal.QvN;
+        s.CalcDetailLiqTotal();
+        CSliceLiquid liq;
+        liq.nFLMethod = calc.nDuMethod;
+        liq.nRuMethod = calc.nRuMethod;
+        double s1 = s.total.weightAbove + s.total.weightBelow;
+        double s2 = s.total.weightAbove + s.total.Weff;
+        if (IsValidValue(s.qv)) {
+            s1 += s.qv;
+            s2 += s.qv;
+        }
+        liq.sigmaV = r.Round(s1 / s.b, 292);
+        liq.sigmaVe = r.Round(s2 / s.b, 292);
+        liq.z = z;
+        const CSliceDetail* last = s.details.GetAt(s.details.GetSize() - 1);
+        const CSpBlock* base = t.blocks.GetBlock(last->uniqueId);
+        const bool considered = base && last->bWater && base->stratumProp.liquefiable;
+        if (!last->bWater) {
+            liq.cw = BLANK_DOUBLE;
+        } else if (base) {
+            const CStratumProp& prop = base->stratumProp;
+            if (base->measureKind == 1) {
+                if (prop.liquefiable) {
+                    liq.cw = BLANK_DOUBLE;
+                    liq.FL = prop.fl;
+                    liq.nFLMethod = 0;
+                }
+            } else if (base->measureKind == 2) {
+                if (prop.liquefiable) {
+                    liq.cw = BLANK_DOUBLE;
+                    liq.ru = prop.ru;
+                    liq.nFLMethod = 1;
+                }
+            } else if (calc.nDuMethod == 2) {
+                liq.RL = prop.rl;
+            } else if (calc.nDuMethod == 0) {
+                liq.cw = BLANK_DOUBLE;
+                liq.FL = prop.fl;
+            } else if (calc.nDuMethod == 1) {
+                liq.cw = BLANK_DOUBLE;
+                liq.ru = prop.ru;
+            }
+        }
+        if (considered)
+            liq.CalcLiquid(&r, calc.dKh, calc.dFlLimit);
+        else
+            liq.BasicParamReset();
+        s.total.liquid = liq;
+    }
+}
+
+void CCalcFellenius::CalcFsNormal()
+{
+    const CDanmenTikei& t = pResult->tikei;
+    const CRounding& r = pResult->rounding;
+    const CPrmCalc& calc = pResult->prmCalc;
+    CSliceList& list = *pList;
+    const tagCALCPATTERN* pattern = calc.GetPattern(0, list.nPattern);
+    const bool liquid = IsLiquid();
+    for (const auto& sp : list.slices) {
+        CSlice& s = *sp;
+        const double xm = (s.pos.xL + s.pos.xR) / 2;
+        const CDPointM P(xm, pLine->GetY(xm, false));
+        const CSpBlock* block = pResult->FindBlock(P);
+        if (!block && s.details.GetSize() > 0)
+            block = t.blocks.GetBlock(s.details.GetAt(s.details.GetSize() - 1)->uniqueId);
+        if (!block) {
+            list.bFailed = true;
+            continue;
+        }
+        const bool first = pattern->nStrength == 1;
+        const CStratumProp& prop = block->stratumProp;
+        double c = first ? prop.c : prop.cEff;
+        double phi = first ? prop.phi : prop.phiEff;
+        if (pResult->pBaseTikei) {
+            if (const CSpBlock* ref = pResult->pBaseTikei->blocks.GetBlock(P)) {
+                if (!IsValidValue(phi))
+                    phi = first ? ref->stratumProp.phi : ref->stratumProp.phiEff;
+                if (!IsValidValue(c))
+                    c = first ? ref->stratumProp.c : ref->stratumProp.cEff;
+            }
+        }
+        s.c = c;
+        s.phi = phi;
+        if (!IsValidValue(c) || !IsValidValue(phi)) {
+            list.bFailed = true;
+            continue;
+        }
+        s.CalcLoadTotal();
+        const double a = DegToRad(s.alpha);
+        s.W = r.Round(s.total.W, 331);
+        s.N = r.Round(std::cos(a) * s.W + s.loadTotal.QN, 241);
+        s.U = s.total.U;
+        if (calc.nNUSetting == 1 && s.U > s.N + 1e-13)
+            s.U = s.N;
+        s.T = r.Round(std::sin(a) * s.W + s.loadTotal.QT, 301);
+        const double tanPhi = std::tan(DegToRad(phi));
+        double S = 0;
+        if (liquid) {
+            const CSliceLiquid* liq = s.GetSliceLiquidInfo();
+            s.deltaU = (liq && IsValidValue(liq->ru)) ? r.Round(s.GetNU() * liq->ru, 311) : 0;
+            S = c * s.l + (s.N - s.U - s.deltaU) * tanPhi;
+        } else {
+            s.deltaU = 0;
+            S = c * s.l + (s.N - s.U) * tanPhi;
+        }
+        s.S = r.Round(S, 291);
+    }
+}
+
+void CCalcFellenius::SetSliceRange()
+{
+    CSliceList& list = *pList;
+    list.ranges.Init();
+    CDPointM centre;
+    double radius = BLANK_DOUBLE;
+    pLine->GetCircle(centre, radius);
+    CSliceRange* cur = nullptr;
+    for (int i = 0; i < list.slices.GetSize(); ++i) {
+        const CSlice& s = *list.slices.GetAt(i);
+        if (!cur || s.c != cur->c || s.phi != cur->phi) {
+            cur = list.ranges.AddNew();
+            cur->Init();
+            cur->first = i;
+            cur->center = centre;
+            cur->radius = radius;
+            cur->start = CDPointM(s.pos.xL, s.pos.slipL);
+            cur->c = s.c;
+            cur->phi = s.phi;
+        }
+        cur->last = i;
+        cur->end = CDPointM(s.pos.xR, s.pos.slipR);
+    }
+    for (const auto& range : list.ranges) {
+        range->total.Set0();
+        for (int i = range->first; i <= range->last; ++i)
+            range->total.AddData(list.slices.GetAt(i));
+    }
+}

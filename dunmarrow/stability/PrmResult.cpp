@@ -1,0 +1,190 @@
+#include "stability/PrmResult.h"
+
+#include "framework/Archive.h"
+#include "geometry/CompoundLine.h"
+#include "stability/BlockIndex.h"
+#include "stability/SliceList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+CPrmResult::CPrmResult() { Init(); }
+
+CPrmResult::~CPrmResult() = default;
+
+void CPrmResult::Init()
+{
+    keyShow.Init();
+    nListPattern = 0;
+    pairSort.Init();
+    SetPointSlide(nullptr, nullptr);
+    rounding.Init();
+    InitBeforeCalc();
+    bUseTmpKey = 0;
+    keyTmp.Init();
+}
+
+void CPrmResult::InitBeforeCalc()
+{
+    prmGrid.Init();
+    prmLoad.Init();
+    prmCalc.Init();
+    prmArc.Init();
+    prmSection.Init();
+    tikei.Init();
+    meshResult[0].Init();
+    meshResult[1].Init();
+}
+
+void CPrmResult::Store(CArchive& ar, int version) const
+{
+    keyShow.Store(ar, version);
+    meshResult[0].Store(ar, version);
+    meshResult[1].Store(ar, version);
+    ar << int32_t(nListPattern);
+    pairSort.Store(ar, version);
+    prmGrid.Store(ar, version);
+    prmLoad.Store(ar, version);
+    prmCalc.Store(ar, version);
+    prmArc.Store(ar, version);
+    prmSection.Store(ar, version);
+    tikei.Store(ar, version);
+    rounding.Store(ar, version);
+}
+
+void CPrmResult::Load(CArchive& ar, int version)
+{
+    CPrmResult r;
+    r.Copy(this);
+    r.keyShow.Load(ar, version);
+    r.meshResult[0].Load(ar, version);
+    r.meshResult[1].Load(ar, version);
+    int32_t pattern = 0;
+    ar >> pattern;
+    r.nListPattern = pattern;
+    r.pairSort.Load(ar, version);
+    r.prmGrid.Load(ar, version);
+    r.prmLoad.Load(ar, version);
+    r.prmCalc.Load(ar, version);
+    r.prmArc.Load(ar, version);
+    r.prmSection.Load(ar, version);
+    r.tikei.Load(ar, version);
+    r.rounding.Load(ar, version);
+    Copy(&r);
+}
+
+void CPrmResult::Copy(const CPrmResult* o)
+{
+    if (o == this)
+        return;
+    keyShow.Copy(&o->keyShow);
+    meshResult[0].Copy(&o->meshResult[0]);
+    meshResult[1].Copy(&o->meshResult[1]);
+    nListPattern = o->nListPattern;
+    pairSort = o->pairSort;
+    prmGrid.Copy(&o->prmGrid);
+    prmLoad.Copy(&o->prmLoad);
+    prmCalc.Copy(&o->prmCalc);
+    prmArc.Copy(&o->prmArc);
+    prmSection.Copy(&o->prmSection);
+    tikei.Copy(&o->tikei);
+    rounding.Copy(&o->rounding);
+    RestoreSelections();
+}
+
+void CPrmResult::RestoreSelections()
+{
+    SelectResultPoint(0, meshResult[0].selectResult);
+    SelectResultPoint(1, meshResult[1].selectResult);
+}
+
+void CPrmResult::SetCopyARNTmpCrack()
+{
+    if (bUseTmpKey)
+        keyShow.Copy(&keyTmp);
+}
+
+namespace {
+
+// Descending as CDStringArray::Sort (false) orders values: ascending by
+// pairwise swaps beyond 1e-13, then reversed.
+void SortDescending(std::vector<double>& v)
+{
+    const size_t n = v.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            if (v[i] > v[j] + 1e-13)
+                std::swap(v[i], v[j]);
+    std::reverse(v.begin(), v.end());
+}
+
+void AddLevels(const CSpBlockArray& blocks, double x, std::vector<double>& ys)
+{
+    CDPointM l, r, t, b;
+    blocks.GetRangePoint(l, r, t, b);
+    if (!t.IsValid())
+        return;
+    const CDPointM a(x, t.y + 1), e(x, b.y - 1);
+    CDPolyM cross;
+    for (const auto& block : blocks) {
+        block->GetCrossPointPolygon(a, e, cross, 0);
+        for (int i = 0; i < cross.GetSize(); ++i)
+            ys.push_back(cross.GetPoint(i).y);
+    }
+}
+
+} // namespace
+
+CSpBlock* CPrmResult::FindBlock(CDPointM p) const { return m_index ? m_index->GetBlock(p) : tikei.blocks.GetBlock(p); }
+
+void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoundLine* line, CSliceHeight* h) const
+{
+    h->Init();
+    h->x = x;
+    h->bValid = 0;
+    if (!line)
+        return;
+    h->top = tikei.ground.GetYmax(x);
+    h->bottom = line->GetY(x, false);
+    if (list && list->soakLine)
+        h->soak = list->soakLine->GetY(x);
+    if (list)
+        h->baseLevel = list->baseLevel;
+    if (!IsValidValue(h->bottom))
+        return;
+    h->bValid = 1;
+    thread_local std::vector<double> crossings;
+    thread_local std::vector<double> levels;
+    levels.clear();
+    auto collect = [&](const CSpBlockArray& blocks, const CBlockIndex* index) {
+        crossings.clear();
+        if (index)
+            index->CrossVertical(x, crossings);
+        else
+            AddLevels(blocks, x, crossings);
+        for (double y : crossings)
+            if (y >= h->bottom - 1e-13 && y <= h->top + 1e-13)
+                levels.push_back(y);
+    };
+    collect(tikei.blocks, m_index.get());
+    if (pBaseTikei)
+        collect(pBaseTikei->blocks, m_baseIndex.get());
+    if (IsValidValue(h->soak) && h->soak >= h->bottom - 1e-13 && h->soak < h->top - 1e-13)
+        levels.push_back(h->soak);
+    if (IsValidValue(h->baseLevel) && h->baseLevel >= h->bottom - 1e-13 && h->baseLevel < h->top - 1e-13
+        && h->baseLevel < h->soak - 1e-13)
+        levels.push_back(h->baseLevel);
+    SortDescending(levels);
+    levels.push_back(h->bottom);
+    const CString empty(u"[EMPTY]");
+    for (size_t i = 0; i + 1 < levels.size(); ++i) {
+        const double u = levels[i], w = levels[i + 1];
+        if (std::fabs(u - w) < 1e-13)
+            continue;
+        const CDPointM mid(x, (u + w) / 2);
+        const int b = m_index ? m_index->IsInslide(mid) : tikei.blocks.IsInslide(mid);
+        h->AddNew(u, b >= 0 ? tikei.blocks.GetAt(b)->stratumProp.uniqueId : empty);
+    }
+    h->AddNew(h->bottom, CString(u"[SUBERI]"));
+}

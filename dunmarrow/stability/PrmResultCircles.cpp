@@ -1,0 +1,189 @@
+// Circle generation of the five search kinds.
+#include "geometry/CompoundLine.h"
+#include "stability/PrmResult.h"
+
+#include <cmath>
+
+double CPrmResult::LowestBlockY() const
+{
+    CDPointM l, r, t, b;
+    ModelBlocks().GetRangePoint(l, r, t, b);
+    return b.y;
+}
+
+namespace {
+
+double NearestDistance(const CDPolyM& ground, const CDPointM& c, const CDPointM& a, const CDPointM& b)
+{
+    CDPolyM piece;
+    ground.CutPoly(a, b, &piece);
+    int index = -1;
+    double d = BLANK_DOUBLE;
+    piece.GetNearPoint(c, index, d);
+    return d;
+}
+
+} // namespace
+
+void CPrmResult::MakeCircleEntries(
+    int side, CRepPointArray& points, CDPointM c, double r, double depth, const PassTest& pass)
+{
+    const CDPolyM& ground = tikei.ground;
+    CCompoundLine circle;
+    CreateSlideArc(c, r, &circle);
+    CDPolyM x;
+    circle.GetCrossPointAry(&ground, x, 0);
+    x.SortArrayX(true);
+    if (prmArc.GetAreaSet(side)->nChoiceKind == 4)
+        x.DeleteSamePoint(0.001);
+    if (x.GetSize() < 2)
+        return;
+    const bool kindDepth = IsValidValue(depth);
+    const bool crack = prmCalc.IsCalcLiquid(0) && prmCalc.bCrack;
+    for (int j = 0; j + 1 < x.GetSize(); ++j) {
+        CCompoundLine part;
+        if (!GetPartSlideLine(&circle, &x, j, &part))
+            continue;
+        if (!IsSatisfySlideLine(&part, side))
+            continue;
+        if (pass && !pass(part))
+            continue;
+        const double d = NearestDistance(ground, c, part.GetStartPoint(), part.GetEndPoint());
+        if (kindDepth && std::fabs(r - d - depth) > 0.001)
+            continue;
+        CRepPoint entry;
+        entry.lineSlide[0].Copy(&part);
+        entry.dRadius[0] = r;
+        entry.dDepth[0] = kindDepth ? depth : r - d;
+        if (crack) {
+            CCompoundLine q;
+            GetCrackSlideLine(&part, side, &q);
+            if (q.GetSize() > 0 && !IsSatisfySlideLine(&q, side))
+                q.Init();
+            if (q.GetSize() > 0 && pass && !pass(q))
+                q.Init();
+            double d2 = r;
+            if (q.GetSize() > 0) {
+                d2 = NearestDistance(ground, c, q.GetStartPoint(), q.GetEndPoint());
+                if (kindDepth && std::fabs(r - d2 - depth) > 0.001) {
+                    q.Init();
+                    d2 = r;
+                }
+            }
+            entry.lineSlide[0].Copy(&q);
+            entry.dDepth[0] = r - d2;
+        }
+        points.SetRepPointData(&entry);
+    }
+}
+
+namespace {
+
+template <class F> void ForCentres(CRepMesh& mesh, double lowest, F f)
+{
+    for (const auto& a : mesh.aryCenter) {
+        const CDPointM c = a->ptCenter;
+        if (c.y < lowest + 1e-13)
+            continue;
+        f(*a, c);
+    }
+}
+
+} // namespace
+
+void CPrmResult::MakeRadiusData1(int side)
+{
+    const CArcSet* set = prmArc.GetCurrentKindRange(side);
+    if (!set)
+        return;
+    const std::vector<double> radii = CArcSet::RadiusWalk(set->dRange1, set->dRange2, set->dRangePitch);
+    ForCentres(meshResult[side], LowestBlockY(), [&](CRepPointArray& a, CDPointM c) {
+        for (double r : radii)
+            MakeCircleEntries(side, a, c, r, BLANK_DOUBLE, nullptr);
+    });
+}
+
+void CPrmResult::MakeRadiusData2(int side)
+{
+    const CArcSet* set = prmArc.GetCurrentKindRange(side);
+    if (!set)
+        return;
+    const std::vector<double> depths = CArcSet::RadiusWalk(set->dRange1, set->dRange2, set->dRangePitch);
+    ForCentres(meshResult[side], LowestBlockY(), [&](CRepPointArray& a, CDPointM c) {
+        int index = -1;
+        double g = BLANK_DOUBLE;
+        tikei.ground.GetNearPoint(c, index, g);
+        for (double depth : depths)
+            MakeCircleEntries(side, a, c, depth + g, depth, nullptr);
+    });
+}
+
+void CPrmResult::MakeRadiusData3(int side)
+{
+    const CArcSet* set = prmArc.GetCurrentKindRange(side);
+    if (!set)
+        return;
+    const CDPointM pass = set->ptPass[0];
+    ForCentres(meshResult[side], LowestBlockY(), [&](CRepPointArray& a, CDPointM c) {
+        MakeCircleEntries(side, a, c, GetDistance(c, pass), BLANK_DOUBLE,
+            [&](const CCompoundLine& line) { return line.IsOnline(pass); });
+    });
+}
+
+void CPrmResult::MakeRadiusData4(int side)
+{
+    const CArcSet* set = prmArc.GetCurrentKindRange(side);
+    if (!set)
+        return;
+    const CDPointM p0 = set->ptPass[0], p1 = set->ptPass[1];
+    const double half = GetDistance(p0, p1) / 2;
+    const double lowest = LowestBlockY();
+    CRepMesh& mesh = meshResult[side];
+    int centre = 0;
+    // The same walk made the centres, one per radius that reaches both points.
+    for (double r : CArcSet::RadiusWalk(set->dRange1, set->dRange2, set->dRangePitch)) {
+        if (r * r - half * half < 0)
+            continue;
+        if (centre >= mesh.aryCenter.GetSize())
+            break;
+        CRepPointArray& a = *mesh.aryCenter.GetAt(centre++);
+        if (a.ptCenter.y < lowest + 1e-13)
+            continue;
+        MakeCircleEntries(side, a, a.ptCenter, r, BLANK_DOUBLE,
+            [&](const CCompoundLine& line) { return line.IsOnline(p0) && line.IsOnline(p1); });
+    }
+}
+
+void CPrmResult::MakeRadiusData5(int side)
+{
+    const CArcSet* set = prmArc.GetCurrentKindRange(side);
+    if (!set || !IsValidValue(set->dRangePitch) || !(set->dRangePitch > 0))
+        return;
+    const CDPointM p0 = set->ptPass[0], p1 = set->ptPass[1];
+    const double p = set->dRangePitch;
+    CDPolyM range;
+    range.AddNew(p0, 0);
+    range.AddNew(p1, 0);
+    ForCentres(meshResult[side], LowestBlockY(), [&](CRepPointArray& a, CDPointM c) {
+        const double d0 = GetDistance(c, p0), d1 = GetDistance(c, p1);
+        const double rMin = std::min(d0, d1), rMax = std::max(d0, d1);
+        std::vector<double> radii;
+        for (double v = rMin; v < rMax + p; v += p) {
+            if (v >= rMax) {
+                radii.push_back(rMax);
+                break;
+            }
+            radii.push_back(v);
+        }
+        std::vector<double> kept;
+        for (size_t i = 0; i < radii.size(); ++i)
+            if (i + 1 >= radii.size() || std::fabs(radii[i + 1] - radii[i]) >= 1e-5)
+                kept.push_back(radii[i]);
+        for (double r : kept)
+            MakeCircleEntries(side, a, c, r, BLANK_DOUBLE, [&](const CCompoundLine& line) {
+                CDPolyM cross;
+                line.GetCrossPointAry(&range, cross, 1e-9);
+                return cross.GetSize() > 0;
+            });
+    });
+}

@@ -1,0 +1,250 @@
+#include "stability/Slice.h"
+
+#include "geometry/DLine.h"
+#include "model/Rounding.h"
+#include "stability/Rounding.h"
+
+void CSliceLiquid::CalcLiquid(const CRounding* r, double kh, double flLimit)
+{
+    if (nFLMethod == 2) {
+        rd = r->Round(ClampToRange(0, 1, 1 - 0.015 * z), 993);
+        if (sigmaVe != 0 && IsValidValue(sigmaVe))
+            L = r->Round(rd * kh * sigmaV / sigmaVe, 993);
+        if (IsValidValue(RL))
+            R = r->Round(cw * RL, 993);
+        if (L != 0 && IsValidValue(L) && IsValidValue(R))
+            FL = r->Round(R / L, 993);
+    } else if (nFLMethod == 0) {
+        cw = BLANK_DOUBLE;
+    } else if (nFLMethod == 1) {
+        cw = BLANK_DOUBLE;
+        FL = BLANK_DOUBLE;
+    }
+    if (!IsValidValue(FL))
+        return;
+    if (IsValidValue(flLimit) && FL > flLimit - 1e-13) {
+        ru = 0;
+        return;
+    }
+    if (nRuMethod == 1)
+        CalcRu(r);
+    else
+        CalcRuDouro24(r);
+}
+
+void CSliceLiquid::CalcRu(const CRounding* r)
+{
+    if (FL >= 1)
+        ru = r->Round(std::pow(FL, -7.0), 993);
+    else
+        ru = 1;
+}
+
+void CSliceLiquid::CalcRuDouro24(const CRounding* /*r*/)
+{
+    if (FL <= 0.6)
+        ru = 1.0;
+    else if (FL <= 0.89)
+        ru = 0.9;
+    else if (FL <= 0.96)
+        ru = 0.7;
+    else if (FL <= 1.1)
+        ru = 0.5;
+    else if (FL <= 1.45)
+        ru = 0.3;
+    else if (FL < 2.2)
+        ru = 0.1;
+    else
+        ru = 0;
+}
+
+double CSliceDetail::GetAltitude(double x1, double x2, double x, bool top) const
+{
+    const CDLineM line(CDPointM(x1, top ? topL : bottomL), CDPointM(x2, top ? topR : bottomR));
+    return line.GetY(x);
+}
+
+void CLoadDetail::AddData(const CLoadDetail* o)
+{
+    for (int i = 1; i < 5; ++i)
+        if (IsValidValue(o->v[i]))
+            v[i] += o->v[i];
+}
+
+void CSlice::Init()
+{
+    tag = 0;
+    W = We = U = N = N2 = S = T = Te = c = phi = l = b = A = BLANK_DOUBLE;
+    G.Init();
+    pos.Init();
+    deltaU = alpha = BLANK_DOUBLE;
+    details.RemoveAll(true);
+    total.Init();
+    loads.RemoveAll(true);
+    loadTotal.Init();
+    qv = BLANK_DOUBLE;
+}
+
+void CSlice::Set0()
+{
+    Init();
+    W = We = U = N = N2 = S = T = Te = l = b = A = deltaU = 0;
+    loadTotal.Q = loadTotal.qLeft = loadTotal.qRight = 0;
+    loadTotal.Qh = loadTotal.QvN = loadTotal.QvT = loadTotal.QN = loadTotal.QT = 0;
+}
+
+void CSlice::AddData(const CSlice* o)
+{
+    l += o->l;
+    b += o->b;
+    A += o->A;
+    // A blank (a seismic list's W, U and N) is no value to add.
+    auto add = [](double& sum, double v) {
+        if (IsValidValue(v))
+            sum += v;
+    };
+    add(W, o->W);
+    add(U, o->U);
+    add(N, o->N);
+    add(We, o->We);
+    add(N2, o->N2);
+    add(S, o->S);
+    add(T, o->T);
+    add(Te, o->Te);
+    add(deltaU, o->deltaU);
+}
+
+void CSlice::Copy(const CSlice* o)
+{
+    if (o == this)
+        return;
+    Init();
+    tag = o->tag;
+    W = o->W;
+    We = o->We;
+    U = o->U;
+    N = o->N;
+    N2 = o->N2;
+    S = o->S;
+    T = o->T;
+    Te = o->Te;
+    c = o->c;
+    phi = o->phi;
+    l = o->l;
+    b = o->b;
+    A = o->A;
+    G = o->G;
+    pos = o->pos;
+    deltaU = o->deltaU;
+    alpha = o->alpha;
+    for (const auto& d : o->details)
+        details.AddNew(*d);
+    total = o->total;
+    for (const auto& rec : o->loads)
+        loads.AddNew(*rec);
+    loadTotal = o->loadTotal;
+    qv = o->qv;
+}
+
+void CSlice::AddLoadDetail(
+    int kind, double Q, double qLeft, double qRight, double Qh, double QvT, double QvN, double QN, double QT)
+{
+    tagLOADM rec;
+    rec.nKind = kind;
+    rec.Q = Q;
+    rec.qLeft = qLeft;
+    rec.qRight = qRight;
+    rec.Qh = Qh;
+    rec.QvT = QvT;
+    rec.QvN = QvN;
+    rec.QN = QN;
+    rec.QT = QT;
+    loads.AddNew(rec);
+}
+
+void CSlice::CalcLoadTotal()
+{
+    tagLOADM& t = loadTotal;
+    t.Q = t.qLeft = t.qRight = 0;
+    t.Qh = t.QvN = t.QvT = t.QN = t.QT = 0;
+    auto add = [](double& sum, double v) {
+        if (IsValidValue(v))
+            sum += v;
+    };
+    for (const auto& rec : loads) {
+        add(t.Qh, rec->Qh);
+        add(t.QvN, rec->QvN);
+        add(t.QvT, rec->QvT);
+        add(t.QN, rec->QN);
+        add(t.QT, rec->QT);
+    }
+}
+
+void CSlice::CalcDetailTotal()
+{
+    double sumA = 0, sumW = 0, sumWe = 0, sumU = 0, sum1 = 0, sum2 = 0;
+    for (const auto& d : details) {
+        sumA += d->A;
+        sumW += d->W;
+        sumWe += d->We;
+        sumU += d->U;
+        sum1 += d->load1;
+        sum2 += d->load2;
+    }
+    if (IsValidValue(qv)) {
+        sum1 += qv;
+        sum2 += qv;
+    }
+    total.A = sumA;
+    total.W = sumW;
+    total.We = sumWe;
+    total.U = sumU;
+    total.load1 = sum1;
+    total.load2 = sum2;
+    A = sumA;
+    We = sumWe;
+}
+
+void CSlice::CalcDetailLiqTotal()
+{
+    double above = 0, below = 0, eff = 0;
+    for (const auto& d : details) {
+        above += d->weightAbove;
+        below += d->weightBelow;
+        eff += d->Weff;
+    }
+    total.weightAbove = above;
+    total.weightBelow = below;
+    total.Weff = eff;
+}
+
+void CSlice::CalcCenterBalance()
+{
+    double sumW = 0, sx = 0, sy = 0;
+    for (const auto& d : details) {
+        if (d->W == 0)
+            continue;
+        sumW += d->W;
+        sx += d->W * d->center.x;
+        sy += d->W * d->center.y;
+    }
+    if (std::fabs(sumW) < 1e-9)
+        G = CDPointM((pos.xL + pos.xR) / 2, (pos.groundL + pos.groundR) / 4 + (pos.slipL + pos.slipR) / 4);
+    else
+        G = CDPointM(sx / sumW, sy / sumW);
+}
+
+double CSlice::GetHw() const
+{
+    if (!IsValidValue(pos.hwL) || !IsValidValue(pos.hwR))
+        return BLANK_DOUBLE;
+    double h = (pos.hwL + pos.hwR) / 2;
+    if (b != 0) {
+        double arcs = 0;
+        for (const auto& d : details)
+            if (d->bArc)
+                arcs += d->A;
+        h = (h * b + arcs) / b;
+    }
+    return RoundOff(h, 0.001);
+}

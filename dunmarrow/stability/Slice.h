@@ -1,0 +1,165 @@
+#pragma once
+// CSlice: one vertical slice of a slip mass with its geometry
+// (CSlicePosition), its parts inside the soil blocks (CSliceDetail), its
+// liquefaction values (CSliceLiquid) and the load records acting on it.
+#include "framework/OwnArray.h"
+#include "framework/String.h"
+#include "geometry/CommonFunc.h"
+#include "geometry/DPoint.h"
+#include "stability/SpLoad.h"
+
+#include <cmath>
+
+class CRounding;
+
+class CSlicePosition
+{
+public:
+    double xL = BLANK_DOUBLE;
+    double xR = BLANK_DOUBLE;
+    double groundL = BLANK_DOUBLE;
+    double groundR = BLANK_DOUBLE;
+    double groundM = BLANK_DOUBLE;
+    double slipL = BLANK_DOUBLE;
+    double slipR = BLANK_DOUBLE;
+    double soakL = BLANK_DOUBLE;
+    double soakR = BLANK_DOUBLE;
+    double baseLevel = BLANK_DOUBLE;
+    double HL = BLANK_DOUBLE;
+    double HR = BLANK_DOUBLE;
+    double hwL = BLANK_DOUBLE;
+    double hwR = BLANK_DOUBLE;
+
+    void Init() { *this = CSlicePosition(); }
+    double GetMiddleX() const { return (xL + xR) / 2; }
+    double GetWidth() const { return xR - xL; }
+};
+
+class CSliceLiquid
+{
+public:
+    int nFLMethod = 2; // 0 FL by block, 1 ru by block, 2 FL computed
+    int nRuMethod = 1; // 1 ru = FL^-7, otherwise the step table
+    double sigmaV = BLANK_DOUBLE;
+    double sigmaVe = BLANK_DOUBLE;
+    double RL = BLANK_DOUBLE;
+    double z = BLANK_DOUBLE;
+    double rd = BLANK_DOUBLE;
+    double L = BLANK_DOUBLE;
+    double cw = 1.0;
+    double R = BLANK_DOUBLE;
+    double FL = BLANK_DOUBLE;
+    double ru = BLANK_DOUBLE;
+
+    void Init() { *this = CSliceLiquid(); }
+    void BasicParamReset() { cw = RL = FL = ru = BLANK_DOUBLE; }
+    void CalcLiquid(const CRounding* rounding, double kh, double flLimit);
+    void CalcRu(const CRounding* rounding);
+    void CalcRuDouro24(const CRounding* rounding);
+};
+
+class CSliceDetail
+{
+public:
+    CString uniqueId;
+    CString stratumName;
+    CString soilName;
+    CDPointM center;
+    double topL = 0;
+    double topR = 0;
+    double bottomL = 0;
+    double bottomR = 0;
+    double hL = 0;
+    double hR = 0;
+    double gammaW = 0; // unit weight used for W
+    double gammaWe = 0; // unit weight used for We
+    double gammaEff = 0;
+    double A = 0;
+    double W = 0;
+    double We = 0;
+    double weightAbove = 0;
+    double weightBelow = 0;
+    double Weff = 0;
+    double U = 0;
+    int bWater = 0;
+    int bDive = 0;
+    int bArc = 0;
+    double load1 = 0;
+    double load2 = 0;
+    double thickness = 0;
+    CSliceLiquid liquid;
+
+    void Init() { *this = CSliceDetail(); }
+    void Copy(const CSliceDetail* other) { *this = *other; }
+    double GetMiddleY() const { return (topL + topR + bottomL + bottomR) / 4; }
+    double GetAltitude(double x1, double x2, double x, bool top) const;
+};
+
+// Five load values; kept for the reports' interface, not used by the calculation.
+class CLoadDetail
+{
+public:
+    double v[5] = {BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE};
+
+    void Init() { *this = CLoadDetail(); }
+    void Set0()
+    {
+        for (double& x : v)
+            x = 0;
+    }
+    void AddData(const CLoadDetail* other);
+    bool IsZero() const { return v[1] == 0 && v[2] == 0 && v[3] == 0 && v[4] == 0; }
+    void Copy(const CLoadDetail* other) { *this = *other; }
+};
+
+class CSlice
+{
+public:
+    int tag = 0;
+    double W = BLANK_DOUBLE;
+    double We = BLANK_DOUBLE;
+    double U = BLANK_DOUBLE;
+    double N = BLANK_DOUBLE;
+    double N2 = BLANK_DOUBLE;
+    double S = BLANK_DOUBLE;
+    double T = BLANK_DOUBLE;
+    double Te = BLANK_DOUBLE;
+    double c = BLANK_DOUBLE;
+    double phi = BLANK_DOUBLE;
+    double l = BLANK_DOUBLE;
+    double b = BLANK_DOUBLE;
+    double A = BLANK_DOUBLE;
+    CDPointM G;
+    CSlicePosition pos;
+    double deltaU = BLANK_DOUBLE;
+    double alpha = BLANK_DOUBLE; // degrees
+    COwnArray<CSliceDetail> details;
+    CSliceDetail total;
+    COwnArray<tagLOADM> loads;
+    tagLOADM loadTotal;
+    double qv = BLANK_DOUBLE;
+
+    CSlice() = default;
+    explicit CSlice(const CSlice* other) { Copy(other); }
+
+    void Init();
+    void Set0();
+    void AddData(const CSlice* other);
+    void Copy(const CSlice* other);
+    void AddDetail(const CSliceDetail* detail) { details.AddNew(*detail); }
+    void AddLoadDetail(const tagLOADM* rec) { loads.AddNew(*rec); }
+    void AddLoadDetail(
+        int kind, double Q, double qLeft, double qRight, double Qh, double QvT, double QvN, double QN, double QT);
+    void CalcLoadTotal();
+    double GetTotalLoadQvn() const { return loadTotal.QvN; }
+    void CalcDetailTotal();
+    void CalcDetailLiqTotal();
+    void CalcCenterBalance();
+    double GetHw() const;
+    CSliceLiquid* GetSliceLiquidInfo() { return details.GetSize() > 0 ? &total.liquid : nullptr; }
+    double GetNU() const { return Small(N - U); }
+    double GetNUdeltaU() const { return Small(N - U - deltaU); }
+
+private:
+    static double Small(double v) { return std::fabs(v) < 1e-6 ? 0.0 : v; }
+};

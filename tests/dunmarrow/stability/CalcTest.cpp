@@ -1,0 +1,221 @@
+// The Fellenius method on one slice and the slice boundaries of the driver.
+#include "geometry/CompoundLine.h"
+#include "stability/CalcBase.h"
+#include "stability/CalcDriver.h"
+#include "stability/PrmResult.h"
+#include "stability/SliceList.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const double kTan30 = std::tan(30 * M_PI / 180);
+
+// One block 3 m thick over a straight slip line rising at 30 degrees from
+// x = 0 to x = 2: c' 10, phi' 30, unit weights 18 and 20.
+struct OneSlice
+{
+    CPrmResult result;
+    CCompoundLine line;
+    CDPolyString soak;
+
+    OneSlice()
+    {
+        CDanmenTikei& t = result.tikei;
+        t.ground.AddNew(-1, 3 - kTan30, 0);
+        t.ground.AddNew(3, 3 + 3 * kTan30, 0);
+        CSpBlock* b = t.blocks.AddNew();
+        for (auto [x, y] : {std::pair {0.0, 0.0}, {2.0, 2 * kTan30}, {2.0, 3 + 2 * kTan30}, {0.0, 3.0}})
+            b->AddNew(x, y, 0);
+        b->CalcInnerPoint();
+        CStratumProp& p = b->stratumProp;
+        p.uniqueId = CString(u"B");
+        p.gammaT1 = 18;
+        p.gammaT2 = 20;
+        p.cEff = 10;
+        p.phiEff = 30;
+        line.AddData(CDPointM(0, 0), 0);
+        line.AddData(CDPointM(2, 2 * kTan30), 0);
+        soak.AddNew(-5, 10, CString());
+        soak.AddNew(5, 10, CString());
+    }
+
+    // Profiles at 0 and 2 and the middle one, then the method.
+    const CSlice& Run(CSliceList& list, bool underWater)
+    {
+        list.soakLine = underWater ? &soak : nullptr;
+        for (double x : {0.0, 2.0}) {
+            CSliceHeight h;
+            result.CreateAltitude(x, &list, &line, &h);
+            list.AddAltitude(&h);
+        }
+        CSliceHeight m;
+        result.CreateAltitude(1, &list, &line, &m);
+        list.AddAltitudeMiddle(&m);
+        CCalcFellenius method;
+        method.pResult = &result;
+        method.pList = &list;
+        method.pLine = &line;
+        method.CalcFs();
+        return *list.GetSlice(0);
+    }
+};
+
+} // namespace
+
+TEST(Fellenius, OneSliceDryWetAndLiquefied)
+{
+    {
+        OneSlice f;
+        f.result.prmCalc.pattern[0].nCase0 = 0; // no liquefaction effect
+        CSliceList list;
+        const CSlice& s = f.Run(list, false);
+        ASSERT_EQ(list.GetSliceSize(), 1);
+        EXPECT_NEAR(s.alpha, 30, 1e-9);
+        EXPECT_NEAR(s.W, 108, 1e-9);
+        EXPECT_NEAR(s.l, 2.309, 1e-12);
+        EXPECT_NEAR(s.N, 93.53, 1e-12);
+        EXPECT_NEAR(s.T, 54.00, 1e-12);
+        EXPECT_NEAR(s.S, 77.09, 1e-12);
+        EXPECT_NEAR(list.Fs, 77.09 / 54.0, 1e-12);
+        ASSERT_EQ(list.ranges.GetSize(), 1);
+    }
+    {
+        OneSlice f;
+        f.result.prmCalc.pattern[0].nCase0 = 0;
+        CSliceList list;
+        const CSlice& s = f.Run(list, true);
+        EXPECT_NEAR(s.W, 60, 1e-9);
+        EXPECT_EQ(s.U, 0);
+    }
+    {
+        OneSlice f;
+        CSliceList list;
+        const CSlice& s = f.Run(list, true);
+        EXPECT_NEAR(s.W, 120, 1e-9);
+        EXPECT_NEAR(s.U, 51.96, 1e-12);
+        EXPECT_EQ(s.deltaU, 0); // no FL given: no ru
+    }
+    {
+        // U above N with the N - U setting: U = N, S = c l.
+        OneSlice f;
+        f.result.prmCalc.dGammaW = 30;
+        CSliceList list;
+        const CSlice& s = f.Run(list, true);
+        EXPECT_EQ(s.U, s.N);
+        EXPECT_NEAR(s.S, 23.09, 1e-12);
+    }
+    {
+        // ru from the block's FL enters the resisting force.
+        OneSlice f;
+        f.result.tikei.blocks.GetAt(0)->stratumProp.fl = 0.6;
+        f.result.tikei.blocks.GetAt(0)->stratumProp.liquefiable = 1;
+        f.result.prmCalc.nRuMethod = 0;
+        CSliceList list;
+        const CSlice& s = f.Run(list, true);
+        const CSliceLiquid* liq = const_cast<CSlice&>(s).GetSliceLiquidInfo();
+        ASSERT_NE(liq, nullptr);
+        EXPECT_EQ(liq->ru, 1.0);
+        EXPECT_NEAR(s.deltaU, s.N - s.U, 1e-9);
+        EXPECT_NEAR(s.S, 23.09, 1e-12);
+    }
+    {
+        // A strength still blank fails the list.
+        OneSlice f;
+        f.result.tikei.blocks.GetAt(0)->stratumProp.phiEff = -9e32;
+        CSliceList list;
+        f.Run(list, false);
+        EXPECT_TRUE(list.bFailed);
+        EXPECT_EQ(list.Fs, -9e32);
+    }
+}
+
+TEST(CalcDriver, SliceBoundariesAndCases)
+{
+    CPrmResult r;
+    CDanmenTikei& t = r.tikei;
+    t.ground.AddNew(-20, 10, 0);
+    t.ground.AddNew(30, 10, 0);
+    CSpBlock* b = t.blocks.AddNew();
+    for (auto [x, y] : {std::pair {-20.0, -20.0}, {30.0, -20.0}, {30.0, 10.0}, {-20.0, 10.0}})
+        b->AddNew(x, y, 0);
+    b->CalcInnerPoint();
+    b->stratumProp.uniqueId = CString(u"B");
+    b->stratumProp.gammaT1 = b->stratumProp.gammaT2 = 18;
+    b->stratumProp.cEff = 10;
+    b->stratumProp.phiEff = 30;
+    CCompoundLine circle;
+    CreateSlideArc(CDPointM(5, 15), std::sqrt(50.0), &circle);
+
+    CCalcDriver driver;
+    driver.SetData(&r, &circle, 0, CDPointM(4.2, 15), 0);
+    driver.CreateSliceList(0, 0);
+    driver.CreateSliceList(0, 1); // case 1 is off
+    EXPECT_EQ(driver.pSliceList[0][1], nullptr);
+    EXPECT_EQ(driver.GetFs(0, 1), -9e32);
+    EXPECT_EQ(driver.GetTotalData(0, 1), nullptr);
+    const CSliceList& list = *driver.pSliceList[0][0];
+    std::vector<double> xs;
+    for (int i = 0; i < list.heights.GetSize(); ++i)
+        xs.push_back(list.heights.GetAt(i)->x);
+    std::vector<double> expected;
+    for (double x = 0; x < 4.2 - 1e-9; x += 0.5)
+        expected.push_back(x);
+    for (double x = 4.2; x < 10 - 1e-9; x += 0.5)
+        expected.push_back(x);
+    expected.push_back(10);
+    ASSERT_EQ(xs.size(), expected.size());
+    for (size_t i = 0; i < xs.size(); ++i)
+        EXPECT_NEAR(xs[i], expected[i], 1e-9) << i;
+    EXPECT_EQ(list.heightsMiddle.GetSize(), int(xs.size()) - 1);
+
+    ASSERT_TRUE(driver.KeisanFs(0, 0));
+    EXPECT_EQ(list.GetSliceSize(), int(xs.size()) - 1);
+    EXPECT_TRUE(IsValidValue(driver.GetFs(0, 0))); // near zero T: the symmetric slip barely drives
+
+    CCalcDriver none;
+    none.SetData(&r, &circle, 0, CDPointM(4.2, 15), 3);
+    none.CreateSliceList(0, 0);
+    EXPECT_FALSE(none.KeisanFs(0, 0)); // no method of that number
+}
+
+TEST(VerticalProfile, LayersGapsAndTheSlipLine)
+{
+    CPrmResult r;
+    CDanmenTikei& t = r.tikei;
+    t.ground.AddNew(0, 10, 0);
+    t.ground.AddNew(10, 10, 0);
+    auto block = [&](const char16_t* id, double y0, double y1) {
+        CSpBlock* b = t.blocks.AddNew();
+        for (auto [x, y] : {std::pair {0.0, y0}, {10.0, y0}, {10.0, y1}, {0.0, y1}})
+            b->AddNew(x, y, 0);
+        b->CalcInnerPoint();
+        b->stratumProp.uniqueId = CString(id);
+    };
+    block(u"A", 6, 10);
+    block(u"B", 0, 4); // a gap from 4 to 6
+    CCompoundLine line;
+    line.AddData(CDPointM(0, 2), 0);
+    line.AddData(CDPointM(10, 2), 0);
+    CSliceHeight h;
+    r.CreateAltitude(5, nullptr, nullptr, &h);
+    EXPECT_EQ(h.bValid, 0);
+    EXPECT_EQ(h.GetSize(), 0);
+    r.CreateAltitude(5, nullptr, &line, &h);
+    ASSERT_EQ(h.bValid, 1);
+    std::vector<std::pair<double, std::string>> entries;
+    for (const auto& e : h)
+        entries.push_back({e->value, e->text.ToQString().toStdString()});
+    EXPECT_EQ(
+        entries, (std::vector<std::pair<double, std::string>> {{10, "A"}, {6, "[EMPTY]"}, {4, "B"}, {2, "[SUBERI]"}}));
+
+    CPrmCalc calc;
+    CRepPoint p;
+    EXPECT_EQ(calc.IsAllFsOK(0, nullptr), 0);
+    p.dFs[0][0] = 1.19999999999999;
+    EXPECT_EQ(calc.IsAllFsOK(0, &p), 1);
+    p.dFs[0][0] = 1.19;
+    EXPECT_EQ(calc.IsAllFsOK(0, &p), 0);
+}

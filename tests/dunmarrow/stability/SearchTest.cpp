@@ -1,0 +1,286 @@
+// The circle search: centres, radii, the slip-line filter, the run, the
+// contours and the stored result.
+#include "common/ArchiveBytes.h"
+#include "common/LeveeSection.h"
+#include "framework/Wnd.h"
+#include "geometry/CompoundLine.h"
+#include "stability/ProgressInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace testsupport;
+
+TEST(CircleSearch, CentreGridAndRadii)
+{
+    CArcSetRadius set;
+    set.dCenterX1 = 0;
+    set.dCenterX2 = 10;
+    set.dCenterPitchX = 3;
+    set.dCenterY1 = set.dCenterY2 = 5;
+    set.dCenterPitchY = 0;
+    set.bRestrict = 1;
+    for (auto [x, y] : {std::pair {1.0, 0.0}, {9.0, 0.0}, {9.0, 10.0}, {1.0, 10.0}})
+        set.polyRestrict.AddNew(x, y, 0);
+    CDPolyM centres;
+    CRepGridInfo grid;
+    set.CreateCenterPoint(centres, &grid);
+    // Nodes 0, 3, 6, 9, 10; 0 and 10 lie outside, 9 on the outline.
+    ASSERT_EQ(grid.nCountX, 5);
+    ASSERT_EQ(grid.nCountY, 1);
+    EXPECT_EQ(grid.aryID, (std::vector<int> {-1, 0, 1, 2, -1}));
+    ASSERT_EQ(centres.GetSize(), 3);
+    EXPECT_EQ(centres.GetPoint(2).x, 9);
+    EXPECT_EQ(grid.GetID(7, 0), -1);
+    EXPECT_EQ(grid.GetID(0, -1), -1);
+
+    EXPECT_EQ(CArcSet::RadiusWalk(5, 12, 3), (std::vector<double> {5, 8, 11, 12}));
+    EXPECT_EQ(CArcSet::RadiusWalk(5, 11, 3), (std::vector<double> {5, 8, 11}));
+    EXPECT_TRUE(CArcSet::RadiusWalk(5, 11, 0).empty());
+    EXPECT_TRUE(CArcSet::RadiusWalk(5, 11, -1).empty());
+
+    CArcSetPass2 pass;
+    pass.ptPass[0] = CDPointM(0, 0);
+    pass.ptPass[1] = CDPointM(10, 0);
+    pass.dRange1 = 4;
+    pass.dRange2 = 6;
+    pass.dRangePitch = 1;
+    pass.CreateCenterPoint(centres, &grid);
+    ASSERT_EQ(centres.GetSize(), 2);
+    EXPECT_EQ(grid.nCountX, 0);
+    EXPECT_NEAR(centres.GetPoint(0).y, 0, 1e-12);
+    EXPECT_NEAR(centres.GetPoint(0).x, 5, 1e-12);
+    EXPECT_NEAR(centres.GetPoint(1).y, std::sqrt(11.0), 1e-12);
+}
+
+TEST(CircleSearch, EffectiveRangeBoundaries)
+{
+    CPrmResult r;
+    BuildLevee(r);
+    CArcPack& pack = *r.prmArc.GetAreaSet(0);
+    pack.bUseEffectX = 1;
+    pack.dEffectY1 = pack.dEffectY2 = -9e32;
+    // A circle of radius 5 about (30, 2) spans x 25 to 35.
+    CCompoundLine circle;
+    CreateSlideArc(CDPointM(30, 2), 5, &circle);
+    CCompoundLine arc;
+    circle.GetCutCompound(CDPointM(25, 2), CDPointM(35, 2), &arc);
+    struct Case
+    {
+        double x1, x2;
+        bool ok;
+    };
+    for (const Case& c : {Case {25, 35, true}, Case {20, 40, true}, Case {26, 40, false}, Case {20, 30, false}}) {
+        pack.dEffectX1 = c.x1;
+        pack.dEffectX2 = c.x2;
+        EXPECT_EQ(r.IsSatisfySlideLine(&arc, 0), c.ok) << c.x1 << " " << c.x2;
+    }
+    pack.bUseEffectX = 0;
+    // A slip line crossing the outline of a not-pass block twice is refused.
+    pack.aryNotPassPolygon.push_back(r.tikei.blocks.GetAt(r.tikei.blocks.GetSize() - 1)->stratumProp.uniqueId);
+    CCompoundLine deep;
+    CreateSlideArc(CDPointM(35, 10), 20, &deep); // down to y = -10
+    EXPECT_FALSE(r.IsSatisfySlideLine(&deep, 0));
+    EXPECT_TRUE(r.IsSatisfySlideLine(&arc, 0));
+    pack.aryNotPassPolygon = {CString(u"NOSUCH")};
+    EXPECT_TRUE(r.IsSatisfySlideLine(&arc, 0));
+
+    CDPolyM two;
+    two.AddNew(0, 0, 0);
+    two.AddNew(0.0009, 0, 0);
+    CCompoundLine out;
+    out.AddData(CDPointM(1, 1), 0);
+    EXPECT_FALSE(r.GetPartSlideLine(&circle, &two, 0, &out));
+    EXPECT_EQ(out.GetSize(), 0);
+}
+
+namespace {
+
+class RedrawCounter : public CWnd
+{
+public:
+    int redraws = 0;
+    int ends = 0;
+    RedrawCounter()
+    {
+        SetMessageHandler(0x800E, [this](WPARAM, LPARAM) { return LRESULT(++redraws); });
+        SetMessageHandler(0x83EE, [this](WPARAM w, LPARAM) { return LRESULT(w == 0 ? ++ends : 0); });
+        AfxSetMainWnd(this);
+    }
+    ~RedrawCounter() override { AfxSetMainWnd(nullptr); }
+};
+
+QByteArray Stored(const CPrmResult& r)
+{
+    return StoreBytes([&](CArchive& ar) { r.Store(ar, 101); });
+}
+
+} // namespace
+
+TEST(StabilityRun, LeveeSearchStoreAndThreads)
+{
+    RedrawCounter main;
+    CPrmResult one;
+    BuildLevee(one);
+    one.nThreads = 1;
+    CProgressInfo progress;
+    one.SetProgressInfo(&progress);
+    EXPECT_TRUE(one.StartCalc());
+    const int n = progress.stepCount;
+    EXPECT_GT(n, 500);
+    EXPECT_EQ(progress.stepDone, n);
+    EXPECT_EQ(progress.text2, CString(u"結果出力準備中..."));
+    EXPECT_EQ(progress.text1, CString(u"等値線 液状化時"));
+    EXPECT_EQ(main.redraws, n + 1);
+    EXPECT_EQ(main.ends, 1);
+
+    CResultInfo info;
+    one.GetMinFs(0, 0, info);
+    ASSERT_NE(info.point[0], nullptr);
+    EXPECT_GT(info.minFs[0], 0.3);
+    EXPECT_LT(info.minFs[0], 3.0);
+    EXPECT_EQ(info.point[0]->nMinMark[0][0], 1);
+    EXPECT_EQ(one.meshResult[0].selectResult.GetSelect(0, 0), info.point[0]);
+    EXPECT_EQ(info.point[1], nullptr); // the seismic case is off
+    ASSERT_NE(one.meshResult[0].pContour[0][0], nullptr);
+    EXPECT_GT(one.meshResult[0].pContour[0][0]->GetSize(), 0);
+
+    // Stored, loaded and stored again identically; the selection comes back.
+    const QByteArray bytes = Stored(one);
+    CPrmResult back;
+    EXPECT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Load(ar, 101); }));
+    EXPECT_EQ(Stored(back), bytes);
+    ASSERT_NE(back.meshResult[0].selectResult.GetSelect(0, 0), nullptr);
+    EXPECT_EQ(back.meshResult[0].selectResult.fs[0][0], info.minFs[0]);
+    EXPECT_THROW(LoadBytes(bytes.left(bytes.size() / 3), [&](CArchive& ar) { back.Load(ar, 101); }), CArchiveException);
+    EXPECT_EQ(Stored(back), bytes);
+
+    // Four workers give the same record.
+    CPrmResult four;
+    BuildLevee(four);
+    four.nThreads = 4;
+    four.StartCalc();
+    EXPECT_EQ(Stored(four), bytes);
+}
+
+TEST(StabilityRun, NoCircleAndCancel)
+{
+    CPrmResult none;
+    BuildLevee(none);
+    CArcSet& set = none.prmArc.GetAreaSet(0)->setRadius;
+    set.dRange1 = set.dRange2 = 0.5; // too small to reach the ground
+    CProgressInfo progress;
+    none.SetProgressInfo(&progress);
+    EXPECT_TRUE(none.StartCalc());
+    EXPECT_EQ(progress.stepCount, 0);
+    EXPECT_EQ(progress.text2, CString(u"結果出力準備中..."));
+    EXPECT_EQ(none.meshResult[0].selectResult.GetSelect(0, 0), nullptr);
+
+    for (int threads : {1, 3}) {
+        CPrmResult r;
+        BuildLevee(r);
+        r.nThreads = threads;
+        CProgressInfo cancel;
+        cancel.cancel = 1;
+        r.SetProgressInfo(&cancel);
+        r.StartCalc();
+        EXPECT_EQ(cancel.text2, CString(u"計算を中止しました。結果出力準備中..."));
+        if (threads == 1) {
+            // Stopped after the first circle's text, before its calculation.
+            EXPECT_EQ(cancel.stepDone, 1);
+            EXPECT_EQ(r.meshResult[0].serialShow[0].GetSize(), 0);
+        }
+        EXPECT_LT(r.meshResult[0].serialShow[0].GetSize(), cancel.stepCount);
+    }
+}
+
+namespace {
+
+// A 2 x 2 grid of centres with one circle each and the given Fs of case 0.
+void Cell(CRepMesh& mesh, const double fs[4])
+{
+    mesh.gridInfo.SetSize(2, 2);
+    const CDPointM pos[4] = {CDPointM(0, 0), CDPointM(1, 0), CDPointM(1, 1), CDPointM(0, 1)};
+    const int node[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int c = 0; c < 4; ++c) {
+        CRepPointArray* a = mesh.AddCenter(pos[c]);
+        mesh.polyCenter.AddNew(pos[c], 0);
+        CRepPoint* p = a->AddNew();
+        p->ptCenter = pos[c];
+        p->lineSlide[0].AddData(CDPointM(0, 0), 0);
+        p->lineSlide[0].AddData(CDPointM(1, 1), 0);
+        p->dFs[0][0] = fs[c];
+        a->pTypical[0][0] = p;
+        mesh.gridInfo.SetID(node[c][0], node[c][1], c);
+    }
+}
+
+} // namespace
+
+TEST(Contours, LinesSaddlesAndIntervals)
+{
+    CResultShowKey key;
+    key.nPaintMode = 0;
+    key.dInterval = 0.1;
+    {
+        CRepMesh mesh;
+        const double fs[4] = {1.0, 1.0, 1.2, 1.2};
+        Cell(mesh, fs);
+        mesh.CreateContour(0, 0, &key);
+        const CRepContourArray& c = *mesh.pContour[0][0];
+        ASSERT_EQ(c.GetSize(), 1);
+        EXPECT_NEAR(c.GetAt(0)->dLevelValue, 1.1, 1e-12);
+        EXPECT_NEAR(c.GetAt(0)->poly.GetPoint(0).y, 0.5, 1e-9);
+        EXPECT_NEAR(c.GetAt(0)->poly.GetPoint(1).y, 0.5, 1e-9);
+    }
+    for (int side : {0, 1}) {
+        CRepMesh mesh;
+        const double fs[4] = {1.2, 1.0, 1.2, 1.0}; // a saddle
+        Cell(mesh, fs);
+        mesh.CreateContour(0, side, &key);
+        const CRepContourArray& c = *mesh.pContour[0][0];
+        ASSERT_EQ(c.GetSize(), 2);
+        // Crossings in edge order: (0.5, 0), (1, 0.5), (0.5, 1), (0, 0.5).
+        const CDPointM end = c.GetAt(0)->poly.GetPoint(1);
+        if (side == 0)
+            EXPECT_NEAR(end.x, 0, 1e-9);
+        else
+            EXPECT_NEAR(end.x, 1, 1e-9);
+    }
+    {
+        CRepMesh mesh;
+        const double fs[4] = {1.0, 1.0, 1.2, 1.2};
+        Cell(mesh, fs);
+        key.dInterval = -0.1;
+        mesh.CreateContour(0, 0, &key);
+        EXPECT_EQ(mesh.pContour[0][0], nullptr);
+        key.dInterval = 0.1;
+        key.nPaintMode = 1;
+        mesh.CreateContour(0, 0, &key);
+        ASSERT_NE(mesh.pContour[0][0], nullptr);
+        EXPECT_GE(mesh.pContour[0][0]->GetSize(), 1);
+        for (const auto& band : *mesh.pContour[0][0])
+            EXPECT_EQ(band->poly.m_bClose, 1);
+        // A grid whose IDs do not fit its size gives no cells.
+        mesh.gridInfo.aryID.pop_back();
+        mesh.CreateContour(0, 0, &key);
+        EXPECT_EQ(mesh.pContour[0][0]->GetSize(), 0);
+    }
+}
+
+TEST(StabilityRun, BoundingBoxesGiveTheReferenceAnswers)
+{
+    auto run = [](bool index) {
+        CPrmResult r;
+        BuildLevee(r);
+        CArcSet& set = r.prmArc.GetAreaSet(0)->setRadius;
+        set.dCenterPitchX = set.dCenterPitchY = 6; // 4 x 4 centres
+        set.dRangePitch = 4; // 7 radii
+        r.bBlockIndex = index;
+        r.nThreads = 1;
+        r.StartCalc();
+        return Stored(r);
+    };
+    EXPECT_EQ(run(true), run(false));
+}
