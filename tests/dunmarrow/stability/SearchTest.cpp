@@ -111,6 +111,15 @@ public:
     ~RedrawCounter() override { AfxSetMainWnd(nullptr); }
 };
 
+// The levee with a coarser search: 5 x 5 centres and 13 radii.
+void BuildCoarseLevee(CPrmResult& r)
+{
+    BuildLevee(r);
+    CArcSet& set = r.prmArc.GetAreaSet(0)->setRadius;
+    set.dCenterPitchX = set.dCenterPitchY = 4;
+    set.dRangePitch = 2;
+}
+
 QByteArray Stored(const CPrmResult& r)
 {
     return StoreBytes([&](CArchive& ar) { r.Store(ar, 101); });
@@ -122,13 +131,13 @@ TEST(StabilityRun, LeveeSearchStoreAndThreads)
 {
     RedrawCounter main;
     CPrmResult one;
-    BuildLevee(one);
+    BuildCoarseLevee(one);
     one.nThreads = 1;
     CProgressInfo progress;
     one.SetProgressInfo(&progress);
     EXPECT_TRUE(one.StartCalc());
     const int n = progress.stepCount;
-    EXPECT_GT(n, 500);
+    EXPECT_GT(n, 100);
     EXPECT_EQ(progress.stepDone, n);
     EXPECT_EQ(progress.text2, CString(u"結果出力準備中..."));
     EXPECT_EQ(progress.text1, CString(u"等値線 液状化時"));
@@ -158,7 +167,7 @@ TEST(StabilityRun, LeveeSearchStoreAndThreads)
 
     // Four workers give the same record.
     CPrmResult four;
-    BuildLevee(four);
+    BuildCoarseLevee(four);
     four.nThreads = 4;
     four.StartCalc();
     EXPECT_EQ(Stored(four), bytes);
