@@ -50,5 +50,13 @@ BOOL CBitmap::DeleteObject()
     return TRUE;
 }
 
+std::unique_ptr<QImage> CBitmap::Detach()
+{
+    if (m_selectedIn || !m_created)
+        return nullptr;
+    m_created = false;
+    return std::move(m_image);
+}
+
 int CBitmap::Width() const { return m_image ? m_image->width() : 0; }
 int CBitmap::Height() const { return m_image ? m_image->height() : 0; }

@@ -23,6 +23,9 @@ public:
 
     int Width() const;
     int Height() const;
+    // Hands the raster over (the platform's handle passes to its new owner)
+    // and leaves the bitmap empty; null while selected or never created.
+    std::unique_ptr<QImage> Detach();
     // The raster; null before CreateCompatibleBitmap.
     QImage* Image() const { return m_image.get(); }
 

@@ -16,6 +16,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
+  poppler-utils libreoffice-writer-nogui
   tzdata locales
 )
 

@@ -1,0 +1,183 @@
+#include "outside/word/DocxPackage.h"
+
+#include "framework/Path.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSaveFile>
+
+#include <memory>
+#include <zip.h>
+
+namespace {
+
+// A template is small; this bounds what a damaged or hostile package may
+// make us allocate.
+constexpr zip_uint64_t kMaxPartBytes = 256ull * 1024 * 1024;
+
+bool Fail(CString* error, const CString& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+struct ZipCloser
+{
+    void operator()(zip_t* z) const { zip_discard(z); }
+};
+
+} // namespace
+
+bool CDocxPackage::Read(const QByteArray& bytes, CString* error)
+{
+    parts.clear();
+    zip_error_t ze;
+    zip_error_init(&ze);
+    zip_source_t* src = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &ze);
+    if (!src) {
+        zip_error_fini(&ze);
+        return Fail(error, CString("cannot read the package"));
+    }
+    std::unique_ptr<zip_t, ZipCloser> zip(zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &ze));
+    if (!zip) {
+        zip_source_free(src);
+        const CString why = CString::FromUtf8(zip_error_strerror(&ze));
+        zip_error_fini(&ze);
+        return Fail(error, CString("not a zip package: ") + why);
+    }
+    zip_error_fini(&ze);
+    const zip_int64_t n = zip_get_num_entries(zip.get(), 0);
+    zip_uint64_t total = 0;
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(zip.get(), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)
+            || !(st.valid & ZIP_STAT_NAME))
+            return Fail(error, CString("damaged package entry"));
+        const std::string name = st.name;
+        if (!name.empty() && name.back() == '/')
+            continue; // folder entry
+        total += st.size;
+        if (st.size > kMaxPartBytes || total > kMaxPartBytes)
+            return Fail(error, CString("package too large"));
+        zip_file_t* f = zip_fopen_index(zip.get(), zip_uint64_t(i), 0);
+        if (!f)
+            return Fail(error, CString("cannot open part ") + CString::FromUtf8(name));
+        QByteArray data(qsizetype(st.size), Qt::Uninitialized);
+        const zip_int64_t got = zip_fread(f, data.data(), st.size);
+        zip_fclose(f);
+        if (got < 0 || zip_uint64_t(got) != st.size)
+            return Fail(error, CString("cannot read part ") + CString::FromUtf8(name));
+        parts[name] = std::move(data);
+    }
+    return true;
+}
+
+bool CDocxPackage::ReadFile(const CString& path, CString* error)
+{
+    QFile f(fw::NativePath(path));
+    if (!f.open(QIODevice::ReadOnly))
+        return Fail(error, CString("cannot open ") + path);
+    return Read(f.readAll(), error);
+}
+
+QByteArray CDocxPackage::Write(CString* error) const
+{
+    zip_error_t ze;
+    zip_error_init(&ze);
+    zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &ze);
+    zip_error_fini(&ze);
+    if (!out) {
+        Fail(error, CString("cannot create the package"));
+        return {};
+    }
+    zip_source_keep(out);
+    zip_error_init(&ze);
+    zip_t* zip = zip_open_from_source(out, ZIP_TRUNCATE, &ze);
+    zip_error_fini(&ze);
+    if (!zip) {
+        zip_source_free(out);
+        zip_source_free(out);
+        Fail(error, CString("cannot create the package"));
+        return {};
+    }
+    auto add = [&](const std::string& name, const QByteArray& data) {
+        zip_source_t* s = zip_source_buffer(zip, data.constData(), zip_uint64_t(data.size()), 0);
+        if (!s)
+            return false;
+        const zip_int64_t index = zip_file_add(zip, name.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
+            zip_source_free(s);
+            return false;
+        }
+        // Fixed times keep the package the same bytes from build to build.
+        zip_file_set_dostime(zip, zip_uint64_t(index), 0, 0x21, 0);
+        return true;
+    };
+    bool ok = true;
+    const auto types = parts.find("[Content_Types].xml");
+    if (types != parts.end())
+        ok = add(types->first, types->second);
+    for (const auto& [name, data] : parts) {
+        if (ok && name != "[Content_Types].xml")
+            ok = add(name, data);
+    }
+    if (!ok || zip_close(zip) != 0) {
+        zip_discard(zip);
+        zip_source_free(out);
+        Fail(error, CString("cannot write the package"));
+        return {};
+    }
+    QByteArray bytes;
+    if (zip_source_open(out) == 0) {
+        zip_source_seek(out, 0, SEEK_END);
+        const zip_int64_t size = zip_source_tell(out);
+        zip_source_seek(out, 0, SEEK_SET);
+        if (size > 0) {
+            bytes.resize(qsizetype(size));
+            if (zip_source_read(out, bytes.data(), zip_uint64_t(size)) != size)
+                bytes.clear();
+        }
+        zip_source_close(out);
+    }
+    zip_source_free(out);
+    if (bytes.isEmpty())
+        Fail(error, CString("cannot write the package"));
+    return bytes;
+}
+
+bool CDocxPackage::ReadFolder(const CString& folder, CString* error)
+{
+    parts.clear();
+    const QDir root(fw::NativePath(folder));
+    if (!root.exists())
+        return Fail(error, CString("no folder ") + folder);
+    QDirIterator it(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return Fail(error, CString("cannot read ") + CString(path));
+        parts[root.relativeFilePath(path).toStdString()] = f.readAll();
+    }
+    if (parts.empty())
+        return Fail(error, CString("empty folder ") + folder);
+    return true;
+}
+
+bool PackDocxFolder(const CString& folder, const CString& docxPath, CString* error)
+{
+    CDocxPackage package;
+    if (!package.ReadFolder(folder, error))
+        return false;
+    const QByteArray bytes = package.Write(error);
+    if (bytes.isEmpty())
+        return false;
+    const QString path = fw::NativePath(docxPath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        return Fail(error, CString("cannot write ") + docxPath);
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// CDocxPackage: the parts of a .docx (a zip package) by their names, read
+// from and written to bytes with libzip. Writing puts "[Content_Types].xml"
+// first and the other parts in name order, so a package is the same bytes
+// however it was built.
+#include "framework/String.h"
+
+#include <QByteArray>
+
+#include <map>
+#include <string>
+
+class CDocxPackage
+{
+public:
+    std::map<std::string, QByteArray> parts;
+
+    // False (and error set) for bytes that are not a readable zip package.
+    bool Read(const QByteArray& zip, CString* error);
+    bool ReadFile(const CString& path, CString* error);
+    // The zip package's bytes; empty on failure.
+    QByteArray Write(CString* error) const;
+    // Every file below a folder, by its path relative to it ('/' separated).
+    bool ReadFolder(const CString& folder, CString* error);
+};
+
+// Zips an unpacked template folder into a .docx file (written in full or
+// not at all). Used by the build's template tool and the tests.
+bool PackDocxFolder(const CString& folder, const CString& docxPath, CString* error);

@@ -1,0 +1,570 @@
+#include "outside/word/WordServer.h"
+
+#include "framework/Path.h"
+#include "outside/word/WordTemplate.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+const char* const kPageBreakBlock = "ＳｅｔＲｅｔｕｒｎ";
+const char* const kEndBlock = "Ｅｎｄ";
+
+// A value as the document shows it: text, line breaks and tabs.
+struct Piece
+{
+    enum Kind { Text, Break, Tab };
+    Kind kind = Text;
+    std::string text;
+};
+using Value = std::vector<Piece>;
+
+// Entity references are decoded first, since some callers hand over texts
+// already escaped; everything is escaped again when the document is written.
+QString DecodeEntities(const QString& s)
+{
+    if (!s.contains(u'&'))
+        return s;
+    QString out;
+    out.reserve(s.size());
+    qsizetype i = 0;
+    while (i < s.size()) {
+        if (s[i] == u'&') {
+            const qsizetype semi = s.indexOf(u';', i + 1);
+            if (semi > i + 1 && semi - i <= 10) {
+                const QString name = s.mid(i + 1, semi - i - 1);
+                char32_t code = 0;
+                if (name == QLatin1String("lt"))
+                    code = '<';
+                else if (name == QLatin1String("gt"))
+                    code = '>';
+                else if (name == QLatin1String("amp"))
+                    code = '&';
+                else if (name == QLatin1String("apos"))
+                    code = '\'';
+                else if (name == QLatin1String("quot"))
+                    code = '"';
+                else if (name.startsWith(u'#')) {
+                    bool ok = false;
+                    const uint v = name.size() > 1 && (name[1] == u'x' || name[1] == u'X')
+                        ? name.mid(2).toUInt(&ok, 16)
+                        : name.mid(1).toUInt(&ok, 10);
+                    if (ok && v > 0 && v <= 0x10FFFF && (v < 0xD800 || v > 0xDFFF))
+                        code = char32_t(v);
+                }
+                if (code) {
+                    out += QString::fromUcs4(&code, 1);
+                    i = semi + 1;
+                    continue;
+                }
+            }
+        }
+        out += s[i++];
+    }
+    return out;
+}
+
+Value MakeValue(const CString& text)
+{
+    Value v;
+    const QString s = DecodeEntities(text.ToQString());
+    QString run;
+    auto flush = [&]() {
+        if (!run.isEmpty())
+            v.push_back({Piece::Text, run.toStdString()});
+        run.clear();
+    };
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c == u'\n') {
+            flush();
+            v.push_back({Piece::Break, {}});
+        } else if (c == u'\t') {
+            flush();
+            v.push_back({Piece::Tab, {}});
+        } else if (c < 0x20 || c == 0x7F || c == 0xFFFE || c == 0xFFFF) {
+            // Other control characters have no place in a document.
+        } else if (s[i].isSurrogate()) {
+            if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+                run += s[i];
+                run += s[++i];
+            }
+        } else {
+            run += s[i];
+        }
+    }
+    flush();
+    return v;
+}
+
+struct Media
+{
+    std::string part; // word/media/...
+    std::string relId;
+    QByteArray png;
+};
+
+void SetOrientation(pugi::xml_node sectPr, bool landscape)
+{
+    pugi::xml_node size = sectPr.child("w:pgSz");
+    if (!size) {
+        size = sectPr.prepend_child("w:pgSz");
+        size.append_attribute("w:w") = 11906;
+        size.append_attribute("w:h") = 16838;
+    }
+    long w = size.attribute("w:w").as_int(11906);
+    long h = size.attribute("w:h").as_int(16838);
+    if ((landscape && w < h) || (!landscape && w > h))
+        std::swap(w, h);
+    (size.attribute("w:w") ? size.attribute("w:w") : size.append_attribute("w:w")) = w;
+    (size.attribute("w:h") ? size.attribute("w:h") : size.append_attribute("w:h")) = h;
+    size.remove_attribute("w:orient");
+    if (landscape)
+        size.append_attribute("w:orient") = "landscape";
+}
+
+struct StringWriter : pugi::xml_writer
+{
+    std::string out;
+    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+};
+
+} // namespace
+
+struct CWordServer::Impl
+{
+    bool open = false;
+    bool failed = false;
+    bool ended = false;
+    CString error;
+    CWordTemplate tmpl;
+    pugi::xml_document out;
+    pugi::xml_node body;
+    pugi::xml_document sectionProto; // w:sectPr of the sections
+    bool landscape = false;
+    bool hasContent = false;
+    std::map<std::string, Value> fields;
+    std::map<std::string, std::map<long, Value>> cells;
+    std::map<std::string, std::unique_ptr<QImage>> pictures;
+    std::vector<Media> media;
+    int drawingId = 1000;
+
+    void Reset()
+    {
+        open = failed = ended = false;
+        error = CString();
+        tmpl.blocks.clear();
+        tmpl.document.reset();
+        tmpl.package.parts.clear();
+        out.reset();
+        body = pugi::xml_node();
+        sectionProto.reset();
+        landscape = hasContent = false;
+        fields.clear();
+        cells.clear();
+        pictures.clear();
+        media.clear();
+        drawingId = 1000;
+    }
+
+    void Fail(const CString& why)
+    {
+        if (!failed)
+            error = why;
+        failed = true;
+    }
+
+    void AppendSectionBreak()
+    {
+        pugi::xml_node p = body.append_child("w:p");
+        pugi::xml_node sect = p.append_child("w:pPr").append_copy(sectionProto.first_child());
+        SetOrientation(sect, landscape);
+    }
+
+    void AppendPageBreak()
+    {
+        pugi::xml_node br = body.append_child("w:p").append_child("w:r").append_child("w:br");
+        br.append_attribute("w:type") = "page";
+        hasContent = true;
+    }
+
+    const Media& PictureMedia(const QImage& image)
+    {
+        Media m;
+        const int n = int(media.size()) + 1;
+        m.part = "word/media/velko_image" + std::to_string(n) + ".png";
+        m.relId = "rIdVelkoImage" + std::to_string(n);
+        QBuffer buffer(&m.png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        media.push_back(std::move(m));
+        return media.back();
+    }
+
+    // The drawing of a picture fitted into its box with its aspect kept.
+    void InsertDrawing(
+        pugi::xml_node run, pugi::xml_node before, const QImage& image, const Media& m, const CWordPlaceholder& ph)
+    {
+        const double iw = std::max(1, image.width()), ih = std::max(1, image.height());
+        const double scale = std::min(ph.widthMm / iw, ph.heightMm / ih);
+        const long long cx = std::llround(iw * scale * 36000.0), cy = std::llround(ih * scale * 36000.0);
+        const int id = ++drawingId;
+        std::ostringstream x;
+        x << "<w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"" << cx
+          << "\" cy=\"" << cy << "\"/><wp:docPr id=\"" << id << "\" name=\"Picture " << id
+          << "\"/><a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+             "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+             "<pic:pic xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:nvPicPr>"
+             "<pic:cNvPr id=\""
+          << id << "\" name=\"image" << id << ".png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\""
+          << m.relId
+          << "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" "
+             "y=\"0\"/><a:ext cx=\""
+          << cx << "\" cy=\"" << cy
+          << "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
+             "</a:graphicData></a:graphic></wp:inline></w:drawing>";
+        pugi::xml_document frag;
+        const std::string xml = x.str();
+        if (frag.load_buffer(xml.data(), xml.size()))
+            run.insert_copy_before(frag.first_child(), before);
+    }
+
+    // Replaces the placeholders of one w:t; row >= 0 fills cells of that row.
+    void FillText(pugi::xml_node t, long row, std::set<std::string>& usedPictures)
+    {
+        const std::string src = t.text().get();
+        if (src.find("{{") == std::string::npos)
+            return;
+        struct Seg
+        {
+            Piece piece;
+            const QImage* image = nullptr;
+            CWordPlaceholder ph;
+        };
+        std::vector<Seg> segs;
+        auto push = [&segs](Piece piece, const QImage* image = nullptr, const CWordPlaceholder& ph = {}) {
+            Seg g;
+            g.piece = std::move(piece);
+            g.image = image;
+            g.ph = ph;
+            segs.push_back(std::move(g));
+        };
+        size_t pos = 0;
+        while (pos < src.size()) {
+            const size_t open = src.find("{{", pos);
+            if (open == std::string::npos) {
+                push({Piece::Text, src.substr(pos)});
+                break;
+            }
+            if (open > pos)
+                push({Piece::Text, src.substr(pos, open - pos)});
+            const size_t close = src.find("}}", open + 2);
+            if (close == std::string::npos) {
+                push({Piece::Text, src.substr(open)});
+                break;
+            }
+            CWordPlaceholder ph;
+            if (ParsePlaceholder(src.substr(open + 2, close - open - 2), &ph)) {
+                const Value* v = nullptr;
+                if (ph.kind == CWordPlaceholder::Field) {
+                    auto it = fields.find(ph.name);
+                    if (it != fields.end())
+                        v = &it->second;
+                } else if (ph.kind == CWordPlaceholder::Cell && row >= 0) {
+                    auto col = cells.find(ph.name);
+                    if (col != cells.end()) {
+                        auto it = col->second.find(row);
+                        if (it != col->second.end())
+                            v = &it->second;
+                    }
+                } else if (ph.kind == CWordPlaceholder::Picture) {
+                    auto it = pictures.find(ph.name);
+                    if (it != pictures.end() && it->second) {
+                        push({}, it->second.get(), ph);
+                        usedPictures.insert(ph.name);
+                    }
+                }
+                if (v) {
+                    for (const Piece& p : *v)
+                        push(p);
+                }
+            }
+            pos = close + 2;
+        }
+        const bool plain = std::all_of(
+            segs.begin(), segs.end(), [](const Seg& s) { return !s.image && s.piece.kind == Piece::Text; });
+        pugi::xml_node run = t.parent();
+        if (plain || std::strcmp(run.name(), "w:r") != 0) {
+            std::string text;
+            for (const Seg& s : segs)
+                text += s.image ? std::string() : s.piece.kind == Piece::Text ? s.piece.text : std::string(" ");
+            t.text().set(text.c_str());
+            if (!t.attribute("xml:space"))
+                t.append_attribute("xml:space") = "preserve";
+            return;
+        }
+        for (const Seg& s : segs) {
+            if (s.image) {
+                InsertDrawing(run, t, *s.image, PictureMedia(*s.image), s.ph);
+            } else if (s.piece.kind == Piece::Break) {
+                run.insert_child_before("w:br", t);
+            } else if (s.piece.kind == Piece::Tab) {
+                run.insert_child_before("w:tab", t);
+            } else if (!s.piece.text.empty()) {
+                pugi::xml_node nt = run.insert_child_before("w:t", t);
+                nt.append_attribute("xml:space") = "preserve";
+                nt.text().set(s.piece.text.c_str());
+            }
+        }
+        run.remove_child(t);
+    }
+
+    static void CollectTexts(pugi::xml_node node, std::vector<pugi::xml_node>& out)
+    {
+        for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+            if (c.type() != pugi::node_element)
+                continue;
+            if (std::strcmp(c.name(), "w:t") == 0) {
+                if (std::strstr(c.text().get(), "{{"))
+                    out.push_back(c);
+            } else {
+                CollectTexts(c, out);
+            }
+        }
+    }
+
+    static void CollectCellRows(pugi::xml_node node, std::vector<pugi::xml_node>& out)
+    {
+        for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+            if (c.type() != pugi::node_element)
+                continue;
+            if (std::strcmp(c.name(), "w:tr") == 0 && WordNodeText(c).find("{{@") != std::string::npos)
+                out.push_back(c);
+            else
+                CollectCellRows(c, out);
+        }
+    }
+
+    void Fill(pugi::xml_node node, std::set<std::string>& usedPictures)
+    {
+        // Rows with cells: one copy per row set, none when no row is set.
+        std::vector<pugi::xml_node> rows;
+        if (std::strcmp(node.name(), "w:tr") == 0)
+            rows.push_back(node);
+        else
+            CollectCellRows(node, rows);
+        for (pugi::xml_node tr : rows) {
+            std::vector<pugi::xml_node> texts;
+            CollectTexts(tr, texts);
+            long count = 0;
+            for (const pugi::xml_node& t : texts) {
+                const std::string s = t.text().get();
+                size_t pos = 0;
+                while ((pos = s.find("{{@", pos)) != std::string::npos) {
+                    const size_t close = s.find("}}", pos);
+                    CWordPlaceholder ph;
+                    if (close != std::string::npos && ParsePlaceholder(s.substr(pos + 2, close - pos - 2), &ph)) {
+                        auto col = cells.find(ph.name);
+                        if (col != cells.end() && !col->second.empty())
+                            count = std::max(count, col->second.rbegin()->first + 1);
+                    }
+                    pos += 3;
+                }
+            }
+            pugi::xml_node parent = tr.parent();
+            for (long r = 0; r < count; ++r) {
+                pugi::xml_node copy = parent.insert_copy_before(tr, tr);
+                std::vector<pugi::xml_node> ts;
+                CollectTexts(copy, ts);
+                for (pugi::xml_node t : ts)
+                    FillText(t, r, usedPictures);
+            }
+            parent.remove_child(tr);
+        }
+        std::vector<pugi::xml_node> texts;
+        CollectTexts(node, texts);
+        for (pugi::xml_node t : texts)
+            FillText(t, -1, usedPictures);
+    }
+
+    void Insert(const CWordBlock& block)
+    {
+        if (block.section != WORD_SECTION_NONE) {
+            if (hasContent)
+                AppendSectionBreak();
+            landscape = block.section == WORD_SECTION_LANDSCAPE;
+        }
+        std::set<std::string> used;
+        for (const pugi::xml_node& n : block.nodes) {
+            pugi::xml_node copy = body.append_copy(n);
+            if (!copy)
+                continue;
+            hasContent = true;
+            // A row itself is never a body child; tables and paragraphs are.
+            Fill(copy, used);
+        }
+        for (const std::string& name : used)
+            pictures.erase(name);
+    }
+
+    QByteArray Build(CString* why)
+    {
+        pugi::xml_node sect = body.append_copy(sectionProto.first_child());
+        SetOrientation(sect, landscape);
+        StringWriter writer;
+        out.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
+        body.remove_child(sect);
+
+        CDocxPackage package = tmpl.package;
+        package.parts["word/document.xml"] = QByteArray::fromStdString(writer.out);
+        if (!media.empty()) {
+            const std::string relsName = "word/_rels/document.xml.rels";
+            pugi::xml_document rels;
+            auto existing = package.parts.find(relsName);
+            if (existing == package.parts.end()
+                || !rels.load_buffer(existing->second.constData(), size_t(existing->second.size()))) {
+                rels.reset();
+                rels.append_child("Relationships").append_attribute("xmlns")
+                    = "http://schemas.openxmlformats.org/package/2006/relationships";
+            }
+            pugi::xml_node root = rels.child("Relationships");
+            for (const Media& m : media) {
+                pugi::xml_node r = root.append_child("Relationship");
+                r.append_attribute("Id") = m.relId.c_str();
+                r.append_attribute("Type")
+                    = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+                r.append_attribute("Target") = m.part.substr(5).c_str();
+                package.parts[m.part] = m.png;
+            }
+            StringWriter rw;
+            rels.save(rw, "", pugi::format_raw, pugi::encoding_utf8);
+            package.parts[relsName] = QByteArray::fromStdString(rw.out);
+
+            pugi::xml_document types;
+            const QByteArray& tb = package.parts["[Content_Types].xml"];
+            if (types.load_buffer(tb.constData(), size_t(tb.size()))) {
+                pugi::xml_node root = types.child("Types");
+                bool hasPng = false;
+                for (pugi::xml_node d : root.children("Default"))
+                    hasPng = hasPng || std::strcmp(d.attribute("Extension").value(), "png") == 0;
+                if (!hasPng) {
+                    pugi::xml_node d = root.prepend_child("Default");
+                    d.append_attribute("Extension") = "png";
+                    d.append_attribute("ContentType") = "image/png";
+                    StringWriter tw;
+                    types.save(tw, "", pugi::format_raw, pugi::encoding_utf8);
+                    package.parts["[Content_Types].xml"] = QByteArray::fromStdString(tw.out);
+                }
+            }
+        }
+        return package.Write(why);
+    }
+};
+
+CWordServer::CWordServer()
+    : m_impl(std::make_unique<Impl>())
+{
+}
+
+CWordServer::~CWordServer() = default;
+
+void CWordServer::Open(const CString& templatePath, BOOL asNew)
+{
+    Impl& d = *m_impl;
+    d.Reset();
+    CString why;
+    if (!d.tmpl.Load(templatePath, &why)) {
+        d.Fail(why);
+        return;
+    }
+    d.out.reset(d.tmpl.document);
+    pugi::xml_node root = d.out.child("w:document");
+    d.body = root.child("w:body");
+    while (d.body.first_child())
+        d.body.remove_child(d.body.first_child());
+    // Pictures need these prefixes on the root.
+    if (!root.attribute("xmlns:wp"))
+        root.append_attribute("xmlns:wp") = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
+    if (!root.attribute("xmlns:r"))
+        root.append_attribute("xmlns:r") = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    if (d.tmpl.finalSection) {
+        d.sectionProto.append_copy(d.tmpl.finalSection);
+    } else {
+        pugi::xml_node s = d.sectionProto.append_child("w:sectPr");
+        SetOrientation(s, false);
+    }
+    const pugi::xml_node size = d.sectionProto.first_child().child("w:pgSz");
+    d.landscape = std::strcmp(size.attribute("w:orient").value(), "landscape") == 0;
+    d.open = true;
+}
+
+void CWordServer::SetField(const CString& name, const CString& text)
+{
+    m_impl->fields[name.ToUtf8()] = MakeValue(text);
+}
+
+void CWordServer::SetCell(const CString& column, long row, const CString& text)
+{
+    if (column == "all" && row == -1) {
+        m_impl->cells.clear();
+        return;
+    }
+    if (row < 0)
+        return;
+    m_impl->cells[column.ToUtf8()][row] = MakeValue(text);
+}
+
+void CWordServer::InsertPicture(const CString& name, std::unique_ptr<QImage> picture)
+{
+    if (picture && !picture->isNull())
+        m_impl->pictures[name.ToUtf8()] = std::move(picture);
+}
+
+void CWordServer::InsertBlock(const CString& name)
+{
+    Impl& d = *m_impl;
+    if (!d.open || d.ended)
+        return;
+    const std::string key = name.ToUtf8();
+    const auto it = d.tmpl.blocks.find(key);
+    if (it != d.tmpl.blocks.end())
+        d.Insert(it->second);
+    else if (key == kPageBreakBlock)
+        d.AppendPageBreak();
+    else if (key != kEndBlock)
+        d.Fail(CString("no block \"") + name + CString("\" in the template"));
+    if (key == kEndBlock)
+        d.ended = true;
+}
+
+long CWordServer::SaveAs(const CString& path)
+{
+    Impl& d = *m_impl;
+    if (!d.open || d.failed)
+        return 0;
+    CString why;
+    const QByteArray bytes = d.Build(&why);
+    if (bytes.isEmpty()) {
+        d.error = why;
+        return 0;
+    }
+    QSaveFile file(fw::NativePath(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        d.error = CString("cannot write ") + path;
+        return 0;
+    }
+    return 1;
+}
+
+void CWordServer::Quit() { m_impl->Reset(); }
+
+CString CWordServer::GetLastError() const { return m_impl->error; }

@@ -1,0 +1,54 @@
+#pragma once
+// CWordServer: the Word automation server of the reports. It opens a .docx
+// template made of named blocks and builds a document by appending filled
+// copies of blocks in call order.
+//
+// Template conventions (each placeholder inside one w:t):
+//   a paragraph "{{#block <name>}}" ... a paragraph "{{/block}}"  a block;
+//     "{{#block <name> section=landscape|portrait}}" starts a new section;
+//   {{<name>}} a field; {{@<column>}} a cell of a table row that is
+//   repeated per row set; {{!<name> 120x80}} a picture in a 120 x 80 mm box.
+// "ＳｅｔＲｅｔｕｒｎ" breaks the page and "Ｅｎｄ" ends the document even when
+// the template has no such block.
+#include "framework/String.h"
+#include "framework/Types.h"
+
+#include <memory>
+
+class QImage;
+
+class CWordServer
+{
+public:
+    CWordServer();
+    ~CWordServer();
+    CWordServer(const CWordServer&) = delete;
+    CWordServer& operator=(const CWordServer&) = delete;
+
+    // Opens a template as a new document. A template that cannot be read, or
+    // that splits a placeholder, repeats a block or holds macros, is refused:
+    // the later SaveAs then writes nothing.
+    void Open(const CString& templatePath, BOOL asNew);
+    // The value stays for every later block until it is set again. Entity
+    // references are decoded; "\n" breaks the line, "\t" is a tab.
+    void SetField(const CString& name, const CString& text);
+    // Cell of a column in row `row` (0 first) of the table rows the next
+    // block repeats; ("all", -1, "") clears every cell.
+    void SetCell(const CString& column, long row, const CString& text);
+    // The picture fills the placeholder of that name in the next block that
+    // holds it; the server owns it from now on.
+    void InsertPicture(const CString& name, std::unique_ptr<QImage> picture);
+    void InsertBlock(const CString& name);
+    // Non-zero when the whole document was written. Nothing is written (an
+    // existing file stays as it was) after a refused Open, an unknown block
+    // or a write error.
+    long SaveAs(const CString& path);
+    void Quit();
+
+    // Why the document cannot be saved ("" while all is well).
+    CString GetLastError() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};

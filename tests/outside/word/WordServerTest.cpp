@@ -1,0 +1,249 @@
+// The Word server: blocks, fields, cells, pictures, sections, texts and the
+// refusals, read back from the written package and converted by LibreOffice.
+#include "common/TestSupport.h"
+#include "framework/Bitmap.h"
+#include "framework/DC.h"
+#include "outside/word/DocxPackage.h"
+#include "outside/word/WordServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Paragraph texts of a document part, with breaks as "\n" and tabs as "\t".
+QStringList Paragraphs(const QByteArray& xml)
+{
+    QStringList out;
+    QXmlStreamReader r(xml);
+    QString cur;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            if (r.qualifiedName() == QLatin1String("w:t"))
+                cur += r.readElementText();
+            else if (r.qualifiedName() == QLatin1String("w:br"))
+                cur += u'\n';
+            else if (r.qualifiedName() == QLatin1String("w:tab"))
+                cur += u'\t';
+        } else if (r.isEndElement() && r.qualifiedName() == QLatin1String("w:p")) {
+            out << cur;
+            cur.clear();
+        }
+    }
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+    return out;
+}
+
+class Word : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        templ = dir.filePath(QStringLiteral("Report.docx"));
+        CString error;
+        ASSERT_TRUE(
+            PackDocxFolder(CString(testsupport::DataDir() + QStringLiteral("/word/Report")), CString(templ), &error))
+            << error.ToUtf8();
+    }
+
+    // The template with one text of its document replaced.
+    QString Variant(const char* name, const QString& from, const QString& to)
+    {
+        CDocxPackage package;
+        EXPECT_TRUE(package.ReadFile(CString(templ), nullptr));
+        QString doc = QString::fromUtf8(package.parts["word/document.xml"]);
+        EXPECT_TRUE(doc.contains(from));
+        package.parts["word/document.xml"] = doc.replace(from, to).toUtf8();
+        const QString path = dir.filePath(QString::fromUtf8(name) + QStringLiteral(".docx"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(package.Write(nullptr));
+        return path;
+    }
+
+    QByteArray Part(const QString& docx, const char* part)
+    {
+        CDocxPackage package;
+        CString error;
+        EXPECT_TRUE(package.ReadFile(CString(docx), &error)) << error.ToUtf8();
+        return package.parts[part];
+    }
+
+    QTemporaryDir dir;
+    QString templ;
+    CWordServer word;
+};
+
+TEST_F(Word, FieldsLastAcrossBlocksAndCellRowsRepeat)
+{
+    word.Open(CString(templ), TRUE);
+    word.SetField(CString("Ｔｉｔｌｅ"), CString("第一"));
+    word.InsertBlock(CString("Ｔｉｔｌｅ"));
+    word.InsertBlock(CString("Ｔｉｔｌｅ")); // still set
+    word.SetField(CString("表題"), CString("ＦＬ値"));
+    word.SetCell(CString("all"), -1, CString());
+    const char* rows[][2] = {{"1.0", "0.85"}, {"2.0", "1.20"}, {"3.0", "0.97"}};
+    for (int r = 0; r < 3; ++r) {
+        word.SetCell(CString("深度"), r, CString(rows[r][0]));
+        word.SetCell(CString("ＦＬ"), r, CString(rows[r][1]));
+    }
+    word.InsertBlock(CString("Ｔａｂｌｅ"));
+    word.SetCell(CString("all"), -1, CString());
+    word.InsertBlock(CString("Ｔａｂｌｅ")); // no rows: the cell row is dropped
+    word.SetField(CString("Ｔｉｔｌｅ"), CString());
+    word.InsertBlock(CString("Ｔｉｔｌｅ"));
+    word.InsertBlock(CString("Ｅｎｄ"));
+    word.InsertBlock(CString("Ｔｉｔｌｅ")); // after the end: nothing
+    const QString out = dir.filePath(QStringLiteral("out.docx"));
+    ASSERT_EQ(word.SaveAs(CString(out)), 1) << word.GetLastError().ToUtf8();
+
+    const QByteArray doc = Part(out, "word/document.xml");
+    const QStringList p = Paragraphs(doc);
+    const QStringList expected = {QStringLiteral("報告 第一 終"), QStringLiteral("報告 第一 終"),
+        QStringLiteral("深度"), QStringLiteral("ＦＬ値"), QStringLiteral("1.0"), QStringLiteral("値 0.85"),
+        QStringLiteral("2.0"), QStringLiteral("値 1.20"), QStringLiteral("3.0"), QStringLiteral("値 0.97"),
+        QStringLiteral("深度"), QStringLiteral("ＦＬ値"), QStringLiteral("報告  終")};
+    EXPECT_EQ(p, expected);
+    EXPECT_EQ(doc.count("<w:tr>"), 5);
+    EXPECT_FALSE(doc.contains("Test template")); // text outside blocks
+    EXPECT_TRUE(doc.contains("<w:b/>")); // run formatting kept
+}
+
+TEST_F(Word, TextsAreDecodedThenEscapedAndControlsBecomeBreaks)
+{
+    const struct
+    {
+        const char16_t* in;
+        const char16_t* shown;
+    } cases[] = {
+        {u"A&B <c>", u"A&B <c>"},
+        {u"&lt;x&gt; &apos;y&apos; &amp;amp;", u"<x> 'y' &amp;"},
+        {u"一行目\n二行目\t列", u"一行目\n二行目\t列"},
+        {u"ベル\a消える\r\n次", u"ベル消える\n次"},
+        {u"&#x41;&#66;&bogus; & ;", u"AB&bogus; & ;"},
+    };
+    word.Open(CString(templ), TRUE);
+    for (const auto& c : cases) {
+        word.SetField(CString("備考"), CString(c.in));
+        word.InsertBlock(CString("Ｎｏｔｅ"));
+    }
+    const QString out = dir.filePath(QStringLiteral("texts.docx"));
+    ASSERT_EQ(word.SaveAs(CString(out)), 1);
+    const QByteArray doc = Part(out, "word/document.xml");
+    const QStringList p = Paragraphs(doc);
+    ASSERT_EQ(p.size(), int(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(p[qsizetype(i)], QStringLiteral("備考:") + QString::fromUtf16(cases[i].shown)) << i;
+    EXPECT_TRUE(doc.contains("A&amp;B &lt;c&gt;"));
+}
+
+TEST_F(Word, RefusedTemplateOrUnknownBlockWritesNothing)
+{
+    const QString out = dir.filePath(QStringLiteral("kept.docx"));
+    {
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    const QString split = Variant("split", QStringLiteral("<w:t>備考:{{備考}}</w:t>"),
+        QStringLiteral("<w:t>備考:{{備</w:t></w:r><w:r><w:t>考}}</w:t>"));
+    const QString twice
+        = Variant("twice", QStringLiteral("{{#block Ｎｏｔｅ}}"), QStringLiteral("{{#block Ｔｉｔｌｅ}}"));
+    const QString open = Variant("open", QStringLiteral("<w:p><w:r><w:t>{{/block}}</w:t></w:r></w:p>\n    <w:sectPr>"),
+        QStringLiteral("<w:sectPr>"));
+    CDocxPackage macro;
+    ASSERT_TRUE(macro.ReadFile(CString(templ), nullptr));
+    macro.parts["word/vbaProject.bin"] = "x";
+    const QString macroPath = dir.filePath(QStringLiteral("macro.docx"));
+    {
+        QFile f(macroPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(macro.Write(nullptr));
+    }
+    for (const QString& bad : {split, twice, open, macroPath, dir.filePath(QStringLiteral("missing.docx"))}) {
+        word.Open(CString(bad), TRUE);
+        word.InsertBlock(CString("Ｔｉｔｌｅ"));
+        EXPECT_EQ(word.SaveAs(CString(out)), 0) << bad.toStdString();
+        EXPECT_FALSE(word.GetLastError().IsEmpty()) << bad.toStdString();
+    }
+    word.Open(CString(templ), TRUE);
+    word.InsertBlock(CString("Ｔｉｔｌｅ"));
+    word.InsertBlock(CString("Ｎｏｎｅ"));
+    word.InsertBlock(CString("Ｅｎｄ"));
+    EXPECT_EQ(word.SaveAs(CString(out)), 0);
+    EXPECT_EQ(word.SaveAs(CString(dir.filePath(QStringLiteral("new.docx")))), 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("new.docx"))));
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
+
+    word.Quit();
+    EXPECT_EQ(word.SaveAs(CString(out)), 0); // nothing open
+}
+
+TEST_F(Word, PictureAndLandscapeSectionConvertWithLibreOffice)
+{
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, 400, 200));
+    bitmap.Image()->fill(Qt::red);
+    word.Open(CString(templ), TRUE);
+    word.InsertPicture(CString("ＦＬ図"), bitmap.Detach());
+    EXPECT_EQ(bitmap.Image(), nullptr);
+    word.SetField(CString("Ｔｉｔｌｅ"), CString("液状化判定"));
+    word.InsertBlock(CString("Ｔｉｔｌｅ"));
+    word.InsertBlock(CString("Ｆｉｇｕｒｅ"));
+    word.InsertBlock(CString("Ｆｉｇｕｒｅ")); // the picture was used: empty placeholder
+    word.InsertBlock(CString("ＬＡＮＤ"));
+    word.InsertBlock(CString("ＰＯＲＴ"));
+    word.InsertBlock(CString("ＳｅｔＲｅｔｕｒｎ"));
+    word.InsertBlock(CString("Ｔｉｔｌｅ"));
+    word.InsertBlock(CString("Ｅｎｄ"));
+    const QString out = dir.filePath(QStringLiteral("図.docx"));
+    ASSERT_EQ(word.SaveAs(CString(out)), 1) << word.GetLastError().ToUtf8();
+
+    const QByteArray doc = Part(out, "word/document.xml");
+    EXPECT_EQ(doc.count("<w:drawing>"), 1);
+    // 400 x 200 pixels in a 120 x 80 mm box: 120 x 60 mm.
+    EXPECT_TRUE(doc.contains("<wp:extent cx=\"4320000\" cy=\"2160000\"/>")) << doc.toStdString();
+    EXPECT_FALSE(Part(out, "word/media/velko_image1.png").isEmpty());
+    EXPECT_TRUE(Part(out, "[Content_Types].xml").contains("Extension=\"png\""));
+    EXPECT_TRUE(Part(out, "word/_rels/document.xml.rels").contains("media/velko_image1.png"));
+    EXPECT_EQ(doc.count("<w:sectPr>"), 3); // portrait, landscape, portrait again
+
+    QByteArray output;
+    QString error;
+    QTemporaryDir profile;
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path(), out},
+        &output, &error))
+        << error.toStdString();
+    const QString pdf = dir.filePath(QStringLiteral("図.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf)) << output.toStdString();
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdfinfo"),
+        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("9"), pdf}, &output, &error))
+        << error.toStdString();
+    const QString info = QString::fromUtf8(output);
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           4"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +1 size: +595\\.\\d* x 841\\.\\d*"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +2 size: +841\\.\\d* x 595\\.\\d*"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +3 size: +595\\.\\d* x 841\\.\\d*"))))
+        << info.toStdString();
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &output, &error));
+    const QString text = QString::fromUtf8(output);
+    EXPECT_TRUE(text.contains(QStringLiteral("報告 液状化判定 終"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("横向き 液状化判定"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("縦向きに戻る"))) << text.toStdString();
+}
+
+} // namespace
