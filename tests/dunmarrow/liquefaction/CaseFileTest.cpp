@@ -191,6 +191,13 @@ void Apply(Project& pr, const QStringList& w)
                 p.SetbInpGround(1);
                 p.SetGround(n(0));
             }},
+        {"depthCalc",
+            [&] {
+                p.bInpDepth() = 1;
+                p.SetDepthCalc(v(0));
+                p.Plan().bInpDepth() = 1;
+                p.Plan().calcDepth() = v(0);
+            }},
         {"soft",
             [&] {
                 p.SetbSoft(1);
