@@ -1,0 +1,300 @@
+// CCase record (layout 1):
+//   int32 layout, string name, int32 quake, int32 formula, int32 water
+//   variant, int32 Janbu variant, int32 ponding method, int32 slip type,
+//   double Kh, 2 x double planned Fs, 2 x double Fs, 2 x double Pr,
+//   double rev C, double rev φ, double assumed Fs, 2 x double crack x,
+//   2 x double crack depth, double xo, double yo, int32 repeat, int32 input
+//   screen, int32 ponding mode, int32 n + n x double ponding levels,
+//   int32 enable U, int32 C-φ id, 4 x int32 active, 6 x int32 visible,
+//   int32 n + n x int32 active loads, int32 has repeat slip face and then its
+//   CShape record.
+// Case statics record (layout 1): int32 layout, int32 print case name,
+//   int32 print page number.
+#include "outside/arninput/Case.h"
+
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/Record.h"
+#include "outside/arninput/SpOverLoad.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/UnitFilter.h"
+
+#include <cmath>
+
+namespace arn {
+
+namespace {
+struct Statics
+{
+    double gammaW = 9.81;
+    int nu0 = 1;
+    int noUoverGeo = 0;
+    std::array<double, 6> anchor {0, 0, 0, 0, 0, 0};
+    double gal = 980.0;
+    int kyMinusTo0 = 0;
+    int printCaseName = 1;
+    int printPageNum = 1;
+};
+Statics& St()
+{
+    static Statics s;
+    return s;
+}
+} // namespace
+
+CCase::CCase() = default;
+CCase::~CCase() = default;
+
+CCase::CCase(const CCase& other) { *this = other; }
+
+CCase& CCase::operator=(const CCase& o)
+{
+    if (this == &o)
+        return *this;
+    m_caseName = o.m_caseName;
+    m_nQuake = o.m_nQuake;
+    m_nCalcType = o.m_nCalcType;
+    m_nWaterType = o.m_nWaterType;
+    m_nJanbuType = o.m_nJanbuType;
+    m_nTansuiMethod = o.m_nTansuiMethod;
+    m_nSlipType = o.m_nSlipType;
+    m_Kh = o.m_Kh;
+    m_PFs = o.m_PFs;
+    m_Fs = o.m_Fs;
+    m_Pr = o.m_Pr;
+    m_revC = o.m_revC;
+    m_revPhi = o.m_revPhi;
+    m_assumedFs = o.m_assumedFs;
+    m_crackX = o.m_crackX;
+    m_crackDepth = o.m_crackDepth;
+    m_xo = o.m_xo;
+    m_yo = o.m_yo;
+    m_bRepeat = o.m_bRepeat;
+    m_bInputScreen = o.m_bInputScreen;
+    m_bTansuiMode = o.m_bTansuiMode;
+    m_tansuiLevels = o.m_tansuiLevels;
+    m_bEnableU = o.m_bEnableU;
+    m_nCFID = o.m_nCFID;
+    m_active = o.m_active;
+    m_visible = o.m_visible;
+    m_activeKaju = o.m_activeKaju;
+    SetRepSlideFace(o.m_repSlide.get());
+    return *this;
+}
+
+CShape* CCase::GetActiveShape(int kind, const CConditionList& cl) const
+{
+    if (kind == kSlideFace && m_bRepeat && m_repSlide)
+        return m_repSlide.get();
+    if (kind < 0 || kind > 3)
+        return nullptr;
+    return cl.GetShape(kind, m_active[size_t(kind)]);
+}
+
+int CCase::GetActive(int kind) const
+{
+    if (kind == kOverLoad)
+        return m_activeKaju.empty() ? -1 : m_activeKaju.front();
+    return (kind >= 0 && kind < 4) ? m_active[size_t(kind)] : -1;
+}
+
+void CCase::SetActive(int kind, int index)
+{
+    if (kind == kOverLoad) {
+        m_activeKaju.clear();
+        if (index >= 0)
+            m_activeKaju.push_back(index);
+    } else if (kind >= 0 && kind < 4) {
+        m_active[size_t(kind)] = index < 0 ? -1 : index;
+    }
+}
+
+std::vector<int> CCase::GetActiveKajuExclusionArbit(const CConditionList& cl) const
+{
+    std::vector<int> r;
+    for (int i : m_activeKaju) {
+        auto* s = static_cast<CSpOverLoad*>(cl.GetShape(kOverLoad, i));
+        if (s && !s->IsArbit())
+            r.push_back(i);
+    }
+    return r;
+}
+
+bool CCase::IsIncludeArbitLoad(const CConditionList& cl) const
+{
+    for (int i : m_activeKaju) {
+        auto* s = static_cast<CSpOverLoad*>(cl.GetShape(kOverLoad, i));
+        if (s && s->IsArbit())
+            return true;
+    }
+    return false;
+}
+
+bool CCase::IsVisible(int kind) const { return kind >= 0 && kind < 6 && m_visible[size_t(kind)] != 0; }
+void CCase::SetVisible(int kind, bool on)
+{
+    if (kind >= 0 && kind < 6)
+        m_visible[size_t(kind)] = on ? 1 : 0;
+}
+
+void CCase::SetInActiveAll()
+{
+    m_active.fill(-1);
+    m_activeKaju.clear();
+    m_bInputScreen = 1;
+}
+
+bool CCase::IsIncludeRev() const { return isvalids(m_revC) || isvalids(m_revPhi); }
+
+void CCase::SetRepSlideFace(const CSpSlideFace* face)
+{
+    if (!face) {
+        m_repSlide.reset();
+        return;
+    }
+    auto c = std::make_unique<CSpSlideFace>();
+    c->Copy(*face);
+    m_repSlide = std::move(c);
+}
+
+void CCase::AdjustDatasize(const CConditionList& cl)
+{
+    for (int k = 0; k < 4; ++k)
+        if (m_active[size_t(k)] >= cl.GetShapeSize(k))
+            m_active[size_t(k)] = -1;
+    std::erase_if(m_activeKaju, [&](int i) { return i < 0 || i >= cl.GetShapeSize(kOverLoad); });
+}
+
+void CCase::ClearResult()
+{
+    m_Fs = {kBlank, kBlank};
+    m_Pr = {kBlank, kBlank};
+}
+
+void CCase::ConvertSiUnit(bool toSI, double coef)
+{
+    if (!(coef > 0))
+        return;
+    const double f = toSI ? coef : 1.0 / coef;
+    for (double* v : {&m_Pr[0], &m_Pr[1], &m_revC})
+        if (isvalids(*v))
+            *v *= f;
+    if (m_repSlide)
+        m_repSlide->ConvertSiUnit(f);
+}
+
+void CCase::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreLayout(ar, 1);
+        ar << m_caseName << int32_t(m_nQuake) << int32_t(m_nCalcType) << int32_t(m_nWaterType) << int32_t(m_nJanbuType)
+           << int32_t(m_nTansuiMethod) << int32_t(m_nSlipType);
+        ar << m_Kh << m_PFs[0] << m_PFs[1] << m_Fs[0] << m_Fs[1] << m_Pr[0] << m_Pr[1];
+        ar << m_revC << m_revPhi << m_assumedFs << m_crackX[0] << m_crackX[1] << m_crackDepth[0] << m_crackDepth[1]
+           << m_xo << m_yo;
+        ar << int32_t(m_bRepeat) << int32_t(m_bInputScreen) << int32_t(m_bTansuiMode);
+        SerializeDoubles(ar, m_tansuiLevels);
+        ar << int32_t(m_bEnableU) << int32_t(m_nCFID);
+        for (int a : m_active)
+            ar << int32_t(a);
+        for (int v : m_visible)
+            ar << int32_t(v);
+        SerializeInts(ar, m_activeKaju);
+        ar << int32_t(m_repSlide ? 1 : 0);
+        if (m_repSlide)
+            m_repSlide->Serialize(ar);
+        return;
+    }
+    CCase t;
+    LoadLayout(ar, 1);
+    int32_t i[6];
+    ar >> t.m_caseName;
+    for (int32_t& v : i)
+        ar >> v;
+    t.m_nQuake = (i[0] >= 0 && i[0] <= 2) ? i[0] : 0;
+    t.m_nCalcType = (i[1] >= 0 && i[1] < kFormulas) ? i[1] : 0;
+    t.m_nWaterType = i[2];
+    t.m_nJanbuType = i[3];
+    t.m_nTansuiMethod = i[4];
+    t.m_nSlipType = i[5];
+    ar >> t.m_Kh >> t.m_PFs[0] >> t.m_PFs[1] >> t.m_Fs[0] >> t.m_Fs[1] >> t.m_Pr[0] >> t.m_Pr[1];
+    ar >> t.m_revC >> t.m_revPhi >> t.m_assumedFs >> t.m_crackX[0] >> t.m_crackX[1] >> t.m_crackDepth[0]
+        >> t.m_crackDepth[1] >> t.m_xo >> t.m_yo;
+    int32_t rep = 0, input = 0, tansui = 0, enableU = 1, cfid = -1;
+    ar >> rep >> input >> tansui;
+    SerializeDoubles(ar, t.m_tansuiLevels);
+    ar >> enableU >> cfid;
+    t.m_bRepeat = rep;
+    t.m_bInputScreen = input;
+    t.m_bTansuiMode = tansui;
+    t.m_bEnableU = enableU;
+    t.m_nCFID = cfid;
+    for (int& a : t.m_active) {
+        int32_t v = -1;
+        ar >> v;
+        a = v < 0 ? -1 : v;
+    }
+    for (int& a : t.m_visible) {
+        int32_t v = 1;
+        ar >> v;
+        a = v;
+    }
+    SerializeInts(ar, t.m_activeKaju);
+    int32_t hasRep = 0;
+    ar >> hasRep;
+    if (hasRep) {
+        t.m_repSlide = std::make_unique<CSpSlideFace>();
+        t.m_repSlide->Serialize(ar);
+    }
+    *this = t;
+}
+
+double CCase::GetGanmaW() { return St().gammaW; }
+void CCase::SetGanmaW(double g) { St().gammaW = g; }
+bool CCase::IsAbnormalGammaW()
+{
+    const double standard = CUnitFilter::IsEnableSIUnit() ? 9.81 : 1.0;
+    return !isvalids(St().gammaW) || std::fabs(St().gammaW - standard) > standard * 0.05;
+}
+int CCase::GetNU0() { return St().nu0; }
+void CCase::SetNU0(int on) { St().nu0 = on ? 1 : 0; }
+int CCase::GetNoCalcUoverGeo() { return St().noUoverGeo; }
+void CCase::SetNoCalcUoverGeo(int on) { St().noUoverGeo = on ? 1 : 0; }
+double CCase::GetAnchorCondition(int i) { return (i >= 0 && i < 6) ? St().anchor[size_t(i)] : 0.0; }
+void CCase::SetAnchorCondition(int i, double v)
+{
+    if (i >= 0 && i < 6)
+        St().anchor[size_t(i)] = v;
+}
+double CCase::GetGalUnit() { return St().gal; }
+void CCase::SetGalUnit(double g) { St().gal = g; }
+int CCase::GetKyMinusTo0() { return St().kyMinusTo0; }
+void CCase::SetKyMinusTo0(int on) { St().kyMinusTo0 = on ? 1 : 0; }
+int CCase::GetPrintCaseName() { return St().printCaseName; }
+void CCase::SetPrintCaseName(int on) { St().printCaseName = on ? 1 : 0; }
+int CCase::GetPrintPageNum() { return St().printPageNum; }
+void CCase::SetPrintPageNum(int on) { St().printPageNum = on ? 1 : 0; }
+
+void CCase::ConvertStaticSiUnit(bool toSI, double coef)
+{
+    if (coef > 0 && isvalids(St().gammaW))
+        St().gammaW *= toSI ? coef : 1.0 / coef;
+}
+
+void CCase::SerializeStatic(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreLayout(ar, 1);
+        ar << int32_t(St().printCaseName) << int32_t(St().printPageNum);
+        return;
+    }
+    LoadLayout(ar, 1);
+    int32_t a = 1, b = 1;
+    ar >> a >> b;
+    St().printCaseName = a ? 1 : 0;
+    St().printPageNum = b ? 1 : 0;
+}
+
+void CCase::ResetStatics() { St() = Statics(); }
+
+} // namespace arn

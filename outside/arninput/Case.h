@@ -1,0 +1,149 @@
+#pragma once
+// One calculation case of the slope program: which shapes of the section it
+// uses, how it is computed (formula, seismic mode, Kh, planned safety factors)
+// and its results. The case-wide settings shared by all cases are statics.
+#include "framework/String.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class CArchive;
+
+namespace arn {
+
+class CConditionList;
+class CShape;
+class CSpSlideFace;
+
+class CCase
+{
+public:
+    // Formula indexes (m_nCalcType).
+    enum Formula {
+        kFellenius = 0,
+        kFelleniusPonding = 1,
+        kModifiedFellenius = 2,
+        kFelleniusRa = 3,
+        kBishop = 4,
+        kJanbu = 5,
+        kShinJanbu = 6,
+        kTschebotarioff = 7,
+        kModifiedFelleniusRoad = 8,
+        kFelleniusLand = 9,
+        kTakuchiFellenius = 10,
+        kTakuchiModified = 11,
+    };
+    static constexpr int kFormulas = 12;
+
+    CCase();
+    ~CCase();
+    CCase(const CCase& other);
+    CCase& operator=(const CCase& other);
+    void Copy(const CCase& other) { *this = other; }
+
+    const CString& GetCaseName() const { return m_caseName; }
+    void SetCaseName(const CString& name) { m_caseName = name; }
+    // 0 normal only, 1 normal and seismic, 2 seismic only.
+    int GetQuake() const { return m_nQuake; }
+    void SetQuake(int q) { m_nQuake = (q >= 0 && q <= 2) ? q : 0; }
+    bool HasNormal() const { return m_nQuake != 2; }
+    bool HasSeismic() const { return m_nQuake != 0; }
+
+    // The active shape of kind 0 terrain, 1 stratum line, 2 water level or 3
+    // slip face; null when none.
+    CShape* GetActiveShape(int kind, const CConditionList& cl) const;
+    // Index of the active shape of a kind; for loads (4) the first active load; -1 none.
+    int GetActive(int kind) const;
+    void SetActive(int kind, int index);
+    const std::vector<int>& GetActiveKaju() const { return m_activeKaju; }
+    void SetActiveKaju(const std::vector<int>& loads) { m_activeKaju = loads; }
+    void SetActiveKaju2(const std::vector<int>& loads) { m_activeKaju = loads; }
+    std::vector<int> GetActiveKajuExclusionArbit(const CConditionList& cl) const;
+    bool IsIncludeArbitLoad(const CConditionList& cl) const;
+    bool IsVisible(int kind) const;
+    void SetVisible(int kind, bool on);
+    // All six kinds inactive: the input-screen case.
+    void SetInActiveAll();
+
+    int GetCFID() const { return m_nCFID; }
+    void SetCFID(int id) { m_nCFID = id; }
+    bool IsIncludeRev() const;
+    bool IsCalcBishopJanbu() const { return m_nCalcType >= kBishop && m_nCalcType <= kShinJanbu; }
+    bool IsCalcJanbu() const { return m_nCalcType == kJanbu || m_nCalcType == kShinJanbu; }
+    bool IsTakuchiSiki() const { return m_nCalcType == kTakuchiFellenius || m_nCalcType == kTakuchiModified; }
+    bool IsTansuiKeisanModeNow() const { return m_bTansuiMode != 0; }
+    bool IsRepeatCaseSetting() const { return m_bRepeat != 0; }
+    bool IsEnableU() const { return m_bEnableU != 0; }
+    void SetEnableU(bool on) { m_bEnableU = on ? 1 : 0; }
+    // A slip face from a repeated-arc result that the case computes instead
+    // of its active slip face (null: none). The case keeps its own copy.
+    void SetRepSlideFace(const CSpSlideFace* face);
+    CSpSlideFace* GetRepSlideFace() const { return m_repSlide.get(); }
+    // Drops active shape indexes that the condition list no longer has.
+    void AdjustDatasize(const CConditionList& cl);
+    void ClearResult();
+
+    // Converts the case's forces and stresses (results, back-calculated C).
+    void ConvertSiUnit(bool toSI, double coef);
+    void Serialize(CArchive& ar);
+
+    // Case-wide settings.
+    static double GetGanmaW();
+    static void SetGanmaW(double g);
+    // γw differs from the standard of the unit system by more than 5 %.
+    static bool IsAbnormalGammaW();
+    static int GetNU0();
+    static void SetNU0(int on);
+    static int GetNoCalcUoverGeo();
+    static void SetNoCalcUoverGeo(int on);
+    static double GetAnchorCondition(int i);
+    static void SetAnchorCondition(int i, double v);
+    static double GetGalUnit();
+    static void SetGalUnit(double g);
+    static int GetKyMinusTo0();
+    static void SetKyMinusTo0(int on);
+    static int GetPrintCaseName();
+    static void SetPrintCaseName(int on);
+    static int GetPrintPageNum();
+    static void SetPrintPageNum(int on);
+    // γw converted with the unit system.
+    static void ConvertStaticSiUnit(bool toSI, double coef);
+    // The print switches (the site file's own record of case settings).
+    static void SerializeStatic(CArchive& ar);
+    static void ResetStatics();
+
+    CString m_caseName;
+    int m_nQuake = 1;
+    int m_nCalcType = kFellenius;
+    int m_nWaterType = 0; // pore-pressure variant
+    int m_nJanbuType = 0; // 1: with the seepage force of free groundwater
+    int m_nTansuiMethod = 0; // ponding method 0-5
+    int m_nSlipType = 0; // SHIN-Janbu crack block 0-3
+    double m_Kh = 0.0;
+    std::array<double, 2> m_PFs {1.2, 1.0}; // planned Fs, normal and seismic
+    std::array<double, 2> m_Fs {-9e32, -9e32}; // results
+    std::array<double, 2> m_Pr {-9e32, -9e32};
+    double m_revC = -9e32; // back-calculated C and φ
+    double m_revPhi = -9e32;
+    double m_assumedFs = 1.0; // assumed Fs of the back-calculation
+    // Tension cracks (formulas 3 and 6): x and depth, -9e32 none.
+    std::array<double, 2> m_crackX {-9e32, -9e32};
+    std::array<double, 2> m_crackDepth {-9e32, -9e32};
+    double m_xo = -9e32; // moment centre of the residential-land formulas
+    double m_yo = -9e32;
+    int m_bRepeat = 0;
+    int m_bInputScreen = 0;
+    int m_bTansuiMode = 0;
+    std::vector<double> m_tansuiLevels; // ponding water elevations
+    int m_bEnableU = 1;
+    int m_nCFID = -1;
+
+private:
+    std::array<int, 4> m_active {-1, -1, -1, -1};
+    std::array<int, 6> m_visible {1, 1, 1, 1, 1, 1};
+    std::vector<int> m_activeKaju;
+    std::unique_ptr<CSpSlideFace> m_repSlide;
+};
+
+} // namespace arn

@@ -1,0 +1,376 @@
+// CConditionList record (layout 1):
+//   int32 layout,
+//   site texts: string site name, string survey-line name, string case text,
+//     string remarks,
+//   figure: double xmin, xmax, ymin, ymax, int32 right-upper, int32 grid mode,
+//     double grid pitch, double number pitch,
+//   6 x CShapeArray record (kinds 0 to 5),
+//   int32 n, n x CStratumProp record,
+//   int32 n, n x SCF record,
+//   2 x CArbitSTArray record (designated strengths 1 and 2),
+//   int32 editable kind, 6 x int32 editable index.
+#include "outside/arninput/ConditionList.h"
+
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/Record.h"
+#include "outside/arninput/SpTopograph.h"
+#include "outside/slicekernel/Profile.h"
+
+#include <algorithm>
+
+namespace arn {
+
+namespace {
+int g_fitWtoG = 0;
+int g_hMax = 1;
+
+std::array<CShapeArray, kShapeKinds> MakeArrays()
+{
+    return {CShapeArray(0), CShapeArray(1), CShapeArray(2), CShapeArray(3), CShapeArray(4), CShapeArray(5)};
+}
+
+slicekernel::Profile ProfileOf(const CShape& s)
+{
+    std::vector<double> xs, ys;
+    for (int i = 0; i < s.GetSize(); ++i) {
+        xs.push_back(s.GetAt(i)->x);
+        ys.push_back(s.GetAt(i)->y);
+    }
+    return slicekernel::MakeProfile(xs, ys);
+}
+} // namespace
+
+int CConditionList::GetFitWtoG() { return g_fitWtoG; }
+void CConditionList::SetFitWtoG(int on) { g_fitWtoG = on ? 1 : 0; }
+int CConditionList::GetHMax() { return g_hMax; }
+void CConditionList::SetHMax(int on) { g_hMax = on ? 1 : 0; }
+
+CConditionList::CConditionList(bool newSite)
+    : m_shapes(MakeArrays())
+{
+    if (newSite) {
+        // A new site starts with one stratum to put values into.
+        CStratumProp* p = m_props.AddNew();
+        p->m_name = CString(u"盛土");
+    }
+}
+
+CConditionList::~CConditionList() = default;
+
+CShapeArray* CConditionList::GetShapeArrayPtr(int kind)
+{
+    return (kind >= 0 && kind < kShapeKinds) ? &m_shapes[size_t(kind)] : nullptr;
+}
+
+const CShapeArray* CConditionList::GetShapeArrayPtr(int kind) const
+{
+    return (kind >= 0 && kind < kShapeKinds) ? &m_shapes[size_t(kind)] : nullptr;
+}
+
+int CConditionList::GetShapeSize(int kind) const
+{
+    const CShapeArray* a = GetShapeArrayPtr(kind);
+    return a ? a->GetSize() : 0;
+}
+
+CShape* CConditionList::GetShape(int kind, int index) const
+{
+    const CShapeArray* a = GetShapeArrayPtr(kind);
+    return (a && index >= 0 && index < a->GetSize()) ? a->GetAt(index) : nullptr;
+}
+
+CShape* CConditionList::CreateShape(int kind, const CString& name)
+{
+    CShapeArray* a = GetShapeArrayPtr(kind);
+    if (!a)
+        return nullptr;
+    auto s = CShape::Create(kind);
+    s->SetName(name);
+    CShape* raw = s.get();
+    a->Add(std::move(s));
+    return raw;
+}
+
+void CConditionList::DeleteShape(int kind, int index)
+{
+    CShapeArray* a = GetShapeArrayPtr(kind);
+    if (!a || index < 0 || index >= a->GetSize())
+        return;
+    a->RemoveAt(index);
+    int& e = m_editIndex[size_t(kind)];
+    if (e == index)
+        e = -1;
+    else if (e > index)
+        --e;
+    if (kind == kTerrain && m_undoTerrain == index) {
+        m_undoTerrain = -1;
+        m_undoPolys.reset();
+    }
+}
+
+CString CConditionList::CorrectShapeName(int kind, const CString& name) const
+{
+    const CShapeArray* a = GetShapeArrayPtr(kind);
+    if (!a || a->FindByName(name) < 0)
+        return name;
+    for (int n = 2;; ++n) {
+        CString c = CString(name.ToQString() + QStringLiteral("(%1)").arg(n));
+        if (a->FindByName(c) < 0)
+            return c;
+    }
+}
+
+CShape* CConditionList::GetEditableShape(int kind) const
+{
+    if (kind < 0)
+        kind = m_editKind;
+    return GetShape(kind, GetEditableIndex(kind));
+}
+
+int CConditionList::GetEditableIndex(int kind) const
+{
+    if (kind < 0)
+        kind = m_editKind;
+    return (kind >= 0 && kind < kShapeKinds) ? m_editIndex[size_t(kind)] : -1;
+}
+
+void CConditionList::SetEditable(int kind, int index)
+{
+    if (kind < 0 || kind >= kShapeKinds)
+        return;
+    m_editKind = kind;
+    m_editIndex[size_t(kind)] = (index >= 0 && index < GetShapeSize(kind)) ? index : -1;
+}
+
+CStratumProp* CConditionList::GetStratumProp(int i) const
+{
+    return (i >= 0 && i < m_props.GetSize()) ? m_props.GetAt(i) : nullptr;
+}
+
+void CConditionList::RemoveStratumProp(int i)
+{
+    if (i < 0 || i >= m_props.GetSize())
+        return;
+    m_props.RemoveAt(i);
+    for (int t = 0; t < GetShapeSize(kTerrain); ++t) {
+        auto* polys = static_cast<CSpTopograph*>(GetShape(kTerrain, t))->GetPolyArray();
+        for (int k = 0; polys && k < polys->GetSize(); ++k) {
+            CSpStratum* p = polys->GetAt(k);
+            if (p->GetPropIndex() == i)
+                p->SetPropIndex(-1);
+            else if (p->GetPropIndex() > i)
+                p->SetPropIndex(p->GetPropIndex() - 1);
+        }
+    }
+}
+
+void CConditionList::RemoveStratumPropNotUse()
+{
+    for (int i = m_props.GetSize() - 1; i >= 0; --i) {
+        bool used = false;
+        for (int t = 0; t < GetShapeSize(kTerrain) && !used; ++t) {
+            auto* polys = static_cast<CSpTopograph*>(GetShape(kTerrain, t))->GetPolyArray();
+            for (int k = 0; polys && k < polys->GetSize() && !used; ++k)
+                used = polys->GetAt(k)->GetPropIndex() == i;
+        }
+        if (!used)
+            RemoveStratumProp(i);
+    }
+}
+
+void CConditionList::SetStratumPropOfTopograph(CSpTopograph& terrain)
+{
+    auto* polys = terrain.GetPolyArray();
+    for (int k = 0; polys && k < polys->GetSize(); ++k)
+        polys->GetAt(k)->SetPropIndex(k < m_props.GetSize() ? k : -1);
+}
+
+SCF* CConditionList::GetCF(int id) const { return (id >= 0 && id < m_cf.GetSize()) ? m_cf.GetAt(id) : nullptr; }
+double CConditionList::GetC(int id) const { return GetCF(id) ? GetCF(id)->m_c : kBlank; }
+double CConditionList::GetF(int id) const { return GetCF(id) ? GetCF(id)->m_phi : kBlank; }
+
+int CConditionList::Add(const SCF& cf)
+{
+    *m_cf.AddNew() = cf;
+    return m_cf.GetSize() - 1;
+}
+
+void CConditionList::DeleteCF(int id)
+{
+    if (GetCF(id))
+        m_cf.RemoveAt(id);
+}
+
+std::vector<int> CConditionList::GetCFbyCalcType(int kind) const
+{
+    std::vector<int> r;
+    for (int i = 0; i < m_cf.GetSize(); ++i)
+        if (m_cf.GetAt(i)->m_kind == kind)
+            r.push_back(i);
+    return r;
+}
+
+void CConditionList::ChangeCasename(const CString& oldName, const CString& newName)
+{
+    for (int i = 0; i < m_cf.GetSize(); ++i)
+        for (CString& s : m_cf.GetAt(i)->m_cases)
+            if (s == oldName)
+                s = newName;
+}
+
+void CConditionList::DeleteCase(const CString& name)
+{
+    for (int i = 0; i < m_cf.GetSize(); ++i) {
+        CCaseArray& c = m_cf.GetAt(i)->m_cases;
+        c.erase(std::remove(c.begin(), c.end(), name), c.end());
+    }
+}
+
+int CConditionList::CreateTisoPoly(int terrainIndex)
+{
+    if (terrainIndex < 0)
+        terrainIndex = std::max(GetEditableIndex(kTerrain), 0);
+    auto* terrain = static_cast<CSpTopograph*>(GetShape(kTerrain, terrainIndex));
+    if (!terrain)
+        return -1;
+    const slicekernel::Profile top = ProfileOf(*terrain);
+    if (top.Empty())
+        return -1;
+    std::vector<slicekernel::Profile> lines;
+    for (int i = 0; i < GetShapeSize(kStratumLine); ++i)
+        lines.push_back(ProfileOf(*GetShape(kStratumLine, i)));
+    std::vector<slicekernel::Profile> b = slicekernel::StrataBoundaries(top, std::move(lines));
+
+    // The lowest stratum reaches down to the bottom of the figure, or 10 m
+    // below the lowest point when the figure has no bottom.
+    double low = top.y[0];
+    for (const auto& p : b)
+        for (double y : p.y)
+            low = std::min(low, y);
+    const double bottom = isvalids(m_yMin) && m_yMin < low ? m_yMin : low - 10.0;
+    slicekernel::Profile floor;
+    floor.x = {top.Left(), top.Right()};
+    floor.y = {bottom, bottom};
+    b.push_back(floor);
+
+    auto polys = std::make_unique<COwnArray<CSpStratum>>();
+    for (size_t k = 0; k + 1 < b.size(); ++k) {
+        auto poly = std::make_unique<CSpStratum>();
+        const auto& up = b[k];
+        const auto& lo = b[k + 1];
+        for (size_t i = 0; i < up.x.size(); ++i)
+            poly->Add(up.x[i], up.y[i]);
+        for (size_t i = lo.x.size(); i-- > 0;)
+            poly->Add(lo.x[i], lo.y[i]);
+        if (poly->GetArea() < 1e-9)
+            continue; // a stratum line lying wholly on the one above
+        poly->SetName(CString(QStringLiteral("%1").arg(polys->GetSize() + 1)));
+        polys->Add(std::move(poly));
+    }
+    m_undoTerrain = terrainIndex;
+    m_undoHadPolys = terrain->GetPolyArray() != nullptr;
+    m_undoPolys = terrain->TakePolyArray();
+    const int n = polys->GetSize();
+    terrain->SetPolyArray(std::move(polys));
+    SetStratumPropOfTopograph(*terrain);
+    return n;
+}
+
+bool CConditionList::UndoTisoPoly()
+{
+    auto* terrain = static_cast<CSpTopograph*>(GetShape(kTerrain, m_undoTerrain));
+    if (!terrain)
+        return false;
+    terrain->SetPolyArray(m_undoHadPolys ? std::move(m_undoPolys) : nullptr);
+    m_undoPolys.reset();
+    m_undoTerrain = -1;
+    return true;
+}
+
+void CConditionList::ConvertSiUnit(bool toSI, double coef)
+{
+    if (!(coef > 0))
+        return;
+    const double f = toSI ? coef : 1.0 / coef;
+    for (auto& a : m_shapes)
+        for (int i = 0; i < a.GetSize(); ++i)
+            a.GetAt(i)->ConvertSiUnit(f);
+    for (int i = 0; i < m_props.GetSize(); ++i)
+        m_props.GetAt(i)->ConvertSiUnit(f);
+    for (int i = 0; i < m_cf.GetSize(); ++i)
+        m_cf.GetAt(i)->ConvertSiUnit(f);
+    for (auto& d : m_designated)
+        d.ConvertSiUnit(f);
+}
+
+void CConditionList::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreLayout(ar, 1);
+        ar << m_siteName << m_lineName << m_caseText << m_remarks;
+        ar << m_xMin << m_xMax << m_yMin << m_yMax << int32_t(m_rightUpper) << int32_t(m_gridMode) << m_gridPitch
+           << m_numPitch;
+        for (auto& a : m_shapes)
+            a.Serialize(ar);
+        ar << int32_t(m_props.GetSize());
+        for (int i = 0; i < m_props.GetSize(); ++i)
+            m_props.GetAt(i)->Serialize(ar);
+        ar << int32_t(m_cf.GetSize());
+        for (int i = 0; i < m_cf.GetSize(); ++i)
+            m_cf.GetAt(i)->Serialize(ar);
+        for (auto& d : m_designated)
+            d.Serialize(ar);
+        ar << int32_t(m_editKind);
+        for (int e : m_editIndex)
+            ar << int32_t(e);
+        return;
+    }
+    // Read into a fresh list and take it over only when the whole record was read.
+    CConditionList t(false);
+    LoadLayout(ar, 1);
+    int32_t rightUpper = 0, gridMode = 0;
+    ar >> t.m_siteName >> t.m_lineName >> t.m_caseText >> t.m_remarks;
+    ar >> t.m_xMin >> t.m_xMax >> t.m_yMin >> t.m_yMax >> rightUpper >> gridMode >> t.m_gridPitch >> t.m_numPitch;
+    t.m_rightUpper = rightUpper;
+    t.m_gridMode = gridMode;
+    for (auto& a : t.m_shapes)
+        a.Serialize(ar);
+    int n = LoadCount(ar, 4);
+    for (int i = 0; i < n; ++i)
+        t.m_props.AddNew()->Serialize(ar);
+    n = LoadCount(ar, 4);
+    for (int i = 0; i < n; ++i)
+        t.m_cf.AddNew()->Serialize(ar);
+    for (auto& d : t.m_designated)
+        d.Serialize(ar);
+    int32_t kind = 0;
+    ar >> kind;
+    t.m_editKind = std::clamp<int>(kind, 0, kShapeKinds - 1);
+    for (size_t k = 0; k < t.m_editIndex.size(); ++k) {
+        int32_t e = -1;
+        ar >> e;
+        t.m_editIndex[k] = (e >= 0 && e < t.GetShapeSize(int(k))) ? e : -1;
+    }
+    m_siteName = t.m_siteName;
+    m_lineName = t.m_lineName;
+    m_caseText = t.m_caseText;
+    m_remarks = t.m_remarks;
+    m_xMin = t.m_xMin;
+    m_xMax = t.m_xMax;
+    m_yMin = t.m_yMin;
+    m_yMax = t.m_yMax;
+    m_rightUpper = t.m_rightUpper;
+    m_gridMode = t.m_gridMode;
+    m_gridPitch = t.m_gridPitch;
+    m_numPitch = t.m_numPitch;
+    m_shapes = std::move(t.m_shapes);
+    m_props = std::move(t.m_props);
+    m_cf = std::move(t.m_cf);
+    m_designated = std::move(t.m_designated);
+    m_editKind = t.m_editKind;
+    m_editIndex = t.m_editIndex;
+    m_undoTerrain = -1;
+    m_undoPolys.reset();
+}
+
+} // namespace arn

@@ -1,0 +1,111 @@
+#pragma once
+// The section data of a site: the shapes of every kind, the stratum
+// properties, the C-φ sets, the designated strengths and the site texts. One
+// per site; the cases refer to its shapes by kind and index.
+#include "outside/arninput/CFSet.h"
+#include "outside/arninput/Shape.h"
+#include "outside/arninput/StratumProp.h"
+
+#include <array>
+#include <memory>
+
+class CArchive;
+
+namespace arn {
+
+class CSpStratum;
+class CSpTopograph;
+
+class CConditionList
+{
+public:
+    // newSite: the data of a new site; false before a load fills it.
+    explicit CConditionList(bool newSite = true);
+    ~CConditionList();
+    CConditionList(const CConditionList&) = delete;
+    CConditionList& operator=(const CConditionList&) = delete;
+
+    // Shapes by kind (0 terrain ... 5 boring).
+    CShapeArray* GetShapeArrayPtr(int kind);
+    const CShapeArray* GetShapeArrayPtr(int kind) const;
+    int GetShapeSize(int kind) const;
+    CShape* GetShape(int kind, int index) const; // null when out of range
+    CShape* CreateShape(int kind, const CString& name);
+    void DeleteShape(int kind, int index);
+    // The name made unique among the shapes of the kind ("名前", "名前(2)" ...).
+    CString CorrectShapeName(int kind, const CString& name) const;
+
+    // The shape being edited: its kind and, per kind, its index (-1 none).
+    CShape* GetEditableShape(int kind = -1) const;
+    int GetEditableType() const { return m_editKind; }
+    int GetEditableIndex(int kind = -1) const;
+    void SetEditable(int kind, int index);
+
+    // Stratum properties.
+    int GetStratumPropSize() const { return m_props.GetSize(); }
+    CStratumProp* GetStratumProp(int i) const;
+    CStratumProp* AddStratumProp() { return m_props.AddNew(); }
+    void RemoveStratumProp(int i);
+    // Removes the properties no stratum polygon uses and renumbers the rest.
+    void RemoveStratumPropNotUse();
+    // Gives the polygons of the terrain the properties in their order (from the top).
+    void SetStratumPropOfTopograph(CSpTopograph& terrain);
+
+    // C-φ sets; an id below 0 or past the end is none (-9e32 for values).
+    int GetCFSize() const { return m_cf.GetSize(); }
+    SCF* GetCF(int id) const;
+    double GetC(int id) const;
+    double GetF(int id) const;
+    int Add(const SCF& cf);
+    void DeleteCF(int id);
+    std::vector<int> GetCFbyCalcType(int kind) const;
+    void ChangeCasename(const CString& oldName, const CString& newName);
+    void DeleteCase(const CString& name);
+
+    // Designated strengths, sets 1 and 2.
+    CArbitSTArray& GetDesignated(int set) { return m_designated[set == 2 ? 1 : 0]; }
+    const CArbitSTArray& GetDesignated(int set) const { return m_designated[set == 2 ? 1 : 0]; }
+
+    // Stratum recognition: the polygons between the terrain and the stratum
+    // lines, kept by the terrain. Returns the number of polygons, -1 without
+    // terrain. Undo gives the terrain the polygons it had before.
+    int CreateTisoPoly(int terrainIndex = -1);
+    bool UndoTisoPoly();
+
+    // Converts forces and stresses: factor = coefficient going to kN, its
+    // inverse going to tf.
+    void ConvertSiUnit(bool toSI, double coef);
+
+    void Serialize(CArchive& ar);
+
+    // Site texts and figure settings.
+    CString m_siteName;
+    CString m_lineName;
+    CString m_caseText;
+    CString m_remarks;
+    double m_xMin = -9e32, m_xMax = -9e32, m_yMin = -9e32, m_yMax = -9e32;
+    int m_rightUpper = 0; // slope rises to the right
+    int m_gridMode = 0; // 0 none, 1 grid, 2 grid and numbers
+    double m_gridPitch = 1.0;
+    double m_numPitch = 5.0;
+
+    // Program-wide calculation settings the site file keeps.
+    static int GetFitWtoG();
+    static void SetFitWtoG(int on);
+    static int GetHMax();
+    static void SetHMax(int on);
+
+private:
+    std::array<CShapeArray, kShapeKinds> m_shapes;
+    COwnArray<CStratumProp> m_props;
+    COwnArray<SCF> m_cf;
+    std::array<CArbitSTArray, 2> m_designated;
+    int m_editKind = 0;
+    std::array<int, kShapeKinds> m_editIndex {-1, -1, -1, -1, -1, -1};
+    // Recognition undo: the terrain's polygons before the last recognition.
+    int m_undoTerrain = -1;
+    std::unique_ptr<COwnArray<CSpStratum>> m_undoPolys;
+    bool m_undoHadPolys = false;
+};
+
+} // namespace arn

@@ -1,0 +1,48 @@
+#include "outside/arninput/PathHelpers.h"
+
+#include "framework/Path.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace arn {
+
+CString GetAppPathFolder()
+{
+    QString dir = QCoreApplication::applicationDirPath();
+    if (!dir.endsWith(u'/'))
+        dir += u'/';
+    return CString(dir);
+}
+
+CString GetAppPathFolderEx(const CString& sub)
+{
+    QString s = GetAppPathFolder().ToQString() + fw::NativePath(sub);
+    if (!s.endsWith(u'/'))
+        s += u'/';
+    return CString(s);
+}
+
+CString GetFileDirectory(const CString& path)
+{
+    const QString& s = path.ToQString();
+    const int cut = int(std::max(s.lastIndexOf(u'/'), s.lastIndexOf(u'\\')));
+    return cut < 0 ? CString() : CString(s.left(cut + 1));
+}
+
+CString GetFileExtension(const CString& path)
+{
+    const QString name = fw::FileNameOf(path).ToQString();
+    const int dot = int(name.lastIndexOf(u'.'));
+    return dot < 0 ? CString() : CString(name.mid(dot + 1));
+}
+
+CString GetSingleFileName(const CString& path) { return fw::FileNameOf(path); }
+
+bool IsFileRead(const CString& path)
+{
+    const QFileInfo info(fw::NativePath(path));
+    return info.isFile() && info.isReadable();
+}
+
+} // namespace arn

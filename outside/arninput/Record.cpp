@@ -1,0 +1,68 @@
+#include "outside/arninput/Record.h"
+
+namespace arn {
+
+void StoreLayout(CArchive& ar, int layout) { ar << int32_t(layout); }
+
+int LoadLayout(CArchive& ar, int newest)
+{
+    int32_t layout = 0;
+    ar >> layout;
+    if (layout < 1 || layout > newest)
+        throw CArchiveException(CArchiveException::badSchema);
+    return layout;
+}
+
+int LoadCount(CArchive& ar, int bytesPerElement)
+{
+    int32_t n = 0;
+    ar >> n;
+    const long long left = ar.BytesLeft();
+    if (n < 0 || (left >= 0 && (long long)n * std::max(bytesPerElement, 1) > left))
+        throw CArchiveException(CArchiveException::badIndex);
+    return n;
+}
+
+void SerializeInts(CArchive& ar, std::vector<int>& v)
+{
+    if (ar.IsStoring()) {
+        ar << int32_t(v.size());
+        for (int x : v)
+            ar << int32_t(x);
+    } else {
+        const int n = LoadCount(ar, 4);
+        std::vector<int> r(size_t(n), 0);
+        for (int& x : r) {
+            int32_t t = 0;
+            ar >> t;
+            x = t;
+        }
+        v = std::move(r);
+    }
+}
+
+void SerializeDoubles(CArchive& ar, std::vector<double>& v)
+{
+    if (ar.IsStoring()) {
+        ar << int32_t(v.size());
+        for (double x : v)
+            ar << x;
+    } else {
+        const int n = LoadCount(ar, 8);
+        std::vector<double> r(size_t(n), 0.0);
+        for (double& x : r)
+            ar >> x;
+        v = std::move(r);
+    }
+}
+
+void LoadBoundedString(CArchive& ar, CString& s, int limit)
+{
+    CString t;
+    ar >> t;
+    if (t.GetLength() > limit)
+        throw CArchiveException(CArchiveException::badIndex);
+    s = t;
+}
+
+} // namespace arn

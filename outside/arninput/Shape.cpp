@@ -1,0 +1,175 @@
+// CShape record (layout 1):
+//   int32 layout, string name, int32 n, n x (double x, double y, int32 flag),
+//   then the kind's own record (see each kind's source).
+// CShapeArray record (layout 1):
+//   int32 layout, int32 kind, int32 n, n shape records.
+#include "outside/arninput/Shape.h"
+
+#include "outside/arninput/Record.h"
+#include "outside/arninput/SpBoring.h"
+#include "outside/arninput/SpOverLoad.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/SpStratum.h"
+#include "outside/arninput/SpStratumLine.h"
+#include "outside/arninput/SpTopograph.h"
+#include "outside/arninput/SpWaterLevel.h"
+
+#include <cmath>
+
+namespace arn {
+
+int CShape::Add(std::unique_ptr<CDPoint> p) { return m_points.Add(std::move(p)); }
+void CShape::InsertAt(int i, std::unique_ptr<CDPoint> p) { m_points.InsertAt(i, std::move(p)); }
+void CShape::RemoveAt(int i) { m_points.RemoveAt(i); }
+
+std::unique_ptr<CShape> CShape::Create(int kind)
+{
+    switch (kind) {
+    case kTerrain:
+        return std::make_unique<CSpTopograph>();
+    case kStratumLine:
+        return std::make_unique<CSpStratumLine>();
+    case kWaterLevel:
+        return std::make_unique<CSpWaterLevel>();
+    case kSlideFace:
+        return std::make_unique<CSpSlideFace>();
+    case kOverLoad:
+        return std::make_unique<CSpOverLoad>();
+    case kBoring:
+        return std::make_unique<CSpBoring>();
+    case kStratumPolygon:
+        return std::make_unique<CSpStratum>();
+    default:
+        return nullptr;
+    }
+}
+
+std::unique_ptr<CShape> CShape::Clone() const
+{
+    auto c = Create(m_kind);
+    c->Copy(*this);
+    return c;
+}
+
+void CShape::Copy(const CShape& other)
+{
+    m_name = other.m_name;
+    m_points.RemoveAll();
+    for (int i = 0; i < other.GetSize(); ++i)
+        m_points.AddNew(*other.GetAt(i));
+}
+
+bool CShape::GetYAt(double x, double& y) const
+{
+    for (int i = 0; i + 1 < GetSize(); ++i) {
+        const CDPoint& a = *GetAt(i);
+        const CDPoint& b = *GetAt(i + 1);
+        const double lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
+        if (x < lo || x > hi)
+            continue;
+        y = (b.x == a.x) ? std::max(a.y, b.y) : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        return true;
+    }
+    return false;
+}
+
+int CShape::GetCrossPoint(const CDPoint& a, const CDPoint& b, std::vector<CDPoint>& out) const
+{
+    out.clear();
+    std::vector<std::pair<double, CDPoint>> hits;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    for (int i = 0; i + 1 < GetSize(); ++i) {
+        const CDPoint& p = *GetAt(i);
+        const CDPoint& q = *GetAt(i + 1);
+        const double ex = q.x - p.x, ey = q.y - p.y;
+        const double den = dx * ey - dy * ex;
+        if (den == 0)
+            continue;
+        const double t = ((p.x - a.x) * ey - (p.y - a.y) * ex) / den;
+        const double u = ((p.x - a.x) * dy - (p.y - a.y) * dx) / den;
+        if (t < 0 || t > 1 || u < 0 || u > 1)
+            continue;
+        const CDPoint hit(a.x + t * dx, a.y + t * dy);
+        if (!hits.empty() && std::fabs(hits.back().second.x - hit.x) < 1e-12
+            && std::fabs(hits.back().second.y - hit.y) < 1e-12)
+            continue; // the shared vertex of two segments
+        hits.emplace_back(t, hit);
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](auto& l, auto& r) { return l.first < r.first; });
+    for (auto& h : hits)
+        out.push_back(h.second);
+    return int(out.size());
+}
+
+int CShape::MoveAtSamePoint(const CDPoint& from, const CDPoint& to, double tol)
+{
+    int moved = 0;
+    for (int i = 0; i < GetSize(); ++i) {
+        CDPoint& p = *GetAt(i);
+        if (std::fabs(p.x - from.x) <= tol && std::fabs(p.y - from.y) <= tol) {
+            p.x = to.x;
+            p.y = to.y;
+            ++moved;
+        }
+    }
+    return moved;
+}
+
+void CShape::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreLayout(ar, 1);
+        ar << m_name << int32_t(GetSize());
+        for (int i = 0; i < GetSize(); ++i) {
+            const CDPoint& p = *GetAt(i);
+            ar << p.x << p.y << int32_t(p.flag);
+        }
+        SerializeOwn(ar);
+        return;
+    }
+    LoadLayout(ar, 1);
+    ar >> m_name;
+    const int n = LoadCount(ar, 20);
+    m_points.RemoveAll();
+    for (int i = 0; i < n; ++i) {
+        CDPoint p;
+        int32_t flag = 0;
+        ar >> p.x >> p.y >> flag;
+        p.flag = flag;
+        m_points.AddNew(p);
+    }
+    SerializeOwn(ar);
+}
+
+int CShapeArray::FindByName(const CString& name) const
+{
+    for (int i = 0; i < GetSize(); ++i)
+        if (GetAt(i)->GetName() == name)
+            return i;
+    return -1;
+}
+
+void CShapeArray::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreLayout(ar, 1);
+        ar << int32_t(m_kind) << int32_t(GetSize());
+        for (int i = 0; i < GetSize(); ++i)
+            GetAt(i)->Serialize(ar);
+        return;
+    }
+    LoadLayout(ar, 1);
+    int32_t kind = 0;
+    ar >> kind;
+    if (kind != m_kind)
+        throw CArchiveException(CArchiveException::badSchema);
+    const int n = LoadCount(ar, 8);
+    RemoveAll();
+    for (int i = 0; i < n; ++i) {
+        auto s = CShape::Create(m_kind);
+        s->Serialize(ar);
+        Add(std::move(s));
+    }
+}
+
+} // namespace arn

@@ -1,0 +1,88 @@
+#pragma once
+// A named polyline of the section: terrain (kind 0), stratum line (1), water
+// level (2), slip face (3), load (4) or boring (5). The shape owns its points.
+#include "framework/OwnArray.h"
+#include "framework/String.h"
+#include "outside/arninput/DPoint.h"
+
+#include <memory>
+
+class CArchive;
+
+namespace arn {
+
+enum ShapeKind { kTerrain = 0, kStratumLine = 1, kWaterLevel = 2, kSlideFace = 3, kOverLoad = 4, kBoring = 5 };
+constexpr int kShapeKinds = 6;
+
+class CShape
+{
+public:
+    explicit CShape(int kind)
+        : m_kind(kind)
+    {
+    }
+    virtual ~CShape() = default;
+    CShape(const CShape&) = delete;
+    CShape& operator=(const CShape&) = delete;
+
+    int WhatKind() const { return m_kind; }
+    const CString& GetName() const { return m_name; }
+    void SetName(const CString& name) { m_name = name; }
+
+    int GetSize() const { return m_points.GetSize(); }
+    CDPoint* GetAt(int i) const { return m_points.GetAt(i); }
+    // Both take ownership of the point.
+    int Add(std::unique_ptr<CDPoint> p);
+    void InsertAt(int i, std::unique_ptr<CDPoint> p);
+    int Add(double x, double y) { return Add(std::make_unique<CDPoint>(x, y)); }
+    virtual void RemoveAt(int i);
+    void RemoveAll() { m_points.RemoveAll(); }
+
+    // A new shape of the same kind with every member copied.
+    std::unique_ptr<CShape> Clone() const;
+    // Copies name, points and the kind's own members from a shape of the same kind.
+    virtual void Copy(const CShape& other);
+
+    // The height of the polyline at x (linear between points, first crossing
+    // from the left); false when x is outside its range.
+    bool GetYAt(double x, double& y) const;
+    // The crossings of the polyline with the segment a-b, in order along it.
+    int GetCrossPoint(const CDPoint& a, const CDPoint& b, std::vector<CDPoint>& out) const;
+    // Moves every point that lies on `from` (within tol) to `to`; returns how many moved.
+    int MoveAtSamePoint(const CDPoint& from, const CDPoint& to, double tol = 1e-6);
+
+    // Unit conversion of the kind's forces and stresses: multiplied by factor.
+    virtual void ConvertSiUnit(double factor) { }
+
+    // The whole record: layout, name, points, then the kind's own members.
+    void Serialize(CArchive& ar);
+
+    // A shape of the kind (0-5); null for another number.
+    static std::unique_ptr<CShape> Create(int kind);
+
+protected:
+    virtual void SerializeOwn(CArchive& ar) { }
+
+private:
+    int m_kind;
+    CString m_name;
+    COwnArray<CDPoint> m_points;
+};
+
+// The shapes of one kind, in their order of creation.
+class CShapeArray : public COwnArray<CShape>
+{
+public:
+    explicit CShapeArray(int kind = 0)
+        : m_kind(kind)
+    {
+    }
+    int Kind() const { return m_kind; }
+    int FindByName(const CString& name) const;
+    void Serialize(CArchive& ar);
+
+private:
+    int m_kind;
+};
+
+} // namespace arn

@@ -1,0 +1,66 @@
+#pragma once
+// A slip face: a polyline whose segments may be arcs, each segment with the
+// strength it is computed with, and the single-arc parameters (centre O and
+// radius R) when the face is one circle.
+#include "outside/arninput/Shape.h"
+
+#include <vector>
+
+namespace arn {
+
+class CSpSlideFace : public CShape
+{
+public:
+    // Arc style of the segment that starts at a point: 0 straight, 1 arc
+    // through the next point, 2 single arc, 3 three-point arc, 4 arc tangent
+    // to the previous segment, 5 arc tangent to the next segment.
+    enum { kArcStyles = 6 };
+    // Strength type of a segment: 0 the stratum's C and φ, 1 designated
+    // strength set 1, 2 designated set 2, 3 C only (φ = 0), 4 φ only (C = 0),
+    // 5 the segment's own C and φ.
+    enum { kStrengthTypes = 6 };
+
+    CSpSlideFace()
+        : CShape(kSlideFace)
+    {
+    }
+
+    int GetArcStyle(int i) const { return Get(m_arcStyle, i); }
+    void SetArcStyle(int i, int style);
+    int GetStrengthType(int i) const { return Get(m_strength, i); }
+    void SetStrengthType(int i, int type);
+    double GetSegmentC(int i) const;
+    double GetSegmentPhi(int i) const;
+    void SetSegmentCF(int i, double c, double phi);
+
+    // The single arc; false when none is set.
+    bool GetOR(double& ox, double& oy, double& r) const;
+    void SetOR(double ox, double oy, double r);
+
+    void RemoveAt(int i) override;
+    void Copy(const CShape& other) override;
+    void ConvertSiUnit(double factor) override;
+
+    // False while a site is being loaded: drawing skips the correction of arcs.
+    static bool m_bDrawCorrect;
+    // Program-wide extension of slip lines beyond the terrain, left and right.
+    static int m_nStretchLeft;
+    static int m_nStretchRight;
+    static void SerializeStrechStatus(CArchive& ar);
+
+protected:
+    void SerializeOwn(CArchive& ar) override;
+
+private:
+    static int Get(const std::vector<int>& v, int i) { return (i >= 0 && i < int(v.size())) ? v[size_t(i)] : 0; }
+
+    std::vector<int> m_arcStyle;
+    std::vector<int> m_strength;
+    std::vector<double> m_segC;
+    std::vector<double> m_segPhi;
+    double m_ox = kBlank;
+    double m_oy = kBlank;
+    double m_r = kBlank;
+};
+
+} // namespace arn

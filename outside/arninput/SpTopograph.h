@@ -1,0 +1,31 @@
+#pragma once
+// The terrain line of the section. After the strata are recognised it also
+// owns the stratum polygons between the terrain and the stratum lines.
+#include "outside/arninput/SpStratum.h"
+
+namespace arn {
+
+class CSpTopograph : public CShape
+{
+public:
+    CSpTopograph()
+        : CShape(kTerrain)
+    {
+    }
+    // The stratum polygons; null before recognition.
+    COwnArray<CSpStratum>* GetPolyArray() { return m_polys.get(); }
+    const COwnArray<CSpStratum>* GetPolyArray() const { return m_polys.get(); }
+    void SetPolyArray(std::unique_ptr<COwnArray<CSpStratum>> polys) { m_polys = std::move(polys); }
+    std::unique_ptr<COwnArray<CSpStratum>> TakePolyArray() { return std::move(m_polys); }
+    void Copy(const CShape& other) override;
+
+protected:
+    void SerializeOwn(CArchive& ar) override;
+
+private:
+    std::unique_ptr<COwnArray<CSpStratum>> m_polys;
+};
+
+std::unique_ptr<COwnArray<CSpStratum>> ClonePolys(const COwnArray<CSpStratum>* polys);
+
+} // namespace arn

@@ -1,0 +1,31 @@
+// CStratumProp record (layout 1):
+//   int32 layout, string name, uint32 colour, double γt, double γsat,
+//   double c, double φ, string geology name.
+#include "outside/arninput/StratumProp.h"
+
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/Record.h"
+
+namespace arn {
+
+void CStratumProp::ConvertSiUnit(double factor)
+{
+    for (double* v : {&m_gammaT, &m_gammaSat, &m_c})
+        if (isvalids(*v))
+            *v *= factor;
+}
+
+void CStratumProp::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreLayout(ar, 1);
+        ar << m_name << uint32_t(m_color) << m_gammaT << m_gammaSat << m_c << m_phi << m_geology;
+        return;
+    }
+    LoadLayout(ar, 1);
+    uint32_t color = 0;
+    ar >> m_name >> color >> m_gammaT >> m_gammaSat >> m_c >> m_phi >> m_geology;
+    m_color = color;
+}
+
+} // namespace arn

@@ -1,0 +1,27 @@
+#pragma once
+// The soil values of one stratum: unit weights above and below the water
+// (force per m³), cohesion (force per m²) and friction angle (degrees).
+#include "framework/String.h"
+#include "framework/Types.h"
+
+class CArchive;
+
+namespace arn {
+
+class CStratumProp
+{
+public:
+    CString m_name;
+    COLORREF m_color = 0xFFFFFF;
+    double m_gammaT = 18.0; // γt, wet unit weight
+    double m_gammaSat = 19.0; // γsat, saturated unit weight
+    double m_c = 0.0; // cohesion
+    double m_phi = 0.0; // friction angle, degrees
+    CString m_geology; // name in the geology library, empty when none
+
+    bool operator==(const CStratumProp&) const = default;
+    void ConvertSiUnit(double factor);
+    void Serialize(CArchive& ar);
+};
+
+} // namespace arn

@@ -1,0 +1,68 @@
+#pragma once
+// The site's unit system (SI in kN or the older gravitational units in tf)
+// and the precision of each displayed quantity. Values are held in the site's
+// unit system; a change of system converts the site's data (ConvertSiUnit of
+// the data classes) with GetCoefValue.
+#include "framework/String.h"
+
+class CArchive;
+
+namespace arn {
+
+class CUnitFilter
+{
+public:
+    // Item codes the callers name.
+    enum Code { C = 3, Ea = 8, Phi = 10, TanPhi = 11, Fs = 13, Pr = 25, Q = 26, X = 33, Y = 34, Radius = 38 };
+    // Rounding rules of the precision settings.
+    enum RoundType { RoundUp = 0, RoundDown = 1, RoundHalf = 2 };
+
+    static int IsEnableSIUnit();
+    static void EnableSIUnit(int si);
+
+    // tf -> kN coefficient of the chosen item (10, 9.8, 9.81, 9.807, 9.8067,
+    // 9.80665); index -1 means none chosen.
+    static int GetCoefDigit();
+    static void SetCoefDigit(int index);
+    static double GetCoefValue();
+
+    // Decimals of an item code, and the value rounded to them by the item's
+    // rule. With rounding switched off values pass unchanged.
+    static int ValidDigit(int code);
+    static double RoundUnit(double value, int code);
+    static CString ValidValStr(double value, int code);
+    static int IsEnableRoundValue();
+    static int EnableRoundValue(int on); // returns the previous switch
+
+    static void SetValidFs(int d);
+    static void SetValidPr(int d);
+    static void SetValidC(int d);
+    static void SetValidFAI(int d);
+
+    static int GetRoundType();
+    static void SetRoundType(int t);
+    static int GetRoundTypeFs();
+    static void SetRoundTypeFs(int t);
+    static int GetRoundTypePr();
+    static void SetRoundTypePr(int t);
+    static int GetCFaiRoundup();
+    static void SetCFaiRoundup(int on);
+    static int GetSameDigitRound();
+    static void SetSameDigitRound(int on);
+    static int GetDoubleDigit(double value);
+
+    // Back-calculated C and tanφ rounded by their codes, always up when
+    // GetCFaiRoundup is set.
+    static double GetRoundRevC(double c);
+    static double GetRoundRevTanFai(double tanPhi);
+
+    static void Serialize(CArchive& ar);
+    // Back to the settings of a new installation.
+    static void ResetDefaults();
+};
+
+// The value rounded at the decimals by the rule (0 up, 1 down, 2 half away
+// from zero); up and down go away from and towards zero.
+double RoundByRule(double value, int decimals, int rule);
+
+} // namespace arn

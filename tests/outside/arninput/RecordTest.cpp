@@ -1,0 +1,138 @@
+// Every record of the slope data library reads back to the same bytes, and a
+// cut-short or foreign record throws without touching what was open.
+#include "SiteFixture.h"
+#include "common/ArchiveBytes.h"
+
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/SpTopograph.h"
+#include "outside/arninput/UnitFilter.h"
+
+#include <gtest/gtest.h>
+
+using namespace arn;
+using testsupport::LoadBytes;
+using testsupport::StoreBytes;
+
+namespace {
+
+QByteArray StoreSite(CConditionList& cl, std::vector<std::unique_ptr<CCase>>& cases)
+{
+    return StoreBytes([&](CArchive& ar) {
+        ar.SetStoreUnicode(false);
+        cl.Serialize(ar);
+        ar << int32_t(cases.size());
+        for (auto& c : cases)
+            c->Serialize(ar);
+        CUnitFilter::Serialize(ar);
+        CSpSlideFace::SerializeStrechStatus(ar);
+        CCase::SerializeStatic(ar);
+    });
+}
+
+void LoadSite(const QByteArray& bytes, CConditionList& cl, std::vector<std::unique_ptr<CCase>>& cases)
+{
+    LoadBytes(bytes, [&](CArchive& ar) {
+        cl.Serialize(ar);
+        int32_t n = 0;
+        ar >> n;
+        cases.clear();
+        for (int i = 0; i < n; ++i) {
+            cases.push_back(std::make_unique<CCase>());
+            cases.back()->Serialize(ar);
+        }
+        CUnitFilter::Serialize(ar);
+        CSpSlideFace::SerializeStrechStatus(ar);
+        CCase::SerializeStatic(ar);
+    });
+}
+
+} // namespace
+
+TEST(SiteRecords, StoreLoadStoreGivesTheSameBytes)
+{
+    CUnitFilter::ResetDefaults();
+    CUnitFilter::SetValidFs(4);
+    CConditionList cl;
+    sitefixture::Fill(cl);
+    auto cases = sitefixture::Cases();
+    const QByteArray first = StoreSite(cl, cases);
+
+    CUnitFilter::ResetDefaults();
+    CConditionList back(false);
+    std::vector<std::unique_ptr<CCase>> backCases;
+    LoadSite(first, back, backCases);
+    EXPECT_EQ(StoreSite(back, backCases), first);
+
+    // Spot checks that the values, not only the bytes, came back.
+    EXPECT_EQ(CUnitFilter::ValidDigit(CUnitFilter::Fs), 4);
+    ASSERT_EQ(back.GetShapeSize(kSlideFace), 1);
+    auto* s = static_cast<CSpSlideFace*>(back.GetShape(kSlideFace, 0));
+    EXPECT_EQ(s->GetStrengthType(1), 5);
+    EXPECT_EQ(s->GetSegmentC(1), 12.5);
+    auto* t = static_cast<CSpTopograph*>(back.GetShape(kTerrain, 0));
+    ASSERT_NE(t->GetPolyArray(), nullptr);
+    EXPECT_EQ(t->GetPolyArray()->GetSize(), 3);
+    ASSERT_EQ(backCases.size(), 2u);
+    EXPECT_EQ(backCases[1]->GetCaseName(), CString(u"地震時"));
+    EXPECT_EQ(backCases[1]->GetActiveShape(kSlideFace, back)->GetSize(), 2);
+    EXPECT_EQ(back.GetEditableShape()->GetName(), CString(u"すべり面"));
+    CUnitFilter::ResetDefaults();
+}
+
+TEST(SiteRecords, EveryShortReadThrowsAndLeavesTheOpenDataAsItWas)
+{
+    CConditionList cl;
+    sitefixture::Fill(cl);
+    auto cases = sitefixture::Cases();
+    const QByteArray condBytes = StoreBytes([&](CArchive& ar) { cl.Serialize(ar); });
+    const QByteArray caseBytes = StoreBytes([&](CArchive& ar) { cases[1]->Serialize(ar); });
+
+    CConditionList open;
+    open.m_siteName = CString(u"開いている現場");
+    open.CreateShape(kTerrain, CString(u"元の地形"))->Add(0, 0);
+    const QByteArray openBytes = StoreBytes([&](CArchive& ar) { open.Serialize(ar); });
+    CCase openCase;
+    openCase.SetCaseName(CString(u"元のケース"));
+    const QByteArray openCaseBytes = StoreBytes([&](CArchive& ar) { openCase.Serialize(ar); });
+
+    for (int len = 0; len < condBytes.size(); ++len)
+        EXPECT_THROW(LoadBytes(condBytes.left(len), [&](CArchive& ar) { open.Serialize(ar); }), CArchiveException)
+            << len;
+    for (int len = 0; len < caseBytes.size(); ++len)
+        EXPECT_THROW(LoadBytes(caseBytes.left(len), [&](CArchive& ar) { openCase.Serialize(ar); }), CArchiveException)
+            << len;
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { open.Serialize(ar); }), openBytes);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { openCase.Serialize(ar); }), openCaseBytes);
+}
+
+TEST(SiteRecords, ALayoutThisBuildDoesNotKnowIsRefused)
+{
+    CConditionList cl;
+    sitefixture::Fill(cl);
+    QByteArray bytes = StoreBytes([&](CArchive& ar) { cl.Serialize(ar); });
+    for (int32_t layout : {0, 2, -1, 0x54524156}) {
+        QByteArray foreign = bytes;
+        std::memcpy(foreign.data(), &layout, 4);
+        CConditionList t(false);
+        try {
+            LoadBytes(foreign, [&](CArchive& ar) { t.Serialize(ar); });
+            ADD_FAILURE() << layout;
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.m_cause, CArchiveException::badSchema);
+        }
+    }
+}
+
+TEST(SiteRecords, StringsAreStoredInCodePage932)
+{
+    CCase c;
+    c.SetCaseName(CString(u"常時"));
+    const QByteArray bytes = StoreBytes([&](CArchive& ar) {
+        ar.SetStoreUnicode(false);
+        c.Serialize(ar);
+    });
+    // layout, then the name with a one-byte length and two double-byte characters.
+    EXPECT_EQ(bytes.mid(4, 5), QByteArray("\x04\x8f\xed\x8e\x9e", 5));
+}
