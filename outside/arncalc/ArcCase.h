@@ -1,0 +1,40 @@
+#pragma once
+// The repeated-arc results of one case: the result mesh of its last search
+// and the keys of its child result lists.
+#include "outside/arncalc/RepMesh.h"
+
+#include <memory>
+#include <vector>
+
+class CArchive;
+
+namespace arn {
+
+class CArcCase
+{
+public:
+    CArcCase();
+    ~CArcCase();
+    CArcCase(const CArcCase&) = delete;
+    CArcCase& operator=(const CArcCase&) = delete;
+
+    bool IsArcCalcExist() const { return m_mesh != nullptr; }
+    CRepMesh* GetResultMesh() const { return m_mesh.get(); }
+    void SetResultMesh(std::unique_ptr<CRepMesh> mesh) { m_mesh = std::move(mesh); }
+    void ClearOldResult() { m_mesh.reset(); }
+    std::vector<CRepeateKey>& GetChildReps() { return m_child; }
+    CRepeateKey& GetKey() { return m_key; }
+    // The indexes of the mesh points the case's key passes, in index order.
+    void SerialResult(std::vector<int>& list) const;
+    // The point of least Fs in the key's state, -1 when none.
+    int GetMinFsMeshPoint() const;
+    void ConvertSiUnit(bool toSI, double coef);
+    void Serialize(CArchive& ar);
+
+private:
+    std::unique_ptr<CRepMesh> m_mesh;
+    CRepeateKey m_key;
+    std::vector<CRepeateKey> m_child;
+};
+
+} // namespace arn

@@ -1,0 +1,98 @@
+#include "outside/arncalc/CalcBase.h"
+
+#include "outside/arncalc/CalcBishop.h"
+#include "outside/arncalc/CalcFellenius.h"
+#include "outside/arncalc/CalcJanbu.h"
+#include "outside/arncalc/CalcTakuchi.h"
+
+#include <cmath>
+
+namespace arn {
+
+double CCalcBase::Fs(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx) const
+{
+    if (n == 0)
+        return kNoFs;
+    if (!Iterative()) {
+        const Sums s = Evaluate(d, n, ctx, 1.0, nullptr);
+        if (!s.ok || !(s.T > 0) || !std::isfinite(s.S))
+            return kNoFs;
+        return s.S / s.T;
+    }
+    double F = 1.0;
+    for (int i = 0; i < 100; ++i) {
+        const Sums s = Evaluate(d, n, ctx, F, nullptr);
+        if (!s.ok || !(s.T > 0) || !std::isfinite(s.S))
+            return kNoFs;
+        const double next = s.S / s.T;
+        if (!(next > 0))
+            return kNoFs;
+        if (std::fabs(next - F) < 1e-6)
+            return next;
+        F = next;
+    }
+    return kNoFs;
+}
+
+double CCalcBase::Pr(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx, double pfs) const
+{
+    if (n == 0 || !(pfs > 0) || pfs > 1e30)
+        return kNoFs;
+    const Sums s = Evaluate(d, n, ctx, pfs, nullptr);
+    if (!s.ok || !std::isfinite(s.S) || !std::isfinite(s.T))
+        return kNoFs;
+    return pfs * s.T - s.S;
+}
+
+void CCalcBase::GetRu(
+    const slicekernel::SliceData* d, size_t n, const CalcContext& ctx, double fs, std::vector<double>& out) const
+{
+    out.assign(n + 1, 0.0);
+    if (n == 0 || !(fs > 0) || fs > 1e30)
+        return;
+    std::vector<SliceForce> f(n);
+    Evaluate(d, n, ctx, fs, f.data());
+    // Accumulated from the upper end of the slip line (where the mass starts).
+    const bool fromLeft = ctx.direction < 0;
+    double acc = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = fromLeft ? k : n - 1 - k;
+        acc += f[i].S - fs * (f[i].T + f[i].Te);
+        out[fromLeft ? k + 1 : n - 1 - k] = acc;
+    }
+}
+
+std::unique_ptr<CCalcBase> CCalcBase::Create(int formula, int pondingMethod, int janbuVariant)
+{
+    switch (formula) {
+    case 0:
+    case 9:
+        return std::make_unique<CCalcFellenius>(CCalcFellenius::Ordinary);
+    case 1:
+        return std::make_unique<CCalcFellenius>(pondingMethod == 2 || pondingMethod == 3 ? CCalcFellenius::Modified
+                : pondingMethod >= 4                                                     ? CCalcFellenius::Road
+                                                                                         : CCalcFellenius::Ordinary);
+    case 2:
+        return std::make_unique<CCalcFellenius>(CCalcFellenius::Modified);
+    case 3:
+        return std::make_unique<CCalcFellenius>(CCalcFellenius::Crack);
+    case 4:
+        return std::make_unique<CCalcBishop>();
+    case 5:
+        return std::make_unique<CCalcJanbu>(false, janbuVariant);
+    case 6:
+        return std::make_unique<CCalcJanbu>(true, janbuVariant);
+    case 7:
+        return std::make_unique<CCalcFellenius>(CCalcFellenius::Ordinary);
+    case 8:
+        return std::make_unique<CCalcFellenius>(CCalcFellenius::Road);
+    case 10:
+        return std::make_unique<CCalcTakuchi>(false);
+    case 11:
+        return std::make_unique<CCalcTakuchi>(true);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace arn

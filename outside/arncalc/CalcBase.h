@@ -1,0 +1,83 @@
+#pragma once
+// One stability formula over the slices of a slip line. A formula turns each
+// slice into its resisting force S and driving force T (seismic terms
+// included in the seismic state) and the safety factor is ΣS / ΣT; the
+// Bishop and Janbu forms depend on the safety factor itself and are solved by
+// fixed-point iteration. Everything is per metre of section.
+#include "outside/slicekernel/Slices.h"
+
+#include <memory>
+#include <vector>
+
+namespace arn {
+
+constexpr double kNoFs = -9e32;
+
+struct CalcContext
+{
+    bool seismic = false;
+    double kh = 0;
+    bool circle = false;
+    double xc = 0, yc = 0, r = 0; // circle
+    int direction = 1; // +1: the mass slides towards -x
+    bool nu0 = true; // N - U < 0 taken as 0
+    double gammaW = 9.81;
+    // Tension cracks at the head: x and depth (depth <= 0: none).
+    double crackX[2] = {0, 0};
+    double crackDepth[2] = {0, 0};
+    // Moment centre of the residential-land forms.
+    double xo = -9e32, yo = -9e32;
+    double xEntry = 0, xExit = 0;
+    const slicekernel::Section* section = nullptr;
+};
+
+// The forces of one slice for the state computed.
+struct SliceForce
+{
+    double N = 0; // normal force on the base (effective where the form says)
+    double U = 0; // pore-water force on the base
+    double S = 0; // resisting force
+    double T = 0; // driving force, normal part
+    double Te = 0; // seismic driving addend
+    double Ne = 0; // seismic normal reduction
+};
+
+struct Sums
+{
+    double S = 0; // resisting (force, or moment / lever)
+    double T = 0; // driving, seismic addends included
+    bool ok = true;
+};
+
+class CCalcBase
+{
+public:
+    virtual ~CCalcBase() = default;
+
+    // The sums at the safety factor F (ignored by the forms that do not
+    // depend on it); per-slice forces into out when not null.
+    virtual Sums Evaluate(
+        const slicekernel::SliceData* d, size_t n, const CalcContext& ctx, double F, SliceForce* out) const = 0;
+    // Whether the form depends on the safety factor.
+    virtual bool Iterative() const { return false; }
+    // Whether S is linear in c and tanφ (back-calculation in closed form).
+    virtual bool LinearStrength() const { return true; }
+
+    // The safety factor, -9e32 when a sum cannot be computed.
+    double Fs(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx) const;
+    // The required deterrent force PFs·ΣT − ΣS, with S at PFs.
+    double Pr(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx, double pfs) const;
+    // The effective resistance along the slip line: at each slice boundary,
+    // from the entry on, Σ(S − Fs·T); zero at both ends at the solved Fs.
+    void GetRu(
+        const slicekernel::SliceData* d, size_t n, const CalcContext& ctx, double fs, std::vector<double>& out) const;
+
+    // The form of a formula index (0-11) and its variants.
+    static std::unique_ptr<CCalcBase> Create(int formula, int pondingMethod, int janbuVariant);
+
+protected:
+    // N' - Ne clipped at zero when the N - U = 0 rule is on.
+    static double Effective(double n, const CalcContext& ctx) { return (ctx.nu0 && n < 0) ? 0.0 : n; }
+};
+
+} // namespace arn

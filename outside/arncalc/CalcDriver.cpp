@@ -1,0 +1,277 @@
+#include "outside/arncalc/CalcDriver.h"
+
+#include "outside/arncalc/CalcJanbu.h"
+#include "outside/arncalc/Roots.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
+
+#include <cmath>
+
+namespace arn {
+
+CCalcDriver::CCalcDriver() = default;
+CCalcDriver::~CCalcDriver() = default;
+
+void CCalcDriver::SetDataPtr(CCase* c, const CConditionList* cl)
+{
+    m_case = c;
+    m_cl = cl;
+}
+
+bool CCalcDriver::CreateCalc(const CCase& c)
+{
+    m_calc = CCalcBase::Create(c.m_nCalcType, c.m_nTansuiMethod, c.m_nJanbuType);
+    return m_calc != nullptr;
+}
+
+int CCalcDriver::CheckCaseParams()
+{
+    if (!m_case || !m_cl || !m_calc)
+        return 0;
+    CSliceList list;
+    return list.SetSliceArray(*m_cl, *m_case) == kCalcOk ? 1 : 0;
+}
+
+CSliceList& CCalcDriver::List(CSliceList* given)
+{
+    if (given)
+        return *given;
+    if (!m_own)
+        m_own = std::make_unique<CSliceList>();
+    return *m_own;
+}
+
+CSliceList* CCalcDriver::CreateSliceList()
+{
+    if (!m_case || !m_cl)
+        return nullptr;
+    CSliceList& list = List(nullptr);
+    return list.SetSliceArray(*m_cl, *m_case) == kCalcOk ? &list : nullptr;
+}
+
+double CCalcDriver::StateFs(CSliceList& list, bool seismic, const slicekernel::SliceData* d, size_t n)
+{
+    CalcContext ctx = list.m_ctx;
+    ctx.seismic = seismic;
+    return m_calc->Fs(d, n, ctx);
+}
+
+int CCalcDriver::KeisanFs(double& fs, double& fsq, CSliceList* list)
+{
+    double pr, prq;
+    return KeisanFsPr(fs, fsq, pr, prq, kNoFs, kNoFs, list);
+}
+
+int CCalcDriver::KeisanFsPr(
+    double& fs, double& fsq, double& pr, double& prq, double pfs, double pfsq, CSliceList* given)
+{
+    fs = fsq = pr = prq = kNoFs;
+    if (!m_case || !m_cl)
+        return kCalcBadFormula;
+    if (!m_calc && !CreateCalc(*m_case))
+        return kCalcBadFormula;
+    CSliceList& list = List(given);
+    const int status = list.SetSliceArray(*m_cl, *m_case);
+    if (status != kCalcOk) {
+        m_case->ClearResult();
+        return status;
+    }
+    const slicekernel::SliceData* d = list.m_ws.slices.data();
+    const size_t n = list.m_ws.slices.size();
+    for (int state = 0; state < 2; ++state) {
+        const bool seismic = state == 1;
+        if ((seismic && !m_case->HasSeismic()) || (!seismic && !m_case->HasNormal()))
+            continue;
+        CalcContext ctx = list.m_ctx;
+        ctx.seismic = seismic;
+        const double f = m_calc->Fs(d, n, ctx);
+        const double p = seismic ? pfsq : pfs;
+        double r = kNoFs;
+        if (isvalids(p) && p > 0 && isvalids(f)) {
+            r = m_calc->Pr(d, n, ctx, p);
+            if (isvalids(r))
+                r -= list.m_arbitP; // the given deterrent forces already resist
+        }
+        // The slice forces at the solved Fs, for the tables.
+        std::vector<SliceForce> forces(n);
+        m_calc->Evaluate(d, n, ctx, isvalids(f) ? f : 1.0, forces.data());
+        for (size_t i = 0; i < n; ++i)
+            (seismic ? list.m_slices[i].m_seismic : list.m_slices[i].m_normal) = forces[i];
+        (seismic ? fsq : fs) = f;
+        (seismic ? prq : pr) = r;
+    }
+    list.m_f0 = (m_case->m_nCalcType == CCase::kJanbu || m_case->m_nCalcType == CCase::kShinJanbu)
+        ? CCalcJanbu::CorrectionF0(d, n)
+        : 1.0;
+    m_case->m_Fs = {fs, fsq};
+    m_case->m_Pr = {pr, prq};
+    return kCalcOk;
+}
+
+int CCalcDriver::KeisanFixNaToGetS(CSliceList& normal, CSliceList& seismic)
+{
+    if (!m_case || !m_cl || (!m_calc && !CreateCalc(*m_case)))
+        return kCalcBadFormula;
+    for (int state = 0; state < 2; ++state) {
+        CSliceList& list = state ? seismic : normal;
+        const int status = list.SetSliceArray(*m_cl, *m_case);
+        if (status != kCalcOk)
+            return status;
+        CalcContext ctx = list.m_ctx;
+        ctx.seismic = state == 1;
+        const double p = m_case->m_PFs[size_t(state)];
+        const double F = (isvalids(p) && p > 0) ? p : 1.0;
+        std::vector<SliceForce> forces(list.m_ws.slices.size());
+        m_calc->Evaluate(list.m_ws.slices.data(), forces.size(), ctx, F, forces.data());
+        for (size_t i = 0; i < forces.size(); ++i)
+            (state ? list.m_slices[i].m_seismic : list.m_slices[i].m_normal) = forces[i];
+    }
+    return kCalcOk;
+}
+
+namespace {
+
+// Fs of the list with every slice at the strength (c, tanφ).
+double UniformFs(const CCalcBase& calc, CSliceList& list, bool seismic, double c, double tanPhi,
+    std::vector<slicekernel::SliceData>& work)
+{
+    work = list.m_ws.slices;
+    for (auto& d : work) {
+        d.c = c;
+        d.tanPhi = tanPhi;
+    }
+    CalcContext ctx = list.m_ctx;
+    ctx.seismic = seismic;
+    return calc.Fs(work.data(), work.size(), ctx);
+}
+
+} // namespace
+
+double CCalcDriver::KeisanCFromTF(double tanPhi, double fs, bool seismic)
+{
+    if (!m_case || !m_cl || (!m_calc && !CreateCalc(*m_case)) || !(fs > 0))
+        return kNoFs;
+    CSliceList& list = List(nullptr);
+    if (list.SetSliceArray(*m_cl, *m_case) != kCalcOk)
+        return kNoFs;
+    std::vector<slicekernel::SliceData> work;
+    if (m_calc->LinearStrength()) {
+        // S = c·A + tanφ·B: A and B from two evaluations.
+        const double f0 = UniformFs(*m_calc, list, seismic, 0, tanPhi, work);
+        const double f1 = UniformFs(*m_calc, list, seismic, 1, tanPhi, work);
+        if (!isvalids(f0) || !isvalids(f1) || f1 == f0)
+            return kNoFs;
+        return (fs - f0) / (f1 - f0);
+    }
+    auto g = [&](double c) {
+        const double f = UniformFs(*m_calc, list, seismic, c, tanPhi, work);
+        return isvalids(f) ? f - fs : std::nan("");
+    };
+    return BrentRoot(g, 0.0, 1.0, 1e-9);
+}
+
+double CCalcDriver::KeisanTFFromC(double c, double fs, bool seismic)
+{
+    if (!m_case || !m_cl || (!m_calc && !CreateCalc(*m_case)) || !(fs > 0))
+        return kNoFs;
+    CSliceList& list = List(nullptr);
+    if (list.SetSliceArray(*m_cl, *m_case) != kCalcOk)
+        return kNoFs;
+    std::vector<slicekernel::SliceData> work;
+    if (m_calc->LinearStrength() && !CCase::GetNU0()) {
+        const double f0 = UniformFs(*m_calc, list, seismic, c, 0, work);
+        const double f1 = UniformFs(*m_calc, list, seismic, c, 1, work);
+        if (!isvalids(f0) || !isvalids(f1) || f1 == f0)
+            return kNoFs;
+        return (fs - f0) / (f1 - f0);
+    }
+    // With the N - U = 0 rule S is still monotone in tanφ: solve by root.
+    auto g = [&](double t) {
+        const double f = UniformFs(*m_calc, list, seismic, c, t, work);
+        return isvalids(f) ? f - fs : std::nan("");
+    };
+    return BrentRoot(g, 0.0, 1.0, 1e-9);
+}
+
+double CCalcDriver::KeisanReverse(bool cFromTanPhi, double given)
+{
+    if (!m_case)
+        return kNoFs;
+    const bool seismic = m_case->GetQuake() == 2;
+    return cFromTanPhi ? KeisanCFromTF(given, m_case->m_assumedFs, seismic)
+                       : KeisanTFFromC(given, m_case->m_assumedFs, seismic);
+}
+
+double CCalcDriver::KeisanKhReverse()
+{
+    if (!m_case || !m_cl || (!m_calc && !CreateCalc(*m_case)))
+        return kNoFs;
+    CSliceList& list = List(nullptr);
+    if (list.SetSliceArray(*m_cl, *m_case) != kCalcOk)
+        return kNoFs;
+    auto g = [&](double kh) {
+        CalcContext ctx = list.m_ctx;
+        ctx.seismic = true;
+        ctx.kh = kh;
+        const double f = m_calc->Fs(list.m_ws.slices.data(), list.m_ws.slices.size(), ctx);
+        return isvalids(f) ? f - 1.0 : std::nan("");
+    };
+    const double ky = BrentRoot(g, 0.0, 0.1, 1e-9);
+    if (isvalids(ky) && ky < 0 && CCase::GetKyMinusTo0())
+        return 0.0;
+    return ky;
+}
+
+void CCalcDriver::GetFullRu(CSliceList& list, int seismic, double fs, std::vector<CDPoint>& points)
+{
+    points.clear();
+    if (!m_calc || list.m_ws.slices.empty())
+        return;
+    CalcContext ctx = list.m_ctx;
+    ctx.seismic = seismic != 0;
+    std::vector<double> ru;
+    m_calc->GetRu(list.m_ws.slices.data(), list.m_ws.slices.size(), ctx, fs, ru);
+    const auto& s = list.m_ws.slices;
+    for (size_t i = 0; i < ru.size(); ++i)
+        points.emplace_back(i < s.size() ? s[i].xl : s.back().xr, ru[i]);
+}
+
+CString CCalcDriver::CalcNameFromID(int formula, int ponding, int janbu, int shinJanbu)
+{
+    switch (formula) {
+    case 0:
+        return CString(u"Fellenius法");
+    case 1:
+        return CString(ponding % 2 ? u"Fellenius法(湛水・フィルダム法)" : u"Fellenius法(湛水・基準水面法)");
+    case 2:
+        return CString(u"修正Fellenius法");
+    case 3:
+        return CString(u"Fellenius法(R/a補正)");
+    case 4:
+        return CString(u"簡易Bishop法");
+    case 5:
+        return CString(janbu == 1 ? u"簡易Janbu法(自由地下水)" : u"簡易Janbu法");
+    case 6:
+        return CString(u"SHIN-Janbu法");
+    case 7:
+        return CString(u"チェボタリオフ法");
+    case 8:
+        return CString(u"修正Fellenius法(道路土工)");
+    case 9:
+        return CString(u"Fellenius法(ため池)");
+    case 10:
+        return CString(u"二次元の分割法(フェレニウス式)");
+    case 11:
+        return CString(u"二次元の分割法(修正フェレニウス式)");
+    default:
+        return CString();
+    }
+}
+
+CString CCalcDriver::CalcNameFromCase(const CCase& c)
+{
+    return CalcNameFromID(c.m_nCalcType, c.m_nTansuiMethod, c.m_nJanbuType, c.m_nSlipType);
+}
+
+} // namespace arn

@@ -1,0 +1,70 @@
+#pragma once
+// Computes a case: builds its slices, applies its formula and writes the
+// safety factors and required deterrent forces into the case. Also the
+// back-calculations of strength and of the yield seismic coefficient.
+#include "framework/String.h"
+#include "outside/arncalc/SliceList.h"
+
+#include <memory>
+
+namespace arn {
+
+class CCase;
+class CConditionList;
+
+class CCalcDriver
+{
+public:
+    CCalcDriver();
+    ~CCalcDriver();
+    CCalcDriver(const CCalcDriver&) = delete;
+    CCalcDriver& operator=(const CCalcDriver&) = delete;
+
+    void SetDataPtr(CCase* c, const CConditionList* cl);
+    // The formula of the case; false for an index outside 0-11.
+    bool CreateCalc(const CCase& c);
+    CCalcBase* GetCalc() const { return m_calc.get(); }
+    // Nonzero when the case has what its formula needs.
+    int CheckCaseParams();
+    // The driver's own slice list, built for the case (null when it cannot be).
+    CSliceList* CreateSliceList();
+
+    // Normal and seismic Fs (-9e32 for a state the case does not compute or
+    // that cannot be computed), and Pr at the planned safety factors (-9e32
+    // allowed). The slices and their forces go to list when given. Writes the
+    // results into the case. Returns a CalcCheck code.
+    int KeisanFsPr(
+        double& fs, double& fsq, double& pr, double& prq, double pfs, double pfsq, CSliceList* list = nullptr);
+    int KeisanFs(double& fs, double& fsq, CSliceList* list = nullptr);
+    // Refills the two lists with the slice forces at the planned safety
+    // factors (normal into the first, seismic into the second).
+    int KeisanFixNaToGetS(CSliceList& normal, CSliceList& seismic);
+
+    // Back-calculation on a uniform strength along the slip line: c from
+    // tanφ, or tanφ from c, so that the state's Fs equals fs. -9e32 when no
+    // value gives it.
+    double KeisanCFromTF(double tanPhi, double fs, bool seismic);
+    double KeisanTFFromC(double c, double fs, bool seismic);
+    // c (cFromTanPhi) or tanφ from the other, at the case's assumed Fs, in
+    // the case's state (seismic when it computes the seismic state only).
+    double KeisanReverse(bool cFromTanPhi, double given);
+    // The Kh at which the seismic Fs is 1 (Newmark's yield coefficient).
+    // A negative Ky is 0 when the case-wide rule says so.
+    double KeisanKhReverse();
+    // Effective resistance at each slice boundary of the list for the state.
+    void GetFullRu(CSliceList& list, int seismic, double fs, std::vector<CDPoint>& points);
+
+    static CString CalcNameFromID(int formula, int ponding = 0, int janbu = 0, int shinJanbu = 0);
+    static CString CalcNameFromCase(const CCase& c);
+
+private:
+    CSliceList& List(CSliceList* given);
+    double StateFs(CSliceList& list, bool seismic, const slicekernel::SliceData* d, size_t n);
+
+    CCase* m_case = nullptr;
+    const CConditionList* m_cl = nullptr;
+    std::unique_ptr<CCalcBase> m_calc;
+    std::unique_ptr<CSliceList> m_own;
+};
+
+} // namespace arn

@@ -1,0 +1,76 @@
+#include "outside/arncalc/CalcJanbu.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace arn {
+
+double CCalcJanbu::CorrectionF0(const slicekernel::SliceData* d, size_t n)
+{
+    if (n == 0)
+        return 1.0;
+    const double xa = d[0].xl, ya = d[0].baseL;
+    const double xb = d[n - 1].xr, yb = d[n - 1].baseR;
+    const double La = std::hypot(xb - xa, yb - ya);
+    if (!(La > 0))
+        return 1.0;
+    double da = 0;
+    bool allPhi0 = true, allC0 = true;
+    for (size_t i = 0; i < n; ++i) {
+        for (auto [x, y] : {std::pair {d[i].xl, d[i].baseL}, {d[i].xr, d[i].baseR}}) {
+            // Distance below the chord.
+            const double dist = ((xb - xa) * (ya - y) - (xa - x) * (yb - ya)) / La;
+            da = std::max(da, std::fabs(dist));
+        }
+        allPhi0 = allPhi0 && d[i].tanPhi == 0;
+        allC0 = allC0 && d[i].c == 0;
+    }
+    const double k = allPhi0 ? 0.69 : allC0 ? 0.31 : 0.50;
+    const double r = da / La;
+    return 1.0 + k * (r - 1.4 * r * r);
+}
+
+double CCalcJanbu::CrackBlock(const CalcContext& ctx)
+{
+    const double z = ctx.crackDepth[0];
+    if (!(z > 0) || z > 1e30 || !ctx.section || ctx.section->layers.empty())
+        return 0;
+    const slicekernel::Layer& top = ctx.section->layers[0];
+    const double phi = std::atan(top.tanPhi);
+    const double t = std::tan(std::numbers::pi / 4 - phi / 2);
+    const double ea = 0.5 * t * t * top.gammaT * z * z;
+    const double wk = 0.5 * top.gammaT * z * z * t;
+    return ea + (ctx.seismic ? ctx.kh * wk : 0.0);
+}
+
+Sums CCalcJanbu::Evaluate(
+    const slicekernel::SliceData* d, size_t n, const CalcContext& ctx, double F, SliceForce* out) const
+{
+    Sums s;
+    const double kh = ctx.seismic ? ctx.kh : 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        const slicekernel::SliceData& q = d[i];
+        const double W = q.W + q.Q;
+        const double ma = q.cosA + q.sinA * q.tanPhi / F;
+        if (!(ma > 1e-9) || !(q.cosA > 1e-9)) {
+            s.ok = false;
+            return s;
+        }
+        SliceForce f;
+        f.U = q.u * q.b;
+        f.N = Effective(W - f.U, ctx);
+        f.S = (q.c * q.b + f.N * q.tanPhi) / (q.cosA * ma);
+        f.T = W * q.sinA / q.cosA;
+        f.Te = kh * W;
+        s.S += f.S;
+        s.T += f.T + f.Te;
+        if (out)
+            out[i] = f;
+    }
+    s.S *= CorrectionF0(d, n);
+    if (m_crackBlock)
+        s.T += CrackBlock(ctx);
+    return s;
+}
+
+} // namespace arn

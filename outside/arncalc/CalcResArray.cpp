@@ -1,0 +1,111 @@
+// CCalcResArray record (layout 1): int32 layout, int32 n, n x CCase record.
+#include "outside/arncalc/CalcResArray.h"
+
+#include "outside/arninput/Case.h"
+#include "outside/arninput/Record.h"
+
+#include <QBuffer>
+
+#include <algorithm>
+
+namespace arn {
+
+namespace {
+
+// The case's record without its results: two results with equal parameter
+// bytes were computed from the same settings.
+QByteArray ParamBytes(const CCase& c)
+{
+    CCase t = c;
+    t.ClearResult();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    CArchive ar(&buffer, CArchive::store);
+    t.Serialize(ar);
+    return bytes;
+}
+
+} // namespace
+
+CCalcResArray::CCalcResArray() = default;
+CCalcResArray::~CCalcResArray() = default;
+
+int CCalcResArray::Add(const CCase& c, const CConditionList*) { return m_res.Add(std::make_unique<CCase>(c)); }
+
+void CCalcResArray::Add(const CCalcResArray& other, const CConditionList*)
+{
+    for (int i = 0; i < other.GetSize(); ++i)
+        m_res.Add(std::make_unique<CCase>(*other.GetAt(i)));
+}
+
+void CCalcResArray::DeleteAt(int i)
+{
+    if (i >= 0 && i < GetSize())
+        m_res.RemoveAt(i);
+}
+
+int CCalcResArray::GetIndexSameParam(const CCase& c) const
+{
+    const QByteArray key = ParamBytes(c);
+    for (int i = 0; i < GetSize(); ++i)
+        if (ParamBytes(*GetAt(i)) == key)
+            return i;
+    return -1;
+}
+
+void CCalcResArray::DeleteSameResCase(const CCase& c)
+{
+    const QByteArray key = ParamBytes(c);
+    for (int i = GetSize() - 1; i >= 0; --i)
+        if (ParamBytes(*GetAt(i)) == key)
+            m_res.RemoveAt(i);
+}
+
+void CCalcResArray::ChangeCasename(const CString& oldName, const CString& newName)
+{
+    for (int i = 0; i < GetSize(); ++i)
+        if (GetAt(i)->GetCaseName() == oldName)
+            GetAt(i)->SetCaseName(newName);
+}
+
+void CCalcResArray::DeleteCase(const CString& name)
+{
+    for (int i = GetSize() - 1; i >= 0; --i)
+        if (GetAt(i)->GetCaseName() == name)
+            m_res.RemoveAt(i);
+}
+
+void CCalcResArray::SortCalcRes()
+{
+    std::vector<std::unique_ptr<CCase>> all = m_res.RemoveAll(false);
+    std::stable_sort(
+        all.begin(), all.end(), [](const auto& a, const auto& b) { return a->GetCaseName() < b->GetCaseName(); });
+    for (auto& c : all)
+        m_res.Add(std::move(c));
+}
+
+void CCalcResArray::ConvertSiUnit(bool toSI, double coef)
+{
+    for (int i = 0; i < GetSize(); ++i)
+        GetAt(i)->ConvertSiUnit(toSI, coef);
+}
+
+void CCalcResArray::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreLayout(ar, 1);
+        ar << int32_t(GetSize());
+        for (int i = 0; i < GetSize(); ++i)
+            GetAt(i)->Serialize(ar);
+        return;
+    }
+    LoadLayout(ar, 1);
+    const int n = LoadCount(ar, 8);
+    COwnArray<CCase> res;
+    for (int i = 0; i < n; ++i)
+        res.AddNew()->Serialize(ar);
+    m_res = std::move(res);
+}
+
+} // namespace arn

@@ -1,0 +1,53 @@
+#pragma once
+// The saved calculation results of a site: each a copy of the case as it
+// was computed (with its Fs and Pr), kept apart from the live cases; and the
+// safety cross-section store, the cases chosen as the site's safety sections.
+#include "framework/OwnArray.h"
+#include "framework/String.h"
+
+class CArchive;
+
+namespace arn {
+
+class CCase;
+class CConditionList;
+
+class CCalcResArray
+{
+public:
+    CCalcResArray();
+    ~CCalcResArray();
+    CCalcResArray(const CCalcResArray&) = delete;
+    CCalcResArray& operator=(const CCalcResArray&) = delete;
+
+    // Keeps its own copy of the case; returns its index.
+    int Add(const CCase& c, const CConditionList* cl = nullptr);
+    // Appends copies of every result of another store.
+    void Add(const CCalcResArray& other, const CConditionList* cl = nullptr);
+    void DeleteAll() { m_res.RemoveAll(); }
+    int GetSize() const { return m_res.GetSize(); }
+    CCase* GetAt(int i) const { return (i >= 0 && i < GetSize()) ? m_res.GetAt(i) : nullptr; }
+    void DeleteAt(int i);
+    // The stored result computed with the same parameters as the case (its
+    // results aside); -1 when none.
+    int GetIndexSameParam(const CCase& c) const;
+    // Removes the stored results with the same parameters as the case.
+    void DeleteSameResCase(const CCase& c);
+    void ChangeCasename(const CString& oldName, const CString& newName);
+    void DeleteCase(const CString& name);
+    // Orders the results by case name; equal names keep their order.
+    void SortCalcRes();
+    void ConvertSiUnit(bool toSI, double coef);
+    void Serialize(CArchive& ar);
+
+private:
+    COwnArray<CCase> m_res;
+};
+
+class CSaftyDanmen : public CCalcResArray
+{
+public:
+    void RemoveAll() { DeleteAll(); }
+};
+
+} // namespace arn

@@ -1,0 +1,62 @@
+#include "outside/arncalc/CalcTakuchi.h"
+
+#include "outside/arninput/Helpers.h"
+
+#include <cmath>
+
+namespace arn {
+
+Sums CCalcTakuchi::Evaluate(
+    const slicekernel::SliceData* d, size_t n, const CalcContext& ctx, double, SliceForce* out) const
+{
+    Sums s;
+    double xo = ctx.xo, yo = ctx.yo;
+    if (!isvalids(xo) || !isvalids(yo)) {
+        if (!ctx.circle) {
+            s.ok = false;
+            return s;
+        }
+        xo = ctx.xc;
+        yo = ctx.yc;
+    }
+    const double kh = ctx.seismic ? ctx.kh : 0.0;
+    double mr = 0, md = 0, levers = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const slicekernel::SliceData& q = d[i];
+        const double W = q.W + q.Q;
+        SliceForce f;
+        f.Ne = kh * W * q.sinA;
+        double effective;
+        if (m_modified) {
+            f.U = q.u * q.b;
+            f.N = (W - f.U) * q.cosA;
+            effective = f.N - f.Ne;
+        } else {
+            f.U = q.u * q.l;
+            f.N = W * q.cosA;
+            effective = f.N - f.U - f.Ne;
+        }
+        f.S = q.c * q.l + Effective(effective, ctx) * q.tanPhi;
+        // Distance of the centre from the base line of the slice.
+        const double bx = q.xr - q.xl, by = q.baseR - q.baseL;
+        const double r = std::fabs((q.xl - xo) * by - (q.baseL - yo) * bx) / q.l;
+        const double arm = r > 0 ? r : 1.0;
+        f.T = W * (q.xg - xo) * ctx.direction / arm;
+        f.Te = kh * W * (yo - q.yg) / arm;
+        mr += f.S * r;
+        md += W * (q.xg - xo) * ctx.direction + kh * W * (yo - q.yg);
+        levers += r;
+        if (out)
+            out[i] = f;
+    }
+    const double mean = n ? levers / double(n) : 0.0;
+    if (!(mean > 0)) {
+        s.ok = false;
+        return s;
+    }
+    s.S = mr / mean;
+    s.T = md / mean;
+    return s;
+}
+
+} // namespace arn

@@ -1,0 +1,37 @@
+// CRepeatList record (layout 1):
+//   int32 layout, int32 n, n x CArcSetRadius record, int32 active index.
+#include "outside/arncalc/RepeatList.h"
+
+#include "outside/arninput/Record.h"
+
+namespace arn {
+
+CArcSetRadius* CRepeatList::GetActiveArcset() const
+{
+    return (m_active >= 0 && m_active < m_sets.GetSize()) ? m_sets.GetAt(m_active) : nullptr;
+}
+
+void CRepeatList::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreLayout(ar, 1);
+        ar << int32_t(m_sets.GetSize());
+        for (int i = 0; i < m_sets.GetSize(); ++i)
+            m_sets.GetAt(i)->Serialize(ar);
+        ar << int32_t(m_active);
+        return;
+    }
+    LoadLayout(ar, 1);
+    const int n = LoadCount(ar, 8);
+    COwnArray<CArcSetRadius> sets;
+    for (int i = 0; i < n; ++i)
+        sets.AddNew()->Serialize(ar);
+    int32_t active = -1;
+    ar >> active;
+    m_sets = std::move(sets);
+    m_active = (active >= 0 && active < m_sets.GetSize()) ? active : -1;
+    m_arcCase = nullptr;
+    m_case = nullptr;
+}
+
+} // namespace arn

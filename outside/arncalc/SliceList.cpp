@@ -1,0 +1,276 @@
+#include "outside/arncalc/SliceList.h"
+
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/SpOverLoad.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/SpTopograph.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace arn {
+
+double CSliceList::m_regDist = 1.0;
+int CSliceList::m_bEnRegDist = 0;
+double CSliceList::m_regMinimumDist = 0.001;
+
+namespace {
+
+slicekernel::Profile ProfileOf(const CShape& s)
+{
+    std::vector<double> xs, ys;
+    xs.reserve(size_t(s.GetSize()));
+    ys.reserve(size_t(s.GetSize()));
+    for (int i = 0; i < s.GetSize(); ++i) {
+        const CDPoint& p = *s.GetAt(i);
+        if (!isvalids(p.x) || !isvalids(p.y))
+            continue;
+        xs.push_back(p.x);
+        ys.push_back(p.y);
+    }
+    return slicekernel::MakeProfile(xs, ys);
+}
+
+double TanDeg(double deg) { return std::tan(deg * std::numbers::pi / 180.0); }
+
+} // namespace
+
+double MaxSliceWidth() { return (CSliceList::m_bEnRegDist && CSliceList::m_regDist > 0) ? CSliceList::m_regDist : 0; }
+
+int BuildSection(const CConditionList& cl, const CCase& c, slicekernel::Section& s)
+{
+    s = slicekernel::Section();
+    if (c.m_nCalcType < 0 || c.m_nCalcType >= CCase::kFormulas)
+        return kCalcBadFormula;
+    const CShape* terrain = c.GetActiveShape(kTerrain, cl);
+    if (!terrain)
+        return kCalcNoTerrain;
+    slicekernel::Profile top = ProfileOf(*terrain);
+    if (top.Empty())
+        return kCalcNoTerrain;
+    if (cl.GetStratumPropSize() == 0)
+        return kCalcNoStrata;
+    std::vector<slicekernel::Profile> lines;
+    for (int i = 0; i < cl.GetShapeSize(kStratumLine); ++i)
+        lines.push_back(ProfileOf(*cl.GetShape(kStratumLine, i)));
+    s.bounds = slicekernel::StrataBoundaries(top, std::move(lines));
+
+    // Layer k takes the property of the k-th recognised polygon when the
+    // terrain was recognised with as many polygons, else the k-th property.
+    const auto* polys = static_cast<const CSpTopograph*>(terrain)->GetPolyArray();
+    const bool byPolygon = polys && polys->GetSize() == int(s.bounds.size());
+    const SCF* cf = cl.GetCF(c.GetCFID());
+    for (size_t k = 0; k < s.bounds.size(); ++k) {
+        int prop = std::min(int(k), cl.GetStratumPropSize() - 1);
+        if (byPolygon && polys->GetAt(int(k))->GetPropIndex() >= 0)
+            prop = std::min(polys->GetAt(int(k))->GetPropIndex(), cl.GetStratumPropSize() - 1);
+        const CStratumProp& p = *cl.GetStratumProp(prop);
+        slicekernel::Layer layer;
+        layer.gammaT = isvalids(p.m_gammaT) ? p.m_gammaT : 0;
+        layer.gammaSat = isvalids(p.m_gammaSat) ? p.m_gammaSat : layer.gammaT;
+        layer.c = isvalids(p.m_c) ? p.m_c : 0;
+        layer.tanPhi = isvalids(p.m_phi) ? TanDeg(p.m_phi) : 0;
+        if (cf) {
+            layer.c = cf->m_c;
+            layer.tanPhi = TanDeg(cf->m_phi);
+        }
+        s.layers.push_back(layer);
+    }
+
+    if (const CShape* water = c.GetActiveShape(kWaterLevel, cl))
+        s.water = ProfileOf(*water);
+    s.gammaW = CCase::GetGanmaW();
+    s.noUoverGround = CCase::GetNoCalcUoverGeo() != 0;
+    s.porePressure = c.IsEnableU();
+
+    for (int i : c.GetActiveKaju()) {
+        const auto* load = static_cast<const CSpOverLoad*>(cl.GetShape(kOverLoad, i));
+        if (!load)
+            continue;
+        for (const sKaju& k : load->Kaju()) {
+            if (k.kind == 0)
+                s.loads.push_back({k.x1, k.x2, k.q1, k.q2});
+            else if (k.kind == 1)
+                s.loads.push_back({k.x1, k.x1, k.q1 * std::cos(k.angle * std::numbers::pi / 180.0), 0});
+        }
+    }
+
+    if (c.m_nCalcType == CCase::kFelleniusPonding || c.m_nCalcType == CCase::kTschebotarioff) {
+        if (c.m_tansuiLevels.empty() || !isvalids(c.m_tansuiLevels.front()))
+            return kCalcNoPonding;
+        s.reference = c.m_tansuiLevels.front();
+        s.reservoirAsLoad = c.m_nCalcType == CCase::kFelleniusPonding && (c.m_nTansuiMethod % 2) == 1;
+    }
+    return kCalcOk;
+}
+
+bool BuildSlip(const CConditionList& cl, const CCase& c, slicekernel::Slip& slip)
+{
+    const auto* face = static_cast<const CSpSlideFace*>(c.GetActiveShape(kSlideFace, cl));
+    if (!face)
+        return false;
+    double ox, oy, r;
+    if (face->GetOR(ox, oy, r)) {
+        slip.circle = true;
+        slip.xc = ox;
+        slip.yc = oy;
+        slip.r = r;
+        return true;
+    }
+    slip.circle = false;
+    slip.line = ProfileOf(*face);
+    return !slip.line.Empty();
+}
+
+CalcContext MakeContext(
+    const CCase& c, const slicekernel::Section& s, const slicekernel::Slip& slip, const slicekernel::Workspace& ws)
+{
+    CalcContext ctx;
+    ctx.kh = c.m_Kh;
+    ctx.circle = slip.circle;
+    ctx.xc = slip.xc;
+    ctx.yc = slip.yc;
+    ctx.r = slip.r;
+    ctx.direction = ws.direction;
+    ctx.nu0 = CCase::GetNU0() != 0;
+    ctx.gammaW = s.gammaW;
+    for (int i = 0; i < 2; ++i) {
+        ctx.crackX[i] = c.m_crackX[size_t(i)];
+        ctx.crackDepth[i] = isvalids(c.m_crackDepth[size_t(i)]) ? c.m_crackDepth[size_t(i)] : 0.0;
+    }
+    ctx.xo = c.m_xo;
+    ctx.yo = c.m_yo;
+    ctx.xEntry = ws.xEntry;
+    ctx.xExit = ws.xExit;
+    ctx.section = &s;
+    return ctx;
+}
+
+void CSliceList::SetTansui(const std::vector<double>* levels)
+{
+    m_hasTansui = levels != nullptr;
+    m_tansui = levels ? *levels : std::vector<double>();
+}
+
+int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const void*, const void*, const void*)
+{
+    m_slices.clear();
+    m_arbitP = 0;
+    if (c.m_bInputScreen)
+        return kCalcSkip;
+    CCase work = c;
+    if (m_hasTansui)
+        work.m_tansuiLevels = m_tansui;
+    int status = BuildSection(cl, work, m_section);
+    if (status != kCalcOk)
+        return status;
+    if (!BuildSlip(cl, work, m_slip))
+        return kCalcNoSlip;
+    if ((c.m_nCalcType == CCase::kFelleniusRa || c.m_nCalcType == CCase::kBishop) && !m_slip.circle)
+        return kCalcNeedsArc;
+    status = slicekernel::MakeSlices(m_section, m_slip, MaxSliceWidth(), m_regMinimumDist, m_ws);
+    if (status == slicekernel::kNoGround)
+        return kCalcNoTerrain;
+    if (status == slicekernel::kNoCrossing)
+        return kCalcNoCrossing;
+    if (status != slicekernel::kSlicesOk)
+        return kCalcTooNarrow;
+    m_ctx = MakeContext(work, m_section, m_slip, m_ws);
+    m_slices.resize(m_ws.slices.size());
+    for (size_t i = 0; i < m_slices.size(); ++i)
+        m_slices[i].m_d = m_ws.slices[i];
+    for (int i : c.GetActiveKaju()) {
+        const auto* load = static_cast<const CSpOverLoad*>(cl.GetShape(kOverLoad, i));
+        for (size_t k = 0; load && k < load->Kaju().size(); ++k) {
+            const sKaju& q = load->Kaju()[k];
+            if (q.kind == 2 && q.x1 >= m_ws.xEntry && q.x1 <= m_ws.xExit)
+                m_arbitP += q.q1;
+        }
+    }
+    return kCalcOk;
+}
+
+int CSliceList::CheckFsCalculatable(const CConditionList& cl, const CCase& c) { return SetSliceArray(cl, c); }
+
+double CSliceList::Sum(double SliceForce::*field, bool seismic) const
+{
+    double t = 0;
+    for (const CSlice& s : m_slices)
+        t += s.Force(seismic).*field;
+    return t;
+}
+
+double CSliceList::GetTotalL() const
+{
+    double t = 0;
+    for (const CSlice& s : m_slices)
+        t += s.m_d.l;
+    return t;
+}
+
+double CSliceList::GetTotalA() const
+{
+    double t = 0;
+    for (const CSlice& s : m_slices)
+        t += s.GetArea();
+    return t;
+}
+
+double CSliceList::GetTotalW() const
+{
+    double t = 0;
+    for (const CSlice& s : m_slices)
+        t += s.m_d.W + s.m_d.Q;
+    return t;
+}
+
+double CSliceList::GetTotalWidth() const
+{
+    double t = 0;
+    for (const CSlice& s : m_slices)
+        t += s.m_d.b;
+    return t;
+}
+
+double CSliceList::GetH(int hmax) const
+{
+    if (m_slices.empty())
+        return kNoFs;
+    double mx = 0, area = 0, width = 0;
+    for (const CSlice& s : m_slices) {
+        mx = std::max({mx, s.GetDepthLeft(), s.GetDepthRight()});
+        area += s.GetArea();
+        width += s.m_d.b;
+    }
+    return hmax ? mx : (width > 0 ? area / width : 0.0);
+}
+
+void CSliceList::GetRect(double& l, double& t, double& r, double& b) const
+{
+    l = t = r = b = kNoFs;
+    if (m_slices.empty())
+        return;
+    l = m_slices.front().m_d.xl;
+    r = m_slices.back().m_d.xr;
+    t = -1e300;
+    b = 1e300;
+    for (const CSlice& s : m_slices) {
+        t = std::max({t, s.m_d.groundL, s.m_d.groundR});
+        b = std::min({b, s.m_d.baseL, s.m_d.baseR});
+    }
+}
+
+void CSliceList::GetCrackCoordinates(double x[2], double y[2]) const
+{
+    for (int i = 0; i < 2; ++i) {
+        x[i] = y[i] = kNoFs;
+        if (m_ctx.crackDepth[i] > 0 && !m_section.bounds.empty()) {
+            x[i] = m_ctx.crackX[i];
+            y[i] = m_section.bounds[0].At(x[i]);
+        }
+    }
+}
+
+} // namespace arn

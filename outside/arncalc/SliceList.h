@@ -1,0 +1,96 @@
+#pragma once
+// The slices of a case's slip line, built from the section data, with their
+// forces and totals after a calculation. The statics are the program-wide
+// slice-width settings the site file keeps.
+#include "outside/arncalc/Slice.h"
+
+#include <vector>
+
+namespace arn {
+
+class CCase;
+class CConditionList;
+
+// Why a case cannot be computed (CheckFsCalculatable).
+enum CalcCheck {
+    kCalcOk = 0,
+    kCalcSkip = 1, // the input-screen case
+    kCalcNoTerrain = 2,
+    kCalcNoSlip = 3,
+    kCalcNoStrata = 4,
+    kCalcNoCrossing = 5, // the slip line does not cut the ground
+    kCalcTooNarrow = 6,
+    kCalcNeedsArc = 7, // the formula takes a single arc only
+    kCalcNoPonding = 8, // the ponded formulas need a ponding elevation
+    kCalcBadFormula = 9,
+};
+
+// The section of a case as the slice kernel computes it (strata, water,
+// loads, unit weights); the slip line apart. Returns a CalcCheck code.
+int BuildSection(const CConditionList& cl, const CCase& c, slicekernel::Section& s);
+// The case's slip line; false when it has none.
+bool BuildSlip(const CConditionList& cl, const CCase& c, slicekernel::Slip& slip);
+// The formula's context for the case and slip (seismic state off).
+CalcContext MakeContext(
+    const CCase& c, const slicekernel::Section& s, const slicekernel::Slip& slip, const slicekernel::Workspace& ws);
+// The slice width limits in force.
+double MaxSliceWidth();
+
+class CSliceList
+{
+public:
+    CSliceList() = default;
+    // The formula context points into the list's own section.
+    CSliceList(const CSliceList&) = delete;
+    CSliceList& operator=(const CSliceList&) = delete;
+
+    static double m_regDist; // maximum slice width, m
+    static int m_bEnRegDist; // the maximum slice width is in force
+    static double m_regMinimumDist; // edges closer than this are merged
+
+    // Ponding water elevations of the case (first one is the reference).
+    void SetTansui(const std::vector<double>* levels);
+    // Builds the slices of the case; returns a CalcCheck code.
+    int SetSliceArray(
+        const CConditionList& cl, const CCase& c, const void* = nullptr, const void* = nullptr, const void* = nullptr);
+    int CheckFsCalculatable(const CConditionList& cl, const CCase& c);
+
+    int GetSize() const { return int(m_slices.size()); }
+    CSlice* GetSlicePtr(int i) { return (i >= 0 && i < GetSize()) ? &m_slices[size_t(i)] : nullptr; }
+    const CSlice* GetSlicePtr(int i) const { return (i >= 0 && i < GetSize()) ? &m_slices[size_t(i)] : nullptr; }
+
+    double GetTotalL() const;
+    double GetTotalA() const;
+    double GetTotalW() const;
+    double GetTotalWidth() const;
+    double GetTotalN() const { return Sum(&SliceForce::N, false); }
+    double GetTotalU() const { return Sum(&SliceForce::U, false); }
+    double GetTotalS() const { return Sum(&SliceForce::S, false); }
+    double GetTotalT() const { return Sum(&SliceForce::T, false); }
+    double GetTotalSe() const { return Sum(&SliceForce::S, true); }
+    double GetTotalTTe() const { return Sum(&SliceForce::T, true) + Sum(&SliceForce::Te, true); }
+    double GetTotalNNe() const { return Sum(&SliceForce::N, true) - Sum(&SliceForce::Ne, true); }
+    double GetTotalP() const { return m_arbitP; }
+    // Mean or greatest height of the sliding mass (the C = h rule of the back-calculation).
+    double GetH(int hmax) const;
+    // The mass's bounding rectangle: left, top, right, bottom.
+    void GetRect(double& l, double& t, double& r, double& b) const;
+    // Crack positions of the case: x and top y of each, -9e32 when none.
+    void GetCrackCoordinates(double x[2], double y[2]) const;
+
+    // Kernel data, shared with the driver.
+    slicekernel::Section m_section;
+    slicekernel::Slip m_slip;
+    slicekernel::Workspace m_ws;
+    CalcContext m_ctx;
+    double m_f0 = 1.0; // Janbu correction factor of the last calculation
+    double m_arbitP = 0; // arbitrary deterrent forces of the case
+    std::vector<CSlice> m_slices;
+
+private:
+    double Sum(double SliceForce::*field, bool seismic) const;
+    std::vector<double> m_tansui;
+    bool m_hasTansui = false;
+};
+
+} // namespace arn

@@ -1,0 +1,261 @@
+#include "outside/slicekernel/Slices.h"
+
+#include <algorithm>
+
+namespace slicekernel {
+
+namespace {
+
+// Crossings of the lower half of the circle with the polyline, as x values.
+void CircleCrossings(const Slip& s, const Profile& p, double lo, double hi, std::vector<double>& out)
+{
+    for (size_t i = 0; i + 1 < p.x.size(); ++i) {
+        const double x0 = p.x[i], y0 = p.y[i];
+        const double dx = p.x[i + 1] - x0, dy = p.y[i + 1] - y0;
+        const double fx = x0 - s.xc, fy = y0 - s.yc;
+        const double a = dx * dx + dy * dy;
+        const double b = 2 * (fx * dx + fy * dy);
+        const double c = fx * fx + fy * fy - s.r * s.r;
+        const double disc = b * b - 4 * a * c;
+        if (a == 0 || disc < 0)
+            continue;
+        const double sq = std::sqrt(disc);
+        for (double t : {(-b - sq) / (2 * a), (-b + sq) / (2 * a)}) {
+            if (t < 0 || t > 1)
+                continue;
+            const double x = x0 + t * dx, y = y0 + t * dy;
+            if (y <= s.yc && x >= lo && x <= hi)
+                out.push_back(x);
+        }
+    }
+}
+
+// Crossings of two polylines, as x values.
+void LineCrossings(const Profile& p, const Profile& q, std::vector<double>& out)
+{
+    size_t j = 0;
+    for (size_t i = 0; i + 1 < p.x.size(); ++i) {
+        while (j + 1 < q.x.size() && q.x[j + 1] < p.x[i])
+            ++j;
+        for (size_t k = j; k + 1 < q.x.size() && q.x[k] <= p.x[i + 1]; ++k) {
+            const double a = std::max(p.x[i], q.x[k]), b = std::min(p.x[i + 1], q.x[k + 1]);
+            if (a > b)
+                continue;
+            const double da = p.At(a) - q.At(a), db = p.At(b) - q.At(b);
+            if (da == 0)
+                out.push_back(a);
+            if (db == 0)
+                out.push_back(b);
+            if ((da < 0 && db > 0) || (da > 0 && db < 0))
+                out.push_back(a + (b - a) * da / (da - db));
+        }
+    }
+}
+
+void NodesInside(const Profile& p, double lo, double hi, std::vector<double>& out)
+{
+    for (double x : p.x)
+        if (x > lo && x < hi)
+            out.push_back(x);
+}
+
+double SlipY(const Slip& s, double x) { return s.circle ? CircleY(s, x) : s.line.At(x); }
+
+} // namespace
+
+int MakeSlices(const Section& s, const Slip& slip, double maxWidth, double minWidth, Workspace& ws)
+{
+    ws.slices.clear();
+    ws.edges.clear();
+    if (s.bounds.empty() || s.bounds[0].Empty())
+        return kNoGround;
+    const Profile& ground = s.bounds[0];
+
+    // Where the slip line cuts the ground: the mass lies between the first
+    // and the last crossing.
+    std::vector<double>& e = ws.edges;
+    if (slip.circle) {
+        if (!(slip.r > 0))
+            return kNoCrossing;
+        CircleCrossings(slip, ground, slip.xc - slip.r, slip.xc + slip.r, e);
+    } else {
+        if (slip.line.Empty())
+            return kNoCrossing;
+        LineCrossings(ground, slip.line, e);
+    }
+    if (e.size() < 2)
+        return kNoCrossing;
+    const auto [mn, mx] = std::minmax_element(e.begin(), e.end());
+    const double x0 = *mn, x1 = *mx;
+    if (x1 - x0 < std::max(minWidth, 1e-9))
+        return kTooNarrow;
+    const double xm = (x0 + x1) / 2;
+    if (SlipY(slip, xm) >= ground.At(xm)) {
+        // The line runs above the ground between its outer crossings: look
+        // for any stretch below the ground before giving up.
+        bool below = false;
+        for (int i = 1; i < 16 && !below; ++i) {
+            const double x = x0 + (x1 - x0) * i / 16;
+            below = SlipY(slip, x) < ground.At(x);
+        }
+        if (!below)
+            return kNoCrossing;
+    }
+    if (!(maxWidth > 0))
+        maxWidth = (x1 - x0) / 50;
+    ws.xEntry = x0;
+    ws.xExit = x1;
+    ws.direction = ground.At(x1) >= ground.At(x0) ? 1 : -1;
+
+    // Edges: the nodes and crossings of every boundary inside the mass.
+    e.clear();
+    e.push_back(x0);
+    e.push_back(x1);
+    for (const Profile& p : s.bounds) {
+        NodesInside(p, x0, x1, e);
+        if (&p != &ground) {
+            if (slip.circle)
+                CircleCrossings(slip, p, x0, x1, e);
+            else
+                LineCrossings(p, slip.line, e);
+        }
+    }
+    if (!s.water.Empty()) {
+        NodesInside(s.water, x0, x1, e);
+        if (slip.circle)
+            CircleCrossings(slip, s.water, x0, x1, e);
+        else
+            LineCrossings(s.water, slip.line, e);
+    }
+    if (!slip.circle)
+        NodesInside(slip.line, x0, x1, e);
+    for (const Load& q : s.loads) {
+        for (double x : {q.x1, q.x2})
+            if (x > x0 && x < x1)
+                e.push_back(x);
+    }
+    std::sort(e.begin(), e.end());
+    // Merge edges closer than the minimum width, keep the outer ones.
+    size_t n = 1;
+    for (size_t i = 1; i < e.size(); ++i) {
+        if (e[i] - e[n - 1] < minWidth || e[i] <= e[n - 1]) {
+            if (i + 1 == e.size())
+                e[n - 1] = e[i]; // the exit wins over an inner edge
+            continue;
+        }
+        e[n++] = e[i];
+    }
+    e.resize(n);
+    if (e.size() < 2)
+        return kTooNarrow;
+
+    // Wide gaps divided evenly.
+    const size_t gaps = e.size() - 1;
+    size_t total = 0;
+    for (size_t i = 0; i < gaps; ++i)
+        total += size_t(std::max(1.0, std::ceil((e[i + 1] - e[i]) / maxWidth - 1e-9)));
+    ws.slices.resize(total);
+    size_t k = 0;
+    for (size_t i = 0; i < gaps; ++i) {
+        const double a = e[i], b = e[i + 1];
+        const int parts = int(std::max(1.0, std::ceil((b - a) / maxWidth - 1e-9)));
+        for (int j = 0; j < parts; ++j) {
+            SliceData& d = ws.slices[k++];
+            d.xl = a + (b - a) * j / parts;
+            d.xr = (j + 1 == parts) ? b : a + (b - a) * (j + 1) / parts;
+        }
+    }
+
+    const bool submerge = std::isfinite(s.reference) && s.reference > -1e32 && !s.reservoirAsLoad;
+    const bool reservoir = std::isfinite(s.reference) && s.reference > -1e32 && s.reservoirAsLoad;
+    const size_t layers = s.bounds.size();
+    for (SliceData& d : ws.slices) {
+        d.b = d.xr - d.xl;
+        const double xmid = (d.xl + d.xr) / 2;
+        d.baseL = SlipY(slip, d.xl);
+        d.baseR = SlipY(slip, d.xr);
+        d.groundL = ground.At(d.xl);
+        d.groundR = ground.At(d.xr);
+        const double dy = d.baseR - d.baseL;
+        d.alpha = std::atan2(ws.direction * dy, d.b);
+        d.sinA = std::sin(d.alpha);
+        d.cosA = std::cos(d.alpha);
+        d.l = std::hypot(d.b, dy);
+        const double baseMid = (d.baseL + d.baseR) / 2;
+        const double groundMid = (d.groundL + d.groundR) / 2;
+        const double wL = s.water.Empty() ? -1e300 : s.water.At(d.xl);
+        const double wR = s.water.Empty() ? -1e300 : s.water.At(d.xr);
+
+        double W = 0, Wfull = 0, area = 0, ysum = 0;
+        d.layer = -1;
+        for (size_t k2 = 0; k2 < layers; ++k2) {
+            const double topL = s.bounds[k2].At(d.xl), topR = s.bounds[k2].At(d.xr);
+            const double botL = k2 + 1 < layers ? s.bounds[k2 + 1].At(d.xl) : -1e300;
+            const double botR = k2 + 1 < layers ? s.bounds[k2 + 1].At(d.xr) : -1e300;
+            const double hiL = std::min(topL, d.groundL), hiR = std::min(topR, d.groundR);
+            const double loL = std::max(botL, d.baseL), loR = std::max(botR, d.baseR);
+            const double midTop = (topL + topR) / 2, midBot = (botL + botR) / 2;
+            if (d.layer < 0 && baseMid <= midTop + 1e-12 && baseMid > midBot)
+                d.layer = int(k2);
+            const double tL = std::max(0.0, hiL - loL), tR = std::max(0.0, hiR - loR);
+            if (tL == 0 && tR == 0)
+                continue;
+            const Layer& g = s.layers[k2];
+            const double t = d.b * (tL + tR) / 2;
+            const double satL = std::clamp(std::min(hiL, wL) - loL, 0.0, tL);
+            const double satR = std::clamp(std::min(hiR, wR) - loR, 0.0, tR);
+            const double sat = d.b * (satL + satR) / 2;
+            const double full = g.gammaT * (t - sat) + g.gammaSat * sat;
+            Wfull += full;
+            if (submerge) {
+                const double subL = std::clamp(std::min(hiL, s.reference) - loL, 0.0, satL);
+                const double subR = std::clamp(std::min(hiR, s.reference) - loR, 0.0, satR);
+                W += full - s.gammaW * d.b * (subL + subR) / 2;
+            } else {
+                W += full;
+            }
+            area += t;
+            ysum += t * ((hiL + loL) / 2 + (hiR + loR) / 2) / 2;
+        }
+        if (d.layer < 0)
+            d.layer = 0;
+        d.W = W;
+        d.Wfull = Wfull;
+        d.xg = xmid;
+        d.yg = area > 0 ? ysum / area : baseMid;
+        const Layer& base = s.layers[size_t(d.layer)];
+        d.c = base.c;
+        d.tanPhi = base.tanPhi;
+
+        const double wMid = s.water.Empty() ? -1e300 : s.water.At(xmid);
+        const double top = s.noUoverGround ? std::min(wMid, groundMid) : wMid;
+        d.hw = std::max(0.0, top - baseMid);
+        d.u = s.porePressure ? s.gammaW * d.hw : 0.0;
+        if (submerge && s.porePressure)
+            d.u = s.gammaW * std::max(0.0, top - std::max(s.reference, baseMid));
+
+        double Q = 0;
+        for (const Load& q : s.loads) {
+            if (q.x1 == q.x2) {
+                if (q.x1 >= d.xl && q.x1 < d.xr)
+                    Q += q.q1;
+                continue;
+            }
+            const double a = std::max(d.xl, std::min(q.x1, q.x2)), b = std::min(d.xr, std::max(q.x1, q.x2));
+            if (b <= a)
+                continue;
+            auto qAt = [&](double x) { return q.q1 + (q.q2 - q.q1) * (x - q.x1) / (q.x2 - q.x1); };
+            Q += (qAt(a) + qAt(b)) / 2 * (b - a);
+        }
+        if (reservoir && s.reference > groundMid)
+            Q += s.gammaW * (s.reference - groundMid) * d.b;
+        d.Q = Q;
+    }
+    // Where the slip line runs above the ground between its outer crossings
+    // there is no soil to slide: those slices drop out.
+    std::erase_if(
+        ws.slices, [](const SliceData& d) { return (d.groundL - d.baseL) <= 1e-12 && (d.groundR - d.baseR) <= 1e-12; });
+    return ws.slices.empty() ? kNoCrossing : kSlicesOk;
+}
+
+} // namespace slicekernel

@@ -1,0 +1,211 @@
+// Cases computed through the driver: geometry, formulas, results in the case,
+// back-calculations and the refusals.
+#include "SlopeFixture.h"
+
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arninput/Helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace arn;
+
+namespace {
+
+double TanDeg(double d) { return std::tan(d * std::numbers::pi / 180); }
+
+double Fs(CConditionList& cl, CCase& c, int formula, bool seismic = false)
+{
+    c.m_nCalcType = formula;
+    CCalcDriver drv;
+    drv.SetDataPtr(&c, &cl);
+    drv.CreateCalc(c);
+    double fs, fsq;
+    drv.KeisanFs(fs, fsq);
+    return seismic ? fsq : fs;
+}
+
+// A homogeneous embankment cut by one circle.
+void CircleCase(CConditionList& cl, CCase& c, double coh, double phi)
+{
+    slopefixture::Homogeneous(cl, c, {{0, 0}, {10, 0}, {20, 10}, {40, 10}}, coh, phi);
+    slopefixture::SetCircle(cl, c, 15, 18, 16);
+}
+
+} // namespace
+
+TEST(Driver, ABlockOnAPlaneGivesTheClosedForm)
+{
+    // Mass between y = 0.25 x − 1.5 and the ground from x = 11.333 to 33.2:
+    // area 87.0667, W = 18 A, L = 21.8667 / cos α, tan α = 0.25;
+    // Fs = (c L + W cosα tanφ) / (W sinα).
+    const struct
+    {
+        double c, phi, fs;
+    } cases[] = {{5, 25, 2.161725442897}, {0, 30, 2.309401076759} /* = tan30° / tan α: the infinite slope */};
+    for (const auto& k : cases) {
+        CConditionList cl;
+        CCase c;
+        slopefixture::Homogeneous(cl, c, {{0, 0}, {10, 0}, {20, 10}, {30, 10}, {40, 0}}, k.c, k.phi);
+        slopefixture::SetLine(cl, c, {{8, 0.5}, {40, 8.5}});
+        EXPECT_NEAR(Fs(cl, c, CCase::kFellenius), k.fs, 1e-9);
+        EXPECT_NEAR(Fs(cl, c, CCase::kModifiedFellenius), k.fs, 1e-9); // no water: the same
+    }
+}
+
+TEST(Driver, BishopEqualsFelleniusWithoutFriction)
+{
+    CConditionList cl;
+    CCase c;
+    CircleCase(cl, c, 20, 0);
+    const double fellenius = Fs(cl, c, CCase::kFellenius);
+    ASSERT_GT(fellenius, 0);
+    EXPECT_NEAR(Fs(cl, c, CCase::kBishop), fellenius, 1e-9);
+    // With friction Bishop lies above Fellenius on this circle.
+    cl.GetStratumProp(0)->m_phi = 20;
+    EXPECT_GT(Fs(cl, c, CCase::kBishop), Fs(cl, c, CCase::kFellenius));
+}
+
+TEST(Driver, ResultsGoIntoTheCaseByItsSeismicMode)
+{
+    CConditionList cl;
+    CCase c;
+    CircleCase(cl, c, 10, 25);
+    c.m_Kh = 0.15;
+    for (int quake : {0, 1, 2}) {
+        c.SetQuake(quake);
+        CCalcDriver drv;
+        drv.SetDataPtr(&c, &cl);
+        drv.CreateCalc(c);
+        double fs, fsq, pr, prq;
+        ASSERT_EQ(drv.KeisanFsPr(fs, fsq, pr, prq, 1.5, 1.2), kCalcOk);
+        EXPECT_EQ(isvalids(fs), quake != 2);
+        EXPECT_EQ(isvalids(fsq), quake != 0);
+        EXPECT_EQ(c.m_Fs[0], fs);
+        EXPECT_EQ(c.m_Pr[1], prq);
+        if (quake == 1) {
+            EXPECT_LT(fsq, fs);
+            // Pr = PFs ΣT − ΣS on the slices' own sums.
+            CSliceList list;
+            drv.KeisanFsPr(fs, fsq, pr, prq, 1.5, 1.2, &list);
+            EXPECT_NEAR(pr, 1.5 * list.GetTotalT() - list.GetTotalS(), 1e-9);
+            EXPECT_NEAR(prq, 1.2 * list.GetTotalTTe() - list.GetTotalSe(), 1e-9);
+            EXPECT_NEAR(fs, list.GetTotalS() / list.GetTotalT(), 1e-12);
+        }
+    }
+}
+
+TEST(Driver, RefusalsLeaveTheSafetyFactorBlank)
+{
+    CConditionList noStrata(false);
+    CCase c;
+    noStrata.CreateShape(kTerrain, CString(u"地形"))->Add(0, 0);
+    noStrata.GetShape(kTerrain, 0)->Add(10, 5);
+    c.SetActive(kTerrain, 0);
+    slopefixture::SetCircle(noStrata, c, 5, 10, 8);
+    c.m_Fs = {1.5, 1.1};
+    CCalcDriver drv;
+    drv.SetDataPtr(&c, &noStrata);
+    drv.CreateCalc(c);
+    double fs, fsq;
+    EXPECT_EQ(drv.KeisanFs(fs, fsq), kCalcNoStrata);
+    EXPECT_EQ(fs, kNoFs);
+    EXPECT_EQ(c.m_Fs[0], kNoFs);
+
+    CConditionList cl;
+    CCase miss;
+    CircleCase(cl, miss, 10, 25);
+    slopefixture::SetCircle(cl, miss, 15, 100, 5); // far above the ground
+    CCalcDriver d2;
+    d2.SetDataPtr(&miss, &cl);
+    d2.CreateCalc(miss);
+    EXPECT_EQ(d2.KeisanFs(fs, fsq), kCalcNoCrossing);
+    EXPECT_EQ(fs, kNoFs);
+
+    CSliceList list;
+    miss.m_bInputScreen = 1;
+    EXPECT_EQ(list.CheckFsCalculatable(cl, miss), kCalcSkip);
+    CCase line;
+    slopefixture::SetLine(cl, line, {{0, 1}, {40, 11}});
+    line.SetActive(kTerrain, 0);
+    line.m_nCalcType = CCase::kBishop;
+    EXPECT_EQ(list.CheckFsCalculatable(cl, line), kCalcNeedsArc);
+}
+
+TEST(Driver, BackCalculationsInvertTheSafetyFactor)
+{
+    for (int formula :
+        {CCase::kFellenius, CCase::kModifiedFellenius, CCase::kModifiedFelleniusRoad, CCase::kBishop, CCase::kJanbu}) {
+        CConditionList cl;
+        CCase c;
+        slopefixture::Embankment(cl, c);
+        slopefixture::SetCircle(cl, c, 18, 22, 23);
+        c.m_nCalcType = formula;
+        c.SetQuake(0);
+        CCalcDriver drv;
+        drv.SetDataPtr(&c, &cl);
+        drv.CreateCalc(c);
+        const double coh = drv.KeisanCFromTF(TanDeg(15), 1.2, false);
+        ASSERT_TRUE(isvalids(coh)) << formula;
+        SCF set;
+        set.m_c = coh;
+        set.m_phi = 15;
+        c.SetCFID(cl.Add(set));
+        EXPECT_NEAR(Fs(cl, c, formula), 1.2, 1e-6) << formula;
+
+        c.SetCFID(-1);
+        const double tanPhi = drv.KeisanTFFromC(8.0, 1.1, false);
+        ASSERT_TRUE(isvalids(tanPhi)) << formula;
+        set.m_c = 8;
+        set.m_phi = std::atan(tanPhi) * 180 / std::numbers::pi;
+        c.SetCFID(cl.Add(set));
+        EXPECT_NEAR(Fs(cl, c, formula), 1.1, 1e-6) << formula;
+
+        c.SetCFID(-1);
+        c.SetQuake(1);
+        const double ky = drv.KeisanKhReverse();
+        ASSERT_TRUE(isvalids(ky)) << formula;
+        c.m_Kh = ky;
+        EXPECT_NEAR(Fs(cl, c, formula, true), 1.0, 1e-6) << formula;
+    }
+}
+
+TEST(Driver, EffectiveResistanceVanishesAtBothEndsAtTheSolvedFs)
+{
+    CConditionList cl;
+    CCase c;
+    slopefixture::Embankment(cl, c);
+    slopefixture::SetCircle(cl, c, 18, 22, 23);
+    CCalcDriver drv;
+    drv.SetDataPtr(&c, &cl);
+    drv.CreateCalc(c);
+    CSliceList list;
+    double fs, fsq;
+    ASSERT_EQ(drv.KeisanFs(fs, fsq, &list), kCalcOk);
+    std::vector<CDPoint> ru;
+    drv.GetFullRu(list, 0, fs, ru);
+    ASSERT_EQ(int(ru.size()), list.GetSize() + 1);
+    // Accumulated from the crest (the right end here) towards the toe.
+    EXPECT_EQ(ru.back().y, 0.0);
+    EXPECT_NEAR(ru.front().y, 0.0, 1e-9 * list.GetTotalS());
+    EXPECT_GT(list.GetSize(), 30);
+    EXPECT_NEAR(list.GetTotalWidth(),
+        list.GetSlicePtr(list.GetSize() - 1)->GetRightX() - list.GetSlicePtr(0)->GetLeftX(), 1e-9);
+}
+
+TEST(Driver, WaterAndLoadsEnterTheWeightsAndPressures)
+{
+    CConditionList cl;
+    CCase c;
+    slopefixture::Embankment(cl, c);
+    slopefixture::SetCircle(cl, c, 25, 25, 28);
+    const double withAll = Fs(cl, c, CCase::kModifiedFellenius);
+    c.SetEnableU(false);
+    const double noU = Fs(cl, c, CCase::kModifiedFellenius);
+    EXPECT_GT(noU, withAll);
+    c.SetEnableU(true);
+    c.SetActiveKaju({});
+    EXPECT_NE(Fs(cl, c, CCase::kModifiedFellenius), withAll);
+}

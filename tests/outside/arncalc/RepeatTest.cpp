@@ -1,0 +1,140 @@
+// The repeated-arc search: same mesh for any thread count, records that read
+// back byte for byte, and agreement with the single-case calculation.
+#include "SlopeFixture.h"
+#include "common/ArchiveBytes.h"
+
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/RepeatList.h"
+
+#include <gtest/gtest.h>
+
+using namespace arn;
+using testsupport::LoadBytes;
+using testsupport::StoreBytes;
+
+namespace {
+
+CArcSetRadius Grid()
+{
+    CArcSetRadius set;
+    set.m_name = CString(u"中心範囲1");
+    set.m_x0 = 15;
+    set.m_x1 = 35;
+    set.m_nx = 12;
+    set.m_y0 = 15;
+    set.m_y1 = 35;
+    set.m_ny = 12;
+    set.m_r0 = 18;
+    set.m_r1 = 30;
+    set.m_nr = 3;
+    return set;
+}
+
+} // namespace
+
+TEST(RepeatedArcs, TheMeshIsTheSameForAnyThreadCountAndReadsBack)
+{
+    CConditionList cl;
+    CCase c;
+    slopefixture::Embankment(cl, c);
+    CArcSetRadius set = Grid();
+    set.SetDataPtr(&c, &cl);
+    ASSERT_EQ(set.CheckSet(), CArcSetRadius::kCheckOk);
+    auto one = set.Calculate(1);
+    auto four = set.Calculate(4);
+    ASSERT_TRUE(one && four);
+    const QByteArray a = StoreBytes([&](CArchive& ar) { one->Serialize(ar); });
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { four->Serialize(ar); }), a);
+
+    CRepMesh back;
+    EXPECT_TRUE(LoadBytes(a, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), a);
+    for (int len = 0; len < a.size(); len += 37)
+        EXPECT_THROW(LoadBytes(a.left(len), [&](CArchive& ar) { back.Serialize(ar); }), CArchiveException);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), a);
+}
+
+TEST(RepeatedArcs, TheMinimumAgreesWithTheCaseCalculation)
+{
+    CConditionList cl;
+    CCase c;
+    slopefixture::Embankment(cl, c);
+    CArcSetRadius set = Grid();
+    set.SetDataPtr(&c, &cl);
+    auto mesh = set.Calculate(2);
+    ASSERT_TRUE(mesh);
+    int computed = 0, missed = 0;
+    for (const CRepMeshPoint& p : mesh->m_points)
+        (p.status == 0 ? computed : missed)++;
+    EXPECT_GT(computed, 100);
+    for (int state : {0, 1}) {
+        const int i = mesh->GetMinIndex(state);
+        ASSERT_GE(i, 0);
+        const CRepMeshPoint& p = mesh->m_points[size_t(i)];
+        for (const CRepMeshPoint& q : mesh->m_points) {
+            if (q.status == 0) {
+                EXPECT_GE(q.fs[state], p.fs[state]);
+            }
+        }
+        slopefixture::SetCircle(cl, c, p.xc, p.yc, p.r);
+        CCalcDriver drv;
+        drv.SetDataPtr(&c, &cl);
+        drv.CreateCalc(c);
+        double fs, fsq, pr, prq;
+        ASSERT_EQ(drv.KeisanFsPr(fs, fsq, pr, prq, c.m_PFs[0], c.m_PFs[1]), kCalcOk);
+        EXPECT_EQ(state ? fsq : fs, p.fs[state]);
+        EXPECT_EQ(state ? prq : pr, p.pr[state]);
+    }
+}
+
+TEST(RepeatedArcs, ArcCaseKeepsItsMeshAndFiltersTheResultList)
+{
+    CConditionList cl;
+    CCase c;
+    slopefixture::Embankment(cl, c);
+    CArcSetRadius set = Grid();
+    set.m_nx = set.m_ny = 4;
+    set.SetDataPtr(&c, &cl);
+    CArcCase arc;
+    arc.SetResultMesh(set.Calculate(1));
+    ASSERT_TRUE(arc.IsArcCalcExist());
+    std::vector<int> all;
+    arc.SerialResult(all);
+    arc.GetKey().m_bFilter = 1;
+    arc.GetKey().m_fsMax = arc.GetResultMesh()->m_points[size_t(arc.GetMinFsMeshPoint())].fs[0] + 0.1;
+    std::vector<int> some;
+    arc.SerialResult(some);
+    EXPECT_LT(some.size(), all.size());
+    EXPECT_FALSE(some.empty());
+    arc.GetResultMesh()->SortSerial(some, CRepMesh::kByFs, 0, 0);
+    EXPECT_EQ(some.front(), arc.GetMinFsMeshPoint());
+
+    arc.GetChildReps().push_back(arc.GetKey());
+    const QByteArray bytes = StoreBytes([&](CArchive& ar) { arc.Serialize(ar); });
+    CArcCase back;
+    EXPECT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+
+    CRepeatList list;
+    EXPECT_EQ(list.GetActiveArcset(), nullptr);
+    *list.Sets().AddNew() = Grid();
+    list.SetActiveIndex(0);
+    const QByteArray lb = StoreBytes([&](CArchive& ar) { list.Serialize(ar); });
+    CRepeatList lback;
+    EXPECT_TRUE(LoadBytes(lb, [&](CArchive& ar) { lback.Serialize(ar); }));
+    ASSERT_NE(lback.GetActiveArcset(), nullptr);
+    EXPECT_EQ(lback.GetActiveArcset()->m_nr, 3);
+}
+
+TEST(RepeatedArcs, ASettingWithoutRangeIsRefused)
+{
+    CConditionList cl;
+    CCase c;
+    slopefixture::Embankment(cl, c);
+    CArcSetRadius set = Grid();
+    set.m_r0 = 0;
+    set.SetDataPtr(&c, &cl);
+    EXPECT_EQ(set.CheckSet(), CArcSetRadius::kRangeInsufficient);
+    EXPECT_EQ(set.Calculate(1), nullptr);
+}
