@@ -384,3 +384,198 @@ tagZONINGINFO CDataZoning::GetZoningInfo(int kind) const
         return tagZONINGINFO();
     return m_Info[kind];
 }
+
+namespace {
+
+template <class T, int N> const T* ZoningClass(const T (&table)[N], int index)
+{
+    if (index == -1 || index == INT_MIN)
+        index = 0;
+    return index >= 0 && index < N ? &table[index] : nullptr;
+}
+
+template <class F> auto ForZoningClass(const CDataZoning& z, int index, int kind, F&& f) -> decltype(f(z.m_Topo[0]))
+{
+    switch (kind) {
+    case 0:
+        if (auto* c = ZoningClass(z.m_Topo, index))
+            return f(*c);
+        break;
+    case 1:
+        if (auto* c = ZoningClass(z.m_Exam, index))
+            return f(*c);
+        break;
+    case 2:
+        if (auto* c = ZoningClass(z.m_Possible, index))
+            return f(*c);
+        break;
+    case 3:
+        if (auto* c = ZoningClass(z.m_Influence, index))
+            return f(*c);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
+
+COLORREF CDataZoning::GetZoningColor(int index, int kind) const
+{
+    return ForZoningClass(*this, index, kind, [](const auto& c) { return COLORREF(c.crColor); });
+}
+
+int CDataZoning::GetZoningUse(int index, int kind) const
+{
+    return ForZoningClass(*this, index, kind, [](const auto& c) { return c.nUse; });
+}
+
+namespace {
+
+template <class T, int N> T ClassCopy(const T (&table)[N], int index)
+{
+    const T* c = ZoningClass(table, index);
+    return c ? *c : T();
+}
+
+template <class T, int N> int UsedList(const T (&table)[N], bool descend, CUIntArray& list)
+{
+    list.RemoveAll();
+    for (int k = 0; k < N; ++k) {
+        const int i = descend ? N - 1 - k : k;
+        if (table[i].nUse)
+            list.Add(UINT(i));
+    }
+    return list.GetSize();
+}
+
+int Measure(const CString& text, bool width) { return width ? GetStrWidth(text) : text.GetLength(); }
+
+// The level and name columns together, or the one shown, and the title.
+int WholeLegend(int level, int name, const CString& title, bool width)
+{
+    const int columns = level > 0 && name > 0 ? level + name + 1 : std::max(level, name);
+    return std::max(columns, Measure(title, width) - 1);
+}
+
+} // namespace
+
+tagZONINGTOPO CDataZoning::GetZoningTopo(int index) const { return ClassCopy(m_Topo, index); }
+tagZONINGEXAM CDataZoning::GetZoningExam(int index) const { return ClassCopy(m_Exam, index); }
+tagZONINGPOSSIBLE CDataZoning::GetZoningPossible(int index) const { return ClassCopy(m_Possible, index); }
+tagZONINGINFLUENCE CDataZoning::GetZoningInfluence(int index) const { return ClassCopy(m_Influence, index); }
+
+int CDataZoning::GetZoningListTopo(CUIntArray& list) const { return UsedList(m_Topo, m_Info[0].nDescend, list); }
+int CDataZoning::GetZoningListExam(CUIntArray& list) const { return UsedList(m_Exam, m_Info[1].nDescend, list); }
+int CDataZoning::GetZoningListPossible(CUIntArray& list) const
+{
+    return UsedList(m_Possible, m_Info[2].nDescend, list);
+}
+int CDataZoning::GetZoningListInfluence(CUIntArray& list) const
+{
+    return UsedList(m_Influence, m_Info[3].nDescend, list);
+}
+
+int CDataZoning::GetMaxLengthTopo(bool width) const
+{
+    int widest = 0;
+    for (const tagZONINGTOPO& c : m_Topo)
+        if (c.nUse)
+            widest = std::max(widest, Measure(c.strName, width));
+    return std::max(widest, Measure(m_Info[0].strTitle, width) - 1);
+}
+
+int CDataZoning::GetMaxLengthExam(bool width) const
+{
+    int widest = 0;
+    for (const tagZONINGEXAM& c : m_Exam)
+        if (c.nUse)
+            widest = std::max(widest, Measure(c.strName, width));
+    return std::max(widest, Measure(m_Info[1].strTitle, width) - 1);
+}
+
+int CDataZoning::GetMaxLengthPossible(int part, bool width) const
+{
+    const tagZONINGINFO& h = m_Info[2];
+    int level = 0;
+    int name = 0;
+    for (const tagZONINGPOSSIBLE& c : m_Possible) {
+        if (!c.nUse)
+            continue;
+        if (h.nShowLevel)
+            level = width ? (h.nTogether ? 9 : 5) : (h.nTogether ? 5 : 3);
+        if (h.nShowName) {
+            name = std::max({name, Measure(c.strName1, width), Measure(c.strName2, width)});
+            if (h.nTogether)
+                name = std::max(name, width ? 5 : 3);
+        }
+    }
+    if (part == 1)
+        return level;
+    if (part == 2)
+        return name;
+    return WholeLegend(level, name, h.strTitle, width);
+}
+
+int CDataZoning::GetMaxLengthInfluence(int part, bool width) const
+{
+    const tagZONINGINFO& h = m_Info[3];
+    int level = 0;
+    int name = 0;
+    for (const tagZONINGINFLUENCE& c : m_Influence) {
+        if (!c.nUse)
+            continue;
+        if (h.nShowLevel)
+            level = std::max({level, Measure(c.strLevel1, width), Measure(c.strLevel2, width)});
+        if (h.nShowName)
+            name = std::max(name, Measure(c.strName2, width));
+    }
+    if (part == 1)
+        return level;
+    if (part == 2)
+        return name;
+    return WholeLegend(level, name, h.strTitle, width);
+}
+
+int CDataZoning::ChangePossibleToExam(int possible)
+{
+    if (possible == 0 || possible == 1)
+        return 0;
+    if (possible >= 2 && possible <= 4)
+        return 1;
+    return -1;
+}
+
+int CDataZoning::ChangePLToInfluence(double pl, int quake) const
+{
+    if (quake < 0 || quake > 3)
+        return 0;
+    for (int i = 0; i < INFLUENCE_COUNT; ++i) {
+        const tagZONINGINFLUENCE& c = m_Influence[i];
+        const double bound = quake == 0 ? c.dPL1 : c.dPL2;
+        const int sign = quake == 0 ? c.nSign1 : c.nSign2;
+        if (sign == 1 ? IsLess(pl, bound, 1e-13) : IsLessEqual(pl, bound, 1e-13))
+            return i;
+    }
+    return 0;
+}
+
+CString CDataZoning::JudgePLStr(double pl, int quake) const { return m_Influence[JudgePL(pl, quake)].strName1; }
+
+bool CDataZoning::IsDataExist() const
+{
+    for (const tagZONINGTOPO& c : m_Topo)
+        if (!c.strName.IsEmpty())
+            return true;
+    for (const tagZONINGEXAM& c : m_Exam)
+        if (!c.strName.IsEmpty())
+            return true;
+    for (const tagZONINGPOSSIBLE& c : m_Possible)
+        if (!c.strLevel1.IsEmpty() && !c.strLevel2.IsEmpty())
+            return true;
+    for (const tagZONINGINFLUENCE& c : m_Influence)
+        if (!c.strLevel1.IsEmpty() && !c.strLevel2.IsEmpty())
+            return true;
+    return false;
+}

@@ -3,8 +3,11 @@
 // classification and liquefaction zoning grades 1 to 3) with one header per
 // map and a fifth header without classes, their built-in tables and the
 // legend files .lg0 to .lg3.
+#include "framework/Array.h"
 #include "framework/String.h"
 #include "framework/Types.h"
+
+class CArchive;
 
 struct tagZONINGINFO
 {
@@ -111,6 +114,43 @@ public:
     bool IsSamePossible(const CDataZoning* other) const;
     bool IsSameInfluence(const CDataZoning* other) const;
     tagZONINGINFO GetZoningInfo(int kind) const; // kind 0 to 4
+    // Colour and use flag of a class of kind 0 to 3; an index of -1 or the
+    // int blank is class 0; another kind, or an index beyond the kind's
+    // classes, gives 0.
+    COLORREF GetZoningColor(int index, int kind) const;
+    int GetZoningUse(int index, int kind) const;
+    // Copies of a class; -1 and the int blank are class 0, an index beyond
+    // the kind's classes gives an empty record.
+    tagZONINGTOPO GetZoningTopo(int index) const;
+    tagZONINGEXAM GetZoningExam(int index) const;
+    tagZONINGPOSSIBLE GetZoningPossible(int index) const;
+    tagZONINGINFLUENCE GetZoningInfluence(int index) const;
+
+    // Project-file record. Load reads older versions as they were written
+    // and takes the legends only when the whole record was read; a count
+    // outside the fixed capacity is a damaged record.
+    void Store(CArchive& ar, int version) const;
+    void Load(CArchive& ar, int version);
+
+    // Classes in use in the legend's order; their number.
+    int GetZoningListTopo(CUIntArray& list) const;
+    int GetZoningListExam(CUIntArray& list) const;
+    int GetZoningListPossible(CUIntArray& list) const;
+    int GetZoningListInfluence(CUIntArray& list) const;
+    // Widest legend texts, in characters or (width) in half-width units.
+    // part 1 the level column, 2 the name column, any other the whole legend.
+    int GetMaxLengthTopo(bool width) const;
+    int GetMaxLengthExam(bool width) const;
+    int GetMaxLengthPossible(int part, bool width) const;
+    int GetMaxLengthInfluence(int part, bool width) const;
+
+    // Grade-1 class of a grade-2 class; -1 for none.
+    static int ChangePossibleToExam(int possible);
+    // Grade-3 class of a PL value under an earthquake (0 level 1, 1 to 3 level 2).
+    int ChangePLToInfluence(double pl, int quake) const;
+    int JudgePL(double pl, int quake) const { return ChangePLToInfluence(pl, quake); }
+    CString JudgePLStr(double pl, int quake) const;
+    bool IsDataExist() const;
 
     // Legend files of kinds 0 to 3. An empty path asks for the file; with
     // remember, the file becomes the settings' legend file of the kind.

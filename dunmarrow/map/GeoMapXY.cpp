@@ -27,3 +27,41 @@ double CGeoMapBL::Pack(int degrees, int minutes, double seconds)
     const double s = seconds == BLANK_DOUBLE ? 0.0 : seconds;
     return degrees * 10000.0 + m * 100.0 + s;
 }
+
+void CGeoMapBL::Unpack(double v, int& degrees, int& minutes, double& seconds)
+{
+    if (v == BLANK_DOUBLE) {
+        degrees = INT_MIN;
+        minutes = INT_MIN;
+        seconds = BLANK_DOUBLE;
+        return;
+    }
+    degrees = RoundToInt(v / 10000.0, 1e-13);
+    minutes = RoundToInt((v - degrees * 10000.0) / 100.0, 1e-13);
+    seconds = RoundToPitch(v - degrees * 10000.0 - minutes * 100.0, 0.00001);
+}
+
+double CGeoMapBL::PackDD(double x)
+{
+    int d = RoundToInt(x, 1e-13);
+    int m = RoundToInt((x - d) * 60.0, 1e-13);
+    double s = RoundToPitch((x - d - m / 60.0) * 3600.0, 0.00001);
+    if (std::fabs(s - 60.0) < 1e-13) {
+        s = 0.0;
+        ++m;
+    }
+    if (m == 60) {
+        m = 0;
+        ++d;
+    }
+    return Pack(d, m, s);
+}
+
+double CGeoMapBL::ToDD(double v)
+{
+    int d = 0;
+    int m = 0;
+    double s = 0.0;
+    Unpack(v, d, m, s);
+    return d + m / 60.0 + s / 3600.0;
+}

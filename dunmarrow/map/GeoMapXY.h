@@ -57,6 +57,15 @@ public:
     // leave the angle blank; minutes of INT_MIN and blank seconds count as 0.
     void SetBreit(int degrees, int minutes, double seconds) { m_dBreit = Pack(degrees, minutes, seconds); }
     void SetLange(int degrees, int minutes, double seconds) { m_dLange = Pack(degrees, minutes, seconds); }
+    // Unpacks; a blank angle gives INT_MIN, INT_MIN and the blank seconds.
+    void GetBreit(int& degrees, int& minutes, double& seconds) const { Unpack(m_dBreit, degrees, minutes, seconds); }
+    void GetLange(int& degrees, int& minutes, double& seconds) const { Unpack(m_dLange, degrees, minutes, seconds); }
+    // Decimal degrees, held to 0.00001 of a second; seconds that round to 60
+    // carry into the minutes and 60 minutes into the degrees.
+    void SetBreitDD(double degrees) { m_dBreit = PackDD(degrees); }
+    void SetLangeDD(double degrees) { m_dLange = PackDD(degrees); }
+    double GetBreitDD() const { return ToDD(m_dBreit); }
+    double GetLangeDD() const { return ToDD(m_dLange); }
     // Latitude then longitude, no version guard.
     void Store(CArchive& ar) const;
     void Load(CArchive& ar);
@@ -66,4 +75,7 @@ public:
 
 private:
     static double Pack(int degrees, int minutes, double seconds);
+    static void Unpack(double v, int& degrees, int& minutes, double& seconds);
+    static double PackDD(double degrees);
+    static double ToDD(double v);
 };
