@@ -5,6 +5,8 @@
 #include "model/xml/XMLLiteParse.h"
 #include "model/xml/XmlFile.h"
 
+#include "framework/Archive.h"
+#include <algorithm>
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 
@@ -229,9 +231,105 @@ bool CDataLegend::SaveXmlPL(const CString& pathIn, bool remember)
     }
     xml.WriteEndElement();
     const bool written = WriteXmlFile(xml, path);
-    if (remember) {
+    // A file that was not written must not become the settings' legend file.
+    if (remember && written) {
         SystemConfig::SetLastPL(path);
         SystemConfig::UpdateConfig(2);
     }
     return written;
+}
+
+void CDataLegend::Store(CArchive& ar, int) const
+{
+    ar << m_Info.strComment << m_Info.strMapTitle << m_Info.strTitle;
+    ar << int32_t(m_Info.nPosition) << int32_t(m_Info.nAdjust) << int32_t(m_Info.nDescend) << int32_t(m_Info.nGrade3)
+       << int32_t(m_Info.nText);
+    ar << int32_t(m_nSingle0) << int32_t(m_nNorthPosition) << int32_t(m_nNorthAdjust) << int32_t(m_nScalePosition)
+       << int32_t(m_nScaleAdjust) << int32_t(m_nScaleShow);
+    ar << int32_t(COLOR_COUNT);
+    for (const tagCOLORPL& c : m_ColorPL)
+        ar << int32_t(c.nUse) << int32_t(c.nValue) << uint32_t(c.crColor) << int32_t(c.nSign) << c.strName;
+}
+
+void CDataLegend::Load(CArchive& ar, int version)
+{
+    CDataLegend read;
+    if (version >= 37) {
+        tagPLINFO& h = read.m_Info;
+        if (version > 41)
+            ar >> h.strComment >> h.strMapTitle;
+        ar >> h.strTitle;
+        int32_t position = 0, adjust = 0, descend = 0, grade3 = 0, text = h.nText;
+        ar >> position >> adjust >> descend >> grade3;
+        if (version >= 40)
+            ar >> text;
+        h.nPosition = position;
+        h.nAdjust = adjust;
+        h.nDescend = descend;
+        h.nGrade3 = grade3;
+        h.nText = text;
+        int32_t single[6] = {};
+        for (int32_t& v : single)
+            ar >> v;
+        read.m_nSingle0 = single[0];
+        if (version >= 39) {
+            read.m_nNorthPosition = single[1];
+            read.m_nNorthAdjust = single[2];
+            read.m_nScalePosition = single[3];
+            read.m_nScaleAdjust = single[4];
+            read.m_nScaleShow = single[5];
+        }
+        int32_t count = 0;
+        ar >> count;
+        if (count < 0 || count > COLOR_COUNT)
+            throw CArchiveException(CArchiveException::badIndex);
+        for (int i = 0; i < count; ++i) {
+            tagCOLORPL& c = read.m_ColorPL[i];
+            int32_t use = 0, value = 0, sign = 0;
+            uint32_t color = 0;
+            ar >> use >> value >> color >> sign >> c.strName;
+            c.nUse = use;
+            c.nValue = value;
+            c.crColor = color;
+            c.nSign = sign;
+        }
+    }
+    *this = read;
+}
+
+COLORREF CDataLegend::GetColorPL(double pl) const
+{
+    for (int i = 0; i < COLOR_COUNT - 1; ++i) {
+        const tagCOLORPL& c = m_ColorPL[i];
+        if (!c.nUse)
+            continue;
+        const bool match = c.nSign == 1 ? IsLess(pl, c.nValue, 1e-13) : IsLessEqual(pl, c.nValue, 1e-13);
+        if (match)
+            return c.crColor;
+    }
+    for (int i = COLOR_COUNT - 1; i >= 0; --i)
+        if (m_ColorPL[i].nUse)
+            return m_ColorPL[i].crColor;
+    return 0;
+}
+
+int CDataLegend::GetColorListPL(CUIntArray& list) const
+{
+    list.RemoveAll();
+    for (int k = 0; k < COLOR_COUNT; ++k) {
+        const int i = m_Info.nDescend ? COLOR_COUNT - 1 - k : k;
+        if (m_ColorPL[i].nUse)
+            list.Add(UINT(i));
+    }
+    return list.GetSize();
+}
+
+int CDataLegend::GetMaxLengthPL(bool width) const
+{
+    auto measure = [width](const CString& text) { return width ? GetStrWidth(text) : text.GetLength(); };
+    int widest = 0;
+    for (const tagCOLORPL& c : m_ColorPL)
+        if (c.nUse)
+            widest = std::max(widest, measure(c.strName));
+    return std::max(widest, measure(m_Info.strTitle) - 1);
 }

@@ -2,8 +2,11 @@
 // CDataLegend: the PL-value map legend (header and 21 colour classes) with the
 // six single settings kept beside it (coordinate zone, north arrow, scale
 // bar), and the PL legend file (.lpl).
+#include "framework/Array.h"
 #include "framework/String.h"
 #include "framework/Types.h"
+
+class CArchive;
 
 struct tagPLINFO
 {
@@ -45,6 +48,20 @@ public:
     bool IsSame(const CDataLegend* other) const;
     bool IsSamePL(const CDataLegend* other) const;
     tagCOLORPL GetPL(int index) const;
+
+    // Project-file record. Load reads older versions as they were written and
+    // takes the legend only when the whole record was read; a class count
+    // outside 0..21 is a damaged record.
+    void Store(CArchive& ar, int version) const;
+    void Load(CArchive& ar, int version);
+
+    // Colour of the class of a PL value: the first class in use among 0..19
+    // whose bound the value keeps to, else the last class in use, else black.
+    COLORREF GetColorPL(double pl) const;
+    // Indices of the classes in use in the legend's order; their number.
+    int GetColorListPL(CUIntArray& list) const;
+    // Widest legend text, in characters or (width) in half-width units.
+    int GetMaxLengthPL(bool width) const;
 
     // An empty path asks for the file. With remember, a read or written file
     // becomes the settings' current PL legend file (a failed read forgets it).

@@ -140,7 +140,8 @@ bool SaveLegend(
     }
     xml.WriteEndElement();
     const bool written = WriteXmlFile(xml, path);
-    if (remember) {
+    // A file that was not written must not become the settings' legend file.
+    if (remember && written) {
         SystemConfig::SetLastGrade(kind, path);
         SystemConfig::UpdateConfig(2);
     }
@@ -183,9 +184,13 @@ int LoadLegend(tagZONINGINFO& h, int kind, const CString& path, const RowReader&
 // The path to read, asking for it when none is given; empty when cancelled.
 CString LoadPath(int kind, const CString& path) { return path.IsEmpty() ? AskPath(kind, true) : path; }
 
-bool FinishLoad(int kind, const CString& path, bool remember, int rows)
+// A file without a single row of the kind (a legend of another kind, say)
+// would take every class out of use: it is refused like an unreadable one,
+// and the kind keeps its built-in default.
+bool FinishLoad(int kind, const CString& path, bool remember, int rows, const std::function<void()>& restoreDefault)
 {
-    if (rows < 0) {
+    if (rows <= 0) {
+        restoreDefault();
         if (remember)
             SystemConfig::ResetLastGrade(kind);
         return false;
@@ -247,7 +252,7 @@ bool CDataZoning::LoadXmlTopo(const CString& pathIn, bool remember)
     });
     if (rows >= 0)
         ClearTopo(rows);
-    return FinishLoad(0, path, remember, rows);
+    return FinishLoad(0, path, remember, rows, [this] { DefaultTopo(); });
 }
 
 bool CDataZoning::LoadXmlExam(const CString& pathIn, bool remember)
@@ -262,7 +267,7 @@ bool CDataZoning::LoadXmlExam(const CString& pathIn, bool remember)
         c.crColor = COLORREF(StrToInt(cell[1], int(c.crColor)));
         c.strName = cell[2];
     });
-    return FinishLoad(1, path, remember, rows);
+    return FinishLoad(1, path, remember, rows, [this] { DefaultExam(); });
 }
 
 bool CDataZoning::LoadXmlPossible(const CString& pathIn, bool remember)
@@ -280,7 +285,7 @@ bool CDataZoning::LoadXmlPossible(const CString& pathIn, bool remember)
         c.strName2 = cell[4];
         c.crColor = COLORREF(StrToInt(cell[5], int(c.crColor)));
     });
-    return FinishLoad(2, path, remember, rows);
+    return FinishLoad(2, path, remember, rows, [this] { DefaultPossible(); });
 }
 
 bool CDataZoning::LoadXmlInfluence(const CString& pathIn, bool remember)
@@ -302,5 +307,5 @@ bool CDataZoning::LoadXmlInfluence(const CString& pathIn, bool remember)
         c.strName2 = cell[8];
         c.crColor = COLORREF(StrToInt(cell[9], int(c.crColor)));
     });
-    return FinishLoad(3, path, remember, rows);
+    return FinishLoad(3, path, remember, rows, [this] { DefaultInfluence(); });
 }

@@ -85,11 +85,11 @@ TEST_F(SettingsFixture, PLLegendRememberedFile)
     ASSERT_TRUE(legend.LoadXmlPL(path, true));
     EXPECT_EQ(SystemConfig::GetLastPL(), path);
 
-    // A failed write is reported and still remembered.
+    // A failed write is reported and not remembered.
     const CString bad(u"/no/such/folder/x.lpl");
     EXPECT_FALSE(legend.SaveXmlPL(bad, true));
     EXPECT_EQ(m_boxes.LastText(), u"XML : SHCreateStreamOnFile 失敗");
-    EXPECT_EQ(SystemConfig::GetLastPL(), bad);
+    EXPECT_EQ(SystemConfig::GetLastPL(), path);
 }
 
 TEST_F(SettingsFixture, PLLegendAsksForAFileWhenNoPathIsGiven)

@@ -4,6 +4,7 @@
 #include "map/DataZoning.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <clocale>
 #include <string>
 
@@ -138,7 +139,8 @@ TEST_F(SettingsFixture, ZoningHeaders)
 
     // Header values are found wherever they stand; missing ones take the
     // built-in value (texts: empty).
-    WriteFile(lg3, Settings("<LEGEND_TITLE>外の題</LEGEND_TITLE>"));
+    WriteFile(
+        lg3, Settings("<LEGEND_TITLE>外の題</LEGEND_TITLE><INFLUENCE><INFLUENCE_USE>1</INFLUENCE_USE></INFLUENCE>"));
     ASSERT_TRUE(read.LoadXmlInfluence(lg3, false));
     EXPECT_EQ(read.m_Info[3].strTitle, u"外の題");
     EXPECT_EQ(read.m_Info[3].strMapTitle, u"");
@@ -163,6 +165,42 @@ TEST_F(SettingsFixture, ZoningLegendRememberedFile)
     WriteFile(path, Settings("<EXAM><EXAM_NAME>half").left(60));
     EXPECT_FALSE(zoning.LoadXmlExam(path, false));
     EXPECT_EQ(zoning.m_Exam[0].strName, u"検討を要しない地域");
+}
+
+TEST_F(SettingsFixture, ZoningLegendOfAnotherKindOrUnwrittenIsNotTaken)
+{
+    CDataZoning zoning;
+    zoning.DefaultPossible();
+    const CString lg2 = DataFile("grade2.lg2");
+    ASSERT_TRUE(zoning.SaveXmlPossible(lg2, false));
+
+    // A grade-2 file holds no micro-landform row: refused, the built-in
+    // legend stays in use and the remembered file goes back to the default.
+    zoning.TopoFormat_Zoning();
+    SystemConfig::SetLastGrade(0, u"/mine.lg0");
+    EXPECT_FALSE(zoning.LoadXmlTopo(lg2, true));
+    CDataZoning defaults;
+    defaults.DefaultTopo();
+    EXPECT_TRUE(zoning.IsSameTopo(&defaults));
+    EXPECT_NE(SystemConfig::GetLastGrade(0), u"/mine.lg0");
+
+    // The built-in micro-landform legend: 100 rows, the unused ones white and unnamed.
+    const CString lg0 = DataFile("topo.lg0");
+    ASSERT_TRUE(zoning.SaveXmlTopo(lg0, true));
+    const QString text = fw::FromCP932(ReadFile(lg0));
+    EXPECT_EQ(text.count("<ZONING>"), 100);
+    const QRegularExpression unused(
+        "<ZONING_USE>0</ZONING_USE>\\s*<ZONING_NAME></ZONING_NAME>\\s*<ZONING_COLOR>16777215</ZONING_COLOR>");
+    EXPECT_EQ(text.count(unused), 39); // classes 61 to 99
+    CDataZoning read;
+    ASSERT_TRUE(read.LoadXmlTopo(lg0, false));
+    EXPECT_TRUE(read.IsSameTopo(&defaults));
+
+    // A write that fails is not remembered.
+    const CString blocker = DataFile("plain");
+    WriteFile(blocker, "x");
+    EXPECT_FALSE(zoning.SaveXmlTopo(blocker + u"/sub.lg0", true));
+    EXPECT_EQ(SystemConfig::GetLastGrade(0), lg0);
 }
 
 TEST(DataZoning, BuiltInTables)
