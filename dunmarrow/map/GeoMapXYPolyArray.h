@@ -54,8 +54,8 @@ public:
     // another kind or one that cannot be read. SaveXML asks for the path.
     bool LoadXML(const CString& path, bool showMessage);
     bool SaveXML();
-    // Writes the region file to a given path; false with the writer's error text.
-    bool WriteXML(const CString& path, CString& error) const;
+    // Writes the region file to a given path; a failure is shown in a message.
+    bool WriteXML(const CString& path) const;
 
     // Imports (see the .cpp for the rules of each format).
     int LoadShape(const CString& path, int coordKind, const CGeoMapConv* conv, CGeoMapXY* corner1, CGeoMapXY* corner2,

@@ -4,8 +4,8 @@
 #include "framework/WaitCursor.h"
 #include "geometry/CommonFunc.h"
 #include "map/GeoMapXYPolyArray.h"
-#include "model/AppTitle.h"
 #include "model/xml/XMLLiteParse.h"
+#include "model/xml/XmlFile.h"
 
 namespace {
 
@@ -102,21 +102,12 @@ bool CGeoMapXYPolyArray::LoadXML(const CString& path, bool showMessage)
     return true;
 }
 
-bool CGeoMapXYPolyArray::WriteXML(const CString& path, CString& error) const
+bool CGeoMapXYPolyArray::WriteXML(const CString& path) const
 {
     CXMLLiteParse xml;
     xml.ClearWriteTokens();
     xml.WriteStartElement(u"VELKO_LIQUID");
-    xml.WriteStartElement(u"FILE");
-    xml.WriteElement(u"FILE_INFO", kFileInfo);
-    xml.WriteElement(u"FILE_VER", u"2");
-    xml.WriteElement(u"COMMENT", CString());
-    xml.WriteEndElement();
-    xml.WriteStartElement(u"APPLICATION");
-    xml.WriteElement(u"APP_NAME", GetAppTitleStr());
-    xml.WriteElement(u"APP_VER", GetAppVersionStr(2));
-    xml.WriteElement(u"NOTE", GetAppSubTitleStr());
-    xml.WriteEndElement();
+    WriteXmlFileHeader(xml, kFileInfo, u"2", CString());
     xml.WriteElement(u"連結", GetSize() > 0 && GetAt(0)->m_nClosed ? u"1" : u"0");
     auto writeRing = [&xml](const CGeoMapXYPoly* ring) {
         for (int i = 0; i < ring->GetSize(); ++i) {
@@ -139,11 +130,7 @@ bool CGeoMapXYPolyArray::WriteXML(const CString& path, CString& error) const
         xml.WriteEndElement();
     }
     xml.WriteEndElement();
-    if (!xml.WriteXml(path)) {
-        error = xml.GetErrorStr();
-        return false;
-    }
-    return true;
+    return WriteXmlFile(xml, path);
 }
 
 bool CGeoMapXYPolyArray::SaveXML()
@@ -153,10 +140,5 @@ bool CGeoMapXYPolyArray::SaveXML()
     if (dlg.DoModal() != IDOK)
         return false;
     CWaitCursor wait;
-    CString error;
-    if (!WriteXML(dlg.GetPathName(), error)) {
-        AfxMessageBox(CString(u"XML : ") + error, MB_OK);
-        return false;
-    }
-    return true;
+    return WriteXML(dlg.GetPathName());
 }

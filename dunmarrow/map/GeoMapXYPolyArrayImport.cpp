@@ -4,6 +4,7 @@
 #include "map/GeoMapConv.h"
 #include "map/GeoMapXYPolyArray.h"
 #include "model/AppMessage.h"
+#include "model/AppTitle.h"
 #include "model/xml/XMLLiteParse.h"
 
 #include <QFile>
@@ -69,23 +70,6 @@ bool ReadNumber(const CString& text, double& value)
         ++p;
     const auto r = std::from_chars(p, end, value);
     return r.ec == std::errc();
-}
-
-void Split(const CString& text, char16_t sep, CStringArray& pieces)
-{
-    pieces.RemoveAll();
-    int pos = 0;
-    const int n = text.GetLength();
-    while (pos <= n) {
-        int next = text.Find(sep, pos);
-        if (next < 0)
-            next = n;
-        CString piece = text.Mid(pos, next - pos);
-        piece.TrimRight(u'\n');
-        if (!piece.IsEmpty())
-            pieces.Add(piece);
-        pos = next + 1;
-    }
 }
 
 } // namespace
@@ -230,9 +214,9 @@ int CGeoMapXYPolyArray::LoadGeoXml(
             element.Empty();
         } else if (kind == CXMLLiteTokenList::kindText && element == u"posList") {
             CGeoMapXYPoly* poly = m_list.AddNew();
-            Split(text, u'\n', lines);
+            SplitString(lines, text, u'\n');
             for (const CString& line : lines) {
-                Split(line, u' ', pieces);
+                SplitString(pieces, line, u' ');
                 if (pieces.GetSize() != 2)
                     continue;
                 double lat = 0.0;
@@ -289,7 +273,7 @@ int CGeoMapXYPolyArray::LoadGeoXml_L03b09(const CString& path, int, const CGeoMa
             element.Empty();
         } else if (kind == CXMLLiteTokenList::kindText) {
             if (element == u"lowerCorner" || element == u"upperCorner" || element == u"high") {
-                Split(text, u' ', pieces);
+                SplitString(pieces, text, u' ');
                 if (pieces.GetSize() < 2)
                     continue;
                 if (element == u"high") {
@@ -304,10 +288,10 @@ int CGeoMapXYPolyArray::LoadGeoXml_L03b09(const CString& path, int, const CGeoMa
                 }
             } else if (element == u"tupleList") {
                 CStringArray lines;
-                Split(text, u' ', lines);
+                SplitString(lines, text, u' ');
                 for (const CString& line : lines) {
                     CStringArray parts;
-                    Split(line, u'\n', parts);
+                    SplitString(parts, line, u'\n');
                     for (const CString& p : parts)
                         codes.Add(CString(p).Trim());
                 }

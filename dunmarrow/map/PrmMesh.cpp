@@ -204,11 +204,11 @@ private:
 int CPrmMesh::CalcUseSize(std::vector<bool>* outside) const
 {
     const int size = CalcSize();
+    // A mesh too large to build gets no flags at all: IsOverSize refuses it.
+    const bool buildable = size != BLANK_INT && size <= MAX_GRID_CELLS;
     if (outside)
-        outside->assign(size_t(size == BLANK_INT ? 0 : size), false);
-    if (!m_AreaPoly.IsValid(true) || m_AreaPoly.GetSize() < 2 || size == BLANK_INT || size == 0)
-        return size;
-    if (size > MAX_GRID_CELLS || size == INT_MAX)
+        outside->assign(buildable ? size_t(size) : 0u, false);
+    if (!m_AreaPoly.IsValid(true) || m_AreaPoly.GetSize() < 2 || size == BLANK_INT || size == 0 || !buildable)
         return size;
 
     const int nA = int(WholePitches(m_dX2 - m_dX1, m_dPitchX)) + 1;

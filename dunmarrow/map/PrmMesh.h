@@ -53,7 +53,8 @@ public:
     // mesh that is not valid.
     int CalcSize() const;
     // Valid cells. With outside, the list gets CalcSize() entries, true for
-    // each cell (row by row from the north-west) outside the valid area.
+    // each cell (row by row from the north-west) outside the valid area; it
+    // stays empty for a mesh of more than MAX_GRID_CELLS cells.
     int CalcUseSize(std::vector<bool>* outside) const;
     bool IsOverSize(int count, bool showMessage) const;
 

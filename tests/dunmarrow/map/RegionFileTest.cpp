@@ -57,9 +57,8 @@ TEST_F(RegionFile, ShiftJisFixtureReadAndWrittenByteForByte)
     EXPECT_TRUE(first->m_LabelPoint.IsValid());
     EXPECT_EQ(m_list.GetAt(1)->GetChildSize(), 0);
 
-    CString error;
     const CString copy = TempFile("copy.lxp");
-    ASSERT_TRUE(m_list.WriteXML(copy, error));
+    ASSERT_TRUE(m_list.WriteXML(copy));
     EXPECT_EQ(Read(copy), ReadData("lxp/Region.lxp"));
     EXPECT_EQ(m_boxes.Count(), 0);
 }
