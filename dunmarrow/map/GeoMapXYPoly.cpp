@@ -3,6 +3,7 @@
 #include "framework/Archive.h"
 #include "geometry/DPoint.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -206,34 +207,48 @@ int CGeoMapXYPoly::FindNearXY(const CGeoMapXY* pt, double& dist, CGeoMapXY& near
     return found;
 }
 
+namespace {
+
+// Whether the test ray from pt crosses the edge a-b inside both. Cheap
+// rejections come first: the ray runs up and to the right, so an edge wholly
+// below or left of its start, or wholly on one side of its line (beyond a
+// margin for rounding), cannot cross.
+bool RayCrossesEdge(const CGeoMapXY& pt, const CGeoMapXY& a, const CGeoMapXY& b)
+{
+    const double px = pt.m_dY;
+    const double py = pt.m_dX;
+    if ((a.m_dX < py && b.m_dX < py) || (a.m_dY < px && b.m_dY < px))
+        return false;
+    const double sa = (a.m_dY - px) * kUnitX - (a.m_dX - py) * kUnitY;
+    const double sb = (b.m_dY - px) * kUnitX - (b.m_dX - py) * kUnitY;
+    if ((sa > kSideMargin && sb > kSideMargin) || (sa < -kSideMargin && sb < -kSideMargin))
+        return false;
+    const CDPoint r1(px, py);
+    const CDPoint r2(px + kRayY, py + kRayX);
+    const CDPoint e1 = ToDraw(a);
+    const CDPoint e2 = ToDraw(b);
+    CDPoint cross;
+    return CrossLL(0.0, &r1, &r2, &e1, &e2, cross) == 3;
+}
+
+// Where a point lies across the ray's line: the side test above is the
+// difference of two of these.
+double RayLinePos(const CGeoMapXY& p) { return p.m_dY * kUnitX - p.m_dX * kUnitY; }
+
+} // namespace
+
 bool CGeoMapXYPoly::IsInnerRing(const CGeoMapXY* pt, int closed) const
 {
     const int n = GetSize();
     if (n < 2)
         return false;
-    const double px = pt->m_dY;
-    const double py = pt->m_dX;
-    const CDPoint r1(px, py);
-    const CDPoint r2(px + kRayY, py + kRayX);
     int count = 0;
     for (int j = 0; j < n; ++j) {
         const CGeoMapXY* a = GetAt(j);
-        const CGeoMapXY* b = GetAt((j + 1) % n);
+        const CGeoMapXY* b = GetAt(j + 1 < n ? j + 1 : 0);
         if (j == n - 1 && (closed == 0 || a->Dist(*b) < 1e-5))
             continue;
-        // Cheap rejections before the crossing test: the ray runs up and to
-        // the right, so an edge wholly below or left of its start, or wholly
-        // on one side of its line (beyond a margin for rounding), cannot cross.
-        if ((a->m_dX < py && b->m_dX < py) || (a->m_dY < px && b->m_dY < px))
-            continue;
-        const double sa = (a->m_dY - px) * kUnitX - (a->m_dX - py) * kUnitY;
-        const double sb = (b->m_dY - px) * kUnitX - (b->m_dX - py) * kUnitY;
-        if ((sa > kSideMargin && sb > kSideMargin) || (sa < -kSideMargin && sb < -kSideMargin))
-            continue;
-        const CDPoint e1 = ToDraw(*a);
-        const CDPoint e2 = ToDraw(*b);
-        CDPoint cross;
-        if (CrossLL(0.0, &r1, &r2, &e1, &e2, cross) == 3)
+        if (RayCrossesEdge(*pt, *a, *b))
             ++count;
     }
     return count % 2 == 1;
@@ -363,4 +378,79 @@ void CGeoMapXYPoly::GetRange(CGeoMapXY& min, CGeoMapXY& max)
     }
     m_RangeMin = min;
     m_RangeMax = max;
+}
+
+CGeoMapXYPolyPointTest::CGeoMapXYPolyPointTest(const CGeoMapXYPoly& poly)
+{
+    m_rings.push_back(MakeRing(poly, poly.m_nClosed));
+    for (int c = 0; c < poly.GetChildSize(); ++c)
+        m_rings.push_back(MakeRing(*poly.GetChild(c), poly.m_nClosed));
+}
+
+CGeoMapXYPolyPointTest::Ring CGeoMapXYPolyPointTest::MakeRing(const CGeoMapXYPoly& poly, int closed)
+{
+    Ring ring;
+    const int n = poly.GetSize();
+    for (int j = 0; n >= 2 && j < n; ++j) {
+        const CGeoMapXY& a = *poly.GetAt(j);
+        const CGeoMapXY& b = *poly.GetAt(j + 1 < n ? j + 1 : 0);
+        if (j == n - 1 && (closed == 0 || a.Dist(b) < 1e-5))
+            continue;
+        const double ta = RayLinePos(a);
+        const double tb = RayLinePos(b);
+        ring.edges.push_back({a, b, std::min(ta, tb) - kBucketMargin, std::max(ta, tb) + kBucketMargin});
+    }
+    if (ring.edges.empty())
+        return ring;
+    ring.t0 = ring.edges[0].tMin;
+    ring.t1 = ring.edges[0].tMax;
+    for (const Edge& e : ring.edges) {
+        ring.t0 = std::min(ring.t0, e.tMin);
+        ring.t1 = std::max(ring.t1, e.tMax);
+    }
+    const size_t count = ring.edges.size();
+    ring.step = (ring.t1 - ring.t0) / double(count);
+    if (!(ring.step > 0))
+        ring.step = 1;
+    ring.buckets.resize(count);
+    for (size_t e = 0; e < count; ++e)
+        for (size_t k = ring.Bucket(ring.edges[e].tMin); k <= ring.Bucket(ring.edges[e].tMax); ++k)
+            ring.buckets[k].push_back(int(e));
+    return ring;
+}
+
+size_t CGeoMapXYPolyPointTest::Ring::Bucket(double t) const
+{
+    const double k = std::floor((t - t0) / step);
+    if (!(k > 0))
+        return 0;
+    return std::min(size_t(k), buckets.size() - 1);
+}
+
+bool CGeoMapXYPolyPointTest::IsInnerRing(const Ring& ring, const CGeoMapXY& pt)
+{
+    if (ring.edges.empty())
+        return false;
+    // Only an edge whose span across the ray's line holds the point can be
+    // crossed; every edge so placed is in the point's bucket.
+    const double t = RayLinePos(pt);
+    if (t < ring.t0 || t > ring.t1)
+        return false;
+    int count = 0;
+    for (int e : ring.buckets[ring.Bucket(t)]) {
+        const Edge& edge = ring.edges[size_t(e)];
+        if (t >= edge.tMin && t <= edge.tMax && RayCrossesEdge(pt, edge.a, edge.b))
+            ++count;
+    }
+    return count % 2 == 1;
+}
+
+bool CGeoMapXYPolyPointTest::IsInner(const CGeoMapXY& pt) const
+{
+    if (!IsInnerRing(m_rings[0], pt))
+        return false;
+    for (size_t r = 1; r < m_rings.size(); ++r)
+        if (IsInnerRing(m_rings[r], pt))
+            return false;
+    return true;
 }

@@ -8,6 +8,8 @@
 #include "framework/String.h"
 #include "map/GeoMapXY.h"
 
+#include <vector>
+
 class CArchive;
 
 class CGeoMapXYPoly
@@ -88,4 +90,36 @@ private:
 
     COwnArray<CGeoMapXY> m_vertices;
     COwnArray<CGeoMapXYPoly> m_children;
+};
+
+// Point in polygon for many points against one polygon that does not change
+// meanwhile (the nodes of a mesh): the answers of IsInnerXY, with the edges
+// indexed by where they lie across the test ray's line, so that a point
+// tests only the few edges its ray can meet.
+class CGeoMapXYPolyPointTest
+{
+public:
+    explicit CGeoMapXYPolyPointTest(const CGeoMapXYPoly& poly);
+    bool IsInner(const CGeoMapXY& pt) const;
+
+private:
+    // Wide against rounding: an edge near a bucket is kept in it, never lost.
+    static constexpr double kBucketMargin = 1e-3;
+
+    struct Edge
+    {
+        CGeoMapXY a, b;
+        double tMin, tMax;
+    };
+    struct Ring
+    {
+        std::vector<Edge> edges;
+        std::vector<std::vector<int>> buckets;
+        double t0 = 0, t1 = 0, step = 1;
+        size_t Bucket(double t) const;
+    };
+    static Ring MakeRing(const CGeoMapXYPoly& poly, int closed);
+    static bool IsInnerRing(const Ring& ring, const CGeoMapXY& pt);
+
+    std::vector<Ring> m_rings; // the outer ring, then the holes
 };

@@ -223,10 +223,11 @@ int CPrmMesh::CalcUseSize(std::vector<bool>* outside) const
         colY[size_t(j)] = left + j * m_dPitchY;
 
     std::vector<char> inside(size_t(nA) * size_t(nB));
+    const CGeoMapXYPolyPointTest area(m_AreaPoly);
     for (int i = 0; i < nA; ++i) {
         for (int j = 0; j < nB; ++j) {
             const CGeoMapXY node(rowX[size_t(i)], colY[size_t(j)]);
-            inside[size_t(i) * size_t(nB) + size_t(j)] = m_AreaPoly.IsInnerXY(&node) ? 1 : 0;
+            inside[size_t(i) * size_t(nB) + size_t(j)] = area.IsInner(node) ? 1 : 0;
         }
     }
     const AreaEdges edges(m_AreaPoly, rowX);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -108,6 +109,40 @@ TEST(GeoMapXYPoly, LabelPoint)
     Fill(dot, {{3, 3}});
     dot.CalcInnerPoint();
     EXPECT_FALSE(dot.m_LabelPoint.IsValid());
+}
+
+TEST(GeoMapXYPoly, PointTestAnswersAsIsInnerXY)
+{
+    // A wavy ring with a hole, probed on a grid that runs through vertices,
+    // along edges and far outside.
+    CGeoMapXYPoly poly;
+    poly.m_nClosed = 1;
+    for (int k = 0; k < 60; ++k) {
+        const double a = -2.0 * M_PI * k / 60;
+        const double r = 40 + (k % 2 ? 6 : 0);
+        poly.AddNew(std::round(r * std::sin(a)), std::round(r * std::cos(a)));
+    }
+    Fill(*poly.AddChild(), {{-10, -10}, {-10, 10}, {10, 10}, {10, -10}});
+    const CGeoMapXYPolyPointTest test(poly);
+    int inside = 0;
+    for (int x = -60; x <= 60; x += 2) {
+        for (int y = -60; y <= 60; y += 2) {
+            const CGeoMapXY pt(x, y);
+            ASSERT_EQ(test.IsInner(pt), poly.IsInnerXY(&pt)) << x << "," << y;
+            inside += poly.IsInnerXY(&pt) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inside, 500);
+
+    poly.m_nClosed = 0; // an open ring and its holes tested as IsInnerXY does
+    const CGeoMapXYPolyPointTest open(poly);
+    for (int x = -60; x <= 60; x += 5)
+        for (int y = -60; y <= 60; y += 5) {
+            const CGeoMapXY pt(x, y);
+            ASSERT_EQ(open.IsInner(pt), poly.IsInnerXY(&pt)) << x << "," << y;
+        }
+    CGeoMapXYPoly empty;
+    EXPECT_FALSE(CGeoMapXYPolyPointTest(empty).IsInner(CGeoMapXY(0, 0)));
 }
 
 TEST(GeoMapXYPoly, CopyCompareAndRecord)
