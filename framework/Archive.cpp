@@ -276,27 +276,44 @@ UINT CArchive::ReadStringLength(bool& unicode)
     return d;
 }
 
+// The bytes of a string whose prefix claimed this many.
+static QByteArray ReadPayload(CArchive& ar, unsigned long long bytes)
+{
+    const long long left = ar.BytesLeft();
+    // A length beyond what the file holds is a corrupt or foreign file.
+    if (left >= 0 && bytes > static_cast<unsigned long long>(left))
+        throw CArchiveException(CArchiveException::endOfFile, FileNameForError(ar.GetFile()));
+    // A device that cannot tell its size (a pipe, a sequential buffer) is
+    // read in bounded chunks, so a claimed length only costs memory for the
+    // bytes that actually arrive.
+    constexpr unsigned long long chunk = 64 * 1024;
+    QByteArray data;
+    if (left >= 0)
+        data.reserve(qsizetype(bytes));
+    while (static_cast<unsigned long long>(data.size()) < bytes) {
+        const unsigned long long want = std::min(chunk, bytes - static_cast<unsigned long long>(data.size()));
+        const qsizetype at = data.size();
+        data.resize(at + qsizetype(want));
+        ar.ReadExact(data.data() + at, UINT(want));
+    }
+    return data;
+}
+
 CArchive& CArchive::operator>>(CString& v)
 {
     bool unicode = false;
     const UINT length = ReadStringLength(unicode);
     const unsigned long long bytes = static_cast<unsigned long long>(length) * (unicode ? 2u : 1u);
-    const long long left = BytesLeft();
-    // A length beyond what the file holds is a corrupt or foreign file.
-    if (left >= 0 && bytes > static_cast<unsigned long long>(left))
-        throw CArchiveException(CArchiveException::endOfFile, FileNameForError(m_file));
+    const QByteArray data = ReadPayload(*this, bytes);
     if (unicode) {
         QString s;
-        s.resize(length);
+        s.resize(qsizetype(length));
+        const auto* raw = reinterpret_cast<const unsigned char*>(data.constData());
         for (UINT i = 0; i < length; ++i)
-            s[i] = QChar(char16_t(Get<uint16_t>()));
+            s[i] = QChar(char16_t(raw[2 * i] | (raw[2 * i + 1] << 8)));
         v = CString(s);
     } else {
-        QByteArray narrow;
-        narrow.resize(qsizetype(length));
-        if (length > 0)
-            ReadExact(narrow.data(), length);
-        v = CString::FromCP932(narrow);
+        v = CString::FromCP932(data);
     }
     return *this;
 }

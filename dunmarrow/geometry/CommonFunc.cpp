@@ -64,6 +64,10 @@ double RoundToPitch(double v, double p)
         return v;
     p = FixPitch(p);
     const double q = v * (10.0 / p);
+    // Near the top of the double range the scaling overflows; such a number
+    // has no decimals left to round, and must not become infinite.
+    if (!std::isfinite(q))
+        return v;
     return std::floor((q + 5.0) / 10.0) * p;
 }
 
@@ -73,6 +77,8 @@ double RoundToPitchBias(double v, double p, double bias)
         return v;
     p = FixPitch(p);
     const double q = v * (10.0 / p);
+    if (!std::isfinite(q))
+        return v;
     if (v > 0)
         return std::floor((q + bias + 5.0) / 10.0) * p;
     return std::ceil((q - bias - 5.0) / 10.0) * p;

@@ -10,6 +10,8 @@
 #include "model/AppTitle.h"
 #include "model/settings/SystemConfig.h"
 
+#include <new>
+
 namespace {
 
 const char16_t* const kFileTitle = u"Liquid Analyze Data";
@@ -84,6 +86,10 @@ bool CPrmAnalyzeArray::OpenAnalyzeData(CWnd* parent, int type, const tagCALCCOMM
         CArchive ar(&file, CArchive::load);
         loaded.LoadFile(ar, fileType);
     } catch (const CException&) {
+        Warn(u"File Load Failed.\n解析地点データのファイルではないか、ファイルが壊れています。");
+        return false;
+    } catch (const std::bad_alloc&) {
+        // Memory running out on a damaged file is the same failed load.
         Warn(u"File Load Failed.\n解析地点データのファイルではないか、ファイルが壊れています。");
         return false;
     }

@@ -2,7 +2,9 @@
 // surveyed ground of an analysis point.
 #include "liquefaction/PrmAnalyze.h"
 #include "liquefaction/PrmAnapack.h"
+#include "framework/MessageBox.h"
 #include "framework/XmlLite.h"
+#include "model/AppTitle.h"
 #include "model/xml/XMLLiteParse.h"
 
 #include <vector>
@@ -192,6 +194,14 @@ bool CPrmAnalyze::OpenXML(const CString& path, int depthMode, int waterMode)
         // stands as N rather than a meaningless 0.
         if (IsValidValue(blows) && IsValidValue(penetration) && penetration != 0) {
             const double n = blows * (mm ? 300.0 : 30.0) / penetration + 0.5;
+            // A blow count or penetration so far off that N is no whole
+            // number is a damaged log, not a ground to analyse.
+            if (!(n > -2147483648.0 && n < 2147483648.0)) {
+                MessageBoxText(
+                    path + CString(u"\n標準貫入試験の打撃回数または貫入量が範囲外のため、N値を計算できません。"),
+                    GetAppTitleStr(), MB_ICONWARNING);
+                return false;
+            }
             nText.Format(u"%d", int(n));
         }
         const double start = StrToDouble(spt.Value(j, 0), 3);

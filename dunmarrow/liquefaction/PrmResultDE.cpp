@@ -12,12 +12,14 @@
 namespace {
 
 constexpr double kEps = 1e-13;
-// A stored entry: a string (4 bytes at least), an int, five doubles, a string
-// and a double.
-constexpr long long kMinEntryBytes = 4 + 4 + 5 * 8 + 4 + 8;
-// Depth entries are not stored, only counted; a count beyond any boring log
-// marks a damaged record.
-constexpr int kMaxDepthEntries = 1000000;
+// A stored entry: a string (a one-byte prefix at least), an int, five
+// doubles, a string and a double.
+constexpr long long kMinEntryBytes = 1 + 4 + 5 * 8 + 1 + 8;
+// Depth entries are not stored, only counted, so the bytes left cannot bound
+// them: they stand for the rows and layers of one boring log plus four
+// boundaries, and a count far beyond any log marks a damaged record before
+// a placeholder is made for each.
+constexpr int kMaxDepthEntries = 5000;
 
 bool Given(double v) { return IsValidValue(v); }
 

@@ -7,6 +7,8 @@
 #include "framework/File.h"
 #include "framework/MessageBox.h"
 
+#include <new>
+
 namespace {
 
 const char16_t* const kMagic = u"VELKO_SOFTWARE_LIQUID_REFDATA";
@@ -155,6 +157,8 @@ bool CData::LoadRefFile(const CString& pathIn)
         ar >> magic;
     } catch (const CArchiveException&) {
         magic.Empty(); // not even a string where the magic belongs: a foreign file
+    } catch (const std::bad_alloc&) {
+        magic.Empty();
     }
     if (magic != kMagic) {
         Warn(u"このアプリケーションのものではありません。");
@@ -173,6 +177,10 @@ bool CData::LoadRefFile(const CString& pathIn)
                 arch2019.Load(ar, version);
         }
     } catch (const CArchiveException&) {
+        Warn(u"File Load Failed.");
+        return false;
+    } catch (const std::bad_alloc&) {
+        // Memory running out on a damaged file is the same failed load.
         Warn(u"File Load Failed.");
         return false;
     }

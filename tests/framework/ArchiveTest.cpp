@@ -1,3 +1,4 @@
+#include "common/SequentialBuffer.h"
 #include "common/TestSupport.h"
 #include "framework/Archive.h"
 #include "framework/File.h"
@@ -154,6 +155,36 @@ TEST(Archive, TruncatedOrCorruptDataThrows)
         double d;
         EXPECT_THROW(ar >> s >> d, CArchiveException) << bytes.toHex(' ').constData();
     }
+}
+
+TEST(Archive, SequentialDeviceReadsStringsWithoutTrustingTheirLength)
+{
+    // A pipe cannot tell how many bytes are left: a claimed length of
+    // gigabytes must fail at the end of the data, not allocate first.
+    const QByteArray good
+        = Store([](CArchive& ar) { ar << CString(u"abcdef") << CString(QString(70000, QChar(u'x'))); });
+    const QByteArray cases[] = {
+        good.left(good.size() - 1),
+        Hex("ff fe ff ff ff ff ff ff ff 7f"),
+        Hex("ff ff ff ff ff ff 7f 41 42"),
+    };
+    for (const QByteArray& bytes : cases) {
+        QByteArray copy(bytes);
+        testsupport::SequentialBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        CArchive ar(&buffer, CArchive::load);
+        CString a, b;
+        EXPECT_THROW(ar >> a >> b, CArchiveException) << bytes.left(16).toHex(' ').constData();
+    }
+
+    QByteArray copy(good);
+    testsupport::SequentialBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(&buffer, CArchive::load);
+    CString a, b;
+    ar >> a >> b;
+    EXPECT_TRUE(a == CString(u"abcdef"));
+    EXPECT_EQ(b.GetLength(), 70000);
 }
 
 TEST(Archive, WritingToALoadingArchiveIsRefused)

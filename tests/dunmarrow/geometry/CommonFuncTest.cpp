@@ -149,6 +149,10 @@ TEST(Parsing, TextToNumbers)
         {u"nan", -1, -9e32},
         {u"inf", -1, -9e32},
         {u"0x10", -1, -9e32},
+        // Near the top of the range the rounding must not overflow to infinity.
+        {u"1e305", 3, 1e305},
+        {u"-1.7e308", 3, -1.7e308},
+        {u"1e309", 3, -9e32},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(StrToDouble(CString(c.text), c.decimals), c.expected) << CString(c.text).ToUtf8();

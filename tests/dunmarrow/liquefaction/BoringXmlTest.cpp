@@ -228,6 +228,28 @@ TEST_F(BoringXml, ImportAddsOnePointPerReadableFile)
     SystemConfig::SetSystemDataDir(previousDir);
 }
 
+TEST_F(BoringXml, ABlowCountBeyondAnyNIsRefusedWithAMessage)
+{
+    // N = blows x 300 / penetration must fit a whole number before it is converted.
+    const char* const cases[][2] = {{"10000000", "1"}, {"100000", "0.001"}, {"1e300", "300"}, {"-1e300", "300"}};
+    for (const auto& c : cases) {
+        const QString path = Write(QStringLiteral("n.xml"), Document(kHeader4 + Spt("1.00", c[0], c[1])));
+        CMessageBoxRecorder boxes;
+        CPrmAnapack p(0);
+        EXPECT_FALSE(p.OpenXML(CString(path), 0, 0)) << c[0] << " / " << c[1];
+        EXPECT_EQ(boxes.Count(), 1);
+    }
+    // An elevation or a depth near the top of the double range stays finite.
+    const QString path = Write(QStringLiteral("h.xml"),
+        Document(
+            QStringLiteral("<DTD_version>4.00</DTD_version><孔口標高>1e306</孔口標高>") + Spt("1e305", "5", "300")));
+    CPrmAnapack p(0);
+    ASSERT_TRUE(p.OpenXML(CString(path), 0, 0));
+    EXPECT_DOUBLE_EQ(p.Inspet().H(), 1e306);
+    ASSERT_EQ(p.Inspet().boring().GetSize(), 1);
+    EXPECT_TRUE(std::isfinite(p.Inspet().boring().GetAt(0)->depth));
+}
+
 TEST_F(BoringXml, UnreadableFileLeavesThePointAsItWas)
 {
     CPrmAnapack p(0);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 using namespace pointfixture;
@@ -280,4 +281,16 @@ TEST_F(DEFixture, DecideAndRecord)
         EXPECT_EQ(back.GetAtAveSoil(i)->level, B);
     }
     EXPECT_DOUBLE_EQ(back.WaterDepth(), 2.0);
+
+    // The depth entries are only counted: a count beyond any boring log is
+    // refused before a placeholder is made, and the record stays as it was.
+    for (int32_t count : {-1, 5001, 1000000}) {
+        QByteArray damaged = bytes;
+        std::memcpy(damaged.data() + 16, &count, 4);
+        EXPECT_THROW(
+            testsupport::LoadBytes(damaged, [&](CArchive& ar) { back.Load(ar, recordarchive::kCurrentVersion); }),
+            CArchiveException)
+            << count;
+        EXPECT_EQ(back.GetSizeAllDepth(), de.GetSizeAllDepth());
+    }
 }
