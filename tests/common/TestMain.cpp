@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
 #include <cstdlib>
 
 #ifdef VELKO_TEST_WIDGETS
@@ -21,5 +23,9 @@ int main(int argc, char** argv)
         qputenv("TZ", "Asia/Tokyo");
     ::testing::InitGoogleTest(&argc, argv);
     TestApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Widgets of windows destroyed in the last test are freed through the
+    // event loop; free them before the leak check at exit.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
 }

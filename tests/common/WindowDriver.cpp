@@ -1,0 +1,127 @@
+#include "common/WindowDriver.h"
+
+#include "framework/Wnd.h"
+#include "framework/ui/WidgetPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVariant>
+#include <QWidget>
+
+namespace testsupport {
+
+namespace {
+
+void Activate(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    if (!window->isVisible())
+        window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+}
+
+void SendKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
+} // namespace
+
+WindowDriver::WindowDriver(CWnd& window)
+    : m_window(window)
+{
+}
+
+QWidget* WindowDriver::Window() const { return CWidgetPeer::WidgetOf(&m_window); }
+
+QWidget* WindowDriver::Control(int id) const
+{
+    QWidget* window = Window();
+    if (!window) {
+        ADD_FAILURE() << "the window has no widget";
+        return nullptr;
+    }
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->property("velkoId").isValid() && w->property("velkoId").toInt() == id)
+            return w;
+    ADD_FAILURE() << "no control " << id;
+    return nullptr;
+}
+
+void WindowDriver::Click(int id)
+{
+    auto* b = qobject_cast<QAbstractButton*>(Control(id));
+    ASSERT_NE(b, nullptr) << "control " << id << " is no button";
+    b->click();
+}
+
+void WindowDriver::Focus(int id)
+{
+    QWidget* w = id ? Control(id) : Window();
+    ASSERT_NE(w, nullptr);
+    Activate(w);
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+void WindowDriver::Type(int id, const QString& text)
+{
+    Focus(id);
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    for (QChar c : text) {
+        const Qt::Key key
+            = c.isLetterOrNumber() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        SendKey(w, key, Qt::NoModifier, QString(c));
+    }
+}
+
+void WindowDriver::Tick(int id, bool on)
+{
+    auto* b = qobject_cast<QAbstractButton*>(Control(id));
+    ASSERT_NE(b, nullptr) << "control " << id << " is no button";
+    if (b->isChecked() != on)
+        b->click();
+}
+
+void WindowDriver::Key(int id, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* w = id ? Control(id) : Window();
+    ASSERT_NE(w, nullptr);
+    Activate(w);
+    w->setFocus(Qt::OtherFocusReason);
+    QString text;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        text = QStringLiteral("\r");
+    else if (key == Qt::Key_Escape)
+        text = QString(QChar(27));
+    else if (key == Qt::Key_Tab)
+        text = QStringLiteral("\t");
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    SendKey(target, key, modifiers, text);
+}
+
+void WindowDriver::Choose(int id, int index)
+{
+    auto* c = qobject_cast<QComboBox*>(Control(id));
+    ASSERT_NE(c, nullptr) << "control " << id << " is no combo box";
+    c->setCurrentIndex(index);
+    emit c->activated(index);
+}
+
+void WindowDriver::Resize(int width, int height)
+{
+    QWidget* w = Window();
+    ASSERT_NE(w, nullptr);
+    w->resize(width, height);
+}
+
+} // namespace testsupport

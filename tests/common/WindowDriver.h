@@ -1,0 +1,38 @@
+#pragma once
+// Drives a window's controls by their ids the way a user does: clicks,
+// typing, ticks, keys, choices, focus moves and resizing. Events go through
+// the application, so PreTranslateMessage, the handlers and the widgets see
+// them as they would see the user's.
+#include <QString>
+#include <Qt>
+
+class CWnd;
+class QWidget;
+
+namespace testsupport {
+
+class WindowDriver
+{
+public:
+    explicit WindowDriver(CWnd& window);
+
+    // The control with this id (fails the test when there is none).
+    QWidget* Control(int id) const;
+    // The window's own widget.
+    QWidget* Window() const;
+
+    void Click(int id);
+    // Gives the control the focus and types the text key by key.
+    void Type(int id, const QString& text);
+    void Tick(int id, bool on = true);
+    // A key pressed in the control (0: in the window itself).
+    void Key(int id, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Choose(int id, int index);
+    void Focus(int id);
+    void Resize(int width, int height);
+
+private:
+    CWnd& m_window;
+};
+
+} // namespace testsupport

@@ -1,0 +1,331 @@
+// Dialogs laid out in code: controls by id, data exchange both ways, the
+// dialog keys, reflection order, scripted modal runs, and a modeless dialog
+// deleted by its owner inside its own OK handler.
+#include "common/WindowDriver.h"
+
+#include "framework/MessageBox.h"
+#include "framework/ui/WidgetPeer.h"
+#include "framework/ui/controls/ComboBox.h"
+#include "framework/ui/controls/Edit.h"
+#include "framework/ui/dialog/DataExchange.h"
+#include "framework/ui/dialog/Dialog.h"
+#include "framework/ui/dialog/DialogTemplate.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum : int {
+    IDC_NAME = 1001,
+    IDC_COUNT = 1002,
+    IDC_RATE = 1003,
+    IDC_CHECK = 1004,
+    IDC_RADIO1 = 1005,
+    IDC_RADIO2 = 1006,
+    IDC_KIND = 1007,
+};
+
+// An edit that reports its focus loss before its dialog does; with consume
+// set it keeps the notification from the dialog.
+class LoggingEdit : public CEdit
+{
+public:
+    LoggingEdit(std::vector<std::string>& log, BOOL consume)
+    {
+        SetReflectHandlerEx(EN_KILLFOCUS, [&log, consume] {
+            log.push_back("edit");
+            return consume;
+        });
+    }
+};
+
+class SampleDlg : public CDialog
+{
+public:
+    enum { IDD = 5000 };
+    explicit SampleDlg(CWnd* parent = nullptr, BOOL editConsumes = FALSE)
+        : CDialog(IDD, parent)
+        , m_edit(log, editConsumes)
+    {
+        SetCommandHandler(
+            IDC_NAME, [this] { log.push_back("dialog"); }, EN_KILLFOCUS);
+    }
+
+    CString m_name = CString(u"砂層");
+    int m_count = 3;
+    double m_rate = 0.25;
+    int m_check = 1;
+    int m_radio = 1;
+    int m_kind = 2;
+    bool m_enterMovesFocus = false;
+    std::vector<std::string> log;
+    LoggingEdit m_edit;
+
+protected:
+    void LayoutDialog(CDialogTemplate& t) override
+    {
+        t.SetCaption(CString(u"土層の設定"));
+        t.SetSize(200, 130);
+        t.Add(-1, ControlKind::Static, CString(u"名称"), SS_LEFT, 7, 9, 40, 8);
+        t.Add(IDC_NAME, ControlKind::Edit, CString(), WS_TABSTOP, 60, 7, 80, 12);
+        t.Add(-1, ControlKind::Static, CString(u"層数"), SS_LEFT, 7, 25, 40, 8);
+        t.Add(IDC_COUNT, ControlKind::Edit, CString(), WS_TABSTOP | ES_RIGHT, 60, 23, 40, 12);
+        t.Add(-1, ControlKind::Static, CString(u"比率"), SS_LEFT, 7, 41, 40, 8);
+        t.Add(IDC_RATE, ControlKind::Edit, CString(), WS_TABSTOP | ES_RIGHT, 60, 39, 40, 12);
+        t.Add(IDC_CHECK, ControlKind::CheckBox, CString(u"液状化判定"), BS_AUTOCHECKBOX | WS_TABSTOP, 7, 57, 80, 10);
+        t.Add(-1, ControlKind::GroupBox, CString(u"基準"), 0, 100, 55, 90, 40);
+        t.Add(IDC_RADIO1, ControlKind::RadioButton, CString(u"道路"), BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 108,
+            66, 60, 10);
+        t.Add(IDC_RADIO2, ControlKind::RadioButton, CString(u"河川"), BS_AUTORADIOBUTTON, 108, 80, 60, 10);
+        t.Add(IDC_KIND, ControlKind::ComboBox, CString(), CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP, 7, 75, 80, 60);
+        t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 86, 108, 50, 14);
+        t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 143, 108, 50, 14);
+    }
+    BOOL OnInitDialog() override
+    {
+        auto* kind = static_cast<CComboBox*>(GetDlgItem(IDC_KIND));
+        for (const char16_t* k : {u"砂", u"粘土", u"礫"})
+            kind->AddString(CString(k));
+        return CDialog::OnInitDialog();
+    }
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        DDX_Control(dx, IDC_NAME, m_edit);
+        DDX_Text(dx, IDC_NAME, m_name);
+        DDX_Text(dx, IDC_COUNT, m_count);
+        DDX_Text(dx, IDC_RATE, m_rate);
+        DDX_Check(dx, IDC_CHECK, m_check);
+        DDX_Radio(dx, IDC_RADIO1, m_radio);
+        DDX_CBIndex(dx, IDC_KIND, m_kind);
+    }
+    BOOL PreTranslateMessage(MSG* msg) override
+    {
+        // Enter in the name field goes on to the next field.
+        if (m_enterMovesFocus && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && msg->hwnd == &m_edit) {
+            SendMessage(WM_NEXTDLGCTL, 0, 0);
+            return TRUE;
+        }
+        return CDialog::PreTranslateMessage(msg);
+    }
+};
+
+class DialogTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { DispatchPostedMessages(); }
+};
+
+QString TextOf(testsupport::WindowDriver& d, int id) { return qobject_cast<QLineEdit*>(d.Control(id))->text(); }
+
+} // namespace
+
+TEST_F(DialogTest, LayoutGivesEachControlItsIdTextAndPlace)
+{
+    SampleDlg dlg;
+    ASSERT_TRUE(dlg.Create(SampleDlg::IDD));
+    testsupport::WindowDriver d(dlg);
+    EXPECT_TRUE(dlg.GetWindowText() == CString(u"土層の設定"));
+    EXPECT_FALSE(dlg.IsWindowVisible()) << "a modeless dialog starts hidden";
+    EXPECT_TRUE(dlg.GetDlgItem(IDCANCEL)->GetWindowText() == CString(u"キャンセル"));
+    EXPECT_EQ(dlg.GetDlgItem(IDC_NAME), &dlg.m_edit) << "the member control took the control over";
+    EXPECT_EQ(dlg.GetDlgItem(IDOK), dlg.GetDlgItem(IDOK)) << "one window object per control";
+    EXPECT_EQ(dlg.GetDlgItem(4242), nullptr);
+    EXPECT_EQ(dlg.GetDefID(), DWORD(IDOK));
+    // Dialog units become pixels through the font's base units.
+    QWidget scratch;
+    const CSize base = CDialogTemplate(&scratch).BaseUnits();
+    QWidget* name = d.Control(IDC_NAME);
+    EXPECT_EQ(name->x(), (60 * base.cx + 2) / 4);
+    EXPECT_EQ(name->y(), (7 * base.cy + 4) / 8);
+    EXPECT_EQ(name->width(), (140 * base.cx + 2) / 4 - (60 * base.cx + 2) / 4);
+}
+
+TEST_F(DialogTest, UpdateDataFillsTheControlsAndReadsThemBack)
+{
+    SampleDlg dlg;
+    ASSERT_TRUE(dlg.Create(SampleDlg::IDD));
+    dlg.ShowWindow(SW_SHOW);
+    testsupport::WindowDriver d(dlg);
+    EXPECT_EQ(TextOf(d, IDC_NAME), QString::fromUtf16(u"砂層"));
+    EXPECT_EQ(TextOf(d, IDC_COUNT), QString("3"));
+    EXPECT_EQ(TextOf(d, IDC_RATE), QString("0.25"));
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_CHECK), UINT(BST_CHECKED));
+    EXPECT_EQ(dlg.GetCheckedRadioButton(IDC_RADIO1, IDC_RADIO2), IDC_RADIO2);
+    EXPECT_EQ(static_cast<CComboBox*>(dlg.GetDlgItem(IDC_KIND))->GetCurSel(), 2);
+
+    qobject_cast<QLineEdit*>(d.Control(IDC_NAME))->setText(QString::fromUtf16(u"粘土層"));
+    qobject_cast<QLineEdit*>(d.Control(IDC_COUNT))->setText("12");
+    qobject_cast<QLineEdit*>(d.Control(IDC_RATE))->setText("1.5e1");
+    d.Tick(IDC_CHECK, false);
+    d.Click(IDC_RADIO1);
+    d.Choose(IDC_KIND, 0);
+    ASSERT_TRUE(dlg.UpdateData(TRUE));
+    EXPECT_TRUE(dlg.m_name == CString(u"粘土層"));
+    EXPECT_EQ(dlg.m_count, 12);
+    EXPECT_DOUBLE_EQ(dlg.m_rate, 15.0);
+    EXPECT_EQ(dlg.m_check, 0);
+    EXPECT_EQ(dlg.m_radio, 0);
+    EXPECT_EQ(dlg.m_kind, 0);
+}
+
+TEST_F(DialogTest, ANumberThatIsNoNumberFailsTheExchangeWithAMessage)
+{
+    struct Case
+    {
+        int id;
+        const char* text;
+    };
+    for (const Case& c :
+        {Case {IDC_COUNT, "1,5"}, Case {IDC_COUNT, "99999999999"}, Case {IDC_RATE, "abc"}, Case {IDC_RATE, ""}}) {
+        SampleDlg dlg;
+        ASSERT_TRUE(dlg.Create(SampleDlg::IDD));
+        testsupport::WindowDriver d(dlg);
+        qobject_cast<QLineEdit*>(d.Control(c.id))->setText(c.text);
+        CMessageBoxRecorder rec;
+        EXPECT_FALSE(dlg.UpdateData(TRUE)) << c.text;
+        EXPECT_EQ(rec.Count(), 1) << c.text;
+        EXPECT_EQ(dlg.m_count, 3) << "members before the bad one may change, the bad one does not";
+    }
+}
+
+TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscapeCancels)
+{
+    struct Case
+    {
+        Qt::Key key;
+        int result;
+    };
+    for (const Case& c : {Case {Qt::Key_Return, IDOK}, Case {Qt::Key_Escape, IDCANCEL}}) {
+        SampleDlg dlg;
+        ASSERT_TRUE(dlg.Create(SampleDlg::IDD));
+        dlg.ShowWindow(SW_SHOW);
+        testsupport::WindowDriver d(dlg);
+        d.Key(IDC_COUNT, c.key);
+        EXPECT_EQ(dlg.GetModalResult(), c.result);
+        EXPECT_FALSE(dlg.IsWindowVisible());
+    }
+}
+
+TEST_F(DialogTest, PreTranslateMessageSeesTheControlsKeysFirst)
+{
+    SampleDlg dlg;
+    dlg.m_enterMovesFocus = true;
+    ASSERT_TRUE(dlg.Create(SampleDlg::IDD));
+    dlg.ShowWindow(SW_SHOW);
+    testsupport::WindowDriver d(dlg);
+    d.Key(IDC_NAME, Qt::Key_Return);
+    EXPECT_EQ(dlg.GetModalResult(), -1) << "the dialog's Enter did not run";
+    EXPECT_EQ(QApplication::focusWidget(), d.Control(IDC_COUNT));
+    EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(IDC_COUNT));
+}
+
+TEST_F(DialogTest, TheControlHearsOfItsFocusLossBeforeItsDialog)
+{
+    struct Case
+    {
+        BOOL consume;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : {Case {FALSE, {"edit", "dialog"}}, Case {TRUE, {"edit"}}}) {
+        SampleDlg dlg(nullptr, c.consume);
+        ASSERT_TRUE(dlg.Create(SampleDlg::IDD));
+        dlg.ShowWindow(SW_SHOW);
+        testsupport::WindowDriver d(dlg);
+        d.Focus(IDC_NAME);
+        d.Focus(IDC_RATE);
+        EXPECT_EQ(dlg.log, c.expected);
+    }
+}
+
+TEST_F(DialogTest, AScriptedModalRunGivesTheButtonsResult)
+{
+    auto previous = CDialog::SetRunner([](CDialog& dlg) {
+        testsupport::WindowDriver d(dlg);
+        d.Type(IDC_COUNT, "7");
+        d.Click(IDOK);
+    });
+    SampleDlg dlg;
+    dlg.m_count = 4;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_count, 47) << "typed after the text that was there";
+    EXPECT_EQ(dlg.Widget(), nullptr) << "the window is gone after DoModal";
+
+    CDialog::SetRunner([](CDialog&) {});
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL) << "a run that ends without a button cancels";
+    CDialog::SetRunner(previous);
+}
+
+namespace {
+
+constexpr UINT kCloseMessage = 0x8020;
+
+// A modeless dialog that tells its owner it is done as the last thing its
+// OK handler does; the owner deletes it right then.
+class ClosingDlg : public SampleDlg
+{
+public:
+    using SampleDlg::SampleDlg;
+
+protected:
+    void OnOK() override
+    {
+        UpdateData(TRUE);
+        EndDialog(IDOK);
+        GetOwner()->SendMessage(kCloseMessage, 1, 0);
+    }
+};
+
+class Owner : public CWnd
+{
+public:
+    std::unique_ptr<ClosingDlg> dialog;
+    WPARAM result = 0;
+    Owner()
+    {
+        SetMessageHandler(kCloseMessage, [this](WPARAM w, LPARAM) -> LRESULT {
+            result = w;
+            dialog.reset();
+            return 0;
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(DialogTest, AModelessDialogDeletedInsideItsOwnOkHandlerIsSafe)
+{
+    Owner owner;
+    owner.Create(nullptr, u"", 0, CRect(0, 0, 300, 200), nullptr, 0);
+    owner.dialog = std::make_unique<ClosingDlg>(&owner);
+    ASSERT_TRUE(owner.dialog->Create(SampleDlg::IDD, &owner));
+    owner.dialog->ShowWindow(SW_SHOW);
+    QPointer<QWidget> widget = owner.dialog->Widget();
+    {
+        testsupport::WindowDriver d(*owner.dialog);
+        d.Click(IDOK);
+    }
+    EXPECT_EQ(owner.result, 1u);
+    EXPECT_EQ(owner.dialog, nullptr);
+    ASSERT_FALSE(widget.isNull()) << "the widget waits for the event loop";
+    EXPECT_FALSE(widget->isVisible()) << "but is hidden at once";
+    DispatchPostedMessages();
+    EXPECT_TRUE(widget.isNull());
+
+    // The same through Enter, whose handling runs inside the key's delivery.
+    owner.dialog = std::make_unique<ClosingDlg>(&owner);
+    ASSERT_TRUE(owner.dialog->Create(SampleDlg::IDD, &owner));
+    owner.dialog->ShowWindow(SW_SHOW);
+    {
+        testsupport::WindowDriver d(*owner.dialog);
+        d.Key(IDC_RATE, Qt::Key_Return);
+    }
+    EXPECT_EQ(owner.dialog, nullptr);
+}
