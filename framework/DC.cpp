@@ -503,7 +503,7 @@ BOOL CDC::AttachPainter(QPainter* painter, int dpiX, int dpiY, bool printing)
     return TRUE;
 }
 
-BOOL CDC::AttachRecorder(CDCRecorder* recorder, int dpiX, int dpiY, CSize size)
+BOOL CDC::AttachRecorder(CDCRecorder* recorder, int dpiX, int dpiY, CSize size, bool printing)
 {
     if (!recorder)
         return FALSE;
@@ -513,6 +513,7 @@ BOOL CDC::AttachRecorder(CDCRecorder* recorder, int dpiX, int dpiY, CSize size)
     d.dpiX = std::max(1, dpiX);
     d.dpiY = std::max(1, dpiY);
     d.size = QSize(size.cx, size.cy);
+    d.printing = printing;
     d.created = true;
     d.SetFixedExtents();
     return TRUE;

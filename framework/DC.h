@@ -15,11 +15,13 @@
 #include "framework/String.h"
 #include "framework/Types.h"
 
+#include <functional>
 #include <memory>
 
 class CBitmap;
 class CBrush;
 class CDCRecorder;
+struct DEVMODE;
 class CFont;
 class CGdiObject;
 class CPen;
@@ -60,7 +62,9 @@ public:
     // the painter's coordinates, dpi the device's resolution.
     BOOL AttachPainter(QPainter* painter, int dpiX, int dpiY, bool printing = false);
     // A recording target only, with the resolution and size it pretends.
-    BOOL AttachRecorder(CDCRecorder* recorder, int dpiX = 96, int dpiY = 96, CSize size = CSize(1000, 1000));
+    // printing: the context stands for a printer page not begun yet.
+    BOOL AttachRecorder(
+        CDCRecorder* recorder, int dpiX = 96, int dpiY = 96, CSize size = CSize(1000, 1000), bool printing = false);
     // Also records what the real target is given (null stops recording).
     void SetRecorder(CDCRecorder* recorder);
     void Detach();
@@ -71,6 +75,12 @@ public:
     const void* GetSafeHdc() const;
     BOOL IsPrinting() const;
     int GetDeviceCaps(int index) const;
+    // Printing: the device mode (paper, orientation) of the pages that
+    // follow. The print run that owns the context applies it; other
+    // contexts refuse it.
+    BOOL ResetDC(const DEVMODE* devMode) { return m_reset ? m_reset(devMode) : FALSE; }
+    BOOL ResetDCW(const DEVMODE* devMode) { return ResetDC(devMode); }
+    void SetResetHandler(std::function<BOOL(const DEVMODE*)> handler) { m_reset = std::move(handler); }
 
     // Mapping.
     int SetMapMode(int mode);
@@ -168,4 +178,5 @@ private:
     struct Impl;
     void ForgetBitmap(CBitmap* bitmap);
     std::unique_ptr<Impl> m_impl;
+    std::function<BOOL(const DEVMODE*)> m_reset;
 };

@@ -1,0 +1,41 @@
+#pragma once
+// System colours (the palette's) and the standard cursors.
+#include "framework/Types.h"
+
+enum : int {
+    COLOR_WINDOW = 5,
+    COLOR_WINDOWTEXT = 8,
+    COLOR_HIGHLIGHT = 13,
+    COLOR_HIGHLIGHTTEXT = 14,
+    COLOR_BTNFACE = 15,
+    COLOR_3DFACE = 15,
+    COLOR_BTNSHADOW = 16,
+    COLOR_GRAYTEXT = 17,
+    COLOR_BTNTEXT = 18,
+    COLOR_BTNHIGHLIGHT = 20,
+    COLOR_3DHILIGHT = 20,
+};
+
+COLORREF GetSysColor(int index);
+
+// Cursors: a standard shape by its IDC_ number.
+using HCURSOR = const void*;
+enum : uintptr_t { IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_CROSS = 32515, IDC_HAND = 32649 };
+HCURSOR LoadStandardCursor(uintptr_t id);
+// The cursor of the window whose WM_SETCURSOR is being handled (or of the
+// window under the pointer); returns the one before.
+HCURSOR SetCursor(HCURSOR cursor);
+
+// The wait cursor while it lives.
+class CWaitCursor
+{
+public:
+    CWaitCursor();
+    ~CWaitCursor();
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+    void Restore();
+
+private:
+    bool m_on = false;
+};

@@ -1,0 +1,58 @@
+#pragma once
+// The frame's command bars: the menu bar (from a CMenu), toolbars (from a
+// table registered under the toolbar's resource id) and the status bar.
+// Their commands reach the frame as WM_COMMAND; before a menu opens, and
+// while the program is idle, each item asks the frame's command route for
+// its state (CCmdUI).
+#include "framework/String.h"
+#include "framework/Types.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class CFrameWnd;
+class CMenu;
+class QStatusBar;
+class QToolBar;
+
+enum : UINT { ID_SEPARATOR = 0 };
+
+// Puts the menu on the frame's menu bar.
+BOOL SetFrameMenu(CFrameWnd* frame, const CMenu& menu);
+
+class CToolBar
+{
+public:
+    struct Button
+    {
+        UINT id; // ID_SEPARATOR for a gap
+        CString image; // a Qt resource path of the button's picture
+        CString tip;
+    };
+    // The buttons of a toolbar resource.
+    static void Register(UINT id, std::vector<Button> buttons);
+
+    BOOL CreateEx(CFrameWnd* frame, DWORD ctrlStyle = 0, DWORD style = 0);
+    BOOL LoadToolBar(UINT id);
+    QToolBar* Bar() const { return m_bar.data(); }
+
+private:
+    CFrameWnd* m_frame = nullptr;
+    QPointer<QToolBar> m_bar; // owned by the frame's window
+};
+
+class CStatusBar
+{
+public:
+    BOOL Create(CFrameWnd* frame);
+    // One pane per id (ID_SEPARATOR: the message pane).
+    BOOL SetIndicators(const UINT* ids, int count);
+    BOOL SetPaneText(int index, const CString& text, BOOL update = TRUE);
+    CString GetPaneText(int index) const;
+
+private:
+    QPointer<QStatusBar> m_bar; // owned by the frame's window
+    std::vector<CString> m_texts;
+};
