@@ -41,6 +41,18 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
     return TRUE;
 }
 
+BOOL CBitmap::LoadBitmap(UINT id)
+{
+    if (m_selectedIn)
+        return FALSE;
+    auto image = std::make_unique<QImage>(QStringLiteral(":/bitmaps/%1.png").arg(id));
+    if (image->isNull())
+        return FALSE;
+    m_image = std::move(image);
+    m_created = true;
+    return TRUE;
+}
+
 BOOL CBitmap::DeleteObject()
 {
     if (m_selectedIn || !m_created)

@@ -18,6 +18,9 @@ public:
     // Fails (FALSE) for a non-positive size or a raster larger than the
     // bitmap memory allows; callers then try a smaller one.
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
+    // The program's picture under a resource id: the Qt resource
+    // ":/bitmaps/<id>.png". FALSE when there is none.
+    BOOL LoadBitmap(UINT id);
     // Fails while the bitmap is selected into a device context.
     BOOL DeleteObject() override;
 

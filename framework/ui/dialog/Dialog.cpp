@@ -1,5 +1,8 @@
 #include "framework/ui/dialog/Dialog.h"
 
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
+#include "framework/GdiObject.h"
 #include "framework/ProgressCtrl.h"
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/controls/Button.h"
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QPalette>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -68,6 +72,68 @@ public:
 
 private:
     std::function<void(bool)> m_notify;
+};
+
+// Asks the dialog for a control's colours (WM_CTLCOLOR) each time the
+// control is about to paint, and gives the widget what the answer says:
+// the text colour set on the context and the brush's colour as background.
+class ColorFilter : public QObject
+{
+public:
+    ColorFilter(QWidget* widget, CDialog* dialog, int id)
+        : QObject(widget)
+        , m_dialog(dialog)
+        , m_life(dialog->LifeToken())
+        , m_id(id)
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        // At Show too: a background is filled before the paint event.
+        if ((e->type() != QEvent::Paint && e->type() != QEvent::Show) || m_life.expired())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        CWnd* control = m_id ? m_dialog->GetDlgItem(m_id) : m_dialog;
+        if (!control)
+            return false;
+        UINT kind = CTLCOLOR_STATIC;
+        if (!m_id)
+            kind = CTLCOLOR_DLG;
+        else if (auto* l = qobject_cast<QLineEdit*>(w); l && !l->isReadOnly() && l->isEnabled())
+            kind = CTLCOLOR_EDIT;
+        else if (qobject_cast<QPushButton*>(w))
+            kind = CTLCOLOR_BTN;
+        CDCRecorder recorder;
+        CDC dc;
+        dc.AttachRecorder(&recorder);
+        const COLORREF text = dc.GetTextColor();
+        const HBRUSH brush = m_dialog->OnCtlColor(&dc, control, kind);
+        if (m_life.expired())
+            return true;
+        QPalette pal = w->palette();
+        auto toQt = [](COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); };
+        if (dc.GetTextColor() != text) {
+            pal.setColor(QPalette::Text, toQt(dc.GetTextColor()));
+            pal.setColor(QPalette::WindowText, toQt(dc.GetTextColor()));
+            pal.setColor(QPalette::ButtonText, toQt(dc.GetTextColor()));
+        }
+        if (brush) {
+            const QColor back = toQt(brush->Color());
+            pal.setColor(QPalette::Base, back);
+            pal.setColor(QPalette::Window, back);
+            if (!qobject_cast<QLineEdit*>(w))
+                w->setAutoFillBackground(true);
+        }
+        if (pal != w->palette())
+            w->setPalette(pal);
+        return false;
+    }
+
+private:
+    CDialog* m_dialog;
+    std::weak_ptr<const int> m_life;
+    int m_id;
 };
 
 UINT ScrollCode(int action)
@@ -161,6 +227,7 @@ BOOL CDialog::Build(CWnd* parent, bool modal)
     }
     for (const auto& c : m_controls)
         HookControl(c.id, c.widget);
+    new ColorFilter(dialogWidget, this, 0); // child of the dialog's widget
     return TRUE;
 }
 
@@ -175,6 +242,8 @@ void CDialog::HookControl(int id, QWidget* widget)
         if (!life.expired())
             Notify(id, code);
     };
+    if (!qobject_cast<QScrollBar*>(widget) && !qobject_cast<QTabBar*>(widget) && id != -1)
+        new ColorFilter(widget, this, id); // child of the control
     if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
         QObject::connect(b, &QAbstractButton::clicked, b, [notify] { notify(BN_CLICKED); });
     } else if (auto* l = qobject_cast<QLineEdit*>(widget)) {

@@ -107,6 +107,8 @@ BOOL CToolBar::CreateEx(CFrameWnd* frame, DWORD, DWORD)
     return TRUE;
 }
 
+QToolBar* CToolBar::Bar() const { return m_bar.data(); }
+
 BOOL CToolBar::LoadToolBar(UINT id)
 {
     auto it = Toolbars().find(id);

@@ -36,7 +36,7 @@ public:
 
     BOOL CreateEx(CFrameWnd* frame, DWORD ctrlStyle = 0, DWORD style = 0);
     BOOL LoadToolBar(UINT id);
-    QToolBar* Bar() const { return m_bar.data(); }
+    QToolBar* Bar() const;
 
 private:
     CFrameWnd* m_frame = nullptr;

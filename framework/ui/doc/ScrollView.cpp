@@ -79,14 +79,18 @@ void CScrollView::UpdateBars()
 
 CPoint CScrollView::GetScrollPosition() const
 {
-    CSize unit = ToDevice(CSize(1000, 1000));
-    return CPoint(unit.cx ? m_pos.x * 1000 / unit.cx : m_pos.x, unit.cy ? m_pos.y * 1000 / unit.cy : m_pos.y);
+    const CSize unit = ToDevice(CSize(1000, 1000));
+    const int y = unit.cy ? m_pos.y * 1000 / unit.cy : m_pos.y;
+    return CPoint(unit.cx ? m_pos.x * 1000 / unit.cx : m_pos.x, m_mapMode == MM_TEXT ? y : -y);
 }
 
 void CScrollView::ScrollToPosition(CPoint position)
 {
-    const CSize dev = ToDevice(CSize(position.x, position.y));
-    ScrollBy(dev.cx - m_pos.x, dev.cy - m_pos.y);
+    // In the modes whose y axis runs up, positions below the top are
+    // negative.
+    const int y = m_mapMode == MM_TEXT ? position.y : -position.y;
+    const CSize dev = ToDevice(CSize(std::abs(position.x), std::abs(y)));
+    ScrollBy((position.x < 0 ? -dev.cx : dev.cx) - m_pos.x, (y < 0 ? -dev.cy : dev.cy) - m_pos.y);
 }
 
 void CScrollView::ScrollBy(int dx, int dy)

@@ -3,6 +3,8 @@
 // deleted by its owner inside its own OK handler.
 #include "common/WindowDriver.h"
 
+#include "framework/DC.h"
+#include "framework/GdiObject.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/controls/ComboBox.h"
@@ -12,6 +14,8 @@
 #include "framework/ui/dialog/DialogTemplate.h"
 
 #include <QApplication>
+#include <QImage>
+#include <algorithm>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
@@ -328,4 +332,45 @@ TEST_F(DialogTest, AModelessDialogDeletedInsideItsOwnOkHandlerIsSafe)
         d.Key(IDC_RATE, Qt::Key_Return);
     }
     EXPECT_EQ(owner.dialog, nullptr);
+}
+
+namespace {
+
+// Colours by control: a read-only field on yellow, the dialog light green.
+class ColouredDlg : public SampleDlg
+{
+public:
+    CBrush m_yellow {RGB(255, 255, 184)};
+    CBrush m_green {RGB(230, 255, 230)};
+    std::vector<UINT> kinds;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind) override
+    {
+        kinds.push_back(kind);
+        if (wnd == this)
+            return &m_green;
+        if (wnd == GetDlgItem(IDC_RATE)) {
+            dc->SetTextColor(RGB(255, 0, 0));
+            return &m_yellow;
+        }
+        return CDialog::OnCtlColor(dc, wnd, kind);
+    }
+};
+
+} // namespace
+
+TEST_F(DialogTest, ControlsTakeTheColoursTheDialogGivesThem)
+{
+    ColouredDlg dlg;
+    ASSERT_TRUE(dlg.Create(SampleDlg::IDD));
+    dlg.ShowWindow(SW_SHOW);
+    static_cast<CEdit*>(dlg.GetDlgItem(IDC_RATE))->SetReadOnly(TRUE);
+    const QImage shot = dlg.Widget()->grab().toImage();
+    testsupport::WindowDriver d(dlg);
+    QWidget* rate = d.Control(IDC_RATE);
+    EXPECT_EQ(rate->palette().color(QPalette::Base), QColor(255, 255, 184));
+    EXPECT_EQ(rate->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(shot.pixelColor(2, 2), QColor(230, 255, 230)) << "the dialog's own background";
+    EXPECT_NE(std::find(dlg.kinds.begin(), dlg.kinds.end(), UINT(CTLCOLOR_DLG)), dlg.kinds.end());
+    EXPECT_NE(std::find(dlg.kinds.begin(), dlg.kinds.end(), UINT(CTLCOLOR_STATIC)), dlg.kinds.end())
+        << "a read-only edit is coloured as a static";
 }
