@@ -81,20 +81,14 @@ HCURSOR SetCursor(HCURSOR cursor)
     return old;
 }
 
-CWaitCursor::CWaitCursor()
+void InstallWaitCursor()
 {
-    if (QApplication::instance()) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_on = true;
-    }
-}
-
-CWaitCursor::~CWaitCursor() { Restore(); }
-
-void CWaitCursor::Restore()
-{
-    if (m_on) {
-        QApplication::restoreOverrideCursor();
-        m_on = false;
-    }
+    CWaitCursor::SetHandler([](bool busy) {
+        if (!QApplication::instance())
+            return;
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // System colours (the palette's) and the standard cursors.
 #include "framework/Types.h"
+#include "framework/WaitCursor.h"
 
 enum : int {
     COLOR_WINDOW = 5,
@@ -26,16 +27,6 @@ HCURSOR LoadStandardCursor(uintptr_t id);
 // window under the pointer); returns the one before.
 HCURSOR SetCursor(HCURSOR cursor);
 
-// The wait cursor while it lives.
-class CWaitCursor
-{
-public:
-    CWaitCursor();
-    ~CWaitCursor();
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-    void Restore();
-
-private:
-    bool m_on = false;
-};
+// The wait cursor is framework/WaitCursor.h; InstallWaitCursor makes it show
+// the application's busy cursor.
+void InstallWaitCursor();

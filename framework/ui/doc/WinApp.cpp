@@ -4,6 +4,7 @@
 #include "framework/MessageBox.h"
 #include "framework/Profile.h"
 #include "framework/WinUser.h"
+#include "framework/ui/controls/SysColor.h"
 #include "framework/ui/doc/DocTemplate.h"
 #include "framework/ui/doc/Document.h"
 
@@ -31,6 +32,7 @@ CWinApp::CWinApp()
 {
     if (!TheApp())
         TheApp() = this;
+    InstallWaitCursor();
     SetCommandHandler(ID_FILE_NEW, [this] { OnFileNew(); });
     SetCommandHandler(ID_FILE_OPEN, [this] { OnFileOpen(); });
     SetCommandRangeHandler(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + 15, [this](UINT id) {
