@@ -24,6 +24,7 @@ public:
     void ClearOldResult() { m_mesh.reset(); }
     std::vector<CRepeateKey>& GetChildReps() { return m_child; }
     CRepeateKey& GetKey() { return m_key; }
+    const CRepeateKey& GetKey() const { return m_key; }
     // The indexes of the mesh points the case's key passes, in index order.
     void SerialResult(std::vector<int>& list) const;
     // The point of least Fs in the key's state, -1 when none.

@@ -1,16 +1,51 @@
-// CArcSetRadius record (layout 1):
+// CArcSetRadius record (layout 2; layout 1 ends after nr and is kind 0):
 //   int32 layout, string name, double x0, double x1, int32 nx, double y0,
-//   double y1, int32 ny, double r0, double r1, int32 nr.
+//   double y1, int32 ny, double r0, double r1, int32 nr, int32 kind, then
+//   the two pass points as double x, double y.
 #include "outside/arncalc/ArcSetRadius.h"
 
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/Case.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 namespace arn {
+
+namespace {
+
+double At(double a, double b, int n, int k) { return n > 1 ? a + (b - a) * k / (n - 1) : a; }
+
+// Shortest distance from a point to the polyline of a profile.
+double DistanceTo(const slicekernel::Profile& g, double px, double py)
+{
+    double best = INFINITY;
+    for (size_t i = 0; i + 1 < g.x.size(); ++i) {
+        const double ax = g.x[i], ay = g.y[i], dx = g.x[i + 1] - ax, dy = g.y[i + 1] - ay;
+        const double len2 = dx * dx + dy * dy;
+        const double t = len2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len2, 0.0, 1.0) : 0.0;
+        best = std::min(best, std::hypot(px - (ax + t * dx), py - (ay + t * dy)));
+    }
+    return best;
+}
+
+} // namespace
+
+int CArcSetRadius::GetCircleCount() const
+{
+    switch (m_nKind) {
+    case kPass1:
+        return m_nx * m_ny;
+    case kPass2:
+        return m_nr;
+    default:
+        return m_nx * m_ny * m_nr;
+    }
+}
 
 void CArcSetRadius::SetDataPtr(const CCase* c, const CConditionList* cl, CArcCase* arcCase, CRepeatList* list)
 {
@@ -22,7 +57,20 @@ void CArcSetRadius::SetDataPtr(const CCase* c, const CConditionList* cl, CArcCas
 
 int CArcSetRadius::CheckSet() const
 {
-    if (m_nx < 1 || m_ny < 1 || m_nr < 1 || m_x1 < m_x0 || m_y1 < m_y0 || m_r1 < m_r0 || !(m_r0 > 0))
+    const bool grid = m_nKind != kPass2;
+    const bool radii = m_nKind == kRadius || m_nKind == kDepth || m_nKind == kPass2;
+    const bool passes = m_nKind == kPass1 || m_nKind == kPass2 || m_nKind == kLine;
+    if (m_nKind < kRadius || m_nKind > kLine || m_nx < 1 || m_ny < 1 || m_nr < 1)
+        return kRangeInsufficient;
+    if (grid && (m_x1 < m_x0 || m_y1 < m_y0))
+        return kRangeInsufficient;
+    if (radii && (m_r1 < m_r0 || !(m_nKind == kDepth ? m_r0 >= 0 : m_r0 > 0)))
+        return kRangeInsufficient;
+    if (passes && (!isvalids(m_pass[0].x) || !isvalids(m_pass[0].y)))
+        return kRangeInsufficient;
+    if ((m_nKind == kPass2 || m_nKind == kLine)
+        && (!isvalids(m_pass[1].x) || !isvalids(m_pass[1].y)
+            || std::hypot(m_pass[1].x - m_pass[0].x, m_pass[1].y - m_pass[0].y) < 1e-9))
         return kRangeInsufficient;
     if (!m_case || !m_cl)
         return kNoSection;
@@ -30,15 +78,49 @@ int CArcSetRadius::CheckSet() const
     return BuildSection(*m_cl, *m_case, s) == kCalcOk ? kCheckOk : kNoSection;
 }
 
-void CArcSetRadius::Circle(int i, double& xc, double& yc, double& r) const
+bool CArcSetRadius::Circle(int i, double& xc, double& yc, double& r, const slicekernel::Profile* ground) const
 {
-    const int ir = i % m_nr;
-    const int ix = (i / m_nr) % m_nx;
-    const int iy = i / (m_nr * m_nx);
-    auto at = [](double a, double b, int n, int k) { return n > 1 ? a + (b - a) * k / (n - 1) : a; };
-    xc = at(m_x0, m_x1, m_nx, ix);
-    yc = at(m_y0, m_y1, m_ny, iy);
-    r = at(m_r0, m_r1, m_nr, ir);
+    if (m_nKind == kPass2) {
+        // Centre on the bisector of the chord, on its upper side.
+        r = At(m_r0, m_r1, m_nr, i);
+        const double dx = m_pass[1].x - m_pass[0].x, dy = m_pass[1].y - m_pass[0].y;
+        const double len = std::hypot(dx, dy);
+        double nx = -dy / len, ny = dx / len;
+        if (ny < 0 || (ny == 0 && nx > 0)) {
+            nx = -nx;
+            ny = -ny;
+        }
+        const double h2 = r * r - len * len / 4;
+        const double h = h2 > 0 ? std::sqrt(h2) : 0.0;
+        xc = (m_pass[0].x + m_pass[1].x) / 2 + nx * h;
+        yc = (m_pass[0].y + m_pass[1].y) / 2 + ny * h;
+        return h2 >= 0;
+    }
+    const int nr = m_nKind == kPass1 ? 1 : m_nr;
+    const int ir = i % nr;
+    const int ix = (i / nr) % m_nx;
+    const int iy = i / (nr * m_nx);
+    xc = At(m_x0, m_x1, m_nx, ix);
+    yc = At(m_y0, m_y1, m_ny, iy);
+    switch (m_nKind) {
+    case kDepth:
+        if (!ground || ground->x.size() < 2)
+            return false;
+        r = At(m_r0, m_r1, m_nr, ir) + DistanceTo(*ground, xc, yc);
+        return true;
+    case kPass1:
+        r = std::hypot(m_pass[0].x - xc, m_pass[0].y - yc);
+        return r > 0;
+    case kLine: {
+        const double d0 = std::hypot(m_pass[0].x - xc, m_pass[0].y - yc);
+        const double d1 = std::hypot(m_pass[1].x - xc, m_pass[1].y - yc);
+        r = At(std::min(d0, d1), std::max(d0, d1), m_nr, ir);
+        return r > 0;
+    }
+    default:
+        r = At(m_r0, m_r1, m_nr, ir);
+        return true;
+    }
 }
 
 std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads) const
@@ -51,9 +133,9 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads) const
     if (!calc)
         return nullptr;
     auto mesh = std::make_unique<CRepMesh>();
-    mesh->m_nx = m_nx;
-    mesh->m_ny = m_ny;
-    mesh->m_nr = m_nr;
+    mesh->m_nx = m_nKind == kPass2 ? 1 : m_nx;
+    mesh->m_ny = m_nKind == kPass2 ? 1 : m_ny;
+    mesh->m_nr = m_nKind == kPass1 ? 1 : m_nr;
     const int count = GetCircleCount();
     mesh->m_points.resize(size_t(count));
     const double maxWidth = MaxSliceWidth();
@@ -67,10 +149,14 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads) const
         slip.circle = true;
         for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
             CRepMeshPoint& p = mesh->m_points[size_t(i)];
-            Circle(i, slip.xc, slip.yc, slip.r);
+            const bool exists = Circle(i, slip.xc, slip.yc, slip.r, &section.bounds.front());
             p.xc = slip.xc;
             p.yc = slip.yc;
             p.r = slip.r;
+            if (!exists) {
+                p.status = kCalcNoCrossing;
+                continue;
+            }
             const int st = slicekernel::MakeSlices(section, slip, maxWidth, minWidth, ws);
             if (st != slicekernel::kSlicesOk) {
                 p.status = st == slicekernel::kNoCrossing ? kCalcNoCrossing : kCalcTooNarrow;
@@ -107,19 +193,37 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads) const
 void CArcSetRadius::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
+        StoreLayout(ar, 2);
         ar << m_name << m_x0 << m_x1 << int32_t(m_nx) << m_y0 << m_y1 << int32_t(m_ny) << m_r0 << m_r1 << int32_t(m_nr);
+        ar << int32_t(m_nKind);
+        for (const CDPoint& p : m_pass)
+            ar << p.x << p.y;
         return;
     }
-    LoadLayout(ar, 1);
-    int32_t nx = 1, ny = 1, nr = 1;
-    ar >> m_name >> m_x0 >> m_x1 >> nx >> m_y0 >> m_y1 >> ny >> m_r0 >> m_r1 >> nr;
+    const int layout = LoadLayout(ar, 2);
+    CArcSetRadius t;
+    int32_t nx = 1, ny = 1, nr = 1, kind = kRadius;
+    ar >> t.m_name >> t.m_x0 >> t.m_x1 >> nx >> t.m_y0 >> t.m_y1 >> ny >> t.m_r0 >> t.m_r1 >> nr;
+    if (layout >= 2) {
+        ar >> kind;
+        for (CDPoint& p : t.m_pass)
+            ar >> p.x >> p.y;
+    }
     // A grid of more than a million circles is not a setting anyone made.
-    if (nx < 1 || ny < 1 || nr < 1 || (long long)nx * ny * nr > 1000000)
+    if (nx < 1 || ny < 1 || nr < 1 || (long long)nx * ny * nr > 1000000 || kind < kRadius || kind > kLine)
         throw CArchiveException(CArchiveException::badIndex);
+    m_name = t.m_name;
+    m_x0 = t.m_x0;
+    m_x1 = t.m_x1;
+    m_y0 = t.m_y0;
+    m_y1 = t.m_y1;
+    m_r0 = t.m_r0;
+    m_r1 = t.m_r1;
     m_nx = nx;
     m_ny = ny;
     m_nr = nr;
+    m_nKind = kind;
+    m_pass = t.m_pass;
 }
 
 } // namespace arn

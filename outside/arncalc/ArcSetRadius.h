@@ -1,12 +1,19 @@
 #pragma once
-// A repeated-arc setting: a grid of centres and a range of radii. Its
-// calculation computes every circle of the grid with the case's formula.
+// A repeated-arc setting: how its circles are made (a grid of centres with
+// radii, depths or pass points, or the circles through two pass points) and
+// the calculation of every circle with the case's formula.
 #include "framework/String.h"
 #include "outside/arncalc/RepMesh.h"
+#include "outside/arninput/DPoint.h"
 
+#include <array>
 #include <memory>
 
 class CArchive;
+
+namespace slicekernel {
+struct Profile;
+}
 
 namespace arn {
 
@@ -19,16 +26,25 @@ class CArcSetRadius
 {
 public:
     enum Check { kCheckOk = 0, kRangeInsufficient = 1, kNoSection = 2 };
+    enum Kind {
+        kRadius = 0, // every centre with every radius of the range
+        kDepth = 1, // every centre with every depth of the range below the ground
+        kPass1 = 2, // every centre with the circle through the first pass point
+        kPass2 = 3, // every radius with the circle through both pass points
+        kLine = 4, // every centre with radii from the nearer to the farther pass point
+    };
 
     CString m_name;
+    int m_nKind = kRadius;
     double m_x0 = 0, m_x1 = 0; // centre range
     int m_nx = 1;
     double m_y0 = 0, m_y1 = 0;
     int m_ny = 1;
-    double m_r0 = 0, m_r1 = 0; // radius range
+    double m_r0 = 0, m_r1 = 0; // radius range (depth range of kDepth)
     int m_nr = 1;
+    std::array<CDPoint, 2> m_pass {};
 
-    int WhatKind() const { return 0; }
+    int WhatKind() const { return m_nKind; }
     void SetDataPtr(const CCase* c, const CConditionList* cl, CArcCase* arcCase = nullptr, CRepeatList* list = nullptr);
     // 0 when the setting and the case can be computed.
     int CheckSet() const;
@@ -36,9 +52,11 @@ public:
     // count. Null when the setting cannot be computed.
     std::unique_ptr<CRepMesh> Calculate(int threads = 1) const;
 
-    // Centre and radius of circle i (radius fastest, then x, then y).
-    void Circle(int i, double& xc, double& yc, double& r) const;
-    int GetCircleCount() const { return m_nx * m_ny * m_nr; }
+    // Centre and radius of circle i (radius fastest, then x, then y); kDepth
+    // needs the ground. False when the circle does not exist (a kPass2
+    // radius shorter than half the distance of the pass points).
+    bool Circle(int i, double& xc, double& yc, double& r, const slicekernel::Profile* ground = nullptr) const;
+    int GetCircleCount() const;
 
     void SetResultMesh(CRepMesh* mesh) { m_result = mesh; }
     CRepMesh* GetResultMesh() const { return m_result; }

@@ -61,9 +61,14 @@ struct RESULTSLICE
 
 // The slice-figure options of a view: twelve int flags (48 bytes); flag 0
 // shows the slices, flags 1 to 11 the values written in them.
+// What the slice figure shows: 0 the figure itself, then area A, unit weight
+// γ, weight W, slice number, angle α, cohesion C, friction φ, centroid,
+// length L, pore pressure U, XY coordinates. The figure starts hidden.
 struct SHOWINFO
 {
-    int flag[12] = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    enum { kShown, kArea, kGamma, kWeight, kNumber, kAlpha, kC, kPhi, kCentroid, kLength, kU, kXY };
+    int flag[12] = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    void Init() { *this = SHOWINFO(); }
 };
 static_assert(sizeof(SHOWINFO) == 48);
 

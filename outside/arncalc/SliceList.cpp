@@ -7,6 +7,7 @@
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/SpTopograph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -91,9 +92,10 @@ int BuildSection(const CConditionList& cl, const CCase& c, slicekernel::Section&
             continue;
         for (const sKaju& k : load->Kaju()) {
             if (k.kind == 0)
-                s.loads.push_back({k.x1, k.x2, k.q1, k.q2});
+                s.loads.push_back({k.x1, k.x2, k.q1, k.q2, k.seismicOnly != 0});
             else if (k.kind == 1)
-                s.loads.push_back({k.x1, k.x1, k.q1 * std::cos(k.angle * std::numbers::pi / 180.0), 0});
+                s.loads.push_back(
+                    {k.x1, k.x1, k.q1 * std::cos(k.angle * std::numbers::pi / 180.0), 0, k.seismicOnly != 0});
         }
     }
 
@@ -271,6 +273,63 @@ void CSliceList::GetCrackCoordinates(double x[2], double y[2]) const
             y[i] = m_section.bounds[0].At(x[i]);
         }
     }
+}
+
+namespace {
+
+// The x of the section ends along the slip line under the mass.
+std::vector<double> SectionBreaks(const slicekernel::Slip& slip, const slicekernel::Workspace& ws)
+{
+    std::vector<double> b {ws.xEntry};
+    if (!slip.circle)
+        for (double x : slip.line.x)
+            if (x > ws.xEntry && x < ws.xExit)
+                b.push_back(x);
+    b.push_back(ws.xExit);
+    return b;
+}
+
+double SlipY(const slicekernel::Slip& slip, double x)
+{
+    if (!slip.circle)
+        return slip.line.At(x);
+    const double dx = x - slip.xc;
+    return slip.yc - std::sqrt(std::max(0.0, slip.r * slip.r - dx * dx));
+}
+
+} // namespace
+
+int CSliceList::GetKukanSize() const { return m_slices.empty() ? 0 : int(SectionBreaks(m_slip, m_ws).size()) - 1; }
+
+bool CSliceList::GetKukanInfo(int i, int& first, int& last, CDPoint& start, CDPoint& end, bool& isArc, CArc& arc) const
+{
+    if (i < 0 || i >= GetKukanSize())
+        return false;
+    const std::vector<double> b = SectionBreaks(m_slip, m_ws);
+    const double x0 = b[size_t(i)], x1 = b[size_t(i) + 1];
+    first = -1;
+    last = -1;
+    for (int j = 0; j < GetSize(); ++j) {
+        const double mid = (m_slices[size_t(j)].GetLeftX() + m_slices[size_t(j)].GetRightX()) / 2;
+        if (mid >= x0 && mid <= x1) {
+            if (first < 0)
+                first = j;
+            last = j;
+        }
+    }
+    if (first < 0)
+        return false;
+    start = CDPoint(x0, SlipY(m_slip, x0));
+    end = CDPoint(x1, SlipY(m_slip, x1));
+    isArc = m_slip.circle;
+    arc = CArc();
+    if (isArc) {
+        arc.center = CDPoint(m_slip.xc, m_slip.yc);
+        arc.r = m_slip.r;
+        arc.start = start;
+        arc.end = end;
+    }
+    return true;
 }
 
 } // namespace arn

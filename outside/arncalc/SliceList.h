@@ -3,11 +3,15 @@
 // forces and totals after a calculation. The statics are the program-wide
 // slice-width settings the site file keeps.
 #include "outside/arncalc/Slice.h"
+#include "outside/arninput/Arc.h"
 
 #include <vector>
 
+class CDC;
+
 namespace arn {
 
+class ViewInf;
 class CCase;
 class CConditionList;
 
@@ -77,6 +81,17 @@ public:
     void GetRect(double& l, double& t, double& r, double& b) const;
     // Crack positions of the case: x and top y of each, -9e32 when none.
     void GetCrackCoordinates(double x[2], double y[2]) const;
+
+    // The slices on the section view: their outlines and, as the flags say,
+    // their values above each slice. Nothing unless the figure is shown.
+    void Draw(CDC* dc, const ViewInf& view, const SHOWINFO& info) const;
+
+    // Sections of the slip line under the mass: the arc of a circle, or each
+    // straight piece of a polyline between its vertices.
+    int GetKukanSize() const;
+    // Section i: its first and last slice, end points, and the arc when it
+    // is one. False when there is no such section.
+    bool GetKukanInfo(int i, int& first, int& last, CDPoint& start, CDPoint& end, bool& isArc, CArc& arc) const;
 
     // Kernel data, shared with the driver.
     slicekernel::Section m_section;

@@ -19,6 +19,7 @@ struct Layer
 struct Load
 {
     double x1 = 0, x2 = 0, q1 = 0, q2 = 0;
+    bool seismicOnly = false; // acts in the seismic state only
 };
 
 struct Section

@@ -234,19 +234,21 @@ int MakeSlices(const Section& s, const Slip& slip, double maxWidth, double minWi
         if (submerge && s.porePressure)
             d.u = s.gammaW * std::max(0.0, top - std::max(s.reference, baseMid));
 
-        double Q = 0;
+        double Q = 0, Qe = 0;
         for (const Load& q : s.loads) {
+            double& to = q.seismicOnly ? Qe : Q;
             if (q.x1 == q.x2) {
                 if (q.x1 >= d.xl && q.x1 < d.xr)
-                    Q += q.q1;
+                    to += q.q1;
                 continue;
             }
             const double a = std::max(d.xl, std::min(q.x1, q.x2)), b = std::min(d.xr, std::max(q.x1, q.x2));
             if (b <= a)
                 continue;
             auto qAt = [&](double x) { return q.q1 + (q.q2 - q.q1) * (x - q.x1) / (q.x2 - q.x1); };
-            Q += (qAt(a) + qAt(b)) / 2 * (b - a);
+            to += (qAt(a) + qAt(b)) / 2 * (b - a);
         }
+        d.Qe = Qe;
         if (reservoir && s.reference > groundMid)
             Q += s.gammaW * (s.reference - groundMid) * d.b;
         d.Q = Q;

@@ -4,6 +4,7 @@
 
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/SpOverLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -208,4 +209,30 @@ TEST(Driver, WaterAndLoadsEnterTheWeightsAndPressures)
     c.SetEnableU(true);
     c.SetActiveKaju({});
     EXPECT_NE(Fs(cl, c, CCase::kModifiedFellenius), withAll);
+}
+
+TEST(Driver, ASeismicOnlyLoadActsInTheSeismicStateOnly)
+{
+    CConditionList cl;
+    CCase c;
+    slopefixture::Embankment(cl, c);
+    slopefixture::SetCircle(cl, c, 25, 25, 28);
+    c.SetQuake(1);
+    c.m_Kh = 0.15;
+    auto& kaju = static_cast<CSpOverLoad*>(cl.GetShape(kOverLoad, 0))->Kaju();
+    for (int formula : {CCase::kFellenius, CCase::kBishop, CCase::kJanbu, CCase::kTakuchiFellenius}) {
+        SCOPED_TRACE(formula);
+        kaju[0].seismicOnly = 0;
+        const double loadedN = Fs(cl, c, formula), loadedQ = Fs(cl, c, formula, true);
+        // Without its weight the load still divides the slices at its ends.
+        const sKaju full = kaju[0];
+        kaju[0].q1 = kaju[0].q2 = 0;
+        const double bareN = Fs(cl, c, formula);
+        kaju[0] = full;
+        kaju[0].seismicOnly = 1;
+        ASSERT_NE(loadedN, bareN);
+        EXPECT_DOUBLE_EQ(Fs(cl, c, formula), bareN);
+        EXPECT_DOUBLE_EQ(Fs(cl, c, formula, true), loadedQ);
+    }
+    kaju[0].seismicOnly = 0;
 }

@@ -1,0 +1,72 @@
+// The slice figure of the case view.
+#include "framework/DC.h"
+#include "framework/GdiObject.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arninput/ViewInf.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace arn {
+
+namespace {
+
+// C conventions whatever the locale.
+CString Num(double v, int decimals) { return CString(QString::number(v, 'f', decimals)); }
+
+} // namespace
+
+void CSliceList::Draw(CDC* dc, const ViewInf& view, const SHOWINFO& info) const
+{
+    if (!dc || info.flag[SHOWINFO::kShown] != 1 || m_slices.empty())
+        return;
+    CPen pen(PS_SOLID, 1, RGB(0, 128, 128));
+    CPen* oldPen = dc->SelectObject(&pen);
+    const int oldBk = dc->SetBkMode(TRANSPARENT);
+    const UINT oldAlign = dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
+    const int lineHeight = std::max(dc->GetTextExtent(CString(u"0")).cy, 1);
+
+    for (size_t i = 0; i < m_slices.size(); ++i) {
+        const CSlice& s = m_slices[i];
+        // Left edge, base; the last slice closes with its right edge.
+        std::vector<CPoint> outline {view.DPtoLP(s.GetLeftX(), s.GetTisoHtLeft()),
+            view.DPtoLP(s.GetLeftX(), s.GetLeftBottomY()), view.DPtoLP(s.GetRightX(), s.GetRightBottomY())};
+        if (i + 1 == m_slices.size())
+            outline.push_back(view.DPtoLP(s.GetRightX(), s.GetTisoHtRight()));
+        dc->Polyline(outline.data(), int(outline.size()));
+
+        const double xm = (s.GetLeftX() + s.GetRightX()) / 2;
+        const double top = (s.GetTisoHtLeft() + s.GetTisoHtRight()) / 2;
+        if (info.flag[SHOWINFO::kCentroid]) {
+            const double ym = (top + (s.GetLeftBottomY() + s.GetRightBottomY()) / 2) / 2;
+            const CPoint c = view.DPtoLP(xm, ym);
+            dc->Ellipse(c.x - 2, c.y - 2, c.x + 3, c.y + 3);
+        }
+        std::vector<CString> lines;
+        const double area = s.GetArea();
+        auto add = [&](int flag, const CString& text) {
+            if (info.flag[flag])
+                lines.push_back(text);
+        };
+        add(SHOWINFO::kNumber, Num(double(i + 1), 0));
+        add(SHOWINFO::kArea, CString(u"A=") + Num(area, 3));
+        add(SHOWINFO::kGamma, CString(u"γ=") + Num(area > 0 ? s.GetWeight() / area : 0.0, 2));
+        add(SHOWINFO::kWeight, CString(u"W=") + Num(s.GetWeight(), 2));
+        add(SHOWINFO::kAlpha, CString(u"α=") + Num(s.GetAlpha(), 2));
+        add(SHOWINFO::kC, CString(u"C=") + Num(s.GetC(), 2));
+        add(SHOWINFO::kPhi, CString(u"φ=") + Num(s.GetPhi(), 2));
+        add(SHOWINFO::kLength, CString(u"L=") + Num(s.GetLength(), 3));
+        add(SHOWINFO::kU, CString(u"U=") + Num(s.GetU() * s.GetLength(), 2));
+        add(SHOWINFO::kXY,
+            CString(u"(") + Num(s.GetLeftX(), 3) + CString(u",") + Num(s.GetLeftBottomY(), 3) + CString(u")"));
+        // Stacked upwards from the top of the slice, the first line highest.
+        const CPoint anchor = view.DPtoLP(xm, top);
+        for (size_t k = 0; k < lines.size(); ++k)
+            dc->TextOut(anchor.x, anchor.y - int(lines.size() - 1 - k) * lineHeight, lines[k]);
+    }
+    dc->SetTextAlign(oldAlign);
+    dc->SetBkMode(oldBk);
+    dc->SelectObject(oldPen);
+}
+
+} // namespace arn

@@ -1,0 +1,239 @@
+// CCadSetting record (layout 1):
+//   int32 layout; strings file name, path, title; int32 paper, scale,
+//   automatic datum line; double datum line; int32 soil-table side, unit in
+//   metres; int32 n, then n layers: int32 output, string item, string layer
+//   name, uint32 colour, int32 width index.
+// A defaults file (.cdst) is the string "TARVCADSETTING", int32 document
+// version, then the record.
+#include "outside/arninput/CadSetting.h"
+
+#include "framework/File.h"
+#include "outside/arninput/DocVer.h"
+#include "outside/arninput/Record.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace arn {
+
+namespace {
+
+constexpr int kTextLimit = 4096;
+constexpr int kMaxLayers = 1000;
+const char* const kMagic = "TARVCADSETTING";
+
+struct BuiltInLayer
+{
+    const char* item;
+    const char* name;
+    COLORREF color;
+    int width;
+};
+
+// Index order is fixed: the drawing code addresses layers by index.
+const std::array<BuiltInLayer, 24> kLayers {{
+    {"地形線", "TOPO", RGB(0, 128, 0), 3},
+    {"地層線", "STRATUM", RGB(128, 64, 0), 2},
+    {"地層の塗りつぶし", "STRATUM-FILL", RGB(192, 192, 192), 0},
+    {"水位線", "WATER", RGB(0, 0, 255), 2},
+    {"すべり面", "SLIP", RGB(255, 0, 0), 3},
+    {"荷重", "LOAD", RGB(255, 0, 255), 2},
+    {"クラック", "CRACK", RGB(255, 128, 0), 2},
+    {"ボーリング", "BORING", RGB(0, 0, 0), 1},
+    {"土質表", "SOIL-TABLE", RGB(0, 0, 0), 1},
+    {"タイトル", "TITLE", RGB(0, 0, 0), 2},
+    {"基準線(DL)", "DL", RGB(0, 0, 0), 1},
+    {"円弧中心", "CENTER", RGB(255, 0, 0), 1},
+    {"分割片・分割番号", "SLICE", RGB(0, 128, 128), 1},
+    {"有効抵抗力", "RESIST", RGB(0, 0, 255), 2},
+    {"抑止力", "PR", RGB(255, 0, 0), 2},
+    {"アンカー", "ANCHOR", RGB(128, 0, 128), 2},
+    {"補強材", "REINFORCE", RGB(128, 0, 128), 2},
+    {"計画線", "PLAN", RGB(0, 0, 255), 3},
+    {"湛水位", "PONDING", RGB(0, 128, 255), 2},
+    {"安全率・計算結果", "RESULT", RGB(0, 0, 0), 1},
+    {"ルーラー目盛", "RULER", RGB(0, 0, 0), 1},
+    {"ルーラー数値", "RULER-TEXT", RGB(0, 0, 0), 1},
+    {"凡例", "LEGEND", RGB(0, 0, 0), 1},
+    {"文字", "TEXT", RGB(0, 0, 0), 1},
+}};
+
+const std::array<double, 9> kWidths {0.13, 0.18, 0.25, 0.35, 0.50, 0.70, 1.00, 1.40, 2.00};
+const std::array<int, 7> kScales {1000, 500, 200, 100, 50, 20, 10};
+// A0-A4, long side first.
+const std::array<std::array<double, 2>, 5> kPapers {{{1189, 841}, {841, 594}, {594, 420}, {420, 297}, {297, 210}}};
+
+} // namespace
+
+bool CLayerSetting::operator==(const CLayerSetting& o) const
+{
+    return m_bOutput == o.m_bOutput && m_item == o.m_item && m_layerName == o.m_layerName && m_color == o.m_color
+        && m_nWidth == o.m_nWidth;
+}
+
+double CLayerSetting::GetWidthMM() const { return kWidths[size_t(std::clamp(m_nWidth, 0, 8))]; }
+
+CCadSetting::CCadSetting() { InitData(); }
+CCadSetting::~CCadSetting() = default;
+
+void CCadSetting::Copy(const CCadSetting& o)
+{
+    if (this == &o)
+        return;
+    m_fileName = o.m_fileName;
+    m_path = o.m_path;
+    m_nPaper = o.m_nPaper;
+    m_nScale = o.m_nScale;
+    m_title = o.m_title;
+    m_bAutoDL = o.m_bAutoDL;
+    m_DL = o.m_DL;
+    m_nSoilTableSide = o.m_nSoilTableSide;
+    m_bUnitMeter = o.m_bUnitMeter;
+    m_layers.RemoveAll();
+    for (int i = 0; i < o.GetSize(); ++i)
+        *m_layers.AddNew() = *o.GetLayerSetting(i);
+}
+
+bool CCadSetting::operator==(const CCadSetting& o) const
+{
+    if (m_fileName != o.m_fileName || m_path != o.m_path || m_nPaper != o.m_nPaper || m_nScale != o.m_nScale
+        || m_title != o.m_title || m_bAutoDL != o.m_bAutoDL || m_DL != o.m_DL || m_nSoilTableSide != o.m_nSoilTableSide
+        || m_bUnitMeter != o.m_bUnitMeter || GetSize() != o.GetSize())
+        return false;
+    for (int i = 0; i < GetSize(); ++i)
+        if (!(*GetLayerSetting(i) == *o.GetLayerSetting(i)))
+            return false;
+    return true;
+}
+
+void CCadSetting::InitData()
+{
+    m_fileName.Empty();
+    m_path.Empty();
+    m_nPaper = 1;
+    m_nScale = 3;
+    m_title.Empty();
+    m_bAutoDL = 1;
+    m_DL = -9e32;
+    m_nSoilTableSide = 0;
+    m_bUnitMeter = 1;
+    DefaultLayer();
+}
+
+void CCadSetting::DefaultLayer()
+{
+    m_layers.RemoveAll();
+    for (const BuiltInLayer& b : kLayers) {
+        CLayerSetting* l = m_layers.AddNew();
+        l->m_item = CString(QString::fromUtf8(b.item));
+        l->m_layerName = CString(QString::fromUtf8(b.name));
+        l->m_color = b.color;
+        l->m_nWidth = b.width;
+    }
+}
+
+CDPoint CCadSetting::GetPaperSize() const
+{
+    const auto& p = kPapers[size_t(std::clamp(m_nPaper, 0, 4))];
+    return CDPoint(p[0], p[1]);
+}
+
+int CCadSetting::GetScale() const { return kScales[size_t(std::clamp(m_nScale, 0, 6))]; }
+
+int CCadSetting::Serialize(CArchive& ar, int /*version*/)
+{
+    if (ar.IsStoring()) {
+        StoreLayout(ar, 1);
+        ar << m_fileName << m_path << m_title << int32_t(m_nPaper) << int32_t(m_nScale) << int32_t(m_bAutoDL) << m_DL
+           << int32_t(m_nSoilTableSide) << int32_t(m_bUnitMeter);
+        ar << int32_t(GetSize());
+        for (int i = 0; i < GetSize(); ++i) {
+            const CLayerSetting& l = *m_layers.GetAt(i);
+            ar << int32_t(l.m_bOutput) << l.m_item << l.m_layerName << uint32_t(l.m_color) << int32_t(l.m_nWidth);
+        }
+        return 1;
+    }
+    LoadLayout(ar, 1);
+    CCadSetting t;
+    LoadBoundedString(ar, t.m_fileName, kTextLimit);
+    LoadBoundedString(ar, t.m_path, kTextLimit);
+    LoadBoundedString(ar, t.m_title, kTextLimit);
+    int32_t paper = 0, scale = 0, autoDL = 0, side = 0, unit = 0;
+    ar >> paper >> scale >> autoDL >> t.m_DL >> side >> unit;
+    t.m_nPaper = std::clamp<int>(paper, 0, 4);
+    t.m_nScale = std::clamp<int>(scale, 0, 6);
+    t.m_bAutoDL = autoDL ? 1 : 0;
+    t.m_nSoilTableSide = side ? 1 : 0;
+    t.m_bUnitMeter = unit ? 1 : 0;
+    const int n = LoadCount(ar, 14);
+    if (n > kMaxLayers)
+        throw CArchiveException(CArchiveException::badIndex);
+    t.m_layers.RemoveAll();
+    for (int i = 0; i < n; ++i) {
+        CLayerSetting* l = t.m_layers.AddNew();
+        int32_t out = 0, width = 0;
+        uint32_t color = 0;
+        ar >> out;
+        LoadBoundedString(ar, l->m_item, kTextLimit);
+        LoadBoundedString(ar, l->m_layerName, kTextLimit);
+        ar >> color >> width;
+        l->m_bOutput = out ? 1 : 0;
+        l->m_color = color & 0xFFFFFF;
+        l->m_nWidth = std::clamp<int>(width, 0, 8);
+    }
+    Copy(t);
+    return 1;
+}
+
+bool CCadSetting::ReadDefCad()
+{
+    CFile file;
+    if (m_path.IsEmpty() || !file.Open(m_path, CFile::modeRead | CFile::typeBinary))
+        return false;
+    try {
+        CArchive ar(&file, CArchive::load);
+        CString magic;
+        LoadBoundedString(ar, magic, 64);
+        int32_t version = 0;
+        ar >> version;
+        if (magic != CString(kMagic) || version < 1 || version > kCurrentDocVer)
+            return false;
+        CCadSetting t;
+        t.Serialize(ar, version);
+        if (ar.BytesLeft() > 0)
+            return false;
+        const CString name = m_fileName, path = m_path;
+        Copy(t);
+        m_fileName = name;
+        m_path = path;
+        return true;
+    } catch (const CException&) {
+        return false;
+    }
+}
+
+bool CCadSetting::WriteDefCad() const
+{
+    if (m_path.IsEmpty())
+        return false;
+    try {
+        CFile file;
+        if (!file.Open(m_path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+            return false;
+        {
+            CArchive ar(&file, CArchive::store);
+            ar.SetStoreUnicode(false);
+            ar << CString(kMagic) << int32_t(kCurrentDocVer);
+            CCadSetting copy;
+            copy.Copy(*this);
+            copy.Serialize(ar, kCurrentDocVer);
+        }
+        file.Close();
+        return true;
+    } catch (const CException&) {
+        return false;
+    }
+}
+
+} // namespace arn

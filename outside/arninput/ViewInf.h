@@ -1,0 +1,36 @@
+#pragma once
+// The section transform of a case view: the client rectangle in device
+// units, the scroll position and the scale (device units per metre) that
+// map section points (metres, y upwards) to logical points and back.
+#include "framework/Point.h"
+#include "outside/arninput/DPoint.h"
+
+namespace arn {
+
+class CConditionList;
+
+class ViewInf
+{
+public:
+    CPoint m_ptLT; // client corners
+    CPoint m_ptRB;
+    CPoint m_ptScroll; // scroll position
+    double m_scale = 10.0; // device units per metre
+    CDPoint m_origin {0, 0}; // the section point at the client's top-left
+    bool m_bZoomed = false;
+    double m_marginRate = 0.075; // of the client on every side
+
+    // Fits the section rectangle (metres, top above bottom) into the
+    // client with the margin, centred.
+    void CalcScale(double left, double top, double right, double bottom);
+    // Fits every point of the section's shapes; false when there is none.
+    bool CalcScale(const CConditionList& cl);
+
+    CPoint DPtoLP(double x, double y) const;
+    CPoint DPtoLP(const CDPoint& p) const { return DPtoLP(p.x, p.y); }
+    CDPoint LPtoDP(const CPoint& p) const;
+    // A length in metres on the device.
+    int LengthToLP(double metres) const;
+};
+
+} // namespace arn

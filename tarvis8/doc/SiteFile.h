@@ -1,0 +1,51 @@
+#pragma once
+// The site file (.tv8): the document version, the magic string and the
+// records of the site in a fixed order, each record present from the
+// document version that introduced it. A file is read whole into a new site;
+// the open site and the libraries' process-wide settings change only when
+// every record was read.
+#include "doc/Site.h"
+
+#include <memory>
+
+class CArchive;
+
+enum class SiteLoadStatus {
+    Loaded, // the new site holds the file
+    Empty, // a 0-byte file: the caller starts a new, modified site
+    Refused, // wrong magic, a version this build cannot read, or damage
+};
+
+struct SiteLoadResult
+{
+    SiteLoadStatus status = SiteLoadStatus::Refused;
+    std::unique_ptr<CSite> site; // set when Loaded
+    CString message; // set when Refused
+};
+
+class CSiteFile
+{
+public:
+    static constexpr const char* kMagic = "TARVISCO_DOC";
+
+    // Writes every record for the version. The document version of the
+    // libraries must be that version (SaveSiteFile sets it).
+    static void StoreSite(CArchive& ar, CSite& site, int version);
+    static void StoreCases(CArchive& ar, CSite& site, int version);
+    static void StorePictureSettings(CArchive& ar, const CPictureSettings& picture, int version);
+    // Reads a whole site. The picture and CAD settings of `current` are
+    // kept where the file's version has none. On success the libraries'
+    // settings of the file are in force; otherwise they are as before and
+    // the document version is the current one.
+    static SiteLoadResult LoadSite(CArchive& ar, const CSite& current, const CString& path);
+    static void LoadCases(CArchive& ar, CSite& site, int version);
+    static void LoadPictureSettings(CArchive& ar, CPictureSettings& picture, int version);
+
+    // The file as a whole: written to a temporary file that replaces the
+    // target only when complete; false with a message when it cannot be.
+    static bool SaveSiteFile(const CString& path, CSite& site, int version, CString& message);
+    static SiteLoadResult OpenSiteFile(const CString& path, const CSite& current);
+
+    // "'path'を開くことができません。..." for a file that cannot be read.
+    static CString RefusedMessage(const CString& path);
+};

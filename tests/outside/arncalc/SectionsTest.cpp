@@ -1,0 +1,89 @@
+// The sections of the slip line that the slice tables print.
+#include "SlopeFixture.h"
+
+#include "outside/arncalc/SliceList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace arn;
+
+namespace {
+
+// Checks that the sections cover every slice once, in order, and meet.
+void ExpectContiguous(const CSliceList& list)
+{
+    int next = 0;
+    CDPoint prevEnd;
+    for (int k = 0; k < list.GetKukanSize(); ++k) {
+        int first = 0, last = 0;
+        CDPoint s, e;
+        bool isArc = false;
+        CArc arc;
+        ASSERT_TRUE(list.GetKukanInfo(k, first, last, s, e, isArc, arc));
+        EXPECT_EQ(first, next);
+        EXPECT_GE(last, first);
+        if (k > 0) {
+            EXPECT_DOUBLE_EQ(s.x, prevEnd.x);
+            EXPECT_DOUBLE_EQ(s.y, prevEnd.y);
+        }
+        prevEnd = e;
+        next = last + 1;
+    }
+    EXPECT_EQ(next, list.GetSize());
+}
+
+} // namespace
+
+TEST(SlipSections, ACircleIsOneArcFromGroundToGround)
+{
+    CConditionList cl;
+    CCase c;
+    slopefixture::Homogeneous(cl, c, {{0, 0}, {10, 0}, {20, 10}, {40, 10}}, 10, 20);
+    slopefixture::SetCircle(cl, c, 15, 18, 16);
+    CSliceList list;
+    ASSERT_EQ(list.SetSliceArray(cl, c), kCalcOk);
+    ASSERT_EQ(list.GetKukanSize(), 1);
+    int first = 0, last = 0;
+    CDPoint s, e;
+    bool isArc = false;
+    CArc arc;
+    ASSERT_TRUE(list.GetKukanInfo(0, first, last, s, e, isArc, arc));
+    EXPECT_TRUE(isArc);
+    EXPECT_EQ(arc.r, 16);
+    EXPECT_EQ(arc.center.x, 15);
+    // Both ends lie on the ground and on the circle.
+    auto ground = [](double x) { return std::clamp(x - 10, 0.0, 10.0); };
+    for (const CDPoint& p : {s, e}) {
+        EXPECT_NEAR(p.y, ground(p.x), 1e-9);
+        EXPECT_NEAR(std::hypot(p.x - 15, p.y - 18), 16, 1e-9);
+    }
+    EXPECT_LT(s.x, e.x);
+    ExpectContiguous(list);
+    EXPECT_FALSE(list.GetKukanInfo(1, first, last, s, e, isArc, arc));
+    EXPECT_FALSE(list.GetKukanInfo(-1, first, last, s, e, isArc, arc));
+}
+
+TEST(SlipSections, APolylineHasOneStraightSectionPerPieceUnderTheMass)
+{
+    CConditionList cl;
+    CCase c;
+    slopefixture::Homogeneous(cl, c, {{0, 0}, {10, 0}, {20, 10}, {40, 10}}, 10, 20);
+    // The first vertex lies above the ground: the mass runs from x 5.33 to
+    // 32.4 over the vertices 8, 16 and 26.
+    slopefixture::SetLine(cl, c, {{0, 2}, {8, -1}, {16, -2}, {26, 2}, {34, 12}});
+    CSliceList list;
+    ASSERT_EQ(list.SetSliceArray(cl, c), kCalcOk);
+    ASSERT_EQ(list.GetKukanSize(), 4);
+    int first = 0, last = 0;
+    CDPoint s, e;
+    bool isArc = true;
+    CArc arc;
+    ASSERT_TRUE(list.GetKukanInfo(2, first, last, s, e, isArc, arc));
+    EXPECT_FALSE(isArc);
+    EXPECT_DOUBLE_EQ(s.x, 16);
+    EXPECT_DOUBLE_EQ(s.y, -2);
+    EXPECT_DOUBLE_EQ(e.x, 26);
+    ExpectContiguous(list);
+}

@@ -1,0 +1,313 @@
+#include "common/ArchiveBytes.h"
+#include "common/TestSupport.h"
+#include "doc/OutsideStatics.h"
+#include "doc/SiteFile.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arninput/DocVer.h"
+#include "outside/arninput/SpOverLoad.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/UnitFilter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace arn;
+using testsupport::LoadBytes;
+using testsupport::StoreBytes;
+
+namespace {
+
+// Terrain, a water level, an ordinary and an arbitrary load; the
+// input-screen case first, then two ordinary cases (the second active) with
+// countermeasure modes, a ponding state and a repeated-arc result.
+std::unique_ptr<CSite> MakeSite()
+{
+    auto site = std::make_unique<CSite>(true);
+    CConditionList& cl = *site->conditions;
+    cl.m_siteName = CString(u"試験現場");
+    CShape* t = cl.CreateShape(kTerrain, CString(u"地形"));
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {10.0, 0.0}, {30.0, 10.0}, {50.0, 10.0}})
+        t->Add(x, y);
+    CShape* w = cl.CreateShape(kWaterLevel, CString(u"水位"));
+    w->Add(0, -1);
+    w->Add(50, 5);
+    auto* q = static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"上載荷重")));
+    q->Add(35, 10);
+    q->Kaju().push_back({0, 35, kBlank, 45, 10, 10, 0, 0});
+    auto* arbit = static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"任意荷重")));
+    arbit->Add(40, 10);
+    arbit->Kaju().push_back({2, 40, 8, 0, 50, 0, 15, 1});
+    cl.AddStratumProp()->m_c = 10;
+
+    site->cases.resize(3);
+    site->cases[0].pCase->SetCaseName(CString(u"入力画面"));
+    site->cases[0].pCase->m_bInputScreen = 1;
+    site->cases[0].pCase->SetInActiveAll();
+    for (int i = 1; i < 3; ++i) {
+        CCase& c = *site->cases[size_t(i)].pCase;
+        c.SetCaseName(i == 1 ? CString(u"常時") : CString(u"地震時"));
+        c.SetActive(kTerrain, 0);
+        c.SetActive(kWaterLevel, 0);
+        c.SetActiveKaju({0, 1});
+        site->cases[size_t(i)].pTaisakukou->SetMode(i + 2);
+        site->cases[size_t(i)].pTansuiArc->SetQuake(i == 2);
+    }
+    auto mesh = std::make_unique<CRepMesh>();
+    mesh->m_nx = 1;
+    mesh->m_ny = 1;
+    mesh->m_nr = 1;
+    mesh->m_points.push_back({25, 30, 25, {1.25, 1.05}, {-9e32, 12.0}, 0, 5, 45});
+    site->cases[2].pArcCase->SetResultMesh(std::move(mesh));
+    site->cases[2].pArcCase->GetKey().m_nQuake = 1;
+    site->activeCase = 2;
+    site->results->Add(*site->cases[1].pCase, &cl);
+    site->danmen->Add(*site->cases[2].pCase, &cl);
+    site->check->m_siteName = CString(u"盛土工区");
+    CMoridokouCheckItem* item = site->check->AddItem();
+    item->m_item = CString(u"重要度");
+    item->m_nChosen = 2;
+    site->picture.path = CString(u"C:\\現場\\写真.jpg");
+    site->picture.show = 1;
+    site->picture.scale = 0.5;
+    site->picture.corner[2] = CDPoint(40, -3);
+    site->cad.m_title = CString(u"断面図");
+    site->cad.GetLayerSetting(CCadSetting::kLayerSlice)->m_nWidth = 5;
+    return site;
+}
+
+QByteArray Store(CSite& site, int version)
+{
+    TarvSetDocVer(version);
+    QByteArray bytes = StoreBytes([&](CArchive& ar) { CSiteFile::StoreSite(ar, site, version); });
+    TarvSetDocVer(kCurrentDocVer);
+    return bytes;
+}
+
+SiteLoadResult Load(const QByteArray& bytes, const CSite& current)
+{
+    SiteLoadResult r;
+    LoadBytes(bytes, [&](CArchive& ar) { r = CSiteFile::LoadSite(ar, current, CString(u"/data/現場.tv8")); });
+    return r;
+}
+
+// Library settings of a site that differ from their defaults.
+void SetSiteStatics()
+{
+    CCase::SetGanmaW(9.8123456);
+    CCase::SetNU0(1);
+    CCase::SetAnchorCondition(3, 2.5);
+    CCase::SetGalUnit(981);
+    CSliceList::m_regDist = 1.5;
+    CSliceList::m_bEnRegDist = 1;
+    CUnitFilter::EnableSIUnit(1);
+    CConditionList::SetHMax(1);
+    CSpSlideFace::m_nStretchLeft = 3;
+}
+
+class SiteFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ResetAll(); }
+    void TearDown() override { ResetAll(); }
+    static void ResetAll()
+    {
+        CCase::ResetStatics();
+        CUnitFilter::ResetDefaults();
+        CSliceList::m_regDist = 1.0;
+        CSliceList::m_bEnRegDist = 0;
+        CSliceList::m_regMinimumDist = 0.001;
+        CConditionList::SetFitWtoG(0);
+        CConditionList::SetHMax(0);
+        CSpSlideFace::m_nStretchLeft = 0;
+        CSpSlideFace::m_bDrawCorrect = true;
+        TarvSetDocVer(kCurrentDocVer);
+    }
+};
+
+TEST_F(SiteFileTest, StoreLoadStoreGivesTheSameBytesAndTheSameSite)
+{
+    SetSiteStatics();
+    auto site = MakeSite();
+    const QByteArray first = Store(*site, kCurrentDocVer);
+    CSite current;
+    SiteLoadResult r = Load(first, current);
+    ASSERT_EQ(r.status, SiteLoadStatus::Loaded);
+    CSite& back = *r.site;
+    ASSERT_EQ(back.cases.size(), 3u);
+    EXPECT_TRUE(back.cases[0].IsInputScreen());
+    EXPECT_EQ(back.cases[2].pCase->GetCaseName(), CString(u"地震時"));
+    EXPECT_EQ(back.activeCase, 2);
+    EXPECT_EQ(back.cases[2].pTaisakukou->GetMode(), 4);
+    EXPECT_EQ(back.cases[2].pTansuiArc->GetQuake(), 1);
+    EXPECT_EQ(back.picture, site->picture);
+    EXPECT_TRUE(back.cad == site->cad);
+    EXPECT_EQ(back.check->Compare(*site->check), 0);
+    // The repeated-arc result is linked to the repeat list again.
+    EXPECT_EQ(back.repeat->GetActiveArcCase(), back.cases[2].pArcCase.get());
+    EXPECT_EQ(back.cases[2].serialResult, std::vector<int>({0}));
+    EXPECT_TRUE(CSpSlideFace::m_bDrawCorrect);
+    EXPECT_EQ(Store(back, kCurrentDocVer), first);
+}
+
+TEST_F(SiteFileTest, RefusedFilesLeaveTheLibrarySettingsAndReportTheFormat)
+{
+    SetSiteStatics();
+    auto site = MakeSite();
+    const QByteArray good = Store(*site, kCurrentDocVer);
+    CSite current;
+    const COutsideStatics before = COutsideStatics::Capture();
+
+    QByteArray future = good;
+    future[0] = char(0xD1); // 465 = 0x01D1
+    std::vector<QByteArray> refused {future};
+    for (int i = 0; i < 12; ++i) {
+        QByteArray magic = good;
+        magic[5 + i] = char(magic[5 + i] ^ 0x20); // after int32 V and the length byte
+        refused.push_back(magic);
+    }
+    for (const QByteArray& bytes : refused) {
+        SiteLoadResult r = Load(bytes, current);
+        EXPECT_EQ(r.status, SiteLoadStatus::Refused);
+        EXPECT_EQ(r.message,
+            CString(u"'/data/現場.tv8'を開くことができません。\nTarviscoが読み込めるファイル形式ではありません。"));
+        EXPECT_EQ(TarvGetDocVer(), kCurrentDocVer);
+        EXPECT_TRUE(COutsideStatics::Capture() == before);
+    }
+    EXPECT_EQ(Load(QByteArray(), current).status, SiteLoadStatus::Empty);
+}
+
+TEST_F(SiteFileTest, EveryShortFileIsRefusedAndTheSettingsStay)
+{
+    SetSiteStatics();
+    auto site = MakeSite();
+    const QByteArray good = Store(*site, kCurrentDocVer);
+    // The settings in force before the load differ from the file's.
+    ResetAll();
+    const COutsideStatics before = COutsideStatics::Capture();
+    CSite current;
+    for (int cut = 1; cut < good.size(); ++cut) {
+        SiteLoadResult r = Load(good.left(cut), current);
+        ASSERT_EQ(r.status, SiteLoadStatus::Refused) << cut;
+        ASSERT_FALSE(r.site);
+        ASSERT_TRUE(COutsideStatics::Capture() == before) << cut;
+    }
+}
+
+TEST_F(SiteFileTest, VersionGatedRecords)
+{
+    auto site = MakeSite();
+    CSite current;
+    current.picture.path = CString(u"keep.png");
+    current.cad.m_title = CString(u"既存");
+    struct Case
+    {
+        int version;
+        double storedGammaW;
+        int activeCase; // after loading
+        bool picture; // the file's picture settings
+        bool cad; // the file's CAD settings
+    };
+    for (const Case& c :
+        {Case {464, 9.8123456, 2, true, true}, Case {455, 9.8123456, 2, true, false}, Case {450, 9.812, 2, true, false},
+            Case {434, 9.812, -1, true, false}, Case {349, 9.812, -1, false, false}}) {
+        SCOPED_TRACE(c.version);
+        SetSiteStatics();
+        CSliceList::m_regMinimumDist = 0.5;
+        CCase::SetNoCalcUoverGeo(1);
+        const QByteArray bytes = Store(*site, c.version);
+        SiteLoadResult r = Load(bytes, current);
+        ASSERT_EQ(r.status, SiteLoadStatus::Loaded);
+        EXPECT_EQ(TarvGetDocVer(), c.version);
+        EXPECT_DOUBLE_EQ(CCase::GetGanmaW(), c.storedGammaW);
+        EXPECT_EQ(r.site->activeCase, c.activeCase);
+        EXPECT_EQ(r.site->picture.path, c.picture ? site->picture.path : current.picture.path);
+        EXPECT_EQ(r.site->cad.m_title, c.cad ? site->cad.m_title : current.cad.m_title);
+        // Stored 0.5 or absent, the minimum distance is 0.001 after a load,
+        // and U above the ground is computed again.
+        EXPECT_EQ(CSliceList::m_regMinimumDist, 0.001);
+        EXPECT_EQ(CCase::GetNoCalcUoverGeo(), 0);
+        EXPECT_EQ(CUnitFilter::IsEnableSIUnit(), 1);
+        // Writing changed nothing of the site.
+        EXPECT_EQ(site->cases[1].pCase->GetActiveKaju(), std::vector<int>({0, 1}));
+        TarvSetDocVer(kCurrentDocVer);
+    }
+}
+
+TEST_F(SiteFileTest, OldFilesKeepOneCountermeasureRecordAndNoArbitraryLoads)
+{
+    auto site = MakeSite();
+    const QByteArray bytes = Store(*site, 199);
+    CSite current;
+    SiteLoadResult r = Load(bytes, current);
+    ASSERT_EQ(r.status, SiteLoadStatus::Loaded);
+    // The active case's works serve every ordinary case; the input screen has none.
+    EXPECT_EQ(r.site->cases[0].pTaisakukou->GetMode(), -1);
+    EXPECT_EQ(r.site->cases[1].pTaisakukou->GetMode(), 4);
+    EXPECT_EQ(r.site->cases[2].pTaisakukou->GetMode(), 4);
+    // The ponding arc takes its state from the arc case.
+    EXPECT_EQ(r.site->cases[1].pTansuiArc->GetQuake(), 0);
+    EXPECT_EQ(r.site->cases[2].pTansuiArc->GetQuake(), 1);
+    EXPECT_EQ(r.site->cases[1].pCase->GetActiveKaju(), std::vector<int>({0}));
+    TarvSetDocVer(kCurrentDocVer);
+    r = Load(Store(*site, 453), current);
+    ASSERT_EQ(r.status, SiteLoadStatus::Loaded);
+    EXPECT_EQ(r.site->cases[1].pCase->GetActiveKaju(), std::vector<int>({0, 1}));
+}
+
+TEST_F(SiteFileTest, APicturePathLongerThanItsBufferIsRefused)
+{
+    auto site = MakeSite();
+    CSite current;
+    for (auto [chars, loads] : {std::pair {129, true}, {130, false}}) {
+        site->picture.path = CString(QString(chars, QChar(u'写')) + QStringLiteral("a").repeated(chars == 129 ? 1 : 0));
+        SiteLoadResult r = Load(Store(*site, kCurrentDocVer), current);
+        EXPECT_EQ(r.status == SiteLoadStatus::Loaded, loads) << chars;
+    }
+}
+
+TEST_F(SiteFileTest, FilesAreWrittenWholeOrNotAtAll)
+{
+    auto site = MakeSite();
+    QTemporaryDir dir;
+    const CString path(dir.filePath(QStringLiteral("現場.tv8")));
+    CString message;
+    ASSERT_TRUE(CSiteFile::SaveSiteFile(path, *site, kCurrentDocVer, message));
+    EXPECT_EQ(TarvGetDocVer(), kCurrentDocVer);
+    CSite current;
+    SiteLoadResult r = CSiteFile::OpenSiteFile(path, current);
+    ASSERT_EQ(r.status, SiteLoadStatus::Loaded);
+    EXPECT_EQ(r.site->cases.size(), 3u);
+
+    const CString missing(dir.filePath(QStringLiteral("無い/現場.tv8")));
+    EXPECT_FALSE(CSiteFile::SaveSiteFile(missing, *site, kCurrentDocVer, message));
+    EXPECT_FALSE(message.IsEmpty());
+    EXPECT_FALSE(QFile::exists(missing.ToQString()));
+
+    QFile empty(dir.filePath(QStringLiteral("空.tv8")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    EXPECT_EQ(CSiteFile::OpenSiteFile(CString(empty.fileName()), current).status, SiteLoadStatus::Empty);
+}
+
+} // namespace
+
+// A site file kept as written: every record still reads, and writing the
+// site again gives the same bytes.
+TEST_F(SiteFileTest, TheStoredFixtureReadsAndWritesBackUnchanged)
+{
+    const QByteArray bytes = testsupport::ReadData(QStringLiteral("tv8/site_v464.tv8"));
+    ASSERT_FALSE(bytes.isEmpty());
+    CSite current;
+    SiteLoadResult r = Load(bytes, current);
+    ASSERT_EQ(r.status, SiteLoadStatus::Loaded);
+    ASSERT_EQ(r.site->cases.size(), 3u);
+    EXPECT_EQ(r.site->cases[1].pCase->GetCaseName(), CString(u"常時"));
+    EXPECT_EQ(r.site->conditions->m_siteName, CString(u"試験現場"));
+    EXPECT_EQ(r.site->cad.m_title, CString(u"断面図"));
+    EXPECT_EQ(CCase::GetGanmaW(), 9.81);
+    EXPECT_EQ(CUnitFilter::IsEnableSIUnit(), 1);
+    EXPECT_EQ(CSliceList::m_regDist, 2.0);
+    EXPECT_EQ(Store(*r.site, kCurrentDocVer), bytes);
+}
