@@ -147,35 +147,39 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads) const
         slicekernel::Workspace ws;
         slicekernel::Slip slip;
         slip.circle = true;
-        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
-            CRepMeshPoint& p = mesh->m_points[size_t(i)];
-            const bool exists = Circle(i, slip.xc, slip.yc, slip.r, &section.bounds.front());
-            p.xc = slip.xc;
-            p.yc = slip.yc;
-            p.r = slip.r;
-            if (!exists) {
-                p.status = kCalcNoCrossing;
-                continue;
-            }
-            const int st = slicekernel::MakeSlices(section, slip, maxWidth, minWidth, ws);
-            if (st != slicekernel::kSlicesOk) {
-                p.status = st == slicekernel::kNoCrossing ? kCalcNoCrossing : kCalcTooNarrow;
-                continue;
-            }
-            p.xEntry = ws.xEntry;
-            p.xExit = ws.xExit;
-            CalcContext ctx = MakeContext(c, section, slip, ws);
-            for (int state = 0; state < 2; ++state) {
-                if ((state == 0 && !c.HasNormal()) || (state == 1 && !c.HasSeismic()))
+        // Circles go out in runs, so that neighbouring slots are written by
+        // one worker (no shared cache lines) and the counter is seldom touched.
+        constexpr int kRun = 16;
+        for (int run = next.fetch_add(kRun); run < count; run = next.fetch_add(kRun))
+            for (int i = run, end = std::min(run + kRun, count); i < end; ++i) {
+                CRepMeshPoint& p = mesh->m_points[size_t(i)];
+                const bool exists = Circle(i, slip.xc, slip.yc, slip.r, &section.bounds.front());
+                p.xc = slip.xc;
+                p.yc = slip.yc;
+                p.r = slip.r;
+                if (!exists) {
+                    p.status = kCalcNoCrossing;
                     continue;
-                ctx.seismic = state == 1;
-                const double f = calc->Fs(ws.slices.data(), ws.slices.size(), ctx);
-                p.fs[state] = f;
-                const double pfs = c.m_PFs[size_t(state)];
-                if (f > -1e32 && pfs > 0 && pfs < 1e30)
-                    p.pr[state] = calc->Pr(ws.slices.data(), ws.slices.size(), ctx, pfs);
+                }
+                const int st = slicekernel::MakeSlices(section, slip, maxWidth, minWidth, ws);
+                if (st != slicekernel::kSlicesOk) {
+                    p.status = st == slicekernel::kNoCrossing ? kCalcNoCrossing : kCalcTooNarrow;
+                    continue;
+                }
+                p.xEntry = ws.xEntry;
+                p.xExit = ws.xExit;
+                CalcContext ctx = MakeContext(c, section, slip, ws);
+                for (int state = 0; state < 2; ++state) {
+                    if ((state == 0 && !c.HasNormal()) || (state == 1 && !c.HasSeismic()))
+                        continue;
+                    ctx.seismic = state == 1;
+                    const double f = calc->Fs(ws.slices.data(), ws.slices.size(), ctx);
+                    p.fs[state] = f;
+                    const double pfs = c.m_PFs[size_t(state)];
+                    if (f > -1e32 && pfs > 0 && pfs < 1e30)
+                        p.pr[state] = calc->Pr(ws.slices.data(), ws.slices.size(), ctx, pfs);
+                }
             }
-        }
     };
     threads = std::clamp(threads, 1, 64);
     if (threads == 1) {

@@ -7,7 +7,6 @@
 // version, then the record.
 #include "outside/arninput/CadSetting.h"
 
-#include "framework/File.h"
 #include "outside/arninput/DocVer.h"
 #include "outside/arninput/Record.h"
 
@@ -188,52 +187,21 @@ int CCadSetting::Serialize(CArchive& ar, int /*version*/)
 
 bool CCadSetting::ReadDefCad()
 {
-    CFile file;
-    if (m_path.IsEmpty() || !file.Open(m_path, CFile::modeRead | CFile::typeBinary))
+    CCadSetting t;
+    if (!ReadRecordFile(m_path, kMagic, [&](CArchive& ar, int version) { t.Serialize(ar, version); }))
         return false;
-    try {
-        CArchive ar(&file, CArchive::load);
-        CString magic;
-        LoadBoundedString(ar, magic, 64);
-        int32_t version = 0;
-        ar >> version;
-        if (magic != CString(kMagic) || version < 1 || version > kCurrentDocVer)
-            return false;
-        CCadSetting t;
-        t.Serialize(ar, version);
-        if (ar.BytesLeft() > 0)
-            return false;
-        const CString name = m_fileName, path = m_path;
-        Copy(t);
-        m_fileName = name;
-        m_path = path;
-        return true;
-    } catch (const CException&) {
-        return false;
-    }
+    const CString name = m_fileName, path = m_path;
+    Copy(t);
+    m_fileName = name;
+    m_path = path;
+    return true;
 }
 
 bool CCadSetting::WriteDefCad() const
 {
-    if (m_path.IsEmpty())
-        return false;
-    try {
-        CFile file;
-        if (!file.Open(m_path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-            return false;
-        {
-            CArchive ar(&file, CArchive::store);
-            ar.SetStoreUnicode(false);
-            ar << CString(kMagic) << int32_t(kCurrentDocVer);
-            CCadSetting copy;
-            copy.Copy(*this);
-            copy.Serialize(ar, kCurrentDocVer);
-        }
-        file.Close();
-        return true;
-    } catch (const CException&) {
-        return false;
-    }
+    CCadSetting copy;
+    copy.Copy(*this);
+    return WriteRecordFile(m_path, kMagic, [&](CArchive& ar) { copy.Serialize(ar, kCurrentDocVer); });
 }
 
 } // namespace arn

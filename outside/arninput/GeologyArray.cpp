@@ -2,8 +2,6 @@
 // Its file: the string "TARVGEOLOGY", int32 document version, the record.
 #include "outside/arninput/GeologyArray.h"
 
-#include "framework/File.h"
-#include "outside/arninput/DocVer.h"
 #include "outside/arninput/PathHelpers.h"
 #include "outside/arninput/Record.h"
 
@@ -59,47 +57,16 @@ void CGeologyArray::Serialize(CArchive& ar)
 
 bool CGeologyArray::ReadData()
 {
-    CFile file;
-    if (m_path.IsEmpty() || !file.Open(m_path, CFile::modeRead | CFile::typeBinary))
+    CGeologyArray t;
+    if (!ReadRecordFile(m_path, kMagic, [&](CArchive& ar, int) { t.Serialize(ar); }))
         return false;
-    try {
-        CArchive ar(&file, CArchive::load);
-        CString magic;
-        LoadBoundedString(ar, magic, 64);
-        int32_t version = 0;
-        ar >> version;
-        if (magic != CString(kMagic) || version < 1 || version > kCurrentDocVer)
-            return false;
-        CGeologyArray t;
-        t.Serialize(ar);
-        if (ar.BytesLeft() > 0)
-            return false;
-        m_items = std::move(t.m_items);
-        return true;
-    } catch (const CException&) {
-        return false;
-    }
+    m_items = std::move(t.m_items);
+    return true;
 }
 
 bool CGeologyArray::WriteData() const
 {
-    if (m_path.IsEmpty())
-        return false;
-    try {
-        CFile file;
-        if (!file.Open(m_path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-            return false;
-        {
-            CArchive ar(&file, CArchive::store);
-            ar.SetStoreUnicode(false);
-            ar << CString(kMagic) << int32_t(kCurrentDocVer);
-            Store(ar);
-        }
-        file.Close();
-        return true;
-    } catch (const CException&) {
-        return false;
-    }
+    return WriteRecordFile(m_path, kMagic, [&](CArchive& ar) { Store(ar); });
 }
 
 } // namespace arn

@@ -1,5 +1,8 @@
 #include "outside/arninput/Record.h"
 
+#include "framework/File.h"
+#include "outside/arninput/DocVer.h"
+
 namespace arn {
 
 void StoreLayout(CArchive& ar, int layout) { ar << int32_t(layout); }
@@ -63,6 +66,47 @@ void LoadBoundedString(CArchive& ar, CString& s, int limit)
     if (t.GetLength() > limit)
         throw CArchiveException(CArchiveException::badIndex);
     s = t;
+}
+
+bool WriteRecordFile(const CString& path, const char* magic, const std::function<void(CArchive&)>& store)
+{
+    if (path.IsEmpty())
+        return false;
+    try {
+        CFile file;
+        if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+            return false;
+        {
+            CArchive ar(&file, CArchive::store);
+            ar.SetStoreUnicode(false);
+            ar << CString(magic) << int32_t(kCurrentDocVer);
+            store(ar);
+        }
+        file.Close();
+        return true;
+    } catch (const CException&) {
+        return false;
+    }
+}
+
+bool ReadRecordFile(const CString& path, const char* magic, const std::function<void(CArchive&, int)>& load)
+{
+    CFile file;
+    if (path.IsEmpty() || !file.Open(path, CFile::modeRead | CFile::typeBinary))
+        return false;
+    try {
+        CArchive ar(&file, CArchive::load);
+        CString m;
+        LoadBoundedString(ar, m, 64);
+        int32_t version = 0;
+        ar >> version;
+        if (m != CString(magic) || version < 1 || version > kCurrentDocVer)
+            return false;
+        load(ar, version);
+        return ar.BytesLeft() <= 0;
+    } catch (const CException&) {
+        return false;
+    }
 }
 
 } // namespace arn

@@ -5,6 +5,7 @@
 // it was written by another library or is damaged.
 #include "framework/Archive.h"
 
+#include <functional>
 #include <vector>
 
 namespace arn {
@@ -23,5 +24,14 @@ void SerializeDoubles(CArchive& ar, std::vector<double>& v);
 
 // A text read from a file: longer than limit characters is damage.
 void LoadBoundedString(CArchive& ar, CString& s, int limit);
+
+// A file of the library's own: the string magic, the int32 document
+// version, then what store writes. It is written to a temporary file that
+// replaces the target only when complete; false when it cannot be written.
+bool WriteRecordFile(const CString& path, const char* magic, const std::function<void(CArchive&)>& store);
+// Reads such a file, load getting the archive and the file's version. False
+// when the file is missing, foreign, from a newer version, damaged (load
+// throws) or longer than what load read.
+bool ReadRecordFile(const CString& path, const char* magic, const std::function<void(CArchive&, int)>& load);
 
 } // namespace arn
