@@ -70,6 +70,11 @@ public:
     // lines, kept by the terrain. Returns the number of polygons, -1 without
     // terrain. Undo gives the terrain the polygons it had before.
     int CreateTisoPoly(int terrainIndex = -1);
+    // Adds the terrain, water levels and slip faces of a GIS file (a
+    // shapefile of polylines in section coordinates with the fields KIND and
+    // NAME); the number of shapes added, 0 when the file is not such a file
+    // (nothing is added then).
+    int CreateDataFromGIS(const CString& path);
     bool UndoTisoPoly();
 
     // Converts forces and stresses: factor = coefficient going to kN, its
