@@ -10,9 +10,13 @@
 #include <memory>
 
 class CArchive;
+class CDC;
+class CPoint;
 
 namespace arn {
 
+class CCase;
+class ViewInf;
 class CSpStratum;
 class CSpTopograph;
 
@@ -75,6 +79,14 @@ public:
     // NAME); the number of shapes added, 0 when the file is not such a file
     // (nothing is added then).
     int CreateDataFromGIS(const CString& path);
+
+    // The section figure on the view: stratum polygons in their properties'
+    // colours, then the shapes of every kind the case shows (all without a
+    // case), its active ones heavier.
+    void Draw(CDC* dc, const ViewInf& view, const CCase* c = nullptr) const;
+    // The shape vertex nearest to a device point within the tolerance
+    // (device units); false when none is that near.
+    bool FindNearPoint(const ViewInf& view, const CPoint& at, int tolerance, int& kind, int& index, int& vertex) const;
     bool UndoTisoPoly();
 
     // Converts forces and stresses: factor = coefficient going to kN, its

@@ -1,0 +1,114 @@
+// The section figure of a case: the stratum polygons in the colours of
+// their properties, then the lines of every shown kind, the case's active
+// shape of each kind drawn heavier; and the vertex nearest to a point.
+#include "framework/DC.h"
+#include "framework/GdiObject.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/SpTopograph.h"
+#include "outside/arninput/StratumProp.h"
+#include "outside/arninput/ViewInf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace arn {
+
+namespace {
+
+struct KindStyle
+{
+    int style;
+    COLORREF color;
+};
+
+// Terrain, stratum line, water level, slip face, load, boring.
+const KindStyle kStyles[6] = {{PS_SOLID, RGB(0, 128, 0)}, {PS_SOLID, RGB(128, 64, 0)}, {PS_DASH, RGB(0, 0, 255)},
+    {PS_SOLID, RGB(255, 0, 0)}, {PS_SOLID, RGB(255, 0, 255)}, {PS_SOLID, RGB(0, 0, 0)}};
+
+std::vector<CPoint> DevicePoints(const CShape& s, const ViewInf& view)
+{
+    std::vector<CPoint> pts;
+    pts.reserve(size_t(s.GetSize()));
+    for (int i = 0; i < s.GetSize(); ++i) {
+        const CDPoint& p = *s.GetAt(i);
+        if (isvalids(p.x) && isvalids(p.y))
+            pts.push_back(view.DPtoLP(p));
+    }
+    return pts;
+}
+
+} // namespace
+
+void CConditionList::Draw(CDC* dc, const ViewInf& view, const CCase* c) const
+{
+    if (!dc)
+        return;
+    CPen* oldPen = dc->GetCurrentPen();
+    // Strata first, so the lines stay on top.
+    if (GetShapeSize(kTerrain) > 0) {
+        const int t = c && c->GetActive(kTerrain) >= 0 ? c->GetActive(kTerrain) : 0;
+        const auto* terrain = static_cast<const CSpTopograph*>(GetShape(kTerrain, t));
+        if (terrain && terrain->GetPolyArray()) {
+            CPen none(PS_NULL, 1, 0);
+            dc->SelectObject(&none);
+            for (int i = 0; i < terrain->GetPolyArray()->GetSize(); ++i) {
+                const CSpStratum& poly = *terrain->GetPolyArray()->GetAt(i);
+                const CStratumProp* prop = GetStratumProp(poly.GetPropIndex());
+                CBrush fill(prop ? prop->m_color : RGB(255, 255, 255));
+                CBrush* oldBrush = dc->SelectObject(&fill);
+                const std::vector<CPoint> pts = DevicePoints(poly, view);
+                if (pts.size() >= 3)
+                    dc->Polygon(pts.data(), int(pts.size()));
+                dc->SelectObject(oldBrush);
+            }
+            dc->SelectObject(oldPen);
+        }
+    }
+    for (int kind = 0; kind < 6; ++kind) {
+        if (c && !c->IsVisible(kind))
+            continue;
+        for (int i = 0; i < GetShapeSize(kind); ++i) {
+            const bool active = c
+                && (kind == kOverLoad
+                        ? std::find(c->GetActiveKaju().begin(), c->GetActiveKaju().end(), i) != c->GetActiveKaju().end()
+                        : c->GetActive(kind) == i);
+            CPen pen(kStyles[kind].style, active ? 3 : 1, kStyles[kind].color);
+            dc->SelectObject(&pen);
+            const std::vector<CPoint> pts = DevicePoints(*GetShape(kind, i), view);
+            if (pts.size() >= 2)
+                dc->Polyline(pts.data(), int(pts.size()));
+            dc->SelectObject(oldPen);
+        }
+    }
+}
+
+bool CConditionList::FindNearPoint(
+    const ViewInf& view, const CPoint& at, int tolerance, int& kind, int& index, int& vertex) const
+{
+    double best = double(tolerance) + 0.5;
+    bool found = false;
+    for (int k = 0; k < 6; ++k)
+        for (int i = 0; i < GetShapeSize(k); ++i) {
+            const CShape& s = *GetShape(k, i);
+            for (int v = 0; v < s.GetSize(); ++v) {
+                const CDPoint& p = *s.GetAt(v);
+                if (!isvalids(p.x) || !isvalids(p.y))
+                    continue;
+                const CPoint d = view.DPtoLP(p);
+                const double dist = std::hypot(double(d.x - at.x), double(d.y - at.y));
+                if (dist < best) {
+                    best = dist;
+                    kind = k;
+                    index = i;
+                    vertex = v;
+                    found = true;
+                }
+            }
+        }
+    return found;
+}
+
+} // namespace arn
