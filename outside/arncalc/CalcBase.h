@@ -40,6 +40,7 @@ struct SliceForce
     double T = 0; // driving force, normal part
     double Te = 0; // seismic driving addend
     double Ne = 0; // seismic normal reduction
+    double P = 0; // seepage force of free groundwater (Janbu variant 1)
 };
 
 struct Sums

@@ -1,5 +1,6 @@
 #include "outside/arncalc/CalcJanbu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -43,6 +44,19 @@ double CCalcJanbu::CrackBlock(const CalcContext& ctx)
     return ea + (ctx.seismic ? ctx.kh * wk : 0.0);
 }
 
+double CCalcJanbu::SeepageForce(const slicekernel::SliceData& q, const CalcContext& ctx)
+{
+    if (!ctx.section || ctx.section->water.Empty() || !(q.b > 0))
+        return 0;
+    const slicekernel::Profile& w = ctx.section->water;
+    const double wl = w.At(q.xl), wr = w.At(q.xr);
+    const double h = std::max(0.0, std::min((wl + wr) / 2, (q.groundL + q.groundR) / 2) - (q.baseL + q.baseR) / 2);
+    const double g = (wr - wl) / q.b;
+    // γw·A·sinθ along the flow, its horizontal part γw·A·sinθ·cosθ, towards
+    // the side where the water surface falls.
+    return ctx.direction * ctx.gammaW * h * q.b * g / (1 + g * g);
+}
+
 Sums CCalcJanbu::Evaluate(
     const slicekernel::SliceData* d, size_t n, const CalcContext& ctx, double F, SliceForce* out) const
 {
@@ -62,8 +76,10 @@ Sums CCalcJanbu::Evaluate(
         f.S = (q.c * q.b + f.N * q.tanPhi) / (q.cosA * ma);
         f.T = W * q.sinA / q.cosA;
         f.Te = kh * W;
+        if (m_variant == 1)
+            f.P = SeepageForce(q, ctx);
         s.S += f.S;
-        s.T += f.T + f.Te;
+        s.T += f.T + f.Te + f.P;
         if (out)
             out[i] = f;
     }

@@ -7,6 +7,10 @@
 // SHIN-Janbu (formula 6) adds the head crack block of depth z to the driving
 // sum: EaN = ½ Ka γt z², Ka = tan²(45° − φe / 2) with γt and φe of the top
 // stratum, and in the seismic state Kh·Wk, Wk = ½ γt z² tan(45° − φe / 2).
+// Variant 1 adds the seepage force of free groundwater to the driving sum:
+// on each slice P = γw A sinθ along the water surface, A the slice's area
+// below the water (and the ground), θ the surface's inclination; its
+// horizontal part P cosθ drives towards the side where the surface falls.
 #include "outside/arncalc/CalcBase.h"
 
 namespace arn {
@@ -27,6 +31,8 @@ public:
     static double CorrectionF0(const slicekernel::SliceData* d, size_t n);
     // The crack block's driving addend of the context (0 without a crack).
     static double CrackBlock(const CalcContext& ctx);
+    // The horizontal seepage force on a slice, positive in the sliding direction.
+    static double SeepageForce(const slicekernel::SliceData& q, const CalcContext& ctx);
 
 private:
     bool m_crackBlock;

@@ -236,3 +236,26 @@ TEST(Driver, ASeismicOnlyLoadActsInTheSeismicStateOnly)
     }
     kaju[0].seismicOnly = 0;
 }
+
+TEST(Driver, JanbuSeepageForceFollowsTheFallOfTheWaterSurface)
+{
+    CConditionList cl;
+    CCase c;
+    slopefixture::Embankment(cl, c); // water rising with the ground: it falls towards the sliding side
+    slopefixture::SetCircle(cl, c, 25, 25, 28);
+    for (int formula : {CCase::kJanbu, CCase::kShinJanbu}) {
+        c.m_nJanbuType = 0;
+        const double plain = Fs(cl, c, formula);
+        c.m_nJanbuType = 1;
+        EXPECT_LT(Fs(cl, c, formula), plain) << formula;
+    }
+    // A level water surface drives nothing.
+    CShape* w = cl.GetShape(kWaterLevel, 0);
+    for (int i = 0; i < w->GetSize(); ++i)
+        w->GetAt(i)->y = 1.0;
+    c.m_nJanbuType = 0;
+    const double level = Fs(cl, c, CCase::kJanbu);
+    c.m_nJanbuType = 1;
+    EXPECT_DOUBLE_EQ(Fs(cl, c, CCase::kJanbu), level);
+    c.m_nJanbuType = 0;
+}
