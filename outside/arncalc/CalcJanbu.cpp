@@ -39,9 +39,19 @@ double CCalcJanbu::CrackBlock(const CalcContext& ctx)
     const slicekernel::Layer& top = ctx.section->layers[0];
     const double phi = std::atan(top.tanPhi);
     const double t = std::tan(std::numbers::pi / 4 - phi / 2);
-    const double ea = 0.5 * t * t * top.gammaT * z * z;
+    // Water standing in the crack: Zw above its bottom.
+    double zw = 0;
+    const slicekernel::Section& s = *ctx.section;
+    if (!s.water.Empty() && !s.bounds.empty()) {
+        const double x = ctx.crackX[0];
+        zw = std::clamp(s.water.At(x) - (s.bounds[0].At(x) - z), 0.0, z);
+    }
+    const double h1 = z - zw;
+    const double gammaSub = std::max(0.0, top.gammaSat - ctx.gammaW);
+    const double ea = t * t * (0.5 * top.gammaT * h1 * h1 + top.gammaT * h1 * zw + 0.5 * gammaSub * zw * zw);
+    const double water = 0.5 * ctx.gammaW * zw * zw;
     const double wk = 0.5 * top.gammaT * z * z * t;
-    return ea + (ctx.seismic ? ctx.kh * wk : 0.0);
+    return ea + water + (ctx.seismic ? ctx.kh * wk : 0.0);
 }
 
 double CCalcJanbu::SeepageForce(const slicekernel::SliceData& q, const CalcContext& ctx)

@@ -5,8 +5,11 @@
 //   0.31 when c = 0 on every slice, 0.50 otherwise; La the chord from entry
 //   to exit, da the greatest depth of the slip line below it.
 // SHIN-Janbu (formula 6) adds the head crack block of depth z to the driving
-// sum: EaN = ½ Ka γt z², Ka = tan²(45° − φe / 2) with γt and φe of the top
-// stratum, and in the seismic state Kh·Wk, Wk = ½ γt z² tan(45° − φe / 2).
+// sum: the Rankine thrust EaN = Ka (½ γt h1² + γt h1 Zw + ½ γ' Zw²) with
+// Ka = tan²(45° − φe / 2), γt, γsat and φe of the top stratum, Zw the water
+// standing in the crack (the water line at the crack above its bottom, at
+// most z), h1 = z − Zw and γ' = γsat − γw; the water thrust ½ γw Zw²; and
+// in the seismic state Kh·Wk, Wk = ½ γt z² tan(45° − φe / 2).
 // Variant 1 adds the seepage force of free groundwater to the driving sum:
 // on each slice P = γw A sinθ along the water surface, A the slice's area
 // below the water (and the ground), θ the surface's inclination; its

@@ -126,3 +126,37 @@ TEST(Formulas, JanbuCorrectionFactorFollowsTheStrengthKind)
     s[0].c = 5;
     EXPECT_NEAR(CCalcJanbu::CorrectionF0(s, 2), 1 + 0.50 * shape, 1e-12);
 }
+
+TEST(Formulas, ShinJanbuCrackBlockWithWaterInTheCrack)
+{
+    // Level ground at 10, crack at x 25 of depth 3 (bottom at 7); top
+    // stratum γt 18, γsat 20, φ 30° (Ka = 1/3); γw 9.81, γ' = 10.19.
+    slicekernel::Section s;
+    s.bounds = {slicekernel::MakeProfile({0, 50}, {10, 10})};
+    s.layers = {{18, 20, 0, std::tan(std::numbers::pi / 6)}};
+    CalcContext ctx;
+    ctx.section = &s;
+    ctx.gammaW = 9.81;
+    ctx.crackX[0] = 25;
+    ctx.crackDepth[0] = 3;
+    const struct
+    {
+        double water; // elevation of the water line
+        double expected; // EaN + ½ γw Zw²
+    } cases[] = {
+        {5, 27.0}, // below the crack: ½ Ka γt z² = 9 · 3
+        {8, 77.095 / 3 + 4.905}, // Zw 1, h1 2: Ka (36 + 36 + 5.095) + ½ γw
+        {12, 15.285 + 44.145}, // the crack full: Ka ½ γ' 9 + ½ γw 9
+    };
+    for (const auto& c : cases) {
+        s.water = slicekernel::MakeProfile({0, 50}, {c.water, c.water});
+        EXPECT_NEAR(CCalcJanbu::CrackBlock(ctx), c.expected, 1e-9) << c.water;
+    }
+    // The seismic addend Kh·Wk, Wk = ½ γt z² tan(45° − φ/2), whatever the water.
+    ctx.seismic = true;
+    ctx.kh = 0.2;
+    EXPECT_NEAR(CCalcJanbu::CrackBlock(ctx), 15.285 + 44.145 + 0.2 * 81 * std::tan(std::numbers::pi / 6), 1e-9);
+    s.water = slicekernel::Profile();
+    ctx.seismic = false;
+    EXPECT_NEAR(CCalcJanbu::CrackBlock(ctx), 27.0, 1e-9); // no water line
+}
