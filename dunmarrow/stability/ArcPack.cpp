@@ -37,13 +37,37 @@ CArcSet* CArcPack::GetArcSet(int kind)
 
 const CArcSet* CArcPack::GetArcSet(int kind) const { return const_cast<CArcPack*>(this)->GetArcSet(kind); }
 
+namespace {
+
+// The older record holds the lines as segment lists: every edge of every
+// polyline becomes one segment.
+void StoreSegments(CArchive& ar, const CArcNotLine& lines)
+{
+    CDLineMArray segments;
+    for (int k = 0; k < lines.aryLine.GetSize(); ++k) {
+        const CDPolyM* poly = lines.aryLine.GetAt(k);
+        for (int i = 0; i + 1 < poly->GetSize(); ++i)
+            segments.AddLine(poly->GetPoint(i), poly->GetPoint(i + 1));
+    }
+    segments.Store(ar);
+}
+
+} // namespace
+
 void CArcPack::Store(CArchive& ar, int version) const
 {
     ar << int32_t(bUseSide) << nChoiceKind;
     for (int i = 0; i < 5; ++i)
         const_cast<CArcPack*>(this)->Sets(i)->Store(ar, version);
-    const_cast<CArcNotLine&>(linePass).Serialize(ar);
-    const_cast<CArcNotLine&>(lineNotPass).Serialize(ar);
+    // Below version 100 the record that Load reads at that version, so a
+    // project stored in an older layout reads back.
+    if (version < 100) {
+        StoreSegments(ar, linePass);
+        StoreSegments(ar, lineNotPass);
+    } else {
+        const_cast<CArcNotLine&>(linePass).Serialize(ar);
+        const_cast<CArcNotLine&>(lineNotPass).Serialize(ar);
+    }
     ar << int32_t(aryNotPassPolygon.size());
     for (const CString& id : aryNotPassPolygon)
         ar << id;

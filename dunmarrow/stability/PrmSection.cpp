@@ -4,6 +4,7 @@
 #include "framework/Font.h"
 #include "framework/GdiObject.h"
 #include "geometry/DrawSetM.h"
+#include "geometry/PenScope.h"
 #include "geometry/ViewInfo.h"
 #include "model/settings/SystemEditConfig.h"
 
@@ -14,7 +15,7 @@ void CPrmSection::Init()
 {
     bModify = false;
     danmenTikei.Init();
-    editValue1 = 0;
+    nFigureMode = 0;
     editFlag1 = editFlag2 = false;
     bFlEdit = false;
     flSelLine = -1;
@@ -165,30 +166,6 @@ bool CPrmSection::CreatePolygon(double bottom)
 }
 
 // --- drawings ------------------------------------------------------------------
-
-namespace {
-
-// Selects a pen (and optionally a brush) for the life of the object.
-class PenScope
-{
-public:
-    PenScope(CDC* dc, int style, int width, COLORREF colour)
-        : m_dc(dc)
-        , m_pen(style, width, colour)
-    {
-        m_old = dc->SelectObject(&m_pen);
-    }
-    ~PenScope() { m_dc->SelectObject(m_old); }
-    PenScope(const PenScope&) = delete;
-    PenScope& operator=(const PenScope&) = delete;
-
-private:
-    CDC* m_dc;
-    CPen m_pen;
-    CPen* m_old;
-};
-
-} // namespace
 
 void CPrmSection::DrawSoilFill(CViewInfo* view) const
 {

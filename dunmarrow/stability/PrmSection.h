@@ -16,7 +16,7 @@ class CPrmSection
 public:
     bool bModify = false;
     CDanmenTikei danmenTikei;
-    int editValue1 = 0;
+    int nFigureMode = 0; // figure mode of the section dialogs; 3: the case writes the block values
     bool editFlag1 = false;
     bool editFlag2 = false;
     bool bFlEdit = false;
@@ -25,7 +25,7 @@ public:
     int editValue2 = -1;
     bool editFlag3 = false;
     int flSelBlock = -1; // 1-based, -1 none
-    int flValueKind = 0; // 0 FL, 1 ru
+    int flValueKind = 0; // 0 FL, 1 ru; the case drawing also reads 2 RL
     const void* editTarget = nullptr; // the line being edited inside danmenTikei
     CDPolyM editPoly;
 

@@ -22,9 +22,15 @@ void CResultShowKey::DefColor()
 
 void CResultShowKey::Store(CArchive& ar, int version) const
 {
-    ar << dFsMin << dFsMax << dTMin << dTMax << dDepthMin << dDepthMax;
-    ar << int32_t(nFsMode) << int32_t(nTMode) << int32_t(nDepthMode) << int32_t(bFiltFs) << int32_t(bFiltT)
-       << int32_t(bFiltDepth) << int32_t(bExcludeOverhang) << int32_t(bExcludeAbnormal) << int32_t(nShowMode);
+    // Below version 100 the older head that Load reads at that version.
+    if (version >= 100) {
+        ar << dFsMin << dFsMax << dTMin << dTMax << dDepthMin << dDepthMax;
+        ar << int32_t(nFsMode) << int32_t(nTMode) << int32_t(nDepthMode);
+    } else {
+        ar << dFsMax << dTMin << dDepthMin;
+    }
+    ar << int32_t(bFiltFs) << int32_t(bFiltT) << int32_t(bFiltDepth) << int32_t(bExcludeOverhang)
+       << int32_t(bExcludeAbnormal) << int32_t(nShowMode);
     ar << dInterval << int32_t(bShowNumber) << int32_t(bShowContour) << int32_t(nDrawMode) << int32_t(nPaintMode);
     ar << int32_t(kLevels);
     for (int i = 0; i < kLevels; ++i)

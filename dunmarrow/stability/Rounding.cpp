@@ -7,10 +7,13 @@
 #include <cmath>
 #include <cstdint>
 
-void CRounding::Store(CArchive& ar, int /*version*/) const
+void CRounding::Store(CArchive& ar, int version) const
 {
     ar << int32_t(enabled) << int32_t(mode) << int32_t(modeFs) << int32_t(digitFs) << int32_t(digitC)
-       << int32_t(digitPhi) << int32_t(digit231) << int32_t(digitForce);
+       << int32_t(digitPhi) << int32_t(digit231);
+    // The record Load reads at the same version.
+    if (version > 100)
+        ar << int32_t(digitForce);
 }
 
 void CRounding::Load(CArchive& ar, int version)

@@ -242,6 +242,10 @@ TEST(DisplayKey, RecordsOldLayoutAndSurplusLevels)
     EXPECT_NEAR(o.dLevel[4], 0.9, 1e-12);
     EXPECT_EQ(o.colorLevel[4], 4u);
     EXPECT_EQ(o.bFiltSeepage, 1);
+    CResultShowKey again;
+    EXPECT_TRUE(
+        LoadBytes(StoreBytes([&](CArchive& ar) { o.Store(ar, 99); }), [&](CArchive& ar) { again.Load(ar, 99); }));
+    EXPECT_TRUE(again.IsSame(&o));
 
     CRefPrint print;
     print.Default();

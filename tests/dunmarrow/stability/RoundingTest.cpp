@@ -55,6 +55,8 @@ TEST(Rounding, RecordKeepsFieldEightBelowVersion101)
     EXPECT_EQ(back.enabled, 0);
     EXPECT_EQ(back.digitC, 3);
     EXPECT_EQ(back.digitForce, 5);
+    // Stored at version 100 the record is the one that version reads.
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Store(ar, 100); }), v100);
     CRounding full;
     EXPECT_TRUE(
         LoadBytes(StoreBytes([&](CArchive& ar) { r.Store(ar, 101); }), [&](CArchive& ar) { full.Load(ar, 101); }));

@@ -146,6 +146,8 @@ TEST(SearchSettings, RecordsAndOlderPassSegments)
     EXPECT_EQ(pack.linePass.aryLine.GetAt(2)->GetPoint(1).y, 1);
     EXPECT_EQ(pack.linePass.nCondition, 1);
     EXPECT_EQ(pack.lineNotPass.GetLineSize(), 0);
+    // Stored at version 99 the pack writes that older record.
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { pack.Store(ar, 99); }), old);
 }
 
 TEST(DisplayGrid, ChecksAndRecord)

@@ -1,0 +1,137 @@
+#pragma once
+// CCase: one stability case: the cross-section with its strata, loads,
+// slip-circle search settings and countermeasures, and the stability results
+// before (phase 0) and after liquefaction (phase 1). It stores and checks
+// itself, clears what a dialog's edit makes stale, starts a calculation and
+// draws its section figure.
+#include "countermeasure/PrmMeasureArray.h"
+#include "geometry/ViewInfo.h"
+#include "stability/PrmArc.h"
+#include "stability/PrmCalc.h"
+#include "stability/PrmCase.h"
+#include "stability/PrmGrid.h"
+#include "stability/PrmLoad.h"
+#include "stability/PrmResult.h"
+#include "stability/PrmSection.h"
+#include "stability/RepPoint.h"
+#include "stability/SpBlock.h"
+
+#include <vector>
+
+class CArchive;
+class CCoreCommon;
+class CData;
+class CDrawSetM;
+class CEstyManager;
+class CPrmAnalyzeArray;
+class CReg;
+class CSliceList;
+class CStringArray;
+
+class CCase
+{
+public:
+    static constexpr int kShowSwitches = 19;
+
+    int m_bUse = 0;
+    int m_nMeasureIndex = 0;
+    CPrmMeasureArray m_measures;
+    CPrmCase m_prmCase;
+    CPrmGrid m_prmGrid;
+    CPrmLoad m_prmLoad;
+    CPrmSection m_prmSection;
+    CPrmCalc m_prmCalc;
+    CSpBlockArray m_spBlock[2];
+    CPrmArc m_prmArc[2];
+    CPrmResult m_prmResult[2];
+    CRepPointSerial m_tempList; // circles owned by the results
+    CViewInfo m_view;
+    // Drawing-element attributes and mode, filled by the program; the
+    // display switches derived from them are what the drawing reads.
+    std::vector<int> m_drawAttr;
+    int m_drawMode = 15;
+    std::vector<bool> m_show;
+    const CReg* m_pPrintReg = nullptr; // borrowed
+    int m_printSide = 0;
+    int m_printIndex = -1;
+    // Analysis points whose data the section dialogs took over: soil
+    // conditions, FL values, RL values; -1 none.
+    int m_anaIdSoil = -1;
+    int m_anaIdFl = -1;
+    int m_anaIdRl = -1;
+
+    CCase();
+    ~CCase();
+    CCase(const CCase&) = delete;
+    CCase& operator=(const CCase&) = delete;
+
+    void Init();
+    void Store(CArchive& ar, int version) const;
+    // A failed read throws and leaves the case as it was.
+    void Load(CArchive& ar, int version);
+    // Reads the record as it stands, without the steps that follow a load;
+    // LoadFrom then takes a case read so, with those steps.
+    void ReadRecord(CArchive& ar, int version);
+    void LoadFrom(const CCase& read, int version);
+    void Copy(const CCase* other, bool rebuildContours);
+    bool IsSame(const CCase* other) const;
+    bool IsValid() const;
+    bool IsModify() const;
+    void ResetModify();
+    CString GetCaseName() const { return m_prmCase.caseName; }
+    void ClearTempList() { m_tempList.RemoveAll(); }
+    void SetPrintFlag(const CReg* reg, int side, int number);
+
+    // What a dialog's close message makes stale; side for the arc ranges.
+    void RecalcParameters(UINT message, int side);
+    // -1 both results, 0 or 1 one of them; any other value nothing.
+    void ClearResult(int phase);
+    bool ClearResultAnaID(int id);
+    bool ClearResultAnaCheck(CPrmAnalyzeArray* points);
+    bool IsExistFlArea() const;
+    bool IsExistResult(int phase) const;
+    // Appends what is missing for the phase's calculation; true when nothing is.
+    bool IsAllValid(CStringArray& messages, int phase);
+    bool StartCalc(int phase);
+
+    // Countermeasure hooks; the common conditions, reference data and
+    // estimates are handed on and may be null.
+    void CalcMeasure(CPrmAnalyzeArray* points, CCoreCommon* common, CData* data, CEstyManager* esty);
+    void RecalcMeasureAnaID(int id, CPrmAnalyzeArray* points, CCoreCommon* common, CData* data, CEstyManager* esty);
+    void RecalcMeasureAnaCheck(CPrmAnalyzeArray* points, CCoreCommon* common, CData* data, CEstyManager* esty);
+    void CalcSelMeasure(CPrmAnalyzeArray* points, CCoreCommon* common, CData* data, CEstyManager* esty);
+    void ResetMeasureArwSelect() { m_measures.ResetMeasureArwSelect(); }
+    void GetAntei0SpBlock(CSpBlockArray& out) const;
+    void setAnteiSpBlock(CPrmAnalyzeArray* points, CCoreCommon* common, CData* data);
+    void CalcMeasureParam();
+    void CalcArwCrossPosY(double x, double& ground, double& crossing);
+    void CalcArwCrossPosY(double x, double& ground, double& crossing, CRepPointSerial& list) const;
+    void CreateTempListMoreFs(const CRepPointSerial* first, const CRepPointSerial* second, double limit);
+    static void CreateTempListMoreFs(
+        const CRepPointSerial* first, const CRepPointSerial* second, double limit, CRepPointSerial& out);
+    void GetSliceZoomViewInfo(const CSliceList* slices, CViewInfo& view, const CViewInfo* base) const;
+    void FollowLowVersionsData(int) { }
+
+    // The section figure into the device context of the case's view.
+    void Draw(const CDrawSetM* set, CPrmAnalyzeArray* points);
+    void DrawTempEnkoList(CViewInfo* view) const;
+    void drawFlSoil(CViewInfo* view) const;
+
+private:
+    bool IsShow(int i) const { return i < int(m_show.size()) && m_show[size_t(i)]; }
+    void AfterLoad(int version);
+    void drawFLvalue(const CDrawSetM* set);
+    void drawFLruVal(CViewInfo* view, const CDrawSetM* set);
+    void drawRLVal(CViewInfo* view, const CDrawSetM* set);
+    void drawBlockValues(CViewInfo* view, const CDrawSetM* set, int kind);
+    void drawMeasureSoil(CViewInfo* view, CPrmAnalyzeArray* points) const;
+    void drawMeasureFrame(CViewInfo* view, CPrmAnalyzeArray* points) const;
+    void drawArc(CViewInfo* view, const CDrawSetM* set, int phase, int side) const;
+    void drawArcArea(CViewInfo* view, const CDrawSetM* set, int phase) const;
+    static void drawHatchingSoil(CViewInfo* view, const CSpBlock* block);
+    static void drawVal(CDC* dc, const CSpBlock* block, int x, int y, double value);
+};
+
+// True when the block lies below the water line: the line crosses its
+// outline, or its inner point is not above the line.
+bool IsWaterLower(const CDPolyM& water, const CSpBlock& block);

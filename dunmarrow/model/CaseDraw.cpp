@@ -1,0 +1,271 @@
+// The section figure of a stability case: strata, water, loads,
+// countermeasures, FL, ru or RL values, slip circles and contours, each layer
+// under its display switch.
+#include "model/Case.h"
+
+#include "countermeasure/PrmMes.h"
+#include "framework/DC.h"
+#include "framework/Font.h"
+#include "framework/GdiObject.h"
+#include "geometry/DrawSetM.h"
+#include "geometry/PenScope.h"
+#include "liquefaction/PrmAnalyzeArray.h"
+#include "stability/SliceList.h"
+
+#include <vector>
+
+void CCase::Draw(const CDrawSetM* set, CPrmAnalyzeArray* points)
+{
+    CViewInfo* view = &m_view;
+    CDC* dc = view->_dc;
+    if (m_show.size() < size_t(kShowSwitches) || dc == nullptr)
+        return;
+    if (view->_rectD.Width() == 0 || view->_rectD.Height() == 0)
+        return;
+    const int oldMap = dc->SetMapMode(MM_HIMETRIC);
+    const int oldBk = dc->SetBkMode(TRANSPARENT);
+    view->SetRange(m_prmGrid.dRangeX1, m_prmGrid.dRangeY1, m_prmGrid.dRangeX2, m_prmGrid.dRangeY2);
+    view->_rectL = view->_rectD;
+    dc->DPtoLP(&view->_rectL);
+    view->SetStandardRect();
+    view->SetGridRect();
+    {
+        PenScope white(dc, PS_SOLID, 1, RGB(255, 255, 255));
+        dc->Rectangle(&view->_rectL);
+    }
+    PenScope black(dc, PS_SOLID, 1, RGB(0, 0, 0));
+    m_prmGrid.Draw(view, 0);
+
+    CPrmSection& section = m_prmSection;
+    if (IsShow(18))
+        section.DrawEditLand(view);
+    if (IsShow(0))
+        section.DrawSoilFill(view);
+    if (IsShow(3))
+        section.DrawNonLiquidStratum(view);
+    if (IsShow(1)) {
+        if (section.danmenTikei.blocks.GetSize() > 0)
+            section.DrawSoilStroke(view);
+        else
+            section.DrawInputLand(view);
+    }
+    if (IsShow(2))
+        section.DrawSoilName(view, set);
+    if (IsShow(6) && m_prmCalc.bCrack && m_prmCalc.nCrackMethod == 0 && m_prmCalc.nCrackLine == 1)
+        section.DrawCrackLine(view, m_drawMode == 7);
+    if (IsShow(5))
+        section.DrawLoad(view);
+    if (IsShow(13) && (section.flValueKind == 0 || section.flValueKind == 1))
+        section.DrawFLBorder(view, points);
+    if (IsShow(16))
+        drawMeasureSoil(view, points);
+    if (IsShow(4))
+        section.DrawWaterLine(view);
+    if (IsShow(15))
+        drawMeasureFrame(view, points);
+    if (IsShow(14))
+        drawFLvalue(set);
+
+    if (!m_tempList.empty())
+        DrawTempEnkoList(view);
+    if (IsShow(8))
+        drawArc(view, set, 0, 0);
+    if (IsShow(9))
+        drawArc(view, set, 0, 1);
+    if (IsShow(11))
+        drawArc(view, set, 1, 0);
+    if (IsShow(12))
+        drawArc(view, set, 1, 1);
+    if (IsShow(7))
+        drawArcArea(view, set, 0);
+    if (IsShow(10))
+        drawArcArea(view, set, 1);
+
+    dc->SetBkMode(oldBk);
+    dc->SetMapMode(oldMap);
+}
+
+void CCase::drawFLvalue(const CDrawSetM* set)
+{
+    switch (m_prmSection.flValueKind) {
+    case 0:
+    case 1:
+        drawFLruVal(&m_view, set);
+        break;
+    case 2:
+        drawRLVal(&m_view, set);
+        break;
+    default:
+        break;
+    }
+}
+
+void CCase::drawFLruVal(CViewInfo* view, const CDrawSetM* set)
+{
+    if (!IsShow(14))
+        return;
+    if (m_prmSection.nFigureMode != 3) {
+        m_prmSection.DrawFLru(view, set);
+        return;
+    }
+    drawBlockValues(view, set, m_prmSection.flValueKind == 1 ? 1 : 0);
+}
+
+void CCase::drawRLVal(CViewInfo* view, const CDrawSetM* set)
+{
+    if (!IsShow(14))
+        return;
+    if (m_prmSection.nFigureMode != 3) {
+        m_prmSection.DrawRL(view, set);
+        return;
+    }
+    drawBlockValues(view, set, 2);
+}
+
+void CCase::drawBlockValues(CViewInfo* view, const CDrawSetM* set, int kind)
+{
+    CDC* dc = view->_dc;
+    CFont font;
+    view->StandardFont(font, set ? view->PTtoMM(set->_fontSize) : 4.0, 0.0, true);
+    CFont* oldFont = dc->SelectObject(&font);
+    const UINT oldAlign = dc->SetTextAlign(TA_BASELINE | TA_CENTER);
+    const COLORREF oldColour = dc->GetTextColor();
+    const int h = dc->GetTextExtent(CString(u"0")).cy;
+    for (const auto& b : m_spBlock[1]) {
+        const bool measured = b->measureKind == 1 || b->measureKind == 2;
+        dc->SetTextColor(measured ? RGB(255, 0, 0) : RGB(0, 0, 0));
+        const CPoint p = view->RPtoLP(b->GetInnerPoint());
+        const CStratumProp& s = b->stratumProp;
+        drawVal(dc, b.get(), p.x, p.y - h / 2, kind == 0 ? s.fl : kind == 1 ? s.ru : s.rl);
+    }
+    dc->SetTextColor(oldColour);
+    dc->SetTextAlign(oldAlign);
+    dc->SelectObject(oldFont);
+}
+
+void CCase::drawVal(CDC* dc, const CSpBlock* block, int x, int y, double value)
+{
+    CString prefix;
+    if (block->measureKind == 1) {
+        prefix = CString(u"FL=");
+        value = block->stratumProp.fl;
+    } else if (block->measureKind == 2) {
+        prefix = CString(u"ru=");
+        value = block->stratumProp.ru;
+    }
+    if (!IsValidValue(value))
+        return;
+    dc->TextOut(x, y, prefix + FormatDouble(value, 3));
+}
+
+void CCase::drawMeasureSoil(CViewInfo* view, CPrmAnalyzeArray* points) const
+{
+    CDC* dc = view->_dc;
+    {
+        PenScope none(dc, PS_NULL, 1, RGB(0, 0, 0));
+        CBrush white(RGB(255, 255, 255));
+        CBrush* old = dc->SelectObject(&white);
+        for (const auto& m : m_measures) {
+            const CPrmMes* mes = m->GetMes();
+            if (mes == nullptr || !mes->haichiEnabled || points == nullptr)
+                continue;
+            CPrmAnapack* point = points->GetAtAnaID(mes->anaID);
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            if (point == nullptr || !m->GetMeasureRect(point, x1, y1, x2, y2))
+                continue;
+            const CPoint a = view->RPtoLP(x1, y1);
+            const CPoint b = view->RPtoLP(x2, y2);
+            dc->Rectangle(a.x, a.y, b.x, b.y);
+        }
+        dc->SelectObject(old);
+    }
+    PenScope grey(dc, PS_SOLID, 1, RGB(150, 150, 150));
+    for (const auto& b : m_spBlock[1]) {
+        if (b->measureKind != 1 && b->measureKind != 2)
+            continue;
+        view->PolyLineSimple(b.get());
+        if (b->stratumProp.nonLiquid)
+            drawHatchingSoil(view, b.get());
+    }
+}
+
+void CCase::drawHatchingSoil(CViewInfo* view, const CSpBlock* block)
+{
+    // A fill of very many points is left out: the outline still shows it.
+    if (block->GetSize() >= 256 || block->GetSize() == 0)
+        return;
+    CDC* dc = view->_dc;
+    PenScope none(dc, PS_NULL, 1, RGB(0, 0, 0));
+    CBrush hatch(HS_BDIAGONAL, RGB(200, 200, 200));
+    CBrush* old = dc->SelectObject(&hatch);
+    std::vector<CPoint> pts;
+    for (int i = 0; i < block->GetSize(); ++i)
+        pts.push_back(view->RPtoLP(block->GetPoint(i)));
+    dc->Polygon(pts.data(), int(pts.size()));
+    dc->SelectObject(old);
+}
+
+void CCase::drawMeasureFrame(CViewInfo* view, CPrmAnalyzeArray* points) const
+{
+    for (int i = 0; i < m_measures.GetSize(); ++i)
+        m_measures.GetAt(i)->Draw(view, points, i == m_measures.sel, IsShow(17));
+}
+
+void CCase::drawArc(CViewInfo* view, const CDrawSetM* set, int phase, int side) const
+{
+    int width = 1;
+    if (set) {
+        const int w = set->_lineWidth;
+        if (view->IsWord() || view->IsPreview())
+            width = w;
+        else if (view->IsPrint())
+            width = w > 1 ? w * 20 : 1;
+        else
+            width = w * 35;
+    }
+    CDC* dc = view->_dc;
+    CPen red(PS_SOLID, width, RGB(255, 0, 0));
+    CPen black(PS_SOLID, 1, RGB(0, 0, 0));
+    CPen* old = dc->SelectObject(&black);
+    const CPrmResult& r = m_prmResult[phase];
+    if (r.pSliceInfo)
+        r.pSliceInfo->Draw(view, set);
+    if (r.pLineSlide) {
+        if (r.pSliceInfo == nullptr)
+            r.DrawAllEnko(view);
+        dc->SelectObject(&red);
+        r.pLineSlide->Draw(view, false);
+    } else {
+        dc->SelectObject(&red);
+        // The adopted circle of the side for the drawn calculation case.
+        if (m_prmCalc.selIndex[0] == -1 || m_prmCalc.selIndex[0] == 0)
+            if (const CRepPoint* p = r.meshResult[side].selectResult.GetSelect(0, r.keyShow.GetDrawMode()))
+                p->lineSlide[0].Draw(view, false);
+    }
+    dc->SelectObject(old);
+}
+
+void CCase::drawArcArea(CViewInfo* view, const CDrawSetM* set, int phase) const
+{
+    const CPrmResult& r = m_prmResult[phase];
+    const CPrmArc& arc = m_prmArc[phase];
+    r.DrawContour(view, arc.bEditing ? nullptr : set);
+    if (arc.bEditing)
+        arc.Draw(view, nullptr);
+    else
+        arc.Draw2(view, set, r.keyShow.nShowSide);
+}
+
+void CCase::DrawTempEnkoList(CViewInfo* view) const
+{
+    PenScope pen(view->_dc, PS_SOLID, 1, RGB(255, 0, 128));
+    for (const CRepPoint* p : m_tempList)
+        p->lineSlide[0].Draw(view, true);
+}
+
+void CCase::drawFlSoil(CViewInfo* view) const
+{
+    PenScope pen(view->_dc, PS_SOLID, 1, RGB(0, 0, 0));
+    for (const auto& b : m_spBlock[1])
+        view->PolyLineSimple(b.get());
+}
