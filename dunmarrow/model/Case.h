@@ -112,6 +112,11 @@ public:
     void GetSliceZoomViewInfo(const CSliceList* slices, CViewInfo& view, const CViewInfo* base) const;
     void FollowLowVersionsData(int) { }
 
+    // Writes the section as a common terrain-data file chosen in a save
+    // dialog; false when nothing was written. Load rows in use with missing
+    // values are left out and named in a message.
+    bool StartXml() const;
+
     // The section figure into the device context of the case's view.
     void Draw(const CDrawSetM* set, CPrmAnalyzeArray* points);
     void DrawTempEnkoList(CViewInfo* view) const;
