@@ -1,0 +1,38 @@
+#pragma once
+// The scalar outcome of one sheet-pile wall design run: the inputs as the run
+// took them, the soil and coefficient results, the lengths, the maxima and
+// the two judgements. Never stored.
+#include "framework/String.h"
+#include "geometry/CommonFunc.h"
+
+class CPrmMesArwResValue
+{
+public:
+    CPrmMesArwResValue() { init(); }
+    CPrmMesArwResValue(const CPrmMesArwResValue&) = default;
+    virtual CPrmMesArwResValue& operator=(const CPrmMesArwResValue&) = default;
+    virtual bool operator==(const CPrmMesArwResValue& other) const;
+    virtual bool operator!=(const CPrmMesArwResValue& other) const { return !(*this == other); }
+
+    void Init() { init(); }
+    // How far the wall head stands above the passive ground.
+    double GetDrawOfsY() const;
+
+    // Arrangement step.
+    double Bu, Bb, h, n, gt, q, k, gw, D, E, I1, I2, C;
+    int neiModel; // 0 finite length, 1 semi-infinite
+    double la, lb, Lmin, Lpitch, neireL, Z2, sgmA, deltaA;
+    // Soil step.
+    double hw, zLiqBottom, sumH, zs, runH, runGH, gtBar;
+    // Specification, incremental and vibration steps.
+    double ro, a, alpha2Raw, alpha2, alpha3, Hd, alphadRaw, alphad;
+    // Length step.
+    double lr, lrmin, l, Ldash, lMarume, L;
+    // Result step.
+    double Mmax, deltaMax, sgm;
+    int sgmOK, deltaOK;
+    CString sgmText, deltaText;
+
+protected:
+    void init();
+};
