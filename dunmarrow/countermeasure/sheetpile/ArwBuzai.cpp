@@ -2,6 +2,7 @@
 
 #include "countermeasure/sheetpile/ArwLoad.h"
 #include "countermeasure/sheetpile/ArwResValue.h"
+#include "countermeasure/sheetpile/ArwRowHelpers.h"
 #include "countermeasure/sheetpile/ArwSoil.h"
 #include "model/Rounding.h"
 
@@ -13,18 +14,9 @@ constexpr double EPS = 1e-13;
 
 CString tagMARW_BUZAI::GetLiqLayerStr(bool shortForm) const
 {
-    switch (liqState) {
-    case 0:
-        return shortForm ? u"液状化" : u"液状化層";
-    case 1:
-        return shortForm ? u"準液状化" : u"準液状化層";
-    case 2:
-        return shortForm ? u"非液状化" : u"非液状化層";
-    case -1:
+    if (liqState == -1) // above the ground
         return shortForm ? u"\u3000－" : u"\u3000\u3000－";
-    default:
-        return CString();
-    }
+    return ArwLiqLayerText(liqState, shortForm);
 }
 
 void CPrmMesArwBuzai::init()
@@ -39,9 +31,7 @@ CPrmMesArwBuzai& CPrmMesArwBuzai::operator=(const CPrmMesArwBuzai& other)
 {
     if (this == &other)
         return *this;
-    members.RemoveAll();
-    for (int i = 0; i < other.members.GetSize(); ++i)
-        *members.AddNew() = *other.members.GetAt(i);
+    CopyArwRows(members, other.members);
     results = other.results;
     fineResults = other.fineResults;
     return *this;

@@ -1,6 +1,7 @@
 #include "countermeasure/sheetpile/ArwLoad.h"
 
 #include "countermeasure/sheetpile/ArwResValue.h"
+#include "countermeasure/sheetpile/ArwRowHelpers.h"
 #include "countermeasure/sheetpile/ArwSoil.h"
 
 #include <cfloat>
@@ -9,14 +10,6 @@
 
 namespace {
 constexpr double EPS = 1e-13;
-
-bool given(std::initializer_list<double> values)
-{
-    for (double v : values)
-        if (!IsValidValue(v))
-            return false;
-    return true;
-}
 } // namespace
 
 void tagMARW_LOAD::SetSoil(const tagMARW_SOIL* soil)
@@ -31,27 +24,11 @@ void tagMARW_LOAD::SetSoil(const tagMARW_SOIL* soil)
     gtDash = soil->gtDash;
 }
 
-CString tagMARW_LOAD::GetLiqLayerStr(bool shortForm) const
-{
-    switch (liqClass) {
-    case 0:
-        return shortForm ? u"液状化" : u"液状化層";
-    case 1:
-        return shortForm ? u"準液状化" : u"準液状化層";
-    case 2:
-        return shortForm ? u"非液状化" : u"非液状化層";
-    default:
-        return CString();
-    }
-}
+CString tagMARW_LOAD::GetLiqLayerStr(bool shortForm) const { return ArwLiqLayerText(liqClass, shortForm); }
 
 CPrmMesArwLoad& CPrmMesArwLoad::operator=(const CPrmMesArwLoad& other)
 {
-    if (this == &other)
-        return *this;
-    RemoveAll();
-    for (int i = 0; i < other.GetSize(); ++i)
-        *AddNew() = *other.GetAt(i);
+    CopyArwRows(*this, other);
     return *this;
 }
 
@@ -70,7 +47,7 @@ bool CPrmMesArwLoad::operator==(const CPrmMesArwLoad& other) const
 
 double CPrmMesArwLoad::calc_Fz(double z, double gt, double h, double q)
 {
-    if (!given({z, gt, h}))
+    if (!AllGiven({z, gt, h}))
         return BLANK_DOUBLE;
     const double F = gt * h + (IsValidValue(q) ? q : 0.0);
     if (IsGreater(z, 10, EPS))
@@ -82,21 +59,21 @@ double CPrmMesArwLoad::calc_Fz(double z, double gt, double h, double q)
 
 double CPrmMesArwLoad::calc_Ps(double alpha1, double alpha2, double alpha3, double Fz)
 {
-    if (!given({alpha1, alpha2, alpha3, Fz}))
+    if (!AllGiven({alpha1, alpha2, alpha3, Fz}))
         return BLANK_DOUBLE;
     return RoundToPitch(alpha1 * alpha2 * alpha3 * Fz, 0.001);
 }
 
 double CPrmMesArwLoad::calc_Pdmax(double k, double gw, double gtDash, double Ru, double Hd, double y)
 {
-    if (!given({k, gw, gtDash, Ru, Hd, y}) || y < 0 || Hd * y < 0)
+    if (!AllGiven({k, gw, gtDash, Ru, Hd, y}) || y < 0 || Hd * y < 0)
         return BLANK_DOUBLE;
     return RoundToPitch((gtDash * Ru + gw) * k * std::sqrt(Hd * y), 0.001);
 }
 
 double CPrmMesArwLoad::calc_Pd(double alphad, double Pdmax)
 {
-    if (!given({alphad, Pdmax}))
+    if (!AllGiven({alphad, Pdmax}))
         return BLANK_DOUBLE;
     return RoundToPitch(alphad * Pdmax, 0.001);
 }

@@ -1,15 +1,13 @@
 #include "countermeasure/sheetpile/ArwResList.h"
 
+#include "countermeasure/sheetpile/ArwRowHelpers.h"
+
 #include <cfloat>
 #include <cmath>
 
 CPrmMesArwResList& CPrmMesArwResList::operator=(const CPrmMesArwResList& other)
 {
-    if (this == &other)
-        return *this;
-    RemoveAll();
-    for (int i = 0; i < other.GetSize(); ++i)
-        *AddNew() = *other.GetAt(i);
+    CopyArwRows(*this, other);
     return *this;
 }
 

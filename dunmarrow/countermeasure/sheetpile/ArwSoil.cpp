@@ -1,5 +1,6 @@
 #include "countermeasure/sheetpile/ArwSoil.h"
 
+#include "countermeasure/sheetpile/ArwRowHelpers.h"
 #include "framework/Archive.h"
 #include "framework/Exception.h"
 #include "liquefaction/PrmAnapack.h"
@@ -85,18 +86,7 @@ double tagMARW_SOIL::GetKhL() const
 
 CString tagMARW_SOIL::GetLiqLayerStr(bool shortForm) const
 {
-    switch (liqClass) {
-    case 0:
-        return shortForm ? u"液状化" : u"液状化層";
-    case 1:
-        return shortForm ? u"準液状化" : u"準液状化層";
-    case 2:
-        return shortForm ? u"非液状化" : u"非液状化層";
-    case -1:
-        return u"－";
-    default:
-        return CString();
-    }
+    return liqClass == -1 ? CString(u"－") : ArwLiqLayerText(liqClass, shortForm);
 }
 
 CString tagMARW_SOIL::GetE0MethodStr() const
@@ -125,11 +115,7 @@ void tagMARW_SOIL::ClearCalc()
 
 CPrmMesArwSoil& CPrmMesArwSoil::operator=(const CPrmMesArwSoil& other)
 {
-    if (this == &other)
-        return *this;
-    RemoveAll();
-    for (int i = 0; i < other.GetSize(); ++i)
-        *AddNew() = *other.GetAt(i);
+    CopyArwRows(*this, other);
     return *this;
 }
 
@@ -202,9 +188,7 @@ void CPrmMesArwSoil::Load(CArchive& ar, int /*version*/)
         r.e0Method = method;
         *read.AddNew() = r;
     }
-    RemoveAll();
-    for (int i = 0; i < read.GetSize(); ++i)
-        *AddNew() = *read.GetAt(i);
+    CopyArwRows(*this, read);
 }
 
 void CPrmMesArwSoil::CheckSupport(int index, int value)

@@ -1,19 +1,13 @@
 #include "countermeasure/sheetpile/PrmMesArwRes.h"
 
+#include "countermeasure/sheetpile/ArwRowHelpers.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr double EPS = 1e-13;
-
-bool given(std::initializer_list<double> values)
-{
-    for (double v : values)
-        if (!IsValidValue(v))
-            return false;
-    return true;
-}
 
 double rounded(double v, double pitch) { return std::isfinite(v) ? RoundToPitch(v, pitch) : BLANK_DOUBLE; }
 
@@ -237,7 +231,7 @@ bool CPrmMesArwRes::calcArwSoil()
         if (r.liqClass == 0 || r.liqClass == 1) {
             liquefied = true;
             r.resHi = r.Hi;
-            r.gtH = given({r.gt2, r.Hi}) ? RoundToPitch(r.gt2 * r.Hi, 0.001) : BLANK_DOUBLE;
+            r.gtH = AllGiven({r.gt2, r.Hi}) ? RoundToPitch(r.gt2 * r.Hi, 0.001) : BLANK_DOUBLE;
             if (IsValidValue(r.resHi))
                 sumH += r.resHi;
             if (IsValidValue(r.gtH))
@@ -332,7 +326,7 @@ bool CPrmMesArwRes::calcArwZenzo()
 
 bool CPrmMesArwRes::calcArwSindo()
 {
-    values.Hd = given({values.zLiqBottom, values.hw}) ? values.zLiqBottom - values.hw : BLANK_DOUBLE;
+    values.Hd = AllGiven({values.zLiqBottom, values.hw}) ? values.zLiqBottom - values.hw : BLANK_DOUBLE;
     values.alphad = calc_alphad(values.ro, true);
     values.alphadRaw = calc_alphad(values.ro, false);
     if (IsValidValue(values.gw))
@@ -378,7 +372,7 @@ bool CPrmMesArwRes::calcArwLength()
         tagMARW_SOIL& r = *soil.GetAt(i);
         if (!IsValidValue(r.beta1))
             r.beta1 = 0;
-        r.betaH = given({r.Hi}) ? RoundToPitch(r.beta1 * r.Hi, 0.0001) : BLANK_DOUBLE;
+        r.betaH = AllGiven({r.Hi}) ? RoundToPitch(r.beta1 * r.Hi, 0.0001) : BLANK_DOUBLE;
         if (IsValidValue(r.betaH))
             sumBH += r.betaH;
         r.sumBetaH = sumBH;
@@ -440,7 +434,7 @@ bool CPrmMesArwRes::calcArwResult()
     buzai.results.GetMaxM(values.Mmax, index);
     buzai.results.GetMaxY(values.deltaMax, index);
     values.sgm = calc_sgm(values.Mmax, values.Z2);
-    if (!given({values.sgm, values.sgmA})) {
+    if (!AllGiven({values.sgm, values.sgmA})) {
         values.sgmText = u"－";
         values.sgmOK = 0;
     } else {
@@ -448,7 +442,7 @@ bool CPrmMesArwRes::calcArwResult()
         values.sgmText = values.sgmOK ? u"OK" : u"OUT";
     }
     // The displacement is judged by its size; δmax keeps its sign.
-    if (!given({values.deltaMax, values.deltaA})) {
+    if (!AllGiven({values.deltaMax, values.deltaA})) {
         values.deltaText = u"－";
         values.deltaOK = 0;
     } else {
@@ -460,26 +454,26 @@ bool CPrmMesArwRes::calcArwResult()
 
 double CPrmMesArwRes::calc_ro(double E, double I, double c, double gBar, double sumH, double hsp)
 {
-    if (!given({E, I, c, gBar, sumH, hsp}) || c == 0 || gBar == 0 || hsp == 0 || sumH == 0)
+    if (!AllGiven({E, I, c, gBar, sumH, hsp}) || c == 0 || gBar == 0 || hsp == 0 || sumH == 0)
         return BLANK_DOUBLE;
     return rounded(E * I / c * 10 / (sumH * sumH * sumH * gBar * hsp), 0.001);
 }
 
 double CPrmMesArwRes::calc_a(double n)
 {
-    if (!given({n}) || n == 0)
+    if (!AllGiven({n}) || n == 0)
         return BLANK_DOUBLE;
     return rounded((1 / n - 0.1) * 0.15, 0.001);
 }
 
 double CPrmMesArwRes::calc_dc(double z, double Hi)
 {
-    return given({z, Hi}) ? rounded(z - Hi / 2, 0.001) : BLANK_DOUBLE;
+    return AllGiven({z, Hi}) ? rounded(z - Hi / 2, 0.001) : BLANK_DOUBLE;
 }
 
 double CPrmMesArwRes::calc_Rumax(double a, double h, double dc)
 {
-    if (!given({a, h, dc}) || dc == 0)
+    if (!AllGiven({a, h, dc}) || dc == 0)
         return BLANK_DOUBLE;
     const double v = rounded(1 - h / dc * a, 0.001);
     return v <= 0 ? 0.0 : v >= 1 ? 1.0 : v;
@@ -487,12 +481,12 @@ double CPrmMesArwRes::calc_Rumax(double a, double h, double dc)
 
 double CPrmMesArwRes::calc_alpha1(double Ru, double Rumax)
 {
-    return given({Ru, Rumax}) ? std::min(Ru, Rumax) : BLANK_DOUBLE;
+    return AllGiven({Ru, Rumax}) ? std::min(Ru, Rumax) : BLANK_DOUBLE;
 }
 
 double CPrmMesArwRes::calc_alpha2(double ro, bool clamp)
 {
-    if (!given({ro}) || !(ro > 0))
+    if (!AllGiven({ro}) || !(ro > 0))
         return BLANK_DOUBLE;
     const double v = rounded(0.32 * std::log10(ro) - 0.16, 0.001);
     if (!clamp)
@@ -502,12 +496,12 @@ double CPrmMesArwRes::calc_alpha2(double ro, bool clamp)
 
 double CPrmMesArwRes::calc_alpha3(double Bu, double Bb)
 {
-    return given({Bu, Bb}) ? rounded(0.0236 * Bu / 2 - 0.0126 * Bb + 1.071, 0.001) : BLANK_DOUBLE;
+    return AllGiven({Bu, Bb}) ? rounded(0.0236 * Bu / 2 - 0.0126 * Bb + 1.071, 0.001) : BLANK_DOUBLE;
 }
 
 double CPrmMesArwRes::calc_alphad(double ro, bool clamp)
 {
-    if (!given({ro}) || !(ro > 0))
+    if (!AllGiven({ro}) || !(ro > 0))
         return BLANK_DOUBLE;
     const double v = rounded(0.4 * std::log10(ro) - 0.4, 0.001);
     if (!clamp)
@@ -517,7 +511,7 @@ double CPrmMesArwRes::calc_alphad(double ro, bool clamp)
 
 double CPrmMesArwRes::calc_beta(double kh, double D, double E, double I)
 {
-    if (!given({kh, D, E, I}) || E == 0 || I == 0)
+    if (!AllGiven({kh, D, E, I}) || E == 0 || I == 0)
         return BLANK_DOUBLE;
     const double base = kh * D * 100 / (4 * E * I);
     return base < 0 ? BLANK_DOUBLE : rounded(std::pow(base, 0.25), 0.0001);
@@ -526,7 +520,7 @@ double CPrmMesArwRes::calc_beta(double kh, double D, double E, double I)
 double CPrmMesArwRes::calc_lri(double Hi, double C, double sumBH, double beta, bool& reached)
 {
     reached = false;
-    if (!given({Hi, C, sumBH, beta}))
+    if (!AllGiven({Hi, C, sumBH, beta}))
         return BLANK_DOUBLE;
     reached = IsGreaterEqual(sumBH, C, EPS);
     if (beta == 0)
@@ -536,7 +530,7 @@ double CPrmMesArwRes::calc_lri(double Hi, double C, double sumBH, double beta, b
 
 double CPrmMesArwRes::calc_lrmin(double total, double la, double lb, double zs)
 {
-    return given({total, la, lb, zs}) ? rounded(total - (la + lb) - zs, 0.001) : BLANK_DOUBLE;
+    return AllGiven({total, la, lb, zs}) ? rounded(total - (la + lb) - zs, 0.001) : BLANK_DOUBLE;
 }
 
 double CPrmMesArwRes::calc_l_marumeL(double total, double la, double lb, double zs)
@@ -546,12 +540,12 @@ double CPrmMesArwRes::calc_l_marumeL(double total, double la, double lb, double 
 
 double CPrmMesArwRes::calc_L(double la, double lb, double zs, double l)
 {
-    return given({la, lb, zs, l}) ? rounded(la + lb + zs + l, 0.001) : BLANK_DOUBLE;
+    return AllGiven({la, lb, zs, l}) ? rounded(la + lb + zs + l, 0.001) : BLANK_DOUBLE;
 }
 
 double CPrmMesArwRes::calc_L_marume(double Ldash, double pitch)
 {
-    if (!given({Ldash}))
+    if (!AllGiven({Ldash}))
         return BLANK_DOUBLE;
     if (!IsValidValue(pitch) || pitch == 0)
         return Ldash;
@@ -562,7 +556,7 @@ double CPrmMesArwRes::calc_L_marume(double Ldash, double pitch)
 
 double CPrmMesArwRes::calc_sgm(double M, double Z)
 {
-    if (!given({M, Z}) || Z == 0)
+    if (!AllGiven({M, Z}) || Z == 0)
         return BLANK_DOUBLE;
     return rounded(std::fabs(M) * 1000 / Z, 0.01);
 }

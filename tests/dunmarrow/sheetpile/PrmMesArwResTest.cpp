@@ -119,6 +119,8 @@ TEST(PrmMesArwRes, EmbedmentByTheBetaRule)
     w.prm.soil.GetAt(1)->FLB = 0.9;
     w.prm.soil.GetAt(1)->support = 1;
     w.prm.lengthPitch = 0.5;
+    QTemporaryDir dir;
+    CurrentTornvikSettings().workFolder = CString(dir.path());
     CurrentTornvikSettings().program = u"/nonexistent/program"; // the lengths come first
     R r;
     EXPECT_FALSE(r.CalcArw(0, w.prm, 10, w.catalogue));
@@ -139,6 +141,7 @@ TEST(PrmMesArwRes, EmbedmentByTheBetaRule)
     CurrentTornvikSettings().program.Empty();
     EXPECT_DOUBLE_EQ(r.values.L, 10);
     EXPECT_DOUBLE_EQ(r.values.Ldash, 8);
+    CurrentTornvikSettings() = TornvikSettings();
 }
 
 TEST(PrmMesArwRes, InputMessages)
