@@ -287,3 +287,43 @@ TEST(PrmMesArwRes, Judgements)
     EXPECT_EQ(empty.values.Mmax, B);
     EXPECT_EQ(empty.values.deltaText, CString(u"－"));
 }
+
+TEST(PrmMesArwRes, WallRectangle)
+{
+    CPrmMesArw prm;
+    R r;
+    double left, top, right, bottom;
+    EXPECT_FALSE(r.GetArwRect(prm, left, top, right, bottom)); // no driving position
+    prm.driveX = 5;
+    prm.driveY = 2;
+    prm.lbFlag = 1;
+    prm.lbValue = 0.5;
+    r.steel.dHsp = 500;
+    r.values.la = 1;
+    r.values.lb = 0.5;
+    ASSERT_TRUE(r.GetArwRect(prm, left, top, right, bottom));
+    EXPECT_EQ(top, 2.5);
+    EXPECT_EQ(bottom, 1); // neither L nor Lmin: la + lb
+    EXPECT_EQ(left, 4.5); // half width hsp / 1000
+    EXPECT_EQ(right, 5.5);
+    prm.lminFlag = 1;
+    prm.lminMode = 1;
+    prm.lminValue = 8;
+    r.GetArwRect(prm, left, top, right, bottom);
+    EXPECT_EQ(bottom, -5.5);
+    r.values.L = 10;
+    CDPointM a, b;
+    ASSERT_TRUE(r.GetArwRect(prm, a, b));
+    EXPECT_EQ(b.y, -7.5);
+    EXPECT_EQ(a.x, 4.5);
+    r.steel.dHsp = BLANK_DOUBLE;
+    r.GetArwRect(prm, left, top, right, bottom);
+    EXPECT_EQ(left, 5);
+
+    // Placement is valid for a computed length on the last parameters.
+    EXPECT_FALSE(r.IsHaichiValid());
+    r.lastPrm = prm;
+    EXPECT_TRUE(r.IsHaichiValid());
+    r.values.L = BLANK_DOUBLE;
+    EXPECT_FALSE(r.IsHaichiValid());
+}
