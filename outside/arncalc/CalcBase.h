@@ -28,6 +28,9 @@ struct CalcContext
     // Moment centre of the residential-land forms.
     double xo = -9e32, yo = -9e32;
     double xEntry = 0, xExit = 0;
+    // The crack block's own values (SHIN-Janbu inputs of the case): water
+    // depth in the crack, γt, γsat and φ (degrees); -9e32 where not given.
+    double crackZw = -9e32, crackGammaT = -9e32, crackGammaSat = -9e32, crackPhi = -9e32;
     const slicekernel::Section* section = nullptr;
 };
 

@@ -37,20 +37,25 @@ double CCalcJanbu::CrackBlock(const CalcContext& ctx)
     if (!(z > 0) || z > 1e30 || !ctx.section || ctx.section->layers.empty())
         return 0;
     const slicekernel::Layer& top = ctx.section->layers[0];
-    const double phi = std::atan(top.tanPhi);
+    auto given = [](double v) { return std::isfinite(v) && v > -1e32; };
+    const double gammaT = given(ctx.crackGammaT) ? ctx.crackGammaT : top.gammaT;
+    const double gammaSat = given(ctx.crackGammaSat) ? ctx.crackGammaSat : top.gammaSat;
+    const double phi = given(ctx.crackPhi) ? ctx.crackPhi * std::numbers::pi / 180 : std::atan(top.tanPhi);
     const double t = std::tan(std::numbers::pi / 4 - phi / 2);
-    // Water standing in the crack: Zw above its bottom.
+    // Water standing in the crack: Zw above its bottom, given or from the water line.
     double zw = 0;
     const slicekernel::Section& s = *ctx.section;
-    if (!s.water.Empty() && !s.bounds.empty()) {
+    if (given(ctx.crackZw)) {
+        zw = std::clamp(ctx.crackZw, 0.0, z);
+    } else if (!s.water.Empty() && !s.bounds.empty()) {
         const double x = ctx.crackX[0];
         zw = std::clamp(s.water.At(x) - (s.bounds[0].At(x) - z), 0.0, z);
     }
     const double h1 = z - zw;
-    const double gammaSub = std::max(0.0, top.gammaSat - ctx.gammaW);
-    const double ea = t * t * (0.5 * top.gammaT * h1 * h1 + top.gammaT * h1 * zw + 0.5 * gammaSub * zw * zw);
+    const double gammaSub = std::max(0.0, gammaSat - ctx.gammaW);
+    const double ea = t * t * (0.5 * gammaT * h1 * h1 + gammaT * h1 * zw + 0.5 * gammaSub * zw * zw);
     const double water = 0.5 * ctx.gammaW * zw * zw;
-    const double wk = 0.5 * top.gammaT * z * z * t;
+    const double wk = 0.5 * gammaT * z * z * t;
     return ea + water + (ctx.seismic ? ctx.kh * wk : 0.0);
 }
 

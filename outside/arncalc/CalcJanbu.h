@@ -9,7 +9,9 @@
 // Ka = tan²(45° − φe / 2), γt, γsat and φe of the top stratum, Zw the water
 // standing in the crack (the water line at the crack above its bottom, at
 // most z), h1 = z − Zw and γ' = γsat − γw; the water thrust ½ γw Zw²; and
-// in the seismic state Kh·Wk, Wk = ½ γt z² tan(45° − φe / 2).
+// in the seismic state Kh·Wk, Wk = ½ γt z² tan(45° − φe / 2). Zw, γt, γsat
+// and φe given with the case take the place of the stratum's and the water
+// line's.
 // Variant 1 adds the seepage force of free groundwater to the driving sum:
 // on each slice P = γw A sinθ along the water surface, A the slice's area
 // below the water (and the ground), θ the surface's inclination; its

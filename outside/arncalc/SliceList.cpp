@@ -142,6 +142,10 @@ CalcContext MakeContext(
         ctx.crackX[i] = c.m_crackX[size_t(i)];
         ctx.crackDepth[i] = isvalids(c.m_crackDepth[size_t(i)]) ? c.m_crackDepth[size_t(i)] : 0.0;
     }
+    ctx.crackZw = c.GetCrackZw();
+    ctx.crackGammaT = c.m_shinGammaT;
+    ctx.crackGammaSat = c.m_shinGammaSat;
+    ctx.crackPhi = c.m_shinPhiE;
     ctx.xo = c.m_xo;
     ctx.yo = c.m_yo;
     ctx.xEntry = ws.xEntry;

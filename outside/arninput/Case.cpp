@@ -1,4 +1,4 @@
-// CCase record (layout 1):
+// CCase record (layout 2; layout 1 ends after the repeat slip face):
 //   int32 layout, string name, int32 quake, int32 formula, int32 water
 //   variant, int32 Janbu variant, int32 ponding method, int32 slip type,
 //   double Kh, 2 x double planned Fs, 2 x double Fs, 2 x double Pr,
@@ -7,7 +7,8 @@
 //   screen, int32 ponding mode, int32 n + n x double ponding levels,
 //   int32 enable U, int32 C-φ id, 4 x int32 active, 6 x int32 visible,
 //   int32 n + n x int32 active loads, int32 has repeat slip face and then its
-//   CShape record.
+//   CShape record; 2 x double SHIN-Janbu θ, 2 x double Zw, double γt,
+//   double γsat, double φe.
 // Case statics record (layout 1): int32 layout, int32 print case name,
 //   int32 print page number.
 #include "outside/arninput/Case.h"
@@ -67,6 +68,11 @@ CCase& CCase::operator=(const CCase& o)
     m_assumedFs = o.m_assumedFs;
     m_crackX = o.m_crackX;
     m_crackDepth = o.m_crackDepth;
+    m_shinTheta = o.m_shinTheta;
+    m_shinZw = o.m_shinZw;
+    m_shinGammaT = o.m_shinGammaT;
+    m_shinGammaSat = o.m_shinGammaSat;
+    m_shinPhiE = o.m_shinPhiE;
     m_xo = o.m_xo;
     m_yo = o.m_yo;
     m_bRepeat = o.m_bRepeat;
@@ -171,12 +177,17 @@ void CCase::ClearResult()
     m_Pr = {kBlank, kBlank};
 }
 
+double CCase::GetCrackZw() const
+{
+    return (m_nCalcType == kShinJanbu && (m_nSlipType == 2 || m_nSlipType == 3)) ? m_shinZw[1] : m_shinZw[0];
+}
+
 void CCase::ConvertSiUnit(bool toSI, double coef)
 {
     if (!(coef > 0))
         return;
     const double f = toSI ? coef : 1.0 / coef;
-    for (double* v : {&m_Pr[0], &m_Pr[1], &m_revC})
+    for (double* v : {&m_Pr[0], &m_Pr[1], &m_revC, &m_shinGammaT, &m_shinGammaSat})
         if (isvalids(*v))
             *v *= f;
     if (m_repSlide)
@@ -186,7 +197,7 @@ void CCase::ConvertSiUnit(bool toSI, double coef)
 void CCase::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
+        StoreLayout(ar, 2);
         ar << m_caseName << int32_t(m_nQuake) << int32_t(m_nCalcType) << int32_t(m_nWaterType) << int32_t(m_nJanbuType)
            << int32_t(m_nTansuiMethod) << int32_t(m_nSlipType);
         ar << m_Kh << m_PFs[0] << m_PFs[1] << m_Fs[0] << m_Fs[1] << m_Pr[0] << m_Pr[1];
@@ -203,10 +214,12 @@ void CCase::Serialize(CArchive& ar)
         ar << int32_t(m_repSlide ? 1 : 0);
         if (m_repSlide)
             m_repSlide->Serialize(ar);
+        ar << m_shinTheta[0] << m_shinTheta[1] << m_shinZw[0] << m_shinZw[1] << m_shinGammaT << m_shinGammaSat
+           << m_shinPhiE;
         return;
     }
     CCase t;
-    LoadLayout(ar, 1);
+    const int layout = LoadLayout(ar, 2);
     int32_t i[6];
     ar >> t.m_caseName;
     for (int32_t& v : i)
@@ -246,6 +259,9 @@ void CCase::Serialize(CArchive& ar)
         t.m_repSlide = std::make_unique<CSpSlideFace>();
         t.m_repSlide->Serialize(ar);
     }
+    if (layout >= 2)
+        ar >> t.m_shinTheta[0] >> t.m_shinTheta[1] >> t.m_shinZw[0] >> t.m_shinZw[1] >> t.m_shinGammaT
+            >> t.m_shinGammaSat >> t.m_shinPhiE;
     *this = t;
 }
 

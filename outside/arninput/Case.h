@@ -130,6 +130,18 @@ public:
     // Tension cracks (formulas 3 and 6): x and depth, -9e32 none.
     std::array<double, 2> m_crackX {-9e32, -9e32};
     std::array<double, 2> m_crackDepth {-9e32, -9e32};
+    // SHIN-Janbu inputs: angle θ (degrees) and water depth Zw of the initial
+    // slip [0] and of the single slip [1]; γt, γsat and φe (degrees) of the
+    // slip mass. -9e32 where not given: the top stratum and the water line
+    // serve instead.
+    std::array<double, 2> m_shinTheta {-9e32, -9e32};
+    std::array<double, 2> m_shinZw {-9e32, -9e32};
+    double m_shinGammaT = -9e32;
+    double m_shinGammaSat = -9e32;
+    double m_shinPhiE = -9e32;
+    // Zw of the crack the formula uses: the single slip's for SHIN-Janbu
+    // slip types 2 and 3, else the initial slip's.
+    double GetCrackZw() const;
     double m_xo = -9e32; // moment centre of the residential-land formulas
     double m_yo = -9e32;
     int m_bRepeat = 0;

@@ -160,3 +160,25 @@ TEST(Formulas, ShinJanbuCrackBlockWithWaterInTheCrack)
     ctx.seismic = false;
     EXPECT_NEAR(CCalcJanbu::CrackBlock(ctx), 27.0, 1e-9); // no water line
 }
+
+TEST(Formulas, ShinJanbuCrackBlockTakesTheCaseValues)
+{
+    // As above with the water line at 8 (Zw 1 from the line), but the case
+    // gives Zw 2, γt 16, γsat 19 and φe 20°: Ka = tan²35°, h1 = 1, γ' = 9.19.
+    slicekernel::Section s;
+    s.bounds = {slicekernel::MakeProfile({0, 50}, {10, 10})};
+    s.layers = {{18, 20, 0, std::tan(std::numbers::pi / 6)}};
+    s.water = slicekernel::MakeProfile({0, 50}, {8, 8});
+    CalcContext ctx;
+    ctx.section = &s;
+    ctx.gammaW = 9.81;
+    ctx.crackX[0] = 25;
+    ctx.crackDepth[0] = 3;
+    ctx.crackZw = 2;
+    ctx.crackGammaT = 16;
+    ctx.crackGammaSat = 19;
+    ctx.crackPhi = 20;
+    const double t = std::tan(35 * std::numbers::pi / 180);
+    const double expected = t * t * (0.5 * 16 * 1 + 16 * 1 * 2 + 0.5 * 9.19 * 4) + 0.5 * 9.81 * 4;
+    EXPECT_NEAR(CCalcJanbu::CrackBlock(ctx), expected, 1e-9);
+}

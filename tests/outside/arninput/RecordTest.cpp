@@ -136,3 +136,27 @@ TEST(SiteRecords, StringsAreStoredInCodePage932)
     // layout, then the name with a one-byte length and two double-byte characters.
     EXPECT_EQ(bytes.mid(4, 5), QByteArray("\x04\x8f\xed\x8e\x9e", 5));
 }
+
+TEST(CaseRecord, TheFirstLayoutReadsWithoutTheShinJanbuValues)
+{
+    auto cases = sitefixture::Cases();
+    CCase& b = *cases[1];
+    const QByteArray bytes = StoreBytes([&](CArchive& ar) { b.Serialize(ar); });
+    QByteArray first = bytes.left(bytes.size() - 7 * 8);
+    first[0] = 1;
+    CCase back;
+    EXPECT_TRUE(LoadBytes(first, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_EQ(back.GetCaseName(), b.GetCaseName());
+    EXPECT_EQ(back.m_crackDepth, b.m_crackDepth);
+    EXPECT_EQ(back.m_shinZw[0], -9e32);
+    EXPECT_EQ(back.m_shinGammaT, -9e32);
+
+    // The crack's Zw: the single slip's for SHIN-Janbu slip types 2 and 3.
+    b.m_nCalcType = CCase::kShinJanbu;
+    for (auto [type, zw] : {std::pair {0, 1.5}, {1, 1.5}, {2, 2.5}, {3, 2.5}}) {
+        b.m_nSlipType = type;
+        EXPECT_EQ(b.GetCrackZw(), zw) << type;
+    }
+    b.m_nCalcType = CCase::kJanbu;
+    EXPECT_EQ(b.GetCrackZw(), 1.5);
+}

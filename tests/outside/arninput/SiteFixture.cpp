@@ -83,6 +83,9 @@ std::vector<std::unique_ptr<CCase>> Cases()
     b->m_tansuiLevels = {3.0, 5.0};
     b->m_crackX = {30.0, -9e32};
     b->m_crackDepth = {2.0, -9e32};
+    b->m_shinTheta = {20.0, -9e32};
+    b->m_shinZw = {1.5, 2.5};
+    b->m_shinGammaT = 17.5;
     CSpSlideFace rep;
     rep.Add(1, 1);
     rep.Add(2, 0);

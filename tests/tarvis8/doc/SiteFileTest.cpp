@@ -293,9 +293,9 @@ TEST_F(SiteFileTest, FilesAreWrittenWholeOrNotAtAll)
 
 } // namespace
 
-// A site file kept as written: every record still reads, and writing the
-// site again gives the same bytes.
-TEST_F(SiteFileTest, TheStoredFixtureReadsAndWritesBackUnchanged)
+// A site file kept as written (its cases in the first case layout): every
+// record still reads, and what it reads writes and reads back unchanged.
+TEST_F(SiteFileTest, TheStoredFixtureStillReads)
 {
     const QByteArray bytes = testsupport::ReadData(QStringLiteral("tv8/site_v464.tv8"));
     ASSERT_FALSE(bytes.isEmpty());
@@ -304,10 +304,14 @@ TEST_F(SiteFileTest, TheStoredFixtureReadsAndWritesBackUnchanged)
     ASSERT_EQ(r.status, SiteLoadStatus::Loaded);
     ASSERT_EQ(r.site->cases.size(), 3u);
     EXPECT_EQ(r.site->cases[1].pCase->GetCaseName(), CString(u"常時"));
+    EXPECT_EQ(r.site->cases[1].pCase->m_shinZw[0], -9e32);
     EXPECT_EQ(r.site->conditions->m_siteName, CString(u"試験現場"));
     EXPECT_EQ(r.site->cad.m_title, CString(u"断面図"));
     EXPECT_EQ(CCase::GetGanmaW(), 9.81);
     EXPECT_EQ(CUnitFilter::IsEnableSIUnit(), 1);
     EXPECT_EQ(CSliceList::m_regDist, 2.0);
-    EXPECT_EQ(Store(*r.site, kCurrentDocVer), bytes);
+    const QByteArray again = Store(*r.site, kCurrentDocVer);
+    SiteLoadResult back = Load(again, current);
+    ASSERT_EQ(back.status, SiteLoadStatus::Loaded);
+    EXPECT_EQ(Store(*back.site, kCurrentDocVer), again);
 }
