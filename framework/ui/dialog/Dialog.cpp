@@ -1,5 +1,7 @@
 #include "framework/ui/dialog/Dialog.h"
 
+#include "framework/ui/grid/SpreadView.h"
+
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
 #include "framework/GdiObject.h"
@@ -526,6 +528,8 @@ BOOL CDialog::AttachDlgItem(int id, CWnd* control)
     control->ModifyStyle(0, DWORD(w->property("velkoStyle").toULongLong()) | WS_CHILD);
     control->SetParent(this);
     CWidgetPeer::Attach(control, w, false, CWidgetPeer::State::FromWidget);
+    if (auto* view = dynamic_cast<CSpreadView*>(w))
+        view->SetGrid(dynamic_cast<CSpread7*>(control));
     m_attached[id] = {control, control->LifeToken()};
     return TRUE;
 }

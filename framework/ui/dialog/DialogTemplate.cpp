@@ -1,5 +1,7 @@
 #include "framework/ui/dialog/DialogTemplate.h"
 
+#include "framework/ui/grid/SpreadView.h"
+
 #include "framework/WinUser.h"
 #include "framework/ui/controls/OwnerDrawButton.h"
 
@@ -211,6 +213,9 @@ QWidget* CDialogTemplate::Make(int id, ControlKind kind, const CString& text, DW
     }
     case ControlKind::Custom:
         w = new QWidget(parent);
+        break;
+    case ControlKind::Grid:
+        w = new CSpreadView(parent);
         break;
     }
     if (kind != ControlKind::RadioButton && (style & WS_GROUP))

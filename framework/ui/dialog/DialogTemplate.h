@@ -31,6 +31,7 @@ enum class ControlKind {
     Progress,
     Picture,
     Custom, // an empty window for a control the dialog fills in itself
+    Grid, // a spreadsheet grid (CSpreadView) that shows the dialog's CSpread7
 };
 
 class CDialogTemplate

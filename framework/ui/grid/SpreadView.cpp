@@ -1,0 +1,507 @@
+#include "framework/ui/grid/SpreadView.h"
+
+#include "framework/CodePage.h"
+#include "framework/CodePageCut.h"
+#include "framework/ui/KeyCodes.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QValidator>
+
+namespace {
+
+QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+bool IsHeaderAddress(long n) { return n >= SS_HEADER && n <= SS_HEADER3; }
+
+// Refuses an entry longer than the cell's bytes of code page 932.
+class CP932LengthValidator : public QValidator
+{
+public:
+    CP932LengthValidator(int maxBytes, QObject* parent)
+        : QValidator(parent)
+        , m_max(maxBytes)
+    {
+    }
+    State validate(QString& input, int&) const override
+    {
+        return fw::CP932Length(input) <= m_max ? Acceptable : Invalid;
+    }
+    void fixup(QString& input) const override { input = fw::CP932Left(input, m_max); }
+
+private:
+    int m_max;
+};
+
+} // namespace
+
+// ---- the table model over the grid ----
+
+class CSpreadItemModel : public QAbstractTableModel
+{
+public:
+    explicit CSpreadItemModel(CSpreadView* view)
+        : QAbstractTableModel(view)
+        , m_view(view)
+    {
+    }
+
+    void Reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    void AllChanged()
+    {
+        if (rowCount() > 0 && columnCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        const CSpread7* g = m_view->Grid();
+        return parent.isValid() || !g ? 0 : int(g->GetColHeaderRows() + g->GetMaxRows());
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        const CSpread7* g = m_view->Grid();
+        return parent.isValid() || !g ? 0 : int(g->GetRowHeaderCols() + g->GetMaxCols());
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        const CSpread7* g = m_view->Grid();
+        const long col = m_view->ColOf(index.column()), row = m_view->RowOf(index.row());
+        if (!g || IsHeaderAddress(col) || IsHeaderAddress(row))
+            return Qt::ItemIsEnabled;
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        const SpreadCell* cell = g->CellAt(col, row);
+        if (cell && cell->type == SS_CELL_TYPE_CHECKBOX) {
+            if (g->CanEdit(col, row))
+                f |= Qt::ItemIsUserCheckable;
+        } else if (cell && cell->type != SS_CELL_TYPE_BUTTON && g->CanEdit(col, row)
+            && g->GetOperationMode() != SS_OP_MODE_ROWMODE) {
+            f |= Qt::ItemIsEditable;
+        }
+        return f;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const CSpread7* g = m_view->Grid();
+        if (!g)
+            return QVariant();
+        const long col = m_view->ColOf(index.column()), row = m_view->RowOf(index.row());
+        const SpreadCell* cell = g->CellAt(col, row);
+        if (!cell)
+            return QVariant();
+        const bool header = IsHeaderAddress(col) || IsHeaderAddress(row);
+        switch (role) {
+        case Qt::DisplayRole:
+            return cell->type == SS_CELL_TYPE_CHECKBOX && !header ? QVariant()
+                                                                  : QVariant(g->DisplayText(col, row).ToQString());
+        case Qt::EditRole:
+            return cell->text.ToQString();
+        case Qt::CheckStateRole:
+            if (cell->type != SS_CELL_TYPE_CHECKBOX || header)
+                return QVariant();
+            return cell->text == "1" ? Qt::Checked : Qt::Unchecked;
+        case Qt::BackgroundRole:
+            if (cell->back != SS_DEFAULT_COLOR)
+                return QBrush(ToQColor(cell->back));
+            if (header)
+                return QBrush(QColor(236, 233, 216));
+            if (cell->locked && g->GetLockBackColor() != SS_DEFAULT_COLOR)
+                return QBrush(ToQColor(g->GetLockBackColor()));
+            return QVariant();
+        case Qt::ForegroundRole:
+            if (cell->type == SS_CELL_TYPE_BUTTON && cell->buttonFore != SS_DEFAULT_COLOR)
+                return QBrush(ToQColor(cell->buttonFore));
+            return cell->fore != SS_DEFAULT_COLOR ? QVariant(QBrush(ToQColor(cell->fore))) : QVariant();
+        case Qt::TextAlignmentRole: {
+            Qt::Alignment a = Qt::AlignLeft;
+            long h = cell->hAlign;
+            if (h == SS_ALIGN_DEFAULT)
+                h = header                                                                   ? SS_ALIGN_CENTER
+                    : cell->type == SS_CELL_TYPE_FLOAT || cell->type == SS_CELL_TYPE_INTEGER ? SS_ALIGN_RIGHT
+                                                                                             : SS_ALIGN_LEFT;
+            if (h == SS_ALIGN_RIGHT)
+                a = Qt::AlignRight;
+            else if (h == SS_ALIGN_CENTER)
+                a = Qt::AlignHCenter;
+            a |= cell->vAlign == SS_ALIGN_LEFT   ? Qt::AlignTop
+                : cell->vAlign == SS_ALIGN_RIGHT ? Qt::AlignBottom
+                                                 : Qt::AlignVCenter;
+            return int(a);
+        }
+        default:
+            return QVariant();
+        }
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        CSpread7* g = m_view->Grid();
+        if (!g)
+            return false;
+        const long col = m_view->ColOf(index.column()), row = m_view->RowOf(index.row());
+        if (role == Qt::CheckStateRole) {
+            g->UserPress(col, row);
+            return true;
+        }
+        if (role == Qt::EditRole)
+            return g->UserEdit(col, row, CString(value.toString()));
+        return false;
+    }
+
+private:
+    CSpreadView* m_view;
+};
+
+// ---- cell painting and editors ----
+
+class CSpreadDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CSpreadDelegate(CSpreadView* view)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const CSpread7* g = m_view->Grid();
+        const long col = m_view->ColOf(index.column()), row = m_view->RowOf(index.row());
+        const SpreadCell* cell = g ? g->CellAt(col, row) : nullptr;
+        if (cell && cell->type == SS_CELL_TYPE_BUTTON && !IsHeaderAddress(col) && !IsHeaderAddress(row)) {
+            QStyleOptionButton button;
+            button.rect = option.rect.adjusted(1, 1, -1, -1);
+            button.text = cell->buttonText;
+            button.state = QStyle::State_Enabled | QStyle::State_Raised;
+            button.palette = option.palette;
+            if (cell->buttonFore != SS_DEFAULT_COLOR)
+                button.palette.setColor(QPalette::ButtonText, ToQColor(cell->buttonFore));
+            QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
+            return;
+        }
+        QStyleOptionViewItem paintOpt = option;
+        if (g && g->GetSelBackColor() != SS_DEFAULT_COLOR) {
+            // The grid's own selection colour, under the cell's text colour.
+            paintOpt.palette.setColor(QPalette::Highlight, ToQColor(g->GetSelBackColor()));
+            const QVariant fore = index.data(Qt::ForegroundRole);
+            paintOpt.palette.setColor(QPalette::HighlightedText,
+                fore.isValid() ? qvariant_cast<QBrush>(fore).color() : option.palette.color(QPalette::Text));
+        }
+        paintOpt.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, paintOpt, index);
+        if (option.state & QStyle::State_HasFocus) {
+            painter->save();
+            painter->setPen(QPen(Qt::black, 2));
+            painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+            painter->restore();
+        }
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        CSpread7* g = m_view->Grid();
+        const long col = m_view->ColOf(index.column()), row = m_view->RowOf(index.row());
+        const SpreadCell* cell = g ? g->CellAt(col, row) : nullptr;
+        if (!cell)
+            return nullptr;
+        QWidget* editor = nullptr;
+        if (cell->type == SS_CELL_TYPE_COMBOBOX) {
+            auto* combo = new QComboBox(parent);
+            if (!cell->comboList.IsEmpty())
+                combo->addItems(cell->comboList.ToQString().split(u'\t'));
+            editor = combo;
+        } else {
+            auto* line = new QLineEdit(parent);
+            line->setFrame(false);
+            if (cell->type == SS_CELL_TYPE_TEXT && cell->maxEditLen > 0)
+                line->setValidator(new CP932LengthValidator(cell->maxEditLen, line));
+            editor = line;
+        }
+        editor->setFont(option.font);
+        g->UserEditMode(col, row, true, false);
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        const QString text = index.data(Qt::EditRole).toString();
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            combo->setCurrentIndex(combo->findText(text));
+        else if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setText(text);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            model->setData(index, combo->currentText(), Qt::EditRole);
+        else if (auto* line = qobject_cast<QLineEdit*>(editor))
+            model->setData(index, line->text(), Qt::EditRole);
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (CSpread7* g = m_view->Grid())
+            g->UserEditMode(m_view->ColOf(index.column()), m_view->RowOf(index.row()), false, false);
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+private:
+    CSpreadView* m_view;
+};
+
+// ---- the view ----
+
+CSpreadView::CSpreadView(QWidget* parent)
+    : QTableView(parent)
+    , m_model(new CSpreadItemModel(this))
+{
+    setModel(m_model);
+    setItemDelegate(new CSpreadDelegate(this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setEditTriggers(
+        QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    setWordWrap(true);
+}
+
+CSpreadView::~CSpreadView()
+{
+    if (m_grid && m_grid->GetListener() == this)
+        m_grid->SetListener(nullptr);
+}
+
+void CSpreadView::SetGrid(CSpread7* grid)
+{
+    if (m_grid && m_grid->GetListener() == this)
+        m_grid->SetListener(nullptr);
+    m_grid = grid;
+    if (m_grid)
+        m_grid->SetListener(this);
+    LayoutChanged();
+}
+
+long CSpreadView::ColOf(int column) const
+{
+    const long headers = m_grid ? m_grid->GetRowHeaderCols() : 0;
+    return column < headers ? SS_HEADER + column : column - headers + 1;
+}
+
+long CSpreadView::RowOf(int row) const
+{
+    const long headers = m_grid ? m_grid->GetColHeaderRows() : 0;
+    return row < headers ? SS_HEADER + row : row - headers + 1;
+}
+
+int CSpreadView::ColumnAt(long col) const
+{
+    const long headers = m_grid ? m_grid->GetRowHeaderCols() : 0;
+    return int(IsHeaderAddress(col) ? col - SS_HEADER : col - 1 + headers);
+}
+
+int CSpreadView::RowAt(long row) const
+{
+    const long headers = m_grid ? m_grid->GetColHeaderRows() : 0;
+    return int(IsHeaderAddress(row) ? row - SS_HEADER : row - 1 + headers);
+}
+
+void CSpreadView::GridGone()
+{
+    m_grid = nullptr;
+    m_model->Reset();
+}
+
+void CSpreadView::CellsChanged()
+{
+    m_model->AllChanged();
+    viewport()->update();
+}
+
+void CSpreadView::LayoutChanged()
+{
+    ++m_syncing;
+    m_model->Reset();
+    ApplyLayout();
+    ApplySelection();
+    --m_syncing;
+}
+
+void CSpreadView::SelectionChanged()
+{
+    ++m_syncing;
+    ApplySelection();
+    --m_syncing;
+}
+
+void CSpreadView::ApplyLayout()
+{
+    if (!m_grid)
+        return;
+    const QFontMetrics fm(font());
+    const double pixelsPerPoint = logicalDpiY() / 72.0;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        const long col = ColOf(c);
+        setColumnWidth(c, int(m_grid->GetColWidth(col) * fm.averageCharWidth() + 6));
+        setColumnHidden(c, m_grid->IsColHidden(col));
+    }
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        const long row = RowOf(r);
+        setRowHeight(r, std::max(fm.height() + 2, int(m_grid->GetRowHeight(row) * pixelsPerPoint + 0.5)));
+        setRowHidden(r, m_grid->IsRowHidden(row));
+    }
+    clearSpans();
+    for (const CSpread7::Span& s : m_grid->GetSpans()) {
+        const int r = RowAt(s.row), c = ColumnAt(s.col);
+        if (r >= 0 && c >= 0 && r < m_model->rowCount() && c < m_model->columnCount())
+            setSpan(r, c, int(s.numRows), int(s.numCols));
+    }
+    const COLORREF g = m_grid->GetGridColor();
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(%1, %2, %3); }")
+                      .arg(GetRValue(g))
+                      .arg(GetGValue(g))
+                      .arg(GetBValue(g)));
+    setSelectionBehavior(m_grid->GetOperationMode() == SS_OP_MODE_ROWMODE ? QAbstractItemView::SelectRows
+                                                                          : QAbstractItemView::SelectItems);
+}
+
+void CSpreadView::ApplySelection()
+{
+    if (!m_grid || !selectionModel())
+        return;
+    const QModelIndex current = m_model->index(RowAt(m_grid->GetActiveRow()), ColumnAt(m_grid->GetActiveCol()));
+    selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    long c1 = m_grid->GetSelBlockCol(), c2 = m_grid->GetSelBlockCol2();
+    long r1 = m_grid->GetSelBlockRow(), r2 = m_grid->GetSelBlockRow2();
+    if (c1 == SS_ALL || c2 == SS_ALL) {
+        c1 = 1;
+        c2 = m_grid->GetMaxCols();
+    }
+    if (r1 == SS_ALL || r2 == SS_ALL) {
+        r1 = 1;
+        r2 = m_grid->GetMaxRows();
+    }
+    const QModelIndex a = m_model->index(RowAt(std::min(r1, r2)), ColumnAt(std::min(c1, c2)));
+    const QModelIndex b = m_model->index(RowAt(std::max(r1, r2)), ColumnAt(std::max(c1, c2)));
+    if (a.isValid() && b.isValid())
+        selectionModel()->select(QItemSelection(a, b), QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->clearSelection();
+}
+
+void CSpreadView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (m_syncing || !m_grid || !current.isValid())
+        return;
+    const long col = ColOf(current.column()), row = RowOf(current.row());
+    if (IsHeaderAddress(col) || IsHeaderAddress(row) || !m_grid->UserMoveTo(col, row)) {
+        // A header cell, or the grid's handler kept the active cell.
+        SelectionChanged();
+    }
+}
+
+void CSpreadView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    if (m_syncing || !m_grid)
+        return;
+    const QModelIndexList indexes = selectionModel()->selectedIndexes();
+    if (indexes.size() < 2)
+        return;
+    long c1 = LONG_MAX, r1 = LONG_MAX, c2 = LONG_MIN, r2 = LONG_MIN;
+    for (const QModelIndex& i : indexes) {
+        c1 = std::min(c1, ColOf(i.column()));
+        c2 = std::max(c2, ColOf(i.column()));
+        r1 = std::min(r1, RowOf(i.row()));
+        r2 = std::max(r2, RowOf(i.row()));
+    }
+    if (c1 == 1 && c2 == m_grid->GetMaxCols() && m_grid->GetMaxCols() > 1)
+        c1 = c2 = SS_ALL; // whole rows
+    ++m_syncing;
+    m_grid->UserSelect(c1, r1, c2, r2, m_grid->GetActiveCol(), m_grid->GetActiveRow());
+    --m_syncing;
+}
+
+void CSpreadView::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_grid) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    short shift = 0;
+    if (event->modifiers() & Qt::ShiftModifier)
+        shift |= 1;
+    if (event->modifiers() & Qt::ControlModifier)
+        shift |= 2;
+    if (event->modifiers() & Qt::AltModifier)
+        shift |= 4;
+    const auto life = m_grid->LifeToken();
+    const short key = m_grid->UserKeyDown(short(VirtualKeyOf(event)), shift);
+    if (life.expired() || key == 0)
+        return;
+    if (m_grid->GetAutoClipboard() && (event->modifiers() & Qt::ControlModifier)) {
+        if (event->key() == Qt::Key_C) {
+            m_grid->ClipboardCopy();
+            return;
+        }
+        if (event->key() == Qt::Key_V) {
+            m_grid->ClipboardPaste();
+            return;
+        }
+        if (event->key() == Qt::Key_X) {
+            m_grid->ClipboardCut();
+            return;
+        }
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_grid->GetEditEnterAction() == 2) {
+        m_grid->UserMoveTo(m_grid->GetActiveCol(), m_grid->GetActiveRow() + 1);
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void CSpreadView::mousePressEvent(QMouseEvent* event)
+{
+    if (m_grid) {
+        short button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4;
+        const auto life = m_grid->LifeToken();
+        m_grid->UserMouseDown(button, 0, long(event->position().x()), long(event->position().y()));
+        if (life.expired())
+            return;
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid() && event->button() == Qt::LeftButton) {
+            const long col = ColOf(index.column()), row = RowOf(index.row());
+            m_grid->UserClick(col, row);
+            if (life.expired())
+                return;
+            const SpreadCell* cell = m_grid->CellAt(col, row);
+            if (cell && cell->type == SS_CELL_TYPE_BUTTON && !IsHeaderAddress(col) && !IsHeaderAddress(row)) {
+                m_grid->UserMoveTo(col, row);
+                m_grid->UserPress(col, row);
+                return;
+            }
+        }
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void CSpreadView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    if (m_grid && hint == QAbstractItemDelegate::SubmitModelCache && m_grid->GetEditEnterAction() == 2)
+        m_grid->UserMoveTo(m_grid->GetActiveCol(), m_grid->GetActiveRow() + 1);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// CSpreadView: shows a CSpread7 in a QTableView. Header rows and columns
+// are cells of the table (so they take texts, spans and widths like the
+// others); what the user does goes back to the grid as its User... calls,
+// which decide and fire the grid's events.
+#include "framework/ui/grid/Spread7.h"
+
+#include <QTableView>
+
+class CSpreadItemModel;
+
+class CSpreadView : public QTableView, public CSpreadListener
+{
+public:
+    explicit CSpreadView(QWidget* parent = nullptr);
+    ~CSpreadView() override;
+
+    // Shows this grid (null: none).
+    void SetGrid(CSpread7* grid);
+    CSpread7* Grid() const { return m_grid; }
+
+    // Grid address of a table index, and back.
+    long ColOf(int column) const;
+    long RowOf(int row) const;
+    int ColumnAt(long col) const;
+    int RowAt(long row) const;
+
+    // CSpreadListener
+    void CellsChanged() override;
+    void LayoutChanged() override;
+    void SelectionChanged() override;
+    void GridGone() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    void ApplyLayout();
+    void ApplySelection();
+
+    CSpread7* m_grid = nullptr;
+    CSpreadItemModel* m_model = nullptr;
+    int m_syncing = 0; // >0 while the view follows the grid
+};

@@ -1,0 +1,357 @@
+// The spreadsheet grid: its cells without a view (addressing, blocks, the
+// clipboard, rows, the user's edits and the events with their switch),
+// then the view in a dialog.
+#include "common/WindowDriver.h"
+#include "framework/Clipboard.h"
+#include "framework/ui/dialog/DataExchange.h"
+#include "framework/ui/dialog/Dialog.h"
+#include "framework/ui/dialog/DialogTemplate.h"
+#include "framework/ui/grid/SpreadView.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class GridTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_previous = SetClipboard(std::make_unique<CMemoryClipboard>());
+        grid.SetMaxCols(3);
+        grid.SetMaxRows(5);
+        grid.OnChange = [this](long c, long r) { changes.push_back({c, r}); };
+    }
+    void TearDown() override
+    {
+        SetClipboard(std::move(m_previous));
+        DispatchPostedMessages();
+    }
+    void Put(long col, long row, const char16_t* text)
+    {
+        grid.SetCol(col);
+        grid.SetRow(row);
+        grid.SetText(CString(text));
+    }
+    CString At(long col, long row)
+    {
+        grid.SetCol(col);
+        grid.SetRow(row);
+        return grid.GetText();
+    }
+
+    CSpread7 grid;
+    std::vector<std::pair<long, long>> changes;
+
+private:
+    std::unique_ptr<CClipboard> m_previous;
+};
+
+} // namespace
+
+TEST_F(GridTest, PropertiesActOnTheCurrentCellOrBlockAndWholeLines)
+{
+    Put(2, 3, u"砂");
+    Put(SS_HEADER, 1, u"層1");
+    Put(1, SS_HEADER2, u"深さ");
+    EXPECT_EQ(At(2, 3), CString(u"砂"));
+    EXPECT_EQ(At(SS_HEADER, 1), CString(u"層1"));
+    EXPECT_EQ(At(1, SS_HEADER2), CString(u"深さ"));
+
+    // Block mode: columns 1 to 2, rows 2 to 4 locked; the rest stays open.
+    grid.SetCol(1);
+    grid.SetRow(2);
+    grid.SetCol2(2);
+    grid.SetRow2(4);
+    grid.SetBlockMode(TRUE);
+    grid.SetLock(TRUE);
+    grid.SetBlockMode(FALSE);
+    EXPECT_TRUE(grid.CellAt(2, 4)->locked);
+    EXPECT_FALSE(grid.CellAt(3, 4)->locked);
+    EXPECT_FALSE(grid.CellAt(1, 5)->locked);
+
+    // Row -1: the whole column; -1 both ways: every data cell, no header.
+    grid.SetCol(3);
+    grid.SetRow(SS_ALL);
+    grid.SetTypeFloatDecPlaces(4);
+    EXPECT_EQ(grid.CellAt(3, 1)->decimals, 4);
+    EXPECT_EQ(grid.CellAt(3, 5)->decimals, 4);
+    EXPECT_EQ(grid.CellAt(2, 5)->decimals, 2);
+    grid.SetCol(SS_ALL);
+    grid.SetBackColor(RGB(1, 2, 3));
+    EXPECT_EQ(grid.CellAt(1, 1)->back, RGB(1, 2, 3));
+    EXPECT_EQ(grid.CellAt(1, SS_HEADER)->back, SS_DEFAULT_COLOR);
+
+    // Addresses outside the grid read empty and write nothing.
+    Put(4, 1, u"x");
+    EXPECT_TRUE(At(4, 1).IsEmpty());
+    EXPECT_EQ(grid.CellAt(1, 6), nullptr);
+}
+
+TEST_F(GridTest, ACopiedBlockIsTabTextAndAPasteFiresAChangeForEachCell)
+{
+    Put(1, 1, u"1.5");
+    Put(2, 1, u"砂");
+    Put(1, 2, u"2.0");
+    grid.SetSelection(1, 1, 2, 2);
+    grid.ClipboardCopy();
+    EXPECT_EQ(AfxClipboard().GetText(), CString(u"1.5\t砂\n2.0\t\n"));
+
+    AfxClipboard().SetText(CString(u"a\tb\r\nc\td\r\n"));
+    grid.SetSelection(2, 4, 2, 4);
+    EXPECT_TRUE(grid.ClipboardPaste());
+    EXPECT_EQ(changes, (std::vector<std::pair<long, long>> {{2, 4}, {3, 4}, {2, 5}, {3, 5}}));
+    EXPECT_EQ(At(3, 5), CString(u"d"));
+
+    // Locked cells and cells beyond the grid keep theirs and stay silent.
+    changes.clear();
+    grid.SetCol(3);
+    grid.SetRow(5);
+    grid.SetLock(TRUE);
+    grid.SetSelection(3, 5, 3, 5);
+    grid.ClipboardPaste();
+    EXPECT_EQ(At(3, 5), CString(u"d"));
+    EXPECT_TRUE(changes.empty());
+
+    // Cut empties only the unlocked cells of the selection.
+    grid.SetSelection(2, 5, 3, 5);
+    grid.ClipboardCut();
+    EXPECT_EQ(AfxClipboard().GetText(), CString(u"c\td\n"));
+    EXPECT_TRUE(At(2, 5).IsEmpty());
+    EXPECT_EQ(At(3, 5), CString(u"d"));
+
+    // The clip property of the current block is the same tab text.
+    grid.SetCol(1);
+    grid.SetRow(1);
+    grid.SetCol2(2);
+    grid.SetRow2(1);
+    grid.SetBlockMode(TRUE);
+    EXPECT_EQ(grid.GetClip(), CString(u"1.5\t砂\n"));
+}
+
+TEST_F(GridTest, TheUsersEditsRespectLocksTypesAndByteLengths)
+{
+    grid.SetCol(1);
+    grid.SetRow(1);
+    grid.SetLock(TRUE);
+    EXPECT_FALSE(grid.UserEdit(1, 1, CString(u"9")));
+    EXPECT_TRUE(changes.empty());
+
+    grid.SetCol(2);
+    grid.SetCellType(SS_CELL_TYPE_FLOAT);
+    grid.SetTypeFloatDecPlaces(2);
+    grid.SetTypeFloatMin(0.0);
+    grid.SetTypeFloatMax(100.0);
+    struct Case
+    {
+        const char16_t* entry;
+        bool taken;
+        const char16_t* stored;
+    };
+    for (const Case& c : std::vector<Case> {
+             {u"12.345", true, u"12.35"}, {u"150", false, u"12.35"}, {u"1,5", false, u"12.35"}, {u"", true, u""}}) {
+        EXPECT_EQ(grid.UserEdit(2, 1, CString(c.entry)), c.taken) << QString::fromUtf16(c.entry).toStdString();
+        EXPECT_EQ(At(2, 1), CString(c.stored));
+    }
+
+    // A text cell of 4 bytes: a full-width character that does not fit in
+    // full is left out, never cut in half.
+    grid.SetCol(3);
+    grid.SetRow(1);
+    grid.SetTypeMaxEditLen(4);
+    grid.UserEdit(3, 1, CString(u"ab地層"));
+    EXPECT_EQ(At(3, 1), CString(u"ab地"));
+
+    grid.SetProtect(TRUE);
+    EXPECT_FALSE(grid.UserEdit(3, 2, CString(u"x")));
+}
+
+TEST_F(GridTest, ACancelledLeaveKeepsTheActiveCellAndSuspendedEventsStaySilent)
+{
+    std::vector<std::string> log;
+    grid.OnLeaveCell = [&](long c, long r, long nc, long nr, BOOL& cancel) {
+        log.push_back(
+            std::to_string(c) + "," + std::to_string(r) + ">" + std::to_string(nc) + "," + std::to_string(nr));
+        cancel = nr == 5;
+    };
+    EXPECT_TRUE(grid.UserMoveTo(2, 3));
+    EXPECT_FALSE(grid.UserMoveTo(2, 5));
+    EXPECT_EQ(grid.GetActiveCol(), 2);
+    EXPECT_EQ(grid.GetActiveRow(), 3);
+    EXPECT_EQ(log, (std::vector<std::string> {"1,1>2,3", "2,3>2,5"}));
+
+    short seen = 0;
+    grid.OnKeyDown = [&](short& key, short) {
+        seen = key;
+        key = 0;
+    };
+    EXPECT_EQ(grid.UserKeyDown(46, 0), 0) << "the handler may eat the key";
+    EXPECT_EQ(seen, 46);
+
+    grid.SetOption(5, FALSE);
+    log.clear();
+    seen = 0;
+    grid.UserMoveTo(1, 1);
+    grid.UserEdit(1, 1, CString(u"5"));
+    EXPECT_EQ(grid.UserKeyDown(46, 0), 46);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(grid.GetActiveRow(), 1) << "the move itself still happens";
+    grid.SetOption(5, TRUE);
+    grid.UserEdit(1, 1, CString(u"6"));
+    EXPECT_EQ(changes.size(), 1u);
+}
+
+TEST_F(GridTest, RowsInsertAndDeleteWithinTheRowCountAndTheLastDataRowFollows)
+{
+    EXPECT_EQ(grid.GetDataRowCnt(), 0);
+    for (long r = 1; r <= 5; ++r)
+        Put(1, r, QString::number(r).toStdU16String().c_str());
+    grid.InsertRows(2, 2);
+    EXPECT_EQ(At(1, 1), CString(u"1"));
+    EXPECT_TRUE(At(1, 2).IsEmpty());
+    EXPECT_EQ(At(1, 4), CString(u"2"));
+    EXPECT_EQ(At(1, 5), CString(u"3")) << "rows pushed beyond the last go";
+    grid.DeleteRows(1, 3);
+    EXPECT_EQ(At(1, 1), CString(u"2"));
+    EXPECT_EQ(grid.GetDataRowCnt(), 2);
+    grid.ClearRange(SS_ALL, SS_ALL, SS_ALL, SS_ALL);
+    EXPECT_EQ(grid.GetDataRowCnt(), 0);
+}
+
+TEST_F(GridTest, CheckComboAndButtonCells)
+{
+    std::vector<short> states;
+    grid.OnButtonClicked = [&](long, long, short state) { states.push_back(state); };
+    grid.SetCol(1);
+    grid.SetRow(1);
+    grid.SetCellType(SS_CELL_TYPE_CHECKBOX);
+    grid.UserPress(1, 1);
+    grid.UserPress(1, 1);
+    EXPECT_EQ(states, (std::vector<short> {1, 0}));
+    EXPECT_EQ(grid.GetValue(), CString(u"0"));
+
+    grid.SetCol(2);
+    grid.SetCellType(SS_CELL_TYPE_COMBOBOX);
+    grid.SetTypeComboBoxIndex(-1);
+    grid.SetTypeComboBoxList(CString(u"砂\t粘土\t礫"));
+    grid.SetTypeComboBoxCurSel(1);
+    EXPECT_EQ(grid.GetText(), CString(u"粘土"));
+    grid.SetTypeComboBoxCurSel(7);
+    EXPECT_EQ(grid.GetTypeComboBoxCurSel(), -1);
+
+    grid.SetCol(3);
+    grid.SetCellType(SS_CELL_TYPE_BUTTON);
+    grid.SetTypeButtonText(CString(u"詳細"));
+    grid.SetCellTag(CString(u"id7"));
+    EXPECT_EQ(grid.DisplayText(3, 1), CString(u"詳細"));
+    EXPECT_EQ(grid.GetCellTag(), CString(u"id7")) << "the tag and the button text are two properties";
+    grid.UserPress(3, 1);
+    EXPECT_EQ(states.size(), 3u);
+}
+
+namespace {
+
+constexpr int IDC_GRID = 1063;
+
+class GridDialog : public CDialog
+{
+public:
+    CSpread7 m_grid;
+
+protected:
+    void LayoutDialog(CDialogTemplate& t) override
+    {
+        t.SetCaption(CString(u"土質試験"));
+        t.SetSize(260, 120);
+        t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 5, 5, 250, 90);
+        t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 200, 100, 50, 14);
+    }
+    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_GRID, m_grid); }
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        m_grid.SetMaxCols(4);
+        m_grid.SetMaxRows(6);
+        m_grid.SetColHeaderRows(2);
+        m_grid.SetSelBackColor(RGB(219, 255, 255));
+        m_grid.SetLockBackColor(RGB(255, 255, 184));
+        m_grid.AddCellSpan(1, SS_HEADER, 2, 1);
+        const char16_t* heads[] = {u"深さ (m)", u"", u"N値", u"土質"};
+        for (long c = 1; c <= 4; ++c) {
+            m_grid.SetCol(c);
+            m_grid.SetRow(SS_HEADER);
+            m_grid.SetText(CString(heads[c - 1]));
+        }
+        m_grid.SetCol(1);
+        m_grid.SetRow(SS_HEADER2);
+        m_grid.SetText(CString(u"上端"));
+        m_grid.SetCol(2);
+        m_grid.SetText(CString(u"下端"));
+        m_grid.SetCol(1);
+        m_grid.SetRow(1);
+        m_grid.SetCol2(3);
+        m_grid.SetRow2(6);
+        m_grid.SetBlockMode(TRUE);
+        m_grid.SetCellType(SS_CELL_TYPE_FLOAT);
+        m_grid.SetBlockMode(FALSE);
+        m_grid.SetCol(4);
+        m_grid.SetRow(SS_ALL);
+        m_grid.SetLock(TRUE);
+        m_grid.SetRow(1);
+        m_grid.SetText(CString(u"砂質土"));
+        m_grid.SetCol(1);
+        m_grid.SetText(CString(u"1.5"));
+        return TRUE;
+    }
+};
+
+} // namespace
+
+TEST_F(GridTest, TheViewInADialogShowsTheGridAndTakesTheUsersEntries)
+{
+    GridDialog dlg;
+    ASSERT_TRUE(dlg.Create(1, nullptr));
+    dlg.ShowWindow(SW_SHOW);
+    testsupport::WindowDriver driver(dlg);
+    auto* view = dynamic_cast<CSpreadView*>(driver.Control(IDC_GRID));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Grid(), &dlg.m_grid);
+    QAbstractItemModel* model = view->model();
+    EXPECT_EQ(model->rowCount(), 8) << "two header rows and six data rows";
+    EXPECT_EQ(model->index(0, 1).data().toString(), QString::fromUtf16(u"深さ (m)"));
+    EXPECT_EQ(model->index(2, 1).data().toString(), QStringLiteral("1.50")) << "number cells show their decimals";
+    EXPECT_EQ(view->columnSpan(0, 1), 2);
+    EXPECT_FALSE(model->flags(model->index(2, 4)) & Qt::ItemIsEditable) << "a locked cell";
+
+    // The user moves to (2, 1) and types a number; the change event fires.
+    std::vector<std::pair<long, long>> seen;
+    dlg.m_grid.OnChange = [&](long c, long r) { seen.push_back({c, r}); };
+    driver.Focus(IDC_GRID);
+    const QModelIndex cell = model->index(2, 2);
+    view->setCurrentIndex(cell);
+    EXPECT_EQ(dlg.m_grid.GetActiveCol(), 2);
+    view->edit(cell);
+    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(dlg.m_grid.GetEditMode());
+    editor->setText(QStringLiteral("3.25"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(editor, &enter);
+    DispatchPostedMessages();
+    EXPECT_FALSE(dlg.m_grid.GetEditMode());
+    EXPECT_EQ(dlg.m_grid.CellAt(2, 1)->text, CString(u"3.25"));
+    EXPECT_EQ(seen, (std::vector<std::pair<long, long>> {{2, 1}}));
+
+    const QImage image = view->grab().toImage();
+    if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
+        image.save(QString::fromLocal8Bit(dir) + "/grid.png");
+    EXPECT_FALSE(image.isNull());
+    dlg.DestroyWindow();
+}
