@@ -28,6 +28,18 @@ struct tagMARW_STEEL
     double dPrice; // yen per tonne of ordinary steel
 
     tagMARW_STEEL();
+
+    void SetID(int id) { nID = id; }
+    // The section type of a type name, compared exactly; "USER" and any
+    // other text are 10.
+    void SetTypeByName(const CString& name)
+    {
+        static const char16_t* const names[] = {u"Ⅱ", u"Ⅲ", u"Ⅳ", u"ⅤL", u"ⅥL", u"ⅡW", u"ⅢW", u"ⅣW", u"10H", u"25H"};
+        nType = 10;
+        for (int i = 0; i < 10; ++i)
+            if (name == CString(names[i]))
+                nType = i;
+    }
 };
 
 class CEstyArwSteel

@@ -34,6 +34,12 @@ COLORREF GetSysColor(int index)
     case COLOR_BTNTEXT:
         c = pal.color(QPalette::ButtonText);
         break;
+    case COLOR_3DDKSHADOW:
+        c = pal.color(QPalette::Shadow);
+        break;
+    case COLOR_3DLIGHT:
+        c = pal.color(QPalette::Midlight);
+        break;
     case COLOR_BTNHIGHLIGHT:
         c = pal.color(QPalette::Light);
         break;

@@ -15,6 +15,8 @@ enum : int {
     COLOR_BTNTEXT = 18,
     COLOR_BTNHIGHLIGHT = 20,
     COLOR_3DHILIGHT = 20,
+    COLOR_3DDKSHADOW = 21,
+    COLOR_3DLIGHT = 22,
 };
 
 COLORREF GetSysColor(int index);

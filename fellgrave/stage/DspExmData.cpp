@@ -1,0 +1,414 @@
+#include "stage/DspExmData.h"
+
+#include "framework/ui/grid/Spread7.h"
+#include "liquefaction/PrmAnapack.h"
+#include "liquefaction/PrmLiqRes.h"
+#include "liquefaction/PrmLiquid.h"
+#include "model/DspExmDataCore.h"
+#include "model/PrmJudge2.h"
+#include "model/settings/SystemConfig.h"
+#include "stage/SpreadHelpers.h"
+#include "stage/UiFunc.h"
+
+namespace {
+
+const CString kDash(u"-   ");
+const CString kEmpty;
+
+bool Bit(int flags, int bit) { return (flags & bit) != 0; }
+
+CString ClassText(int soilType)
+{
+    switch (soilType) {
+    case 0:
+        return CString(u"粘性");
+    case 1:
+        return CString(u"砂質");
+    case 2:
+        return CString(u"礫質");
+    default:
+        return CString();
+    }
+}
+
+CString AgeText(int age)
+{
+    switch (age) {
+    case 0:
+        return CString(u"沖積");
+    case 1:
+        return CString(u"洪積");
+    case 2:
+        return CString(u"岩盤");
+    default:
+        return CString();
+    }
+}
+
+COLORREF AgeColor(int age)
+{
+    switch (age) {
+    case 0:
+        return RGB(48, 72, 192);
+    case 1:
+        return RGB(24, 60, 32);
+    default:
+        return RGB(60, 0, 0);
+    }
+}
+
+// An N value as text: two decimals without trailing zeros.
+CString NText(double n) { return FormatTrim(FormatDouble(n, 2)); }
+
+const tagSOIL* SoilRow(CPrmAnapack* point, const CPrmJudge2& r)
+{
+    CPrmSoil& soil = point->SoilPlan();
+    return r.soilIndex >= 0 && r.soilIndex < soil.GetSize() ? soil.GetAt(r.soilIndex) : nullptr;
+}
+
+const tagBORING* PlanRow(CPrmAnapack* point, const CPrmJudge2& r)
+{
+    CPrmBoring& b = point->BoringPlan();
+    return r.boringIndex >= 0 && r.boringIndex < b.GetSize() ? b.GetAt(r.boringIndex) : nullptr;
+}
+
+double SurveyedN(CPrmAnapack* point, int index)
+{
+    CPrmBoring& b = point->boring();
+    return index >= 0 && index < b.GetSize() ? b.GetAt(index)->N : BLANK_DOUBLE;
+}
+
+bool IsNRow(const CPrmJudge2& r) { return r.kind == CPrmJudge2::KindBoring && r.boringIndex >= 0; }
+bool IsSoilRow(const CPrmJudge2& r) { return r.soilIndex >= 0 && r.bSoil; }
+
+// Steps 1 to 4 of every fill: the rows, or nothing when the point has no
+// result of the first earthquake slot.
+bool BuildRows(CSpread7* grid, CPrmAnapack* point, CPrmJudge2Ary& rows, int showN, int showSoil, bool measure,
+    double top, double bottom)
+{
+    if (!point || !point->pLiquid(0))
+        return false;
+    point->MakeRecordNew2Ex(rows, showN, showSoil);
+    if (measure)
+        CDspExmData::addMeasureDepth(rows, top, bottom, point);
+    SprClearRange(grid, 1, 1, grid->GetMaxCols(), grid->GetMaxRows());
+    grid->SetMaxRows(rows.GetSize());
+    return true;
+}
+
+// Background and text colour of row i + 1, then the common columns.
+void CommonColumns(CSpread7* grid, const CPrmJudge2& r, long row, long depthCol, bool salmon)
+{
+    CDspExmData::SetBackColorRow(grid, row, salmon && r.bMeasure ? CDspExmData::kSalmon : CDspExmData::kYellow);
+    SprSetBlockForeColor(grid, 1, row, grid->GetMaxCols(), row, IsNRow(r) ? CDspExmData::kBlack : CDspExmData::kGreen);
+    SprSetDouble(grid, depthCol, row, r.level, 4, kEmpty);
+    SprSetDouble(grid, depthCol + 1, row, r.depth, 4, kEmpty);
+    SprSetDouble(grid, depthCol + 2, row, r.interval, 4, kEmpty);
+}
+
+void FinishRows(CSpread7* grid, long written)
+{
+    for (long row = written + 1; row <= grid->GetMaxRows(); ++row)
+        CDspExmData::SetBackColorRow(grid, row, CDspExmData::kYellow);
+    grid->SetReDraw(TRUE);
+}
+
+} // namespace
+
+void CDspExmData::SetBackColorRow(CSpread7* grid, long row, long color)
+{
+    SprSetBlockBackColor(grid, 1, row, grid->GetMaxCols(), row, COLORREF(color));
+}
+
+void CDspExmData::initSpread(CSpread7* grid)
+{
+    grid->SetReDraw(FALSE);
+    SprClearRange(grid, 1, 1, grid->GetMaxCols(), grid->GetMaxRows());
+    SprSetBlockForeColor(grid, 1, 1, grid->GetMaxCols(), grid->GetMaxRows(), kBlack);
+    grid->SetReDraw(TRUE);
+}
+
+void CDspExmData::addMeasureDepth(CPrmJudge2Ary& rows, double top, double bottom, CPrmAnapack* point)
+{
+    CDspExmDataCore::AddMeasureDepth(rows, top, bottom, point);
+}
+
+CString CDspExmData::getTitleD50(int type)
+{
+    if (type >= 0 && type <= 2)
+        return CString(u"平均粒径");
+    if (type == 3 || (type >= 5 && type <= 9))
+        return CString(u"50%粒径");
+    return CString();
+}
+
+void CDspExmData::PrepareGrid(CSpread7* grid)
+{
+    grid->SetMaxRows(100);
+    grid->SetSelBackColor(RGB(219, 255, 255));
+}
+
+void CDspExmData::WriteHeaders(CSpread7* grid, const char16_t* const (*headers)[2], int count)
+{
+    for (int c = 0; c < count; ++c) {
+        if (headers[c][0])
+            SprSetText(grid, c + 1, SS_HEADER, CString(headers[c][0]));
+        if (headers[c][1])
+            SprSetText(grid, c + 1, SS_HEADER2, CString(headers[c][1]));
+    }
+}
+
+// ---- exam data ----
+
+namespace {
+
+void CommonHeaders(CSpread7* grid)
+{
+    const char16_t* const common[7][2] = {{u"境界", nullptr}, {u"地層\nNo", nullptr}, {u"適用\n土質", nullptr},
+        {u"深度", u"(地表)\nx\n(m)"}, {nullptr, u"(調査)\nx\n(m)"}, {u"層厚\nHi\n(m)", nullptr}, {u"N値\nN", nullptr}};
+    for (int c = 0; c < 7; ++c) {
+        if (common[c][0])
+            SprSetText(grid, c + 1, SS_HEADER, CString(common[c][0]));
+        if (common[c][1])
+            SprSetText(grid, c + 1, SS_HEADER2, CString(common[c][1]));
+    }
+}
+
+void ExamHeaders(CSpread7* grid, int type, bool withAverage)
+{
+    CommonHeaders(grid);
+    const bool arch = type == 3 || type == 9;
+    SprSetText(grid, 8, SS_HEADER,
+        CString(type == 9   ? u"液状化\n抵抗比\n(レベル1)\nτL/σ'z"
+                : type == 3 ? u"液状化\n抵抗比\n(レベル1)\nτl/σ'z"
+                            : u"せん断\n応力比\n(レベル1)\nL"));
+    SprSetText(grid, 9, SS_HEADER,
+        CString(arch ? u"繰返し\nせん断\n応力比\n(レベル1)\nτd/σ'z" : u"せん断\n強度比\n(レベル1)\nR"));
+    SprSetText(grid, 10, SS_HEADER,
+        CString(type == 9   ? u"安全率\n(レベル1)\nFL"
+                : type == 3 ? u"安全率\n(レベル1)\nFl"
+                            : u"抵抗率\n(レベル1)\nFL"));
+    if (!withAverage)
+        return;
+    SprSetText(grid, 11, SS_HEADER, CString(u"有効層厚"));
+    SprSetText(grid, 11, SS_HEADER2, CString(u"Wi\n(m)"));
+    SprSetText(grid, 12, SS_HEADER2, CString(u"ΣWi\n(m)"));
+    SprSetText(grid, 13, SS_HEADER,
+        CString(type == 9   ? u"安全率\n(平均)\nFL\nレベル1"
+                : type == 3 ? u"安全率\n(平均)\nFl\nレベル1"
+                            : u"抵抗率\n(平均)\nFL\nレベル1"));
+}
+
+} // namespace
+
+void CDspExmData::PreControlExmData(CSpread7* grid, int type)
+{
+    PrepareGrid(grid);
+    ExamHeaders(grid, type, true);
+}
+
+void CDspExmData::SetExmData(
+    CSpread7* grid, CPrmAnapack* point, int type, int flags, double top, double bottom, double threshold)
+{
+    initSpread(grid);
+    CPrmJudge2Ary rows;
+    if (!BuildRows(grid, point, rows, Bit(flags, 1), Bit(flags, 2), true, top, bottom))
+        return;
+    const CPrmLiquid* liquid = point->pLiquid(0);
+    const bool arch = type == 3 || type == 9;
+    for (int i = 0; i < rows.GetSize(); ++i) {
+        const CPrmJudge2& r = rows[i];
+        const long row = i + 1;
+        CommonColumns(grid, r, row, 4, true);
+        SprSetText(grid, 1, row, r.GetNameEdge());
+        const bool results = !Bit(flags, 0x10) || r.bInRange;
+        if (const tagSOIL* s = IsSoilRow(r) ? SoilRow(point, r) : nullptr) {
+            SprSetText(grid, 2, row, s->name);
+            if (!s->name.IsEmpty())
+                SprSetTextColor(grid, 3, row, SystemConfig::GetSoilColor(s->soilType), ClassText(s->soilType));
+            if (results && !r.bRangeStart && !IsNRow(r)) {
+                SprSetDouble(grid, 12, row, s->sumThick, 3, kDash);
+                SprSetDouble(grid, 13, row, s->aveFL[0], 3, kDash);
+            }
+        }
+        const tagBORING* plan = IsNRow(r) ? PlanRow(point, r) : nullptr;
+        if (!plan)
+            continue;
+        if (Bit(flags, 0x10))
+            SprSetDouble(grid, 7, row, plan->N, 1, kDash);
+        else
+            SprSetText(grid, 7, row, IsValidValue(plan->N) ? NText(plan->N) : CString());
+        if (!results || r.boringIndex >= liquid->GetSize())
+            continue;
+        const CPrmLiqRes* res = liquid->GetAt(r.boringIndex);
+        const auto* archRes = arch ? dynamic_cast<const CPrmLiqResArch*>(res) : nullptr;
+        SprSetDouble(grid, 8, row, archRes ? archRes->tauL : res->L, 3, kDash);
+        SprSetDouble(grid, 9, row, archRes ? archRes->tauD : res->R, 3, kDash);
+        SprSetDouble(grid, 10, row, res->FL, 3, kDash);
+        SprSetDouble(grid, 11, row, plan->thickness, 3, kDash);
+        COLORREF color = kBlack;
+        if (!IsValidValue(res->FL))
+            color = kGrey;
+        else if (!IsValidValue(threshold))
+            color = plan->N > SurveyedN(point, r.boringIndex) + 1e-13 ? kMagenta : kBlack;
+        else
+            color = res->FL < threshold + 1e-13 ? kMagenta : kBlack;
+        SprSetForeColor(grid, 10, row, color);
+        if (Bit(flags, 0x10))
+            SprSetForeColor(grid, 7, row, color);
+    }
+    FinishRows(grid, rows.GetSize());
+}
+
+// ---- headers of the result, replacement-ratio and detail grids ----
+
+void CDspExmData::PreControlExmResultData(CSpread7* grid, int type)
+{
+    PrepareGrid(grid);
+    ExamHeaders(grid, type, false);
+    SprSetText(grid, 11, SS_HEADER2, CString(u"Wi\n(m)"));
+    SprSetText(grid, 12, SS_HEADER2, CString(u"ΣWi\n(m)"));
+    SprSetText(grid, 13, SS_HEADER,
+        CString(type == 9   ? u"安全率\n(平均)\nFL\nレベル1"
+                : type == 3 ? u"安全率\n(平均)\nFl\nレベル1"
+                            : u"抵抗率\n(平均)\nFL\nレベル1"));
+    SprSetText(grid, 14, SS_HEADER2, CString(u"換算N値\n\nN1"));
+}
+
+void CDspExmData::PreControlChikanData(CSpread7* grid, int method)
+{
+    PrepareGrid(grid);
+    const bool c = method == 0;
+    const char16_t* const headers[19][2] = {{u"境界", nullptr}, {u"地層\nNo", nullptr}, {u"適用\n土質", nullptr},
+        {u"深度", u"(地表)\nx\n(m)"}, {nullptr, u"(調査)\nx\n(m)"}, {nullptr, u"初期\nN0"}, {nullptr, u"目標\nN1"},
+        {u"細粒分\n含有率\nFC\n(%)", nullptr}, {u"有効\n上載圧\nσ'vb\n(kN/m2)", nullptr}, {u"N値\n増分\n⊿N", nullptr},
+        {nullptr, u"最大\nemax"}, {nullptr, u"最小\nemin"}, {nullptr, u"相対密度\nDr0\n(%)"}, {nullptr, u"間隙比\ne0"},
+        {nullptr, c ? u"低減率\nβ" : u"補正N値\n増分\n⊿Nf"}, {nullptr, c ? u"改良後N値\nN1'" : u"有効締固め係数\nRc"},
+        {nullptr, u"相対密度\nDr1\n(%)"}, {nullptr, u"間隙比\ne1"},
+        {c ? u"置換率\n方法C\nas" : u"置換率\n方法D\nas", nullptr}};
+    WriteHeaders(grid, headers, 19);
+}
+
+void CDspExmData::PreControlDetailData(CSpread7* grid, int type, bool useCsb)
+{
+    PrepareGrid(grid);
+    CommonHeaders(grid);
+    const bool arch = type == 3 || type == 9;
+    const bool cfc = type == 6 || type == 8;
+    SprSetText(
+        grid, 8, SS_HEADER, CString(arch ? u"全\n土被り圧\n(地表)\nσz\n(kN/m2)" : u"全上載圧\n(地表)\nσv\n(kN/m2)"));
+    SprSetText(grid, 9, SS_HEADER, CString(arch ? u"有効土被り圧" : u"有効上載圧"));
+    SprSetText(grid, 9, SS_HEADER2, CString(arch ? u"(地表)\nσ'z\n(kN/m2)" : u"(地表)\nσ'v\n(kN/m2)"));
+    SprSetText(grid, 10, SS_HEADER2, CString(arch ? u"(調査)\nσ'zb\n(kN/m2)" : u"(調査)\nσ'vb\n(kN/m2)"));
+    SprSetText(grid, 11, SS_HEADER, CString(u"低減\n係数\nrd"));
+    SprSetText(grid, 12, SS_HEADER, CString(u"細粒分\n含有率\nFC\n(%)"));
+    SprSetText(grid, 13, SS_HEADER, getTitleD50(type) + CString(u"\nD50\n(mm)"));
+    SprSetText(grid, 16, SS_HEADER, CString(u"換算N値\n\nN1"));
+    if (arch) {
+        SprSetColHidden(grid, 13, !useCsb);
+        SprSetText(grid, 14, SS_HEADER, CString(u"係数"));
+        SprSetText(grid, 14, SS_HEADER2, CString(u"換算\n係数\nCN"));
+        SprSetText(grid, 15, SS_HEADER2, CString(u"補正N値\n増分\n⊿Nf"));
+        SprSetText(grid, 17, SS_HEADER, CString(useCsb ? u"N値補正\n係数\nCsb" : u"補正N値\n\nNa"));
+        if (useCsb)
+            SprSetText(grid, 18, SS_HEADER, CString(u"補正N値\n\nNa"));
+        SprSetColHidden(grid, 18, !useCsb);
+        SprSetColHidden(grid, 19, true);
+    } else {
+        if (cfc) {
+            SprSetText(grid, 14, SS_HEADER2, CString(u"cFC"));
+            SprSetText(grid, 15, SS_HEADER2, CString(u"-"));
+        }
+        SprSetText(grid, 17, SS_HEADER, CString(u"補正N値\n\nNa"));
+        SprSetText(grid, 18, SS_HEADER, CString(u"三軸強度比\n\nRL"));
+        SprSetText(grid, 19, SS_HEADER, CString(u"補正係数\n(レベル1)\ncw"));
+    }
+}
+
+// ---- FL grid ----
+
+void CDspExmData::PreControlFLData(CSpread7* grid)
+{
+    PrepareGrid(grid);
+    const char16_t* const headers[8][2] = {{u"境界", nullptr}, {u"地層\nNo", nullptr}, {u"適用\n土質", nullptr},
+        {u"深度", u"(地表)\nx\n(m)"}, {nullptr, u"(調査)\nx\n(m)"}, {u"層厚\nHi\n(m)", nullptr}, {u"N値\nN", nullptr},
+        {u"平均\n液状化\n抵抗率\nFL", nullptr}};
+    WriteHeaders(grid, headers, 8);
+}
+
+void CDspExmData::SetFLData(CSpread7* grid, CPrmAnapack* point, int flags, double top, double bottom)
+{
+    initSpread(grid);
+    CPrmJudge2Ary rows;
+    if (!BuildRows(grid, point, rows, Bit(flags, 1), 1, true, top, bottom))
+        return;
+    for (int i = 0; i < rows.GetSize(); ++i) {
+        const CPrmJudge2& r = rows[i];
+        const long row = i + 1;
+        CommonColumns(grid, r, row, 4, true);
+        SprSetText(grid, 1, row, r.GetNameEdge());
+        if (const tagBORING* plan = IsNRow(r) ? PlanRow(point, r) : nullptr)
+            SprSetText(grid, 7, row, IsValidValue(plan->N) ? NText(plan->N) : CString());
+        if (const tagSOIL* s = IsSoilRow(r) ? SoilRow(point, r) : nullptr) {
+            SprSetText(grid, 2, row, s->name);
+            SprSetTextColor(grid, 3, row, SystemConfig::GetSoilColor(s->soilType), ClassText(s->soilType));
+            SprSetDouble(grid, 8, row, s->aveFL[0], 3, kEmpty);
+        }
+    }
+    FinishRows(grid, rows.GetSize());
+}
+
+// ---- boring grid ----
+
+void CDspExmData::PreControlBoringData(CSpread7* grid)
+{
+    PrepareGrid(grid);
+    grid->SetLockBackColor(RGB(255, 255, 207));
+    const char16_t* const headers[18][2] = {{u"境界", nullptr}, {u"地層\nNo", nullptr}, {u"堆積\n時代", nullptr},
+        {u"適用\n土質", nullptr}, {u"深度", u"(地表)\nx\n(m)"}, {nullptr, u"(調査)\nx\n(m)"},
+        {u"層厚\nHi\n(m)", nullptr}, {u"N値\nN", nullptr}, {u"N値\n(平均)\nN", nullptr},
+        {u"単位体積重量(kN/m3)", u"水位上\nγt1"}, {nullptr, u"水位下\nγt2"}, {nullptr, u"有効\nγ't2"},
+        {u"有効層厚", u"Wi\n(m)"}, {nullptr, u"ΣWi\n(m)"}, {u"繰返し三軸強度比", u"RLi"}, {nullptr, u"(平均)\nRL"},
+        {u"液状化抵抗率", u"レベル1\nFLi"}, {nullptr, u"レベル1\n(平均)\nFL"}};
+    WriteHeaders(grid, headers, 18);
+}
+
+void CDspExmData::SetBoringData(CSpread7* grid, CPrmAnapack* point, int, int flags)
+{
+    initSpread(grid);
+    CPrmJudge2Ary rows;
+    if (!BuildRows(grid, point, rows, Bit(flags, 1), 1, false, BLANK_DOUBLE, BLANK_DOUBLE))
+        return;
+    const CPrmLiquid* liquid = point->pLiquid(0);
+    for (int i = 0; i < rows.GetSize(); ++i) {
+        const CPrmJudge2& r = rows[i];
+        const long row = i + 1;
+        CommonColumns(grid, r, row, 5, false);
+        if (r.kind == CPrmJudge2::KindSurface)
+            SprSetText(grid, 1, row, CString(u"地表"));
+        else if (r.kind == CPrmJudge2::KindWater)
+            SprSetText(grid, 1, row, CString(u"水位"));
+        if (const tagBORING* plan = IsNRow(r) ? PlanRow(point, r) : nullptr) {
+            SprSetText(grid, 8, row, IsValidValue(plan->N) ? NText(plan->N) : CString());
+            SprSetDouble(grid, 13, row, plan->thickness, 3, kDash);
+            if (r.boringIndex < liquid->GetSize()) {
+                const CPrmLiqRes* res = liquid->GetAt(r.boringIndex);
+                SprSetDouble(grid, 15, row, res->RL, 3, kDash);
+                SprSetDouble(grid, 17, row, res->FL, 3, kDash);
+            }
+        }
+        if (const tagSOIL* s = IsSoilRow(r) ? SoilRow(point, r) : nullptr) {
+            SprSetText(grid, 2, row, s->name);
+            SprSetTextColor(grid, 3, row, AgeColor(s->age), AgeText(s->age));
+            SprSetTextColor(grid, 4, row, SystemConfig::GetSoilColor(s->soilType), ClassText(s->soilType));
+            SprSetDouble(grid, 9, row, s->aveN, 2, kDash);
+            SprSetDouble(grid, 10, row, s->gmt, 4, kEmpty);
+            SprSetDouble(grid, 11, row, s->gmsat, 4, kEmpty);
+            SprSetDouble(grid, 12, row, s->gmt2d, 4, kEmpty);
+            SprSetDouble(grid, 14, row, s->sumThick, 3, kDash);
+            SprSetDouble(grid, 16, row, s->aveRL, 3, kDash);
+            SprSetDouble(grid, 18, row, s->aveFL[0], 3, kDash);
+        }
+    }
+    FinishRows(grid, rows.GetSize());
+}

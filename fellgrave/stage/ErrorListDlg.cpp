@@ -1,0 +1,131 @@
+#include "stage/ErrorListDlg.h"
+
+#include "framework/ui/WidgetPeer.h"
+#include "framework/ui/dialog/DataExchange.h"
+#include "framework/ui/dialog/DialogTemplate.h"
+#include "stage/SpreadHelpers.h"
+
+#include <QIcon>
+#include <QWidget>
+
+namespace {
+const char16_t* const kTooMany = u" エラーの数が多すぎます。表示はここで打ち切ります。";
+} // namespace
+
+bool EnterMovesToNextControl(CDialog* dialog, MSG* msg)
+{
+    if (msg->message != WM_KEYDOWN || msg->wParam != VK_RETURN)
+        return false;
+    CWnd* focus = CWnd::GetFocus();
+    if (focus && focus->GetDlgCtrlID() == IDOK)
+        return false;
+    dialog->SendMessage(WM_NEXTDLGCTL, 0, 0);
+    return true;
+}
+
+CErrorListDlg::CErrorListDlg(CWnd* parent)
+    : CDialog(IDD, parent)
+{
+}
+
+CErrorListDlg::~CErrorListDlg() = default;
+
+void CErrorListDlg::LayoutDialog(CDialogTemplate& t)
+{
+    t.SetCaption(CString(u"入力エラー"));
+    t.SetSize(320, 180);
+    t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 7, 306, 146);
+    t.Add(IDOK, ControlKind::PushButton, CString(u"閉じる"), BS_DEFPUSHBUTTON | WS_TABSTOP, 256, 159, 57, 14);
+}
+
+void CErrorListDlg::DoDataExchange(CDataExchange* dx)
+{
+    DDX_Control(dx, IDC_GRID, m_grid);
+    DDX_Control(dx, IDOK, m_close);
+}
+
+BOOL CErrorListDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (QWidget* w = CWidgetPeer::WidgetOf(this))
+        w->setWindowIcon(QIcon(QStringLiteral(":/bitmaps/3031.png")));
+
+    CRect window;
+    GetWindowRect(&window);
+    m_resize.RemoveAll();
+    m_resize.SetBaseRect(
+        window.left, window.top, window.right, window.bottom, window.Width(), 250, window.Width() + 9999, 9999);
+    m_resize.AddCtrl(this, &m_grid, false, false, true, true, true);
+    m_resize.AddCtrl(this, &m_close, true, true, false, false, false);
+
+    m_grid.SetSelBackColor(RGB(219, 255, 255));
+    m_grid.SetLockBackColor(RGB(255, 255, 184));
+    int n = int(m_errors.size());
+    const bool cut = m_cap != -1 && n > m_cap;
+    if (cut)
+        n = m_cap + 1;
+    m_grid.SetMaxCols(1);
+    m_grid.SetMaxRows(n);
+    m_grid.SetColWidth(1, 80);
+    for (int i = 0; i < n && i < int(m_errors.size()); ++i)
+        SprSetText(&m_grid, 1, i + 1, CString(u" ") + m_errors[size_t(i)]);
+    if (cut)
+        SprSetText(&m_grid, 1, n, CString(kTooMany));
+    m_initialising = false;
+    return TRUE;
+}
+
+BOOL CErrorListDlg::PreTranslateMessage(MSG* msg)
+{
+    if (EnterMovesToNextControl(this, msg))
+        return TRUE;
+    return CDialog::PreTranslateMessage(msg);
+}
+
+void CErrorListDlg::OnSizing(UINT edge, CRect* rect)
+{
+    CDialog::OnSizing(edge, rect);
+    if (m_initialising)
+        return;
+    if (!m_suspended) {
+        m_grid.SetReDraw(FALSE);
+        m_suspended = true;
+    }
+    m_resize.Resize(*rect);
+}
+
+void CErrorListDlg::OnCaptureChanged(CWnd* wnd)
+{
+    CDialog::OnCaptureChanged(wnd);
+    if (!m_suspended)
+        return;
+    m_grid.SetReDraw(TRUE);
+    m_grid.Refresh();
+    m_suspended = false;
+    m_resized = true;
+}
+
+void CErrorListDlg::OnSize(UINT type, int cx, int cy)
+{
+    CDialog::OnSize(type, cx, cy);
+    if (m_initialising)
+        return;
+    // The window system here ends a drag without a capture change: the
+    // grid draws again at the size step that follows its sizing.
+    if (m_suspended)
+        OnCaptureChanged(nullptr);
+    CRect window;
+    GetWindowRect(&window);
+    m_resize.Resize(window);
+    if (m_resized) {
+        Invalidate(TRUE);
+        UpdateWindow();
+        m_resized = false;
+    }
+}
+
+void CErrorListDlg::OnGetMinMaxInfo(MINMAXINFO* info)
+{
+    info->ptMinTrackSize = m_resize.GetMinTrackSize();
+    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
+}

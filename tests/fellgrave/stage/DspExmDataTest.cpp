@@ -1,0 +1,132 @@
+// The soil-column grids of an analysis point: headers by design standard,
+// N values as short texts, the FL colours against the threshold, and the
+// boring grid's layer values.
+#include "dunmarrow/liquefaction/PointFixture.h"
+#include "framework/ui/grid/Spread7.h"
+#include "liquefaction/PrmLiqRes.h"
+#include "liquefaction/PrmLiquid.h"
+#include "stage/DspExmData.h"
+#include "stage/SpreadHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using pointfixture::MakePoint;
+
+// Water at 1.0 m, layers to 2.0 and 5.0 m, N values at 1.5, 2.5 and 3.5 m.
+std::unique_ptr<CPrmAnapack> Point()
+{
+    auto p = MakePoint(1, 1.0, {{2.0, 18, 19, 9}, {5.0, 17, 18, 8}}, {{1.5, 12.5}, {2.5, 12.0}, {3.5, BLANK_DOUBLE}});
+    CPrmLiquid* liquid = p->pLiquid(0);
+    liquid->SetSize(3);
+    const double fl[] = {0.8, 1.0, 1.2};
+    for (int i = 0; i < 3; ++i) {
+        liquid->GetAt(i)->FL = fl[i];
+        liquid->GetAt(i)->L = 0.3;
+        liquid->GetAt(i)->R = 0.3 * fl[i];
+    }
+    return p;
+}
+
+long RowOfDepth(CSpread7& grid, long depthCol, const char16_t* depth, long nCol)
+{
+    for (long r = 1; r <= grid.GetMaxRows(); ++r)
+        if (SprGetText(&grid, depthCol, r) == CString(depth) && (nCol == 0 || !SprGetText(&grid, nCol, r).IsEmpty()))
+            return r;
+    return -1;
+}
+
+} // namespace
+
+TEST(DspExmDataTest, ExamDataShowsShortNValuesAndColoursFLAgainstTheThreshold)
+{
+    CSpread7 grid;
+    grid.SetMaxCols(13);
+    CDspExmData::PreControlExmData(&grid, 0);
+    EXPECT_EQ(grid.GetMaxRows(), 100);
+    EXPECT_EQ(SprGetText(&grid, 10, SS_HEADER), CString(u"抵抗率\n(レベル1)\nFL"));
+    auto point = Point();
+    CDspExmData::SetExmData(&grid, point.get(), 1, 1 | 2, BLANK_DOUBLE, BLANK_DOUBLE, 1.0);
+
+    const long first = RowOfDepth(grid, 4, u"1.5000", 7);
+    const long second = RowOfDepth(grid, 4, u"2.5000", 7);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(SprGetText(&grid, 7, first), CString(u"12.5"));
+    EXPECT_EQ(SprGetText(&grid, 7, second), CString(u"12"));
+    const long third = RowOfDepth(grid, 4, u"3.5000", 10);
+    ASSERT_GT(third, 0);
+    EXPECT_TRUE(SprGetText(&grid, 7, third).IsEmpty()) << "an unset N shows an empty cell";
+
+    EXPECT_EQ(SprGetText(&grid, 10, first), CString(u"0.800"));
+    EXPECT_EQ(grid.CellAt(10, first)->fore, CDspExmData::kMagenta);
+    EXPECT_EQ(grid.CellAt(10, second)->fore, CDspExmData::kMagenta) << "an FL equal to the threshold";
+    EXPECT_EQ(grid.CellAt(10, third)->fore, CDspExmData::kBlack);
+    EXPECT_EQ(grid.CellAt(1, first)->back, CDspExmData::kYellow) << "no improvement: no salmon row";
+
+    // Without a threshold, FL is magenta where the planned N exceeds the surveyed one.
+    point->BoringPlan().GetAt(0)->N = 14.0;
+    CDspExmData::SetExmData(&grid, point.get(), 1, 1 | 2, BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE);
+    EXPECT_EQ(grid.CellAt(10, RowOfDepth(grid, 4, u"1.5000", 7))->fore, CDspExmData::kMagenta);
+    EXPECT_EQ(grid.CellAt(10, RowOfDepth(grid, 4, u"2.5000", 7))->fore, CDspExmData::kBlack);
+
+    // With the improvement flag and no improvement, no row shows results.
+    CDspExmData::SetExmData(&grid, point.get(), 1, 1 | 2 | 0x10, BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE);
+    const long n = RowOfDepth(grid, 4, u"2.5000", 7);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(SprGetText(&grid, 7, n), CString(u"12.0"));
+    EXPECT_TRUE(SprGetText(&grid, 10, n).IsEmpty());
+
+    // No result of the first slot: the grid stays empty.
+    CDspExmData::SetExmData(&grid, nullptr, 0, 3, BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE);
+    EXPECT_EQ(grid.GetDataRowCnt(), 0);
+}
+
+TEST(DspExmDataTest, HeadersFollowTheDesignStandard)
+{
+    CSpread7 grid;
+    grid.SetMaxCols(19);
+    CDspExmData::PreControlDetailData(&grid, 4, false);
+    EXPECT_EQ(SprGetText(&grid, 13, SS_HEADER), CString(u"\nD50\n(mm)")) << "type 4 has no title";
+    CDspExmData::PreControlDetailData(&grid, 9, false);
+    EXPECT_EQ(SprGetText(&grid, 13, SS_HEADER), CString(u"50%粒径\nD50\n(mm)"));
+    EXPECT_TRUE(grid.IsColHidden(13));
+    EXPECT_TRUE(grid.IsColHidden(19));
+    EXPECT_TRUE(SprGetText(&grid, 10, SS_HEADER).IsEmpty());
+    CDspExmData::PreControlExmData(&grid, 3);
+    EXPECT_EQ(SprGetText(&grid, 10, SS_HEADER), CString(u"安全率\n(レベル1)\nFl"));
+    CDspExmData::PreControlChikanData(&grid, 1);
+    EXPECT_EQ(SprGetText(&grid, 19, SS_HEADER), CString(u"置換率\n方法D\nas"));
+}
+
+TEST(DspExmDataTest, TheBoringGridShowsLayerValuesAndResults)
+{
+    CSpread7 grid;
+    grid.SetMaxCols(18);
+    CDspExmData::PreControlBoringData(&grid);
+    auto point = Point();
+    point->SoilPlan().GetAt(0)->name = CString(u"B1");
+    point->SoilPlan().GetAt(0)->aveFL[0] = 0.95;
+    CDspExmData::SetBoringData(&grid, point.get(), 1, 1);
+    long soilRow = -1;
+    for (long r = 1; r <= grid.GetMaxRows(); ++r)
+        if (SprGetText(&grid, 2, r) == CString(u"B1"))
+            soilRow = r;
+    ASSERT_GT(soilRow, 0);
+    EXPECT_EQ(SprGetText(&grid, 3, soilRow), CString(u"沖積"));
+    EXPECT_EQ(grid.CellAt(3, soilRow)->fore, RGB(48, 72, 192));
+    EXPECT_EQ(SprGetText(&grid, 4, soilRow), CString(u"砂質"));
+    EXPECT_EQ(SprGetText(&grid, 10, soilRow), CString(u"18.0000"));
+    EXPECT_EQ(SprGetText(&grid, 18, soilRow), CString(u"0.950"));
+    const long nRow = RowOfDepth(grid, 5, u"1.5000", 8);
+    ASSERT_GT(nRow, 0);
+    EXPECT_EQ(SprGetText(&grid, 17, nRow), CString(u"0.800"));
+    EXPECT_EQ(grid.CellAt(1, nRow)->fore, CDspExmData::kBlack);
+    long waterRow = -1;
+    for (long r = 1; r <= grid.GetMaxRows(); ++r)
+        if (SprGetText(&grid, 1, r) == CString(u"水位"))
+            waterRow = r;
+    ASSERT_GT(waterRow, 0);
+    EXPECT_EQ(grid.CellAt(1, waterRow)->fore, CDspExmData::kGreen);
+}
