@@ -5,10 +5,15 @@
 #include "liquefaction/PrmLiqRes.h"
 #include "liquefaction/PrmLiquid.h"
 #include "model/DspExmDataCore.h"
+#include "model/DspSprData.h"
+#include "model/PrmSigma.h"
+#include "model/PrmTest.h"
 #include "model/PrmJudge2.h"
 #include "model/settings/SystemConfig.h"
 #include "stage/SpreadHelpers.h"
 #include "stage/UiFunc.h"
+
+#include <cmath>
 
 namespace {
 
@@ -408,6 +413,285 @@ void CDspExmData::SetBoringData(CSpread7* grid, CPrmAnapack* point, int, int fla
             SprSetDouble(grid, 14, row, s->sumThick, 3, kDash);
             SprSetDouble(grid, 16, row, s->aveRL, 3, kDash);
             SprSetDouble(grid, 18, row, s->aveFL[0], 3, kDash);
+        }
+    }
+    FinishRows(grid, rows.GetSize());
+}
+
+// ---- exam result (the SCP design's rows) ----
+
+void CDspExmData::lockExmResultData(
+    CSpread7* grid, int row, long color, int topRow, int bottomRow, bool nEditable, bool faiEditable)
+{
+    SprSetBlockLock(grid, 15, row, 16, row, true);
+    SprSetBlockBackColor(grid, 15, row, 16, row, COLORREF(color));
+    const bool editable = (nEditable || faiEditable) && topRow > 0 && bottomRow == 0;
+    if (nEditable) {
+        SprSetLock(grid, 15, row, !editable);
+        SprSetBackColor(grid, 15, row, editable ? RGB(255, 255, 255) : COLORREF(color));
+    }
+    if (faiEditable) {
+        SprSetLock(grid, 16, row, !editable);
+        SprSetBackColor(grid, 16, row, editable ? RGB(255, 255, 255) : COLORREF(color));
+    }
+}
+
+namespace {
+
+// Whether a display row has a grid row, by the display flags.
+bool Written(int kind, int flags)
+{
+    switch (kind) {
+    case CDspSpr::KindSurface:
+    case CDspSpr::KindTop:
+    case CDspSpr::KindBottom:
+        return true;
+    case 2:
+    case CDspSpr::KindWater:
+    case CDspSpr::KindSoil:
+        return Bit(flags, 2) || kind == CDspSpr::KindWater;
+    case CDspSpr::KindBoring:
+        return Bit(flags, 1);
+    default:
+        return false;
+    }
+}
+
+const tagSOIL* PlanSoil(CPrmAnapack* point, int index)
+{
+    CPrmSoil& soil = point->SoilPlan();
+    return index >= 0 && index < soil.GetSize() ? soil.GetAt(index) : nullptr;
+}
+
+} // namespace
+
+void CDspExmData::SetExmResultData(CSpread7* grid, CPrmAnapack* point, int type, CDspSprData& data, int flags,
+    bool useN1, bool nEditable, bool faiEditable)
+{
+    initSpread(grid);
+    if (!point || !point->pLiquid(0))
+        return;
+    faiEditable = faiEditable && data.CheckDepthRange();
+    grid->SetReDraw(FALSE);
+    grid->SetMaxRows(data.GetSize());
+    const bool wide = grid->GetMaxCols() > 13;
+    const bool arch = type == 3 || type == 9;
+    const CPrmLiquid* liquid = point->pLiquid(0);
+    long row = 1;
+    double previous = 0;
+    int topRow = 0, bottomRow = 0;
+    bool inRange = false;
+    auto averages = [&](const CDspSpr& d, long r) {
+        SprSetDouble(grid, 15, r, useN1 ? d.aveN1 : d.aveN, 3, kDash);
+        SprSetDouble(grid, 16, r, d.fai, 1, kDash);
+    };
+    for (int i = 0; i < data.GetSize(); ++i) {
+        const CDspSpr& d = *data.GetAt(i);
+        if (!Written(d.kind, flags))
+            continue;
+        const bool boundary = d.kind == CDspSpr::KindTop || d.kind == CDspSpr::KindBottom;
+        SetBackColorRow(grid, row, boundary ? kSalmon : kYellow);
+        if (d.kind == CDspSpr::KindBoring)
+            SprSetBlockForeColor(grid, 8, row, 10, row, kBlack);
+        else
+            SprSetBlockForeColor(grid, 1, row, grid->GetMaxCols(), row, kGreen);
+        SprSetDouble(grid, 4, row, d.depth, 4, kEmpty);
+        SprSetDouble(grid, 5, row, d.depthSurvey, 4, kEmpty);
+        if (d.kind != CDspSpr::KindBoring)
+            SprSetText(grid, 1, row, d.name);
+        if (d.kind != CDspSpr::KindSurface && d.kind != CDspSpr::KindBoring)
+            SprSetText(grid, 2, row, d.layerName);
+        if (d.kind == CDspSpr::KindSoil) {
+            if (const tagSOIL* s = PlanSoil(point, d.index))
+                SprSetTextColor(grid, 3, row, SystemConfig::GetSoilColor(s->soilType), ClassText(s->soilType));
+            if (inRange) {
+                SprSetDouble(grid, 13, row, d.aveFL, 3, kDash);
+                SprSetDouble(grid, 12, row, d.sumWi, 3, kDash);
+                if (wide) {
+                    averages(d, row);
+                    lockExmResultData(grid, int(row), long(kYellow), topRow, bottomRow, nEditable, faiEditable);
+                }
+            }
+        } else if (d.kind == CDspSpr::KindBoring) {
+            CPrmBoring& plan = point->BoringPlan();
+            const tagBORING* b = d.index >= 0 && d.index < plan.GetSize() ? plan.GetAt(d.index) : nullptr;
+            if (!Bit(flags, 2)) {
+                if (const tagSOIL* s = b ? PlanSoil(point, b->soilIndex) : nullptr)
+                    SprSetTextColor(grid, 3, row, SystemConfig::GetSoilColor(s->soilType), ClassText(s->soilType));
+                SprSetText(grid, 2, row, d.pointLayerName);
+            }
+            const double n = b ? b->N : BLANK_DOUBLE;
+            const bool same = std::abs(n - SurveyedN(point, d.index)) < 1e-13;
+            SprSetDoubleColor(grid, 7, row, same ? kBlack : kMagenta, n, 4, kEmpty);
+            if (useN1)
+                SprSetDouble(grid, 14, row, d.N1, 3, kDash);
+            else
+                SprSetDouble(grid, 14, row, n, 1, kDash);
+            if (inRange && d.index >= 0 && d.index < liquid->GetSize()) {
+                const CPrmLiqRes* res = liquid->GetAt(d.index);
+                const auto* archRes = arch ? dynamic_cast<const CPrmLiqResArch*>(res) : nullptr;
+                SprSetDouble(grid, 8, row, archRes ? archRes->tauL : res->L, 3, kDash);
+                SprSetDouble(grid, 9, row, archRes ? archRes->tauD : res->R, 3, kDash);
+                SprSetDouble(grid, 10, row, res->FL, 3, kDash);
+                if (res->judge == 1)
+                    SprSetForeColor(grid, 10, row, kRed);
+                else if (res->judge == 2)
+                    SprSetForeColor(grid, 10, row, same ? kBlack : kMagenta);
+                else
+                    SprSetBlockForeColor(grid, 8, row, 10, row, kGrey);
+                SprSetDouble(grid, 11, row, b ? b->thickness : BLANK_DOUBLE, 3, kDash);
+            }
+        } else if (boundary) {
+            if (const tagSOIL* s = PlanSoil(point, d.index)) {
+                if (!s->name.IsEmpty())
+                    SprSetTextColor(grid, 3, row, SystemConfig::GetSoilColor(s->soilType), ClassText(s->soilType));
+                if (d.kind == CDspSpr::KindBottom) {
+                    SprSetDouble(grid, 12, row, s->sumThick, 3, kDash);
+                    SprSetDouble(grid, 13, row, s->aveFL[0], 3, kDash);
+                }
+            } else if (d.kind == CDspSpr::KindBottom) {
+                SprSetDouble(grid, 12, row, d.sumWi, 3, kDash);
+                SprSetDouble(grid, 13, row, d.aveFL, 3, kDash);
+            }
+            if (wide && d.kind == CDspSpr::KindBottom) {
+                averages(d, row);
+                if (IsValidValue(d.fai))
+                    lockExmResultData(grid, int(row), long(kSalmon), topRow, bottomRow, nEditable, faiEditable);
+            }
+            if (d.kind == CDspSpr::KindTop) {
+                inRange = true;
+                topRow = int(row);
+            } else {
+                inRange = false;
+                bottomRow = int(row);
+            }
+        }
+        SprSetDouble(grid, 6, row, Bit(flags, 1) ? d.thickness : d.depthSurvey - previous, 4, kEmpty);
+        previous = d.depthSurvey;
+        ++row;
+    }
+    FinishRows(grid, row - 1);
+}
+
+namespace {
+
+// The grid rows of the display rows that take an edited value back.
+template <class Read> void ReadBack(CSpread7* grid, CDspSprData& data, int flags, Read read)
+{
+    long row = 1;
+    int topRow = 0, bottomRow = 0;
+    for (int i = 0; i < data.GetSize(); ++i) {
+        CDspSpr& d = *data.GetAt(i);
+        if (!Written(d.kind, flags))
+            continue;
+        if (d.kind == CDspSpr::KindTop && topRow == 0)
+            topRow = int(row);
+        if ((d.kind == CDspSpr::KindSoil && topRow > 0 && bottomRow == 0) || d.kind == CDspSpr::KindBottom)
+            read(d, row);
+        if (d.kind == CDspSpr::KindBottom && bottomRow == 0)
+            bottomRow = int(row);
+        ++row;
+    }
+    (void)grid;
+}
+
+} // namespace
+
+void CDspExmData::GetExmResultDataN(CSpread7* grid, CDspSprData& data, int flags, bool useN1)
+{
+    ReadBack(grid, data, flags,
+        [&](CDspSpr& d, long row) { (useN1 ? d.aveN1 : d.aveN) = SprGetDoubleDef(grid, 15, row, BLANK_DOUBLE); });
+}
+
+void CDspExmData::GetExmResultDataFai(CSpread7* grid, CDspSprData& data, int flags)
+{
+    ReadBack(grid, data, flags, [&](CDspSpr& d, long row) { d.fai = SprGetDoubleDef(grid, 16, row, BLANK_DOUBLE); });
+}
+
+// ---- detail grid ----
+
+void CDspExmData::setSigma(CSpread7* grid, int row, const CPrmSigmaAry& stresses, double depth, double n)
+{
+    double sv = BLANK_DOUBLE, sve = BLANK_DOUBLE, svb = BLANK_DOUBLE;
+    if (stresses.GetSigma(depth, sv, sve, svb)) {
+        SprSetDouble(grid, 8, row, sv, 4, kEmpty);
+        SprSetDouble(grid, 9, row, sve, 4, kEmpty);
+        SprSetDouble(grid, 10, row, svb, 4, kEmpty);
+    }
+    if (IsValidValue(n))
+        SprSetDouble(grid, 16, row, CDspExmDataCore::CalcN1(n, svb, false), 3, kEmpty);
+}
+
+void CDspExmData::SetDetailData(
+    CSpread7* grid, CPrmAnapack* point, int type, CDataRef* ref, int flags, double top, double bottom)
+{
+    initSpread(grid);
+    CPrmJudge2Ary rows;
+    if (!BuildRows(grid, point, rows, Bit(flags, 1), Bit(flags, 2), true, top, bottom))
+        return;
+    CPrmSigmaAry stresses;
+    if (Bit(flags, 0x10))
+        point->MakeSigmaAll(stresses);
+    else
+        point->MakeSigma(stresses, ref);
+    const bool arch = type == 3 || type == 9;
+    const bool csb = arch && point->soil().bUseCsb();
+    const CPrmLiquid* liquid = point->pLiquid(0);
+    for (int i = 0; i < rows.GetSize(); ++i) {
+        const CPrmJudge2& r = rows[i];
+        const int row = i + 1;
+        CommonColumns(grid, r, row, 4, true);
+        SprSetText(grid, 1, row, r.GetNameEdge());
+        const bool results = !Bit(flags, 0x10) || r.bInRange;
+        if (r.kind == CPrmJudge2::KindSurface || r.kind == CPrmJudge2::KindWater)
+            setSigma(grid, row, stresses, r.depth, BLANK_DOUBLE);
+        if (const tagBORING* plan = IsNRow(r) ? PlanRow(point, r) : nullptr) {
+            if (Bit(flags, 0x10))
+                SprSetDouble(grid, 7, row, plan->N, 1, kDash);
+            else
+                SprSetText(grid, 7, row, IsValidValue(plan->N) ? NText(plan->N) : CString());
+            const bool same = std::abs(plan->N - SurveyedN(point, r.boringIndex)) < 1e-13;
+            SprSetForeColor(grid, 7, row, same ? kBlack : kMagenta);
+            if (const tagTEST* t = point->test().GetAtDepth(plan->depth)) {
+                SprSetDouble(grid, 12, row, t->FC, 1, kDash);
+                if (!arch || csb)
+                    SprSetDouble(grid, 13, row, t->D50, 3, kDash);
+            }
+            if (r.boringIndex < liquid->GetSize()) {
+                const CPrmLiqRes* res = liquid->GetAt(r.boringIndex);
+                SprSetDouble(grid, 8, row, res->Sgmv, 2, kEmpty);
+                SprSetDouble(grid, 9, row, res->SgmvE, 2, kEmpty);
+                SprSetDouble(grid, 10, row, res->SgmvN, 2, kEmpty);
+                SprSetDouble(grid, 16, row, res->N1, 3, kDash);
+                if (results) {
+                    SprSetDouble(grid, 11, row, res->rd, 3, kDash);
+                    if (const auto* a = arch ? dynamic_cast<const CPrmLiqResArch*>(res) : nullptr) {
+                        SprSetDouble(grid, 14, row, a->Cn, 3, kDash);
+                        SprSetDouble(grid, 15, row, a->Nf, 2, kDash);
+                        if (csb) {
+                            SprSetDouble(grid, 17, row, a->Csb, 3, kDash);
+                            SprSetDouble(grid, 18, row, a->Na, 3, kDash);
+                        } else {
+                            SprSetDouble(grid, 17, row, a->Na, 3, kDash);
+                        }
+                    } else {
+                        SprSetDouble(grid, 14, row, res->c1, 2, kDash);
+                        SprSetDouble(grid, 15, row, res->c2, 2, kDash);
+                        SprSetDouble(grid, 17, row, res->Na, 3, kDash);
+                        SprSetDouble(grid, 18, row, res->RL, 3, kDash);
+                        SprSetDouble(grid, 19, row, res->Cw, 3, kDash);
+                    }
+                }
+            } else if (Bit(flags, 0x10)) {
+                setSigma(grid, row, stresses, plan->depth, plan->N);
+            }
+        }
+        if (const tagSOIL* s = IsSoilRow(r) ? SoilRow(point, r) : nullptr) {
+            SprSetText(grid, 2, row, s->name);
+            if (!s->name.IsEmpty())
+                SprSetTextColor(grid, 3, row, SystemConfig::GetSoilColor(s->soilType), ClassText(s->soilType));
+            if (Bit(flags, 2))
+                setSigma(grid, row, stresses, s->depth, BLANK_DOUBLE);
         }
     }
     FinishRows(grid, rows.GetSize());

@@ -10,8 +10,11 @@
 #include "framework/String.h"
 #include "framework/Types.h"
 
+class CDataRef;
+class CDspSprData;
 class CPrmAnapack;
 class CPrmJudge2Ary;
+class CPrmSigmaAry;
 class CSpread7;
 
 class CDspExmData
@@ -25,8 +28,15 @@ public:
         CSpread7* grid, CPrmAnapack* point, int type, int flags, double top, double bottom, double threshold);
 
     static void PreControlExmResultData(CSpread7* grid, int type);
+    static void SetExmResultData(CSpread7* grid, CPrmAnapack* point, int type, CDspSprData& data, int flags, bool useN1,
+        bool nEditable, bool faiEditable);
+    // Read the edited average N (N1) and friction angle back into the rows.
+    static void GetExmResultDataN(CSpread7* grid, CDspSprData& data, int flags, bool useN1);
+    static void GetExmResultDataFai(CSpread7* grid, CDspSprData& data, int flags);
     static void PreControlChikanData(CSpread7* grid, int method);
     static void PreControlDetailData(CSpread7* grid, int type, bool useCsb);
+    static void SetDetailData(
+        CSpread7* grid, CPrmAnapack* point, int type, CDataRef* ref, int flags, double top, double bottom);
 
     static void PreControlFLData(CSpread7* grid);
     static void SetFLData(CSpread7* grid, CPrmAnapack* point, int flags, double top, double bottom);
@@ -45,6 +55,9 @@ public:
 
 private:
     static void initSpread(CSpread7* grid);
+    static void lockExmResultData(
+        CSpread7* grid, int row, long color, int topRow, int bottomRow, bool nEditable, bool faiEditable);
+    static void setSigma(CSpread7* grid, int row, const CPrmSigmaAry& stresses, double depth, double n);
     static CString getTitleD50(int type);
     static void PrepareGrid(CSpread7* grid);
     static void WriteHeaders(CSpread7* grid, const char16_t* const (*headers)[2], int count);

@@ -748,6 +748,11 @@ bool CSpread7::UserEdit(long col, long row, const CString& text)
     } else if (cell->maxEditLen > 0) {
         entry = fw::CP932Left(entry, cell->maxEditLen);
     }
+    if (cell->type == SS_CELL_TYPE_COMBOBOX) {
+        // The choice of a list item: its index goes with its text.
+        const QStringList items = cell->comboList.IsEmpty() ? QStringList() : cell->comboList.ToQString().split(u'\t');
+        cell->comboSel = short(items.indexOf(entry.ToQString()));
+    }
     if (entry == cell->text)
         return true;
     cell->text = entry;

@@ -325,9 +325,28 @@ void CSpreadView::GridGone()
     m_model->Reset();
 }
 
+void CSpreadView::FitHeaderRows()
+{
+    if (!m_grid)
+        return;
+    const QFontMetrics fm(font());
+    const double pixelsPerPoint = logicalDpiY() / 72.0;
+    for (long h = 0; h < m_grid->GetColHeaderRows(); ++h) {
+        const long row = SS_HEADER + h;
+        // Header texts of several lines ("N値\nN") are shown whole.
+        int lines = 1;
+        for (long c = 1; c <= m_grid->GetMaxCols(); ++c)
+            if (const SpreadCell* cell = m_grid->CellAt(c, row))
+                lines = std::max(lines, int(cell->text.ToQString().count(u'\n')) + 1);
+        setRowHeight(
+            RowAt(row), std::max(fm.height() * lines + 4, int(m_grid->GetRowHeight(row) * pixelsPerPoint + 0.5)));
+    }
+}
+
 void CSpreadView::CellsChanged()
 {
     m_model->AllChanged();
+    FitHeaderRows();
     viewport()->update();
 }
 
@@ -363,6 +382,7 @@ void CSpreadView::ApplyLayout()
         setRowHeight(r, std::max(fm.height() + 2, int(m_grid->GetRowHeight(row) * pixelsPerPoint + 0.5)));
         setRowHidden(r, m_grid->IsRowHidden(row));
     }
+    FitHeaderRows();
     clearSpans();
     for (const CSpread7::Span& s : m_grid->GetSpans()) {
         const int r = RowAt(s.row), c = ColumnAt(s.col);

@@ -41,6 +41,7 @@ protected:
 private:
     void ApplyLayout();
     void ApplySelection();
+    void FitHeaderRows();
 
     CSpread7* m_grid = nullptr;
     CSpreadItemModel* m_model = nullptr;

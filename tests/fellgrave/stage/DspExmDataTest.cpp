@@ -5,10 +5,13 @@
 #include "framework/ui/grid/Spread7.h"
 #include "liquefaction/PrmLiqRes.h"
 #include "liquefaction/PrmLiquid.h"
+#include "model/DspSprData.h"
 #include "stage/DspExmData.h"
 #include "stage/SpreadHelpers.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace {
 
@@ -129,4 +132,83 @@ TEST(DspExmDataTest, TheBoringGridShowsLayerValuesAndResults)
             waterRow = r;
     ASSERT_GT(waterRow, 0);
     EXPECT_EQ(grid.CellAt(1, waterRow)->fore, CDspExmData::kGreen);
+}
+
+namespace {
+
+void AddRow(CDspSprData& data, int kind, double depth, const char16_t* name, int index)
+{
+    CDspSpr* d = data.AddNew();
+    d->kind = kind;
+    d->depth = depth;
+    d->depthSurvey = depth;
+    d->name = CString(name);
+    d->index = index;
+}
+
+} // namespace
+
+TEST(DspExmDataTest, TheResultGridUnlocksTheAveragesInsideTheImprovementAndReadsThemBack)
+{
+    auto point = Point();
+    CDspSprData data;
+    AddRow(data, CDspSpr::KindSurface, 0.0, u"地表", INT_MIN);
+    AddRow(data, CDspSpr::KindTop, 1.0, u"上面", INT_MIN);
+    AddRow(data, CDspSpr::KindBoring, 1.5, u"", 0);
+    AddRow(data, CDspSpr::KindSoil, 2.0, u"B1", 0);
+    AddRow(data, CDspSpr::KindBottom, 3.0, u"下面", 1);
+    data.GetAt(3)->aveN = 10.0;
+    data.GetAt(4)->fai = 30.0;
+
+    CSpread7 grid;
+    grid.SetMaxCols(16);
+    CDspExmData::PreControlExmResultData(&grid, 1);
+    EXPECT_EQ(SprGetText(&grid, 14, SS_HEADER2), CString(u"換算N値\n\nN1"));
+    CDspExmData::SetExmResultData(&grid, point.get(), 1, data, 1 | 2, false, true, true);
+    ASSERT_EQ(grid.GetMaxRows(), 5);
+    EXPECT_EQ(SprGetText(&grid, 1, 2), CString(u"上面"));
+    EXPECT_EQ(grid.CellAt(1, 2)->back, CDspExmData::kSalmon);
+    EXPECT_EQ(SprGetText(&grid, 10, 3), CString(u"0.800")) << "the result inside the improvement";
+    EXPECT_EQ(SprGetText(&grid, 15, 4), CString(u"10.000"));
+    EXPECT_FALSE(SprIsLocked(&grid, 15, 4));
+    EXPECT_EQ(grid.CellAt(15, 4)->back, RGB(255, 255, 255));
+    EXPECT_FALSE(SprIsLocked(&grid, 16, 5)) << "the bottom row's friction angle is editable";
+    EXPECT_EQ(SprGetText(&grid, 6, 4), CString(u"0.5000")) << "thickness from the previous survey depth";
+
+    SprSetText(&grid, 15, 4, CString(u"12.5"));
+    SprSetText(&grid, 16, 5, CString());
+    CDspExmData::GetExmResultDataN(&grid, data, 1 | 2, false);
+    CDspExmData::GetExmResultDataFai(&grid, data, 1 | 2);
+    EXPECT_EQ(data.GetAt(3)->aveN, 12.5);
+    EXPECT_EQ(data.GetAt(4)->fai, BLANK_DOUBLE) << "an emptied cell stores the unset value";
+
+    // Neither N nor the angle editable: both stay locked in the row colour.
+    CDspExmData::SetExmResultData(&grid, point.get(), 1, data, 1 | 2, false, false, false);
+    EXPECT_TRUE(SprIsLocked(&grid, 15, 4));
+    EXPECT_TRUE(SprIsLocked(&grid, 16, 4));
+    EXPECT_EQ(grid.CellAt(16, 4)->back, CDspExmData::kYellow);
+
+    // A grid of 13 columns has no average columns to write or lock.
+    CSpread7 narrow;
+    narrow.SetMaxCols(13);
+    CDspExmData::SetExmResultData(&narrow, point.get(), 1, data, 1 | 2, false, true, true);
+    EXPECT_EQ(narrow.GetMaxCols(), 13);
+    EXPECT_EQ(SprGetText(&narrow, 13, 4), CString(u"-   "));
+}
+
+TEST(DspExmDataTest, TheDetailGridShowsTheStressesAndCorrectedN)
+{
+    auto point = Point();
+    point->pLiquid(0)->GetAt(0)->N1 = 15.25;
+    point->pLiquid(0)->GetAt(0)->Sgmv = 27.5;
+    CSpread7 grid;
+    grid.SetMaxCols(19);
+    CDspExmData::PreControlDetailData(&grid, 1, false);
+    CDspExmData::SetDetailData(&grid, point.get(), 1, nullptr, 1 | 2 | 0x10, BLANK_DOUBLE, BLANK_DOUBLE);
+    const long n = RowOfDepth(grid, 4, u"1.5000", 7);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(SprGetText(&grid, 7, n), CString(u"12.5"));
+    EXPECT_EQ(SprGetText(&grid, 8, n), CString(u"27.50"));
+    EXPECT_EQ(SprGetText(&grid, 16, n), CString(u"15.250"));
+    EXPECT_TRUE(SprGetText(&grid, 11, n).IsEmpty()) << "no improvement: no result columns with flag 0x10";
 }

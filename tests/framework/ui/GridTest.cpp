@@ -245,6 +245,8 @@ TEST_F(GridTest, CheckComboAndButtonCells)
     EXPECT_EQ(grid.GetText(), CString(u"粘土"));
     grid.SetTypeComboBoxCurSel(7);
     EXPECT_EQ(grid.GetTypeComboBoxCurSel(), -1);
+    EXPECT_TRUE(grid.UserEdit(2, 1, CString(u"礫")));
+    EXPECT_EQ(grid.GetTypeComboBoxCurSel(), 2) << "the user's choice sets the index too";
 
     grid.SetCol(3);
     grid.SetCellType(SS_CELL_TYPE_BUTTON);
@@ -283,7 +285,7 @@ protected:
         m_grid.SetSelBackColor(RGB(219, 255, 255));
         m_grid.SetLockBackColor(RGB(255, 255, 184));
         m_grid.AddCellSpan(1, SS_HEADER, 2, 1);
-        const char16_t* heads[] = {u"深さ (m)", u"", u"N値", u"土質"};
+        const char16_t* heads[] = {u"深さ (m)", u"", u"N値\nN", u"土質"};
         for (long c = 1; c <= 4; ++c) {
             m_grid.SetCol(c);
             m_grid.SetRow(SS_HEADER);
