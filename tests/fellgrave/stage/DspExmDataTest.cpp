@@ -158,6 +158,7 @@ TEST(DspExmDataTest, TheResultGridUnlocksTheAveragesInsideTheImprovementAndReads
     AddRow(data, CDspSpr::KindSoil, 2.0, u"B1", 0);
     AddRow(data, CDspSpr::KindBottom, 3.0, u"下面", 1);
     data.GetAt(3)->aveN = 10.0;
+    data.GetAt(3)->thickness = 0.5;
     data.GetAt(4)->fai = 30.0;
 
     CSpread7 grid;
@@ -173,7 +174,7 @@ TEST(DspExmDataTest, TheResultGridUnlocksTheAveragesInsideTheImprovementAndReads
     EXPECT_FALSE(SprIsLocked(&grid, 15, 4));
     EXPECT_EQ(grid.CellAt(15, 4)->back, RGB(255, 255, 255));
     EXPECT_FALSE(SprIsLocked(&grid, 16, 5)) << "the bottom row's friction angle is editable";
-    EXPECT_EQ(SprGetText(&grid, 6, 4), CString(u"0.5000")) << "thickness from the previous survey depth";
+    EXPECT_EQ(SprGetText(&grid, 6, 4), CString(u"0.5000")) << "the stored thickness with flag 1";
 
     SprSetText(&grid, 15, 4, CString(u"12.5"));
     SprSetText(&grid, 16, 5, CString());
@@ -191,8 +192,10 @@ TEST(DspExmDataTest, TheResultGridUnlocksTheAveragesInsideTheImprovementAndReads
     // A grid of 13 columns has no average columns to write or lock.
     CSpread7 narrow;
     narrow.SetMaxCols(13);
-    CDspExmData::SetExmResultData(&narrow, point.get(), 1, data, 1 | 2, false, true, true);
+    CDspExmData::SetExmResultData(&narrow, point.get(), 1, data, 2, false, true, true);
     EXPECT_EQ(narrow.GetMaxCols(), 13);
+    EXPECT_EQ(narrow.GetMaxRows(), 5);
+    EXPECT_EQ(SprGetText(&narrow, 6, 3), CString(u"1.0000")) << "without flag 1: from the previous survey depth";
     EXPECT_EQ(SprGetText(&narrow, 13, 4), CString(u"-   "));
 }
 

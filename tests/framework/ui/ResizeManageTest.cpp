@@ -44,6 +44,7 @@ TEST(ResizeManageTest, ControlsMoveAndGrowByTheChangeOfSize)
     // A copy keeps the registered places even after the controls moved.
     layout.Resize(CRect(0, 0, 300, 200));
     CResizeManage copy;
+    copy.SetBaseRect(0, 0, 230, 160, 0, 0, 2000, 1000);
     copy.Copy(layout);
     EXPECT_EQ(copy.GetCount(), 3);
     copy.Resize(CRect(0, 0, 230, 160));
