@@ -47,6 +47,8 @@ void CGraphData::Init()
     nSelect = -1;
     bReverseY = false;
     bGraphFlag = false;
+    nFontHeight = -1;
+    nLegendY = 0;
 }
 
 void CGraphData::SetDefaultRange()

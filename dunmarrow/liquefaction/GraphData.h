@@ -83,6 +83,8 @@ public:
     CString strCaption2;
     double dMinX, dMaxX, dPitchX;
     double dMinY, dMaxY, dPitchY;
+    int nFontHeight = -1; // character height of the labels; -1 or below: a thirtieth of the frame
+    int nLegendY = 0; // row of the next legend text
 
 private:
     friend struct GraphDataProbe;

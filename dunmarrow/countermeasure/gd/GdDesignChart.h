@@ -7,12 +7,20 @@
 // and Tl that bracket a computed one. Rw and Tl are matched exactly.
 // CT1ab is one curve and CRwt1ab the curves of one Rw.
 #include "framework/Array.h"
+#include "framework/Types.h"
 
 #include <utility>
 #include <vector>
 
 constexpr int GD_CHART_POINTS = 31;
 constexpr int GD_CHART_CURVES = 8;
+
+class CDC;
+class CGraphData;
+class CViewInfo;
+struct GdChartFigure;
+struct GraphCurve;
+struct GraphMark;
 
 class CT1ab
 {
@@ -72,6 +80,19 @@ public:
     std::pair<double, double> GetReadRw(double rw) const;
     std::pair<int, int> GetReadT1(double tl, int family2) const;
 
+    // Drawing of a chart figure that the caller assembled, on a device
+    // context in device units or through a section view in real units. Each
+    // call restores the pens, brush, font, text alignment and background it
+    // changed.
+    void Draw(CDC* dc, const GdChartFigure& figure) const;
+    void Draw(CViewInfo* view, const GdChartFigure& figure) const;
+    // Grid, ticks, labels, titles and axis lines of linear axes.
+    void DrawGrid(CDC* dc, CGraphData axes) const;
+    void DrawGrid(CViewInfo* view, CGraphData axes) const;
+    // One curve and its legend text at the axes' legend row.
+    void DrawLine(CDC* dc, const GraphCurve& curve, const CGraphData& axes) const;
+    void DrawLine(CViewInfo* view, const GraphCurve& curve, const CGraphData& axes) const;
+
     int Tl[GD_CHART_CURVES];
     double Ab[GD_CHART_POINTS];
     int Tl2[GD_CHART_CURVES];
@@ -79,6 +100,10 @@ public:
     CArray<CRwt1ab> Rwt1ab;
 
 private:
+    // A reading point with its leader lines to both axes.
+    void DrawPoint(CDC* dc, const GraphMark& mark, const CGraphData& axes) const;
+    void DrawPoint(CViewInfo* view, const GraphMark& mark, const CGraphData& axes) const;
+
     static bool IsFirstFamily(int tl) { return tl <= 40 || tl == 80; }
     int GetRwIdx(double rw) const;
     int GetT1Idx(int tl, const CRwt1ab* set) const;
