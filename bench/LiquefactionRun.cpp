@@ -3,7 +3,7 @@
 // standard, and a project of 1,000 such points. Prints the time per point.
 #include "liquefaction/PrmAnapack.h"
 #include "model/Data.h"
-#include "model/PrmQuake.h"
+#include "model/CoreCommon.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +15,8 @@ namespace {
 struct Site
 {
     CData data;
-    CPrmQuake quake;
-    tagCALCCOMMON common;
+    CCoreCommon common;
+    CPrmQuake& quake = common.m_PrmQuake;
 
     explicit Site(int type)
     {
@@ -27,8 +27,6 @@ struct Site
             chosen = 1;
         quake.M = 7.5;
         quake.bDcyCalc = 1;
-        common.pQuake = &quake;
-        common.bCalcCommon = true;
     }
 };
 
@@ -73,7 +71,7 @@ void BM_Point(benchmark::State& state)
     Site site(type);
     auto p = MakePoint(type, 1);
     for (auto _ : state) {
-        p->CalcAll(site.common, &site.data);
+        p->CalcAll(&site.common, &site.data);
         benchmark::DoNotOptimize(p->GetMaxPL());
     }
     state.counters["s_per_point"]
@@ -91,7 +89,7 @@ void BM_Project(benchmark::State& state)
         points.push_back(MakePoint(type, i));
     for (auto _ : state)
         for (auto& p : points)
-            p->CalcAll(site.common, &site.data);
+            p->CalcAll(&site.common, &site.data);
     state.SetItemsProcessed(state.iterations() * kPoints);
     state.counters["s_per_point"]
         = benchmark::Counter(kPoints, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

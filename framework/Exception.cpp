@@ -1,5 +1,27 @@
 #include "framework/Exception.h"
 
+#include "framework/MessageBox.h"
+
+BOOL CException::GetErrorMessage(CString& text) const
+{
+    text.Empty();
+    return FALSE;
+}
+
+int CException::ReportError(UINT type, UINT helpId) const
+{
+    CString text;
+    if (!GetErrorMessage(text) || text.IsEmpty())
+        text = u"エラーが発生しました。";
+    return AfxMessageBox(text, type, helpId);
+}
+
+BOOL CArchiveException::GetErrorMessage(CString& text) const
+{
+    text = u"File Load Failed.\nファイルが壊れているか、新しいバージョンで保存されたファイルです。";
+    return TRUE;
+}
+
 const char* CArchiveException::what() const noexcept
 {
     switch (m_cause) {

@@ -8,6 +8,11 @@ class CException : public std::exception
 {
 public:
     const char* what() const noexcept override { return "framework exception"; }
+    // The text that tells the user what went wrong; false when there is none.
+    virtual BOOL GetErrorMessage(CString& text) const;
+    // Shows that text (or a general one) in a message box of the given type
+    // through the message-box handler; returns the box's answer.
+    int ReportError(UINT type = 0x30 /* MB_ICONEXCLAMATION */, UINT helpId = 0) const;
 };
 
 class CArchiveException : public CException
@@ -20,6 +25,9 @@ public:
     {
     }
     const char* what() const noexcept override;
+    // An archive fails only while it is read: the file is damaged or was
+    // written by a newer version.
+    BOOL GetErrorMessage(CString& text) const override;
     int m_cause;
     CString m_strFileName;
 };

@@ -2,8 +2,7 @@
 #include "framework/Profile.h"
 #include "framework/ui/WidgetFileDialog.h"
 #include "framework/ui/WidgetMessageBox.h"
-#include "model/Data.h"
-#include "model/settings/SystemFiles.h"
+#include "model/ManageCore.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -16,11 +15,12 @@ int main(int argc, char** argv)
     InstallWidgetMessageBox();
     InstallWidgetFileDialog();
 
-    // The settings are read, and the default settings and legend files are
-    // written where missing, before the first project exists.
-    CData data;
-    data.Default();
-    PrepareSystemFiles(data.m_zoning, data.m_legend);
+    // The one project of the process: the reference data to its built-in
+    // values, then the empty project, which reads the settings and writes
+    // the default settings and legend files where missing.
+    CManageCore manageCore;
+    manageCore.DefaultData();
+    manageCore.InitCore();
 
     QMainWindow frame;
     frame.setWindowTitle(QStringLiteral("Tolvaring"));

@@ -2,11 +2,11 @@
 // tagANALYZEtoLIQUID: what one judgement of a quake slot reads. The judgement
 // run fills it for each computed slot and hands it by value to the slot's
 // CalcFL and to the settlement of the building standards; the pointers lead
-// into the point and the project and are valid for that one call.
+// into the point and the project and are valid for that one call. The
+// building standards read the earthquake conditions through pCommon.
 class CCoreCommon;
 class CDataRef;
 class CPrmBoring;
-class CPrmQuake;
 class CPrmSoil;
 class CPrmTest;
 
@@ -22,16 +22,4 @@ struct tagANALYZEtoLIQUID
     int calcNa = 0; // Na mode of the point (always 0 under the 2017 road standard)
     CPrmTest* pTest = nullptr; // soil tests of the point
     int bDiluvial = 0; // the point stands on diluvial ground
-    // The earthquake conditions of pCommon, which the building standards
-    // read (magnitude, gravity, tau_l coefficients, settlement switches).
-    const CPrmQuake* pQuake = nullptr;
-};
-
-// What a judgement run reads of the project's common conditions: whether
-// they allow a calculation, and their earthquake conditions.
-struct tagCALCCOMMON
-{
-    CCoreCommon* pCommon = nullptr;
-    const CPrmQuake* pQuake = nullptr;
-    bool bCalcCommon = false;
 };

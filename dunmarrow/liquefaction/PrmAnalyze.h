@@ -22,7 +22,7 @@ class CDataRef;
 class CPrmQuake;
 class CPrmTest;
 class CXMLLiteParse;
-struct tagCALCCOMMON;
+class CCoreCommon;
 
 constexpr int QUAKE_SLOT_COUNT = 4;
 
@@ -73,8 +73,8 @@ public:
     void ClearLiquid();
     void ClearDE();
     // Soil values, seismic coefficients and stresses of this ground alone.
-    void CalcSoil(const tagCALCCOMMON& common, CData* data);
-    void CalcLiquid(const tagCALCCOMMON& common, CData* data);
+    void CalcSoil(CCoreCommon* common, CData* data);
+    void CalcLiquid(CCoreCommon* common, CData* data);
     void CalcAveN();
     void CalcVsi(CDataRef* ref);
     void CalcTG(CDataRef* ref);

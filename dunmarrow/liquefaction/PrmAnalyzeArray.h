@@ -11,7 +11,7 @@
 class CArchive;
 class CData;
 class CWnd;
-struct tagCALCCOMMON;
+class CCoreCommon;
 
 class CPrmAnalyzeArray
 {
@@ -59,10 +59,10 @@ public:
 
     // Judges every point; with keepInputs, a point with entered overrides
     // that a plan rebuild would not change is left as it is.
-    void CalcLiquidAll(const tagCALCCOMMON& common, CData* data, bool updatePlan, bool keepInputs);
+    void CalcLiquidAll(CCoreCommon* common, CData* data, bool updatePlan, bool keepInputs);
     // Names the points whose entered values a recalculation would discard
     // (at most ten, then "："); true when there is any.
-    bool CheckLiquidAll(const tagCALCCOMMON& common, CData* data, bool updatePlan, CStringArray& names);
+    bool CheckLiquidAll(CCoreCommon* common, CData* data, bool updatePlan, CStringArray& names);
     // Empties the soil values and judgement results of every point.
     void Clear();
     void ChangeReference(int type);
@@ -87,7 +87,7 @@ public:
     // Analysis-point file. Dialogs and messages go through the framework's
     // handlers; both return true when the file was written or read.
     bool SaveAnalyzeData(int type) const;
-    bool OpenAnalyzeData(CWnd* parent, int type, const tagCALCCOMMON& common, CData* data);
+    bool OpenAnalyzeData(CWnd* parent, int type, CCoreCommon* common, CData* data);
     // Writes the file header and the list record.
     void StoreFile(CArchive& ar, int type) const;
     // Reads a whole file into the list (replacing its points) and gives the
@@ -99,7 +99,7 @@ public:
     void OpenXML(CWnd* parent, int type);
 
 private:
-    bool isSameUpdatePlan(const CPrmAnapack& point, const tagCALCCOMMON& common, CData* data) const;
+    bool isSameUpdatePlan(const CPrmAnapack& point, CCoreCommon* common, CData* data) const;
     bool addCheckResultName(CStringArray& names, const CPrmAnapack& point) const;
 
     bool m_bModify = false;

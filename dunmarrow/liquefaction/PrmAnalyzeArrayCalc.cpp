@@ -22,7 +22,7 @@ void CPrmAnalyzeArray::Clear()
     }
 }
 
-bool CPrmAnalyzeArray::isSameUpdatePlan(const CPrmAnapack& point, const tagCALCCOMMON& common, CData* data) const
+bool CPrmAnalyzeArray::isSameUpdatePlan(const CPrmAnapack& point, CCoreCommon* common, CData* data) const
 {
     const int type = std::as_const(point).Inspet().ClassType();
     auto withoutOverrides = [&]() {
@@ -44,7 +44,7 @@ bool CPrmAnalyzeArray::isSameUpdatePlan(const CPrmAnapack& point, const tagCALCC
     return a->IsSame(*b);
 }
 
-void CPrmAnalyzeArray::CalcLiquidAll(const tagCALCCOMMON& common, CData* data, bool updatePlan, bool keepInputs)
+void CPrmAnalyzeArray::CalcLiquidAll(CCoreCommon* common, CData* data, bool updatePlan, bool keepInputs)
 {
     for (int i = 0; i < GetSize(); ++i) {
         CPrmAnapack& p = *GetAt(i);
@@ -75,7 +75,7 @@ bool CPrmAnalyzeArray::addCheckResultName(CStringArray& names, const CPrmAnapack
     return true;
 }
 
-bool CPrmAnalyzeArray::CheckLiquidAll(const tagCALCCOMMON& common, CData* data, bool updatePlan, CStringArray& names)
+bool CPrmAnalyzeArray::CheckLiquidAll(CCoreCommon* common, CData* data, bool updatePlan, CStringArray& names)
 {
     names.RemoveAll();
     for (int i = 0; i < GetSize(); ++i) {

@@ -67,7 +67,7 @@ bool CPrmAnalyzeArray::SaveAnalyzeData(int type) const
     return true;
 }
 
-bool CPrmAnalyzeArray::OpenAnalyzeData(CWnd* parent, int type, const tagCALCCOMMON& common, CData* data)
+bool CPrmAnalyzeArray::OpenAnalyzeData(CWnd* parent, int type, CCoreCommon* common, CData* data)
 {
     CFileDialog dialog(TRUE, u".lay4", CString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
         u"解析地点データ Version4 (*.lay4)|*.lay4|解析地点データ Version3 (*.lay3)|*.lay3|"

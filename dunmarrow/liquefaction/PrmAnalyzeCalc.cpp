@@ -4,7 +4,7 @@
 
 #include "liquefaction/PrmAnapack.h"
 #include "model/Data.h"
-#include "model/PrmQuake.h"
+#include "model/CoreCommon.h"
 
 namespace {
 
@@ -47,11 +47,11 @@ void CPrmAnalyze::ClearDE()
     m_bCalcDE = 0;
 }
 
-void CPrmAnalyze::CalcSoil(const tagCALCCOMMON& common, CData* data)
+void CPrmAnalyze::CalcSoil(CCoreCommon* common, CData* data)
 {
-    if (!common.bCalcCommon || common.pQuake == nullptr || data == nullptr || m_soil.GetSize() == 0)
+    if (common == nullptr || !common->IsCalcCommon() || data == nullptr || m_soil.GetSize() == 0)
         return;
-    const CPrmQuake& quake = *common.pQuake;
+    const CPrmQuake& quake = common->m_PrmQuake;
     if (!m_bInpN)
         CalcAveN();
     m_soil.CalcH();
@@ -64,12 +64,12 @@ void CPrmAnalyze::CalcSoil(const tagCALCCOMMON& common, CData* data)
     m_bCalcSoil = 1;
 }
 
-void CPrmAnalyze::CalcLiquid(const tagCALCCOMMON& common, CData* data)
+void CPrmAnalyze::CalcLiquid(CCoreCommon* common, CData* data)
 {
-    if (!common.bCalcCommon || common.pQuake == nullptr || data == nullptr || m_soil.GetSize() == 0
+    if (common == nullptr || !common->IsCalcCommon() || data == nullptr || m_soil.GetSize() == 0
         || m_boring.GetSize() == 0)
         return;
-    const CPrmQuake& quake = *common.pQuake;
+    const CPrmQuake& quake = common->m_PrmQuake;
     CDataRef* ref = data->GetDataRef(quake.type);
     if (quake.type != 4 && ref != nullptr) {
         CalcKhg(quake, ref);

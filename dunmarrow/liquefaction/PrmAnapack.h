@@ -87,17 +87,17 @@ public:
     // The judgement run: soil values, seismic coefficients, stresses, row
     // states, FL, PL, average FL, DE and, under the building standards, the
     // settlement, all on the planned ground.
-    void CalcAll(const tagCALCCOMMON& common, CData* data);
+    void CalcAll(CCoreCommon* common, CData* data);
     void ClearSoil(int all);
     void ClearLiquid();
     void ClearDE();
     void RemoveCalcFlag(int soil, int liquid, int de);
-    void CalcSoil(const tagCALCCOMMON& common, CData* data);
-    void CalcLiquid(const tagCALCCOMMON& common, CData* data);
-    void CalcDE(const tagCALCCOMMON& common, CData* data);
-    void CalcDcy(const tagCALCCOMMON& common, CData* data);
+    void CalcSoil(CCoreCommon* common, CData* data);
+    void CalcLiquid(CCoreCommon* common, CData* data);
+    void CalcDE(CCoreCommon* common, CData* data);
+    void CalcDcy(CCoreCommon* common, CData* data);
     // Why each planned boring row is or is not judged (its necessity code).
-    void CalcNecessity(const tagCALCCOMMON& common, CDataRef* ref);
+    void CalcNecessity(CCoreCommon* common, CDataRef* ref);
     double GetBaseGround(bool strict) const { return m_pPlan->GetBaseGround(strict); }
     double GetBaseGroundOffset(bool strict) const { return m_pPlan->GetBaseGroundOffset(strict); }
     double GetMaxPL() const { return m_pPlan->GetMaxPL(); }
@@ -272,18 +272,18 @@ private:
     void setTestPointers();
 
     // Soil values of the planned ground.
-    void calcSoil(const tagCALCCOMMON& common, CData* data);
+    void calcSoil(CCoreCommon* common, CData* data);
     void calcAveN();
     void calcVsi(CDataRef* ref);
     void clearHiVsi();
     void calcTG(CDataRef* ref);
     double getBaseGround(bool strict) const { return m_pPlan->GetBaseGroundOffset(strict); }
     // Judgement of the planned ground.
-    void calcLiquid(const tagCALCCOMMON& common, CData* data);
+    void calcLiquid(CCoreCommon* common, CData* data);
     void calcSgmv(const CPrmQuake& quake, CDataRef* ref);
-    void checkForCalcFL(const tagCALCCOMMON& common, CDataRef* ref);
-    tagANALYZEtoLIQUID makeArg(const tagCALCCOMMON& common, CDataRef* ref, int slot);
-    void calcLiquidArchDcy(const tagCALCCOMMON& common, CDataRef* ref);
+    void checkForCalcFL(CCoreCommon* common, CDataRef* ref);
+    tagANALYZEtoLIQUID makeArg(CCoreCommon* common, CDataRef* ref, int slot);
+    void calcLiquidArchDcy(CCoreCommon* common, CDataRef* ref);
     // PL, average FL and DE of the planned ground.
     void clearPL(const CPrmQuake& quake);
     void calcPL(const CPrmQuake& quake, CDataRef* ref);
@@ -291,11 +291,11 @@ private:
     void calcPL1(int slot);
     double plShift() const;
     double plLimit() const;
-    void calcAveFL(const tagCALCCOMMON& common, CData* data);
+    void calcAveFL(CCoreCommon* common, CData* data);
     void calcWi();
     double calcFLSoil(int layer, int type, int slot);
     bool calcRangeAveFL(double top, double bottom, int type, int slot, double& aveFL, double& aveRL, double& sum);
-    void calcDE(const tagCALCCOMMON& common, CData* data);
+    void calcDE(CCoreCommon* common, CData* data);
 
     bool m_bModify = false;
     std::unique_ptr<CPrmAnalyze> m_pInspet; // ground as surveyed

@@ -4,7 +4,7 @@
 
 #include "liquefaction/PrmResultFL.h"
 #include "model/Data.h"
-#include "model/PrmQuake.h"
+#include "model/CoreCommon.h"
 
 #include <vector>
 
@@ -222,11 +222,11 @@ void CPrmAnapack::calcWi()
     }
 }
 
-void CPrmAnapack::calcAveFL(const tagCALCCOMMON& common, CData*)
+void CPrmAnapack::calcAveFL(CCoreCommon* common, CData*)
 {
-    if (common.pQuake == nullptr)
+    if (common == nullptr)
         return;
-    const CPrmQuake& quake = *common.pQuake;
+    const CPrmQuake& quake = common->m_PrmQuake;
     calcWi();
     int slotList[3];
     const int n = GetSlots(quake.type, slotList);
@@ -314,13 +314,13 @@ bool CPrmAnapack::calcRangeAveFL(
     return true;
 }
 
-void CPrmAnapack::CalcDE(const tagCALCCOMMON& common, CData* data) { calcDE(common, data); }
+void CPrmAnapack::CalcDE(CCoreCommon* common, CData* data) { calcDE(common, data); }
 
-void CPrmAnapack::calcDE(const tagCALCCOMMON& common, CData* data)
+void CPrmAnapack::calcDE(CCoreCommon* common, CData* data)
 {
-    if (common.pQuake == nullptr || data == nullptr)
+    if (common == nullptr || data == nullptr)
         return;
-    const CPrmQuake& quake = *common.pQuake;
+    const CPrmQuake& quake = common->m_PrmQuake;
     CDataRef* ref = data->GetDataRef(quake.type);
     if (ref == nullptr)
         return;

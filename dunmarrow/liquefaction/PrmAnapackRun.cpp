@@ -5,7 +5,7 @@
 
 #include "liquefaction/PrmLiquidStandards.h"
 #include "model/Data.h"
-#include "model/PrmQuake.h"
+#include "model/CoreCommon.h"
 #include "model/reference/DataRefArch.h"
 
 #include <vector>
@@ -51,9 +51,9 @@ int StateOfNess(int ness)
 
 } // namespace
 
-void CPrmAnapack::CalcAll(const tagCALCCOMMON& common, CData* data)
+void CPrmAnapack::CalcAll(CCoreCommon* common, CData* data)
 {
-    const CPrmQuake* quake = common.pQuake;
+    const CPrmQuake* quake = common != nullptr ? common->m_pPrmQuake : nullptr;
     const int type = quake != nullptr ? quake->type : -1;
     // Shear strains the user entered survive the run through a copy; both
     // building standards have the same slotList.
@@ -104,7 +104,7 @@ void CPrmAnapack::RemoveCalcFlag(int soil, int liquid, int de)
 
 // --- soil values ---
 
-void CPrmAnapack::CalcSoil(const tagCALCCOMMON& common, CData* data)
+void CPrmAnapack::CalcSoil(CCoreCommon* common, CData* data)
 {
     CPrmSoil& surveyed = m_pInspet->soil();
     if (!surveyed.bInpExam())
@@ -112,15 +112,15 @@ void CPrmAnapack::CalcSoil(const tagCALCCOMMON& common, CData* data)
     if (!surveyed.bInpCsb())
         surveyed.CalcAutoCsb();
     m_pInspet->CalcSoil(common, data);
-    if (common.bCalcCommon && m_pPlan->soil().GetSize() > 0)
+    if (common != nullptr && common->IsCalcCommon() && m_pPlan->soil().GetSize() > 0)
         calcSoil(common, data);
 }
 
-void CPrmAnapack::calcSoil(const tagCALCCOMMON& common, CData* data)
+void CPrmAnapack::calcSoil(CCoreCommon* common, CData* data)
 {
-    if (common.pQuake == nullptr || data == nullptr)
+    if (common == nullptr || data == nullptr)
         return;
-    const CPrmQuake& quake = *common.pQuake;
+    const CPrmQuake& quake = common->m_PrmQuake;
     CPrmSoil& soil = m_pPlan->soil();
     if (!soil.bInpExam())
         soil.CalcAutoExam();
@@ -228,10 +228,10 @@ void CPrmAnapack::calcTG(CDataRef* ref)
         m_pPlan->Ground() = ref->JudgeGround(m_pPlan->TG());
 }
 
-void CPrmAnapack::CalcNecessity(const tagCALCCOMMON& common, CDataRef* ref)
+void CPrmAnapack::CalcNecessity(CCoreCommon* common, CDataRef* ref)
 {
     CPrmBoring& boring = m_pPlan->boring();
-    const int type = ref != nullptr ? ref->ClassType() : (common.pQuake ? common.pQuake->type : -1);
+    const int type = ref != nullptr ? ref->ClassType() : (common != nullptr ? common->m_PrmQuake.type : -1);
     auto setNess = [&](tagBORING& row, int code) {
         row.ness = code;
         if (!m_bInpDoJudge)
@@ -313,20 +313,20 @@ void CPrmAnapack::CalcNecessity(const tagCALCCOMMON& common, CDataRef* ref)
 
 // --- judgement ---
 
-void CPrmAnapack::CalcLiquid(const tagCALCCOMMON& common, CData* data)
+void CPrmAnapack::CalcLiquid(CCoreCommon* common, CData* data)
 {
     m_pInspet->CalcLiquid(common, data);
-    if (common.pQuake != nullptr)
-        clearPL(*common.pQuake);
-    if (common.bCalcCommon && m_pPlan->soil().GetSize() > 0 && m_pPlan->boring().GetSize() > 0)
+    if (common != nullptr)
+        clearPL(common->m_PrmQuake);
+    if (common != nullptr && common->IsCalcCommon() && m_pPlan->soil().GetSize() > 0 && m_pPlan->boring().GetSize() > 0)
         calcLiquid(common, data);
 }
 
-void CPrmAnapack::calcLiquid(const tagCALCCOMMON& common, CData* data)
+void CPrmAnapack::calcLiquid(CCoreCommon* common, CData* data)
 {
-    if (common.pQuake == nullptr || data == nullptr)
+    if (common == nullptr || data == nullptr)
         return;
-    const CPrmQuake& quake = *common.pQuake;
+    const CPrmQuake& quake = common->m_PrmQuake;
     const int type = quake.type;
     CDataRef* ref = data->GetDataRef(type);
     if (ref != nullptr && type != 4) {
@@ -356,11 +356,10 @@ void CPrmAnapack::calcSgmv(const CPrmQuake& quake, CDataRef* ref)
             calcSgmv(x, slotList[k], IsArch(quake.type));
 }
 
-tagANALYZEtoLIQUID CPrmAnapack::makeArg(const tagCALCCOMMON& common, CDataRef* ref, int slot)
+tagANALYZEtoLIQUID CPrmAnapack::makeArg(CCoreCommon* common, CDataRef* ref, int slot)
 {
     tagANALYZEtoLIQUID arg;
-    arg.pCommon = common.pCommon;
-    arg.pQuake = common.pQuake;
+    arg.pCommon = common;
     arg.pRef = ref;
     arg.pBoring = &m_pPlan->boring();
     arg.pSoil = &m_pPlan->soil();
@@ -373,9 +372,9 @@ tagANALYZEtoLIQUID CPrmAnapack::makeArg(const tagCALCCOMMON& common, CDataRef* r
     return arg;
 }
 
-void CPrmAnapack::checkForCalcFL(const tagCALCCOMMON& common, CDataRef* ref)
+void CPrmAnapack::checkForCalcFL(CCoreCommon* common, CDataRef* ref)
 {
-    const CPrmQuake& quake = *common.pQuake;
+    const CPrmQuake& quake = common->m_PrmQuake;
     const int type = quake.type;
     const CPrmBoring& boring = m_pPlan->boring();
     const CPrmSoil& soil = m_pPlan->soil();
@@ -392,6 +391,7 @@ void CPrmAnapack::checkForCalcFL(const tagCALCCOMMON& common, CDataRef* ref)
 
     int slotList[3];
     const int n = GetSlots(type, slotList);
+    const bool calcCommon = common->IsCalcCommon();
     for (int k = 0; k < n; ++k) {
         const int s = slotList[k];
         CPrmLiquid* liquid = pLiquid(s);
@@ -407,7 +407,7 @@ void CPrmAnapack::checkForCalcFL(const tagCALCCOMMON& common, CDataRef* ref)
         for (int i = 0; i < rows; ++i) {
             CPrmLiqRes& r = *liquid->GetAt(i);
             const tagBORING& b = *boring.GetAt(i);
-            if (!common.bCalcCommon || !ready || b.soilIndex < 0 || b.soilIndex >= soil.GetSize()
+            if (!calcCommon || !ready || b.soilIndex < 0 || b.soilIndex >= soil.GetSize()
                 || soil.GetAt(b.soilIndex)->age == -1) {
                 r.state = LIQ_STATE_INPUT_ERROR;
                 continue;
@@ -483,23 +483,23 @@ void CPrmAnapack::checkForCalcFL(const tagCALCCOMMON& common, CDataRef* ref)
     }
 }
 
-void CPrmAnapack::CalcDcy(const tagCALCCOMMON& common, CData* data)
+void CPrmAnapack::CalcDcy(CCoreCommon* common, CData* data)
 {
-    if (common.pQuake == nullptr || data == nullptr)
+    if (common == nullptr || data == nullptr)
         return;
-    const int type = common.pQuake->type;
-    if (IsArch(type) && common.pQuake->IsDcyCalc())
+    const int type = common->m_PrmQuake.type;
+    if (IsArch(type) && common->m_PrmQuake.IsDcyCalc())
         calcLiquidArchDcy(common, data->GetDataRef(type));
 }
 
-void CPrmAnapack::calcLiquidArchDcy(const tagCALCCOMMON& common, CDataRef* ref)
+void CPrmAnapack::calcLiquidArchDcy(CCoreCommon* common, CDataRef* ref)
 {
     // The averaging of FL blanks the thickness of rows a slot could not
     // judge; the settlement of every slot takes the full sublayer thicknesses
     // whatever the state of another slot.
     calcWi();
     for (int s = 0; s < 2; ++s) {
-        if (!common.pQuake->bQuake[s])
+        if (!common->m_PrmQuake.bQuake[s])
             continue;
         const tagANALYZEtoLIQUID arg = makeArg(common, ref, s);
         if (auto* arch = dynamic_cast<CPrmLiquidArch*>(pLiquid(s)))

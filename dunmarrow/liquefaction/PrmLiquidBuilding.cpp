@@ -3,7 +3,7 @@
 #include "liquefaction/PrmLiquidStandards.h"
 
 #include "model/PrmBoring.h"
-#include "model/PrmQuake.h"
+#include "model/CoreCommon.h"
 #include "model/PrmSoil.h"
 #include "model/PrmTest.h"
 #include "model/reference/DataRefArch.h"
@@ -29,7 +29,7 @@ CDataRefArchOption* OptionOf(CDataRef* ref)
 const CPrmQuake& QuakeOf(const tagANALYZEtoLIQUID& arg)
 {
     static const CPrmQuake defaults;
-    return arg.pQuake != nullptr ? *arg.pQuake : defaults;
+    return arg.pCommon != nullptr ? arg.pCommon->m_PrmQuake : defaults;
 }
 
 double CalcTauD(double rn, double rd, double amax, double gravity, double sgmv, double sgmvE)

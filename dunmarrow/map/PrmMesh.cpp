@@ -116,12 +116,23 @@ void CPrmMesh::Normalize()
         std::swap(m_dY1, m_dY2);
 }
 
+void CPrmMesh::CalcCellCounts(long long& rows, long long& cols) const
+{
+    rows = 0;
+    cols = 0;
+    if (!IsValid(true))
+        return;
+    rows = WholePitches(m_dX2 - m_dX1, m_dPitchX);
+    cols = WholePitches(m_dY2 - m_dY1, m_dPitchY);
+}
+
 int CPrmMesh::CalcSize() const
 {
     if (!IsValid(true))
         return BLANK_INT;
-    const long long rows = WholePitches(m_dX2 - m_dX1, m_dPitchX);
-    const long long cols = WholePitches(m_dY2 - m_dY1, m_dPitchY);
+    long long rows = 0;
+    long long cols = 0;
+    CalcCellCounts(rows, cols);
     if (rows != 0 && cols > INT_MAX / rows)
         return INT_MAX;
     return int(std::min<long long>(rows * cols, INT_MAX));

@@ -52,6 +52,10 @@ public:
     // Whole cells of the rectangle (INT_MAX at most), or the int blank for a
     // mesh that is not valid.
     int CalcSize() const;
+    // Whole cell rows (north to south) and columns (west to east) of the
+    // rectangle, counted as CalcSize counts them; 0 and 0 for a mesh that is
+    // not valid.
+    void CalcCellCounts(long long& rows, long long& cols) const;
     // Valid cells. With outside, the list gets CalcSize() entries, true for
     // each cell (row by row from the north-west) outside the valid area; it
     // stays empty for a mesh of more than MAX_GRID_CELLS cells.

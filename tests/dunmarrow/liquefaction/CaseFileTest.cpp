@@ -23,7 +23,7 @@
 #include "liquefaction/PrmResultDE.h"
 #include "liquefaction/PrmLiquidStandards.h"
 #include "model/Data.h"
-#include "model/PrmQuake.h"
+#include "model/CoreCommon.h"
 #include "model/reference/DataRefArch.h"
 
 #include <QDir>
@@ -114,8 +114,8 @@ double Extra(const QStringList& words, int from, const QString& key, double fall
 struct Project
 {
     CData data;
-    CPrmQuake quake;
-    tagCALCCOMMON common;
+    CCoreCommon common;
+    CPrmQuake& quake = common.m_PrmQuake;
     std::unique_ptr<CPrmAnapack> point;
 };
 
@@ -360,8 +360,6 @@ void RunCase(const Case& c)
 {
     Project pr;
     pr.data.Default();
-    pr.common.pQuake = &pr.quake;
-    pr.common.bCalcCommon = true;
     int type = -1;
     double hw = BLANK_DOUBLE;
     std::vector<const Line*> settings, expectations;
@@ -445,7 +443,7 @@ void RunCase(const Case& c)
         SCOPED_TRACE(l->number);
         Apply(pr, l->words);
     }
-    p.CalcAll(pr.common, &pr.data);
+    p.CalcAll(&pr.common, &pr.data);
     EXPECT_FALSE(HasNaN(p)) << "a stored result is NaN";
 
     for (const Line* l : expectations) {

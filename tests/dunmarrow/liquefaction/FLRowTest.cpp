@@ -3,7 +3,7 @@
 #include "../reference/RefSet.h"
 #include "liquefaction/PrmLiquidStandards.h"
 #include "model/PrmBoring.h"
-#include "model/PrmQuake.h"
+#include "model/CoreCommon.h"
 #include "model/PrmSoil.h"
 #include "model/PrmTest.h"
 
@@ -22,7 +22,8 @@ struct OneRow
     CPrmBoring boring;
     CPrmSoil soil;
     CPrmTest test;
-    CPrmQuake quake;
+    CCoreCommon common;
+    CPrmQuake& quake = common.m_PrmQuake;
     std::unique_ptr<CPrmLiquid> liquid;
     tagBORING* b;
     tagSOIL* layer;
@@ -63,7 +64,7 @@ struct OneRow
         arg.quakeIdx = slot;
         arg.calcNa = calcNa;
         arg.bDiluvial = diluvial;
-        arg.pQuake = &quake;
+        arg.pCommon = &common;
         liquid->CalcFL(arg);
     }
     CPrmLiqResArch& Arch() { return static_cast<CPrmLiqResArch&>(*r); }
@@ -305,7 +306,7 @@ TEST(FLBuilding, Settlement)
     tagANALYZEtoLIQUID arg;
     arg.pRef = &row.refs.Get(9);
     arg.pBoring = &row.boring;
-    arg.pQuake = &row.quake;
+    arg.pCommon = &row.common;
     auto& liquid = static_cast<CPrmLiquidArch2019&>(*row.liquid);
     liquid.CalcDcy(arg, 0);
     CPrmLiqResArch& r = row.Arch();

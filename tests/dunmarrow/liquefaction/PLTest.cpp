@@ -2,7 +2,7 @@
 // the thickness-weighted average FL of the layers.
 #include "PointFixture.h"
 
-#include "model/PrmQuake.h"
+#include "model/CoreCommon.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@ struct AnapackProbe
     static void PL(CPrmAnapack& p, const CPrmQuake& q) { p.calcPL(q, nullptr); }
     static void AveFL(CPrmAnapack& p, const CPrmQuake& q)
     {
-        tagCALCCOMMON common;
-        common.pQuake = &q;
-        p.calcAveFL(common, nullptr);
+        CCoreCommon common;
+        common.m_PrmQuake.Copy(q);
+        p.calcAveFL(&common, nullptr);
     }
 };
 

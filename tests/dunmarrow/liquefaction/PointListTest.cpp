@@ -6,7 +6,7 @@
 #include "liquefaction/AnalyzeToLiquid.h"
 #include "liquefaction/PrmAnalyzeArray.h"
 #include "model/Data.h"
-#include "model/PrmQuake.h"
+#include "model/CoreCommon.h"
 #include "TempFiles.h"
 
 #include <QBuffer>
@@ -85,12 +85,10 @@ struct Conditions
         quake.type = type;
         quake.ChangedDefault();
         quake.M = 7.5;
-        common.bCalcCommon = true;
-        common.pQuake = &quake;
     }
     CData data;
-    CPrmQuake quake;
-    tagCALCCOMMON common;
+    CCoreCommon common;
+    CPrmQuake& quake = common.m_PrmQuake;
 };
 
 class PointFile : public ::testing::Test
@@ -99,7 +97,7 @@ protected:
     bool Open(CPrmAnalyzeArray& list, int type)
     {
         Conditions c(type);
-        return list.OpenAnalyzeData(nullptr, type, c.common, &c.data);
+        return list.OpenAnalyzeData(nullptr, type, &c.common, &c.data);
     }
     void TearDown() override { SetFileDialogHandler(nullptr); }
     // The next file dialog answers with this path (or is cancelled for an
@@ -455,11 +453,11 @@ TEST(PointList, RecalculationKeepsOverridesThatARebuildWouldNotChange)
     list.GetAt(1)->SoilInspect().GetAt(0)->depth = 4.0;
 
     CStringArray names;
-    EXPECT_TRUE(list.CheckLiquidAll(c.common, &c.data, true, names));
+    EXPECT_TRUE(list.CheckLiquidAll(&c.common, &c.data, true, names));
     ASSERT_EQ(names.GetSize(), 1);
     EXPECT_EQ(names[0], u"No.2： 平均FL値指定");
 
-    list.CalcLiquidAll(c.common, &c.data, true, true);
+    list.CalcLiquidAll(&c.common, &c.data, true, true);
     EXPECT_EQ(list.GetAt(0)->bInpFl(), 1);
     EXPECT_EQ(list.GetAt(0)->Inspet().bCalcLiquid(), 0);
     EXPECT_EQ(list.GetAt(1)->bInpFl(), 0);
@@ -467,10 +465,10 @@ TEST(PointList, RecalculationKeepsOverridesThatARebuildWouldNotChange)
     EXPECT_DOUBLE_EQ(list.GetAt(1)->SoilPlan().GetAt(0)->depth, 4.0);
 
     // Without keeping, every point is rebuilt and judged.
-    list.CalcLiquidAll(c.common, &c.data, true, false);
+    list.CalcLiquidAll(&c.common, &c.data, true, false);
     EXPECT_EQ(list.GetAt(0)->bInpFl(), 0);
     EXPECT_EQ(list.GetAt(0)->Inspet().bCalcLiquid(), 1);
-    EXPECT_FALSE(list.CheckLiquidAll(c.common, &c.data, true, names));
+    EXPECT_FALSE(list.CheckLiquidAll(&c.common, &c.data, true, names));
     EXPECT_EQ(names.GetSize(), 0);
 }
 
@@ -485,7 +483,7 @@ TEST(PointList, OverrideCheckNamesTenPointsAndMarksTheRest)
     list.GetAt(0)->SetbInpN(1);
     list.GetAt(0)->bInpDoJudge() = 0;
     CStringArray names;
-    EXPECT_TRUE(list.CheckLiquidAll(c.common, &c.data, false, names));
+    EXPECT_TRUE(list.CheckLiquidAll(&c.common, &c.data, false, names));
     ASSERT_EQ(names.GetSize(), 11);
     EXPECT_EQ(names[0], u"b： 判定指定");
     EXPECT_EQ(names[9], u"k： 判定指定");

@@ -4,7 +4,7 @@
 
 #include "../model/RecordArchive.h"
 #include "model/Data.h"
-#include "model/PrmQuake.h"
+#include "model/CoreCommon.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@ constexpr double B = BLANK_DOUBLE;
 struct Project
 {
     CData data;
-    CPrmQuake quake;
-    tagCALCCOMMON common;
+    CCoreCommon common;
+    CPrmQuake& quake = common.m_PrmQuake;
 
     explicit Project(int type)
     {
@@ -27,8 +27,6 @@ struct Project
         quake.type = type;
         quake.ChangedDefault();
         quake.M = 7.5;
-        common.pQuake = &quake;
-        common.bCalcCommon = true;
     }
 };
 
@@ -151,7 +149,7 @@ TEST(Run, RowStatesBeforeTheJudgement)
         auto p = Column(c.type);
         c.edit(*p, project);
         p->UpdatePlan(false);
-        p->CalcAll(project.common, &project.data);
+        p->CalcAll(&project.common, &project.data);
         EXPECT_EQ(StateOf(*p, 0, c.row), c.state);
     }
 }
@@ -166,7 +164,7 @@ TEST(Run, EveryStandardJudgedStoredAndLoaded)
         p->SetModel(1);
         AddLayers(p->PlusSoil(), {{1.5, 19, 19, 9}});
         p->UpdatePlan(true);
-        p->CalcAll(project.common, &project.data);
+        p->CalcAll(&project.common, &project.data);
 
         EXPECT_EQ(p->Inspet().bCalcSoil(), 1);
         EXPECT_EQ(p->Inspet().bCalcLiquid(), 1);
@@ -228,12 +226,12 @@ TEST(Run, EnteredShearStrainsSurviveTheRun)
     Project project(9);
     project.quake.bDcyCalc = 1;
     auto p = Column(9);
-    p->CalcAll(project.common, &project.data);
+    p->CalcAll(&project.common, &project.data);
     auto* row = static_cast<CPrmLiqResArch*>(p->pLiquid(0)->GetAt(5));
     ASSERT_EQ(row->state, 20);
     row->Gmcy = 3.0;
     p->bInpGmcy() = 1;
-    p->CalcAll(project.common, &project.data);
+    p->CalcAll(&project.common, &project.data);
     row = static_cast<CPrmLiqResArch*>(p->pLiquid(0)->GetAt(5));
     EXPECT_DOUBLE_EQ(row->Gmcy, 3.0);
     EXPECT_DOUBLE_EQ(row->Dcy, RoundToPitchBias(p->BoringPlan().GetAt(5)->thickness * 3.0, 0.1, 1e-6));
@@ -242,9 +240,9 @@ TEST(Run, EnteredShearStrainsSurviveTheRun)
 TEST(Run, NothingWithoutCommonConditions)
 {
     Project project(5);
-    project.common.bCalcCommon = false;
+    project.quake.gmw = B; // the common conditions allow no calculation
     auto p = Column(5);
-    p->CalcAll(project.common, &project.data);
+    p->CalcAll(&project.common, &project.data);
     EXPECT_EQ(p->Inspet().bCalcSoil(), 0);
     EXPECT_EQ(p->pLiquid(0)->GetSize(), 0);
     EXPECT_EQ(p->Plan().TG(), B);

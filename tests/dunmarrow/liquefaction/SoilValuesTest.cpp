@@ -3,6 +3,7 @@
 #include "PointFixture.h"
 
 #include "model/Data.h"
+#include "model/CoreCommon.h"
 #include "model/PrmQuake.h"
 
 #include <gtest/gtest.h>
@@ -81,18 +82,16 @@ TEST(SoilValues, FillTakesTheNOfTheFirstLayerAndNecessity)
 {
     CData data;
     data.Default();
-    CPrmQuake quake;
+    CCoreCommon common;
+    CPrmQuake& quake = common.m_PrmQuake;
     quake.type = 8;
     quake.ChangedDefault();
-    tagCALCCOMMON common;
-    common.pQuake = &quake;
-    common.bCalcCommon = true;
 
     auto p = MakePoint(8, 10.0, {{12.0, 18, 19, 9}}, {{5, 10}, {11, 20}});
     AddLayers(p->PlusSoil(), {{2.0, 19, 19, 9}});
     p->SetModel(1);
     p->UpdatePlan(true);
-    p->CalcAll(common, &data);
+    p->CalcAll(&common, &data);
     ASSERT_EQ(p->SoilPlan().GetSize(), 2);
     EXPECT_TRUE(IsValidValue(p->SoilPlan().GetAt(1)->aveN));
     EXPECT_EQ(p->SoilPlan().GetAt(0)->aveN, p->SoilPlan().GetAt(1)->aveN);
@@ -108,7 +107,7 @@ TEST(SoilValues, FillTakesTheNOfTheFirstLayerAndNecessity)
     p->bInpDoJudge() = 1;
     p->BoringPlan().GetAt(0)->bJudge = 1;
     p->BoringPlan().GetAt(1)->bJudge = 0;
-    p->CalcNecessity(common, data.GetDataRef(8));
+    p->CalcNecessity(&common, data.GetDataRef(8));
     EXPECT_EQ(p->BoringPlan().GetAt(0)->ness, 4);
     EXPECT_EQ(p->BoringPlan().GetAt(0)->bJudge, 1);
     EXPECT_EQ(p->BoringPlan().GetAt(1)->bJudge, 0);

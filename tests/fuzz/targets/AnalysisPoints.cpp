@@ -5,7 +5,7 @@
 #include "liquefaction/AnalyzeToLiquid.h"
 #include "liquefaction/PrmAnalyzeArray.h"
 #include "model/Data.h"
-#include "model/PrmQuake.h"
+#include "model/CoreCommon.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -16,15 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int type : {0, 5}) {
         CData refData;
         refData.Default();
-        CPrmQuake quake;
+        CCoreCommon common;
+        CPrmQuake& quake = common.m_PrmQuake;
         quake.type = type;
         quake.ChangedDefault();
         quake.M = 7.5;
-        tagCALCCOMMON common;
-        common.bCalcCommon = true;
-        common.pQuake = &quake;
         CPrmAnalyzeArray list;
-        list.OpenAnalyzeData(nullptr, type, common, &refData);
+        list.OpenAnalyzeData(nullptr, type, &common, &refData);
     }
     fuzz::ChooseFile(QString());
     return 0;

@@ -1,0 +1,57 @@
+#pragma once
+// CManageCore: the one object through which the executable and the dialogs
+// reach a project: the document core and the reference data, the start of a
+// new project from the settings and default files, and the bound view.
+#include "model/Core.h"
+#include "model/Data.h"
+
+class CWnd;
+
+class CManageCore
+{
+public:
+    CCore m_Core;
+    CData m_Data;
+
+    CManageCore() = default;
+    CManageCore(const CManageCore&) = delete;
+    CManageCore& operator=(const CManageCore&) = delete;
+
+    // A new project: the core reset, one grid layer, then DefaultSetCore.
+    void InitCore();
+    // Reads or creates the settings and default legend files and copies the
+    // legends, the coordinate zone and the print defaults into the project;
+    // reloads the default reference data.
+    void DefaultSetCore();
+    void DefaultData() { m_Data.Default(); }
+
+    void DrawCore(CDrawInfo* di) { m_Core.Draw(di, &m_Data); }
+
+    void SetPrmPtrCommon() { m_Core.m_CoreCommon.SetPrmPtr(); }
+    void SetPrmPtrLiquid() { m_Core.m_CoreLiquid.SetPrmPtr(); }
+    void SetPrmPtrHazard() { m_Core.m_CoreHazard.SetPrmPtr(); }
+    void SetPrmPtrMeasure() { }
+
+    void CalcLiquidAll(bool updatePlan, bool keepInputs) { m_Core.CalcLiquidAll(&m_Data, updatePlan, keepInputs); }
+    bool CheckLiquidAll(bool updatePlan, CStringArray& names)
+    {
+        return m_Core.CheckLiquidAll(&m_Data, updatePlan, names);
+    }
+    void CalcHazard() { m_Core.CalcHazard(&m_Data); }
+    void CreateHazardZoning() { }
+
+    // Requests to the bound view; without a view they do nothing.
+    void SetCursor(int kind);
+    void Invalidate();
+    BOOL InvalidateRect(const CRect& rect);
+
+    void SetView(CWnd* view) { m_Core.m_ShowInfo.pView = view; }
+    CWnd* GetCurrentView() const { return m_Core.m_ShowInfo.pView; }
+    void SetStage(int stage) { m_Core.m_ShowInfo.nStage = stage; }
+    int GetStage() const { return m_Core.m_ShowInfo.nStage; }
+    void SetMapScale(int scaleID) { m_Core.m_GeoMap.m_nScaleID = scaleID; }
+    int GetMapScale() const { return m_Core.m_GeoMap.m_nScaleID; }
+
+    // The reference data of the project's design standard.
+    CDataRef* GetDataRef() { return m_Data.GetDataRef(m_Core.GetType()); }
+};
