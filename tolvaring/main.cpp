@@ -20,7 +20,9 @@ int main(int argc, char** argv)
     // the default settings and legend files where missing.
     CManageCore manageCore;
     manageCore.DefaultData();
+    manageCore.m_Core.m_CoreMeasure.DefaultReg();
     manageCore.InitCore();
+    manageCore.m_Core.m_CoreMeasure.Init();
 
     QMainWindow frame;
     frame.setWindowTitle(QStringLiteral("Tolvaring"));

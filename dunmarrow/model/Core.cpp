@@ -7,6 +7,7 @@ void CCore::Init()
     m_CoreCommon.Init();
     m_CoreLiquid.Init();
     m_CoreHazard.Init();
+    m_CoreMeasure.Init();
     m_GeoMap.Init();
     m_GeoMap.PreCalc(m_CoreCommon.m_PrmMap.m_nZone);
     m_ShowInfo.Init();
@@ -24,6 +25,20 @@ void CCore::Copy(const CCore* other)
     m_GeoMap.PreCalc(m_CoreCommon.m_PrmMap.m_nZone);
     m_EstyManager.Copy(&other->m_EstyManager);
 }
+
+bool CCore::IsSame(const CCore* other) const
+{
+    return m_CoreCommon.IsSame(&other->m_CoreCommon) && m_CoreLiquid.IsSame(&other->m_CoreLiquid)
+        && m_CoreHazard.IsSame(&other->m_CoreHazard) && m_CoreMeasure.IsSame(&other->m_CoreMeasure)
+        && m_GeoMap.IsSame(&other->m_GeoMap) && m_EstyManager.IsSame(&other->m_EstyManager);
+}
+
+bool CCore::IsValid() const
+{
+    return m_CoreCommon.IsValid() && m_CoreLiquid.IsValid() && m_CoreHazard.IsValid() && m_CoreMeasure.IsValid();
+}
+
+bool CCore::IsModify() const { return m_CoreCommon.IsModify() || m_CoreHazard.IsModify() || m_CoreMeasure.IsModify(); }
 
 void CCore::ChangeReference()
 {

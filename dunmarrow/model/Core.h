@@ -10,6 +10,7 @@
 #include "model/CoreCommon.h"
 #include "model/CoreHazard.h"
 #include "model/CoreLiquid.h"
+#include "model/CoreMeasure.h"
 #include "model/PrintInfo.h"
 #include "model/ShowInfo.h"
 
@@ -23,6 +24,7 @@ public:
     CCoreCommon m_CoreCommon;
     CCoreLiquid m_CoreLiquid;
     CCoreHazard m_CoreHazard;
+    CCoreMeasure m_CoreMeasure;
     CEstyManager m_EstyManager;
     CGeoMap m_GeoMap;
     tagSHOWINFO m_ShowInfo;
@@ -38,7 +40,15 @@ public:
     CCore& operator=(const CCore&) = delete;
 
     void Init();
+    // The project body (CoreStore.cpp); Load reads into the core as it is
+    // and throws CArchiveException on a damaged body.
+    void Store(CArchive& ar, int version) const;
+    void Load(CArchive& ar, int version);
+    // The case list, the display and print records are not copied.
     void Copy(const CCore* other);
+    bool IsSame(const CCore* other) const;
+    bool IsValid() const;
+    bool IsModify() const;
 
     int GetType() const { return m_CoreCommon.m_PrmQuake.type; }
     // Every analysis point to the current standard, then ChangeQuake.

@@ -15,6 +15,7 @@ void CManageCore::InitCore()
 {
     m_Core.Init();
     m_Core.m_CoreCommon.AddGrid(m_Data.GetColor(1));
+    m_Core.m_CoreMeasure.Init();
     DefaultSetCore();
 }
 

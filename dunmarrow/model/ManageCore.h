@@ -5,6 +5,7 @@
 #include "model/Core.h"
 #include "model/Data.h"
 
+class CArchive;
 class CWnd;
 
 class CManageCore
@@ -12,6 +13,9 @@ class CManageCore
 public:
     CCore m_Core;
     CData m_Data;
+
+    // The version this program writes.
+    static constexpr int CURRENT_VERSION = 101;
 
     CManageCore() = default;
     CManageCore(const CManageCore&) = delete;
@@ -24,6 +28,13 @@ public:
     // reloads the default reference data.
     void DefaultSetCore();
     void DefaultData() { m_Data.Default(); }
+
+    void StoreCore(CArchive& ar, int version);
+    // Reads a project body of that version. The whole body is read into a
+    // scratch core first: a damaged body, or one of a newer version, throws
+    // CArchiveException and leaves the open project as it was. Then older
+    // projects are migrated and every analysis point is recalculated.
+    void LoadCore(CArchive& ar, int version);
 
     void DrawCore(CDrawInfo* di) { m_Core.Draw(di, &m_Data); }
 
@@ -54,4 +65,10 @@ public:
 
     // The reference data of the project's design standard.
     CDataRef* GetDataRef() { return m_Data.GetDataRef(m_Core.GetType()); }
+
+private:
+    // Resets the target as a new project starts (writing no files) but
+    // keeps what a body does not carry from the open project.
+    void PrepareForLoad(CCore& target);
+    void AfterLoad(int version);
 };
