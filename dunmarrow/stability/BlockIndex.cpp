@@ -1,13 +1,21 @@
 #include "stability/BlockIndex.h"
 
+#include "geometry/LineCross.h"
 #include "stability/SpBlock.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 // Far beyond the 1e-9 of the ring tests, far below any block size.
 constexpr double kMargin = 1e-6;
+
+// The widening of a segment's box: the oblique segment test bounds the
+// difference of the two parameters, so its slack grows with the length.
+double Slack(const CDPointM& v) { return kMargin * (1 + std::fabs(v.x) + std::fabs(v.y)); }
+
+bool Outside(double v, double lo, double hi) { return v < lo || v > hi; }
 
 } // namespace
 
@@ -19,10 +27,11 @@ CBlockIndex::CBlockIndex(const CSpBlockArray& blocks)
     m_top = t.y;
     m_bottom = b.y;
     for (const auto& block : blocks) {
-        Box box {block.get(), 0, 0, 0, 0};
+        Box box {block.get(), 0, 0, 0, 0, m_edges.size(), 0, block->innerPoint};
         bool first = true;
         auto take = [&](const CDPolyM& ring) {
-            for (int i = 0; i < ring.GetSize(); ++i) {
+            const int n = ring.GetSize();
+            for (int i = 0; i < n; ++i) {
                 const CDPointM p = ring.GetPoint(i);
                 if (!p.IsValid())
                     continue;
@@ -36,10 +45,25 @@ CBlockIndex::CBlockIndex(const CSpBlockArray& blocks)
                 box.y0 = std::min(box.y0, p.y);
                 box.y1 = std::max(box.y1, p.y);
             }
+            // Edges with an unset end never cross and hold no point.
+            for (int i = 0; i < n; ++i) {
+                const CDPointM a = ring.GetPoint(i);
+                const CDPointM c = ring.GetPoint((i + 1) % n);
+                if (!a.IsValid() || !c.IsValid())
+                    continue;
+                Edge e {CDLineM(a, c), 0, 0, 0, 0};
+                const double s = Slack(e.line.vector);
+                e.x0 = std::min(a.x, c.x) - s;
+                e.x1 = std::max(a.x, c.x) + s;
+                e.y0 = std::min(a.y, c.y) - s;
+                e.y1 = std::max(a.y, c.y) + s;
+                m_edges.push_back(e);
+            }
         };
         take(*block);
         for (int i = 0; i < block->innerRings.GetSize(); ++i)
             take(*block->innerRings.GetAt(i));
+        box.last = m_edges.size();
         if (first) { // no vertex: never met
             box.x0 = box.y0 = 1;
             box.x1 = box.y1 = -1;
@@ -48,13 +72,48 @@ CBlockIndex::CBlockIndex(const CSpBlockArray& blocks)
     }
 }
 
+bool CBlockIndex::IsInside(const Box& box, CDPointM p) const
+{
+    for (size_t i = box.first; i < box.last; ++i) {
+        const Edge& e = m_edges[i];
+        if (Outside(p.x, e.x0, e.x1) || Outside(p.y, e.y0, e.y1))
+            continue;
+        if (e.line.IsOnline(p, 0))
+            return true;
+    }
+    // The inner points were all sought before the index was made: a block
+    // still without one has none, and the block's own test answers false.
+    if (!box.inner.IsValid())
+        return false;
+    const CDLineM seg(p, box.inner);
+    const double s = Slack(seg.vector);
+    const double x0 = std::min(p.x, box.inner.x) - s, x1 = std::max(p.x, box.inner.x) + s;
+    const double y0 = std::min(p.y, box.inner.y) - s, y1 = std::max(p.y, box.inner.y) + s;
+    const double tol = NEAREQUAL();
+    // The crossings in edge order, a run of equal points counted once.
+    int count = 0;
+    CDPointM last;
+    for (size_t i = box.first; i < box.last; ++i) {
+        const Edge& e = m_edges[i];
+        if (e.x1 < x0 || e.x0 > x1 || e.y1 < y0 || e.y0 > y1)
+            continue;
+        const CDPointM q = GetLineCross(&seg, &e.line);
+        if (!seg.IsOnline(q, tol) || !e.line.IsOnline(q, tol))
+            continue;
+        if (!(count > 0 && last.Dist(q) < tol))
+            ++count;
+        last = q;
+    }
+    return count % 2 == 0;
+}
+
 int CBlockIndex::IsInslide(CDPointM p) const
 {
     for (size_t i = 0; i < m_boxes.size(); ++i) {
         const Box& b = m_boxes[i];
         if (p.x < b.x0 - kMargin || p.x > b.x1 + kMargin || p.y < b.y0 - kMargin || p.y > b.y1 + kMargin)
             continue;
-        if (b.block->IsInside(p))
+        if (IsInside(b, p))
             return int(i);
     }
     return -1;
@@ -72,9 +131,18 @@ void CBlockIndex::CrossVertical(double x, std::vector<double>& ys) const
 {
     if (!m_hasBlocks)
         return;
+    const CDLineM seg(CDPointM(x, m_top + 1), CDPointM(x, m_bottom - 1));
+    const double tol = NEAREQUAL();
     for (const Box& b : m_boxes) {
         if (x < b.x0 - kMargin || x > b.x1 + kMargin)
             continue;
-        b.block->GetCrossPointVertical(x, m_top + 1, m_bottom - 1, ys);
+        for (size_t i = b.first; i < b.last; ++i) {
+            const Edge& e = m_edges[i];
+            if (Outside(x, e.x0, e.x1))
+                continue;
+            const CDPointM q = GetLineCross(&seg, &e.line);
+            if (seg.IsOnline(q, tol) && e.line.IsOnline(q, tol))
+                ys.push_back(q.y);
+        }
     }
 }

@@ -1,8 +1,12 @@
 #pragma once
 // CBlockIndex: the bounding boxes of a block list and its vertical extent,
-// made once before a circle search so that the profiles and block look-ups
-// of the search test only the blocks a point or a vertical line can meet.
-// The answers are those of the lists' own operations.
+// with the edges of every block's rings laid out flat, made once before a
+// circle search so that the profiles and block look-ups of the search test
+// only the blocks and edges a point or a line can meet, without allocating.
+// The answers are those of the lists' own operations: an edge is skipped only
+// when its box, widened far beyond the tolerances of the segment tests, misses
+// the point or the segment.
+#include "geometry/DLine.h"
 #include "geometry/DPoint.h"
 
 #include <vector>
@@ -27,12 +31,23 @@ public:
     void CrossVertical(double x, std::vector<double>& ys) const;
 
 private:
+    struct Edge
+    {
+        CDLineM line; // as the ring tests build it from the two vertices
+        double x0, x1, y0, y1; // box of the edge, widened
+    };
     struct Box
     {
         CSpBlock* block;
         double x0, x1, y0, y1;
+        size_t first, last; // the block's edges, every ring in order
+        CDPointM inner;
     };
+    // As CSpBlock::IsInside once the block's inner point is set.
+    bool IsInside(const Box& box, CDPointM p) const;
+
     std::vector<Box> m_boxes;
+    std::vector<Edge> m_edges;
     double m_top = 0;
     double m_bottom = 0;
     bool m_hasBlocks = false;
