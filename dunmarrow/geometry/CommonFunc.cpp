@@ -10,20 +10,6 @@
 #include <QFileInfo>
 #include <cmath>
 
-bool IsZero(double v, double eps) { return std::fabs(v) < eps; }
-bool IsNearlyEqual(double a, double b, double eps) { return std::fabs(a - b) < eps; }
-bool IsGreater(double a, double b, double eps) { return a - b > eps; }
-bool IsGreaterEqual(double a, double b, double eps) { return a - b > -eps; }
-bool IsLess(double a, double b, double eps) { return b - a > eps; }
-bool IsLessEqual(double a, double b, double eps) { return b - a > -eps; }
-
-bool IsInRange(double a, double b, double v)
-{
-    const double lo = std::min(a, b);
-    const double hi = std::max(a, b);
-    return !IsLess(v, lo, 1e-13) && !IsGreater(v, hi, 1e-13);
-}
-
 double ClampToRange(double a, double b, double v)
 {
     const double lo = std::min(a, b);

@@ -8,6 +8,7 @@
 #include "framework/Time.h"
 
 #include <climits>
+#include <cmath>
 
 class CFont;
 
@@ -19,15 +20,21 @@ constexpr int BLANK_INT = INT_MIN;
 inline bool IsValidValue(double v) { return v != BLANK_DOUBLE; }
 inline bool IsValidInt(int n) { return n != BLANK_INT; }
 
-// Comparisons; strict as written (IsZero(eps, eps) is false).
-bool IsZero(double v, double eps);
-bool IsNearlyEqual(double a, double b, double eps);
-bool IsGreater(double a, double b, double eps);
-bool IsGreaterEqual(double a, double b, double eps);
-bool IsLess(double a, double b, double eps);
-bool IsLessEqual(double a, double b, double eps);
+// Comparisons; strict as written (IsZero(eps, eps) is false). Inline: the
+// geometry of the searches asks them for every edge it meets.
+inline bool IsZero(double v, double eps) { return std::fabs(v) < eps; }
+inline bool IsNearlyEqual(double a, double b, double eps) { return std::fabs(a - b) < eps; }
+inline bool IsGreater(double a, double b, double eps) { return a - b > eps; }
+inline bool IsGreaterEqual(double a, double b, double eps) { return a - b > -eps; }
+inline bool IsLess(double a, double b, double eps) { return b - a > eps; }
+inline bool IsLessEqual(double a, double b, double eps) { return b - a > -eps; }
 // v within [min(a,b), max(a,b)] with 1e-13 slack.
-bool IsInRange(double a, double b, double v);
+inline bool IsInRange(double a, double b, double v)
+{
+    const double lo = b < a ? b : a;
+    const double hi = a < b ? b : a;
+    return !IsLess(v, lo, 1e-13) && !IsGreater(v, hi, 1e-13);
+}
 double ClampToRange(double a, double b, double v);
 
 // Rounding to a pitch. 0 and the blank come back untouched; a pitch <= 0 is 1.

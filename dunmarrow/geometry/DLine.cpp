@@ -116,10 +116,6 @@ void CDLineM::Init()
     vector.Init();
 }
 
-void CDLineM::SetLinePoint(CDPointM a, CDPointM b) { SetLinePointT(*this, a, b); }
-
-bool CDLineM::IsValid() const { return start.IsValid() && vector.IsValid() && vector.GetVecSize() > 0; }
-
 CDPointM CDLineM::GetEndPoint() const { return GetEndPointT(*this); }
 CDPointM CDLineM::GetMiddlePoint() const { return GetMiddlePointT(*this); }
 CDPointM CDLineM::GetDistancePoint(double d) const { return GetDistancePointT(*this, d); }
@@ -153,33 +149,6 @@ double CDLineM::GetY(double x) const
     if (!IsZero(vector.x, 1e-13) && IsValidValue(x))
         return vector.y * ((x - start.x) / vector.x) + start.y;
     return BLANK_DOUBLE;
-}
-
-bool CDLineM::IsHorizon() const { return IsZero(vector.y, 1e-13); }
-bool CDLineM::IsVertical() const { return IsZero(vector.x, 1e-13); }
-
-bool CDLineM::IsOnline(CDPointM p, double tol) const
-{
-    if (!IsValid() || !p.IsValid())
-        return false;
-    if (tol == 0.0)
-        tol = NEAREQUAL();
-    const CDPointM d = p - start;
-    if (IsHorizon()) {
-        if (std::fabs(d.y) > tol)
-            return false;
-        return IsInRange(std::min(vector.x, 0.0) - tol, std::max(vector.x, 0.0) + tol, d.x);
-    }
-    if (IsVertical()) {
-        if (std::fabs(d.x) > tol)
-            return false;
-        return IsInRange(std::min(vector.y, 0.0) - tol, std::max(vector.y, 0.0) + tol, d.y);
-    }
-    const double tx = d.x / vector.x;
-    const double ty = d.y / vector.y;
-    if (std::fabs(tx - ty) > tol)
-        return false;
-    return IsInRange(0.0, 1.0, tx);
 }
 
 void CDLineM::Store(CArchive& ar) const

@@ -50,7 +50,17 @@ public:
     ~CDLineM() { }
 
     void Init();
-    void SetLinePoint(CDPointM a, CDPointM b);
+    // Nothing changes when a is unset; an unset b keeps the old vector.
+    void SetLinePoint(CDPointM a, CDPointM b)
+    {
+        if (!a.IsValid())
+            return;
+        start = a;
+        if (b.IsValid()) {
+            vector = b - a;
+            vector.flag = 0;
+        }
+    }
     // Sets both members as given, without tests.
     void SetLineVector(CDPointM s, CDPointM v)
     {
@@ -58,7 +68,7 @@ public:
         vector = v;
     }
     // Valid also needs a vector longer than NEAREQUAL().
-    bool IsValid() const;
+    bool IsValid() const { return start.IsValid() && vector.IsValid() && vector.GetVecSize() > 0; }
     CDPointM GetStartPoint() const { return start; }
     CDPointM GetEndPoint() const;
     CDPointM GetMiddlePoint() const;
@@ -69,11 +79,34 @@ public:
     double GetX(double y) const;
     double GetY(double x) const;
     double GetAngle() const;
-    bool IsHorizon() const;
-    bool IsVertical() const;
+    bool IsHorizon() const { return IsZero(vector.y, 1e-13); }
+    bool IsVertical() const { return IsZero(vector.x, 1e-13); }
     // tol 0 means NEAREQUAL(). On oblique segments tol bounds the difference of
-    // the x and y parameters of p, not a distance.
-    bool IsOnline(CDPointM p, double tol) const;
+    // the x and y parameters of p, not a distance. Inline: the searches ask it
+    // for every edge they meet.
+    bool IsOnline(CDPointM p, double tol) const
+    {
+        if (!IsValid() || !p.IsValid())
+            return false;
+        if (tol == 0.0)
+            tol = NEAREQUAL();
+        const CDPointM d = p - start;
+        if (IsHorizon()) {
+            if (std::fabs(d.y) > tol)
+                return false;
+            return IsInRange((0.0 < vector.x ? 0.0 : vector.x) - tol, (vector.x < 0.0 ? 0.0 : vector.x) + tol, d.x);
+        }
+        if (IsVertical()) {
+            if (std::fabs(d.x) > tol)
+                return false;
+            return IsInRange((0.0 < vector.y ? 0.0 : vector.y) - tol, (vector.y < 0.0 ? 0.0 : vector.y) + tol, d.y);
+        }
+        const double tx = d.x / vector.x;
+        const double ty = d.y / vector.y;
+        if (std::fabs(tx - ty) > tol)
+            return false;
+        return IsInRange(0.0, 1.0, tx);
+    }
 
     // Record: start then vector, 40 bytes.
     void Store(CArchive& ar) const;

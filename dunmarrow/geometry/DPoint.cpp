@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-double NEAREQUAL() { return 1e-9; }
-
 void CDPoint::Init()
 {
     x = y = BLANK_DOUBLE;
@@ -38,21 +36,6 @@ void CDPointM::Init()
 {
     x = y = BLANK_DOUBLE;
     flag = 0;
-}
-
-CDPointM CDPointM::operator*(double f) const
-{
-    if (f == 1.0)
-        return *this;
-    return CDPointM(x * f, y * f);
-}
-
-double CDPointM::Dist(const CDPointM& o) const
-{
-    const double dx = o.x - x;
-    const double dy = o.y - y;
-    const double d = std::sqrt(dx * dx + dy * dy);
-    return d < NEAREQUAL() ? 0.0 : d;
 }
 
 CDPointM CDPointM::GetVecUnit() const

@@ -7,7 +7,7 @@
 class CArchive;
 
 // The geometric tolerance of the library.
-double NEAREQUAL();
+inline double NEAREQUAL() { return 1e-9; }
 
 class CDPoint
 {
@@ -75,11 +75,17 @@ public:
     void SetFlag(int f) { flag = f; }
     CDPointM operator+(const CDPointM& o) const { return CDPointM(x + o.x, y + o.y); }
     CDPointM operator-(const CDPointM& o) const { return CDPointM(x - o.x, y - o.y); }
-    CDPointM operator*(double f) const;
+    CDPointM operator*(double f) const { return f == 1.0 ? *this : CDPointM(x * f, y * f); }
     int operator==(const CDPointM& o) const { return Dist(o) < 1e-5 ? 1 : 0; }
     int operator!=(const CDPointM& o) const { return Dist(o) >= 1e-5 ? 1 : 0; }
     // Distances below NEAREQUAL() are 0.
-    double Dist(const CDPointM& o) const;
+    double Dist(const CDPointM& o) const
+    {
+        const double dx = o.x - x;
+        const double dy = o.y - y;
+        const double d = std::sqrt(dx * dx + dy * dy);
+        return d < NEAREQUAL() ? 0.0 : d;
+    }
     double GetVecSize() const { return Dist(CDPointM(0, 0)); }
     CDPointM GetVecUnit() const;
 

@@ -149,13 +149,6 @@ void CDPolyM::Load(CArchive& ar)
 
 // --- vertices and segments --------------------------------------------------
 
-CDPointM CDPolyM::GetPoint(int i) const
-{
-    if (i < 0 || i >= GetSize())
-        return CDPointM();
-    return At(i);
-}
-
 int CDPolyM::GetLineCount() const
 {
     const int n = GetSize();

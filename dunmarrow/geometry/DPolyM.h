@@ -57,7 +57,14 @@ public:
     void Store(CArchive& ar) const;
     void Load(CArchive& ar);
 
-    CDPointM GetPoint(int i) const;
+    // Vertex i; the unset point outside the line or for an empty slot.
+    CDPointM GetPoint(int i) const
+    {
+        if (i < 0 || i >= GetSize())
+            return CDPointM();
+        const CDPointM* p = m_aPoint.GetAt(i);
+        return p ? *p : CDPointM();
+    }
     CDPointM GetStartPoint() const { return GetPoint(0); }
     CDPointM GetEndPoint() const { return GetPoint(GetSize() - 1); }
     // Segments count n-1, or n when closed (the last joins back to vertex 0).

@@ -3,31 +3,6 @@
 #include "geometry/DLine.h"
 #include "geometry/QuadCurve.h"
 
-double Det(CDPointM a, CDPointM b)
-{
-    if (!a.IsValid() || !b.IsValid())
-        return BLANK_DOUBLE;
-    const double d = a.x * b.y - a.y * b.x;
-    return IsZero(d, 1e-13) ? 0.0 : d;
-}
-
-CDPointM GetLineCross(const CDLineM* l1, const CDLineM* l2)
-{
-    const CDPointM& p1 = l1->start;
-    const CDPointM& v1 = l1->vector;
-    const CDPointM& p2 = l2->start;
-    const CDPointM& v2 = l2->vector;
-    if (!p1.IsValid() || !p2.IsValid())
-        return CDPointM();
-    const CDPointM s = p2 - p1;
-    const double d = Det(v1, v2 * (-1));
-    // Blank as well as zero: an unset vector has no direction to cross.
-    if (d == 0.0 || !IsValidValue(d))
-        return CDPointM();
-    const double t = (v2.x * s.y - v2.y * s.x) / d;
-    return p1 + v1 * t;
-}
-
 void GetLineCross(const CDLineM* line, const CQuadCurve* curve, CDPointM& p1, CDPointM& p2)
 {
     p1.Init();
