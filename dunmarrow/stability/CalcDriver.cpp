@@ -154,21 +154,16 @@ void CCalcDriver::CreateSliceList(int i, int k)
     }
     xs.Sort(true);
 
-    for (int j = 0; j < xs.GetSize(); ++j) {
-        CSliceHeight h;
-        pResult->CreateAltitude(xs.GetValue(j), &L, pLine, &h);
-        L.AddAltitude(&h);
-    }
+    // The profiles are made in their places in the list, not copied there.
+    for (int j = 0; j < xs.GetSize(); ++j)
+        pResult->CreateAltitude(xs.GetValue(j), &L, pLine, L.heights.AddNew());
     for (int j = 0; j + 1 < xs.GetSize(); ++j) {
         const double x1 = xs.GetValue(j), x2 = xs.GetValue(j + 1);
-        CSliceHeight h;
-        if (x2 - x1 < 0.001) {
-            h.bValid = 0;
-            L.AddAltitudeMiddle(&h);
-        } else {
-            pResult->CreateAltitude((x1 + x2) / 2, &L, pLine, &h);
-            L.AddAltitudeMiddle(&h);
-        }
+        CSliceHeight* h = L.heightsMiddle.AddNew();
+        if (x2 - x1 < 0.001)
+            h->bValid = 0;
+        else
+            pResult->CreateAltitude((x1 + x2) / 2, &L, pLine, h);
     }
 
     const double ya = t.ground.GetYmax(xa), yb = t.ground.GetYmax(xb);

@@ -58,7 +58,8 @@ void CCalcFellenius::CreateSliceObject()
             pResult->CreateAltitude(xR - 1e-6, &list, pLine, &freshR);
             PR = &freshR;
         }
-        CSlice slice;
+        // Made in its place in the list, not copied there.
+        CSlice& slice = *list.slices.AddNew();
         CSlicePosition& pos = slice.pos;
         pos.xL = xL;
         pos.xR = xR;
@@ -152,7 +153,6 @@ void CCalcFellenius::CreateSliceObject()
         }
         pos.HL = hl;
         pos.HR = hr;
-        list.AddSlice(&slice);
     }
 }
 

@@ -177,7 +177,8 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
         levels.push_back(h->baseLevel);
     SortDescending(levels);
     levels.push_back(h->bottom);
-    const CString empty(u"[EMPTY]");
+    static const CString empty(u"[EMPTY]");
+    static const CString slip(u"[SUBERI]");
     for (size_t i = 0; i + 1 < levels.size(); ++i) {
         const double u = levels[i], w = levels[i + 1];
         if (std::fabs(u - w) < 1e-13)
@@ -186,5 +187,5 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
         const int b = m_index ? m_index->IsInslide(mid) : tikei.blocks.IsInslide(mid);
         h->AddNew(u, b >= 0 ? tikei.blocks.GetAt(b)->stratumProp.uniqueId : empty);
     }
-    h->AddNew(h->bottom, CString(u"[SUBERI]"));
+    h->AddNew(h->bottom, slip);
 }
