@@ -216,20 +216,43 @@ CDPointM CDPolyM::Right() const
     return r;
 }
 
+namespace {
+
+// The extremes of one coordinate of the set vertices, as GetRangePoint finds
+// them; blank for a line without one. Asked for every elevation on a line.
+template <class Coord> void CoordRange(const CDPolyM& poly, Coord coord, double& min, double& max)
+{
+    min = max = BLANK_DOUBLE;
+    bool first = true;
+    for (int i = 0; i < poly.GetSize(); ++i) {
+        const CDPointM* p = poly.GetAt(i);
+        if (!p || !p->IsValid())
+            continue;
+        const double v = coord(*p);
+        if (first) {
+            min = max = v;
+            first = false;
+            continue;
+        }
+        if (v < min)
+            min = v;
+        if (v > max)
+            max = v;
+    }
+}
+
+} // namespace
+
 void CDPolyM::GetRangeX(double& min, double& max) const
 {
-    CDPointM l, r, t, b;
-    GetRangePoint(l, r, t, b);
-    min = l.x;
-    max = r.x;
+    CoordRange(
+        *this, [](const CDPointM& p) { return p.x; }, min, max);
 }
 
 void CDPolyM::GetRangeY(double& min, double& max) const
 {
-    CDPointM l, r, t, b;
-    GetRangePoint(l, r, t, b);
-    min = b.y;
-    max = t.y;
+    CoordRange(
+        *this, [](const CDPointM& p) { return p.y; }, min, max);
 }
 
 double CDPolyM::GetHeight() const
