@@ -91,7 +91,7 @@ void CCalcFellenius::CreateSliceObject()
             const bool onRight = ER && ER->text == id;
             if (!onLeft && !onRight)
                 continue;
-            const CSpBlock* block = t.blocks.GetBlock(id);
+            const CSpBlock* block = pResult->FindBlock(id);
             bool mid = false, left = false, right = false;
             if (IsValidValue(M->soak)) {
                 mid = M->IsWater(E->value);
@@ -173,7 +173,7 @@ void CCalcFellenius::SetSliceParam()
         const double xL = s.pos.xL, xR = s.pos.xR;
         for (const auto& dp : s.details) {
             CSliceDetail& d = *dp;
-            const CSpBlock* block = t.blocks.GetBlock(d.uniqueId);
+            const CSpBlock* block = pResult->FindBlock(d.uniqueId);
             if (!block)
                 continue;
             const CStratumProp& prop = block->stratumProp;
@@ -248,7 +248,7 @@ void CCalcFellenius::SetSliceParam()
         liq.sigmaVe = r.Round(s2 / s.b, 292);
         liq.z = z;
         const CSliceDetail* last = s.details.GetAt(s.details.GetSize() - 1);
-        const CSpBlock* base = t.blocks.GetBlock(last->uniqueId);
+        const CSpBlock* base = pResult->FindBlock(last->uniqueId);
         const bool considered = base && last->bWater && base->stratumProp.liquefiable;
         if (!last->bWater) {
             liq.cw = BLANK_DOUBLE;
@@ -286,7 +286,6 @@ void CCalcFellenius::SetSliceParam()
 
 void CCalcFellenius::CalcFsNormal()
 {
-    const CDanmenTikei& t = pResult->tikei;
     const CRounding& r = pResult->rounding;
     const CPrmCalc& calc = pResult->prmCalc;
     CSliceList& list = *pList;
@@ -298,7 +297,7 @@ void CCalcFellenius::CalcFsNormal()
         const CDPointM P(xm, pLine->GetY(xm, false));
         const CSpBlock* block = pResult->FindBlock(P);
         if (!block && s.details.GetSize() > 0)
-            block = t.blocks.GetBlock(s.details.GetAt(s.details.GetSize() - 1)->uniqueId);
+            block = pResult->FindBlock(s.details.GetAt(s.details.GetSize() - 1)->uniqueId);
         if (!block) {
             list.bFailed = true;
             continue;

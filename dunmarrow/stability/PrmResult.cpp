@@ -138,6 +138,11 @@ void AddLevels(const CSpBlockArray& blocks, double x, std::vector<double>& ys)
 
 CSpBlock* CPrmResult::FindBlock(CDPointM p) const { return m_index ? m_index->GetBlock(p) : tikei.blocks.GetBlock(p); }
 
+CSpBlock* CPrmResult::FindBlock(const CString& id) const
+{
+    return m_index ? m_index->GetBlock(id) : tikei.blocks.GetBlock(id);
+}
+
 void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoundLine* line, CSliceHeight* h) const
 {
     h->Init();

@@ -86,6 +86,8 @@ public:
     void CreateAltitude(double x, const CSliceList* list, const CCompoundLine* line, CSliceHeight* out) const;
     // The first block of the terrain holding p (CSpBlockArray::GetBlock).
     CSpBlock* FindBlock(CDPointM p) const;
+    // The first block of the terrain with the ID (CSpBlockArray::GetBlock).
+    CSpBlock* FindBlock(const CString& id) const;
     // Off: the run looks blocks up without bounding boxes (the reference
     // the benchmark compares with).
     bool bBlockIndex = true;
