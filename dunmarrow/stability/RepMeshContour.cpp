@@ -167,8 +167,13 @@ void CRepMesh::ContourGridPrimPaint(
     CDPolyMArray pieces;
     const double bound = std::min(hi, lo + std::max(200 * interval, 10000.0));
     for (double level = FirstLevel(lo, interval); level < bound; level += interval) {
-        if (pShowKey && pShowKey->IsOutOfRange(level) != 0)
+        if (pShowKey && pShowKey->IsOutOfRange(level) != 0) {
+            // The levels only grow: past the top of the key's range, so is
+            // every later one (a cell with a huge Fs has thousands).
+            if (interval > 0 && pShowKey->IsAboveRange(level))
+                break;
             continue;
+        }
         std::unique_ptr<CRepContour> a, b;
         ContourGridPrimOne(p, k, level, cell, a, b);
         for (auto* piece : {&a, &b}) {

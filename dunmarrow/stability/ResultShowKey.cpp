@@ -249,6 +249,12 @@ int CResultShowKey::IsOutOfRange(double v) const
     return v > l0 ? -1 : (v < l4 ? 1 : 0);
 }
 
+bool CResultShowKey::IsAboveRange(double v) const
+{
+    const double l0 = dLevel[0], l4 = dLevel[kLevels - 1];
+    return l4 >= l0 ? v > l4 : v > l0;
+}
+
 double CResultShowKey::RoundForContour(double v) const
 {
     const double q = v * 1.0000001 / dInterval;

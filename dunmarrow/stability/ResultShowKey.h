@@ -74,6 +74,8 @@ public:
     COLORREF GetColor(double value) const;
     int GetColorLevel(double value) const;
     int IsOutOfRange(double value) const;
+    // Above the higher end of the range (out of range, and so is every larger value).
+    bool IsAboveRange(double value) const;
     double RoundForContour(double value) const;
 
     CString GetPrintMoji_Fs() const;
