@@ -4,6 +4,7 @@
 #include "stability/SliceList.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -42,6 +43,18 @@ void CCalcFellenius::CreateSliceObject()
     const bool overhang = t.ground.IsOverHang();
     auto groundY = [&](double x) { return overhang ? t.ground.GetYmax(x) : t.ground.GetY(x); };
     const int n = list.heights.GetSize();
+    // Ground, slip line and water at each profile, shared by the two slices
+    // on either side of it.
+    struct Edge
+    {
+        double ground, slip, soak;
+    };
+    thread_local std::vector<Edge> edges;
+    edges.clear();
+    for (int g = 0; g < n; ++g) {
+        const double x = list.GetAltitude(g)->x;
+        edges.push_back({groundY(x), pLine->GetY(x, false), soak ? soak->GetY(x) : BLANK_DOUBLE});
+    }
     for (int g = 0; g + 1 < n; ++g) {
         const CSliceHeight* M = list.GetAltitudeMiddle(g);
         if (!M || !M->bValid)
@@ -63,13 +76,13 @@ void CCalcFellenius::CreateSliceObject()
         CSlicePosition& pos = slice.pos;
         pos.xL = xL;
         pos.xR = xR;
-        pos.groundL = groundY(xL);
-        pos.groundR = groundY(xR);
+        pos.groundL = edges[size_t(g)].ground;
+        pos.groundR = edges[size_t(g + 1)].ground;
         pos.groundM = groundY(M->x);
-        pos.slipL = pLine->GetY(xL, false);
-        pos.slipR = pLine->GetY(xR, false);
-        pos.soakL = soak ? soak->GetY(xL) : BLANK_DOUBLE;
-        pos.soakR = soak ? soak->GetY(xR) : BLANK_DOUBLE;
+        pos.slipL = edges[size_t(g)].slip;
+        pos.slipR = edges[size_t(g + 1)].slip;
+        pos.soakL = edges[size_t(g)].soak;
+        pos.soakR = edges[size_t(g + 1)].soak;
         pos.baseLevel = M->baseLevel;
         slice.b = r.Round(xR - xL, 141);
         slice.l = r.Round(pLine->GetLength(xL, xR), 221);
