@@ -6,6 +6,7 @@
 #include "geometry/CompoundLine.h"
 #include "stability/ProgressInfo.h"
 
+#include <QCryptographicHash>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -123,6 +124,40 @@ void BuildCoarseLevee(CPrmResult& r)
 QByteArray Stored(const CPrmResult& r)
 {
     return StoreBytes([&](CArchive& ar) { r.Store(ar, 101); });
+}
+
+// Every contour piece of both sides as raw bytes: level, colour, closed
+// flag, points; "N" marks a pattern and case without contours.
+QByteArray ContourBytes(const CPrmResult& r, int& pieces)
+{
+    QByteArray out;
+    auto raw = [&](const auto& v) { out.append(reinterpret_cast<const char*>(&v), sizeof(v)); };
+    pieces = 0;
+    for (const auto& mesh : r.meshResult)
+        for (const auto& row : mesh.pContour)
+            for (const auto& contours : row) {
+                out.append(contours ? "A" : "N");
+                if (!contours)
+                    continue;
+                for (const auto& c : *contours) {
+                    ++pieces;
+                    raw(c->dLevelValue);
+                    raw(c->colorContour);
+                    raw(c->poly.m_bClose);
+                    for (int i = 0; i < c->poly.GetSize(); ++i) {
+                        const CDPointM q = c->poly.GetPoint(i);
+                        raw(q.x);
+                        raw(q.y);
+                        raw(q.flag);
+                    }
+                }
+            }
+    return out;
+}
+
+QByteArray Sha256(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
 } // namespace
@@ -292,4 +327,22 @@ TEST(StabilityRun, BoundingBoxesGiveTheReferenceAnswers)
         return Stored(r);
     };
     EXPECT_EQ(run(true), run(false));
+}
+
+// The record and the contours of a levee search, as the search gave them
+// before its profiles, look-ups and contours were made fast: the fast paths
+// must give every bit of the same answers.
+TEST(StabilityRun, LeveeSearchKeepsItsKnownResults)
+{
+    CPrmResult r;
+    BuildCoarseLevee(r);
+    r.nThreads = 1;
+    r.StartCalc();
+    const QByteArray record = Stored(r);
+    EXPECT_EQ(record.size(), 84096);
+    EXPECT_EQ(Sha256(record), QByteArray("8803fea2ffde5aa1ad674ea4a428201bdf23322d5df182c756111a1560314cc0"));
+    int pieces = 0;
+    const QByteArray contours = ContourBytes(r, pieces);
+    EXPECT_EQ(pieces, 62);
+    EXPECT_EQ(Sha256(contours), QByteArray("37756d11c58c30fda8a711738850cc47d972ed09e0fe5eafc92b72a54c15b0dd"));
 }
