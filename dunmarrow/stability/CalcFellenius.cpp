@@ -9,6 +9,7 @@
 namespace {
 
 const CString kEmpty(u"[EMPTY]");
+const CString kArc(u"(円弧)");
 
 } // namespace
 
@@ -119,7 +120,8 @@ void CCalcFellenius::CreateSliceObject()
                 both = false;
                 leftOnly = true;
             }
-            CSliceDetail d;
+            // Made in its place in the slice, not copied there.
+            CSliceDetail& d = *slice.details.AddNew();
             d.uniqueId = id;
             if (block) {
                 d.stratumName = block->stratumProp.GetUniqueStratumName(2);
@@ -144,15 +146,13 @@ void CCalcFellenius::CreateSliceObject()
                 ++h;
             if (both || rightOnly)
                 ++k;
-            slice.AddDetail(&d);
             if (j == count - 2 && pLine->IsCurve((xL + xR) / 2)) {
-                CSliceDetail arc = d;
+                CSliceDetail& arc = *slice.details.AddNew(d);
                 arc.hL = arc.hR = 0;
                 arc.topL = arc.bottomL = pos.slipL;
                 arc.topR = arc.bottomR = pos.slipR;
-                arc.stratumName = CString(u"(円弧)");
+                arc.stratumName = kArc;
                 arc.bArc = 1;
-                slice.AddDetail(&arc);
             }
         }
         if (IsValidValue(pos.soakL) && pos.soakL >= pos.slipL - 1e-9)
