@@ -1,4 +1,5 @@
 // Drawing of laid pages and the run of a report into a PDF file.
+#include "common/MixedReport.h"
 #include "common/TestSupport.h"
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
@@ -81,29 +82,7 @@ protected:
     }
     void TearDown() override { layout.EndPrinting(); }
 
-    // A portrait report page, a landscape table page and an A3 page.
-    void LayMixedJob()
-    {
-        layout.SetSpace(1200, 900);
-        layout.SetPage(CString("Report.gfm"), 1, CString("0"));
-        values[0] = CString("地点Ａ (No.1)");
-        layout.SetPage(CString("Report.gfm"), 1, CString("1,2"));
-        const char* rows[][4] = {{"1.50", "12", "0.85", "液状化する"}, {"2.50", "8", "1.24", ""}};
-        for (const auto& row : rows) {
-            for (int c = 0; c < 4; ++c)
-                values[1 + c] = CString(row[c]);
-            layout.SetPage(CString("Report.gfm"), 1, CString("3"));
-        }
-        values[5] = CString("12.5 kN/m{^3}");
-        layout.SetPage(CString("Report.gfm"), 1, CString("4,5"));
-        layout.SetSpace(600, 0);
-        layout.SetReturn();
-        values[3] = CString("横向きの値 42");
-        layout.SetPage(CString("Land.gfm"), 1, CString("0"));
-        layout.SetReturn();
-        layout.SetPage(CString("A3.gfm"), 1, CString("0"));
-        layout.SetEnd();
-    }
+    void LayMixedJob() { testsupport::LayMixedReport(layout, values); }
 
     QString Tool(const QString& program, const QStringList& args)
     {
@@ -141,21 +120,8 @@ TEST_F(PdfRun, MixedJobHasBothOrientationsTextsAndFigures)
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0], std::make_pair(UINT(1), CString("FL図")));
 
-    const QString info = Tool(QStringLiteral("pdfinfo"),
-        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("3"), pdf});
-    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           3"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +1 size: +595 x 842 pts \\(A4\\)"))))
-        << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +2 size: +842 x 595 pts \\(A4\\)"))))
-        << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +3 size: +842 x 1191 pts \\(A3\\)"))))
-        << info.toStdString();
-
+    testsupport::ExpectMixedReportPdf(pdf);
     const QString text = Tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    for (const char* expected : {"液状化判定結果", "地点Ａ (No.1)", "1.50", "液状化する", "1.24", "横向きの表",
-             "横向きの値 42", "A3の頁", "縦書き見出し"}) {
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
-    }
     // Pages numbered from 3.
     EXPECT_TRUE(text.contains(QStringLiteral("3"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("5"))) << text.toStdString();
