@@ -24,7 +24,7 @@ public:
     double la, lb, Lmin, Lpitch, neireL, Z2, sgmA, deltaA;
     // Soil step.
     double hw, zLiqBottom, sumH, zs, runH, runGH, gtBar;
-    // Specification, incremental and vibration steps.
+    // Coefficient, incremental and vibration steps.
     double ro, a, alpha2Raw, alpha2, alpha3, Hd, alphadRaw, alphad;
     // Length step.
     double lr, lrmin, l, Ldash, lMarume, L;
