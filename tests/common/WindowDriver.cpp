@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QTabBar>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QVariant>
@@ -111,8 +112,12 @@ void WindowDriver::Key(int id, Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void WindowDriver::Choose(int id, int index)
 {
+    if (auto* tabs = qobject_cast<QTabBar*>(Control(id))) {
+        tabs->setCurrentIndex(index);
+        return;
+    }
     auto* c = qobject_cast<QComboBox*>(Control(id));
-    ASSERT_NE(c, nullptr) << "control " << id << " is no combo box";
+    ASSERT_NE(c, nullptr) << "control " << id << " is no combo box or tab bar";
     c->setCurrentIndex(index);
     emit c->activated(index);
 }

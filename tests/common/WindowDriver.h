@@ -27,6 +27,7 @@ public:
     void Tick(int id, bool on = true);
     // A key pressed in the control (0: in the window itself).
     void Key(int id, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // An item of a combo box, or a tab of a tab bar.
     void Choose(int id, int index);
     void Focus(int id);
     void Resize(int width, int height);
