@@ -1,0 +1,83 @@
+#pragma once
+// The modeless countermeasure dialogs: method and depth, sand compaction
+// piles, gravel drains and sheet-pile walls. Each is given the core and
+// closes with its own message, 1 for OK and 2 for Cancel.
+#include "dialogs/CommandDlg.h"
+
+template <UINT Idd, UINT CloseMessage> class CCmdMeasureDlgOf : public CCommandDlg
+{
+public:
+    enum { IDD = Idd, WM_CLOSE_DLG = CloseMessage };
+    explicit CCmdMeasureDlgOf(CWnd* parent = nullptr)
+        : CCommandDlg(IDD, parent, WM_CLOSE_DLG)
+    {
+    }
+};
+
+class CCmdMeasureMtdSetDlg : public CCmdMeasureDlgOf<186, 0x81F6>
+{
+public:
+    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
+};
+class CCmdMeasureMtdDepthDlg : public CCmdMeasureDlgOf<7026, 0x81F8>
+{
+public:
+    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
+};
+class CCmdMeasureScpSpecDlg : public CCmdMeasureDlgOf<115, 0x81FA>
+{
+public:
+    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
+};
+class CCmdMeasureScpDasetuDlg : public CCmdMeasureDlgOf<7027, 0x81FC>
+{
+public:
+    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
+};
+class CCmdMeasureScpResultDlg : public CCmdMeasureDlgOf<7028, 0x81FE>
+{
+public:
+    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
+};
+class CCmdMeasureGdSpecDlg : public CCmdMeasureDlgOf<7030, 0x8200>
+{
+public:
+    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
+};
+class CCmdMeasureGdResultDlg : public CCmdMeasureDlgOf<7034, 0x8202>
+{
+public:
+    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
+};
+// The first sheet-pile layout takes clicked points; the second does not.
+class CCmdMeasureArwHaichiDlg : public CCmdMeasureDlgOf<206, 0x820E>
+{
+public:
+    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
+    void SetCmdPos(double x, double y, int shift, int check) { Record("SetCmdPos", x, y, shift * 2 + check); }
+};
+class CCmdMeasureArwHaichi2Dlg : public CCmdMeasureDlgOf<7067, 0x820E>
+{
+public:
+    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
+};
+class CCmdMeasureArwSoilDlg : public CCmdMeasureDlgOf<7060, 0x8210>
+{
+public:
+    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
+};
+class CCmdMeasureArwGroundDlg : public CCmdMeasureDlgOf<7061, 0x8212>
+{
+public:
+    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
+};
+class CCmdMeasureArwSelectDlg : public CCmdMeasureDlgOf<7062, 0x8214>
+{
+public:
+    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
+};
+class CCmdMeasureArwResultDlg : public CCmdMeasureDlgOf<214, 0x8216>
+{
+public:
+    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
+};

@@ -1,0 +1,88 @@
+#pragma once
+// The modeless hazard-map dialogs: the legend, zoning, micro-landform,
+// possibility, mesh, ground and territory editors. Each is given the core
+// and closes with its own message, 1 for OK and 2 for Cancel; the zoning,
+// mesh and territory editors open a polygon editor of their own.
+#include "dialogs/CommandDlg.h"
+
+class CDrawInfo;
+class CPrmElementArray;
+
+template <UINT Idd, UINT CloseMessage> class CCmdHazardDlgOf : public CCommandDlg
+{
+public:
+    enum { IDD = Idd, WM_CLOSE_DLG = CloseMessage };
+    explicit CCmdHazardDlgOf(CWnd* parent = nullptr)
+        : CCommandDlg(IDD, parent, WM_CLOSE_DLG)
+    {
+    }
+    void LButtonDown(CDrawInfo*, UINT, CPoint pt) { this->Record("LButtonDown", pt.x, pt.y); }
+};
+
+class CCmdHazardLegendDlg : public CCmdHazardDlgOf<5045, 0x812E>
+{
+public:
+    using CCmdHazardDlgOf::CCmdHazardDlgOf;
+    // Points the core's legend drawing at this dialog's working data again.
+    void ResetLegendPtr() { Record("ResetLegendPtr"); }
+    // Closes its colour-table page (0 micro-landform, 1 to 3 the grades)
+    // and shows itself again.
+    void CloseSetDlg(int page)
+    {
+        Record("CloseSetDlg", page);
+        ShowWindow(SW_SHOW);
+    }
+};
+
+class CCmdHazardZoningDlg : public CCmdHazardDlgOf<5035, 0x8130>
+{
+public:
+    using CCmdHazardDlgOf::CCmdHazardDlgOf;
+    void RButtonDown(CDrawInfo*, UINT, CPoint pt) { Record("RButtonDown", pt.x, pt.y); }
+    void ClosePolyDlg(UINT result) { Record("ClosePolyDlg", result); }
+};
+
+class CCmdHazardTopoDlg : public CCmdHazardDlgOf<5036, 0x8132>
+{
+public:
+    using CCmdHazardDlgOf::CCmdHazardDlgOf;
+    void RefreshLegendCtrl() { Record("RefreshLegendCtrl"); }
+};
+
+class CCmdHazardPossibleDlg : public CCmdHazardDlgOf<5033, 0x8134>
+{
+public:
+    using CCmdHazardDlgOf::CCmdHazardDlgOf;
+    void RefreshLegendCtrl() { Record("RefreshLegendCtrl"); }
+};
+
+class CCmdHazardMeshDlg : public CCmdHazardDlgOf<5029, 0x8136>
+{
+public:
+    using CCmdHazardDlgOf::CCmdHazardDlgOf;
+    void ClosePolyDlg(UINT result) { Record("ClosePolyDlg", result); }
+};
+
+class CCmdHazardGroundDlg : public CCmdHazardDlgOf<5031, 0x8138>
+{
+public:
+    using CCmdHazardDlgOf::CCmdHazardDlgOf;
+    // Shows the selected analysis point in its colour button again.
+    void ShowSelAnalyze() { Record("ShowSelAnalyze"); }
+    void LButtonUp(CDrawInfo*, UINT, CPoint pt) { Record("LButtonUp", pt.x, pt.y); }
+    void RButtonDown(CDrawInfo*, UINT, CPoint pt) { Record("RButtonDown", pt.x, pt.y); }
+    void RButtonUp(CDrawInfo*, UINT, CPoint pt) { Record("RButtonUp", pt.x, pt.y); }
+    void MouseMove(CDrawInfo*, UINT, CPoint pt) { Record("MouseMove", pt.x, pt.y); }
+};
+
+class CCmdHazardTerritoryDlg : public CCmdHazardDlgOf<5147, 0x813C>
+{
+public:
+    using CCmdHazardDlgOf::CCmdHazardDlgOf;
+    void SetPrmElementArray(CPrmElementArray* elements) { m_pElements = elements; }
+    void RButtonDown(CDrawInfo*, UINT, CPoint pt) { Record("RButtonDown", pt.x, pt.y); }
+    void ClosePolyDlg(UINT result) { Record("ClosePolyDlg", result); }
+
+private:
+    CPrmElementArray* m_pElements = nullptr;
+};

@@ -1,0 +1,144 @@
+// Terrain handed over in a common terrain-data file: the start-up imports
+// into the active case and the menu import with its question.
+#include "../../dunmarrow/model/SmallCase.h"
+#include "StageFrame.h"
+#include "framework/FileDialog.h"
+#include "framework/MessageBox.h"
+#include "model/ManageCore.h"
+#include "model/xml/VCmnStructure.h"
+#include "stage/ManageStage.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void AddLine(CVCmnFeature& f, std::initializer_list<std::pair<double, double>> pts)
+{
+    for (const auto& [x, y] : pts) {
+        CVCmnShape s;
+        s.SetVertexXY(x, y);
+        f.AddNewShape(s);
+    }
+}
+
+struct Terrain
+{
+    double groundTop = 4;
+    double waterY = -1;
+    double phi = 25;
+    double gridBottom = -10;
+};
+
+// A section of one stratum as the slope program hands it over.
+CString WriteFile(const QTemporaryDir& dir, const Terrain& t)
+{
+    CVCmnStructure doc;
+    CVCmnJobSite site;
+    site.SetCaseName(CString(u"断面A"));
+    site.SetSiteArea(0, 40, t.gridBottom, 20);
+    doc.SetSite(site);
+    CVCmnFeature ground;
+    ground.SetGround(CString(u"地表面"), 0);
+    AddLine(ground, {{0, 0}, {10, 0}, {16, t.groundTop}, {40, t.groundTop}});
+    doc.AddNewFeature(ground);
+    CVCmnFeature block;
+    block.SetStratumPolygon(CString(u"盛土"), CString(u"砂質土"), 0, 0xffffff);
+    block.SetStratumProp(18, 19, 5, t.phi, BLANK_DOUBLE, BLANK_DOUBLE, false);
+    AddLine(block, {{0, 0}, {10, 0}, {16, t.groundTop}, {40, t.groundTop}, {40, -8}, {0, -8}});
+    doc.AddNewFeature(block);
+    CVCmnFeature water;
+    water.SetWater(CString(u"水位線"), 0xff0000, 10);
+    AddLine(water, {{0, t.waterY}, {40, t.waterY}});
+    doc.AddNewFeature(water);
+    doc.MakeVertex();
+    const CString path(dir.filePath(QStringLiteral("terrain.xml")));
+    EXPECT_TRUE(doc.WriteXMLDirect(path));
+    return path;
+}
+
+class ManageStageImportTest : public ::testing::Test
+{
+protected:
+    ManageStageImportTest()
+    {
+        stage.SetManageCore(&core);
+        CCaseArray& cases = core.m_Core.m_CoreMeasure.m_CaseArray;
+        if (cases.GetSize() == 0)
+            cases.AddNew();
+        cases.SetActiveID(0);
+    }
+    CCase& Case() { return *stage.GetActiveCase(); }
+
+    QTemporaryDir dir;
+    CManageCore core;
+    CManageStage stage;
+    StageFrame frame {stage};
+    CMessageBoxRecorder boxes;
+};
+
+} // namespace
+
+TEST_F(ManageStageImportTest, TheDirectImportTakesTheSectionAndKeepsAnUngivenSliceWidth)
+{
+    Case().m_prmCalc.dMaxSliceWidth = 0.75;
+    EXPECT_EQ(stage.CmdInportXmlDirect(WriteFile(dir, Terrain {})), 1);
+    EXPECT_EQ(Case().GetCaseName(), CString(u"断面A"));
+    EXPECT_EQ(Case().m_prmSection.danmenTikei.ground.GetSize(), 4);
+    ASSERT_EQ(Case().m_prmSection.danmenTikei.blocks.GetSize(), 1);
+    EXPECT_EQ(Case().m_prmSection.danmenTikei.blocks.GetAt(0)->stratumProp.phi, 25);
+    EXPECT_EQ(Case().m_prmGrid.dRangeY1, -10);
+    EXPECT_EQ(Case().m_prmCalc.dMaxSliceWidth, 0.75);
+    EXPECT_EQ(frame.Count(0x800E), 1);
+
+    EXPECT_EQ(stage.CmdInportXmlDirect(CString(dir.filePath(QStringLiteral("missing.xml")))), 0);
+    EXPECT_EQ(Case().m_prmSection.danmenTikei.ground.GetSize(), 4) << "a failed read leaves the case";
+}
+
+TEST_F(ManageStageImportTest, TheMergeTakesWhatChangedAndNamesIt)
+{
+    const struct
+    {
+        const char* name;
+        Terrain file;
+        long answer;
+        const char16_t* notes;
+        double water;
+    } rows[] = {
+        {"nothing changed", Terrain {}, 0, u"", -1},
+        {"another water line", Terrain {4, -2, 25, -10}, 1, u"", -2},
+        {"ground and soil", Terrain {5, -1, 30, -10}, 1, u"・地形と土質定数が変更されました。", -1},
+        {"soil only", Terrain {4, -1, 30, -10}, 1, u"・土質定数が変更されました。", -1},
+        {"grid", Terrain {4, -1, 25, -12}, 1, u"・グリッド設定が変更されました。", -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(stage.CmdInportXmlDirect(WriteFile(dir, Terrain {})), 1);
+        CString notes;
+        EXPECT_EQ(stage.CmdInportXmlMerge(WriteFile(dir, row.file), notes), row.answer);
+        EXPECT_EQ(notes, CString(row.notes));
+        EXPECT_EQ(Case().m_prmSection.danmenTikei.water.GetAt(0)->y, row.water);
+    }
+    CString notes(u"前の注記");
+    stage.CmdInportXmlMerge(WriteFile(dir, Terrain {4, -1, 25, -11}), notes);
+    EXPECT_EQ(notes, CString(u"前の注記\n・グリッド設定が変更されました。"));
+}
+
+TEST_F(ManageStageImportTest, TheMenuImportAsksOnlyWhenTheCaseHasTerrain)
+{
+    const CString path = WriteFile(dir, Terrain {});
+    auto previous = SetFileDialogHandler([path](const FileDialogRequest&, CString& chosen) {
+        chosen = path;
+        return IDOK;
+    });
+    EXPECT_EQ(stage.CmdMenuXmlLoad(), 1);
+    EXPECT_EQ(boxes.Count(), 0) << "a case without terrain asks nothing";
+    EXPECT_TRUE(Case().m_prmGrid.IsModify());
+
+    boxes.QueueAnswer(IDCANCEL);
+    Case().m_prmSection.danmenTikei.ground.GetAt(0)->y = 0.5;
+    EXPECT_EQ(stage.CmdMenuXmlLoad(), 0);
+    EXPECT_EQ(boxes.LastText(), CString(u"編集中のケース「断面A」の地形内容が消去されます。\nよろしいですか？"));
+    EXPECT_EQ(Case().m_prmSection.danmenTikei.ground.GetAt(0)->y, 0.5);
+    SetFileDialogHandler(previous);
+}

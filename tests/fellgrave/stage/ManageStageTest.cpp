@@ -1,0 +1,501 @@
+// The stage controller: its slots and open/close protocol driven through
+// real dialogs and a recording frame, the dispatch by design standard, the
+// section commands, the mouse routing and the settings.
+#include "../../dunmarrow/model/SmallCase.h"
+#include "StageFrame.h"
+#include "common/WindowDriver.h"
+#include "dialogs/CommandDlg.h"
+#include "dialogs/section/CmdArcDlg.h"
+#include "dialogs/section/CmdEditShapeDlg.h"
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
+#include "framework/MessageBox.h"
+#include "framework/ui/dialog/Dialog.h"
+#include "model/ManageCore.h"
+#include "model/settings/SystemConfig.h"
+#include "model/settings/SystemEditConfig.h"
+#include "stage/ManageStage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using Slot = CManageStage::Slot;
+
+namespace {
+
+class ManageStageTest : public ::testing::Test
+{
+protected:
+    ManageStageTest()
+    {
+        stage.SetManageCore(&core);
+        CCaseArray& cases = core.m_Core.m_CoreMeasure.m_CaseArray;
+        if (cases.GetSize() == 0)
+            cases.AddNew();
+        cases.SetActiveID(0);
+        SystemEditConfig::SetMouseInput(0);
+        m_previousLog = SetCommandCallLog(&calls);
+    }
+    ~ManageStageTest() override
+    {
+        SetCommandCallLog(m_previousLog);
+        CDialog::SetRunner(m_previousRunner);
+        DispatchPostedMessages();
+    }
+    CCase& Case() { return *stage.GetActiveCase(); }
+    // A case with a section, FL values and the results of both phases.
+    void Compute()
+    {
+        smallcase::Build(Case());
+        Case().StartCalc(0);
+        Case().setAnteiSpBlock(nullptr, nullptr, nullptr);
+        Case().StartCalc(1);
+        ASSERT_TRUE(Case().IsExistResult(0) && Case().IsExistResult(1));
+    }
+    // Modal dialogs end at once with this answer; their ids are kept.
+    void AnswerModal(int answer)
+    {
+        m_previousRunner = CDialog::SetRunner([this, answer](CDialog& d) {
+            modalIds.push_back(d.GetTemplateId());
+            d.EndDialog(answer);
+        });
+    }
+    void Press(Slot slot, int button)
+    {
+        CDialog* dlg = stage.GetSlot(slot);
+        ASSERT_NE(dlg, nullptr);
+        testsupport::WindowDriver(*dlg).Click(button);
+        DispatchPostedMessages();
+    }
+    int Calls(const char* what) const
+    {
+        int n = 0;
+        for (const CommandCall& c : calls)
+            n += std::string(c.what) == what ? 1 : 0;
+        return n;
+    }
+
+    CManageCore core;
+    CManageStage stage;
+    StageFrame frame {stage};
+    CMessageBoxRecorder boxes;
+    std::vector<CommandCall> calls;
+    std::vector<UINT> modalIds;
+
+private:
+    std::vector<CommandCall>* m_previousLog = nullptr;
+    CDialog::Runner m_previousRunner;
+};
+
+// Which results a confirmed close clears: none, one phase, or both.
+enum Clears { NONE = -1, PHASE0 = 0, PHASE1 = 1, BOTH = 2 };
+
+struct ModelessRow
+{
+    const char* name;
+    std::function<long(CManageStage&, CWnd*)> open;
+    Slot slot;
+    UINT closeMessage;
+    WPARAM cancelResult;
+    long okAnswer;
+    Clears clears;
+};
+
+} // namespace
+
+TEST_F(ManageStageTest, EveryModelessCommandOpensItsDialogAndItsCloseAnswersAndRecomputes)
+{
+    using S = CManageStage;
+    const ModelessRow rows[] = {
+        {"background", [](S& s, CWnd* p) { return s.CmdCommonBackground(p); }, S::SLOT_COMMON_BACKGROUND, 0x806A, 2, 1,
+            NONE},
+        {"place", [](S& s, CWnd* p) { return s.CmdLiquidPlace(p); }, S::SLOT_LIQUID_PLACE, 0x80CA, 2, 1, NONE},
+        {"hazard legend", [](S& s, CWnd* p) { return s.CmdHazardLegend(p); }, S::SLOT_HAZARD_LEGEND, 0x812E, 2, 1,
+            NONE},
+        {"zoning", [](S& s, CWnd* p) { return s.CmdHazardZoning(p); }, S::SLOT_HAZARD_ZONING, 0x8130, 2, 1, NONE},
+        {"topo", [](S& s, CWnd* p) { return s.CmdHazardTopo(p); }, S::SLOT_HAZARD_TOPO, 0x8132, 2, 1, NONE},
+        {"possible", [](S& s, CWnd* p) { return s.CmdHazardPossible(p); }, S::SLOT_HAZARD_POSSIBLE, 0x8134, 2, 1, NONE},
+        {"mesh", [](S& s, CWnd* p) { return s.CmdHazardMesh(p); }, S::SLOT_HAZARD_MESH, 0x8136, 2, 1, NONE},
+        {"ground", [](S& s, CWnd* p) { return s.CmdHazardGround(p); }, S::SLOT_HAZARD_GROUND, 0x8138, 2, 1, NONE},
+        {"territory", [](S& s, CWnd* p) { return s.CmdHazardTerritory(p); }, S::SLOT_HAZARD_TERRITORY, 0x813C, 2, 1,
+            NONE},
+        {"scale legend", [](S& s, CWnd* p) { return s.CmdSetLegendScale(p); }, S::SLOT_LEGEND_SCALE, 0x8037, 2, 1,
+            NONE},
+        {"PL legend", [](S& s, CWnd* p) { return s.CmdSetLegendPL(p); }, S::SLOT_LEGEND_PL, 0x8039, 2, 1, NONE},
+        {"print items", [](S& s, CWnd* p) { return s.CmdPrintInfo(p); }, S::SLOT_PRINT_INFO, 0x8020, 2, 1, NONE},
+        {"map paper", [](S& s, CWnd* p) { return s.CmdPrintMapInfo(p, 1); }, S::SLOT_PRINT_MAP_INFO, 0x8022, 2, 1,
+            NONE},
+        {"terrain", [](S& s, CWnd* p) { return s.CmdMeasureGeoEditOpen(p, false); }, S::SLOT_EDIT_SHAPE, 0x81B0, 2, 1,
+            BOTH},
+        {"slope", [](S& s, CWnd* p) { return s.CmdMeasureGeoSlopeOpen(p); }, S::SLOT_EDIT_SLOPE, 0x81B2, 0, 1, NONE},
+        {"loads", [](S& s, CWnd* p) { return s.CmdMeasureGeoLoadOpen(p); }, S::SLOT_LOAD, 0x81B9, 0, 1, BOTH},
+        {"arc 1", [](S& s, CWnd* p) { return s.CmdMeasureArcOpen(p, 1); }, S::SLOT_ARC, 0x81C5, 2, 1, PHASE1},
+        {"pass lines", [](S& s, CWnd* p) { return s.CmdMeasureArcPasslineOpen(p, 0); }, S::SLOT_ARC_PASSLINE, 0x81C7, 2,
+            1, PHASE0},
+        {"not-pass lines", [](S& s, CWnd* p) { return s.CmdMeasureArcPasslineNotOpen(p, 1); }, S::SLOT_ARC_PASSLINE_NOT,
+            0x81C9, 2, 1, PHASE1},
+        {"centre polygon", [](S& s, CWnd* p) { return s.CmdMeasureArcAreaPolygonOpen(p, 0); }, S::SLOT_ARC_AREA_POLYGON,
+            0x81CB, 2, 1, PHASE0},
+        {"FL area", [](S& s, CWnd* p) { return s.CmdMeasureFlAreaOpen(p); }, S::SLOT_FL_AREA, 0x81CD, 2, 1, BOTH},
+        {"FL values", [](S& s, CWnd* p) { return s.CmdMeasureFlValueOpen(p); }, S::SLOT_FL_VALUE, 0x81CF, 2, 1, BOTH},
+        {"RL values", [](S& s, CWnd* p) { return s.CmdMeasureRlValueOpen(p); }, S::SLOT_GENERAL_SOIL_RL, 0x81D1, 0, 1,
+            BOTH},
+        {"crack", [](S& s, CWnd* p) { return s.CmdMeasureCrackOpen(p); }, S::SLOT_ANTEI0_CRACK, 0x81D5, 2, 1, BOTH},
+        {"crack line", [](S& s, CWnd* p) { return s.CmdMeasureCrackLineOpen(p); }, S::SLOT_INPUT_CRACK_LINE, 0x81D7, 2,
+            1, NONE},
+        {"placement", [](S& s, CWnd* p) { return s.CmdAnaArange(p); }, S::SLOT_ANTEI_ALL_MES, 0x81E1, 2, 1, PHASE1},
+        {"method", [](S& s, CWnd* p) { return s.CmdMeasureMtdSel(p); }, S::SLOT_MEASURE_MTD_SET, 0x81F6, 2, 1, NONE},
+        {"depth", [](S& s, CWnd* p) { return s.CmdMeasureMtdDepth(p); }, S::SLOT_MEASURE_MTD_DEPTH, 0x81F8, 2, 1, NONE},
+        {"SCP spec", [](S& s, CWnd* p) { return s.CmdMeasureScpSpec(p); }, S::SLOT_MEASURE_SCP_SPEC, 0x81FA, 2, 1,
+            NONE},
+        {"SCP spacing", [](S& s, CWnd* p) { return s.CmdMeasureScpSpace(p); }, S::SLOT_MEASURE_SCP_DASETU, 0x81FC, 2, 1,
+            NONE},
+        {"SCP result", [](S& s, CWnd* p) { return s.CmdMeasureScpResult(p); }, S::SLOT_MEASURE_SCP_RESULT, 0x81FE, 2, 1,
+            NONE},
+        {"GD spec", [](S& s, CWnd* p) { return s.CmdMeasureGdSpec(p); }, S::SLOT_MEASURE_GD_SPEC, 0x8200, 2, 1, NONE},
+        {"GD result", [](S& s, CWnd* p) { return s.CmdMeasureGdResult(p); }, S::SLOT_MEASURE_GD_RESULT, 0x8202, 2, 1,
+            NONE},
+        {"sheet-pile layout", [](S& s, CWnd* p) { return s.CmdMeasureArwHaichi(p); }, S::SLOT_MEASURE_ARW_HAICHI,
+            0x820E, 2, 1, NONE},
+        {"sheet-pile soil", [](S& s, CWnd* p) { return s.CmdMeasureArwSoil(p); }, S::SLOT_MEASURE_ARW_SOIL, 0x8210, 2,
+            1, NONE},
+        {"sheet-pile weight", [](S& s, CWnd* p) { return s.CmdMeasureArwWeight(p); }, S::SLOT_MEASURE_ARW_GROUND,
+            0x8212, 2, 1, NONE},
+        {"sheet-pile base", [](S& s, CWnd* p) { return s.CmdMeasureArwBase(p); }, S::SLOT_MEASURE_ARW_SELECT, 0x8214, 2,
+            1, NONE},
+        {"sheet-pile result", [](S& s, CWnd* p) { return s.CmdMeasureArwResult(p); }, S::SLOT_MEASURE_ARW_RESULT,
+            0x8216, 2, 1, NONE},
+    };
+    Compute();
+    for (const ModelessRow& row : rows) {
+        for (const bool ok : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (ok ? " OK" : " Cancel"));
+            if (!Case().IsExistResult(0) || !Case().IsExistResult(1))
+                Compute();
+            EXPECT_EQ(row.open(stage, &frame), 0);
+            CDialog* dlg = stage.GetSlot(row.slot);
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_TRUE(dlg->IsWindowVisible());
+            const int closes = frame.Count(row.closeMessage);
+            Press(row.slot, ok ? IDOK : IDCANCEL);
+            EXPECT_EQ(stage.GetSlot(row.slot), nullptr);
+            ASSERT_EQ(frame.Count(row.closeMessage), closes + 1);
+            EXPECT_EQ(frame.Last(row.closeMessage).wParam, ok ? 1u : row.cancelResult);
+            EXPECT_EQ(frame.lastAnswer, ok ? row.okAnswer : 0);
+            const bool cleared0 = ok && (row.clears == PHASE0 || row.clears == BOTH);
+            const bool cleared1 = ok && (row.clears == PHASE1 || row.clears == BOTH);
+            EXPECT_EQ(Case().IsExistResult(0), !cleared0);
+            EXPECT_EQ(Case().IsExistResult(1), !cleared1);
+        }
+    }
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(ManageStageTest, DialogsFollowTheDesignStandard)
+{
+    AnswerModal(IDCANCEL);
+    CPrmQuake& quake = core.m_Core.m_CoreCommon.m_PrmQuake;
+    quake.M = 7.5;
+    for (tagTYPEGROUND& g : quake.typeGround)
+        g.dValue[0] = g.dValue[1] = 1.0;
+    core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.SetSelAnalyze(0);
+    // Per type: earthquake, result, reduction-factor and displacement
+    // dialogs (0 none).
+    const struct
+    {
+        int type;
+        UINT quake, result, de, dcy;
+    } table[] = {
+        {0, 5110, 5105, 5159, 0},
+        {1, 5111, 5106, 0, 0},
+        {2, 5112, 5107, 8077, 0},
+        {3, 5113, 5108, 0, 8080},
+        {4, 0, 0, 0, 0},
+        {5, 5153, 5155, 5171, 0},
+        {6, 8071, 5372, 5171, 0},
+        {7, 8073, 8074, 5171, 0},
+        {8, 8075, 8076, 5171, 0},
+        {9, 8084, 8085, 0, 8080},
+    };
+    const CString notBuilt(u"未作成");
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.type);
+        quake.type = row.type;
+        boxes.Clear();
+        modalIds.clear();
+        EXPECT_EQ(stage.CmdCommonQuake(), 0);
+        if (row.quake) {
+            EXPECT_EQ(modalIds, std::vector<UINT> {row.quake});
+            EXPECT_EQ(boxes.Count(), 0);
+        } else {
+            EXPECT_TRUE(modalIds.empty());
+            EXPECT_EQ(boxes.LastText(), notBuilt);
+        }
+
+        boxes.Clear();
+        EXPECT_EQ(stage.CmdLiquidResult(&frame), row.result ? 1 : 0);
+        EXPECT_EQ(boxes.Count(), 0) << "a type without result dialog is silent";
+        if (row.result) {
+            EXPECT_EQ(stage.GetSlot(Slot::SLOT_LIQUID_RESULT)->GetTemplateId(), row.result);
+            Press(Slot::SLOT_LIQUID_RESULT, IDOK);
+            EXPECT_EQ(frame.Last(0x80CF).wParam, 2u) << "a result dialog always closes with 2";
+            EXPECT_EQ(frame.lastAnswer, 0);
+        }
+
+        EXPECT_EQ(stage.CmdLiquidDe(&frame), row.de ? 1 : 0);
+        EXPECT_EQ(boxes.Count(), row.type == 4 ? 1 : 0) << "types 1, 3 and 9 return silently";
+        if (row.de) {
+            EXPECT_EQ(stage.GetSlot(Slot::SLOT_LIQUID_DE)->GetTemplateId(), row.de);
+            Press(Slot::SLOT_LIQUID_DE, IDOK);
+            EXPECT_EQ(frame.lastAnswer, 0) << "the dialog wrote its edits back itself";
+        }
+
+        boxes.Clear();
+        EXPECT_EQ(stage.CmdLiquidDcy(&frame), row.dcy ? 1 : 0);
+        if (row.dcy) {
+            EXPECT_EQ(stage.GetSlot(Slot::SLOT_LIQUID_DE)->GetTemplateId(), row.dcy);
+            Press(Slot::SLOT_LIQUID_DE, IDCANCEL);
+            EXPECT_EQ(frame.Last(0x80D8).wParam, 2u);
+        } else {
+            EXPECT_EQ(boxes.LastText(), notBuilt);
+        }
+    }
+    EXPECT_GT(frame.Count(0x800A), 0);
+}
+
+TEST_F(ManageStageTest, LiquefactionCommandsCheckTheirPreconditions)
+{
+    AnswerModal(IDOK);
+    CPrmAnalyzeArray& points = core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray;
+    EXPECT_EQ(stage.CmdLiquidBoring(), 0);
+    EXPECT_EQ(boxes.LastText(), CString(u"解析地点が選択されていません。"));
+    EXPECT_EQ(stage.CmdLiquidResult(&frame), 0);
+    EXPECT_TRUE(modalIds.empty());
+
+    points.AddNew(0);
+    points.SetSelAnalyze(0);
+    core.m_Core.m_CoreCommon.m_PrmQuake.gmw = BLANK_DOUBLE;
+    EXPECT_EQ(stage.CmdLiquidKh(), 0);
+    EXPECT_TRUE(boxes.LastText().ToQString().startsWith(QString::fromUtf16(u"入力されていない値があります。\n")));
+    EXPECT_EQ(frame.Count(0x800A), 0) << "refused before the common check passed";
+
+    core.m_Core.m_CoreCommon.m_PrmQuake.gmw = 10.0;
+    points.GetAt(0)->Inspet().soil().AddNew()->gmsat = 9.5; // γt2 below γw
+    EXPECT_EQ(stage.CmdLiquidResult(&frame), 0);
+    EXPECT_EQ(boxes.LastText(),
+        CString(u"有効重量が γ't2<0 となっております。\nγt2≧γw になるように単位体積重量を見直してください。"));
+    EXPECT_EQ(stage.GetSlot(Slot::SLOT_LIQUID_RESULT), nullptr);
+
+    // The soil layers need a selected point but not the common input.
+    core.m_Core.m_CoreCommon.m_PrmQuake.gmw = BLANK_DOUBLE;
+    EXPECT_EQ(stage.CmdLiquidSoil(), 1);
+    EXPECT_EQ(stage.CmdLiquidKh(), 0);
+    core.m_Core.m_CoreCommon.m_PrmQuake.gmw = 10.0;
+    EXPECT_EQ(stage.CmdLiquidKh(), 1);
+    EXPECT_EQ(frame.Count(0x800A), 1);
+    EXPECT_EQ(modalIds, (std::vector<UINT> {5361, 5362}));
+}
+
+TEST_F(ManageStageTest, StratumRecognitionAsksWhatItClearsAndStopsBelowTheGrid)
+{
+    Compute();
+    boxes.QueueAnswer(IDNO);
+    EXPECT_EQ(stage.CmdMeasureGeoPolygon(), 0);
+    EXPECT_EQ(boxes.LastText(),
+        CString(u"地層認識を行うと、以下の情報がクリアされます。よろしいですか？\n・安定計算(無対策)のFL値入力"
+                u"\n・安定計算(無対策)の計算結果\n・全体安定の計算結果"));
+    EXPECT_TRUE(Case().IsExistResult(0));
+
+    // A new case: nothing to clear, nothing asked.
+    CCase& c = Case();
+    c.Init();
+    smallcase::Line(c.m_prmSection.danmenTikei.ground, {{0, 3.7}, {10, 5}, {20, 3.7}});
+    c.m_prmGrid.dRangeY1 = -12.4;
+    boxes.Clear();
+    EXPECT_EQ(stage.CmdMeasureGeoPolygon(), 1);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.LastText(), CString(u"1個の地層を認識しました。"));
+    EXPECT_EQ(boxes.Entries().back().type & MB_ICONMASK, UINT(MB_ICONINFORMATION));
+    double lowest = 0;
+    for (int i = 0; i < c.m_prmSection.danmenTikei.blocks.GetAt(0)->GetSize(); ++i)
+        lowest = std::min(lowest, c.m_prmSection.danmenTikei.blocks.GetAt(0)->GetAt(i)->y);
+    EXPECT_DOUBLE_EQ(lowest, -13.0);
+    EXPECT_TRUE(c.m_prmSection.IsModify());
+    EXPECT_EQ(frame.Count(0x800E), 1);
+
+    c.m_prmSection.danmenTikei.ground.RemoveAll();
+    boxes.Clear();
+    EXPECT_EQ(stage.CmdMeasureGeoPolygon(), 0);
+    EXPECT_EQ(boxes.LastText(), CString(u"地形線がありません。"));
+}
+
+TEST_F(ManageStageTest, ClosingTheTerrainEditorClosesItsSlopeDialogAndResetsTheEditingState)
+{
+    Compute();
+    stage.CmdMeasureGeoEditOpen(&frame, true);
+    EXPECT_TRUE(Case().m_prmSection.editFlag1);
+    stage.CmdMeasureGeoSlopeOpen(&frame);
+    EXPECT_EQ(stage.GetSlot(Slot::SLOT_EDIT_SLOPE)->GetOwner(), stage.GetSlot(Slot::SLOT_EDIT_SHAPE));
+    SystemEditConfig::SetBasePos(CDPointM(1, 2));
+    SystemEditConfig::SetMouseInput(1);
+    Case().m_prmSection.editPoly.AddNew(1, 1, 0);
+    const int redraws = frame.Count(0x800E);
+
+    Press(Slot::SLOT_EDIT_SHAPE, IDCANCEL);
+    EXPECT_EQ(frame.lastAnswer, 0);
+    EXPECT_EQ(stage.GetSlot(Slot::SLOT_EDIT_SLOPE), nullptr);
+    EXPECT_EQ(stage.GetSlot(Slot::SLOT_EDIT_SHAPE), nullptr);
+    EXPECT_FALSE(SystemEditConfig::GetBasePos().IsValid());
+    EXPECT_EQ(SystemEditConfig::GetMouseInput(), 0);
+    EXPECT_EQ(frame.Count(0x800E), redraws + 1);
+    EXPECT_FALSE(Case().m_prmSection.editFlag1);
+    EXPECT_EQ(Case().m_prmSection.editPoly.GetSize(), 0);
+    EXPECT_TRUE(Case().IsExistResult(0)) << "a cancelled edit clears nothing";
+}
+
+TEST_F(ManageStageTest, EditorsRaiseTheirMarksAndMouseInputWhileOpen)
+{
+    stage.CmdMeasureFlAreaOpen(&frame);
+    EXPECT_TRUE(Case().m_prmSection.bFlEdit);
+    Press(Slot::SLOT_FL_AREA, IDOK);
+    EXPECT_FALSE(Case().m_prmSection.bFlEdit);
+
+    stage.CmdMeasureFlValueOpen(&frame);
+    EXPECT_TRUE(Case().m_prmSection.editFlag3);
+    EXPECT_EQ(SystemEditConfig::GetMouseInput(), 1);
+    Press(Slot::SLOT_FL_VALUE, IDCANCEL);
+    EXPECT_FALSE(Case().m_prmSection.editFlag3);
+    EXPECT_EQ(SystemEditConfig::GetMouseInput(), 0);
+
+    // The crack dialog hides for its line editor and shows again after it.
+    stage.CmdMeasureCrackOpen(&frame);
+    stage.GetSlot(Slot::SLOT_ANTEI0_CRACK)->ShowWindow(SW_HIDE);
+    stage.CmdMeasureCrackLineOpen(&frame);
+    EXPECT_EQ(SystemEditConfig::GetMouseInput(), 1);
+    Press(Slot::SLOT_INPUT_CRACK_LINE, IDOK);
+    EXPECT_EQ(frame.lastAnswer, 1);
+    EXPECT_TRUE(stage.GetSlot(Slot::SLOT_ANTEI0_CRACK)->IsWindowVisible());
+    EXPECT_EQ(SystemEditConfig::GetMouseInput(), 0);
+    Press(Slot::SLOT_ANTEI0_CRACK, IDCANCEL);
+
+    // A second open of an open command brings the same dialog up.
+    stage.CmdMeasureArcOpen(&frame, 0);
+    CDialog* first = stage.GetSlot(Slot::SLOT_ARC);
+    first->ShowWindow(SW_HIDE);
+    EXPECT_EQ(stage.CmdMeasureArcOpen(&frame, 0), 0);
+    EXPECT_EQ(stage.GetSlot(Slot::SLOT_ARC), first);
+    EXPECT_TRUE(first->IsWindowVisible());
+    Press(Slot::SLOT_ARC, IDCANCEL);
+
+    // The layout kind of the case chooses the sheet-pile layout dialog.
+    Case().m_prmCase.number = 1;
+    stage.CmdMeasureArwHaichi(&frame);
+    EXPECT_EQ(stage.GetSlot(Slot::SLOT_MEASURE_ARW_HAICHI)->GetTemplateId(), 7067u);
+    EXPECT_FALSE(stage.IsArwHaichiDlg()) << "the second layout takes no clicks";
+    Press(Slot::SLOT_MEASURE_ARW_HAICHI, IDCANCEL);
+
+    EXPECT_EQ(stage.CmdMeasureMixSpec(&frame) + stage.CmdMeasureMixLoad(&frame) + stage.CmdMeasureMixGround(&frame)
+            + stage.CmdMeasureMixSup(&frame) + stage.CmdMeasureMixResult(&frame) + stage.CmdMeasureMixResultClose(1),
+        0);
+}
+
+TEST_F(ManageStageTest, ModalSectionCommandsAnswerByTheirButton)
+{
+    AnswerModal(IDOK);
+    EXPECT_EQ(stage.CmdMeasureGeoSoil(false), 0);
+    EXPECT_EQ(boxes.LastText(), CString(u"設定可能な地層が存在しません。"));
+    EXPECT_TRUE(modalIds.empty());
+    Compute();
+    EXPECT_EQ(stage.CmdMeasureGeoSoil(true), 1);
+    EXPECT_FALSE(Case().IsExistResult(0));
+    EXPECT_EQ(stage.CmdMeasureCaseEdit(false), 1);
+    EXPECT_EQ(frame.Count(0x8001), 1);
+    EXPECT_EQ(stage.CmdMeasureResult(1), 1) << "though the case is left as it was";
+    EXPECT_EQ(modalIds, (std::vector<UINT> {6006, 132, 7015}));
+}
+
+TEST_F(ManageStageTest, ClicksReachEveryVisibleEditorInOrderAndBlanksAreDropped)
+{
+    Compute();
+    stage.CmdMeasureArcOpen(&frame, 0);
+    stage.CmdMeasureArcPasslineOpen(&frame, 0);
+    stage.ReceiveClickPosition(3, 4, 1);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].idd, 5037u);
+    EXPECT_EQ(calls[1].idd, 7012u);
+    EXPECT_EQ(calls[1].flag, 1) << "with Shift";
+    EXPECT_DOUBLE_EQ(calls[1].y, 4);
+
+    stage.ReceiveClickPosition(BLANK_DOUBLE, 4, 0);
+    EXPECT_EQ(calls.size(), 2u);
+    stage.GetSlot(Slot::SLOT_ARC)->ShowWindow(SW_HIDE);
+    stage.ReceiveClickPosition(5, 6, 0);
+    ASSERT_EQ(calls.size(), 3u) << "a hidden editor gets no click";
+    EXPECT_EQ(calls[2].idd, 7012u);
+
+    // Shift snaps to the nearest section vertex while the terrain editor shows.
+    stage.CmdMeasureGeoEditOpen(&frame, false);
+    EXPECT_EQ(stage.GetEditMousePos(CDPointM(9.8, 0.3), MK_SHIFT).x, 10.0);
+    EXPECT_EQ(stage.GetEditMousePos(CDPointM(9.8, 0.3), 0).x, 9.8);
+}
+
+TEST_F(ManageStageTest, RubberBandsRunFromTheValidNeighboursToTheCursor)
+{
+    Compute();
+    CDCRecorder recorder;
+    CDC dc;
+    dc.AttachRecorder(&recorder);
+    CCase& c = Case();
+    c.m_view._dc = &dc;
+    c.m_view._rectD = CRect(0, 0, 400, 300);
+    c.Draw(nullptr, nullptr);
+    recorder.Clear();
+
+    stage.CmdMeasureGeoEditOpen(&frame, false);
+    auto* shape = static_cast<CCmdEditShapeDlg*>(stage.GetSlot(Slot::SLOT_EDIT_SHAPE));
+    shape->m_nextPoint = CDPointM(10, 0);
+    const int mapMode = dc.GetMapMode();
+    stage.DrawMouseMove(CDPointM(12, 2));
+    ASSERT_EQ(recorder.Count(DCRecord::Polyline), 1) << "no line from the missing previous point";
+    const DCRecord band = recorder.OfKind(DCRecord::Polyline)[0];
+    EXPECT_EQ(band.rop2, R2_NOTXORPEN);
+    EXPECT_EQ(band.pen.color, RGB(128, 128, 128));
+    EXPECT_EQ(dc.GetMapMode(), mapMode) << "the context is given back as it was";
+
+    recorder.Clear();
+    stage.DrawMouseMove(CDPointM());
+    EXPECT_EQ(recorder.Count(DCRecord::Polyline), 0);
+    Press(Slot::SLOT_EDIT_SHAPE, IDCANCEL);
+
+    // The placement editor's guide: a vertical line over the grid's height.
+    stage.CmdAnaArange(&frame);
+    stage.DrawMouseMove(CDPointM(20, 1));
+    ASSERT_EQ(recorder.Count(DCRecord::Polyline), 1);
+    const DCRecord guide = recorder.OfKind(DCRecord::Polyline)[0];
+    EXPECT_EQ(guide.pen.color, RGB(255, 60, 40));
+    ASSERT_EQ(guide.points.size(), 2u);
+    EXPECT_EQ(guide.points[0].x, guide.points[1].x);
+    c.m_view._dc = nullptr;
+}
+
+TEST_F(ManageStageTest, SettingsRearmTheBackupAndRecomputeOnlyForTheirStandard)
+{
+    AnswerModal(IDOK);
+    frame.SetTimer(1, 60000);
+    SystemConfig::SetBackUp(0);
+    EXPECT_EQ(stage.SetBackUp(&frame), 0);
+    EXPECT_FALSE(frame.KillTimer(1)) << "the timer is gone and none started";
+    SystemConfig::SetBackUp(1);
+    stage.SetBackUp(&frame);
+    EXPECT_TRUE(frame.KillTimer(1));
+    SystemConfig::SetBackUp(0);
+
+    core.m_Core.m_CoreCommon.m_PrmQuake.type = 9;
+    EXPECT_EQ(stage.SetArchCsb(), 1);
+    EXPECT_EQ(frame.Count(0x800A), 0) << "stored without recomputing";
+    core.m_Core.m_CoreCommon.m_PrmQuake.type = 3;
+    EXPECT_EQ(stage.SetArchTauL(), 1);
+    EXPECT_EQ(frame.Count(0x800A), 1);
+}
