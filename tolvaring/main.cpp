@@ -3,6 +3,7 @@
 #include "framework/ui/WidgetFileDialog.h"
 #include "framework/ui/WidgetMessageBox.h"
 #include "model/ManageCore.h"
+#include "stage/ManageStage.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -23,6 +24,9 @@ int main(int argc, char** argv)
     manageCore.m_Core.m_CoreMeasure.DefaultReg();
     manageCore.InitCore();
     manageCore.m_Core.m_CoreMeasure.Init();
+    // The command controller beside the core; the frame's commands reach it.
+    CManageStage manageStage;
+    manageStage.SetManageCore(&manageCore);
 
     QMainWindow frame;
     frame.setWindowTitle(QStringLiteral("Tolvaring"));
