@@ -64,8 +64,8 @@ long CManageStage::CmdCommonImport(int kind)
     conv.SetCase(active);
     CDanmenTikei& tikei = active->m_prmSection.danmenTikei;
     if (tikei.IsPolyDataExist() || tikei.crack.GetSize() > 0) {
-        CString ask;
-        ask.Format(CString(u"編集中のケース「%s」の地形内容が消去されます。\nよろしいですか？"), active->GetCaseName());
+        const CString ask = CString(u"編集中のケース「") + active->GetCaseName()
+            + CString(u"」の地形内容が消去されます。\nよろしいですか？");
         if (AfxMessageBox(ask, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
             return 0;
     }

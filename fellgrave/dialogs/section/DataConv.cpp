@@ -7,14 +7,21 @@
 
 #include <QDir>
 
+#include <map>
+
 namespace {
 
-void Points(const CVCmnFeature& feature, CDPolyM& out)
+// Shapes name their points by vertex number; a number the list lacks
+// gives an unset point.
+void Points(const std::map<int, const CVCmnVertex*>& vertices, const CVCmnFeature& feature, CDPolyM& out)
 {
     out.Init();
     for (int i = 0; i < feature.GetSizeShape(); ++i) {
-        const CVCmnShape* s = feature.GetAtShape(i);
-        out.AddNew(s->GetVertexX(), s->GetVertexY(), 0);
+        auto it = vertices.find(feature.GetAtShape(i)->GetVertexNum());
+        if (it == vertices.end())
+            out.AddNew(BLANK_DOUBLE, BLANK_DOUBLE, 0);
+        else
+            out.AddNew(it->second->GetX(), it->second->GetY(), 0);
     }
 }
 
@@ -69,19 +76,24 @@ void CDataConv::Take(const CVCmnStructure& doc)
     // The site area comes as x1, x2, y1, y2.
     site.GetSiteArea(m_x1, m_x2, m_y1, m_y2);
 
+    std::map<int, const CVCmnVertex*> vertices;
+    for (int i = 0; i < doc.GetSizeVertex(); ++i) {
+        const CVCmnVertex* v = doc.GetAtVertex(i);
+        vertices.emplace(v->GetNum(), v);
+    }
     m_tikei.Init();
     m_poly.Init();
     for (int i = 0; i < doc.GetSizeFeature(); ++i) {
         const CVCmnFeature* f = doc.GetAtFeature(i);
         if (f->IsGround()) {
-            Points(*f, m_tikei.ground);
+            Points(vertices, *f, m_tikei.ground);
         } else if (f->IsStratumLine()) {
             CDPolyM line;
-            Points(*f, line);
+            Points(vertices, *f, line);
             m_tikei.strata.AddNew(&line, f->GetName());
         } else if (f->IsStratumPolygon()) {
             CSpBlock* block = m_tikei.blocks.AddNew();
-            Points(*f, *block);
+            Points(vertices, *f, *block);
             CStratumProp& p = block->stratumProp;
             COLORREF line = 0;
             f->GetStratumPolygon(p.name, p.soilName, line, p.color);
@@ -89,9 +101,12 @@ void CDataConv::Take(const CVCmnStructure& doc)
             double frictionTaup = BLANK_DOUBLE;
             bool taupOnly = false;
             f->GetStratumProp(p.gammaT1, p.gammaT2, p.c, p.phi, frictionN, frictionTaup, taupOnly);
+            // The slope program's strength is what the stability check uses.
+            p.cEff = p.c;
+            p.phiEff = p.phi;
             block->CalcInnerPoint();
         } else if (f->IsWater()) {
-            Points(*f, m_tikei.water);
+            Points(vertices, *f, m_tikei.water);
         }
     }
     // The common file carries neither a crack line nor a slice width.

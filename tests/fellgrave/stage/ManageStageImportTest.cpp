@@ -84,7 +84,8 @@ TEST_F(ManageStageImportTest, TheDirectImportTakesTheSectionAndKeepsAnUngivenSli
     Case().m_prmCalc.dMaxSliceWidth = 0.75;
     EXPECT_EQ(stage.CmdInportXmlDirect(WriteFile(dir, Terrain {})), 1);
     EXPECT_EQ(Case().GetCaseName(), CString(u"断面A"));
-    EXPECT_EQ(Case().m_prmSection.danmenTikei.ground.GetSize(), 4);
+    ASSERT_EQ(Case().m_prmSection.danmenTikei.ground.GetSize(), 4);
+    EXPECT_EQ(Case().m_prmSection.danmenTikei.ground.GetAt(2)->y, 4);
     ASSERT_EQ(Case().m_prmSection.danmenTikei.blocks.GetSize(), 1);
     EXPECT_EQ(Case().m_prmSection.danmenTikei.blocks.GetAt(0)->stratumProp.phi, 25);
     EXPECT_EQ(Case().m_prmGrid.dRangeY1, -10);
@@ -135,6 +136,8 @@ TEST_F(ManageStageImportTest, TheMenuImportAsksOnlyWhenTheCaseHasTerrain)
     EXPECT_EQ(boxes.Count(), 0) << "a case without terrain asks nothing";
     EXPECT_TRUE(Case().m_prmGrid.IsModify());
 
+    EXPECT_TRUE(Case().GetCaseName().IsEmpty()) << "the menu import takes no texts";
+    Case().m_prmCase.caseName = CString(u"断面A");
     boxes.QueueAnswer(IDCANCEL);
     Case().m_prmSection.danmenTikei.ground.GetAt(0)->y = 0.5;
     EXPECT_EQ(stage.CmdMenuXmlLoad(), 0);

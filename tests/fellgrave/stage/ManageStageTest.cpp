@@ -11,6 +11,7 @@
 #include "framework/DCRecorder.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/Dialog.h"
+#include "geometry/DrawSetM.h"
 #include "model/ManageCore.h"
 #include "model/settings/SystemConfig.h"
 #include "model/settings/SystemEditConfig.h"
@@ -48,6 +49,7 @@ protected:
     // A case with a section, FL values and the results of both phases.
     void Compute()
     {
+        Case().Init();
         smallcase::Build(Case());
         Case().StartCalc(0);
         Case().setAnteiSpBlock(nullptr, nullptr, nullptr);
@@ -314,6 +316,7 @@ TEST_F(ManageStageTest, StratumRecognitionAsksWhatItClearsAndStopsBelowTheGrid)
     smallcase::Line(c.m_prmSection.danmenTikei.ground, {{0, 3.7}, {10, 5}, {20, 3.7}});
     c.m_prmGrid.dRangeY1 = -12.4;
     boxes.Clear();
+    const int redraws = frame.Count(0x800E);
     EXPECT_EQ(stage.CmdMeasureGeoPolygon(), 1);
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.LastText(), CString(u"1個の地層を認識しました。"));
@@ -323,7 +326,7 @@ TEST_F(ManageStageTest, StratumRecognitionAsksWhatItClearsAndStopsBelowTheGrid)
         lowest = std::min(lowest, c.m_prmSection.danmenTikei.blocks.GetAt(0)->GetAt(i)->y);
     EXPECT_DOUBLE_EQ(lowest, -13.0);
     EXPECT_TRUE(c.m_prmSection.IsModify());
-    EXPECT_EQ(frame.Count(0x800E), 1);
+    EXPECT_EQ(frame.Count(0x800E), redraws + 1);
 
     c.m_prmSection.danmenTikei.ground.RemoveAll();
     boxes.Clear();
@@ -450,7 +453,8 @@ TEST_F(ManageStageTest, RubberBandsRunFromTheValidNeighboursToTheCursor)
     CCase& c = Case();
     c.m_view._dc = &dc;
     c.m_view._rectD = CRect(0, 0, 400, 300);
-    c.Draw(nullptr, nullptr);
+    CDrawSetM set;
+    c.Draw(&set, nullptr); // lays the view out
     recorder.Clear();
 
     stage.CmdMeasureGeoEditOpen(&frame, false);
