@@ -5,14 +5,16 @@
 #include "StageFrame.h"
 #include "common/WindowDriver.h"
 #include "dialogs/CommandDlg.h"
+#include "dialogs/countermeasure/PrintDlg.h"
+#include "dialogs/reference/RefMouseUseDlg.h"
 #include "dialogs/section/CmdArcDlg.h"
 #include "dialogs/section/CmdEditShapeDlg.h"
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/Dialog.h"
-#include "geometry/DrawSetM.h"
 #include "model/ManageCore.h"
+#include "stability/PrmFlXPos.h"
 #include "model/settings/SystemConfig.h"
 #include "model/settings/SystemEditConfig.h"
 #include "stage/ManageStage.h"
@@ -70,6 +72,18 @@ protected:
         ASSERT_NE(dlg, nullptr);
         testsupport::WindowDriver(*dlg).Click(button);
         DispatchPostedMessages();
+    }
+    // The case's section view on a recording context, laid out on the grid.
+    void AttachView(CDC& dc)
+    {
+        CViewInfo& view = Case().m_view;
+        view._dc = &dc;
+        view._rectD = CRect(0, 0, 400, 300);
+        const CPrmGrid& grid = Case().m_prmGrid;
+        view.SetRange(grid.dRangeX1, grid.dRangeY1, grid.dRangeX2, grid.dRangeY2);
+        view._rectL = view._rectD;
+        view.SetStandardRect();
+        view.SetGridRect();
     }
     int Calls(const char* what) const
     {
@@ -451,10 +465,7 @@ TEST_F(ManageStageTest, RubberBandsRunFromTheValidNeighboursToTheCursor)
     CDC dc;
     dc.AttachRecorder(&recorder);
     CCase& c = Case();
-    c.m_view._dc = &dc;
-    c.m_view._rectD = CRect(0, 0, 400, 300);
-    CDrawSetM set;
-    c.Draw(&set, nullptr); // lays the view out
+    AttachView(dc);
     recorder.Clear();
 
     stage.CmdMeasureGeoEditOpen(&frame, false);
@@ -502,4 +513,122 @@ TEST_F(ManageStageTest, SettingsRearmTheBackupAndRecomputeOnlyForTheirStandard)
     core.m_Core.m_CoreCommon.m_PrmQuake.type = 3;
     EXPECT_EQ(stage.SetArchTauL(), 1);
     EXPECT_EQ(frame.Count(0x800A), 1);
+}
+
+TEST_F(ManageStageTest, TheFlAreaHandleShowsOnlyNearADeletableLine)
+{
+    Compute();
+    CDCRecorder recorder;
+    CDC dc;
+    dc.AttachRecorder(&recorder);
+    CCase& c = Case();
+    AttachView(dc);
+    CPrmFlXPos* line = c.m_prmSection.danmenTikei.flArea.lines.AddNew();
+    line->delPoints.AddNew(20, 0, 0);
+    line->handlePoint = CDPointM(20, 0);
+    stage.CmdMeasureFlAreaOpen(&frame);
+    // A millimetre as the rubber bands measure it, on the metric context.
+    const int oldMode = dc.SetMapMode(MM_HIMETRIC);
+    const double mm = c.m_view.Get1mmRP();
+    dc.SetMapMode(oldMode);
+    for (const auto& [dx, handle] : {std::pair {1.4, true}, std::pair {1.6, false}}) {
+        SCOPED_TRACE(dx);
+        recorder.Clear();
+        stage.DrawMouseMove(CDPointM(20 + dx * mm, 0));
+        const auto marks = recorder.OfKind(DCRecord::Rectangle);
+        ASSERT_EQ(marks.size(), handle ? 1u : 0u);
+        if (handle)
+            EXPECT_EQ(marks[0].pen.color, RGB(255, 60, 40));
+        EXPECT_GE(recorder.Count(DCRecord::Polyline), 1) << "the vertical guide is always drawn";
+    }
+    c.m_view._dc = nullptr;
+}
+
+TEST_F(ManageStageTest, LegendAndHazardDialogsPointTheCoreAtTheirWorkAndBack)
+{
+    CCoreLiquid& liquid = core.m_Core.m_CoreLiquid;
+    stage.CmdSetLegendScale(&frame);
+    EXPECT_NE(liquid.m_pDataLegend, &liquid.m_DataLegend) << "the view shows the edit live";
+    Press(Slot::SLOT_LEGEND_SCALE, IDCANCEL);
+    EXPECT_EQ(liquid.m_pDataLegend, &liquid.m_DataLegend);
+    EXPECT_EQ(frame.lastAnswer, 0);
+
+    stage.CmdHazardLegend(&frame);
+    stage.GetSlot(Slot::SLOT_HAZARD_LEGEND)->ShowWindow(SW_HIDE);
+    EXPECT_EQ(stage.CmdSetLegendClose(1, 2), 1);
+    EXPECT_EQ(Calls("CloseSetDlg"), 1);
+    EXPECT_TRUE(stage.GetSlot(Slot::SLOT_HAZARD_LEGEND)->IsWindowVisible());
+    stage.CmdHazardZoning(&frame);
+    stage.CmdHazardPolyClose(1);
+    EXPECT_EQ(Calls("ClosePolyDlg"), 1);
+    Press(Slot::SLOT_HAZARD_ZONING, IDOK);
+    EXPECT_EQ(Calls("ResetLegendPtr"), 1) << "the legend takes the drawing back";
+
+    CCoreHazard& hazard = core.m_Core.m_CoreHazard;
+    stage.CmdHazardTerritory(&frame);
+    hazard.m_pPrmElementArray = nullptr;
+    Press(Slot::SLOT_HAZARD_TERRITORY, IDCANCEL);
+    EXPECT_EQ(hazard.m_pPrmElementArray, &hazard.m_PrmElementArray);
+
+    // A new selected point reaches the ground dialog.
+    stage.CmdHazardGround(&frame);
+    stage.CmdRefreshHazardGround();
+    EXPECT_EQ(Calls("ShowSelAnalyze"), 1);
+}
+
+TEST_F(ManageStageTest, FigureWindowsBelongToTheirPointsWhileTheGroundDialogIsOpen)
+{
+    CPrmAnalyzeArray& points = core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray;
+    points.AddNew(0);
+    points.AddNew(0);
+    EXPECT_EQ(stage.CmdListShowFL(&frame, 1), 0);
+    EXPECT_EQ(points.GetAt(1)->pFLresDlg(), nullptr) << "only while the ground dialog is open";
+
+    stage.CmdHazardGround(&frame);
+    stage.CmdListShowFL(&frame, 1);
+    CWnd* figure = points.GetAt(1)->pFLresDlg();
+    ASSERT_NE(figure, nullptr);
+    stage.CmdListShowFL(&frame, 1);
+    EXPECT_EQ(points.GetAt(1)->pFLresDlg(), figure) << "the open window comes up again";
+    testsupport::WindowDriver(*figure).Click(IDCANCEL);
+    DispatchPostedMessages();
+    EXPECT_EQ(frame.Last(0x8006).wParam, 1u);
+    EXPECT_EQ(points.GetAt(1)->pFLresDlg(), nullptr);
+
+    stage.CmdListShowFL(&frame, 0);
+    stage.CmdListShowFL(&frame, 1);
+    Press(Slot::SLOT_HAZARD_GROUND, IDOK);
+    EXPECT_EQ(points.GetAt(0)->pFLresDlg(), nullptr);
+    EXPECT_EQ(points.GetAt(1)->pFLresDlg(), nullptr);
+}
+
+TEST_F(ManageStageTest, TheHelpWindowTogglesAndTheMapPaperOfThePrintItemsIsTheirs)
+{
+    stage.MouseUseDlgShow();
+    ASSERT_NE(CRefMouseUseDlg::GetInstance(), nullptr);
+    stage.MouseUseDlgShow();
+    EXPECT_EQ(CRefMouseUseDlg::GetInstance(), nullptr);
+
+    stage.CmdPrintInfo(&frame);
+    auto* print = static_cast<CPrintInfoDlg*>(stage.GetSlot(Slot::SLOT_PRINT_INFO));
+    print->ShowMapInfoDlg(TRUE);
+    EXPECT_FALSE(print->IsWindowVisible());
+    stage.CmdPrintMapInfo(&frame, 1);
+    CDialog* own = stage.GetSlot(Slot::SLOT_PRINT_MAP_INFO);
+    testsupport::WindowDriver(*print->GetMapInfoDlg()).Click(IDOK);
+    DispatchPostedMessages();
+    EXPECT_EQ(print->GetMapInfoDlg(), nullptr);
+    EXPECT_TRUE(print->IsWindowVisible());
+    EXPECT_EQ(stage.GetSlot(Slot::SLOT_PRINT_MAP_INFO), own) << "the controller's own map paper stays";
+}
+
+TEST_F(ManageStageTest, AStrayCloseAnswersByItsResultAndStillRecomputes)
+{
+    Compute();
+    EXPECT_EQ(stage.CmdMeasureArcClose(2, 1), 0);
+    EXPECT_TRUE(Case().IsExistResult(1));
+    EXPECT_EQ(stage.CmdMeasureArcClose(1, 1), 1);
+    EXPECT_FALSE(Case().IsExistResult(1));
+    EXPECT_TRUE(Case().IsExistResult(0));
+    EXPECT_TRUE(Case().m_prmArc[1].IsModify());
 }
