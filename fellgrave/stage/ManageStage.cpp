@@ -48,6 +48,12 @@ void CManageStage::Release(Slot slot)
         doomed->ShowWindow(SW_HIDE);
 }
 
+long CManageStage::CloseOnly(Slot slot, UINT result)
+{
+    Release(slot);
+    return result == 1 ? 1 : 0;
+}
+
 bool CManageStage::IsVisible(Slot slot) const
 {
     const CDialog* dlg = GetSlot(slot);

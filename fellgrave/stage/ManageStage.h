@@ -300,6 +300,9 @@ private:
     void Release(Slot slot);
     bool IsVisible(Slot slot) const;
 
+    // Empties the slot; 1 for a confirmed close.
+    long CloseOnly(Slot slot, UINT result);
+    long CloseHazard(Slot slot, UINT result);
     long CloseMeasure(Slot slot, UINT result, UINT message);
     long CloseArcChild(Slot slot, UINT result, int arc, UINT message);
     // The common checks of the liquefaction commands; false after a message.

@@ -148,11 +148,7 @@ long CManageStage::CmdCommonBackground(CWnd* parent)
     return OpenWithCore<CCmdCommonBackgroundDlg>(SLOT_COMMON_BACKGROUND, parent);
 }
 
-long CManageStage::CmdCommonBackgroundClose(UINT result)
-{
-    Release(SLOT_COMMON_BACKGROUND);
-    return result == 1 ? 1 : 0;
-}
+long CManageStage::CmdCommonBackgroundClose(UINT result) { return CloseOnly(SLOT_COMMON_BACKGROUND, result); }
 
 long CManageStage::CmdCommonUseFunc()
 {
@@ -386,6 +382,12 @@ long CManageStage::CmdRefreshHazardGround()
 
 // --- Hazard-map commands
 
+long CManageStage::CloseHazard(Slot slot, UINT result)
+{
+    AfterHazardStageClose();
+    return CloseOnly(slot, result);
+}
+
 void CManageStage::AfterHazardStageClose()
 {
     if (auto* legend = Get<CCmdHazardLegendDlg>(SLOT_HAZARD_LEGEND))
@@ -416,42 +418,22 @@ long CManageStage::CmdHazardZoning(CWnd* parent)
     return OpenWithCore<CCmdHazardZoningDlg>(SLOT_HAZARD_ZONING, parent);
 }
 
-long CManageStage::CmdHazardZoningClose(UINT result)
-{
-    AfterHazardStageClose();
-    Release(SLOT_HAZARD_ZONING);
-    return result == 1 ? 1 : 0;
-}
+long CManageStage::CmdHazardZoningClose(UINT result) { return CloseHazard(SLOT_HAZARD_ZONING, result); }
 
 long CManageStage::CmdHazardTopo(CWnd* parent) { return OpenWithCore<CCmdHazardTopoDlg>(SLOT_HAZARD_TOPO, parent); }
 
-long CManageStage::CmdHazardTopoClose(UINT result)
-{
-    AfterHazardStageClose();
-    Release(SLOT_HAZARD_TOPO);
-    return result == 1 ? 1 : 0;
-}
+long CManageStage::CmdHazardTopoClose(UINT result) { return CloseHazard(SLOT_HAZARD_TOPO, result); }
 
 long CManageStage::CmdHazardPossible(CWnd* parent)
 {
     return OpenWithCore<CCmdHazardPossibleDlg>(SLOT_HAZARD_POSSIBLE, parent);
 }
 
-long CManageStage::CmdHazardPossibleClose(UINT result)
-{
-    AfterHazardStageClose();
-    Release(SLOT_HAZARD_POSSIBLE);
-    return result == 1 ? 1 : 0;
-}
+long CManageStage::CmdHazardPossibleClose(UINT result) { return CloseHazard(SLOT_HAZARD_POSSIBLE, result); }
 
 long CManageStage::CmdHazardMesh(CWnd* parent) { return OpenWithCore<CCmdHazardMeshDlg>(SLOT_HAZARD_MESH, parent); }
 
-long CManageStage::CmdHazardMeshClose(UINT result)
-{
-    AfterHazardStageClose();
-    Release(SLOT_HAZARD_MESH);
-    return result == 1 ? 1 : 0;
-}
+long CManageStage::CmdHazardMeshClose(UINT result) { return CloseHazard(SLOT_HAZARD_MESH, result); }
 
 long CManageStage::CmdHazardGround(CWnd* parent)
 {
@@ -460,10 +442,9 @@ long CManageStage::CmdHazardGround(CWnd* parent)
 
 long CManageStage::CmdHazardGroundClose(UINT result)
 {
-    AfterHazardStageClose();
-    Release(SLOT_HAZARD_GROUND);
+    const long answer = CloseHazard(SLOT_HAZARD_GROUND, result);
     m_pManageCore->m_Core.m_CoreLiquid.m_PrmAnalyzeArray.DialogFLFigureClose();
-    return result == 1 ? 1 : 0;
+    return answer;
 }
 
 long CManageStage::CmdHazardTerritory(CWnd* parent)
@@ -543,11 +524,7 @@ long CManageStage::CmdSetLegendClose(UINT result, int page)
 
 long CManageStage::CmdPrintInfo(CWnd* parent) { return OpenWithCore<CPrintInfoDlg>(SLOT_PRINT_INFO, parent); }
 
-long CManageStage::CmdPrintInfoClose(UINT result)
-{
-    Release(SLOT_PRINT_INFO);
-    return result == 1 ? 1 : 0;
-}
+long CManageStage::CmdPrintInfoClose(UINT result) { return CloseOnly(SLOT_PRINT_INFO, result); }
 
 long CManageStage::CmdPrintMapInfo(CWnd* parent, int mode)
 {

@@ -91,11 +91,7 @@ long CManageStage::CmdMeasureGeoSlopeOpen(CWnd* parent)
     return 0;
 }
 
-long CManageStage::CmdMeasureGeoSlopeClose(UINT result)
-{
-    Release(SLOT_EDIT_SLOPE);
-    return result == 1 ? 1 : 0;
-}
+long CManageStage::CmdMeasureGeoSlopeClose(UINT result) { return CloseOnly(SLOT_EDIT_SLOPE, result); }
 
 long CManageStage::CmdMeasureGeoSlopeBaseReset()
 {
@@ -531,8 +527,4 @@ long CManageStage::CmdMeasureArwResult(CWnd* parent)
 {
     return OpenWithCore<CCmdMeasureArwResultDlg>(SLOT_MEASURE_ARW_RESULT, parent);
 }
-long CManageStage::CmdMeasureArwResultClose(UINT result)
-{
-    Release(SLOT_MEASURE_ARW_RESULT);
-    return result == 1 ? 1 : 0;
-}
+long CManageStage::CmdMeasureArwResultClose(UINT result) { return CloseOnly(SLOT_MEASURE_ARW_RESULT, result); }
