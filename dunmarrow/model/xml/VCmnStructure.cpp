@@ -111,9 +111,14 @@ bool CVCmnStructure::ReadXMLDirect(const CString& path)
         AfxMessageBox(CString(u"「") + path + CString(u"」を読み込めませんでした。"), MB_OK);
         return false;
     }
-    Init();
-    if (!ReadHead(&root))
+    // A file of another kind is refused before anything of the open
+    // document is given up.
+    if (root.GetTag() != CString(kRoot)) {
+        AfxMessageBox(CString(u"VELKO共通地形データ(XML形式) に対応したデータではありません。"), MB_OK);
         return false;
+    }
+    Init();
+    ReadHead(&root);
     ReadApp(&root);
     ReadSite(&root);
     ReadVertex(&root);
@@ -152,18 +157,13 @@ bool CVCmnStructure::WriteXMLDirect(const CString& path)
     return true;
 }
 
-bool CVCmnStructure::ReadHead(CXmlNode* root)
+void CVCmnStructure::ReadHead(CXmlNode* root)
 {
-    if (root->GetTag() != CString(kRoot)) {
-        AfxMessageBox(CString(u"VELKO共通地形データ(XML形式) に対応したデータではありません。"), MB_OK);
-        return false;
-    }
     // A missing or unreadable version reads as the current one.
     double version = BLANK_DOUBLE;
     vcmn::ReadNumber(vcmn::Text(root, u"FILE_VERSION"), version);
     if (IsValidValue(version) && std::fabs(version) < 1e7)
         m_nReadVersion = int(version * 100.0);
-    return true;
 }
 
 void CVCmnStructure::ReadApp(CXmlNode* root)

@@ -58,7 +58,7 @@ public:
     void TraceVertex() const { }
 
 private:
-    bool ReadHead(CXmlNode* root);
+    void ReadHead(CXmlNode* root);
     void ReadApp(CXmlNode* root);
     void ReadSite(CXmlNode* root);
     void ReadVertex(CXmlNode* root);

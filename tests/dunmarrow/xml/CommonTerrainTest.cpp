@@ -299,7 +299,8 @@ TEST(CommonTerrain, BadFilesAreMessagesAndChangeNothing)
         = WriteDoc(dir, "other.xml", "<velko_app_common_datastructure></velko_app_common_datastructure>");
     EXPECT_FALSE(doc.ReadXMLDirect(ToC(other)));
     EXPECT_EQ(boxes.LastText(), CString(u"VELKO共通地形データ(XML形式) に対応したデータではありません。"));
-    EXPECT_EQ(doc.GetSizeFeature(), 0);
+    EXPECT_EQ(doc.GetSizeFeature(), 5) << "a file of another kind leaves the document as it was";
+    EXPECT_EQ(doc.GetXmlFile(), ToC(good));
 
     // Cancelled dialogs read and write nothing.
     DialogAnswer cancel {QString()};
