@@ -300,8 +300,11 @@ int CGeoMapXYPolyArray::LoadGeoXml_L03b09(const CString& path, int, const CGeoMa
     }
     if (highRow < 0 || highCol < 0)
         return 0;
-    const double dLat = (north - south) / (highRow + 1);
-    const double dLon = (east - west) / (highCol + 1);
+    // The highest cell indices may be as large as an int holds: the counts
+    // of rows and columns are taken wider.
+    const long long cols = highCol + 1LL;
+    const double dLat = (north - south) / (highRow + 1.0);
+    const double dLon = (east - west) / double(cols);
     const int n = codes.GetSize();
     if (!title.IsEmpty())
         Progress(WM_APP_PROGRESS_BEGIN, WPARAM(n), &title);
@@ -314,8 +317,8 @@ int CGeoMapXYPolyArray::LoadGeoXml_L03b09(const CString& path, int, const CGeoMa
         }
         if (codes[j] == u"0000")
             continue;
-        const int row = j / (highCol + 1);
-        const int col = j % (highCol + 1);
+        const long long row = j / cols;
+        const long long col = j % cols;
         const double top = north - row * dLat;
         const double left = west + col * dLon;
         auto poly = std::make_unique<CGeoMapXYPoly>();

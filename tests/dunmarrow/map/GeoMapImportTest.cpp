@@ -1,8 +1,11 @@
 #include "MainWindowRecorder.h"
 #include "common/TestSupport.h"
+#include "framework/MessageBox.h"
 #include "map/GeoMapConv.h"
 #include "map/GeoMapXYPolyArray.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -136,4 +139,41 @@ TEST_F(ShapeImport, GeoXmlPosLists)
     MainWindowRecorder cancelling;
     cancelling.cancelAtStep = 1;
     EXPECT_EQ(none.LoadGeoXml(Fixture("geoxml/areas.xml"), 0, &m_conv, &m_c1, &m_c2, u"t", false), 0);
+}
+
+TEST_F(ShapeImport, LandUseMeshCellsWithinTheCorners)
+{
+    // West column only: from 139.79 to 139.804 east, the cells are 0.005° wide.
+    const CGeoMapXY nw = PlaneOf(36.02, 139.79);
+    const CGeoMapXY se = PlaneOf(35.99, 139.804);
+    EXPECT_EQ(m_list.LoadGeoXml_L03b09(Fixture("geoxml/land_use_mesh.xml"), 0, &m_conv, &nw, &se, CString()), 1);
+    ASSERT_EQ(m_list.GetSize(), 2);
+    EXPECT_EQ(m_list.GetAt(0)->m_strLabel, CString(u"0100"));
+    EXPECT_EQ(m_list.GetAt(1)->m_strLabel, CString(u"0500"));
+    const CGeoMapXYPoly* cell = m_list.GetAt(1);
+    ASSERT_EQ(cell->GetSize(), 5);
+    const CGeoMapXY top = PlaneOf(36.005, 139.8);
+    EXPECT_NEAR(cell->GetAt(0)->m_dX, top.m_dX, 1e-6);
+    EXPECT_NEAR(cell->GetAt(0)->m_dY, top.m_dY, 1e-6);
+
+    // A grid as large as an int can number is no overflow.
+    QTemporaryDir dir;
+    QByteArray huge = testsupport::ReadData("geoxml/land_use_mesh.xml");
+    huge.replace("<gml:high>1 2</gml:high>", "<gml:high>2147483647 2147483647</gml:high>");
+    const QString path = dir.filePath(QStringLiteral("huge.xml"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(huge);
+    f.close();
+    CGeoMapXYPolyArray all;
+    const CGeoMapXY farNw = PlaneOf(37, 139);
+    const CGeoMapXY farSe = PlaneOf(35, 141);
+    EXPECT_EQ(all.LoadGeoXml_L03b09(CString(path), 0, &m_conv, &farNw, &farSe, CString()), 1);
+    EXPECT_EQ(all.GetSize(), 5);
+
+    CMessageBoxRecorder boxes;
+    CGeoMapXYPolyArray none;
+    EXPECT_EQ(none.LoadGeoXml_L03b09(Fixture("geoxml/areas.xml"), 0, &m_conv, &nw, &se, CString()), 0);
+    EXPECT_EQ(none.GetSize(), 0);
+    EXPECT_EQ(boxes.Count(), 1);
 }
