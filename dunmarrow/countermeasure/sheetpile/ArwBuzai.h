@@ -84,6 +84,15 @@ public:
     bool isExistGZ0(double z) const;
     // Fills a result list with the member ends and the rows at the pitch.
     void fillOutputRows(CPrmMesArwResList& list, double pitch) const;
+    // The beam program's answers, read back from its files: its exit code,
+    // the integration constants of the members and the function values of
+    // the rows of a list. A missing or failed answer adds a message and
+    // gives false.
+    bool readResultCode(const CString& path);
+    bool readConstants(const CString& path);
+    bool readFunction(CPrmMesArwResList& list, const CString& path);
+    // The extremes of the fine run join the main list.
+    void takeFineExtremes();
 
     CPrmMesArwResList results;
     CPrmMesArwResList fineResults;

@@ -181,84 +181,100 @@ void CPrmMesArwBuzai::CalcBuzai(const CPrmMesArwResValue& value, const CPrmMesAr
             messages.Add(u"計算エンジンが応答しません。計算を中止しました。");
             return false;
         }
-        QStringList lines;
-        if (!ReadLines(path(kResult), lines)) {
-            messages.Add(u"計算エンジンで計算に失敗しました。結果ファイルがありません。");
-            return false;
-        }
-        const int code = lines.isEmpty() ? BLANK_INT : StrToInt(CString(lines[0]), BLANK_INT);
-        switch (code) {
-        case 0:
-            return true;
-        case 1000:
-            messages.Add(u"計算エンジンで計算に失敗しました。計算条件ファイルが異常です。");
-            break;
-        case 1001:
-            messages.Add(u"計算エンジンで計算に失敗しました。マトリクス計算に解がありません。");
-            break;
-        case 1002:
-            messages.Add(u"計算エンジンで計算に失敗しました。節点ファイルが異常です。");
-            break;
-        case 1003:
-            messages.Add(u"計算エンジンで計算に失敗しました。材料ファイルが異常です。");
-            break;
-        default: {
-            CString text;
-            text.Format(u"計算エンジンで計算に失敗しました。エラーコード=%d", code);
-            messages.Add(text);
-            break;
-        }
-        }
-        return false;
-    };
-    auto readFunction = [&](CPrmMesArwResList& list) {
-        QStringList lines;
-        if (!ReadLines(path(kFunction), lines)) {
-            messages.Add(CString(u"解析結果ファイルの読込みに失敗しました。\nファイル名=") + kFunction);
-            return false;
-        }
-        for (int i = 0; i < lines.size() && i < list.GetSize(); ++i) {
-            const QStringList f = lines[i].split(QChar('\t'));
-            tagMARW_RESLIST* row = list.GetAt(i);
-            const double member = Field(f, 1);
-            row->member = IsValidValue(member) && std::fabs(member) < 2e9 ? int(member) : BLANK_INT;
-            row->x = Field(f, 2);
-            row->y = Field(f, 3);
-            row->i = Field(f, 4);
-            row->M = Field(f, 5);
-            row->S = Field(f, 6);
-        }
-        return true;
+        return readResultCode(path(kResult));
     };
 
     if (!run(fineResults, 0.01))
         return;
-    {
-        QStringList lines;
-        if (!ReadLines(path(kAbcd), lines)) {
-            messages.Add(CString(u"積分定数ファイルの読込みに失敗しました。\nファイル名=") + kAbcd);
-            return;
-        }
-        for (int i = 0; i < lines.size() && i < members.GetSize(); ++i) {
-            const QStringList f = lines[i].split(QChar('\t'));
-            double* target[]
-                = {&members.GetAt(i)->intA, &members.GetAt(i)->intB, &members.GetAt(i)->intC, &members.GetAt(i)->intD};
-            for (int k = 0; k < 4; ++k) {
-                const double v = Field(f, k + 1);
-                *target[k] = IsValidValue(v) && std::fabs(v) < 1e-13 ? 0.0 : v;
-            }
-        }
-    }
-    if (!readFunction(fineResults))
+    if (!readConstants(path(kAbcd)))
         return;
-    if (!run(results, outputPitch) || !readFunction(results))
+    if (!readFunction(fineResults, path(kFunction)))
+        return;
+    if (!run(results, outputPitch) || !readFunction(results, path(kFunction)))
         return;
 
-    // The extremes of the fine run join the main list.
+    takeFineExtremes();
+}
+
+void CPrmMesArwBuzai::takeFineExtremes()
+{
     for (tagMARW_RESLIST* fine : {fineResults.GetMaxY(), fineResults.GetMaxM()}) {
         if (!fine)
             continue;
         if (tagMARW_RESLIST* row = results.InsertZAtNew(fine->Z))
             *row = *fine;
     }
+}
+
+bool CPrmMesArwBuzai::readResultCode(const CString& path)
+{
+    QStringList lines;
+    if (!ReadLines(path, lines)) {
+        messages.Add(u"計算エンジンで計算に失敗しました。結果ファイルがありません。");
+        return false;
+    }
+    const int code = lines.isEmpty() ? BLANK_INT : StrToInt(CString(lines[0]), BLANK_INT);
+    switch (code) {
+    case 0:
+        return true;
+    case 1000:
+        messages.Add(u"計算エンジンで計算に失敗しました。計算条件ファイルが異常です。");
+        break;
+    case 1001:
+        messages.Add(u"計算エンジンで計算に失敗しました。マトリクス計算に解がありません。");
+        break;
+    case 1002:
+        messages.Add(u"計算エンジンで計算に失敗しました。節点ファイルが異常です。");
+        break;
+    case 1003:
+        messages.Add(u"計算エンジンで計算に失敗しました。材料ファイルが異常です。");
+        break;
+    default: {
+        CString text;
+        text.Format(u"計算エンジンで計算に失敗しました。エラーコード=%d", code);
+        messages.Add(text);
+        break;
+    }
+    }
+    return false;
+}
+
+bool CPrmMesArwBuzai::readConstants(const CString& path)
+{
+    QStringList lines;
+    if (!ReadLines(path, lines)) {
+        messages.Add(CString(u"積分定数ファイルの読込みに失敗しました。\nファイル名=") + kAbcd);
+        return false;
+    }
+    for (int i = 0; i < lines.size() && i < members.GetSize(); ++i) {
+        const QStringList f = lines[i].split(QChar('\t'));
+        double* target[]
+            = {&members.GetAt(i)->intA, &members.GetAt(i)->intB, &members.GetAt(i)->intC, &members.GetAt(i)->intD};
+        for (int k = 0; k < 4; ++k) {
+            const double v = Field(f, k + 1);
+            *target[k] = IsValidValue(v) && std::fabs(v) < 1e-13 ? 0.0 : v;
+        }
+    }
+    return true;
+}
+
+bool CPrmMesArwBuzai::readFunction(CPrmMesArwResList& list, const CString& path)
+{
+    QStringList lines;
+    if (!ReadLines(path, lines)) {
+        messages.Add(CString(u"解析結果ファイルの読込みに失敗しました。\nファイル名=") + kFunction);
+        return false;
+    }
+    for (int i = 0; i < lines.size() && i < list.GetSize(); ++i) {
+        const QStringList f = lines[i].split(QChar('\t'));
+        tagMARW_RESLIST* row = list.GetAt(i);
+        const double member = Field(f, 1);
+        row->member = IsValidValue(member) && std::fabs(member) < 2e9 ? int(member) : BLANK_INT;
+        row->x = Field(f, 2);
+        row->y = Field(f, 3);
+        row->i = Field(f, 4);
+        row->M = Field(f, 5);
+        row->S = Field(f, 6);
+    }
+    return true;
 }
