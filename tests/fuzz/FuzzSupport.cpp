@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace fuzz {
@@ -68,6 +70,26 @@ QString WriteInput(const uint8_t* data, size_t size, const QString& name)
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(reinterpret_cast<const char*>(data), qint64(size));
     return path;
+}
+
+QString WriteShapefile(const uint8_t* data, size_t size, const QString& base)
+{
+    if (size < 8)
+        return QString();
+    uint32_t lengths[2];
+    std::memcpy(lengths, data, 8);
+    size_t at = 8;
+    QString shp;
+    const char* exts[3] = {".shp", ".shx", ".dbf"};
+    for (int i = 0; i < 3; ++i) {
+        const size_t left = size - at;
+        const size_t n = i < 2 ? std::min<size_t>(lengths[i], left) : left;
+        const QString path = WriteInput(data + at, n, base + QString::fromLatin1(exts[i]));
+        if (i == 0)
+            shp = path;
+        at += n;
+    }
+    return shp;
 }
 
 void ChooseFile(const QString& path) { Get().chosen = path; }

@@ -19,6 +19,12 @@ void Setup();
 // its path.
 QString WriteInput(const uint8_t* data, size_t size, const QString& name);
 
+// Splits the input into the three files of a shapefile named base.shp,
+// base.shx and base.dbf: an int32 length of the .shp and one of the .shx,
+// then the .shp, the .shx and the rest as the .dbf. The path of the .shp, or
+// empty for an input too short to hold the lengths.
+QString WriteShapefile(const uint8_t* data, size_t size, const QString& base);
+
 // The scratch folder, which also serves as the SystemData folder.
 QString ScratchDir();
 
