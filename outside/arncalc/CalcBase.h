@@ -31,6 +31,10 @@ struct CalcContext
     // The crack block's own values (SHIN-Janbu inputs of the case): water
     // depth in the crack, γt, γsat and φ (degrees); -9e32 where not given.
     double crackZw = -9e32, crackGammaT = -9e32, crackGammaSat = -9e32, crackPhi = -9e32;
+    // SHIN-Janbu slip type 0-3 and the angle θ (degrees) of its slip: the
+    // initial slip's for type 0, the single slip's for types 2 and 3.
+    int slipType = 0;
+    double crackTheta = -9e32;
     const slicekernel::Section* section = nullptr;
 };
 
@@ -44,6 +48,41 @@ struct SliceForce
     double Te = 0; // seismic driving addend
     double Ne = 0; // seismic normal reduction
     double P = 0; // seepage force of free groundwater (Janbu variant 1)
+};
+
+// The SHIN-Janbu crack block of a calculation: the slices between the crack
+// and the head of the mass, and the forces the slip type gives it.
+struct CrackTerms
+{
+    bool exists = false;
+    int c0 = -1, c1 = -1; // first and last slice of the block
+    double d = 0; // width of the block
+    double theta = 0; // angle of its slip, degrees
+    double zw = 0; // water standing in the crack
+    double Ka = 0; // Rankine coefficient
+    double Wk = 0; // wedge of the wall (types 1 and 2)
+    double Ea = 0; // earth pressure on the crack face, normal state
+    double dEa = 0; // its seismic addend Kh·Wk
+    double Q = 0; // water thrust in the crack
+    // Type 0: the block as one body, its effective weight W'n and the load
+    // components on its slip (normal and tangential; normal and seismic state).
+    double Wn = 0;
+    double Nn = 0, Tn = 0, Nq = 0, Tq = 0;
+};
+
+// One tension crack of the R/a correction: the lever a of its thrust about
+// the centre, the radius r of the slip, and where it opens.
+struct RaCrack
+{
+    double a = 0, r = 0;
+    double x = -9e32, y = -9e32;
+    double drive = 0; // its thrust term Pw·a / r in the driving sum
+};
+
+// The partial sums of one zone of the R/a correction.
+struct RaZone
+{
+    double S = 0, Se = 0, T = 0, TTe = 0;
 };
 
 struct Sums

@@ -1,5 +1,6 @@
 #include "outside/arncalc/CalcDriver.h"
 
+#include "outside/arncalc/CalcFellenius.h"
 #include "outside/arncalc/CalcJanbu.h"
 #include "outside/arncalc/Roots.h"
 #include "outside/arninput/Case.h"
@@ -101,12 +102,41 @@ int CCalcDriver::KeisanFsPr(
         (seismic ? fsq : fs) = f;
         (seismic ? prq : pr) = r;
     }
-    list.m_f0 = (m_case->m_nCalcType == CCase::kJanbu || m_case->m_nCalcType == CCase::kShinJanbu)
-        ? CCalcJanbu::CorrectionF0(d, n)
-        : 1.0;
+    const bool janbu = m_case->m_nCalcType == CCase::kJanbu || m_case->m_nCalcType == CCase::kShinJanbu;
+    list.m_f0 = janbu ? CCalcJanbu::CorrectionF0(d, n) : 1.0;
+    if (janbu)
+        CCalcJanbu::Chord(d, n, list.m_da, list.m_La);
+    if (m_case->m_nCalcType == CCase::kShinJanbu) {
+        CalcContext ctx = list.m_ctx;
+        ctx.seismic = m_case->HasSeismic();
+        list.m_crack = CCalcJanbu::Crack(d, n, ctx);
+    }
+    if (m_case->m_nCalcType == CCase::kFelleniusRa)
+        FillRa(list);
     m_case->m_Fs = {fs, fsq};
     m_case->m_Pr = {pr, prq};
     return kCalcOk;
+}
+
+void CCalcDriver::FillRa(CSliceList& list)
+{
+    const CalcContext& ctx = list.m_ctx;
+    for (int i = 0; i < 2; ++i)
+        CCalcFellenius::RaTerm(ctx, i, list.m_ra[i]);
+    for (RaZone& z : list.m_raZone)
+        z = RaZone();
+    for (const CSlice& s : list.m_slices) {
+        RaZone& z = list.m_raZone[CCalcFellenius::RaZoneOf(ctx, (s.m_d.xl + s.m_d.xr) / 2)];
+        z.S += s.m_normal.S;
+        z.T += s.m_normal.T;
+        z.Se += s.m_seismic.S;
+        z.TTe += s.m_seismic.T + s.m_seismic.Te;
+    }
+    // Each crack's thrust drives in its own zone, in both states.
+    list.m_raZone[0].T += list.m_ra[0].drive;
+    list.m_raZone[0].TTe += list.m_ra[0].drive;
+    list.m_raZone[2].T += list.m_ra[1].drive;
+    list.m_raZone[2].TTe += list.m_ra[1].drive;
 }
 
 int CCalcDriver::KeisanFixNaToGetS(CSliceList& normal, CSliceList& seismic)

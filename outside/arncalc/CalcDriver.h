@@ -60,6 +60,8 @@ public:
 private:
     CSliceList& List(CSliceList* given);
     double StateFs(CSliceList& list, bool seismic, const slicekernel::SliceData* d, size_t n);
+    // The R/a cracks and zone sums of the list after a calculation.
+    static void FillRa(CSliceList& list);
 
     CCase* m_case = nullptr;
     const CConditionList* m_cl = nullptr;

@@ -4,22 +4,46 @@
 
 namespace arn {
 
+bool CCalcFellenius::RaTerm(const CalcContext& ctx, int i, RaCrack& out)
+{
+    out = RaCrack();
+    if (!ctx.circle || !(ctx.r > 0) || !ctx.section || ctx.section->bounds.empty())
+        return false;
+    const double z = ctx.crackDepth[i];
+    const double x = ctx.crackX[i];
+    if (!(z > 0) || z > 1e30 || x <= ctx.xEntry || x >= ctx.xExit)
+        return false;
+    const double top = ctx.section->bounds[0].At(x);
+    const double bottom = top - z;
+    const double pw = 0.5 * ctx.gammaW * z * z;
+    out.a = ctx.yc - (bottom + z / 3);
+    out.r = ctx.r;
+    out.x = x;
+    out.y = top;
+    out.drive = pw * out.a / ctx.r;
+    return true;
+}
+
 double CCalcFellenius::CrackDriving(const CalcContext& ctx)
 {
-    if (!ctx.circle || !(ctx.r > 0) || !ctx.section || ctx.section->bounds.empty())
-        return 0;
     double t = 0;
-    for (int i = 0; i < 2; ++i) {
-        const double z = ctx.crackDepth[i];
-        const double x = ctx.crackX[i];
-        if (!(z > 0) || z > 1e30 || x <= ctx.xEntry || x >= ctx.xExit)
-            continue;
-        const double bottom = ctx.section->bounds[0].At(x) - z;
-        const double pw = 0.5 * ctx.gammaW * z * z;
-        const double a = ctx.yc - (bottom + z / 3);
-        t += pw * a / ctx.r;
-    }
+    RaCrack k;
+    for (int i = 0; i < 2; ++i)
+        if (RaTerm(ctx, i, k))
+            t += k.drive;
     return t;
+}
+
+int CCalcFellenius::RaZoneOf(const CalcContext& ctx, double x)
+{
+    // Distance from the head along the sliding direction.
+    auto along = [&](double v) { return ctx.direction > 0 ? -v : v; };
+    RaCrack k;
+    if (RaTerm(ctx, 0, k) && along(x) < along(k.x))
+        return 0;
+    if (RaTerm(ctx, 1, k) && along(x) > along(k.x))
+        return 2;
+    return 1;
 }
 
 Sums CCalcFellenius::Evaluate(

@@ -6,23 +6,32 @@
 
 namespace arn {
 
-double CCalcJanbu::CorrectionF0(const slicekernel::SliceData* d, size_t n)
+void CCalcJanbu::Chord(const slicekernel::SliceData* d, size_t n, double& da, double& La)
 {
+    da = La = 0;
     if (n == 0)
-        return 1.0;
+        return;
     const double xa = d[0].xl, ya = d[0].baseL;
     const double xb = d[n - 1].xr, yb = d[n - 1].baseR;
-    const double La = std::hypot(xb - xa, yb - ya);
+    La = std::hypot(xb - xa, yb - ya);
     if (!(La > 0))
-        return 1.0;
-    double da = 0;
-    bool allPhi0 = true, allC0 = true;
-    for (size_t i = 0; i < n; ++i) {
+        return;
+    for (size_t i = 0; i < n; ++i)
         for (auto [x, y] : {std::pair {d[i].xl, d[i].baseL}, {d[i].xr, d[i].baseR}}) {
             // Distance below the chord.
             const double dist = ((xb - xa) * (ya - y) - (xa - x) * (yb - ya)) / La;
             da = std::max(da, std::fabs(dist));
         }
+}
+
+double CCalcJanbu::CorrectionF0(const slicekernel::SliceData* d, size_t n)
+{
+    double da, La;
+    Chord(d, n, da, La);
+    if (!(La > 0))
+        return 1.0;
+    bool allPhi0 = true, allC0 = true;
+    for (size_t i = 0; i < n; ++i) {
         allPhi0 = allPhi0 && d[i].tanPhi == 0;
         allC0 = allC0 && d[i].c == 0;
     }
@@ -31,21 +40,27 @@ double CCalcJanbu::CorrectionF0(const slicekernel::SliceData* d, size_t n)
     return 1.0 + k * (r - 1.4 * r * r);
 }
 
-double CCalcJanbu::CrackBlock(const CalcContext& ctx)
+namespace {
+
+bool Given(double v) { return std::isfinite(v) && v > -1e32; }
+
+constexpr double kRad = std::numbers::pi / 180;
+
+// The wall thrust of the context's first crack into k (Ka, Zw, Wk, Ea, ΔEa, Q).
+bool Wall(const CalcContext& ctx, CrackTerms& k)
 {
     const double z = ctx.crackDepth[0];
     if (!(z > 0) || z > 1e30 || !ctx.section || ctx.section->layers.empty())
-        return 0;
+        return false;
     const slicekernel::Layer& top = ctx.section->layers[0];
-    auto given = [](double v) { return std::isfinite(v) && v > -1e32; };
-    const double gammaT = given(ctx.crackGammaT) ? ctx.crackGammaT : top.gammaT;
-    const double gammaSat = given(ctx.crackGammaSat) ? ctx.crackGammaSat : top.gammaSat;
-    const double phi = given(ctx.crackPhi) ? ctx.crackPhi * std::numbers::pi / 180 : std::atan(top.tanPhi);
+    const double gammaT = Given(ctx.crackGammaT) ? ctx.crackGammaT : top.gammaT;
+    const double gammaSat = Given(ctx.crackGammaSat) ? ctx.crackGammaSat : top.gammaSat;
+    const double phi = Given(ctx.crackPhi) ? ctx.crackPhi * kRad : std::atan(top.tanPhi);
     const double t = std::tan(std::numbers::pi / 4 - phi / 2);
     // Water standing in the crack: Zw above its bottom, given or from the water line.
     double zw = 0;
     const slicekernel::Section& s = *ctx.section;
-    if (given(ctx.crackZw)) {
+    if (Given(ctx.crackZw)) {
         zw = std::clamp(ctx.crackZw, 0.0, z);
     } else if (!s.water.Empty() && !s.bounds.empty()) {
         const double x = ctx.crackX[0];
@@ -53,10 +68,65 @@ double CCalcJanbu::CrackBlock(const CalcContext& ctx)
     }
     const double h1 = z - zw;
     const double gammaSub = std::max(0.0, gammaSat - ctx.gammaW);
-    const double ea = t * t * (0.5 * gammaT * h1 * h1 + gammaT * h1 * zw + 0.5 * gammaSub * zw * zw);
-    const double water = 0.5 * ctx.gammaW * zw * zw;
-    const double wk = 0.5 * gammaT * z * z * t;
-    return ea + water + (ctx.seismic ? ctx.kh * wk : 0.0);
+    k.zw = zw;
+    k.Ka = t * t;
+    k.Ea = k.Ka * (0.5 * gammaT * h1 * h1 + gammaT * h1 * zw + 0.5 * gammaSub * zw * zw);
+    k.Q = 0.5 * ctx.gammaW * zw * zw;
+    // The wedge behind a wall slipping at θ; Rankine's plane unless the case gives θ.
+    const bool wallTheta = ctx.slipType != 0 && Given(ctx.crackTheta) && ctx.crackTheta > 0 && ctx.crackTheta < 90;
+    k.Wk = 0.5 * gammaT * z * z * (wallTheta ? 1.0 / std::tan(ctx.crackTheta * kRad) : t);
+    k.dEa = ctx.kh * k.Wk;
+    return true;
+}
+
+} // namespace
+
+double CCalcJanbu::CrackBlock(const CalcContext& ctx)
+{
+    CrackTerms k;
+    if (!Wall(ctx, k))
+        return 0;
+    return k.Ea + k.Q + (ctx.seismic ? k.dEa : 0.0);
+}
+
+CrackTerms CCalcJanbu::Crack(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx)
+{
+    CrackTerms k;
+    const double xc = ctx.crackX[0];
+    if (!(xc > ctx.xEntry && xc < ctx.xExit) || !Wall(ctx, k))
+        return k;
+    k.exists = true;
+    // The head lies at the high-x end when the mass slides towards -x.
+    for (size_t i = 0; i < n; ++i) {
+        const double mid = (d[i].xl + d[i].xr) / 2;
+        if (ctx.direction > 0 ? mid > xc : mid < xc) {
+            if (k.c0 < 0)
+                k.c0 = int(i);
+            k.c1 = int(i);
+            k.d += d[i].b;
+        }
+    }
+    if (ctx.slipType == 0) {
+        for (int i = k.c0; i >= 0 && i <= k.c1; ++i)
+            k.Wn += d[i].W + d[i].Q + (ctx.seismic ? d[i].Qe : 0.0) - d[i].u * d[i].b;
+        double theta = ctx.crackTheta;
+        if (!Given(theta) && k.c0 >= 0) {
+            const auto& a = d[size_t(k.c0)];
+            const auto& b = d[size_t(k.c1)];
+            theta = std::atan2(std::fabs(b.baseR - a.baseL), std::fabs(b.xr - a.xl)) / kRad;
+        }
+        k.theta = Given(theta) ? theta : 0.0;
+        const double s = std::sin(k.theta * kRad), c = std::cos(k.theta * kRad);
+        k.Nn = k.Wn * c;
+        k.Tn = k.Wn * s;
+        k.Nq = ctx.kh * k.Wn * s;
+        k.Tq = ctx.kh * k.Wn * c;
+    } else {
+        const bool wallTheta = Given(ctx.crackTheta) && ctx.crackTheta > 0 && ctx.crackTheta < 90;
+        // Rankine's plane 45° + φe / 2 unless the case gives θ.
+        k.theta = wallTheta ? ctx.crackTheta : 90 - std::atan(std::sqrt(k.Ka)) / kRad;
+    }
+    return k;
 }
 
 double CCalcJanbu::SeepageForce(const slicekernel::SliceData& q, const CalcContext& ctx)
@@ -77,7 +147,15 @@ Sums CCalcJanbu::Evaluate(
 {
     Sums s;
     const double kh = ctx.seismic ? ctx.kh : 0.0;
+    const CrackTerms k = m_crackBlock ? Crack(d, n, ctx) : CrackTerms();
+    // Types 0 and 2 take the block's slices out of the sums.
+    const bool apart = k.exists && (ctx.slipType == 0 || ctx.slipType == 2);
     for (size_t i = 0; i < n; ++i) {
+        if (apart && int(i) >= k.c0 && int(i) <= k.c1) {
+            if (out)
+                out[i] = SliceForce();
+            continue;
+        }
         const slicekernel::SliceData& q = d[i];
         const double W = q.W + q.Q + (ctx.seismic ? q.Qe : 0.0);
         const double ma = q.cosA + q.sinA * q.tanPhi / F;
@@ -98,9 +176,30 @@ Sums CCalcJanbu::Evaluate(
         if (out)
             out[i] = f;
     }
+    if (k.exists && ctx.slipType == 0 && k.c0 >= 0) {
+        // The block as one body on its slip: width-mean strength of its base.
+        double c = 0, tanPhi = 0;
+        for (int i = k.c0; i <= k.c1; ++i) {
+            c += d[i].c * d[i].b;
+            tanPhi += d[i].tanPhi * d[i].b;
+        }
+        c /= k.d;
+        tanPhi /= k.d;
+        const double sn = std::sin(k.theta * kRad), cs = std::cos(k.theta * kRad);
+        const double mt = cs + sn * tanPhi / F;
+        if (!(mt > 1e-9) || !(cs > 1e-9)) {
+            s.ok = false;
+            return s;
+        }
+        s.S += (c * k.d + Effective(k.Wn, ctx) * tanPhi) / (cs * mt);
+        s.T += k.Wn * sn / cs + kh * k.Wn;
+    }
     s.S *= CorrectionF0(d, n);
-    if (m_crackBlock)
-        s.T += CrackBlock(ctx);
+    if (k.exists) {
+        s.T += k.Q;
+        if (ctx.slipType == 1 || ctx.slipType == 2)
+            s.T += k.Ea + (ctx.seismic ? k.dEa : 0.0);
+    }
     return s;
 }
 

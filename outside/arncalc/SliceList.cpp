@@ -146,6 +146,8 @@ CalcContext MakeContext(
     ctx.crackGammaT = c.m_shinGammaT;
     ctx.crackGammaSat = c.m_shinGammaSat;
     ctx.crackPhi = c.m_shinPhiE;
+    ctx.slipType = c.m_nSlipType;
+    ctx.crackTheta = c.m_shinTheta[c.m_nSlipType == 0 ? 0 : 1];
     ctx.xo = c.m_xo;
     ctx.yo = c.m_yo;
     ctx.xEntry = ws.xEntry;
@@ -164,6 +166,10 @@ int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const vo
 {
     m_slices.clear();
     m_arbitP = 0;
+    m_crack = CrackTerms();
+    m_ra[0] = m_ra[1] = RaCrack();
+    m_raZone[0] = m_raZone[1] = m_raZone[2] = RaZone();
+    m_da = m_La = 0;
     if (c.m_bInputScreen)
         return kCalcSkip;
     CCase work = c;
@@ -302,6 +308,21 @@ double SlipY(const slicekernel::Slip& slip, double x)
 }
 
 } // namespace
+
+double CSliceList::GetKukanRa(int i) const
+{
+    int first, last;
+    CDPoint a, b;
+    bool isArc;
+    CArc arc;
+    if (!GetKukanInfo(i, first, last, a, b, isArc, arc) || !isArc)
+        return kNoFs;
+    const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+    for (const RaCrack& k : m_ra)
+        if (k.r > 0 && k.a != 0 && k.x >= x0 && k.x <= x1)
+            return k.r / k.a;
+    return kNoFs;
+}
 
 int CSliceList::GetKukanSize() const { return m_slices.empty() ? 0 : int(SectionBreaks(m_slip, m_ws).size()) - 1; }
 

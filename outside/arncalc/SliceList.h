@@ -99,6 +99,15 @@ public:
     slicekernel::Workspace m_ws;
     CalcContext m_ctx;
     double m_f0 = 1.0; // Janbu correction factor of the last calculation
+    double m_da = 0, m_La = 0; // its depth and chord
+    // SHIN-Janbu crack block of the last calculation (seismic addend included).
+    CrackTerms m_crack;
+    // R/a correction of the last calculation: the two cracks and the zones
+    // ab, bc, cd with their partial sums.
+    RaCrack m_ra[2];
+    RaZone m_raZone[3];
+    // R/a of the crack in section i (an arc); -9e32 when it has none.
+    double GetKukanRa(int i) const;
     double m_arbitP = 0; // arbitrary deterrent forces of the case
     std::vector<CSlice> m_slices;
 
