@@ -1,9 +1,11 @@
-// CArcCase record (layout 1):
+// CArcCase record (layout 2):
 //   int32 layout, CRepeateKey record, int32 n + n CRepeateKey records (child
-//   lists), int32 has mesh, then the CRepMesh record.
+//   lists), int32 has mesh, then the CRepMesh record; from layout 2 the
+//   crack: int32 type, double depth, int32 n + n x (double x, double y).
 #include "outside/arncalc/ArcCase.h"
 
 #include "outside/arninput/Record.h"
+#include "outside/arninput/Shape.h"
 
 namespace arn {
 
@@ -25,10 +27,23 @@ void CArcCase::ConvertSiUnit(bool toSI, double coef)
         m_mesh->ConvertSiUnit(toSI ? coef : 1.0 / coef);
 }
 
+void CArcCase::ConvertWeakEditLine(const CShape* terrain)
+{
+    if (!terrain)
+        return;
+    std::vector<CDPoint> line;
+    for (const CDPoint& p : m_weakLine) {
+        double ground;
+        if (terrain->GetYAt(p.x, ground))
+            line.emplace_back(p.x, ground - p.y, p.flag);
+    }
+    m_weakLine = std::move(line);
+}
+
 void CArcCase::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
+        StoreLayout(ar, 2);
         m_key.Serialize(ar);
         ar << int32_t(m_child.size());
         for (CRepeateKey& k : m_child)
@@ -36,9 +51,12 @@ void CArcCase::Serialize(CArchive& ar)
         ar << int32_t(m_mesh ? 1 : 0);
         if (m_mesh)
             m_mesh->Serialize(ar);
+        ar << int32_t(m_nWeakType) << m_weakDepth << int32_t(m_weakLine.size());
+        for (const CDPoint& p : m_weakLine)
+            ar << p.x << p.y;
         return;
     }
-    LoadLayout(ar, 1);
+    const int layout = LoadLayout(ar, 2);
     CRepeateKey key;
     key.Serialize(ar);
     const int n = LoadCount(ar, 8);
@@ -52,6 +70,19 @@ void CArcCase::Serialize(CArchive& ar)
         mesh = std::make_unique<CRepMesh>();
         mesh->Serialize(ar);
     }
+    int32_t weakType = 0;
+    double weakDepth = -9e32;
+    std::vector<CDPoint> weakLine;
+    if (layout >= 2) {
+        ar >> weakType >> weakDepth;
+        const int m = LoadCount(ar, 16);
+        weakLine.resize(size_t(m));
+        for (CDPoint& p : weakLine)
+            ar >> p.x >> p.y;
+    }
+    m_nWeakType = weakType;
+    m_weakDepth = weakDepth;
+    m_weakLine = std::move(weakLine);
     m_key = key;
     m_child = std::move(child);
     m_mesh = std::move(mesh);

@@ -2,6 +2,7 @@
 // The repeated-arc results of one case: the result mesh of its last search
 // and the keys of its child result lists.
 #include "outside/arncalc/RepMesh.h"
+#include "outside/arninput/DPoint.h"
 
 #include <memory>
 #include <vector>
@@ -9,6 +10,8 @@
 class CArchive;
 
 namespace arn {
+
+class CShape;
 
 class CArcCase
 {
@@ -31,6 +34,16 @@ public:
     int GetMinFsMeshPoint() const;
     void ConvertSiUnit(bool toSI, double coef);
     void Serialize(CArchive& ar);
+
+    // The crack of the crack-in-embankment search: 0 a depth below the
+    // ground, 1 the crack-depth line (elevations, left to right).
+    int m_nWeakType = 0;
+    double m_weakDepth = -9e32;
+    std::vector<CDPoint> m_weakLine;
+    // Sites written before version 420 kept the crack-depth line as depths
+    // below the ground: turns them into elevations under the terrain. Points
+    // beyond the terrain's ends are dropped.
+    void ConvertWeakEditLine(const CShape* terrain);
 
 private:
     std::unique_ptr<CRepMesh> m_mesh;

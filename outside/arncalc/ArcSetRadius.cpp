@@ -4,6 +4,8 @@
 //   the two pass points as double x, double y.
 #include "outside/arncalc/ArcSetRadius.h"
 
+#include "outside/arncalc/ArcCase.h"
+
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/Helpers.h"
@@ -129,7 +131,10 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads) const
         return nullptr;
     slicekernel::Section section;
     BuildSection(*m_cl, *m_case, section);
-    const auto calc = CCalcBase::Create(m_case->m_nCalcType, m_case->m_nTansuiMethod, m_case->m_nJanbuType);
+    // The arc case's key may choose another formula for the circles.
+    const int formula
+        = m_arcCase && m_arcCase->GetKey().m_nCalcType >= 0 ? m_arcCase->GetKey().m_nCalcType : m_case->m_nCalcType;
+    const auto calc = CCalcBase::Create(formula, m_case->m_nTansuiMethod, m_case->m_nJanbuType);
     if (!calc)
         return nullptr;
     auto mesh = std::make_unique<CRepMesh>();

@@ -2,9 +2,9 @@
 //   int32 layout, int32 nx, int32 ny, int32 nr, int32 n, n x (double xc,
 //   double yc, double r, 2 x double Fs, 2 x double Pr, int32 status,
 //   double entry x, double exit x).
-// CRepeateKey record (layout 1):
+// CRepeateKey record (layout 2):
 //   int32 layout, int32 seismic, int32 filter, double Fs min, double Fs max,
-//   string title.
+//   string title; from layout 2 int32 formula (-1 the case's).
 #include "outside/arncalc/RepMesh.h"
 
 #include "outside/arninput/Helpers.h"
@@ -31,13 +31,16 @@ bool CRepeateKey::Pass(const CRepMeshPoint& p) const
 void CRepeateKey::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
-        ar << int32_t(m_nQuake) << int32_t(m_bFilter) << m_fsMin << m_fsMax << m_title;
+        StoreLayout(ar, 2);
+        ar << int32_t(m_nQuake) << int32_t(m_bFilter) << m_fsMin << m_fsMax << m_title << int32_t(m_nCalcType);
         return;
     }
-    LoadLayout(ar, 1);
-    int32_t q = 0, f = 0;
+    const int layout = LoadLayout(ar, 2);
+    int32_t q = 0, f = 0, formula = -1;
     ar >> q >> f >> m_fsMin >> m_fsMax >> m_title;
+    if (layout >= 2)
+        ar >> formula;
+    m_nCalcType = formula >= 0 && formula <= 11 ? formula : -1;
     m_nQuake = q ? 1 : 0;
     m_bFilter = f ? 1 : 0;
 }

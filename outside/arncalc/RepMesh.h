@@ -30,6 +30,7 @@ public:
     double m_fsMin = 0;
     double m_fsMax = 9.999;
     CString m_title;
+    int m_nCalcType = -1; // formula of the circles; -1 the case's own
 
     int GetQuake() const { return m_nQuake; }
     bool Pass(const CRepMeshPoint& p) const;

@@ -4,9 +4,12 @@
 // radius R) when the face is one circle.
 #include "outside/arninput/Shape.h"
 
+#include <memory>
 #include <vector>
 
 namespace arn {
+
+class CSlideDrawObj;
 
 class CSpSlideFace : public CShape
 {
@@ -36,6 +39,14 @@ public:
     // The single arc; false when none is set.
     bool GetOR(double& ox, double& oy, double& r) const;
     void SetOR(double ox, double oy, double r);
+    bool IsSingleArc() const
+    {
+        double x, y, r;
+        return GetOR(x, y, r);
+    }
+    // The face as drawn: a single arc from its first to its last point (the
+    // lower half circle without them), or its vertices.
+    std::unique_ptr<CSlideDrawObj> CreateDrawObj() const;
 
     void RemoveAt(int i) override;
     void Copy(const CShape& other) override;

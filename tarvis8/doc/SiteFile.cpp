@@ -186,6 +186,8 @@ void CSiteFile::LoadCases(CArchive& ar, CSite& site, int v)
             sc.pTansuiArc->Serialize(ar);
         if (v >= 440)
             sc.pTaisakukou->Serialize(ar);
+        if (v < 420)
+            sc.pArcCase->ConvertWeakEditLine(sc.pCase->GetActiveShape(arn::kTerrain, *site.conditions));
         if (v < 435)
             sc.pTansuiArc->TakeOverArcCase(*sc.pArcCase);
         cases.push_back(std::move(sc));

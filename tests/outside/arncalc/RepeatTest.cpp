@@ -111,10 +111,15 @@ TEST(RepeatedArcs, ArcCaseKeepsItsMeshAndFiltersTheResultList)
     EXPECT_EQ(some.front(), arc.GetMinFsMeshPoint());
 
     arc.GetChildReps().push_back(arc.GetKey());
+    arc.m_nWeakType = 1;
+    arc.m_weakDepth = 1.5;
+    arc.m_weakLine = {{20, 8}, {35, 9.5}};
     const QByteArray bytes = StoreBytes([&](CArchive& ar) { arc.Serialize(ar); });
     CArcCase back;
     EXPECT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+    EXPECT_EQ(back.m_weakLine, arc.m_weakLine);
+    EXPECT_EQ(back.m_nWeakType, 1);
 
     CRepeatList list;
     EXPECT_EQ(list.GetActiveArcset(), nullptr);
@@ -137,4 +142,36 @@ TEST(RepeatedArcs, ASettingWithoutRangeIsRefused)
     set.SetDataPtr(&c, &cl);
     EXPECT_EQ(set.CheckSet(), CArcSetRadius::kRangeInsufficient);
     EXPECT_EQ(set.Calculate(1), nullptr);
+}
+
+TEST(RepeatedArcs, OldCrackLinesOfDepthsBecomeElevations)
+{
+    // Depths below the ground of 0 / 20 / 35 / 60 / 10: x 70 lies beyond the terrain.
+    CShape terrain(kTerrain);
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {35.0, 10.0}, {60.0, 10.0}})
+        terrain.Add(x, y);
+    CArcCase arc;
+    arc.m_weakLine = {{10, 1}, {27.5, 2}, {50, 0.5}, {70, 1}};
+    arc.ConvertWeakEditLine(&terrain);
+    EXPECT_EQ(arc.m_weakLine, (std::vector<CDPoint> {{10, -1}, {27.5, 3}, {50, 9.5}}));
+    arc.ConvertWeakEditLine(nullptr); // no terrain: nothing changes
+    EXPECT_EQ(arc.m_weakLine.size(), 3u);
+}
+
+TEST(RepeatedArcs, TheKeyChoosesTheFormulaOfTheCircles)
+{
+    CConditionList cl;
+    CCase c;
+    slopefixture::Embankment(cl, c); // modified Fellenius
+    CArcSetRadius set = Grid();
+    set.m_nx = set.m_ny = 3;
+    CArcCase arc;
+    arc.GetKey().m_nCalcType = CCase::kBishop;
+    set.SetDataPtr(&c, &cl, &arc);
+    const auto byKey = set.Calculate(1);
+    ASSERT_TRUE(byKey);
+    set.SetDataPtr(&c, &cl);
+    EXPECT_NE(set.Calculate(1)->m_points, byKey->m_points);
+    c.m_nCalcType = CCase::kBishop;
+    EXPECT_EQ(set.Calculate(1)->m_points, byKey->m_points);
 }

@@ -1,0 +1,163 @@
+#include "outside/arninput/SlideDrawObj.h"
+
+#include "outside/arninput/SpSlideFace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace arn {
+
+namespace {
+
+// The lower half of the circle at x.
+double LowerY(const CArc& a, double x)
+{
+    const double dx = x - a.center.x;
+    return a.center.y - std::sqrt(std::max(0.0, a.r * a.r - dx * dx));
+}
+
+} // namespace
+
+std::unique_ptr<CSlideDrawObj> CSlideDrawObj::FromCircle(double xc, double yc, double r, double x0, double x1)
+{
+    auto obj = std::make_unique<CSlideDrawObj>();
+    CArc a;
+    a.center = CDPoint(xc, yc);
+    a.r = r;
+    x0 = std::clamp(x0, xc - r, xc + r);
+    x1 = std::clamp(x1, xc - r, xc + r);
+    a.start = CDPoint(x0, LowerY(a, x0));
+    a.end = CDPoint(x1, LowerY(a, x1));
+    obj->AddArc(a);
+    obj->AddVertex(a.end.x, a.end.y);
+    return obj;
+}
+
+void CSlideDrawObj::AddArc(const CArc& arc)
+{
+    Add(std::make_unique<CDPoint>(arc.start.x, arc.start.y, int(m_arcs.size())));
+    m_arcs.push_back(arc);
+}
+
+const CArc* CSlideDrawObj::GetArcFromPointIndex(int i) const
+{
+    const CDPoint* p = GetAt(i);
+    if (!p || p->flag < 0 || p->flag >= int(m_arcs.size()) || i + 1 >= GetSize())
+        return nullptr;
+    return &m_arcs[size_t(p->flag)];
+}
+
+void CSlideDrawObj::Copy(const CShape& other)
+{
+    CShape::Copy(other);
+    const auto* o = dynamic_cast<const CSlideDrawObj*>(&other);
+    m_arcs = o ? o->m_arcs : std::vector<CArc>();
+}
+
+std::unique_ptr<CSlideDrawObj> CSpSlideFace::CreateDrawObj() const
+{
+    double xc, yc, r;
+    if (GetOR(xc, yc, r)) {
+        const bool ends = GetSize() >= 2;
+        auto obj = CSlideDrawObj::FromCircle(
+            xc, yc, r, ends ? GetAt(0)->x : xc - r, ends ? GetAt(GetSize() - 1)->x : xc + r);
+        obj->SetName(GetName());
+        return obj;
+    }
+    auto obj = std::make_unique<CSlideDrawObj>();
+    obj->SetName(GetName());
+    for (int i = 0; i < GetSize(); ++i)
+        obj->AddVertex(GetAt(i)->x, GetAt(i)->y);
+    return obj;
+}
+
+std::unique_ptr<CSpSlideFace> CSlideDrawObj::TransSpSlide(int) const
+{
+    auto face = std::make_unique<CSpSlideFace>();
+    face->SetName(GetName());
+    if (GetSize() == 2 && GetArcFromPointIndex(0)) {
+        const CArc& a = *GetArcFromPointIndex(0);
+        face->Add(a.start.x, a.start.y);
+        face->Add(a.end.x, a.end.y);
+        face->SetArcStyle(0, 2);
+        face->SetOR(a.center.x, a.center.y, a.r);
+        return face;
+    }
+    for (int i = 0; i < GetSize(); ++i) {
+        const CDPoint& p = *GetAt(i);
+        face->Add(p.x, p.y);
+        const CArc* a = GetArcFromPointIndex(i);
+        if (!a || !(a->r > 0))
+            continue;
+        const double t0 = std::atan2(a->start.y - a->center.y, a->start.x - a->center.x);
+        double t1 = std::atan2(a->end.y - a->center.y, a->end.x - a->center.x);
+        // The short way round: slip arcs never turn half a circle.
+        if (t1 - t0 > std::numbers::pi)
+            t1 -= 2 * std::numbers::pi;
+        if (t0 - t1 > std::numbers::pi)
+            t1 += 2 * std::numbers::pi;
+        const int steps = std::max(1, int(std::ceil(std::fabs(t1 - t0) / (2 * std::numbers::pi / 180))));
+        for (int k = 1; k < steps; ++k) {
+            const double t = t0 + (t1 - t0) * k / steps;
+            face->Add(a->center.x + a->r * std::cos(t), a->center.y + a->r * std::sin(t));
+        }
+    }
+    return face;
+}
+
+int CSlideDrawObj::CutAtX(double x, std::vector<std::unique_ptr<CSlideDrawObj>>& out) const
+{
+    out.clear();
+    auto whole = [&] {
+        auto c = std::make_unique<CSlideDrawObj>();
+        c->Copy(*this);
+        out.push_back(std::move(c));
+        return 1;
+    };
+    const int n = GetSize();
+    if (n < 2)
+        return whole();
+    const double lo = std::min(GetAt(0)->x, GetAt(n - 1)->x), hi = std::max(GetAt(0)->x, GetAt(n - 1)->x);
+    if (!(x > lo && x < hi))
+        return whole();
+    auto left = std::make_unique<CSlideDrawObj>();
+    auto right = std::make_unique<CSlideDrawObj>();
+    left->SetName(GetName());
+    right->SetName(GetName());
+    CSlideDrawObj* cur = left.get();
+    for (int i = 0; i < n; ++i) {
+        const CDPoint& p = *GetAt(i);
+        const CArc* a = GetArcFromPointIndex(i);
+        const CDPoint* q = i + 1 < n ? GetAt(i + 1) : nullptr;
+        const bool crosses = cur == left.get() && q && (p.x - x) * (q->x - x) < 0;
+        if (a) {
+            if (crosses) {
+                CArc first = *a, second = *a;
+                first.end = second.start = CDPoint(x, LowerY(*a, x));
+                cur->AddArc(first);
+                cur->AddVertex(x, first.end.y);
+                cur = right.get();
+                cur->AddArc(second);
+            } else {
+                cur->AddArc(*a);
+            }
+            continue;
+        }
+        cur->AddVertex(p.x, p.y);
+        if (crosses) {
+            const double y = p.y + (q->y - p.y) * (x - p.x) / (q->x - p.x);
+            cur->AddVertex(x, y);
+            cur = right.get();
+            cur->AddVertex(x, y);
+        } else if (cur == left.get() && p.x == x && i > 0 && i + 1 < n) {
+            cur = right.get();
+            cur->AddVertex(p.x, p.y);
+        }
+    }
+    out.push_back(std::move(left));
+    out.push_back(std::move(right));
+    return 2;
+}
+
+} // namespace arn

@@ -1,0 +1,139 @@
+// The drawing object of a slip line (arcs and vertices, cuts, the face it
+// becomes) and the horizontal water line of a drawing.
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
+#include "framework/GdiObject.h"
+#include "outside/arninput/SlideDrawObj.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/SpWaterLevel.h"
+#include "outside/arninput/ViewInf.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace arn;
+
+namespace {
+
+double Dist(const CDPoint& p, const CArc& a) { return std::hypot(p.x - a.center.x, p.y - a.center.y); }
+
+} // namespace
+
+TEST(SlideDrawObj, ASingleArcFaceGoesThroughTheObjectAndBack)
+{
+    CSpSlideFace face;
+    face.SetName(CString(u"R10"));
+    face.Add(2, 10);
+    face.Add(18, 10);
+    face.SetOR(10, 16, 10);
+    ASSERT_TRUE(face.IsSingleArc());
+    const auto obj = face.CreateDrawObj();
+    ASSERT_EQ(obj->GetSize(), 2);
+    const CArc* a = obj->GetFirstArc();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->center, CDPoint(10, 16));
+    EXPECT_DOUBLE_EQ(a->r, 10);
+    EXPECT_NEAR(a->start.y, 10, 1e-12); // the lower half at x 2: 16 − √(100 − 64)
+    EXPECT_EQ(obj->GetArcFromPointIndex(1), nullptr); // the end point starts nothing
+
+    const auto back = obj->TransSpSlide(-1);
+    double ox, oy, r;
+    ASSERT_TRUE(back->GetOR(ox, oy, r));
+    EXPECT_EQ(CDPoint(ox, oy), CDPoint(10, 16));
+    EXPECT_DOUBLE_EQ(r, 10);
+    EXPECT_EQ(back->GetName(), CString(u"R10"));
+
+    // A polyline face stays vertices.
+    CSpSlideFace line;
+    line.Add(0, 5);
+    line.Add(10, 0);
+    line.Add(20, 5);
+    const auto plain = line.CreateDrawObj();
+    EXPECT_EQ(plain->GetArcSize(), 0);
+    EXPECT_EQ(plain->GetSize(), 3);
+    EXPECT_FALSE(plain->TransSpSlide()->IsSingleArc());
+}
+
+TEST(SlideDrawObj, CutAtXSplitsRunsAndArcs)
+{
+    // A straight run into an arc: (0, 10) to (4, 8), then the lower arc of
+    // the circle (10, 16) r 10 from x 4 to x 18.
+    CSlideDrawObj obj;
+    obj.AddVertex(0, 10);
+    const auto circle = CSlideDrawObj::FromCircle(10, 16, 10, 4, 18);
+    obj.AddArc(*circle->GetFirstArc());
+    obj.AddVertex(18, circle->GetFirstArc()->end.y);
+    ASSERT_EQ(obj.GetSize(), 3);
+
+    std::vector<std::unique_ptr<CSlideDrawObj>> pieces;
+    const struct
+    {
+        double x;
+        int pieces;
+        int leftArcs, rightArcs;
+    } cases[] = {{2, 2, 0, 1}, {12, 2, 1, 1}, {0, 1, 1, 0}, {30, 1, 1, 0}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(obj.CutAtX(c.x, pieces), c.pieces) << c.x;
+        EXPECT_EQ(pieces[0]->GetArcSize(), c.leftArcs) << c.x;
+        if (c.pieces == 1)
+            continue;
+        EXPECT_EQ(pieces[1]->GetArcSize(), c.rightArcs) << c.x;
+        const CSlideDrawObj& l = *pieces[0];
+        const CSlideDrawObj& r = *pieces[1];
+        // The pieces meet at x on the line.
+        EXPECT_EQ(*l.GetAt(l.GetSize() - 1), CDPoint(c.x, l.GetAt(l.GetSize() - 1)->y, -1)) << c.x;
+        EXPECT_DOUBLE_EQ(r.GetAt(0)->x, c.x);
+        EXPECT_DOUBLE_EQ(r.GetAt(0)->y, l.GetAt(l.GetSize() - 1)->y);
+        EXPECT_EQ(l.GetAt(0)->x, 0);
+        EXPECT_EQ(r.GetAt(r.GetSize() - 1)->x, 18);
+    }
+    // Cut inside the arc: two arcs of the one circle, their shared end on it.
+    obj.CutAtX(12, pieces);
+    const CArc* a = pieces[0]->GetArcFromPointIndex(1);
+    const CArc* b = pieces[1]->GetArcFromPointIndex(0);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->end, b->start);
+    EXPECT_NEAR(Dist(a->end, *a), 10, 1e-12);
+    EXPECT_EQ(b->end, circle->GetFirstArc()->end);
+    // On a straight run: the height between its vertices.
+    obj.CutAtX(2, pieces);
+    EXPECT_DOUBLE_EQ(pieces[0]->GetAt(1)->y, 9);
+
+    // The face of the mixed line keeps the arc as vertices on the circle,
+    // no more than 2° apart.
+    const auto face = obj.TransSpSlide();
+    EXPECT_FALSE(face->IsSingleArc());
+    const CArc& arc = *circle->GetFirstArc();
+    ASSERT_GT(face->GetSize(), 3);
+    for (int i = 1; i < face->GetSize(); ++i)
+        EXPECT_NEAR(Dist(*face->GetAt(i), arc), 10, 1e-9) << i;
+    for (int i = 2; i < face->GetSize(); ++i)
+        EXPECT_LE(std::hypot(face->GetAt(i)->x - face->GetAt(i - 1)->x, face->GetAt(i)->y - face->GetAt(i - 1)->y),
+            10 * 2 * 3.14159265 / 180 + 1e-9);
+}
+
+TEST(WaterLine, DrawnWithItsMarkOnTheUpperSide)
+{
+    ViewInf v;
+    v.m_ptRB = CPoint(400, 200);
+    v.CalcScale(0, 20, 40, 0);
+    CDCRecorder rec;
+    CDC dc;
+    dc.AttachRecorder(&rec);
+    for (const bool rightUpper : {true, false}) {
+        rec.Clear();
+        CSpWaterLevel::LineWaterLev(&dc, v, rightUpper, 0, 5, 40, 5);
+        const auto lines = rec.OfKind(DCRecord::Polyline);
+        ASSERT_EQ(lines.size(), 2u);
+        const CPoint a = v.DPtoLP(0, 5), b = v.DPtoLP(40, 5);
+        EXPECT_EQ(lines[0].points, (std::vector<CPoint> {a, b}));
+        EXPECT_EQ(lines[0].pen.style, PS_DASH);
+        const int tipX = a.x + int((b.x - a.x) * (rightUpper ? 0.75 : 0.25));
+        EXPECT_EQ(lines[1].points.front(), CPoint(tipX, a.y)) << rightUpper;
+        EXPECT_LT(lines[1].points[1].y, a.y); // the triangle stands above the line
+    }
+    rec.Clear();
+    CSpWaterLevel::LineWaterLev(&dc, v, true, 0, -9e32, 40, 5); // a blank level draws nothing
+    EXPECT_TRUE(rec.records.empty());
+}
