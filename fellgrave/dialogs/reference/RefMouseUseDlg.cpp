@@ -1,5 +1,7 @@
 #include "dialogs/reference/RefMouseUseDlg.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace {
@@ -23,6 +25,13 @@ int CRefMouseUseDlg::ShowDlg(CWnd* parent)
 {
     if (Instance())
         return 0;
+    // The window must not outlive the application's widgets.
+    static const bool closesAtQuit = [] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { CloseDlg(); });
+        return true;
+    }();
+    (void)closesAtQuit;
     Instance() = std::make_unique<CRefMouseUseDlg>(parent);
     Instance()->Create(IDD, parent);
     Instance()->ShowWindow(SW_SHOW);
