@@ -68,33 +68,6 @@ void CManageStage::SendMain(UINT message)
 
 void CManageStage::NotBuilt() { AfxMessageBox(CString(u"未作成"), MB_OK); }
 
-bool CManageStage::CheckSelected() const
-{
-    if (m_pManageCore->m_Core.IsSelAnalyze())
-        return true;
-    AfxMessageBox(CString(u"解析地点が選択されていません。"), MB_OK);
-    return false;
-}
-
-bool CManageStage::CheckCommon() const
-{
-    const CCoreCommon& common = m_pManageCore->m_Core.m_CoreCommon;
-    if (common.IsCalcCommon())
-        return true;
-    AfxMessageBox(CString(u"入力されていない値があります。\n") + common.GetError(), MB_OK);
-    return false;
-}
-
-bool CManageStage::CheckWeight() const
-{
-    const CCore& core = m_pManageCore->m_Core;
-    if (!core.m_CoreLiquid.m_PrmAnalyzeArray.IsExistGmt2dUnderZero(core.m_CoreCommon.m_PrmQuake.gmw))
-        return true;
-    AfxMessageBox(
-        CString(u"有効重量が γ't2<0 となっております。\nγt2≧γw になるように単位体積重量を見直してください。"), MB_OK);
-    return false;
-}
-
 void CManageStage::recalcMeasure(int id)
 {
     CCore& core = m_pManageCore->m_Core;

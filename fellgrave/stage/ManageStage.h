@@ -305,10 +305,6 @@ private:
     long CloseHazard(Slot slot, UINT result);
     long CloseMeasure(Slot slot, UINT result, UINT message);
     long CloseArcChild(Slot slot, UINT result, int arc, UINT message);
-    // The common checks of the liquefaction commands; false after a message.
-    bool CheckSelected() const;
-    bool CheckCommon() const;
-    bool CheckWeight() const;
     // A type without its dialog ("未作成").
     static void NotBuilt();
 

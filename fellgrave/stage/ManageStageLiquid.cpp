@@ -25,6 +25,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace {
 
 constexpr UINT kLiquidEdited = WM_APP + 0x0A;
@@ -94,6 +96,46 @@ UINT ResultIdd(int type)
 }
 
 bool IsArchType(int type) { return type == 3 || type == 9; }
+
+// With no selected analysis point: the message, false.
+bool CheckSelected(const CManageCore* core)
+{
+    if (core->m_Core.IsSelAnalyze())
+        return true;
+    AfxMessageBox(CString(u"解析地点が選択されていません。"), MB_OK);
+    return false;
+}
+
+// With the common input incomplete: the message naming what is missing, false.
+bool CheckCommon(const CManageCore* core)
+{
+    const CCoreCommon& common = core->m_Core.m_CoreCommon;
+    if (common.IsCalcCommon())
+        return true;
+    AfxMessageBox(CString(u"入力されていない値があります。\n") + common.GetError(), MB_OK);
+    return false;
+}
+
+// With a layer whose γt2 is below γw: the message, false.
+bool CheckWeight(const CManageCore* core)
+{
+    const CCore& c = core->m_Core;
+    if (!c.m_CoreLiquid.m_PrmAnalyzeArray.IsExistGmt2dUnderZero(c.m_CoreCommon.m_PrmQuake.gmw))
+        return true;
+    AfxMessageBox(
+        CString(u"有効重量が γ't2<0 となっております。\nγt2≧γw になるように単位体積重量を見直してください。"), MB_OK);
+    return false;
+}
+
+// The checks of the result, reduction-factor and displacement commands;
+// the wait cursor shows from after the point check to the command's end.
+bool ResultChecks(const CManageCore* core, std::optional<CWaitCursor>& wait)
+{
+    if (!CheckSelected(core))
+        return false;
+    wait.emplace();
+    return CheckCommon(core) && CheckWeight(core);
+}
 
 } // namespace
 
@@ -173,7 +215,7 @@ long CManageStage::CmdLiquidPlaceClose(UINT result)
 
 long CManageStage::CmdLiquidBoring()
 {
-    if (!CheckSelected())
+    if (!CheckSelected(m_pManageCore))
         return 0;
     CCmdLiquidBoringDlg dlg;
     dlg.SetManageCore(m_pManageCore);
@@ -186,7 +228,7 @@ long CManageStage::CmdLiquidBoring()
 
 long CManageStage::CmdLiquidSoil()
 {
-    if (!CheckSelected())
+    if (!CheckSelected(m_pManageCore))
         return 0;
     const int type = m_pManageCore->m_Core.GetType();
     if (type == 4 || type > 9) {
@@ -204,7 +246,7 @@ long CManageStage::CmdLiquidSoil()
 
 long CManageStage::CmdLiquidKh()
 {
-    if (!CheckSelected() || !CheckCommon())
+    if (!CheckSelected(m_pManageCore) || !CheckCommon(m_pManageCore))
         return 0;
     const int type = m_pManageCore->m_Core.GetType();
     long answer = 0;
@@ -244,7 +286,7 @@ long CManageStage::CmdLiquidFlPosClose() { return 0; }
 
 long CManageStage::CmdLiquidGround()
 {
-    if (!CheckSelected() || !CheckCommon())
+    if (!CheckSelected(m_pManageCore) || !CheckCommon(m_pManageCore))
         return 0;
     const int type = m_pManageCore->m_Core.GetType();
     long answer = 0;
@@ -283,10 +325,8 @@ long CManageStage::CmdLiquidResult(CWnd* parent)
 {
     if (GetSlot(SLOT_LIQUID_RESULT))
         return RaiseOpen(SLOT_LIQUID_RESULT) ? 1 : 0;
-    if (!CheckSelected())
-        return 0;
-    CWaitCursor wait;
-    if (!CheckCommon() || !CheckWeight())
+    std::optional<CWaitCursor> wait;
+    if (!ResultChecks(m_pManageCore, wait))
         return 0;
     SendMain(kLiquidEdited);
     const int type = m_pManageCore->m_Core.GetType();
@@ -311,10 +351,8 @@ long CManageStage::CmdLiquidDe(CWnd* parent)
 {
     if (GetSlot(SLOT_LIQUID_DE))
         return RaiseOpen(SLOT_LIQUID_DE) ? 1 : 0;
-    if (!CheckSelected())
-        return 0;
-    CWaitCursor wait;
-    if (!CheckCommon() || !CheckWeight())
+    std::optional<CWaitCursor> wait;
+    if (!ResultChecks(m_pManageCore, wait))
         return 0;
     SendMain(kLiquidEdited);
     const int type = m_pManageCore->m_Core.GetType();
@@ -339,10 +377,8 @@ long CManageStage::CmdLiquidDcy(CWnd* parent)
 {
     if (GetSlot(SLOT_LIQUID_DE))
         return RaiseOpen(SLOT_LIQUID_DE) ? 1 : 0;
-    if (!CheckSelected())
-        return 0;
-    CWaitCursor wait;
-    if (!CheckCommon() || !CheckWeight())
+    std::optional<CWaitCursor> wait;
+    if (!ResultChecks(m_pManageCore, wait))
         return 0;
     SendMain(kLiquidEdited);
     if (!IsArchType(m_pManageCore->m_Core.GetType())) {
