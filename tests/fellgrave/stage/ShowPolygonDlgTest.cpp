@@ -111,6 +111,9 @@ TEST_F(ShowPolygonDlgTest, PagesListTheGroundAndTheChosenBlockAndTabsRedrawTheFr
 TEST_F(ShowPolygonDlgTest, WithoutBlocksTheBlockPageIsGreyAndEmpty)
 {
     Run([&](CShowPolygonDlg& dlg) {
+        testsupport::WindowDriver(dlg).Key(0, Qt::Key_Escape);
+        EXPECT_TRUE(dlg.IsWindowVisible()) << "Escape closes nothing";
+        EXPECT_EQ(frame.Count(WM_APP_REDRAW), 0);
         CShowPolygonChildDlg* blocks = dlg.Page(1);
         EXPECT_FALSE(blocks->Grid().IsWindowEnabled());
         EXPECT_FALSE(blocks->Layers().IsWindowEnabled());
