@@ -1,5 +1,6 @@
 #include "stage/DspExmData.h"
 
+#include "countermeasure/scp/PrmMesScpAs.h"
 #include "framework/ui/grid/Spread7.h"
 #include "liquefaction/PrmAnapack.h"
 #include "liquefaction/PrmLiqRes.h"
@@ -292,6 +293,61 @@ void CDspExmData::PreControlChikanData(CSpread7* grid, int method)
         {nullptr, u"相対密度\nDr1\n(%)"}, {nullptr, u"間隙比\ne1"},
         {c ? u"置換率\n方法C\nas" : u"置換率\n方法D\nas", nullptr}};
     WriteHeaders(grid, headers, 19);
+}
+
+void CDspExmData::SetChikanData(CSpread7* grid, CPrmAnapack* point, CPrmMesScpAs* ratios, int method, int flags,
+    double top, double bottom, bool markLargest)
+{
+    initSpread(grid);
+    CPrmJudge2Ary rows;
+    if (!BuildRows(grid, point, rows, 1, Bit(flags, 2), true, top, bottom))
+        return;
+    const int count = ratios ? ratios->GetSize() : 0;
+    double largest = 0;
+    long largestRow = 0;
+    for (int i = 0; i < rows.GetSize(); ++i) {
+        const CPrmJudge2& r = rows[i];
+        const long row = i + 1;
+        SetBackColorRow(grid, row, r.bMeasure ? kSalmon : kYellow);
+        SprSetBlockForeColor(grid, 1, row, grid->GetMaxCols(), row, IsNRow(r) ? kBlack : kGreen);
+        SprSetText(grid, 1, row, r.GetNameEdge());
+        SprSetDouble(grid, 4, row, r.level, 4, kEmpty);
+        SprSetDouble(grid, 5, row, r.depth, 4, kEmpty);
+        if (const tagSOIL* s = IsSoilRow(r) ? SoilRow(point, r) : nullptr) {
+            SprSetText(grid, 2, row, s->name);
+            if (!s->name.IsEmpty())
+                SprSetTextColor(grid, 3, row, SystemConfig::GetSoilColor(s->soilType), ClassText(s->soilType));
+        }
+        if (!IsNRow(r) || !r.bInRange || r.boringIndex >= count)
+            continue;
+        const tagMSCP_AS* a = ratios->GetAt(r.boringIndex);
+        SprSetDouble(grid, 6, row, a->N0, 4, kEmpty);
+        SprSetDouble(grid, 7, row, a->targetN, 4, kEmpty);
+        SprSetForeColor(grid, 7, row, std::abs(a->targetN - a->N0) < 1e-13 ? kBlack : kMagenta);
+        const tagBORING* plan = PlanRow(point, r);
+        const tagTEST* test = plan ? point->test().GetAtDepth(plan->depth) : nullptr;
+        SprSetDouble(grid, 8, row, test ? test->FC : BLANK_DOUBLE, 4, kEmpty);
+        SprSetDouble(grid, 9, row, a->sigmaVb, 4, kEmpty);
+        const bool both = IsValidValue(a->targetN) && IsValidValue(a->N0);
+        SprSetDouble(grid, 10, row, both ? a->targetN - a->N0 : BLANK_DOUBLE, 1, kDash);
+        SprSetDouble(grid, 11, row, a->emax, 3, kDash);
+        SprSetDouble(grid, 12, row, a->emin, 3, kDash);
+        SprSetDouble(grid, 13, row, a->Dr0, 3, kDash);
+        SprSetDouble(grid, 14, row, a->e0, 3, kDash);
+        SprSetDouble(grid, 15, row, method == 0 ? a->beta : a->deltaNf, 3, kDash);
+        SprSetDouble(grid, 16, row, method == 0 ? a->N1d : a->Rc, 3, kDash);
+        SprSetDouble(grid, 17, row, a->Dr1, 3, kDash);
+        SprSetDouble(grid, 18, row, a->e1, 3, kDash);
+        SprSetDouble(grid, 19, row, a->as, 3, kDash);
+        SprSetForeColor(grid, 19, row, kBlack);
+        if (IsValidValue(a->as) && a->as > largest) {
+            largest = a->as;
+            largestRow = row;
+        }
+    }
+    FinishRows(grid, rows.GetSize());
+    if (markLargest && largest > 0)
+        SprSetForeColor(grid, 19, largestRow, kRed);
 }
 
 void CDspExmData::PreControlDetailData(CSpread7* grid, int type, bool useCsb)

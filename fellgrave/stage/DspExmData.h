@@ -11,6 +11,7 @@
 #include "framework/Types.h"
 
 class CDataRef;
+class CPrmMesScpAs;
 class CDspSprData;
 class CPrmAnapack;
 class CPrmJudge2Ary;
@@ -34,6 +35,11 @@ public:
     static void GetExmResultDataN(CSpread7* grid, CDspSprData& data, int flags, bool useN1);
     static void GetExmResultDataFai(CSpread7* grid, CDspSprData& data, int flags);
     static void PreControlChikanData(CSpread7* grid, int method);
+    // The replacement ratios of the sand compaction piles on the N-value rows
+    // inside the improvement; method 0 is C, any other D. With markLargest
+    // the largest ratio above 0 turns red.
+    static void SetChikanData(CSpread7* grid, CPrmAnapack* point, CPrmMesScpAs* ratios, int method, int flags,
+        double top, double bottom, bool markLargest);
     static void PreControlDetailData(CSpread7* grid, int type, bool useCsb);
     static void SetDetailData(
         CSpread7* grid, CPrmAnapack* point, int type, CDataRef* ref, int flags, double top, double bottom);

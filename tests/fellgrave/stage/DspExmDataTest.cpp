@@ -3,6 +3,7 @@
 // boring grid's layer values.
 #include "dunmarrow/liquefaction/PointFixture.h"
 #include "framework/ui/grid/Spread7.h"
+#include "countermeasure/scp/PrmMesScpAs.h"
 #include "liquefaction/PrmLiqRes.h"
 #include "liquefaction/PrmLiquid.h"
 #include "model/DspSprData.h"
@@ -214,4 +215,47 @@ TEST(DspExmDataTest, TheDetailGridShowsTheStressesAndCorrectedN)
     EXPECT_EQ(SprGetText(&grid, 8, n), CString(u"27.50"));
     EXPECT_EQ(SprGetText(&grid, 16, n), CString(u"15.250"));
     EXPECT_TRUE(SprGetText(&grid, 11, n).IsEmpty()) << "no improvement: no result columns with flag 0x10";
+}
+
+TEST(DspExmDataTest, TheReplacementRatiosFillTheNRowsInsideTheImprovement)
+{
+    CSpread7 grid;
+    grid.SetMaxCols(19);
+    CDspExmData::PreControlChikanData(&grid, 0);
+    auto point = Point();
+    CPrmMesScpAs ratios;
+    const double as[] = {0.12, 0.25, 0.30};
+    for (double a : as) {
+        tagMSCP_AS* r = ratios.AddNew();
+        r->N0 = 10;
+        r->targetN = a < 0.2 ? 10 : 15;
+        r->as = a;
+        r->beta = 0.5;
+        r->Rc = 0.9;
+    }
+    // The improvement from 1.2 to 3.0 m holds the N rows at 1.5 and 2.5 m.
+    for (const auto& [method, mark] : {std::pair {0, false}, std::pair {1, true}}) {
+        SCOPED_TRACE(method);
+        CDspExmData::SetChikanData(&grid, point.get(), &ratios, method, 1 | 2, 1.2, 3.0, mark);
+        const long first = RowOfDepth(grid, 4, u"1.5000", 6);
+        const long second = RowOfDepth(grid, 4, u"2.5000", 6);
+        ASSERT_GT(first, 0);
+        ASSERT_GT(second, 0);
+        EXPECT_EQ(RowOfDepth(grid, 4, u"3.5000", 6), -1) << "below the improvement nothing is written";
+        EXPECT_EQ(SprGetText(&grid, 19, first), CString(u"0.120"));
+        EXPECT_EQ(SprGetText(&grid, 10, second), CString(u"5.0"));
+        EXPECT_EQ(grid.CellAt(7, first)->fore, CDspExmData::kBlack) << "the target equals N0";
+        EXPECT_EQ(grid.CellAt(7, second)->fore, CDspExmData::kMagenta);
+        EXPECT_EQ(SprGetText(&grid, 15, first), CString(method == 0 ? u"0.500" : u"-   "));
+        EXPECT_EQ(SprGetText(&grid, 16, first), CString(method == 0 ? u"-   " : u"0.900"));
+        EXPECT_EQ(grid.CellAt(19, second)->fore, mark ? CDspExmData::kRed : CDspExmData::kBlack)
+            << "the largest ratio inside the improvement";
+        EXPECT_EQ(grid.CellAt(19, first)->fore, CDspExmData::kBlack);
+    }
+    // Fewer ratio rows than boring rows: the rows without one stay empty.
+    ratios.RemoveAt(1);
+    ratios.RemoveAt(1);
+    CDspExmData::SetChikanData(&grid, point.get(), &ratios, 0, 1 | 2, 1.2, 3.0, true);
+    EXPECT_GT(RowOfDepth(grid, 4, u"1.5000", 19), 0);
+    EXPECT_EQ(RowOfDepth(grid, 4, u"2.5000", 19), -1);
 }
