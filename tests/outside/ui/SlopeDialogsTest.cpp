@@ -5,11 +5,13 @@
 #include "framework/CodePage.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/grid/Spread7.h"
+#include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/ClipboardText.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arninput/Shape.h"
 #include "outside/ui/arncalc/CalcRepeatFilter.h"
 #include "outside/ui/arncalc/CalcSelectRepeatDlg.h"
+#include "outside/ui/arncalc/RepeatWeakStratumDlg.h"
 #include "outside/ui/arncalc/SlideNameDlg.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arninput/InputGeologyDlg.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <tuple>
 #include <clocale>
 
@@ -238,4 +241,69 @@ TEST_F(SlopeDialogs, TheGeologyLibraryInItsGrid)
     pick.SetData(lib);
     EXPECT_EQ(pick.DoModal(), IDOK);
     EXPECT_EQ(pick.GetSelect(), 0);
+}
+
+TEST(CrackLine, EntriesGoIntoTheArcCase)
+{
+    const struct
+    {
+        int type;
+        const char16_t* depth;
+        std::vector<CDPoint> line;
+        bool ok, changed;
+    } cases[] = {
+        {0, u"1.5", {}, true, false}, // the arc case's own depth
+        {0, u"2", {}, true, true},
+        {0, u"0", {}, false, false},
+        {0, u"x", {}, false, false},
+        {1, u"", {{10, 5}}, false, false}, // one point is no line
+        {1, u"", {{10, 5}, {20, 6}}, true, true},
+    };
+    for (const auto& c : cases) {
+        CArcCase arc;
+        arc.m_weakDepth = 1.5;
+        bool changed = false;
+        CString message;
+        CRepeatWeakStratumDlg::Entry e {c.type, CString(c.depth), c.line};
+        EXPECT_EQ(CRepeatWeakStratumDlg::Apply(e, arc, changed, message), c.ok) << c.type << " " << c.line.size();
+        EXPECT_EQ(changed, c.changed);
+        EXPECT_EQ(message.IsEmpty(), c.ok);
+        if (!c.ok)
+            EXPECT_EQ(arc.m_weakDepth, 1.5);
+    }
+}
+
+TEST(CrackLine, ClickedPointsMakeTheLineAndTheParentIsTold)
+{
+    CWnd parent;
+    std::vector<WPARAM> told;
+    parent.SetMessageHandler(CRepeatWeakStratumDlg::kClosedMessage, [&](WPARAM w, LPARAM) {
+        told.push_back(w);
+        return LRESULT(0);
+    });
+    CArcCase arc;
+    CMessageBoxRecorder boxes;
+    boxes.QueueAnswer(IDYES);
+    // Modeless: it closes its window itself; the object stays the caller's.
+    auto owner = std::make_unique<CRepeatWeakStratumDlg>();
+    CRepeatWeakStratumDlg* dlg = owner.get();
+    dlg->SetParentDlg(&parent, nullptr);
+    dlg->SetData(&arc);
+    dlg->SetConfirmMessage(1);
+    ASSERT_TRUE(dlg->Create(CRepeatWeakStratumDlg::IDD));
+    testsupport::WindowDriver driver(*dlg);
+    dlg->SetShapeMousePoint(CDPoint(5, 5)); // depth mode: not a line point
+    EXPECT_TRUE(dlg->Line().empty());
+    driver.Click(CRepeatWeakStratumDlg::IDC_TYPE_LINE);
+    for (auto [x, y] : {std::pair {20.0, 6.0}, {10.0, 5.0}, {30.0, 7.0}, {20.0, 6.5}})
+        dlg->SetShapeMousePoint(CDPoint(x, y));
+    EXPECT_EQ(dlg->Line(), (std::vector<CDPoint> {{10, 5}, {20, 6.5}, {30, 7}})); // x order, one point an x
+    driver.Click(CRepeatWeakStratumDlg::IDC_REMOVE);
+    EXPECT_EQ(dlg->Line().size(), 2u);
+    driver.Click(IDOK);
+    EXPECT_EQ(boxes.Count(), 1); // results existed: asked first
+    EXPECT_EQ(told, std::vector<WPARAM> {1});
+    EXPECT_TRUE(dlg->IsChanged());
+    EXPECT_EQ(arc.m_nWeakType, 1);
+    EXPECT_EQ(arc.m_weakLine, (std::vector<CDPoint> {{10, 5}, {20, 6.5}}));
 }
