@@ -311,7 +311,12 @@ TEST_F(ManageStageTest, LiquefactionCommandsCheckTheirPreconditions)
     core.m_Core.m_CoreCommon.m_PrmQuake.gmw = 10.0;
     EXPECT_EQ(stage.CmdLiquidKh(), 1);
     EXPECT_EQ(frame.Count(0x800A), 1);
-    EXPECT_EQ(modalIds, (std::vector<UINT> {5361, 5362}));
+    // The judgement conditions and settings need neither a point nor the common input.
+    points.SetSelAnalyze(-1);
+    core.m_Core.m_CoreCommon.m_PrmQuake.gmw = BLANK_DOUBLE;
+    EXPECT_EQ(stage.CmdLiquidFlPos(&frame), 1);
+    EXPECT_EQ(stage.CmdLiquidJudgeSet(), 1);
+    EXPECT_EQ(modalIds, (std::vector<UINT> {5361, 5362, 5366, 5194}));
 }
 
 TEST_F(ManageStageTest, StratumRecognitionAsksWhatItClearsAndStopsBelowTheGrid)
