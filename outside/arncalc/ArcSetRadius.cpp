@@ -131,9 +131,10 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads) const
         return nullptr;
     slicekernel::Section section;
     BuildSection(*m_cl, *m_case, section);
-    // The arc case's key may choose another formula for the circles.
-    const int formula
-        = m_arcCase && m_arcCase->GetKey().m_nCalcType >= 0 ? m_arcCase->GetKey().m_nCalcType : m_case->m_nCalcType;
+    // The arc case's key may choose another formula for the circles and
+    // limit where they meet the ground.
+    const CRepeateKey* key = m_arcCase ? &m_arcCase->GetKey() : nullptr;
+    const int formula = key && key->m_nCalcType >= 0 ? key->m_nCalcType : m_case->m_nCalcType;
     const auto calc = CCalcBase::Create(formula, m_case->m_nTansuiMethod, m_case->m_nJanbuType);
     if (!calc)
         return nullptr;
@@ -173,6 +174,10 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads) const
                 }
                 p.xEntry = ws.xEntry;
                 p.xExit = ws.xExit;
+                if (key && !key->InRange(ws.xEntry, ws.xExit)) {
+                    p.status = kCalcOutOfRange;
+                    continue;
+                }
                 CalcContext ctx = MakeContext(c, section, slip, ws);
                 for (int state = 0; state < 2; ++state) {
                     if ((state == 0 && !c.HasNormal()) || (state == 1 && !c.HasSeismic()))

@@ -4,7 +4,8 @@
 //   double entry x, double exit x).
 // CRepeateKey record (layout 2):
 //   int32 layout, int32 seismic, int32 filter, double Fs min, double Fs max,
-//   string title; from layout 2 int32 formula (-1 the case's).
+//   string title; from layout 2 int32 formula (-1 the case's); from
+//   layout 3 double range left, double range right.
 #include "outside/arncalc/RepMesh.h"
 
 #include "outside/arninput/Helpers.h"
@@ -31,18 +32,33 @@ bool CRepeateKey::Pass(const CRepMeshPoint& p) const
 void CRepeateKey::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 2);
+        StoreLayout(ar, 3);
         ar << int32_t(m_nQuake) << int32_t(m_bFilter) << m_fsMin << m_fsMax << m_title << int32_t(m_nCalcType);
+        ar << m_rangeLeft << m_rangeRight;
         return;
     }
-    const int layout = LoadLayout(ar, 2);
+    const int layout = LoadLayout(ar, 3);
     int32_t q = 0, f = 0, formula = -1;
     ar >> q >> f >> m_fsMin >> m_fsMax >> m_title;
     if (layout >= 2)
         ar >> formula;
     m_nCalcType = formula >= 0 && formula <= 11 ? formula : -1;
+    m_rangeLeft = m_rangeRight = -9e32;
+    if (layout >= 3)
+        ar >> m_rangeLeft >> m_rangeRight;
     m_nQuake = q ? 1 : 0;
     m_bFilter = f ? 1 : 0;
+}
+
+bool CRepeateKey::InRange(double xEntry, double xExit) const
+{
+    for (double x : {xEntry, xExit}) {
+        if (isvalids(m_rangeLeft) && x < m_rangeLeft)
+            return false;
+        if (isvalids(m_rangeRight) && x > m_rangeRight)
+            return false;
+    }
+    return true;
 }
 
 int CRepMesh::GetMinIndex(int seismic) const

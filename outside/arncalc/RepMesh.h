@@ -31,6 +31,9 @@ public:
     double m_fsMax = 9.999;
     CString m_title;
     int m_nCalcType = -1; // formula of the circles; -1 the case's own
+    // The range both ends of a circle must lie in (x, m); -9e32 open.
+    double m_rangeLeft = -9e32, m_rangeRight = -9e32;
+    bool InRange(double xEntry, double xExit) const;
 
     int GetQuake() const { return m_nQuake; }
     bool Pass(const CRepMeshPoint& p) const;

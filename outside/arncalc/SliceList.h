@@ -27,6 +27,7 @@ enum CalcCheck {
     kCalcNeedsArc = 7, // the formula takes a single arc only
     kCalcNoPonding = 8, // the ponded formulas need a ponding elevation
     kCalcBadFormula = 9,
+    kCalcOutOfRange = 10, // a repeated arc whose ends leave the key's range
 };
 
 // The section of a case as the slice kernel computes it (strata, water,

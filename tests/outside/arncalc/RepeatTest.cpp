@@ -175,3 +175,34 @@ TEST(RepeatedArcs, TheKeyChoosesTheFormulaOfTheCircles)
     c.m_nCalcType = CCase::kBishop;
     EXPECT_EQ(set.Calculate(1)->m_points, byKey->m_points);
 }
+
+TEST(RepeatedArcs, TheKeyRangeLeavesOutCirclesWhoseEndsLeaveIt)
+{
+    CConditionList cl;
+    CCase c;
+    slopefixture::Embankment(cl, c);
+    CArcSetRadius set = Grid();
+    CArcCase arc;
+    set.SetDataPtr(&c, &cl, &arc);
+    const auto open = set.Calculate(1);
+    arc.GetKey().m_rangeLeft = 18;
+    arc.GetKey().m_rangeRight = 50;
+    const auto limited = set.Calculate(2);
+    int inside = 0, outside = 0;
+    for (size_t i = 0; i < open->m_points.size(); ++i) {
+        const CRepMeshPoint& p = open->m_points[i];
+        const CRepMeshPoint& q = limited->m_points[i];
+        if (p.status != 0)
+            continue;
+        if (p.xEntry >= 18 && p.xExit <= 50) {
+            EXPECT_EQ(q, p) << i;
+            ++inside;
+        } else {
+            EXPECT_EQ(q.status, kCalcOutOfRange) << i;
+            EXPECT_EQ(q.fs[0], -9e32);
+            ++outside;
+        }
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_GT(outside, 0);
+}

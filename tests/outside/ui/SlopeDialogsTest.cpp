@@ -11,6 +11,7 @@
 #include "outside/arninput/Shape.h"
 #include "outside/ui/arncalc/CalcRepeatFilter.h"
 #include "outside/ui/arncalc/CalcSelectRepeatDlg.h"
+#include "outside/ui/arncalc/CalcSetSliderangeDlg.h"
 #include "outside/ui/arncalc/RepeatWeakStratumDlg.h"
 #include "outside/ui/arncalc/SlideNameDlg.h"
 #include "outside/ui/arninput/GridCell.h"
@@ -306,4 +307,54 @@ TEST(CrackLine, ClickedPointsMakeTheLineAndTheParentIsTold)
     EXPECT_TRUE(dlg->IsChanged());
     EXPECT_EQ(arc.m_nWeakType, 1);
     EXPECT_EQ(arc.m_weakLine, (std::vector<CDPoint> {{10, 5}, {20, 6.5}}));
+}
+
+TEST_F(SlopeDialogs, TheSlipRangeAsksBeforeResultsGo)
+{
+    const struct
+    {
+        const char16_t *left, *right;
+        bool ok, changed;
+    } cases[] = {
+        {u"10", u"40", true, true},
+        {u"", u"", true, false}, // both open, as the key was
+        {u"", u"40", true, true},
+        {u"40", u"10", false, false},
+        {u"a", u"", false, false},
+    };
+    for (const auto& c : cases) {
+        CRepeateKey key;
+        bool changed = false;
+        CString message;
+        EXPECT_EQ(CCalcSetSliderangeDlg::Apply(CString(c.left), CString(c.right), key, changed, message), c.ok);
+        EXPECT_EQ(changed, c.changed);
+        if (!c.ok)
+            EXPECT_EQ(key.m_rangeLeft, -9e32);
+    }
+
+    CRepeateKey key;
+    CMessageBoxRecorder boxes;
+    boxes.QueueAnswer(IDNO);
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        Edit(driver, CCalcSetSliderangeDlg::IDC_LEFT)->setText(QStringLiteral("12.5"));
+        driver.Click(IDOK); // the answer No keeps the dialog open
+        EXPECT_EQ(boxes.LastText(), CString(u"結果が消えます"));
+        driver.Click(IDCANCEL);
+    });
+    CCalcSetSliderangeDlg dlg;
+    dlg.SetData(&key);
+    dlg.SetConfirmMessage(1, CString(u"結果が消えます"));
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(key.m_rangeLeft, -9e32);
+
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        Edit(driver, CCalcSetSliderangeDlg::IDC_LEFT)->setText(QStringLiteral("12.5"));
+        driver.Click(IDOK);
+    });
+    dlg.SetConfirmMessage(0, CString());
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(key.m_rangeLeft, 12.5);
+    EXPECT_EQ(key.m_rangeRight, -9e32);
 }
