@@ -228,37 +228,45 @@ double CCompoundLine::GetYmax(double x, bool upper) const
     return best;
 }
 
-double CCompoundLine::GetLength(double x1, double x2) const
+void CCompoundLine::GetArcMeasures(double x1, double x2, double* length, double* area, CDPointM* centroid) const
 {
     const int i = GetID((x1 + x2) / 2);
-    if (i < 0)
-        return 0.0;
-    const CQuadCurve* arc = Arc(i);
-    const CQuadCurve* curve = m_aCurve.GetCurve(i);
-    const bool upper = curve && curve->branch == 1;
-    const CDPointM p1(x1, GetY(x1, upper));
-    const CDPointM p2(x2, GetY(x2, upper));
-    return arc ? arc->GetLength(p1, p2) : GetDistance(p1, p2);
+    const CQuadCurve* arc = i < 0 ? nullptr : Arc(i);
+    if (!arc) {
+        if (length) {
+            const CQuadCurve* curve = i < 0 ? nullptr : m_aCurve.GetCurve(i);
+            const bool upper = curve && curve->branch == 1;
+            *length = i < 0 ? 0.0 : GetDistance(CDPointM(x1, GetY(x1, upper)), CDPointM(x2, GetY(x2, upper)));
+        }
+        if (area)
+            *area = 0.0;
+        if (centroid)
+            *centroid = CDPointM();
+        return;
+    }
+    const bool upper = arc->branch == 1;
+    arc->GetArcMeasures(CDPointM(x1, GetY(x1, upper)), CDPointM(x2, GetY(x2, upper)), length, area, centroid);
+}
+
+double CCompoundLine::GetLength(double x1, double x2) const
+{
+    double length = 0;
+    GetArcMeasures(x1, x2, &length, nullptr, nullptr);
+    return length;
 }
 
 double CCompoundLine::GetKoArea(double x1, double x2) const
 {
-    const int i = GetID((x1 + x2) / 2);
-    const CQuadCurve* arc = i < 0 ? nullptr : Arc(i);
-    if (!arc)
-        return 0.0;
-    const bool upper = arc->branch == 1;
-    return arc->GetKoArea(CDPointM(x1, GetY(x1, upper)), CDPointM(x2, GetY(x2, upper)));
+    double area = 0;
+    GetArcMeasures(x1, x2, nullptr, &area, nullptr);
+    return area;
 }
 
 CDPointM CCompoundLine::GetKoCenterBalance(double x1, double x2) const
 {
-    const int i = GetID((x1 + x2) / 2);
-    const CQuadCurve* arc = i < 0 ? nullptr : Arc(i);
-    if (!arc)
-        return CDPointM();
-    const bool upper = arc->branch == 1;
-    return arc->GetKoCenterBalance(CDPointM(x1, GetY(x1, upper)), CDPointM(x2, GetY(x2, upper)));
+    CDPointM centroid;
+    GetArcMeasures(x1, x2, nullptr, nullptr, &centroid);
+    return centroid;
 }
 
 double CCompoundLine::GetAngle(double x, bool upper) const

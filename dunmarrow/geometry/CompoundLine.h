@@ -58,6 +58,9 @@ public:
     double GetLength(double x1, double x2) const;
     double GetKoArea(double x1, double x2) const;
     CDPointM GetKoCenterBalance(double x1, double x2) const;
+    // Those of the three above that are asked for (not null), finding the
+    // segment and the arc's angles once.
+    void GetArcMeasures(double x1, double x2, double* length, double* area, CDPointM* centroid) const;
 
     void GetCrossPointAry(const CDPolyM* poly, CDPolyM& out, double tolerance) const;
     void GetCrossPointAry(CDLineM line, CDPolyM& out, double tolerance) const;

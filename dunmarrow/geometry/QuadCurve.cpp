@@ -290,40 +290,48 @@ bool CQuadCurve::GetArcAngles(const CDPointM& p1, const CDPointM& p2, double& a1
     return true;
 }
 
-double CQuadCurve::GetLength(CDPointM p1, CDPointM p2) const
+void CQuadCurve::GetArcMeasures(CDPointM p1, CDPointM p2, double* length, double* area, CDPointM* centroid) const
 {
     double a1 = 0;
     double a2 = 0;
     double r = 0;
-    if (!GetArcAngles(p1, p2, a1, a2, r))
-        return BLANK_DOUBLE;
-    return std::fabs(a1 - a2) * r;
+    const bool arc = GetArcAngles(p1, p2, a1, a2, r);
+    const double t = std::fabs(a1 - a2);
+    if (length)
+        *length = arc ? t * r : BLANK_DOUBLE;
+    if (!area && !centroid)
+        return;
+    const double s = arc ? r * r * t / 2 - r * r * std::sin(t) / 2 : BLANK_DOUBLE;
+    if (area)
+        *area = s;
+    if (!centroid)
+        return;
+    *centroid = CDPointM();
+    if (!arc || s == 0)
+        return;
+    const double d = 2 * std::pow(r * std::sin(t / 2), 3) / (3 * s);
+    *centroid = Centre() + GetAngleVecM((a1 + a2) / 2) * d;
+}
+
+double CQuadCurve::GetLength(CDPointM p1, CDPointM p2) const
+{
+    double length = 0;
+    GetArcMeasures(p1, p2, &length, nullptr, nullptr);
+    return length;
 }
 
 double CQuadCurve::GetKoArea(CDPointM p1, CDPointM p2) const
 {
-    double a1 = 0;
-    double a2 = 0;
-    double r = 0;
-    if (!GetArcAngles(p1, p2, a1, a2, r))
-        return BLANK_DOUBLE;
-    const double t = std::fabs(a1 - a2);
-    return r * r * t / 2 - r * r * std::sin(t) / 2;
+    double area = 0;
+    GetArcMeasures(p1, p2, nullptr, &area, nullptr);
+    return area;
 }
 
 CDPointM CQuadCurve::GetKoCenterBalance(CDPointM p1, CDPointM p2) const
 {
-    double a1 = 0;
-    double a2 = 0;
-    double r = 0;
-    if (!GetArcAngles(p1, p2, a1, a2, r))
-        return CDPointM();
-    const double t = std::fabs(a1 - a2);
-    const double s = r * r * t / 2 - r * r * std::sin(t) / 2;
-    if (s == 0)
-        return CDPointM();
-    const double d = 2 * std::pow(r * std::sin(t / 2), 3) / (3 * s);
-    return Centre() + GetAngleVecM((a1 + a2) / 2) * d;
+    CDPointM centroid;
+    GetArcMeasures(p1, p2, nullptr, nullptr, &centroid);
+    return centroid;
 }
 
 CDPointM CQuadCurve::GetLengthPoint(CDPointM p, double length, bool counterClockwise) const

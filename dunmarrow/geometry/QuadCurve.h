@@ -62,6 +62,9 @@ public:
     double GetLength(CDPointM p1, CDPointM p2) const;
     double GetKoArea(CDPointM p1, CDPointM p2) const;
     CDPointM GetKoCenterBalance(CDPointM p1, CDPointM p2) const;
+    // Those of the three above that are asked for (not null), from one pair
+    // of angles.
+    void GetArcMeasures(CDPointM p1, CDPointM p2, double* length, double* area, CDPointM* centroid) const;
     CDPointM GetLengthPoint(CDPointM p, double length, bool counterClockwise) const;
 
 private:

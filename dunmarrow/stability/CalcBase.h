@@ -3,6 +3,9 @@
 // one slice list. CCalcFellenius: the Fellenius method, for the normal case
 // and, with liquefaction, the seismic case.
 #include "framework/String.h"
+#include "geometry/DPoint.h"
+
+#include <vector>
 
 class CCompoundLine;
 class CPrmResult;
@@ -53,5 +56,15 @@ public:
     void SetSliceRange();
 
 private:
+    // The arc's area and centroid under a slice, by slice index: found with
+    // its base length when the slice is made, taken when its weight is.
+    struct ArcPart
+    {
+        const CCompoundLine* line;
+        double xL, xR, area;
+        CDPointM centroid;
+    };
+    const ArcPart& GetArcPart(int slice, double xL, double xR);
+    std::vector<ArcPart> m_arcParts;
     bool IsLiquid() const;
 };

@@ -35,8 +35,23 @@ void CCalcFellenius::CalcFs()
     SetSliceRange();
 }
 
+const CCalcFellenius::ArcPart& CCalcFellenius::GetArcPart(int slice, double xL, double xR)
+{
+    if (slice >= int(m_arcParts.size()))
+        m_arcParts.resize(size_t(slice) + 1, ArcPart {nullptr, BLANK_DOUBLE, BLANK_DOUBLE, 0, CDPointM()});
+    ArcPart& part = m_arcParts[size_t(slice)];
+    if (part.line != pLine || part.xL != xL || part.xR != xR) {
+        part.line = pLine;
+        part.xL = xL;
+        part.xR = xR;
+        pLine->GetArcMeasures(xL, xR, nullptr, &part.area, &part.centroid);
+    }
+    return part;
+}
+
 void CCalcFellenius::CreateSliceObject()
 {
+    m_arcParts.clear();
     const CDanmenTikei& t = pResult->tikei;
     const CRounding& r = pResult->rounding;
     CSliceList& list = *pList;
@@ -86,7 +101,11 @@ void CCalcFellenius::CreateSliceObject()
         pos.soakR = edges[size_t(g + 1)].soak;
         pos.baseLevel = M->baseLevel;
         slice.b = r.Round(xR - xL, 141);
-        slice.l = r.Round(pLine->GetLength(xL, xR), 221);
+        double length = 0;
+        ArcPart part {pLine, xL, xR, 0, CDPointM()};
+        pLine->GetArcMeasures(xL, xR, &length, &part.area, &part.centroid);
+        m_arcParts.push_back(part); // one part a slice, in the slices' order
+        slice.l = r.Round(length, 221);
 
         int h = 0, k = 0;
         const int count = M->GetSize();
@@ -179,8 +198,8 @@ void CCalcFellenius::SetSliceParam()
     const tagCALCPATTERN* pattern = calc.GetPattern(0, list.nPattern);
     const bool liquid = IsLiquid();
     const bool rightUpper = pLine->IsRightUpper();
-    for (const auto& sp : list.slices) {
-        CSlice& s = *sp;
+    for (int index = 0; index < list.slices.GetSize(); ++index) {
+        CSlice& s = *list.slices.GetAt(index);
         if (s.details.GetSize() == 0)
             continue;
         const double xL = s.pos.xL, xR = s.pos.xR;
@@ -199,7 +218,7 @@ void CCalcFellenius::SetSliceParam()
                 d.gammaW = d.gammaWe = prop.gammaT1;
             }
             const double hm = (d.hL + d.hR) / 2;
-            d.A = d.bArc ? r.Round(pLine->GetKoArea(xL, xR), 111) : r.Round(hm * s.b, 111);
+            d.A = d.bArc ? r.Round(GetArcPart(index, xL, xR).area, 111) : r.Round(hm * s.b, 111);
             d.W = r.Round(d.A * d.gammaW, 331);
             if (d.bWater) {
                 d.Weff = r.Round(d.A * d.gammaEff, 331);
@@ -210,7 +229,7 @@ void CCalcFellenius::SetSliceParam()
             if (list.nCase == 1)
                 d.We = r.Round(d.A * d.gammaWe * prop.kh * (pattern->nSeismicPercent / 100.0), 331);
             if (d.bArc) {
-                d.center = pLine->GetKoCenterBalance(xL, xR);
+                d.center = GetArcPart(index, xL, xR).centroid;
             } else if (d.hL + d.hR != 0) {
                 const double sx = d.hL * (xL + xL + xR) + d.hR * (xL + xR + xR);
                 const double sy = d.hL * (d.topL + d.bottomL + d.topR) + d.hR * (d.bottomL + d.topR + d.bottomR);
