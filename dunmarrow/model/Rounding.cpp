@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-double RoundOff(double value, double pitch) { return RoundToPitch(value + 1e-10, pitch); }
-
 double RoundDown(double value, double pitch) { return RoundOff(value - 0.5 * pitch, pitch); }
 
 double RoundUp(double value, double pitch)

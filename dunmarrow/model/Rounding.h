@@ -3,8 +3,11 @@
 // of 1e-10 keeps a value stored just short of a pitch boundary (2.3 held as
 // 2.2999999999999998) on the side it was written on.
 
+#include "geometry/CommonFunc.h"
+
 // Nearest multiple of the pitch, halves up. The blank value stays blank.
-double RoundOff(double value, double pitch);
+// Inline: the calculations round every value they keep.
+inline double RoundOff(double value, double pitch) { return RoundToPitch(value + 1e-10, pitch); }
 // Largest multiple of the pitch not above the value.
 double RoundDown(double value, double pitch);
 // Smallest multiple of the pitch not below the value; never -0.

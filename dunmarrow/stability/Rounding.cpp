@@ -90,20 +90,41 @@ int CRounding::Digit(int item) const
     }
 }
 
-double CRounding::Round(double x, int item) const { return enabled == 0 ? x : Round2(x, item); }
+namespace {
+
+// 0.1 to the power of the decimals by repeated squaring.
+double Step(int digits)
+{
+    double step = 1.0;
+    double base = 0.1;
+    for (int e = digits; e > 0; e >>= 1) {
+        if (e & 1)
+            step *= base;
+        base *= base;
+    }
+    return step;
+}
+
+// The steps of the decimals a rounding rule usually has, made once.
+struct StepTable
+{
+    double step[16];
+    StepTable()
+    {
+        for (int d = 0; d < 16; ++d)
+            step[d] = Step(d);
+    }
+};
+
+} // namespace
 
 double CRounding::Round2(double x, int item) const
 {
     if (std::fabs(x) >= 9e32)
         return BLANK_DOUBLE;
-    // 0.1 to the power of the decimals by repeated squaring.
-    double step = 1.0;
-    double base = 0.1;
-    for (int e = Digit(item); e > 0; e >>= 1) {
-        if (e & 1)
-            step *= base;
-        base *= base;
-    }
+    static const StepTable table;
+    const int digits = Digit(item);
+    const double step = digits >= 0 && digits < 16 ? table.step[digits] : Step(digits);
     const int m = (item == 163 || item == 164) ? modeFs : mode;
     switch (m) {
     case 2:

@@ -31,6 +31,7 @@ public:
     int EnableRoundValue(int enable);
     int IsEnableRoundValue() const { return enabled; }
     int Digit(int item) const;
-    double Round(double x, int item) const;
+    // Inline: a calculation rounds every value it keeps.
+    double Round(double x, int item) const { return enabled == 0 ? x : Round2(x, item); }
     double Round2(double x, int item) const;
 };
