@@ -5,10 +5,11 @@
 #include "framework/OwnArray.h"
 #include "framework/String.h"
 #include "geometry/CommonFunc.h"
+#include "stability/Recycled.h"
 
 class CArchive;
 
-class CDString
+class CDString : public CRecycled<CDString>
 {
 public:
     double value = BLANK_DOUBLE;

@@ -6,6 +6,7 @@
 #include "framework/String.h"
 #include "geometry/CommonFunc.h"
 #include "geometry/DPoint.h"
+#include "stability/Recycled.h"
 #include "stability/SpLoad.h"
 
 #include <cmath>
@@ -58,7 +59,7 @@ public:
     void CalcRuDouro24(const CRounding* rounding);
 };
 
-class CSliceDetail
+class CSliceDetail : public CRecycled<CSliceDetail>
 {
 public:
     CString uniqueId;
@@ -112,7 +113,7 @@ public:
     void Copy(const CLoadDetail* other) { *this = *other; }
 };
 
-class CSlice
+class CSlice : public CRecycled<CSlice>
 {
 public:
     int tag = 0;

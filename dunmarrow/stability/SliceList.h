@@ -14,7 +14,7 @@ class CDPolyString;
 class CDrawSetM;
 class CViewInfo;
 
-class CSliceHeight : public CDStringArray
+class CSliceHeight : public CDStringArray, public CRecycled<CSliceHeight>
 {
 public:
     double x = BLANK_DOUBLE;

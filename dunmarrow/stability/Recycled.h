@@ -1,0 +1,94 @@
+#pragma once
+// CRecycled<T>: a base giving T an operator new and delete that keep the
+// blocks of freed objects on a list of the thread that freed them and hand
+// them out again. A circle search makes and frees the same few kinds of
+// small objects (profile entries, profiles, slices and their parts) for
+// every circle; taking a block from the list costs far less than the heap.
+// Blocks of another size (a derived class) go to the heap; the list keeps at
+// most kKeep blocks and gives them back to the heap when its thread ends.
+#include <cstddef>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define VELKO_RECYCLED_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define VELKO_RECYCLED_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define VELKO_RECYCLED_POISON(p, n) ((void)(p), (void)(n))
+#define VELKO_RECYCLED_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+template <class T> class CRecycled
+{
+public:
+    static constexpr int kKeep = 4096;
+
+    static void* operator new(std::size_t size)
+    {
+        if (size == sizeof(T)) {
+            List& list = s_list;
+            if (Block* block = list.head) {
+                VELKO_RECYCLED_UNPOISON(block, sizeof(T));
+                list.head = block->next;
+                --list.count;
+                return block;
+            }
+        }
+        return ::operator new(size);
+    }
+
+    static void operator delete(void* p, std::size_t size)
+    {
+        if (!p)
+            return;
+        if (size == sizeof(T)) {
+            List& list = s_list;
+            if (list.count < kKeep) {
+                // The first block kept registers the list's release at thread end.
+                if (list.count == 0)
+                    s_reaper.armed = true;
+                list.head = new (p) Block {list.head};
+                ++list.count;
+                VELKO_RECYCLED_POISON(p, sizeof(T));
+                return;
+            }
+        }
+        ::operator delete(p, size);
+    }
+
+private:
+    struct Block
+    {
+        Block* next;
+    };
+    // One thread's kept blocks; plain data, so that reaching it costs one
+    // look-up of the thread's storage.
+    struct List
+    {
+        Block* head;
+        int count;
+    };
+    // Frees the kept blocks when the thread ends; a block freed after that
+    // goes to the heap at once.
+    struct Reaper
+    {
+        bool armed = false;
+        ~Reaper()
+        {
+            List& list = s_list;
+            while (list.head) {
+                Block* block = list.head;
+                VELKO_RECYCLED_UNPOISON(block, sizeof(T));
+                list.head = block->next;
+                ::operator delete(static_cast<void*>(block), sizeof(T));
+            }
+            list.count = kKeep;
+        }
+    };
+
+    static thread_local List s_list;
+    static thread_local Reaper s_reaper;
+};
+
+template <class T> thread_local typename CRecycled<T>::List CRecycled<T>::s_list {nullptr, 0};
+template <class T> thread_local typename CRecycled<T>::Reaper CRecycled<T>::s_reaper;
