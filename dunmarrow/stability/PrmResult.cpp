@@ -182,6 +182,7 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
         levels.push_back(h->baseLevel);
     SortDescending(levels);
     levels.push_back(h->bottom);
+    h->Reserve(int(levels.size()));
     static const CString empty(u"[EMPTY]");
     static const CString slip(u"[SUBERI]");
     for (size_t i = 0; i + 1 < levels.size(); ++i) {
