@@ -30,7 +30,7 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
   CC=clang CXX=clang++ cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKO_FUZZ=ON \
     -DVELKO_WITH_WIDGETS=OFF -DVELKO_BUILD_BENCH=OFF -DVELKO_SANITIZE=OFF
 fi
-cmake --build $build -j3 --target "fuzz_$target"
+cmake --build $build -j2 --target "fuzz_$target"
 
 seeds=tests/data/fuzz/$target
 work=$build/corpus/$target

@@ -30,16 +30,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         from = end < 0 ? -1 : end + separator.size();
     }
 
-    CPrmMesArwRes res;
-    res.values = beamfixture::Values();
-    res.soil = beamfixture::Soil();
-    res.values.sgmA = 180;
-    res.values.deltaA = 15;
-    res.values.Z2 = 1310;
+    // The wall and its rows are made once: filling the fine rows takes far
+    // longer than reading the answers.
+    static const CPrmMesArwRes wall = [] {
+        CPrmMesArwRes w;
+        w.values = beamfixture::Values();
+        w.soil = beamfixture::Soil();
+        w.values.sgmA = 180;
+        w.values.deltaA = 15;
+        w.values.Z2 = 1310;
+        CPrmMesArwBuzai& b = w.buzai;
+        b.createBuzai(w.values, w.soil, beamfixture::Load(), 1.0);
+        b.fillOutputRows(b.fineResults, 0.01);
+        b.fillOutputRows(b.results, 0.5);
+        return w;
+    }();
+    CPrmMesArwRes res(wall);
     CPrmMesArwBuzai& b = res.buzai;
-    b.createBuzai(res.values, res.soil, beamfixture::Load(), 1.0);
-    b.fillOutputRows(b.fineResults, 0.01);
-    b.fillOutputRows(b.results, 0.5);
     if (b.readResultCode(paths[0]) && b.readConstants(paths[1]) && b.readFunction(b.fineResults, paths[2])
         && b.readFunction(b.results, paths[2])) {
         b.takeFineExtremes();
