@@ -4,16 +4,14 @@
 #include "framework/Archive.h"
 #include "framework/File.h"
 #include "liquefaction/PrmAnapack.h"
-#include "model/AppTitle.h"
 #include "model/ManageCore.h"
+#include "model/ProjectFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr int kVersion = 101;
 
 void FillPoint(CPrmAnapack& p, int id)
 {
@@ -47,9 +45,7 @@ void Save(CManageCore& manage, const CString& path)
     CFile file;
     file.Open(path, CFile::modeCreate | CFile::modeWrite);
     CArchive ar(&file, CArchive::store);
-    ar << CString(u"VELKO_SOFTWARE_LIQUID_DOC") << int32_t(kVersion)
-       << GetAppTitleStr() + u" Version" + GetAppVersionStr(2) + GetAppSubTitleStr();
-    manage.StoreCore(ar, kVersion);
+    CProjectFile::Store(ar, manage);
     file.Close();
 }
 
@@ -58,10 +54,7 @@ void Open(CManageCore& manage, const CString& path)
     CFile file;
     file.Open(path, CFile::modeRead);
     CArchive ar(&file, CArchive::load);
-    CString magic, title;
-    int32_t version = 0;
-    ar >> magic >> version >> title;
-    manage.LoadCore(ar, version);
+    CProjectFile::Load(ar, manage, true);
 }
 
 void BM_SaveAndOpen(benchmark::State& state)

@@ -4,8 +4,8 @@
 #include "framework/Exception.h"
 #include "framework/MessageBox.h"
 #include "liquefaction/PrmAnapack.h"
-#include "model/AppTitle.h"
 #include "model/ManageCore.h"
+#include "model/ProjectFile.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -96,26 +96,25 @@ std::unique_ptr<CManageCore> RichProject()
     return m;
 }
 
-QByteArray SaveFile(CManageCore& m, int version = kVersion)
+QByteArray SaveFile(CManageCore& m) { return StoreBytes([&](CArchive& ar) { CProjectFile::Store(ar, m); }); }
+
+// A file whose header claims another version over a current body.
+QByteArray SaveFileAs(CManageCore& m, int version)
 {
     return StoreBytes([&](CArchive& ar) {
-        ar << CString(u"VELKO_SOFTWARE_LIQUID_DOC") << int32_t(version)
-           << GetAppTitleStr() + u" Version" + GetAppVersionStr(2) + GetAppSubTitleStr();
+        ar << CProjectFile::Magic() << int32_t(version) << CProjectFile::HeaderTitle();
         m.StoreCore(ar, kVersion);
     });
 }
 
-// Opens a whole file as the document does: the header, then the body.
+// Opens a whole file as a hand-over does (no old-version notice).
 void OpenFile(CManageCore& m, const QByteArray& bytes)
 {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     CArchive ar(&buffer, CArchive::load);
-    CString magic, title;
-    int32_t version = 0;
-    ar >> magic >> version >> title;
-    m.LoadCore(ar, version);
+    ASSERT_TRUE(CProjectFile::Load(ar, m, true));
 }
 
 } // namespace
@@ -161,7 +160,7 @@ TEST(ProjectBody, DamagedOrNewerFilesLeaveTheOpenProjectAsItWas)
         const char* where;
         QByteArray bytes;
     };
-    const QByteArray newer = SaveFile(*source, kVersion + 1);
+    const QByteArray newer = SaveFileAs(*source, kVersion + 1);
     const Cut cuts[] = {{"in the print record", file.left(printEnd - 6)},
         {"in the points", file.left(commonEnd + (liquidEnd - commonEnd) / 2)},
         {"in the hazard core", file.left(liquidEnd + 40)}, {"at the last byte", file.left(file.size() - 1)},
