@@ -1,3 +1,4 @@
+#include "doc/LiquidDoc.h"
 #include "framework/MessageBox.h"
 #include "framework/Profile.h"
 #include "framework/ui/WidgetFileDialog.h"
@@ -27,6 +28,15 @@ int main(int argc, char** argv)
     // The command controller beside the core; the frame's commands reach it.
     CManageStage manageStage;
     manageStage.SetManageCore(&manageCore);
+
+    // The document: a project file named alone on the command line opens
+    // now; backups run on the timer from here on.
+    CLiquidDoc doc;
+    doc.SetManageCore(&manageCore);
+    const QStringList args = QApplication::arguments();
+    if (args.size() == 2 && !args[1].startsWith(u'-'))
+        doc.OnOpenDocument(CString(args[1]));
+    doc.StartBackupTimer();
 
     QMainWindow frame;
     frame.setWindowTitle(QStringLiteral("Tolvaring"));

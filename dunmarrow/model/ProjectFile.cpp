@@ -27,8 +27,8 @@ bool CProjectFile::Load(CArchive& ar, CManageCore& manage, bool fromHandOver)
     CString magic;
     ar >> magic;
     if (magic != Magic()) {
-        AfxMessageBox(CString(u"このファイルは") + GetAppTitleStr() + CString(u"に対応したファイル形式ではありません。"),
-            MB_OK);
+        AfxMessageBox(
+            CString(u"このファイルは") + GetAppTitleStr() + CString(u"に対応したファイル形式ではありません。"), MB_OK);
         return false;
     }
     int32_t version = 0;

@@ -96,7 +96,10 @@ std::unique_ptr<CManageCore> RichProject()
     return m;
 }
 
-QByteArray SaveFile(CManageCore& m) { return StoreBytes([&](CArchive& ar) { CProjectFile::Store(ar, m); }); }
+QByteArray SaveFile(CManageCore& m)
+{
+    return StoreBytes([&](CArchive& ar) { CProjectFile::Store(ar, m); });
+}
 
 // A file whose header claims another version over a current body.
 QByteArray SaveFileAs(CManageCore& m, int version)

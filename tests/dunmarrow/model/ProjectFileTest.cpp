@@ -139,7 +139,8 @@ TEST_F(ProjectFileTest, AnOlderVersionIsNoticedUnlessHandedOver)
     ASSERT_TRUE(CProjectFile::Open(path, *byShell, false));
     ASSERT_EQ(m_boxes.Count(), 1);
     EXPECT_EQ(m_boxes.LastText(),
-        CString(u"異なるバージョンのファイルを読み込もうとしています。\n読み込んだ後は設定の確認と再計算を行ってください。"));
+        CString(u"異なるバージョンのファイルを読み込もうとしています。\n読み込んだ後は設定の確認と再計算を行ってくださ"
+                u"い。"));
     EXPECT_EQ(Points(*byShell), 1);
 
     m_boxes.Clear();
@@ -164,8 +165,8 @@ TEST_F(ProjectFileTest, AFailedSaveKeepsTheOldFile)
 
 TEST_F(ProjectFileTest, BackupsAreNamedByTheMinuteAndTheOldestGoesAfterFive)
 {
-    EXPECT_EQ(CProjectFile::BackupName(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 59))),
-        CString(u"Liq202603040506.Tvlqback"));
+    EXPECT_EQ(
+        CProjectFile::BackupName(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 59))), CString(u"Liq202603040506.Tvlqback"));
 
     auto project = Project(1);
     const CString folder = Path("program/backup");
