@@ -37,7 +37,7 @@ public:
     BOOL SaveModified() override;
     // Saves to the project path, else to the opened file, else to a file the
     // user chooses (which becomes the project path).
-    BOOL DoFileSave();
+    BOOL DoFileSave() override;
 
     // Makes every folder along the path's parent; failures are ignored.
     static void CreateFolders(const CString& path);

@@ -31,7 +31,7 @@ public:
     virtual BOOL SaveModified();
     // Saves under the path, or asks for one when it is empty.
     BOOL DoSave(const CString& path, BOOL replace = TRUE);
-    BOOL DoFileSave();
+    virtual BOOL DoFileSave();
 
     const CString& GetTitle() const { return m_title; }
     virtual void SetTitle(const CString& title);

@@ -4,6 +4,7 @@
 
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
+#include "framework/WinUser.h"
 #include "liquefaction/PrmAnapack.h"
 #include "model/ManageCore.h"
 #include "model/ProjectFile.h"
@@ -72,6 +73,13 @@ TEST_F(LiquidDocTest, TheOverwriteSaveWritesToTheProjectPathAndMakesItsFolders)
     EXPECT_EQ(m_doc.GetPathName(), path);
     EXPECT_EQ(m_dialogs, 0);
     EXPECT_EQ(m_boxes.Count(), 0);
+
+    // The frame's save command reaches the same overwrite-save.
+    QFile::remove(path.ToQString());
+    m_doc.SetModifiedFlag(TRUE);
+    EXPECT_TRUE(m_doc.OnCmdMsg(ID_FILE_SAVE, 0, nullptr));
+    EXPECT_TRUE(QFile::exists(path.ToQString()));
+    EXPECT_EQ(m_dialogs, 0);
 }
 
 TEST_F(LiquidDocTest, WithoutAProjectPathTheSaveAsksOnceAndKeepsTheChoice)
