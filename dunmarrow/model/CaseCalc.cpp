@@ -124,9 +124,16 @@ void CCase::CalcSelMeasure(CPrmAnalyzeArray* points, CCoreCommon* common, CData*
 
 void CCase::CalcMeasureParam()
 {
-    // The lengths of sheet-pile walls taken from the slip circles are set
-    // here once walls carry their parameters; until then a countermeasure
-    // has none to update.
+    // Walls whose minimum length follows the slip circles take the ground and
+    // the deepest failing slip surface at their driving position.
+    for (const auto& m : m_measures) {
+        CPrmMesArw& wall = m->arw;
+        if (m->type != 4 || wall.lminFlag != 1 || wall.lminMode != 0)
+            continue;
+        CRepPointSerial scratch;
+        CalcArwCrossPosY(wall.driveX, wall.driveY, wall.slipY, scratch);
+        wall.lminByFs = wall.GetLMinByFsEnko(true);
+    }
 }
 
 void CCase::CalcArwCrossPosY(double x, double& ground, double& crossing)
@@ -213,7 +220,8 @@ void CCase::GetSliceZoomViewInfo(const CSliceList* slices, CViewInfo& view, cons
     const double ry = view.WidthY() > 0 ? (y2 - y1) / view.WidthY() : 0;
     const double ratio = std::max(rx, ry);
     view._position = CDPointM((x1 + x2) / 2, (y1 + y2) / 2);
-    // Slices of no extent keep the base view's scale rather than dividing by zero.
+    // Slices of no extent keep the base view's scale rather than dividing by
+    // zero.
     if (ratio > 0)
         view._zoom = (view.IsDraw() && !view.IsPreview() ? 1.0 : 1.15) / ratio;
 }

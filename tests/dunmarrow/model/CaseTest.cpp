@@ -385,3 +385,26 @@ TEST(CaseCircles, SheetPileCrossingElevation)
     EXPECT_EQ(ground, -9e32);
     EXPECT_EQ(crossing, -9e32);
 }
+
+TEST(CaseCircles, WallLengthFromTheSlipCircles)
+{
+    const auto c = Computed();
+    c->m_prmCalc.dPlanFs = 100;
+    double ground = 0, crossing = 0;
+    c->CalcArwCrossPosY(13, ground, crossing);
+    // Only a wall whose minimum length follows the slip circles takes them.
+    for (int mode : {0, 1}) {
+        CPrmMeasure* m = c->m_measures.AddNew();
+        m->type = 4;
+        m->arw.driveX = 13.0;
+        m->arw.lminFlag = 1;
+        m->arw.lminMode = mode;
+    }
+    c->CalcMeasureParam();
+    const CPrmMesArw& follows = c->m_measures.GetAt(0)->arw;
+    EXPECT_DOUBLE_EQ(follows.driveY, ground);
+    EXPECT_DOUBLE_EQ(follows.slipY, crossing);
+    EXPECT_DOUBLE_EQ(follows.lminByFs, follows.GetLMinByFsEnko(true));
+    EXPECT_TRUE(IsValidValue(follows.lminByFs));
+    EXPECT_EQ(c->m_measures.GetAt(1)->arw.driveY, -9e32);
+}

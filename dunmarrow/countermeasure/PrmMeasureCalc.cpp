@@ -1,0 +1,122 @@
+// The calculation of a countermeasure by its method and its input check.
+#include "countermeasure/PrmMeasure.h"
+
+#include "countermeasure/estimate/EstyManager.h"
+#include "geometry/CommonFunc.h"
+#include "liquefaction/PrmAnalyzeArray.h"
+#include "liquefaction/PrmAnapack.h"
+#include "liquefaction/PrmLiquid.h"
+#include "model/CoreCommon.h"
+
+namespace {
+
+constexpr double kEps = 1e-13;
+
+CPrmAnapack* PointOf(CPrmAnalyzeArray* points, const CPrmMes& mes)
+{
+    return points ? points->GetAtAnaID(mes.anaID) : nullptr;
+}
+
+} // namespace
+
+bool CPrmMeasure::CalcMeasure(int kind, CPrmAnalyzeArray* points, CCoreCommon* common, CData* data, CEstyManager* esty)
+{
+    const double gw = common ? common->m_PrmQuake.gmw : 10.0;
+    switch (type) {
+    case 1: {
+        CPrmAnapack* point = PointOf(points, scp);
+        if (!point) {
+            CalcClear();
+            return false;
+        }
+        const int standard = common ? common->m_PrmQuake.type : -1;
+        return scpRes.CalcScp(scp, point, standard, common, data, esty);
+    }
+    case 2: {
+        CPrmAnapack* point = PointOf(points, gd);
+        if (!point) {
+            CalcClear();
+            return false;
+        }
+        return gdRes.CalcGd(gd, point, gw);
+    }
+    case 4: {
+        // Without estimate conditions there is no catalogue, and the design
+        // stops at its missing-steel check.
+        static const CEstyArwSteel none;
+        const CEstyJouken* jouken = esty ? esty->GetEstyJouken(1) : nullptr;
+        return arwRes.CalcArw(kind, arw, gw, jouken ? jouken->m_arw.m_steel : none);
+    }
+    default:
+        return false;
+    }
+}
+
+void CPrmMeasure::CalcClear()
+{
+    switch (type) {
+    case 1:
+        scpRes.ClearCalc();
+        break;
+    case 2:
+        gdRes.ClearCalc();
+        break;
+    case 4:
+        arwRes.ClearCalc();
+        break;
+    default:
+        break;
+    }
+}
+
+bool CPrmMeasure::IsCalcClear() const
+{
+    switch (type) {
+    case 1:
+        return scpRes == CPrmMesScpRes();
+    case 2:
+        return gdRes == CPrmMesGdRes();
+    case 4:
+        return arwRes == CPrmMesArwRes();
+    default:
+        return true;
+    }
+}
+
+bool CPrmMeasure::CheckMeasure(CPrmAnapack* point, CString& message) const
+{
+    message.Empty();
+    if (type != 1 && type != 2)
+        return true;
+    if (!point) {
+        message = u"解析地点が見つかりません。";
+        return false;
+    }
+    const CPrmMes& mes = *GetMes();
+    if (mes.depthType == 0 && IsValidValue(mes.depthUp) && IsLess(mes.depthUp - point->Offset(), 0.0, kEps)) {
+        message = u"改良深度の設定に誤りがあります。\n上面深度は「深度(調査)"
+                  u"≧0」となるように設定してください。";
+        return false;
+    }
+    if (!mes.CheckRangeDepth(point)) {
+        message = u"改良深度の設定に誤りがあります。\n改良深度には、少なくとも１つ"
+                  u"以上のFL値が含まれる必要があります。"
+                  u"改良深度を見直してください。";
+        return false;
+    }
+    if (const CPrmLiquid* liquid = point->pLiquid(0); liquid && liquid->IsExistInputError()) {
+        message = CString(u"条件不足の解析地点のため、計算できません。\n「液状化の"
+                          u"判定」を確認してください。\n地点名")
+            + point->Name();
+        return false;
+    }
+    if (type == 1 && !mes.CheckFcDepth(point)) {
+        message = CString(u"改良範囲内にFC=0%"
+                          u"（または空欄）があるため、計算できません。\n「液状化の"
+                          u"判定」の[試験データ]"
+                          u"を確認してください。\n地点名=")
+            + point->Name();
+        return false;
+    }
+    return true;
+}
