@@ -6,6 +6,7 @@
 #include "countermeasure/estimate/EstyManager.h"
 #include "framework/Array.h"
 #include "framework/Bitmap.h"
+#include "framework/Rect.h"
 #include "map/GeoMap.h"
 #include "model/CoreCommon.h"
 #include "model/CoreHazard.h"
@@ -13,10 +14,16 @@
 #include "model/CoreMeasure.h"
 #include "model/PrintInfo.h"
 #include "model/ShowInfo.h"
+#include "outside/word/WordServer.h"
+
+#include <memory>
 
 class CData;
+class CDataRef;
 class CDrawInfo;
 class CInsAll3;
+class CPrmAnapack;
+class CPrmLiquid;
 
 class CCore
 {
@@ -34,6 +41,14 @@ public:
     CStringArray m_PrintStr;
     static constexpr int BITMAP_COUNT = 8;
     CBitmap m_Bitmap[BITMAP_COUNT];
+    // Report state that lives between the sections of one run.
+    std::unique_ptr<CWordServer> m_pWord; // replaced by every PrintWord
+    bool m_bFirstSection = false; // the next stability section needs no page break
+    bool m_bSlicePageBreak = false;
+    bool m_bNoJudge = false; // no listed row of the result table is judged
+    // Folder of the print forms and Word templates; empty: PrnFiles beside
+    // the program.
+    CString m_strPrnFolder;
 
     CCore() = default;
     CCore(const CCore&) = delete;
@@ -84,6 +99,76 @@ public:
     // Sets the draw info's origin to the view centre and its scale.
     void Draw(CDrawInfo* di, CData* data);
 
+    // Reports (dunmarrow/report). Print lays one report group into the
+    // layout object handed over by SetInsAll; PrintWord writes it as a Word
+    // document and returns nonzero when the document was saved.
+    void SetInsAll(CInsAll3* layout) { m_pInsAll = layout; }
+    void Print(CData* data);
+    void PrintTitle(CData* data);
+    void PrintCover(CData* data, int kind);
+    void PrintGyokan(int n);
+    static void SetGraphNameExtent(CInsAll3* layout, const CString& name, const CString& extent);
+    int PrintWord(CData* data, const CString& path);
+    void PrintTitleWord(CData* data);
+    void PrintCoverWord(CData* data, int kind);
+    // Renders a named figure of the Word reports into its figure bitmap.
+    void DrawGraph(CDataRef* ref, const CString& name, CRect canvas);
+    CString GetPrnFolder() const;
+
+    // Text helpers of the report sections (CoreReportText.cpp, report/).
+    static CString getNoStr(int i);
+    void getAryLiquid(CPrmAnapack* point, CArray<CPrmLiquid*>& list) const;
+    void setPrintDbl(int slot, double value, int decimals, const CString& blank);
+    void setPrintSpace(int first, int last);
+    void setWordDbl(const CString& field, double value, int decimals, const CString& blank);
+    void addWordDbl(const CString& cell, int row, double value, int decimals, const CString& blank);
+    static CString getJudgeStr(int judge);
+    static CString getAreaName(const CString& zone);
+    static bool isQuake3(int type);
+    void setQuakeName(int type);
+
+    // Sections of the liquefaction report of the selected point.
+    void PrintCz(CData* data, int type, int quakeChoice);
+    void PrintCzWord(CData* data, int type, int quakeChoice);
+    void PrintTG(CData* data, int type, int quakeChoice);
+    void PrintTGWord(CData* data, int type, int quakeChoice);
+    void PrintKhg(CData* data, int type, int quakeChoice);
+    void PrintKhgWord(CData* data, int type, int quakeChoice);
+    void PrintLiqResult(CData* data, int type, int quakeChoice);
+    void PrintLiqResultWord(CData* data, int type, int quakeChoice);
+    void PrintSgmv(CData* data, int type, int quakeChoice);
+    void PrintSgmvWord(CData* data, int type, int quakeChoice);
+    void PrintL(CData* data, int type, int quakeChoice);
+    void PrintL_Quake(CData* data, int type);
+    void PrintL_RoadH24(CData* data, int type, int) { PrintL_Quake(data, type); }
+    void PrintLWord(CData* data, int type, int quakeChoice);
+    void PrintLWord_Quake(CData* data, int type);
+    void PrintLWord_RoadH24(CData* data, int type, int) { PrintLWord_Quake(data, type); }
+    void PrintR(CData* data, int type, int quakeChoice);
+    void PrintR_Quake(CData* data, int type);
+    void PrintR_RoadH24(CData* data, int type, int) { PrintR_Quake(data, type); }
+    void PrintR_RoadH29(CData* data, int type);
+    void PrintR_River(CData* data, int type);
+    void PrintRWord(CData* data, int type, int quakeChoice);
+    void PrintRWord_Quake(CData* data, int type);
+    void PrintRWord_RoadH24(CData* data, int type, int) { PrintRWord_Quake(data, type); }
+    void PrintRWord_River(CData* data, int type);
+    void PrintFL(CData* data, int type, int quakeChoice);
+    void PrintFL_Quake(CData* data, int type);
+    void PrintFL_RoadH24(CData* data, int type, int) { PrintFL_Quake(data, type); }
+    void PrintFLWord(CData* data, int type, int quakeChoice);
+    void PrintFLWord_Quake(CData* data, int type);
+    void PrintFLWord_RoadH24(CData* data, int type, int) { PrintFLWord_Quake(data, type); }
+    void PrintPL(CData* data, int type, int quakeChoice);
+    void PrintPLWord(CData* data, int type, int quakeChoice);
+    void PrintPL_Quake(CData* data, int type);
+    void PrintPL_RoadH24(CData* data, int type, int) { PrintPL_Quake(data, type); }
+    void PrintPLWord_Quake(CData* data, int type);
+    void PrintPLWord_RoadH24(CData* data, int type, int) { PrintPLWord_Quake(data, type); }
+
 private:
     void InvalidateView();
+    // Rows of the resistance-ratio tables of the three-level standards.
+    void printRQuakeRows(CData* data, int type, const CString& form, bool withC2);
+    void printRQuakeWordRows(CData* data, int type, const CString& table, bool river);
 };

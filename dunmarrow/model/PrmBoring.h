@@ -19,6 +19,10 @@ struct tagBORING
     int bImproved = 0; // set by the countermeasure design; not stored
     double PLi[4] = {BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE}; // per earthquake slot
     double PLinc[4] = {BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE}; // per earthquake slot
+
+    // False when the necessity code excludes the row from the judgement
+    // (ground height unset to non-liquefiable layer, codes 1 to 8).
+    bool IsJudgeRequired() const { return ness < 1 || ness > 8; }
 };
 
 class CPrmBoring : public CPrmRowList<tagBORING>

@@ -58,6 +58,18 @@ constexpr int kVerCsbSwitches = 66;
 
 } // namespace
 
+CString tagSOIL::GetSoilTypeStr(bool shortForm) const
+{
+    static const char16_t* const names[2][3] = {{u"粘性土", u"砂質土", u"礫質土"}, {u"粘性", u"砂質", u"礫質"}};
+    return soilType >= 0 && soilType <= 2 ? CString(names[shortForm ? 1 : 0][soilType]) : CString();
+}
+
+CString tagSOIL::GetAgeStr(bool shortForm) const
+{
+    static const char16_t* const names[2][3] = {{u"沖積世", u"洪積世", u"岩盤"}, {u"沖積", u"洪積", u"岩盤"}};
+    return age >= 0 && age <= 2 ? CString(names[shortForm ? 1 : 0][age]) : CString();
+}
+
 void CPrmSoil::Init()
 {
     RemoveAll();

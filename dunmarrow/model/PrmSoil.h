@@ -32,6 +32,10 @@ struct tagSOIL
     double aveRL = BLANK_DOUBLE; // Wi-weighted average resistance ratio
     double sumThick = BLANK_DOUBLE; // sum of the weights Wi, m
     CString label;
+
+    // Names of the soil type and the geologic age ("" for an unknown code).
+    CString GetSoilTypeStr(bool shortForm) const;
+    CString GetAgeStr(bool shortForm) const;
 };
 
 class CPrmSoil : public CPrmRowList<tagSOIL>

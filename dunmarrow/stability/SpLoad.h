@@ -28,6 +28,8 @@ struct tagLOADM
     double QT = BLANK_DOUBLE;
 
     void Init() { *this = tagLOADM(); }
+    // No force of the record acts on the slice.
+    bool IsZero() const { return Qh == 0 && QvN == 0 && QvT == 0 && QN == 0 && QT == 0; }
 };
 
 class CSpLoad : public CDPolyM

@@ -1,0 +1,131 @@
+// The paged report frame: one report group per print run, the title page of
+// the liquefaction report, the covers of the stability reports, the spacer
+// blocks and the renaming of a laid figure frame.
+#include "framework/Module.h"
+#include "framework/Path.h"
+#include "liquefaction/PrmAnapack.h"
+#include "model/Case.h"
+#include "model/Core.h"
+#include "model/Data.h"
+#include "outside/printlayout/InsAll3.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kSlotCount = 300;
+
+} // namespace
+
+CString CCore::GetPrnFolder() const
+{
+    QString folder = m_strPrnFolder.ToQString();
+    if (folder.isEmpty())
+        folder = QFileInfo(GetModuleFilePath(nullptr).ToQString()).absolutePath() + QStringLiteral("/PrnFiles");
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return CString(folder);
+}
+
+void CCore::Print(CData* data)
+{
+    if (m_pInsAll == nullptr)
+        return;
+    CInsAll3& layout = *m_pInsAll;
+    const tagPRINTINFO& info = m_PrintInfo;
+    layout.SetStart(&m_PrintStr, GetPrnFolder());
+
+    // The DE results are recalculated before printing; without a selected
+    // point there is nothing to recalculate.
+    auto recalcDE = [&] {
+        CPrmAnapack* point = m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
+        if (point != nullptr && m_CoreCommon.m_PrmQuake.IsDECalc()) {
+            point->RemoveCalcFlag(0, 0, 1);
+            point->CalcDE(&m_CoreCommon, data);
+        }
+    };
+
+    if (info.bJudge && info.bJudgeList) {
+        // The summary groups are laid by their own reports once they exist.
+        recalcDE();
+    } else if (info.bJudge) {
+        recalcDE();
+        PrintTitle(data);
+        layout.SetReturn();
+        // The drivers of the design standards follow the title here.
+    } else if (info.bKaiseki || info.bSCP || info.bGD || info.bArw) {
+        // Analysis conditions and countermeasure reports: their own groups.
+    } else if (info.bAntei[0]) {
+        m_PrintStr.SetSize(kSlotCount);
+        m_bFirstSection = true;
+        if (info.bAnteiItem[0][0])
+            PrintCover(data, 0);
+    } else if (info.bAntei[1]) {
+        m_PrintStr.SetSize(kSlotCount);
+        m_bFirstSection = true;
+        if (info.bAnteiItem[1][0])
+            PrintCover(data, 1);
+    } else if (info.bSlice[0] || info.bSlice[1]) {
+        m_bFirstSection = true;
+        m_PrintStr.SetSize(kSlotCount);
+    }
+    layout.SetEnd();
+}
+
+void CCore::PrintTitle(CData*)
+{
+    m_PrintStr.SetSize(kSlotCount);
+    const CPrmJobsite& site = m_CoreCommon.m_PrmJobsite;
+    SetPrintStr(1, site.m_strJobName);
+    SetPrintStr(2, site.m_strDistrict);
+    SetPrintStr(3, site.m_strComment[0]);
+    const CPrmAnapack* point = m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
+    SetPrintStr(22, CString(u"(地点名： ") + (point != nullptr ? point->Name() : CString()) + CString(u")"));
+    if (m_pInsAll != nullptr)
+        m_pInsAll->SetPage(CString("LiqSoil.gfm"), 1, CString("0"));
+}
+
+void CCore::PrintCover(CData*, int kind)
+{
+    if (m_pInsAll == nullptr)
+        return;
+    CInsAll3& layout = *m_pInsAll;
+    const CCase* active = m_CoreMeasure.m_CaseArray.GetActiveCase();
+    SetPrintStr(0, CString(u"(ケース名： ") + (active != nullptr ? active->GetCaseName() : CString()) + CString(u")"));
+    SetPrintStr(1, active != nullptr ? active->m_prmCase.text1 : CString());
+    SetPrintStr(2, active != nullptr ? active->m_prmCase.text2 : CString());
+    SetPrintStr(3, active != nullptr ? active->m_prmCase.texts[0] : CString());
+    const CString cover("LiqAnteiCover.gfm");
+    const CString arc("LiqAntei0Arc.gfm");
+    layout.SetPage(cover, 1, CString(kind == 0 ? "0" : "2"));
+    layout.SetReturn();
+    layout.SetPage(arc, 1, CString(kind == 0 ? "5" : "6"));
+    layout.SetPage(arc, 1, CString("8"));
+    layout.SetReturn();
+    PrintGyokan(3);
+    const bool oldRu = active != nullptr && active->m_prmCalc.nRuMethod == 1;
+    layout.SetPage(arc, 1, CString(oldRu ? "9" : "10"));
+    m_bFirstSection = false;
+}
+
+void CCore::PrintGyokan(int n)
+{
+    if (m_pInsAll == nullptr || n < 0 || n > 3)
+        return;
+    m_pInsAll->SetPage(CString("Gyokan.gfm"), 1, FormatString(u"%d", n));
+}
+
+void CCore::SetGraphNameExtent(CInsAll3* layout, const CString& name, const CString& extent)
+{
+    if (layout == nullptr)
+        return;
+    for (int page = 1; page <= layout->GetPageCount(); ++page) {
+        for (CLayoutItem& item : layout->GetPage(page)->m_items) {
+            if (item.kind == int(FormItemKind::Frame) && item.name == name) {
+                item.name = name + extent;
+                return;
+            }
+        }
+    }
+}

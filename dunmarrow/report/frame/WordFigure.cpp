@@ -1,0 +1,86 @@
+// The named figures of the Word reports, rendered into the core's figure
+// bitmaps before the sections that insert them run.
+#include "framework/DC.h"
+#include "liquefaction/BoringDrawInfo.h"
+#include "liquefaction/PrmAnapack.h"
+#include "model/Core.h"
+#include "model/reference/DataRef.h"
+
+#include <algorithm>
+
+namespace {
+
+// Figure bitmap of a name; -1 for a name no report uses. Later matches
+// override earlier ones, so "円弧_左_ATR" still lands in the left-arc slot.
+int FigureSlot(const CString& name)
+{
+    struct Exact
+    {
+        const char16_t* name;
+        int slot;
+    };
+    static const Exact exact[]
+        = {{u"FL図", 0}, {u"一覧FL図", 0}, {u"変位図", 0}, {u"GDグラフ1", 0}, {u"FL図2", 1}, {u"一覧FL図2", 1},
+            {u"曲げモーメント図", 1}, {u"GDグラフ2", 1}, {u"FL図3", 2}, {u"荷重分布図", 2}, {u"矢板設計図", 3},
+            {u"変位図2", 4}, {u"曲げモーメント図2", 5}, {u"地形モデル図_対策工", 6}, {u"荷重分布図_荷重合計", 7}};
+    static const Exact contains[] = {{u"スライス図_", 0}, {u"断面図", 0}, {u"FL/ru図_", 1}, {u"RL図", 1},
+        {u"円弧_左", 2}, {u"円弧_右", 3}, {u"対策工配置図", 0}};
+    int slot = -1;
+    for (const Exact& e : exact) {
+        if (name == CString(e.name))
+            slot = e.slot;
+    }
+    for (const Exact& c : contains) {
+        if (name.Find(CString(c.name)) >= 0)
+            slot = c.slot;
+    }
+    return slot;
+}
+
+// Top depth of the boring and FL figures (m); -1 for other names. Each
+// window spans 44 m, and the last one ends at 100 m.
+int FLWindowTop(const CString& name)
+{
+    if (name == CString(u"FL図") || name == CString(u"一覧FL図") || name == CString(u"一覧FL図2"))
+        return 0;
+    if (name == CString(u"FL図2"))
+        return 44;
+    if (name == CString(u"FL図3"))
+        return 56;
+    return -1;
+}
+
+} // namespace
+
+void CCore::DrawGraph(CDataRef* ref, const CString& name, CRect canvas)
+{
+    const int slot = FigureSlot(name);
+    if (slot < 0)
+        return;
+    CBitmap& bitmap = m_Bitmap[slot];
+    bitmap.DeleteObject();
+    CDC memDC;
+    memDC.CreateCompatibleDC(nullptr);
+    if (!bitmap.CreateCompatibleBitmap(&memDC, canvas.Width(), canvas.Height()))
+        return;
+    CBitmap* old = memDC.SelectObject(&bitmap);
+
+    const int top = FLWindowTop(name);
+    CPrmAnapack* point = m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
+    if (top >= 0 && point != nullptr && ref != nullptr) {
+        // The boring log takes two thirds of the width, the FL graph the rest.
+        const CRect r(0, 0, canvas.Width(), canvas.Height());
+        const int split = r.left + (2 * r.Width()) / 3;
+        tagBORINGDRAWINFO info;
+        info.maxN = ref->GetMaxN();
+        info.depthTop = top;
+        info.depthBottom = std::min(top + 44, 100);
+        point->DrawBoring(&memDC, CRect(r.left, r.top, split, r.bottom), info, 1, 1, 0);
+        point->DrawFL(&memDC, CRect(split, r.top, r.right, r.bottom), info, GetType(), 1, 1);
+    }
+    // The sheet-pile, gravel-drain, cross-section and slice figures come from
+    // drawings that are not there yet; their bitmaps stay white.
+
+    memDC.SelectObject(old);
+    memDC.DeleteDC();
+}

@@ -1,0 +1,228 @@
+// The Word report frame: template choice by the print switches, the figures
+// the group needs, the server run and the title and cover blocks.
+#include "framework/MessageBox.h"
+#include "liquefaction/PrmAnapack.h"
+#include "liquefaction/PrmLiquid.h"
+#include "model/Case.h"
+#include "model/Core.h"
+#include "model/Data.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+#include <vector>
+
+namespace {
+
+// Candidate quake slots of the figures, in the order they are tried.
+std::vector<int> FigureSlots(int type)
+{
+    if (type == 0)
+        return {2, 3};
+    if (type >= 5 && type <= 8)
+        return {0, 2, 3};
+    return {0, 1};
+}
+
+CString DetailTemplate(int type)
+{
+    switch (type) {
+    case 0:
+        return CString("LiqRoad.docx");
+    case 1:
+        return CString("LiqSewer.docx");
+    case 2:
+        return CString("LiqWater.docx");
+    case 5:
+        return CString("LiqRoadH24.docx");
+    case 6:
+        return CString("LiqRiver.docx");
+    case 7:
+        return CString("LiqSewerH26.docx");
+    case 8:
+        return CString("LiqRoadH29.docx");
+    case 9:
+        return CString("LiqArch2019.docx");
+    default:
+        // Harbor has no template of its own; its Word driver is that of the
+        // building standards.
+        return CString("LiqArch.docx");
+    }
+}
+
+} // namespace
+
+int CCore::PrintWord(CData* data, const CString& path)
+{
+    const tagPRINTINFO& info = m_PrintInfo;
+    const int type = GetType();
+    const CPrmQuake& quake = m_CoreCommon.m_PrmQuake;
+    CDataRef* ref = data != nullptr ? data->GetDataRef(type) : nullptr;
+    CPrmAnapack* point = m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
+    const CCase* active = m_CoreMeasure.m_CaseArray.GetActiveCase();
+
+    // Figures of an earlier run must never reach this document.
+    for (CBitmap& bitmap : m_Bitmap)
+        bitmap.DeleteObject();
+
+    CString name;
+    bool totalOnly = false;
+    if (info.bJudge && info.bJudgeList) {
+        name = CString(type == 9 ? "LiqEntireArch2019.docx" : type == 3 ? "LiqEntireArch.docx" : "LiqEntire.docx");
+    } else if (info.bJudge) {
+        if (point == nullptr) {
+            AfxMessageBox(CString(u"解析地点が選択されていません"));
+            return 0;
+        }
+        name = DetailTemplate(type);
+    } else if (info.bKaiseki) {
+        name = CString("LiqKaiseki.docx");
+    } else if (info.bSCP) {
+        name = CString("LiqSCP.docx");
+    } else if (info.bGD) {
+        name = CString("LiqGD.docx");
+    } else if (info.bArw) {
+        name = CString("LiqArw.docx");
+    } else if (info.bAntei[0] || info.bAntei[1]) {
+        name = CString("LiqAntei.docx");
+    } else if (info.bSlice[0] || info.bSlice[1]) {
+        const int* item = info.bSliceItem;
+        totalOnly = item[0] && !item[1] && !item[2] && !item[3] && !item[4];
+        name = CString(totalOnly ? "SliceTotalOnly.docx" : "Slice.docx");
+    } else {
+        AfxMessageBox(CString(u"まだ出力できません"));
+        return 0;
+    }
+    const CString templatePath = GetPrnFolder() + name;
+    if (!QFileInfo(templatePath.ToQString()).isFile()) {
+        AfxMessageBox(CString(u"テンプレートファイルが見つかりません\n") + templatePath);
+        return 0;
+    }
+
+    // Figures of the summary and detail groups, rendered before the server
+    // starts: the first chosen level that has something to show.
+    if (info.bJudge && point != nullptr) {
+        for (int slot : FigureSlots(type)) {
+            if (quake.bQuake[slot] == 0)
+                continue;
+            if (info.bJudgeList) {
+                DrawGraph(ref, CString(u"一覧FL図"), CRect(0, 0, 400, 1100));
+                DrawGraph(ref, CString(u"一覧FL図2"), CRect(0, 0, 400, 920));
+                break;
+            }
+            const CPrmLiquid* liquid = point->pLiquid(slot);
+            if (liquid != nullptr && liquid->IsExistCanFL()) {
+                for (const char16_t* figure : {u"FL図", u"FL図2", u"FL図3"})
+                    DrawGraph(ref, CString(figure), CRect(0, 0, 718, 2220));
+                break;
+            }
+        }
+    }
+
+    m_pWord = std::make_unique<CWordServer>();
+    CWordServer& word = *m_pWord;
+    word.Open(templatePath, TRUE);
+
+    auto recalcDE = [&] {
+        if (point != nullptr && quake.IsDECalc()) {
+            point->RemoveCalcFlag(0, 0, 1);
+            point->CalcDE(&m_CoreCommon, data);
+        }
+    };
+    auto insertFigure = [&](int slot, const char16_t* placeholder) {
+        if (std::unique_ptr<QImage> image = m_Bitmap[slot].Detach())
+            word.InsertPicture(CString(placeholder), std::move(image));
+    };
+
+    if (info.bJudge && info.bJudgeList) {
+        recalcDE();
+        insertFigure(0, u"ＦＬ図");
+        insertFigure(1, u"ＦＬ図２");
+        m_bFirstSection = true;
+        // The summary of each level is written by its own report once it exists.
+    } else if (info.bJudge) {
+        recalcDE();
+        PrintTitleWord(data);
+        // The Word drivers of the design standards follow the title here.
+    } else if (info.bAntei[0]) {
+        m_bFirstSection = true;
+        if (info.bAnteiItem[0][0])
+            PrintCoverWord(data, 0);
+        if (info.bAnteiItem[0][1]) {
+            const int du = active != nullptr ? active->m_prmCalc.nDuMethod : -1;
+            const char16_t* figure = du == 0 ? u"FL/ru図_1" : du == 1 ? u"FL/ru図_2" : du == 2 ? u"RL図" : nullptr;
+            if (figure != nullptr)
+                DrawGraph(ref, CString(figure), CRect(0, 0, 950, 540));
+            DrawGraph(ref, CString(u"断面図"), CRect(0, 0, 950, 540));
+        }
+        if (info.bAnteiItem[0][2]) {
+            DrawGraph(ref, CString(u"円弧_左"), CRect(0, 0, 950, 600));
+            DrawGraph(ref, CString(u"円弧_右"), CRect(0, 0, 950, 600));
+        }
+    } else if (info.bAntei[1]) {
+        m_bFirstSection = true;
+        if (info.bAnteiItem[1][0])
+            PrintCoverWord(data, 1);
+        if (info.bAnteiItem[1][1])
+            DrawGraph(ref, CString(u"対策工配置図"), CRect(0, 0, 950, 540));
+        if (info.bAnteiItem[1][3]) {
+            DrawGraph(ref, CString(u"円弧_左_ATR"), CRect(0, 0, 950, 600));
+            DrawGraph(ref, CString(u"円弧_右_ATR"), CRect(0, 0, 950, 600));
+        }
+    } else if (info.bSlice[0] || info.bSlice[1]) {
+        m_bFirstSection = true;
+        m_bSlicePageBreak = false;
+        if (info.bSliceItem[0]) {
+            const bool left = active == nullptr || active->m_printSide == 0;
+            const CString stage(info.bSlice[0] ? u"スライス図_前" : u"スライス図_後");
+            DrawGraph(ref, stage + CString(left ? u"左" : u"右"), CRect(0, 0, 1007, 588));
+        }
+    }
+    // Analysis conditions, countermeasures and the stability and slice
+    // sections write their pages through their own reports once they exist.
+
+    word.InsertBlock(CString(u"Ｅｎｄ"));
+    const long saved = word.SaveAs(path);
+    word.Quit();
+    if (saved == 0)
+        AfxMessageBox(CString(u"Word出力できませんでした\n") + word.GetLastError());
+    return int(saved);
+}
+
+void CCore::PrintTitleWord(CData*)
+{
+    if (!m_pWord)
+        return;
+    CWordServer& word = *m_pWord;
+    const CPrmJobsite& site = m_CoreCommon.m_PrmJobsite;
+    const CPrmAnapack* point = m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
+    word.SetField(CString(u"業務名"), site.m_strJobName);
+    word.SetField(CString(u"地区名"), site.m_strDistrict);
+    word.SetField(CString(u"備考"), site.m_strComment[0]);
+    word.SetField(CString(u"地点名"), point != nullptr ? point->Name() : CString());
+    word.InsertBlock(CString(u"ＬｉｑＳｏｉｌ＿０"));
+    word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
+}
+
+void CCore::PrintCoverWord(CData*, int kind)
+{
+    if (!m_pWord)
+        return;
+    CWordServer& word = *m_pWord;
+    const CCase* active = m_CoreMeasure.m_CaseArray.GetActiveCase();
+    word.SetField(CString(u"ケース名"), active != nullptr ? active->GetCaseName() : CString());
+    word.SetField(CString(u"業務名"), active != nullptr ? active->m_prmCase.text1 : CString());
+    word.SetField(CString(u"地区名"), active != nullptr ? active->m_prmCase.text2 : CString());
+    word.SetField(CString(u"備考"), active != nullptr ? active->m_prmCase.texts[0] : CString());
+    word.SetField(CString(u"計算書名"), CString(kind == 0 ? u"液状化" : u"全体安定"));
+    word.InsertBlock(CString(u"ＬｉｑＡｎｔｅｉ＿０"));
+    m_bFirstSection = false;
+    word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
+    word.SetField(CString(u"安定計算タイトル"), CString(kind == 0 ? u"安定計算" : u"全体安定"));
+    word.SetField(CString(u"安定計算"), CString(kind == 0 ? u"安定計算(液状化)" : u"全体安定"));
+    word.InsertBlock(CString(u"ＬｉｑＡｎｔｅｉ＿安定計算＿１"));
+    word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
+    const bool oldRu = active != nullptr && active->m_prmCalc.nRuMethod == 1;
+    word.InsertBlock(CString(oldRu ? u"ＬｉｑＡｎｔｅｉ＿安定計算＿ｒｕ１" : u"ＬｉｑＡｎｔｅｉ＿安定計算＿ｒｕ２"));
+    m_bFirstSection = false;
+}

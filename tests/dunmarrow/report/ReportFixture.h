@@ -1,0 +1,185 @@
+#pragma once
+// A project with one judged analysis point for the report tests, and the
+// readers of what a report produced: the laid pages, the PDF text and the
+// document text of a Word file.
+#include "common/TestSupport.h"
+#include "liquefaction/PrmAnapack.h"
+#include "model/Core.h"
+#include "model/Data.h"
+#include "outside/printlayout/InsAll3.h"
+#include "outside/printlayout/PdfRun.h"
+#include "outside/word/DocxPackage.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace reportfixture {
+
+struct Boring
+{
+    double depth;
+    double N;
+};
+
+class Project
+{
+public:
+    CData data;
+    CCore core;
+
+    explicit Project(int type)
+    {
+        data.Default();
+        core.Init();
+        CPrmQuake& q = core.m_CoreCommon.m_PrmQuake;
+        q.type = type;
+        q.ChangedDefault();
+        q.M = 7.5;
+        core.m_CoreCommon.m_PrmJobsite.m_strJobName = CString(u"耐震検討業務");
+        core.m_CoreCommon.m_PrmJobsite.m_strDistrict = CString(u"北地区");
+        core.m_CoreCommon.m_PrmJobsite.m_strComment[0] = CString(u"第1回");
+    }
+
+    // Chooses exactly the given quake slots.
+    void Choose(std::initializer_list<int> chosen)
+    {
+        CPrmQuake& q = core.m_CoreCommon.m_PrmQuake;
+        for (int& b : q.bQuake)
+            b = 0;
+        for (int s : chosen)
+            q.bQuake[s] = 1;
+    }
+
+    // Sand in two layers down to 20 m with a soil test every metre, and the
+    // given boring rows; judged and selected.
+    CPrmAnapack& AddPoint(const CString& name, double hw, std::initializer_list<Boring> rows)
+    {
+        CPrmAnalyzeArray& points = core.m_CoreLiquid.m_PrmAnalyzeArray;
+        CPrmAnapack* p = points.AddNew(core.GetType());
+        p->SetName(name);
+        p->hw() = hw;
+        p->hwReal() = hw;
+        for (double depth : {5.0, 20.0}) {
+            tagSOIL* s = p->SoilInspect().AddNew();
+            s->depth = depth;
+            s->gmt = 18;
+            s->gmsat = 19;
+            s->gmt2d = 9;
+            s->soilType = 1;
+            s->age = 0;
+        }
+        p->SoilInspect().CalcH();
+        for (const Boring& r : rows) {
+            tagBORING* b = p->BoringInspect().AddNew();
+            b->depth = r.depth;
+            b->NInspect = r.N;
+            b->N = r.N;
+        }
+        for (int i = 1; i <= 20; ++i) {
+            tagTEST* t = p->test().AddNew();
+            t->depth = i;
+            t->FC = 10.0;
+            t->Ip = 5.0;
+            t->D50 = 0.2;
+            t->D10 = 0.01;
+        }
+        p->AnaID() = points.CreateAnaID();
+        p->SetAmax(0, 200.0);
+        p->SetAmax(1, 350.0);
+        p->UpdatePlan(true);
+        points.SetSelAnalyze(points.GetSize() - 1);
+        core.CalcLiquidAll(&data, true, false);
+        return *p;
+    }
+
+    CPrmAnapack& Point() { return *core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze(); }
+};
+
+// Rows every `step` metres from `top`, N rising by one per row.
+inline std::vector<Boring> Rows(int count, double top, double step)
+{
+    std::vector<Boring> rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back({top + step * i, 5.0 + i});
+    return rows;
+}
+
+inline CPrmAnapack& AddPoint(Project& pr, const CString& name, double hw, const std::vector<Boring>& rows)
+{
+    CPrmAnapack& p = pr.AddPoint(name, hw, {});
+    for (const Boring& r : rows) {
+        tagBORING* b = p.BoringInspect().AddNew();
+        b->depth = r.depth;
+        b->NInspect = r.N;
+        b->N = r.N;
+    }
+    p.UpdatePlan(true);
+    pr.core.CalcLiquidAll(&pr.data, true, false);
+    return p;
+}
+
+// Names of the blocks laid on each page, in laid order.
+inline std::vector<std::vector<QString>> PageBlocks(const CInsAll3& layout)
+{
+    std::vector<std::vector<QString>> pages;
+    for (int i = 1; i <= layout.GetPageCount(); ++i) {
+        std::vector<QString> names;
+        for (const CPlacedBlock& b : layout.GetPage(i)->m_blocks)
+            names.push_back(b.form->name.ToQString() + QStringLiteral(":") + b.Block().name.ToQString());
+        pages.push_back(names);
+    }
+    return pages;
+}
+
+inline int Count(const std::vector<QString>& names, const QString& name)
+{
+    return int(std::count(names.begin(), names.end(), name));
+}
+
+inline QString PdfText(CInsAll3& layout, const QString& pdf)
+{
+    CString error;
+    EXPECT_TRUE(CPdfRun::Write(layout, CString(pdf), {}, &error)) << error.ToUtf8();
+    QByteArray out;
+    QString why;
+    EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &out, &why))
+        << why.toStdString();
+    return QString::fromUtf8(out);
+}
+
+inline QString DocumentXml(const QString& docx)
+{
+    CDocxPackage package;
+    CString error;
+    EXPECT_TRUE(package.ReadFile(CString(docx), &error)) << error.ToUtf8();
+    return QString::fromUtf8(package.parts["word/document.xml"]);
+}
+
+// The document's texts, one entry per paragraph.
+inline QStringList Paragraphs(const QString& xml)
+{
+    QStringList out;
+    static const QRegularExpression para(QStringLiteral("<w:p[ >].*?</w:p>"));
+    static const QRegularExpression text(QStringLiteral("<w:t[^>]*>([^<]*)</w:t>"));
+    for (auto it = para.globalMatch(xml); it.hasNext();) {
+        QString line;
+        const QString p = it.next().captured(0);
+        for (auto t = text.globalMatch(p); t.hasNext();)
+            line += t.next().captured(1);
+        line.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+        line.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        line.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        line.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+        line.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        out << line;
+    }
+    return out;
+}
+
+} // namespace reportfixture

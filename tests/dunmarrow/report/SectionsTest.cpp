@@ -1,0 +1,338 @@
+// The calculation sections of the liquefaction report: every block, field
+// and cell they use exists in the shipped forms and templates, the page
+// rhythm of the long tables, and the texts of the edge cases.
+#include "ReportFixture.h"
+
+#include "model/PrmSigma.h"
+
+using namespace reportfixture;
+
+namespace {
+
+const char* DetailTemplate(int type)
+{
+    static const char* const names[] = {"LiqRoad.docx", "LiqSewer.docx", "LiqWater.docx", "LiqArch.docx",
+        "LiqArch.docx", "LiqRoadH24.docx", "LiqRiver.docx", "LiqSewerH26.docx", "LiqRoadH29.docx", "LiqArch2019.docx"};
+    return names[type];
+}
+
+bool Civil(int type) { return type <= 2; }
+bool Level3(int type) { return type >= 5 && type <= 8; }
+
+// Every section a driver of the type would call, in both sinks.
+void AllSections(CCore& core, CData* data, int type, int choice, bool word)
+{
+    if (!word) {
+        core.PrintLiqResult(data, type, choice);
+        if (!CData::IsRefArch(type) && type != 4) {
+            core.PrintCz(data, type, choice);
+            core.PrintTG(data, type, choice);
+            core.PrintKhg(data, type, choice);
+        }
+        core.PrintSgmv(data, type, choice);
+        if (Level3(type)) {
+            core.PrintL_RoadH24(data, type, choice);
+            if (type == 8)
+                core.PrintR_RoadH29(data, type);
+            else if (type == 6)
+                core.PrintR_River(data, type);
+            else
+                core.PrintR_RoadH24(data, type, choice);
+            core.PrintFL_RoadH24(data, type, choice);
+            core.PrintPL_RoadH24(data, type, choice);
+        } else {
+            core.PrintL(data, type, choice);
+            if (Civil(type)) {
+                core.PrintR(data, type, choice);
+                core.PrintFL(data, type, choice);
+            }
+            core.PrintPL(data, type, choice);
+        }
+        return;
+    }
+    core.PrintTitleWord(data);
+    core.PrintLiqResultWord(data, type, choice);
+    if (!CData::IsRefArch(type) && type != 4) {
+        core.PrintCzWord(data, type, choice);
+        core.PrintTGWord(data, type, choice);
+        core.PrintKhgWord(data, type, choice);
+    }
+    core.PrintSgmvWord(data, type, choice);
+    if (Level3(type)) {
+        core.PrintLWord_RoadH24(data, type, choice);
+        if (type == 6 || type == 8)
+            core.PrintRWord_River(data, type);
+        else
+            core.PrintRWord_RoadH24(data, type, choice);
+        core.PrintFLWord_RoadH24(data, type, choice);
+        core.PrintPLWord_RoadH24(data, type, choice);
+    } else {
+        core.PrintLWord(data, type, choice);
+        if (Civil(type)) {
+            core.PrintRWord(data, type, choice);
+            core.PrintFLWord(data, type, choice);
+        }
+        core.PrintPLWord(data, type, choice);
+    }
+}
+
+TEST(Sections, EveryNameTheSectionsUseIsInTheShippedFormsAndTemplates)
+{
+    QTemporaryDir dir;
+    for (int type = 0; type <= 9; ++type) {
+        for (int model : {0, 1}) {
+            for (int choice : {0, 1, 2}) {
+                Project pr(type);
+                if (Level3(type))
+                    pr.Choose(choice == 0 ? std::initializer_list<int> {2}
+                            : choice == 1 ? std::initializer_list<int> {0, 3}
+                                          : std::initializer_list<int> {0, 2, 3});
+                else if (type == 0)
+                    pr.Choose(choice == 0 ? std::initializer_list<int> {2}
+                            : choice == 1 ? std::initializer_list<int> {3}
+                                          : std::initializer_list<int> {2, 3});
+                else
+                    pr.Choose(choice == 0 ? std::initializer_list<int> {0}
+                            : choice == 1 ? std::initializer_list<int> {1}
+                                          : std::initializer_list<int> {0, 1});
+                CPrmAnapack& p = pr.AddPoint(CString("P"), 1.0, {{2, 5}, {3, 8}, {4, 10}});
+                p.SetModel(model);
+                p.bInspectSurface() = model;
+                p.bTopLoad() = model;
+                p.SetTopLoad(10);
+                p.SetCalcNaFlg(model);
+                pr.core.CalcLiquidAll(&pr.data, true, false);
+                const std::string what = "type " + std::to_string(type) + " model " + std::to_string(model) + " choice "
+                    + std::to_string(choice);
+
+                CInsAll3 layout;
+                pr.core.SetInsAll(&layout);
+                layout.SetStart(&pr.core.m_PrintStr, pr.core.GetPrnFolder());
+                AllSections(pr.core, &pr.data, type, choice, false);
+                layout.SetEnd();
+                for (const CString& e : layout.GetLayoutErrors())
+                    ADD_FAILURE() << what << ": " << e.ToUtf8();
+
+                pr.core.m_pWord = std::make_unique<CWordServer>();
+                pr.core.m_pWord->Open(pr.core.GetPrnFolder() + CString(DetailTemplate(type)), TRUE);
+                AllSections(pr.core, &pr.data, type, choice, true);
+                pr.core.m_pWord->InsertBlock(CString(u"Ｅｎｄ"));
+                EXPECT_EQ(pr.core.m_pWord->SaveAs(CString(dir.filePath(QStringLiteral("s.docx")))), 1)
+                    << what << ": " << pr.core.m_pWord->GetLastError().ToUtf8();
+                // No placeholder is left unfilled.
+                EXPECT_FALSE(DocumentXml(dir.filePath(QStringLiteral("s.docx"))).contains(QStringLiteral("{{")))
+                    << what;
+            }
+        }
+    }
+}
+
+struct Laid
+{
+    CInsAll3 layout;
+    template <class F> Laid(Project& pr, F&& lay)
+    {
+        pr.core.SetInsAll(&layout);
+        layout.SetStart(&pr.core.m_PrintStr, pr.core.GetPrnFolder());
+        lay();
+        layout.SetEnd();
+        EXPECT_TRUE(layout.GetLayoutErrors().empty()) << layout.GetLayoutErrors()[0].ToUtf8();
+    }
+    // Blocks of one form and one of the names, counted per page.
+    std::vector<int> PerPage(const QString& form, std::initializer_list<const char*> blocks) const
+    {
+        std::vector<int> out;
+        for (const auto& page : PageBlocks(layout)) {
+            int n = 0;
+            for (const char* b : blocks)
+                n += Count(page, form + QStringLiteral(":") + QString::fromUtf8(b));
+            out.push_back(n);
+        }
+        return out;
+    }
+};
+
+TEST(Sections, StressTableBreaksAfter25And70And115AndKeepsEveryRow)
+{
+    Project pr(0);
+    pr.Choose({2});
+    AddPoint(pr, CString("P"), 1.0, Rows(200, 0.1, 0.09));
+    CPrmSigmaAry sigma;
+    pr.Point().MakeSigma(sigma, pr.data.GetDataRef(0));
+    ASSERT_GE(sigma.GetSize(), 200);
+    Laid laid(pr, [&] { pr.core.PrintSgmv(&pr.data, 0, 0); });
+    const std::vector<int> rows = laid.PerPage(QStringLiteral("LiqCalcL.gfm"), {"2", "3"});
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[0], 25);
+    EXPECT_EQ(rows[1], 45);
+    EXPECT_EQ(rows[2], 45);
+    int total = 0;
+    for (int n : rows)
+        total += n;
+    EXPECT_EQ(total, sigma.GetSize());
+    QTemporaryDir dir;
+    const QString text = PdfText(laid.layout, dir.filePath(QStringLiteral("s.pdf")));
+    for (int i = 0; i < sigma.GetSize(); ++i)
+        EXPECT_TRUE(text.contains(FormatDouble(sigma.GetAt(i).depth, 3).ToQString())) << i;
+    // The first row has nothing above it.
+    EXPECT_EQ(laid.layout.GetPage(1)->m_blocks[2].SlotText(2), CString(u"－  "));
+}
+
+TEST(Sections, GroundTypeTableAndTG)
+{
+    Project pr(2);
+    pr.Choose({0, 1});
+    CPrmAnapack& p = pr.AddPoint(CString("P"), 1.0, {{2, 5}, {3, 8}});
+    auto layers = [&](int n) {
+        CPrmSoil& soil = p.SoilPlan();
+        soil.RemoveAll();
+        for (int i = 0; i < n; ++i) {
+            tagSOIL* s = soil.AddNew();
+            s->depth = i + 1.0;
+            s->H = 1.0;
+            s->age = i == 0 ? 2 : 0;
+            s->soilType = 1;
+            s->HVs = i == 1 ? BLANK_DOUBLE : 0.01;
+            s->Vsi = i == 1 ? BLANK_DOUBLE : 100;
+        }
+    };
+    for (int n : {22, 23}) {
+        layers(n);
+        Laid laid(pr, [&] { pr.core.PrintTG(&pr.data, 2, 0); });
+        const std::vector<int> rows = laid.PerPage(QStringLiteral("LiqQuake.gfm"), {"7"});
+        EXPECT_EQ(rows, n == 22 ? std::vector<int>({22}) : std::vector<int>({21, 2})) << n;
+    }
+    layers(3);
+    const struct
+    {
+        double tg;
+        int vsi;
+        const char* last;
+        const char16_t* word;
+    } cases[] = {{0.199, 0, "13", u"ＬｉｑＱｕａｋｅ＿８＿１"}, {0.2, 0, "14", u"ＬｉｑＱｕａｋｅ＿８＿２"},
+        {0.6, 0, "15", u"ＬｉｑＱｕａｋｅ＿８＿３"}, {0.3, 1, "14", u"ＬｉｑＱｕａｋｅ＿８＿２"}};
+    for (const auto& c : cases) {
+        p.TG() = c.tg;
+        p.bInpVsi() = c.vsi;
+        Laid laid(pr, [&] { pr.core.PrintTG(&pr.data, 2, 0); });
+        const auto page = PageBlocks(laid.layout).back();
+        EXPECT_EQ(page.back(), QStringLiteral("LiqQuake.gfm:") + QString::fromUtf8(c.last)) << c.tg;
+        EXPECT_EQ(page[page.size() - 2],
+            QStringLiteral("LiqQuake.gfm:") + (c.vsi ? QStringLiteral("12") : QStringLiteral("11")));
+        // The bedrock of a water-supply point is counted only where Hi/Vsi is given.
+        EXPECT_EQ(pr.core.m_PrintStr.GetAt(53), CString(u"(岩盤は洪積世扱いとした)"));
+        EXPECT_EQ(pr.core.m_PrintStr.GetAt(51), CString("0.02000"));
+
+        QTemporaryDir dir;
+        pr.core.m_pWord = std::make_unique<CWordServer>();
+        pr.core.m_pWord->Open(pr.core.GetPrnFolder() + CString("LiqWater.docx"), TRUE);
+        pr.core.PrintTGWord(&pr.data, 2, 0);
+        pr.core.m_pWord->InsertBlock(CString(u"Ｅｎｄ"));
+        ASSERT_EQ(pr.core.m_pWord->SaveAs(CString(dir.filePath(QStringLiteral("t.docx")))), 1);
+        const QStringList text = Paragraphs(DocumentXml(dir.filePath(QStringLiteral("t.docx"))));
+        const QString ground = c.tg < 0.2 ? QStringLiteral("TG < 0.2 より Ⅰ種地盤とする。")
+            : c.tg < 0.6                  ? QStringLiteral("0.2 ≦ TG < 0.6 より Ⅱ種地盤とする。")
+                                          : QStringLiteral("0.6 ≦ TG より Ⅲ種地盤とする。");
+        EXPECT_EQ(text.last(), ground) << c.tg;
+        EXPECT_TRUE(text.contains(QStringLiteral("－   "))); // the blank Hi/Vsi of layer 2
+    }
+}
+
+TEST(Sections, KhgColumnsFollowTheChosenLevels)
+{
+    const struct
+    {
+        int type;
+        std::initializer_list<int> chosen;
+        const char* first;
+        const char* second;
+    } cases[] = {{5, {0, 2, 3}, "6", "11"}, {5, {0, 3}, "8", "13"}, {1, {0, 1}, "6", "11"}, {5, {2}, "7", "12"},
+        {1, {1}, "7", "12"}, {5, {}, "7", "12"}};
+    for (const auto& c : cases) {
+        Project pr(c.type);
+        pr.Choose(c.chosen);
+        pr.AddPoint(CString("P"), 1.0, {{2, 5}});
+        Laid laid(pr, [&] { pr.core.PrintKhg(&pr.data, c.type, 0); });
+        const auto page = PageBlocks(laid.layout).at(0);
+        const QString form = c.type == 5 ? QStringLiteral("LiqQuake_H24_2.gfm:") : QStringLiteral("LiqQuake2.gfm:");
+        ASSERT_EQ(page.size(), 6u);
+        EXPECT_EQ(page[3], form + QString::fromUtf8(c.first));
+        EXPECT_EQ(page[5], form + QString::fromUtf8(c.second));
+    }
+}
+
+TEST(Sections, FLRowsShowTheJudgementAndDashesForMissingValues)
+{
+    Project pr(1);
+    pr.Choose({0, 1});
+    CPrmAnapack& p = pr.AddPoint(CString("P"), 3.0, {{2, 5}, {4, 8}, {5, 10}});
+    // Above the water: not judged, whatever the flag says.
+    p.BoringPlan().GetAt(0)->bJudge = 1;
+    ASSERT_EQ(p.BoringPlan().GetAt(0)->ness, 4);
+    // Level 2 lost its last row: the two-column row is empty.
+    p.pLiquid(1)->SetSize(2);
+    Laid laid(pr, [&] { pr.core.PrintFL(&pr.data, 1, 2); });
+    std::vector<const CPlacedBlock*> rows;
+    for (const CPlacedBlock& b : laid.layout.GetPage(1)->m_blocks)
+        if (b.Block().name == CString("2"))
+            rows.push_back(&b);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->SlotText(3), CString(u"－"));
+    EXPECT_EQ(rows[0]->SlotText(6), CString(u"－  ")); // no FL above the water
+    EXPECT_EQ(rows[1]->SlotText(3), CString(u"する"));
+    EXPECT_NE(rows[1]->SlotText(6), CString(u"－  "));
+    EXPECT_EQ(rows[2]->SlotText(0), CString("3"));
+    for (int s = 3; s <= 9; ++s)
+        EXPECT_EQ(rows[2]->SlotText(s), CString()) << s;
+}
+
+TEST(Sections, PLTableWithTheStartRecordAndTheLevelTotals)
+{
+    Project pr(0);
+    pr.Choose({2, 3});
+    CPrmAnapack& p = pr.AddPoint(CString("P"), 1.5, {{1, 5}, {2, 6}, {3, 7}, {4, 8}});
+    Laid laid(pr, [&] { pr.core.PrintPL(&pr.data, 0, 2); });
+    std::vector<const CPlacedBlock*> rows;
+    for (const CPlacedBlock& b : laid.layout.GetPage(1)->m_blocks)
+        if (b.Block().name == CString("4"))
+            rows.push_back(&b);
+    ASSERT_GE(rows.size(), 5u);
+    // 1 m lies above the water: dashes; the water record starts with what
+    // the row above it stores.
+    EXPECT_EQ(rows[0]->SlotText(1), CString("1.000"));
+    EXPECT_EQ(rows[0]->SlotText(4), CString(u"－  "));
+    EXPECT_EQ(rows[0]->SlotText(5), CString(u"－  "));
+    EXPECT_EQ(rows[1]->SlotText(3), CString(u"水位"));
+    const tagBORING& above = *p.BoringPlan().GetAt(0);
+    EXPECT_EQ(rows[1]->SlotText(5), above.PLi[2] == BLANK_DOUBLE ? CString(u"－  ") : FormatDouble(above.PLi[2], 3));
+    // 2 m lies below it and shows its own values.
+    const tagBORING& second = *p.BoringPlan().GetAt(1);
+    EXPECT_EQ(rows[2]->SlotText(1), CString("2.000"));
+    EXPECT_EQ(rows[2]->SlotText(6), FormatDouble(second.PLinc[2], 3));
+    EXPECT_EQ(rows[2]->SlotText(7), FormatDouble(p.pLiquid(3)->GetAt(1)->FL, 3));
+    const CPlacedBlock& sum = laid.layout.GetPage(1)->m_blocks.back().Block().name == CString("5")
+        ? laid.layout.GetPage(1)->m_blocks.back()
+        : laid.layout.GetPage(1)->m_blocks[laid.layout.GetPage(1)->m_blocks.size() - 2];
+    EXPECT_EQ(sum.SlotText(71), FormatDouble(p.pLiquid(2)->PL(), 3));
+    EXPECT_EQ(sum.SlotText(72), FormatDouble(p.pLiquid(3)->PL(), 3));
+}
+
+TEST(Sections, TextHelpers)
+{
+    EXPECT_EQ(CCore::getNoStr(0), CString(u"１"));
+    EXPECT_EQ(CCore::getNoStr(2), CString(u"３"));
+    EXPECT_EQ(CCore::getNoStr(3), CString());
+    EXPECT_EQ(CCore::getNoStr(-1), CString());
+    Project pr(5);
+    pr.Choose({1});
+    CPrmAnapack& p = pr.AddPoint(CString("P"), 1.0, {{2, 5}});
+    CArray<CPrmLiquid*> lists;
+    pr.core.getAryLiquid(&p, lists);
+    EXPECT_EQ(lists.GetSize(), 0);
+    pr.Choose({0, 3});
+    pr.core.getAryLiquid(&p, lists);
+    ASSERT_EQ(lists.GetSize(), 2);
+    EXPECT_EQ(lists.GetAt(1), p.pLiquid(3));
+}
+
+} // namespace
