@@ -127,6 +127,29 @@ TEST(Sections, EveryNameTheSectionsUseIsInTheShippedFormsAndTemplates)
     }
 }
 
+TEST(Sections, APointWithoutBoringRowsLaysOnlyTheHeads)
+{
+    QTemporaryDir dir;
+    for (int type : {0, 3, 7}) {
+        Project pr(type);
+        pr.AddPoint(CString("P"), 1.0, {});
+        CInsAll3 layout;
+        pr.core.SetInsAll(&layout);
+        layout.SetStart(&pr.core.m_PrintStr, pr.core.GetPrnFolder());
+        AllSections(pr.core, &pr.data, type, 0, false);
+        layout.SetEnd();
+        EXPECT_TRUE(layout.GetLayoutErrors().empty()) << type;
+        EXPECT_GT(layout.GetPageCount(), 0) << type;
+        pr.core.m_pWord = std::make_unique<CWordServer>();
+        pr.core.m_pWord->Open(pr.core.GetPrnFolder() + CString(DetailTemplate(type)), TRUE);
+        AllSections(pr.core, &pr.data, type, 0, true);
+        pr.core.m_pWord->InsertBlock(CString(u"Ｅｎｄ"));
+        EXPECT_EQ(pr.core.m_pWord->SaveAs(CString(dir.filePath(QStringLiteral("e.docx")))), 1) << type;
+        // Every row was listed as no judgement.
+        EXPECT_TRUE(pr.core.m_bNoJudge) << type;
+    }
+}
+
 struct Laid
 {
     CInsAll3 layout;
