@@ -144,7 +144,7 @@ void CCore::PrintPL(CData* data, int type, int quakeChoice)
             SetPrintStr(s, Dash2());
         SetPrintStr(0, No(n + 1));
         SetPrintStr(1, FormatDouble(rec.depth, 3));
-        SetPrintStr(2, FormatDouble(rec.interval, 3));
+        SetPrintStr(2, FormatDouble(rec.height, 3));
         SetPrintStr(3, rec.name);
         SetPrintStr(10, FormatDouble(rec.level, 3));
         const PLValues first = Evaluate(rules, rec, two ? a : shown, two ? s0 : shownSlot, note);
@@ -205,7 +205,7 @@ void CCore::PrintPLWord(CData* data, int type, int quakeChoice)
         word.SetCell(CString(u"ＮＯ"), r, No(n + 1));
         word.SetCell(CString(u"地表深度"), r, FormatDouble(rec.level, 3));
         word.SetCell(CString(u"深度"), r, FormatDouble(rec.depth, 3));
-        word.SetCell(CString(u"層厚"), r, FormatDouble(rec.interval, 3));
+        word.SetCell(CString(u"層厚"), r, FormatDouble(rec.height, 3));
         word.SetCell(CString(u"地下水位"), r, rec.name);
         const PLValues first = Evaluate(rules, rec, two ? a : shown, two ? s0 : shownSlot, note);
         if (first.written) {
@@ -267,7 +267,7 @@ void CCore::PrintPL_Quake(CData* data, int type)
             SetPrintStr(s, Dash2());
         SetPrintStr(0, No(n + 1));
         SetPrintStr(1, FormatDouble(rec.depth, 3));
-        SetPrintStr(2, FormatDouble(rec.interval, 3));
+        SetPrintStr(2, FormatDouble(rec.height, 3));
         SetPrintStr(3, rec.name);
         SetPrintStr(13, FormatDouble(rec.level, 3));
         for (int j = 0; j < c && j < 3; ++j) {
@@ -321,7 +321,7 @@ void CCore::PrintPLWord_Quake(CData* data, int type)
         word.SetCell(CString(u"ＮＯ"), r, No(n + 1));
         word.SetCell(CString(u"地表深度"), r, FormatDouble(rec.level, 3));
         word.SetCell(CString(u"深度"), r, FormatDouble(rec.depth, 3));
-        word.SetCell(CString(u"層厚"), r, FormatDouble(rec.interval, 3));
+        word.SetCell(CString(u"層厚"), r, FormatDouble(rec.height, 3));
         word.SetCell(CString(u"地下水位"), r, rec.name);
         for (int j = 0; j < c && j < 3; ++j) {
             const PLValues v = Evaluate(rules, rec, lists.GetAt(j), ids.GetAt(j), note);

@@ -331,6 +331,9 @@ TEST(Sections, PLTableWithTheStartRecordAndTheLevelTotals)
     // 2 m lies below it and shows its own values.
     const tagBORING& second = *p.BoringPlan().GetAt(1);
     EXPECT_EQ(rows[2]->SlotText(1), CString("2.000"));
+    // Thickness runs from the record above: the water level, not the 1 m row.
+    EXPECT_EQ(rows[0]->SlotText(2), CString("1.000"));
+    EXPECT_EQ(rows[2]->SlotText(2), CString("0.500"));
     EXPECT_EQ(rows[2]->SlotText(6), FormatDouble(second.PLinc[2], 3));
     EXPECT_EQ(rows[2]->SlotText(7), FormatDouble(p.pLiquid(3)->GetAt(1)->FL, 3));
     const CPlacedBlock& sum = laid.layout.GetPage(1)->m_blocks.back().Block().name == CString("5")
