@@ -58,6 +58,8 @@ public:
     bool IsModify() const { return m_bModify; }
     void SetModify(bool modified = true) { m_bModify = modified; }
 
+    // Neither rows by depth nor rows averaged per soil layer.
+    bool IsEmpty() const { return m_all.GetSize() == 0 && m_aveSoil.GetSize() == 0; }
     int GetSizeAllDepth() const { return m_all.GetSize(); }
     tagRESULTDE* GetAtAllDepth(int i) const { return m_all.GetAt(i); }
     int GetSizeAveSoil() const { return m_aveSoil.GetSize(); }

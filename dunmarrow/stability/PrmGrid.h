@@ -2,6 +2,7 @@
 // CPrmGrid: the shown range of a case's cross-section and how its axes, tick
 // labels and grid lines are drawn.
 #include "geometry/CommonFunc.h"
+#include "geometry/DPoint.h"
 
 class CArchive;
 class CViewInfo;
@@ -35,6 +36,7 @@ public:
     double GetDistX() const;
     double GetDistY() const;
     double GetMaxDistXY() const;
+    CDPointM GetCenter() const { return CDPointM((dRangeX1 + dRangeX2) / 2, (dRangeY1 + dRangeY2) / 2); }
     // Blank for a range of no width.
     double GetAspectXY() const;
     // scaled: the view's text factor enlarges the labels on printed output.

@@ -7,11 +7,22 @@
 
 using namespace gdchart;
 
-CT1ab::CT1ab()
-    : Tl(-1)
+CT1ab::CT1ab() { Init(); }
+
+void CT1ab::Init()
 {
+    Tl = -1;
     std::fill(std::begin(Ab), std::end(Ab), -1.0);
     std::fill(std::begin(F), std::end(F), -1.0);
+}
+
+void CRwt1ab::Init()
+{
+    Rw = -1.0;
+    for (CT1ab& curve : T1ab)
+        curve.Init();
+    for (CT1ab& curve : T1ab2)
+        curve.Init();
 }
 
 CGdDesignChart::CGdDesignChart() { Init(); }

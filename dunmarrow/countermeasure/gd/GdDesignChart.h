@@ -30,6 +30,9 @@ public:
     CT1ab& operator=(const CT1ab&) = default;
     virtual ~CT1ab() = default;
 
+    // No curve: Tl and every point -1.
+    void Init();
+
     int Tl; // -1: no curve
     double Ab[GD_CHART_POINTS]; // ascending; -1 ends the curve
     double F[GD_CHART_POINTS]; // -1 where Ab is -1
@@ -42,6 +45,9 @@ public:
     CRwt1ab(const CRwt1ab&) = default;
     CRwt1ab& operator=(const CRwt1ab&) = default;
     virtual ~CRwt1ab() = default;
+
+    // Rw -1 and every curve of both families emptied.
+    void Init();
 
     double Rw = 0.0;
     CT1ab T1ab[GD_CHART_CURVES]; // first family

@@ -109,6 +109,13 @@ TEST(GdDesignChart, Layout)
     EXPECT_EQ(set.T1ab[7].F[0], -1.0);
     EXPECT_EQ(set.T1ab[2].Ab[28], -1.0);
     EXPECT_EQ(set.T1ab2[4].Tl, 800);
+    CRwt1ab emptied = set;
+    emptied.Init();
+    EXPECT_EQ(emptied.Rw, -1.0);
+    EXPECT_EQ(emptied.T1ab2[4].Tl, -1);
+    EXPECT_EQ(emptied.T1ab2[4].F[0], -1.0);
+    EXPECT_EQ(emptied.T1ab[0].Ab[0], -1.0);
+    EXPECT_EQ(set.T1ab2[4].Tl, 800); // the copy was emptied, not the chart
 
     // A copy is the same chart.
     const CGdDesignChart copy = chart;

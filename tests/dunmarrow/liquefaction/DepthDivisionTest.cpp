@@ -293,4 +293,11 @@ TEST_F(DEFixture, DecideAndRecord)
             << count;
         EXPECT_EQ(back.GetSizeAllDepth(), de.GetSizeAllDepth());
     }
+
+    // Empty only with neither list.
+    EXPECT_TRUE(CPrmResultDE().IsEmpty());
+    back.RemoveAveSoil();
+    EXPECT_FALSE(back.IsEmpty());
+    back.RemoveAllDepth();
+    EXPECT_TRUE(back.IsEmpty());
 }

@@ -259,3 +259,240 @@ TEST(ProjectBody, AVersion51BodyKeepsWhatItDoesNotCarry)
     EXPECT_EQ(o.m_CoreMeasure.m_CaseArray.GetAt(0)->m_prmCalc.dGammaW, 9.5);
     EXPECT_EQ(StoreBytes([&](CArchive& a) { o.m_EstyManager.Store(a, v); }), estyBefore);
 }
+
+namespace {
+
+// A project body in the layout a program of that version wrote, element by
+// element: what each version added is written only from that version on.
+QByteArray OldBody(const CManageCore& m, int v)
+{
+    const CCore& c = m.m_Core;
+    return StoreBytes([&](CArchive& ar) {
+        if (v >= 36) {
+            const tagPRINTINFO& p = c.m_PrintInfo;
+            ar << int32_t(p.nScale) << int32_t(p.nSheetSize) << int32_t(p.nHoukou);
+            if (v >= 39) {
+                ar << int32_t(p.bGamen);
+                if (v >= 42)
+                    ar << int32_t(p.bPLMap);
+                for (int h : p.bHazard)
+                    ar << int32_t(h);
+                p.ptCenter.Store(ar);
+                for (int k : p.bKaisekiItem)
+                    ar << int32_t(k);
+            }
+        }
+        if (v >= 46)
+            for (int i = 0; i < (v >= 52 ? tagPRINTITEM::COUNT : 11); ++i)
+                ar << int32_t(c.m_PrintItem.bItem[i]);
+
+        c.m_CoreCommon.m_PrmJobsite.Store(ar, v);
+        const CPrmMap& map = c.m_CoreCommon.m_PrmMap;
+        ar << int32_t(map.m_nGridInterval) << int32_t(map.m_nZone) << int32_t(map.GetSize());
+        for (int i = 0; i < map.GetSize(); ++i) {
+            const CGeoMapImage* l = map.GetAt(i);
+            ar << l->m_strPath;
+            l->m_Corner1.Store(ar);
+            l->m_Corner2.Store(ar);
+            ar << int32_t(l->m_nShow) << int32_t(l->m_nType) << int32_t(l->m_nLevel) << int32_t(l->m_nPenStyle)
+               << l->m_dLineWidth << uint32_t(l->m_crColor);
+            if (v > 46)
+                ar << int32_t(l->m_nCoordKind);
+        }
+        const CPrmQuake& q = c.m_CoreCommon.m_PrmQuake;
+        ar << int32_t(q.type) << q.gmw;
+        for (int s : q.bQuake)
+            ar << int32_t(s);
+        ar << int32_t(q.epoch) << int32_t(q.bClay);
+        for (const tagTYPEGROUND& g : q.typeGround)
+            ar << g.dValue[0] << g.dValue[1];
+        ar << int32_t(q.area) << int32_t(q.bInpArea) << q.areaValue;
+        if (v >= 48) {
+            ar << int32_t(q.areaH24) << int32_t(q.bInpAreaH24);
+            for (double d : q.typeAreaH24.dValue)
+                ar << d;
+            ar << int32_t(q.bDECalc);
+        }
+        ar << int32_t(q.PLmethod) << q.M;
+        if (v >= 69)
+            ar << int32_t(q.bDcyCalc) << int32_t(q.DcyHokan);
+        if (v >= 70)
+            ar << q.DcyFLLimit;
+
+        // An empty point list: its selection, next identifier, XML settings.
+        ar << int32_t(-1);
+        if (v >= 52)
+            ar << int32_t(1);
+        if (v >= 43)
+            ar << int32_t(0);
+        ar << int32_t(0);
+        const CDataLegend& lg = c.m_CoreLiquid.m_DataLegend;
+        if (v >= 37) {
+            if (v > 41)
+                ar << lg.m_Info.strComment << lg.m_Info.strMapTitle;
+            ar << lg.m_Info.strTitle << int32_t(lg.m_Info.nPosition) << int32_t(lg.m_Info.nAdjust)
+               << int32_t(lg.m_Info.nDescend) << int32_t(lg.m_Info.nGrade3);
+            if (v >= 40)
+                ar << int32_t(lg.m_Info.nText);
+            ar << int32_t(lg.m_nSingle0) << int32_t(lg.m_nNorthPosition) << int32_t(lg.m_nNorthAdjust)
+               << int32_t(lg.m_nScalePosition) << int32_t(lg.m_nScaleAdjust) << int32_t(lg.m_nScaleShow);
+            ar << int32_t(0);
+        }
+
+        const CCoreHazard& h = c.m_CoreHazard;
+        h.m_PrmZoning.Store(ar, v);
+        h.m_PrmMesh.Store(ar, v);
+        ar << int32_t(h.m_PrmElementArray.m_nRowCount) << int32_t(h.m_PrmElementArray.m_nColCount) << int32_t(0);
+        if (v >= 38)
+            h.m_PrmElementArray.m_Territory.Store(ar, v);
+        if (v >= 37) {
+            h.m_DataZoning.Store(ar, v);
+        } else {
+            // One legend header of the short form, no legend rows.
+            const tagZONINGINFO& info = h.m_DataZoning.m_Info[0];
+            ar << int32_t(1) << info.strComment << info.strTitle << int32_t(info.nAlpha);
+            ar << int32_t(0) << int32_t(0) << int32_t(0) << int32_t(0);
+        }
+
+        if (v >= 52)
+            c.m_CoreMeasure.m_CaseArray.Store(ar, v);
+        c.m_GeoMap.Store(ar, v);
+        if (v >= 52)
+            c.m_EstyManager.Store(ar, v);
+        if (v >= 60)
+            ar << int32_t(c.m_ShowInfo.nQuakeLevel);
+        if (v >= 65)
+            m.m_Data.m_refArch.m_option.Store(ar, v);
+        if (v >= 71)
+            m.m_Data.m_refArch2019.m_option.Store(ar, v);
+    });
+}
+
+void LoadBody(CManageCore& m, const QByteArray& body, int version)
+{
+    QByteArray copy = body;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(&buffer, CArchive::load);
+    m.LoadCore(ar, version);
+}
+
+} // namespace
+
+TEST(ProjectBody, OlderBodiesReadWhatTheirVersionCarries)
+{
+    // Every value the file carries differs from what the open project holds.
+    auto source = NewProject();
+    CCore& s = source->m_Core;
+    s.m_PrintInfo.nScale = 13;
+    s.m_PrintInfo.bGamen = 0;
+    s.m_PrintInfo.bPLMap = 1;
+    for (int& item : s.m_PrintItem.bItem)
+        item = 0;
+    s.m_CoreCommon.m_PrmJobsite.m_strJobName = u"旧版の業務";
+    s.m_CoreCommon.m_PrmMap.GetAt(0)->m_nCoordKind = 1;
+    CPrmQuake& q = s.m_CoreCommon.m_PrmQuake;
+    q.type = 2;
+    q.ChangedDefault();
+    q.gmw = 9.6;
+    q.areaH24 = 2;
+    q.bDECalc = 0;
+    q.bDcyCalc = 1;
+    q.DcyFLLimit = 0.9;
+    s.m_CoreLiquid.m_DataLegend.m_Info.strTitle = u"PL値の凡例";
+    s.m_CoreLiquid.m_DataLegend.m_Info.strComment = u"注記";
+    s.m_CoreHazard.m_DataZoning.m_Info[0].strTitle = u"微地形区分";
+    s.m_CoreHazard.m_DataZoning.m_Info[0].nBackMesh = 0;
+    s.m_CoreHazard.m_PrmElementArray.m_Territory.AddNew()->AddNew(1, 2);
+    s.m_CoreMeasure.m_CaseArray.GetAt(0)->m_prmCalc.dGammaW = 10.5;
+    s.m_GeoMap.m_nScaleID = 9;
+    s.m_EstyManager.GetEstyJouken(1)->m_strComment = u"単価の注記";
+    s.m_ShowInfo.nQuakeLevel = 1;
+    source->m_Data.m_refArch.m_option.m_bCsb = 0;
+    source->m_Data.m_refArch2019.m_option.m_bCsb = 0;
+
+    struct Row
+    {
+        int version;
+        int scale; // print record
+        int background;
+        int plMap;
+        int item0, item11; // print-item switches
+        int coordKind; // of the map layer
+        int areaH24, deCalc; // earthquake conditions
+        int dcy;
+        double dcyLimit;
+        bool legendTitle, legendComment;
+        int backMesh; // zoning legend
+        int territories;
+        double caseGammaW;
+        bool estyComment;
+        int level; // shown earthquake level
+        int csb, csb2019; // reference options
+    };
+    // The open project: scale 15, background 1, PL map 1, items 1, level 0,
+    // case water weight 12, both options 1.
+    const Row rows[] = {
+        {35, 15, 1, 1, 1, 1, 0, 0, 1, 0, 1.0, false, false, 1, 0, 9.6, false, 0, 1, 1},
+        {38, 13, 1, 0, 1, 1, 0, 0, 1, 0, 1.0, true, false, 0, 1, 9.6, false, 0, 1, 1},
+        {46, 13, 0, 1, 0, 1, 0, 0, 1, 0, 1.0, true, true, 0, 1, 9.6, false, 0, 1, 1},
+        {47, 13, 0, 1, 0, 1, 1, 0, 1, 0, 1.0, true, true, 0, 1, 9.6, false, 0, 1, 1},
+        {48, 13, 0, 1, 0, 1, 1, 2, 0, 0, 1.0, true, true, 0, 1, 9.6, false, 0, 1, 1},
+        {49, 13, 0, 1, 0, 1, 1, 2, 0, 0, 1.0, true, true, 0, 1, 9.6, false, 0, 1, 1},
+        {50, 13, 0, 1, 0, 1, 1, 2, 0, 0, 1.0, true, true, 0, 1, 9.6, false, 0, 1, 1},
+        {60, 13, 0, 1, 0, 0, 1, 2, 0, 0, 1.0, true, true, 0, 1, 10.5, true, 1, 1, 1},
+        {65, 13, 0, 1, 0, 0, 1, 2, 0, 0, 1.0, true, true, 0, 1, 10.5, true, 1, 0, 1},
+        {71, 13, 0, 1, 0, 0, 1, 2, 0, 1, 0.9, true, true, 0, 1, 10.5, true, 1, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.version);
+        const QByteArray body = OldBody(*source, r.version);
+
+        auto open = NewProject();
+        CCore& o = open->m_Core;
+        o.m_PrintInfo.nScale = 15;
+        o.m_PrintInfo.bGamen = 1;
+        o.m_PrintInfo.bPLMap = 1;
+        o.m_CoreMeasure.m_CaseArray.GetAt(0)->m_prmCalc.dGammaW = 12.0;
+        o.m_ShowInfo.nQuakeLevel = 0;
+        ASSERT_EQ(open->m_Data.m_refArch.m_option.m_bCsb, 1);
+        ASSERT_EQ(open->m_Data.m_refArch2019.m_option.m_bCsb, 1);
+
+        // Cut short, the body is refused and the project stays as it was.
+        const QByteArray before = SaveFile(*open);
+        EXPECT_THROW(LoadBody(*open, body.left(body.size() - 1), r.version), CArchiveException);
+        EXPECT_EQ(SaveFile(*open), before);
+
+        CMessageBoxRecorder boxes;
+        LoadBody(*open, body, r.version);
+        EXPECT_EQ(boxes.Count(), 0);
+        EXPECT_EQ(o.m_PrintInfo.nScale, r.scale);
+        EXPECT_EQ(o.m_PrintInfo.bGamen, r.background);
+        EXPECT_EQ(o.m_PrintInfo.bPLMap, r.plMap);
+        EXPECT_EQ(o.m_PrintItem.bItem[0], r.item0);
+        EXPECT_EQ(o.m_PrintItem.bItem[11], r.item11);
+        EXPECT_EQ(o.m_PrintItem.bItem[21], r.item11);
+        EXPECT_EQ(o.m_CoreCommon.m_PrmJobsite.m_strJobName, CString(u"旧版の業務"));
+        ASSERT_EQ(o.m_CoreCommon.m_PrmMap.GetSize(), 1);
+        EXPECT_EQ(o.m_CoreCommon.m_PrmMap.GetAt(0)->m_nCoordKind, r.coordKind);
+        const CPrmQuake& oq = o.m_CoreCommon.m_PrmQuake;
+        EXPECT_EQ(oq.type, 2);
+        EXPECT_EQ(oq.gmw, 9.6);
+        EXPECT_EQ(oq.areaH24, r.areaH24);
+        EXPECT_EQ(oq.bDECalc, r.deCalc);
+        EXPECT_EQ(oq.bDcyCalc, r.dcy);
+        EXPECT_EQ(oq.DcyFLLimit, r.dcyLimit);
+        EXPECT_EQ(o.m_CoreLiquid.m_DataLegend.m_Info.strTitle == CString(u"PL値の凡例"), r.legendTitle);
+        EXPECT_EQ(o.m_CoreLiquid.m_DataLegend.m_Info.strComment == CString(u"注記"), r.legendComment);
+        EXPECT_EQ(o.m_CoreHazard.m_DataZoning.m_Info[0].strTitle, CString(u"微地形区分"));
+        EXPECT_EQ(o.m_CoreHazard.m_DataZoning.m_Info[0].nBackMesh, r.backMesh);
+        EXPECT_EQ(o.m_CoreHazard.m_PrmElementArray.m_Territory.GetSize(), r.territories);
+        ASSERT_EQ(o.m_CoreMeasure.m_CaseArray.GetSize(), 1);
+        EXPECT_EQ(o.m_CoreMeasure.m_CaseArray.GetAt(0)->m_prmCalc.dGammaW, r.caseGammaW);
+        EXPECT_EQ(o.m_GeoMap.m_nScaleID, 9); // the elements before it were read in full
+        EXPECT_EQ(o.m_EstyManager.GetEstyJouken(1)->m_strComment == CString(u"単価の注記"), r.estyComment);
+        EXPECT_EQ(o.m_ShowInfo.nQuakeLevel, r.level);
+        EXPECT_EQ(open->m_Data.m_refArch.m_option.m_bCsb, r.csb);
+        EXPECT_EQ(open->m_Data.m_refArch2019.m_option.m_bCsb, r.csb2019);
+    }
+}

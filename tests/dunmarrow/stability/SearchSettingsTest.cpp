@@ -171,6 +171,12 @@ TEST(DisplayGrid, ChecksAndRecord)
     CPrmGrid flat;
     flat.dRangeX2 = 0;
     EXPECT_EQ(flat.GetAspectXY(), -9e32);
+    flat.dRangeX1 = 0;
+    flat.dRangeX2 = 10;
+    flat.dRangeY1 = 0;
+    flat.dRangeY2 = 4;
+    EXPECT_EQ(flat.GetCenter().x, 5);
+    EXPECT_EQ(flat.GetCenter().y, 2);
 }
 
 TEST(DisplayGrid, Drawing)
