@@ -164,6 +164,17 @@ enum : UINT {
     SWP_HIDEWINDOW = 0x80
 };
 
+// Where a top-level window lies when it is not minimised, and how it shows.
+struct WINDOWPLACEMENT
+{
+    UINT length = sizeof(WINDOWPLACEMENT);
+    UINT flags = 0;
+    UINT showCmd = SW_SHOWNORMAL;
+    CPoint ptMinPosition;
+    CPoint ptMaxPosition;
+    CRect rcNormalPosition;
+};
+
 // Window styles.
 enum : DWORD {
     WS_OVERLAPPED = 0x00000000,

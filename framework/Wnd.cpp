@@ -450,6 +450,10 @@ int CWnd::GetWindowTextLength() const { return GetWindowText().GetLength(); }
 BOOL CWnd::ShowWindow(int command)
 {
     const BOOL was = IsWindowVisible();
+    if (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED)
+        m_minimized = true;
+    else if (command == SW_RESTORE || command == SW_SHOWNORMAL || command == SW_SHOWMAXIMIZED)
+        m_minimized = false;
     m_visible = command != SW_HIDE;
     if (m_visible)
         m_style |= WS_VISIBLE;
@@ -504,8 +508,16 @@ void CWnd::MoveWindow(const CRect& rect, BOOL repaint)
         m_peer->Move(rect, repaint != FALSE);
 }
 
-BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
+const CWnd CWnd::wndTopMost;
+const CWnd CWnd::wndNoTopMost;
+
+BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags)
 {
+    if (!(flags & SWP_NOZORDER) && (insertAfter == &wndTopMost || insertAfter == &wndNoTopMost)) {
+        m_topMost = insertAfter == &wndTopMost;
+        if (m_peer)
+            m_peer->SetTopMost(m_topMost);
+    }
     CRect r = m_rect;
     if (m_peer) {
         CRect screen = m_peer->WindowRect();
@@ -523,6 +535,25 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
         ShowWindow((flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
     if (flags & SWP_HIDEWINDOW)
         ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
+{
+    if (!placement)
+        return FALSE;
+    *placement = WINDOWPLACEMENT();
+    placement->showCmd = m_minimized ? SW_SHOWMINIMIZED : (IsWindowVisible() ? SW_SHOWNORMAL : SW_HIDE);
+    placement->rcNormalPosition = m_peer ? m_peer->NormalRect() : m_rect;
+    return TRUE;
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
+{
+    if (!placement)
+        return FALSE;
+    MoveWindow(placement->rcNormalPosition, TRUE);
+    ShowWindow(int(placement->showCmd));
     return TRUE;
 }
 

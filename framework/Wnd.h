@@ -79,7 +79,16 @@ public:
     // Position: in the parent's client coordinates (screen for top-level).
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void MoveWindow(const CRect& rect, BOOL repaint = TRUE);
+    // insertAfter &wndTopMost keeps the window above all others until
+    // &wndNoTopMost; any other value leaves the stacking as it is.
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+    static const CWnd wndTopMost;
+    static const CWnd wndNoTopMost;
+    BOOL IsTopMost() const { return m_topMost; }
+    BOOL IsIconic() const { return m_minimized; }
+    // The rectangle the window takes when not minimised and its show state.
+    virtual BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
+    virtual BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);
     void GetWindowRect(CRect* rect) const; // screen coordinates
     void GetClientRect(CRect* rect) const;
     void ClientToScreen(CPoint* point) const;
@@ -219,6 +228,8 @@ private:
     bool m_enabled = true;
     bool m_redraw = true;
     bool m_created = false;
+    bool m_minimized = false;
+    bool m_topMost = false;
 };
 
 // The program's main window; null when there is none (tests, batch runs).

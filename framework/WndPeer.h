@@ -23,6 +23,8 @@ public:
     // Rectangle in the parent's client coordinates (screen for top-level).
     virtual void Move(const CRect& rect, bool repaint) = 0;
     virtual CRect WindowRect() const = 0; // screen coordinates
+    // The rectangle of a top-level window when it is not minimised.
+    virtual CRect NormalRect() const { return WindowRect(); }
     virtual CRect ClientRect() const = 0;
     virtual CPoint ClientToScreen(const CPoint& p) const = 0;
     virtual CPoint ScreenToClient(const CPoint& p) const = 0;
@@ -32,6 +34,8 @@ public:
     // A control that keeps a value (range and position of a progress bar)
     // changed it; the peer shows the new one.
     virtual void ValueChanged() { }
+    // Keeps a top-level widget above all others, or no longer.
+    virtual void SetTopMost(bool) { }
     // The CWnd goes away: the peer stops forwarding, and a widget it owns is
     // hidden now and freed once control is back in the event loop.
     virtual void Detach() = 0;

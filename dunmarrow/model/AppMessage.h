@@ -12,6 +12,12 @@ constexpr UINT WM_APP_PROGRESS_STEP = WM_APP + 12;
 constexpr UINT WM_APP_PROGRESS_END = WM_APP + 13;
 // Asks for a redraw of the view.
 constexpr UINT WM_APP_REDRAW = WM_APP + 14;
+// Sets the view's stage to wParam (3 the map).
+constexpr UINT WM_APP_SET_STAGE = WM_APP + 28;
+// Suspends (lParam 1) or resumes (lParam 0) the view's drawing.
+constexpr UINT WM_APP_SUSPEND_DRAW = WM_APP + 38;
+// Fits the view to all shapes.
+constexpr UINT WM_APP_SHOW_ALL_SHAPES = WM_APP + 70;
 // State of a stability run: wParam 0 at its end, 99 when contours are made
 // (lParam the address of a CString text). The main window takes no action.
 constexpr UINT WM_APP_STABILITY_STATE = WM_APP + 0x3EE;

@@ -24,6 +24,8 @@ class CDrawInfo;
 class CInsAll3;
 class CPrmAnapack;
 class CPrmLiquid;
+class CWnd;
+class CXmlNodeEx;
 
 class CCore
 {
@@ -167,6 +169,17 @@ public:
     void PrintPL_RoadH24(CData* data, int type, int) { PrintPL_Quake(data, type); }
     void PrintPLWord_Quake(CData* data, int type);
     void PrintPLWord_RoadH24(CData* data, int type, int) { PrintPLWord_Quake(data, type); }
+    // The outside map program (map/CoreGeolume.cpp). One exchange: the
+    // request written beside the registered program, the program run until
+    // the user closes it, the map files its result lists added as shape
+    // layers. 1 when a result was read.
+    int LinkVelkoGeolume(CWnd* mainWnd);
+    // Writes folder + "Request.xml" (folder ends in a separator); 0 when
+    // it cannot be written.
+    int WriteXml(const CString& folder);
+    // Loads the map files a result lists; the selected area's path when at
+    // least one file was listed.
+    CString ReadXmlMapFile(CXmlNodeEx* root);
 
 private:
     void InvalidateView();

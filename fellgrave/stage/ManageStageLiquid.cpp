@@ -641,11 +641,7 @@ long CManageStage::MouseUseDlgShow()
     return 0;
 }
 
-long CManageStage::CmdLinkVelkoGeolume(CWnd*)
-{
-    // The link to the map program is not part of this program yet.
-    return 0;
-}
+long CManageStage::CmdLinkVelkoGeolume(CWnd* parent) { return m_pManageCore->m_Core.LinkVelkoGeolume(parent); }
 
 // --- Settings
 

@@ -457,6 +457,9 @@ void CWidgetPeer::Show(int command)
     case SW_SHOWMINIMIZED:
         m_widget->showMinimized();
         break;
+    case SW_RESTORE:
+        m_widget->showNormal();
+        break;
     case SW_SHOWNA:
     case SW_SHOWNOACTIVATE:
         m_widget->setAttribute(Qt::WA_ShowWithoutActivating, true);
@@ -521,6 +524,25 @@ CRect CWidgetPeer::WindowRect() const
     const QRect g = m_widget->isWindow() ? m_widget->frameGeometry() : m_widget->rect();
     const QPoint topLeft = m_widget->isWindow() ? g.topLeft() : m_widget->mapToGlobal(QPoint(0, 0));
     return CRect(topLeft.x(), topLeft.y(), topLeft.x() + g.width(), topLeft.y() + g.height());
+}
+
+CRect CWidgetPeer::NormalRect() const
+{
+    if (!m_widget || !m_widget->isWindow() || !m_widget->isMinimized())
+        return WindowRect();
+    const QRect g = m_widget->normalGeometry();
+    return CRect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
+}
+
+void CWidgetPeer::SetTopMost(bool on)
+{
+    if (!m_widget || !m_widget->isWindow())
+        return;
+    // Changing the window flags hides a shown window; show it again.
+    const bool shown = m_widget->isVisible();
+    m_widget->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (shown)
+        m_widget->show();
 }
 
 CRect CWidgetPeer::ClientRect() const

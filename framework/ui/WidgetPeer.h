@@ -50,6 +50,8 @@ public:
     void SetRedraw(bool on) override;
     void Move(const CRect& rect, bool repaint) override;
     CRect WindowRect() const override;
+    CRect NormalRect() const override;
+    void SetTopMost(bool on) override;
     CRect ClientRect() const override;
     CPoint ClientToScreen(const CPoint& p) const override;
     CPoint ScreenToClient(const CPoint& p) const override;

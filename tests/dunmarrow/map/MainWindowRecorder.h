@@ -25,6 +25,8 @@ public:
 
     // The step that answers 0 (the user cancels), counted from 1; 0 never.
     int cancelAtStep = 0;
+    // A step with this text answers 0 as well.
+    QString cancelText;
     // Messages whose lParam is a text (CString*).
     std::vector<UINT> textMessages {WM_APP + 11, WM_APP + 12};
     std::vector<Message> messages;
@@ -47,7 +49,7 @@ protected:
         messages.push_back({message, wParam, lParam, text});
         if (message == WM_APP + 12) {
             ++m_steps;
-            return m_steps == cancelAtStep ? 0 : 1;
+            return m_steps == cancelAtStep || (!cancelText.isEmpty() && text == cancelText) ? 0 : 1;
         }
         return 1;
     }
