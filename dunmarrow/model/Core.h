@@ -41,8 +41,6 @@ public:
     tagPRINTITEM m_PrintItem;
     CInsAll3* m_pInsAll = nullptr; // borrowed by the report code while printing
     CStringArray m_PrintStr;
-    // The Word export's server: made by the export, null until then.
-    std::unique_ptr<CWordServer> m_pWord;
     static constexpr int BITMAP_COUNT = 8;
     CBitmap m_Bitmap[BITMAP_COUNT];
     // Report state that lives between the sections of one run.
