@@ -42,6 +42,7 @@ struct DCState
     int bkMode = OPAQUE;
     int rop2 = R2_COPYPEN;
     int polyFillMode = ALTERNATE;
+    int stretchMode = BLACKONWHITE;
     bool clipped = false;
     QRegion clip;
     CPoint pos;
@@ -254,7 +255,13 @@ void Render(QPainter& p, const DCRecord& r)
         break;
     }
     case DCRecord::Blit:
+        p.setOpacity(r.alpha / 255.0);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, r.stretchMode == HALFTONE);
         p.drawImage(ToQRect(r.rect), r.image);
+        break;
+    case DCRecord::StrokePath:
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(r.path);
         break;
     }
     p.restore();
@@ -298,6 +305,9 @@ struct CDC::Impl
     CBitmap defaultBitmap;
     CDCRecorder* target = nullptr; // recording target
     CDCRecorder* spy = nullptr;
+    bool inPath = false; // between BeginPath and EndPath
+    bool pathReady = false; // ended, not stroked yet
+    QPainterPath path; // device units
 
     Impl()
     {
@@ -372,12 +382,50 @@ struct CDC::Impl
 
     void Emit(const DCRecord& r)
     {
+        if (inPath) {
+            AddToPath(r);
+            return;
+        }
         if (target)
             target->records.push_back(r);
         if (spy)
             spy->records.push_back(r);
         if (painter)
             Render(*painter, r);
+    }
+
+    void AddToPath(const DCRecord& r)
+    {
+        switch (r.kind) {
+        case DCRecord::Polyline:
+        case DCRecord::Polygon: {
+            QPolygonF poly;
+            for (const auto& pt : r.points)
+                poly << QPointF(pt.x, pt.y);
+            if (r.kind == DCRecord::Polygon && !poly.isEmpty())
+                poly << poly.first();
+            path.addPolygon(poly);
+            break;
+        }
+        case DCRecord::Rectangle:
+            path.addRect(ShapeRect(r.rect));
+            break;
+        case DCRecord::Ellipse:
+            path.addEllipse(ShapeRect(r.rect));
+            break;
+        case DCRecord::Text: {
+            QTransform turn;
+            turn.translate(r.start.x, r.start.y);
+            turn.rotate(-r.escapement / 10.0);
+            const QRectF cell = TextCell(r.font, r.text, r.textAlign);
+            QPainterPath glyphs;
+            glyphs.addText(QPointF(cell.left(), cell.top() + QFontMetricsF(r.font).ascent()), r.font, r.text);
+            path.addPath(turn.map(glyphs));
+            break;
+        }
+        default: // fills and pictures have no outline to gather
+            break;
+        }
     }
 
     QFont RealiseFont() const
@@ -1060,7 +1108,23 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int yS
 BOOL CDC::StretchBlt(
     int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight, DWORD rop)
 {
-    if (!src || rop != SRCCOPY)
+    if (rop != SRCCOPY)
+        return FALSE;
+    return Blend(x, y, width, height, src, xSrc, ySrc, srcWidth, srcHeight, 255);
+}
+
+BOOL CDC::AlphaBlend(
+    int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight, BLENDFUNCTION blend)
+{
+    if (blend.BlendOp != AC_SRC_OVER || blend.AlphaFormat != 0)
+        return FALSE;
+    return Blend(x, y, width, height, src, xSrc, ySrc, srcWidth, srcHeight, blend.SourceConstantAlpha);
+}
+
+BOOL CDC::Blend(
+    int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight, int alpha)
+{
+    if (!src)
         return FALSE;
     auto& d = *m_impl;
     const auto& sd = *src->m_impl;
@@ -1082,6 +1146,76 @@ BOOL CDC::StretchBlt(
     r.pen = DCPen {PS_NULL, 1, 0};
     r.rect = Normalised(dst);
     r.image = part;
+    r.alpha = alpha;
+    r.stretchMode = d.s.stretchMode;
+    d.Emit(r);
+    return TRUE;
+}
+
+int CDC::SetStretchBltMode(int mode)
+{
+    const int old = m_impl->s.stretchMode;
+    if (mode >= BLACKONWHITE && mode <= HALFTONE)
+        m_impl->s.stretchMode = mode;
+    return old;
+}
+
+int CDC::GetStretchBltMode() const { return m_impl->s.stretchMode; }
+
+BOOL CDC::PaintRgn(CRgn* region)
+{
+    if (!region || !region->GetSafeHandle())
+        return FALSE;
+    auto& d = *m_impl;
+    DCRecord r = d.Base(DCRecord::FillRegion);
+    r.pen = DCPen {PS_NULL, 1, 0};
+    r.region = d.ToDeviceRegion(region->Region());
+    const QRect b = r.region.boundingRect();
+    r.rect = CRect(b.left(), b.top(), b.left() + b.width(), b.top() + b.height());
+    d.Emit(r);
+    return TRUE;
+}
+
+BOOL CDC::BeginPath()
+{
+    auto& d = *m_impl;
+    d.path = QPainterPath();
+    d.inPath = true;
+    d.pathReady = false;
+    return TRUE;
+}
+
+BOOL CDC::EndPath()
+{
+    auto& d = *m_impl;
+    if (!d.inPath)
+        return FALSE;
+    d.inPath = false;
+    d.pathReady = true;
+    return TRUE;
+}
+
+BOOL CDC::AbortPath()
+{
+    auto& d = *m_impl;
+    d.inPath = false;
+    d.pathReady = false;
+    d.path = QPainterPath();
+    return TRUE;
+}
+
+BOOL CDC::StrokePath()
+{
+    auto& d = *m_impl;
+    if (!d.pathReady)
+        return FALSE;
+    DCRecord r = d.Base(DCRecord::StrokePath);
+    r.brush = DCBrush {BS_NULL, 0, 0};
+    r.path = d.path;
+    const QRect b = d.path.boundingRect().toAlignedRect();
+    r.rect = CRect(b.left(), b.top(), b.left() + b.width(), b.top() + b.height());
+    d.pathReady = false;
+    d.path = QPainterPath();
     d.Emit(r);
     return TRUE;
 }

@@ -45,6 +45,17 @@ enum : int { TRANSPARENT = 1, OPAQUE = 2 };
 // that a second drawing erases (raster targets only).
 enum : int { R2_BLACK = 1, R2_NOT = 6, R2_XORPEN = 7, R2_NOTXORPEN = 10, R2_COPYPEN = 13, R2_WHITE = 16 };
 enum : DWORD { SRCCOPY = 0x00CC0020 };
+// Stretching modes: COLORONCOLOR drops pixels, HALFTONE averages them.
+enum : int { BLACKONWHITE = 1, WHITEONBLACK = 2, COLORONCOLOR = 3, HALFTONE = 4 };
+enum : BYTE { AC_SRC_OVER = 0, AC_SRC_ALPHA = 1 };
+
+struct BLENDFUNCTION
+{
+    BYTE BlendOp = AC_SRC_OVER;
+    BYTE BlendFlags = 0;
+    BYTE SourceConstantAlpha = 255;
+    BYTE AlphaFormat = 0; // only constant alpha is supported
+};
 enum : int { HORZSIZE = 4, VERTSIZE = 6, HORZRES = 8, VERTRES = 10, LOGPIXELSX = 88, LOGPIXELSY = 90 };
 
 class CDC
@@ -137,6 +148,8 @@ public:
     int SetROP2(int mode);
     int GetROP2() const;
     int SetPolyFillMode(int mode);
+    int SetStretchBltMode(int mode);
+    int GetStretchBltMode() const;
 
     // Drawing, in logical units.
     CPoint MoveTo(int x, int y);
@@ -163,19 +176,33 @@ public:
     void FillRect(const CRect* rect, CBrush* brush);
     void FrameRect(const CRect* rect, CBrush* brush);
     BOOL FillRgn(CRgn* region, CBrush* brush);
+    // Fills a region (logical units) with the brush in force.
+    BOOL PaintRgn(CRgn* region);
     // A frame of width x height device pixels inside the region's edge.
     BOOL FrameRgn(CRgn* region, CBrush* brush, int width, int height);
     BOOL TextOut(int x, int y, const CString& text);
     BOOL TextOut(int x, int y, const CString& text, int count) { return TextOut(x, y, text.Left(count)); }
     // Width and cell height (ascent + descent) of the text in logical units.
     CSize GetTextExtent(const CString& text) const;
+    // Paths: between BeginPath and EndPath texts, lines and polygons are
+    // gathered into the path instead of being drawn; StrokePath then draws
+    // the path's outline with the pen in force (text halos) and ends it.
+    BOOL BeginPath();
+    BOOL EndPath();
+    BOOL StrokePath();
+    BOOL AbortPath();
     BOOL BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop);
+    // Copies with a constant source alpha (0 leaves the target as it was).
+    BOOL AlphaBlend(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight,
+        BLENDFUNCTION blend);
     BOOL StretchBlt(
         int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight, DWORD rop);
 
 private:
     friend class CBitmap;
     struct Impl;
+    BOOL Blend(
+        int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight, int alpha);
     void ForgetBitmap(CBitmap* bitmap);
     std::unique_ptr<Impl> m_impl;
     std::function<BOOL(const DEVMODE*)> m_reset;

@@ -6,7 +6,7 @@ bool DCRecord::operator==(const DCRecord& o) const
         && polyFillMode == o.polyFillMode && pen == o.pen && brush == o.brush && rop2 == o.rop2 && bkMode == o.bkMode
         && bkColor == o.bkColor && textColor == o.textColor && clipped == o.clipped && clip == o.clip
         && region == o.region && text == o.text && textAlign == o.textAlign && escapement == o.escapement
-        && font == o.font && image == o.image;
+        && font == o.font && image == o.image && alpha == o.alpha && stretchMode == o.stretchMode && path == o.path;
 }
 
 int CDCRecorder::Count(DCRecord::Kind kind) const

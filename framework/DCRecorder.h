@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainterPath>
 #include <QRegion>
 #include <QString>
 
@@ -32,7 +33,7 @@ struct DCBrush
 
 struct DCRecord
 {
-    enum Kind { Polyline, Polygon, Rectangle, Ellipse, Arc, Chord, Pie, FillRegion, Text, Blit };
+    enum Kind { Polyline, Polygon, Rectangle, Ellipse, Arc, Chord, Pie, FillRegion, Text, Blit, StrokePath };
 
     Kind kind = Polyline;
     std::vector<CPoint> points; // Polyline, Polygon
@@ -55,6 +56,9 @@ struct DCRecord
     int escapement = 0; // tenths of a degree, counter-clockwise on the device
     QFont font; // realised, pixel size in device pixels
     QImage image; // Blit: the source part, mirrored as drawn
+    int alpha = 255; // Blit: constant source alpha
+    int stretchMode = 1; // Blit: the stretching mode in force
+    QPainterPath path; // StrokePath: device units
 
     bool operator==(const DCRecord& o) const;
 };
