@@ -22,3 +22,23 @@ private:
     CPen m_pen;
     CPen* m_old;
 };
+
+// BrushScope: the same for a brush.
+class BrushScope
+{
+public:
+    BrushScope(CDC* dc, COLORREF colour)
+        : m_dc(dc)
+        , m_brush(colour)
+    {
+        m_old = dc->SelectObject(&m_brush);
+    }
+    ~BrushScope() { m_dc->SelectObject(m_old); }
+    BrushScope(const BrushScope&) = delete;
+    BrushScope& operator=(const BrushScope&) = delete;
+
+private:
+    CDC* m_dc;
+    CBrush m_brush;
+    CBrush* m_old;
+};

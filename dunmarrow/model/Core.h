@@ -18,14 +18,21 @@
 
 #include <memory>
 
+class CCADDataMain;
 class CData;
 class CDataRef;
+class CDLine;
 class CDrawInfo;
+class CGeoMapXY;
+class CGeoMapXYPoly;
+class CGeoMapXYPolyArray;
 class CInsAll3;
 class CPrmAnapack;
 class CPrmLiquid;
+class CPrmMeasure;
 class CWnd;
 class CXmlNodeEx;
+struct PolyRegion;
 
 class CCore
 {
@@ -98,8 +105,82 @@ public:
     // Gives every element the nearest valid analysis point inside it.
     void CalcHazard(CPrmElementArray* elements);
     void SetDIScale(CDrawInfo* di);
-    // Sets the draw info's origin to the view centre and its scale.
+
+    // Case drawing (map/CoreDraw.cpp): sets the draw info's origin to the
+    // view centre and its scale, then draws the active case's section or the
+    // selected countermeasure's figure into the device rectangle.
     void Draw(CDrawInfo* di, CData* data);
+    // Layout of the boring-log view of a device rectangle height h: pixels
+    // per metre p, the last whole metre v, the bottom edge b (at least
+    // minBottom) and the depth D shown (5 to 100 m).
+    struct BoringLayout
+    {
+        double p = 0;
+        int v = 0;
+        int b = 0;
+        int depth = 0;
+    };
+    BoringLayout GetBoringLayout(int height, int minBottom) const;
+
+    // Plan-map views (map/CorePlanMap.cpp). No command shows them; they are
+    // complete drawings of the map, the boring view and the hazard map.
+    void DrawCommon(CDrawInfo* di, CData* data);
+    void DrawLiquid(CDrawInfo* di, CData* data);
+    void DrawHazard(CDrawInfo* di, CData* data);
+    void DrawZoningTopo(CDrawInfo* di, CData* data) { DrawZoningLayer(di, data, 0); }
+    void DrawZoningExam(CDrawInfo* di, CData* data) { DrawZoningLayer(di, data, 1); }
+    void DrawZoningPossible(CDrawInfo* di, CData* data) { DrawZoningLayer(di, data, 2); }
+    void DrawZoningText(CDrawInfo*, CData*) { }
+    void DrawMesh(CDrawInfo* di, CData* data);
+    void DrawMeshUse(CDrawInfo* di, CData* data);
+    void DrawTerritory(CDrawInfo* di, CData* data);
+    void DrawElement(CDrawInfo* di, CData* data);
+    void DrawBackground(CDrawInfo* di, CData* data, int level);
+    void DrawGrid(CDrawInfo* di);
+    void DrawCenter(CDrawInfo* di, CData* data);
+    void DrawBL0(CDrawInfo* di, CData* data);
+    void DrawPrintSize(CDrawInfo* di, CData* data);
+    void DrawModel(CDrawInfo* di, CData* data, CPrmAnapack* point);
+
+    // Analysis points and primitives of the plan map (map/CorePlace.cpp,
+    // map/CorePrimitive.cpp).
+    void DrawPlace(CDrawInfo* di, CData* data);
+    void DrawPlacePL(CDrawInfo* di, CData* data);
+    void DrawAnalyzePoint(CDrawInfo* di, CDC* dc, int x, int y, int radius, COLORREF colour, bool selected);
+    void DrawAnalyzePointInvalid(CDrawInfo* di, CDC* dc, int x, int y, int radius, COLORREF colour, bool selected);
+    void DrawAnalyzeText(CDC* dc, int x, int y, int offset, int halo, COLORREF colour, const CString& text);
+    static void TextOutBorder(CDC* dc, int x, int y, const CString& text, int halo, COLORREF haloColour);
+    void DrawPolyInnerText(CDrawInfo* di, CData* data, const CGeoMapXYPoly* poly);
+    void DrawLine(CDrawInfo* di, const CGeoMapXY& p1, const CGeoMapXY& p2);
+    void DrawRect(CDrawInfo* di, const CGeoMapXY& p1, const CGeoMapXY& p2);
+    void DrawRectFill(CDrawInfo* di, const CGeoMapXY& p1, const CGeoMapXY& p2, COLORREF colour);
+    void DrawPoly(CDrawInfo* di, CData* data, CGeoMapXYPoly* poly, bool highlight, const CGeoMapXYPoly* selected,
+        int editStart, int editCount);
+    void DrawPolyLine(CDrawInfo* di, CData* data, CGeoMapXYPoly* poly, bool highlight, const CGeoMapXYPoly* selected,
+        int editStart, int editCount);
+    void SetPolyRegion(CDrawInfo* di, const CGeoMapXYPoly* poly, PolyRegion& region, bool build);
+    void DrawRectHandle(CDrawInfo* di, const CGeoMapXY& p1, const CGeoMapXY& p2);
+
+    // Legends, scale bar and north arrow (map/CoreLegend.cpp).
+    CRect GetLegendRect(CDrawInfo* di, int width, int height, int position, int adjust) const;
+    void DrawLegendScale(CDrawInfo* di, CData* data);
+    void DrawLegendNorth(CDrawInfo* di, CData* data);
+    void DrawLegendPL(CDrawInfo* di, CData* data);
+    void DrawLegendZoningTopo(CDrawInfo* di, CData* data);
+    void DrawLegendZoningExam(CDrawInfo* di, CData* data);
+    void DrawLegendZoningPossible(CDrawInfo* di, CData* data);
+    void DrawLegendZoningInfluence(CDrawInfo* di, CData* data);
+    CRect GetLegendZoningRect(CDrawInfo* di, int kind, const CUIntArray* list) const;
+
+    // SXF export of the plan map (map/CoreCad.cpp). SaveCAD asks for the
+    // file and shows a failure; SaveCADTo writes a chosen file and gives
+    // what went wrong in error.
+    bool SaveCAD(CDrawInfo* di, CData* data);
+    bool SaveCADTo(const CString& path, CDrawInfo* di, CData* data, CString* error = nullptr);
+    // The plan map as a CAD drawing on the printed sheet.
+    void BuildCAD(CCADDataMain* cad, CDrawInfo* di, CData* data);
+    void CadHazardPolyArray(CCADDataMain* cad, CDrawInfo* di, int kind);
+    CDLine GetLegendZoningRectCAD(CCADDataMain* cad, int kind, const CUIntArray* list) const;
 
     // Reports (dunmarrow/report). Print lays one report group into the
     // layout object handed over by SetInsAll; PrintWord writes it as a Word
@@ -184,4 +265,12 @@ private:
     // Rows of the resistance-ratio tables of the three-level standards.
     void printRQuakeRows(CData* data, int type, const CString& form, bool withC2);
     void printRQuakeWordRows(CData* data, int type, const CString& table, bool river);
+    void DrawMeasure(CDrawInfo* di, CData* data);
+    void drawMeasureOne(CDrawInfo* di, CData* data);
+    void DrawBoring(CPrmAnapack* point, CDrawInfo* di, CData* data, CPrmMeasure* measure);
+    void DrawArw(CPrmMeasure* measure, CDrawInfo* di, CData* data);
+    void DrawErase(CDrawInfo* di, CData* data);
+    void DrawZoningLayer(CDrawInfo* di, CData* data, int kind);
+    void DrawPolyAny(CDrawInfo* di, CData* data, CGeoMapXYPoly* poly, bool highlight, const CGeoMapXYPoly* selected,
+        int editStart, int editCount, bool fill);
 };

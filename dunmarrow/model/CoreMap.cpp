@@ -38,13 +38,6 @@ bool FitScale(const CDrawInfo* di, const CGeoMap& map, double width, double heig
 
 void CCore::SetDIScale(CDrawInfo* di) { di->_scale = m_GeoMap.GetScaleRaito() / 1000.0; }
 
-void CCore::Draw(CDrawInfo* di, CData* /*data*/)
-{
-    di->_originLX = m_GeoMap.m_Center.m_dY;
-    di->_originLY = m_GeoMap.m_Center.m_dX;
-    SetDIScale(di);
-}
-
 void CCore::MButtonDown(CDrawInfo* di, UINT /*flags*/, CPoint pt)
 {
     di->_dragPoint = pt;
