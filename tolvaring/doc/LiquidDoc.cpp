@@ -130,7 +130,7 @@ CString CLiquidDoc::BackupFolder()
 
 bool CLiquidDoc::Backup(const QDateTime& when)
 {
-    if (!m_pManage || m_bBusy)
+    if (!m_pManage || m_bBusy || (m_backupBlocked && m_backupBlocked()))
         return false;
     BusyScope busy(m_bBusy);
     return CProjectFile::Backup(BackupFolder(), *m_pManage, when);

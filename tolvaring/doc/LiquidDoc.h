@@ -27,6 +27,9 @@ public:
     void SetProjectPath(const CString& path) { m_projectPath = path; }
     // Run after a project was read (the panes show the new stage).
     void SetRefreshPanes(std::function<void()> refresh) { m_refreshPanes = std::move(refresh); }
+    // While it answers true, a backup tick writes nothing (a long operation
+    // is changing the project).
+    void SetBackupBlocked(std::function<bool()> blocked) { m_backupBlocked = std::move(blocked); }
 
     void Serialize(CArchive& ar) override;
     // Reads the file into the project; a file that cannot be read leaves the
@@ -44,7 +47,7 @@ public:
     // "backup" beside the SystemData folder.
     static CString BackupFolder();
     // One backup of the project. Skipped (false) while a file is read or
-    // written.
+    // written, or while the backup is blocked.
     bool Backup(const QDateTime& when = QDateTime::currentDateTime());
     // Arms the backup timer when backups are on; each tick backs up and
     // re-arms with the interval read anew.
@@ -59,5 +62,6 @@ private:
     bool m_bBusy = false;
     CString m_projectPath;
     std::function<void()> m_refreshPanes;
+    std::function<bool()> m_backupBlocked;
     std::unique_ptr<QTimer> m_backupTimer;
 };

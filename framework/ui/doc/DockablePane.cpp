@@ -51,4 +51,6 @@ void CDockablePane::SetCaption(const CString& caption)
         m_dock->setWindowTitle(caption);
 }
 
+QDockWidget* CDockablePane::Dock() const { return m_dock.data(); }
+
 CString CDockablePane::GetCaption() const { return m_dock ? CString(m_dock->windowTitle()) : CString(); }

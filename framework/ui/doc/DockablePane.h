@@ -22,7 +22,7 @@ public:
     BOOL Create(const CString& caption, CFrameWnd* frame, const CRect& rect, BOOL hasGripper, UINT id, DWORD style);
     void SetCaption(const CString& caption);
     CString GetCaption() const;
-    QDockWidget* Dock() const { return m_dock.data(); }
+    QDockWidget* Dock() const;
 
 protected:
     virtual int OnCreate() { return 0; }

@@ -46,6 +46,7 @@ public:
 
     // The program's arguments (without the program's name).
     void SetArguments(const std::vector<CString>& args) { m_args = args; }
+    const std::vector<CString>& GetArguments() const { return m_args; }
     void ParseCommandLine(CCommandLineInfo& info) const;
     BOOL ProcessShellCommand(CCommandLineInfo& info);
 

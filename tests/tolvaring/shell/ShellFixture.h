@@ -1,0 +1,68 @@
+#pragma once
+// A started tool: the program object after its start-up, on a scratch
+// settings folder and profile, with message boxes recorded.
+#include "app/LiquidApp.h"
+#include "frame/MainFrame.h"
+#include "framework/MessageBox.h"
+#include "model/settings/SystemConfig.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+class ShellTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir().mkpath(m_dir.filePath(QStringLiteral("program/SystemData")));
+        SystemConfig::SetSystemDataDir(CString(m_dir.filePath(QStringLiteral("program/SystemData"))));
+        SystemConfig::ResetToDefaults();
+    }
+    void TearDown() override
+    {
+        m_app.reset();
+        SystemConfig::ResetToDefaults();
+        SystemConfig::SetSystemDataDir(CString());
+    }
+    // Starts the tool with these arguments (after the program's name).
+    void Start(std::vector<CString> args = {})
+    {
+        m_app = std::make_unique<CLiquidApp>();
+        m_app->SetArguments(args);
+        ASSERT_TRUE(m_app->InitInstance());
+        m_frame = m_app->GetMainFrame();
+        ASSERT_NE(m_frame, nullptr);
+    }
+    CCase* Active() const { return m_app->m_manageStage.GetActiveCase(); }
+    LRESULT Send(UINT message, WPARAM w = 0, LPARAM l = 0) { return m_frame->SendMessage(message, w, l); }
+
+    // Records the messages the main window receives under these numbers
+    // (in place of the frame's own answers).
+    struct Sent
+    {
+        UINT message;
+        WPARAM w;
+        LPARAM l;
+        bool operator==(const Sent&) const = default;
+    };
+    void Spy(std::initializer_list<UINT> messages)
+    {
+        for (UINT m : messages)
+            m_frame->SetMessageHandler(m, [this, m](WPARAM w, LPARAM l) {
+                m_sent.push_back({m, w, l});
+                return LRESULT(0);
+            });
+    }
+
+    QTemporaryDir m_dir;
+    CMessageBoxRecorder m_boxes;
+    std::unique_ptr<CLiquidApp> m_app;
+    CMainFrame* m_frame = nullptr;
+    std::vector<Sent> m_sent;
+};

@@ -1,0 +1,250 @@
+#include "frame/MainFrame.h"
+
+#include "app/LiquidApp.h"
+#include "doc/LiquidDoc.h"
+#include "frame/CaseViewKind.h"
+#include "frame/DrawPreset.h"
+#include "framework/Profile.h"
+#include "framework/WinUser.h"
+#include "model/AppTitle.h"
+#include "model/Case.h"
+#include "model/CaseArray.h"
+#include "progress/ProgressDlg2.h"
+#include "view/LiquidView.h"
+
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QFont>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+
+// Registers the toolbar's buttons once: save, a gap, about.
+void RegisterToolBar()
+{
+    static const bool done = [] {
+        CToolBar::Register(CMainFrame::IDR_TOOLBAR,
+            {
+                {CMainFrame::ID_FILE_SAVE_OVER, CString(u":/bitmaps/130_save.png"), CString(u"上書き保存")},
+                {ID_SEPARATOR, CString(), CString()},
+                {CLiquidApp::ID_APP_ABOUT, CString(u":/bitmaps/130_about.png"), CString(u"バージョン情報")},
+            });
+        return true;
+    }();
+    (void)done;
+}
+
+CString ProfileUrl(const char16_t* entry) { return CProfile::GetProfileString(CString(u"Web"), CString(entry)).Trim(); }
+
+void OpenUrl(const CString& url)
+{
+    if (!url.IsEmpty())
+        QDesktopServices::openUrl(QUrl(QString(url)));
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CLiquidApp& app)
+    : m_app(app)
+{
+    SetCommands();
+    SetMessages();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+CString CMainFrame::SupportPageUrl() { return ProfileUrl(u"SupportPage"); }
+
+CString CMainFrame::InfoServiceUrl() { return ProfileUrl(u"InfoService"); }
+
+int CMainFrame::OnCreate()
+{
+    if (CFrameWndEx::OnCreate() < 0)
+        return -1;
+    SetWindowText(GetAppTitleStr() + CString(u" Version") + GetAppVersionStr(0) + GetAppSubTitleStr());
+
+    // The menu font follows the system's title font.
+    LOGFONT lf {};
+    const QFont system = QGuiApplication::font();
+    lf.lfHeight = -int(system.pointSizeF() * 96 / 72 + 0.5);
+    m_font.CreateFontIndirect(&lf);
+
+    BuildMenu(m_menu);
+    if (!SetFrameMenu(this, m_menu))
+        return -1;
+    RegisterToolBar();
+    if (!m_wndToolBar.CreateEx(this) || !m_wndToolBar.LoadToolBar(IDR_TOOLBAR))
+        return -1;
+    m_wndToolBar.Bar()->setWindowTitle(QStringLiteral("標準"));
+    m_wndToolBar.Bar()->setIconSize(QSize(16, 15));
+    if (!CreatePanes())
+        return -1;
+    if (QMainWindow* window = MainWindow())
+        window->resize(1024, 768);
+    return 0;
+}
+
+BOOL CMainFrame::CreatePanes()
+{
+    if (!m_wndFlowPane.Create(CString(u"フロー"), this, CRect(0, 0, 200, 600), TRUE, ID_FLOW_PANE, CBRS_LEFT))
+        return FALSE;
+    if (!m_wndListPane.Create(CString(u"解析地点情報"), this, CRect(0, 0, 280, 400), TRUE, ID_LIST_PANE, CBRS_RIGHT))
+        return FALSE;
+    if (!m_wndInfoPane.Create(CString(u"情報"), this, CRect(0, 0, 200, 30), FALSE, ID_INFO_PANE, CBRS_TOP))
+        return FALSE;
+    // The flow and list panes only resize; the information pane is fixed.
+    for (CDockablePane* pane :
+        {static_cast<CDockablePane*>(&m_wndFlowPane), static_cast<CDockablePane*>(&m_wndListPane)})
+        pane->Dock()->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    m_wndFlowPane.Dock()->setAllowedAreas(Qt::LeftDockWidgetArea);
+    m_wndListPane.Dock()->setAllowedAreas(Qt::RightDockWidgetArea);
+    m_wndInfoPane.Dock()->setAllowedAreas(Qt::TopDockWidgetArea);
+    m_wndInfoPane.Dock()->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    m_wndInfoPane.Dock()->setTitleBarWidget(new QWidget(m_wndInfoPane.Dock())); // owned by the dock
+    m_wndInfoPane.Dock()->setFixedHeight(34);
+    if (QMainWindow* window = MainWindow())
+        window->resizeDocks({m_wndFlowPane.Dock(), m_wndListPane.Dock()}, {200, 280}, Qt::Horizontal);
+    return TRUE;
+}
+
+void CMainFrame::BuildMenu(CMenu& menu) const
+{
+    menu.CreateMenu();
+    CMenu* file = menu.AppendPopup(CString(u"ファイル(&F)"));
+    file->AppendMenu(MF_STRING, ID_FILE_SAVE_OVER, CString(u"上書き保存(&S)\tCtrl+S"));
+    file->AppendMenu(MF_SEPARATOR);
+    CMenu* exchange = file->AppendPopup(CString(u"データ互換"));
+    exchange->AppendPopup(CString(u"CADデータ形式"))->AppendMenu(MF_STRING, ID_CAD_OUT, CString(u"保存"));
+    exchange->AppendPopup(CString(u"VELKO共通地形データ (XML形式)"))
+        ->AppendMenu(MF_STRING, ID_XML_OUT, CString(u"保存"));
+    file->AppendMenu(MF_SEPARATOR);
+    file->AppendMenu(MF_STRING, ID_APP_EXIT, CString(u"オプションの終了(&X)"));
+    CMenu* help = menu.AppendPopup(CString(u"ヘルプ(&H)"));
+    help->AppendMenu(MF_STRING, CLiquidApp::ID_HELP_MANUAL, CString(u"取り扱い説明書(PDF)"));
+    help->AppendMenu(MF_SEPARATOR);
+    help->AppendMenu(MF_STRING, ID_SUPPORT_PAGE, CString(u"サポートページ"));
+    help->AppendMenu(MF_STRING, ID_INFO_SERVICE, CString(u"土木情報サービス「dudoduz」"));
+    help->AppendMenu(MF_SEPARATOR);
+    help->AppendMenu(MF_STRING, CLiquidApp::ID_APP_ABOUT, CString(u"バージョン情報"));
+}
+
+void CMainFrame::SetCommands()
+{
+    SetCommandHandler(ID_FILE_SAVE_OVER, [this] {
+        if (GetActiveView() && GetActiveDocument())
+            GetActiveDocument()->DoFileSave();
+    });
+    SetCommandHandler(ID_CAD_OUT, [this] { m_app.m_manageStage.CmdMenuCadOutMeasure(); });
+    SetCommandHandler(ID_XML_OUT, [this] { m_app.m_manageStage.CmdMenuXmlOut(); });
+    SetUpdateHandler(ID_XML_OUT, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    SetCommandHandler(ID_SUPPORT_PAGE, [] { OpenUrl(SupportPageUrl()); });
+    SetCommandHandler(ID_INFO_SERVICE, [] { OpenUrl(InfoServiceUrl()); });
+    SetUpdateHandler(ID_SUPPORT_PAGE, [](CCmdUI* ui) { ui->Enable(SupportPageUrl().IsEmpty() ? FALSE : TRUE); });
+    SetUpdateHandler(ID_INFO_SERVICE, [](CCmdUI* ui) { ui->Enable(InfoServiceUrl().IsEmpty() ? FALSE : TRUE); });
+    SetCommandHandler(ID_APP_EXIT, [this] { SendMessage(WM_CLOSE); });
+}
+
+CCase* CMainFrame::ActiveCase() const { return m_app.m_manageStage.GetActiveCase(); }
+
+CLiquidDoc* CMainFrame::GetLiquidDocument() const { return dynamic_cast<CLiquidDoc*>(GetActiveDocument()); }
+
+void CMainFrame::SetCmdDlgOpen(int open)
+{
+    if (open)
+        ++m_bCmdDlgOpen;
+    else if (m_bCmdDlgOpen > 0)
+        --m_bCmdDlgOpen;
+    const bool enable = m_bCmdDlgOpen == 0;
+    if (QMainWindow* window = MainWindow())
+        window->menuBar()->setEnabled(enable);
+    if (QToolBar* bar = m_wndToolBar.Bar())
+        bar->setEnabled(enable);
+    m_wndFlowPane.EnableWindow(enable ? TRUE : FALSE);
+    m_wndListPane.EnableWindow(enable ? TRUE : FALSE);
+}
+
+void CMainFrame::SetDocModified()
+{
+    if (CDocument* doc = GetActiveDocument())
+        doc->SetModifiedFlag(TRUE);
+}
+
+void CMainFrame::RefreshAll()
+{
+    UpdateInfoPane();
+    RefreshPaneList();
+    ShowDrawItemPage();
+    UpdateCoordSystem();
+    UpdateScale();
+}
+
+void CMainFrame::RefreshPaneList()
+{
+    const CCaseArray* cases = &m_app.m_manageCore.m_Core.m_CoreMeasure.m_CaseArray;
+    m_wndFlowPane.SetStage1Cases(cases);
+    m_wndFlowPane.SetStage2Cases(cases);
+    m_wndListPane.SetValueKind(cases);
+}
+
+void CMainFrame::ShowDrawItemPage() { m_wndListPane.ShowPage(CPaneFlList::PAGE_DRAW_ITEMS); }
+
+void CMainFrame::RefreshCase(int preset)
+{
+    CCase* active = ActiveCase();
+    if (!active)
+        return;
+    drawpreset::Apply(*active, preset);
+    m_wndListPane.SetDrawItemEnables(drawpreset::Enables(*active));
+    m_wndListPane.SetDrawItemChecks(drawpreset::Ticks(*active));
+}
+
+void CMainFrame::UpdateInfoPane()
+{
+    const int stage = m_app.m_manageCore.GetStage();
+    const CCase* active = ActiveCase();
+    int mode = 2;
+    bool button = true;
+    int measureType = 0;
+    int phase = 0;
+    if (active) {
+        if (GetCaseViewKind(*active) != 0) {
+            mode = 4;
+            button = false;
+        }
+        if (const CPrmMeasure* m = active->m_measures.GetSelMeasure())
+            measureType = m->type;
+        phase = active->m_prmSection.nFigureMode;
+    }
+    m_app.m_manageCore.m_Core.m_ShowInfo.nMode = mode;
+    m_wndInfoPane.Configure(mode, stage, button, phase, measureType);
+}
+
+void CMainFrame::UpdateCoordSystem()
+{
+    const CCore& core = m_app.m_manageCore.m_Core;
+    m_wndInfoPane.SetCoordSystem(core.m_GeoMap.GetBaseBLSign(core.m_CoreCommon.m_PrmMap.m_nZone));
+}
+
+void CMainFrame::UpdateScale() { m_wndInfoPane.SetScale(m_app.m_manageCore.GetMapScale()); }
+
+void CMainFrame::SetCursorCoord(double x, double y) { m_wndInfoPane.SetCursorCoord(x, y); }
+
+void CMainFrame::Redraw()
+{
+    if (CView* view = GetActiveView())
+        view->Invalidate(TRUE);
+}
+
+void CMainFrame::SendRedraw() { SendMessage(0x800E); }
+
+void CMainFrame::OnClose()
+{
+    // A command dialog is open: closing would pull the project from under it.
+    if (m_bCmdDlgOpen)
+        return;
+    CFrameWndEx::OnClose();
+}

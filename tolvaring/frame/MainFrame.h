@@ -1,0 +1,99 @@
+#pragma once
+// CMainFrame: the tool's main window and the hub of its workflow: the menu,
+// the toolbar, the flow, list and information panes around the view. The
+// panes, the view, the command controller's dialogs and the core's long
+// operations talk to it by numbered messages (MainFrameMessages.cpp); it
+// answers by calling the controller, refreshing the panes and redrawing.
+#include "framework/Font.h"
+#include "framework/ui/controls/Menu.h"
+#include "framework/ui/doc/ControlBars.h"
+#include "framework/ui/doc/FrameWnd.h"
+#include "panes/PaneArnFlow.h"
+#include "panes/PaneFlList.h"
+#include "panes/PaneInfo.h"
+
+#include <memory>
+
+class CCase;
+class CLiquidApp;
+class CLiquidDoc;
+class CProgressDlg2;
+
+class CMainFrame : public CFrameWndEx
+{
+public:
+    enum : UINT {
+        ID_FILE_SAVE_OVER = 32832,
+        ID_CAD_OUT = 32780,
+        ID_XML_OUT = 32813,
+        ID_SUPPORT_PAGE = 32797,
+        ID_INFO_SERVICE = 32798,
+        ID_APP_EXIT = 57665,
+        IDR_MAINFRAME = 132,
+        IDR_TOOLBAR = 130,
+        ID_FLOW_PANE = 300,
+        ID_INFO_PANE = 302,
+        ID_LIST_PANE = 310,
+    };
+
+    explicit CMainFrame(CLiquidApp& app);
+    ~CMainFrame() override;
+
+    // Shared by the message handlers and the application.
+    // Locks (1) or unlocks (0) the frame for a command dialog; the lock
+    // counts, so the frame unlocks when the last such dialog has closed.
+    void SetCmdDlgOpen(int open);
+    int GetCmdDlgOpen() const { return m_bCmdDlgOpen; }
+    void SetDocModified();
+    void RefreshAll();
+    void RefreshPaneList();
+    void ShowDrawItemPage();
+    // Copies draw preset n into the active case and sets the boxes from it.
+    void RefreshCase(int preset);
+    void UpdateInfoPane();
+    void UpdateCoordSystem();
+    void UpdateScale();
+    void SetCursorCoord(double x, double y);
+    CLiquidDoc* GetLiquidDocument() const;
+    CProgressDlg2* GetProgressDlg() const { return m_pProgressDlg.get(); }
+
+    CPaneArnFlow& GetFlowPane() { return m_wndFlowPane; }
+    CPaneFlList& GetListPane() { return m_wndListPane; }
+    CPaneInfo& GetInfoPane() { return m_wndInfoPane; }
+    CToolBar& GetToolBar() { return m_wndToolBar; }
+
+    // The web addresses of the two help commands, read from the profile;
+    // a command without one is disabled.
+    static CString SupportPageUrl();
+    static CString InfoServiceUrl();
+
+    void OnClose() override;
+
+protected:
+    int OnCreate() override;
+
+private:
+    BOOL CreatePanes();
+    void BuildMenu(CMenu& menu) const;
+    void SetCommands();
+    void SetMessages();
+    CCase* ActiveCase() const;
+    void Redraw();
+    void SendRedraw();
+    bool Edited(long result, int wanted) const { return wanted == 1 ? result == 1 : result != 0; }
+
+    // Progress of a long core operation.
+    LRESULT OnProgressBegin(WPARAM steps, LPARAM text);
+    LRESULT OnProgressStep(WPARAM step, LPARAM text);
+    LRESULT OnProgressEnd();
+
+    CLiquidApp& m_app;
+    CPaneFlList m_wndListPane;
+    CPaneInfo m_wndInfoPane;
+    CFont m_font;
+    CPaneArnFlow m_wndFlowPane;
+    int m_bCmdDlgOpen = 0; // command dialogs open that lock the frame
+    CMenu m_menu;
+    CToolBar m_wndToolBar;
+    std::unique_ptr<CProgressDlg2> m_pProgressDlg;
+};
