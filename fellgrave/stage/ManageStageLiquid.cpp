@@ -1,6 +1,7 @@
 // The common, liquefaction, hazard-map, legend, print and settings commands.
 #include "dialogs/countermeasure/EstyDlg.h"
 #include "dialogs/countermeasure/PrintDlg.h"
+#include "dialogs/liquefaction/CmdLiquidDcyArchDlg.h"
 #include "dialogs/liquefaction/CmdLiquidDeDlg.h"
 #include "dialogs/liquefaction/CmdLiquidInputDlg.h"
 #include "dialogs/liquefaction/CmdLiquidPlaceDlg.h"
@@ -402,10 +403,9 @@ long CManageStage::CmdRefreshLiquidResult()
         return 0;
     if (auto* result = Get<CCmdLiquidResultBaseDlg>(SLOT_LIQUID_RESULT))
         result->RefreshResult();
-    if (auto* road = Get<CCmdLiquidDeRoadDlg>(SLOT_LIQUID_DE); road && type == 0)
-        road->RefreshResult();
-    if (auto* h24 = Get<CCmdLiquidDeRoadH24Dlg>(SLOT_LIQUID_DE); h24 && type >= 5 && type <= 8)
-        h24->RefreshResult();
+    // The reduction-factor dialogs of every family follow the pick.
+    if (auto* de = Get<CCmdLiquidDeBaseDlg>(SLOT_LIQUID_DE))
+        de->RefreshResult();
     return 0;
 }
 

@@ -63,4 +63,15 @@ public:
         : CCommandDlg(IDD, parent)
     {
     }
+    using CCommandDlg::SetManageCore;
+    // list 0: the point reports of every boring, 1: the judgement lists.
+    void SetManageCore(CManageCore* core, int list)
+    {
+        m_pManageCore = core;
+        m_nList = list;
+    }
+    int GetList() const { return m_nList; }
+
+private:
+    int m_nList = 0;
 };

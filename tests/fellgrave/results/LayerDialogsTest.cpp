@@ -1,0 +1,300 @@
+// The dialogs that change the project: the reduction factor DE with the
+// very soft stratum, the average FL and the ground displacement.
+#include "ResultFixture.h"
+#include "common/WindowDriver.h"
+#include "dialogs/liquefaction/CmdLiquidAveFlDlg.h"
+#include "dialogs/liquefaction/CmdLiquidDcyArchDlg.h"
+#include "dialogs/liquefaction/CmdLiquidDeDlg.h"
+#include "dialogs/liquefaction/LiquidAveFlTable.h"
+#include "dialogs/liquefaction/LiquidDcyTable.h"
+#include "dialogs/liquefaction/LiquidDeTable.h"
+#include "liquefaction/PrmLiquid.h"
+#include "liquefaction/PrmResultDE.h"
+#include "model/PrmJudge.h"
+#include "stage/SpreadHelpers.h"
+
+using resultfixture::ResultProject;
+
+namespace {
+
+class LayerDialogsTest : public ResultProject
+{
+protected:
+    // The wParam of the last message with this id; -1 when none came.
+    long long Last(UINT id) const
+    {
+        for (auto it = frame.messages.rbegin(); it != frame.messages.rend(); ++it)
+            if (it->id == id)
+                return (long long)it->wParam;
+        return -1;
+    }
+    // Rows of a table whose first column reads as the text.
+    long FindRow(CSpread7& g, long col, const CString& text)
+    {
+        for (long r = 1; r <= g.GetMaxRows(); ++r)
+            if (SprGetText(&g, col, r) == text)
+                return r;
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST(DeTable, AdoptedColourByValue)
+{
+    tagTYPEDE one;
+    one.SetNoReduce();
+    tagTYPEDE less;
+    less.strValue = u"0.99";
+    less.dValue = 0.99;
+    tagTYPEDE none;
+    none.SetNone();
+    EXPECT_EQ(DeColor(one), 0xFF0000u);
+    EXPECT_EQ(DeColor(less), 0x0000FFu);
+    EXPECT_EQ(DeColor(none), 0u);
+
+    CLiquidDeTable table(DeVariant::Road);
+    CSpread7 g;
+    table.InitGrid(&g);
+    CPrmAnapack longer(0), shorter(0);
+    ASSERT_NE(longer.pResDE(2), nullptr);
+    longer.pResDE(2)->SetSizeAveSoil(120);
+    shorter.pResDE(2)->SetSizeAveSoil(10);
+    table.Fill(&g, longer, nullptr);
+    EXPECT_EQ(g.GetMaxRows(), 120);
+    table.Fill(&g, shorter, nullptr);
+    EXPECT_EQ(g.GetMaxRows(), 120) << "the table never shrinks";
+    EXPECT_EQ(SprGetText(&g, SS_HEADER, 10), CString(u"10"));
+}
+
+TEST_F(LayerDialogsTest, DeDialogWritesBackAChangedPointWhenLeavingIt)
+{
+    Start(0, {2, 3});
+    AddPoint(CString(u"B-1"), 6);
+    AddPoint(CString(u"B-2"), 4);
+    Points().SetSelAnalyze(0);
+    CPrmAnalyzeArray before;
+    before.Copy(Points(), 0, true);
+    {
+        CCmdLiquidDeRoadDlg dlg;
+        dlg.SetManageCore(&core);
+        ASSERT_TRUE(dlg.Create(CCmdLiquidDeRoadDlg::IDD, &frame));
+        EXPECT_EQ(core.m_Core.m_PrintInfo.bJudge, 1);
+        EXPECT_EQ(dlg.Grid().GetMaxRows(), kDeTableRows);
+        EXPECT_NE(SprGetText(&dlg.Grid(), 12, 1), CString()) << "the adopted DE of the first layer";
+        testsupport::WindowDriver(dlg).Click(IDOK);
+        EXPECT_EQ(Last(CCmdLiquidDeBaseDlg::WM_CLOSE_DLG), 2) << "nothing changed";
+        EXPECT_EQ(core.m_Core.m_PrintInfo.bJudge, 0);
+    }
+    EXPECT_TRUE(Points().IsSame(before, true));
+
+    AnswerModal(IDCANCEL);
+    CCmdLiquidDeRoadDlg dlg;
+    dlg.SetManageCore(&core);
+    ASSERT_TRUE(dlg.Create(CCmdLiquidDeRoadDlg::IDD, &frame));
+    testsupport::WindowDriver driver(dlg);
+    driver.Tick(CCmdLiquidDeBaseDlg::IDC_ALL_BORINGS);
+    driver.Click(CCmdLiquidDeBaseDlg::IDC_PRINT);
+    EXPECT_EQ(modalIds, std::vector<UINT> {8083});
+    EXPECT_FALSE(dlg.IsWrittenBack()) << "the batch print neither checks nor writes back";
+    driver.Tick(CCmdLiquidDeBaseDlg::IDC_ALL_BORINGS, false);
+
+    driver.Tick(CCmdLiquidDeBaseDlg::IDC_SOFT);
+    EXPECT_TRUE(dlg.GetDlgItem(CCmdLiquidDeBaseDlg::IDC_SOFT_DEPTH)->IsWindowEnabled());
+    EXPECT_EQ(Points().GetAt(0)->bSoft(), 0) << "nothing reaches the project before leaving the point";
+    driver.Click(CCmdLiquidDeBaseDlg::IDC_NEXT);
+    EXPECT_EQ(Last(0x8007), 1);
+    EXPECT_EQ(Points().GetAt(0)->bSoft(), 1);
+    driver.Click(IDOK);
+    EXPECT_EQ(Last(CCmdLiquidDeBaseDlg::WM_CLOSE_DLG), 1);
+}
+
+TEST(AveFlTable, EntriesAndLocksByTheChosenMotions)
+{
+    EXPECT_EQ(CLiquidAveFlTable::FormatEntry(CString(u"0.8")), CString(u"0.800"));
+    EXPECT_EQ(CLiquidAveFlTable::FormatEntry(CString(u"1")), CString(u"1.000"));
+    EXPECT_EQ(CLiquidAveFlTable::FormatEntry(CString()), CString());
+    CSpread7 g;
+    g.SetMaxCols(2);
+    SprSetText(&g, 1, 1, CString(u"1.000"));
+    SprSetText(&g, 2, 1, CString(u"1"));
+    EXPECT_DOUBLE_EQ(ReadEntryCell(&g, 1, 1), 1.0);
+    EXPECT_EQ(ReadEntryCell(&g, 2, 1), BLANK_DOUBLE) << "an entry without a decimal point is blank";
+
+    const struct
+    {
+        int type;
+        int q[4];
+        bool locked[4];
+    } cases[] = {
+        {0, {0, 0, 1, 0}, {false, true, true, true}},
+        {0, {0, 0, 0, 1}, {true, false, true, true}},
+        {0, {0, 0, 1, 1}, {false, false, false, false}},
+        {1, {0, 1, 0, 0}, {true, false, true, true}},
+        {3, {0, 0, 0, 0}, {false, false, false, false}},
+        {5, {1, 0, 0, 1}, {false, false, true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        bool locked[4];
+        CLiquidAveFlTable(c.type, c.q).LockedAverages(locked);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(locked[k], c.locked[k]) << "column " << 18 + k;
+    }
+}
+
+TEST_F(LayerDialogsTest, AveFlDialogStoresEnteredAveragesOnOK)
+{
+    Start(0, {2});
+    AddPoint(CString(u"B-1"), 8);
+    CPrmAnalyzeArray before;
+    before.Copy(Points(), 0, true);
+
+    int result = -1;
+    auto run = [&](std::function<void(CCmdLiquidAveFlDlg&)> act) {
+        AnswerModal(IDCANCEL, [act](CDialog& d) {
+            if (auto* dlg = dynamic_cast<CCmdLiquidAveFlDlg*>(&d))
+                act(*dlg);
+        });
+        CCmdLiquidAveFlDlg dlg;
+        dlg.SetManageCore(&core);
+        result = int(dlg.DoModal());
+    };
+    run([](CCmdLiquidAveFlDlg& d) { d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); });
+    EXPECT_EQ(result, IDCANCEL) << "OK without a change";
+    EXPECT_EQ(frame.Count(0x8048), 0);
+    EXPECT_TRUE(Points().IsSame(before, true));
+
+    long layerRow = -1;
+    run([&](CCmdLiquidAveFlDlg& d) {
+        testsupport::WindowDriver driver(d);
+        CSpread7& g = d.Grid();
+        EXPECT_FALSE(g.CanEdit(18, 1)) << "averages locked until 平均FL指定";
+        driver.Tick(CCmdLiquidAveFlDlg::IDC_INP_FL);
+        for (long r = 1; r <= g.GetMaxRows() && layerRow < 0; ++r)
+            if (g.CanEdit(18, r))
+                layerRow = r;
+        ASSERT_GT(layerRow, 0);
+        EXPECT_FALSE(g.CanEdit(19, layerRow)) << "type II is not chosen";
+        EXPECT_TRUE(g.UserEdit(18, layerRow, CString(u"1")));
+        EXPECT_EQ(SprGetText(&g, 18, layerRow), CString(u"1.000"));
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(frame.Count(0x8048), 1);
+    CPrmAnapack& p = *Points().GetAt(0);
+    EXPECT_EQ(p.bInpFl(), 1);
+    bool stored = false;
+    for (int i = 0; i < p.SoilPlan().GetSize(); ++i)
+        stored = stored || p.SoilPlan().GetAt(i)->aveFL[0] == 1.0;
+    EXPECT_TRUE(stored) << "the entered average reached the project";
+}
+
+TEST(DcyTable, EnteredStrainsAreClamped)
+{
+    EXPECT_DOUBLE_EQ(CLiquidDcyTable::ClampGmcy(150), 99.9);
+    EXPECT_DOUBLE_EQ(CLiquidDcyTable::ClampGmcy(100), 99.9);
+    EXPECT_DOUBLE_EQ(CLiquidDcyTable::ClampGmcy(-1), 0.0);
+    EXPECT_DOUBLE_EQ(CLiquidDcyTable::ClampGmcy(12.3), 12.3);
+    EXPECT_EQ(CLiquidDcyTable::ClampGmcy(BLANK_DOUBLE), BLANK_DOUBLE);
+}
+
+TEST_F(LayerDialogsTest, DcyDialogTakesStrainsOnTheirOwnDepths)
+{
+    for (int type : {3, 9}) {
+        SCOPED_TRACE(type);
+        Start(type, {0, 1});
+        core.m_Core.m_CoreCommon.m_PrmQuake.bDcyCalc = 1;
+        Points().RemoveAll();
+        CPrmAnapack& point = AddPoint(CString(u"B-1"), 8);
+        point.bDispNfl() = 1;
+        point.bDispSoil() = 1;
+
+        CCmdLiquidDcyArchDlg dlg;
+        dlg.SetManageCore(&core);
+        ASSERT_TRUE(dlg.Create(CCmdLiquidDcyArchDlg::IDD, &frame));
+        CSpread7& g = dlg.Grid();
+        EXPECT_EQ(SprGetText(&g, 11, SS_HEADER2),
+            CString(type == 9 ? u"水平\n変位量\nDcy\n(m)" : u"水平\n変位量\nDcy\n(cm)"));
+        const CString total = SprGetText(&dlg.Total(0), 1, 1);
+        ASSERT_FALSE(total.IsEmpty());
+        EXPECT_EQ(total.GetLength() - total.Find(u'.') - 1, type == 9 ? 3 : 1);
+
+        testsupport::WindowDriver driver(dlg);
+        driver.Tick(CCmdLiquidDcyArchDlg::IDC_INP_GMCY);
+        long depthRow = -1, boundaryRow = -1;
+        for (long r = 1; r <= g.GetMaxRows(); ++r) {
+            if (depthRow < 0 && g.CanEdit(10, r))
+                depthRow = r;
+            if (boundaryRow < 0 && SprGetText(&g, 7, r).IsEmpty())
+                boundaryRow = r;
+        }
+        ASSERT_GT(depthRow, 0);
+        ASSERT_GT(boundaryRow, 0);
+        EXPECT_FALSE(g.CanEdit(10, boundaryRow)) << "a boundary row takes no strain";
+
+        const double depth = SprGetDouble(&g, 4, depthRow);
+        EXPECT_TRUE(g.UserEdit(10, depthRow, CString(u"150")));
+        EXPECT_EQ(SprGetText(&g, 10, depthRow), CString(u"99.9"));
+        CPrmAnapack& shown = *dlg.WorkingCopy().GetSelAnalyze();
+        int boringIndex = -1;
+        for (int i = 0; i < shown.BoringPlan().GetSize(); ++i)
+            if (std::abs(shown.BoringPlan().GetAt(i)->depth - depth) < 1e-6)
+                boringIndex = i;
+        ASSERT_GE(boringIndex, 0);
+        auto* row = dynamic_cast<CPrmLiqResArch*>(shown.pLiquid(0)->GetAt(boringIndex));
+        ASSERT_NE(row, nullptr);
+        EXPECT_DOUBLE_EQ(row->Gmcy, 99.9) << "the entry lands on its own depth";
+        EXPECT_TRUE(g.UserEdit(10, depthRow, CString(u"-1")));
+        EXPECT_EQ(SprGetText(&g, 10, depthRow), CString(u"0.0"));
+
+        // Without the depth rows no entry can reach another depth.
+        shown.bDispNfl() = 0;
+        CLiquidDcyTable table(type, core.m_Core.m_CoreCommon.m_PrmQuake.bQuake);
+        CSpread7 other;
+        table.InitGrid(&other);
+        table.Refresh(&other, shown, true);
+        for (long r = 1; r <= other.GetMaxRows(); ++r)
+            SprSetText(&other, 10, r, CString(u"7.7"));
+        table.GetGridInput(&other, shown, 1);
+        for (int i = 0; i < shown.pLiquid(0)->GetSize(); ++i)
+            EXPECT_NE(static_cast<CPrmLiqResArch*>(shown.pLiquid(0)->GetAt(i))->Gmcy, 7.7) << "row " << i;
+        shown.bDispNfl() = 1;
+
+        // Switching the entries off recomputes the strains from the chart.
+        EXPECT_TRUE(g.UserEdit(10, depthRow, CString(u"150")));
+        driver.Tick(CCmdLiquidDcyArchDlg::IDC_INP_GMCY, false);
+        row = dynamic_cast<CPrmLiqResArch*>(shown.pLiquid(0)->GetAt(boringIndex));
+        ASSERT_NE(row, nullptr);
+        EXPECT_NE(row->Gmcy, 99.9);
+        driver.Click(IDCANCEL);
+        EXPECT_EQ(Last(CCmdLiquidDcyArchDlg::WM_CLOSE_DLG), 2) << "back to the computed strains: nothing to write";
+        EXPECT_EQ(frame.Count(0x8048), 0);
+        frame.messages.clear();
+    }
+}
+
+TEST_F(LayerDialogsTest, DcyDialogWritesEnteredStrainsBackOnOK)
+{
+    Start(3, {0, 1});
+    core.m_Core.m_CoreCommon.m_PrmQuake.bDcyCalc = 1;
+    AddPoint(CString(u"B-1"), 8).bDispNfl() = 1;
+    {
+        CCmdLiquidDcyArchDlg dlg;
+        dlg.SetManageCore(&core);
+        ASSERT_TRUE(dlg.Create(CCmdLiquidDcyArchDlg::IDD, &frame));
+        testsupport::WindowDriver driver(dlg);
+        driver.Tick(CCmdLiquidDcyArchDlg::IDC_INP_GMCY);
+        CSpread7& g = dlg.Grid();
+        long depthRow = -1;
+        for (long r = 1; r <= g.GetMaxRows() && depthRow < 0; ++r)
+            if (g.CanEdit(10, r))
+                depthRow = r;
+        ASSERT_GT(depthRow, 0);
+        EXPECT_TRUE(g.UserEdit(10, depthRow, CString(u"12.5")));
+        driver.Click(IDOK);
+        EXPECT_EQ(Last(CCmdLiquidDcyArchDlg::WM_CLOSE_DLG), 1) << "the changed point was written back";
+        EXPECT_EQ(frame.Count(0x8048), 1);
+    }
+    EXPECT_EQ(Points().GetAt(0)->bInpGmcy(), 1);
+}

@@ -1,0 +1,110 @@
+// The result dialogs as the user drives them offscreen: paging, motion
+// buttons, printing with and without missing conditions, closing.
+#include "ResultFixture.h"
+#include "common/WindowDriver.h"
+#include "dialogs/liquefaction/CmdLiquidResultDlg.h"
+#include "liquefaction/PrmLiquid.h"
+#include "stage/SpreadHelpers.h"
+
+using resultfixture::ResultProject;
+using Dlg = CCmdLiquidResultBaseDlg;
+
+namespace {
+
+class ResultDlgTest : public ResultProject
+{
+protected:
+    bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled(); }
+};
+
+} // namespace
+
+TEST_F(ResultDlgTest, RoadDialogPagesAndClosesWithoutChangingTheProject)
+{
+    Start(0, {2, 3});
+    AddPoint(CString(u"B-1"), 6);
+    AddPoint(CString(u"B-2"), 4);
+    Points().SetSelAnalyze(0);
+    CPrmAnalyzeArray before;
+    before.Copy(Points(), 0, true);
+
+    CCmdLiquidResultRoadDlg dlg;
+    dlg.SetManageCore(&core);
+    EXPECT_EQ(core.m_Core.m_PrintInfo.bJudge, 1);
+    ASSERT_TRUE(dlg.Create(CCmdLiquidResultRoadDlg::IDD, &frame));
+    dlg.ShowWindow(SW_SHOW);
+    EXPECT_EQ(frame.Count(0x800E), 1);
+    EXPECT_EQ(dlg.GetQuakeCheck(), 2) << "both motions chosen: both shown";
+    EXPECT_TRUE(dlg.AllGrid().IsWindowVisible());
+    EXPECT_FALSE(dlg.OneGrid().IsWindowVisible());
+    EXPECT_EQ(SprGetText(&dlg.AllGrid(), 1, 1), CString(u"1.300"));
+    EXPECT_FALSE(Enabled(dlg, Dlg::IDC_PREV));
+    EXPECT_TRUE(Enabled(dlg, Dlg::IDC_NEXT));
+
+    testsupport::WindowDriver driver(dlg);
+    driver.Click(Dlg::IDC_QUAKE1 + 1);
+    EXPECT_TRUE(dlg.OneGrid().IsWindowVisible());
+    EXPECT_NE(SprGetText(&dlg.OneGrid(), 20, 1), CString());
+
+    driver.Click(Dlg::IDC_NEXT);
+    ASSERT_EQ(frame.Count(0x8007), 1);
+    EXPECT_EQ(frame.messages.back().wParam, 1u);
+    EXPECT_EQ(Points().GetSelIndex(), 1);
+    EXPECT_TRUE(Enabled(dlg, Dlg::IDC_PREV));
+    EXPECT_FALSE(Enabled(dlg, Dlg::IDC_NEXT));
+    EXPECT_EQ(dlg.GetQuakeCheck(), 1) << "the motion survives the page change";
+    EXPECT_EQ(SprGetText(&dlg.OneGrid(), 1, 4), CString(u"4.300"));
+    EXPECT_EQ(SprGetText(&dlg.OneGrid(), 1, 5), CString()) << "rows of the longer point are cleared";
+
+    // A pick on the map reaches the dialog through RefreshResult.
+    Points().SetSelAnalyze(0);
+    dlg.RefreshResult();
+    EXPECT_EQ(dlg.WorkingCopy().GetSelIndex(), 0);
+    EXPECT_EQ(SprGetText(&dlg.OneGrid(), 1, 5), CString(u"5.300"));
+
+    driver.Click(IDOK);
+    DispatchPostedMessages();
+    ASSERT_EQ(frame.Count(Dlg::WM_CLOSE_DLG), 1);
+    for (const auto& m : frame.messages)
+        if (m.id == Dlg::WM_CLOSE_DLG)
+            EXPECT_EQ(m.wParam, 2u);
+    EXPECT_EQ(core.m_Core.m_PrintInfo.bJudge, 0);
+    EXPECT_TRUE(Points().IsSame(before, true)) << "closing leaves the project as it was";
+}
+
+TEST_F(ResultDlgTest, PrintStopsOnMissingConditionsUnlessAllBoringsAreTicked)
+{
+    Start(5, {0});
+    AddPoint(CString(u"B-1"), 3);
+    AnswerModal(IDOK);
+    CCmdLiquidResultRoadH24Dlg dlg;
+    dlg.SetManageCore(&core);
+    ASSERT_TRUE(dlg.Create(CCmdLiquidResultRoadH24Dlg::IDD, &frame));
+    EXPECT_EQ(dlg.GetQuakeCheck(), 0);
+    EXPECT_FALSE(Enabled(dlg, Dlg::IDC_QUAKE1 + 3));
+    EXPECT_TRUE(dlg.PLGrid().IsRowHidden(2));
+
+    testsupport::WindowDriver driver(dlg);
+    driver.Click(Dlg::IDC_PRINT);
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(modalIds, std::vector<UINT> {5052}) << "the preview runs";
+    DispatchPostedMessages();
+
+    modalIds.clear();
+    CPrmLiquid* level1 = dlg.WorkingCopy().GetSelAnalyze()->pLiquid(0);
+    ASSERT_GT(level1->GetSize(), 0);
+    level1->GetAt(0)->state = LIQ_STATE_INPUT_ERROR;
+    driver.Click(Dlg::IDC_LIST_PRINT);
+    EXPECT_EQ(
+        boxes.LastText(), CString(u"条件不足の箇所があります。\n[土質条件]や[地盤種別]に戻って値を設定してください。"));
+    EXPECT_TRUE(modalIds.empty()) << "no preview after the message";
+    EXPECT_EQ(core.m_Core.m_PrintInfo.bJudgeList, 0);
+
+    boxes.Clear();
+    driver.Tick(Dlg::IDC_ALL_BORINGS);
+    driver.Click(Dlg::IDC_PRINT);
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(modalIds, std::vector<UINT> {8083}) << "the batch print without a check";
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    DispatchPostedMessages();
+}
