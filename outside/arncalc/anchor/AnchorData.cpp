@@ -1,0 +1,251 @@
+// CAnchorHaitiArea record (layout 1): int32 layout; x1, y1, x2, y2; int32
+// line type, reference end, count; hanare, tate, θ, Td, pitch, Lf, La, L,
+// TA normal, TA seismic.
+// CAnchorData record (layout 1): int32 layout; pFs normal, seismic; int32
+// effect, force kind, order, current step, design sheet, stage tables; a,
+// La, distance beyond the slip, distance into the cut; α1, α2; int32 n and n
+// construction heights (int32 stage, height, cut depth, int32 last anchor);
+// int32 n and n areas; the calculation anchors; the current result; int32 n
+// and n steps (int32 exclude, string remark, int32 installed, result).
+#include "outside/arncalc/anchor/AnchorData.h"
+
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/Record.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace arn {
+
+namespace {
+constexpr int kTextLimit = 1024;
+// More anchors than this on one line is a damaged or mistyped area.
+constexpr int kMaxAnchorsPerArea = 1000;
+} // namespace
+
+bool CAnchorHaitiArea::IsValid() const
+{
+    return isvalids(m_x1) && isvalids(m_y1) && isvalids(m_x2) && isvalids(m_y2) && GetTotalLength() > 0;
+}
+
+double CAnchorHaitiArea::GetTotalLength() const { return std::hypot(m_x2 - m_x1, m_y2 - m_y1); }
+
+void CAnchorHaitiArea::GetAnchors(int area, CAnchorArray& out) const
+{
+    if (!IsValid())
+        return;
+    const double len = GetTotalLength();
+    // The reference end is the upper end unless the lower one is asked for.
+    const bool firstIsLower = m_y1 < m_y2 || (m_y1 == m_y2 && m_x1 < m_x2);
+    const bool fromFirst = (m_nRefEnd == 1) == firstIsLower;
+    const double sx = fromFirst ? m_x1 : m_x2, sy = fromFirst ? m_y1 : m_y2;
+    const double ux = ((fromFirst ? m_x2 : m_x1) - sx) / len, uy = ((fromFirst ? m_y2 : m_y1) - sy) / len;
+    const double hanare = isvalids(m_hanare) ? std::max(m_hanare, 0.0) : 0.0;
+    int n = m_nCount;
+    const bool spaced = isvalids(m_tate) && m_tate > 0;
+    if (n < 0)
+        n = spaced ? int(std::floor((len - hanare) / m_tate + 1e-9)) + 1 : 1;
+    n = std::clamp(n, 0, kMaxAnchorsPerArea);
+    for (int k = 0; k < n; ++k) {
+        const double d = hanare + (spaced ? k * m_tate : 0.0);
+        if (d > len + 1e-9)
+            break;
+        CAnchor* a = out.AddNew();
+        a->m_nArea = area;
+        a->m_x = sx + ux * d;
+        a->m_y = sy + uy * d;
+        a->m_theta = m_theta;
+        a->m_Td = m_Td;
+        a->m_pitch = m_pitch;
+        a->m_Lf = m_Lf;
+        a->m_La = m_La;
+        a->m_L = m_L;
+        a->m_TA = m_TA;
+    }
+}
+
+bool CAnchorHaitiArea::operator==(const CAnchorHaitiArea& o) const
+{
+    return m_x1 == o.m_x1 && m_y1 == o.m_y1 && m_x2 == o.m_x2 && m_y2 == o.m_y2 && m_nLineType == o.m_nLineType
+        && m_nRefEnd == o.m_nRefEnd && m_nCount == o.m_nCount && m_hanare == o.m_hanare && m_tate == o.m_tate
+        && m_theta == o.m_theta && m_Td == o.m_Td && m_pitch == o.m_pitch && m_Lf == o.m_Lf && m_La == o.m_La
+        && m_L == o.m_L && m_TA == o.m_TA;
+}
+
+void CAnchorHaitiArea::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreLayout(ar, 1);
+        ar << m_x1 << m_y1 << m_x2 << m_y2 << int32_t(m_nLineType) << int32_t(m_nRefEnd) << int32_t(m_nCount);
+        ar << m_hanare << m_tate << m_theta << m_Td << m_pitch << m_Lf << m_La << m_L << m_TA[0] << m_TA[1];
+        return;
+    }
+    LoadLayout(ar, 1);
+    CAnchorHaitiArea t;
+    int32_t type = 0, ref = 0, count = 0;
+    ar >> t.m_x1 >> t.m_y1 >> t.m_x2 >> t.m_y2 >> type >> ref >> count;
+    ar >> t.m_hanare >> t.m_tate >> t.m_theta >> t.m_Td >> t.m_pitch >> t.m_Lf >> t.m_La >> t.m_L >> t.m_TA[0]
+        >> t.m_TA[1];
+    t.m_nLineType = type;
+    t.m_nRefEnd = ref;
+    t.m_nCount = std::min<int>(count, kMaxAnchorsPerArea);
+    *this = t;
+}
+
+void CAnchorHaitiAreaArray::GetFullAreaAnchor(CAnchorArray& out) const
+{
+    for (int i = 0; i < GetSize(); ++i)
+        GetAt(i)->GetAnchors(i, out);
+}
+
+bool CAnchorStep::operator==(const CAnchorStep& o) const
+{
+    return m_bExclude == o.m_bExclude && m_remark == o.m_remark && m_nInstalled == o.m_nInstalled
+        && m_result == o.m_result;
+}
+
+CAnchorData::CAnchorData() = default;
+CAnchorData::~CAnchorData() = default;
+
+void CAnchorData::MakeCalcAnchors()
+{
+    CAnchorArray all;
+    m_areas.GetFullAreaAnchor(all);
+    std::vector<CAnchor*> order;
+    for (int i = 0; i < all.GetSize(); ++i)
+        order.push_back(all.GetAt(i));
+    // Rows are driven by elevation; anchors of one row keep their area order.
+    std::stable_sort(order.begin(), order.end(), [upperFirst = m_nOrder == 0](const CAnchor* a, const CAnchor* b) {
+        return upperFirst ? a->m_y > b->m_y + 1e-9 : a->m_y < b->m_y - 1e-9;
+    });
+    m_anchors.RemoveAll();
+    for (const CAnchor* a : order)
+        m_anchors.AddNew()->Copy(*a);
+    ClearResult();
+}
+
+void CAnchorData::ClearResult()
+{
+    m_result = CArcAnchorResult();
+    m_steps.clear();
+    for (int i = 0; i < m_anchors.GetSize(); ++i)
+        m_anchors.GetAt(i)->ClearResult();
+}
+
+CString CAnchorData::GetTextYokusi() const
+{
+    switch (m_nEffect) {
+    case 0:
+        return CString(u"引き止め効果");
+    case 1:
+        return CString(u"締め付け効果");
+    default:
+        return CString(u"引き止め効果＋締め付け効果");
+    }
+}
+
+CString CAnchorData::GetTextYokusiGeotext() const { return CString(u"引張り補強効果"); }
+
+void CAnchorData::Copy(const CAnchorData& o)
+{
+    if (this == &o)
+        return;
+    m_pFs = o.m_pFs;
+    m_nEffect = o.m_nEffect;
+    m_nForceKind = o.m_nForceKind;
+    m_nOrder = o.m_nOrder;
+    m_nCurrentStep = o.m_nCurrentStep;
+    m_a = o.m_a;
+    m_La = o.m_La;
+    m_distSlide = o.m_distSlide;
+    m_distCut = o.m_distCut;
+    m_bDesignSheet = o.m_bDesignSheet;
+    m_bStageTables = o.m_bStageTables;
+    m_alpha1 = o.m_alpha1;
+    m_alpha2 = o.m_alpha2;
+    m_heights = o.m_heights;
+    m_areas.RemoveAll();
+    for (int i = 0; i < o.m_areas.GetSize(); ++i)
+        *m_areas.AddNew() = *o.m_areas.GetAt(i);
+    m_anchors.Copy(o.m_anchors);
+    m_result = o.m_result;
+    m_steps = o.m_steps;
+}
+
+bool CAnchorData::operator==(const CAnchorData& o) const
+{
+    if (m_areas.GetSize() != o.m_areas.GetSize())
+        return false;
+    for (int i = 0; i < m_areas.GetSize(); ++i)
+        if (!(*m_areas.GetAt(i) == *o.m_areas.GetAt(i)))
+            return false;
+    return m_pFs == o.m_pFs && m_nEffect == o.m_nEffect && m_nForceKind == o.m_nForceKind && m_nOrder == o.m_nOrder
+        && m_nCurrentStep == o.m_nCurrentStep && m_a == o.m_a && m_La == o.m_La && m_distSlide == o.m_distSlide
+        && m_distCut == o.m_distCut && m_bDesignSheet == o.m_bDesignSheet && m_bStageTables == o.m_bStageTables
+        && m_alpha1 == o.m_alpha1 && m_alpha2 == o.m_alpha2 && m_heights == o.m_heights && m_anchors == o.m_anchors
+        && m_result == o.m_result && m_steps == o.m_steps;
+}
+
+void CAnchorData::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreLayout(ar, 1);
+        ar << m_pFs[0] << m_pFs[1] << int32_t(m_nEffect) << int32_t(m_nForceKind) << int32_t(m_nOrder)
+           << int32_t(m_nCurrentStep) << int32_t(m_bDesignSheet) << int32_t(m_bStageTables);
+        ar << m_a << m_La << m_distSlide << m_distCut << m_alpha1 << m_alpha2;
+        ar << int32_t(m_heights.size());
+        for (const CConstructionHeight& h : m_heights)
+            ar << int32_t(h.m_nStage) << h.m_height << h.m_cutDepth << int32_t(h.m_nLastAnchor);
+        ar << int32_t(m_areas.GetSize());
+        for (int i = 0; i < m_areas.GetSize(); ++i)
+            m_areas.GetAt(i)->Serialize(ar);
+        m_anchors.Serialize(ar);
+        m_result.Serialize(ar);
+        ar << int32_t(m_steps.size());
+        for (CAnchorStep& s : m_steps) {
+            ar << int32_t(s.m_bExclude) << s.m_remark << int32_t(s.m_nInstalled);
+            s.m_result.Serialize(ar);
+        }
+        return;
+    }
+    LoadLayout(ar, 1);
+    CAnchorData t;
+    int32_t effect = 0, force = 0, order = 0, step = 0, sheet = 0, tables = 0;
+    ar >> t.m_pFs[0] >> t.m_pFs[1] >> effect >> force >> order >> step >> sheet >> tables;
+    t.m_nEffect = std::clamp<int>(effect, 0, 2);
+    t.m_nForceKind = force ? 1 : 0;
+    t.m_nOrder = order ? 1 : 0;
+    t.m_nCurrentStep = step;
+    t.m_bDesignSheet = sheet ? 1 : 0;
+    t.m_bStageTables = tables ? 1 : 0;
+    ar >> t.m_a >> t.m_La >> t.m_distSlide >> t.m_distCut >> t.m_alpha1 >> t.m_alpha2;
+    int n = LoadCount(ar, 24);
+    for (int i = 0; i < n; ++i) {
+        CConstructionHeight h;
+        int32_t stage = 0, last = 0;
+        ar >> stage >> h.m_height >> h.m_cutDepth >> last;
+        h.m_nStage = stage;
+        h.m_nLastAnchor = last;
+        t.m_heights.push_back(h);
+    }
+    n = LoadCount(ar, 64);
+    for (int i = 0; i < n; ++i)
+        t.m_areas.AddNew()->Serialize(ar);
+    t.m_anchors.Serialize(ar);
+    t.m_result.Serialize(ar);
+    n = LoadCount(ar, 16);
+    for (int i = 0; i < n; ++i) {
+        CAnchorStep s;
+        int32_t exclude = 0, installed = 0;
+        ar >> exclude;
+        LoadBoundedString(ar, s.m_remark, kTextLimit);
+        ar >> installed;
+        s.m_bExclude = exclude ? 1 : 0;
+        s.m_nInstalled = installed;
+        s.m_result.Serialize(ar);
+        t.m_steps.push_back(std::move(s));
+    }
+    Copy(t);
+}
+
+} // namespace arn

@@ -1,0 +1,73 @@
+#pragma once
+// The process-wide anchor driver: which anchor calculation runs (kind 19
+// anchor check, 20 by driving order, 21 cut with anchors, 24 geotextile),
+// the data and case it works on, the print choices of the anchor reports,
+// and the calculations themselves. A calculation works on a copy of the
+// case; the document's case is never changed.
+#include "outside/arncalc/anchor/AnchorData.h"
+
+namespace arn {
+
+class CCase;
+class CConditionList;
+
+struct CAnchorPrintFlag
+{
+    int orderMode = 0;
+    int orderPrint = 0;
+    int stablePrint = 1;
+    int sigmaVPrint = 0;
+    int repeatListPrint = 0;
+    int inputInfoPrint = 0;
+    int inputLoadPrint = 0;
+    int sliceInfoPrint = 0;
+    int sliceDetailPrint = 0;
+    int sliceZahyoPrint = 0;
+    int orderFirst20 = 0, orderLast20 = 0;
+    int orderFirst21 = 0, orderLast21 = 0;
+    bool IsPrintSliceInfo() const { return sliceInfoPrint || sliceDetailPrint || sliceZahyoPrint; }
+};
+
+class CAnchorDriver
+{
+public:
+    enum Kind { kCheck = 19, kOrder = 20, kCutStages = 21, kGeotext = 24 };
+
+    static CAnchorDriver& Get();
+    static CAnchorPrintFlag printFlag;
+
+    int m_nKind = kCheck;
+    // What the driver works on now (not owned).
+    void SetData(CAnchorData* data, const CCase* c, const CConditionList* cl);
+    CAnchorData* GetData() const { return m_data; }
+    const CCase* GetCase() const { return m_case; }
+    const CConditionList* GetConditionList() const { return m_cl; }
+    const CArcAnchorResult* GetCurrentResult() const { return m_data ? &m_data->GetResult() : nullptr; }
+
+    // The case's slip surface with the first `installed` calculation anchors
+    // (all when negative): each anchor's crossing and restraint, and the
+    // result into `out`. Returns a CalcCheck code (kCalcOk when computed).
+    static int KeisanAnchor(
+        const CConditionList& cl, const CCase& c, CAnchorData& data, CArcAnchorResult& out, int installed = -1);
+    // The same into the data's current result.
+    static int KeisanAnchor(const CConditionList& cl, const CCase& c, CAnchorData& data);
+    // Driving order: step 0 without anchors, then one step per anchor
+    // installed in the data's order. Returns the status of the last step.
+    static int KeisanOrder(const CConditionList& cl, const CCase& c, CAnchorData& data);
+    // Geotextile layers on a circular slip: the tensile force of each layer
+    // is the lesser of its design strength and the pull-out resistance
+    // beyond the circle, and counts with its lever arm about the centre.
+    static int KeisanGeotext(const CConditionList& cl, const CCase& c, CAnchorData& data);
+
+    // The force one anchor must carry so that anchors at `pitch` give the
+    // per-metre deterrent force pr through the restraint factor; -9e32 when
+    // the factor gives no restraint.
+    static double RequiredForce(double pr, double pitch, double factor);
+
+private:
+    CAnchorData* m_data = nullptr;
+    const CCase* m_case = nullptr;
+    const CConditionList* m_cl = nullptr;
+};
+
+} // namespace arn

@@ -1,0 +1,34 @@
+#pragma once
+// The result of one slip surface with anchors or geotextile layers, in the
+// normal ([0]) and the seismic ([1]) state. Without the countermeasure the
+// safety factor is Fs = R / T with R the resistance the formula mobilises;
+// with it AFs = (R + ΣP) / T, ΣP = Pcos + Psin per metre.
+#include <array>
+
+class CArchive;
+
+namespace arn {
+
+class CArcAnchorResult
+{
+public:
+    using Pair = std::array<double, 2>;
+    Pair m_Fs {-9e32, -9e32};
+    Pair m_AFs {-9e32, -9e32};
+    Pair m_S {-9e32, -9e32}; // ΣS of the slices
+    Pair m_T {-9e32, -9e32}; // ΣT (seismic: with the seismic terms)
+    Pair m_Pcos {-9e32, -9e32}; // pulling part (geotextile: moment part)
+    Pair m_Psin {-9e32, -9e32}; // tightening part
+    Pair m_Pr {-9e32, -9e32}; // deterrent force still missing at the planned Fs
+    double m_f0 = 1.0; // Janbu correction of the calculation
+    double m_SA = -9e32; // anchor force needed per metre at the planned normal Fs
+    double m_xc = -9e32, m_yc = -9e32, m_r = -9e32; // the circle, when the slip is one
+    int m_nStatus = -1; // calculation status, -1 not computed
+
+    bool IsValid() const { return m_nStatus == 0; }
+    double GetP(int q) const;
+    bool operator==(const CArcAnchorResult& o) const;
+    void Serialize(CArchive& ar);
+};
+
+} // namespace arn

@@ -1,0 +1,211 @@
+#include "SlopeFixture.h"
+#include "common/ArchiveBytes.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+using namespace arn;
+using testsupport::LoadBytes;
+using testsupport::StoreBytes;
+
+namespace {
+
+constexpr double kRad = std::numbers::pi / 180.0;
+
+TEST(AnchorForce, RestraintFactorsAndRequiredForceByHand)
+{
+    // T 200 kN at 20° below the horizontal crossing a base at 10°, φ 30°.
+    const double tan30 = std::tan(30 * kRad);
+    const double both = 200 * (std::cos(30 * kRad) + std::sin(30 * kRad) * tan30);
+    EXPECT_NEAR(200 * AnchorFactor(2, 10, 20, tan30), both, 1e-9);
+    EXPECT_NEAR(both, 230.94, 0.01);
+    EXPECT_NEAR(200 * AnchorFactor(0, 10, 20, tan30), 173.205, 0.001);
+    EXPECT_NEAR(200 * AnchorFactor(1, 10, 20, tan30), 57.735, 0.001);
+    // 50 kN/m missing, anchors every 2.5 m: each carries 50·2.5 / factor.
+    EXPECT_NEAR(CAnchorDriver::RequiredForce(50, 2.5, AnchorFactor(2, 10, 20, tan30)), 125 / 1.1547, 1e-3);
+    EXPECT_NEAR(CAnchorDriver::RequiredForce(50, 2.5, AnchorFactor(0, 10, 20, tan30)), 125 / 0.866025, 1e-3);
+    EXPECT_EQ(CAnchorDriver::RequiredForce(50, 2.5, 0.0), -9e32);
+}
+
+// A 10 m slope at 45° on a planar slip from (12, 0) to (42, 10), c = 0 and
+// φ = 20°: the slip leaves the flat ground at x 24, so the mass is 36 m²
+// (648 kN/m); α = atan(1/3) everywhere, so the Fellenius sums are
+// T = W sin α and S = W cos α tanφ.
+struct PlaneSlope : ::testing::Test
+{
+    CConditionList cl;
+    CCase c;
+    CAnchorData data;
+    const double alpha = std::atan(1.0 / 3.0) / kRad;
+    const double W = 648;
+    void SetUp() override
+    {
+        slopefixture::Homogeneous(cl, c, {{0, 0}, {20, 0}, {30, 10}, {60, 10}}, 0, 20);
+        slopefixture::SetLine(cl, c, {{12, 0}, {42, 10}});
+        c.SetQuake(1);
+        c.m_Kh = 0.1;
+        CAnchorHaitiArea* area = data.GetAreas().AddNew();
+        area->m_x1 = area->m_x2 = 25;
+        area->m_y1 = area->m_y2 = 5;
+        area->m_x2 = 25.000001;
+        area->m_nCount = 1;
+        area->m_theta = 20;
+        area->m_Td = 100;
+        area->m_pitch = 2;
+        data.MakeCalcAnchors();
+    }
+};
+
+TEST_F(PlaneSlope, AnchorRaisesFsByItsRestraintOverT)
+{
+    ASSERT_EQ(data.GetSizeAllAnchor(), 1);
+    ASSERT_EQ(CAnchorDriver::KeisanAnchor(cl, c, data), kCalcOk);
+    const CArcAnchorResult& r = data.GetResult();
+    const double tan20 = std::tan(20 * kRad);
+    // The slices take the ground's kink at x 30 inside one slice as a
+    // trapezoid: W is exact to a few hundredths of a per cent only.
+    EXPECT_NEAR(r.m_T[0], W * std::sin(alpha * kRad), 1e-3 * r.m_T[0]);
+    const double T = r.m_T[0];
+    EXPECT_NEAR(r.m_Fs[0], tan20 * 3, 1e-9);
+    const CAnchor& a = *data.GetArrayAnchor().GetAt(0);
+    EXPECT_NEAR(a.m_alpha, alpha, 1e-9);
+    EXPECT_NEAR(a.m_cross.y, (a.m_cross.x - 12) / 3, 1e-9);
+    const double ph = 50 * std::cos((alpha + 20) * kRad);
+    const double ps = 50 * std::sin((alpha + 20) * kRad) * tan20;
+    EXPECT_NEAR(a.m_Ph, ph, 1e-9);
+    EXPECT_NEAR(a.m_Ps, ps, 1e-9);
+    EXPECT_NEAR(r.m_AFs[0], (3 * tan20 * T + ph + ps) / T, 1e-9);
+    // Pr left at the planned 1.2 once the anchor restrains.
+    EXPECT_NEAR(r.m_Pr[0], 1.2 * T - tan20 * 3 * T - ph - ps, 1e-6);
+    // The seismic state gets the same restraint over its own driving force.
+    EXPECT_NEAR(r.m_AFs[1], r.m_Fs[1] + (ph + ps) / r.m_T[1], 1e-9);
+
+    // Pulling effect only: no tightening part, and Ps is blank.
+    data.m_nEffect = 0;
+    ASSERT_EQ(CAnchorDriver::KeisanAnchor(cl, c, data), kCalcOk);
+    EXPECT_EQ(data.GetArrayAnchor().GetAt(0)->m_Ps, -9e32);
+    EXPECT_NEAR(data.GetResult().m_AFs[0], (3 * tan20 * T + ph) / T, 1e-9);
+    // The document's case keeps its results untouched.
+    EXPECT_EQ(c.m_Fs[0], -9e32);
+}
+
+TEST_F(PlaneSlope, AnchorOutsideTheMassOrLeftOutGivesNothing)
+{
+    CAnchor* a = data.GetArrayAnchor().GetAt(0);
+    a->m_x = 50; // on the crest behind the slip
+    a->m_y = 10;
+    ASSERT_EQ(CAnchorDriver::KeisanAnchor(cl, c, data), kCalcOk);
+    EXPECT_NEAR(data.GetResult().m_AFs[0], data.GetResult().m_Fs[0], 1e-12);
+    a->m_x = 25;
+    a->m_y = 5;
+    a->m_nState = 1;
+    ASSERT_EQ(CAnchorDriver::KeisanAnchor(cl, c, data), kCalcOk);
+    EXPECT_NEAR(data.GetResult().m_AFs[0], data.GetResult().m_Fs[0], 1e-12);
+}
+
+TEST_F(PlaneSlope, DrivingOrderStepsAddAnchorsOneByOne)
+{
+    CAnchorHaitiArea* area = data.GetAreas().GetAt(0);
+    area->m_x1 = 24.5;
+    area->m_y1 = 4.5;
+    area->m_x2 = 28.5;
+    area->m_y2 = 8.5;
+    area->m_nCount = -1;
+    area->m_hanare = 0;
+    area->m_tate = std::hypot(2.0, 2.0);
+    data.m_nOrder = 0;
+    data.MakeCalcAnchors();
+    ASSERT_EQ(data.GetSizeAllAnchor(), 3);
+    EXPECT_NEAR(data.GetArrayAnchor().GetAt(0)->m_y, 8.5, 1e-9); // upper row first
+    CAnchorDriver::KeisanOrder(cl, c, data);
+    const auto& steps = data.GetSteps();
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_NEAR(steps[0].m_result.m_AFs[0], steps[0].m_result.m_Fs[0], 1e-12);
+    for (size_t k = 1; k < steps.size(); ++k)
+        EXPECT_GT(steps[k].m_result.m_AFs[0], steps[k - 1].m_result.m_AFs[0]) << k;
+    EXPECT_NEAR(steps.back().m_result.m_AFs[0], data.GetResult().m_AFs[0], 1e-12);
+    data.m_nOrder = 1;
+    data.MakeCalcAnchors();
+    EXPECT_NEAR(data.GetArrayAnchor().GetAt(0)->m_y, 4.5, 1e-9);
+}
+
+// A 45° slope, a circle about (20, 20) of radius 18 and one layer at y 5
+// from the face (x 25) 20 m into the slope: it crosses the circle at
+// x = 20 + √99 and is anchored over Le = 20 − (√99 − 5) m under 5 m of soil.
+struct GeotextSlope : ::testing::Test
+{
+    CConditionList cl;
+    CCase c;
+    CAnchorData data;
+    const double le = 25 - std::sqrt(99.0);
+    const double sv = 18 * 5;
+    const double tp = 2 * le * sv * (2.0 / 3.0) * std::tan(30 * kRad);
+    void SetUp() override
+    {
+        slopefixture::Homogeneous(cl, c, {{0, 0}, {20, 0}, {30, 10}, {60, 10}}, 5, 30);
+        slopefixture::SetCircle(cl, c, 20, 20, 18);
+        CAnchor* g = data.GetArrayAnchor().AddNew();
+        g->m_x = 25;
+        g->m_y = 5;
+        g->m_L = 20;
+    }
+    double Expected(double t) const
+    {
+        const CArcAnchorResult& r = data.GetResult();
+        return r.m_Fs[0] + t * 15 / 18 / r.m_T[0];
+    }
+};
+
+TEST_F(GeotextSlope, PullOutOrStrengthGovernsTheLayerForce)
+{
+    struct Case
+    {
+        double strength;
+        bool pullOut;
+    };
+    for (const Case& k : {Case {5000, true}, Case {40, false}}) {
+        data.GetArrayAnchor().GetAt(0)->m_TA = {k.strength, k.strength};
+        ASSERT_EQ(CAnchorDriver::KeisanGeotext(cl, c, data), kCalcOk);
+        const GeotextState& st = data.GetArrayAnchor().GetAt(0)->m_geo[0];
+        EXPECT_NEAR(st.Le, le, 1e-9);
+        EXPECT_NEAR(st.Sv, sv, 1e-9);
+        EXPECT_NEAR(st.Tp, tp, 1e-6);
+        const double t = k.pullOut ? tp : 40.0;
+        EXPECT_NEAR(st.Tavail, t, 1e-6);
+        EXPECT_NEAR(data.GetResult().m_AFs[0], Expected(t), 1e-9) << k.strength;
+    }
+}
+
+TEST_F(GeotextSlope, LayerThatDoesNotReachThroughGivesNothing)
+{
+    CAnchor* g = data.GetArrayAnchor().GetAt(0);
+    g->m_L = 4; // ends inside the sliding mass
+    g->m_TA = {100, 100};
+    ASSERT_EQ(CAnchorDriver::KeisanGeotext(cl, c, data), kCalcOk);
+    EXPECT_EQ(g->m_alpha, -9e32);
+    EXPECT_NEAR(data.GetResult().m_AFs[0], data.GetResult().m_Fs[0], 1e-12);
+    // A plane slip has no centre to take the layers' moment about.
+    slopefixture::SetLine(cl, c, {{12, 0}, {42, 10}});
+    EXPECT_EQ(CAnchorDriver::KeisanGeotext(cl, c, data), kCalcNeedsArc);
+}
+
+TEST_F(PlaneSlope, AnchorDataRecordRoundTrip)
+{
+    CAnchorDriver::KeisanOrder(cl, c, data);
+    data.m_heights.push_back({1, 3.5, 1.5, 0});
+    const QByteArray bytes = StoreBytes([&](CArchive& ar) { data.Serialize(ar); });
+    CAnchorData back;
+    EXPECT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_TRUE(back == data);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+    for (int cut : {0, 4, int(bytes.size()) / 2, int(bytes.size()) - 1}) {
+        CAnchorData open;
+        EXPECT_THROW(LoadBytes(bytes.left(cut), [&](CArchive& ar) { open.Serialize(ar); }), CArchiveException);
+        EXPECT_TRUE(open == CAnchorData()) << cut;
+    }
+}
+
+} // namespace
