@@ -1,21 +1,94 @@
-// CTaisakukou record (layout 1): int32 layout, int32 countermeasure mode.
+// CTaisakukou record (layout 2): int32 layout, int32 countermeasure mode,
+// then the plans' own records: groundwater-level change, kick-up, pile
+// ranges, soil removal, counterweight fill, road cut and fill, cut stages,
+// fill stages, cut with anchors, ponding, residential land, survey data as
+// entered and calculated, anchors, geotextiles. Layout 1 held the mode alone.
 #include "outside/arnplan/Taisakukou.h"
 
 #include "outside/arninput/Record.h"
 
 namespace arn {
 
+CTaisakukou::CTaisakukou() = default;
+CTaisakukou::~CTaisakukou() = default;
+
+void CTaisakukou::CopyAll(const CTaisakukou& other)
+{
+    if (this == &other)
+        return;
+    m_nMode = other.m_nMode;
+    m_tika.Copy(other.m_tika);
+    m_haneage.Copy(other.m_haneage);
+    m_kuihani.Copy(other.m_kuihani);
+    m_haido.Copy(other.m_haido);
+    m_morido.Copy(other.m_morido);
+    m_kiriMori.Copy(other.m_kiriMori);
+    m_projectCut.Copy(other.m_projectCut);
+    m_projectFill.Copy(other.m_projectFill);
+    m_projectCutAnc.Copy(other.m_projectCutAnc);
+    m_tansui.Copy(other.m_tansui);
+    m_takuchi.Copy(other.m_takuchi);
+    for (int i = 0; i < 2; ++i) {
+        m_perDate[i].Copy(other.m_perDate[i]);
+    }
+    m_anchor.Copy(other.m_anchor);
+    m_geotext.Copy(other.m_geotext);
+}
+
+bool CTaisakukou::operator==(const CTaisakukou& o) const
+{
+    return m_nMode == o.m_nMode && m_tika == o.m_tika && m_haneage == o.m_haneage && m_kuihani == o.m_kuihani
+        && m_haido == o.m_haido && m_morido == o.m_morido && m_kiriMori == o.m_kiriMori
+        && m_projectCut == o.m_projectCut && m_projectFill == o.m_projectFill && m_projectCutAnc == o.m_projectCutAnc
+        && m_tansui == o.m_tansui && m_takuchi == o.m_takuchi && m_perDate[0] == o.m_perDate[0]
+        && m_perDate[1] == o.m_perDate[1] && m_anchor == o.m_anchor && m_geotext == o.m_geotext;
+}
+
 void CTaisakukou::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
+        StoreLayout(ar, 2);
         ar << int32_t(m_nMode);
+        m_tika.Serialize(ar);
+        m_haneage.Serialize(ar);
+        m_kuihani.Serialize(ar);
+        m_haido.Serialize(ar);
+        m_morido.Serialize(ar);
+        m_kiriMori.Serialize(ar);
+        m_projectCut.Serialize(ar);
+        m_projectFill.Serialize(ar);
+        m_projectCutAnc.Serialize(ar);
+        m_tansui.Serialize(ar);
+        m_takuchi.Serialize(ar);
+        m_perDate[0].Serialize(ar);
+        m_perDate[1].Serialize(ar);
+        m_anchor.Serialize(ar);
+        m_geotext.Serialize(ar);
         return;
     }
-    LoadLayout(ar, 1);
+    const int layout = LoadLayout(ar, 2);
+    CTaisakukou t;
     int32_t mode = -1;
     ar >> mode;
-    SetMode(mode);
+    t.SetMode(mode);
+    if (layout >= 2) {
+        t.m_tika.Serialize(ar);
+        t.m_haneage.Serialize(ar);
+        t.m_kuihani.Serialize(ar);
+        t.m_haido.Serialize(ar);
+        t.m_morido.Serialize(ar);
+        t.m_kiriMori.Serialize(ar);
+        t.m_projectCut.Serialize(ar);
+        t.m_projectFill.Serialize(ar);
+        t.m_projectCutAnc.Serialize(ar);
+        t.m_tansui.Serialize(ar);
+        t.m_takuchi.Serialize(ar);
+        t.m_perDate[0].Serialize(ar);
+        t.m_perDate[1].Serialize(ar);
+        t.m_anchor.Serialize(ar);
+        t.m_geotext.Serialize(ar);
+    }
+    CopyAll(t);
 }
 
 } // namespace arn

@@ -1,7 +1,19 @@
 #pragma once
-// The countermeasure works of one case. This holds what the site file keeps
-// of it: the countermeasure mode (-1 none) and the case it works on; the
-// plans themselves are added as they are built.
+// The countermeasure works of one case: the countermeasure mode (-1 none)
+// and one plan object per kind of automatic calculation, each with its
+// settings and the step results of its last calculation, stored with the
+// case so that reports never recompute a plan.
+#include "outside/arncalc/anchor/AnchorData.h"
+#include "outside/arnplan/EarthworkData.h"
+#include "outside/arnplan/HaneageData.h"
+#include "outside/arnplan/KiriMoriData.h"
+#include "outside/arnplan/KuihaniData.h"
+#include "outside/arnplan/PerDateGroundWaterData.h"
+#include "outside/arnplan/ProjectLineData.h"
+#include "outside/arnplan/TakuchiData.h"
+#include "outside/arnplan/TansuiData.h"
+#include "outside/arnplan/TikaHenkaData.h"
+
 class CArchive;
 
 namespace arn {
@@ -9,16 +21,54 @@ namespace arn {
 class CTaisakukou
 {
 public:
+    CTaisakukou();
+    ~CTaisakukou();
+    CTaisakukou(const CTaisakukou&) = delete;
+    CTaisakukou& operator=(const CTaisakukou&) = delete;
+
     int GetMode() const { return m_nMode; }
     void SetMode(int mode) { m_nMode = mode < 0 ? -1 : mode; }
     bool IsUseTaisaku() const { return m_nMode >= 0; }
-    void CopyAll(const CTaisakukou& other) { *this = other; }
-    bool operator==(const CTaisakukou& o) const { return m_nMode == o.m_nMode; }
+    // Set while the main frame makes a case out of a plan's result.
+    void SetMovingCase(int on) { m_bMovingCase = on ? 1 : 0; }
+    int IsMovingCase() const { return m_bMovingCase; }
 
+    CTikaHenkaData& GetTika() { return m_tika; }
+    CHaneageData& GetHaneage() { return m_haneage; }
+    CKuihaniData& GetKuihani() { return m_kuihani; }
+    CHaidoData& GetHaido() { return m_haido; }
+    CMoridoData& GetMorido() { return m_morido; }
+    CKiriMoriData& GetKiriMori() { return m_kiriMori; }
+    // Construction stages: cutting (0) and filling (1).
+    CProjectLineData& GetProject(int fill) { return fill ? m_projectFill : m_projectCut; }
+    CProjectCutAncData& GetProjectCutAnc() { return m_projectCutAnc; }
+    CTansuiData& GetTansui() { return m_tansui; }
+    CTakuchiData& GetTakuchi() { return m_takuchi; }
+    // The survey data as entered (0) and the calculated copy (1).
+    CPerDateGroundWaterData& GetPerDate(int i) { return m_perDate[i ? 1 : 0]; }
+    CAnchorData& GetAnchor() { return m_anchor; }
+    CAnchorData& GetGeotext() { return m_geotext; }
+
+    void CopyAll(const CTaisakukou& other);
+    bool operator==(const CTaisakukou& o) const;
     void Serialize(CArchive& ar);
 
 private:
     int m_nMode = -1;
+    int m_bMovingCase = 0;
+    CTikaHenkaData m_tika;
+    CHaneageData m_haneage;
+    CKuihaniData m_kuihani;
+    CHaidoData m_haido;
+    CMoridoData m_morido;
+    CKiriMoriData m_kiriMori;
+    CProjectLineData m_projectCut, m_projectFill;
+    CProjectCutAncData m_projectCutAnc;
+    CTansuiData m_tansui;
+    CTakuchiData m_takuchi;
+    CPerDateGroundWaterData m_perDate[2];
+    CAnchorData m_anchor;
+    CAnchorData m_geotext;
 };
 
 } // namespace arn

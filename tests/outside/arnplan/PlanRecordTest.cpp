@@ -1,6 +1,7 @@
 #include "common/ArchiveBytes.h"
 #include "outside/arnplan/MoridokouCheck.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/arninput/Shape.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,76 @@ TEST(Countermeasure, ModeRecordAndCopy)
     CTaisakukou copy;
     copy.CopyAll(t);
     EXPECT_EQ(copy.GetMode(), 7);
+}
+
+// Every plan filled with settings and results, as a calculation leaves them.
+void FillPlans(CTaisakukou& t)
+{
+    t.SetMode(12);
+    t.GetTika().m_nMode = 1;
+    t.GetTika().m_wedge.m_x1 = 3.25;
+    CPlanStep* step = t.GetTika().m_wedge.m_results.AddNew();
+    step->m_h = 0.5;
+    step->m_Fs = {1.25, 1.05};
+    step->m_nStatus = 0;
+    t.GetTika().m_parallel.m_results.SetSize(2); // a missing step stays missing
+    t.GetTika().m_parallel.m_results.SetAtNew(1)->m_Pr = {12.5, 30};
+    t.GetTika().m_case.SetCaseName(CString(u"地下水位"));
+    CTansuiData& p = t.GetTansui();
+    p.m_nMode = 3;
+    p.m_rows[2].downRest = 40;
+    p.GetArrayDown().AddNew()->m_zanWL = 4.5;
+    t.GetTakuchi().m_XO = 10;
+    CPerDateGroundWaterData& d = t.GetPerDate(1);
+    d.AddGauge().m_name = CString(u"BV-1");
+    d.AddSurvey().m_levels = {2.5, -9e32};
+    CAnchorHaitiArea* area = t.GetAnchor().GetAreas().AddNew();
+    area->m_x1 = 1;
+    area->m_Td = 200;
+    t.GetAnchor().GetArrayAnchor().AddNew()->m_name = CString(u"A-1");
+    t.GetAnchor().GetSteps().resize(2);
+    t.GetAnchor().GetSteps()[1].m_result.m_AFs = {1.3, 1.1};
+    t.GetGeotext().GetArrayAnchor().AddNew()->m_geo[1].Tp = 45;
+    t.GetHaneage().m_nMode = 2;
+    t.GetHaneage().GetSet().m_results.AddNew()->m_angle = 32.5;
+    t.GetKuihani().m_range[1].m_results.AddNew()->m_Fs2 = {0.9, -9e32};
+    t.GetKuihani().m_effective.m_x2r = 14;
+    t.GetHaido().m_cond[3].m_results.AddNew()->m_cut = 120;
+    t.GetMorido().m_material.m_name = CString(u"押さえ盛土");
+    t.GetMorido().m_material.m_nToe = 3;
+    t.GetKiriMori().m_steps[11].m_nRepeat = 2;
+    t.GetKiriMori().m_results[1].AddNew()->m_x2 = 7;
+    t.GetProject(1).GetBase().m_before = std::make_unique<CCase>();
+    t.GetProject(1).GetBase().m_steps.push_back({1, 1.1, 5, -9e32, 30, 8});
+    t.GetProjectCutAnc().m_anchor.m_nOrder = 1;
+}
+
+TEST(Countermeasure, EveryPlanStoredLoadedStoredGivesTheSameBytes)
+{
+    CTaisakukou t;
+    FillPlans(t);
+    const QByteArray bytes = StoreBytes([&](CArchive& ar) {
+        ar.SetStoreUnicode(false);
+        t.Serialize(ar);
+    });
+    CTaisakukou back;
+    EXPECT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_TRUE(back == t);
+    EXPECT_EQ(back.GetTika().m_parallel.m_results.GetAt(0), nullptr);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) {
+        ar.SetStoreUnicode(false);
+        back.Serialize(ar);
+    }),
+        bytes);
+    CTaisakukou copy;
+    copy.CopyAll(t);
+    EXPECT_TRUE(copy == t);
+    // A record cut anywhere is refused and leaves the works as they were.
+    for (int cut = 0; cut < bytes.size(); cut += 7) {
+        CTaisakukou open;
+        EXPECT_THROW(LoadBytes(bytes.left(cut), [&](CArchive& ar) { open.Serialize(ar); }), CArchiveException);
+        ASSERT_TRUE(open == CTaisakukou()) << cut;
+    }
 }
 
 } // namespace

@@ -254,6 +254,20 @@ TEST_F(SiteFileTest, OldFilesKeepOneCountermeasureRecordAndNoArbitraryLoads)
     r = Load(Store(*site, 453), current);
     ASSERT_EQ(r.status, SiteLoadStatus::Loaded);
     EXPECT_EQ(r.site->cases[1].pCase->GetActiveKaju(), std::vector<int>({0, 1}));
+    TarvSetDocVer(kCurrentDocVer);
+    // A version-439 site keeps the plans once, in the site record: every
+    // ordinary case gets the active case's plans with their results.
+    site->cases[2].pTaisakukou->GetTika().m_parallel.m_pitch = 0.25;
+    site->cases[2].pTaisakukou->GetTansui().GetArrayUp().AddNew()->m_WL = 3.5;
+    r = Load(Store(*site, 439), current);
+    ASSERT_EQ(r.status, SiteLoadStatus::Loaded);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(r.site->cases[size_t(i)].pTaisakukou->GetTika().m_parallel.m_pitch, 0.25) << i;
+        ASSERT_EQ(r.site->cases[size_t(i)].pTaisakukou->GetTansui().GetArrayUpNum(), 1) << i;
+        EXPECT_EQ(r.site->cases[size_t(i)].pTaisakukou->GetTansui().GetArrayUp().GetAt(0)->m_WL, 3.5);
+    }
+    EXPECT_EQ(r.site->cases[0].pTaisakukou->GetTika().m_parallel.m_pitch, 0.5);
+    TarvSetDocVer(kCurrentDocVer);
 }
 
 TEST_F(SiteFileTest, APicturePathLongerThanItsBufferIsRefused)

@@ -1,0 +1,70 @@
+#pragma once
+// The earthwork plans: soil removal (CHaidoData) and counterweight fill
+// (CMoridoData). One of four dimensions varies step by step (mode 0 the
+// base or crest height, 1 its width, 2 the slope height, 3 the slope
+// gradient); each mode keeps its own conditions and step results (base or
+// crest height in h, width, slope height, gradient n in angle, shoulder or
+// toe point, Fs, Pr, and the cut or fill volume).
+#include "framework/String.h"
+#include "outside/arninput/Case.h"
+#include "outside/arnplan/PlanStep.h"
+
+#include <array>
+
+class CArchive;
+
+namespace arn {
+
+struct CEarthworkCondition
+{
+    int m_nRef = 0; // 0 the shoulder (toe) point is given, 1 the width
+    double m_bermW = -9e32, m_bermGrad = -9e32, m_gradN = -9e32, m_height = -9e32;
+    double m_level = -9e32, m_width = -9e32, m_x = -9e32, m_y = -9e32;
+    double m_min = -9e32, m_max = -9e32, m_pitch = -9e32;
+    CPlanStepArray m_results;
+    void Copy(const CEarthworkCondition& o);
+    bool operator==(const CEarthworkCondition& o) const;
+    void Serialize(CArchive& ar);
+};
+
+// The material of a fill and how the slip surface meets it.
+struct CFillMaterial
+{
+    CString m_name, m_kind;
+    double m_gammaT = -9e32, m_gammaSat = -9e32, m_phi = -9e32, m_c = -9e32;
+    int m_nToe = 0; // treatment at the toe end of the fill, 0-3
+    int m_nHead = 0; // at its head, 0-1
+    double m_toeC = -9e32, m_toePhi = -9e32, m_headC = -9e32, m_headPhi = -9e32;
+    bool operator==(const CFillMaterial&) const = default;
+    void Serialize(CArchive& ar);
+};
+
+class CHaidoData
+{
+public:
+    int m_nMode = 0;
+    std::array<double, 2> m_pFs {1.2, 1.0};
+    std::array<CEarthworkCondition, 4> m_cond;
+    CCase m_case;
+
+    CEarthworkCondition& GetCondition() { return m_cond[size_t(m_nMode >= 0 && m_nMode < 4 ? m_nMode : 0)]; }
+    void ClearResult();
+    void Copy(const CHaidoData& o);
+    bool operator==(const CHaidoData& o) const;
+    void Serialize(CArchive& ar);
+};
+
+class CMoridoData : public CHaidoData
+{
+public:
+    CFillMaterial m_material;
+    // Strength at the toe end and at the head of the fill (c first); false
+    // when neither is given.
+    bool GetMattanKyoudo(double& c, double& phi) const;
+    bool GetToubuKyoudo(double& c, double& phi) const;
+    void Copy(const CMoridoData& o);
+    bool operator==(const CMoridoData& o) const;
+    void Serialize(CArchive& ar);
+};
+
+} // namespace arn

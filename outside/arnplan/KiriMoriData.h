@@ -1,0 +1,47 @@
+#pragma once
+// The road cut-and-fill plan: the road centre moves across (mode 0) or up
+// and down (mode 1); the road section and the slope steps of both sides
+// make the new ground. Steps keep the centre value in h, the left and right
+// points, Fs, Pr and the cut and fill volumes.
+#include "outside/arnplan/EarthworkData.h"
+
+namespace arn {
+
+struct CRoadSlopeStep
+{
+    double m_gradN = -9e32, m_height = -9e32, m_bermW = -9e32, m_bermGrad = -9e32;
+    int m_nRepeat = 0;
+    int m_nDir = 0; // 0 upward, otherwise downward
+    bool operator==(const CRoadSlopeStep&) const = default;
+};
+
+struct CRoadSection
+{
+    double m_leftW = -9e32, m_leftSlope = -9e32, m_rightW = -9e32, m_rightSlope = -9e32;
+    double m_fixed = -9e32; // elevation (mode 0) or position (mode 1) of the centre
+    double m_min = -9e32, m_max = -9e32, m_pitch = -9e32;
+    bool operator==(const CRoadSection&) const = default;
+};
+
+class CKiriMoriData
+{
+public:
+    int m_nMode = 0;
+    std::array<double, 2> m_pFs {1.2, 1.0};
+    // Steps 1-3 left, 1-3 right, 4-6 left, 4-6 right.
+    std::array<CRoadSlopeStep, 12> m_steps;
+    std::array<CRoadSection, 2> m_road;
+    std::array<CPlanStepArray, 2> m_results;
+    CFillMaterial m_material;
+    CCase m_case;
+
+    CPlanStepArray& GetResults() { return m_results[m_nMode == 1 ? 1 : 0]; }
+    bool GetMattanKyoudo(double& c, double& phi) const;
+    bool GetToubuKyoudo(double& c, double& phi) const;
+    void ClearResult();
+    void Copy(const CKiriMoriData& o);
+    bool operator==(const CKiriMoriData& o) const;
+    void Serialize(CArchive& ar);
+};
+
+} // namespace arn

@@ -1,0 +1,63 @@
+#pragma once
+// The pile-range plans. CKuihaniData moves a pile position across (mode 0)
+// or up the slope (mode 1) and checks at each position the kick-up over the
+// pile and the slip below it; steps keep the position, the kick-up Fs (Fs),
+// the downward-slip Fs (Fs2) and the deterrent force. The effective-
+// resistance range keeps the range from the deterrent force and from 0.7
+// times it.
+#include "outside/arninput/Case.h"
+#include "outside/arnplan/PlanStep.h"
+
+#include <array>
+
+class CArchive;
+
+namespace arn {
+
+struct CKuiRange
+{
+    double m_start = -9e32, m_end = -9e32, m_pitch = -9e32;
+    int m_bDia = 0; // 1: a pile diameter is given
+    double m_dia = -9e32;
+    CPlanStepArray m_results;
+};
+
+struct CKuiSlip
+{
+    std::array<double, 2> m_pFs {1.2, 1.0};
+    int m_nAngle = 0; // kick-up: 0 the angle follows the stratum
+    double m_angle = -9e32;
+    int m_nStrength = 0;
+    double m_c = -9e32, m_phi = -9e32;
+    bool operator==(const CKuiSlip&) const = default;
+};
+
+struct CKuiEffective
+{
+    double m_pFs = -9e32, m_Fs = -9e32, m_Pr = -9e32;
+    double m_x1 = -9e32, m_x2 = -9e32; // range from the deterrent force
+    double m_x1r = -9e32, m_x2r = -9e32; // range from 0.7 times it
+    bool operator==(const CKuiEffective&) const = default;
+};
+
+class CKuihaniData
+{
+public:
+    int m_nMode = 0; // 0 horizontal, 1 elevation
+    int m_nLayout = 0;
+    std::array<CKuiRange, 2> m_range;
+    CKuiSlip m_haneage, m_kahou;
+    std::array<double, 2> m_pFs3 {1.2, 1.0};
+    CKuiEffective m_effective;
+    CCase m_case;
+
+    CKuiRange& GetRange() { return m_range[m_nMode == 1 ? 1 : 0]; }
+    bool GetHaneageKyoudo(double& c, double& phi) const;
+    bool GetKahouKyoudo(double& c, double& phi) const;
+    void ClearResult();
+    void Copy(const CKuihaniData& o);
+    bool operator==(const CKuihaniData& o) const;
+    void Serialize(CArchive& ar);
+};
+
+} // namespace arn

@@ -1,0 +1,107 @@
+// CPlanStep record (layout 1): int32 layout, int32 status; h, x, y, x2, y2,
+// angle, width, height; Fs, Pr, Fs2 normal and seismic; cut, fill.
+// CPlanStepArray: int32 n, then per entry a byte (1 present) and the step.
+#include "outside/arnplan/PlanStep.h"
+
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/Record.h"
+
+#include <cmath>
+#include <vector>
+
+namespace arn {
+
+bool CPlanStep::operator==(const CPlanStep& o) const
+{
+    return m_h == o.m_h && m_x == o.m_x && m_y == o.m_y && m_x2 == o.m_x2 && m_y2 == o.m_y2 && m_angle == o.m_angle
+        && m_width == o.m_width && m_height == o.m_height && m_Fs == o.m_Fs && m_Pr == o.m_Pr && m_Fs2 == o.m_Fs2
+        && m_cut == o.m_cut && m_fill == o.m_fill && m_nStatus == o.m_nStatus;
+}
+
+void CPlanStep::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreLayout(ar, 1);
+        ar << int32_t(m_nStatus) << m_h << m_x << m_y << m_x2 << m_y2 << m_angle << m_width << m_height;
+        for (size_t i = 0; i < 2; ++i)
+            ar << m_Fs[i] << m_Pr[i] << m_Fs2[i];
+        ar << m_cut << m_fill;
+        return;
+    }
+    LoadLayout(ar, 1);
+    CPlanStep t;
+    int32_t status = 0;
+    ar >> status >> t.m_h >> t.m_x >> t.m_y >> t.m_x2 >> t.m_y2 >> t.m_angle >> t.m_width >> t.m_height;
+    for (size_t i = 0; i < 2; ++i)
+        ar >> t.m_Fs[i] >> t.m_Pr[i] >> t.m_Fs2[i];
+    ar >> t.m_cut >> t.m_fill;
+    t.m_nStatus = status;
+    *this = t;
+}
+
+bool CPlanStepArray::operator==(const CPlanStepArray& o) const
+{
+    if (GetSize() != o.GetSize())
+        return false;
+    for (int i = 0; i < GetSize(); ++i) {
+        const CPlanStep *a = GetAt(i), *b = o.GetAt(i);
+        if ((a == nullptr) != (b == nullptr) || (a && !(*a == *b)))
+            return false;
+    }
+    return true;
+}
+
+void CPlanStepArray::Copy(const CPlanStepArray& o)
+{
+    if (this == &o)
+        return;
+    RemoveAll();
+    SetSize(o.GetSize());
+    for (int i = 0; i < o.GetSize(); ++i)
+        if (const CPlanStep* s = o.GetAt(i))
+            *SetAtNew(i) = *s;
+}
+
+void CPlanStepArray::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << int32_t(GetSize());
+        for (int i = 0; i < GetSize(); ++i) {
+            CPlanStep* s = GetAt(i);
+            ar << uint8_t(s ? 1 : 0);
+            if (s)
+                s->Serialize(ar);
+        }
+        return;
+    }
+    const int n = LoadCount(ar, 1);
+    CPlanStepArray t;
+    t.SetSize(n);
+    for (int i = 0; i < n; ++i) {
+        uint8_t present = 0;
+        ar >> present;
+        if (present)
+            t.SetAtNew(i)->Serialize(ar);
+    }
+    *this = std::move(t);
+}
+
+std::vector<double> PlanSteps(double min, double max, double pitch, int limit)
+{
+    std::vector<double> v;
+    if (!isvalids(min) || !isvalids(max) || max < min)
+        return v;
+    if (!isvalids(pitch) || pitch <= 0) {
+        v.push_back(min);
+        return v;
+    }
+    for (int k = 0; int(v.size()) < limit; ++k) {
+        const double h = min + k * pitch;
+        if (h > max + pitch * 1e-6)
+            break;
+        v.push_back(std::min(h, max));
+    }
+    return v;
+}
+
+} // namespace arn

@@ -1,0 +1,72 @@
+#pragma once
+// Construction-stage checks of a cut or a fill: the working case (the
+// planned ground), the case before construction, the elevations the works
+// run between, which case gives the slip surface and the water level, and
+// one record per construction step. CProjectCutAncData adds the anchors
+// installed while cutting.
+#include "framework/String.h"
+#include "outside/arncalc/anchor/AnchorData.h"
+#include "outside/arninput/Case.h"
+
+#include <memory>
+#include <vector>
+
+class CArchive;
+
+namespace arn {
+
+struct CProjectStep
+{
+    uint8_t m_bCalc = 0; // the step has been calculated
+    double m_Fs = -9e32, m_Pr = -9e32, m_cut = -9e32, m_fill = -9e32;
+    double m_checkY = -9e32; // elevation the works have reached
+    bool operator==(const CProjectStep&) const = default;
+};
+
+class CProjectLineBase
+{
+public:
+    CCase m_work; // the case in its planned state
+    std::unique_ptr<CCase> m_before; // the ground before construction, may be absent
+    std::vector<CProjectStep> m_steps;
+    CCase* GetBeforeCase() const { return m_before.get(); }
+    int GetSize() const { return int(m_steps.size()); }
+    CProjectStep* GetAt(int i) { return (i >= 0 && i < GetSize()) ? &m_steps[size_t(i)] : nullptr; }
+};
+
+class CProjectLineData
+{
+public:
+    CProjectLineData();
+    ~CProjectLineData();
+    CProjectLineData(const CProjectLineData&) = delete;
+    CProjectLineData& operator=(const CProjectLineData&) = delete;
+
+    double m_pFs = 1.2;
+    double m_y1 = -9e32; // start of the cut, end of the fill
+    double m_y2 = -9e32; // end of the cut, start of the fill
+    int m_nSlipFrom = 0; // 0 the case before construction, otherwise the working case
+    int m_nWaterFrom = 0;
+    CProjectLineBase& GetBase() { return m_base; }
+    const CProjectLineBase& GetBase() const { return m_base; }
+    const CCase& GetCase() const { return m_base.m_work; }
+
+    void Copy(const CProjectLineData& o);
+    bool operator==(const CProjectLineData& o) const;
+    void Serialize(CArchive& ar);
+
+private:
+    CProjectLineBase m_base;
+};
+
+class CProjectCutAncData
+{
+public:
+    CProjectLineData m_cut;
+    CAnchorData m_anchor;
+    void Copy(const CProjectCutAncData& o);
+    bool operator==(const CProjectCutAncData& o) const;
+    void Serialize(CArchive& ar);
+};
+
+} // namespace arn

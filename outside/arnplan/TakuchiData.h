@@ -1,0 +1,67 @@
+#pragma once
+// The residential-land method of a case: the moment centre, Kh and the
+// formula (10 the Fellenius, 11 the modified Fellenius form of the
+// two-dimensional method of slices), and the result sets computed with
+// them, one of which is active. Each set keeps the totals and, per slice,
+// the lever arm of the resisting force and the two moments.
+#include "framework/OwnArray.h"
+
+#include <array>
+#include <vector>
+
+class CArchive;
+
+namespace arn {
+
+class CCase;
+class CConditionList;
+
+struct CTakuchiSliceMoment
+{
+    double Rr = 0; // lever arm of the base forces about the centre
+    std::array<double, 2> MR {0, 0}; // resisting moment, normal and seismic
+    std::array<double, 2> MD {0, 0}; // driving moment
+    bool operator==(const CTakuchiSliceMoment&) const = default;
+};
+
+class CTakuchiResult
+{
+public:
+    double XO = -9e32, YO = -9e32, Kh = -9e32;
+    int nFormula = 10;
+    std::array<double, 2> Fs {-9e32, -9e32}, Pr {-9e32, -9e32};
+    std::array<double, 2> MR {-9e32, -9e32}, MD {-9e32, -9e32};
+    std::vector<CTakuchiSliceMoment> slices;
+    int nStatus = -1;
+    bool operator==(const CTakuchiResult& o) const = default;
+    void Serialize(CArchive& ar);
+};
+
+class CTakuchiData
+{
+public:
+    double m_XO = -9e32, m_YO = -9e32, m_Kh = 0.0;
+    int m_nFormula = 10;
+    std::array<double, 2> m_pFs {1.5, 1.0};
+
+    int GetResSize() const { return m_results.GetSize(); }
+    // Result set i; -1 the active one. Null when there is none.
+    CTakuchiResult* GetActiveRes(int i = -1) const;
+    int GetActive() const { return m_nActive; }
+    void SetActive(int i) { m_nActive = (i >= 0 && i < GetResSize()) ? i : -1; }
+    void ClearResult();
+
+    // Computes the case with the centre, Kh and formula into a new result
+    // set, which becomes the active one; returns its status.
+    int Keisan(const CConditionList& cl, const CCase& c);
+
+    void Copy(const CTakuchiData& o);
+    bool operator==(const CTakuchiData& o) const;
+    void Serialize(CArchive& ar);
+
+private:
+    COwnArray<CTakuchiResult> m_results;
+    int m_nActive = -1;
+};
+
+} // namespace arn

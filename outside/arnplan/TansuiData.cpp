@@ -1,0 +1,373 @@
+// CTansui record (layout 1): int32 layout, int32 status; WL, residual WL,
+// residual ratio, Fs normal, seismic, Pr normal, seismic, R, D.
+// CTansuiArray: int32 n, per entry a byte (1 present) and the record.
+// CTansuiData record (layout 1): int32 layout; int32 mode, quake, residual
+// line setting; the two residual-line rates; five table rows (WL, int32 up
+// selection, up pitch, int32 down selection, down pitch, residual ratio,
+// int32 residual clearing); the base (pFsN, pFsQ, KhU, KhD, back-calculation
+// Fs, correction, int32 strata, rising and falling steps); per residual line
+// a byte (1 present) and the shape; the case.
+#include "outside/arnplan/TansuiData.h"
+
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/Record.h"
+#include "outside/arninput/Shape.h"
+#include "outside/arninput/SpWaterLevel.h"
+#include "outside/arnplan/PlanStep.h"
+#include "outside/arnplan/PlanWork.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace arn {
+
+namespace {
+
+constexpr int kMaxSteps = 1000;
+
+// The water in the slope at a step: the case's own level, raised to h
+// wherever it lies lower, over the terrain's range.
+void WaterAt(const CShape* own, const CShape& terrain, double h, CShape& out)
+{
+    std::vector<double> xs;
+    for (int i = 0; i < terrain.GetSize(); ++i)
+        xs.push_back(terrain.GetAt(i)->x);
+    for (int i = 0; own && i < own->GetSize(); ++i) {
+        xs.push_back(own->GetAt(i)->x);
+        if (i > 0) {
+            const CDPoint &a = *own->GetAt(i - 1), &b = *own->GetAt(i);
+            if ((a.y - h) * (b.y - h) < 0)
+                xs.push_back(a.x + (h - a.y) * (b.x - a.x) / (b.y - a.y));
+        }
+    }
+    std::sort(xs.begin(), xs.end());
+    out.RemoveAll();
+    for (double x : xs) {
+        if (out.GetSize() > 0 && std::abs(out.GetAt(out.GetSize() - 1)->x - x) < 1e-9)
+            continue;
+        double y = h;
+        double at = 0;
+        if (own && own->GetYAt(x, at))
+            y = std::max(at, h);
+        out.Add(x, y);
+    }
+}
+
+void LevelsBetween(double from, double to, double pitch, std::vector<double>& out)
+{
+    // Steps from `from` towards `to` (excluded) at the pitch; none without one.
+    if (!isvalids(pitch) || pitch <= 0)
+        return;
+    const double dir = to > from ? 1.0 : -1.0;
+    for (int k = 1; int(out.size()) < kMaxSteps; ++k) {
+        const double h = from + dir * k * pitch;
+        if ((to - h) * dir <= pitch * 1e-6)
+            break;
+        out.push_back(h);
+    }
+}
+
+} // namespace
+
+bool CTansui::operator==(const CTansui& o) const
+{
+    return m_WL == o.m_WL && m_zanWL == o.m_zanWL && m_zanRate == o.m_zanRate && m_RD == o.m_RD && m_Pr == o.m_Pr
+        && m_R == o.m_R && m_D == o.m_D && m_nStatus == o.m_nStatus;
+}
+
+void CTansui::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreLayout(ar, 1);
+        ar << int32_t(m_nStatus) << m_WL << m_zanWL << m_zanRate << m_RD[0] << m_RD[1] << m_Pr[0] << m_Pr[1] << m_R
+           << m_D;
+        return;
+    }
+    LoadLayout(ar, 1);
+    CTansui t;
+    int32_t status = 0;
+    ar >> status >> t.m_WL >> t.m_zanWL >> t.m_zanRate >> t.m_RD[0] >> t.m_RD[1] >> t.m_Pr[0] >> t.m_Pr[1] >> t.m_R
+        >> t.m_D;
+    t.m_nStatus = status;
+    *this = t;
+}
+
+bool CTansuiArray::operator==(const CTansuiArray& o) const
+{
+    if (GetSize() != o.GetSize())
+        return false;
+    for (int i = 0; i < GetSize(); ++i) {
+        const CTansui *a = GetAt(i), *b = o.GetAt(i);
+        if ((a == nullptr) != (b == nullptr) || (a && !(*a == *b)))
+            return false;
+    }
+    return true;
+}
+
+void CTansuiArray::Copy(const CTansuiArray& o)
+{
+    if (this == &o)
+        return;
+    RemoveAll();
+    SetSize(o.GetSize());
+    for (int i = 0; i < o.GetSize(); ++i)
+        if (const CTansui* s = o.GetAt(i))
+            *SetAtNew(i) = *s;
+}
+
+void CTansuiArray::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << int32_t(GetSize());
+        for (int i = 0; i < GetSize(); ++i) {
+            ar << uint8_t(GetAt(i) ? 1 : 0);
+            if (GetAt(i))
+                GetAt(i)->Serialize(ar);
+        }
+        return;
+    }
+    const int n = LoadCount(ar, 1);
+    CTansuiArray t;
+    t.SetSize(n);
+    for (int i = 0; i < n; ++i) {
+        uint8_t present = 0;
+        ar >> present;
+        if (present)
+            t.SetAtNew(i)->Serialize(ar);
+    }
+    *this = std::move(t);
+}
+
+CTansuiData::CTansuiData() = default;
+CTansuiData::~CTansuiData() = default;
+
+void CTansuiData::ClearResult()
+{
+    m_base.m_up.RemoveAll();
+    m_base.m_down.RemoveAll();
+}
+
+void CTansuiData::GetLevels(std::vector<Level>& up, std::vector<Level>& down) const
+{
+    up.clear();
+    down.clear();
+    const Row& low = m_rows[kRows - 1];
+    const Row& high = m_rows[0];
+    if (!isvalids(low.WL) || !isvalids(high.WL) || high.WL < low.WL)
+        return;
+    auto between = [&](const Row& r) { return isvalids(r.WL) && r.WL > low.WL && r.WL < high.WL; };
+    std::vector<double> levels;
+    std::vector<int> rising {kRows - 1};
+    for (int r = kRows - 2; r >= 1; --r)
+        if (m_rows[size_t(r)].upSel && between(m_rows[size_t(r)]))
+            rising.push_back(r);
+    rising.push_back(0);
+    for (size_t k = 0; k + 1 < rising.size(); ++k) {
+        const Row& from = m_rows[size_t(rising[k])];
+        levels.push_back(from.WL);
+        LevelsBetween(from.WL, m_rows[size_t(rising[k + 1])].WL, from.upP, levels);
+    }
+    levels.push_back(high.WL);
+    for (double h : levels)
+        up.push_back({h, 0, h});
+
+    std::vector<int> falling {0};
+    for (int r = 1; r <= kRows - 2; ++r)
+        if (m_rows[size_t(r)].downSel && between(m_rows[size_t(r)]))
+            falling.push_back(r);
+    falling.push_back(kRows - 1);
+    double top = high.WL, rate = 0;
+    for (size_t k = 0; k + 1 < falling.size(); ++k) {
+        const Row& from = m_rows[size_t(falling[k])];
+        if (from.restClear) {
+            top = from.WL;
+            rate = 0;
+        }
+        down.push_back({from.WL, rate, top});
+        rate = isvalids(from.downRest) ? std::clamp(from.downRest, 0.0, 100.0) : 0.0;
+        levels.clear();
+        LevelsBetween(from.WL, m_rows[size_t(falling[k + 1])].WL, from.downP, levels);
+        for (double h : levels)
+            down.push_back({h, rate, top});
+    }
+    down.push_back({low.WL, rate, top});
+}
+
+void CTansuiData::Run(
+    const CConditionList& cl, const CCase& c, const std::vector<Level>& up, const std::vector<Level>& down)
+{
+    m_case = c;
+    ClearResult();
+    CPlanWork work(cl, c);
+    CCase& wc = work.Case();
+    wc.m_nCalcType = CCase::kFelleniusPonding;
+    wc.m_nTansuiMethod = std::clamp(m_nMode, 0, 5);
+    wc.m_bTansuiMode = 1;
+    const std::unique_ptr<CShape> own = work.Active(kWaterLevel) ? work.Active(kWaterLevel)->Clone() : nullptr;
+    CShape* water = work.Active(kWaterLevel);
+    if (!water) {
+        water = work.List().CreateShape(kWaterLevel, CString(u"湛水時水位"));
+        wc.SetActive(kWaterLevel, work.List().GetShapeSize(kWaterLevel) - 1);
+    }
+    const CShape* terrain = work.Active(kTerrain);
+    const std::array<double, 2> pFs {m_base.m_pFsN, m_base.m_pFsQ};
+    auto step = [&](CTansuiArray& into, double wl, double inSlope, double rate, double kh) {
+        CTansui* t = into.AddNew();
+        t->m_WL = wl;
+        if (rate >= 0) {
+            t->m_zanWL = inSlope;
+            t->m_zanRate = rate;
+        }
+        if (!terrain)
+            return;
+        WaterAt(own.get(), *terrain, inSlope, *water);
+        wc.m_tansuiLevels = {wl};
+        wc.m_Kh = kh;
+        CCalcDriver d;
+        if (!d.CreateCalc(wc))
+            return;
+        d.SetDataPtr(&wc, &work.List());
+        CSliceList list;
+        double fs, fsq, pr, prq;
+        t->m_nStatus = d.KeisanFsPr(fs, fsq, pr, prq, pFs[0], pFs[1], &list);
+        t->m_RD = {fs, fsq};
+        t->m_Pr = {pr, prq};
+        if (t->m_nStatus == kCalcOk) {
+            t->m_R = list.GetTotalS();
+            t->m_D = list.GetTotalT();
+        }
+    };
+    wc.SetQuake(m_nQuake ? 1 : 0);
+    for (const Level& l : up)
+        step(m_base.m_up, l.wl, l.wl, -1, m_base.m_KhU);
+    for (const Level& l : down)
+        step(m_base.m_down, l.wl, l.wl + (l.top - l.wl) * l.rate / 100.0, l.rate, m_base.m_KhD);
+}
+
+void CTansuiData::Keisan(const CConditionList& cl, const CCase& c)
+{
+    std::vector<Level> up, down;
+    GetLevels(up, down);
+    Run(cl, c, up, down);
+}
+
+void CTansuiData::TryalUpDown(
+    const CConditionList& cl, const CCase& c, double upper, double lower, double pitch, double zanryuritu, double pfs)
+{
+    std::vector<Level> up, down;
+    if (isvalids(upper) && isvalids(lower) && upper >= lower) {
+        std::vector<double> levels {lower};
+        LevelsBetween(lower, upper, pitch, levels);
+        if (upper > lower)
+            levels.push_back(upper);
+        const double rate = isvalids(zanryuritu) ? std::clamp(zanryuritu, 0.0, 100.0) : 0.0;
+        for (double h : levels)
+            up.push_back({h, 0, h});
+        for (auto it = levels.rbegin(); it != levels.rend(); ++it)
+            down.push_back({*it, it == levels.rbegin() ? 0.0 : rate, upper});
+    }
+    if (isvalids(pfs))
+        m_base.m_pFsN = pfs;
+    Run(cl, c, up, down);
+}
+
+void CTansuiData::Draw(CDC* dc, const ViewInf& view, bool rightUpper, double xl, double xr, int phase, int step) const
+{
+    const CTansuiArray& a = phase ? m_base.m_down : m_base.m_up;
+    if (step < 0 || step >= a.GetSize() || !a.GetAt(step) || !isvalids(a.GetAt(step)->m_WL))
+        return;
+    const double wl = a.GetAt(step)->m_WL;
+    CSpWaterLevel::LineWaterLev(dc, view, rightUpper, xl, wl, xr, wl);
+}
+
+void CTansuiData::Copy(const CTansuiData& o)
+{
+    if (this == &o)
+        return;
+    m_nMode = o.m_nMode;
+    m_nQuake = o.m_nQuake;
+    m_nZanLine = o.m_nZanLine;
+    m_rateByZanline_MaxB = o.m_rateByZanline_MaxB;
+    m_rateByZanline_MaxMin = o.m_rateByZanline_MaxMin;
+    m_rows = o.m_rows;
+    m_case = o.m_case;
+    const CTansuiBase& b = o.m_base;
+    m_base.m_pFsN = b.m_pFsN;
+    m_base.m_pFsQ = b.m_pFsQ;
+    m_base.m_KhU = b.m_KhU;
+    m_base.m_KhD = b.m_KhD;
+    m_base.m_Gyakusan = b.m_Gyakusan;
+    m_base.m_Hosei = b.m_Hosei;
+    m_base.m_nStrata = b.m_nStrata;
+    m_base.m_up.Copy(b.m_up);
+    m_base.m_down.Copy(b.m_down);
+    for (size_t i = 0; i < 2; ++i)
+        m_zan[i] = o.m_zan[i] ? o.m_zan[i]->Clone() : nullptr;
+}
+
+bool CTansuiData::operator==(const CTansuiData& o) const
+{
+    const CTansuiBase &a = m_base, &b = o.m_base;
+    return m_nMode == o.m_nMode && m_nQuake == o.m_nQuake && m_nZanLine == o.m_nZanLine
+        && m_rateByZanline_MaxB == o.m_rateByZanline_MaxB && m_rateByZanline_MaxMin == o.m_rateByZanline_MaxMin
+        && m_rows == o.m_rows && a.m_pFsN == b.m_pFsN && a.m_pFsQ == b.m_pFsQ && a.m_KhU == b.m_KhU
+        && a.m_KhD == b.m_KhD && a.m_Gyakusan == b.m_Gyakusan && a.m_Hosei == b.m_Hosei && a.m_nStrata == b.m_nStrata
+        && a.m_up == b.m_up && a.m_down == b.m_down;
+}
+
+void CTansuiData::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreLayout(ar, 1);
+        ar << int32_t(m_nMode) << int32_t(m_nQuake) << int32_t(m_nZanLine) << m_rateByZanline_MaxB
+           << m_rateByZanline_MaxMin;
+        for (const Row& r : m_rows)
+            ar << r.WL << int32_t(r.upSel) << r.upP << int32_t(r.downSel) << r.downP << r.downRest
+               << int32_t(r.restClear);
+        ar << m_base.m_pFsN << m_base.m_pFsQ << m_base.m_KhU << m_base.m_KhD << m_base.m_Gyakusan << m_base.m_Hosei
+           << int32_t(m_base.m_nStrata);
+        m_base.m_up.Serialize(ar);
+        m_base.m_down.Serialize(ar);
+        for (const auto& z : m_zan) {
+            ar << uint8_t(z ? 1 : 0);
+            if (z)
+                z->Serialize(ar);
+        }
+        m_case.Serialize(ar);
+        return;
+    }
+    LoadLayout(ar, 1);
+    CTansuiData t;
+    int32_t mode = 0, quake = 0, zan = 0;
+    ar >> mode >> quake >> zan >> t.m_rateByZanline_MaxB >> t.m_rateByZanline_MaxMin;
+    t.m_nMode = mode;
+    t.m_nQuake = quake ? 1 : 0;
+    t.m_nZanLine = zan ? 1 : 0;
+    for (Row& r : t.m_rows) {
+        int32_t upSel = 0, downSel = 0, clear = 0;
+        ar >> r.WL >> upSel >> r.upP >> downSel >> r.downP >> r.downRest >> clear;
+        r.upSel = upSel ? 1 : 0;
+        r.downSel = downSel ? 1 : 0;
+        r.restClear = clear ? 1 : 0;
+    }
+    int32_t strata = 0;
+    ar >> t.m_base.m_pFsN >> t.m_base.m_pFsQ >> t.m_base.m_KhU >> t.m_base.m_KhD >> t.m_base.m_Gyakusan
+        >> t.m_base.m_Hosei >> strata;
+    t.m_base.m_nStrata = strata;
+    t.m_base.m_up.Serialize(ar);
+    t.m_base.m_down.Serialize(ar);
+    for (auto& z : t.m_zan) {
+        uint8_t present = 0;
+        ar >> present;
+        if (present) {
+            z = CShape::Create(kWaterLevel);
+            z->Serialize(ar);
+        }
+    }
+    t.m_case.Serialize(ar);
+    Copy(t);
+}
+
+} // namespace arn

@@ -1,0 +1,132 @@
+#pragma once
+// Ponding of a slope on a designated slip: the reservoir level rises from
+// the lowest to the highest level of the water-level table and falls back,
+// and every level is computed as a case with that ponding level (the
+// ponding formula of the plan's method) and the water in the slope at that
+// level; on the way down the water in the slope stays behind at the
+// residual level WL + (start − WL)·ratio.
+#include "framework/OwnArray.h"
+#include "outside/arninput/Case.h"
+
+#include <array>
+#include <memory>
+
+class CArchive;
+class CDC;
+
+namespace arn {
+
+class CConditionList;
+class CShape;
+class ViewInf;
+
+// One water level of the rising or falling phase.
+class CTansui
+{
+public:
+    double m_WL = -9e32; // ponding level
+    double m_zanWL = -9e32; // water left in the slope (falling phase)
+    double m_zanRate = -9e32; // residual ratio, per cent (falling phase)
+    std::array<double, 2> m_RD {-9e32, -9e32}; // Fs normal, seismic
+    std::array<double, 2> m_Pr {-9e32, -9e32};
+    double m_R = -9e32, m_D = -9e32; // ΣS and ΣT of the normal state
+    int m_nStatus = -1;
+    bool operator==(const CTansui& o) const;
+    void Serialize(CArchive& ar);
+};
+
+class CTansuiArray : public COwnArray<CTansui>
+{
+public:
+    bool operator==(const CTansuiArray& o) const;
+    void Copy(const CTansuiArray& o);
+    void Serialize(CArchive& ar);
+};
+
+class CTansuiBase
+{
+public:
+    double m_pFsN = 1.2, m_pFsQ = 1.0;
+    double m_KhU = 0.0, m_KhD = 0.0; // seismic coefficients rising and falling
+    double m_Gyakusan = -9e32; // safety factor of the back-calculation
+    double m_Hosei = -9e32; // correction value
+    int m_nStrata = 0;
+    CTansuiArray m_up, m_down;
+};
+
+class CTansuiData
+{
+public:
+    // One row of the water-level table: highest, A, B, C, lowest.
+    struct Row
+    {
+        double WL = -9e32;
+        int upSel = 0;
+        double upP = -9e32; // rising pitch below the next selected level
+        int downSel = 0;
+        double downP = -9e32; // falling pitch below this level
+        double downRest = 0; // residual ratio from this level down, per cent
+        int restClear = 0; // the water in the slope drains at this level
+        bool operator==(const Row&) const = default;
+    };
+    static constexpr int kRows = 5;
+
+    CTansuiData();
+    ~CTansuiData();
+    CTansuiData(const CTansuiData&) = delete;
+    CTansuiData& operator=(const CTansuiData&) = delete;
+
+    int m_nMode = 0; // 0-5: even the reference water surface, odd the fill-dam method
+    int m_nQuake = 0;
+    int m_nZanLine = 0; // 1: residual water lines given
+    double m_rateByZanline_MaxB = -9e32, m_rateByZanline_MaxMin = -9e32;
+    std::array<Row, kRows> m_rows;
+    CCase m_case;
+
+    bool IsKijunSuimen() const { return m_nMode >= 0 && m_nMode <= 5 && m_nMode % 2 == 0; }
+    bool IsFillDam() const { return m_nMode >= 0 && m_nMode <= 5 && m_nMode % 2 == 1; }
+    bool IsTansuiStandardWater() const { return IsKijunSuimen(); }
+    bool IsTansuiFilldam() const { return IsFillDam(); }
+    int IsQuake() const { return m_nQuake; }
+    CTansuiBase& GetTansuiBase() { return m_base; }
+    const CTansuiBase& GetTansuiBase() const { return m_base; }
+    CTansuiArray& GetArrayUp() { return m_base.m_up; }
+    CTansuiArray& GetArrayDown() { return m_base.m_down; }
+    int GetArrayUpNum() const { return m_base.m_up.GetSize(); }
+    int GetArrayDownNum() const { return m_base.m_down.GetSize(); }
+    CShape* GetZanLine(int i) const { return (i == 0 || i == 1) ? m_zan[size_t(i)].get() : nullptr; }
+    bool IsResult() const { return GetArrayUpNum() > 0 || GetArrayDownNum() > 0; }
+    void ClearResult();
+
+    // A level of a phase: the ponding level, the residual ratio (per cent)
+    // and the level the water in the slope fell from.
+    struct Level
+    {
+        double wl = 0, rate = 0, top = 0;
+    };
+    // The levels of the water-level table: rising from the lowest level
+    // through the selected ones at their rising pitch, falling from the
+    // highest through the selected ones at their falling pitch, each
+    // stretch below a level with that level's residual ratio.
+    void GetLevels(std::vector<Level>& up, std::vector<Level>& down) const;
+    // Both phases of the table on copies of the case.
+    void Keisan(const CConditionList& cl, const CCase& c);
+    // Both phases between two levels at an even pitch with one residual
+    // ratio (per cent), planned normal Fs pfs.
+    void TryalUpDown(const CConditionList& cl, const CCase& c, double upper, double lower, double pitch,
+        double zanryuritu, double pfs);
+    // The water level of one step drawn on the view (the chosen phase and
+    // step; nothing when there is none).
+    void Draw(CDC* dc, const ViewInf& view, bool rightUpper, double xl, double xr, int phase, int step) const;
+
+    void Copy(const CTansuiData& o);
+    bool operator==(const CTansuiData& o) const;
+    void Serialize(CArchive& ar);
+
+private:
+    void Run(const CConditionList& cl, const CCase& c, const std::vector<Level>& up, const std::vector<Level>& down);
+    CTansuiBase m_base;
+    std::array<std::unique_ptr<CShape>, 2> m_zan;
+};
+
+} // namespace arn

@@ -1,0 +1,271 @@
+#include "common/ArchiveBytes.h"
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/StratumProp.h"
+#include "outside/arnplan/HaneageData.h"
+#include "outside/arnplan/PerDateGroundWaterData.h"
+#include "outside/arnplan/TakuchiData.h"
+#include "outside/arnplan/TansuiData.h"
+#include "outside/arnplan/TikaHenkaData.h"
+
+#include <gtest/gtest.h>
+
+using namespace arn;
+using testsupport::LoadBytes;
+using testsupport::StoreBytes;
+
+namespace {
+
+// A 10 m slope (1:1) on one stratum (γt 18, γsat 20, c 10, φ 25) with a
+// water line inside it and a circle through the toe region.
+struct Slope : ::testing::Test
+{
+    CConditionList cl;
+    CCase c;
+    void SetUp() override
+    {
+        CShape* t = cl.CreateShape(kTerrain, CString(u"地形"));
+        for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {30.0, 10.0}, {60.0, 10.0}})
+            t->Add(x, y);
+        CStratumProp* p = cl.GetStratumProp(0);
+        p->m_gammaT = 18;
+        p->m_gammaSat = 20;
+        p->m_c = 10;
+        p->m_phi = 25;
+        CShape* w = cl.CreateShape(kWaterLevel, CString(u"水位"));
+        for (auto [x, y] : {std::pair {0.0, -1.0}, {30.0, 2.0}, {60.0, 4.0}})
+            w->Add(x, y);
+        auto* f = static_cast<CSpSlideFace*>(cl.CreateShape(kSlideFace, CString(u"すべり面")));
+        f->SetOR(20, 22, 22.5);
+        c.SetActive(kTerrain, 0);
+        c.SetActive(kWaterLevel, 0);
+        c.SetActive(kSlideFace, 0);
+        c.SetQuake(1);
+        c.m_Kh = 0.15;
+    }
+    // Fs of the document's case with its water level replaced.
+    double FsWith(std::initializer_list<std::pair<double, double>> water, CCase work)
+    {
+        CShape* w = cl.GetShape(kWaterLevel, 0);
+        std::vector<std::pair<double, double>> keep;
+        for (int i = 0; i < w->GetSize(); ++i)
+            keep.emplace_back(w->GetAt(i)->x, w->GetAt(i)->y);
+        w->RemoveAll();
+        for (auto [x, y] : water)
+            w->Add(x, y);
+        CCalcDriver d;
+        d.CreateCalc(work);
+        d.SetDataPtr(&work, &cl);
+        double fs, fsq;
+        d.KeisanFs(fs, fsq);
+        w->RemoveAll();
+        for (auto [x, y] : keep)
+            w->Add(x, y);
+        return fs;
+    }
+};
+
+TEST_F(Slope, ParallelRiseLowersFsStepByStep)
+{
+    CTikaHenkaData plan;
+    plan.m_parallel = {0, 1, 0.5, {}};
+    plan.Keisan(cl, c);
+    const CPlanStepArray& r = plan.GetResults();
+    ASSERT_EQ(r.GetSize(), 3);
+    EXPECT_DOUBLE_EQ(r.GetAt(2)->m_h, 1.0);
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_LT(r.GetAt(i)->m_Fs[0], r.GetAt(i - 1)->m_Fs[0]) << i;
+        EXPECT_LT(r.GetAt(i)->m_Fs[1], r.GetAt(i - 1)->m_Fs[1]) << i;
+    }
+    // Each step is the case computed with its water level moved.
+    EXPECT_DOUBLE_EQ(r.GetAt(1)->m_Fs[0], FsWith({{0, -0.5}, {30, 2.5}, {60, 4.5}}, c));
+    EXPECT_DOUBLE_EQ(r.GetAt(0)->m_Fs[0], FsWith({{0, -1}, {30, 2}, {60, 4}}, c));
+    // The document is untouched.
+    EXPECT_EQ(cl.GetShape(kWaterLevel, 0)->GetAt(1)->y, 2.0);
+    EXPECT_EQ(c.m_Fs[0], -9e32);
+}
+
+TEST_F(Slope, WaterLevelLeavingTheSectionHasNoResult)
+{
+    CTikaHenkaData plan;
+    plan.m_parallel = {0, 20, 10, {}}; // +10 puts the level above the crest
+    plan.Keisan(cl, c);
+    const CPlanStepArray& r = plan.GetResults();
+    ASSERT_EQ(r.GetSize(), 3);
+    EXPECT_NE(r.GetAt(0)->m_Fs[0], -9e32);
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(r.GetAt(i)->m_Fs[0], -9e32);
+        EXPECT_EQ(r.GetAt(i)->m_Pr[1], -9e32);
+    }
+    // Without a water level nothing can move.
+    CCase dry = c;
+    dry.SetActive(kWaterLevel, -1);
+    plan.m_parallel = {0, 1, 1, {}};
+    plan.Keisan(cl, dry);
+    EXPECT_EQ(plan.GetResults().GetAt(0)->m_Fs[0], -9e32);
+}
+
+TEST_F(Slope, WedgeTurnsTheLevelAboutItsSecondPoint)
+{
+    CTikaHenkaData plan;
+    plan.m_nMode = 1;
+    CTikaHenkaData::Wedge& w = plan.m_wedge;
+    w.m_x1 = 60;
+    w.m_y1 = 4;
+    w.m_x2 = 30;
+    w.m_y2 = 2;
+    w.m_min = 0;
+    w.m_max = 2;
+    w.m_pitch = 2;
+    std::vector<std::pair<double, double>> pts;
+    ASSERT_TRUE(plan.MakeWaterLevel(*cl.GetShape(kWaterLevel, 0), 2, pts));
+    // From (60, 6) down to the fixed (30, 2); beyond it the level's own shape.
+    const std::vector<std::pair<double, double>> want {{0, -1}, {30, 2}, {60, 6}};
+    EXPECT_EQ(pts, want);
+    plan.Keisan(cl, c);
+    ASSERT_EQ(plan.GetResults().GetSize(), 2);
+    EXPECT_DOUBLE_EQ(plan.GetResults().GetAt(1)->m_Fs[0], FsWith({{0, -1}, {30, 2}, {60, 6}}, c));
+    // Points off the level's range cannot turn it.
+    w.m_x1 = 80;
+    EXPECT_FALSE(plan.MakeWaterLevel(*cl.GetShape(kWaterLevel, 0), 2, pts));
+    plan.Keisan(cl, c);
+    EXPECT_EQ(plan.GetResults().GetAt(0)->m_Fs[0], -9e32);
+}
+
+TEST_F(Slope, PondingStepsMatchTheDesignatedSlipAtTheirLevels)
+{
+    CTansuiData plan;
+    plan.m_nMode = 2;
+    plan.m_rows[0].WL = 8; // highest
+    plan.m_rows[4].WL = 2; // lowest
+    plan.m_rows[0].downP = 3;
+    plan.m_rows[4].upP = 3;
+    plan.GetTansuiBase().m_KhU = 0.1;
+    plan.Keisan(cl, c);
+    ASSERT_EQ(plan.GetArrayUpNum(), 3);
+    ASSERT_EQ(plan.GetArrayDownNum(), 3);
+    CCase ponded = c;
+    ponded.m_nCalcType = CCase::kFelleniusPonding;
+    ponded.m_nTansuiMethod = 2;
+    ponded.SetQuake(0);
+    // The case's own level raised to the water in the slope where lower.
+    auto designated = [&](double wl, double inSlope) {
+        ponded.m_tansuiLevels = {wl};
+        const double h = inSlope;
+        return FsWith({{0, h}, {20, h}, {30, std::max(2.0, h)}, {60, std::max(4.0, h)}}, ponded);
+    };
+    const CTansui full = *plan.GetArrayDown().GetAt(0);
+    const CTansui empty = *plan.GetArrayDown().GetAt(2);
+    EXPECT_DOUBLE_EQ(full.m_WL, 8);
+    EXPECT_DOUBLE_EQ(empty.m_WL, 2);
+    EXPECT_NEAR(full.m_RD[0], designated(8, 8), 1e-9);
+    EXPECT_NEAR(empty.m_RD[0], designated(2, 2), 1e-9);
+    EXPECT_NEAR(plan.GetArrayUp().GetAt(2)->m_RD[0], full.m_RD[0], 1e-12);
+    EXPECT_GT(full.m_R, 0);
+    EXPECT_NEAR(full.m_RD[0], full.m_R / full.m_D, 1e-9); // Fellenius: Fs = ΣS / ΣT
+
+    // With half of the drop left in the slope the empty level keeps water at 5.
+    plan.m_rows[0].downRest = 50;
+    plan.Keisan(cl, c);
+    const CTansui& rest = *plan.GetArrayDown().GetAt(2);
+    EXPECT_DOUBLE_EQ(rest.m_zanWL, 5);
+    EXPECT_NEAR(rest.m_RD[0], designated(2, 5), 1e-9);
+    EXPECT_LT(rest.m_RD[0], empty.m_RD[0]);
+}
+
+TEST_F(Slope, ResidentialLandMomentsAddUpToTheSafetyFactor)
+{
+    CTakuchiData plan;
+    plan.m_XO = 20;
+    plan.m_YO = 22;
+    plan.m_Kh = 0.15;
+    plan.m_nFormula = 11;
+    ASSERT_EQ(plan.Keisan(cl, c), kCalcOk);
+    const CTakuchiResult& r = *plan.GetActiveRes();
+    for (size_t q = 0; q < 2; ++q)
+        EXPECT_NEAR(r.Fs[q], r.MR[q] / r.MD[q], 1e-9) << q;
+    EXPECT_GT(r.MD[1], r.MD[0]);
+    // On a circle about the centre every lever is the radius (less the
+    // sag of the slice chords).
+    for (const CTakuchiSliceMoment& s : r.slices)
+        EXPECT_NEAR(s.Rr, 22.5, 0.01);
+    plan.m_XO = -9e32; // no centre on a circle: the circle's own
+    ASSERT_EQ(plan.Keisan(cl, c), kCalcOk);
+    EXPECT_EQ(plan.GetResSize(), 2);
+    EXPECT_NEAR(plan.GetActiveRes()->Fs[0], r.Fs[0], 1e-12);
+}
+
+TEST_F(Slope, SurveysComputeTheirWaterLinesAndExtremes)
+{
+    CPerDateGroundWaterData plan;
+    for (double x : {25.0, 40.0}) {
+        CPerDateGroundWaterGauge& g = plan.AddGauge();
+        g.m_name = CString(u"BV-1");
+        g.m_x = x;
+        g.m_headHigh = 10;
+    }
+    for (double rise : {0.0, 3.0, -9e32}) {
+        CPerDateGroundWater& s = plan.AddSurvey();
+        s.m_time = CString(u"2024/05/01 10:00");
+        s.m_leftX = 0;
+        s.m_leftWL = -1;
+        s.m_rightX = 60;
+        s.m_rightWL = 4;
+        s.m_levels = {1.5 + rise, 3.0 + rise};
+        if (rise == -9e32) { // nothing read and no ends: no line
+            s.m_leftWL = s.m_rightWL = -9e32;
+            s.m_levels = {-9e32, -9e32};
+        }
+    }
+    plan.Keisan(cl, c);
+    EXPECT_TRUE(plan.IsExistCalcResult());
+    EXPECT_DOUBLE_EQ(plan.GetSurveyDataPointer(1)->m_Fs[0], FsWith({{0, -1}, {25, 4.5}, {40, 6}, {60, 4}}, c));
+    EXPECT_EQ(plan.GetSurveyDataPointer(2)->m_Fs[0], -9e32);
+    int at = -1;
+    double fs = 0;
+    ASSERT_TRUE(plan.GetMinMaxFsRating(0, at, fs));
+    EXPECT_EQ(at, 1);
+    ASSERT_TRUE(plan.GetMinMaxFsRating(3, at, fs));
+    EXPECT_EQ(at, 0);
+    CString a, b;
+    CPerDateGroundWaterData::StringDivision(CString(u"観測孔ＢＶ－１２３４５"), a, b, 10);
+    EXPECT_EQ(a, CString(u"観測孔ＢＶ－１２３４"));
+    EXPECT_EQ(b, CString(u"５"));
+}
+
+TEST_F(Slope, KickUpLeavesTheCircleAtItsPointAndAngle)
+{
+    CHaneageData plan;
+    plan.m_nMode = 1;
+    CHaneageData::Set& set = plan.GetSet();
+    set.m_min = 17;
+    set.m_max = 25;
+    set.m_pitch = 4;
+    plan.Keisan(cl, c);
+    ASSERT_EQ(set.m_results.GetSize(), 3);
+    const CPlanStep& s = *set.m_results.GetAt(1);
+    EXPECT_DOUBLE_EQ(s.m_x, 21);
+    // On the circle's lower half (1° chords) and at 45° − φ/2 of the stratum.
+    EXPECT_NEAR(s.m_y, 22 - std::sqrt(22.5 * 22.5 - 1), 0.01);
+    EXPECT_DOUBLE_EQ(s.m_angle, 45 - 25 / 2.0);
+    EXPECT_NE(s.m_Fs[0], -9e32);
+    EXPECT_NE(s.m_Fs[1], -9e32);
+    // The kick-up point moved towards the head shortens the passive part.
+    EXPECT_NE(set.m_results.GetAt(0)->m_Fs[0], set.m_results.GetAt(2)->m_Fs[0]);
+
+    // A designated angle; a given strength of its own is not computed.
+    set.m_nPosition = 1;
+    set.m_angle = 20;
+    plan.Keisan(cl, c);
+    EXPECT_DOUBLE_EQ(set.m_results.GetAt(0)->m_angle, 20);
+    set.m_nStrength = 1;
+    set.m_phi = 30;
+    plan.Keisan(cl, c);
+    EXPECT_EQ(set.m_results.GetAt(0)->m_Fs[0], -9e32);
+    double kc, kphi;
+    EXPECT_TRUE(plan.GetKyoudo(kc, kphi));
+    EXPECT_EQ(kphi, 30);
+}
+
+} // namespace
