@@ -88,6 +88,7 @@ BOOL CCmdLiquidAveFlDlg::OnInitDialog()
     m_grid.OnChange = [this](long col, long row) { OnCellChange(col, row); };
     m_grid.OnKeyDown = [this](short& key, short) { OnKeyDown(key); };
     RefreshGrid();
+    InitLayout();
     return TRUE;
 }
 
@@ -180,6 +181,38 @@ void CCmdLiquidAveFlDlg::OnOK()
 }
 
 void CCmdLiquidAveFlDlg::OnCancel() { EndDialog(IDCANCEL); }
+
+void CCmdLiquidAveFlDlg::InitLayout()
+{
+    // Taller or shorter, never wider: the table takes the height.
+    CRect window;
+    GetWindowRect(&window);
+    m_resize.RemoveAll();
+    m_resize.SetBaseRect(window.left, window.top, window.right, window.bottom, window.Width(), window.Height() - 400,
+        window.Width(), window.Height() + 9999);
+    m_resize.AddCtrl(this, &m_grid, false, false, false, true, true);
+    for (int id : {IDOK, IDCANCEL})
+        if (CWnd* w = GetDlgItem(id))
+            m_resize.AddCtrl(this, w, false, true, false, false, true);
+}
+
+void CCmdLiquidAveFlDlg::OnSize(UINT type, int cx, int cy)
+{
+    CDialog::OnSize(type, cx, cy);
+    if (m_resize.GetCount() == 0)
+        return;
+    CRect window;
+    GetWindowRect(&window);
+    m_resize.Resize(window);
+}
+
+void CCmdLiquidAveFlDlg::OnGetMinMaxInfo(MINMAXINFO* info)
+{
+    if (m_resize.GetCount() == 0)
+        return;
+    info->ptMinTrackSize = m_resize.GetMinTrackSize();
+    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
+}
 
 BOOL CCmdLiquidAveFlDlg::PreTranslateMessage(MSG* msg)
 {

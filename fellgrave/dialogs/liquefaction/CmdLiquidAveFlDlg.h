@@ -5,6 +5,7 @@
 // averages. It edits a working copy; IDOK when it wrote the points back
 // into the core (and told the main window the document changed).
 #include "dialogs/CommandDlg.h"
+#include "framework/ui/ResizeManage.h"
 #include "framework/ui/grid/Spread7.h"
 #include "liquefaction/PrmAnalyzeArray.h"
 #include "stage/ExpButton.h"
@@ -43,8 +44,11 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     BOOL PreTranslateMessage(MSG* msg) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnGetMinMaxInfo(MINMAXINFO* info) override;
 
 private:
+    void InitLayout();
     void RefreshGrid();
     void GetGridInput(int showN);
     void OnDispN();
@@ -61,4 +65,5 @@ private:
     CExpButton m_helpBoundary;
     CExpButton m_helpAverage;
     CSpread7 m_grid;
+    CResizeManage m_resize;
 };

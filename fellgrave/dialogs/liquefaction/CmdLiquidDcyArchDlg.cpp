@@ -1,17 +1,11 @@
 #include "dialogs/liquefaction/CmdLiquidDcyArchDlg.h"
 
-#include "dialogs/countermeasure/PrintDlg.h"
-#include "dialogs/countermeasure/PrintPreviewDlg.h"
-#include "dialogs/liquefaction/LiquidAveFlTable.h"
 #include "dialogs/liquefaction/LiquidDcyTable.h"
-#include "dialogs/liquefaction/LiquidResultVariant.h"
-#include "dialogs/project/SetPlaceSelectDlg.h"
+#include "dialogs/liquefaction/LiquidPointPaging.h"
 #include "dialogs/reference/RefArchGmcyDlg.h"
 #include "dialogs/reference/RefCommonDlg.h"
-#include "framework/MessageBox.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
-#include "liquefaction/PrmLiquid.h"
 #include "model/ManageCore.h"
 #include "stage/SpreadHelpers.h"
 
@@ -19,10 +13,7 @@
 
 namespace {
 
-constexpr UINT kSelectPoint = 0x8007;
-constexpr UINT kWordOut = 0x8023;
 constexpr UINT kDocumentModified = 0x8048;
-constexpr UINT kPrintCommand = 0xE107;
 constexpr short kDeleteKey = 46;
 
 } // namespace
@@ -119,6 +110,7 @@ BOOL CCmdLiquidDcyArchDlg::OnInitDialog()
     };
     RefreshGrid();
     UpdateButtons();
+    InitLayout();
     return TRUE;
 }
 
@@ -136,14 +128,7 @@ void CCmdLiquidDcyArchDlg::RefreshGrid()
     m_flBound.SetDouble(m_pManageCore->m_Core.m_CoreCommon.m_PrmQuake.DcyFLLimit);
 }
 
-void CCmdLiquidDcyArchDlg::UpdateButtons()
-{
-    const int sel = m_points.GetSelIndex();
-    if (CWnd* prev = GetDlgItem(IDC_PREV))
-        prev->EnableWindow(sel > 0);
-    if (CWnd* next = GetDlgItem(IDC_NEXT))
-        next->EnableWindow(sel >= 0 && sel < m_points.GetSize() - 1);
-}
+void CCmdLiquidDcyArchDlg::UpdateButtons() { UpdatePagingButtons(*this, m_points); }
 
 void CCmdLiquidDcyArchDlg::GetGridInput(int layerState)
 {
@@ -167,14 +152,8 @@ void CCmdLiquidDcyArchDlg::RecalcDcy()
 
 bool CCmdLiquidDcyArchDlg::ApplyPoint()
 {
-    CPrmAnalyzeArray& core = m_pManageCore->m_Core.m_CoreLiquid.m_PrmAnalyzeArray;
-    const int sel = m_points.GetSelIndex();
-    CPrmAnapack* mine = Shown();
-    CPrmAnapack* theirs = sel >= 0 && sel < core.GetSize() ? core.GetAt(sel) : nullptr;
-    if (!mine || !theirs || (mine->IsSame(*theirs) && mine->IsSameInpLiquid(*theirs)))
+    if (!ApplyShownPoint(m_points, m_pManageCore, true))
         return false;
-    theirs->Copy(*mine, m_nType);
-    theirs->SetModify();
     m_bWritten = true;
     if (CWnd* cancel = GetDlgItem(IDCANCEL))
         cancel->SetWindowText(CString(u"閉じる"));
@@ -189,25 +168,22 @@ void CCmdLiquidDcyArchDlg::MovePoint(int step)
     GetGridInput(Checked(IDC_SOIL) ? 1 : 0);
     ApplyPoint();
     m_points.SetSelAnalyze(index);
-    m_pManageCore->m_Core.m_CoreLiquid.m_pPrmAnalyzeArray->SetSelAnalyze(index);
+    SelectPointInCore(m_pManageCore, index);
     UpdateButtons();
-    SendMain(kSelectPoint, WPARAM(index));
     RefreshGrid();
     UpdateCrossLine(m_grid.GetActiveCol(), m_grid.GetActiveRow());
 }
 
 void CCmdLiquidDcyArchDlg::OnChoosePoint()
 {
-    CSetPlaceSelectDlg dlg;
-    dlg.SetManageCore(m_pManageCore, -1);
-    if (dlg.DoModal() != IDOK)
+    int index = -1;
+    if (!ChoosePointInCore(m_pManageCore, index))
         return;
     GetGridInput(Checked(IDC_SOIL) ? 1 : 0);
     ApplyPoint();
-    const int index = m_pManageCore->m_Core.m_CoreLiquid.m_pPrmAnalyzeArray->GetSelIndex();
     m_points.SetSelAnalyze(index);
+    SelectPointInCore(m_pManageCore, index);
     UpdateButtons();
-    SendMain(kSelectPoint, WPARAM(index));
     RefreshGrid();
     UpdateCrossLine(m_grid.GetActiveCol(), m_grid.GetActiveRow());
 }
@@ -286,36 +262,19 @@ void CCmdLiquidDcyArchDlg::OnKeyDown(short& key)
 void CCmdLiquidDcyArchDlg::OnPrint()
 {
     if (Checked(IDC_ALL_BORINGS)) {
-        CPrintAllDlg dlg;
-        dlg.SetManageCore(m_pManageCore, 0);
-        dlg.DoModal();
+        PrintAllBorings(m_pManageCore, 0);
         return;
     }
     m_pManageCore->m_Core.m_PrintInfo.bJudgeList = 0;
-    const int* chosen = m_pManageCore->m_Core.m_CoreCommon.m_PrmQuake.bQuake;
-    const CPrmAnapack* p = Shown();
-    for (int slot = 0; p && slot < 2; ++slot) {
-        const CPrmLiquid* liquid = p->pLiquid(slot);
-        if (chosen[slot] && (!liquid || liquid->IsExistInputError())) {
-            AfxMessageBox(InputErrorMessage(), MB_OK);
-            return;
-        }
-    }
+    const int levels[2] = {0, 1};
+    if (ReportInputError(Shown(), levels, 2, m_pManageCore->m_Core.m_CoreCommon.m_PrmQuake.bQuake))
+        return;
     if (Checked(IDC_INP_GMCY))
         GetGridInput(Checked(IDC_SOIL) ? 1 : 0);
     ApplyPoint();
     // The report prints the core's selected point: make it the one shown.
-    const int index = m_points.GetSelIndex();
-    m_pManageCore->m_Core.m_CoreLiquid.m_pPrmAnalyzeArray->SetSelAnalyze(index);
-    SendMain(kSelectPoint, WPARAM(index));
-    CPrintPreviewDlg dlg;
-    dlg.SetManageCore(m_pManageCore, 1);
-    if (dlg.DoModal() != IDOK)
-        return;
-    if (dlg.IsWordOut())
-        SendMain(kWordOut);
-    else
-        PostMessage(WM_COMMAND, kPrintCommand, 0);
+    SelectPointInCore(m_pManageCore, m_points.GetSelIndex());
+    RunPrintPreview(*this, m_pManageCore);
 }
 
 void CCmdLiquidDcyArchDlg::OnOK()
@@ -328,7 +287,7 @@ void CCmdLiquidDcyArchDlg::OnOK()
     if (applied || m_bWritten || !m_points.IsSame(core, false)) {
         core.Copy(m_points, m_nType, true);
         core.SetModify();
-        SendMain(kDocumentModified);
+        SendToMainWindow(kDocumentModified);
         EndAndClose(IDOK, 1);
         return;
     }
@@ -345,6 +304,38 @@ void CCmdLiquidDcyArchDlg::OnCancel()
     EndAndClose(IDCANCEL, 2);
 }
 
+void CCmdLiquidDcyArchDlg::InitLayout()
+{
+    // Taller or shorter, never wider: the table takes the height.
+    CRect window;
+    GetWindowRect(&window);
+    m_resize.RemoveAll();
+    m_resize.SetBaseRect(window.left, window.top, window.right, window.bottom, window.Width(), window.Height() - 400,
+        window.Width(), window.Height() + 9999);
+    m_resize.AddCtrl(this, &m_grid, false, false, false, true, true);
+    for (int id : {int(IDC_TOTAL1), int(IDC_TOTAL2), int(IDC_ALL_BORINGS), int(IDC_PRINT), int(IDOK), int(IDCANCEL)})
+        if (CWnd* w = GetDlgItem(id))
+            m_resize.AddCtrl(this, w, false, true, false, false, true);
+}
+
+void CCmdLiquidDcyArchDlg::OnSize(UINT type, int cx, int cy)
+{
+    CDialog::OnSize(type, cx, cy);
+    if (m_resize.GetCount() == 0)
+        return;
+    CRect window;
+    GetWindowRect(&window);
+    m_resize.Resize(window);
+}
+
+void CCmdLiquidDcyArchDlg::OnGetMinMaxInfo(MINMAXINFO* info)
+{
+    if (m_resize.GetCount() == 0)
+        return;
+    info->ptMinTrackSize = m_resize.GetMinTrackSize();
+    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
+}
+
 BOOL CCmdLiquidDcyArchDlg::PreTranslateMessage(MSG* msg)
 {
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE)
@@ -357,10 +348,4 @@ BOOL CCmdLiquidDcyArchDlg::PreTranslateMessage(MSG* msg)
         }
     }
     return CDialog::PreTranslateMessage(msg);
-}
-
-void CCmdLiquidDcyArchDlg::SendMain(UINT message, WPARAM wParam)
-{
-    if (CWnd* main = AfxGetMainWnd())
-        main->SendMessage(message, wParam, 0);
 }

@@ -7,6 +7,7 @@
 // leaves it or prints, and closes with 0x80D8 to the main window: 1 when
 // something was written back, else 2. A chart window may accompany it.
 #include "dialogs/CommandDlg.h"
+#include "framework/ui/ResizeManage.h"
 #include "framework/ui/grid/Spread7.h"
 #include "liquefaction/PrmAnalyzeArray.h"
 #include "stage/ExpButton.h"
@@ -60,8 +61,11 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     BOOL PreTranslateMessage(MSG* msg) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnGetMinMaxInfo(MINMAXINFO* info) override;
 
 private:
+    void InitLayout();
     void RefreshGrid();
     void UpdateButtons();
     void GetGridInput(int layerState);
@@ -76,7 +80,6 @@ private:
     void OnCellChange(long col, long row);
     void OnKeyDown(short& key);
     void UpdateCrossLine(long col, long row);
-    void SendMain(UINT message, WPARAM wParam = 0);
     bool Checked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }
     CPrmAnapack* Shown() const { return m_points.GetSelAnalyze(); }
 
@@ -89,6 +92,7 @@ private:
     CExpEdit m_flBound;
     CExpButton m_help;
     CSpread7 m_grid;
+    CResizeManage m_resize;
     CSpread7 m_total1;
     CSpread7 m_total2;
 };

@@ -1,27 +1,14 @@
 #include "dialogs/liquefaction/CmdLiquidDeDlg.h"
 
-#include "dialogs/countermeasure/PrintDlg.h"
-#include "dialogs/countermeasure/PrintPreviewDlg.h"
-#include "dialogs/liquefaction/LiquidResultVariant.h"
-#include "dialogs/project/SetPlaceSelectDlg.h"
+#include "dialogs/liquefaction/LiquidPointPaging.h"
 #include "dialogs/reference/RefCommonDlg.h"
 #include "dialogs/reference/RefDeDlg.h"
 #include "dialogs/reference/RefLiquidResultDeDlg.h"
-#include "framework/MessageBox.h"
 #include "framework/WaitCursor.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "geometry/CommonFunc.h"
-#include "liquefaction/PrmLiquid.h"
 #include "model/ManageCore.h"
-
-namespace {
-
-constexpr UINT kSelectPoint = 0x8007;
-constexpr UINT kWordOut = 0x8023;
-constexpr UINT kPrintCommand = 0xE107;
-
-} // namespace
 
 CCmdLiquidDeBaseDlg::CCmdLiquidDeBaseDlg(UINT idd, DeVariant variant, int cx, CWnd* parent)
     : CCommandDlg(idd, parent, WM_CLOSE_DLG)
@@ -125,14 +112,7 @@ void CCmdLiquidDeBaseDlg::RefreshGrid()
     m_table.Fill(&m_grid, *p, m_pManageCore->GetDataRef());
 }
 
-void CCmdLiquidDeBaseDlg::UpdateButtons()
-{
-    const int sel = m_points.GetSelIndex();
-    if (CWnd* prev = GetDlgItem(IDC_PREV))
-        prev->EnableWindow(sel > 0);
-    if (CWnd* next = GetDlgItem(IDC_NEXT))
-        next->EnableWindow(sel >= 0 && sel < m_points.GetSize() - 1);
-}
+void CCmdLiquidDeBaseDlg::UpdateButtons() { UpdatePagingButtons(*this, m_points); }
 
 void CCmdLiquidDeBaseDlg::StoreInput()
 {
@@ -176,14 +156,8 @@ void CCmdLiquidDeBaseDlg::EnableSoftDepth(bool on)
 
 bool CCmdLiquidDeBaseDlg::ApplyPoint()
 {
-    CPrmAnalyzeArray& core = m_pManageCore->m_Core.m_CoreLiquid.m_PrmAnalyzeArray;
-    const int sel = m_points.GetSelIndex();
-    CPrmAnapack* mine = Shown();
-    CPrmAnapack* theirs = sel >= 0 && sel < core.GetSize() ? core.GetAt(sel) : nullptr;
-    if (!mine || !theirs || mine->IsSame(*theirs))
+    if (!ApplyShownPoint(m_points, m_pManageCore, false))
         return false;
-    theirs->Copy(*mine, m_pManageCore->m_Core.GetType());
-    theirs->SetModify();
     m_bWritten = true;
     return true;
 }
@@ -196,9 +170,8 @@ void CCmdLiquidDeBaseDlg::MovePoint(int step)
     GetInput();
     ApplyPoint();
     m_points.SetSelAnalyze(index);
-    m_pManageCore->m_Core.m_CoreLiquid.m_pPrmAnalyzeArray->SetSelAnalyze(index);
+    SelectPointInCore(m_pManageCore, index);
     UpdateButtons();
-    SendMain(kSelectPoint, WPARAM(index));
     RefreshGrid();
 }
 
@@ -213,16 +186,14 @@ void CCmdLiquidDeBaseDlg::RefreshResult()
 
 void CCmdLiquidDeBaseDlg::OnChoosePoint()
 {
-    CSetPlaceSelectDlg dlg;
-    dlg.SetManageCore(m_pManageCore, -1);
-    if (dlg.DoModal() != IDOK)
+    int index = -1;
+    if (!ChoosePointInCore(m_pManageCore, index))
         return;
     GetInput();
     ApplyPoint();
-    const int index = m_pManageCore->m_Core.m_CoreLiquid.m_pPrmAnalyzeArray->GetSelIndex();
     m_points.SetSelAnalyze(index);
+    SelectPointInCore(m_pManageCore, index);
     UpdateButtons();
-    SendMain(kSelectPoint, WPARAM(index));
     RefreshGrid();
 }
 
@@ -277,36 +248,21 @@ void CCmdLiquidDeBaseDlg::OnTableHelp()
 void CCmdLiquidDeBaseDlg::OnPrint()
 {
     if (IsDlgButtonChecked(IDC_ALL_BORINGS) == BST_CHECKED) {
-        CPrintAllDlg dlg;
-        dlg.SetManageCore(m_pManageCore, 0);
-        dlg.DoModal();
+        PrintAllBorings(m_pManageCore, 0);
         return;
     }
-    const int* chosen = m_pManageCore->m_Core.m_CoreCommon.m_PrmQuake.bQuake;
-    const CPrmAnapack* p = Shown();
-    for (int k = 0; p && k < m_table.SlotCount(); ++k) {
-        const int slot = m_table.Slot(k);
-        const CPrmLiquid* liquid = p->pLiquid(slot);
-        if (chosen[slot] && (!liquid || liquid->IsExistInputError())) {
-            AfxMessageBox(InputErrorMessage(), MB_OK);
-            return;
-        }
-    }
+    int motionSlots[3];
+    for (int k = 0; k < m_table.SlotCount(); ++k)
+        motionSlots[k] = m_table.Slot(k);
+    if (ReportInputError(
+            Shown(), motionSlots, m_table.SlotCount(), m_pManageCore->m_Core.m_CoreCommon.m_PrmQuake.bQuake))
+        return;
     StoreInput();
     ApplyPoint();
     // The report prints the core's selected point: make it the one shown,
     // whatever the map picked meanwhile.
-    const int index = m_points.GetSelIndex();
-    m_pManageCore->m_Core.m_CoreLiquid.m_pPrmAnalyzeArray->SetSelAnalyze(index);
-    SendMain(kSelectPoint, WPARAM(index));
-    CPrintPreviewDlg dlg;
-    dlg.SetManageCore(m_pManageCore, 1);
-    if (dlg.DoModal() != IDOK)
-        return;
-    if (dlg.IsWordOut())
-        SendMain(kWordOut);
-    else
-        PostMessage(WM_COMMAND, kPrintCommand, 0);
+    SelectPointInCore(m_pManageCore, m_points.GetSelIndex());
+    RunPrintPreview(*this, m_pManageCore);
 }
 
 void CCmdLiquidDeBaseDlg::OnOK()
@@ -329,10 +285,4 @@ void CCmdLiquidDeBaseDlg::CloseDialog()
         return;
     }
     EndAndClose(IDCANCEL, 2);
-}
-
-void CCmdLiquidDeBaseDlg::SendMain(UINT message, WPARAM wParam)
-{
-    if (CWnd* main = AfxGetMainWnd())
-        main->SendMessage(message, wParam, 0);
 }

@@ -69,7 +69,6 @@ private:
     void OnPrint();
     void RecalcDE();
     void CloseDialog();
-    void SendMain(UINT message, WPARAM wParam = 0);
     CPrmAnapack* Shown() const { return m_points.GetSelAnalyze(); }
 
     DeVariant m_variant;

@@ -1,10 +1,9 @@
 #include "dialogs/liquefaction/CmdLiquidResultDlg.h"
 
-#include "dialogs/countermeasure/PrintDlg.h"
 #include "dialogs/countermeasure/PrintPreviewDlg.h"
 #include "dialogs/liquefaction/CmdLiquidAveFlDlg.h"
 #include "dialogs/liquefaction/LiquidJudgeTable.h"
-#include "dialogs/project/SetPlaceSelectDlg.h"
+#include "dialogs/liquefaction/LiquidPointPaging.h"
 #include "dialogs/reference/RefCommonDlg.h"
 #include "dialogs/reference/RefLiquidResultFigureDlg.h"
 #include "dialogs/reference/RefLiquidResultPLDlg.h"
@@ -18,10 +17,7 @@
 
 namespace {
 
-constexpr UINT kSelectPoint = 0x8007;
 constexpr UINT kRedrawView = 0x800E;
-constexpr UINT kWordOut = 0x8023;
-constexpr UINT kPrintCommand = 0xE107;
 
 } // namespace
 
@@ -124,7 +120,7 @@ BOOL CCmdLiquidResultBaseDlg::OnInitDialog()
     InitGrid();
     RefreshGrid();
     UpdateButtons();
-    SendMain(kRedrawView);
+    SendToMainWindow(kRedrawView);
     return TRUE;
 }
 
@@ -207,14 +203,7 @@ void CCmdLiquidResultBaseDlg::RefreshGrid()
         m_table->Fill(&m_oneGrid, *p, selection, m_bCsb);
 }
 
-void CCmdLiquidResultBaseDlg::UpdateButtons()
-{
-    const int sel = m_points.GetSelIndex();
-    if (CWnd* prev = GetDlgItem(IDC_PREV))
-        prev->EnableWindow(sel > 0);
-    if (CWnd* next = GetDlgItem(IDC_NEXT))
-        next->EnableWindow(sel >= 0 && sel < m_points.GetSize() - 1);
-}
+void CCmdLiquidResultBaseDlg::UpdateButtons() { UpdatePagingButtons(*this, m_points); }
 
 void CCmdLiquidResultBaseDlg::RefreshResult()
 {
@@ -229,22 +218,19 @@ void CCmdLiquidResultBaseDlg::MovePoint(int step)
     if (index < 0 || index >= m_points.GetSize())
         return;
     m_points.SetSelAnalyze(index);
-    m_pManageCore->m_Core.m_CoreLiquid.m_pPrmAnalyzeArray->SetSelAnalyze(index);
+    SelectPointInCore(m_pManageCore, index);
     UpdateButtons();
-    SendMain(kSelectPoint, WPARAM(index));
     RefreshGrid();
 }
 
 void CCmdLiquidResultBaseDlg::OnChoosePoint()
 {
-    CSetPlaceSelectDlg dlg;
-    dlg.SetManageCore(m_pManageCore, -1);
-    if (dlg.DoModal() != IDOK)
+    int index = -1;
+    if (!ChoosePointInCore(m_pManageCore, index))
         return;
-    const int index = m_pManageCore->m_Core.m_CoreLiquid.m_pPrmAnalyzeArray->GetSelIndex();
     m_points.SetSelAnalyze(index);
+    SelectPointInCore(m_pManageCore, index);
     UpdateButtons();
-    SendMain(kSelectPoint, WPARAM(index));
     RefreshGrid();
 }
 
@@ -301,29 +287,10 @@ bool CCmdLiquidResultBaseDlg::AllBoringsTicked()
     return m_v.hasAllBorings && IsDlgButtonChecked(IDC_ALL_BORINGS) == BST_CHECKED;
 }
 
-void CCmdLiquidResultBaseDlg::PrintAllBorings(int list)
-{
-    CPrintAllDlg dlg;
-    dlg.SetManageCore(m_pManageCore, list);
-    dlg.DoModal();
-}
-
-void CCmdLiquidResultBaseDlg::RunPreview()
-{
-    CPrintPreviewDlg dlg;
-    dlg.SetManageCore(m_pManageCore, 1);
-    if (dlg.DoModal() != IDOK)
-        return;
-    if (dlg.IsWordOut())
-        SendMain(kWordOut);
-    else
-        PostMessage(WM_COMMAND, kPrintCommand, 0);
-}
-
 void CCmdLiquidResultBaseDlg::OnPrint()
 {
     if (AllBoringsTicked()) {
-        PrintAllBorings(0);
+        PrintAllBorings(m_pManageCore, 0);
         return;
     }
     tagPRINTINFO& info = m_pManageCore->m_Core.m_PrintInfo;
@@ -332,13 +299,13 @@ void CCmdLiquidResultBaseDlg::OnPrint()
     if (!CheckInputError())
         return;
     info.bJudgeList = 0;
-    RunPreview();
+    RunPrintPreview(*this, m_pManageCore);
 }
 
 void CCmdLiquidResultBaseDlg::OnListPrint()
 {
     if (AllBoringsTicked()) {
-        PrintAllBorings(1);
+        PrintAllBorings(m_pManageCore, 1);
         return;
     }
     if (!CheckInputError())
@@ -351,7 +318,7 @@ void CCmdLiquidResultBaseDlg::OnListPrint()
         if (items.DoModal() != IDOK)
             return;
     }
-    RunPreview();
+    RunPrintPreview(*this, m_pManageCore);
 }
 
 void CCmdLiquidResultBaseDlg::OnOK() { CloseDialog(); }
@@ -376,10 +343,4 @@ BOOL CCmdLiquidResultBaseDlg::PreTranslateMessage(MSG* msg)
         }
     }
     return CDialog::PreTranslateMessage(msg);
-}
-
-void CCmdLiquidResultBaseDlg::SendMain(UINT message, WPARAM wParam)
-{
-    if (CWnd* main = AfxGetMainWnd())
-        main->SendMessage(message, wParam, 0);
 }

@@ -85,10 +85,7 @@ private:
     void OnListPrint();
     bool CheckInputError();
     bool AllBoringsTicked();
-    void PrintAllBorings(int list);
-    void RunPreview();
     void CloseDialog();
-    void SendMain(UINT message, WPARAM wParam = 0);
     CPrmAnapack* Shown() const { return m_points.GetSelAnalyze(); }
     const int* ChosenSlots() const;
 

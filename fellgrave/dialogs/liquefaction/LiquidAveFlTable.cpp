@@ -1,6 +1,7 @@
 #include "dialogs/liquefaction/LiquidAveFlTable.h"
 
 #include "dialogs/liquefaction/LiquidJudgeTable.h"
+#include "dialogs/liquefaction/LiquidPointPaging.h"
 #include "framework/ui/grid/Spread7.h"
 #include "geometry/CommonFunc.h"
 #include "liquefaction/PrmAnapack.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr COLORREF kSelBack = 0xFFFFDB;
 constexpr COLORREF kLockBack = 0xCFFFFF;
-constexpr COLORREF kGreen = 0x008000;
 constexpr int kCols = 21;
 constexpr int kFirstRows = 30;
 const char16_t* const kDash3 = u"－   ";
@@ -193,16 +193,11 @@ void CLiquidAveFlTable::LockedAverages(bool locked[4]) const
 
 void CLiquidAveFlTable::Refresh(CSpread7* g, CPrmAnapack& p, bool inpFl) const
 {
-    p.DispFlagSet(1, p.bDispNfl(), 0);
     CPrmJudgeAry rows;
-    p.MakeRecordNew(rows);
-    p.DispFlagRestore();
-
+    MakeJudgeRows(p, 1, p.bDispNfl(), rows);
     g->SetReDraw(FALSE);
-    SprClearRange(g, 1, 1, kCols, g->GetMaxRows());
     const long n = rows.GetSize();
-    g->SetMaxRows(n);
-    SprSetBlockLock(g, 1, 1, kCols, n, true);
+    ResetJudgeTable(g, kCols, n);
     SprSetBlockLock(g, 18, 1, 21, n, !inpFl);
     for (long r = 1; r <= n; ++r)
         SetRowData(g, r, rows.GetAt(r - 1), p, inpFl);
@@ -211,16 +206,7 @@ void CLiquidAveFlTable::Refresh(CSpread7* g, CPrmAnapack& p, bool inpFl) const
 
 void CLiquidAveFlTable::SetRowData(CSpread7* g, long row, const CPrmJudge& j, CPrmAnapack& p, bool inpFl) const
 {
-    SprSetBlockForeColor(g, 1, row, kCols, row, j.kind == CPrmJudge2::KindBoring ? 0 : kGreen);
-    if (j.bSurface)
-        Text(g, 1, row, u"地表");
-    else if (j.bWater)
-        Text(g, 1, row, u"水位");
-    if (j.kind != CPrmJudge2::KindTest) {
-        SprSetDouble(g, 5, row, j.level, 4, CString());
-        SprSetDouble(g, 6, row, j.depth, 4, CString());
-    }
-    SprSetDouble(g, 7, row, j.interval, 4, CString());
+    WriteJudgeRowHead(g, row, j, kCols, 5);
     SprSetDouble(g, 16, row, j.layerHeight, 4, CString());
 
     CPrmSoil& soils = p.SoilPlan();
@@ -281,10 +267,8 @@ void CLiquidAveFlTable::SetRowData(CSpread7* g, long row, const CPrmJudge& j, CP
 
 void CLiquidAveFlTable::GetGridInput(CSpread7* g, CPrmAnapack& p, int showN) const
 {
-    p.DispFlagSet(1, showN, 0);
     CPrmJudgeAry rows;
-    p.MakeRecordNew(rows);
-    p.DispFlagRestore();
+    MakeJudgeRows(p, 1, showN, rows);
     CPrmSoil& soils = p.SoilPlan();
     for (int i = 0; i < rows.GetSize() && i < g->GetMaxRows(); ++i) {
         const CPrmJudge& j = rows.GetAt(i);

@@ -1,6 +1,7 @@
 #include "dialogs/liquefaction/LiquidDcyTable.h"
 
 #include "dialogs/liquefaction/LiquidAveFlTable.h"
+#include "dialogs/liquefaction/LiquidPointPaging.h"
 #include "framework/ui/grid/Spread7.h"
 #include "geometry/CommonFunc.h"
 #include "liquefaction/PrmAnapack.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr COLORREF kSelBack = 0xFFFFDB;
 constexpr COLORREF kLockBack = 0xCFFFFF;
-constexpr COLORREF kGreen = 0x008000;
 constexpr COLORREF kRed = 0x0000FF;
 constexpr int kCols = 15;
 constexpr int kFirstRows = 30;
@@ -115,16 +115,11 @@ void CLiquidDcyTable::InitTotalGrid(CSpread7* g) const
 
 void CLiquidDcyTable::Refresh(CSpread7* g, CPrmAnapack& p, bool inpGmcy) const
 {
-    p.DispFlagSet(p.bDispSoil(), p.bDispNfl(), 0);
     CPrmJudgeAry rows;
-    p.MakeRecordNew(rows);
-    p.DispFlagRestore();
-
+    MakeJudgeRows(p, p.bDispSoil(), p.bDispNfl(), rows);
     g->SetReDraw(FALSE);
-    SprClearRange(g, 1, 1, kCols, g->GetMaxRows());
     const long n = rows.GetSize();
-    g->SetMaxRows(n);
-    SprSetBlockLock(g, 1, 1, kCols, n, true);
+    ResetJudgeTable(g, kCols, n);
     SprSetBlockLock(g, 10, 1, 10, n, !inpGmcy);
     SprSetBlockLock(g, 14, 1, 14, n, !inpGmcy);
     for (long r = 1; r <= n; ++r)
@@ -134,16 +129,7 @@ void CLiquidDcyTable::Refresh(CSpread7* g, CPrmAnapack& p, bool inpGmcy) const
 
 void CLiquidDcyTable::SetRowData(CSpread7* g, long row, const CPrmJudge& j, CPrmAnapack& p, bool inpGmcy) const
 {
-    SprSetBlockForeColor(g, 1, row, kCols, row, j.kind == CPrmJudge2::KindBoring ? 0 : kGreen);
-    if (j.bSurface)
-        Text(g, 1, row, u"地表");
-    else if (j.bWater)
-        Text(g, 1, row, u"水位");
-    if (j.kind != CPrmJudge2::KindTest) {
-        SprSetDouble(g, 3, row, j.level, 4, CString());
-        SprSetDouble(g, 4, row, j.depth, 4, CString());
-    }
-    SprSetDouble(g, 5, row, j.interval, 4, CString());
+    WriteJudgeRowHead(g, row, j, kCols, 3);
     CPrmSoil& soils = p.SoilPlan();
     if (j.bSoil && j.soilIndex >= 0 && j.soilIndex < soils.GetSize())
         SprSetText(g, 2, row, soils.GetAt(j.soilIndex)->label);
@@ -198,10 +184,8 @@ void CLiquidDcyTable::FillTotal(CSpread7* g, CPrmAnapack& p, int slot) const
 void CLiquidDcyTable::GetGridInput(CSpread7* g, CPrmAnapack& p, int layerState) const
 {
     // The same switches as Refresh: row r read back is row r shown.
-    p.DispFlagSet(layerState, p.bDispNfl(), 0);
     CPrmJudgeAry rows;
-    p.MakeRecordNew(rows);
-    p.DispFlagRestore();
+    MakeJudgeRows(p, layerState, p.bDispNfl(), rows);
     for (int i = 0; i < rows.GetSize() && i < g->GetMaxRows(); ++i) {
         const CPrmJudge& j = rows.GetAt(i);
         if (j.kind != CPrmJudge2::KindBoring || j.boringIndex < 0)

@@ -108,3 +108,50 @@ TEST_F(ResultDlgTest, PrintStopsOnMissingConditionsUnlessAllBoringsAreTicked)
     dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     DispatchPostedMessages();
 }
+
+TEST_F(ResultDlgTest, WaterClearsTheListPrintSwitchOnlyAfterTheCheck)
+{
+    for (int type : {0, 2}) {
+        SCOPED_TRACE(type);
+        Start(type, type == 0 ? std::initializer_list<int> {2} : std::initializer_list<int> {0});
+        Points().RemoveAll();
+        AddPoint(CString(u"B-1"), 3);
+        AnswerModal(IDOK);
+        auto dlg = type == 0 ? std::unique_ptr<Dlg>(std::make_unique<CCmdLiquidResultRoadDlg>())
+                             : std::unique_ptr<Dlg>(std::make_unique<CCmdLiquidResultWaterDlg>());
+        dlg->SetManageCore(&core);
+        ASSERT_TRUE(dlg->Create(dlg->Variant().idd, &frame));
+        dlg->WorkingCopy().GetSelAnalyze()->pLiquid(dlg->Variant().quakeSlots[0])->GetAt(0)->state
+            = LIQ_STATE_INPUT_ERROR;
+        core.m_Core.m_PrintInfo.bJudgeList = 1;
+        boxes.Clear();
+        testsupport::WindowDriver(*dlg).Click(Dlg::IDC_PRINT);
+        EXPECT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(core.m_Core.m_PrintInfo.bJudgeList, type == 2 ? 1 : 0);
+        dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        DispatchPostedMessages();
+    }
+}
+
+TEST_F(ResultDlgTest, BuildingDialogReadsTheCsbSwitchOfEachPoint)
+{
+    Start(3, {0, 1});
+    AddPoint(CString(u"B-1"), 4).SoilInspect().bUseCsb() = 1;
+    AddPoint(CString(u"B-2"), 4);
+    Points().SetSelAnalyze(0);
+    CCmdLiquidResultArchDlg dlg;
+    dlg.SetManageCore(&core);
+    ASSERT_TRUE(dlg.Create(CCmdLiquidResultArchDlg::IDD, &frame));
+    EXPECT_TRUE(dlg.GetCsb());
+    EXPECT_EQ(dlg.GetQuakeCheck(), 2);
+    testsupport::WindowDriver driver(dlg);
+    driver.Click(Dlg::IDC_QUAKE1);
+    EXPECT_FALSE(dlg.OneGrid().IsColHidden(14));
+    EXPECT_EQ(SprGetText(&dlg.OneGrid(), 13, SS_HEADER), CString(u"換算\nN値\nN1"));
+    driver.Click(Dlg::IDC_NEXT);
+    EXPECT_FALSE(dlg.GetCsb());
+    EXPECT_TRUE(dlg.OneGrid().IsColHidden(14));
+    EXPECT_EQ(SprGetText(&dlg.OneGrid(), 13, SS_HEADER), CString(u"換算N値\nN1"));
+    EXPECT_EQ(dlg.AllGrid().GetMaxCols(), 17);
+    driver.Click(IDOK);
+}
