@@ -8,6 +8,7 @@
 #include "dialogs/liquefaction/LiquidAveFlTable.h"
 #include "dialogs/liquefaction/LiquidDcyTable.h"
 #include "dialogs/liquefaction/LiquidDeTable.h"
+#include "dialogs/reference/RefArchGmcyDlg.h"
 #include "liquefaction/PrmLiquid.h"
 #include "liquefaction/PrmResultDE.h"
 #include "model/PrmJudge.h"
@@ -292,9 +293,43 @@ TEST_F(LayerDialogsTest, DcyDialogWritesEnteredStrainsBackOnOK)
                 depthRow = r;
         ASSERT_GT(depthRow, 0);
         EXPECT_TRUE(g.UserEdit(10, depthRow, CString(u"12.5")));
+
+        // The chart follows the active cell and goes when it is closed.
+        driver.Click(CCmdLiquidDcyArchDlg::IDC_CHART);
+        ASSERT_NE(dlg.Chart(), nullptr);
+        EXPECT_TRUE(g.UserMoveTo(9, depthRow));
+        EXPECT_DOUBLE_EQ(dlg.Chart()->GetCrossNa(), SprGetDouble(&g, 7, depthRow));
+        EXPECT_DOUBLE_EQ(dlg.Chart()->GetCrossRatio(), SprGetDouble(&g, 8, depthRow));
+        EXPECT_TRUE(dlg.Chart()->ValuesText().ToQString().contains(QStringLiteral("γcy = ")));
+        testsupport::WindowDriver(*dlg.Chart()).Click(IDOK);
+        EXPECT_EQ(dlg.Chart(), nullptr);
         driver.Click(IDOK);
         EXPECT_EQ(Last(CCmdLiquidDcyArchDlg::WM_CLOSE_DLG), 1) << "the changed point was written back";
         EXPECT_EQ(frame.Count(0x8048), 1);
     }
     EXPECT_EQ(Points().GetAt(0)->bInpGmcy(), 1);
+}
+
+TEST_F(LayerDialogsTest, DcyEntryCellsOpenOnlyForChosenJudgedDepths)
+{
+    Start(3, {0});
+    core.m_Core.m_CoreCommon.m_PrmQuake.bDcyCalc = 1;
+    CPrmAnapack& p = AddPoint(CString(u"B-1"), 6);
+    p.bDispNfl() = 1;
+    CLiquidDcyTable table(3, core.m_Core.m_CoreCommon.m_PrmQuake.bQuake);
+    CSpread7 g;
+    table.InitGrid(&g);
+    table.Refresh(&g, p, false);
+    for (long r = 1; r <= g.GetMaxRows(); ++r)
+        EXPECT_FALSE(g.CanEdit(10, r)) << "γcy not entered: row " << r;
+    table.Refresh(&g, p, true);
+    int open = 0;
+    for (long r = 1; r <= g.GetMaxRows(); ++r) {
+        EXPECT_FALSE(g.CanEdit(14, r)) << "level 2 is not chosen: row " << r;
+        if (g.CanEdit(10, r)) {
+            ++open;
+            EXPECT_NE(SprGetText(&g, 9, r).Find(u'.'), -1) << "an open cell has an FL: row " << r;
+        }
+    }
+    EXPECT_EQ(open, 6) << "one per judged boring depth";
 }
