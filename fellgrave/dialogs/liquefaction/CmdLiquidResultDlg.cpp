@@ -67,18 +67,18 @@ void CCmdLiquidResultBaseDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_PREV, ControlKind::PushButton, CString(u"<"), WS_TABSTOP, 7, 7, 16, 14);
     t.Add(IDC_NEXT, ControlKind::PushButton, CString(u">"), WS_TABSTOP, 24, 7, 16, 14);
     t.Add(IDC_CHOOSE, ControlKind::PushButton, CString(u"▼"), WS_TABSTOP, 41, 7, 16, 14);
-    t.Add(IDC_NAME, ControlKind::Edit, CString(), WS_TABSTOP, 62, 7, 160, 14);
-    t.Add(IDC_WATER_CAPTION, ControlKind::Static, CString(u"地下水位  h{_w} ="), 0, 230, 9, 62, 10);
-    t.Add(IDC_WATER, ControlKind::Edit, CString(), WS_TABSTOP, 292, 7, 36, 14);
-    t.Add(0, ControlKind::Static, CString(u"(m)"), 0, 331, 9, 14, 10);
-    t.Add(IDC_WATER_PLAN, ControlKind::Static, CString(u"(地表面から ##.###(m))"), 0, 348, 9, 76, 10);
+    t.Add(IDC_NAME, ControlKind::Edit, CString(), WS_TABSTOP, 62, 7, 146, 14);
+    t.Add(IDC_WATER_CAPTION, ControlKind::Static, CString(u"地下水位  h{_w} ="), 0, 216, 9, 62, 10);
+    t.Add(IDC_WATER, ControlKind::Edit, CString(), WS_TABSTOP, 278, 7, 36, 14);
+    t.Add(0, ControlKind::Static, CString(u"(m)"), 0, 317, 9, 14, 10);
+    t.Add(IDC_WATER_PLAN, ControlKind::Static, CString(u"(地表面から ##.###(m))"), 0, 334, 9, 76, 10);
     const int groupWidth = three ? 390 : 250;
     t.Add(IDC_QUAKE_GROUP, ControlKind::GroupBox, CString(m_v.group), 0, 7, 26, groupWidth, 28);
     const int buttonWidth = three ? 92 : 78;
     for (int i = 0; i <= m_v.slotCount; ++i)
         t.Add(IDC_QUAKE1 + i, ControlKind::RadioButton, CString(m_v.buttons[i]),
             DWORD(WS_TABSTOP) | (i == 0 ? DWORD(WS_GROUP) : 0), 14 + i * (buttonWidth + 2), 38, buttonWidth, 10);
-    const int plWidth = three ? 150 : 160;
+    const int plWidth = three ? 175 : 160;
     t.Add(
         IDC_PL_GRID, ControlKind::Grid, CString(), WS_TABSTOP, m_v.cx - 7 - plWidth - 62, 7, plWidth, three ? 52 : 40);
     t.Add(IDC_PL_TABLE, ControlKind::PushButton, CString(u"PL表"), WS_TABSTOP, m_v.cx - 62, 7, 55, 14);

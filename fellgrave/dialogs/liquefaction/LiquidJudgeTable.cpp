@@ -173,7 +173,7 @@ void CLiquidJudgeTable::InitAllGrid(CSpread7* g) const
         SprSetText(g, base, SS_HEADER, CString(m_v.motionHeads[k]));
         for (int i = 0; i < per; ++i) {
             SprSetText(g, base + i, SS_HEADER2, CString(heads[i]));
-            g->SetColWidth(base + i, i == per - 1 ? 10 : 5.5);
+            g->SetColWidth(base + i, i == per - 1 ? 11.5 : (IsBuilding() ? 6.5 : 5.5));
         }
     }
 }

@@ -100,9 +100,10 @@ void InitPLGrid(CSpread7* grid, const LiquidResultVariant& v)
     SprSetText(grid, 2, SS_HEADER, CString(u"判定"));
     for (int k = 0; k < v.slotCount; ++k)
         SprSetText(grid, SS_HEADER, k + 1, CString(v.plLabels[k]));
-    grid->SetColWidth(SS_HEADER, 10);
+    // The three-motion labels are the longest.
+    grid->SetColWidth(SS_HEADER, v.slotCount == 3 ? 17 : 12);
     grid->SetColWidth(1, 7.5);
-    grid->SetColWidth(2, 10);
+    grid->SetColWidth(2, 7);
     SprSetBlockLock(grid, 1, 1, 2, v.slotCount, true);
 }
 
