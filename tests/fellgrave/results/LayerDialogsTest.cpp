@@ -103,6 +103,14 @@ TEST_F(LayerDialogsTest, DeDialogWritesBackAChangedPointWhenLeavingIt)
     driver.Tick(CCmdLiquidDeBaseDlg::IDC_SOFT);
     EXPECT_TRUE(dlg.GetDlgItem(CCmdLiquidDeBaseDlg::IDC_SOFT_DEPTH)->IsWindowEnabled());
     EXPECT_EQ(Points().GetAt(0)->bSoft(), 0) << "nothing reaches the project before leaving the point";
+    // A soft stratum down to 6 m: the first layer loses its soil constants.
+    driver.Type(CCmdLiquidDeBaseDlg::IDC_SOFT_DEPTH, QStringLiteral("6"));
+    driver.Focus(CCmdLiquidDeBaseDlg::IDC_DETAIL);
+    EXPECT_DOUBLE_EQ(dlg.WorkingCopy().GetAt(0)->DepthSoft(), 6.0);
+    const long layer1 = FindRow(dlg.Grid(), 1, CString(u"1層"));
+    ASSERT_GT(layer1, 0);
+    EXPECT_EQ(SprGetText(&dlg.Grid(), 12, layer1), CString(u"0"));
+    EXPECT_EQ(dlg.Grid().CellAt(12, layer1)->fore, 0x0000FFu);
     driver.Click(CCmdLiquidDeBaseDlg::IDC_NEXT);
     EXPECT_EQ(Last(0x8007), 1);
     EXPECT_EQ(Points().GetAt(0)->bSoft(), 1);
