@@ -1,6 +1,5 @@
 // CPlanStep record (layout 1): int32 layout, int32 status; h, x, y, x2, y2,
 // angle, width, height; Fs, Pr, Fs2 normal and seismic; cut, fill.
-// CPlanStepArray: int32 n, then per entry a byte (1 present) and the step.
 #include "outside/arnplan/PlanStep.h"
 
 #include "outside/arninput/Helpers.h"
@@ -37,53 +36,6 @@ void CPlanStep::Serialize(CArchive& ar)
     ar >> t.m_cut >> t.m_fill;
     t.m_nStatus = status;
     *this = t;
-}
-
-bool CPlanStepArray::operator==(const CPlanStepArray& o) const
-{
-    if (GetSize() != o.GetSize())
-        return false;
-    for (int i = 0; i < GetSize(); ++i) {
-        const CPlanStep *a = GetAt(i), *b = o.GetAt(i);
-        if ((a == nullptr) != (b == nullptr) || (a && !(*a == *b)))
-            return false;
-    }
-    return true;
-}
-
-void CPlanStepArray::Copy(const CPlanStepArray& o)
-{
-    if (this == &o)
-        return;
-    RemoveAll();
-    SetSize(o.GetSize());
-    for (int i = 0; i < o.GetSize(); ++i)
-        if (const CPlanStep* s = o.GetAt(i))
-            *SetAtNew(i) = *s;
-}
-
-void CPlanStepArray::Serialize(CArchive& ar)
-{
-    if (ar.IsStoring()) {
-        ar << int32_t(GetSize());
-        for (int i = 0; i < GetSize(); ++i) {
-            CPlanStep* s = GetAt(i);
-            ar << uint8_t(s ? 1 : 0);
-            if (s)
-                s->Serialize(ar);
-        }
-        return;
-    }
-    const int n = LoadCount(ar, 1);
-    CPlanStepArray t;
-    t.SetSize(n);
-    for (int i = 0; i < n; ++i) {
-        uint8_t present = 0;
-        ar >> present;
-        if (present)
-            t.SetAtNew(i)->Serialize(ar);
-    }
-    *this = std::move(t);
 }
 
 std::vector<double> PlanSteps(double min, double max, double pitch, int limit)

@@ -4,11 +4,10 @@
 // normal ([0]) and seismic ([1]) state. Which fields a plan fills is told
 // by the plan; the others stay blank (-9e32).
 #include "framework/OwnArray.h"
+#include "outside/arninput/Record.h"
 
 #include <array>
 #include <vector>
-
-class CArchive;
 
 namespace arn {
 
@@ -32,14 +31,59 @@ public:
     void Serialize(CArchive& ar);
 };
 
-// Steps in order; an entry may be null (a step that was not made).
-class CPlanStepArray : public COwnArray<CPlanStep>
+// Records in order, an entry possibly null (a step that was not made):
+// compared, copied and stored entry by entry, a byte telling whether the
+// entry is there. T has operator== and Serialize.
+template <class T> class CRecordArray : public COwnArray<T>
 {
 public:
-    bool operator==(const CPlanStepArray& o) const;
-    void Copy(const CPlanStepArray& o);
-    void Serialize(CArchive& ar);
+    bool operator==(const CRecordArray& o) const
+    {
+        if (this->GetSize() != o.GetSize())
+            return false;
+        for (int i = 0; i < this->GetSize(); ++i) {
+            const T *a = this->GetAt(i), *b = o.GetAt(i);
+            if ((a == nullptr) != (b == nullptr) || (a && !(*a == *b)))
+                return false;
+        }
+        return true;
+    }
+    void Copy(const CRecordArray& o)
+    {
+        if (this == &o)
+            return;
+        this->RemoveAll();
+        this->SetSize(o.GetSize());
+        for (int i = 0; i < o.GetSize(); ++i)
+            if (const T* s = o.GetAt(i))
+                *this->SetAtNew(i) = *s;
+    }
+    void Serialize(CArchive& ar)
+    {
+        if (ar.IsStoring()) {
+            ar << int32_t(this->GetSize());
+            for (int i = 0; i < this->GetSize(); ++i) {
+                T* s = this->GetAt(i);
+                ar << uint8_t(s ? 1 : 0);
+                if (s)
+                    s->Serialize(ar);
+            }
+            return;
+        }
+        const int n = LoadCount(ar, 1);
+        CRecordArray t;
+        t.SetSize(n);
+        for (int i = 0; i < n; ++i) {
+            uint8_t present = 0;
+            ar >> present;
+            if (present)
+                t.SetAtNew(i)->Serialize(ar);
+        }
+        *this = std::move(t);
+    }
 };
+
+using CPlanStepArray = CRecordArray<CPlanStep>;
 
 // The values min, min + pitch, ... up to max (both included within a
 // millionth of the pitch); only min when pitch is not positive; none when

@@ -5,12 +5,64 @@
 // entered and calculated, anchors, geotextiles. Layout 1 held the mode alone.
 #include "outside/arnplan/Taisakukou.h"
 
+#include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/Record.h"
 
 namespace arn {
 
 CTaisakukou::CTaisakukou() = default;
-CTaisakukou::~CTaisakukou() = default;
+CTaisakukou::~CTaisakukou()
+{
+    // The process-wide driver must not keep pointing at these works.
+    CAnchorDriver& driver = CAnchorDriver::Get();
+    if (driver.GetData() == &m_anchor || driver.GetData() == &m_geotext)
+        driver.SetData(nullptr, nullptr, nullptr);
+}
+
+bool CTaisakukou::Keisan(const CConditionList& cl, const CCase& c)
+{
+    CAnchorDriver& driver = CAnchorDriver::Get();
+    switch (m_nMode) {
+    case 3:
+        m_tika.Keisan(cl, c);
+        break;
+    case 4:
+        m_haneage.Keisan(cl, c);
+        break;
+    case 5:
+        m_tansui.Keisan(cl, c);
+        break;
+    case 12:
+        driver.m_nKind = CAnchorDriver::kOrder;
+        driver.SetData(&m_anchor, &c, &cl);
+        CAnchorDriver::KeisanOrder(cl, c, m_anchor);
+        break;
+    case 22:
+        driver.m_nKind = CAnchorDriver::kCheck;
+        driver.SetData(&m_anchor, &c, &cl);
+        CAnchorDriver::KeisanAnchor(cl, c, m_anchor);
+        break;
+    case 23:
+        m_takuchi.Keisan(cl, c);
+        break;
+    case 24:
+        driver.m_nKind = CAnchorDriver::kGeotext;
+        driver.SetData(&m_geotext, &c, &cl);
+        CAnchorDriver::KeisanGeotext(cl, c, m_geotext);
+        break;
+    default:
+        return false;
+    }
+    m_bModified = true;
+    return true;
+}
+
+void CTaisakukou::KeisanPerDate(const CConditionList& cl, const CCase& c)
+{
+    m_perDate[1].Copy(m_perDate[0]);
+    m_perDate[1].Keisan(cl, c);
+    m_bModified = true;
+}
 
 void CTaisakukou::CopyAll(const CTaisakukou& other)
 {

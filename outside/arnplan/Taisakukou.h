@@ -49,6 +49,15 @@ public:
     CAnchorData& GetAnchor() { return m_anchor; }
     CAnchorData& GetGeotext() { return m_geotext; }
 
+    // Runs the plan of the current mode on a copy of the case and marks the
+    // works modified (the site must be saved to keep the results); false
+    // for a mode whose plan is not computed here.
+    bool Keisan(const CConditionList& cl, const CCase& c);
+    // Computes the survey data as entered into the calculated copy.
+    void KeisanPerDate(const CConditionList& cl, const CCase& c);
+    bool IsModified() const { return m_bModified; }
+    void SetModified(bool on) { m_bModified = on; }
+
     void CopyAll(const CTaisakukou& other);
     bool operator==(const CTaisakukou& o) const;
     void Serialize(CArchive& ar);
@@ -56,6 +65,7 @@ public:
 private:
     int m_nMode = -1;
     int m_bMovingCase = 0;
+    bool m_bModified = false;
     CTikaHenkaData m_tika;
     CHaneageData m_haneage;
     CKuihaniData m_kuihani;

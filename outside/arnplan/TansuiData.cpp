@@ -1,6 +1,5 @@
 // CTansui record (layout 1): int32 layout, int32 status; WL, residual WL,
 // residual ratio, Fs normal, seismic, Pr normal, seismic, R, D.
-// CTansuiArray: int32 n, per entry a byte (1 present) and the record.
 // CTansuiData record (layout 1): int32 layout; int32 mode, quake, residual
 // line setting; the two residual-line rates; five table rows (WL, int32 up
 // selection, up pitch, int32 down selection, down pitch, residual ratio,
@@ -92,52 +91,6 @@ void CTansui::Serialize(CArchive& ar)
         >> t.m_D;
     t.m_nStatus = status;
     *this = t;
-}
-
-bool CTansuiArray::operator==(const CTansuiArray& o) const
-{
-    if (GetSize() != o.GetSize())
-        return false;
-    for (int i = 0; i < GetSize(); ++i) {
-        const CTansui *a = GetAt(i), *b = o.GetAt(i);
-        if ((a == nullptr) != (b == nullptr) || (a && !(*a == *b)))
-            return false;
-    }
-    return true;
-}
-
-void CTansuiArray::Copy(const CTansuiArray& o)
-{
-    if (this == &o)
-        return;
-    RemoveAll();
-    SetSize(o.GetSize());
-    for (int i = 0; i < o.GetSize(); ++i)
-        if (const CTansui* s = o.GetAt(i))
-            *SetAtNew(i) = *s;
-}
-
-void CTansuiArray::Serialize(CArchive& ar)
-{
-    if (ar.IsStoring()) {
-        ar << int32_t(GetSize());
-        for (int i = 0; i < GetSize(); ++i) {
-            ar << uint8_t(GetAt(i) ? 1 : 0);
-            if (GetAt(i))
-                GetAt(i)->Serialize(ar);
-        }
-        return;
-    }
-    const int n = LoadCount(ar, 1);
-    CTansuiArray t;
-    t.SetSize(n);
-    for (int i = 0; i < n; ++i) {
-        uint8_t present = 0;
-        ar >> present;
-        if (present)
-            t.SetAtNew(i)->Serialize(ar);
-    }
-    *this = std::move(t);
 }
 
 CTansuiData::CTansuiData() = default;

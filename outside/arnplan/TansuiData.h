@@ -5,7 +5,7 @@
 // ponding formula of the plan's method) and the water in the slope at that
 // level; on the way down the water in the slope stays behind at the
 // residual level WL + (start − WL)·ratio.
-#include "framework/OwnArray.h"
+#include "outside/arnplan/PlanStep.h"
 #include "outside/arninput/Case.h"
 
 #include <array>
@@ -35,13 +35,7 @@ public:
     void Serialize(CArchive& ar);
 };
 
-class CTansuiArray : public COwnArray<CTansui>
-{
-public:
-    bool operator==(const CTansuiArray& o) const;
-    void Copy(const CTansuiArray& o);
-    void Serialize(CArchive& ar);
-};
+using CTansuiArray = CRecordArray<CTansui>;
 
 class CTansuiBase
 {

@@ -1,10 +1,12 @@
 #include "common/ArchiveBytes.h"
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/StratumProp.h"
 #include "outside/arnplan/HaneageData.h"
 #include "outside/arnplan/PerDateGroundWaterData.h"
+#include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TakuchiData.h"
 #include "outside/arnplan/TansuiData.h"
 #include "outside/arnplan/TikaHenkaData.h"
@@ -266,6 +268,47 @@ TEST_F(Slope, KickUpLeavesTheCircleAtItsPointAndAngle)
     double kc, kphi;
     EXPECT_TRUE(plan.GetKyoudo(kc, kphi));
     EXPECT_EQ(kphi, 30);
+}
+
+TEST_F(Slope, WorksRunThePlanOfTheirModeAndAskToBeSaved)
+{
+    CTaisakukou works;
+    works.GetTika().m_parallel = {0, 0.5, 0.5, {}};
+    works.SetMode(3);
+    ASSERT_TRUE(works.Keisan(cl, c));
+    EXPECT_TRUE(works.IsModified());
+    EXPECT_EQ(works.GetTika().GetResults().GetSize(), 2);
+    // Anchors on the driver's kind and data.
+    works.SetModified(false);
+    works.SetMode(22);
+    ASSERT_TRUE(works.Keisan(cl, c));
+    EXPECT_EQ(CAnchorDriver::Get().m_nKind, CAnchorDriver::kCheck);
+    EXPECT_EQ(CAnchorDriver::Get().GetCurrentResult(), &works.GetAnchor().GetResult());
+    EXPECT_TRUE(works.IsModified());
+    // A plan not computed here changes nothing.
+    works.SetModified(false);
+    works.SetMode(0);
+    EXPECT_FALSE(works.Keisan(cl, c));
+    EXPECT_FALSE(works.IsModified());
+    // Survey dates: the entered data stays as entered, the copy gets results.
+    CPerDateGroundWater& s = works.GetPerDate(0).AddSurvey();
+    s.m_leftX = 0;
+    s.m_leftWL = 0;
+    s.m_rightX = 60;
+    s.m_rightWL = 5;
+    works.KeisanPerDate(cl, c);
+    EXPECT_FALSE(works.GetPerDate(0).IsExistCalcResult());
+    EXPECT_TRUE(works.GetPerDate(1).IsExistCalcResult());
+}
+
+TEST(Works, GoneWorksLeaveTheAnchorDriverEmpty)
+{
+    {
+        CTaisakukou works;
+        CAnchorDriver::Get().SetData(&works.GetGeotext(), nullptr, nullptr);
+    }
+    EXPECT_EQ(CAnchorDriver::Get().GetData(), nullptr);
+    EXPECT_EQ(CAnchorDriver::Get().GetCurrentResult(), nullptr);
 }
 
 } // namespace
