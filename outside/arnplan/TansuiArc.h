@@ -1,12 +1,16 @@
 #pragma once
-// The ponding repeated-arc data of one case: which state (normal or seismic)
-// its results are shown for, and whether its calculation dialog is open
-// (not stored).
+// The ponding repeated-arc data of one case: its ponding data (levels,
+// settings and the step results over the arcs), which state (normal or
+// seismic) its results are shown for, and whether its calculation dialog is
+// open (not stored).
+#include "outside/arnplan/TansuiData.h"
+
 class CArchive;
 
 namespace arn {
 
 class CArcCase;
+class CArcSetRadius;
 
 class CTansuiArc
 {
@@ -18,11 +22,21 @@ public:
     // Files before the ponding arc kept its state took it from the arc case.
     void TakeOverArcCase(const CArcCase& arcCase);
 
+    CTansuiData& GetTansuiData() { return m_data; }
+    const CTansuiData& GetTansuiData() const { return m_data; }
+    const CCase& GetCase() const { return m_data.m_case; }
+    // The number of steps computed in both phases; 0 without results.
+    int IsResult() const { return m_data.GetArrayUpNum() + m_data.GetArrayDownNum(); }
+    void ClearResult() { m_data.ClearResult(); }
+    // Both phases over the arc set's circles on copies of the case.
+    void Keisan(const CConditionList& cl, const CCase& c, CArcSetRadius& arcSet, CArcCase* arcCase = nullptr);
+
     void Serialize(CArchive& ar);
 
 private:
     int m_nQuake = 0;
     bool m_bDlgOpen = false;
+    CTansuiData m_data;
 };
 
 } // namespace arn

@@ -1,5 +1,7 @@
-// CTansui record (layout 1): int32 layout, int32 status; WL, residual WL,
-// residual ratio, Fs normal, seismic, Pr normal, seismic, R, D.
+// CTansui record (layout 2): int32 layout, int32 status; WL, residual WL,
+// residual ratio, Fs normal, seismic, Pr normal, seismic, R, D; a byte (1
+// present) and the arcs; int32 least-Fs and greatest-Pr positions, normal
+// and seismic. Layout 1 ended after D.
 // CTansuiData record (layout 1): int32 layout; int32 mode, quake, residual
 // line setting; the two residual-line rates; five table rows (WL, int32 up
 // selection, up pitch, int32 down selection, down pitch, residual ratio,
@@ -8,7 +10,9 @@
 // a byte (1 present) and the shape; the case.
 #include "outside/arnplan/TansuiData.h"
 
+#include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
@@ -72,24 +76,44 @@ void LevelsBetween(double from, double to, double pitch, std::vector<double>& ou
 
 bool CTansui::operator==(const CTansui& o) const
 {
+    const bool sameMesh
+        = (m_mesh == nullptr) == (o.m_mesh == nullptr) && (!m_mesh || (m_mesh->m_points == o.m_mesh->m_points));
     return m_WL == o.m_WL && m_zanWL == o.m_zanWL && m_zanRate == o.m_zanRate && m_RD == o.m_RD && m_Pr == o.m_Pr
-        && m_R == o.m_R && m_D == o.m_D && m_nStatus == o.m_nStatus;
+        && m_R == o.m_R && m_D == o.m_D && m_nStatus == o.m_nStatus && sameMesh && m_minFs == o.m_minFs
+        && m_maxPr == o.m_maxPr;
 }
 
 void CTansui::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
+        StoreLayout(ar, 2);
         ar << int32_t(m_nStatus) << m_WL << m_zanWL << m_zanRate << m_RD[0] << m_RD[1] << m_Pr[0] << m_Pr[1] << m_R
            << m_D;
+        ar << uint8_t(m_mesh ? 1 : 0);
+        if (m_mesh)
+            const_cast<CRepMesh&>(*m_mesh).Serialize(ar);
+        ar << int32_t(m_minFs[0]) << int32_t(m_minFs[1]) << int32_t(m_maxPr[0]) << int32_t(m_maxPr[1]);
         return;
     }
-    LoadLayout(ar, 1);
+    const int layout = LoadLayout(ar, 2);
     CTansui t;
     int32_t status = 0;
     ar >> status >> t.m_WL >> t.m_zanWL >> t.m_zanRate >> t.m_RD[0] >> t.m_RD[1] >> t.m_Pr[0] >> t.m_Pr[1] >> t.m_R
         >> t.m_D;
     t.m_nStatus = status;
+    if (layout >= 2) {
+        uint8_t present = 0;
+        ar >> present;
+        if (present) {
+            auto mesh = std::make_shared<CRepMesh>();
+            mesh->Serialize(ar);
+            t.m_mesh = std::move(mesh);
+        }
+        int32_t v[4] = {-1, -1, -1, -1};
+        ar >> v[0] >> v[1] >> v[2] >> v[3];
+        t.m_minFs = {v[0], v[1]};
+        t.m_maxPr = {v[2], v[3]};
+    }
     *this = t;
 }
 
@@ -148,8 +172,8 @@ void CTansuiData::GetLevels(std::vector<Level>& up, std::vector<Level>& down) co
     down.push_back({low.WL, rate, top});
 }
 
-void CTansuiData::Run(
-    const CConditionList& cl, const CCase& c, const std::vector<Level>& up, const std::vector<Level>& down)
+void CTansuiData::Run(const CConditionList& cl, const CCase& c, const std::vector<Level>& up,
+    const std::vector<Level>& down, const StepCalc& calc)
 {
     m_case = c;
     ClearResult();
@@ -165,7 +189,6 @@ void CTansuiData::Run(
         wc.SetActive(kWaterLevel, work.List().GetShapeSize(kWaterLevel) - 1);
     }
     const CShape* terrain = work.Active(kTerrain);
-    const std::array<double, 2> pFs {m_base.m_pFsN, m_base.m_pFsQ};
     auto step = [&](CTansuiArray& into, double wl, double inSlope, double rate, double kh) {
         CTansui* t = into.AddNew();
         t->m_WL = wl;
@@ -178,19 +201,7 @@ void CTansuiData::Run(
         WaterAt(own.get(), *terrain, inSlope, *water);
         wc.m_tansuiLevels = {wl};
         wc.m_Kh = kh;
-        CCalcDriver d;
-        if (!d.CreateCalc(wc))
-            return;
-        d.SetDataPtr(&wc, &work.List());
-        CSliceList list;
-        double fs, fsq, pr, prq;
-        t->m_nStatus = d.KeisanFsPr(fs, fsq, pr, prq, pFs[0], pFs[1], &list);
-        t->m_RD = {fs, fsq};
-        t->m_Pr = {pr, prq};
-        if (t->m_nStatus == kCalcOk) {
-            t->m_R = list.GetTotalS();
-            t->m_D = list.GetTotalT();
-        }
+        calc(*t, work);
     };
     wc.SetQuake(m_nQuake ? 1 : 0);
     for (const Level& l : up)
@@ -203,7 +214,24 @@ void CTansuiData::Keisan(const CConditionList& cl, const CCase& c)
 {
     std::vector<Level> up, down;
     GetLevels(up, down);
-    Run(cl, c, up, down);
+    const std::array<double, 2> pFs {m_base.m_pFsN, m_base.m_pFsQ};
+    auto designated = [pFs](CTansui& t, CPlanWork& work) {
+        CCase& wc = work.Case();
+        CCalcDriver d;
+        if (!d.CreateCalc(wc))
+            return;
+        d.SetDataPtr(&wc, &work.List());
+        CSliceList list;
+        double fs, fsq, pr, prq;
+        t.m_nStatus = d.KeisanFsPr(fs, fsq, pr, prq, pFs[0], pFs[1], &list);
+        t.m_RD = {fs, fsq};
+        t.m_Pr = {pr, prq};
+        if (t.m_nStatus == kCalcOk) {
+            t.m_R = list.GetTotalS();
+            t.m_D = list.GetTotalT();
+        }
+    };
+    Run(cl, c, up, down, designated);
 }
 
 void CTansuiData::TryalUpDown(
@@ -223,7 +251,54 @@ void CTansuiData::TryalUpDown(
     }
     if (isvalids(pfs))
         m_base.m_pFsN = pfs;
-    Run(cl, c, up, down);
+    const std::array<double, 2> pFs {m_base.m_pFsN, m_base.m_pFsQ};
+    auto designated = [pFs](CTansui& t, CPlanWork& work) {
+        CCase& wc = work.Case();
+        CCalcDriver d;
+        if (!d.CreateCalc(wc))
+            return;
+        d.SetDataPtr(&wc, &work.List());
+        CSliceList list;
+        double fs, fsq, pr, prq;
+        t.m_nStatus = d.KeisanFsPr(fs, fsq, pr, prq, pFs[0], pFs[1], &list);
+        t.m_RD = {fs, fsq};
+        t.m_Pr = {pr, prq};
+        if (t.m_nStatus == kCalcOk) {
+            t.m_R = list.GetTotalS();
+            t.m_D = list.GetTotalT();
+        }
+    };
+    Run(cl, c, up, down, designated);
+}
+
+void CTansuiData::KeisanArc(const CConditionList& cl, const CCase& c, CArcSetRadius& arcSet, CArcCase* arcCase)
+{
+    std::vector<Level> up, down;
+    GetLevels(up, down);
+    Run(cl, c, up, down, [&arcSet, arcCase](CTansui& t, CPlanWork& work) {
+        arcSet.SetDataPtr(&work.Case(), &work.List(), arcCase);
+        std::shared_ptr<CRepMesh> mesh = arcSet.Calculate();
+        arcSet.SetDataPtr(nullptr, nullptr);
+        if (!mesh)
+            return;
+        for (int q = 0; q < 2; ++q) {
+            for (int i = 0; i < mesh->GetSize(); ++i) {
+                const CRepMeshPoint& p = *mesh->GetAt(i);
+                if (p.status != kCalcOk)
+                    continue;
+                if (isvalids(p.fs[q]) && (t.m_minFs[size_t(q)] < 0 || p.fs[q] < t.m_RD[size_t(q)])) {
+                    t.m_minFs[size_t(q)] = i;
+                    t.m_RD[size_t(q)] = p.fs[q];
+                }
+                if (isvalids(p.pr[q]) && (t.m_maxPr[size_t(q)] < 0 || p.pr[q] > t.m_Pr[size_t(q)])) {
+                    t.m_maxPr[size_t(q)] = i;
+                    t.m_Pr[size_t(q)] = p.pr[q];
+                }
+            }
+        }
+        t.m_nStatus = t.m_minFs[0] >= 0 || t.m_minFs[1] >= 0 ? kCalcOk : kCalcNoCrossing;
+        t.m_mesh = std::move(mesh);
+    });
 }
 
 void CTansuiData::Draw(CDC* dc, const ViewInf& view, bool rightUpper, double xl, double xr, int phase, int step) const

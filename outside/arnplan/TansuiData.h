@@ -9,6 +9,7 @@
 #include "outside/arninput/Case.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CArchive;
@@ -16,7 +17,11 @@ class CDC;
 
 namespace arn {
 
+class CArcCase;
+class CArcSetRadius;
 class CConditionList;
+class CPlanWork;
+class CRepMesh;
 class CShape;
 class ViewInf;
 
@@ -31,6 +36,10 @@ public:
     std::array<double, 2> m_Pr {-9e32, -9e32};
     double m_R = -9e32, m_D = -9e32; // ΣS and ΣT of the normal state
     int m_nStatus = -1;
+    // Over repeated arcs: the step's arcs and the positions in them of the
+    // least Fs and the greatest Pr, normal and seismic (-1 none).
+    std::shared_ptr<const CRepMesh> m_mesh;
+    std::array<int, 2> m_minFs {-1, -1}, m_maxPr {-1, -1};
     bool operator==(const CTansui& o) const;
     void Serialize(CArchive& ar);
 };
@@ -109,6 +118,11 @@ public:
     // ratio (per cent), planned normal Fs pfs.
     void TryalUpDown(const CConditionList& cl, const CCase& c, double upper, double lower, double pitch,
         double zanryuritu, double pfs);
+    // Both phases of the table over the circles of an arc set: each step
+    // keeps its arcs, the least Fs and the greatest Pr of each state.
+    // The arc set is bound to each step's copy while it computes (with the
+    // arc case whose key filters the circles) and left unbound.
+    void KeisanArc(const CConditionList& cl, const CCase& c, CArcSetRadius& arcSet, CArcCase* arcCase = nullptr);
     // The water level of one step drawn on the view (the chosen phase and
     // step; nothing when there is none).
     void Draw(CDC* dc, const ViewInf& view, bool rightUpper, double xl, double xr, int phase, int step) const;
@@ -118,7 +132,9 @@ public:
     void Serialize(CArchive& ar);
 
 private:
-    void Run(const CConditionList& cl, const CCase& c, const std::vector<Level>& up, const std::vector<Level>& down);
+    using StepCalc = std::function<void(CTansui&, CPlanWork&)>;
+    void Run(const CConditionList& cl, const CCase& c, const std::vector<Level>& up, const std::vector<Level>& down,
+        const StepCalc& calc);
     CTansuiBase m_base;
     std::array<std::unique_ptr<CShape>, 2> m_zan;
 };

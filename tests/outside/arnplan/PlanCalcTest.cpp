@@ -1,5 +1,7 @@
 #include "common/ArchiveBytes.h"
+#include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpSlideFace.h"
@@ -8,6 +10,7 @@
 #include "outside/arnplan/PerDateGroundWaterData.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TakuchiData.h"
+#include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/TansuiData.h"
 #include "outside/arnplan/TikaHenkaData.h"
 
@@ -309,6 +312,56 @@ TEST(Works, GoneWorksLeaveTheAnchorDriverEmpty)
     }
     EXPECT_EQ(CAnchorDriver::Get().GetData(), nullptr);
     EXPECT_EQ(CAnchorDriver::Get().GetCurrentResult(), nullptr);
+}
+
+TEST_F(Slope, PondingOverArcsTakesTheLeastFsOfEachLevel)
+{
+    CTansuiArc arc;
+    CTansuiData& plan = arc.GetTansuiData();
+    plan.m_nMode = 2;
+    plan.m_rows[0].WL = 8;
+    plan.m_rows[4].WL = 2;
+    plan.m_rows[0].downP = 3;
+    plan.m_rows[4].upP = 3;
+    // 3 × 3 centres, 3 radii: the designated circle (20, 22, 22.5) among them.
+    CArcSetRadius set;
+    set.m_x0 = 18;
+    set.m_x1 = 22;
+    set.m_nx = 3;
+    set.m_y0 = 20;
+    set.m_y1 = 24;
+    set.m_ny = 3;
+    set.m_r0 = 21;
+    set.m_r1 = 24;
+    set.m_nr = 3;
+    arc.Keisan(cl, c, set);
+    ASSERT_EQ(arc.IsResult(), 6);
+    CTansuiData designated;
+    designated.m_nMode = 2;
+    designated.m_rows = plan.m_rows;
+    designated.Keisan(cl, c);
+    for (int phase = 0; phase < 2; ++phase) {
+        CTansuiArray& steps = phase ? plan.GetArrayDown() : plan.GetArrayUp();
+        for (int k = 0; k < steps.GetSize(); ++k) {
+            const CTansui& t = *steps.GetAt(k);
+            ASSERT_TRUE(t.m_mesh);
+            ASSERT_GE(t.m_minFs[0], 0);
+            EXPECT_EQ(t.m_RD[0], t.m_mesh->m_points[size_t(t.m_minFs[0])].fs[0]);
+            for (const CRepMeshPoint& p : t.m_mesh->m_points)
+                if (p.status == 0)
+                    EXPECT_GE(p.fs[0], t.m_RD[0]);
+            const CTansui& one = *(phase ? designated.GetArrayDown() : designated.GetArrayUp()).GetAt(k);
+            EXPECT_LE(t.m_RD[0], one.m_RD[0] + 1e-9) << phase << k;
+        }
+    }
+    // The arcs go with the record; a cleared arc has no result.
+    const QByteArray bytes = StoreBytes([&](CArchive& ar) { arc.Serialize(ar); });
+    CTansuiArc back;
+    EXPECT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_TRUE(back.GetTansuiData() == plan);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+    back.ClearResult();
+    EXPECT_EQ(back.IsResult(), 0);
 }
 
 } // namespace
