@@ -210,12 +210,9 @@ void CTansuiData::Run(const CConditionList& cl, const CCase& c, const std::vecto
         step(m_base.m_down, l.wl, l.wl + (l.top - l.wl) * l.rate / 100.0, l.rate, m_base.m_KhD);
 }
 
-void CTansuiData::Keisan(const CConditionList& cl, const CCase& c)
+CTansuiData::StepCalc CTansuiData::DesignatedStep() const
 {
-    std::vector<Level> up, down;
-    GetLevels(up, down);
-    const std::array<double, 2> pFs {m_base.m_pFsN, m_base.m_pFsQ};
-    auto designated = [pFs](CTansui& t, CPlanWork& work) {
+    return [pFs = std::array<double, 2> {m_base.m_pFsN, m_base.m_pFsQ}](CTansui& t, CPlanWork& work) {
         CCase& wc = work.Case();
         CCalcDriver d;
         if (!d.CreateCalc(wc))
@@ -231,7 +228,13 @@ void CTansuiData::Keisan(const CConditionList& cl, const CCase& c)
             t.m_D = list.GetTotalT();
         }
     };
-    Run(cl, c, up, down, designated);
+}
+
+void CTansuiData::Keisan(const CConditionList& cl, const CCase& c)
+{
+    std::vector<Level> up, down;
+    GetLevels(up, down);
+    Run(cl, c, up, down, DesignatedStep());
 }
 
 void CTansuiData::TryalUpDown(
@@ -251,24 +254,7 @@ void CTansuiData::TryalUpDown(
     }
     if (isvalids(pfs))
         m_base.m_pFsN = pfs;
-    const std::array<double, 2> pFs {m_base.m_pFsN, m_base.m_pFsQ};
-    auto designated = [pFs](CTansui& t, CPlanWork& work) {
-        CCase& wc = work.Case();
-        CCalcDriver d;
-        if (!d.CreateCalc(wc))
-            return;
-        d.SetDataPtr(&wc, &work.List());
-        CSliceList list;
-        double fs, fsq, pr, prq;
-        t.m_nStatus = d.KeisanFsPr(fs, fsq, pr, prq, pFs[0], pFs[1], &list);
-        t.m_RD = {fs, fsq};
-        t.m_Pr = {pr, prq};
-        if (t.m_nStatus == kCalcOk) {
-            t.m_R = list.GetTotalS();
-            t.m_D = list.GetTotalT();
-        }
-    };
-    Run(cl, c, up, down, designated);
+    Run(cl, c, up, down, DesignatedStep());
 }
 
 void CTansuiData::KeisanArc(const CConditionList& cl, const CCase& c, CArcSetRadius& arcSet, CArcCase* arcCase)

@@ -133,6 +133,8 @@ public:
 
 private:
     using StepCalc = std::function<void(CTansui&, CPlanWork&)>;
+    // A step on the designated slip at the planned safety factors.
+    StepCalc DesignatedStep() const;
     void Run(const CConditionList& cl, const CCase& c, const std::vector<Level>& up, const std::vector<Level>& down,
         const StepCalc& calc);
     CTansuiBase m_base;
