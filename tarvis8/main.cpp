@@ -1,5 +1,6 @@
-#include "framework/MessageBox.h"
-#include "framework/Profile.h"
+#include "app/ARNwinApp.h"
+#include "frame/MainFrame.h"
+#include "framework/ui/WidgetFileDialog.h"
 #include "framework/ui/WidgetMessageBox.h"
 
 #include <QApplication>
@@ -9,12 +10,24 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvis8"));
-    CProfile::SetRegistryKey(CString(u"VELKO"), CString(u"Tarvis8"));
     InstallWidgetMessageBox();
+    InstallWidgetFileDialog();
 
-    QMainWindow frame;
-    frame.setWindowTitle(QStringLiteral("Tarvis8"));
-    frame.resize(1024, 768);
-    frame.show();
-    return app.exec();
+    CARNwinApp slope;
+    std::vector<CString> args;
+    const QStringList arguments = QApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        args.emplace_back(arguments[i]);
+    slope.SetArguments(args);
+    if (!slope.InitInstance()) {
+        slope.ExitInstance();
+        return 0;
+    }
+    // The program ends with its main window.
+    if (CMainFrame* frame = slope.GetMainFrame())
+        if (QMainWindow* window = frame->MainWindow())
+            QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
+    const int result = app.exec();
+    slope.ExitInstance();
+    return result;
 }

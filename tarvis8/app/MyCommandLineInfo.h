@@ -1,0 +1,23 @@
+#pragma once
+// CMyCommandLineInfo: the program's command line: the framework's file
+// argument and splash flag, the batch mode switches (simple, gis, tsa), the
+// hidden run and the batch mode's input file. Only "-" marks a switch, so
+// that an absolute path (it begins with "/") is a file.
+#include "framework/ui/doc/WinApp.h"
+
+#include <vector>
+
+class CMyCommandLineInfo : public CCommandLineInfo
+{
+public:
+    enum RunMode { kInteractive = 0, kSimple = 1, kGis = 2, kTsa = 3 };
+
+    void ParseParam(const CString& param, BOOL flag, BOOL last) override;
+    // Every argument in turn, "-" switches without their dash.
+    void ParseArguments(const std::vector<CString>& args);
+
+    BOOL m_bShowSplash = TRUE;
+    int m_nRunMode = kInteractive;
+    int m_bHide = 0;
+    CString m_strBatchArg;
+};

@@ -1,0 +1,80 @@
+#include "dialogs/result/CalcResults.h"
+
+#include "frame/CaseState.h"
+#include "outside/arncalc/CalcResArray.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/DocVer.h"
+#include "outside/arninput/UnitFilter.h"
+
+namespace {
+
+struct Stores
+{
+    arn::CCalcResArray pending;
+    arn::CCalcResArray saved;
+    arn::CSaftyDanmen danmen;
+};
+
+Stores& TheStores()
+{
+    static Stores stores;
+    return stores;
+}
+
+template <class F> void ForEachStored(F f)
+{
+    for (arn::CCalcResArray* store : {&TheStores().pending, &TheStores().saved})
+        for (int i = 0; i < store->GetSize(); ++i)
+            f(*store->GetAt(i));
+}
+
+} // namespace
+
+void ClearCalcResults()
+{
+    TheStores().pending.DeleteAll();
+    TheStores().saved.DeleteAll();
+    TheStores().danmen.RemoveAll();
+}
+
+void SerializeCalcResults(CArchive& ar)
+{
+    TheStores().saved.Serialize(ar);
+    if (arn::TarvGetDocVer() >= 370)
+        TheStores().danmen.Serialize(ar);
+}
+
+void ConvertCalcResultSiUnit()
+{
+    TheStores().saved.ConvertSiUnit(arn::CUnitFilter::IsEnableSIUnit() != 0, arn::CUnitFilter::GetCoefValue());
+}
+
+void AddCalcResult(const arn::CCase& c, const arn::CConditionList& cl) { TheStores().pending.Add(c, &cl); }
+
+void CommitCalcResults(const arn::CConditionList& cl, int clear)
+{
+    TheStores().saved.Add(TheStores().pending, &cl);
+    if (clear == 1)
+        TheStores().pending.DeleteAll();
+}
+
+void AdjustCalcResultSize(const arn::CConditionList& cl)
+{
+    ForEachStored([&cl](arn::CCase& c) { c.AdjustDatasize(cl); });
+}
+
+void RemoveCalcResultShape(int kind, int index)
+{
+    ForEachStored([kind, index](arn::CCase& c) { casestate::RemoveShapeIndex(c, kind, index); });
+}
+
+void RenameCalcResultCase(const CString& oldName, const CString& newName)
+{
+    TheStores().saved.ChangeCasename(oldName, newName);
+}
+
+void DeleteCalcResultCase(const CString& name) { TheStores().saved.DeleteCase(name); }
+
+arn::CCalcResArray* GetCalcResArray() { return &TheStores().saved; }
+
+arn::CCalcResArray* GetPendingCalcResArray() { return &TheStores().pending; }

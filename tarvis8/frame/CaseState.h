@@ -1,0 +1,40 @@
+#pragma once
+// What the program asks of a case's state in the terms of its commands:
+// shapes made active alone or together with others (loads), made inactive,
+// shown, and dropped when the section loses a shape. The data library keeps
+// one active index per kind 0 to 3 and a list of active loads; visibility is
+// one switch per kind.
+#include "framework/String.h"
+
+#include <vector>
+
+namespace arn {
+class CCase;
+} // namespace arn
+
+// The cases of a site in document order.
+using CCasePtrArray = std::vector<arn::CCase*>;
+
+namespace casestate {
+
+// exclusive: the only active shape of its kind (loads may be active
+// together); a negative index makes none of kinds 0 to 3 active.
+void SetActive(arn::CCase& c, int kind, int index, bool exclusive);
+void SetInActive(arn::CCase& c, int kind, int index);
+bool IsActive(const arn::CCase& c, int kind, int index);
+// Showing turns the kind on; hiding turns it off only for the whole kind
+// (index -1), as the library keeps no switch per shape.
+void SetVisible(arn::CCase& c, bool on, int kind, int index);
+// No shape active (the marks of the case stay).
+void ResetStatusFlags(arn::CCase& c);
+// The shape at index of the kind is gone: indexes above it move down.
+void RemoveShapeIndex(arn::CCase& c, int kind, int index);
+// Number of active loads.
+int GetActiveKajuCount(const arn::CCase& c);
+
+// The case of that name; null when none.
+arn::CCase* CaseNameToPtr(const CCasePtrArray& cases, const CString& name);
+// A name no case has, made from name ("name(2)", "name(3)" ...).
+CString GetCorrectCaseName(const CCasePtrArray& cases, const CString& name);
+
+} // namespace casestate

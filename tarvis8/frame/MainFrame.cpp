@@ -1,0 +1,527 @@
+#include "frame/MainFrame.h"
+
+#include "app/ARNwinApp.h"
+#include "app/SiteState.h"
+#include "dialogs/shell/AppSystemDlg.h"
+#include "dialogs/shell/BarStyleDlg.h"
+#include "dialogs/shell/CustomizeSheet.h"
+#include "dialogs/shell/SplashWnd.h"
+#include "doc/ARNwinDoc.h"
+#include "frame/CaseDocTemplate.h"
+#include "frame/ChildFrame.h"
+#include "frame/MenuTables.h"
+#include "frame/UpdateRules.h"
+#include "framework/CmdTarget.h"
+#include "framework/Profile.h"
+#include "framework/ui/WidgetPeer.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpTopograph.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "view/ARNwinView.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+
+const char16_t* const kInfo = u"Tarvisco_Info";
+const char16_t* const kBarState = u"Tarvisco_BarState";
+
+constexpr UINT kIndicators[] = {ID_SEPARATOR, 59145, 59144, 59142, 59137, 59138, 59139};
+const char16_t* const kIndicatorTexts[]
+    = {u"", u"入力画面", u"(X , Y) = (0.000 , 0.000)", u"ｶﾅ", u"CAP", u"NUM", u"SCRL"};
+
+// The bar style bits of the workbook toolkit.
+constexpr DWORD kFlat = 0x100;
+constexpr DWORD kGripper = 0x200;
+constexpr DWORD kClose = 0x400;
+constexpr DWORD kMaximise = 0x800;
+constexpr DWORD kStyleBits = kFlat | kGripper | kClose | kMaximise;
+
+} // namespace
+
+CMainFrame::CMainFrame(CARNwinApp& app)
+    : m_app(app)
+{
+    SetCommands();
+    SetMessages();
+    SetUpdateRules();
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (m_idle)
+        m_idle->stop();
+}
+
+CCaseDocTemplate* CMainFrame::GetCaseTemplate() const
+{
+    return static_cast<CCaseDocTemplate*>(m_app.GetFirstDocTemplate());
+}
+
+int CMainFrame::OnCreate()
+{
+    if (CFrameWnd::OnCreate() < 0)
+        return -1;
+    QMainWindow* window = MainWindow();
+    if (!window)
+        return -1;
+    CSplashWnd::ShowSplashScreen(this);
+    window->resize(1024, 768);
+    m_mdi = new QMdiArea(window); // owned by the main window
+    m_mdi->setViewMode(QMdiArea::TabbedView);
+    m_mdi->setTabPosition(QTabWidget::South);
+    m_mdi->setTabsMovable(false);
+    m_mdi->setDocumentMode(true);
+    window->setCentralWidget(m_mdi);
+    std::weak_ptr<const int> life = LifeToken();
+    QObject::connect(m_mdi, &QMdiArea::subWindowActivated, m_mdi, [this, life](QMdiSubWindow* sub) {
+        if (life.expired() || !sub)
+            return;
+        CWidgetPeer* peer = CWidgetPeer::Of(sub);
+        if (auto* child = peer ? dynamic_cast<CChildFrame*>(peer->Wnd()) : nullptr)
+            OnChildActivatedByArea(child);
+    });
+
+    if (!CreateToolBars())
+        return -1;
+    if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators, int(std::size(kIndicators))))
+        return -1;
+    for (int i = 1; i < int(std::size(kIndicators)); ++i)
+        m_wndStatusBar.SetPaneText(i, CString(kIndicatorTexts[i]));
+    if (QStatusBar* bar = window->statusBar()) {
+        if (QWidget* pane = bar->findChild<QWidget*>(QStringLiteral("pane1")))
+            pane->setMinimumWidth(350);
+        if (QWidget* pane = bar->findChild<QWidget*>(QStringLiteral("pane2")))
+            pane->setMinimumWidth(250);
+    }
+
+    if (!m_wndWorkspace.Create(
+            CString(u"ケース構成要素"), this, CRect(0, 0, 220, 220), TRUE, ID_WORKSPACE_WND, CBRS_LEFT))
+        return -1;
+    if (!m_wndInput.Create(CString(u"入力データ"), this, CRect(0, 0, 220, 400), TRUE, ID_INPUT_WND, CBRS_LEFT))
+        return -1;
+    window->splitDockWidget(m_wndWorkspace.Dock(), m_wndInput.Dock(), Qt::Vertical);
+    window->resizeDocks({m_wndWorkspace.Dock(), m_wndInput.Dock()}, {220, 400}, Qt::Vertical);
+    window->resizeDocks({m_wndWorkspace.Dock()}, {260}, Qt::Horizontal);
+    m_barStyles[ID_WORKSPACE_WND] = 0xF30 & kStyleBits;
+    m_barStyles[ID_INPUT_WND] = 0xF30 & kStyleBits;
+
+    if (!menutables::BuildMenu(128, m_menu128) || !menutables::BuildMenu(129, m_menu129)
+        || !menutables::BuildMenu(130, m_menu130))
+        return -1;
+    RefreshMenu();
+
+    // The saved layout counts only together with its version.
+    if (CProfile::GetProfileInt(CString(kInfo), CString(u"Version"), -1) != kBarVersion || !LoadBarState()) {
+        CProfile::WriteProfileInt(CString(kInfo), CString(u"ShowComand"), 1);
+        CProfile::WriteProfileInt(CString(kInfo), CString(u"Version"), kBarVersion);
+        SaveBarState();
+    }
+    WriteToolbarManagerState();
+
+    arn::CUnitFilter::EnableSIUnit(CProfile::GetProfileInt(CString(kInfo), CString(u"SIUnit"), 1));
+    SiteState().nBoringStartup = CProfile::GetProfileInt(CString(kInfo), CString(u"BoringStartup"), 0);
+    const CString dir = CProfile::GetProfileString(CString(kInfo), CString(u"LasDirectry"));
+    if (!dir.IsEmpty() && QDir(QString(dir)).exists())
+        QDir::setCurrent(QString(dir));
+    m_app.GetSystemData().ApplyToLibraries();
+
+    m_idle = new QTimer(window); // owned by the main window
+    m_idle->setInterval(250);
+    QObject::connect(m_idle, &QTimer::timeout, window, [this, life] {
+        if (!life.expired())
+            UpdateToolbars();
+    });
+    m_idle->start();
+    CSplashWnd::HideSplashScreen();
+    return 0;
+}
+
+BOOL CMainFrame::CreateToolBars()
+{
+    QMainWindow* window = MainWindow();
+    QToolBar* previous = nullptr;
+    for (const menutables::ToolbarDef& def : menutables::DefaultToolbars()) {
+        auto* bar = new QToolBar(QString(CString(def.title)), window); // owned by the main window
+        bar->setObjectName(QStringLiteral("toolbar%1").arg(def.id));
+        bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        std::weak_ptr<const int> life = LifeToken();
+        for (UINT id : def.buttons) {
+            if (id == 0) {
+                bar->addSeparator();
+                continue;
+            }
+            QAction* a = bar->addAction(QString(menutables::CommandText(id)));
+            a->setData(id);
+            a->setToolTip(QString(menutables::CommandText(id)));
+            QObject::connect(a, &QAction::triggered, bar, [this, life, id] {
+                if (!life.expired())
+                    SendMessage(WM_COMMAND, id, 0);
+            });
+        }
+        window->addToolBar(Qt::TopToolBarArea, bar);
+        (void)previous;
+        previous = bar;
+        m_barStyles[def.id] = kFlat | kGripper;
+    }
+    return TRUE;
+}
+
+QToolBar* CMainFrame::GetToolBar(UINT id) const
+{
+    QMainWindow* window = MainWindow();
+    return window ? window->findChild<QToolBar*>(QStringLiteral("toolbar%1").arg(id)) : nullptr;
+}
+
+std::vector<QToolBar*> CMainFrame::GetToolBars() const
+{
+    std::vector<QToolBar*> bars;
+    for (const menutables::ToolbarDef& def : menutables::DefaultToolbars())
+        if (QToolBar* bar = GetToolBar(def.id))
+            bars.push_back(bar);
+    return bars;
+}
+
+void CMainFrame::SaveBarState()
+{
+    if (QMainWindow* window = MainWindow())
+        CProfile::WriteProfileString(CString(kBarState), CString(u"State"),
+            CString(QString::fromLatin1(window->saveState(kBarVersion).toBase64())));
+}
+
+BOOL CMainFrame::LoadBarState()
+{
+    QMainWindow* window = MainWindow();
+    const CString saved = CProfile::GetProfileString(CString(kBarState), CString(u"State"));
+    if (!window || saved.IsEmpty())
+        return FALSE;
+    return window->restoreState(QByteArray::fromBase64(QString(saved).toLatin1()), kBarVersion) ? TRUE : FALSE;
+}
+
+void CMainFrame::WriteToolbarManagerState()
+{
+    const CString section(u"Tarvisco_State-ToolBarManager");
+    CProfile::WriteProfileInt(section, CString(u"ToolTips"), 1);
+    CProfile::WriteProfileInt(section, CString(u"CoolLook"), m_bCoolLook ? 1 : 0);
+    CProfile::WriteProfileInt(section, CString(u"LargeButtons"), 0);
+}
+
+void CMainFrame::RefreshMenu()
+{
+    const int want = GetCaseTemplate() && GetCaseTemplate()->GetDocumentCount() > 0 ? 129 : 128;
+    if (want == m_nShownMenu)
+        return;
+    m_nShownMenu = want;
+    SetFrameMenu(this, want == 129 ? m_menu129 : m_menu128);
+}
+
+void CMainFrame::OnClose()
+{
+    CSiteState& state = SiteState();
+    state.bCaseCloseChecks = false;
+    const QMainWindow* window = MainWindow();
+    const bool maximised = window && window->windowState().testFlag(Qt::WindowMaximized);
+    CProfile::WriteProfileInt(CString(kInfo), CString(u"ShowComand"), maximised ? SW_SHOWMAXIMIZED : 1);
+    CProfile::WriteProfileInt(CString(kInfo), CString(u"SIUnit"), arn::CUnitFilter::IsEnableSIUnit());
+    CProfile::WriteProfileInt(CString(kInfo), CString(u"BoringStartup"), state.nBoringStartup);
+    CProfile::WriteProfileString(CString(kInfo), CString(u"LasDirectry"), CString(QDir::currentPath()));
+    SaveBarState();
+    WriteToolbarManagerState();
+    CString gamma;
+    gamma.Format(u"%lf", arn::CCase::GetGanmaW());
+    CProfile::WriteProfileString(CString(kInfo), CString(u"Ganma_W"), gamma);
+    if (m_idle)
+        m_idle->stop();
+    if (CCaseDocTemplate* t = GetCaseTemplate())
+        t->CloseAllDocuments();
+    DestroyWindow();
+}
+
+void CMainFrame::Handle(UINT id, std::function<void()> handler)
+{
+    m_handled.insert(id);
+    SetCommandHandler(id, std::move(handler));
+}
+
+void CMainFrame::SetCommands()
+{
+    Handle(ID_REDRAW_ALL, [this] {
+        if (m_bRedrawOnInput)
+            RedrawAllViews();
+    });
+    Handle(ID_VIEW_WORKSPACE, [this] { ToggleBar(m_wndWorkspace); });
+    Handle(ID_VIEW_INPUT, [this] { ToggleBar(m_wndInput); });
+    Handle(ID_CUSTOMIZE, [this] { OnCustomize(); });
+    Handle(ID_BAR_STYLE, [this] { OnBarStyle(); });
+    Handle(ID_MOUSE_INPUT, [this] {
+        SiteState().bMouseInput = !SiteState().bMouseInput;
+        RedrawAllViews();
+    });
+    Handle(ID_STRATUM_NAME, [this] {
+        SiteState().bShowStratumName = !SiteState().bShowStratumName;
+        RedrawAllViews();
+    });
+    Handle(ID_SYSTEM_CONDITIONS, [this] { OnSystemConditions(); });
+    const UINT shapeCommands[5] = {32859, 32860, 32864, 32862, 32863};
+    for (int kind = 0; kind < 5; ++kind)
+        Handle(shapeCommands[kind], [this, kind] {
+            SiteState().bMouseInput = false;
+            CreateNewShape(kind);
+        });
+    Handle(ID_CASE_REGISTRATION, [this] { EditCaseRegistration(); });
+    Handle(ID_CASE_ORDER, [this] { OnReorderCases(); });
+    Handle(ID_CASE_DELETE, [this] { OnCaseDelete(); });
+    Handle(ID_INPUT_SCREEN, [this] { OnInputScreen(); });
+    for (UINT id :
+        {UINT(ID_HOME_PAGE), UINT(ID_HELP_INDEX), UINT(ID_HELP_FINDER), UINT(ID_SUPPORT_PAGE), UINT(ID_INFO_SERVICE)})
+        Handle(id, [this, id] { OnWebCommand(id); });
+    Handle(ID_WORKBOOK_MODE, [this] {
+        if (m_mdi)
+            m_mdi->setViewMode(
+                m_mdi->viewMode() == QMdiArea::TabbedView ? QMdiArea::SubWindowView : QMdiArea::TabbedView);
+    });
+    Handle(ID_VIEW_TOOLBAR, [this] {
+        const std::vector<QToolBar*> bars = GetToolBars();
+        const bool show = !bars.empty() && !bars.front()->isVisible();
+        for (QToolBar* bar : bars)
+            bar->setVisible(show);
+    });
+    Handle(ID_VIEW_STATUS_BAR, [this] {
+        if (QMainWindow* window = MainWindow())
+            window->statusBar()->setVisible(!window->statusBar()->isVisible());
+    });
+    Handle(ID_WINDOW_CASCADE, [this] {
+        if (m_mdi)
+            m_mdi->cascadeSubWindows();
+    });
+    Handle(ID_WINDOW_TILE, [this] {
+        if (m_mdi)
+            m_mdi->tileSubWindows();
+    });
+    Handle(ID_APP_EXIT, [this] { SendMessage(WM_CLOSE); });
+    // The case commands of the application route through here too.
+    for (UINT id : {57600u, 33084u, 57664u, 33039u, 57616u, 57617u, 57618u, 57619u, 57620u, 57621u, 57622u, 57623u,
+             57624u, 57625u})
+        m_handled.insert(id);
+}
+
+void CMainFrame::SetUpdateRules()
+{
+    auto rule = [this](CCmdUI* ui) {
+        updaterules::Context c;
+        CARNwinDoc* doc = GetActiveCaseDoc();
+        arn::CConditionList* cl = GetConditionList();
+        c.hasView = doc != nullptr;
+        if (doc) {
+            c.isInput = doc->IsInputScreen() != FALSE;
+            c.repeat = doc->IsRepeatCase() != FALSE;
+            c.countermeasure = doc->IsCountermeasureInUse() != FALSE;
+            const arn::CShape* terrain = cl ? doc->GetCase()->GetActiveShape(0, *cl) : nullptr;
+            c.strataRecognised = terrain && static_cast<const arn::CSpTopograph*>(terrain)->GetPolyArray();
+        }
+        c.simple = m_app.IsSimpleMode() != FALSE;
+        c.editableType = cl ? cl->GetEditableType() : 0;
+        c.workspaceVisible = m_wndWorkspace.Dock() && m_wndWorkspace.Dock()->isVisible();
+        c.inputVisible = m_wndInput.Dock() && m_wndInput.Dock()->isVisible();
+        c.mouseInput = SiteState().bMouseInput;
+        c.showStratumName = SiteState().bShowStratumName;
+        updaterules::State s;
+        if (!updaterules::Evaluate(ui->m_nID, c, s))
+            return;
+        ui->Enable(s.enabled ? TRUE : FALSE);
+        if (s.check >= 0)
+            ui->SetCheck(s.check);
+        // Side effects of the rules: the simple mode works in SI only, and
+        // mouse input does not outlive the input screen.
+        if (ui->m_nID == 32982 && c.simple)
+            arn::CUnitFilter::EnableSIUnit(1);
+        if (ui->m_nID == ID_MOUSE_INPUT && c.hasView && !c.isInput && SiteState().bMouseInput) {
+            SiteState().bMouseInput = false;
+            RedrawAllViews();
+        }
+    };
+    for (UINT id :
+        {57600u, 33084u, 32965u, 32898u, 32865u, 32897u, 32982u, 32932u, 32859u, 32860u, 32864u, 32862u, 32863u, 32925u,
+            32930u, 32931u, 33008u, 33009u, 33010u, 33021u, 32852u, 32934u, 32935u, 32936u, 32937u, 32938u, 32962u,
+            33055u, 33042u, 33043u, 33044u, 33047u, 32972u, 32973u, 33080u, 33066u, 33067u, 33069u, 33093u, 33045u,
+            33023u, 32985u, 32994u, 32995u, 32870u, 33051u, 32872u, 32858u, 32787u, 32782u, 32905u, 33003u})
+        SetUpdateHandler(id, rule);
+    SetUpdateHandler(ID_WORKBOOK_MODE,
+        [this](CCmdUI* ui) { ui->SetCheck(m_mdi && m_mdi->viewMode() == QMdiArea::TabbedView ? 1 : 0); });
+    for (UINT id :
+        {UINT(ID_HOME_PAGE), UINT(ID_HELP_INDEX), UINT(ID_HELP_FINDER), UINT(ID_SUPPORT_PAGE), UINT(ID_INFO_SERVICE)})
+        SetUpdateHandler(id, [id](CCmdUI* ui) { ui->Enable(WebAddress(id).IsEmpty() ? FALSE : TRUE); });
+}
+
+BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra)
+{
+    // Commands that only open a dialog the program does not have yet.
+    static const std::set<UINT> unavailable
+        = {32858, 32925, 32866, 32865, 32870, 33051, 32872, 33089, 33030, 33031, 33033, 33011};
+    if (code == CN_UPDATE_COMMAND_UI && extra && unavailable.count(id)) {
+        static_cast<CCmdUI*>(extra)->Enable(FALSE);
+        return TRUE;
+    }
+    if (CFrameWnd::OnCmdMsg(id, code, extra))
+        return TRUE;
+    // A command nobody carries yet is shown disabled rather than doing
+    // nothing when chosen.
+    if (code == CN_UPDATE_COMMAND_UI && extra && !m_handled.count(id)) {
+        static_cast<CCmdUI*>(extra)->Enable(FALSE);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CMainFrame::UpdateToolbars()
+{
+    RefreshMenu();
+    for (QToolBar* bar : GetToolBars())
+        for (QAction* a : bar->actions()) {
+            const UINT id = a->data().toUInt();
+            if (!id)
+                continue;
+            CCmdUI ui;
+            ui.m_nID = id;
+            if (!OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui)) {
+                a->setEnabled(true);
+                continue;
+            }
+            a->setEnabled(ui.m_enabled);
+            if (ui.m_check >= 0) {
+                a->setCheckable(true);
+                a->setChecked(ui.m_check != 0);
+            }
+        }
+}
+
+void CMainFrame::ToggleBar(CDockablePane& pane)
+{
+    if (QDockWidget* dock = pane.Dock())
+        dock->setVisible(!dock->isVisible());
+}
+
+CString CMainFrame::WebAddress(UINT id)
+{
+    const char16_t* entry = nullptr;
+    switch (id) {
+    case ID_SUPPORT_PAGE:
+        entry = u"SupportPage";
+        break;
+    case ID_INFO_SERVICE:
+        entry = u"InfoService";
+        break;
+    default:
+        entry = u"HomePage";
+        break;
+    }
+    return CProfile::GetProfileString(CString(kInfo), CString(entry));
+}
+
+void CMainFrame::OnWebCommand(UINT id)
+{
+    const CString address = WebAddress(id);
+    if (!address.IsEmpty())
+        QDesktopServices::openUrl(QUrl(QString(address)));
+}
+
+void CMainFrame::OnSystemConditions()
+{
+    CAppSystemDlg dlg;
+    dlg.m_pSystemData = &m_app.GetSystemData();
+    if (dlg.DoModal() == IDOK)
+        m_app.GetSystemData().WriteFile(CString());
+}
+
+void CMainFrame::OnCustomize()
+{
+    CCustomizeSheet sheet(this);
+    sheet.DoModal();
+}
+
+void CMainFrame::CollectBarStyles(DWORD& toolbarWord, DWORD& fixedWord, DWORD& controlBarWord) const
+{
+    toolbarWord = 0;
+    controlBarWord = 0;
+    fixedWord = m_fixedWord & 0x2;
+    for (const auto& [id, style] : m_barStyles) {
+        if (id == ID_WORKSPACE_WND || id == ID_INPUT_WND)
+            controlBarWord |= style & kStyleBits;
+        else
+            toolbarWord |= style & kStyleBits;
+    }
+}
+
+void CMainFrame::ApplyBarStyles(DWORD toolbarWord, DWORD fixedWord, DWORD controlBarWord)
+{
+    m_fixedWord = fixedWord & 0x2;
+    for (auto& [id, style] : m_barStyles) {
+        const bool dock = id == ID_WORKSPACE_WND || id == ID_INPUT_WND;
+        style = (style & ~kStyleBits) | ((dock ? controlBarWord : toolbarWord) & kStyleBits);
+    }
+    // Flat buttons and grippers map to Qt's auto-raise buttons and movable
+    // bars; the close and maximise buttons of the docking windows to their
+    // closable and floatable features.
+    for (QToolBar* bar : GetToolBars()) {
+        const DWORD style = m_barStyles[UINT(bar->objectName().mid(7).toUInt())];
+        bar->setMovable((style & kGripper) && !(m_fixedWord & 0x2));
+        for (QAction* a : bar->actions())
+            if (QWidget* button = bar->widgetForAction(a))
+                button->setProperty("autoRaise", (style & kFlat) != 0);
+    }
+    for (CDockablePane* pane : {static_cast<CDockablePane*>(&m_wndWorkspace), static_cast<CDockablePane*>(&m_wndInput)})
+        if (QDockWidget* dock = pane->Dock()) {
+            QDockWidget::DockWidgetFeatures f = QDockWidget::NoDockWidgetFeatures;
+            if (controlBarWord & kGripper)
+                f |= QDockWidget::DockWidgetMovable;
+            if (controlBarWord & kClose)
+                f |= QDockWidget::DockWidgetClosable;
+            if (controlBarWord & kMaximise)
+                f |= QDockWidget::DockWidgetFloatable;
+            dock->setFeatures(f);
+        }
+    m_bCoolLook = (toolbarWord & kFlat) != 0;
+}
+
+void CMainFrame::OnBarStyle()
+{
+    DWORD toolbarWord = 0;
+    DWORD fixedWord = 0;
+    DWORD controlBarWord = 0;
+    CollectBarStyles(toolbarWord, fixedWord, controlBarWord);
+    auto dlg = std::make_unique<CBarStyleDlg>(&fixedWord, &toolbarWord, &controlBarWord);
+    if (dlg->DoModal() != IDOK)
+        return;
+    SetGenbaModified(TRUE);
+    ApplyBarStyles(toolbarWord, fixedWord, controlBarWord);
+}
+
+void CMainFrame::SetCasePaneText(const CString& text) { m_wndStatusBar.SetPaneText(1, text); }
+
+void CMainFrame::SetCoordPaneText(const CString& text) { m_wndStatusBar.SetPaneText(2, text); }
+
+int CMainFrame::DroppedFileMode(const CString& path)
+{
+    return path.GetLength() >= 4 && path.Right(4).CompareNoCase(CString(u".arn")) == 0 ? 1 : 0;
+}
+
+void CMainFrame::OnDropFile(const CString& path)
+{
+    // The whole path is kept, however long.
+    SiteState().strDroppedPath = path;
+    m_app.OpenDroppedFile(DroppedFileMode(path));
+    Invalidate(FALSE);
+}

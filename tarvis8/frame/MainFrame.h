@@ -1,0 +1,228 @@
+#pragma once
+// CMainFrame: the slope program's main window. Its middle is the workbook:
+// every case of the open site is a child frame shown as a tab along the
+// bottom. Around it are the menu bar, five toolbars, the status bar, the
+// workspace window and the input-data window. Dialogs, views, trees and the
+// input window ask it for changes with numbered messages (sent, answered at
+// once); it changes the data and keeps the case windows in step. Its case
+// operations are the site's case array (MainFrameCases.cpp), its messages
+// are in MainFrameMessages.cpp.
+#include "dialogs/input/InputWnd.h"
+#include "frame/CaseState.h"
+#include "framework/ui/controls/Menu.h"
+#include "framework/ui/doc/ControlBars.h"
+#include "framework/ui/doc/FrameWnd.h"
+#include "workspace/WorkspaceWnd.h"
+
+#include <QMdiArea>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+class CARNwinApp;
+class CARNwinDoc;
+class CARNwinView;
+class CCaseDocTemplate;
+class CChildFrame;
+class CCmdUI;
+class QMdiArea;
+class QTimer;
+class QToolBar;
+
+namespace arn {
+class CArcCase;
+class CShape;
+class CTaisakukou;
+class CTansuiArc;
+} // namespace arn
+
+class CMainFrame : public CFrameWnd
+{
+public:
+    // Messages of the frame (sent, in-process only).
+    enum : UINT {
+        WM_ADD_CASE_COPY = WM_USER + 10,
+        WM_CLEAR_REPEAT_FLAG = WM_USER + 11,
+        WM_ADJUST_DATASIZE = WM_USER + 12,
+        WM_UPDATE_WORKSPACE = WM_USER + 13,
+        WM_ACTIVATE_CASE_BY_NAME = WM_USER + 14,
+        WM_INPUT_POINT = WM_USER + 16,
+        WM_SET_EDITABLE = WM_USER + 17,
+        WM_HIDE_SHAPE = WM_USER + 18,
+        WM_SHOW_SHAPE = WM_USER + 19,
+        WM_SET_ACTIVE = WM_USER + 20,
+        WM_SET_INACTIVE = WM_USER + 21,
+        WM_CASE_ACTIVATED = WM_USER + 22,
+        WM_ARC_ACTIVE = WM_USER + 23,
+        WM_ARC_INACTIVE = WM_USER + 24,
+        WM_ADD_REPEAT_ITEM = WM_USER + 25,
+        WM_WORKSPACE_TAB = WM_USER + 26,
+        WM_DELETE_SHAPE = WM_USER + 27,
+        WM_DELETE_POINT = WM_USER + 28,
+        WM_GET_READ_VERSION = WM_USER + 29,
+        WM_GET_WRITE_VERSION = WM_USER + 30,
+        WM_SELECT_SHAPE = WM_USER + 31,
+        WM_RENAME_SHAPE = WM_USER + 32,
+        WM_SHOW_SHAPE_PAGE = WM_USER + 33,
+        WM_SHOW_ALL_BORINGS = WM_USER + 34,
+        WM_SET_MODIFIED = WM_USER + 35,
+        WM_REDRAW_ON_INPUT = WM_USER + 36,
+        WM_GET_CASES = WM_USER + 37,
+        WM_CASE_DELETED = WM_USER + 49,
+        WM_GET_CASE_NAMES = WM_USER + 52,
+        WM_GET_STATUS_BAR = WM_USER + 53,
+        WM_ADD_CASE_COPY_WITH_SLIP = WM_USER + 57,
+        WM_SET_COUNTERMEASURE = WM_USER + 58,
+        WM_CLOSE_MODELESS = WM_USER + 62,
+    };
+    // Commands of the frame.
+    enum : UINT {
+        ID_REDRAW_ALL = 1039,
+        ID_GRADIENT_BAR = 32858,
+        ID_VIEW_WORKSPACE = 32787,
+        ID_VIEW_INPUT = 32782,
+        ID_CUSTOMIZE = 32820,
+        ID_BAR_STYLE = 32833,
+        ID_MOUSE_INPUT = 32905,
+        ID_STRATUM_NAME = 33003,
+        ID_SYSTEM_CONDITIONS = 33074,
+        ID_CASE_REGISTRATION = 32963,
+        ID_CASE_ORDER = 33073,
+        ID_CASE_DELETE = 33006,
+        ID_INPUT_SCREEN = 33020,
+        ID_HOME_PAGE = 32981,
+        ID_HELP_INDEX = 57670,
+        ID_HELP_FINDER = 57667,
+        ID_SUPPORT_PAGE = 33025,
+        ID_INFO_SERVICE = 33026,
+        ID_WORKBOOK_MODE = 32776,
+        ID_VIEW_TOOLBAR = 59392,
+        ID_VIEW_STATUS_BAR = 59393,
+        ID_WINDOW_CASCADE = 57650,
+        ID_WINDOW_TILE = 57651,
+        ID_APP_EXIT = 57665,
+        ID_WORKSPACE_WND = 0xE704,
+        ID_INPUT_WND = 0xE703,
+    };
+    static constexpr int kBarVersion = 101;
+
+    explicit CMainFrame(CARNwinApp& app);
+    ~CMainFrame() override;
+
+    QMdiArea* MdiArea() const { return m_mdi.data(); }
+    CCaseDocTemplate* GetCaseTemplate() const;
+    void ActivateChild(CChildFrame* child);
+    CChildFrame* GetActiveChild() const;
+
+    // The case array (the documents of the case template in order).
+    CARNwinView* GetActiveCaseView() const;
+    CARNwinDoc* GetActiveCaseDoc() const;
+    arn::CCase* GetActiveCase() const;
+    arn::CArcCase* GetActiveArcCase() const;
+    arn::CTaisakukou* GetActiveTaisakukou() const;
+    arn::CTansuiArc* GetActiveTansuiArc() const;
+    // Selection 1: every case; 0: the ordinary cases; other low bytes: none.
+    int GetCaseArray(CCasePtrArray& cases, int selection) const;
+    int GetCaseDocArray(std::vector<CARNwinDoc*>& docs, int selection) const;
+    int GetArcCaseArray(std::vector<arn::CArcCase*>& out, int selection) const;
+    int GetTansuiArcArray(std::vector<arn::CTansuiArc*>& out, int selection) const;
+    int GetTaisakukouArray(std::vector<arn::CTaisakukou*>& out, int selection) const;
+    int GetActiveCaseIndex() const;
+    void ActivateCaseAt(int position);
+    void ReorderCaseDocs(const std::vector<CARNwinDoc*>& docs);
+    CARNwinView* OnActivateCaseByName(const CString& name);
+    void UpdateWorkspace();
+    void RedrawAllViews();
+    void ResetCaseTracking();
+
+    // Case commands.
+    arn::CCase* OnAddCaseCopy(const CString& name, int slip = -2);
+    void AddCaseFromDialog();
+    int EditCaseRegistration();
+    void OnReorderCases();
+    void OnCaseDelete();
+    void OnInputScreen();
+    LRESULT OnCaseActivated(WPARAM wParam, LPARAM lParam);
+    // Refused (false) while the active case's countermeasure is in use.
+    bool CanActivateOther() const;
+    void OnChildFrameActivated(CChildFrame* child);
+
+    // Shapes.
+    arn::CShape* CreateNewShape(int kind);
+    LRESULT OnDeleteShape(int kind, int index);
+
+    // Dropped files: 1 for the MS-DOS data file, 0 otherwise.
+    static int DroppedFileMode(const CString& path);
+    void OnDropFile(const CString& path);
+
+    void SetCasePaneText(const CString& text);
+    void SetCoordPaneText(const CString& text);
+    CString GetPaneText(int pane) const { return m_wndStatusBar.GetPaneText(pane); }
+
+    CInputWnd& GetInputWnd() { return m_wndInput; }
+    CWorkspaceWnd& GetWorkspaceWnd() { return m_wndWorkspace; }
+    CStatusBar& GetStatusBar() { return m_wndStatusBar; }
+    QToolBar* GetToolBar(UINT id) const;
+    std::vector<QToolBar*> GetToolBars() const;
+    int GetLastActivatedId() const { return m_nLastChildId; }
+    arn::CCase* GetLastOrdinaryCase() const { return m_pLastCase; }
+
+    // The web addresses of the help commands (profile "Tarvisco_Info",
+    // "HomePage", "SupportPage", "InfoService"); a command without one is
+    // disabled.
+    static CString WebAddress(UINT id);
+
+    // Saves the layout and settings and closes the site's cases.
+    void OnClose() override;
+    // The bar styles of the bar style command, applied to every bar.
+    void ApplyBarStyles(DWORD toolbarWord, DWORD fixedWord, DWORD controlBarWord);
+    void CollectBarStyles(DWORD& toolbarWord, DWORD& fixedWord, DWORD& controlBarWord) const;
+
+    BOOL OnCmdMsg(UINT id, int code, void* extra) override;
+
+protected:
+    int OnCreate() override;
+
+private:
+    BOOL CreateToolBars();
+    void SaveBarState();
+    BOOL LoadBarState();
+    void WriteToolbarManagerState();
+    void SetCommands();
+    void SetMessages();
+    void SetUpdateRules();
+    void UpdateToolbars();
+    void RefreshMenu();
+    void OnChildActivatedByArea(CChildFrame* child);
+    void ToggleBar(CDockablePane& pane);
+    void OnBarStyle();
+    void OnCustomize();
+    void OnSystemConditions();
+    void OnWebCommand(UINT id);
+    void Handle(UINT id, std::function<void()> handler);
+    LRESULT OnSetEditable(WPARAM kind, LPARAM index, bool inputWindow);
+
+    CARNwinApp& m_app;
+    int m_nLastChildId = -1;
+    arn::CCase* m_pLastCase = nullptr;
+    int m_bRedrawOnInput = 1;
+    CStatusBar m_wndStatusBar;
+    CInputWnd m_wndInput;
+    CWorkspaceWnd m_wndWorkspace;
+    QPointer<QMdiArea> m_mdi;
+    CChildFrame* m_pActiveChild = nullptr;
+    std::weak_ptr<const int> m_activeChildLife;
+    bool m_bInActivation = false;
+    CMenu m_menu128;
+    CMenu m_menu129;
+    CMenu m_menu130;
+    int m_nShownMenu = 0;
+    std::map<UINT, DWORD> m_barStyles; // extended styles of the toolbars and docking windows
+    DWORD m_fixedWord = 0;
+    bool m_bCoolLook = true;
+    std::set<UINT> m_handled; // commands the frame or the program carries
+    QPointer<QTimer> m_idle;
+};

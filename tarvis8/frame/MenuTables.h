@@ -1,0 +1,37 @@
+#pragma once
+// The slope program's three menus (128 with no case open, 129 for the case
+// documents, 130 its larger variant) and the five default toolbars, as
+// tables.
+#include "framework/String.h"
+#include "framework/Types.h"
+
+#include <vector>
+
+class CMenu;
+
+namespace menutables {
+
+// One line of a menu: a popup (id 0 with text), a separator (id 0, no
+// text) or a command, at its nesting level.
+struct Line
+{
+    int level;
+    UINT id;
+    const char16_t* text;
+};
+
+const std::vector<Line>& Menu(UINT id);
+// Builds menu 128, 129 or 130; FALSE for another id.
+BOOL BuildMenu(UINT id, CMenu& menu);
+// The text of a command in the menus (without its accelerator), or empty.
+CString CommandText(UINT id);
+
+struct ToolbarDef
+{
+    UINT id;
+    const char16_t* title;
+    std::vector<UINT> buttons; // 0: separator
+};
+const std::vector<ToolbarDef>& DefaultToolbars();
+
+} // namespace menutables

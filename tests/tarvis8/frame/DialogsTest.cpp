@@ -1,0 +1,188 @@
+#include "ShellFixture.h"
+#include "dialogs/shell/AboutDlg.h"
+#include "dialogs/shell/BarStyleDlg.h"
+#include "dialogs/shell/CaseReplacementDlg.h"
+#include "dialogs/shell/NewCaseDlg.h"
+#include "frame/UpdateRules.h"
+
+TEST(NewCaseDlgTest, NameRulesInTheThreeModes)
+{
+    arn::CCase a;
+    a.SetCaseName(CString(u"A"));
+    arn::CCase b;
+    b.SetCaseName(CString(u"B"));
+    const CCasePtrArray cases {&a, &b};
+    const CString used(u"”B” はすでに使われています。\n違うケース名を入力してください");
+
+    CNewCaseDlg fresh;
+    fresh.Init(nullptr, &cases, nullptr);
+    EXPECT_EQ(fresh.m_strName, CString(u"ケース2"));
+    EXPECT_EQ(fresh.Check(CString(), 0, 0, false), CString(u"ケース名は必ず入力してください。"));
+    EXPECT_EQ(fresh.Check(CString(u"B"), 0, 0, false), used);
+    EXPECT_TRUE(fresh.Check(CString(u"C"), 0, 0, false).IsEmpty());
+
+    CNewCaseDlg change;
+    change.Init(nullptr, &cases, &b);
+    EXPECT_TRUE(change.Check(CString(u"B"), 0, 0, false).IsEmpty()); // its own name
+    EXPECT_FALSE(change.Check(CString(u"A"), 0, 0, false).IsEmpty());
+
+    CNewCaseDlg copy;
+    copy.Init(nullptr, &cases, &b);
+    copy.m_bCopyMode = 1;
+    EXPECT_EQ(copy.Check(CString(u"B"), 0, 0, false), used); // even the source's name
+
+    EXPECT_EQ(fresh.Check(CString(u"C"), -1, 0, false), CString(u"地形を選択してください。"));
+    EXPECT_EQ(fresh.Check(CString(u"C"), 0, -2, false), CString(u"すべり面を選択してください。"));
+    EXPECT_EQ(fresh.Check(CString(u"C"), 0, -1, true),
+        CString(u"繰り返し円弧計算では、任意抑止力要素を含めることはできません。"));
+    EXPECT_TRUE(fresh.Check(CString(u"C"), 0, -1, false).IsEmpty());
+}
+
+TEST(NewCaseDlgTest, TerrainChoicesCarryTheirShapeIndex)
+{
+    arn::CConditionList cl(true);
+    cl.CreateShape(0, CString(u"未完"))->Add(0.0, 0.0);
+    arn::CShape* t = cl.CreateShape(0, CString(u"地形"));
+    t->Add(0.0, 0.0);
+    t->Add(1.0, 1.0);
+    CNewCaseDlg dlg;
+    dlg.Init(&cl, nullptr, nullptr);
+    EXPECT_EQ(dlg.TerrainChoices(), std::vector<int>({1}));
+}
+
+TEST(CaseReplacementDlgTest, MovingDownAndUpIsNoChange)
+{
+    arn::CCase a, b, c;
+    a.SetCaseName(CString(u"A"));
+    b.SetCaseName(CString(u"B"));
+    c.SetCaseName(CString(u"C"));
+    c.m_bRepeat = 1;
+    const CCasePtrArray cases {&a, &b, &c};
+    CCaseReplacementDlg dlg;
+    dlg.Init(&cases, nullptr);
+    dlg.MoveDown(1);
+    dlg.MoveUp(2);
+    EXPECT_EQ(dlg.Finish(1), IDCANCEL);
+    dlg.MoveUp(3); // C above B
+    dlg.MoveUp(2); // C on top
+    EXPECT_EQ(dlg.GetNames(), std::vector<CString>({CString(u"C"), CString(u"A"), CString(u"B")}));
+    EXPECT_EQ(dlg.Finish(1), IDOK);
+    EXPECT_EQ(dlg.GetNewPositions(), std::vector<int>({1, 2, 0}));
+    EXPECT_EQ(dlg.GetSelectedRow(), 1);
+}
+
+TEST(CaseReplacementDlgTest, InformationOfACase)
+{
+    arn::CConditionList cl(true);
+    cl.CreateShape(0, CString(u"地形"));
+    arn::CCase c;
+    c.SetCaseName(CString(u"A"));
+    c.SetActive(0, 0);
+    const CCasePtrArray cases {&c};
+    CCaseReplacementDlg dlg;
+    dlg.Init(&cases, &cl);
+    EXPECT_EQ(dlg.InfoTexts(1),
+        std::vector<CString>(
+            {CString(u"A"), CString(u"地形"), CString(u"(繰返し円弧)"), CString(u"(水位なし)"), CString(u"なし")}));
+    c.SetActiveKaju({0, 1});
+    EXPECT_EQ(dlg.InfoTexts(1)[4], CString(u"考慮(2)"));
+}
+
+TEST(BarStyleDlgTest, WordsToChecksAndBack)
+{
+    // A docking bar with only 0x800 opens on "標準".
+    EXPECT_FALSE(CBarStyleDlg::FromWords(0, 0, 0x800).cbCustom);
+    CBarStyleDlg::Checks c = CBarStyleDlg::FromWords(0x2, 0x300, 0x700);
+    EXPECT_TRUE(c.tbCustom && c.tbFlat && c.tbGripper && !c.tbClose && c.fixed);
+    EXPECT_TRUE(c.cbCustom && c.cbFlat && c.cbGripper && c.cbClose && !c.cbMaximise);
+    DWORD fixed = 0x2, toolbar = 0xF00, control = 0x300;
+    c.tbCustom = false; // "標準" clears every bit
+    c.fixed = false;
+    c.cbMaximise = true;
+    CBarStyleDlg::Apply(c, fixed, toolbar, control);
+    EXPECT_EQ(toolbar, 0u);
+    EXPECT_EQ(fixed, 0x4u);
+    EXPECT_EQ(control, 0xF00u);
+}
+
+TEST(AboutDlgTest, AnimationFrames)
+{
+    int frame = 1;
+    std::vector<int> shown {frame};
+    for (int i = 0; i < 5; ++i)
+        shown.push_back(frame = CAboutDlg::NextFrame(frame));
+    EXPECT_EQ(shown, std::vector<int>({1, 2, 3, 4, 0, 1}));
+}
+
+TEST(UpdateRulesTest, RulesForTheCaseState)
+{
+    using updaterules::Context;
+    using updaterules::Evaluate;
+    using updaterules::State;
+    struct Row
+    {
+        UINT id;
+        Context c;
+        bool enabled;
+    };
+    Context input;
+    input.hasView = input.isInput = true;
+    Context ordinary;
+    ordinary.hasView = true;
+    Context repeat = ordinary;
+    repeat.repeat = true;
+    Context simple = input;
+    simple.simple = true;
+    Context busy = ordinary;
+    busy.countermeasure = true;
+    Context recognised = ordinary;
+    recognised.strataRecognised = true;
+    for (const Row& r : {
+             Row {57600, Context(), false},
+             Row {57600, input, true},
+             Row {57600, simple, false},
+             Row {57600, busy, false},
+             Row {33084, input, false},
+             Row {33084, ordinary, true},
+             Row {32859, input, true},
+             Row {32859, ordinary, false},
+             Row {32859, simple, false},
+             Row {32930, simple, true},
+             Row {32934, ordinary, true}, // input-screen and repeat marks both unset
+             Row {32934, input, false},
+             Row {32934, repeat, false},
+             Row {33066, ordinary, false},
+             Row {33066, recognised, true},
+             Row {33093, recognised, true},
+             Row {33023, simple, false},
+             Row {33023, Context(), true},
+             Row {32858, input, true},
+         }) {
+        State s;
+        ASSERT_TRUE(Evaluate(r.id, r.c, s)) << r.id;
+        EXPECT_EQ(s.enabled, r.enabled) << r.id;
+    }
+    State s;
+    EXPECT_FALSE(Evaluate(12345, input, s));
+    Context mouse = input;
+    mouse.mouseInput = true;
+    ASSERT_TRUE(Evaluate(32905, mouse, s));
+    EXPECT_EQ(s.check, 1);
+    ASSERT_TRUE(Evaluate(32905, Context(), s));
+    EXPECT_FALSE(s.enabled);
+}
+
+TEST_F(ShellTest, SimpleModeKeepsShapeCommandsDisabled)
+{
+    Start();
+    m_app->SetRunMode(1);
+    CCmdUI ui;
+    ui.m_nID = 32859;
+    ASSERT_TRUE(m_frame->OnCmdMsg(32859, CN_UPDATE_COMMAND_UI, &ui));
+    EXPECT_FALSE(ui.m_enabled);
+    // A command only a missing dialog would carry is disabled too.
+    CCmdUI grid;
+    grid.m_nID = 32865;
+    ASSERT_TRUE(m_frame->OnCmdMsg(32865, CN_UPDATE_COMMAND_UI, &grid));
+    EXPECT_FALSE(grid.m_enabled);
+}

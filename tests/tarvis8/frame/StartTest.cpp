@@ -1,0 +1,205 @@
+#include "ShellFixture.h"
+#include "frame/ChildFrame.h"
+#include "framework/Profile.h"
+
+#include <QFile>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
+
+namespace {
+QString Read(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(f.readAll());
+}
+} // namespace
+
+TEST_F(ShellTest, FirstStartWritesSettingsAndOpensTheInputScreenMaximised)
+{
+    Start();
+    const QString settings = Read(DataDir() + QStringLiteral("/SystemData.pxm"));
+    EXPECT_TRUE(settings.contains(QStringLiteral("<GAMMA_W>10.00000</GAMMA_W>")));
+    EXPECT_TRUE(settings.contains(QStringLiteral("<UNIT_GAL>980.000</UNIT_GAL>")));
+    EXPECT_TRUE(settings.contains(QStringLiteral("<HMAX>FALSE</HMAX>")));
+    // The slope-frame settings are missing at the first start.
+    ASSERT_GE(m_boxes.Count(), 1);
+    EXPECT_TRUE(m_boxes.Entries().front().text.Find(CString(u"arnHan.sti")) >= 0);
+    EXPECT_TRUE(m_modal.empty());
+    ASSERT_EQ(Docs().size(), 1u);
+    EXPECT_TRUE(Docs()[0]->IsInputScreen());
+    EXPECT_EQ(Docs()[0]->GetCase()->GetCaseName(), CString(u"入力画面"));
+    EXPECT_TRUE(Docs()[0]->GetFrame()->IsMaximized());
+    EXPECT_EQ(m_frame->GetActiveCaseDoc(), Docs()[0]);
+    EXPECT_EQ(m_frame->GetPaneText(1), CString(u"入力画面"));
+    EXPECT_EQ(CProfile::GetProfileInt(CString(u"Tarvisco_Info"), CString(u"Version"), -1), 101);
+    EXPECT_EQ(CProfile::GetProfileInt(CString(u"Tarvisco_Info"), CString(u"ShowComand"), -1), 1);
+    EXPECT_FALSE(CProfile::GetProfileString(CString(u"Tarvisco_BarState"), CString(u"State")).IsEmpty());
+    EXPECT_EQ(m_frame->GetToolBars().size(), 5u);
+    EXPECT_EQ(m_frame->MdiArea()->viewMode(), QMdiArea::TabbedView);
+    EXPECT_EQ(m_frame->MdiArea()->tabPosition(), QTabWidget::South);
+}
+
+TEST_F(ShellTest, NextStartRestoresTheLayoutAndClosingMaximisedIsKept)
+{
+    Start();
+    m_frame->GetToolBar(0xE806)->setVisible(false);
+    m_frame->ShowWindow(SW_SHOWMAXIMIZED);
+    m_frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(CProfile::GetProfileInt(CString(u"Tarvisco_Info"), CString(u"ShowComand"), -1), 3);
+    EXPECT_FALSE(CProfile::GetProfileString(CString(u"Tarvisco_Info"), CString(u"Ganma_W")).IsEmpty());
+    m_app->ExitInstance();
+    m_app.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Start();
+    EXPECT_FALSE(m_frame->GetToolBar(0xE806)->isVisibleTo(m_frame->MainWindow()));
+    EXPECT_TRUE(m_frame->GetToolBar(0xE800)->isVisibleTo(m_frame->MainWindow()));
+    // The slope-frame settings were written at the end of the first run.
+    EXPECT_TRUE(QFile::exists(DataDir() + QStringLiteral("/arnHan.sti")));
+}
+
+TEST_F(ShellTest, CaseArrayWithTheInputScreenAlone)
+{
+    Start();
+    CCasePtrArray cases;
+    EXPECT_EQ(m_frame->GetCaseArray(cases, 0), 0);
+    EXPECT_EQ(m_frame->GetCaseArray(cases, 1), 1);
+    EXPECT_EQ(m_frame->GetCaseArray(cases, 2), 0);
+    EXPECT_EQ(m_frame->GetCaseArray(cases, 0x101), 1); // only the low byte counts
+    EXPECT_EQ(m_frame->GetActiveCaseIndex(), -1);
+}
+
+TEST_F(ShellTest, NewCasesBecomeTabsAndActivateByPosition)
+{
+    Start();
+    AddShapes();
+    ASSERT_NE(NewCase(CString(u"ケース1"), 0, 1, 1), nullptr);
+    ASSERT_NE(NewCase(CString(u"ケース2"), 0, 2, 0), nullptr);
+    ASSERT_EQ(Docs().size(), 3u);
+    EXPECT_EQ(m_frame->MdiArea()->subWindowList().size(), 3);
+    arn::CCase* c2 = Docs()[2]->GetCase();
+    EXPECT_EQ(c2->GetActive(0), 0);
+    EXPECT_EQ(c2->GetActive(3), 1);
+    EXPECT_EQ(c2->GetActive(2), -1);
+    EXPECT_EQ(m_frame->GetActiveCase(), c2);
+    EXPECT_EQ(m_frame->GetActiveCaseIndex(), 2);
+
+    m_frame->ActivateCaseAt(0);
+    EXPECT_EQ(m_frame->GetActiveCaseDoc(), Docs()[0]);
+    m_frame->ActivateCaseAt(2);
+    EXPECT_EQ(m_frame->GetActiveCaseDoc(), Docs()[2]);
+    m_frame->ActivateCaseAt(3);
+    EXPECT_EQ(m_frame->GetActiveCaseDoc(), Docs()[2]);
+    m_frame->ActivateCaseAt(-1);
+    EXPECT_EQ(m_frame->GetActiveCaseDoc(), Docs()[2]);
+
+    // Cancelling the dialog creates nothing.
+    EXPECT_EQ(m_app->CreateCase(), nullptr);
+    EXPECT_EQ(Docs().size(), 3u);
+}
+
+TEST_F(ShellTest, NewCaseWithoutSlipShowsTheRepeatedArcTab)
+{
+    Start();
+    AddShapes();
+    ASSERT_NE(NewCase(CString(u"円弧"), 0, 0, 0), nullptr);
+    EXPECT_EQ(m_frame->GetWorkspaceWnd().GetActiveTab(), 1);
+}
+
+TEST_F(ShellTest, CopyAndDeleteCases)
+{
+    Start();
+    AddShapes();
+    NewCase(CString(u"ケース1"), 0, 1, 1);
+    // The copy without dialog leaves the source active.
+    const CString copyName(u"写し");
+    auto* copy = reinterpret_cast<arn::CCase*>(
+        m_frame->SendMessage(CMainFrame::WM_ADD_CASE_COPY, reinterpret_cast<WPARAM>(&copyName), 0));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetCaseName(), copyName);
+    EXPECT_EQ(copy->GetActive(3), 0);
+    EXPECT_EQ(m_frame->GetActiveCase()->GetCaseName(), CString(u"ケース1"));
+    ASSERT_EQ(Docs().size(), 3u);
+
+    // The copy command on the input screen is refused.
+    m_frame->ActivateCaseAt(0);
+    m_boxes.Clear();
+    m_frame->SendMessage(WM_COMMAND, CARNwinApp::ID_CASE_NEW_COPY, 0);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"入力画面では実行できません"));
+
+    // Deleting asks; the input screen stays.
+    m_frame->SendMessage(WM_COMMAND, CMainFrame::ID_CASE_DELETE, 0);
+    DispatchPostedMessages();
+    EXPECT_EQ(m_boxes.LastText(), CString(u"入力画面は削除できません。"));
+    EXPECT_EQ(Docs().size(), 3u);
+    m_frame->ActivateCaseAt(2);
+    m_boxes.QueueAnswer(IDCANCEL);
+    m_frame->SendMessage(WM_COMMAND, CMainFrame::ID_CASE_DELETE, 0);
+    DispatchPostedMessages();
+    EXPECT_EQ(m_boxes.LastText(), CString(u"[ 写し ]を削除してもよいですか？"));
+    EXPECT_EQ(Docs().size(), 3u);
+    m_frame->SendMessage(WM_COMMAND, CMainFrame::ID_CASE_DELETE, 0);
+    DispatchPostedMessages();
+    EXPECT_EQ(Docs().size(), 2u);
+    EXPECT_TRUE(SiteState().bGenbaModified);
+}
+
+TEST_F(ShellTest, DeletingASlipActiveInTwoCasesListsAndDeletesBoth)
+{
+    Start();
+    AddShapes();
+    NewCase(CString(u"A"), 0, 1, 0);
+    NewCase(CString(u"B"), 0, 1, 1);
+    NewCase(CString(u"C"), 0, 2, 1);
+    m_boxes.Clear();
+    EXPECT_EQ(m_frame->SendMessage(CMainFrame::WM_DELETE_SHAPE, 3, 0), 1);
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(),
+        CString(u"”すべり1”がアクティブになっているケース\n  ”A”,”B”\nも削除されます。よろしいですか？"));
+    ASSERT_EQ(Docs().size(), 2u);
+    EXPECT_EQ(Docs()[1]->GetCase()->GetCaseName(), CString(u"C"));
+    // C's slip surface moved down to index 0.
+    EXPECT_EQ(Docs()[1]->GetCase()->GetActive(3), 0);
+    EXPECT_EQ(Cl().GetShapeSize(3), 1);
+
+    // A water level goes without a question and without cases.
+    m_boxes.Clear();
+    EXPECT_EQ(m_frame->SendMessage(CMainFrame::WM_DELETE_SHAPE, 2, 0), 1);
+    EXPECT_EQ(m_boxes.Count(), 0);
+    EXPECT_EQ(Docs().size(), 2u);
+    EXPECT_EQ(m_frame->SendMessage(CMainFrame::WM_DELETE_SHAPE, 2, 5), 0);
+}
+
+TEST_F(ShellTest, MessagesWithoutEffectAndShapeCreation)
+{
+    Start();
+    EXPECT_EQ(m_frame->SendMessage(CMainFrame::WM_SET_EDITABLE, 6, 0), 0);
+    EXPECT_EQ(m_frame->SendMessage(CMainFrame::WM_INPUT_POINT, 0, 0), -1);
+    EXPECT_FALSE(SiteState().bGenbaModified);
+    EXPECT_EQ(m_frame->SendMessage(CMainFrame::WM_GET_WRITE_VERSION), 464);
+    SiteState().strDeletedCaseName = CString(u"x");
+    m_frame->SendMessage(CMainFrame::WM_CASE_DELETED, 9, 0);
+    EXPECT_EQ(SiteState().strDeletedCaseName, CString(u"x"));
+    m_frame->SendMessage(CMainFrame::WM_CASE_DELETED, 10, 0);
+    EXPECT_TRUE(SiteState().strDeletedCaseName.IsEmpty());
+
+    // A terrain with one point is taken up again instead of a new one.
+    m_frame->SendMessage(WM_COMMAND, 32859, 0);
+    ASSERT_EQ(Cl().GetShapeSize(0), 1);
+    const arn::CDPoint p(1.0, 2.0);
+    EXPECT_EQ(m_frame->SendMessage(CMainFrame::WM_INPUT_POINT, reinterpret_cast<WPARAM>(&p), 0), 1);
+    m_frame->SendMessage(WM_COMMAND, 32859, 0);
+    EXPECT_EQ(Cl().GetShapeSize(0), 1);
+    EXPECT_EQ(m_frame->GetInputWnd().GetRowCount(0), 1);
+}
+
+TEST_F(ShellTest, DroppedFileModes)
+{
+    EXPECT_EQ(CMainFrame::DroppedFileMode(CString(u"/a/OLD.ARN")), 1);
+    EXPECT_EQ(CMainFrame::DroppedFileMode(CString(u"/a/old.arn")), 1);
+    EXPECT_EQ(CMainFrame::DroppedFileMode(CString(u"/a/site.tv8")), 0);
+    EXPECT_EQ(CMainFrame::DroppedFileMode(CString(u"arn")), 0);
+}
