@@ -11,7 +11,29 @@ class CArchive;
 
 namespace arn {
 
+class CConditionList;
 class CShape;
+
+// The tension crack of a repeated-arc search: with the crack on, every
+// circle gets one crack at its head, where the circle first lies the crack
+// depth below the ground (a constant depth, or down to the crack-depth
+// line).
+class CRepStrengthKey
+{
+public:
+    enum { kCrackLine = 0, kCrackDepth = 1 };
+    int m_nCrack = 0; // 1: the crack is considered
+    int m_nCrackMode = kCrackDepth;
+    double m_crackDepth = -9e32; // Zt (m)
+    std::vector<CDPoint> m_crackLine; // elevations, x ascending
+
+    int GetCrack() const { return m_nCrack; }
+    // The crack depth at x below a ground at height ground; 0 where no
+    // crack reaches (line mode beyond the line's ends or above the ground).
+    double DepthAt(double x, double ground) const;
+    bool operator==(const CRepStrengthKey& o) const;
+    void Serialize(CArchive& ar);
+};
 
 class CArcCase
 {
@@ -35,6 +57,17 @@ public:
     void ConvertSiUnit(bool toSI, double coef);
     void Serialize(CArchive& ar);
 
+    // Strength of the circles, the codes of the slip-face strength methods:
+    // 0 back-calculated C and φ of the case, 1 the same with C = 0, 2 the
+    // strata, 3 the strata with C = 0, 4 and 5 the designated pairs 1 and 2.
+    int GetStrengthType() const { return m_nStrengthType; }
+    void SetStrengthType(int type) { m_nStrengthType = (type >= 0 && type <= 5) ? type : 2; }
+    // A designated pair (types 4 and 5) with a blank C or φ cannot be
+    // computed: the type becomes 2. True when it was changed.
+    bool FixStrengthType(const CConditionList& cl);
+    CRepStrengthKey& GetStrengthKey() { return m_strength; }
+    const CRepStrengthKey& GetStrengthKey() const { return m_strength; }
+
     // The crack of the crack-in-embankment search: 0 a depth below the
     // ground, 1 the crack-depth line (elevations, left to right).
     int m_nWeakType = 0;
@@ -49,6 +82,8 @@ private:
     std::unique_ptr<CRepMesh> m_mesh;
     CRepeateKey m_key;
     std::vector<CRepeateKey> m_child;
+    int m_nStrengthType = 2;
+    CRepStrengthKey m_strength;
 };
 
 } // namespace arn

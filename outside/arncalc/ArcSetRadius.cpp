@@ -8,6 +8,7 @@
 
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 
@@ -33,6 +34,80 @@ double DistanceTo(const slicekernel::Profile& g, double px, double py)
         best = std::min(best, std::hypot(px - (ax + t * dx), py - (ay + t * dy)));
     }
     return best;
+}
+
+// The strength the arc case's type gives every stratum (types 2 and 3 keep
+// the strata's own); false when the pair it names is not given.
+bool ApplyStrength(int type, const CCase& c, const CConditionList& cl, slicekernel::Section& s)
+{
+    double cc = -9e32, phi = -9e32;
+    switch (type) {
+    case 3:
+        for (slicekernel::Layer& l : s.layers)
+            l.c = 0;
+        return true;
+    case 0:
+    case 1:
+        cc = type == 1 ? 0.0 : c.m_revC;
+        phi = c.m_revPhi;
+        break;
+    case 4:
+    case 5:
+        cc = cl.GetDesignatedC(type - 3);
+        phi = cl.GetDesignatedPhi(type - 3);
+        break;
+    default:
+        return true;
+    }
+    if (!isvalids(cc) || !isvalids(phi))
+        return false;
+    const double tanPhi = std::tan(phi * M_PI / 180.0);
+    for (slicekernel::Layer& l : s.layers) {
+        l.c = cc;
+        l.tanPhi = tanPhi;
+    }
+    return true;
+}
+
+// The key's crack at the head of a circle: the first x, going from the head
+// towards the toe, where the circle lies the crack depth below the ground.
+// No crack when the circle is nowhere that deep.
+void HeadCrack(const CRepStrengthKey& key, const slicekernel::Section& s, const slicekernel::Slip& slip,
+    const slicekernel::Workspace& ws, CalcContext& ctx)
+{
+    for (int i = 0; i < 2; ++i) {
+        ctx.crackX[i] = -9e32;
+        ctx.crackDepth[i] = 0;
+    }
+    const slicekernel::Profile& ground = s.bounds.front();
+    // Depth of the circle below the ground less the crack depth; >= 0 where
+    // the crack reaches the circle.
+    auto excess = [&](double x) {
+        const double g = ground.At(x);
+        const double z = key.DepthAt(x, g);
+        const double dx = x - slip.xc;
+        const double bottom = slip.yc - std::sqrt(std::max(0.0, slip.r * slip.r - dx * dx));
+        return z > 0 ? (g - bottom) - z : -1.0;
+    };
+    const double head = ws.direction > 0 ? ws.xExit : ws.xEntry;
+    const double toe = ws.direction > 0 ? ws.xEntry : ws.xExit;
+    constexpr int kSteps = 200;
+    double outside = head;
+    for (int i = 1; i <= kSteps; ++i) {
+        const double x = head + (toe - head) * i / kSteps;
+        if (excess(x) < 0) {
+            outside = x;
+            continue;
+        }
+        double inside = x;
+        for (int k = 0; k < 60; ++k) {
+            const double m = 0.5 * (outside + inside);
+            (excess(m) >= 0 ? inside : outside) = m;
+        }
+        ctx.crackX[0] = inside;
+        ctx.crackDepth[0] = key.DepthAt(inside, ground.At(inside));
+        return;
+    }
 }
 
 } // namespace
@@ -131,9 +206,14 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads) const
         return nullptr;
     slicekernel::Section section;
     BuildSection(*m_cl, *m_case, section);
+    if (m_arcCase && !ApplyStrength(m_arcCase->GetStrengthType(), *m_case, *m_cl, section))
+        return nullptr;
     // The arc case's key may choose another formula for the circles and
-    // limit where they meet the ground.
+    // limit where they meet the ground; its strength key may put a crack at
+    // the head of every circle.
     const CRepeateKey* key = m_arcCase ? &m_arcCase->GetKey() : nullptr;
+    const CRepStrengthKey* crack
+        = m_arcCase && m_arcCase->GetStrengthKey().GetCrack() ? &m_arcCase->GetStrengthKey() : nullptr;
     const int formula = key && key->m_nCalcType >= 0 ? key->m_nCalcType : m_case->m_nCalcType;
     const auto calc = CCalcBase::Create(formula, m_case->m_nTansuiMethod, m_case->m_nJanbuType);
     if (!calc)
@@ -179,6 +259,8 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads) const
                     continue;
                 }
                 CalcContext ctx = MakeContext(c, section, slip, ws);
+                if (crack)
+                    HeadCrack(*crack, section, slip, ws, ctx);
                 for (int state = 0; state < 2; ++state) {
                     if ((state == 0 && !c.HasNormal()) || (state == 1 && !c.HasSeismic()))
                         continue;

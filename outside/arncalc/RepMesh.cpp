@@ -2,10 +2,12 @@
 //   int32 layout, int32 nx, int32 ny, int32 nr, int32 n, n x (double xc,
 //   double yc, double r, 2 x double Fs, 2 x double Pr, int32 status,
 //   double entry x, double exit x).
-// CRepeateKey record (layout 2):
+// CRepeateKey record (layout 4):
 //   int32 layout, int32 seismic, int32 filter, double Fs min, double Fs max,
 //   string title; from layout 2 int32 formula (-1 the case's); from
-//   layout 3 double range left, double range right.
+//   layout 3 double range left, double range right; from layout 4 int32
+//   draw mode, double Fs limit, int32 contour, double contour pitch, int32
+//   Fs at the centres.
 #include "outside/arncalc/RepMesh.h"
 
 #include "outside/arninput/Helpers.h"
@@ -32,12 +34,13 @@ bool CRepeateKey::Pass(const CRepMeshPoint& p) const
 void CRepeateKey::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 3);
+        StoreLayout(ar, 4);
         ar << int32_t(m_nQuake) << int32_t(m_bFilter) << m_fsMin << m_fsMax << m_title << int32_t(m_nCalcType);
         ar << m_rangeLeft << m_rangeRight;
+        ar << int32_t(m_nDrawMode) << m_drawFsLimit << int32_t(m_bContour) << m_contourPitch << int32_t(m_bCentreValue);
         return;
     }
-    const int layout = LoadLayout(ar, 3);
+    const int layout = LoadLayout(ar, 4);
     int32_t q = 0, f = 0, formula = -1;
     ar >> q >> f >> m_fsMin >> m_fsMax >> m_title;
     if (layout >= 2)
@@ -46,6 +49,15 @@ void CRepeateKey::Serialize(CArchive& ar)
     m_rangeLeft = m_rangeRight = -9e32;
     if (layout >= 3)
         ar >> m_rangeLeft >> m_rangeRight;
+    const CRepeateKey defaults;
+    int32_t mode = defaults.m_nDrawMode, contour = defaults.m_bContour, centre = defaults.m_bCentreValue;
+    m_drawFsLimit = defaults.m_drawFsLimit;
+    m_contourPitch = defaults.m_contourPitch;
+    if (layout >= 4)
+        ar >> mode >> m_drawFsLimit >> contour >> m_contourPitch >> centre;
+    m_nDrawMode = mode >= kDrawLeast && mode <= kDrawBelowLimit ? mode : kDrawLeast;
+    m_bContour = contour ? 1 : 0;
+    m_bCentreValue = centre ? 1 : 0;
     m_nQuake = q ? 1 : 0;
     m_bFilter = f ? 1 : 0;
 }

@@ -34,6 +34,16 @@ public:
     // The range both ends of a circle must lie in (x, m); -9e32 open.
     double m_rangeLeft = -9e32, m_rangeRight = -9e32;
     bool InRange(double xEntry, double xExit) const;
+    // How the result is drawn: which circles (0 the least-Fs circle of
+    // every centre, 1 the circles whose display mark is set, 2 the selected
+    // circle only, 3 every circle with Fs up to the limit), contour lines of
+    // the least Fs over the centres at a pitch, and Fs written at the centres.
+    enum { kDrawLeast = 0, kDrawMarked = 1, kDrawSelected = 2, kDrawBelowLimit = 3 };
+    int m_nDrawMode = kDrawLeast;
+    double m_drawFsLimit = 1.2;
+    int m_bContour = 1;
+    double m_contourPitch = 0.1;
+    int m_bCentreValue = 0;
 
     int GetQuake() const { return m_nQuake; }
     bool Pass(const CRepMeshPoint& p) const;

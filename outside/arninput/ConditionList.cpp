@@ -1,4 +1,4 @@
-// CConditionList record (layout 1):
+// CConditionList record (layout 2):
 //   int32 layout,
 //   site texts: string site name, string survey-line name, string case text,
 //     string remarks,
@@ -8,7 +8,8 @@
 //   int32 n, n x CStratumProp record,
 //   int32 n, n x SCF record,
 //   2 x CArbitSTArray record (designated strengths 1 and 2),
-//   int32 editable kind, 6 x int32 editable index.
+//   int32 editable kind, 6 x int32 editable index,
+//   from layout 2: designated pairs, 2 x (double C, double φ).
 #include "outside/arninput/ConditionList.h"
 
 #include "outside/arninput/Helpers.h"
@@ -140,6 +141,7 @@ void CConditionList::SetEditable(int kind, int index)
         return;
     m_editKind = kind;
     m_editIndex[size_t(kind)] = (index >= 0 && index < GetShapeSize(kind)) ? index : -1;
+    m_editPoint = m_editPoint2 = -1;
 }
 
 CStratumProp* CConditionList::GetStratumProp(int i) const
@@ -276,6 +278,42 @@ int CConditionList::CreateTisoPoly(int terrainIndex)
     return n;
 }
 
+namespace {
+CConditionList::TerrainChooser& Chooser()
+{
+    static CConditionList::TerrainChooser chooser;
+    return chooser;
+}
+} // namespace
+
+CConditionList::TerrainChooser CConditionList::SetTerrainChooser(TerrainChooser chooser)
+{
+    TerrainChooser previous = std::move(Chooser());
+    Chooser() = std::move(chooser);
+    return previous;
+}
+
+int CConditionList::CreateTisoPoly(int* terrainIndex)
+{
+    int index = terrainIndex ? *terrainIndex : -1;
+    if (index < 0)
+        index = std::max(GetEditableIndex(kTerrain), 0);
+    if (!GetShape(kTerrain, index))
+        return -1;
+    if (Chooser() && !Chooser()(*this, index))
+        return -1;
+    const int n = CreateTisoPoly(index);
+    if (n >= 0 && terrainIndex)
+        *terrainIndex = index;
+    return n;
+}
+
+int CConditionList::UndoTisoPoly(const CCase*)
+{
+    const int index = m_undoTerrain;
+    return UndoTisoPoly() ? index : -1;
+}
+
 bool CConditionList::UndoTisoPoly()
 {
     auto* terrain = static_cast<CSpTopograph*>(GetShape(kTerrain, m_undoTerrain));
@@ -301,12 +339,27 @@ void CConditionList::ConvertSiUnit(bool toSI, double coef)
         m_cf.GetAt(i)->ConvertSiUnit(f);
     for (auto& d : m_designated)
         d.ConvertSiUnit(f);
+    for (double& c : m_designatedC)
+        if (isvalids(c))
+            c *= f;
+}
+
+void CConditionList::SetDesignatedCF(int set, double c, double phi)
+{
+    const size_t i = set == 2 ? 1 : 0;
+    m_designatedC[i] = c;
+    m_designatedPhi[i] = phi;
+}
+
+bool CConditionList::IsDesignatedGiven(int set) const
+{
+    return isvalids(GetDesignatedC(set)) && isvalids(GetDesignatedPhi(set));
 }
 
 void CConditionList::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
+        StoreLayout(ar, 2);
         ar << m_siteName << m_lineName << m_caseText << m_remarks;
         ar << m_xMin << m_xMax << m_yMin << m_yMax << int32_t(m_rightUpper) << int32_t(m_gridMode) << m_gridPitch
            << m_numPitch;
@@ -323,11 +376,13 @@ void CConditionList::Serialize(CArchive& ar)
         ar << int32_t(m_editKind);
         for (int e : m_editIndex)
             ar << int32_t(e);
+        for (size_t i = 0; i < 2; ++i)
+            ar << m_designatedC[i] << m_designatedPhi[i];
         return;
     }
     // Read into a fresh list and take it over only when the whole record was read.
     CConditionList t(false);
-    LoadLayout(ar, 1);
+    const int layout = LoadLayout(ar, 2);
     int32_t rightUpper = 0, gridMode = 0;
     ar >> t.m_siteName >> t.m_lineName >> t.m_caseText >> t.m_remarks;
     ar >> t.m_xMin >> t.m_xMax >> t.m_yMin >> t.m_yMax >> rightUpper >> gridMode >> t.m_gridPitch >> t.m_numPitch;
@@ -351,6 +406,9 @@ void CConditionList::Serialize(CArchive& ar)
         ar >> e;
         t.m_editIndex[k] = (e >= 0 && e < t.GetShapeSize(int(k))) ? e : -1;
     }
+    if (layout >= 2)
+        for (size_t i = 0; i < 2; ++i)
+            ar >> t.m_designatedC[i] >> t.m_designatedPhi[i];
     m_siteName = t.m_siteName;
     m_lineName = t.m_lineName;
     m_caseText = t.m_caseText;
@@ -367,6 +425,8 @@ void CConditionList::Serialize(CArchive& ar)
     m_props = std::move(t.m_props);
     m_cf = std::move(t.m_cf);
     m_designated = std::move(t.m_designated);
+    m_designatedC = t.m_designatedC;
+    m_designatedPhi = t.m_designatedPhi;
     m_editKind = t.m_editKind;
     m_editIndex = t.m_editIndex;
     m_undoTerrain = -1;

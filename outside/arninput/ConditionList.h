@@ -7,6 +7,7 @@
 #include "outside/arninput/StratumProp.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CArchive;
@@ -69,11 +70,26 @@ public:
     // Designated strengths, sets 1 and 2.
     CArbitSTArray& GetDesignated(int set) { return m_designated[set == 2 ? 1 : 0]; }
     const CArbitSTArray& GetDesignated(int set) const { return m_designated[set == 2 ? 1 : 0]; }
+    // The designated pairs (C, φ) 1 and 2 that a slip-face segment or a
+    // repeated-arc search takes as "指定値１" / "指定値２"; -9e32 not given.
+    double GetDesignatedC(int set) const { return m_designatedC[set == 2 ? 1 : 0]; }
+    double GetDesignatedPhi(int set) const { return m_designatedPhi[set == 2 ? 1 : 0]; }
+    void SetDesignatedCF(int set, double c, double phi);
+    // Both values of the pair are given.
+    bool IsDesignatedGiven(int set) const;
 
     // Stratum recognition: the polygons between the terrain and the stratum
     // lines, kept by the terrain. Returns the number of polygons, -1 without
     // terrain. Undo gives the terrain the polygons it had before.
     int CreateTisoPoly(int terrainIndex = -1);
+    // The recognition the case view asks for: the terrain is first offered
+    // to the chooser that the dialog library installs, which may pick
+    // another terrain or cancel; without one the index stands. The index
+    // comes back as the terrain recognised; -1 when cancelled or impossible.
+    int CreateTisoPoly(int* terrainIndex);
+    using TerrainChooser = std::function<bool(const CConditionList&, int& terrainIndex)>;
+    // Returns the chooser it replaces.
+    static TerrainChooser SetTerrainChooser(TerrainChooser chooser);
     // Adds the terrain, water levels and slip faces of a GIS file (a
     // shapefile of polylines in section coordinates with the fields KIND and
     // NAME); the number of shapes added, 0 when the file is not such a file
@@ -87,7 +103,29 @@ public:
     // The shape vertex nearest to a device point within the tolerance
     // (device units); false when none is that near.
     bool FindNearPoint(const ViewInf& view, const CPoint& at, int tolerance, int& kind, int& index, int& vertex) const;
+    // Snapping of the case view, in section coordinates over the shapes of
+    // the kinds the case shows (every shape without a case): the nearest
+    // vertex, and the nearest point on a line. dist in: the search radius
+    // (<= 0 or blank: no limit), out: the distance found; a blank point
+    // when nothing lies within the radius.
+    CDPoint FindNearPoint(const CDPoint& p, const CCase* c, double& dist) const;
+    CDPoint GetOnlineNear(const CDPoint& p, const CCase* c, double& dist) const;
+    // The shape whose line passes nearest to p, within the radius, becomes
+    // the editable one; false when none is that near.
+    bool Activate(const CDPoint& p, const CCase* c, double radius = 1.0);
+    // The stratum polygon of the terrain that holds p; null when none.
+    CSpStratum* GetPointedStratum(const CDPoint& p, int terrainIndex) const;
+    // The current point of the editable shape (0-based, -1 none) and the
+    // end of a selected range of points (-1 none); a new editable shape
+    // starts with neither.
+    int GetEditablePointId() const { return m_editPoint; }
+    void SetEditablePointId(int id) { m_editPoint = id; }
+    int GetEditablePointId2() const { return m_editPoint2; }
+    void SetEditablePointId2(int id) { m_editPoint2 = id; }
     bool UndoTisoPoly();
+    // The undo of the case view: the index of the terrain given back its
+    // polygons, -1 when there is nothing to undo.
+    int UndoTisoPoly(const CCase* c);
 
     // Converts forces and stresses: factor = coefficient going to kN, its
     // inverse going to tf.
@@ -117,8 +155,12 @@ private:
     COwnArray<CStratumProp> m_props;
     COwnArray<SCF> m_cf;
     std::array<CArbitSTArray, 2> m_designated;
+    std::array<double, 2> m_designatedC {-9e32, -9e32};
+    std::array<double, 2> m_designatedPhi {-9e32, -9e32};
     int m_editKind = 0;
     std::array<int, kShapeKinds> m_editIndex {-1, -1, -1, -1, -1, -1};
+    int m_editPoint = -1;
+    int m_editPoint2 = -1;
     // Recognition undo: the terrain's polygons before the last recognition.
     int m_undoTerrain = -1;
     std::unique_ptr<COwnArray<CSpStratum>> m_undoPolys;

@@ -112,3 +112,101 @@ bool CConditionList::FindNearPoint(
 }
 
 } // namespace arn
+
+namespace arn {
+
+namespace {
+
+// Every shape of the kinds the case shows (all without a case), with its kind and index.
+template <class F> void ForShownShapes(const CConditionList& cl, const CCase* c, F f)
+{
+    for (int kind = 0; kind < kShapeKinds; ++kind) {
+        if (c && !c->IsVisible(kind))
+            continue;
+        for (int i = 0; i < cl.GetShapeSize(kind); ++i)
+            f(*cl.GetShape(kind, i), kind, i);
+    }
+}
+
+} // namespace
+
+CDPoint CConditionList::FindNearPoint(const CDPoint& p, const CCase* c, double& dist) const
+{
+    const double limit = dist;
+    CDPoint best;
+    double bestDist = INFINITY;
+    ForShownShapes(*this, c, [&](const CShape& s, int, int) {
+        double d = limit;
+        const CDPoint q = s.FindNearPoint(p, d);
+        if (q.IsValidPoint() && d < bestDist) {
+            bestDist = d;
+            best = q;
+        }
+    });
+    if (best.IsValidPoint())
+        dist = bestDist;
+    return best;
+}
+
+CDPoint CConditionList::GetOnlineNear(const CDPoint& p, const CCase* c, double& dist) const
+{
+    const double limit = isvalids(dist) && dist > 0 ? dist : INFINITY;
+    CDPoint best;
+    double bestDist = INFINITY;
+    ForShownShapes(*this, c, [&](const CShape& s, int, int) {
+        double d = 0;
+        int seg = -1;
+        const CDPoint q = s.GetOnlineNear(p, d, seg);
+        if (seg >= 0 && d <= limit && d < bestDist) {
+            bestDist = d;
+            best = q;
+        }
+    });
+    if (best.IsValidPoint())
+        dist = bestDist;
+    return best;
+}
+
+bool CConditionList::Activate(const CDPoint& p, const CCase* c, double radius)
+{
+    int kind = -1, index = -1;
+    double bestDist = INFINITY;
+    ForShownShapes(*this, c, [&](const CShape& s, int k, int i) {
+        double d = 0;
+        int seg = -1;
+        s.GetOnlineNear(p, d, seg);
+        if (seg >= 0 && d <= radius && d < bestDist) {
+            bestDist = d;
+            kind = k;
+            index = i;
+        }
+    });
+    if (kind < 0)
+        return false;
+    SetEditable(kind, index);
+    return true;
+}
+
+CSpStratum* CConditionList::GetPointedStratum(const CDPoint& p, int terrainIndex) const
+{
+    const auto* terrain = dynamic_cast<const CSpTopograph*>(GetShape(kTerrain, terrainIndex));
+    const auto* polys = terrain ? terrain->GetPolyArray() : nullptr;
+    if (!polys || !p.IsValidPoint())
+        return nullptr;
+    for (int i = 0; i < polys->GetSize(); ++i) {
+        CSpStratum* s = polys->GetAt(i);
+        // Crossings of a ray to the right (even-odd rule).
+        bool inside = false;
+        for (int k = 0, n = s->GetSize(); k < n; ++k) {
+            const CDPoint& a = *s->GetAt(k);
+            const CDPoint& b = *s->GetAt((k + 1) % n);
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+                inside = !inside;
+        }
+        if (inside)
+            return s;
+    }
+    return nullptr;
+}
+
+} // namespace arn

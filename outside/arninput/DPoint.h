@@ -17,6 +17,11 @@ public:
     {
     }
     bool operator==(const CDPoint& o) const { return x == o.x && y == o.y && flag == o.flag; }
+    // Both coordinates are given.
+    bool IsValidPoint() const { return x > -1e32 && y > -1e32; }
+    // Both coordinates to the nearest multiple of the unit (half away from
+    // zero); blank ones stay blank.
+    void SetRound(double unit);
 
     double x = kBlank;
     double y = kBlank;

@@ -8,8 +8,11 @@
 #include <memory>
 
 class CArchive;
+class CDC;
 
 namespace arn {
+
+class ViewInf;
 
 enum ShapeKind { kTerrain = 0, kStratumLine = 1, kWaterLevel = 2, kSlideFace = 3, kOverLoad = 4, kBoring = 5 };
 constexpr int kShapeKinds = 6;
@@ -51,6 +54,23 @@ public:
     // Moves every point that lies on `from` (within tol) to `to`; returns how many moved.
     int MoveAtSamePoint(const CDPoint& from, const CDPoint& to, double tol = 1e-6);
 
+    // The vertex nearest to p; dist in: the search radius (<= 0 or blank no
+    // limit), out: the distance found. A blank point when none is within it.
+    CDPoint FindNearPoint(const CDPoint& p, double& dist) const;
+    // The nearest point on the polyline and the index of the first point of
+    // its segment (the first segment wins a tie, a zero distance ends the
+    // search); a blank point and -1 with fewer than two points (dist is
+    // then left alone). dist is out only.
+    CDPoint GetOnlineNear(const CDPoint& p, double& dist, int& index) const;
+
+    // Mouse input of points into the shape being edited. A click has given
+    // its point to the input window: the rubber band is forgotten. A move
+    // draws the band from the current point (pointId, 0-based; the last
+    // point when out of range) to the cursor, inverting the pixels so that
+    // drawing it again erases it; the band of the last move is erased first.
+    void OnLButtonDown(CDC* dc, const ViewInf* view, int pointId, const CDPoint& p);
+    void OnMouseMove(CDC* dc, const ViewInf* view, int pointId, const CDPoint& p);
+
     // Unit conversion of the kind's forces and stresses: multiplied by factor.
     virtual void ConvertSiUnit(double factor) { }
 
@@ -67,6 +87,9 @@ private:
     int m_kind;
     CString m_name;
     COwnArray<CDPoint> m_points;
+    // The rubber band on the screen: its two ends, when one is drawn.
+    bool m_band = false;
+    CDPoint m_bandFrom, m_bandTo;
 };
 
 // The shapes of one kind, in their order of creation.

@@ -17,7 +17,137 @@ double LowerY(const CArc& a, double x)
     return a.center.y - std::sqrt(std::max(0.0, a.r * a.r - dx * dx));
 }
 
+// The x ranges, within [lo, hi], where the ground lies above the line
+// (above(x) > 0), found by sampling and bisection at the changes.
+template <class F> std::vector<std::pair<double, double>> Below(F above, double lo, double hi)
+{
+    std::vector<std::pair<double, double>> out;
+    if (!(hi > lo))
+        return out;
+    constexpr int kSteps = 400;
+    auto edge = [&](double a, double b) {
+        const bool inA = above(a) > 0;
+        for (int k = 0; k < 60; ++k) {
+            const double m = 0.5 * (a + b);
+            ((above(m) > 0) == inA ? a : b) = m;
+        }
+        return inA ? a : b;
+    };
+    double prev = lo;
+    bool in = above(lo) > 0;
+    double start = lo;
+    for (int i = 1; i <= kSteps; ++i) {
+        const double x = lo + (hi - lo) * i / kSteps;
+        const bool now = above(x) > 0;
+        if (now != in) {
+            const double e = edge(prev, x);
+            if (now)
+                start = e;
+            else
+                out.emplace_back(start, e);
+            in = now;
+        }
+        prev = x;
+    }
+    if (in)
+        out.emplace_back(start, hi);
+    return out;
+}
+
+// Where the line from p going on in the direction d first reaches the
+// ground; false when it does not within 1000 m or the terrain's range.
+bool ExtendToGround(const CShape& terrain, CDPoint p, double dx, double dy, CDPoint& hit)
+{
+    const double len = std::hypot(dx, dy);
+    if (!(len > 0))
+        return false;
+    dx /= len;
+    dy /= len;
+    auto gap = [&](double t) {
+        double g;
+        return terrain.GetYAt(p.x + t * dx, g) ? g - (p.y + t * dy) : -INFINITY;
+    };
+    double t0 = 0;
+    for (double t = 0.5; t <= 1000; t += 0.5) {
+        const double v = gap(t);
+        if (v == -INFINITY)
+            return false;
+        if (v <= 0) {
+            double a = t0, b = t;
+            for (int k = 0; k < 60; ++k) {
+                const double m = 0.5 * (a + b);
+                (gap(m) > 0 ? a : b) = m;
+            }
+            hit = CDPoint(p.x + b * dx, p.y + b * dy);
+            return true;
+        }
+        t0 = t;
+    }
+    return false;
+}
+
 } // namespace
+
+int CSpSlideFace::CorrectSlideObj(const CShape* terrain, std::vector<std::unique_ptr<CSlideDrawObj>>& out, bool) const
+{
+    out.clear();
+    if (!terrain || terrain->GetSize() < 2 || !m_bDrawCorrect || GetSize() < 2) {
+        out.push_back(CreateDrawObj());
+        return 1;
+    }
+    const double tLo = terrain->GetAt(0)->x, tHi = terrain->GetAt(terrain->GetSize() - 1)->x;
+    auto ground = [&](double x) {
+        double g;
+        return terrain->GetYAt(x, g) ? g : -INFINITY;
+    };
+    double xc, yc, r;
+    if (GetOR(xc, yc, r)) {
+        CArc a;
+        a.center = CDPoint(xc, yc);
+        a.r = r;
+        for (auto [x0, x1] :
+            Below([&](double x) { return ground(x) - LowerY(a, x); }, std::max(tLo, xc - r), std::min(tHi, xc + r))) {
+            out.push_back(CSlideDrawObj::FromCircle(xc, yc, r, x0, x1));
+            out.back()->SetName(GetName());
+        }
+        return int(out.size());
+    }
+    // The polyline, its ends extended to the ground where allowed.
+    std::vector<CDPoint> line;
+    for (int i = 0; i < GetSize(); ++i)
+        line.emplace_back(GetAt(i)->x, GetAt(i)->y);
+    if (line.front().x > line.back().x)
+        std::reverse(line.begin(), line.end());
+    CDPoint hit;
+    const CDPoint first = line[0], second = line[1];
+    const CDPoint last = line.back(), beforeLast = line[line.size() - 2];
+    if (m_nStretchLeft && ground(first.x) > first.y
+        && ExtendToGround(*terrain, first, first.x - second.x, first.y - second.y, hit))
+        line.insert(line.begin(), hit);
+    if (m_nStretchRight && ground(last.x) > last.y
+        && ExtendToGround(*terrain, last, last.x - beforeLast.x, last.y - beforeLast.y, hit))
+        line.push_back(hit);
+    auto lineY = [&](double x) {
+        for (size_t i = 1; i < line.size(); ++i)
+            if (x <= line[i].x && x >= line[i - 1].x) {
+                const double w = line[i].x - line[i - 1].x;
+                return w > 0 ? line[i - 1].y + (line[i].y - line[i - 1].y) * (x - line[i - 1].x) / w : line[i].y;
+            }
+        return double(INFINITY);
+    };
+    const double lo = std::max(tLo, line.front().x), hi = std::min(tHi, line.back().x);
+    for (auto [x0, x1] : Below([&](double x) { return ground(x) - lineY(x); }, lo, hi)) {
+        auto obj = std::make_unique<CSlideDrawObj>();
+        obj->SetName(GetName());
+        obj->AddVertex(x0, lineY(x0));
+        for (const CDPoint& p : line)
+            if (p.x > x0 && p.x < x1)
+                obj->AddVertex(p.x, p.y);
+        obj->AddVertex(x1, lineY(x1));
+        out.push_back(std::move(obj));
+    }
+    return int(out.size());
+}
 
 std::unique_ptr<CSlideDrawObj> CSlideDrawObj::FromCircle(double xc, double yc, double r, double x0, double x1)
 {

@@ -47,6 +47,15 @@ public:
     // The face as drawn: a single arc from its first to its last point (the
     // lower half circle without them), or its vertices.
     std::unique_ptr<CSlideDrawObj> CreateDrawObj() const;
+    // The face as it acts under the terrain: a single arc from where it
+    // enters the ground to where it leaves it; a polyline whose end lies
+    // below the ground extended straight along its end segment up to the
+    // ground (on the sides the program-wide extension allows), then cut to
+    // the stretches below the ground. One object per stretch into out; the
+    // count. Without a terrain of two points, or while a site is loaded
+    // (m_bDrawCorrect false), the face as drawn. The flag is kept for the
+    // callers, which pass false.
+    int CorrectSlideObj(const CShape* terrain, std::vector<std::unique_ptr<CSlideDrawObj>>& out, bool = false) const;
 
     void RemoveAt(int i) override;
     void Copy(const CShape& other) override;

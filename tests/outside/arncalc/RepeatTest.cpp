@@ -206,3 +206,95 @@ TEST(RepeatedArcs, TheKeyRangeLeavesOutCirclesWhoseEndsLeaveIt)
     EXPECT_GT(inside, 0);
     EXPECT_GT(outside, 0);
 }
+
+TEST(RepeatedArcs, TheArcCaseStrengthReplacesTheStrata)
+{
+    // The same slope with c 10, φ 30 strata, and with c 0.
+    CConditionList cl, cl0;
+    CCase c, c0;
+    const auto ground = {std::pair {0.0, 0.0}, {20.0, 0.0}, {35.0, 10.0}, {60.0, 10.0}};
+    slopefixture::Homogeneous(cl, c, ground, 10, 30);
+    slopefixture::Homogeneous(cl0, c0, ground, 0, 30);
+    CArcSetRadius set = Grid();
+    set.m_nx = set.m_ny = 3;
+    set.SetDataPtr(&c, &cl);
+    const auto strata = set.Calculate(1);
+    set.SetDataPtr(&c0, &cl0);
+    const auto noC = set.Calculate(1);
+    ASSERT_TRUE(strata && noC);
+
+    CArcCase arc;
+    set.SetDataPtr(&c, &cl, &arc);
+    EXPECT_EQ(arc.GetStrengthType(), 2);
+    EXPECT_EQ(set.Calculate(1)->m_points, strata->m_points);
+    arc.SetStrengthType(3);
+    EXPECT_EQ(set.Calculate(1)->m_points, noC->m_points);
+    // A designated pair equal to the strata gives their result; one not
+    // given computes nothing and the type falls back to the strata.
+    arc.SetStrengthType(5);
+    cl.SetDesignatedCF(2, 10, 30);
+    EXPECT_EQ(set.Calculate(1)->m_points, strata->m_points);
+    cl.SetDesignatedCF(2, 10, -9e32);
+    EXPECT_EQ(set.Calculate(1), nullptr);
+    EXPECT_TRUE(arc.FixStrengthType(cl));
+    EXPECT_EQ(arc.GetStrengthType(), 2);
+    EXPECT_FALSE(arc.FixStrengthType(cl));
+    arc.SetStrengthType(9); // no such code: the strata
+    EXPECT_EQ(arc.GetStrengthType(), 2);
+}
+
+TEST(RepeatedArcs, TheCrackOfTheStrengthKeySitsAtTheHeadOfEveryCircle)
+{
+    CRepStrengthKey k;
+    k.m_nCrackMode = CRepStrengthKey::kCrackLine;
+    k.m_crackLine = {{10, 5}, {20, 8}};
+    EXPECT_DOUBLE_EQ(k.DepthAt(15, 10), 3.5);
+    EXPECT_EQ(k.DepthAt(25, 10), 0.0); // beyond the line
+    EXPECT_EQ(k.DepthAt(12, 5), 0.0); // the line above the ground
+    k.m_nCrackMode = CRepStrengthKey::kCrackDepth;
+    k.m_crackDepth = 2;
+    EXPECT_EQ(k.DepthAt(25, 10), 2.0);
+
+    CConditionList cl;
+    CCase c;
+    slopefixture::Embankment(cl, c);
+    c.m_nCalcType = CCase::kFelleniusRa; // the form that takes a crack's thrust
+    CArcSetRadius set = Grid();
+    set.m_nx = set.m_ny = 4;
+    CArcCase arc;
+    set.SetDataPtr(&c, &cl, &arc);
+    const auto dry = set.Calculate(1);
+    arc.GetStrengthKey() = k;
+    arc.GetStrengthKey().m_nCrack = 1;
+    const auto cracked = set.Calculate(2);
+    ASSERT_TRUE(dry && cracked);
+    int lower = 0;
+    for (size_t i = 0; i < dry->m_points.size(); ++i) {
+        const CRepMeshPoint& p = dry->m_points[i];
+        if (p.status != 0)
+            continue;
+        // The water in the crack only drives.
+        EXPECT_LE(cracked->m_points[i].fs[0], p.fs[0] + 1e-12) << i;
+        lower += cracked->m_points[i].fs[0] < p.fs[0];
+    }
+    EXPECT_GT(lower, 0);
+    // A crack deeper than every circle is nowhere: the result without one.
+    arc.GetStrengthKey().m_crackDepth = 1000;
+    EXPECT_EQ(set.Calculate(1)->m_points, dry->m_points);
+
+    // Strength type and crack read back; a cut record changes nothing.
+    arc.SetStrengthType(4);
+    arc.GetStrengthKey() = k;
+    arc.GetStrengthKey().m_nCrack = 1;
+    const QByteArray bytes = StoreBytes([&](CArchive& ar) { arc.Serialize(ar); });
+    CArcCase back;
+    EXPECT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+    EXPECT_EQ(back.GetStrengthType(), 4);
+    EXPECT_TRUE(back.GetStrengthKey() == arc.GetStrengthKey());
+    CArcCase cut;
+    for (int len = bytes.size() - 40; len < bytes.size(); len += 7)
+        EXPECT_THROW(LoadBytes(bytes.left(len), [&](CArchive& ar) { cut.Serialize(ar); }), CArchiveException);
+    EXPECT_EQ(cut.GetStrengthType(), 2);
+    EXPECT_EQ(cut.GetStrengthKey().m_nCrack, 0);
+}

@@ -112,7 +112,7 @@ TEST(SiteRecords, ALayoutThisBuildDoesNotKnowIsRefused)
     CConditionList cl;
     sitefixture::Fill(cl);
     QByteArray bytes = StoreBytes([&](CArchive& ar) { cl.Serialize(ar); });
-    for (int32_t layout : {0, 2, -1, 0x54524156}) {
+    for (int32_t layout : {0, 3, -1, 0x54524156}) {
         QByteArray foreign = bytes;
         std::memcpy(foreign.data(), &layout, 4);
         CConditionList t(false);

@@ -61,6 +61,7 @@ void Fill(CConditionList& cl)
     cl.Add(cf);
     cl.GetDesignated(1).push_back({CString(u"指定1"), 3.0, 25.0});
     cl.GetDesignated(2).push_back({CString(u"指定2"), 0.0, 30.0});
+    cl.SetDesignatedCF(1, 3.0, 25.0);
     cl.CreateTisoPoly(0);
     cl.SetEditable(kSlideFace, 0);
 }

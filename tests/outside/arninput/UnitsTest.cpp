@@ -100,12 +100,16 @@ void RoundTripUnits()
     EXPECT_DOUBLE_EQ(cl.GetStratumProp(1)->m_gammaT, 18.0 * 9.80665);
     EXPECT_DOUBLE_EQ(cl.GetStratumProp(2)->m_phi, 38.0); // angles stay
     EXPECT_DOUBLE_EQ(cases[0]->m_revC, 2.0 * 9.80665);
+    EXPECT_DOUBLE_EQ(cl.GetDesignatedC(1), 3.0 * 9.80665);
+    EXPECT_EQ(cl.GetDesignatedC(2), kBlank); // not given stays so
+    EXPECT_DOUBLE_EQ(cl.GetDesignatedPhi(1), 25.0);
     EXPECT_EQ(GetFormatStr(cl.GetStratumProp(1)->m_c, -1, 5, CString()), CString(u"9.80665"));
 
     cl.ConvertSiUnit(false, coef);
     cases[0]->ConvertSiUnit(false, coef);
     EXPECT_NEAR(cl.GetStratumProp(1)->m_c, 1.0, 1e-12);
     EXPECT_NEAR(cl.GetCF(0)->m_c, 8.5, 1e-12);
+    EXPECT_NEAR(cl.GetDesignatedC(1), 3.0, 1e-12);
     const auto* load = static_cast<CSpOverLoad*>(cl.GetShape(kOverLoad, 0));
     EXPECT_NEAR(load->Kaju()[0].q1, 10.0, 1e-12);
     EXPECT_EQ(load->GetAt(0)->x, 35.0); // lengths stay

@@ -1,0 +1,182 @@
+// The case view's searches in section coordinates (nearest vertex, nearest
+// point on a line, the shape and the stratum under a point), the rubber band
+// of mouse input and the slip face corrected to the terrain.
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SlideDrawObj.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/ViewInf.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace arn;
+
+namespace {
+
+// A terrain 0-20 at 0 rising to 10 at 35, a water level at 2, two strata.
+void Site(CConditionList& cl)
+{
+    CShape* t = cl.CreateShape(kTerrain, CString(u"地形"));
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {35.0, 10.0}, {60.0, 10.0}})
+        t->Add(x, y);
+    CShape* l = cl.CreateShape(kStratumLine, CString(u"地層線"));
+    l->Add(0, -4);
+    l->Add(60, -4);
+    CShape* w = cl.CreateShape(kWaterLevel, CString(u"水位"));
+    w->Add(0, 2);
+    w->Add(60, 2);
+    cl.CreateTisoPoly(0);
+}
+
+} // namespace
+
+TEST(Snapping, NearestVertexAndNearestPointOnALine)
+{
+    CConditionList cl;
+    Site(cl);
+    double d = 0; // no limit
+    CDPoint p = cl.FindNearPoint(CDPoint(21, 1.5), nullptr, d);
+    EXPECT_EQ(p, CDPoint(20, 0));
+    EXPECT_DOUBLE_EQ(d, std::hypot(1.0, 1.5));
+    d = 1.0; // nothing within 1 m
+    EXPECT_FALSE(cl.FindNearPoint(CDPoint(21, 1.5), nullptr, d).IsValidPoint());
+    EXPECT_EQ(d, 1.0);
+
+    d = 0;
+    p = cl.GetOnlineNear(CDPoint(10, 1.5), nullptr, d);
+    EXPECT_EQ(p, CDPoint(10, 2)); // the water level is nearer than the ground
+    EXPECT_DOUBLE_EQ(d, 0.5);
+    // A case that hides water levels snaps to the ground.
+    CCase c;
+    c.SetVisible(kWaterLevel, false);
+    d = 0;
+    EXPECT_EQ(cl.GetOnlineNear(CDPoint(10, 1.5), &c, d), CDPoint(10, 0));
+
+    // The shape's own search: one point is no line; ties go to the first segment.
+    CShape one(kTerrain);
+    one.Add(0, 0);
+    int seg = 5;
+    d = 7;
+    EXPECT_FALSE(one.GetOnlineNear(CDPoint(1, 1), d, seg).IsValidPoint());
+    EXPECT_EQ(seg, -1);
+    EXPECT_EQ(d, 7);
+    CShape vee(kTerrain);
+    for (auto [x, y] : {std::pair {0.0, 2.0}, {2.0, 0.0}, {4.0, 2.0}})
+        vee.Add(x, y);
+    vee.GetOnlineNear(CDPoint(2, 3), d, seg);
+    EXPECT_EQ(seg, 0);
+
+    CDPoint r(1.23449, -2.0005);
+    r.SetRound(0.001);
+    EXPECT_NEAR(r.x, 1.234, 1e-12);
+    EXPECT_NEAR(r.y, -2.001, 1e-12);
+}
+
+TEST(Snapping, TheShapeUnderAPointBecomesEditableAndTheStratumIsFound)
+{
+    CConditionList cl;
+    Site(cl);
+    cl.SetEditable(kTerrain, 0);
+    cl.SetEditablePointId(2);
+    EXPECT_TRUE(cl.Activate(CDPoint(30, 2.3), nullptr)); // 0.3 m above the water level
+    EXPECT_EQ(cl.GetEditableType(), kWaterLevel);
+    EXPECT_EQ(cl.GetEditableIndex(), 0);
+    EXPECT_EQ(cl.GetEditablePointId(), -1); // a new shape starts without a current point
+    EXPECT_FALSE(cl.Activate(CDPoint(30, 30), nullptr));
+    EXPECT_EQ(cl.GetEditableType(), kWaterLevel);
+
+    CSpStratum* upper = cl.GetPointedStratum(CDPoint(10, -1), 0);
+    CSpStratum* lower = cl.GetPointedStratum(CDPoint(10, -6), 0);
+    ASSERT_TRUE(upper && lower);
+    EXPECT_NE(upper, lower);
+    EXPECT_EQ(cl.GetPointedStratum(CDPoint(10, 1), 0), nullptr); // above the ground
+    EXPECT_EQ(cl.GetPointedStratum(CDPoint(10, -1), 1), nullptr); // no such terrain
+}
+
+TEST(Snapping, TheRubberBandIsErasedBeforeTheNextOne)
+{
+    ViewInf v;
+    v.m_ptRB = CPoint(400, 200);
+    v.CalcScale(0, 20, 40, 0);
+    CShape s(kTerrain);
+    s.Add(0, 0);
+    s.Add(10, 0);
+    CDCRecorder rec;
+    CDC dc;
+    dc.AttachRecorder(&rec);
+    s.OnMouseMove(&dc, &v, 0, CDPoint(5, 5));
+    s.OnMouseMove(&dc, &v, 0, CDPoint(6, 5));
+    auto lines = rec.OfKind(DCRecord::Polyline);
+    ASSERT_EQ(lines.size(), 3u); // drawn, erased, drawn
+    EXPECT_EQ(lines[0].points, lines[1].points);
+    EXPECT_EQ(lines[2].points, (std::vector<CPoint> {v.DPtoLP(0, 0), v.DPtoLP(6, 5)}));
+    for (const auto& l : lines)
+        EXPECT_EQ(l.rop2, R2_NOTXORPEN);
+    // After a click the band is not erased again; a current point out of
+    // range starts from the last point.
+    s.OnLButtonDown(&dc, &v, 0, CDPoint(6, 5));
+    rec.Clear();
+    s.OnMouseMove(&dc, &v, 9, CDPoint(12, 3));
+    lines = rec.OfKind(DCRecord::Polyline);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].points.front(), v.DPtoLP(10, 0));
+}
+
+TEST(CorrectSlideObj, TheFaceIsCutAndExtendedToTheGround)
+{
+    CShape terrain(kTerrain);
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {35.0, 10.0}, {60.0, 10.0}})
+        terrain.Add(x, y);
+    std::vector<std::unique_ptr<CSlideDrawObj>> out;
+
+    // A circle: from where it enters the ground to where it leaves it,
+    // whatever its own ends were.
+    CSpSlideFace arc;
+    arc.Add(14, 0);
+    arc.Add(40, 10);
+    arc.SetOR(24, 18, 20);
+    ASSERT_EQ(arc.CorrectSlideObj(&terrain, out, false), 1);
+    const CArc* a = out[0]->GetFirstArc();
+    ASSERT_NE(a, nullptr);
+    double g;
+    for (const CDPoint& e : {a->start, a->end}) {
+        ASSERT_TRUE(terrain.GetYAt(e.x, g));
+        EXPECT_NEAR(e.y, g, 1e-9);
+        EXPECT_NEAR(std::hypot(e.x - 24, e.y - 18), 20, 1e-9);
+    }
+    EXPECT_LT(a->start.x, 20);
+    EXPECT_GT(a->end.x, 35);
+
+    // A polyline whose ends lie below the ground: extended along its end
+    // segments to the ground, then kept below it.
+    CSpSlideFace line;
+    for (auto [x, y] : {std::pair {16.0, -1.0}, {25.0, -3.0}, {38.0, 6.0}})
+        line.Add(x, y);
+    ASSERT_EQ(line.CorrectSlideObj(&terrain, out, false), 1);
+    const CSlideDrawObj& o = *out[0];
+    ASSERT_EQ(o.GetSize(), 5);
+    for (int i : {0, 4}) {
+        ASSERT_TRUE(terrain.GetYAt(o.GetAt(i)->x, g));
+        EXPECT_NEAR(o.GetAt(i)->y, g, 1e-6) << i;
+    }
+    EXPECT_LT(o.GetAt(0)->x, 16);
+    EXPECT_GT(o.GetAt(4)->x, 38);
+    EXPECT_EQ(*o.GetAt(2), CDPoint(25, -3, -1));
+
+    // Without extension the line starts where it is, below the ground.
+    CSpSlideFace::m_nStretchLeft = 0;
+    ASSERT_EQ(line.CorrectSlideObj(&terrain, out, false), 1);
+    EXPECT_EQ(out[0]->GetAt(0)->x, 16);
+    CSpSlideFace::m_nStretchLeft = 1;
+    // While a site is loaded, or without terrain: the face as drawn.
+    CSpSlideFace::m_bDrawCorrect = false;
+    ASSERT_EQ(line.CorrectSlideObj(&terrain, out, false), 1);
+    EXPECT_EQ(out[0]->GetSize(), 3);
+    CSpSlideFace::m_bDrawCorrect = true;
+    ASSERT_EQ(line.CorrectSlideObj(nullptr, out, false), 1);
+    EXPECT_EQ(out[0]->GetSize(), 3);
+}

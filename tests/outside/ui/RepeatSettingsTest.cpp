@@ -1,0 +1,263 @@
+// The setting dialogs of the repeated-arc search (strength, crack, drawing
+// style) and the terrain choice before a stratum recognition.
+#include "common/WindowDriver.h"
+#include "framework/MessageBox.h"
+#include "framework/ui/controls/ComboBox.h"
+#include "framework/ui/grid/Spread7.h"
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/RepMesh.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpTopograph.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/ui/arncalc/RepGridStyleDlg.h"
+#include "outside/ui/arncalc/RepeateCrackDlg.h"
+#include "outside/ui/arncalc/RepeateStrengthDlg.h"
+#include "outside/ui/arninput/CreatePolygonDlg.h"
+#include "outside/ui/arninput/GridCell.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace arn;
+
+namespace {
+
+class RepeatSettings : public ::testing::Test
+{
+protected:
+    void TearDown() override { CDialog::SetRunner(m_previous); }
+    void Run(std::function<void(CDialog&)> runner) { m_previous = CDialog::SetRunner(std::move(runner)); }
+    static bool Enabled(testsupport::WindowDriver& d, int id) { return d.Control(id)->isEnabled(); }
+    // A picture of the dialog for a look by eye, when asked for.
+    static void Save(CDialog& d, const char* name)
+    {
+        if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
+            d.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + QStringLiteral("/") + QLatin1String(name));
+    }
+
+private:
+    CDialog::Runner m_previous;
+};
+
+} // namespace
+
+TEST_F(RepeatSettings, StrengthOffersOnlyTheGivenPairsAndAsksBeforeResultsGo)
+{
+    CUnitFilter::ResetDefaults();
+    CConditionList cl;
+    cl.SetDesignatedCF(1, 12.5, 20);
+    cl.SetDesignatedCF(2, -9e32, 30); // C not given
+    EXPECT_FALSE(CRepeateStrengthDlg::PairText(cl, 1).IsEmpty());
+    EXPECT_TRUE(CRepeateStrengthDlg::PairText(cl, 2).IsEmpty());
+
+    CMessageBoxRecorder boxes;
+    boxes.QueueAnswer(IDNO);
+    boxes.QueueAnswer(IDYES);
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        Save(d, "repeate-strength.png");
+        EXPECT_TRUE(Enabled(driver, CRepeateStrengthDlg::IDC_DESIGNATED1));
+        EXPECT_FALSE(Enabled(driver, CRepeateStrengthDlg::IDC_DESIGNATED2));
+        // The type of a pair not given opened as the strata.
+        EXPECT_EQ(d.GetCheckedRadioButton(CRepeateStrengthDlg::IDC_STRATA, CRepeateStrengthDlg::IDC_DESIGNATED2),
+            CRepeateStrengthDlg::IDC_STRATA);
+        driver.Click(CRepeateStrengthDlg::IDC_DESIGNATED1);
+        driver.Click(IDOK); // No: the dialog stays
+        EXPECT_EQ(boxes.LastText(), CString(u"結果を消去します"));
+        // The pair of type 5 is not given: the strata are a change too.
+        driver.Click(CRepeateStrengthDlg::IDC_STRATA);
+        driver.Click(IDOK);
+    });
+    CRepeateStrengthDlg dlg;
+    dlg.SetData(5, &cl);
+    dlg.SetConfirmMessage(1, CString(u"結果を消去します"));
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(dlg.GetType(), 2);
+    EXPECT_TRUE(dlg.IsModified()); // 5 became 2
+
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        driver.Click(CRepeateStrengthDlg::IDC_STRATA_C0);
+        driver.Click(IDOK);
+    });
+    CRepeateStrengthDlg again;
+    again.SetData(2, &cl); // without results nothing is asked
+    EXPECT_EQ(again.DoModal(), IDOK);
+    EXPECT_EQ(again.GetType(), 3);
+    EXPECT_TRUE(again.IsModified());
+}
+
+TEST_F(RepeatSettings, CrackEntriesGoIntoTheKey)
+{
+    CShape terrain(kTerrain);
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {35.0, 10.0}, {60.0, 10.0}})
+        terrain.Add(x, y);
+    using E = CRepeateCrackDlg::Entry;
+    const int depth = CRepStrengthKey::kCrackDepth, line = CRepStrengthKey::kCrackLine;
+    const struct
+    {
+        E entry;
+        bool ok, changed;
+    } cases[] = {
+        {E {false, depth, CString(u"x"), {}, false}, true, false}, // off: the entries are not read
+        {E {true, depth, CString(u"2.5"), {}, false}, true, true},
+        {E {true, depth, CString(u"0"), {}, false}, false, false},
+        {E {true, depth, CString(u"a"), {}, false}, false, false},
+        {E {true, line, CString(), {{30, 7}, {50, 8}}, false}, true, true},
+        {E {true, line, CString(), {{30, 7}}, false}, false, false}, // one point
+        {E {true, line, CString(), {{30, 7}, {50, 8}}, true}, false, false}, // a row with one value
+        {E {true, line, CString(), {{50, 8}, {30, 7}}, false}, false, false}, // x falling
+        {E {true, line, CString(), {{30, 12}, {50, 11}}, false}, false, false}, // above the ground
+    };
+    for (const auto& c : cases) {
+        CRepStrengthKey key;
+        bool changed = false;
+        CString message;
+        EXPECT_EQ(CRepeateCrackDlg::Apply(c.entry, &terrain, key, changed, message), c.ok)
+            << c.entry.mode << " " << c.entry.line.size();
+        EXPECT_EQ(changed, c.changed);
+        EXPECT_EQ(message.IsEmpty(), c.ok);
+        if (!c.ok)
+            EXPECT_TRUE(key == CRepStrengthKey());
+    }
+
+    // Through the dialog: the line typed into the grid, empty rows skipped.
+    CRepStrengthKey key;
+    key.m_crackDepth = 1.5;
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        EXPECT_EQ(
+            qobject_cast<QLineEdit*>(driver.Control(CRepeateCrackDlg::IDC_DEPTH))->text(), QStringLiteral("1.500"));
+        EXPECT_FALSE(Enabled(driver, CRepeateCrackDlg::IDC_DEPTH)); // crack off
+        driver.Tick(CRepeateCrackDlg::IDC_CRACK);
+        EXPECT_TRUE(Enabled(driver, CRepeateCrackDlg::IDC_DEPTH));
+        EXPECT_FALSE(Enabled(driver, CRepeateCrackDlg::IDC_LINE));
+        driver.Click(CRepeateCrackDlg::IDC_MODE_LINE);
+        EXPECT_FALSE(Enabled(driver, CRepeateCrackDlg::IDC_DEPTH));
+        EXPECT_TRUE(Enabled(driver, CRepeateCrackDlg::IDC_LINE));
+        auto* grid = dynamic_cast<CSpread7*>(d.GetDlgItem(CRepeateCrackDlg::IDC_LINE));
+        ASSERT_NE(grid, nullptr);
+        SetText(grid, 1, 1, 25.0, 3);
+        SetText(grid, 2, 1, 6.0, 3);
+        SetText(grid, 1, 3, 45.0, 3);
+        SetText(grid, 2, 3, 8.0, 3);
+        Save(d, "repeate-crack.png");
+        driver.Click(IDOK);
+    });
+    CRepeateCrackDlg dlg;
+    dlg.SetData(&key, &terrain, nullptr, 0);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(dlg.IsModified());
+    EXPECT_EQ(key.m_nCrack, 1);
+    EXPECT_EQ(key.m_nCrackMode, CRepStrengthKey::kCrackLine);
+    EXPECT_EQ(key.m_crackLine, (std::vector<CDPoint> {{25, 6}, {45, 8}}));
+    EXPECT_EQ(key.m_crackDepth, 1.5);
+}
+
+TEST_F(RepeatSettings, TheDrawingStyleKeepsContoursOffWithoutACentreGrid)
+{
+    using E = CRepGridStyleDlg::Entry;
+    const struct
+    {
+        E entry;
+        bool noGrid, ok;
+        int contour;
+    } cases[] = {
+        {E {0, CString(u"x"), true, CString(u"0.05"), true}, false, true, 1},
+        {E {3, CString(u"1.5"), false, CString(), false}, false, true, 0},
+        {E {3, CString(u"0"), false, CString(), false}, false, false, 1},
+        {E {0, CString(), true, CString(u"-1"), false}, false, false, 1},
+        {E {0, CString(), true, CString(u"-1"), true}, true, true, 0}, // no grid: the pitch is not read
+    };
+    for (const auto& c : cases) {
+        CRepeateKey key;
+        CString message;
+        EXPECT_EQ(CRepGridStyleDlg::Apply(c.entry, c.noGrid, key, message), c.ok) << c.entry.mode;
+        EXPECT_EQ(key.m_bContour, c.contour);
+        if (c.ok && c.noGrid)
+            EXPECT_EQ(key.m_bCentreValue, 0);
+    }
+
+    CRepeateKey key;
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        EXPECT_FALSE(Enabled(driver, CRepGridStyleDlg::IDC_LIMIT));
+        EXPECT_TRUE(Enabled(driver, CRepGridStyleDlg::IDC_PITCH));
+        driver.Click(CRepGridStyleDlg::IDC_BELOW);
+        EXPECT_TRUE(Enabled(driver, CRepGridStyleDlg::IDC_LIMIT));
+        driver.Tick(CRepGridStyleDlg::IDC_CONTOUR, false);
+        EXPECT_FALSE(Enabled(driver, CRepGridStyleDlg::IDC_PITCH));
+        qobject_cast<QLineEdit*>(driver.Control(CRepGridStyleDlg::IDC_LIMIT))->setText(QStringLiteral("1.3"));
+        Save(d, "rep-grid-style.png");
+        driver.Click(IDOK);
+    });
+    CRepGridStyleDlg dlg;
+    dlg.SetData(&key);
+    dlg.SetSi(true);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(key.m_nDrawMode, CRepeateKey::kDrawBelowLimit);
+    EXPECT_EQ(key.m_drawFsLimit, 1.3);
+    EXPECT_EQ(key.m_bContour, 0);
+
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        EXPECT_FALSE(Enabled(driver, CRepGridStyleDlg::IDC_CONTOUR));
+        EXPECT_FALSE(Enabled(driver, CRepGridStyleDlg::IDC_CENTRE_VALUE));
+        driver.Click(IDCANCEL);
+    });
+    CRepGridStyleDlg pass;
+    pass.SetData(&key);
+    pass.m_bNoCentreGrid = true;
+    EXPECT_EQ(pass.DoModal(), IDCANCEL);
+}
+
+TEST_F(RepeatSettings, TheRecognitionAsksForItsTerrainAndACancelChangesNothing)
+{
+    CConditionList cl;
+    for (const char16_t* name : {u"現況地形", u"計画地形"}) {
+        CShape* t = cl.CreateShape(kTerrain, CString(name));
+        for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {35.0, 10.0}, {60.0, 10.0}})
+            t->Add(x, y);
+    }
+    CShape* l = cl.CreateShape(kStratumLine, CString(u"地層線1"));
+    l->Add(0, -3);
+    l->Add(60, -2);
+    auto polys = [&](int i) { return static_cast<CSpTopograph*>(cl.GetShape(kTerrain, i))->GetPolyArray(); };
+
+    Run([&](CDialog& d) { testsupport::WindowDriver(d).Click(IDCANCEL); });
+    int index = 0;
+    EXPECT_EQ(cl.CreateTisoPoly(&index), -1);
+    EXPECT_EQ(polys(0), nullptr);
+
+    // Chosen: the second terrain.
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        EXPECT_TRUE(Enabled(driver, CCreatePolygonDlg::IDC_TERRAIN));
+        driver.Choose(CCreatePolygonDlg::IDC_TERRAIN, 1);
+        Save(d, "create-polygon.png");
+        driver.Click(IDOK);
+    });
+    EXPECT_EQ(cl.CreateTisoPoly(&index), 2);
+    EXPECT_EQ(index, 1);
+    EXPECT_NE(polys(1), nullptr);
+    EXPECT_EQ(polys(0), nullptr);
+
+    // Fixed by the case: offered locked.
+    CCreatePolygonDlg::SetFixedNum(0);
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        EXPECT_FALSE(Enabled(driver, CCreatePolygonDlg::IDC_TERRAIN));
+        EXPECT_EQ(dynamic_cast<CComboBox*>(d.GetDlgItem(CCreatePolygonDlg::IDC_TERRAIN))->GetCurSel(), 0);
+        driver.Click(IDOK);
+    });
+    index = 1;
+    EXPECT_EQ(cl.CreateTisoPoly(&index), 2);
+    CCreatePolygonDlg::SetFixedNum(-1);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(cl.UndoTisoPoly(nullptr), 0);
+    EXPECT_EQ(polys(0), nullptr);
+    EXPECT_EQ(cl.UndoTisoPoly(nullptr), -1);
+}
