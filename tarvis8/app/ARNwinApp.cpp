@@ -3,6 +3,7 @@
 #include "app/MyCommandLineInfo.h"
 #include "app/SiteState.h"
 #include "dialogs/input/InputWnd.h"
+#include "dialogs/input/SetUnitDlg.h"
 #include "dialogs/result/CalcResults.h"
 #include "dialogs/shell/AboutDlg.h"
 #include "dialogs/shell/NewCaseDlg.h"
@@ -25,7 +26,10 @@
 #include "outside/arninput/GeologyArray.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
+#include "outside/arninput/SpSlideFace.h"
 #include "outside/arnplan/MoridokouCheck.h"
+#include "outside/vhenkan/VHenkan.h"
+#include "outside/vtarvin/VTarvIn.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -98,6 +102,8 @@ void CARNwinApp::SetCommands()
     SetCommandHandler(ID_HELP_MANUAL, [this] { OnHelpManual(); });
     SetCommandHandler(ID_FILE_NEW_CASE, [this] { OnCaseNew(); });
     SetCommandHandler(ID_CASE_NEW_COPY, [this] { OnCaseNewCopy(); });
+    SetCommandHandler(ID_UNIT_SETTING, [this] { OnUnitSetting(); });
+    SetCommandHandler(ID_CAD_IMPORT, [this] { OnCadImport(); });
     for (UINT id : {33086u, 33087u})
         SetCommandHandler(id, [] {});
 }
@@ -329,9 +335,123 @@ void CARNwinApp::ConvertUnits(int si)
     arn::CUnitFilter::EnableRoundValue(rounding);
 }
 
-void CARNwinApp::OnUnitSetting() { }
+void CARNwinApp::OnUnitSetting()
+{
+    const int si = arn::CUnitFilter::IsEnableSIUnit();
+    CSetUnitDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    const int now = arn::CUnitFilter::IsEnableSIUnit();
+    if (now == si) {
+        SetGenbaModified(TRUE);
+        return;
+    }
+    CString text;
+    const CString coef = arn::GetFormatStr(
+        arn::CUnitFilter::GetCoefValue(), -1, arn::GetDoubleDigit(arn::CUnitFilter::GetCoefValue()), CString());
+    if (now)
+        text.Format(u"換算係数 %s によって (tf)から (N)に値を換算します。\n※この操作のあと再び(tf)に戻しても\n"
+                    u"　元の値を完全には復元できない可能性があります。\n\nよろしいですか？",
+            coef);
+    else
+        text.Format(u"換算係数 %s によって (N)から (tf)に値を換算します。\n※この操作のあと再び(N)に戻しても\n"
+                    u"　元の値を完全には復元できない可能性があります。\n\nよろしいですか？",
+            coef);
+    if (AfxMessageBox(text, MB_OKCANCEL) != IDOK) {
+        arn::CUnitFilter::EnableSIUnit(si);
+        return;
+    }
+    ConvertUnits(now);
+    SetGenbaModified(TRUE);
+}
 
-void CARNwinApp::OnCadImport() { }
+void CARNwinApp::OnCadImport()
+{
+    V_TarvIn_Init();
+    // The remembered path is taken whole, however long.
+    CString path = m_systemData.m_strLastImport;
+    if (!m_systemData.m_strDefaultCad.IsEmpty())
+        V_TarvIn_SetDefaultExt(m_systemData.m_strDefaultCad);
+    SetCadLayers();
+    if (!V_TarvIn_OpenCadFile(path, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1)) {
+        V_TarvIn_Exit();
+        return;
+    }
+    ImportCadShapes();
+}
+
+void CARNwinApp::SetCadLayers()
+{
+    V_TarvIn_SetLayerName(CString(u"地形"), CString(u"地層"), CString(u"水位"), CString(u"すべり面"), CString(u"なし"));
+    V_TarvIn_SetLimit(-999.999, 9999.999, -999.999, 9999.999);
+}
+
+void CARNwinApp::ImportCadShapes()
+{
+    arn::CConditionList* cl = m_pConditionList.get();
+    if (!cl) {
+        V_TarvIn_Exit();
+        return;
+    }
+    constexpr int kMaxShapePoints = 1000;
+    cl->m_yMin = V_TarvIn_GetModelBottom();
+    double minX = 9e32;
+    double maxX = -9e32;
+    double maxY = -9e32;
+    int total = 0;
+    int firstKind = -1;
+    int firstCount = 0;
+    bool truncated = false;
+    std::vector<double> x(kTarvInMaxPoints);
+    std::vector<double> y(kTarvInMaxPoints);
+    std::vector<int> style(kTarvInMaxPoints);
+    static const char16_t* const names[4] = {u"地形", u"地層線", u"水位", u"すべり面"};
+    for (int kind = 0; kind < 4; ++kind) {
+        const int count = V_TarvIn_GetShapeCount(kind);
+        total += count;
+        for (int j = 0; j < count; ++j) {
+            int points
+                = std::min(V_TarvIn_GetCoordinats(kind, j, x.data(), y.data(), style.data()), int(kTarvInMaxPoints));
+            if (points > kMaxShapePoints) {
+                points = kMaxShapePoints;
+                truncated = true;
+            }
+            arn::CShape* shape = cl->CreateShape(kind, cl->CorrectShapeName(kind, CString(names[kind])));
+            if (!shape)
+                continue;
+            for (int i = 0; i < points; ++i) {
+                const double px = vhenkan::f8_45(x[size_t(i)], 0.001);
+                const double py = vhenkan::f8_45(y[size_t(i)], 0.001);
+                shape->Add(px, py);
+                minX = std::min(minX, px);
+                maxX = std::max(maxX, px);
+                maxY = std::max(maxY, py);
+                if (kind == 3)
+                    static_cast<arn::CSpSlideFace*>(shape)->SetArcStyle(i, style[size_t(i)]);
+            }
+            if (firstKind < 0) {
+                firstKind = kind;
+                firstCount = cl->GetShapeSize(kind);
+            }
+        }
+    }
+    cl->m_xMin = std::trunc(minX / 10.0) * 10.0 - 10.0;
+    cl->m_xMax = std::trunc(maxX / 10.0) * 10.0 + 10.0;
+    cl->m_yMax = std::trunc(maxY / 10.0) * 10.0 + 10.0;
+    if (total > 0 && m_pMainFrame) {
+        m_pMainFrame->SendMessage(CMainFrame::WM_ADJUST_DATASIZE);
+        m_pMainFrame->SendMessage(CMainFrame::WM_UPDATE_WORKSPACE);
+        m_pMainFrame->SendMessage(CMainFrame::WM_SHOW_SHAPE_PAGE, WPARAM(firstKind), LPARAM(firstCount));
+    }
+    V_TarvIn_Exit();
+    if (truncated) {
+        CString text;
+        text.Format(u"Tarvisco で登録可能な座標データは%d点です。\n(超過分は読み込みません)", kMaxShapePoints);
+        AfxMessageBox(text, MB_OK);
+    }
+    if (total > 0)
+        SetGenbaModified(TRUE);
+}
 
 void CARNwinApp::OnAppAbout()
 {

@@ -313,8 +313,8 @@ void CMainFrame::SetCommands()
     });
     Handle(ID_APP_EXIT, [this] { SendMessage(WM_CLOSE); });
     // The case commands of the application route through here too.
-    for (UINT id : {57600u, 33084u, 57664u, 33039u, 57616u, 57617u, 57618u, 57619u, 57620u, 57621u, 57622u, 57623u,
-             57624u, 57625u})
+    for (UINT id : {57600u, 33084u, 32982u, 33023u, 57664u, 33039u, 57616u, 57617u, 57618u, 57619u, 57620u, 57621u,
+             57622u, 57623u, 57624u, 57625u})
         m_handled.insert(id);
 }
 

@@ -137,6 +137,7 @@ BOOL CCaseReplacementDlg::OnInitDialog()
         m_info->setVerticalHeaderLabels({QStringLiteral("ケース名"), QStringLiteral("地形"), QStringLiteral("すべり面"),
             QStringLiteral("水位"), QStringLiteral("荷重")});
         m_info->horizontalHeader()->setStretchLastSection(true);
+        m_info->verticalHeader()->setDefaultSectionSize(m_info->fontMetrics().height() + 2);
         m_info->setEditTriggers(QAbstractItemView::NoEditTriggers);
         w->layout()->addWidget(m_info);
     }

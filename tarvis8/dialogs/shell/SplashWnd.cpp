@@ -2,16 +2,41 @@
 
 #include "framework/ui/WidgetPeer.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 
 namespace {
+// While the splash shows, the program's key and mouse-button presses reach
+// it first.
+class PressFilter : public QObject
+{
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        MSG msg {};
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            msg.message = WM_KEYDOWN;
+            break;
+        case QEvent::MouseButtonPress:
+            msg.message = WM_LBUTTONDOWN;
+            break;
+        default:
+            return false;
+        }
+        return CSplashWnd::PreTranslateAppMessage(&msg) != FALSE;
+    }
+};
+
 struct SplashState
 {
     BOOL enabled = FALSE;
     std::unique_ptr<CSplashWnd> window;
+    std::unique_ptr<PressFilter> filter;
 };
 SplashState& State()
 {
@@ -39,6 +64,10 @@ void CSplashWnd::ShowSplashScreen(CWnd* parent)
         return;
     splash->UpdateWindow();
     State().window = std::move(splash);
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        State().filter = std::make_unique<PressFilter>();
+        app->installEventFilter(State().filter.get());
+    }
 }
 
 void CSplashWnd::HideSplashScreen()
@@ -47,6 +76,12 @@ void CSplashWnd::HideSplashScreen()
         return;
     State().window->DestroyWindow();
     State().window.reset();
+    // The filter may be the caller: it goes once control is back.
+    if (State().filter) {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeEventFilter(State().filter.get());
+        State().filter.release()->deleteLater();
+    }
 }
 
 BOOL CSplashWnd::PreTranslateAppMessage(const MSG* msg)

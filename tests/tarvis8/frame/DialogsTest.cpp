@@ -3,6 +3,7 @@
 #include "dialogs/shell/BarStyleDlg.h"
 #include "dialogs/shell/CaseReplacementDlg.h"
 #include "dialogs/shell/NewCaseDlg.h"
+#include "dialogs/shell/SplashWnd.h"
 #include "frame/UpdateRules.h"
 
 TEST(NewCaseDlgTest, NameRulesInTheThreeModes)
@@ -185,4 +186,41 @@ TEST_F(ShellTest, SimpleModeKeepsShapeCommandsDisabled)
     grid.m_nID = 32865;
     ASSERT_TRUE(m_frame->OnCmdMsg(32865, CN_UPDATE_COMMAND_UI, &grid));
     EXPECT_FALSE(grid.m_enabled);
+}
+
+TEST_F(ShellTest, SplashShowsWhileTheFrameIsMadeAndAPressHidesIt)
+{
+    CSplashWnd::EnableSplashScreen(TRUE);
+    CSplashWnd::ShowSplashScreen(nullptr);
+    ASSERT_TRUE(CSplashWnd::IsShown());
+    MSG key {};
+    key.message = WM_KEYDOWN;
+    MSG move {};
+    move.message = WM_MOUSEMOVE;
+    EXPECT_FALSE(CSplashWnd::PreTranslateAppMessage(&move));
+    EXPECT_TRUE(CSplashWnd::PreTranslateAppMessage(&key));
+    EXPECT_FALSE(CSplashWnd::IsShown());
+    EXPECT_FALSE(CSplashWnd::PreTranslateAppMessage(&key));
+    // The main frame shows it and hides it again when it is made.
+    Start();
+    EXPECT_FALSE(CSplashWnd::IsShown());
+    CSplashWnd::EnableSplashScreen(FALSE);
+}
+
+TEST_F(ShellTest, AboutBoxShowsVersionAndAddOns)
+{
+    Start();
+    CString version;
+    CString addOns;
+    int frame = -1;
+    m_script = [&](CDialog& d) {
+        d.GetDlgItemText(CAboutDlg::IDC_VERSION, version);
+        d.GetDlgItemText(CAboutDlg::IDC_ADDONS, addOns);
+        frame = static_cast<CAboutDlg&>(d).GetFrame();
+        d.EndDialog(IDOK);
+    };
+    m_frame->SendMessage(WM_COMMAND, CARNwinApp::ID_APP_ABOUT, 0);
+    EXPECT_EQ(version, CString(u"Version 8.01"));
+    EXPECT_EQ(addOns, CString(u"湛水地すべり緊急対応\n浸透流解析\n変形解析\nアンカー照査\n"));
+    EXPECT_EQ(frame, 1);
 }

@@ -1,0 +1,91 @@
+#include "ShellFixture.h"
+#include "common/TestSupport.h"
+#include "framework/FileDialog.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/vtarvin/VTarvIn.h"
+
+namespace {
+// Answers every file dialog with the path.
+class ChooseFile
+{
+public:
+    explicit ChooseFile(const QString& path)
+    {
+        m_previous = SetFileDialogHandler([path](const FileDialogRequest&, CString& chosen) {
+            chosen = CString(path);
+            return IDOK;
+        });
+    }
+    ~ChooseFile() { SetFileDialogHandler(m_previous); }
+
+private:
+    FileDialogHandler m_previous;
+};
+} // namespace
+
+TEST_F(ShellTest, CadImportTakesTheLayersAndCutsLongShapes)
+{
+    Start();
+    ChooseFile choose(testsupport::DataDir() + QStringLiteral("/cad/import.dxf"));
+    m_boxes.Clear();
+    m_frame->SendMessage(WM_COMMAND, CARNwinApp::ID_CAD_IMPORT, 0);
+    ASSERT_EQ(Cl().GetShapeSize(0), 1);
+    ASSERT_EQ(Cl().GetShapeSize(3), 1);
+    ASSERT_EQ(Cl().GetShapeSize(2), 1);
+    EXPECT_EQ(Cl().GetShapeSize(1), 0);
+    EXPECT_EQ(Cl().GetShape(3, 0)->GetSize(), 1000);
+    EXPECT_EQ(Cl().GetShape(0, 0)->GetSize(), 3);
+    // The point beyond the limits is dropped; the two lines are one shape.
+    EXPECT_EQ(Cl().GetShape(2, 0)->GetSize(), 2);
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"Tarvisco で登録可能な座標データは1000点です。\n(超過分は読み込みません)"));
+    EXPECT_DOUBLE_EQ(Cl().m_xMin, 0.0);
+    EXPECT_DOUBLE_EQ(Cl().m_xMax, 90.0);
+    EXPECT_DOUBLE_EQ(Cl().m_yMax, 50.0);
+    EXPECT_DOUBLE_EQ(Cl().m_yMin, 16.0);
+    EXPECT_NEAR(Cl().GetShape(0, 0)->GetAt(0)->x, 12.3, 1e-9);
+    EXPECT_TRUE(SiteState().bGenbaModified);
+}
+
+TEST_F(ShellTest, CadImportRefusesZelta5AndCancelsQuietly)
+{
+    Start();
+    {
+        ChooseFile choose(m_dir.filePath(QStringLiteral("drawing.cfv")));
+        m_boxes.Clear();
+        m_frame->SendMessage(WM_COMMAND, CARNwinApp::ID_CAD_IMPORT, 0);
+        ASSERT_EQ(m_boxes.Count(), 1);
+        EXPECT_GE(m_boxes.LastText().Find(CString(u"ZELTA5")), 0);
+    }
+    m_boxes.Clear();
+    m_frame->SendMessage(WM_COMMAND, CARNwinApp::ID_CAD_IMPORT, 0); // the dialog is cancelled
+    EXPECT_EQ(m_boxes.Count(), 0);
+    EXPECT_EQ(Cl().GetShapeSize(0), 0);
+}
+
+TEST_F(ShellTest, UnitChangeCancelledChangesNothing)
+{
+    Start();
+    arn::CUnitFilter::EnableSIUnit(0);
+    arn::CCase::SetGanmaW(1.0);
+    m_script = [](CDialog& d) {
+        d.CheckRadioButton(1200, 1201, 1200);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    m_boxes.QueueAnswer(IDCANCEL);
+    m_frame->SendMessage(WM_COMMAND, CARNwinApp::ID_UNIT_SETTING, 0);
+    ASSERT_EQ(m_boxes.Count() >= 1, true);
+    EXPECT_EQ(m_boxes.LastText().Find(CString(u"(tf)から (N)に値を換算します")) > 0, true);
+    EXPECT_EQ(arn::CUnitFilter::IsEnableSIUnit(), 0);
+    EXPECT_DOUBLE_EQ(arn::CCase::GetGanmaW(), 1.0);
+    EXPECT_FALSE(SiteState().bGenbaModified);
+
+    // Confirmed: the site is converted and marked.
+    m_frame->SendMessage(WM_COMMAND, CARNwinApp::ID_UNIT_SETTING, 0);
+    EXPECT_EQ(arn::CUnitFilter::IsEnableSIUnit(), 1);
+    EXPECT_GT(arn::CCase::GetGanmaW(), 9.0);
+    EXPECT_TRUE(SiteState().bGenbaModified);
+    EXPECT_EQ(m_frame->GetInputWnd().GetSIUnit(), 1);
+    arn::CUnitFilter::ResetDefaults();
+    arn::CCase::ResetStatics();
+}
