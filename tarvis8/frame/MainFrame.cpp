@@ -25,6 +25,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -49,6 +52,40 @@ constexpr DWORD kGripper = 0x200;
 constexpr DWORD kClose = 0x400;
 constexpr DWORD kMaximise = 0x800;
 constexpr DWORD kStyleBits = kFlat | kGripper | kClose | kMaximise;
+
+// Takes the local files dragged onto the main window.
+class DropFilter : public QObject
+{
+public:
+    DropFilter(QObject* parent, std::function<void(const QString&)> drop)
+        : QObject(parent)
+        , m_drop(std::move(drop))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::DragEnter) {
+            auto* e = static_cast<QDragEnterEvent*>(event);
+            if (e->mimeData()->hasUrls())
+                e->acceptProposedAction();
+            return true;
+        }
+        if (event->type() != QEvent::Drop)
+            return false;
+        auto* e = static_cast<QDropEvent*>(event);
+        const QList<QUrl> urls = e->mimeData()->urls();
+        if (!urls.isEmpty() && urls.front().isLocalFile()) {
+            e->acceptProposedAction();
+            m_drop(urls.front().toLocalFile());
+        }
+        return true;
+    }
+
+private:
+    std::function<void(const QString&)> m_drop;
+};
 
 } // namespace
 
@@ -138,6 +175,13 @@ int CMainFrame::OnCreate()
     if (!dir.IsEmpty() && QDir(QString(dir)).exists())
         QDir::setCurrent(QString(dir));
     m_app.GetSystemData().ApplyToLibraries();
+
+    // Files dropped on the window: the first one is opened.
+    window->setAcceptDrops(true);
+    window->installEventFilter(new DropFilter(window, [this, life](const QString& path) { // owned by the window
+        if (!life.expired())
+            OnDropFile(CString(path));
+    }));
 
     m_idle = new QTimer(window); // owned by the main window
     m_idle->setInterval(250);

@@ -158,7 +158,11 @@ void CMainFrame::SetMessages()
         return 0;
     });
     SetMessageHandler(WM_CLOSE_MODELESS, [](WPARAM, LPARAM) -> LRESULT { return 0; });
-    SetMessageHandler(WM_DELETE_POINT, [](WPARAM, LPARAM) -> LRESULT { return -1; });
+    SetMessageHandler(WM_DELETE_POINT, [this](WPARAM, LPARAM) -> LRESULT {
+        if (m_wndInput.DeleteCurrentPoint())
+            SendMessage(WM_COMMAND, ID_REDRAW_ALL, 0);
+        return -1;
+    });
 }
 
 LRESULT CMainFrame::OnSetEditable(WPARAM kind, LPARAM index, bool inputWindow)

@@ -130,6 +130,23 @@ void CInputWnd::ShowShape(int kind)
         m_tabs->setTabText(PageOfKind(kind), QString(shape->GetName()));
 }
 
+bool CInputWnd::DeleteCurrentPoint()
+{
+    arn::CConditionList* cl = GetConditionList();
+    const int kind = cl ? cl->GetEditableType() : -1;
+    arn::CShape* shape = cl ? cl->GetEditableShape() : nullptr;
+    const int p = PageOfKind(kind);
+    if (!shape || p < 0)
+        return false;
+    int& current = m_current[size_t(p)];
+    if (current < 0 || current >= shape->GetSize())
+        return false;
+    shape->RemoveAt(current);
+    current = std::clamp(current, 0, std::max(0, shape->GetSize() - 1));
+    ShowShape(kind);
+    return true;
+}
+
 int CInputWnd::GetActiveKind() const { return m_tabs ? kPageKinds[std::max(0, m_tabs->currentIndex())] : 0; }
 
 int CInputWnd::GetRowCount(int kind) const

@@ -43,6 +43,9 @@ public:
     void ShowShape(int kind);
     // The kind whose page is in front.
     int GetActiveKind() const;
+    // Deletes the current point of the editable shape; false when there is
+    // none.
+    bool DeleteCurrentPoint();
     // Rows listed on the page of the kind.
     int GetRowCount(int kind) const;
 

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QUrl>
 
@@ -46,6 +47,12 @@ BOOL CAboutDlg::OnInitDialog()
         const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("readme.txt"));
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     });
+    if (QWidget* w = Widget()) {
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Window, QColor(191, 191, 191));
+        w->setPalette(palette);
+        w->setAutoFillBackground(true);
+    }
     m_nFrame = 1;
     DrawFrame();
     SetTimer(0, kFrameMs);

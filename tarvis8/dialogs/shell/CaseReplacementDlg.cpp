@@ -1,13 +1,18 @@
 #include "dialogs/shell/CaseReplacementDlg.h"
 
 #include "app/SiteState.h"
+#include "framework/DC.h"
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Shape.h"
+#include "outside/arninput/ViewInf.h"
 
 #include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -102,7 +107,7 @@ void CCaseReplacementDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_UP, ControlKind::PushButton, CString(u"▲ 上へ"), WS_TABSTOP, 172, 7, 50, 14);
     t.Add(IDC_DOWN, ControlKind::PushButton, CString(u"▼ 下へ"), WS_TABSTOP, 172, 25, 50, 14);
     t.Add(IDC_INFO, ControlKind::Custom, CString(), 0, 172, 45, 151, 80);
-    t.Add(IDC_PREVIEW, ControlKind::Static, CString(), 0, 172, 128, 151, 40);
+    t.Add(IDC_PREVIEW, ControlKind::Static, CString(), 0, 172, 128, 151, 44);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), WS_TABSTOP, 216, 178, 50, 14);
     t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 273, 178, 50, 14);
 }
@@ -176,8 +181,30 @@ void CCaseReplacementDlg::ShowRows()
     }
 }
 
+void CCaseReplacementDlg::DrawPreview(int row)
+{
+    auto* label = qobject_cast<QLabel*>(CWidgetPeer::WidgetOf(GetDlgItem(IDC_PREVIEW)));
+    if (!label)
+        return;
+    const QSize size = label->size().expandedTo(QSize(40, 40));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (row >= 1 && row <= int(m_cases.size()) && m_pConditionList) {
+        CDC dc;
+        dc.AttachImage(&image);
+        arn::ViewInf view;
+        view.m_ptLT = CPoint(0, 0);
+        view.m_ptRB = CPoint(size.width(), size.height());
+        view.m_marginRate = 30.0 / std::max(1, std::min(size.width(), size.height()));
+        if (view.CalcScale(*m_pConditionList))
+            m_pConditionList->Draw(&dc, view, m_cases[size_t(row - 1)]);
+    }
+    label->setPixmap(QPixmap::fromImage(image));
+}
+
 void CCaseReplacementDlg::SetButtons(int row)
 {
+    DrawPreview(row);
     const int n = int(m_names.size());
     if (CWnd* up = GetDlgItem(IDC_UP))
         up->EnableWindow(n > 1 && row > 1 ? TRUE : FALSE);

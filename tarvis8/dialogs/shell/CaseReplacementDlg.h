@@ -44,6 +44,8 @@ private:
     void Swap(int a, int b);
     void ShowRows();
     void SetButtons(int row);
+    // The selected case's section in the preview frame.
+    void DrawPreview(int row);
     int ActiveRow() const;
 
     std::vector<int> m_start;

@@ -194,6 +194,11 @@ TEST_F(ShellTest, MessagesWithoutEffectAndShapeCreation)
     m_frame->SendMessage(WM_COMMAND, 32859, 0);
     EXPECT_EQ(Cl().GetShapeSize(0), 1);
     EXPECT_EQ(m_frame->GetInputWnd().GetRowCount(0), 1);
+    // The gradient bar's delete takes the current point out.
+    EXPECT_EQ(m_frame->SendMessage(CMainFrame::WM_DELETE_POINT), -1);
+    EXPECT_EQ(Cl().GetShape(0, 0)->GetSize(), 0);
+    EXPECT_EQ(m_frame->GetInputWnd().GetRowCount(0), 0);
+    EXPECT_EQ(m_frame->SendMessage(CMainFrame::WM_DELETE_POINT), -1);
 }
 
 TEST_F(ShellTest, DroppedFileModes)
