@@ -1,5 +1,7 @@
 #include "dialogs/shell/AppSystemDlg.h"
 
+#include "dialogs/shell/EnterMovesFocus.h"
+
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
@@ -171,4 +173,9 @@ void CAppSystemDlg::OnCancel()
 {
     m_pSystemData->CopyFrom(m_backup);
     EndDialog(IDCANCEL);
+}
+
+BOOL CAppSystemDlg::PreTranslateMessage(MSG* msg)
+{
+    return EnterMovesFocus(*this, msg) || CDialog::PreTranslateMessage(msg);
 }

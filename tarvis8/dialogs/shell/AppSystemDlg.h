@@ -38,6 +38,9 @@ public:
 
     CAppSystemData* m_pSystemData = nullptr;
 
+public:
+    BOOL PreTranslateMessage(MSG* msg) override;
+
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
     void DoDataExchange(CDataExchange* dx) override;

@@ -1,5 +1,7 @@
 #include "dialogs/shell/BarStyleDlg.h"
 
+#include "dialogs/shell/EnterMovesFocus.h"
+
 #include "framework/ui/dialog/DialogTemplate.h"
 
 namespace {
@@ -140,4 +142,9 @@ void CBarStyleDlg::OnOK()
     c.cbMaximise = IsDlgButtonChecked(IDC_CB_MAXIMISE) != 0;
     Apply(c, *m_pFixed, *m_pToolbar, *m_pControlBar);
     EndDialog(IDOK);
+}
+
+BOOL CBarStyleDlg::PreTranslateMessage(MSG* msg)
+{
+    return EnterMovesFocus(*this, msg) || CDialog::PreTranslateMessage(msg);
 }

@@ -36,6 +36,9 @@ public:
     static void Apply(const Checks& c, DWORD& fixedWord, DWORD& toolbarWord, DWORD& controlBarWord);
     static Checks FromWords(DWORD fixedWord, DWORD toolbarWord, DWORD controlBarWord);
 
+public:
+    BOOL PreTranslateMessage(MSG* msg) override;
+
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
     BOOL OnInitDialog() override;

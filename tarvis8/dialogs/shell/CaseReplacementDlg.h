@@ -35,6 +35,9 @@ public:
     // Rows 1 to 5 of the information grid for the case on row r.
     std::vector<CString> InfoTexts(int row) const;
 
+public:
+    BOOL PreTranslateMessage(MSG* msg) override;
+
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
     BOOL OnInitDialog() override;

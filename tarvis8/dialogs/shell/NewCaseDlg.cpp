@@ -1,5 +1,7 @@
 #include "dialogs/shell/NewCaseDlg.h"
 
+#include "dialogs/shell/EnterMovesFocus.h"
+
 #include "app/SiteState.h"
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/dialog/DataExchange.h"
@@ -255,4 +257,9 @@ void CNewCaseDlg::OnOK()
     m_loadFlags = flags;
     SetGenbaModified(TRUE);
     EndDialog(IDOK);
+}
+
+BOOL CNewCaseDlg::PreTranslateMessage(MSG* msg)
+{
+    return EnterMovesFocus(*this, msg) || CDialog::PreTranslateMessage(msg);
 }

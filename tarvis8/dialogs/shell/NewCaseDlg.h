@@ -58,6 +58,9 @@ public:
     std::vector<unsigned> m_loadFlags;
     BYTE m_bCopyMode = 0;
 
+public:
+    BOOL PreTranslateMessage(MSG* msg) override;
+
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
     void DoDataExchange(CDataExchange* dx) override;

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "common/WindowDriver.h"
 #include "dialogs/shell/AboutDlg.h"
 #include "dialogs/shell/BarStyleDlg.h"
 #include "dialogs/shell/CaseReplacementDlg.h"
@@ -223,4 +224,23 @@ TEST_F(ShellTest, AboutBoxShowsVersionAndAddOns)
     EXPECT_EQ(version, CString(u"Version 8.01"));
     EXPECT_EQ(addOns, CString(u"湛水地すべり緊急対応\n浸透流解析\n変形解析\nアンカー照査\n"));
     EXPECT_EQ(frame, 1);
+}
+
+TEST_F(ShellTest, EnterInTheNameFieldMovesTheFocus)
+{
+    Start();
+    AddShapes();
+    int result = -1;
+    bool focusMoved = false;
+    m_script = [&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        driver.Focus(CNewCaseDlg::IDC_NAME);
+        driver.Key(CNewCaseDlg::IDC_NAME, Qt::Key_Return);
+        result = d.GetModalResult();
+        focusMoved = !driver.Control(CNewCaseDlg::IDC_NAME)->hasFocus();
+        d.EndDialog(IDCANCEL);
+    };
+    m_app->CreateCase();
+    EXPECT_EQ(result, -1); // still open
+    EXPECT_TRUE(focusMoved);
 }
