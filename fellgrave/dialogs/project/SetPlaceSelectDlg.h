@@ -1,36 +1,35 @@
 #pragma once
-// CSetPlaceSelectDlg: the modal chooser of an analysis point. On OK the
-// chosen point becomes the core's selected point. Its list is still to be
-// built: the choice starts at the selected point and is set by SetChoice.
+// CSetPlaceSelectDlg: the modal chooser of an analysis point: the points of
+// the list the core draws, one row each with its number and name, the
+// selected one active. On OK the chosen point becomes the core's selected
+// point.
 #include "dialogs/CommandDlg.h"
-#include "model/ManageCore.h"
+#include "framework/ui/grid/Spread7.h"
 
 class CSetPlaceSelectDlg : public CCommandDlg
 {
 public:
-    enum { IDD = 5147 };
-    explicit CSetPlaceSelectDlg(CWnd* parent = nullptr)
-        : CCommandDlg(IDD, parent)
-    {
-    }
+    enum { IDD = 5147, IDC_LIST = 5010 };
+    explicit CSetPlaceSelectDlg(CWnd* parent = nullptr);
+    ~CSetPlaceSelectDlg() override;
+
     using CCommandDlg::SetManageCore;
-    void SetManageCore(CManageCore* core, int mode)
-    {
-        m_pManageCore = core;
-        m_nMode = mode;
-        m_nChoice = core ? core->m_Core.m_CoreLiquid.m_pPrmAnalyzeArray->GetSelIndex() : -1;
-    }
-    void SetChoice(int index) { m_nChoice = index; }
+    // The mode is that of the callers' protocol; every mode chooses the
+    // core's selected point.
+    void SetManageCore(CManageCore* core, int mode);
+    // The row made active (0-based point index).
+    void SetChoice(int index);
+    int GetChoice() const { return m_nChoice; }
+    CSpread7& Grid() { return m_grid; }
 
 protected:
-    void OnOK() override
-    {
-        if (m_pManageCore && m_nChoice >= 0)
-            m_pManageCore->m_Core.m_CoreLiquid.m_pPrmAnalyzeArray->SetSelAnalyze(m_nChoice);
-        CCommandDlg::OnOK();
-    }
+    void LayoutDialog(CDialogTemplate& t) override;
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
 
 private:
     int m_nMode = -1;
     int m_nChoice = -1;
+    CSpread7 m_grid;
 };

@@ -127,7 +127,6 @@ TEST_F(ManageStageTest, EveryModelessCommandOpensItsDialogAndItsCloseAnswersAndR
     const ModelessRow rows[] = {
         {"background", [](S& s, CWnd* p) { return s.CmdCommonBackground(p); }, S::SLOT_COMMON_BACKGROUND, 0x806A, 2, 1,
             NONE},
-        {"place", [](S& s, CWnd* p) { return s.CmdLiquidPlace(p); }, S::SLOT_LIQUID_PLACE, 0x80CA, 2, 1, NONE},
         {"hazard legend", [](S& s, CWnd* p) { return s.CmdHazardLegend(p); }, S::SLOT_HAZARD_LEGEND, 0x812E, 2, 1,
             NONE},
         {"zoning", [](S& s, CWnd* p) { return s.CmdHazardZoning(p); }, S::SLOT_HAZARD_ZONING, 0x8130, 2, 1, NONE},
@@ -207,6 +206,23 @@ TEST_F(ManageStageTest, EveryModelessCommandOpensItsDialogAndItsCloseAnswersAndR
         }
     }
     EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(ManageStageTest, ThePointListRecalculatesOnlyAfterAnEdit)
+{
+    const int count = core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSize();
+    EXPECT_EQ(stage.CmdLiquidPlace(&frame), 0);
+    Press(Slot::SLOT_LIQUID_PLACE, IDOK);
+    EXPECT_EQ(stage.GetSlot(Slot::SLOT_LIQUID_PLACE), nullptr);
+    EXPECT_EQ(frame.Last(0x80CA).wParam, 2u) << "OK without an edit is a cancel";
+    EXPECT_EQ(frame.lastAnswer, 0);
+
+    EXPECT_EQ(stage.CmdLiquidPlace(&frame), 0);
+    testsupport::WindowDriver(*stage.GetSlot(Slot::SLOT_LIQUID_PLACE)).Click(5011);
+    Press(Slot::SLOT_LIQUID_PLACE, IDOK);
+    EXPECT_EQ(frame.Last(0x80CA).wParam, 1u);
+    EXPECT_EQ(frame.lastAnswer, 1);
+    EXPECT_EQ(core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSize(), count + 1);
 }
 
 TEST_F(ManageStageTest, DialogsFollowTheDesignStandard)
