@@ -1,30 +1,14 @@
 #pragma once
-// The modal input dialogs of the analysis points: boring log, soil layers,
-// seismic coefficients, ground type and judgement settings. Each is given
-// the core, edits a copy of the analysis points and writes it back on OK.
+// The modal input dialogs of the analysis points: boring log, soil tests,
+// strata, ground type, judgement conditions and settings. Each is given the
+// core, edits a copy of the analysis points and writes it back.
 #include "dialogs/CommandDlg.h"
+#include "dialogs/liquefaction/CmdLiquidBoringDlg.h"
+#include "dialogs/liquefaction/CmdLiquidJudgeCondDlg.h"
+#include "dialogs/liquefaction/CmdLiquidJudgeSetDlg.h"
+#include "dialogs/liquefaction/CmdLiquidSoilDlg.h"
 
 class CPrmAnalyzeArray;
-
-class CCmdLiquidBoringDlg : public CCommandDlg
-{
-public:
-    enum { IDD = 5016 };
-    explicit CCmdLiquidBoringDlg(CWnd* parent = nullptr)
-        : CCommandDlg(IDD, parent)
-    {
-    }
-};
-
-class CCmdLiquidSoilDlg : public CCommandDlg
-{
-public:
-    enum { IDD = 5361 };
-    explicit CCmdLiquidSoilDlg(CWnd* parent = nullptr)
-        : CCommandDlg(IDD, parent)
-    {
-    }
-};
 
 // The dialogs that differ by design standard are told the standard's type.
 class CCmdLiquidTypedDlg : public CCommandDlg
@@ -74,36 +58,6 @@ public:
     enum { IDD = 5365 };
     explicit CCmdLiquidGroundArchDlg(CWnd* parent = nullptr)
         : CCmdLiquidTypedDlg(IDD, parent)
-    {
-    }
-};
-
-class CCmdLiquidJudgeCondDlg : public CCommandDlg
-{
-public:
-    enum { IDD = 5366 };
-    explicit CCmdLiquidJudgeCondDlg(CWnd* parent = nullptr)
-        : CCommandDlg(IDD, parent)
-    {
-    }
-    // The analysis points and the selected one.
-    void SetPrmAnalyzeArray(CPrmAnalyzeArray* points, int selIndex)
-    {
-        m_pPoints = points;
-        m_nSel = selIndex;
-    }
-
-private:
-    CPrmAnalyzeArray* m_pPoints = nullptr;
-    int m_nSel = -1;
-};
-
-class CCmdLiquidJudgeSetDlg : public CCommandDlg
-{
-public:
-    enum { IDD = 5194 };
-    explicit CCmdLiquidJudgeSetDlg(CWnd* parent = nullptr)
-        : CCommandDlg(IDD, parent)
     {
     }
 };

@@ -10,6 +10,7 @@
 #include "liquefaction/PrmLiquid.h"
 #include "model/ManageCore.h"
 #include "model/PrmJudge.h"
+#include "model/reference/DataRefArch.h"
 #include "stage/SpreadHelpers.h"
 
 namespace {
@@ -100,6 +101,37 @@ void RunPrintPreview(CWnd& dialog, CManageCore* core)
     else
         dialog.PostMessage(WM_COMMAND, kPrintCommand, 0);
 }
+
+bool IsCsbUsed(CManageCore* core, CPrmAnapack& point)
+{
+    auto* arch = core ? dynamic_cast<CDataRefArch*>(core->m_Data.GetDataRef(3)) : nullptr;
+    return arch && arch->m_option.m_bCsb != 0 && point.SoilInspect().bUseCsb() != 0;
+}
+
+CString RowsErrorMessage(const char16_t* lastLine)
+{
+    return CString(u"データの入力に誤りがあります。以下の項目を確認して修正してください。")
+        + CString(u"\n　・深度が降順になっている。") + CString(u"\n　・空白行がデータ間にある。") + CString(lastLine);
+}
+
+void ResizeRows(CSpread7* grid, long rows, void (*format)(CSpread7*, long, long))
+{
+    const long old = grid->GetMaxRows();
+    if (rows == old)
+        return;
+    grid->SetMaxRows(rows);
+    if (rows > old)
+        format(grid, old + 1, rows);
+}
+
+CGridEventsOff::CGridEventsOff(CSpread7& grid)
+    : m_grid(grid)
+    , m_was(grid.GetOption(5))
+{
+    m_grid.SetOption(5, FALSE);
+}
+
+CGridEventsOff::~CGridEventsOff() { m_grid.SetOption(5, m_was); }
 
 void MakeJudgeRows(CPrmAnapack& point, int showSoil, int showN, CPrmJudgeAry& rows)
 {

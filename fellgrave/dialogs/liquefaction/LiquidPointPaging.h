@@ -3,6 +3,7 @@
 // chooser, the selected point of the core and the main window's messages,
 // writing a changed point back, the input check and the print run, and
 // the first columns of a judgement-row table.
+#include "framework/String.h"
 #include "framework/Types.h"
 
 class CManageCore;
@@ -32,6 +33,30 @@ void PrintAllBorings(CManageCore* core, int list);
 // The print preview; after OK the Word output through the main window, or
 // the framework's print command posted to the dialog.
 void RunPrintPreview(CWnd& dialog, CManageCore* core);
+
+// The Csb correction is in use for the point: the building standard's
+// option and the point's surveyed strata both switch it on.
+bool IsCsbUsed(CManageCore* core, CPrmAnapack& point);
+// "データの入力に誤りがあります。..." with the three lines that name what to
+// check, the last one given.
+CString RowsErrorMessage(const char16_t* lastLine);
+// Sets the rows of a table; rows added get their cell types by format
+// (first and last row added).
+void ResizeRows(CSpread7* grid, long rows, void (*format)(CSpread7*, long, long));
+
+// Switches the grid's events off while it is refilled by the dialog.
+class CGridEventsOff
+{
+public:
+    explicit CGridEventsOff(CSpread7& grid);
+    ~CGridEventsOff();
+    CGridEventsOff(const CGridEventsOff&) = delete;
+    CGridEventsOff& operator=(const CGridEventsOff&) = delete;
+
+private:
+    CSpread7& m_grid;
+    BOOL m_was;
+};
 
 // The judgement rows of a point built with these switches (test rows off);
 // the point's own switches stay as they were.

@@ -327,9 +327,17 @@ TEST_F(ManageStageTest, LiquefactionCommandsCheckTheirPreconditions)
     core.m_Core.m_CoreCommon.m_PrmQuake.gmw = 10.0;
     EXPECT_EQ(stage.CmdLiquidKh(), 1);
     EXPECT_EQ(frame.Count(0x800A), 1);
-    // The judgement conditions and settings need neither a point nor the common input.
+    // The judgement conditions and settings need no common input; they show
+    // a point and refuse to open without one.
     points.SetSelAnalyze(-1);
     core.m_Core.m_CoreCommon.m_PrmQuake.gmw = BLANK_DOUBLE;
+    boxes.Clear();
+    EXPECT_EQ(stage.CmdLiquidJudgeSet(), 0);
+    EXPECT_EQ(boxes.LastText(), CString(u"解析地点が選択されていません。"));
+    boxes.Clear();
+    EXPECT_EQ(stage.CmdLiquidFlPos(&frame), 0);
+    EXPECT_EQ(boxes.LastText(), CString(u"解析地点が選択されていません。"));
+    points.SetSelAnalyze(0);
     EXPECT_EQ(stage.CmdLiquidFlPos(&frame), 1);
     EXPECT_EQ(stage.CmdLiquidJudgeSet(), 1);
     EXPECT_EQ(modalIds, (std::vector<UINT> {5361, 5362, 5366, 5194}));

@@ -1,0 +1,197 @@
+// The boring log: its N table, the check of its rows, the paging that
+// writes a changed point back, and the drawing's scroll range.
+#include "../results/ResultFixture.h"
+#include "common/WindowDriver.h"
+#include "dialogs/liquefaction/CmdLiquidBoringDlg.h"
+#include "dialogs/liquefaction/LiquidBoringTable.h"
+#include "model/PrmBoring.h"
+#include "stage/SpreadHelpers.h"
+
+using namespace boringtable;
+using resultfixture::ResultProject;
+
+namespace {
+
+const char16_t* const kRowsMessage = u"データの入力に誤りがあります。以下の項目を確認して修正してください。"
+                                     u"\n　・深度が降順になっている。\n　・空白行がデータ間にある。"
+                                     u"\n　・深度が未入力でN値が入力されている行がある。";
+
+CPrmBoring Rows(std::initializer_list<double> depths)
+{
+    CPrmBoring b;
+    for (double d : depths) {
+        tagBORING* row = b.AddNew();
+        row->depth = d;
+        row->NInspect = row->N = 5;
+    }
+    return b;
+}
+
+class BoringDlgTest : public ResultProject
+{
+protected:
+    void TwoPoints()
+    {
+        Start(0, {2, 3});
+        AddPoint(CString(u"B-1"), 6);
+        AddPoint(CString(u"B-2"), 4);
+        Points().SetSelAnalyze(0);
+    }
+    long long Last(UINT id) const
+    {
+        for (auto it = frame.messages.rbegin(); it != frame.messages.rend(); ++it)
+            if (it->id == id)
+                return (long long)it->wParam;
+        return -1;
+    }
+    // Runs the dialog; look drives it.
+    INT_PTR Run(std::function<void(CCmdLiquidBoringDlg&)> look)
+    {
+        AnswerModal(IDCANCEL, [look](CDialog& d) {
+            if (auto* b = dynamic_cast<CCmdLiquidBoringDlg*>(&d))
+                look(*b);
+        });
+        CCmdLiquidBoringDlg dlg;
+        dlg.SetManageCore(&core);
+        return dlg.DoModal();
+    }
+};
+
+} // namespace
+
+TEST(BoringTable, RowsAreCheckedForDepthOrder)
+{
+    EXPECT_EQ(CheckBoring(Rows({1.3, 2.3, 3.3})), CString());
+    EXPECT_EQ(CheckBoring(CPrmBoring()), CString());
+    EXPECT_EQ(CheckBoring(Rows({0.0, 1.3})), CString(kRowsMessage)) << "the first depth lies below the surface";
+    EXPECT_EQ(CheckBoring(Rows({1.3, BLANK_DOUBLE, 3.3})), CString(kRowsMessage));
+    EXPECT_EQ(CheckBoring(Rows({2.3, 1.3})), CString(kRowsMessage));
+    EXPECT_EQ(CheckBoring(Rows({1.3, 1.3})), CString(kRowsMessage));
+}
+
+TEST(BoringTable, ReadStopsAfterTheLastDepthOrInvestigatedN)
+{
+    CSpread7 g;
+    InitGrid(&g);
+    EXPECT_EQ(g.GetMaxRows(), kMinRows);
+    SprSetText(&g, ColDepth, 1, CString(u"1.3"));
+    SprSetText(&g, ColNInspect, 3, CString(u"4"));
+    SprSetText(&g, ColN, 5, CString(u"7"));
+    CPrmBoring b;
+    Read(&g, b);
+    ASSERT_EQ(b.GetSize(), 3) << "a design N alone does not make a row";
+    EXPECT_EQ(b.GetAt(1)->depth, BLANK_DOUBLE);
+    EXPECT_EQ(b.GetAt(2)->NInspect, 4.0);
+
+    // A long log grows the table and comes back whole.
+    CPrmBoring longLog = Rows({});
+    for (int i = 0; i < 120; ++i) {
+        tagBORING* row = longLog.AddNew();
+        row->depth = 0.5 + i * 0.5;
+        row->NInspect = row->N = i % 50;
+    }
+    Fill(&g, longLog);
+    EXPECT_EQ(g.GetMaxRows(), 121);
+    CPrmBoring back;
+    Read(&g, back);
+    EXPECT_TRUE(back.IsSame(longLog));
+}
+
+TEST(BoringTable, NTextsAndColour)
+{
+    EXPECT_EQ(FormatN(ClampN(1000)), CString(u"999.99"));
+    EXPECT_EQ(FormatN(ClampN(-3)), CString(u"0"));
+    EXPECT_EQ(FormatN(ClampN(12.50)), CString(u"12.5"));
+    EXPECT_EQ(FormatN(ClampN(BLANK_DOUBLE)), CString());
+    EXPECT_EQ(DesignNColor(5, 6), kDiffers);
+    EXPECT_EQ(DesignNColor(5, 5), 0u);
+    EXPECT_EQ(DesignNColor(BLANK_DOUBLE, 6), 0u) << "a blank is not a value that differs";
+}
+
+TEST_F(BoringDlgTest, TypedNValuesAreKeptInRange)
+{
+    TwoPoints();
+    Run([&](CCmdLiquidBoringDlg& dlg) {
+        CSpread7& g = dlg.Grid();
+        EXPECT_EQ(SprGetText(&g, ColDepth, 1), CString(u"1.3000"));
+        EXPECT_FALSE(g.UserEdit(ColNInspect, 1, CString(u"4"))) << "investigated N is locked";
+        struct Case
+        {
+            const char16_t* typed;
+            const char16_t* shown;
+        } cases[] = {{u"1000", u"999.99"}, {u"-3", u"0"}, {u"12.50", u"12.5"}, {u"", u""}};
+        for (const Case& c : cases) {
+            EXPECT_TRUE(g.UserEdit(ColN, 2, CString(c.typed)));
+            EXPECT_EQ(SprGetText(&g, ColN, 2), CString(c.shown)) << CString(c.typed).ToQString().toStdString();
+        }
+        EXPECT_EQ(dlg.WorkingCopy().GetAt(0)->boring().GetAt(1)->N, BLANK_DOUBLE) << "an emptied N stays blank";
+        testsupport::WindowDriver(dlg).Tick(CCmdLiquidBoringDlg::IDC_EDIT_INSPECT);
+        EXPECT_TRUE(g.UserEdit(ColNInspect, 1, CString(u"9")));
+        EXPECT_EQ(g.CellAt(ColN, 1)->fore, kDiffers);
+        dlg.EndDialog(IDCANCEL);
+    });
+}
+
+TEST_F(BoringDlgTest, PagingWritesTheEditedPointAndCancelThenKeepsIt)
+{
+    TwoPoints();
+    const INT_PTR result = Run([&](CCmdLiquidBoringDlg& dlg) {
+        testsupport::WindowDriver driver(dlg);
+        EXPECT_FALSE(dlg.GetDlgItem(CCmdLiquidBoringDlg::IDC_PREV)->IsWindowEnabled());
+        EXPECT_TRUE(dlg.GetDlgItem(CCmdLiquidBoringDlg::IDC_NEXT)->IsWindowEnabled());
+        dlg.Grid().UserEdit(ColN, 1, CString(u"20"));
+        EXPECT_EQ(Points().GetAt(0)->boring().GetAt(0)->N, 3.0) << "nothing reaches the project before paging";
+        driver.Click(CCmdLiquidBoringDlg::IDC_NEXT);
+        EXPECT_EQ(Points().GetAt(0)->boring().GetAt(0)->N, 20.0);
+        EXPECT_EQ(Last(0x8007), 1);
+        EXPECT_EQ(dlg.GetDlgItem(IDCANCEL)->GetWindowText(), CString(u"閉じる"));
+        EXPECT_FALSE(dlg.GetDlgItem(CCmdLiquidBoringDlg::IDC_NEXT)->IsWindowEnabled());
+        EXPECT_EQ(dlg.GetDlgItem(CCmdLiquidBoringDlg::IDC_NAME)->GetWindowText(), CString(u"B-2"));
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(Points().GetSelIndex(), 1);
+}
+
+TEST_F(BoringDlgTest, BadRowsKeepTheUserOnThePage)
+{
+    TwoPoints();
+    Run([&](CCmdLiquidBoringDlg& dlg) {
+        testsupport::WindowDriver driver(dlg);
+        dlg.Grid().UserEdit(ColDepth, 1, CString(u"0"));
+        driver.Click(CCmdLiquidBoringDlg::IDC_NEXT);
+        EXPECT_EQ(boxes.LastText(), CString(kRowsMessage));
+        EXPECT_EQ(dlg.WorkingCopy().GetSelIndex(), 0);
+        driver.Click(IDOK);
+        EXPECT_EQ(dlg.GetModalResult(), -1) << "OK refuses too";
+        dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(Points().GetAt(0)->boring().GetAt(0)->depth, 1.3);
+}
+
+TEST_F(BoringDlgTest, UnchangedOkAndCancelLeaveTheProject)
+{
+    TwoPoints();
+    EXPECT_EQ(Run([&](CCmdLiquidBoringDlg& dlg) { testsupport::WindowDriver(dlg).Click(IDOK); }), IDCANCEL);
+    Points().SetSelAnalyze(1);
+    EXPECT_EQ(Run([&](CCmdLiquidBoringDlg& dlg) {
+        core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.SetSelAnalyze(0); // a pick on the map meanwhile
+        testsupport::WindowDriver(dlg).Click(IDCANCEL);
+    }),
+        IDCANCEL);
+    EXPECT_EQ(Last(0x8007), 1) << "the selection at opening comes back";
+    EXPECT_EQ(Points().GetSelIndex(), 1);
+}
+
+TEST_F(BoringDlgTest, ScrollingStopsAtTheEndOfTheRange)
+{
+    TwoPoints();
+    Run([&](CCmdLiquidBoringDlg& dlg) {
+        for (int i = 0; i < 6; ++i)
+            dlg.SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+        EXPECT_EQ(dlg.GetScrollPosition(), 99);
+        dlg.SendMessage(WM_VSCROLL, SB_LINEUP, 0);
+        EXPECT_EQ(dlg.GetScrollPosition(), 94);
+        dlg.EndDialog(IDCANCEL);
+    });
+}

@@ -1,0 +1,108 @@
+// What the user sees of the input dialogs: the boring log is drawn beside
+// its table. With VELKO_GRAB_DIR set the dialogs are saved as pictures.
+#include "../results/ResultFixture.h"
+#include "dialogs/liquefaction/CmdLiquidBoringDlg.h"
+#include "dialogs/liquefaction/CmdLiquidJudgeCondAddSoilDlg.h"
+#include "dialogs/liquefaction/CmdLiquidJudgeCondDlg.h"
+#include "dialogs/liquefaction/CmdLiquidJudgeSetDlg.h"
+#include "dialogs/liquefaction/CmdLiquidPlaceDlg.h"
+#include "dialogs/liquefaction/CmdLiquidSoilDlg.h"
+
+#include <QImage>
+#include <QWidget>
+
+using resultfixture::ResultProject;
+
+namespace {
+
+void Save(const QImage& image, const char* name)
+{
+    if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
+        image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/") + QLatin1String(name));
+}
+
+class InputLookTest : public ResultProject
+{
+protected:
+    void Project()
+    {
+        Start(0, {2, 3});
+        AddPoint(CString(u"No.1 北側"), 12).remark() = CString(u"既往調査");
+        AddPoint(CString(u"No.2 南側"), 8);
+        AddPoint(CString(u"No.3"), 15).bConfirm() = 1;
+        Points().SetSelAnalyze(0);
+    }
+};
+
+} // namespace
+
+TEST_F(InputLookTest, PlaceListAndBoringLog)
+{
+    Project();
+    {
+        CCmdLiquidPlaceDlg dlg(&frame);
+        dlg.SetManageCore(&core);
+        ASSERT_TRUE(dlg.Create(CCmdLiquidPlaceDlg::IDD, &frame));
+        dlg.ShowWindow(SW_SHOW);
+        Save(dlg.Widget()->grab().toImage(), "place-list.png");
+        dlg.EndDialog(IDCANCEL);
+    }
+    AnswerModal(IDCANCEL, [](CDialog& d) {
+        auto& dlg = dynamic_cast<CCmdLiquidBoringDlg&>(d);
+        dlg.ShowWindow(SW_SHOW);
+        dlg.Grid().UserSelect(1, 3, 3, 4, 1, 3);
+        const QImage image = dlg.Widget()->grab().toImage();
+        Save(image, "boring-log.png");
+        // The drawing area beside the table holds more than its background.
+        CRect area;
+        dlg.GetDlgItem(CCmdLiquidBoringDlg::IDC_DRAW)->GetWindowRect(&area);
+        dlg.ScreenToClient(&area);
+        int dark = 0;
+        const qreal scale = image.devicePixelRatio();
+        for (int y = area.top; y < area.bottom; y += 2)
+            for (int x = area.left; x < area.right; x += 2)
+                dark += qGray(image.pixel(int(x * scale), int(y * scale))) < 128 ? 1 : 0;
+        EXPECT_GT(dark, 100);
+    });
+    CCmdLiquidBoringDlg dlg;
+    dlg.SetManageCore(&core);
+    dlg.DoModal();
+}
+
+TEST_F(InputLookTest, TestsSettingsAndConditions)
+{
+    Project();
+    core.CalcLiquidAll(true, false);
+    AnswerModal(IDCANCEL, [](CDialog& d) {
+        d.ShowWindow(SW_SHOW);
+        const char* name = d.GetTemplateId() == CCmdLiquidSoilDlg::IDD ? "soil-tests.png"
+            : d.GetTemplateId() == CCmdLiquidJudgeSetDlg::IDD          ? "judge-settings.png"
+            : d.GetTemplateId() == CCmdLiquidJudgeCondDlg::IDD         ? "judge-conditions.png"
+                                                                       : "added-ground.png";
+        Save(d.Widget()->grab().toImage(), name);
+    });
+    {
+        CCmdLiquidSoilDlg dlg;
+        dlg.SetManageCore(&core);
+        dlg.DoModal();
+    }
+    {
+        CCmdLiquidJudgeSetDlg dlg;
+        dlg.SetManageCore(&core);
+        dlg.DoModal();
+    }
+    {
+        CCmdLiquidJudgeCondDlg dlg;
+        dlg.SetManageCore(&core);
+        dlg.DoModal();
+    }
+    CPrmSoil fill;
+    tagSOIL* s = fill.AddNew();
+    s->depth = 1.0;
+    s->age = 0;
+    s->soilType = 1;
+    s->gmt = 18;
+    CCmdLiquidJudgeCondAddSoilDlg dlg;
+    dlg.SetSoils(&fill, &Points().GetAt(0)->SoilInspect());
+    dlg.DoModal();
+}
