@@ -9,9 +9,12 @@
 
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
+#include "outside/arnplan/EarthworkShape.h"
 #include "outside/arnplan/PlanRecord.h"
+#include "outside/arnplan/PlanWork.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace arn {
 
@@ -79,6 +82,94 @@ void CHaidoData::Copy(const CHaidoData& o)
     for (size_t i = 0; i < m_cond.size(); ++i)
         m_cond[i].Copy(o.m_cond[i]);
     m_case = o.m_case;
+}
+
+void CHaidoData::Keisan(const CConditionList& cl, const CCase& c) { Run(cl, c, nullptr); }
+
+void CMoridoData::Keisan(const CConditionList& cl, const CCase& c) { Run(cl, c, &m_material); }
+
+namespace {
+
+// Slopes and berms repeat until the ground is met.
+constexpr int kEndless = 1000;
+
+} // namespace
+
+void CHaidoData::Run(const CConditionList& cl, const CCase& c, const CFillMaterial* fill)
+{
+    using slicekernel::Profile;
+    m_case = c;
+    CEarthworkCondition& cond = GetCondition();
+    cond.m_results.RemoveAll();
+    // Mode 1 varies the base (crest) width, so the width is always given then.
+    const int ref = m_nMode == 1 ? 1 : cond.m_nRef;
+    for (double v : PlanSteps(cond.m_min, cond.m_max, cond.m_pitch)) {
+        CPlanStep* step = cond.m_results.AddNew();
+        double level = cond.m_level, width = cond.m_width, height = cond.m_height, n = cond.m_gradN;
+        (m_nMode == 0 ? level : m_nMode == 1 ? width : m_nMode == 2 ? height : n) = v;
+        step->m_h = level;
+        step->m_width = width;
+        step->m_height = height;
+        step->m_angle = n;
+        CPlanWork work(cl, c);
+        const Profile ground = WorkGround(work);
+        if (ground.Empty() || !isvalids(level) || !isvalids(n) || n < 0)
+            continue;
+        const int up = UphillSide(ground);
+        const double reach = ground.Right() - ground.Left() + 100;
+        const double rise = *std::max_element(ground.y.begin(), ground.y.end())
+            - *std::min_element(ground.y.begin(), ground.y.end()) + 100;
+        const std::vector<SlopeStep> steps {{n, height, cond.m_bermW, cond.m_bermGrad, kEndless}};
+        const std::vector<SlopeStep> plain {{n, -9e32, -9e32, -9e32, 1}};
+        // The side the cut runs back into is uphill; the fill's slope faces downhill.
+        const int into = fill ? -up : up, sy = fill ? -1 : 1;
+        std::vector<std::pair<double, double>> pts;
+        double front = -9e32; // where the slope meets the base or the crest
+        if (ref == 0) {
+            if (!isvalids(cond.m_x) || !isvalids(cond.m_y) || (level - cond.m_y) * sy >= 0)
+                continue;
+            // From the given shoulder (toe) down (up) to the base (crest),
+            // then flat; the other way the slope runs on.
+            pts = SteppedSlope(cond.m_x, cond.m_y, -into, -sy, steps, 0, level, reach);
+            front = pts[pts.size() - 2].first;
+            const auto back = SteppedSlope(cond.m_x, cond.m_y, into, sy, plain, rise, -9e32, 0);
+            pts.insert(pts.end(), back.begin() + 1, back.end());
+        } else {
+            double edge = 0;
+            // The base begins where the ground, walked from uphill, falls
+            // below it; the crest ends where, walked from downhill, the
+            // ground rises above it.
+            if (!isvalids(width) || width < 0 || !FirstCrossing(ground, fill ? -up : up, fill ? 1 : -1, level, edge))
+                continue;
+            front = edge + into * width;
+            pts = SteppedSlope(front, level, into, sy, steps, rise, -9e32, 0);
+            pts.emplace_back(edge - into * reach, level);
+        }
+        const Profile surface = ProfileFrom(pts);
+        const Profile after = fill ? FillGround(ground, surface) : CutGround(ground, surface);
+        double cut = 0, added = 0;
+        EarthVolumes(ground, after, cut, added);
+        step->m_cut = fill ? -9e32 : cut;
+        step->m_fill = fill ? added : -9e32;
+        double left = 0, right = 0;
+        const bool changed = ChangedRange(ground, after, left, right);
+        // The end of the works the slope runs back to (the shoulder of a
+        // cut, the toe of a fill) and the other end.
+        const double far = into > 0 ? right : left, near = into > 0 ? left : right;
+        if (ref == 0) {
+            step->m_x = cond.m_x;
+            step->m_y = cond.m_y;
+            if (changed)
+                step->m_width = std::abs(front - near);
+        } else if (changed) {
+            step->m_x = far;
+            step->m_y = after.At(far);
+        }
+        if (fill && (fill->m_nToe != 0 || fill->m_nHead != 0))
+            continue;
+        SetWorkGround(work, after, fill && added > 0 ? fill : nullptr);
+        work.Compute(*step, m_pFs);
+    }
 }
 
 bool CHaidoData::operator==(const CHaidoData& o) const

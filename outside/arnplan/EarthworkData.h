@@ -15,6 +15,8 @@ class CArchive;
 
 namespace arn {
 
+class CConditionList;
+
 struct CEarthworkCondition
 {
     int m_nRef = 0; // 0 the shoulder (toe) point is given, 1 the width
@@ -49,15 +51,27 @@ public:
 
     CEarthworkCondition& GetCondition() { return m_cond[size_t(m_nMode >= 0 && m_nMode < 4 ? m_nMode : 0)]; }
     void ClearResult();
+    // Runs the steps of the current mode on copies of the case: the ground
+    // is cut down to the base, behind it the cut slope rises in its steps
+    // to the ground. A step whose dimensions are not all given stays blank.
+    void Keisan(const CConditionList& cl, const CCase& c);
     void Copy(const CHaidoData& o);
     bool operator==(const CHaidoData& o) const;
     void Serialize(CArchive& ar);
+
+protected:
+    void Run(const CConditionList& cl, const CCase& c, const CFillMaterial* fill);
 };
 
 class CMoridoData : public CHaidoData
 {
 public:
     CFillMaterial m_material;
+    // The fill's steps: the fill of the material rises from its toe in its
+    // steps to the crest, which runs back to the ground. The slip runs on
+    // through the fill; a fill whose slip is to leave it at an angle
+    // (treatment other than 0) is not computed and its steps stay blank.
+    void Keisan(const CConditionList& cl, const CCase& c);
     // Strength at the toe end and at the head of the fill (c first); false
     // when neither is given.
     bool GetMattanKyoudo(double& c, double& phi) const;

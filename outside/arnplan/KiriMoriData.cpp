@@ -7,9 +7,94 @@
 
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
+#include "outside/arnplan/EarthworkShape.h"
 #include "outside/arnplan/PlanRecord.h"
+#include "outside/arnplan/PlanWork.h"
+
+#include <algorithm>
 
 namespace arn {
+
+void CKiriMoriData::Keisan(const CConditionList& cl, const CCase& c)
+{
+    using slicekernel::Profile;
+    m_case = c;
+    CPlanStepArray& results = GetResults();
+    results.RemoveAll();
+    const CRoadSection& road = m_road[m_nMode == 1 ? 1 : 0];
+    for (double v : PlanSteps(road.m_min, road.m_max, road.m_pitch)) {
+        CPlanStep* step = results.AddNew();
+        step->m_h = v;
+        const double xc = m_nMode == 0 ? v : road.m_fixed, yc = m_nMode == 0 ? road.m_fixed : v;
+        CPlanWork work(cl, c);
+        const Profile ground = WorkGround(work);
+        if (ground.Empty() || !isvalids(xc) || !isvalids(yc) || !isvalids(road.m_leftW) || !isvalids(road.m_rightW)
+            || road.m_leftW < 0 || road.m_rightW < 0)
+            continue;
+        const double reach = ground.Right() - ground.Left() + 100;
+        const double rise = *std::max_element(ground.y.begin(), ground.y.end())
+            - *std::min_element(ground.y.begin(), ground.y.end()) + 100;
+        auto fall = [](double w, double slope) { return isvalids(slope) ? w * slope / 100.0 : 0.0; };
+        const std::array<std::pair<double, double>, 2> edge {
+            {{xc - road.m_leftW, yc - fall(road.m_leftW, road.m_leftSlope)},
+                {xc + road.m_rightW, yc - fall(road.m_rightW, road.m_rightSlope)}}};
+        std::vector<std::pair<double, double>> pts {edge[0], {xc, yc}, edge[1]};
+        std::array<bool, 2> cut {};
+        bool ok = true;
+        for (int side = 0; side < 2 && ok; ++side) {
+            const auto [ex, ey] = edge[size_t(side)];
+            // Above the ground at the edge the side is filled, else cut;
+            // its slope is made of the steps laid in that direction.
+            cut[size_t(side)] = ground.At(ex) >= ey;
+            std::vector<SlopeStep> steps;
+            for (int k = 0; k < 6; ++k) {
+                const CRoadSlopeStep& s = m_steps[size_t(side * 3 + k + (k < 3 ? 0 : 3))];
+                if (!isvalids(s.m_gradN) || s.m_gradN < 0 || (s.m_nDir == 0) != cut[size_t(side)])
+                    continue;
+                steps.push_back({s.m_gradN, s.m_height, s.m_bermW, s.m_bermGrad, std::max(s.m_nRepeat, 1)});
+            }
+            ok = !steps.empty();
+            if (!ok)
+                break;
+            const auto slope
+                = SteppedSlope(ex, ey, side == 0 ? -1 : 1, cut[size_t(side)] ? 1 : -1, steps, rise + reach, -9e32, 0);
+            pts.insert(pts.end(), slope.begin() + 1, slope.end());
+        }
+        if (!ok)
+            continue;
+        const Profile surface = ProfileFrom(pts);
+        const Profile lower = CutGround(ground, surface), upper = FillGround(ground, surface);
+        // The road itself on the surface, each side cut or filled.
+        std::vector<std::pair<double, double>> after;
+        for (const Profile* p : {&lower, &upper})
+            for (size_t i = 0; i < p->x.size(); ++i) {
+                const double x = p->x[i];
+                const bool road = x >= edge[0].first && x <= edge[1].first;
+                const int side = x < edge[0].first ? 0 : 1;
+                if (road ? p == &lower : (p == &lower) == cut[size_t(side)])
+                    after.emplace_back(x, road ? surface.At(x) : p->y[i]);
+            }
+        for (const auto& e : edge)
+            after.push_back(e);
+        const Profile ground2 = ProfileFrom(after);
+        double cutV = 0, fillV = 0;
+        EarthVolumes(ground, ground2, cutV, fillV);
+        step->m_cut = cutV;
+        step->m_fill = fillV;
+        double left = 0, right = 0;
+        if (ChangedRange(ground, ground2, left, right)) {
+            step->m_x = left;
+            step->m_y = ground2.At(left);
+            step->m_x2 = right;
+            step->m_y2 = ground2.At(right);
+        }
+        // A fill whose slip is to leave it at an angle is not computed.
+        if (fillV > 0 && (m_material.m_nToe != 0 || m_material.m_nHead != 0))
+            continue;
+        SetWorkGround(work, ground2, fillV > 0 ? &m_material : nullptr);
+        work.Compute(*step, m_pFs);
+    }
+}
 
 bool CKiriMoriData::GetMattanKyoudo(double& c, double& phi) const
 {

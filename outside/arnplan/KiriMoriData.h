@@ -39,6 +39,14 @@ public:
     bool GetMattanKyoudo(double& c, double& phi) const;
     bool GetToubuKyoudo(double& c, double& phi) const;
     void ClearResult();
+    // Runs the steps of the current mode on copies of the case: the road
+    // surface between its edges, on each side the slope of the steps laid
+    // upwards (ground above the edge, a cut) or downwards (a fill of the
+    // material) until it meets the ground. Steps keep the road centre in
+    // h, the left and right ends of the works, and the volumes. A side
+    // without a step in its direction, or a fill whose slip is to leave it
+    // at an angle, leaves the step blank.
+    void Keisan(const CConditionList& cl, const CCase& c);
     void Copy(const CKiriMoriData& o);
     bool operator==(const CKiriMoriData& o) const;
     void Serialize(CArchive& ar);

@@ -23,6 +23,15 @@ bool CTaisakukou::Keisan(const CConditionList& cl, const CCase& c)
 {
     CAnchorDriver& driver = CAnchorDriver::Get();
     switch (m_nMode) {
+    case 0:
+        m_haido.Keisan(cl, c);
+        break;
+    case 1:
+        m_morido.Keisan(cl, c);
+        break;
+    case 2:
+        m_kiriMori.Keisan(cl, c);
+        break;
     case 3:
         m_tika.Keisan(cl, c);
         break;

@@ -6,7 +6,11 @@
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/StratumProp.h"
+#include "outside/arnplan/EarthworkData.h"
+#include "outside/arnplan/EarthworkShape.h"
 #include "outside/arnplan/HaneageData.h"
+#include "outside/arnplan/KiriMoriData.h"
+#include "outside/arnplan/PlanWork.h"
 #include "outside/arnplan/PerDateGroundWaterData.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TakuchiData.h"
@@ -70,6 +74,33 @@ struct Slope : ::testing::Test
         return fs;
     }
 };
+
+// Fs of the case on a copy of the site whose terrain is replaced; with a
+// fill material the old terrain becomes the bottom of a top stratum of it.
+double FsOnGround(const CConditionList& cl, const CCase& c, std::vector<std::pair<double, double>> ground,
+    const CStratumProp* fill = nullptr)
+{
+    std::unique_ptr<CConditionList> copy = CloneConditionList(cl);
+    CShape* t = copy->GetShape(kTerrain, 0);
+    if (fill) {
+        CShape* line = copy->CreateShape(kStratumLine, CString(u"旧地形"));
+        for (int i = 0; i < t->GetSize(); ++i)
+            line->Add(t->GetAt(i)->x, t->GetAt(i)->y);
+        const CStratumProp old = *copy->GetStratumProp(0);
+        *copy->GetStratumProp(0) = *fill;
+        *copy->AddStratumProp() = old;
+    }
+    t->RemoveAll();
+    for (auto [x, y] : ground)
+        t->Add(x, y);
+    CCase work = c;
+    CCalcDriver d;
+    d.CreateCalc(work);
+    d.SetDataPtr(&work, copy.get());
+    double fs, fsq;
+    d.KeisanFs(fs, fsq);
+    return fs;
+}
 
 TEST_F(Slope, ParallelRiseLowersFsStepByStep)
 {
@@ -290,7 +321,7 @@ TEST_F(Slope, WorksRunThePlanOfTheirModeAndAskToBeSaved)
     EXPECT_TRUE(works.IsModified());
     // A plan not computed here changes nothing.
     works.SetModified(false);
-    works.SetMode(0);
+    works.SetMode(15);
     EXPECT_FALSE(works.Keisan(cl, c));
     EXPECT_FALSE(works.IsModified());
     // Survey dates: the entered data stays as entered, the copy gets results.
@@ -302,6 +333,163 @@ TEST_F(Slope, WorksRunThePlanOfTheirModeAndAskToBeSaved)
     works.KeisanPerDate(cl, c);
     EXPECT_FALSE(works.GetPerDate(0).IsExistCalcResult());
     EXPECT_TRUE(works.GetPerDate(1).IsExistCalcResult());
+}
+
+TEST(Earthwork, SteppedSlopeLaysSlopesAndBerms)
+{
+    // 1:1 slopes 2 high with level berms 1 wide, rising 5 towards +x.
+    const auto pts = SteppedSlope(0, 0, 1, 1, {{1, 2, 1, 0, 1000}}, 5, -9e32, 0);
+    const std::vector<std::pair<double, double>> want {{0, 0}, {2, 2}, {3, 2}, {5, 4}, {6, 4}, {7, 5}};
+    EXPECT_EQ(pts, want);
+    // Falling towards −x and stopped at −3: a flat runs on from there.
+    const auto down = SteppedSlope(0, 0, -1, -1, {{2, -9e32, -9e32, -9e32, 1}}, 0, -3, 10);
+    const std::vector<std::pair<double, double>> flat {{0, 0}, {-6, -3}, {-16, -3}};
+    EXPECT_EQ(down, flat);
+}
+
+TEST_F(Slope, SoilRemovalCutsTheHeadDownToItsBase)
+{
+    CHaidoData plan;
+    plan.m_nMode = 0; // base level varies
+    CEarthworkCondition& k = plan.GetCondition();
+    k.m_nRef = 1; // base width given
+    k.m_width = 4;
+    k.m_gradN = 1;
+    k.m_height = 1;
+    k.m_bermW = 1;
+    k.m_bermGrad = 0;
+    k.m_min = 8;
+    k.m_max = 9;
+    k.m_pitch = 1;
+    plan.Keisan(cl, c);
+    ASSERT_EQ(k.m_results.GetSize(), 2);
+    const CPlanStep& s = *k.m_results.GetAt(0);
+    // Base at 8 from where the ground falls below it (x 28) for 4 m, then
+    // a 1 m slope, a 1 m berm and a slope meeting the crest at x 35.
+    EXPECT_DOUBLE_EQ(s.m_h, 8);
+    EXPECT_NEAR(s.m_x, 35, 1e-9);
+    EXPECT_NEAR(s.m_y, 10, 1e-9);
+    EXPECT_NEAR(s.m_cut, 9, 1e-9);
+    EXPECT_EQ(s.m_fill, -9e32);
+    // (Extra nodes on the untouched ground only move the slice ends.)
+    EXPECT_NEAR(s.m_Fs[0],
+        FsOnGround(cl, c, {{0, 0}, {20, 0}, {28, 8}, {30, 8}, {32, 8}, {33, 9}, {34, 9}, {35, 10}, {60, 10}}), 1e-5);
+    // Taking the head off raises Fs; the lower base more.
+    const CPlanStep& s9 = *k.m_results.GetAt(1);
+    EXPECT_GT(s.m_Fs[0], s9.m_Fs[0]);
+    EXPECT_GT(s9.m_Fs[0], FsOnGround(cl, c, {{0, 0}, {20, 0}, {30, 10}, {60, 10}}));
+    EXPECT_EQ(cl.GetShape(kTerrain, 0)->GetSize(), 4); // the document keeps its ground
+
+    // With the shoulder given the base width is the result.
+    plan.m_nMode = 3; // gradient varies
+    CEarthworkCondition& g = plan.GetCondition();
+    g.m_nRef = 0;
+    g.m_x = 36;
+    g.m_y = 10;
+    g.m_level = 8;
+    g.m_min = g.m_max = 1;
+    g.m_pitch = 0.5;
+    plan.Keisan(cl, c);
+    ASSERT_EQ(g.m_results.GetSize(), 1);
+    // 1:1 from (36, 10) down to (34, 8); the base runs to x 28.
+    EXPECT_NEAR(g.m_results.GetAt(0)->m_width, 6, 1e-9);
+    EXPECT_NEAR(g.m_results.GetAt(0)->m_cut, 2 + 8 + 2, 1e-9);
+    // A base above the shoulder is not a cut: no result.
+    g.m_level = 11;
+    plan.Keisan(cl, c);
+    EXPECT_EQ(g.m_results.GetAt(0)->m_Fs[0], -9e32);
+}
+
+TEST_F(Slope, CounterweightFillAddsItsMaterialAtTheToe)
+{
+    CMoridoData plan;
+    plan.m_nMode = 2; // slope height varies
+    CEarthworkCondition& k = plan.GetCondition();
+    k.m_nRef = 0; // toe given
+    k.m_x = 14;
+    k.m_y = 0;
+    k.m_level = 3;
+    k.m_gradN = 1.5;
+    k.m_min = k.m_max = 5;
+    plan.m_material.m_name = CString(u"盛土");
+    plan.m_material.m_gammaT = 19;
+    plan.m_material.m_gammaSat = 20;
+    plan.m_material.m_c = 5;
+    plan.m_material.m_phi = 30;
+    plan.Keisan(cl, c);
+    ASSERT_EQ(k.m_results.GetSize(), 1);
+    const CPlanStep& s = *k.m_results.GetAt(0);
+    // 1:1.5 up to the crest at 3 (x 18.5), the crest back to the slope at x 23.
+    EXPECT_NEAR(s.m_width, 4.5, 1e-9);
+    EXPECT_NEAR(s.m_fill, 6.75 + 4.5 + 4.5, 1e-9);
+    EXPECT_EQ(s.m_cut, -9e32);
+    CStratumProp fill;
+    fill.m_gammaT = 19;
+    fill.m_gammaSat = 20;
+    fill.m_c = 5;
+    fill.m_phi = 30;
+    const double want = FsOnGround(cl, c, {{0, 0}, {14, 0}, {18.5, 3}, {23, 3}, {30, 10}, {60, 10}}, &fill);
+    EXPECT_NEAR(s.m_Fs[0], want, 1e-9);
+    EXPECT_GT(s.m_Fs[0], FsOnGround(cl, c, {{0, 0}, {20, 0}, {30, 10}, {60, 10}}));
+
+    // With the crest width given the toe is the result.
+    plan.m_nMode = 1;
+    CEarthworkCondition& w = plan.GetCondition();
+    w.m_level = 3;
+    w.m_gradN = 1.5;
+    w.m_min = w.m_max = 4.5;
+    plan.Keisan(cl, c);
+    ASSERT_EQ(w.m_results.GetSize(), 1);
+    EXPECT_NEAR(w.m_results.GetAt(0)->m_x, 14, 1e-9);
+    EXPECT_NEAR(w.m_results.GetAt(0)->m_y, 0, 1e-9);
+    EXPECT_NEAR(w.m_results.GetAt(0)->m_Fs[0], want, 1e-9);
+    // A slip to leave the fill at an angle is not computed.
+    plan.m_material.m_nToe = 1;
+    plan.Keisan(cl, c);
+    EXPECT_EQ(w.m_results.GetAt(0)->m_Fs[0], -9e32);
+    EXPECT_NEAR(w.m_results.GetAt(0)->m_fill, 15.75, 1e-9);
+}
+
+TEST_F(Slope, RoadCutsOrFillsEachSideFromItsEdge)
+{
+    CKiriMoriData plan;
+    plan.m_nMode = 1; // centre elevation varies
+    CRoadSection& r = plan.m_road[1];
+    r.m_fixed = 45;
+    r.m_leftW = r.m_rightW = 3;
+    r.m_leftSlope = r.m_rightSlope = 0;
+    r.m_min = 9;
+    r.m_max = 11;
+    r.m_pitch = 2;
+    for (int side = 0; side < 2; ++side) {
+        plan.m_steps[size_t(side * 3)] = {1, -9e32, -9e32, -9e32, 1, 0}; // cut 1:1
+        plan.m_steps[size_t(side * 3 + 1)] = {1.5, -9e32, -9e32, -9e32, 1, 1}; // fill 1:1.5
+    }
+    plan.m_material.m_gammaT = 18;
+    plan.m_material.m_gammaSat = 20;
+    plan.m_material.m_c = 10;
+    plan.m_material.m_phi = 25;
+    plan.Keisan(cl, c);
+    const CPlanStepArray& res = plan.GetResults();
+    ASSERT_EQ(res.GetSize(), 2);
+    const CPlanStep& cut = *res.GetAt(0);
+    EXPECT_NEAR(cut.m_cut, 7, 1e-9);
+    EXPECT_NEAR(cut.m_fill, 0, 1e-9);
+    EXPECT_NEAR(cut.m_x, 41, 1e-9);
+    EXPECT_NEAR(cut.m_x2, 49, 1e-9);
+    EXPECT_NEAR(cut.m_y2, 10, 1e-9);
+    EXPECT_NEAR(cut.m_Fs[0],
+        FsOnGround(cl, c, {{0, 0}, {20, 0}, {30, 10}, {41, 10}, {42, 9}, {48, 9}, {49, 10}, {60, 10}}), 1e-9);
+    const CPlanStep& fill = *res.GetAt(1);
+    EXPECT_NEAR(fill.m_fill, 7.5, 1e-9);
+    EXPECT_NEAR(fill.m_x, 40.5, 1e-9);
+    EXPECT_NEAR(fill.m_x2, 49.5, 1e-9);
+    EXPECT_NE(fill.m_Fs[0], -9e32);
+    // Without a fill step the filled side cannot be shaped.
+    plan.m_steps[1].m_gradN = -9e32;
+    plan.Keisan(cl, c);
+    EXPECT_EQ(plan.GetResults().GetAt(1)->m_Fs[0], -9e32);
+    EXPECT_NE(plan.GetResults().GetAt(0)->m_Fs[0], -9e32);
 }
 
 TEST(Works, GoneWorksLeaveTheAnchorDriverEmpty)
