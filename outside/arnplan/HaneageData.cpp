@@ -136,11 +136,12 @@ void CHaneageData::Keisan(const CConditionList& cl, const CCase& c)
         // The head part of the slip beyond the point, then the kick-up line
         // rising towards the toe until it is clear of the ground.
         std::vector<std::pair<double, double>> pts;
+        const int side = m_bDownward ? -dir : dir;
         const double run = (top + 10.0 - ky) / std::tan(angle * kRad);
-        pts.emplace_back(kx - dir * std::max(run, 1.0), ky + std::max(run, 1.0) * std::tan(angle * kRad));
+        pts.emplace_back(kx - side * std::max(run, 1.0), ky + std::max(run, 1.0) * std::tan(angle * kRad));
         pts.emplace_back(kx, ky);
         for (const auto& p : slip)
-            if ((p.first - kx) * dir > 1e-9)
+            if ((p.first - kx) * side > 1e-9)
                 pts.push_back(p);
         std::sort(pts.begin(), pts.end());
         face->SetOR(-9e32, -9e32, -9e32);

@@ -33,6 +33,9 @@ public:
     std::array<Set, 3> m_sets;
     double m_x = -9e32, m_y = -9e32; // the fixed kick-up point of mode 2
     CCase m_case;
+    // Not stored: the line rises from the point towards the head and the
+    // toe part of the slip stays (the mass below a pile slipping alone).
+    bool m_bDownward = false;
 
     Set& GetSet() { return m_sets[size_t(m_nMode >= 0 && m_nMode < 3 ? m_nMode : 0)]; }
     const Set& GetSet() const { return m_sets[size_t(m_nMode >= 0 && m_nMode < 3 ? m_nMode : 0)]; }

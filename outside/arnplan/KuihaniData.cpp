@@ -7,9 +7,101 @@
 
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arnplan/HaneageData.h"
 #include "outside/arnplan/PlanRecord.h"
+#include "outside/arnplan/PlanWork.h"
+
+#include <algorithm>
 
 namespace arn {
+
+namespace {
+
+// The kick-up plan of one pile position.
+void PileSlip(
+    const CConditionList& cl, const CCase& c, const CKuiSlip& slip, int mode, double v, bool downward, CPlanStep& out)
+{
+    CHaneageData h;
+    h.m_nMode = mode == 1 ? 0 : 1; // elevation, or horizontal position
+    h.m_pFs = slip.m_pFs;
+    h.m_bDownward = downward;
+    CHaneageData::Set& s = h.GetSet();
+    s.m_min = s.m_max = v;
+    s.m_nPosition = slip.m_nAngle ? 1 : 0;
+    s.m_angle = slip.m_angle;
+    s.m_nStrength = slip.m_nStrength;
+    s.m_c = slip.m_c;
+    s.m_phi = slip.m_phi;
+    h.Keisan(cl, c);
+    if (const CPlanStep* r = s.m_results.GetSize() ? s.m_results.GetAt(0) : nullptr)
+        out = *r;
+}
+
+} // namespace
+
+void CKuihaniData::Keisan(const CConditionList& cl, const CCase& c)
+{
+    m_case = c;
+    CKuiRange& range = GetRange();
+    range.m_results.RemoveAll();
+    CPlanStep whole;
+    {
+        CPlanWork work(cl, c);
+        work.Compute(whole, m_pFs3);
+    }
+    for (double v : PlanSteps(range.m_start, range.m_end, range.m_pitch)) {
+        CPlanStep* step = range.m_results.AddNew();
+        step->m_h = v;
+        CPlanStep up, down;
+        PileSlip(cl, c, m_haneage, m_nMode, v, false, up);
+        PileSlip(cl, c, m_kahou, m_nMode, v, true, down);
+        step->m_x = up.m_x;
+        step->m_y = up.m_y;
+        step->m_angle = up.m_angle;
+        step->m_Fs = up.m_Fs;
+        step->m_Fs2 = down.m_Fs;
+        step->m_Pr = whole.m_Pr;
+        step->m_nStatus = up.m_nStatus;
+    }
+}
+
+void CKuihaniData::KeisanEffective(const CConditionList& cl, const CCase& c)
+{
+    m_case = c;
+    CKuiEffective& e = m_effective;
+    e.m_Fs = e.m_Pr = e.m_x1 = e.m_x2 = e.m_x1r = e.m_x2r = -9e32;
+    CPlanWork work(cl, c);
+    CCalcDriver d;
+    if (!d.CreateCalc(work.Case()))
+        return;
+    d.SetDataPtr(&work.Case(), &work.List());
+    CSliceList list;
+    double fs, fsq, pr, prq;
+    if (d.KeisanFsPr(fs, fsq, pr, prq, e.m_pFs, -9e32, &list) != kCalcOk || !isvalids(fs))
+        return;
+    e.m_Fs = fs;
+    e.m_Pr = pr;
+    if (!isvalids(pr) || !isvalids(e.m_pFs))
+        return;
+    std::vector<CDPoint> ru;
+    d.GetFullRu(list, 0, e.m_pFs, ru);
+    if (ru.size() < 2)
+        return;
+    // The resistance the mass below a point offers: the effective
+    // resistance summed from the point to the toe end of the slip.
+    // (The sums run from the head, where they are 0.)
+    const double toe = ru.front().y == 0 ? ru.back().y : ru.front().y;
+    auto range = [&](double need, double& x1, double& x2) {
+        for (const CDPoint& p : ru)
+            if (isvalids(p.y) && toe - p.y >= need) {
+                x1 = isvalids(x1) ? std::min(x1, p.x) : p.x;
+                x2 = isvalids(x2) ? std::max(x2, p.x) : p.x;
+            }
+    };
+    range(pr, e.m_x1, e.m_x2);
+    range(0.7 * pr, e.m_x1r, e.m_x2r);
+}
 
 bool CKuihaniData::GetHaneageKyoudo(double& c, double& phi) const
 {

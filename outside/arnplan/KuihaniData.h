@@ -14,6 +14,8 @@ class CArchive;
 
 namespace arn {
 
+class CConditionList;
+
 struct CKuiRange
 {
     double m_start = -9e32, m_end = -9e32, m_pitch = -9e32;
@@ -55,6 +57,16 @@ public:
     bool GetHaneageKyoudo(double& c, double& phi) const;
     bool GetKahouKyoudo(double& c, double& phi) const;
     void ClearResult();
+    // Runs the pile positions of the current mode on copies of the case:
+    // at each the kick-up over the pile (Fs) and the slip of the mass
+    // below it, the slip's toe part with a line rising from the pile
+    // towards the head (Fs2), as the kick-up plan computes them; Pr is
+    // the whole slip's at the third planned safety factors.
+    void Keisan(const CConditionList& cl, const CCase& c);
+    // The effective-resistance range: Fs and Pr at its planned safety
+    // factor, and where along the slip the resistance of the mass below
+    // reaches Pr (and 0.7 Pr).
+    void KeisanEffective(const CConditionList& cl, const CCase& c);
     void Copy(const CKuihaniData& o);
     bool operator==(const CKuihaniData& o) const;
     void Serialize(CArchive& ar);

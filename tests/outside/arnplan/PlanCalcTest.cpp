@@ -10,6 +10,7 @@
 #include "outside/arnplan/EarthworkShape.h"
 #include "outside/arnplan/HaneageData.h"
 #include "outside/arnplan/KiriMoriData.h"
+#include "outside/arnplan/KuihaniData.h"
 #include "outside/arnplan/PlanWork.h"
 #include "outside/arnplan/PerDateGroundWaterData.h"
 #include "outside/arnplan/Taisakukou.h"
@@ -490,6 +491,55 @@ TEST_F(Slope, RoadCutsOrFillsEachSideFromItsEdge)
     plan.Keisan(cl, c);
     EXPECT_EQ(plan.GetResults().GetAt(1)->m_Fs[0], -9e32);
     EXPECT_NE(plan.GetResults().GetAt(0)->m_Fs[0], -9e32);
+}
+
+TEST_F(Slope, PileRangeChecksTheKickUpAndTheMassBelowEachPile)
+{
+    CKuihaniData plan;
+    plan.m_nMode = 0;
+    plan.m_range[0].m_start = 22;
+    plan.m_range[0].m_end = 30;
+    plan.m_range[0].m_pitch = 4;
+    plan.m_pFs3 = {1.2, 1.0};
+    plan.Keisan(cl, c);
+    const CPlanStepArray& r = plan.GetRange().m_results;
+    ASSERT_EQ(r.GetSize(), 3);
+    // The kick-up over the pile is the kick-up plan at that point.
+    CHaneageData up;
+    up.m_nMode = 1;
+    up.GetSet().m_min = up.GetSet().m_max = 26;
+    up.Keisan(cl, c);
+    const CPlanStep& s = *r.GetAt(1);
+    EXPECT_DOUBLE_EQ(s.m_x, 26);
+    EXPECT_DOUBLE_EQ(s.m_Fs[0], up.GetSet().m_results.GetAt(0)->m_Fs[0]);
+    EXPECT_NE(s.m_Fs2[0], -9e32);
+    EXPECT_NE(s.m_Fs2[0], s.m_Fs[0]);
+    double fs, fsq, pr, prq;
+    CCase work = c;
+    CCalcDriver d;
+    d.CreateCalc(work);
+    d.SetDataPtr(&work, &cl);
+    d.KeisanFsPr(fs, fsq, pr, prq, 1.2, 1.0);
+    EXPECT_DOUBLE_EQ(s.m_Pr[0], pr);
+
+    // The resistance of the mass below each point against Pr and 0.7 Pr.
+    plan.m_effective.m_pFs = 1.5;
+    plan.KeisanEffective(cl, c);
+    const CKuiEffective& e = plan.m_effective;
+    ASSERT_NE(e.m_Pr, -9e32);
+    // Here the mass below never carries the whole Pr; 0.7 Pr it carries
+    // on the slope face, inside the slip.
+    EXPECT_EQ(e.m_x1, -9e32);
+    ASSERT_NE(e.m_x1r, -9e32);
+    EXPECT_LT(e.m_x1r, e.m_x2r);
+    EXPECT_GT(e.m_x1r, 15.28);
+    EXPECT_LT(e.m_x2r, 39.03);
+    plan.m_effective.m_pFs = 1.05; // a smaller Pr is carried over a wider range
+    plan.KeisanEffective(cl, c);
+    if (e.m_x1 != -9e32) {
+        EXPECT_LE(e.m_x1r, e.m_x1);
+        EXPECT_GE(e.m_x2r, e.m_x2);
+    }
 }
 
 TEST(Works, GoneWorksLeaveTheAnchorDriverEmpty)
