@@ -2,15 +2,62 @@
 // then the plans' own records: groundwater-level change, kick-up, pile
 // ranges, soil removal, counterweight fill, road cut and fill, cut stages,
 // fill stages, cut with anchors, ponding, residential land, survey data as
-// entered and calculated, anchors, geotextiles. Layout 1 held the mode alone.
+// entered and calculated, anchors, geotextiles; layout 3 adds for each of
+// the two Newmark data a byte telling whether it is there, then its record.
+// Layout 1 held the mode alone.
 #include "outside/arnplan/Taisakukou.h"
 
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/Record.h"
+#include "outside/arnplan/newmark/NewmarkCommon.h"
 
 namespace arn {
 
+namespace {
+
+std::unique_ptr<CNewmarkCommon> NewNewmark(int i)
+{
+    if (i == 0)
+        return std::make_unique<CNewmark>();
+    return std::make_unique<CNewmarkCommon>();
+}
+
+void CopyNewmark(std::unique_ptr<CNewmarkCommon>& to, const CNewmarkCommon* from, int i)
+{
+    if (!from) {
+        to.reset();
+        return;
+    }
+    to = NewNewmark(i);
+    if (i == 0)
+        static_cast<CNewmark&>(*to).Copy(static_cast<const CNewmark&>(*from));
+    else
+        to->Copy(*from);
+}
+
+bool SameNewmark(const CNewmarkCommon* a, const CNewmarkCommon* b, int i)
+{
+    if (!a || !b)
+        return a == b;
+    return i == 0 ? static_cast<const CNewmark&>(*a) == static_cast<const CNewmark&>(*b) : *a == *b;
+}
+
+} // namespace
+
 CTaisakukou::CTaisakukou() = default;
+
+CNewmarkCommon* CTaisakukou::GetNewmark(int i) const
+{
+    return (i == 0 || i == 1) ? m_newmark[size_t(i)].get() : nullptr;
+}
+
+CNewmarkCommon& CTaisakukou::MakeNewmark(int i)
+{
+    auto& p = m_newmark[i ? 1 : 0];
+    if (!p)
+        p = NewNewmark(i ? 1 : 0);
+    return *p;
+}
 CTaisakukou::~CTaisakukou()
 {
     // The process-wide driver must not keep pointing at these works.
@@ -40,6 +87,12 @@ bool CTaisakukou::Keisan(const CConditionList& cl, const CCase& c)
         break;
     case 5:
         m_tansui.Keisan(cl, c);
+        break;
+    case 7:
+        m_kuihani.KeisanEffective(cl, c);
+        break;
+    case 8:
+        m_kuihani.Keisan(cl, c);
         break;
     case 12:
         driver.m_nKind = CAnchorDriver::kOrder;
@@ -94,6 +147,8 @@ void CTaisakukou::CopyAll(const CTaisakukou& other)
     }
     m_anchor.Copy(other.m_anchor);
     m_geotext.Copy(other.m_geotext);
+    for (int i = 0; i < 2; ++i)
+        CopyNewmark(m_newmark[size_t(i)], other.m_newmark[size_t(i)].get(), i);
 }
 
 bool CTaisakukou::operator==(const CTaisakukou& o) const
@@ -102,13 +157,15 @@ bool CTaisakukou::operator==(const CTaisakukou& o) const
         && m_haido == o.m_haido && m_morido == o.m_morido && m_kiriMori == o.m_kiriMori
         && m_projectCut == o.m_projectCut && m_projectFill == o.m_projectFill && m_projectCutAnc == o.m_projectCutAnc
         && m_tansui == o.m_tansui && m_takuchi == o.m_takuchi && m_perDate[0] == o.m_perDate[0]
-        && m_perDate[1] == o.m_perDate[1] && m_anchor == o.m_anchor && m_geotext == o.m_geotext;
+        && m_perDate[1] == o.m_perDate[1] && m_anchor == o.m_anchor && m_geotext == o.m_geotext
+        && SameNewmark(m_newmark[0].get(), o.m_newmark[0].get(), 0)
+        && SameNewmark(m_newmark[1].get(), o.m_newmark[1].get(), 1);
 }
 
 void CTaisakukou::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 2);
+        StoreLayout(ar, 3);
         ar << int32_t(m_nMode);
         m_tika.Serialize(ar);
         m_haneage.Serialize(ar);
@@ -125,9 +182,14 @@ void CTaisakukou::Serialize(CArchive& ar)
         m_perDate[1].Serialize(ar);
         m_anchor.Serialize(ar);
         m_geotext.Serialize(ar);
+        for (auto& n : m_newmark) {
+            ar << uint8_t(n ? 1 : 0);
+            if (n)
+                n->Serialize(ar);
+        }
         return;
     }
-    const int layout = LoadLayout(ar, 2);
+    const int layout = LoadLayout(ar, 3);
     CTaisakukou t;
     int32_t mode = -1;
     ar >> mode;
@@ -149,6 +211,13 @@ void CTaisakukou::Serialize(CArchive& ar)
         t.m_anchor.Serialize(ar);
         t.m_geotext.Serialize(ar);
     }
+    if (layout >= 3)
+        for (int i = 0; i < 2; ++i) {
+            uint8_t present = 0;
+            ar >> present;
+            if (present)
+                t.MakeNewmark(i).Serialize(ar);
+        }
     CopyAll(t);
 }
 

@@ -14,9 +14,14 @@
 #include "outside/arnplan/TansuiData.h"
 #include "outside/arnplan/TikaHenkaData.h"
 
+#include <array>
+#include <memory>
+
 class CArchive;
 
 namespace arn {
+
+class CNewmarkCommon;
 
 class CTaisakukou
 {
@@ -48,6 +53,10 @@ public:
     CPerDateGroundWaterData& GetPerDate(int i) { return m_perDate[i ? 1 : 0]; }
     CAnchorData& GetAnchor() { return m_anchor; }
     CAnchorData& GetGeotext() { return m_geotext; }
+    // The Newmark data: 0 over repeated arcs (a CNewmark), 1 on the
+    // designated arc; null until made.
+    CNewmarkCommon* GetNewmark(int i) const;
+    CNewmarkCommon& MakeNewmark(int i);
 
     // Runs the plan of the current mode on a copy of the case and marks the
     // works modified (the site must be saved to keep the results); false
@@ -79,6 +88,7 @@ private:
     CPerDateGroundWaterData m_perDate[2];
     CAnchorData m_anchor;
     CAnchorData m_geotext;
+    std::array<std::unique_ptr<CNewmarkCommon>, 2> m_newmark;
 };
 
 } // namespace arn

@@ -1,6 +1,7 @@
 #include "common/ArchiveBytes.h"
 #include "outside/arnplan/MoridokouCheck.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/newmark/NewmarkCommon.h"
 #include "outside/arninput/Shape.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,9 @@ void FillPlans(CTaisakukou& t)
     t.GetProject(1).GetBase().m_before = std::make_unique<CCase>();
     t.GetProject(1).GetBase().m_steps.push_back({1, 1.1, 5, -9e32, 30, 8});
     t.GetProjectCutAnc().m_anchor.m_nOrder = 1;
+    CNewmarkCommon& nm = t.MakeNewmark(1);
+    nm.m_waves.emplace_back().m_acc = {0, 120.5};
+    nm.m_print.m_item[11] = 1;
 }
 
 TEST(Countermeasure, EveryPlanStoredLoadedStoredGivesTheSameBytes)
@@ -134,6 +138,8 @@ TEST(Countermeasure, EveryPlanStoredLoadedStoredGivesTheSameBytes)
         back.Serialize(ar);
     }),
         bytes);
+    ASSERT_NE(back.GetNewmark(1), nullptr);
+    EXPECT_EQ(back.GetNewmark(0), nullptr);
     CTaisakukou copy;
     copy.CopyAll(t);
     EXPECT_TRUE(copy == t);

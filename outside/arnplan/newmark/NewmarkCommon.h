@@ -1,0 +1,158 @@
+#pragma once
+// Newmark's seismic sliding displacement of a slip mass. CNewmarkCommon
+// computes a designated arc: its yield seismic coefficient (the Kh at
+// which the case's formula gives Fs 1), its three rigid-body forms, and the
+// sliding block's history under the chosen input motion. CNewmark does the
+// same over a set of circles: every circle's yield coefficient and depth,
+// then the rotation history of the circle with the least one.
+#include "framework/String.h"
+#include "outside/arninput/Case.h"
+#include "outside/arnplan/newmark/DatNewmark.h"
+#include "outside/arnplan/newmark/NewmarkRA_CalcBase.h"
+
+#include <array>
+#include <vector>
+
+class CArchive;
+class QByteArray;
+
+namespace arn {
+
+class CConditionList;
+class CSliceList;
+
+// Which sections of the Newmark report print (twelve switches, in order:
+// explanation, result page, ground constants, arc list, time history,
+// input information, loads and strata, slice summary, slice details, slice
+// coordinates, print-case name, the moved arc).
+class PrintNewmarkSet
+{
+public:
+    std::array<int, 12> m_item {1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+    // Some section is chosen.
+    bool IsPrint() const;
+    bool operator==(const PrintNewmarkSet&) const = default;
+    void Serialize(CArchive& ar);
+};
+
+// An input motion: its name, time step (s) and accelerations (gal).
+class CNewmarkWave
+{
+public:
+    CString m_name;
+    double m_dt = 0;
+    std::vector<double> m_acc;
+    bool operator==(const CNewmarkWave&) const = default;
+    void Serialize(CArchive& ar);
+    // Reads a text of two columns, time and acceleration, one step a line
+    // (blank lines and lines starting with # or ' skipped); the times must
+    // start at or after 0 and rise at an even step. False with the reason.
+    bool ReadText(const QByteArray& text, CString& message);
+};
+
+// The slip mass as the calculation sees it: total weight, mass centre,
+// the moment of a unit horizontal seismic coefficient about the circle's
+// centre and the moments of inertia of the mass about it.
+class CNewmarkTempData
+{
+public:
+    double m_W = 0, m_xg = 0, m_yg = 0;
+    double m_MDK = 0; // ΣW·(yc − y)
+    double m_I1 = 0, m_I3 = 0; // Σ(W/g)·r², (ΣW/g)·rg²
+    double m_R = 0, m_rg = 0; // the circle's radius, the mass centre's distance
+    // From the slices of a circle about (xc, yc); false without slices or weight.
+    bool Make(const CSliceList& list, double xc, double yc, double r, double g);
+};
+
+class CNewmarkCommon
+{
+public:
+    CNewmarkCommon();
+    virtual ~CNewmarkCommon();
+    CNewmarkCommon(const CNewmarkCommon&) = delete;
+    CNewmarkCommon& operator=(const CNewmarkCommon&) = delete;
+
+    // 15 the repeated-arc form, 0 the designated arc.
+    virtual int WhatNM() const { return 0; }
+
+    int m_bResidual = 0; // peak and residual strengths
+    int m_bReCut = 0; // slices re-cut as the mass moves
+    int m_bRemoveUplift = 0; // with the re-cut: uplifted slices removed
+    PrintNewmarkSet m_print;
+    std::vector<CNewmarkWave> m_waves;
+    int m_nCurrentWave = 0;
+    CCase m_case;
+
+    CString GetCurrentDataName() const;
+    const CNewmarkWave* GetCurrentWave() const;
+    // The history of the last calculation; null when it has no step.
+    const DatNewmarkArray* GetCurrentResult() const { return m_result.GetSize() ? &m_result : nullptr; }
+    const DatNewmark* GetFinalResult() const
+    {
+        return m_result.GetSize() ? m_result.GetAt(m_result.GetSize() - 1) : nullptr;
+    }
+    const std::vector<NewmarkEpisode>& GetEpisodes() const { return m_episodes; }
+    // Rigid-body forms 1 to 3 (null for another number).
+    const CNewmarkRA_CalcBase* GetRABase(int method) const;
+    double GetKy() const { return m_ky; }
+    bool IsResult() const { return m_result.GetSize() > 0; }
+    virtual void ClearResult();
+
+    // Computes the case on a copy; false with the reason (nothing of the
+    // last result is kept then).
+    virtual bool Keisan(const CConditionList& cl, const CCase& c, CString& message);
+
+    void Copy(const CNewmarkCommon& o);
+    bool operator==(const CNewmarkCommon& o) const;
+    virtual void Serialize(CArchive& ar);
+
+protected:
+    // The seismic coefficients of the current motion; false without one.
+    bool MotionCoefficients(std::vector<double>& k, double& dt, CString& message) const;
+    void SerializeCommon(CArchive& ar);
+
+    double m_ky = -9e32;
+    std::array<CNewmarkRA_CalcBase, 3> m_ra;
+    DatNewmarkArray m_result;
+    std::vector<NewmarkEpisode> m_episodes;
+};
+
+// One circle of the repeated-arc form.
+struct NewmarkArcPoint
+{
+    double xc = 0, yc = 0, r = 0;
+    double fs = -9e32, depth = -9e32;
+    double KhRev = -9e32, KhRevRes = -9e32;
+    int status = -1;
+    bool operator==(const NewmarkArcPoint&) const = default;
+};
+
+class CNewmark : public CNewmarkCommon
+{
+public:
+    int WhatNM() const override { return 15; }
+
+    // The circles: centres on a grid from (x0, y0) to (x1, y1) with nx × ny
+    // points, radii r0 to r1 in nr steps.
+    double m_x0 = -9e32, m_x1 = -9e32, m_y0 = -9e32, m_y1 = -9e32, m_r0 = -9e32, m_r1 = -9e32;
+    int m_nx = 1, m_ny = 1, m_nr = 1;
+
+    const std::vector<NewmarkArcPoint>& GetPoints() const { return m_points; }
+    // The circle the history was computed for; null without a result.
+    const NewmarkArcPoint* GetCurrentSelectRes(int& index) const;
+    // The radius the history's rotation turns into a displacement at.
+    double GetRadius() const;
+    void ClearResult() override;
+
+    bool Keisan(const CConditionList& cl, const CCase& c, CString& message) override;
+
+    void Copy(const CNewmark& o);
+    bool operator==(const CNewmark& o) const;
+    void Serialize(CArchive& ar) override;
+
+private:
+    std::vector<NewmarkArcPoint> m_points;
+    int m_nSelect = -1;
+};
+
+} // namespace arn

@@ -1,0 +1,230 @@
+#include "common/ArchiveBytes.h"
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/StratumProp.h"
+#include "outside/arnplan/newmark/NewmarkCommon.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace arn;
+using testsupport::LoadBytes;
+using testsupport::StoreBytes;
+
+namespace {
+
+constexpr double kG = 9.80665;
+
+std::vector<double> Pulse(double k, double from, double length, double dt, double total)
+{
+    std::vector<double> v;
+    for (int n = 0; n * dt <= total + 1e-12; ++n) {
+        const double t = n * dt;
+        v.push_back(t >= from - 1e-12 && t < from + length - 1e-12 ? k : 0.0);
+    }
+    return v;
+}
+
+TEST(NewmarkSlide, RectangularPulseMatchesTheClosedForm)
+{
+    // Above ky for t0 the block gains g(k − ky)t0 of velocity, then loses it
+    // at g·ky: δ = g(k − ky)t0²·k / (2ky).
+    const double k = 0.3, ky = 0.1, t0 = 0.5, dt = 0.0005;
+    DatNewmarkArray out;
+    std::vector<NewmarkEpisode> eps;
+    NewmarkSlide(Pulse(k, 0.2, t0, dt, 3.0), dt, ky, kG, out, &eps);
+    const double want = kG * (k - ky) * t0 * t0 * k / (2 * ky);
+    EXPECT_NEAR(out.GetAt(out.GetSize() - 1)->GetDisplacement(1.0), want, want * 0.005);
+    ASSERT_EQ(eps.size(), 1u);
+    EXPECT_NEAR(eps[0].start, 0.2, 2 * dt);
+    EXPECT_NEAR(eps[0].end, 0.2 + t0 * k / ky, 0.01); // stops after t0·k/ky
+    EXPECT_NEAR(eps[0].maxVel, kG * (k - ky) * t0, 0.01);
+    EXPECT_NEAR(eps[0].movement, want, want * 0.005);
+}
+
+TEST(NewmarkSlide, NoSlidingBelowTheYieldAndNeverUpslope)
+{
+    DatNewmarkArray out;
+    std::vector<NewmarkEpisode> eps;
+    NewmarkSlide(Pulse(0.1, 0.2, 0.5, 0.01, 2.0), 0.01, 0.1, kG, out, &eps);
+    EXPECT_EQ(out.GetAt(out.GetSize() - 1)->GetRot(), 0);
+    EXPECT_TRUE(eps.empty());
+
+    // A symmetric sine: the upslope half never moves the block back.
+    std::vector<double> k;
+    const double dt = 0.005;
+    for (int n = 0; n <= 2000; ++n)
+        k.push_back(0.3 * std::sin(2 * std::numbers::pi * 1.0 * n * dt));
+    NewmarkSlide(k, dt, 0.1, kG, out, &eps);
+    double last = 0;
+    for (int i = 0; i < out.GetSize(); ++i) {
+        EXPECT_GE(out.GetAt(i)->GetVel(), 0) << i;
+        EXPECT_GE(out.GetAt(i)->GetRot(), last - 1e-15) << i;
+        last = out.GetAt(i)->GetRot();
+    }
+    EXPECT_GT(last, 0);
+    EXPECT_EQ(eps.size(), 10u); // one episode a cycle
+}
+
+// A 10 m slope (1:1) of one stratum and a circle through it.
+struct NewmarkSlope : ::testing::Test
+{
+    CConditionList cl;
+    CCase c;
+    void SetUp() override
+    {
+        CShape* t = cl.CreateShape(kTerrain, CString(u"地形"));
+        for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {30.0, 10.0}, {60.0, 10.0}})
+            t->Add(x, y);
+        CStratumProp* p = cl.GetStratumProp(0);
+        p->m_gammaT = 18;
+        p->m_gammaSat = 20;
+        p->m_c = 10;
+        p->m_phi = 25;
+        auto* f = static_cast<CSpSlideFace*>(cl.CreateShape(kSlideFace, CString(u"すべり面")));
+        f->SetOR(20, 22, 22.5);
+        c.SetActive(kTerrain, 0);
+        c.SetActive(kSlideFace, 0);
+        c.SetQuake(1);
+        c.m_Kh = 0.15;
+    }
+    double KhReverse()
+    {
+        CCase work = c;
+        CCalcDriver d;
+        d.CreateCalc(work);
+        d.SetDataPtr(&work, &cl);
+        return d.KeisanKhReverse();
+    }
+    static CNewmarkWave Wave(const std::vector<double>& k, double dt)
+    {
+        CNewmarkWave w;
+        w.m_name = CString(u"パルス");
+        w.m_dt = dt;
+        for (double v : k)
+            w.m_acc.push_back(v * CCase::GetGalUnit());
+        return w;
+    }
+};
+
+TEST_F(NewmarkSlope, DesignatedArcSlidesAsABlockAboveItsYieldCoefficient)
+{
+    CNewmarkCommon nm;
+    CString why;
+    EXPECT_FALSE(nm.Keisan(cl, c, why)); // no motion yet
+    EXPECT_FALSE(why.IsEmpty());
+    EXPECT_FALSE(nm.IsResult());
+
+    const double ky = KhReverse();
+    ASSERT_GT(ky, 0);
+    const double dt = 0.001;
+    nm.m_waves.push_back(Wave(Pulse(ky + 0.2, 0.1, 0.4, dt, 3.0), dt));
+    ASSERT_TRUE(nm.Keisan(cl, c, why)) << why.ToUtf8();
+    EXPECT_DOUBLE_EQ(nm.GetKy(), ky);
+    const double want = kG * 0.2 * 0.16 * (ky + 0.2) / (2 * ky);
+    const double delta = nm.GetFinalResult()->GetDisplacement(1.0);
+    EXPECT_NEAR(delta, want, want * 0.01);
+    // The turning forms move their radius by δ·r/a; the block is one mass.
+    const CNewmarkRA_CalcBase& m1 = *nm.GetRABase(1);
+    const CNewmarkRA_CalcBase& m2 = *nm.GetRABase(2);
+    ASSERT_TRUE(m1.IsCalcParamData());
+    EXPECT_DOUBLE_EQ(m1.GetRadius(), 22.5);
+    EXPECT_NEAR(m1.Displacement(delta), delta * m1.GetRadius() / m1.GetArm(), 1e-12);
+    EXPECT_DOUBLE_EQ(m2.Displacement(delta), delta);
+    EXPECT_NEAR(m2.GetMrk(), ky * m2.GetMdk(), 1e-9);
+    EXPECT_NEAR(nm.GetFinalResult()->GetNowJ(false), m2.GetMoment(false), 1e-12);
+    EXPECT_EQ(nm.GetCurrentDataName(), CString(u"パルス"));
+}
+
+TEST_F(NewmarkSlope, NegativeYieldCoefficientAndTheRuleThatMakesItZero)
+{
+    cl.GetStratumProp(0)->m_c = 0;
+    cl.GetStratumProp(0)->m_phi = 22; // Fs 0.84 without a quake
+    const int keep = CCase::GetKyMinusTo0();
+    CCase::SetKyMinusTo0(0);
+    ASSERT_LT(KhReverse(), 0);
+    ASSERT_NE(KhReverse(), -9e32);
+    CNewmarkCommon nm;
+    nm.m_waves.push_back(Wave(std::vector<double>(101, 0.0), 0.01)); // no shaking
+    CString why;
+    ASSERT_TRUE(nm.Keisan(cl, c, why)) << why.ToUtf8();
+    EXPECT_LT(nm.GetKy(), 0);
+    EXPECT_GT(nm.GetFinalResult()->GetRot(), 0); // slides under its own weight
+    CCase::SetKyMinusTo0(1);
+    ASSERT_TRUE(nm.Keisan(cl, c, why));
+    EXPECT_EQ(nm.GetKy(), 0);
+    EXPECT_EQ(nm.GetFinalResult()->GetRot(), 0);
+    CCase::SetKyMinusTo0(keep);
+}
+
+TEST_F(NewmarkSlope, RepeatedArcsTurnTheCircleOfTheLeastYieldCoefficient)
+{
+    CNewmark nm;
+    nm.m_x0 = 20;
+    nm.m_y0 = 22;
+    nm.m_r0 = 21.5;
+    nm.m_r1 = 23.5;
+    nm.m_nr = 3;
+    const double dt = 0.001;
+    nm.m_waves.push_back(Wave(Pulse(0.5, 0.1, 0.4, dt, 3.0), dt));
+    CString why;
+    ASSERT_TRUE(nm.Keisan(cl, c, why)) << why.ToUtf8();
+    ASSERT_EQ(nm.GetPoints().size(), 3u);
+    int index = -1;
+    const NewmarkArcPoint* p = nm.GetCurrentSelectRes(index);
+    ASSERT_NE(p, nullptr);
+    for (const NewmarkArcPoint& q : nm.GetPoints())
+        if (q.status == 0)
+            EXPECT_LE(p->KhRev, q.KhRev);
+    EXPECT_EQ(nm.WhatNM(), 15);
+    // The designated circle's own yield coefficient is among them.
+    EXPECT_NEAR(nm.GetPoints()[1].KhRev, KhReverse(), 1e-9);
+    EXPECT_GT(nm.GetFinalResult()->GetDisplacement(nm.GetRadius()), 0);
+
+    const QByteArray bytes = StoreBytes([&](CArchive& ar) { nm.Serialize(ar); });
+    CNewmark back;
+    ASSERT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_TRUE(back == nm);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+    // A cut record fails cleanly.
+    CNewmark cut;
+    EXPECT_THROW(LoadBytes(bytes.left(bytes.size() / 2), [&](CArchive& ar) { cut.Serialize(ar); }), CArchiveException);
+    EXPECT_TRUE(cut == CNewmark());
+}
+
+TEST(NewmarkWave, TwoColumnTextAndItsErrors)
+{
+    CNewmarkWave w;
+    CString why;
+    ASSERT_TRUE(w.ReadText("# t acc\n0 0\n0.01 12.5\n0.02, -3\n\n0.03 0\n", why)) << why.ToUtf8();
+    EXPECT_DOUBLE_EQ(w.m_dt, 0.01);
+    const std::vector<double> want {0, 12.5, -3, 0};
+    EXPECT_EQ(w.m_acc, want);
+    const std::pair<const char*, const char16_t*> bad[] = {
+        {"0 0\n-0.01 1\n", u"2行目の時刻が負です。"},
+        {"0 0\n0.01 1\n0.03 1\n", u"時刻の間隔が一定ではありません。"},
+        {"0 0\nx 1\n", u"2行目の時刻と加速度が読めません。"},
+        {"0 0\n", u"加速度の記録が2行以上ありません。"},
+    };
+    for (const auto& [text, message] : bad) {
+        CNewmarkWave keep = w;
+        EXPECT_FALSE(w.ReadText(text, why)) << text;
+        EXPECT_EQ(why, CString(message)) << text;
+        EXPECT_TRUE(w == keep); // nothing read in
+    }
+}
+
+TEST(NewmarkRecord, PrintSetChoosesSectionsOnly)
+{
+    PrintNewmarkSet s;
+    s.m_item.fill(0);
+    s.m_item[10] = s.m_item[11] = 1;
+    EXPECT_FALSE(s.IsPrint());
+    s.m_item[4] = 1;
+    EXPECT_TRUE(s.IsPrint());
+}
+
+} // namespace
