@@ -7,9 +7,56 @@
 #include "outside/arnplan/ProjectLineData.h"
 
 #include "outside/arninput/Record.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/Shape.h"
+#include "outside/arnplan/EarthworkShape.h"
 #include "outside/arnplan/PlanRecord.h"
+#include "outside/arnplan/PlanStep.h"
+#include "outside/arnplan/PlanWork.h"
+
+#include <algorithm>
 
 namespace arn {
+
+void CProjectLineData::Keisan(const CConditionList& cl, bool fill)
+{
+    using slicekernel::Profile;
+    for (CProjectStep& s : m_base.m_steps) {
+        s.m_bCalc = 0;
+        s.m_Fs = s.m_Pr = s.m_cut = s.m_fill = -9e32;
+    }
+    if (!m_base.m_before)
+        return;
+    const CCase& before = *m_base.m_before;
+    const CCase& work = m_base.m_work;
+    CCase stage = fill ? work : before;
+    stage.SetActive(kSlideFace, (m_nSlipFrom ? work : before).GetActive(kSlideFace));
+    stage.SetActive(kWaterLevel, (m_nWaterFrom ? work : before).GetActive(kWaterLevel));
+    CPlanWork plannedWork(cl, work), beforeWork(cl, before);
+    const Profile planned = WorkGround(plannedWork), ground = WorkGround(beforeWork);
+    if (planned.Empty() || ground.Empty())
+        return;
+    for (CProjectStep& s : m_base.m_steps) {
+        if (!isvalids(s.m_checkY))
+            continue;
+        const double left = std::min(planned.Left(), ground.Left()) - 1;
+        const double right = std::max(planned.Right(), ground.Right()) + 1;
+        const Profile level {{left, right}, {s.m_checkY, s.m_checkY}};
+        const Profile reached
+            = fill ? FillGround(ground, CutGround(planned, level)) : FillGround(CutGround(ground, level), planned);
+        double cut = 0, added = 0;
+        EarthVolumes(ground, reached, cut, added);
+        s.m_cut = cut;
+        s.m_fill = added;
+        CPlanWork w(cl, stage);
+        SetWorkGround(w, reached, nullptr);
+        CPlanStep r;
+        w.Compute(r, {m_pFs, -9e32});
+        s.m_Fs = r.m_Fs[0];
+        s.m_Pr = r.m_Pr[0];
+        s.m_bCalc = r.IsCalc() && isvalids(r.m_Fs[0]) ? 1 : 0;
+    }
+}
 
 CProjectLineData::CProjectLineData() = default;
 CProjectLineData::~CProjectLineData() = default;

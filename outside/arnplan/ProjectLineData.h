@@ -15,6 +15,8 @@ class CArchive;
 
 namespace arn {
 
+class CConditionList;
+
 struct CProjectStep
 {
     uint8_t m_bCalc = 0; // the step has been calculated
@@ -50,6 +52,15 @@ public:
     CProjectLineBase& GetBase() { return m_base; }
     const CProjectLineBase& GetBase() const { return m_base; }
     const CCase& GetCase() const { return m_base.m_work; }
+
+    // Computes every step on copies: the ground the works have reached at
+    // its check elevation (a cut: the ground before, taken down to that
+    // elevation but not below the planned ground; a fill: the ground
+    // before, raised to it but not above the planned ground) on the strata
+    // of the case before (cut) or the working case (fill), with the slip
+    // and the water level of the cases the settings choose. Without the
+    // case before construction no step is computed.
+    void Keisan(const CConditionList& cl, bool fill);
 
     void Copy(const CProjectLineData& o);
     bool operator==(const CProjectLineData& o) const;

@@ -94,6 +94,12 @@ bool CTaisakukou::Keisan(const CConditionList& cl, const CCase& c)
     case 8:
         m_kuihani.Keisan(cl, c);
         break;
+    case 10:
+        m_projectCut.Keisan(cl, false);
+        break;
+    case 11:
+        m_projectFill.Keisan(cl, true);
+        break;
     case 12:
         driver.m_nKind = CAnchorDriver::kOrder;
         driver.SetData(&m_anchor, &c, &cl);

@@ -4,6 +4,7 @@
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/StratumProp.h"
 #include "outside/arnplan/newmark/NewmarkCommon.h"
+#include "PlanSlope.h"
 
 #include <gtest/gtest.h>
 
@@ -74,23 +75,7 @@ struct NewmarkSlope : ::testing::Test
 {
     CConditionList cl;
     CCase c;
-    void SetUp() override
-    {
-        CShape* t = cl.CreateShape(kTerrain, CString(u"地形"));
-        for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {30.0, 10.0}, {60.0, 10.0}})
-            t->Add(x, y);
-        CStratumProp* p = cl.GetStratumProp(0);
-        p->m_gammaT = 18;
-        p->m_gammaSat = 20;
-        p->m_c = 10;
-        p->m_phi = 25;
-        auto* f = static_cast<CSpSlideFace*>(cl.CreateShape(kSlideFace, CString(u"すべり面")));
-        f->SetOR(20, 22, 22.5);
-        c.SetActive(kTerrain, 0);
-        c.SetActive(kSlideFace, 0);
-        c.SetQuake(1);
-        c.m_Kh = 0.15;
-    }
+    void SetUp() override { MakePlanSlope(cl, c); }
     double KhReverse()
     {
         CCase work = c;

@@ -12,12 +12,15 @@
 #include "outside/arnplan/KiriMoriData.h"
 #include "outside/arnplan/KuihaniData.h"
 #include "outside/arnplan/PlanWork.h"
+#include "outside/arnplan/ProjectLineData.h"
 #include "outside/arnplan/PerDateGroundWaterData.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TakuchiData.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/TansuiData.h"
 #include "outside/arnplan/TikaHenkaData.h"
+
+#include "PlanSlope.h"
 
 #include <gtest/gtest.h>
 
@@ -35,24 +38,12 @@ struct Slope : ::testing::Test
     CCase c;
     void SetUp() override
     {
-        CShape* t = cl.CreateShape(kTerrain, CString(u"地形"));
-        for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {30.0, 10.0}, {60.0, 10.0}})
-            t->Add(x, y);
-        CStratumProp* p = cl.GetStratumProp(0);
-        p->m_gammaT = 18;
-        p->m_gammaSat = 20;
-        p->m_c = 10;
-        p->m_phi = 25;
+        MakePlanSlope(cl, c);
+        // A water line inside the slope.
         CShape* w = cl.CreateShape(kWaterLevel, CString(u"水位"));
         for (auto [x, y] : {std::pair {0.0, -1.0}, {30.0, 2.0}, {60.0, 4.0}})
             w->Add(x, y);
-        auto* f = static_cast<CSpSlideFace*>(cl.CreateShape(kSlideFace, CString(u"すべり面")));
-        f->SetOR(20, 22, 22.5);
-        c.SetActive(kTerrain, 0);
         c.SetActive(kWaterLevel, 0);
-        c.SetActive(kSlideFace, 0);
-        c.SetQuake(1);
-        c.m_Kh = 0.15;
     }
     // Fs of the document's case with its water level replaced.
     double FsWith(std::initializer_list<std::pair<double, double>> water, CCase work)
@@ -540,6 +531,47 @@ TEST_F(Slope, PileRangeChecksTheKickUpAndTheMassBelowEachPile)
         EXPECT_LE(e.m_x1r, e.m_x1);
         EXPECT_GE(e.m_x2r, e.m_x2);
     }
+}
+
+TEST_F(Slope, ConstructionStagesComputeTheGroundReachedAtEachCheckElevation)
+{
+    // The planned ground takes the head down to 8.
+    CShape* plan = cl.CreateShape(kTerrain, CString(u"計画地形"));
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {28.0, 8.0}, {36.0, 8.0}, {38.0, 10.0}, {60.0, 10.0}})
+        plan->Add(x, y);
+    CProjectLineData cut;
+    cut.m_pFs = 1.2;
+    cut.GetBase().m_work = c;
+    cut.GetBase().m_work.SetActive(kTerrain, 1);
+    cut.GetBase().m_steps.resize(3);
+    cut.GetBase().m_steps[0].m_checkY = 9;
+    cut.GetBase().m_steps[1].m_checkY = 8;
+    cut.Keisan(cl, false);
+    for (const CProjectStep& s : cut.GetBase().m_steps)
+        EXPECT_EQ(s.m_bCalc, 0); // nothing without the ground before
+    cut.GetBase().m_before = std::make_unique<CCase>(c);
+    cut.Keisan(cl, false);
+    const auto& steps = cut.GetBase().m_steps;
+    ASSERT_EQ(steps[1].m_bCalc, 1);
+    EXPECT_NEAR(steps[1].m_cut, 16, 1e-9);
+    EXPECT_NEAR(
+        steps[1].m_Fs, FsOnGround(cl, c, {{0, 0}, {20, 0}, {28, 8}, {30, 8}, {36, 8}, {38, 10}, {60, 10}}), 1e-5);
+    // Half way down: less cut, a lower Fs than at the planned ground.
+    ASSERT_EQ(steps[0].m_bCalc, 1);
+    EXPECT_NEAR(steps[0].m_cut, 0.5 + 7 + 0.5, 1e-9);
+    EXPECT_LT(steps[0].m_Fs, steps[1].m_Fs);
+    EXPECT_EQ(steps[2].m_bCalc, 0); // no check elevation
+
+    // Filling the same ground back up from the planned one.
+    CProjectLineData fill;
+    fill.GetBase().m_work = c; // the full slope is the plan
+    fill.GetBase().m_before = std::make_unique<CCase>(cut.GetBase().m_work);
+    fill.GetBase().m_steps.resize(1);
+    fill.GetBase().m_steps[0].m_checkY = 10;
+    fill.Keisan(cl, true);
+    EXPECT_NEAR(fill.GetBase().m_steps[0].m_fill, 16, 1e-9);
+    EXPECT_NEAR(fill.GetBase().m_steps[0].m_Fs,
+        FsOnGround(cl, c, {{0, 0}, {20, 0}, {28, 8}, {30, 10}, {36, 10}, {38, 10}, {60, 10}}), 1e-5);
 }
 
 TEST(Works, GoneWorksLeaveTheAnchorDriverEmpty)
