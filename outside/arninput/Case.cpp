@@ -18,6 +18,8 @@
 #include "outside/arninput/Record.h"
 #include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/SpTopograph.h"
+#include "outside/arninput/StratumProp.h"
 #include "outside/arninput/UnitFilter.h"
 
 #include <cmath>
@@ -134,6 +136,44 @@ bool CCase::IsIncludeArbitLoad(const CConditionList& cl) const
             return true;
     }
     return false;
+}
+
+int CCase::CheckValidDataSetting2(const CConditionList& cl) const
+{
+    const auto* terrain = dynamic_cast<const CSpTopograph*>(GetActiveShape(kTerrain, cl));
+    if (!terrain || terrain->GetSize() < 2)
+        return 1;
+    const auto* polys = terrain->GetPolyArray();
+    if (!polys || polys->GetSize() == 0)
+        return 3;
+    int code = 0;
+    for (int i = 0; i < polys->GetSize(); ++i) {
+        const CStratumProp* p = cl.GetStratumProp(polys->GetAt(i)->GetPropIndex());
+        const int c = !p                                         ? 4
+            : !isvalids(p->m_gammaT) || !isvalids(p->m_gammaSat) ? 5
+            : !isvalids(p->m_c) || !isvalids(p->m_phi)           ? 6
+                                                                 : 0;
+        if (c && (!code || c < code))
+            code = c;
+    }
+    if (code)
+        return code;
+    for (int i : m_activeKaju) {
+        const auto* s = dynamic_cast<const CSpOverLoad*>(cl.GetShape(kOverLoad, i));
+        if (!s)
+            continue;
+        bool ok = !s->Kaju().empty();
+        for (const sKaju& k : s->Kaju()) {
+            ok = ok && isvalids(k.x1) && isvalids(k.q1);
+            if (k.kind == 0)
+                ok = ok && isvalids(k.x2) && isvalids(k.q2);
+            else if (k.kind == 2)
+                ok = ok && isvalids(k.y1);
+        }
+        if (!ok)
+            return 9;
+    }
+    return 0;
 }
 
 bool CCase::IsVisible(int kind) const { return kind >= 0 && kind < 6 && m_visible[size_t(kind)] != 0; }

@@ -61,6 +61,12 @@ public:
     void SetActiveKaju2(const std::vector<int>& loads) { m_activeKaju = loads; }
     std::vector<int> GetActiveKajuExclusionArbit(const CConditionList& cl) const;
     bool IsIncludeArbitLoad(const CConditionList& cl) const;
+    // Whether the case's input can be calculated, checked in this order:
+    // 0 it can; 1 no active terrain of two points; 3 its strata are not
+    // recognised; 4 a stratum without its property; 5 a property without
+    // γt or γsat; 6 one without C or φ (back-calculations accept this one);
+    // 9 an active load with a value it needs not given.
+    int CheckValidDataSetting2(const CConditionList& cl) const;
     bool IsVisible(int kind) const;
     void SetVisible(int kind, bool on);
     // All six kinds inactive: the input-screen case.

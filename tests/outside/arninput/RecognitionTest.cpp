@@ -1,5 +1,7 @@
 // Recognition of the strata between the terrain and the stratum lines.
+#include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/SpTopograph.h"
 
 #include <gtest/gtest.h>
@@ -69,4 +71,41 @@ TEST(Recognition, NoTerrainGivesMinusOne)
 {
     CConditionList cl;
     EXPECT_EQ(cl.CreateTisoPoly(), -1);
+}
+
+TEST(Recognition, TheInputCheckNamesTheFirstMissingInput)
+{
+    CConditionList cl;
+    CCase c;
+    EXPECT_EQ(c.CheckValidDataSetting2(cl), 1); // no terrain
+    Line(cl, kTerrain, {{0, 0}, {10, 0}, {30, 10}, {50, 10}});
+    c.SetActive(kTerrain, 0);
+    EXPECT_EQ(c.CheckValidDataSetting2(cl), 3);
+    Line(cl, kStratumLine, {{0, -4}, {50, -4}});
+    ASSERT_EQ(cl.CreateTisoPoly(0), 2);
+    auto* polys = static_cast<CSpTopograph*>(cl.GetShape(kTerrain, 0))->GetPolyArray();
+    // The lower stratum has no property yet, as the view finds it.
+    ASSERT_EQ(cl.GetStratumProp(polys->GetAt(1)->GetPropIndex()), nullptr);
+    EXPECT_EQ(c.CheckValidDataSetting2(cl), 4);
+    cl.AddStratumProp();
+    polys->GetAt(1)->SetPropIndex(cl.GetStratumPropSize() - 1);
+    EXPECT_EQ(c.CheckValidDataSetting2(cl), 0);
+
+    CStratumProp* p = cl.GetStratumProp(polys->GetAt(1)->GetPropIndex());
+    p->m_c = -9e32;
+    EXPECT_EQ(c.CheckValidDataSetting2(cl), 6);
+    p->m_gammaSat = -9e32; // the weights come first
+    EXPECT_EQ(c.CheckValidDataSetting2(cl), 5);
+    polys->GetAt(0)->SetPropIndex(-1);
+    EXPECT_EQ(c.CheckValidDataSetting2(cl), 4);
+    polys->GetAt(0)->SetPropIndex(polys->GetAt(1)->GetPropIndex());
+    p->m_c = 5;
+    p->m_gammaSat = 19;
+
+    auto* load = static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"荷重")));
+    load->Kaju().push_back({0, 30, -9e32, 40, 10, -9e32, 0, 0}); // q2 not given
+    c.SetActiveKaju({0});
+    EXPECT_EQ(c.CheckValidDataSetting2(cl), 9);
+    load->Kaju()[0].q2 = 10;
+    EXPECT_EQ(c.CheckValidDataSetting2(cl), 0);
 }
