@@ -361,4 +361,51 @@ TEST(Sections, TextHelpers)
     EXPECT_EQ(lists.GetAt(1), p.pLiquid(3));
 }
 
+// The clay note shows only in the formula blocks of the clay treatment; the
+// other blocks show nothing of what an earlier report left in its slot or field.
+TEST(Sections, ClayNoteOnlyWithTheClayTreatment)
+{
+    const CString note(u"※粘性土は砂質土扱いとした");
+    const CString old(u"前回の注記");
+    QTemporaryDir dir;
+    for (int type : {1, 7}) {
+        for (int clay : {0, 1}) {
+            for (int diluvial : {0, 1}) {
+                const std::string what = "type " + std::to_string(type) + " clay " + std::to_string(clay) + " diluvial "
+                    + std::to_string(diluvial);
+                Project pr(type);
+                pr.Choose(type == 7 ? std::initializer_list<int> {0, 2} : std::initializer_list<int> {0});
+                CPrmAnapack& p = pr.AddPoint(CString("P"), 1.0, {{2, 5}, {3, 8}});
+                p.SetCalcNaFlg(clay);
+                p.bDiluvial() = diluvial;
+                pr.core.CalcLiquidAll(&pr.data, true, false);
+
+                pr.core.SetPrintStr(1, old);
+                Laid laid(pr, [&] {
+                    if (type == 7)
+                        pr.core.PrintR_Quake(&pr.data, type);
+                    else
+                        pr.core.PrintR(&pr.data, type, 0);
+                });
+                const CPlacedBlock& formula = laid.layout.GetPage(1)->m_blocks.front();
+                EXPECT_EQ(formula.SlotText(1), clay ? note : CString()) << what;
+
+                pr.core.m_pWord = std::make_unique<CWordServer>();
+                pr.core.m_pWord->Open(pr.core.GetPrnFolder() + CString(DetailTemplate(type)), TRUE);
+                pr.core.m_pWord->SetField(CString(u"土質注記"), old);
+                if (type == 7)
+                    pr.core.PrintRWord_Quake(&pr.data, type);
+                else
+                    pr.core.PrintRWord(&pr.data, type, 0);
+                pr.core.m_pWord->InsertBlock(CString(u"Ｅｎｄ"));
+                const QString path = dir.filePath(QStringLiteral("n.docx"));
+                ASSERT_EQ(pr.core.m_pWord->SaveAs(CString(path)), 1) << what;
+                const QStringList text = Paragraphs(DocumentXml(path));
+                EXPECT_EQ(text.contains(note.ToQString()), clay == 1) << what;
+                EXPECT_FALSE(text.contains(old.ToQString())) << what;
+            }
+        }
+    }
+}
+
 } // namespace
