@@ -33,6 +33,11 @@ class CPrmMeasure;
 class CWnd;
 class CXmlNodeEx;
 struct PolyRegion;
+struct tagSOIL;
+struct tagBORING;
+struct tagRESULTDE;
+struct ReportGround;
+class CPrmLiqRes;
 
 class CCore
 {
@@ -248,6 +253,64 @@ public:
     void PrintPL_RoadH24(CData* data, int type, int) { PrintPL_Quake(data, type); }
     void PrintPLWord_Quake(CData* data, int type);
     void PrintPLWord_RoadH24(CData* data, int type, int) { PrintPLWord_Quake(data, type); }
+    void PrintListFL(CData* data, int type, int quakeChoice);
+    void PrintListFL_Quake(CData* data, int type);
+    void PrintListFL_RoadH24(CData* data, int type, int) { PrintListFL_Quake(data, type); }
+    void PrintListFLWord(CData* data, int type, int quakeChoice);
+    void PrintListFLWord_Quake(CData* data, int type);
+    void PrintListFLWord_RoadH24(CData* data, int type, int) { PrintListFLWord_Quake(data, type); }
+    void PrintListAveFL(CData* data, int type, int quakeChoice);
+    void PrintListAveFL_Quake(CData* data, int type);
+    void PrintListAveFL_RoadH24(CData* data, int type, int) { PrintListAveFL_Quake(data, type); }
+    void PrintListAveFLWord(CData* data, int type, int quakeChoice);
+    void PrintListAveFLWord_Quake(CData* data, int type);
+    void PrintListAveFLWord_RoadH24(CData* data, int type, int) { PrintListAveFLWord_Quake(data, type); }
+    void PrintDE(CData* data, int type, int quakeChoice) { printDEPair(data, type, quakeChoice, false); }
+    void PrintDEWord(CData* data, int type, int quakeChoice) { printDEPairWord(data, type, quakeChoice, false); }
+    void PrintDE_Water(CData* data, int type, int quakeChoice) { printDEPair(data, type, quakeChoice, true); }
+    void PrintDEWord_Water(CData* data, int type, int quakeChoice) { printDEPairWord(data, type, quakeChoice, true); }
+    void PrintDE_Quake(CData* data, int type);
+    void PrintDE_RoadH24(CData* data, int type, int) { PrintDE_Quake(data, type); }
+    void PrintDEWord_Quake(CData* data, int type);
+    void PrintDEWord_RoadH24(CData* data, int type, int) { PrintDEWord_Quake(data, type); }
+    // Report drivers of the selected point, one per design standard.
+    void PrintRoad(CData* data) { printRoadFamily(data, 0); }
+    void PrintSewer(CData* data) { printRoadFamily(data, 1); }
+    void PrintWater(CData* data) { printRoadFamily(data, 2); }
+    void PrintRoadWord(CData* data) { printRoadFamilyWord(data, 0); }
+    void PrintSewerWord(CData* data) { printRoadFamilyWord(data, 1); }
+    void PrintWaterWord(CData* data) { printRoadFamilyWord(data, 2); }
+    void PrintRoadH24(CData* data) { printLevelFamily(data, 5); }
+    void PrintRiver(CData* data) { printLevelFamily(data, 6); }
+    void PrintSewerH26(CData* data) { printLevelFamily(data, 7); }
+    void PrintRoadH29(CData* data) { printLevelFamily(data, 8); }
+    void PrintRoadH24Word(CData* data) { printLevelFamilyWord(data, 5); }
+    void PrintRiverWord(CData* data) { printLevelFamilyWord(data, 6); }
+    void PrintSewerH26Word(CData* data) { printLevelFamilyWord(data, 7); }
+    void PrintRoadH29Word(CData* data) { printLevelFamilyWord(data, 8); }
+    void PrintArch(CData* data) { printArchDriver(data, false); }
+    void PrintArch2019(CData* data) { printArchDriver(data, true); }
+    void PrintArchWord(CData* data);
+    void PrintDcy_Arch(CData* data, int type, int quakeChoice) { printDcy(data, type, quakeChoice, false); }
+    void PrintDcy_Arch2019(CData* data, int type, int quakeChoice) { printDcy(data, type, quakeChoice, true); }
+    void PrintDcyWord_Arch(CData* data, int type, int quakeChoice) { printDcyWord(data, type, quakeChoice, false); }
+    void PrintDcyWord_Arch2019(CData* data, int type, int quakeChoice) { printDcyWord(data, type, quakeChoice, true); }
+    // Point pages the reports share (report/point).
+    void printNdata(CPrmAnapack* point, const CString& form);
+    void printNdataWord(CPrmAnapack* point, const CString& prefix);
+    void setSoilN(int k, const tagSOIL& soil, double depth);
+    void setSoilNWord(int k, const tagSOIL& soil, double depth);
+    void printCond(CPrmAnapack* point, CDataRef* ref);
+    void printCondWord(CPrmAnapack* point, CDataRef* ref);
+    void printSoil(CPrmAnapack* point, CPrmQuake* quake);
+    void printSoilWord(CPrmAnapack* point, CPrmQuake* quake);
+    void printTest(CPrmAnapack* point);
+    void printTestWord(CPrmAnapack* point);
+    void printJiban(CPrmAnapack* point);
+    void printJibanWord(CPrmAnapack* point);
+    // The ground-height block; prefix names the Word blocks of the report.
+    void printGround(CPrmAnapack* point, const ReportGround& ground);
+    void printGroundWord(CPrmAnapack* point, const ReportGround& ground, const CString& prefix);
     // The outside map program (map/CoreGeolume.cpp). One exchange: the
     // request written beside the registered program, the program run until
     // the user closes it, the map files its result lists added as shape
@@ -265,6 +328,39 @@ private:
     // Rows of the resistance-ratio tables of the three-level standards.
     void printRQuakeRows(CData* data, int type, const CString& form, bool withC2);
     void printRQuakeWordRows(CData* data, int type, const CString& table, bool river);
+    // Hands the rendered FL figures to the Word document; their holders are
+    // left empty.
+    void insertFLFigures();
+    // The DE section of the level pair of Road (water false) or Water.
+    void printDEPair(CData* data, int type, int quakeChoice, bool water);
+    void printDEPairWord(CData* data, int type, int quakeChoice, bool water);
+    // R, FL and DE of one level of a DE row into three slots or fields,
+    // emptied when the level has no row there; gives the row back.
+    const tagRESULTDE* setDESlots(int first, const tagRESULTDE* e);
+    const tagRESULTDE* setDEFields(const CString& digit, const tagRESULTDE* e, const CString& blank);
+    // The report of Road, Sewer or Water; the sections follow the point pages.
+    void printRoadFamily(CData* data, int type);
+    void printRoadFamilyWord(CData* data, int type);
+    void printLevelFamily(CData* data, int type);
+    void printLevelFamilyWord(CData* data, int type);
+    // The building standards' report and the pages only they have.
+    void printArchDriver(CData* data, bool edition2019);
+    void printArchSoil(CPrmAnapack* point, bool edition2019, bool csb);
+    void printArchSoilWord(CPrmAnapack* point, bool csb);
+    void printArchFL(CPrmAnapack* point, CDataRef* ref, int quakeChoice, bool edition2019, bool csb);
+    void printArchFLWord(CPrmAnapack* point, CDataRef* ref, int quakeChoice, bool csb);
+    void printDcy(CData* data, int type, int quakeChoice, bool edition2019);
+    void printDcyWord(CData* data, int type, int quakeChoice, bool edition2019);
+    // The settlement values of one boring row in column 1 or 2.
+    void printDcyRowOf(const CPrmLiqRes* result, const tagBORING* row, int column, bool edition2019);
+    void printDcyRowWordOf(const CPrmLiqRes* result, const tagBORING* row, int rowIndex, int column, bool edition2019);
+    // The report driver of the design standard, after the title page.
+    void printDetail(CData* data);
+    void printDetailWord(CData* data);
+    // The soil-test table; grainHead heads the grain-size column, and in
+    // Word each page's table may close with the note.
+    void printTestTable(CPrmAnapack* point, const CString& grainHead);
+    void printTestTableWord(CPrmAnapack* point, bool closeEachPage);
     void DrawMeasure(CDrawInfo* di, CData* data);
     void drawMeasureOne(CDrawInfo* di, CData* data);
     void DrawBoring(CPrmAnapack* point, CDrawInfo* di, CData* data, CPrmMeasure* measure);

@@ -53,7 +53,8 @@ void CCore::Print(CData* data)
         recalcDE();
         PrintTitle(data);
         layout.SetReturn();
-        // The drivers of the design standards follow the title here.
+        if (m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze() != nullptr)
+            printDetail(data);
     } else if (info.bKaiseki || info.bSCP || info.bGD || info.bArw) {
         // Analysis conditions and countermeasure reports: their own groups.
     } else if (info.bAntei[0]) {
@@ -127,5 +128,38 @@ void CCore::SetGraphNameExtent(CInsAll3* layout, const CString& name, const CStr
                 return;
             }
         }
+    }
+}
+
+void CCore::printDetail(CData* data)
+{
+    switch (GetType()) {
+    case 0:
+        PrintRoad(data);
+        break;
+    case 1:
+        PrintSewer(data);
+        break;
+    case 2:
+        PrintWater(data);
+        break;
+    case 5:
+        PrintRoadH24(data);
+        break;
+    case 6:
+        PrintRiver(data);
+        break;
+    case 7:
+        PrintSewerH26(data);
+        break;
+    case 8:
+        PrintRoadH29(data);
+        break;
+    case 9:
+        PrintArch2019(data);
+        break;
+    default:
+        PrintArch(data);
+        break;
     }
 }

@@ -143,7 +143,7 @@ int CCore::PrintWord(CData* data, const CString& path)
     } else if (info.bJudge) {
         recalcDE();
         PrintTitleWord(data);
-        // The Word drivers of the design standards follow the title here.
+        printDetailWord(data);
     } else if (info.bAntei[0]) {
         m_bFirstSection = true;
         if (info.bAnteiItem[0][0])
@@ -225,4 +225,34 @@ void CCore::PrintCoverWord(CData*, int kind)
     const bool oldRu = active != nullptr && active->m_prmCalc.nRuMethod == 1;
     word.InsertBlock(CString(oldRu ? u"ＬｉｑＡｎｔｅｉ＿安定計算＿ｒｕ１" : u"ＬｉｑＡｎｔｅｉ＿安定計算＿ｒｕ２"));
     m_bFirstSection = false;
+}
+
+void CCore::printDetailWord(CData* data)
+{
+    switch (GetType()) {
+    case 0:
+        PrintRoadWord(data);
+        break;
+    case 1:
+        PrintSewerWord(data);
+        break;
+    case 2:
+        PrintWaterWord(data);
+        break;
+    case 5:
+        PrintRoadH24Word(data);
+        break;
+    case 6:
+        PrintRiverWord(data);
+        break;
+    case 7:
+        PrintSewerH26Word(data);
+        break;
+    case 8:
+        PrintRoadH29Word(data);
+        break;
+    default:
+        PrintArchWord(data);
+        break;
+    }
 }

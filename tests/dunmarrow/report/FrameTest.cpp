@@ -31,7 +31,10 @@ TEST(PagedFrame, DetailLaysTheTitleWithThePointAndJobSite)
     pr.core.m_PrintInfo.bKaiseki = 1; // the liquefaction report wins
     PrintRun run(pr);
     ASSERT_TRUE(run.layout.GetLayoutErrors().empty()) << run.layout.GetLayoutErrors()[0].ToUtf8();
-    ASSERT_EQ(run.layout.GetPageCount(), 1);
+    // The title page, then the report of the Road standard.
+    ASSERT_GT(run.layout.GetPageCount(), 1);
+    EXPECT_EQ(run.layout.GetPage(2)->m_blocks.at(0).form->name, CString("LiqSoil.gfm"));
+    EXPECT_EQ(run.layout.GetPage(2)->m_blocks.at(0).Block().name, CString("1"));
     const CPlacedBlock& title = run.layout.GetPage(1)->m_blocks.at(0);
     EXPECT_EQ(title.form->name, CString("LiqSoil.gfm"));
     EXPECT_EQ(title.SlotText(22), CString(u"(地点名： A&B <c>)"));
@@ -199,8 +202,12 @@ TEST_F(WordFrame, FiguresOfAnEarlierRunNeverReachTheNextDocument)
     pr.AddPoint(CString("P1"), 1.0, {{2, 5}, {5, 8}});
     pr.core.m_PrintInfo.bJudge = 1;
     ASSERT_EQ(pr.core.PrintWord(&pr.data, CString(Path("a.docx"))), 1);
-    // The detail run rendered the FL figures for its sections.
-    EXPECT_NE(pr.core.m_Bitmap[0].Image(), nullptr);
+    // The detail run rendered the FL figure and its FL list placed it.
+    EXPECT_TRUE(DocumentXml(Path("a.docx")).contains(QStringLiteral("<w:drawing")));
+    EXPECT_EQ(pr.core.m_Bitmap[0].Image(), nullptr);
+    // A figure left in its holder must not reach the next document.
+    pr.core.DrawGraph(pr.data.GetDataRef(0), CString(u"FL図"), CRect(0, 0, 718, 2220));
+    ASSERT_NE(pr.core.m_Bitmap[0].Image(), nullptr);
     pr.core.m_PrintInfo = tagPRINTINFO();
     pr.core.m_PrintInfo.bAntei[0] = 1;
     pr.core.m_PrintInfo.bAnteiItem[0][1] = 0;
@@ -210,6 +217,7 @@ TEST_F(WordFrame, FiguresOfAnEarlierRunNeverReachTheNextDocument)
     ASSERT_EQ(pr.core.PrintWord(&pr.data, CString(Path("b.docx"))), 1) << boxes.LastText().ToUtf8();
     for (const CBitmap& b : pr.core.m_Bitmap)
         EXPECT_EQ(b.Image(), nullptr);
+    EXPECT_FALSE(DocumentXml(Path("b.docx")).contains(QStringLiteral("<w:drawing")));
     const QStringList text = Paragraphs(DocumentXml(Path("b.docx")));
     EXPECT_TRUE(text.contains(QStringLiteral("1. 安定計算"))) << text.join(u'\n').toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("過剰間隙水圧比 ru は FL と Δu/σ'v の関係より求める。")));

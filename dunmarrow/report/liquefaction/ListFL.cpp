@@ -1,0 +1,239 @@
+// The FL list: every boring depth down to the analysis depth with its N value
+// and, per quake level of the report, FL and its judgement, beside the FL
+// figures of the point.
+#include "liquefaction/PrmAnapack.h"
+#include "liquefaction/PrmLiqRes.h"
+#include "liquefaction/PrmLiquid.h"
+#include "model/Core.h"
+#include "model/Data.h"
+#include "outside/printlayout/InsAll3.h"
+#include "report/liquefaction/SectionText.h"
+
+#include <QImage>
+
+using namespace report;
+
+namespace {
+
+const CPrmLiqRes* RowOf(const CPrmLiquid* list, int i) { return list != nullptr ? list->GetAt(i) : nullptr; }
+
+// Judgement of the pair-level lists, which spell the liquefying case out.
+CString PairJudge(int judge)
+{
+    if (judge == 1)
+        return CString(u"液状化する");
+    if (judge == 2)
+        return CString(u"しない");
+    return Dash();
+}
+
+struct ListBlocks
+{
+    const char* title;
+    const char* headTwo;
+    const char* rowTwo;
+    const char* headOne;
+    const char* rowOne;
+};
+
+ListBlocks BlocksOf(int type)
+{
+    if (type >= 0 && type <= 2)
+        return {"0", "4", "5", "6", "7"};
+    if (type == 9)
+        return {"0", "8", "12", "10", "14"};
+    return {"9", "11", "12", "13", "14"};
+}
+
+} // namespace
+
+void CCore::PrintListFL(CData* data, int type, int quakeChoice)
+{
+    CPrmAnapack* p = m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
+    CDataRef* ref = data != nullptr ? data->GetDataRef(type) : nullptr;
+    if (p == nullptr || ref == nullptr || m_pInsAll == nullptr)
+        return;
+    CInsAll3& layout = *m_pInsAll;
+    const CString form("LiqListFL.gfm");
+    const CPrmLiquid* a = p->pLiquid(type == 0 ? 2 : 0);
+    const CPrmLiquid* b = p->pLiquid(type == 0 ? 3 : 1);
+    const ListBlocks blocks = BlocksOf(type);
+    layout.SetPage(form, 1, CString(blocks.title));
+    layout.SetPage(form, 0, CString("1"));
+    const double maxDepth = p->GetMaxDepthAnalyze(ref);
+    const bool two = quakeChoice == 2;
+    const CString header(two ? blocks.headTwo : blocks.headOne);
+    const CString rowBlock(two ? blocks.rowTwo : blocks.rowOne);
+    const CPrmLiquid* shown = quakeChoice == 1 ? b : a;
+    layout.SetPage(form, 1, header);
+    int n = 0;
+    for (int i = 0; i < p->BoringPlan().GetSize(); ++i) {
+        const tagBORING& row = *p->BoringPlan().GetAt(i);
+        if (row.depth > maxDepth)
+            continue;
+        const CPrmLiqRes* ra = RowOf(two ? a : shown, i);
+        const CPrmLiqRes* rb = two ? RowOf(b, i) : nullptr;
+        if (ra == nullptr || (two && rb == nullptr))
+            continue;
+        if (n == 45 || n == 90) {
+            layout.SetReturn();
+            PrintGyokan(3);
+            layout.SetPage(form, 0, CString(n == 45 ? "2" : "3"));
+            layout.SetPage(form, 1, header);
+        }
+        SetPrintStr(0, FormatDouble(row.depth, 3));
+        SetPrintStr(1, row.N == BLANK_DOUBLE ? CString() : NText(row.N));
+        setPrintDbl(2, ra->FL, 3, Dash2());
+        SetPrintStr(3, PairJudge(ra->judge));
+        if (two) {
+            setPrintDbl(4, rb->FL, 3, Dash2());
+            SetPrintStr(5, PairJudge(rb->judge));
+        }
+        layout.SetPage(form, 1, rowBlock);
+        ++n;
+    }
+}
+
+void CCore::PrintListFL_Quake(CData* data, int type)
+{
+    CPrmAnapack* p = m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
+    CDataRef* ref = data != nullptr ? data->GetDataRef(type) : nullptr;
+    if (p == nullptr || ref == nullptr || m_pInsAll == nullptr)
+        return;
+    CInsAll3& layout = *m_pInsAll;
+    const CString form("LiqListFL_H24.gfm");
+    CArray<CPrmLiquid*> lists;
+    getAryLiquid(p, lists);
+    const int c = m_CoreCommon.m_PrmQuake.GetChoiceQuakeCount();
+    layout.SetPage(form, 1, CString("0"));
+    layout.SetPage(form, 0, CString("1"));
+    const CString header(c == 3 ? "4" : c == 2 ? "8" : "6");
+    const CString rowBlock(c == 3 ? "5" : c == 2 ? "9" : "7");
+    const double maxDepth = p->GetMaxDepthAnalyze(ref);
+    layout.SetPage(form, 1, header);
+    int n = 0;
+    for (int i = 0; i < p->boring().GetSize(); ++i) {
+        const tagBORING& row = *p->boring().GetAt(i);
+        if (row.depth > maxDepth)
+            continue;
+        if (n == 45 || n == 90) {
+            layout.SetReturn();
+            PrintGyokan(3);
+            layout.SetPage(form, 0, CString(n == 45 ? "2" : "3"));
+            layout.SetPage(form, 1, header);
+        }
+        SetPrintStr(0, FormatDouble(row.depth, 3));
+        SetPrintStr(1, row.N == BLANK_DOUBLE ? CString() : NText(row.N));
+        for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
+            if (const CPrmLiqRes* r = RowOf(lists.GetAt(j), i)) {
+                setPrintDbl(2 * j + 2, r->FL, 3, Dash2());
+                SetPrintStr(2 * j + 3, getJudgeStr(r->judge));
+            } else {
+                setPrintSpace(2 * j + 2, 2 * j + 3);
+            }
+        }
+        layout.SetPage(form, 1, rowBlock);
+        ++n;
+    }
+}
+
+void CCore::insertFLFigures()
+{
+    if (!m_pWord)
+        return;
+    // An empty holder (no level with a calculable FL) has nothing to insert.
+    static const char16_t* const names[] = {u"ＦＬ図", u"ＦＬ図２", u"ＦＬ図３"};
+    for (int slot = 0; slot < 3; ++slot) {
+        if (std::unique_ptr<QImage> image = m_Bitmap[slot].Detach())
+            m_pWord->InsertPicture(CString(names[slot]), std::move(image));
+    }
+}
+
+void CCore::PrintListFLWord(CData* data, int type, int quakeChoice)
+{
+    CPrmAnapack* p = m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
+    CDataRef* ref = data != nullptr ? data->GetDataRef(type) : nullptr;
+    if (p == nullptr || ref == nullptr || !m_pWord)
+        return;
+    CWordServer& word = *m_pWord;
+    const CPrmLiquid* a = p->pLiquid(type == 0 ? 2 : 0);
+    const CPrmLiquid* b = p->pLiquid(type == 0 ? 3 : 1);
+    word.InsertBlock(CString(u"ＬｉｑＬｉｓｔＦＬ＿１"));
+    const double maxDepth = p->GetMaxDepthAnalyzeContext(ref);
+    insertFLFigures();
+    word.SetCell(CString("all"), -1, CString());
+    const bool two = quakeChoice == 2;
+    const CPrmLiquid* shown = quakeChoice == 1 ? b : a;
+    const CString table(u"ＬｉｑＬｉｓｔＦＬ＿２＿");
+    CString suffix(two ? u"１" : u"４");
+    int r = 0;
+    int n = 0;
+    for (int i = 0; i < p->BoringPlan().GetSize(); ++i, ++r) {
+        const tagBORING& row = *p->BoringPlan().GetAt(i);
+        if (row.depth > maxDepth)
+            continue;
+        if (n == 44 || n == 88) {
+            word.InsertBlock(table + suffix);
+            word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
+            suffix = CString(n == 44 ? (two ? u"２" : u"５") : (two ? u"３" : u"６"));
+            r = 0;
+            word.SetCell(CString("all"), -1, CString());
+        }
+        word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
+        word.SetCell(CString(u"Ｎ値"), r, row.N == BLANK_DOUBLE ? CString() : NText(row.N));
+        const CPrmLiqRes* ra = RowOf(two ? a : shown, i);
+        const CPrmLiqRes* rb = two ? RowOf(b, i) : nullptr;
+        if (ra == nullptr || (two && rb == nullptr))
+            continue;
+        word.SetCell(CString(u"ＦＬ１"), r, Value(ra->FL, 3, Dash2()));
+        word.SetCell(CString(u"判定１"), r, PairJudge(ra->judge));
+        if (two) {
+            word.SetCell(CString(u"ＦＬ２"), r, Value(rb->FL, 3, Dash2()));
+            word.SetCell(CString(u"判定２"), r, PairJudge(rb->judge));
+        }
+        ++n;
+    }
+    word.InsertBlock(table + suffix);
+}
+
+void CCore::PrintListFLWord_Quake(CData* data, int type)
+{
+    CPrmAnapack* p = m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
+    CDataRef* ref = data != nullptr ? data->GetDataRef(type) : nullptr;
+    if (p == nullptr || ref == nullptr || !m_pWord)
+        return;
+    CWordServer& word = *m_pWord;
+    CArray<CPrmLiquid*> lists;
+    getAryLiquid(p, lists);
+    const int c = m_CoreCommon.m_PrmQuake.GetChoiceQuakeCount();
+    word.InsertBlock(CString(u"ＬｉｑＬｉｓｔＦＬ＿１"));
+    insertFLFigures();
+    word.SetCell(CString("all"), -1, CString());
+    const CString table = CString(u"ＬｉｑＬｉｓｔＦＬ＿２＿") + getNoStr(c - 1) + CString(u"＿");
+    CString suffix(u"１");
+    const double maxDepth = p->GetMaxDepthAnalyze(ref);
+    int r = 0;
+    int n = 0;
+    for (int i = 0; i < p->boring().GetSize(); ++i, ++r) {
+        const tagBORING& row = *p->boring().GetAt(i);
+        if (row.depth > maxDepth)
+            continue;
+        if (n == 44 || n == 88) {
+            word.InsertBlock(table + suffix);
+            word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
+            suffix = CString(n == 44 ? u"２" : u"３");
+            r = 0;
+            word.SetCell(CString("all"), -1, CString());
+        }
+        word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
+        word.SetCell(CString(u"Ｎ値"), r, row.N == BLANK_DOUBLE ? CString() : NText(row.N));
+        for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
+            if (const CPrmLiqRes* res = RowOf(lists.GetAt(j), i)) {
+                addWordDbl(CString(u"ＦＬ") + getNoStr(j), r, res->FL, 3, Dash2());
+                word.SetCell(CString(u"判定") + getNoStr(j), r, getJudgeStr(res->judge));
+            }
+        }
+        ++n;
+    }
+    word.InsertBlock(table + suffix);
+}
