@@ -19,8 +19,10 @@
 #include <vector>
 
 class CArchive;
+class CCaseFigure;
 class CCoreCommon;
 class CData;
+class CDC;
 class CDrawSetM;
 class CEstyManager;
 class CPrmAnalyzeArray;
@@ -121,9 +123,26 @@ public:
     void Draw(const CDrawSetM* set, CPrmAnalyzeArray* points);
     void DrawTempEnkoList(CViewInfo* view) const;
     void drawFlSoil(CViewInfo* view) const;
+    // A figure of the printed reports into a frame of a page (the frame in
+    // the context's logical units), on a print transform of the case's
+    // section range; the case's own view is as before afterwards.
+    void DrawFigure(
+        const CCaseFigure& figure, CDC* dc, const CRect& frame, const CDrawSetM* set, CPrmAnalyzeArray* points);
 
 private:
     bool IsShow(int i) const { return i < int(m_show.size()) && m_show[size_t(i)]; }
+    // The crack line shows when the crack depth follows an entered line.
+    bool IsCrackLineDrawn() const
+    {
+        return m_prmCalc.bCrack && m_prmCalc.nCrackMethod == 0 && m_prmCalc.nCrackLine == 1;
+    }
+    void drawSectionFigure(const CCaseFigure& figure, const CDrawSetM* set, CPrmAnalyzeArray* points);
+    void drawSliceFigure(const CCaseFigure& figure, const CDrawSetM* set, CPrmAnalyzeArray* points);
+    // The layers from the edit land to the FL values, each under its display
+    // switch; noPiles leaves the pile centres out of the countermeasure frame.
+    void drawShownLayers(CViewInfo* view, const CDrawSetM* set, CPrmAnalyzeArray* points, bool noPiles);
+    // The countermeasure frame without the pile centres (the printed figures).
+    void drawMeasureFrameNoPiles(CViewInfo* view, CPrmAnalyzeArray* points);
     void AfterLoad(int version);
     void drawFLvalue(const CDrawSetM* set);
     void drawFLruVal(CViewInfo* view, const CDrawSetM* set);

@@ -36,35 +36,7 @@ void CCase::Draw(const CDrawSetM* set, CPrmAnalyzeArray* points)
     PenScope black(dc, PS_SOLID, 1, RGB(0, 0, 0));
     m_prmGrid.Draw(view, 0);
 
-    CPrmSection& section = m_prmSection;
-    if (IsShow(18))
-        section.DrawEditLand(view);
-    if (IsShow(0))
-        section.DrawSoilFill(view);
-    if (IsShow(3))
-        section.DrawNonLiquidStratum(view);
-    if (IsShow(1)) {
-        if (section.danmenTikei.blocks.GetSize() > 0)
-            section.DrawSoilStroke(view);
-        else
-            section.DrawInputLand(view);
-    }
-    if (IsShow(2))
-        section.DrawSoilName(view, set);
-    if (IsShow(6) && m_prmCalc.bCrack && m_prmCalc.nCrackMethod == 0 && m_prmCalc.nCrackLine == 1)
-        section.DrawCrackLine(view, m_drawMode == 7);
-    if (IsShow(5))
-        section.DrawLoad(view);
-    if (IsShow(13) && (section.flValueKind == 0 || section.flValueKind == 1))
-        section.DrawFLBorder(view, points);
-    if (IsShow(16))
-        drawMeasureSoil(view, points);
-    if (IsShow(4))
-        section.DrawWaterLine(view);
-    if (IsShow(15))
-        drawMeasureFrame(view, points);
-    if (IsShow(14))
-        drawFLvalue(set);
+    drawShownLayers(view, set, points, false);
 
     if (!m_tempList.empty())
         DrawTempEnkoList(view);
@@ -83,6 +55,52 @@ void CCase::Draw(const CDrawSetM* set, CPrmAnalyzeArray* points)
 
     dc->SetBkMode(oldBk);
     dc->SetMapMode(oldMap);
+}
+
+void CCase::drawShownLayers(CViewInfo* view, const CDrawSetM* set, CPrmAnalyzeArray* points, bool noPiles)
+{
+    CPrmSection& section = m_prmSection;
+    if (IsShow(18))
+        section.DrawEditLand(view);
+    if (IsShow(0))
+        section.DrawSoilFill(view);
+    if (IsShow(3))
+        section.DrawNonLiquidStratum(view);
+    if (IsShow(1)) {
+        if (section.danmenTikei.blocks.GetSize() > 0)
+            section.DrawSoilStroke(view);
+        else
+            section.DrawInputLand(view);
+    }
+    if (IsShow(2))
+        section.DrawSoilName(view, set);
+    if (IsShow(6) && IsCrackLineDrawn())
+        section.DrawCrackLine(view, m_drawMode == 7);
+    if (IsShow(5))
+        section.DrawLoad(view);
+    if (IsShow(13) && (section.flValueKind == 0 || section.flValueKind == 1))
+        section.DrawFLBorder(view, points);
+    if (IsShow(16))
+        drawMeasureSoil(view, points);
+    if (IsShow(4))
+        section.DrawWaterLine(view);
+    if (IsShow(15)) {
+        if (noPiles)
+            drawMeasureFrameNoPiles(view, points);
+        else
+            drawMeasureFrame(view, points);
+    }
+    if (IsShow(14))
+        drawFLvalue(set);
+}
+
+void CCase::drawMeasureFrameNoPiles(CViewInfo* view, CPrmAnalyzeArray* points)
+{
+    std::vector<bool> show = m_show;
+    if (show.size() > 17)
+        m_show[17] = false;
+    drawMeasureFrame(view, points);
+    m_show = std::move(show);
 }
 
 void CCase::drawFLvalue(const CDrawSetM* set)

@@ -56,23 +56,7 @@ BOOL CLiquidApp::InitInstance()
     LoadStdProfileSettings(10);
 
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(
-        IDR_MAINFRAME,
-        [this] {
-            auto doc = std::make_unique<CLiquidDoc>();
-            doc->SetManageCore(&m_manageCore);
-            doc->SetRefreshPanes([this] {
-                SetStage(0);
-                RefreshCasePanes();
-                RefreshPanes();
-            });
-            // A backup must not serialise a project that a long operation
-            // is changing under its progress window.
-            doc->SetBackupBlocked([this] {
-                CMainFrame* frame = GetMainFrame();
-                return frame && frame->GetProgressDlg() != nullptr;
-            });
-            return doc;
-        },
+        IDR_MAINFRAME, [] { return std::make_unique<CLiquidDoc>(); },
         [this] { return std::make_unique<CMainFrame>(*this); },
         [this] { return std::make_unique<CLiquidView>(*this); }));
 
@@ -106,8 +90,8 @@ BOOL CLiquidApp::InitInstance()
     }
     m_bStarting = false;
 
-    if (CLiquidDoc* doc = GetDocument())
-        doc->StartBackupTimer();
+    if (SystemConfig::GetBackUp())
+        frame->SetTimer(CMainFrame::ID_BACKUP_TIMER, CMainFrame::BackupPeriod());
     return TRUE;
 }
 
@@ -164,18 +148,9 @@ void CLiquidApp::BackupAllDocs()
         doc->Backup();
 }
 
-CString CLiquidApp::GetProjectPath() const
-{
-    const CLiquidDoc* doc = GetDocument();
-    return doc ? doc->GetProjectPath() : m_strProjectPath;
-}
+CString CLiquidApp::GetProjectPath() const { return m_strProjectPath; }
 
-void CLiquidApp::SetProjectPath(const CString& path)
-{
-    m_strProjectPath = path;
-    if (CLiquidDoc* doc = GetDocument())
-        doc->SetProjectPath(path);
-}
+void CLiquidApp::SetProjectPath(const CString& path) { m_strProjectPath = path; }
 
 void CLiquidApp::OnAppAbout()
 {

@@ -39,6 +39,8 @@ public:
     void RefreshCasePanes();
     void BackupAllDocs();
     CString GetProjectPath() const;
+    // The overwrite-save's target from now on.
+    void SetProjectPath(const CString& path);
     bool IsFromArn() const { return m_bFromArn; }
 
     // The hand-over (see LiquidAppImport.cpp).
@@ -74,7 +76,6 @@ public:
     bool m_bStarting = false;
 
 private:
-    void SetProjectPath(const CString& path);
     bool m_bImportPending = true; // the hand-over runs once per process
 };
 

@@ -208,8 +208,6 @@ int CLiquidApp::ImportFromArn(const CString& folder, const CString& name)
     m_bImportPending = false;
     ResetImport();
     m_bFromArn = true;
-    if (CLiquidDoc* doc = GetDocument())
-        doc->SetFromArn(true);
     SetImportFolder(folder);
     SetImportName(name);
     SetProjectPath(FileOf(folder, name, u".tvlq1"));

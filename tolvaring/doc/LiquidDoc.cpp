@@ -1,5 +1,7 @@
 #include "doc/LiquidDoc.h"
 
+#include "app/LiquidApp.h"
+#include "frame/MainFrame.h"
 #include "framework/Archive.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
@@ -9,7 +11,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
 
 namespace {
 
@@ -36,27 +37,55 @@ private:
 CLiquidDoc::CLiquidDoc() = default;
 CLiquidDoc::~CLiquidDoc() = default;
 
+CManageCore* CLiquidDoc::Core() const
+{
+    CLiquidApp* app = GetLiquidApp();
+    return app ? &app->m_manageCore : nullptr;
+}
+
+void CLiquidDoc::RefreshPanes() const
+{
+    if (CLiquidApp* app = GetLiquidApp()) {
+        app->SetStage(0);
+        app->RefreshCasePanes();
+        app->RefreshPanes();
+    }
+}
+
 void CLiquidDoc::Serialize(CArchive& ar)
 {
-    if (!m_pManage)
+    CManageCore* core = Core();
+    if (!core)
         return;
     if (ar.IsStoring()) {
         SetTitle(CProjectFile::HeaderTitle());
-        CProjectFile::Store(ar, *m_pManage);
-    } else if (CProjectFile::Load(ar, *m_pManage, m_bFromArn) && m_refreshPanes) {
-        m_refreshPanes();
+        CProjectFile::Store(ar, *core);
+    } else if (CProjectFile::Load(ar, *core, GetLiquidApp()->IsFromArn())) {
+        RefreshPanes();
     }
+}
+
+BOOL CLiquidDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    CLiquidApp* app = GetLiquidApp();
+    if (!app || app->m_bStarting)
+        return TRUE;
+    app->InitCore();
+    RefreshPanes();
+    return TRUE;
 }
 
 BOOL CLiquidDoc::OnOpenDocument(const CString& path)
 {
-    if (!m_pManage)
+    CManageCore* core = Core();
+    if (!core)
         return FALSE;
     BusyScope busy(m_bBusy);
-    if (!CProjectFile::Open(path, *m_pManage, m_bFromArn))
+    if (!CProjectFile::Open(path, *core, GetLiquidApp()->IsFromArn()))
         return FALSE;
-    if (m_refreshPanes)
-        m_refreshPanes();
+    RefreshPanes();
     SetPathName(path, FALSE);
     SetModifiedFlag(FALSE);
     return TRUE;
@@ -64,11 +93,12 @@ BOOL CLiquidDoc::OnOpenDocument(const CString& path)
 
 BOOL CLiquidDoc::OnSaveDocument(const CString& path)
 {
-    if (!m_pManage)
+    CManageCore* core = Core();
+    if (!core)
         return FALSE;
     BusyScope busy(m_bBusy);
     SetTitle(CProjectFile::HeaderTitle());
-    if (!CProjectFile::Save(path, *m_pManage))
+    if (!CProjectFile::Save(path, *core))
         return FALSE;
     SetModifiedFlag(FALSE);
     return TRUE;
@@ -90,10 +120,15 @@ BOOL CLiquidDoc::SaveModified()
 
 BOOL CLiquidDoc::DoFileSave()
 {
-    CString path = m_projectPath.IsEmpty() ? GetPathName() : m_projectPath;
+    CLiquidApp* app = GetLiquidApp();
+    if (!app)
+        return FALSE;
+    CString path = app->GetProjectPath();
+    if (path.IsEmpty())
+        path = GetPathName();
     if (path.IsEmpty()) {
         CFileDialog dialog(FALSE, CString(u"tvlq1"), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-            CString(u"プロジェクトファイル (*.tvlq1)|*.tvlq1||"));
+            CString(u"Tarvisco液状化対策ツール  Version1 ファイル (*.tvlq1)|*.tvlq1||"));
         if (dialog.DoModal() != IDOK)
             return FALSE;
         path = dialog.GetPathName();
@@ -105,7 +140,7 @@ BOOL CLiquidDoc::DoFileSave()
         AfxMessageBox(CString(u"保存に失敗しました。"), MB_OK);
         return FALSE;
     }
-    m_projectPath = path;
+    app->SetProjectPath(path);
     SetPathName(path, FALSE);
     return TRUE;
 }
@@ -130,25 +165,13 @@ CString CLiquidDoc::BackupFolder()
 
 bool CLiquidDoc::Backup(const QDateTime& when)
 {
-    if (!m_pManage || m_bBusy || (m_backupBlocked && m_backupBlocked()))
+    CManageCore* core = Core();
+    if (!core || m_bBusy)
+        return false;
+    // A long operation is changing the project under its progress window.
+    const CMainFrame* frame = GetLiquidApp()->GetMainFrame();
+    if (frame && frame->GetProgressDlg() != nullptr)
         return false;
     BusyScope busy(m_bBusy);
-    return CProjectFile::Backup(BackupFolder(), *m_pManage, when);
+    return CProjectFile::Backup(BackupFolder(), *core, when);
 }
-
-void CLiquidDoc::StartBackupTimer()
-{
-    if (!SystemConfig::GetBackUp())
-        return;
-    m_backupTimer = std::make_unique<QTimer>();
-    m_backupTimer->setSingleShot(true);
-    QObject::connect(m_backupTimer.get(), &QTimer::timeout, [this] {
-        Backup();
-        ArmBackupTimer();
-    });
-    ArmBackupTimer();
-}
-
-bool CLiquidDoc::IsBackupTimerActive() const { return m_backupTimer && m_backupTimer->isActive(); }
-
-void CLiquidDoc::ArmBackupTimer() { m_backupTimer->start(SystemConfig::GetBackUpTimeMini() * 60000); }

@@ -5,10 +5,12 @@
 #include "frame/CaseViewKind.h"
 #include "frame/DrawPreset.h"
 #include "framework/Profile.h"
+#include "framework/WaitCursor.h"
 #include "framework/WinUser.h"
 #include "model/AppTitle.h"
 #include "model/Case.h"
 #include "model/CaseArray.h"
+#include "model/settings/SystemConfig.h"
 #include "progress/ProgressDlg2.h"
 #include "view/LiquidView.h"
 
@@ -247,4 +249,17 @@ void CMainFrame::OnClose()
     if (m_bCmdDlgOpen)
         return;
     CFrameWndEx::OnClose();
+}
+
+UINT CMainFrame::BackupPeriod() { return UINT(SystemConfig::GetBackUpTimeMini()) * 60000u; }
+
+void CMainFrame::OnTimer(UINT_PTR id)
+{
+    {
+        CWaitCursor wait;
+        m_app.BackupAllDocs();
+    }
+    KillTimer(ID_BACKUP_TIMER);
+    SetTimer(ID_BACKUP_TIMER, BackupPeriod());
+    CFrameWndEx::OnTimer(id);
 }

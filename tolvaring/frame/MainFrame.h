@@ -34,6 +34,7 @@ public:
         ID_FLOW_PANE = 300,
         ID_INFO_PANE = 302,
         ID_LIST_PANE = 310,
+        ID_BACKUP_TIMER = 1,
     };
 
     explicit CMainFrame(CLiquidApp& app);
@@ -68,6 +69,11 @@ public:
     static CString InfoServiceUrl();
 
     void OnClose() override;
+    // The backup timer: one backup, then the timer again with the period
+    // read anew from the settings.
+    void OnTimer(UINT_PTR id) override;
+    // The backup period of the settings in milliseconds.
+    static UINT BackupPeriod();
 
 protected:
     int OnCreate() override;

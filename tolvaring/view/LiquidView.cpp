@@ -8,12 +8,14 @@
 #include "model/AppMessage.h"
 #include "model/Case.h"
 #include "model/settings/SystemEditConfig.h"
+#include "outside/printlayout/InsAll3.h"
 
 #include <algorithm>
 
 CLiquidView::CLiquidView(CLiquidApp& app)
     : m_app(app)
 {
+    SetMessageHandler(WM_WORD_OUT, [this](WPARAM w, LPARAM l) { return OnWordOut(w, l); });
 }
 
 CLiquidView::~CLiquidView() = default;

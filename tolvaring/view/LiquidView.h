@@ -1,17 +1,25 @@
 #pragma once
 // CLiquidView: the tool's only view. It paints the project (plan map or
 // the active case's cross-section) double-buffered through the core, hands
-// clicks to the open editor, and pans and zooms the section.
+// clicks to the open editor, and pans and zooms the section. It prints the
+// reports the print dialogs chose: the core lays them into a print layout,
+// and the view draws the case's figures into their named frames
+// (LiquidViewPrint.cpp); the Word export goes through the core as well.
 #include "framework/ui/doc/View.h"
 #include "geometry/DrawInfo.h"
 
+#include <memory>
+
 class CCase;
+class CInsAll3;
 class CLiquidApp;
 class CViewInfo;
 
 class CLiquidView : public CView
 {
 public:
+    // The Word export's message (from the print dialogs through the frame).
+    static constexpr UINT WM_WORD_OUT = 0x8023;
     // Zoom limits and steps of the section.
     static constexpr double kZoomMax = 100.0;
     static constexpr double kZoomMin = 1.0;
@@ -34,7 +42,19 @@ public:
     // Fits the plan map's transform to the core's map scale.
     void SetDIScale();
 
+    // Printing (the print command 57607 and the preview run these).
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
+    // Message 0x8023: the chosen reports as a Word document; answers 0.
+    LRESULT OnWordOut(WPARAM, LPARAM);
+
     CDrawInfo m_drawInfo;
+    CDrawInfo m_printDrawInfo;
+    // The print layout of the job under way; null between jobs.
+    std::unique_ptr<CInsAll3> m_pInsAll;
 
 private:
     CCase* ActiveCase() const;

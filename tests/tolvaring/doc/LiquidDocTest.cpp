@@ -2,6 +2,8 @@
 // question, files that cannot be read, and the timed backups.
 #include "doc/LiquidDoc.h"
 
+#include "app/LiquidApp.h"
+
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/WinUser.h"
@@ -29,7 +31,6 @@ protected:
         m_manage.m_Core.Init();
         m_manage.m_Core.m_CoreCommon.AddGrid(m_manage.m_Data.GetColor(1));
         AddPoint(1);
-        m_doc.SetManageCore(&m_manage);
         m_previousDialog = SetFileDialogHandler([this](const FileDialogRequest& request, CString& path) {
             ++m_dialogs;
             EXPECT_FALSE(request.open);
@@ -54,7 +55,9 @@ protected:
     CString Path(const QString& name) const { return CString(m_dir.filePath(name)); }
 
     QTemporaryDir m_dir;
-    CManageCore m_manage;
+    // The program object, not started: the document works on its project.
+    CLiquidApp m_app;
+    CManageCore& m_manage = m_app.m_manageCore;
     CLiquidDoc m_doc;
     CMessageBoxRecorder m_boxes;
     FileDialogHandler m_previousDialog;
@@ -65,7 +68,7 @@ protected:
 TEST_F(LiquidDocTest, TheOverwriteSaveWritesToTheProjectPathAndMakesItsFolders)
 {
     const CString path = Path(QStringLiteral("work/案件/p.tvlq1"));
-    m_doc.SetProjectPath(path);
+    m_app.SetProjectPath(path);
     m_doc.SetModifiedFlag(TRUE);
     ASSERT_TRUE(m_doc.DoFileSave());
     EXPECT_TRUE(QFile::exists(path.ToQString()));
@@ -91,7 +94,7 @@ TEST_F(LiquidDocTest, WithoutAProjectPathTheSaveAsksOnceAndKeepsTheChoice)
 
     m_chosen = Path(QStringLiteral("chosen.tvlq1"));
     ASSERT_TRUE(m_doc.DoFileSave());
-    EXPECT_EQ(m_doc.GetProjectPath(), m_chosen);
+    EXPECT_EQ(m_app.GetProjectPath(), m_chosen);
     EXPECT_EQ(m_dialogs, 2);
     m_chosen = CString();
     m_doc.SetModifiedFlag(TRUE);
@@ -117,14 +120,13 @@ TEST_F(LiquidDocTest, ClosingAsksAndStopsWhenTheSaveFails)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CLiquidDoc doc;
-        doc.SetManageCore(&m_manage);
         const CString path = c.saveFails ? Path(QStringLiteral("file-in-the-way/p.tvlq1"))
                                          : Path(QString::fromUtf8(c.name) + QStringLiteral(".tvlq1"));
         if (c.saveFails) {
             QFile f(m_dir.filePath(QStringLiteral("file-in-the-way")));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
-        doc.SetProjectPath(path);
+        m_app.SetProjectPath(path);
         doc.SetModifiedFlag(TRUE);
         m_boxes.Clear();
         m_boxes.QueueAnswer(c.answer);
@@ -153,35 +155,29 @@ TEST_F(LiquidDocTest, AFileThatCannotBeReadChangesNothing)
     }
     m_doc.SetPathName(good, FALSE);
     AddPoint(2);
+    m_manage.SetStage(1);
     m_doc.SetModifiedFlag(TRUE);
     EXPECT_FALSE(m_doc.OnOpenDocument(bad));
     EXPECT_EQ(m_boxes.Count(), 1);
     EXPECT_EQ(Points(), 2);
+    EXPECT_EQ(m_manage.GetStage(), 1);
     EXPECT_EQ(m_doc.GetPathName(), good);
     EXPECT_TRUE(m_doc.IsModified());
 
-    int refreshed = 0;
-    m_doc.SetRefreshPanes([&] { ++refreshed; });
+    // A project read starts at the first stage.
     ASSERT_TRUE(m_doc.OnOpenDocument(good));
     EXPECT_EQ(Points(), 1);
-    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(m_manage.GetStage(), 0);
     EXPECT_FALSE(m_doc.IsModified());
 }
 
-TEST_F(LiquidDocTest, BackupsGoBesideTheSettingsAndTheTimerFollowsTheSetting)
+TEST_F(LiquidDocTest, BackupsGoBesideTheSettingsAndLeaveTheModifiedFlag)
 {
     EXPECT_EQ(CLiquidDoc::BackupFolder(), Path(QStringLiteral("program/backup")));
     m_doc.SetModifiedFlag(TRUE);
     ASSERT_TRUE(m_doc.Backup(QDateTime(QDate(2026, 12, 17), QTime(9, 5))));
     EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("program/backup/Liq202612170905.Tvlqback"))));
     EXPECT_TRUE(m_doc.IsModified());
-
-    SystemConfig::SetBackUp(0);
-    m_doc.StartBackupTimer();
-    EXPECT_FALSE(m_doc.IsBackupTimerActive());
-    SystemConfig::SetBackUp(1);
-    m_doc.StartBackupTimer();
-    EXPECT_TRUE(m_doc.IsBackupTimerActive());
 }
 
 } // namespace

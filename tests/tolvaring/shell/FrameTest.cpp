@@ -5,6 +5,7 @@
 #include "frame/DrawPreset.h"
 #include "framework/WinUser.h"
 #include "framework/ui/doc/View.h"
+#include "liquefaction/PrmAnapack.h"
 #include "model/AppMessage.h"
 #include "model/Case.h"
 #include "panes/PaneMesListDlg.h"
@@ -219,4 +220,53 @@ TEST(ProgressDlg2, ScaleMapsStepsOntoTheBar)
         EXPECT_EQ(dlg.IsContinue(), 1);
         dlg.DestroyWindow();
     }
+}
+
+TEST_F(ShellTest, TheFramesBackupTimerFollowsTheSettingAndSkipsUnderAProgressWindow)
+{
+    SystemConfig::SetBackUp(0);
+    Start();
+    EXPECT_FALSE(m_frame->KillTimer(CMainFrame::ID_BACKUP_TIMER));
+    m_app.reset();
+
+    SystemConfig::SetBackUp(1);
+    Start();
+    const QDir folder(m_dir.filePath(QStringLiteral("program/backup")));
+    auto backups = [&] { return folder.entryList({QStringLiteral("*.Tvlqback")}, QDir::Files).size(); };
+    Send(WM_APP_PROGRESS_BEGIN, 100);
+    m_frame->OnTimer(CMainFrame::ID_BACKUP_TIMER);
+    EXPECT_EQ(backups(), 0);
+    Send(WM_APP_PROGRESS_END);
+    m_frame->OnTimer(CMainFrame::ID_BACKUP_TIMER);
+    EXPECT_EQ(backups(), 1);
+    // Armed again after the tick.
+    EXPECT_TRUE(m_frame->KillTimer(CMainFrame::ID_BACKUP_TIMER));
+}
+
+TEST_F(ShellTest, ClosingAModifiedProjectAsksFirst)
+{
+    Start();
+    m_frame->SetDocModified();
+    m_boxes.QueueAnswer(IDCANCEL);
+    Send(WM_CLOSE);
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"内容が変更されています。保存しますか？"));
+    EXPECT_TRUE(m_frame->IsWindowVisible());
+
+    m_boxes.QueueAnswer(IDNO);
+    Send(WM_CLOSE);
+    EXPECT_EQ(m_boxes.Count(), 2);
+    EXPECT_FALSE(m_frame->IsWindowVisible());
+}
+
+TEST_F(ShellTest, ALaterNewProjectStartsFromAnInitialisedCore)
+{
+    Start();
+    CCore& core = m_app->m_manageCore.m_Core;
+    core.m_CoreLiquid.m_PrmAnalyzeArray.AddNew(core.GetType());
+    m_app->m_manageCore.SetStage(1);
+    m_app->OnFileNew();
+    EXPECT_EQ(core.m_CoreLiquid.m_PrmAnalyzeArray.GetSize(), 0);
+    EXPECT_EQ(m_app->m_manageCore.GetStage(), 0);
+    EXPECT_FALSE(m_app->GetDocument()->IsModified());
 }

@@ -1,0 +1,283 @@
+// The figures of the printed reports: which figure a frame's name selects,
+// and how the case draws it into the frame.
+#include "model/CaseFigure.h"
+
+#include "countermeasure/PrmMeasure.h"
+#include "framework/DC.h"
+#include "geometry/DrawSetM.h"
+#include "geometry/PenScope.h"
+#include "model/Case.h"
+#include "stability/CalcDriver.h"
+
+namespace {
+
+bool Has(const CString& name, const char16_t* part) { return name.Find(CString(part)) >= 0; }
+
+// Arcs and slices name their side with "左" or "右"; right when neither.
+int SideOf(const CString& name)
+{
+    if (Has(name, u"左"))
+        return CCaseFigure::kLeft;
+    return CCaseFigure::kRight;
+}
+
+// Restores a value when the figure is done with it.
+template <typename T> class Keep
+{
+public:
+    Keep(T& value, T during)
+        : m_value(value)
+        , m_saved(value)
+    {
+        m_value = during;
+    }
+    ~Keep() { m_value = m_saved; }
+    Keep(const Keep&) = delete;
+    Keep& operator=(const Keep&) = delete;
+
+private:
+    T& m_value;
+    T m_saved;
+};
+
+} // namespace
+
+CCaseFigure CCaseFigure::FromFrameName(const CString& name)
+{
+    CCaseFigure f;
+    if (name == CString(u"背景"))
+        return f;
+    if (name == CString(u"断面図")) {
+        f.kind = Section;
+        return f;
+    }
+    if (name == CString(u"FL/ru図")) {
+        f.kind = FlRu;
+        return f;
+    }
+    // The terrain model with the countermeasure wins over the layout when a
+    // name holds both.
+    if (Has(name, u"地形モデル図_対策工")) {
+        f.kind = TerrainMeasure;
+        return f;
+    }
+    if (Has(name, u"対策工配置図")) {
+        f.kind = MeasureLayout;
+        return f;
+    }
+    if (name == CString(u"RL図")) {
+        f.kind = Rl;
+    } else if (Has(name, u"円弧_")) {
+        f.kind = Arc;
+        f.side = SideOf(name);
+        f.phase = Has(name, u"ATR") ? kAfter : kBefore;
+    } else if (Has(name, u"スライス図_")) {
+        f.kind = Slice;
+        f.side = SideOf(name);
+        f.phase = Has(name, u"後") ? kAfter : kBefore;
+    } else if (name == CString(u"変位図")) {
+        f.kind = ArwDisp;
+    } else if (name == CString(u"曲げモーメント図")) {
+        f.kind = ArwMoment;
+    } else if (name == CString(u"荷重分布図")) {
+        f.kind = ArwLoad;
+    } else if (name == CString(u"矢板設計図")) {
+        f.kind = ArwMeasure;
+    } else if (name == CString(u"荷重分布図_荷重合計")) {
+        f.kind = ArwLoadSum;
+    }
+    return f;
+}
+
+void CCase::DrawFigure(
+    const CCaseFigure& figure, CDC* dc, const CRect& frame, const CDrawSetM* set, CPrmAnalyzeArray* points)
+{
+    if (dc == nullptr || figure.kind == CCaseFigure::None)
+        return;
+    const int oldBk = dc->SetBkMode(TRANSPARENT);
+    dc->IntersectClipRect(&frame);
+    if (figure.IsSheetPile()) {
+        // The sheet-pile diagrams of a countermeasure are not drawn by the
+        // core yet: their frames stay as the form lays them.
+        dc->SetBkMode(oldBk);
+        return;
+    }
+
+    // The figure borrows the case's section view: the layers draw through it.
+    CViewInfo saved;
+    saved.Copy(&m_view);
+    CDC* const savedDC = m_view._dc;
+    CWnd* const savedWnd = m_view._wnd;
+    const double savedText = m_view._textRate;
+
+    CViewInfo& view = m_view;
+    view.Init();
+    view.ModePrint();
+    view._dc = dc;
+    view._wnd = nullptr;
+    if (figure.kind == CCaseFigure::Slice)
+        view._marginRate = 0.12;
+    view._rectD = frame;
+    dc->LPtoDP(&view._rectD);
+    view._rectD.NormalizeRect();
+    view.SetRange(m_prmGrid.dRangeX1, m_prmGrid.dRangeY1, m_prmGrid.dRangeX2, m_prmGrid.dRangeY2);
+    view._rectL = view._rectD;
+    dc->DPtoLP(&view._rectL);
+    view.SetStandardRect();
+    view.SetGridRect();
+    {
+        PenScope black(dc, PS_SOLID, 1, RGB(0, 0, 0));
+        if (figure.kind == CCaseFigure::Slice)
+            drawSliceFigure(figure, set, points);
+        else
+            drawSectionFigure(figure, set, points);
+    }
+
+    m_view.Copy(&saved);
+    m_view._dc = savedDC;
+    m_view._wnd = savedWnd;
+    m_view._textRate = savedText;
+    dc->SelectClipRgn(nullptr);
+    dc->SetBkMode(oldBk);
+}
+
+void CCase::drawSectionFigure(const CCaseFigure& figure, const CDrawSetM* set, CPrmAnalyzeArray* points)
+{
+    CViewInfo* view = &m_view;
+    CPrmSection& section = m_prmSection;
+    using K = CCaseFigure;
+    const K::Kind kind = figure.kind;
+    const bool after = kind == K::Arc && figure.phase == K::kAfter;
+
+    m_prmGrid.Draw(view, 0);
+    section.DrawSoilFill(view);
+    section.DrawNonLiquidStratum(view);
+    if (section.danmenTikei.blocks.GetSize() > 0)
+        section.DrawSoilStroke(view);
+    else
+        section.DrawInputLand(view);
+    if (kind == K::Section || kind == K::TerrainMeasure)
+        section.DrawSoilName(view, set);
+    if (IsCrackLineDrawn())
+        section.DrawCrackLine(view, m_drawMode == 7);
+    section.DrawLoad(view);
+    const bool flBorder = section.flValueKind == 0 || section.flValueKind == 1;
+    auto flValues = [&](int figureMode) {
+        Keep<int> mode(section.nFigureMode, figureMode);
+        drawFLvalue(set);
+    };
+
+    switch (kind) {
+    case K::Section:
+        section.DrawWaterLine(view);
+        break;
+    case K::FlRu:
+        section.DrawWaterLine(view);
+        if (flBorder)
+            section.DrawFLBorder(view, points);
+        flValues(1);
+        break;
+    case K::Rl:
+        section.DrawWaterLine(view);
+        flValues(1);
+        break;
+    case K::MeasureLayout: {
+        if (flBorder)
+            section.DrawFLBorder(view, points);
+        drawMeasureSoil(view, points);
+        section.DrawWaterLine(view);
+        drawMeasureFrameNoPiles(view, points);
+        drawFLvalue(set);
+        m_prmResult[1].DrawContour(view, set);
+        const CPrmArc& arc = m_prmArc[1];
+        if (arc.bEditing) {
+            arc.Draw(view, nullptr);
+        } else {
+            arc.Draw2(view, set, 0);
+            arc.Draw2(view, set, 1);
+        }
+        break;
+    }
+    case K::TerrainMeasure:
+        section.DrawWaterLine(view);
+        if (const CPrmMeasure* measure = m_measures.GetSelMeasure())
+            measure->Draw(view, points, true, false);
+        break;
+    case K::Arc: {
+        const int phase = figure.phase;
+        if (flBorder)
+            section.DrawFLBorder(view, points);
+        if (after)
+            drawMeasureSoil(view, points);
+        section.DrawWaterLine(view);
+        if (after)
+            drawMeasureFrameNoPiles(view, points);
+        flValues(after ? 3 : 1);
+        if (!m_tempList.empty())
+            DrawTempEnkoList(view);
+        m_prmResult[0].SetPointSlide(nullptr, nullptr);
+        m_prmResult[1].SetPointSlide(nullptr, nullptr);
+        drawArc(view, set, phase, figure.side);
+        m_prmResult[phase].DrawContour(view, set);
+        const CPrmArc& arc = m_prmArc[phase];
+        if (arc.bEditing)
+            arc.Draw(view, nullptr);
+        else
+            arc.Draw2(view, set, figure.side);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CCase::drawSliceFigure(const CCaseFigure& figure, const CDrawSetM* set, CPrmAnalyzeArray* points)
+{
+    CViewInfo* view = &m_view;
+    CDC* dc = view->_dc;
+    const int phase = figure.phase;
+    CPrmResult& result = m_prmResult[phase];
+
+    // Slice labels are printed three times the size of the screen's.
+    CDrawSetM large;
+    if (set)
+        large.Copy(set);
+    large._fontSize *= 3;
+    large._fontSizeFs *= 3;
+    const int oldMap = dc->SetMapMode(MM_HIMETRIC);
+    view->_rectL = view->_rectD;
+    dc->DPtoLP(&view->_rectL);
+    view->SetStandardRect();
+    view->SetGridRect();
+
+    // The slices of the phase's chosen circle on the side, computed afresh.
+    const CRepPoint* circle = result.pPointSlide;
+    if (circle == nullptr)
+        circle = result.meshResult[figure.side].selectResult.GetSelect(0, result.keyShow.GetDrawMode());
+    CCalcDriver driver;
+    CSliceList* slices = nullptr;
+    if (circle != nullptr) {
+        driver.SetData(&result, &circle->lineSlide[0], figure.side, circle->ptCenter, 0);
+        driver.CreateSliceList(0, 0);
+        driver.KeisanFs(0, 0);
+        slices = driver.pSliceList[0][0].get();
+    }
+    CViewInfo zoomed;
+    GetSliceZoomViewInfo(slices, zoomed, view);
+    view->Copy(&zoomed);
+    view->ModePrint();
+    view->SetStandardRect();
+    view->SetGridRect();
+
+    drawShownLayers(view, &large, points, true);
+    if (!m_tempList.empty())
+        DrawTempEnkoList(view);
+    // The arcs draw the slices of the result while the figure holds them.
+    Keep<CSliceList*> shown(result.pSliceInfo, slices);
+    static constexpr int kArcItem[2][2] = {{8, 9}, {11, 12}};
+    for (int p = 0; p < 2; ++p)
+        for (int s = 0; s < 2; ++s)
+            if (IsShow(kArcItem[p][s]))
+                drawArc(view, &large, p, s);
+    dc->SetMapMode(oldMap);
+}

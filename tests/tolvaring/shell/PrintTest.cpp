@@ -1,0 +1,215 @@
+// The view's printing and Word export: which figure a frame's name selects,
+// the report laid by the core and printed with the case's figures, the batch
+// print's cancel flag, and the Word export with its remembered folder.
+#include "ShellFixture.h"
+#include "framework/FileDialog.h"
+#include "framework/ui/print/PrintJob.h"
+#include "framework/ui/print/PrintInfo.h"
+#include "model/Case.h"
+#include "model/CaseFigure.h"
+#include "view/LiquidView.h"
+
+#include <QFile>
+#include <QPrinter>
+
+namespace {
+
+class PrintTest : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        m_prn = m_dir.filePath(QStringLiteral("prn"));
+        QDir().mkpath(m_prn);
+        // The stability report's forms, with figure frames on both pages.
+        WriteForm(QStringLiteral("LiqAnteiCover.gfm"),
+            R"(<block name="0" height="120"><frame name="断面図" x="0" y="10" w="170" h="100" border="1"/></block>)");
+        WriteForm(QStringLiteral("LiqAntei0Arc.gfm"),
+            R"(<block name="5" height="10"/><block name="8" height="10"/><block name="9" height="10"/>)"
+            R"(<block name="10" height="110"><frame name="背景" x="0" y="0" w="170" h="10"/>)"
+            R"(<frame name="円弧_右_ATR" x="0" y="10" w="170" h="100" border="1"/></block>)");
+        WriteForm(QStringLiteral("Gyokan.gfm"), R"(<block name="3" height="6"/>)");
+        m_previousPrint = CPrintDialog::SetHandler([this](CPrintDialog& d) -> intptr_t {
+            ++m_printDialogs;
+            d.Printer()->setOutputFormat(QPrinter::PdfFormat);
+            d.Printer()->setOutputFileName(m_dir.filePath(QStringLiteral("report.pdf")));
+            return m_printAnswer;
+        });
+        m_previousFile = SetFileDialogHandler([this](const FileDialogRequest& request, CString& path) {
+            m_fileRequests.push_back(request);
+            path = m_chosen;
+            return m_chosen.IsEmpty() ? IDCANCEL : IDOK;
+        });
+    }
+    void TearDown() override
+    {
+        SetFileDialogHandler(m_previousFile);
+        CPrintDialog::SetHandler(m_previousPrint);
+        ShellTest::TearDown();
+    }
+    void WriteForm(const QString& name, const char* blocks)
+    {
+        QFile f(m_prn + QStringLiteral("/") + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            R"(<?xml version="1.0" encoding="UTF-8"?><form paper="A4" orientation="portrait" margins="20 15 15 15">)");
+        f.write(blocks);
+        f.write("</form>");
+    }
+    // Starts the tool with the stability report of the arcs before
+    // liquefaction chosen.
+    void StartWithReport()
+    {
+        Start();
+        CCore& core = m_app->m_manageCore.m_Core;
+        core.m_strPrnFolder = CString(m_prn);
+        core.m_PrintInfo.bAntei[0] = 1;
+        m_view = m_app->GetView();
+        ASSERT_NE(m_view, nullptr);
+    }
+    tagPRINTINFO& Print() { return m_app->m_manageCore.m_Core.m_PrintInfo; }
+
+    QString m_prn;
+    CLiquidView* m_view = nullptr;
+    CPrintDialog::Handler m_previousPrint;
+    FileDialogHandler m_previousFile;
+    intptr_t m_printAnswer = IDOK;
+    int m_printDialogs = 0;
+    std::vector<FileDialogRequest> m_fileRequests;
+    CString m_chosen;
+};
+
+} // namespace
+
+TEST(CaseFigure, TheFrameNameSelectsTheFigure)
+{
+    using F = CCaseFigure;
+    const struct
+    {
+        const char16_t* name;
+        F::Kind kind;
+        int side;
+        int phase;
+    } cases[] = {
+        {u"背景", F::None, F::kRight, F::kBefore},
+        {u"凡例", F::None, F::kRight, F::kBefore},
+        {u"断面図", F::Section, F::kRight, F::kBefore},
+        {u"断面図_1", F::None, F::kRight, F::kBefore},
+        {u"FL/ru図", F::FlRu, F::kRight, F::kBefore},
+        {u"RL図", F::Rl, F::kRight, F::kBefore},
+        {u"対策工配置図_2", F::MeasureLayout, F::kRight, F::kBefore},
+        {u"地形モデル図_対策工", F::TerrainMeasure, F::kRight, F::kBefore},
+        // Both countermeasure names: the terrain model wins.
+        {u"対策工配置図地形モデル図_対策工", F::TerrainMeasure, F::kRight, F::kBefore},
+        {u"円弧_右_ATR", F::Arc, F::kRight, F::kAfter},
+        {u"円弧_左", F::Arc, F::kLeft, F::kBefore},
+        {u"円弧_", F::Arc, F::kRight, F::kBefore},
+        {u"スライス図_左前", F::Slice, F::kLeft, F::kBefore},
+        {u"スライス図_右後", F::Slice, F::kRight, F::kAfter},
+        {u"スライス図_", F::Slice, F::kRight, F::kBefore},
+        {u"変位図", F::ArwDisp, F::kRight, F::kBefore},
+        {u"曲げモーメント図", F::ArwMoment, F::kRight, F::kBefore},
+        {u"荷重分布図", F::ArwLoad, F::kRight, F::kBefore},
+        {u"矢板設計図", F::ArwMeasure, F::kRight, F::kBefore},
+        {u"荷重分布図_荷重合計", F::ArwLoadSum, F::kRight, F::kBefore},
+    };
+    for (const auto& c : cases) {
+        const F f = F::FromFrameName(CString(c.name));
+        SCOPED_TRACE(CString(c.name).ToUtf8());
+        EXPECT_EQ(f.kind, c.kind);
+        EXPECT_EQ(f.side, c.side);
+        EXPECT_EQ(f.phase, c.phase);
+    }
+}
+
+TEST_F(PrintTest, TheReportPrintsWithTheCaseFiguresInItsFrames)
+{
+    StartWithReport();
+    CCase* active = Active();
+    active->m_view._zoom = 3.0;
+    CRepPoint chosen;
+    active->m_prmResult[1].SetPointSlide(&chosen, &chosen.lineSlide[0]);
+
+    CPrintInfo info;
+    info.m_bPreview = TRUE;
+    ASSERT_TRUE(m_view->OnPreparePrinting(&info));
+    std::vector<QImage> pages;
+    ASSERT_EQ(RunPrintJob(*m_view, info, &pages), 3);
+    EXPECT_EQ(m_view->m_pInsAll.get(), nullptr);
+
+    // The arc figure ran (it clears the chosen circle) and the screen's view
+    // of the case is as it was.
+    EXPECT_EQ(active->m_prmResult[1].pPointSlide, nullptr);
+    EXPECT_DOUBLE_EQ(active->m_view._zoom, 3.0);
+    EXPECT_EQ(active->m_view._dc, nullptr);
+
+    // The print command writes the same pages.
+    m_view->OnFilePrint();
+    EXPECT_EQ(m_printDialogs, 1);
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("report.pdf"))));
+}
+
+TEST_F(PrintTest, ABatchPrintLearnsOfACancelOrAnEarlyEnd)
+{
+    StartWithReport();
+    Print().bBatch = 1;
+    m_printAnswer = IDCANCEL;
+    m_view->OnFilePrint();
+    EXPECT_EQ(Print().bBatchCancel, 1);
+
+    // Direct: no dialog, and a job that ends at its last page is no cancel.
+    Print().bBatchCancel = 0;
+    Print().bBatchDirect = 1;
+    CPrintDialog::SetDirectSetup([this](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_dir.filePath(QStringLiteral("direct.pdf")));
+    });
+    m_view->OnFilePrint();
+    CPrintDialog::SetDirectSetup({});
+    EXPECT_EQ(m_printDialogs, 1);
+    EXPECT_EQ(Print().bBatchCancel, 0);
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("direct.pdf"))));
+
+    // Stopped after page 2 of 5.
+    CPrintInfo info;
+    info.SetMaxPage(5);
+    info.m_nCurPage = 3;
+    m_view->OnEndPrinting(nullptr, &info);
+    EXPECT_EQ(Print().bBatchCancel, 1);
+}
+
+TEST_F(PrintTest, TheWordExportAsksForAFileAndRemembersItsFolder)
+{
+    StartWithReport();
+    SystemConfig::SetLastWord(CString(m_dir.filePath(QStringLiteral("before"))));
+
+    // Cancelled: nothing written, nothing said.
+    EXPECT_EQ(Send(CLiquidView::WM_WORD_OUT), 0);
+    ASSERT_EQ(m_fileRequests.size(), 1u);
+    EXPECT_FALSE(m_fileRequests[0].open);
+    EXPECT_EQ(m_fileRequests[0].defExt, CString(u"docx"));
+    EXPECT_EQ(m_fileRequests[0].filter, CString(u"Wordファイル形式|*.docx|すべて|*.*||"));
+    EXPECT_EQ(m_fileRequests[0].initialDir, CString(m_dir.filePath(QStringLiteral("before"))));
+    EXPECT_EQ(m_boxes.Count(), 0);
+
+    // Written with the stability report's template.
+    QDir().mkpath(m_dir.filePath(QStringLiteral("out")));
+    m_chosen = CString(m_dir.filePath(QStringLiteral("out/stab.docx")));
+    m_app->m_manageCore.m_Core.m_strPrnFolder = CString();
+    EXPECT_EQ(Send(CLiquidView::WM_WORD_OUT), 0);
+    ASSERT_TRUE(QFile::exists(m_chosen.ToQString())) << m_boxes.LastText().ToUtf8();
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.Entries()[0].text, CString(u"Word出力しました"));
+    EXPECT_EQ(m_boxes.Entries()[0].caption, CString(u"Tarvisco液状化対策ツール"));
+    EXPECT_EQ(SystemConfig::GetLastWord(), CString(m_dir.filePath(QStringLiteral("out"))));
+
+    // A failed export leaves the folder and says only its own reason.
+    m_boxes.Clear();
+    Print().bAntei[0] = 0;
+    m_chosen = CString(m_dir.filePath(QStringLiteral("elsewhere/x.docx")));
+    Send(CLiquidView::WM_WORD_OUT);
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_NE(m_boxes.LastText(), CString(u"Word出力しました"));
+    EXPECT_EQ(SystemConfig::GetLastWord(), CString(m_dir.filePath(QStringLiteral("out"))));
+}
