@@ -86,14 +86,19 @@ void CManageStage::calcSelMeasure(CCase* target)
 
 bool CManageStage::checkMeasure()
 {
-    // A countermeasure is checked at its analysis point by the parameters of
-    // its method (CPrmMeasure::GetMes); without them nothing is refused.
+    // The selected countermeasure is checked at its own analysis point; a
+    // method without a point (mixing, sheet piles) passes its own check.
     CCase* active = GetActiveCase();
     const CPrmMeasure* measure = active ? active->m_measures.GetSelMeasure() : nullptr;
-    if (!measure || !measure->GetMes())
+    if (!measure)
         return true;
-    // The method's own check at the point comes with the method parameters.
-    return true;
+    const CPrmMes* mes = measure->GetMes();
+    CPrmAnapack* point = mes ? m_pManageCore->m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetAtAnaID(mes->anaID) : nullptr;
+    CString message;
+    if (measure->CheckMeasure(point, message))
+        return true;
+    AfxMessageBox(message, MB_OK);
+    return false;
 }
 
 bool CManageStage::checkLiquidAll(bool planOnly)

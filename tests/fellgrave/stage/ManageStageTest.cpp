@@ -661,3 +661,50 @@ TEST_F(ManageStageTest, AStrayCloseAnswersByItsResultAndStillRecomputes)
     EXPECT_TRUE(Case().IsExistResult(0));
     EXPECT_TRUE(Case().m_prmArc[1].IsModify());
 }
+
+TEST_F(ManageStageTest, ResultCommandsRefuseACountermeasureItsPointCannotCarry)
+{
+    CPrmAnapack* point = core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.AddNew(0);
+    point->AnaID() = 7;
+    CPrmMeasureArray& measures = Case().m_measures;
+    CPrmMeasure* measure = measures.AddNew();
+    measures.sel = 0;
+    const struct
+    {
+        const char* name;
+        std::function<long(CManageStage&, CWnd*)> open;
+        Slot slot;
+        int type;
+    } rows[] = {
+        {"SCP", [](CManageStage& s, CWnd* p) { return s.CmdMeasureScpResult(p); }, Slot::SLOT_MEASURE_SCP_RESULT, 1},
+        {"GD", [](CManageStage& s, CWnd* p) { return s.CmdMeasureGdResult(p); }, Slot::SLOT_MEASURE_GD_RESULT, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        measure->type = row.type;
+        CPrmMes& mes = *measure->GetMes();
+        mes.depthType = 0;
+        mes.depthUp = 2.0;
+        mes.depthDw = 6.0;
+        mes.anaID = 8; // no such point
+        boxes.Clear();
+        EXPECT_EQ(row.open(stage, &frame), 1);
+        EXPECT_EQ(stage.GetSlot(row.slot), nullptr);
+        EXPECT_EQ(boxes.LastText(), CString(u"解析地点が見つかりません。"));
+
+        mes.anaID = 7; // found, with the top above the survey level
+        mes.depthUp = -0.5;
+        EXPECT_EQ(row.open(stage, &frame), 1);
+        EXPECT_EQ(stage.GetSlot(row.slot), nullptr);
+        EXPECT_TRUE(
+            boxes.LastText().ToQString().startsWith(QString::fromUtf16(u"改良深度の設定に誤りがあります。\n上面深度")));
+        EXPECT_EQ(boxes.Count(), 2);
+    }
+    // A sheet-pile wall has no point to be checked at.
+    measure->type = 4;
+    boxes.Clear();
+    EXPECT_EQ(stage.CmdMeasureScpResult(&frame), 0);
+    EXPECT_NE(stage.GetSlot(Slot::SLOT_MEASURE_SCP_RESULT), nullptr);
+    EXPECT_EQ(boxes.Count(), 0);
+    Press(Slot::SLOT_MEASURE_SCP_RESULT, IDCANCEL);
+}
