@@ -382,44 +382,58 @@ double CPrmMesScpRes::scpHeight() const
     return IsValidValue(depthUp) && IsValidValue(depthDw) ? depthDw - depthUp : BLANK_DOUBLE;
 }
 
-tagMSCP_AS CPrmMesScpRes::CalcAsC(CPrmAnapack& point, int i) const
+bool CPrmMesScpRes::asRowBase(CPrmAnapack& point, int i, tagMSCP_AS& row, double& Fc) const
 {
-    tagMSCP_AS row;
     CPrmBoring& plan = point.BoringPlan();
     CPrmBoring& inspect = point.BoringInspect();
     if (i < 0 || i >= plan.GetSize() || i >= inspect.GetSize() || plan.GetAt(i)->soilIndex < 0)
-        return row;
+        return false;
     const tagBORING& b = *plan.GetAt(i);
     row.N0 = inspect.GetAt(i)->N;
     row.targetN = b.N;
     const tagTEST* test = point.test().GetAtDepth(b.depth);
-    const double Fc = test ? test->FC : BLANK_DOUBLE;
+    Fc = test ? test->FC : BLANK_DOUBLE;
     const CPrmLiquid* liquid = point.pLiquid(0);
     const CPrmLiqRes* res = liquid ? liquid->GetAt(i) : nullptr;
     row.sigmaVb = res ? res->SgmvN : BLANK_DOUBLE;
     const bool fc = IsValidValue(Fc);
     row.emax = fc ? R3(0.02 * Fc + 1.0) : BLANK_DOUBLE;
     row.emin = fc ? R3(0.008 * Fc + 0.6) : BLANK_DOUBLE;
+    return true;
+}
 
+double CPrmMesScpRes::relativeDensity(const tagMSCP_AS& row, double N, bool fines) const
+{
     const double sv = row.sigmaVb;
-    const auto Dr = [&](double N) {
-        if (!IsValidValue(N) || !IsValidValue(sv))
-            return BLANK_DOUBLE;
-        const double x = N / (sv / cnvUnit + 0.7);
-        return x >= 0.0 ? R3(21.0 * std::sqrt(x)) : BLANK_DOUBLE;
-    };
-    const auto e = [&](double dr) {
-        return IsValidValue(dr) && IsValidValue(row.emax) && IsValidValue(row.emin)
-            ? R3(row.emax - dr / 100.0 * (row.emax - row.emin))
-            : BLANK_DOUBLE;
-    };
+    if (!IsValidValue(N) || !IsValidValue(sv) || (fines && !IsValidValue(row.deltaNf)))
+        return BLANK_DOUBLE;
+    double x = N / (sv / cnvUnit + 0.7);
+    if (fines)
+        x += row.deltaNf / 1.7;
+    return x >= 0.0 ? R3(21.0 * std::sqrt(x)) : BLANK_DOUBLE;
+}
+
+double CPrmMesScpRes::voidRatio(const tagMSCP_AS& row, double Dr)
+{
+    return IsValidValue(Dr) && IsValidValue(row.emax) && IsValidValue(row.emin)
+        ? R3(row.emax - Dr / 100.0 * (row.emax - row.emin))
+        : BLANK_DOUBLE;
+}
+
+tagMSCP_AS CPrmMesScpRes::CalcAsC(CPrmAnapack& point, int i) const
+{
+    tagMSCP_AS row;
+    double Fc = BLANK_DOUBLE;
+    if (!asRowBase(point, i, row, Fc))
+        return row;
+    const bool fc = IsValidValue(Fc);
     row.beta = fc && Fc > 0.0 && !IsZero(Fc, kEps) ? R3(1.05 - 0.51 * std::log10(Fc)) : BLANK_DOUBLE;
-    row.Dr0 = Dr(row.N0);
-    row.e0 = e(row.Dr0);
+    row.Dr0 = relativeDensity(row, row.N0, false);
+    row.e0 = voidRatio(row, row.Dr0);
     if (IsValidValue(row.N0) && IsValidValue(row.targetN) && IsValidValue(row.beta) && row.beta != 0.0)
         row.N1d = R3(row.N0 + (row.targetN - row.N0) / row.beta);
-    row.Dr1 = Dr(row.N1d);
-    row.e1 = e(row.Dr1);
+    row.Dr1 = relativeDensity(row, row.N1d, false);
+    row.e1 = voidRatio(row, row.Dr1);
     if (IsValidValue(row.e0) && IsValidValue(row.e1) && row.e0 != -1.0)
         row.as = R3((row.e0 - row.e1) / (1.0 + row.e0));
     return row;
@@ -428,21 +442,10 @@ tagMSCP_AS CPrmMesScpRes::CalcAsC(CPrmAnapack& point, int i) const
 tagMSCP_AS CPrmMesScpRes::CalcAsD(CPrmAnapack& point, int i) const
 {
     tagMSCP_AS row;
-    CPrmBoring& plan = point.BoringPlan();
-    CPrmBoring& inspect = point.BoringInspect();
-    if (i < 0 || i >= plan.GetSize() || i >= inspect.GetSize() || plan.GetAt(i)->soilIndex < 0)
+    double Fc = BLANK_DOUBLE;
+    if (!asRowBase(point, i, row, Fc))
         return row;
-    const tagBORING& b = *plan.GetAt(i);
-    row.N0 = inspect.GetAt(i)->N;
-    row.targetN = b.N;
-    const tagTEST* test = point.test().GetAtDepth(b.depth);
-    const double Fc = test ? test->FC : BLANK_DOUBLE;
-    const CPrmLiquid* liquid = point.pLiquid(0);
-    const CPrmLiqRes* res = liquid ? liquid->GetAt(i) : nullptr;
-    row.sigmaVb = res ? res->SgmvN : BLANK_DOUBLE;
     const bool fc = IsValidValue(Fc);
-    row.emax = fc ? R3(0.02 * Fc + 1.0) : BLANK_DOUBLE;
-    row.emin = fc ? R3(0.008 * Fc + 0.6) : BLANK_DOUBLE;
     if (fc) {
         if (IsGreaterEqual(Fc, 0.0, kEps) && IsLess(Fc, 5.0, kEps))
             row.deltaNf = 0.0;
@@ -453,24 +456,11 @@ tagMSCP_AS CPrmMesScpRes::CalcAsD(CPrmAnapack& point, int i) const
         else
             row.deltaNf = R3(0.1 * (Fc - 20.0) + 8.0);
     }
-
-    const double sv = row.sigmaVb;
-    const auto Dr = [&](double N) {
-        if (!IsValidValue(N) || !IsValidValue(sv) || !IsValidValue(row.deltaNf))
-            return BLANK_DOUBLE;
-        const double x = N / (sv / cnvUnit + 0.7) + row.deltaNf / 1.7;
-        return x >= 0.0 ? R3(21.0 * std::sqrt(x)) : BLANK_DOUBLE;
-    };
-    const auto e = [&](double dr) {
-        return IsValidValue(dr) && IsValidValue(row.emax) && IsValidValue(row.emin)
-            ? R3(row.emax - dr / 100.0 * (row.emax - row.emin))
-            : BLANK_DOUBLE;
-    };
-    row.Dr0 = Dr(row.N0);
-    row.e0 = e(row.Dr0);
+    row.Dr0 = relativeDensity(row, row.N0, true);
+    row.e0 = voidRatio(row, row.Dr0);
     row.Rc = fc && Fc > 0.0 && !IsZero(Fc, kEps) ? R3(1.05 - 0.46 * std::log10(Fc)) : BLANK_DOUBLE;
-    row.Dr1 = Dr(row.targetN);
-    row.e1 = e(row.Dr1);
+    row.Dr1 = relativeDensity(row, row.targetN, true);
+    row.e1 = voidRatio(row, row.Dr1);
     if (IsValidValue(row.e0) && IsValidValue(row.e1) && IsValidValue(row.Rc) && (1.0 + row.e0) * row.Rc != 0.0)
         row.as = R3((row.e0 - row.e1) / ((1.0 + row.e0) * row.Rc));
     return row;

@@ -140,6 +140,13 @@ private:
     void CalcFLByN1(CCoreCommon* common, CData* data);
     void ClearAnalyzeNByFL();
     int rangeEnd(CPrmAnapack& point) const;
+    // The columns methods C and D share: N before and after, the overburden
+    // and the void-ratio bounds from the row's FC; false for a row outside
+    // the point or without a soil layer.
+    bool asRowBase(CPrmAnapack& point, int i, tagMSCP_AS& row, double& Fc) const;
+    // Dr of an N on the row's overburden; method D (fines) adds its increment.
+    double relativeDensity(const tagMSCP_AS& row, double N, bool fines) const;
+    static double voidRatio(const tagMSCP_AS& row, double Dr);
 
     std::unique_ptr<CPrmAnapack> pAnalyze; // range copy
     std::unique_ptr<CPrmAnapack> pAnalyzeNByFL; // N raised until FL met the target
