@@ -60,16 +60,19 @@ void CCalcFellenius::CreateSliceObject()
     auto groundY = [&](double x) { return overhang ? t.ground.GetYmax(x) : t.ground.GetY(x); };
     const int n = list.heights.GetSize();
     // Ground, slip line and water at each profile, shared by the two slices
-    // on either side of it.
+    // on either side of it. The profile holds the slip line and the water
+    // at its x already (its bottom and soak level); the ground it holds is
+    // the highest one, which is the ground here only when it overhangs.
     struct Edge
     {
         double ground, slip, soak;
     };
-    thread_local std::vector<Edge> edges;
+    [[gnu::tls_model("initial-exec")]] thread_local std::vector<Edge> edges;
     edges.clear();
     for (int g = 0; g < n; ++g) {
-        const double x = list.GetAltitude(g)->x;
-        edges.push_back({groundY(x), pLine->GetY(x, false), soak ? soak->GetY(x) : BLANK_DOUBLE});
+        const CSliceHeight* P = list.GetAltitude(g);
+        const double x = P->x;
+        edges.push_back({overhang ? P->top : groundY(x), P->bottom, soak ? P->soak : BLANK_DOUBLE});
     }
     for (int g = 0; g + 1 < n; ++g) {
         const CSliceHeight* M = list.GetAltitudeMiddle(g);

@@ -159,8 +159,8 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
     if (!IsValidValue(h->bottom))
         return;
     h->bValid = 1;
-    thread_local std::vector<double> crossings;
-    thread_local std::vector<double> levels;
+    [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> crossings;
+    [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> levels;
     levels.clear();
     auto collect = [&](const CSpBlockArray& blocks, const CBlockIndex* index) {
         crossings.clear();

@@ -61,8 +61,9 @@ private:
     {
         Block* next;
     };
-    // One thread's kept blocks; plain data, so that reaching it costs one
-    // look-up of the thread's storage.
+    // One thread's kept blocks; plain data in the library's own thread
+    // storage (the library is loaded with the program, never opened later),
+    // so that reaching it costs no call.
     struct List
     {
         Block* head;
@@ -86,9 +87,10 @@ private:
         }
     };
 
-    static thread_local List s_list;
-    static thread_local Reaper s_reaper;
+    [[gnu::tls_model("initial-exec")]] static thread_local List s_list;
+    [[gnu::tls_model("initial-exec")]] static thread_local Reaper s_reaper;
 };
 
-template <class T> thread_local typename CRecycled<T>::List CRecycled<T>::s_list {nullptr, 0};
-template <class T> thread_local typename CRecycled<T>::Reaper CRecycled<T>::s_reaper;
+template <class T>
+[[gnu::tls_model("initial-exec")]] thread_local typename CRecycled<T>::List CRecycled<T>::s_list {nullptr, 0};
+template <class T> [[gnu::tls_model("initial-exec")]] thread_local typename CRecycled<T>::Reaper CRecycled<T>::s_reaper;

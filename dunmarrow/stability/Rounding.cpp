@@ -46,7 +46,9 @@ int CRounding::EnableRoundValue(int enable)
     return old;
 }
 
-int CRounding::Digit(int item) const
+namespace {
+
+int DigitOf(const CRounding& r, int item)
 {
     switch (item) {
     case 111:
@@ -67,28 +69,32 @@ int CRounding::Digit(int item) const
     case 351:
         return 3;
     case 131:
-        return digitC;
+        return r.digitC;
     case 161:
-        return digitPhi;
+        return r.digitPhi;
     case 162:
         return 6;
     case 163:
     case 164:
-        return digitFs;
+        return r.digitFs;
     case 231:
-        return digit231;
+        return r.digit231;
     case 241:
     case 291:
     case 301:
     case 311:
     case 331:
-        return digitForce;
+        return r.digitForce;
     default:
         if (item >= 990 && item <= 996)
             return item - 990;
         return 0;
     }
 }
+
+} // namespace
+
+int CRounding::Digit(int item) const { return DigitOf(*this, item); }
 
 namespace {
 
@@ -105,16 +111,33 @@ double Step(int digits)
     return step;
 }
 
-// The steps of the decimals a rounding rule usually has, made once.
+// The steps of the decimals a rounding rule usually has, with the scale
+// 10 / step that RoundToPitch divides out, made once.
 struct StepTable
 {
     double step[16];
+    double scale[16];
     StepTable()
     {
-        for (int d = 0; d < 16; ++d)
+        for (int d = 0; d < 16; ++d) {
             step[d] = Step(d);
+            scale[d] = 10.0 / step[d];
+        }
     }
 };
+
+// RoundToPitch of a value on a step of the table: the same operations on the
+// same numbers, so the same bits, without the call and the division. The
+// calculations round every value they keep.
+inline double ToStep(double v, double step, double scale)
+{
+    if (v == 0.0 || v == BLANK_DOUBLE)
+        return v;
+    const double q = v * scale;
+    if (!std::isfinite(q))
+        return v;
+    return std::floor((q + 5.0) / 10.0) * step;
+}
 
 } // namespace
 
@@ -123,16 +146,33 @@ double CRounding::Round2(double x, int item) const
     if (std::fabs(x) >= 9e32)
         return BLANK_DOUBLE;
     static const StepTable table;
-    const int digits = Digit(item);
-    const double step = digits >= 0 && digits < 16 ? table.step[digits] : Step(digits);
+    const int digits = DigitOf(*this, item);
     const int m = (item == 163 || item == 164) ? modeFs : mode;
+    if (digits < 0 || digits >= 16) {
+        const double step = Step(digits);
+        switch (m) {
+        case 2:
+            return RoundOff(x, step);
+        case 0:
+            return RoundUp(x, step);
+        case 1:
+            return RoundDown(x, step);
+        default:
+            return x;
+        }
+    }
+    // RoundOff, RoundUp and RoundDown of the model's rounding, spelled out.
+    const double step = table.step[digits];
+    const double scale = table.scale[digits];
     switch (m) {
     case 2:
-        return RoundOff(x, step);
-    case 0:
-        return RoundUp(x, step);
+        return ToStep(x + 1e-10, step, scale);
+    case 0: {
+        const double r = -ToStep(-x - 0.5 * step + 1e-10, step, scale);
+        return r == 0.0 ? 0.0 : r;
+    }
     case 1:
-        return RoundDown(x, step);
+        return ToStep(x - 0.5 * step + 1e-10, step, scale);
     default:
         return x;
     }
