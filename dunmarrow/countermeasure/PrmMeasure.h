@@ -10,18 +10,25 @@
 #include "countermeasure/gd/PrmMesGdRes.h"
 #include "countermeasure/scp/PrmMesScpRes.h"
 #include "countermeasure/sheetpile/PrmMesArwRes.h"
+#include "framework/Rect.h"
 #include "framework/String.h"
 
+class ArwFigureFrame;
 class CArchive;
 class CCoreCommon;
 class CData;
+class CDataRef;
+class CDC;
 class CDPolyM;
+class CDrawOperator;
 class CEstyManager;
+class CFont;
 class CPrmAnalyzeArray;
 class CPrmAnapack;
 class CPrmMes;
 class CSpBlockArray;
 class CViewInfo;
+struct tagBORINGDRAWINFO;
 
 class CPrmMeasure
 {
@@ -72,6 +79,24 @@ public:
     void GetMeasurePoly(CDPolyM& poly, CPrmAnalyzeArray* points, bool useCheckRect) const;
     CString GetDepthName() const;
 
+    // The sheet-pile result figures in a box of the context (device units):
+    // print 0, word 0 the screen; 1, 0 print; 1, 1 a Word picture. The
+    // reference data is not read and may be null. Each figure leaves the
+    // context's mapping, modes, colours, objects and clipping as it found
+    // them.
+    void DrawArwMeasure(CDC* pDC, CRect rect, CDataRef* ref, int print, int word) const;
+    void DrawArwLoad(CDC* pDC, CRect rect, CDataRef* ref, int print, int word) const;
+    void DrawArwLoadSum(CDC* pDC, CRect rect, CDataRef* ref, int print, int word) const;
+    void DrawArwDisp(CDC* pDC, CRect rect, CDataRef* ref, int print, int word) const;
+    void DrawArwMoment(CDC* pDC, CRect rect, CDataRef* ref, int print, int word) const;
+    // The improvement's top and bottom lines over the boring column the point
+    // has just drawn in the same rectangle (device units).
+    void DrawMeasureDepthLine(
+        CDC* pDC, CRect rect, tagBORINGDRAWINFO info, CPrmAnapack* point, int print, int word) const;
+    // The pile length a sheet-pile figure's height shows (m), blank without
+    // an adopted length.
+    static double getDrawLen(const CPrmMesArwResValue& v);
+
     CString name;
     int type = 1; // 1 SCP, 2 GD, 3 mixing, 4 sheet-pile wall
     CString remark;
@@ -93,4 +118,31 @@ private:
     bool GetGdSpBlock(CPrmAnapack* point, CSpBlockArray& blocks, const CSpBlockArray& sectionBlocks) const;
     void drawArw(CViewInfo* view, bool selected) const;
     static void drawPoint(double x, double y, CViewInfo* view);
+
+    // The soil column beside the wall of the wall figure, of the load
+    // figure (s: the direction sign of the output) and of the total-load
+    // figure.
+    void drawArwMeasureSoil(CDrawOperator& op, CFont* rotatedFont) const;
+    void drawArwLoadSoil(CDrawOperator& op, CFont* rotatedFont, int s) const;
+    void drawArwLoadSoil2(CDrawOperator& op, CFont* rotatedFont) const;
+    static void adjustTextPos(double& a, double& b, double d);
+    static CString getSurfaceStr(const CPrmMesArwResValue& v);
+    static CString getArwHeadStr(const CPrmMesArwResValue& v);
+    // The load columns (d: the direction sign) and the reference lines
+    // (mode 0 the load figure, 1 the total-load figure).
+    void drawArwLoadPs(CDrawOperator& op, int d) const;
+    void drawArwLoadPd(CDrawOperator& op, int d) const;
+    void drawArwLoadP(CDrawOperator& op, int d) const;
+    void drawArwLoadPOnly(CDrawOperator& op, int d) const;
+    void drawArwLoadLine(CDrawOperator& op, int mode) const;
+    void drawArwLoadFigure(CDC* pDC, CRect rect, int print, int word, bool sum) const;
+    // The displacement and bending-moment figures: value grid, depth ticks
+    // and the curve along the pile.
+    void drawArwGrid(CDrawOperator& op, double max, double depth, int d) const;
+    void drawArwMomentGrid(CDrawOperator& op, double max, double depth) const;
+    void drawArwDisp(CDrawOperator& op) const;
+    void drawArwMoment(CDrawOperator& op) const;
+    void drawArwCurveFigure(CDC* pDC, CRect rect, int print, int word, bool moment) const;
+    void drawArwValueGrid(CDrawOperator& op, double max, double depth, int d, bool labels) const;
+    void drawArwCurve(CDrawOperator& op, double max, bool moment) const;
 };

@@ -121,17 +121,19 @@ void CCore::DrawBoring(CPrmAnapack* point, CDrawInfo* di, CData* data, CPrmMeasu
     const CPrmLiquid* liquid = point->pLiquid(quake);
     const int hasResult = liquid && liquid->GetSize() > 0 ? 1 : 0;
     point->DrawLiquidBoring(di->_drawDC, log, result, info, type, quake, hasResult, 0, 0);
-    // The countermeasure's depth lines across both rectangles come with the
-    // countermeasure figures, which are not built yet.
-    (void)measure;
+    // The countermeasure's depth range across both rectangles.
+    if (measure != nullptr)
+        measure->DrawMeasureDepthLine(di->_drawDC, CRect(16, 32, 359, l.b), info, point, 0, 0);
 }
 
 void CCore::DrawArw(CPrmMeasure* measure, CDrawInfo* di, CData* data)
 {
     DrawErase(di, data);
-    if (measure == nullptr)
+    if (measure == nullptr || di->_drawDC == nullptr)
         return;
-    // The load diagram goes into (16, 32, 548, b) and the wall into
-    // (564, 32, 896, b) once the sheet-pile figures of a countermeasure are
-    // built; until then the view stays white.
+    const BoringLayout l = GetBoringLayout(di->_rect.Height(), 80);
+    CDataRef* ref = data ? data->GetDataRef(GetType()) : nullptr;
+    // The load figure on the left, the wall figure to its right.
+    measure->DrawArwLoad(di->_drawDC, CRect(16, 32, 548, l.b), ref, 0, 0);
+    measure->DrawArwMeasure(di->_drawDC, CRect(564, 32, 896, l.b), ref, 0, 0);
 }

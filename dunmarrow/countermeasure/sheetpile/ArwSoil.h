@@ -7,6 +7,7 @@
 #include "framework/Array.h"
 #include "framework/OwnArray.h"
 #include "framework/String.h"
+#include "framework/Types.h"
 #include "geometry/CommonFunc.h"
 
 class CArchive;
@@ -55,6 +56,9 @@ struct tagMARW_SOIL
     double GetRu() const;
     double GetKhL() const;
     CString GetLiqLayerStr(bool shortForm) const;
+    // The colour of the layer's text in the figures: liquefiable red,
+    // semi-liquefiable blue, others black.
+    COLORREF GetLiqColor() const;
     CString GetE0MethodStr() const;
     // Sets the class from FL: blank or above 1.3 not liquefiable.
     void SetLiqClassFromFL();

@@ -1,5 +1,6 @@
 // The named figures of the Word reports, rendered into the core's figure
 // bitmaps before the sections that insert them run.
+#include "countermeasure/PrmMeasure.h"
 #include "framework/DC.h"
 #include "liquefaction/BoringDrawInfo.h"
 #include "liquefaction/PrmAnapack.h"
@@ -50,6 +51,29 @@ int FLWindowTop(const CString& name)
     return -1;
 }
 
+// The sheet-pile figures of the selected countermeasure as Word pictures.
+void DrawArwFigure(const CString& name, CDC* dc, const CRect& r, CDataRef* ref, const CPrmMeasure* measure)
+{
+    if (measure == nullptr)
+        return;
+    using Figure = void (CPrmMeasure::*)(CDC*, CRect, CDataRef*, int, int) const;
+    struct Named
+    {
+        const char16_t* name;
+        Figure figure;
+    };
+    static const Named figures[] = {{u"変位図", &CPrmMeasure::DrawArwDisp}, {u"変位図2", &CPrmMeasure::DrawArwDisp},
+        {u"曲げモーメント図", &CPrmMeasure::DrawArwMoment}, {u"曲げモーメント図2", &CPrmMeasure::DrawArwMoment},
+        {u"荷重分布図", &CPrmMeasure::DrawArwLoad}, {u"矢板設計図", &CPrmMeasure::DrawArwMeasure},
+        {u"荷重分布図_荷重合計", &CPrmMeasure::DrawArwLoadSum}};
+    for (const Named& f : figures) {
+        if (name == CString(f.name)) {
+            (measure->*f.figure)(dc, r, ref, 1, 1);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void CCore::DrawGraph(CDataRef* ref, const CString& name, CRect canvas)
@@ -78,8 +102,11 @@ void CCore::DrawGraph(CDataRef* ref, const CString& name, CRect canvas)
         point->DrawBoring(&memDC, CRect(r.left, r.top, split, r.bottom), info, 1, 1, 0);
         point->DrawFL(&memDC, CRect(split, r.top, r.right, r.bottom), info, GetType(), 1, 1);
     }
-    // The sheet-pile, gravel-drain, cross-section and slice figures come from
-    // drawings that are not there yet; their bitmaps stay white.
+    CCase* active = m_CoreMeasure.m_CaseArray.GetActiveCase();
+    const CPrmMeasure* measure = active ? active->m_measures.GetSelMeasure() : nullptr;
+    DrawArwFigure(name, &memDC, CRect(0, 0, canvas.Width(), canvas.Height()), ref, measure);
+    // The gravel-drain, cross-section and slice figures come from drawings
+    // that are not there yet; their bitmaps stay white.
 
     memDC.SelectObject(old);
     memDC.DeleteDC();
