@@ -3,20 +3,7 @@
 #include "map/cad/ObjCircle.h"
 #include "map/cad/ObjPolyLine.h"
 #include "model/AppTitle.h"
-
-namespace {
-
-const char16_t* const kColourNames[16] = {u"black", u"red", u"green", u"blue", u"yellow", u"magenta", u"cyan", u"white",
-    u"deeppink", u"brown", u"orange", u"lightgreen", u"lightblue", u"lavender", u"lightgray", u"darkgray"};
-
-const char16_t* const kLineTypeNames[15] = {u"continuous", u"dashed", u"dashed spaced", u"long dashed dotted",
-    u"long dashed double-dotted", u"long dashed triplicate-dotted", u"dotted", u"chain", u"chain double dash",
-    u"dashed dotted", u"double-dashed dotted", u"dashed double-dotted", u"double-dashed double-dotted",
-    u"dashed triplicate-dotted", u"double-dashed triplicate-dotted"};
-
-constexpr double kLineWidths[9] = {0.13, 0.18, 0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0};
-
-} // namespace
+#include "sxf/SxfTables.h"
 
 bool CCADDataMain::Save(const CString& path)
 {
@@ -67,7 +54,7 @@ void CCADDataMain::WriteTables()
 
 void CCADDataMain::WritePredefinedColors()
 {
-    for (const char16_t* name : kColourNames) {
+    for (const char16_t* name : kSxfColourNames) {
         SxfNameRecord r;
         CCADWriter::SetText(r.name, CString(name));
         m_Writer.WriteTable(SXF_TABLE_PREDEFINED_COLOUR, &r);
@@ -85,7 +72,7 @@ void CCADDataMain::WriteUserColors()
 
 void CCADDataMain::WritePredefinedLineTypes()
 {
-    for (const char16_t* name : kLineTypeNames) {
+    for (const char16_t* name : kSxfLineTypeNames) {
         SxfNameRecord r;
         CCADWriter::SetText(r.name, CString(name));
         m_Writer.WriteTable(SXF_TABLE_PREDEFINED_LINETYPE, &r);
@@ -94,7 +81,7 @@ void CCADDataMain::WritePredefinedLineTypes()
 
 void CCADDataMain::WriteLineWidths()
 {
-    for (double w : kLineWidths) {
+    for (double w : kSxfLineWidths) {
         SxfLineWidthRecord r {w};
         m_Writer.WriteTable(SXF_TABLE_LINE_WIDTH, &r);
     }

@@ -1,8 +1,7 @@
 #include "map/cad/CADWriter.h"
 
-#include "framework/CodePage.h"
-#include "framework/CodePageCut.h"
 #include "sxf/SxfLib.h"
+#include "sxf/SxfTables.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,12 +28,7 @@ int CCADWriter::SetModeFromPath(const CString& path)
     return m_nMode;
 }
 
-void CCADWriter::SetText(char (&field)[SXF_TEXT_BYTES], const CString& text)
-{
-    const QByteArray bytes = fw::ToCP932(fw::CP932Left(text.ToQString(), SXF_TEXT_BYTES - 1));
-    std::memset(field, 0, sizeof field);
-    std::memcpy(field, bytes.constData(), size_t(std::min<qsizetype>(bytes.size(), SXF_TEXT_BYTES - 1)));
-}
+void CCADWriter::SetText(char (&field)[SXF_TEXT_BYTES], const CString& text) { SxfSetText(field, text.ToQString()); }
 
 int CCADWriter::Check(int result)
 {
