@@ -32,6 +32,9 @@ protected:
     void SetUp() override
     {
         QStandardPaths::setTestModeEnabled(true);
+        // The profile lives in this test's own folder: other runs of these
+        // tests on the machine must not restore or clear each other's layout.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
         QSettings(QStringLiteral("VELKO"), QStringLiteral("Tarvisco Version8")).clear();
         QDir().mkpath(DataDir());
         SystemConfig::SetSystemDataDir(CString(DataDir()));
