@@ -14,7 +14,11 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter -ffp-contract=off -fno-f
                     -fvisibility-inlines-hidden)
 
 if(VELKO_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # The sanitizer build is the test build: -O1 is the level the sanitizers are
+  # made for and line tables keep every report's file and line, at about half
+  # the compile time of -O2 -g. Results do not move: contraction is off.
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+                      -O1 -g1)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
