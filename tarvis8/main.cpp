@@ -2,6 +2,7 @@
 #include "frame/MainFrame.h"
 #include "framework/ui/WidgetFileDialog.h"
 #include "framework/ui/WidgetMessageBox.h"
+#include "outside/ui/arnplan/TaisakuFlows.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tarvis8"));
     InstallWidgetMessageBox();
     InstallWidgetFileDialog();
+    arn::InstallTaisakuFlows();
 
     CARNwinApp slope;
     std::vector<CString> args;

@@ -1,18 +1,16 @@
-// CKuihaniData record (layout 1): int32 layout, int32 mode, int32 layout
+// CKuihaniData record (layout 2): int32 layout, int32 mode, int32 layout
 // switch; per range start, end, pitch, int32 diameter flag, diameter, steps;
 // kick-up and downward slip (pFs normal, seismic, int32 angle setting,
-// angle, int32 strength setting, c, φ); third pFs pair; effective range
-// (pFs, Fs, Pr, x1, x2, 0.7 x1, x2); the case.
+// angle, int32 strength setting, c, φ); third pFs pair; the case; the
+// effective-resistance record. Layout 1 held the effective range's pFs, Fs,
+// Pr, x1, x2, 0.7 x1, x2 after the third pFs pair, and no curve.
 #include "outside/arnplan/KuihaniData.h"
 
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
-#include "outside/arncalc/CalcDriver.h"
 #include "outside/arnplan/HaneageData.h"
 #include "outside/arnplan/PlanRecord.h"
 #include "outside/arnplan/PlanWork.h"
-
-#include <algorithm>
 
 namespace arn {
 
@@ -69,38 +67,7 @@ void CKuihaniData::Keisan(const CConditionList& cl, const CCase& c)
 void CKuihaniData::KeisanEffective(const CConditionList& cl, const CCase& c)
 {
     m_case = c;
-    CKuiEffective& e = m_effective;
-    e.m_Fs = e.m_Pr = e.m_x1 = e.m_x2 = e.m_x1r = e.m_x2r = -9e32;
-    CPlanWork work(cl, c);
-    CCalcDriver d;
-    if (!d.CreateCalc(work.Case()))
-        return;
-    d.SetDataPtr(&work.Case(), &work.List());
-    CSliceList list;
-    double fs, fsq, pr, prq;
-    if (d.KeisanFsPr(fs, fsq, pr, prq, e.m_pFs, -9e32, &list) != kCalcOk || !isvalids(fs))
-        return;
-    e.m_Fs = fs;
-    e.m_Pr = pr;
-    if (!isvalids(pr) || !isvalids(e.m_pFs))
-        return;
-    std::vector<CDPoint> ru;
-    d.GetFullRu(list, 0, e.m_pFs, ru);
-    if (ru.size() < 2)
-        return;
-    // The resistance the mass below a point offers: the effective
-    // resistance summed from the point to the toe end of the slip.
-    // (The sums run from the head, where they are 0.)
-    const double toe = ru.front().y == 0 ? ru.back().y : ru.front().y;
-    auto range = [&](double need, double& x1, double& x2) {
-        for (const CDPoint& p : ru)
-            if (isvalids(p.y) && toe - p.y >= need) {
-                x1 = isvalids(x1) ? std::min(x1, p.x) : p.x;
-                x2 = isvalids(x2) ? std::max(x2, p.x) : p.x;
-            }
-    };
-    range(pr, e.m_x1, e.m_x2);
-    range(0.7 * pr, e.m_x1r, e.m_x2r);
+    m_teikou.Keisan(cl, c);
 }
 
 bool CKuihaniData::GetHaneageKyoudo(double& c, double& phi) const
@@ -142,7 +109,7 @@ void CKuihaniData::Copy(const CKuihaniData& o)
     m_haneage = o.m_haneage;
     m_kahou = o.m_kahou;
     m_pFs3 = o.m_pFs3;
-    m_effective = o.m_effective;
+    m_teikou.Copy(o.m_teikou);
     m_case = o.m_case;
 }
 
@@ -155,17 +122,18 @@ bool CKuihaniData::operator==(const CKuihaniData& o) const
             return false;
     }
     return m_nMode == o.m_nMode && m_nLayout == o.m_nLayout && m_haneage == o.m_haneage && m_kahou == o.m_kahou
-        && m_pFs3 == o.m_pFs3 && m_effective == o.m_effective;
+        && m_pFs3 == o.m_pFs3 && m_teikou == o.m_teikou;
 }
 
 void CKuihaniData::Serialize(CArchive& ar)
 {
     CKuihaniData t;
     CKuihaniData& d = ar.IsStoring() ? *this : t;
+    int layout = 2;
     if (ar.IsStoring())
-        StoreLayout(ar, 1);
+        StoreLayout(ar, layout);
     else
-        LoadLayout(ar, 1);
+        layout = LoadLayout(ar, 2);
     SerialInts(ar, {&d.m_nMode, &d.m_nLayout});
     for (CKuiRange& r : d.m_range) {
         SerialDoubles(ar, {&r.m_start, &r.m_end, &r.m_pitch});
@@ -180,9 +148,13 @@ void CKuihaniData::Serialize(CArchive& ar)
         SerialInts(ar, {&s->m_nStrength});
         SerialDoubles(ar, {&s->m_c, &s->m_phi});
     }
-    CKuiEffective& e = d.m_effective;
-    SerialDoubles(ar, {&d.m_pFs3[0], &d.m_pFs3[1], &e.m_pFs, &e.m_Fs, &e.m_Pr, &e.m_x1, &e.m_x2, &e.m_x1r, &e.m_x2r});
+    SerialDoubles(ar, {&d.m_pFs3[0], &d.m_pFs3[1]});
+    CTeikouData& e = d.m_teikou;
+    if (layout == 1)
+        SerialDoubles(ar, {&e.m_pFs, &e.m_Fs, &e.m_Pr, &e.m_x1, &e.m_x2, &e.m_x1r, &e.m_x2r});
     d.m_case.Serialize(ar);
+    if (layout >= 2)
+        e.Serialize(ar);
     if (!ar.IsStoring()) {
         t.m_nMode = t.m_nMode == 1 ? 1 : 0;
         t.m_nLayout = t.m_nLayout ? 1 : 0;

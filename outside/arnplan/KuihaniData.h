@@ -3,10 +3,11 @@
 // or up the slope (mode 1) and checks at each position the kick-up over the
 // pile and the slip below it; steps keep the position, the kick-up Fs (Fs),
 // the downward-slip Fs (Fs2) and the deterrent force. The effective-
-// resistance range keeps the range from the deterrent force and from 0.7
-// times it.
+// resistance range (CTeikouData) keeps the range from the deterrent force
+// and from 0.7 times it.
 #include "outside/arninput/Case.h"
 #include "outside/arnplan/PlanStep.h"
+#include "outside/arnplan/TeikouData.h"
 
 #include <array>
 
@@ -34,14 +35,6 @@ struct CKuiSlip
     bool operator==(const CKuiSlip&) const = default;
 };
 
-struct CKuiEffective
-{
-    double m_pFs = -9e32, m_Fs = -9e32, m_Pr = -9e32;
-    double m_x1 = -9e32, m_x2 = -9e32; // range from the deterrent force
-    double m_x1r = -9e32, m_x2r = -9e32; // range from 0.7 times it
-    bool operator==(const CKuiEffective&) const = default;
-};
-
 class CKuihaniData
 {
 public:
@@ -50,7 +43,7 @@ public:
     std::array<CKuiRange, 2> m_range;
     CKuiSlip m_haneage, m_kahou;
     std::array<double, 2> m_pFs3 {1.2, 1.0};
-    CKuiEffective m_effective;
+    CTeikouData m_teikou;
     CCase m_case;
 
     CKuiRange& GetRange() { return m_range[m_nMode == 1 ? 1 : 0]; }
@@ -65,7 +58,7 @@ public:
     void Keisan(const CConditionList& cl, const CCase& c);
     // The effective-resistance range: Fs and Pr at its planned safety
     // factor, and where along the slip the resistance of the mass below
-    // reaches Pr (and 0.7 Pr).
+    // reaches Pr (and 0.7 Pr), in m_teikou.
     void KeisanEffective(const CConditionList& cl, const CCase& c);
     void Copy(const CKuihaniData& o);
     bool operator==(const CKuihaniData& o) const;

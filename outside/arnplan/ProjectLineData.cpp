@@ -6,6 +6,7 @@
 // anchor data.
 #include "outside/arnplan/ProjectLineData.h"
 
+#include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/Record.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Shape.h"
@@ -18,15 +19,13 @@
 
 namespace arn {
 
-void CProjectLineData::Keisan(const CConditionList& cl, bool fill)
+std::unique_ptr<CPlanWork> CProjectLineData::MakeStageWork(
+    const CConditionList& cl, bool fill, int step, double* cut, double* added) const
 {
     using slicekernel::Profile;
-    for (CProjectStep& s : m_base.m_steps) {
-        s.m_bCalc = 0;
-        s.m_Fs = s.m_Pr = s.m_cut = s.m_fill = -9e32;
-    }
-    if (!m_base.m_before)
-        return;
+    if (!m_base.m_before || step < 0 || step >= m_base.GetSize() || !isvalids(m_base.m_steps[size_t(step)].m_checkY))
+        return nullptr;
+    const double checkY = m_base.m_steps[size_t(step)].m_checkY;
     const CCase& before = *m_base.m_before;
     const CCase& work = m_base.m_work;
     CCase stage = fill ? work : before;
@@ -35,23 +34,37 @@ void CProjectLineData::Keisan(const CConditionList& cl, bool fill)
     CPlanWork plannedWork(cl, work), beforeWork(cl, before);
     const Profile planned = WorkGround(plannedWork), ground = WorkGround(beforeWork);
     if (planned.Empty() || ground.Empty())
-        return;
-    for (CProjectStep& s : m_base.m_steps) {
-        if (!isvalids(s.m_checkY))
-            continue;
-        const double left = std::min(planned.Left(), ground.Left()) - 1;
-        const double right = std::max(planned.Right(), ground.Right()) + 1;
-        const Profile level {{left, right}, {s.m_checkY, s.m_checkY}};
-        const Profile reached
-            = fill ? FillGround(ground, CutGround(planned, level)) : FillGround(CutGround(ground, level), planned);
+        return nullptr;
+    const double left = std::min(planned.Left(), ground.Left()) - 1;
+    const double right = std::max(planned.Right(), ground.Right()) + 1;
+    const Profile level {{left, right}, {checkY, checkY}};
+    const Profile reached
+        = fill ? FillGround(ground, CutGround(planned, level)) : FillGround(CutGround(ground, level), planned);
+    double c = 0, a = 0;
+    EarthVolumes(ground, reached, c, a);
+    if (cut)
+        *cut = c;
+    if (added)
+        *added = a;
+    auto w = std::make_unique<CPlanWork>(cl, stage);
+    SetWorkGround(*w, reached, nullptr);
+    return w;
+}
+
+void CProjectLineData::Keisan(const CConditionList& cl, bool fill)
+{
+    for (int i = 0; i < m_base.GetSize(); ++i) {
+        CProjectStep& s = m_base.m_steps[size_t(i)];
+        s.m_bCalc = 0;
+        s.m_Fs = s.m_Pr = s.m_cut = s.m_fill = -9e32;
         double cut = 0, added = 0;
-        EarthVolumes(ground, reached, cut, added);
+        const std::unique_ptr<CPlanWork> w = MakeStageWork(cl, fill, i, &cut, &added);
+        if (!w)
+            continue;
         s.m_cut = cut;
         s.m_fill = added;
-        CPlanWork w(cl, stage);
-        SetWorkGround(w, reached, nullptr);
         CPlanStep r;
-        w.Compute(r, {m_pFs, -9e32});
+        w->Compute(r, {m_pFs, -9e32});
         s.m_Fs = r.m_Fs[0];
         s.m_Pr = r.m_Pr[0];
         s.m_bCalc = r.IsCalc() && isvalids(r.m_Fs[0]) ? 1 : 0;
@@ -60,6 +73,13 @@ void CProjectLineData::Keisan(const CConditionList& cl, bool fill)
 
 CProjectLineData::CProjectLineData() = default;
 CProjectLineData::~CProjectLineData() = default;
+
+void CProjectLineData::ClearPlan()
+{
+    m_base.m_work = CCase();
+    m_base.m_before.reset();
+    m_base.m_steps.clear();
+}
 
 void CProjectLineData::Copy(const CProjectLineData& o)
 {
@@ -118,6 +138,41 @@ void CProjectLineData::Serialize(CArchive& ar)
     }
     if (!ar.IsStoring())
         Copy(t);
+}
+
+void CProjectCutAncData::Keisan(const CConditionList& cl)
+{
+    m_cut.Keisan(cl, false);
+    m_anchor.ClearResult();
+    m_anchor.m_heights.clear();
+    std::vector<CAnchorStep>& steps = m_anchor.GetSteps();
+    const CAnchorArray& anchors = m_anchor.GetArrayAnchor();
+    const CProjectLineBase& base = m_cut.GetBase();
+    steps.assign(size_t(base.GetSize()), CAnchorStep());
+    const double clearance = isvalids(m_anchor.m_distCut) ? m_anchor.m_distCut : 0;
+    for (int i = 0; i < base.GetSize(); ++i) {
+        const double checkY = base.m_steps[size_t(i)].m_checkY;
+        const std::unique_ptr<CPlanWork> w = m_cut.MakeStageWork(cl, false, i);
+        if (!w)
+            continue;
+        // The anchors of the driving order whose heads the cut has passed
+        // by the clearance are installed at this stage.
+        int installed = 0;
+        while (installed < anchors.GetSize() && anchors.GetAt(installed)
+            && anchors.GetAt(installed)->m_y >= checkY + clearance)
+            ++installed;
+        CAnchorStep& step = steps[size_t(i)];
+        step.m_nInstalled = installed;
+        CAnchorDriver::KeisanAnchor(w->List(), w->Case(), m_anchor, step.m_result, installed);
+        CConstructionHeight h;
+        h.m_nStage = i;
+        h.m_height = checkY;
+        h.m_cutDepth = isvalids(m_cut.m_y1) ? m_cut.m_y1 - checkY : -9e32;
+        h.m_nLastAnchor = installed - 1;
+        m_anchor.m_heights.push_back(h);
+    }
+    if (!steps.empty())
+        m_anchor.GetResult() = steps.back().m_result;
 }
 
 void CProjectCutAncData::Copy(const CProjectCutAncData& o)

@@ -16,6 +16,7 @@ class CArchive;
 namespace arn {
 
 class CConditionList;
+class CPlanWork;
 
 struct CProjectStep
 {
@@ -61,6 +62,14 @@ public:
     // and the water level of the cases the settings choose. Without the
     // case before construction no step is computed.
     void Keisan(const CConditionList& cl, bool fill);
+    // The working copy of one step: the ground reached at its check
+    // elevation with the slip and water of the chosen cases, and the cut
+    // and added areas; null when the step cannot be made.
+    std::unique_ptr<CPlanWork> MakeStageWork(
+        const CConditionList& cl, bool fill, int step, double* cut = nullptr, double* added = nullptr) const;
+    // Removes the planned works: the working case, the case before
+    // construction and the steps; the settings stay.
+    void ClearPlan();
 
     void Copy(const CProjectLineData& o);
     bool operator==(const CProjectLineData& o) const;
@@ -75,6 +84,12 @@ class CProjectCutAncData
 public:
     CProjectLineData m_cut;
     CAnchorData m_anchor;
+    // The cut's stages, each with the anchors installed by then: the
+    // anchors of the driving order whose heads lie at least the clearance
+    // (m_distCut) above the stage's elevation. Per stage a driving step
+    // (anchors installed, the result) and a construction height; the last
+    // stage's result is the current one.
+    void Keisan(const CConditionList& cl);
     void Copy(const CProjectCutAncData& o);
     bool operator==(const CProjectCutAncData& o) const;
     void Serialize(CArchive& ar);

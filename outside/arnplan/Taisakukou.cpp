@@ -62,7 +62,8 @@ CTaisakukou::~CTaisakukou()
 {
     // The process-wide driver must not keep pointing at these works.
     CAnchorDriver& driver = CAnchorDriver::Get();
-    if (driver.GetData() == &m_anchor || driver.GetData() == &m_geotext)
+    if (driver.GetData() == &m_anchor || driver.GetData() == &m_geotext
+        || driver.GetData() == &m_projectCutAnc.m_anchor)
         driver.SetData(nullptr, nullptr, nullptr);
 }
 
@@ -104,6 +105,11 @@ bool CTaisakukou::Keisan(const CConditionList& cl, const CCase& c)
         driver.m_nKind = CAnchorDriver::kOrder;
         driver.SetData(&m_anchor, &c, &cl);
         CAnchorDriver::KeisanOrder(cl, c, m_anchor);
+        break;
+    case 13:
+        driver.m_nKind = CAnchorDriver::kCutStages;
+        driver.SetData(&m_projectCutAnc.m_anchor, &c, &cl);
+        m_projectCutAnc.Keisan(cl);
         break;
     case 22:
         driver.m_nKind = CAnchorDriver::kCheck;

@@ -15,13 +15,22 @@
 #include "outside/arnplan/TikaHenkaData.h"
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class CArchive;
+class CDC;
+class CWnd;
 
 namespace arn {
 
+class CArcCase;
+class CCalcResArray;
+class CGeologyArray;
 class CNewmarkCommon;
+class CRepeatList;
+class ViewInf;
 
 class CTaisakukou
 {
@@ -37,10 +46,53 @@ public:
     // Set while the main frame makes a case out of a plan's result.
     void SetMovingCase(int on) { m_bMovingCase = on ? 1 : 0; }
     int IsMovingCase() const { return m_bMovingCase; }
+    // The case a countermeasure calculation works on (not owned).
+    void SetTargetCase(CCase* c) { m_pTarget = c; }
+    CCase* GetTargetCase() const { return m_pTarget; }
+
+    // Runs the dialog flow of the current mode on the target case through
+    // the installed flows; IDCANCEL with a message when there is no target
+    // case or no flow. The view resets the mode of the modal kinds.
+    int ShowDlg(CWnd* view, CConditionList* cl, CCalcResArray* results, CGeologyArray* geology, CArcCase* arcCase,
+        CRepeatList* repeat, ViewInf* viewInf);
+    // The modeless anchor-option and geotextile flows; they end with their
+    // message to the view, which then destroys them.
+    bool CreateAncOptionDialogFlow(CWnd* view, CConditionList* cl, const std::vector<CCase*>& cases,
+        CCalcResArray* results, CArcCase* arcCase, CRepeatList* repeat, ViewInf* viewInf);
+    bool CreateGeotextDialogFlow(CWnd* view, CConditionList* cl, const std::vector<CCase*>& cases,
+        CCalcResArray* results, CArcCase* arcCase, CRepeatList* repeat, ViewInf* viewInf);
+    void DestroyAncOptionDialog();
+    void DestroyGeotextDialog();
+    // The Newmark calculations (15 over repeated arcs, 18 on the designated
+    // arc) and the residential-land method.
+    bool IsNewmark() const { return m_nMode == 15 || m_nMode == 18; }
+    bool IsTakuchi() const { return m_nMode == 23; }
+    // The section of the target case as the view shows it while a
+    // calculation runs, with what the plan of the mode adds: the water
+    // level of the chosen step (groundwater-level change) or the planned
+    // ground (construction stages), and the point the mouse is at while a
+    // flow takes points. Nothing without a target case.
+    void Draw(CDC* dc, const ViewInf& view) const;
+    // The step whose state Draw shows (-1 none).
+    void SetShowStep(int step) { m_nShowStep = step; }
+    int GetShowStep() const { return m_nShowStep; }
+    // Mouse input of a flow: while a handler is set the view hands its
+    // clicks (SetShapeMousePoint) and moves (SetMouseMove) to the works.
+    bool IsMouseEnable() const { return bool(m_onPoint); }
+    void SetMouseHandler(std::function<void(const CDPoint&)> onPoint);
+    void SetShapeMousePoint(const CDPoint& p);
+    void SetMouseMove(CDC* dc, ViewInf* view, const CDPoint& p);
+    // The view's replies to a flow that removes its planned cut or fill:
+    // the construction-stage plan is cleared (its case before construction
+    // and its steps) and the works are marked modified.
+    void DeleteProjectKirido(CWnd* view, CConditionList* cl, CCalcResArray* results);
+    void DeleteProjectMorido(CWnd* view, CConditionList* cl, CCalcResArray* results);
 
     CTikaHenkaData& GetTika() { return m_tika; }
     CHaneageData& GetHaneage() { return m_haneage; }
     CKuihaniData& GetKuihani() { return m_kuihani; }
+    // The effective-resistance pile range (mode 7).
+    CTeikouData& GetTeikou() { return m_kuihani.m_teikou; }
     CHaidoData& GetHaido() { return m_haido; }
     CMoridoData& GetMorido() { return m_morido; }
     CKiriMoriData& GetKiriMori() { return m_kiriMori; }
@@ -75,6 +127,11 @@ private:
     int m_nMode = -1;
     int m_bMovingCase = 0;
     bool m_bModified = false;
+    CCase* m_pTarget = nullptr;
+    const CConditionList* m_pCl = nullptr; // of the flow last started
+    int m_nShowStep = -1;
+    std::function<void(const CDPoint&)> m_onPoint;
+    CDPoint m_mouse {-9e32, -9e32};
     CTikaHenkaData m_tika;
     CHaneageData m_haneage;
     CKuihaniData m_kuihani;

@@ -1,4 +1,9 @@
 #include "common/ArchiveBytes.h"
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
+#include "framework/MessageBox.h"
+#include "outside/arncalc/CalcResArray.h"
+#include "outside/arninput/ViewInf.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/RepMesh.h"
@@ -39,11 +44,7 @@ struct Slope : ::testing::Test
     void SetUp() override
     {
         MakePlanSlope(cl, c);
-        // A water line inside the slope.
-        CShape* w = cl.CreateShape(kWaterLevel, CString(u"水位"));
-        for (auto [x, y] : {std::pair {0.0, -1.0}, {30.0, 2.0}, {60.0, 4.0}})
-            w->Add(x, y);
-        c.SetActive(kWaterLevel, 0);
+        AddPlanWater(cl, c);
     }
     // Fs of the document's case with its water level replaced.
     double FsWith(std::initializer_list<std::pair<double, double>> water, CCase work)
@@ -514,9 +515,9 @@ TEST_F(Slope, PileRangeChecksTheKickUpAndTheMassBelowEachPile)
     EXPECT_DOUBLE_EQ(s.m_Pr[0], pr);
 
     // The resistance of the mass below each point against Pr and 0.7 Pr.
-    plan.m_effective.m_pFs = 1.5;
+    CTeikouData& e = plan.m_teikou;
+    e.m_pFs = 1.5;
     plan.KeisanEffective(cl, c);
-    const CKuiEffective& e = plan.m_effective;
     ASSERT_NE(e.m_Pr, -9e32);
     // Here the mass below never carries the whole Pr; 0.7 Pr it carries
     // on the slope face, inside the slip.
@@ -525,7 +526,7 @@ TEST_F(Slope, PileRangeChecksTheKickUpAndTheMassBelowEachPile)
     EXPECT_LT(e.m_x1r, e.m_x2r);
     EXPECT_GT(e.m_x1r, 15.28);
     EXPECT_LT(e.m_x2r, 39.03);
-    plan.m_effective.m_pFs = 1.05; // a smaller Pr is carried over a wider range
+    e.m_pFs = 1.05; // a smaller Pr is carried over a wider range
     plan.KeisanEffective(cl, c);
     if (e.m_x1 != -9e32) {
         EXPECT_LE(e.m_x1r, e.m_x1);
@@ -572,6 +573,102 @@ TEST_F(Slope, ConstructionStagesComputeTheGroundReachedAtEachCheckElevation)
     EXPECT_NEAR(fill.GetBase().m_steps[0].m_fill, 16, 1e-9);
     EXPECT_NEAR(fill.GetBase().m_steps[0].m_Fs,
         FsOnGround(cl, c, {{0, 0}, {20, 0}, {28, 8}, {30, 10}, {36, 10}, {38, 10}, {60, 10}}), 1e-5);
+}
+
+TEST_F(Slope, CutWithAnchorsInstallsTheAnchorsTheCutHasPassedAtEachStage)
+{
+    CShape* plan = cl.CreateShape(kTerrain, CString(u"計画地形"));
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {28.0, 8.0}, {36.0, 8.0}, {38.0, 10.0}, {60.0, 10.0}})
+        plan->Add(x, y);
+    CProjectCutAncData works;
+    CProjectLineData& cut = works.m_cut;
+    cut.m_y1 = 10;
+    cut.GetBase().m_work = c;
+    cut.GetBase().m_work.SetActive(kTerrain, 1);
+    cut.GetBase().m_before = std::make_unique<CCase>(c);
+    cut.GetBase().m_steps.resize(2);
+    cut.GetBase().m_steps[0].m_checkY = 9;
+    cut.GetBase().m_steps[1].m_checkY = 8;
+    // Two anchors on the planned back slope, the upper one driven first.
+    for (auto [x, y] : {std::pair {37.0, 9.0}, {36.5, 8.5}}) {
+        CAnchor* a = works.m_anchor.GetArrayAnchor().AddNew();
+        a->m_x = x;
+        a->m_y = y;
+        a->m_theta = 20;
+        a->m_Td = 200;
+        a->m_pitch = 2;
+    }
+    works.Keisan(cl);
+    const std::vector<CAnchorStep>& steps = works.m_anchor.GetSteps();
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].m_nInstalled, 1); // at 9 only the anchor at 9 is passed
+    EXPECT_EQ(steps[1].m_nInstalled, 2);
+    ASSERT_EQ(works.m_anchor.m_heights.size(), 2u);
+    EXPECT_EQ(works.m_anchor.m_heights[1].m_height, 8);
+    EXPECT_EQ(works.m_anchor.m_heights[1].m_cutDepth, 2);
+    EXPECT_EQ(works.m_anchor.m_heights[0].m_nLastAnchor, 0);
+    for (size_t i = 0; i < 2; ++i) {
+        const CArcAnchorResult& r = steps[i].m_result;
+        ASSERT_TRUE(r.IsValid()) << i;
+        // The stage's ground without anchors is the cut plan's; the
+        // anchors installed add their restraint.
+        EXPECT_NEAR(r.m_Fs[0], cut.GetBase().m_steps[i].m_Fs, 1e-9) << i;
+        EXPECT_GT(r.m_AFs[0], r.m_Fs[0]) << i;
+    }
+    EXPECT_TRUE(works.m_anchor.GetResult() == steps[1].m_result);
+    // A higher clearance keeps the lower anchor out at the last stage.
+    works.m_anchor.m_distCut = 0.75;
+    works.Keisan(cl);
+    EXPECT_EQ(steps[0].m_nInstalled, 0);
+    EXPECT_EQ(steps[1].m_nInstalled, 1);
+}
+
+TEST_F(Slope, WorksDrawTheTargetCaseWithTheStateOfTheChosenStep)
+{
+    CTaisakukou works;
+    ViewInf view;
+    view.m_ptRB = CPoint(600, 400);
+    view.CalcScale(cl);
+    CDCRecorder rec;
+    CDC dc;
+    dc.AttachRecorder(&rec);
+    works.Draw(&dc, view); // no target case: nothing
+    EXPECT_TRUE(rec.records.empty());
+    works.SetTargetCase(&c);
+    works.SetMode(3);
+    works.GetTika().m_parallel = {0, 1, 0.5, {}};
+    works.Keisan(cl, c);
+    CCalcResArray none;
+    CMessageBoxRecorder boxes;
+    works.ShowDlg(nullptr, &cl, &none, nullptr, nullptr, nullptr, nullptr); // binds the site; no flows here
+    auto blue = [&] {
+        std::vector<DCRecord> out;
+        for (const DCRecord& r : rec.OfKind(DCRecord::Polyline))
+            if (r.pen.color == RGB(0, 0, 255) && r.pen.width == 2)
+                out.push_back(r);
+        return out;
+    };
+    works.Draw(&dc, view);
+    EXPECT_FALSE(rec.records.empty()); // the section
+    EXPECT_TRUE(blue().empty()); // no step chosen
+    rec.Clear();
+    works.SetShowStep(2);
+    works.Draw(&dc, view);
+    const std::vector<DCRecord> lines = blue();
+    ASSERT_EQ(lines.size(), 1u);
+    // The level raised by the step's 1 m.
+    EXPECT_EQ(lines[0].points.front(), view.DPtoLP(0, 0));
+    EXPECT_EQ(lines[0].points.back(), view.DPtoLP(60, 5));
+    // A flow that takes points shows where the mouse is.
+    CDPoint got;
+    works.SetMouseHandler([&](const CDPoint& p) { got = p; });
+    EXPECT_TRUE(works.IsMouseEnable());
+    works.SetMouseMove(&dc, &view, CDPoint(25, 5));
+    works.SetShapeMousePoint(CDPoint(26, 6));
+    EXPECT_EQ(got.x, 26);
+    works.SetMouseHandler(nullptr);
+    EXPECT_FALSE(works.IsMouseEnable());
+    dc.Detach();
 }
 
 TEST(Works, GoneWorksLeaveTheAnchorDriverEmpty)

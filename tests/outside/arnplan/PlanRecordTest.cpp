@@ -107,7 +107,7 @@ void FillPlans(CTaisakukou& t)
     t.GetHaneage().m_nMode = 2;
     t.GetHaneage().GetSet().m_results.AddNew()->m_angle = 32.5;
     t.GetKuihani().m_range[1].m_results.AddNew()->m_Fs2 = {0.9, -9e32};
-    t.GetKuihani().m_effective.m_x2r = 14;
+    t.GetTeikou().m_x2r = 14;
     t.GetHaido().m_cond[3].m_results.AddNew()->m_cut = 120;
     t.GetMorido().m_material.m_name = CString(u"押さえ盛土");
     t.GetMorido().m_material.m_nToe = 3;

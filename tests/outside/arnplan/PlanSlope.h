@@ -25,3 +25,13 @@ inline void MakePlanSlope(arn::CConditionList& cl, arn::CCase& c)
     c.SetQuake(1);
     c.m_Kh = 0.15;
 }
+
+// A water line inside the slope, active in the case.
+inline void AddPlanWater(arn::CConditionList& cl, arn::CCase& c)
+{
+    using namespace arn;
+    CShape* w = cl.CreateShape(kWaterLevel, CString(u"水位"));
+    for (auto [x, y] : {std::pair {0.0, -1.0}, {30.0, 2.0}, {60.0, 4.0}})
+        w->Add(x, y);
+    c.SetActive(kWaterLevel, 0);
+}

@@ -1,0 +1,169 @@
+// The works' side of the dialog flows and of the case view: the requests
+// of the view handed to the installed flows, the view's replies that end a
+// flow, and the section the view shows while a calculation runs.
+#include "outside/arnplan/TaisakuFlow.h"
+
+#include "framework/DC.h"
+#include "framework/GdiObject.h"
+#include "framework/MessageBox.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/Shape.h"
+#include "outside/arninput/ViewInf.h"
+#include "outside/arnplan/Taisakukou.h"
+
+namespace arn {
+
+namespace {
+
+ITaisakuFlows* g_flows = nullptr;
+
+ITaisakuFlows* FlowsOrMessage()
+{
+    if (!g_flows)
+        AfxMessageBox(CString(u"この対策工計算の画面を開けません。"), MB_OK | MB_ICONEXCLAMATION);
+    return g_flows;
+}
+
+} // namespace
+
+void SetTaisakuFlows(ITaisakuFlows* flows) { g_flows = flows; }
+
+ITaisakuFlows* GetTaisakuFlows() { return g_flows; }
+
+int CTaisakukou::ShowDlg(CWnd* view, CConditionList* cl, CCalcResArray* results, CGeologyArray* geology,
+    CArcCase* arcCase, CRepeatList* repeat, ViewInf* viewInf)
+{
+    if (!m_pTarget || !cl || !IsUseTaisaku()) {
+        AfxMessageBox(CString(u"対策工計算の対象ケースがありません。"), MB_OK | MB_ICONEXCLAMATION);
+        return IDCANCEL;
+    }
+    m_pCl = cl;
+    ITaisakuFlows* flows = FlowsOrMessage();
+    if (!flows)
+        return IDCANCEL;
+    return flows->ShowDlg(*this, {view, cl, results, geology, arcCase, repeat, viewInf, {}});
+}
+
+namespace {
+
+bool StartAnchorFlow(CTaisakukou& works, bool geotext, CWnd* view, CConditionList* cl, const std::vector<CCase*>& cases,
+    CCalcResArray* results, CArcCase* arcCase, CRepeatList* repeat, ViewInf* viewInf)
+{
+    if (!works.GetTargetCase() || !cl)
+        return false;
+    ITaisakuFlows* flows = FlowsOrMessage();
+    if (!flows)
+        return false;
+    return flows->CreateAnchorFlow(works, {view, cl, results, nullptr, arcCase, repeat, viewInf, cases}, geotext);
+}
+
+} // namespace
+
+bool CTaisakukou::CreateAncOptionDialogFlow(CWnd* view, CConditionList* cl, const std::vector<CCase*>& cases,
+    CCalcResArray* results, CArcCase* arcCase, CRepeatList* repeat, ViewInf* viewInf)
+{
+    m_pCl = cl;
+    return StartAnchorFlow(*this, false, view, cl, cases, results, arcCase, repeat, viewInf);
+}
+
+bool CTaisakukou::CreateGeotextDialogFlow(CWnd* view, CConditionList* cl, const std::vector<CCase*>& cases,
+    CCalcResArray* results, CArcCase* arcCase, CRepeatList* repeat, ViewInf* viewInf)
+{
+    m_pCl = cl;
+    return StartAnchorFlow(*this, true, view, cl, cases, results, arcCase, repeat, viewInf);
+}
+
+void CTaisakukou::DestroyAncOptionDialog()
+{
+    if (g_flows)
+        g_flows->DestroyAnchorFlow(*this, false);
+    SetMode(-1);
+}
+
+void CTaisakukou::DestroyGeotextDialog()
+{
+    if (g_flows)
+        g_flows->DestroyAnchorFlow(*this, true);
+    SetMode(-1);
+}
+
+void CTaisakukou::Draw(CDC* dc, const ViewInf& view) const
+{
+    if (!dc || !m_pCl || !m_pTarget)
+        return;
+    m_pCl->Draw(dc, view, m_pTarget);
+    std::vector<CPoint> pts;
+    CPen pen;
+    switch (m_nMode) {
+    case 3: {
+        const CPlanStepArray& r = m_tika.GetResults();
+        const CPlanStep* step = (m_nShowStep >= 0 && m_nShowStep < r.GetSize()) ? r.GetAt(m_nShowStep) : nullptr;
+        const CShape* water = m_pTarget->GetActiveShape(kWaterLevel, *m_pCl);
+        std::vector<std::pair<double, double>> line;
+        if (step && water && m_tika.MakeWaterLevel(*water, step->m_h, line))
+            for (auto [x, y] : line)
+                pts.push_back(view.DPtoLP(x, y));
+        pen.CreatePen(PS_SOLID, 2, RGB(0, 0, 255));
+        break;
+    }
+    case 10:
+    case 11: {
+        const CProjectLineData& plan = m_nMode == 10 ? m_projectCut : m_projectFill;
+        if (const CShape* ground = plan.GetCase().GetActiveShape(kTerrain, *m_pCl))
+            for (int i = 0; i < ground->GetSize(); ++i)
+                pts.push_back(view.DPtoLP(*ground->GetAt(i)));
+        pen.CreatePen(PS_DASH, 1, RGB(255, 0, 0));
+        break;
+    }
+    default:
+        break;
+    }
+    const int saved = dc->SaveDC();
+    if (pts.size() > 1) {
+        dc->SelectObject(&pen);
+        dc->Polyline(pts.data(), int(pts.size()));
+    }
+    if (IsMouseEnable() && isvalids(m_mouse.x)) {
+        CPen cross(PS_SOLID, 1, RGB(255, 0, 255));
+        dc->SelectObject(&cross);
+        const CPoint p = view.DPtoLP(m_mouse);
+        dc->MoveTo(p.x - 6, p.y);
+        dc->LineTo(p.x + 7, p.y);
+        dc->MoveTo(p.x, p.y - 6);
+        dc->LineTo(p.x, p.y + 7);
+    }
+    dc->RestoreDC(saved);
+}
+
+void CTaisakukou::SetMouseHandler(std::function<void(const CDPoint&)> onPoint)
+{
+    m_onPoint = std::move(onPoint);
+    m_mouse = CDPoint(-9e32, -9e32);
+}
+
+void CTaisakukou::SetShapeMousePoint(const CDPoint& p)
+{
+    if (m_onPoint)
+        m_onPoint(p);
+}
+
+void CTaisakukou::SetMouseMove(CDC*, ViewInf*, const CDPoint& p)
+{
+    if (m_onPoint)
+        m_mouse = p;
+}
+
+void CTaisakukou::DeleteProjectKirido(CWnd*, CConditionList*, CCalcResArray*)
+{
+    m_projectCut.ClearPlan();
+    m_bModified = true;
+}
+
+void CTaisakukou::DeleteProjectMorido(CWnd*, CConditionList*, CCalcResArray*)
+{
+    m_projectFill.ClearPlan();
+    m_bModified = true;
+}
+
+} // namespace arn

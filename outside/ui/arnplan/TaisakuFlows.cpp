@@ -1,0 +1,60 @@
+#include "outside/ui/arnplan/TaisakuFlows.h"
+
+#include "framework/MessageBox.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/ui/arnplan/TeikouDlg.h"
+#include "outside/ui/arnplan/TikaHenkaDlg.h"
+
+namespace arn {
+
+namespace {
+
+void NoFlow() { AfxMessageBox(CString(u"この対策工計算の画面はありません。"), MB_OK | MB_ICONINFORMATION); }
+
+// A plan's modal dialog on the target case; the results belong to the
+// site, so a calculation makes a close ask to save them.
+template <class Dialog, class Plan>
+int RunPlan(CTaisakukou& works, const CTaisakuArgs& args, Plan& plan, const CCase& target)
+{
+    Dialog dlg(args.view);
+    dlg.SetData(&plan, args.cl, &target);
+    dlg.DoModal();
+    if (!dlg.IsCalculated())
+        return IDCANCEL;
+    works.SetModified(true);
+    return IDOK;
+}
+
+} // namespace
+
+int CTaisakuDialogFlows::ShowDlg(CTaisakukou& works, const CTaisakuArgs& args)
+{
+    const CCase* target = works.GetTargetCase();
+    if (!target || !args.cl)
+        return IDCANCEL;
+    switch (works.GetMode()) {
+    case 3:
+        return RunPlan<CTikaHenkaDlg>(works, args, works.GetTika(), *target);
+    case 7:
+        return RunPlan<CTeikouDlg>(works, args, works.GetKuihani(), *target);
+    default:
+        NoFlow();
+        return IDCANCEL;
+    }
+}
+
+bool CTaisakuDialogFlows::CreateAnchorFlow(CTaisakukou&, const CTaisakuArgs&, bool)
+{
+    NoFlow();
+    return false;
+}
+
+void CTaisakuDialogFlows::DestroyAnchorFlow(CTaisakukou&, bool) { }
+
+void InstallTaisakuFlows()
+{
+    static CTaisakuDialogFlows flows;
+    SetTaisakuFlows(&flows);
+}
+
+} // namespace arn

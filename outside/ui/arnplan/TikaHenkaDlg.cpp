@@ -1,0 +1,229 @@
+#include "outside/ui/arnplan/TikaHenkaDlg.h"
+
+#include "framework/MessageBox.h"
+#include "framework/WaitCursor.h"
+#include "framework/ui/dialog/DataExchange.h"
+#include "framework/ui/dialog/DialogTemplate.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/ui/arninput/GridCell.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace arn {
+
+namespace {
+
+// A number typed into an edit; false when it is none. An empty entry is
+// the blank value when `blankOk`.
+bool ReadNumber(const CString& text, double& value, bool blankOk = false)
+{
+    const QString t = text.ToQString().trimmed();
+    if (t.isEmpty()) {
+        value = -9e32;
+        return blankOk;
+    }
+    bool ok = false;
+    value = t.toDouble(&ok);
+    return ok;
+}
+
+CString NumberText(double v, int decimals)
+{
+    return isvalids(v) ? CString(QString::number(v, 'f', decimals)) : CString();
+}
+
+} // namespace
+
+CTikaHenkaDlg::CTikaHenkaDlg(CWnd* parent)
+    : CDialog(IDD, parent)
+{
+    for (int id : {int(IDC_PARALLEL), int(IDC_WEDGE)})
+        SetCommandHandler(id, [this] { UpdateControls(); });
+    SetCommandHandler(IDC_CALC, [this] { OnCalc(); });
+}
+
+CTikaHenkaDlg::~CTikaHenkaDlg() = default;
+
+void CTikaHenkaDlg::SetData(CTikaHenkaData* plan, const CConditionList* cl, const CCase* c)
+{
+    m_plan = plan;
+    m_cl = cl;
+    m_case = c;
+}
+
+bool CTikaHenkaDlg::Apply(const Entry& e, CTikaHenkaData& plan, CString& message)
+{
+    double pfsN, pfsQ, lo, hi, pitch;
+    if (!ReadNumber(e.pfsN, pfsN) || !(pfsN > 0) || !ReadNumber(e.pfsQ, pfsQ) || !(pfsQ > 0)) {
+        message = CString(u"計画安全率を 0 より大きい数値で入力してください。");
+        return false;
+    }
+    if (!ReadNumber(e.min, lo) || !ReadNumber(e.max, hi) || !ReadNumber(e.pitch, pitch)) {
+        message = CString(u"水位変化量の最小、最大、ピッチを数値で入力してください。");
+        return false;
+    }
+    if (hi < lo || !(pitch > 0)) {
+        message = CString(u"水位変化量は 最小 ≦ 最大、ピッチ ＞ 0 で入力してください。");
+        return false;
+    }
+    double x1 = -9e32, y1 = -9e32, x2 = -9e32, y2 = -9e32;
+    if (e.mode == 1) {
+        if (!ReadNumber(e.x1, x1) || !ReadNumber(e.y1, y1) || !ReadNumber(e.x2, x2) || !ReadNumber(e.y2, y2)) {
+            message = CString(u"くさび形の 2 点の X、Y を数値で入力してください。");
+            return false;
+        }
+        if (x1 == x2) {
+            message = CString(u"くさび形の 2 点は X の異なる点を入力してください。");
+            return false;
+        }
+    }
+    plan.m_nMode = e.mode == 1 ? 1 : 0;
+    plan.m_pFs = {pfsN, pfsQ};
+    if (e.mode == 1) {
+        CTikaHenkaData::Wedge& w = plan.m_wedge;
+        w.m_min = lo;
+        w.m_max = hi;
+        w.m_pitch = pitch;
+        w.m_x1 = x1;
+        w.m_y1 = y1;
+        w.m_x2 = x2;
+        w.m_y2 = y2;
+        w.m_nCont = e.cont ? 1 : 0;
+    } else {
+        plan.m_parallel.m_min = lo;
+        plan.m_parallel.m_max = hi;
+        plan.m_parallel.m_pitch = pitch;
+    }
+    return true;
+}
+
+void CTikaHenkaDlg::LayoutDialog(CDialogTemplate& t)
+{
+    t.SetCaption(CString(u"地下水位変化の自動計算"));
+    t.SetSize(330, 290);
+    t.Add(0, ControlKind::GroupBox, CString(u"水位の変化"), 0, 7, 7, 150, 40);
+    t.Add(IDC_PARALLEL, ControlKind::RadioButton, CString(u"平行移動"), WS_TABSTOP | WS_GROUP, 15, 18, 60, 10);
+    t.Add(IDC_WEDGE, ControlKind::RadioButton, CString(u"くさび形"), 0, 15, 31, 60, 10);
+    t.Add(0, ControlKind::GroupBox, CString(u"計画安全率"), 0, 165, 7, 158, 40);
+    t.Add(0, ControlKind::Static, CString(u"常時"), SS_LEFT, 173, 20, 24, 10);
+    t.Add(IDC_PFS_N, ControlKind::Edit, CString(), WS_TABSTOP, 198, 18, 40, 13);
+    t.Add(0, ControlKind::Static, CString(u"地震時"), SS_LEFT, 245, 20, 30, 10);
+    t.Add(IDC_PFS_Q, ControlKind::Edit, CString(), WS_TABSTOP, 276, 18, 40, 13);
+    t.Add(0, ControlKind::GroupBox, CString(u"水位変化量 (m)"), 0, 7, 52, 316, 30);
+    t.Add(0, ControlKind::Static, CString(u"最小"), SS_LEFT, 15, 65, 20, 10);
+    t.Add(IDC_MIN, ControlKind::Edit, CString(), WS_TABSTOP, 37, 63, 50, 13);
+    t.Add(0, ControlKind::Static, CString(u"最大"), SS_LEFT, 100, 65, 20, 10);
+    t.Add(IDC_MAX, ControlKind::Edit, CString(), WS_TABSTOP, 122, 63, 50, 13);
+    t.Add(0, ControlKind::Static, CString(u"ピッチ"), SS_LEFT, 185, 65, 26, 10);
+    t.Add(IDC_PITCH, ControlKind::Edit, CString(), WS_TABSTOP, 213, 63, 50, 13);
+    t.Add(0, ControlKind::GroupBox, CString(u"くさび形"), 0, 7, 87, 316, 46);
+    t.Add(0, ControlKind::Static, CString(u"第1点 X"), SS_LEFT, 15, 100, 34, 10);
+    t.Add(IDC_X1, ControlKind::Edit, CString(), WS_TABSTOP, 50, 98, 50, 13);
+    t.Add(0, ControlKind::Static, CString(u"Y"), SS_LEFT, 105, 100, 10, 10);
+    t.Add(IDC_Y1, ControlKind::Edit, CString(), WS_TABSTOP, 115, 98, 50, 13);
+    t.Add(0, ControlKind::Static, CString(u"第2点 X"), SS_LEFT, 170, 100, 34, 10);
+    t.Add(IDC_X2, ControlKind::Edit, CString(), WS_TABSTOP, 205, 98, 50, 13);
+    t.Add(0, ControlKind::Static, CString(u"Y"), SS_LEFT, 260, 100, 10, 10);
+    t.Add(IDC_Y2, ControlKind::Edit, CString(), WS_TABSTOP, 270, 98, 46, 13);
+    t.Add(IDC_CONT, ControlKind::CheckBox, CString(u"第1点より先もくさび線を延長する"), WS_TABSTOP, 15, 117, 200, 10);
+    t.Add(IDC_RESULT, ControlKind::Grid, CString(), WS_TABSTOP, 7, 139, 316, 124);
+    t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, 210, 270, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 269, 270, 54, 14);
+}
+
+void CTikaHenkaDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_RESULT, m_grid); }
+
+BOOL CTikaHenkaDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    const CTikaHenkaData plan0;
+    const CTikaHenkaData& plan = m_plan ? *m_plan : plan0;
+    CheckRadioButton(IDC_PARALLEL, IDC_WEDGE, plan.m_nMode == 1 ? IDC_WEDGE : IDC_PARALLEL);
+    SetDlgItemText(IDC_PFS_N, NumberText(plan.m_pFs[0], 2));
+    SetDlgItemText(IDC_PFS_Q, NumberText(plan.m_pFs[1], 2));
+    const bool wedge = plan.m_nMode == 1;
+    SetDlgItemText(IDC_MIN, NumberText(wedge ? plan.m_wedge.m_min : plan.m_parallel.m_min, 3));
+    SetDlgItemText(IDC_MAX, NumberText(wedge ? plan.m_wedge.m_max : plan.m_parallel.m_max, 3));
+    SetDlgItemText(IDC_PITCH, NumberText(wedge ? plan.m_wedge.m_pitch : plan.m_parallel.m_pitch, 3));
+    SetDlgItemText(IDC_X1, NumberText(plan.m_wedge.m_x1, 3));
+    SetDlgItemText(IDC_Y1, NumberText(plan.m_wedge.m_y1, 3));
+    SetDlgItemText(IDC_X2, NumberText(plan.m_wedge.m_x2, 3));
+    SetDlgItemText(IDC_Y2, NumberText(plan.m_wedge.m_y2, 3));
+    CheckDlgButton(IDC_CONT, plan.m_wedge.m_nCont ? 1 : 0);
+    m_grid.SetMaxCols(5);
+    const CString titles[] = {CString(u"変化量 h (m)"), CString(u"常時 Fs"), CString(u"常時 Pr"), CString(u"地震時 Fs"),
+        CString(u"地震時 Pr")};
+    for (long col = 1; col <= 5; ++col) {
+        SetText(&m_grid, col, SS_HEADER, titles[col - 1]);
+        m_grid.SetColWidth(col, col == 1 ? 14 : 11);
+        SetLock(&m_grid, col, -1, true);
+    }
+    ShowResults();
+    UpdateControls();
+    return TRUE;
+}
+
+void CTikaHenkaDlg::UpdateControls()
+{
+    const bool wedge = GetCheckedRadioButton(IDC_PARALLEL, IDC_WEDGE) == IDC_WEDGE;
+    for (int id : {int(IDC_X1), int(IDC_Y1), int(IDC_X2), int(IDC_Y2), int(IDC_CONT)})
+        GetDlgItem(id)->EnableWindow(wedge);
+}
+
+CTikaHenkaDlg::Entry CTikaHenkaDlg::ReadEntry() const
+{
+    Entry e;
+    e.mode = GetCheckedRadioButton(IDC_PARALLEL, IDC_WEDGE) == IDC_WEDGE ? 1 : 0;
+    GetDlgItemText(IDC_PFS_N, e.pfsN);
+    GetDlgItemText(IDC_PFS_Q, e.pfsQ);
+    GetDlgItemText(IDC_MIN, e.min);
+    GetDlgItemText(IDC_MAX, e.max);
+    GetDlgItemText(IDC_PITCH, e.pitch);
+    GetDlgItemText(IDC_X1, e.x1);
+    GetDlgItemText(IDC_Y1, e.y1);
+    GetDlgItemText(IDC_X2, e.x2);
+    GetDlgItemText(IDC_Y2, e.y2);
+    e.cont = IsDlgButtonChecked(IDC_CONT) != 0;
+    return e;
+}
+
+void CTikaHenkaDlg::OnCalc()
+{
+    if (!m_plan || !m_cl || !m_case)
+        return;
+    CString message;
+    if (!Apply(ReadEntry(), *m_plan, message)) {
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    {
+        CWaitCursor wait;
+        m_plan->Keisan(*m_cl, *m_case);
+    }
+    m_calculated = true;
+    ShowResults();
+}
+
+void CTikaHenkaDlg::ShowResults()
+{
+    static const CPlanStepArray none;
+    const CPlanStepArray& r = m_plan ? m_plan->GetResults() : none;
+    m_grid.SetMaxRows(std::max(10, r.GetSize()));
+    for (long row = 1; row <= m_grid.GetMaxRows(); ++row)
+        for (long col = 1; col <= 5; ++col)
+            SetText(&m_grid, col, row, CString());
+    for (int i = 0; i < r.GetSize(); ++i) {
+        const CPlanStep* s = r.GetAt(i);
+        if (!s)
+            continue;
+        SetText(&m_grid, 1, i + 1, s->m_h, 3);
+        SetText(&m_grid, 2, i + 1, s->m_Fs[0], 3);
+        SetText(&m_grid, 3, i + 1, s->m_Pr[0], 2);
+        SetText(&m_grid, 4, i + 1, s->m_Fs[1], 3);
+        SetText(&m_grid, 5, i + 1, s->m_Pr[1], 2);
+    }
+}
+
+} // namespace arn

@@ -1,0 +1,71 @@
+#pragma once
+// CTikaHenkaDlg: the groundwater-level change of a case. The level rises
+// step by step, parallel or as a wedge about a second point; 計算 runs the
+// steps on copies of the case and lists Fs and Pr of each step. The works
+// keep the settings and the results; the case never changes.
+#include "framework/ui/dialog/Dialog.h"
+#include "framework/ui/grid/Spread7.h"
+#include "outside/arnplan/TikaHenkaData.h"
+
+namespace arn {
+
+class CCase;
+class CConditionList;
+
+class CTikaHenkaDlg : public CDialog
+{
+public:
+    enum {
+        IDD = 9401,
+        IDC_PARALLEL = 9411,
+        IDC_WEDGE = 9412,
+        IDC_PFS_N = 9413,
+        IDC_PFS_Q = 9414,
+        IDC_MIN = 9415,
+        IDC_MAX = 9416,
+        IDC_PITCH = 9417,
+        IDC_X1 = 9418,
+        IDC_Y1 = 9419,
+        IDC_X2 = 9420,
+        IDC_Y2 = 9421,
+        IDC_CONT = 9422,
+        IDC_CALC = 9423,
+        IDC_RESULT = 9424,
+    };
+
+    explicit CTikaHenkaDlg(CWnd* parent = nullptr);
+    ~CTikaHenkaDlg() override;
+
+    // The plan edited and computed, the site and the case it runs on (none owned).
+    void SetData(CTikaHenkaData* plan, const CConditionList* cl, const CCase* c);
+    bool IsCalculated() const { return m_calculated; }
+
+    // The entries as typed; Apply checks them into the plan (its results
+    // kept) or gives the message and leaves the plan as it was.
+    struct Entry
+    {
+        int mode = 0;
+        CString pfsN, pfsQ, min, max, pitch, x1, y1, x2, y2;
+        bool cont = false;
+    };
+    static bool Apply(const Entry& e, CTikaHenkaData& plan, CString& message);
+
+protected:
+    void LayoutDialog(CDialogTemplate& t) override;
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+
+private:
+    void UpdateControls();
+    void OnCalc();
+    void ShowResults();
+    Entry ReadEntry() const;
+
+    CSpread7 m_grid;
+    CTikaHenkaData* m_plan = nullptr;
+    const CConditionList* m_cl = nullptr;
+    const CCase* m_case = nullptr;
+    bool m_calculated = false;
+};
+
+} // namespace arn

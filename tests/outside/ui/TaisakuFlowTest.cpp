@@ -1,0 +1,197 @@
+// The countermeasure works' dialog flows: the requests of the case view
+// refused without a target case or flows, and the groundwater-level change
+// run through its dialog.
+#include "common/WindowDriver.h"
+#include "framework/MessageBox.h"
+#include "framework/ui/grid/Spread7.h"
+#include "outside/arnplan/PlanSlope.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/ui/arninput/GridCell.h"
+#include "outside/ui/arnplan/TaisakuFlows.h"
+#include "outside/ui/arnplan/TeikouDlg.h"
+#include "outside/ui/arnplan/TikaHenkaDlg.h"
+
+#include <QImage>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace arn;
+
+namespace {
+
+class TaisakuFlow : public ::testing::Test
+{
+protected:
+    CConditionList cl;
+    CCase c;
+    CTaisakukou works;
+    void SetUp() override
+    {
+        MakePlanSlope(cl, c);
+        AddPlanWater(cl, c);
+    }
+    void TearDown() override
+    {
+        CDialog::SetRunner(m_previous);
+        SetTaisakuFlows(nullptr);
+    }
+    void Run(std::function<void(CDialog&)> runner) { m_previous = CDialog::SetRunner(std::move(runner)); }
+    int Show() { return works.ShowDlg(nullptr, &cl, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    static void Save(CDialog& d, const char* name)
+    {
+        if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
+            d.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + QStringLiteral("/") + QLatin1String(name));
+    }
+
+private:
+    CDialog::Runner m_previous;
+};
+
+} // namespace
+
+TEST_F(TaisakuFlow, RequestsWithoutTargetCaseOrFlowsAreRefusedWithAMessage)
+{
+    CMessageBoxRecorder boxes;
+    works.SetMode(3);
+    EXPECT_EQ(Show(), IDCANCEL); // no target case
+    EXPECT_EQ(boxes.Count(), 1);
+    works.SetTargetCase(&c);
+    EXPECT_EQ(Show(), IDCANCEL); // no flows installed
+    EXPECT_EQ(boxes.Count(), 2);
+    EXPECT_FALSE(works.CreateAncOptionDialogFlow(nullptr, &cl, {&c}, nullptr, nullptr, nullptr, nullptr));
+    InstallTaisakuFlows();
+    works.SetMode(5); // a flow without a dialog here
+    EXPECT_EQ(Show(), IDCANCEL);
+    EXPECT_EQ(boxes.LastText(), CString(u"この対策工計算の画面はありません。"));
+    EXPECT_FALSE(works.IsModified());
+    // The view's reply that ends an anchor flow leaves the works unused.
+    works.SetMode(12);
+    works.DestroyAncOptionDialog();
+    EXPECT_FALSE(works.IsUseTaisaku());
+}
+
+TEST_F(TaisakuFlow, RemovingThePlannedCutOrFillClearsItsStages)
+{
+    CProjectLineData& cut = works.GetProject(0);
+    cut.GetBase().m_before = std::make_unique<CCase>();
+    cut.GetBase().m_steps.resize(3);
+    cut.m_y1 = 5;
+    works.GetProject(1).GetBase().m_steps.resize(2);
+    works.DeleteProjectKirido(nullptr, &cl, nullptr);
+    EXPECT_EQ(cut.GetBase().GetBeforeCase(), nullptr);
+    EXPECT_EQ(cut.GetBase().GetSize(), 0);
+    EXPECT_EQ(cut.m_y1, 5); // the settings stay
+    EXPECT_EQ(works.GetProject(1).GetBase().GetSize(), 2);
+    EXPECT_TRUE(works.IsModified());
+    works.DeleteProjectMorido(nullptr, &cl, nullptr);
+    EXPECT_EQ(works.GetProject(1).GetBase().GetSize(), 0);
+}
+
+TEST_F(TaisakuFlow, GroundwaterEntriesAreCheckedBeforeThePlanChanges)
+{
+    using E = CTikaHenkaDlg::Entry;
+    auto entry = [](int mode, const char16_t* min, const char16_t* max, const char16_t* pitch, const char16_t* x2) {
+        E e;
+        e.mode = mode;
+        e.pfsN = CString(u"1.2");
+        e.pfsQ = CString(u"1.0");
+        e.min = CString(min);
+        e.max = CString(max);
+        e.pitch = CString(pitch);
+        e.x1 = CString(u"10");
+        e.y1 = CString(u"0");
+        e.x2 = CString(x2);
+        e.y2 = CString(u"5");
+        return e;
+    };
+    const struct
+    {
+        E e;
+        bool ok;
+    } cases[] = {
+        {entry(0, u"0", u"1", u"0.5", u""), true}, {entry(1, u"0", u"2", u"1", u"40"), true},
+        {entry(0, u"1", u"0", u"0.5", u""), false}, // max below min
+        {entry(0, u"0", u"1", u"0", u""), false}, // no pitch
+        {entry(0, u"a", u"1", u"0.5", u""), false},
+        {entry(1, u"0", u"1", u"0.5", u"10"), false}, // both wedge points at one x
+        {entry(1, u"0", u"1", u"0.5", u""), false}, // wedge point missing
+    };
+    for (const auto& k : cases) {
+        CTikaHenkaData plan;
+        CString message;
+        EXPECT_EQ(CTikaHenkaDlg::Apply(k.e, plan, message), k.ok) << message.ToQString().toStdString();
+        EXPECT_EQ(message.IsEmpty(), k.ok);
+        if (!k.ok)
+            EXPECT_TRUE(plan == CTikaHenkaData());
+        else
+            EXPECT_EQ(plan.m_nMode, k.e.mode);
+    }
+    E bad = entry(0, u"0", u"1", u"0.5", u"");
+    bad.pfsQ = CString(u"0");
+    CTikaHenkaData plan;
+    CString message;
+    EXPECT_FALSE(CTikaHenkaDlg::Apply(bad, plan, message));
+}
+
+TEST_F(TaisakuFlow, GroundwaterChangeComputesInItsDialogAndAsksToBeSaved)
+{
+    InstallTaisakuFlows();
+    works.SetTargetCase(&c);
+    works.SetMode(3);
+    int rows = 0;
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        EXPECT_FALSE(driver.Control(CTikaHenkaDlg::IDC_X1)->isEnabled());
+        d.SetDlgItemText(CTikaHenkaDlg::IDC_MIN, CString(u"0"));
+        d.SetDlgItemText(CTikaHenkaDlg::IDC_MAX, CString(u"1"));
+        d.SetDlgItemText(CTikaHenkaDlg::IDC_PITCH, CString(u"0.5"));
+        driver.Click(CTikaHenkaDlg::IDC_CALC);
+        auto* grid = dynamic_cast<CSpread7*>(d.GetDlgItem(CTikaHenkaDlg::IDC_RESULT));
+        ASSERT_NE(grid, nullptr);
+        for (long row = 1; row <= grid->GetMaxRows(); ++row)
+            rows += GetText(grid, 2, row) != -9e32;
+        EXPECT_EQ(GetText(grid, 1, 3), 1.0);
+        Save(d, "tika-henka.png");
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Show(), IDOK);
+    EXPECT_EQ(rows, 3);
+    const CPlanStepArray& r = works.GetTika().GetResults();
+    ASSERT_EQ(r.GetSize(), 3);
+    EXPECT_LT(r.GetAt(2)->m_Fs[0], r.GetAt(0)->m_Fs[0]);
+    EXPECT_TRUE(works.IsModified());
+    // The document's case is not changed by the plan.
+    EXPECT_EQ(cl.GetShape(kWaterLevel, 0)->GetAt(1)->y, 2.0);
+
+    // Closed without a calculation: nothing to save.
+    works.SetModified(false);
+    Run([&](CDialog& d) { testsupport::WindowDriver(d).Click(IDCANCEL); });
+    EXPECT_EQ(Show(), IDCANCEL);
+    EXPECT_FALSE(works.IsModified());
+}
+
+TEST_F(TaisakuFlow, PileRangeFromEffectiveResistanceShowsItsValuesAndFigure)
+{
+    InstallTaisakuFlows();
+    works.SetTargetCase(&c);
+    works.SetMode(7);
+    CMessageBoxRecorder boxes;
+    CString shown;
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        d.SetDlgItemText(CTeikouDlg::IDC_PFS, CString(u"0"));
+        driver.Click(CTeikouDlg::IDC_CALC); // refused
+        EXPECT_EQ(boxes.Count(), 1);
+        d.SetDlgItemText(CTeikouDlg::IDC_PFS, CString(u"1.5"));
+        driver.Click(CTeikouDlg::IDC_CALC);
+        d.GetDlgItemText(CTeikouDlg::IDC_VALUES, shown);
+        Save(d, "teikou-dialog.png");
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Show(), IDOK);
+    const CTeikouData& t = works.GetTeikou();
+    EXPECT_EQ(t.m_pFs, 1.5);
+    ASSERT_NE(t.m_x1r, -9e32);
+    EXPECT_TRUE(shown.ToQString().contains(QString::number(t.m_x1r, 'f', 2))) << shown.ToQString().toStdString();
+    EXPECT_TRUE(works.IsModified());
+}
