@@ -2,6 +2,7 @@
 
 #include "framework/MessageBox.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/ui/arnplan/TakuchiDlg.h"
 #include "outside/ui/arnplan/TeikouDlg.h"
 #include "outside/ui/arnplan/TikaHenkaDlg.h"
 
@@ -37,6 +38,12 @@ int CTaisakuDialogFlows::ShowDlg(CTaisakukou& works, const CTaisakuArgs& args)
         return RunPlan<CTikaHenkaDlg>(works, args, works.GetTika(), *target);
     case 7:
         return RunPlan<CTeikouDlg>(works, args, works.GetKuihani(), *target);
+    case 23: {
+        // The method keeps no flow open: the view shows the case again.
+        const int result = RunPlan<CTakuchiDlg>(works, args, works.GetTakuchi(), *target);
+        works.SetMode(-1);
+        return result;
+    }
     default:
         NoFlow();
         return IDCANCEL;

@@ -15,10 +15,7 @@ namespace arn {
 
 namespace {
 
-CString Value(double v, int decimals)
-{
-    return isvalids(v) ? CString(QString::number(v, 'f', decimals)) : CString(u"-");
-}
+CString Value(double v, int decimals) { return GetFormatStr(v, 0, decimals, CString(u"-")); }
 
 CString RangeText(double a, double b)
 {

@@ -15,24 +15,14 @@ namespace arn {
 
 namespace {
 
-// A number typed into an edit; false when it is none. An empty entry is
-// the blank value when `blankOk`.
-bool ReadNumber(const CString& text, double& value, bool blankOk = false)
+// A number typed into an edit; false when it is none.
+bool ReadNumber(const CString& text, double& value)
 {
-    const QString t = text.ToQString().trimmed();
-    if (t.isEmpty()) {
-        value = -9e32;
-        return blankOk;
-    }
-    bool ok = false;
-    value = t.toDouble(&ok);
-    return ok;
+    value = ConvDbl(text, -1, -9e32);
+    return isvalids(value);
 }
 
-CString NumberText(double v, int decimals)
-{
-    return isvalids(v) ? CString(QString::number(v, 'f', decimals)) : CString();
-}
+CString NumberText(double v, int decimals) { return GetFormatStr(v, 0, decimals, CString()); }
 
 } // namespace
 

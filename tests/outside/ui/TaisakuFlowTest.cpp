@@ -8,6 +8,7 @@
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arnplan/TaisakuFlows.h"
+#include "outside/ui/arnplan/TakuchiDlg.h"
 #include "outside/ui/arnplan/TeikouDlg.h"
 #include "outside/ui/arnplan/TikaHenkaDlg.h"
 
@@ -194,4 +195,36 @@ TEST_F(TaisakuFlow, PileRangeFromEffectiveResistanceShowsItsValuesAndFigure)
     ASSERT_NE(t.m_x1r, -9e32);
     EXPECT_TRUE(shown.ToQString().contains(QString::number(t.m_x1r, 'f', 2))) << shown.ToQString().toStdString();
     EXPECT_TRUE(works.IsModified());
+}
+
+TEST_F(TaisakuFlow, ResidentialLandAddsAResultSetPerCalculationAndEndsTheMode)
+{
+    InstallTaisakuFlows();
+    works.SetTargetCase(&c);
+    works.SetMode(23);
+    CMessageBoxRecorder boxes;
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        d.SetDlgItemText(CTakuchiDlg::IDC_XO, CString(u"20"));
+        d.SetDlgItemText(CTakuchiDlg::IDC_YO, CString(u"x"));
+        driver.Click(CTakuchiDlg::IDC_CALC); // refused: YO is no number
+        EXPECT_EQ(boxes.Count(), 1);
+        d.SetDlgItemText(CTakuchiDlg::IDC_YO, CString(u"22"));
+        d.SetDlgItemText(CTakuchiDlg::IDC_KH, CString(u"0.15"));
+        driver.Click(CTakuchiDlg::IDC_MODIFIED);
+        driver.Click(CTakuchiDlg::IDC_CALC);
+        auto* grid = dynamic_cast<CSpread7*>(d.GetDlgItem(CTakuchiDlg::IDC_RESULT));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(GetText(grid, 1, 1), 20.0);
+        EXPECT_NE(GetText(grid, 5, 1), -9e32);
+        Save(d, "takuchi.png");
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Show(), IDOK);
+    const CTakuchiData& t = works.GetTakuchi();
+    ASSERT_EQ(t.GetResSize(), 1);
+    EXPECT_EQ(t.GetActiveRes()->nFormula, 11);
+    EXPECT_EQ(t.m_YO, 22);
+    EXPECT_TRUE(works.IsModified());
+    EXPECT_FALSE(works.IsUseTaisaku());
 }

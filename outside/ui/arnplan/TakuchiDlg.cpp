@@ -1,0 +1,161 @@
+#include "outside/ui/arnplan/TakuchiDlg.h"
+
+#include "framework/MessageBox.h"
+#include "framework/WaitCursor.h"
+#include "framework/ui/dialog/DataExchange.h"
+#include "framework/ui/dialog/DialogTemplate.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arnplan/TakuchiData.h"
+#include "outside/ui/arninput/GridCell.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace arn {
+
+namespace {
+
+// A number typed into an edit; false when it is none.
+bool ReadNumber(const CString& text, double& value)
+{
+    value = ConvDbl(text, -1, -9e32);
+    return isvalids(value);
+}
+
+CString NumberText(double v, int decimals) { return GetFormatStr(v, 0, decimals, CString()); }
+
+} // namespace
+
+CTakuchiDlg::CTakuchiDlg(CWnd* parent)
+    : CDialog(IDD, parent)
+{
+    SetCommandHandler(IDC_CALC, [this] { OnCalc(); });
+}
+
+CTakuchiDlg::~CTakuchiDlg() = default;
+
+void CTakuchiDlg::SetData(CTakuchiData* plan, const CConditionList* cl, const CCase* c)
+{
+    m_plan = plan;
+    m_cl = cl;
+    m_case = c;
+}
+
+bool CTakuchiDlg::Apply(const Entry& e, CTakuchiData& plan, CString& message)
+{
+    double xo, yo, kh, pfsN, pfsQ;
+    if (!ReadNumber(e.xo, xo) || !ReadNumber(e.yo, yo)) {
+        message = CString(u"モーメントの中心 XO、YO を数値で入力してください。");
+        return false;
+    }
+    if (!ReadNumber(e.kh, kh) || kh < 0) {
+        message = CString(u"設計水平震度 Kh を 0 以上の数値で入力してください。");
+        return false;
+    }
+    if (!ReadNumber(e.pfsN, pfsN) || !(pfsN > 0) || !ReadNumber(e.pfsQ, pfsQ) || !(pfsQ > 0)) {
+        message = CString(u"計画安全率を 0 より大きい数値で入力してください。");
+        return false;
+    }
+    plan.m_XO = xo;
+    plan.m_YO = yo;
+    plan.m_Kh = kh;
+    plan.m_nFormula = e.formula == 11 ? 11 : 10;
+    plan.m_pFs = {pfsN, pfsQ};
+    return true;
+}
+
+void CTakuchiDlg::LayoutDialog(CDialogTemplate& t)
+{
+    t.SetCaption(CString(u"盛土等防災マニュアル (二次元分割法)"));
+    t.SetSize(400, 260);
+    t.Add(0, ControlKind::GroupBox, CString(u"モーメントの中心"), 0, 7, 7, 150, 30);
+    t.Add(0, ControlKind::Static, CString(u"XO"), SS_LEFT, 15, 20, 14, 10);
+    t.Add(IDC_XO, ControlKind::Edit, CString(), WS_TABSTOP, 30, 18, 45, 13);
+    t.Add(0, ControlKind::Static, CString(u"YO"), SS_LEFT, 82, 20, 14, 10);
+    t.Add(IDC_YO, ControlKind::Edit, CString(), WS_TABSTOP, 97, 18, 45, 13);
+    t.Add(0, ControlKind::Static, CString(u"設計水平震度 Kh"), SS_LEFT, 165, 20, 64, 10);
+    t.Add(IDC_KH, ControlKind::Edit, CString(), WS_TABSTOP, 230, 18, 40, 13);
+    t.Add(0, ControlKind::GroupBox, CString(u"計算式"), 0, 7, 42, 190, 30);
+    t.Add(IDC_FELLENIUS, ControlKind::RadioButton, CString(u"フェレニウス式"), WS_TABSTOP | WS_GROUP, 15, 55, 70, 10);
+    t.Add(IDC_MODIFIED, ControlKind::RadioButton, CString(u"修正フェレニウス式"), 0, 95, 55, 90, 10);
+    t.Add(0, ControlKind::GroupBox, CString(u"計画安全率"), 0, 205, 42, 188, 30);
+    t.Add(0, ControlKind::Static, CString(u"常時"), SS_LEFT, 213, 55, 22, 10);
+    t.Add(IDC_PFS_N, ControlKind::Edit, CString(), WS_TABSTOP, 236, 53, 40, 13);
+    t.Add(0, ControlKind::Static, CString(u"地震時"), SS_LEFT, 290, 55, 30, 10);
+    t.Add(IDC_PFS_Q, ControlKind::Edit, CString(), WS_TABSTOP, 320, 53, 40, 13);
+    t.Add(IDC_RESULT, ControlKind::Grid, CString(), WS_TABSTOP, 7, 78, 386, 155);
+    t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, 280, 240, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 339, 240, 54, 14);
+}
+
+void CTakuchiDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_RESULT, m_grid); }
+
+BOOL CTakuchiDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (m_plan) {
+        SetDlgItemText(IDC_XO, NumberText(m_plan->m_XO, 3));
+        SetDlgItemText(IDC_YO, NumberText(m_plan->m_YO, 3));
+        SetDlgItemText(IDC_KH, NumberText(m_plan->m_Kh, 3));
+        SetDlgItemText(IDC_PFS_N, NumberText(m_plan->m_pFs[0], 2));
+        SetDlgItemText(IDC_PFS_Q, NumberText(m_plan->m_pFs[1], 2));
+    }
+    CheckRadioButton(IDC_FELLENIUS, IDC_MODIFIED, m_plan && m_plan->m_nFormula == 11 ? IDC_MODIFIED : IDC_FELLENIUS);
+    const CString titles[] = {CString(u"XO"), CString(u"YO"), CString(u"Kh"), CString(u"計算式"), CString(u"常時 Fs"),
+        CString(u"常時 Pr"), CString(u"地震時 Fs"), CString(u"地震時 Pr")};
+    m_grid.SetMaxCols(8);
+    for (long col = 1; col <= 8; ++col) {
+        SetText(&m_grid, col, SS_HEADER, titles[col - 1]);
+        m_grid.SetColWidth(col, col == 4 ? 19 : (col > 4 ? 9.5 : 8));
+        SetLock(&m_grid, col, -1, true);
+    }
+    ShowResults();
+    return TRUE;
+}
+
+void CTakuchiDlg::OnCalc()
+{
+    if (!m_plan || !m_cl || !m_case)
+        return;
+    Entry e;
+    GetDlgItemText(IDC_XO, e.xo);
+    GetDlgItemText(IDC_YO, e.yo);
+    GetDlgItemText(IDC_KH, e.kh);
+    GetDlgItemText(IDC_PFS_N, e.pfsN);
+    GetDlgItemText(IDC_PFS_Q, e.pfsQ);
+    e.formula = GetCheckedRadioButton(IDC_FELLENIUS, IDC_MODIFIED) == IDC_MODIFIED ? 11 : 10;
+    CString message;
+    if (!Apply(e, *m_plan, message)) {
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    {
+        CWaitCursor wait;
+        m_plan->Keisan(*m_cl, *m_case);
+    }
+    m_calculated = true;
+    ShowResults();
+}
+
+void CTakuchiDlg::ShowResults()
+{
+    const int n = m_plan ? m_plan->GetResSize() : 0;
+    m_grid.SetMaxRows(std::max(8, n));
+    for (int i = 0; i < n; ++i) {
+        const CTakuchiResult* r = m_plan->GetActiveRes(i);
+        if (!r)
+            continue;
+        const long row = i + 1;
+        SetText(&m_grid, 1, row, r->XO, 3);
+        SetText(&m_grid, 2, row, r->YO, 3);
+        SetText(&m_grid, 3, row, r->Kh, 3);
+        SetText(&m_grid, 4, row, CString(r->nFormula == 11 ? u"修正フェレニウス式" : u"フェレニウス式"));
+        SetText(&m_grid, 5, row, r->Fs[0], 3);
+        SetText(&m_grid, 6, row, r->Pr[0], 2);
+        SetText(&m_grid, 7, row, r->Fs[1], 3);
+        SetText(&m_grid, 8, row, r->Pr[1], 2);
+    }
+}
+
+} // namespace arn

@@ -1,0 +1,61 @@
+#pragma once
+// CTakuchiDlg: the residential-land method (two-dimensional method of
+// slices) of a case. 計算 computes the case about the moment centre with
+// Kh and the formula into a new result set; the sets are listed, the last
+// one active.
+#include "framework/ui/dialog/Dialog.h"
+#include "framework/ui/grid/Spread7.h"
+
+namespace arn {
+
+class CCase;
+class CConditionList;
+class CTakuchiData;
+
+class CTakuchiDlg : public CDialog
+{
+public:
+    enum {
+        IDD = 9403,
+        IDC_XO = 9441,
+        IDC_YO = 9442,
+        IDC_KH = 9443,
+        IDC_FELLENIUS = 9444,
+        IDC_MODIFIED = 9445,
+        IDC_PFS_N = 9446,
+        IDC_PFS_Q = 9447,
+        IDC_CALC = 9448,
+        IDC_RESULT = 9449,
+    };
+
+    explicit CTakuchiDlg(CWnd* parent = nullptr);
+    ~CTakuchiDlg() override;
+
+    void SetData(CTakuchiData* plan, const CConditionList* cl, const CCase* c);
+    bool IsCalculated() const { return m_calculated; }
+
+    struct Entry
+    {
+        CString xo, yo, kh, pfsN, pfsQ;
+        int formula = 10;
+    };
+    // Checks the entries into the plan, or gives the message and leaves it.
+    static bool Apply(const Entry& e, CTakuchiData& plan, CString& message);
+
+protected:
+    void LayoutDialog(CDialogTemplate& t) override;
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+
+private:
+    void OnCalc();
+    void ShowResults();
+
+    CSpread7 m_grid;
+    CTakuchiData* m_plan = nullptr;
+    const CConditionList* m_cl = nullptr;
+    const CCase* m_case = nullptr;
+    bool m_calculated = false;
+};
+
+} // namespace arn
