@@ -1,5 +1,7 @@
 #include "outside/vtarvin/VTarvIn.h"
 
+#include "outside/vtarvin/VTarvInState.h"
+
 #include "framework/CodePage.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
@@ -16,30 +18,29 @@
 #include <limits>
 #include <vector>
 
-namespace {
-
-struct Point
-{
-    double x;
-    double y;
-};
-using Shape = std::vector<Point>;
-
-struct ImportState
-{
-    CString defaultExt = CString(u"dxf");
-    std::array<CString, 4> layers;
-    CString none;
-    double xMin = -1e300, xMax = 1e300, yMin = -1e300, yMax = 1e300;
-    std::array<std::vector<Shape>, 4> shapes;
-    double bottom = 0.0;
-};
+namespace vtarvin {
 
 ImportState& State()
 {
     static ImportState state;
     return state;
 }
+
+void ClearShapes()
+{
+    for (auto& list : State().shapes)
+        list.clear();
+    State().polygons.clear();
+    State().tiso.clear();
+    State().casePac = tagTARVINCASEPAC();
+    State().bottom = 0.0;
+}
+
+} // namespace vtarvin
+
+using namespace vtarvin;
+
+namespace {
 
 // Collects the lines and polylines of the four layers in file order. A line
 // that starts where the previous line of its layer ended continues it.
@@ -108,13 +109,6 @@ private:
     int m_lineKind = -1;
 };
 
-void ClearShapes()
-{
-    for (auto& list : State().shapes)
-        list.clear();
-    State().bottom = 0.0;
-}
-
 } // namespace
 
 void V_TarvIn_Init() { State() = ImportState(); }
@@ -178,13 +172,28 @@ int V_TarvIn_OpenCadFile(CString& path, int, int, int, int, int, int, int, int, 
 
 double V_TarvIn_GetModelBottom() { return State().bottom; }
 
-int V_TarvIn_GetShapeCount(int kind) { return kind >= 0 && kind < 4 ? int(State().shapes[size_t(kind)].size()) : 0; }
+namespace {
+
+const std::vector<Shape>* Layer(int kind)
+{
+    if (kind == kTarvInPolygonLayer)
+        return &State().polygons;
+    return kind >= 0 && kind < 4 ? &State().shapes[size_t(kind)] : nullptr;
+}
+
+} // namespace
+
+int V_TarvIn_GetShapeCount(int kind)
+{
+    const std::vector<Shape>* layer = Layer(kind);
+    return layer ? int(layer->size()) : 0;
+}
 
 int V_TarvIn_GetCoordinats(int kind, int j, double* x, double* y, int* style)
 {
-    if (kind < 0 || kind > 3 || j < 0 || j >= V_TarvIn_GetShapeCount(kind))
+    if (j < 0 || j >= V_TarvIn_GetShapeCount(kind))
         return 0;
-    const Shape& s = State().shapes[size_t(kind)][size_t(j)];
+    const Shape& s = (*Layer(kind))[size_t(j)];
     const size_t n = std::min(s.size(), size_t(kTarvInMaxPoints));
     for (size_t i = 0; i < n; ++i) {
         if (x)

@@ -25,6 +25,10 @@ void V_TarvIn_SetLimit(double xMin, double xMax, double yMin, double yMax);
 int V_TarvIn_OpenCadFile(CString& path, int a, int b, int c, int d, int e, int f, int g, int h, int i, int j);
 // Reads a DXF file without asking; 0 with a message when it cannot be read.
 int V_TarvIn_ReadDxf(const CString& path);
+// Layers 0 to 3 of a CAD file or of a site's case, and the stratum polygons
+// of a site's case as layer 6 (VTarvInSite.h).
+constexpr int kTarvInPolygonLayer = 6;
+
 // The lowest y of every point read.
 double V_TarvIn_GetModelBottom();
 int V_TarvIn_GetShapeCount(int kind);

@@ -23,8 +23,9 @@ public:
 
     void SetCase(CCase* target) { m_pCase = target; }
 
-    // A data file of the slope program and a CAD file go through the
-    // outside import library, which this program does not have.
+    // A case of a slope-program site file and a CAD file, chosen by the
+    // user, through the outside import library. The site file must be set
+    // to SI units.
     bool ImportARN();
     bool ImportCad();
     // A common terrain-data file chosen by the user, or at a path.
@@ -45,6 +46,10 @@ public:
 
 private:
     void Take(const CVCmnStructure& doc);
+    // The import library's terrain, stratum lines and water level.
+    void TakeLines();
+    // The library's stratum polygons with their soil constants.
+    void TakePolygons();
 
     CCase* m_pCase = nullptr;
 };

@@ -2,6 +2,7 @@
 // into the active case and the menu import with its question.
 #include "../../dunmarrow/model/SmallCase.h"
 #include "StageFrame.h"
+#include "common/TestSupport.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "model/ManageCore.h"
@@ -144,4 +145,90 @@ TEST_F(ManageStageImportTest, TheMenuImportAsksOnlyWhenTheCaseHasTerrain)
     EXPECT_EQ(boxes.LastText(), CString(u"編集中のケース「断面A」の地形内容が消去されます。\nよろしいですか？"));
     EXPECT_EQ(Case().m_prmSection.danmenTikei.ground.GetAt(0)->y, 0.5);
     SetFileDialogHandler(previous);
+}
+
+namespace {
+
+// Answers the file dialogs with a file of the test data.
+class ChooseData
+{
+public:
+    explicit ChooseData(const char* name)
+    {
+        const CString path(testsupport::DataDir() + QStringLiteral("/") + QString::fromLatin1(name));
+        m_previous = SetFileDialogHandler([path](const FileDialogRequest&, CString& chosen) {
+            chosen = path;
+            return IDOK;
+        });
+    }
+    ~ChooseData() { SetFileDialogHandler(m_previous); }
+    ChooseData(const ChooseData&) = delete;
+    ChooseData& operator=(const ChooseData&) = delete;
+
+private:
+    FileDialogHandler m_previous;
+};
+
+} // namespace
+
+TEST_F(ManageStageImportTest, TheCadImportTakesTheLastTerrainTheStrataAndTheWaterLevel)
+{
+    ChooseData choose("cad/section.dxf");
+    EXPECT_EQ(stage.CmdMenuCadLoad(), 1);
+    const CDanmenTikei& t = Case().m_prmSection.danmenTikei;
+    ASSERT_EQ(t.ground.GetSize(), 3) << "the second terrain polyline wins";
+    EXPECT_DOUBLE_EQ(t.ground.GetAt(0)->x, 10.0) << "rounded to the millimetre";
+    EXPECT_DOUBLE_EQ(t.ground.GetAt(1)->y, 6.346);
+    ASSERT_EQ(t.strata.GetSize(), 1);
+    EXPECT_EQ(t.strata.GetAt(0)->name, CString(u"境界線 1"));
+    EXPECT_EQ(t.strata.GetAt(0)->GetSize(), 3);
+    ASSERT_EQ(t.crack.GetSize(), 2) << "the last water level, in the second polyline";
+    EXPECT_EQ(t.crack.GetAt(0)->y, 0.5);
+    // The range over the terrain and the strata, out to the grid pitch 10.
+    EXPECT_EQ(Case().m_prmGrid.dRangeX1, 10);
+    EXPECT_EQ(Case().m_prmGrid.dRangeX2, 40);
+    EXPECT_EQ(Case().m_prmGrid.dRangeY1, -10);
+    EXPECT_EQ(Case().m_prmGrid.dRangeY2, 10);
+    EXPECT_EQ(frame.Count(0x800E), 1);
+}
+
+TEST_F(ManageStageImportTest, TheSiteImportTakesACaseWithItsStratumPolygons)
+{
+    {
+        ChooseData choose("tv8/section.tv8");
+        EXPECT_EQ(stage.CmdMenuARNLoad(), 1);
+    }
+    const CDanmenTikei& t = Case().m_prmSection.danmenTikei;
+    EXPECT_EQ(t.ground.GetSize(), 4);
+    EXPECT_EQ(t.strata.GetSize(), 1);
+    EXPECT_EQ(t.crack.GetSize(), 2);
+    ASSERT_EQ(t.blocks.GetSize(), 2);
+    EXPECT_EQ(t.blocks.GetAt(0)->stratumProp.uniqueId, CString(u"ARNSTRA000001"));
+    const CStratumProp& p = t.blocks.GetAt(1)->stratumProp;
+    EXPECT_EQ(p.uniqueId, CString(u"ARNSTRA000002"));
+    EXPECT_FALSE(p.name.IsEmpty());
+    EXPECT_EQ(p.soilName, CString(u"砂質土"));
+    EXPECT_EQ(p.gammaT1, 18);
+    EXPECT_EQ(p.gammaT2, 19);
+    EXPECT_EQ(p.phiEff, 30);
+    EXPECT_EQ(p.cEff, 5);
+    EXPECT_EQ(Case().m_prmGrid.dRangeX1, -5) << "the site's range as it stands";
+    EXPECT_EQ(Case().m_prmGrid.dRangeY2, 20);
+
+    // A site in gravitational units is refused and the case stays.
+    Case().m_prmCase.caseName = CString(u"断面A");
+    boxes.QueueAnswer(IDOK);
+    ChooseData choose("tv8/section_gravity.tv8");
+    EXPECT_EQ(stage.CmdMenuARNLoad(), 0);
+    EXPECT_EQ(boxes.LastText(),
+        CString(u"SI単位設定のファイルのみ読込み可能です。\nTarviscoでSI単位に変換した後で、再度読み込んでください。"));
+    EXPECT_EQ(t.blocks.GetSize(), 2);
+}
+
+TEST_F(ManageStageImportTest, AFileThatIsNoSiteOrDrawingLeavesTheCase)
+{
+    ChooseData choose("cad/import.dxf");
+    EXPECT_EQ(stage.CmdMenuARNLoad(), 0);
+    EXPECT_EQ(boxes.Count(), 1) << "the library says why";
+    EXPECT_EQ(Case().m_prmSection.danmenTikei.ground.GetSize(), 0);
 }
