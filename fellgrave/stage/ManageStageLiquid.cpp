@@ -254,12 +254,12 @@ long CManageStage::CmdLiquidKh()
     if (type == 4) {
         NotBuilt();
     } else {
-        std::unique_ptr<CCmdLiquidTypedDlg> dlg;
+        std::unique_ptr<CCmdLiquidKhDlg> dlg;
         if (IsArchType(type))
             dlg = std::make_unique<CCmdLiquidKhArchDlg>();
         else
             dlg = std::make_unique<CCmdLiquidKhDlg>();
-        dlg->SetManageCore(m_pManageCore);
+        dlg->SetManageCore(m_pManageCore, false);
         dlg->SetStandardType(type);
         if (RunModal(*dlg)) {
             m_pManageCore->CalcLiquidAll(true, true);
@@ -294,7 +294,7 @@ long CManageStage::CmdLiquidGround()
     if (type == 4) {
         NotBuilt();
     } else {
-        std::unique_ptr<CCmdLiquidTypedDlg> dlg;
+        std::unique_ptr<CCmdLiquidGroundDlg> dlg;
         if (IsArchType(type))
             dlg = std::make_unique<CCmdLiquidGroundArchDlg>();
         else

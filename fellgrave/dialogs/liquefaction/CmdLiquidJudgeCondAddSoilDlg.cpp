@@ -2,9 +2,9 @@
 
 #include "dialogs/liquefaction/LiquidAddSoilTable.h"
 #include "dialogs/liquefaction/LiquidPointPaging.h"
+#include "dialogs/liquefaction/SoilCodeMenu.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/controls/ComboBox.h"
-#include "framework/ui/controls/Menu.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "stage/SpreadHelpers.h"
@@ -160,29 +160,11 @@ bool CCmdLiquidJudgeCondAddSoilDlg::ShowCodeMenu(CPoint screen)
     SprGetSelRange(&m_grid, c1, r1, c2, r2);
     if (r1 < 2)
         return false;
-    CMenu menu;
-    menu.CreatePopupMenu();
-    CMenu* popup = nullptr;
-    if (c1 >= ColSoil && c2 <= ColSoilName) {
-        popup = menu.AppendPopup(CString(u"土質定義"));
-        popup->AppendMenu(MF_STRING, ID_SOIL_0, CString(u"0 : 粘性土"));
-        popup->AppendMenu(MF_STRING, ID_SOIL_1, CString(u"1 : 砂質土"));
-        popup->AppendMenu(MF_STRING, ID_SOIL_2, CString(u"2 : 礫質土"));
-    } else if (c1 >= ColAge && c2 <= ColAgeName) {
-        popup = menu.AppendPopup(CString(u"堆積時代"));
-        popup->AppendMenu(MF_STRING, ID_AGE_0, CString(u"0 : 沖積世"));
-        popup->AppendMenu(MF_STRING, ID_AGE_1, CString(u"1 : 洪積世"));
-        popup->AppendMenu(MF_STRING, ID_AGE_2, CString(u"2 : 岩盤"));
-    } else {
+    bool age = false;
+    if (!SoilCodeMenuFits(c1, c2, ColAge, ColSoil, age))
         return false;
-    }
-    const UINT id = popup->TrackPopupMenu(TPM_RIGHTBUTTON | TPM_RETURNCMD, screen.x, screen.y, this);
-    for (int code = 0; code < 3; ++code) {
-        if (id == UINT(AgeCommand(code)))
-            SetCode(ColAge, code);
-        else if (id == UINT(SoilCommand(code)))
-            SetCode(ColSoil, code);
-    }
+    if (const auto choice = ChooseSoilCode(this, screen.x, screen.y, c1, c2, ColAge, ColSoil))
+        SetCode(choice->age ? ColAge : ColSoil, choice->code);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // model raises it. It edits the point's fill in place and gives it back
 // unchanged on Cancel.
 #include "dialogs/CommandDlg.h"
+#include "dialogs/liquefaction/SoilCodeMenu.h"
 #include "framework/ui/grid/Spread7.h"
 #include "model/PrmSoil.h"
 
@@ -15,12 +16,12 @@ public:
         IDC_GRID = 5392,
         IDC_COUNT = 5415,
         IDC_COPY_FIRST = 5420,
-        ID_AGE_0 = 33000,
-        ID_AGE_1 = 33001,
-        ID_AGE_2 = 33012,
-        ID_SOIL_0 = 33002,
-        ID_SOIL_1 = 33003,
-        ID_SOIL_2 = 33013,
+        ID_AGE_0 = ID_SOIL_AGE_0,
+        ID_AGE_1 = ID_SOIL_AGE_1,
+        ID_AGE_2 = ID_SOIL_AGE_2,
+        ID_SOIL_0 = ID_SOIL_TYPE_0,
+        ID_SOIL_1 = ID_SOIL_TYPE_1,
+        ID_SOIL_2 = ID_SOIL_TYPE_2,
     };
     explicit CCmdLiquidJudgeCondAddSoilDlg(CWnd* parent = nullptr);
     ~CCmdLiquidJudgeCondAddSoilDlg() override;

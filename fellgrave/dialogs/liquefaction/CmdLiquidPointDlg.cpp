@@ -74,24 +74,30 @@ void CCmdLiquidPointDlg::Navigate(int delta)
     if (index < 0 || index >= m_points.GetSize())
         return;
     ReadPage(false);
-    if (!CheckPage())
+    if (!IsBrowsing() && !CheckPage())
         return;
-    CommitPoint();
+    if (!IsBrowsing())
+        CommitPoint();
     m_points.SetSelAnalyze(index);
     UpdatePaging();
     FillPage();
     OnPageChanged();
-    SelectPointInCore(m_pManageCore, index);
+    if (!IsBrowsing())
+        SelectPointInCore(m_pManageCore, index);
 }
 
 void CCmdLiquidPointDlg::OnChoosePoint()
 {
     ReadPage(false);
-    if (!CheckPage())
+    if (!IsBrowsing() && !CheckPage())
         return;
+    CPrmAnalyzeArray& points = *m_pManageCore->m_Core.m_CoreLiquid.m_pPrmAnalyzeArray;
+    const int coreSel = points.GetSelIndex();
     int index = -1;
     if (!ChoosePointInCore(m_pManageCore, index))
         return;
+    if (IsBrowsing())
+        points.SetSelAnalyze(coreSel);
     Navigate(index - m_points.GetSelIndex());
 }
 

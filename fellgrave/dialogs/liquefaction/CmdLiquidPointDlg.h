@@ -43,6 +43,9 @@ protected:
     virtual bool WarnsOfReleasedInputs() const { return true; }
     // OK writes the list settings into the core's list.
     virtual void OnListWritten(CPrmAnalyzeArray&) { }
+    // Paging only shows the points: nothing is checked or written, and the
+    // core's selected point stays as it is.
+    virtual bool IsBrowsing() const { return false; }
 
     BOOL OnInitDialog() override;
     void OnOK() override;

@@ -2,9 +2,11 @@
 // its table. With VELKO_GRAB_DIR set the dialogs are saved as pictures.
 #include "../results/ResultFixture.h"
 #include "dialogs/liquefaction/CmdLiquidBoringDlg.h"
+#include "dialogs/liquefaction/CmdLiquidGroundDlg.h"
 #include "dialogs/liquefaction/CmdLiquidJudgeCondAddSoilDlg.h"
 #include "dialogs/liquefaction/CmdLiquidJudgeCondDlg.h"
 #include "dialogs/liquefaction/CmdLiquidJudgeSetDlg.h"
+#include "dialogs/liquefaction/CmdLiquidKhDlg.h"
 #include "dialogs/liquefaction/CmdLiquidPlaceDlg.h"
 #include "dialogs/liquefaction/CmdLiquidSoilDlg.h"
 
@@ -105,4 +107,52 @@ TEST_F(InputLookTest, TestsSettingsAndConditions)
     CCmdLiquidJudgeCondAddSoilDlg dlg;
     dlg.SetSoils(&fill, &Points().GetAt(0)->SoilInspect());
     dlg.DoModal();
+}
+
+TEST_F(InputLookTest, StrataAndGroundTypes)
+{
+    for (int type : {0, 3, 5, 9}) {
+        SCOPED_TRACE(type);
+        Start(type, type == 3 || type == 9 ? std::initializer_list<int> {0, 1} : std::initializer_list<int> {2, 3});
+        AddPoint(CString(u"No.1 北側"), 12).SoilInspect().GetAt(0)->name = CString(u"埋土");
+        Points().SetSelAnalyze(0);
+        core.CalcLiquidAll(true, false);
+        AnswerModal(IDCANCEL, [type](CDialog& d) {
+            d.ShowWindow(SW_SHOW);
+            const bool strata
+                = d.GetTemplateId() == CCmdLiquidKhDlg::IDD || d.GetTemplateId() == CCmdLiquidKhArchDlg::IDD;
+            const std::string name = (strata ? "strata-" : "ground-") + std::to_string(type) + ".png";
+            const QImage image = d.Widget()->grab().toImage();
+            Save(image, name.c_str());
+            // The boring log is drawn beside the table.
+            CRect area;
+            d.GetDlgItem(CCmdLiquidKhDlg::IDC_DRAW)->GetWindowRect(&area);
+            d.ScreenToClient(&area);
+            int dark = 0;
+            const qreal scale = image.devicePixelRatio();
+            for (int y = area.top; y < area.bottom; y += 2)
+                for (int x = area.left; x < area.right; x += 2)
+                    dark += qGray(image.pixel(int(x * scale), int(y * scale))) < 128 ? 1 : 0;
+            EXPECT_GT(dark, 100);
+        });
+        const bool arch = type == 3 || type == 9;
+        if (arch) {
+            CCmdLiquidKhArchDlg strata;
+            strata.SetManageCore(&core);
+            strata.DoModal();
+            CCmdLiquidGroundArchDlg ground;
+            ground.SetManageCore(&core);
+            ground.SetStandardType(type);
+            ground.DoModal();
+        } else {
+            CCmdLiquidKhDlg strata;
+            strata.SetManageCore(&core);
+            strata.DoModal();
+            CCmdLiquidGroundDlg ground;
+            ground.SetManageCore(&core);
+            ground.SetStandardType(type);
+            ground.DoModal();
+        }
+        Points().RemoveAll();
+    }
 }

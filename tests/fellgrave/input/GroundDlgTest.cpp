@@ -1,0 +1,122 @@
+// The ground-type dialogs: the coefficient slots by design standard, the
+// designated values that go back to the computed ones, an entered 0 that
+// means no value, and the accelerations of the building standards in their
+// units.
+#include "../results/ResultFixture.h"
+#include "common/WindowDriver.h"
+#include "dialogs/liquefaction/CmdLiquidGroundDlg.h"
+#include "dialogs/liquefaction/LiquidGroundTable.h"
+#include "stage/SpreadHelpers.h"
+
+using namespace groundtable;
+using resultfixture::ResultProject;
+
+namespace {
+
+class GroundDlgTest : public ResultProject
+{
+protected:
+    void TwoPoints(int type)
+    {
+        Start(type, type == 3 || type == 9 ? std::initializer_list<int> {0, 1} : std::initializer_list<int> {2, 3});
+        AddPoint(CString(u"B-1"), 12);
+        AddPoint(CString(u"B-2"), 8);
+        Points().SetSelAnalyze(0);
+    }
+    template <class Dialog> INT_PTR Run(int type, std::function<void(Dialog&)> look)
+    {
+        AnswerModal(IDCANCEL, [look](CDialog& d) {
+            if (auto* g = dynamic_cast<Dialog*>(&d))
+                look(*g);
+        });
+        Dialog dlg;
+        dlg.SetManageCore(&core);
+        dlg.SetStandardType(type);
+        return dlg.DoModal();
+    }
+};
+
+} // namespace
+
+TEST(GroundTable, CoefficientSlotsAndAccelerationUnits)
+{
+    EXPECT_EQ(CoefSlots(0), (std::vector<int> {2, 3}));
+    EXPECT_EQ(CoefSlots(1), (std::vector<int> {0, 1}));
+    EXPECT_EQ(CoefSlots(2), (std::vector<int> {0, 1}));
+    EXPECT_EQ(CoefSlots(5), (std::vector<int> {0, 2, 3}));
+    EXPECT_EQ(AmaxStored(2.5, 9), 250.0);
+    EXPECT_EQ(AmaxStored(250, 3), 250.0);
+    EXPECT_EQ(AmaxShown(350, 9), 3.5);
+    EXPECT_EQ(AmaxStored(BLANK_DOUBLE, 9), BLANK_DOUBLE);
+
+    CSpread7 g;
+    InitCoefGrid(&g, 0);
+    EXPECT_EQ(g.GetMaxCols(), 3);
+    EXPECT_EQ(SprGetText(&g, 1, SS_HEADER), CString(u"タイプⅠ"));
+    InitCoefGrid(&g, 1);
+    EXPECT_EQ(SprGetText(&g, 2, SS_HEADER), CString(u"レベル2"));
+    CSpread7 g3;
+    InitCoefGrid(&g3, 5);
+    EXPECT_EQ(g3.GetMaxCols(), 4);
+}
+
+TEST_F(GroundDlgTest, DesignatedCoefficientsAndAnEnteredZero)
+{
+    TwoPoints(0);
+    const INT_PTR result = Run<CCmdLiquidGroundDlg>(0, [&](CCmdLiquidGroundDlg& dlg) {
+        CSpread7& coef = dlg.CoefGrid();
+        CPrmAnapack& shown = *dlg.WorkingCopy().GetAt(0);
+        EXPECT_FALSE(coef.UserEdit(1, 1, CString(u"0.3"))) << "locked until designated";
+        coef.UserPress(3, 1);
+        EXPECT_EQ(shown.bInpKhg0(), 1);
+        EXPECT_TRUE(coef.UserEdit(1, 1, CString(u"0.3")));
+        EXPECT_EQ(shown.Khg0(2), 0.3) << "type 0 edits slot 2 in its first column";
+        EXPECT_TRUE(coef.UserEdit(2, 1, CString(u"0")));
+        EXPECT_EQ(SprGetText(&coef, 2, 1), CString()) << "an entered 0 is no value";
+        EXPECT_EQ(shown.Khg0(3), BLANK_DOUBLE);
+        testsupport::WindowDriver(dlg).Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(Points().GetAt(0)->Khg0(2), 0.3);
+    EXPECT_EQ(Points().GetAt(0)->bInpKhg0(), 1);
+}
+
+TEST_F(GroundDlgTest, AverageNGoesBackToTheComputedOneWhenNoLongerDesignated)
+{
+    TwoPoints(1);
+    Run<CCmdLiquidGroundDlg>(1, [&](CCmdLiquidGroundDlg& dlg) {
+        testsupport::WindowDriver driver(dlg);
+        CSpread7& g = dlg.Grid();
+        const CString computed = SprGetText(&g, ColAveN, 1);
+        EXPECT_FALSE(computed.IsEmpty());
+        EXPECT_FALSE(g.UserEdit(ColAveN, 1, CString(u"9")));
+        driver.Tick(CCmdLiquidGroundDlg::IDC_INP_N);
+        EXPECT_EQ(SprGetText(&g, ColAveN, 1), computed) << "switching on keeps the values";
+        EXPECT_TRUE(g.UserEdit(ColAveN, 1, CString(u"9")));
+        EXPECT_EQ(dlg.WorkingCopy().GetAt(0)->SoilPlan().GetAt(0)->aveN, 9.0);
+        driver.Tick(CCmdLiquidGroundDlg::IDC_INP_N, false);
+        EXPECT_EQ(SprGetText(&g, ColAveN, 1), computed);
+        EXPECT_TRUE(SprIsLocked(&g, ColAveN, 1));
+        dlg.EndDialog(IDCANCEL);
+    });
+    // Without an edit OK cancels.
+    EXPECT_EQ(Run<CCmdLiquidGroundDlg>(1, [](CCmdLiquidGroundDlg& dlg) { testsupport::WindowDriver(dlg).Click(IDOK); }),
+        IDCANCEL);
+}
+
+TEST_F(GroundDlgTest, BuildingAccelerationsInTheirUnits)
+{
+    for (int type : {3, 9}) {
+        SCOPED_TRACE(type);
+        TwoPoints(type);
+        Points().GetAt(0)->SetbInpAmax(1);
+        const INT_PTR result = Run<CCmdLiquidGroundArchDlg>(type, [&](CCmdLiquidGroundArchDlg& dlg) {
+            CSpread7& amax = dlg.CoefGrid();
+            EXPECT_EQ(SprGetText(&amax, SS_HEADER, 1), CString(type == 9 ? u"αmax(m/s2)" : u"αmax (cm/s2)"));
+            EXPECT_TRUE(amax.UserEdit(1, 1, CString(type == 9 ? u"2.5" : u"250")));
+            testsupport::WindowDriver(dlg).Click(IDOK);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(Points().GetAt(0)->Amax(0), 250.0);
+    }
+}
