@@ -2,6 +2,7 @@
 //   int32 layout, int32 n, n x CArcSetRadius record, int32 active index.
 #include "outside/arncalc/RepeatList.h"
 
+#include "outside/arncalc/ArcCase.h"
 #include "outside/arninput/Record.h"
 
 namespace arn {
@@ -10,6 +11,8 @@ CArcSetRadius* CRepeatList::GetActiveArcset() const
 {
     return (m_active >= 0 && m_active < m_sets.GetSize()) ? m_sets.GetAt(m_active) : nullptr;
 }
+
+bool CRepeatList::IsShowResult() const { return m_arcCase && m_arcCase->IsArcCalcExist(); }
 
 void CRepeatList::Serialize(CArchive& ar)
 {

@@ -23,6 +23,8 @@ public:
     void SetActiveCase(CCase* c) { m_case = c; }
     CArcCase* GetActiveArcCase() const { return m_arcCase; }
     CCase* GetActiveCase() const { return m_case; }
+    // The active arc case's repeated-arc result is on screen.
+    bool IsShowResult() const;
 
     void Serialize(CArchive& ar);
 
