@@ -7,8 +7,11 @@
 #include "framework/GdiObject.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/ViewInf.h"
+#include "outside/printlayout/InsAll3.h"
+#include "framework/WaitCursor.h"
+#include "report/PrnManager.h"
 
-CARNwinView::CARNwinView() = default;
+CARNwinView::CARNwinView() { SetOutputCommands(); }
 
 CARNwinView::~CARNwinView() = default;
 

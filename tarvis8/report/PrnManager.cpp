@@ -1,0 +1,222 @@
+#include "report/PrnManager.h"
+
+#include "doc/ARNwinDoc.h"
+#include "framework/DC.h"
+#include "framework/Image.h"
+#include "framework/MessageBox.h"
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/PathHelpers.h"
+#include "outside/printlayout/Form.h"
+#include "outside/printlayout/InsAll3.h"
+#include "outside/word/WordServer.h"
+#include "view/ARNwinView.h"
+
+#include <QImage>
+
+#include <memory>
+
+namespace {
+
+constexpr int kPortraitFlags = 1000;
+constexpr int kValueSlots = 3000;
+// Slots of the case report's forms.
+enum { kSlotTitle = 0, kSlotCase = 1, kSlotFormula = 2, kSlotNormal = 3, kSlotSeismic = 4 };
+// The section picture of the Word report: 170 x 110 mm at 8 pixels per mm.
+constexpr int kPictureWidth = 1360;
+constexpr int kPictureHeight = 880;
+constexpr int kPictureDpi = 203;
+
+CString ResultLine(const arn::CCase& c, int state)
+{
+    const double fs = c.m_Fs[size_t(state)];
+    const double pr = c.m_Pr[size_t(state)];
+    CString line(state == 0 ? u"常時　" : u"地震時　");
+    if (fs < -1e32)
+        return line + CString(u"Fs = 未計算");
+    CString text;
+    text.Format(u"Fs = %.3f", fs);
+    line += text;
+    if (pr > -1e32) {
+        text.Format(u"　Pr = %.2f", pr);
+        line += text;
+    }
+    return line;
+}
+
+} // namespace
+
+CPrnManager::CPrnManager() { m_DrawOption.Init(); }
+
+CPrnManager::~CPrnManager() = default;
+
+void CPrnManager::SetDocView(CARNwinDoc* doc, CARNwinView* view, int kind)
+{
+    m_pDoc = doc;
+    m_pView = view;
+    m_nPrintKind = kind;
+    if (!view)
+        return;
+    m_DrawOption = view->DrawOption();
+    if (kind == -1)
+        m_nPrintKind = view->GetPrintKind();
+    m_bViewFlag1 = view->m_bPeculiarRock != 0;
+    m_bViewFlag2 = view->IsReplyPrint() != 0;
+}
+
+void CPrnManager::SetInsAll(CInsAll3* insAll, CPrintInfo* info)
+{
+    m_pInsAll = insAll;
+    m_pPrintInfo = info;
+}
+
+void CPrnManager::SetCase(arn::CCase* c)
+{
+    m_pCase = c;
+    if (c)
+        m_arrPageFlag.assign(kPortraitFlags, 1);
+    else
+        m_arrPageFlag.clear();
+}
+
+void CPrnManager::Detach()
+{
+    m_values.RemoveAll();
+    m_pDoc = nullptr;
+    m_pView = nullptr;
+}
+
+int CPrnManager::GetPageFlag(int page) const
+{
+    if (page < 0 || page >= int(m_arrPageFlag.size()))
+        return 1;
+    return m_arrPageFlag[size_t(page)] == 2 ? 2 : 1;
+}
+
+CString CPrnManager::ReportTitle(int kind)
+{
+    switch (kind) {
+    case 0:
+        return CString(u"安定計算書");
+    case 10:
+        return CString(u"繰り返し円弧計算書");
+    case 11:
+        return CString(u"湛水時繰り返し円弧計算書");
+    case 100:
+        return CString(u"入力座標データ");
+    case 101:
+        return CString(u"法枠荷重計算書");
+    default:
+        return CString(u"対策工検討計算書");
+    }
+}
+
+CString CPrnManager::FindPrnFolder()
+{
+    const CString prn = arn::GetAppPathFolderEx(CString(u"PrnFiles"));
+    if (arn::IsFileRead(prn + CString(u"CaseMemoT.gfm")))
+        return prn;
+    QString parent = arn::GetAppPathFolder().ToQString();
+    parent.chop(1);
+    const qsizetype cut = parent.lastIndexOf(u'/');
+    if (cut >= 0) {
+        const CString gfm(parent.left(cut + 1) + QStringLiteral("gfm/"));
+        if (arn::IsFileRead(gfm + CString(u"CaseMemoT.gfm")))
+            return gfm;
+    }
+    return CString();
+}
+
+void CPrnManager::SetCaseValues()
+{
+    m_values.RemoveAll();
+    m_values.SetSize(kValueSlots);
+    m_values.SetAt(kSlotTitle, ReportTitle(m_nPrintKind));
+    m_values.SetAt(kSlotCase, m_pCase->GetCaseName());
+    m_values.SetAt(kSlotFormula, arn::CCalcDriver::CalcNameFromCase(*m_pCase));
+    m_values.SetAt(kSlotNormal, m_pCase->HasNormal() ? ResultLine(*m_pCase, 0) : CString());
+    m_values.SetAt(kSlotSeismic, m_pCase->HasSeismic() ? ResultLine(*m_pCase, 1) : CString());
+}
+
+void CPrnManager::Print()
+{
+    if (!m_pInsAll)
+        return;
+    m_pInsAll->SetSpace(1200, 900);
+    int landscapeFirst = -1;
+    if (m_pCase) {
+        SetCaseValues();
+        // The layouts always take their forms from the program's PrnFiles.
+        m_pInsAll->SetStart(&m_values, arn::GetAppPathFolderEx(CString(u"PrnFiles")));
+        m_pInsAll->SetPage(CString(u"CaseMemoT.gfm"), 1, CString(u"0"));
+        m_pInsAll->SetReturn();
+        landscapeFirst = m_pInsAll->m_nPage;
+        m_pInsAll->SetSpace(600, 0);
+        m_pInsAll->SetPage(CString(u"CaseMemoY.gfm"), 1, CString(u"0"));
+    } else {
+        m_pInsAll->SetStart(&m_values, arn::GetAppPathFolderEx(CString(u"PrnFiles")));
+    }
+    m_pInsAll->SetEnd();
+    const int pages = m_pInsAll->GetPageCount();
+    if (pages > int(m_arrPageFlag.size()))
+        m_arrPageFlag.resize(size_t(pages), 0);
+    for (int page = landscapeFirst; landscapeFirst > 0 && page <= pages; ++page)
+        m_arrPageFlag[size_t(page)] = 2;
+}
+
+void CPrnManager::DrawPageFigures(CWnd*, CDC* dc, int)
+{
+    if (!m_pInsAll || !m_pView || !dc || !m_pInsAll->m_pCurPage)
+        return;
+    // A copy: the figures never change the page's list under the loop.
+    const std::vector<CLayoutItem> items = m_pInsAll->m_pCurPage->m_items;
+    for (const CLayoutItem& item : items) {
+        if (item.kind != int(FormItemKind::Frame) || item.name != CString(SectionFrameName()))
+            continue;
+        CDC* figure = m_pInsAll->GetGraphDC(dc);
+        m_pView->DrawPrintSection(figure, item.rect, m_pCase);
+        m_pInsAll->DeleteGraphDC();
+    }
+}
+
+int CPrnManager::PrintWord(const CString& path)
+{
+    const CString folder = FindPrnFolder();
+    if (folder.IsEmpty()) {
+        AfxMessageBox(CString(u"印刷用データ gfm フォルダが見つかりません。"), MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+    m_strPrnFolder = folder;
+    if (!m_pCase)
+        return 0;
+    SetCaseValues();
+    CWordServer word;
+    word.Open(folder + CString(u"CaseMemo.docx"), TRUE);
+    word.SetField(CString(u"計算書名"), m_values.GetAt(kSlotTitle));
+    word.SetField(CString(u"ケース名"), m_values.GetAt(kSlotCase));
+    word.SetField(CString(u"計算式"), m_values.GetAt(kSlotFormula));
+    word.SetField(CString(u"常時"), m_values.GetAt(kSlotNormal));
+    word.SetField(CString(u"地震時"), m_values.GetAt(kSlotSeismic));
+    word.InsertBlock(CString(u"ＣａｓｅＭｅｍｏ＿０"));
+    if (m_pView) {
+        auto picture = std::make_unique<QImage>(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+        picture->fill(Qt::white);
+        {
+            CDC dc;
+            dc.AttachImage(picture.get(), kPictureDpi, kPictureDpi);
+            m_pView->DrawPrintSection(&dc, CRect(0, 0, kPictureWidth, kPictureHeight), m_pCase);
+            dc.Detach();
+        }
+        word.InsertPicture(CString(SectionFrameName()), std::move(picture));
+    }
+    word.InsertBlock(CString(u"ＣａｓｅＭｅｍｏ＿断面図"));
+    word.InsertBlock(CString(u"Ｅｎｄ"));
+    const long saved = word.SaveAs(path);
+    const CString error = word.GetLastError();
+    word.Quit();
+    if (!saved) {
+        AfxMessageBox(CString(u"Wordファイルを保存できませんでした。\n") + error, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+    return 1;
+}

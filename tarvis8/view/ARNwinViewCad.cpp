@@ -1,0 +1,161 @@
+// The case view's screen print, which puts the section on one printer page,
+// and its CAD saves of the section and of the slice figure.
+#include "app/ARNwinApp.h"
+#include "app/AppSystemData.h"
+#include "cad/CadExport2Dlg.h"
+#include "dialogs/input/SliceRuCadDlg.h"
+#include "doc/ARNwinDoc.h"
+#include "framework/DC.h"
+#include "framework/ui/print/PrintInfo.h"
+#include "outside/arncalc/RepeatList.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arninput/CadSetting.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/PathHelpers.h"
+#include "outside/arninput/ViewInf.h"
+#include "outside/arnplan/TansuiArc.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "view/ARNwinView.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <QPrinter>
+
+namespace {
+
+// Page margins of the section, 0.1 mm.
+constexpr int kPrintMargin = 100;
+
+} // namespace
+
+void CARNwinView::OnScreenPrint()
+{
+    CARNwinDoc* doc = GetCaseDoc();
+    if (!doc)
+        return;
+    CPrintDialog dialog(FALSE, PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_NOSELECTION);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_pPrintCase = doc->GetCase();
+
+    QPrinter& printer = *dialog.Printer();
+    printer.setDocName(QStringLiteral("Tarvisco"));
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        m_pPrintCase = nullptr;
+        AfxMessageBox(CString(u"印刷を開始できませんでした。"), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    CDC dc;
+    const int dpi = printer.resolution();
+    dc.AttachPainter(&painter, dpi, dpi, true);
+    const CRect page(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+
+    m_bPeculiarRock = 0;
+    const arn::CTansuiArc* ponded = doc->GetTansuiArc();
+    if (!doc->GetTaisakukou()->IsUseTaisaku() && doc->GetArcCase() && ponded && !ponded->IsResult()) {
+        m_nPrintKind = 11;
+        m_bPeculiarRock = ponded->GetTansuiData().m_nMode == 1 ? 1 : 0;
+    }
+    m_nLastScreenPrintKind = m_nPrintKind;
+    DrawPrintSection(&dc, page, m_pPrintCase);
+
+    m_bPeculiarRock = 0;
+    m_nPrintKind = 0;
+    m_pPrintCase = nullptr;
+    dc.Detach();
+    painter.end();
+}
+
+void CARNwinView::DrawPrintSection(CDC* dc, const CRect& rect, arn::CCase* printCase)
+{
+    arn::CConditionList* cl = GetConditionList();
+    CARNwinDoc* doc = GetCaseDoc();
+    if (!dc || !cl || !doc || !printCase)
+        return;
+    // The rectangle's device pixels become a page of 0.1 mm units, y down,
+    // from its top-left corner, as the section transform expects.
+    CRect device(rect);
+    dc->LPtoDP(&device);
+    device.NormalizeRect();
+    const int dpiX = std::max(1, dc->GetDeviceCaps(LOGPIXELSX));
+    const int dpiY = std::max(1, dc->GetDeviceCaps(LOGPIXELSY));
+    const int saveId = dc->SaveDC();
+    dc->SetMapMode(MM_ANISOTROPIC);
+    dc->SetWindowOrg(0, 0);
+    dc->SetWindowExt(254, 254);
+    dc->SetViewportOrg(device.left, device.top);
+    dc->SetViewportExt(dpiX, dpiY);
+    const CRect page(0, 0, device.Width() * 254 / dpiX, device.Height() * 254 / dpiY);
+
+    // The page's own transform: the view's stays as it is.
+    arn::ViewInf view;
+    view.m_ptScroll = CPoint(0, 0);
+    view.m_bZoomed = false;
+    view.m_marginRate = 0;
+    view.m_ptLT = CPoint(page.left + kPrintMargin, page.top + kPrintMargin);
+    view.m_ptRB = CPoint(page.right - kPrintMargin, page.bottom - kPrintMargin);
+    view.CalcScale(*cl);
+    dc->IntersectClipRect(&page);
+
+    cl->Draw(dc, view, printCase->m_bInputScreen ? nullptr : printCase);
+    if (m_drawOption.flag[0] == 1) {
+        arn::CSliceList list;
+        list.SetSliceArray(*cl, *printCase);
+        list.Draw(dc, view, m_drawOption);
+    }
+    dc->RestoreDC(saveId);
+}
+
+void CARNwinView::OnCadSave()
+{
+    CARNwinDoc* doc = GetCaseDoc();
+    CARNwinApp* app = GetARNwinApp();
+    if (!doc || !app)
+        return;
+    CCadExport2Dlg dialog;
+    dialog.m_pCadSetting = &app->GetCadCurrent();
+    dialog.m_pCadDefault = &app->GetCadDefault();
+    dialog.SetCaseData(GetConditionList(), doc->GetCase());
+    dialog.SetRepeatData(GetRepeatList(), doc->GetArcCase());
+    dialog.SetTansuiArc(doc->GetTansuiArc());
+    dialog.SetTaisakukou(doc->GetTaisakukou());
+    dialog.SetViewInf(&m_drawOption);
+    if (dialog.DoModal() == IDOK)
+        app->GetSystemData().WriteFile(CString());
+}
+
+LRESULT CARNwinView::OnCadSaveMessage(WPARAM wParam, LPARAM lParam)
+{
+    if (lParam != 7) {
+        OnCadSave();
+        return 0;
+    }
+    CARNwinDoc* doc = GetCaseDoc();
+    CARNwinApp* app = GetARNwinApp();
+    const auto* record = reinterpret_cast<const CSliceRuCadRecord*>(wParam);
+    if (!doc || !app || !record)
+        return 0;
+    CSliceRuCadDlg dialog;
+    dialog.SetConditionList(GetConditionList(), record->pCase);
+    dialog.SetTaisakukou(doc->GetTaisakukou());
+    arn::SHOWINFO none;
+    none.flag[arn::SHOWINFO::kNumber] = 0;
+    dialog.SetSliceOption(&none);
+    arn::CCadSetting setting;
+    setting.DefaultLayer();
+    dialog.SetCadSetting(&setting);
+    dialog.SetQuake(record->bQuake ? 2 : 0);
+    dialog.SetRecord(record);
+    dialog.m_nFigureKind = 7;
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    CAppSystemData& system = app->GetSystemData();
+    system.m_strLastExport = dialog.m_strFolder;
+    const CString ext = arn::GetFileExtension(dialog.m_strPath);
+    if (!ext.IsEmpty())
+        system.m_strDefaultCad = CString(ext.ToQString().toLower());
+    system.WriteFile(CString());
+    return 0;
+}
