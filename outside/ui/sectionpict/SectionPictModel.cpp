@@ -133,20 +133,25 @@ void CSectionPictModel::PlaceOverSection(double aspect)
     m_corners = {SectionPictPoint {l, mid + h / 2}, {r, mid + h / 2}, {r, mid - h / 2}, {l, mid - h / 2}};
 }
 
-bool CSectionPictModel::Extent(double& left, double& bottom, double& right, double& top) const
+bool CSectionPictModel::Extent(double& left, double& bottom, double& right, double& top, bool withCorners) const
 {
     bool any = false;
-    for (const SectionPictElement& e : m_elements)
-        for (const SectionPictPoint& p : SectionPictOutline(e)) {
-            if (!any) {
-                left = right = p.x;
-                bottom = top = p.y;
-                any = true;
-            }
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            bottom = std::min(bottom, p.y);
-            top = std::max(top, p.y);
+    auto grow = [&](const SectionPictPoint& p) {
+        if (!any) {
+            left = right = p.x;
+            bottom = top = p.y;
+            any = true;
         }
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+    };
+    for (const SectionPictElement& e : m_elements)
+        for (const SectionPictPoint& p : SectionPictOutline(e))
+            grow(p);
+    if (withCorners)
+        for (const SectionPictPoint& p : m_corners)
+            grow(p);
     return any;
 }

@@ -89,9 +89,9 @@ public:
     // section's extent, keeping its proportions.
     void PlaceOverSection(double aspect);
 
-    // The extent of the committed elements (left, bottom, right, top);
-    // false when there is none.
-    bool Extent(double& left, double& bottom, double& right, double& top) const;
+    // The extent of the committed elements, and of the picture's corners
+    // when asked (left, bottom, right, top); false when there is none.
+    bool Extent(double& left, double& bottom, double& right, double& top, bool withCorners = false) const;
 
 private:
     void Open(SectionPictElement element);

@@ -172,19 +172,7 @@ QTransform CSectionPictWnd::SectionToWindow() const
     if (m_dragCorner >= 0)
         return m_dragTransform;
     double l = 0, b = 0, r = 0, t = 0;
-    bool any = m_model.Extent(l, b, r, t);
-    if (PictureShown())
-        for (const SectionPictPoint& p : m_model.Corners()) {
-            if (!any) {
-                l = r = p.x;
-                b = t = p.y;
-                any = true;
-            }
-            l = std::min(l, p.x);
-            r = std::max(r, p.x);
-            b = std::min(b, p.y);
-            t = std::max(t, p.y);
-        }
+    const bool any = m_model.Extent(l, b, r, t, PictureShown());
     if (!any || r - l <= 0)
         r = l + 1;
     if (t - b <= 0)
