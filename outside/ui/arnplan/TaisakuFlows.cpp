@@ -2,6 +2,7 @@
 
 #include "framework/MessageBox.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/ui/arnplan/HaneageDlg.h"
 #include "outside/ui/arnplan/TakuchiDlg.h"
 #include "outside/ui/arnplan/TeikouDlg.h"
 #include "outside/ui/arnplan/TikaHenkaDlg.h"
@@ -36,6 +37,8 @@ int CTaisakuDialogFlows::ShowDlg(CTaisakukou& works, const CTaisakuArgs& args)
     switch (works.GetMode()) {
     case 3:
         return RunPlan<CTikaHenkaDlg>(works, args, works.GetTika(), *target);
+    case 4:
+        return RunPlan<CHaneageDlg>(works, args, works.GetHaneage(), *target);
     case 7:
         return RunPlan<CTeikouDlg>(works, args, works.GetKuihani(), *target);
     case 23: {

@@ -7,25 +7,13 @@
 #include "outside/arninput/Helpers.h"
 #include "outside/arnplan/TakuchiData.h"
 #include "outside/ui/arninput/GridCell.h"
+#include "outside/ui/arnplan/PlanEntry.h"
 
 #include <QString>
 
 #include <algorithm>
 
 namespace arn {
-
-namespace {
-
-// A number typed into an edit; false when it is none.
-bool ReadNumber(const CString& text, double& value)
-{
-    value = ConvDbl(text, -1, -9e32);
-    return isvalids(value);
-}
-
-CString NumberText(double v, int decimals) { return GetFormatStr(v, 0, decimals, CString()); }
-
-} // namespace
 
 CTakuchiDlg::CTakuchiDlg(CWnd* parent)
     : CDialog(IDD, parent)
@@ -45,15 +33,15 @@ void CTakuchiDlg::SetData(CTakuchiData* plan, const CConditionList* cl, const CC
 bool CTakuchiDlg::Apply(const Entry& e, CTakuchiData& plan, CString& message)
 {
     double xo, yo, kh, pfsN, pfsQ;
-    if (!ReadNumber(e.xo, xo) || !ReadNumber(e.yo, yo)) {
+    if (!ReadPlanNumber(e.xo, xo) || !ReadPlanNumber(e.yo, yo)) {
         message = CString(u"モーメントの中心 XO、YO を数値で入力してください。");
         return false;
     }
-    if (!ReadNumber(e.kh, kh) || kh < 0) {
+    if (!ReadPlanNumber(e.kh, kh) || kh < 0) {
         message = CString(u"設計水平震度 Kh を 0 以上の数値で入力してください。");
         return false;
     }
-    if (!ReadNumber(e.pfsN, pfsN) || !(pfsN > 0) || !ReadNumber(e.pfsQ, pfsQ) || !(pfsQ > 0)) {
+    if (!ReadPlanNumber(e.pfsN, pfsN) || !(pfsN > 0) || !ReadPlanNumber(e.pfsQ, pfsQ) || !(pfsQ > 0)) {
         message = CString(u"計画安全率を 0 より大きい数値で入力してください。");
         return false;
     }
@@ -95,11 +83,11 @@ BOOL CTakuchiDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (m_plan) {
-        SetDlgItemText(IDC_XO, NumberText(m_plan->m_XO, 3));
-        SetDlgItemText(IDC_YO, NumberText(m_plan->m_YO, 3));
-        SetDlgItemText(IDC_KH, NumberText(m_plan->m_Kh, 3));
-        SetDlgItemText(IDC_PFS_N, NumberText(m_plan->m_pFs[0], 2));
-        SetDlgItemText(IDC_PFS_Q, NumberText(m_plan->m_pFs[1], 2));
+        SetDlgItemText(IDC_XO, PlanNumberText(m_plan->m_XO, 3));
+        SetDlgItemText(IDC_YO, PlanNumberText(m_plan->m_YO, 3));
+        SetDlgItemText(IDC_KH, PlanNumberText(m_plan->m_Kh, 3));
+        SetDlgItemText(IDC_PFS_N, PlanNumberText(m_plan->m_pFs[0], 2));
+        SetDlgItemText(IDC_PFS_Q, PlanNumberText(m_plan->m_pFs[1], 2));
     }
     CheckRadioButton(IDC_FELLENIUS, IDC_MODIFIED, m_plan && m_plan->m_nFormula == 11 ? IDC_MODIFIED : IDC_FELLENIUS);
     const CString titles[] = {CString(u"XO"), CString(u"YO"), CString(u"Kh"), CString(u"計算式"), CString(u"常時 Fs"),

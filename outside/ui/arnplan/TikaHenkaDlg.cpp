@@ -6,25 +6,13 @@
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/ui/arninput/GridCell.h"
+#include "outside/ui/arnplan/PlanEntry.h"
 
 #include <QString>
 
 #include <algorithm>
 
 namespace arn {
-
-namespace {
-
-// A number typed into an edit; false when it is none.
-bool ReadNumber(const CString& text, double& value)
-{
-    value = ConvDbl(text, -1, -9e32);
-    return isvalids(value);
-}
-
-CString NumberText(double v, int decimals) { return GetFormatStr(v, 0, decimals, CString()); }
-
-} // namespace
 
 CTikaHenkaDlg::CTikaHenkaDlg(CWnd* parent)
     : CDialog(IDD, parent)
@@ -46,11 +34,11 @@ void CTikaHenkaDlg::SetData(CTikaHenkaData* plan, const CConditionList* cl, cons
 bool CTikaHenkaDlg::Apply(const Entry& e, CTikaHenkaData& plan, CString& message)
 {
     double pfsN, pfsQ, lo, hi, pitch;
-    if (!ReadNumber(e.pfsN, pfsN) || !(pfsN > 0) || !ReadNumber(e.pfsQ, pfsQ) || !(pfsQ > 0)) {
+    if (!ReadPlanNumber(e.pfsN, pfsN) || !(pfsN > 0) || !ReadPlanNumber(e.pfsQ, pfsQ) || !(pfsQ > 0)) {
         message = CString(u"計画安全率を 0 より大きい数値で入力してください。");
         return false;
     }
-    if (!ReadNumber(e.min, lo) || !ReadNumber(e.max, hi) || !ReadNumber(e.pitch, pitch)) {
+    if (!ReadPlanNumber(e.min, lo) || !ReadPlanNumber(e.max, hi) || !ReadPlanNumber(e.pitch, pitch)) {
         message = CString(u"水位変化量の最小、最大、ピッチを数値で入力してください。");
         return false;
     }
@@ -60,7 +48,8 @@ bool CTikaHenkaDlg::Apply(const Entry& e, CTikaHenkaData& plan, CString& message
     }
     double x1 = -9e32, y1 = -9e32, x2 = -9e32, y2 = -9e32;
     if (e.mode == 1) {
-        if (!ReadNumber(e.x1, x1) || !ReadNumber(e.y1, y1) || !ReadNumber(e.x2, x2) || !ReadNumber(e.y2, y2)) {
+        if (!ReadPlanNumber(e.x1, x1) || !ReadPlanNumber(e.y1, y1) || !ReadPlanNumber(e.x2, x2)
+            || !ReadPlanNumber(e.y2, y2)) {
             message = CString(u"くさび形の 2 点の X、Y を数値で入力してください。");
             return false;
         }
@@ -131,16 +120,16 @@ BOOL CTikaHenkaDlg::OnInitDialog()
     const CTikaHenkaData plan0;
     const CTikaHenkaData& plan = m_plan ? *m_plan : plan0;
     CheckRadioButton(IDC_PARALLEL, IDC_WEDGE, plan.m_nMode == 1 ? IDC_WEDGE : IDC_PARALLEL);
-    SetDlgItemText(IDC_PFS_N, NumberText(plan.m_pFs[0], 2));
-    SetDlgItemText(IDC_PFS_Q, NumberText(plan.m_pFs[1], 2));
+    SetDlgItemText(IDC_PFS_N, PlanNumberText(plan.m_pFs[0], 2));
+    SetDlgItemText(IDC_PFS_Q, PlanNumberText(plan.m_pFs[1], 2));
     const bool wedge = plan.m_nMode == 1;
-    SetDlgItemText(IDC_MIN, NumberText(wedge ? plan.m_wedge.m_min : plan.m_parallel.m_min, 3));
-    SetDlgItemText(IDC_MAX, NumberText(wedge ? plan.m_wedge.m_max : plan.m_parallel.m_max, 3));
-    SetDlgItemText(IDC_PITCH, NumberText(wedge ? plan.m_wedge.m_pitch : plan.m_parallel.m_pitch, 3));
-    SetDlgItemText(IDC_X1, NumberText(plan.m_wedge.m_x1, 3));
-    SetDlgItemText(IDC_Y1, NumberText(plan.m_wedge.m_y1, 3));
-    SetDlgItemText(IDC_X2, NumberText(plan.m_wedge.m_x2, 3));
-    SetDlgItemText(IDC_Y2, NumberText(plan.m_wedge.m_y2, 3));
+    SetDlgItemText(IDC_MIN, PlanNumberText(wedge ? plan.m_wedge.m_min : plan.m_parallel.m_min, 3));
+    SetDlgItemText(IDC_MAX, PlanNumberText(wedge ? plan.m_wedge.m_max : plan.m_parallel.m_max, 3));
+    SetDlgItemText(IDC_PITCH, PlanNumberText(wedge ? plan.m_wedge.m_pitch : plan.m_parallel.m_pitch, 3));
+    SetDlgItemText(IDC_X1, PlanNumberText(plan.m_wedge.m_x1, 3));
+    SetDlgItemText(IDC_Y1, PlanNumberText(plan.m_wedge.m_y1, 3));
+    SetDlgItemText(IDC_X2, PlanNumberText(plan.m_wedge.m_x2, 3));
+    SetDlgItemText(IDC_Y2, PlanNumberText(plan.m_wedge.m_y2, 3));
     CheckDlgButton(IDC_CONT, plan.m_wedge.m_nCont ? 1 : 0);
     m_grid.SetMaxCols(5);
     const CString titles[] = {CString(u"変化量 h (m)"), CString(u"常時 Fs"), CString(u"常時 Pr"), CString(u"地震時 Fs"),

@@ -7,6 +7,7 @@
 #include "outside/arnplan/PlanSlope.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/ui/arninput/GridCell.h"
+#include "outside/ui/arnplan/HaneageDlg.h"
 #include "outside/ui/arnplan/TaisakuFlows.h"
 #include "outside/ui/arnplan/TakuchiDlg.h"
 #include "outside/ui/arnplan/TeikouDlg.h"
@@ -227,4 +228,36 @@ TEST_F(TaisakuFlow, ResidentialLandAddsAResultSetPerCalculationAndEndsTheMode)
     EXPECT_EQ(t.m_YO, 22);
     EXPECT_TRUE(works.IsModified());
     EXPECT_FALSE(works.IsUseTaisaku());
+}
+
+TEST_F(TaisakuFlow, KickUpRunsItsStepsFromTheDialog)
+{
+    InstallTaisakuFlows();
+    works.SetTargetCase(&c);
+    works.SetMode(4);
+    CMessageBoxRecorder boxes;
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        driver.Click(CHaneageDlg::IDC_HORIZONTAL);
+        EXPECT_FALSE(driver.Control(CHaneageDlg::IDC_X)->isEnabled());
+        d.SetDlgItemText(CHaneageDlg::IDC_MIN, CString(u"17"));
+        d.SetDlgItemText(CHaneageDlg::IDC_MAX, CString(u"25"));
+        d.SetDlgItemText(CHaneageDlg::IDC_PITCH, CString(u"4"));
+        driver.Click(CHaneageDlg::IDC_GIVEN_ANGLE);
+        d.SetDlgItemText(CHaneageDlg::IDC_ANGLE, CString(u"95"));
+        driver.Click(CHaneageDlg::IDC_CALC); // refused: no such angle
+        EXPECT_EQ(boxes.Count(), 1);
+        driver.Click(CHaneageDlg::IDC_AUTO_ANGLE);
+        driver.Click(CHaneageDlg::IDC_CALC);
+        auto* grid = dynamic_cast<CSpread7*>(d.GetDlgItem(CHaneageDlg::IDC_RESULT));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(GetText(grid, 2, 2), 21.0);
+        EXPECT_EQ(GetText(grid, 4, 2), 32.5);
+        Save(d, "haneage.png");
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Show(), IDOK);
+    EXPECT_EQ(works.GetHaneage().m_nMode, 1);
+    EXPECT_EQ(works.GetHaneage().GetSet().m_results.GetSize(), 3);
+    EXPECT_TRUE(works.IsModified());
 }

@@ -1,0 +1,206 @@
+#include "outside/ui/arnplan/HaneageDlg.h"
+
+#include "framework/MessageBox.h"
+#include "framework/WaitCursor.h"
+#include "framework/ui/dialog/DataExchange.h"
+#include "framework/ui/dialog/DialogTemplate.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arnplan/HaneageData.h"
+#include "outside/ui/arninput/GridCell.h"
+#include "outside/ui/arnplan/PlanEntry.h"
+
+#include <algorithm>
+
+namespace arn {
+
+CHaneageDlg::CHaneageDlg(CWnd* parent)
+    : CDialog(IDD, parent)
+{
+    for (int id :
+        {int(IDC_ELEVATION), int(IDC_HORIZONTAL), int(IDC_ANGLE_STEPS), int(IDC_AUTO_ANGLE), int(IDC_GIVEN_ANGLE)})
+        SetCommandHandler(id, [this] { UpdateControls(); });
+    SetCommandHandler(IDC_CALC, [this] { OnCalc(); });
+}
+
+CHaneageDlg::~CHaneageDlg() = default;
+
+void CHaneageDlg::SetData(CHaneageData* plan, const CConditionList* cl, const CCase* c)
+{
+    m_plan = plan;
+    m_cl = cl;
+    m_case = c;
+}
+
+bool CHaneageDlg::Apply(const Entry& e, CHaneageData& plan, CString& message)
+{
+    double lo, hi, pitch, pfsN, pfsQ, angle = -9e32, x = -9e32, y = -9e32;
+    if (!ReadPlanNumber(e.pfsN, pfsN) || !(pfsN > 0) || !ReadPlanNumber(e.pfsQ, pfsQ) || !(pfsQ > 0)) {
+        message = CString(u"計画安全率を 0 より大きい数値で入力してください。");
+        return false;
+    }
+    if (!ReadPlanNumber(e.min, lo) || !ReadPlanNumber(e.max, hi) || !ReadPlanNumber(e.pitch, pitch) || hi < lo
+        || !(pitch > 0)) {
+        message = CString(u"変化させる値は 最小 ≦ 最大、ピッチ ＞ 0 の数値で入力してください。");
+        return false;
+    }
+    if (e.mode == 2 && (lo <= 0 || hi >= 90)) {
+        message = CString(u"はね上げ角度は 0 度より大きく 90 度より小さい値で入力してください。");
+        return false;
+    }
+    if (e.mode != 2 && e.givenAngle && (!ReadPlanNumber(e.angle, angle) || angle <= 0 || angle >= 90)) {
+        message = CString(u"はね上げ角度は 0 度より大きく 90 度より小さい値で入力してください。");
+        return false;
+    }
+    if (e.mode == 2 && (!ReadPlanNumber(e.x, x) || !ReadPlanNumber(e.y, y))) {
+        message = CString(u"はね上げ点の X、Y を数値で入力してください。");
+        return false;
+    }
+    plan.m_nMode = std::clamp(e.mode, 0, 2);
+    plan.m_pFs = {pfsN, pfsQ};
+    CHaneageData::Set& s = plan.GetSet();
+    s.m_min = lo;
+    s.m_max = hi;
+    s.m_pitch = pitch;
+    if (e.mode == 2) {
+        plan.m_x = x;
+        plan.m_y = y;
+    } else {
+        s.m_nPosition = e.givenAngle ? 1 : 0;
+        if (e.givenAngle)
+            s.m_angle = angle;
+    }
+    return true;
+}
+
+void CHaneageDlg::LayoutDialog(CDialogTemplate& t)
+{
+    t.SetCaption(CString(u"はね上げ計算"));
+    t.SetSize(400, 300);
+    t.Add(0, ControlKind::GroupBox, CString(u"変化させる値"), 0, 7, 7, 120, 52);
+    t.Add(
+        IDC_ELEVATION, ControlKind::RadioButton, CString(u"はね上げ点の標高"), WS_TABSTOP | WS_GROUP, 15, 18, 100, 10);
+    t.Add(IDC_HORIZONTAL, ControlKind::RadioButton, CString(u"はね上げ点の水平位置"), 0, 15, 31, 105, 10);
+    t.Add(IDC_ANGLE_STEPS, ControlKind::RadioButton, CString(u"はね上げ角度"), 0, 15, 44, 100, 10);
+    t.Add(0, ControlKind::GroupBox, CString(u"範囲"), 0, 133, 7, 260, 28);
+    t.Add(0, ControlKind::Static, CString(u"最小"), SS_LEFT, 141, 20, 20, 10);
+    t.Add(IDC_MIN, ControlKind::Edit, CString(), WS_TABSTOP, 162, 18, 45, 13);
+    t.Add(0, ControlKind::Static, CString(u"最大"), SS_LEFT, 215, 20, 20, 10);
+    t.Add(IDC_MAX, ControlKind::Edit, CString(), WS_TABSTOP, 236, 18, 45, 13);
+    t.Add(0, ControlKind::Static, CString(u"ピッチ"), SS_LEFT, 290, 20, 26, 10);
+    t.Add(IDC_PITCH, ControlKind::Edit, CString(), WS_TABSTOP, 318, 18, 45, 13);
+    t.Add(0, ControlKind::GroupBox, CString(u"計画安全率"), 0, 133, 38, 260, 28);
+    t.Add(0, ControlKind::Static, CString(u"常時"), SS_LEFT, 141, 52, 22, 10);
+    t.Add(IDC_PFS_N, ControlKind::Edit, CString(), WS_TABSTOP, 162, 50, 45, 13);
+    t.Add(0, ControlKind::Static, CString(u"地震時"), SS_LEFT, 215, 52, 30, 10);
+    t.Add(IDC_PFS_Q, ControlKind::Edit, CString(), WS_TABSTOP, 246, 50, 45, 13);
+    t.Add(0, ControlKind::GroupBox, CString(u"はね上げ角度"), 0, 7, 70, 200, 30);
+    t.Add(IDC_AUTO_ANGLE, ControlKind::RadioButton, CString(u"45° − φ/2"), WS_TABSTOP | WS_GROUP, 15, 83, 60, 10);
+    t.Add(IDC_GIVEN_ANGLE, ControlKind::RadioButton, CString(u"指定"), 0, 85, 83, 30, 10);
+    t.Add(IDC_ANGLE, ControlKind::Edit, CString(), WS_TABSTOP, 118, 81, 40, 13);
+    t.Add(0, ControlKind::Static, CString(u"度"), SS_LEFT, 162, 83, 12, 10);
+    t.Add(0, ControlKind::GroupBox, CString(u"はね上げ点 (角度の変化)"), 0, 213, 70, 180, 30);
+    t.Add(0, ControlKind::Static, CString(u"X"), SS_LEFT, 221, 83, 8, 10);
+    t.Add(IDC_X, ControlKind::Edit, CString(), WS_TABSTOP, 231, 81, 55, 13);
+    t.Add(0, ControlKind::Static, CString(u"Y"), SS_LEFT, 293, 83, 8, 10);
+    t.Add(IDC_Y, ControlKind::Edit, CString(), WS_TABSTOP, 303, 81, 55, 13);
+    t.Add(IDC_RESULT, ControlKind::Grid, CString(), WS_TABSTOP, 7, 106, 386, 167);
+    t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, 280, 280, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 339, 280, 54, 14);
+}
+
+void CHaneageDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_RESULT, m_grid); }
+
+BOOL CHaneageDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    const CHaneageData none;
+    const CHaneageData& plan = m_plan ? *m_plan : none;
+    const CHaneageData::Set& s = plan.GetSet();
+    CheckRadioButton(IDC_ELEVATION, IDC_ANGLE_STEPS, IDC_ELEVATION + std::clamp(plan.m_nMode, 0, 2));
+    CheckRadioButton(IDC_AUTO_ANGLE, IDC_GIVEN_ANGLE, s.m_nPosition == 1 ? IDC_GIVEN_ANGLE : IDC_AUTO_ANGLE);
+    SetDlgItemText(IDC_MIN, PlanNumberText(s.m_min, 3));
+    SetDlgItemText(IDC_MAX, PlanNumberText(s.m_max, 3));
+    SetDlgItemText(IDC_PITCH, PlanNumberText(s.m_pitch, 3));
+    SetDlgItemText(IDC_ANGLE, PlanNumberText(s.m_angle, 2));
+    SetDlgItemText(IDC_X, PlanNumberText(plan.m_x, 3));
+    SetDlgItemText(IDC_Y, PlanNumberText(plan.m_y, 3));
+    SetDlgItemText(IDC_PFS_N, PlanNumberText(plan.m_pFs[0], 2));
+    SetDlgItemText(IDC_PFS_Q, PlanNumberText(plan.m_pFs[1], 2));
+    const CString titles[] = {CString(u"変化値"), CString(u"X"), CString(u"Y"), CString(u"角度"), CString(u"常時 Fs"),
+        CString(u"常時 Pr"), CString(u"地震時 Fs"), CString(u"地震時 Pr")};
+    m_grid.SetMaxCols(8);
+    for (long col = 1; col <= 8; ++col) {
+        SetText(&m_grid, col, SS_HEADER, titles[col - 1]);
+        m_grid.SetColWidth(col, col > 4 ? 9.5 : 8);
+        SetLock(&m_grid, col, -1, true);
+    }
+    ShowResults();
+    UpdateControls();
+    return TRUE;
+}
+
+void CHaneageDlg::UpdateControls()
+{
+    const bool angleSteps = GetCheckedRadioButton(IDC_ELEVATION, IDC_ANGLE_STEPS) == IDC_ANGLE_STEPS;
+    const bool given = GetCheckedRadioButton(IDC_AUTO_ANGLE, IDC_GIVEN_ANGLE) == IDC_GIVEN_ANGLE;
+    GetDlgItem(IDC_AUTO_ANGLE)->EnableWindow(!angleSteps);
+    GetDlgItem(IDC_GIVEN_ANGLE)->EnableWindow(!angleSteps);
+    GetDlgItem(IDC_ANGLE)->EnableWindow(!angleSteps && given);
+    GetDlgItem(IDC_X)->EnableWindow(angleSteps);
+    GetDlgItem(IDC_Y)->EnableWindow(angleSteps);
+}
+
+void CHaneageDlg::OnCalc()
+{
+    if (!m_plan || !m_cl || !m_case)
+        return;
+    Entry e;
+    const int mode = GetCheckedRadioButton(IDC_ELEVATION, IDC_ANGLE_STEPS);
+    e.mode = mode == IDC_ANGLE_STEPS ? 2 : mode == IDC_HORIZONTAL ? 1 : 0;
+    e.givenAngle = GetCheckedRadioButton(IDC_AUTO_ANGLE, IDC_GIVEN_ANGLE) == IDC_GIVEN_ANGLE;
+    GetDlgItemText(IDC_MIN, e.min);
+    GetDlgItemText(IDC_MAX, e.max);
+    GetDlgItemText(IDC_PITCH, e.pitch);
+    GetDlgItemText(IDC_ANGLE, e.angle);
+    GetDlgItemText(IDC_X, e.x);
+    GetDlgItemText(IDC_Y, e.y);
+    GetDlgItemText(IDC_PFS_N, e.pfsN);
+    GetDlgItemText(IDC_PFS_Q, e.pfsQ);
+    CString message;
+    if (!Apply(e, *m_plan, message)) {
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    {
+        CWaitCursor wait;
+        m_plan->Keisan(*m_cl, *m_case);
+    }
+    m_calculated = true;
+    ShowResults();
+}
+
+void CHaneageDlg::ShowResults()
+{
+    static const CPlanStepArray empty;
+    const CPlanStepArray& r = m_plan ? m_plan->GetSet().m_results : empty;
+    m_grid.SetMaxRows(std::max(10, r.GetSize()));
+    for (long row = 1; row <= m_grid.GetMaxRows(); ++row)
+        for (long col = 1; col <= 8; ++col)
+            SetText(&m_grid, col, row, CString());
+    for (int i = 0; i < r.GetSize(); ++i) {
+        const CPlanStep* s = r.GetAt(i);
+        if (!s)
+            continue;
+        const long row = i + 1;
+        SetText(&m_grid, 1, row, s->m_h, 3);
+        SetText(&m_grid, 2, row, s->m_x, 3);
+        SetText(&m_grid, 3, row, s->m_y, 3);
+        SetText(&m_grid, 4, row, s->m_angle, 2);
+        SetText(&m_grid, 5, row, s->m_Fs[0], 3);
+        SetText(&m_grid, 6, row, s->m_Pr[0], 2);
+        SetText(&m_grid, 7, row, s->m_Fs[1], 3);
+        SetText(&m_grid, 8, row, s->m_Pr[1], 2);
+    }
+}
+
+} // namespace arn
