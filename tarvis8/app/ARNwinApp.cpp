@@ -106,6 +106,20 @@ void CARNwinApp::SetCommands()
     SetCommandHandler(ID_CAD_IMPORT, [this] { OnCadImport(); });
     for (UINT id : {33086u, 33087u})
         SetCommandHandler(id, [] {});
+    SetCommandHandler(ID_EXPORT_COMMON, [this] { OnExportCommonData(); });
+    SetCommandHandler(ID_IMPORT_COMMON, [this] { OnImportCommonData(); });
+    SetCommandHandler(ID_DOS_FILE_READ, [this] { OnDosFileRead(); });
+    SetCommandHandler(ID_DOS_FILE_WRITE, [this] { OnDosFileWrite(); });
+    const UINT older[7] = {ID_SAVE_VERSION1, ID_SAVE_VERSION2, ID_SAVE_VERSION3, ID_SAVE_VERSION4, ID_SAVE_VERSION5,
+        ID_SAVE_VERSION6, ID_SAVE_VERSION7};
+    for (int i = 0; i < 7; ++i)
+        SetCommandHandler(older[i], [this, i] { SaveOlderVersion(i + 1); });
+    SetCommandHandler(ID_SITE_NEW, [this] { OnSiteNew(); });
+    SetCommandHandler(ID_SITE_OPEN, [this] { OnSiteOpen(); });
+    SetCommandHandler(ID_SITE_SAVE, [this] { OnSiteSave(); });
+    SetCommandHandler(ID_SITE_SAVE_AS, [this] { OnSiteSaveAs(); });
+    for (UINT id = ID_RECENT_FIRST; id <= ID_RECENT_LAST; ++id)
+        SetCommandHandler(id, [this, id] { OnOpenRecentSite(id); });
 }
 
 void CARNwinApp::CreateSiteObjects()
@@ -155,10 +169,8 @@ BOOL CARNwinApp::InitInstance()
         return info.m_bHide ? FALSE : TRUE;
     }
     if (info.m_nShellCommand == CCommandLineInfo::FileOpen) {
-        state.strGenbaPath = info.m_strFileName;
-        state.bDirectOpen = 1;
-        OnSiteOpen();
-        state.bDirectOpen = 0;
+        m_pMainFrame->GetInputWnd().SetSIUnit(arn::CUnitFilter::IsEnableSIUnit());
+        OpenSitePath(info.m_strFileName);
         return TRUE;
     }
     m_pMainFrame->GetInputWnd().SetSIUnit(arn::CUnitFilter::IsEnableSIUnit());
@@ -176,7 +188,7 @@ BOOL CARNwinApp::CreateMainFrame(const CMyCommandLineInfo& info)
         m_pMainFrame.reset();
         return FALSE;
     }
-    m_pMainFrame->SetWindowText(GetAppTitle() + CString(u" - 無題"));
+    m_pMainFrame->SetWindowText(BuildFrameTitle());
     AfxSetMainWnd(m_pMainFrame.get());
     m_pMainWnd = m_pMainFrame.get();
     // The first case of a site is the input screen, made without a dialog.
@@ -464,7 +476,3 @@ void CARNwinApp::OnHelpManual()
     const QString path = QDir(QString(GetSystemDataFolder())).filePath(QStringLiteral("manual.pdf"));
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
-
-void CARNwinApp::OnSiteOpen() { }
-
-void CARNwinApp::OpenDroppedFile(int) { }

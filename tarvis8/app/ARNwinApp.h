@@ -7,10 +7,13 @@
 // manual, new case and copy, units, CAD import.
 #include "app/AppSystemData.h"
 #include "dialogs/input/HanSettei.h"
+#include "doc/Site.h"
 #include "framework/ui/doc/WinApp.h"
 
 #include <memory>
+#include <vector>
 
+class CArchive;
 class CARNwinDoc;
 class CMainFrame;
 class CMyCommandLineInfo;
@@ -42,7 +45,23 @@ public:
         ID_HELP_MANUAL = 33039,
         ID_EXPORT_COMMON = 33062,
         ID_IMPORT_COMMON = 33068,
+        ID_SITE_NEW = 32932,
+        ID_SITE_OPEN = 32897,
+        ID_SITE_SAVE = 32965,
+        ID_SITE_SAVE_AS = 32898,
+        ID_RECENT_FIRST = 57616,
+        ID_RECENT_LAST = 57625,
+        ID_DOS_FILE_READ = 32994,
+        ID_DOS_FILE_WRITE = 32995,
+        ID_SAVE_VERSION1 = 33041,
+        ID_SAVE_VERSION2 = 33046,
+        ID_SAVE_VERSION3 = 33050,
+        ID_SAVE_VERSION4 = 33057,
+        ID_SAVE_VERSION5 = 33070,
+        ID_SAVE_VERSION6 = 33071,
+        ID_SAVE_VERSION7 = 33075,
     };
+    static constexpr int kRecentFiles = 10;
     static constexpr double kProgramVersion = 801.0;
 
     CARNwinApp();
@@ -88,12 +107,75 @@ public:
     void OnAppAbout();
     void OnHelpManual();
 
-    // The open site's file, opened without a dialog while the direct-open
-    // flag is set (the site commands take this over).
-    void OnSiteOpen();
-    // The file dropped on the main window: mode 0 a site file, 1 an MS-DOS
-    // data file (the site commands take these over).
-    void OpenDroppedFile(int mode);
+    // Site file (ARNwinAppSite.cpp). The records of the open site for the
+    // document version: the caller has set the libraries' version to it.
+    void StoreSite(CArchive& ar, int version);
+    void StoreCases(CArchive& ar);
+    // Reads the case records and their statics into new case documents that
+    // replace the open ones; a damaged record changes nothing.
+    void LoadCases(CArchive& ar);
+    // The open site as a save sees it.
+    CSiteRef SiteRef();
+    CPictureSettings& GetPictureSettings() { return m_picture; }
+
+    // Mode 0: choose a file (or take the site path while the direct-open
+    // flag is set) and open it; mode 1: read the site path again for the
+    // case reordering. 1 when loaded or handled, 0 when not.
+    int LoadSite(int mode);
+    // Reads a site file whole and makes it the open site; a refused or
+    // damaged file shows the format message and changes nothing.
+    int ReadSiteFile(const CString& path, int mode);
+    // Opens an existing site file or MS-DOS data file; a missing one is a
+    // message (0).
+    int OpenSitePath(const CString& path, int mode = 0);
+    // Reads the file as the open site under the site's own path (1 loaded).
+    int ReloadSiteFrom(const CString& path);
+    // Writes the open site to the path for the version, whole or not at
+    // all; false after a message when it cannot be written.
+    bool SaveSiteFile(const CString& path, int version);
+    // An empty site: its input screen only, the system settings' conditions.
+    void ResetSite();
+    // Closes every case document without asking.
+    void CloseAllCases(BOOL endSession = FALSE);
+    // IDNO when nothing is to be saved, else the answer; a Yes whose save
+    // was cancelled or failed answers IDCANCEL.
+    int PromptSaveModified();
+
+    // Writes the site in the layout of an earlier program version (1 to 7)
+    // under a new name; the open site's path, title and flag stay.
+    bool SaveOlderVersion(int number);
+    void OnSiteNew();
+    int OnSiteOpen();
+    // True when the site was written.
+    bool OnSiteSave();
+    bool OnSiteSaveAs();
+    void OnOpenRecentSite(UINT id);
+    void AddToRecentFileList(const CString& path) override;
+    // Drops the recent entry at the index (0-based) and writes the list.
+    void RemoveRecentFile(int index);
+    static bool IsOlderSiteExtension(const CString& extension);
+    // The file dropped on the main window: kind 0 a site file, 1 an MS-DOS
+    // data file.
+    void OpenDroppedFile(int kind);
+    void SetFrameTitle();
+    // MS-DOS data file (ARNwinAppDos.cpp). Reads the file (null: chosen in
+    // a dialog) into a new site; false with the site untouched otherwise.
+    bool ImportDosFile(const CString* path);
+    void OnDosFileRead();
+    // Writes the first ten ordinary cases.
+    void OnDosFileWrite();
+
+    // Common terrain-data file (ARNwinAppCommon.cpp). Writes the active
+    // case's section to the path (empty: chosen in a dialog); `remember`
+    // keeps the written file's folder as the last export folder. False
+    // when nothing was written.
+    bool ExportCommonData(const CString& path, BOOL remember);
+    void OnExportCommonData() { ExportCommonData(CString(), TRUE); }
+    // Replaces the site by a common terrain-data file: the last import path
+    // when it names an .xml file, else one chosen from that folder. False
+    // with the site untouched when nothing was read.
+    bool ImportCommonData();
+    void OnImportCommonData();
 
     // Slope-frame settings file arnHan.sti in the SystemData folder.
     CString HanSetteiPath() const;
@@ -102,6 +184,9 @@ public:
 
 private:
     void SetCommands();
+    // New case documents with their frames for the cases, in order; the
+    // one at activeIndex becomes active.
+    void AdoptCases(std::vector<CSiteCase>& cases, int activeIndex);
 
     int m_nRunMode = 0;
     unsigned long m_dwDdeInst = 0;
@@ -113,6 +198,7 @@ private:
     std::unique_ptr<arn::CMoridokouCheckDataSet> m_pMoridokouCheck;
     std::unique_ptr<arn::CCadSetting> m_cadDefault;
     std::unique_ptr<arn::CCadSetting> m_cadCurrent;
+    CPictureSettings m_picture;
     std::unique_ptr<CMainFrame> m_pMainFrame;
 };
 
@@ -131,3 +217,6 @@ CString GetAddOnList();
 CString GetAppTitle();
 // The SystemData folder the program's settings files live in.
 CString GetSystemDataFolder();
+// "Tarvisco Version8 - [name]": the site file's name without folder and
+// extension, "無題" for an untitled site.
+CString BuildFrameTitle();

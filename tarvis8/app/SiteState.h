@@ -23,6 +23,8 @@ struct CSiteState
     bool bShowStratumName = false;
     // The file last dropped on the main window.
     CString strDroppedPath;
+    // The MS-DOS data file last read or written.
+    CString strDosFilePath;
 };
 
 CSiteState& SiteState();

@@ -30,18 +30,39 @@ CSite::CSite(bool newSite)
 
 CSite::~CSite() = default;
 
+CSiteRef CSite::Ref()
+{
+    CSiteRef r;
+    r.conditions = conditions.get();
+    r.repeat = repeat.get();
+    r.check = check.get();
+    for (CSiteCase& sc : cases)
+        r.cases.push_back(&sc);
+    r.activeCase = activeCase;
+    r.results = results.get();
+    r.danmen = danmen.get();
+    r.picture = &picture;
+    r.cad = &cad;
+    return r;
+}
+
 CSiteCase* CSite::GetActiveCase()
 {
     return (activeCase >= 0 && activeCase < int(cases.size())) ? &cases[size_t(activeCase)] : nullptr;
 }
 
-int CSite::GetActiveOrdinaryPosition() const
+CSiteCase* CSiteRef::GetActiveCase() const
 {
-    if (activeCase < 0 || activeCase >= int(cases.size()) || cases[size_t(activeCase)].IsInputScreen())
+    return (activeCase >= 0 && activeCase < int(cases.size())) ? cases[size_t(activeCase)] : nullptr;
+}
+
+int CSiteRef::GetActiveOrdinaryPosition() const
+{
+    if (!GetActiveCase() || GetActiveCase()->IsInputScreen())
         return -1;
     int k = 0;
     for (int i = 0; i <= activeCase; ++i)
-        if (!cases[size_t(i)].IsInputScreen())
+        if (!cases[size_t(i)]->IsInputScreen())
             ++k;
     return k;
 }

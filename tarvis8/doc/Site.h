@@ -48,6 +48,25 @@ struct CPictureSettings
     bool operator==(const CPictureSettings& o) const;
 };
 
+// What a save writes, wherever the program keeps it: the section data, the
+// lists, the cases in document order, the stores and the settings.
+struct CSiteRef
+{
+    arn::CConditionList* conditions = nullptr;
+    arn::CRepeatList* repeat = nullptr;
+    arn::CMoridokouCheckDataSet* check = nullptr;
+    std::vector<CSiteCase*> cases;
+    int activeCase = -1; // document index into cases
+    arn::CCalcResArray* results = nullptr;
+    arn::CSaftyDanmen* danmen = nullptr;
+    const CPictureSettings* picture = nullptr;
+    arn::CCadSetting* cad = nullptr;
+
+    CSiteCase* GetActiveCase() const;
+    // 1-based position of the active case among the ordinary cases, -1 none.
+    int GetActiveOrdinaryPosition() const;
+};
+
 class CSite
 {
 public:
@@ -57,10 +76,10 @@ public:
     CSite(const CSite&) = delete;
     CSite& operator=(const CSite&) = delete;
 
+    // The site's objects as a save sees them.
+    CSiteRef Ref();
     // The active case, null when none.
     CSiteCase* GetActiveCase();
-    // 1-based position of the active case among the ordinary cases, -1 none.
-    int GetActiveOrdinaryPosition() const;
     // The document index of the k-th ordinary case (1-based), -1 when none.
     int DocumentIndexOfOrdinary(int k) const;
 

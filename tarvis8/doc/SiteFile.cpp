@@ -27,6 +27,8 @@
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/UnitFilter.h"
 
+#include <QSaveFile>
+
 namespace {
 
 constexpr int kMaxPicturePathBytes = 259;
@@ -102,10 +104,11 @@ void CSiteFile::LoadPictureSettings(CArchive& ar, CPictureSettings& picture, int
     picture = p;
 }
 
-void CSiteFile::StoreCases(CArchive& ar, CSite& site, int v)
+void CSiteFile::StoreCases(CArchive& ar, const CSiteRef& site, int v)
 {
     ar << int32_t(site.cases.size());
-    for (CSiteCase& sc : site.cases) {
+    for (CSiteCase* p : site.cases) {
+        CSiteCase& sc = *p;
         arn::CCase& c = *sc.pCase;
         if (!sc.IsInputScreen() && v <= 452) {
             // Files of those versions cannot hold arbitrary loads.
@@ -130,13 +133,13 @@ void CSiteFile::StoreCases(CArchive& ar, CSite& site, int v)
     StoreCaseStatics(ar, v);
 }
 
-void CSiteFile::StoreSite(CArchive& ar, CSite& site, int v)
+void CSiteFile::StoreSite(CArchive& ar, const CSiteRef& site, int v)
 {
     ar.SetStoreUnicode(false);
     ar << int32_t(v) << CString(kMagic);
     site.conditions->Serialize(ar);
     site.repeat->Serialize(ar);
-    CSiteCase* active = site.GetActiveCase();
+    const CSiteCase* active = site.GetActiveCase();
     if (v < 440 && active) {
         active->pTaisakukou->Serialize(ar);
     } else {
@@ -154,13 +157,13 @@ void CSiteFile::StoreSite(CArchive& ar, CSite& site, int v)
     if (v >= 370)
         site.danmen->Serialize(ar);
     arn::CCase::SerializeStatic(ar);
-    StorePictureSettings(ar, site.picture, v);
+    StorePictureSettings(ar, *site.picture, v);
     if (v >= 435)
         ar << int32_t(site.GetActiveOrdinaryPosition());
     if (v >= 436)
         ar << arn::CSliceList::m_regMinimumDist;
     if (v >= 461)
-        site.cad.Serialize(ar, arn::TarvGetDocVer());
+        site.cad->Serialize(ar, arn::TarvGetDocVer());
 }
 
 void CSiteFile::LoadCases(CArchive& ar, CSite& site, int v)
@@ -196,7 +199,8 @@ void CSiteFile::LoadCases(CArchive& ar, CSite& site, int v)
     site.cases = std::move(cases);
 }
 
-SiteLoadResult CSiteFile::LoadSite(CArchive& ar, const CSite& current, const CString& path)
+SiteLoadResult CSiteFile::LoadSite(
+    CArchive& ar, const CPictureSettings& picture, const arn::CCadSetting& cad, const CString& path)
 {
     SiteLoadResult result;
     if (ar.BytesLeft() == 0) {
@@ -215,8 +219,8 @@ SiteLoadResult CSiteFile::LoadSite(CArchive& ar, const CSite& current, const CSt
 
         arn::CSpSlideFace::m_bDrawCorrect = false;
         auto site = std::make_unique<CSite>(false);
-        site->picture = current.picture;
-        site->cad.Copy(current.cad);
+        site->picture = picture;
+        site->cad.Copy(cad);
         site->conditions->Serialize(ar);
         site->repeat->Serialize(ar);
         arn::CTaisakukou siteWorks;
@@ -267,31 +271,36 @@ SiteLoadResult CSiteFile::LoadSite(CArchive& ar, const CSite& current, const CSt
     return result;
 }
 
-bool CSiteFile::SaveSiteFile(const CString& path, CSite& site, int version, CString& message)
+CString CSiteFile::SaveFailedMessage(const CString& path)
+{
+    return CString(QStringLiteral("'") + path.ToQString() + QStringLiteral("'に保存できませんでした。"));
+}
+
+bool CSiteFile::SaveSiteFile(const CString& path, const CSiteRef& site, int version, CString& message)
 {
     arn::TarvSetDocVer(version);
     bool ok = false;
     try {
-        CFile file;
-        CFileException error;
-        if (file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &error)) {
+        // The target is replaced only by a complete file.
+        QSaveFile file(path.ToQString());
+        if (file.open(QIODevice::WriteOnly)) {
             {
                 CArchive ar(&file, CArchive::store);
                 StoreSite(ar, site, version);
             }
-            file.Close();
-            ok = true;
+            ok = file.commit();
         }
     } catch (const CException&) {
         ok = false;
     }
     arn::TarvSetDocVer(arn::kCurrentDocVer);
     if (!ok)
-        message = CString(QStringLiteral("'") + path.ToQString() + QStringLiteral("'に保存できませんでした。"));
+        message = SaveFailedMessage(path);
     return ok;
 }
 
-SiteLoadResult CSiteFile::OpenSiteFile(const CString& path, const CSite& current)
+SiteLoadResult CSiteFile::OpenSiteFile(
+    const CString& path, const CPictureSettings& picture, const arn::CCadSetting& cad)
 {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) {
@@ -300,5 +309,5 @@ SiteLoadResult CSiteFile::OpenSiteFile(const CString& path, const CSite& current
         return r;
     }
     CArchive ar(&file, CArchive::load);
-    return LoadSite(ar, current, path);
+    return LoadSite(ar, picture, cad, path);
 }

@@ -156,8 +156,8 @@ int CMainFrame::OnCreate()
     m_barStyles[ID_WORKSPACE_WND] = 0xF30 & kStyleBits;
     m_barStyles[ID_INPUT_WND] = 0xF30 & kStyleBits;
 
-    if (!menutables::BuildMenu(128, m_menu128) || !menutables::BuildMenu(129, m_menu129)
-        || !menutables::BuildMenu(130, m_menu130))
+    if (!menutables::BuildMenu(128, m_menu128, m_app.RecentFiles())
+        || !menutables::BuildMenu(129, m_menu129, m_app.RecentFiles()) || !menutables::BuildMenu(130, m_menu130))
         return -1;
     RefreshMenu();
 
@@ -272,6 +272,17 @@ void CMainFrame::RefreshMenu()
     SetFrameMenu(this, want == 129 ? m_menu129 : m_menu128);
 }
 
+void CMainFrame::RefreshRecentFiles()
+{
+    m_menu128.DestroyMenu();
+    m_menu129.DestroyMenu();
+    menutables::BuildMenu(128, m_menu128, m_app.RecentFiles());
+    menutables::BuildMenu(129, m_menu129, m_app.RecentFiles());
+    // The menu bar follows at the next idle update: a recent-file command
+    // may be running from the very menu that would be replaced.
+    m_nShownMenu = 0;
+}
+
 void CMainFrame::OnClose()
 {
     CSiteState& state = SiteState();
@@ -358,7 +369,7 @@ void CMainFrame::SetCommands()
     Handle(ID_APP_EXIT, [this] { SendMessage(WM_CLOSE); });
     // The case commands of the application route through here too.
     for (UINT id : {57600u, 33084u, 32982u, 33023u, 57664u, 33039u, 57616u, 57617u, 57618u, 57619u, 57620u, 57621u,
-             57622u, 57623u, 57624u, 57625u})
+             57622u, 57623u, 57624u, 57625u, 32932u, 32897u, 32965u, 32898u, 33062u, 33068u, 32994u, 32995u})
         m_handled.insert(id);
 }
 

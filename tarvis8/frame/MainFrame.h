@@ -175,6 +175,8 @@ public:
     // disabled.
     static CString WebAddress(UINT id);
 
+    // The recent files of the program in the file menus.
+    void RefreshRecentFiles();
     // Saves the layout and settings and closes the site's cases.
     void OnClose() override;
     // The bar styles of the bar style command, applied to every bar.

@@ -15,6 +15,7 @@
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/DocVer.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "view/ARNwinView.h"
@@ -23,6 +24,7 @@
 #include "framework/Exception.h"
 
 #include <QBuffer>
+#include <QTemporaryDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -419,18 +421,24 @@ void CMainFrame::OnReorderCases()
     for (size_t i = 0; i < docs.size() && i < positions.size(); ++i)
         order[size_t(positions[i])] = docs[i];
     ReorderCaseDocs(order);
-    // The tabs follow the new order: every case gets its frame anew.
-    CCaseDocTemplate* t = GetCaseTemplate();
-    m_pActiveChild = nullptr;
-    m_activeChildLife.reset();
-    for (CARNwinDoc* doc : t->GetDocuments()) {
-        doc->DestroyWindows();
-        t->CreateNewFrame(doc, FALSE);
+    // The site is written in the new order to a private work file and read
+    // back, which rebuilds every case document, frame and tab.
+    const QTemporaryDir work;
+    const CString workPath(work.filePath(QStringLiteral("reorder.tv8")));
+    if (!work.isValid() || !m_app.SaveSiteFile(workPath, arn::kCurrentDocVer) || !m_app.ReloadSiteFrom(workPath)) {
+        // Without the file the frames follow the order in place.
+        CCaseDocTemplate* t = GetCaseTemplate();
+        m_pActiveChild = nullptr;
+        m_activeChildLife.reset();
+        for (CARNwinDoc* doc : t->GetDocuments()) {
+            doc->DestroyWindows();
+            t->CreateNewFrame(doc, FALSE);
+        }
+        ResetCaseTracking();
+        for (CARNwinDoc* doc : t->GetDocuments())
+            if (doc->GetFrame())
+                doc->GetFrame()->ShowWindow(SW_SHOW);
     }
-    ResetCaseTracking();
-    for (CARNwinDoc* doc : t->GetDocuments())
-        if (doc->GetFrame())
-            doc->GetFrame()->ShowWindow(SW_SHOW);
     ActivateCaseAt(dlg.GetSelectedRow());
     SetGenbaModified(TRUE);
 }

@@ -1,5 +1,6 @@
 #include "frame/MenuTables.h"
 
+#include "framework/Path.h"
 #include "framework/ui/controls/Menu.h"
 
 #include <map>
@@ -223,7 +224,21 @@ const std::vector<Line>& Menu(UINT id)
     }
 }
 
-BOOL BuildMenu(UINT id, CMenu& menu)
+CString RecentFileText(int index, const CString& path)
+{
+    constexpr int kShown = 30;
+    CString shown = path;
+    if (shown.GetLength() > kShown) {
+        // The file name stays whole; the folders give way first.
+        const CString name = fw::FileNameOf(path);
+        shown = name.GetLength() + 4 >= kShown ? name : path.Left(3) + CString(u"...") + path.Right(kShown - 6);
+    }
+    CString text;
+    text.Format(u"&%d %s", index + 1, shown);
+    return text;
+}
+
+BOOL BuildMenu(UINT id, CMenu& menu, const std::vector<CString>& recent)
 {
     const std::vector<Line>& lines = Menu(id);
     if (lines.empty())
@@ -237,6 +252,9 @@ BOOL BuildMenu(UINT id, CMenu& menu)
             stack.push_back(parent->AppendPopup(CString(line.text)));
         } else if (line.id == 0) {
             parent->AppendMenu(MF_SEPARATOR);
+        } else if (line.id == 57616 && !recent.empty()) {
+            for (size_t i = 0; i < recent.size() && i < 10; ++i)
+                parent->AppendMenu(MF_STRING, 57616 + UINT(i), RecentFileText(int(i), recent[i]));
         } else {
             const UINT grayed = line.id == 57616 ? UINT(MF_GRAYED) : 0;
             parent->AppendMenu(MF_STRING | grayed, line.id, CString(line.text));

@@ -22,7 +22,12 @@ struct Line
 
 const std::vector<Line>& Menu(UINT id);
 // Builds menu 128, 129 or 130; FALSE for another id.
-BOOL BuildMenu(UINT id, CMenu& menu);
+// The recent files take the place of the "最新のファイル" line (which stays,
+// greyed, while there are none).
+BOOL BuildMenu(UINT id, CMenu& menu, const std::vector<CString>& recent = {});
+// A recent file's menu text: its number and the path shortened to 30
+// characters.
+CString RecentFileText(int index, const CString& path);
 // The text of a command in the menus (without its accelerator), or empty.
 CString CommandText(UINT id);
 

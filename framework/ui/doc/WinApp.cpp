@@ -94,6 +94,14 @@ void CWinApp::AddToRecentFileList(const CString& path)
     SaveRecent();
 }
 
+void CWinApp::RemoveFromRecentFileList(int index)
+{
+    if (index < 0 || index >= int(m_recent.size()))
+        return;
+    m_recent.erase(m_recent.begin() + index);
+    SaveRecent();
+}
+
 void CWinApp::SaveRecent() const
 {
     for (UINT i = 1; i <= m_maxRecent; ++i) {

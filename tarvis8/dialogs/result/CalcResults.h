@@ -4,10 +4,13 @@
 // the safety cross-sections.
 #include "framework/String.h"
 
+#include <memory>
+
 class CArchive;
 
 namespace arn {
 class CCalcResArray;
+class CSaftyDanmen;
 class CCase;
 class CConditionList;
 } // namespace arn
@@ -25,3 +28,7 @@ void DeleteCalcResultCase(const CString& name);
 // The saved store; never null.
 arn::CCalcResArray* GetCalcResArray();
 arn::CCalcResArray* GetPendingCalcResArray();
+arn::CSaftyDanmen* GetSaftyDanmen();
+// A loaded site's stores replace the saved results and the safety
+// cross-sections.
+void AdoptCalcResults(std::unique_ptr<arn::CCalcResArray> saved, std::unique_ptr<arn::CSaftyDanmen> danmen);

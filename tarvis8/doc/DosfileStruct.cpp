@@ -1,0 +1,99 @@
+#include "doc/DosfileStruct.h"
+
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/SpTopograph.h"
+
+#include <algorithm>
+
+namespace {
+
+// The highest point of the closed polygon's outline above x.
+double TopAt(const arn::CShape& poly, double x)
+{
+    double top = -1e300;
+    const int n = poly.GetSize();
+    for (int i = 0; i < n; ++i) {
+        const arn::CDPoint& a = *poly.GetAt(i);
+        const arn::CDPoint& b = *poly.GetAt((i + 1) % n);
+        if (x < std::min(a.x, b.x) || x > std::max(a.x, b.x))
+            continue;
+        if (a.x == b.x)
+            top = std::max({top, a.y, b.y});
+        else
+            top = std::max(top, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x));
+    }
+    return top;
+}
+
+} // namespace
+
+int32_t CDosfileStruct::ToThousandths(double metres) { return int32_t(metres * 1000.0 + 0.5); }
+
+int16_t CDosfileStruct::StrengthCode(int t)
+{
+    switch (t) {
+    case 1:
+        return 2;
+    case 5:
+        return 4;
+    case 2:
+    case 3:
+    case 4:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+void CDosfileStruct::Merge(double x, double y, int index, int16_t pointCode, int16_t strengthCode)
+{
+    const int32_t X = ToThousandths(x);
+    const int32_t Y = ToThousandths(y);
+    auto it = std::lower_bound(
+        m_columns.begin(), m_columns.end(), X, [](const CDosColumn& c, int32_t value) { return c.x < value; });
+    if (it == m_columns.end() || it->x != X) {
+        CDosColumn c;
+        c.x = X;
+        it = m_columns.insert(it, c);
+    }
+    it->y[index] = Y;
+    if (index == 3) {
+        it->pointCode = pointCode;
+        it->strengthCode = strengthCode;
+    }
+}
+
+bool CDosfileStruct::Build(const arn::CConditionList& section, const arn::CCase& c, int stratumProp)
+{
+    m_columns.clear();
+    const auto* terrain = static_cast<const arn::CSpTopograph*>(c.GetActiveShape(arn::kTerrain, section));
+    if (!terrain || terrain->GetSize() == 0)
+        return false;
+    for (int i = 0; i < terrain->GetSize(); ++i)
+        Merge(terrain->GetAt(i)->x, terrain->GetAt(i)->y, 0);
+    // The boundary is the upper edge of the chosen property's polygon: its
+    // points from the left end of the polygon up to its right end.
+    if (const auto* polys = terrain->GetPolyArray())
+        for (int p = 0; p < polys->GetSize() && stratumProp >= 0; ++p) {
+            const arn::CSpStratum* poly = polys->GetAt(p);
+            if (poly->GetPropIndex() != stratumProp || poly->GetSize() < 2)
+                continue;
+            for (int i = 0; i < poly->GetSize(); ++i) {
+                const arn::CDPoint& pt = *poly->GetAt(i);
+                if (pt.y >= TopAt(*poly, pt.x) - 1e-9)
+                    Merge(pt.x, pt.y, 1);
+            }
+            break;
+        }
+    if (const arn::CShape* water = c.GetActiveShape(arn::kWaterLevel, section))
+        for (int i = 0; i < water->GetSize(); ++i)
+            Merge(water->GetAt(i)->x, water->GetAt(i)->y, 2);
+    if (const auto* slip = static_cast<const arn::CSpSlideFace*>(c.GetActiveShape(arn::kSlideFace, section)))
+        for (int i = 0; i < slip->GetSize(); ++i) {
+            const bool arc = slip->GetArcStyle(i) != 0 || (i > 0 && slip->GetArcStyle(i - 1) == 1);
+            Merge(slip->GetAt(i)->x, slip->GetAt(i)->y, 3, arc ? 2 : 1, StrengthCode(slip->GetStrengthType(i)));
+        }
+    return true;
+}

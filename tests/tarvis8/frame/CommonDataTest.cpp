@@ -1,0 +1,178 @@
+#include "ShellFixture.h"
+#include "framework/FileDialog.h"
+#include "model/xml/VCmnStructure.h"
+#include "outside/arninput/SpOverLoad.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/SpTopograph.h"
+#include "outside/arninput/StratumProp.h"
+
+#include <QFile>
+
+namespace {
+
+class CommonDataTest : public ShellTest
+{
+protected:
+    // Terrain, a stratum line (recognised into two strata), a water level,
+    // a slip surface with arc styles and a single arc, and two loads; the
+    // case uses all of them.
+    void MakeSection()
+    {
+        Start();
+        arn::CConditionList& cl = Cl();
+        cl.m_yMin = -20;
+        cl.m_siteName = CString(u"現場A");
+        auto add = [&cl](int kind, const char16_t* name, std::initializer_list<std::pair<double, double>> pts) {
+            arn::CShape* s = cl.CreateShape(kind, CString(name));
+            for (auto [x, y] : pts)
+                s->Add(x, y);
+            return s;
+        };
+        add(0, u"地形", {{0, 0}, {10, 0}, {30, 10}, {50, 10}});
+        add(1, u"地層線", {{0, -5}, {50, -3}});
+        add(2, u"水位", {{0, -1}, {50, 5}});
+        auto* slip = static_cast<arn::CSpSlideFace*>(add(3, u"すべり", {{5, 0}, {20, -6}, {40, 10}}));
+        slip->SetArcStyle(0, 0);
+        slip->SetArcStyle(1, 4);
+        slip->SetStrengthType(1, 2);
+        slip->SetOR(20, 25, 31);
+        auto* dist = static_cast<arn::CSpOverLoad*>(add(4, u"分布", {{35, 10}, {45, 10}}));
+        dist->Kaju().push_back({0, 35, arn::kBlank, 45, 10, 12.5, 0, 0});
+        auto* conc = static_cast<arn::CSpOverLoad*>(add(4, u"集中", {{40, 10}}));
+        conc->Kaju().push_back({1, 40, arn::kBlank, 0, 30, 0, 15, 0});
+        ASSERT_EQ(cl.CreateTisoPoly(0), 2);
+        cl.AddStratumProp(); // a new site has one already
+        for (int i = 0; i < 2; ++i) {
+            arn::CStratumProp* p = cl.GetStratumProp(i);
+            p->m_name = i == 0 ? CString(u"盛土") : CString(u"基盤");
+            p->m_gammaT = 17 + i;
+            p->m_gammaSat = 18 + i;
+            p->m_c = 10 + i;
+            p->m_phi = 30 + i;
+            p->m_color = 0x123456 + i;
+        }
+        cl.SetStratumPropOfTopograph(*static_cast<arn::CSpTopograph*>(cl.GetShape(0, 0)));
+        arn::CCase* c = NewCase(CString(u"常時"), 0, 1, 1);
+        ASSERT_NE(c, nullptr);
+        c->SetActiveKaju({0, 1});
+        c->m_Kh = 0.15;
+        arn::CCase::SetGanmaW(9.81);
+    }
+};
+
+TEST_F(CommonDataTest, ExportThenImportGivesBackTheSection)
+{
+    MakeSection();
+    const QString path = m_dir.filePath(QStringLiteral("断面.xml"));
+    const CString lastExport = m_app->GetSystemData().m_strLastExport;
+    ASSERT_TRUE(m_app->ExportCommonData(CString(path), FALSE));
+    EXPECT_TRUE(QFile::exists(path));
+    // The hand-over form leaves the remembered folder alone.
+    EXPECT_EQ(m_app->GetSystemData().m_strLastExport, lastExport);
+
+    arn::CCase::SetGanmaW(10.0);
+    m_app->GetSystemData().m_strLastImport = CString(path);
+    ASSERT_TRUE(m_app->ImportCommonData());
+    arn::CConditionList& cl = Cl();
+    EXPECT_EQ(Docs().size(), 1u); // the new site's input screen
+    EXPECT_EQ(cl.m_siteName, CString(u"現場A"));
+    ASSERT_EQ(cl.GetShapeSize(0), 1);
+    EXPECT_EQ(cl.GetShape(0, 0)->GetSize(), 4);
+    EXPECT_EQ(cl.GetShapeSize(1), 1);
+    const auto* polys = static_cast<arn::CSpTopograph*>(cl.GetShape(0, 0))->GetPolyArray();
+    ASSERT_NE(polys, nullptr);
+    ASSERT_EQ(polys->GetSize(), 2);
+    ASSERT_EQ(cl.GetStratumPropSize(), 3); // the new site's own, then the file's
+    const arn::CStratumProp* p = cl.GetStratumProp(polys->GetAt(1)->GetPropIndex());
+    EXPECT_EQ(p->m_name, CString(u"基盤"));
+    EXPECT_DOUBLE_EQ(p->m_gammaT, 18);
+    EXPECT_DOUBLE_EQ(p->m_gammaSat, 19);
+    EXPECT_DOUBLE_EQ(p->m_c, 11);
+    EXPECT_DOUBLE_EQ(p->m_phi, 31);
+    EXPECT_EQ(p->m_color, COLORREF(0x123457));
+    ASSERT_EQ(cl.GetShapeSize(3), 1);
+    const auto* slip = static_cast<arn::CSpSlideFace*>(cl.GetShape(3, 0));
+    EXPECT_EQ(slip->GetArcStyle(1), 4);
+    EXPECT_EQ(slip->GetStrengthType(1), 2);
+    double ox = 0, oy = 0, r = 0;
+    ASSERT_TRUE(slip->GetOR(ox, oy, r));
+    EXPECT_DOUBLE_EQ(r, 31);
+    EXPECT_EQ(cl.GetShapeSize(2), 1);
+    EXPECT_DOUBLE_EQ(arn::CCase::GetGanmaW(), 9.81);
+    ASSERT_EQ(cl.GetShapeSize(4), 2);
+    const arn::sKaju& d = static_cast<arn::CSpOverLoad*>(cl.GetShape(4, 0))->Kaju().at(0);
+    EXPECT_EQ(d.kind, 0);
+    EXPECT_DOUBLE_EQ(d.q2, 12.5);
+    const arn::sKaju& k = static_cast<arn::CSpOverLoad*>(cl.GetShape(4, 1))->Kaju().at(0);
+    EXPECT_EQ(k.kind, 1);
+    EXPECT_DOUBLE_EQ(k.q1, 30);
+    EXPECT_DOUBLE_EQ(k.angle, 15);
+    // The folder of the file read is remembered.
+    EXPECT_EQ(m_app->GetSystemData().m_strLastImport, CString(m_dir.path()));
+}
+
+TEST_F(CommonDataTest, LongLinesAreCutButStrataKeepEveryPoint)
+{
+    Start();
+    CVCmnStructure doc;
+    CVCmnFeature ground;
+    ground.SetGround(CString(u"地形"), 0);
+    CVCmnFeature slide;
+    slide.SetSlide(CString(u"すべり"), 255);
+    CVCmnFeature poly;
+    poly.SetStratumPolygon(CString(u"層"), CString(), 0, 0xFF);
+    for (int i = 0; i < 1500; ++i) {
+        CVCmnShape s;
+        s.SetVertexXY(i * 0.1, -1.0 - (i % 2));
+        slide.AddNewShape(s);
+        poly.AddNewShape(s);
+        if (i < 2)
+            ground.AddNewShape(s);
+    }
+    // A polygon before any ground is skipped.
+    doc.AddNewFeature(poly);
+    doc.AddNewFeature(ground);
+    doc.AddNewFeature(slide);
+    doc.AddNewFeature(poly);
+    doc.MakeVertex();
+    const QString path = m_dir.filePath(QStringLiteral("long.xml"));
+    ASSERT_TRUE(doc.WriteXMLDirect(CString(path)));
+
+    m_app->GetSystemData().m_strLastImport = CString(path);
+    ASSERT_TRUE(m_app->ImportCommonData());
+    EXPECT_EQ(Cl().GetShape(3, 0)->GetSize(), 1000);
+    const auto* polys = static_cast<arn::CSpTopograph*>(Cl().GetShape(0, 0))->GetPolyArray();
+    ASSERT_NE(polys, nullptr);
+    ASSERT_EQ(polys->GetSize(), 1);
+    EXPECT_EQ(polys->GetAt(0)->GetSize(), 1500);
+}
+
+TEST_F(CommonDataTest, TheInputScreenIsNotExportedAndTheMenuImportAsksInTheCurrentFolder)
+{
+    Start();
+    m_boxes.Clear();
+    const QString path = m_dir.filePath(QStringLiteral("x.xml"));
+    EXPECT_FALSE(m_app->ExportCommonData(CString(path), TRUE));
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(
+        m_boxes.LastText(), CString(u"[入力画面]タブでは、保存できません。\nケースを選択してから実行してください。"));
+    EXPECT_FALSE(QFile::exists(path));
+
+    // A batch run left a whole file path: the menu import forgets it and
+    // asks in the current folder; cancelling leaves the site.
+    std::vector<FileDialogRequest> asked;
+    FileDialogHandler previous = SetFileDialogHandler([&asked](const FileDialogRequest& r, CString&) {
+        asked.push_back(r);
+        return IDCANCEL;
+    });
+    AddShapes();
+    m_app->GetSystemData().m_strLastImport = CString(m_dir.filePath(QStringLiteral("batch/site.XML")));
+    m_frame->SendMessage(WM_COMMAND, CARNwinApp::ID_IMPORT_COMMON, 0);
+    SetFileDialogHandler(previous);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].fileName, CString(QDir::currentPath() + QStringLiteral("/*.xml")));
+    EXPECT_TRUE(m_app->GetSystemData().m_strLastImport.IsEmpty());
+    EXPECT_EQ(Cl().GetShapeSize(0), 1);
+}
+
+} // namespace

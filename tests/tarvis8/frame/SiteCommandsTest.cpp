@@ -1,0 +1,356 @@
+#include "ShellFixture.h"
+#include "dialogs/shell/CaseReplacementDlg.h"
+#include "framework/FileDialog.h"
+#include "framework/Profile.h"
+#include "outside/arninput/DocVer.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <deque>
+
+namespace {
+
+// Answers file dialogs from a queue (an empty path cancels) and keeps what
+// each one was asked.
+class FileDialogs
+{
+public:
+    FileDialogs()
+    {
+        m_previous = SetFileDialogHandler([this](const FileDialogRequest& r, CString& chosen) {
+            m_requests.push_back(r);
+            if (m_answers.empty() || m_answers.front().isEmpty()) {
+                if (!m_answers.empty())
+                    m_answers.pop_front();
+                return IDCANCEL;
+            }
+            chosen = CString(m_answers.front());
+            m_answers.pop_front();
+            return IDOK;
+        });
+    }
+    ~FileDialogs() { SetFileDialogHandler(m_previous); }
+    void Answer(const QString& path) { m_answers.push_back(path); }
+    std::vector<FileDialogRequest> m_requests;
+
+private:
+    std::deque<QString> m_answers;
+    FileDialogHandler m_previous;
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class SiteCommandsTest : public ShellTest
+{
+protected:
+    // A site of two cases, the second one active, saved as 現場.tv8.
+    void StartWithSavedSite()
+    {
+        Start();
+        AddShapes();
+        ASSERT_NE(NewCase(CString(u"常時"), 0, 1, 1), nullptr);
+        ASSERT_NE(NewCase(CString(u"地震時"), 0, 2, 0), nullptr);
+        m_path = m_dir.filePath(QStringLiteral("現場.tv8"));
+        m_dialogs.Answer(m_path);
+        ASSERT_TRUE(m_app->OnSiteSaveAs());
+    }
+    CString Title() const { return m_frame->GetWindowText(); }
+    // The case windows, those of closed cases gone.
+    int Windows() const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return int(m_frame->MdiArea()->subWindowList().size());
+    }
+    std::vector<CString> Names() const
+    {
+        std::vector<CString> names;
+        for (CARNwinDoc* d : Docs())
+            names.push_back(d->GetCase()->GetCaseName());
+        return names;
+    }
+
+    FileDialogs m_dialogs;
+    QString m_path;
+};
+
+TEST_F(SiteCommandsTest, SaveAsThenOpenGivesBackTheSite)
+{
+    StartWithSavedSite();
+    EXPECT_EQ(m_dialogs.m_requests.back().fileName, CString(u"無題"));
+    EXPECT_EQ(m_dialogs.m_requests.back().filter, CString(u"Tarvisco Version8 DataFile (*.tv8)|*.tv8||"));
+    EXPECT_TRUE(QFile::exists(m_path));
+    EXPECT_FALSE(SiteState().bGenbaModified);
+    EXPECT_EQ(Title(), CString(u"Tarvisco Version8 - [現場]"));
+    ASSERT_FALSE(m_app->RecentFiles().empty());
+    EXPECT_EQ(m_app->RecentFiles().front(), CString(m_path));
+    EXPECT_EQ(CProfile::GetProfileString(CString(u"Recent File List"), CString(u"File1")), CString(m_path));
+
+    // A new site is the input screen alone, untitled.
+    m_app->OnSiteNew();
+    EXPECT_EQ(Docs().size(), 1u);
+    EXPECT_EQ(Cl().GetShapeSize(0), 0);
+    EXPECT_EQ(Title(), CString(u"Tarvisco Version8 - [無題]"));
+
+    m_dialogs.Answer(m_path);
+    EXPECT_EQ(m_app->OnSiteOpen(), 1);
+    EXPECT_EQ(Names(), std::vector<CString>({CString(u"入力画面"), CString(u"常時"), CString(u"地震時")}));
+    EXPECT_TRUE(Docs()[0]->IsInputScreen());
+    EXPECT_EQ(m_frame->GetActiveCaseDoc(), Docs()[2]);
+    EXPECT_EQ(Cl().GetShapeSize(3), 2);
+    EXPECT_EQ(Windows(), 3);
+    EXPECT_EQ(SiteState().strGenbaPath, CString(m_path));
+    EXPECT_FALSE(SiteState().bGenbaModified);
+
+    // Save writes the same path again without a dialog.
+    const size_t asked = m_dialogs.m_requests.size();
+    SetGenbaModified(TRUE);
+    EXPECT_TRUE(m_app->OnSiteSave());
+    EXPECT_EQ(m_dialogs.m_requests.size(), asked);
+    EXPECT_FALSE(SiteState().bGenbaModified);
+}
+
+TEST_F(SiteCommandsTest, RefusedAndDamagedFilesLeaveTheSitePathAndFlag)
+{
+    StartWithSavedSite();
+    const QByteArray good = ReadAll(m_path);
+    SetGenbaModified(TRUE);
+    struct Bad
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    QByteArray future = good;
+    future[0] = char(0xD1); // version 465
+    for (const Bad& bad : {Bad {"a.xml", QByteArray("<?xml version=\"1.0\"?><root/>")}, Bad {"future.tv8", future},
+             Bad {"cut.tv8", good.left(good.size() / 2)}}) {
+        SCOPED_TRACE(bad.name);
+        const QString path = m_dir.filePath(QString::fromLatin1(bad.name));
+        WriteAll(path, bad.bytes);
+        m_boxes.Clear();
+        EXPECT_EQ(m_app->OpenSitePath(CString(path)), 0);
+        ASSERT_EQ(m_boxes.Count(), 1);
+        EXPECT_EQ(m_boxes.LastText(),
+            CString(QStringLiteral("'") + path
+                + QStringLiteral("'を開くことができません。\nTarviscoが読み込めるファイル形式ではありません。")));
+        EXPECT_EQ(Docs().size(), 3u);
+        EXPECT_EQ(SiteState().strGenbaPath, CString(m_path));
+        EXPECT_TRUE(SiteState().bGenbaModified);
+        EXPECT_EQ(arn::TarvGetDocVer(), arn::kCurrentDocVer);
+    }
+    // The XML file never entered the recent files.
+    for (const CString& p : m_app->RecentFiles())
+        EXPECT_FALSE(p.Right(4) == CString(u".xml"));
+
+    // An empty file opens as a new, modified, untitled site.
+    const QString empty = m_dir.filePath(QStringLiteral("空.tv8"));
+    WriteAll(empty, QByteArray());
+    EXPECT_EQ(m_app->OpenSitePath(CString(empty)), 1);
+    EXPECT_EQ(Docs().size(), 1u);
+    EXPECT_TRUE(SiteState().bGenbaModified);
+    EXPECT_TRUE(SiteState().strGenbaPath.IsEmpty());
+}
+
+TEST_F(SiteCommandsTest, OlderSitesAreSavedUnderANewName)
+{
+    StartWithSavedSite();
+    const QString old = m_dir.filePath(QStringLiteral("旧.tv7"));
+    QFile::copy(m_path, old);
+    ASSERT_EQ(m_app->OpenSitePath(CString(old)), 1);
+    const QByteArray before = ReadAll(old);
+    // Cancelled: the older file is not touched and the site stays modified.
+    SetGenbaModified(TRUE);
+    m_dialogs.Answer(QString());
+    EXPECT_FALSE(m_app->OnSiteSave());
+    EXPECT_EQ(m_dialogs.m_requests.back().fileName, CString(old.left(old.size() - 3) + QStringLiteral("tv8")));
+    EXPECT_EQ(ReadAll(old), before);
+    EXPECT_TRUE(SiteState().bGenbaModified);
+    EXPECT_TRUE(CARNwinApp::IsOlderSiteExtension(CString(u".TV7")));
+    EXPECT_TRUE(CARNwinApp::IsOlderSiteExtension(CString(u".arn")));
+    EXPECT_FALSE(CARNwinApp::IsOlderSiteExtension(CString(u".tv8")));
+}
+
+TEST_F(SiteCommandsTest, OlderVersionsAreWrittenAsideAndReadBack)
+{
+    StartWithSavedSite();
+    SetGenbaModified(TRUE);
+    for (int number : {1, 7}) {
+        SCOPED_TRACE(number);
+        const QString older = m_dir.filePath(QStringLiteral("old%1.tv%1").arg(number));
+        m_dialogs.Answer(older);
+        ASSERT_TRUE(m_app->SaveOlderVersion(number));
+        EXPECT_EQ(m_dialogs.m_requests.back().fileName, CString(u"無題"));
+        const QByteArray bytes = ReadAll(older);
+        ASSERT_GE(bytes.size(), 4);
+        EXPECT_EQ(qFromLittleEndian<qint32>(bytes.constData()), number == 1 ? 104 : 452);
+        // The open site keeps its path, title and flag.
+        EXPECT_EQ(SiteState().strGenbaPath, CString(m_path));
+        EXPECT_EQ(Title(), CString(u"Tarvisco Version8 - [現場]"));
+        EXPECT_TRUE(SiteState().bGenbaModified);
+        EXPECT_EQ(arn::TarvGetDocVer(), arn::kCurrentDocVer);
+    }
+    EXPECT_EQ(m_app->GetSystemData().m_strLastExport, CString(m_dir.path()));
+    // Save writes the current version at the site's own path again.
+    ASSERT_TRUE(m_app->OnSiteSave());
+    EXPECT_EQ(qFromLittleEndian<qint32>(ReadAll(m_path).constData()), arn::kCurrentDocVer);
+    // A Version1 file reads back with its cases.
+    ASSERT_EQ(m_app->OpenSitePath(CString(m_dir.filePath(QStringLiteral("old1.tv1")))), 1);
+    EXPECT_EQ(Names(), std::vector<CString>({CString(u"入力画面"), CString(u"常時"), CString(u"地震時")}));
+}
+
+TEST_F(SiteCommandsTest, MsDosFilesKeepTenCasesAndOpenAsANewSite)
+{
+    StartWithSavedSite();
+    for (int i = 3; i <= 12; ++i) {
+        CString name;
+        name.Format(u"ケース%d", i);
+        ASSERT_NE(m_frame->OnAddCaseCopy(name), nullptr);
+    }
+    const QString dos = m_dir.filePath(QStringLiteral("旧.arn"));
+    m_dialogs.Answer(dos);
+    m_boxes.Clear();
+    m_frame->SendMessage(WM_COMMAND, CARNwinApp::ID_DOS_FILE_WRITE, 0);
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(),
+        CString(u"ARNdx形式で保存できるｹｰｽは10個までです。\n\"ケース11\"以降のｹｰｽは保存されません。"));
+    ASSERT_TRUE(QFile::exists(dos));
+
+    // Opened, the file is a new site of its ten cases under the .arn path,
+    // which the next save does not overwrite.
+    SetGenbaModified(FALSE);
+    ASSERT_EQ(m_app->OpenSitePath(CString(dos)), 1);
+    EXPECT_EQ(Docs().size(), 11u);
+    EXPECT_EQ(Docs()[1]->GetCase()->GetCaseName(), CString(u"常時"));
+    EXPECT_EQ(SiteState().strGenbaPath, CString(dos));
+    EXPECT_FALSE(SiteState().bGenbaModified);
+    m_dialogs.Answer(QString());
+    EXPECT_FALSE(m_app->OnSiteSave());
+    EXPECT_EQ(m_dialogs.m_requests.back().fileName, CString(dos.left(dos.size() - 3) + QStringLiteral("tv8")));
+
+    // A damaged file leaves the site.
+    QFile cut(dos);
+    ASSERT_TRUE(cut.resize(500));
+    EXPECT_EQ(m_app->OpenSitePath(CString(dos)), 1);
+    EXPECT_EQ(Docs().size(), 11u);
+}
+
+TEST_F(SiteCommandsTest, APromptWhoseSaveDidNotHappenCancelsTheCommand)
+{
+    Start();
+    AddShapes();
+    SetGenbaModified(TRUE);
+    m_boxes.Clear();
+    // Yes, then the save-as dialog is cancelled: the open command stops.
+    m_boxes.QueueAnswer(IDYES);
+    m_dialogs.Answer(QString());
+    EXPECT_EQ(m_app->OnSiteOpen(), 0);
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"ファイル '無題'の内容は変更されています。\n保存しますか？"));
+    EXPECT_EQ(m_dialogs.m_requests.size(), 1u); // the save-as dialog only
+    EXPECT_FALSE(m_dialogs.m_requests[0].open);
+    EXPECT_EQ(Cl().GetShapeSize(0), 1);
+
+    // A file that cannot be written is a message; the site stays modified.
+    m_boxes.Clear();
+    m_boxes.QueueAnswer(IDYES);
+    m_dialogs.Answer(m_dir.filePath(QStringLiteral("無い/現場.tv8")));
+    EXPECT_EQ(m_app->PromptSaveModified(), IDCANCEL);
+    EXPECT_EQ(m_boxes.Count(), 2);
+    EXPECT_TRUE(SiteState().bGenbaModified);
+    EXPECT_TRUE(SiteState().strGenbaPath.IsEmpty());
+
+    m_boxes.Clear();
+    m_boxes.QueueAnswer(IDNO);
+    EXPECT_EQ(m_app->PromptSaveModified(), IDNO);
+    SetGenbaModified(FALSE);
+    m_boxes.Clear();
+    EXPECT_EQ(m_app->PromptSaveModified(), IDNO);
+    EXPECT_EQ(m_boxes.Count(), 0);
+}
+
+TEST_F(SiteCommandsTest, AMissingRecentFileIsReportedAndRemoved)
+{
+    StartWithSavedSite();
+    const QString other = m_dir.filePath(QStringLiteral("別.tv8"));
+    QFile::copy(m_path, other);
+    m_app->AddToRecentFileList(CString(other));
+    m_app->AddToRecentFileList(CString(m_dir.filePath(QStringLiteral("地形.xml"))));
+    ASSERT_EQ(m_app->RecentFiles().size(), 2u);
+    QFile::remove(other);
+    m_boxes.Clear();
+    m_frame->SendMessage(WM_COMMAND, CARNwinApp::ID_RECENT_FIRST, 0);
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(),
+        CString(QStringLiteral("'") + other
+            + QStringLiteral(
+                "'を開くことができません。\nこのファイルが存在するか、ファイルのパスは正しいかを確認してください。")));
+    ASSERT_EQ(m_app->RecentFiles().size(), 1u);
+    EXPECT_EQ(CProfile::GetProfileString(CString(u"Recent File List"), CString(u"File1")), CString(m_path));
+    EXPECT_TRUE(CProfile::GetProfileString(CString(u"Recent File List"), CString(u"File2")).IsEmpty());
+    // An empty entry does nothing.
+    m_boxes.Clear();
+    m_frame->SendMessage(WM_COMMAND, CARNwinApp::ID_RECENT_FIRST + 5, 0);
+    EXPECT_EQ(m_boxes.Count(), 0);
+    // The existing one opens.
+    m_app->OnSiteNew();
+    m_frame->SendMessage(WM_COMMAND, CARNwinApp::ID_RECENT_FIRST, 0);
+    EXPECT_EQ(Docs().size(), 3u);
+}
+
+TEST_F(SiteCommandsTest, ADropPromptsAndOpensTheDroppedFileEvenWhenTheOpenOneIsGone)
+{
+    StartWithSavedSite();
+    const QString dropped = m_dir.filePath(QStringLiteral("落.tv8"));
+    ASSERT_TRUE(QFile::rename(m_path, dropped));
+    m_app->OnSiteNew();
+    AddShapes();
+    SiteState().strGenbaPath = CString(m_path); // its file is gone now
+    SetGenbaModified(TRUE);
+    m_boxes.Clear();
+    m_boxes.QueueAnswer(IDNO);
+    m_frame->OnDropFile(CString(dropped));
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(Docs().size(), 3u);
+    EXPECT_EQ(SiteState().strGenbaPath, CString(dropped));
+    // Cancel at the prompt keeps the site.
+    SetGenbaModified(TRUE);
+    m_boxes.QueueAnswer(IDCANCEL);
+    m_app->OnSiteNew();
+    EXPECT_EQ(Docs().size(), 3u);
+}
+
+TEST_F(SiteCommandsTest, ReorderingSavesAndReadsTheSiteBackInTheNewOrder)
+{
+    StartWithSavedSite();
+    ASSERT_NE(NewCase(CString(u"三"), 0, 1, 0), nullptr);
+    SetGenbaModified(FALSE);
+    m_script = [](CDialog& d) {
+        auto& dlg = static_cast<CCaseReplacementDlg&>(d);
+        dlg.MoveDown(1); // 常時 after 地震時
+        dlg.EndDialog(dlg.Finish(2));
+    };
+    m_frame->OnReorderCases();
+    m_script = nullptr;
+    EXPECT_EQ(
+        Names(), std::vector<CString>({CString(u"入力画面"), CString(u"地震時"), CString(u"常時"), CString(u"三")}));
+    EXPECT_EQ(Windows(), 4);
+    EXPECT_EQ(m_frame->GetActiveCaseDoc(), Docs()[2]);
+    EXPECT_EQ(SiteState().strGenbaPath, CString(m_path));
+    EXPECT_TRUE(SiteState().bGenbaModified);
+    EXPECT_EQ(Title(), CString(u"Tarvisco Version8 - [現場]"));
+    // The reload added nothing to the recent files.
+    EXPECT_EQ(m_app->RecentFiles().size(), 1u);
+}
+
+} // namespace
