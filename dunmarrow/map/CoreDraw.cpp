@@ -16,7 +16,9 @@
 
 namespace {
 
-// The view stage of the cross-section.
+// The view stage of the cross-section: the display mode that the frame sets
+// for a case drawn as a section (the flow pane's workflow stage, 0 or 1, is
+// another value and never reaches it).
 constexpr int kSectionStage = 2;
 
 // Metres that 700 pixels show when the stored scale cannot be used.
@@ -55,7 +57,7 @@ void CCore::DrawMeasure(CDrawInfo* di, CData* data)
 {
     CCase* active = m_CoreMeasure.m_CaseArray.GetActiveCase();
     // The case kind is the number stored after the case's two notes.
-    if (active && active->m_prmCase.number == 0 && m_ShowInfo.nStage == kSectionStage) {
+    if (active && active->m_prmCase.number == 0 && m_ShowInfo.nMode == kSectionStage) {
         m_CoreMeasure.Draw(m_CoreLiquid.m_pPrmAnalyzeArray);
         return;
     }

@@ -11,7 +11,7 @@ struct tagSHOWINFO
 {
     CWnd* pView = nullptr; // borrowed
     int nStage = 0;
-    int nMode = 0; // display mode of the plan map
+    int nMode = 0; // display mode: 2 the section, 4 a countermeasure case, 3 the map
     int nSpare = 0;
     int nBoringScale = 25; // metres that 700 pixels of a boring column show
     int nQuakeLevel = 0; // index into the levels of the current standard

@@ -92,7 +92,7 @@ TEST_F(CaseView, SetsOriginAndScaleEvenWithoutAContext)
 TEST_F(CaseView, SectionOfKindZeroAtTheSectionStageDespiteACountermeasure)
 {
     Select(3);
-    core.m_ShowInfo.nStage = 2;
+    core.m_ShowInfo.nMode = 2;
     CDCRecorder section;
     CDC sectionDC;
     sectionDC.AttachRecorder(&section, 96, 96, CSize(400, 300));
@@ -122,7 +122,7 @@ TEST_F(CaseView, CountermeasureViewsThatAreWhite)
         Active()->m_measures.RemoveAll(true);
         Active()->m_measures.sel = -1;
         Active()->m_prmCase.number = c.caseKind;
-        core.m_ShowInfo.nStage = c.stage;
+        core.m_ShowInfo.nMode = c.stage;
         if (c.measureKind != 0)
             Select(c.measureKind);
         core.Draw(&di, &data);
@@ -134,7 +134,7 @@ TEST_F(CaseView, CountermeasureViewsThatAreWhite)
 TEST_F(CaseView, SheetPileWallWipesTheView)
 {
     Active()->m_prmCase.number = 1;
-    core.m_ShowInfo.nStage = 2;
+    core.m_ShowInfo.nMode = 2;
     Select(4);
     core.Draw(&di, &data);
     EXPECT_TRUE(Erased());
