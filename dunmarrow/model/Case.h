@@ -22,6 +22,7 @@ class CArchive;
 class CCaseFigure;
 class CCoreCommon;
 class CData;
+class CDataRef;
 class CDC;
 class CDrawSetM;
 class CEstyManager;
@@ -125,9 +126,11 @@ public:
     void drawFlSoil(CViewInfo* view) const;
     // A figure of the printed reports into a frame of a page (the frame in
     // the context's logical units), on a print transform of the case's
-    // section range; the case's own view is as before afterwards.
-    void DrawFigure(
-        const CCaseFigure& figure, CDC* dc, const CRect& frame, const CDrawSetM* set, CPrmAnalyzeArray* points);
+    // section range, or (word) into a Word picture; the sheet-pile diagrams
+    // are the selected countermeasure's, drawn with the reference data. The
+    // case's own view is as before afterwards.
+    void DrawFigure(const CCaseFigure& figure, CDC* dc, const CRect& frame, const CDrawSetM* set,
+        CPrmAnalyzeArray* points, CDataRef* ref, bool word = false);
 
 private:
     bool IsShow(int i) const { return i < int(m_show.size()) && m_show[size_t(i)]; }
@@ -137,7 +140,8 @@ private:
         return m_prmCalc.bCrack && m_prmCalc.nCrackMethod == 0 && m_prmCalc.nCrackLine == 1;
     }
     void drawSectionFigure(const CCaseFigure& figure, const CDrawSetM* set, CPrmAnalyzeArray* points);
-    void drawSliceFigure(const CCaseFigure& figure, const CDrawSetM* set, CPrmAnalyzeArray* points);
+    void drawSliceFigure(const CCaseFigure& figure, const CDrawSetM* set, CPrmAnalyzeArray* points, bool word);
+    void drawSheetPileFigure(const CCaseFigure& figure, CDC* dc, const CRect& frame, CDataRef* ref, bool word) const;
     // The layers from the edit land to the FL values, each under its display
     // switch; noPiles leaves the pile centres out of the countermeasure frame.
     void drawShownLayers(CViewInfo* view, const CDrawSetM* set, CPrmAnalyzeArray* points, bool noPiles);

@@ -89,16 +89,57 @@ CCaseFigure CCaseFigure::FromFrameName(const CString& name)
     return f;
 }
 
-void CCase::DrawFigure(
-    const CCaseFigure& figure, CDC* dc, const CRect& frame, const CDrawSetM* set, CPrmAnalyzeArray* points)
+CCaseFigure CCaseFigure::FromWordName(const CString& name)
+{
+    CCaseFigure f;
+    struct Named
+    {
+        const char16_t* name;
+        Kind kind;
+    };
+    static const Named sheetPile[] = {{u"変位図", ArwDisp}, {u"変位図2", ArwDisp}, {u"曲げモーメント図", ArwMoment},
+        {u"曲げモーメント図2", ArwMoment}, {u"荷重分布図", ArwLoad}, {u"矢板設計図", ArwMeasure},
+        {u"荷重分布図_荷重合計", ArwLoadSum}};
+    for (const Named& n : sheetPile) {
+        if (name == CString(n.name)) {
+            f.kind = n.kind;
+            return f;
+        }
+    }
+    if (name == CString(u"GDグラフ1") || name == CString(u"GDグラフ2"))
+        return f;
+    if (Has(name, u"スライス図")) {
+        f.kind = Slice;
+        f.side = SideOf(name);
+        f.phase = !Has(name, u"前") && Has(name, u"後") ? kAfter : kBefore;
+    } else if (Has(name, u"断面図")) {
+        f.kind = Section;
+    } else if (Has(name, u"FL/ru図")) {
+        f.kind = FlRu;
+    } else if (name == CString(u"RL図")) {
+        f.kind = Rl;
+    } else if (Has(name, u"円弧_")) {
+        f.kind = Arc;
+        f.side = SideOf(name);
+        f.phase = Has(name, u"ATR") ? kAfter : kBefore;
+    } else if (Has(name, u"対策工配置図")) {
+        f.kind = MeasureLayout;
+    } else if (Has(name, u"地形モデル図_対策工")) {
+        f.kind = TerrainMeasure;
+    }
+    return f;
+}
+
+void CCase::DrawFigure(const CCaseFigure& figure, CDC* dc, const CRect& frame, const CDrawSetM* set,
+    CPrmAnalyzeArray* points, CDataRef* ref, bool word)
 {
     if (dc == nullptr || figure.kind == CCaseFigure::None)
         return;
     const int oldBk = dc->SetBkMode(TRANSPARENT);
     dc->IntersectClipRect(&frame);
     if (figure.IsSheetPile()) {
-        // The sheet-pile diagrams of a countermeasure are not drawn by the
-        // core yet: their frames stay as the form lays them.
+        drawSheetPileFigure(figure, dc, frame, ref, word);
+        dc->SelectClipRgn(nullptr);
         dc->SetBkMode(oldBk);
         return;
     }
@@ -112,7 +153,11 @@ void CCase::DrawFigure(
 
     CViewInfo& view = m_view;
     view.Init();
-    view.ModePrint();
+    // A Word picture is drawn as the screen draws, in 0.01 mm.
+    if (word)
+        view.ModeDraw();
+    else
+        view.ModePrint();
     view._dc = dc;
     view._wnd = nullptr;
     if (figure.kind == CCaseFigure::Slice)
@@ -128,7 +173,7 @@ void CCase::DrawFigure(
     {
         PenScope black(dc, PS_SOLID, 1, RGB(0, 0, 0));
         if (figure.kind == CCaseFigure::Slice)
-            drawSliceFigure(figure, set, points);
+            drawSliceFigure(figure, set, points, word);
         else
             drawSectionFigure(figure, set, points);
     }
@@ -231,20 +276,56 @@ void CCase::drawSectionFigure(const CCaseFigure& figure, const CDrawSetM* set, C
     }
 }
 
-void CCase::drawSliceFigure(const CCaseFigure& figure, const CDrawSetM* set, CPrmAnalyzeArray* points)
+void CCase::drawSheetPileFigure(const CCaseFigure& figure, CDC* dc, const CRect& frame, CDataRef* ref, bool word) const
+{
+    const CPrmMeasure* measure = m_measures.GetSelMeasure();
+    if (measure == nullptr)
+        return;
+    using Diagram = void (CPrmMeasure::*)(CDC*, CRect, CDataRef*, int, int) const;
+    Diagram diagram = nullptr;
+    switch (figure.kind) {
+    case CCaseFigure::ArwDisp:
+        diagram = &CPrmMeasure::DrawArwDisp;
+        break;
+    case CCaseFigure::ArwMoment:
+        diagram = &CPrmMeasure::DrawArwMoment;
+        break;
+    case CCaseFigure::ArwLoad:
+        diagram = &CPrmMeasure::DrawArwLoad;
+        break;
+    case CCaseFigure::ArwMeasure:
+        diagram = &CPrmMeasure::DrawArwMeasure;
+        break;
+    case CCaseFigure::ArwLoadSum:
+        diagram = &CPrmMeasure::DrawArwLoadSum;
+        break;
+    default:
+        return;
+    }
+    // The diagrams set their own mapping from a box in device units.
+    CRect device = frame;
+    dc->LPtoDP(&device);
+    device.NormalizeRect();
+    (measure->*diagram)(dc, device, ref, 1, word ? 1 : 0);
+}
+
+void CCase::drawSliceFigure(const CCaseFigure& figure, const CDrawSetM* set, CPrmAnalyzeArray* points, bool word)
 {
     CViewInfo* view = &m_view;
     CDC* dc = view->_dc;
     const int phase = figure.phase;
     CPrmResult& result = m_prmResult[phase];
 
-    // Slice labels are printed three times the size of the screen's.
+    // Slice labels are printed three times the size of the screen's; the
+    // Word picture is drawn in pixels at the screen's sizes.
     CDrawSetM large;
     if (set)
         large.Copy(set);
-    large._fontSize *= 3;
-    large._fontSizeFs *= 3;
-    const int oldMap = dc->SetMapMode(MM_HIMETRIC);
+    if (!word) {
+        large._fontSize *= 3;
+        large._fontSizeFs *= 3;
+    }
+    const int oldMap = dc->SetMapMode(word ? MM_TEXT : MM_HIMETRIC);
     view->_rectL = view->_rectD;
     dc->DPtoLP(&view->_rectL);
     view->SetStandardRect();
@@ -265,7 +346,10 @@ void CCase::drawSliceFigure(const CCaseFigure& figure, const CDrawSetM* set, CPr
     CViewInfo zoomed;
     GetSliceZoomViewInfo(slices, zoomed, view);
     view->Copy(&zoomed);
-    view->ModePrint();
+    if (word)
+        view->ModeWord();
+    else
+        view->ModePrint();
     view->SetStandardRect();
     view->SetGridRect();
 
@@ -274,10 +358,11 @@ void CCase::drawSliceFigure(const CCaseFigure& figure, const CDrawSetM* set, CPr
         DrawTempEnkoList(view);
     // The arcs draw the slices of the result while the figure holds them.
     Keep<CSliceList*> shown(result.pSliceInfo, slices);
+    // The page shows the arcs of both sides, the Word picture its own side's.
     static constexpr int kArcItem[2][2] = {{8, 9}, {11, 12}};
     for (int p = 0; p < 2; ++p)
         for (int s = 0; s < 2; ++s)
-            if (IsShow(kArcItem[p][s]))
+            if (IsShow(kArcItem[p][s]) && (!word || s == figure.side))
                 drawArc(view, &large, p, s);
     dc->SetMapMode(oldMap);
 }

@@ -29,7 +29,13 @@ public:
     static constexpr int kBefore = 0; // before liquefaction
     static constexpr int kAfter = 1;
 
+    // A frame of a printed page: names compared mostly as they stand.
     static CCaseFigure FromFrameName(const CString& name);
+    // A figure of the Word reports: its own order of tests, most by what
+    // the name contains; the frame analysis's "変位図2" and "曲げモーメント図2"
+    // are the wall's diagrams, and the gravel-drain charts, the boring logs
+    // and unknown names show nothing of the case.
+    static CCaseFigure FromWordName(const CString& name);
     bool IsSheetPile() const { return kind >= ArwDisp; }
     bool operator==(const CCaseFigure&) const = default;
 

@@ -9,6 +9,7 @@
 #include "dialogs/section/CmdGeneralSoilDlg.h"
 #include "dialogs/section/CmdLoadDlg.h"
 #include "dialogs/section/CmdMeasureCaseDlg.h"
+#include "dialogs/section/CmdResultDlg.h"
 #include "framework/MessageBox.h"
 #include "geometry/CommonFunc.h"
 #include "model/AppMessage.h"

@@ -76,7 +76,8 @@ void CLiquidView::OnPrint(CDC* dc, CPrintInfo* info)
                 continue;
             CDC* figureDC = layout.GetGraphDC(&pageDC);
             active->DrawFigure(CCaseFigure::FromFrameName(item.name), figureDC, item.rect,
-                manage.m_Core.m_CoreMeasure.GetDrawSetMeasure(), &manage.m_Core.m_CoreLiquid.m_PrmAnalyzeArray);
+                manage.m_Core.m_CoreMeasure.GetDrawSetMeasure(), &manage.m_Core.m_CoreLiquid.m_PrmAnalyzeArray,
+                manage.GetDataRef());
             layout.DeleteGraphDC();
         }
     });

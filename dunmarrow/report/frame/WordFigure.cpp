@@ -1,9 +1,10 @@
 // The named figures of the Word reports, rendered into the core's figure
 // bitmaps before the sections that insert them run.
-#include "countermeasure/PrmMeasure.h"
 #include "framework/DC.h"
 #include "liquefaction/BoringDrawInfo.h"
 #include "liquefaction/PrmAnapack.h"
+#include "model/Case.h"
+#include "model/CaseFigure.h"
 #include "model/Core.h"
 #include "model/reference/DataRef.h"
 
@@ -51,29 +52,6 @@ int FLWindowTop(const CString& name)
     return -1;
 }
 
-// The sheet-pile figures of the selected countermeasure as Word pictures.
-void DrawArwFigure(const CString& name, CDC* dc, const CRect& r, CDataRef* ref, const CPrmMeasure* measure)
-{
-    if (measure == nullptr)
-        return;
-    using Figure = void (CPrmMeasure::*)(CDC*, CRect, CDataRef*, int, int) const;
-    struct Named
-    {
-        const char16_t* name;
-        Figure figure;
-    };
-    static const Named figures[] = {{u"変位図", &CPrmMeasure::DrawArwDisp}, {u"変位図2", &CPrmMeasure::DrawArwDisp},
-        {u"曲げモーメント図", &CPrmMeasure::DrawArwMoment}, {u"曲げモーメント図2", &CPrmMeasure::DrawArwMoment},
-        {u"荷重分布図", &CPrmMeasure::DrawArwLoad}, {u"矢板設計図", &CPrmMeasure::DrawArwMeasure},
-        {u"荷重分布図_荷重合計", &CPrmMeasure::DrawArwLoadSum}};
-    for (const Named& f : figures) {
-        if (name == CString(f.name)) {
-            (measure->*f.figure)(dc, r, ref, 1, 1);
-            return;
-        }
-    }
-}
-
 } // namespace
 
 void CCore::DrawGraph(CDataRef* ref, const CString& name, CRect canvas)
@@ -102,11 +80,22 @@ void CCore::DrawGraph(CDataRef* ref, const CString& name, CRect canvas)
         point->DrawBoring(&memDC, CRect(r.left, r.top, split, r.bottom), info, 1, 1, 0);
         point->DrawFL(&memDC, CRect(split, r.top, r.right, r.bottom), info, GetType(), 1, 1);
     }
+    // The active case draws its section, arc, slice and countermeasure
+    // figures and its selected countermeasure's sheet-pile diagrams. The
+    // gravel-drain charts come from a drawing that is not there yet; their
+    // bitmaps stay white.
     CCase* active = m_CoreMeasure.m_CaseArray.GetActiveCase();
-    const CPrmMeasure* measure = active ? active->m_measures.GetSelMeasure() : nullptr;
-    DrawArwFigure(name, &memDC, CRect(0, 0, canvas.Width(), canvas.Height()), ref, measure);
-    // The gravel-drain, cross-section and slice figures come from drawings
-    // that are not there yet; their bitmaps stay white.
+    const CCaseFigure figure = CCaseFigure::FromWordName(name);
+    if (active != nullptr && figure.kind != CCaseFigure::None) {
+        CRect frame(0, 0, canvas.Width(), canvas.Height());
+        // The section figures are laid out in 0.01 mm; the diagrams take
+        // the picture's pixels and set their own mapping.
+        const int oldMap = memDC.SetMapMode(figure.IsSheetPile() ? MM_TEXT : MM_HIMETRIC);
+        memDC.DPtoLP(&frame);
+        active->DrawFigure(
+            figure, &memDC, frame, m_CoreMeasure.GetDrawSetMeasure(), &m_CoreLiquid.m_PrmAnalyzeArray, ref, true);
+        memDC.SetMapMode(oldMap);
+    }
 
     memDC.SelectObject(old);
     memDC.DeleteDC();

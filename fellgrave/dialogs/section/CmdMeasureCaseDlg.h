@@ -1,7 +1,7 @@
 #pragma once
-// The modal section dialogs: the case conditions, the calculation
-// conditions (both told whether the project was handed over from the slope
-// program) and the slip-circle results of one range.
+// The modal section dialogs: the case conditions and the calculation
+// conditions, both told whether the project was handed over from the slope
+// program.
 #include "dialogs/CommandDlg.h"
 
 class CCmdMeasureCaseDlg : public CCommandDlg
@@ -38,22 +38,4 @@ public:
 
 private:
     bool m_bHandOver = false;
-};
-
-class CCmdResultDlg : public CCommandDlg
-{
-public:
-    enum { IDD = 7015 };
-    explicit CCmdResultDlg(CWnd* parent = nullptr)
-        : CCommandDlg(IDD, parent)
-    {
-    }
-    void SetManageCore(CManageCore* core, int arc)
-    {
-        m_pManageCore = core;
-        m_nArc = arc;
-    }
-
-private:
-    int m_nArc = 0;
 };

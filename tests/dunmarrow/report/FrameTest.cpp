@@ -4,6 +4,7 @@
 
 #include "framework/MessageBox.h"
 #include "model/Case.h"
+#include "model/CaseFigure.h"
 
 #include <QFile>
 #include <QImage>
@@ -221,6 +222,123 @@ TEST_F(WordFrame, FiguresOfAnEarlierRunNeverReachTheNextDocument)
     const QStringList text = Paragraphs(DocumentXml(Path("b.docx")));
     EXPECT_TRUE(text.contains(QStringLiteral("1. 安定計算"))) << text.join(u'\n').toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("過剰間隙水圧比 ru は FL と Δu/σ'v の関係より求める。")));
+}
+
+TEST(WordFigure, TheNameSelectsTheCaseFigureInItsOwnOrder)
+{
+    using F = CCaseFigure;
+    const struct
+    {
+        const char16_t* name;
+        F::Kind kind;
+        int side;
+        int phase;
+    } cases[] = {
+        {u"FL図", F::None, F::kRight, F::kBefore},
+        {u"GDグラフ1", F::None, F::kRight, F::kBefore},
+        {u"変位図2", F::ArwDisp, F::kRight, F::kBefore},
+        {u"曲げモーメント図2", F::ArwMoment, F::kRight, F::kBefore},
+        {u"荷重分布図_荷重合計", F::ArwLoadSum, F::kRight, F::kBefore},
+        {u"矢板設計図", F::ArwMeasure, F::kRight, F::kBefore},
+        {u"スライス図_前左", F::Slice, F::kLeft, F::kBefore},
+        {u"スライス図_後右", F::Slice, F::kRight, F::kAfter},
+        {u"スライス図_", F::Slice, F::kRight, F::kBefore},
+        {u"断面図", F::Section, F::kRight, F::kBefore},
+        {u"FL/ru図_2", F::FlRu, F::kRight, F::kBefore},
+        {u"RL図", F::Rl, F::kRight, F::kBefore},
+        {u"円弧_左_ATR", F::Arc, F::kLeft, F::kAfter},
+        {u"円弧_右", F::Arc, F::kRight, F::kBefore},
+        // The layout is tested before the terrain model here.
+        {u"対策工配置図地形モデル図_対策工", F::MeasureLayout, F::kRight, F::kBefore},
+        {u"地形モデル図_対策工", F::TerrainMeasure, F::kRight, F::kBefore},
+    };
+    for (const auto& c : cases) {
+        const F f = F::FromWordName(CString(c.name));
+        SCOPED_TRACE(CString(c.name).ToUtf8());
+        EXPECT_EQ(f.kind, c.kind);
+        EXPECT_EQ(f.side, c.side);
+        EXPECT_EQ(f.phase, c.phase);
+    }
+}
+
+TEST(WordFigure, TheActiveCaseDrawsItsSectionAndItsWallsDiagrams)
+{
+    Project pr(0);
+    CCase* active = pr.core.m_CoreMeasure.m_CaseArray.GetActiveCase();
+    ASSERT_NE(active, nullptr);
+    CDataRef* ref = pr.data.GetDataRef(0);
+    // A section of two strata under a slope.
+    CSpGround& ground = active->m_prmSection.danmenTikei.ground;
+    for (const CDPointM& p : {CDPointM(0, 10), CDPointM(20, 10), CDPointM(40, 0), CDPointM(60, 0)})
+        ground.AddNew(p);
+    active->m_prmGrid.dRangeX1 = -5;
+    active->m_prmGrid.dRangeX2 = 65;
+    active->m_prmGrid.dRangeY1 = -15;
+    active->m_prmGrid.dRangeY2 = 20;
+
+    pr.core.DrawGraph(ref, CString(u"断面図"), CRect(0, 0, 950, 540));
+    const QImage* section = pr.core.m_Bitmap[0].Image();
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->size(), QSize(950, 540));
+    EXPECT_GT(Ink(*section), 0.005);
+    pr.core.DrawGraph(ref, CString(u"円弧_左"), CRect(0, 0, 950, 600));
+    ASSERT_NE(pr.core.m_Bitmap[2].Image(), nullptr);
+    EXPECT_GT(Ink(*pr.core.m_Bitmap[2].Image()), 0.005);
+    // The screen's own view of the case is left as it was.
+    EXPECT_EQ(active->m_view._dc, nullptr);
+
+    // No countermeasure: the wall's figures stay white.
+    pr.core.DrawGraph(ref, CString(u"矢板設計図"), CRect(0, 0, 1350, 900));
+    EXPECT_EQ(Ink(*pr.core.m_Bitmap[3].Image()), 0.0);
+    CPrmMeasure* wall = active->m_measures.AddNew();
+    wall->type = 4;
+    CPrmMesArwResValue& v = wall->arwRes.values;
+    v.la = 2;
+    v.lb = 1;
+    v.zs = 7;
+    v.lr = v.l = 1.8;
+    v.lMarume = 2;
+    v.L = 12;
+    active->m_measures.sel = 0;
+    pr.core.DrawGraph(ref, CString(u"矢板設計図"), CRect(0, 0, 1350, 900));
+    EXPECT_GT(Ink(*pr.core.m_Bitmap[3].Image()), 0.001);
+    if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty()) {
+        section->save(QString::fromLocal8Bit(grab) + QStringLiteral("/word-section.png"));
+        pr.core.m_Bitmap[3].Image()->save(QString::fromLocal8Bit(grab) + QStringLiteral("/word-wall.png"));
+    }
+}
+
+TEST(PagedFrame, TheCriticalCircleBlocksCarryTheCircleFrames)
+{
+    Project pr(0);
+    CInsAll3 layout;
+    CStringArray texts;
+    texts.SetSize(300);
+    layout.SetStart(&texts, CString(testsupport::DataDir() + QStringLiteral("/../../resources/PrnFiles")));
+    const CString arc("LiqAntei0Arc.gfm");
+    for (const char* block : {"0", "1", "3", "2"})
+        layout.SetPage(arc, 1, CString(block));
+    layout.SetReturn();
+    for (const char* block : {"1", "4", "2"})
+        layout.SetPage(arc, 1, CString(block));
+    layout.SetEnd();
+    ASSERT_EQ(layout.GetPageCount(), 2);
+    const char16_t* names[2] = {u"円弧_左", u"円弧_右"};
+    for (int page = 1; page <= 2; ++page) {
+        int frames = 0;
+        for (const CLayoutItem& item : layout.GetPage(page)->m_items) {
+            if (item.kind != int(FormItemKind::Frame))
+                continue;
+            ++frames;
+            EXPECT_EQ(item.name, CString(names[page - 1]));
+            CRect r = item.rect;
+            r.NormalizeRect();
+            // A figure of about the page's width.
+            EXPECT_GT(r.Width(), 9000);
+            EXPECT_GT(r.Height(), 5000);
+        }
+        EXPECT_EQ(frames, 1) << page;
+    }
 }
 
 } // namespace

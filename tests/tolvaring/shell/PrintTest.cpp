@@ -2,7 +2,12 @@
 // the report laid by the core and printed with the case's figures, the batch
 // print's cancel flag, and the Word export with its remembered folder.
 #include "ShellFixture.h"
+#include "common/TestSupport.h"
+#include "common/WindowDriver.h"
+#include "dialogs/section/CmdResultDlg.h"
 #include "framework/FileDialog.h"
+#include "framework/ui/WidgetPeer.h"
+#include "framework/ui/dialog/Dialog.h"
 #include "framework/ui/print/PrintJob.h"
 #include "framework/ui/print/PrintInfo.h"
 #include "model/Case.h"
@@ -10,9 +15,48 @@
 #include "view/LiquidView.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPrinter>
+#include <QWidget>
 
 namespace {
+
+void Save(const QImage& image, const char* name)
+{
+    if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
+        image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/") + QLatin1String(name));
+}
+
+// Pixels that are not white.
+int Ink(const QImage& image)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += (image.pixel(x, y) & 0xffffff) != 0xffffff;
+    return ink;
+}
+
+// A sheet-pile wall with its design lengths: head 3 m above the ground,
+// support layer 7 m below it, adopted length 12 m.
+void SelectWall(CCase& c)
+{
+    CPrmMeasure* m = c.m_measures.AddNew();
+    m->type = 4;
+    CPrmMesArwResValue& v = m->arwRes.values;
+    v.la = 2;
+    v.lb = 1;
+    v.zs = 7;
+    v.hw = 1.5;
+    v.lr = v.l = 1.8;
+    v.lrmin = 1.5;
+    v.lMarume = 2;
+    v.Lmin = 11.5;
+    v.Ldash = 11.8;
+    v.L = 12;
+    v.Lpitch = 0.5;
+    c.m_measures.sel = c.m_measures.GetSize() - 1;
+}
 
 class PrintTest : public ShellTest
 {
@@ -212,4 +256,89 @@ TEST_F(PrintTest, TheWordExportAsksForAFileAndRemembersItsFolder)
     ASSERT_EQ(m_boxes.Count(), 1);
     EXPECT_NE(m_boxes.LastText(), CString(u"Word出力しました"));
     EXPECT_EQ(SystemConfig::GetLastWord(), CString(m_dir.filePath(QStringLiteral("out"))));
+}
+
+TEST_F(PrintTest, TheSheetPileDiagramsOfTheSelectedWallFillTheirFrames)
+{
+    WriteForm(QStringLiteral("LiqAnteiCover.gfm"),
+        R"(<block name="0" height="200"><frame name="矢板設計図" x="0" y="0" w="80" h="190" border="1"/>)"
+        R"(<frame name="荷重分布図" x="90" y="0" w="80" h="190" border="1"/></block>)");
+    StartWithReport();
+    auto firstPage = [this] {
+        CPrintInfo info;
+        info.m_bPreview = TRUE;
+        std::vector<QImage> pages;
+        EXPECT_TRUE(m_view->OnPreparePrinting(&info));
+        EXPECT_GE(RunPrintJob(*m_view, info, &pages), 1);
+        return pages.empty() ? QImage() : pages[0];
+    };
+    // No countermeasure: the frames stay as the form draws them.
+    const QImage empty = firstPage();
+    SelectWall(*Active());
+    const QImage wall = firstPage();
+    Save(wall, "print-sheet-pile.png");
+    EXPECT_GT(Ink(wall), Ink(empty) + 1000);
+}
+
+TEST_F(PrintTest, TheResultDialogAsksForThePrintOfItsStabilityReport)
+{
+    StartWithReport();
+    Print().bAntei[0] = 0;
+    // The print items and the preview are answered with OK.
+    std::vector<UINT> modal;
+    const CDialog::Runner previous = CDialog::SetRunner([&modal](CDialog& d) {
+        modal.push_back(d.GetTemplateId());
+        testsupport::WindowDriver(d).Click(IDOK);
+    });
+    CCmdResultDlg dlg;
+    dlg.SetManageCore(&m_app->m_manageCore, 0);
+    ASSERT_TRUE(dlg.Create(CCmdResultDlg::IDD, m_frame));
+    testsupport::WindowDriver driver(dlg);
+    driver.Click(CCmdResultDlg::IDC_PRINT);
+    EXPECT_EQ(modal, (std::vector<UINT> {231, 5052}));
+    EXPECT_EQ(Print().bAntei[0], 1);
+    // The print command is posted: it runs after the preview has closed.
+    EXPECT_EQ(m_printDialogs, 0);
+    DispatchPostedMessages();
+    EXPECT_EQ(m_printDialogs, 1);
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("report.pdf"))));
+    if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty())
+        QFile::copy(m_dir.filePath(QStringLiteral("report.pdf")),
+            QString::fromLocal8Bit(grab) + QStringLiteral("/result-print.pdf"));
+
+    // Cancelled print items: no preview, no print.
+    modal.clear();
+    CDialog::SetRunner([&modal](CDialog& d) {
+        modal.push_back(d.GetTemplateId());
+        testsupport::WindowDriver(d).Click(IDCANCEL);
+    });
+    driver.Click(CCmdResultDlg::IDC_PRINT);
+    DispatchPostedMessages();
+    EXPECT_EQ(modal, std::vector<UINT> {231});
+    EXPECT_EQ(m_printDialogs, 1);
+
+    // Closing leaves no report chosen for a later print.
+    Print().bAntei[0] = 1;
+    driver.Click(IDOK);
+    EXPECT_EQ(dlg.GetModalResult(), IDOK);
+    EXPECT_EQ(Print().bAntei[0], 0);
+    CDialog::SetRunner(previous);
+    dlg.DestroyWindow();
+}
+
+TEST_F(ShellTest, AHandedOverSectionIsDrawnInTheView)
+{
+    const QString work = m_dir.filePath(QStringLiteral("work"));
+    QDir().mkpath(work);
+    ASSERT_TRUE(QFile::copy(
+        testsupport::DataDir() + QStringLiteral("/common-terrain/section.xml"), work + QStringLiteral("/case1.xml")));
+    Start({CString(u"-fromarn"), CString(work), CString(u"case1")});
+    ASSERT_NE(Active(), nullptr);
+    ASSERT_GT(Active()->m_prmSection.danmenTikei.ground.GetSize(), 0);
+    QWidget* view = CWidgetPeer::WidgetOf(m_app->GetView());
+    ASSERT_NE(view, nullptr);
+    view->resize(800, 500);
+    const QImage image = view->grab().toImage();
+    Save(image, "view-section.png");
+    EXPECT_GT(Ink(image), 2000);
 }
