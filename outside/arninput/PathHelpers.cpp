@@ -45,4 +45,15 @@ bool IsFileRead(const CString& path)
     return info.isFile() && info.isReadable();
 }
 
+CString TranslateToSafeFileName(const CString& name)
+{
+    QString s = name.ToQString();
+    for (QChar& ch : s)
+        if (ch.unicode() < 0x20 || QStringView(u"\\/:*?\"<>|").contains(ch))
+            ch = u'_';
+    if (s.isEmpty() || s == u"." || s == u"..")
+        s = QString(std::max<qsizetype>(s.size(), 1), u'_');
+    return CString(s);
+}
+
 } // namespace arn

@@ -17,5 +17,9 @@ CString GetFileExtension(const CString& path);
 CString GetSingleFileName(const CString& path);
 // Whether the file exists and can be read.
 bool IsFileRead(const CString& path);
+// A name that can stand as one file name in a folder: characters that
+// separate folders or that file names may not hold become '_', and a name
+// that would be empty, "." or ".." is made of '_' instead.
+CString TranslateToSafeFileName(const CString& name);
 
 } // namespace arn

@@ -1,5 +1,6 @@
 #include "app/ARNwinApp.h"
 
+#include "app/DdeServer.h"
 #include "app/MyCommandLineInfo.h"
 #include "app/SiteState.h"
 #include "dialogs/input/InputWnd.h"
@@ -164,9 +165,9 @@ BOOL CARNwinApp::InitInstance()
         return FALSE;
     SetRunMode(info.m_nRunMode);
     if (info.m_nRunMode != 0) {
-        // The batch modes come with the site commands; a batch run ends here.
+        const int result = RunBatch(info);
         state.bCaseCloseChecks = false;
-        return info.m_bHide ? FALSE : TRUE;
+        return info.m_bHide ? FALSE : result;
     }
     if (info.m_nShellCommand == CCommandLineInfo::FileOpen) {
         m_pMainFrame->GetInputWnd().SetSIUnit(arn::CUnitFilter::IsEnableSIUnit());
@@ -174,6 +175,7 @@ BOOL CARNwinApp::InitInstance()
         return TRUE;
     }
     m_pMainFrame->GetInputWnd().SetSIUnit(arn::CUnitFilter::IsEnableSIUnit());
+    m_dwDdeInst = StartDdeServer();
     return TRUE;
 }
 
@@ -216,6 +218,8 @@ int CARNwinApp::ExitInstance()
         m_pGeologyArray.reset();
     }
     m_pMoridokouCheck.reset();
+    StopDdeServer(m_dwDdeInst);
+    m_dwDdeInst = 0;
     ClearCalcResults();
     return CWinApp::ExitInstance();
 }

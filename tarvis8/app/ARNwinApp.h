@@ -177,6 +177,27 @@ public:
     bool ImportCommonData();
     void OnImportCommonData();
 
+    // Batch modes and the local service (ARNwinAppBatch.cpp). A new site
+    // from a common terrain-data file, or from GIS data with one case per
+    // slip surface; always 1.
+    int FileOpenXml(const CString& path);
+    // Computes the active case and writes the result XML under the name;
+    // the safety factor as written ("Error" when there is none).
+    CString WriteFsResult(const CString& fileName);
+    // The ponding landslide batch on a table; 1 when it ran to its end.
+    int RunTansuiBatch(const CString& path, int hidden);
+    // One command of the local service; its result text.
+    CString DoDdeCommand(const CString& command, const CString& argument);
+    DWORD GetDdeInstance() const { return m_dwDdeInst; }
+
+    // The deformation analysis (ARNwinAppOutside.cpp): its case folder
+    // "fec" beside the site file (beside the program for an untitled site),
+    // made when missing; empty when it cannot be.
+    CString GetFecFolder();
+    // Starts it on the case (second: the file it reads, the case's ".fec"
+    // file when empty) and waits; false after a message when it cannot start.
+    bool StartDeformationProgram(const CString& name, const CString& second);
+
     // Slope-frame settings file arnHan.sti in the SystemData folder.
     CString HanSetteiPath() const;
     void ReadHanSettei();
@@ -187,9 +208,11 @@ private:
     // New case documents with their frames for the cases, in order; the
     // one at activeIndex becomes active.
     void AdoptCases(std::vector<CSiteCase>& cases, int activeIndex);
+    // Step 16 of the start: the batch mode of the command line; its result.
+    int RunBatch(const CMyCommandLineInfo& info);
 
     int m_nRunMode = 0;
-    unsigned long m_dwDdeInst = 0;
+    DWORD m_dwDdeInst = 0;
     CHanSettei m_hanSettei;
     CAppSystemData m_systemData;
     std::unique_ptr<arn::CConditionList> m_pConditionList;

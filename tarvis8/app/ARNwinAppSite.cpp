@@ -355,6 +355,9 @@ bool CARNwinApp::OnSiteSaveAs()
     const CString path = dlg.GetPathName();
     if (!SaveSiteFile(path, arn::kCurrentDocVer))
         return false;
+    // The liquefaction tool's project files of the cases go along.
+    if (m_pMainFrame)
+        m_pMainFrame->SyncToolProjectFiles(3, oldPath, path);
     AddToRecentFileList(path);
     state.strGenbaPath = path;
     m_systemData.m_strLastData = fw::DirOf(path);

@@ -1,6 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include "app/ARNwinApp.h"
+#include "app/OutsideProgram.h"
 #include "app/SiteState.h"
 #include "dialogs/shell/AppSystemDlg.h"
 #include "dialogs/shell/BarStyleDlg.h"
@@ -367,6 +368,9 @@ void CMainFrame::SetCommands()
             m_mdi->tileSubWindows();
     });
     Handle(ID_APP_EXIT, [this] { SendMessage(WM_CLOSE); });
+    Handle(ID_LIQUEFACTION, [this] { OnLiquefaction(); });
+    Handle(ID_DEFORMATION, [this] { OnDeformation(); });
+    Handle(ID_MORIDOKOU_CHECK, [this] { OnMoridokouCheck(); });
     // The case commands of the application route through here too.
     for (UINT id : {57600u, 33084u, 32982u, 33023u, 57664u, 33039u, 57616u, 57617u, 57618u, 57619u, 57620u, 57621u,
              57622u, 57623u, 57624u, 57625u, 32932u, 32897u, 32965u, 32898u, 33062u, 33068u, 32994u, 32995u})
@@ -384,8 +388,7 @@ void CMainFrame::SetUpdateRules()
             c.isInput = doc->IsInputScreen() != FALSE;
             c.repeat = doc->IsRepeatCase() != FALSE;
             c.countermeasure = doc->IsCountermeasureInUse() != FALSE;
-            const arn::CShape* terrain = cl ? doc->GetCase()->GetActiveShape(0, *cl) : nullptr;
-            c.strataRecognised = terrain && static_cast<const arn::CSpTopograph*>(terrain)->GetPolyArray();
+            c.strataRecognised = HasTerrain() != FALSE;
         }
         c.simple = m_app.IsSimpleMode() != FALSE;
         c.editableType = cl ? cl->GetEditableType() : 0;
@@ -423,6 +426,12 @@ void CMainFrame::SetUpdateRules()
 
 BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra)
 {
+    // Nothing runs while an outside program has the case.
+    if (COutsideProgram::IsRunning()) {
+        if (code == CN_UPDATE_COMMAND_UI && extra)
+            static_cast<CCmdUI*>(extra)->Enable(FALSE);
+        return TRUE;
+    }
     // Commands that only open a dialog the program does not have yet.
     static const std::set<UINT> unavailable
         = {32858, 32925, 32866, 32865, 32870, 33051, 32872, 33089, 33030, 33031, 33033, 33011, 32985};

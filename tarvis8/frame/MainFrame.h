@@ -104,6 +104,9 @@ public:
         ID_WINDOW_CASCADE = 57650,
         ID_WINDOW_TILE = 57651,
         ID_APP_EXIT = 57665,
+        ID_MORIDOKOU_CHECK = 33061,
+        ID_DEFORMATION = 33067,
+        ID_LIQUEFACTION = 33093,
         ID_WORKSPACE_WND = 0xE704,
         ID_INPUT_WND = 0xE703,
     };
@@ -157,6 +160,23 @@ public:
     // Dropped files: 1 for the MS-DOS data file, 0 otherwise.
     static int DroppedFileMode(const CString& path);
     void OnDropFile(const CString& path);
+
+    // Other programs (MainFrameOutside.cpp). An active case whose active
+    // terrain has its strata.
+    BOOL HasTerrain() const;
+    // Hands the active case to the liquefaction tool and waits for it.
+    void OnLiquefaction();
+    // Keeps the tool's project files of the cases in step: operation 0
+    // renames case first to second, 1 deletes first, 2 copies first to
+    // second, 3 copies the hand-over folder of site path first to that of
+    // site path second.
+    void SyncToolProjectFiles(int operation, const CString& first, const CString& second);
+    // Links a case to the deformation analysis: the case list again until a
+    // step answers 1.
+    void OnDeformation();
+    int DeformationLinkStep();
+    // The embankment check list; the site is modified when it changed.
+    void OnMoridokouCheck();
 
     void SetCasePaneText(const CString& text);
     void SetCoordPaneText(const CString& text);

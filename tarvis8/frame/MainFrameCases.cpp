@@ -348,6 +348,7 @@ void CMainFrame::AddCaseFromDialog()
     doc->GetCase()->SetCaseName(dlg.m_strName);
     doc->SetCaseTitle();
     t->CreateNewFrame(doc, TRUE);
+    SyncToolProjectFiles(2, source->GetCase()->GetCaseName(), dlg.m_strName);
     SetGenbaModified(TRUE);
 }
 
@@ -372,6 +373,8 @@ int CMainFrame::EditCaseRegistration()
     c.SetCaseName(dlg.m_strName);
     cl->ChangeCasename(oldName, dlg.m_strName);
     RenameCalcResultCase(oldName, dlg.m_strName);
+    if (oldName != dlg.m_strName)
+        SyncToolProjectFiles(0, oldName, dlg.m_strName);
     casestate::ResetStatusFlags(c);
     c.m_bRepeat = slip < 0 ? 1 : 0;
     casestate::SetActive(c, 0, terrain, true);

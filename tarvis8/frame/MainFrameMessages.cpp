@@ -128,11 +128,11 @@ void CMainFrame::SetMessages()
             GetCaseArray(*cases, 0);
         return 0;
     });
-    SetMessageHandler(WM_CASE_DELETED, [](WPARAM w, LPARAM) -> LRESULT {
+    SetMessageHandler(WM_CASE_DELETED, [this](WPARAM w, LPARAM) -> LRESULT {
         if (w != 10)
             return 0;
-        // The case's project file of the liquefaction tool goes with it
-        // once the hand-over is wired; the pending name is used up.
+        // The case's project file of the liquefaction tool goes with it.
+        SyncToolProjectFiles(1, SiteState().strDeletedCaseName, CString());
         SiteState().strDeletedCaseName.Empty();
         return 0;
     });

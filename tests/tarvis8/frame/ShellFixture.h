@@ -36,6 +36,9 @@ protected:
         // tests on the machine must not restore or clear each other's layout.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
         QSettings(QStringLiteral("VELKO"), QStringLiteral("Tarvisco Version8")).clear();
+        // The local service listens in this test's own runtime folder.
+        m_previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", m_dir.path().toLocal8Bit());
         QDir().mkpath(DataDir());
         SystemConfig::SetSystemDataDir(CString(DataDir()));
         SiteState() = CSiteState();
@@ -54,6 +57,10 @@ protected:
         m_app.reset();
         CDialog::SetRunner(m_previousRunner);
         SystemConfig::SetSystemDataDir(CString());
+        if (m_previousRuntime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", m_previousRuntime);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QString DataDir() const { return m_dir.filePath(QStringLiteral("SystemData")); }
@@ -101,4 +108,5 @@ protected:
     std::vector<UINT> m_modal;
     std::function<void(CDialog&)> m_script;
     CDialog::Runner m_previousRunner;
+    QByteArray m_previousRuntime;
 };

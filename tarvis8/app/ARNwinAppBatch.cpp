@@ -1,0 +1,178 @@
+// The batch modes of the command line and the commands of the local
+// service: a new site from terrain data, the safety factor of the active
+// case written as the result XML, and the end of the program.
+#include "app/ARNwinApp.h"
+
+#include "app/DdeServer.h"
+#include "app/MyCommandLineInfo.h"
+#include "app/SiteState.h"
+#include "doc/ARNwinDoc.h"
+#include "frame/CaseDocTemplate.h"
+#include "frame/CaseState.h"
+#include "frame/ChildFrame.h"
+#include "frame/MainFrame.h"
+#include "framework/Exception.h"
+#include "framework/MessageBox.h"
+#include "model/xml/XmlNode.h"
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Shape.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+namespace {
+constexpr double kBlank = -9e32;
+} // namespace
+
+int CARNwinApp::FileOpenXml(const CString& path)
+{
+    SetGenbaModified(FALSE);
+    ResetSite();
+    bool common = false;
+    if (!path.IsEmpty()) {
+        CXmlNode root;
+        try {
+            root.OpenXml(path);
+            common = root.GetTag() == CString(u"VELKO_APP_COMMON_DATASTRUCTURE");
+        } catch (CException&) {
+            // Not XML: GIS data.
+        }
+    }
+    if (common) {
+        m_systemData.m_strLastImport = CString(QFileInfo(path.ToQString()).absoluteFilePath());
+        ImportCommonData();
+        return 1;
+    }
+    if (m_pConditionList)
+        m_pConditionList->CreateDataFromGIS(path);
+    CMainFrame* frame = m_pMainFrame.get();
+    CCaseDocTemplate* t = frame ? frame->GetCaseTemplate() : nullptr;
+    if (!t || !m_pConditionList)
+        return 1;
+    frame->OnInputScreen();
+    const int slips = m_pConditionList->GetShapeSize(3);
+    for (int i = 0; i < slips; ++i) {
+        CARNwinDoc* doc = t->CreateNewDocument();
+        arn::CCase& c = *doc->GetCase();
+        casestate::ResetStatusFlags(c);
+        casestate::SetActive(c, 0, 0, true);
+        casestate::SetActive(c, 3, i, true);
+        casestate::SetActive(c, 2, 0, true);
+        casestate::SetVisible(c, true, 0, 0);
+        casestate::SetVisible(c, true, 3, i);
+        casestate::SetVisible(c, true, 2, 0);
+        casestate::SetVisible(c, false, 4, -1);
+        if (const arn::CShape* slip = m_pConditionList->GetShape(3, i))
+            c.SetCaseName(slip->GetName());
+        doc->SetCaseTitle();
+        CChildFrame* child = t->CreateNewFrame(doc, TRUE);
+        if (!child) {
+            t->CloseDocument(doc);
+            continue;
+        }
+        if (i == 0)
+            child->MDIMaximize();
+    }
+    SetFrameTitle();
+    frame->SendMessage(CMainFrame::WM_UPDATE_WORKSPACE);
+    return 1;
+}
+
+CString CARNwinApp::WriteFsResult(const CString& fileName)
+{
+    arn::CCase* c = m_pMainFrame ? m_pMainFrame->GetActiveCase() : nullptr;
+    // The input screen uses no shape of its own: after a common terrain-data
+    // file it stands for the section just read, its first terrain, slip
+    // surface and water level with every load.
+    arn::CCase section;
+    if (c && c->m_bInputScreen && m_pConditionList) {
+        section.Copy(*c);
+        section.m_bInputScreen = 0;
+        casestate::ResetStatusFlags(section);
+        for (int kind : {0, 3, 2})
+            if (m_pConditionList->GetShapeSize(kind) > 0)
+                casestate::SetActive(section, kind, 0, true);
+        for (int i = 0; i < m_pConditionList->GetShapeSize(4); ++i)
+            casestate::SetActive(section, 4, i, false);
+        c = &section;
+    }
+    double fs = kBlank;
+    if (c && m_pConditionList) {
+        c->m_nCalcType = arn::CCase::kModifiedFelleniusRoad;
+        arn::CCalcDriver driver;
+        // A case without the data its calculation needs (strata not
+        // recognised, a property without its values) has no safety factor.
+        if (c->CheckValidDataSetting2(*m_pConditionList) == 0 && driver.CreateCalc(*c)) {
+            driver.SetDataPtr(c, m_pConditionList.get());
+            driver.CreateSliceList();
+            double fsq = kBlank, pr = kBlank, prq = kBlank;
+            if (driver.KeisanFsPr(fs, fsq, pr, prq, c->m_PFs[0], c->m_PFs[1]) != arn::kCalcOk)
+                fs = kBlank;
+        }
+    }
+    CString text(u"Error");
+    if (fs != kBlank)
+        text.Format(u"%.3lf", fs);
+
+    CXmlNode root;
+    root.SetTag(CString(u"TARVISCODATASTRUCTURE"), 1);
+    CXmlNode* head = root.AddNodeTag(CString(u"HEAD"));
+    const arn::CConditionList* cl = m_pConditionList.get();
+    head->AddNodeData(CString(u"SITE_NAME"), cl ? cl->m_siteName : CString());
+    head->AddNodeData(CString(u"LINE_NAME"), cl ? cl->m_lineName : CString());
+    head->AddNodeData(CString(u"NOTE"), cl ? cl->m_remarks : CString());
+    head->AddNodeData(CString(u"DATE"), CString(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"))));
+    CXmlNode* result = root.AddNodeTag(CString(u"RESULT"));
+    result->AddNodeData(CString(u"SAFETY_FACTOR"), text);
+    try {
+        root.FileSave(fileName);
+    } catch (CException&) {
+        CString message;
+        message.Format(u"計算結果ファイル「%s」を書き込めませんでした。", fileName);
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    }
+    return text;
+}
+
+CString CARNwinApp::DoDdeCommand(const CString& command, const CString& argument)
+{
+    if (command == CString(u"DDE_FILEOPEN_XML")) {
+        FileOpenXml(argument);
+        return CString();
+    }
+    if (command == CString(u"DDEREQ_CALC_FS"))
+        return WriteFsResult(CString(u"test_test_test.xml"));
+    if (command == CString(u"DDE_ENDPROCESS")) {
+        SetGenbaModified(FALSE);
+        // Posted, so that the answer reaches the caller before the windows go.
+        if (m_pMainFrame)
+            m_pMainFrame->PostMessage(WM_CLOSE);
+    }
+    return CString();
+}
+
+int CARNwinApp::RunBatch(const CMyCommandLineInfo& info)
+{
+    // The input file is opened first, as any file named on the command
+    // line: one that cannot be read ends the program before the batch.
+    if (info.m_nShellCommand == CCommandLineInfo::FileOpen && !QFileInfo(info.m_strFileName.ToQString()).isReadable()) {
+        CString message;
+        message.Format(u"%s を開くことができません。", info.m_strFileName);
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+    switch (info.m_nRunMode) {
+    case CMyCommandLineInfo::kSimple:
+    case CMyCommandLineInfo::kGis:
+        if (FileOpenXml(info.m_strBatchArg) != 1)
+            return 0;
+        WriteFsResult(CString(u"FsResult.xml"));
+        return 1;
+    case CMyCommandLineInfo::kTsa:
+        return RunTansuiBatch(info.m_strBatchArg, info.m_bHide);
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,218 @@
+// The ponding landslide batch: for every section of the table the slip
+// depth, the cohesion from it (capped), tanφ for the target safety factor,
+// then the rising and falling water-level trial; the result table and the
+// detail files are written beside the table.
+#include "app/ARNwinApp.h"
+
+#include "app/SiteState.h"
+#include "dialogs/result/CalcResults.h"
+#include "doc/ARNwinDoc.h"
+#include "doc/TansuiBatch.h"
+#include "frame/CaseDocTemplate.h"
+#include "frame/CaseState.h"
+#include "frame/ChildFrame.h"
+#include "frame/MainFrame.h"
+#include "framework/MessageBox.h"
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arnplan/TansuiData.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpStratum.h"
+#include "outside/arninput/SpTopograph.h"
+#include "outside/arninput/UnitFilter.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kBlank = -9e32;
+constexpr double kPi = 3.1415926536;
+
+arn::CShape* ShapeOf(arn::CConditionList& cl, int kind, const char16_t* name)
+{
+    arn::CShape* s = cl.GetShape(kind, 0);
+    return s ? s : cl.CreateShape(kind, CString(name));
+}
+
+void SetPoints(arn::CShape& shape, const auto& points)
+{
+    shape.RemoveAll();
+    for (const arn::CDPoint& p : points)
+        shape.Add(p.x, p.y);
+}
+
+double HighestY(const std::array<arn::CDPoint, 4>& points)
+{
+    double y = -9e32;
+    for (const arn::CDPoint& p : points)
+        y = std::max(y, p.y);
+    return y;
+}
+
+double LowestY(const std::array<arn::CDPoint, 4>& points)
+{
+    double y = 9e32;
+    for (const arn::CDPoint& p : points)
+        y = std::min(y, p.y);
+    return y;
+}
+
+// One section computed on the batch's case.
+void ComputeSection(CTansuiBatch& batch, CTansuiBatchSection& s, arn::CConditionList& cl, arn::CCase& c, bool visible)
+{
+    arn::CShape& terrain = *cl.GetShape(0, 0);
+    SetPoints(terrain, s.terrain);
+    SetPoints(*cl.GetShape(3, 0), s.slip);
+    SetPoints(*cl.GetShape(2, 0), batch.WaterLine());
+    cl.m_yMax = HighestY(s.terrain) + 10.0;
+    const double bottom = LowestY(s.slip) - 10.0;
+    cl.m_yMin = bottom;
+    c.m_tansuiLevels.assign(2, batch.reverse_suibotu ? batch.reverse_wl : kBlank);
+
+    // One soil down to the bottom level.
+    auto polys = std::make_unique<COwnArray<arn::CSpStratum>>();
+    arn::CSpStratum* soil = polys->AddNew();
+    for (const arn::CDPoint& p : s.terrain)
+        soil->Add(p.x, p.y);
+    soil->Add(s.right.x, bottom);
+    soil->Add(s.left.x, bottom);
+    soil->SetPropIndex(0);
+    static_cast<arn::CSpTopograph&>(terrain).SetPolyArray(std::move(polys));
+
+    arn::CCalcDriver driver;
+    driver.CreateCalc(c);
+    driver.SetDataPtr(&c, &cl);
+    arn::CSliceList* list = driver.CreateSliceList();
+    const double h = list ? list->GetH(arn::CConditionList::GetHMax()) : kBlank;
+    s.depth = h;
+    s.c = arn::CUnitFilter::RoundUnit(std::min(h, batch.max_c), 3);
+    arn::CStratumProp& prop = *cl.GetStratumProp(0);
+    prop.m_c = s.c;
+    s.tanfai = driver.KeisanTFFromC(s.c, batch.objective_fs, false);
+    s.fai = std::atan(s.tanfai) / kPi * 180.0;
+    prop.m_phi = s.fai;
+
+    double fs = kBlank, fsq = kBlank, pr = kBlank, prq = kBlank;
+    driver.KeisanFsPr(fs, fsq, pr, prq, batch.pfs, c.m_PFs[1]);
+    s.R = list ? list->GetTotalS() : kBlank;
+    s.D = list ? list->GetTotalT() : kBlank;
+
+    double upper = batch.tansui_hi, lower = batch.tansui_low;
+    if (batch.tansui_range != 4) {
+        lower = LowestY(s.slip);
+        upper = arn::CUnitFilter::RoundUnit(lower + (HighestY(s.terrain) - lower) * (4 - batch.tansui_range) / 4.0, 34);
+    }
+    if (visible) {
+        AddCalcResult(c, cl);
+        CommitCalcResults(cl, 1);
+    }
+    arn::CTansuiData ponding;
+    ponding.TryalUpDown(cl, c, upper, lower, batch.tansui_pitch, double(batch.zanryuritu), batch.pfs);
+    s.up.clear();
+    s.down.clear();
+    for (const auto& [from, to] : {std::pair {&ponding.GetArrayUp(), &s.up}, {&ponding.GetArrayDown(), &s.down}})
+        for (int i = 0; i < from->GetSize(); ++i) {
+            const arn::CTansui& t = *from->GetAt(i);
+            to->push_back({t.m_WL, t.m_RD[0], t.m_Pr[0], t.m_R, t.m_D});
+        }
+}
+
+} // namespace
+
+int CARNwinApp::RunTansuiBatch(const CString& path, int hidden)
+{
+    CMainFrame* frame = m_pMainFrame.get();
+    CCaseDocTemplate* t = frame ? frame->GetCaseTemplate() : nullptr;
+    arn::CConditionList* cl = m_pConditionList.get();
+    if (!t || !cl)
+        return 0;
+    if (CARNwinDoc* input = frame->GetActiveCaseDoc()) {
+        input->SetInputScreen(1);
+        input->GetCase()->SetCaseName(CString(u"入力画面"));
+        input->SetCaseTitle();
+        if (CChildFrame* child = input->GetFrame())
+            child->MDIMaximize();
+    }
+    CTansuiBatch batch;
+    if (!batch.Load(path)) {
+        CString text;
+        text.Format(u"%s を読み込めませんでした。", path);
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+
+    cl->m_xMin = batch.left.x;
+    cl->m_xMax = batch.right.x;
+    cl->m_yMax = batch.right.y + 10.0;
+    cl->m_yMin = batch.left.y - 10.0;
+    ShapeOf(*cl, 0, u"地形");
+    ShapeOf(*cl, 3, u"すべり面");
+    SetPoints(*ShapeOf(*cl, 2, u"水位"), batch.WaterLine());
+    while (cl->GetStratumPropSize() > 0)
+        cl->RemoveStratumProp(0);
+    arn::CStratumProp* soil = cl->AddStratumProp();
+    soil->m_name = CString(u"soil-1");
+    soil->m_color = 0xC8FFFF;
+    soil->m_gammaSat = batch.gamma_sat;
+    soil->m_gammaT = batch.gamma_t;
+
+    CARNwinDoc* doc = t->CreateNewDocument();
+    arn::CCase& c = *doc->GetCase();
+    casestate::ResetStatusFlags(c);
+    for (int kind : {0, 3, 2}) {
+        casestate::SetActive(c, kind, 0, true);
+        casestate::SetVisible(c, true, kind, 0);
+    }
+    casestate::SetVisible(c, false, 4, -1);
+    c.SetCaseName(CString(u"仮想湛水地すべり"));
+    const auto selectFormula = [&c, &batch] {
+        if (batch.reverse_suibotu == 1) {
+            c.m_nCalcType = arn::CCase::kFelleniusPonding;
+            c.m_nTansuiMethod = 4;
+        } else {
+            c.m_nCalcType = arn::CCase::kModifiedFelleniusRoad;
+        }
+    };
+    selectFormula();
+    c.m_assumedFs = batch.objective_fs;
+    c.m_PFs[0] = batch.pfs;
+    arn::CConditionList::SetHMax(batch.depthtype == 0 ? 1 : 0);
+    arn::CUnitFilter::SetRoundTypeFs(batch.round_fs);
+    arn::CUnitFilter::SetCFaiRoundup(0);
+    arn::CUnitFilter::SetValidC(1);
+    doc->SetCaseTitle();
+    if (!t->CreateNewFrame(doc, TRUE)) {
+        t->CloseDocument(doc);
+        return 0;
+    }
+
+    for (size_t i = 0; i < batch.sections.size(); ++i) {
+        CTansuiBatchSection& s = batch.sections[i];
+        if (!hidden && int(i) != batch.current)
+            continue;
+        if (!s.valid || s.HasResult())
+            continue;
+        ComputeSection(batch, s, *cl, c, !hidden);
+    }
+    if (batch.reverse_suibotu) {
+        if (c.m_tansuiLevels.empty())
+            c.m_tansuiLevels.push_back(batch.reverse_wl);
+        c.m_tansuiLevels.front() = batch.reverse_wl;
+    }
+    selectFormula();
+
+    const QFileInfo table(path.ToQString());
+    const CString resultPath(table.dir().filePath(table.completeBaseName() + QStringLiteral("_result.csv")));
+    if (!batch.Save(resultPath)) {
+        CString text;
+        text.Format(u"結果ファイル %s を書き込めませんでした。", resultPath);
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+    frame->RedrawAllViews();
+    return 1;
+}

@@ -1,0 +1,428 @@
+// The command-line batch modes, the local service and the hand-over of a
+// case to the programs the slope program starts (a fake stands in for them).
+#include "ShellFixture.h"
+#include "app/DdeServer.h"
+#include "app/HandOver.h"
+#include "app/OutsideProgram.h"
+#include "common/TestSupport.h"
+#include "model/xml/XmlNode.h"
+#include "outside/arninput/PathHelpers.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/SpStratum.h"
+#include "outside/arninput/SpTopograph.h"
+#include "outside/arninput/StratumProp.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+
+#include <unistd.h>
+
+namespace {
+
+// The current folder of the program, put back at the end.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const QString& path)
+        : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(path);
+    }
+    ~CurrentFolder() { QDir::setCurrent(m_previous); }
+
+private:
+    QString m_previous;
+};
+
+QString SafetyFactorIn(const QString& path)
+{
+    CXmlNode root;
+    root.OpenXml(CString(path));
+    CString text;
+    CXmlNode* result = root.FindTag(CString(u"RESULT"));
+    if (!result || !result->FindData(CString(u"SAFETY_FACTOR"), &text))
+        return QStringLiteral("(none)");
+    return text.ToQString();
+}
+
+// One transaction: the answer line, empty when the service dropped the
+// conversation or did not answer.
+QString Transact(QLocalSocket& s, const QString& line)
+{
+    s.write((line + QLatin1Char('\n')).toUtf8());
+    s.flush();
+    QElapsedTimer timer;
+    timer.start();
+    while (!s.canReadLine() && s.state() == QLocalSocket::ConnectedState && timer.elapsed() < 10000) {
+        QCoreApplication::processEvents();
+        s.waitForReadyRead(5);
+    }
+    return s.canReadLine() ? QString::fromUtf8(s.readLine()).trimmed() : QString();
+}
+
+} // namespace
+
+TEST_F(ShellTest, GisBatchMakesACasePerSlipAndWritesTheResultInTheCurrentFolder)
+{
+    QTemporaryDir work;
+    CurrentFolder cwd(work.path());
+    for (const char* ext : {"shp", "shx", "dbf"})
+        QFile::copy(testsupport::DataDir() + QStringLiteral("/gis/three_slips.") + QLatin1String(ext),
+            work.filePath(QStringLiteral("three_slips.") + QLatin1String(ext)));
+    Start({CString(u"-gis"), CString(work.filePath(QStringLiteral("three_slips.shp")))});
+    std::vector<CString> names;
+    for (CARNwinDoc* d : Docs())
+        names.push_back(d->GetCase()->GetCaseName());
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_TRUE(Docs()[0]->IsInputScreen());
+    EXPECT_EQ(names[1], CString(u"すべりＡ"));
+    EXPECT_EQ(names[2], CString(u"すべりＢ"));
+    EXPECT_EQ(names[3], CString(u"すべりＣ"));
+    // The last slip's case is the one computed; GIS data has no strata.
+    EXPECT_EQ(m_frame->GetActiveCase()->GetCaseName(), CString(u"すべりＣ"));
+    EXPECT_EQ(SafetyFactorIn(work.filePath(QStringLiteral("FsResult.xml"))), QStringLiteral("Error"));
+    EXPECT_EQ(m_app->GetRunMode(), 2);
+    EXPECT_EQ(m_app->GetDdeInstance(), 0u);
+}
+
+TEST_F(ShellTest, BatchOnAFileThatIsNotGisDataWritesErrorForTheInputScreen)
+{
+    QTemporaryDir work;
+    CurrentFolder cwd(work.path());
+    QFile junk(work.filePath(QStringLiteral("junk.txt")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a section");
+    junk.close();
+    m_app = std::make_unique<CARNwinApp>();
+    m_app->SetArguments({CString(u"-simple"), CString(junk.fileName()), CString(u"-hide")});
+    EXPECT_FALSE(m_app->InitInstance());
+    ASSERT_EQ(m_app->GetMainFrame()->GetCaseTemplate()->GetDocuments().size(), 1u);
+    EXPECT_EQ(SafetyFactorIn(work.filePath(QStringLiteral("FsResult.xml"))), QStringLiteral("Error"));
+}
+
+TEST_F(ShellTest, BatchOnAMissingFileEndsBeforeTheBatch)
+{
+    QTemporaryDir work;
+    CurrentFolder cwd(work.path());
+    m_app = std::make_unique<CARNwinApp>();
+    m_app->SetArguments({CString(u"-hide"), CString(u"-simple"), CString(work.filePath(QStringLiteral("gone.xml")))});
+    EXPECT_FALSE(m_app->InitInstance());
+    EXPECT_FALSE(QFileInfo::exists(work.filePath(QStringLiteral("FsResult.xml"))));
+    EXPECT_TRUE(m_boxes.LastText().ToQString().contains(QStringLiteral("gone.xml")));
+}
+
+TEST_F(ShellTest, LocalServiceAnswersItsTableAndEndsTheProgram)
+{
+    QTemporaryDir work;
+    CurrentFolder cwd(work.path());
+    Start();
+    ASSERT_NE(m_app->GetDdeInstance(), 0u);
+    m_boxes.Clear();
+    const QString path = DdeSocketPath().ToQString();
+    EXPECT_TRUE(path.startsWith(m_dir.path()));
+    // A second instance cannot listen and runs without the service.
+    EXPECT_EQ(StartDdeServer(), 0u);
+
+    QLocalSocket s;
+    s.connectToServer(path);
+    ASSERT_TRUE(s.waitForConnected(2000));
+    EXPECT_EQ(Transact(s, QStringLiteral("REQUEST DDE_ADVICEITEM_FS")), QStringLiteral("NACK")); // not connected
+    EXPECT_EQ(Transact(s, QStringLiteral("CONNECT other topic")), QStringLiteral("NACK"));
+    EXPECT_EQ(Transact(s, QStringLiteral("CONNECT TARV DDE topic")), QStringLiteral("ACK"));
+    EXPECT_EQ(Transact(s, QStringLiteral("ADVREQ DDE_ADVICEITEM_FS")), QStringLiteral("DATA ADVDATA INITILIZED VALUE"));
+    EXPECT_EQ(Transact(s, QStringLiteral("ADVSTART DDE_ADVICEITEM_FS")), QStringLiteral("ACK"));
+    EXPECT_EQ(Transact(s, QStringLiteral("ADVREQ DDE_ADVICEITEM_FS")), QStringLiteral("DATA 0DVDATA INITILIZED VALUE"));
+    EXPECT_EQ(Transact(s, QStringLiteral("REQUEST other item")), QStringLiteral("NACK"));
+    // The input screen has nothing to compute.
+    EXPECT_EQ(Transact(s, QStringLiteral("REQUEST DDE_ADVICEITEM_FS")), QStringLiteral("DATA Error"));
+    EXPECT_TRUE(QFileInfo::exists(work.filePath(QStringLiteral("test_test_test.xml"))));
+    EXPECT_EQ(Transact(s, QStringLiteral("POKE DDE_ADVICEITEM_FS 1")), QStringLiteral("ACK"));
+    EXPECT_EQ(Transact(s, QStringLiteral("ADVSTOP")), QStringLiteral("ACK"));
+    EXPECT_EQ(Transact(s, QStringLiteral("BOGUS")), QStringLiteral("NACK"));
+    // Commands are compared whole and with their case.
+    SetGenbaModified(TRUE);
+    EXPECT_EQ(Transact(s, QStringLiteral("EXECUTE dde_endprocess")), QStringLiteral("ACK"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Docs().size(), 1u);
+    EXPECT_EQ(Transact(s, QStringLiteral("EXECUTE DDE_ENDPROCESS")), QStringLiteral("ACK"));
+    for (int i = 0; i < 20 && !Docs().empty(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(Docs().empty());
+    EXPECT_FALSE(SiteState().bGenbaModified);
+    EXPECT_EQ(m_boxes.Count(), 0); // the modified site was not offered for saving
+}
+
+TEST_F(ShellTest, LocalServiceRefusesAPeerOfAnotherUser)
+{
+    Start();
+    const QFileInfo socket(DdeSocketPath().ToQString());
+    EXPECT_EQ(socket.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
+        QFile::Permissions());
+    SetDdeOwnerUid(getuid() + 1);
+    QLocalSocket s;
+    s.connectToServer(socket.filePath());
+    ASSERT_TRUE(s.waitForConnected(2000));
+    EXPECT_EQ(Transact(s, QStringLiteral("CONNECT TARV DDE topic")), QString());
+    SetDdeOwnerUid(getuid());
+    QLocalSocket ours;
+    ours.connectToServer(socket.filePath());
+    ASSERT_TRUE(ours.waitForConnected(2000));
+    EXPECT_EQ(Transact(ours, QStringLiteral("CONNECT TARV DDE topic")), QStringLiteral("ACK"));
+    EXPECT_EQ(Transact(ours, QStringLiteral("DISCONNECT")), QStringLiteral("ACK"));
+}
+
+TEST(SafeFileName, NeverASeparatorOrAFolderName)
+{
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"ケース1", u"ケース1"},
+        {u"a/b\\c", u"a_b_c"},
+        {u"a:b*c?d\"e<f>g|h", u"a_b_c_d_e_f_g_h"},
+        {u".", u"_"},
+        {u"..", u"__"},
+        {u"", u"_"},
+        {u"...", u"..."},
+        {u"x\ty", u"x_y"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(arn::TranslateToSafeFileName(CString(in)), CString(out)) << QString::fromUtf16(in).toStdString();
+}
+
+class HandOverTest : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        QDir(m_dir.path()).mkpath(QStringLiteral("programs/option"));
+        m_programs = m_dir.filePath(QStringLiteral("programs"));
+        QFile::link(QStringLiteral(VELKO_FAKE_PROGRAM), m_programs + QStringLiteral("/tolvaring"));
+        QFile::link(QStringLiteral(VELKO_FAKE_PROGRAM), m_programs + QStringLiteral("/option/dfa"));
+        COutsideProgram::SetProgramFolder(CString(m_programs));
+        m_log = m_dir.filePath(QStringLiteral("fake.log"));
+        qputenv("FAKE_LOG", m_log.toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        qunsetenv("FAKE_LOG");
+        qunsetenv("FAKE_CHECK");
+        COutsideProgram::SetProgramFolder(CString());
+        ShellTest::TearDown();
+    }
+    // A case with a single-arc slip surface, named name.
+    arn::CCase* ArcCase(const CString& name)
+    {
+        AddShapes();
+        static_cast<arn::CSpSlideFace*>(Cl().GetShape(3, 0))->SetOR(25.0, 30.0, 28.0);
+        arn::CCase* c = NewCase(CString(u"ケース"), 0, 1, 1);
+        c->SetCaseName(name);
+        m_boxes.Clear();
+        m_modal.clear();
+        return c;
+    }
+    QStringList Log() const
+    {
+        QFile f(m_log);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    QString m_programs;
+    QString m_log;
+};
+
+TEST_F(HandOverTest, ToolGetsTheFolderAndTheSafeNameWhileBothFilesExist)
+{
+    Start();
+    ArcCase(CString(u"a/b:c"));
+    const QString site = m_dir.filePath(QStringLiteral("site.tv8"));
+    SiteState().strGenbaPath = CString(site);
+    const QString folder = m_dir.filePath(QStringLiteral("site"));
+    const QString xml = folder + QStringLiteral("/a_b_c.xml");
+    const QString alq = folder + QStringLiteral("/a_b_c.alq");
+    qputenv("FAKE_CHECK", (xml + QLatin1Char('\n') + alq).toLocal8Bit());
+    m_frame->OnLiquefaction();
+    EXPECT_EQ(Log(),
+        QStringList({QStringLiteral("arg:-fromarn"), QStringLiteral("arg:") + folder, QStringLiteral("arg:a_b_c"),
+            QStringLiteral("exists:1:") + xml, QStringLiteral("exists:1:") + alq}));
+    EXPECT_FALSE(QFileInfo::exists(xml));
+    EXPECT_FALSE(QFileInfo::exists(alq));
+    EXPECT_EQ(m_boxes.Count(), 0);
+    EXPECT_FALSE(COutsideProgram::IsRunning());
+}
+
+TEST_F(HandOverTest, RefusalsShowTheirMessageAndWriteNothing)
+{
+    Start();
+    arn::CCase* c = ArcCase(CString(u"ケースA"));
+    m_frame->OnLiquefaction();
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"このコマンドを実行する前にARNデータを保存してください。"));
+    SiteState().strGenbaPath = CString(m_dir.filePath(QStringLiteral("site.tv8")));
+    // A slip surface of several segments is not a single arc.
+    static_cast<arn::CSpSlideFace*>(Cl().GetShape(3, 0))->SetOR(-9e32, -9e32, -9e32);
+    casestate::SetActive(*c, 3, 0, true);
+    m_frame->OnLiquefaction();
+    EXPECT_EQ(m_boxes.LastText(), CString(u"指定すべりの場合は「単円弧」のみ有効です。"));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("site"))));
+    EXPECT_TRUE(Log().isEmpty());
+}
+
+TEST_F(HandOverTest, AToolThatCannotStartIsAMessageNamingIt)
+{
+    Start();
+    ArcCase(CString(u"ケースA"));
+    SiteState().strGenbaPath = CString(m_dir.filePath(QStringLiteral("site.tv8")));
+    QFile::remove(m_programs + QStringLiteral("/tolvaring"));
+    m_frame->OnLiquefaction();
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_TRUE(m_boxes.LastText().ToQString().contains(m_programs + QStringLiteral("/tolvaring")));
+    EXPECT_TRUE(QDir(m_dir.filePath(QStringLiteral("site"))).isEmpty());
+}
+
+TEST_F(HandOverTest, ProjectFilesFollowTheCases)
+{
+    Start();
+    const QString site = m_dir.filePath(QStringLiteral("site.tv8"));
+    SiteState().strGenbaPath = CString(site);
+    const QDir folder(m_dir.filePath(QStringLiteral("site")));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    auto touch = [&](const QString& name) {
+        QFile f(folder.filePath(name));
+        return f.open(QIODevice::WriteOnly) && f.write("p") == 1;
+    };
+    ASSERT_TRUE(touch(QStringLiteral("a_b.tvlq1")));
+    m_frame->SyncToolProjectFiles(2, CString(u"a/b"), CString(u"c"));
+    EXPECT_TRUE(folder.exists(QStringLiteral("c.tvlq1")));
+    m_frame->SyncToolProjectFiles(0, CString(u"c"), CString(u"d"));
+    EXPECT_FALSE(folder.exists(QStringLiteral("c.tvlq1")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("d.tvlq1")));
+    m_frame->SyncToolProjectFiles(1, CString(u"d"), CString());
+    EXPECT_FALSE(folder.exists(QStringLiteral("d.tvlq1")));
+    // A copy onto itself keeps the file.
+    m_frame->SyncToolProjectFiles(2, CString(u"a/b"), CString(u"a:b"));
+    EXPECT_TRUE(folder.exists(QStringLiteral("a_b.tvlq1")));
+    // Save As: the files go along to the new site's folder, however long
+    // its path.
+    const QString deep = m_dir.filePath(QString(300, u'x').replace(100, 1, u'/').replace(200, 1, u'/'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    m_frame->SyncToolProjectFiles(3, CString(site), CString(deep + QStringLiteral("/new.tv8")));
+    EXPECT_TRUE(QFileInfo::exists(deep + QStringLiteral("/new/a_b.tvlq1")));
+}
+
+TEST_F(HandOverTest, DeformationAnalysisOnANewAndAnExistingCase)
+{
+    Start();
+    ArcCase(CString(u"ケースA"));
+    const QString site = m_dir.filePath(QStringLiteral("site.tv8"));
+    SiteState().strGenbaPath = CString(site);
+    const QString fec = m_dir.filePath(QStringLiteral("fec"));
+    const QString xml = fec + QStringLiteral("/velko_common.xml");
+    qputenv("FAKE_CHECK", xml.toLocal8Bit());
+    // The new-case dialog cancelled brings the list back; then a new case.
+    int round = 0;
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() == 1026) {
+            d.SendMessage(WM_COMMAND, 1001, 0); // 新規作成
+        } else if (d.GetTemplateId() == 548 && round++ == 0) {
+            d.EndDialog(IDCANCEL);
+        } else {
+            d.SetDlgItemText(1496, CString(u"変形1"));
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+        }
+    };
+    m_frame->OnDeformation();
+    EXPECT_EQ(m_modal, std::vector<UINT>({1026, 548, 1026, 548}));
+    EXPECT_EQ(Log(),
+        QStringList({QStringLiteral("arg:/TARVISCO"), QStringLiteral("arg:変形1"), QStringLiteral("arg:") + xml,
+            QStringLiteral("exists:1:") + xml}));
+
+    QFile old(fec + QStringLiteral("/旧ケース.fec"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    m_modal.clear();
+    m_script = [](CDialog& d) { d.SendMessage(WM_COMMAND, IDOK, 0); };
+    m_frame->OnDeformation();
+    EXPECT_EQ(m_modal, std::vector<UINT>({1026}));
+    EXPECT_EQ(Log().mid(0, 3),
+        QStringList({QStringLiteral("arg:/TARVISCO"), QStringLiteral("arg:旧ケース"),
+            QStringLiteral("arg:") + fec + QStringLiteral("/旧ケース.fec")}));
+    EXPECT_EQ(m_boxes.Count(), 0);
+}
+
+TEST_F(ShellTest, PondingBatchHiddenWritesTheResultTableAndDetails)
+{
+    QTemporaryDir work;
+    const QString table = work.filePath(QStringLiteral("table.csv"));
+    QFile f(table);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("objective_fs,depthtype,max_c,reverse_suibotu,reverse_wl,pfs,gamma_t,gamma_sat,tansui_range,tansui_hi,"
+            "tansui_low,tansui_pitch,zanryuritu,round_fs,left_x,left_y,right_x,right_y,w_x1,w_y1,w_x2,w_y2\n"
+            "1.05,1,3,0,,1.2,18,19,2,,,1,50,1,0,0,60,30,0,2,60,2\n"
+            "ground_a_length,ground_a_angle,ground_b_angle,ground_c_angle,slide_a_length,slide_a_angle,"
+            "slide_b_angle,slide_c_angle,current,valid,ground_x1,ground_y1,ground_x2,ground_y2,slide_x1,slide_y1,"
+            "slide_x2,slide_y2,max_depth\n"
+            "10,-2.5,0,1,2,3,4,5,1,1,20,10,40,25,25,2,45,15,-9999\n"
+            "1,1,1,1,1,1,1,1,0,0,20,10,40,25,25,2,45,15,0\n");
+    f.close();
+    m_app = std::make_unique<CARNwinApp>();
+    m_app->SetArguments({CString(u"-tsa"), CString(u"-hide"), CString(table)});
+    EXPECT_FALSE(m_app->InitInstance());
+    QFile result(work.filePath(QStringLiteral("table_result.csv")));
+    ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(result.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    const QStringList first = lines[3].split(u',');
+    ASSERT_EQ(first.size(), 28);
+    EXPECT_EQ(first[18], QString()); // max_depth -9999
+    EXPECT_EQ(first[20], QStringLiteral("3")); // c capped by max_c
+    EXPECT_EQ(first[27], QStringLiteral("+100-025+000+010+020+030+040+050.csv"));
+    EXPECT_TRUE(lines[4].endsWith(QStringLiteral(",,,,,,,,,,")));
+    QFile detail(work.filePath(QStringLiteral("table_result/+100-025+000+010+020+030+040+050.csv")));
+    ASSERT_TRUE(detail.open(QIODevice::ReadOnly));
+    const QStringList steps = QString::fromUtf8(detail.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(steps.size(), 3);
+    EXPECT_EQ(steps[0], QStringLiteral("status,wl,fs,pr,R,D"));
+    EXPECT_TRUE(steps[1].startsWith(QStringLiteral("UP,0,")));
+    EXPECT_TRUE(steps.last().startsWith(QStringLiteral("DN,0,")));
+}
+
+TEST_F(ShellTest, SimpleHiddenBatchOnCommonTerrainDataWritesItsSafetyFactor)
+{
+    QTemporaryDir work;
+    CurrentFolder cwd(work.path());
+    Start();
+    // A computable section: one soil under the terrain, a circle through it.
+    arn::CShape* terrain = Cl().CreateShape(0, CString(u"地形"));
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {40.0, 20.0}, {60.0, 20.0}})
+        terrain->Add(x, y);
+    arn::CStratumProp* prop = Cl().AddStratumProp();
+    prop->m_name = CString(u"砂質土");
+    prop->m_c = 10.0;
+    prop->m_phi = 25.0;
+    auto polys = std::make_unique<COwnArray<arn::CSpStratum>>();
+    arn::CSpStratum* soil = polys->AddNew();
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {40.0, 20.0}, {60.0, 20.0}, {60.0, -10.0}, {0.0, -10.0}})
+        soil->Add(x, y);
+    soil->SetPropIndex(0);
+    static_cast<arn::CSpTopograph*>(terrain)->SetPolyArray(std::move(polys));
+    auto* slip = static_cast<arn::CSpSlideFace*>(Cl().CreateShape(3, CString(u"すべり")));
+    slip->Add(14.0, 0.0);
+    slip->Add(46.0, 20.0);
+    slip->SetOR(14.0, 40.0, 40.0);
+    NewCase(CString(u"ケース1"), 0, 1, 0);
+    const QString expected = m_app->WriteFsResult(CString(u"direct.xml")).ToQString();
+    ASSERT_NE(expected, QStringLiteral("Error"));
+    const QString site = work.filePath(QStringLiteral("site.xml"));
+    ASSERT_TRUE(m_app->ExportCommonData(CString(site), FALSE));
+    m_app->ExitInstance();
+    m_app.reset();
+    QFile::remove(work.filePath(QStringLiteral("FsResult.xml")));
+
+    m_app = std::make_unique<CARNwinApp>();
+    m_app->SetArguments({CString(u"-simple"), CString(u"-hide"), CString(site)});
+    EXPECT_FALSE(m_app->InitInstance());
+    EXPECT_EQ(SafetyFactorIn(work.filePath(QStringLiteral("FsResult.xml"))), expected);
+    EXPECT_EQ(m_app->GetRunMode(), 1);
+}
