@@ -1,8 +1,12 @@
-// CArcCase record (layout 3):
+// CArcCase record (layout 4):
 //   int32 layout, CRepeateKey record, int32 n + n CRepeateKey records (child
 //   lists), int32 has mesh, then the CRepMesh record; from layout 2 the
 //   crack: int32 type, double depth, int32 n + n x (double x, double y);
-//   from layout 3 int32 strength type and the CRepStrengthKey record.
+//   from layout 3 int32 strength type and the CRepStrengthKey record; from
+//   layout 4 int32 back-calculation, int32 current arc set, 4 x (int32 n +
+//   n x int32) the active settings by list kind, int32 n + n x int32 the
+//   back-calculation marks of the strata, int32 solved for C, double given
+//   value, doubles adopted C, φ, tanφ, C, φ and Fs of the critical circle.
 // CRepStrengthKey record (layout 1):
 //   int32 layout, int32 crack, int32 crack mode, double crack depth,
 //   int32 n + n x (double x, double y) crack-depth line.
@@ -14,6 +18,7 @@
 #include "outside/arninput/Shape.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace arn {
 
@@ -90,19 +95,139 @@ bool CArcCase::FixStrengthType(const CConditionList& cl)
 CArcCase::CArcCase() = default;
 CArcCase::~CArcCase() = default;
 
-void CArcCase::SerialResult(std::vector<int>& list) const
+int CArcCase::SerialResult(std::vector<int>& list) const
 {
     list.clear();
     if (m_mesh)
         list = m_mesh->Filter(m_key);
+    return int(list.size());
 }
 
-int CArcCase::GetMinFsMeshPoint() const { return m_mesh ? m_mesh->GetMinIndex(m_key.m_nQuake) : -1; }
+int CArcCase::GetMinFsMeshPoint() const { return m_mesh ? m_mesh->GetMinIndex(m_key.State()) : -1; }
+
+namespace {
+
+int Flag(const std::vector<int>& v, int i) { return i >= 0 && i < int(v.size()) ? v[size_t(i)] : 0; }
+
+void PutFlag(std::vector<int>& v, int i, int on)
+{
+    if (i < 0 || i > 100000)
+        return;
+    if (int(v.size()) <= i)
+        v.resize(size_t(i) + 1, 0);
+    v[size_t(i)] = on ? 1 : 0;
+}
+
+} // namespace
+
+bool CArcCase::IsActive(int kind, int index) const
+{
+    return kind >= 0 && kind < 4 && Flag(m_activeFlags[size_t(kind)], index) != 0;
+}
+
+void CArcCase::SetActive(int kind, int index, bool on)
+{
+    if (kind >= 0 && kind < 4)
+        PutFlag(m_activeFlags[size_t(kind)], index, on);
+}
+
+int CArcCase::GetGyaku(int index) const { return Flag(m_gyaku, index); }
+void CArcCase::SetGyaku(int index, int on) { PutFlag(m_gyaku, index, on); }
+
+double CArcCase::GetMinFs(bool seismic) const
+{
+    double best = kBlank;
+    if (m_mesh)
+        for (int i : m_mesh->Filter(m_key)) {
+            const double f = m_mesh->GetAt(i)->fs[seismic ? 1 : 0];
+            if (isvalids(f) && (!isvalids(best) || f < best))
+                best = f;
+        }
+    return best;
+}
+
+double CArcCase::GetMaxPr(bool seismic) const
+{
+    double best = kBlank;
+    if (m_mesh)
+        for (int i : m_mesh->Filter(m_key)) {
+            const double p = m_mesh->GetAt(i)->pr[seismic ? 1 : 0];
+            if (isvalids(p) && (!isvalids(best) || p > best))
+                best = p;
+        }
+    return best;
+}
+
+void CArcCase::CalcCFai()
+{
+    m_adoptC = m_adoptPhi = m_adoptTanPhi = kBlank;
+    m_minC = m_minPhi = m_minRefFs = kBlank;
+    std::vector<int> list;
+    SerialResult(list);
+    if (!m_mesh || !isvalids(m_cfaiGiven))
+        return;
+    const bool solveC = m_nCFaiSolve != 0;
+    const double givenTan = solveC ? std::tan(m_cfaiGiven * M_PI / 180.0) : kBlank;
+    // What every circle needs of the solved parameter, and the largest need.
+    double adopt = kBlank;
+    for (int i : list) {
+        CRepMeshPoint& p = *m_mesh->GetAt(i);
+        p.c = p.phi = p.refFs = kBlank;
+        if (!isvalids(p.c0) || !isvalids(p.tanPhi0))
+            continue;
+        if (solveC) {
+            p.c = p.tanPhi0 != 0 ? p.c0 * (1 - givenTan / p.tanPhi0) : p.c0;
+            p.phi = m_cfaiGiven;
+        } else {
+            const double t = p.c0 != 0 ? p.tanPhi0 * (1 - m_cfaiGiven / p.c0) : p.tanPhi0;
+            p.c = m_cfaiGiven;
+            p.phi = std::atan(t) * 180.0 / M_PI;
+        }
+        const double need = solveC ? p.c : p.phi;
+        if (!isvalids(adopt) || need > adopt)
+            adopt = need;
+    }
+    if (!isvalids(adopt))
+        return;
+    m_adoptC = solveC ? adopt : m_cfaiGiven;
+    m_adoptPhi = solveC ? m_cfaiGiven : adopt;
+    m_adoptTanPhi = std::tan(m_adoptPhi * M_PI / 180.0);
+    // S = S0 + C·kc + tanφ·kp with kc = reqS / c0 and kp = reqS / tanφ0 at
+    // the assumed Fs, where S0 = Fs0·T − reqS.
+    const double fs0 = m_key.m_assumedFs;
+    const int state = m_key.State();
+    for (int i : list) {
+        CRepMeshPoint& p = *m_mesh->GetAt(i);
+        const double t = p.T[state];
+        if (!isvalids(p.c) || !isvalids(p.reqS) || !isvalids(t) || !(t > 0) || !isvalids(fs0) || p.c0 == 0
+            || p.tanPhi0 == 0)
+            continue;
+        p.refFs = fs0 + p.reqS / t * (m_adoptC / p.c0 + m_adoptTanPhi / p.tanPhi0 - 1);
+        if (!isvalids(m_minRefFs) || p.refFs < m_minRefFs) {
+            m_minRefFs = p.refFs;
+            m_minC = p.c;
+            m_minPhi = p.phi;
+        }
+    }
+}
+
+const CRepMeshPoint* CArcCase::GetSelMeshPoint() const { return m_mesh ? m_mesh->GetSelected() : nullptr; }
 
 void CArcCase::ConvertSiUnit(bool toSI, double coef)
 {
-    if (m_mesh && coef > 0)
-        m_mesh->ConvertSiUnit(toSI ? coef : 1.0 / coef);
+    if (!(coef > 0))
+        return;
+    const double f = toSI ? coef : 1.0 / coef;
+    if (m_mesh)
+        m_mesh->ConvertSiUnit(f);
+    m_key.ConvertSiUnit(f);
+    for (double* v : {&m_adoptC, &m_minC})
+        if (isvalids(*v))
+            *v *= f;
+    if (!m_nCFaiSolve && isvalids(m_cfaiGiven))
+        m_cfaiGiven *= f;
+    for (CRepeateKey& k : m_child)
+        k.ConvertSiUnit(f);
 }
 
 void CArcCase::ConvertWeakEditLine(const CShape* terrain)
@@ -121,7 +246,7 @@ void CArcCase::ConvertWeakEditLine(const CShape* terrain)
 void CArcCase::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 3);
+        StoreLayout(ar, 4);
         m_key.Serialize(ar);
         ar << int32_t(m_child.size());
         for (CRepeateKey& k : m_child)
@@ -133,9 +258,15 @@ void CArcCase::Serialize(CArchive& ar)
         StorePoints(ar, m_weakLine);
         ar << int32_t(m_nStrengthType);
         m_strength.Serialize(ar);
+        ar << int32_t(m_bGyaku) << int32_t(m_nCurRepset);
+        for (std::vector<int>& v : m_activeFlags)
+            SerializeInts(ar, v);
+        SerializeInts(ar, m_gyaku);
+        ar << int32_t(m_nCFaiSolve) << m_cfaiGiven << m_adoptC << m_adoptPhi << m_adoptTanPhi << m_minC << m_minPhi
+           << m_minRefFs;
         return;
     }
-    const int layout = LoadLayout(ar, 3);
+    const int layout = LoadLayout(ar, 4);
     CRepeateKey key;
     key.Serialize(ar);
     const int n = LoadCount(ar, 8);
@@ -162,6 +293,34 @@ void CArcCase::Serialize(CArchive& ar)
         ar >> strengthType;
         strength.Serialize(ar);
     }
+    int32_t gyaku = 0, cur = -1;
+    std::array<std::vector<int>, 4> active;
+    std::vector<int> marks;
+    if (layout >= 4) {
+        ar >> gyaku >> cur;
+        for (std::vector<int>& v : active)
+            SerializeInts(ar, v);
+        SerializeInts(ar, marks);
+    }
+    int32_t solve = 1;
+    double cf[7] = {0, kBlank, kBlank, kBlank, kBlank, kBlank, kBlank};
+    if (layout >= 4) {
+        ar >> solve;
+        for (double& v : cf)
+            ar >> v;
+    }
+    m_nCFaiSolve = solve ? 1 : 0;
+    m_cfaiGiven = cf[0];
+    m_adoptC = cf[1];
+    m_adoptPhi = cf[2];
+    m_adoptTanPhi = cf[3];
+    m_minC = cf[4];
+    m_minPhi = cf[5];
+    m_minRefFs = cf[6];
+    m_bGyaku = gyaku ? 1 : 0;
+    m_nCurRepset = cur;
+    m_activeFlags = std::move(active);
+    m_gyaku = std::move(marks);
     m_nWeakType = weakType;
     m_weakDepth = weakDepth;
     m_weakLine = std::move(weakLine);

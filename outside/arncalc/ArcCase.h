@@ -4,6 +4,7 @@
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arninput/DPoint.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -50,8 +51,9 @@ public:
     std::vector<CRepeateKey>& GetChildReps() { return m_child; }
     CRepeateKey& GetKey() { return m_key; }
     const CRepeateKey& GetKey() const { return m_key; }
-    // The indexes of the mesh points the case's key passes, in index order.
-    void SerialResult(std::vector<int>& list) const;
+    // The indexes of the mesh points the case's key passes, in index order;
+    // their count.
+    int SerialResult(std::vector<int>& list) const;
     // The point of least Fs in the key's state, -1 when none.
     int GetMinFsMeshPoint() const;
     void ConvertSiUnit(bool toSI, double coef);
@@ -67,6 +69,40 @@ public:
     bool FixStrengthType(const CConditionList& cl);
     CRepStrengthKey& GetStrengthKey() { return m_strength; }
     const CRepStrengthKey& GetStrengthKey() const { return m_strength; }
+
+    // The settings the case uses, by list kind: 0 centre ranges (arc sets
+    // of the repeat list), 1 pass lines, 2 strata no circle may pass
+    // (stratum polygons of the active terrain), 3 not-pass lines.
+    bool IsActive(int kind, int index) const;
+    void SetActive(int kind, int index, bool on);
+    // Strata whose strength the back-calculation over repeated arcs solves
+    // for (stratum polygons of the active terrain): 1 marked, 0 not.
+    int GetGyaku(int index) const;
+    void SetGyaku(int index, int on);
+    // The back-calculation over repeated arcs is the kind of the case's
+    // repeated-arc result.
+    int m_bGyaku = 0;
+    // The arc set the last dialog worked on (index in the repeat list).
+    void SetCurRepsetID(int id) { m_nCurRepset = id; }
+    int GetCurRepsetID() const { return m_nCurRepset; }
+    // Least Fs and greatest Pr over the circles the key passes; -9e32 none.
+    double GetMinFs(bool seismic) const;
+    double GetMaxPr(bool seismic) const;
+    // The circle selected in the result list; null none.
+    const CRepMeshPoint* GetSelMeshPoint() const;
+
+    // Back-calculation over repeated arcs: the strength solved for (1 C
+    // with φ given, 0 φ with C given) and the given value (φ in degrees, or
+    // C). CalcCFai gives every listed circle the C and φ it needs for the
+    // key's assumed Fs, adopts the largest need (the critical circle) and
+    // gives every circle its Fs under the adopted strength; the circle of
+    // least such Fs is the critical one. The forms are taken as linear in
+    // the strength at the assumed Fs (exact for the Fellenius forms).
+    int m_nCFaiSolve = 1;
+    double m_cfaiGiven = 0;
+    double m_adoptC = -9e32, m_adoptPhi = -9e32, m_adoptTanPhi = -9e32;
+    double m_minC = -9e32, m_minPhi = -9e32, m_minRefFs = -9e32;
+    void CalcCFai();
 
     // The crack of the crack-in-embankment search: 0 a depth below the
     // ground, 1 the crack-depth line (elevations, left to right).
@@ -84,6 +120,9 @@ private:
     std::vector<CRepeateKey> m_child;
     int m_nStrengthType = 2;
     CRepStrengthKey m_strength;
+    std::array<std::vector<int>, 4> m_activeFlags;
+    std::vector<int> m_gyaku;
+    int m_nCurRepset = -1;
 };
 
 } // namespace arn

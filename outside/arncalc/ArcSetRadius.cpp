@@ -11,6 +11,9 @@
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
+#include "outside/arninput/SpStratum.h"
+#include "outside/arninput/StratumProp.h"
+#include "outside/arninput/SpTopograph.h"
 
 #include <algorithm>
 #include <atomic>
@@ -110,7 +113,126 @@ void HeadCrack(const CRepStrengthKey& key, const slicekernel::Section& s, const 
     }
 }
 
+// The strata no circle may pass, by layer, when the layers are the
+// recognised polygons of the terrain; empty when none is marked.
+std::vector<char> NotPassLayers(const CArcCase* arc, const CCase& c, const CConditionList& cl, size_t layers)
+{
+    std::vector<char> r;
+    const auto* terrain = dynamic_cast<const CSpTopograph*>(c.GetActiveShape(kTerrain, cl));
+    const auto* polys = terrain ? terrain->GetPolyArray() : nullptr;
+    if (!arc || !polys || size_t(polys->GetSize()) != layers)
+        return r;
+    bool any = false;
+    r.assign(layers, 0);
+    for (size_t k = 0; k < layers; ++k)
+        any |= (r[k] = arc->IsActive(2, int(k)) ? 1 : 0) != 0;
+    if (!any)
+        r.clear();
+    return r;
+}
+
+// The greatest depth of the slip below the ground over the slices (and at
+// the bottom of the circle when it lies inside the mass).
+double MaxDepth(const slicekernel::Slip& slip, const slicekernel::Section& s, const slicekernel::Workspace& ws)
+{
+    double depth = 0;
+    for (const slicekernel::SliceData& d : ws.slices)
+        depth = std::max({depth, d.groundL - d.baseL, d.groundR - d.baseR});
+    if (slip.circle && slip.xc > ws.xEntry && slip.xc < ws.xExit)
+        depth = std::max(depth, s.bounds.front().At(slip.xc) - (slip.yc - slip.r));
+    return depth;
+}
+
+// C with φ = 0 and tanφ with C = 0 that the marked strata need for the
+// assumed Fs, with every other stratum as it is. The forms are linear in
+// the strength of the base once the safety factor is fixed, so three sums
+// at the assumed Fs give both.
+void BackCalculate(const CCalcBase& calc, std::vector<slicekernel::SliceData> d, const std::vector<char>& marked,
+    const CalcContext& ctx, double fs0, CRepMeshPoint& p)
+{
+    bool any = false;
+    for (slicekernel::SliceData& x : d)
+        if (x.layer >= 0 && size_t(x.layer) < marked.size() && marked[size_t(x.layer)]) {
+            x.c = 0;
+            x.tanPhi = 0;
+            any = true;
+        }
+    if (!any)
+        return;
+    const Sums base = calc.Evaluate(d.data(), d.size(), ctx, fs0, nullptr);
+    const auto slope = [&](bool cohesion) {
+        std::vector<slicekernel::SliceData> e = d;
+        for (slicekernel::SliceData& x : e)
+            if (x.layer >= 0 && size_t(x.layer) < marked.size() && marked[size_t(x.layer)])
+                (cohesion ? x.c : x.tanPhi) = 1;
+        const Sums s = calc.Evaluate(e.data(), e.size(), ctx, fs0, nullptr);
+        return s.ok ? s.S - base.S : 0.0;
+    };
+    if (!base.ok || !(base.T > 0))
+        return;
+    const double need = fs0 * base.T - base.S;
+    const double kc = slope(true), kp = slope(false);
+    p.reqS = need;
+    // Negative: the circle stands at the assumed Fs without the marked strata.
+    if (kc > 0)
+        p.c0 = need / kc;
+    if (kp > 0) {
+        p.tanPhi0 = need / kp;
+        p.phi0 = std::atan(p.tanPhi0) * 180.0 / M_PI;
+    }
+}
+
+CArcSetRadius::NotpassChooser& Chooser()
+{
+    static CArcSetRadius::NotpassChooser chooser;
+    return chooser;
+}
+
 } // namespace
+
+CArcSetRadius::NotpassChooser CArcSetRadius::SetNotpassChooser(NotpassChooser chooser)
+{
+    NotpassChooser previous = std::move(Chooser());
+    Chooser() = std::move(chooser);
+    return previous;
+}
+
+int CArcSetRadius::SetNotpassStratum(CArcCase* arcCase, const COwnArray<CSpStratum>* polys, const CConditionList* cl)
+{
+    if (!arcCase || !polys || polys->GetSize() == 0 || !Chooser())
+        return 0;
+    std::vector<CString> names;
+    std::vector<int> marks;
+    for (int j = 0; j < polys->GetSize(); ++j) {
+        const int prop = polys->GetAt(j)->GetPropIndex();
+        const CStratumProp* sp
+            = cl && prop >= 0 && prop < cl->GetStratumPropSize() ? cl->GetStratumProp(prop) : nullptr;
+        CString name = sp ? sp->m_name : CString();
+        if (name.IsEmpty())
+            name.Format(CString(u"地層 %d"), j + 1);
+        names.push_back(name);
+        marks.push_back(arcCase->IsActive(2, j) ? 1 : 0);
+    }
+    if (!Chooser()(names, marks) || marks.size() != names.size())
+        return 0;
+    for (int j = 0; j < int(marks.size()); ++j)
+        arcCase->SetActive(2, j, marks[size_t(j)] != 0);
+    return 1;
+}
+
+CCase CArcSetRadius::WorkCase() const
+{
+    CCase work(*m_case);
+    if (!m_arcCase)
+        return work;
+    const CRepeateKey& key = m_arcCase->GetKey();
+    if (key.m_nCalcType >= 0)
+        work.m_nCalcType = key.m_nCalcType;
+    work.SetEnableU(key.m_bPorePressure != 0);
+    if (work.m_nCalcType == CCase::kTschebotarioff && key.m_bTschebo && isvalids(key.m_tscheboLevel))
+        work.m_tansuiLevels = {key.m_tscheboLevel};
+    return work;
+}
 
 int CArcSetRadius::GetCircleCount() const
 {
@@ -151,8 +273,17 @@ int CArcSetRadius::CheckSet() const
         return kRangeInsufficient;
     if (!m_case || !m_cl)
         return kNoSection;
+    if (passes && m_arcCase) {
+        const auto* terrain = dynamic_cast<const CSpTopograph*>(m_case->GetActiveShape(kTerrain, *m_cl));
+        const auto* polys = terrain ? terrain->GetPolyArray() : nullptr;
+        const int used = m_nKind == kPass1 ? 1 : 2;
+        for (int j = 0; polys && j < polys->GetSize(); ++j)
+            for (int k = 0; k < used; ++k)
+                if (m_arcCase->IsActive(2, j) && polys->GetAt(j)->ContainsPoint(m_pass[size_t(k)]))
+                    return kPassInNotPass;
+    }
     slicekernel::Section s;
-    return BuildSection(*m_cl, *m_case, s) == kCalcOk ? kCheckOk : kNoSection;
+    return BuildSection(*m_cl, WorkCase(), s) == kCalcOk ? kCheckOk : kNoSection;
 }
 
 bool CArcSetRadius::Circle(int i, double& xc, double& yc, double& r, const slicekernel::Profile* ground) const
@@ -204,20 +335,32 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads) const
 {
     if (CheckSet() != kCheckOk)
         return nullptr;
+    // The arc case's key may choose another formula for the circles, its
+    // pore-pressure treatment and ponding, and limit where they meet the
+    // ground; its strength key may put a crack at the head of every circle.
+    const CCase c = WorkCase();
     slicekernel::Section section;
-    BuildSection(*m_cl, *m_case, section);
-    if (m_arcCase && !ApplyStrength(m_arcCase->GetStrengthType(), *m_case, *m_cl, section))
+    BuildSection(*m_cl, c, section);
+    if (m_arcCase && !ApplyStrength(m_arcCase->GetStrengthType(), c, *m_cl, section))
         return nullptr;
-    // The arc case's key may choose another formula for the circles and
-    // limit where they meet the ground; its strength key may put a crack at
-    // the head of every circle.
     const CRepeateKey* key = m_arcCase ? &m_arcCase->GetKey() : nullptr;
     const CRepStrengthKey* crack
         = m_arcCase && m_arcCase->GetStrengthKey().GetCrack() ? &m_arcCase->GetStrengthKey() : nullptr;
-    const int formula = key && key->m_nCalcType >= 0 ? key->m_nCalcType : m_case->m_nCalcType;
-    const auto calc = CCalcBase::Create(formula, m_case->m_nTansuiMethod, m_case->m_nJanbuType);
+    const int formula = c.m_nCalcType;
+    const auto calc = CCalcBase::Create(formula, c.m_nTansuiMethod, c.m_nJanbuType);
     if (!calc)
         return nullptr;
+    // Formulas 3 and 6 take a crack into their own terms; for the others the
+    // crack bounds the sliding mass: nothing behind it slides.
+    const bool crackTerm = formula == CCase::kFelleniusRa || formula == CCase::kShinJanbu;
+    const std::vector<char> notPass = NotPassLayers(m_arcCase, c, *m_cl, section.layers.size());
+    // Back-calculation over the marked strata at the key's assumed Fs.
+    std::vector<char> marked;
+    if (m_arcCase && key->m_bGyaku && isvalids(key->m_assumedFs) && key->m_assumedFs > 0) {
+        marked.assign(section.layers.size(), 0);
+        for (size_t k = 0; k < marked.size(); ++k)
+            marked[k] = m_arcCase->GetGyaku(int(k)) ? 1 : 0;
+    }
     auto mesh = std::make_unique<CRepMesh>();
     mesh->m_nx = m_nKind == kPass2 ? 1 : m_nx;
     mesh->m_ny = m_nKind == kPass2 ? 1 : m_ny;
@@ -226,7 +369,6 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads) const
     mesh->m_points.resize(size_t(count));
     const double maxWidth = MaxSliceWidth();
     const double minWidth = CSliceList::m_regMinimumDist;
-    const CCase& c = *m_case;
 
     std::atomic<int> next {0};
     auto work = [&]() {
@@ -258,18 +400,54 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads) const
                     p.status = kCalcOutOfRange;
                     continue;
                 }
+                // The circle leaves the ground where its arc stands upright
+                // or hangs over.
+                const slicekernel::Profile& ground = section.bounds.front();
+                p.overhang = ground.At(ws.xEntry) >= slip.yc || ground.At(ws.xExit) >= slip.yc ? 1 : 0;
                 CalcContext ctx = MakeContext(c, section, slip, ws);
-                if (crack)
+                if (crack) {
                     HeadCrack(*crack, section, slip, ws, ctx);
+                    if (!crackTerm && ctx.crackDepth[0] > 0) {
+                        slicekernel::Slip cut = slip;
+                        (ws.direction > 0 ? cut.xTo : cut.xFrom) = ctx.crackX[0];
+                        if (slicekernel::MakeSlices(section, cut, maxWidth, minWidth, ws) != slicekernel::kSlicesOk) {
+                            p.status = kCalcTooNarrow;
+                            continue;
+                        }
+                        const double cx = ctx.crackX[0], cd = ctx.crackDepth[0];
+                        ctx = MakeContext(c, section, cut, ws);
+                        ctx.crackX[0] = cx;
+                        ctx.crackDepth[0] = cd;
+                    }
+                }
+                if (!notPass.empty()) {
+                    bool through = false;
+                    for (const slicekernel::SliceData& d : ws.slices)
+                        through |= d.layer >= 0 && size_t(d.layer) < notPass.size() && notPass[size_t(d.layer)];
+                    if (through) {
+                        p.status = kCalcNotPass;
+                        continue;
+                    }
+                }
+                p.depth = MaxDepth(slip, section, ws);
                 for (int state = 0; state < 2; ++state) {
                     if ((state == 0 && !c.HasNormal()) || (state == 1 && !c.HasSeismic()))
                         continue;
                     ctx.seismic = state == 1;
-                    const double f = calc->Fs(ws.slices.data(), ws.slices.size(), ctx);
+                    Sums sums;
+                    const double f = calc->Fs(ws.slices.data(), ws.slices.size(), ctx, &sums);
                     p.fs[state] = f;
+                    if (f > -1e32) {
+                        p.S[state] = sums.S;
+                        p.T[state] = sums.T;
+                    }
                     const double pfs = c.m_PFs[size_t(state)];
                     if (f > -1e32 && pfs > 0 && pfs < 1e30)
                         p.pr[state] = calc->Pr(ws.slices.data(), ws.slices.size(), ctx, pfs);
+                }
+                if (!marked.empty()) {
+                    ctx.seismic = key->State() == 1;
+                    BackCalculate(*calc, ws.slices, marked, ctx, key->m_assumedFs, p);
                 }
             }
     };

@@ -6,8 +6,12 @@
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arninput/DPoint.h"
 
+#include "framework/OwnArray.h"
+
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class CArchive;
 
@@ -21,11 +25,13 @@ class CArcCase;
 class CCase;
 class CConditionList;
 class CRepeatList;
+class CSpStratum;
 
 class CArcSetRadius
 {
 public:
-    enum Check { kCheckOk = 0, kRangeInsufficient = 1, kNoSection = 2 };
+    // Check codes: 5 a pass point lies inside a stratum no circle may pass.
+    enum Check { kCheckOk = 0, kRangeInsufficient = 1, kNoSection = 2, kPassInNotPass = 5 };
     enum Kind {
         kRadius = 0, // every centre with every radius of the range
         kDepth = 1, // every centre with every depth of the range below the ground
@@ -45,6 +51,8 @@ public:
     std::array<CDPoint, 2> m_pass {};
 
     int WhatKind() const { return m_nKind; }
+    const CString& GetName() const { return m_name; }
+    void SetName(const CString& name) { m_name = name; }
     void SetDataPtr(const CCase* c, const CConditionList* cl, CArcCase* arcCase = nullptr, CRepeatList* list = nullptr);
     // 0 when the setting and the case can be computed.
     int CheckSet() const;
@@ -64,7 +72,21 @@ public:
 
     void Serialize(CArchive& ar);
 
+    // Asks which strata of the active terrain no circle may pass and marks
+    // them in the arc case (its list kind 2). The dialog library installs
+    // the chooser: it gets the strata names and their marks, and returns
+    // false when cancelled. 1 when the marks were set, 0 when cancelled or
+    // without strata.
+    using NotpassChooser = std::function<bool(const std::vector<CString>& names, std::vector<int>& marks)>;
+    static NotpassChooser SetNotpassChooser(NotpassChooser chooser);
+    static int SetNotpassStratum(
+        CArcCase* arcCase, const COwnArray<CSpStratum>* polys, const CConditionList* cl = nullptr);
+
 private:
+    // The case the circles are computed with: the case with the formula,
+    // pore-pressure flag and Tschebotarioff ponding of the arc case's key.
+    CCase WorkCase() const;
+
     const CCase* m_case = nullptr;
     const CConditionList* m_cl = nullptr;
     CArcCase* m_arcCase = nullptr;
@@ -72,5 +94,8 @@ private:
     CRepMesh* m_result = nullptr;
     std::vector<CRepeateKey>* m_child = nullptr;
 };
+
+// The name the calling code gives an arc set of any kind.
+using CArcSet = CArcSetRadius;
 
 } // namespace arn

@@ -9,7 +9,7 @@
 
 namespace arn {
 
-double CCalcBase::Fs(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx) const
+double CCalcBase::Fs(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx, Sums* at) const
 {
     if (n == 0)
         return kNoFs;
@@ -17,6 +17,8 @@ double CCalcBase::Fs(const slicekernel::SliceData* d, size_t n, const CalcContex
         const Sums s = Evaluate(d, n, ctx, 1.0, nullptr);
         if (!s.ok || !(s.T > 0) || !std::isfinite(s.S))
             return kNoFs;
+        if (at)
+            *at = s;
         return s.S / s.T;
     }
     double F = 1.0;
@@ -27,8 +29,11 @@ double CCalcBase::Fs(const slicekernel::SliceData* d, size_t n, const CalcContex
         const double next = s.S / s.T;
         if (!(next > 0))
             return kNoFs;
-        if (std::fabs(next - F) < 1e-6)
+        if (std::fabs(next - F) < 1e-6) {
+            if (at)
+                *at = s;
             return next;
+        }
         F = next;
     }
     return kNoFs;

@@ -106,8 +106,9 @@ public:
     // Whether S is linear in c and tanφ (back-calculation in closed form).
     virtual bool LinearStrength() const { return true; }
 
-    // The safety factor, -9e32 when a sum cannot be computed.
-    double Fs(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx) const;
+    // The safety factor, -9e32 when a sum cannot be computed; the sums at
+    // that safety factor into at when not null.
+    double Fs(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx, Sums* at = nullptr) const;
     // The required deterrent force PFs·ΣT − ΣS, with S at PFs.
     double Pr(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx, double pfs) const;
     // The effective resistance along the slip line: at each slice boundary,

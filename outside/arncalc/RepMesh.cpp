@@ -1,65 +1,240 @@
-// CRepMesh record (layout 1):
+// CRepMesh record (layout 2):
 //   int32 layout, int32 nx, int32 ny, int32 nr, int32 n, n x (double xc,
 //   double yc, double r, 2 x double Fs, 2 x double Pr, int32 status,
-//   double entry x, double exit x).
-// CRepeateKey record (layout 4):
+//   double entry x, double exit x); from layout 2 after each point int32
+//   display, 2 x double S, 2 x double T, double depth, int32 overhang,
+//   double C0, double φ0, double tanφ0, double C, double φ, double Fs of
+//   the adopted strength, double resistance required of the marked
+//   strata; after the points int32 selected list index,
+//   int32 selected point, int32 rises to the right.
+// CRepeateKey record (layout 5):
 //   int32 layout, int32 seismic, int32 filter, double Fs min, double Fs max,
 //   string title; from layout 2 int32 formula (-1 the case's); from
 //   layout 3 double range left, double range right; from layout 4 int32
 //   draw mode, double Fs limit, int32 contour, double contour pitch, int32
-//   Fs at the centres.
+//   Fs at the centres; from layout 5 the filters on Pr, T, depth, C0 and φ0
+//   (each int32 on, double min, double max), int32 no overhang, int32 no
+//   abnormal values, int32 pore pressure, int32 Tschebotarioff, double its
+//   ponding elevation, int32 back-calculation, double assumed Fs. Before
+//   layout 5 the seismic value was 0 normal or 1 seismic; it now is the
+//   mode 0 normal, 1 both, 2 seismic.
 #include "outside/arncalc/RepMesh.h"
 
+#include "outside/arninput/Case.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
+#include "outside/arninput/SlideDrawObj.h"
+#include "outside/arninput/UnitFilter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace arn {
+
+namespace {
+
+// Open ends (blank) pass.
+bool Within(double v, double lo, double hi)
+{
+    if (!isvalids(v))
+        return false;
+    return (!isvalids(lo) || v >= lo) && (!isvalids(hi) || v <= hi);
+}
+
+CString RangeText(const wchar_t* label, double lo, double hi, int code)
+{
+    const auto end = [code](double v) { return isvalids(v) ? CUnitFilter::ValidValStr(v, code) : CString(); };
+    CString s = CString(label);
+    s += CString(u" ");
+    s += end(lo);
+    s += CString(u"～");
+    s += end(hi);
+    return s;
+}
+
+void Order(double& lo, double& hi)
+{
+    if (isvalids(lo) && isvalids(hi) && lo > hi)
+        std::swap(lo, hi);
+}
+
+void ScaleIfGiven(double& v, double factor)
+{
+    if (isvalids(v))
+        v *= factor;
+}
+
+} // namespace
+
+std::unique_ptr<CSlideDrawObj> CRepMeshPoint::GetDrawObj() const
+{
+    if (!isvalids(xEntry) || !isvalids(xExit) || !(r > 0))
+        return nullptr;
+    return CSlideDrawObj::FromCircle(xc, yc, r, xEntry, xExit);
+}
 
 bool CRepMeshPoint::operator==(const CRepMeshPoint& o) const
 {
     return xc == o.xc && yc == o.yc && r == o.r && fs[0] == o.fs[0] && fs[1] == o.fs[1] && pr[0] == o.pr[0]
-        && pr[1] == o.pr[1] && status == o.status && xEntry == o.xEntry && xExit == o.xExit;
+        && pr[1] == o.pr[1] && status == o.status && xEntry == o.xEntry && xExit == o.xExit && disp == o.disp
+        && S[0] == o.S[0] && S[1] == o.S[1] && T[0] == o.T[0] && T[1] == o.T[1] && depth == o.depth
+        && overhang == o.overhang && c0 == o.c0 && phi0 == o.phi0 && tanPhi0 == o.tanPhi0 && c == o.c && phi == o.phi
+        && refFs == o.refFs && reqS == o.reqS;
 }
 
 bool CRepeateKey::Pass(const CRepMeshPoint& p) const
 {
-    const double f = p.fs[m_nQuake ? 1 : 0];
+    const int s = State();
+    const double f = p.fs[s];
     if (p.status != 0 || !isvalids(f))
         return false;
-    return !m_bFilter || (f >= m_fsMin && f <= m_fsMax);
+    if (m_bNoAbnormal && (!(f > 0 && f < 100000) || (isvalids(p.pr[s]) && !(p.pr[s] > -100000 && p.pr[s] < 100000))))
+        return false;
+    if (m_bNoOverhang && p.overhang)
+        return false;
+    if (m_bFilter && !(f >= m_fsMin && f <= m_fsMax))
+        return false;
+    if (m_bFilterPr && !Within(p.pr[s], m_prMin, m_prMax))
+        return false;
+    if (m_bFilterT && !Within(p.T[s], m_tMin, m_tMax))
+        return false;
+    if (m_bFilterDepth && !Within(p.depth, m_depthMin, m_depthMax))
+        return false;
+    if (m_bFilterC0 && !Within(p.c0, m_c0Min, m_c0Max))
+        return false;
+    return !m_bFilterFai0 || Within(p.phi0, m_fai0Min, m_fai0Max);
+}
+
+CString CRepeateKey::GetHyouji_Fs() const { return m_bFilter ? RangeText(L"Fs", m_fsMin, m_fsMax, 13) : CString(); }
+CString CRepeateKey::GetHyouji_Pr() const { return m_bFilterPr ? RangeText(L"Pr", m_prMin, m_prMax, 25) : CString(); }
+CString CRepeateKey::GetHyouji_T() const { return m_bFilterT ? RangeText(L"T", m_tMin, m_tMax, 29) : CString(); }
+CString CRepeateKey::GetHyouji_Depth() const
+{
+    return m_bFilterDepth ? RangeText(L"深度", m_depthMin, m_depthMax, 33) : CString();
+}
+CString CRepeateKey::GetHyouji_C0() const { return m_bFilterC0 ? RangeText(L"C0", m_c0Min, m_c0Max, 3) : CString(); }
+CString CRepeateKey::GetHyouji_Fai0() const
+{
+    return m_bFilterFai0 ? RangeText(L"φ0", m_fai0Min, m_fai0Max, 10) : CString();
+}
+
+CString CRepeateKey::GetHyoujiRangeXY() const
+{
+    if (!isvalids(m_rangeLeft) && !isvalids(m_rangeRight))
+        return CString(u"制限なし");
+    const auto end = [](double v) { return isvalids(v) ? CUnitFilter::ValidValStr(v, 33) : CString(); };
+    CString s;
+    s.Format(CString(u"X= %s ～ %s"), end(m_rangeLeft), end(m_rangeRight));
+    return s;
+}
+
+void CRepeateKey::SetNoFilter()
+{
+    m_bFilter = m_bFilterPr = m_bFilterT = m_bFilterDepth = m_bFilterC0 = m_bFilterFai0 = 0;
+    m_bNoOverhang = m_bNoAbnormal = 0;
+}
+
+void CRepeateKey::ParameterCleaning(int kind, int gyaku)
+{
+    if (kind != 0)
+        return;
+    if (gyaku == 1) {
+        m_bGyaku = 1;
+        m_bFilter = m_bFilterPr = m_bFilterT = 0;
+    } else {
+        m_bGyaku = 0;
+        m_bFilterC0 = m_bFilterFai0 = 0;
+    }
+}
+
+void CRepeateKey::ParameterKeeping(int kind)
+{
+    if (kind != 0)
+        return;
+    if (m_fsMin > m_fsMax)
+        std::swap(m_fsMin, m_fsMax);
+    Order(m_prMin, m_prMax);
+    Order(m_tMin, m_tMax);
+    Order(m_depthMin, m_depthMax);
+    Order(m_c0Min, m_c0Max);
+    Order(m_fai0Min, m_fai0Max);
+    Order(m_rangeLeft, m_rangeRight);
+    if (m_nQuake < 0 || m_nQuake > 2)
+        m_nQuake = 0;
+    if (m_nDrawMode < kDrawLeast || m_nDrawMode > kDrawBelowLimit)
+        m_nDrawMode = kDrawLeast;
+}
+
+void CRepeateKey::SetParamToCase(CCase* c) const
+{
+    if (!c)
+        return;
+    if (m_nCalcType >= 0)
+        c->m_nCalcType = m_nCalcType;
+    c->SetEnableU(m_bPorePressure != 0);
+    c->SetQuake(m_nQuake);
+    if (isvalids(m_assumedFs))
+        c->m_assumedFs = m_assumedFs;
+    if (c->m_nCalcType == CCase::kTschebotarioff && m_bTschebo && isvalids(m_tscheboLevel))
+        c->m_tansuiLevels = {m_tscheboLevel};
+}
+
+void CRepeateKey::ConvertSiUnit(double factor)
+{
+    for (double* v : {&m_prMin, &m_prMax, &m_tMin, &m_tMax, &m_c0Min, &m_c0Max})
+        ScaleIfGiven(*v, factor);
 }
 
 void CRepeateKey::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 4);
+        StoreLayout(ar, 5);
         ar << int32_t(m_nQuake) << int32_t(m_bFilter) << m_fsMin << m_fsMax << m_title << int32_t(m_nCalcType);
         ar << m_rangeLeft << m_rangeRight;
         ar << int32_t(m_nDrawMode) << m_drawFsLimit << int32_t(m_bContour) << m_contourPitch << int32_t(m_bCentreValue);
+        ar << int32_t(m_bFilterPr) << m_prMin << m_prMax << int32_t(m_bFilterT) << m_tMin << m_tMax
+           << int32_t(m_bFilterDepth) << m_depthMin << m_depthMax << int32_t(m_bFilterC0) << m_c0Min << m_c0Max
+           << int32_t(m_bFilterFai0) << m_fai0Min << m_fai0Max;
+        ar << int32_t(m_bNoOverhang) << int32_t(m_bNoAbnormal) << int32_t(m_bPorePressure) << int32_t(m_bTschebo)
+           << m_tscheboLevel << int32_t(m_bGyaku) << m_assumedFs;
         return;
     }
-    const int layout = LoadLayout(ar, 4);
+    const int layout = LoadLayout(ar, 5);
+    CRepeateKey t;
     int32_t q = 0, f = 0, formula = -1;
-    ar >> q >> f >> m_fsMin >> m_fsMax >> m_title;
+    ar >> q >> f >> t.m_fsMin >> t.m_fsMax >> t.m_title;
     if (layout >= 2)
         ar >> formula;
-    m_nCalcType = formula >= 0 && formula <= 11 ? formula : -1;
-    m_rangeLeft = m_rangeRight = -9e32;
+    t.m_nCalcType = formula >= 0 && formula <= 11 ? formula : -1;
     if (layout >= 3)
-        ar >> m_rangeLeft >> m_rangeRight;
-    const CRepeateKey defaults;
-    int32_t mode = defaults.m_nDrawMode, contour = defaults.m_bContour, centre = defaults.m_bCentreValue;
-    m_drawFsLimit = defaults.m_drawFsLimit;
-    m_contourPitch = defaults.m_contourPitch;
+        ar >> t.m_rangeLeft >> t.m_rangeRight;
+    int32_t mode = t.m_nDrawMode, contour = t.m_bContour, centre = t.m_bCentreValue;
     if (layout >= 4)
-        ar >> mode >> m_drawFsLimit >> contour >> m_contourPitch >> centre;
-    m_nDrawMode = mode >= kDrawLeast && mode <= kDrawBelowLimit ? mode : kDrawLeast;
-    m_bContour = contour ? 1 : 0;
-    m_bCentreValue = centre ? 1 : 0;
-    m_nQuake = q ? 1 : 0;
-    m_bFilter = f ? 1 : 0;
+        ar >> mode >> t.m_drawFsLimit >> contour >> t.m_contourPitch >> centre;
+    t.m_nDrawMode = mode >= kDrawLeast && mode <= kDrawBelowLimit ? mode : kDrawLeast;
+    t.m_bContour = contour ? 1 : 0;
+    t.m_bCentreValue = centre ? 1 : 0;
+    if (layout >= 5) {
+        int32_t fp = 0, ft = 0, fd = 0, fc = 0, ff = 0, no = 0, na = 0, pore = 1, ts = 0, gy = 0;
+        ar >> fp >> t.m_prMin >> t.m_prMax >> ft >> t.m_tMin >> t.m_tMax >> fd >> t.m_depthMin >> t.m_depthMax >> fc
+            >> t.m_c0Min >> t.m_c0Max >> ff >> t.m_fai0Min >> t.m_fai0Max;
+        ar >> no >> na >> pore >> ts >> t.m_tscheboLevel >> gy >> t.m_assumedFs;
+        t.m_bFilterPr = fp ? 1 : 0;
+        t.m_bFilterT = ft ? 1 : 0;
+        t.m_bFilterDepth = fd ? 1 : 0;
+        t.m_bFilterC0 = fc ? 1 : 0;
+        t.m_bFilterFai0 = ff ? 1 : 0;
+        t.m_bNoOverhang = no ? 1 : 0;
+        t.m_bNoAbnormal = na ? 1 : 0;
+        t.m_bPorePressure = pore ? 1 : 0;
+        t.m_bTschebo = ts ? 1 : 0;
+        t.m_bGyaku = gy ? 1 : 0;
+        t.m_nQuake = q >= 0 && q <= 2 ? q : 0;
+    } else {
+        t.m_nQuake = q ? 2 : 0;
+    }
+    t.m_bFilter = f ? 1 : 0;
+    *this = t;
 }
 
 bool CRepeateKey::InRange(double xEntry, double xExit) const
@@ -71,6 +246,29 @@ bool CRepeateKey::InRange(double xEntry, double xExit) const
             return false;
     }
     return true;
+}
+
+const CRepMeshPoint* CRepMesh::GetCircle(int ix, int iy, int ir) const
+{
+    if (ix < 0 || iy < 0 || ir < 0 || ix >= m_nx || iy >= m_ny || ir >= m_nr)
+        return nullptr;
+    return GetAt((iy * m_nx + ix) * m_nr + ir);
+}
+
+const CRepMeshPoint* CRepMesh::GetPoint(int ix, int iy) const
+{
+    if (ix < 0 || iy < 0 || ix >= m_nx || iy >= m_ny)
+        return nullptr;
+    const size_t centre = size_t(iy * m_nx + ix);
+    if (centre < m_typical.size())
+        return GetAt(m_typical[centre]);
+    const CRepMeshPoint* best = nullptr;
+    for (int ir = 0; ir < m_nr; ++ir) {
+        const CRepMeshPoint* p = GetCircle(ix, iy, ir);
+        if (p && p->IsComputed() && isvalids(p->fs[0]) && (!best || p->fs[0] < best->fs[0]))
+            best = p;
+    }
+    return best;
 }
 
 int CRepMesh::GetMinIndex(int seismic) const
@@ -96,62 +294,221 @@ std::vector<int> CRepMesh::Filter(const CRepeateKey& key) const
     return r;
 }
 
-void CRepMesh::SortSerial(std::vector<int>& list, int key, int direction, int seismic) const
+void CRepMesh::SortSerial(std::vector<int>& list, int key, bool direction) const
 {
-    const int s = seismic ? 1 : 0;
     auto value = [&](int i) {
-        if (i < 0 || i >= GetSize())
-            return 1e300;
-        const CRepMeshPoint& p = m_points[size_t(i)];
+        const CRepMeshPoint* p = GetAt(i);
+        if (!p)
+            return kBlank;
         switch (key) {
-        case kByFs:
-            return isvalids(p.fs[s]) ? p.fs[s] : 1e300;
-        case kByPr:
-            return isvalids(p.pr[s]) ? p.pr[s] : 1e300;
+        case kByDisp:
+            return double(p->disp);
+        case kByX:
+            return p->xc;
+        case kByY:
+            return p->yc;
         case kByRadius:
-            return p.r;
+            return p->r;
+        case kByFs:
+            return p->fs[0];
+        case kByPr:
+            return p->pr[0];
+        case kByDepth:
+            return p->depth;
+        case kByFsQ:
+            return p->fs[1];
+        case kByPrQ:
+            return p->pr[1];
+        case kByC0:
+            return p->c0;
+        case kByFai0:
+            return p->phi0;
+        case kByTanFai0:
+            return p->tanPhi0;
+        case kByC:
+            return p->c;
+        case kByFai:
+            return p->phi;
+        case kByRefFs:
+            return p->refFs;
+        case kByT:
+            return p->T[0];
+        case kByTQ:
+            return p->T[1];
+        case kByS:
+            return p->S[0];
+        case kBySQ:
+            return p->S[1];
         default:
             return double(i);
         }
     };
     std::stable_sort(list.begin(), list.end(), [&](int a, int b) {
         const double va = value(a), vb = value(b);
+        const bool ga = isvalids(va), gb = isvalids(vb);
+        if (ga != gb)
+            return ga;
+        if (!ga)
+            return false;
         return direction ? va > vb : va < vb;
     });
 }
 
+void CRepMesh::SetSelected(int listIndex, int point)
+{
+    const bool valid = point >= 0 && point < GetSize();
+    m_nSelectIndex = valid ? listIndex : -1;
+    m_nSelectPoint = valid ? point : -1;
+}
+
+void CRepMesh::MovTypicalFromResarray(const CRepeateKey& key)
+{
+    const int s = key.State();
+    m_typical.assign(size_t(std::max(0, m_nx * m_ny)), -1);
+    for (int iy = 0; iy < m_ny; ++iy)
+        for (int ix = 0; ix < m_nx; ++ix) {
+            int& best = m_typical[size_t(iy * m_nx + ix)];
+            for (int ir = 0; ir < m_nr; ++ir) {
+                const int i = (iy * m_nx + ix) * m_nr + ir;
+                const CRepMeshPoint* p = GetAt(i);
+                if (p && key.Pass(*p) && (best < 0 || p->fs[s] < m_points[size_t(best)].fs[s]))
+                    best = i;
+            }
+        }
+    if (key.m_nDrawMode == CRepeateKey::kDrawLeast) {
+        for (CRepMeshPoint& p : m_points)
+            p.disp = 0;
+        for (int i : m_typical)
+            if (i >= 0)
+                m_points[size_t(i)].disp = 1;
+    } else if (key.m_nDrawMode == CRepeateKey::kDrawBelowLimit) {
+        for (CRepMeshPoint& p : m_points)
+            p.disp = key.Pass(p) && p.fs[s] <= key.m_drawFsLimit ? 1 : 0;
+    }
+}
+
+void CRepMesh::CreateContour(const CRepeateKey& key)
+{
+    m_contour.clear();
+    if (!key.m_bContour || !(key.m_contourPitch > 0) || m_nx < 2 || m_ny < 2 || m_nr < 1)
+        return;
+    const int s = key.State();
+    // The least Fs of every centre and where the centre lies.
+    std::vector<double> v(size_t(m_nx * m_ny), kBlank);
+    std::vector<CDPoint> at(v.size());
+    for (int iy = 0; iy < m_ny; ++iy)
+        for (int ix = 0; ix < m_nx; ++ix) {
+            const size_t k = size_t(iy * m_nx + ix);
+            at[k] = GetCircle(ix, iy, 0)->GetPoint();
+            for (int ir = 0; ir < m_nr; ++ir) {
+                const CRepMeshPoint* p = GetCircle(ix, iy, ir);
+                if (key.Pass(*p) && (!isvalids(v[k]) || p->fs[s] < v[k]))
+                    v[k] = p->fs[s];
+            }
+        }
+    double lo = INFINITY, hi = -INFINITY;
+    for (double f : v)
+        if (isvalids(f)) {
+            lo = std::min(lo, f);
+            hi = std::max(hi, f);
+        }
+    if (!(hi > lo))
+        return;
+    const double first = std::ceil(lo / key.m_contourPitch) * key.m_contourPitch;
+    // A pitch far finer than the spread of Fs would draw a solid area.
+    if ((hi - first) / key.m_contourPitch > 500)
+        return;
+    for (double level = first; level <= hi; level += key.m_contourPitch) {
+        for (int iy = 0; iy + 1 < m_ny; ++iy)
+            for (int ix = 0; ix + 1 < m_nx; ++ix) {
+                // Corners counter-clockwise from the lower left.
+                const size_t k[4] = {size_t(iy * m_nx + ix), size_t(iy * m_nx + ix + 1),
+                    size_t((iy + 1) * m_nx + ix + 1), size_t((iy + 1) * m_nx + ix)};
+                bool ok = true;
+                for (size_t q : k)
+                    ok = ok && isvalids(v[q]);
+                if (!ok)
+                    continue;
+                std::vector<CDPoint> cut;
+                for (int e = 0; e < 4; ++e) {
+                    const size_t a = k[e], b = k[(e + 1) % 4];
+                    const bool ua = v[a] >= level, ub = v[b] >= level;
+                    if (ua == ub)
+                        continue;
+                    const double t = (level - v[a]) / (v[b] - v[a]);
+                    cut.emplace_back(at[a].x + t * (at[b].x - at[a].x), at[a].y + t * (at[b].y - at[a].y));
+                }
+                if (cut.size() == 2) {
+                    m_contour.push_back({level, {cut[0], cut[1]}});
+                } else if (cut.size() == 4) {
+                    // A saddle: the centre value decides which corners join.
+                    const double mid = (v[k[0]] + v[k[1]] + v[k[2]] + v[k[3]]) / 4;
+                    const bool lowerLeftHigh = v[k[0]] >= level;
+                    if ((mid >= level) == lowerLeftHigh) {
+                        m_contour.push_back({level, {cut[0], cut[1]}});
+                        m_contour.push_back({level, {cut[2], cut[3]}});
+                    } else {
+                        m_contour.push_back({level, {cut[3], cut[0]}});
+                        m_contour.push_back({level, {cut[1], cut[2]}});
+                    }
+                }
+            }
+    }
+}
+
 void CRepMesh::ConvertSiUnit(double factor)
 {
-    for (CRepMeshPoint& p : m_points)
-        for (double& v : p.pr)
-            if (isvalids(v))
-                v *= factor;
+    for (CRepMeshPoint& p : m_points) {
+        for (double* v : {&p.pr[0], &p.pr[1], &p.S[0], &p.S[1], &p.T[0], &p.T[1], &p.c0, &p.c, &p.reqS})
+            ScaleIfGiven(*v, factor);
+    }
 }
 
 void CRepMesh::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
+        StoreLayout(ar, 2);
         ar << int32_t(m_nx) << int32_t(m_ny) << int32_t(m_nr) << int32_t(m_points.size());
-        for (const CRepMeshPoint& p : m_points)
+        for (const CRepMeshPoint& p : m_points) {
             ar << p.xc << p.yc << p.r << p.fs[0] << p.fs[1] << p.pr[0] << p.pr[1] << int32_t(p.status) << p.xEntry
                << p.xExit;
+            ar << int32_t(p.disp) << p.S[0] << p.S[1] << p.T[0] << p.T[1] << p.depth << int32_t(p.overhang) << p.c0
+               << p.phi0 << p.tanPhi0 << p.c << p.phi << p.refFs << p.reqS;
+        }
+        ar << int32_t(m_nSelectIndex) << int32_t(m_nSelectPoint) << int32_t(m_bRightUp ? 1 : 0);
         return;
     }
-    LoadLayout(ar, 1);
+    const int layout = LoadLayout(ar, 2);
     int32_t nx = 0, ny = 0, nr = 0;
     ar >> nx >> ny >> nr;
-    const int n = LoadCount(ar, 76);
+    const int n = LoadCount(ar, layout >= 2 ? 180 : 76);
     std::vector<CRepMeshPoint> pts(static_cast<size_t>(n));
     for (CRepMeshPoint& p : pts) {
         int32_t st = 0;
         ar >> p.xc >> p.yc >> p.r >> p.fs[0] >> p.fs[1] >> p.pr[0] >> p.pr[1] >> st >> p.xEntry >> p.xExit;
         p.status = st;
+        if (layout >= 2) {
+            int32_t disp = 0, over = 0;
+            ar >> disp >> p.S[0] >> p.S[1] >> p.T[0] >> p.T[1] >> p.depth >> over >> p.c0 >> p.phi0 >> p.tanPhi0 >> p.c
+                >> p.phi >> p.refFs >> p.reqS;
+            p.disp = disp ? 1 : 0;
+            p.overhang = over ? 1 : 0;
+        }
     }
+    int32_t selIndex = -1, selPoint = -1, rightUp = 0;
+    if (layout >= 2)
+        ar >> selIndex >> selPoint >> rightUp;
+    // A grid that does not hold its points is damage: GetCircle reads by it.
+    if (nx < 0 || ny < 0 || nr < 0 || (long long)nx * ny * nr != n)
+        throw CArchiveException(CArchiveException::badIndex);
     m_nx = nx;
     m_ny = ny;
     m_nr = nr;
     m_points = std::move(pts);
+    m_typical.clear();
+    m_contour.clear();
+    m_bRightUp = rightUp != 0;
+    SetSelected(selIndex, selPoint);
 }
 
 } // namespace arn

@@ -1,15 +1,21 @@
 #pragma once
 // The result of a repeated-arc search: one point per circle (centre, radius,
-// safety factors and required deterrent forces of both states), in the order
-// radius fastest, then centre x, then centre y, and the filter that picks the
-// points a result list shows.
+// safety factors, forces and required deterrent forces of both states), in
+// the order radius fastest, then centre x, then centre y; the key that picks
+// the points a result list shows; the representative circle of each centre
+// and the contour lines of the least safety factor over the centres.
 #include "framework/String.h"
+#include "outside/arninput/DPoint.h"
 
+#include <memory>
 #include <vector>
 
 class CArchive;
 
 namespace arn {
+
+class CCase;
+class CSlideDrawObj;
 
 struct CRepMeshPoint
 {
@@ -18,19 +24,62 @@ struct CRepMeshPoint
     double pr[2] = {-9e32, -9e32};
     int status = 0; // CalcCheck code of the circle, 0 computed
     double xEntry = -9e32, xExit = -9e32;
+    int disp = 0; // nonzero: the circle is drawn in the view
+    double S[2] = {-9e32, -9e32}; // resisting force ΣS, normal and seismic
+    double T[2] = {-9e32, -9e32}; // sliding force ΣT (seismic addends included)
+    double depth = -9e32; // greatest depth of the circle below the ground
+    int overhang = 0; // the circle leaves the ground at its side or above
+    // Back-calculation over the marked strata (assumed Fs of the key): C with
+    // φ = 0, φ with C = 0 and its tangent; C and φ adopted for the arc case
+    // and the Fs they give this circle.
+    double c0 = -9e32, phi0 = -9e32, tanPhi0 = -9e32;
+    double c = -9e32, phi = -9e32, refFs = -9e32;
+    // The resistance the marked strata must give at the assumed Fs.
+    double reqS = -9e32;
+
+    double GetFs(int state) const { return fs[state ? 1 : 0]; }
+    double GetPr(int state) const { return pr[state ? 1 : 0]; }
+    CDPoint GetPoint() const { return CDPoint(xc, yc); }
+    bool IsComputed() const { return status == 0; }
+    // The circle as a slip line between where it enters and leaves the
+    // ground; null when it never met the ground.
+    std::unique_ptr<CSlideDrawObj> GetDrawObj() const;
     bool operator==(const CRepMeshPoint& o) const;
 };
 
-// Filters and display of a repeated-arc result.
+// Filters, drawing style and calculation settings of a repeated-arc result.
 class CRepeateKey
 {
 public:
-    int m_nQuake = 0; // 0 the normal state, 1 the seismic state
+    // 0 the normal state only, 1 normal and seismic, 2 the seismic state only.
+    int m_nQuake = 0;
+    // The state whose safety factor the filters, the least circle and the
+    // representative circles read: seismic only in mode 2.
+    int State() const { return m_nQuake == 2 ? 1 : 0; }
     int m_bFilter = 0; // points outside [m_fsMin, m_fsMax] are left out
     double m_fsMin = 0;
     double m_fsMax = 9.999;
+    int m_bFilterPr = 0; // required deterrent force
+    double m_prMin = -9e32, m_prMax = -9e32;
+    int m_bFilterT = 0; // sliding force
+    double m_tMin = -9e32, m_tMax = -9e32;
+    int m_bFilterDepth = 0; // greatest depth below the ground
+    double m_depthMin = -9e32, m_depthMax = -9e32;
+    int m_bFilterC0 = 0; // back-calculated C with φ = 0
+    double m_c0Min = -9e32, m_c0Max = -9e32;
+    int m_bFilterFai0 = 0; // back-calculated φ with C = 0
+    double m_fai0Min = -9e32, m_fai0Max = -9e32;
+    int m_bNoOverhang = 0; // circles leaving the ground at their side are left out
+    int m_bNoAbnormal = 0; // Fs out of (0, 100000) or Pr out of (-100000, 100000)
     CString m_title;
     int m_nCalcType = -1; // formula of the circles; -1 the case's own
+    int m_bPorePressure = 1; // pore pressure considered
+    // Tschebotarioff (formula 7): the ponding elevation of the key when on.
+    int m_bTschebo = 0;
+    double m_tscheboLevel = -9e32;
+    // Back-calculation: the flag of the arc case and the assumed Fs.
+    int m_bGyaku = 0;
+    double m_assumedFs = -9e32;
     // The range both ends of a circle must lie in (x, m); -9e32 open.
     double m_rangeLeft = -9e32, m_rangeRight = -9e32;
     bool InRange(double xEntry, double xExit) const;
@@ -47,30 +96,121 @@ public:
 
     int GetQuake() const { return m_nQuake; }
     bool Pass(const CRepMeshPoint& p) const;
+    // The texts of the active filters ("" when off).
+    CString GetHyouji_Fs() const;
+    CString GetHyouji_Pr() const;
+    CString GetHyouji_T() const;
+    CString GetHyouji_Depth() const;
+    CString GetHyouji_C0() const;
+    CString GetHyouji_Fai0() const;
+    // The restriction range of the circle ends.
+    CString GetHyoujiRangeXY() const;
+    // Every filter off (the list shows every computed circle).
+    void SetNoFilter();
+    void Copy(const CRepeateKey& other) { *this = other; }
+    // Fits the key to the calculation a dialog is about to run: gyaku 1 the
+    // back-calculation (its filters on C0 and φ0 kept, the Fs, Pr and T
+    // filters off), otherwise the search of safety factors (the back-
+    // calculation flag and its filters off). The kind is that of the
+    // repeated-arc calculation (0); other kinds leave the key as it is.
+    void ParameterCleaning(int kind, int gyaku);
+    // Puts the key's values in order when a dialog closes: ranges whose
+    // ends are given in the wrong order swapped, modes out of range reset.
+    void ParameterKeeping(int kind);
+    // Gives a case the key's formula, pore-pressure flag, seismic mode,
+    // assumed Fs and Tschebotarioff ponding elevation, so that the case
+    // computes one circle as the search did.
+    void SetParamToCase(CCase* c) const;
+    // Forces and cohesions of the filters in the other unit system.
+    void ConvertSiUnit(double factor);
     void Serialize(CArchive& ar);
+};
+
+// One contour line piece of the least safety factor over the centres.
+struct CContourLine
+{
+    double level = 0;
+    std::vector<CDPoint> points;
 };
 
 class CRepMesh
 {
 public:
-    enum SortKey { kByFs = 0, kByPr = 1, kByRadius = 2, kByIndex = 3 };
+    // Sort keys of SortSerial: the list columns of the result dialogs.
+    enum SortKey {
+        kByDisp = 0,
+        kByX = 1,
+        kByY = 2,
+        kByRadius = 3,
+        kByFs = 4,
+        kByPr = 5,
+        kByDepth = 6,
+        kByFsQ = 7,
+        kByPrQ = 8,
+        kByC0 = 9,
+        kByFai0 = 10,
+        kByTanFai0 = 11,
+        kByC = 12,
+        kByFai = 13,
+        kByRefFs = 15,
+        kByT = 20,
+        kByTQ = 21,
+        kByS = 22,
+        kBySQ = 23,
+    };
 
     int m_nx = 0, m_ny = 0, m_nr = 0;
     std::vector<CRepMeshPoint> m_points;
 
     int GetSize() const { return int(m_points.size()); }
     CRepMeshPoint* GetAt(int i) { return (i >= 0 && i < GetSize()) ? &m_points[size_t(i)] : nullptr; }
+    const CRepMeshPoint* GetAt(int i) const { return (i >= 0 && i < GetSize()) ? &m_points[size_t(i)] : nullptr; }
+    int GetSizeX() const { return m_nx; }
+    int GetSizeY() const { return m_ny; }
+    // Circle ir of centre (ix, iy); null outside the grid.
+    const CRepMeshPoint* GetCircle(int ix, int iy, int ir) const;
+    // The representative circle of centre (ix, iy): the one the last
+    // MovTypicalFromResarray chose, else the least normal Fs of the centre;
+    // null when none of its circles was computed.
+    const CRepMeshPoint* GetPoint(int ix, int iy) const;
     // The computed point of least Fs in the state; -1 when none was computed.
     // Ties go to the lower index.
     int GetMinIndex(int seismic) const;
     // Indexes of the points the key passes, in index order.
     std::vector<int> Filter(const CRepeateKey& key) const;
-    // Sorts a list of point indexes by a key of the key's state; direction
-    // 0 ascending, 1 descending; equal values keep index order.
-    void SortSerial(std::vector<int>& list, int key, int direction, int seismic) const;
+    // Sorts a list of point indexes by a sort key; descending when
+    // direction is set. Blank values go last; equal values keep their order.
+    void SortSerial(std::vector<int>& list, int key, bool direction) const;
+
+    // The circle selected in a result list (point index) and its place in
+    // that list; -1 none.
+    void SetSelected(int listIndex, int point);
+    int GetSelectIndex() const { return m_nSelectIndex; }
+    CRepMeshPoint* GetSelected() { return GetAt(m_nSelectPoint); }
+    // Display flags from the key's drawing mode: mode 0 marks the least-Fs
+    // circle of every centre among those the key passes, mode 3 every passed
+    // circle with Fs up to the limit; the other modes leave the flags. The
+    // representative circles of GetPoint follow the least Fs of the key.
+    void MovTypicalFromResarray(const CRepeateKey& key);
+    // Contour lines of the least Fs of the centres (circles the key passes)
+    // at the key's pitch; none when the key's contour is off or the grid is
+    // not two centres wide and high.
+    void CreateContour(const CRepeateKey& key);
+    const std::vector<CContourLine>& GetContourArray() const { return m_contour; }
+    // Whether the section rises to the right (texts at the centres are
+    // written on the side away from the slope).
+    void SetContourRightup(bool rightUp) { m_bRightUp = rightUp; }
+    bool IsContourRightup() const { return m_bRightUp; }
 
     void ConvertSiUnit(double factor);
     void Serialize(CArchive& ar);
+
+private:
+    int m_nSelectIndex = -1;
+    int m_nSelectPoint = -1;
+    bool m_bRightUp = false;
+    std::vector<int> m_typical; // per centre, -1 none
+    std::vector<CContourLine> m_contour;
 };
 
 } // namespace arn

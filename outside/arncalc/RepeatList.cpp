@@ -12,7 +12,15 @@ CArcSetRadius* CRepeatList::GetActiveArcset() const
     return (m_active >= 0 && m_active < m_sets.GetSize()) ? m_sets.GetAt(m_active) : nullptr;
 }
 
-bool CRepeatList::IsShowResult() const { return m_arcCase && m_arcCase->IsArcCalcExist(); }
+bool CRepeatList::IsShowResult() const { return m_bShowResult || (m_arcCase && m_arcCase->IsArcCalcExist()); }
+
+CArcSetRadius* CRepeatList::GetActiveArcset(const CArcCase* arcCase) const
+{
+    for (int j = 0; arcCase && j < m_sets.GetSize(); ++j)
+        if (arcCase->IsActive(0, j))
+            return m_sets.GetAt(j);
+    return GetActiveArcset();
+}
 
 void CRepeatList::Serialize(CArchive& ar)
 {

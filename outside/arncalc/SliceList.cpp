@@ -121,9 +121,42 @@ bool BuildSlip(const CConditionList& cl, const CCase& c, slicekernel::Slip& slip
         slip.r = r;
         return true;
     }
+    // A line whose end lies below the ground goes on to it as the program
+    // extends slip lines.
     slip.circle = false;
-    slip.line = ProfileOf(*face);
+    std::vector<double> xs, ys;
+    for (const CDPoint& p : face->StretchedLine(c.GetActiveShape(kTerrain, cl))) {
+        xs.push_back(p.x);
+        ys.push_back(p.y);
+    }
+    slip.line = slicekernel::MakeProfile(xs, ys);
     return !slip.line.Empty();
+}
+
+// The strength methods of the face's segments over the strata's strength.
+static void ApplySegmentStrength(const CConditionList& cl, const CCase& c, std::vector<slicekernel::SliceData>& slices)
+{
+    const auto* face = static_cast<const CSpSlideFace*>(c.GetActiveShape(kSlideFace, cl));
+    if (!face)
+        return;
+    for (slicekernel::SliceData& d : slices) {
+        const int type = face->StrengthTypeAt((d.xl + d.xr) / 2);
+        double cc = kBlank, phi = kBlank;
+        if (type == 0 || type == 1) {
+            cc = c.m_revC;
+            phi = c.m_revPhi;
+        } else if (type == 4 || type == 5) {
+            cc = cl.GetDesignatedC(type - 3);
+            phi = cl.GetDesignatedPhi(type - 3);
+        } else if (type == 3) {
+            d.c = 0;
+        }
+        // A method whose values are not given leaves the stratum's strength.
+        if (!isvalids(cc) || !isvalids(phi))
+            continue;
+        d.c = type == 1 ? 0.0 : cc;
+        d.tanPhi = TanDeg(phi);
+    }
 }
 
 CalcContext MakeContext(
@@ -189,6 +222,7 @@ int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const vo
         return kCalcNoCrossing;
     if (status != slicekernel::kSlicesOk)
         return kCalcTooNarrow;
+    ApplySegmentStrength(cl, work, m_ws.slices);
     m_ctx = MakeContext(work, m_section, m_slip, m_ws);
     m_slices.resize(m_ws.slices.size());
     for (size_t i = 0; i < m_slices.size(); ++i)

@@ -28,6 +28,7 @@ enum CalcCheck {
     kCalcNoPonding = 8, // the ponded formulas need a ponding elevation
     kCalcBadFormula = 9,
     kCalcOutOfRange = 10, // a repeated arc whose ends leave the key's range
+    kCalcNotPass = 11, // a repeated arc through a stratum no circle may pass
 };
 
 // The section of a case as the slice kernel computes it (strata, water,

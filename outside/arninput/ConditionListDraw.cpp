@@ -193,19 +193,9 @@ CSpStratum* CConditionList::GetPointedStratum(const CDPoint& p, int terrainIndex
     const auto* polys = terrain ? terrain->GetPolyArray() : nullptr;
     if (!polys || !p.IsValidPoint())
         return nullptr;
-    for (int i = 0; i < polys->GetSize(); ++i) {
-        CSpStratum* s = polys->GetAt(i);
-        // Crossings of a ray to the right (even-odd rule).
-        bool inside = false;
-        for (int k = 0, n = s->GetSize(); k < n; ++k) {
-            const CDPoint& a = *s->GetAt(k);
-            const CDPoint& b = *s->GetAt((k + 1) % n);
-            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
-                inside = !inside;
-        }
-        if (inside)
-            return s;
-    }
+    for (int i = 0; i < polys->GetSize(); ++i)
+        if (polys->GetAt(i)->ContainsPoint(p))
+            return polys->GetAt(i);
     return nullptr;
 }
 

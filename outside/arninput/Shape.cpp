@@ -59,6 +59,21 @@ void CShape::Copy(const CShape& other)
         m_points.AddNew(*other.GetAt(i));
 }
 
+bool CShape::ContainsPoint(const CDPoint& p) const
+{
+    if (!p.IsValidPoint())
+        return false;
+    // Crossings of a ray to the right.
+    bool inside = false;
+    for (int k = 0, n = GetSize(); k < n; ++k) {
+        const CDPoint& a = *GetAt(k);
+        const CDPoint& b = *GetAt((k + 1) % n);
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
 bool CShape::GetYAt(double x, double& y) const
 {
     for (int i = 0; i + 1 < GetSize(); ++i) {

@@ -48,6 +48,9 @@ public:
 
     // The height of the polyline at x (linear between points, first crossing
     // from the left); false when x is outside its range.
+    // The point lies inside the shape taken as a closed polygon (even-odd
+    // rule; a point on an edge may fall either way).
+    bool ContainsPoint(const CDPoint& p) const;
     bool GetYAt(double x, double& y) const;
     // The crossings of the polyline with the segment a-b, in order along it.
     int GetCrossPoint(const CDPoint& a, const CDPoint& b, std::vector<CDPoint>& out) const;

@@ -86,6 +86,34 @@ bool ExtendToGround(const CShape& terrain, CDPoint p, double dx, double dy, CDPo
     return false;
 }
 
+// The direction an end goes on in, from the outward direction (ex, ey) of
+// its end segment: types 0 and 1 along the segment (a slip line here is a
+// polyline, so keeping its shape is going straight on), 2 rising at the
+// angle, 3 at the segment's own rise plus the angle (degrees, outwards).
+// False when the angle the type needs is not given.
+bool StretchDirection(int type, double angle, double ex, double ey, double& dx, double& dy)
+{
+    const double out = ex < 0 ? -1.0 : 1.0;
+    double rise;
+    switch (type) {
+    case 2:
+        rise = angle;
+        break;
+    case 3:
+        rise = std::atan2(ey, std::fabs(ex)) * 180.0 / std::numbers::pi + angle;
+        break;
+    default:
+        dx = ex;
+        dy = ey;
+        return true;
+    }
+    if (!std::isfinite(rise) || !(angle > -1e32) || rise <= -90 || rise >= 90)
+        return false;
+    dx = out * std::cos(rise * std::numbers::pi / 180.0);
+    dy = std::sin(rise * std::numbers::pi / 180.0);
+    return true;
+}
+
 } // namespace
 
 int CSpSlideFace::CorrectSlideObj(const CShape* terrain, std::vector<std::unique_ptr<CSlideDrawObj>>& out, bool) const
@@ -112,21 +140,7 @@ int CSpSlideFace::CorrectSlideObj(const CShape* terrain, std::vector<std::unique
         }
         return int(out.size());
     }
-    // The polyline, its ends extended to the ground where allowed.
-    std::vector<CDPoint> line;
-    for (int i = 0; i < GetSize(); ++i)
-        line.emplace_back(GetAt(i)->x, GetAt(i)->y);
-    if (line.front().x > line.back().x)
-        std::reverse(line.begin(), line.end());
-    CDPoint hit;
-    const CDPoint first = line[0], second = line[1];
-    const CDPoint last = line.back(), beforeLast = line[line.size() - 2];
-    if (m_nStretchLeft && ground(first.x) > first.y
-        && ExtendToGround(*terrain, first, first.x - second.x, first.y - second.y, hit))
-        line.insert(line.begin(), hit);
-    if (m_nStretchRight && ground(last.x) > last.y
-        && ExtendToGround(*terrain, last, last.x - beforeLast.x, last.y - beforeLast.y, hit))
-        line.push_back(hit);
+    const std::vector<CDPoint> line = StretchedLine(terrain);
     auto lineY = [&](double x) {
         for (size_t i = 1; i < line.size(); ++i)
             if (x <= line[i].x && x >= line[i - 1].x) {
@@ -147,6 +161,63 @@ int CSpSlideFace::CorrectSlideObj(const CShape* terrain, std::vector<std::unique
         out.push_back(std::move(obj));
     }
     return int(out.size());
+}
+
+std::vector<CDPoint> CSpSlideFace::StretchedLine(const CShape* terrain) const
+{
+    std::vector<CDPoint> line;
+    for (int i = 0; i < GetSize(); ++i)
+        if (GetAt(i)->IsValidPoint())
+            line.emplace_back(GetAt(i)->x, GetAt(i)->y);
+    if (line.size() < 2)
+        return line;
+    if (line.front().x > line.back().x)
+        std::reverse(line.begin(), line.end());
+    if (!terrain || terrain->GetSize() < 2)
+        return line;
+    auto ground = [&](double x) {
+        double g;
+        return terrain->GetYAt(x, g) ? g : -INFINITY;
+    };
+    CDPoint hit;
+    const CDPoint first = line[0], second = line[1];
+    const CDPoint last = line.back(), beforeLast = line[line.size() - 2];
+    // The higher end is the head of the slip, the other its tail.
+    const bool headRight = last.y >= first.y;
+    double dx, dy;
+    if (m_nStretchLeft && ground(first.x) > first.y
+        && StretchDirection(headRight ? stretchTypeTail : stretchTypeHead,
+            headRight ? stretchAngleTail : stretchAngleHead, first.x - second.x, first.y - second.y, dx, dy)
+        && ExtendToGround(*terrain, first, dx, dy, hit))
+        line.insert(line.begin(), hit);
+    if (m_nStretchRight && ground(last.x) > last.y
+        && StretchDirection(headRight ? stretchTypeHead : stretchTypeTail,
+            headRight ? stretchAngleHead : stretchAngleTail, last.x - beforeLast.x, last.y - beforeLast.y, dx, dy)
+        && ExtendToGround(*terrain, last, dx, dy, hit))
+        line.push_back(hit);
+    return line;
+}
+
+int CSpSlideFace::StrengthTypeAt(double x) const
+{
+    const int n = GetSize();
+    if (n < 2)
+        return GetStrengthType(0);
+    double lo = INFINITY, hi = -INFINITY;
+    for (int i = 0; i + 1 < n; ++i) {
+        const double a = GetAt(i)->x, b = GetAt(i + 1)->x;
+        lo = std::min({lo, a, b});
+        hi = std::max({hi, a, b});
+        if (x >= std::min(a, b) && x <= std::max(a, b))
+            return GetStrengthType(i);
+    }
+    // Beyond the face: the extension of the end it goes on from.
+    const bool atFirst = (x < lo) == (GetAt(0)->x <= GetAt(n - 1)->x);
+    const CDPoint& end = *GetAt(atFirst ? 0 : n - 1);
+    const CDPoint& other = *GetAt(atFirst ? n - 1 : 0);
+    const int own = GetStrengthType(atFirst ? 0 : n - 2);
+    const int stretch = end.y >= other.y ? stretchStrengthHead : stretchStrengthTail;
+    return stretch >= 0 && stretch < kStrengthTypes ? stretch : own;
 }
 
 std::unique_ptr<CSlideDrawObj> CSlideDrawObj::FromCircle(double xc, double yc, double r, double x0, double x1)

@@ -1,9 +1,18 @@
-// CSpSlideFace own record (layout 1):
+// CSpSlideFace own record (layout 2):
 //   int32 layout, arc styles (int32 n, n x int32), strength types (int32 n,
 //   n x int32), segment C (int32 n, n x double), segment φ (int32 n,
 //   n x double), double ox, double oy, double r.
-// Extension settings record (layout 1): int32 layout, int32 left, int32 right.
+//   Layout 1 numbered the strength types 0 stratum, 1 and 2 designated sets,
+//   3 C only, 4 C = 0, 5 the segment's own values; they are read as the
+//   methods 2, 4, 5, 2, 3 and 2 (there is no method of C only or of own
+//   values: those segments take the stratum's strength).
+// Extension settings record (layout 2): int32 layout, int32 left, int32
+//   right; from layout 2 int32 tail type, int32 head type, double tail
+//   angle, double head angle, int32 tail strength, int32 head strength.
 #include "outside/arninput/SpSlideFace.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
@@ -13,6 +22,12 @@ namespace arn {
 bool CSpSlideFace::m_bDrawCorrect = true;
 int CSpSlideFace::m_nStretchLeft = 1;
 int CSpSlideFace::m_nStretchRight = 1;
+int CSpSlideFace::stretchTypeTail = 1;
+int CSpSlideFace::stretchTypeHead = 1;
+double CSpSlideFace::stretchAngleTail = 0.0;
+double CSpSlideFace::stretchAngleHead = 0.0;
+int CSpSlideFace::stretchStrengthTail = -1;
+int CSpSlideFace::stretchStrengthHead = -1;
 
 namespace {
 template <class T> void Put(std::vector<T>& v, int i, T value, T fill)
@@ -31,7 +46,10 @@ template <class T> void Erase(std::vector<T>& v, int i)
 } // namespace
 
 void CSpSlideFace::SetArcStyle(int i, int style) { Put(m_arcStyle, i, std::clamp(style, 0, kArcStyles - 1), 0); }
-void CSpSlideFace::SetStrengthType(int i, int type) { Put(m_strength, i, std::clamp(type, 0, kStrengthTypes - 1), 0); }
+void CSpSlideFace::SetStrengthType(int i, int type)
+{
+    Put(m_strength, i, std::clamp(type, 0, kStrengthTypes - 1), int(kStrengthStratum));
+}
 
 double CSpSlideFace::GetSegmentC(int i) const
 {
@@ -94,13 +112,22 @@ void CSpSlideFace::ConvertSiUnit(double factor)
 
 void CSpSlideFace::SerializeOwn(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
-    } else {
-        LoadLayout(ar, 1);
-    }
+    int layout = 2;
+    if (ar.IsStoring())
+        StoreLayout(ar, layout);
+    else
+        layout = LoadLayout(ar, 2);
     SerializeInts(ar, m_arcStyle);
     SerializeInts(ar, m_strength);
+    if (!ar.IsStoring()) {
+        static constexpr int kFromLayout1[kStrengthTypes] = {2, 4, 5, 2, 3, 2};
+        for (int& t : m_strength) {
+            if (t < 0 || t >= kStrengthTypes)
+                t = kStrengthStratum;
+            else if (layout < 2)
+                t = kFromLayout1[t];
+        }
+    }
     SerializeDoubles(ar, m_segC);
     SerializeDoubles(ar, m_segPhi);
     if (ar.IsStoring())
@@ -112,15 +139,27 @@ void CSpSlideFace::SerializeOwn(CArchive& ar)
 void CSpSlideFace::SerializeStrechStatus(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
+        StoreLayout(ar, 2);
         ar << int32_t(m_nStretchLeft) << int32_t(m_nStretchRight);
+        ar << int32_t(stretchTypeTail) << int32_t(stretchTypeHead) << stretchAngleTail << stretchAngleHead
+           << int32_t(stretchStrengthTail) << int32_t(stretchStrengthHead);
         return;
     }
-    LoadLayout(ar, 1);
-    int32_t l = 0, r = 0;
+    const int layout = LoadLayout(ar, 2);
+    int32_t l = 0, r = 0, tail = 1, head = 1, sTail = -1, sHead = -1;
+    double aTail = 0.0, aHead = 0.0;
     ar >> l >> r;
+    if (layout >= 2)
+        ar >> tail >> head >> aTail >> aHead >> sTail >> sHead;
+    const auto method = [](int32_t m) { return m >= 0 && m < kStrengthTypes ? m : -1; };
     m_nStretchLeft = l;
     m_nStretchRight = r;
+    stretchTypeTail = tail >= 0 && tail <= 3 ? tail : 1;
+    stretchTypeHead = head >= 0 && head <= 2 ? head : 1;
+    stretchAngleTail = std::isfinite(aTail) ? aTail : 0.0;
+    stretchAngleHead = std::isfinite(aHead) ? aHead : 0.0;
+    stretchStrengthTail = method(sTail);
+    stretchStrengthHead = method(sHead);
 }
 
 } // namespace arn

@@ -18,10 +18,10 @@ public:
     // through the next point, 2 single arc, 3 three-point arc, 4 arc tangent
     // to the previous segment, 5 arc tangent to the next segment.
     enum { kArcStyles = 6 };
-    // Strength type of a segment: 0 the stratum's C and φ, 1 designated
-    // strength set 1, 2 designated set 2, 3 C only (φ = 0), 4 φ only (C = 0),
-    // 5 the segment's own C and φ.
-    enum { kStrengthTypes = 6 };
+    // Strength method of a segment: 0 the case's back-calculated C and φ,
+    // 1 the same with C = 0, 2 the stratum's C and φ, 3 the stratum's with
+    // C = 0, 4 and 5 the designated strength sets 1 and 2.
+    enum { kStrengthTypes = 6, kStrengthStratum = 2 };
 
     CSpSlideFace()
         : CShape(kSlideFace)
@@ -30,7 +30,10 @@ public:
 
     int GetArcStyle(int i) const { return Get(m_arcStyle, i); }
     void SetArcStyle(int i, int style);
-    int GetStrengthType(int i) const { return Get(m_strength, i); }
+    int GetStrengthType(int i) const
+    {
+        return (i >= 0 && i < int(m_strength.size())) ? m_strength[size_t(i)] : int(kStrengthStratum);
+    }
     void SetStrengthType(int i, int type);
     double GetSegmentC(int i) const;
     double GetSegmentPhi(int i) const;
@@ -55,6 +58,12 @@ public:
     // count. Without a terrain of two points, or while a site is loaded
     // (m_bDrawCorrect false), the face as drawn. The flag is kept for the
     // callers, which pass false.
+    // The vertices left to right, an end below the ground extended to it by
+    // the program-wide rules (on the sides m_nStretchLeft/Right allow).
+    std::vector<CDPoint> StretchedLine(const CShape* terrain) const;
+    // The strength method at x: that of the segment over x, or beyond the
+    // face that of its extension (the end's own when the extension keeps it).
+    int StrengthTypeAt(double x) const;
     int CorrectSlideObj(const CShape* terrain, std::vector<std::unique_ptr<CSlideDrawObj>>& out, bool = false) const;
 
     void RemoveAt(int i) override;
@@ -66,6 +75,17 @@ public:
     // Program-wide extension of slip lines beyond the terrain, left and right.
     static int m_nStretchLeft;
     static int m_nStretchRight;
+    // How an end is extended, at the tail (the lower end) and at the head:
+    // 0 keeping the shape, 1 straight on, 2 straight at the angle, 3 (tail
+    // only) straight at the end's own angle plus the angle; angles in
+    // degrees, rising outwards. The strength method of the extended parts,
+    // -1 keeping the strength of the end.
+    static int stretchTypeTail;
+    static int stretchTypeHead;
+    static double stretchAngleTail;
+    static double stretchAngleHead;
+    static int stretchStrengthTail;
+    static int stretchStrengthHead;
     static void SerializeStrechStatus(CArchive& ar);
 
 protected:

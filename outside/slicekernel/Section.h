@@ -47,6 +47,9 @@ struct Slip
     bool circle = true;
     double xc = 0, yc = 0, r = 0;
     Profile line;
+    // A vertical face that bounds the mass (a tension crack reaching the
+    // slip line): nothing outside [xFrom, xTo] slides.
+    double xFrom = -1e300, xTo = 1e300;
 };
 
 } // namespace slicekernel

@@ -86,7 +86,8 @@ int MakeSlices(const Section& s, const Slip& slip, double maxWidth, double minWi
     if (e.size() < 2)
         return kNoCrossing;
     const auto [mn, mx] = std::minmax_element(e.begin(), e.end());
-    const double x0 = *mn, x1 = *mx;
+    const int direction = ground.At(*mx) >= ground.At(*mn) ? 1 : -1;
+    const double x0 = std::max(*mn, slip.xFrom), x1 = std::min(*mx, slip.xTo);
     if (x1 - x0 < std::max(minWidth, 1e-9))
         return kTooNarrow;
     const double xm = (x0 + x1) / 2;
@@ -105,7 +106,7 @@ int MakeSlices(const Section& s, const Slip& slip, double maxWidth, double minWi
         maxWidth = (x1 - x0) / 50;
     ws.xEntry = x0;
     ws.xExit = x1;
-    ws.direction = ground.At(x1) >= ground.At(x0) ? 1 : -1;
+    ws.direction = direction;
 
     // Edges: the nodes and crossings of every boundary inside the mass.
     e.clear();

@@ -3,6 +3,7 @@
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arncalc/RepMesh.h"
+#include "outside/arninput/Helpers.h"
 
 #include <QString>
 
@@ -10,13 +11,51 @@ namespace arn {
 
 namespace {
 
-CString Number(double v) { return CString(QString::number(v, 'f', 3)); }
+CString Number(double v) { return isvalids(v) ? CString(QString::number(v, 'f', 3)) : CString(); }
 
+// An empty text is a blank end.
 bool Read(const CString& text, double& v)
 {
+    const QString t = text.ToQString().trimmed();
+    if (t.isEmpty()) {
+        v = kBlank;
+        return true;
+    }
     bool ok = false;
-    v = text.ToQString().trimmed().toDouble(&ok);
+    v = t.toDouble(&ok);
     return ok;
+}
+
+struct RangeField
+{
+    int* on;
+    double* lo;
+    double* hi;
+};
+
+std::array<RangeField, CCalcRepeatFilter::kRanges> Fields(CRepeateKey& k)
+{
+    return {{{&k.m_bFilter, &k.m_fsMin, &k.m_fsMax}, {&k.m_bFilterPr, &k.m_prMin, &k.m_prMax},
+        {&k.m_bFilterT, &k.m_tMin, &k.m_tMax}, {&k.m_bFilterDepth, &k.m_depthMin, &k.m_depthMax},
+        {&k.m_bFilterC0, &k.m_c0Min, &k.m_c0Max}, {&k.m_bFilterFai0, &k.m_fai0Min, &k.m_fai0Max}}};
+}
+
+const char16_t* Label(int range, bool si)
+{
+    switch (range) {
+    case CCalcRepeatFilter::kFs:
+        return u"安全率 Fs";
+    case CCalcRepeatFilter::kPr:
+        return si ? u"抑止力 Pr (kN/m)" : u"抑止力 Pr (tf/m)";
+    case CCalcRepeatFilter::kT:
+        return si ? u"すべり力 T (kN/m)" : u"すべり力 T (tf/m)";
+    case CCalcRepeatFilter::kDepth:
+        return u"最大深度 (m)";
+    case CCalcRepeatFilter::kC0:
+        return si ? u"φ=0 時 C (kN/m2)" : u"φ=0 時 C (tf/m2)";
+    default:
+        return u"C=0 時 φ (°)";
+    }
 }
 
 } // namespace
@@ -30,63 +69,136 @@ CCalcRepeatFilter::~CCalcRepeatFilter() = default;
 
 bool CCalcRepeatFilter::Apply(const Entry& entry, CRepeateKey& key, CString& message)
 {
-    double lo = key.m_fsMin, hi = key.m_fsMax;
-    if (entry.filter) {
-        if (!Read(entry.fsMin, lo) || !Read(entry.fsMax, hi) || lo < 0 || hi < lo) {
-            message = CString(u"安全率の範囲を正しく入力してください。\n(0 以上の数値で、下限 ≦ 上限)");
+    CRepeateKey work = key;
+    const auto fields = Fields(work);
+    for (int r = 0; r < kRanges; ++r) {
+        const RangeEntry& e = entry.range[size_t(r)];
+        if (!e.on) {
+            *fields[size_t(r)].on = 0;
+            continue;
+        }
+        double lo, hi;
+        const bool numbers = Read(e.lo, lo) && Read(e.hi, hi);
+        const bool ordered = !isvalids(lo) || !isvalids(hi) || lo <= hi;
+        if (r == kFs) {
+            if (!numbers || !isvalids(lo) || !isvalids(hi) || lo < 0 || !ordered) {
+                message = CString(u"安全率の範囲を正しく入力してください。\n(0 以上の数値で、下限 ≦ 上限)");
+                return false;
+            }
+        } else if (!numbers || (!isvalids(lo) && !isvalids(hi)) || !ordered) {
+            message = CString(Label(r, true));
+            message += CString(u" の範囲を正しく入力してください。\n(数値で、下限 ≦ 上限。空欄は制限なし)");
             return false;
         }
+        *fields[size_t(r)].on = 1;
+        *fields[size_t(r)].lo = lo;
+        *fields[size_t(r)].hi = hi;
     }
-    key.m_nQuake = entry.quake ? 1 : 0;
-    key.m_bFilter = entry.filter ? 1 : 0;
-    key.m_fsMin = lo;
-    key.m_fsMax = hi;
+    work.m_nQuake = entry.quake >= 0 && entry.quake <= 2 ? entry.quake : 0;
+    work.m_bNoOverhang = entry.noOverhang ? 1 : 0;
+    work.m_bNoAbnormal = entry.noAbnormal ? 1 : 0;
+    key = work;
     return true;
+}
+
+CCalcRepeatFilter::Entry CCalcRepeatFilter::FromKey(const CRepeateKey& key)
+{
+    CRepeateKey k = key;
+    const auto fields = Fields(k);
+    Entry e;
+    e.quake = k.m_nQuake;
+    for (int r = 0; r < kRanges; ++r) {
+        e.range[size_t(r)].on = *fields[size_t(r)].on != 0;
+        e.range[size_t(r)].lo = Number(*fields[size_t(r)].lo);
+        e.range[size_t(r)].hi = Number(*fields[size_t(r)].hi);
+    }
+    e.noOverhang = k.m_bNoOverhang != 0;
+    e.noAbnormal = k.m_bNoAbnormal != 0;
+    return e;
+}
+
+int CCalcRepeatFilter::IdOf(int range, int part) const
+{
+    if (range == kFs)
+        return part == 0 ? IDC_FILTER : part == 1 ? IDC_FS_MIN : IDC_FS_MAX;
+    return IDC_RANGE + 3 * range + part;
 }
 
 void CCalcRepeatFilter::LayoutDialog(CDialogTemplate& t)
 {
+    const std::vector<int> ranges = Ranges();
+    int y = 7;
     t.SetCaption(CString(u"結果表示条件"));
-    t.SetSize(200, 112);
-    t.Add(0, ControlKind::GroupBox, CString(u"表示する安全率"), 0, 7, 7, 186, 28);
-    t.Add(IDC_NORMAL, ControlKind::RadioButton, CString(u"常時"), WS_TABSTOP | WS_GROUP, 15, 18, 60, 10);
-    t.Add(IDC_SEISMIC, ControlKind::RadioButton, CString(u"地震時"), 0, 90, 18, 60, 10);
-    t.Add(IDC_FILTER, ControlKind::CheckBox, CString(u"安全率の範囲で絞り込む"), WS_TABSTOP | WS_GROUP, 7, 42, 186, 10);
-    t.Add(0, ControlKind::Static, CString(u"Fs ="), SS_LEFT, 15, 58, 20, 10);
-    t.Add(IDC_FS_MIN, ControlKind::Edit, CString(), WS_TABSTOP, 38, 56, 50, 13);
-    t.Add(0, ControlKind::Static, CString(u"～"), SS_CENTER, 90, 58, 14, 10);
-    t.Add(IDC_FS_MAX, ControlKind::Edit, CString(), WS_TABSTOP, 106, 56, 50, 13);
-    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 80, 91, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 139, 91, 54, 14);
+    if (HasQuake()) {
+        t.Add(0, ControlKind::GroupBox, CString(u"計算モード"), 0, 7, y, 226, 28);
+        t.Add(IDC_NORMAL, ControlKind::RadioButton, CString(u"常時"), WS_TABSTOP | WS_GROUP, 15, y + 11, 50, 10);
+        t.Add(IDC_BOTH, ControlKind::RadioButton, CString(u"常時・地震時"), 0, 70, y + 11, 80, 10);
+        t.Add(IDC_SEISMIC, ControlKind::RadioButton, CString(u"地震時"), 0, 160, y + 11, 60, 10);
+        y += 35;
+    }
+    t.Add(0, ControlKind::GroupBox, CString(u"表示する範囲 (空欄は制限なし)"), 0, 7, y, 226,
+        14 + 18 * int(ranges.size()));
+    y += 12;
+    for (int r : ranges) {
+        t.Add(IdOf(r, 0), ControlKind::CheckBox, CString(Label(r, m_si)), WS_TABSTOP | WS_GROUP, 15, y + 2, 100, 10);
+        t.Add(IdOf(r, 1), ControlKind::Edit, CString(), WS_TABSTOP, 118, y, 48, 13);
+        t.Add(0, ControlKind::Static, CString(u"～"), SS_CENTER, 166, y + 2, 12, 10);
+        t.Add(IdOf(r, 2), ControlKind::Edit, CString(), WS_TABSTOP, 178, y, 48, 13);
+        y += 18;
+    }
+    y += 8;
+    t.Add(IDC_OVERHANG, ControlKind::CheckBox, CString(u"ｵｰﾊﾞｰﾊﾝｸﾞした円弧を除外する"), WS_TABSTOP | WS_GROUP, 7, y,
+        200, 10);
+    y += 14;
+    if (HasQuake()) {
+        t.Add(IDC_ABNORMAL, ControlKind::CheckBox, CString(u"異常値を除外する"), WS_TABSTOP, 7, y, 200, 10);
+        y += 14;
+    }
+    y += 6;
+    t.SetSize(240, y + 21);
+    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 120, y, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 179, y, 54, 14);
 }
 
 BOOL CCalcRepeatFilter::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    if (m_key) {
-        CheckRadioButton(IDC_NORMAL, IDC_SEISMIC, m_key->m_nQuake ? IDC_SEISMIC : IDC_NORMAL);
-        CheckDlgButton(IDC_FILTER, m_key->m_bFilter ? 1 : 0);
-        SetDlgItemText(IDC_FS_MIN, Number(m_key->m_fsMin));
-        SetDlgItemText(IDC_FS_MAX, Number(m_key->m_fsMax));
+    const Entry e = FromKey(m_key ? *m_key : CRepeateKey());
+    if (HasQuake()) {
+        const int ids[3] = {IDC_NORMAL, IDC_BOTH, IDC_SEISMIC};
+        for (int id : ids)
+            CheckDlgButton(id, 0);
+        CheckDlgButton(ids[e.quake >= 0 && e.quake <= 2 ? e.quake : 0], 1);
+        CheckDlgButton(IDC_ABNORMAL, e.noAbnormal ? 1 : 0);
     }
+    for (int r : Ranges()) {
+        CheckDlgButton(IdOf(r, 0), e.range[size_t(r)].on ? 1 : 0);
+        SetDlgItemText(IdOf(r, 1), e.range[size_t(r)].lo);
+        SetDlgItemText(IdOf(r, 2), e.range[size_t(r)].hi);
+    }
+    CheckDlgButton(IDC_OVERHANG, e.noOverhang ? 1 : 0);
     return TRUE;
 }
 
 void CCalcRepeatFilter::OnOK()
 {
-    Entry e;
-    e.quake = GetCheckedRadioButton(IDC_NORMAL, IDC_SEISMIC) == IDC_SEISMIC ? 1 : 0;
-    e.filter = IsDlgButtonChecked(IDC_FILTER) != 0;
-    GetDlgItemText(IDC_FS_MIN, e.fsMin);
-    GetDlgItemText(IDC_FS_MAX, e.fsMax);
+    Entry e = FromKey(m_key ? *m_key : CRepeateKey());
+    if (HasQuake()) {
+        e.quake = IsDlgButtonChecked(IDC_SEISMIC) ? 2 : IsDlgButtonChecked(IDC_BOTH) ? 1 : 0;
+        e.noAbnormal = IsDlgButtonChecked(IDC_ABNORMAL) != 0;
+    }
+    for (int r : Ranges()) {
+        e.range[size_t(r)].on = IsDlgButtonChecked(IdOf(r, 0)) != 0;
+        GetDlgItemText(IdOf(r, 1), e.range[size_t(r)].lo);
+        GetDlgItemText(IdOf(r, 2), e.range[size_t(r)].hi);
+    }
+    e.noOverhang = IsDlgButtonChecked(IDC_OVERHANG) != 0;
     if (m_key) {
-        CRepeateKey work = *m_key;
         CString message;
-        if (!Apply(e, work, message)) {
+        if (!Apply(e, *m_key, message)) {
             AfxMessageBox(message, MB_ICONEXCLAMATION);
             return;
         }
-        *m_key = work;
     }
     CDialog::OnOK();
 }

@@ -107,7 +107,7 @@ TEST(RepeatedArcs, ArcCaseKeepsItsMeshAndFiltersTheResultList)
     arc.SerialResult(some);
     EXPECT_LT(some.size(), all.size());
     EXPECT_FALSE(some.empty());
-    arc.GetResultMesh()->SortSerial(some, CRepMesh::kByFs, 0, 0);
+    arc.GetResultMesh()->SortSerial(some, CRepMesh::kByFs, false);
     EXPECT_EQ(some.front(), arc.GetMinFsMeshPoint());
 
     arc.GetChildReps().push_back(arc.GetKey());

@@ -9,6 +9,8 @@
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/UnitFilter.h"
+#include "outside/arncalc/ArcSetRadius.h"
+#include "outside/ui/arncalc/NotpassStratumDlg.h"
 #include "outside/ui/arncalc/RepGridStyleDlg.h"
 #include "outside/ui/arncalc/RepeateCrackDlg.h"
 #include "outside/ui/arncalc/RepeateStrengthDlg.h"
@@ -260,4 +262,43 @@ TEST_F(RepeatSettings, TheRecognitionAsksForItsTerrainAndACancelChangesNothing)
     EXPECT_EQ(cl.UndoTisoPoly(nullptr), 0);
     EXPECT_EQ(polys(0), nullptr);
     EXPECT_EQ(cl.UndoTisoPoly(nullptr), -1);
+}
+
+TEST_F(RepeatSettings, TheNotPassStrataAreChosenByTheirChecks)
+{
+    CConditionList cl;
+    CShape* t = cl.CreateShape(kTerrain, CString(u"地形"));
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {35.0, 10.0}, {60.0, 10.0}})
+        t->Add(x, y);
+    CShape* l = cl.CreateShape(kStratumLine, CString(u"地層線1"));
+    l->Add(0, -3);
+    l->Add(60, -2);
+    ASSERT_EQ(cl.CreateTisoPoly(0), 2);
+    const auto* polys = static_cast<CSpTopograph*>(t)->GetPolyArray();
+    CArcCase arc;
+    arc.SetActive(2, 0, true);
+
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        EXPECT_TRUE(d.IsDlgButtonChecked(CNotpassStratumDlg::IDC_FIRST));
+        EXPECT_FALSE(d.IsDlgButtonChecked(CNotpassStratumDlg::IDC_FIRST + 1));
+        driver.Tick(CNotpassStratumDlg::IDC_FIRST, false);
+        driver.Tick(CNotpassStratumDlg::IDC_FIRST + 1);
+        Save(d, "notpass-stratum.png");
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(CArcSetRadius::SetNotpassStratum(&arc, polys, &cl), 0);
+    EXPECT_TRUE(arc.IsActive(2, 0));
+
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        driver.Tick(CNotpassStratumDlg::IDC_FIRST, false);
+        driver.Tick(CNotpassStratumDlg::IDC_FIRST + 1);
+        driver.Click(IDOK);
+    });
+    EXPECT_EQ(CArcSetRadius::SetNotpassStratum(&arc, polys, &cl), 1);
+    EXPECT_FALSE(arc.IsActive(2, 0));
+    EXPECT_TRUE(arc.IsActive(2, 1));
+    // Without strata nothing is asked.
+    EXPECT_EQ(CArcSetRadius::SetNotpassStratum(&arc, nullptr, &cl), 0);
 }

@@ -8,6 +8,7 @@
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/ClipboardText.h"
 #include "outside/arncalc/RepMesh.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/Shape.h"
 #include "outside/ui/arncalc/CalcRepeatFilter.h"
 #include "outside/ui/arncalc/CalcSelectRepeatDlg.h"
@@ -149,10 +150,30 @@ TEST_F(SlopeDialogs, TheFilterWritesTheKeyOnlyWhenTheRangeHolds)
         CRepeateKey key;
         key.m_fsMin = 0.5;
         CString message;
-        CCalcRepeatFilter::Entry e {1, c.filter, CString(c.lo), CString(c.hi)};
+        CCalcRepeatFilter::Entry e;
+        e.quake = 1;
+        e.range[CCalcRepeatFilter::kFs] = {c.filter, CString(c.lo), CString(c.hi)};
         EXPECT_EQ(CCalcRepeatFilter::Apply(e, key, message), c.ok) << QString(CString(c.lo).ToQString()).toStdString();
         EXPECT_EQ(key.m_nQuake, c.ok ? 1 : 0);
         EXPECT_EQ(key.m_fsMin, c.ok && c.filter ? 1.0 : 0.5);
+    }
+    // The other ranges may leave one end open, not both.
+    const struct
+    {
+        const char16_t *lo, *hi;
+        bool ok;
+    } open[] = {{u"", u"5", true}, {u"-3", u"", true}, {u"", u"", false}, {u"5", u"1", false}, {u"x", u"", false}};
+    for (const auto& c : open) {
+        CRepeateKey key;
+        CString message;
+        CCalcRepeatFilter::Entry e = CCalcRepeatFilter::FromKey(key);
+        e.range[CCalcRepeatFilter::kDepth] = {true, CString(c.lo), CString(c.hi)};
+        e.noOverhang = true;
+        EXPECT_EQ(CCalcRepeatFilter::Apply(e, key, message), c.ok);
+        EXPECT_EQ(key.m_bFilterDepth, c.ok ? 1 : 0);
+        EXPECT_EQ(key.m_bNoOverhang, c.ok ? 1 : 0);
+        if (c.ok)
+            EXPECT_EQ(isvalids(key.m_depthMin), !CString(c.lo).IsEmpty());
     }
 
     CRepeateKey key;
@@ -169,10 +190,28 @@ TEST_F(SlopeDialogs, TheFilterWritesTheKeyOnlyWhenTheRangeHolds)
     dlg.SetData(&key);
     dlg.SetSi(true);
     EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(key.m_nQuake, 1);
+    EXPECT_EQ(key.m_nQuake, 2);
     EXPECT_EQ(key.m_bFilter, 1);
     EXPECT_EQ(key.m_fsMin, 1.1);
     EXPECT_EQ(key.m_fsMax, 1.4);
+
+    // The back-calculation's filter: C0 and the depth, no seismic mode.
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        const int c0 = CCalcRepeatFilter::IDC_RANGE + 3 * CCalcRepeatFilter::kC0;
+        driver.Tick(c0);
+        Edit(driver, c0 + 2)->setText(QStringLiteral("12.5"));
+        driver.Tick(CCalcRepeatFilter::IDC_OVERHANG);
+        driver.Click(IDOK);
+    });
+    CCalcRepeatFilter2Dlg back;
+    back.SetData(&key);
+    EXPECT_EQ(back.DoModal(), IDOK);
+    EXPECT_EQ(key.m_bFilterC0, 1);
+    EXPECT_FALSE(isvalids(key.m_c0Min));
+    EXPECT_EQ(key.m_c0Max, 12.5);
+    EXPECT_EQ(key.m_bNoOverhang, 1);
+    EXPECT_EQ(key.m_nQuake, 2);
 }
 
 TEST_F(SlopeDialogs, TheFormulaChoiceGoesIntoTheKey)

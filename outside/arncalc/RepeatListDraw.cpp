@@ -1,0 +1,155 @@
+// The repeated-arc figure of the case view: the centre grid of the setting
+// in use with its pass points, and over it the result of the arc case.
+#include "framework/DC.h"
+#include "framework/GdiObject.h"
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/RepeatList.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/SlideDrawObj.h"
+#include "outside/arninput/ViewInf.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace arn {
+
+namespace {
+
+void Line(CDC* dc, const ViewInf& view, double x0, double y0, double x1, double y1)
+{
+    dc->MoveTo(view.DPtoLP(x0, y0));
+    dc->LineTo(view.DPtoLP(x1, y1));
+}
+
+void Cross(CDC* dc, const ViewInf& view, const CDPoint& p)
+{
+    if (!p.IsValidPoint())
+        return;
+    const CPoint c = view.DPtoLP(p);
+    dc->MoveTo(c.x - 4, c.y - 4);
+    dc->LineTo(c.x + 5, c.y + 5);
+    dc->MoveTo(c.x - 4, c.y + 4);
+    dc->LineTo(c.x + 5, c.y - 5);
+}
+
+void Grid(CDC* dc, const ViewInf& view, const CArcSetRadius& s)
+{
+    if (s.WhatKind() == CArcSetRadius::kPass2) {
+        // The circles' centres lie on the bisector of the two pass points.
+        for (const CDPoint& p : s.m_pass)
+            Cross(dc, view, p);
+        if (s.m_pass[0].IsValidPoint() && s.m_pass[1].IsValidPoint())
+            Line(dc, view, s.m_pass[0].x, s.m_pass[0].y, s.m_pass[1].x, s.m_pass[1].y);
+        return;
+    }
+    const double x0 = s.m_x0, x1 = s.m_x1, y0 = s.m_y0, y1 = s.m_y1;
+    const std::vector<CPoint> frame {
+        view.DPtoLP(x0, y0), view.DPtoLP(x1, y0), view.DPtoLP(x1, y1), view.DPtoLP(x0, y1), view.DPtoLP(x0, y0)};
+    dc->Polyline(frame.data(), int(frame.size()));
+    for (int i = 1; i + 1 < s.m_nx; ++i) {
+        const double x = x0 + (x1 - x0) * i / (s.m_nx - 1);
+        Line(dc, view, x, y0, x, y1);
+    }
+    for (int i = 1; i + 1 < s.m_ny; ++i) {
+        const double y = y0 + (y1 - y0) * i / (s.m_ny - 1);
+        Line(dc, view, x0, y, x1, y);
+    }
+    if (s.WhatKind() == CArcSetRadius::kPass1)
+        Cross(dc, view, s.m_pass[0]);
+    if (s.WhatKind() == CArcSetRadius::kLine) {
+        Cross(dc, view, s.m_pass[0]);
+        Cross(dc, view, s.m_pass[1]);
+    }
+}
+
+void Circle(CDC* dc, const ViewInf& view, const CRepMeshPoint& p)
+{
+    const auto obj = p.GetDrawObj();
+    if (!obj)
+        return;
+    // The arc as a polyline of short chords: the device's arc direction
+    // depends on the mapping, the chords do not.
+    const CArc* a = obj->GetFirstArc();
+    if (!a)
+        return;
+    const double t0 = std::atan2(a->start.y - a->center.y, a->start.x - a->center.x);
+    double t1 = std::atan2(a->end.y - a->center.y, a->end.x - a->center.x);
+    if (t1 < t0)
+        t1 += 2 * M_PI;
+    const int n = std::clamp(int((t1 - t0) / (M_PI / 90)), 2, 360);
+    std::vector<CPoint> pts;
+    for (int k = 0; k <= n; ++k) {
+        const double t = t0 + (t1 - t0) * k / n;
+        pts.push_back(view.DPtoLP(a->center.x + a->r * std::cos(t), a->center.y + a->r * std::sin(t)));
+    }
+    dc->Polyline(pts.data(), int(pts.size()));
+    const CPoint centre = view.DPtoLP(p.xc, p.yc);
+    dc->MoveTo(centre);
+    dc->LineTo(pts.front());
+    dc->MoveTo(centre);
+    dc->LineTo(pts.back());
+}
+
+} // namespace
+
+void CRepeatList::Draw(
+    CDC* dc, const ViewInf& view, const CArcCase* arcCase, const CCase*, const CConditionList*, int) const
+{
+    if (!dc)
+        return;
+    CPen* oldPen = dc->GetCurrentPen();
+    if (const CArcSetRadius* set = GetActiveArcset(arcCase)) {
+        CPen pen(PS_SOLID, 1, RGB(128, 128, 128));
+        dc->SelectObject(&pen);
+        Grid(dc, view, *set);
+        dc->SelectObject(oldPen);
+    }
+    CRepMesh* mesh = arcCase ? arcCase->GetResultMesh() : nullptr;
+    if (!mesh)
+        return;
+    const CRepeateKey& key = arcCase->GetKey();
+    if (key.m_bContour) {
+        CPen pen(PS_SOLID, 1, RGB(0, 128, 255));
+        dc->SelectObject(&pen);
+        for (const CContourLine& l : mesh->GetContourArray()) {
+            std::vector<CPoint> pts;
+            for (const CDPoint& p : l.points)
+                pts.push_back(view.DPtoLP(p));
+            if (pts.size() >= 2)
+                dc->Polyline(pts.data(), int(pts.size()));
+        }
+        dc->SelectObject(oldPen);
+    }
+    if (key.m_bCentreValue) {
+        // The least Fs of every centre beside it, away from the slope.
+        const int oldBk = dc->SetBkMode(TRANSPARENT);
+        const UINT oldAlign = dc->SetTextAlign((mesh->IsContourRightup() ? TA_RIGHT : TA_LEFT) | TA_BOTTOM);
+        for (int iy = 0; iy < mesh->GetSizeY(); ++iy)
+            for (int ix = 0; ix < mesh->GetSizeX(); ++ix)
+                if (const CRepMeshPoint* p = mesh->GetPoint(ix, iy); p && isvalids(p->fs[key.State()])) {
+                    const CPoint at = view.DPtoLP(p->xc, p->yc);
+                    dc->TextOut(at.x, at.y, CString(QString::number(p->fs[key.State()], 'f', 3)));
+                }
+        dc->SetTextAlign(oldAlign);
+        dc->SetBkMode(oldBk);
+    }
+    if (key.m_nDrawMode != CRepeateKey::kDrawSelected) {
+        CPen pen(PS_SOLID, 1, RGB(255, 0, 0));
+        dc->SelectObject(&pen);
+        for (const CRepMeshPoint& p : mesh->m_points)
+            if (p.disp && p.IsComputed())
+                Circle(dc, view, p);
+        dc->SelectObject(oldPen);
+    }
+    if (const CRepMeshPoint* sel = mesh->GetSelected()) {
+        CPen pen(PS_SOLID, 3, RGB(255, 0, 255));
+        dc->SelectObject(&pen);
+        Circle(dc, view, *sel);
+        dc->SelectObject(oldPen);
+    }
+}
+
+} // namespace arn
