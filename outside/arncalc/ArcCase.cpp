@@ -331,4 +331,61 @@ void CArcCase::Serialize(CArchive& ar)
     m_mesh = std::move(mesh);
 }
 
+int CArcCase::GetResultCount() const { return m_mesh ? m_mesh->GetSize() : 0; }
+
+void CArcCase::LoadResultStore(int store)
+{
+    if (store < 0 || store >= int(m_stores.size()))
+        return;
+    const CRepMesh* kept = m_stores[size_t(store)].get();
+    m_mesh = kept ? std::make_unique<CRepMesh>(*kept) : nullptr;
+    m_child = m_storeChildren[size_t(store)];
+}
+
+void CArcCase::SaveResultStore(int store)
+{
+    if (store < 0 || store >= int(m_stores.size()))
+        return;
+    m_stores[size_t(store)] = m_mesh ? std::make_unique<CRepMesh>(*m_mesh) : nullptr;
+    m_storeChildren[size_t(store)] = m_child;
+}
+
+const CRepMesh* CArcCase::GetResultStore(int store) const
+{
+    return (store >= 0 && store < int(m_stores.size())) ? m_stores[size_t(store)].get() : nullptr;
+}
+
+bool CArcCase::IsActive(int kind, int index) const
+{
+    if (kind < 0 || kind >= int(m_used.size()))
+        return false;
+    const std::vector<int>& used = m_used[size_t(kind)];
+    return std::find(used.begin(), used.end(), index) != used.end();
+}
+
+void CArcCase::SetActive(int kind, int index, bool on)
+{
+    if (kind < 0 || kind >= int(m_used.size()) || index < 0)
+        return;
+    std::vector<int>& used = m_used[size_t(kind)];
+    if (kind == 0 && on)
+        used.clear();
+    const auto at = std::find(used.begin(), used.end(), index);
+    if (on && at == used.end())
+        used.push_back(index);
+    else if (!on && at != used.end())
+        used.erase(at);
+}
+
+void CArcCase::Remove(int kind, int index)
+{
+    if (kind < 0 || kind >= int(m_used.size()))
+        return;
+    std::vector<int> kept;
+    for (int i : m_used[size_t(kind)])
+        if (i != index)
+            kept.push_back(i > index ? i - 1 : i);
+    m_used[size_t(kind)] = kept;
+}
+
 } // namespace arn

@@ -48,6 +48,33 @@ public:
     CRepMesh* GetResultMesh() const { return m_mesh.get(); }
     void SetResultMesh(std::unique_ptr<CRepMesh> mesh) { m_mesh = std::move(mesh); }
     void ClearOldResult() { m_mesh.reset(); }
+    // The child result lists of the current result.
+    void ClearOtherResult() { m_child.clear(); }
+    // The number of circles of the current result.
+    int GetResultCount() const;
+
+    // The kind of the last calculation: back-calculation, crack, Newmark
+    // (all clear: plain repeated arcs). The fourth flag is cleared whenever
+    // a kind starts; the running flag is set during a Newmark calculation.
+    int m_bReverseCalc = 0;
+    int m_bCrackCalc = 0;
+    int m_bNewmarkCalc = 0;
+    int m_bOtherCalc = 0;
+    int m_bNewmarkRunning = 0;
+    // The results of each kind are kept apart: a start loads its kind's
+    // store into the current result, its end saves the current result back.
+    enum Store { kStorePlain = 0, kStoreReverse = 1, kStoreCrack = 2, kStoreNewmark = 3 };
+    void LoadResultStore(int store);
+    void SaveResultStore(int store);
+    const CRepMesh* GetResultStore(int store) const;
+
+    // The repeated-arc settings the case uses, by list kind (0 centre
+    // ranges, 1 no-pass lines, 2 no-pass layers, 3 pass lines); a case uses
+    // one centre range at most.
+    bool IsActive(int kind, int index) const;
+    void SetActive(int kind, int index, bool on);
+    // The setting at index of the kind is gone: the indexes above move down.
+    void Remove(int kind, int index);
     std::vector<CRepeateKey>& GetChildReps() { return m_child; }
     CRepeateKey& GetKey() { return m_key; }
     const CRepeateKey& GetKey() const { return m_key; }
@@ -123,6 +150,9 @@ private:
     std::array<std::vector<int>, 4> m_activeFlags;
     std::vector<int> m_gyaku;
     int m_nCurRepset = -1;
+    std::array<std::unique_ptr<CRepMesh>, 4> m_stores;
+    std::array<std::vector<CRepeateKey>, 4> m_storeChildren;
+    std::array<std::vector<int>, 4> m_used;
 };
 
 } // namespace arn

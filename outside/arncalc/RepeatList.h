@@ -3,6 +3,7 @@
 // case the program has active.
 #include "framework/OwnArray.h"
 #include "outside/arncalc/ArcSetRadius.h"
+#include "outside/arninput/DPoint.h"
 
 class CArchive;
 class CDC;
@@ -36,6 +37,13 @@ public:
     // active arc case has a result.
     bool IsShowResult() const;
 
+    // Mouse input of the active setting's centre range: the first click
+    // takes one corner, the second the other and ends the input; a move
+    // in between draws the rectangle as a rubber band.
+    bool m_bInput = false;
+    void OnLButtonDown(CDC* dc, const ViewInf* view, const CDPoint& p);
+    void OnMouseMove(CDC* dc, const ViewInf* view, const CDPoint& p);
+
     void Serialize(CArchive& ar);
 
     // Draws the setting the arc case uses (its centre grid and pass points)
@@ -52,6 +60,11 @@ private:
     CArcCase* m_arcCase = nullptr;
     CCase* m_case = nullptr;
     bool m_bShowResult = false;
+    // The corner of the centre range taken by the first click.
+    bool m_bFirstCorner = false;
+    CDPoint m_corner;
+    bool m_band = false;
+    CDPoint m_bandTo;
 };
 
 } // namespace arn

@@ -1,5 +1,6 @@
 // The repeated-arc figure of the case view: the centre grid of the setting
-// in use with its pass points, and over it the result of the arc case.
+// in use with its pass points, over it the result of the arc case, and the
+// mouse input of a centre range.
 #include "framework/DC.h"
 #include "framework/GdiObject.h"
 #include "outside/arncalc/ArcCase.h"
@@ -93,6 +94,14 @@ void Circle(CDC* dc, const ViewInf& view, const CRepMeshPoint& p)
     dc->LineTo(pts.back());
 }
 
+constexpr COLORREF kRangeColor = RGB(0, 128, 255);
+
+void DrawRange(CDC* dc, const ViewInf& view, const CDPoint& a, const CDPoint& b)
+{
+    const CPoint p = view.DPtoLP(a), q = view.DPtoLP(b);
+    dc->Rectangle(std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x) + 1, std::max(p.y, q.y) + 1);
+}
+
 } // namespace
 
 void CRepeatList::Draw(
@@ -150,6 +159,48 @@ void CRepeatList::Draw(
         Circle(dc, view, *sel);
         dc->SelectObject(oldPen);
     }
+}
+
+void CRepeatList::OnLButtonDown(CDC* dc, const ViewInf* view, const CDPoint& p)
+{
+    CArcSetRadius* set = GetActiveArcset();
+    if (!m_bInput || !set || !p.IsValidPoint())
+        return;
+    if (!m_bFirstCorner) {
+        m_corner = p;
+        m_bFirstCorner = true;
+        m_band = false;
+        return;
+    }
+    if (dc && view && m_band) {
+        const int rop = dc->SetROP2(R2_NOTXORPEN);
+        CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
+        DrawRange(dc, *view, m_corner, m_bandTo);
+        dc->SelectObject(oldBrush);
+        dc->SetROP2(rop);
+    }
+    set->m_x0 = std::min(m_corner.x, p.x);
+    set->m_x1 = std::max(m_corner.x, p.x);
+    set->m_y0 = std::min(m_corner.y, p.y);
+    set->m_y1 = std::max(m_corner.y, p.y);
+    m_bFirstCorner = false;
+    m_band = false;
+    m_bInput = false;
+}
+
+void CRepeatList::OnMouseMove(CDC* dc, const ViewInf* view, const CDPoint& p)
+{
+    if (!m_bInput || !m_bFirstCorner || !dc || !view || !p.IsValidPoint())
+        return;
+    const int rop = dc->SetROP2(R2_NOTXORPEN);
+    CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
+    if (m_band)
+        DrawRange(dc, *view, m_corner, m_bandTo);
+    DrawRange(dc, *view, m_corner, p);
+    m_band = true;
+    m_bandTo = p;
+    dc->SelectObject(oldBrush);
+    dc->SetROP2(rop);
 }
 
 } // namespace arn

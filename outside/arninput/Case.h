@@ -9,10 +9,12 @@
 #include <vector>
 
 class CArchive;
+class CDC;
 
 namespace arn {
 
 class CConditionList;
+class ViewInf;
 class CShape;
 class CSpSlideFace;
 
@@ -89,6 +91,9 @@ public:
     // Drops active shape indexes that the condition list no longer has.
     void AdjustDatasize(const CConditionList& cl);
     void ClearResult();
+    // The case's own marks on the section: its tension cracks below the
+    // active terrain and the moment centre of the residential-land formulas.
+    void DrawSpecialSettings(CDC* dc, const ViewInf& view, const CConditionList& cl) const;
 
     // Converts the case's forces and stresses (results, back-calculated C).
     void ConvertSiUnit(bool toSI, double coef);

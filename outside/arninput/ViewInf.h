@@ -19,6 +19,11 @@ public:
     CDPoint m_origin {0, 0}; // the section point at the client's top-left
     bool m_bZoomed = false;
     double m_marginRate = 0.075; // of the client on every side
+    // Drawing for a printed page: the grid takes its darker colour and
+    // texts are scaled by the font multiple (device units per screen pixel).
+    bool m_bPrintMode = false;
+    int m_fontMultiple = 1;
+    int GetFontMultiple() const { return m_fontMultiple; }
 
     // Fits the section rectangle (metres, top above bottom) into the
     // client with the margin, centred.

@@ -319,6 +319,7 @@ void CMainFrame::SetCommands()
             RedrawAllViews();
     });
     Handle(ID_VIEW_WORKSPACE, [this] { ToggleBar(m_wndWorkspace); });
+    Handle(32870, [this] { m_wndWorkspace.RepeatedArcView().NewCentreRange(); });
     Handle(ID_VIEW_INPUT, [this] { ToggleBar(m_wndInput); });
     Handle(ID_CUSTOMIZE, [this] { OnCustomize(); });
     Handle(ID_BAR_STYLE, [this] { OnBarStyle(); });
@@ -434,7 +435,7 @@ BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra)
     }
     // Commands that only open a dialog the program does not have yet.
     static const std::set<UINT> unavailable
-        = {32858, 32925, 32866, 32865, 32870, 33051, 32872, 33089, 33030, 33031, 33033, 33011, 32985};
+        = {32858, 32925, 32866, 32865, 33051, 32872, 33089, 33030, 33031, 33033, 33011, 32985};
     if (code == CN_UPDATE_COMMAND_UI && extra && unavailable.count(id)) {
         static_cast<CCmdUI*>(extra)->Enable(FALSE);
         return TRUE;

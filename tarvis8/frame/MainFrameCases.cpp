@@ -279,8 +279,11 @@ CARNwinView* CMainFrame::OnActivateCaseByName(const CString& name)
 
 void CMainFrame::UpdateWorkspace()
 {
-    // The component and repeated-arc trees rebuild themselves here once
-    // the workspace holds them.
+    CARNwinDoc* doc = GetActiveCaseDoc();
+    arn::CConditionList* cl = GetConditionList();
+    arn::CCase* c = doc ? doc->GetCase() : nullptr;
+    m_wndWorkspace.ComposView().Rebuild(cl, c, doc && doc->IsInputScreen());
+    m_wndWorkspace.RepeatedArcView().Rebuild(cl, c, doc ? doc->GetArcCase() : nullptr);
 }
 
 void CMainFrame::RedrawAllViews()

@@ -9,6 +9,8 @@
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
 #include "framework/MessageBox.h"
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/DPoint.h"
@@ -158,6 +160,38 @@ void CMainFrame::SetMessages()
         return 0;
     });
     SetMessageHandler(WM_CLOSE_MODELESS, [](WPARAM, LPARAM) -> LRESULT { return 0; });
+    // The repeated-arc tree: the active case uses a setting or stops using
+    // it; a centre range in use is also the site's active one.
+    for (UINT message : {UINT(WM_ARC_ACTIVE), UINT(WM_ARC_INACTIVE)})
+        SetMessageHandler(message, [this, message](WPARAM w, LPARAM l) -> LRESULT {
+            arn::CArcCase* arc = GetActiveArcCase();
+            if (!arc)
+                return 0;
+            const bool on = message == WM_ARC_ACTIVE;
+            arc->SetActive(int(w), int(l), on);
+            if (w == 0)
+                if (arn::CRepeatList* repeat = GetRepeatList())
+                    repeat->SetActiveIndex(on ? int(l) : -1);
+            SetGenbaModified(TRUE);
+            RedrawAllViews();
+            return 0;
+        });
+    // A new centre range of the type in lParam: the site's active one, whose
+    // range the next two clicks in the case view give.
+    SetMessageHandler(WM_ADD_REPEAT_ITEM, [this](WPARAM w, LPARAM l) -> LRESULT {
+        arn::CRepeatList* repeat = GetRepeatList();
+        if (w != 0 || !repeat)
+            return 0;
+        arn::CArcSetRadius* set = repeat->Sets().AddNew();
+        set->m_nKind = (l >= 0 && l <= 4) ? int(l) : 0;
+        const int index = repeat->Sets().GetSize() - 1;
+        repeat->SetActiveIndex(index);
+        repeat->m_bInput = true;
+        if (arn::CArcCase* arc = GetActiveArcCase())
+            arc->SetActive(0, index, true);
+        UpdateWorkspace();
+        return reinterpret_cast<LRESULT>(set);
+    });
     SetMessageHandler(WM_DELETE_POINT, [this](WPARAM, LPARAM) -> LRESULT {
         if (m_wndInput.DeleteCurrentPoint())
             SendMessage(WM_COMMAND, ID_REDRAW_ALL, 0);

@@ -2,7 +2,10 @@
 
 #include "frame/PaneTabs.h"
 
+#include <QFont>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 CWorkspaceWnd::CWorkspaceWnd() = default;
 
@@ -13,8 +16,21 @@ int CWorkspaceWnd::OnCreate()
     m_tabs = CreatePaneTabs(*this);
     if (!m_tabs)
         return -1;
-    m_tabs->addTab(new QWidget(m_tabs), QStringLiteral("構成要素")); // owned by the tab widget
-    m_tabs->addTab(new QWidget(m_tabs), QStringLiteral("円弧すべり")); // owned by the tab widget
+    m_tabs->setMinimumWidth(210);
+    m_compos.Create(m_tabs);
+    m_arcs.Create(m_tabs);
+    m_compos.SetTarget(GetParent());
+    m_arcs.SetTarget(GetParent());
+    m_tabs->addTab(m_compos.Tree(), QIcon(QStringLiteral(":/tarvis8/165.png")), QStringLiteral("構成要素"));
+    m_tabs->addTab(m_arcs.Tree(), QIcon(QStringLiteral(":/tarvis8/203.png")), QStringLiteral("円弧すべり"));
+    // The active tab is written heavy, the others light.
+    QFont font(QStringLiteral("MS Gothic"));
+    font.setPixelSize(12);
+    font.setStyleHint(QFont::TypeWriter);
+    m_tabs->tabBar()->setFont(font);
+    m_tabs->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { font-weight: 100; } QTabBar::tab:selected { font-weight: 800; }"));
+    m_tabs->setCurrentIndex(0);
     return 0;
 }
 
@@ -37,4 +53,7 @@ BOOL CWorkspaceWnd::IsTabEnabled(int tab) const
     return m_tabs && tab >= 0 && tab < m_tabs->count() && m_tabs->isTabEnabled(tab) ? TRUE : FALSE;
 }
 
-void CWorkspaceWnd::AddComponentItem(int, const CString&, int, int) { }
+void CWorkspaceWnd::AddComponentItem(int kind, const CString& name, int state, int active)
+{
+    m_compos.AddShapeItem(kind, name, state, active);
+}

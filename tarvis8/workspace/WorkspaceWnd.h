@@ -1,9 +1,9 @@
 #pragma once
 // CWorkspaceWnd: the docking workspace window with its two tabs, the case's
-// components ("構成要素") and the repeated-arc settings ("円弧すべり"). The
-// trees that fill the tabs come with their own classes; until then the
-// tabs are empty and only switched and enabled.
+// components ("構成要素") and the repeated-arc settings ("円弧すべり").
 #include "framework/ui/doc/DockablePane.h"
+#include "workspace/WsComposView.h"
+#include "workspace/WsRepeatedArcView.h"
 
 #include <QPointer>
 
@@ -19,12 +19,17 @@ public:
     int GetActiveTab() const;
     void EnableTab(int tab, BOOL enable);
     BOOL IsTabEnabled(int tab) const;
-    // A component's tree item (kind, name, state); kept for the tree.
-    void AddComponentItem(int kind, const CString& name, int state, int image);
+    // A new shape's tree item (kind, name, state, active).
+    void AddComponentItem(int kind, const CString& name, int state, int active);
+    CWsComposView& ComposView() { return m_compos; }
+    CWsRepeatedArcView& RepeatedArcView() { return m_arcs; }
+    QTabWidget* Tabs() const { return m_tabs; }
 
 protected:
     int OnCreate() override;
 
 private:
     QPointer<QTabWidget> m_tabs;
+    CWsComposView m_compos;
+    CWsRepeatedArcView m_arcs;
 };

@@ -1,5 +1,7 @@
 #include "framework/ui/controls/Menu.h"
 
+#include <algorithm>
+
 #include "framework/Rect.h"
 #include "framework/Wnd.h"
 #include "framework/ui/WidgetPeer.h"
@@ -95,6 +97,29 @@ BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, const CString& text)
     item.id = UINT(id);
     item.text = text;
     m_items.push_back(std::move(item));
+    return TRUE;
+}
+
+BOOL CMenu::InsertMenu(UINT idOrPosition, UINT flags, UINT_PTR id, const CString& text)
+{
+    size_t at = m_items.size();
+    if (flags & MF_BYPOSITION) {
+        at = std::min<size_t>(idOrPosition, m_items.size());
+    } else {
+        at = m_items.size() + 1;
+        for (size_t i = 0; i < m_items.size(); ++i)
+            if (!m_items[i].popup && m_items[i].id == idOrPosition) {
+                at = i;
+                break;
+            }
+        if (at > m_items.size())
+            return FALSE;
+    }
+    Item item;
+    item.flags = flags & ~UINT(MF_BYPOSITION);
+    item.id = UINT(id);
+    item.text = text;
+    m_items.insert(m_items.begin() + long(at), std::move(item));
     return TRUE;
 }
 

@@ -66,6 +66,11 @@ public:
     UINT EnableMenuItem(UINT idOrPosition, UINT flags);
     UINT CheckMenuItem(UINT idOrPosition, UINT flags);
     BOOL DeleteMenu(UINT idOrPosition, UINT flags);
+    // Takes the item out without destroying a sub-menu it holds (all menus
+    // here are copies, so both come to the same).
+    BOOL RemoveMenu(UINT idOrPosition, UINT flags) { return DeleteMenu(idOrPosition, flags); }
+    // Puts an item in at a position (MF_BYPOSITION) or before a command.
+    BOOL InsertMenu(UINT idOrPosition, UINT flags, UINT_PTR id = 0, const CString& text = CString());
     const std::vector<Item>& Items() const { return m_items; }
 
     // Shows the menu at x, y (screen); the chosen id with TPM_RETURNCMD,

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QPalette>
+#include <QPixmap>
+
+#include <deque>
 #include <QWidget>
 
 COLORREF GetSysColor(int index)
@@ -52,10 +55,20 @@ COLORREF GetSysColor(int index)
 
 namespace {
 
-// The shapes stand behind the handles; a handle is the address of one.
-const Qt::CursorShape kShapes[]
-    = {Qt::ArrowCursor, Qt::IBeamCursor, Qt::WaitCursor, Qt::CrossCursor, Qt::PointingHandCursor};
-HCURSOR g_current = &kShapes[0];
+// The cursors stand behind the handles; a handle is the address of one. The
+// five standard shapes come first, images loaded by the program follow.
+std::deque<QCursor>& Cursors()
+{
+    static std::deque<QCursor> cursors {
+        QCursor(Qt::ArrowCursor),
+        QCursor(Qt::IBeamCursor),
+        QCursor(Qt::WaitCursor),
+        QCursor(Qt::CrossCursor),
+        QCursor(Qt::PointingHandCursor),
+    };
+    return cursors;
+}
+HCURSOR g_current = nullptr;
 
 } // namespace
 
@@ -63,28 +76,55 @@ HCURSOR LoadStandardCursor(uintptr_t id)
 {
     switch (id) {
     case IDC_IBEAM:
-        return &kShapes[1];
+        return &Cursors()[1];
     case IDC_WAIT:
-        return &kShapes[2];
+        return &Cursors()[2];
     case IDC_CROSS:
-        return &kShapes[3];
+        return &Cursors()[3];
     case IDC_HAND:
-        return &kShapes[4];
+        return &Cursors()[4];
     default:
-        return &kShapes[0];
+        return &Cursors()[0];
     }
 }
 
+HCURSOR LoadImageCursor(const QString& resource, int hotX, int hotY)
+{
+    const QPixmap picture(resource);
+    if (picture.isNull())
+        return LoadStandardCursor(IDC_ARROW);
+    Cursors().emplace_back(picture, hotX, hotY);
+    return &Cursors().back();
+}
+
+QPoint CursorHotSpot(HCURSOR cursor) { return cursor ? static_cast<const QCursor*>(cursor)->hotSpot() : QPoint(); }
+
+HCURSOR GetCursor() { return g_current ? g_current : LoadStandardCursor(IDC_ARROW); }
+
 HCURSOR SetCursor(HCURSOR cursor)
 {
-    const HCURSOR old = g_current;
+    const HCURSOR old = GetCursor();
     if (!cursor)
         return old;
     g_current = cursor;
-    const Qt::CursorShape shape = *static_cast<const Qt::CursorShape*>(cursor);
     if (QWidget* w = QApplication::widgetAt(QCursor::pos()))
-        w->setCursor(shape);
+        w->setCursor(*static_cast<const QCursor*>(cursor));
     return old;
+}
+
+BOOL GetCursorPos(CPoint* point)
+{
+    if (!point)
+        return FALSE;
+    const QPoint p = QCursor::pos();
+    *point = CPoint(p.x(), p.y());
+    return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y)
+{
+    QCursor::setPos(x, y);
+    return TRUE;
 }
 
 void InstallWaitCursor()

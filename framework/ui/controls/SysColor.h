@@ -1,7 +1,11 @@
 #pragma once
 // System colours (the palette's) and the standard cursors.
+#include "framework/Point.h"
 #include "framework/Types.h"
 #include "framework/WaitCursor.h"
+
+class QPoint;
+class QString;
 
 enum : int {
     COLOR_WINDOW = 5,
@@ -28,6 +32,15 @@ HCURSOR LoadStandardCursor(uintptr_t id);
 // The cursor of the window whose WM_SETCURSOR is being handled (or of the
 // window under the pointer); returns the one before.
 HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+// A cursor of the program's own picture (a resource path) with its hot
+// spot; the arrow when the picture cannot be read.
+HCURSOR LoadImageCursor(const QString& resource, int hotX, int hotY);
+QPoint CursorHotSpot(HCURSOR cursor);
+// The pointer's screen position; moving it lets the window under it see a
+// mouse move.
+BOOL GetCursorPos(CPoint* point);
+BOOL SetCursorPos(int x, int y);
 
 // The wait cursor is framework/WaitCursor.h; InstallWaitCursor makes it show
 // the application's busy cursor.

@@ -1,0 +1,54 @@
+#pragma once
+// CCalcRepeatedArcDlg: the repeated-arc calculation of a case. It works on
+// its own copy of the case; "計算実行" computes every circle of the active
+// arc set into the arc case's current result and shows the least Fs; the
+// case view draws the result.
+#include "framework/ui/dialog/Dialog.h"
+
+#include <memory>
+
+class CDC;
+class CWnd;
+
+namespace arn {
+class CArcCase;
+class CCase;
+class CConditionList;
+class CRepeatList;
+class ViewInf;
+} // namespace arn
+
+class CCalcRepeatedArcDlg : public CDialog
+{
+public:
+    enum { IDD = 190, IDC_SET = 1000, IDC_RESULT = 1001, IDC_CALC = 1002 };
+
+    CCalcRepeatedArcDlg();
+    ~CCalcRepeatedArcDlg() override;
+
+    // Returns the dialog's working copy of the case.
+    arn::CCase* SetData(arn::CCase* c, arn::CConditionList* cl, arn::CArcCase* arcCase, arn::CRepeatList* repeat,
+        CDC* dc, arn::ViewInf* view, CWnd* owner);
+    void SetSIUnit(int si) { m_bSIUnit = si; }
+    // 1 when the calculation can start (else one message is shown).
+    int CheckCalcData();
+    // Computes the active arc set; false when nothing could be computed.
+    bool Calculate();
+    // The least Fs of the last calculation (-9e32 none).
+    double GetMinFs() const { return m_minFs; }
+
+protected:
+    void LayoutDialog(CDialogTemplate& t) override;
+    BOOL OnInitDialog() override;
+
+private:
+    void ShowResult();
+
+    std::unique_ptr<arn::CCase> m_work;
+    arn::CConditionList* m_pCl = nullptr;
+    arn::CArcCase* m_pArcCase = nullptr;
+    arn::CRepeatList* m_pRepeat = nullptr;
+    CWnd* m_pOwner = nullptr;
+    int m_bSIUnit = 1;
+    double m_minFs = -9e32;
+};

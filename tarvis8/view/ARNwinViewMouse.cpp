@@ -1,0 +1,282 @@
+// The case view's mouse: the input mode in force takes each click and move
+// (zoom frame, centre-range input, mouse input of points, selection and
+// panning); the status bar shows the section coordinates; the context menu
+// and the cursor follow the mode.
+#include "app/ARNwinApp.h"
+#include "app/SiteState.h"
+#include "doc/ARNwinDoc.h"
+#include "frame/MainFrame.h"
+#include "framework/DC.h"
+#include "framework/GdiObject.h"
+#include "framework/Input.h"
+#include "framework/ui/controls/Menu.h"
+#include "outside/arncalc/RepeatList.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpTopograph.h"
+#include "view/ARNwinView.h"
+
+namespace {
+
+bool Pressed(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+// Menu 107 of the case view: popup 0 on a stratum, 1 elsewhere, 2 special.
+void BuildViewMenu(CMenu& menu)
+{
+    const auto common = [](CMenu* p, bool stratum) {
+        p->AppendMenu(MF_STRING, CMainFrame::ID_MOUSE_INPUT, CString(u"マウス入力開始"));
+        p->AppendMenu(MF_STRING, CMainFrame::ID_MOUSE_INPUT, CString(u"マウス入力終了"));
+        p->AppendMenu(MF_SEPARATOR);
+        if (stratum)
+            p->AppendMenu(MF_STRING, CARNwinView::ID_STRATUM_PROPS, CString(u"地層の設定..."));
+        p->AppendMenu(MF_STRING, CMainFrame::ID_CASE_REGISTRATION, CString(u"ケース登録変更..."));
+        p->AppendMenu(MF_STRING, CMainFrame::ID_CASE_ORDER, CString(u"ケース順番の入れ替え"));
+        p->AppendMenu(MF_SEPARATOR);
+        p->AppendMenu(MF_STRING, 33084, CString(u"ケースの新規作成 (コピー)"));
+        p->AppendMenu(MF_STRING, CMainFrame::ID_CASE_DELETE, CString(u"ケース削除"));
+        p->AppendMenu(MF_SEPARATOR);
+        p->AppendMenu(MF_STRING, 33017, CString(u"画面印刷..."));
+        if (!stratum)
+            p->AppendMenu(MF_STRING, 33053, CString(u"イメージ ウィンドウ"));
+    };
+    common(menu.AppendPopup(CString(u"地層")), true);
+    common(menu.AppendPopup(CString(u"一般")), false);
+    menu.AppendPopup(CString(u"特殊"))->AppendMenu(MF_STRING, 33056, CString(u"解析断面印刷"));
+}
+
+const bool g_menuRegistered = [] {
+    CMenu::Register(CARNwinView::kMenuView, BuildViewMenu);
+    return true;
+}();
+
+} // namespace
+
+arn::CDPoint CARNwinView::ClientToSection(CPoint point)
+{
+    m_viewInf.m_ptScroll = GetDeviceScrollPosition();
+    return m_viewInf.LPtoDP(point);
+}
+
+int CARNwinView::SnapMode() const
+{
+    if (Pressed(VK_SHIFT))
+        return 1;
+    return Pressed(VK_CONTROL) ? 2 : 0;
+}
+
+arn::CDPoint CARNwinView::Snap(const arn::CDPoint& point, int mode, double* distance) const
+{
+    const arn::CConditionList* cl = Cl();
+    double dist = 0;
+    arn::CDPoint found;
+    const arn::CCase* c = IsInputScreenCase() ? nullptr : GetCase();
+    if (cl && mode == 1)
+        found = cl->FindNearPoint(point, c, dist);
+    else if (cl && mode == 2)
+        found = cl->GetOnlineNear(point, c, dist);
+    if (distance)
+        *distance = dist;
+    return found;
+}
+
+void CARNwinView::SendInputPoint(const arn::CDPoint& point)
+{
+    if (CMainFrame* frame = MainFrame())
+        frame->SendMessage(CMainFrame::WM_INPUT_POINT, reinterpret_cast<WPARAM>(&point), 0);
+    Invalidate(TRUE);
+}
+
+void CARNwinView::OnLButtonDown(UINT flags, CPoint point)
+{
+    arn::CConditionList* cl = Cl();
+    arn::CRepeatList* repeat = RepeatList();
+    if (m_bZoomFrame) {
+        ZoomAtPoint(point);
+        return;
+    }
+    arn::CDPoint p = ClientToSection(point);
+    const int snap = SnapMode();
+    if (repeat && repeat->m_bInput) {
+        if (snap) {
+            const arn::CDPoint found = Snap(p, snap);
+            if (found.IsValidPoint())
+                p = found;
+        }
+        std::unique_ptr<CDC> dc = GetClientDC();
+        repeat->OnLButtonDown(dc.get(), &m_viewInf, p);
+        Invalidate();
+    } else if (SiteState().bMouseInput) {
+        if (snap) {
+            const arn::CDPoint found = Snap(p, snap);
+            if (found.IsValidPoint())
+                p = found;
+        } else {
+            p.SetRound(0.001);
+        }
+        SendInputPoint(p);
+        if (arn::CShape* shape = cl ? cl->GetEditableShape(-1) : nullptr) {
+            std::unique_ptr<CDC> dc = GetClientDC();
+            shape->OnLButtonDown(dc.get(), &m_viewInf, cl->GetEditablePointId(), p);
+        }
+    } else {
+        if (cl && GetCase())
+            cl->Activate(ClientToSection(point), IsInputScreenCase() ? nullptr : GetCase());
+        m_bPanning = TRUE;
+        SetCapture(this);
+        const CPoint scroll = GetDeviceScrollPosition();
+        m_ptPanOrigin = CPoint(point.x + scroll.x, point.y + scroll.y);
+        SetCursor(m_hCurPan);
+    }
+    CScrollView::OnLButtonDown(flags, point);
+}
+
+void CARNwinView::OnLButtonUp(UINT flags, CPoint point)
+{
+    if (m_bPanning) {
+        m_bPanning = FALSE;
+        ReleaseCapture();
+    }
+    CScrollView::OnLButtonUp(flags, point);
+}
+
+void CARNwinView::OnMouseMove(UINT flags, CPoint point)
+{
+    std::unique_ptr<CDC> dc = GetClientDC();
+    arn::CConditionList* cl = Cl();
+    arn::CRepeatList* repeat = RepeatList();
+    arn::CDPoint p = ClientToSection(point);
+    const int snap = SnapMode();
+    const auto snapValid = [&] {
+        if (!snap)
+            return;
+        const arn::CDPoint found = Snap(p, snap);
+        if (found.IsValidPoint())
+            p = found;
+    };
+    if (m_bZoomFrame) {
+        CRect client;
+        GetClientRect(&client);
+        const int rop = dc->SetROP2(R2_NOTXORPEN);
+        CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
+        if (!m_rcZoomFrame.IsRectEmpty())
+            dc->Rectangle(&m_rcZoomFrame);
+        const int hw = int(client.Width() / m_dZoomFrameRatio), hh = int(client.Height() / m_dZoomFrameRatio);
+        m_rcZoomFrame = CRect(point.x - hw, point.y - hh, point.x + hw, point.y + hh);
+        dc->Rectangle(&m_rcZoomFrame);
+        dc->SelectObject(oldBrush);
+        dc->SetROP2(rop);
+    } else if (repeat && repeat->m_bInput) {
+        CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
+        snapValid();
+        repeat->OnMouseMove(dc.get(), &m_viewInf, p);
+        dc->SelectObject(oldBrush);
+    } else if (m_bPanning) {
+        ScrollToPosition(CPoint(m_ptPanOrigin.x - point.x, m_ptPanOrigin.y - point.y));
+    } else if (SiteState().bMouseInput) {
+        if (arn::CShape* shape = cl ? cl->GetEditableShape(-1) : nullptr) {
+            snapValid();
+            shape->OnMouseMove(dc.get(), &m_viewInf, cl->GetEditablePointId(), p);
+        }
+    }
+    if (CMainFrame* frame = MainFrame()) {
+        CString text;
+        text.Format(u"(X , Y) = (%8.3lf , %8.3lf)", p.x, p.y);
+        frame->SetCoordPaneText(text);
+    }
+    CScrollView::OnMouseMove(flags, point);
+}
+
+void CARNwinView::OnLButtonDblClk(UINT flags, CPoint point)
+{
+    arn::CConditionList* cl = Cl();
+    arn::CCase* c = GetCase();
+    if (!cl || !c)
+        return;
+    const arn::CDPoint p = ClientToSection(point);
+    int terrain = IsInputScreenCase() ? cl->GetEditableIndex(0) : c->GetActive(0);
+    if (terrain < 0 && IsInputScreenCase())
+        terrain = 0;
+    if (!cl->GetPointedStratum(p, terrain))
+        return;
+    m_bStratumDlgFromDblClk = 1;
+    OnStratumProps();
+    m_bStratumDlgFromDblClk = 0;
+    CScrollView::OnLButtonDblClk(flags, point);
+}
+
+void CARNwinView::OnRButtonDown(UINT flags, CPoint point) { CScrollView::OnRButtonDown(flags, point); }
+
+void CARNwinView::OnContextMenu(CWnd*, CPoint point)
+{
+    arn::CConditionList* cl = Cl();
+    arn::CCase* c = GetCase();
+    if (IsCountermeasureInUse() || m_pCrackDlg || !cl || !c)
+        return;
+    if (m_bZoomFrame) {
+        m_bZoomFrame = FALSE;
+        SetCursor(m_hCurArrow);
+        Invalidate();
+        return;
+    }
+    if (point.x == -1 && point.y == -1) {
+        point = CPoint(0, 0);
+        ClientToScreen(&point);
+        point.Offset(5, 5);
+    }
+    CPoint local(point);
+    ScreenToClient(&local);
+    const arn::CDPoint p = ClientToSection(local);
+    bool onStratum = false;
+    if (IsInputScreenCase()) {
+        auto* terrain = static_cast<arn::CSpTopograph*>(cl->GetEditableShape(0));
+        onStratum = terrain && terrain->GetPolyArray() && cl->GetPointedStratum(p, cl->GetEditableIndex(0));
+    } else {
+        onStratum = cl->GetPointedStratum(p, c->GetActive(0)) != nullptr;
+    }
+    CMenu menu;
+    if (!menu.LoadMenu(kMenuView))
+        return;
+    CMenu* popup = menu.GetSubMenu(onStratum ? 0 : 1);
+    if (!popup)
+        return;
+    popup->RemoveMenu(SiteState().bMouseInput ? 0 : 1, MF_BYPOSITION);
+    if (IsInputScreenCase()) {
+        popup->RemoveMenu(CMainFrame::ID_CASE_REGISTRATION, MF_BYCOMMAND);
+        popup->RemoveMenu(1, MF_BYPOSITION);
+    }
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, MainFrame());
+}
+
+BOOL CARNwinView::OnSetCursor(CWnd*, UINT, UINT)
+{
+    if (SiteState().bMouseInput)
+        SetCursor(m_hCurInput);
+    else if (m_bPanning)
+        SetCursor(m_hCurPan);
+    else if (m_bZoomFrame)
+        SetCursor(m_hCurZoom);
+    else
+        SetCursor(m_hCurArrow);
+    return TRUE;
+}
+
+BOOL CARNwinView::OnMouseWheel(UINT, short delta, CPoint)
+{
+    if (!m_bZoomFrame)
+        return 0;
+    m_dZoomFrameRatio = (delta / 1000.0 + 1) * m_dZoomFrameRatio;
+    if (m_dZoomFrameRatio > 20)
+        m_dZoomFrameRatio = 20.0;
+    if (m_dZoomFrameRatio < 2)
+        m_dZoomFrameRatio = 2.0;
+    CPoint cursor;
+    if (GetCursorPos(&cursor)) {
+        SetCursorPos(cursor.x + 1, cursor.y);
+        SetCursorPos(cursor.x, cursor.y);
+        // The frame follows at once, whether or not the pointer's move
+        // reaches the view.
+        CPoint client(cursor);
+        ScreenToClient(&client);
+        SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+    }
+    return 0;
+}

@@ -1,0 +1,160 @@
+// The repeated-arc calculation commands of the case view: the checks in
+// their fixed order, the question before one kind's results replace
+// another's, and the result dialog of the kind.
+#include "dialogs/calc/CalcRepeatedArcDlg.h"
+#include "dialogs/input/ErrMsgRepeatDlg.h"
+#include "framework/DC.h"
+#include "framework/MessageBox.h"
+#include "framework/ui/dialog/Dialog.h"
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/RepeatList.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/TansuiArc.h"
+#include "view/ARNwinView.h"
+
+namespace {
+
+const char16_t* const kCalcCaseText = u"で計算されているケースです。\n";
+
+// The text of an input-check code; other codes take the kind's own text.
+CString InputCheckText(int code, const CString& other)
+{
+    switch (code) {
+    case 3:
+        return CString(u"[地層認識]を行ってから計算をはじめてください。");
+    case 4:
+        return CString(u"地層の属性をすべて入力してください。");
+    case 5:
+        return CString(u"地層の 湿潤重量、飽和重量 をすべて入力してください。");
+    case 6:
+        return CString(u"地層の すべり面強度 C、φ をすべて入力してください。");
+    case 9:
+        return CString(u"このケースは荷重を考慮していますが、\n未設定の項目が存在します。");
+    default:
+        return other;
+    }
+}
+
+} // namespace
+
+bool CARNwinView::CheckArcInput(const CString& caption, bool acceptCode6, const CString& otherText)
+{
+    arn::CConditionList* cl = Cl();
+    arn::CCase* c = GetCase();
+    arn::CRepeatList* repeat = RepeatList();
+    if (!cl || !c)
+        return false;
+    if (c->IsIncludeArbitLoad(*cl)) {
+        CErrMsgRepeatDlg dlg;
+        if (!caption.IsEmpty())
+            dlg.SetTitle(caption);
+        dlg.DoModal();
+        return false;
+    }
+    if (!repeat || !repeat->GetActiveArcset()) {
+        AfxMessageBox(CString(u"繰り返し円弧の中心範囲が設定されていません。\n")
+                + CString(u"または、【設定】になっている中心範囲がありません。\n\n")
+                + CString(u"中心範囲を新たに設定するには [作成]-[円弧中心範囲の設定] メニューを使います。"),
+            MB_OK);
+        return false;
+    }
+    const int code = c->CheckValidDataSetting2(*cl);
+    if (code != 0 && !(code == 6 && acceptCode6)) {
+        AfxMessageBox(InputCheckText(code, otherText), MB_OK);
+        return false;
+    }
+    return true;
+}
+
+bool CARNwinView::AskReplace(int store, const CString& question)
+{
+    arn::CArcCase* arc = GetArcCase();
+    arn::CTansuiArc* ponded = GetTansuiArc();
+    if (!arc)
+        return false;
+    bool sameKind = false;
+    switch (store) {
+    case arn::CArcCase::kStorePlain:
+        sameKind = !arc->m_bReverseCalc && !arc->m_bCrackCalc && !arc->m_bNewmarkCalc;
+        break;
+    case arn::CArcCase::kStoreReverse:
+        sameKind = arc->m_bReverseCalc && !arc->m_bCrackCalc && !arc->m_bNewmarkCalc;
+        break;
+    case arn::CArcCase::kStoreCrack:
+        sameKind = arc->m_bCrackCalc && !arc->m_bReverseCalc && !arc->m_bNewmarkCalc;
+        break;
+    default:
+        break;
+    }
+    if (sameKind || arc->GetResultCount() == 0) {
+        if (ponded && ponded->IsResult() > 0) {
+            if (AfxMessageBox(
+                    CString(u"「湛水自動計算（繰り返し円弧）」で計算されているケースです。\n") + question, MB_YESNO)
+                != IDYES)
+                return false;
+            ponded->ClearResult();
+        }
+        return true;
+    }
+    const int flags = (arc->m_bReverseCalc ? 1 : 0) + (arc->m_bCrackCalc ? 1 : 0) + (arc->m_bNewmarkCalc ? 1 : 0);
+    CString name;
+    if (flags == 0)
+        name = CString(u"「繰り返し円弧計算」");
+    else if (flags == 1 && arc->m_bNewmarkCalc)
+        name = CString(u"「繰り返し円弧計算(ニューマーク法)」");
+    else if (flags == 1 && arc->m_bReverseCalc)
+        name = CString(u"「繰り返し円弧によるCφ逆算」");
+    else if (flags == 1)
+        name = CString(u"「盛土内亀裂計算」");
+    if (AfxMessageBox(name + CString(kCalcCaseText) + question, MB_YESNO) != IDYES)
+        return false;
+    arc->ClearOldResult();
+    arc->ClearOtherResult();
+    return true;
+}
+
+void CARNwinView::OnRepeatedArc()
+{
+    arn::CConditionList* cl = Cl();
+    arn::CCase* c = GetCase();
+    arn::CArcCase* arc = GetArcCase();
+    if (!cl || !c || !arc)
+        return;
+    if (!CheckArcInput(CString(), false, CString(u"「繰り返し円弧計算」を開始できません。")))
+        return;
+    if (!AskReplace(arn::CArcCase::kStorePlain,
+            CString(u"「繰り返し円弧計算」に変更すると計算結果がクリアされますがよろしいですか？")))
+        return;
+    Invalidate();
+    std::unique_ptr<CDC> dc = GetClientDC();
+    m_viewInf.m_ptScroll = GetDeviceScrollPosition();
+    arc->m_bReverseCalc = arc->m_bCrackCalc = arc->m_bNewmarkCalc = 0;
+    arc->m_bOtherCalc = 0;
+    arc->ClearOldResult();
+    if (arn::CTansuiArc* ponded = GetTansuiArc())
+        ponded->ClearResult();
+    arc->LoadResultStore(arn::CArcCase::kStorePlain);
+    CCalcRepeatedArcDlg dlg;
+    m_pCalcCase = dlg.SetData(c, cl, arc, RepeatList(), dc.get(), &m_viewInf, this);
+    dlg.SetSIUnit(arn::CUnitFilter::IsEnableSIUnit());
+    if (dlg.CheckCalcData() == 1)
+        dlg.DoModal();
+    arc->SaveResultStore(arn::CArcCase::kStorePlain);
+    Invalidate();
+    m_pCalcCase = nullptr;
+}
+
+LRESULT CARNwinView::OnCrackClosed()
+{
+    if (m_pCrackDlg) {
+        m_pCrackDlg->ShowWindow(SW_HIDE);
+        if (arn::CArcCase* arc = GetArcCase())
+            arc->SaveResultStore(arn::CArcCase::kStoreCrack);
+        m_pCrackDlg->DestroyWindow();
+        m_pCrackDlg.reset();
+    }
+    m_pCalcCase = nullptr;
+    Invalidate();
+    return 0;
+}

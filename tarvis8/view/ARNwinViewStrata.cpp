@@ -1,0 +1,126 @@
+// Stratum recognition of the case view: the polygons between the terrain
+// and the stratum lines, a property for every polygon that has none, and
+// the undo.
+#include "doc/ARNwinDoc.h"
+#include "frame/CaseState.h"
+#include "frame/MainFrame.h"
+#include "framework/MessageBox.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpTopograph.h"
+#include "outside/ui/arninput/CreatePolygonDlg.h"
+#include "view/ARNwinView.h"
+
+namespace {
+
+// "地層" and a number from count + 1 upwards that no property has: the
+// number is raised until the name is free, so that a new property never
+// takes the name of an existing one.
+CString NewStratumName(const arn::CConditionList& cl)
+{
+    int number = cl.GetStratumPropSize() + 1;
+    CString name;
+    bool taken = true;
+    while (taken) {
+        name.Format(u"地層%d", number);
+        taken = false;
+        for (int i = 0; i < cl.GetStratumPropSize(); ++i)
+            if (cl.GetStratumProp(i)->m_name == name) {
+                taken = true;
+                ++number;
+                break;
+            }
+    }
+    return name;
+}
+
+} // namespace
+
+void CARNwinView::OnStratumRecognition()
+{
+    arn::CConditionList* cl = Cl();
+    arn::CCase* c = GetCase();
+    if (!cl || !c)
+        return;
+    const bool inputScreen = IsInputScreenCase();
+    int index = inputScreen ? cl->GetEditableIndex(0) : c->GetActive(0);
+    if (!inputScreen)
+        arn::CCreatePolygonDlg::SetFixedNum(index);
+    const int result = cl->CreateTisoPoly(&index);
+    arn::CCreatePolygonDlg::SetFixedNum(-1);
+    if (result == -1)
+        return;
+    casestate::SetActive(*c, 0, index, true);
+    casestate::SetVisible(*c, true, 0, index);
+    auto* terrain = static_cast<arn::CSpTopograph*>(c->GetActiveShape(0, *cl));
+    if (!terrain)
+        terrain = static_cast<arn::CSpTopograph*>(cl->GetShape(0, index));
+    if (!terrain)
+        return;
+    COwnArray<arn::CSpStratum>* polys = terrain->GetPolyArray();
+    const int n = polys ? polys->GetSize() : 0;
+    int created = 0;
+    for (int i = 0; i < n; ++i) {
+        arn::CSpStratum* poly = polys->GetAt(i);
+        if (poly->GetPropIndex() != -1)
+            continue;
+        ++created;
+        const CString name = NewStratumName(*cl);
+        arn::CStratumProp* prop = cl->AddStratumProp();
+        prop->m_name = name;
+        poly->SetPropIndex(cl->GetStratumPropSize() - 1);
+    }
+    MarkModified();
+    Invalidate();
+    if (inputScreen)
+        c->SetInActiveAll();
+    if (CMainFrame* frame = MainFrame()) {
+        frame->SendMessage(CMainFrame::WM_UPDATE_WORKSPACE, 0, 0);
+        frame->SendMessage(CMainFrame::WM_SET_EDITABLE, 0, index);
+    }
+    CString text;
+    if (created < 1) {
+        text.Format(u"%d個の地層を認識しました。", n);
+        AfxMessageBox(text, MB_ICONINFORMATION | MB_OK);
+        return;
+    }
+    text.Format(u"%d個の地層を認識しました。\nまだ属性が設定されていない地層が "
+                u"%d個あります。\n\n今すぐ地層の設定を行いますか？",
+        n, created);
+    if (AfxMessageBox(text, MB_ICONINFORMATION | MB_OKCANCEL) == IDOK)
+        OnStratumProps();
+    else
+        AfxMessageBox(CString(u"[設定]-[地層の設定]メニューを使用して\nあとで地層の設定を行うことができます。"),
+            MB_ICONINFORMATION | MB_OK);
+}
+
+int CARNwinView::AskStratumRecognition()
+{
+    arn::CConditionList* cl = Cl();
+    arn::CCase* c = GetCase();
+    auto* terrain = cl && c ? static_cast<arn::CSpTopograph*>(c->GetActiveShape(0, *cl)) : nullptr;
+    if (!terrain || terrain->GetPolyArray())
+        return 0;
+    CString text;
+    text.Format(
+        u"\"%s\"はまだ [地層の認識] がされていません。\n今すぐ [地層の認識] を行いますか？", terrain->GetName());
+    if (AfxMessageBox(text, MB_ICONINFORMATION | MB_YESNO) != IDYES) {
+        AfxMessageBox(CString(u"[作成]-[地層の認識]コマンドで\nあとから [地層の認識] を行ってください。"),
+            MB_ICONINFORMATION | MB_OK);
+        return 0;
+    }
+    OnStratumRecognition();
+    return 1;
+}
+
+void CARNwinView::OnStratumUndo()
+{
+    arn::CConditionList* cl = Cl();
+    if (!cl)
+        return;
+    const int index = cl->UndoTisoPoly(GetCase());
+    if (index == -1)
+        return;
+    if (CMainFrame* frame = MainFrame())
+        frame->SendMessage(CMainFrame::WM_SHOW_SHAPE_PAGE, 0, index);
+    Invalidate();
+}

@@ -1,0 +1,285 @@
+// The case view's calculation commands and their checks, and the whole road
+// from an empty site to both calculations' results on screen.
+#include "ViewFixture.h"
+#include "app/SiteState.h"
+#include "dialogs/calc/CalcRepeatedArcDlg.h"
+#include "dialogs/calc/CalcReverseDlg.h"
+#include "dialogs/calc/CalcSelectExpansionDlg.h"
+#include "dialogs/input/InputTisoPropListDlg.h"
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/TansuiArc.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+
+// The view as a person sees it, saved for a look.
+void Screenshot(CARNwinView* view, const QString& name)
+{
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CDC dc;
+    dc.AttachImage(&image);
+    view->OnDraw(&dc);
+    dc.Detach();
+    const QString dir = QDir::temp().filePath(QStringLiteral("tarvis8-view"));
+    QDir().mkpath(dir);
+    image.save(dir + QLatin1Char('/') + name);
+}
+
+} // namespace
+
+TEST_F(ViewTest, RepeatedArcChecksStopBeforeAnyResultIsCleared)
+{
+    Start();
+    AddSlope();
+    Recognise(InputView());
+    // No C and φ on the second stratum: code 6.
+    Cl().GetStratumProp(1)->m_c = -9e32;
+    Cl().GetStratumProp(1)->m_phi = -9e32;
+    arn::CCase* c = NewCase(CString(u"ケース1"), 0, 0, 1);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->IsRepeatCaseSetting());
+    CARNwinDoc* doc = Docs().back();
+    CARNwinView* view = ViewOf(doc);
+    m_boxes.Clear();
+    view->OnRepeatedArc();
+    EXPECT_EQ(m_boxes.LastText(),
+        CString(u"繰り返し円弧の中心範囲が設定されていません。\nまたは、【設定】になっている中心範囲がありません。\n\n"
+                u"中心範囲を新たに設定するには [作成]-[円弧中心範囲の設定] メニューを使います。"));
+    AddCentreRange();
+    view->OnRepeatedArc();
+    EXPECT_EQ(m_boxes.LastText(), CString(u"地層の すべり面強度 C、φ をすべて入力してください。"));
+    // The back-calculation takes code 6.
+    m_boxes.Clear();
+    EXPECT_TRUE(view->CheckArcInput(CString(), true, CString()));
+    EXPECT_EQ(m_boxes.Count(), 0);
+    EXPECT_FALSE(view->CheckArcInput(CString(), false, CString()));
+
+    // A plain run on a case last calculated as a crack calculation asks with
+    // the crack name; No keeps the results.
+    Cl().GetStratumProp(1)->m_c = 5;
+    Cl().GetStratumProp(1)->m_phi = 30;
+    arn::CArcCase* arc = doc->GetArcCase();
+    arc->m_bCrackCalc = 1;
+    auto mesh = std::make_unique<arn::CRepMesh>();
+    mesh->m_points.resize(3);
+    arc->SetResultMesh(std::move(mesh));
+    m_boxes.Clear();
+    m_boxes.QueueAnswer(IDNO);
+    m_modal.clear();
+    view->OnRepeatedArc();
+    EXPECT_EQ(m_boxes.LastText(),
+        CString(u"「盛土内亀裂計算」で計算されているケースです。\n「繰り返し円弧計算」に変更すると計算結果がクリアされ"
+                u"ますがよろしいですか？"));
+    EXPECT_EQ(arc->GetResultCount(), 3);
+    EXPECT_EQ(arc->m_bCrackCalc, 1);
+    EXPECT_TRUE(m_modal.empty());
+}
+
+TEST_F(ViewTest, ReadinessCheckNamesTerrainAndArcSet)
+{
+    Start();
+    CARNwinView* view = InputView();
+    arn::CCase* c = Docs()[0]->GetCase();
+    m_boxes.Clear();
+    EXPECT_FALSE(view->CheckRepeatArcReady());
+    EXPECT_EQ(m_boxes.LastText(), CString(u"地形を「アクティブ」に設定してください。"));
+    AddShape(0, CString(u"現況"), {{0, 10}});
+    c->SetActive(0, 0);
+    EXPECT_FALSE(view->CheckRepeatArcReady());
+    EXPECT_EQ(m_boxes.LastText(), CString(u"”現況”はアクティブに設定されていますが、不完全なデータです"));
+    Cl().GetShape(0, 0)->Add(60, 0);
+    EXPECT_FALSE(view->CheckRepeatArcReady());
+    EXPECT_EQ(m_boxes.LastText(), CString(u"地形”現況”について地層の認識をおこなってください。"));
+    Cl().CreateTisoPoly(0);
+    EXPECT_FALSE(view->CheckRepeatArcReady());
+    EXPECT_EQ(m_boxes.LastText(), CString(u"円弧の中心範囲を入力し、「アクティブ」に設定してください。"));
+    arn::CArcSetRadius* set = AddCentreRange();
+    set->m_nr = 0;
+    EXPECT_FALSE(view->CheckRepeatArcReady());
+    EXPECT_EQ(m_boxes.LastText(), CString(u"円弧中心範囲の設定が十分ではありません。\n(中心範囲1)"));
+}
+
+TEST_F(ViewTest, StrengthByBlankValueFallsBackToStrata)
+{
+    Start();
+    CARNwinView* view = InputView();
+    arn::CArcCase* arc = Docs()[0]->GetArcCase();
+    arc->SetStrengthType(4);
+    Cl().SetDesignatedCF(1, 10, -9e32);
+    m_boxes.Clear();
+    view->FixSlideStrength();
+    EXPECT_EQ(arc->GetStrengthType(), 2);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"すべり面強度設定を「地層値」にしました。"));
+    arc->SetStrengthType(5);
+    Cl().SetDesignatedCF(2, 10, 30);
+    m_boxes.Clear();
+    view->FixSlideStrength();
+    EXPECT_EQ(arc->GetStrengthType(), 5);
+    EXPECT_EQ(m_boxes.Count(), 0);
+}
+
+TEST_F(ViewTest, DesignatedSlipWithoutCalculableCases)
+{
+    Start();
+    CARNwinView* view = InputView();
+    // No case: the offer to create one is declined, then nothing is left.
+    m_boxes.Clear();
+    m_boxes.QueueAnswer(IDNO);
+    view->OnDesignatedSlip();
+    ASSERT_EQ(m_boxes.Count(), 2);
+    EXPECT_EQ(
+        m_boxes.Entries()[0].text, CString(u"計算可能なケースがありません。\nいま [ｹｰｽの新規作成]を行いますか？"));
+    EXPECT_EQ(m_boxes.LastText(), CString(u"[指定すべり計算]ｺﾏﾝﾄﾞで計算可能なｹｰｽがありません。"));
+}
+
+TEST_F(ViewTest, FromAnEmptySiteToBothResultsOnScreen)
+{
+    Start();
+    CARNwinView* input = InputView();
+    input->OnZoomOut();
+    m_frame->UpdateWorkspace();
+    SiteState().bMouseInput = true;
+    // Terrain, one stratum line and a water level drawn with the mouse.
+    const auto draw = [&](int kind, std::initializer_list<std::pair<double, double>> points) {
+        arn::CShape* shape = m_frame->CreateNewShape(kind);
+        EXPECT_NE(shape, nullptr);
+        for (auto [x, y] : points)
+            input->OnLButtonDown(0, At(input, x, y));
+        return shape;
+    };
+    arn::CShape* terrain = draw(0, {{0, 40}, {40, 40}, {80, 10}, {100, 10}});
+    draw(1, {{0, 25}, {100, 0}});
+    draw(2, {{0, 30}, {100, 5}});
+    ASSERT_EQ(terrain->GetSize(), 4);
+    SiteState().bMouseInput = false;
+    // Recognise, and set the properties in the dialog it offers.
+    m_script = [](CDialog& d) {
+        if (d.GetTemplateId() == 9030) {
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+            return;
+        }
+        auto* props = dynamic_cast<CInputTisoPropListDlg*>(&d);
+        ASSERT_NE(props, nullptr);
+        for (size_t i = 0; i < props->Props().size(); ++i) {
+            props->Props()[i].m_gammaT = 18;
+            props->Props()[i].m_gammaSat = 19;
+            props->Props()[i].m_c = i == 0 ? 10 : 30;
+            props->Props()[i].m_phi = i == 0 ? 25 : 35;
+        }
+        d.EndDialog(IDOK);
+    };
+    m_boxes.QueueAnswer(IDOK);
+    input->OnStratumRecognition();
+    m_script = nullptr;
+    ASSERT_EQ(Cl().GetStratumPropSize(), 2);
+    EXPECT_EQ(Cl().GetStratumProp(1)->m_phi, 35);
+    // A slip circle through the slope, as its points.
+    arn::CShape* slip = Cl().CreateShape(3, CString(u"すべり円"));
+    const double xc = 60, yc = 60, r = 52;
+    for (double x = 8; x <= 100; x += 2) {
+        const double y = yc - std::sqrt(std::max(0.0, r * r - (x - xc) * (x - xc)));
+        slip->Add(x, y);
+    }
+    arn::CCase* c = NewCase(CString(u"ケース1"), 0, 1, 1);
+    ASSERT_NE(c, nullptr);
+    CARNwinView* view = ViewOf(Docs().back());
+    view->OnZoomOut();
+    // The designated-slip calculation: formula choice, then the result.
+    std::vector<UINT> dialogs;
+    m_script = [&](CDialog& d) {
+        dialogs.push_back(d.GetTemplateId());
+        if (d.GetTemplateId() == CCalcSelectExpansionDlg::IDD)
+            d.SendMessage(WM_COMMAND, CCalcSelectExpansionDlg::IDC_NEXT, 0);
+        else
+            d.EndDialog(IDCANCEL);
+    };
+    view->OnDesignatedSlip();
+    EXPECT_EQ(dialogs, std::vector<UINT>({CCalcSelectExpansionDlg::IDD, CCalcReverseDlg::IDD}));
+    arn::CCase copy(*c);
+    arn::CCalcDriver driver;
+    driver.SetDataPtr(&copy, &Cl());
+    ASSERT_TRUE(driver.CreateCalc(copy));
+    double fs = -9e32, fsq = -9e32, pr = -9e32, prq = -9e32;
+    driver.KeisanFsPr(fs, fsq, pr, prq, copy.m_PFs[0], copy.m_PFs[1]);
+    ASSERT_GT(fs, 0);
+    EXPECT_DOUBLE_EQ(c->m_Fs[0], fs);
+    view->DrawOption().flag[0] = 1;
+    Screenshot(view, QStringLiteral("designated.png"));
+
+    // A repeated-arc case over a centre range; its least circle is drawn.
+    arn::CCase* arcCase = NewCase(CString(u"繰返し"), 0, 0, 1);
+    ASSERT_NE(arcCase, nullptr);
+    ASSERT_TRUE(arcCase->IsRepeatCaseSetting());
+    CARNwinView* arcView = ViewOf(Docs().back());
+    arcView->OnZoomOut();
+    arn::CArcSetRadius* set = AddCentreRange();
+    set->m_x0 = 55;
+    set->m_x1 = 70;
+    set->m_y0 = 55;
+    set->m_y1 = 70;
+    set->m_r0 = 40;
+    set->m_r1 = 60;
+    set->m_nr = 5;
+    double minFs = 0;
+    m_script = [&](CDialog& d) {
+        d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
+        minFs = static_cast<CCalcRepeatedArcDlg&>(d).GetMinFs();
+        d.EndDialog(IDCANCEL);
+    };
+    m_boxes.Clear();
+    arcView->OnRepeatedArc();
+    EXPECT_EQ(m_boxes.Count(), 0) << QString(m_boxes.LastText()).toStdString();
+    ASSERT_GT(minFs, 0);
+    EXPECT_EQ(arcView->GetCalcCase(), nullptr);
+    arn::CArcCase* arc = Docs().back()->GetArcCase();
+    ASSERT_GT(arc->GetResultCount(), 0);
+    ASSERT_NE(arc->GetResultStore(arn::CArcCase::kStorePlain), nullptr);
+    CDCRecorder rec;
+    CDC dc;
+    dc.AttachRecorder(&rec, 96, 96, CSize(640, 480));
+    arcView->OnDraw(&dc);
+    EXPECT_EQ(rec.Count(DCRecord::Ellipse), 1);
+    Screenshot(arcView, QStringLiteral("repeated.png"));
+}
+
+TEST_F(ViewTest, CountermeasureCommandsSetAndGiveBackTheirMode)
+{
+    Start();
+    AddSlope();
+    Recognise(InputView());
+    arn::CCase* c = NewCase(CString(u"ケース1"), 0, 1, 1);
+    ASSERT_NE(c, nullptr);
+    CARNwinDoc* doc = Docs().back();
+    CARNwinView* view = ViewOf(doc);
+    arn::CTaisakukou* works = doc->GetTaisakukou();
+    // Fellenius (Ra) refuses the counterweight fill: the mode stays -1.
+    c->m_nCalcType = arn::CCase::kFelleniusRa;
+    m_boxes.Clear();
+    view->SendMessage(WM_COMMAND, 32935, 0);
+    EXPECT_EQ(works->GetMode(), -1);
+    EXPECT_EQ(m_boxes.Count(), 1);
+    // Soil removal runs and gives the mode back.
+    c->m_nCalcType = arn::CCase::kFellenius;
+    view->SendMessage(WM_COMMAND, 32934, 0);
+    EXPECT_EQ(works->GetMode(), -1);
+    EXPECT_EQ(works->GetTargetCase(), c);
+    // A cancelled confirmation changes nothing; a confirmed stage check by
+    // placing order keeps its mode for its own flow to end.
+    m_boxes.QueueAnswer(IDCANCEL);
+    view->SendMessage(WM_COMMAND, 33044, 0);
+    EXPECT_EQ(works->GetMode(), -1);
+    m_boxes.QueueAnswer(IDOK);
+    view->SendMessage(WM_COMMAND, 33044, 0);
+    EXPECT_EQ(works->GetMode(), 12);
+    // Seepage waits while another countermeasure runs.
+    view->SendMessage(WM_COMMAND, 33066, 0);
+    EXPECT_EQ(works->GetMode(), 12);
+}

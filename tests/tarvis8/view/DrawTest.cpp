@@ -1,0 +1,216 @@
+// The case view's paint: the order of its layers, the strata table, zoom
+// and grid.
+#include "ViewFixture.h"
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
+#include "framework/Font.h"
+#include "framework/GdiObject.h"
+#include "outside/arnplan/Taisakukou.h"
+
+namespace {
+
+constexpr COLORREF kTerrain = RGB(0, 128, 0);
+constexpr COLORREF kGrid = 0xC8C8C8;
+constexpr COLORREF kRange = RGB(0, 128, 255);
+constexpr COLORREF kSlices = RGB(0, 128, 128);
+constexpr COLORREF kSpecial = RGB(128, 0, 128);
+
+// The first record drawn with the pen colour; -1 when none.
+int FirstWith(const CDCRecorder& rec, COLORREF color)
+{
+    for (size_t i = 0; i < rec.records.size(); ++i)
+        if (rec.records[i].pen.color == color && rec.records[i].kind != DCRecord::Text)
+            return int(i);
+    return -1;
+}
+
+struct Paint
+{
+    CDCRecorder rec;
+    CDC dc;
+    explicit Paint(CARNwinView* view)
+    {
+        CRect client;
+        view->GetClientRect(&client);
+        dc.AttachRecorder(&rec, 96, 96, CSize(client.Width(), client.Height()));
+        view->OnDraw(&dc);
+    }
+};
+
+} // namespace
+
+TEST_F(ViewTest, PaintDrawsTheLayersInOrderAndACountermeasureAlone)
+{
+    Start();
+    AddSlope();
+    CARNwinView* input = InputView();
+    Recognise(input);
+    arn::CCase* c = NewCase(CString(u"ケース1"), 0, 1, 1);
+    ASSERT_NE(c, nullptr);
+    CARNwinView* view = ViewOf(Docs().back());
+    AddCentreRange();
+    Cl().m_gridMode = 2;
+    c->m_crackX[0] = 30;
+    c->m_crackDepth[0] = 2;
+    view->DrawOption().flag[0] = 1;
+    {
+        Paint p(view);
+        const int base = FirstWith(p.rec, kTerrain), grid = FirstWith(p.rec, kGrid);
+        const int range = FirstWith(p.rec, kRange), slices = FirstWith(p.rec, kSlices);
+        const int special = FirstWith(p.rec, kSpecial);
+        ASSERT_GE(base, 0);
+        EXPECT_LT(base, grid);
+        EXPECT_LT(grid, range);
+        EXPECT_LT(range, slices);
+        EXPECT_LT(slices, special);
+    }
+    // Any other value of the first flag leaves the slices out.
+    view->DrawOption().flag[0] = 2;
+    EXPECT_EQ(FirstWith(Paint(view).rec, kSlices), -1);
+    // A countermeasure in use (not Newmark) draws its section and the grid only.
+    view->DrawOption().flag[0] = 1;
+    Docs().back()->GetTaisakukou()->SetTargetCase(c);
+    Docs().back()->GetTaisakukou()->SetMode(0);
+    {
+        Paint p(view);
+        // The works draw the target case's section in their own way.
+        const int grid = FirstWith(p.rec, kGrid);
+        EXPECT_GE(grid, 0);
+        EXPECT_EQ(FirstWith(p.rec, kRange), -1);
+        EXPECT_EQ(FirstWith(p.rec, kSlices), -1);
+        EXPECT_EQ(FirstWith(p.rec, kSpecial), -1);
+    }
+    // The residential-fill manual adds the slices.
+    Docs().back()->GetTaisakukou()->SetMode(23);
+    EXPECT_GE(FirstWith(Paint(view).rec, kSlices), 0);
+    // The Newmark state draws like no countermeasure.
+    Docs().back()->GetTaisakukou()->SetMode(15);
+    EXPECT_GE(FirstWith(Paint(view).rec, kRange), 0);
+}
+
+TEST_F(ViewTest, StrataTableColumnsAndPlace)
+{
+    Start();
+    AddSlope();
+    CARNwinView* view = InputView();
+    view->OnStrataTable();
+    ASSERT_TRUE(view->IsStrataTableShown());
+    // No properties: no table.
+    {
+        Paint p(view);
+        for (const DCRecord& r : p.rec.records)
+            EXPECT_NE(r.text, QStringLiteral("地層名"));
+    }
+    Recognise(view);
+    ASSERT_EQ(Cl().GetStratumPropSize(), 2);
+    const auto table = [&](int& x0, int& x1, int& x2, int& right) {
+        Paint p(view);
+        x0 = x1 = x2 = right = -1;
+        for (const DCRecord& r : p.rec.records) {
+            if (r.kind == DCRecord::Text && r.text == QStringLiteral("■") && x0 < 0)
+                x0 = r.start.x;
+            if (r.kind == DCRecord::Text && r.text == QStringLiteral("地層1"))
+                x1 = r.start.x;
+            if (r.kind == DCRecord::Text && r.text == QStringLiteral("γt"))
+                x2 = r.start.x;
+            if (r.kind == DCRecord::Rectangle && r.pen.color == RGB(255, 255, 255))
+                right = r.rect.right;
+        }
+    };
+    CDCRecorder probe;
+    CDC dc;
+    dc.AttachRecorder(&probe);
+    CFont font;
+    font.CreatePointFont(100, CString(u"ＭＳ Ｐゴシック"));
+    dc.SelectObject(&font);
+    const int w0 = dc.GetTextExtent(CString(u"0")).cx, wK = dc.GetTextExtent(CString(u"土")).cx;
+    int x0, x1, x2, right;
+    Cl().m_rightUpper = 1;
+    table(x0, x1, x2, right);
+    EXPECT_EQ(x0, 20 + 2 + w0 / 2);
+    EXPECT_EQ(x1, 20 + 3 * w0);
+    // Short names: the name column is six "土" wide; γt is centred in the next.
+    EXPECT_EQ(x2, 20 + 3 * w0 + 6 * wK + 4 * w0);
+    // Not rising to the right: the right edge 20 units from the right.
+    Cl().m_rightUpper = 0;
+    table(x0, x1, x2, right);
+    CRect client;
+    view->GetClientRect(&client);
+    const int width = std::max(int(view->GetTotalSize().cx), client.Width());
+    EXPECT_EQ(right, width - 20 + 3);
+}
+
+TEST_F(ViewTest, ZoomDoublesTheScaleAndTheFitKeepsMargins)
+{
+    Start();
+    AddSlope();
+    CARNwinView* view = InputView();
+    view->OnZoomOut();
+    Paint first(view);
+    const double fitScale = view->ViewInfo().m_scale;
+    EXPECT_EQ(view->GetMargins(), CSize(30, 30));
+    // The section's lower-left corner sits 30 units inside the client.
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_EQ(At(view, 0, 0), CPoint(30, client.Height() - 30));
+    view->OnZoomIn();
+    EXPECT_TRUE(view->IsZoomFrame());
+    EXPECT_DOUBLE_EQ(view->GetZoomFrameRatio(), 4.0);
+    view->ZoomAtPoint(CPoint(client.Width() / 2, client.Height() / 2));
+    EXPECT_FALSE(view->IsZoomFrame());
+    EXPECT_DOUBLE_EQ(view->ViewInfo().m_scale, fitScale * 2);
+    view->OnZoomIn();
+    view->ZoomAtPoint(CPoint(client.Width() / 2, client.Height() / 2));
+    EXPECT_DOUBLE_EQ(view->ViewInfo().m_scale, fitScale * 4);
+    EXPECT_TRUE(view->ViewInfo().m_bZoomed);
+    view->OnZoomOut();
+    EXPECT_FALSE(view->ViewInfo().m_bZoomed);
+    EXPECT_DOUBLE_EQ(view->ViewInfo().m_scale, fitScale);
+    EXPECT_TRUE(view->IsZoomInEnabled());
+}
+
+TEST_F(ViewTest, GridModesDrawTicksOrDottedLines)
+{
+    Start();
+    AddSlope();
+    CARNwinView* view = InputView();
+    view->OnZoomOut();
+    Cl().m_gridPitch = 10;
+    Cl().m_numPitch = 20;
+    Cl().m_gridMode = 0;
+    EXPECT_EQ(FirstWith(Paint(view).rec, kGrid), -1);
+    const int tick = int(0.5 * view->ViewInfo().m_scale + 0.5);
+    Cl().m_gridMode = 1;
+    {
+        Paint p(view);
+        int ticks = 0, dotted = 0, rects = 0;
+        for (const DCRecord& r : p.rec.records) {
+            if (r.pen.color != kGrid)
+                continue;
+            if (r.kind == DCRecord::Rectangle)
+                ++rects;
+            if (r.kind == DCRecord::Polyline && r.points.size() == 2) {
+                const CSize d = r.points[1] - r.points[0];
+                if ((std::abs(d.cy) == tick && d.cx == 0) || (std::abs(d.cx) == tick && d.cy == 0))
+                    ++ticks;
+            }
+            dotted += r.pen.style == PS_DOT;
+        }
+        // Seven verticals (0..60) and three horizontals (0..20) as ticks.
+        EXPECT_EQ(ticks, 7 + 3);
+        EXPECT_EQ(dotted, 0);
+        EXPECT_EQ(rects, 0);
+    }
+    Cl().m_gridMode = 2;
+    {
+        Paint p(view);
+        int dotted = 0, rects = 0;
+        for (const DCRecord& r : p.rec.records)
+            if (r.pen.color == kGrid) {
+                dotted += r.pen.style == PS_DOT && r.kind == DCRecord::Polyline;
+                rects += r.kind == DCRecord::Rectangle;
+            }
+        EXPECT_EQ(dotted, 7 + 3);
+        EXPECT_EQ(rects, 1);
+    }
+}

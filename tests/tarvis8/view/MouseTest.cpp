@@ -1,0 +1,209 @@
+// The case view's mouse, context menu and stratum recognition.
+#include "ViewFixture.h"
+#include "app/SiteState.h"
+#include "framework/ui/controls/Menu.h"
+
+namespace {
+
+// Answers pop-up menus with nothing and keeps what they showed.
+class MenuSpy
+{
+public:
+    MenuSpy()
+    {
+        m_previous = CMenu::SetPopupHandler([this](const CMenu& menu, int x, int y) -> UINT {
+            texts.clear();
+            for (const CMenu::Item& item : menu.Items())
+                texts.push_back((item.flags & MF_SEPARATOR) ? QStringLiteral("-") : QString(item.text));
+            at = CPoint(x, y);
+            ++shown;
+            return 0;
+        });
+    }
+    ~MenuSpy() { CMenu::SetPopupHandler(m_previous); }
+    std::vector<QString> texts;
+    CPoint at;
+    int shown = 0;
+
+private:
+    CMenu::PopupHandler m_previous;
+};
+
+} // namespace
+
+TEST_F(ViewTest, MouseInputRoundsAndSnaps)
+{
+    Start();
+    AddSlope();
+    CARNwinView* view = InputView();
+    view->OnZoomOut();
+    SiteState().bMouseInput = true;
+    arn::CShape* water = m_frame->CreateNewShape(2);
+    ASSERT_NE(water, nullptr);
+    // No modifier: both coordinates rounded to 0.001.
+    const CPoint p = At(view, 10.1234567, 7.7654321);
+    view->OnLButtonDown(0, p);
+    ASSERT_EQ(water->GetSize(), 1);
+    const arn::CDPoint taken = *water->GetAt(0);
+    EXPECT_DOUBLE_EQ(taken.x, std::round(taken.x * 1000) / 1000);
+    EXPECT_DOUBLE_EQ(taken.y, std::round(taken.y * 1000) / 1000);
+    // Shift and Ctrl together snap to the nearest vertex, not to a line.
+    m_shift = m_ctrl = true;
+    view->OnLButtonDown(0, At(view, 20.4, 19.6));
+    ASSERT_EQ(water->GetSize(), 2);
+    EXPECT_EQ(water->GetAt(1)->x, 20.0);
+    EXPECT_EQ(water->GetAt(1)->y, 20.0);
+    // Ctrl alone: the nearest point on a line (here on the terrain's slope).
+    m_shift = false;
+    view->OnLButtonDown(0, At(view, 30.2, 12.8));
+    ASSERT_EQ(water->GetSize(), 3);
+    const arn::CDPoint online = *water->GetAt(2);
+    EXPECT_NEAR(online.y, 20 - (online.x - 20) * 0.75, 1e-9);
+    // The status bar shows the section point.
+    m_ctrl = false;
+    const CPoint over = At(view, 20, 20);
+    view->OnMouseMove(0, over);
+    const arn::CDPoint shown = view->ClientToSection(over);
+    CString expected;
+    expected.Format(u"(X , Y) = (%8.3lf , %8.3lf)", shown.x, shown.y);
+    EXPECT_EQ(m_frame->GetPaneText(2), expected);
+}
+
+TEST_F(ViewTest, CentreRangeInputKeepsThePointAsClicked)
+{
+    Start();
+    AddSlope();
+    CARNwinView* view = InputView();
+    view->OnZoomOut();
+    arn::CArcSetRadius* set = AddCentreRange();
+    m_app->GetRepeatList()->m_bInput = true;
+    view->OnLButtonDown(0, At(view, 30, 30));
+    const CPoint second = At(view, 50, 44);
+    view->OnLButtonDown(0, second);
+    EXPECT_FALSE(m_app->GetRepeatList()->m_bInput);
+    const arn::CDPoint expected = view->ClientToSection(second);
+    EXPECT_DOUBLE_EQ(set->m_x1, expected.x);
+    EXPECT_DOUBLE_EQ(set->m_y1, expected.y);
+}
+
+TEST_F(ViewTest, WheelKeepsTheZoomRatioWithinBounds)
+{
+    Start();
+    CARNwinView* view = InputView();
+    // Without the zoom frame the wheel does nothing.
+    view->OnMouseWheel(0, 120, CPoint());
+    EXPECT_DOUBLE_EQ(view->GetZoomFrameRatio(), 4.0);
+    view->OnZoomIn();
+    view->OnMouseWheel(0, 120, CPoint());
+    EXPECT_DOUBLE_EQ(view->GetZoomFrameRatio(), 4.0 * 1.12);
+    for (int i = 0; i < 40; ++i)
+        view->OnMouseWheel(0, 120, CPoint());
+    EXPECT_DOUBLE_EQ(view->GetZoomFrameRatio(), 20.0);
+    for (int i = 0; i < 60; ++i)
+        view->OnMouseWheel(0, -120, CPoint());
+    EXPECT_DOUBLE_EQ(view->GetZoomFrameRatio(), 2.0);
+    // A move draws the frame centred on the cursor.
+    view->OnMouseMove(0, CPoint(200, 150));
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_EQ(view->GetZoomFrame(),
+        CRect(
+            200 - client.Width() / 2, 150 - client.Height() / 2, 200 + client.Width() / 2, 150 + client.Height() / 2));
+}
+
+TEST_F(ViewTest, ContextMenusOfTheView)
+{
+    Start();
+    AddSlope();
+    CARNwinView* input = InputView();
+    Recognise(input);
+    ASSERT_NE(NewCase(CString(u"ケース1"), 0, 1, 1), nullptr);
+    CARNwinView* view = ViewOf(Docs().back());
+    view->OnZoomOut();
+    MenuSpy spy;
+    // From the keyboard: 5 right of and below the client's top-left corner.
+    view->OnContextMenu(view, CPoint(-1, -1));
+    CPoint corner(0, 0);
+    view->ClientToScreen(&corner);
+    EXPECT_EQ(spy.at, CPoint(corner.x + 5, corner.y + 5));
+    // Elsewhere: popup 1 without the end entry (no mouse input).
+    const std::vector<QString> elsewhere = {QStringLiteral("マウス入力開始"), QStringLiteral("-"),
+        QStringLiteral("ケース登録変更..."), QStringLiteral("ケース順番の入れ替え"), QStringLiteral("-"),
+        QStringLiteral("ケースの新規作成 (コピー)"), QStringLiteral("ケース削除"), QStringLiteral("-"),
+        QStringLiteral("画面印刷..."), QStringLiteral("イメージ ウィンドウ")};
+    EXPECT_EQ(spy.texts, elsewhere);
+    // On a stratum in mouse input: popup 0 with the end entry.
+    SiteState().bMouseInput = true;
+    CPoint inside = At(view, 50, 2);
+    view->ClientToScreen(&inside);
+    view->OnContextMenu(view, inside);
+    ASSERT_GE(spy.texts.size(), 4u);
+    EXPECT_EQ(spy.texts[0], QStringLiteral("マウス入力終了"));
+    EXPECT_EQ(spy.texts[2], QStringLiteral("地層の設定..."));
+    // The input screen loses the registration entry and the separator under the toggle.
+    input->OnZoomOut();
+    input->OnContextMenu(input, CPoint(-1, -1));
+    EXPECT_EQ(spy.texts[0], QStringLiteral("マウス入力終了"));
+    EXPECT_EQ(spy.texts[1], QStringLiteral("ケース順番の入れ替え"));
+    // In zoom-frame mode the right click ends the mode instead.
+    const int shown = spy.shown;
+    view->OnZoomIn();
+    view->OnContextMenu(view, CPoint(-1, -1));
+    EXPECT_FALSE(view->IsZoomFrame());
+    EXPECT_EQ(spy.shown, shown);
+}
+
+TEST_F(ViewTest, DoubleClickOnEmptyGroundDoesNothing)
+{
+    Start();
+    AddSlope();
+    CARNwinView* view = InputView();
+    Recognise(view);
+    view->OnZoomOut();
+    m_modal.clear();
+    m_boxes.Clear();
+    view->OnLButtonDblClk(0, At(view, 50, 30));
+    EXPECT_TRUE(m_modal.empty());
+    EXPECT_EQ(m_boxes.Count(), 0);
+    // On a stratum the property dialog opens.
+    view->OnLButtonDblClk(0, At(view, 50, 2));
+    EXPECT_EQ(m_modal, std::vector<UINT>({546}));
+}
+
+// Recognition of a terrain with stratum lines beside the existing
+// properties; the names of the properties added.
+class RecognitionNames : public ViewTest
+{
+protected:
+    std::vector<CString> Added(std::initializer_list<const char16_t*> existing)
+    {
+        Start();
+        AddShape(0, CString(u"地形"), {{0, 20}, {60, 5}});
+        // The recognition gives the polygons the existing properties first:
+        // two polygons more than properties.
+        for (size_t i = 0; i <= existing.size(); ++i)
+            AddShape(1, CString(u"地層線"), {{0, 10.0 - 3 * double(i)}, {60, 0.0 - 3 * double(i)}});
+        ClearProps();
+        for (const char16_t* name : existing)
+            Cl().AddStratumProp()->m_name = CString(name);
+        m_boxes.QueueAnswer(IDCANCEL);
+        RecogniseTerrain();
+        InputView()->OnStratumRecognition();
+        EXPECT_TRUE(SiteState().bGenbaModified);
+        std::vector<CString> added;
+        for (int i = int(existing.size()); i < Cl().GetStratumPropSize(); ++i)
+            added.push_back(Cl().GetStratumProp(i)->m_name);
+        return added;
+    }
+};
+
+TEST_F(RecognitionNames, FollowTheExistingCount)
+{
+    EXPECT_EQ(Added({u"地層1", u"地層2"}), std::vector<CString>({CString(u"地層3"), CString(u"地層4")}));
+}
+
+TEST_F(RecognitionNames, NeverRepeatAName)
+{
+    // A single pass would give 地層4 again; the names must be free.
+    EXPECT_EQ(Added({u"地層4", u"地層3"}), std::vector<CString>({CString(u"地層5"), CString(u"地層6")}));
+}

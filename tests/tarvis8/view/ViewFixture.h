@@ -1,0 +1,111 @@
+#pragma once
+// The started slope program with a case view at hand: shapes drawn in
+// section coordinates, a scripted key state, and the view of a document.
+#include "doc/ARNwinDoc.h"
+#include "frame/ChildFrame.h"
+#include "framework/Input.h"
+#include "framework/WinUser.h"
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/ArcSetRadius.h"
+#include "outside/arncalc/RepeatList.h"
+#include "outside/arninput/SpTopograph.h"
+#include "tarvis8/frame/ShellFixture.h"
+#include "view/ARNwinView.h"
+
+class ViewTest : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        m_previousKeys = SetKeyStateQuery([this](int key) -> short {
+            const bool down = (key == VK_SHIFT && m_shift) || (key == VK_CONTROL && m_ctrl);
+            return down ? short(0x8000) : short(0);
+        });
+    }
+    void TearDown() override
+    {
+        SetKeyStateQuery(m_previousKeys);
+        ShellTest::TearDown();
+    }
+    static CARNwinView* ViewOf(CARNwinDoc* doc) { return doc->GetFrame()->GetView(); }
+    CARNwinView* InputView() { return ViewOf(Docs()[0]); }
+    arn::CShape* AddShape(int kind, const CString& name, std::initializer_list<std::pair<double, double>> points)
+    {
+        arn::CShape* s = Cl().CreateShape(kind, name);
+        for (auto [x, y] : points)
+            s->Add(x, y);
+        return s;
+    }
+    // A site without stratum properties (a new site has one).
+    void ClearProps()
+    {
+        while (Cl().GetStratumPropSize() > 0)
+            Cl().RemoveStratumProp(0);
+    }
+    // A slope rising to the left: terrain, one stratum line below it, a
+    // water level and a slip face; the trees show them.
+    void AddSlope()
+    {
+        ClearProps();
+        AddShape(0, CString(u"地形"), {{0, 20}, {20, 20}, {40, 5}, {60, 5}});
+        AddShape(1, CString(u"地層線"), {{0, 12}, {60, 0}});
+        AddShape(2, CString(u"水位"), {{0, 14}, {60, 2}});
+        AddShape(3, CString(u"すべり"), {{12, 20}, {25, 9}, {45, 5}});
+        m_frame->UpdateWorkspace();
+    }
+    // Dialogs: the terrain chooser of the recognition recognises, the rest
+    // are cancelled.
+    void RecogniseTerrain()
+    {
+        m_script = [](CDialog& d) {
+            if (d.GetTemplateId() == 9030)
+                d.SendMessage(WM_COMMAND, IDOK, 0);
+            if (d.GetModalResult() < 0)
+                d.EndDialog(IDCANCEL);
+        };
+    }
+    // Recognition without a property dialog; the properties get values.
+    void Recognise(CARNwinView* view)
+    {
+        RecogniseTerrain();
+        m_boxes.QueueAnswer(IDCANCEL);
+        m_boxes.QueueAnswer(IDOK);
+        view->OnStratumRecognition();
+        m_script = nullptr;
+        for (int i = 0; i < Cl().GetStratumPropSize(); ++i) {
+            arn::CStratumProp* p = Cl().GetStratumProp(i);
+            p->m_gammaT = 18;
+            p->m_gammaSat = 19;
+            p->m_c = 10 + i;
+            p->m_phi = 25 + 5 * i;
+        }
+    }
+    // An active centre range of the site over the slope.
+    arn::CArcSetRadius* AddCentreRange()
+    {
+        arn::CArcSetRadius* set = m_app->GetRepeatList()->Sets().AddNew();
+        set->m_name = CString(u"中心範囲1");
+        set->m_x0 = 35;
+        set->m_x1 = 45;
+        set->m_nx = 3;
+        set->m_y0 = 30;
+        set->m_y1 = 40;
+        set->m_ny = 3;
+        set->m_r0 = 25;
+        set->m_r1 = 35;
+        set->m_nr = 3;
+        m_app->GetRepeatList()->SetActiveIndex(m_app->GetRepeatList()->Sets().GetSize() - 1);
+        return set;
+    }
+    // The client point of a section point in the view's current transform.
+    static CPoint At(CARNwinView* view, double x, double y)
+    {
+        view->ViewInfo().m_ptScroll = CPoint(0, 0);
+        return view->ViewInfo().DPtoLP(x, y);
+    }
+
+    bool m_shift = false;
+    bool m_ctrl = false;
+    KeyStateQuery m_previousKeys;
+};
