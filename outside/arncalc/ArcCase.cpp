@@ -127,8 +127,12 @@ bool CArcCase::IsActive(int kind, int index) const
 
 void CArcCase::SetActive(int kind, int index, bool on)
 {
-    if (kind >= 0 && kind < 4)
-        PutFlag(m_activeFlags[size_t(kind)], index, on);
+    if (kind < 0 || kind >= 4)
+        return;
+    // A case searches one centre range at a time.
+    if (kind == 0 && on)
+        m_activeFlags[0].clear();
+    PutFlag(m_activeFlags[size_t(kind)], index, on);
 }
 
 int CArcCase::GetGyaku(int index) const { return Flag(m_gyaku, index); }
@@ -355,37 +359,13 @@ const CRepMesh* CArcCase::GetResultStore(int store) const
     return (store >= 0 && store < int(m_stores.size())) ? m_stores[size_t(store)].get() : nullptr;
 }
 
-bool CArcCase::IsActive(int kind, int index) const
-{
-    if (kind < 0 || kind >= int(m_used.size()))
-        return false;
-    const std::vector<int>& used = m_used[size_t(kind)];
-    return std::find(used.begin(), used.end(), index) != used.end();
-}
-
-void CArcCase::SetActive(int kind, int index, bool on)
-{
-    if (kind < 0 || kind >= int(m_used.size()) || index < 0)
-        return;
-    std::vector<int>& used = m_used[size_t(kind)];
-    if (kind == 0 && on)
-        used.clear();
-    const auto at = std::find(used.begin(), used.end(), index);
-    if (on && at == used.end())
-        used.push_back(index);
-    else if (!on && at != used.end())
-        used.erase(at);
-}
-
 void CArcCase::Remove(int kind, int index)
 {
-    if (kind < 0 || kind >= int(m_used.size()))
+    if (kind < 0 || kind >= 4 || index < 0)
         return;
-    std::vector<int> kept;
-    for (int i : m_used[size_t(kind)])
-        if (i != index)
-            kept.push_back(i > index ? i - 1 : i);
-    m_used[size_t(kind)] = kept;
+    std::vector<int>& flags = m_activeFlags[size_t(kind)];
+    if (index < int(flags.size()))
+        flags.erase(flags.begin() + index);
 }
 
 } // namespace arn

@@ -68,9 +68,10 @@ public:
     void SaveResultStore(int store);
     const CRepMesh* GetResultStore(int store) const;
 
-    // The repeated-arc settings the case uses, by list kind (0 centre
-    // ranges, 1 no-pass lines, 2 no-pass layers, 3 pass lines); a case uses
-    // one centre range at most.
+    // The repeated-arc settings the case uses, by list kind: 0 centre ranges
+    // (arc sets of the repeat list), 1 and 3 the repeat list's two kinds of
+    // lines, 2 strata no circle may pass (stratum polygons of the active
+    // terrain); a case uses one centre range at most.
     bool IsActive(int kind, int index) const;
     void SetActive(int kind, int index, bool on);
     // The setting at index of the kind is gone: the indexes above move down.
@@ -97,11 +98,6 @@ public:
     CRepStrengthKey& GetStrengthKey() { return m_strength; }
     const CRepStrengthKey& GetStrengthKey() const { return m_strength; }
 
-    // The settings the case uses, by list kind: 0 centre ranges (arc sets
-    // of the repeat list), 1 pass lines, 2 strata no circle may pass
-    // (stratum polygons of the active terrain), 3 not-pass lines.
-    bool IsActive(int kind, int index) const;
-    void SetActive(int kind, int index, bool on);
     // Strata whose strength the back-calculation over repeated arcs solves
     // for (stratum polygons of the active terrain): 1 marked, 0 not.
     int GetGyaku(int index) const;
@@ -152,7 +148,6 @@ private:
     int m_nCurRepset = -1;
     std::array<std::unique_ptr<CRepMesh>, 4> m_stores;
     std::array<std::vector<CRepeateKey>, 4> m_storeChildren;
-    std::array<std::vector<int>, 4> m_used;
 };
 
 } // namespace arn

@@ -95,6 +95,7 @@ void Circle(CDC* dc, const ViewInf& view, const CRepMeshPoint& p)
 }
 
 constexpr COLORREF kRangeColor = RGB(0, 128, 255);
+constexpr COLORREF kLeastColor = RGB(255, 0, 128);
 
 void DrawRange(CDC* dc, const ViewInf& view, const CDPoint& a, const CDPoint& b)
 {
@@ -111,7 +112,7 @@ void CRepeatList::Draw(
         return;
     CPen* oldPen = dc->GetCurrentPen();
     if (const CArcSetRadius* set = GetActiveArcset(arcCase)) {
-        CPen pen(PS_SOLID, 1, RGB(128, 128, 128));
+        CPen pen(PS_DOT, 1, kRangeColor);
         dc->SelectObject(&pen);
         Grid(dc, view, *set);
         dc->SelectObject(oldPen);
@@ -157,6 +158,16 @@ void CRepeatList::Draw(
         CPen pen(PS_SOLID, 3, RGB(255, 0, 255));
         dc->SelectObject(&pen);
         Circle(dc, view, *sel);
+        dc->SelectObject(oldPen);
+    } else if (const int least = mesh->GetMinIndex(key.State()); least >= 0) {
+        // Nothing chosen yet: the circle of least Fs.
+        const CRepMeshPoint& m = *mesh->GetAt(least);
+        CPen pen(PS_SOLID, 2, kLeastColor);
+        dc->SelectObject(&pen);
+        CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
+        const CPoint lt = view.DPtoLP(m.xc - m.r, m.yc + m.r), rb = view.DPtoLP(m.xc + m.r, m.yc - m.r);
+        dc->Ellipse(lt.x, lt.y, rb.x, rb.y);
+        dc->SelectObject(oldBrush);
         dc->SelectObject(oldPen);
     }
 }

@@ -1,5 +1,6 @@
 #include "view/ImageWindow.h"
 
+#include "app/ARNwinApp.h"
 #include "doc/Site.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arninput/Arc.h"
@@ -52,6 +53,10 @@ void SendLine(const arn::CShape& s, short width, short style, COLORREF color)
 
 CPictureSettings& ImageWindowSettings()
 {
+    // The placement belongs to the open site, which the program keeps: the
+    // site file reads and writes the same settings the window shows.
+    if (CARNwinApp* app = GetARNwinApp())
+        return app->GetPictureSettings();
     static CPictureSettings settings;
     return settings;
 }
