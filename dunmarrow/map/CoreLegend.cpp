@@ -73,6 +73,37 @@ struct ListUnits
     }
 };
 
+// A zoning list legend: the white box with its title; rows of a colour
+// swatch and text follow below it, one line step each.
+struct ZoningListFrame
+{
+    const ListUnits k;
+    CDC* dc;
+    Fonted text;
+    int x0;
+    int y;
+
+    ZoningListFrame(CDrawInfo* di, const CRect& box, const CString& title)
+        : k(di)
+        , dc(di->_drawDC)
+        , text(di->_drawDC, k.u)
+        , x0(box.left + di->ConvH(2))
+        , y(box.top - di->ConvV(2))
+    {
+        FillWhite(dc, box);
+        dc->SetTextAlign(TA_TOP | TA_LEFT);
+        dc->TextOut(x0, y, title);
+        y -= di->ConvV(0.5);
+    }
+    // The next row's swatch; the row's text starts at TextX().
+    void Row(CDrawInfo* di, COLORREF colour)
+    {
+        y -= k.ls;
+        Swatch(dc, x0, y, k.u, di->ConvV(3), colour);
+    }
+    int TextX() const { return x0 + k.tx; }
+};
+
 } // namespace
 
 CRect CCore::GetLegendRect(CDrawInfo* di, int w, int h, int position, int adjust) const
@@ -277,21 +308,11 @@ void CCore::DrawLegendZoningTopo(CDrawInfo* di, CData*)
     for (int i = 0; i < list.GetSize(); ++i)
         if (int(list.GetAt(i)) != -1)
             shown.Add(list.GetAt(i));
-    CDC* dc = di->_drawDC;
-    const ListUnits k(di);
-    const CRect box = GetLegendZoningRect(di, 0, &shown);
-    FillWhite(dc, box);
-    Fonted text(dc, k.u);
-    dc->SetTextAlign(TA_TOP | TA_LEFT);
-    const int x0 = box.left + di->ConvH(2);
-    int y = box.top - di->ConvV(2);
-    dc->TextOut(x0, y, info.strTitle);
-    y -= di->ConvV(0.5);
+    ZoningListFrame f(di, GetLegendZoningRect(di, 0, &shown), info.strTitle);
     for (int i = 0; i < shown.GetSize(); ++i) {
-        y -= k.ls;
         const tagZONINGTOPO c = z->GetZoningTopo(int(shown.GetAt(i)));
-        Swatch(dc, x0, y, k.u, di->ConvV(3), c.crColor);
-        dc->TextOut(x0 + k.tx, y, c.strName);
+        f.Row(di, c.crColor);
+        f.dc->TextOut(f.TextX(), f.y, c.strName);
     }
 }
 
@@ -303,21 +324,11 @@ void CCore::DrawLegendZoningExam(CDrawInfo* di, CData*)
     const tagZONINGINFO info = z->GetZoningInfo(1);
     CUIntArray list;
     z->GetZoningListExam(list);
-    CDC* dc = di->_drawDC;
-    const ListUnits k(di);
-    const CRect box = GetLegendZoningRect(di, 1, &list);
-    FillWhite(dc, box);
-    Fonted text(dc, k.u);
-    dc->SetTextAlign(TA_TOP | TA_LEFT);
-    const int x0 = box.left + di->ConvH(2);
-    int y = box.top - di->ConvV(2);
-    dc->TextOut(x0, y, info.strTitle);
-    y -= di->ConvV(0.5);
+    ZoningListFrame f(di, GetLegendZoningRect(di, 1, &list), info.strTitle);
     for (int i = 0; i < list.GetSize(); ++i) {
-        y -= k.ls;
         const tagZONINGEXAM c = z->GetZoningExam(int(list.GetAt(i)));
-        Swatch(dc, x0, y, k.u, di->ConvV(3), c.crColor);
-        dc->TextOut(x0 + k.tx, y, c.strName);
+        f.Row(di, c.crColor);
+        f.dc->TextOut(f.TextX(), f.y, c.strName);
     }
 }
 
@@ -330,29 +341,19 @@ void CCore::DrawLegendZoningInfluence(CDrawInfo* di, CData*)
     const int quake = m_ShowInfo.GetQuakeID(GetType());
     CUIntArray list;
     z->GetZoningListInfluence(list);
-    CDC* dc = di->_drawDC;
-    const ListUnits k(di);
-    const CRect box = GetLegendZoningRect(di, 3, &list);
-    FillWhite(dc, box);
-    Fonted text(dc, k.u);
-    dc->SetTextAlign(TA_TOP | TA_LEFT);
-    const int x0 = box.left + di->ConvH(2);
-    int y = box.top - di->ConvV(2);
-    dc->TextOut(x0, y, info.strTitle);
-    y -= di->ConvV(0.5);
-    const int nameX = x0 + k.tx + k.u * z->GetMaxLengthInfluence(1, false);
+    ZoningListFrame f(di, GetLegendZoningRect(di, 3, &list), info.strTitle);
+    const int nameX = f.TextX() + f.k.u * z->GetMaxLengthInfluence(1, false);
     for (int i = 0; i < list.GetSize(); ++i) {
-        y -= k.ls;
         const tagZONINGINFLUENCE c = z->GetZoningInfluence(int(list.GetAt(i)));
-        Swatch(dc, x0, y, k.u, di->ConvV(3), c.crColor);
+        f.Row(di, c.crColor);
         const CString level = quake != 0 ? c.strLevel2 : c.strLevel1;
         if (info.nShowLevel && info.nShowName) {
-            dc->TextOut(x0 + k.tx, y, level);
-            dc->TextOut(nameX, y, c.strName1);
+            f.dc->TextOut(f.TextX(), f.y, level);
+            f.dc->TextOut(nameX, f.y, c.strName1);
         } else if (info.nShowLevel) {
-            dc->TextOut(x0 + k.tx, y, level);
+            f.dc->TextOut(f.TextX(), f.y, level);
         } else if (info.nShowName) {
-            dc->TextOut(x0 + k.tx, y, c.strName1);
+            f.dc->TextOut(f.TextX(), f.y, c.strName1);
         }
     }
 }

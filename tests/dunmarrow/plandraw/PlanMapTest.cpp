@@ -296,3 +296,55 @@ TEST_F(PlanMap, AnalysisPointsTheirTextsAndTheSelectedOne)
     EXPECT_EQ(rec.OfKind(DCRecord::Text)[1].textColor, RGB(128, 128, 128));
     EXPECT_EQ(rec.Count(DCRecord::StrokePath), 2); // one halo per text
 }
+
+TEST_F(PlanMap, ZoningListLegendsShowTitleAndOneSwatchedRowPerClass)
+{
+    CDataZoning& z = *core.m_CoreHazard.m_pDataZoning;
+    z.DefaultExam();
+    z.InfluenceFormat_Osaka();
+    core.m_ShowInfo.bHazardLegend = 1;
+    struct Case
+    {
+        int kind;
+        void (CCore::*draw)(CDrawInfo*, CData*);
+    };
+    for (const Case& c : {Case {1, &CCore::DrawLegendZoningExam}, Case {3, &CCore::DrawLegendZoningInfluence}}) {
+        rec.Clear();
+        (core.*c.draw)(&di, &data);
+        CUIntArray list;
+        std::vector<COLORREF> colours;
+        QStringList names;
+        if (c.kind == 1) {
+            z.GetZoningListExam(list);
+            for (int i = 0; i < list.GetSize(); ++i) {
+                colours.push_back(z.GetZoningExam(int(list.GetAt(i))).crColor);
+                names << z.GetZoningExam(int(list.GetAt(i))).strName.ToQString();
+            }
+        } else {
+            z.GetZoningListInfluence(list);
+            for (int i = 0; i < list.GetSize(); ++i)
+                colours.push_back(z.GetZoningInfluence(int(list.GetAt(i))).crColor);
+        }
+        ASSERT_GT(list.GetSize(), 1) << c.kind;
+        const QStringList texts = Texts();
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_EQ(texts.front(), z.GetZoningInfo(c.kind).strTitle.ToQString()) << c.kind;
+        if (c.kind == 1)
+            EXPECT_EQ(texts.mid(1), names);
+        // The white box first, then a swatch per row one line step apart,
+        // each left of its row's text.
+        const auto fills = rec.OfKind(DCRecord::FillRegion);
+        ASSERT_EQ(fills.size(), size_t(list.GetSize()) + 1) << c.kind;
+        EXPECT_EQ(fills[0].brush.color, RGB(255, 255, 255));
+        const auto textRecs = rec.OfKind(DCRecord::Text);
+        for (size_t i = 1; i < fills.size(); ++i) {
+            EXPECT_EQ(fills[i].brush.color, colours[i - 1]) << c.kind << " row " << i;
+            EXPECT_EQ(fills[i].region.boundingRect().left(), fills[1].region.boundingRect().left());
+            if (i > 1)
+                EXPECT_EQ(fills[i].region.boundingRect().top() - fills[i - 1].region.boundingRect().top(),
+                    fills[2].region.boundingRect().top() - fills[1].region.boundingRect().top());
+        }
+        EXPECT_GT(fills[2].region.boundingRect().top(), fills[1].region.boundingRect().top());
+        EXPECT_GT(textRecs.back().start.x, fills.back().region.boundingRect().right());
+    }
+}
