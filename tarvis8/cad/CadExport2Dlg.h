@@ -1,7 +1,10 @@
 #pragma once
 // CCadExport2Dlg: the modal dialog that saves the section as a CAD file.
-// This form holds what its opener hands it; its drawing and file output come
-// with the CAD export. IDOK means a file was saved.
+// It takes what its opener hands it, proposes a file in the last export
+// folder of the file type last used, and on "保存" writes the case's section
+// with the current CAD settings through the CAD writer (DXF or SXF); a file
+// that cannot be written is reported and the dialog stays open. IDOK means
+// a file was saved; its folder and type become the last ones used.
 #include "framework/ui/dialog/Dialog.h"
 
 namespace arn {
@@ -19,6 +22,7 @@ class CCadExport2Dlg : public CDialog
 {
 public:
     enum { IDD = 556 };
+    enum : int { IDC_PATH = 1001, IDC_BROWSE = 1002 };
     explicit CCadExport2Dlg(CWnd* parent = nullptr)
         : CDialog(IDD, parent)
     {
@@ -38,6 +42,10 @@ public:
     void SetTaisakukou(arn::CTaisakukou* works) { m_pTaisakukou = works; }
     void SetViewInf(const arn::SHOWINFO* option) { m_pDrawOption = option; }
 
+    // Writes the section to path; false (the writer has said why) when it
+    // could not be written.
+    bool SaveSection(const CString& path);
+
     // The program's current and default CAD settings.
     arn::CCadSetting* m_pCadSetting = nullptr;
     arn::CCadSetting* m_pCadDefault = nullptr;
@@ -49,4 +57,15 @@ public:
     arn::CTansuiArc* m_pTansuiArc = nullptr;
     arn::CTaisakukou* m_pTaisakukou = nullptr;
     const arn::SHOWINFO* m_pDrawOption = nullptr;
+    // After IDOK: the folder and the full path of the file written.
+    CString m_strFolder;
+    CString m_strPath;
+
+protected:
+    void LayoutDialog(CDialogTemplate& t) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void OnBrowse();
 };

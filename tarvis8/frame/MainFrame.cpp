@@ -435,7 +435,7 @@ BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra)
     }
     // Commands that only open a dialog the program does not have yet.
     static const std::set<UINT> unavailable
-        = {32858, 32925, 32866, 32865, 33051, 32872, 33089, 33030, 33031, 33033, 33011, 32985};
+        = {32858, 32925, 32866, 32865, 33051, 32872, 33089, 33030, 33031, 33033, 33011};
     if (code == CN_UPDATE_COMMAND_UI && extra && unavailable.count(id)) {
         static_cast<CCmdUI*>(extra)->Enable(FALSE);
         return TRUE;

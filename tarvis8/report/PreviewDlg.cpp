@@ -7,14 +7,76 @@
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/LayoutPage.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int kTwipsPerInch = 1440;
+// The page frame before it has a size of its own.
 constexpr int kScreenDpi = 60;
+// Grey around the paper; the paper's margin in the frame, twips.
+constexpr QRgb kFrameGrey = 0xC9C9C9;
+constexpr int kPaperMargin = 300;
+constexpr double kZoomStep = 1.25;
+constexpr double kZoomMax = 8.0;
+
+// The page frame's mouse: the wheel zooms, a left drag moves the page, and
+// a new size lays the page out again. Every event goes on to the frame.
+class PageFrameFilter : public QObject
+{
+public:
+    PageFrameFilter(QObject* parent, CPreviewDlg* dialog)
+        : QObject(parent)
+        , m_dialog(dialog)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Wheel:
+            m_dialog->OnWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+            break;
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                m_dragging = true;
+                m_last = static_cast<QMouseEvent*>(event)->position().toPoint();
+            }
+            break;
+        case QEvent::MouseMove:
+            if (m_dragging) {
+                const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+                m_dialog->PanBy(at.x() - m_last.x(), at.y() - m_last.y());
+                m_last = at;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            m_dragging = false;
+            break;
+        case QEvent::Resize:
+            m_dialog->ShowPage(m_dialog->GetCurPage());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    CPreviewDlg* m_dialog;
+    bool m_dragging = false;
+    QPoint m_last;
+};
 
 } // namespace
 
@@ -47,9 +109,15 @@ void CPreviewDlg::LayoutDialog(CDialogTemplate& t)
     m_pPageView = new QLabel(frame);
     m_pPageView->setAlignment(Qt::AlignCenter);
     m_pPageView->setStyleSheet(QStringLiteral("background-color: #c9c9c9"));
+    // The page follows the frame's size, never the other way round.
+    m_pPageView->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_pPageView->setMinimumSize(1, 1);
+    m_pPageView->installEventFilter(new PageFrameFilter(m_pPageView, this)); // owned by the frame
     layout->addWidget(m_pPageView);
     t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"印刷"), WS_TABSTOP, 7, 376, 50, 16);
     t.Add(IDC_WORD, ControlKind::PushButton, CString(u"Word出力"), WS_TABSTOP, 61, 376, 50, 16);
+    t.Add(IDC_ZOOM_IN, ControlKind::PushButton, CString(u"拡大"), WS_TABSTOP, 118, 376, 28, 16);
+    t.Add(IDC_ZOOM_RESET, ControlKind::PushButton, CString(u"縮小"), WS_TABSTOP, 148, 376, 28, 16);
     t.Add(IDC_PREV, ControlKind::PushButton, CString(u"←"), WS_TABSTOP, 180, 376, 20, 16);
     t.Add(IDC_PAGE, ControlKind::Edit, CString(u"1"), ES_CENTER | WS_TABSTOP, 204, 377, 30, 14);
     t.Add(IDC_PAGES, ControlKind::Static, CString(u"/ 0"), SS_CENTER, 236, 379, 30, 10);
@@ -57,6 +125,8 @@ void CPreviewDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 404, 376, 50, 16);
     SetCommandHandler(IDC_PRINT, [this] { OnPrint(); });
     SetCommandHandler(IDC_WORD, [this] { OnWordOut(); });
+    SetCommandHandler(IDC_ZOOM_IN, [this] { OnZoomIn(); });
+    SetCommandHandler(IDC_ZOOM_RESET, [this] { OnZoomReset(); });
     SetCommandHandler(IDC_PREV, [this] { ShowPage(m_nCurPage - 1); });
     SetCommandHandler(IDC_NEXT, [this] { ShowPage(m_nCurPage + 1); });
     SetCommandHandler(
@@ -132,10 +202,85 @@ bool CPreviewDlg::ShowPage(int page)
         return false;
     m_nCurPage = page;
     SetDlgItemInt(IDC_PAGE, UINT(page));
-    if (m_pPageView)
-        m_pPageView->setPixmap(QPixmap::fromImage(RenderPage(page, kScreenDpi)));
+    RedrawPage();
     UpdateButtons();
     return true;
+}
+
+void CPreviewDlg::RedrawPage()
+{
+    if (!m_pPageView)
+        return;
+    QSize size = m_pPageView->size();
+    if (size.width() < 50 || size.height() < 50) {
+        // Not laid out yet: the whole page at the screen resolution.
+        m_pPageView->setPixmap(QPixmap::fromImage(RenderPage(m_nCurPage, kScreenDpi)));
+        return;
+    }
+    m_pPageView->setPixmap(QPixmap::fromImage(FrameImage(size.width(), size.height())));
+}
+
+QImage CPreviewDlg::FrameImage(int width, int height)
+{
+    QImage frame(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    frame.fill(kFrameGrey);
+    if (!m_pInsAll || !m_pInsAll->GetPage(m_nCurPage))
+        return frame;
+    m_pInsAll->m_nOrientation = m_Manager.GetPageFlag(m_nCurPage) == 2 ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    const CSize paper = m_pInsAll->GetPaperSize();
+    const double paperW = std::abs(paper.cx) + 2 * kPaperMargin, paperH = std::abs(paper.cy) + 2 * kPaperMargin;
+    // The whole paper with its margin fits the frame at zoom 1.
+    const double fit = std::min(frame.width() / paperW, frame.height() / paperH) * kTwipsPerInch;
+    const int dpi = std::max(1, int(std::lround(fit * m_dZoom)));
+    if (dpi != m_nRenderedDpi || m_nCurPage != m_nRenderedPage || m_rendered.isNull()) {
+        m_rendered = RenderPage(m_nCurPage, dpi);
+        m_nRenderedDpi = dpi;
+        m_nRenderedPage = m_nCurPage;
+    }
+    // Centred where the page is narrower than the frame, else from its
+    // top-left corner with the margin; then moved by the drag.
+    const int margin = kPaperMargin * dpi / kTwipsPerInch;
+    const int x = m_rendered.width() + 2 * margin <= frame.width() ? (frame.width() - m_rendered.width()) / 2 : margin;
+    const int y
+        = m_rendered.height() + 2 * margin <= frame.height() ? (frame.height() - m_rendered.height()) / 2 : margin;
+    QPainter painter(&frame);
+    painter.drawImage(x + m_nPanX, y + m_nPanY, m_rendered);
+    return frame;
+}
+
+void CPreviewDlg::OnZoomIn()
+{
+    if (m_dZoom >= kZoomMax)
+        return;
+    m_dZoom = std::min(m_dZoom * kZoomStep, kZoomMax);
+    RedrawPage();
+    UpdateButtons();
+}
+
+void CPreviewDlg::OnZoomReset()
+{
+    m_dZoom = 1.0;
+    m_nPanX = 0;
+    m_nPanY = 0;
+    RedrawPage();
+    UpdateButtons();
+}
+
+void CPreviewDlg::OnWheel(int delta)
+{
+    if (delta > 0)
+        m_dZoom = std::min(m_dZoom * kZoomStep, kZoomMax);
+    else if (delta < 0)
+        m_dZoom = std::max(m_dZoom * 0.8, 1.0);
+    RedrawPage();
+    UpdateButtons();
+}
+
+void CPreviewDlg::PanBy(int dx, int dy)
+{
+    m_nPanX += dx;
+    m_nPanY += dy;
+    RedrawPage();
 }
 
 QImage CPreviewDlg::RenderPage(int page, int dpi) const
@@ -162,6 +307,7 @@ void CPreviewDlg::UpdateButtons()
 {
     GetDlgItem(IDC_NEXT)->EnableWindow(m_nCurPage < GetPageCount());
     GetDlgItem(IDC_PREV)->EnableWindow(m_nCurPage != 1);
+    GetDlgItem(IDC_ZOOM_IN)->EnableWindow(m_dZoom < kZoomMax);
 }
 
 void CPreviewDlg::OnPrint()

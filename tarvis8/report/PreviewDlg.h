@@ -1,7 +1,9 @@
 #pragma once
 // CPreviewDlg: the modal print preview "印刷プレビュー" of a case's report.
 // It lays the report out with its own page composer and embedded report
-// manager when it opens, shows the pages one at a time, and returns the
+// manager when it opens, shows the pages one at a time (zoomed in by
+// "拡大" or the wheel up to 8 times, moved by dragging, "縮小" the whole
+// page again), and returns the
 // user's choice in m_nResult: 0 "印刷", 1 "Word出力", -1 closed. The opener
 // prints or writes Word itself (the manager stays laid out for that).
 #include "framework/ui/dialog/Dialog.h"
@@ -25,6 +27,8 @@ public:
         IDC_FRAME = 8900,
         IDC_PAGE = 8901,
         IDC_PAGES = 8902,
+        IDC_ZOOM_IN = 8903,
+        IDC_ZOOM_RESET = 8904,
         IDC_PREV = 8905,
         IDC_NEXT = 8906,
         IDC_PRINT = 1209,
@@ -48,6 +52,19 @@ public:
     // The page as the preview shows it, at the resolution given.
     QImage RenderPage(int page, int dpi) const;
 
+    // Zoom: "拡大" and a wheel turn up multiply by 1.25 up to 8, a turn
+    // down by 0.8 down to 1, "縮小" is 1 with no drag offset.
+    void OnZoomIn();
+    void OnZoomReset();
+    void OnWheel(int delta);
+    // A drag of the page by pixels.
+    void PanBy(int dx, int dy);
+    double GetZoom() const { return m_dZoom; }
+    CPoint GetPan() const { return CPoint(m_nPanX, m_nPanY); }
+    // What the page frame shows: the current page fitted into the frame,
+    // zoomed and dragged, on grey.
+    QImage FrameImage(int width, int height);
+
     int m_nResult = -1;
 
 protected:
@@ -58,6 +75,7 @@ private:
     void Init();
     void MakePages();
     void UpdateButtons();
+    void RedrawPage();
     void OnPrint();
     void OnWordOut();
 
@@ -71,4 +89,11 @@ private:
     std::unique_ptr<CPrintInfo> m_pPrintInfo;
     mutable CPrnManager m_Manager;
     QLabel* m_pPageView = nullptr;
+    double m_dZoom = 1.0;
+    int m_nPanX = 0;
+    int m_nPanY = 0;
+    // The page last rendered for the frame (page, resolution) and its image.
+    int m_nRenderedPage = 0;
+    int m_nRenderedDpi = 0;
+    QImage m_rendered;
 };

@@ -1,12 +1,17 @@
 #include "report/PrnManager.h"
 
+#include "app/ARNwinApp.h"
 #include "doc/ARNwinDoc.h"
 #include "framework/DC.h"
 #include "framework/Image.h"
 #include "framework/MessageBox.h"
+#include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Shape.h"
 #include "outside/arninput/PathHelpers.h"
+#include "outside/arnplan/TansuiArc.h"
 #include "outside/printlayout/Form.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/word/WordServer.h"
@@ -27,10 +32,14 @@ constexpr int kPictureWidth = 1360;
 constexpr int kPictureHeight = 880;
 constexpr int kPictureDpi = 203;
 
-CString ResultLine(const arn::CCase& c, int state)
+// Slots of the coordinate tables.
+enum { kSlotShape = 10, kSlotNo = 11, kSlotX = 12, kSlotY = 13 };
+// The shapes the coordinate tables list, by kind.
+const int kCoordinateKinds[4] = {arn::kTerrain, arn::kStratumLine, arn::kWaterLevel, arn::kSlideFace};
+const char16_t* const kCoordinateNames[4] = {u"地形", u"地層線", u"水位", u"すべり面"};
+
+CString ResultLine(double fs, double pr, int state)
 {
-    const double fs = c.m_Fs[size_t(state)];
-    const double pr = c.m_Pr[size_t(state)];
     CString line(state == 0 ? u"常時　" : u"地震時　");
     if (fs < -1e32)
         return line + CString(u"Fs = 未計算");
@@ -42,6 +51,23 @@ CString ResultLine(const arn::CCase& c, int state)
         line += text;
     }
     return line;
+}
+
+// The least Fs of a state over the steps of both ponding phases, with the
+// Pr of that step; -9e32 without steps.
+void LeastPondedFs(const arn::CTansuiData& data, int state, double& fs, double& pr)
+{
+    fs = pr = -9e32;
+    for (const arn::CTansuiArray* phase : {&data.GetTansuiBase().m_up, &data.GetTansuiBase().m_down})
+        for (int i = 0; i < phase->GetSize(); ++i) {
+            const arn::CTansui* step = phase->GetAt(i);
+            if (!step || step->m_RD[size_t(state)] < -1e32)
+                continue;
+            if (fs < -1e32 || step->m_RD[size_t(state)] < fs) {
+                fs = step->m_RD[size_t(state)];
+                pr = step->m_Pr[size_t(state)];
+            }
+        }
 }
 
 } // namespace
@@ -127,15 +153,67 @@ CString CPrnManager::FindPrnFolder()
     return CString();
 }
 
+CPrnManager::Layout CPrnManager::LayoutOf(int kind)
+{
+    switch (kind) {
+    case 6:
+        return Layout::None;
+    case 100:
+        return Layout::Coordinates;
+    case 101:
+        return Layout::CaseOnly;
+    default:
+        return Layout::Section;
+    }
+}
+
 void CPrnManager::SetCaseValues()
 {
     m_values.RemoveAll();
     m_values.SetSize(kValueSlots);
     m_values.SetAt(kSlotTitle, ReportTitle(m_nPrintKind));
     m_values.SetAt(kSlotCase, m_pCase->GetCaseName());
+    if (LayoutOf(m_nPrintKind) != Layout::Section)
+        return;
     m_values.SetAt(kSlotFormula, arn::CCalcDriver::CalcNameFromCase(*m_pCase));
-    m_values.SetAt(kSlotNormal, m_pCase->HasNormal() ? ResultLine(*m_pCase, 0) : CString());
-    m_values.SetAt(kSlotSeismic, m_pCase->HasSeismic() ? ResultLine(*m_pCase, 1) : CString());
+    for (int state = 0; state < 2; ++state) {
+        if (!(state == 0 ? m_pCase->HasNormal() : m_pCase->HasSeismic()))
+            continue;
+        double fs = m_pCase->m_Fs[size_t(state)], pr = m_pCase->m_Pr[size_t(state)];
+        // The repeated-arc report gives the least circle's result, the
+        // ponded one the least step's.
+        if (m_nPrintKind == 10 && m_pDoc && m_pDoc->GetArcCase()) {
+            fs = m_pDoc->GetArcCase()->GetMinFs(state == 1);
+            pr = m_pDoc->GetArcCase()->GetMaxPr(state == 1);
+        } else if (m_nPrintKind == 11 && m_pDoc && m_pDoc->GetTansuiArc()) {
+            LeastPondedFs(m_pDoc->GetTansuiArc()->GetTansuiData(), state, fs, pr);
+        }
+        m_values.SetAt(state == 0 ? kSlotNormal : kSlotSeismic, ResultLine(fs, pr, state));
+    }
+}
+
+void CPrnManager::LayCoordinates(const CString& form)
+{
+    const arn::CConditionList* cl = GetConditionList();
+    if (!cl)
+        return;
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < cl->GetShapeSize(kCoordinateKinds[k]); ++i) {
+            const arn::CShape& shape = *cl->GetShape(kCoordinateKinds[k], i);
+            m_values.SetAt(kSlotShape, CString(kCoordinateNames[k]) + CString(u"　") + shape.GetName());
+            m_pInsAll->SetPage(form, 1, CString(u"0"));
+            for (int n = 0; n < shape.GetSize(); ++n) {
+                const arn::CDPoint& p = *shape.GetAt(n);
+                CString text;
+                text.Format(u"%d", n + 1);
+                m_values.SetAt(kSlotNo, text);
+                text.Format(u"%.3f", p.x);
+                m_values.SetAt(kSlotX, text);
+                text.Format(u"%.3f", p.y);
+                m_values.SetAt(kSlotY, text);
+                m_pInsAll->SetPage(form, 1, CString(u"1"));
+            }
+        }
 }
 
 void CPrnManager::Print()
@@ -143,18 +221,23 @@ void CPrnManager::Print()
     if (!m_pInsAll)
         return;
     m_pInsAll->SetSpace(1200, 900);
+    // The layouts always take their forms from the program's PrnFiles.
+    const CString forms = arn::GetAppPathFolderEx(CString(u"PrnFiles"));
+    const Layout layout = m_pCase ? LayoutOf(m_nPrintKind) : Layout::None;
     int landscapeFirst = -1;
-    if (m_pCase) {
+    if (layout != Layout::None)
         SetCaseValues();
-        // The layouts always take their forms from the program's PrnFiles.
-        m_pInsAll->SetStart(&m_values, arn::GetAppPathFolderEx(CString(u"PrnFiles")));
+    m_pInsAll->SetStart(&m_values, forms);
+    if (layout != Layout::None)
         m_pInsAll->SetPage(CString(u"CaseMemoT.gfm"), 1, CString(u"0"));
+    if (layout == Layout::Section) {
         m_pInsAll->SetReturn();
         landscapeFirst = m_pInsAll->m_nPage;
         m_pInsAll->SetSpace(600, 0);
         m_pInsAll->SetPage(CString(u"CaseMemoY.gfm"), 1, CString(u"0"));
-    } else {
-        m_pInsAll->SetStart(&m_values, arn::GetAppPathFolderEx(CString(u"PrnFiles")));
+    } else if (layout == Layout::Coordinates) {
+        m_pInsAll->SetReturn();
+        LayCoordinates(CString(u"CaseInput.gfm"));
     }
     m_pInsAll->SetEnd();
     const int pages = m_pInsAll->GetPageCount();
@@ -197,8 +280,13 @@ int CPrnManager::PrintWord(const CString& path)
     word.SetField(CString(u"計算式"), m_values.GetAt(kSlotFormula));
     word.SetField(CString(u"常時"), m_values.GetAt(kSlotNormal));
     word.SetField(CString(u"地震時"), m_values.GetAt(kSlotSeismic));
+    if (LayoutOf(m_nPrintKind) == Layout::None) {
+        word.Quit();
+        AfxMessageBox(CString(u"印刷する項目がありません。"), MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
     word.InsertBlock(CString(u"ＣａｓｅＭｅｍｏ＿０"));
-    if (m_pView) {
+    if (m_pView && LayoutOf(m_nPrintKind) == Layout::Section) {
         auto picture = std::make_unique<QImage>(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
         picture->fill(Qt::white);
         {
@@ -208,8 +296,8 @@ int CPrnManager::PrintWord(const CString& path)
             dc.Detach();
         }
         word.InsertPicture(CString(SectionFrameName()), std::move(picture));
+        word.InsertBlock(CString(u"ＣａｓｅＭｅｍｏ＿断面図"));
     }
-    word.InsertBlock(CString(u"ＣａｓｅＭｅｍｏ＿断面図"));
     word.InsertBlock(CString(u"Ｅｎｄ"));
     const long saved = word.SaveAs(path);
     const CString error = word.GetLastError();

@@ -3,8 +3,11 @@
 // document, the view, the page composer with the print information and the
 // case, it lays the report out (Print), draws the named figures of each page
 // (DrawPageFigures) and writes the same report as a Word document
-// (PrintWord). This form lays, for the bound case, a portrait page with the
-// case's name and results and a landscape page with its section figure.
+// (PrintWord). The report kind chooses what is laid for the bound case: a
+// portrait page with the report's title, the case's name and the results
+// of that kind, then a landscape page with the section figure (the
+// stability, countermeasure and repeated-arc kinds), the coordinate tables
+// of the site's shapes (100), nothing more (101), or no page at all (6).
 #include "framework/Array.h"
 #include "framework/String.h"
 #include "framework/Types.h"
@@ -67,8 +70,13 @@ public:
     // The name of the figure frame the section is drawn into.
     static const char16_t* SectionFrameName() { return u"断面図"; }
 
+    // What a report kind lays after its case page.
+    enum class Layout { None, Section, Coordinates, CaseOnly };
+    static Layout LayoutOf(int kind);
+
 private:
     void SetCaseValues();
+    void LayCoordinates(const CString& form);
 
     CARNwinDoc* m_pDoc = nullptr;
     CARNwinView* m_pView = nullptr;

@@ -7,6 +7,7 @@
 #include "doc/ARNwinDoc.h"
 #include "framework/DC.h"
 #include "framework/ui/print/PrintInfo.h"
+#include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/CadSetting.h"
@@ -18,14 +19,16 @@
 #include "view/ARNwinView.h"
 
 #include <QPainter>
+#include <QPrinter>
 
 #include <algorithm>
-#include <QPrinter>
 
 namespace {
 
 // Page margins of the section, 0.1 mm.
 constexpr int kPrintMargin = 100;
+// Texts of the section on paper: 0.1 mm units per screen pixel (96 dpi).
+constexpr int kPrintFontMultiple = 3;
 
 } // namespace
 
@@ -54,7 +57,9 @@ void CARNwinView::OnScreenPrint()
 
     m_bPeculiarRock = 0;
     const arn::CTansuiArc* ponded = doc->GetTansuiArc();
-    if (!doc->GetTaisakukou()->IsUseTaisaku() && doc->GetArcCase() && ponded && !ponded->IsResult()) {
+    const arn::CArcCase* arc = doc->GetArcCase();
+    if (!doc->GetTaisakukou()->IsUseTaisaku() && arc && !arc->m_bReverseCalc && !arc->m_bCrackCalc && ponded
+        && !ponded->IsResult()) {
         m_nPrintKind = 11;
         m_bPeculiarRock = ponded->GetTansuiData().m_nMode == 1 ? 1 : 0;
     }
@@ -89,22 +94,56 @@ void CARNwinView::DrawPrintSection(CDC* dc, const CRect& rect, arn::CCase* print
     dc->SetViewportExt(dpiX, dpiY);
     const CRect page(0, 0, device.Width() * 254 / dpiX, device.Height() * 254 / dpiY);
 
-    // The page's own transform: the view's stays as it is.
-    arn::ViewInf view;
-    view.m_ptScroll = CPoint(0, 0);
-    view.m_bZoomed = false;
-    view.m_marginRate = 0;
-    view.m_ptLT = CPoint(page.left + kPrintMargin, page.top + kPrintMargin);
-    view.m_ptRB = CPoint(page.right - kPrintMargin, page.bottom - kPrintMargin);
-    view.CalcScale(*cl);
+    // The view's own layers draw the page: the page's transform stands in
+    // for the window's while they do, and the window's is back afterwards.
+    const arn::ViewInf windowView = m_viewInf;
+    const double windowRange[4] = {m_xmin, m_ymin, m_xmax, m_ymax};
+    if (!SectionRange(m_xmin, m_ymin, m_xmax, m_ymax)) {
+        m_xmin = 0;
+        m_ymin = 0;
+        m_xmax = 100;
+        m_ymax = 50;
+    }
+    m_viewInf.m_ptScroll = CPoint(0, 0);
+    m_viewInf.m_bZoomed = false;
+    m_viewInf.m_bPrintMode = true;
+    m_viewInf.m_fontMultiple = kPrintFontMultiple;
+    m_viewInf.m_marginRate = 0;
+    m_viewInf.m_ptLT = CPoint(page.left + kPrintMargin, page.top + kPrintMargin);
+    m_viewInf.m_ptRB = CPoint(page.right - kPrintMargin, page.bottom - kPrintMargin);
+    m_viewInf.CalcScale(m_xmin, m_ymax, m_xmax, m_ymin);
     dc->IntersectClipRect(&page);
 
-    cl->Draw(dc, view, printCase->m_bInputScreen ? nullptr : printCase);
-    if (m_drawOption.flag[0] == 1) {
-        arn::CSliceList list;
-        list.SetSliceArray(*cl, *printCase);
-        list.Draw(dc, view, m_drawOption);
+    const arn::CTaisakukou* works = doc->GetTaisakukou();
+    const bool worksInUse = works && works->IsUseTaisaku();
+    const int kind = m_nPrintKind;
+    const bool worksOnly = worksInUse
+        && ((kind >= 12 && kind <= 15) || ((kind == 17 || kind == 18) && m_bPeculiarRock)
+            || (kind == 10 && m_bReplyPrint));
+    if (worksOnly) {
+        works->Draw(dc, m_viewInf);
+        DrawGrid(dc);
+    } else {
+        cl->Draw(dc, m_viewInf, printCase->m_bInputScreen ? nullptr : printCase);
+        DrawGrid(dc);
+        if (!worksInUse) {
+            if (arn::CRepeatList* repeat = RepeatList())
+                repeat->Draw(dc, m_viewInf, doc->GetArcCase(), printCase, cl, -1);
+        }
+        if (m_drawOption.flag[0] == 1) {
+            arn::CSliceList list;
+            list.SetSliceArray(*cl, *printCase);
+            list.Draw(dc, m_viewInf, m_drawOption);
+        }
+        if (!worksInUse)
+            printCase->DrawSpecialSettings(dc, m_viewInf, *cl);
     }
+
+    m_viewInf = windowView;
+    m_xmin = windowRange[0];
+    m_ymin = windowRange[1];
+    m_xmax = windowRange[2];
+    m_ymax = windowRange[3];
     dc->RestoreDC(saveId);
 }
 

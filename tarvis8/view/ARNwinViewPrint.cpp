@@ -111,7 +111,7 @@ void CARNwinView::OnBeginPrinting(CDC*, CPrintInfo* info)
 void CARNwinView::OnPrepareDC(CDC* dc, CPrintInfo* info)
 {
     dc->SetMapMode(MM_TWIPS);
-    CView::OnPrepareDC(dc, info);
+    CScrollView::OnPrepareDC(dc, info);
     if (m_pInsAll && info && dc->IsPrinting())
         layoutprint::PreparePage(*m_pInsAll, dc, info);
 }

@@ -2,13 +2,18 @@
 // report entries through the preview, the Word output with its folder, the
 // screen print and the CAD saves.
 #include "app/AppSystemData.h"
+#include "cad/CadExport2Dlg.h"
 #include "common/TestSupport.h"
 #include "dialogs/input/SliceRuCadDlg.h"
 #include "framework/FileDialog.h"
 #include "framework/ui/print/PrintInfo.h"
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/printlayout/InsAll3.h"
+#include "outside/printlayout/LayoutPage.h"
+#include "outside/arninput/ConditionList.h"
 #include "report/PreviewDlg.h"
 #include "report/PrnManager.h"
 #include "tarvis8/frame/ShellFixture.h"
@@ -17,6 +22,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QWidget>
 
 namespace {
 
@@ -187,7 +193,7 @@ TEST_F(ViewOutputTest, InputDataReportClosedWithoutPrintingLeavesNoKind)
     AnswerPreview(CPreviewDlg::IDC_PRINT);
     m_view.SendMessage(WM_COMMAND, CARNwinView::ID_FRAME_LOAD_REPORT, 0);
     EXPECT_EQ(m_printDialogs, 1);
-    EXPECT_EQ(m_view.maxPage, 2u);
+    EXPECT_EQ(m_view.maxPage, 1u);
     EXPECT_EQ(m_view.m_nPrintKind, 0);
     QByteArray text;
     QString error;
@@ -224,16 +230,35 @@ TEST_F(ViewOutputTest, WordOutputOfAnUntitledSiteProposesItsNameAndKeepsTheFolde
 TEST_F(ViewOutputTest, ScreenPrintOfAPondedArcWithoutResultPrintsKind11)
 {
     m_case->m_bRepeat = 1;
+    Cl().m_gridMode = 2;
+    Cl().m_gridPitch = 10;
+    Cl().m_numPitch = 10;
     ASSERT_EQ(m_doc->GetTansuiArc()->IsResult(), 0);
+    const arn::ViewInf window = m_view.ViewInfo();
     m_view.SendMessage(WM_COMMAND, CARNwinView::ID_SCREEN_PRINT, 0);
     EXPECT_EQ(m_view.m_nLastScreenPrintKind, 11);
     EXPECT_EQ(m_view.m_nPrintKind, 0);
     EXPECT_EQ(m_view.m_bPeculiarRock, 0);
     EXPECT_EQ(m_view.m_pPrintCase, nullptr);
+    EXPECT_EQ(m_view.ViewInfo().m_scale, window.m_scale);
+    EXPECT_EQ(m_view.ViewInfo().m_ptLT, window.m_ptLT);
+    EXPECT_EQ(m_view.ViewInfo().m_ptRB, window.m_ptRB);
+    EXPECT_FALSE(m_view.ViewInfo().m_bPrintMode);
     EXPECT_TRUE(PdfInfo().contains(QStringLiteral("Pages:           1")));
     const QByteArray shots = qgetenv("VELKO_SHOT_DIR");
     if (!shots.isEmpty())
         QFile::copy(m_pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/screenprint.pdf"));
+
+    // A back-calculation or crack result of the arc case is not the ponded
+    // report.
+    arn::CArcCase* arc = m_doc->GetArcCase();
+    for (auto [reverse, crack] : {std::pair {1, 0}, {0, 1}, {1, 1}}) {
+        arc->m_bReverseCalc = reverse;
+        arc->m_bCrackCalc = crack;
+        m_view.SendMessage(WM_COMMAND, CARNwinView::ID_SCREEN_PRINT, 0);
+        EXPECT_EQ(m_view.m_nLastScreenPrintKind, 0) << reverse << crack;
+    }
+    arc->m_bReverseCalc = arc->m_bCrackCalc = 0;
 
     // A cancelled print dialog changes nothing.
     m_printAnswer = IDCANCEL;
@@ -303,4 +328,236 @@ TEST_F(ViewOutputTest, ThePreviewShowsThePagesOfTheCase)
         first.save(QString::fromLocal8Bit(shots) + QStringLiteral("/preview1.png"));
         second.save(QString::fromLocal8Bit(shots) + QStringLiteral("/preview2.png"));
     }
+}
+
+TEST_F(ViewOutputTest, ThePrintedSectionIsTheViewsDrawingWithTheGridInsideTheMargins)
+{
+    Cl().m_gridMode = 2;
+    Cl().m_gridPitch = 10;
+    Cl().m_numPitch = 10;
+    m_view.DrawOption().flag[0] = 1;
+    const arn::ViewInf window = m_view.ViewInfo();
+    // An A4 landscape page at 100 dpi: 10 mm margins are 39 pixels.
+    const CRect page(0, 0, 1169, 827);
+    CDCRecorder recorder;
+    CDC dc;
+    dc.AttachRecorder(&recorder, 100, 100, CSize(page.right, page.bottom), true);
+    m_view.DrawPrintSection(&dc, page, m_case);
+    dc.Detach();
+
+    // The grid in its print colour: 6 lines across 0..50 and 2 up 0..10, a
+    // dotted pen, and its frame.
+    int gridLines = 0;
+    for (const DCRecord& r : recorder.OfKind(DCRecord::Polyline))
+        if (r.pen.color == 0x404040)
+            ++gridLines;
+    EXPECT_GE(gridLines, 8);
+    // Labels: x turned for print, y upright; every one inside the page.
+    QStringList xLabels, yLabels;
+    for (const DCRecord& r : recorder.OfKind(DCRecord::Text)) {
+        (r.escapement != 0 ? xLabels : yLabels) << r.text.trimmed();
+        EXPECT_TRUE(CRect(page).PtInRect(r.start)) << r.text.toStdString();
+    }
+    EXPECT_EQ(xLabels,
+        (QStringList {QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
+            QStringLiteral("40"), QStringLiteral("50")}));
+    EXPECT_EQ(yLabels, (QStringList {QStringLiteral("0"), QStringLiteral("10")}));
+    // The section itself keeps 10 mm from the paper's edges.
+    for (const DCRecord& r : recorder.OfKind(DCRecord::Polyline)) {
+        if (r.pen.color == 0x404040)
+            continue;
+        for (const CPoint& p : r.points) {
+            EXPECT_GE(p.x, 38);
+            EXPECT_LE(p.x, page.right - 38);
+            EXPECT_GE(p.y, 38);
+            EXPECT_LE(p.y, page.bottom - 38);
+        }
+    }
+    EXPECT_EQ(m_view.ViewInfo().m_scale, window.m_scale);
+    EXPECT_EQ(m_view.ViewInfo().m_origin.x, window.m_origin.x);
+    EXPECT_FALSE(m_view.ViewInfo().m_bPrintMode);
+}
+
+TEST_F(ViewOutputTest, EachReportKindLaysItsOwnPages)
+{
+    struct Row
+    {
+        int kind;
+        int pages;
+        bool section;
+        const char16_t* title;
+    };
+    const Row rows[] = {
+        {0, 2, true, u"安定計算書"},
+        {3, 2, true, u"対策工検討計算書"},
+        {10, 2, true, u"繰り返し円弧計算書"},
+        {11, 2, true, u"湛水時繰り返し円弧計算書"},
+        {100, 2, false, u"入力座標データ"},
+        {101, 1, false, u"法枠荷重計算書"},
+        {6, 0, false, u""},
+    };
+    for (const Row& r : rows) {
+        CInsAll3 layout;
+        ASSERT_TRUE(layout.BeginPrinting());
+        CPrintInfo info;
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, r.kind);
+        manager.SetInsAll(&layout, &info);
+        manager.SetCase(m_case);
+        manager.Print();
+        EXPECT_TRUE(layout.GetLayoutErrors().empty()) << r.kind;
+        ASSERT_EQ(layout.GetPageCount(), r.pages) << r.kind;
+        if (r.pages == 0)
+            continue;
+        EXPECT_EQ(layout.GetPage(1)->m_blocks.front().SlotText(0), CString(r.title)) << r.kind;
+        EXPECT_EQ(layout.GetPage(1)->m_blocks.front().SlotText(1), CString(u"ケースA")) << r.kind;
+        bool frame = false;
+        for (int page = 1; page <= r.pages; ++page)
+            for (const CLayoutItem& item : layout.GetPage(page)->m_items)
+                frame = frame || item.name == CString(CPrnManager::SectionFrameName());
+        EXPECT_EQ(frame, r.section) << r.kind;
+        EXPECT_EQ(manager.GetPageFlag(2), r.section ? 2 : 1) << r.kind;
+        layout.EndPrinting();
+    }
+
+    // The input-coordinate report lists every shape with its points.
+    CInsAll3 layout;
+    ASSERT_TRUE(layout.BeginPrinting());
+    CPrintInfo info;
+    CPrnManager manager;
+    manager.SetDocView(m_doc, &m_view, 100);
+    manager.SetInsAll(&layout, &info);
+    manager.SetCase(m_case);
+    manager.Print();
+    QStringList headings, rowsX;
+    for (const CPlacedBlock& b : layout.GetPage(2)->m_blocks) {
+        if (b.Block().name == CString(u"0"))
+            headings << b.SlotText(10).ToQString();
+        else
+            rowsX << b.SlotText(12).ToQString();
+    }
+    EXPECT_EQ(headings,
+        (QStringList {QStringLiteral("地形　地形"), QStringLiteral("水位　水位"), QStringLiteral("すべり面　すべり1"),
+            QStringLiteral("すべり面　すべり2")}));
+    EXPECT_EQ(rowsX.size(), 8);
+    EXPECT_EQ(rowsX.value(1), QStringLiteral("50.000"));
+    layout.EndPrinting();
+}
+
+TEST_F(ViewOutputTest, ThePreviewZoomsAndMovesThePage)
+{
+    std::vector<double> zooms;
+    bool zoomInAtMost = true;
+    QImage whole, zoomed, moved;
+    CPoint pan;
+    m_script = [&](CDialog& d) {
+        auto& preview = static_cast<CPreviewDlg&>(d);
+        whole = preview.FrameImage(400, 300);
+        if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty()) {
+            preview.SendMessage(WM_COMMAND, CPreviewDlg::IDC_ZOOM_IN, 0);
+            preview.SendMessage(WM_COMMAND, CPreviewDlg::IDC_ZOOM_RESET, 0);
+            d.Widget()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/previewdlg.png"));
+        }
+        for (int i = 0; i < 5; ++i) {
+            preview.SendMessage(WM_COMMAND, CPreviewDlg::IDC_ZOOM_IN, 0);
+            zooms.push_back(preview.GetZoom());
+        }
+        zoomed = preview.FrameImage(400, 300);
+        preview.PanBy(-40, -30);
+        moved = preview.FrameImage(400, 300);
+        for (int i = 0; i < 12; ++i)
+            preview.SendMessage(WM_COMMAND, CPreviewDlg::IDC_ZOOM_IN, 0);
+        zooms.push_back(preview.GetZoom());
+        zoomInAtMost = preview.GetDlgItem(CPreviewDlg::IDC_ZOOM_IN)->IsWindowEnabled();
+        preview.OnWheel(-120);
+        zooms.push_back(preview.GetZoom());
+        preview.SendMessage(WM_COMMAND, CPreviewDlg::IDC_ZOOM_RESET, 0);
+        zooms.push_back(preview.GetZoom());
+        pan = preview.GetPan();
+        preview.OnWheel(-120);
+        zooms.push_back(preview.GetZoom());
+        preview.OnWheel(120);
+        zooms.push_back(preview.GetZoom());
+        d.EndDialog(IDCANCEL);
+    };
+    CPreviewDlg preview;
+    preview.SetDocView(m_doc, &m_view, 0);
+    preview.SetCase(m_case);
+    preview.DoModal();
+    const std::vector<double> expected {1.25, 1.5625, 1.953125, 2.44140625, 3.0517578125, 8.0, 6.4, 1.0, 1.0, 1.25};
+    ASSERT_EQ(zooms.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(zooms[i], expected[i], 1e-9) << i;
+    EXPECT_FALSE(zoomInAtMost);
+    EXPECT_EQ(pan, CPoint(0, 0));
+    // The whole page sits on grey; zoomed, the page fills the frame's
+    // middle and a drag moves it.
+    EXPECT_EQ(whole.pixel(2, 2) & 0xFFFFFF, 0xC9C9C9u);
+    EXPECT_EQ(whole.pixel(200, 150) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(zoomed.pixel(399, 299) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_NE(zoomed, moved);
+    const QByteArray shots = qgetenv("VELKO_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        whole.save(QString::fromLocal8Bit(shots) + QStringLiteral("/preview-whole.png"));
+        zoomed.save(QString::fromLocal8Bit(shots) + QStringLiteral("/preview-zoomed.png"));
+    }
+}
+
+TEST_F(ViewOutputTest, SectionCadSaveWritesTheCaseSectionAndKeepsTheFolderAndType)
+{
+    CAppSystemData& system = m_app->GetSystemData();
+    system.m_strDefaultCad = CString(u"dxf");
+    const QString folder = m_dir.filePath(QStringLiteral("図面"));
+    QDir().mkpath(folder);
+    CString typed, proposed;
+    int modalResult = 0;
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() != CCadExport2Dlg::IDD) {
+            d.EndDialog(IDCANCEL);
+            return;
+        }
+        d.GetDlgItemText(CCadExport2Dlg::IDC_PATH, proposed);
+        if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+            d.Widget()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/cadsave.png"));
+        d.SetDlgItemText(CCadExport2Dlg::IDC_PATH, typed);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+        modalResult = d.GetModalResult();
+        if (modalResult < 0)
+            d.EndDialog(IDCANCEL);
+    };
+
+    // A name without extension takes the type last used, which stays.
+    typed = CString(folder + QStringLiteral("/断面"));
+    m_view.SendMessage(WM_COMMAND, CARNwinView::ID_CAD_SAVE, 0);
+    EXPECT_EQ(m_modal, (std::vector<UINT> {CCadExport2Dlg::IDD}));
+    EXPECT_TRUE(proposed.ToQString().endsWith(QStringLiteral("無題.dxf"))) << proposed.ToUtf8();
+    QFile dxf(folder + QStringLiteral("/断面.dxf"));
+    ASSERT_TRUE(dxf.open(QIODevice::ReadOnly));
+    const QByteArray text = dxf.readAll();
+    EXPECT_TRUE(text.contains("TOPO")) << "the terrain's layer";
+    EXPECT_TRUE(text.contains("SLIP"));
+    EXPECT_TRUE(text.contains("WATER"));
+    EXPECT_EQ(system.m_strDefaultCad, CString(u"dxf"));
+    EXPECT_EQ(system.m_strLastExport.ToQString(), folder + QStringLiteral("/"));
+    CAppSystemData saved;
+    saved.ReadFile(CString(QDir(DataDir()).filePath(QStringLiteral("SystemData.pxm"))));
+    EXPECT_EQ(saved.m_strLastExport, system.m_strLastExport);
+
+    // The type typed becomes the last one, in lower case; the ponded-slope
+    // dialog's request opens the same dialog.
+    typed = CString(folder + QStringLiteral("/x.SFC"));
+    m_view.SendMessage(CARNwinView::WM_CAD_SAVE, 0, 0);
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/x.SFC")));
+    EXPECT_EQ(system.m_strDefaultCad, CString(u"sfc"));
+
+    // A type the writer refuses is reported and nothing changes.
+    const int boxes = m_boxes.Count();
+    typed = CString(folder + QStringLiteral("/x.dwg"));
+    system.m_strLastExport = CString(u"/before/");
+    m_view.SendMessage(WM_COMMAND, CARNwinView::ID_CAD_SAVE, 0);
+    EXPECT_LT(modalResult, 0);
+    EXPECT_EQ(m_boxes.Count(), boxes + 1);
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/x.dwg")));
+    EXPECT_EQ(system.m_strDefaultCad, CString(u"sfc"));
+    EXPECT_EQ(system.m_strLastExport, CString(u"/before/"));
 }
