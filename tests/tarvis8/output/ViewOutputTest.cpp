@@ -561,3 +561,42 @@ TEST_F(ViewOutputTest, SectionCadSaveWritesTheCaseSectionAndKeepsTheFolderAndTyp
     EXPECT_EQ(system.m_strDefaultCad, CString(u"sfc"));
     EXPECT_EQ(system.m_strLastExport, CString(u"/before/"));
 }
+
+TEST_F(ViewOutputTest, ASavedSitesCasePrintsItsSectionAndReport)
+{
+    const QString path = m_dir.filePath(QStringLiteral("断面.tv8"));
+    ASSERT_TRUE(QFile::copy(testsupport::DataDir() + QStringLiteral("/tv8/section.tv8"), path));
+    m_doc->RemoveView(&m_view);
+    m_doc = nullptr;
+    ASSERT_EQ(m_app->OpenSitePath(CString(path)), 1);
+    arn::CCase* printed = nullptr;
+    for (CARNwinDoc* doc : Docs())
+        if (doc->GetCase() && !doc->GetCase()->m_bInputScreen) {
+            m_doc = doc;
+            printed = doc->GetCase();
+            break;
+        }
+    ASSERT_NE(printed, nullptr);
+    m_doc->AddView(&m_view);
+    Cl().m_gridMode = 2;
+    Cl().m_gridPitch = 5;
+    Cl().m_numPitch = 10;
+    m_view.DrawOption().flag[0] = 1;
+
+    m_view.SendMessage(WM_COMMAND, CARNwinView::ID_SCREEN_PRINT, 0);
+    EXPECT_TRUE(PdfInfo().contains(QStringLiteral("Pages:           1")));
+    const QByteArray shots = qgetenv("VELKO_SHOT_DIR");
+    if (!shots.isEmpty())
+        QFile::copy(m_pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/screenprint-site.pdf"));
+
+    QFile::remove(m_pdf);
+    m_view.m_pPrintCase = printed;
+    m_view.OnFilePrint();
+    EXPECT_TRUE(PdfInfo().contains(QStringLiteral("Pages:           2")));
+    QByteArray text;
+    QString error;
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {m_pdf, QStringLiteral("-")}, &text, &error));
+    EXPECT_TRUE(QString::fromUtf8(text).contains(printed->GetCaseName().ToQString())) << text.toStdString();
+    if (!shots.isEmpty())
+        QFile::copy(m_pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/report-site.pdf"));
+}
