@@ -19,7 +19,9 @@
 
 #include <QImage>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,36 @@ enum { kSlotShape = 10, kSlotNo = 11, kSlotX = 12, kSlotY = 13 };
 // The shapes the coordinate tables list, by kind.
 const int kCoordinateKinds[4] = {arn::kTerrain, arn::kStratumLine, arn::kWaterLevel, arn::kSlideFace};
 const char16_t* const kCoordinateNames[4] = {u"地形", u"地層線", u"水位", u"すべり面"};
+
+// The coordinate tables of the site's shapes: a heading (kind and name)
+// and the number and coordinates of each point.
+struct CoordinateTable
+{
+    CString heading;
+    std::vector<std::array<CString, 3>> rows;
+};
+
+std::vector<CoordinateTable> CoordinateTables()
+{
+    std::vector<CoordinateTable> tables;
+    const arn::CConditionList* cl = GetConditionList();
+    if (!cl)
+        return tables;
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < cl->GetShapeSize(kCoordinateKinds[k]); ++i) {
+            const arn::CShape& shape = *cl->GetShape(kCoordinateKinds[k], i);
+            CoordinateTable& table = tables.emplace_back();
+            table.heading = CString(kCoordinateNames[k]) + CString(u"　") + shape.GetName();
+            for (int n = 0; n < shape.GetSize(); ++n) {
+                const arn::CDPoint& p = *shape.GetAt(n);
+                std::array<CString, 3>& row = table.rows.emplace_back();
+                row[0].Format(u"%d", n + 1);
+                row[1].Format(u"%.3f", p.x);
+                row[2].Format(u"%.3f", p.y);
+            }
+        }
+    return tables;
+}
 
 CString ResultLine(double fs, double pr, int state)
 {
@@ -194,26 +226,15 @@ void CPrnManager::SetCaseValues()
 
 void CPrnManager::LayCoordinates(const CString& form)
 {
-    const arn::CConditionList* cl = GetConditionList();
-    if (!cl)
-        return;
-    for (int k = 0; k < 4; ++k)
-        for (int i = 0; i < cl->GetShapeSize(kCoordinateKinds[k]); ++i) {
-            const arn::CShape& shape = *cl->GetShape(kCoordinateKinds[k], i);
-            m_values.SetAt(kSlotShape, CString(kCoordinateNames[k]) + CString(u"　") + shape.GetName());
-            m_pInsAll->SetPage(form, 1, CString(u"0"));
-            for (int n = 0; n < shape.GetSize(); ++n) {
-                const arn::CDPoint& p = *shape.GetAt(n);
-                CString text;
-                text.Format(u"%d", n + 1);
-                m_values.SetAt(kSlotNo, text);
-                text.Format(u"%.3f", p.x);
-                m_values.SetAt(kSlotX, text);
-                text.Format(u"%.3f", p.y);
-                m_values.SetAt(kSlotY, text);
-                m_pInsAll->SetPage(form, 1, CString(u"1"));
-            }
+    for (const CoordinateTable& table : CoordinateTables()) {
+        m_values.SetAt(kSlotShape, table.heading);
+        m_pInsAll->SetPage(form, 1, CString(u"0"));
+        for (const auto& row : table.rows) {
+            for (int column = 0; column < 3; ++column)
+                m_values.SetAt(kSlotNo + column, row[size_t(column)]);
+            m_pInsAll->SetPage(form, 1, CString(u"1"));
         }
+    }
 }
 
 void CPrnManager::Print()
@@ -297,6 +318,17 @@ int CPrnManager::PrintWord(const CString& path)
         }
         word.InsertPicture(CString(SectionFrameName()), std::move(picture));
         word.InsertBlock(CString(u"ＣａｓｅＭｅｍｏ＿断面図"));
+    }
+    if (LayoutOf(m_nPrintKind) == Layout::Coordinates) {
+        const char16_t* const columns[3] = {u"No", u"X", u"Y"};
+        for (const CoordinateTable& table : CoordinateTables()) {
+            word.SetField(CString(u"形状"), table.heading);
+            word.SetCell(CString(u"all"), -1, CString());
+            for (size_t row = 0; row < table.rows.size(); ++row)
+                for (size_t column = 0; column < 3; ++column)
+                    word.SetCell(CString(columns[column]), long(row), table.rows[row][column]);
+            word.InsertBlock(CString(u"ＣａｓｅＭｅｍｏ＿座標"));
+        }
     }
     word.InsertBlock(CString(u"Ｅｎｄ"));
     const long saved = word.SaveAs(path);

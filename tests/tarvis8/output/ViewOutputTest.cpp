@@ -442,6 +442,19 @@ TEST_F(ViewOutputTest, EachReportKindLaysItsOwnPages)
     EXPECT_EQ(rowsX.size(), 8);
     EXPECT_EQ(rowsX.value(1), QStringLiteral("50.000"));
     layout.EndPrinting();
+
+    // Its Word output holds the same tables.
+    const QString docx = m_dir.filePath(QStringLiteral("座標.docx"));
+    EXPECT_EQ(manager.PrintWord(CString(docx)), 1) << m_boxes.LastText().ToUtf8();
+    QByteArray xml;
+    QString error;
+    ASSERT_TRUE(testsupport::RunTool(
+        QStringLiteral("unzip"), {QStringLiteral("-p"), docx, QStringLiteral("word/document.xml")}, &xml, &error))
+        << error.toStdString();
+    const QString body = QString::fromUtf8(xml);
+    EXPECT_TRUE(body.contains(QStringLiteral("すべり面　すべり2")));
+    EXPECT_EQ(body.count(QStringLiteral("50.000")), 4);
+    EXPECT_FALSE(body.contains(QStringLiteral("{{")));
 }
 
 TEST_F(ViewOutputTest, ThePreviewZoomsAndMovesThePage)
