@@ -39,6 +39,13 @@ CString GetFileExtension(const CString& path)
 
 CString GetSingleFileName(const CString& path) { return fw::FileNameOf(path); }
 
+CString GetSingleFileNameNoExt(const CString& path)
+{
+    const QString name = fw::FileNameOf(path).ToQString();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return CString(dot < 0 ? name : name.left(dot));
+}
+
 bool IsFileRead(const CString& path)
 {
     const QFileInfo info(fw::NativePath(path));

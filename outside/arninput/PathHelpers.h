@@ -15,6 +15,8 @@ CString GetFileDirectory(const CString& path);
 CString GetFileExtension(const CString& path);
 // The file name without its folder.
 CString GetSingleFileName(const CString& path);
+// The file name without its folder and its extension.
+CString GetSingleFileNameNoExt(const CString& path);
 // Whether the file exists and can be read.
 bool IsFileRead(const CString& path);
 // A name that can stand as one file name in a folder: characters that

@@ -34,18 +34,16 @@ BOOL CCadExport2Dlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     // The site's name in the last export folder, of the type last used.
-    QString name = arn::GetSingleFileName(SiteState().strGenbaPath).ToQString();
-    if (const qsizetype dot = name.lastIndexOf(u'.'); dot >= 0)
-        name.truncate(dot);
-    if (name.isEmpty())
-        name = QStringLiteral("無題");
+    CString name = arn::GetSingleFileNameNoExt(SiteState().strGenbaPath);
+    if (name.IsEmpty())
+        name = CString(u"無題");
     CString folder, type(u"dxf");
     if (CARNwinApp* app = GetARNwinApp()) {
         folder = app->GetSystemData().m_strLastExport;
         if (!app->GetSystemData().m_strDefaultCad.IsEmpty())
             type = app->GetSystemData().m_strDefaultCad;
     }
-    SetDlgItemText(IDC_PATH, folder + CString(name) + CString(u".") + type);
+    SetDlgItemText(IDC_PATH, folder + name + CString(u".") + type);
     return TRUE;
 }
 

@@ -31,10 +31,8 @@ enum : int { kInputDataReport = 100, kFrameLoadReport = 101 };
 // The Word file the save dialog proposes: the site's name, "無題" untitled.
 CString DefaultWordName()
 {
-    QString name = arn::GetSingleFileName(SiteState().strGenbaPath).ToQString();
-    if (const qsizetype dot = name.lastIndexOf(u'.'); dot >= 0)
-        name.truncate(dot);
-    return name.isEmpty() ? CString(u"無題") : CString(name);
+    const CString name = arn::GetSingleFileNameNoExt(SiteState().strGenbaPath);
+    return name.IsEmpty() ? CString(u"無題") : name;
 }
 
 // The chosen path, empty when the save dialog was cancelled.
