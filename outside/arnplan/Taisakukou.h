@@ -49,6 +49,10 @@ public:
     // The case a countermeasure calculation works on (not owned).
     void SetTargetCase(CCase* c) { m_pTarget = c; }
     CCase* GetTargetCase() const { return m_pTarget; }
+    // The site file the ponded-slope calculation belongs to (set by the view
+    // before that flow starts; not stored).
+    void SetFilePath(const CString& path) { m_strFilePath = path; }
+    const CString& GetFilePath() const { return m_strFilePath; }
 
     // Runs the dialog flow of the current mode on the target case through
     // the installed flows; IDCANCEL with a message when there is no target
@@ -128,6 +132,7 @@ private:
     int m_bMovingCase = 0;
     bool m_bModified = false;
     CCase* m_pTarget = nullptr;
+    CString m_strFilePath;
     const CConditionList* m_pCl = nullptr; // of the flow last started
     int m_nShowStep = -1;
     std::function<void(const CDPoint&)> m_onPoint;

@@ -2,8 +2,15 @@
 // seismic), the ponding data. Layout 1 held the state alone.
 #include "outside/arnplan/TansuiArc.h"
 
+#include "framework/DC.h"
+#include "framework/GdiObject.h"
 #include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/RepMesh.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
+#include "outside/arninput/ViewInf.h"
+
+#include <algorithm>
 
 namespace arn {
 
@@ -12,6 +19,48 @@ void CTansuiArc::TakeOverArcCase(const CArcCase& arcCase) { SetQuake(arcCase.Get
 void CTansuiArc::Keisan(const CConditionList& cl, const CCase& c, CArcSetRadius& arcSet, CArcCase* arcCase)
 {
     m_data.KeisanArc(cl, c, arcSet, arcCase);
+}
+
+bool CTansuiArc::GetCriticalStep(int& phase, int& step) const
+{
+    const int state = m_nQuake ? 1 : 0;
+    double least = 0;
+    phase = step = -1;
+    for (int ph = 0; ph < 2; ++ph) {
+        const CTansuiArray& a = ph ? m_data.GetTansuiBase().m_down : m_data.GetTansuiBase().m_up;
+        for (int i = 0; i < a.GetSize(); ++i) {
+            const CTansui* t = a.GetAt(i);
+            if (!t || !isvalids(t->m_RD[size_t(state)]))
+                continue;
+            if (step < 0 || t->m_RD[size_t(state)] < least) {
+                least = t->m_RD[size_t(state)];
+                phase = ph;
+                step = i;
+            }
+        }
+    }
+    return step >= 0;
+}
+
+void CTansuiArc::Draw(CDC* dc, const ViewInf& view, bool rightUpper) const
+{
+    int phase = -1, step = -1;
+    if (!dc || !GetCriticalStep(phase, step))
+        return;
+    const CDPoint lt = view.LPtoDP(view.m_ptLT), rb = view.LPtoDP(view.m_ptRB);
+    m_data.Draw(dc, view, rightUpper, std::min(lt.x, rb.x), std::max(lt.x, rb.x), phase, step);
+    const CTansui* t = (phase ? m_data.GetTansuiBase().m_down : m_data.GetTansuiBase().m_up).GetAt(step);
+    const int least = t->m_minFs[size_t(m_nQuake ? 1 : 0)];
+    const CRepMeshPoint* m = t->m_mesh ? t->m_mesh->GetAt(least) : nullptr;
+    if (!m)
+        return;
+    CPen pen(PS_SOLID, 2, RGB(0, 0, 255));
+    CPen* oldPen = dc->SelectObject(&pen);
+    CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
+    const CPoint a = view.DPtoLP(m->xc - m->r, m->yc + m->r), b = view.DPtoLP(m->xc + m->r, m->yc - m->r);
+    dc->Ellipse(a.x, a.y, b.x, b.y);
+    dc->SelectObject(oldBrush);
+    dc->SelectObject(oldPen);
 }
 
 void CTansuiArc::Serialize(CArchive& ar)

@@ -6,11 +6,13 @@
 #include "outside/arnplan/TansuiData.h"
 
 class CArchive;
+class CDC;
 
 namespace arn {
 
 class CArcCase;
 class CArcSetRadius;
+class ViewInf;
 
 class CTansuiArc
 {
@@ -30,6 +32,13 @@ public:
     void ClearResult() { m_data.ClearResult(); }
     // Both phases over the arc set's circles on copies of the case.
     void Keisan(const CConditionList& cl, const CCase& c, CArcSetRadius& arcSet, CArcCase* arcCase = nullptr);
+    // The critical step of the results on the view: of every step of both
+    // phases the one of least Fs in the shown state, its ponding level
+    // across the client and its circle of least Fs. Nothing without results.
+    void Draw(CDC* dc, const ViewInf& view, bool rightUpper) const;
+    // The phase (0 rising, 1 falling) and step Draw shows; false without
+    // a computed step.
+    bool GetCriticalStep(int& phase, int& step) const;
 
     void Serialize(CArchive& ar);
 

@@ -9,7 +9,7 @@
 #include "framework/DC.h"
 #include "framework/ui/WidgetDC.h"
 #include "framework/ui/WidgetPeer.h"
-#include "framework/ui/dialog/Dialog.h"
+#include "dialogs/calc/CalcWeakSoilDlg.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/ConditionList.h"
@@ -118,6 +118,16 @@ void CARNwinView::SetCommands()
     SetCommandHandler(ID_STRATA_TABLE, [this] { OnStrataTable(); });
     SetCommandHandler(ID_REPEATED_ARC, [this] { OnRepeatedArc(); });
     SetCommandHandler(ID_DESIGNATED_SLIP, [this] { OnDesignatedSlip(); });
+    SetCommandHandler(ID_NOT_PASS_STRATA, [this] { OnNotPassStrata(); });
+    SetCommandHandler(ID_STRATUM_EDIT, [this] { OnStratumEdit(); });
+    SetCommandHandler(ID_SOIL_CONSTANTS, [this] { OnSoilConstants(); });
+    SetCommandHandler(ID_SLICE_INFO, [this] { OnSliceInfo(); });
+    SetCommandHandler(ID_SLICE_WIDTH, [this] { OnSliceWidth(); });
+    SetCommandHandler(ID_DESIGNATED_STRENGTH, [this] { OnDesignatedStrength(); });
+    SetCommandHandler(ID_ARC_REVERSE, [this] { OnArcReverse(); });
+    SetCommandHandler(ID_ARC_CRACK, [this] { OnArcCrack(); });
+    SetCommandHandler(ID_ANCHOR_OPTION, [this] { OnOptionFlow(ID_ANCHOR_OPTION); });
+    SetCommandHandler(ID_GEOTEXTILE, [this] { OnOptionFlow(ID_GEOTEXTILE); });
     for (UINT id : {32934u, 32935u, 32936u, 32937u, 32938u, 32962u, 32972u, 32973u, 33042u, 33043u, 33044u, 33047u,
              33055u, 33066u, 33069u, 33088u})
         SetCommandHandler(id, [this, id] { OnWorksCommand(id); });
@@ -148,6 +158,12 @@ void CARNwinView::SetUpdates()
         return GetCase() && GetCase()->IsRepeatCaseSetting() && notSimple() && !IsCountermeasureInUse();
     };
     SetUpdateHandler(ID_REPEATED_ARC, [=](CCmdUI* ui) { ui->Enable(arcKind()); });
+    SetUpdateHandler(ID_ARC_REVERSE, [=](CCmdUI* ui) { ui->Enable(arcKind()); });
+    SetUpdateHandler(ID_ARC_CRACK, [=, this](CCmdUI* ui) { ui->Enable(arcKind() && !m_pCrackDlg); });
+    SetUpdateHandler(ID_GEOTEXTILE,
+        [=, this](CCmdUI* ui) { ui->Enable(!IsInputScreenCase() && notSimple() && !IsCountermeasureInUse()); });
+    SetUpdateHandler(ID_NOT_PASS_STRATA, [=, this](CCmdUI* ui) { ui->Enable(!IsInputScreenCase() && notSimple()); });
+    SetUpdateHandler(ID_SLICE_INFO, [=](CCmdUI* ui) { ui->Enable(sliceCase()); });
     SetUpdateHandler(ID_DESIGNATED_SLIP, [this](CCmdUI* ui) { ui->Enable(!IsCountermeasureInUse()); });
     SetUpdateHandler(33088, [=, this](CCmdUI* ui) {
         const arn::CConditionList* cl = Cl();
@@ -158,10 +174,12 @@ void CARNwinView::SetUpdates()
             terrain && terrain->GetPolyArray() && !IsInputScreenCase() && notSimple() && !IsCountermeasureInUse());
     });
     // Commands whose dialogs the program does not have yet stay disabled.
-    for (UINT id : {UINT(ID_STRATUM_EDIT), UINT(ID_NOT_PASS_STRATA), UINT(ID_SOIL_CONSTANTS),
-             UINT(ID_DESIGNATED_STRENGTH), UINT(ID_SLICE_WIDTH), UINT(ID_CALC_CONDITIONS), UINT(ID_PASS_LINES),
-             UINT(ID_TENDRA_LINK), UINT(ID_SLICE_INFO), UINT(ID_ARC_REVERSE), UINT(ID_ARC_PONDED), UINT(ID_ARC_CRACK),
-             UINT(ID_NEWMARK), UINT(ID_ANCHOR_OPTION), UINT(ID_GEOTEXTILE)})
+    SetUpdateHandler(ID_STRATUM_EDIT, [this](CCmdUI* ui) {
+        const auto* terrain = Cl() ? static_cast<const arn::CSpTopograph*>(Cl()->GetEditableShape(0)) : nullptr;
+        ui->Enable(terrain && terrain->GetPolyArray() && terrain->GetPolyArray()->GetSize() > 0);
+    });
+    for (UINT id :
+        {UINT(ID_CALC_CONDITIONS), UINT(ID_PASS_LINES), UINT(ID_TENDRA_LINK), UINT(ID_ARC_PONDED), UINT(ID_NEWMARK)})
         SetUpdateHandler(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
 }
 
@@ -170,6 +188,10 @@ void CARNwinView::SetMessages()
     SetMessageHandler(WM_STRATUM_PROPS, [this](WPARAM, LPARAM) -> LRESULT { return OnStratumProps(); });
     SetMessageHandler(WM_NOTHING, [](WPARAM, LPARAM) -> LRESULT { return 0; });
     SetMessageHandler(WM_CRACK_CLOSED, [this](WPARAM, LPARAM) -> LRESULT { return OnCrackClosed(); });
+    SetMessageHandler(WM_DELETE_CUT, [this](WPARAM, LPARAM) -> LRESULT { return OnDeleteProject(0); });
+    SetMessageHandler(WM_DELETE_FILL, [this](WPARAM, LPARAM) -> LRESULT { return OnDeleteProject(1); });
+    for (UINT message : {UINT(WM_ANCHOR_OPTION_CLOSED), UINT(WM_GEOTEXTILE_CLOSED)})
+        SetMessageHandler(message, [this, message](WPARAM, LPARAM) -> LRESULT { return OnOptionFlowClosed(message); });
 }
 
 void CARNwinView::OnInitialUpdate()

@@ -31,7 +31,7 @@ class CInsAll3;
 class CPrnManager;
 class CWaitCursor;
 class CMainFrame;
-class CDialog;
+class CCalcWeakSoilDlg;
 
 namespace arn {
 class CArcCase;
@@ -178,9 +178,19 @@ public:
     int AskStratumRecognition();
     void OnStratumUndo();
 
+    // The strata's coordinates, and the strata slip circles may not pass.
+    void OnStratumEdit();
+    void OnNotPassStrata();
+
     // Repeated-arc calculations.
     void OnRepeatedArc();
+    void OnArcReverse();
+    void OnArcCrack();
     LRESULT OnCrackClosed();
+    CCalcWeakSoilDlg* GetCrackDlg() const { return m_pCrackDlg.get(); }
+    // The anchor-check (33080) and geotextile (33090) flows, and their end.
+    void OnOptionFlow(UINT id);
+    LRESULT OnOptionFlowClosed(UINT message);
     arn::CCase* GetCalcCase() const { return m_pCalcCase; }
 
     // Designated slip and countermeasures.
@@ -190,6 +200,10 @@ public:
     // Display and settings.
     void OnSliceFigure();
     void OnStrataTable();
+    void OnSliceInfo();
+    void OnSoilConstants();
+    void OnSliceWidth();
+    void OnDesignatedStrength();
 
     // The checks every repeated-arc kind shares (arbitrary load with the
     // caption, active arc set, input code); false stops the command.
@@ -197,6 +211,8 @@ public:
 
     // Replies, checks.
     int OnStratumProps();
+    // A flow removes its planned cut (0) or fill (1).
+    LRESULT OnDeleteProject(int fill);
     bool CheckRepeatArcReady();
     void FixSlideStrength();
 
@@ -238,7 +254,20 @@ private:
     // Snapping by the keys held: 0 none, 1 points, 2 lines.
     int SnapMode() const;
     arn::CDPoint Snap(const arn::CDPoint& point, int mode, double* distance = nullptr) const;
+    // A click's point: snapped by the keys held (kept when nothing is
+    // found), or without keys rounded to 0.001.
+    arn::CDPoint SnapOrRound(const arn::CDPoint& point, int snap) const;
     bool AskReplace(int kind, const CString& question);
+    // The start every repeated-arc kind with a result store shares: the
+    // checks, the replacement question, then the kind flags of the store,
+    // the old and ponded results cleared and the store loaded; false when
+    // the command stops.
+    bool StartArcKind(
+        int store, const CString& caption, bool acceptCode6, const CString& otherText, const CString& question);
+    // The snapped point of a countermeasure click or move: the point or
+    // line search of the keys held, then an anchor of the works' placement
+    // areas when they ask for it and it lies strictly nearer.
+    arn::CDPoint SnapCountermeasure(const arn::CDPoint& point, int snap, bool& anchor) const;
     void MarkModified();
 
     arn::ViewInf m_viewInf;
@@ -261,7 +290,7 @@ private:
     arn::CCase m_workCase2;
     BOOL m_bReplyPrint = FALSE;
     // The modeless crack calculation dialog while it is open.
-    std::unique_ptr<CDialog> m_pCrackDlg;
+    std::unique_ptr<CCalcWeakSoilDlg> m_pCrackDlg;
     // The working copy a calculation dialog made of the case.
     std::unique_ptr<arn::CCase> m_calcCopy;
     // Zoom: the scrollable margins around the section (device units).

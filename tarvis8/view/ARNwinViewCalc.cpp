@@ -80,6 +80,10 @@ void CARNwinView::OnDesignatedSlip()
             CCalcSelectExpansionDlg dlg;
             dlg.SetData(calculable, cl);
             step = dlg.ShowModal();
+        } else if (step == 1 && IsSimple()) {
+            CCalcSafetyRateSimpleDlg dlg;
+            dlg.SetCases(calculable, cl);
+            step = dlg.Execute();
         } else if (step == 1) {
             CCalcReverseDlg dlg;
             dlg.SetCases(calculable, cl);

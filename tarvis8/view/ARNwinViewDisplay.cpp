@@ -1,4 +1,12 @@
-// The case view's display switches: the slice figure and the strata table.
+// The case view's display switches (the slice figure, its details, the
+// strata table) and the site-wide settings it opens.
+#include "app/ARNwinApp.h"
+#include "dialogs/input/SetSliceWidthDlg.h"
+#include "dialogs/input/ShowSliceInfoDlg.h"
+#include "frame/MainFrame.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/ui/arninput/InputGeologyDlg.h"
+#include "outside/ui/arninput/ReserevedCFaiDlg.h"
 #include "view/ARNwinView.h"
 
 void CARNwinView::OnSliceFigure()
@@ -7,8 +15,53 @@ void CARNwinView::OnSliceFigure()
     Invalidate();
 }
 
+void CARNwinView::OnSliceInfo()
+{
+    CShowSliceInfoDlg dlg;
+    dlg.SetInfo(m_drawOption);
+    if (dlg.DoModal() == IDOK)
+        dlg.GetInfo(m_drawOption);
+    UpdateWindow();
+    Invalidate();
+}
+
 void CARNwinView::OnStrataTable()
 {
     m_bStrataTable = m_bStrataTable ? FALSE : TRUE;
     Invalidate();
+}
+
+void CARNwinView::OnSoilConstants()
+{
+    arn::CGeologyArray* library = GetARNwinApp() ? GetARNwinApp()->GetGeologyArray() : nullptr;
+    if (!library)
+        return;
+    arn::CInputGeologyDlg dlg;
+    dlg.EnableCombo(1);
+    dlg.SetData(*library);
+    if (dlg.DoModal() == IDOK)
+        dlg.GetData(*library);
+}
+
+void CARNwinView::OnSliceWidth()
+{
+    CSetSliceWidthDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    MarkModified();
+    if (CMainFrame* frame = MainFrame())
+        frame->PostMessage(WM_COMMAND, CMainFrame::ID_REDRAW_ALL, 0);
+}
+
+void CARNwinView::OnDesignatedStrength()
+{
+    arn::CConditionList* cl = Cl();
+    if (!cl)
+        return;
+    arn::CReserevedCFaiDlg dlg;
+    dlg.SetCF(*cl);
+    if (dlg.DoModal() != IDOK)
+        return;
+    dlg.GetCF(*cl);
+    MarkModified();
 }

@@ -11,6 +11,7 @@
 #include "outside/arninput/Shape.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/TansuiArc.h"
 #include "view/ARNwinView.h"
 
 #include <algorithm>
@@ -60,6 +61,9 @@ void CARNwinView::OnDraw(CDC* dc)
             repeat->Draw(dc, m_viewInf, GetArcCase(), c, cl, -1);
         slices();
         c->DrawSpecialSettings(dc, m_viewInf, *cl);
+        if (c->IsRepeatCaseSetting())
+            if (const arn::CTansuiArc* ponded = GetTansuiArc())
+                ponded->Draw(dc, m_viewInf, cl->m_rightUpper != 0);
     } else if (works->IsTakuchi()) {
         slices();
     }

@@ -4,6 +4,7 @@
 // and the cursor follow the mode.
 #include "app/ARNwinApp.h"
 #include "app/SiteState.h"
+#include "dialogs/calc/CalcWeakSoilDlg.h"
 #include "doc/ARNwinDoc.h"
 #include "frame/MainFrame.h"
 #include "framework/DC.h"
@@ -13,6 +14,7 @@
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpTopograph.h"
+#include "outside/arnplan/Taisakukou.h"
 #include "view/ARNwinView.h"
 
 namespace {
@@ -78,6 +80,49 @@ arn::CDPoint CARNwinView::Snap(const arn::CDPoint& point, int mode, double* dist
     return found;
 }
 
+arn::CDPoint CARNwinView::SnapOrRound(const arn::CDPoint& point, int snap) const
+{
+    arn::CDPoint p = point;
+    if (!snap) {
+        p.SetRound(0.001);
+        return p;
+    }
+    const arn::CDPoint found = Snap(point, snap);
+    return found.IsValidPoint() ? found : p;
+}
+
+arn::CDPoint CARNwinView::SnapCountermeasure(const arn::CDPoint& point, int snap, bool& anchor) const
+{
+    anchor = false;
+    arn::CDPoint candidate = point;
+    double candidateDist = 0;
+    if (snap) {
+        double dist = 0;
+        const arn::CDPoint found = Snap(point, snap, &dist);
+        if (found.IsValidPoint()) {
+            candidate = found;
+            candidateDist = dist;
+        }
+    }
+    arn::CTaisakukou* works = GetTaisakukou();
+    if (!works || !works->GetAnchor().m_bSnapAnchor)
+        return candidate;
+    arn::CAnchorArray anchors;
+    works->GetAnchor().GetAreas().GetFullAreaAnchor(anchors);
+    arn::CShape heads(arn::kTerrain);
+    for (int i = 0; i < anchors.GetSize(); ++i)
+        heads.Add(anchors.GetAt(i)->m_x, anchors.GetAt(i)->m_y);
+    double anchorDist = 0;
+    const arn::CDPoint near = heads.FindNearPoint(point, anchorDist);
+    // Without a search of the keys the candidate is the point itself, at no
+    // distance: only a snapped candidate can lose to an anchor.
+    if (near.IsValidPoint() && anchorDist < candidateDist) {
+        anchor = true;
+        return near;
+    }
+    return candidate;
+}
+
 void CARNwinView::SendInputPoint(const arn::CDPoint& point)
 {
     if (CMainFrame* frame = MainFrame())
@@ -104,14 +149,17 @@ void CARNwinView::OnLButtonDown(UINT flags, CPoint point)
         std::unique_ptr<CDC> dc = GetClientDC();
         repeat->OnLButtonDown(dc.get(), &m_viewInf, p);
         Invalidate();
-    } else if (SiteState().bMouseInput) {
-        if (snap) {
-            const arn::CDPoint found = Snap(p, snap);
-            if (found.IsValidPoint())
-                p = found;
-        } else {
+    } else if (IsCountermeasureInUse() && GetTaisakukou()->IsMouseEnable()) {
+        std::unique_ptr<CDC> dc = GetClientDC();
+        bool anchor = false;
+        p = SnapCountermeasure(p, snap, anchor);
+        if (!snap)
             p.SetRound(0.001);
-        }
+        GetTaisakukou()->SetShapeMousePoint(p);
+    } else if (m_pCrackDlg && m_pCrackDlg->m_bCrackPointInput) {
+        m_pCrackDlg->SetShapeMousePoint(SnapOrRound(p, snap));
+    } else if (SiteState().bMouseInput) {
+        p = SnapOrRound(p, snap);
         SendInputPoint(p);
         if (arn::CShape* shape = cl ? cl->GetEditableShape(-1) : nullptr) {
             std::unique_ptr<CDC> dc = GetClientDC();
@@ -144,6 +192,7 @@ void CARNwinView::OnMouseMove(UINT flags, CPoint point)
     arn::CConditionList* cl = Cl();
     arn::CRepeatList* repeat = RepeatList();
     arn::CDPoint p = ClientToSection(point);
+    m_bAnchorSnap = false;
     const int snap = SnapMode();
     const auto snapValid = [&] {
         if (!snap)
@@ -169,6 +218,9 @@ void CARNwinView::OnMouseMove(UINT flags, CPoint point)
         snapValid();
         repeat->OnMouseMove(dc.get(), &m_viewInf, p);
         dc->SelectObject(oldBrush);
+    } else if (IsCountermeasureInUse() && GetTaisakukou()->IsMouseEnable()) {
+        p = SnapCountermeasure(p, snap, m_bAnchorSnap);
+        GetTaisakukou()->SetMouseMove(dc.get(), &m_viewInf, p);
     } else if (m_bPanning) {
         ScrollToPosition(CPoint(m_ptPanOrigin.x - point.x, m_ptPanOrigin.y - point.y));
     } else if (SiteState().bMouseInput) {
@@ -180,6 +232,8 @@ void CARNwinView::OnMouseMove(UINT flags, CPoint point)
     if (CMainFrame* frame = MainFrame()) {
         CString text;
         text.Format(u"(X , Y) = (%8.3lf , %8.3lf)", p.x, p.y);
+        if (m_bAnchorSnap)
+            text += CString(u" (アンカー点)");
         frame->SetCoordPaneText(text);
     }
     CScrollView::OnMouseMove(flags, point);

@@ -1,7 +1,12 @@
 // The repeated-arc calculation commands of the case view: the checks in
 // their fixed order, the question before one kind's results replace
 // another's, and the result dialog of the kind.
+#include "app/SiteState.h"
+#include "dialogs/calc/CalcArcReverseDlg.h"
 #include "dialogs/calc/CalcRepeatedArcDlg.h"
+#include "dialogs/calc/CalcWeakSoilDlg.h"
+#include "dialogs/result/CalcResults.h"
+#include "frame/MainFrame.h"
 #include "dialogs/input/ErrMsgRepeatDlg.h"
 #include "framework/DC.h"
 #include "framework/MessageBox.h"
@@ -10,12 +15,14 @@
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "view/ARNwinView.h"
 
 namespace {
 
 const char16_t* const kCalcCaseText = u"で計算されているケースです。\n";
+const char16_t* const kArcStartText = u"「繰り返し円弧計算」を開始できません。";
 
 // The text of an input-check code; other codes take the kind's own text.
 CString InputCheckText(int code, const CString& other)
@@ -36,6 +43,14 @@ CString InputCheckText(int code, const CString& other)
     }
 }
 
+void ShowNoCentreRange()
+{
+    AfxMessageBox(CString(u"繰り返し円弧の中心範囲が設定されていません。\n")
+            + CString(u"または、【設定】になっている中心範囲がありません。\n\n")
+            + CString(u"中心範囲を新たに設定するには [作成]-[円弧中心範囲の設定] メニューを使います。"),
+        MB_OK);
+}
+
 } // namespace
 
 bool CARNwinView::CheckArcInput(const CString& caption, bool acceptCode6, const CString& otherText)
@@ -53,10 +68,7 @@ bool CARNwinView::CheckArcInput(const CString& caption, bool acceptCode6, const 
         return false;
     }
     if (!repeat || !repeat->GetActiveArcset()) {
-        AfxMessageBox(CString(u"繰り返し円弧の中心範囲が設定されていません。\n")
-                + CString(u"または、【設定】になっている中心範囲がありません。\n\n")
-                + CString(u"中心範囲を新たに設定するには [作成]-[円弧中心範囲の設定] メニューを使います。"),
-            MB_OK);
+        ShowNoCentreRange();
         return false;
     }
     const int code = c->CheckValidDataSetting2(*cl);
@@ -114,35 +126,86 @@ bool CARNwinView::AskReplace(int store, const CString& question)
     return true;
 }
 
-void CARNwinView::OnRepeatedArc()
+bool CARNwinView::StartArcKind(
+    int store, const CString& caption, bool acceptCode6, const CString& otherText, const CString& question)
 {
-    arn::CConditionList* cl = Cl();
-    arn::CCase* c = GetCase();
     arn::CArcCase* arc = GetArcCase();
-    if (!cl || !c || !arc)
-        return;
-    if (!CheckArcInput(CString(), false, CString(u"「繰り返し円弧計算」を開始できません。")))
-        return;
-    if (!AskReplace(arn::CArcCase::kStorePlain,
-            CString(u"「繰り返し円弧計算」に変更すると計算結果がクリアされますがよろしいですか？")))
-        return;
+    if (!Cl() || !GetCase() || !arc)
+        return false;
+    if (!CheckArcInput(caption, acceptCode6, otherText) || !AskReplace(store, question))
+        return false;
     Invalidate();
-    std::unique_ptr<CDC> dc = GetClientDC();
     m_viewInf.m_ptScroll = GetDeviceScrollPosition();
-    arc->m_bReverseCalc = arc->m_bCrackCalc = arc->m_bNewmarkCalc = 0;
+    arc->m_bReverseCalc = store == arn::CArcCase::kStoreReverse ? 1 : 0;
+    arc->m_bCrackCalc = store == arn::CArcCase::kStoreCrack ? 1 : 0;
+    arc->m_bNewmarkCalc = 0;
     arc->m_bOtherCalc = 0;
     arc->ClearOldResult();
     if (arn::CTansuiArc* ponded = GetTansuiArc())
         ponded->ClearResult();
-    arc->LoadResultStore(arn::CArcCase::kStorePlain);
+    arc->LoadResultStore(store);
+    return true;
+}
+
+void CARNwinView::OnRepeatedArc()
+{
+    if (!StartArcKind(arn::CArcCase::kStorePlain, CString(), false, CString(kArcStartText),
+            CString(u"「繰り返し円弧計算」に変更すると計算結果がクリアされますがよろしいですか？")))
+        return;
+    arn::CArcCase* arc = GetArcCase();
+    std::unique_ptr<CDC> dc = GetClientDC();
     CCalcRepeatedArcDlg dlg;
-    m_pCalcCase = dlg.SetData(c, cl, arc, RepeatList(), dc.get(), &m_viewInf, this);
+    m_pCalcCase = dlg.SetData(GetCase(), Cl(), arc, RepeatList(), dc.get(), &m_viewInf, this);
     dlg.SetSIUnit(arn::CUnitFilter::IsEnableSIUnit());
     if (dlg.CheckCalcData() == 1)
         dlg.DoModal();
     arc->SaveResultStore(arn::CArcCase::kStorePlain);
     Invalidate();
     m_pCalcCase = nullptr;
+}
+
+void CARNwinView::OnArcReverse()
+{
+    if (!StartArcKind(arn::CArcCase::kStoreReverse, CString(u"入力確認：繰り返し円弧によるCφ逆算"), true,
+            CString(u"「繰り返し円弧によるCφ逆算」を開始できません。"),
+            CString(u"「繰り返し円弧によるCφ逆算」に変更すると計算結果がクリアされますがよろしいですか？")))
+        return;
+    arn::CArcCase* arc = GetArcCase();
+    std::unique_ptr<CDC> dc = GetClientDC();
+    // The back-calculation works with the strata's own strength.
+    const int strength = arc->GetStrengthType();
+    arc->SetStrengthType(2);
+    CCalcArcReverseDlg dlg;
+    m_pCalcCase = dlg.SetData(GetCase(), Cl(), arc, RepeatList(), dc.get(), &m_viewInf, this);
+    dlg.SetSIUnit(arn::CUnitFilter::IsEnableSIUnit());
+    if (dlg.CheckCalcData(0) == 1)
+        dlg.DoModal();
+    arc->SaveResultStore(arn::CArcCase::kStoreReverse);
+    arc->SetStrengthType(strength);
+    Invalidate();
+    m_pCalcCase = nullptr;
+}
+
+void CARNwinView::OnArcCrack()
+{
+    if (m_pCrackDlg
+        || !StartArcKind(arn::CArcCase::kStoreCrack, CString(u"入力確認：盛土内亀裂"), false, CString(kArcStartText),
+            CString(u"「盛土内亀裂計算」に変更すると計算結果がクリアされますがよろしいですか？")))
+        return;
+    arn::CArcCase* arc = GetArcCase();
+    std::unique_ptr<CDC> dc = GetClientDC();
+    auto dlg = std::make_unique<CCalcWeakSoilDlg>(this);
+    m_pCalcCase = dlg->SetData(GetCase(), Cl(), arc, RepeatList(), dc.get(), &m_viewInf, this);
+    dlg->SetSIUnit(arn::CUnitFilter::IsEnableSIUnit());
+    if (dlg->CheckCalcData() == 1 && dlg->Create(CCalcWeakSoilDlg::IDD, this)) {
+        dlg->ShowWindow(SW_SHOW);
+        m_pCrackDlg = std::move(dlg);
+        // The dialog's working copy lives until the dialog closes.
+        return;
+    }
+    arc->SaveResultStore(arn::CArcCase::kStoreCrack);
+    m_pCalcCase = nullptr;
+    Invalidate();
 }
 
 LRESULT CARNwinView::OnCrackClosed()
@@ -155,6 +218,55 @@ LRESULT CARNwinView::OnCrackClosed()
         m_pCrackDlg.reset();
     }
     m_pCalcCase = nullptr;
+    Invalidate();
+    return 0;
+}
+
+void CARNwinView::OnOptionFlow(UINT id)
+{
+    arn::CTaisakukou* works = GetTaisakukou();
+    arn::CConditionList* cl = Cl();
+    arn::CCase* c = GetCase();
+    arn::CArcCase* arc = GetArcCase();
+    CMainFrame* frame = MainFrame();
+    if (!works || works->GetMode() != -1 || !cl || !c || !arc || !frame)
+        return;
+    if (!arn::CUnitFilter::IsEnableSIUnit()) {
+        AfxMessageBox(CString(u"この計算は SI単位系のみ計算できます。\n計算単位系を \"SI単位\" に設定してください。"),
+            MB_ICONINFORMATION | MB_OK);
+        return;
+    }
+    if (c->IsRepeatCaseSetting()) {
+        const CString caption(id == ID_ANCHOR_OPTION ? u"入力確認：アンカー照査 オプション (繰り返し円弧)"
+                                                     : u"入力確認：ジオテキスタイルの計算 (繰り返し円弧)");
+        // These flows ask for the centre range before the loads.
+        if (!RepeatList() || !RepeatList()->GetActiveArcset()) {
+            ShowNoCentreRange();
+            return;
+        }
+        if (!CheckArcInput(caption, false, CString(kArcStartText)) || !CheckRepeatArcReady())
+            return;
+    }
+    arc->ClearOldResult();
+    if (arn::CTansuiArc* ponded = GetTansuiArc())
+        ponded->ClearResult();
+    CCasePtrArray cases;
+    frame->GetCaseArray(cases, 0);
+    works->SetTargetCase(c);
+    if (id == ID_ANCHOR_OPTION)
+        works->CreateAncOptionDialogFlow(this, cl, cases, GetCalcResArray(), arc, RepeatList(), &m_viewInf);
+    else
+        works->CreateGeotextDialogFlow(this, cl, cases, GetCalcResArray(), arc, RepeatList(), &m_viewInf);
+}
+
+LRESULT CARNwinView::OnOptionFlowClosed(UINT message)
+{
+    if (arn::CTaisakukou* works = GetTaisakukou()) {
+        if (message == WM_ANCHOR_OPTION_CLOSED)
+            works->DestroyAncOptionDialog();
+        else
+            works->DestroyGeotextDialog();
+    }
     Invalidate();
     return 0;
 }

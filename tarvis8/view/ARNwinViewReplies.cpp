@@ -3,6 +3,7 @@
 // repeated-arc calculation and the slip-face strength fallback.
 #include "dialogs/calc/RepeatedArcCheck.h"
 #include "dialogs/input/InputTisoPropListDlg.h"
+#include "dialogs/result/CalcResults.h"
 #include "frame/MainFrame.h"
 #include "framework/MessageBox.h"
 #include "outside/arncalc/ArcCase.h"
@@ -69,4 +70,17 @@ void CARNwinView::FixSlideStrength()
         return;
     if (arc->FixStrengthType(*cl))
         AfxMessageBox(CString(u"すべり面強度設定を「地層値」にしました。"), MB_OK);
+}
+
+LRESULT CARNwinView::OnDeleteProject(int fill)
+{
+    arn::CTaisakukou* works = GetTaisakukou();
+    if (!works)
+        return 0;
+    if (fill)
+        works->DeleteProjectMorido(this, Cl(), GetCalcResArray());
+    else
+        works->DeleteProjectKirido(this, Cl(), GetCalcResArray());
+    works->SetMode(-1);
+    return 0;
 }

@@ -1,10 +1,12 @@
 // Stratum recognition of the case view: the polygons between the terrain
 // and the stratum lines, a property for every polygon that has none, and
 // the undo.
+#include "dialogs/input/EditPolygonDlg.h"
 #include "doc/ARNwinDoc.h"
 #include "frame/CaseState.h"
 #include "frame/MainFrame.h"
 #include "framework/MessageBox.h"
+#include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpTopograph.h"
 #include "outside/ui/arninput/CreatePolygonDlg.h"
@@ -122,5 +124,41 @@ void CARNwinView::OnStratumUndo()
         return;
     if (CMainFrame* frame = MainFrame())
         frame->SendMessage(CMainFrame::WM_SHOW_SHAPE_PAGE, 0, index);
+    Invalidate();
+}
+
+void CARNwinView::OnNotPassStrata()
+{
+    arn::CConditionList* cl = Cl();
+    arn::CCase* c = GetCase();
+    const auto* terrain = cl && c ? static_cast<const arn::CSpTopograph*>(c->GetActiveShape(0, *cl)) : nullptr;
+    if (terrain && terrain->GetPolyArray()) {
+        arn::CArcSetRadius::SetNotpassStratum(GetArcCase(), terrain->GetPolyArray(), cl);
+        return;
+    }
+    AfxMessageBox(
+        CString(u"[地層の認識]がされていないため、[不通過層の設定]コマンドを\n実行することができません。"), MB_OK);
+}
+
+void CARNwinView::OnStratumEdit()
+{
+    arn::CConditionList* cl = Cl();
+    arn::CCase* c = GetCase();
+    m_bZoomFrame = FALSE;
+    arn::CShape* shape = cl && c ? c->GetActiveShape(0, *cl) : nullptr;
+    if (!shape && cl)
+        shape = cl->GetEditableShape(0);
+    const auto* terrain = static_cast<const arn::CSpTopograph*>(shape);
+    if (!terrain || !terrain->GetPolyArray()) {
+        MessageBoxText(CString(u"Can't Open Edit Dialog."), CString(u"Tarvisco"), MB_ICONWARNING | MB_OK);
+        return;
+    }
+    CEditPolygonDlg dlg;
+    dlg.Init(cl, c, this, &m_viewInf);
+    if (dlg.DoModal() == IDOK && dlg.IsChanged()) {
+        MarkModified();
+        if (CMainFrame* frame = MainFrame())
+            frame->SendMessage(WM_COMMAND, CMainFrame::ID_REDRAW_ALL, 0);
+    }
     Invalidate();
 }

@@ -101,6 +101,8 @@ void CARNwinView::OnWorksCommand(UINT id)
         CheckArcInput(CString(u"入力確認：浸透流解析"), true, CString());
         return;
     }
+    if (id == 32962)
+        works->SetFilePath(SiteState().strGenbaPath);
     works->SetTargetCase(target);
     works->SetMode(cmd->mode);
     const bool geology = id == 32935 || id == 32936 || id == 33043;

@@ -83,6 +83,9 @@ public:
     // coefficient (α2, kept for the tables).
     double m_alpha1 = 2.0 / 3.0, m_alpha2 = 1.0;
     std::vector<CConstructionHeight> m_heights;
+    // While a flow takes points, the view's clicks and moves snap to the
+    // anchors of the placement areas (not stored).
+    int m_bSnapAnchor = 0;
 
     CAnchorHaitiAreaArray& GetAreas() { return m_areas; }
     const CAnchorHaitiAreaArray& GetAreas() const { return m_areas; }

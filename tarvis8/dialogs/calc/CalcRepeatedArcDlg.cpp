@@ -12,7 +12,12 @@
 #include <QThread>
 
 CCalcRepeatedArcDlg::CCalcRepeatedArcDlg()
-    : CDialog(IDD, nullptr)
+    : CCalcRepeatedArcDlg(IDD, nullptr)
+{
+}
+
+CCalcRepeatedArcDlg::CCalcRepeatedArcDlg(UINT templateId, CWnd* parent)
+    : CDialog(templateId, parent)
 {
     SetCommandHandler(IDC_CALC, [this] {
         Calculate();
@@ -58,12 +63,13 @@ bool CCalcRepeatedArcDlg::Calculate()
 void CCalcRepeatedArcDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"繰り返し円弧計算"));
-    t.SetSize(220, 70);
+    const int y = ButtonRow();
+    t.SetSize(220, y + 21);
     t.Add(IDC_SET, ControlKind::Static, CString(), SS_LEFT, 7, 7, 206, 10);
     t.Add(IDC_RESULT, ControlKind::Static, CString(), SS_LEFT, 7, 22, 206, 10);
     t.Add(
-        IDC_CALC, ControlKind::PushButton, CString(u"計算実行"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 109, 49, 50, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 163, 49, 50, 14);
+        IDC_CALC, ControlKind::PushButton, CString(u"計算実行"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 109, y, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 163, y, 50, 14);
 }
 
 BOOL CCalcRepeatedArcDlg::OnInitDialog()

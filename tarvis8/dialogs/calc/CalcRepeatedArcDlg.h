@@ -38,12 +38,20 @@ public:
     double GetMinFs() const { return m_minFs; }
 
 protected:
+    // The dialogs of the other repeated-arc kinds build on this one.
+    CCalcRepeatedArcDlg(UINT templateId, CWnd* parent);
     void LayoutDialog(CDialogTemplate& t) override;
     BOOL OnInitDialog() override;
+    virtual void ShowResult();
+    // The dialog units from the top of the row of "計算実行" and "閉じる";
+    // the dialogs built on this one put their own controls above it.
+    virtual int ButtonRow() const { return 49; }
+    arn::CArcCase* ArcCase() const { return m_pArcCase; }
+    CWnd* Owner() const { return m_pOwner; }
+    arn::CCase* WorkCase() const { return m_work.get(); }
+    arn::CConditionList* ConditionList() const { return m_pCl; }
 
 private:
-    void ShowResult();
-
     std::unique_ptr<arn::CCase> m_work;
     arn::CConditionList* m_pCl = nullptr;
     arn::CArcCase* m_pArcCase = nullptr;

@@ -15,7 +15,12 @@ QString Value(double v) { return v > -1e32 ? QString::number(v, 'f', 3) : QStrin
 } // namespace
 
 CCalcReverseDlg::CCalcReverseDlg()
-    : CDialog(IDD, nullptr)
+    : CCalcReverseDlg(UINT(IDD))
+{
+}
+
+CCalcReverseDlg::CCalcReverseDlg(UINT templateId)
+    : CDialog(templateId, nullptr)
 {
     SetCommandHandler(IDC_BACK, [this] {
         m_nNext = 0;

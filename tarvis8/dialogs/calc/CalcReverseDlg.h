@@ -27,6 +27,8 @@ public:
     void Calculate();
 
 protected:
+    // The simple mode's result dialog is this one under its own template.
+    explicit CCalcReverseDlg(UINT templateId);
     void LayoutDialog(CDialogTemplate& t) override;
     BOOL OnInitDialog() override;
 
@@ -34,4 +36,16 @@ private:
     std::vector<arn::CCase*> m_cases;
     arn::CConditionList* m_pCl = nullptr;
     int m_nNext = 2;
+};
+
+// CCalcSafetyRateSimpleDlg: the designated-slip result of the simple mode,
+// the same table and steps under the simple mode's dialog.
+class CCalcSafetyRateSimpleDlg : public CCalcReverseDlg
+{
+public:
+    enum { IDD = 278 };
+    CCalcSafetyRateSimpleDlg()
+        : CCalcReverseDlg(IDD)
+    {
+    }
 };

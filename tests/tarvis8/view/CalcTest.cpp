@@ -12,28 +12,7 @@
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiArc.h"
 
-#include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QWidget>
-
-namespace {
-
-// The view as a person sees it, saved for a look.
-void Screenshot(CARNwinView* view, const QString& name)
-{
-    QImage image(640, 480, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    CDC dc;
-    dc.AttachImage(&image);
-    view->OnDraw(&dc);
-    dc.Detach();
-    const QString dir = QDir::temp().filePath(QStringLiteral("tarvis8-view"));
-    QDir().mkpath(dir);
-    image.save(dir + QLatin1Char('/') + name);
-}
-
-} // namespace
 
 TEST_F(ViewTest, RepeatedArcChecksStopBeforeAnyResultIsCleared)
 {
@@ -193,16 +172,7 @@ TEST_F(ViewTest, FromAnEmptySiteToBothResultsOnScreen)
     CARNwinView* view = ViewOf(Docs().back());
     view->OnZoomOut();
     // The designated-slip calculation: formula choice, then the result.
-    std::vector<UINT> dialogs;
-    m_script = [&](CDialog& d) {
-        dialogs.push_back(d.GetTemplateId());
-        if (d.GetTemplateId() == CCalcSelectExpansionDlg::IDD)
-            d.SendMessage(WM_COMMAND, CCalcSelectExpansionDlg::IDC_NEXT, 0);
-        else
-            d.EndDialog(IDCANCEL);
-    };
-    view->OnDesignatedSlip();
-    EXPECT_EQ(dialogs, std::vector<UINT>({CCalcSelectExpansionDlg::IDD, CCalcReverseDlg::IDD}));
+    EXPECT_EQ(RunDesignatedSlip(view), std::vector<UINT>({CCalcSelectExpansionDlg::IDD, CCalcReverseDlg::IDD}));
     arn::CCase copy(*c);
     arn::CCalcDriver driver;
     driver.SetDataPtr(&copy, &Cl());

@@ -1,8 +1,10 @@
 #pragma once
 // The started slope program with a case view at hand: shapes drawn in
 // section coordinates, a scripted key state, and the view of a document.
+#include "dialogs/calc/CalcSelectExpansionDlg.h"
 #include "doc/ARNwinDoc.h"
 #include "frame/ChildFrame.h"
+#include "framework/DC.h"
 #include "framework/Input.h"
 #include "framework/WinUser.h"
 #include "outside/arncalc/ArcCase.h"
@@ -11,6 +13,10 @@
 #include "outside/arninput/SpTopograph.h"
 #include "tarvis8/frame/ShellFixture.h"
 #include "view/ARNwinView.h"
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
 
 class ViewTest : public ShellTest
 {
@@ -81,6 +87,30 @@ protected:
             p->m_phi = 25 + 5 * i;
         }
     }
+    // The slope recognised with its properties and a case of it (the slip
+    // entry as NewCase takes it: 0 a repeated-arc case, 1 the slip face).
+    arn::CCase* SlopeCase(int slipItem)
+    {
+        AddSlope();
+        Recognise(InputView());
+        return NewCase(CString(u"ケース1"), 0, slipItem, 1);
+    }
+    // The designated-slip calculation of the view through the formula
+    // choice to the result dialog, which is closed; the dialogs shown.
+    std::vector<UINT> RunDesignatedSlip(CARNwinView* view)
+    {
+        std::vector<UINT> dialogs;
+        m_script = [&](CDialog& d) {
+            dialogs.push_back(d.GetTemplateId());
+            if (d.GetTemplateId() == CCalcSelectExpansionDlg::IDD)
+                d.SendMessage(WM_COMMAND, CCalcSelectExpansionDlg::IDC_NEXT, 0);
+            else
+                d.EndDialog(IDCANCEL);
+        };
+        view->OnDesignatedSlip();
+        m_script = nullptr;
+        return dialogs;
+    }
     // An active centre range of the site over the slope.
     arn::CArcSetRadius* AddCentreRange()
     {
@@ -103,6 +133,35 @@ protected:
     {
         view->ViewInfo().m_ptScroll = CPoint(0, 0);
         return view->ViewInfo().DPtoLP(x, y);
+    }
+
+    // The view as a person sees it, the whole client area, saved for a look
+    // in the temporary folder's tarvis8-view.
+    static void Screenshot(CARNwinView* view, const QString& name)
+    {
+        CRect client;
+        view->GetClientRect(&client);
+        QImage image(std::max(client.Width(), 1), std::max(client.Height(), 1), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        CDC dc;
+        dc.AttachImage(&image);
+        view->OnDraw(&dc);
+        dc.Detach();
+        const QString dir = QDir::temp().filePath(QStringLiteral("tarvis8-view"));
+        QDir().mkpath(dir);
+        image.save(dir + QLatin1Char('/') + name);
+    }
+
+    // A dialog as shown, saved beside the view's pictures.
+    static void GrabDialog(CDialog& d, const QString& name)
+    {
+        QWidget* w = d.Widget();
+        if (!w)
+            return;
+        w->adjustSize();
+        const QString dir = QDir::temp().filePath(QStringLiteral("tarvis8-view"));
+        QDir().mkpath(dir);
+        w->grab().save(dir + QLatin1Char('/') + name);
     }
 
     bool m_shift = false;

@@ -1,0 +1,441 @@
+// The case view's settings commands, the repeated-arc kinds beside the plain
+// one (back-calculation, crack, the anchor and geotextile flows), the
+// replies of the countermeasure flows, the countermeasure's mouse and the
+// ponded arc on the view.
+#include "ViewFixture.h"
+#include "dialogs/calc/CalcArcReverseDlg.h"
+#include "dialogs/calc/CalcReverseDlg.h"
+#include "dialogs/calc/CalcSelectExpansionDlg.h"
+#include "dialogs/calc/CalcWeakSoilDlg.h"
+#include "dialogs/input/EditPolygonDlg.h"
+#include "dialogs/input/SetSliceWidthDlg.h"
+#include "dialogs/input/ShowSliceInfoDlg.h"
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
+#include "framework/ui/controls/Menu.h"
+#include "outside/arncalc/RepMesh.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/TansuiArc.h"
+#include "outside/ui/arninput/GridCell.h"
+#include "outside/ui/arninput/ReserevedCFaiDlg.h"
+
+#include <array>
+
+namespace {
+
+BOOL Enabled(CARNwinView* view, UINT id)
+{
+    CCmdUI ui;
+    ui.m_nID = id;
+    view->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui);
+    return ui.m_enabled;
+}
+
+} // namespace
+
+TEST_F(ViewTest, SliceInfoShowsTheFigureWhenAnyDetailIsOn)
+{
+    Start();
+    CARNwinView* view = InputView();
+    // Every detail off hides the figure; the buttons set all eleven.
+    m_script = [](CDialog& d) {
+        d.SendMessage(WM_COMMAND, CShowSliceInfoDlg::IDC_ALL_OFF, 0);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    view->DrawOption().flag[0] = 1;
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_SLICE_INFO, 0);
+    EXPECT_EQ(view->DrawOption().flag[0], 0);
+    for (int i = 1; i < 12; ++i)
+        EXPECT_EQ(view->DrawOption().flag[i], 0) << i;
+    // One detail on shows it.
+    m_script = [](CDialog& d) {
+        d.CheckDlgButton(CShowSliceInfoDlg::IDC_FIRST + 9, BST_CHECKED);
+        GrabDialog(d, QStringLiteral("sliceinfo.png"));
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_SLICE_INFO, 0);
+    EXPECT_EQ(view->DrawOption().flag[0], 1);
+    EXPECT_EQ(view->DrawOption().flag[arn::SHOWINFO::kU], 1);
+    // Cancel keeps the record.
+    m_script = [](CDialog& d) {
+        d.SendMessage(WM_COMMAND, CShowSliceInfoDlg::IDC_ALL_ON, 0);
+        d.EndDialog(IDCANCEL);
+    };
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_SLICE_INFO, 0);
+    EXPECT_EQ(view->DrawOption().flag[arn::SHOWINFO::kArea], 0);
+    // Not for the input screen's case.
+    EXPECT_FALSE(Enabled(view, CARNwinView::ID_SLICE_INFO));
+}
+
+TEST_F(ViewTest, SettingsDialogsMarkTheSiteOnlyOnOk)
+{
+    Start();
+    CARNwinView* view = InputView();
+    // Slice widths: a bad value keeps the dialog open and changes nothing.
+    const double width = arn::CSliceList::m_regDist;
+    CString message;
+    EXPECT_FALSE(CSetSliceWidthDlg::Apply(true, CString(u"0"), CString(u"0.1"), message));
+    EXPECT_FALSE(CSetSliceWidthDlg::Apply(false, CString(u"2"), CString(u"x"), message));
+    EXPECT_EQ(arn::CSliceList::m_regDist, width);
+    SiteState().bGenbaModified = false;
+    m_script = [](CDialog& d) { d.EndDialog(IDCANCEL); };
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_SLICE_WIDTH, 0);
+    EXPECT_FALSE(SiteState().bGenbaModified);
+    m_script = [](CDialog& d) {
+        d.CheckDlgButton(CSetSliceWidthDlg::IDC_ENABLE, BST_CHECKED);
+        d.SetDlgItemText(CSetSliceWidthDlg::IDC_WIDTH, CString(u"2.5"));
+        d.SetDlgItemText(CSetSliceWidthDlg::IDC_MINIMUM, CString(u"0.01"));
+        GrabDialog(d, QStringLiteral("slicewidth.png"));
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_SLICE_WIDTH, 0);
+    EXPECT_TRUE(SiteState().bGenbaModified);
+    EXPECT_EQ(arn::CSliceList::m_regDist, 2.5);
+    EXPECT_EQ(arn::CSliceList::m_bEnRegDist, 1);
+    arn::CSliceList::m_regDist = width;
+
+    // Designated strengths: blank stays not given, a negative value is refused.
+    arn::CReserevedCFaiDlg cf;
+    EXPECT_FALSE(cf.ReadValues({CString(u"10"), CString(u"-1"), CString(), CString()}, message));
+    EXPECT_EQ(message, CString(u"指定値1 の φ には 0 以上の数値を入力してください。"));
+    SiteState().bGenbaModified = false;
+    m_script = [](CDialog& d) {
+        d.SetDlgItemText(arn::CReserevedCFaiDlg::IDC_C1, CString(u"12"));
+        d.SetDlgItemText(arn::CReserevedCFaiDlg::IDC_PHI1, CString(u"28.5"));
+        GrabDialog(d, QStringLiteral("designated-strength.png"));
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_DESIGNATED_STRENGTH, 0);
+    EXPECT_TRUE(SiteState().bGenbaModified);
+    EXPECT_EQ(Cl().GetDesignatedC(1), 12);
+    EXPECT_EQ(Cl().GetDesignatedPhi(1), 28.5);
+    EXPECT_FALSE(Cl().IsDesignatedGiven(2));
+
+    // The soil-constant library opens editable; it is not site data.
+    SiteState().bGenbaModified = false;
+    m_modal.clear();
+    m_script = nullptr;
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_SOIL_CONSTANTS, 0);
+    EXPECT_EQ(m_modal.size(), 1u);
+    EXPECT_FALSE(SiteState().bGenbaModified);
+}
+
+TEST_F(ViewTest, NotPassStrataNeedRecognisedStrata)
+{
+    Start();
+    AddSlope();
+    arn::CCase* c = NewCase(CString(u"ケース1"), 0, 0, 1);
+    ASSERT_NE(c, nullptr);
+    CARNwinView* view = ViewOf(Docs().back());
+    m_boxes.Clear();
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_NOT_PASS_STRATA, 0);
+    EXPECT_EQ(m_boxes.LastText(),
+        CString(u"[地層の認識]がされていないため、[不通過層の設定]コマンドを\n実行することができません。"));
+    Recognise(InputView());
+    c->SetActive(0, 0);
+    m_modal.clear();
+    m_script = [](CDialog& d) {
+        d.CheckDlgButton(9300 + 1, BST_CHECKED);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_NOT_PASS_STRATA, 0);
+    ASSERT_EQ(m_modal.size(), 1u);
+    EXPECT_TRUE(Docs().back()->GetArcCase()->IsActive(2, 1));
+    EXPECT_FALSE(Docs().back()->GetArcCase()->IsActive(2, 0));
+    EXPECT_FALSE(Enabled(InputView(), CARNwinView::ID_NOT_PASS_STRATA));
+}
+
+TEST_F(ViewTest, BackCalculationTakesCode6AndKeepsItsOwnStore)
+{
+    Start();
+    arn::CCase* c = SlopeCase(0);
+    Cl().GetStratumProp(1)->m_c = -9e32;
+    Cl().GetStratumProp(1)->m_phi = -9e32;
+    ASSERT_NE(c, nullptr);
+    AddCentreRange();
+    CARNwinView* view = ViewOf(Docs().back());
+    arn::CArcCase* arc = Docs().back()->GetArcCase();
+    arc->SetStrengthType(4);
+    Cl().SetDesignatedCF(1, 5, 20);
+    EXPECT_TRUE(Enabled(view, CARNwinView::ID_ARC_REVERSE));
+    // The dialog refuses to start without a marked stratum.
+    m_boxes.Clear();
+    m_script = [&](CDialog& d) {
+        EXPECT_EQ(arc->GetStrengthType(), 2);
+        d.SetDlgItemText(CCalcArcReverseDlg::IDC_GIVEN, CString(u"30"));
+        d.SetDlgItemText(CCalcArcReverseDlg::IDC_FS, CString(u"1.0"));
+        d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
+        EXPECT_EQ(m_boxes.LastText(), CString(u"逆算する地層を選択してください。"));
+        d.CheckDlgButton(CCalcArcReverseDlg::IDC_STRATUM + 0, BST_CHECKED);
+        d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
+        GrabDialog(d, QStringLiteral("arc-reverse.png"));
+        d.EndDialog(IDCANCEL);
+    };
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_REVERSE, 0);
+    m_script = nullptr;
+    EXPECT_EQ(arc->m_bReverseCalc, 1);
+    EXPECT_EQ(arc->GetStrengthType(), 4);
+    EXPECT_EQ(arc->GetGyaku(0), 1);
+    EXPECT_EQ(arc->GetKey().m_bGyaku, 1);
+    ASSERT_NE(arc->GetResultStore(arn::CArcCase::kStoreReverse), nullptr);
+    EXPECT_EQ(arc->GetResultStore(arn::CArcCase::kStorePlain), nullptr);
+    EXPECT_TRUE(arn::isvalids(arc->m_adoptC));
+    EXPECT_EQ(arc->m_adoptPhi, 30);
+    EXPECT_EQ(view->GetCalcCase(), nullptr);
+}
+
+TEST_F(ViewTest, CrackDialogStaysOpenBesideTheViewUntilItCloses)
+{
+    Start();
+    arn::CCase* c = SlopeCase(0);
+    ASSERT_NE(c, nullptr);
+    AddCentreRange();
+    CARNwinView* view = ViewOf(Docs().back());
+    view->OnZoomOut();
+    arn::CArcCase* arc = Docs().back()->GetArcCase();
+    EXPECT_TRUE(Enabled(view, CARNwinView::ID_ARC_CRACK));
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_CRACK, 0);
+    CCalcWeakSoilDlg* dlg = view->GetCrackDlg();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_NE(view->GetCalcCase(), nullptr);
+    EXPECT_EQ(arc->m_bCrackCalc, 1);
+    // While it is open: no second one, no context menu.
+    EXPECT_FALSE(Enabled(view, CARNwinView::ID_ARC_CRACK));
+    int menus = 0;
+    const auto previous = CMenu::SetPopupHandler([&](const CMenu&, int, int) -> UINT {
+        ++menus;
+        return 0;
+    });
+    view->OnContextMenu(view, CPoint(-1, -1));
+    CMenu::SetPopupHandler(previous);
+    EXPECT_EQ(menus, 0);
+    // Crack points from the view while the input is on, rounded and in
+    // order of x; clicks without it are plain selections.
+    view->OnLButtonDown(0, At(view, 10, 20));
+    view->OnLButtonUp(0, At(view, 10, 20));
+    EXPECT_TRUE(arc->GetStrengthKey().m_crackLine.empty());
+    dlg->m_bCrackPointInput = 1;
+    view->OnLButtonDown(0, At(view, 18.3, 17.2));
+    view->OnLButtonDown(0, At(view, 4.6, 16.1));
+    const std::vector<arn::CDPoint>& line = arc->GetStrengthKey().m_crackLine;
+    ASSERT_EQ(line.size(), 2u);
+    EXPECT_LT(line[0].x, line[1].x);
+    EXPECT_DOUBLE_EQ(line[0].x, std::round(line[0].x * 1000) / 1000);
+    EXPECT_EQ(arc->GetStrengthKey().m_nCrackMode, arn::CRepStrengthKey::kCrackLine);
+    // Computed with the crack; closing saves the crack store and frees all.
+    dlg->SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
+    EXPECT_GT(arc->GetResultCount(), 0);
+    GrabDialog(*dlg, QStringLiteral("crack.png"));
+    Screenshot(view, QStringLiteral("crack-view.png"));
+    dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    EXPECT_NE(view->GetCrackDlg(), nullptr);
+    DispatchPostedMessages();
+    EXPECT_EQ(view->GetCrackDlg(), nullptr);
+    EXPECT_EQ(view->GetCalcCase(), nullptr);
+    ASSERT_NE(arc->GetResultStore(arn::CArcCase::kStoreCrack), nullptr);
+    EXPECT_TRUE(Enabled(view, CARNwinView::ID_ARC_CRACK));
+}
+
+TEST_F(ViewTest, OptionFlowsAndFlowReplies)
+{
+    Start();
+    arn::CCase* c = SlopeCase(1);
+    ASSERT_NE(c, nullptr);
+    CARNwinDoc* doc = Docs().back();
+    CARNwinView* view = ViewOf(doc);
+    arn::CTaisakukou* works = doc->GetTaisakukou();
+    // SI only.
+    const int si = arn::CUnitFilter::IsEnableSIUnit();
+    arn::CUnitFilter::EnableSIUnit(0);
+    m_boxes.Clear();
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_ANCHOR_OPTION, 0);
+    EXPECT_EQ(m_boxes.LastText(),
+        CString(u"この計算は SI単位系のみ計算できます。\n計算単位系を \"SI単位\" に設定してください。"));
+    arn::CUnitFilter::EnableSIUnit(1);
+    // Nothing while another countermeasure runs.
+    works->SetMode(3);
+    m_boxes.Clear();
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_GEOTEXTILE, 0);
+    EXPECT_EQ(m_boxes.Count(), 0);
+    EXPECT_EQ(works->GetTargetCase(), nullptr);
+    works->SetMode(-1);
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_ANCHOR_OPTION, 0);
+    EXPECT_EQ(works->GetTargetCase(), c);
+    // The flow's end gives the mode back.
+    works->SetMode(19);
+    view->SendMessage(CARNwinView::WM_ANCHOR_OPTION_CLOSED, 0, 0);
+    EXPECT_EQ(works->GetMode(), -1);
+    works->SetMode(24);
+    view->SendMessage(CARNwinView::WM_GEOTEXTILE_CLOSED, 0, 0);
+    EXPECT_EQ(works->GetMode(), -1);
+    // The ponded-slope calculation belongs to the open site file.
+    SiteState().strGenbaPath = CString(u"/tmp/現場.tv8");
+    view->SendMessage(WM_COMMAND, 32962, 0);
+    EXPECT_EQ(works->GetFilePath(), CString(u"/tmp/現場.tv8"));
+    EXPECT_EQ(works->GetMode(), -1);
+    // A flow removes its planned cut or fill.
+    for (UINT message : {UINT(CARNwinView::WM_DELETE_CUT), UINT(CARNwinView::WM_DELETE_FILL)}) {
+        works->SetMode(10);
+        works->SetModified(false);
+        view->SendMessage(message, 0, 0);
+        EXPECT_EQ(works->GetMode(), -1);
+        EXPECT_TRUE(works->IsModified());
+    }
+    arn::CUnitFilter::EnableSIUnit(si);
+}
+
+TEST_F(ViewTest, CountermeasureMouseRoundsAndSnapsToAnchors)
+{
+    Start();
+    arn::CCase* c = SlopeCase(1);
+    ASSERT_NE(c, nullptr);
+    CARNwinDoc* doc = Docs().back();
+    CARNwinView* view = ViewOf(doc);
+    view->OnZoomOut();
+    arn::CTaisakukou* works = doc->GetTaisakukou();
+    works->SetTargetCase(c);
+    works->SetMode(7);
+    std::vector<arn::CDPoint> taken;
+    works->SetMouseHandler([&](const arn::CDPoint& p) { taken.push_back(p); });
+    // No key: rounded to 0.001.
+    view->OnLButtonDown(0, At(view, 30.1234, 12.3456));
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_DOUBLE_EQ(taken[0].x, std::round(taken[0].x * 1000) / 1000);
+    // An anchor nearer than the snapped terrain point wins; at the same
+    // distance it loses.
+    arn::CAnchorData& anchors = works->GetAnchor();
+    anchors.m_bSnapAnchor = 1;
+    arn::CAnchorHaitiArea* area = anchors.GetAreas().AddNew();
+    area->m_x1 = 21;
+    area->m_y1 = 19.25;
+    area->m_x2 = 23;
+    area->m_y2 = 17.75;
+    area->m_nCount = 1;
+    area->m_tate = 1;
+    arn::CAnchorArray placed;
+    anchors.GetAreas().GetFullAreaAnchor(placed);
+    ASSERT_EQ(placed.GetSize(), 1);
+    const arn::CDPoint head(placed.GetAt(0)->m_x, placed.GetAt(0)->m_y);
+    m_shift = true;
+    view->OnLButtonDown(0, At(view, head.x + 0.05, head.y));
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[1].x, head.x);
+    EXPECT_EQ(taken[1].y, head.y);
+    view->OnMouseMove(0, At(view, head.x + 0.05, head.y));
+    EXPECT_TRUE(QString(m_frame->GetPaneText(2)).endsWith(QStringLiteral(" (アンカー点)")));
+    // The terrain's vertex (20, 20) beside the anchor: the vertex is nearer.
+    view->OnLButtonDown(0, At(view, 20, 20));
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken[2].x, 20);
+    EXPECT_EQ(taken[2].y, 20);
+    m_shift = false;
+    works->SetMouseHandler(nullptr);
+    works->SetMode(-1);
+}
+
+TEST_F(ViewTest, PondedArcDrawsItsCriticalStep)
+{
+    Start();
+    arn::CCase* c = SlopeCase(0);
+    ASSERT_NE(c, nullptr);
+    CARNwinDoc* doc = Docs().back();
+    CARNwinView* view = ViewOf(doc);
+    view->OnZoomOut();
+    CDCRecorder rec;
+    CDC dc;
+    dc.AttachRecorder(&rec, 96, 96, CSize(640, 480));
+    view->OnDraw(&dc);
+    const int ellipses = rec.Count(DCRecord::Ellipse);
+    // Two rising steps; the second has the least Fs and is drawn.
+    arn::CTansuiData& data = doc->GetTansuiArc()->GetTansuiData();
+    auto mesh = std::make_shared<arn::CRepMesh>();
+    mesh->m_points.resize(1);
+    mesh->m_points[0].xc = 40;
+    mesh->m_points[0].yc = 30;
+    mesh->m_points[0].r = 25;
+    for (double fs : {1.4, 1.1}) {
+        arn::CTansui* step = data.GetArrayUp().AddNew();
+        step->m_WL = fs > 1.2 ? 6 : 9;
+        step->m_RD = {fs, -9e32};
+        step->m_mesh = mesh;
+        step->m_minFs = {0, -1};
+    }
+    int phase = -1, step = -1;
+    ASSERT_TRUE(doc->GetTansuiArc()->GetCriticalStep(phase, step));
+    EXPECT_EQ(phase, 0);
+    EXPECT_EQ(step, 1);
+    rec.Clear();
+    view->OnDraw(&dc);
+    EXPECT_EQ(rec.Count(DCRecord::Ellipse), ellipses + 1);
+    dc.Detach();
+    Screenshot(view, QStringLiteral("ponded.png"));
+}
+
+TEST_F(ViewTest, SimpleModeShowsItsOwnResultDialog)
+{
+    Start();
+    arn::CCase* c = SlopeCase(1);
+    ASSERT_NE(c, nullptr);
+    CARNwinView* view = ViewOf(Docs().back());
+    m_app->SetRunMode(1);
+    m_boxes.Clear();
+    const std::vector<UINT> dialogs = RunDesignatedSlip(view);
+    m_app->SetRunMode(0);
+    EXPECT_EQ(m_boxes.Count(), 0) << QString(m_boxes.LastText()).toStdString();
+    EXPECT_EQ(dialogs, std::vector<UINT>({CCalcSelectExpansionDlg::IDD, CCalcSafetyRateSimpleDlg::IDD}));
+}
+
+TEST_F(ViewTest, StrataCoordinatesMoveSharedVerticesTogether)
+{
+    Start();
+    AddSlope();
+    CARNwinView* view = InputView();
+    m_boxes.Clear();
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_STRATUM_EDIT, 0);
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"Can't Open Edit Dialog."));
+    EXPECT_EQ(m_boxes.Entries()[0].caption, CString(u"Tarvisco"));
+    Recognise(view);
+    auto* terrain = static_cast<arn::CSpTopograph*>(Cl().GetShape(0, 0));
+    COwnArray<arn::CSpStratum>* polys = terrain->GetPolyArray();
+    ASSERT_NE(polys, nullptr);
+    ASSERT_EQ(polys->GetSize(), 2);
+    // A vertex both strata share: the terrain line's left end (0, 12).
+    const auto count = [&](int p, double x, double y) {
+        int n = 0;
+        for (int i = 0; i < polys->GetAt(p)->GetSize(); ++i)
+            n += polys->GetAt(p)->GetAt(i)->x == x && polys->GetAt(p)->GetAt(i)->y == y;
+        return n;
+    };
+    ASSERT_EQ(count(0, 0, 12), 1);
+    ASSERT_EQ(count(1, 0, 12), 1);
+    // Cancel keeps the terrain; OK moves the vertex in both strata.
+    const auto edit = [&](int result) {
+        m_script = [=](CDialog& d) {
+            auto* grid = static_cast<CSpread7*>(d.GetDlgItem(CEditPolygonDlg::IDC_GRID));
+            for (long row = 1; row <= grid->GetMaxRows(); ++row)
+                if (arn::GetText(grid, 1, row) == 0 && arn::GetText(grid, 2, row) == 12)
+                    arn::SetText(grid, 2, row, 13.0, 3);
+            GrabDialog(d, QStringLiteral("edit-polygon.png"));
+            if (result == IDOK)
+                d.SendMessage(WM_COMMAND, IDOK, 0);
+            else
+                d.EndDialog(IDCANCEL);
+        };
+        view->SendMessage(WM_COMMAND, CARNwinView::ID_STRATUM_EDIT, 0);
+        m_script = nullptr;
+    };
+    SiteState().bGenbaModified = false;
+    edit(IDCANCEL);
+    EXPECT_EQ(count(0, 0, 12), 1);
+    EXPECT_FALSE(SiteState().bGenbaModified);
+    edit(IDOK);
+    EXPECT_EQ(count(0, 0, 13) + count(1, 0, 13), 2);
+    EXPECT_EQ(count(0, 0, 12) + count(1, 0, 12), 0);
+    EXPECT_TRUE(SiteState().bGenbaModified);
+    // A list of another length is refused.
+    EXPECT_EQ(CEditPolygonDlg::MoveVertices(*terrain, 0, {arn::CDPoint(0, 0)}), -1);
+}
