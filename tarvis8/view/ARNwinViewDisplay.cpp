@@ -1,6 +1,7 @@
 // The case view's display switches (the slice figure, its details, the
 // strata table) and the site-wide settings it opens.
 #include "app/ARNwinApp.h"
+#include "dialogs/input/SetCalcConditionDlg.h"
 #include "dialogs/input/SetSliceWidthDlg.h"
 #include "dialogs/input/ShowSliceInfoDlg.h"
 #include "frame/MainFrame.h"
@@ -64,4 +65,13 @@ void CARNwinView::OnDesignatedStrength()
         return;
     dlg.GetCF(*cl);
     MarkModified();
+}
+
+void CARNwinView::OnCalcConditions()
+{
+    CSetCalcConditionDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    MarkModified();
+    Invalidate();
 }

@@ -33,7 +33,12 @@ int Decimals(const CString& text)
 } // namespace
 
 CAppSystemDlg::CAppSystemDlg()
-    : CDialog(IDD, nullptr)
+    : CAppSystemDlg(UINT(IDD))
+{
+}
+
+CAppSystemDlg::CAppSystemDlg(UINT templateId)
+    : CDialog(templateId, nullptr)
 {
 }
 

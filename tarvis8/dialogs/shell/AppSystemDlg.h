@@ -42,6 +42,9 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:
+    // The site's calculation-conditions dialog is this one under its own
+    // template.
+    explicit CAppSystemDlg(UINT templateId);
     void LayoutDialog(CDialogTemplate& t) override;
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;

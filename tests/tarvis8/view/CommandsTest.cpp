@@ -8,6 +8,7 @@
 #include "dialogs/calc/CalcSelectExpansionDlg.h"
 #include "dialogs/calc/CalcWeakSoilDlg.h"
 #include "dialogs/input/EditPolygonDlg.h"
+#include "dialogs/input/SetCalcConditionDlg.h"
 #include "dialogs/input/SetSliceWidthDlg.h"
 #include "dialogs/input/ShowSliceInfoDlg.h"
 #include "framework/DC.h"
@@ -74,20 +75,29 @@ TEST_F(ViewTest, SettingsDialogsMarkTheSiteOnlyOnOk)
 {
     Start();
     CARNwinView* view = InputView();
-    // Slice widths: a bad value keeps the dialog open and changes nothing.
+    // Slice widths: a blank width is refused even with the check box off,
+    // and changes nothing.
     const double width = arn::CSliceList::m_regDist;
+    const int enabled = arn::CSliceList::m_bEnRegDist;
     CString message;
-    EXPECT_FALSE(CSetSliceWidthDlg::Apply(true, CString(u"0"), CString(u"0.1"), message));
-    EXPECT_FALSE(CSetSliceWidthDlg::Apply(false, CString(u"2"), CString(u"x"), message));
+    for (const char16_t* text : {u"", u"x", u"0", u"1000"}) {
+        EXPECT_FALSE(CSetSliceWidthDlg::Apply(false, CString(text), message));
+        EXPECT_EQ(message, CString(u"値が未入力です。"));
+    }
     EXPECT_EQ(arn::CSliceList::m_regDist, width);
     SiteState().bGenbaModified = false;
     m_script = [](CDialog& d) { d.EndDialog(IDCANCEL); };
     view->SendMessage(WM_COMMAND, CARNwinView::ID_SLICE_WIDTH, 0);
     EXPECT_FALSE(SiteState().bGenbaModified);
     m_script = [](CDialog& d) {
+        // The width follows the check box.
+        d.CheckDlgButton(CSetSliceWidthDlg::IDC_ENABLE, BST_UNCHECKED);
+        d.SendMessage(WM_COMMAND, CSetSliceWidthDlg::IDC_ENABLE, 0);
+        EXPECT_FALSE(d.GetDlgItem(CSetSliceWidthDlg::IDC_WIDTH)->IsWindowEnabled());
         d.CheckDlgButton(CSetSliceWidthDlg::IDC_ENABLE, BST_CHECKED);
+        d.SendMessage(WM_COMMAND, CSetSliceWidthDlg::IDC_ENABLE, 0);
+        EXPECT_TRUE(d.GetDlgItem(CSetSliceWidthDlg::IDC_WIDTH)->IsWindowEnabled());
         d.SetDlgItemText(CSetSliceWidthDlg::IDC_WIDTH, CString(u"2.5"));
-        d.SetDlgItemText(CSetSliceWidthDlg::IDC_MINIMUM, CString(u"0.01"));
         GrabDialog(d, QStringLiteral("slicewidth.png"));
         d.SendMessage(WM_COMMAND, IDOK, 0);
     };
@@ -96,6 +106,7 @@ TEST_F(ViewTest, SettingsDialogsMarkTheSiteOnlyOnOk)
     EXPECT_EQ(arn::CSliceList::m_regDist, 2.5);
     EXPECT_EQ(arn::CSliceList::m_bEnRegDist, 1);
     arn::CSliceList::m_regDist = width;
+    arn::CSliceList::m_bEnRegDist = enabled;
 
     // Designated strengths: blank stays not given, a negative value is refused.
     arn::CReserevedCFaiDlg cf;
@@ -113,6 +124,42 @@ TEST_F(ViewTest, SettingsDialogsMarkTheSiteOnlyOnOk)
     EXPECT_EQ(Cl().GetDesignatedC(1), 12);
     EXPECT_EQ(Cl().GetDesignatedPhi(1), 28.5);
     EXPECT_FALSE(Cl().IsDesignatedGiven(2));
+
+    // Calculation conditions: γw with six decimals is refused; keeping
+    // N − U asks, and Cancel keeps the dialog open with nothing stored.
+    const double gammaW = arn::CCase::GetGanmaW();
+    const int nu0 = arn::CCase::GetNU0();
+    SiteState().bGenbaModified = false;
+    m_boxes.Clear();
+    m_script = [&](CDialog& d) {
+        d.CheckRadioButton(CAppSystemDlg::IDC_NU_KEEP, CAppSystemDlg::IDC_NU_ZERO, CAppSystemDlg::IDC_NU_ZERO);
+        d.GetDlgItem(CAppSystemDlg::IDC_GAMMA)->SetWindowText(CString(u"9.812345"));
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(d.GetModalResult(), -1);
+        EXPECT_EQ(m_boxes.LastText(),
+            CString(u"未入力 or 入力範囲外 の欄があります\n（入力範囲 ： 0.0～999.99999 / 小数5桁）"));
+        d.CheckRadioButton(CAppSystemDlg::IDC_NU_KEEP, CAppSystemDlg::IDC_NU_ZERO, CAppSystemDlg::IDC_NU_KEEP);
+        d.GetDlgItem(CAppSystemDlg::IDC_GAMMA)->SetWindowText(CString(u"9.81"));
+        m_boxes.QueueAnswer(IDCANCEL);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(d.GetModalResult(), -1);
+        EXPECT_EQ(arn::CCase::GetGanmaW(), gammaW);
+        GrabDialog(d, QStringLiteral("calc-conditions.png"));
+        m_boxes.QueueAnswer(IDOK);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_CALC_CONDITIONS, 0);
+    m_script = nullptr;
+    EXPECT_EQ(arn::CCase::GetGanmaW(), 9.81);
+    EXPECT_EQ(arn::CCase::GetNU0(), 0);
+    EXPECT_TRUE(SiteState().bGenbaModified);
+    arn::CCase::SetGanmaW(gammaW);
+    arn::CCase::SetNU0(nu0);
+
+    // The settings commands this view has are offered.
+    for (UINT id : {UINT(CARNwinView::ID_CALC_CONDITIONS), UINT(CARNwinView::ID_SLICE_WIDTH),
+             UINT(CARNwinView::ID_DESIGNATED_STRENGTH), UINT(CARNwinView::ID_SOIL_CONSTANTS)})
+        EXPECT_TRUE(Enabled(view, id)) << id;
 
     // The soil-constant library opens editable; it is not site data.
     SiteState().bGenbaModified = false;
