@@ -13,6 +13,7 @@ packages=(
   libpugixml-dev
   libpolyclipping-dev
   libdxflib-dev
+  libeigen3-dev
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho

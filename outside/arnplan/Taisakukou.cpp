@@ -3,7 +3,8 @@
 // ranges, soil removal, counterweight fill, road cut and fill, cut stages,
 // fill stages, cut with anchors, ponding, residential land, survey data as
 // entered and calculated, anchors, geotextiles; layout 3 adds for each of
-// the two Newmark data a byte telling whether it is there, then its record.
+// the two Newmark data a byte telling whether it is there, then its record;
+// layout 4 adds the seepage driver.
 // Layout 1 held the mode alone.
 #include "outside/arnplan/Taisakukou.h"
 
@@ -159,6 +160,7 @@ void CTaisakukou::CopyAll(const CTaisakukou& other)
     }
     m_anchor.Copy(other.m_anchor);
     m_geotext.Copy(other.m_geotext);
+    m_sause.Copy(other.m_sause);
     for (int i = 0; i < 2; ++i)
         CopyNewmark(m_newmark[size_t(i)], other.m_newmark[size_t(i)].get(), i);
 }
@@ -171,13 +173,13 @@ bool CTaisakukou::operator==(const CTaisakukou& o) const
         && m_tansui == o.m_tansui && m_takuchi == o.m_takuchi && m_perDate[0] == o.m_perDate[0]
         && m_perDate[1] == o.m_perDate[1] && m_anchor == o.m_anchor && m_geotext == o.m_geotext
         && SameNewmark(m_newmark[0].get(), o.m_newmark[0].get(), 0)
-        && SameNewmark(m_newmark[1].get(), o.m_newmark[1].get(), 1);
+        && SameNewmark(m_newmark[1].get(), o.m_newmark[1].get(), 1) && m_sause == o.m_sause;
 }
 
 void CTaisakukou::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 3);
+        StoreLayout(ar, 4);
         ar << int32_t(m_nMode);
         m_tika.Serialize(ar);
         m_haneage.Serialize(ar);
@@ -199,9 +201,10 @@ void CTaisakukou::Serialize(CArchive& ar)
             if (n)
                 n->Serialize(ar);
         }
+        m_sause.Serialize(ar);
         return;
     }
-    const int layout = LoadLayout(ar, 3);
+    const int layout = LoadLayout(ar, 4);
     CTaisakukou t;
     int32_t mode = -1;
     ar >> mode;
@@ -230,6 +233,8 @@ void CTaisakukou::Serialize(CArchive& ar)
             if (present)
                 t.MakeNewmark(i).Serialize(ar);
         }
+    if (layout >= 4)
+        t.m_sause.Serialize(ar);
     CopyAll(t);
 }
 

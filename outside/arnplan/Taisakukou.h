@@ -13,6 +13,7 @@
 #include "outside/arnplan/TakuchiData.h"
 #include "outside/arnplan/TansuiData.h"
 #include "outside/arnplan/TikaHenkaData.h"
+#include "outside/arnplan/seepage/SauseDriver.h"
 
 #include <array>
 #include <functional>
@@ -113,6 +114,9 @@ public:
     // designated arc; null until made.
     CNewmarkCommon* GetNewmark(int i) const;
     CNewmarkCommon& MakeNewmark(int i);
+    // The seepage analysis with its drainage layers.
+    CSauseDriver& GetSause() { return m_sause; }
+    const CSauseDriver& GetSause() const { return m_sause; }
 
     // Runs the plan of the current mode on a copy of the case and marks the
     // works modified (the site must be saved to keep the results); false
@@ -151,6 +155,7 @@ private:
     CAnchorData m_anchor;
     CAnchorData m_geotext;
     std::array<std::unique_ptr<CNewmarkCommon>, 2> m_newmark;
+    CSauseDriver m_sause;
 };
 
 } // namespace arn
