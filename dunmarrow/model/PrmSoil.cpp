@@ -1,6 +1,7 @@
 #include "model/PrmSoil.h"
 
 #include "framework/Archive.h"
+#include "model/settings/SystemConfig.h"
 
 namespace {
 
@@ -69,6 +70,22 @@ CString tagSOIL::GetAgeStr(bool shortForm) const
     static const char16_t* const names[2][3] = {{u"沖積世", u"洪積世", u"岩盤"}, {u"沖積", u"洪積", u"岩盤"}};
     return age >= 0 && age <= 2 ? CString(names[shortForm ? 1 : 0][age]) : CString();
 }
+
+COLORREF tagSOIL::GetAgeColor() const
+{
+    switch (age) {
+    case 0:
+        return RGB(48, 72, 192);
+    case 1:
+        return RGB(24, 60, 32);
+    case 2:
+        return RGB(60, 0, 0);
+    default:
+        return RGB(0, 0, 0);
+    }
+}
+
+COLORREF tagSOIL::GetSoilColor() const { return SystemConfig::GetSoilColor(soilType); }
 
 void CPrmSoil::Init()
 {

@@ -4,6 +4,7 @@
 // planned one is rebuilt from the surveyed one (MakeNumSoil, MakeAddSoil,
 // MakeSubSoil) by the point's ground model. Stored depths are in the planned
 // frame; subtracting the ground offset gives the surveyed frame.
+#include "framework/Types.h"
 #include "model/PrmRowList.h"
 
 class CArchive;
@@ -36,6 +37,10 @@ struct tagSOIL
     // Names of the soil type and the geologic age ("" for an unknown code).
     CString GetSoilTypeStr(bool shortForm) const;
     CString GetAgeStr(bool shortForm) const;
+    // Colours of those names in the tables: the age's own colour (black for
+    // an unknown code) and the soil type's colour of the settings.
+    COLORREF GetAgeColor() const;
+    COLORREF GetSoilColor() const;
 };
 
 class CPrmSoil : public CPrmRowList<tagSOIL>

@@ -10,7 +10,6 @@
 #include "model/PrmSigma.h"
 #include "model/PrmTest.h"
 #include "model/PrmJudge2.h"
-#include "model/settings/SystemConfig.h"
 #include "stage/SpreadHelpers.h"
 #include "stage/UiFunc.h"
 
@@ -22,46 +21,6 @@ const CString kDash(u"-   ");
 const CString kEmpty;
 
 bool Bit(int flags, int bit) { return (flags & bit) != 0; }
-
-CString ClassText(int soilType)
-{
-    switch (soilType) {
-    case 0:
-        return CString(u"粘性");
-    case 1:
-        return CString(u"砂質");
-    case 2:
-        return CString(u"礫質");
-    default:
-        return CString();
-    }
-}
-
-CString AgeText(int age)
-{
-    switch (age) {
-    case 0:
-        return CString(u"沖積");
-    case 1:
-        return CString(u"洪積");
-    case 2:
-        return CString(u"岩盤");
-    default:
-        return CString();
-    }
-}
-
-COLORREF AgeColor(int age)
-{
-    switch (age) {
-    case 0:
-        return RGB(48, 72, 192);
-    case 1:
-        return RGB(24, 60, 32);
-    default:
-        return RGB(60, 0, 0);
-    }
-}
 
 // An N value as text: two decimals without trailing zeros.
 CString NText(double n) { return FormatTrim(FormatDouble(n, 2)); }
@@ -231,7 +190,7 @@ void CDspExmData::SetExmData(
         if (const tagSOIL* s = IsSoilRow(r) ? SoilRow(point, r) : nullptr) {
             SprSetText(grid, 2, row, s->name);
             if (!s->name.IsEmpty())
-                SprSetTextColor(grid, 3, row, SystemConfig::GetSoilColor(s->soilType), ClassText(s->soilType));
+                SprSetTextColor(grid, 3, row, s->GetSoilColor(), s->GetSoilTypeStr(true));
             if (results && !r.bRangeStart && !IsNRow(r)) {
                 SprSetDouble(grid, 12, row, s->sumThick, 3, kDash);
                 SprSetDouble(grid, 13, row, s->aveFL[0], 3, kDash);
@@ -316,7 +275,7 @@ void CDspExmData::SetChikanData(CSpread7* grid, CPrmAnapack* point, CPrmMesScpAs
         if (const tagSOIL* s = IsSoilRow(r) ? SoilRow(point, r) : nullptr) {
             SprSetText(grid, 2, row, s->name);
             if (!s->name.IsEmpty())
-                SprSetTextColor(grid, 3, row, SystemConfig::GetSoilColor(s->soilType), ClassText(s->soilType));
+                SprSetTextColor(grid, 3, row, s->GetSoilColor(), s->GetSoilTypeStr(true));
         }
         if (!IsNRow(r) || !r.bInRange || r.boringIndex >= count)
             continue;
@@ -412,7 +371,7 @@ void CDspExmData::SetFLData(CSpread7* grid, CPrmAnapack* point, int flags, doubl
             SprSetText(grid, 7, row, IsValidValue(plan->N) ? NText(plan->N) : CString());
         if (const tagSOIL* s = IsSoilRow(r) ? SoilRow(point, r) : nullptr) {
             SprSetText(grid, 2, row, s->name);
-            SprSetTextColor(grid, 3, row, SystemConfig::GetSoilColor(s->soilType), ClassText(s->soilType));
+            SprSetTextColor(grid, 3, row, s->GetSoilColor(), s->GetSoilTypeStr(true));
             SprSetDouble(grid, 8, row, s->aveFL[0], 3, kEmpty);
         }
     }
@@ -460,8 +419,8 @@ void CDspExmData::SetBoringData(CSpread7* grid, CPrmAnapack* point, int, int fla
         }
         if (const tagSOIL* s = IsSoilRow(r) ? SoilRow(point, r) : nullptr) {
             SprSetText(grid, 2, row, s->name);
-            SprSetTextColor(grid, 3, row, AgeColor(s->age), AgeText(s->age));
-            SprSetTextColor(grid, 4, row, SystemConfig::GetSoilColor(s->soilType), ClassText(s->soilType));
+            SprSetTextColor(grid, 3, row, s->GetAgeColor(), s->GetAgeStr(true));
+            SprSetTextColor(grid, 4, row, s->GetSoilColor(), s->GetSoilTypeStr(true));
             SprSetDouble(grid, 9, row, s->aveN, 2, kDash);
             SprSetDouble(grid, 10, row, s->gmt, 4, kEmpty);
             SprSetDouble(grid, 11, row, s->gmsat, 4, kEmpty);
@@ -559,7 +518,7 @@ void CDspExmData::SetExmResultData(CSpread7* grid, CPrmAnapack* point, int type,
             SprSetText(grid, 2, row, d.layerName);
         if (d.kind == CDspSpr::KindSoil) {
             if (const tagSOIL* s = PlanSoil(point, d.index))
-                SprSetTextColor(grid, 3, row, SystemConfig::GetSoilColor(s->soilType), ClassText(s->soilType));
+                SprSetTextColor(grid, 3, row, s->GetSoilColor(), s->GetSoilTypeStr(true));
             if (inRange) {
                 SprSetDouble(grid, 13, row, d.aveFL, 3, kDash);
                 SprSetDouble(grid, 12, row, d.sumWi, 3, kDash);
@@ -573,7 +532,7 @@ void CDspExmData::SetExmResultData(CSpread7* grid, CPrmAnapack* point, int type,
             const tagBORING* b = d.index >= 0 && d.index < plan.GetSize() ? plan.GetAt(d.index) : nullptr;
             if (!Bit(flags, 2)) {
                 if (const tagSOIL* s = b ? PlanSoil(point, b->soilIndex) : nullptr)
-                    SprSetTextColor(grid, 3, row, SystemConfig::GetSoilColor(s->soilType), ClassText(s->soilType));
+                    SprSetTextColor(grid, 3, row, s->GetSoilColor(), s->GetSoilTypeStr(true));
                 SprSetText(grid, 2, row, d.pointLayerName);
             }
             const double n = b ? b->N : BLANK_DOUBLE;
@@ -600,7 +559,7 @@ void CDspExmData::SetExmResultData(CSpread7* grid, CPrmAnapack* point, int type,
         } else if (boundary) {
             if (const tagSOIL* s = PlanSoil(point, d.index)) {
                 if (!s->name.IsEmpty())
-                    SprSetTextColor(grid, 3, row, SystemConfig::GetSoilColor(s->soilType), ClassText(s->soilType));
+                    SprSetTextColor(grid, 3, row, s->GetSoilColor(), s->GetSoilTypeStr(true));
                 if (d.kind == CDspSpr::KindBottom) {
                     SprSetDouble(grid, 12, row, s->sumThick, 3, kDash);
                     SprSetDouble(grid, 13, row, s->aveFL[0], 3, kDash);
@@ -745,7 +704,7 @@ void CDspExmData::SetDetailData(
         if (const tagSOIL* s = IsSoilRow(r) ? SoilRow(point, r) : nullptr) {
             SprSetText(grid, 2, row, s->name);
             if (!s->name.IsEmpty())
-                SprSetTextColor(grid, 3, row, SystemConfig::GetSoilColor(s->soilType), ClassText(s->soilType));
+                SprSetTextColor(grid, 3, row, s->GetSoilColor(), s->GetSoilTypeStr(true));
             if (Bit(flags, 2))
                 setSigma(grid, row, stresses, s->depth, BLANK_DOUBLE);
         }

@@ -29,7 +29,7 @@ void Label(CDialogTemplate& t, const char16_t* text, int x, int y, int cx)
 } // namespace
 
 CCmdLiquidBoringDlg::CCmdLiquidBoringDlg(CWnd* parent)
-    : CCmdLiquidPointDlg(IDD, parent)
+    : CCmdLiquidLogDlg(IDD, parent)
 {
     SetCommandHandler(IDC_EDIT_INSPECT, [this] { OnEditInspect(); });
     SetCommandHandler(IDC_HELP, [] {
@@ -127,7 +127,7 @@ void CCmdLiquidBoringDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CCmdLiquidBoringDlg::OnInitDialog()
 {
-    CCmdLiquidPointDlg::OnInitDialog();
+    CCmdLiquidLogDlg::OnInitDialog();
     m_number.SetIntMode(5, 0, 99999, -1);
     m_name.SetTextMode(60);
     m_latDeg.SetIntMode(2, 0, 90, BLANK_INT);
@@ -287,33 +287,13 @@ BOOL CCmdLiquidBoringDlg::PreTranslateMessage(MSG* msg)
 {
     if (EnterMovesFocus(msg, m_grid))
         return TRUE;
-    return CCmdLiquidPointDlg::PreTranslateMessage(msg);
+    return CCmdLiquidLogDlg::PreTranslateMessage(msg);
 }
 
 // ---- the drawing
 
-void CCmdLiquidBoringDlg::OnVScroll(UINT code, UINT pos, CScrollBar* bar)
+void CCmdLiquidBoringDlg::DrawLog(CDC* dc, const CRect& area, tagBORINGDRAWINFO& info, CPrmAnapack& point)
 {
-    if (bar && bar != &m_scroll) {
-        CCmdLiquidPointDlg::OnVScroll(code, pos, bar);
-        return;
-    }
-    m_log.Scroll(code, pos);
-}
-
-void CCmdLiquidBoringDlg::OnPaint()
-{
-    CPrmAnapack* p = Shown();
-    const CDataRef* ref = m_pManageCore ? m_pManageCore->GetDataRef() : nullptr;
-    if (m_log.Rect().IsRectEmpty()) {
-        CCmdLiquidPointDlg::OnPaint();
-        return;
-    }
-    m_log.Paint([&](CDC* dc, const CRect& area, tagBORINGDRAWINFO& info) {
-        if (!p || !ref)
-            return;
-        info.maxN = ref->GetMaxN();
-        MarkSelectedRows(info, m_grid);
-        p->DrawBoring(dc, area, info, 0, 0, 1);
-    });
+    MarkSelectedRows(info, m_grid);
+    point.DrawBoring(dc, area, info, 0, 0, 1);
 }

@@ -2,15 +2,13 @@
 // CCmdLiquidBoringDlg: the modal boring log "柱状図" of one analysis point at
 // a time: the point's identity and position (read-only), its groundwater
 // levels, the N values by depth, and the boring log drawn beside the table.
-#include "dialogs/liquefaction/BoringLogArea.h"
-#include "dialogs/liquefaction/CmdLiquidPointDlg.h"
-#include "framework/ui/controls/ScrollBar.h"
+#include "dialogs/liquefaction/CmdLiquidLogDlg.h"
 #include "framework/ui/grid/Spread7.h"
 #include "stage/ExpButton.h"
 #include "stage/ExpEdit.h"
 #include "stage/ExpStatic.h"
 
-class CCmdLiquidBoringDlg : public CCmdLiquidPointDlg
+class CCmdLiquidBoringDlg : public CCmdLiquidLogDlg
 {
 public:
     enum {
@@ -40,20 +38,17 @@ public:
     ~CCmdLiquidBoringDlg() override;
 
     CSpread7& Grid() { return m_grid; }
-    int GetScrollPosition() const { return m_log.Position(); }
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
-    void OnPaint() override;
-    void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
 
     void FillPage() override;
     void ReadPage(bool forOk) override;
     bool CheckPage() override;
-    void OnPageChanged() override { m_log.Redraw(); }
+    void DrawLog(CDC* dc, const CRect& area, tagBORINGDRAWINFO& info, CPrmAnapack& point) override;
 
 private:
     void OnCellChange(long col, long row);
@@ -64,7 +59,6 @@ private:
     void ShowWaterColour();
 
     int m_nEditInspect = 0;
-    CBoringLogArea m_log;
     CExpEdit m_number;
     CExpEdit m_name;
     CExpEdit m_latDeg, m_latMin, m_latSec;
@@ -74,6 +68,5 @@ private:
     CExpEdit m_waterReal, m_water;
     CExpStatic m_waterLabel;
     CExpButton m_help;
-    CScrollBar m_scroll;
     CSpread7 m_grid;
 };

@@ -27,7 +27,6 @@ using namespace groundtable;
 namespace {
 
 constexpr short kDeleteKey = 0x2E;
-constexpr COLORREF kLockBack = 0xCFFFFF;
 
 void Label(CDialogTemplate& t, const char16_t* text, int x, int y, int cx)
 {
@@ -44,7 +43,7 @@ CCmdLiquidGroundDlg::CCmdLiquidGroundDlg(CWnd* parent)
 }
 
 CCmdLiquidGroundDlg::CCmdLiquidGroundDlg(UINT idd, bool arch, CWnd* parent)
-    : CCmdLiquidPointDlg(idd, parent)
+    : CCmdLiquidLogDlg(idd, parent)
     , m_bArch(arch)
 {
     for (int id : {int(IDC_INP_N), int(IDC_INP_VSI), int(IDC_INP_GROUND)})
@@ -133,7 +132,7 @@ void CCmdLiquidGroundDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CCmdLiquidGroundDlg::OnInitDialog()
 {
-    CCmdLiquidPointDlg::OnInitDialog();
+    CCmdLiquidLogDlg::OnInitDialog();
     if (m_nType < 0)
         m_nType = Type();
     m_bLevel3 = CData::IsRefLevel3(m_nType);
@@ -360,64 +359,41 @@ BOOL CCmdLiquidGroundDlg::PreTranslateMessage(MSG* msg)
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
         CSpread7& coef = CoefGrid();
         if (GetFocus() == &coef || coef.GetEditMode())
-            return CCmdLiquidPointDlg::PreTranslateMessage(msg);
+            return CCmdLiquidLogDlg::PreTranslateMessage(msg);
     }
     if (EnterMovesFocus(msg, m_grid))
         return TRUE;
-    return CCmdLiquidPointDlg::PreTranslateMessage(msg);
+    return CCmdLiquidLogDlg::PreTranslateMessage(msg);
 }
 
 // ---- the drawing
 
-void CCmdLiquidGroundDlg::OnVScroll(UINT code, UINT pos, CScrollBar* bar)
+void CCmdLiquidGroundDlg::DrawLog(CDC* dc, const CRect& area, tagBORINGDRAWINFO& info, CPrmAnapack& point)
 {
-    if (bar && bar != &m_scroll) {
-        CCmdLiquidPointDlg::OnVScroll(code, pos, bar);
+    if (m_bArch) {
+        point.DrawBoring(dc, area, info, 0, 0, 1);
         return;
     }
-    m_log.Scroll(code, pos);
-}
-
-void CCmdLiquidGroundDlg::OnPaint()
-{
-    CPrmAnapack* p = Shown();
-    const CDataRef* ref = m_pManageCore ? m_pManageCore->GetDataRef() : nullptr;
-    if (m_log.Rect().IsRectEmpty()) {
-        CCmdLiquidPointDlg::OnPaint();
-        return;
-    }
-    m_log.Paint([&](CDC* dc, const CRect& area, tagBORINGDRAWINFO& info) {
-        if (!p || !ref) {
-            CBrush none(kLockBack);
-            dc->FillRect(&area, &none);
-            return;
-        }
-        info.maxN = ref->GetMaxN();
-        if (m_bArch) {
-            p->DrawBoring(dc, area, info, 0, 0, 1);
-            return;
-        }
-        if (GetFocus() == &m_grid) {
-            long c1 = 0, r1 = 0, c2 = 0, r2 = 0;
-            SprGetSelRange(&m_grid, c1, r1, c2, r2);
-            if (p->Model() == 0) {
-                MarkSelectedRows(info, m_grid);
-                info.markMode = 0;
-            } else {
-                // The span of the selected layers in survey depths.
-                info.markMode = 2;
-                const double top = r1 <= 1 ? 0.0 : SprGetDouble(&m_grid, ColDepthInspect, r1 - 1);
-                double bottom = BLANK_DOUBLE;
-                for (long r = r1; r <= r2 && r <= m_grid.GetMaxRows(); ++r) {
-                    const double d = SprGetDouble(&m_grid, ColDepthInspect, r);
-                    if (IsValidValue(d))
-                        bottom = IsValidValue(bottom) ? std::max(bottom, d) : d;
-                }
-                const bool empty = r1 == r2 && !IsValidValue(SprGetDouble(&m_grid, ColDepthInspect, r1));
-                info.markDepthTop = empty ? BLANK_DOUBLE : top;
-                info.markDepthBottom = empty ? BLANK_DOUBLE : bottom;
+    if (GetFocus() == &m_grid) {
+        long c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+        SprGetSelRange(&m_grid, c1, r1, c2, r2);
+        if (point.Model() == 0) {
+            MarkSelectedRows(info, m_grid);
+            info.markMode = 0;
+        } else {
+            // The span of the selected layers in survey depths.
+            info.markMode = 2;
+            const double top = r1 <= 1 ? 0.0 : SprGetDouble(&m_grid, ColDepthInspect, r1 - 1);
+            double bottom = BLANK_DOUBLE;
+            for (long r = r1; r <= r2 && r <= m_grid.GetMaxRows(); ++r) {
+                const double d = SprGetDouble(&m_grid, ColDepthInspect, r);
+                if (IsValidValue(d))
+                    bottom = IsValidValue(bottom) ? std::max(bottom, d) : d;
             }
+            const bool empty = r1 == r2 && !IsValidValue(SprGetDouble(&m_grid, ColDepthInspect, r1));
+            info.markDepthTop = empty ? BLANK_DOUBLE : top;
+            info.markDepthBottom = empty ? BLANK_DOUBLE : bottom;
         }
-        p->DrawBoringPlan(dc, area, info, 0, 0, 0);
-    });
+    }
+    point.DrawBoringPlan(dc, area, info, 0, 0, 0);
 }

@@ -5,14 +5,12 @@
 // by the core unless the user designates it. CCmdLiquidGroundArchDlg is the
 // building standards' form: average N and the design horizontal
 // accelerations.
-#include "dialogs/liquefaction/BoringLogArea.h"
-#include "dialogs/liquefaction/CmdLiquidPointDlg.h"
-#include "framework/ui/controls/ScrollBar.h"
+#include "dialogs/liquefaction/CmdLiquidLogDlg.h"
 #include "framework/ui/grid/Spread7.h"
 #include "stage/ExpButton.h"
 #include "stage/ExpEdit.h"
 
-class CCmdLiquidGroundDlg : public CCmdLiquidPointDlg
+class CCmdLiquidGroundDlg : public CCmdLiquidLogDlg
 {
 public:
     enum {
@@ -54,12 +52,11 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
-    void OnPaint() override;
-    void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
 
     void FillPage() override;
     void ReadPage(bool forOk) override;
-    void OnPageChanged() override { m_log.Redraw(); }
+    void DrawLog(CDC* dc, const CRect& area, tagBORINGDRAWINFO& info, CPrmAnapack& point) override;
+    bool ShadesEmptyLog() const override { return true; }
     void PrepareCommit(CPrmAnapack& point) override;
     bool WarnsOfReleasedInputs() const override { return false; }
 
@@ -77,12 +74,10 @@ private:
     int m_nType = -1;
     bool m_bLevel3 = false;
     bool m_bFilling = false;
-    CBoringLogArea m_log;
     CExpEdit m_name;
     CExpEdit m_tg;
     CExpEdit m_ground;
     CExpButton m_helpTG, m_helpBase, m_helpN;
-    CScrollBar m_scroll;
     CSpread7 m_grid;
     CSpread7 m_coef;
     CSpread7 m_coef3;

@@ -4,6 +4,7 @@
 #include "dialogs/liquefaction/LiquidPointPaging.h"
 #include "dialogs/liquefaction/SoilCodeMenu.h"
 #include "dialogs/reference/RefCommonDlg.h"
+#include "dialogs/reference/RefPicture.h"
 #include "framework/DC.h"
 #include "framework/GdiObject.h"
 #include "framework/MessageBox.h"
@@ -40,7 +41,7 @@ CCmdLiquidKhDlg::CCmdLiquidKhDlg(CWnd* parent)
 }
 
 CCmdLiquidKhDlg::CCmdLiquidKhDlg(UINT idd, bool arch, CWnd* parent)
-    : CCmdLiquidPointDlg(idd, parent)
+    : CCmdLiquidLogDlg(idd, parent)
     , m_bArch(arch)
 {
     for (int id : {int(IDC_EXAM), int(IDC_USE_CSB), int(IDC_INP_CSB)})
@@ -61,7 +62,7 @@ CCmdLiquidKhDlg::~CCmdLiquidKhDlg() = default;
 
 void CCmdLiquidKhDlg::SetManageCore(CManageCore* core, bool pick)
 {
-    CCmdLiquidPointDlg::SetManageCore(core);
+    CCmdLiquidLogDlg::SetManageCore(core);
     m_bPick = pick && !m_bArch;
     if (m_bPick)
         m_points.SetSelAnalyze(m_nPickedPoint);
@@ -91,8 +92,8 @@ void CCmdLiquidKhDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_HELP_DILUVIAL, ControlKind::PushButton, CString(u"？"), BS_OWNERDRAW | WS_TABSTOP, x, 25, 14, 14);
     t.Add(0, ControlKind::Static, CString(u"洪積土層と粘性土について"), 0, x + 16, 27, 100, 10);
     // The age and soil columns have a right-click menu.
-    t.Add(IDC_AGE_MARK, ControlKind::Static, CString(u"右"), 0, 7 + 50, 44, 10, 9);
-    t.Add(IDC_SOIL_MARK, ControlKind::Static, CString(u"右"), 0, 7 + 78, 44, 10, 9);
+    t.Add(IDC_AGE_MARK, ControlKind::Picture, CString(), 0, 7 + 50, 44, 10, 9);
+    t.Add(IDC_SOIL_MARK, ControlKind::Picture, CString(), 0, 7 + 78, 44, 10, 9);
     t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 54, gridWidth, cy - 82);
     t.Add(IDC_DRAW, ControlKind::Static, CString(), 0, gridWidth + 14, 54, cx - gridWidth - 40, cy - 82)->hide();
     t.Add(IDC_SCROLL, ControlKind::ScrollBar, CString(), SBS_VERT, cx - 24, 54, 10, cy - 82);
@@ -111,13 +112,15 @@ void CCmdLiquidKhDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CCmdLiquidKhDlg::OnInitDialog()
 {
-    CCmdLiquidPointDlg::OnInitDialog();
+    CCmdLiquidLogDlg::OnInitDialog();
     m_name.SetTextMode(60);
     m_name.SetReadOnlyMode(true);
     InitGrid(&m_grid, m_bArch);
     m_helpExam.SetBitmaps(5073, 5072, false);
     m_helpDiluvial.SetBitmaps(5073, 5072, false);
     m_log.Attach(this, IDC_DRAW, &m_scroll);
+    for (int id : {int(IDC_AGE_MARK), int(IDC_SOIL_MARK)})
+        ShowRefPicture(this, id, kPictureRightClick);
     if (m_bPick) {
         for (int id : {int(IDC_AGE_MARK), int(IDC_SOIL_MARK), int(IDC_HELP_EXAM), int(IDC_EXAM)})
             if (CWnd* w = GetDlgItem(id))
@@ -336,7 +339,7 @@ BOOL CCmdLiquidKhDlg::PreTranslateMessage(MSG* msg)
 {
     if (m_bArch && EnterMovesFocus(msg, m_grid))
         return TRUE;
-    return CCmdLiquidPointDlg::PreTranslateMessage(msg);
+    return CCmdLiquidLogDlg::PreTranslateMessage(msg);
 }
 
 // ---- OK and Cancel
@@ -344,7 +347,7 @@ BOOL CCmdLiquidKhDlg::PreTranslateMessage(MSG* msg)
 void CCmdLiquidKhDlg::OnOK()
 {
     if (!m_bPick) {
-        CCmdLiquidPointDlg::OnOK();
+        CCmdLiquidLogDlg::OnOK();
         return;
     }
     // A layer is picked only from a row the user went to.
@@ -365,39 +368,16 @@ void CCmdLiquidKhDlg::OnCancel()
         EndDialog(IDCANCEL);
         return;
     }
-    CCmdLiquidPointDlg::OnCancel();
+    CCmdLiquidLogDlg::OnCancel();
 }
 
 // ---- the drawing
 
-void CCmdLiquidKhDlg::OnVScroll(UINT code, UINT pos, CScrollBar* bar)
+void CCmdLiquidKhDlg::DrawLog(CDC* dc, const CRect& area, tagBORINGDRAWINFO& info, CPrmAnapack& point)
 {
-    if (bar && bar != &m_scroll) {
-        CCmdLiquidPointDlg::OnVScroll(code, pos, bar);
-        return;
+    if (GetFocus() == &m_grid) {
+        MarkSelectedRows(info, m_grid);
+        info.markMode = 0;
     }
-    m_log.Scroll(code, pos);
-}
-
-void CCmdLiquidKhDlg::OnPaint()
-{
-    CPrmAnapack* p = Shown();
-    const CDataRef* ref = m_pManageCore ? m_pManageCore->GetDataRef() : nullptr;
-    if (m_log.Rect().IsRectEmpty()) {
-        CCmdLiquidPointDlg::OnPaint();
-        return;
-    }
-    m_log.Paint([&](CDC* dc, const CRect& area, tagBORINGDRAWINFO& info) {
-        if (!p || !ref) {
-            CBrush none(kLockBack);
-            dc->FillRect(&area, &none);
-            return;
-        }
-        info.maxN = ref->GetMaxN();
-        if (GetFocus() == &m_grid) {
-            MarkSelectedRows(info, m_grid);
-            info.markMode = 0;
-        }
-        p->DrawBoring(dc, area, info, 0, 0, 1);
-    });
+    point.DrawBoring(dc, area, info, 0, 0, 1);
 }

@@ -5,15 +5,13 @@
 // paging only shows the points, and OK hands back the layer of the active
 // row. CCmdLiquidKhArchDlg is the building standards' form: it adds the
 // N-value correction of gravelly ground.
-#include "dialogs/liquefaction/BoringLogArea.h"
-#include "dialogs/liquefaction/CmdLiquidPointDlg.h"
-#include "framework/ui/controls/ScrollBar.h"
+#include "dialogs/liquefaction/CmdLiquidLogDlg.h"
 #include "framework/ui/grid/Spread7.h"
 #include "model/PrmSoil.h"
 #include "stage/ExpButton.h"
 #include "stage/ExpEdit.h"
 
-class CCmdLiquidKhDlg : public CCmdLiquidPointDlg
+class CCmdLiquidKhDlg : public CCmdLiquidLogDlg
 {
 public:
     enum {
@@ -44,7 +42,6 @@ public:
     bool IsPickMode() const { return m_bPick; }
 
     CSpread7& Grid() { return m_grid; }
-    int GetScrollPosition() const { return m_log.Position(); }
     // The right-click menu at a screen point (true when one was shown).
     bool ShowCodeMenu(CPoint screen);
 
@@ -55,8 +52,6 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
-    void OnPaint() override;
-    void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
     void OnContextMenu(CWnd* wnd, CPoint pt) override;
     void OnOK() override;
     void OnCancel() override;
@@ -65,7 +60,8 @@ protected:
     void ReadPage(bool forOk) override;
     bool CheckPage() override;
     bool IsSamePoint(const CPrmAnapack& shown, const CPrmAnapack& core) const override;
-    void OnPageChanged() override { m_log.Redraw(); }
+    void DrawLog(CDC* dc, const CRect& area, tagBORINGDRAWINFO& info, CPrmAnapack& point) override;
+    bool ShadesEmptyLog() const override { return true; }
     void OnListWritten(CPrmAnalyzeArray&) override;
     bool IsBrowsing() const override { return m_bPick; }
 
@@ -84,11 +80,9 @@ private:
     tagSOIL m_pickedSoil;
     bool m_bFilling = false;
     bool m_bRowChosen = false;
-    CBoringLogArea m_log;
     CExpEdit m_name;
     CExpButton m_helpExam;
     CExpButton m_helpDiluvial;
-    CScrollBar m_scroll;
     CSpread7 m_grid;
 };
 

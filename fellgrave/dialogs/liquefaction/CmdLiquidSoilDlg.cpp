@@ -2,6 +2,7 @@
 
 #include "dialogs/liquefaction/LiquidPointPaging.h"
 #include "dialogs/liquefaction/LiquidTestTable.h"
+#include "dialogs/reference/RefPicture.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/controls/Menu.h"
 #include "framework/ui/dialog/DataExchange.h"
@@ -21,7 +22,7 @@ constexpr short kDeleteKey = 0x2E;
 } // namespace
 
 CCmdLiquidSoilDlg::CCmdLiquidSoilDlg(CWnd* parent)
-    : CCmdLiquidPointDlg(IDD, parent)
+    : CCmdLiquidLogDlg(IDD, parent)
 {
     SetCommandHandler(IDC_LAYER_DEPTHS, [this] { OnAssignDepths(false); });
     SetCommandHandler(IDC_N_DEPTHS, [this] { OnAssignDepths(true); });
@@ -44,7 +45,7 @@ void CCmdLiquidSoilDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_NAME, ControlKind::Edit, CString(), WS_TABSTOP, 94, 7, 150, 14);
     t.Add(IDC_LAYER_DEPTHS, ControlKind::PushButton, CString(u"地層深度を代入"), WS_TABSTOP, 7, 27, 64, 14);
     t.Add(IDC_N_DEPTHS, ControlKind::PushButton, CString(u"N値深度を代入"), WS_TABSTOP, 74, 27, 64, 14);
-    t.Add(IDC_MOUSE_PICTURE, ControlKind::Static, CString(u"右ｸﾘｯｸ"), 0, 214, 31, 32, 10);
+    t.Add(IDC_MOUSE_PICTURE, ControlKind::Picture, CString(), 0, 214, 31, 10, 9);
     t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 45, 254, cy - 88);
     t.Add(IDC_LEGEND, ControlKind::Static, CString(u"      "), 0, 7, cy - 38, 24, 10);
     t.Add(0, ControlKind::Static, CString(u"・・・ 選択した基準では使用しない項目"), 0, 33, cy - 38, 150, 10);
@@ -64,12 +65,13 @@ void CCmdLiquidSoilDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CCmdLiquidSoilDlg::OnInitDialog()
 {
-    CCmdLiquidPointDlg::OnInitDialog();
+    CCmdLiquidLogDlg::OnInitDialog();
     m_name.SetTextMode(60);
     m_name.SetReadOnlyMode(true);
     InitGrid(&m_grid, Type());
     m_legend.SetBackColor(kUnused);
     m_log.Attach(this, IDC_DRAW, &m_scroll);
+    ShowRefPicture(this, IDC_MOUSE_PICTURE, kPictureRightClick);
 
     m_grid.OnChange = [this](long col, long row) { OnCellChange(col, row); };
     m_grid.OnKeyDown = [this](short& key, short) { OnKeyDown(key); };
@@ -238,36 +240,15 @@ BOOL CCmdLiquidSoilDlg::PreTranslateMessage(MSG* msg)
 {
     if (EnterMovesFocus(msg, m_grid))
         return TRUE;
-    return CCmdLiquidPointDlg::PreTranslateMessage(msg);
+    return CCmdLiquidLogDlg::PreTranslateMessage(msg);
 }
 
 // ---- the drawing
 
-void CCmdLiquidSoilDlg::OnVScroll(UINT code, UINT pos, CScrollBar* bar)
+void CCmdLiquidSoilDlg::DrawLog(CDC* dc, const CRect& area, tagBORINGDRAWINFO& info, CPrmAnapack& point)
 {
-    if (bar && bar != &m_scroll) {
-        CCmdLiquidPointDlg::OnVScroll(code, pos, bar);
-        return;
-    }
-    m_log.Scroll(code, pos);
-}
-
-void CCmdLiquidSoilDlg::OnPaint()
-{
-    CPrmAnapack* p = Shown();
-    const CDataRef* ref = m_pManageCore ? m_pManageCore->GetDataRef() : nullptr;
-    if (m_log.Rect().IsRectEmpty()) {
-        CCmdLiquidPointDlg::OnPaint();
-        return;
-    }
-    m_log.Paint([&](CDC* dc, const CRect& area, tagBORINGDRAWINFO& info) {
-        if (!p || !ref)
-            return;
-        info.maxN = ref->GetMaxN();
-        // The rows are marked only while the table has the focus.
-        if (GetFocus() == &m_grid) {
-            MarkSelectedRows(info, m_grid);
-        }
-        p->DrawBoringTest(dc, area, info, 0, 0);
-    });
+    // The rows are marked only while the table has the focus.
+    if (GetFocus() == &m_grid)
+        MarkSelectedRows(info, m_grid);
+    point.DrawBoringTest(dc, area, info, 0, 0);
 }

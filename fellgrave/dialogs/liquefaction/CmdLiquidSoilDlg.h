@@ -3,14 +3,12 @@
 // FC, Cc, Ip, D50, D10 and RL by depth, RL calculated or entered by hand,
 // with the boring log and its test values drawn beside the table. A point
 // is recalculated when it is written back.
-#include "dialogs/liquefaction/BoringLogArea.h"
-#include "dialogs/liquefaction/CmdLiquidPointDlg.h"
-#include "framework/ui/controls/ScrollBar.h"
+#include "dialogs/liquefaction/CmdLiquidLogDlg.h"
 #include "framework/ui/grid/Spread7.h"
 #include "stage/ExpEdit.h"
 #include "stage/ExpStatic.h"
 
-class CCmdLiquidSoilDlg : public CCmdLiquidPointDlg
+class CCmdLiquidSoilDlg : public CCmdLiquidLogDlg
 {
 public:
     enum {
@@ -39,14 +37,12 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
-    void OnPaint() override;
-    void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
     void OnContextMenu(CWnd* wnd, CPoint pt) override;
 
     void FillPage() override;
     void ReadPage(bool forOk) override;
     bool CheckPage() override;
-    void OnPageChanged() override { m_log.Redraw(); }
+    void DrawLog(CDC* dc, const CRect& area, tagBORINGDRAWINFO& info, CPrmAnapack& point) override;
     void PrepareCommit(CPrmAnapack& shown) override;
     bool WarnsOfReleasedInputs() const override { return false; }
     void OnListWritten(CPrmAnalyzeArray& points) override;
@@ -57,9 +53,7 @@ private:
     void OnSetByHand(int value);
     void OnAssignDepths(bool boringDepths);
 
-    CBoringLogArea m_log;
     CExpEdit m_name;
     CExpStatic m_legend;
-    CScrollBar m_scroll;
     CSpread7 m_grid;
 };

@@ -5,7 +5,6 @@
 #include "framework/ui/grid/Spread7.h"
 #include "geometry/CommonFunc.h"
 #include "model/PrmSoil.h"
-#include "model/settings/SystemConfig.h"
 #include "stage/SpreadHelpers.h"
 
 #include <algorithm>
@@ -76,12 +75,12 @@ void WriteCodes(CSpread7* g, long row, const tagSOIL& s, bool age, bool soil)
     if (age) {
         if (s.age >= 0)
             SprSetInt(g, ColAge, row, s.age, CString());
-        SprSetTextColor(g, ColAgeName, row, AgeColor(s.age), s.GetAgeStr(false));
+        SprSetTextColor(g, ColAgeName, row, s.GetAgeColor(), s.GetAgeStr(false));
     }
     if (soil) {
         if (s.soilType >= 0)
             SprSetInt(g, ColSoil, row, s.soilType, CString());
-        SprSetTextColor(g, ColSoilName, row, SystemConfig::GetSoilColor(s.soilType), s.GetSoilTypeStr(false));
+        SprSetTextColor(g, ColSoilName, row, s.GetSoilColor(), s.GetSoilTypeStr(false));
     }
 }
 

@@ -10,7 +10,6 @@
 #include "model/PrmBoring.h"
 #include "model/PrmJudge.h"
 #include "model/PrmSoil.h"
-#include "model/settings/SystemConfig.h"
 #include "stage/SpreadHelpers.h"
 #include "stage/UiFunc.h"
 
@@ -214,8 +213,8 @@ void CLiquidAveFlTable::SetRowData(CSpread7* g, long row, const CPrmJudge& j, CP
         = j.bSoil && j.soilIndex >= 0 && j.soilIndex < soils.GetSize() ? soils.GetAt(j.soilIndex) : nullptr;
     if (s) {
         SprSetText(g, 2, row, s->label);
-        SprSetTextColor(g, 3, row, AgeColor(s->age), s->GetAgeStr(true));
-        SprSetTextColor(g, 4, row, SystemConfig::GetSoilColor(s->soilType), s->GetSoilTypeStr(true));
+        SprSetTextColor(g, 3, row, s->GetAgeColor(), s->GetAgeStr(true));
+        SprSetTextColor(g, 4, row, s->GetSoilColor(), s->GetSoilTypeStr(true));
         SprSetDouble(g, 15, row, s->sumThick, 3, CString(kDash3));
         if (!IsValidValue(s->sumThick))
             SprSetBlockLock(g, 18, row, 21, row, true);

@@ -7,7 +7,6 @@
 #include "liquefaction/PrmAnapack.h"
 #include "model/Data.h"
 #include "model/PrmSoil.h"
-#include "model/settings/SystemConfig.h"
 #include "stage/SpreadHelpers.h"
 
 #include <algorithm>
@@ -98,8 +97,8 @@ void FillLayers(CSpread7* g, CPrmAnapack& p, bool arch)
         SprSetText(g, ColLabel, r, soil.MakeLayerName(i));
         SprSetDouble(g, ColDepthPlan, r, soil.DepthPlan(i), 4, CString());
         SprSetDouble(g, ColDepthInspect, r, soil.Depth(i), 4, CString());
-        SprSetTextColor(g, ColAge, r, AgeColor(s.age), s.GetAgeStr(true));
-        SprSetTextColor(g, ColSoil, r, SystemConfig::GetSoilColor(s.soilType), s.GetSoilTypeStr(true));
+        SprSetTextColor(g, ColAge, r, s.GetAgeColor(), s.GetAgeStr(true));
+        SprSetTextColor(g, ColSoil, r, s.GetSoilColor(), s.GetSoilTypeStr(true));
         SprSetDouble(g, ColHeight, r, s.H, 4, CString());
         SprSetDouble(g, ColAveN, r, s.aveN, 4, CString());
         if (!arch) {

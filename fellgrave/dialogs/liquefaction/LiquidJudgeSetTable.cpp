@@ -8,7 +8,6 @@
 #include "model/PrmJudge.h"
 #include "model/PrmSoil.h"
 #include "model/PrmTest.h"
-#include "model/settings/SystemConfig.h"
 #include "stage/SpreadHelpers.h"
 
 namespace judgesettable {
@@ -56,8 +55,8 @@ void WriteRecord(CSpread7* g, long r, CPrmAnapack& p, const CPrmJudge& j, bool b
     if (j.bSoil && j.soilIndex >= 0 && j.soilIndex < soils.GetSize()) {
         const tagSOIL* s = soils.GetAt(j.soilIndex);
         SprSetText(g, ColLayer, r, s->label);
-        SprSetTextColor(g, ColAge, r, AgeColor(s->age), s->GetAgeStr(true));
-        SprSetTextColor(g, ColSoil, r, SystemConfig::GetSoilColor(s->soilType), s->GetSoilTypeStr(true));
+        SprSetTextColor(g, ColAge, r, s->GetAgeColor(), s->GetAgeStr(true));
+        SprSetTextColor(g, ColSoil, r, s->GetSoilColor(), s->GetSoilTypeStr(true));
     }
     const CPrmTest& tests = p.test();
     if (j.testIndex >= 0 && j.testIndex < tests.GetSize()) {

@@ -9,7 +9,6 @@
 #include "model/PrmSoil.h"
 #include "model/PrmTest.h"
 #include "model/reference/DataRef.h"
-#include "model/settings/SystemConfig.h"
 #include "stage/SpreadHelpers.h"
 #include "stage/UiFunc.h"
 
@@ -59,18 +58,6 @@ void FloatColumn(CSpread7* g, long col, short decimals, double min, double max)
 }
 
 } // namespace
-
-COLORREF AgeColor(int age)
-{
-    switch (age) {
-    case 0:
-        return 0xC04830;
-    case 1:
-        return 0x203C18;
-    default:
-        return 0x00003C;
-    }
-}
 
 CString JudgeText(const CPrmLiqRes& r)
 {
@@ -201,8 +188,8 @@ void CLiquidJudgeTable::WriteSoil(
     SprSetText(g, 4, row, IsValidValue(boring.N) ? FormatTrim(FormatDouble(boring.N, 2)) : CString());
     if (!soil)
         return;
-    SprSetTextColor(g, 2, row, AgeColor(soil->age), soil->GetAgeStr(true));
-    SprSetTextColor(g, 3, row, SystemConfig::GetSoilColor(soil->soilType), soil->GetSoilTypeStr(true));
+    SprSetTextColor(g, 2, row, soil->GetAgeColor(), soil->GetAgeStr(true));
+    SprSetTextColor(g, 3, row, soil->GetSoilColor(), soil->GetSoilTypeStr(true));
     if (!withTests)
         return;
     const double x = boring.depth;

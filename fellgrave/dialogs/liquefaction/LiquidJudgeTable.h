@@ -66,9 +66,6 @@ private:
     const CDataRef* m_ref;
 };
 
-// The colour of a deposit age's name in the tables.
-COLORREF AgeColor(int age);
-
 // The judgement text of a result row: the building rows' own text for the
 // building standards.
 CString JudgeText(const CPrmLiqRes& r);

@@ -5,7 +5,6 @@
 #include "framework/ui/grid/Spread7.h"
 #include "geometry/CommonFunc.h"
 #include "model/PrmSoil.h"
-#include "model/settings/SystemConfig.h"
 #include "stage/SpreadHelpers.h"
 
 #include <algorithm>
@@ -123,10 +122,10 @@ void WriteCodes(CSpread7* g, long r, const tagSOIL& s)
 {
     if (s.age >= 0)
         SprSetInt(g, ColAge, r, s.age, CString());
-    SprSetTextColor(g, ColAgeName, r, AgeColor(s.age), s.GetAgeStr(true));
+    SprSetTextColor(g, ColAgeName, r, s.GetAgeColor(), s.GetAgeStr(true));
     if (s.soilType >= 0)
         SprSetInt(g, ColSoil, r, s.soilType, CString());
-    SprSetTextColor(g, ColSoilName, r, SystemConfig::GetSoilColor(s.soilType), s.GetSoilTypeStr(true));
+    SprSetTextColor(g, ColSoilName, r, s.GetSoilColor(), s.GetSoilTypeStr(true));
 }
 
 void Fill(CSpread7* g, const CPrmSoil& soil, int baseIndex, bool arch)

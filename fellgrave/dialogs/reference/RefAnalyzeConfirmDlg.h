@@ -1,15 +1,14 @@
 #pragma once
 // CRefAnalyzeConfirmDlg: the modal picture "確認マーク" that explains the
-// confirmation mark of the analysis-point list. Its picture is still to be
-// built; it opens and closes.
-#include "dialogs/CommandDlg.h"
+// confirmation mark of the analysis-point list.
+#include "dialogs/reference/RefPictureDlg.h"
 
-class CRefAnalyzeConfirmDlg : public CCommandDlg
+class CRefAnalyzeConfirmDlg : public CRefPictureDlg
 {
 public:
-    enum { IDD = 5122 };
+    enum { IDD = 5122, IDB_PICTURE = 5118 };
     explicit CRefAnalyzeConfirmDlg(CWnd* parent = nullptr)
-        : CCommandDlg(IDD, parent)
+        : CRefPictureDlg(IDD, CString(u"確認マーク"), IDB_PICTURE, IDOK, parent)
     {
     }
 };

@@ -1,15 +1,14 @@
 #pragma once
 // CRefBoringRealDlg: the modal picture "調査値と設計値" that explains the
-// investigated and the design values of a boring log. Its picture is still
-// to be built; it opens and closes.
-#include "dialogs/CommandDlg.h"
+// investigated and the design values of a boring log.
+#include "dialogs/reference/RefPictureDlg.h"
 
-class CRefBoringRealDlg : public CCommandDlg
+class CRefBoringRealDlg : public CRefPictureDlg
 {
 public:
-    enum { IDD = 5094 };
+    enum { IDD = 5094, IDB_PICTURE = 5087 };
     explicit CRefBoringRealDlg(CWnd* parent = nullptr)
-        : CCommandDlg(IDD, parent)
+        : CRefPictureDlg(IDD, CString(u"調査値と設計値"), IDB_PICTURE, IDOK, parent)
     {
     }
 };

@@ -1,31 +1,28 @@
 #pragma once
-// CRefCommonDlg: the modal picture dialog of the help buttons: a picture
-// under a caption of the caller's, with a "代入" button unless the caller
-// asks for none. Its content is still to be built; it keeps what it was
-// given.
-#include "dialogs/CommandDlg.h"
+// CRefCommonDlg: the modal picture dialog of the help buttons: a picture of
+// the caller's under its caption ("境界について" unless the caller gives
+// one), with "代入" (IDOK) and "キャンセル" when the caller offers a value,
+// else a single "閉じる" that cancels.
+#include "dialogs/reference/RefPictureDlg.h"
 
-class CRefCommonDlg : public CCommandDlg
+class CRefCommonDlg : public CRefPictureDlg
 {
 public:
-    enum { IDD = 5135 };
+    enum { IDD = 5196, IDB_TEMPLATE_PICTURE = 5197 };
     explicit CRefCommonDlg(CWnd* parent = nullptr)
-        : CCommandDlg(IDD, parent)
+        : CRefPictureDlg(IDD, CString(u"境界について"), IDB_TEMPLATE_PICTURE, IDCANCEL, parent)
     {
     }
-    void SetTitle(const CString& title) { m_title = title; }
-    // The picture; withAssign 0: no "代入" button.
-    void SetBitmap(UINT bitmap, int withAssign)
+    // An empty title keeps the caption.
+    void SetTitle(const CString& title)
     {
-        m_bitmap = bitmap;
-        m_withAssign = withAssign;
+        if (!title.IsEmpty())
+            SetCaption(title);
     }
-    const CString& GetTitle() const { return m_title; }
-    UINT GetBitmap() const { return m_bitmap; }
-    int GetWithAssign() const { return m_withAssign; }
-
-private:
-    CString m_title;
-    UINT m_bitmap = 0;
-    int m_withAssign = 1;
+    // The picture; substitute: the dialog offers "代入".
+    void SetBitmap(UINT bitmap, BOOL substitute)
+    {
+        SetPicture(bitmap);
+        SetOffersValue(substitute != FALSE);
+    }
 };

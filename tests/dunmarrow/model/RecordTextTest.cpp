@@ -4,11 +4,12 @@
 #include "countermeasure/sheetpile/ArwSoil.h"
 #include "model/PrmBoring.h"
 #include "model/PrmSoil.h"
+#include "model/settings/SystemConfig.h"
 #include "stability/SpLoad.h"
 
 #include <gtest/gtest.h>
 
-TEST(RecordText, SoilNamesInBothForms)
+TEST(RecordText, SoilNamesInBothFormsAndTheirColours)
 {
     const struct
     {
@@ -17,8 +18,10 @@ TEST(RecordText, SoilNamesInBothForms)
         const char16_t* typeShort;
         const char16_t* age;
         const char16_t* ageShort;
-    } cases[] = {{0, u"粘性土", u"粘性", u"沖積世", u"沖積"}, {1, u"砂質土", u"砂質", u"洪積世", u"洪積"},
-        {2, u"礫質土", u"礫質", u"岩盤", u"岩盤"}, {3, u"", u"", u"", u""}, {-1, u"", u"", u"", u""}};
+        COLORREF ageColor;
+    } cases[] = {{0, u"粘性土", u"粘性", u"沖積世", u"沖積", 0xC04830},
+        {1, u"砂質土", u"砂質", u"洪積世", u"洪積", 0x203C18}, {2, u"礫質土", u"礫質", u"岩盤", u"岩盤", 0x00003C},
+        {3, u"", u"", u"", u"", 0}, {-1, u"", u"", u"", u"", 0}};
     for (const auto& c : cases) {
         tagSOIL s;
         s.soilType = c.code;
@@ -27,6 +30,8 @@ TEST(RecordText, SoilNamesInBothForms)
         EXPECT_EQ(s.GetSoilTypeStr(true), CString(c.typeShort)) << c.code;
         EXPECT_EQ(s.GetAgeStr(false), CString(c.age)) << c.code;
         EXPECT_EQ(s.GetAgeStr(true), CString(c.ageShort)) << c.code;
+        EXPECT_EQ(s.GetAgeColor(), c.ageColor) << c.code;
+        EXPECT_EQ(s.GetSoilColor(), SystemConfig::GetSoilColor(c.code)) << c.code;
     }
 }
 

@@ -1,5 +1,6 @@
 // What the user sees of the input dialogs: the boring log is drawn beside
-// its table. With VELKO_GRAB_DIR set the dialogs are saved as pictures.
+// its table; the help pictures. With VELKO_GRAB_DIR set the dialogs are
+// saved as pictures.
 #include "../results/ResultFixture.h"
 #include "dialogs/liquefaction/CmdLiquidBoringDlg.h"
 #include "dialogs/liquefaction/CmdLiquidGroundDlg.h"
@@ -9,6 +10,12 @@
 #include "dialogs/liquefaction/CmdLiquidKhDlg.h"
 #include "dialogs/liquefaction/CmdLiquidPlaceDlg.h"
 #include "dialogs/liquefaction/CmdLiquidSoilDlg.h"
+#include "dialogs/reference/RefAnalyzeConfirmDlg.h"
+#include "dialogs/reference/RefBoringRealDlg.h"
+#include "dialogs/reference/RefCommonDlg.h"
+#include "dialogs/reference/RefGroundHelpDlg.h"
+#include "dialogs/reference/RefLiquidAlphaDlg.h"
+#include "dialogs/reference/RefLiquidTGDlg.h"
 
 #include <QImage>
 #include <QWidget>
@@ -155,4 +162,27 @@ TEST_F(InputLookTest, StrataAndGroundTypes)
         }
         Points().RemoveAll();
     }
+}
+
+TEST_F(InputLookTest, HelpPictures)
+{
+    AnswerModal(IDCANCEL, [](CDialog& d) {
+        d.ShowWindow(SW_SHOW);
+        Save(d.Widget()->grab().toImage(), ("help-" + std::to_string(d.GetTemplateId()) + ".png").c_str());
+    });
+    CRefAnalyzeConfirmDlg().DoModal();
+    CRefBoringRealDlg().DoModal();
+    CRefBaseGroundDlg().DoModal();
+    CRefCalcNDlg().DoModal();
+    CRefLiquidAlphaDlg().DoModal();
+    CRefLiquidAlpha2019Dlg().DoModal();
+    CRefLiquidTGDlg ground;
+    ground.SetStandardType(5);
+    ground.DoModal();
+    for (UINT picture : {5201u, 5211u}) {
+        CRefCommonDlg dlg;
+        dlg.SetBitmap(picture, FALSE);
+        dlg.DoModal();
+    }
+    EXPECT_EQ(modalIds.size(), 9u);
 }

@@ -1,0 +1,190 @@
+// The help dialogs of the input dialogs: the pictures the program draws,
+// the generic picture dialog's buttons and caption, the acceleration
+// references that hand back their values, and the ground-type reference by
+// design standard.
+#include "../results/ResultFixture.h"
+#include "common/WindowDriver.h"
+#include "dialogs/reference/RefAnalyzeConfirmDlg.h"
+#include "dialogs/reference/RefBoringRealDlg.h"
+#include "dialogs/reference/RefCommonDlg.h"
+#include "dialogs/reference/RefGroundHelpDlg.h"
+#include "dialogs/reference/RefLiquidAlphaDlg.h"
+#include "dialogs/reference/RefLiquidTGDlg.h"
+#include "dialogs/reference/RefPicture.h"
+#include "framework/Bitmap.h"
+#include "stage/SpreadHelpers.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+using resultfixture::ResultProject;
+
+namespace {
+
+// Pixels that are not white.
+int Inked(const QImage& image)
+{
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inked += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+    return inked;
+}
+
+bool PictureShown(CDialog& d, int id)
+{
+    auto* label = qobject_cast<QLabel*>(testsupport::WindowDriver(d).Control(id));
+    return label && !label->pixmap().isNull();
+}
+
+class ReferenceDlgTest : public ResultProject
+{
+};
+
+} // namespace
+
+TEST(RefPicture, EveryPictureIsDrawnAtItsSize)
+{
+    const struct
+    {
+        UINT id;
+        int cx;
+        int cy;
+    } pictures[] = {{5118, 510, 660}, {5087, 490, 330}, {5105, 460, 320}, {5179, 350, 350}, {5117, 460, 170},
+        {5214, 460, 170}, {5116, 460, 60}, {5178, 460, 60}, {5201, 550, 240}, {5211, 530, 560}, {5057, 14, 14}};
+    for (const auto& p : pictures) {
+        CBitmap bitmap;
+        ASSERT_TRUE(LoadRefPicture(bitmap, p.id)) << p.id;
+        EXPECT_EQ(bitmap.Width(), p.cx) << p.id;
+        EXPECT_EQ(bitmap.Height(), p.cy) << p.id;
+        // Something is drawn, and not all of it.
+        const int inked = Inked(*bitmap.Image());
+        EXPECT_GT(inked, p.cx * p.cy / 100) << p.id;
+        EXPECT_LT(inked, p.cx * p.cy) << p.id;
+    }
+    CBitmap none;
+    EXPECT_FALSE(LoadRefPicture(none, 4999));
+    EXPECT_EQ(none.Image(), nullptr);
+}
+
+TEST_F(ReferenceDlgTest, CommonPictureClosesOrAssigns)
+{
+    // Without the value: one "閉じる" that cancels, the template caption.
+    AnswerModal(IDABORT, [](CDialog& d) {
+        testsupport::WindowDriver w(d);
+        EXPECT_EQ(d.Widget()->windowTitle(), QStringLiteral("境界について"));
+        EXPECT_EQ(d.GetDlgItem(IDOK), nullptr);
+        auto* close = qobject_cast<QAbstractButton*>(w.Control(IDCANCEL));
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->text(), QStringLiteral("閉じる"));
+        EXPECT_TRUE(PictureShown(d, CRefCommonDlg::IDC_PICTURE));
+        w.Click(IDCANCEL);
+    });
+    {
+        CRefCommonDlg dlg;
+        dlg.SetBitmap(5201, FALSE);
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
+    // With it: "代入" ends with OK under the caller's caption.
+    AnswerModal(IDABORT, [](CDialog& d) {
+        testsupport::WindowDriver w(d);
+        EXPECT_EQ(d.Widget()->windowTitle(), QStringLiteral("洪積土層と粘性土の液状化について"));
+        auto* assign = qobject_cast<QAbstractButton*>(w.Control(IDOK));
+        auto* cancel = qobject_cast<QAbstractButton*>(w.Control(IDCANCEL));
+        ASSERT_NE(assign, nullptr);
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(assign->text(), QStringLiteral("代入"));
+        EXPECT_EQ(cancel->text(), QStringLiteral("キャンセル"));
+        w.Click(IDOK);
+    });
+    CRefCommonDlg dlg;
+    dlg.SetTitle(CString(u"洪積土層と粘性土の液状化について"));
+    dlg.SetBitmap(5211, TRUE);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+TEST_F(ReferenceDlgTest, PictureDialogsShowTheirPictureAndCloseWithOk)
+{
+    AnswerModal(IDABORT, [](CDialog& d) {
+        EXPECT_TRUE(PictureShown(d, CRefPictureDlg::IDC_PICTURE)) << d.GetTemplateId();
+        testsupport::WindowDriver(d).Click(IDOK);
+    });
+    CRefAnalyzeConfirmDlg confirm;
+    EXPECT_EQ(confirm.DoModal(), IDOK);
+    CRefBoringRealDlg real;
+    EXPECT_EQ(real.DoModal(), IDOK);
+    CRefBaseGroundDlg base;
+    EXPECT_EQ(base.DoModal(), IDOK);
+    CRefCalcNDlg calcN;
+    EXPECT_EQ(calcN.DoModal(), IDOK);
+    EXPECT_EQ(modalIds, (std::vector<UINT> {5122, 5094, 5109, 5145}));
+}
+
+TEST_F(ReferenceDlgTest, AccelerationsHandBackTheChosenValues)
+{
+    // Untouched: the higher level-1 value and level 2, in either unit.
+    AnswerModal(IDABORT, [](CDialog& d) { testsupport::WindowDriver(d).Click(IDOK); });
+    {
+        CRefLiquidAlphaDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_DOUBLE_EQ(dlg.GetAlpha(0), 200.0);
+        EXPECT_DOUBLE_EQ(dlg.GetAlpha(1), 350.0);
+    }
+    {
+        CRefLiquidAlpha2019Dlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_DOUBLE_EQ(dlg.GetAlpha(0), 2.0);
+        EXPECT_DOUBLE_EQ(dlg.GetAlpha(1), 3.5);
+    }
+    // "150" and back to "200": the colour follows the choice.
+    AnswerModal(IDABORT, [](CDialog& d) {
+        auto& dlg = dynamic_cast<CRefLiquidAlphaDlg&>(d);
+        testsupport::WindowDriver w(d);
+        w.Click(CRefLiquidAlphaDlg::IDC_LEVEL1_LOW);
+        EXPECT_EQ(dlg.Grid().CellAt(1, 1)->fore, CRefLiquidAlphaDlg::kChosen);
+        EXPECT_EQ(dlg.Grid().CellAt(3, 1)->fore, COLORREF(0));
+        w.Click(CRefLiquidAlphaDlg::IDC_LEVEL1_HIGH);
+        EXPECT_EQ(dlg.Grid().CellAt(1, 1)->fore, COLORREF(0));
+        EXPECT_EQ(dlg.Grid().CellAt(3, 1)->fore, CRefLiquidAlphaDlg::kChosen);
+        EXPECT_EQ(dlg.Grid().CellAt(4, 1)->fore, CRefLiquidAlphaDlg::kChosen);
+        w.Click(CRefLiquidAlphaDlg::IDC_LEVEL1_LOW);
+        w.Click(IDOK);
+    });
+    {
+        CRefLiquidAlphaDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_DOUBLE_EQ(dlg.GetAlpha(0), 150.0);
+        EXPECT_DOUBLE_EQ(dlg.GetAlpha(1), 350.0);
+    }
+    // Cancel hands back nothing.
+    AnswerModal(IDABORT, [](CDialog& d) { testsupport::WindowDriver(d).Click(IDCANCEL); });
+    CRefLiquidAlphaDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_FALSE(IsValidValue(dlg.GetAlpha(0)));
+}
+
+TEST_F(ReferenceDlgTest, GroundTypesByStandard)
+{
+    const struct
+    {
+        int type;
+        UINT picture;
+        const char16_t* name;
+    } cases[] = {{5, 5178, u"基本固有周期"}, {8, 5178, u"基本固有周期"}, {0, 5116, u"地盤の特性値"}};
+    for (const auto& c : cases) {
+        AnswerModal(IDABORT, [&c](CDialog& d) {
+            auto& dlg = dynamic_cast<CRefLiquidTGDlg&>(d);
+            EXPECT_EQ(dlg.GetPicture(), c.picture);
+            EXPECT_TRUE(PictureShown(d, CRefLiquidTGDlg::IDC_PICTURE));
+            EXPECT_EQ(SprGetText(&dlg.Grid(), 2, SS_HEADER), CString(c.name));
+            EXPECT_EQ(SprGetText(&dlg.Grid(), 1, 2), CString(u"Ⅱ種"));
+            EXPECT_EQ(SprGetText(&dlg.Grid(), 4, 2), CString(u"＜0.60"));
+            testsupport::WindowDriver(d).Click(IDCANCEL);
+        });
+        CRefLiquidTGDlg dlg;
+        dlg.SetStandardType(c.type);
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL) << c.type;
+    }
+}
