@@ -6,6 +6,8 @@
 #include "model/Data.h"
 
 class CArchive;
+class CDC;
+class CInsAll3;
 class CWnd;
 
 class CManageCore
@@ -62,6 +64,11 @@ public:
     int GetStage() const { return m_Core.m_ShowInfo.nStage; }
     void SetMapScale(int scaleID) { m_Core.m_GeoMap.m_nScaleID = scaleID; }
     int GetMapScale() const { return m_Core.m_GeoMap.m_nScaleID; }
+
+    // The active case's figures in the named frames of the layout's current
+    // page, on the page's device context (in page units); the printed page
+    // and its preview both draw them.
+    void DrawPageFigures(CInsAll3& layout, CDC& pageDC);
 
     // The reference data of the project's design standard.
     CDataRef* GetDataRef() { return m_Data.GetDataRef(m_Core.GetType()); }

@@ -14,13 +14,15 @@ public:
     CString m_strJobName; // "業務名"
     CString m_strDistrict; // "地区名"
     CString m_strComment[COMMENT_COUNT];
-    int m_nSpare1 = 0; // stored, copied and compared; not interpreted
+    int m_nSpare1 = 0; // the hazard-map function is used ("ハザードマップ作成")
     int m_nSpare2 = 0;
 
     CPrmJobsite() = default;
     CPrmJobsite(const CPrmJobsite&) = default;
     CPrmJobsite& operator=(const CPrmJobsite&) = default;
     ~CPrmJobsite() = default;
+
+    bool UsesHazardMap() const { return m_nSpare1 != 0; }
 
     bool IsModify() const { return m_bModify; }
     void SetModify(bool modified = true) { m_bModify = modified; }

@@ -194,6 +194,17 @@ void CMainFrame::RefreshPaneList()
 
 void CMainFrame::ShowDrawItemPage() { m_wndListPane.ShowPage(CPaneFlList::PAGE_DRAW_ITEMS); }
 
+void CMainFrame::SetViewMode(int mode)
+{
+    tagSHOWINFO& show = m_app.m_manageCore.m_Core.m_ShowInfo;
+    show.nMode = mode;
+    if (show.nMode == 1)
+        m_wndInfoPane.SetScale(show.nBoringScale);
+    else if (show.nMode == 3)
+        m_wndInfoPane.SetScale(m_app.m_manageCore.GetMapScale());
+    ShowDrawItemPage();
+}
+
 void CMainFrame::RefreshCase(int preset)
 {
     CCase* active = ActiveCase();

@@ -49,6 +49,9 @@ public:
     void RefreshAll();
     void RefreshPaneList();
     void ShowDrawItemPage();
+    // The view's display mode (tagSHOWINFO::nMode) with the information
+    // pane's scale and the draw-item page that go with it.
+    void SetViewMode(int mode);
     // Copies draw preset n into the active case and sets the boxes from it.
     void RefreshCase(int preset);
     void UpdateInfoPane();

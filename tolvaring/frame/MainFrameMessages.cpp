@@ -252,13 +252,15 @@ void CMainFrame::SetMessages()
         return LRESULT(0);
     });
     on({0x801B}, [this](WPARAM w, LPARAM) {
-        tagSHOWINFO& show = m_app.m_manageCore.m_Core.m_ShowInfo;
-        show.nMode = int(w);
-        if (show.nMode == 1)
-            m_wndInfoPane.SetScale(show.nBoringScale);
-        else if (show.nMode == 3)
-            m_wndInfoPane.SetScale(m_app.m_manageCore.GetMapScale());
-        ShowDrawItemPage();
+        SetViewMode(int(w));
+        return LRESULT(0);
+    });
+    on({0x801C}, [this](WPARAM w, LPARAM) {
+        // The hazard map is shown only where the project uses it.
+        if (int(w) == 3 && !m_app.m_manageCore.m_Core.m_CoreCommon.m_PrmJobsite.UsesHazardMap())
+            return LRESULT(0);
+        SetViewMode(int(w));
+        Redraw();
         return LRESULT(0);
     });
     on({0x801D}, [this](WPARAM w, LPARAM) {

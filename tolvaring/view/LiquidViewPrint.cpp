@@ -9,10 +9,7 @@
 #include "framework/MessageBox.h"
 #include "framework/WinUser.h"
 #include "framework/ui/print/PrintInfo.h"
-#include "model/Case.h"
-#include "model/CaseFigure.h"
 #include "model/settings/SystemConfig.h"
-#include "outside/printlayout/Form.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/ui/LayoutPrint.h"
 #include "progress/ProgressDlg.h"
@@ -65,22 +62,8 @@ void CLiquidView::OnPrint(CDC* dc, CPrintInfo* info)
     if (!m_pInsAll)
         return;
     CManageCore& manage = m_app.m_manageCore;
-    layoutprint::PrintPage(*m_pInsAll, dc, info, [this, &manage](CInsAll3& layout, CDC& pageDC, UINT) {
-        CCase* active = ActiveCase();
-        if (!active || !layout.m_pCurPage)
-            return;
-        // A copy: the figures never change the page's list under the loop.
-        const std::vector<CLayoutItem> items = layout.m_pCurPage->m_items;
-        for (const CLayoutItem& item : items) {
-            if (item.kind != int(FormItemKind::Frame))
-                continue;
-            CDC* figureDC = layout.GetGraphDC(&pageDC);
-            active->DrawFigure(CCaseFigure::FromFrameName(item.name), figureDC, item.rect,
-                manage.m_Core.m_CoreMeasure.GetDrawSetMeasure(), &manage.m_Core.m_CoreLiquid.m_PrmAnalyzeArray,
-                manage.GetDataRef());
-            layout.DeleteGraphDC();
-        }
-    });
+    layoutprint::PrintPage(*m_pInsAll, dc, info,
+        [&manage](CInsAll3& layout, CDC& pageDC, UINT) { manage.DrawPageFigures(layout, pageDC); });
 }
 
 void CLiquidView::OnEndPrinting(CDC*, CPrintInfo* info)

@@ -23,7 +23,10 @@ constexpr short kDeleteKey = 0x2E;
 constexpr short kCtrl = 2;
 
 // The job site's first integer is the switch of the hazard-map function.
-bool HazardFunctionOn(const CManageCore* core) { return core && core->m_Core.m_CoreCommon.m_PrmJobsite.m_nSpare1 != 0; }
+bool HazardFunctionOn(const CManageCore* core)
+{
+    return core && core->m_Core.m_CoreCommon.m_PrmJobsite.UsesHazardMap();
+}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "dialogs/liquefaction/CmdLiquidResultDlg.h"
 
+#include "dialogs/countermeasure/PrintInfoEntireDlg.h"
 #include "dialogs/countermeasure/PrintPreviewDlg.h"
 #include "dialogs/liquefaction/CmdLiquidAveFlDlg.h"
 #include "dialogs/liquefaction/LiquidJudgeTable.h"

@@ -76,6 +76,8 @@ TEST_F(ResultDlgTest, PrintStopsOnMissingConditionsUnlessAllBoringsAreTicked)
 {
     Start(5, {0});
     AddPoint(CString(u"B-1"), 3);
+    // The preview composes the report from the shipped forms.
+    core.m_Core.m_strPrnFolder = CString(VELKO_TEST_DATA_DIR "/../../resources/PrnFiles");
     AnswerModal(IDOK);
     CCmdLiquidResultRoadH24Dlg dlg;
     dlg.SetManageCore(&core);
@@ -87,7 +89,7 @@ TEST_F(ResultDlgTest, PrintStopsOnMissingConditionsUnlessAllBoringsAreTicked)
     testsupport::WindowDriver driver(dlg);
     driver.Click(Dlg::IDC_PRINT);
     EXPECT_EQ(boxes.Count(), 0);
-    EXPECT_EQ(modalIds, std::vector<UINT> {5052}) << "the preview runs";
+    EXPECT_EQ(modalIds, std::vector<UINT> {5038}) << "the preview runs";
     DispatchPostedMessages();
 
     modalIds.clear();

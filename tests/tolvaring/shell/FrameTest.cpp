@@ -270,3 +270,20 @@ TEST_F(ShellTest, ALaterNewProjectStartsFromAnInitialisedCore)
     EXPECT_EQ(m_app->m_manageCore.GetStage(), 0);
     EXPECT_FALSE(m_app->GetDocument()->IsModified());
 }
+
+TEST_F(ShellTest, TheViewStageMessageTakesTheHazardMapOnlyWhereItIsUsed)
+{
+    Start();
+    tagSHOWINFO& show = m_app->m_manageCore.m_Core.m_ShowInfo;
+    CPrmJobsite& site = m_app->m_manageCore.m_Core.m_CoreCommon.m_PrmJobsite;
+    ASSERT_EQ(show.nMode, 2);
+    site.m_nSpare1 = 0;
+    m_frame->SendMessage(0x801C, 3);
+    EXPECT_EQ(show.nMode, 2) << "no hazard map in this project";
+    site.m_nSpare1 = 1;
+    m_frame->SendMessage(0x801C, 3);
+    EXPECT_EQ(show.nMode, 3);
+    EXPECT_EQ(m_frame->GetListPane().GetPage(), CPaneFlList::PAGE_DRAW_ITEMS);
+    m_frame->SendMessage(0x801C, 2);
+    EXPECT_EQ(show.nMode, 2);
+}

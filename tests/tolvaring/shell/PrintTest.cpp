@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 #include "common/TestSupport.h"
 #include "common/WindowDriver.h"
+#include "dialogs/countermeasure/PrintPreviewDlg.h"
 #include "dialogs/section/CmdResultDlg.h"
 #include "framework/FileDialog.h"
 #include "framework/ui/WidgetPeer.h"
@@ -284,18 +285,19 @@ TEST_F(PrintTest, TheResultDialogAsksForThePrintOfItsStabilityReport)
 {
     StartWithReport();
     Print().bAntei[0] = 0;
-    // The print items and the preview are answered with OK.
+    // The print items are answered with OK, the preview with "印刷".
     std::vector<UINT> modal;
     const CDialog::Runner previous = CDialog::SetRunner([&modal](CDialog& d) {
         modal.push_back(d.GetTemplateId());
-        testsupport::WindowDriver(d).Click(IDOK);
+        const bool preview = d.GetTemplateId() == UINT(CPrintPreviewDlg::IDD);
+        testsupport::WindowDriver(d).Click(preview ? int(CPrintPreviewDlg::IDC_PRINT) : IDOK);
     });
     CCmdResultDlg dlg;
     dlg.SetManageCore(&m_app->m_manageCore, 0);
     ASSERT_TRUE(dlg.Create(CCmdResultDlg::IDD, m_frame));
     testsupport::WindowDriver driver(dlg);
     driver.Click(CCmdResultDlg::IDC_PRINT);
-    EXPECT_EQ(modal, (std::vector<UINT> {231, 5052}));
+    EXPECT_EQ(modal, (std::vector<UINT> {231, 5038}));
     EXPECT_EQ(Print().bAntei[0], 1);
     // The print command is posted: it runs after the preview has closed.
     EXPECT_EQ(m_printDialogs, 0);
@@ -324,6 +326,85 @@ TEST_F(PrintTest, TheResultDialogAsksForThePrintOfItsStabilityReport)
     EXPECT_EQ(Print().bAntei[0], 0);
     CDialog::SetRunner(previous);
     dlg.DestroyWindow();
+}
+
+TEST_F(PrintTest, ThePreviewTurnsZoomsAndEndsWithTheUsersChoice)
+{
+    StartWithReport();
+    Print().bPageNo = 0;
+    const CDialog::Runner previous = CDialog::SetRunner([this](CDialog& d) {
+        auto& dlg = dynamic_cast<CPrintPreviewDlg&>(d);
+        testsupport::WindowDriver w(d);
+        auto enabled = [&w](int id) { return w.Control(id)->isEnabled(); };
+        ASSERT_EQ(dlg.Paging().PageCount(), 3);
+        EXPECT_FALSE(enabled(CPrintPreviewDlg::IDC_PREV));
+        EXPECT_TRUE(enabled(CPrintPreviewDlg::IDC_NEXT));
+        EXPECT_FALSE(enabled(CPrintPreviewDlg::IDC_ZOOM_OUT));
+        w.Click(CPrintPreviewDlg::IDC_NEXT);
+        w.Click(CPrintPreviewDlg::IDC_NEXT);
+        EXPECT_EQ(dlg.Paging().Page(), 3);
+        EXPECT_FALSE(enabled(CPrintPreviewDlg::IDC_NEXT));
+        EXPECT_TRUE(enabled(CPrintPreviewDlg::IDC_PREV));
+
+        // The page is drawn white on the grey area.
+        d.ShowWindow(SW_SHOW);
+        const QImage image = d.Widget()->grab().toImage();
+        Save(image, "print-preview.png");
+        const CRect area = dlg.PageArea();
+        const qreal scale = image.devicePixelRatio();
+        int white = 0, grey = 0;
+        for (int y = area.top + 1; y < area.bottom - 1; y += 3)
+            for (int x = area.left + 1; x < area.right - 1; x += 3) {
+                const QRgb c = image.pixel(int(x * scale), int(y * scale)) & 0xFFFFFF;
+                white += c == 0xFFFFFF ? 1 : 0;
+                grey += c == 0xC9C9C9 ? 1 : 0;
+            }
+        EXPECT_GT(white, 100);
+        EXPECT_GT(grey, 100);
+
+        w.Click(CPrintPreviewDlg::IDC_ZOOM_IN);
+        w.Click(CPrintPreviewDlg::IDC_ZOOM_IN);
+        EXPECT_EQ(dlg.Paging().ZoomIndex(), 2);
+        EXPECT_FALSE(enabled(CPrintPreviewDlg::IDC_ZOOM_IN));
+        // The page number is drawn or not; the pages stay.
+        w.Tick(CPrintPreviewDlg::IDC_PAGE_NO);
+        EXPECT_EQ(dlg.Paging().PageCount(), 3);
+        // No to the Word question keeps the dialog open.
+        m_boxes.QueueAnswer(IDNO);
+        w.Click(CPrintPreviewDlg::IDC_WORD);
+        EXPECT_EQ(d.GetModalResult(), -1);
+        w.Click(IDCANCEL);
+    });
+    {
+        CPrintPreviewDlg dlg;
+        dlg.SetManageCore(&m_app->m_manageCore, 1);
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
+    EXPECT_EQ(Print().bPageNo, 0) << "closing keeps the page-number switch";
+
+    // Word output after Yes, with the page number as chosen.
+    CDialog::SetRunner([this](CDialog& d) {
+        testsupport::WindowDriver w(d);
+        w.Tick(CPrintPreviewDlg::IDC_PAGE_NO);
+        m_boxes.QueueAnswer(IDYES);
+        w.Click(CPrintPreviewDlg::IDC_WORD);
+    });
+    CPrintPreviewDlg dlg;
+    dlg.SetManageCore(&m_app->m_manageCore, 1);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(dlg.IsWordOut());
+    EXPECT_EQ(Print().bPageNo, 1);
+    CDialog::SetRunner(previous);
+}
+
+TEST_F(PrintTest, APreviewWithNothingToPrintSaysSo)
+{
+    StartWithReport();
+    Print().bAntei[0] = 0;
+    CPrintPreviewDlg dlg;
+    dlg.SetManageCore(&m_app->m_manageCore, 1);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"印刷する項目がありません。"));
 }
 
 TEST_F(ShellTest, AHandedOverSectionIsDrawnInTheView)
