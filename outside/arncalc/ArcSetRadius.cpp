@@ -5,6 +5,7 @@
 #include "outside/arncalc/ArcSetRadius.h"
 
 #include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/RepeatList.h"
 
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/Case.h"
@@ -354,6 +355,26 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads) const
     // crack bounds the sliding mass: nothing behind it slides.
     const bool crackTerm = formula == CCase::kFelleniusRa || formula == CCase::kShinJanbu;
     const std::vector<char> notPass = NotPassLayers(m_arcCase, c, *m_cl, section.layers.size());
+    // The lines of the repeat list the arc case uses: a circle must pass
+    // every pass line (or one, by the list's condition) and no no-pass line.
+    std::vector<const CArcNotLine*> passLines, notLines;
+    bool passAll = true;
+    if (m_list && m_arcCase) {
+        for (int i = 0; i < m_list->GetActivePassLineSize(m_arcCase); ++i)
+            passLines.push_back(m_list->GetActivePassLine(i, m_arcCase));
+        for (int i = 0; i < m_list->GetActiveNotLineSize(m_arcCase); ++i)
+            notLines.push_back(m_list->GetActiveNotLine(i, m_arcCase));
+        passAll = m_list->GetPassCondition() == 1;
+    }
+    const auto lineRule = [&](const slicekernel::Slip& s, double xFrom, double xTo) {
+        const auto crossed = [&](const CArcNotLine* l) { return l->IsCrossed(s.xc, s.yc, s.r, xFrom, xTo); };
+        if (std::any_of(notLines.begin(), notLines.end(), crossed))
+            return false;
+        if (passLines.empty())
+            return true;
+        return passAll ? std::all_of(passLines.begin(), passLines.end(), crossed)
+                       : std::any_of(passLines.begin(), passLines.end(), crossed);
+    };
     // Back-calculation over the marked strata at the key's assumed Fs.
     std::vector<char> marked;
     if (m_arcCase && key->m_bGyaku && isvalids(key->m_assumedFs) && key->m_assumedFs > 0) {
@@ -398,6 +419,10 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads) const
                 p.xExit = ws.xExit;
                 if (key && !key->InRange(ws.xEntry, ws.xExit)) {
                     p.status = kCalcOutOfRange;
+                    continue;
+                }
+                if (!lineRule(slip, ws.xEntry, ws.xExit)) {
+                    p.status = kCalcLineRule;
                     continue;
                 }
                 // The circle leaves the ground where its arc stands upright

@@ -3,6 +3,7 @@
 // radii, depths or pass points, or the circles through two pass points) and
 // the calculation of every circle with the case's formula.
 #include "framework/String.h"
+#include "outside/arncalc/ArcSet.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arninput/DPoint.h"
 
@@ -27,7 +28,7 @@ class CConditionList;
 class CRepeatList;
 class CSpStratum;
 
-class CArcSetRadius
+class CArcSetRadius : public CArcSet
 {
 public:
     // Check codes: 5 a pass point lies inside a stratum no circle may pass.
@@ -40,7 +41,6 @@ public:
         kLine = 4, // every centre with radii from the nearer to the farther pass point
     };
 
-    CString m_name;
     int m_nKind = kRadius;
     double m_x0 = 0, m_x1 = 0; // centre range
     int m_nx = 1;
@@ -50,9 +50,7 @@ public:
     int m_nr = 1;
     std::array<CDPoint, 2> m_pass {};
 
-    int WhatKind() const { return m_nKind; }
-    const CString& GetName() const { return m_name; }
-    void SetName(const CString& name) { m_name = name; }
+    int WhatKind() const override { return m_nKind; }
     void SetDataPtr(const CCase* c, const CConditionList* cl, CArcCase* arcCase = nullptr, CRepeatList* list = nullptr);
     // 0 when the setting and the case can be computed.
     int CheckSet() const;
@@ -94,8 +92,5 @@ private:
     CRepMesh* m_result = nullptr;
     std::vector<CRepeateKey>* m_child = nullptr;
 };
-
-// The name the calling code gives an arc set of any kind.
-using CArcSet = CArcSetRadius;
 
 } // namespace arn

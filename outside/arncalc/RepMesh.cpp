@@ -52,6 +52,23 @@ CString RangeText(const wchar_t* label, double lo, double hi, int code)
     return s;
 }
 
+// A filter as the reports print it: its bounds with three decimals and the
+// unit (the depth's "(m)"), or "全て出力" when nothing is left out.
+CString PrintText(bool on, double lo, double hi, const char16_t* unit)
+{
+    const bool hasLo = on && isvalids(lo), hasHi = on && isvalids(hi);
+    CString s;
+    if (hasLo && hasHi)
+        s.Format(CString(u"%.3f 以上、%.3f%s 以下"), lo, hi, unit);
+    else if (hasLo)
+        s.Format(CString(u"%.3f%s 以上"), lo, unit);
+    else if (hasHi)
+        s.Format(CString(u"%.3f%s 以下"), hi, unit);
+    else
+        s = CString(u"全て出力");
+    return s;
+}
+
 void Order(double& lo, double& hi)
 {
     if (isvalids(lo) && isvalids(hi) && lo > hi)
@@ -117,6 +134,13 @@ CString CRepeateKey::GetHyouji_Fai0() const
 {
     return m_bFilterFai0 ? RangeText(L"φ0", m_fai0Min, m_fai0Max, 10) : CString();
 }
+
+CString CRepeateKey::GetPrintMoji_Fs() const { return PrintText(m_bFilter, m_fsMin, m_fsMax, u""); }
+CString CRepeateKey::GetPrintMoji_Pr() const { return PrintText(m_bFilterPr, m_prMin, m_prMax, u""); }
+CString CRepeateKey::GetPrintMoji_T() const { return PrintText(m_bFilterT, m_tMin, m_tMax, u""); }
+CString CRepeateKey::GetPrintMoji_Depth() const { return PrintText(m_bFilterDepth, m_depthMin, m_depthMax, u"(m)"); }
+CString CRepeateKey::GetPrintMoji_C0() const { return PrintText(m_bFilterC0, m_c0Min, m_c0Max, u""); }
+CString CRepeateKey::GetPrintMoji_Fai0() const { return PrintText(m_bFilterFai0, m_fai0Min, m_fai0Max, u""); }
 
 CString CRepeateKey::GetHyoujiRangeXY() const
 {

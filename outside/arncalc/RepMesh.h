@@ -103,6 +103,14 @@ public:
     CString GetHyouji_Depth() const;
     CString GetHyouji_C0() const;
     CString GetHyouji_Fai0() const;
+    // The filters as the reports print them: "a 以上、b 以下", one bound
+    // alone, or "全て出力" when the filter is off (the depth in "(m)").
+    CString GetPrintMoji_Fs() const;
+    CString GetPrintMoji_Pr() const;
+    CString GetPrintMoji_T() const;
+    CString GetPrintMoji_Depth() const;
+    CString GetPrintMoji_C0() const;
+    CString GetPrintMoji_Fai0() const;
     // The restriction range of the circle ends.
     CString GetHyoujiRangeXY() const;
     // Every filter off (the list shows every computed circle).

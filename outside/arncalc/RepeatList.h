@@ -2,8 +2,13 @@
 // The site's repeated-arc settings, one list per site, with the arc case and
 // case the program has active.
 #include "framework/OwnArray.h"
+#include "framework/Types.h"
+#include "outside/arncalc/ArcNotLine.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arninput/DPoint.h"
+
+#include <functional>
+#include <vector>
 
 class CArchive;
 class CDC;
@@ -13,6 +18,8 @@ namespace arn {
 class CArcCase;
 class CCase;
 class CConditionList;
+class CSpStratum;
+class CSpTopograph;
 class ViewInf;
 
 class CRepeatList
@@ -26,6 +33,53 @@ public:
     // The setting an arc case uses (the first set it marks active, list kind
     // 0), else the list's active setting; null when none.
     CArcSetRadius* GetActiveArcset(const CArcCase* arcCase) const;
+    // The settings by list kind (0 centre ranges, 1 no-pass lines, 3 pass
+    // lines; kind 2, the strata no circle may pass, are the terrain's and
+    // not the list's): in list order, null for another kind.
+    std::vector<CArcSet*> GetRepeatArray(int kind) const;
+    CArcSet* GetSettingObjectPtr(int kind, int index) const;
+    COwnArray<CArcNotLine>& PassLines() { return m_passLines; }
+    COwnArray<CArcNotLine>& NotLines() { return m_notLines; }
+    // A new centre range of the type (0-4), a new pass line or a new no-pass
+    // line at the end of its array, which becomes the current setting; the
+    // index, -1 for a type out of range.
+    int AddArc(int type);
+    int AddPassLine();
+    int AddNotLine();
+    // False when there is no such setting.
+    bool RenameRepSet(int kind, int index, const CString& name);
+    // Removes and destroys the setting; the active centre range follows.
+    bool DeleteRepSet(int kind, int index);
+    // Opens the dialog of a setting (the dialog library installs it): 1
+    // when the setting was changed, 0 when cancelled or when the kind has no
+    // dialog. The setting becomes the current one.
+    using SetDlg = std::function<int(CRepeatList& list, int kind, int index)>;
+    static SetDlg SetSetDlg(SetDlg dlg);
+    int ShowSetDlg(int kind, int index);
+    // The setting last added or edited (list kind, index).
+    int GetCurKind() const { return m_nCurKind; }
+    int GetCurIndex() const { return m_nCurIndex; }
+    void SetCurrent(int kind, int index);
+    // 1: a circle must pass every pass line it uses; otherwise one will do.
+    int GetPassCondition() const { return m_nPassCondition; }
+    void SetPassCondition(int all) { m_nPassCondition = all ? 1 : 0; }
+
+    // The colour the lines of the kind are drawn in (pass lines 3, no-pass
+    // lines 1).
+    static COLORREF GetLineColor(int kind);
+    // The lines and strata an arc case uses (null: the active arc case), in
+    // list order; null when there is none at i.
+    int GetActivePassLineSize(const CArcCase* arcCase = nullptr) const;
+    CArcNotLine* GetActivePassLine(int i, const CArcCase* arcCase = nullptr) const;
+    int GetActiveNotLineSize(const CArcCase* arcCase = nullptr) const;
+    CArcNotLine* GetActiveNotLine(int i, const CArcCase* arcCase = nullptr) const;
+    // The strata are the recognised polygons of the active case's terrain,
+    // which the workspace hands over (null when there is none). The terrain
+    // is kept, not its polygons: recognising the strata again replaces them.
+    void SetTopographPtr(const CSpTopograph* terrain) { m_terrain = terrain; }
+    int GetActiveNotStratumSize(const CArcCase* arcCase = nullptr) const;
+    const CSpStratum* GetActiveNotStratum(int i, const CArcCase* arcCase = nullptr) const;
+
     // A result dialog shows its results in the view while it is open; not
     // part of the site.
     void SetShowResult(bool show) { m_bShowResult = show; }
@@ -37,9 +91,11 @@ public:
     // active arc case has a result.
     bool IsShowResult() const;
 
-    // Mouse input of the active setting's centre range: the first click
-    // takes one corner, the second the other and ends the input; a move
-    // in between draws the rectangle as a rubber band.
+    // Mouse input of the current setting. A centre range: the first click
+    // takes one corner, the second the other and ends the input; a move in
+    // between draws the rectangle as a rubber band. A line: every click adds
+    // a point, a second click on the last point (a double click) ends the
+    // input; a move draws the band from the last point.
     bool m_bInput = false;
     void OnLButtonDown(CDC* dc, const ViewInf* view, const CDPoint& p);
     void OnMouseMove(CDC* dc, const ViewInf* view, const CDPoint& p);
@@ -55,7 +111,18 @@ public:
         int = -1) const;
 
 private:
+    const COwnArray<CArcNotLine>* Lines(int kind) const;
+    // The lines of the kind the arc case uses.
+    std::vector<CArcNotLine*> ActiveLines(int kind, const CArcCase* arcCase) const;
+    void LineInput(CDC* dc, const ViewInf* view, const CDPoint& p);
+
     COwnArray<CArcSetRadius> m_sets;
+    COwnArray<CArcNotLine> m_passLines;
+    COwnArray<CArcNotLine> m_notLines;
+    int m_nPassCondition = 1;
+    int m_nCurKind = 0;
+    int m_nCurIndex = -1;
+    const CSpTopograph* m_terrain = nullptr;
     int m_active = -1;
     CArcCase* m_arcCase = nullptr;
     CCase* m_case = nullptr;

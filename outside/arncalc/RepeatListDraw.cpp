@@ -95,12 +95,48 @@ void Circle(CDC* dc, const ViewInf& view, const CRepMeshPoint& p)
 }
 
 constexpr COLORREF kRangeColor = RGB(0, 128, 255);
+// A click this close to a line's last point (pixels) ends its input.
+constexpr int kEndTolerance = 3;
 constexpr COLORREF kLeastColor = RGB(255, 0, 128);
 
 void DrawRange(CDC* dc, const ViewInf& view, const CDPoint& a, const CDPoint& b)
 {
     const CPoint p = view.DPtoLP(a), q = view.DPtoLP(b);
     dc->Rectangle(std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x) + 1, std::max(p.y, q.y) + 1);
+}
+
+void DrawLines(CDC* dc, const ViewInf& view, const std::vector<const CArcNotLine*>& lines, COLORREF color)
+{
+    if (lines.empty())
+        return;
+    CPen pen(PS_SOLID, 2, color);
+    CPen* oldPen = dc->SelectObject(&pen);
+    const COLORREF oldText = dc->SetTextColor(color);
+    const int oldBk = dc->SetBkMode(TRANSPARENT);
+    const UINT oldAlign = dc->SetTextAlign(TA_LEFT | TA_BOTTOM);
+    for (const CArcNotLine* line : lines) {
+        std::vector<CPoint> pts;
+        for (int i = 0; i < line->GetShape().GetSize(); ++i)
+            if (const CDPoint* p = line->GetShape().GetAt(i); p->IsValidPoint())
+                pts.push_back(view.DPtoLP(*p));
+        if (pts.size() >= 2)
+            dc->Polyline(pts.data(), int(pts.size()));
+        else if (pts.size() == 1)
+            dc->Ellipse(pts[0].x - 2, pts[0].y - 2, pts[0].x + 3, pts[0].y + 3);
+        if (!pts.empty())
+            dc->TextOut(pts[0].x, pts[0].y, line->GetName());
+    }
+    dc->SetTextAlign(oldAlign);
+    dc->SetBkMode(oldBk);
+    dc->SetTextColor(oldText);
+    dc->SelectObject(oldPen);
+}
+
+void Band(CDC* dc, const ViewInf& view, const CDPoint& a, const CDPoint& b)
+{
+    const int rop = dc->SetROP2(R2_NOTXORPEN);
+    Line(dc, view, a.x, a.y, b.x, b.y);
+    dc->SetROP2(rop);
 }
 
 } // namespace
@@ -116,6 +152,18 @@ void CRepeatList::Draw(
         dc->SelectObject(&pen);
         Grid(dc, view, *set);
         dc->SelectObject(oldPen);
+    }
+    // The lines the arc case uses, and the line under input.
+    for (const int kind : {3, 1}) {
+        std::vector<const CArcNotLine*> shown;
+        for (const CArcNotLine* line : ActiveLines(kind, arcCase))
+            shown.push_back(line);
+        const auto* current = m_bInput && m_nCurKind == kind
+            ? static_cast<const CArcNotLine*>(GetSettingObjectPtr(kind, m_nCurIndex))
+            : nullptr;
+        if (current && std::find(shown.begin(), shown.end(), current) == shown.end())
+            shown.push_back(current);
+        DrawLines(dc, view, shown, GetLineColor(kind));
     }
     CRepMesh* mesh = arcCase ? arcCase->GetResultMesh() : nullptr;
     if (!mesh)
@@ -172,8 +220,40 @@ void CRepeatList::Draw(
     }
 }
 
+void CRepeatList::LineInput(CDC* dc, const ViewInf* view, const CDPoint& p)
+{
+    auto* line = static_cast<CArcNotLine*>(GetSettingObjectPtr(m_nCurKind, m_nCurIndex));
+    if (!line) {
+        m_bInput = false;
+        return;
+    }
+    if (dc && view && m_band)
+        Band(dc, *view, m_corner, m_bandTo);
+    m_band = false;
+    CShape& shape = line->GetShape();
+    const CDPoint* last = shape.GetSize() > 0 ? shape.GetAt(shape.GetSize() - 1) : nullptr;
+    bool same = last && last->x == p.x && last->y == p.y;
+    if (last && view && !same) {
+        const CPoint a = view->DPtoLP(*last), b = view->DPtoLP(p);
+        same = std::abs(a.x - b.x) <= kEndTolerance && std::abs(a.y - b.y) <= kEndTolerance;
+    }
+    if (same) {
+        m_bInput = false;
+        m_bFirstCorner = false;
+        return;
+    }
+    shape.Add(p.x, p.y);
+    m_corner = p;
+    m_bFirstCorner = true;
+}
+
 void CRepeatList::OnLButtonDown(CDC* dc, const ViewInf* view, const CDPoint& p)
 {
+    if (m_bInput && (m_nCurKind == 1 || m_nCurKind == 3)) {
+        if (p.IsValidPoint())
+            LineInput(dc, view, p);
+        return;
+    }
     CArcSetRadius* set = GetActiveArcset();
     if (!m_bInput || !set || !p.IsValidPoint())
         return;
@@ -203,6 +283,14 @@ void CRepeatList::OnMouseMove(CDC* dc, const ViewInf* view, const CDPoint& p)
 {
     if (!m_bInput || !m_bFirstCorner || !dc || !view || !p.IsValidPoint())
         return;
+    if (m_nCurKind == 1 || m_nCurKind == 3) {
+        if (m_band)
+            Band(dc, *view, m_corner, m_bandTo);
+        Band(dc, *view, m_corner, p);
+        m_band = true;
+        m_bandTo = p;
+        return;
+    }
     const int rop = dc->SetROP2(R2_NOTXORPEN);
     CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
     if (m_band)

@@ -29,6 +29,7 @@ enum CalcCheck {
     kCalcBadFormula = 9,
     kCalcOutOfRange = 10, // a repeated arc whose ends leave the key's range
     kCalcNotPass = 11, // a repeated arc through a stratum no circle may pass
+    kCalcLineRule = 12, // a repeated arc missing its pass lines or crossing a no-pass line
 };
 
 // The section of a case as the slice kernel computes it (strata, water,
@@ -81,6 +82,8 @@ public:
     double GetH(int hmax) const;
     // The mass's bounding rectangle: left, top, right, bottom.
     void GetRect(double& l, double& t, double& r, double& b) const;
+    // The ground rises to the right of the mass (it slides towards -x).
+    bool IsRightUpper() const { return m_ws.direction > 0; }
     // Crack positions of the case: x and top y of each, -9e32 when none.
     void GetCrackCoordinates(double x[2], double y[2]) const;
 

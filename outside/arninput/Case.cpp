@@ -99,6 +99,48 @@ CShape* CCase::GetActiveShape(int kind, const CConditionList& cl) const
     return cl.GetShape(kind, m_active[size_t(kind)]);
 }
 
+int CCase::GetShapeActiveList(int kind, const CConditionList& cl, std::vector<CShape*>& list) const
+{
+    list.clear();
+    if (kind >= kTerrain && kind <= kSlideFace) {
+        if (CShape* s = GetActiveShape(kind, cl))
+            list.push_back(s);
+    } else if (kind == kOverLoad) {
+        for (const int i : m_activeKaju)
+            if (CShape* s = cl.GetShape(kOverLoad, i))
+                list.push_back(s);
+    } else if (kind == kBoring) {
+        for (int i = 0; i < cl.GetShapeSize(kBoring); ++i)
+            list.push_back(cl.GetShape(kBoring, i));
+    }
+    return int(list.size());
+}
+
+bool CCase::IsRightUpper(const CConditionList& cl) const
+{
+    const CShape* t = GetActiveShape(kTerrain, cl);
+    if (!t || t->GetSize() < 2)
+        return false;
+    return t->GetAt(t->GetSize() - 1)->y > t->GetAt(0)->y;
+}
+
+bool CCase::GetCrackCoordinates(const CConditionList& cl, CDPoint& top, CDPoint& bottom, int i) const
+{
+    top = bottom = CDPoint();
+    if (i < 0)
+        i = isvalids(m_crackX[0]) ? 0 : 1;
+    if (i > 1 || !isvalids(m_crackX[size_t(i)]) || !isvalids(m_crackDepth[size_t(i)]))
+        return false;
+    const CShape* t = GetActiveShape(kTerrain, cl);
+    const double x = m_crackX[size_t(i)];
+    double y = kBlank;
+    if (!t || !t->GetYAt(x, y))
+        return false;
+    top = CDPoint(x, y);
+    bottom = CDPoint(x, y - m_crackDepth[size_t(i)]);
+    return true;
+}
+
 int CCase::GetActive(int kind) const
 {
     if (kind == kOverLoad)

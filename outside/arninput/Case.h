@@ -14,6 +14,7 @@ class CDC;
 namespace arn {
 
 class CConditionList;
+class CDPoint;
 class ViewInf;
 class CShape;
 class CSpSlideFace;
@@ -58,6 +59,18 @@ public:
     // Index of the active shape of a kind; for loads (4) the first active load; -1 none.
     int GetActive(int kind) const;
     void SetActive(int kind, int index);
+    // The shapes of a kind the case uses into the caller's list (not
+    // owned): the active shape of kinds 0-3, the active loads (4) in their
+    // order, every boring of the site (5; borings belong to no case).
+    // Returns their number.
+    int GetShapeActiveList(int kind, const CConditionList& cl, std::vector<CShape*>& list) const;
+    // The section rises to the right: the active terrain ends higher than
+    // it starts. False without a terrain of two points.
+    bool IsRightUpper(const CConditionList& cl) const;
+    // Tension crack i (-1 the first one given) from the active terrain (its
+    // first height at the crack's x) down its depth; false, both points blank, when there is no such crack or no
+    // terrain above it.
+    bool GetCrackCoordinates(const CConditionList& cl, CDPoint& top, CDPoint& bottom, int i = -1) const;
     const std::vector<int>& GetActiveKaju() const { return m_activeKaju; }
     void SetActiveKaju(const std::vector<int>& loads) { m_activeKaju = loads; }
     void SetActiveKaju2(const std::vector<int>& loads) { m_activeKaju = loads; }

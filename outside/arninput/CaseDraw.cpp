@@ -22,13 +22,12 @@ void CCase::DrawSpecialSettings(CDC* dc, const ViewInf& view, const CConditionLi
         return;
     CPen pen(PS_SOLID, 2, kSpecialColor);
     CPen* old = dc->SelectObject(&pen);
-    const CShape* terrain = GetActiveShape(kTerrain, cl);
-    for (size_t i = 0; i < m_crackX.size(); ++i) {
-        double ground = 0;
-        if (!terrain || !Given(m_crackX[i]) || !Given(m_crackDepth[i]) || !terrain->GetYAt(m_crackX[i], ground))
+    for (int i = 0; i < int(m_crackX.size()); ++i) {
+        CDPoint top, bottom;
+        if (!GetCrackCoordinates(cl, top, bottom, i))
             continue;
-        dc->MoveTo(view.DPtoLP(m_crackX[i], ground));
-        dc->LineTo(view.DPtoLP(m_crackX[i], ground - m_crackDepth[i]));
+        dc->MoveTo(view.DPtoLP(top));
+        dc->LineTo(view.DPtoLP(bottom));
     }
     if (Given(m_xo) && Given(m_yo)) {
         const CPoint c = view.DPtoLP(m_xo, m_yo);

@@ -88,6 +88,20 @@ bool CShape::GetYAt(double x, double& y) const
     return false;
 }
 
+double CShape::GetMaxY(double x) const
+{
+    double best = kBlank;
+    for (int i = 0; i + 1 < GetSize(); ++i) {
+        const CDPoint& a = *GetAt(i);
+        const CDPoint& b = *GetAt(i + 1);
+        if (!a.IsValidPoint() || !b.IsValidPoint() || x < std::min(a.x, b.x) || x > std::max(a.x, b.x))
+            continue;
+        const double y = (b.x == a.x) ? std::max(a.y, b.y) : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        best = std::max(best, y);
+    }
+    return best;
+}
+
 int CShape::GetCrossPoint(const CDPoint& a, const CDPoint& b, std::vector<CDPoint>& out) const
 {
     out.clear();

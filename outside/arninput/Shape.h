@@ -52,6 +52,9 @@ public:
     // rule; a point on an edge may fall either way).
     bool ContainsPoint(const CDPoint& p) const;
     bool GetYAt(double x, double& y) const;
+    // The highest height of the polyline at x (over every segment that
+    // spans it); blank when none does.
+    double GetMaxY(double x) const;
     // The crossings of the polyline with the segment a-b, in order along it.
     int GetCrossPoint(const CDPoint& a, const CDPoint& b, std::vector<CDPoint>& out) const;
     // Moves every point that lies on `from` (within tol) to `to`; returns how many moved.

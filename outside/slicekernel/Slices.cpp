@@ -6,8 +6,9 @@ namespace slicekernel {
 
 namespace {
 
-// Crossings of the lower half of the circle with the polyline, as x values.
-void CircleCrossings(const Slip& s, const Profile& p, double lo, double hi, std::vector<double>& out)
+// Calls f with the x of every crossing of the lower half of the circle with
+// the polyline inside [lo, hi] until f returns false.
+template <class F> void ForCircleCrossings(const Slip& s, const Profile& p, double lo, double hi, F f)
 {
     for (size_t i = 0; i + 1 < p.x.size(); ++i) {
         const double x0 = p.x[i], y0 = p.y[i];
@@ -24,10 +25,19 @@ void CircleCrossings(const Slip& s, const Profile& p, double lo, double hi, std:
             if (t < 0 || t > 1)
                 continue;
             const double x = x0 + t * dx, y = y0 + t * dy;
-            if (y <= s.yc && x >= lo && x <= hi)
-                out.push_back(x);
+            if (y <= s.yc && x >= lo && x <= hi && !f(x))
+                return;
         }
     }
+}
+
+// Crossings of the lower half of the circle with the polyline, as x values.
+void CircleCrossings(const Slip& s, const Profile& p, double lo, double hi, std::vector<double>& out)
+{
+    ForCircleCrossings(s, p, lo, hi, [&](double x) {
+        out.push_back(x);
+        return true;
+    });
 }
 
 // Crossings of two polylines, as x values.
@@ -62,6 +72,13 @@ void NodesInside(const Profile& p, double lo, double hi, std::vector<double>& ou
 double SlipY(const Slip& s, double x) { return s.circle ? CircleY(s, x) : s.line.At(x); }
 
 } // namespace
+
+bool CircleMeets(const Slip& s, const Profile& p, double lo, double hi)
+{
+    bool met = false;
+    ForCircleCrossings(s, p, lo, hi, [&](double) { return !(met = true); });
+    return met;
+}
 
 int MakeSlices(const Section& s, const Slip& slip, double maxWidth, double minWidth, Workspace& ws)
 {

@@ -51,6 +51,10 @@ struct Workspace
 // slices. Returns a SliceStatus.
 int MakeSlices(const Section& s, const Slip& slip, double maxWidth, double minWidth, Workspace& ws);
 
+// Whether the lower half of the circle meets the polyline (in any
+// direction) at an x inside [lo, hi].
+bool CircleMeets(const Slip& s, const Profile& p, double lo, double hi);
+
 // The lower half of the circle at x (clamped inside the circle).
 inline double CircleY(const Slip& s, double x)
 {

@@ -6,6 +6,7 @@
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/Case.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/PathHelpers.h"
 #include "outside/arninput/UnitFilter.h"
 
@@ -50,7 +51,7 @@ void FillDesignated(CQrCmnTransfer& t, const arn::CCase&, double cx, double cy, 
 void FillRepeated(CQrCmnTransfer& t, const arn::CCase&, const arn::CArcCase& arcCase, const arn::CRepeatList* list)
 {
     const arn::CRepeateKey& key = arcCase.GetKey();
-    if (const arn::CArcSetRadius* set = list ? list->GetActiveArcset() : nullptr) {
+    if (const arn::CArcSetRadius* set = list ? list->GetActiveArcset(&arcCase) : nullptr) {
         CQrCmnArcSetRadius& a = t.m_arcSetA;
         a.SetKind(set->m_nKind);
         a.SetCenterX(set->m_x0, set->m_x1, Pitch(set->m_x0, set->m_x1, set->m_nx));
@@ -77,6 +78,30 @@ void FillRepeated(CQrCmnTransfer& t, const arn::CCase&, const arn::CArcCase& arc
         default:
             break;
         }
+    }
+    // The lines the arc case uses, each a shape named by its number.
+    const auto lines = [&](int kind, CQrCmnArcNotLine& out) {
+        out.SetFlag(kind == 3 ? list->GetPassCondition() : 0, int(arn::CRepeatList::GetLineColor(kind)));
+        const int n = kind == 3 ? list->GetActivePassLineSize(&arcCase) : list->GetActiveNotLineSize(&arcCase);
+        for (int i = 0; i < n; ++i) {
+            const arn::CArcNotLine* line
+                = kind == 3 ? list->GetActivePassLine(i, &arcCase) : list->GetActiveNotLine(i, &arcCase);
+            if (!line)
+                continue;
+            CQrCmnShape shape;
+            shape.SetName(arn::GetIntStr(i + 1));
+            for (int j = 0; j < line->GetShape().GetSize(); ++j)
+                if (const arn::CDPoint* p = line->GetShape().GetAt(j); p->IsValidPoint()) {
+                    CQrCmnVertex v;
+                    v.Set(j, p->x, p->y);
+                    shape.AddVertex(v);
+                }
+            out.AddLine(shape);
+        }
+    };
+    if (list) {
+        lines(3, t.m_arcSetA.m_passLine);
+        lines(1, t.m_arcSetA.m_notLine);
     }
     // The range both ends of a circle must lie in.
     const bool ranged = key.m_rangeLeft > -1e32 || key.m_rangeRight > -1e32;

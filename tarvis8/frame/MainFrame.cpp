@@ -320,6 +320,14 @@ void CMainFrame::SetCommands()
     });
     Handle(ID_VIEW_WORKSPACE, [this] { ToggleBar(m_wndWorkspace); });
     Handle(32870, [this] { m_wndWorkspace.RepeatedArcView().NewCentreRange(); });
+    Handle(33051, [this] {
+        m_wndWorkspace.RepeatedArcView().NewPassLine();
+        SetGenbaModified(TRUE);
+    });
+    Handle(32872, [this] {
+        m_wndWorkspace.RepeatedArcView().NewNoPassLine();
+        SetGenbaModified(TRUE);
+    });
     Handle(ID_VIEW_INPUT, [this] { ToggleBar(m_wndInput); });
     Handle(ID_CUSTOMIZE, [this] { OnCustomize(); });
     Handle(ID_BAR_STYLE, [this] { OnBarStyle(); });
@@ -434,8 +442,7 @@ BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra)
         return TRUE;
     }
     // Commands that only open a dialog the program does not have yet.
-    static const std::set<UINT> unavailable
-        = {32858, 32925, 32866, 32865, 33051, 32872, 33089, 33030, 33031, 33033, 33011};
+    static const std::set<UINT> unavailable = {32858, 32925, 32866, 32865, 33089, 33030, 33031, 33033, 33011};
     if (code == CN_UPDATE_COMMAND_UI && extra && unavailable.count(id)) {
         static_cast<CCmdUI*>(extra)->Enable(FALSE);
         return TRUE;

@@ -176,21 +176,33 @@ void CMainFrame::SetMessages()
             RedrawAllViews();
             return 0;
         });
-    // A new centre range of the type in lParam: the site's active one, whose
-    // range the next two clicks in the case view give.
+    // A new setting of the repeated-arc list: a centre range of the type in
+    // lParam (wParam 0), a no-pass line (1) or a pass line (3). The active
+    // case uses it, and the next clicks in the case view give its range or
+    // points.
     SetMessageHandler(WM_ADD_REPEAT_ITEM, [this](WPARAM w, LPARAM l) -> LRESULT {
         arn::CRepeatList* repeat = GetRepeatList();
-        if (w != 0 || !repeat)
+        if (!repeat)
             return 0;
-        arn::CArcSetRadius* set = repeat->Sets().AddNew();
-        set->m_nKind = (l >= 0 && l <= 4) ? int(l) : 0;
-        const int index = repeat->Sets().GetSize() - 1;
-        repeat->SetActiveIndex(index);
+        const int kind = int(w);
+        int index = -1;
+        if (kind == 0)
+            index = repeat->AddArc(int(l));
+        else if (kind == 1)
+            index = repeat->AddNotLine();
+        else if (kind == 3)
+            index = repeat->AddPassLine();
+        else
+            return 0;
+        if (index < 0)
+            return -1;
+        if (kind == 0)
+            repeat->SetActiveIndex(index);
         repeat->m_bInput = true;
         if (arn::CArcCase* arc = GetActiveArcCase())
-            arc->SetActive(0, index, true);
+            arc->SetActive(kind, index, true);
         UpdateWorkspace();
-        return reinterpret_cast<LRESULT>(set);
+        return reinterpret_cast<LRESULT>(repeat->GetSettingObjectPtr(kind, index));
     });
     SetMessageHandler(WM_DELETE_POINT, [this](WPARAM, LPARAM) -> LRESULT {
         if (m_wndInput.DeleteCurrentPoint())

@@ -93,24 +93,32 @@ void CWsRepeatedArcView::Rebuild(arn::CConditionList* cl, arn::CCase* c, arn::CA
 {
     m_counts.fill(0);
     ResetFolders();
+    // The terrain of the last rebuild may be gone.
+    if (arn::CRepeatList* repeat = GetRepeatList())
+        repeat->SetTopographPtr(nullptr);
     if (!Tree() || !cl || !c || !arcCase)
         return;
-    if (arn::CRepeatList* repeat = GetRepeatList()) {
-        COwnArray<arn::CArcSetRadius>& sets = repeat->Sets();
-        for (int j = 0; j < sets.GetSize(); ++j)
-            AddItem(0, sets.GetAt(j)->m_name, sets.GetAt(j)->WhatKind(), arcCase->IsActive(0, j));
-    }
-    const auto* terrain = static_cast<const arn::CSpTopograph*>(c->GetActiveShape(0, *cl));
-    if (const COwnArray<arn::CSpStratum>* polys = terrain ? terrain->GetPolyArray() : nullptr)
-        for (int k = 0; k < polys->GetSize(); ++k) {
-            const arn::CStratumProp* prop = cl->GetStratumProp(polys->GetAt(k)->GetPropIndex());
-            CString label;
-            if (prop)
-                label = prop->m_name;
-            else
-                label.Format(u"地層 %d", k + 1);
-            AddItem(3, label, 0, arcCase->IsActive(2, k));
+    arn::CRepeatList* repeat = GetRepeatList();
+    if (repeat)
+        for (const int kind : {0, 1, 3}) {
+            const std::vector<arn::CArcSet*> sets = repeat->GetRepeatArray(kind);
+            for (size_t j = 0; j < sets.size(); ++j)
+                AddItem(TreeIndex(kind), sets[j]->GetName(), kind == 0 ? sets[j]->WhatKind() : 0,
+                    arcCase->IsActive(kind, int(j)));
         }
+    const auto* terrain = static_cast<const arn::CSpTopograph*>(c->GetActiveShape(0, *cl));
+    const COwnArray<arn::CSpStratum>* polys = terrain ? terrain->GetPolyArray() : nullptr;
+    if (repeat)
+        repeat->SetTopographPtr(polys ? terrain : nullptr);
+    for (int k = 0; polys && k < polys->GetSize(); ++k) {
+        const arn::CStratumProp* prop = cl->GetStratumProp(polys->GetAt(k)->GetPropIndex());
+        CString label;
+        if (prop)
+            label = prop->m_name;
+        else
+            label.Format(u"地層 %d", k + 1);
+        AddItem(3, label, 0, arcCase->IsActive(2, k));
+    }
     for (int t = 0; t < 4; ++t)
         m_folders[size_t(t)]->setExpanded(m_expand[size_t(t)] == 2);
     Tree()->viewport()->update();
@@ -150,14 +158,33 @@ void CWsRepeatedArcView::OnClick(QTreeWidgetItem* item, Hit hit)
         OnToggle();
 }
 
-void CWsRepeatedArcView::OnDoubleClick(QTreeWidgetItem* item, Hit hit) { OnClick(item, hit); }
+void CWsRepeatedArcView::OnDoubleClick(QTreeWidgetItem* item, Hit hit)
+{
+    OnClick(item, hit);
+    if (item && !IsFolder(item) && hit == kHitItem && TreeIndexOf(item) != 3)
+        ShowSetDlg(item);
+}
+
+void CWsRepeatedArcView::ShowSetDlg(QTreeWidgetItem* item)
+{
+    arn::CRepeatList* repeat = GetRepeatList();
+    if (!repeat || repeat->ShowSetDlg(ListKind(TreeIndexOf(item)), SiblingIndex(item)) != 1)
+        return;
+    SetGenbaModified(TRUE);
+    if (CMainFrame* frame = GetARNwinApp() ? GetARNwinApp()->GetMainFrame() : nullptr) {
+        frame->UpdateWorkspace();
+        frame->RedrawAllViews();
+    }
+}
 
 void CWsRepeatedArcView::OnEdit()
 {
     QTreeWidgetItem* item = Selected();
     if (!item || IsFolder(item))
         return;
-    if (TreeIndexOf(item) == 3) {
+    if (TreeIndexOf(item) != 3) {
+        ShowSetDlg(item);
+    } else {
         CMainFrame* frame = GetARNwinApp() ? GetARNwinApp()->GetMainFrame() : nullptr;
         if (CARNwinView* view = frame ? frame->GetActiveCaseView() : nullptr)
             view->SendMessage(WM_COMMAND, CARNwinView::ID_NOT_PASS_STRATA, 0);
@@ -176,10 +203,8 @@ void CWsRepeatedArcView::OnRename()
     SetGenbaModified(TRUE);
     item->setText(0, QString(dlg.GetName()));
     Tree()->setFocus();
-    arn::CRepeatList* repeat = GetRepeatList();
-    const int index = SiblingIndex(item);
-    if (repeat && TreeIndexOf(item) == 0 && index < repeat->Sets().GetSize())
-        repeat->Sets().GetAt(index)->m_name = dlg.GetName();
+    if (arn::CRepeatList* repeat = GetRepeatList())
+        repeat->RenameRepSet(ListKind(TreeIndexOf(item)), SiblingIndex(item), dlg.GetName());
 }
 
 void CWsRepeatedArcView::OnDelete()
@@ -192,12 +217,8 @@ void CWsRepeatedArcView::OnDelete()
     SetGenbaModified(TRUE);
     const int kind = ListKind(TreeIndexOf(item));
     const int index = SiblingIndex(item);
-    arn::CRepeatList* repeat = GetRepeatList();
-    if (kind == 0 && repeat && index < repeat->Sets().GetSize()) {
-        const int active = repeat->GetActiveIndex();
-        repeat->Sets().RemoveAt(index);
-        repeat->SetActiveIndex(active == index ? -1 : (active > index ? active - 1 : active));
-    }
+    if (arn::CRepeatList* repeat = GetRepeatList())
+        repeat->DeleteRepSet(kind, index);
     CMainFrame* frame = GetARNwinApp() ? GetARNwinApp()->GetMainFrame() : nullptr;
     if (frame) {
         std::vector<arn::CArcCase*> arcs;
@@ -220,9 +241,22 @@ void CWsRepeatedArcView::NewCentreRange()
     SetGenbaModified(TRUE);
     AddItem(0, dlg.GetName(), dlg.GetType(), false);
     SetImage(m_folders[0], 1);
-    auto* set = reinterpret_cast<arn::CArcSetRadius*>(Send(CMainFrame::WM_ADD_REPEAT_ITEM, 0, dlg.GetType()));
-    if (set)
-        set->m_name = dlg.GetName();
+    // The new set, or -1 for a type the list refuses.
+    const LRESULT added = Send(CMainFrame::WM_ADD_REPEAT_ITEM, 0, dlg.GetType());
+    auto* set = added != -1 ? reinterpret_cast<arn::CArcSet*>(added) : nullptr;
+    if (set) {
+        set->SetName(dlg.GetName());
+        // The frame rebuilt the trees before the set had its name.
+        if (CMainFrame* frame = GetARNwinApp() ? GetARNwinApp()->GetMainFrame() : nullptr)
+            frame->UpdateWorkspace();
+    }
+    if (GetTarget())
+        GetTarget()->SendMessage(WM_COMMAND, CMainFrame::ID_REDRAW_ALL, 0);
+}
+
+void CWsRepeatedArcView::NewLine(int kind)
+{
+    Send(CMainFrame::WM_ADD_REPEAT_ITEM, WPARAM(kind), 0);
     if (GetTarget())
         GetTarget()->SendMessage(WM_COMMAND, CMainFrame::ID_REDRAW_ALL, 0);
 }

@@ -3,7 +3,7 @@
 // that the active case's arc settings may use: centre ranges, pass lines,
 // no-pass lines and the no-pass layers (the strata of the case's terrain),
 // each marked "【設定】" when the case uses it. Marking, renaming, deleting
-// and new centre ranges go through here; the main frame carries out the
+// and new centre ranges and lines go through here; the main frame carries out the
 // case-side changes and rebuilds the tree.
 #include "workspace/WsBaseView.h"
 
@@ -30,6 +30,10 @@ public:
     void Rebuild(arn::CConditionList* cl, arn::CCase* c, arn::CArcCase* arcCase);
     void ResetFolders();
     void NewCentreRange();
+    // A new pass line (list kind 3) or no-pass line (1), whose points the
+    // next clicks in the case view give.
+    void NewPassLine() { NewLine(3); }
+    void NewNoPassLine() { NewLine(1); }
     void OnToggle();
     void OnEdit();
     void OnRename();
@@ -52,6 +56,9 @@ public:
     void OnContextMenu(QTreeWidgetItem* item, const QPoint& at) override;
 
 private:
+    void NewLine(int kind);
+    // The setting dialog of the item's setting; a change marks the site.
+    void ShowSetDlg(QTreeWidgetItem* item);
     QTreeWidgetItem* AddItem(int treeIndex, const CString& label, int type, bool set);
     QTreeWidgetItem* Selected() const;
 

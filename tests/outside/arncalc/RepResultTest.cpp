@@ -24,20 +24,7 @@ using testsupport::StoreBytes;
 
 namespace {
 
-CArcSetRadius Grid(int n = 5)
-{
-    CArcSetRadius set;
-    set.m_x0 = 15;
-    set.m_x1 = 35;
-    set.m_nx = n;
-    set.m_y0 = 15;
-    set.m_y1 = 35;
-    set.m_ny = n;
-    set.m_r0 = 18;
-    set.m_r1 = 30;
-    set.m_nr = 3;
-    return set;
-}
+CArcSetRadius Grid(int n = 5) { return slopefixture::CentreGrid(n); }
 
 struct Searched
 {
@@ -505,4 +492,28 @@ TEST(RepeatResult, ACrackBoundsTheMassOfFormulasWithoutACrackTerm)
     EXPECT_GT(changed, 0);
     k.m_crackDepth = 1000;
     EXPECT_EQ(s.set.Calculate(1)->m_points, dry.m_points);
+}
+
+TEST(RepeatResult, TheKeyPrintsItsFilters)
+{
+    CRepeateKey key;
+    key.m_fsMin = 1;
+    key.m_fsMax = 1.2;
+    EXPECT_EQ(key.GetPrintMoji_Fs(), CString(u"全て出力")); // filter off
+    key.m_bFilter = 1;
+    EXPECT_EQ(key.GetPrintMoji_Fs(), CString(u"1.000 以上、1.200 以下"));
+    key.m_bFilterDepth = 1;
+    key.m_depthMin = 2;
+    EXPECT_EQ(key.GetPrintMoji_Depth(), CString(u"2.000(m) 以上"));
+    key.m_depthMax = 10;
+    EXPECT_EQ(key.GetPrintMoji_Depth(), CString(u"2.000 以上、10.000(m) 以下"));
+    key.m_bFilterPr = 1;
+    key.m_prMax = 150.25;
+    EXPECT_EQ(key.GetPrintMoji_Pr(), CString(u"150.250 以下"));
+    key.m_bFilterT = 1;
+    EXPECT_EQ(key.GetPrintMoji_T(), CString(u"全て出力")); // no bound given
+    key.m_bFilterC0 = 1;
+    key.m_c0Min = 5;
+    EXPECT_EQ(key.GetPrintMoji_C0(), CString(u"5.000 以上"));
+    EXPECT_EQ(key.GetPrintMoji_Fai0(), CString(u"全て出力"));
 }

@@ -81,4 +81,19 @@ void Embankment(CConditionList& cl, CCase& c)
     c.m_nCalcType = CCase::kModifiedFellenius;
 }
 
+CArcSetRadius CentreGrid(int n)
+{
+    CArcSetRadius set;
+    set.m_x0 = 15;
+    set.m_x1 = 35;
+    set.m_nx = n;
+    set.m_y0 = 15;
+    set.m_y1 = 35;
+    set.m_ny = n;
+    set.m_r0 = 18;
+    set.m_r1 = 30;
+    set.m_nr = 3;
+    return set;
+}
+
 } // namespace slopefixture

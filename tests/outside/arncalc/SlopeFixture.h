@@ -1,5 +1,6 @@
 #pragma once
 // Sections for the calculation tests, built through the data library.
+#include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 
@@ -17,5 +18,9 @@ void SetLine(arn::CConditionList& cl, arn::CCase& c, std::initializer_list<std::
 // The benchmark section: a 10 m embankment (1:1.5) on three strata with a
 // water line and a crest load.
 void Embankment(arn::CConditionList& cl, arn::CCase& c);
+
+// Centres over the embankment, n by n from 15 to 35 each way, with radii
+// 18, 24 and 30.
+arn::CArcSetRadius CentreGrid(int n);
 
 } // namespace slopefixture

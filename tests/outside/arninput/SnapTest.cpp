@@ -1,10 +1,12 @@
 // The case view's searches in section coordinates (nearest vertex, nearest
 // point on a line, the shape and the stratum under a point), the rubber band
-// of mouse input and the slip face corrected to the terrain.
+// of mouse input and the slip face corrected to the terrain; the shapes a
+// case uses and its cracks on the terrain.
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/SlideDrawObj.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/ViewInf.h"
@@ -179,4 +181,45 @@ TEST(CorrectSlideObj, TheFaceIsCutAndExtendedToTheGround)
     CSpSlideFace::m_bDrawCorrect = true;
     ASSERT_EQ(line.CorrectSlideObj(nullptr, out, false), 1);
     EXPECT_EQ(out[0]->GetSize(), 3);
+}
+
+TEST(CaseShapes, TheCaseListsItsShapesAndPlacesItsCracksOnTheTerrain)
+{
+    CConditionList cl;
+    Site(cl);
+    for (int i = 0; i < 3; ++i)
+        cl.CreateShape(kOverLoad, CString(QStringLiteral("荷重%1").arg(i)));
+    cl.CreateShape(kBoring, CString(u"B-1"));
+    CCase c;
+    std::vector<CShape*> list;
+    EXPECT_EQ(c.GetShapeActiveList(kTerrain, cl, list), 0);
+    EXPECT_FALSE(c.IsRightUpper(cl));
+    c.SetActive(kTerrain, 0);
+    c.SetActiveKaju({2, 0, 7});
+    ASSERT_EQ(c.GetShapeActiveList(kOverLoad, cl, list), 2);
+    EXPECT_EQ(list[0], cl.GetShape(kOverLoad, 2));
+    EXPECT_EQ(c.GetShapeActiveList(kBoring, cl, list), 1);
+    EXPECT_EQ(c.GetShapeActiveList(kTerrain, cl, list), 1);
+    EXPECT_TRUE(c.IsRightUpper(cl));
+
+    // The second crack alone; a crack beyond the terrain has no points.
+    CDPoint top, bottom;
+    EXPECT_FALSE(c.GetCrackCoordinates(cl, top, bottom));
+    c.m_crackX[1] = 27.5;
+    c.m_crackDepth[1] = 2;
+    EXPECT_TRUE(c.GetCrackCoordinates(cl, top, bottom));
+    EXPECT_EQ(top, CDPoint(27.5, 5));
+    EXPECT_EQ(bottom, CDPoint(27.5, 3));
+    EXPECT_FALSE(c.GetCrackCoordinates(cl, top, bottom, 0));
+    c.m_crackX[1] = 70;
+    EXPECT_FALSE(c.GetCrackCoordinates(cl, top, bottom, 1));
+    EXPECT_FALSE(top.IsValidPoint());
+
+    // The highest height of a polyline folding back over itself.
+    CShape fold(kTerrain);
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {10.0, 2.0}, {5.0, 6.0}, {12.0, 6.0}})
+        fold.Add(x, y);
+    EXPECT_DOUBLE_EQ(fold.GetMaxY(6), 6);
+    EXPECT_DOUBLE_EQ(fold.GetMaxY(0), 0);
+    EXPECT_FALSE(isvalids(fold.GetMaxY(13)));
 }

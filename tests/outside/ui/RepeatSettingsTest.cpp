@@ -10,6 +10,8 @@
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arncalc/ArcSetRadius.h"
+#include "outside/arncalc/RepeatList.h"
+#include "outside/ui/arncalc/ArcLineDlg.h"
 #include "outside/ui/arncalc/NotpassStratumDlg.h"
 #include "outside/ui/arncalc/RepGridStyleDlg.h"
 #include "outside/ui/arncalc/RepeateCrackDlg.h"
@@ -301,4 +303,64 @@ TEST_F(RepeatSettings, TheNotPassStrataAreChosenByTheirChecks)
     EXPECT_TRUE(arc.IsActive(2, 1));
     // Without strata nothing is asked.
     EXPECT_EQ(CArcSetRadius::SetNotpassStratum(&arc, nullptr, &cl), 0);
+}
+
+TEST_F(RepeatSettings, ALineTakesItsNameAndPointsOnlyWhenAllAreGood)
+{
+    struct Case
+    {
+        const char16_t* name;
+        const char16_t* points;
+        const char16_t* message; // null: taken
+    } cases[] = {
+        {u" 法尻 ", u"1.5, -2\r\n\r\n3 4.25\n", nullptr},
+        {u"　", u"0, 0\n1, 1", u"名前を入力してください。"},
+        {u"a", u"0, 0\n1; 1", u"2行目の座標が正しくありません。"},
+        {u"a", u"0, 0, 0\n1, 1", u"1行目の座標が正しくありません。"},
+        {u"a", u"0, 0", u"2点以上の座標を入力してください。"},
+    };
+    for (const Case& c : cases) {
+        CArcNotLine line;
+        line.SetName(CString(u"元"));
+        line.GetShape().Add(9, 9);
+        CString message;
+        const bool taken = CArcLineDlg::Apply(CString(c.name), CString(c.points), line, message);
+        EXPECT_EQ(taken, c.message == nullptr) << CString(c.points).ToQString().toStdString();
+        if (c.message) {
+            EXPECT_EQ(message, CString(c.message));
+            EXPECT_EQ(line.GetName(), CString(u"元"));
+            EXPECT_EQ(line.GetShape().GetSize(), 1);
+        } else {
+            EXPECT_EQ(line.GetName(), CString(u"法尻"));
+            ASSERT_EQ(line.GetShape().GetSize(), 2);
+            EXPECT_EQ(*line.GetShape().GetAt(1), CDPoint(3, 4.25));
+            EXPECT_EQ(CArcLineDlg::PointsText(line), CString(u"1.5, -2\r\n3, 4.25"));
+        }
+    }
+}
+
+TEST_F(RepeatSettings, TheListOpensTheLineDialogAndOkKeepsItsEntries)
+{
+    CRepeatList list;
+    list.AddArc(0);
+    list.AddPassLine();
+    EXPECT_EQ(list.ShowSetDlg(0, 0), 0); // centre ranges have no dialog here
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        EXPECT_TRUE(driver.Control(CArcLineDlg::IDC_ALL_PASS)->isVisibleTo(d.Widget()));
+        CString name;
+        d.GetDlgItemText(CArcLineDlg::IDC_NAME, name);
+        EXPECT_EQ(name, CString(u"通過線1"));
+        d.SetDlgItemText(CArcLineDlg::IDC_NAME, CString(u"天端"));
+        d.SetDlgItemText(CArcLineDlg::IDC_POINTS, CString(u"10, 5\n12, -3"));
+        driver.Tick(CArcLineDlg::IDC_ALL_PASS, false);
+        Save(d, "arc-line.png");
+        driver.Click(IDOK);
+    });
+    EXPECT_EQ(list.ShowSetDlg(3, 0), 1);
+    const auto* line = static_cast<const CArcNotLine*>(list.GetSettingObjectPtr(3, 0));
+    EXPECT_EQ(line->GetName(), CString(u"天端"));
+    EXPECT_EQ(line->GetShape().GetSize(), 2);
+    EXPECT_EQ(list.GetPassCondition(), 0);
+    EXPECT_EQ(list.ShowSetDlg(3, 1), 0);
 }

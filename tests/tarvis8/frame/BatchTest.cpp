@@ -5,7 +5,10 @@
 #include "app/HandOver.h"
 #include "app/OutsideProgram.h"
 #include "common/TestSupport.h"
+#include "model/transfer/QrCmnTransfer.h"
 #include "model/xml/XmlNode.h"
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/PathHelpers.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/SpStratum.h"
@@ -425,4 +428,29 @@ TEST_F(ShellTest, SimpleHiddenBatchOnCommonTerrainDataWritesItsSafetyFactor)
     EXPECT_FALSE(m_app->InitInstance());
     EXPECT_EQ(SafetyFactorIn(work.filePath(QStringLiteral("FsResult.xml"))), expected);
     EXPECT_EQ(m_app->GetRunMode(), 1);
+}
+
+TEST(HandOverFill, TheLinesTheArcCaseUsesGoOverNumberedWithTheirValidPoints)
+{
+    arn::CCase c;
+    arn::CArcCase arc;
+    arn::CRepeatList list;
+    list.AddPassLine();
+    list.AddPassLine();
+    list.AddNotLine();
+    list.SetPassCondition(0);
+    arn::CShape& line = static_cast<arn::CArcNotLine*>(list.GetSettingObjectPtr(3, 1))->GetShape();
+    line.Add(1, 2);
+    line.Add(std::make_unique<arn::CDPoint>());
+    line.Add(3, 4);
+    arc.SetActive(3, 1, true);
+    CQrCmnTransfer t;
+    handover::FillRepeated(t, c, arc, &list);
+    const CQrCmnArcNotLine& pass = t.m_arcSetA.m_passLine;
+    EXPECT_EQ(pass.m_nFlag, 0);
+    ASSERT_EQ(pass.m_aLine.GetSize(), 1);
+    EXPECT_EQ(pass.m_aLine.GetAt(0)->m_strName, CString(u"1"));
+    ASSERT_EQ(pass.m_aLine.GetAt(0)->m_aVertex.GetSize(), 2);
+    EXPECT_EQ(pass.m_aLine.GetAt(0)->m_aVertex.GetAt(1)->m_dX, 3.0);
+    EXPECT_EQ(t.m_arcSetA.m_notLine.m_aLine.GetSize(), 0);
 }

@@ -1,11 +1,15 @@
 #include "ShellFixture.h"
 #include "frame/ChildFrame.h"
 #include "framework/Profile.h"
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/RepeatList.h"
+#include "workspace/WorkspaceWnd.h"
 
 #include <QFile>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTreeWidget>
 #include <QToolBar>
 
 namespace {
@@ -207,4 +211,30 @@ TEST_F(ShellTest, DroppedFileModes)
     EXPECT_EQ(CMainFrame::DroppedFileMode(CString(u"/a/old.arn")), 1);
     EXPECT_EQ(CMainFrame::DroppedFileMode(CString(u"/a/site.tv8")), 0);
     EXPECT_EQ(CMainFrame::DroppedFileMode(CString(u"arn")), 0);
+}
+
+TEST_F(ShellTest, NewRepeatedArcSettingsGoToTheListAndTheActiveCase)
+{
+    Start();
+    AddShapes();
+    NewCase(CString(u"A"), 0, 1, 0);
+    arn::CArcCase* arc = m_frame->GetActiveArcCase();
+    ASSERT_NE(arc, nullptr);
+    arn::CRepeatList* repeat = m_app->GetRepeatList();
+    // A centre range of a type that does not exist is refused.
+    EXPECT_EQ(m_frame->SendMessage(CMainFrame::WM_ADD_REPEAT_ITEM, 0, 7), -1);
+    EXPECT_EQ(repeat->Sets().GetSize(), 0);
+    SiteState().bGenbaModified = FALSE;
+    m_frame->SendMessage(WM_COMMAND, 33051, 0);
+    m_frame->SendMessage(WM_COMMAND, 32872, 0);
+    ASSERT_EQ(repeat->GetRepeatArray(3).size(), 1u);
+    ASSERT_EQ(repeat->GetRepeatArray(1).size(), 1u);
+    EXPECT_TRUE(arc->IsActive(3, 0));
+    EXPECT_TRUE(arc->IsActive(1, 0));
+    EXPECT_TRUE(SiteState().bGenbaModified);
+    // The no-pass line just made takes the next clicks.
+    EXPECT_TRUE(repeat->m_bInput);
+    EXPECT_EQ(repeat->GetCurKind(), 1);
+    EXPECT_EQ(m_frame->GetWorkspaceWnd().RepeatedArcView().Folder(1)->childCount(), 1);
+    EXPECT_EQ(m_frame->GetWorkspaceWnd().RepeatedArcView().Folder(2)->childCount(), 1);
 }

@@ -186,3 +186,42 @@ TEST_F(TreeTest, CentreRangeMarkMovesAndDeletionRenumbers)
     ASSERT_EQ(m_arcs.Folder(0)->childCount(), 2);
     EXPECT_EQ(m_arcs.Folder(0)->child(1)->text(0), QStringLiteral("範囲C"));
 }
+
+TEST_F(TreeTest, LinesFillTheirFoldersToggleApartAndDeletionRenumbers)
+{
+    Build();
+    arn::CRepeatList* repeat = m_app->GetRepeatList();
+    for (int i = 0; i < 3; ++i)
+        repeat->AddPassLine();
+    repeat->AddNotLine();
+    arn::CCase c;
+    arn::CArcCase arc;
+    arc.SetActive(3, 1, true);
+    m_arcs.Rebuild(&Cl(), &c, &arc);
+    QTreeWidgetItem* pass = m_arcs.Folder(1);
+    QTreeWidgetItem* notPass = m_arcs.Folder(2);
+    ASSERT_EQ(pass->childCount(), 3);
+    ASSERT_EQ(notPass->childCount(), 1);
+    EXPECT_EQ(pass->child(2)->text(0), QStringLiteral("通過線3"));
+    EXPECT_EQ(m_arcs.GetStateText(pass->child(1)), CString(u"【設定】"));
+    EXPECT_EQ(m_arcs.GetStateText(notPass->child(0)), CString(u"【未設定】"));
+    // Lines of either folder are marked and unmarked on their own.
+    m_target.sent.clear();
+    m_arcs.OnClick(pass->child(1), CWsBaseView::kHitItem);
+    m_arcs.OnClick(notPass->child(0), CWsBaseView::kHitItem);
+    m_arcs.OnClick(pass->child(0), CWsBaseView::kHitItem);
+    EXPECT_EQ(m_target.sent, std::vector<Target::Sent>({{0x418, 3, 1}, {0x417, 1, 0}, {0x417, 3, 0}}));
+    EXPECT_EQ(m_arcs.GetOverlay(notPass->child(0)), 1);
+    // Deleting the second pass line: the list and every case lose index 1.
+    arn::CArcCase* used = Docs()[0]->GetArcCase();
+    used->SetActive(3, 2, true);
+    m_arcs.Tree()->setCurrentItem(pass->child(1));
+    m_boxes.QueueAnswer(IDOK);
+    m_arcs.OnDelete();
+    ASSERT_EQ(repeat->GetRepeatArray(3).size(), 2u);
+    EXPECT_EQ(repeat->GetSettingObjectPtr(3, 1)->GetName(), CString(u"通過線3"));
+    EXPECT_TRUE(used->IsActive(3, 1));
+    m_arcs.Rebuild(&Cl(), &c, &arc);
+    ASSERT_EQ(m_arcs.Folder(1)->childCount(), 2);
+    EXPECT_EQ(m_arcs.Folder(1)->child(1)->text(0), QStringLiteral("通過線3"));
+}
