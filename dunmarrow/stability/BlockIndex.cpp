@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
-#include <unordered_map>
 
 namespace {
 
@@ -153,45 +151,7 @@ CSpBlock* CBlockIndex::GetBlock(const CString& id) const
     return nullptr;
 }
 
-namespace {
-
-// One thread's crossings of one index: by the bits of x, where its run
-// starts in the values and how long it is.
-struct KeptCrossings
-{
-    uint64_t serial = 0;
-    std::unordered_map<uint64_t, std::pair<uint32_t, uint32_t>> at;
-    std::vector<double> values;
-};
-
-// A search meets a few thousand different x; beyond this the list starts again.
-constexpr size_t kKeepCrossings = 1 << 16;
-
-} // namespace
-
 void CBlockIndex::CrossVertical(double x, std::vector<double>& ys) const
-{
-    [[gnu::tls_model("initial-exec")]] thread_local KeptCrossings kept;
-    if (kept.serial != m_serial || kept.at.size() >= kKeepCrossings) {
-        kept.serial = m_serial;
-        kept.at.clear();
-        kept.values.clear();
-    }
-    uint64_t key = 0;
-    std::memcpy(&key, &x, sizeof key);
-    const auto found = kept.at.find(key);
-    if (found != kept.at.end()) {
-        const auto first = kept.values.begin() + found->second.first;
-        ys.insert(ys.end(), first, first + found->second.second);
-        return;
-    }
-    const size_t before = ys.size();
-    crossVertical(x, ys);
-    kept.at.emplace(key, std::pair<uint32_t, uint32_t>(uint32_t(kept.values.size()), uint32_t(ys.size() - before)));
-    kept.values.insert(kept.values.end(), ys.begin() + long(before), ys.end());
-}
-
-void CBlockIndex::crossVertical(double x, std::vector<double>& ys) const
 {
     if (!m_hasBlocks)
         return;

@@ -33,11 +33,10 @@ public:
     // address is answered without comparing texts.
     CSpBlock* GetBlock(const CString& id) const;
     // The crossings of the vertical line at x over the list's extent with
-    // every block, block by block, as the profile collects them. They depend
-    // on x alone, and the slices of a search come back to the same x again
-    // and again (block vertices and the width steps from them): each thread
-    // keeps the crossings it found for this index by the exact bits of x.
+    // every block, block by block, as the profile collects them.
     void CrossVertical(double x, std::vector<double>& ys) const;
+    // Tells this index from every other one made in the process.
+    uint64_t Serial() const { return m_serial; }
 
 private:
     struct Edge
@@ -57,12 +56,10 @@ private:
     // As CSpBlock::IsInside once the block's inner point is set.
     bool IsInside(const Box& box, CDPointM p) const;
 
-    void crossVertical(double x, std::vector<double>& ys) const;
-
     std::vector<Box> m_boxes;
     std::vector<Edge> m_edges;
     double m_top = 0;
     double m_bottom = 0;
     bool m_hasBlocks = false;
-    uint64_t m_serial = 0; // tells the threads' kept crossings of one index from another's
+    uint64_t m_serial = 0;
 };

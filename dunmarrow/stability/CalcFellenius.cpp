@@ -57,7 +57,7 @@ void CCalcFellenius::CreateSliceObject()
     CSliceList& list = *pList;
     const CDPolyString* soak = list.soakLine;
     const bool overhang = t.ground.IsOverHang();
-    auto groundY = [&](double x) { return overhang ? t.ground.GetYmax(x) : t.ground.GetY(x); };
+    auto groundY = [&](double x) { return overhang ? t.ground.GetYmax(x) : pResult->GroundY(x); };
     const int n = list.heights.GetSize();
     // Ground, slip line and water at each profile, shared by the two slices
     // on either side of it. The profile holds the slip line and the water

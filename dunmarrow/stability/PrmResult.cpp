@@ -4,6 +4,7 @@
 #include "geometry/CompoundLine.h"
 #include "stability/BlockIndex.h"
 #include "stability/SliceList.h"
+#include "stability/VerticalKeep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,6 +144,18 @@ CSpBlock* CPrmResult::FindBlock(const CString& id) const
     return m_index ? m_index->GetBlock(id) : tikei.blocks.GetBlock(id);
 }
 
+double CPrmResult::GroundY(double x) const
+{
+    if (!m_index)
+        return tikei.ground.GetY(x);
+    CVerticalKeep::Vertical& v = CVerticalKeep::ForThread(m_index->Serial()).At(x);
+    if (!v.hasGround) {
+        v.ground = tikei.ground.GetY(x);
+        v.hasGround = true;
+    }
+    return v.ground;
+}
+
 void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoundLine* line, CSliceHeight* h) const
 {
     h->Init();
@@ -150,10 +163,31 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
     h->bValid = 0;
     if (!line)
         return;
-    h->top = tikei.ground.GetYmax(x);
+    // During a search what the vertical holds apart from the slip line is
+    // kept by x; without the index every answer is sought afresh.
+    CVerticalKeep* keep = m_index ? &CVerticalKeep::ForThread(m_index->Serial()) : nullptr;
+    CVerticalKeep::Vertical* kept = keep ? &keep->At(x) : nullptr;
+    if (!kept) {
+        h->top = tikei.ground.GetYmax(x);
+    } else {
+        if (!kept->hasTop) {
+            kept->top = tikei.ground.GetYmax(x);
+            kept->hasTop = true;
+        }
+        h->top = kept->top;
+    }
     h->bottom = line->GetY(x, false);
-    if (list && list->soakLine)
-        h->soak = list->soakLine->GetY(x);
+    if (list && list->soakLine) {
+        if (!kept) {
+            h->soak = list->soakLine->GetY(x);
+        } else {
+            if (kept->soakLine != list->soakLine) {
+                kept->soak = list->soakLine->GetY(x);
+                kept->soakLine = list->soakLine;
+            }
+            h->soak = kept->soak;
+        }
+    }
     if (list)
         h->baseLevel = list->baseLevel;
     if (!IsValidValue(h->bottom))
@@ -162,19 +196,40 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
     [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> crossings;
     [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> levels;
     levels.clear();
-    auto collect = [&](const CSpBlockArray& blocks, const CBlockIndex* index) {
-        crossings.clear();
-        if (index)
-            index->CrossVertical(x, crossings);
-        else
-            AddLevels(blocks, x, crossings);
-        for (double y : crossings)
-            if (y >= h->bottom - 1e-13 && y <= h->top + 1e-13)
-                levels.push_back(y);
+    auto take = [&](const double* ys, size_t n) {
+        for (size_t i = 0; i < n; ++i)
+            if (ys[i] >= h->bottom - 1e-13 && ys[i] <= h->top + 1e-13)
+                levels.push_back(ys[i]);
     };
-    collect(tikei.blocks, m_index.get());
-    if (pBaseTikei)
-        collect(pBaseTikei->blocks, m_baseIndex.get());
+    auto cross = [&](const CSpBlockArray& blocks, const CBlockIndex* index, std::vector<double>& out) {
+        if (index)
+            index->CrossVertical(x, out);
+        else
+            AddLevels(blocks, x, out);
+    };
+    if (!kept) {
+        crossings.clear();
+        cross(tikei.blocks, nullptr, crossings);
+        take(crossings.data(), crossings.size());
+        if (pBaseTikei) {
+            crossings.clear();
+            cross(pBaseTikei->blocks, nullptr, crossings);
+            take(crossings.data(), crossings.size());
+        }
+    } else {
+        // The crossings of both terrains one after the other, as they are taken.
+        std::vector<double>& all = keep->Crossings();
+        if (!kept->hasCrossings) {
+            const size_t first = all.size();
+            cross(tikei.blocks, m_index.get(), all);
+            if (pBaseTikei)
+                cross(pBaseTikei->blocks, m_baseIndex.get(), all);
+            kept->first = uint32_t(first);
+            kept->count = uint32_t(all.size() - first);
+            kept->hasCrossings = true;
+        }
+        take(all.data() + kept->first, kept->count);
+    }
     if (IsValidValue(h->soak) && h->soak >= h->bottom - 1e-13 && h->soak < h->top - 1e-13)
         levels.push_back(h->soak);
     if (IsValidValue(h->baseLevel) && h->baseLevel >= h->bottom - 1e-13 && h->baseLevel < h->top - 1e-13
@@ -190,7 +245,15 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
         if (std::fabs(u - w) < 1e-13)
             continue;
         const CDPointM mid(x, (u + w) / 2);
-        const int b = m_index ? m_index->IsInslide(mid) : tikei.blocks.IsInslide(mid);
+        int b = -1;
+        if (!m_index) {
+            b = tikei.blocks.IsInslide(mid);
+        } else if (!CVerticalKeep::FindBlock(*kept, mid.y, b)) {
+            b = m_index->IsInslide(mid);
+            // The interval on the slip line is the circle's own.
+            if (i + 2 < levels.size())
+                CVerticalKeep::KeepBlock(*kept, mid.y, b);
+        }
         h->AddNew(u, b >= 0 ? tikei.blocks.GetAt(b)->stratumProp.uniqueId : empty);
     }
     h->AddNew(h->bottom, slip);

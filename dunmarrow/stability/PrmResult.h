@@ -84,12 +84,14 @@ public:
 
     // The vertical profile of the section at x down to the slip line.
     void CreateAltitude(double x, const CSliceList* list, const CCompoundLine* line, CSliceHeight* out) const;
+    // The ground's elevation at x (CDPolyM::GetY).
+    double GroundY(double x) const;
     // The first block of the terrain holding p (CSpBlockArray::GetBlock).
     CSpBlock* FindBlock(CDPointM p) const;
     // The first block of the terrain with the ID (CSpBlockArray::GetBlock).
     CSpBlock* FindBlock(const CString& id) const;
-    // Off: the run looks blocks up without bounding boxes (the reference
-    // the benchmark compares with).
+    // Off: the run looks blocks up without bounding boxes and keeps nothing
+    // by x (the reference the fast paths are compared with).
     bool bBlockIndex = true;
 
     // Reading the meshes.

@@ -8,6 +8,7 @@
 #include "stability/CalcDriver.h"
 #include "stability/PrmResult.h"
 #include "stability/ProgressInfo.h"
+#include "stability/VerticalKeep.h"
 
 #include <algorithm>
 #include <atomic>
@@ -91,6 +92,7 @@ bool CPrmResult::StartCalc()
     }
     m_index.reset();
     m_baseIndex.reset();
+    CVerticalKeep::ReleaseThread();
     CreateAllContour();
     if (CWnd* main = AfxGetMainWnd())
         main->SendMessage(WM_APP_STABILITY_STATE, 0, 0);

@@ -2,7 +2,36 @@
 // CRounding: the rounding rules of a stability calculation. Every rounded
 // value carries an item code that selects its decimals; the mode says whether
 // it is rounded up, down or half up (any other mode leaves it as it is).
+#include "geometry/CommonFunc.h"
+
+#include <cmath>
+#include <cstdint>
+
 class CArchive;
+
+// 0.1 to the power of the decimals by repeated squaring.
+constexpr double RoundStep(int digits)
+{
+    double step = 1.0;
+    double base = 0.1;
+    for (int e = digits; e > 0; e >>= 1) {
+        if (e & 1)
+            step *= base;
+        base *= base;
+    }
+    return step;
+}
+
+// The steps of the decimals a rounding rule usually has, with the scale
+// 10 / step that RoundToPitch divides out.
+inline constexpr int kRoundSteps = 16;
+inline constexpr double kRoundStep[kRoundSteps] = {RoundStep(0), RoundStep(1), RoundStep(2), RoundStep(3), RoundStep(4),
+    RoundStep(5), RoundStep(6), RoundStep(7), RoundStep(8), RoundStep(9), RoundStep(10), RoundStep(11), RoundStep(12),
+    RoundStep(13), RoundStep(14), RoundStep(15)};
+inline constexpr double kRoundScale[kRoundSteps] = {10.0 / RoundStep(0), 10.0 / RoundStep(1), 10.0 / RoundStep(2),
+    10.0 / RoundStep(3), 10.0 / RoundStep(4), 10.0 / RoundStep(5), 10.0 / RoundStep(6), 10.0 / RoundStep(7),
+    10.0 / RoundStep(8), 10.0 / RoundStep(9), 10.0 / RoundStep(10), 10.0 / RoundStep(11), 10.0 / RoundStep(12),
+    10.0 / RoundStep(13), 10.0 / RoundStep(14), 10.0 / RoundStep(15)};
 
 class CRounding
 {
@@ -30,8 +59,103 @@ public:
 
     int EnableRoundValue(int enable);
     int IsEnableRoundValue() const { return enabled; }
-    int Digit(int item) const;
-    // Inline: a calculation rounds every value it keeps.
+    int Digit(int item) const { return DigitOf(item); }
+    // Inline: a calculation rounds every value it keeps, and with the item
+    // code a constant the choice of decimals and mode folds away.
     double Round(double x, int item) const { return enabled == 0 ? x : Round2(x, item); }
-    double Round2(double x, int item) const;
+    double Round2(double x, int item) const
+    {
+        if (std::fabs(x) >= 9e32)
+            return BLANK_DOUBLE;
+        const int digits = DigitOf(item);
+        const int m = (item == 163 || item == 164) ? modeFs : mode;
+        if (digits < 0 || digits >= kRoundSteps)
+            return RoundAnyDigits(x, digits, m);
+        // RoundOff, RoundUp and RoundDown of the model's rounding, spelled out.
+        const double step = kRoundStep[digits];
+        const double scale = kRoundScale[digits];
+        switch (m) {
+        case 2:
+            return ToStep(x + 1e-10, step, scale);
+        case 0: {
+            const double r = -ToStep(-x - 0.5 * step + 1e-10, step, scale);
+            return r == 0.0 ? 0.0 : r;
+        }
+        case 1:
+            return ToStep(x - 0.5 * step + 1e-10, step, scale);
+        default:
+            return x;
+        }
+    }
+
+private:
+    int DigitOf(int item) const
+    {
+        switch (item) {
+        case 111:
+        case 171:
+        case 172:
+        case 173:
+        case 211:
+        case 271:
+        case 292:
+            return 2;
+        case 112:
+        case 141:
+        case 181:
+        case 182:
+        case 183:
+        case 221:
+        case 341:
+        case 351:
+            return 3;
+        case 131:
+            return digitC;
+        case 161:
+            return digitPhi;
+        case 162:
+            return 6;
+        case 163:
+        case 164:
+            return digitFs;
+        case 231:
+            return digit231;
+        case 241:
+        case 291:
+        case 301:
+        case 311:
+        case 331:
+            return digitForce;
+        default:
+            if (item >= 990 && item <= 996)
+                return item - 990;
+            return 0;
+        }
+    }
+    // std::floor without the library call the baseline instruction set
+    // needs: below 2^52 the truncation is exact, and an integral value (a
+    // zero with its sign too) is returned as it is.
+    static double Floor(double y)
+    {
+        if (!(std::fabs(y) < 4503599627370496.0))
+            return y;
+        const double t = double(int64_t(y));
+        if (t == y)
+            return y;
+        return t > y ? t - 1.0 : t;
+    }
+    // RoundToPitch of a value on a step of the table: the same operations
+    // on the same numbers, so the same bits, without the call and the
+    // division.
+    static double ToStep(double v, double step, double scale)
+    {
+        if (v == 0.0 || v == BLANK_DOUBLE)
+            return v;
+        const double q = v * scale;
+        if (!std::isfinite(q))
+            return v;
+        return Floor((q + 5.0) / 10.0) * step;
+    }
+    // Decimals beyond the table, through the model's rounding.
+    static double RoundAnyDigits(double x, int digits, int m);
 };

@@ -30,9 +30,15 @@ bool CSliceHeight::IsSameStructure(const CSliceHeight* o) const
 {
     if (GetSize() != o->GetSize())
         return false;
-    for (int i = 0; i < GetSize(); ++i)
-        if (GetAt(i)->text != o->GetAt(i)->text)
+    // The IDs of profiles are mostly copies of one text: shared data is equal.
+    for (int i = 0; i < GetSize(); ++i) {
+        const QString& a = GetAt(i)->text.ToQString();
+        const QString& b = o->GetAt(i)->text.ToQString();
+        if (a.constData() == b.constData() && a.size() == b.size())
+            continue;
+        if (a != b)
             return false;
+    }
     return true;
 }
 

@@ -5,8 +5,12 @@
 
 #include "common/ArchiveBytes.h"
 #include "framework/ProgressCtrl.h"
+#include "model/Rounding.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
 
 using namespace testsupport;
 
@@ -36,6 +40,30 @@ TEST(Rounding, ItemCodesAndModes)
     EXPECT_EQ(off.Round(1.23456, 241), 1.23456);
     EXPECT_EQ(off.Round(-9e32, 241), -9e32);
     EXPECT_NEAR(off.Round2(1.23456, 241), 1.23, 1e-12);
+}
+
+// Every rule of the table gives the bits of the model's rounding functions,
+// for halves, negatives, integers and values beyond 2^52 alike.
+TEST(Rounding, TableGivesTheModelsBits)
+{
+    const double values[] = {0.0, -0.0, 0.5, -0.5, 1.005, -1.005, 2.675, -2.675, 0.3, -0.3, 7.0, -7.0, 12345.6785,
+        -0.00049, 0.00051, 4503599627370495.5, -4503599627370497.0, 9.99e31, -9.99e31, 1e-300, 123.4565};
+    auto bits = [](double v) {
+        uint64_t b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    for (int mode : {0, 1, 2}) {
+        CRounding r;
+        r.mode = mode;
+        for (int digits = 0; digits <= 6; ++digits) {
+            const double step = RoundStep(digits);
+            for (double x : values) {
+                const double model = mode == 2 ? RoundOff(x, step) : mode == 0 ? RoundUp(x, step) : RoundDown(x, step);
+                EXPECT_EQ(bits(r.Round(x, 990 + digits)), bits(model)) << x << " digits " << digits << " mode " << mode;
+            }
+        }
+    }
 }
 
 TEST(Rounding, RecordKeepsFieldEightBelowVersion101)
