@@ -105,6 +105,7 @@ public:
     CProjectLineData& GetProject(int fill) { return fill ? m_projectFill : m_projectCut; }
     CProjectCutAncData& GetProjectCutAnc() { return m_projectCutAnc; }
     CTansuiData& GetTansui() { return m_tansui; }
+    const CTansuiData& GetTansui() const { return m_tansui; }
     CTakuchiData& GetTakuchi() { return m_takuchi; }
     // The survey data as entered (0) and the calculated copy (1).
     CPerDateGroundWaterData& GetPerDate(int i) { return m_perDate[i ? 1 : 0]; }

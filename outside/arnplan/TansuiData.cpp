@@ -10,14 +10,18 @@
 // a byte (1 present) and the shape; the case.
 #include "outside/arnplan/TansuiData.h"
 
+#include "framework/DC.h"
+#include "framework/GdiObject.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/RepMesh.h"
+#include "outside/arncalc/SliceList.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 #include "outside/arninput/Shape.h"
 #include "outside/arninput/SpWaterLevel.h"
+#include "outside/arninput/ViewInf.h"
 #include "outside/arnplan/PlanStep.h"
 #include "outside/arnplan/PlanWork.h"
 
@@ -294,6 +298,110 @@ void CTansuiData::Draw(CDC* dc, const ViewInf& view, bool rightUpper, double xl,
         return;
     const double wl = a.GetAt(step)->m_WL;
     CSpWaterLevel::LineWaterLev(dc, view, rightUpper, xl, wl, xr, wl);
+}
+
+const CTansui* CTansuiData::GetActiveTansui() const
+{
+    const CTansuiArray& a = m_nState ? m_base.m_down : m_base.m_up;
+    return m_nActiveStep >= 0 && m_nActiveStep < a.GetSize() ? a.GetAt(m_nActiveStep) : nullptr;
+}
+
+bool CTansuiData::GetLeastStep(int& phase, int& step) const
+{
+    phase = 0;
+    step = -1;
+    double least = 0;
+    for (int p = 0; p < 2; ++p) {
+        const CTansuiArray& a = p ? m_base.m_down : m_base.m_up;
+        for (int i = 0; i < a.GetSize(); ++i) {
+            const CTansui* t = a.GetAt(i);
+            const size_t q = m_nQuake ? 1 : 0;
+            if (t && t->m_nStatus == kCalcOk && isvalids(t->m_RD[q]) && (step < 0 || t->m_RD[q] < least)) {
+                least = t->m_RD[q];
+                phase = p;
+                step = i;
+            }
+        }
+    }
+    return step >= 0;
+}
+
+void CTansuiData::Draw(CDC* dc, const ViewInf& view, bool rightUpper, double xl, double xr, bool peculiar) const
+{
+    const CTansui* t = GetActiveTansui();
+    if (!dc || !m_bShowWater || !t)
+        return;
+    if (isvalids(t->m_WL))
+        CSpWaterLevel::LineWaterLev(dc, view, rightUpper, xl, t->m_WL, xr, t->m_WL);
+    if (isvalids(t->m_zanWL) && std::abs(t->m_zanWL - t->m_WL) > 1e-9)
+        CSpWaterLevel::LineWaterLev(dc, view, rightUpper, xl, t->m_zanWL, xr, t->m_zanWL);
+    if (peculiar && IsPeculiar())
+        DrawZanLines(dc, view);
+}
+
+void CTansuiData::DrawZanLines(CDC* dc, const ViewInf& view) const
+{
+    if (!dc || !m_nZanLine)
+        return;
+    CPen pen(PS_DASH, 1, RGB(0, 0, 255));
+    CGdiObject* old = dc->SelectObject(&pen);
+    for (const auto& z : m_zan) {
+        if (!z || z->GetSize() < 2)
+            continue;
+        std::vector<CPoint> pts;
+        for (int i = 0; i < z->GetSize(); ++i)
+            pts.push_back(view.DPtoLP(*z->GetAt(i)));
+        dc->Polyline(pts.data(), int(pts.size()));
+    }
+    dc->SelectObject(old);
+}
+
+CTansuiData::Shown CTansuiData::PrepareShown()
+{
+    const Shown before {m_nState, m_nActiveStep, m_bShowWater};
+    int phase = 0, step = -1;
+    if (!GetActiveTansui() && GetLeastStep(phase, step)) {
+        m_nState = phase;
+        m_nActiveStep = step;
+    }
+    return before;
+}
+
+void CTansuiData::RestoreShown(const Shown& s)
+{
+    m_nState = s.state;
+    m_nActiveStep = s.step;
+    m_bShowWater = s.water;
+}
+
+int CTansuiData::CreatePeculiarData(
+    bool down, CSliceList& list, const std::vector<double>* levels, const CCase& c, const CConditionList& cl) const
+{
+    CPlanWork work(cl, c);
+    CCase& wc = work.Case();
+    std::vector<double> ponding = levels ? *levels : c.m_tansuiLevels;
+    const CTansui* t = GetActiveTansui();
+    if (t && isvalids(t->m_WL)) {
+        ponding = {t->m_WL};
+        const CShape* zan = GetZanLine(0);
+        const bool residual = down && IsPeculiar() && m_nZanLine && zan && zan->GetSize() >= 2;
+        const double inSlope = m_nState && isvalids(t->m_zanWL) ? t->m_zanWL : t->m_WL;
+        const std::unique_ptr<CShape> own = work.Active(kWaterLevel) ? work.Active(kWaterLevel)->Clone() : nullptr;
+        CShape* water = work.Active(kWaterLevel);
+        if (!water) {
+            water = work.List().CreateShape(kWaterLevel, CString(u"湛水時水位"));
+            wc.SetActive(kWaterLevel, work.List().GetShapeSize(kWaterLevel) - 1);
+        }
+        if (residual) {
+            water->RemoveAll();
+            for (int i = 0; i < zan->GetSize(); ++i)
+                water->Add(zan->GetAt(i)->x, zan->GetAt(i)->y);
+        } else if (const CShape* terrain = work.Active(kTerrain)) {
+            WaterAt(own.get(), *terrain, inSlope, *water);
+        }
+    }
+    list.SetTansui(&ponding);
+    return list.SetSliceArray(work.List(), wc);
 }
 
 void CTansuiData::Copy(const CTansuiData& o)

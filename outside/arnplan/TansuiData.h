@@ -23,6 +23,7 @@ class CConditionList;
 class CPlanWork;
 class CRepMesh;
 class CShape;
+class CSliceList;
 class ViewInf;
 
 // One water level of the rising or falling phase.
@@ -126,6 +127,43 @@ public:
     // The water level of one step drawn on the view (the chosen phase and
     // step; nothing when there is none).
     void Draw(CDC* dc, const ViewInf& view, bool rightUpper, double xl, double xr, int phase, int step) const;
+
+    // The step that views and printed pages show (not stored): the phase
+    // (0 rising, 1 falling), the step in it (-1 none) and whether its water
+    // is drawn.
+    int m_nState = 0;
+    int m_nActiveStep = -1;
+    bool m_bShowWater = true;
+    const CTansui* GetActiveTansui() const;
+    // The computed step of least Fs (in the plan's state) over both
+    // phases; false when no step has one.
+    bool GetLeastStep(int& phase, int& step) const;
+    // What a printed page shows: the step chosen on the view, else the
+    // step of least Fs. Returns what was shown before, for RestoreShown.
+    struct Shown
+    {
+        int state = 0, step = -1;
+        bool water = true;
+    };
+    Shown PrepareShown();
+    void RestoreShown(const Shown& s);
+    // The active step as level lines from xl to xr: its ponding level and,
+    // where it differs, the water left in the slope; with `peculiar` in the
+    // mode of the special drawdown also the residual water lines. Nothing
+    // while the water display is off or no step is active.
+    void Draw(CDC* dc, const ViewInf& view, bool rightUpper, double xl, double xr, bool peculiar = true) const;
+    // The residual water lines, when they are given.
+    void DrawZanLines(CDC* dc, const ViewInf& view) const;
+    // Whether the special drawdown slices and lines apply (mode 1).
+    bool IsPeculiar() const { return m_nMode == 1; }
+    // Fills the list with the slices of a ponding state on a copy of the
+    // case: the ponding level is the active step's (else the first of
+    // `levels`, else the case's own) and the water in the slope is that
+    // step's; with `down` in the special drawdown mode the first residual
+    // water line, when given, is the water in the slope. Returns the
+    // list's CalcCheck code.
+    int CreatePeculiarData(
+        bool down, CSliceList& list, const std::vector<double>* levels, const CCase& c, const CConditionList& cl) const;
 
     void Copy(const CTansuiData& o);
     bool operator==(const CTansuiData& o) const;

@@ -114,7 +114,7 @@ void CARNwinView::DrawPrintSection(CDC* dc, const CRect& rect, arn::CCase* print
     m_viewInf.CalcScale(m_xmin, m_ymax, m_xmax, m_ymin);
     dc->IntersectClipRect(&page);
 
-    const arn::CTaisakukou* works = doc->GetTaisakukou();
+    arn::CTaisakukou* works = doc->GetTaisakukou();
     const bool worksInUse = works && works->IsUseTaisaku();
     const int kind = m_nPrintKind;
     const bool worksOnly = worksInUse
@@ -123,20 +123,54 @@ void CARNwinView::DrawPrintSection(CDC* dc, const CRect& rect, arn::CCase* print
     if (worksOnly) {
         works->Draw(dc, m_viewInf);
         DrawGrid(dc);
+    } else if (worksInUse) {
+        cl->Draw(dc, m_viewInf, printCase->m_bInputScreen ? nullptr : printCase);
+        DrawGrid(dc);
+        arn::CTansuiData& ponding = works->GetTansui();
+        const bool rightUpper = cl->m_rightUpper != 0;
+        if (kind == 7) {
+            // The residual lines belong only to the page of the special
+            // drawdown state.
+            const arn::CTansuiData::Shown shown = ponding.PrepareShown();
+            ponding.Draw(dc, m_viewInf, rightUpper, m_xmin, m_xmax, !ponding.IsPeculiar() || m_bPeculiarRock);
+            ponding.RestoreShown(shown);
+        }
+        if (m_drawOption.flag[0] == 1) {
+            // No print flow hands the section a ponding slice array, so the
+            // lists take the case's own ponding levels.
+            arn::CSliceList list;
+            if (kind == 7 && ponding.IsPeculiar() && m_bPeculiarRock)
+                ponding.CreatePeculiarData(true, list, nullptr, *printCase, *cl);
+            else {
+                list.SetTansui(nullptr);
+                list.SetSliceArray(*cl, *printCase);
+            }
+            list.Draw(dc, m_viewInf, m_drawOption);
+        }
     } else {
         cl->Draw(dc, m_viewInf, printCase->m_bInputScreen ? nullptr : printCase);
         DrawGrid(dc);
-        if (!worksInUse) {
-            if (arn::CRepeatList* repeat = RepeatList())
-                repeat->Draw(dc, m_viewInf, doc->GetArcCase(), printCase, cl, -1);
-        }
+        if (arn::CRepeatList* repeat = RepeatList())
+            repeat->Draw(dc, m_viewInf, doc->GetArcCase(), printCase, cl, -1);
+        arn::CTansuiArc* ponded = doc->GetTansuiArc();
+        const bool peculiar = kind == 11 && ponded && ponded->GetTansuiData().IsPeculiar();
         if (m_drawOption.flag[0] == 1) {
             arn::CSliceList list;
-            list.SetSliceArray(*cl, *printCase);
+            if (peculiar && m_bPeculiarRock)
+                ponded->GetTansuiData().CreatePeculiarData(true, list, &printCase->m_tansuiLevels, *printCase, *cl);
+            else {
+                if (kind == 11)
+                    list.SetTansui(&printCase->m_tansuiLevels);
+                list.SetSliceArray(*cl, *printCase);
+            }
             list.Draw(dc, m_viewInf, m_drawOption);
         }
-        if (!worksInUse)
-            printCase->DrawSpecialSettings(dc, m_viewInf, *cl);
+        printCase->DrawSpecialSettings(dc, m_viewInf, *cl);
+        // The ponded arc shows its critical step on the page as on the view.
+        if (ponded && printCase->IsRepeatCaseSetting())
+            ponded->Draw(dc, m_viewInf, cl->m_rightUpper != 0);
+        if (peculiar && !m_bPeculiarRock)
+            ponded->GetTansuiData().DrawZanLines(dc, m_viewInf);
     }
 
     m_viewInf = windowView;

@@ -8,7 +8,9 @@
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arncalc/SliceList.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/StratumProp.h"
 #include "outside/arnplan/EarthworkData.h"
@@ -729,6 +731,119 @@ TEST_F(Slope, PondingOverArcsTakesTheLeastFsOfEachLevel)
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
     back.ClearResult();
     EXPECT_EQ(back.IsResult(), 0);
+}
+
+// Ponding from 2 to 8 and back at a 3 m pitch, half of each drop left in
+// the slope.
+void FallingWithWaterLeft(CTansuiData& plan)
+{
+    plan.m_nMode = 2;
+    plan.m_rows[0].WL = 8;
+    plan.m_rows[4].WL = 2;
+    plan.m_rows[0].downP = 3;
+    plan.m_rows[4].upP = 3;
+    plan.m_rows[0].downRest = 50;
+}
+
+TEST_F(Slope, PondingSlicesOfTheShownStepCarryItsWater)
+{
+    CTansuiData plan;
+    FallingWithWaterLeft(plan);
+    plan.Keisan(cl, c);
+    // The slices of the case with its water line raised to h and the
+    // ponding level wl, built the plain way.
+    auto plain = [&](const CCase& with, std::initializer_list<std::pair<double, double>> water) {
+        CShape* w = cl.GetShape(kWaterLevel, 0);
+        std::vector<std::pair<double, double>> keep;
+        for (int i = 0; i < w->GetSize(); ++i)
+            keep.emplace_back(w->GetAt(i)->x, w->GetAt(i)->y);
+        if (water.size()) {
+            w->RemoveAll();
+            for (auto [x, y] : water)
+                w->Add(x, y);
+        }
+        std::vector<std::pair<double, double>> out;
+        CSliceList list;
+        EXPECT_EQ(list.SetSliceArray(cl, with), kCalcOk);
+        for (const auto& s : list.m_ws.slices)
+            out.emplace_back(s.hw, s.Q);
+        w->RemoveAll();
+        for (auto [x, y] : keep)
+            w->Add(x, y);
+        return out;
+    };
+    auto slices = [](const CSliceList& list) {
+        std::vector<std::pair<double, double>> out;
+        for (const auto& s : list.m_ws.slices)
+            out.emplace_back(s.hw, s.Q);
+        return out;
+    };
+    CCase ponded = c;
+    ponded.m_nCalcType = CCase::kFelleniusPonding;
+    ponded.m_nTansuiMethod = 2;
+    ponded.m_bTansuiMode = 1;
+    ponded.m_tansuiLevels = {3};
+    // No step shown: the case's own water and ponding level.
+    CSliceList own;
+    ASSERT_EQ(plan.CreatePeculiarData(true, own, nullptr, ponded, cl), kCalcOk);
+    EXPECT_EQ(slices(own), plain(ponded, {}));
+    // The last falling step: the reservoir at 2 with water left at 5.
+    plan.m_nState = 1;
+    plan.m_nActiveStep = 2;
+    CSliceList list;
+    ASSERT_EQ(plan.CreatePeculiarData(true, list, nullptr, ponded, cl), kCalcOk);
+    CCase at = ponded;
+    at.m_tansuiLevels = {2};
+    const auto expected = plain(at, {{0, 5}, {20, 5}, {30, 5}, {60, 5}});
+    EXPECT_EQ(slices(list), expected);
+    EXPECT_NE(expected, plain(at, {}));
+    // The document keeps its water.
+    EXPECT_EQ(cl.GetShape(kWaterLevel, 0)->GetAt(1)->y, 2.0);
+}
+
+TEST_F(Slope, PondingPrintShowsTheLeastStepWithTheWaterLeftInTheSlope)
+{
+    CTansuiData plan;
+    FallingWithWaterLeft(plan);
+    plan.Keisan(cl, c);
+    ViewInf view;
+    view.m_ptRB = CPoint(600, 400);
+    view.CalcScale(cl);
+    CDCRecorder rec;
+    CDC dc;
+    dc.AttachRecorder(&rec);
+    plan.Draw(&dc, view, false, 0, 60); // no step shown
+    EXPECT_TRUE(rec.records.empty());
+
+    const CTansuiData::Shown before = plan.PrepareShown();
+    const CTansui* shown = plan.GetActiveTansui();
+    ASSERT_NE(shown, nullptr);
+    for (int phase = 0; phase < 2; ++phase)
+        for (const auto& t : phase ? plan.GetArrayDown() : plan.GetArrayUp())
+            EXPECT_GE(t->m_RD[0], shown->m_RD[0]);
+    // The least step is a falling one with water left in the slope.
+    EXPECT_EQ(plan.m_nState, 1);
+    ASSERT_TRUE(isvalids(shown->m_zanWL));
+    EXPECT_GT(shown->m_zanWL, shown->m_WL);
+    plan.Draw(&dc, view, false, 0, 60);
+    auto lineAt = [&](double y) {
+        for (const DCRecord& r : rec.OfKind(DCRecord::Polyline))
+            if (r.points.size() == 2 && r.points.front() == view.DPtoLP(0, y) && r.points.back() == view.DPtoLP(60, y))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(lineAt(shown->m_WL));
+    EXPECT_TRUE(lineAt(shown->m_zanWL));
+    // With the water display off nothing is drawn.
+    rec.Clear();
+    plan.m_bShowWater = false;
+    plan.Draw(&dc, view, false, 0, 60);
+    EXPECT_TRUE(rec.records.empty());
+    // The view's choice comes back after the page.
+    plan.RestoreShown(before);
+    EXPECT_EQ(plan.GetActiveTansui(), nullptr);
+    EXPECT_TRUE(plan.m_bShowWater);
+    dc.Detach();
 }
 
 } // namespace
