@@ -356,13 +356,22 @@ bool CConditionList::IsDesignatedGiven(int set) const
     return isvalids(GetDesignatedC(set)) && isvalids(GetDesignatedPhi(set));
 }
 
+void CConditionList::SetNorimenProperty(int property)
+{
+    m_nNorimen = (property == 1 || property == 2) ? property : 0;
+    if (m_nNorimen != 0)
+        m_rightUpper = m_nNorimen == 1 ? 1 : 0;
+}
+
+// The direction flag and the way it is given share one stored number: bit 0
+// the flag, bits 1 and 2 the way (files with 0 or 1 give it automatically).
 void CConditionList::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         StoreLayout(ar, 2);
         ar << m_siteName << m_lineName << m_caseText << m_remarks;
-        ar << m_xMin << m_xMax << m_yMin << m_yMax << int32_t(m_rightUpper) << int32_t(m_gridMode) << m_gridPitch
-           << m_numPitch;
+        ar << m_xMin << m_xMax << m_yMin << m_yMax << int32_t((m_rightUpper ? 1 : 0) | (m_nNorimen << 1))
+           << int32_t(m_gridMode) << m_gridPitch << m_numPitch;
         for (auto& a : m_shapes)
             a.Serialize(ar);
         ar << int32_t(m_props.GetSize());
@@ -386,7 +395,10 @@ void CConditionList::Serialize(CArchive& ar)
     int32_t rightUpper = 0, gridMode = 0;
     ar >> t.m_siteName >> t.m_lineName >> t.m_caseText >> t.m_remarks;
     ar >> t.m_xMin >> t.m_xMax >> t.m_yMin >> t.m_yMax >> rightUpper >> gridMode >> t.m_gridPitch >> t.m_numPitch;
-    t.m_rightUpper = rightUpper;
+    t.m_rightUpper = rightUpper & 1;
+    t.m_nNorimen = (rightUpper >> 1) & 3;
+    if (t.m_nNorimen > 2)
+        t.m_nNorimen = 0;
     t.m_gridMode = gridMode;
     for (auto& a : t.m_shapes)
         a.Serialize(ar);
@@ -418,6 +430,7 @@ void CConditionList::Serialize(CArchive& ar)
     m_yMin = t.m_yMin;
     m_yMax = t.m_yMax;
     m_rightUpper = t.m_rightUpper;
+    m_nNorimen = t.m_nNorimen;
     m_gridMode = t.m_gridMode;
     m_gridPitch = t.m_gridPitch;
     m_numPitch = t.m_numPitch;

@@ -140,6 +140,10 @@ public:
     CString m_remarks;
     double m_xMin = -9e32, m_xMax = -9e32, m_yMin = -9e32, m_yMax = -9e32;
     int m_rightUpper = 0; // slope rises to the right
+    // How the slope direction is given: 0 automatically, 1 rising to the
+    // right, 2 rising to the left (the manual ones also set m_rightUpper).
+    int GetNorimenProperty() const { return m_nNorimen; }
+    void SetNorimenProperty(int property);
     int m_gridMode = 0; // 0 none, 1 grid, 2 grid and numbers
     double m_gridPitch = 1.0;
     double m_numPitch = 5.0;
@@ -157,6 +161,7 @@ private:
     std::array<CArbitSTArray, 2> m_designated;
     std::array<double, 2> m_designatedC {-9e32, -9e32};
     std::array<double, 2> m_designatedPhi {-9e32, -9e32};
+    int m_nNorimen = 0;
     int m_editKind = 0;
     std::array<int, kShapeKinds> m_editIndex {-1, -1, -1, -1, -1, -1};
     int m_editPoint = -1;

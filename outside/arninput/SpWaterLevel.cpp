@@ -3,9 +3,69 @@
 #include "framework/DC.h"
 #include "framework/GdiObject.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/ConditionList.h"
 #include "outside/arninput/ViewInf.h"
 
+#include <algorithm>
+
 namespace arn {
+
+namespace {
+
+// y of the polyline at x, its end values carried on level beyond its ends.
+double LevelAt(const std::vector<CDPoint>& line, double x)
+{
+    if (x <= line.front().x)
+        return line.front().y;
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+        const CDPoint& a = line[i];
+        const CDPoint& b = line[i + 1];
+        if (x >= a.x && x <= b.x)
+            return b.x == a.x ? std::min(a.y, b.y) : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    }
+    return line.back().y;
+}
+
+} // namespace
+
+void CSpWaterLevel::CreateFitSuii(const CShape& terrain, const std::vector<CDPoint>& line)
+{
+    RemoveAll();
+    if (line.size() < 2 || terrain.GetSize() < 2) {
+        for (const CDPoint& p : line)
+            Add(p.x, p.y);
+        return;
+    }
+    double left = terrain.GetAt(0)->x, right = left;
+    std::vector<double> xs;
+    for (int i = 0; i < terrain.GetSize(); ++i) {
+        left = std::min(left, terrain.GetAt(i)->x);
+        right = std::max(right, terrain.GetAt(i)->x);
+        xs.push_back(terrain.GetAt(i)->x);
+    }
+    for (const CDPoint& p : line)
+        xs.push_back(p.x);
+    std::vector<CDPoint> crossings;
+    for (size_t i = 0; i + 1 < line.size(); ++i)
+        if (terrain.GetCrossPoint(line[i], line[i + 1], crossings) > 0)
+            for (const CDPoint& c : crossings)
+                xs.push_back(c.x);
+    std::sort(xs.begin(), xs.end());
+    const bool lower = CConditionList::GetFitWtoG() != 0;
+    double last = 0;
+    bool any = false;
+    for (double x : xs) {
+        if (x < left || x > right || (any && x - last < 1e-9))
+            continue;
+        double y = LevelAt(line, x);
+        double ground = 0;
+        if (lower && terrain.GetYAt(x, ground))
+            y = std::min(y, ground);
+        Add(x, y);
+        last = x;
+        any = true;
+    }
+}
 
 void CSpWaterLevel::LineWaterLev(
     CDC* dc, const ViewInf& view, bool rightUpper, double xl, double yl, double xr, double yr)

@@ -2,6 +2,8 @@
 // A water level of the section, from left to right.
 #include "outside/arninput/Shape.h"
 
+#include <vector>
+
 class CDC;
 
 namespace arn {
@@ -20,6 +22,13 @@ public:
     // the water mark (an inverted triangle on the line) a quarter of the way
     // in from the upper side of the slope: from the right when the ground
     // rises to the right.
+    // The water line fitted to the terrain: it spans the terrain's x range
+    // (its ends carried on level), has a point at every vertex of either
+    // line and where they cross, and, while the program lowers water to the
+    // ground (CConditionList::GetFitWtoG), never lies above the ground.
+    // Fewer than two points of either line: the line is taken as it is.
+    void CreateFitSuii(const CShape& terrain, const std::vector<CDPoint>& line);
+
     static void LineWaterLev(CDC* dc, const ViewInf& view, bool rightUpper, double xl, double yl, double xr, double yr);
 };
 

@@ -18,14 +18,19 @@ void CStratumProp::ConvertSiUnit(double factor)
 void CStratumProp::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
-        ar << m_name << uint32_t(m_color) << m_gammaT << m_gammaSat << m_c << m_phi << m_geology;
+        StoreLayout(ar, 2);
+        ar << m_name << uint32_t(m_color) << m_gammaT << m_gammaSat << m_c << m_phi << m_geology
+           << int32_t(m_bMoridoLayer);
         return;
     }
-    LoadLayout(ar, 1);
+    const int layout = LoadLayout(ar, 2);
     uint32_t color = 0;
     ar >> m_name >> color >> m_gammaT >> m_gammaSat >> m_c >> m_phi >> m_geology;
     m_color = color;
+    int32_t morido = 0;
+    if (layout >= 2)
+        ar >> morido;
+    m_bMoridoLayer = morido ? 1 : 0;
 }
 
 } // namespace arn

@@ -18,6 +18,7 @@ public:
     double m_c = 0.0; // cohesion
     double m_phi = 0.0; // friction angle, degrees
     CString m_geology; // name in the geology library, empty when none
+    int m_bMoridoLayer = 0; // an embankment layer for the deformation analysis
 
     bool operator==(const CStratumProp&) const = default;
     void ConvertSiUnit(double factor);

@@ -90,7 +90,7 @@ CARNwinApp::~CARNwinApp()
     // The frame and its case documents go before the data they show.
     if (m_pMainFrame) {
         if (CCaseDocTemplate* t = m_pMainFrame->GetCaseTemplate())
-            t->CloseAllDocuments();
+            t->CloseAllDocuments(TRUE);
         m_pMainFrame.reset();
     }
     if (TheApp() == this)
@@ -207,10 +207,8 @@ BOOL CARNwinApp::CreateMainFrame(const CMyCommandLineInfo& info)
 int CARNwinApp::ExitInstance()
 {
     WriteHanSettei();
-    if (m_pMainFrame) {
-        if (CCaseDocTemplate* t = m_pMainFrame->GetCaseTemplate())
-            t->CloseAllDocuments();
-    }
+    // The cases go, and are freed, before the site data they refer to.
+    CloseAllCases(TRUE);
     m_pConditionList.reset();
     m_pRepeatList.reset();
     if (m_pGeologyArray) {

@@ -4,6 +4,7 @@
 // then are the open cases closed and the site replaced.
 #include "app/ARNwinApp.h"
 #include "app/SiteState.h"
+#include "dialogs/input/InputNewDataDlg.h"
 #include "dialogs/input/InputWnd.h"
 #include "dialogs/result/CalcResults.h"
 #include "doc/ARNwinDoc.h"
@@ -168,13 +169,13 @@ void CARNwinApp::AdoptCases(std::vector<CSiteCase>& cases, int activeIndex)
         m_pMainFrame->ActivateChild(active);
 }
 
-void CARNwinApp::CloseAllCases(BOOL)
+void CARNwinApp::CloseAllCases(BOOL bEndSession)
 {
     CSiteState& state = SiteState();
     state.bCaseCloseChecks = false;
     if (m_pMainFrame) {
         if (CCaseDocTemplate* t = m_pMainFrame->GetCaseTemplate())
-            t->CloseAllDocuments();
+            t->CloseAllDocuments(bEndSession);
         m_pMainFrame->ResetCaseTracking();
     }
     state.bCaseCloseChecks = true;
@@ -411,6 +412,14 @@ void CARNwinApp::OnSiteNew()
     if (PromptSaveModified() == IDCANCEL)
         return;
     ResetSite();
+    // The new site's header and drawing range; Cancel keeps the empty site.
+    CInputNewDataDlg dlg;
+    dlg.SetConditionList(GetConditionList());
+    if (dlg.DoModal() != IDOK)
+        return;
+    SetGenbaModified(TRUE);
+    if (m_pMainFrame)
+        m_pMainFrame->RedrawAllViews();
 }
 
 int CARNwinApp::OnSiteOpen()

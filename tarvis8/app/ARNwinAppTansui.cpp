@@ -15,10 +15,12 @@
 #include "framework/MessageBox.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arnplan/TansuiData.h"
+#include "outside/ui/arnplan/ProgressDlg.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpStratum.h"
 #include "outside/arninput/SpTopograph.h"
+#include "outside/arninput/SpWaterLevel.h"
 #include "outside/arninput/UnitFilter.h"
 
 #include <QDir>
@@ -67,7 +69,7 @@ void ComputeSection(CTansuiBatch& batch, CTansuiBatchSection& s, arn::CCondition
     arn::CShape& terrain = *cl.GetShape(0, 0);
     SetPoints(terrain, s.terrain);
     SetPoints(*cl.GetShape(3, 0), s.slip);
-    SetPoints(*cl.GetShape(2, 0), batch.WaterLine());
+    static_cast<arn::CSpWaterLevel*>(cl.GetShape(2, 0))->CreateFitSuii(terrain, batch.WaterLine());
     cl.m_yMax = HighestY(s.terrain) + 10.0;
     const double bottom = LowestY(s.slip) - 10.0;
     cl.m_yMin = bottom;
@@ -190,7 +192,15 @@ int CARNwinApp::RunTansuiBatch(const CString& path, int hidden)
         return 0;
     }
 
+    arn::CProgressDlg progress;
+    if (hidden)
+        progress.Show(int(batch.sections.size()));
+    bool cancelled = false;
     for (size_t i = 0; i < batch.sections.size(); ++i) {
+        if (progress.AddPos(1) != 0) {
+            cancelled = true;
+            break;
+        }
         CTansuiBatchSection& s = batch.sections[i];
         if (!hidden && int(i) != batch.current)
             continue;
@@ -207,12 +217,16 @@ int CARNwinApp::RunTansuiBatch(const CString& path, int hidden)
 
     const QFileInfo table(path.ToQString());
     const CString resultPath(table.dir().filePath(table.completeBaseName() + QStringLiteral("_result.csv")));
-    if (!batch.Save(resultPath)) {
+    const bool saved = batch.Save(resultPath);
+    progress.Close();
+    if (!saved) {
         CString text;
         text.Format(u"結果ファイル %s を書き込めませんでした。", resultPath);
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
+    if (cancelled)
+        return 0;
     frame->RedrawAllViews();
     return 1;
 }

@@ -96,10 +96,12 @@ void CCaseDocTemplate::CloseDocument(CARNwinDoc* doc)
     }
 }
 
-void CCaseDocTemplate::CloseAllDocuments()
+void CCaseDocTemplate::CloseAllDocuments(BOOL bEndSession)
 {
     while (!m_docs.empty())
         CloseDocument(m_docs.back().get());
+    if (bEndSession)
+        FreeClosed();
 }
 
 void CCaseDocTemplate::FreeClosed()

@@ -39,8 +39,9 @@ public:
     // The document's windows go now and the document once control is back
     // in the event loop (it may be closing itself).
     void CloseDocument(CARNwinDoc* doc);
-    // Every document goes without asking.
-    void CloseAllDocuments();
+    // Every document goes without asking. At the end of the session no
+    // event-loop turn follows, so the documents are also freed at once.
+    void CloseAllDocuments(BOOL bEndSession = FALSE);
     // Frees the documents closed so far.
     void FreeClosed();
 

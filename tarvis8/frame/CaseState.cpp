@@ -1,5 +1,6 @@
 #include "frame/CaseState.h"
 
+#include "outside/arncalc/ArcCase.h"
 #include "outside/arninput/Case.h"
 
 #include <algorithm>
@@ -99,6 +100,31 @@ CString GetCorrectCaseName(const CCasePtrArray& cases, const CString& name)
         if (!CaseNameToPtr(cases, candidate))
             return candidate;
     }
+}
+
+void ReorderArcStratumFlags(arn::CArcCase& arc, std::vector<int> polyProps, const std::vector<unsigned>& newOrder)
+{
+    const int n = int(polyProps.size());
+    bool anySet = false;
+    for (int k = 0; k < n && !anySet; ++k)
+        anySet = arc.IsActive(2, k) || arc.GetGyaku(k) != 0;
+    if (!anySet)
+        return;
+    auto valid = [&](int prop) { return prop >= 0 && size_t(prop) < newOrder.size(); };
+    for (int k = 0; k + 1 < n; ++k)
+        for (int j = k + 1; j < n; ++j) {
+            if (!valid(polyProps[size_t(k)]) || !valid(polyProps[size_t(j)]))
+                continue;
+            if (newOrder[size_t(polyProps[size_t(j)])] >= newOrder[size_t(polyProps[size_t(k)])])
+                continue;
+            const bool activeK = arc.IsActive(2, k), activeJ = arc.IsActive(2, j);
+            arc.SetActive(2, k, activeJ);
+            arc.SetActive(2, j, activeK);
+            const int gyakuK = arc.GetGyaku(k), gyakuJ = arc.GetGyaku(j);
+            arc.SetGyaku(k, gyakuJ);
+            arc.SetGyaku(j, gyakuK);
+            std::swap(polyProps[size_t(k)], polyProps[size_t(j)]);
+        }
 }
 
 } // namespace casestate

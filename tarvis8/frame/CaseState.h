@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace arn {
+class CArcCase;
 class CCase;
 } // namespace arn
 
@@ -31,6 +32,14 @@ void ResetStatusFlags(arn::CCase& c);
 void RemoveShapeIndex(arn::CCase& c, int kind, int index);
 // Number of active loads.
 int GetActiveKajuCount(const arn::CCase& c);
+
+// The stratum properties were put in a new order (newOrder[p] the new
+// position of property p): the arc case's per-polygon flags (strata no
+// circle may pass, strata to back-calculate) follow their polygons' places
+// in that order. polyProps holds the property of each polygon of the case's
+// active terrain; invalid properties and equal places are never swapped.
+// An arc case with no such flag set is left alone.
+void ReorderArcStratumFlags(arn::CArcCase& arc, std::vector<int> polyProps, const std::vector<unsigned>& newOrder);
 
 // The case of that name; null when none.
 arn::CCase* CaseNameToPtr(const CCasePtrArray& cases, const CString& name);

@@ -3,6 +3,7 @@
 #include "app/ARNwinApp.h"
 #include "app/OutsideProgram.h"
 #include "app/SiteState.h"
+#include "dialogs/input/InputNewDataDlg.h"
 #include "dialogs/shell/AppSystemDlg.h"
 #include "dialogs/shell/BarStyleDlg.h"
 #include "dialogs/shell/CustomizeSheet.h"
@@ -340,6 +341,7 @@ void CMainFrame::SetCommands()
         RedrawAllViews();
     });
     Handle(ID_SYSTEM_CONDITIONS, [this] { OnSystemConditions(); });
+    Handle(ID_SITE_SETTINGS, [this] { OnSiteSettings(); });
     const UINT shapeCommands[5] = {32859, 32860, 32864, 32862, 32863};
     for (int kind = 0; kind < 5; ++kind)
         Handle(shapeCommands[kind], [this, kind] {
@@ -442,7 +444,7 @@ BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra)
         return TRUE;
     }
     // Commands that only open a dialog the program does not have yet.
-    static const std::set<UINT> unavailable = {32858, 32925, 32866, 32865, 33089, 33030, 33031, 33033, 33011};
+    static const std::set<UINT> unavailable = {32858, 32925, 32865, 33089, 33030, 33031, 33033, 33011};
     if (code == CN_UPDATE_COMMAND_UI && extra && unavailable.count(id)) {
         static_cast<CCmdUI*>(extra)->Enable(FALSE);
         return TRUE;
@@ -516,6 +518,14 @@ void CMainFrame::OnSystemConditions()
     dlg.m_pSystemData = &m_app.GetSystemData();
     if (dlg.DoModal() == IDOK)
         m_app.GetSystemData().WriteFile(CString());
+}
+
+void CMainFrame::OnSiteSettings()
+{
+    CInputNewDataDlg dlg;
+    dlg.SetConditionList(GetConditionList());
+    if (dlg.DoModal() == IDOK)
+        RedrawAllViews();
 }
 
 void CMainFrame::OnCustomize()

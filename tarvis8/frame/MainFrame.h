@@ -89,6 +89,7 @@ public:
         ID_MOUSE_INPUT = 32905,
         ID_STRATUM_NAME = 33003,
         ID_SYSTEM_CONDITIONS = 33074,
+        ID_SITE_SETTINGS = 32866,
         ID_CASE_REGISTRATION = 32963,
         ID_CASE_ORDER = 33073,
         ID_CASE_DELETE = 33006,
@@ -140,6 +141,10 @@ public:
     void UpdateWorkspace();
     void RedrawAllViews();
     void ResetCaseTracking();
+    // The stratum properties were put in a new order (element p the new
+    // position of property p): every ordinary case's repeated-arc stratum
+    // flags follow their polygons.
+    void ReorderArcStratumFlags(const std::vector<UINT>& newOrder);
 
     // Case commands.
     arn::CCase* OnAddCaseCopy(const CString& name, int slip = -2);
@@ -223,6 +228,7 @@ private:
     void OnBarStyle();
     void OnCustomize();
     void OnSystemConditions();
+    void OnSiteSettings();
     void OnWebCommand(UINT id);
     void Handle(UINT id, std::function<void()> handler);
     LRESULT OnSetEditable(WPARAM kind, LPARAM index, bool inputWindow);

@@ -16,6 +16,8 @@
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/DocVer.h"
+#include "outside/arninput/SpStratum.h"
+#include "outside/arninput/SpTopograph.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "view/ARNwinView.h"
@@ -209,6 +211,24 @@ arn::CTansuiArc* CMainFrame::GetActiveTansuiArc() const
 int CMainFrame::GetCaseArray(CCasePtrArray& cases, int selection) const
 {
     return CollectFrom(*this, cases, selection, [](CARNwinDoc* d) { return d->GetCase(); });
+}
+
+void CMainFrame::ReorderArcStratumFlags(const std::vector<UINT>& newOrder)
+{
+    arn::CConditionList* cl = GetConditionList();
+    if (!cl)
+        return;
+    const std::vector<unsigned> order(newOrder.begin(), newOrder.end());
+    std::vector<CARNwinDoc*> docs;
+    GetCaseDocArray(docs, 0);
+    for (CARNwinDoc* doc : docs) {
+        const auto* terrain = static_cast<const arn::CSpTopograph*>(doc->GetCase()->GetActiveShape(0, *cl));
+        const COwnArray<arn::CSpStratum>* polys = terrain ? terrain->GetPolyArray() : nullptr;
+        std::vector<int> props;
+        for (int k = 0; polys && k < polys->GetSize(); ++k)
+            props.push_back(polys->GetAt(k)->GetPropIndex());
+        casestate::ReorderArcStratumFlags(*doc->GetArcCase(), std::move(props), order);
+    }
 }
 
 int CMainFrame::GetCaseDocArray(std::vector<CARNwinDoc*>& docs, int selection) const

@@ -101,7 +101,12 @@ void CMainFrame::SetMessages()
     SetMessageHandler(WM_DELETE_SHAPE, [this](WPARAM w, LPARAM l) -> LRESULT { return OnDeleteShape(int(w), int(l)); });
     SetMessageHandler(WM_GET_READ_VERSION, [](WPARAM, LPARAM) -> LRESULT { return SiteState().nLastReadVersion; });
     SetMessageHandler(WM_GET_WRITE_VERSION, [](WPARAM, LPARAM) -> LRESULT { return 464; });
-    SetMessageHandler(WM_RENAME_SHAPE, [](WPARAM, LPARAM) -> LRESULT { return 0; });
+    SetMessageHandler(WM_RENAME_SHAPE, [this](WPARAM w, LPARAM l) -> LRESULT {
+        arn::CConditionList* cl = GetConditionList();
+        if (const arn::CShape* shape = cl ? cl->GetEditableShape() : nullptr)
+            m_wndWorkspace.ComposView().RenameShapeItem(shape->GetName(), int(w), int(l));
+        return 0;
+    });
     SetMessageHandler(WM_SHOW_SHAPE_PAGE, [this](WPARAM w, LPARAM) -> LRESULT {
         if (w <= 4)
             m_wndInput.ShowShape(int(w));
@@ -159,7 +164,24 @@ void CMainFrame::SetMessages()
         }
         return 0;
     });
-    SetMessageHandler(WM_CLOSE_MODELESS, [](WPARAM, LPARAM) -> LRESULT { return 0; });
+    SetMessageHandler(WM_CLOSE_MODELESS, [this](WPARAM, LPARAM) -> LRESULT {
+        // The anchor-option and geotextile flows are the countermeasure's
+        // only modeless dialogs.
+        if (arn::CTaisakukou* t = GetActiveTaisakukou(); t && t->IsUseTaisaku()) {
+            t->DestroyAncOptionDialog();
+            t->DestroyGeotextDialog();
+        }
+        return 0;
+    });
+    // Ends a centre-range input by mouse that is under way.
+    SetMessageHandler(WM_CLEAR_REPEAT_FLAG, [this](WPARAM, LPARAM) -> LRESULT {
+        if (arn::CRepeatList* repeat = GetRepeatList())
+            repeat->m_bInput = false;
+        if (CARNwinView* view = GetActiveCaseView())
+            view->Invalidate();
+        UpdateWorkspace();
+        return 0;
+    });
     // The repeated-arc tree: the active case uses a setting or stops using
     // it; a centre range in use is also the site's active one.
     for (UINT message : {UINT(WM_ARC_ACTIVE), UINT(WM_ARC_INACTIVE)})

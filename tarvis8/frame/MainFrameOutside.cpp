@@ -192,17 +192,17 @@ int CMainFrame::DeformationLinkStep()
     list.SetData(&cases, cl, folder);
     if (list.DoModal() != IDOK)
         return 1;
-    if (!list.IsNew()) {
-        m_app.StartDeformationProgram(list.GetSelectedName(), CString());
+    if (!list.IsNewCase()) {
+        m_app.StartDeformationProgram(list.GetSelectedCaseName(), CString());
         return 1;
     }
 
     GetCaseArray(cases, 1);
     CDfaPortDlg dlg;
-    dlg.SetData(&cases, cl);
+    dlg.SetData(&cases, cl, GetActiveCase());
     if (dlg.DoModal() != IDOK)
         return 0;
-    const CString name = dlg.GetNewName();
+    const CString name = dlg.GetNewCaseName();
     if (list.IsExistName(name)) {
         CString question;
         question.Format(

@@ -5,7 +5,11 @@
 #include "frame/CaseState.h"
 #include "framework/ui/dialog/Dialog.h"
 
+#include <QPointer>
+
 #include <vector>
+
+class QListWidget;
 
 namespace arn {
 class CConditionList;
@@ -14,22 +18,25 @@ class CConditionList;
 class CDfaPort2Dlg : public CDialog
 {
 public:
-    enum { IDD = 1026, IDC_CASES = 1000, IDC_NEW = 1001, IDC_DELETE = 1002 };
+    enum { IDD = 1026, IDC_CASES = 1001, IDC_NEW = 1497, IDC_DELETE = 1026 };
 
     CDfaPort2Dlg();
     ~CDfaPort2Dlg() override;
 
     // The site's cases, the section data and the folder of the ".fec" files.
     void SetData(const CCasePtrArray* cases, arn::CConditionList* cl, const CString& folder);
-    // The cases of the folder, by name (the file names without ".fec").
+    // The cases of the folder, by name (the file names without ".fec"), and
+    // their files at the same index.
     const std::vector<CString>& GetNames() const { return m_names; }
+    const std::vector<CString>& GetPaths() const { return m_paths; }
     void ReadNames();
     BOOL IsExistName(const CString& name) const;
     // After OK: a new case was asked for, or the name of the one to open.
-    BOOL IsNew() const { return m_bNew; }
-    const CString& GetSelectedName() const { return m_strSelected; }
-    // Deletes the case's file (after asking); TRUE when it went.
-    BOOL DeleteCase(const CString& name);
+    BOOL IsNewCase() const { return m_nMode == 1; }
+    const CString& GetSelectedCaseName() const { return m_strSelected; }
+    // The list entry at index goes (after asking) with its file; FALSE when
+    // the user kept it.
+    BOOL DeleteAt(int index);
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
@@ -38,10 +45,16 @@ protected:
 
 private:
     void ShowNames();
-    CString CurrentName() const;
+    int CurrentIndex() const;
+    void OnNew();
+    void OnDelete();
 
+    const CCasePtrArray* m_pCases = nullptr;
+    arn::CConditionList* m_pCl = nullptr;
     CString m_strFolder;
     std::vector<CString> m_names;
-    BOOL m_bNew = FALSE;
+    std::vector<CString> m_paths;
+    int m_nMode = 0;
     CString m_strSelected;
+    QPointer<QListWidget> m_list;
 };

@@ -1,25 +1,35 @@
 #pragma once
 // CDfaPortDlg: a new deformation-analysis case: the slope case it is made
-// from and its name.
+// from, which of that case's strata are embankment layers, and its name.
 #include "frame/CaseState.h"
 #include "framework/ui/dialog/Dialog.h"
 
+#include <QPointer>
+
+class QTableWidget;
+
 namespace arn {
 class CConditionList;
+class CStratumProp;
 } // namespace arn
 
 class CDfaPortDlg : public CDialog
 {
 public:
-    enum { IDD = 548, IDC_SOURCE = 1495, IDC_NAME = 1496 };
+    enum { IDD = 548, IDC_SOURCE = 1495, IDC_NAME = 1496, IDC_STRATA = 1129 };
 
     CDfaPortDlg();
     ~CDfaPortDlg() override;
 
-    void SetData(const CCasePtrArray* cases, arn::CConditionList* cl);
-    const CString& GetNewName() const { return m_strName; }
+    // The site's cases and section data; the active case is proposed first.
+    void SetData(const CCasePtrArray* cases, arn::CConditionList* cl, arn::CCase* active = nullptr);
+    const CString& GetNewCaseName() const { return m_strName; }
     // The chosen slope case (null when none).
     arn::CCase* GetSourceCase() const { return m_pSource; }
+    // The stratum properties of the source case's strata, one per grid row.
+    const std::vector<arn::CStratumProp*>& GetStrataProps() const { return m_props; }
+    // A case name a file can carry: none of \ / : * ? " < > | ; ,
+    static bool IsValidNameFile(const CString& name);
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
@@ -27,7 +37,13 @@ protected:
     void OnOK() override;
 
 private:
+    void FillStrata();
+
     CCasePtrArray m_cases; // the ordinary cases
+    arn::CConditionList* m_pCl = nullptr;
+    arn::CCase* m_pActive = nullptr;
     CString m_strName;
     arn::CCase* m_pSource = nullptr;
+    std::vector<arn::CStratumProp*> m_props;
+    QPointer<QTableWidget> m_grid;
 };

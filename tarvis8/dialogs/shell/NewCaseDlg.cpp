@@ -109,9 +109,21 @@ void CNewCaseDlg::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_NAME, m_strName);
 }
 
+int& CNewCaseDlg::RememberedHeight()
+{
+    static int height = 0;
+    return height;
+}
+
 BOOL CNewCaseDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    CRect window;
+    GetWindowRect(&window);
+    m_nInitHeight = window.Height();
+    m_resize.RemoveAll();
+    m_resize.SetBaseRect(
+        window.left, window.top, window.right, window.bottom, window.Width(), window.Height(), window.Width(), 9999);
     // The terrain entries carry their shape index.
     for (int index : TerrainChoices()) {
         const int item = m_terrain.AddString(m_pConditionList->GetShape(0, index)->GetName());
@@ -162,7 +174,49 @@ BOOL CNewCaseDlg::OnInitDialog()
     } else if (note) {
         note->ShowWindow(SW_HIDE);
     }
+    for (int id : {int(IDC_NOTE), int(IDC_LOAD_LABEL), int(IDOK), int(IDCANCEL)})
+        if (CWnd* control = GetDlgItem(id))
+            m_resize.AddCtrl(this, control, false, true, false, false, true);
+    // The upper group keeps its height so that it never runs into the
+    // loads group below it.
+    for (int id : {1621, int(IDC_LOADS)})
+        if (CWnd* control = GetDlgItem(id))
+            m_resize.AddCtrl(this, control, false, false, false, true, true);
+    m_bResizeReady = true;
+    if (const int height = RememberedHeight(); height > m_nInitHeight) {
+        window.bottom = window.top + height;
+        MoveWindow(window);
+        m_resize.Resize(window);
+    }
     return TRUE;
+}
+
+void CNewCaseDlg::OnSizing(UINT edge, CRect* rect)
+{
+    m_bUserResized = 1;
+    if (m_bResizeReady && rect)
+        m_resize.Resize(*rect);
+    CDialog::OnSizing(edge, rect);
+}
+
+void CNewCaseDlg::OnSize(UINT type, int cx, int cy)
+{
+    CDialog::OnSize(type, cx, cy);
+    if (!m_bResizeReady)
+        return;
+    CRect window;
+    GetWindowRect(&window);
+    m_resize.Resize(window);
+}
+
+void CNewCaseDlg::OnGetMinMaxInfo(MINMAXINFO* info)
+{
+    if (!m_bResizeReady) {
+        CDialog::OnGetMinMaxInfo(info);
+        return;
+    }
+    info->ptMinTrackSize = m_resize.GetMinTrackSize();
+    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
 }
 
 void CNewCaseDlg::FillLoads()
@@ -255,6 +309,10 @@ void CNewCaseDlg::OnOK()
     m_nSlip = slip;
     m_nWater = water;
     m_loadFlags = flags;
+    CRect window;
+    GetWindowRect(&window);
+    if (window.Height() != m_nInitHeight)
+        RememberedHeight() = window.Height();
     SetGenbaModified(TRUE);
     EndDialog(IDOK);
 }

@@ -5,6 +5,7 @@
 // copy of the active case and the registration change of the active case;
 // it only collects and checks, the callers apply the result.
 #include "frame/CaseState.h"
+#include "framework/ui/ResizeManage.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/dialog/Dialog.h"
 
@@ -57,6 +58,11 @@ public:
     int m_nWater = -1;
     std::vector<unsigned> m_loadFlags;
     BYTE m_bCopyMode = 0;
+    BYTE m_bUserResized = 0;
+
+    // The height the user last gave the dialog in this run (0: none); the
+    // next dialog opens with it.
+    static int& RememberedHeight();
 
 public:
     BOOL PreTranslateMessage(MSG* msg) override;
@@ -66,6 +72,11 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // The dialog can only be made taller: the notes and buttons move down,
+    // the loads group and grid grow.
+    void OnSizing(UINT edge, CRect* rect) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnGetMinMaxInfo(MINMAXINFO* info) override;
 
 private:
     void FillLoads();
@@ -79,4 +90,7 @@ private:
     CComboBox m_slip;
     CComboBox m_water;
     QPointer<QTableWidget> m_loads;
+    CResizeManage m_resize;
+    int m_nInitHeight = 0;
+    bool m_bResizeReady = false;
 };

@@ -160,3 +160,19 @@ TEST(CaseRecord, TheFirstLayoutReadsWithoutTheShinJanbuValues)
     b.m_nCalcType = CCase::kJanbu;
     EXPECT_EQ(b.GetCrackZw(), 1.5);
 }
+
+TEST(SiteRecords, TheSlopeDirectionAndHowItIsGivenReadBack)
+{
+    for (int property : {0, 1, 2}) {
+        CConditionList cl;
+        cl.m_rightUpper = 1;
+        cl.SetNorimenProperty(property);
+        std::vector<std::unique_ptr<CCase>> none;
+        const QByteArray bytes = StoreSite(cl, none);
+        CConditionList back(false);
+        LoadSite(bytes, back, none);
+        EXPECT_EQ(back.GetNorimenProperty(), property);
+        // Automatic keeps the flag it had; the manual ones set it.
+        EXPECT_EQ(back.m_rightUpper, property == 2 ? 0 : 1);
+    }
+}

@@ -9,6 +9,7 @@
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/SlideDrawObj.h"
 #include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/SpWaterLevel.h"
 #include "outside/arninput/ViewInf.h"
 
 #include <gtest/gtest.h>
@@ -222,4 +223,40 @@ TEST(CaseShapes, TheCaseListsItsShapesAndPlacesItsCracksOnTheTerrain)
     EXPECT_DOUBLE_EQ(fold.GetMaxY(6), 6);
     EXPECT_DOUBLE_EQ(fold.GetMaxY(0), 0);
     EXPECT_FALSE(isvalids(fold.GetMaxY(13)));
+}
+
+TEST(WaterFit, TheWaterLineSpansTheTerrainAndStaysBelowTheGround)
+{
+    // Ground 0-20 at 0, rising to 10 at 35, level to 60; water from x 10
+    // at 5 to x 50 at 5.
+    CConditionList cl;
+    CShape* t = cl.CreateShape(kTerrain, CString(u"地形"));
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {35.0, 10.0}, {60.0, 10.0}})
+        t->Add(x, y);
+    const std::vector<CDPoint> line {CDPoint(10.0, 5.0), CDPoint(50.0, 5.0)};
+    CSpWaterLevel water;
+    const int previous = CConditionList::GetFitWtoG();
+    CConditionList::SetFitWtoG(1);
+    water.CreateFitSuii(*t, line);
+    const std::vector<std::pair<double, double>> expected {
+        {0.0, 0.0}, {10.0, 0.0}, {20.0, 0.0}, {27.5, 5.0}, {35.0, 5.0}, {50.0, 5.0}, {60.0, 5.0}};
+    ASSERT_EQ(water.GetSize(), int(expected.size()));
+    for (int i = 0; i < water.GetSize(); ++i) {
+        EXPECT_NEAR(water.GetAt(i)->x, expected[size_t(i)].first, 1e-9) << i;
+        EXPECT_NEAR(water.GetAt(i)->y, expected[size_t(i)].second, 1e-9) << i;
+    }
+
+    // Left where it is: only spread over the terrain's range.
+    CConditionList::SetFitWtoG(0);
+    water.CreateFitSuii(*t, line);
+    ASSERT_GE(water.GetSize(), 2);
+    EXPECT_EQ(water.GetAt(0)->x, 0.0);
+    EXPECT_EQ(water.GetAt(0)->y, 5.0);
+    EXPECT_EQ(water.GetAt(water.GetSize() - 1)->x, 60.0);
+
+    // A line of one point is taken as it is.
+    water.CreateFitSuii(*t, {CDPoint(3.0, 4.0)});
+    ASSERT_EQ(water.GetSize(), 1);
+    EXPECT_EQ(water.GetAt(0)->x, 3.0);
+    CConditionList::SetFitWtoG(previous);
 }

@@ -17,6 +17,7 @@
 #include "outside/ui/arncalc/SlideNameDlg.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arninput/InputGeologyDlg.h"
+#include "outside/ui/arnplan/ProgressDlg.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -396,4 +397,20 @@ TEST_F(SlopeDialogs, TheSlipRangeAsksBeforeResultsGo)
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(key.m_rangeLeft, 12.5);
     EXPECT_EQ(key.m_rangeRight, -9e32);
+}
+
+TEST(ProgressDlg, StepsUntilTheUserCancels)
+{
+    CProgressDlg progress;
+    progress.Show(3);
+    EXPECT_EQ(progress.AddPos(1), 0);
+    EXPECT_EQ(progress.GetPos(), 1);
+    testsupport::WindowDriver(progress).Click(IDCANCEL);
+    EXPECT_TRUE(progress.IsCancelled());
+    EXPECT_NE(progress.AddPos(1), 0);
+    progress.Close();
+    // Never shown: only counts.
+    CProgressDlg quiet;
+    EXPECT_EQ(quiet.AddPos(2), 0);
+    EXPECT_EQ(quiet.GetPos(), 2);
 }

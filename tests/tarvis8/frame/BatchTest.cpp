@@ -5,6 +5,9 @@
 #include "app/HandOver.h"
 #include "app/OutsideProgram.h"
 #include "common/TestSupport.h"
+#include "common/WindowDriver.h"
+#include "dialogs/input/DfaPort2Dlg.h"
+#include "dialogs/input/DfaPortDlg.h"
 #include "model/transfer/QrCmnTransfer.h"
 #include "model/xml/XmlNode.h"
 #include "outside/arncalc/ArcCase.h"
@@ -18,7 +21,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QLocalSocket>
+#include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -318,6 +324,13 @@ TEST_F(HandOverTest, DeformationAnalysisOnANewAndAnExistingCase)
 {
     Start();
     ArcCase(CString(u"ケースA"));
+    // Two strata on the case's terrain.
+    auto polys = std::make_unique<COwnArray<arn::CSpStratum>>();
+    for (int k = 0; k < 2; ++k) {
+        Cl().AddStratumProp()->m_name = CString(k == 0 ? u"盛土" : u"基盤");
+        polys->AddNew()->SetPropIndex(k);
+    }
+    static_cast<arn::CSpTopograph*>(Cl().GetShape(0, 0))->SetPolyArray(std::move(polys));
     const QString site = m_dir.filePath(QStringLiteral("site.tv8"));
     SiteState().strGenbaPath = CString(site);
     const QString fec = m_dir.filePath(QStringLiteral("fec"));
@@ -325,18 +338,39 @@ TEST_F(HandOverTest, DeformationAnalysisOnANewAndAnExistingCase)
     qputenv("FAKE_CHECK", xml.toLocal8Bit());
     // The new-case dialog cancelled brings the list back; then a new case.
     int round = 0;
+    CString proposed, allRefused, badRefused;
+    int rows = -1;
     m_script = [&](CDialog& d) {
-        if (d.GetTemplateId() == 1026) {
-            d.SendMessage(WM_COMMAND, 1001, 0); // 新規作成
-        } else if (d.GetTemplateId() == 548 && round++ == 0) {
+        if (d.GetTemplateId() == CDfaPort2Dlg::IDD) {
+            d.SendMessage(WM_COMMAND, CDfaPort2Dlg::IDC_NEW, 0);
+        } else if (d.GetTemplateId() == CDfaPortDlg::IDD && round++ == 0) {
             d.EndDialog(IDCANCEL);
         } else {
-            d.SetDlgItemText(1496, CString(u"変形1"));
+            auto* grid = testsupport::WindowDriver(d).Window()->findChild<QTableWidget*>(QStringLiteral("strata"));
+            ASSERT_NE(grid, nullptr);
+            rows = grid->rowCount();
+            d.GetDlgItemText(CDfaPortDlg::IDC_NAME, proposed);
+            // Every stratum an embankment: refused.
+            for (int r = 0; r < rows; ++r)
+                grid->item(r, 0)->setCheckState(Qt::Checked);
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+            allRefused = m_boxes.LastText();
+            grid->item(1, 0)->setCheckState(Qt::Unchecked);
+            d.SetDlgItemText(CDfaPortDlg::IDC_NAME, CString(u"変形:1"));
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+            badRefused = m_boxes.LastText();
+            d.SetDlgItemText(CDfaPortDlg::IDC_NAME, CString(u" 変形1 "));
             d.SendMessage(WM_COMMAND, IDOK, 0);
         }
     };
     m_frame->OnDeformation();
     EXPECT_EQ(m_modal, std::vector<UINT>({1026, 548, 1026, 548}));
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(proposed, CString(u"ケースA"));
+    EXPECT_EQ(allRefused, CString(u"全ての地層を盛土層とすることはできません。"));
+    EXPECT_EQ(badRefused, CString(u"ケース名として使えない文字が含まれています。\n\n\\ / : * ? \" < > | ; ,"));
+    EXPECT_EQ(Cl().GetStratumProp(0)->m_bMoridoLayer, 1);
+    EXPECT_EQ(Cl().GetStratumProp(1)->m_bMoridoLayer, 0);
     EXPECT_EQ(Log(),
         QStringList({QStringLiteral("arg:/TARVISCO"), QStringLiteral("arg:変形1"), QStringLiteral("arg:") + xml,
             QStringLiteral("exists:1:") + xml}));
@@ -344,14 +378,49 @@ TEST_F(HandOverTest, DeformationAnalysisOnANewAndAnExistingCase)
     QFile old(fec + QStringLiteral("/旧ケース.fec"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.close();
+    ASSERT_TRUE(QDir().mkpath(fec + QStringLiteral("/folder.fec")));
     m_modal.clear();
-    m_script = [](CDialog& d) { d.SendMessage(WM_COMMAND, IDOK, 0); };
+    m_boxes.Clear();
+    std::vector<CString> listed;
+    CString unselected;
+    m_script = [&](CDialog& d) {
+        listed = static_cast<CDfaPort2Dlg&>(d).GetNames();
+        // Nothing chosen yet: "開く" asks for a choice.
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+        unselected = m_boxes.LastText();
+        testsupport::WindowDriver(d).Window()->findChild<QListWidget*>(QStringLiteral("cases"))->setCurrentRow(0);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
     m_frame->OnDeformation();
     EXPECT_EQ(m_modal, std::vector<UINT>({1026}));
+    EXPECT_EQ(listed, std::vector<CString>({CString(u"旧ケース")})); // not the folder
+    EXPECT_EQ(unselected, CString(u"既存ケースをどれか選択してください。"));
     EXPECT_EQ(Log().mid(0, 3),
         QStringList({QStringLiteral("arg:/TARVISCO"), QStringLiteral("arg:旧ケース"),
             QStringLiteral("arg:") + fec + QStringLiteral("/旧ケース.fec")}));
-    EXPECT_EQ(m_boxes.Count(), 0);
+}
+
+TEST(DfaPort2DlgTest, AnEmptyFolderListsNothingAndDeleteRemovesTheEntry)
+{
+    QTemporaryDir dir;
+    CDfaPort2Dlg empty;
+    empty.SetData(nullptr, nullptr, CString(dir.path()));
+    EXPECT_TRUE(empty.GetNames().empty());
+    EXPECT_FALSE(empty.IsExistName(CString(u"a")));
+
+    QFile a(dir.filePath(QStringLiteral("a.fec")));
+    ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+    a.close();
+    CMessageBoxRecorder boxes;
+    boxes.QueueAnswer(IDOK);
+    CDfaPort2Dlg list;
+    list.SetData(nullptr, nullptr, CString(dir.path()));
+    ASSERT_TRUE(list.IsExistName(CString(u"a")));
+    EXPECT_FALSE(list.IsExistName(CString(u"A")));
+    EXPECT_TRUE(list.DeleteAt(0));
+    EXPECT_EQ(boxes.LastText(), CString(u"a を削除してもよろしいですか？"));
+    EXPECT_TRUE(list.GetNames().empty());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a.fec"))));
 }
 
 TEST_F(ShellTest, PondingBatchHiddenWritesTheResultTableAndDetails)

@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 #include "common/TestSupport.h"
+#include "common/WindowDriver.h"
+#include "dialogs/input/SetUnitDlg.h"
 #include "framework/FileDialog.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/vtarvin/VTarvIn.h"
@@ -69,7 +71,7 @@ TEST_F(ShellTest, UnitChangeCancelledChangesNothing)
     arn::CUnitFilter::EnableSIUnit(0);
     arn::CCase::SetGanmaW(1.0);
     m_script = [](CDialog& d) {
-        d.CheckRadioButton(1200, 1201, 1200);
+        d.CheckRadioButton(CSetUnitDlg::IDC_SI, CSetUnitDlg::IDC_TF, CSetUnitDlg::IDC_SI);
         d.SendMessage(WM_COMMAND, IDOK, 0);
     };
     m_boxes.QueueAnswer(IDCANCEL);
@@ -88,4 +90,44 @@ TEST_F(ShellTest, UnitChangeCancelledChangesNothing)
     EXPECT_EQ(m_frame->GetInputWnd().GetSIUnit(), 1);
     arn::CUnitFilter::ResetDefaults();
     arn::CCase::ResetStatics();
+}
+
+TEST_F(ShellTest, UnitDialogSetsThePrecisionAndRelabelsForTheUnitSystem)
+{
+    Start();
+    arn::CUnitFilter::ResetDefaults();
+    arn::CUnitFilter::EnableSIUnit(1);
+    CString prLabelSI, prLabelTf;
+    bool coefWhileSame = true, coefWhileOther = false, roundingWhileOff = true;
+    m_script = [&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        prLabelSI = d.GetDlgItem(CSetUnitDlg::IDC_PR_0)->GetWindowText();
+        coefWhileSame = driver.Control(CSetUnitDlg::IDC_COEF)->isEnabled();
+        driver.Click(CSetUnitDlg::IDC_TF);
+        prLabelTf = d.GetDlgItem(CSetUnitDlg::IDC_PR_0)->GetWindowText();
+        coefWhileOther = driver.Control(CSetUnitDlg::IDC_COEF)->isEnabled();
+        driver.Click(CSetUnitDlg::IDC_SI);
+        d.CheckDlgButton(CSetUnitDlg::IDC_ROUND, BST_UNCHECKED);
+        driver.Click(CSetUnitDlg::IDC_ROUND); // on again
+        driver.Click(CSetUnitDlg::IDC_ROUND); // off
+        roundingWhileOff = driver.Control(CSetUnitDlg::IDC_FS_ROUND)->isEnabled();
+        // Fs with 4 decimals, φ with 2, C with 3 (SI).
+        d.CheckRadioButton(CSetUnitDlg::IDC_FS_2, 1196, 1196);
+        d.CheckRadioButton(CSetUnitDlg::IDC_PHI_0, 1214, 1212);
+        d.CheckRadioButton(CSetUnitDlg::IDC_C_0, 1205, 1205);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    m_frame->SendMessage(WM_COMMAND, CARNwinApp::ID_UNIT_SETTING, 0);
+    EXPECT_EQ(prLabelSI, CString(u"0桁"));
+    EXPECT_EQ(prLabelTf, CString(u"1桁"));
+    EXPECT_FALSE(coefWhileSame);
+    EXPECT_TRUE(coefWhileOther);
+    EXPECT_FALSE(roundingWhileOff);
+    EXPECT_EQ(arn::CUnitFilter::IsEnableSIUnit(), 1);
+    EXPECT_EQ(arn::CUnitFilter::IsEnableRoundValue(), 0);
+    EXPECT_EQ(arn::CUnitFilter::ValidDigit(13), 4);
+    EXPECT_EQ(arn::CUnitFilter::ValidDigit(10), 2);
+    EXPECT_EQ(arn::CUnitFilter::ValidDigit(3), 3);
+    EXPECT_TRUE(SiteState().bGenbaModified);
+    arn::CUnitFilter::ResetDefaults();
 }

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include "common/WindowDriver.h"
+#include "dialogs/input/InputNewDataDlg.h"
 #include "dialogs/shell/AboutDlg.h"
 #include "dialogs/shell/BarStyleDlg.h"
 #include "dialogs/shell/CaseReplacementDlg.h"
@@ -243,4 +244,105 @@ TEST_F(ShellTest, EnterInTheNameFieldMovesTheFocus)
     m_app->CreateCase();
     EXPECT_EQ(result, -1); // still open
     EXPECT_TRUE(focusMoved);
+}
+
+TEST_F(ShellTest, NewCaseDialogGrowsOnlyTallerAndReopensAtItsHeight)
+{
+    Start();
+    AddShapes();
+    CNewCaseDlg::RememberedHeight() = 0;
+    int firstWidth = 0, firstHeight = 0, okMoved = 0, gridGrew = 0, widthAfter = 0, reopened = 0, initial = 0;
+    m_script = [&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        QWidget* window = driver.Window();
+        firstWidth = window->width();
+        firstHeight = window->height();
+        CRect rect;
+        d.GetWindowRect(&rect);
+        initial = rect.Height();
+        const int okTop = driver.Control(IDOK)->y();
+        const int gridHeight = driver.Control(CNewCaseDlg::IDC_LOADS)->height();
+        driver.Resize(window->width() + 100, firstHeight + 80);
+        okMoved = driver.Control(IDOK)->y() - okTop;
+        gridGrew = driver.Control(CNewCaseDlg::IDC_LOADS)->height() - gridHeight;
+        widthAfter = window->width();
+        d.SetDlgItemText(CNewCaseDlg::IDC_NAME, CString(u"高い"));
+        static_cast<CComboBox*>(d.GetDlgItem(CNewCaseDlg::IDC_TERRAIN))->SetCurSel(0);
+        static_cast<CComboBox*>(d.GetDlgItem(CNewCaseDlg::IDC_SLIP))->SetCurSel(1);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    ASSERT_NE(m_app->CreateCase(), nullptr);
+    EXPECT_EQ(okMoved, 80);
+    EXPECT_EQ(gridGrew, 80);
+    EXPECT_EQ(widthAfter, firstWidth); // only taller
+    EXPECT_EQ(CNewCaseDlg::RememberedHeight(), initial + 80);
+    m_script = [&](CDialog& d) {
+        reopened = testsupport::WindowDriver(d).Window()->height();
+        d.EndDialog(IDCANCEL);
+    };
+    m_app->CreateCase();
+    // The same height, give or take the window frame the platform adds.
+    EXPECT_GE(reopened, firstHeight + 80);
+    EXPECT_LE(reopened, initial + 80);
+    CNewCaseDlg::RememberedHeight() = 0;
+}
+
+TEST_F(ShellTest, NewSiteAsksForTheSiteSettings)
+{
+    Start();
+    using Dlg = CInputNewDataDlg;
+    // Cancel keeps the empty site, unmodified.
+    m_modal.clear();
+    m_app->OnSiteNew();
+    ASSERT_EQ(m_modal.size(), 1u);
+    EXPECT_EQ(m_modal.front(), UINT(Dlg::IDD));
+    EXPECT_FALSE(SiteState().bGenbaModified);
+
+    CString xWidth, widthWithBlank, refused;
+    bool directionWhileAuto = true, directionWhileManual = false, stillOpen = false;
+    m_script = [&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        directionWhileAuto = driver.Control(Dlg::IDC_RIGHT_UP)->isEnabled();
+        driver.Click(Dlg::IDC_MANUAL);
+        directionWhileManual = driver.Control(Dlg::IDC_LEFT_UP)->isEnabled();
+        driver.Click(Dlg::IDC_LEFT_UP);
+        d.SetDlgItemText(Dlg::IDC_SITE, CString(u"北斜面"));
+        d.SetDlgItemText(Dlg::IDC_X1, CString(u"200"));
+        d.SetDlgItemText(Dlg::IDC_X2, CString(u"0"));
+        d.GetDlgItemText(Dlg::IDC_X_WIDTH, xWidth);
+        // One Y value blank: refused, and the input stays.
+        d.SetDlgItemText(Dlg::IDC_Y1, CString(u"0"));
+        d.SetDlgItemText(Dlg::IDC_Y2, CString());
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+        stillOpen = d.GetModalResult() < 0;
+        refused = m_boxes.LastText();
+        CString x1;
+        d.GetDlgItemText(Dlg::IDC_X1, x1);
+        stillOpen = stillOpen && x1 == CString(u"200");
+        d.SetDlgItemText(Dlg::IDC_Y2, CString(u"50"));
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    m_app->OnSiteNew();
+    EXPECT_FALSE(directionWhileAuto);
+    EXPECT_TRUE(directionWhileManual);
+    EXPECT_EQ(xWidth, CString(u"200.0"));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(refused, CString(u"座標範囲を入力してください"));
+    EXPECT_EQ(Cl().m_xMin, 0.0);
+    EXPECT_EQ(Cl().m_xMax, 200.0);
+    EXPECT_EQ(Cl().m_siteName, CString(u"北斜面"));
+    EXPECT_EQ(Cl().GetNorimenProperty(), 2);
+    EXPECT_EQ(Cl().m_rightUpper, 0);
+    EXPECT_TRUE(SiteState().bGenbaModified);
+
+    // Only the direction changed: OK, but the site is not marked modified.
+    SetGenbaModified(FALSE);
+    m_script = [&](CDialog& d) {
+        testsupport::WindowDriver(d).Click(Dlg::IDC_RIGHT_UP);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    m_frame->SendMessage(WM_COMMAND, CMainFrame::ID_SITE_SETTINGS, 0);
+    EXPECT_EQ(Cl().GetNorimenProperty(), 1);
+    EXPECT_EQ(Cl().m_rightUpper, 1);
+    EXPECT_FALSE(SiteState().bGenbaModified);
 }

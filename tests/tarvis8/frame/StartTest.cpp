@@ -1,5 +1,11 @@
 #include "ShellFixture.h"
+#include "frame/CaseState.h"
 #include "frame/ChildFrame.h"
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/RepeatList.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "workspace/WorkspaceWnd.h"
+#include "workspace/WsComposView.h"
 #include "framework/Profile.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/RepeatList.h"
@@ -11,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QTreeWidget>
 #include <QToolBar>
+#include <QTreeWidgetItem>
 
 namespace {
 QString Read(const QString& path)
@@ -237,4 +244,59 @@ TEST_F(ShellTest, NewRepeatedArcSettingsGoToTheListAndTheActiveCase)
     EXPECT_EQ(repeat->GetCurKind(), 1);
     EXPECT_EQ(m_frame->GetWorkspaceWnd().RepeatedArcView().Folder(1)->childCount(), 1);
     EXPECT_EQ(m_frame->GetWorkspaceWnd().RepeatedArcView().Folder(2)->childCount(), 1);
+}
+
+TEST_F(ShellTest, RenameRepeatInputAndModelessMessages)
+{
+    Start();
+    AddShapes();
+    m_frame->UpdateWorkspace();
+    // A renamed shape is renamed in the component tree.
+    Cl().SetEditable(3, 1);
+    Cl().GetShape(3, 1)->SetName(CString(u"新名"));
+    EXPECT_EQ(m_frame->SendMessage(CMainFrame::WM_RENAME_SHAPE, 3, 1), 0);
+    QTreeWidgetItem* item = m_frame->GetWorkspaceWnd().ComposView().Item(3, 1);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(0), QStringLiteral("新名"));
+
+    // A centre-range input by mouse under way is ended.
+    m_app->GetRepeatList()->m_bInput = true;
+    EXPECT_EQ(m_frame->SendMessage(CMainFrame::WM_CLEAR_REPEAT_FLAG), 0);
+    EXPECT_FALSE(m_app->GetRepeatList()->m_bInput);
+
+    // The active case's countermeasure in use ends its modeless flows.
+    NewCase(CString(u"A"), 0, 1, 0);
+    arn::CTaisakukou* works = m_frame->GetActiveTaisakukou();
+    ASSERT_NE(works, nullptr);
+    works->SetMode(5);
+    EXPECT_EQ(m_frame->SendMessage(CMainFrame::WM_CLOSE_MODELESS), 0);
+    EXPECT_FALSE(works->IsUseTaisaku());
+}
+
+TEST(ReorderArcStratumFlagsTest, FlagsFollowTheirPolygonsIntoTheNewOrder)
+{
+    // Polygons 0, 1, 2 have properties 2, 0, 1; the new order puts
+    // property 0 last: 0 -> 2, 1 -> 0, 2 -> 1.
+    arn::CArcCase arc;
+    arc.SetActive(2, 0, true);
+    arc.SetGyaku(1, 1);
+    casestate::ReorderArcStratumFlags(arc, {2, 0, 1}, {2, 0, 1});
+    // Places 1, 2, 0 sorted: polygon 2 first, then 0, then 1.
+    EXPECT_FALSE(arc.IsActive(2, 0));
+    EXPECT_TRUE(arc.IsActive(2, 1));
+    EXPECT_FALSE(arc.IsActive(2, 2));
+    EXPECT_EQ(arc.GetGyaku(0), 0);
+    EXPECT_EQ(arc.GetGyaku(1), 0);
+    EXPECT_EQ(arc.GetGyaku(2), 1);
+
+    // Equal places and invalid properties are never swapped; no flag set
+    // leaves the arc case alone.
+    arn::CArcCase same;
+    same.SetActive(2, 0, true);
+    casestate::ReorderArcStratumFlags(same, {1, 1, -1, 7}, {0, 0});
+    EXPECT_TRUE(same.IsActive(2, 0));
+    arn::CArcCase none;
+    casestate::ReorderArcStratumFlags(none, {1, 0}, {1, 0});
+    EXPECT_FALSE(none.IsActive(2, 0));
+    EXPECT_FALSE(none.IsActive(2, 1));
 }
