@@ -509,7 +509,10 @@ void CArcSetRadius::Serialize(CArchive& ar)
             ar >> p.x >> p.y;
     }
     // A grid of more than a million circles is not a setting anyone made.
-    if (nx < 1 || ny < 1 || nr < 1 || (long long)nx * ny * nr > 1000000 || kind < kRadius || kind > kLine)
+    // Counts from the file may be anything: the product is checked for overflow.
+    long long circles = 0;
+    if (nx < 1 || ny < 1 || nr < 1 || __builtin_mul_overflow((long long)nx * ny, (long long)nr, &circles)
+        || circles > 1000000 || kind < kRadius || kind > kLine)
         throw CArchiveException(CArchiveException::badIndex);
     m_name = t.m_name;
     m_x0 = t.m_x0;

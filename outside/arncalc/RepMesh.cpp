@@ -523,7 +523,9 @@ void CRepMesh::Serialize(CArchive& ar)
     if (layout >= 2)
         ar >> selIndex >> selPoint >> rightUp;
     // A grid that does not hold its points is damage: GetCircle reads by it.
-    if (nx < 0 || ny < 0 || nr < 0 || (long long)nx * ny * nr != n)
+    // Counts from the file may be anything: the product is checked for overflow.
+    long long cells = 0;
+    if (nx < 0 || ny < 0 || nr < 0 || __builtin_mul_overflow((long long)nx * ny, (long long)nr, &cells) || cells != n)
         throw CArchiveException(CArchiveException::badIndex);
     m_nx = nx;
     m_ny = ny;
