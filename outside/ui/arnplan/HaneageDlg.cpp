@@ -1,7 +1,5 @@
 #include "outside/ui/arnplan/HaneageDlg.h"
 
-#include "framework/MessageBox.h"
-#include "framework/WaitCursor.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Helpers.h"
@@ -14,35 +12,20 @@
 namespace arn {
 
 CHaneageDlg::CHaneageDlg(CWnd* parent)
-    : CDialog(IDD, parent)
+    : CPlanDlgOf(
+        IDD, parent, IDC_CALC, {IDC_ELEVATION, IDC_HORIZONTAL, IDC_ANGLE_STEPS, IDC_AUTO_ANGLE, IDC_GIVEN_ANGLE})
 {
-    for (int id :
-        {int(IDC_ELEVATION), int(IDC_HORIZONTAL), int(IDC_ANGLE_STEPS), int(IDC_AUTO_ANGLE), int(IDC_GIVEN_ANGLE)})
-        SetCommandHandler(id, [this] { UpdateControls(); });
-    SetCommandHandler(IDC_CALC, [this] { OnCalc(); });
 }
 
 CHaneageDlg::~CHaneageDlg() = default;
 
-void CHaneageDlg::SetData(CHaneageData* plan, const CConditionList* cl, const CCase* c)
-{
-    m_plan = plan;
-    m_cl = cl;
-    m_case = c;
-}
-
 bool CHaneageDlg::Apply(const Entry& e, CHaneageData& plan, CString& message)
 {
-    double lo, hi, pitch, pfsN, pfsQ, angle = -9e32, x = -9e32, y = -9e32;
-    if (!ReadPlanNumber(e.pfsN, pfsN) || !(pfsN > 0) || !ReadPlanNumber(e.pfsQ, pfsQ) || !(pfsQ > 0)) {
-        message = CString(u"計画安全率を 0 より大きい数値で入力してください。");
+    std::array<double, 2> pfs;
+    double lo, hi, pitch, angle = -9e32, x = -9e32, y = -9e32;
+    if (!ReadPlanFs(e.pfsN, e.pfsQ, pfs, message)
+        || !ReadPlanRange(e.min, e.max, e.pitch, u"変化させる値", lo, hi, pitch, message))
         return false;
-    }
-    if (!ReadPlanNumber(e.min, lo) || !ReadPlanNumber(e.max, hi) || !ReadPlanNumber(e.pitch, pitch) || hi < lo
-        || !(pitch > 0)) {
-        message = CString(u"変化させる値は 最小 ≦ 最大、ピッチ ＞ 0 の数値で入力してください。");
-        return false;
-    }
     if (e.mode == 2 && (lo <= 0 || hi >= 90)) {
         message = CString(u"はね上げ角度は 0 度より大きく 90 度より小さい値で入力してください。");
         return false;
@@ -56,7 +39,7 @@ bool CHaneageDlg::Apply(const Entry& e, CHaneageData& plan, CString& message)
         return false;
     }
     plan.m_nMode = std::clamp(e.mode, 0, 2);
-    plan.m_pFs = {pfsN, pfsQ};
+    plan.m_pFs = pfs;
     CHaneageData::Set& s = plan.GetSet();
     s.m_min = lo;
     s.m_max = hi;
@@ -126,14 +109,9 @@ BOOL CHaneageDlg::OnInitDialog()
     SetDlgItemText(IDC_Y, PlanNumberText(plan.m_y, 3));
     SetDlgItemText(IDC_PFS_N, PlanNumberText(plan.m_pFs[0], 2));
     SetDlgItemText(IDC_PFS_Q, PlanNumberText(plan.m_pFs[1], 2));
-    const CString titles[] = {CString(u"変化値"), CString(u"X"), CString(u"Y"), CString(u"角度"), CString(u"常時 Fs"),
-        CString(u"常時 Pr"), CString(u"地震時 Fs"), CString(u"地震時 Pr")};
-    m_grid.SetMaxCols(8);
-    for (long col = 1; col <= 8; ++col) {
-        SetText(&m_grid, col, SS_HEADER, titles[col - 1]);
-        m_grid.SetColWidth(col, col > 4 ? 9.5 : 8);
-        SetLock(&m_grid, col, -1, true);
-    }
+    SetUpResultGrid(m_grid,
+        {{u"変化値", 8}, {u"X", 8}, {u"Y", 8}, {u"角度", 8}, {u"常時 Fs", 9.5}, {u"常時 Pr", 9.5}, {u"地震時 Fs", 9.5},
+            {u"地震時 Pr", 9.5}});
     ShowResults();
     UpdateControls();
     return TRUE;
@@ -150,10 +128,8 @@ void CHaneageDlg::UpdateControls()
     GetDlgItem(IDC_Y)->EnableWindow(angleSteps);
 }
 
-void CHaneageDlg::OnCalc()
+bool CHaneageDlg::ApplyEntries(CString& message)
 {
-    if (!m_plan || !m_cl || !m_case)
-        return;
     Entry e;
     const int mode = GetCheckedRadioButton(IDC_ELEVATION, IDC_ANGLE_STEPS);
     e.mode = mode == IDC_ANGLE_STEPS ? 2 : mode == IDC_HORIZONTAL ? 1 : 0;
@@ -166,27 +142,16 @@ void CHaneageDlg::OnCalc()
     GetDlgItemText(IDC_Y, e.y);
     GetDlgItemText(IDC_PFS_N, e.pfsN);
     GetDlgItemText(IDC_PFS_Q, e.pfsQ);
-    CString message;
-    if (!Apply(e, *m_plan, message)) {
-        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    {
-        CWaitCursor wait;
-        m_plan->Keisan(*m_cl, *m_case);
-    }
-    m_calculated = true;
-    ShowResults();
+    return Apply(e, *m_plan, message);
 }
+
+void CHaneageDlg::Compute() { m_plan->Keisan(*m_cl, *m_case); }
 
 void CHaneageDlg::ShowResults()
 {
     static const CPlanStepArray empty;
     const CPlanStepArray& r = m_plan ? m_plan->GetSet().m_results : empty;
-    m_grid.SetMaxRows(std::max(10, r.GetSize()));
-    for (long row = 1; row <= m_grid.GetMaxRows(); ++row)
-        for (long col = 1; col <= 8; ++col)
-            SetText(&m_grid, col, row, CString());
+    ClearResultGrid(m_grid, r.GetSize(), 10);
     for (int i = 0; i < r.GetSize(); ++i) {
         const CPlanStep* s = r.GetAt(i);
         if (!s)

@@ -3,16 +3,14 @@
 // elevation or across, or at a fixed point the angle varies; the line
 // rises at 45° − φ/2 or at a designated angle. 計算 runs the steps on
 // copies of the case and lists the point, the angle, Fs and Pr.
-#include "framework/ui/dialog/Dialog.h"
 #include "framework/ui/grid/Spread7.h"
+#include "outside/ui/arnplan/PlanDlg.h"
 
 namespace arn {
 
-class CCase;
-class CConditionList;
 class CHaneageData;
 
-class CHaneageDlg : public CDialog
+class CHaneageDlg : public CPlanDlgOf<CHaneageData>
 {
 public:
     enum {
@@ -37,9 +35,6 @@ public:
     explicit CHaneageDlg(CWnd* parent = nullptr);
     ~CHaneageDlg() override;
 
-    void SetData(CHaneageData* plan, const CConditionList* cl, const CCase* c);
-    bool IsCalculated() const { return m_calculated; }
-
     struct Entry
     {
         int mode = 0; // 0 elevation, 1 horizontal position, 2 angle
@@ -54,16 +49,13 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
 
-private:
-    void UpdateControls();
-    void OnCalc();
-    void ShowResults();
+    bool ApplyEntries(CString& message) override;
+    void Compute() override;
+    void ShowResults() override;
+    void UpdateControls() override;
 
+private:
     CSpread7 m_grid;
-    CHaneageData* m_plan = nullptr;
-    const CConditionList* m_cl = nullptr;
-    const CCase* m_case = nullptr;
-    bool m_calculated = false;
 };
 
 } // namespace arn

@@ -1,7 +1,5 @@
 #include "outside/ui/arnplan/TakuchiDlg.h"
 
-#include "framework/MessageBox.h"
-#include "framework/WaitCursor.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Helpers.h"
@@ -9,30 +7,19 @@
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arnplan/PlanEntry.h"
 
-#include <QString>
-
-#include <algorithm>
-
 namespace arn {
 
 CTakuchiDlg::CTakuchiDlg(CWnd* parent)
-    : CDialog(IDD, parent)
+    : CPlanDlgOf(IDD, parent, IDC_CALC)
 {
-    SetCommandHandler(IDC_CALC, [this] { OnCalc(); });
 }
 
 CTakuchiDlg::~CTakuchiDlg() = default;
 
-void CTakuchiDlg::SetData(CTakuchiData* plan, const CConditionList* cl, const CCase* c)
-{
-    m_plan = plan;
-    m_cl = cl;
-    m_case = c;
-}
-
 bool CTakuchiDlg::Apply(const Entry& e, CTakuchiData& plan, CString& message)
 {
-    double xo, yo, kh, pfsN, pfsQ;
+    double xo, yo, kh;
+    std::array<double, 2> pfs;
     if (!ReadPlanNumber(e.xo, xo) || !ReadPlanNumber(e.yo, yo)) {
         message = CString(u"モーメントの中心 XO、YO を数値で入力してください。");
         return false;
@@ -41,15 +28,13 @@ bool CTakuchiDlg::Apply(const Entry& e, CTakuchiData& plan, CString& message)
         message = CString(u"設計水平震度 Kh を 0 以上の数値で入力してください。");
         return false;
     }
-    if (!ReadPlanNumber(e.pfsN, pfsN) || !(pfsN > 0) || !ReadPlanNumber(e.pfsQ, pfsQ) || !(pfsQ > 0)) {
-        message = CString(u"計画安全率を 0 より大きい数値で入力してください。");
+    if (!ReadPlanFs(e.pfsN, e.pfsQ, pfs, message))
         return false;
-    }
     plan.m_XO = xo;
     plan.m_YO = yo;
     plan.m_Kh = kh;
     plan.m_nFormula = e.formula == 11 ? 11 : 10;
-    plan.m_pFs = {pfsN, pfsQ};
+    plan.m_pFs = pfs;
     return true;
 }
 
@@ -90,22 +75,15 @@ BOOL CTakuchiDlg::OnInitDialog()
         SetDlgItemText(IDC_PFS_Q, PlanNumberText(m_plan->m_pFs[1], 2));
     }
     CheckRadioButton(IDC_FELLENIUS, IDC_MODIFIED, m_plan && m_plan->m_nFormula == 11 ? IDC_MODIFIED : IDC_FELLENIUS);
-    const CString titles[] = {CString(u"XO"), CString(u"YO"), CString(u"Kh"), CString(u"計算式"), CString(u"常時 Fs"),
-        CString(u"常時 Pr"), CString(u"地震時 Fs"), CString(u"地震時 Pr")};
-    m_grid.SetMaxCols(8);
-    for (long col = 1; col <= 8; ++col) {
-        SetText(&m_grid, col, SS_HEADER, titles[col - 1]);
-        m_grid.SetColWidth(col, col == 4 ? 19 : (col > 4 ? 9.5 : 8));
-        SetLock(&m_grid, col, -1, true);
-    }
+    SetUpResultGrid(m_grid,
+        {{u"XO", 8}, {u"YO", 8}, {u"Kh", 8}, {u"計算式", 19}, {u"常時 Fs", 9.5}, {u"常時 Pr", 9.5}, {u"地震時 Fs", 9.5},
+            {u"地震時 Pr", 9.5}});
     ShowResults();
     return TRUE;
 }
 
-void CTakuchiDlg::OnCalc()
+bool CTakuchiDlg::ApplyEntries(CString& message)
 {
-    if (!m_plan || !m_cl || !m_case)
-        return;
     Entry e;
     GetDlgItemText(IDC_XO, e.xo);
     GetDlgItemText(IDC_YO, e.yo);
@@ -113,23 +91,15 @@ void CTakuchiDlg::OnCalc()
     GetDlgItemText(IDC_PFS_N, e.pfsN);
     GetDlgItemText(IDC_PFS_Q, e.pfsQ);
     e.formula = GetCheckedRadioButton(IDC_FELLENIUS, IDC_MODIFIED) == IDC_MODIFIED ? 11 : 10;
-    CString message;
-    if (!Apply(e, *m_plan, message)) {
-        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    {
-        CWaitCursor wait;
-        m_plan->Keisan(*m_cl, *m_case);
-    }
-    m_calculated = true;
-    ShowResults();
+    return Apply(e, *m_plan, message);
 }
+
+void CTakuchiDlg::Compute() { m_plan->Keisan(*m_cl, *m_case); }
 
 void CTakuchiDlg::ShowResults()
 {
     const int n = m_plan ? m_plan->GetResSize() : 0;
-    m_grid.SetMaxRows(std::max(8, n));
+    ClearResultGrid(m_grid, n, 8);
     for (int i = 0; i < n; ++i) {
         const CTakuchiResult* r = m_plan->GetActiveRes(i);
         if (!r)

@@ -3,16 +3,14 @@
 // slices) of a case. 計算 computes the case about the moment centre with
 // Kh and the formula into a new result set; the sets are listed, the last
 // one active.
-#include "framework/ui/dialog/Dialog.h"
 #include "framework/ui/grid/Spread7.h"
+#include "outside/ui/arnplan/PlanDlg.h"
 
 namespace arn {
 
-class CCase;
-class CConditionList;
 class CTakuchiData;
 
-class CTakuchiDlg : public CDialog
+class CTakuchiDlg : public CPlanDlgOf<CTakuchiData>
 {
 public:
     enum {
@@ -31,9 +29,6 @@ public:
     explicit CTakuchiDlg(CWnd* parent = nullptr);
     ~CTakuchiDlg() override;
 
-    void SetData(CTakuchiData* plan, const CConditionList* cl, const CCase* c);
-    bool IsCalculated() const { return m_calculated; }
-
     struct Entry
     {
         CString xo, yo, kh, pfsN, pfsQ;
@@ -47,15 +42,12 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
 
-private:
-    void OnCalc();
-    void ShowResults();
+    bool ApplyEntries(CString& message) override;
+    void Compute() override;
+    void ShowResults() override;
 
+private:
     CSpread7 m_grid;
-    CTakuchiData* m_plan = nullptr;
-    const CConditionList* m_cl = nullptr;
-    const CCase* m_case = nullptr;
-    bool m_calculated = false;
 };
 
 } // namespace arn

@@ -1,15 +1,12 @@
 #include "outside/ui/arnplan/TeikouDlg.h"
 
 #include "framework/GdiObject.h"
-#include "framework/MessageBox.h"
-#include "framework/WaitCursor.h"
 #include "framework/ui/WidgetDC.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/KuihaniData.h"
-
-#include <QString>
+#include "outside/ui/arnplan/PlanEntry.h"
 
 namespace arn {
 
@@ -27,19 +24,11 @@ CString RangeText(double a, double b)
 } // namespace
 
 CTeikouDlg::CTeikouDlg(CWnd* parent)
-    : CDialog(IDD, parent)
+    : CPlanDlgOf(IDD, parent, IDC_CALC)
 {
-    SetCommandHandler(IDC_CALC, [this] { OnCalc(); });
 }
 
 CTeikouDlg::~CTeikouDlg() = default;
-
-void CTeikouDlg::SetData(CKuihaniData* plan, const CConditionList* cl, const CCase* c)
-{
-    m_plan = plan;
-    m_cl = cl;
-    m_case = c;
-}
 
 CString CTeikouDlg::ValuesText() const
 {
@@ -66,30 +55,29 @@ void CTeikouDlg::LayoutDialog(CDialogTemplate& t)
 BOOL CTeikouDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    if (m_plan && isvalids(m_plan->m_teikou.m_pFs))
-        SetDlgItemText(IDC_PFS, CString(QString::number(m_plan->m_teikou.m_pFs, 'f', 2)));
+    if (m_plan)
+        SetDlgItemText(IDC_PFS, PlanNumberText(m_plan->m_teikou.m_pFs, 2));
     SetDlgItemText(IDC_VALUES, ValuesText());
     return TRUE;
 }
 
-void CTeikouDlg::OnCalc()
+bool CTeikouDlg::ApplyEntries(CString& message)
 {
-    if (!m_plan || !m_cl || !m_case)
-        return;
     CString text;
     GetDlgItemText(IDC_PFS, text);
-    bool ok = false;
-    const double pfs = text.ToQString().trimmed().toDouble(&ok);
-    if (!ok || !(pfs > 0)) {
-        AfxMessageBox(CString(u"計画安全率を 0 より大きい数値で入力してください。"), MB_OK | MB_ICONEXCLAMATION);
-        return;
+    double pfs;
+    if (!ReadPlanNumber(text, pfs) || !(pfs > 0)) {
+        message = CString(u"計画安全率を 0 より大きい数値で入力してください。");
+        return false;
     }
     m_plan->m_teikou.m_pFs = pfs;
-    {
-        CWaitCursor wait;
-        m_plan->KeisanEffective(*m_cl, *m_case);
-    }
-    m_calculated = true;
+    return true;
+}
+
+void CTeikouDlg::Compute() { m_plan->KeisanEffective(*m_cl, *m_case); }
+
+void CTeikouDlg::ShowResults()
+{
     SetDlgItemText(IDC_VALUES, ValuesText());
     Invalidate(FALSE);
 }

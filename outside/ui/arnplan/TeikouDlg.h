@@ -3,15 +3,13 @@
 // the case's Fs and Pr at the planned safety factor and the ranges where
 // the mass below resists Pr and 0.7 Pr; the dialog shows the values and
 // the slice figure with the resistance curve and the ranges.
-#include "framework/ui/dialog/Dialog.h"
+#include "outside/ui/arnplan/PlanDlg.h"
 
 namespace arn {
 
-class CCase;
-class CConditionList;
 class CKuihaniData;
 
-class CTeikouDlg : public CDialog
+class CTeikouDlg : public CPlanDlgOf<CKuihaniData>
 {
 public:
     enum {
@@ -25,9 +23,6 @@ public:
     explicit CTeikouDlg(CWnd* parent = nullptr);
     ~CTeikouDlg() override;
 
-    // The plan computed, the site and the case it runs on (none owned).
-    void SetData(CKuihaniData* plan, const CConditionList* cl, const CCase* c);
-    bool IsCalculated() const { return m_calculated; }
     // The values as the dialog lists them (Fs, Pr and both ranges).
     CString ValuesText() const;
 
@@ -35,14 +30,9 @@ protected:
     void LayoutDialog(CDialogTemplate& t) override;
     BOOL OnInitDialog() override;
     void OnPaint() override;
-
-private:
-    void OnCalc();
-
-    CKuihaniData* m_plan = nullptr;
-    const CConditionList* m_cl = nullptr;
-    const CCase* m_case = nullptr;
-    bool m_calculated = false;
+    bool ApplyEntries(CString& message) override;
+    void Compute() override;
+    void ShowResults() override;
 };
 
 } // namespace arn

@@ -1,51 +1,27 @@
 #include "outside/ui/arnplan/TikaHenkaDlg.h"
 
-#include "framework/MessageBox.h"
-#include "framework/WaitCursor.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arnplan/PlanEntry.h"
 
-#include <QString>
-
-#include <algorithm>
-
 namespace arn {
 
 CTikaHenkaDlg::CTikaHenkaDlg(CWnd* parent)
-    : CDialog(IDD, parent)
+    : CPlanDlgOf(IDD, parent, IDC_CALC, {IDC_PARALLEL, IDC_WEDGE})
 {
-    for (int id : {int(IDC_PARALLEL), int(IDC_WEDGE)})
-        SetCommandHandler(id, [this] { UpdateControls(); });
-    SetCommandHandler(IDC_CALC, [this] { OnCalc(); });
 }
 
 CTikaHenkaDlg::~CTikaHenkaDlg() = default;
 
-void CTikaHenkaDlg::SetData(CTikaHenkaData* plan, const CConditionList* cl, const CCase* c)
-{
-    m_plan = plan;
-    m_cl = cl;
-    m_case = c;
-}
-
 bool CTikaHenkaDlg::Apply(const Entry& e, CTikaHenkaData& plan, CString& message)
 {
-    double pfsN, pfsQ, lo, hi, pitch;
-    if (!ReadPlanNumber(e.pfsN, pfsN) || !(pfsN > 0) || !ReadPlanNumber(e.pfsQ, pfsQ) || !(pfsQ > 0)) {
-        message = CString(u"計画安全率を 0 より大きい数値で入力してください。");
+    std::array<double, 2> pfs;
+    double lo, hi, pitch;
+    if (!ReadPlanFs(e.pfsN, e.pfsQ, pfs, message)
+        || !ReadPlanRange(e.min, e.max, e.pitch, u"水位変化量", lo, hi, pitch, message))
         return false;
-    }
-    if (!ReadPlanNumber(e.min, lo) || !ReadPlanNumber(e.max, hi) || !ReadPlanNumber(e.pitch, pitch)) {
-        message = CString(u"水位変化量の最小、最大、ピッチを数値で入力してください。");
-        return false;
-    }
-    if (hi < lo || !(pitch > 0)) {
-        message = CString(u"水位変化量は 最小 ≦ 最大、ピッチ ＞ 0 で入力してください。");
-        return false;
-    }
     double x1 = -9e32, y1 = -9e32, x2 = -9e32, y2 = -9e32;
     if (e.mode == 1) {
         if (!ReadPlanNumber(e.x1, x1) || !ReadPlanNumber(e.y1, y1) || !ReadPlanNumber(e.x2, x2)
@@ -59,7 +35,7 @@ bool CTikaHenkaDlg::Apply(const Entry& e, CTikaHenkaData& plan, CString& message
         }
     }
     plan.m_nMode = e.mode == 1 ? 1 : 0;
-    plan.m_pFs = {pfsN, pfsQ};
+    plan.m_pFs = pfs;
     if (e.mode == 1) {
         CTikaHenkaData::Wedge& w = plan.m_wedge;
         w.m_min = lo;
@@ -131,14 +107,8 @@ BOOL CTikaHenkaDlg::OnInitDialog()
     SetDlgItemText(IDC_X2, PlanNumberText(plan.m_wedge.m_x2, 3));
     SetDlgItemText(IDC_Y2, PlanNumberText(plan.m_wedge.m_y2, 3));
     CheckDlgButton(IDC_CONT, plan.m_wedge.m_nCont ? 1 : 0);
-    m_grid.SetMaxCols(5);
-    const CString titles[] = {CString(u"変化量 h (m)"), CString(u"常時 Fs"), CString(u"常時 Pr"), CString(u"地震時 Fs"),
-        CString(u"地震時 Pr")};
-    for (long col = 1; col <= 5; ++col) {
-        SetText(&m_grid, col, SS_HEADER, titles[col - 1]);
-        m_grid.SetColWidth(col, col == 1 ? 14 : 11);
-        SetLock(&m_grid, col, -1, true);
-    }
+    SetUpResultGrid(
+        m_grid, {{u"変化量 h (m)", 14}, {u"常時 Fs", 11}, {u"常時 Pr", 11}, {u"地震時 Fs", 11}, {u"地震時 Pr", 11}});
     ShowResults();
     UpdateControls();
     return TRUE;
@@ -168,31 +138,15 @@ CTikaHenkaDlg::Entry CTikaHenkaDlg::ReadEntry() const
     return e;
 }
 
-void CTikaHenkaDlg::OnCalc()
-{
-    if (!m_plan || !m_cl || !m_case)
-        return;
-    CString message;
-    if (!Apply(ReadEntry(), *m_plan, message)) {
-        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    {
-        CWaitCursor wait;
-        m_plan->Keisan(*m_cl, *m_case);
-    }
-    m_calculated = true;
-    ShowResults();
-}
+bool CTikaHenkaDlg::ApplyEntries(CString& message) { return Apply(ReadEntry(), *m_plan, message); }
+
+void CTikaHenkaDlg::Compute() { m_plan->Keisan(*m_cl, *m_case); }
 
 void CTikaHenkaDlg::ShowResults()
 {
     static const CPlanStepArray none;
     const CPlanStepArray& r = m_plan ? m_plan->GetResults() : none;
-    m_grid.SetMaxRows(std::max(10, r.GetSize()));
-    for (long row = 1; row <= m_grid.GetMaxRows(); ++row)
-        for (long col = 1; col <= 5; ++col)
-            SetText(&m_grid, col, row, CString());
+    ClearResultGrid(m_grid, r.GetSize(), 10);
     for (int i = 0; i < r.GetSize(); ++i) {
         const CPlanStep* s = r.GetAt(i);
         if (!s)

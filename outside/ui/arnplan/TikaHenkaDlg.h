@@ -3,16 +3,13 @@
 // step by step, parallel or as a wedge about a second point; 計算 runs the
 // steps on copies of the case and lists Fs and Pr of each step. The works
 // keep the settings and the results; the case never changes.
-#include "framework/ui/dialog/Dialog.h"
 #include "framework/ui/grid/Spread7.h"
 #include "outside/arnplan/TikaHenkaData.h"
+#include "outside/ui/arnplan/PlanDlg.h"
 
 namespace arn {
 
-class CCase;
-class CConditionList;
-
-class CTikaHenkaDlg : public CDialog
+class CTikaHenkaDlg : public CPlanDlgOf<CTikaHenkaData>
 {
 public:
     enum {
@@ -36,10 +33,6 @@ public:
     explicit CTikaHenkaDlg(CWnd* parent = nullptr);
     ~CTikaHenkaDlg() override;
 
-    // The plan edited and computed, the site and the case it runs on (none owned).
-    void SetData(CTikaHenkaData* plan, const CConditionList* cl, const CCase* c);
-    bool IsCalculated() const { return m_calculated; }
-
     // The entries as typed; Apply checks them into the plan (its results
     // kept) or gives the message and leaves the plan as it was.
     struct Entry
@@ -55,17 +48,15 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
 
+    bool ApplyEntries(CString& message) override;
+    void Compute() override;
+    void ShowResults() override;
+    void UpdateControls() override;
+
 private:
-    void UpdateControls();
-    void OnCalc();
-    void ShowResults();
     Entry ReadEntry() const;
 
     CSpread7 m_grid;
-    CTikaHenkaData* m_plan = nullptr;
-    const CConditionList* m_cl = nullptr;
-    const CCase* m_case = nullptr;
-    bool m_calculated = false;
 };
 
 } // namespace arn

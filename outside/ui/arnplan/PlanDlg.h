@@ -1,0 +1,75 @@
+#pragma once
+// CPlanDlg: what the countermeasure plan dialogs share. Each edits one plan
+// of the works on the target case. 計算 checks the entries into the plan
+// (on a bad entry: the message, and the plan stays as it was), computes it
+// on copies of the case under the wait cursor and shows the results; the
+// flow asks IsCalculated to know whether the site has results to save.
+// CPlanDlgOf<Plan> adds the plan itself and SetData.
+#include "framework/ui/dialog/Dialog.h"
+
+#include <array>
+#include <initializer_list>
+#include <utility>
+
+class CSpread7;
+
+namespace arn {
+
+class CCase;
+class CConditionList;
+
+class CPlanDlg : public CDialog
+{
+public:
+    ~CPlanDlg() override;
+
+    bool IsCalculated() const { return m_calculated; }
+
+    // The planned safety factors (normal, seismic), both above 0.
+    static bool ReadPlanFs(const CString& normal, const CString& seismic, std::array<double, 2>& pfs, CString& message);
+    // A stepped range min ≦ max with pitch > 0; what names it in the message.
+    static bool ReadPlanRange(const CString& min, const CString& max, const CString& pitch, const char16_t* what,
+        double& lo, double& hi, double& step, CString& message);
+
+protected:
+    // calcId is the 計算 button; a click on any of updateIds re-runs UpdateControls.
+    CPlanDlg(UINT idd, CWnd* parent, int calcId, std::initializer_list<int> updateIds = {});
+
+    void SetCase(const CConditionList* cl, const CCase* c);
+
+    // The steps of 計算, called only with a plan, a site and a case.
+    virtual bool HasPlan() const = 0;
+    virtual bool ApplyEntries(CString& message) = 0;
+    virtual void Compute() = 0;
+    virtual void ShowResults() { }
+    virtual void UpdateControls() { }
+    void OnCalc();
+
+    // A read-only result grid: one column per title with its width.
+    static void SetUpResultGrid(CSpread7& grid, std::initializer_list<std::pair<const char16_t*, double>> columns);
+    // Empties the grid and gives it rows for n results, at least minRows.
+    static void ClearResultGrid(CSpread7& grid, int n, int minRows);
+
+    const CConditionList* m_cl = nullptr;
+    const CCase* m_case = nullptr;
+    bool m_calculated = false;
+};
+
+template <class Plan> class CPlanDlgOf : public CPlanDlg
+{
+public:
+    // The plan edited and computed, the site and the case it runs on (none owned).
+    void SetData(Plan* plan, const CConditionList* cl, const CCase* c)
+    {
+        m_plan = plan;
+        SetCase(cl, c);
+    }
+
+protected:
+    using CPlanDlg::CPlanDlg;
+    bool HasPlan() const override { return m_plan != nullptr; }
+
+    Plan* m_plan = nullptr;
+};
+
+} // namespace arn
