@@ -1,10 +1,11 @@
 // CEarthworkCondition: int32 reference kind; berm width, berm gradient,
 // gradient n, slope height, level, width, x, y, min, max, pitch; the steps.
 // CFillMaterial: name, kind; γt, γsat, φ, c; int32 toe and head treatment;
-// toe c, φ, head c, φ.
+// toe angle, head angle (only in the newer owning layouts); toe c, φ, head
+// c, φ.
 // CHaidoData record (layout 1): int32 layout, int32 mode, pFs normal and
-// seismic, four conditions, the case. CMoridoData (layout 1): int32 layout,
-// the CHaidoData record, the material.
+// seismic, four conditions, the case. CMoridoData (layout 2): int32 layout,
+// the CHaidoData record, the material. Layout 1 stored no angles.
 #include "outside/arnplan/EarthworkData.h"
 
 #include "outside/arninput/Helpers.h"
@@ -54,12 +55,14 @@ void CEarthworkCondition::Serialize(CArchive& ar)
         m_nRef = m_nRef ? 1 : 0;
 }
 
-void CFillMaterial::Serialize(CArchive& ar)
+void CFillMaterial::Serialize(CArchive& ar, bool withAngles)
 {
     SerialText(ar, m_name);
     SerialText(ar, m_kind);
     SerialDoubles(ar, {&m_gammaT, &m_gammaSat, &m_phi, &m_c});
     SerialInts(ar, {&m_nToe, &m_nHead});
+    if (withAngles)
+        SerialDoubles(ar, {&m_toeAngle, &m_headAngle});
     SerialDoubles(ar, {&m_toeC, &m_toePhi, &m_headC, &m_headPhi});
     if (!ar.IsStoring()) {
         m_nToe = std::clamp(m_nToe, 0, 3);
@@ -227,15 +230,15 @@ bool CMoridoData::operator==(const CMoridoData& o) const
 void CMoridoData::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
+        StoreLayout(ar, 2);
         CHaidoData::Serialize(ar);
         m_material.Serialize(ar);
         return;
     }
-    LoadLayout(ar, 1);
+    const int layout = LoadLayout(ar, 2);
     CMoridoData t;
     t.CHaidoData::Serialize(ar);
-    t.m_material.Serialize(ar);
+    t.m_material.Serialize(ar, layout >= 2);
     Copy(t);
 }
 

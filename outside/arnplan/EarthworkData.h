@@ -34,11 +34,18 @@ struct CFillMaterial
 {
     CString m_name, m_kind;
     double m_gammaT = -9e32, m_gammaSat = -9e32, m_phi = -9e32, m_c = -9e32;
-    int m_nToe = 0; // treatment at the toe end of the fill, 0-3
-    int m_nHead = 0; // at its head, 0-1
+    // Where the slip meets the fill: 0 it runs on through the fill; at the
+    // toe end 1 at the designated angle from the horizontal, 2 at an angle
+    // from the horizontal, 3 at an angle from the slip surface; at the head
+    // 1 at the designated angle from the horizontal. The angle (degrees)
+    // belongs to every treatment but 0.
+    int m_nToe = 0; // 0-3
+    int m_nHead = 0; // 0-1
+    double m_toeAngle = -9e32, m_headAngle = -9e32;
     double m_toeC = -9e32, m_toePhi = -9e32, m_headC = -9e32, m_headPhi = -9e32;
     bool operator==(const CFillMaterial&) const = default;
-    void Serialize(CArchive& ar);
+    // The owning record's layout tells whether the angles are stored.
+    void Serialize(CArchive& ar, bool withAngles = true);
 };
 
 class CHaidoData

@@ -1,8 +1,9 @@
-// CKiriMoriData record (layout 1): int32 layout, int32 mode, pFs normal,
+// CKiriMoriData record (layout 2): int32 layout, int32 mode, pFs normal,
 // seismic; 12 slope steps (gradient n, height, berm width, berm gradient,
 // int32 repeat, int32 direction); 2 road sections (left width, left slope,
 // right width, right slope, fixed centre, min, max, pitch); 2 step lists;
-// the fill material; the case.
+// the fill material; the case. Layout 1 stored the material without its
+// angles.
 #include "outside/arnplan/KiriMoriData.h"
 
 #include "outside/arninput/Helpers.h"
@@ -140,10 +141,9 @@ void CKiriMoriData::Serialize(CArchive& ar)
 {
     CKiriMoriData t;
     CKiriMoriData& d = ar.IsStoring() ? *this : t;
+    const int layout = ar.IsStoring() ? 2 : LoadLayout(ar, 2);
     if (ar.IsStoring())
-        StoreLayout(ar, 1);
-    else
-        LoadLayout(ar, 1);
+        StoreLayout(ar, layout);
     SerialInts(ar, {&d.m_nMode});
     SerialDoubles(ar, {&d.m_pFs[0], &d.m_pFs[1]});
     for (CRoadSlopeStep& s : d.m_steps) {
@@ -155,7 +155,7 @@ void CKiriMoriData::Serialize(CArchive& ar)
             ar, {&r.m_leftW, &r.m_leftSlope, &r.m_rightW, &r.m_rightSlope, &r.m_fixed, &r.m_min, &r.m_max, &r.m_pitch});
     for (CPlanStepArray& r : d.m_results)
         r.Serialize(ar);
-    d.m_material.Serialize(ar);
+    d.m_material.Serialize(ar, layout >= 2);
     d.m_case.Serialize(ar);
     if (!ar.IsStoring()) {
         t.m_nMode = t.m_nMode == 1 ? 1 : 0;

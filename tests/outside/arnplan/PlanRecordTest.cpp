@@ -111,6 +111,8 @@ void FillPlans(CTaisakukou& t)
     t.GetHaido().m_cond[3].m_results.AddNew()->m_cut = 120;
     t.GetMorido().m_material.m_name = CString(u"押さえ盛土");
     t.GetMorido().m_material.m_nToe = 3;
+    t.GetMorido().m_material.m_toeAngle = 35;
+    t.GetKiriMori().m_material.m_headAngle = 20;
     t.GetKiriMori().m_steps[11].m_nRepeat = 2;
     t.GetKiriMori().m_results[1].AddNew()->m_x2 = 7;
     t.GetProject(1).GetBase().m_before = std::make_unique<CCase>();
@@ -149,6 +151,49 @@ TEST(Countermeasure, EveryPlanStoredLoadedStoredGivesTheSameBytes)
         EXPECT_THROW(LoadBytes(bytes.left(cut), [&](CArchive& ar) { open.Serialize(ar); }), CArchiveException);
         ASSERT_TRUE(open == CTaisakukou()) << cut;
     }
+}
+
+// A fill record of the layout before the angles: the newest record's bytes
+// with its layout number 1 and without the two angles, which hold the
+// values 12345.5 and 23456.5 so that they are found.
+template <class Plan> QByteArray OlderFillRecord(Plan& plan)
+{
+    plan.m_material.m_toeAngle = 12345.5;
+    plan.m_material.m_headAngle = 23456.5;
+    QByteArray bytes = StoreBytes([&](CArchive& ar) { plan.Serialize(ar); });
+    QByteArray angles = StoreBytes([](CArchive& ar) { ar << 12345.5 << 23456.5; });
+    const qsizetype at = bytes.indexOf(angles);
+    EXPECT_GT(at, 0);
+    EXPECT_EQ(bytes.indexOf(angles, at + 1), -1);
+    bytes.remove(at, angles.size());
+    EXPECT_EQ(bytes[0], 2);
+    bytes[0] = 1;
+    return bytes;
+}
+
+TEST(Countermeasure, FillRecordsWithoutAnglesStillLoad)
+{
+    CMoridoData fill;
+    fill.m_material.m_name = CString(u"盛土");
+    fill.m_material.m_nToe = 2;
+    fill.m_cond[1].m_width = 4.5;
+    const QByteArray older = OlderFillRecord(fill);
+    CMoridoData back;
+    EXPECT_TRUE(LoadBytes(older, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_EQ(back.m_material.m_nToe, 2);
+    EXPECT_EQ(back.m_material.m_toeAngle, -9e32);
+    EXPECT_EQ(back.m_material.m_headAngle, -9e32);
+    EXPECT_EQ(back.m_cond[1].m_width, 4.5);
+    EXPECT_EQ(back.m_material.m_name, fill.m_material.m_name);
+
+    CKiriMoriData road;
+    road.m_material.m_nHead = 1;
+    road.m_road[1].m_fixed = 45;
+    CKiriMoriData roadBack;
+    EXPECT_TRUE(LoadBytes(OlderFillRecord(road), [&](CArchive& ar) { roadBack.Serialize(ar); }));
+    EXPECT_EQ(roadBack.m_material.m_nHead, 1);
+    EXPECT_EQ(roadBack.m_material.m_headAngle, -9e32);
+    EXPECT_EQ(roadBack.m_road[1].m_fixed, 45);
 }
 
 } // namespace
