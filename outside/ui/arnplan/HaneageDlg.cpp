@@ -71,11 +71,7 @@ void CHaneageDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_MAX, ControlKind::Edit, CString(), WS_TABSTOP, 236, 18, 45, 13);
     t.Add(0, ControlKind::Static, CString(u"ピッチ"), SS_LEFT, 290, 20, 26, 10);
     t.Add(IDC_PITCH, ControlKind::Edit, CString(), WS_TABSTOP, 318, 18, 45, 13);
-    t.Add(0, ControlKind::GroupBox, CString(u"計画安全率"), 0, 133, 38, 260, 28);
-    t.Add(0, ControlKind::Static, CString(u"常時"), SS_LEFT, 141, 52, 22, 10);
-    t.Add(IDC_PFS_N, ControlKind::Edit, CString(), WS_TABSTOP, 162, 50, 45, 13);
-    t.Add(0, ControlKind::Static, CString(u"地震時"), SS_LEFT, 215, 52, 30, 10);
-    t.Add(IDC_PFS_Q, ControlKind::Edit, CString(), WS_TABSTOP, 246, 50, 45, 13);
+    LayoutPlanFs(t, u"計画安全率", IDC_PFS_N, IDC_PFS_Q, 133, 38, 260);
     t.Add(0, ControlKind::GroupBox, CString(u"はね上げ角度"), 0, 7, 70, 200, 30);
     t.Add(IDC_AUTO_ANGLE, ControlKind::RadioButton, CString(u"45° − φ/2"), WS_TABSTOP | WS_GROUP, 15, 83, 60, 10);
     t.Add(IDC_GIVEN_ANGLE, ControlKind::RadioButton, CString(u"指定"), 0, 85, 83, 30, 10);
@@ -87,8 +83,7 @@ void CHaneageDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(0, ControlKind::Static, CString(u"Y"), SS_LEFT, 293, 83, 8, 10);
     t.Add(IDC_Y, ControlKind::Edit, CString(), WS_TABSTOP, 303, 81, 55, 13);
     t.Add(IDC_RESULT, ControlKind::Grid, CString(), WS_TABSTOP, 7, 106, 386, 167);
-    t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, 280, 280, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 339, 280, 54, 14);
+    LayoutPlanButtons(t, IDC_CALC, 393, 280);
 }
 
 void CHaneageDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_RESULT, m_grid); }
@@ -107,8 +102,7 @@ BOOL CHaneageDlg::OnInitDialog()
     SetDlgItemText(IDC_ANGLE, PlanNumberText(s.m_angle, 2));
     SetDlgItemText(IDC_X, PlanNumberText(plan.m_x, 3));
     SetDlgItemText(IDC_Y, PlanNumberText(plan.m_y, 3));
-    SetDlgItemText(IDC_PFS_N, PlanNumberText(plan.m_pFs[0], 2));
-    SetDlgItemText(IDC_PFS_Q, PlanNumberText(plan.m_pFs[1], 2));
+    ShowPlanFs(IDC_PFS_N, IDC_PFS_Q, plan.m_pFs);
     SetUpResultGrid(m_grid,
         {{u"変化値", 8}, {u"X", 8}, {u"Y", 8}, {u"角度", 8}, {u"常時 Fs", 9.5}, {u"常時 Pr", 9.5}, {u"地震時 Fs", 9.5},
             {u"地震時 Pr", 9.5}});
@@ -149,23 +143,11 @@ void CHaneageDlg::Compute() { m_plan->Keisan(*m_cl, *m_case); }
 
 void CHaneageDlg::ShowResults()
 {
-    static const CPlanStepArray empty;
-    const CPlanStepArray& r = m_plan ? m_plan->GetSet().m_results : empty;
-    ClearResultGrid(m_grid, r.GetSize(), 10);
-    for (int i = 0; i < r.GetSize(); ++i) {
-        const CPlanStep* s = r.GetAt(i);
-        if (!s)
-            continue;
-        const long row = i + 1;
-        SetText(&m_grid, 1, row, s->m_h, 3);
-        SetText(&m_grid, 2, row, s->m_x, 3);
-        SetText(&m_grid, 3, row, s->m_y, 3);
-        SetText(&m_grid, 4, row, s->m_angle, 2);
-        SetText(&m_grid, 5, row, s->m_Fs[0], 3);
-        SetText(&m_grid, 6, row, s->m_Pr[0], 2);
-        SetText(&m_grid, 7, row, s->m_Fs[1], 3);
-        SetText(&m_grid, 8, row, s->m_Pr[1], 2);
-    }
+    ShowSteps(m_grid, m_plan ? &m_plan->GetSet().m_results : nullptr, 10, [this](const CPlanStep& s, long row) {
+        SetRowValues(m_grid, row,
+            {{s.m_h, 3}, {s.m_x, 3}, {s.m_y, 3}, {s.m_angle, 2}, {s.m_Fs[0], 3}, {s.m_Pr[0], 2}, {s.m_Fs[1], 3},
+                {s.m_Pr[1], 2}});
+    });
 }
 
 } // namespace arn

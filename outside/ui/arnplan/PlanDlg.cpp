@@ -2,6 +2,7 @@
 
 #include "framework/MessageBox.h"
 #include "framework/WaitCursor.h"
+#include "framework/ui/dialog/DialogTemplate.h"
 #include "framework/ui/grid/Spread7.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arnplan/PlanEntry.h"
@@ -68,16 +69,21 @@ void CPlanDlg::OnCalc()
     ShowResults();
 }
 
-void CPlanDlg::SetUpResultGrid(CSpread7& grid, std::initializer_list<std::pair<const char16_t*, double>> columns)
+void CPlanDlg::SetUpGridColumns(CSpread7& grid, std::initializer_list<std::pair<const char16_t*, double>> columns)
 {
     grid.SetMaxCols(long(columns.size()));
     long col = 1;
     for (const auto& [title, width] : columns) {
         SetText(&grid, col, SS_HEADER, CString(title));
-        grid.SetColWidth(col, width);
-        SetLock(&grid, col, -1, true);
-        ++col;
+        grid.SetColWidth(col++, width);
     }
+}
+
+void CPlanDlg::SetUpResultGrid(CSpread7& grid, std::initializer_list<std::pair<const char16_t*, double>> columns)
+{
+    SetUpGridColumns(grid, columns);
+    for (long col = 1; col <= grid.GetMaxCols(); ++col)
+        SetLock(&grid, col, -1, true);
 }
 
 void CPlanDlg::ClearResultGrid(CSpread7& grid, int n, int minRows)
@@ -86,6 +92,44 @@ void CPlanDlg::ClearResultGrid(CSpread7& grid, int n, int minRows)
     for (long row = 1; row <= grid.GetMaxRows(); ++row)
         for (long col = 1; col <= grid.GetMaxCols(); ++col)
             SetText(&grid, col, row, CString());
+}
+
+void CPlanDlg::ShowSteps(CSpread7& grid, const CPlanStepArray* steps, int minRows,
+    const std::function<void(const CPlanStep&, long row)>& show)
+{
+    ClearResultGrid(grid, steps ? steps->GetSize() : 0, minRows);
+    for (int i = 0; steps && i < steps->GetSize(); ++i)
+        if (const CPlanStep* s = steps->GetAt(i))
+            show(*s, i + 1);
+}
+
+void CPlanDlg::SetRowValues(CSpread7& grid, long row, std::initializer_list<std::pair<double, int>> values, long first)
+{
+    long col = first;
+    for (const auto& [value, decimals] : values)
+        SetText(&grid, col++, row, value, decimals);
+}
+
+void CPlanDlg::LayoutPlanFs(
+    CDialogTemplate& t, const char16_t* title, int normalId, int seismicId, int x, int y, int width)
+{
+    t.Add(0, ControlKind::GroupBox, CString(title), 0, x, y, width, 28);
+    t.Add(0, ControlKind::Static, CString(u"常時"), SS_LEFT, x + 7, y + 13, 20, 10);
+    t.Add(normalId, ControlKind::Edit, CString(), WS_TABSTOP, x + 28, y + 11, 36, 13);
+    t.Add(0, ControlKind::Static, CString(u"地震時"), SS_LEFT, x + 72, y + 13, 28, 10);
+    t.Add(seismicId, ControlKind::Edit, CString(), WS_TABSTOP, x + 101, y + 11, 36, 13);
+}
+
+void CPlanDlg::LayoutPlanButtons(CDialogTemplate& t, int calcId, int right, int y)
+{
+    t.Add(calcId, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, right - 113, y, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, right - 54, y, 54, 14);
+}
+
+void CPlanDlg::ShowPlanFs(int normalId, int seismicId, const std::array<double, 2>& pfs)
+{
+    SetDlgItemText(normalId, PlanNumberText(pfs[0], 2));
+    SetDlgItemText(seismicId, PlanNumberText(pfs[1], 2));
 }
 
 } // namespace arn

@@ -6,8 +6,10 @@
 // flow asks IsCalculated to know whether the site has results to save.
 // CPlanDlgOf<Plan> adds the plan itself and SetData.
 #include "framework/ui/dialog/Dialog.h"
+#include "outside/arnplan/PlanStep.h"
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -45,10 +47,27 @@ protected:
     virtual void UpdateControls() { }
     void OnCalc();
 
-    // A read-only result grid: one column per title with its width.
+    // The grid's columns: one per title with its width.
+    static void SetUpGridColumns(CSpread7& grid, std::initializer_list<std::pair<const char16_t*, double>> columns);
+    // The same, read-only: a result grid.
     static void SetUpResultGrid(CSpread7& grid, std::initializer_list<std::pair<const char16_t*, double>> columns);
     // Empties the grid and gives it rows for n results, at least minRows.
     static void ClearResultGrid(CSpread7& grid, int n, int minRows);
+    // Empties the grid and shows each step there is (none without steps)
+    // in its row, counted from 1.
+    static void ShowSteps(CSpread7& grid, const CPlanStepArray* steps, int minRows,
+        const std::function<void(const CPlanStep&, long row)>& show);
+
+    // The row's cells from column first on: each value with its decimals.
+    static void SetRowValues(
+        CSpread7& grid, long row, std::initializer_list<std::pair<double, int>> values, long first = 1);
+
+    // A group of the two planned safety factors (normal, seismic) 28 high.
+    static void LayoutPlanFs(
+        CDialogTemplate& t, const char16_t* title, int normalId, int seismicId, int x, int y, int width);
+    // 計算 and 閉じる ending at the right edge.
+    static void LayoutPlanButtons(CDialogTemplate& t, int calcId, int right, int y);
+    void ShowPlanFs(int normalId, int seismicId, const std::array<double, 2>& pfs);
 
     const CConditionList* m_cl = nullptr;
     const CCase* m_case = nullptr;

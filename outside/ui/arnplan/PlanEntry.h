@@ -11,6 +11,13 @@ inline bool ReadPlanNumber(const CString& text, double& value)
     return isvalids(value);
 }
 
+// An entry that may stay empty (blank); false only for text that is no number.
+inline bool ReadPlanOptional(const CString& text, double& value)
+{
+    value = -9e32;
+    return text.ToQString().trimmed().isEmpty() || ReadPlanNumber(text, value);
+}
+
 inline CString PlanNumberText(double v, int decimals) { return GetFormatStr(v, 0, decimals, CString()); }
 
 } // namespace arn

@@ -2,8 +2,13 @@
 
 #include "framework/MessageBox.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/ui/arnplan/HaidoDlg.h"
 #include "outside/ui/arnplan/HaneageDlg.h"
+#include "outside/ui/arnplan/KiriMoriDlg.h"
+#include "outside/ui/arnplan/KuihaniDlg.h"
+#include "outside/ui/arnplan/MoridoDlg.h"
 #include "outside/ui/arnplan/TakuchiDlg.h"
+#include "outside/ui/arnplan/TansuiDlg.h"
 #include "outside/ui/arnplan/TeikouDlg.h"
 #include "outside/ui/arnplan/TikaHenkaDlg.h"
 
@@ -35,12 +40,22 @@ int CTaisakuDialogFlows::ShowDlg(CTaisakukou& works, const CTaisakuArgs& args)
     if (!target || !args.cl)
         return IDCANCEL;
     switch (works.GetMode()) {
+    case 0:
+        return RunPlan<CHaidoDlg>(works, args, works.GetHaido(), *target);
+    case 1:
+        return RunPlan<CMoridoDlg>(works, args, works.GetMorido(), *target);
+    case 2:
+        return RunPlan<CKiriMoriDlg>(works, args, works.GetKiriMori(), *target);
     case 3:
         return RunPlan<CTikaHenkaDlg>(works, args, works.GetTika(), *target);
     case 4:
         return RunPlan<CHaneageDlg>(works, args, works.GetHaneage(), *target);
+    case 5:
+        return RunPlan<CTansuiDlg>(works, args, works.GetTansui(), *target);
     case 7:
         return RunPlan<CTeikouDlg>(works, args, works.GetKuihani(), *target);
+    case 8:
+        return RunPlan<CKuihaniDlg>(works, args, works.GetKuihani(), *target);
     case 23: {
         // The method keeps no flow open: the view shows the case again.
         const int result = RunPlan<CTakuchiDlg>(works, args, works.GetTakuchi(), *target);

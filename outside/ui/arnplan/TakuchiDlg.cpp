@@ -52,14 +52,9 @@ void CTakuchiDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(0, ControlKind::GroupBox, CString(u"計算式"), 0, 7, 42, 190, 30);
     t.Add(IDC_FELLENIUS, ControlKind::RadioButton, CString(u"フェレニウス式"), WS_TABSTOP | WS_GROUP, 15, 55, 70, 10);
     t.Add(IDC_MODIFIED, ControlKind::RadioButton, CString(u"修正フェレニウス式"), 0, 95, 55, 90, 10);
-    t.Add(0, ControlKind::GroupBox, CString(u"計画安全率"), 0, 205, 42, 188, 30);
-    t.Add(0, ControlKind::Static, CString(u"常時"), SS_LEFT, 213, 55, 22, 10);
-    t.Add(IDC_PFS_N, ControlKind::Edit, CString(), WS_TABSTOP, 236, 53, 40, 13);
-    t.Add(0, ControlKind::Static, CString(u"地震時"), SS_LEFT, 290, 55, 30, 10);
-    t.Add(IDC_PFS_Q, ControlKind::Edit, CString(), WS_TABSTOP, 320, 53, 40, 13);
+    LayoutPlanFs(t, u"計画安全率", IDC_PFS_N, IDC_PFS_Q, 205, 42, 188);
     t.Add(IDC_RESULT, ControlKind::Grid, CString(), WS_TABSTOP, 7, 78, 386, 155);
-    t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, 280, 240, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 339, 240, 54, 14);
+    LayoutPlanButtons(t, IDC_CALC, 393, 240);
 }
 
 void CTakuchiDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_RESULT, m_grid); }

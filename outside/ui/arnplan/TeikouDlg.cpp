@@ -48,8 +48,7 @@ void CTeikouDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_PFS, ControlKind::Edit, CString(), WS_TABSTOP, 54, 7, 44, 13);
     t.Add(IDC_VALUES, ControlKind::Static, CString(), SS_LEFT, 110, 5, 243, 30);
     t.Add(IDC_FIGURE, ControlKind::Custom, CString(), 0, 7, 40, 346, 264);
-    t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, 240, 310, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 299, 310, 54, 14);
+    LayoutPlanButtons(t, IDC_CALC, 353, 310);
 }
 
 BOOL CTeikouDlg::OnInitDialog()

@@ -84,8 +84,7 @@ void CTikaHenkaDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_Y2, ControlKind::Edit, CString(), WS_TABSTOP, 270, 98, 46, 13);
     t.Add(IDC_CONT, ControlKind::CheckBox, CString(u"第1点より先もくさび線を延長する"), WS_TABSTOP, 15, 117, 200, 10);
     t.Add(IDC_RESULT, ControlKind::Grid, CString(), WS_TABSTOP, 7, 139, 316, 124);
-    t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, 210, 270, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 269, 270, 54, 14);
+    LayoutPlanButtons(t, IDC_CALC, 323, 270);
 }
 
 void CTikaHenkaDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_RESULT, m_grid); }
@@ -96,8 +95,7 @@ BOOL CTikaHenkaDlg::OnInitDialog()
     const CTikaHenkaData plan0;
     const CTikaHenkaData& plan = m_plan ? *m_plan : plan0;
     CheckRadioButton(IDC_PARALLEL, IDC_WEDGE, plan.m_nMode == 1 ? IDC_WEDGE : IDC_PARALLEL);
-    SetDlgItemText(IDC_PFS_N, PlanNumberText(plan.m_pFs[0], 2));
-    SetDlgItemText(IDC_PFS_Q, PlanNumberText(plan.m_pFs[1], 2));
+    ShowPlanFs(IDC_PFS_N, IDC_PFS_Q, plan.m_pFs);
     const bool wedge = plan.m_nMode == 1;
     SetDlgItemText(IDC_MIN, PlanNumberText(wedge ? plan.m_wedge.m_min : plan.m_parallel.m_min, 3));
     SetDlgItemText(IDC_MAX, PlanNumberText(wedge ? plan.m_wedge.m_max : plan.m_parallel.m_max, 3));
@@ -144,19 +142,9 @@ void CTikaHenkaDlg::Compute() { m_plan->Keisan(*m_cl, *m_case); }
 
 void CTikaHenkaDlg::ShowResults()
 {
-    static const CPlanStepArray none;
-    const CPlanStepArray& r = m_plan ? m_plan->GetResults() : none;
-    ClearResultGrid(m_grid, r.GetSize(), 10);
-    for (int i = 0; i < r.GetSize(); ++i) {
-        const CPlanStep* s = r.GetAt(i);
-        if (!s)
-            continue;
-        SetText(&m_grid, 1, i + 1, s->m_h, 3);
-        SetText(&m_grid, 2, i + 1, s->m_Fs[0], 3);
-        SetText(&m_grid, 3, i + 1, s->m_Pr[0], 2);
-        SetText(&m_grid, 4, i + 1, s->m_Fs[1], 3);
-        SetText(&m_grid, 5, i + 1, s->m_Pr[1], 2);
-    }
+    ShowSteps(m_grid, m_plan ? &m_plan->GetResults() : nullptr, 10, [this](const CPlanStep& s, long row) {
+        SetRowValues(m_grid, row, {{s.m_h, 3}, {s.m_Fs[0], 3}, {s.m_Pr[0], 2}, {s.m_Fs[1], 3}, {s.m_Pr[1], 2}});
+    });
 }
 
 } // namespace arn

@@ -1,55 +1,17 @@
 // The countermeasure works' dialog flows: the requests of the case view
 // refused without a target case or flows, and the groundwater-level change
 // run through its dialog.
+#include "TaisakuFlowFixture.h"
 #include "common/WindowDriver.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/grid/Spread7.h"
-#include "outside/arnplan/PlanSlope.h"
-#include "outside/arnplan/Taisakukou.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arnplan/HaneageDlg.h"
-#include "outside/ui/arnplan/TaisakuFlows.h"
 #include "outside/ui/arnplan/TakuchiDlg.h"
 #include "outside/ui/arnplan/TeikouDlg.h"
 #include "outside/ui/arnplan/TikaHenkaDlg.h"
 
-#include <QImage>
-#include <QWidget>
-#include <gtest/gtest.h>
-
 using namespace arn;
-
-namespace {
-
-class TaisakuFlow : public ::testing::Test
-{
-protected:
-    CConditionList cl;
-    CCase c;
-    CTaisakukou works;
-    void SetUp() override
-    {
-        MakePlanSlope(cl, c);
-        AddPlanWater(cl, c);
-    }
-    void TearDown() override
-    {
-        CDialog::SetRunner(m_previous);
-        SetTaisakuFlows(nullptr);
-    }
-    void Run(std::function<void(CDialog&)> runner) { m_previous = CDialog::SetRunner(std::move(runner)); }
-    int Show() { return works.ShowDlg(nullptr, &cl, nullptr, nullptr, nullptr, nullptr, nullptr); }
-    static void Save(CDialog& d, const char* name)
-    {
-        if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
-            d.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + QStringLiteral("/") + QLatin1String(name));
-    }
-
-private:
-    CDialog::Runner m_previous;
-};
-
-} // namespace
 
 TEST_F(TaisakuFlow, RequestsWithoutTargetCaseOrFlowsAreRefusedWithAMessage)
 {
@@ -62,7 +24,7 @@ TEST_F(TaisakuFlow, RequestsWithoutTargetCaseOrFlowsAreRefusedWithAMessage)
     EXPECT_EQ(boxes.Count(), 2);
     EXPECT_FALSE(works.CreateAncOptionDialogFlow(nullptr, &cl, {&c}, nullptr, nullptr, nullptr, nullptr));
     InstallTaisakuFlows();
-    works.SetMode(5); // a flow without a dialog here
+    works.SetMode(6); // a flow without a dialog here
     EXPECT_EQ(Show(), IDCANCEL);
     EXPECT_EQ(boxes.LastText(), CString(u"この対策工計算の画面はありません。"));
     EXPECT_FALSE(works.IsModified());

@@ -1,0 +1,467 @@
+// The earthwork, road, pile-range and ponding plan dialogs: their entries
+// checked before the plan changes, and each plan run from its dialog on the
+// works' target case.
+#include "TaisakuFlowFixture.h"
+#include "common/WindowDriver.h"
+#include "framework/MessageBox.h"
+#include "framework/ui/grid/Spread7.h"
+#include "outside/ui/arninput/GridCell.h"
+#include "outside/ui/arnplan/FillMaterialEntry.h"
+#include "outside/ui/arnplan/HaidoDlg.h"
+#include "outside/ui/arnplan/KiriMoriDlg.h"
+#include "outside/ui/arnplan/KuihaniDlg.h"
+#include "outside/ui/arnplan/MoridoDlg.h"
+#include "outside/ui/arnplan/TansuiDlg.h"
+
+using namespace arn;
+
+namespace {
+
+CSpread7* Grid(CDialog& d, int id) { return dynamic_cast<CSpread7*>(d.GetDlgItem(id)); }
+
+CHaidoDlg::Entry Earthwork(int mode, int ref)
+{
+    CHaidoDlg::Entry e;
+    e.mode = mode;
+    e.ref = ref;
+    e.gradN = CString(u"1");
+    e.height = CString(u"1");
+    e.bermW = CString(u"1");
+    e.bermGrad = CString(u"0");
+    e.level = CString(u"8");
+    e.width = CString(u"4");
+    e.x = CString(u"36");
+    e.y = CString(u"10");
+    e.min = CString(u"8");
+    e.max = CString(u"9");
+    e.pitch = CString(u"1");
+    return e;
+}
+
+CFillMaterialEntry Material()
+{
+    CFillMaterialEntry m;
+    m.name = CString(u"盛土");
+    m.gammaT = CString(u"19");
+    m.gammaSat = CString(u"20");
+    m.phi = CString(u"30");
+    m.c = CString(u"5");
+    return m;
+}
+
+} // namespace
+
+TEST(PlanEntries, EarthworkEntriesAreCheckedBeforeThePlanChanges)
+{
+    using E = CHaidoDlg::Entry;
+    auto with = [](E e, CString E::*field, const char16_t* text) {
+        e.*field = CString(text);
+        return e;
+    };
+    const struct
+    {
+        E e;
+        bool ok;
+    } cases[] = {
+        {Earthwork(0, 1), true}, {Earthwork(0, 0), true},
+        {with(Earthwork(1, 0), &E::width, u""), true}, // the width varies: not needed
+        {with(Earthwork(0, 1), &E::height, u""), true}, // a single slope
+        {with(Earthwork(3, 0), &E::gradN, u""), true}, // the gradient varies
+        {with(Earthwork(0, 1), &E::gradN, u""), false}, {with(Earthwork(0, 1), &E::gradN, u"-1"), false},
+        {with(Earthwork(0, 0), &E::x, u""), false}, // no shoulder
+        {with(Earthwork(2, 1), &E::width, u""), false}, {with(Earthwork(2, 1), &E::level, u""), false},
+        {with(Earthwork(0, 1), &E::bermW, u"x"), false}, {with(Earthwork(0, 1), &E::max, u"7"), false},
+        {with(Earthwork(3, 0), &E::min, u"-1"), false}, // no such gradient
+    };
+    for (const auto& k : cases) {
+        CHaidoData plan;
+        CString message;
+        const bool ok = CHaidoDlg::Apply(k.e, CString(u"1.2"), CString(u"1.0"), false, plan, message);
+        EXPECT_EQ(ok, k.ok) << k.e.mode << " " << message.ToQString().toStdString();
+        EXPECT_EQ(message.IsEmpty(), k.ok);
+        if (!ok)
+            EXPECT_TRUE(plan == CHaidoData());
+        else
+            EXPECT_EQ(plan.m_nMode, k.e.mode);
+    }
+    // The width-varying kind always starts from the width; blank stays blank.
+    CMoridoData fill;
+    CString message;
+    ASSERT_TRUE(CHaidoDlg::Apply(
+        with(Earthwork(1, 0), &E::height, u""), CString(u"1.2"), CString(u"1.0"), true, fill, message));
+    EXPECT_EQ(fill.m_cond[1].m_nRef, 1);
+    EXPECT_EQ(fill.m_cond[1].m_height, -9e32);
+    EXPECT_FALSE(CHaidoDlg::Apply(Earthwork(0, 0), CString(u"0"), CString(u"1.0"), true, fill, message));
+}
+
+TEST(PlanEntries, FillMaterialKeepsTheAngleOfEveryTreatmentButTheFirst)
+{
+    auto with = [](int toe, const char16_t* toeAngle, int head, const char16_t* headAngle) {
+        CFillMaterialEntry m = Material();
+        m.toe = toe;
+        m.toeAngle = CString(toeAngle);
+        m.head = head;
+        m.headAngle = CString(headAngle);
+        return m;
+    };
+    const struct
+    {
+        CFillMaterialEntry e;
+        bool ok;
+        double toeAngle, headAngle;
+    } cases[] = {
+        {with(0, u"", 0, u""), true, -9e32, -9e32},
+        {with(1, u"30", 0, u""), true, 30, -9e32},
+        {with(3, u"15", 1, u"60"), true, 15, 60},
+        {with(0, u"25", 0, u""), true, 25, -9e32}, // kept for a later treatment
+        {with(2, u"", 0, u""), false, 0, 0},
+        {with(1, u"90", 0, u""), false, 0, 0},
+        {with(0, u"", 1, u"0"), false, 0, 0},
+    };
+    for (const auto& k : cases) {
+        CFillMaterial m;
+        CString message;
+        ASSERT_EQ(ApplyFillMaterial(k.e, m, message), k.ok) << message.ToQString().toStdString();
+        if (!k.ok) {
+            EXPECT_TRUE(m == CFillMaterial());
+            continue;
+        }
+        EXPECT_EQ(m.m_nToe, k.e.toe);
+        EXPECT_EQ(m.m_toeAngle, k.toeAngle);
+        EXPECT_EQ(m.m_headAngle, k.headAngle);
+    }
+    CFillMaterialEntry bad = Material();
+    bad.gammaT = CString();
+    CFillMaterial m;
+    CString message;
+    EXPECT_FALSE(ApplyFillMaterial(bad, m, message));
+    bad = Material();
+    bad.toePhi = CString(u"95");
+    EXPECT_FALSE(ApplyFillMaterial(bad, m, message));
+    bad = Material();
+    bad.name = CString(QString(300, QChar(u'土')));
+    EXPECT_FALSE(ApplyFillMaterial(bad, m, message)); // a stored file could not be read back
+}
+
+TEST_F(TaisakuFlow, SoilRemovalRunsFromItsDialogAndEachKindKeepsItsEntries)
+{
+    Start(0);
+    CMessageBoxRecorder boxes;
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        const CHaidoDlg::Entry e = Earthwork(0, 1);
+        driver.Click(CHaidoDlg::IDC_REF_WIDTH);
+        EXPECT_FALSE(driver.Control(CHaidoDlg::IDC_X)->isEnabled());
+        EXPECT_FALSE(driver.Control(CHaidoDlg::IDC_LEVEL)->isEnabled()); // the base level varies
+        for (const auto& [id, text] : {std::pair {int(CHaidoDlg::IDC_GRAD_N), e.gradN},
+                 {CHaidoDlg::IDC_HEIGHT, e.height}, {CHaidoDlg::IDC_BERM_W, e.bermW},
+                 {CHaidoDlg::IDC_BERM_GRAD, e.bermGrad}, {CHaidoDlg::IDC_WIDTH, e.width}, {CHaidoDlg::IDC_MIN, e.min},
+                 {CHaidoDlg::IDC_MAX, e.max}, {CHaidoDlg::IDC_PITCH, e.pitch}})
+            d.SetDlgItemText(id, text);
+        // Another kind shows its own (empty) entries; back again, the typed ones.
+        driver.Click(CHaidoDlg::IDC_GRADIENT_STEPS);
+        CString shown;
+        d.GetDlgItemText(CHaidoDlg::IDC_WIDTH, shown);
+        EXPECT_TRUE(shown.IsEmpty());
+        driver.Click(CHaidoDlg::IDC_CALC); // refused: nothing entered for this kind
+        EXPECT_EQ(boxes.Count(), 1);
+        driver.Click(CHaidoDlg::IDC_LEVEL_STEPS);
+        d.GetDlgItemText(CHaidoDlg::IDC_WIDTH, shown);
+        EXPECT_EQ(shown, CString(u"4"));
+        driver.Click(CHaidoDlg::IDC_CALC);
+        CSpread7* grid = Grid(d, CHaidoDlg::IDC_RESULT);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(GetText(grid, 1, 1), 8.0);
+        EXPECT_EQ(GetText(grid, 2, 1), 35.0); // the shoulder where the cut meets the crest
+        EXPECT_EQ(GetText(grid, 9, 1), 9.0); // the cut volume
+        EXPECT_NE(GetText(grid, 5, 2), -9e32);
+        Save(d, "haido.png");
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Show(), IDOK);
+    EXPECT_EQ(boxes.Count(), 1);
+    const CHaidoData& plan = works.GetHaido();
+    EXPECT_EQ(plan.m_nMode, 0);
+    EXPECT_EQ(plan.m_cond[0].m_nRef, 1);
+    EXPECT_EQ(plan.m_cond[0].m_results.GetSize(), 2);
+    EXPECT_TRUE(works.IsModified());
+}
+
+TEST_F(TaisakuFlow, CounterweightFillTakesItsMaterialAndTheAngleOfTheSlipAtTheToe)
+{
+    Start(1);
+    CMessageBoxRecorder boxes;
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        driver.Click(CHaidoDlg::IDC_HEIGHT_STEPS);
+        driver.Click(CHaidoDlg::IDC_REF_POINT);
+        for (const auto& [id, text] :
+            {std::pair {int(CHaidoDlg::IDC_X), u"14"}, {CHaidoDlg::IDC_Y, u"0"}, {CHaidoDlg::IDC_LEVEL, u"3"},
+                {CHaidoDlg::IDC_GRAD_N, u"1.5"}, {CHaidoDlg::IDC_MIN, u"5"}, {CHaidoDlg::IDC_MAX, u"5"},
+                {CHaidoDlg::IDC_PITCH, u"1"}, {CMoridoDlg::IDC_NAME, u"盛土"}, {CMoridoDlg::IDC_GAMMA_T, u"19"},
+                {CMoridoDlg::IDC_GAMMA_SAT, u"20"}, {CMoridoDlg::IDC_PHI, u"30"}, {CMoridoDlg::IDC_C, u"5"}})
+            d.SetDlgItemText(id, CString(text));
+        EXPECT_FALSE(driver.Control(CMoridoDlg::IDC_TOE_ANGLE)->isEnabled());
+        driver.Choose(CMoridoDlg::IDC_TOE, 1);
+        EXPECT_TRUE(driver.Control(CMoridoDlg::IDC_TOE_ANGLE)->isEnabled());
+        driver.Click(CHaidoDlg::IDC_CALC); // refused: the angle is missing
+        EXPECT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(works.GetMorido().m_material.m_nToe, 0);
+        d.SetDlgItemText(CMoridoDlg::IDC_TOE_ANGLE, CString(u"35"));
+        driver.Click(CHaidoDlg::IDC_CALC);
+        EXPECT_EQ(boxes.Count(), 1);
+        driver.Choose(CMoridoDlg::IDC_TOE, 0);
+        driver.Click(CHaidoDlg::IDC_CALC);
+        CSpread7* grid = Grid(d, CHaidoDlg::IDC_RESULT);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(GetText(grid, 1, 1), 5.0);
+        EXPECT_EQ(GetText(grid, 4, 1), 4.5); // the crest width
+        EXPECT_EQ(GetText(grid, 9, 1), 15.75); // the fill volume
+        EXPECT_NE(GetText(grid, 5, 1), -9e32);
+        Save(d, "morido.png");
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Show(), IDOK);
+    const CMoridoData& plan = works.GetMorido();
+    EXPECT_EQ(plan.m_nMode, 2);
+    EXPECT_EQ(plan.m_material.m_gammaT, 19);
+    EXPECT_EQ(plan.m_material.m_toeAngle, 35); // kept for the treatment that uses it
+    EXPECT_EQ(plan.m_material.m_nToe, 0);
+}
+
+TEST(PlanEntries, RoadEntriesNeedAStepAndTheMaterialOnlyWhenTheyFill)
+{
+    EXPECT_EQ(CKiriMoriDlg::StepRow(0), 1);
+    EXPECT_EQ(CKiriMoriDlg::StepRow(3), 7); // right step 1
+    EXPECT_EQ(CKiriMoriDlg::StepRow(6), 4); // left step 4
+    EXPECT_EQ(CKiriMoriDlg::StepRow(11), 12); // right step 6
+    CKiriMoriDlg::Entry e;
+    e.mode = 1;
+    e.pfsN = CString(u"1.2");
+    e.pfsQ = CString(u"1.0");
+    e.road = {CString(u"3"), CString(u"2"), CString(u"3"), CString(u"2"), CString(u"45"), CString(u"9"), CString(u"11"),
+        CString(u"2")};
+    CKiriMoriData plan;
+    CString message;
+    EXPECT_FALSE(CKiriMoriDlg::Apply(e, plan, message)); // no slope step
+    e.steps[0].gradN = CString(u"1");
+    e.steps[4].gradN = CString(u"1.5");
+    e.steps[4].dir = 1;
+    EXPECT_FALSE(CKiriMoriDlg::Apply(e, plan, message)); // a fill without its material
+    EXPECT_TRUE(plan == CKiriMoriData());
+    e.steps[4].dir = 0;
+    ASSERT_TRUE(CKiriMoriDlg::Apply(e, plan, message)) << message.ToQString().toStdString();
+    EXPECT_EQ(plan.m_road[1].m_fixed, 45);
+    EXPECT_EQ(plan.m_steps[4].m_gradN, 1.5);
+    e.steps[4].dir = 1;
+    e.material = Material();
+    ASSERT_TRUE(CKiriMoriDlg::Apply(e, plan, message));
+    EXPECT_EQ(plan.m_steps[4].m_nDir, 1);
+    EXPECT_EQ(plan.m_material.m_phi, 30);
+    e.steps[2].repeat = CString(u"x");
+    EXPECT_FALSE(CKiriMoriDlg::Apply(e, plan, message));
+    EXPECT_TRUE(message.ToQString().contains(QStringLiteral("3 行目"))) << message.ToQString().toStdString();
+}
+
+TEST_F(TaisakuFlow, RoadCutAndFillRunsFromItsDialog)
+{
+    Start(2);
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        driver.Click(CKiriMoriDlg::IDC_ELEVATION_STEPS);
+        CString label;
+        d.GetDlgItemText(CKiriMoriDlg::IDC_FIXED_LABEL, label);
+        EXPECT_EQ(label, CString(u"センター位置"));
+        for (const auto& [id, text] : {std::pair {int(CKiriMoriDlg::IDC_LEFT_W), u"3"},
+                 {CKiriMoriDlg::IDC_RIGHT_W, u"3"}, {CKiriMoriDlg::IDC_FIXED, u"45"}, {CKiriMoriDlg::IDC_MIN, u"9"},
+                 {CKiriMoriDlg::IDC_MAX, u"9"}, {CKiriMoriDlg::IDC_PITCH, u"1"}})
+            d.SetDlgItemText(id, CString(text));
+        CSpread7* steps = Grid(d, CKiriMoriDlg::IDC_STEPS);
+        ASSERT_NE(steps, nullptr);
+        SetText(steps, 3, 1, CString(u"1")); // left step 1, cut 1:1
+        SetText(steps, 3, 7, CString(u"1")); // right step 1
+        driver.Click(CKiriMoriDlg::IDC_CALC);
+        CSpread7* grid = Grid(d, CKiriMoriDlg::IDC_RESULT);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(GetText(grid, 1, 1), 9.0);
+        EXPECT_EQ(GetText(grid, 2, 1), 41.0);
+        EXPECT_EQ(GetText(grid, 4, 1), 49.0);
+        EXPECT_EQ(GetText(grid, 10, 1), 7.0);
+        EXPECT_NE(GetText(grid, 6, 1), -9e32);
+        Save(d, "kirimori.png");
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Show(), IDOK);
+    EXPECT_EQ(works.GetKiriMori().m_nMode, 1);
+    EXPECT_EQ(works.GetKiriMori().m_steps[3].m_gradN, 1);
+}
+
+TEST(PlanEntries, PileRangeEntriesAreCheckedBeforeThePlanChanges)
+{
+    auto entry = [] {
+        CKuihaniDlg::Entry e;
+        e.range = {CString(u"22"), CString(u"30"), CString(u"4"), CString(), false};
+        for (CKuihaniDlg::Slip* s : {&e.up, &e.down}) {
+            s->pfsN = CString(u"1.2");
+            s->pfsQ = CString(u"1.0");
+        }
+        e.pfs3N = CString(u"1.2");
+        e.pfs3Q = CString(u"1.0");
+        return e;
+    };
+    CKuihaniData plan;
+    CString message;
+    ASSERT_TRUE(CKuihaniDlg::Apply(entry(), plan, message)) << message.ToQString().toStdString();
+    EXPECT_EQ(plan.m_range[0].m_end, 30);
+    CKuihaniDlg::Entry e = entry();
+    e.mode = 1;
+    e.down.givenStrength = true;
+    e.down.phi = CString(u"20");
+    e.range.diaOn = true;
+    e.range.dia = CString(u"0.8");
+    ASSERT_TRUE(CKuihaniDlg::Apply(e, plan, message));
+    EXPECT_EQ(plan.m_kahou.m_nStrength, 2);
+    EXPECT_EQ(plan.m_range[1].m_bDia, 1);
+    double cv, phi;
+    plan.GetKahouKyoudo(cv, phi);
+    EXPECT_EQ(phi, 20);
+
+    const CKuihaniData before = [&] {
+        CKuihaniData b;
+        b.Copy(plan);
+        return b;
+    }();
+    auto refused = [&](CKuihaniDlg::Entry bad) {
+        EXPECT_FALSE(CKuihaniDlg::Apply(bad, plan, message));
+        EXPECT_TRUE(plan == before);
+    };
+    e = entry();
+    e.up.givenStrength = true; // neither c nor φ
+    refused(e);
+    e = entry();
+    e.down.givenAngle = true;
+    e.down.angle = CString(u"95");
+    refused(e);
+    e = entry();
+    e.range.diaOn = true;
+    refused(e);
+    e = entry();
+    e.pfs3Q = CString();
+    refused(e);
+}
+
+TEST_F(TaisakuFlow, PileRangeListsEveryPilePosition)
+{
+    Start(8);
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        EXPECT_FALSE(driver.Control(CKuihaniDlg::IDC_UP + CKuihaniDlg::kC)->isEnabled());
+        driver.Click(CKuihaniDlg::IDC_DOWN + CKuihaniDlg::kGivenStrength);
+        EXPECT_TRUE(driver.Control(CKuihaniDlg::IDC_DOWN + CKuihaniDlg::kC)->isEnabled());
+        driver.Click(CKuihaniDlg::IDC_DOWN + CKuihaniDlg::kStratum);
+        d.SetDlgItemText(CKuihaniDlg::IDC_START, CString(u"22"));
+        d.SetDlgItemText(CKuihaniDlg::IDC_END, CString(u"30"));
+        d.SetDlgItemText(CKuihaniDlg::IDC_PITCH, CString(u"4"));
+        driver.Click(CKuihaniDlg::IDC_CALC);
+        CSpread7* grid = Grid(d, CKuihaniDlg::IDC_RESULT);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(GetText(grid, 1, 2), 26.0);
+        EXPECT_NE(GetText(grid, 3, 2), -9e32);
+        EXPECT_NE(GetText(grid, 5, 2), -9e32);
+        EXPECT_NE(GetText(grid, 7, 2), -9e32);
+        // The other direction has its own range, still empty.
+        driver.Click(CKuihaniDlg::IDC_ELEVATION);
+        EXPECT_EQ(GetText(grid, 1, 1), -9e32);
+        Save(d, "kuihani.png");
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Show(), IDOK);
+    EXPECT_EQ(works.GetKuihani().m_range[0].m_results.GetSize(), 3);
+}
+
+TEST(PlanEntries, PondingTableIsCheckedBeforeThePlanChanges)
+{
+    auto entry = [] {
+        CTansuiDlg::Entry e;
+        e.method = 2;
+        e.pfsN = CString(u"1.2");
+        e.pfsQ = CString(u"1.0");
+        e.khUp = CString(u"0.1");
+        e.rows[0].wl = CString(u"8");
+        e.rows[0].downP = CString(u"3");
+        e.rows[4].wl = CString(u"2");
+        e.rows[4].upP = CString(u"3");
+        return e;
+    };
+    CTansuiData plan;
+    CString message;
+    CTansuiDlg::Entry e = entry();
+    e.rows[2].wl = CString(u"5");
+    e.rows[2].downSel = true;
+    e.rows[2].downRest = CString(u"40");
+    e.rows[4].downRest = CString(u"30"); // the lowest level has no falling stretch
+    ASSERT_TRUE(CTansuiDlg::Apply(e, plan, message)) << message.ToQString().toStdString();
+    EXPECT_EQ(plan.m_nMode, 2);
+    EXPECT_EQ(plan.m_rows[2].downSel, 1);
+    EXPECT_EQ(plan.m_rows[2].downRest, 40);
+    EXPECT_EQ(plan.m_rows[4].downRest, 0);
+    EXPECT_EQ(plan.GetTansuiBase().m_KhU, 0.1);
+    EXPECT_EQ(plan.GetTansuiBase().m_KhD, 0.0);
+
+    auto refused = [&](CTansuiDlg::Entry bad) {
+        CTansuiData fresh;
+        EXPECT_FALSE(CTansuiDlg::Apply(bad, fresh, message));
+        EXPECT_FALSE(message.IsEmpty());
+        EXPECT_TRUE(fresh == CTansuiData());
+    };
+    e = entry();
+    e.rows[0].wl = CString(u"1"); // highest below lowest
+    refused(e);
+    e = entry();
+    e.rows[4].wl = CString();
+    refused(e);
+    e = entry();
+    e.rows[1].wl = CString(u"9");
+    e.rows[1].upSel = true; // above the highest level
+    refused(e);
+    e = entry();
+    e.rows[0].downRest = CString(u"120");
+    refused(e);
+    e = entry();
+    e.rows[0].downP = CString(u"0");
+    refused(e);
+}
+
+TEST_F(TaisakuFlow, PondingListsTheRisingAndFallingSteps)
+{
+    Start(5);
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        driver.Choose(CTansuiDlg::IDC_METHOD, 1);
+        EXPECT_FALSE(driver.Control(CTansuiDlg::IDC_GYAKUSAN)->isEnabled()); // fill-dam method
+        driver.Choose(CTansuiDlg::IDC_METHOD, 2);
+        EXPECT_TRUE(driver.Control(CTansuiDlg::IDC_GYAKUSAN)->isEnabled());
+        CSpread7* levels = Grid(d, CTansuiDlg::IDC_LEVELS);
+        ASSERT_NE(levels, nullptr);
+        SetText(levels, CTansuiDlg::kColWL, 1, CString(u"8"));
+        SetText(levels, CTansuiDlg::kColDownP, 1, CString(u"3"));
+        SetText(levels, CTansuiDlg::kColWL, 5, CString(u"2"));
+        SetText(levels, CTansuiDlg::kColUpP, 5, CString(u"3"));
+        driver.Click(CTansuiDlg::IDC_CALC);
+        CSpread7* grid = Grid(d, CTansuiDlg::IDC_RESULT);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(GetTextStr(grid, 1, 1), CString(u"上昇時"));
+        EXPECT_EQ(GetText(grid, 3, 1), 2.0);
+        EXPECT_EQ(GetText(grid, 3, 3), 8.0);
+        EXPECT_EQ(GetTextStr(grid, 1, 4), CString(u"下降時"));
+        EXPECT_EQ(GetText(grid, 3, 6), 2.0);
+        EXPECT_NE(GetText(grid, 5, 6), -9e32);
+        Save(d, "tansui.png");
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Show(), IDOK);
+    const CTansuiData& plan = works.GetTansui();
+    EXPECT_EQ(plan.GetArrayUpNum(), 3);
+    EXPECT_EQ(plan.GetArrayDownNum(), 3);
+    EXPECT_TRUE(works.IsModified());
+}
