@@ -1,5 +1,6 @@
 #include "outside/ui/arnplan/FillMaterialEntry.h"
 
+#include "framework/MessageBox.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/dialog/Dialog.h"
 #include "framework/ui/dialog/DialogTemplate.h"
@@ -178,6 +179,23 @@ bool ApplyFillMaterial(const CFillMaterialEntry& e, CFillMaterial& m, CString& m
     t.m_kind = e.kind;
     m = t;
     return true;
+}
+
+bool TellAngledFillNotComputed(const CFillMaterial& m, const CPlanStepArray& steps)
+{
+    if (m.m_nToe == 0 && m.m_nHead == 0)
+        return false;
+    for (int i = 0; i < steps.GetSize(); ++i) {
+        const CPlanStep* s = steps.GetAt(i);
+        if (s && isvalids(s->m_fill) && s->m_fill > 0 && !isvalids(s->m_Fs[0])) {
+            AfxMessageBox(CString(u"すべり面が盛土を角度で抜ける計算には対応していません。\n"
+                                  u"盛土のある段階は安全率を求めていません。"
+                                  u"すべり面の処理を「すべり面を延長」にすると計算できます。"),
+                MB_OK | MB_ICONINFORMATION);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace arn

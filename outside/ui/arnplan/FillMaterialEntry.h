@@ -5,6 +5,7 @@
 // the angle and the strength there. The controls take fourteen ids from a
 // first one, in the order of CFillMaterialEntry.
 #include "framework/String.h"
+#include "outside/arnplan/PlanStep.h"
 
 class CDialog;
 class CDialogTemplate;
@@ -30,5 +31,9 @@ CFillMaterialEntry ReadFillMaterial(const CDialog& d, int firstId);
 void EnableFillMaterial(CDialog& d, int firstId);
 // Checks the entries into m, or gives the message and leaves m as it was.
 bool ApplyFillMaterial(const CFillMaterialEntry& e, CFillMaterial& m, CString& message);
+// The plans do not compute a slip that leaves the fill at an angle: when a
+// step made a fill and has no Fs for that reason, the user is told so
+// rather than left with blank results. True when told.
+bool TellAngledFillNotComputed(const CFillMaterial& m, const CPlanStepArray& steps);
 
 } // namespace arn

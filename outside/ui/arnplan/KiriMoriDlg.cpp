@@ -257,7 +257,11 @@ bool CKiriMoriDlg::ApplyEntries(CString& message)
     return Apply(e, *m_plan, message);
 }
 
-void CKiriMoriDlg::Compute() { m_plan->Keisan(*m_cl, *m_case); }
+void CKiriMoriDlg::Compute()
+{
+    m_plan->Keisan(*m_cl, *m_case);
+    TellAngledFillNotComputed(m_plan->m_material, m_plan->GetResults());
+}
 
 void CKiriMoriDlg::ShowResults()
 {

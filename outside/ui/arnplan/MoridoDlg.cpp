@@ -49,7 +49,11 @@ bool CMoridoDlg::ApplyEntries(CString& message)
     return true;
 }
 
-void CMoridoDlg::Compute() { m_fillPlan->Keisan(*m_cl, *m_case); }
+void CMoridoDlg::Compute()
+{
+    m_fillPlan->Keisan(*m_cl, *m_case);
+    TellAngledFillNotComputed(m_fillPlan->m_material, m_fillPlan->GetCondition().m_results);
+}
 
 void CMoridoDlg::UpdateControls()
 {

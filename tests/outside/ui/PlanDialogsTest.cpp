@@ -209,7 +209,10 @@ TEST_F(TaisakuFlow, CounterweightFillTakesItsMaterialAndTheAngleOfTheSlipAtTheTo
         EXPECT_EQ(works.GetMorido().m_material.m_nToe, 0);
         d.SetDlgItemText(CMoridoDlg::IDC_TOE_ANGLE, CString(u"35"));
         driver.Click(CHaidoDlg::IDC_CALC);
-        EXPECT_EQ(boxes.Count(), 1);
+        // Such a slip is not computed, and the user is told so.
+        EXPECT_EQ(boxes.Count(), 2);
+        EXPECT_TRUE(boxes.LastText().ToQString().contains(QStringLiteral("すべり面を延長")));
+        EXPECT_EQ(GetText(Grid(d, CHaidoDlg::IDC_RESULT), 5, 1), -9e32);
         driver.Choose(CMoridoDlg::IDC_TOE, 0);
         driver.Click(CHaidoDlg::IDC_CALC);
         CSpread7* grid = Grid(d, CHaidoDlg::IDC_RESULT);
@@ -227,6 +230,7 @@ TEST_F(TaisakuFlow, CounterweightFillTakesItsMaterialAndTheAngleOfTheSlipAtTheTo
     EXPECT_EQ(plan.m_material.m_gammaT, 19);
     EXPECT_EQ(plan.m_material.m_toeAngle, 35); // kept for the treatment that uses it
     EXPECT_EQ(plan.m_material.m_nToe, 0);
+    EXPECT_EQ(boxes.Count(), 2);
 }
 
 TEST(PlanEntries, RoadEntriesNeedAStepAndTheMaterialOnlyWhenTheyFill)
