@@ -150,8 +150,8 @@ BOOL CKuihaniDlg::OnInitDialog()
     ShowSlip(IDC_DOWN, plan.m_kahou, true);
     ShowPlanFs(IDC_PFS3_N, IDC_PFS3_Q, plan.m_pFs3);
     SetUpResultGrid(m_grid,
-        {{u"杭位置 X", 9}, {u"杭位置 Y", 9}, {u"はね上げ Fs", 11}, {u"(地震時)", 9}, {u"下方すべり Fs", 12},
-            {u"(地震時)", 9}, {u"抑止力 Pr", 10}, {u"(地震時)", 9}});
+        {{u"杭位置 X", 8.5}, {u"杭位置 Y", 8.5}, {u"はね上げ Fs", 12}, {u"(地震時)", 8.5}, {u"下方すべり Fs", 14},
+            {u"(地震時)", 8.5}, {u"抑止力 Pr", 9.5}, {u"(地震時)", 8.5}});
     ShowResults();
     UpdateControls();
     return TRUE;
