@@ -112,6 +112,8 @@ void CCalcFellenius::CreateSliceObject()
 
         int h = 0, k = 0;
         const int count = M->GetSize();
+        // A part for each layer of the middle profile, and one for the arc.
+        slice.details.Reserve(count);
         for (int j = 0; j + 1 < count; ++j) {
             const CDString* E = M->GetAt(j);
             if (E->text == kEmpty)

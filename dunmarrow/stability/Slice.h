@@ -9,6 +9,7 @@
 #include "stability/Recycled.h"
 #include "stability/SpLoad.h"
 
+#include <algorithm>
 #include <cmath>
 
 class CRounding;
@@ -96,6 +97,14 @@ public:
     double GetAltitude(double x1, double x2, double x, bool top) const;
 };
 
+// The parts of a slice. A slice knows how many parts its middle profile can
+// give before it makes them, so it makes room for them at once.
+class CSliceDetailArray : public COwnArray<CSliceDetail>
+{
+public:
+    void Reserve(int n) { m_v.reserve(size_t(std::max(n, 0))); }
+};
+
 // Five load values; kept for the reports' interface, not used by the calculation.
 class CLoadDetail
 {
@@ -134,7 +143,7 @@ public:
     CSlicePosition pos;
     double deltaU = BLANK_DOUBLE;
     double alpha = BLANK_DOUBLE; // degrees
-    COwnArray<CSliceDetail> details;
+    CSliceDetailArray details;
     CSliceDetail total;
     COwnArray<tagLOADM> loads;
     tagLOADM loadTotal;
