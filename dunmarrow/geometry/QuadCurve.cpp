@@ -1,29 +1,10 @@
 #include "geometry/QuadCurve.h"
 
 #include "framework/Archive.h"
+#include "geometry/ArcEnd.h"
 #include "geometry/DLine.h"
 
 #include <cmath>
-
-namespace {
-
-// Direction of p seen from c, in (-pi, pi].
-double AngleFrom(const CDPointM& c, const CDPointM& p) { return CDLineM(c, p).GetAngle(); }
-
-bool NearHalfTurn(double a) { return std::fabs(std::fabs(a) - M_PI) < 1e-13; }
-
-// pi with the sign of the other end of the arc, so that an end on the left
-// of the horizontal diameter joins the half the other end lies in. When the
-// other end is the right end of that diameter (angle 0) only the branch
-// tells which half is meant; the lower half then runs from -pi to 0.
-double HalfTurnTowards(double other, int branch)
-{
-    if (other == 0.0)
-        return branch == CQuadCurve::BranchLower ? -M_PI : M_PI;
-    return other < 0 ? -M_PI : M_PI;
-}
-
-} // namespace
 
 void CQuadCurve::Init() { *this = CQuadCurve(); }
 
@@ -226,7 +207,7 @@ bool CQuadCurve::IsOnline(CDPointM p, double /*tolerance*/) const
         const CDPointM c = Centre();
         if (std::fabs(c.y - p.y) < 1e-13)
             return true; // the ends of the horizontal diameter belong to both halves
-        const double a = AngleFrom(c, p);
+        const double a = CArcEnd::AngleFrom(c, p);
         if (branch == BranchUpper && a < -NEAREQUAL())
             return false;
         if (branch == BranchLower && a > NEAREQUAL())
@@ -259,17 +240,17 @@ bool CQuadCurve::IsOnline(CDPointM p1, CDPointM p2, CDPointM point, double toler
         return true;
     if (kind == KindCircle) {
         const CDPointM c = Centre();
-        double a1 = AngleFrom(c, p1);
-        double a2 = AngleFrom(c, p2);
-        const bool h1 = NearHalfTurn(a1);
-        const bool h2 = NearHalfTurn(a2);
+        double a1 = CArcEnd::AngleFrom(c, p1);
+        double a2 = CArcEnd::AngleFrom(c, p2);
+        const bool h1 = CArcEnd::NearHalfTurn(a1);
+        const bool h2 = CArcEnd::NearHalfTurn(a2);
         if (h1 && h2)
             return true;
         if (h1)
-            a1 = HalfTurnTowards(a2, branch);
+            a1 = CArcEnd::HalfTurnTowards(a2, branch);
         else if (h2)
-            a2 = HalfTurnTowards(a1, branch);
-        return IsInRange(a1, a2, AngleFrom(c, point));
+            a2 = CArcEnd::HalfTurnTowards(a1, branch);
+        return IsInRange(a1, a2, CArcEnd::AngleFrom(c, point));
     }
     if (kind == KindParabola)
         return IsInRange(p1.x, p2.x, point.x);
@@ -278,39 +259,12 @@ bool CQuadCurve::IsOnline(CDPointM p1, CDPointM p2, CDPointM point, double toler
 
 bool CQuadCurve::GetArcAngles(const CDPointM& p1, const CDPointM& p2, double& a1, double& a2, double& r) const
 {
-    if (kind != KindCircle || !IsOnline(p1, 0) || !IsOnline(p2, 0))
-        return false;
-    const CDPointM c = Centre(&r);
-    a1 = AngleFrom(c, p1);
-    a2 = AngleFrom(c, p2);
-    if (NearHalfTurn(a1))
-        a1 = HalfTurnTowards(a2, branch);
-    if (NearHalfTurn(a2))
-        a2 = HalfTurnTowards(a1, branch);
-    return true;
+    return CArcEnd::Angles(*this, CArcEnd(*this, p1), CArcEnd(*this, p2), a1, a2, r);
 }
 
 void CQuadCurve::GetArcMeasures(CDPointM p1, CDPointM p2, double* length, double* area, CDPointM* centroid) const
 {
-    double a1 = 0;
-    double a2 = 0;
-    double r = 0;
-    const bool arc = GetArcAngles(p1, p2, a1, a2, r);
-    const double t = std::fabs(a1 - a2);
-    if (length)
-        *length = arc ? t * r : BLANK_DOUBLE;
-    if (!area && !centroid)
-        return;
-    const double s = arc ? r * r * t / 2 - r * r * std::sin(t) / 2 : BLANK_DOUBLE;
-    if (area)
-        *area = s;
-    if (!centroid)
-        return;
-    *centroid = CDPointM();
-    if (!arc || s == 0)
-        return;
-    const double d = 2 * std::pow(r * std::sin(t / 2), 3) / (3 * s);
-    *centroid = Centre() + GetAngleVecM((a1 + a2) / 2) * d;
+    CArcEnd::Measures(*this, CArcEnd(*this, p1), CArcEnd(*this, p2), length, area, centroid);
 }
 
 double CQuadCurve::GetLength(CDPointM p1, CDPointM p2) const
@@ -340,7 +294,7 @@ CDPointM CQuadCurve::GetLengthPoint(CDPointM p, double length, bool counterClock
         return CDPointM();
     double r = 0;
     const CDPointM c = Centre(&r);
-    const double a = AngleFrom(c, p);
+    const double a = CArcEnd::AngleFrom(c, p);
     const double phi = length / r;
     return c + GetAngleVecM(counterClockwise ? a + phi : a - phi) * r;
 }

@@ -1,3 +1,4 @@
+#include "geometry/ArcEnd.h"
 #include "geometry/CompoundLine.h"
 #include "stability/CalcBase.h"
 #include "stability/PrmResult.h"
@@ -74,6 +75,8 @@ void CCalcFellenius::CreateSliceObject()
         const double x = P->x;
         edges.push_back({overhang ? P->top : groundY(x), P->bottom, soak ? P->soak : BLANK_DOUBLE});
     }
+    // The slices go from left to right: each shares an end of its arc with the next.
+    CArcPieces arcPieces(*pLine);
     for (int g = 0; g + 1 < n; ++g) {
         const CSliceHeight* M = list.GetAltitudeMiddle(g);
         if (!M || !M->bValid)
@@ -106,7 +109,7 @@ void CCalcFellenius::CreateSliceObject()
         slice.b = r.Round(xR - xL, 141);
         double length = 0;
         ArcPart part {pLine, xL, xR, 0, CDPointM()};
-        pLine->GetArcMeasures(xL, xR, &length, &part.area, &part.centroid);
+        arcPieces.Measures(xL, xR, &length, &part.area, &part.centroid);
         m_arcParts.push_back(part); // one part a slice, in the slices' order
         slice.l = r.Round(length, 221);
 

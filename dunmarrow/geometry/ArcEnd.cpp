@@ -1,0 +1,90 @@
+#include "geometry/ArcEnd.h"
+
+#include "geometry/CompoundLine.h"
+#include "geometry/DLine.h"
+#include "geometry/QuadCurve.h"
+
+#include <bit>
+#include <cmath>
+
+CArcEnd::CArcEnd(const CQuadCurve& curve, CDPointM p)
+    : point(p)
+{
+    if (curve.kind != CQuadCurve::KindCircle || !curve.IsOnline(p, 0))
+        return;
+    double cx = 0, cy = 0, r = 0;
+    curve.GetCircleInfo(cx, cy, r);
+    onArc = true;
+    angle = AngleFrom(CDPointM(cx, cy), p);
+}
+
+double CArcEnd::AngleFrom(const CDPointM& c, const CDPointM& p) { return CDLineM(c, p).GetAngle(); }
+
+bool CArcEnd::NearHalfTurn(double a) { return std::fabs(std::fabs(a) - M_PI) < 1e-13; }
+
+double CArcEnd::HalfTurnTowards(double other, int branch)
+{
+    if (other == 0.0)
+        return branch == CQuadCurve::BranchLower ? -M_PI : M_PI;
+    return other < 0 ? -M_PI : M_PI;
+}
+
+bool CArcEnd::Angles(const CQuadCurve& curve, const CArcEnd& e1, const CArcEnd& e2, double& a1, double& a2, double& r)
+{
+    if (!e1.onArc || !e2.onArc)
+        return false;
+    double cx = 0, cy = 0;
+    curve.GetCircleInfo(cx, cy, r);
+    a1 = e1.angle;
+    a2 = e2.angle;
+    if (NearHalfTurn(a1))
+        a1 = HalfTurnTowards(a2, curve.branch);
+    if (NearHalfTurn(a2))
+        a2 = HalfTurnTowards(a1, curve.branch);
+    return true;
+}
+
+void CArcEnd::Measures(
+    const CQuadCurve& curve, const CArcEnd& e1, const CArcEnd& e2, double* length, double* area, CDPointM* centroid)
+{
+    double a1 = 0;
+    double a2 = 0;
+    double r = 0;
+    const bool arc = Angles(curve, e1, e2, a1, a2, r);
+    const double t = std::fabs(a1 - a2);
+    if (length)
+        *length = arc ? t * r : BLANK_DOUBLE;
+    if (!area && !centroid)
+        return;
+    const double s = arc ? r * r * t / 2 - r * r * std::sin(t) / 2 : BLANK_DOUBLE;
+    if (area)
+        *area = s;
+    if (!centroid)
+        return;
+    *centroid = CDPointM();
+    if (!arc || s == 0)
+        return;
+    const double d = 2 * std::pow(r * std::sin(t / 2), 3) / (3 * s);
+    double cx = 0, cy = 0, radius = 0;
+    curve.GetCircleInfo(cx, cy, radius);
+    *centroid = CDPointM(cx, cy) + GetAngleVecM((a1 + a2) / 2) * d;
+}
+
+void CArcPieces::Measures(double x1, double x2, double* length, double* area, CDPointM* centroid)
+{
+    const int i = m_line.GetID((x1 + x2) / 2);
+    const CQuadCurve* curve = i < 0 ? nullptr : m_line.m_aCurve.GetCurve(i);
+    if (!curve || !curve->IsCurve()) {
+        m_line.GetArcMeasures(x1, x2, length, area, centroid);
+        return;
+    }
+    const bool upper = curve->branch == 1;
+    const CArcEnd left = i == m_segment && std::bit_cast<uint64_t>(x1) == m_x
+        ? m_end
+        : CArcEnd(*curve, CDPointM(x1, m_line.GetY(x1, upper)));
+    const CArcEnd right(*curve, CDPointM(x2, m_line.GetY(x2, upper)));
+    m_segment = i;
+    m_x = std::bit_cast<uint64_t>(x2);
+    m_end = right;
+    CArcEnd::Measures(*curve, left, right, length, area, centroid);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// CArcEnd: one end of a piece of a circle arc, the point with its direction
+// seen from the centre. The measures of a piece (length, the area between
+// arc and chord, its centroid) come from its two ends. CArcPieces measures
+// the pieces of one line from left to right, as the slices of a slip circle
+// are made: the right end of a piece serves as the left end of the next one
+// on the same arc instead of being worked out again.
+#include "geometry/DPoint.h"
+
+#include <cstdint>
+
+class CCompoundLine;
+class CQuadCurve;
+
+class CArcEnd
+{
+public:
+    CDPointM point;
+    bool onArc = false; // a point on a circle, on its branch; angle is set
+    double angle = 0;
+
+    CArcEnd() = default;
+    CArcEnd(const CQuadCurve& curve, CDPointM p);
+
+    // Direction of p seen from c, in (-pi, pi].
+    static double AngleFrom(const CDPointM& c, const CDPointM& p);
+    static bool NearHalfTurn(double a);
+    // pi with the sign of the other end of the arc, so that an end on the
+    // left of the horizontal diameter joins the half the other end lies in.
+    // When the other end is the right end of that diameter (angle 0) only the
+    // branch tells which half is meant; the lower half then runs from -pi to 0.
+    static double HalfTurnTowards(double other, int branch);
+
+    // The angles of the piece between two ends and the radius; false unless
+    // both ends lie on the arc.
+    static bool Angles(
+        const CQuadCurve& curve, const CArcEnd& e1, const CArcEnd& e2, double& a1, double& a2, double& r);
+    // Those of length, area and centroid that are asked for (not null).
+    static void Measures(const CQuadCurve& curve, const CArcEnd& e1, const CArcEnd& e2, double* length, double* area,
+        CDPointM* centroid);
+};
+
+class CArcPieces
+{
+public:
+    explicit CArcPieces(const CCompoundLine& line)
+        : m_line(line)
+    {
+    }
+
+    // As CCompoundLine::GetArcMeasures.
+    void Measures(double x1, double x2, double* length, double* area, CDPointM* centroid);
+
+private:
+    const CCompoundLine& m_line;
+    // The right end of the last piece measured on an arc: the arc's
+    // segment, the exact bits of its x and the end.
+    int m_segment = -1;
+    uint64_t m_x = 0;
+    CArcEnd m_end;
+};

@@ -1,0 +1,64 @@
+// Pieces of a line measured from left to right, each arc end worked out once,
+// give every bit of the answers the line gives piece by piece.
+#include "geometry/ArcEnd.h"
+#include "geometry/CompoundLine.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace {
+
+uint64_t Bits(double v) { return std::bit_cast<uint64_t>(v); }
+
+void ExpectSameAsLine(const CCompoundLine& line, const std::vector<std::pair<double, double>>& pieces)
+{
+    CArcPieces walk(line);
+    for (const auto& [x1, x2] : pieces) {
+        SCOPED_TRACE(testing::Message() << x1 << " .. " << x2);
+        double length = 0, area = 0, wantLength = 0, wantArea = 0;
+        CDPointM centroid, wantCentroid;
+        walk.Measures(x1, x2, &length, &area, &centroid);
+        line.GetArcMeasures(x1, x2, &wantLength, &wantArea, &wantCentroid);
+        EXPECT_EQ(Bits(length), Bits(wantLength));
+        EXPECT_EQ(Bits(area), Bits(wantArea));
+        EXPECT_EQ(Bits(centroid.x), Bits(wantCentroid.x));
+        EXPECT_EQ(Bits(centroid.y), Bits(wantCentroid.y));
+    }
+}
+
+} // namespace
+
+TEST(ArcPieces, GiveTheLinesMeasuresBitForBit)
+{
+    CCompoundLine circle;
+    CreateSlideArc(CDPointM(33.3, 14.1), 18.7, &circle);
+    const double left = 33.3 - 18.7, right = 33.3 + 18.7;
+    std::vector<std::pair<double, double>> pieces;
+    // Slices across the whole arc, from the end on the horizontal diameter
+    // (a half turn) to the other one, then a gap, a piece met again, pieces
+    // on the legs and a piece in reverse.
+    double x = left;
+    for (double next = left + 0.37; next < right; next += 0.37) {
+        pieces.push_back({x, next});
+        x = next;
+    }
+    pieces.push_back({x, right});
+    pieces.push_back({left + 3, left + 4});
+    pieces.push_back({left + 3, left + 4});
+    pieces.push_back({left + 5, left + 5});
+    pieces.push_back({left - 1, left});
+    pieces.push_back({right, right + 1});
+    pieces.push_back({left + 6, left + 2});
+    ExpectSameAsLine(circle, pieces);
+
+    // A line without arcs measures its straight pieces.
+    CCompoundLine straight;
+    straight.AddData(CDPointM(0, 0), 0);
+    straight.AddData(CDPointM(4, 3), 0);
+    straight.AddData(CDPointM(8, 3), 0);
+    ExpectSameAsLine(straight, {{0, 2}, {2, 4}, {4, 8}, {9, 10}});
+}
