@@ -18,6 +18,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "framework/ProgressCtrl.h"
 
 namespace {
@@ -511,10 +513,20 @@ void CWidgetPeer::Move(const CRect& rect, bool)
 {
     if (!m_widget)
         return;
-    if (m_widget->isWindow())
+    if (m_widget->isWindow()) {
+        // The rectangle is the window's with its frame, as WindowRect gives
+        // it; Qt places the client area.
+        const QRect frame = m_widget->frameGeometry();
+        const QRect client = m_widget->geometry();
+        const int left = client.left() - frame.left();
+        const int top = client.top() - frame.top();
+        const int right = frame.right() - client.right();
+        const int bottom = frame.bottom() - client.bottom();
+        m_widget->setGeometry(rect.left + left, rect.top + top, std::max(0, rect.Width() - left - right),
+            std::max(0, rect.Height() - top - bottom));
+    } else {
         m_widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
-    else
-        m_widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    }
 }
 
 CRect CWidgetPeer::WindowRect() const

@@ -3,6 +3,7 @@
 #include "dialogs/liquefaction/LiquidAddSoilTable.h"
 #include "dialogs/liquefaction/LiquidPointPaging.h"
 #include "dialogs/liquefaction/SoilCodeMenu.h"
+#include "dialogs/reference/RefPicture.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/dialog/DataExchange.h"
@@ -65,6 +66,9 @@ void CCmdLiquidJudgeCondAddSoilDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_COUNT, ControlKind::ComboBox, CString(), WS_TABSTOP, 55, 7, 30, 60);
     t.Add(IDC_COPY_FIRST, ControlKind::PushButton, CString(u"1層目の定数を代入"), WS_TABSTOP, cx - 87, 7, 80, 14);
     t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 26, cx - 14, cy - 52);
+    // Placed on the grid's header once it is laid out.
+    t.Add(IDC_AGE_MARK, ControlKind::Picture, CString(), 0, 7, 26, 10, 9);
+    t.Add(IDC_SOIL_MARK, ControlKind::Picture, CString(), 0, 7, 26, 10, 9);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, cx - 118, cy - 21, 54, 14);
     t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, cx - 61, cy - 21, 54, 14);
 }
@@ -75,6 +79,10 @@ BOOL CCmdLiquidJudgeCondAddSoilDlg::OnInitDialog()
 {
     CCommandDlg::OnInitDialog();
     InitGrid(&m_grid);
+    for (int id : {int(IDC_AGE_MARK), int(IDC_SOIL_MARK)})
+        ShowRefPicture(this, id, kPictureRightClick);
+    PlaceSoilCodeMarker(this, IDC_AGE_MARK, &m_grid, ColAge);
+    PlaceSoilCodeMarker(this, IDC_SOIL_MARK, &m_grid, ColSoil);
     auto* count = dynamic_cast<CComboBox*>(GetDlgItem(IDC_COUNT));
     if (count) {
         for (const char16_t* item : {u"1", u"2", u"3"})

@@ -16,6 +16,9 @@ public:
         IDC_GRID = 5392,
         IDC_COUNT = 5415,
         IDC_COPY_FIRST = 5420,
+        // The right-click markers on the age and soil headers.
+        IDC_AGE_MARK = 5423,
+        IDC_SOIL_MARK = 5424,
         ID_AGE_0 = ID_SOIL_AGE_0,
         ID_AGE_1 = ID_SOIL_AGE_1,
         ID_AGE_2 = ID_SOIL_AGE_2,

@@ -121,6 +121,8 @@ BOOL CCmdLiquidKhDlg::OnInitDialog()
     m_log.Attach(this, IDC_DRAW, &m_scroll);
     for (int id : {int(IDC_AGE_MARK), int(IDC_SOIL_MARK)})
         ShowRefPicture(this, id, kPictureRightClick);
+    PlaceSoilCodeMarker(this, IDC_AGE_MARK, &m_grid, ColAge);
+    PlaceSoilCodeMarker(this, IDC_SOIL_MARK, &m_grid, ColSoil);
     if (m_bPick) {
         for (int id : {int(IDC_AGE_MARK), int(IDC_SOIL_MARK), int(IDC_HELP_EXAM), int(IDC_EXAM)})
             if (CWnd* w = GetDlgItem(id))

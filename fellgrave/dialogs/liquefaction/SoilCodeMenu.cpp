@@ -1,6 +1,9 @@
 #include "dialogs/liquefaction/SoilCodeMenu.h"
 
 #include "framework/String.h"
+#include "framework/Wnd.h"
+#include "framework/ui/WidgetPeer.h"
+#include "framework/ui/grid/SpreadView.h"
 #include "framework/ui/controls/Menu.h"
 
 namespace {
@@ -47,4 +50,25 @@ std::optional<SoilCodeChoice> ChooseSoilCode(CWnd* owner, int x, int y, long col
         if (id == ids[code])
             return SoilCodeChoice {age, code};
     return std::nullopt;
+}
+
+void PlaceSoilCodeMarker(CWnd* dialog, int markerId, CSpread7* grid, long codeCol)
+{
+    CWnd* marker = dialog ? dialog->GetDlgItem(markerId) : nullptr;
+    auto* view = dynamic_cast<CSpreadView*>(grid ? CWidgetPeer::WidgetOf(grid) : nullptr);
+    QWidget* picture = marker ? CWidgetPeer::WidgetOf(marker) : nullptr;
+    QWidget* host = picture ? picture->parentWidget() : nullptr;
+    if (!view || !host)
+        return;
+    const int nameColumn = view->ColumnAt(codeCol + 1);
+    const int headerRow = view->RowAt(SS_HEADER);
+    if (nameColumn < 0 || headerRow < 0)
+        return;
+    CRect r;
+    marker->GetWindowRect(&r);
+    const QPoint corner(view->columnViewportPosition(nameColumn) + view->columnWidth(nameColumn) - r.Width() - 2,
+        view->rowViewportPosition(headerRow) + 2);
+    const QPoint at = view->viewport()->mapTo(host, corner);
+    marker->MoveWindow(at.x(), at.y(), r.Width(), r.Height());
+    picture->raise();
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class CSpread7;
 class CWnd;
 
 enum SoilCodeCommand : UINT {
@@ -30,3 +31,7 @@ bool SoilCodeMenuFits(long col1, long col2, long ageCol, long soilCol, bool& age
 // when no menu fits or nothing was chosen.
 std::optional<SoilCodeChoice> ChooseSoilCode(
     CWnd* owner, int x, int y, long col1, long col2, long ageCol, long soilCol);
+// Puts the right-click marker (a picture control of the dialog) into the
+// top-right corner of the grid's header cell over the code column and the
+// name column after it, so that it shows which headers open the menu.
+void PlaceSoilCodeMarker(CWnd* dialog, int markerId, CSpread7* grid, long codeCol);

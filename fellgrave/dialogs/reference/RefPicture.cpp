@@ -1,9 +1,9 @@
 #include "dialogs/reference/RefPicture.h"
 
+#include "dialogs/reference/RefCommonPicture.h"
+#include "dialogs/reference/RefSketch.h"
 #include "framework/Bitmap.h"
 #include "framework/DC.h"
-#include "framework/Font.h"
-#include "framework/GdiObject.h"
 #include "framework/Wnd.h"
 #include "framework/ui/WidgetPeer.h"
 
@@ -11,24 +11,9 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include <initializer_list>
+using namespace refsketch;
 
 namespace {
-
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kGrey = RGB(128, 128, 128);
-constexpr COLORREF kHeader = RGB(224, 224, 224);
-constexpr COLORREF kTitle = RGB(0, 0, 160);
-constexpr COLORREF kMark = RGB(255, 0, 0);
-// The tables' own colours: a confirmed row, a design N that differs.
-constexpr COLORREF kConfirmedRow = 0xCCF0FF;
-constexpr COLORREF kMagenta = 0xFF00FF;
-// Ground colours of the soil columns: clayey, sandy, gravelly, the base.
-constexpr COLORREF kClay = RGB(200, 220, 170);
-constexpr COLORREF kSand = RGB(250, 230, 160);
-constexpr COLORREF kGravel = RGB(230, 200, 150);
-constexpr COLORREF kBase = RGB(200, 190, 180);
 
 struct PictureSize
 {
@@ -51,111 +36,7 @@ constexpr PictureSize kSizes[] = {
     {kPictureRightClick, 14, 14},
 };
 
-// Drawing in pixels on a white picture.
-class Sketch
-{
-public:
-    explicit Sketch(CDC& dc)
-        : m_dc(dc)
-    {
-        m_dc.SetBkMode(TRANSPARENT);
-    }
-
-    // Text with its top-left corner at x, y; the height is in pixels.
-    int Text(int x, int y, const char16_t* text, int height = 14, COLORREF color = kBlack, bool bold = false)
-    {
-        CFont font;
-        font.CreateFont(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, CString(u"ＭＳ ゴシック"));
-        CFont* old = m_dc.SelectObject(&font);
-        m_dc.SetTextColor(color);
-        m_dc.TextOut(x, y, CString(text));
-        const int width = m_dc.GetTextExtent(CString(text)).cx;
-        m_dc.SelectObject(old);
-        return width;
-    }
-    // Text centred in the rectangle.
-    void Centre(const CRect& r, const char16_t* text, int height = 14, COLORREF color = kBlack, bool bold = false)
-    {
-        CFont font;
-        font.CreateFont(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, CString(u"ＭＳ ゴシック"));
-        CFont* old = m_dc.SelectObject(&font);
-        const CSize extent = m_dc.GetTextExtent(CString(text));
-        m_dc.SetTextColor(color);
-        m_dc.TextOut(r.left + (r.Width() - extent.cx) / 2, r.top + (r.Height() - extent.cy) / 2, CString(text));
-        m_dc.SelectObject(old);
-    }
-    // Lines of text downwards from y; returns the y below them.
-    int Lines(int x, int y, std::initializer_list<const char16_t*> lines, int height = 14, COLORREF color = kBlack)
-    {
-        for (const char16_t* line : lines) {
-            Text(x, y, line, height, color);
-            y += height + 6;
-        }
-        return y;
-    }
-    void Box(const CRect& r, COLORREF fill, COLORREF line = kBlack, int lineStyle = PS_SOLID)
-    {
-        CPen pen(lineStyle, 1, line);
-        CBrush brush(fill);
-        CPen* oldPen = m_dc.SelectObject(&pen);
-        CBrush* oldBrush = m_dc.SelectObject(&brush);
-        m_dc.Rectangle(&r);
-        m_dc.SelectObject(oldBrush);
-        m_dc.SelectObject(oldPen);
-    }
-    void Line(int x1, int y1, int x2, int y2, COLORREF color = kBlack, int width = 1, int style = PS_SOLID)
-    {
-        CPen pen(style, width, color);
-        CPen* old = m_dc.SelectObject(&pen);
-        m_dc.MoveTo(x1, y1);
-        m_dc.LineTo(x2, y2);
-        m_dc.SelectObject(old);
-    }
-    void Dot(int x, int y, int radius, COLORREF fill, COLORREF line = kBlack)
-    {
-        CPen pen(PS_SOLID, 1, line);
-        CBrush brush(fill);
-        CPen* oldPen = m_dc.SelectObject(&pen);
-        CBrush* oldBrush = m_dc.SelectObject(&brush);
-        m_dc.Ellipse(x - radius, y - radius, x + radius + 1, y + radius + 1);
-        m_dc.SelectObject(oldBrush);
-        m_dc.SelectObject(oldPen);
-    }
-    // A check box cell, ticked or not.
-    void Check(int x, int y, bool ticked)
-    {
-        Box(CRect(x, y, x + 13, y + 13), kWhite);
-        if (ticked) {
-            Line(x + 3, y + 6, x + 5, y + 9, kBlack, 2);
-            Line(x + 5, y + 9, x + 10, y + 3, kBlack, 2);
-        }
-    }
-    // One table row of cells whose right edges are given.
-    void Row(int left, int top, int height, std::initializer_list<int> rights,
-        std::initializer_list<const char16_t*> texts, COLORREF fill, std::initializer_list<COLORREF> colors = {})
-    {
-        int x = left;
-        auto text = texts.begin();
-        auto color = colors.begin();
-        for (int right : rights) {
-            Box(CRect(x, top, right + 1, top + height + 1), fill, kGrey);
-            if (text != texts.end()) {
-                Centre(CRect(x, top, right, top + height), *text, 13, color != colors.end() ? *color : kBlack);
-                ++text;
-            }
-            if (color != colors.end())
-                ++color;
-            x = right;
-        }
-    }
-
-private:
-    CDC& m_dc;
-};
-
-void DrawConfirmMark(Sketch& s)
+void DrawConfirmMark(CRefSketch& s)
 {
     s.Text(16, 14, u"確認マークについて", 18, kTitle, true);
     s.Lines(16, 50,
@@ -205,7 +86,7 @@ void DrawConfirmMark(Sketch& s)
     s.Text(plan.left + 8, plan.bottom + 8, u"○ 確認マークの付いた地点", 13, kMark);
 }
 
-void DrawBoringReal(Sketch& s)
+void DrawBoringReal(CRefSketch& s)
 {
     s.Text(16, 14, u"調査値と設計値", 18, kTitle, true);
     const int left = 20;
@@ -235,28 +116,10 @@ void DrawBoringReal(Sketch& s)
         13);
 }
 
-// A soil column: layers from top to bottom with their names.
-struct Layer
-{
-    int bottom;
-    COLORREF fill;
-    const char16_t* name;
-};
-
-void Column(Sketch& s, int left, int right, int top, std::initializer_list<Layer> layers)
-{
-    int y = top;
-    for (const Layer& l : layers) {
-        s.Box(CRect(left, y, right, l.bottom + 1), l.fill);
-        s.Centre(CRect(left, y, right, l.bottom), l.name, 13);
-        y = l.bottom;
-    }
-}
-
-void DrawBaseGround(Sketch& s)
+void DrawBaseGround(CRefSketch& s)
 {
     s.Text(16, 12, u"耐震設計上の基盤面", 18, kTitle, true);
-    Column(s, 40, 200, 50,
+    s.Column(40, 200, 50,
         {{90, kClay, u"沖積 粘性土"}, {150, kSand, u"沖積 砂質土"}, {200, kClay, u"洪積 粘性土"},
             {230, kSand, u"洪積 砂質土"}, {290, kBase, u"基盤 (岩盤など)"}});
     s.Line(20, 50, 220, 50, kBlack, 2);
@@ -271,7 +134,7 @@ void DrawBaseGround(Sketch& s)
         13);
 }
 
-void DrawCalcN(Sketch& s)
+void DrawCalcN(CRefSketch& s)
 {
     s.Text(16, 12, u"平均N値の求め方", 18, kTitle, true);
     // A layer between two boundaries with its N values.
@@ -290,7 +153,7 @@ void DrawCalcN(Sketch& s)
     s.Lines(20, 292, {u"地層の上端から下端までの深度にある", u"N値の平均を、その地層の平均N値とします。"}, 13);
 }
 
-void DrawAlpha(Sketch& s, bool metres)
+void DrawAlpha(CRefSketch& s, bool metres)
 {
     s.Text(16, 12, u"設計水平加速度 αmax", 18, kTitle, true);
     const std::initializer_list<int> rights = {150, 300, 440};
@@ -302,14 +165,14 @@ void DrawAlpha(Sketch& s, bool metres)
     s.Text(20, 140, u"表の値を選んで「代入する」を押すと、入力欄に代入されます。", 13);
 }
 
-void DrawGroundType(Sketch& s, bool period)
+void DrawGroundType(CRefSketch& s, bool period)
 {
     s.Text(10, 6, period ? u"基本固有周期  TG = 4 Σ ( Hi / Vsi )" : u"地盤の特性値  TG = 4 Σ ( Hi / Vsi )", 15, kBlack,
         true);
     s.Text(10, 32, u"Hi：i番目の地層の厚さ(m)   Vsi：i番目の地層の平均せん断弾性波速度(m/s)", 12);
 }
 
-void DrawNonLiquefied(Sketch& s)
+void DrawNonLiquefied(CRefSketch& s)
 {
     s.Text(16, 12, u"非液状化層について", 18, kTitle, true);
     s.Lines(16, 44,
@@ -327,10 +190,10 @@ void DrawNonLiquefied(Sketch& s)
     s.Text(20, 208, u"チェックを付けると、地層ごとの「非液状化層」欄で指定できます。", 13);
 }
 
-void DrawDiluvialClay(Sketch& s)
+void DrawDiluvialClay(CRefSketch& s)
 {
     s.Text(16, 12, u"洪積土層と粘性土の液状化について", 18, kTitle, true);
-    Column(s, 40, 220, 60,
+    s.Column(40, 220, 60,
         {{120, kSand, u"沖積 砂質土"}, {180, kClay, u"沖積 粘性土"}, {250, kGravel, u"沖積 礫質土"},
             {330, kSand, u"洪積 砂質土"}, {390, kClay, u"洪積 粘性土"}});
     const struct
@@ -354,7 +217,7 @@ void DrawDiluvialClay(Sketch& s)
 
 // A mouse whose right button is marked: the header of a column that opens
 // a menu with the right button.
-void DrawRightClick(Sketch& s)
+void DrawRightClick(CRefSketch& s)
 {
     s.Box(CRect(2, 1, 12, 13), kWhite);
     s.Line(7, 1, 7, 6);
@@ -362,7 +225,7 @@ void DrawRightClick(Sketch& s)
     s.Box(CRect(7, 1, 12, 7), kMark, kMark);
 }
 
-void Draw(UINT id, Sketch& s)
+void Draw(UINT id, CRefSketch& s)
 {
     switch (id) {
     case kPictureConfirmMark:
@@ -395,6 +258,7 @@ void Draw(UINT id, Sketch& s)
         DrawRightClick(s);
         break;
     default:
+        DrawCommonPicture(id, s);
         break;
     }
 }
@@ -406,7 +270,7 @@ CSize RefPictureSize(UINT id)
     for (const PictureSize& p : kSizes)
         if (p.id == id)
             return CSize(p.cx, p.cy);
-    return CSize(0, 0);
+    return CommonPictureSize(id);
 }
 
 BOOL LoadRefPicture(CBitmap& bitmap, UINT id)
@@ -421,7 +285,7 @@ BOOL LoadRefPicture(CBitmap& bitmap, UINT id)
     if (!bitmap.CreateCompatibleBitmap(&memory, size.cx, size.cy))
         return FALSE;
     CBitmap* old = memory.SelectObject(&bitmap);
-    Sketch sketch(memory);
+    CRefSketch sketch(memory);
     Draw(id, sketch);
     memory.SelectObject(old);
     return TRUE;

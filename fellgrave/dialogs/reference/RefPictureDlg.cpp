@@ -28,7 +28,7 @@ void CRefPictureDlg::LayoutDialog(CDialogTemplate& t)
 {
     // The dialog grows with its picture: 21 pixels wider and 55 taller,
     // with the buttons in the band below it.
-    const CSize picture = RefPictureSize(m_nPicture);
+    const CSize picture = RefPictureSize(LayoutPicture());
     const int cx = std::max(UnitsX(t, picture.cx + 21), 120);
     const int cy = UnitsY(t, picture.cy + 55);
     t.SetCaption(m_caption);
@@ -49,7 +49,13 @@ void CRefPictureDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_PIC
 BOOL CRefPictureDlg::OnInitDialog()
 {
     CCommandDlg::OnInitDialog();
-    if (LoadRefPicture(m_bitmap, m_nPicture))
+    if (LoadRefPicture(m_bitmap, m_nPicture)) {
         m_picture.SetBitmapImage(&m_bitmap);
+        // A picture control takes the size of its bitmap.
+        CRect r;
+        m_picture.GetWindowRect(&r);
+        ScreenToClient(&r);
+        m_picture.MoveWindow(r.left, r.top, m_bitmap.Width(), m_bitmap.Height());
+    }
     return TRUE;
 }

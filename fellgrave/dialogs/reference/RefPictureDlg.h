@@ -23,6 +23,9 @@ protected:
     CRefPictureDlg(UINT idd, const CString& caption, UINT picture, int closeId, CWnd* parent);
 
     void LayoutDialog(CDialogTemplate& t) override;
+    // The picture the dialog is laid out for: its own unless a dialog sizes
+    // itself to its picture once it is open.
+    virtual UINT LayoutPicture() const { return m_nPicture; }
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
 

@@ -4,8 +4,10 @@
 #include "dialogs/liquefaction/CmdLiquidJudgeCondAddSoilDlg.h"
 #include "dialogs/liquefaction/LiquidAddSoilTable.h"
 #include "framework/MessageBox.h"
+#include "framework/ui/grid/SpreadView.h"
 #include "stage/SpreadHelpers.h"
 
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -108,5 +110,33 @@ TEST_F(AddSoilDlgTest, TheFirstSurveyedLayerIsCopiedIntoEveryFillRow)
         EXPECT_EQ(fill.GetAt(0)->soilType, 2);
         EXPECT_DOUBLE_EQ(fill.GetAt(0)->gmt, 19.5);
         testsupport::WindowDriver(dlg).Click(IDCANCEL);
+    });
+}
+
+TEST_F(AddSoilDlgTest, RightClickMarkersSitOnTheAgeAndSoilHeaders)
+{
+    Run([&](CCmdLiquidJudgeCondAddSoilDlg& dlg) {
+        testsupport::WindowDriver w(dlg);
+        auto* view = dynamic_cast<CSpreadView*>(w.Control(CCmdLiquidJudgeCondAddSoilDlg::IDC_GRID));
+        ASSERT_NE(view, nullptr);
+        const struct
+        {
+            int marker;
+            long code;
+        } marks[] = {{CCmdLiquidJudgeCondAddSoilDlg::IDC_AGE_MARK, ColAge},
+            {CCmdLiquidJudgeCondAddSoilDlg::IDC_SOIL_MARK, ColSoil}};
+        for (const auto& m : marks) {
+            auto* label = qobject_cast<QLabel*>(w.Control(m.marker));
+            ASSERT_NE(label, nullptr);
+            EXPECT_FALSE(label->pixmap().isNull());
+            // Within the header cell over the code and its name.
+            const QRect cell(view->viewport()->mapTo(label->parentWidget(),
+                                 QPoint(view->columnViewportPosition(view->ColumnAt(m.code)),
+                                     view->rowViewportPosition(view->RowAt(SS_HEADER)))),
+                QSize(view->columnWidth(view->ColumnAt(m.code)) + view->columnWidth(view->ColumnAt(m.code + 1)),
+                    view->rowHeight(view->RowAt(SS_HEADER))));
+            EXPECT_TRUE(cell.contains(label->geometry())) << m.marker;
+        }
+        w.Click(IDCANCEL);
     });
 }

@@ -179,10 +179,17 @@ TEST_F(InputLookTest, HelpPictures)
     CRefLiquidTGDlg ground;
     ground.SetStandardType(5);
     ground.DoModal();
-    for (UINT picture : {5201u, 5211u}) {
+    const UINT common[] = {5201, 5211, 257, 261, 260, 5197, 5202, 5167, 5169, 5089, 5212, 264, 5134, 262, 263, 242, 244,
+        243, 241, 240, 245, 246, 249, 248, 5203, 247, 251, 250, 5175, 5198};
+    AnswerModal(IDCANCEL, [](CDialog& d) {
+        d.ShowWindow(SW_SHOW);
+        const UINT picture = dynamic_cast<CRefCommonDlg&>(d).GetPicture();
+        Save(d.Widget()->grab().toImage(), ("common-" + std::to_string(picture) + ".png").c_str());
+    });
+    for (UINT picture : common) {
         CRefCommonDlg dlg;
-        dlg.SetBitmap(picture, FALSE);
+        dlg.SetBitmap(picture, picture == 241);
         dlg.DoModal();
     }
-    EXPECT_EQ(modalIds.size(), 9u);
+    EXPECT_EQ(modalIds.size(), 7u + std::size(common));
 }

@@ -53,7 +53,13 @@ TEST(RefPicture, EveryPictureIsDrawnAtItsSize)
         int cx;
         int cy;
     } pictures[] = {{5118, 510, 660}, {5087, 490, 330}, {5105, 460, 320}, {5179, 350, 350}, {5117, 460, 170},
-        {5214, 460, 170}, {5116, 460, 60}, {5178, 460, 60}, {5201, 550, 240}, {5211, 530, 560}, {5057, 14, 14}};
+        {5214, 460, 170}, {5116, 460, 60}, {5178, 460, 60}, {5201, 550, 240}, {5211, 530, 560}, {5057, 14, 14},
+        // The generic picture dialog's pictures.
+        {257, 550, 380}, {261, 550, 140}, {260, 550, 140}, {5197, 400, 80}, {5202, 680, 400}, {5167, 530, 180},
+        {5169, 530, 180}, {5089, 530, 200}, {5212, 530, 250}, {264, 690, 610}, {5134, 570, 440}, {262, 451, 421},
+        {263, 690, 610}, {242, 420, 140}, {244, 550, 170}, {243, 550, 170}, {241, 350, 150}, {240, 550, 260},
+        {245, 550, 200}, {246, 420, 140}, {249, 550, 160}, {248, 420, 140}, {5203, 680, 400}, {247, 480, 540},
+        {251, 550, 310}, {250, 550, 520}, {5175, 680, 400}, {5198, 400, 100}};
     for (const auto& p : pictures) {
         CBitmap bitmap;
         ASSERT_TRUE(LoadRefPicture(bitmap, p.id)) << p.id;
@@ -103,6 +109,60 @@ TEST_F(ReferenceDlgTest, CommonPictureClosesOrAssigns)
     dlg.SetTitle(CString(u"洪積土層と粘性土の液状化について"));
     dlg.SetBitmap(5211, TRUE);
     EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+TEST_F(ReferenceDlgTest, CommonPictureTakesItsPicturesSize)
+{
+    // The client area is the picture plus 21 x 55; the buttons keep their
+    // distance from the bottom-right corner; the size cannot be dragged.
+    const struct
+    {
+        UINT picture;
+        BOOL substitute;
+        int cx;
+        int cy;
+    } cases[] = {{5197, FALSE, 421, 135}, {5202, FALSE, 701, 455}, {241, TRUE, 371, 205}};
+    CPoint closeFromCorner(-1, -1);
+    for (const auto& c : cases) {
+        AnswerModal(IDABORT, [&](CDialog& d) {
+            CRect client;
+            d.GetClientRect(&client);
+            EXPECT_EQ(client.Width(), c.cx) << c.picture;
+            EXPECT_EQ(client.Height(), c.cy) << c.picture;
+            CRect window;
+            d.GetWindowRect(&window);
+            MINMAXINFO info {};
+            d.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+            // (The frame may be known only once the window shows.)
+            EXPECT_EQ(info.ptMinTrackSize, info.ptMaxTrackSize);
+            EXPECT_GE(info.ptMinTrackSize.x, c.cx);
+            EXPECT_LE(info.ptMinTrackSize.x, window.Width());
+            EXPECT_GE(info.ptMinTrackSize.y, c.cy);
+            EXPECT_LE(info.ptMinTrackSize.y, window.Height());
+            CRect cancel;
+            d.GetDlgItem(IDCANCEL)->GetWindowRect(&cancel);
+            const CPoint fromCorner(window.right - cancel.right, window.bottom - cancel.bottom);
+            if (closeFromCorner.x < 0)
+                closeFromCorner = fromCorner;
+            EXPECT_EQ(fromCorner, closeFromCorner) << c.picture;
+            if (c.substitute) {
+                CRect assign;
+                d.GetDlgItem(IDOK)->GetWindowRect(&assign);
+                EXPECT_EQ(assign.top, cancel.top);
+                EXPECT_LT(assign.right, cancel.left);
+            }
+            // The picture is shown whole at the top left.
+            auto* label = qobject_cast<QLabel*>(testsupport::WindowDriver(d).Control(CRefCommonDlg::IDC_PICTURE));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->pixmap().width(), c.cx - 21);
+            EXPECT_EQ(label->width(), c.cx - 21);
+            EXPECT_EQ(label->height(), c.cy - 55);
+            testsupport::WindowDriver(d).Click(IDCANCEL);
+        });
+        CRefCommonDlg dlg;
+        dlg.SetBitmap(c.picture, c.substitute);
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
 }
 
 TEST_F(ReferenceDlgTest, PictureDialogsShowTheirPictureAndCloseWithOk)
