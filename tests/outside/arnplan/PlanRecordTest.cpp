@@ -1,10 +1,14 @@
 #include "common/ArchiveBytes.h"
+#include "framework/Profile.h"
 #include "outside/arnplan/MoridokouCheck.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/newmark/NewmarkCommon.h"
 #include "outside/arninput/Shape.h"
 
+#include <QSettings>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace arn;
 using testsupport::LoadBytes;
@@ -20,27 +24,113 @@ void Fill(CMoridokouCheckDataSet& s)
     s.SetNinnihanteiCheck(3, 1);
     s.m_levelJudge = {1, 2};
     s.m_performance[3] = CString(u"性能3");
-    for (int page : {0, 0, 1, 4}) {
-        CMoridokouCheckItem* item = s.AddItem();
-        item->m_nPage = page;
-        item->m_item = CString(u"項目");
-        item->m_choice = {CString(u"はい"), CString(u"いいえ"), CString(u"不明")};
-        item->m_nChosen = page % 3;
+    s.m_p1Load[1] = CString(u"自重＋施工時荷重");
+    s.m_nP2Index = 1;
+    s.m_p3Pore = CString(u"浸透流解析");
+    s.m_level[1].wave = CString(u"L2波");
+    s.m_level[1].index = 1;
+    for (int i : {0, 5, 26})
+        s.GetAt(i)->m_nChosen = i % 2;
+}
+
+// Answers every item of a page with the choice of the given text; an
+// empty text leaves them unanswered.
+void Answer(CMoridokouCheckDataSet& s, int page, std::initializer_list<const char16_t*> answers)
+{
+    int i = s.FindIdOnPage(page);
+    for (const char16_t* a : answers) {
+        CMoridokouCheckItem* item = s.GetAt(i++);
+        ASSERT_NE(item, nullptr);
+        ASSERT_EQ(item->m_nPage, page);
+        item->m_nChosen = 2;
+        for (int k = 0; k < 3; ++k)
+            if (item->m_choice[size_t(k)] == CString(a))
+                item->m_nChosen = k;
     }
 }
 
 TEST(CheckList, CopyCompareAndPages)
 {
     CMoridokouCheckDataSet a, b;
+    EXPECT_EQ(a.GetSize(), 27);
+    for (auto [page, first] : {std::pair {0, 0}, {1, 5}, {2, 8}, {3, 11}, {4, 19}, {5, -1}})
+        EXPECT_EQ(a.FindIdOnPage(page), first) << page;
+    EXPECT_EQ(a.GetAt(0)->GetHanteiStr(), CString(u"－")) << "a new list is unanswered";
     Fill(a);
     EXPECT_NE(b.Compare(a), 0);
     b.CopyData(a);
     EXPECT_EQ(b.Compare(a), 0);
     b.GetAt(3)->m_nChosen = 0;
     EXPECT_NE(b.Compare(a), 0);
-    EXPECT_EQ(a.FindIdOnPage(1), 2);
-    EXPECT_EQ(a.FindIdOnPage(2), -1);
+    b.CopyData(a);
+    b.m_level[0].kh = CString(u"0.15");
+    EXPECT_NE(b.Compare(a), 0);
     EXPECT_EQ(a.GetNinnihanteiCheck(5), 0);
+}
+
+TEST(CheckList, JudgementsFollowTheAnswers)
+{
+    CMoridokouCheckDataSet s;
+    // Importance: one "該当する" makes it 1; all "該当しない" 2; open 0.
+    s.JuuyoudoHantei();
+    EXPECT_EQ(s.GetSaiyou(), 0);
+    Answer(s, 0, {u"該当しない", u"該当しない", u"該当しない", u"該当しない", u"該当しない"});
+    s.JuuyoudoHantei();
+    EXPECT_EQ(s.GetSaiyou(), 2);
+    EXPECT_EQ(s.JuuyoudoHantei_str(), CString(u"重要度２"));
+    EXPECT_EQ(s.m_performance[3], CString(u"性能３"));
+    Answer(s, 0, {u"該当しない", u"該当する", u"", u"", u""});
+    s.JuuyoudoHantei();
+    EXPECT_EQ(s.GetSaiyou(), 1);
+    EXPECT_EQ(s.m_performance[2], CString(u"性能１"));
+    EXPECT_EQ(s.m_performance[3], CString(u"性能２"));
+    // Set by hand, the importance stays.
+    s.SetNinnihanteiCheck(0, 1);
+    s.SetSaiyou(2);
+    s.JuuyoudoHantei();
+    EXPECT_EQ(s.GetSaiyou(), 2);
+
+    // Stability: one "用いない" or "行わない" calls for the check.
+    EXPECT_EQ(s.AnteiseiHantei(), CMoridokouCheckDataSet::kUndetermined);
+    Answer(s, 1, {u"用いる", u"用いる", u"行う"});
+    EXPECT_EQ(s.AnteiseiHantei(), CMoridokouCheckDataSet::kNotRequired);
+    Answer(s, 1, {u"用いる", u"用いる", u"行わない"});
+    EXPECT_EQ(s.AnteiseiHantei(), CMoridokouCheckDataSet::kRequired);
+    s.SetNinnihanteiCheck(1, 1);
+    s.m_manualJudge[0] = 1;
+    EXPECT_EQ(s.AnteiseiHantei(), CMoridokouCheckDataSet::kNotRequired) << "the manual judgement rules";
+    // Rainfall: "該当する" or "用いない".
+    Answer(s, 3,
+        {u"該当しない", u"該当しない", u"該当しない", u"該当しない", u"該当しない", u"用いる", u"用いる", u"用いる"});
+    EXPECT_EQ(s.AnteiseiHantei_page4(), CMoridokouCheckDataSet::kNotRequired);
+    Answer(s, 3, {u"該当しない", u"該当する"});
+    EXPECT_EQ(s.AnteiseiHantei_page4(), CMoridokouCheckDataSet::kRequired);
+    EXPECT_EQ(s.HenkeiHantei(), CMoridokouCheckDataSet::kUndetermined);
+}
+
+TEST(CheckList, EarthquakeLevels)
+{
+    CMoridokouCheckDataSet s;
+    EXPECT_EQ(s.KentouHantei_page5(0), CMoridokouCheckDataSet::kLevelUndetermined);
+    EXPECT_EQ(s.KentouHantei_page5(1), CMoridokouCheckDataSet::kLevelUndetermined);
+    Answer(s, 4,
+        {u"該当しない", u"該当しない", u"該当しない", u"該当しない", u"該当しない", u"該当しない", u"行う", u"行う"});
+    EXPECT_EQ(s.KentouHantei_page5(0), CMoridokouCheckDataSet::kLevelOmitted);
+    EXPECT_EQ(s.KentouHantei_page5(1), CMoridokouCheckDataSet::kLevelOmitted);
+    // Level 1 studied; level 2 left out for a drained, compacted fill
+    // without very serious secondary damage.
+    Answer(s, 4,
+        {u"該当する", u"該当しない", u"該当しない", u"該当しない", u"該当しない", u"該当しない", u"行う", u"行う"});
+    EXPECT_EQ(s.KentouHantei_page5(0), CMoridokouCheckDataSet::kLevelStudied);
+    EXPECT_EQ(s.KentouHantei_page5(1), CMoridokouCheckDataSet::kLevelOmitted);
+    Answer(s, 4,
+        {u"該当する", u"該当しない", u"該当しない", u"該当しない", u"該当しない", u"該当しない", u"行わない", u"行う"});
+    EXPECT_EQ(s.KentouHantei_page5(1), CMoridokouCheckDataSet::kLevelStudied);
+    Answer(
+        s, 4, {u"該当する", u"該当しない", u"該当しない", u"該当しない", u"該当しない", u"該当しない", u"行う", u""});
+    EXPECT_EQ(s.KentouHantei_page5(1), CMoridokouCheckDataSet::kLevelUndetermined);
+    EXPECT_EQ(CMoridokouCheckDataSet::GetHanteiChoices(4)[1], CString(u"検討を行う"));
+    EXPECT_EQ(CMoridokouCheckDataSet::GetHanteiChoices(2)[2], CString(u"変形照査を行う"));
 }
 
 TEST(CheckList, RecordRoundTripAndShortReads)
@@ -59,6 +149,47 @@ TEST(CheckList, RecordRoundTripAndShortReads)
         EXPECT_THROW(LoadBytes(bytes.left(cut), [&](CArchive& ar) { open.Serialize(ar); }), CArchiveException);
         ASSERT_EQ(open.Compare(CMoridokouCheckDataSet()), 0) << cut;
     }
+}
+
+TEST(CheckList, FirstLayoutWithoutItemsKeepsTheCheckItems)
+{
+    // Layout 1 ended after the items; a list stored without items is read
+    // with the set's own items, unanswered.
+    const QByteArray bytes = StoreBytes([&](CArchive& ar) {
+        ar << int32_t(1) << CString(u"現場") << CString() << CString() << int32_t(1);
+        for (int i = 0; i < 5 + 3 + 2; ++i)
+            ar << int32_t(0);
+        for (int i = 0; i < 4; ++i)
+            ar << CString();
+        ar << int32_t(0);
+    });
+    CMoridokouCheckDataSet back;
+    ASSERT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_EQ(back.m_siteName, CString(u"現場"));
+    EXPECT_EQ(back.GetSaiyou(), 1);
+    EXPECT_EQ(back.GetSize(), 27);
+    EXPECT_EQ(back.m_level[0].index, -1);
+}
+
+TEST(CheckList, RegisteredTextsKeepTheirEntries)
+{
+    const CString key = CProfile::RegistryKey(), app = CProfile::ApplicationName();
+    CProfile::SetRegistryKey(u"VELKO-tests", u"MoridokouCheckTest");
+    QSettings(QStringLiteral("VELKO-tests"), QStringLiteral("MoridokouCheckTest")).clear();
+    CMoridokouCheckDataSet s;
+    s.LoadComboboxItemConfig();
+    EXPECT_EQ(s.ComboboxItems(5).size(), 3u) << "the defaults until saved";
+    s.ComboboxItems(1) = {CString(u"自重"), CString(), CString(u"地震")};
+    s.SaveComboboxItemConfig();
+    CMoridokouCheckDataSet other;
+    other.LoadComboboxItemConfig();
+    EXPECT_EQ(other.ComboboxItems(1), (std::vector<CString> {CString(u"自重"), CString(), CString(u"地震")}));
+    other.SetComboboxItemDefault(1);
+    EXPECT_EQ(other.ComboboxItems(1).front(), CString(u"自重"));
+    EXPECT_EQ(other.ComboboxItems(1).size(), 3u);
+    EXPECT_EQ(CMoridokouCheckDataSet::ComboboxCategoryName(3), CString(u"間隙水圧の推定法"));
+    QSettings(QStringLiteral("VELKO-tests"), QStringLiteral("MoridokouCheckTest")).clear();
+    CProfile::SetRegistryKey(key, app);
 }
 
 TEST(Countermeasure, ModeRecordAndCopy)
