@@ -125,6 +125,11 @@ bool CArcCase::IsActive(int kind, int index) const
     return kind >= 0 && kind < 4 && Flag(m_activeFlags[size_t(kind)], index) != 0;
 }
 
+int CArcCase::GetActiveCount(int kind) const
+{
+    return kind >= 0 && kind < 4 ? int(m_activeFlags[size_t(kind)].size()) : 0;
+}
+
 void CArcCase::SetActive(int kind, int index, bool on)
 {
     if (kind < 0 || kind >= 4)
@@ -149,6 +154,49 @@ double CArcCase::GetMinFs(bool seismic) const
         }
     return best;
 }
+
+void CArcCase::GetMinFs2(double& minFs, double& minAncFs, bool seismic) const
+{
+    minFs = GetMinFs(seismic);
+    minAncFs = kBlank;
+}
+
+void CArcCase::CrackOf(const CShape* terrain, int rightUpper, CDPoint& top, CDPoint& bottom) const
+{
+    top = bottom = CDPoint();
+    m_crackLength = kBlank;
+    const CRepMeshPoint* p = m_mesh ? m_mesh->GetAt(GetMinFsMeshPoint()) : nullptr;
+    if (!m_strength.GetCrack() || !terrain || !p || !isvalids(p->xEntry) || !isvalids(p->xExit))
+        return;
+    auto ground = [terrain](double x) { return terrain->GetMaxY(x); };
+    const double left = std::min(p->xEntry, p->xExit), right = std::max(p->xEntry, p->xExit);
+    // -1: the head is the end of the higher ground.
+    const bool headRight = rightUpper < 0 ? ground(right) >= ground(left) : rightUpper != 0;
+    const double x
+        = m_strength.HeadCrackX(ground, p->xc, p->yc, p->r, headRight ? right : left, headRight ? left : right);
+    if (!isvalids(x) || !isvalids(ground(x)))
+        return;
+    const double g = ground(x);
+    top = CDPoint(x, g);
+    bottom = CDPoint(x, g - m_strength.DepthAt(x, g));
+    m_crackLength = top.y - bottom.y;
+}
+
+CDPoint CArcCase::GetCrackTop(const CShape* terrain) const
+{
+    CDPoint top, bottom;
+    CrackOf(terrain, -1, top, bottom);
+    return top;
+}
+
+CDPoint CArcCase::GetCrackBottom(const CShape* terrain, bool rightUpper) const
+{
+    CDPoint top, bottom;
+    CrackOf(terrain, rightUpper ? 1 : 0, top, bottom);
+    return bottom;
+}
+
+double CArcCase::GetCrackAngle() const { return m_strength.GetCrack() ? 90.0 : kBlank; }
 
 double CArcCase::GetMaxPr(bool seismic) const
 {
@@ -232,6 +280,9 @@ void CArcCase::ConvertSiUnit(bool toSI, double coef)
         m_cfaiGiven *= f;
     for (CRepeateKey& k : m_child)
         k.ConvertSiUnit(f);
+    // A kind's kept result comes back as the current one later.
+    for (CArcCalcResult& r : m_stores)
+        r.ConvertSiUnit(f);
 }
 
 void CArcCase::ConvertWeakEditLine(const CShape* terrain)
@@ -341,22 +392,25 @@ void CArcCase::LoadResultStore(int store)
 {
     if (store < 0 || store >= int(m_stores.size()))
         return;
-    const CRepMesh* kept = m_stores[size_t(store)].get();
-    m_mesh = kept ? std::make_unique<CRepMesh>(*kept) : nullptr;
-    m_child = m_storeChildren[size_t(store)];
+    m_mesh = m_stores[size_t(store)].GetCopyMesh();
+    m_child = m_stores[size_t(store)].GetCopyChildren();
 }
 
 void CArcCase::SaveResultStore(int store)
 {
     if (store < 0 || store >= int(m_stores.size()))
         return;
-    m_stores[size_t(store)] = m_mesh ? std::make_unique<CRepMesh>(*m_mesh) : nullptr;
-    m_storeChildren[size_t(store)] = m_child;
+    m_stores[size_t(store)].Copy(m_mesh.get(), m_child);
 }
 
 const CRepMesh* CArcCase::GetResultStore(int store) const
 {
-    return (store >= 0 && store < int(m_stores.size())) ? m_stores[size_t(store)].get() : nullptr;
+    return (store >= 0 && store < int(m_stores.size())) ? m_stores[size_t(store)].GetMesh() : nullptr;
+}
+
+CArcCalcResult* CArcCase::GetCalcResult(int store)
+{
+    return (store >= 0 && store < int(m_stores.size())) ? &m_stores[size_t(store)] : nullptr;
 }
 
 void CArcCase::Remove(int kind, int index)

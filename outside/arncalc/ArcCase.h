@@ -1,10 +1,13 @@
 #pragma once
 // The repeated-arc results of one case: the result mesh of its last search
 // and the keys of its child result lists.
+#include "outside/arncalc/ArcCalcResult.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arninput/DPoint.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -32,6 +35,38 @@ public:
     // The crack depth at x below a ground at height ground; 0 where no
     // crack reaches (line mode beyond the line's ends or above the ground).
     double DepthAt(double x, double ground) const;
+    // The first x, going from the head of the circle (xc, yc, r) towards its
+    // toe, where the circle lies the crack depth below the ground (ground(x)
+    // its height); -9e32 when it is nowhere that deep.
+    template <class Ground>
+    double HeadCrackX(const Ground& ground, double xc, double yc, double r, double head, double toe) const
+    {
+        // Depth of the circle below the ground less the crack depth; >= 0
+        // where the crack reaches the circle.
+        auto excess = [&](double x) {
+            const double g = ground(x);
+            const double z = DepthAt(x, g);
+            const double dx = x - xc;
+            const double bottom = yc - std::sqrt(std::max(0.0, r * r - dx * dx));
+            return z > 0 ? (g - bottom) - z : -1.0;
+        };
+        constexpr int kSteps = 200;
+        double outside = head;
+        for (int i = 1; i <= kSteps; ++i) {
+            const double x = head + (toe - head) * i / kSteps;
+            if (excess(x) < 0) {
+                outside = x;
+                continue;
+            }
+            double inside = x;
+            for (int k = 0; k < 60; ++k) {
+                const double m = 0.5 * (outside + inside);
+                (excess(m) >= 0 ? inside : outside) = m;
+            }
+            return inside;
+        }
+        return -9e32;
+    }
     bool operator==(const CRepStrengthKey& o) const;
     void Serialize(CArchive& ar);
 };
@@ -67,6 +102,8 @@ public:
     void LoadResultStore(int store);
     void SaveResultStore(int store);
     const CRepMesh* GetResultStore(int store) const;
+    // The kept result of a kind; null for another number.
+    CArcCalcResult* GetCalcResult(int store);
 
     // The repeated-arc settings the case uses, by list kind: 0 centre ranges
     // (arc sets of the repeat list), 1 and 3 the repeat list's two kinds of
@@ -74,6 +111,9 @@ public:
     // terrain); a case uses one centre range at most.
     bool IsActive(int kind, int index) const;
     void SetActive(int kind, int index, bool on);
+    // The number of entries the arc case keeps for the kind (every index
+    // beyond them is not used).
+    int GetActiveCount(int kind) const;
     // The setting at index of the kind is gone: the indexes above move down.
     void Remove(int kind, int index);
     std::vector<CRepeateKey>& GetChildReps() { return m_child; }
@@ -111,6 +151,23 @@ public:
     // Least Fs and greatest Pr over the circles the key passes; -9e32 none.
     double GetMinFs(bool seismic) const;
     double GetMaxPr(bool seismic) const;
+    // The least Fs as GetMinFs, and the least Fs with the countermeasure of
+    // an option calculation: the circles of a repeated-arc search carry no
+    // countermeasure, so that one is -9e32.
+    void GetMinFs2(double& minFs, double& minAncFs, bool seismic) const;
+    // The tension crack of the strength key at the head of the least-Fs
+    // circle (the key's state): vertical, from the ground (top) down to
+    // where the circle lies the crack depth below it (bottom). The head is
+    // the end where the ground rises (right when rightUpper; for the top,
+    // the end of the higher ground). Blank points when the crack is off,
+    // there is no result or the circle is nowhere that deep.
+    CDPoint GetCrackTop(const CShape* terrain) const;
+    CDPoint GetCrackBottom(const CShape* terrain, bool rightUpper) const;
+    // 90 (degrees from the horizontal) while the crack is on, else -9e32.
+    double GetCrackAngle() const;
+    // The length of the crack the last GetCrackTop or GetCrackBottom found;
+    // -9e32 when it found none.
+    double GetCrackLength() const { return m_crackLength; }
     // The circle selected in the result list; null none.
     const CRepMeshPoint* GetSelMeshPoint() const;
 
@@ -146,8 +203,10 @@ private:
     std::array<std::vector<int>, 4> m_activeFlags;
     std::vector<int> m_gyaku;
     int m_nCurRepset = -1;
-    std::array<std::unique_ptr<CRepMesh>, 4> m_stores;
-    std::array<std::vector<CRepeateKey>, 4> m_storeChildren;
+    std::array<CArcCalcResult, 4> m_stores;
+    // The crack at the least-Fs circle: top and bottom, blank when none.
+    void CrackOf(const CShape* terrain, int rightUpper, CDPoint& top, CDPoint& bottom) const;
+    mutable double m_crackLength = -9e32;
 };
 
 } // namespace arn

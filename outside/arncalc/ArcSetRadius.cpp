@@ -84,34 +84,14 @@ void HeadCrack(const CRepStrengthKey& key, const slicekernel::Section& s, const 
         ctx.crackDepth[i] = 0;
     }
     const slicekernel::Profile& ground = s.bounds.front();
-    // Depth of the circle below the ground less the crack depth; >= 0 where
-    // the crack reaches the circle.
-    auto excess = [&](double x) {
-        const double g = ground.At(x);
-        const double z = key.DepthAt(x, g);
-        const double dx = x - slip.xc;
-        const double bottom = slip.yc - std::sqrt(std::max(0.0, slip.r * slip.r - dx * dx));
-        return z > 0 ? (g - bottom) - z : -1.0;
-    };
     const double head = ws.direction > 0 ? ws.xExit : ws.xEntry;
     const double toe = ws.direction > 0 ? ws.xEntry : ws.xExit;
-    constexpr int kSteps = 200;
-    double outside = head;
-    for (int i = 1; i <= kSteps; ++i) {
-        const double x = head + (toe - head) * i / kSteps;
-        if (excess(x) < 0) {
-            outside = x;
-            continue;
-        }
-        double inside = x;
-        for (int k = 0; k < 60; ++k) {
-            const double m = 0.5 * (outside + inside);
-            (excess(m) >= 0 ? inside : outside) = m;
-        }
-        ctx.crackX[0] = inside;
-        ctx.crackDepth[0] = key.DepthAt(inside, ground.At(inside));
+    const double x
+        = key.HeadCrackX([&ground](double at) { return ground.At(at); }, slip.xc, slip.yc, slip.r, head, toe);
+    if (!isvalids(x))
         return;
-    }
+    ctx.crackX[0] = x;
+    ctx.crackDepth[0] = key.DepthAt(x, ground.At(x));
 }
 
 // The strata no circle may pass, by layer, when the layers are the
@@ -512,7 +492,7 @@ void CArcSetRadius::Serialize(CArchive& ar)
     // Counts from the file may be anything: the product is checked for overflow.
     long long circles = 0;
     if (nx < 1 || ny < 1 || nr < 1 || __builtin_mul_overflow((long long)nx * ny, (long long)nr, &circles)
-        || circles > 1000000 || kind < kRadius || kind > kLine)
+        || circles > kMaxCircles || kind < kRadius || kind > kLine)
         throw CArchiveException(CArchiveException::badIndex);
     m_name = t.m_name;
     m_x0 = t.m_x0;

@@ -32,6 +32,9 @@ class CArcSetRadius : public CArcSet
 {
 public:
     // Check codes: 5 a pass point lies inside a stratum no circle may pass.
+    // More circles than a search is meant to take: a setting or a file
+    // asking for more is refused.
+    static constexpr int kMaxCircles = 1000000;
     enum Check { kCheckOk = 0, kRangeInsufficient = 1, kNoSection = 2, kPassInNotPass = 5 };
     enum Kind {
         kRadius = 0, // every centre with every radius of the range

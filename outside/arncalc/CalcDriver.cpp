@@ -78,6 +78,30 @@ int CCalcDriver::KeisanFsPr(
         m_case->ClearResult();
         return status;
     }
+    return Solve(fs, fsq, pr, prq, pfs, pfsq, list);
+}
+
+int CCalcDriver::KeisanFsOnList(double& fs, double& fsq, CSliceList& list)
+{
+    double pr, prq;
+    return KeisanFsPrOnList(fs, fsq, pr, prq, kNoFs, kNoFs, list);
+}
+
+int CCalcDriver::KeisanFsPrOnList(
+    double& fs, double& fsq, double& pr, double& prq, double pfs, double pfsq, CSliceList& list)
+{
+    fs = fsq = pr = prq = kNoFs;
+    if (!m_case || (!m_calc && !CreateCalc(*m_case)))
+        return kCalcBadFormula;
+    if (list.GetSize() == 0 || list.m_ws.slices.size() != size_t(list.GetSize())) {
+        m_case->ClearResult();
+        return kCalcNoCrossing;
+    }
+    return Solve(fs, fsq, pr, prq, pfs, pfsq, list);
+}
+
+int CCalcDriver::Solve(double& fs, double& fsq, double& pr, double& prq, double pfs, double pfsq, CSliceList& list)
+{
     const slicekernel::SliceData* d = list.m_ws.slices.data();
     const size_t n = list.m_ws.slices.size();
     for (int state = 0; state < 2; ++state) {

@@ -36,6 +36,12 @@ public:
     int KeisanFsPr(
         double& fs, double& fsq, double& pr, double& prq, double pfs, double pfsq, CSliceList* list = nullptr);
     int KeisanFs(double& fs, double& fsq, CSliceList* list = nullptr);
+    // The same on a list that is already built (by SetSliceArray, or the
+    // ponding slices CTansuiData::CreatePeculiarData makes with its own
+    // water): the list's slices are taken as they are. kCalcNoCrossing for
+    // a list without slices.
+    int KeisanFsPrOnList(double& fs, double& fsq, double& pr, double& prq, double pfs, double pfsq, CSliceList& list);
+    int KeisanFsOnList(double& fs, double& fsq, CSliceList& list);
     // Refills the two lists with the slice forces at the planned safety
     // factors (normal into the first, seismic into the second).
     int KeisanFixNaToGetS(CSliceList& normal, CSliceList& seismic);
@@ -59,6 +65,8 @@ public:
 
 private:
     CSliceList& List(CSliceList* given);
+    // The formula on the list's slices; the results go to the case.
+    int Solve(double& fs, double& fsq, double& pr, double& prq, double pfs, double pfsq, CSliceList& list);
     double StateFs(CSliceList& list, bool seismic, const slicekernel::SliceData* d, size_t n);
     // The R/a cracks and zone sums of the list after a calculation.
     static void FillRa(CSliceList& list);

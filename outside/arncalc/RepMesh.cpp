@@ -7,7 +7,7 @@
 //   the adopted strength, double resistance required of the marked
 //   strata; after the points int32 selected list index,
 //   int32 selected point, int32 rises to the right.
-// CRepeateKey record (layout 5):
+// CRepeateKey record (layout 6):
 //   int32 layout, int32 seismic, int32 filter, double Fs min, double Fs max,
 //   string title; from layout 2 int32 formula (-1 the case's); from
 //   layout 3 double range left, double range right; from layout 4 int32
@@ -15,9 +15,10 @@
 //   Fs at the centres; from layout 5 the filters on Pr, T, depth, C0 and φ0
 //   (each int32 on, double min, double max), int32 no overhang, int32 no
 //   abnormal values, int32 pore pressure, int32 Tschebotarioff, double its
-//   ponding elevation, int32 back-calculation, double assumed Fs. Before
-//   layout 5 the seismic value was 0 normal or 1 seismic; it now is the
-//   mode 0 normal, 1 both, 2 seismic.
+//   ponding elevation, int32 back-calculation, double assumed Fs; from
+//   layout 6 the graph's int32 X, Y, size and colour codes and int32 style.
+//   Before layout 5 the seismic value was 0 normal or 1 seismic; it now is
+//   the mode 0 normal, 1 both, 2 seismic.
 #include "outside/arncalc/RepMesh.h"
 
 #include "outside/arninput/Case.h"
@@ -142,6 +143,80 @@ CString CRepeateKey::GetPrintMoji_Depth() const { return PrintText(m_bFilterDept
 CString CRepeateKey::GetPrintMoji_C0() const { return PrintText(m_bFilterC0, m_c0Min, m_c0Max, u""); }
 CString CRepeateKey::GetPrintMoji_Fai0() const { return PrintText(m_bFilterFai0, m_fai0Min, m_fai0Max, u""); }
 
+CString CRepeateKey::GetPrintMoji_Ky() const { return PrintText(0, kBlank, kBlank, u""); }
+CString CRepeateKey::GetPrintMoji_AncFs() const { return PrintText(0, kBlank, kBlank, u""); }
+
+COLORREF CRepeateKey::GetColor(double value) const
+{
+    if (!isvalids(value))
+        return RGB(192, 192, 192);
+    switch (m_nGraphColor) {
+    case 4:
+    case 7:
+        return value < 1.0 ? RGB(255, 0, 0)
+            : value < 1.2  ? RGB(255, 128, 0)
+            : value < 1.5  ? RGB(255, 255, 0)
+            : value < 2.0  ? RGB(0, 192, 0)
+                           : RGB(0, 0, 255);
+    case 5:
+    case 8:
+        return value > 0 ? RGB(255, 0, 0) : RGB(0, 0, 255);
+    default:
+        return RGB(0, 0, 0);
+    }
+}
+
+double CRepMeshPoint::GetKeyValue(int code) const
+{
+    // The lower arc's point at x, as an angle from straight down.
+    auto angle = [this](double x) { return std::asin(std::clamp((x - xc) / r, -1.0, 1.0)); };
+    const bool ends = isvalids(xEntry) && isvalids(xExit) && r > 0;
+    switch (code) {
+    case -1:
+        return 0;
+    case 4:
+        return fs[0];
+    case 5:
+        return pr[0];
+    case 6:
+        return depth;
+    case 7:
+        return fs[1];
+    case 8:
+        return pr[1];
+    case 17:
+        return ends ? r * std::fabs(angle(xExit) - angle(xEntry)) : kBlank;
+    case 18: {
+        if (!ends || xExit == xEntry)
+            return kBlank;
+        const double rise = r * std::fabs(std::cos(angle(xExit)) - std::cos(angle(xEntry)));
+        return rise / std::fabs(xExit - xEntry);
+    }
+    default:
+        return kBlank;
+    }
+}
+
+CString CRepMeshPoint::GetKeyName(int code)
+{
+    switch (code) {
+    case 4:
+    case 7:
+        return CString(u"安全率 Fs");
+    case 5:
+    case 8:
+        return CString(u"必要抑止力 Pr");
+    case 6:
+        return CString(u"深度");
+    case 17:
+        return CString(u"すべり面長");
+    case 18:
+        return CString(u"平均勾配");
+    default:
+        return CString(u"-");
+    }
+}
+
 CString CRepeateKey::GetHyoujiRangeXY() const
 {
     if (!isvalids(m_rangeLeft) && !isvalids(m_rangeRight))
@@ -212,7 +287,7 @@ void CRepeateKey::ConvertSiUnit(double factor)
 void CRepeateKey::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 5);
+        StoreLayout(ar, 6);
         ar << int32_t(m_nQuake) << int32_t(m_bFilter) << m_fsMin << m_fsMax << m_title << int32_t(m_nCalcType);
         ar << m_rangeLeft << m_rangeRight;
         ar << int32_t(m_nDrawMode) << m_drawFsLimit << int32_t(m_bContour) << m_contourPitch << int32_t(m_bCentreValue);
@@ -221,9 +296,11 @@ void CRepeateKey::Serialize(CArchive& ar)
            << int32_t(m_bFilterFai0) << m_fai0Min << m_fai0Max;
         ar << int32_t(m_bNoOverhang) << int32_t(m_bNoAbnormal) << int32_t(m_bPorePressure) << int32_t(m_bTschebo)
            << m_tscheboLevel << int32_t(m_bGyaku) << m_assumedFs;
+        ar << int32_t(m_nGraphX) << int32_t(m_nGraphY) << int32_t(m_nGraphSize) << int32_t(m_nGraphColor)
+           << int32_t(m_nGraphStyle);
         return;
     }
-    const int layout = LoadLayout(ar, 5);
+    const int layout = LoadLayout(ar, 6);
     CRepeateKey t;
     int32_t q = 0, f = 0, formula = -1;
     ar >> q >> f >> t.m_fsMin >> t.m_fsMax >> t.m_title;
@@ -258,6 +335,15 @@ void CRepeateKey::Serialize(CArchive& ar)
         t.m_nQuake = q ? 2 : 0;
     }
     t.m_bFilter = f ? 1 : 0;
+    if (layout >= 6) {
+        int32_t gx = 0, gy = 0, gs = 0, gc = 0, style = 0;
+        ar >> gx >> gy >> gs >> gc >> style;
+        t.m_nGraphX = gx;
+        t.m_nGraphY = gy;
+        t.m_nGraphSize = gs;
+        t.m_nGraphColor = gc;
+        t.m_nGraphStyle = style;
+    }
     *this = t;
 }
 

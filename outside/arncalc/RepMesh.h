@@ -5,6 +5,7 @@
 // the points a result list shows; the representative circle of each centre
 // and the contour lines of the least safety factor over the centres.
 #include "framework/String.h"
+#include "framework/Types.h"
 #include "outside/arninput/DPoint.h"
 
 #include <memory>
@@ -45,6 +46,15 @@ struct CRepMeshPoint
     // ground; null when it never met the ground.
     std::unique_ptr<CSlideDrawObj> GetDrawObj() const;
     bool operator==(const CRepMeshPoint& o) const;
+
+    // The quantities a graph of the result plots, by code: 4 Fs, 5 Pr, 7
+    // and 8 their seismic values, 6 the depth, 17 the length of the slip
+    // arc between where it enters and leaves the ground, 18 the mean
+    // gradient of that arc (its rise over its run); -1 none (0). Another
+    // code or a value the circle lacks gives -9e32.
+    double GetKeyValue(int code) const;
+    // The name of the quantity as the graph titles its axis.
+    static CString GetKeyName(int code);
 };
 
 // Filters, drawing style and calculation settings of a repeated-arc result.
@@ -111,6 +121,25 @@ public:
     CString GetPrintMoji_Depth() const;
     CString GetPrintMoji_C0() const;
     CString GetPrintMoji_Fai0() const;
+    // The key has no filter on the yield seismic coefficient Ky nor on the
+    // Fs with a countermeasure: every circle is printed ("全て出力").
+    CString GetPrintMoji_Ky() const;
+    CString GetPrintMoji_AncFs() const;
+
+    // The graph of the result: the quantity codes (CRepMeshPoint::
+    // GetKeyValue) of its X and Y axes, of the size and of the colour of
+    // its points (-1 none), and the named style chosen last (-1 none).
+    int m_nGraphX = 4;
+    int m_nGraphY = 6;
+    int m_nGraphSize = -1;
+    int m_nGraphColor = 4;
+    int m_nGraphStyle = -1;
+    // The colour of a point whose colour quantity has the value: safety
+    // factors (codes 4, 7) in bands, red below 1.0, orange below 1.2,
+    // yellow below 1.5, green below 2.0 and blue from 2.0; deterrent forces
+    // (5, 8) red when one is needed (above 0), else blue; any other
+    // quantity black; a blank value grey.
+    COLORREF GetColor(double value) const;
     // The restriction range of the circle ends.
     CString GetHyoujiRangeXY() const;
     // Every filter off (the list shows every computed circle).

@@ -12,8 +12,6 @@ namespace arn {
 
 namespace {
 
-enum ListKind { kCentreRange = 0, kNotLine = 1, kNotStratum = 2, kPassLine = 3 };
-
 void LoadLines(CArchive& ar, COwnArray<CArcNotLine>& lines)
 {
     const int n = LoadCount(ar, 8);
@@ -49,6 +47,21 @@ int CRepeatList::ShowSetDlg(int kind, int index)
         return 0;
     SetCurrent(kind, index);
     return InstalledSetDlg() ? InstalledSetDlg()(*this, kind, index) : 0;
+}
+
+int CRepeatList::GetActiveResult(const CArcCase* arcCase, std::vector<const CRepMeshPoint*>& rows) const
+{
+    rows.clear();
+    const CArcCase* a = arcCase ? arcCase : m_arcCase;
+    const CRepMesh* mesh = a ? a->GetResultMesh() : nullptr;
+    if (!mesh || !GetActiveArcset(a))
+        return 0;
+    std::vector<int> list;
+    a->SerialResult(list);
+    for (int i : list)
+        if (const CRepMeshPoint* p = mesh->GetAt(i))
+            rows.push_back(p);
+    return int(rows.size());
 }
 
 const COwnArray<CArcNotLine>* CRepeatList::Lines(int kind) const

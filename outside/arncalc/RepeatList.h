@@ -25,6 +25,10 @@ class ViewInf;
 class CRepeatList
 {
 public:
+    // The kinds of settings, as the workspace tree and the arc cases count
+    // them.
+    enum ListKind { kCentreRange = 0, kNotLine = 1, kNotStratum = 2, kPassLine = 3 };
+
     COwnArray<CArcSetRadius>& Sets() { return m_sets; }
     int GetActiveIndex() const { return m_active; }
     void SetActiveIndex(int i) { m_active = (i >= 0 && i < m_sets.GetSize()) ? i : -1; }
@@ -33,6 +37,10 @@ public:
     // The setting an arc case uses (the first set it marks active, list kind
     // 0), else the list's active setting; null when none.
     CArcSetRadius* GetActiveArcset(const CArcCase* arcCase) const;
+    // The result rows of an arc case (null: the active one): the circles of
+    // its result that its key passes, in index order; none when it uses no
+    // centre range or has no result. Their number.
+    int GetActiveResult(const CArcCase* arcCase, std::vector<const CRepMeshPoint*>& rows) const;
     // The settings by list kind (0 centre ranges, 1 no-pass lines, 3 pass
     // lines; kind 2, the strata no circle may pass, are the terrain's and
     // not the list's): in list order, null for another kind.

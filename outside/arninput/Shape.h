@@ -12,6 +12,7 @@ class CDC;
 
 namespace arn {
 
+class CSpStratum;
 class ViewInf;
 
 enum ShapeKind { kTerrain = 0, kStratumLine = 1, kWaterLevel = 2, kSlideFace = 3, kOverLoad = 4, kBoring = 5 };
@@ -108,6 +109,13 @@ public:
     }
     int Kind() const { return m_kind; }
     int FindByName(const CString& name) const;
+    // The boundaries between the strata polygons as stratum lines, each
+    // from left to right: the runs of polygon edges that another polygon
+    // shares (the ground surface and the outer outline are left out). Each
+    // boundary comes once. The mode is the callers' (1). Null without
+    // polygons.
+    static std::unique_ptr<CShapeArray> CreateStratumlinesFromStratumpoly(
+        const COwnArray<CSpStratum>* polys, int mode = 1);
     void Serialize(CArchive& ar);
 
 private:

@@ -1,7 +1,9 @@
 // CSpStratum own record (layout 1): int32 layout, int32 property index.
 #include "outside/arninput/SpStratum.h"
 
+#include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Record.h"
+#include "outside/arninput/StratumProp.h"
 
 #include <cmath>
 
@@ -17,6 +19,39 @@ double CSpStratum::GetArea() const
         a += p.x * q.y - q.x * p.y;
     }
     return std::fabs(a) / 2;
+}
+
+CString CSpStratum::GetPropString(int n, const CConditionList& cl) const
+{
+    const CStratumProp* p = cl.GetStratumProp(m_prop);
+    if (!p)
+        return CString();
+    return n == 0 ? p->m_name : n == 1 ? p->m_geology : CString();
+}
+
+double CSpStratum::GetPropValue(int n, const CConditionList& cl) const
+{
+    const CStratumProp* p = cl.GetStratumProp(m_prop);
+    if (!p)
+        return kBlank;
+    switch (n) {
+    case 2:
+        return p->m_gammaSat;
+    case 3:
+        return p->m_gammaT;
+    case 4:
+        return p->m_phi;
+    case 5:
+        return p->m_c;
+    default:
+        return kBlank;
+    }
+}
+
+COLORREF CSpStratum::GetPropColor(const CConditionList& cl) const
+{
+    const CStratumProp* p = cl.GetStratumProp(m_prop);
+    return p ? p->m_color : COLORREF(0xFFFFFF);
 }
 
 void CSpStratum::Copy(const CShape& other)

@@ -2,9 +2,12 @@
 // A stratum polygon found by the recognition of the terrain and the stratum
 // lines, with the stratum property it takes (index into the condition list's
 // properties, -1 none).
+#include "framework/Types.h"
 #include "outside/arninput/Shape.h"
 
 namespace arn {
+
+class CConditionList;
 
 constexpr int kStratumPolygon = 6;
 
@@ -18,6 +21,13 @@ public:
     int GetPropIndex() const { return m_prop; }
     void SetPropIndex(int i) { m_prop = i; }
     double GetArea() const;
+    // The stratum's property in the condition list: text 0 its name, 1 its
+    // geology name; value 2 γsat, 3 γt, 4 φ (degrees), 5 C. Codes the
+    // properties do not hold and a stratum without property give "" or
+    // -9e32; the colour is white then.
+    CString GetPropString(int n, const CConditionList& cl) const;
+    double GetPropValue(int n, const CConditionList& cl) const;
+    COLORREF GetPropColor(const CConditionList& cl) const;
     void Copy(const CShape& other) override;
 
 protected:

@@ -103,6 +103,9 @@ void FillRepeated(CQrCmnTransfer& t, const arn::CCase&, const arn::CArcCase& arc
         lines(3, t.m_arcSetA.m_passLine);
         lines(1, t.m_arcSetA.m_notLine);
     }
+    // The strata no circle may pass, one flag per entry of the arc case.
+    for (int i = 0; i < arcCase.GetActiveCount(arn::CRepeatList::kNotStratum); ++i)
+        t.m_arcSetA.AddNotPass(arcCase.IsActive(arn::CRepeatList::kNotStratum, i) ? 1 : 0);
     // The range both ends of a circle must lie in.
     const bool ranged = key.m_rangeLeft > -1e32 || key.m_rangeRight > -1e32;
     t.m_arcSetA.SetRange1(ranged ? 1 : 0, key.m_rangeLeft, key.m_rangeRight);

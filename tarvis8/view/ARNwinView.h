@@ -204,6 +204,7 @@ public:
     void OnSoilConstants();
     void OnSliceWidth();
     void OnDesignatedStrength();
+    void OnPassLines();
     void OnCalcConditions();
 
     // The checks every repeated-arc kind shares (arbitrary load with the

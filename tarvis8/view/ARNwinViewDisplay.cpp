@@ -8,6 +8,7 @@
 #include "outside/arninput/ConditionList.h"
 #include "outside/ui/arninput/InputGeologyDlg.h"
 #include "outside/ui/arninput/ReserevedCFaiDlg.h"
+#include "outside/ui/arncalc/SettingPassNotLineDlg.h"
 #include "view/ARNwinView.h"
 
 void CARNwinView::OnSliceFigure()
@@ -65,6 +66,24 @@ void CARNwinView::OnDesignatedStrength()
         return;
     dlg.GetCF(*cl);
     MarkModified();
+}
+
+void CARNwinView::OnPassLines()
+{
+    arn::CRepeatList* list = RepeatList();
+    if (!list)
+        return;
+    arn::CSettingPassNotLineDlg dlg;
+    dlg.SetData(list);
+    const bool ok = dlg.DoModal() == IDOK;
+    if (ok)
+        MarkModified();
+    if (CMainFrame* frame = MainFrame()) {
+        // The workspace tree lists the lines by name.
+        if (ok)
+            frame->UpdateWorkspace();
+        frame->RedrawAllViews();
+    }
 }
 
 void CARNwinView::OnCalcConditions()

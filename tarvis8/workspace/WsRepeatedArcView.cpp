@@ -111,11 +111,8 @@ void CWsRepeatedArcView::Rebuild(arn::CConditionList* cl, arn::CCase* c, arn::CA
     if (repeat)
         repeat->SetTopographPtr(polys ? terrain : nullptr);
     for (int k = 0; polys && k < polys->GetSize(); ++k) {
-        const arn::CStratumProp* prop = cl->GetStratumProp(polys->GetAt(k)->GetPropIndex());
-        CString label;
-        if (prop)
-            label = prop->m_name;
-        else
+        CString label = polys->GetAt(k)->GetPropString(0, *cl);
+        if (cl->GetStratumProp(polys->GetAt(k)->GetPropIndex()) == nullptr)
             label.Format(u"地層 %d", k + 1);
         AddItem(3, label, 0, arcCase->IsActive(2, k));
     }

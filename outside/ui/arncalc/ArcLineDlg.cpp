@@ -13,12 +13,6 @@ namespace arn {
 
 namespace {
 
-// The program that links the dialogs gets this one for the list's lines.
-const bool g_installed = [] {
-    CRepeatList::SetSetDlg(&CArcLineDlg::Show);
-    return true;
-}();
-
 // More points than anyone draws by hand is a paste gone wrong.
 constexpr int kMaxPoints = 1000;
 
@@ -27,7 +21,6 @@ constexpr int kMaxPoints = 1000;
 CArcLineDlg::CArcLineDlg(CWnd* parent)
     : CDialog(IDD, parent)
 {
-    (void)g_installed;
 }
 
 CArcLineDlg::~CArcLineDlg() = default;

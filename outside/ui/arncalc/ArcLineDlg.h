@@ -2,8 +2,7 @@
 // CArcLineDlg: a line of the repeated-arc list that circles must pass (a
 // pass line) or must not pass (a no-pass line): its name and its points,
 // one "x, y" a row, and for pass lines whether a circle must pass every
-// one. The dialog library installs it as the repeated-arc list's setting
-// dialog of its lines.
+// one. The centre-range dialog hands the list's lines to it.
 #include "framework/ui/dialog/Dialog.h"
 
 namespace arn {

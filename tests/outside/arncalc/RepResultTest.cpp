@@ -517,3 +517,146 @@ TEST(RepeatResult, TheKeyPrintsItsFilters)
     EXPECT_EQ(key.GetPrintMoji_C0(), CString(u"5.000 以上"));
     EXPECT_EQ(key.GetPrintMoji_Fai0(), CString(u"全て出力"));
 }
+
+TEST(RepeatResult, TheResultRowsAreTheCirclesTheKeyPassesOfTheArcCasesSet)
+{
+    Searched s;
+    CRepeatList list;
+    std::vector<const CRepMeshPoint*> rows {nullptr};
+    // No centre range for the arc case: no rows.
+    EXPECT_EQ(list.GetActiveResult(&s.arc, rows), 0);
+    EXPECT_TRUE(rows.empty());
+    list.AddArc(0);
+    *list.Sets().GetAt(0) = s.set;
+    s.arc.SetActive(CRepeatList::kCentreRange, 0, true);
+    s.arc.GetKey().m_bFilter = 1;
+    s.arc.GetKey().m_fsMin = 0;
+    s.arc.GetKey().m_fsMax = 1.6;
+    std::vector<int> passed;
+    ASSERT_GT(s.arc.SerialResult(passed), 0);
+    ASSERT_LT(passed.size(), s.Mesh().m_points.size());
+    EXPECT_EQ(list.GetActiveResult(&s.arc, rows), int(passed.size()));
+    for (size_t i = 0; i < passed.size(); ++i)
+        EXPECT_EQ(rows[i], s.Mesh().GetAt(passed[i]));
+    // Null: the list's active arc case.
+    list.SetActiveArcCase(&s.arc);
+    EXPECT_EQ(list.GetActiveResult(nullptr, rows), int(passed.size()));
+
+    double fs = 0, anc = 0;
+    s.arc.GetMinFs2(fs, anc, false);
+    EXPECT_EQ(fs, s.arc.GetMinFs(false));
+    EXPECT_TRUE(isvalids(fs));
+    EXPECT_EQ(anc, kBlank);
+}
+
+TEST(RepeatResult, TheCrackOfTheLeastCircleStandsAtItsHead)
+{
+    Searched s;
+    const CShape* terrain = s.c.GetActiveShape(kTerrain, s.cl);
+    // Without a crack there is none to print.
+    EXPECT_FALSE(s.arc.GetCrackTop(terrain).IsValidPoint());
+    EXPECT_EQ(s.arc.GetCrackAngle(), kBlank);
+    EXPECT_EQ(s.arc.GetCrackLength(), kBlank);
+
+    CRepStrengthKey& k = s.arc.GetStrengthKey();
+    k.m_nCrack = 1;
+    k.m_nCrackMode = CRepStrengthKey::kCrackDepth;
+    k.m_crackDepth = 2;
+    s.arc.SetResultMesh(s.set.Calculate(1));
+    const CRepMeshPoint* least = s.Mesh().GetAt(s.arc.GetMinFsMeshPoint());
+    ASSERT_NE(least, nullptr);
+    const bool rightUpper = s.c.IsRightUpper(s.cl);
+    const CDPoint top = s.arc.GetCrackTop(terrain);
+    const CDPoint bottom = s.arc.GetCrackBottom(terrain, rightUpper);
+    ASSERT_TRUE(top.IsValidPoint());
+    EXPECT_EQ(top.x, bottom.x);
+    EXPECT_EQ(top.y, terrain->GetMaxY(top.x));
+    EXPECT_NEAR(top.y - bottom.y, 2, 1e-9);
+    EXPECT_NEAR(s.arc.GetCrackLength(), 2, 1e-9);
+    EXPECT_EQ(s.arc.GetCrackAngle(), 90);
+    // The bottom is on the circle, on the side where the ground is high.
+    EXPECT_NEAR(std::hypot(bottom.x - least->xc, bottom.y - least->yc), least->r, 1e-6);
+    const double mid = (least->xEntry + least->xExit) / 2;
+    EXPECT_EQ(bottom.x > mid, rightUpper);
+    // Deeper than any circle reaches: none.
+    k.m_crackDepth = 1000;
+    EXPECT_FALSE(s.arc.GetCrackBottom(terrain, rightUpper).IsValidPoint());
+    EXPECT_EQ(s.arc.GetCrackLength(), kBlank);
+}
+
+TEST(RepeatResult, KeptResultsComeBackAndFollowTheUnits)
+{
+    Searched s;
+    s.arc.GetChildReps().resize(2);
+    s.arc.GetChildReps()[1].m_prMin = 10;
+    const CRepMesh searched = s.Mesh();
+    s.arc.SaveResultStore(CArcCase::kStoreCrack);
+    s.arc.ClearOldResult();
+    s.arc.ClearOtherResult();
+    s.arc.LoadResultStore(CArcCase::kStoreCrack);
+    ASSERT_TRUE(s.arc.IsArcCalcExist());
+    EXPECT_EQ(s.Mesh().m_points, searched.m_points);
+    ASSERT_EQ(s.arc.GetChildReps().size(), 2u);
+    // A store keeps its own copies.
+    CArcCalcResult* kept = s.arc.GetCalcResult(CArcCase::kStoreCrack);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_NE(kept->GetMesh(), s.arc.GetResultMesh());
+    kept->Copy(kept->GetMesh(), kept->GetCopyChildren()); // its own mesh again
+    EXPECT_EQ(kept->GetCopyMesh()->m_points, searched.m_points);
+    EXPECT_EQ(s.arc.GetCalcResult(4), nullptr);
+
+    // A unit change reaches the kept results too.
+    s.arc.ClearOldResult();
+    s.arc.ConvertSiUnit(true, 9.80665);
+    s.arc.LoadResultStore(CArcCase::kStoreCrack);
+    int i = s.arc.GetMinFsMeshPoint();
+    ASSERT_GE(i, 0);
+    EXPECT_NEAR(s.Mesh().GetAt(i)->T[0], searched.m_points[size_t(i)].T[0] * 9.80665, 1e-9);
+    EXPECT_EQ(s.Mesh().GetAt(i)->fs[0], searched.m_points[size_t(i)].fs[0]);
+    EXPECT_NEAR(s.arc.GetChildReps()[1].m_prMin, 98.0665, 1e-9);
+}
+
+TEST(RepeatResult, GraphQuantitiesNamesAndColours)
+{
+    CRepMeshPoint p;
+    p.xc = 0, p.yc = 10, p.r = 10;
+    p.xEntry = -5; // 30 degrees left of straight down
+    p.xExit = 10 * std::sin(M_PI / 3); // 60 degrees right
+    p.fs[0] = 1.25, p.fs[1] = 0.95, p.pr[0] = -3, p.pr[1] = 40, p.depth = 4.5;
+    const std::pair<int, double> values[] = {{4, 1.25}, {7, 0.95}, {5, -3}, {8, 40}, {6, 4.5}, {-1, 0}, {99, kBlank},
+        {17, 10 * M_PI / 2}, {18, (std::cos(M_PI / 6) - std::cos(M_PI / 3)) * 10 / (p.xExit + 5)}};
+    for (auto [code, value] : values)
+        EXPECT_NEAR(p.GetKeyValue(code), value, 1e-12) << code;
+    CRepMeshPoint missing;
+    EXPECT_EQ(missing.GetKeyValue(17), kBlank);
+    EXPECT_EQ(CRepMeshPoint::GetKeyName(17), CString(u"すべり面長"));
+    EXPECT_EQ(CRepMeshPoint::GetKeyName(7), CString(u"安全率 Fs"));
+    EXPECT_EQ(CRepMeshPoint::GetKeyName(-1), CString(u"-"));
+
+    CRepeateKey key;
+    const std::pair<double, COLORREF> bands[] = {{0.99, RGB(255, 0, 0)}, {1.0, RGB(255, 128, 0)},
+        {1.3, RGB(255, 255, 0)}, {1.99, RGB(0, 192, 0)}, {2.0, RGB(0, 0, 255)}, {kBlank, RGB(192, 192, 192)}};
+    for (auto [value, colour] : bands)
+        EXPECT_EQ(key.GetColor(value), colour) << value;
+    key.m_nGraphColor = 8;
+    EXPECT_EQ(key.GetColor(0.5), RGB(255, 0, 0));
+    EXPECT_EQ(key.GetColor(0), RGB(0, 0, 255));
+    key.m_nGraphColor = 6;
+    EXPECT_EQ(key.GetColor(3), RGB(0, 0, 0));
+    EXPECT_EQ(key.GetPrintMoji_Ky(), CString(u"全て出力"));
+    EXPECT_EQ(key.GetPrintMoji_AncFs(), CString(u"全て出力"));
+
+    // The graph's choices are kept with the key.
+    key.m_nGraphX = 17;
+    key.m_nGraphY = 18;
+    key.m_nGraphSize = 6;
+    key.m_nGraphStyle = 2;
+    const QByteArray bytes = StoreBytes([&](CArchive& ar) { key.Serialize(ar); });
+    CRepeateKey back;
+    ASSERT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_EQ(back.m_nGraphX, 17);
+    EXPECT_EQ(back.m_nGraphY, 18);
+    EXPECT_EQ(back.m_nGraphSize, 6);
+    EXPECT_EQ(back.m_nGraphColor, 6);
+    EXPECT_EQ(back.m_nGraphStyle, 2);
+}

@@ -2,7 +2,10 @@
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpOverLoad.h"
+#include "outside/arninput/SpStratum.h"
 #include "outside/arninput/SpTopograph.h"
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,72 @@ TEST(Recognition, ALineCrossingTheTerrainIsCutUnderItAndASecondRunCanBeUndone)
     EXPECT_NEAR(t->GetPolyArray()->GetAt(0)->GetArea(), 40.0, 1e-9);
     ASSERT_TRUE(cl.UndoTisoPoly());
     EXPECT_NEAR(t->GetPolyArray()->GetAt(0)->GetArea(), 10.0, 1e-9);
+}
+
+TEST(Recognition, TheBoundariesBetweenStrataComeBackAsLinesFromLeftToRight)
+{
+    CConditionList cl;
+    cl.m_yMin = -20;
+    Line(cl, kTerrain, {{0, 0}, {10, 0}, {30, 10}, {50, 10}});
+    Line(cl, kStratumLine, {{0, -8}, {50, -6}});
+    Line(cl, kStratumLine, {{0, -2}, {50, 4}});
+    EXPECT_EQ(CShapeArray::CreateStratumlinesFromStratumpoly(nullptr), nullptr);
+    ASSERT_EQ(cl.CreateTisoPoly(0), 3);
+    const auto* polys = static_cast<CSpTopograph*>(cl.GetShape(kTerrain, 0))->GetPolyArray();
+    const auto lines = CShapeArray::CreateStratumlinesFromStratumpoly(polys, 1);
+    ASSERT_NE(lines, nullptr);
+    // The ground, the sides and the bottom are no boundary between strata.
+    ASSERT_EQ(lines->GetSize(), 2);
+    auto ends = [&](int i) {
+        const CShape* l = lines->GetAt(i);
+        EXPECT_EQ(l->WhatKind(), kStratumLine);
+        return std::array<double, 4> {
+            l->GetAt(0)->x, l->GetAt(0)->y, l->GetAt(l->GetSize() - 1)->x, l->GetAt(l->GetSize() - 1)->y};
+    };
+    const std::array<double, 4> upper {0, -2, 50, 4}, lower {0, -8, 50, -6};
+    const auto a = ends(0), b = ends(1);
+    EXPECT_TRUE((a == upper && b == lower) || (a == lower && b == upper));
+
+    // A line that rises above the ground bounds the strata up to the ground;
+    // where it was laid onto the ground no stratum is left above it.
+    CConditionList cut;
+    cut.m_yMin = -10;
+    Line(cut, kTerrain, {{0, 0}, {20, 0}});
+    Line(cut, kStratumLine, {{0, -2}, {20, 2}});
+    ASSERT_EQ(cut.CreateTisoPoly(0), 2);
+    const auto one = CShapeArray::CreateStratumlinesFromStratumpoly(
+        static_cast<CSpTopograph*>(cut.GetShape(kTerrain, 0))->GetPolyArray());
+    ASSERT_EQ(one->GetSize(), 1);
+    const CShape* l = one->GetAt(0);
+    EXPECT_EQ(*l->GetAt(0), CDPoint(0, -2));
+    EXPECT_NEAR(l->GetAt(l->GetSize() - 1)->x, 10, 1e-9);
+    EXPECT_NEAR(l->GetAt(l->GetSize() - 1)->y, 0, 1e-9);
+}
+
+TEST(Recognition, AStratumGivesTheTextsAndValuesOfItsProperty)
+{
+    CConditionList cl;
+    CStratumProp* p = cl.AddStratumProp();
+    p->m_name = CString(u"盛土");
+    p->m_geology = CString(u"砂質土");
+    p->m_gammaT = 18.5;
+    p->m_gammaSat = 19.5;
+    p->m_c = 12;
+    p->m_phi = 28;
+    p->m_color = 0x00FF00;
+    CSpStratum s;
+    s.SetPropIndex(cl.GetStratumPropSize() - 1);
+    EXPECT_EQ(s.GetPropString(0, cl), CString(u"盛土"));
+    EXPECT_EQ(s.GetPropString(1, cl), CString(u"砂質土"));
+    EXPECT_EQ(s.GetPropString(2, cl), CString());
+    const std::pair<int, double> values[] = {{2, 19.5}, {3, 18.5}, {4, 28}, {5, 12}, {6, kBlank}, {11, kBlank}};
+    for (auto [code, value] : values)
+        EXPECT_EQ(s.GetPropValue(code, cl), value) << code;
+    EXPECT_EQ(s.GetPropColor(cl), COLORREF(0x00FF00));
+    s.SetPropIndex(-1);
+    EXPECT_EQ(s.GetPropString(0, cl), CString());
+    EXPECT_EQ(s.GetPropValue(3, cl), kBlank);
+    EXPECT_EQ(s.GetPropColor(cl), COLORREF(0xFFFFFF));
 }
 
 TEST(Recognition, NoTerrainGivesMinusOne)

@@ -801,6 +801,52 @@ TEST_F(Slope, PondingSlicesOfTheShownStepCarryItsWater)
     EXPECT_EQ(cl.GetShape(kWaterLevel, 0)->GetAt(1)->y, 2.0);
 }
 
+TEST_F(Slope, DriverComputesThePondingSlicesAsBuilt)
+{
+    CTansuiData plan;
+    FallingWithWaterLeft(plan);
+    plan.Keisan(cl, c);
+    plan.m_nState = 1;
+    plan.m_nActiveStep = 2;
+    CCase ponded = c;
+    ponded.m_nCalcType = CCase::kFelleniusPonding;
+    ponded.m_nTansuiMethod = 2;
+    ponded.m_bTansuiMode = 1;
+    ponded.m_tansuiLevels = {3};
+    ponded.SetQuake(1);
+    CSliceList list;
+    ASSERT_EQ(plan.CreatePeculiarData(true, list, nullptr, ponded, cl), kCalcOk);
+    const int slices = list.GetSize();
+    CCalcDriver d;
+    d.CreateCalc(ponded);
+    d.SetDataPtr(&ponded, &cl);
+    double fs, fsq, pr, prq;
+    ASSERT_EQ(d.KeisanFsPrOnList(fs, fsq, pr, prq, 1.2, 1.0, list), kCalcOk);
+    // The list keeps its slices and gets their forces; the results are the
+    // step's: the reservoir at 2 with water left at 5 in the slope.
+    EXPECT_EQ(list.GetSize(), slices);
+    EXPECT_NE(list.GetTotalT(), 0.0);
+    EXPECT_EQ(ponded.m_Fs[0], fs);
+    EXPECT_EQ(ponded.m_Pr[1], prq);
+    CCase at = ponded;
+    at.m_tansuiLevels = {2};
+    EXPECT_NEAR(fs, FsWith({{0, 5}, {20, 5}, {30, 5}, {60, 5}}, at), 1e-12);
+    // Rebuilding from the case loses the step's water.
+    double rebuilt, rebuiltQ;
+    d.KeisanFs(rebuilt, rebuiltQ);
+    EXPECT_GT(std::abs(rebuilt - fs), 1e-3);
+    double two, twoQ;
+    ASSERT_EQ(d.KeisanFsOnList(two, twoQ, list), kCalcOk);
+    EXPECT_EQ(two, fs);
+    EXPECT_EQ(twoQ, fsq);
+
+    // A list that was never built is refused and clears the case's results.
+    CSliceList empty;
+    EXPECT_EQ(d.KeisanFsOnList(two, twoQ, empty), kCalcNoCrossing);
+    EXPECT_EQ(two, kNoFs);
+    EXPECT_EQ(ponded.m_Fs[0], kNoFs);
+}
+
 TEST_F(Slope, PondingPrintShowsTheLeastStepWithTheWaterLeftInTheSlope)
 {
     CTansuiData plan;

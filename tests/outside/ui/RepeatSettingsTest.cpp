@@ -12,10 +12,12 @@
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/RepeatList.h"
 #include "outside/ui/arncalc/ArcLineDlg.h"
+#include "outside/ui/arncalc/ArcSetDlg.h"
 #include "outside/ui/arncalc/NotpassStratumDlg.h"
 #include "outside/ui/arncalc/RepGridStyleDlg.h"
 #include "outside/ui/arncalc/RepeateCrackDlg.h"
 #include "outside/ui/arncalc/RepeateStrengthDlg.h"
+#include "outside/ui/arncalc/SettingPassNotLineDlg.h"
 #include "outside/ui/arninput/CreatePolygonDlg.h"
 #include "outside/ui/arninput/GridCell.h"
 
@@ -32,7 +34,15 @@ class RepeatSettings : public ::testing::Test
 {
 protected:
     void TearDown() override { CDialog::SetRunner(m_previous); }
-    void Run(std::function<void(CDialog&)> runner) { m_previous = CDialog::SetRunner(std::move(runner)); }
+    // A later runner of the same test replaces the earlier; the one before
+    // the test comes back at its end.
+    void Run(std::function<void(CDialog&)> runner)
+    {
+        CDialog::Runner previous = CDialog::SetRunner(std::move(runner));
+        if (!m_saved)
+            m_previous = std::move(previous);
+        m_saved = true;
+    }
     static bool Enabled(testsupport::WindowDriver& d, int id) { return d.Control(id)->isEnabled(); }
     // A picture of the dialog for a look by eye, when asked for.
     static void Save(CDialog& d, const char* name)
@@ -43,6 +53,7 @@ protected:
 
 private:
     CDialog::Runner m_previous;
+    bool m_saved = false;
 };
 
 } // namespace
@@ -344,7 +355,6 @@ TEST_F(RepeatSettings, TheListOpensTheLineDialogAndOkKeepsItsEntries)
     CRepeatList list;
     list.AddArc(0);
     list.AddPassLine();
-    EXPECT_EQ(list.ShowSetDlg(0, 0), 0); // centre ranges have no dialog here
     Run([&](CDialog& d) {
         testsupport::WindowDriver driver(d);
         EXPECT_TRUE(driver.Control(CArcLineDlg::IDC_ALL_PASS)->isVisibleTo(d.Widget()));
@@ -363,4 +373,203 @@ TEST_F(RepeatSettings, TheListOpensTheLineDialogAndOkKeepsItsEntries)
     EXPECT_EQ(line->GetShape().GetSize(), 2);
     EXPECT_EQ(list.GetPassCondition(), 0);
     EXPECT_EQ(list.ShowSetDlg(3, 1), 0);
+}
+
+TEST_F(RepeatSettings, ACentreRangeTakesTheEntriesOfItsTypeOnlyWhenAllAreGood)
+{
+    using E = CArcSetDlg::Entries;
+    // Every entry filled; a case changes what it tests.
+    auto full = [](int type) {
+        E e;
+        e.name = CString(u" 法肩 ");
+        e.type = type;
+        e.x0 = CString(u"20");
+        e.x1 = CString(u"10");
+        e.nx = CString(u"11");
+        e.y0 = CString(u"15");
+        e.y1 = CString(u"25");
+        e.ny = CString(u"6");
+        e.r0 = CString(u"12");
+        e.r1 = CString(u"8");
+        e.nr = CString(u"5");
+        e.p1x = CString(u"5");
+        e.p1y = CString(u"0");
+        e.p2x = CString(u"30");
+        e.p2y = CString(u"10");
+        return e;
+    };
+    struct Case
+    {
+        int type;
+        std::function<void(E&)> change;
+        const char16_t* message; // null: taken
+    } cases[] = {
+        {CArcSetRadius::kRadius, [](E&) {}, nullptr},
+        {CArcSetRadius::kRadius, [](E& e) { e.name = CString(u"　"); }, u"名前を入力してください。"},
+        {CArcSetRadius::kRadius, [](E& e) { e.x1 = CString(u"1O"); }, u"中心 X の終了に数値を入力してください。"},
+        {CArcSetRadius::kRadius, [](E& e) { e.ny = CString(u"0"); }, u"中心 Yの個数は1から1000までです。"},
+        {CArcSetRadius::kRadius, [](E& e) { e.nr = CString(u"1001"); }, u"半径の個数は1から1000までです。"},
+        {CArcSetRadius::kRadius, [](E& e) { e.r0 = CString(u"-1"); }, u"半径は0より大きくしてください。"},
+        {CArcSetRadius::kDepth, [](E& e) { e.r1 = CString(u"0"); }, nullptr},
+        {CArcSetRadius::kDepth, [](E& e) { e.r1 = CString(u"-0.5"); }, u"深度は0以上にしてください。"},
+        // A pass-point type needs no radii, a two-point type no grid.
+        {CArcSetRadius::kPass1, [](E& e) { e.r0 = e.nr = CString(); }, nullptr},
+        {CArcSetRadius::kPass1, [](E& e) { e.p1y = CString(); }, u"通過点１の Yに数値を入力してください。"},
+        {CArcSetRadius::kPass2, [](E& e) { e.x0 = e.nx = CString(); }, nullptr},
+        {CArcSetRadius::kPass2, [](E& e) { e.p2x = CString(u"5"), e.p2y = CString(u"0"); },
+            u"通過点１と通過点２は別の点にしてください。"},
+        {CArcSetRadius::kLine, [](E& e) { e.r0 = CString(); }, nullptr},
+        {CArcSetRadius::kLine, [](E& e) { e.p2x = CString(); }, u"通過点２の Xに数値を入力してください。"},
+        {CArcSetRadius::kRadius, [](E& e) { e.nx = e.ny = CString(u"1000"), e.nr = CString(u"2"); },
+            u"円弧の数は1000000個までです。"},
+        {7, [](E&) {}, u"種類を選んでください。"},
+    };
+    for (const Case& c : cases) {
+        CArcSetRadius set;
+        set.SetName(CString(u"元"));
+        set.m_r0 = set.m_r1 = 99;
+        set.m_nr = 3;
+        E e = full(c.type);
+        c.change(e);
+        CString message;
+        const bool taken = CArcSetDlg::Apply(e, set, message);
+        EXPECT_EQ(taken, c.message == nullptr) << c.type << " " << message.ToQString().toStdString();
+        if (c.message) {
+            EXPECT_EQ(message, CString(c.message));
+            EXPECT_EQ(set.GetName(), CString(u"元"));
+            EXPECT_EQ(set.m_nKind, CArcSetRadius::kRadius);
+            continue;
+        }
+        EXPECT_EQ(set.GetName(), CString(u"法肩"));
+        EXPECT_EQ(set.m_nKind, c.type);
+        // What the search checks of the numbers holds (it lacks the case).
+        EXPECT_EQ(set.CheckSet(), CArcSetRadius::kNoSection) << c.type;
+        if (CArcSetDlg::UsesGrid(c.type)) {
+            EXPECT_EQ(set.m_x0, 10); // the reversed range is turned round
+            EXPECT_EQ(set.m_x1, 20);
+            EXPECT_EQ(set.m_ny, 6);
+        }
+        if (CArcSetDlg::UsesRadii(c.type)) {
+            EXPECT_EQ(set.m_r1, 12);
+            EXPECT_EQ(set.m_nr, 5);
+        } else if (!CArcSetDlg::UsesRadiusCount(c.type)) {
+            EXPECT_EQ(set.m_r0, 99); // unused values stay
+            EXPECT_EQ(set.m_nr, 3);
+        }
+        if (CArcSetDlg::PassPoints(c.type) == 2)
+            EXPECT_EQ(set.m_pass[1], CDPoint(30, 10));
+    }
+    CArcSetRadius shown;
+    shown.m_x0 = 1.25;
+    shown.m_nx = 4;
+    shown.m_pass[0] = CDPoint(kBlank, 2);
+    const E e = CArcSetDlg::EntriesOf(shown);
+    EXPECT_EQ(e.x0, CString(u"1.25"));
+    EXPECT_EQ(e.nx, CString(u"4"));
+    EXPECT_EQ(e.p1x, CString());
+}
+
+TEST_F(RepeatSettings, TheListOpensTheCentreRangeDialogForItsType)
+{
+    CRepeatList list;
+    list.AddArc(CArcSetRadius::kRadius);
+    auto* set = static_cast<CArcSetRadius*>(list.GetSettingObjectPtr(0, 0));
+    set->SetName(CString(u"中心範囲1"));
+    set->m_x0 = 10, set->m_x1 = 20, set->m_nx = 3;
+    set->m_y0 = 15, set->m_y1 = 25, set->m_ny = 3;
+    set->m_r0 = 10, set->m_r1 = 14, set->m_nr = 2;
+    CMessageBoxRecorder boxes;
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        CString text;
+        d.GetDlgItemText(CArcSetDlg::IDC_X1, text);
+        EXPECT_EQ(text, CString(u"20"));
+        EXPECT_TRUE(Enabled(driver, CArcSetDlg::IDC_R0));
+        EXPECT_FALSE(Enabled(driver, CArcSetDlg::IDC_P1X));
+        // Two pass points and a radius: no centre grid.
+        driver.Choose(CArcSetDlg::IDC_TYPE, CArcSetRadius::kPass2);
+        EXPECT_FALSE(Enabled(driver, CArcSetDlg::IDC_X0));
+        EXPECT_TRUE(Enabled(driver, CArcSetDlg::IDC_P2Y));
+        EXPECT_TRUE(Enabled(driver, CArcSetDlg::IDC_NR));
+        // The pass points are missing: OK says so and stays.
+        driver.Click(IDOK);
+        EXPECT_EQ(boxes.LastText(), CString(u"通過点１の Xに数値を入力してください。"));
+        d.SetDlgItemText(CArcSetDlg::IDC_P1X, CString(u"5"));
+        d.SetDlgItemText(CArcSetDlg::IDC_P1Y, CString(u"0"));
+        d.SetDlgItemText(CArcSetDlg::IDC_P2X, CString(u"30"));
+        d.SetDlgItemText(CArcSetDlg::IDC_P2Y, CString(u"10"));
+        Save(d, "arc-set.png");
+        driver.Click(IDOK);
+    });
+    EXPECT_EQ(list.ShowSetDlg(0, 0), 1);
+    EXPECT_EQ(set->m_nKind, CArcSetRadius::kPass2);
+    EXPECT_EQ(set->m_pass[1], CDPoint(30, 10));
+    EXPECT_EQ(set->GetCircleCount(), 2);
+    // Cancel keeps the set.
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        d.SetDlgItemText(CArcSetDlg::IDC_NAME, CString(u"別"));
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(list.ShowSetDlg(0, 0), 0);
+    EXPECT_EQ(set->GetName(), CString(u"中心範囲1"));
+}
+
+TEST_F(RepeatSettings, ThePassAndNoPassLineSettingsEditEachLineAndCancelPutsThemBack)
+{
+    CRepeatList list;
+    list.AddPassLine();
+    list.AddPassLine();
+    list.AddNotLine();
+    list.PassLines().GetAt(1)->GetShape().Add(1, 1);
+    // Opens the second pass line's dialog, renames it there, unticks the
+    // condition and ends with the button given.
+    auto script = [&](int end) {
+        Run([&, end](CDialog& d) {
+            testsupport::WindowDriver driver(d);
+            if (d.GetTemplateId() == CArcLineDlg::IDD) {
+                d.SetDlgItemText(CArcLineDlg::IDC_NAME, CString(u"天端"));
+                d.SetDlgItemText(CArcLineDlg::IDC_POINTS, CString(u"0, 0\n5, 5"));
+                driver.Click(IDOK);
+                return;
+            }
+            EXPECT_TRUE(Enabled(driver, CSettingPassNotLineDlg::IDC_NOT_EDIT));
+            driver.Choose(CSettingPassNotLineDlg::IDC_PASS_LIST, 1);
+            driver.Tick(CSettingPassNotLineDlg::IDC_ALL_PASS, false);
+            driver.Click(CSettingPassNotLineDlg::IDC_PASS_EDIT);
+            auto* combo = dynamic_cast<CComboBox*>(d.GetDlgItem(CSettingPassNotLineDlg::IDC_PASS_LIST));
+            CString name;
+            combo->GetLBText(1, name);
+            EXPECT_EQ(name, CString(u"天端"));
+            EXPECT_FALSE(d.IsDlgButtonChecked(CSettingPassNotLineDlg::IDC_ALL_PASS));
+            Save(d, "pass-not-lines.png");
+            driver.Click(end);
+        });
+    };
+    CSettingPassNotLineDlg dlg;
+    dlg.SetData(&list);
+    script(IDCANCEL);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(list.PassLines().GetAt(1)->GetName(), CString(u"通過線2"));
+    EXPECT_EQ(list.PassLines().GetAt(1)->GetShape().GetSize(), 1);
+    EXPECT_EQ(list.GetPassCondition(), 1);
+    CSettingPassNotLineDlg again;
+    again.SetData(&list);
+    script(IDOK);
+    EXPECT_EQ(again.DoModal(), IDOK);
+    EXPECT_EQ(list.PassLines().GetAt(1)->GetName(), CString(u"天端"));
+    EXPECT_EQ(list.PassLines().GetAt(1)->GetShape().GetSize(), 2);
+    EXPECT_EQ(list.GetPassCondition(), 0);
+
+    // Without lines there is nothing to edit.
+    CRepeatList empty;
+    CSettingPassNotLineDlg none;
+    none.SetData(&empty);
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        EXPECT_FALSE(Enabled(driver, CSettingPassNotLineDlg::IDC_PASS_EDIT));
+        EXPECT_FALSE(Enabled(driver, CSettingPassNotLineDlg::IDC_NOT_EDIT));
+        driver.Click(IDOK);
+    });
+    EXPECT_EQ(none.DoModal(), IDOK);
 }

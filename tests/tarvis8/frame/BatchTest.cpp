@@ -522,4 +522,13 @@ TEST(HandOverFill, TheLinesTheArcCaseUsesGoOverNumberedWithTheirValidPoints)
     ASSERT_EQ(pass.m_aLine.GetAt(0)->m_aVertex.GetSize(), 2);
     EXPECT_EQ(pass.m_aLine.GetAt(0)->m_aVertex.GetAt(1)->m_dX, 3.0);
     EXPECT_EQ(t.m_arcSetA.m_notLine.m_aLine.GetSize(), 0);
+    EXPECT_TRUE(t.m_arcSetA.m_aNotPass.empty());
+
+    // The strata no circle may pass: a flag per stratum the arc case keeps.
+    arc.SetActive(2, 2, true);
+    arc.SetActive(2, 0, true);
+    arc.SetActive(2, 0, false);
+    CQrCmnTransfer strata;
+    handover::FillRepeated(strata, c, arc, &list);
+    EXPECT_EQ(strata.m_arcSetA.m_aNotPass, (std::vector<uint32_t> {0, 0, 1}));
 }

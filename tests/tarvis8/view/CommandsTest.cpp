@@ -21,6 +21,7 @@
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/ui/arninput/GridCell.h"
+#include "outside/ui/arncalc/SettingPassNotLineDlg.h"
 #include "outside/ui/arninput/ReserevedCFaiDlg.h"
 
 #include <array>
@@ -156,9 +157,32 @@ TEST_F(ViewTest, SettingsDialogsMarkTheSiteOnlyOnOk)
     arn::CCase::SetGanmaW(gammaW);
     arn::CCase::SetNU0(nu0);
 
+    // Pass and no-pass lines: the condition of the pass lines is the site's.
+    arn::CRepeatList& lines = *m_app->GetRepeatList();
+    lines.AddPassLine();
+    lines.SetPassCondition(1);
+    SiteState().bGenbaModified = false;
+    m_script = [](CDialog& d) {
+        d.CheckDlgButton(arn::CSettingPassNotLineDlg::IDC_ALL_PASS, BST_UNCHECKED);
+        d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    };
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_PASS_LINES, 0);
+    EXPECT_FALSE(SiteState().bGenbaModified);
+    EXPECT_EQ(lines.GetPassCondition(), 1);
+    m_script = [](CDialog& d) {
+        d.CheckDlgButton(arn::CSettingPassNotLineDlg::IDC_ALL_PASS, BST_UNCHECKED);
+        GrabDialog(d, QStringLiteral("pass-not-lines.png"));
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_PASS_LINES, 0);
+    EXPECT_TRUE(SiteState().bGenbaModified);
+    EXPECT_EQ(lines.GetPassCondition(), 0);
+    m_script = nullptr;
+
     // The settings commands this view has are offered.
     for (UINT id : {UINT(CARNwinView::ID_CALC_CONDITIONS), UINT(CARNwinView::ID_SLICE_WIDTH),
-             UINT(CARNwinView::ID_DESIGNATED_STRENGTH), UINT(CARNwinView::ID_SOIL_CONSTANTS)})
+             UINT(CARNwinView::ID_DESIGNATED_STRENGTH), UINT(CARNwinView::ID_SOIL_CONSTANTS),
+             UINT(CARNwinView::ID_PASS_LINES)})
         EXPECT_TRUE(Enabled(view, id)) << id;
 
     // The soil-constant library opens editable; it is not site data.

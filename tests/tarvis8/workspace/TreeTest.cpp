@@ -5,6 +5,7 @@
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/RepeatList.h"
+#include "outside/ui/arncalc/ArcSetDlg.h"
 #include "tarvis8/frame/ShellFixture.h"
 #include "workspace/WorkspaceWnd.h"
 
@@ -169,6 +170,24 @@ TEST_F(TreeTest, CentreRangeMarkMovesAndDeletionRenumbers)
     EXPECT_EQ(m_arcs.GetStateText(ranges->child(0)), CString(u"【未設定】"));
     EXPECT_EQ(m_arcs.GetOverlay(ranges->child(2)), 1);
     EXPECT_EQ(m_target.sent, std::vector<Target::Sent>({{0x417, 0, 2}}));
+    // "編集..." opens the centre range's own dialog; OK keeps its entries.
+    SiteState().bGenbaModified = false;
+    m_arcs.Tree()->setCurrentItem(ranges->child(2));
+    m_script = [](CDialog& d) {
+        d.SetDlgItemText(arn::CArcSetDlg::IDC_NAME, CString(u"範囲D"));
+        d.SetDlgItemText(arn::CArcSetDlg::IDC_R0, CString(u"5"));
+        d.SetDlgItemText(arn::CArcSetDlg::IDC_R1, CString(u"8"));
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    m_arcs.OnEdit();
+    m_script = nullptr;
+    EXPECT_EQ(m_modal.back(), UINT(arn::CArcSetDlg::IDD));
+    EXPECT_EQ(repeat->Sets().GetAt(2)->m_name, CString(u"範囲D"));
+    EXPECT_EQ(repeat->Sets().GetAt(2)->m_r0, 5);
+    EXPECT_TRUE(SiteState().bGenbaModified);
+    repeat->Sets().GetAt(2)->m_name = CString(u"範囲C");
+    m_arcs.Rebuild(&Cl(), &c, &arc);
+    ranges = m_arcs.Folder(0);
     // The no-pass layer folder's menu is empty.
     std::unique_ptr<CMenu> layers = m_arcs.MakeContextMenu(m_arcs.Folder(3));
     ASSERT_NE(layers, nullptr);
