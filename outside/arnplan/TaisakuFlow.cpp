@@ -6,11 +6,14 @@
 #include "framework/DC.h"
 #include "framework/GdiObject.h"
 #include "framework/MessageBox.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Shape.h"
 #include "outside/arninput/ViewInf.h"
 #include "outside/arnplan/Taisakukou.h"
+
+#include <cmath>
 
 namespace arn {
 
@@ -116,6 +119,16 @@ void CTaisakukou::Draw(CDC* dc, const ViewInf& view) const
         pen.CreatePen(PS_DASH, 1, RGB(255, 0, 0));
         break;
     }
+    case 12:
+    case 22:
+        DrawAnchors(dc, view, m_anchor);
+        break;
+    case 13:
+        DrawAnchors(dc, view, m_projectCutAnc.m_anchor);
+        break;
+    case CAnchorDriver::kGeotext:
+        DrawAnchors(dc, view, m_geotext);
+        break;
     default:
         break;
     }
@@ -132,6 +145,48 @@ void CTaisakukou::Draw(CDC* dc, const ViewInf& view) const
         dc->LineTo(p.x + 7, p.y);
         dc->MoveTo(p.x, p.y - 6);
         dc->LineTo(p.x, p.y + 7);
+    }
+    dc->RestoreDC(saved);
+}
+
+void CTaisakukou::DrawAnchors(CDC* dc, const ViewInf& view, const CAnchorData& data)
+{
+    const int saved = dc->SaveDC();
+    CPen area(PS_DOT, 1, RGB(0, 128, 0));
+    dc->SelectObject(&area);
+    const CAnchorHaitiAreaArray& areas = data.GetAreas();
+    for (int i = 0; i < areas.GetSize(); ++i) {
+        const CAnchorHaitiArea& a = *areas.GetAt(i);
+        if (!a.IsValid())
+            continue;
+        dc->MoveTo(view.DPtoLP(a.m_x1, a.m_y1));
+        dc->LineTo(view.DPtoLP(a.m_x2, a.m_y2));
+    }
+    // Each anchor (layer) from its head through where the last calculation
+    // found it crossing the slip, as long as it is.
+    CPen body(PS_SOLID, 2, RGB(0, 128, 0));
+    CPen cross(PS_SOLID, 1, RGB(255, 0, 0));
+    const CAnchorArray& anchors = data.GetArrayAnchor();
+    for (int i = 0; i < anchors.GetSize(); ++i) {
+        const CAnchor& a = *anchors.GetAt(i);
+        if (!isvalids(a.m_x) || !isvalids(a.m_y))
+            continue;
+        const CPoint head = view.DPtoLP(a.m_x, a.m_y);
+        dc->SelectObject(&body);
+        const double len = a.GetL();
+        if (isvalids(a.m_cross.x)) {
+            // Without a length, up to the crossing.
+            const double dx = a.m_cross.x - a.m_x, dy = a.m_cross.y - a.m_y;
+            const double d = std::hypot(dx, dy);
+            const double k = isvalids(len) && len > 0 && d > 0 ? len / d : 1.0;
+            dc->MoveTo(head);
+            dc->LineTo(view.DPtoLP(a.m_x + dx * k, a.m_y + dy * k));
+            dc->SelectObject(&cross);
+            const CPoint p = view.DPtoLP(a.m_cross);
+            dc->Ellipse(p.x - 3, p.y - 3, p.x + 4, p.y + 4);
+        } else {
+            dc->Ellipse(head.x - 2, head.y - 2, head.x + 3, head.y + 3);
+        }
     }
     dc->RestoreDC(saved);
 }

@@ -10,6 +10,7 @@
 
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/Record.h"
+#include "outside/arnplan/TaisakuFlow.h"
 #include "outside/arnplan/newmark/NewmarkCommon.h"
 
 namespace arn {
@@ -61,6 +62,11 @@ CNewmarkCommon& CTaisakukou::MakeNewmark(int i)
 }
 CTaisakukou::~CTaisakukou()
 {
+    // An open anchor or geotextile flow must not outlive the works it edits.
+    if (ITaisakuFlows* flows = GetTaisakuFlows()) {
+        flows->DestroyAnchorFlow(*this, false);
+        flows->DestroyAnchorFlow(*this, true);
+    }
     // The process-wide driver must not keep pointing at these works.
     CAnchorDriver& driver = CAnchorDriver::Get();
     if (driver.GetData() == &m_anchor || driver.GetData() == &m_geotext

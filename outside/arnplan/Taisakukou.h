@@ -133,6 +133,8 @@ public:
     void Serialize(CArchive& ar);
 
 private:
+    static void DrawAnchors(CDC* dc, const ViewInf& view, const CAnchorData& data);
+
     int m_nMode = -1;
     int m_bMovingCase = 0;
     bool m_bModified = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The numbers of the plan dialogs' edits: read as typed (false when the
 // entry is no number) and written with their decimals (blank: empty).
+#include "outside/arncalc/anchor/ArcAnchorResult.h"
 #include "outside/arninput/Helpers.h"
 
 namespace arn {
@@ -19,5 +20,13 @@ inline bool ReadPlanOptional(const CString& text, double& value)
 }
 
 inline CString PlanNumberText(double v, int decimals) { return GetFormatStr(v, 0, decimals, CString()); }
+
+// The safety factor of an anchor step in a state: with the anchors
+// installed by then, or without when none is (the step before any anchor).
+inline double InstalledFs(const CArcAnchorResult& r, int q)
+{
+    const size_t i = q ? 1 : 0;
+    return isvalids(r.m_AFs[i]) ? r.m_AFs[i] : r.m_Fs[i];
+}
 
 } // namespace arn

@@ -1,12 +1,16 @@
 #include "outside/ui/arnplan/TaisakuFlows.h"
 
 #include "framework/MessageBox.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/ui/arnplan/AnchorFlowDlg.h"
 #include "outside/ui/arnplan/HaidoDlg.h"
 #include "outside/ui/arnplan/HaneageDlg.h"
 #include "outside/ui/arnplan/KiriMoriDlg.h"
 #include "outside/ui/arnplan/KuihaniDlg.h"
 #include "outside/ui/arnplan/MoridoDlg.h"
+#include "outside/ui/arnplan/ProjectCutAncDlg.h"
+#include "outside/ui/arnplan/ProjectLineDlg.h"
 #include "outside/ui/arnplan/TakuchiDlg.h"
 #include "outside/ui/arnplan/TansuiDlg.h"
 #include "outside/ui/arnplan/TeikouDlg.h"
@@ -21,15 +25,21 @@ void NoFlow() { AfxMessageBox(CString(u"この対策工計算の画面はあり�
 // A plan's modal dialog on the target case; the results belong to the
 // site, so a calculation makes a close ask to save them.
 template <class Dialog, class Plan>
-int RunPlan(CTaisakukou& works, const CTaisakuArgs& args, Plan& plan, const CCase& target)
+int RunPlanDialog(CTaisakukou& works, Dialog& dlg, const CTaisakuArgs& args, Plan& plan, const CCase& target)
 {
-    Dialog dlg(args.view);
     dlg.SetData(&plan, args.cl, &target);
     dlg.DoModal();
     if (!dlg.IsCalculated())
         return IDCANCEL;
     works.SetModified(true);
     return IDOK;
+}
+
+template <class Dialog, class Plan>
+int RunPlan(CTaisakukou& works, const CTaisakuArgs& args, Plan& plan, const CCase& target)
+{
+    Dialog dlg(args.view);
+    return RunPlanDialog(works, dlg, args, plan, target);
 }
 
 } // namespace
@@ -56,6 +66,26 @@ int CTaisakuDialogFlows::ShowDlg(CTaisakukou& works, const CTaisakuArgs& args)
         return RunPlan<CTeikouDlg>(works, args, works.GetKuihani(), *target);
     case 8:
         return RunPlan<CKuihaniDlg>(works, args, works.GetKuihani(), *target);
+    case 10:
+    case 11: {
+        const bool fill = works.GetMode() == 11;
+        CProjectLineDlg dlg(fill, args.view);
+        return RunPlanDialog(works, dlg, args, works.GetProject(fill ? 1 : 0), *target);
+    }
+    case 12: {
+        // The check by driving order runs in its own window and gives the
+        // works back when it closes.
+        CAnchorFlowDlg dlg(CAnchorFlowDlg::kDrivingOrder, args.view);
+        const int result = RunPlanDialog(works, dlg, args, works, *target);
+        works.SetMode(-1);
+        return result;
+    }
+    case 13: {
+        CProjectCutAncDlg dlg(args.view);
+        const int result = RunPlanDialog(works, dlg, args, works, *target);
+        works.SetMode(-1);
+        return result;
+    }
     case 23: {
         // The method keeps no flow open: the view shows the case again.
         const int result = RunPlan<CTakuchiDlg>(works, args, works.GetTakuchi(), *target);
@@ -68,18 +98,61 @@ int CTaisakuDialogFlows::ShowDlg(CTaisakukou& works, const CTaisakuArgs& args)
     }
 }
 
-bool CTaisakuDialogFlows::CreateAnchorFlow(CTaisakukou&, const CTaisakuArgs&, bool)
+CTaisakuDialogFlows::CTaisakuDialogFlows() = default;
+CTaisakuDialogFlows::~CTaisakuDialogFlows() = default;
+
+bool CTaisakuDialogFlows::CreateAnchorFlow(CTaisakukou& works, const CTaisakuArgs& args, bool geotext)
 {
-    NoFlow();
-    return false;
+    // The flow reports its end to the case view, so it needs one.
+    CCase* target = works.GetTargetCase();
+    if (!args.view || !args.cl || !target || works.IsUseTaisaku())
+        return false;
+    auto& slot = m_anchorFlows[{&works, geotext}];
+    if (slot) {
+        slot->DestroyWindow();
+        slot.reset();
+    }
+    auto dlg = std::make_unique<CAnchorFlowDlg>(
+        geotext ? CAnchorFlowDlg::kGeotextile : CAnchorFlowDlg::kAnchorCheck, args.view);
+    dlg->SetData(&works, args.cl, target);
+    if (!dlg->Create(CAnchorFlowDlg::IDD, args.view)) {
+        m_anchorFlows.erase({&works, geotext});
+        return false;
+    }
+    // The works are in use while the flow is open: the view draws them and
+    // refuses the other calculations.
+    works.SetMode(geotext ? CAnchorDriver::kGeotext : 22);
+    dlg->ShowWindow(SW_SHOW);
+    slot = std::move(dlg);
+    return true;
 }
 
-void CTaisakuDialogFlows::DestroyAnchorFlow(CTaisakukou&, bool) { }
+void CTaisakuDialogFlows::DestroyAnchorFlow(CTaisakukou& works, bool geotext)
+{
+    const auto it = m_anchorFlows.find({&works, geotext});
+    if (it == m_anchorFlows.end())
+        return;
+    std::unique_ptr<CAnchorFlowDlg> dlg = std::move(it->second);
+    m_anchorFlows.erase(it);
+    if (dlg) {
+        if (dlg->IsCalculated())
+            works.SetModified(true);
+        dlg->DestroyWindow();
+    }
+}
 
-void InstallTaisakuFlows()
+CAnchorFlowDlg* CTaisakuDialogFlows::GetAnchorFlow(const CTaisakukou& works, bool geotext) const
+{
+    const auto it = m_anchorFlows.find({&works, geotext});
+    return it == m_anchorFlows.end() ? nullptr : it->second.get();
+}
+
+CTaisakuDialogFlows& GetTaisakuDialogFlows()
 {
     static CTaisakuDialogFlows flows;
-    SetTaisakuFlows(&flows);
+    return flows;
 }
+
+void InstallTaisakuFlows() { SetTaisakuFlows(&GetTaisakuDialogFlows()); }
 
 } // namespace arn

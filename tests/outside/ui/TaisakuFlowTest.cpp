@@ -4,9 +4,12 @@
 #include "TaisakuFlowFixture.h"
 #include "common/WindowDriver.h"
 #include "framework/MessageBox.h"
+#include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/grid/Spread7.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arnplan/HaneageDlg.h"
+#include "outside/ui/arnplan/ProjectLineDlg.h"
+#include "outside/ui/arnplan/TaisakuFlows.h"
 #include "outside/ui/arnplan/TakuchiDlg.h"
 #include "outside/ui/arnplan/TeikouDlg.h"
 #include "outside/ui/arnplan/TikaHenkaDlg.h"
@@ -222,4 +225,86 @@ TEST_F(TaisakuFlow, KickUpRunsItsStepsFromTheDialog)
     EXPECT_EQ(works.GetHaneage().m_nMode, 1);
     EXPECT_EQ(works.GetHaneage().GetSet().m_results.GetSize(), 3);
     EXPECT_TRUE(works.IsModified());
+}
+
+TEST_F(TaisakuFlow, ConstructionStageEntriesMakeTheCheckElevations)
+{
+    CShape* planned = cl.CreateShape(kTerrain, CString(u"計画地形"));
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {28.0, 8.0}, {36.0, 8.0}, {38.0, 10.0}, {60.0, 10.0}})
+        planned->Add(x, y);
+    c.SetActive(kTerrain, 1);
+    using E = CProjectLineDlg::Entry;
+    auto entry = [](int before, const char16_t* y1, const char16_t* y2, const char16_t* pitch) {
+        E e;
+        e.before = before;
+        e.pfs = CString(u"1.2");
+        e.y1 = CString(y1);
+        e.y2 = CString(y2);
+        e.pitch = CString(pitch);
+        return e;
+    };
+    const struct
+    {
+        E e;
+        bool fill;
+        std::vector<double> levels; // empty: refused
+    } cases[] = {
+        {entry(0, u"10", u"8", u"1"), false, {10, 9, 8}},
+        {entry(0, u"10", u"8", u"0.75"), false, {10, 9.25, 8.5, 8}}, // the end is always checked
+        {entry(0, u"10", u"8", u"1"), true, {8, 9, 10}}, // a fill rises from its start
+        {entry(1, u"10", u"8", u"1"), false, {}}, // the case's own terrain
+        {entry(-1, u"10", u"8", u"1"), false, {}}, {entry(0, u"8", u"10", u"1"), false, {}},
+        {entry(0, u"10", u"8", u"0"), false, {}}, {entry(0, u"10", u"8", u"0.001"), false, {}}, // thousands of steps
+    };
+    for (const auto& k : cases) {
+        CProjectLineData plan;
+        CString message;
+        const bool ok = CProjectLineDlg::Apply(k.e, k.fill, cl, c, plan, message);
+        EXPECT_EQ(ok, !k.levels.empty()) << message.ToQString().toStdString();
+        std::vector<double> levels;
+        for (const CProjectStep& s : plan.GetBase().m_steps)
+            levels.push_back(s.m_checkY);
+        EXPECT_EQ(levels, k.levels);
+        if (ok) {
+            ASSERT_NE(plan.GetBase().GetBeforeCase(), nullptr);
+            EXPECT_EQ(plan.GetBase().GetBeforeCase()->GetActive(kTerrain), 0);
+            EXPECT_EQ(plan.GetCase().GetActive(kTerrain), 1);
+        }
+    }
+}
+
+TEST_F(TaisakuFlow, CutDuringConstructionIsCheckedAtEachElevation)
+{
+    CShape* planned = cl.CreateShape(kTerrain, CString(u"計画地形"));
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {28.0, 8.0}, {36.0, 8.0}, {38.0, 10.0}, {60.0, 10.0}})
+        planned->Add(x, y);
+    c.SetActive(kTerrain, 1);
+    InstallTaisakuFlows();
+    works.SetTargetCase(&c);
+    works.SetMode(10);
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        auto* combo = dynamic_cast<CComboBox*>(d.GetDlgItem(CProjectLineDlg::IDC_BEFORE));
+        ASSERT_NE(combo, nullptr);
+        combo->SetCurSel(0);
+        d.SetDlgItemText(CProjectLineDlg::IDC_Y1, CString(u"10"));
+        d.SetDlgItemText(CProjectLineDlg::IDC_Y2, CString(u"8"));
+        d.SetDlgItemText(CProjectLineDlg::IDC_PITCH, CString(u"1"));
+        driver.Click(CProjectLineDlg::IDC_CALC);
+        auto* grid = dynamic_cast<CSpread7*>(d.GetDlgItem(CProjectLineDlg::IDC_RESULT));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(GetText(grid, 1, 3), 8.0);
+        EXPECT_NEAR(GetText(grid, 2, 3), 16, 1e-9);
+        Save(d, "project-cut.png");
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Show(), IDOK);
+    const auto& steps = works.GetProject(0).GetBase().m_steps;
+    ASSERT_EQ(steps.size(), 3u);
+    for (const CProjectStep& s : steps)
+        EXPECT_EQ(s.m_bCalc, 1);
+    EXPECT_NEAR(steps[0].m_cut, 0, 1e-9); // the ground before at the start
+    EXPECT_LT(steps[1].m_Fs, steps[2].m_Fs);
+    EXPECT_TRUE(works.IsModified());
+    EXPECT_EQ(c.GetActive(kTerrain), 1); // the document's case is not changed
 }

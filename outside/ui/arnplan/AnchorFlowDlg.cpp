@@ -1,0 +1,514 @@
+#include "outside/ui/arnplan/AnchorFlowDlg.h"
+
+#include "framework/MessageBox.h"
+#include "framework/ui/dialog/DataExchange.h"
+#include "framework/ui/dialog/DialogTemplate.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arncalc/anchor/AnchorData.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arnplan/TaisakuFlow.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/ui/arninput/GridCell.h"
+#include "outside/ui/arnplan/PlanEntry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace arn {
+
+namespace {
+
+// Grid columns shared by both kinds; the kind's own follow.
+enum AnchorFlowCol { kColX1 = 0, kColY1, kColX2, kColY2, kColCount, kColSpacing, kColHanare, kColOwn };
+constexpr int kAnchorFlowRows = 10;
+
+const char16_t* const kAnchorFlowTitles[] = {u"X1", u"Y1", u"X2", u"Y2", u"本数", u"間隔", u"離れ", u"傾角θ",
+    u"設計力Td", u"水平間隔", u"自由長Lf", u"定着長La"};
+const char16_t* const kGeotextFlowTitles[]
+    = {u"X1", u"Y1", u"X2", u"Y2", u"層数", u"間隔", u"離れ", u"敷設長L", u"TA常時", u"TA地震時", u"水平間隔"};
+
+bool AnchorFlowBlank(const CString& s) { return TrimString(s).IsEmpty(); }
+
+// A number that may be left blank (-9e32 then); false for a text that is no
+// number or breaks the bound.
+bool AnchorFlowOptional(const CString& s, double& v, double above)
+{
+    v = -9e32;
+    if (AnchorFlowBlank(s))
+        return true;
+    return ReadPlanNumber(s, v) && v > above;
+}
+
+CString AnchorFlowRowText(int row, const char16_t* what)
+{
+    return CString(u"配置 ") + GetIntStr(row + 1) + CString(u" 行目: ") + CString(what);
+}
+
+} // namespace
+
+CAnchorFlowDlg::CAnchorFlowDlg(Kind kind, CWnd* view)
+    : CPlanDlgOf(IDD, view, IDC_CALC)
+    , m_bGeotext(kind == kGeotextile)
+    , m_bOrder(kind == kDrivingOrder)
+{
+    SetCommandHandler(IDC_MOUSE, [this] { OnMouse(); });
+    SetCommandHandler(IDC_ADD_ROW, [this] { OnAddRow(); });
+    SetCommandHandler(IDC_DELETE_ROW, [this] { OnDeleteRow(); });
+    SetCommandHandler(IDC_STRATUM, [this] { Ask(WM_TAISAKU_STRATUM); });
+    SetCommandHandler(IDC_BUNKEN, [this] { Ask(WM_TAISAKU_BUNKEN); });
+    // The anchor check is the first anchor record of the view's replies,
+    // the driving order the second (with its own print form); the
+    // geotextile record is the fifth of the print items.
+    SetCommandHandler(IDC_DETAIL, [this] { Ask(WM_TAISAKU_ANCHOR_DETAIL, 0, m_bOrder ? 1 : 0); });
+    SetCommandHandler(IDC_PRINT, [this] {
+        Ask(WM_TAISAKU_ANCHOR_PRINT, m_bOrder ? 1 : 0, m_bGeotext ? 4 : m_bOrder ? 1 : 0);
+    });
+}
+
+CAnchorFlowDlg::~CAnchorFlowDlg()
+{
+    if (m_bMouse && m_plan)
+        m_plan->SetMouseHandler(nullptr);
+}
+
+CAnchorData& CAnchorFlowDlg::Data() const { return m_bGeotext ? m_plan->GetGeotext() : m_plan->GetAnchor(); }
+
+int CAnchorFlowDlg::ColumnCount(bool geotext) { return geotext ? 11 : 12; }
+
+bool CAnchorFlowDlg::Apply(const Entry& e, bool geotext, CAnchorData& data, CString& message)
+{
+    double pfsN, pfsQ, alpha1 = data.m_alpha1;
+    if (!ReadPlanNumber(e.pfsN, pfsN) || !(pfsN > 0) || !ReadPlanNumber(e.pfsQ, pfsQ) || !(pfsQ > 0)) {
+        message = CString(u"計画安全率を 0 より大きい数値で入力してください。");
+        return false;
+    }
+    if (geotext && (!ReadPlanNumber(e.alpha1, alpha1) || !(alpha1 > 0))) {
+        message = CString(u"引抜き摩擦係数 α1 を 0 より大きい数値で入力してください。");
+        return false;
+    }
+    CAnchorHaitiAreaArray areas;
+    const int cols = ColumnCount(geotext);
+    for (size_t r = 0; r < e.rows.size(); ++r) {
+        Row row = e.rows[r];
+        row.resize(size_t(cols));
+        if (std::all_of(row.begin(), row.end(), AnchorFlowBlank))
+            continue;
+        const int n = int(r);
+        double v[12];
+        for (int c = kColX1; c <= kColY2; ++c)
+            if (!ReadPlanNumber(row[size_t(c)], v[c])) {
+                message = AnchorFlowRowText(n, u"配置線の両端 X1、Y1、X2、Y2 を数値で入力してください。");
+                return false;
+            }
+        if (std::hypot(v[kColX2] - v[kColX1], v[kColY2] - v[kColY1]) <= 0) {
+            message = AnchorFlowRowText(n, u"配置線の両端が同じ点です。");
+            return false;
+        }
+        double count, spacing, hanare;
+        if (!AnchorFlowOptional(row[kColCount], count, 0) || (isvalids(count) && count != std::floor(count))) {
+            message = AnchorFlowRowText(n, u"本数は 1 以上の整数で入力してください。");
+            return false;
+        }
+        if (!AnchorFlowOptional(row[kColSpacing], spacing, 0)) {
+            message = AnchorFlowRowText(n, u"間隔は 0 より大きい数値で入力してください。");
+            return false;
+        }
+        if (!isvalids(spacing) && (!isvalids(count) || count > 1)) {
+            message = AnchorFlowRowText(n, u"2 本以上を配置するには間隔を入力してください。");
+            return false;
+        }
+        if (!AnchorFlowOptional(row[kColHanare], hanare, -1e-12)) {
+            message = AnchorFlowRowText(n, u"離れは 0 以上の数値で入力してください。");
+            return false;
+        }
+        CAnchorHaitiArea* a = areas.AddNew();
+        a->m_x1 = v[kColX1];
+        a->m_y1 = v[kColY1];
+        a->m_x2 = v[kColX2];
+        a->m_y2 = v[kColY2];
+        a->m_nCount = isvalids(count) ? int(std::min(count, 1000.0)) : -1;
+        a->m_tate = spacing;
+        a->m_hanare = isvalids(hanare) ? hanare : 0.0;
+        double pitch;
+        if (geotext) {
+            double len, taN, taQ;
+            if (!ReadPlanNumber(row[kColOwn], len) || !(len > 0)) {
+                message = AnchorFlowRowText(n, u"敷設長 L を 0 より大きい数値で入力してください。");
+                return false;
+            }
+            if (!ReadPlanNumber(row[kColOwn + 1], taN) || !(taN > 0) || !AnchorFlowOptional(row[kColOwn + 2], taQ, 0)) {
+                message = AnchorFlowRowText(n, u"設計引張り強さ TA を 0 より大きい数値で入力してください。");
+                return false;
+            }
+            if (!AnchorFlowOptional(row[kColOwn + 3], pitch, 0)) {
+                message = AnchorFlowRowText(n, u"水平間隔は 0 より大きい数値で入力してください。");
+                return false;
+            }
+            a->m_theta = 0;
+            a->m_L = len;
+            // Without a seismic strength the layer keeps its normal one.
+            a->m_TA = {taN, isvalids(taQ) ? taQ : taN};
+        } else {
+            double theta, td, lf, la;
+            if (!ReadPlanNumber(row[kColOwn], theta) || theta <= -90 || theta >= 90) {
+                message = AnchorFlowRowText(n, u"傾角θは -90 度より大きく 90 度より小さい値で入力してください。");
+                return false;
+            }
+            if (!ReadPlanNumber(row[kColOwn + 1], td) || !(td > 0)) {
+                message = AnchorFlowRowText(n, u"設計アンカー力 Td を 0 より大きい数値で入力してください。");
+                return false;
+            }
+            if (!AnchorFlowOptional(row[kColOwn + 2], pitch, 0)) {
+                message = AnchorFlowRowText(n, u"水平間隔は 0 より大きい数値で入力してください。");
+                return false;
+            }
+            if (!AnchorFlowOptional(row[kColOwn + 3], lf, -1e-12)
+                || !AnchorFlowOptional(row[kColOwn + 4], la, -1e-12)) {
+                message = AnchorFlowRowText(n, u"自由長、定着長は 0 以上の数値で入力してください。");
+                return false;
+            }
+            a->m_theta = theta;
+            a->m_Td = td;
+            a->m_Lf = lf;
+            a->m_La = la;
+        }
+        a->m_pitch = isvalids(pitch) ? pitch : 1.0;
+    }
+    if (areas.GetSize() == 0) {
+        message
+            = CString(geotext ? u"ジオテキスタイルの配置を入力してください。" : u"アンカーの配置を入力してください。");
+        return false;
+    }
+    data.m_pFs = {pfsN, pfsQ};
+    if (geotext) {
+        data.m_alpha1 = alpha1;
+    } else {
+        data.m_nEffect = std::clamp(e.effect, 0, 2);
+        data.m_nOrder = e.order ? 1 : 0;
+    }
+    CAnchorHaitiAreaArray& target = data.GetAreas();
+    target.RemoveAll();
+    for (int i = 0; i < areas.GetSize(); ++i)
+        *target.AddNew() = *areas.GetAt(i);
+    data.MakeCalcAnchors();
+    return true;
+}
+
+CString CAnchorFlowDlg::StatusMessage(int status)
+{
+    switch (status) {
+    case kCalcNoTerrain:
+        return CString(u"ケースにアクティブな地形が設定されていません。");
+    case kCalcNoSlip:
+        return CString(u"ケースにアクティブなすべり面が設定されていません。");
+    case kCalcNoStrata:
+        return CString(u"地層の認識がされていません。");
+    case kCalcNoCrossing:
+        return CString(u"すべり面が地形と交差していません。");
+    case kCalcNeedsArc:
+        return CString(u"この計算は円弧すべり面でのみ行えます。");
+    default:
+        return CString(u"計算できませんでした。入力データを確認してください。");
+    }
+}
+
+void CAnchorFlowDlg::LayoutDialog(CDialogTemplate& t)
+{
+    t.SetCaption(CString(m_bGeotext ? u"ジオテキスタイルの計算"
+            : m_bOrder              ? u"打設順序による照査"
+                                    : u"アンカー照査 (オプション)"));
+    t.SetSize(500, 254);
+    t.Add(0, ControlKind::GroupBox, CString(u"計画安全率"), 0, 7, 7, 150, 30);
+    t.Add(0, ControlKind::Static, CString(u"常時"), SS_LEFT, 14, 21, 20, 10);
+    t.Add(IDC_PFS_N, ControlKind::Edit, CString(), WS_TABSTOP, 36, 19, 40, 13);
+    t.Add(0, ControlKind::Static, CString(u"地震時"), SS_LEFT, 82, 21, 28, 10);
+    t.Add(IDC_PFS_Q, ControlKind::Edit, CString(), WS_TABSTOP, 110, 19, 40, 13);
+    if (m_bGeotext) {
+        t.Add(0, ControlKind::GroupBox, CString(u"引抜き抵抗"), 0, 163, 7, 150, 30);
+        t.Add(0, ControlKind::Static, CString(u"摩擦係数 α1"), SS_LEFT, 170, 21, 50, 10);
+        t.Add(IDC_ALPHA1, ControlKind::Edit, CString(), WS_TABSTOP, 224, 19, 40, 13);
+    } else {
+        t.Add(0, ControlKind::GroupBox, CString(u"抑止効果"), 0, 163, 7, 220, 30);
+        t.Add(IDC_PULL, ControlKind::RadioButton, CString(u"引止め効果"), WS_TABSTOP | WS_GROUP, 170, 20, 60, 10);
+        t.Add(IDC_TIGHTEN, ControlKind::RadioButton, CString(u"締付け効果"), 0, 234, 20, 60, 10);
+        t.Add(IDC_BOTH, ControlKind::RadioButton, CString(u"両方"), 0, 298, 20, 40, 10);
+    }
+    if (m_bOrder) {
+        t.Add(0, ControlKind::GroupBox, CString(u"打設順序"), 0, 389, 7, 104, 30);
+        t.Add(IDC_UPPER_FIRST, ControlKind::RadioButton, CString(u"上段から"), WS_TABSTOP | WS_GROUP, 395, 20, 46, 10);
+        t.Add(IDC_LOWER_FIRST, ControlKind::RadioButton, CString(u"下段から"), 0, 443, 20, 46, 10);
+    }
+    t.Add(0, ControlKind::Static, CString(m_bGeotext ? u"敷設位置" : u"アンカー配置"), SS_LEFT, 7, 43, 100, 10);
+    t.Add(IDC_AREAS, ControlKind::Grid, CString(), WS_TABSTOP, 7, 54, 486, 96);
+    t.Add(IDC_ADD_ROW, ControlKind::PushButton, CString(u"行追加"), WS_TABSTOP, 7, 153, 50, 14);
+    t.Add(IDC_DELETE_ROW, ControlKind::PushButton, CString(u"行削除"), WS_TABSTOP, 61, 153, 50, 14);
+    t.Add(IDC_MOUSE, ControlKind::CheckBox, CString(u"マウスで配置線を入力"), WS_TABSTOP, 120, 155, 100, 10);
+    t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, 439, 153, 54, 14);
+    t.Add(0, ControlKind::Static, CString(u"計算結果"), SS_LEFT, 7, 172, 100, 10);
+    t.Add(IDC_RESULT, ControlKind::Grid, CString(), 0, 7, 183, 486, 44);
+    t.Add(IDC_STRATUM, ControlKind::PushButton, CString(u"地層の設定"), WS_TABSTOP, 7, 234, 60, 14);
+    t.Add(IDC_BUNKEN, ControlKind::PushButton, CString(u"設計基準"), WS_TABSTOP, 71, 234, 60, 14);
+    if (!m_bGeotext)
+        t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), WS_TABSTOP, 313, 234, 54, 14);
+    t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"印刷項目"), WS_TABSTOP, 376, 234, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 439, 234, 54, 14);
+}
+
+void CAnchorFlowDlg::DoDataExchange(CDataExchange* dx)
+{
+    DDX_Control(dx, IDC_AREAS, m_areas);
+    DDX_Control(dx, IDC_RESULT, m_result);
+}
+
+BOOL CAnchorFlowDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    InitAreaGrid(m_areas, m_bGeotext);
+    const CString titles[]
+        = {CString(u"状態"), CString(u"Fs"), CString(u"対策後Fs"), CString(m_bGeotext ? u"ΣT·y/R" : u"引止めΣP"),
+            CString(m_bGeotext ? u"-" : u"締付けΣP"), CString(u"不足抑止力")};
+    const CString orderTitles[] = {CString(u"施工段階"), CString(u"設置本数"), CString(u"Fs 常時"),
+        CString(u"Fs 地震時"), CString(u"不足抑止力"), CString()};
+    m_result.SetMaxCols(6);
+    m_result.SetMaxRows(2);
+    for (long col = 1; col <= 6; ++col) {
+        SetText(&m_result, col, SS_HEADER, (m_bOrder ? orderTitles : titles)[col - 1]);
+        m_result.SetColWidth(col, 11);
+        SetLock(&m_result, col, -1, true);
+    }
+    // Layers give no tightening part; the steps have five columns.
+    SetColHidden(&m_result, 5, m_bGeotext);
+    SetColHidden(&m_result, 6, m_bOrder);
+    if (!m_bOrder) {
+        SetText(&m_result, 1, 1, CString(u"常時"));
+        SetText(&m_result, 1, 2, CString(u"地震時"));
+    }
+    const CAnchorData none;
+    const CAnchorData& data = m_plan ? Data() : none;
+    SetDlgItemText(IDC_PFS_N, PlanNumberText(data.m_pFs[0], 2));
+    SetDlgItemText(IDC_PFS_Q, PlanNumberText(data.m_pFs[1], 2));
+    if (m_bGeotext)
+        SetDlgItemText(IDC_ALPHA1, PlanNumberText(data.m_alpha1, 3));
+    else
+        CheckRadioButton(IDC_PULL, IDC_BOTH, IDC_PULL + std::clamp(data.m_nEffect, 0, 2));
+    if (m_bOrder)
+        CheckRadioButton(IDC_UPPER_FIRST, IDC_LOWER_FIRST, data.m_nOrder ? IDC_LOWER_FIRST : IDC_UPPER_FIRST);
+    ShowResults();
+    return TRUE;
+}
+
+void CAnchorFlowDlg::InitAreaGrid(CSpread7& grid, bool geotext)
+{
+    const int cols = ColumnCount(geotext);
+    grid.SetMaxCols(cols);
+    for (long col = 1; col <= cols; ++col) {
+        SetText(&grid, col, SS_HEADER, CString((geotext ? kGeotextFlowTitles : kAnchorFlowTitles)[col - 1]));
+        grid.SetColWidth(col, col <= 4 ? 6.5 : 8.5);
+    }
+}
+
+void CAnchorFlowDlg::ShowAreaRows(CSpread7& grid, const CAnchorHaitiAreaArray& areas, bool geotext)
+{
+    const int cols = ColumnCount(geotext);
+    grid.SetMaxRows(std::max<long>(kAnchorFlowRows, areas.GetSize() + 1));
+    for (long row = 1; row <= grid.GetMaxRows(); ++row)
+        for (long col = 1; col <= cols; ++col)
+            SetText(&grid, col, row, CString());
+    for (int i = 0; i < areas.GetSize(); ++i) {
+        const CAnchorHaitiArea& a = *areas.GetAt(i);
+        const long row = i + 1;
+        SetText(&grid, 1, row, a.m_x1, 3);
+        SetText(&grid, 2, row, a.m_y1, 3);
+        SetText(&grid, 3, row, a.m_x2, 3);
+        SetText(&grid, 4, row, a.m_y2, 3);
+        if (a.m_nCount >= 0)
+            SetText(&grid, 5, row, a.m_nCount);
+        SetText(&grid, 6, row, a.m_tate, 3);
+        SetText(&grid, 7, row, a.m_hanare, 3);
+        if (geotext) {
+            SetText(&grid, 8, row, a.m_L, 3);
+            SetText(&grid, 9, row, a.m_TA[0], 2);
+            SetText(&grid, 10, row, a.m_TA[1], 2);
+            SetText(&grid, 11, row, a.m_pitch, 3);
+        } else {
+            SetText(&grid, 8, row, a.m_theta, 2);
+            SetText(&grid, 9, row, a.m_Td, 2);
+            SetText(&grid, 10, row, a.m_pitch, 3);
+            SetText(&grid, 11, row, a.m_Lf, 3);
+            SetText(&grid, 12, row, a.m_La, 3);
+        }
+    }
+}
+
+std::vector<CAnchorFlowDlg::Row> CAnchorFlowDlg::ReadAreaRows(CSpread7& grid, bool geotext)
+{
+    std::vector<Row> rows;
+    const int cols = ColumnCount(geotext);
+    for (long row = 1; row <= grid.GetMaxRows(); ++row) {
+        Row r;
+        for (long col = 1; col <= cols; ++col)
+            r.push_back(GetTextStr(&grid, col, row));
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+void CAnchorFlowDlg::ShowAreas()
+{
+    static const CAnchorHaitiAreaArray empty;
+    ShowAreaRows(m_areas, m_plan ? Data().GetAreas() : empty, m_bGeotext);
+}
+
+void CAnchorFlowDlg::ShowSteps()
+{
+    static const std::vector<CAnchorStep> none;
+    const std::vector<CAnchorStep>& steps = m_plan ? Data().GetSteps() : none;
+    m_result.SetMaxRows(std::max<long>(2, long(steps.size())));
+    for (long row = 1; row <= m_result.GetMaxRows(); ++row)
+        for (long col = 1; col <= 6; ++col)
+            SetText(&m_result, col, row, CString());
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const CAnchorStep& s = steps[i];
+        const long row = long(i) + 1;
+        SetText(&m_result, 1, row, s.m_remark);
+        SetText(&m_result, 2, row, s.m_nInstalled);
+        SetText(&m_result, 3, row, InstalledFs(s.m_result, 0), 3);
+        SetText(&m_result, 4, row, InstalledFs(s.m_result, 1), 3);
+        const double pr = s.m_result.m_Pr[0];
+        SetText(&m_result, 5, row, isvalids(pr) ? std::max(pr, 0.0) : -9e32, 2);
+    }
+}
+
+void CAnchorFlowDlg::ShowResults()
+{
+    ShowAreas();
+    if (m_bOrder)
+        ShowSteps();
+    else
+        ShowValues();
+    // A calculation that could not be done says why (its entries stay).
+    if (m_nPendingStatus != kCalcOk) {
+        const int status = m_nPendingStatus;
+        m_nPendingStatus = kCalcOk;
+        AfxMessageBox(StatusMessage(status), MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void CAnchorFlowDlg::ShowValues()
+{
+    const CArcAnchorResult none;
+    const CArcAnchorResult& r = m_plan ? Data().GetResult() : none;
+    for (long q = 0; q < 2; ++q) {
+        const size_t i = size_t(q);
+        SetText(&m_result, 2, q + 1, r.m_Fs[i], 3);
+        SetText(&m_result, 3, q + 1, r.m_AFs[i], 3);
+        SetText(&m_result, 4, q + 1, r.m_Pcos[i], 2);
+        SetText(&m_result, 5, q + 1, m_bGeotext ? -9e32 : r.m_Psin[i], 2);
+        SetText(&m_result, 6, q + 1, isvalids(r.m_Pr[i]) ? std::max(r.m_Pr[i], 0.0) : -9e32, 2);
+    }
+}
+
+CAnchorFlowDlg::Entry CAnchorFlowDlg::ReadEntry()
+{
+    Entry e;
+    GetDlgItemText(IDC_PFS_N, e.pfsN);
+    GetDlgItemText(IDC_PFS_Q, e.pfsQ);
+    if (m_bOrder)
+        e.order = GetCheckedRadioButton(IDC_UPPER_FIRST, IDC_LOWER_FIRST) == IDC_LOWER_FIRST;
+    if (m_bGeotext) {
+        GetDlgItemText(IDC_ALPHA1, e.alpha1);
+    } else {
+        const int id = GetCheckedRadioButton(IDC_PULL, IDC_BOTH);
+        e.effect = id == IDC_PULL ? 0 : id == IDC_TIGHTEN ? 1 : 2;
+    }
+    e.rows = ReadAreaRows(m_areas, m_bGeotext);
+    return e;
+}
+
+bool CAnchorFlowDlg::ApplyEntries(CString& message) { return Apply(ReadEntry(), m_bGeotext, Data(), message); }
+
+void CAnchorFlowDlg::Compute()
+{
+    m_plan->Keisan(*m_cl, *m_case);
+    m_nPendingStatus = Data().GetResult().m_nStatus;
+    if (CWnd* view = GetParent())
+        view->Invalidate();
+}
+
+void CAnchorFlowDlg::OnMouse()
+{
+    if (!m_plan)
+        return;
+    m_bMouse = IsDlgButtonChecked(IDC_MOUSE) != 0;
+    m_bFirstPoint = false;
+    Data().m_bSnapAnchor = 0;
+    if (m_bMouse)
+        m_plan->SetMouseHandler([this](const CDPoint& p) { TakePoint(p.x, p.y); });
+    else
+        m_plan->SetMouseHandler(nullptr);
+}
+
+void CAnchorFlowDlg::TakePoint(double x, double y)
+{
+    if (!m_bFirstPoint) {
+        m_px = x;
+        m_py = y;
+        m_bFirstPoint = true;
+        return;
+    }
+    m_bFirstPoint = false;
+    // The line goes into the first empty row of the grid.
+    long row = 1;
+    while (row <= m_areas.GetMaxRows() && !GetTextStr(&m_areas, 1, row).IsEmpty())
+        ++row;
+    if (row > m_areas.GetMaxRows())
+        m_areas.SetMaxRows(row);
+    SetText(&m_areas, 1, row, m_px, 3);
+    SetText(&m_areas, 2, row, m_py, 3);
+    SetText(&m_areas, 3, row, x, 3);
+    SetText(&m_areas, 4, row, y, 3);
+}
+
+void CAnchorFlowDlg::OnAddRow() { m_areas.SetMaxRows(m_areas.GetMaxRows() + 1); }
+
+void CAnchorFlowDlg::OnDeleteRow()
+{
+    const long row = m_areas.GetActiveRow();
+    const long last = m_areas.GetMaxRows();
+    if (row < 1 || row > last)
+        return;
+    const int cols = ColumnCount(m_bGeotext);
+    for (long r = row; r < last; ++r)
+        for (long col = 1; col <= cols; ++col)
+            SetText(&m_areas, col, r, GetTextStr(&m_areas, col, r + 1));
+    for (long col = 1; col <= cols; ++col)
+        SetText(&m_areas, col, last, CString());
+}
+
+void CAnchorFlowDlg::Ask(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (CWnd* view = GetParent())
+        view->SendMessage(message, wParam, lParam);
+}
+
+void CAnchorFlowDlg::OnCancel()
+{
+    if (IsModal()) {
+        if (m_bMouse && m_plan)
+            m_plan->SetMouseHandler(nullptr);
+        m_bMouse = false;
+        CDialog::OnCancel();
+        return;
+    }
+    if (m_bMouse && m_plan)
+        m_plan->SetMouseHandler(nullptr);
+    m_bMouse = false;
+    // Posted: the view ends the flow, which destroys this dialog, and that
+    // must not happen inside the dialog's own handler.
+    if (CWnd* view = GetParent())
+        view->PostMessage(m_bGeotext ? WM_TAISAKU_GEOTEXT_CLOSED : WM_TAISAKU_ANCHOR_CLOSED, 0, 0);
+    else
+        ShowWindow(SW_HIDE);
+}
+
+} // namespace arn

@@ -1,0 +1,114 @@
+#pragma once
+// CAnchorFlowDlg: the modeless anchor-option (アンカー照査) or geotextile
+// flow on the works' target case. The user lays out the arrangement lines
+// in a grid (or clicks their ends in the case view), sets the planned
+// safety factors and computes; the flow asks the case view for the stratum
+// properties, the design standard, the result detail and the print items,
+// and tells it when it closes, so that the view ends the flow.
+#include "framework/ui/grid/Spread7.h"
+#include "outside/ui/arnplan/PlanDlg.h"
+
+#include <vector>
+
+namespace arn {
+
+class CAnchorData;
+class CAnchorHaitiAreaArray;
+class CCase;
+class CConditionList;
+class CTaisakukou;
+
+class CAnchorFlowDlg : public CPlanDlgOf<CTaisakukou>
+{
+public:
+    enum {
+        IDD = 9420,
+        IDC_PFS_N = 9471,
+        IDC_PFS_Q = 9472,
+        IDC_PULL = 9473, // restraint: pulling effect only
+        IDC_TIGHTEN = 9474, // tightening effect only
+        IDC_BOTH = 9475,
+        IDC_ALPHA1 = 9476, // geotextile pull-out friction ratio
+        IDC_AREAS = 9477,
+        IDC_MOUSE = 9478,
+        IDC_CALC = 9479,
+        IDC_RESULT = 9480,
+        IDC_STRATUM = 9481,
+        IDC_BUNKEN = 9482,
+        IDC_DETAIL = 9483,
+        IDC_PRINT = 9484,
+        IDC_ADD_ROW = 9485,
+        IDC_DELETE_ROW = 9486,
+        IDC_UPPER_FIRST = 9487,
+        IDC_LOWER_FIRST = 9488,
+    };
+
+    // The modeless anchor check and geotextile flows, and the modal check
+    // by driving order (one result per anchor installed).
+    enum Kind { kAnchorCheck = 0, kGeotextile = 1, kDrivingOrder = 2 };
+    explicit CAnchorFlowDlg(Kind kind, CWnd* view = nullptr);
+    ~CAnchorFlowDlg() override;
+
+    bool IsGeotext() const { return m_bGeotext; }
+
+    // One arrangement line as typed: x1, y1, x2, y2, count (blank: as many
+    // as fit), spacing along the line, distance of the first from the upper
+    // end, then for anchors θ, Td, horizontal pitch, Lf, La, for geotextile
+    // layers L, TA normal, TA seismic, horizontal pitch.
+    using Row = std::vector<CString>;
+    struct Entry
+    {
+        CString pfsN, pfsQ;
+        int effect = 2; // 0 pulling only, 1 tightening only, 2 both
+        int order = 0; // driving order: 0 the upper row first, 1 the lower
+        CString alpha1;
+        std::vector<Row> rows;
+    };
+    static int ColumnCount(bool geotext);
+    // Checks the entries into the data (its areas replaced and its
+    // calculation anchors rebuilt), or gives the message and leaves it.
+    static bool Apply(const Entry& e, bool geotext, CAnchorData& data, CString& message);
+    // The grid of the arrangement lines: its columns, the lines shown, and
+    // the rows as typed.
+    static void InitAreaGrid(CSpread7& grid, bool geotext);
+    static void ShowAreaRows(CSpread7& grid, const CAnchorHaitiAreaArray& areas, bool geotext);
+    static std::vector<Row> ReadAreaRows(CSpread7& grid, bool geotext);
+    // The message of a calculation that could not be done.
+    static CString StatusMessage(int status);
+
+    // The view's clicks while the mouse input is on: the first click is one
+    // end of a new arrangement line, the second its other end.
+    void TakePoint(double x, double y);
+
+protected:
+    void LayoutDialog(CDialogTemplate& t) override;
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnCancel() override;
+    bool ApplyEntries(CString& message) override;
+    void Compute() override;
+    void ShowResults() override;
+
+private:
+    CAnchorData& Data() const;
+    Entry ReadEntry();
+    void ShowAreas();
+    void ShowSteps();
+    void ShowValues();
+    void OnMouse();
+    void OnAddRow();
+    void OnDeleteRow();
+    void Ask(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    bool m_bGeotext = false;
+    bool m_bOrder = false;
+    CSpread7 m_areas;
+    CSpread7 m_result;
+    // The status of the calculation just run, reported once it is shown.
+    int m_nPendingStatus = 0;
+    bool m_bMouse = false;
+    bool m_bFirstPoint = false;
+    double m_px = 0, m_py = 0;
+};
+
+} // namespace arn

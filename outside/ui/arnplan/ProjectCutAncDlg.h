@@ -1,0 +1,63 @@
+#pragma once
+// CProjectCutAncDlg: the stability check of a cut built top-down with
+// anchors (mode 13). The target case is the ground after the cut; the user
+// picks the terrain before it, the elevations the cut runs between and the
+// pitch of its stages, how far the cut must have passed an anchor's head
+// before the anchor is installed, and the anchors in the arrangement grid.
+// 計算 checks every stage with the anchors installed by then.
+#include "framework/ui/grid/Spread7.h"
+#include "outside/ui/arnplan/AnchorFlowDlg.h"
+#include "outside/ui/arnplan/ProjectLineDlg.h"
+
+namespace arn {
+
+class CCase;
+class CConditionList;
+class CTaisakukou;
+
+class CProjectCutAncDlg : public CPlanDlgOf<CTaisakukou>
+{
+public:
+    enum {
+        // The stage entries have the ids of CProjectLineDlg.
+        IDD = 9422,
+        IDC_PFS_N = 9522,
+        IDC_PFS_Q = 9523,
+        IDC_CLEARANCE = 9527,
+        IDC_AREAS = 9532,
+        IDC_CALC = 9533,
+        IDC_RESULT = 9534,
+        IDC_DETAIL = 9535,
+        IDC_PRINT = 9536,
+    };
+
+    explicit CProjectCutAncDlg(CWnd* view = nullptr);
+    ~CProjectCutAncDlg() override;
+
+    struct Entry
+    {
+        CProjectLineDlg::Entry cut; // its planned Fs is the normal one of the anchors
+        CAnchorFlowDlg::Entry anchors;
+        CString clearance; // blank: installed as soon as the cut reaches the head
+    };
+    // Checks the entries into the cut and its anchors (driven from the top),
+    // or gives the message and leaves the works.
+    static bool Apply(
+        const Entry& e, const CConditionList& cl, const CCase& target, CTaisakukou& works, CString& message);
+
+protected:
+    void LayoutDialog(CDialogTemplate& t) override;
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    bool ApplyEntries(CString& message) override;
+    void Compute() override;
+    void ShowResults() override;
+
+private:
+    void Ask(UINT message, WPARAM wParam, LPARAM lParam);
+
+    CSpread7 m_areas;
+    CSpread7 m_grid;
+};
+
+} // namespace arn

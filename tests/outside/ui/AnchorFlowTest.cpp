@@ -1,0 +1,351 @@
+// The modeless anchor-option and geotextile flows: their entries checked
+// before the plan changes, the calculation from the dialog, the requests to
+// the case view, and the end of the flow through the view's reply.
+#include "common/WindowDriver.h"
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
+#include "framework/MessageBox.h"
+#include "framework/ui/controls/ComboBox.h"
+#include "framework/ui/grid/Spread7.h"
+#include "outside/arnplan/PlanSlope.h"
+#include "outside/arninput/ViewInf.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/ui/arninput/GridCell.h"
+#include "outside/ui/arnplan/AnchorFlowDlg.h"
+#include "outside/ui/arnplan/ProjectCutAncDlg.h"
+#include "outside/ui/arnplan/TaisakuFlows.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace arn;
+
+namespace {
+
+using Row = CAnchorFlowDlg::Row;
+
+Row MakeRow(std::initializer_list<const char16_t*> cells)
+{
+    Row r;
+    for (const char16_t* c : cells)
+        r.push_back(CString(c));
+    return r;
+}
+
+CAnchorFlowDlg::Entry AnchorEntry(Row row)
+{
+    CAnchorFlowDlg::Entry e;
+    e.pfsN = CString(u"1.2");
+    e.pfsQ = CString(u"1.0");
+    e.effect = 0;
+    e.rows = {Row(12), std::move(row)}; // a blank row is skipped
+    return e;
+}
+
+// The case view as the flows see it: it records what they ask and ends a
+// flow when it is told the flow closed.
+class FlowView : public CWnd
+{
+public:
+    explicit FlowView(CTaisakukou& works)
+    {
+        for (UINT m : {UINT(WM_TAISAKU_STRATUM), UINT(WM_TAISAKU_BUNKEN), UINT(WM_TAISAKU_ANCHOR_DETAIL),
+                 UINT(WM_TAISAKU_ANCHOR_PRINT)})
+            SetMessageHandler(m, [this, m](WPARAM w, LPARAM l) -> LRESULT {
+                asked.push_back({m, l});
+                (void)w;
+                return 0;
+            });
+        SetMessageHandler(WM_TAISAKU_ANCHOR_CLOSED, [&works](WPARAM, LPARAM) -> LRESULT {
+            works.DestroyAncOptionDialog();
+            return 0;
+        });
+        SetMessageHandler(WM_TAISAKU_GEOTEXT_CLOSED, [&works](WPARAM, LPARAM) -> LRESULT {
+            works.DestroyGeotextDialog();
+            return 0;
+        });
+    }
+    std::vector<std::pair<UINT, LPARAM>> asked;
+};
+
+class AnchorFlow : public ::testing::Test
+{
+protected:
+    CConditionList cl;
+    CCase c;
+    std::unique_ptr<CTaisakukou> works = std::make_unique<CTaisakukou>();
+    void SetUp() override
+    {
+        MakePlanSlope(cl, c);
+        InstallTaisakuFlows();
+        works->SetTargetCase(&c);
+    }
+    void TearDown() override
+    {
+        works.reset();
+        SetTaisakuFlows(nullptr);
+    }
+    bool Open(CWnd* view, bool geotext)
+    {
+        return geotext ? works->CreateGeotextDialogFlow(view, &cl, {&c}, nullptr, nullptr, nullptr, nullptr)
+                       : works->CreateAncOptionDialogFlow(view, &cl, {&c}, nullptr, nullptr, nullptr, nullptr);
+    }
+    CAnchorFlowDlg* Flow(bool geotext) const { return GetTaisakuDialogFlows().GetAnchorFlow(*works, geotext); }
+    static CSpread7* Grid(CDialog& d, int id) { return dynamic_cast<CSpread7*>(d.GetDlgItem(id)); }
+    static void Fill(CSpread7* grid, long row, std::initializer_list<const char16_t*> cells)
+    {
+        long col = 1;
+        for (const char16_t* c : cells)
+            SetText(grid, col++, row, CString(c));
+    }
+    static void Save(CDialog& d, const char* name)
+    {
+        if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
+            d.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + QStringLiteral("/") + QLatin1String(name));
+    }
+};
+
+} // namespace
+
+TEST(AnchorFlowEntry, RowsAreCheckedBeforeThePlanChanges)
+{
+    const struct
+    {
+        Row row;
+        bool ok;
+    } cases[] = {
+        {MakeRow({u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", u"8", u"6"}), true},
+        {MakeRow({u"22", u"2", u"28", u"8", u"1", u"", u"1", u"20", u"200", u"", u"", u""}), true},
+        {MakeRow({u"22", u"", u"28", u"8", u"1", u"", u"", u"20", u"200"}), false}, // an end missing
+        {MakeRow({u"22", u"2", u"22", u"2", u"1", u"", u"", u"20", u"200"}), false}, // one point
+        {MakeRow({u"22", u"2", u"28", u"8", u"1.5", u"1", u"", u"20", u"200"}), false}, // count no integer
+        {MakeRow({u"22", u"2", u"28", u"8", u"3", u"", u"", u"20", u"200"}), false}, // no spacing
+        {MakeRow({u"22", u"2", u"28", u"8", u"1", u"", u"-1", u"20", u"200"}), false}, // negative distance
+        {MakeRow({u"22", u"2", u"28", u"8", u"1", u"", u"", u"90", u"200"}), false}, // θ
+        {MakeRow({u"22", u"2", u"28", u"8", u"1", u"", u"", u"20", u"0"}), false}, // Td
+        {MakeRow({u"22", u"2", u"28", u"8", u"1", u"", u"", u"20", u"200", u"0"}), false}, // pitch
+    };
+    for (const auto& k : cases) {
+        CAnchorData data;
+        CString message;
+        EXPECT_EQ(CAnchorFlowDlg::Apply(AnchorEntry(k.row), false, data, message), k.ok)
+            << message.ToQString().toStdString();
+        EXPECT_EQ(message.IsEmpty(), k.ok);
+        if (k.ok) {
+            EXPECT_EQ(data.GetAreas().GetSize(), 1);
+            EXPECT_EQ(data.m_nEffect, 0);
+        } else {
+            EXPECT_TRUE(data == CAnchorData());
+        }
+    }
+    // Five anchors every 2 m along the 8.49 m line; a blank pitch is 1 m.
+    CAnchorData data;
+    CString message;
+    ASSERT_TRUE(CAnchorFlowDlg::Apply(AnchorEntry(cases[0].row), false, data, message));
+    EXPECT_EQ(data.GetSizeAllAnchor(), 5);
+    ASSERT_TRUE(CAnchorFlowDlg::Apply(AnchorEntry(cases[1].row), false, data, message));
+    ASSERT_EQ(data.GetSizeAllAnchor(), 1);
+    EXPECT_EQ(data.GetArrayAnchor().GetAt(0)->m_pitch, 1.0);
+    // Nothing laid out, or no planned Fs: refused.
+    CAnchorFlowDlg::Entry none = AnchorEntry(Row(12));
+    EXPECT_FALSE(CAnchorFlowDlg::Apply(none, false, data, message));
+    EXPECT_EQ(message, CString(u"アンカーの配置を入力してください。"));
+    CAnchorFlowDlg::Entry noFs = AnchorEntry(cases[0].row);
+    noFs.pfsN = CString(u"0");
+    EXPECT_FALSE(CAnchorFlowDlg::Apply(noFs, false, data, message));
+    // Geotextile layers need their length and strength; a blank seismic
+    // strength is the normal one.
+    CAnchorFlowDlg::Entry geo = AnchorEntry(MakeRow({u"25", u"5", u"25", u"9", u"2", u"2", u"", u"20", u"40"}));
+    geo.alpha1 = CString(u"0.667");
+    CAnchorData layers;
+    ASSERT_TRUE(CAnchorFlowDlg::Apply(geo, true, layers, message)) << message.ToQString().toStdString();
+    ASSERT_EQ(layers.GetSizeAllAnchor(), 2);
+    EXPECT_EQ(layers.GetArrayAnchor().GetAt(0)->GetTA(1), 40.0);
+    EXPECT_EQ(layers.m_alpha1, 0.667);
+    geo.rows[1][8] = CString();
+    EXPECT_FALSE(CAnchorFlowDlg::Apply(geo, true, layers, message));
+    geo.rows[1][8] = CString(u"40");
+    geo.alpha1 = CString(u"x");
+    EXPECT_FALSE(CAnchorFlowDlg::Apply(geo, true, layers, message));
+}
+
+TEST_F(AnchorFlow, AnchorCheckComputesAsksTheViewAndEndsThroughItsReply)
+{
+    CMessageBoxRecorder boxes;
+    FlowView view(*works);
+    EXPECT_FALSE(Open(nullptr, false)); // a flow needs the view it reports to
+    ASSERT_TRUE(Open(&view, false));
+    EXPECT_EQ(works->GetMode(), 22);
+    EXPECT_TRUE(works->IsUseTaisaku());
+    EXPECT_FALSE(Open(&view, true)); // one countermeasure at a time
+    CAnchorFlowDlg* dlg = Flow(false);
+    ASSERT_NE(dlg, nullptr);
+    testsupport::WindowDriver driver(*dlg);
+    driver.Click(CAnchorFlowDlg::IDC_CALC); // nothing laid out
+    EXPECT_EQ(boxes.LastText(), CString(u"アンカーの配置を入力してください。"));
+    Fill(Grid(*dlg, CAnchorFlowDlg::IDC_AREAS), 1,
+        {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", u"8", u"6"});
+    boxes.Clear();
+    driver.Click(CAnchorFlowDlg::IDC_CALC);
+    EXPECT_EQ(boxes.Count(), 0) << boxes.LastText().ToQString().toStdString();
+    const CArcAnchorResult& r = works->GetAnchor().GetResult();
+    ASSERT_TRUE(r.IsValid());
+    EXPECT_GT(r.m_AFs[0], r.m_Fs[0]);
+    CSpread7* result = Grid(*dlg, CAnchorFlowDlg::IDC_RESULT);
+    EXPECT_NEAR(GetText(result, 3, 1), r.m_AFs[0], 5e-4);
+    EXPECT_EQ(works->GetAnchor().GetSizeAllAnchor(), 5);
+    Save(*dlg, "anchor-flow.png");
+
+    // The view shows the section with each anchor from its head through
+    // the slip, the crossing marked.
+    ViewInf vi;
+    vi.m_ptRB = CPoint(600, 400);
+    vi.CalcScale(cl);
+    CDCRecorder rec;
+    CDC dc;
+    dc.AttachRecorder(&rec);
+    works->Draw(&dc, vi);
+    int bodies = 0, crossings = 0;
+    for (const DCRecord& rc : rec.records) {
+        bodies += rc.kind == DCRecord::Polyline && rc.pen.color == RGB(0, 128, 0) && rc.pen.width == 2;
+        crossings += rc.kind == DCRecord::Ellipse && rc.pen.color == RGB(255, 0, 0);
+    }
+    EXPECT_EQ(bodies, 5);
+    EXPECT_EQ(crossings, 5);
+    if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty()) {
+        QImage image(600, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        CDC onImage;
+        onImage.AttachImage(&image);
+        works->Draw(&onImage, vi);
+        onImage.Detach();
+        image.save(QString::fromLocal8Bit(grab) + QStringLiteral("/anchor-section.png"));
+    }
+
+    driver.Click(CAnchorFlowDlg::IDC_STRATUM);
+    driver.Click(CAnchorFlowDlg::IDC_BUNKEN);
+    driver.Click(CAnchorFlowDlg::IDC_DETAIL);
+    driver.Click(CAnchorFlowDlg::IDC_PRINT);
+    const std::vector<std::pair<UINT, LPARAM>> asked {
+        {WM_TAISAKU_STRATUM, 0}, {WM_TAISAKU_BUNKEN, 0}, {WM_TAISAKU_ANCHOR_DETAIL, 0}, {WM_TAISAKU_ANCHOR_PRINT, 0}};
+    EXPECT_EQ(view.asked, asked);
+
+    // Closing tells the view, whose reply ends the flow: the works are free
+    // again and the calculated plan asks to be saved.
+    driver.Click(IDCANCEL);
+    EXPECT_NE(Flow(false), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Flow(false), nullptr);
+    EXPECT_EQ(works->GetMode(), -1);
+    EXPECT_TRUE(works->IsModified());
+}
+
+TEST_F(AnchorFlow, GeotextileLayersFromTheMouseRaiseFs)
+{
+    FlowView view(*works);
+    ASSERT_TRUE(Open(&view, true));
+    EXPECT_EQ(works->GetMode(), 24);
+    CAnchorFlowDlg* dlg = Flow(true);
+    ASSERT_NE(dlg, nullptr);
+    testsupport::WindowDriver driver(*dlg);
+    driver.Click(CAnchorFlowDlg::IDC_MOUSE);
+    ASSERT_TRUE(works->IsMouseEnable());
+    works->SetShapeMousePoint(CDPoint(25, 5));
+    works->SetShapeMousePoint(CDPoint(25, 9));
+    CSpread7* areas = Grid(*dlg, CAnchorFlowDlg::IDC_AREAS);
+    EXPECT_EQ(GetText(areas, 1, 1), 25.0);
+    EXPECT_EQ(GetText(areas, 4, 1), 9.0);
+    const char16_t* own[] = {u"2", u"2", u"0", u"20", u"40"};
+    for (long col = 5; col <= 9; ++col)
+        SetText(areas, col, 1, CString(own[col - 5]));
+    driver.Click(CAnchorFlowDlg::IDC_CALC);
+    const CArcAnchorResult& r = works->GetGeotext().GetResult();
+    ASSERT_TRUE(r.IsValid());
+    EXPECT_GT(r.m_AFs[0], r.m_Fs[0]);
+    EXPECT_EQ(works->GetGeotext().GetSizeAllAnchor(), 2);
+    Save(*dlg, "geotext-flow.png");
+    driver.Click(CAnchorFlowDlg::IDC_PRINT);
+    ASSERT_EQ(view.asked.size(), 1u);
+    EXPECT_EQ(view.asked[0], std::make_pair(UINT(WM_TAISAKU_ANCHOR_PRINT), LPARAM(4)));
+    // The works going away end the flow with them (the sanitizer sees a
+    // dialog left on freed works).
+    works.reset();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(AnchorFlow, DrivingOrderListsOneStepPerAnchorAndGivesTheWorksBack)
+{
+    FlowView view(*works);
+    works->SetMode(12);
+    const CDialog::Runner previous = CDialog::SetRunner([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        Fill(Grid(d, CAnchorFlowDlg::IDC_AREAS), 1,
+            {u"22", u"2", u"28", u"8", u"3", u"3", u"", u"20", u"200", u"2", u"8", u"6"});
+        driver.Click(CAnchorFlowDlg::IDC_LOWER_FIRST);
+        driver.Click(CAnchorFlowDlg::IDC_CALC);
+        CSpread7* result = Grid(d, CAnchorFlowDlg::IDC_RESULT);
+        EXPECT_EQ(GetTextStr(result, 1, 1), CString(u"当初状態"));
+        EXPECT_EQ(GetText(result, 2, 4), 3.0);
+        Save(d, "anchor-order.png");
+        driver.Click(CAnchorFlowDlg::IDC_PRINT);
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(works->ShowDlg(&view, &cl, nullptr, nullptr, nullptr, nullptr, nullptr), IDOK);
+    CDialog::SetRunner(previous);
+    const std::vector<CAnchorStep>& steps = works->GetAnchor().GetSteps();
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(works->GetAnchor().m_nOrder, 1);
+    // The lower row is driven first.
+    EXPECT_LT(works->GetAnchor().GetArrayAnchor().GetAt(0)->m_y, works->GetAnchor().GetArrayAnchor().GetAt(2)->m_y);
+    EXPECT_LT(steps[0].m_result.m_Fs[0], steps[3].m_result.m_AFs[0]);
+    EXPECT_EQ(view.asked, (std::vector<std::pair<UINT, LPARAM>> {{WM_TAISAKU_ANCHOR_PRINT, 1}}));
+    EXPECT_EQ(works->GetMode(), -1);
+    EXPECT_TRUE(works->IsModified());
+}
+
+TEST_F(AnchorFlow, CutWithAnchorsInstallsEachAnchorOnceTheCutHasPassedIt)
+{
+    CShape* planned = cl.CreateShape(kTerrain, CString(u"計画地形"));
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {28.0, 8.0}, {36.0, 8.0}, {38.0, 10.0}, {60.0, 10.0}})
+        planned->Add(x, y);
+    c.SetActive(kTerrain, 1);
+    FlowView view(*works);
+    works->SetMode(13);
+    CMessageBoxRecorder boxes;
+    const CDialog::Runner previous = CDialog::SetRunner([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        auto* combo = dynamic_cast<CComboBox*>(d.GetDlgItem(CProjectLineDlg::IDC_BEFORE));
+        ASSERT_NE(combo, nullptr);
+        combo->SetCurSel(0);
+        d.SetDlgItemText(CProjectLineDlg::IDC_Y1, CString(u"10"));
+        d.SetDlgItemText(CProjectLineDlg::IDC_Y2, CString(u"8"));
+        d.SetDlgItemText(CProjectLineDlg::IDC_PITCH, CString(u"0.5"));
+        d.SetDlgItemText(CProjectCutAncDlg::IDC_CLEARANCE, CString(u"-1"));
+        Fill(Grid(d, CProjectCutAncDlg::IDC_AREAS), 1,
+            {u"36.5", u"8.5", u"37", u"9", u"2", u"0.7", u"", u"20", u"200", u"2", u"8", u"6"});
+        driver.Click(CProjectCutAncDlg::IDC_CALC); // refused: a negative distance
+        EXPECT_EQ(boxes.Count(), 1);
+        EXPECT_TRUE(works->GetProjectCutAnc().m_anchor.GetAreas().GetSize() == 0);
+        d.SetDlgItemText(CProjectCutAncDlg::IDC_CLEARANCE, CString(u"0"));
+        driver.Click(CProjectCutAncDlg::IDC_CALC);
+        CSpread7* result = Grid(d, CProjectCutAncDlg::IDC_RESULT);
+        EXPECT_EQ(GetText(result, 1, 3), 9.0);
+        EXPECT_EQ(GetText(result, 2, 3), 1.0);
+        Save(d, "cut-anchor.png");
+        driver.Click(CProjectCutAncDlg::IDC_PRINT);
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(works->ShowDlg(&view, &cl, nullptr, nullptr, nullptr, nullptr, nullptr), IDOK);
+    CDialog::SetRunner(previous);
+    const std::vector<CAnchorStep>& steps = works->GetProjectCutAnc().m_anchor.GetSteps();
+    ASSERT_EQ(steps.size(), 5u);
+    std::vector<int> installed;
+    for (const CAnchorStep& s : steps)
+        installed.push_back(s.m_nInstalled);
+    EXPECT_EQ(installed, (std::vector<int> {0, 0, 1, 2, 2}));
+    EXPECT_EQ(view.asked, (std::vector<std::pair<UINT, LPARAM>> {{WM_TAISAKU_ANCHOR_PRINT, 2}}));
+    EXPECT_EQ(works->GetMode(), -1);
+    EXPECT_TRUE(works->IsModified());
+}
