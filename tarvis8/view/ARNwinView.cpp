@@ -126,6 +126,7 @@ void CARNwinView::SetCommands()
     SetCommandHandler(ID_DESIGNATED_STRENGTH, [this] { OnDesignatedStrength(); });
     SetCommandHandler(ID_PASS_LINES, [this] { OnPassLines(); });
     SetCommandHandler(ID_CALC_CONDITIONS, [this] { OnCalcConditions(); });
+    SetCommandHandler(ID_TENDRA_LINK, [this] { OnTendraLink(); });
     SetCommandHandler(ID_ARC_REVERSE, [this] { OnArcReverse(); });
     SetCommandHandler(ID_ARC_CRACK, [this] { OnArcCrack(); });
     SetCommandHandler(ID_ANCHOR_OPTION, [this] { OnOptionFlow(ID_ANCHOR_OPTION); });
@@ -180,7 +181,7 @@ void CARNwinView::SetUpdates()
         const auto* terrain = Cl() ? static_cast<const arn::CSpTopograph*>(Cl()->GetEditableShape(0)) : nullptr;
         ui->Enable(terrain && terrain->GetPolyArray() && terrain->GetPolyArray()->GetSize() > 0);
     });
-    for (UINT id : {UINT(ID_TENDRA_LINK), UINT(ID_ARC_PONDED), UINT(ID_NEWMARK)})
+    for (UINT id : {UINT(ID_ARC_PONDED), UINT(ID_NEWMARK)})
         SetUpdateHandler(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
 }
 

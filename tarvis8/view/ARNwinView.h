@@ -206,6 +206,7 @@ public:
     void OnDesignatedStrength();
     void OnPassLines();
     void OnCalcConditions();
+    void OnTendraLink();
 
     // The checks every repeated-arc kind shares (arbitrary load with the
     // caption, active arc set, input code); false stops the command.

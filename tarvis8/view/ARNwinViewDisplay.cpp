@@ -1,6 +1,7 @@
 // The case view's display switches (the slice figure, its details, the
 // strata table) and the site-wide settings it opens.
 #include "app/ARNwinApp.h"
+#include "dialogs/input/SetAnchorConditionDlg.h"
 #include "dialogs/input/SetCalcConditionDlg.h"
 #include "dialogs/input/SetSliceWidthDlg.h"
 #include "dialogs/input/ShowSliceInfoDlg.h"
@@ -84,6 +85,13 @@ void CARNwinView::OnPassLines()
             frame->UpdateWorkspace();
         frame->RedrawAllViews();
     }
+}
+
+void CARNwinView::OnTendraLink()
+{
+    CSetAnchorConditionDlg dlg;
+    if (dlg.DoModal() == IDOK)
+        MarkModified();
 }
 
 void CARNwinView::OnCalcConditions()
