@@ -37,6 +37,8 @@ struct Statics
     int kyMinusTo0 = 0;
     int printCaseName = 1;
     int printPageNum = 1;
+    int bunkenFs = 0;
+    int bunkenPFs = 0;
 };
 Statics& St()
 {
@@ -372,6 +374,10 @@ int CCase::GetPrintCaseName() { return St().printCaseName; }
 void CCase::SetPrintCaseName(int on) { St().printCaseName = on ? 1 : 0; }
 int CCase::GetPrintPageNum() { return St().printPageNum; }
 void CCase::SetPrintPageNum(int on) { St().printPageNum = on ? 1 : 0; }
+int CCase::GetBunkenFs() { return St().bunkenFs; }
+void CCase::SetBunkenFs(int index) { St().bunkenFs = index; }
+int CCase::GetBunkenPFs() { return St().bunkenPFs; }
+void CCase::SetBunkenPFs(int index) { St().bunkenPFs = index; }
 
 void CCase::ConvertStaticSiUnit(bool toSI, double coef)
 {

@@ -131,6 +131,12 @@ public:
     static void SetPrintCaseName(int on);
     static int GetPrintPageNum();
     static void SetPrintPageNum(int on);
+    // The design references behind the assumed present Fs of the
+    // back-calculations and the planned Fs (0 none); for this run only.
+    static int GetBunkenFs();
+    static void SetBunkenFs(int index);
+    static int GetBunkenPFs();
+    static void SetBunkenPFs(int index);
     // γw converted with the unit system.
     static void ConvertStaticSiUnit(bool toSI, double coef);
     // The print switches (the site file's own record of case settings).

@@ -21,6 +21,10 @@ public:
     void SetQuake(int q) { m_nQuake = q ? 1 : 0; }
     bool IsDlgOpen() const { return m_bDlgOpen; }
     void SetDlgOpen(bool on) { m_bDlgOpen = on; }
+    // The repeated-arc settings the ponded calculation searches with (the
+    // case document's; not owned, not stored).
+    void SetArcCase(CArcCase* arcCase) { m_pArcCase = arcCase; }
+    CArcCase* GetArcCase() const { return m_pArcCase; }
     // Files before the ponding arc kept its state took it from the arc case.
     void TakeOverArcCase(const CArcCase& arcCase);
 
@@ -45,6 +49,7 @@ public:
 private:
     int m_nQuake = 0;
     bool m_bDlgOpen = false;
+    CArcCase* m_pArcCase = nullptr;
     CTansuiData m_data;
 };
 

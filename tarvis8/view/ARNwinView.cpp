@@ -1,4 +1,5 @@
 #include "view/ARNwinView.h"
+#include "view/ResultDetailReply.h"
 
 #include "app/ARNwinApp.h"
 #include "app/SiteState.h"
@@ -129,6 +130,7 @@ void CARNwinView::SetCommands()
     SetCommandHandler(ID_TENDRA_LINK, [this] { OnTendraLink(); });
     SetCommandHandler(ID_ARC_REVERSE, [this] { OnArcReverse(); });
     SetCommandHandler(ID_ARC_CRACK, [this] { OnArcCrack(); });
+    SetCommandHandler(ID_ARC_PONDED, [this] { OnArcPonded(); });
     SetCommandHandler(ID_ANCHOR_OPTION, [this] { OnOptionFlow(ID_ANCHOR_OPTION); });
     SetCommandHandler(ID_GEOTEXTILE, [this] { OnOptionFlow(ID_GEOTEXTILE); });
     for (UINT id : {32934u, 32935u, 32936u, 32937u, 32938u, 32962u, 32972u, 32973u, 33042u, 33043u, 33044u, 33047u,
@@ -163,6 +165,7 @@ void CARNwinView::SetUpdates()
     SetUpdateHandler(ID_REPEATED_ARC, [=](CCmdUI* ui) { ui->Enable(arcKind()); });
     SetUpdateHandler(ID_ARC_REVERSE, [=](CCmdUI* ui) { ui->Enable(arcKind()); });
     SetUpdateHandler(ID_ARC_CRACK, [=, this](CCmdUI* ui) { ui->Enable(arcKind() && !m_pCrackDlg); });
+    SetUpdateHandler(ID_ARC_PONDED, [=](CCmdUI* ui) { ui->Enable(arcKind()); });
     SetUpdateHandler(ID_GEOTEXTILE,
         [=, this](CCmdUI* ui) { ui->Enable(!IsInputScreenCase() && notSimple() && !IsCountermeasureInUse()); });
     SetUpdateHandler(ID_NOT_PASS_STRATA, [=, this](CCmdUI* ui) { ui->Enable(!IsInputScreenCase() && notSimple()); });
@@ -181,7 +184,7 @@ void CARNwinView::SetUpdates()
         const auto* terrain = Cl() ? static_cast<const arn::CSpTopograph*>(Cl()->GetEditableShape(0)) : nullptr;
         ui->Enable(terrain && terrain->GetPolyArray() && terrain->GetPolyArray()->GetSize() > 0);
     });
-    for (UINT id : {UINT(ID_ARC_PONDED), UINT(ID_NEWMARK)})
+    for (UINT id : {UINT(ID_NEWMARK)})
         SetUpdateHandler(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
 }
 
@@ -192,6 +195,11 @@ void CARNwinView::SetMessages()
     SetMessageHandler(WM_CRACK_CLOSED, [this](WPARAM, LPARAM) -> LRESULT { return OnCrackClosed(); });
     SetMessageHandler(WM_DELETE_CUT, [this](WPARAM, LPARAM) -> LRESULT { return OnDeleteProject(0); });
     SetMessageHandler(WM_DELETE_FILL, [this](WPARAM, LPARAM) -> LRESULT { return OnDeleteProject(1); });
+    SetMessageHandler(WM_DESIGN_STANDARD, [this](WPARAM, LPARAM) -> LRESULT { return OnDesignStandard(); });
+    SetMessageHandler(WM_RESULT_DETAIL, [this](WPARAM, LPARAM l) -> LRESULT { return ShowResultDetail(*this, l); });
+    SetMessageHandler(WM_REPEAT_PRINT_ITEMS, [this](WPARAM, LPARAM) -> LRESULT { return OnRepeatPrintItems(); });
+    SetMessageHandler(
+        WM_ANCHOR_PRINT_ITEMS, [this](WPARAM w, LPARAM l) -> LRESULT { return OnAnchorPrintItems(w, l); });
     for (UINT message : {UINT(WM_ANCHOR_OPTION_CLOSED), UINT(WM_GEOTEXTILE_CLOSED)})
         SetMessageHandler(message, [this, message](WPARAM, LPARAM) -> LRESULT { return OnOptionFlowClosed(message); });
 }

@@ -186,6 +186,8 @@ public:
     void OnRepeatedArc();
     void OnArcReverse();
     void OnArcCrack();
+    // The ponded-slope calculation over repeated arcs (33037).
+    void OnArcPonded();
     LRESULT OnCrackClosed();
     CCalcWeakSoilDlg* GetCrackDlg() const { return m_pCrackDlg.get(); }
     // The anchor-check (33080) and geotextile (33090) flows, and their end.
@@ -218,6 +220,12 @@ public:
     LRESULT OnDeleteProject(int fill);
     bool CheckRepeatArcReady();
     void FixSlideStrength();
+    // The dialogs a countermeasure flow asks for: the design references
+    // (0x43f), the print items of the seepage's repeated arcs (0x442) and
+    // of the anchor and geotextile reports (0x444).
+    LRESULT OnDesignStandard();
+    LRESULT OnRepeatPrintItems();
+    LRESULT OnAnchorPrintItems(WPARAM stepwise, LPARAM which);
 
     // Zoom and grid.
     void OnZoomIn();
@@ -260,6 +268,9 @@ private:
     // A click's point: snapped by the keys held (kept when nothing is
     // found), or without keys rounded to 0.001.
     arn::CDPoint SnapOrRound(const arn::CDPoint& point, int snap) const;
+    // The replacement question of a repeated-arc kind (its result store,
+    // or kStorePonded for the ponded calculation); false when declined.
+    static constexpr int kStorePonded = -1;
     bool AskReplace(int kind, const CString& question);
     // The start every repeated-arc kind with a result store shares: the
     // checks, the replacement question, then the kind flags of the store,

@@ -85,6 +85,9 @@ bool CARNwinView::AskReplace(int store, const CString& question)
     arn::CTansuiArc* ponded = GetTansuiArc();
     if (!arc)
         return false;
+    // The ponded calculation asks only about results of another kind.
+    if (store == kStorePonded && arc->GetResultCount() == 0)
+        return true;
     bool sameKind = false;
     switch (store) {
     case arn::CArcCase::kStorePlain:

@@ -11,20 +11,26 @@ namespace arn {
 class CCase;
 class CConditionList;
 
+// What the anchor and geotextile reports print, chosen in their print-item
+// dialogs.
 struct CAnchorPrintFlag
 {
-    int orderMode = 0;
-    int orderPrint = 0;
+    int orderMode = 0; // 1 when the stepwise form was opened last
+    int orderPrint = 0; // 1: the stepwise form's section range applies
     int stablePrint = 1;
     int sigmaVPrint = 0;
     int repeatListPrint = 0;
+    // Details 1-5: input coordinates, loads and strengths, the slice table,
+    // the slice details, the slice coordinates.
     int inputInfoPrint = 0;
     int inputLoadPrint = 0;
     int sliceInfoPrint = 0;
     int sliceDetailPrint = 0;
     int sliceZahyoPrint = 0;
-    int orderFirst20 = 0, orderLast20 = 0;
-    int orderFirst21 = 0, orderLast21 = 0;
+    // The section ranges by driving order (20) and by construction step
+    // (21), step indexes; -1 not chosen.
+    int orderFirst20 = -1, orderLast20 = -1;
+    int orderFirst21 = -1, orderLast21 = -1;
     bool IsPrintSliceInfo() const { return sliceInfoPrint || sliceDetailPrint || sliceZahyoPrint; }
 };
 

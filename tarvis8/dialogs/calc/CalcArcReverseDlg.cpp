@@ -1,5 +1,6 @@
 #include "dialogs/calc/CalcArcReverseDlg.h"
 
+#include "dialogs/calc/RepeatedArcCheck.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arncalc/ArcCase.h"
@@ -34,13 +35,20 @@ CCalcArcReverseDlg::CCalcArcReverseDlg()
     : CCalcRepeatedArcDlg(IDD, nullptr)
 {
     SetCommandHandler(IDC_CALC, [this] {
-        if (TakeSolve())
+        if (TakeSolve() && CheckCalcData(1) == 1)
             CalculateReverse();
         ShowResult();
     });
 }
 
 CCalcArcReverseDlg::~CCalcArcReverseDlg() = default;
+
+int CCalcArcReverseDlg::CheckCalcData(int reverse)
+{
+    if (CCalcRepeatedArcDlg::CheckCalcData() != 1)
+        return 0;
+    return !reverse || CheckRepeatedArcReverse(ConditionList(), WorkCase(), ArcCase()) ? 1 : 0;
+}
 
 int CCalcArcReverseDlg::StrataCount() const
 {
@@ -131,6 +139,6 @@ void CCalcArcReverseDlg::ShowResult()
     const arn::CArcCase* arc = ArcCase();
     CString text;
     if (arc && arn::isvalids(arc->m_adoptC) && arn::isvalids(arc->m_adoptPhi))
-        text.Format(u"採用値  C = %.2f  φ = %.2f°", arc->m_adoptC, arc->m_adoptPhi);
+        text.Format(u"採用値  C = %.2f %s  φ = %.2f°", arc->m_adoptC, StressUnit(), arc->m_adoptPhi);
     SetDlgItemText(IDC_ADOPTED, text);
 }

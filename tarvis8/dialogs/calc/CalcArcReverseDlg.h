@@ -23,8 +23,10 @@ public:
     CCalcArcReverseDlg();
     ~CCalcArcReverseDlg() override;
 
-    // The check of the base; the argument is not used.
-    int CheckCalcData(int) { return CCalcRepeatedArcDlg::CheckCalcData(); }
+    // The check of the base and, when `reverse` is non-zero, the checks of
+    // the back-calculation (its strata and its assumed Fs): 1 when the
+    // calculation can start, else 0 after one message.
+    int CheckCalcData(int reverse);
     // The solved strength, the given value, the assumed Fs and the marked
     // strata from the dialog into the arc case; false with a message when a
     // value is not a number or no stratum is marked.

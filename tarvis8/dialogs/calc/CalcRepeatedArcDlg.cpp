@@ -20,7 +20,8 @@ CCalcRepeatedArcDlg::CCalcRepeatedArcDlg(UINT templateId, CWnd* parent)
     : CDialog(templateId, parent)
 {
     SetCommandHandler(IDC_CALC, [this] {
-        Calculate();
+        if (CheckCalcData() == 1)
+            Calculate();
         ShowResult();
     });
 }
@@ -86,7 +87,18 @@ BOOL CCalcRepeatedArcDlg::OnInitDialog()
 void CCalcRepeatedArcDlg::ShowResult()
 {
     CString text;
-    if (m_minFs > -1e32)
+    if (m_minFs > -1e32) {
         text.Format(u"最小安全率 Fs = %.3f", m_minFs);
+        const double pr = m_pArcCase ? m_pArcCase->GetMaxPr(m_pArcCase->GetKey().State() == 1) : -9e32;
+        if (pr > -1e32) {
+            CString prText;
+            prText.Format(u"　最大抑止力 Pr = %.2f %s", pr, ForceUnit());
+            text += prText;
+        }
+    }
     SetDlgItemText(IDC_RESULT, text);
 }
+
+const char16_t* CCalcRepeatedArcDlg::ForceUnit() const { return m_bSIUnit ? u"kN/m" : u"tf/m"; }
+
+const char16_t* CCalcRepeatedArcDlg::StressUnit() const { return m_bSIUnit ? u"kN/m2" : u"tf/m2"; }

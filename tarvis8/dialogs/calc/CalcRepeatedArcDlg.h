@@ -29,7 +29,9 @@ public:
     // Returns the dialog's working copy of the case.
     arn::CCase* SetData(arn::CCase* c, arn::CConditionList* cl, arn::CArcCase* arcCase, arn::CRepeatList* repeat,
         CDC* dc, arn::ViewInf* view, CWnd* owner);
-    void SetSIUnit(int si) { m_bSIUnit = si; }
+    // The units of the forces and strengths the dialog shows: kN (1) or tf.
+    void SetSIUnit(int si) { m_bSIUnit = si ? 1 : 0; }
+    int GetSIUnit() const { return m_bSIUnit; }
     // 1 when the calculation can start (else one message is shown).
     int CheckCalcData();
     // Computes the active arc set; false when nothing could be computed.
@@ -50,6 +52,9 @@ protected:
     CWnd* Owner() const { return m_pOwner; }
     arn::CCase* WorkCase() const { return m_work.get(); }
     arn::CConditionList* ConditionList() const { return m_pCl; }
+    // "kN/m" or "tf/m", "kN/m2" or "tf/m2" by the SI flag.
+    const char16_t* ForceUnit() const;
+    const char16_t* StressUnit() const;
 
 private:
     std::unique_ptr<arn::CCase> m_work;

@@ -14,7 +14,7 @@ CCalcWeakSoilDlg::CCalcWeakSoilDlg(CWnd* parent)
 {
     // The crack of the dialog replaces the base command of the calculation.
     SetCommandHandler(IDC_CALC, [this] {
-        if (!TakeCrack())
+        if (!TakeCrack() || CheckCalcData() != 1)
             return;
         Calculate();
         ShowResult();

@@ -1,11 +1,14 @@
 #include "dialogs/calc/RepeatedArcCheck.h"
 
 #include "framework/MessageBox.h"
+#include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpTopograph.h"
+#include "outside/arninput/StratumProp.h"
 
 bool CheckRepeatedArcInput(arn::CConditionList* cl, arn::CCase* c, arn::CArcCase* arcCase, arn::CRepeatList* repeat)
 {
@@ -43,4 +46,40 @@ bool CheckRepeatedArcInput(arn::CConditionList* cl, arn::CCase* c, arn::CArcCase
         return false;
     }
     return true;
+}
+
+bool CheckRepeatedArcReverse(const arn::CConditionList* cl, const arn::CCase* c, const arn::CArcCase* arcCase)
+{
+    if (!cl || !c || !arcCase)
+        return false;
+    const auto* terrain = static_cast<const arn::CSpTopograph*>(c->GetActiveShape(0, *cl));
+    const COwnArray<arn::CSpStratum>* strata = terrain ? terrain->GetPolyArray() : nullptr;
+    CString failure;
+    int marked = 0;
+    for (int j = 0; strata && j < strata->GetSize() && failure.IsEmpty(); ++j) {
+        const bool notPassed = arcCase->IsActive(2, j);
+        if (arcCase->GetGyaku(j) == 1) {
+            ++marked;
+            if (notPassed)
+                failure = CString(u"逆算する層 が 不通過層 になっているため計算できません。[不明層の設定] "
+                                  u"にて確認してください。");
+            continue;
+        }
+        const arn::CStratumProp* prop = cl->GetStratumProp(strata->GetAt(j)->GetPropIndex());
+        if (!notPassed && (!prop || !arn::isvalids(prop->m_c) || !arn::isvalids(prop->m_phi)))
+            failure = CString(u"逆算する層 以外で C、φが設定されていない層があります。[不明層の設定] "
+                              u"にて確認してください。");
+    }
+    if (marked == 0)
+        failure = CString(u"逆算する層 が設定されていません。[不明層の設定] にて確認してください。");
+    const arn::CRepeateKey& key = arcCase->GetKey();
+    if (failure.IsEmpty() && !arn::isvalids(key.m_assumedFs))
+        failure = CString(u"仮定安全率が設定されていないため計算できません。[計算式の選択] にて確認してください。");
+    const int formula = key.m_nCalcType >= 0 ? key.m_nCalcType : c->m_nCalcType;
+    if (failure.IsEmpty() && formula == 7 && key.m_bTschebo && !arn::isvalids(key.m_tscheboLevel))
+        failure = CString(u"チェボタリオフ法の湛水標高が入力されていません。[計算式の選択] にて確認してください。");
+    if (failure.IsEmpty())
+        return true;
+    AfxMessageBox(failure, MB_OK);
+    return false;
 }

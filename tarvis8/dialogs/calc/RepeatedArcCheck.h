@@ -11,3 +11,10 @@ class CRepeatList;
 } // namespace arn
 
 bool CheckRepeatedArcInput(arn::CConditionList* cl, arn::CCase* c, arn::CArcCase* arcCase, arn::CRepeatList* repeat);
+
+// The further checks of the back-calculation over repeated arcs, after the
+// input check passed: the strata marked for back-calculation exist and may
+// be passed, every other stratum a circle may pass has C and φ, and the key
+// has its assumed Fs (and, for Tschebotarioff's form, its ponding level).
+// Shows the first failure and returns false.
+bool CheckRepeatedArcReverse(const arn::CConditionList* cl, const arn::CCase* c, const arn::CArcCase* arcCase);

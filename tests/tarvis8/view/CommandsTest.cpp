@@ -26,18 +26,6 @@
 
 #include <array>
 
-namespace {
-
-BOOL Enabled(CARNwinView* view, UINT id)
-{
-    CCmdUI ui;
-    ui.m_nID = id;
-    view->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui);
-    return ui.m_enabled;
-}
-
-} // namespace
-
 TEST_F(ViewTest, SliceInfoShowsTheFigureWhenAnyDetailIsOn)
 {
     Start();
@@ -223,9 +211,12 @@ TEST_F(ViewTest, BackCalculationTakesCode6AndKeepsItsOwnStore)
 {
     Start();
     arn::CCase* c = SlopeCase(0);
-    Cl().GetStratumProp(1)->m_c = -9e32;
-    Cl().GetStratumProp(1)->m_phi = -9e32;
     ASSERT_NE(c, nullptr);
+    // The first stratum, the one solved for, has no strength.
+    const auto* terrain = static_cast<const arn::CSpTopograph*>(c->GetActiveShape(0, Cl()));
+    arn::CStratumProp* solved = Cl().GetStratumProp(terrain->GetPolyArray()->GetAt(0)->GetPropIndex());
+    solved->m_c = -9e32;
+    solved->m_phi = -9e32;
     AddCentreRange();
     CARNwinView* view = ViewOf(Docs().back());
     arn::CArcCase* arc = Docs().back()->GetArcCase();

@@ -111,6 +111,14 @@ protected:
         m_script = nullptr;
         return dialogs;
     }
+    // Whether the view's update handler enables a command.
+    static BOOL Enabled(CARNwinView* view, UINT id)
+    {
+        CCmdUI ui;
+        ui.m_nID = id;
+        view->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui);
+        return ui.m_enabled;
+    }
     // An active centre range of the site over the slope.
     arn::CArcSetRadius* AddCentreRange()
     {

@@ -1,0 +1,390 @@
+#include "dialogs/calc/CalcArcTansuiDlg.h"
+
+#include "app/ARNwinApp.h"
+#include "app/SiteState.h"
+#include "dialogs/calc/RepeatedArcCheck.h"
+#include "frame/MainFrame.h"
+#include "framework/MessageBox.h"
+#include "framework/WaitCursor.h"
+#include "framework/ui/WidgetPeer.h"
+#include "framework/ui/dialog/DialogTemplate.h"
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/ArcSetRadius.h"
+#include "outside/arncalc/ClipboardText.h"
+#include "outside/arncalc/RepeatList.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/Shape.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/TansuiArc.h"
+#include "outside/ui/arnplan/TansuiJoukenDlg.h"
+#include "view/ARNwinView.h"
+
+#include <QBrush>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+// Set while the dialog hands a report to the view.
+int g_calcArcTansuiPrintItem = 0;
+
+QTableWidget* CalcArcTansuiTable(QWidget* frame, int columns)
+{
+    auto* layout = new QVBoxLayout(frame); // owned by the frame
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* table = new QTableWidget(0, columns, frame); // owned by the frame
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->setDefaultSectionSize(18);
+    layout->addWidget(table);
+    return table;
+}
+
+QTableWidgetItem* CalcArcTansuiCell(const CString& text)
+{
+    auto* item = new QTableWidgetItem(QString(text)); // owned by the table it is put in
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+// A value with the unit filter's decimals of the item; blank: empty.
+CString CalcArcTansuiValue(double v, int code)
+{
+    return arn::isvalids(v) ? arn::CUnitFilter::ValidValStr(arn::CUnitFilter::RoundUnit(v, code), code) : CString();
+}
+
+} // namespace
+
+CCalcArcTansuiDlg::CCalcArcTansuiDlg()
+    : CDialog(IDD, nullptr)
+{
+    SetCommandHandler(IDC_CONDITIONS, [this] { OnConditions(); });
+    SetCommandHandler(IDC_CALC, [this] { Calculate(); });
+    SetCommandHandler(IDC_RISING, [this] { SetPhase(0); });
+    SetCommandHandler(IDC_FALLING, [this] { SetPhase(1); });
+    SetCommandHandler(IDC_PRINT, [this] { OnReport(1); });
+    SetCommandHandler(IDC_WORD, [this] { OnReport(2); });
+    SetCommandHandler(IDC_COPY, [this] { arn::SetClipboardText(ClipboardText()); });
+}
+
+CCalcArcTansuiDlg::~CCalcArcTansuiDlg()
+{
+    if (m_pTansuiArc)
+        m_pTansuiArc->SetDlgOpen(false);
+}
+
+int CCalcArcTansuiDlg::GetPrintItem(int item) { return item == 5 ? g_calcArcTansuiPrintItem : 0; }
+
+arn::CCase* CCalcArcTansuiDlg::SetData(arn::CCase* c, arn::CConditionList* cl, arn::CTansuiArc* ponded,
+    arn::CRepeatList* repeat, CDC*, arn::ViewInf*, CWnd* owner)
+{
+    m_work = c ? std::make_unique<arn::CCase>(*c) : nullptr;
+    m_pCl = cl;
+    m_pTansuiArc = ponded;
+    m_pRepeat = repeat;
+    m_pOwner = owner;
+    m_pArcCase = ponded ? ponded->GetArcCase() : nullptr;
+    if (ponded)
+        ponded->SetDlgOpen(true);
+    if (m_pArcCase) {
+        m_pArcCase->GetKey().m_bGyaku = m_pArcCase->m_bGyaku;
+        m_pArcCase->GetKey().ParameterCleaning(0, 2);
+    }
+    return m_work.get();
+}
+
+bool CCalcArcTansuiDlg::CheckCalcData()
+{
+    if (!CheckRepeatedArcInput(m_pCl, m_work.get(), m_pArcCase, m_pRepeat))
+        return false;
+    const int type = m_pArcCase->GetStrengthType();
+    if ((type == 4 || type == 5) && !m_pCl->IsDesignatedGiven(type - 3)) {
+        AfxMessageBox(CString(u"すべり面強度が正しく設定されていません。[すべり面強度] にて確認してください。"), MB_OK);
+        return false;
+    }
+    if (arn::CCase::IsAbnormalGammaW()) {
+        CString text;
+        text.Format(u"水の単位体積重量が γw=%.3f(kN/m3) と設定されています。\n", arn::CCase::GetGanmaW());
+        AfxMessageBox(text + CString(u"設定を変更するには、メニューの「設定」-「計算条件」を選択してください。"),
+            MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    return true;
+}
+
+bool CCalcArcTansuiDlg::Calculate()
+{
+    if (!m_pTansuiArc || !CheckCalcData())
+        return false;
+    arn::CArcSetRadius* set = m_pRepeat->GetActiveArcset();
+    {
+        CWaitCursor wait;
+        set->SetDataPtr(m_work.get(), m_pCl, m_pArcCase, m_pRepeat);
+        m_pTansuiArc->Keisan(*m_pCl, *m_work, *set, m_pArcCase);
+    }
+    EnableControls();
+    FillResult();
+    ShowTexts();
+    SetGenbaModified(TRUE);
+    if (m_pOwner)
+        m_pOwner->Invalidate();
+    return true;
+}
+
+void CCalcArcTansuiDlg::OnConditions()
+{
+    if (!m_pTansuiArc || arn::ShowTansuiJoukenDlg(*m_pTansuiArc, this) != 1)
+        return;
+    if (m_pOwner)
+        m_pOwner->Invalidate();
+    Changed();
+}
+
+void CCalcArcTansuiDlg::Changed()
+{
+    ShowTexts();
+    m_pTansuiArc->ClearResult();
+    EnableControls();
+    FillResult();
+    SetGenbaModified(TRUE);
+}
+
+void CCalcArcTansuiDlg::OnReport(int mode)
+{
+    CARNwinApp* app = GetARNwinApp();
+    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
+    CARNwinView* view = frame ? frame->GetActiveCaseView() : nullptr;
+    if (!view)
+        return;
+    g_calcArcTansuiPrintItem = 1;
+    view->SendMessage(CARNwinView::WM_CASE_REPORT, WPARAM(m_work.get()), LPARAM(mode));
+    g_calcArcTansuiPrintItem = 0;
+}
+
+CString CCalcArcTansuiDlg::MethodText() const
+{
+    if (!m_pTansuiArc)
+        return CString();
+    const arn::CTansuiData& data = m_pTansuiArc->GetTansuiData();
+    CString text = arn::CTansuiJoukenDlg::MethodText(data.m_nMode);
+    if (data.IsQuake())
+        text += CString(u"（地震時考慮）");
+    text += CString(u"\n計算方法 - ");
+    text += CString(data.m_nZanLine ? u"残留水位ラインを設定" : u"残留間隙水圧の残留率を設定");
+    return text;
+}
+
+CString CCalcArcTansuiDlg::StrengthText() const
+{
+    if (!m_pArcCase || !m_pCl)
+        return CString();
+    const int type = m_pArcCase->GetStrengthType();
+    static const std::array<const char16_t*, 6> names {u"", u"", u"地層値", u"地層値 C = 0", u"指定値１", u"指定値２"};
+    CString text(type >= 0 && type <= 5 ? names[size_t(type)] : u"");
+    if (type == 4 || type == 5) {
+        text += CString(u"  Ｃ=") + CalcArcTansuiValue(m_pCl->GetDesignatedC(type - 3), 3);
+        text += CString(u"　φ=") + CalcArcTansuiValue(m_pCl->GetDesignatedPhi(type - 3), 10);
+    }
+    return text;
+}
+
+void CCalcArcTansuiDlg::ShowTexts()
+{
+    SetDlgItemText(IDC_METHOD, MethodText());
+    SetDlgItemText(IDC_STRENGTH, StrengthText());
+    SetDlgItemText(IDC_CRACK,
+        CString(m_pArcCase && m_pArcCase->GetStrengthKey().GetCrack() == 1 ? u"亀裂を考慮する" : u"亀裂なし"));
+    if (!m_pArcCase)
+        return;
+    const arn::CRepeateKey& key = m_pArcCase->GetKey();
+    SetDlgItemText(IDC_RANGE, key.GetHyoujiRangeXY());
+    CString filter;
+    const auto add = [&filter](const CString& part) {
+        if (part.IsEmpty())
+            return;
+        if (!filter.IsEmpty())
+            filter += CString(u", ");
+        filter += part;
+    };
+    if (key.m_bFilter)
+        add(key.GetHyouji_Fs());
+    if (key.m_bFilterPr)
+        add(key.GetHyouji_Pr());
+    if (key.m_bFilterT)
+        add(key.GetHyouji_T());
+    if (key.m_bFilterDepth)
+        add(key.GetHyouji_Depth());
+    if (key.m_bNoOverhang)
+        add(CString(u"ｵｰﾊﾞｰﾊﾝｸﾞ除外"));
+    if (key.m_bNoAbnormal)
+        add(CString(u"異常値除外"));
+    SetDlgItemText(IDC_FILTER, filter);
+}
+
+void CCalcArcTansuiDlg::SetPhase(int phase)
+{
+    m_nPhase = phase ? 1 : 0;
+    CheckRadioButton(IDC_RISING, IDC_FALLING, m_nPhase ? IDC_FALLING : IDC_RISING);
+    EnableControls();
+    FillResult();
+}
+
+void CCalcArcTansuiDlg::FillResult()
+{
+    if (!m_pGrid || !m_pTansuiArc)
+        return;
+    arn::CTansuiData& data = m_pTansuiArc->GetTansuiData();
+    const bool quake = data.IsQuake() != 0;
+    const bool si = m_bSIUnit != 0;
+    m_pGrid->setHorizontalHeaderLabels({QStringLiteral("湛水標高\nWL(m)"), QStringLiteral("常時\n最小安全率\nFs"),
+        si ? QStringLiteral("常時\n最大抑止力\nPr(kN/m)") : QStringLiteral("常時\n最大抑止力\nPr(tf/m)"),
+        QStringLiteral("地震時\n最小安全率\nFs"),
+        si ? QStringLiteral("地震時\n最大抑止力\nPr(kN/m)") : QStringLiteral("地震時\n最大抑止力\nPr(tf/m)")});
+    const arn::CTansuiArray& steps = m_nPhase == 1 ? data.GetArrayDown() : data.GetArrayUp();
+    const arn::CTansuiBase& base = data.GetTansuiBase();
+    m_pGrid->setRowCount(steps.GetSize());
+    for (int row = 0; row < steps.GetSize(); ++row) {
+        const arn::CTansui* t = steps.GetAt(row);
+        CString wl;
+        if (arn::isvalids(t->m_WL))
+            wl.Format(u"%.3f", t->m_WL);
+        m_pGrid->setItem(row, 0, CalcArcTansuiCell(wl));
+        for (int state = 0; state < 2; ++state) {
+            const bool shown = state == 0 || quake;
+            const double fs = t->m_RD[size_t(state)];
+            QTableWidgetItem* fsCell = CalcArcTansuiCell(shown ? CalcArcTansuiValue(fs, 13) : CString());
+            QTableWidgetItem* prCell
+                = CalcArcTansuiCell(shown ? CalcArcTansuiValue(t->m_Pr[size_t(state)], 25) : CString());
+            const double planned = state == 0 ? base.m_pFsN : base.m_pFsQ;
+            if (shown && arn::isvalids(fs) && arn::isvalids(planned))
+                fsCell->setForeground(QBrush(fs >= planned ? QColor(0, 0, 255) : QColor(255, 0, 0)));
+            if (!shown) {
+                fsCell->setBackground(QBrush(QColor(192, 192, 192)));
+                prCell->setBackground(QBrush(QColor(192, 192, 192)));
+            }
+            m_pGrid->setItem(row, 1 + 2 * state, fsCell);
+            m_pGrid->setItem(row, 2 + 2 * state, prCell);
+        }
+    }
+}
+
+void CCalcArcTansuiDlg::EnableControls()
+{
+    const bool results = m_pTansuiArc && m_pTansuiArc->IsResult() > 0;
+    for (int id : {int(IDC_RISING), int(IDC_FALLING)})
+        if (CWnd* w = GetDlgItem(id))
+            w->ShowWindow(results ? SW_SHOW : SW_HIDE);
+    if (m_pGrid)
+        m_pGrid->setVisible(results);
+    for (int id : {int(IDC_PRINT), int(IDC_WORD), int(IDC_COPY)})
+        if (CWnd* w = GetDlgItem(id))
+            w->EnableWindow(results ? TRUE : FALSE);
+}
+
+CString CCalcArcTansuiDlg::ClipboardText() const
+{
+    if (!m_pTansuiArc)
+        return CString();
+    const arn::CTansuiData& data = m_pTansuiArc->GetTansuiData();
+    const bool quake = data.IsQuake() != 0;
+    const bool si = m_bSIUnit != 0;
+    CString header(u"No. \t 湛水標高WL(m) \t 常時最小安全率Fs \t");
+    header += CString(si ? u" 常時最大抑止力Pr(kN/m) " : u" 常時最大抑止力Pr(tf/m) ");
+    if (quake) {
+        header += CString(u"\t 地震時最小安全率Fs \t");
+        header += CString(si ? u" 地震時最大抑止力Pr(kN/m) \n" : u" 地震時最大抑止力Pr(tf/m) \n");
+    } else {
+        header += CString(u"\n");
+    }
+    CString text;
+    for (int phase = 0; phase < 2; ++phase) {
+        text += CString(phase ? u"下降時計算結果\n" : u"上昇時計算結果\n");
+        text += header;
+        const arn::CTansuiArray& steps = phase ? data.GetTansuiBase().m_down : data.GetTansuiBase().m_up;
+        for (int i = 0; i < steps.GetSize(); ++i) {
+            const arn::CTansui* t = steps.GetAt(i);
+            CString line;
+            line.Format(u"%d\t%.3f\t", i + 1, t->m_WL);
+            line += CalcArcTansuiValue(t->m_RD[0], 13) + CString(u"\t") + CalcArcTansuiValue(t->m_Pr[0], 25);
+            if (quake)
+                line += CString(u"\t") + CalcArcTansuiValue(t->m_RD[1], 13) + CString(u"\t")
+                    + CalcArcTansuiValue(t->m_Pr[1], 25);
+            text += line + CString(u"\n");
+        }
+    }
+    return text;
+}
+
+void CCalcArcTansuiDlg::LayoutDialog(CDialogTemplate& t)
+{
+    t.SetCaption(CString(u"自動計算－湛水斜面計算"));
+    t.SetSize(295, 330);
+    QWidget* caseFrame = t.Add(IDC_CASE, ControlKind::Custom, CString(), 0, 7, 7, 281, 34);
+    m_pCaseGrid = CalcArcTansuiTable(caseFrame, 3);
+    m_pCaseGrid->setHorizontalHeaderLabels(
+        {QStringLiteral("ケース名"), QStringLiteral("地形"), QStringLiteral("水位")});
+    m_pCaseGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_pCaseGrid->verticalHeader()->hide();
+
+    t.Add(0xFFFF, ControlKind::GroupBox, CString(u"計算条件の設定"), 0, 7, 45, 226, 86);
+    t.Add(0xFFFF, ControlKind::Static, CString(u"すべり面強度"), SS_LEFT, 14, 57, 60, 10);
+    t.Add(IDC_STRENGTH, ControlKind::Static, CString(), SS_LEFT | SS_SUNKEN, 78, 56, 148, 11);
+    t.Add(0xFFFF, ControlKind::Static, CString(u"亀裂"), SS_LEFT, 14, 71, 60, 10);
+    t.Add(IDC_CRACK, ControlKind::Static, CString(), SS_LEFT | SS_SUNKEN, 78, 70, 148, 11);
+    t.Add(0xFFFF, ControlKind::Static, CString(u"計算式と計算方法"), SS_LEFT, 14, 85, 62, 10);
+    t.Add(IDC_METHOD, ControlKind::Static, CString(), SS_LEFT | SS_SUNKEN, 78, 84, 148, 20);
+    t.Add(0xFFFF, ControlKind::Static, CString(u"円弧の制限範囲"), SS_LEFT, 14, 110, 60, 10);
+    t.Add(IDC_RANGE, ControlKind::Static, CString(), SS_LEFT | SS_SUNKEN, 78, 109, 148, 11);
+    t.Add(
+        IDC_CALC, ControlKind::PushButton, CString(u"計算開始"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 238, 50, 50, 30);
+
+    t.Add(0xFFFF, ControlKind::GroupBox, CString(u"計算結果表示"), 0, 7, 135, 281, 140);
+    t.Add(0xFFFF, ControlKind::Static, CString(u"結果表示条件"), SS_LEFT, 14, 147, 50, 10);
+    t.Add(IDC_FILTER, ControlKind::Static, CString(), SS_LEFT | SS_SUNKEN, 66, 146, 215, 11);
+    t.Add(IDC_RISING, ControlKind::RadioButton, CString(u"上昇時 計算結果"), WS_TABSTOP | WS_GROUP, 14, 162, 80, 10);
+    t.Add(IDC_FALLING, ControlKind::RadioButton, CString(u"下降時 計算結果"), 0, 100, 162, 80, 10);
+    QWidget* resultFrame = t.Add(IDC_RESULT, ControlKind::Custom, CString(), 0, 14, 175, 267, 94);
+    m_pGrid = CalcArcTansuiTable(resultFrame, 5);
+
+    t.Add(0xFFFF, ControlKind::GroupBox, CString(u"計算式と計算方法"), 0, 7, 279, 70, 30);
+    t.Add(IDC_CONDITIONS, ControlKind::PushButton, CString(u"条件設定"), WS_TABSTOP, 14, 290, 56, 14);
+    t.Add(0xFFFF, ControlKind::GroupBox, CString(u"出力"), 0, 82, 279, 206, 30);
+    t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"結果表印刷"), WS_TABSTOP, 89, 290, 56, 14);
+    t.Add(IDC_WORD, ControlKind::PushButton, CString(u"Word出力"), WS_TABSTOP, 149, 290, 56, 14);
+    t.Add(IDC_COPY, ControlKind::PushButton, CString(u"コピー"), WS_TABSTOP, 209, 290, 56, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 238, 312, 50, 14);
+}
+
+BOOL CCalcArcTansuiDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (!m_pTansuiArc || !m_pArcCase || !m_work || !m_pCl) {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    if (m_pTansuiArc->IsResult() <= 0 && arn::ShowTansuiJoukenDlg(*m_pTansuiArc, this) != 1) {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    if (CWnd* copy = GetDlgItem(IDC_COPY))
+        if (QWidget* w = CWidgetPeer::WidgetOf(copy))
+            w->setToolTip(QStringLiteral("データをクリップボードにコピー"));
+    if (m_pArcCase->FixStrengthType(*m_pCl))
+        AfxMessageBox(CString(u"すべり面強度設定を「地層値」にしました。"), MB_OK);
+    if (m_pCaseGrid) {
+        const arn::CShape* terrain = m_work->GetActiveShape(0, *m_pCl);
+        const arn::CShape* water = m_work->GetActiveShape(2, *m_pCl);
+        m_pCaseGrid->setRowCount(1);
+        m_pCaseGrid->setItem(0, 0, new QTableWidgetItem(QString(m_work->GetCaseName())));
+        m_pCaseGrid->setItem(0, 1, new QTableWidgetItem(terrain ? QString(terrain->GetName()) : QString()));
+        m_pCaseGrid->setItem(0, 2, new QTableWidgetItem(water ? QString(water->GetName()) : QStringLiteral("-")));
+    }
+    ShowTexts();
+    SetPhase(0);
+    return TRUE;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// CCalcArcTansuiDlg: "自動計算－湛水斜面計算", the ponded-slope calculation
+// over repeated arcs. The ponding level rises step by step and falls again;
+// at every level the circles of the active arc set are searched. The
+// dialog sets the ponding conditions, runs the calculation, lists the least
+// Fs and the greatest Pr of every level of the chosen phase, copies the
+// table to the clipboard and hands printing and the Word report to the
+// case view. The results stay with the case document's ponded arc.
+#include "framework/ui/dialog/Dialog.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class CDC;
+class QTableWidget;
+
+namespace arn {
+class CArcCase;
+class CCase;
+class CConditionList;
+class CRepeatList;
+class CTansuiArc;
+class ViewInf;
+} // namespace arn
+
+class CCalcArcTansuiDlg : public CDialog
+{
+public:
+    enum {
+        IDD = 1018,
+        IDC_CONDITIONS = 1152,
+        IDC_CALC = 1146,
+        IDC_METHOD = 1159,
+        IDC_FILTER = 1160,
+        IDC_RANGE = 1161,
+        IDC_STRENGTH = 1284,
+        IDC_CRACK = 1285,
+        IDC_RISING = 1371,
+        IDC_FALLING = 1372,
+        IDC_CASE = 1407,
+        IDC_RESULT = 1408,
+        IDC_PRINT = 1214,
+        IDC_WORD = 1215,
+        IDC_COPY = 1564,
+    };
+
+    CCalcArcTansuiDlg();
+    ~CCalcArcTansuiDlg() override;
+
+    // Binds the ponded arc to a working copy of the case, the site and the
+    // view, marks the ponded arc's dialog open and prepares the active arc
+    // set; returns the working copy (the case the view prints).
+    arn::CCase* SetData(arn::CCase* c, arn::CConditionList* cl, arn::CTansuiArc* ponded, arn::CRepeatList* repeat,
+        CDC* dc, arn::ViewInf* view, CWnd* owner);
+    void SetSIUnit(int si) { m_bSIUnit = si ? 1 : 0; }
+    // The folder of the last result file (read back by the opener).
+    CString m_strLastWork;
+
+    // Whether the reports print the ponding item (5) while this dialog
+    // hands a report to the view.
+    static int GetPrintItem(int item);
+
+    // The checks before a run; false after the first failure's message.
+    bool CheckCalcData();
+    // Runs both phases; false when the checks stop it.
+    bool Calculate();
+    // The phase listed: 0 rising, 1 falling.
+    void SetPhase(int phase);
+    int GetPhase() const { return m_nPhase; }
+    // The texts of the calculation conditions.
+    CString MethodText() const;
+    CString StrengthText() const;
+    // The result table of both phases as the clipboard takes it.
+    CString ClipboardText() const;
+    // The ponding conditions dialog; on OK the results are cleared.
+    void OnConditions();
+    void OnReport(int mode);
+
+protected:
+    void LayoutDialog(CDialogTemplate& t) override;
+    BOOL OnInitDialog() override;
+
+private:
+    void ShowTexts();
+    void FillResult();
+    void EnableControls();
+    void Changed();
+
+    std::unique_ptr<arn::CCase> m_work;
+    arn::CConditionList* m_pCl = nullptr;
+    arn::CTansuiArc* m_pTansuiArc = nullptr;
+    arn::CArcCase* m_pArcCase = nullptr;
+    arn::CRepeatList* m_pRepeat = nullptr;
+    CWnd* m_pOwner = nullptr;
+    int m_bSIUnit = 1;
+    int m_nPhase = -1;
+    QPointer<QTableWidget> m_pCaseGrid;
+    QPointer<QTableWidget> m_pGrid;
+};

@@ -1,0 +1,94 @@
+// The case view's replies that open a dialog of its own for a
+// countermeasure flow: the design references and the print-item dialogs
+// of the seepage's repeated arcs and of the anchor and geotextile reports.
+// While a print-item dialog is open the view prints the record's case.
+#include "dialogs/input/SelectBunkenDlg.h"
+#include "dialogs/print/ArcAnchorPrint2Dlg.h"
+#include "dialogs/print/ArcAnchorPrintDlg.h"
+#include "dialogs/print/CalcRepeatPrint.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "view/ARNwinView.h"
+
+#include <vector>
+
+LRESULT CARNwinView::OnDesignStandard()
+{
+    CSelectBunkenDlg dlg(nullptr);
+    dlg.DoModal();
+    return 0;
+}
+
+LRESULT CARNwinView::OnRepeatPrintItems()
+{
+    arn::CTaisakukou* works = GetTaisakukou();
+    if (!works)
+        return 0;
+    arn::CSauseDriver& seepage = works->GetSause();
+    // The circle each output time accepted, in time order.
+    std::vector<const arn::CRepMeshPoint*> arcs;
+    for (int i = 0; i < seepage.m_results.GetSize(); ++i)
+        if (const arn::CRepMeshPoint* arc = seepage.m_results.GetAt(i)->GetAcceptData())
+            arcs.push_back(arc);
+    if (arcs.empty())
+        return 0;
+    arn::CCase* const previous = m_pCalcCase;
+    m_pCalcCase = seepage.GetCase();
+    m_bReplyPrint = TRUE;
+    CCalcRepeatPrint dlg(nullptr);
+    const int selected = seepage.m_nSelect >= 0 && seepage.m_nSelect < int(arcs.size()) ? seepage.m_nSelect : 0;
+    dlg.SetPrintData(selected, &arcs, 0);
+    dlg.DoModal();
+    m_bReplyPrint = FALSE;
+    m_pCalcCase = previous;
+    return 0;
+}
+
+LRESULT CARNwinView::OnAnchorPrintItems(WPARAM stepwise, LPARAM which)
+{
+    arn::CTaisakukou* works = GetTaisakukou();
+    if (!works || which < 0 || which > 4)
+        return 0;
+    arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+    arn::CAnchorData* data = nullptr;
+    int kind = 0;
+    switch (which) {
+    case 0:
+    case 1:
+    case 2:
+        data = &works->GetAnchor();
+        kind = int(arn::CAnchorDriver::kCheck + which);
+        break;
+    case 3:
+        // The record the driver works on now, with its own kind.
+        data = driver.GetData();
+        kind = driver.m_nKind;
+        break;
+    default:
+        data = &works->GetGeotext();
+        kind = arn::CAnchorDriver::kGeotext;
+        break;
+    }
+    arn::CCase* c = works->GetTargetCase();
+    if (!data || !c)
+        return 0;
+    arn::CCase* const previous = m_pCalcCase;
+    m_pCalcCase = c;
+    m_bReplyPrint = TRUE;
+    const bool second = stepwise != 0 && which >= 1 && which <= 3
+        && (kind == arn::CAnchorDriver::kOrder || kind == arn::CAnchorDriver::kCutStages);
+    if (second) {
+        CArcAnchorPrint2Dlg dlg(nullptr);
+        dlg.SetRecord(data, kind);
+        dlg.DoModal();
+    } else {
+        CArcAnchorPrintDlg dlg(nullptr);
+        dlg.SetPrintData(-1, which == 3 ? nullptr : &data->GetResult(), kind);
+        dlg.m_pAnchorData = data;
+        dlg.m_pCase = c;
+        dlg.DoModal();
+    }
+    m_bReplyPrint = FALSE;
+    m_pCalcCase = previous;
+    return 0;
+}

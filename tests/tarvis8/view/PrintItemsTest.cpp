@@ -1,0 +1,387 @@
+// The dialogs the case view opens for a countermeasure flow: the design
+// references and the print items of the seepage's repeated arcs and of the
+// anchor and geotextile reports; the back-calculation's own checks; and the
+// ponded-slope calculation over repeated arcs.
+#include "ViewFixture.h"
+#include "dialogs/calc/CalcArcReverseDlg.h"
+#include "dialogs/calc/CalcArcTansuiDlg.h"
+#include "dialogs/calc/RepeatedArcCheck.h"
+#include "dialogs/input/SelectBunkenDlg.h"
+#include "dialogs/print/ArcAnchorPrint2Dlg.h"
+#include "dialogs/print/ArcAnchorPrintDlg.h"
+#include "dialogs/print/CalcRepeatPrint.h"
+#include "framework/ui/controls/ComboBox.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/TansuiArc.h"
+#include "outside/ui/arnplan/TansuiJoukenDlg.h"
+#include "outside/ui/arnplan/TansuiKeisanJoukenDlg.h"
+#include "report/PreviewDlg.h"
+
+namespace {
+
+void PrintItemsSelect(CDialog& d, int id, int index)
+{
+    static_cast<CComboBox*>(d.GetDlgItem(id))->SetCurSel(index);
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), 0);
+}
+
+CString PrintItemsText(const CDialog& d, int id)
+{
+    CString text;
+    d.GetDlgItemText(id, text);
+    return text;
+}
+
+} // namespace
+
+TEST_F(ViewTest, DesignStandardKeepsEachListsReferenceOnOk)
+{
+    Start();
+    CARNwinView* view = InputView();
+    arn::CCase::SetBunkenFs(0);
+    arn::CCase::SetBunkenPFs(0);
+    // Two different references, each with its own text; "基準なし" says so.
+    m_script = [](CDialog& d) {
+        EXPECT_EQ(PrintItemsText(d, CSelectBunkenDlg::IDC_ASSUMED_TEXT), CString(u"基準なし"));
+        PrintItemsSelect(d, CSelectBunkenDlg::IDC_ASSUMED, 2);
+        PrintItemsSelect(d, CSelectBunkenDlg::IDC_PLANNED, 6);
+        EXPECT_TRUE(
+            PrintItemsText(d, CSelectBunkenDlg::IDC_ASSUMED_TEXT).Find(CString(u"平成20年4月　　P52（一部修正）")) > 0);
+        EXPECT_TRUE(PrintItemsText(d, CSelectBunkenDlg::IDC_PLANNED_TEXT).Find(CString(u"令和6年8月　　P1182")) > 0);
+        GrabDialog(d, QStringLiteral("selectbunken.png"));
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    view->SendMessage(CARNwinView::WM_DESIGN_STANDARD, 0, 0);
+    EXPECT_EQ(arn::CCase::GetBunkenFs(), 2);
+    EXPECT_EQ(arn::CCase::GetBunkenPFs(), 6);
+    // Cancel keeps them; the dialog opens on them.
+    m_script = [](CDialog& d) {
+        EXPECT_EQ(static_cast<CComboBox*>(d.GetDlgItem(CSelectBunkenDlg::IDC_PLANNED))->GetCurSel(), 6);
+        PrintItemsSelect(d, CSelectBunkenDlg::IDC_ASSUMED, 0);
+        d.EndDialog(IDCANCEL);
+    };
+    view->SendMessage(CARNwinView::WM_DESIGN_STANDARD, 0, 0);
+    EXPECT_EQ(arn::CCase::GetBunkenFs(), 2);
+    EXPECT_EQ(CSelectBunkenDlg::GetPictureId(0), 2327);
+    EXPECT_EQ(CSelectBunkenDlg::GetPictureId(8), 335);
+    for (int i = 0; i < CSelectBunkenDlg::kReferences; ++i)
+        EXPECT_FALSE(QPixmap(QStringLiteral(":/tarvis8/%1.png").arg(CSelectBunkenDlg::GetPictureId(i))).isNull()) << i;
+    arn::CCase::SetBunkenFs(0);
+    arn::CCase::SetBunkenPFs(0);
+}
+
+TEST_F(ViewTest, SeepageArcPrintItemsShowTheCircleAndNeedOneItem)
+{
+    Start();
+    arn::CCase* c = SlopeCase(0);
+    ASSERT_NE(c, nullptr);
+    CARNwinView* view = ViewOf(Docs().back());
+    arn::CSauseDriver& seepage = view->GetTaisakukou()->GetSause();
+    // Without accepted circles nothing opens.
+    bool opened = false;
+    m_script = [&](CDialog& d) {
+        opened = true;
+        d.EndDialog(IDCANCEL);
+    };
+    view->SendMessage(CARNwinView::WM_REPEAT_PRINT_ITEMS, 0, 0);
+    EXPECT_FALSE(opened);
+    // One output time whose circle has no seismic part.
+    arn::CRepMeshPoint arc;
+    arc.xc = 40.1234;
+    arc.yc = 35.5;
+    arc.r = 30;
+    arc.fs[0] = 1.234;
+    arc.pr[0] = 56.7;
+    arn::CSauseResultSuii* result = seepage.m_results.AddNew();
+    result->m_accept = arc;
+    const int si = arn::CUnitFilter::IsEnableSIUnit();
+    arn::CUnitFilter::EnableSIUnit(1);
+    bool replyPrint = false;
+    std::vector<UINT> shown;
+    m_script = [&](CDialog& d) {
+        shown.push_back(d.GetTemplateId());
+        if (d.GetTemplateId() != CCalcRepeatPrint::IDD) {
+            // The report the request starts.
+            EXPECT_EQ(d.GetTemplateId(), UINT(CPreviewDlg::IDD));
+            d.EndDialog(IDCANCEL);
+            return;
+        }
+        replyPrint = view->IsReplyPrint() != 0;
+        EXPECT_EQ(view->GetCalcCase(), seepage.GetCase());
+        EXPECT_FALSE(PrintItemsText(d, CCalcRepeatPrint::IDC_FS).IsEmpty());
+        EXPECT_TRUE(PrintItemsText(d, CCalcRepeatPrint::IDC_FS_QUAKE).IsEmpty());
+        EXPECT_TRUE(PrintItemsText(d, CCalcRepeatPrint::IDC_PR_QUAKE).IsEmpty());
+        EXPECT_EQ(PrintItemsText(d, CCalcRepeatPrint::IDC_PR_UNIT), CString(u"(kN/m)"));
+        // Nothing chosen: the warning, and the dialog stays.
+        d.SendMessage(WM_COMMAND, CCalcRepeatPrint::IDC_ALL_OFF, 0);
+        d.CheckDlgButton(CCalcRepeatPrint::IDC_CASE_NAME, BST_UNCHECKED);
+        m_boxes.Clear();
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(m_boxes.LastText(), CString(u"印刷項目を1つ以上選択してください。"));
+        EXPECT_LT(d.GetModalResult(), 0);
+        // The case name alone is an item.
+        d.CheckDlgButton(CCalcRepeatPrint::IDC_CASE_NAME, BST_CHECKED);
+        GrabDialog(d, QStringLiteral("calcrepeatprint.png"));
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    view->SendMessage(CARNwinView::WM_REPEAT_PRINT_ITEMS, 0, 0);
+    EXPECT_EQ(shown, (std::vector<UINT> {CCalcRepeatPrint::IDD, CPreviewDlg::IDD}));
+    EXPECT_TRUE(replyPrint);
+    EXPECT_FALSE(view->IsReplyPrint());
+    EXPECT_EQ(view->GetCalcCase(), nullptr);
+    EXPECT_EQ(CCalcRepeatPrint::GetSet(), 0);
+    EXPECT_EQ(CCalcRepeatPrint::IsPrint(0), 0);
+    EXPECT_EQ(CCalcRepeatPrint::IsPrint(11), 1);
+    EXPECT_EQ(arn::CCase::GetPrintCaseName(), 1);
+    arn::CUnitFilter::EnableSIUnit(si);
+}
+
+TEST_F(ViewTest, AnchorPrintItemsStoreWhatTheKindPrints)
+{
+    Start();
+    arn::CCase* c = SlopeCase(1);
+    ASSERT_NE(c, nullptr);
+    CARNwinView* view = ViewOf(Docs().back());
+    arn::CTaisakukou* works = view->GetTaisakukou();
+    works->SetTargetCase(c);
+    arn::CAnchorPrintFlag& flag = arn::CAnchorDriver::printFlag;
+    // A case without repeated arcs: "全ON" checks the disabled list, which
+    // is stored as 0; kind 21 stores no first two details.
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() != CArcAnchorPrintDlg::IDD) {
+            d.EndDialog(IDCANCEL);
+            return;
+        }
+        EXPECT_FALSE(d.GetDlgItem(CArcAnchorPrintDlg::IDC_LIST)->IsWindowEnabled());
+        EXPECT_FALSE(d.GetDlgItem(CArcAnchorPrintDlg::IDC_DETAIL1)->IsWindowEnabled());
+        d.SendMessage(WM_COMMAND, CArcAnchorPrintDlg::IDC_ALL_ON, 0);
+        EXPECT_EQ(d.IsDlgButtonChecked(CArcAnchorPrintDlg::IDC_LIST), UINT(BST_CHECKED));
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    view->SendMessage(CARNwinView::WM_ANCHOR_PRINT_ITEMS, 0, 2);
+    EXPECT_EQ(flag.repeatListPrint, 0);
+    EXPECT_EQ(flag.inputInfoPrint, 0);
+    EXPECT_EQ(flag.inputLoadPrint, 0);
+    EXPECT_EQ(flag.sliceZahyoPrint, 1);
+    EXPECT_EQ(flag.sigmaVPrint, 0);
+    EXPECT_FALSE(view->IsReplyPrint());
+    // The geotextile's own caption and σv; nothing checked refuses.
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() != CArcAnchorPrintDlg::IDD) {
+            d.EndDialog(IDCANCEL);
+            return;
+        }
+        EXPECT_EQ(d.GetWindowText(), CString(u"ジオテキスタイル計算 印刷項目"));
+        d.SendMessage(WM_COMMAND, CArcAnchorPrintDlg::IDC_ALL_OFF, 0);
+        m_boxes.Clear();
+        d.SendMessage(WM_COMMAND, CArcAnchorPrintDlg::IDC_WORD, 0);
+        EXPECT_EQ(m_boxes.LastText(), CString(u"印刷項目がありません。"));
+        d.CheckDlgButton(CArcAnchorPrintDlg::IDC_SIGMA_V, BST_CHECKED);
+        GrabDialog(d, QStringLiteral("anchorprint-geotext.png"));
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    flag.orderPrint = 1;
+    view->SendMessage(CARNwinView::WM_ANCHOR_PRINT_ITEMS, 0, 4);
+    EXPECT_EQ(flag.sigmaVPrint, 1);
+    EXPECT_EQ(flag.stablePrint, 0);
+    EXPECT_EQ(flag.orderPrint, 0);
+    // Out of range: nothing opens.
+    bool opened = false;
+    m_script = [&](CDialog& d) {
+        opened = true;
+        d.EndDialog(IDCANCEL);
+    };
+    view->SendMessage(CARNwinView::WM_ANCHOR_PRINT_ITEMS, 0, 5);
+    EXPECT_FALSE(opened);
+    works->SetTargetCase(nullptr);
+}
+
+TEST_F(ViewTest, StepwiseAnchorPrintKeepsTheRangeInOrder)
+{
+    Start();
+    arn::CCase* c = SlopeCase(1);
+    ASSERT_NE(c, nullptr);
+    CARNwinView* view = ViewOf(Docs().back());
+    arn::CTaisakukou* works = view->GetTaisakukou();
+    works->SetTargetCase(c);
+    works->GetAnchor().GetSteps().resize(45);
+    arn::CAnchorPrintFlag& flag = arn::CAnchorDriver::printFlag;
+    flag.orderFirst20 = -1;
+    // By driving order: the initial state and 44 anchors; 41 sections are
+    // too many for Word but are printed; a range chosen backwards is kept
+    // in order.
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() != CArcAnchorPrint2Dlg::IDD) {
+            d.EndDialog(IDCANCEL);
+            return;
+        }
+        auto* from = static_cast<CComboBox*>(d.GetDlgItem(CArcAnchorPrint2Dlg::IDC_FROM));
+        EXPECT_EQ(from->GetCount(), 45);
+        EXPECT_EQ(from->GetCurSel(), 0);
+        CString first;
+        from->GetLBText(0, first);
+        EXPECT_EQ(first, CString(u"当初状態"));
+        from->SetCurSel(42);
+        static_cast<CComboBox*>(d.GetDlgItem(CArcAnchorPrint2Dlg::IDC_TO))->SetCurSel(2);
+        m_boxes.Clear();
+        d.SendMessage(WM_COMMAND, CArcAnchorPrint2Dlg::IDC_WORD, 0);
+        EXPECT_EQ(m_boxes.LastText(), CString(u"Word出力では印刷できる断面図は40面(ステップ)までです。"));
+        EXPECT_LT(d.GetModalResult(), 0);
+        GrabDialog(d, QStringLiteral("anchorprint2.png"));
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    view->SendMessage(CARNwinView::WM_ANCHOR_PRINT_ITEMS, 1, 1);
+    EXPECT_EQ(flag.orderPrint, 1);
+    EXPECT_EQ(flag.orderMode, 1);
+    EXPECT_EQ(flag.orderFirst20, 2);
+    EXPECT_EQ(flag.orderLast20, 42);
+    EXPECT_FALSE(view->IsReplyPrint());
+    works->SetTargetCase(nullptr);
+}
+
+TEST_F(ViewTest, BackCalculationChecksItsStrataAndFormula)
+{
+    Start();
+    arn::CCase* c = SlopeCase(0);
+    ASSERT_NE(c, nullptr);
+    CARNwinDoc* doc = Docs().back();
+    CARNwinView* view = ViewOf(doc);
+    AddCentreRange();
+    arn::CArcCase* arc = doc->GetArcCase();
+    CCalcArcReverseDlg dlg;
+    dlg.SetData(c, &Cl(), arc, m_app->GetRepeatList(), nullptr, nullptr, view);
+    // No stratum marked; the common checks alone pass.
+    EXPECT_EQ(dlg.CheckCalcData(0), 1);
+    m_boxes.Clear();
+    EXPECT_EQ(dlg.CheckCalcData(1), 0);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"逆算する層 が設定されていません。[不明層の設定] にて確認してください。"));
+    // A marked stratum that circles may not pass (the centre range's own
+    // check finds such a stratum first when its circles cross it).
+    arc->SetGyaku(0, 1);
+    arc->SetActive(2, 0, true);
+    EXPECT_FALSE(CheckRepeatedArcReverse(&Cl(), c, arc));
+    EXPECT_EQ(m_boxes.LastText(),
+        CString(u"逆算する層 が 不通過層 になっているため計算できません。[不明層の設定] にて確認してください。"));
+    arc->SetActive(2, 0, false);
+    // The assumed Fs, then Tschebotarioff's ponding level.
+    arc->GetKey().m_assumedFs = -9e32;
+    EXPECT_EQ(dlg.CheckCalcData(1), 0);
+    EXPECT_EQ(m_boxes.LastText(),
+        CString(u"仮定安全率が設定されていないため計算できません。[計算式の選択] にて確認してください。"));
+    arc->GetKey().m_assumedFs = 1.0;
+    arc->GetKey().m_nCalcType = 7;
+    arc->GetKey().m_bTschebo = 1;
+    arc->GetKey().m_tscheboLevel = -9e32;
+    EXPECT_FALSE(CheckRepeatedArcReverse(&Cl(), c, arc));
+    EXPECT_EQ(m_boxes.LastText(),
+        CString(u"チェボタリオフ法の湛水標高が入力されていません。[計算式の選択] にて確認してください。"));
+    arc->GetKey().m_bTschebo = 0;
+    EXPECT_TRUE(CheckRepeatedArcReverse(&Cl(), c, arc));
+    arc->GetKey().m_nCalcType = -1;
+    EXPECT_EQ(dlg.CheckCalcData(1), 1);
+}
+
+TEST(TansuiJoukenDlgTest, ApplyChecksTheTableBeforeTakingIt)
+{
+    arn::CTansuiData data;
+    arn::CTansuiJoukenDlg::Entry e;
+    e.method = 2;
+    e.quake = true;
+    e.pfsN = CString(u"1.2");
+    e.pfsQ = CString(u"1.0");
+    e.rows[0].wl = CString(u"12");
+    e.rows[0].downP = CString(u"3");
+    e.rows[4].wl = CString(u"6");
+    e.rows[4].upP = CString(u"2");
+    e.rows[4].rest = CString(u"50");
+    CString message;
+    // Each fault is refused and leaves the data as it was.
+    const struct
+    {
+        void (*spoil)(arn::CTansuiJoukenDlg::Entry&);
+        const char16_t* text;
+    } faults[] = {
+        {[](auto& x) { x.pfsN = CString(u"abc"); }, u"計画安全率を正の数値で入力してください。"},
+        {[](auto& x) { x.rows[0].wl = CString(); }, u"最高水位の標高を入力してください。"},
+        {[](auto& x) { x.rows[4].upP = CString(u"-1"); }, u"最低水位のピッチは正の数値で入力してください。"},
+        {[](auto& x) { x.rows[4].rest = CString(u"120"); }, u"最低水位の残留率は 0 から 100 (%) で入力してください。"},
+        {[](auto& x) { x.rows[4].wl = CString(u"13"); }, u"最高水位は最低水位より高く入力してください。"},
+    };
+    for (const auto& f : faults) {
+        arn::CTansuiJoukenDlg::Entry bad = e;
+        f.spoil(bad);
+        EXPECT_FALSE(arn::CTansuiJoukenDlg::Apply(bad, data, message)) << QString(CString(f.text)).toStdString();
+        EXPECT_EQ(message, CString(f.text));
+        EXPECT_FALSE(arn::isvalids(data.m_rows[0].WL));
+    }
+    ASSERT_TRUE(arn::CTansuiJoukenDlg::Apply(e, data, message));
+    EXPECT_EQ(data.m_nMode, 2);
+    EXPECT_EQ(data.IsQuake(), 1);
+    EXPECT_DOUBLE_EQ(data.m_rows[0].WL, 12);
+    EXPECT_FALSE(arn::isvalids(data.m_rows[1].WL)) << "a blank middle level is not used";
+    std::vector<arn::CTansuiData::Level> up, down;
+    data.GetLevels(up, down);
+    EXPECT_EQ(up.size(), 4u); // 6, 8, 10, 12
+    EXPECT_EQ(down.size(), 3u); // 12, 9, 6
+}
+
+TEST_F(ViewTest, PondedSlopeRunsBothPhasesOverTheArcs)
+{
+    Start();
+    arn::CCase* c = SlopeCase(0);
+    ASSERT_NE(c, nullptr);
+    CARNwinDoc* doc = Docs().back();
+    CARNwinView* view = ViewOf(doc);
+    AddCentreRange();
+    arn::CTansuiArc* ponded = doc->GetTansuiArc();
+    arn::CTansuiData& data = ponded->GetTansuiData();
+    data.m_rows[0].WL = 12;
+    data.m_rows[0].downP = 3;
+    data.m_rows[4].WL = 6;
+    data.m_rows[4].upP = 3;
+    EXPECT_TRUE(Enabled(view, CARNwinView::ID_ARC_PONDED));
+    // Cancelling the residual method starts nothing.
+    std::vector<UINT> shown;
+    m_script = [&](CDialog& d) {
+        shown.push_back(d.GetTemplateId());
+        d.EndDialog(IDCANCEL);
+    };
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+    EXPECT_EQ(shown, std::vector<UINT> {arn::CTansuiKeisanJoukenDlg::IDD});
+    // The method, the conditions (no results yet), then the calculation.
+    CString copied;
+    bool dialogOpen = false;
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() == CCalcArcTansuiDlg::IDD) {
+            auto& dlg = static_cast<CCalcArcTansuiDlg&>(d);
+            dialogOpen = ponded->IsDlgOpen();
+            EXPECT_EQ(view->GetCalcCase() != nullptr, true);
+            d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_CALC, 0);
+            EXPECT_GT(ponded->IsResult(), 0);
+            d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_FALLING, 0);
+            EXPECT_EQ(dlg.GetPhase(), 1);
+            copied = dlg.ClipboardText();
+            EXPECT_EQ(dlg.MethodText(), CString(u"Fellenius法 - 基準水面法\n計算方法 - 残留間隙水圧の残留率を設定"));
+            GrabDialog(d, QStringLiteral("arctansui.png"));
+            Screenshot(view, QStringLiteral("arctansui-view.png"));
+            d.EndDialog(IDCANCEL);
+        } else {
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+        }
+    };
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+    m_script = nullptr;
+    EXPECT_TRUE(dialogOpen);
+    EXPECT_FALSE(ponded->IsDlgOpen());
+    EXPECT_EQ(view->GetCalcCase(), nullptr);
+    EXPECT_EQ(data.GetArrayUpNum(), 3); // 6, 9, 12
+    EXPECT_EQ(data.GetArrayDownNum(), 3);
+    // Both phase blocks with their headers; three values without the seismic state.
+    EXPECT_EQ(copied.Find(CString(u"上昇時計算結果\nNo. \t 湛水標高WL(m)")), 0);
+    EXPECT_GT(copied.Find(CString(u"下降時計算結果\nNo. ")), 0);
+    EXPECT_GT(copied.Find(CString(u"\n1\t12.000\t")), 0);
+    EXPECT_EQ(copied.Find(CString(u"地震時")), -1);
+}
