@@ -264,6 +264,13 @@ double CCalcDriver::KeisanKhReverse()
     CSliceList& list = List(nullptr);
     if (list.SetSliceArray(*m_cl, *m_case) != kCalcOk)
         return kNoFs;
+    return KeisanKhReverse(list);
+}
+
+double CCalcDriver::KeisanKhReverse(const CSliceList& list)
+{
+    if (!m_calc || list.m_ws.slices.empty())
+        return kNoFs;
     auto g = [&](double kh) {
         CalcContext ctx = list.m_ctx;
         ctx.seismic = true;

@@ -57,6 +57,8 @@ public:
     // The Kh at which the seismic Fs is 1 (Newmark's yield coefficient).
     // A negative Ky is 0 when the case-wide rule says so.
     double KeisanKhReverse();
+    // The same on slices already made (the case's formula and context).
+    double KeisanKhReverse(const CSliceList& list);
     // Effective resistance at each slice boundary of the list for the state.
     void GetFullRu(CSliceList& list, int seismic, double fs, std::vector<CDPoint>& points);
 

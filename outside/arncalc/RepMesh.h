@@ -224,6 +224,7 @@ public:
     void SetSelected(int listIndex, int point);
     int GetSelectIndex() const { return m_nSelectIndex; }
     CRepMeshPoint* GetSelected() { return GetAt(m_nSelectPoint); }
+    const CRepMeshPoint* GetSelected() const { return GetAt(m_nSelectPoint); }
     // Display flags from the key's drawing mode: mode 0 marks the least-Fs
     // circle of every centre among those the key passes, mode 3 every passed
     // circle with Fs up to the limit; the other modes leave the flags. The

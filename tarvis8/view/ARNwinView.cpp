@@ -131,6 +131,7 @@ void CARNwinView::SetCommands()
     SetCommandHandler(ID_ARC_REVERSE, [this] { OnArcReverse(); });
     SetCommandHandler(ID_ARC_CRACK, [this] { OnArcCrack(); });
     SetCommandHandler(ID_ARC_PONDED, [this] { OnArcPonded(); });
+    SetCommandHandler(ID_NEWMARK, [this] { OnNewmark(); });
     SetCommandHandler(ID_ANCHOR_OPTION, [this] { OnOptionFlow(ID_ANCHOR_OPTION); });
     SetCommandHandler(ID_GEOTEXTILE, [this] { OnOptionFlow(ID_GEOTEXTILE); });
     for (UINT id : {32934u, 32935u, 32936u, 32937u, 32938u, 32962u, 32972u, 32973u, 33042u, 33043u, 33044u, 33047u,
@@ -168,6 +169,8 @@ void CARNwinView::SetUpdates()
     SetUpdateHandler(ID_ARC_PONDED, [=](CCmdUI* ui) { ui->Enable(arcKind()); });
     SetUpdateHandler(ID_GEOTEXTILE,
         [=, this](CCmdUI* ui) { ui->Enable(!IsInputScreenCase() && notSimple() && !IsCountermeasureInUse()); });
+    SetUpdateHandler(ID_NEWMARK,
+        [=, this](CCmdUI* ui) { ui->Enable(!IsInputScreenCase() && notSimple() && !IsCountermeasureInUse()); });
     SetUpdateHandler(ID_NOT_PASS_STRATA, [=, this](CCmdUI* ui) { ui->Enable(!IsInputScreenCase() && notSimple()); });
     SetUpdateHandler(ID_SLICE_INFO, [=](CCmdUI* ui) { ui->Enable(sliceCase()); });
     SetUpdateHandler(ID_DESIGNATED_SLIP, [this](CCmdUI* ui) { ui->Enable(!IsCountermeasureInUse()); });
@@ -179,13 +182,10 @@ void CARNwinView::SetUpdates()
         ui->Enable(
             terrain && terrain->GetPolyArray() && !IsInputScreenCase() && notSimple() && !IsCountermeasureInUse());
     });
-    // Commands whose dialogs the program does not have yet stay disabled.
     SetUpdateHandler(ID_STRATUM_EDIT, [this](CCmdUI* ui) {
         const auto* terrain = Cl() ? static_cast<const arn::CSpTopograph*>(Cl()->GetEditableShape(0)) : nullptr;
         ui->Enable(terrain && terrain->GetPolyArray() && terrain->GetPolyArray()->GetSize() > 0);
     });
-    for (UINT id : {UINT(ID_NEWMARK)})
-        SetUpdateHandler(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
 }
 
 void CARNwinView::SetMessages()

@@ -194,6 +194,9 @@ public:
     void OnOptionFlow(UINT id);
     LRESULT OnOptionFlowClosed(UINT message);
     arn::CCase* GetCalcCase() const { return m_pCalcCase; }
+    // The Newmark sliding displacement (33060): over repeated arcs, or on
+    // the designated arc through the works' flow.
+    void OnNewmark();
 
     // Designated slip and countermeasures.
     void OnDesignatedSlip();

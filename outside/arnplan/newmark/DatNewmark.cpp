@@ -30,14 +30,14 @@ void DatNewmark::Serialize(CArchive& ar)
         *this = t;
 }
 
-void NewmarkSlide(const std::vector<double>& k, double dt, double ky, double gain, DatNewmarkArray& out,
+void NewmarkSlide(const std::vector<double>& k, double dt, const NewmarkYieldOf& yield, DatNewmarkArray& out,
     std::vector<NewmarkEpisode>* episodes)
 {
     out.RemoveAll();
     if (episodes)
         episodes->clear();
     double v = 0, d = 0;
-    bool sliding = false;
+    bool sliding = false, moved = false;
     NewmarkEpisode ep;
     auto stop = [&](double t) {
         sliding = false;
@@ -48,33 +48,43 @@ void NewmarkSlide(const std::vector<double>& k, double dt, double ky, double gai
     };
     auto begin = [&](double t) {
         sliding = true;
+        moved = true;
         ep = NewmarkEpisode();
         ep.start = t;
         ep.movement = d; // the movement before, turned into its own at the stop
     };
     for (size_t n = 0; n < k.size(); ++n) {
         const double t = double(n) * dt;
-        const double a0 = gain * (k[n] - ky);
-        if (!sliding && a0 > 0 && v == 0)
+        NewmarkYield y = yield(d, moved);
+        const double a0 = y.gain * (k[n] - y.ky);
+        if (!sliding && a0 > 0 && v == 0) {
             begin(t);
+            y = yield(d, moved);
+        }
         DatNewmark* s = out.AddNew();
         s->m_time = t;
         s->m_kh = k[n];
-        s->m_acc = sliding ? a0 : 0;
+        s->m_acc = sliding ? y.gain * (k[n] - y.ky) : 0;
         s->m_vel = v;
         s->m_rot = d;
-        s->m_ky = ky;
+        s->m_ky = y.ky;
+        s->m_mdk = y.mdk;
+        s->m_mrk = y.mrk;
+        s->m_j = y.j;
         if (n + 1 == k.size())
             break;
-        const double a1 = gain * (k[n + 1] - ky);
+        double a1 = y.gain * (k[n + 1] - y.ky);
         double from = 0; // the part of the step before the mass moves
-        double aFrom = a0;
+        double aFrom = s->m_acc;
         if (!sliding) {
             if (a1 <= 0)
                 continue;
             from = a0 < 0 ? dt * (-a0) / (a1 - a0) : 0;
             aFrom = 0;
             begin(t + from);
+            // Once moving, the mass may hold with less (a residual strength).
+            y = yield(d, moved);
+            a1 = y.gain * (k[n + 1] - y.ky);
         }
         const double h = dt - from;
         double v1 = v + h * (aFrom + a1) / 2;
@@ -92,6 +102,16 @@ void NewmarkSlide(const std::vector<double>& k, double dt, double ky, double gai
     }
     if (sliding)
         stop(k.empty() ? 0 : double(k.size() - 1) * dt);
+}
+
+void NewmarkSlide(const std::vector<double>& k, double dt, double ky, double gain, DatNewmarkArray& out,
+    std::vector<NewmarkEpisode>* episodes)
+{
+    NewmarkYield y;
+    y.ky = ky;
+    y.gain = gain;
+    NewmarkSlide(
+        k, dt, [&](double, bool) { return y; }, out, episodes);
 }
 
 } // namespace arn

@@ -8,6 +8,9 @@
 // radius (1 for the block).
 #include "outside/arnplan/PlanStep.h"
 
+#include <functional>
+#include <vector>
+
 class CArchive;
 
 namespace arn {
@@ -53,12 +56,28 @@ struct NewmarkEpisode
     bool operator==(const NewmarkEpisode&) const = default;
 };
 
+// What holds the mass back at a movement: the yield coefficient, the gain
+// that turns k − ky into the relative acceleration, and the moment terms
+// the history keeps.
+struct NewmarkYield
+{
+    double ky = 0, gain = 0;
+    double mdk = -9e32, mrk = -9e32, j = -9e32;
+};
+// The yield of the mass after the given movement; `moved` is false until
+// the mass first slides.
+using NewmarkYieldOf = std::function<NewmarkYield(double movement, bool moved)>;
+
 // Newmark's sliding mass on a record of seismic coefficients k (in g) at a
 // time step dt: relative acceleration gain·(k − ky) while k exceeds ky or
 // the mass still moves downslope; it never moves upslope. Velocity and
 // movement by the trapezoid rule, a start or stop inside a step taken at
-// its linear crossing. The steps go to `out` (their moment terms left to
-// the caller), the episodes to `episodes`.
+// its linear crossing. The yield is asked at the start of every step and
+// again where the mass starts. The steps go to `out`, the episodes to
+// `episodes`.
+void NewmarkSlide(const std::vector<double>& k, double dt, const NewmarkYieldOf& yield, DatNewmarkArray& out,
+    std::vector<NewmarkEpisode>* episodes = nullptr);
+// The same with one yield throughout (the moment terms left to the caller).
 void NewmarkSlide(const std::vector<double>& k, double dt, double ky, double gain, DatNewmarkArray& out,
     std::vector<NewmarkEpisode>* episodes = nullptr);
 

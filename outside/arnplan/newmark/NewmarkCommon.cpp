@@ -4,12 +4,15 @@
 // uplift removal, current motion; the print set; int32 motion count and
 // the motions; the case; Ky; the three rigid-body forms; the history;
 // int32 episode count, each start, end, movement, greatest velocity.
+// Layout 2 adds an int32 count of residual strengths, each c and φ.
 // CNewmark record (layout 1): int32 layout, the common record, x0, x1,
 // y0, y1, r0, r1, int32 nx, ny, nr, int32 circle count, each xc, yc, r,
 // Fs, depth, KhRev, KhRevRes, int32 status; int32 the chosen circle.
 #include "outside/arnplan/newmark/NewmarkCommon.h"
 
+#include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/RepeatList.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
@@ -18,6 +21,9 @@
 #include "outside/arnplan/PlanRecord.h"
 #include "outside/arnplan/PlanWork.h"
 
+#include "framework/Archive.h"
+
+#include <QBuffer>
 #include <QByteArray>
 #include <QList>
 #include <algorithm>
@@ -104,31 +110,6 @@ bool CNewmarkWave::ReadText(const QByteArray& text, CString& message)
     return true;
 }
 
-bool CNewmarkTempData::Make(const CSliceList& list, double xc, double yc, double r, double g)
-{
-    *this = CNewmarkTempData();
-    m_R = r;
-    double wx = 0, wy = 0;
-    for (int i = 0; i < list.GetSize(); ++i) {
-        const CSlice& s = *list.GetSlicePtr(i);
-        const double w = s.GetWeight();
-        const double x = (s.GetLeftX() + s.GetRightX()) / 2;
-        const double y = (s.GetLeftBottomY() + s.GetRightBottomY() + s.GetTisoHtLeft() + s.GetTisoHtRight()) / 4;
-        m_W += w;
-        wx += w * x;
-        wy += w * y;
-        m_MDK += w * (yc - y);
-        m_I1 += w / g * ((x - xc) * (x - xc) + (y - yc) * (y - yc));
-    }
-    if (!(m_W > 0) || !(g > 0))
-        return false;
-    m_xg = wx / m_W;
-    m_yg = wy / m_W;
-    m_rg = std::hypot(m_xg - xc, m_yg - yc);
-    m_I3 = m_W / g * m_rg * m_rg;
-    return true;
-}
-
 CNewmarkCommon::CNewmarkCommon()
 {
     for (int i = 0; i < 3; ++i)
@@ -183,42 +164,16 @@ bool CNewmarkCommon::MotionCoefficients(std::vector<double>& k, double& dt, CStr
     return true;
 }
 
-namespace {
-
-// Ky, the slices and the mass of the case's circle on the copy; false with
-// the reason.
-bool CircleMass(CPlanWork& work, double& ky, double& fs, double& depth, CNewmarkTempData& mass, CString& message)
+CNewmarkMove::Options CNewmarkCommon::MoveOptions(bool rotational) const
 {
-    CCalcDriver d;
-    if (!d.CreateCalc(work.Case())) {
-        message = CString(u"計算式が正しくありません。");
-        return false;
-    }
-    d.SetDataPtr(&work.Case(), &work.List());
-    CSliceList list;
-    if (list.SetSliceArray(work.List(), work.Case()) != kCalcOk || !list.m_slip.circle || list.GetSize() == 0) {
-        message = CString(u"円弧すべり面のスライスが作れません。");
-        return false;
-    }
-    ky = d.KeisanKhReverse();
-    if (!isvalids(ky)) {
-        message = CString(u"降伏震度が求められません。");
-        return false;
-    }
-    double fsq = -9e32;
-    d.KeisanFs(fs, fsq);
-    depth = 0;
-    for (int i = 0; i < list.GetSize(); ++i)
-        depth = std::max({depth, list.GetSlicePtr(i)->GetDepthLeft(), list.GetSlicePtr(i)->GetDepthRight()});
-    const double g = CCase::GetGalUnit() / 100.0;
-    if (!mass.Make(list, list.m_slip.xc, list.m_slip.yc, list.m_slip.r, g)) {
-        message = CString(u"すべり土塊の重量がありません。");
-        return false;
-    }
-    return true;
+    CNewmarkMove::Options o;
+    o.residual = m_bResidual != 0;
+    o.resStrength = m_resStrength;
+    o.reCut = m_bReCut != 0;
+    o.removeUplift = m_bReCut != 0 && m_bRemoveUplift != 0;
+    o.rotational = rotational;
+    return o;
 }
-
-} // namespace
 
 bool CNewmarkCommon::Keisan(const CConditionList& cl, const CCase& c, CString& message)
 {
@@ -226,11 +181,11 @@ bool CNewmarkCommon::Keisan(const CConditionList& cl, const CCase& c, CString& m
     double dt = 0;
     if (!MotionCoefficients(k, dt, message))
         return false;
-    CPlanWork work(cl, c);
-    double ky = 0, fs = 0, depth = 0;
-    CNewmarkTempData mass;
-    if (!CircleMass(work, ky, fs, depth, mass, message))
+    CNewmarkMove move;
+    if (!move.Prepare(cl, c, MoveOptions(false), message))
         return false;
+    const CNewmarkTempData& mass = move.GetMass();
+    const double ky = move.GetKy();
     ClearResult();
     m_case = c;
     m_ky = ky;
@@ -251,14 +206,61 @@ bool CNewmarkCommon::Keisan(const CConditionList& cl, const CCase& c, CString& m
     form(1, mass.m_R, mass.m_I1);
     form(2, -9e32, m);
     form(3, mass.m_rg, mass.m_I3);
-    NewmarkSlide(k, dt, ky, g, m_result, &m_episodes);
-    for (int i = 0; i < m_result.GetSize(); ++i) {
-        DatNewmark* s = m_result.GetAt(i);
-        s->m_mdk = m_ra[1].m_MDK;
-        s->m_mrk = m_ra[1].m_MRK;
-        s->m_j = m;
-    }
+    NewmarkSlide(
+        k, dt, [&](double d, bool moved) { return move.Yield(d, moved); }, m_result, &m_episodes);
     return true;
+}
+
+bool CNewmarkCommon::Keisan(CString& message)
+{
+    if (!m_pCl || !m_pCase) {
+        message = CString(u"計算するケースがありません。");
+        return false;
+    }
+    return Keisan(*m_pCl, *m_pCase, message);
+}
+
+void CNewmarkCommon::SetData(CWnd* view, CConditionList* cl, CCase* c, CRepeatList* repeat, CArcCase* arc)
+{
+    m_pView = view;
+    m_pCl = cl;
+    m_pCase = c;
+    m_pRepeat = repeat;
+    m_pArcCase = arc;
+}
+
+namespace {
+
+// A case's record without its results, to tell whether its input changed.
+QByteArray NewmarkCaseBytes(const CCase& c)
+{
+    CCase copy = c;
+    copy.ClearResult();
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    CArchive ar(&out, CArchive::store);
+    copy.Serialize(ar);
+    ar.Flush();
+    return bytes;
+}
+
+} // namespace
+
+bool CNewmarkCommon::IsNewmarkCaseChange(const CString& name) const
+{
+    if (!IsResult())
+        return false;
+    if (name != m_case.GetCaseName())
+        return true;
+    return m_pCase && NewmarkCaseBytes(*m_pCase) != NewmarkCaseBytes(m_case);
+}
+
+void CNewmarkCommon::ClearCurrentResult(int wave)
+{
+    // One history is kept: that of the current motion.
+    if (wave < 0 || wave == m_nCurrentWave)
+        ClearResult();
 }
 
 void CNewmarkCommon::Copy(const CNewmarkCommon& o)
@@ -268,6 +270,7 @@ void CNewmarkCommon::Copy(const CNewmarkCommon& o)
     m_bResidual = o.m_bResidual;
     m_bReCut = o.m_bReCut;
     m_bRemoveUplift = o.m_bRemoveUplift;
+    m_resStrength = o.m_resStrength;
     m_print = o.m_print;
     m_waves = o.m_waves;
     m_nCurrentWave = o.m_nCurrentWave;
@@ -281,14 +284,15 @@ void CNewmarkCommon::Copy(const CNewmarkCommon& o)
 bool CNewmarkCommon::operator==(const CNewmarkCommon& o) const
 {
     return m_bResidual == o.m_bResidual && m_bReCut == o.m_bReCut && m_bRemoveUplift == o.m_bRemoveUplift
-        && m_print == o.m_print && m_waves == o.m_waves && m_nCurrentWave == o.m_nCurrentWave && m_ky == o.m_ky
-        && m_ra == o.m_ra && m_result == o.m_result && m_episodes == o.m_episodes;
+        && m_resStrength == o.m_resStrength && m_print == o.m_print && m_waves == o.m_waves
+        && m_nCurrentWave == o.m_nCurrentWave && m_ky == o.m_ky && m_ra == o.m_ra && m_result == o.m_result
+        && m_episodes == o.m_episodes;
 }
 
 void CNewmarkCommon::SerializeCommon(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
+        StoreLayout(ar, 2);
         SerialInts(ar, {&m_bResidual, &m_bReCut, &m_bRemoveUplift, &m_nCurrentWave});
         m_print.Serialize(ar);
         ar << int32_t(m_waves.size());
@@ -302,9 +306,12 @@ void CNewmarkCommon::SerializeCommon(CArchive& ar)
         ar << int32_t(m_episodes.size());
         for (NewmarkEpisode& e : m_episodes)
             ar << e.start << e.end << e.movement << e.maxVel;
+        ar << int32_t(m_resStrength.size());
+        for (const auto& r : m_resStrength)
+            ar << r[0] << r[1];
         return;
     }
-    LoadLayout(ar, 1);
+    const int layout = LoadLayout(ar, 2);
     SerialInts(ar, {&m_bResidual, &m_bReCut, &m_bRemoveUplift, &m_nCurrentWave});
     m_print.Serialize(ar);
     m_waves.resize(size_t(LoadCount(ar, 8)));
@@ -318,6 +325,12 @@ void CNewmarkCommon::SerializeCommon(CArchive& ar)
     m_episodes.resize(size_t(LoadCount(ar, 32)));
     for (NewmarkEpisode& e : m_episodes)
         ar >> e.start >> e.end >> e.movement >> e.maxVel;
+    m_resStrength.clear();
+    if (layout >= 2) {
+        m_resStrength.resize(size_t(LoadCount(ar, 16)));
+        for (auto& r : m_resStrength)
+            ar >> r[0] >> r[1];
+    }
     m_bResidual = m_bResidual ? 1 : 0;
     m_bReCut = m_bReCut ? 1 : 0;
     m_bRemoveUplift = m_bRemoveUplift ? 1 : 0;
@@ -354,6 +367,22 @@ void CNewmark::ClearResult()
     m_nSelect = -1;
 }
 
+void CNewmark::TakeArcRange()
+{
+    const CArcSetRadius* set = m_pRepeat ? m_pRepeat->GetActiveArcset() : nullptr;
+    if (!set || set->m_nKind != CArcSetRadius::kRadius)
+        return;
+    m_x0 = set->m_x0;
+    m_x1 = set->m_x1;
+    m_y0 = set->m_y0;
+    m_y1 = set->m_y1;
+    m_r0 = set->m_r0;
+    m_r1 = set->m_r1;
+    m_nx = set->m_nx;
+    m_ny = set->m_ny;
+    m_nr = set->m_nr;
+}
+
 bool CNewmark::Keisan(const CConditionList& cl, const CCase& c, CString& message)
 {
     std::vector<double> k;
@@ -365,13 +394,29 @@ bool CNewmark::Keisan(const CConditionList& cl, const CCase& c, CString& message
         message = CString(u"円弧の中心と半径の範囲が正しくありません。");
         return false;
     }
+    const CNewmarkMove::Options options = MoveOptions(true);
     CPlanWork work(cl, c);
-    auto* face = static_cast<CSpSlideFace*>(work.List().CreateShape(kSlideFace, CString(u"ニューマーク円弧")));
-    work.Case().SetActive(kSlideFace, work.List().GetShapeSize(kSlideFace) - 1);
+    // The residual yield of every circle is found on a copy with those strengths.
+    std::unique_ptr<CPlanWork> residual;
+    if (options.residual) {
+        if (!CNewmarkMove::CheckResidual(cl, options, message))
+            return false;
+        residual = std::make_unique<CPlanWork>(cl, c);
+        for (int i = 0; i < residual->List().GetStratumPropSize(); ++i) {
+            residual->List().GetStratumProp(i)->m_c = options.resStrength[size_t(i)][0];
+            residual->List().GetStratumProp(i)->m_phi = options.resStrength[size_t(i)][1];
+        }
+    }
+    std::vector<CSpSlideFace*> faces;
+    for (CPlanWork* w : {&work, residual.get()})
+        if (w) {
+            faces.push_back(
+                static_cast<CSpSlideFace*>(w->List().CreateShape(kSlideFace, CString(u"ニューマーク円弧"))));
+            w->Case().SetActive(kSlideFace, w->List().GetShapeSize(kSlideFace) - 1);
+        }
     auto at = [](double a, double b, int n, int i) { return n > 1 && isvalids(b) ? a + (b - a) * i / (n - 1) : a; };
     std::vector<NewmarkArcPoint> points;
     int best = -1;
-    CNewmarkTempData bestMass;
     for (int ix = 0; ix < m_nx; ++ix)
         for (int iy = 0; iy < m_ny; ++iy)
             for (int ir = 0; ir < m_nr; ++ir) {
@@ -379,19 +424,25 @@ bool CNewmark::Keisan(const CConditionList& cl, const CCase& c, CString& message
                 p.xc = at(m_x0, m_x1, m_nx, ix);
                 p.yc = at(m_y0, m_y1, m_ny, iy);
                 p.r = at(m_r0, m_r1, m_nr, ir);
-                face->SetOR(p.xc, p.yc, p.r);
+                for (CSpSlideFace* f : faces)
+                    f->SetOR(p.xc, p.yc, p.r);
                 CNewmarkTempData mass;
+                CSliceList list;
                 CString why;
                 double ky = 0, fs = 0, depth = 0;
-                if (CircleMass(work, ky, fs, depth, mass, why) && mass.m_I1 > 0) {
+                if (CNewmarkMove::AtRest(work, list, ky, fs, depth, mass, why) && mass.m_I1 > 0) {
                     p.status = 0;
                     p.fs = fs;
                     p.depth = depth;
                     p.KhRev = ky;
-                    if (best < 0 || ky < points[size_t(best)].KhRev) {
-                        best = int(points.size());
-                        bestMass = mass;
+                    if (residual) {
+                        double kyRes = 0, fsRes = 0, depthRes = 0;
+                        p.KhRevRes = CNewmarkMove::AtRest(*residual, list, kyRes, fsRes, depthRes, mass, why)
+                            ? kyRes
+                            : CNewmarkMove::kNoYield;
                     }
+                    if (best < 0 || ky < points[size_t(best)].KhRev)
+                        best = int(points.size());
                 }
                 points.push_back(p);
             }
@@ -399,19 +450,19 @@ bool CNewmark::Keisan(const CConditionList& cl, const CCase& c, CString& message
         message = CString(u"計算できる円弧がありません。");
         return false;
     }
+    const NewmarkArcPoint chosen = points[size_t(best)];
+    faces[0]->SetOR(chosen.xc, chosen.yc, chosen.r);
+    CNewmarkMove move;
+    if (!move.Prepare(work.List(), work.Case(), options, message))
+        return false;
     ClearResult();
     m_case = c;
     m_points = std::move(points);
     m_nSelect = best;
-    m_ky = m_points[size_t(best)].KhRev;
+    m_ky = chosen.KhRev;
     // The mass turns about the centre: I·θ'' = (k − ky)·ΣW·y.
-    NewmarkSlide(k, dt, m_ky, bestMass.m_MDK / bestMass.m_I1, m_result, &m_episodes);
-    for (int i = 0; i < m_result.GetSize(); ++i) {
-        DatNewmark* s = m_result.GetAt(i);
-        s->m_mdk = bestMass.m_MDK;
-        s->m_mrk = m_ky * bestMass.m_MDK;
-        s->m_j = bestMass.m_I1;
-    }
+    NewmarkSlide(
+        k, dt, [&](double d, bool moved) { return move.Yield(d, moved); }, m_result, &m_episodes);
     return true;
 }
 

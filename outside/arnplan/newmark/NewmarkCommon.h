@@ -8,17 +8,21 @@
 #include "framework/String.h"
 #include "outside/arninput/Case.h"
 #include "outside/arnplan/newmark/DatNewmark.h"
+#include "outside/arnplan/newmark/NewmarkMove.h"
 #include "outside/arnplan/newmark/NewmarkRA_CalcBase.h"
 
 #include <array>
 #include <vector>
 
 class CArchive;
+class CWnd;
 class QByteArray;
 
 namespace arn {
 
+class CArcCase;
 class CConditionList;
+class CRepeatList;
 class CSliceList;
 
 // Which sections of the Newmark report print (twelve switches, in order:
@@ -50,20 +54,6 @@ public:
     bool ReadText(const QByteArray& text, CString& message);
 };
 
-// The slip mass as the calculation sees it: total weight, mass centre,
-// the moment of a unit horizontal seismic coefficient about the circle's
-// centre and the moments of inertia of the mass about it.
-class CNewmarkTempData
-{
-public:
-    double m_W = 0, m_xg = 0, m_yg = 0;
-    double m_MDK = 0; // ΣW·(yc − y)
-    double m_I1 = 0, m_I3 = 0; // Σ(W/g)·r², (ΣW/g)·rg²
-    double m_R = 0, m_rg = 0; // the circle's radius, the mass centre's distance
-    // From the slices of a circle about (xc, yc); false without slices or weight.
-    bool Make(const CSliceList& list, double xc, double yc, double r, double g);
-};
-
 class CNewmarkCommon
 {
 public:
@@ -78,10 +68,27 @@ public:
     int m_bResidual = 0; // peak and residual strengths
     int m_bReCut = 0; // slices re-cut as the mass moves
     int m_bRemoveUplift = 0; // with the re-cut: uplifted slices removed
+    // The residual c and φ (degrees) of the site's strata by their index.
+    std::vector<std::array<double, 2>> m_resStrength;
     PrintNewmarkSet m_print;
     std::vector<CNewmarkWave> m_waves;
     int m_nCurrentWave = 0;
     CCase m_case;
+
+    // What the case view hands over before the dialog runs (not owned).
+    void SetData(CWnd* view, CConditionList* cl, CCase* c, CRepeatList* repeat, CArcCase* arc);
+    CWnd* GetView() const { return m_pView; }
+    CConditionList* GetConditionList() const { return m_pCl; }
+    CCase* GetDataCase() const { return m_pCase; }
+    CRepeatList* GetRepeatList() const { return m_pRepeat; }
+    CArcCase* GetArcCase() const { return m_pArcCase; }
+    // The name of the case the results were computed for.
+    const CString& GetResultCaseName() const { return m_case.GetCaseName(); }
+    // There are results, and they belong to another case or to the case as
+    // it was before it changed.
+    bool IsNewmarkCaseChange(const CString& name) const;
+    // Clears the results of one input motion; -1 every result.
+    void ClearCurrentResult(int wave);
 
     CString GetCurrentDataName() const;
     const CNewmarkWave* GetCurrentWave() const;
@@ -101,6 +108,8 @@ public:
     // Computes the case on a copy; false with the reason (nothing of the
     // last result is kept then).
     virtual bool Keisan(const CConditionList& cl, const CCase& c, CString& message);
+    // The same on what SetData gave.
+    bool Keisan(CString& message);
 
     void Copy(const CNewmarkCommon& o);
     bool operator==(const CNewmarkCommon& o) const;
@@ -109,12 +118,18 @@ public:
 protected:
     // The seismic coefficients of the current motion; false without one.
     bool MotionCoefficients(std::vector<double>& k, double& dt, CString& message) const;
+    CNewmarkMove::Options MoveOptions(bool rotational) const;
     void SerializeCommon(CArchive& ar);
 
     double m_ky = -9e32;
     std::array<CNewmarkRA_CalcBase, 3> m_ra;
     DatNewmarkArray m_result;
     std::vector<NewmarkEpisode> m_episodes;
+    CWnd* m_pView = nullptr;
+    CConditionList* m_pCl = nullptr;
+    CCase* m_pCase = nullptr;
+    CRepeatList* m_pRepeat = nullptr;
+    CArcCase* m_pArcCase = nullptr;
 };
 
 // One circle of the repeated-arc form.
@@ -143,7 +158,11 @@ public:
     // The radius the history's rotation turns into a displacement at.
     double GetRadius() const;
     void ClearResult() override;
+    // Takes the circles from the active centre range of radii when the
+    // repeated-arc list has one.
+    void TakeArcRange();
 
+    using CNewmarkCommon::Keisan;
     bool Keisan(const CConditionList& cl, const CCase& c, CString& message) override;
 
     void Copy(const CNewmark& o);

@@ -2,8 +2,10 @@
 
 #include "framework/MessageBox.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arncalc/RepeatList.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/ui/arnplan/AnchorFlowDlg.h"
+#include "outside/arnplan/newmark/NewmarkCommon.h"
 #include "outside/ui/arnplan/HaidoDlg.h"
 #include "outside/ui/arnplan/HaneageDlg.h"
 #include "outside/ui/arnplan/KiriMoriDlg.h"
@@ -11,6 +13,8 @@
 #include "outside/ui/arnplan/MoridoDlg.h"
 #include "outside/ui/arnplan/ProjectCutAncDlg.h"
 #include "outside/ui/arnplan/ProjectLineDlg.h"
+#include "outside/ui/arnplan/NewmarkDialog.h"
+#include "outside/ui/arnplan/SauseDlg.h"
 #include "outside/ui/arnplan/TakuchiDlg.h"
 #include "outside/ui/arnplan/TansuiDlg.h"
 #include "outside/ui/arnplan/TeikouDlg.h"
@@ -85,6 +89,35 @@ int CTaisakuDialogFlows::ShowDlg(CTaisakukou& works, const CTaisakuArgs& args)
         const int result = RunPlanDialog(works, dlg, args, works, *target);
         works.SetMode(-1);
         return result;
+    }
+    case 16: {
+        // The seepage analysis; the method keeps no flow open afterwards.
+        CSauseDriver& driver = works.GetSause();
+        driver.SetConditionList(args.cl);
+        driver.SetArcCase(args.arcCase);
+        CSauseDlg dlg(args.view);
+        dlg.SetData(&driver, args.cl, target,
+            args.repeat && target->IsRepeatCaseSetting() ? args.repeat->GetActiveArcset() : nullptr);
+        dlg.DoModal();
+        works.SetMode(-1);
+        if (!dlg.IsCalculated())
+            return IDCANCEL;
+        works.SetModified(true);
+        return IDOK;
+    }
+    case 18: {
+        // The designated arc's Newmark calculation.
+        CNewmarkCommon& data = works.MakeNewmark(1);
+        data.SetData(args.view, args.cl, works.GetTargetCase(), nullptr, nullptr);
+        CNewmarkDialog dlg(args.view);
+        dlg.SetNewmarkData(&data);
+        dlg.SetDisp(nullptr, args.viewInf, args.view);
+        dlg.DoModal();
+        data.SetData(nullptr, nullptr, nullptr, nullptr, nullptr);
+        if (!dlg.IsCalculated())
+            return IDCANCEL;
+        works.SetModified(true);
+        return IDOK;
     }
     case 23: {
         // The method keeps no flow open: the view shows the case again.

@@ -1,5 +1,6 @@
 #include "common/ArchiveBytes.h"
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/SliceList.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/StratumProp.h"
@@ -178,6 +179,105 @@ TEST_F(NewmarkSlope, RepeatedArcsTurnTheCircleOfTheLeastYieldCoefficient)
     CNewmark cut;
     EXPECT_THROW(LoadBytes(bytes.left(bytes.size() / 2), [&](CArchive& ar) { cut.Serialize(ar); }), CArchiveException);
     EXPECT_TRUE(cut == CNewmark());
+}
+
+TEST_F(NewmarkSlope, ResidualStrengthHoldsTheMassOnceItHasSlid)
+{
+    CNewmarkCommon nm;
+    nm.m_bResidual = 1;
+    const double dt = 0.001;
+    nm.m_waves.push_back(Wave(Pulse(0.5, 0.1, 0.4, dt, 3.0), dt));
+    CString why;
+    EXPECT_FALSE(nm.Keisan(cl, c, why)); // no residual strength given
+    EXPECT_EQ(why, CString(u"地層の残留強度 C、φ をすべて入力してください。"));
+    EXPECT_FALSE(nm.IsResult());
+
+    const double ky = KhReverse();
+    nm.m_resStrength = {{6.0, 24.0}};
+    const double keepC = cl.GetStratumProp(0)->m_c, keepPhi = cl.GetStratumProp(0)->m_phi;
+    cl.GetStratumProp(0)->m_c = 6.0;
+    cl.GetStratumProp(0)->m_phi = 24.0;
+    const double kr = KhReverse();
+    cl.GetStratumProp(0)->m_c = keepC;
+    cl.GetStratumProp(0)->m_phi = keepPhi;
+    ASSERT_GT(kr, 0);
+    ASSERT_LT(kr, ky - 0.05);
+
+    // Between the two yields the mass never starts.
+    nm.m_waves[0] = Wave(Pulse((kr + ky) / 2, 0.1, 0.4, dt, 3.0), dt);
+    ASSERT_TRUE(nm.Keisan(cl, c, why)) << why.ToUtf8();
+    EXPECT_EQ(nm.GetFinalResult()->GetRot(), 0);
+    EXPECT_DOUBLE_EQ(nm.GetFinalResult()->GetNowKy(), ky);
+
+    // Above the peak it starts and then slides on the residual yield:
+    // δ = g(k − kr)t0²·k / (2kr).
+    const double k = ky + 0.1, t0 = 0.4;
+    nm.m_waves[0] = Wave(Pulse(k, 0.1, t0, dt, 6.0), dt);
+    ASSERT_TRUE(nm.Keisan(cl, c, why)) << why.ToUtf8();
+    const double want = kG * (k - kr) * t0 * t0 * k / (2 * kr);
+    EXPECT_NEAR(nm.GetFinalResult()->GetDisplacement(1.0), want, want * 0.01);
+    EXPECT_DOUBLE_EQ(nm.GetCurrentResult()->GetFirst()->GetNowKy(), ky);
+    EXPECT_NEAR(nm.GetFinalResult()->GetNowKy(), kr, 1e-9);
+
+    const QByteArray bytes = StoreBytes([&](CArchive& ar) { nm.Serialize(ar); });
+    CNewmarkCommon back;
+    ASSERT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_TRUE(back == nm);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+}
+
+TEST_F(NewmarkSlope, ReCutTurnsTheMassAboutTheCentreAndDropsUpliftedSlices)
+{
+    const double g = CCase::GetGalUnit() / 100.0;
+    const double theta = 0.05, xc = 20, yc = 22;
+    CString why;
+    CNewmarkMove::Options o;
+    o.reCut = true;
+    CNewmarkMove move;
+    ASSERT_TRUE(move.Prepare(cl, c, o, why)) << why.ToUtf8();
+    const CNewmarkTempData rest = move.GetMass();
+    CSliceList list;
+    ASSERT_TRUE(move.MovedSlices(theta, list));
+    CNewmarkTempData moved;
+    ASSERT_TRUE(moved.Make(list, xc, yc, 22.5, g));
+    // A rigid turn: the same weight, its centre turned clockwise by θ (the
+    // ground rises to the right, so the mass slides towards -x).
+    EXPECT_NEAR(moved.m_W, rest.m_W, rest.m_W * 2e-3);
+    const double dx = rest.m_xg - xc, dy = rest.m_yg - yc;
+    EXPECT_NEAR(moved.m_xg, xc + std::cos(theta) * dx + std::sin(theta) * dy, 0.02);
+    EXPECT_NEAR(moved.m_yg, yc - std::sin(theta) * dx + std::cos(theta) * dy, 0.02);
+    // The toe has left the circle: its slices lie above the ground at y 0.
+    bool above = false;
+    for (int i = 0; i < list.GetSize(); ++i)
+        above = above || (list.GetSlicePtr(i)->GetLeftBottomY() + list.GetSlicePtr(i)->GetRightBottomY()) / 2 > 1e-6;
+    EXPECT_TRUE(above);
+
+    o.removeUplift = true;
+    CNewmarkMove dropped;
+    ASSERT_TRUE(dropped.Prepare(cl, c, o, why));
+    ASSERT_TRUE(dropped.MovedSlices(theta, list));
+    double w = 0;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const CSlice& s = *list.GetSlicePtr(i);
+        const double xm = (s.GetLeftX() + s.GetRightX()) / 2;
+        const double ground = xm <= 20 ? 0 : xm >= 30 ? 10 : xm - 20;
+        EXPECT_LE((s.GetLeftBottomY() + s.GetRightBottomY()) / 2, ground + 1e-6) << i;
+        w += s.GetWeight();
+    }
+    EXPECT_LT(w, moved.m_W - 1);
+
+    // In the calculation the re-cut mass holds better as it moves.
+    CNewmarkCommon plain, recut;
+    const double dt = 0.002;
+    for (CNewmarkCommon* nm : {&plain, &recut})
+        nm->m_waves.push_back(Wave(Pulse(0.6, 0.1, 1.0, dt, 4.0), dt));
+    recut.m_bReCut = 1;
+    ASSERT_TRUE(plain.Keisan(cl, c, why));
+    ASSERT_TRUE(recut.Keisan(cl, c, why)) << why.ToUtf8();
+    ASSERT_GT(recut.GetFinalResult()->GetRot(), 0.01);
+    EXPECT_GT(recut.GetFinalResult()->GetNowKy(), recut.GetKy());
+    EXPECT_GT(recut.GetFinalResult()->GetNowMdk(), 0);
+    EXPECT_LT(recut.GetFinalResult()->GetRot(), plain.GetFinalResult()->GetRot());
 }
 
 TEST(NewmarkWave, TwoColumnTextAndItsErrors)
