@@ -5,7 +5,7 @@
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/TendraLink.h"
-#include "outside/ui/arninput/SpecificWindow.h"
+#include "outside/ui/arninput/WindowSearch.h"
 
 const char16_t* const CSetAnchorConditionDlg::kTendraWindow = u"ARN_3D (TENDRA Version";
 

@@ -1,4 +1,4 @@
-#include "outside/ui/arninput/SpecificWindow.h"
+#include "outside/ui/arninput/WindowSearch.h"
 
 #include <QApplication>
 #include <QWidget>
