@@ -28,6 +28,8 @@ public:
     int CheckCaseParams();
     // The driver's own slice list, built for the case (null when it cannot be).
     CSliceList* CreateSliceList();
+    // The driver's own slice list, made empty when it has none yet.
+    CSliceList& GetSliceList() { return List(nullptr); }
 
     // Normal and seismic Fs (-9e32 for a state the case does not compute or
     // that cannot be computed), and Pr at the planned safety factors (-9e32

@@ -220,6 +220,27 @@ bool CNewmarkCommon::Keisan(CString& message)
     return Keisan(*m_pCl, *m_pCase, message);
 }
 
+double CNewmarkCommon::GetStillRotation() const
+{
+    for (int i = m_result.GetSize() - 1; i >= 0; --i)
+        if (m_result.GetAt(i)->GetVel() <= 0)
+            return m_result.GetAt(i)->GetRot();
+    return 0;
+}
+
+bool CNewmarkCommon::MakeSliceDriver(CCalcDriver& driver, CNewmarkTempData& tempData)
+{
+    if (WhatNM() == 15)
+        return static_cast<const CNewmark&>(*this).MakeCalcDriverAfterMoveEnko(driver, GetStillRotation(), tempData);
+    if (!m_pCl || !driver.CreateCalc(m_case))
+        return false;
+    driver.SetDataPtr(&m_case, m_pCl);
+    driver.CreateSliceList();
+    double fs, fsq, pr, prq;
+    driver.KeisanFsPr(fs, fsq, pr, prq, m_case.m_PFs[0], m_case.m_PFs[1]);
+    return driver.GetSliceList().GetSize() > 0;
+}
+
 void CNewmarkCommon::SetData(CWnd* view, CConditionList* cl, CCase* c, CRepeatList* repeat, CArcCase* arc)
 {
     m_pView = view;
@@ -464,6 +485,38 @@ bool CNewmark::Keisan(const CConditionList& cl, const CCase& c, CString& message
     NewmarkSlide(
         k, dt, [&](double d, bool moved) { return move.Yield(d, moved); }, m_result, &m_episodes);
     return true;
+}
+
+bool CNewmark::MakeCalcDriverAfterMoveEnko(CCalcDriver& driver, double rot, CNewmarkTempData& tempData) const
+{
+    tempData.m_move.reset();
+    int index = -1;
+    const NewmarkArcPoint* p = GetCurrentSelectRes(index);
+    if (!p || !m_pCl)
+        return false;
+    CPlanWork work(*m_pCl, m_case);
+    auto* face = static_cast<CSpSlideFace*>(work.List().CreateShape(kSlideFace, CString(u"ニューマーク円弧")));
+    face->SetOR(p->xc, p->yc, p->r);
+    work.Case().SetActive(kSlideFace, work.List().GetShapeSize(kSlideFace) - 1);
+    // A mass that has not slid keeps its peak strength.
+    CNewmarkMove::Options o = MoveOptions(true);
+    o.residual = o.residual && rot > 0;
+    auto move = std::make_unique<CNewmarkMove>();
+    CString why;
+    if (!move->Prepare(work.List(), work.Case(), o, why))
+        return false;
+    CPlanWork& moved = *move->GetWork();
+    tempData.m_move = std::move(move);
+    if (!driver.CreateCalc(moved.Case()))
+        return false;
+    driver.SetDataPtr(&moved.Case(), &moved.List());
+    CSliceList& list = driver.GetSliceList();
+    if (!tempData.m_move->MovedSlices(rot, list))
+        return false;
+    tempData.Make(list, p->xc, p->yc, p->r, CCase::GetGalUnit() / 100.0);
+    double fs, fsq, pr, prq;
+    driver.KeisanFsPrOnList(fs, fsq, pr, prq, moved.Case().m_PFs[0], moved.Case().m_PFs[1], list);
+    return list.GetSize() > 0;
 }
 
 void CNewmark::Copy(const CNewmark& o)

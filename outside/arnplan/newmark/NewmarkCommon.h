@@ -21,6 +21,7 @@ class QByteArray;
 namespace arn {
 
 class CArcCase;
+class CCalcDriver;
 class CConditionList;
 class CRepeatList;
 class CSliceList;
@@ -103,6 +104,16 @@ public:
     const CNewmarkRA_CalcBase* GetRABase(int method) const;
     double GetKy() const { return m_ky; }
     bool IsResult() const { return m_result.GetSize() > 0; }
+    // The rotation at which the mass last stood still: that of the last
+    // step of the history whose velocity is not positive; 0 without one.
+    double GetStillRotation() const;
+    // The driver of the slice lists the reports and figures show: over
+    // repeated arcs the chosen circle moved by GetStillRotation
+    // (MakeCalcDriverAfterMoveEnko), otherwise the result's case on the
+    // condition list SetData gave, computed at its planned safety factors.
+    // The driver points into tempData or this data. False without a
+    // condition list or slices.
+    bool MakeSliceDriver(CCalcDriver& driver, CNewmarkTempData& tempData);
     virtual void ClearResult();
 
     // Computes the case on a copy; false with the reason (nothing of the
@@ -164,6 +175,15 @@ public:
 
     using CNewmarkCommon::Keisan;
     bool Keisan(const CConditionList& cl, const CCase& c, CString& message) override;
+
+    // The driver of the chosen circle's mass turned by rot (rad, downslope
+    // positive) on the case of the result and the condition list SetData
+    // gave: its own slice list holds the moved mass cut again (the strength
+    // of a slid mass when rot is positive, the uplifted slices dropped when
+    // asked) with the forces at the case's planned safety factors; the
+    // driver (a new one) points into tempData, which must outlive it.
+    // False, the list empty, without a result, a condition list or slices.
+    bool MakeCalcDriverAfterMoveEnko(CCalcDriver& driver, double rot, CNewmarkTempData& tempData) const;
 
     void Copy(const CNewmark& o);
     bool operator==(const CNewmark& o) const;

@@ -4,6 +4,7 @@
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arnplan/PlanWork.h"
 
@@ -40,9 +41,12 @@ double NewmarkMoveGroundAt(const std::vector<std::array<double, 2>>& line, doubl
 
 } // namespace
 
+CNewmarkTempData::CNewmarkTempData() = default;
+CNewmarkTempData::~CNewmarkTempData() = default;
+
 bool CNewmarkTempData::Make(const CSliceList& list, double xc, double yc, double r, double g)
 {
-    *this = CNewmarkTempData();
+    m_W = m_xg = m_yg = m_MDK = m_I1 = m_I3 = m_rg = 0;
     m_R = r;
     double wx = 0, wy = 0;
     for (int i = 0; i < list.GetSize(); ++i) {
@@ -164,6 +168,13 @@ bool CNewmarkMove::Prepare(const CConditionList& cl, const CCase& c, const Optio
     }
     m_restPoints.clear();
     m_ground.clear();
+    m_restWater.clear();
+    m_restLoads.clear();
+    if (const CShape* w = m_moved->Active(kWaterLevel))
+        m_restWater = NewmarkMovePoints(*w);
+    for (int i : m_moved->Case().GetActiveKaju())
+        if (const auto* load = static_cast<const CSpOverLoad*>(m_moved->List().GetShape(kOverLoad, i)))
+            m_restLoads.emplace_back(NewmarkMovePoints(*load), load->Kaju());
     if (const CShape* t = m_moved->Active(kTerrain)) {
         m_ground = NewmarkMovePoints(*t);
         m_restPoints.push_back(m_ground);
@@ -183,11 +194,15 @@ bool CNewmarkMove::MovedSlices(double rot, CSliceList& list)
     // The mass slides towards -x when the ground rises to the right: a
     // clockwise turn about the centre.
     const double a = -m_direction * rot, ca = std::cos(a), sa = std::sin(a);
+    auto turnPoint = [&](double x, double y) {
+        const double dx = x - m_xc, dy = y - m_yc;
+        return std::array<double, 2> {m_xc + ca * dx - sa * dy, m_yc + sa * dx + ca * dy};
+    };
     auto turn = [&](CShape& s, const std::vector<std::array<double, 2>>& from) {
         for (int i = 0; i < s.GetSize() && i < int(from.size()); ++i) {
-            const double dx = from[size_t(i)][0] - m_xc, dy = from[size_t(i)][1] - m_yc;
-            s.GetAt(i)->x = m_xc + ca * dx - sa * dy;
-            s.GetAt(i)->y = m_yc + sa * dx + ca * dy;
+            const auto p = turnPoint(from[size_t(i)][0], from[size_t(i)][1]);
+            s.GetAt(i)->x = p[0];
+            s.GetAt(i)->y = p[1];
         }
     };
     turn(*t, m_restPoints[0]);
@@ -195,6 +210,31 @@ bool CNewmarkMove::MovedSlices(double rot, CSliceList& list)
         for (int i = 0; i < polys->GetSize() && size_t(i) + 1 < m_restPoints.size(); ++i)
             if (polys->GetAt(i))
                 turn(*polys->GetAt(i), m_restPoints[size_t(i) + 1]);
+    // The water in the mass and the loads on it move with it. A load stands
+    // on the ground at its x (a deterrent force at its own point when it has
+    // one); its direction stays. Rotation keeps every point's distance from
+    // the centre, so nothing outside the circle comes into the mass.
+    if (CShape* w = m_moved->Active(kWaterLevel))
+        turn(*w, m_restWater);
+    size_t n = 0;
+    for (int i : m_moved->Case().GetActiveKaju()) {
+        auto* load = static_cast<CSpOverLoad*>(m_moved->List().GetShape(kOverLoad, i));
+        if (!load || n >= m_restLoads.size())
+            continue;
+        const auto& [outline, rest] = m_restLoads[n++];
+        turn(*load, outline);
+        for (size_t k = 0; k < load->Kaju().size() && k < rest.size(); ++k) {
+            sKaju& q = load->Kaju()[k];
+            const sKaju& r = rest[k];
+            const bool ownPoint = r.kind == 2 && isvalids(r.y1);
+            const auto p1 = turnPoint(r.x1, ownPoint ? r.y1 : NewmarkMoveGroundAt(m_ground, r.x1));
+            q.x1 = p1[0];
+            if (ownPoint)
+                q.y1 = p1[1];
+            if (r.kind == 0)
+                q.x2 = turnPoint(r.x2, NewmarkMoveGroundAt(m_ground, r.x2))[0];
+        }
+    }
     if (list.SetSliceArray(m_moved->List(), m_moved->Case()) != kCalcOk)
         return false;
     if (m_o.removeUplift && list.m_slices.size() == list.m_ws.slices.size()) {

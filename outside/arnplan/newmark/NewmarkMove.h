@@ -3,35 +3,48 @@
 // holds with the peak strength; once it has slid, with the residual
 // strength when that is asked for. With the re-cut the mass turned about
 // the circle's centre by its movement is cut into slices again: the
-// terrain and its strata turn with it, the ground water stays, and the
-// slices left above the original ground (uplifted beyond the toe) can be
-// dropped. Each state gives the yield coefficient and the moment terms.
+// terrain and its strata, the water level and the loads turn with it, and
+// the slices left above the original ground (uplifted beyond the toe) can
+// be dropped. Each state gives the yield coefficient and the moment terms.
 #include "framework/String.h"
+#include "outside/arninput/SpOverLoad.h"
 #include "outside/arnplan/newmark/DatNewmark.h"
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace arn {
 
 class CCase;
 class CConditionList;
+class CNewmarkMove;
 class CPlanWork;
 class CSliceList;
 
 // The slip mass as the calculation sees it: total weight, mass centre,
 // the moment of a unit horizontal seismic coefficient about the circle's
-// centre and the moments of inertia of the mass about it.
+// centre and the moments of inertia of the mass about it. A driver made for
+// a moved arc (CNewmark::MakeCalcDriverAfterMoveEnko) points into the moved
+// copy of the case that the temporary data then holds.
 class CNewmarkTempData
 {
 public:
+    CNewmarkTempData();
+    ~CNewmarkTempData();
+    CNewmarkTempData(const CNewmarkTempData&) = delete;
+    CNewmarkTempData& operator=(const CNewmarkTempData&) = delete;
+
     double m_W = 0, m_xg = 0, m_yg = 0;
     double m_MDK = 0; // ΣW·(yc − y)
     double m_I1 = 0, m_I3 = 0; // Σ(W/g)·r², (ΣW/g)·rg²
     double m_R = 0, m_rg = 0; // the circle's radius, the mass centre's distance
     // From the slices of a circle about (xc, yc); false without slices or weight.
     bool Make(const CSliceList& list, double xc, double yc, double r, double g);
+
+    // The moved mass a driver was made on; null before.
+    std::unique_ptr<CNewmarkMove> m_move;
 };
 
 class CNewmarkMove
@@ -73,6 +86,8 @@ public:
     // The slices of the mass turned by rot (rad, downslope positive) with
     // the strength of a moved mass; false when none are left.
     bool MovedSlices(double rot, CSliceList& list);
+    // The copy of the case the mass moves in (null before Prepare).
+    CPlanWork* GetWork() const { return m_moved.get(); }
 
     // A yield coefficient that no seismic coefficient reaches: the mass holds.
     static constexpr double kNoYield = 100.0;
@@ -84,6 +99,9 @@ private:
     std::unique_ptr<CPlanWork> m_moved;
     std::vector<std::vector<std::array<double, 2>>> m_restPoints; // terrain, then each stratum
     std::vector<std::array<double, 2>> m_ground; // the original ground surface
+    std::vector<std::array<double, 2>> m_restWater; // the active water level
+    // The active loads at rest: each one's outline and its loads.
+    std::vector<std::pair<std::vector<std::array<double, 2>>, std::vector<sKaju>>> m_restLoads;
     double m_xc = 0, m_yc = 0, m_r = 0, m_g = 9.80665;
     int m_direction = 1;
     double m_fs = -9e32, m_depth = -9e32;

@@ -2,8 +2,10 @@
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/StratumProp.h"
+#include "outside/arnplan/PlanWork.h"
 #include "outside/arnplan/newmark/NewmarkCommon.h"
 #include "PlanSlope.h"
 
@@ -85,6 +87,15 @@ struct NewmarkSlope : ::testing::Test
         d.SetDataPtr(&work, &cl);
         return d.KeisanKhReverse();
     }
+    // Radii r0 to r1 about the designated circle's centre.
+    static void Circles(CNewmark& nm, double r0, double r1, int n)
+    {
+        nm.m_x0 = 20;
+        nm.m_y0 = 22;
+        nm.m_r0 = r0;
+        nm.m_r1 = r1;
+        nm.m_nr = n;
+    }
     static CNewmarkWave Wave(const std::vector<double>& k, double dt)
     {
         CNewmarkWave w;
@@ -149,11 +160,7 @@ TEST_F(NewmarkSlope, NegativeYieldCoefficientAndTheRuleThatMakesItZero)
 TEST_F(NewmarkSlope, RepeatedArcsTurnTheCircleOfTheLeastYieldCoefficient)
 {
     CNewmark nm;
-    nm.m_x0 = 20;
-    nm.m_y0 = 22;
-    nm.m_r0 = 21.5;
-    nm.m_r1 = 23.5;
-    nm.m_nr = 3;
+    Circles(nm, 21.5, 23.5, 3);
     const double dt = 0.001;
     nm.m_waves.push_back(Wave(Pulse(0.5, 0.1, 0.4, dt, 3.0), dt));
     CString why;
@@ -235,7 +242,7 @@ TEST_F(NewmarkSlope, ReCutTurnsTheMassAboutTheCentreAndDropsUpliftedSlices)
     o.reCut = true;
     CNewmarkMove move;
     ASSERT_TRUE(move.Prepare(cl, c, o, why)) << why.ToUtf8();
-    const CNewmarkTempData rest = move.GetMass();
+    const CNewmarkTempData& rest = move.GetMass();
     CSliceList list;
     ASSERT_TRUE(move.MovedSlices(theta, list));
     CNewmarkTempData moved;
@@ -278,6 +285,124 @@ TEST_F(NewmarkSlope, ReCutTurnsTheMassAboutTheCentreAndDropsUpliftedSlices)
     EXPECT_GT(recut.GetFinalResult()->GetNowKy(), recut.GetKy());
     EXPECT_GT(recut.GetFinalResult()->GetNowMdk(), 0);
     EXPECT_LT(recut.GetFinalResult()->GetRot(), plain.GetFinalResult()->GetRot());
+}
+
+TEST_F(NewmarkSlope, WaterAndLoadsTurnWithTheReCutMass)
+{
+    AddPlanWater(cl, c);
+    auto* load = static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"荷重")));
+    load->Add(30, 10);
+    load->Add(36, 10);
+    sKaju q;
+    q.x1 = 30;
+    q.x2 = 36;
+    q.q1 = q.q2 = 10;
+    load->Kaju().push_back(q);
+    c.SetActiveKaju({0});
+    const double theta = 0.05, xc = 20, yc = 22;
+    // The clockwise turn of a point about the centre.
+    auto turned = [&](double x, double y) {
+        return CDPoint(xc + std::cos(theta) * (x - xc) + std::sin(theta) * (y - yc),
+            yc - std::sin(theta) * (x - xc) + std::cos(theta) * (y - yc));
+    };
+    auto loadCentre = [](const CSliceList& l, double& total) {
+        double m = 0;
+        total = 0;
+        for (int i = 0; i < l.GetSize(); ++i) {
+            const CSlice& s = *l.GetSlicePtr(i);
+            total += s.GetSurcharge();
+            m += s.GetSurcharge() * (s.GetLeftX() + s.GetRightX()) / 2;
+        }
+        return total > 0 ? m / total : -9e32;
+    };
+    auto waterArea = [](const CSliceList& l) {
+        double a = 0;
+        for (int i = 0; i < l.GetSize(); ++i)
+            a += l.GetSlicePtr(i)->GetShowHwater() * l.GetSlicePtr(i)->GetWidth();
+        return a;
+    };
+    CNewmarkMove::Options o;
+    o.reCut = true;
+    CNewmarkMove move;
+    CString why;
+    ASSERT_TRUE(move.Prepare(cl, c, o, why)) << why.ToUtf8();
+    CSliceList rest, moved;
+    ASSERT_EQ(rest.SetSliceArray(cl, c), kCalcOk);
+    ASSERT_TRUE(move.MovedSlices(theta, moved));
+    // The water line and the load's outline are the rest ones turned.
+    const CShape* water = move.GetWork()->Active(kWaterLevel);
+    ASSERT_NE(water, nullptr);
+    for (int i = 0; i < water->GetSize(); ++i) {
+        const CDPoint want = turned(cl.GetShape(kWaterLevel, 0)->GetAt(i)->x, cl.GetShape(kWaterLevel, 0)->GetAt(i)->y);
+        EXPECT_NEAR(water->GetAt(i)->x, want.x, 1e-9) << i;
+        EXPECT_NEAR(water->GetAt(i)->y, want.y, 1e-9) << i;
+    }
+    // The load stands where its ground point went: its centre moves with it.
+    double restQ = 0, movedQ = 0;
+    const double restAt = loadCentre(rest, restQ), movedAt = loadCentre(moved, movedQ);
+    EXPECT_NEAR(restAt, 33, 0.05);
+    EXPECT_NEAR(movedAt, turned(33, 10).x, 0.05);
+    EXPECT_NEAR(movedQ, restQ * (turned(36, 10).x - turned(30, 10).x) / 6, restQ * 0.01);
+    // The water in the mass turns with it: the mass holds as much as before.
+    EXPECT_NEAR(waterArea(moved), waterArea(rest), waterArea(rest) * 0.02);
+}
+
+TEST_F(NewmarkSlope, MovedArcDriverHoldsTheMassTurnedToWhereItStopped)
+{
+    CNewmark nm;
+    Circles(nm, 22.5, -9e32, 1);
+    const double dt = 0.001;
+    nm.m_waves.push_back(Wave(Pulse(0.6, 0.1, 0.5, dt, 4.0), dt));
+    CString why;
+    ASSERT_TRUE(nm.Keisan(cl, c, why)) << why.ToUtf8();
+    const double rot = nm.GetStillRotation();
+    ASSERT_GT(rot, 0);
+    EXPECT_EQ(rot, nm.GetFinalResult()->GetRot()); // the record ends at rest
+
+    {
+        // Without the condition list nothing is made.
+        CCalcDriver d;
+        CNewmarkTempData t;
+        EXPECT_FALSE(nm.MakeCalcDriverAfterMoveEnko(d, rot, t));
+        EXPECT_EQ(d.GetSliceList().GetSize(), 0);
+    }
+    nm.SetData(nullptr, &cl, &c, nullptr, nullptr);
+    CSliceList restList;
+    ASSERT_EQ(restList.SetSliceArray(cl, c), kCalcOk);
+    CNewmarkTempData rest;
+    ASSERT_TRUE(rest.Make(restList, 20, 22, 22.5, kG));
+
+    CCalcDriver atRest;
+    CNewmarkTempData t0;
+    ASSERT_TRUE(nm.MakeCalcDriverAfterMoveEnko(atRest, 0, t0));
+    EXPECT_EQ(atRest.GetSliceList().GetSize(), restList.GetSize());
+    EXPECT_NEAR(t0.m_W, rest.m_W, 1e-6 * rest.m_W);
+
+    CCalcDriver d;
+    CNewmarkTempData t;
+    ASSERT_TRUE(nm.MakeSliceDriver(d, t));
+    const CSliceList& list = d.GetSliceList();
+    ASSERT_GT(list.GetSize(), 0);
+    EXPECT_NEAR(t.m_W, rest.m_W, rest.m_W * 2e-3);
+    const double dx = rest.m_xg - 20, dy = rest.m_yg - 22;
+    EXPECT_NEAR(t.m_xg, 20 + std::cos(rot) * dx + std::sin(rot) * dy, 0.02);
+    EXPECT_NEAR(t.m_yg, 22 - std::sin(rot) * dx + std::cos(rot) * dy, 0.02);
+    // The slices carry their forces at the planned safety factors.
+    EXPECT_NE(list.GetTotalN(), 0);
+    // The case the driver computed is the temporary data's, not the site's.
+    EXPECT_EQ(c.GetActive(kSlideFace), 0);
+    EXPECT_EQ(cl.GetShapeSize(kSlideFace), 1);
+
+    // The designated arc's driver is its own case's at rest.
+    CNewmarkCommon one;
+    one.m_waves = nm.m_waves;
+    ASSERT_TRUE(one.Keisan(cl, c, why));
+    CCalcDriver d1;
+    CNewmarkTempData t1;
+    EXPECT_FALSE(one.MakeSliceDriver(d1, t1)); // no condition list yet
+    one.SetData(nullptr, &cl, &c, nullptr, nullptr);
+    ASSERT_TRUE(one.MakeSliceDriver(d1, t1));
+    EXPECT_EQ(d1.GetSliceList().GetSize(), restList.GetSize());
 }
 
 TEST(NewmarkWave, TwoColumnTextAndItsErrors)
