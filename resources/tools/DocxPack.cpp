@@ -1,5 +1,6 @@
-// Build tool: zips an unpacked Word template folder into a .docx file.
-//   velko_docxpack <template folder> <output .docx>
+// Build tool: zips an unpacked Word template or report workbook folder into
+// its .docx or .xlsx file.
+//   velko_docxpack <template folder> <output .docx or .xlsx>
 #include "outside/word/DocxPackage.h"
 
 #include <cstdio>

@@ -2,6 +2,7 @@
 
 #include "dialogs/input/MoridokouKentouEditComboitemDlg.h"
 #include "dialogs/input/MoridokouKentouSheet.h"
+#include "dialogs/input/MoridokouPrintDlg.h"
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
@@ -30,6 +31,7 @@ CMoridokouKentouDlg::CMoridokouKentouDlg()
     for (int page = 0; page < kPages; ++page)
         SetCommandHandler(UINT(kMoridokouFlowIds[page]), [this, page] { ShowPage(page); });
     SetCommandHandler(IDC_EDIT_TEXTS, [this] { OnEditTexts(); });
+    SetCommandHandler(IDC_FLOW_OUTPUT, [this] { OnOutput(); });
 }
 
 CMoridokouKentouDlg::~CMoridokouKentouDlg() = default;
@@ -106,10 +108,6 @@ BOOL CMoridokouKentouDlg::OnInitDialog()
         m_browser->setOpenExternalLinks(false);
         layout->addWidget(m_browser);
     }
-    // The output of the check list is not part of the program yet.
-    if (CWnd* output = GetDlgItem(IDC_FLOW_OUTPUT))
-        output->EnableWindow(FALSE);
-
     ShowPage(5);
     m_initialSize = CSize(window.Width(), window.Height());
     m_bReference = true;
@@ -158,6 +156,15 @@ void CMoridokouKentouDlg::OnEditTexts()
         editor.SetCategory(category);
     if (editor.DoModal() == IDOK)
         shown->FillGrid(&shown->Items());
+}
+
+void CMoridokouKentouDlg::OnOutput()
+{
+    if (CKentouSheetBase* shown = GetPage(m_nPage))
+        shown->SaveGrid(&shown->Items());
+    CMoridokouPrintDlg report;
+    report.SetData(m_pData);
+    report.DoModal();
 }
 
 void CMoridokouKentouDlg::OnOK()

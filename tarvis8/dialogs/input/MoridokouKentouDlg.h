@@ -64,6 +64,8 @@ protected:
 
 private:
     void OnEditTexts();
+    // The check list's report, after the shown page is saved.
+    void OnOutput();
 
     arn::CMoridokouCheckDataSet* m_pData = nullptr;
     std::array<CFowButton, 7> m_flow;

@@ -1,0 +1,668 @@
+#include "outside/sheetcraft/XlsxWorkbook.h"
+
+#include "framework/Path.h"
+#include "outside/sheetcraft/XlsxSheetView.h"
+#include "outside/word/DocxPackage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+const char* const kXlsxRelNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+const char* const kXlsxSheetType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
+const char* const kXlsxSheetContent = "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
+// Excel's sheet names are at most 31 characters long.
+constexpr int kXlsxSheetNameLimit = 31;
+
+bool XlsxFail(CString* error, const CString& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+bool XlsxEndsWith(const char* s, const char* tail)
+{
+    const size_t n = std::strlen(s), m = std::strlen(tail);
+    return n >= m && std::strcmp(s + n - m, tail) == 0;
+}
+
+std::string XlsxFolderOf(const std::string& part)
+{
+    const size_t cut = part.rfind('/');
+    return cut == std::string::npos ? std::string() : part.substr(0, cut + 1);
+}
+
+// A relationship target made a part name: relative to the source's folder
+// unless it starts at the package root; "." and ".." steps resolved.
+std::string XlsxResolveTarget(const std::string& folder, const std::string& target)
+{
+    const std::string joined = (!target.empty() && target[0] == '/') ? target.substr(1) : folder + target;
+    std::vector<std::string> steps;
+    std::stringstream in(joined);
+    for (std::string step; std::getline(in, step, '/');) {
+        if (step.empty() || step == ".")
+            continue;
+        if (step == "..") {
+            if (!steps.empty())
+                steps.pop_back();
+            continue;
+        }
+        steps.push_back(step);
+    }
+    std::string out;
+    for (const std::string& s : steps)
+        out += (out.empty() ? "" : "/") + s;
+    return out;
+}
+
+std::string XlsxRelsPartOf(const std::string& part)
+{
+    return XlsxFolderOf(part) + "_rels/" + part.substr(XlsxFolderOf(part).size()) + ".rels";
+}
+
+bool XlsxParsePart(const CDocxPackage& package, const std::string& part, pugi::xml_document& doc)
+{
+    const auto it = package.parts.find(part);
+    return it != package.parts.end() && doc.load_buffer(it->second.constData(), size_t(it->second.size()));
+}
+
+QByteArray XlsxSaveXml(const pugi::xml_document& doc)
+{
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+    const std::string s = out.str();
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
+
+QString XlsxFromXml(const char* s) { return QString::fromUtf8(s); }
+
+// "AB12" as a 0-based column and row; false for anything else.
+bool XlsxParseCellRef(const char* ref, int& col, int& row)
+{
+    col = 0;
+    row = 0;
+    const char* p = ref;
+    for (; *p >= 'A' && *p <= 'Z'; ++p) {
+        col = col * 26 + (*p - 'A' + 1);
+        if (col > 16384)
+            return false;
+    }
+    if (p == ref || *p == 0)
+        return false;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        row = row * 10 + (*p - '0');
+        if (row > 1048576)
+            return false;
+    }
+    if (*p != 0 || row == 0)
+        return false;
+    --col;
+    --row;
+    return true;
+}
+
+std::string XlsxCellRefOf(int col, int row)
+{
+    std::string letters;
+    for (int c = col + 1; c > 0; c = (c - 1) / 26)
+        letters.insert(letters.begin(), char('A' + (c - 1) % 26));
+    return letters + std::to_string(row + 1);
+}
+
+// The text of a shared or inline string item: its own text or its runs'
+// texts, without the phonetic readings.
+QString XlsxRichText(const pugi::xml_node& item)
+{
+    QString s;
+    for (pugi::xml_node n = item.first_child(); n; n = n.next_sibling()) {
+        if (std::strcmp(n.name(), "t") == 0)
+            s += XlsxFromXml(n.text().get());
+        else if (std::strcmp(n.name(), "r") == 0)
+            s += XlsxFromXml(n.child("t").text().get());
+    }
+    return s;
+}
+
+// Walks the rows of a sheet's data (or the cells of a row) with their
+// 0-based indexes: an element without its reference follows the one before.
+template <class F> void XlsxForEachIndexed(const pugi::xml_node& parent, const char* name, bool cells, F f)
+{
+    int index = -1;
+    for (pugi::xml_node n = parent.child(name); n; n = n.next_sibling(name)) {
+        if (cells) {
+            int col = 0, row = 0;
+            index = XlsxParseCellRef(n.attribute("r").value(), col, row) ? col : index + 1;
+        } else {
+            const int r = n.attribute("r").as_int(0);
+            index = r > 0 ? r - 1 : index + 1;
+        }
+        if (!f(n, index))
+            return;
+    }
+}
+
+// The row (or the cell of a row) at a 0-based index, added in its place
+// when the sheet has none there.
+pugi::xml_node XlsxFindOrInsert(pugi::xml_node parent, const char* name, bool cells, int wanted, int row)
+{
+    pugi::xml_node found, before;
+    XlsxForEachIndexed(parent, name, cells, [&](pugi::xml_node n, int index) {
+        if (index == wanted)
+            found = n;
+        else if (index > wanted)
+            before = n;
+        return !found && !before;
+    });
+    if (found)
+        return found;
+    pugi::xml_node added = before ? parent.insert_child_before(name, before) : parent.append_child(name);
+    if (cells)
+        added.append_attribute("r") = XlsxCellRefOf(wanted, row).c_str();
+    else
+        added.append_attribute("r") = wanted + 1;
+    return added;
+}
+
+void XlsxClearCell(pugi::xml_node cell)
+{
+    cell.remove_attribute("t");
+    while (pugi::xml_node c = cell.first_child())
+        cell.remove_child(c);
+}
+
+unsigned XlsxParseRgb(const char* argb)
+{
+    const size_t n = std::strlen(argb);
+    if (n < 6)
+        return 0xFFFFFF;
+    unsigned v = 0;
+    std::from_chars(argb + n - 6, argb + n, v, 16);
+    return v;
+}
+
+// Default widths and heights of a sheet, in characters and points.
+constexpr double kXlsxDefaultColChars = 9.14;
+constexpr double kXlsxDefaultRowPoints = 15;
+
+// A width in characters of the default font as points (7 pixels a
+// character and 5 of padding at 96 dpi).
+double XlsxCharsToPoints(double chars) { return (chars * 7 + 5) * 0.75; }
+
+} // namespace
+
+struct CXlsxWorkbook::Impl
+{
+    struct Sheet
+    {
+        CString name;
+        std::string part;
+    };
+    struct Page
+    {
+        CString name;
+        int source = 0;
+        pugi::xml_document doc;
+        std::set<std::string> written;
+    };
+
+    CDocxPackage package;
+    std::string workbookPart;
+    std::vector<Sheet> sheets;
+    std::vector<QString> shared;
+    std::vector<CXlsxCellLook> looks;
+    std::vector<std::unique_ptr<Page>> pages;
+    bool open = false;
+    bool pageOpen = false;
+    pugi::xml_node cell;
+    std::string cellRef;
+
+    void Reset()
+    {
+        package.parts.clear();
+        workbookPart.clear();
+        sheets.clear();
+        shared.clear();
+        looks.clear();
+        pages.clear();
+        open = pageOpen = false;
+        cell = pugi::xml_node();
+        cellRef.clear();
+    }
+    QString CellText(const pugi::xml_node& c) const
+    {
+        const char* t = c.attribute("t").value();
+        if (std::strcmp(t, "s") == 0) {
+            const int i = c.child("v").text().as_int(-1);
+            return (i >= 0 && i < int(shared.size())) ? shared[size_t(i)] : QString();
+        }
+        if (std::strcmp(t, "inlineStr") == 0)
+            return XlsxRichText(c.child("is"));
+        return XlsxFromXml(c.child("v").text().get());
+    }
+    void ReadStyles(const std::string& part);
+    bool ReadWorkbook(CString* error);
+};
+
+void CXlsxWorkbook::Impl::ReadStyles(const std::string& part)
+{
+    pugi::xml_document doc;
+    if (!XlsxParsePart(package, part, doc))
+        return;
+    const pugi::xml_node root = doc.child("styleSheet");
+    std::vector<std::pair<double, bool>> fonts;
+    for (pugi::xml_node f : root.child("fonts").children("font"))
+        fonts.emplace_back(f.child("sz").attribute("val").as_double(11), bool(f.child("b")));
+    std::vector<unsigned> fills;
+    for (pugi::xml_node f : root.child("fills").children("fill")) {
+        const pugi::xml_node p = f.child("patternFill");
+        fills.push_back(std::strcmp(p.attribute("patternType").value(), "solid") == 0
+                ? XlsxParseRgb(p.child("fgColor").attribute("rgb").value())
+                : 0xFFFFFF);
+    }
+    std::vector<bool> frames;
+    for (pugi::xml_node b : root.child("borders").children("border")) {
+        bool any = false;
+        for (const char* side : {"left", "right", "top", "bottom"})
+            any = any || *b.child(side).attribute("style").value();
+        frames.push_back(any);
+    }
+    for (pugi::xml_node xf : root.child("cellXfs").children("xf")) {
+        CXlsxCellLook look;
+        const size_t font = xf.attribute("fontId").as_uint(), fill = xf.attribute("fillId").as_uint(),
+                     border = xf.attribute("borderId").as_uint();
+        if (font < fonts.size()) {
+            look.points = fonts[font].first;
+            look.bold = fonts[font].second;
+        }
+        if (fill < fills.size())
+            look.fill = fills[fill];
+        look.frame = border < frames.size() && frames[border];
+        const pugi::xml_node a = xf.child("alignment");
+        const std::string h = a.attribute("horizontal").value();
+        look.align = h == "left" ? 1 : h == "center" ? 2 : h == "right" ? 3 : 0;
+        look.wrap = a.attribute("wrapText").as_bool();
+        looks.push_back(look);
+    }
+}
+
+bool CXlsxWorkbook::Impl::ReadWorkbook(CString* error)
+{
+    pugi::xml_document rels;
+    if (XlsxParsePart(package, "_rels/.rels", rels))
+        for (pugi::xml_node r : rels.child("Relationships").children("Relationship"))
+            if (XlsxEndsWith(r.attribute("Type").value(), "/officeDocument"))
+                workbookPart = XlsxResolveTarget(std::string(), r.attribute("Target").value());
+    if (workbookPart.empty())
+        workbookPart = "xl/workbook.xml";
+    pugi::xml_document workbook;
+    if (!XlsxParsePart(package, workbookPart, workbook))
+        return XlsxFail(error, CString("the package has no workbook"));
+    const std::string folder = XlsxFolderOf(workbookPart);
+    pugi::xml_document wbRels;
+    std::map<std::string, std::string> targets;
+    std::string sharedPart, stylesPart;
+    if (XlsxParsePart(package, XlsxRelsPartOf(workbookPart), wbRels))
+        for (pugi::xml_node r : wbRels.child("Relationships").children("Relationship")) {
+            const std::string target = XlsxResolveTarget(folder, r.attribute("Target").value());
+            targets[r.attribute("Id").value()] = target;
+            if (XlsxEndsWith(r.attribute("Type").value(), "/sharedStrings"))
+                sharedPart = target;
+            else if (XlsxEndsWith(r.attribute("Type").value(), "/styles"))
+                stylesPart = target;
+        }
+    for (pugi::xml_node s : workbook.child("workbook").child("sheets").children("sheet")) {
+        // The relationship id's attribute is the one in the relationships
+        // namespace, whatever its prefix.
+        std::string id;
+        for (pugi::xml_attribute a : s.attributes()) {
+            const std::string name = a.name();
+            if (name.size() > 3 && name.compare(name.size() - 3, 3, ":id") == 0)
+                id = a.value();
+        }
+        const auto target = targets.find(id);
+        if (target == targets.end() || !package.parts.count(target->second))
+            return XlsxFail(error,
+                CString("a sheet of the workbook is missing: ") + CString(XlsxFromXml(s.attribute("name").value())));
+        sheets.push_back({CString(XlsxFromXml(s.attribute("name").value())), target->second});
+    }
+    if (sheets.empty())
+        return XlsxFail(error, CString("the workbook has no sheet"));
+    pugi::xml_document sst;
+    if (!sharedPart.empty() && XlsxParsePart(package, sharedPart, sst))
+        for (pugi::xml_node si : sst.child("sst").children("si"))
+            shared.push_back(XlsxRichText(si));
+    ReadStyles(stylesPart);
+    return true;
+}
+
+CXlsxWorkbook::CXlsxWorkbook()
+    : d(std::make_unique<Impl>())
+{
+}
+
+CXlsxWorkbook::~CXlsxWorkbook() = default;
+
+bool CXlsxWorkbook::Open(const CString& path, CString* error)
+{
+    d->Reset();
+    if (!d->package.ReadFile(path, error) || !d->ReadWorkbook(error)) {
+        d->Reset();
+        return false;
+    }
+    d->open = true;
+    return true;
+}
+
+bool CXlsxWorkbook::IsOpen() const { return d->open; }
+
+std::vector<CString> CXlsxWorkbook::SheetNames() const
+{
+    std::vector<CString> names;
+    for (const Impl::Sheet& s : d->sheets)
+        names.push_back(s.name);
+    return names;
+}
+
+void CXlsxWorkbook::ClearPages()
+{
+    d->pages.clear();
+    d->pageOpen = false;
+    d->cell = pugi::xml_node();
+}
+
+bool CXlsxWorkbook::BeginPage(const CString& sheet)
+{
+    if (d->pageOpen)
+        EndPage();
+    const auto it
+        = std::find_if(d->sheets.begin(), d->sheets.end(), [&](const Impl::Sheet& s) { return s.name == sheet; });
+    if (it == d->sheets.end())
+        return false;
+    auto page = std::make_unique<Impl::Page>();
+    if (!XlsxParsePart(d->package, it->part, page->doc))
+        return false;
+    page->source = int(it - d->sheets.begin());
+    // Sheet names are unique within a workbook: a second page of one
+    // sheet is numbered.
+    QString name = sheet.ToQString();
+    for (int n = 2;; ++n) {
+        const bool taken
+            = std::any_of(d->pages.begin(), d->pages.end(), [&](const auto& p) { return p->name.ToQString() == name; });
+        if (!taken)
+            break;
+        const QString suffix = QStringLiteral(" (%1)").arg(n);
+        name = sheet.ToQString().left(kXlsxSheetNameLimit - suffix.size()) + suffix;
+    }
+    page->name = CString(name);
+    d->pages.push_back(std::move(page));
+    d->pageOpen = true;
+    d->cell = pugi::xml_node();
+    return true;
+}
+
+bool CXlsxWorkbook::HasOpenPage() const { return d->pageOpen; }
+
+bool CXlsxWorkbook::SelectCell(const CString& keyword, int dx, int dy)
+{
+    d->cell = pugi::xml_node();
+    if (!d->pageOpen)
+        return false;
+    Impl::Page& page = *d->pages.back();
+    pugi::xml_node data = page.doc.child("worksheet").child("sheetData");
+    const QString& wanted = keyword.ToQString();
+    int col = -1, row = -1;
+    XlsxForEachIndexed(data, "row", false, [&](pugi::xml_node r, int rowIndex) {
+        XlsxForEachIndexed(r, "c", true, [&](pugi::xml_node c, int colIndex) {
+            if (d->CellText(c) == wanted) {
+                col = colIndex;
+                row = rowIndex;
+            }
+            return col < 0;
+        });
+        return col < 0;
+    });
+    if (col < 0)
+        return false;
+    const long long tc = static_cast<long long>(col) + dx, tr = static_cast<long long>(row) + dy;
+    if (tc < 0 || tr < 0 || tc >= 16384 || tr >= 1048576)
+        return false;
+    pugi::xml_node rowNode = XlsxFindOrInsert(data, "row", false, int(tr), int(tr));
+    pugi::xml_node cellNode = XlsxFindOrInsert(rowNode, "c", true, int(tc), int(tr));
+    if (!cellNode.attribute("r"))
+        cellNode.append_attribute("r") = XlsxCellRefOf(int(tc), int(tr)).c_str();
+    d->cell = cellNode;
+    d->cellRef = XlsxCellRefOf(int(tc), int(tr));
+    return true;
+}
+
+bool CXlsxWorkbook::HasSelectedCell() const { return bool(d->cell); }
+
+bool CXlsxWorkbook::PutText(const CString& text)
+{
+    if (!d->cell)
+        return false;
+    XlsxClearCell(d->cell);
+    d->cell.append_attribute("t") = "inlineStr";
+    pugi::xml_node t = d->cell.append_child("is").append_child("t");
+    const QString& s = text.ToQString();
+    if (!s.isEmpty() && (s.front().isSpace() || s.back().isSpace()))
+        t.append_attribute("xml:space") = "preserve";
+    t.text().set(s.toUtf8().constData());
+    d->pages.back()->written.insert(d->cellRef);
+    return true;
+}
+
+bool CXlsxWorkbook::PutNumber(double value)
+{
+    if (!d->cell)
+        return false;
+    XlsxClearCell(d->cell);
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    d->cell.append_child("v").text().set(std::string(buf, end).c_str());
+    d->pages.back()->written.insert(d->cellRef);
+    return true;
+}
+
+bool CXlsxWorkbook::EndPage()
+{
+    if (!d->pageOpen)
+        return false;
+    Impl::Page& page = *d->pages.back();
+    pugi::xml_node data = page.doc.child("worksheet").child("sheetData");
+    for (pugi::xml_node r : data.children("row"))
+        for (pugi::xml_node c : r.children("c"))
+            if (d->CellText(c).startsWith(QStringLiteral("**")) && !page.written.count(c.attribute("r").value()))
+                XlsxClearCell(c);
+    d->pageOpen = false;
+    d->cell = pugi::xml_node();
+    return true;
+}
+
+int CXlsxWorkbook::GetPageCount() const { return int(d->pages.size()); }
+
+CXlsxSheetView CXlsxWorkbook::PageView(int index) const
+{
+    CXlsxSheetView view;
+    if (index < 0 || index >= GetPageCount())
+        return view;
+    const Impl::Page& page = *d->pages[size_t(index)];
+    view.name = page.name;
+    const pugi::xml_node sheet = page.doc.child("worksheet");
+    for (pugi::xml_node m : sheet.child("mergeCells").children("mergeCell")) {
+        const std::string ref = m.attribute("ref").value();
+        const size_t colon = ref.find(':');
+        CXlsxMergeView mv;
+        if (colon != std::string::npos && XlsxParseCellRef(ref.substr(0, colon).c_str(), mv.col1, mv.row1)
+            && XlsxParseCellRef(ref.substr(colon + 1).c_str(), mv.col2, mv.row2) && mv.col1 <= mv.col2
+            && mv.row1 <= mv.row2) {
+            view.merges.push_back(mv);
+            view.rows = std::max(view.rows, mv.row2 + 1);
+            view.cols = std::max(view.cols, mv.col2 + 1);
+        }
+    }
+    std::map<int, double> heights;
+    XlsxForEachIndexed(sheet.child("sheetData"), "row", false, [&](pugi::xml_node r, int row) {
+        if (r.attribute("ht"))
+            heights[row] = r.attribute("ht").as_double(kXlsxDefaultRowPoints);
+        XlsxForEachIndexed(r, "c", true, [&](pugi::xml_node c, int col) {
+            CXlsxCellView cv;
+            cv.row = row;
+            cv.col = col;
+            cv.text = CString(d->CellText(c));
+            const char* t = c.attribute("t").value();
+            cv.numeric = *t == 0 && !c.child("v").empty();
+            const size_t s = c.attribute("s").as_uint();
+            if (s < d->looks.size())
+                cv.look = d->looks[s];
+            if (cv.text.IsEmpty() && !cv.look.frame)
+                return true;
+            view.rows = std::max(view.rows, row + 1);
+            view.cols = std::max(view.cols, col + 1);
+            view.cells.push_back(cv);
+            return true;
+        });
+        return true;
+    });
+    const pugi::xml_node format = sheet.child("sheetFormatPr");
+    const double defaultChars = format.attribute("defaultColWidth").as_double(kXlsxDefaultColChars);
+    const double defaultHeight = format.attribute("defaultRowHeight").as_double(kXlsxDefaultRowPoints);
+    view.colWidths.assign(size_t(view.cols), XlsxCharsToPoints(defaultChars));
+    for (pugi::xml_node c : sheet.child("cols").children("col")) {
+        const int first = c.attribute("min").as_int(1) - 1, last = c.attribute("max").as_int(1) - 1;
+        for (int i = std::max(first, 0); i <= last && i < view.cols; ++i)
+            view.colWidths[size_t(i)]
+                = c.attribute("hidden").as_bool() ? 0 : XlsxCharsToPoints(c.attribute("width").as_double(defaultChars));
+    }
+    view.rowHeights.assign(size_t(view.rows), defaultHeight);
+    for (const auto& [row, h] : heights)
+        if (row < view.rows)
+            view.rowHeights[size_t(row)] = h;
+    return view;
+}
+
+QByteArray CXlsxWorkbook::Write(CString* error) const
+{
+    if (!d->open || d->pages.empty()) {
+        XlsxFail(error, CString("the report has no page"));
+        return {};
+    }
+    CDocxPackage out;
+    out.parts = d->package.parts;
+    std::set<std::string> dropped;
+    for (const Impl::Sheet& s : d->sheets) {
+        dropped.insert(s.part);
+        out.parts.erase(s.part);
+        out.parts.erase(XlsxRelsPartOf(s.part));
+    }
+    const std::string folder = XlsxFolderOf(d->workbookPart);
+    const std::string calcChain = folder + "calcChain.xml";
+    dropped.insert(calcChain);
+    out.parts.erase(calcChain);
+
+    pugi::xml_document workbook, rels, types;
+    if (!XlsxParsePart(d->package, d->workbookPart, workbook)
+        || !XlsxParsePart(d->package, XlsxRelsPartOf(d->workbookPart), rels)
+        || !XlsxParsePart(d->package, "[Content_Types].xml", types)) {
+        XlsxFail(error, CString("the template's workbook cannot be read"));
+        return {};
+    }
+    pugi::xml_node relRoot = rels.child("Relationships");
+    for (pugi::xml_node r = relRoot.first_child(); r;) {
+        const pugi::xml_node next = r.next_sibling();
+        if (dropped.count(XlsxResolveTarget(folder, r.attribute("Target").value())))
+            relRoot.remove_child(r);
+        r = next;
+    }
+    pugi::xml_node typeRoot = types.child("Types");
+    for (pugi::xml_node o = typeRoot.child("Override"); o;) {
+        const pugi::xml_node next = o.next_sibling("Override");
+        if (dropped.count(XlsxResolveTarget(std::string(), o.attribute("PartName").value())))
+            typeRoot.remove_child(o);
+        o = next;
+    }
+    pugi::xml_node wb = workbook.child("workbook");
+    std::string prefix;
+    for (pugi::xml_attribute a : wb.attributes())
+        if (std::strncmp(a.name(), "xmlns:", 6) == 0 && std::strcmp(a.value(), kXlsxRelNs) == 0)
+            prefix = a.name() + 6;
+    if (prefix.empty()) {
+        prefix = "r";
+        wb.append_attribute("xmlns:r") = kXlsxRelNs;
+    }
+    pugi::xml_node sheets = wb.child("sheets");
+    while (pugi::xml_node s = sheets.first_child())
+        sheets.remove_child(s);
+    // Names that belong to one sheet (print areas and the like) refer to
+    // the template's sheet order, which the report does not keep.
+    if (pugi::xml_node names = wb.child("definedNames")) {
+        for (pugi::xml_node n = names.first_child(); n;) {
+            const pugi::xml_node next = n.next_sibling();
+            if (n.attribute("localSheetId"))
+                names.remove_child(n);
+            n = next;
+        }
+        if (!names.first_child())
+            wb.remove_child(names);
+    }
+    for (pugi::xml_node v : wb.child("bookViews").children("workbookView")) {
+        v.remove_attribute("activeTab");
+        v.remove_attribute("firstSheet");
+    }
+    for (size_t i = 0; i < d->pages.size(); ++i) {
+        const Impl::Page& page = *d->pages[i];
+        const std::string& source = d->sheets[size_t(page.source)].part;
+        const std::string part = XlsxFolderOf(source) + "sheet" + std::to_string(i + 1) + ".xml";
+        const std::string id = "rIdPage" + std::to_string(i + 1);
+        pugi::xml_node s = sheets.append_child("sheet");
+        s.append_attribute("name") = page.name.ToQString().toUtf8().constData();
+        s.append_attribute("sheetId") = int(i + 1);
+        s.append_attribute((prefix + ":id").c_str()) = id.c_str();
+        pugi::xml_node r = relRoot.append_child("Relationship");
+        r.append_attribute("Id") = id.c_str();
+        r.append_attribute("Type") = kXlsxSheetType;
+        r.append_attribute("Target") = ("/" + part).c_str();
+        pugi::xml_node o = typeRoot.append_child("Override");
+        o.append_attribute("PartName") = ("/" + part).c_str();
+        o.append_attribute("ContentType") = kXlsxSheetContent;
+
+        pugi::xml_document copy;
+        copy.reset(page.doc);
+        // Only the first page is the selected tab.
+        if (i > 0)
+            for (pugi::xml_node v : copy.child("worksheet").child("sheetViews").children("sheetView"))
+                v.remove_attribute("tabSelected");
+        out.parts[part] = XlsxSaveXml(copy);
+        const auto sheetRels = d->package.parts.find(XlsxRelsPartOf(source));
+        if (sheetRels != d->package.parts.end())
+            out.parts[XlsxRelsPartOf(part)] = sheetRels->second;
+    }
+    out.parts[d->workbookPart] = XlsxSaveXml(workbook);
+    out.parts[XlsxRelsPartOf(d->workbookPart)] = XlsxSaveXml(rels);
+    out.parts["[Content_Types].xml"] = XlsxSaveXml(types);
+    return out.Write(error);
+}
+
+bool CXlsxWorkbook::Save(const CString& path, CString* error) const
+{
+    const QByteArray bytes = Write(error);
+    if (bytes.isEmpty())
+        return false;
+    const QString native = fw::NativePath(path);
+    QSaveFile f(native);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        return XlsxFail(error, CString("cannot write ") + path);
+    return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// CSheetcraftPreviewDlg: the xlsx report library's preview. The report's
+// pages are shown one under the other as they print (each fitted to an A4
+// page); "Excel保存" saves the report as a workbook the user names, "印刷"
+// prints it, "閉じる" ends the preview.
+#include "framework/ui/dialog/Dialog.h"
+
+#include <QImage>
+
+#include <functional>
+#include <vector>
+
+class CXlsxWorkbook;
+
+class CSheetcraftPreviewDlg : public CDialog
+{
+public:
+    enum { IDD = 9680, IDC_SAVE = 9681, IDC_PRINT = 9682, IDC_PAGES = 9683 };
+
+    CSheetcraftPreviewDlg(CXlsxWorkbook& book, CWnd* parent);
+
+    void SetCaption(const CString& caption) { m_caption = caption; }
+    // Window place and size in pixels; -1 for x or y centres the window.
+    void SetPlacement(int x, int y, int width, int height);
+    // Runs the library's printing (printer choice, then the print).
+    void SetPrintHandler(std::function<void()> print) { m_print = std::move(print); }
+    // File name the save dialog offers first.
+    void SetSaveName(const CString& name) { m_saveName = name; }
+
+    const std::vector<QImage>& PageImages() const { return m_images; }
+    // Saves the report where the user chooses; false when cancelled or
+    // failed (the failure is told in a message).
+    bool OnSave();
+
+    // A report page as an A4 portrait image at 96 dpi.
+    static QImage RenderPage(const CXlsxWorkbook& book, int page);
+
+protected:
+    void LayoutDialog(CDialogTemplate& t) override;
+    BOOL OnInitDialog() override;
+
+private:
+    CXlsxWorkbook& m_book;
+    CString m_caption;
+    CString m_saveName;
+    std::function<void()> m_print;
+    std::vector<QImage> m_images;
+    int m_x = -1, m_y = -1, m_width = 1024, m_height = 768;
+};

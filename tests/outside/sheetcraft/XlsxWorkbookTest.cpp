@@ -1,0 +1,205 @@
+// The report workbook: pages copied from the template's sheets, keyword
+// cells found and written (also beside a keyword), keywords left unwritten
+// emptied, and the report saved whole, read back apart from the program's
+// own workbook code.
+#include "common/XlsxCells.h"
+#include "outside/sheetcraft/XlsxSheetView.h"
+#include "outside/sheetcraft/XlsxWorkbook.h"
+#include "outside/word/DocxPackage.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using testsupport::XlsxCells;
+
+namespace {
+
+QString ShippedTemplate()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/PrnFiles/ARN帳票関連.xlsx");
+}
+
+// A template as a spreadsheet program writes one: shared strings (one with
+// runs and a phonetic reading), a sheet without cells on some rows.
+QByteArray SharedStringTemplate()
+{
+    CDocxPackage p;
+    p.parts["[Content_Types].xml"]
+        = R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/><Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/><Override PartName="/xl/sharedStrings.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml"/><Override PartName="/xl/calcChain.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.calcChain+xml"/></Types>)";
+    p.parts["_rels/.rels"]
+        = R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)";
+    p.parts["xl/workbook.xml"]
+        = R"(<?xml version="1.0" encoding="UTF-8"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:rel="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><bookViews><workbookView activeTab="0"/></bookViews><sheets><sheet name="表" sheetId="7" rel:id="rId9"/></sheets><definedNames><definedName name="_xlnm.Print_Area" localSheetId="0">'表'!$A$1:$C$3</definedName></definedNames></workbook>)";
+    p.parts["xl/_rels/workbook.xml.rels"]
+        = R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/><Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/calcChain" Target="calcChain.xml"/></Relationships>)";
+    p.parts["xl/sharedStrings.xml"]
+        = R"(<?xml version="1.0" encoding="UTF-8"?><sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>**name</t></si><si><r><t>**</t></r><r><t>memo</t></r><rPh sb="0" eb="1"><t>メモ</t></rPh></si><si><t>見出し</t></si></sst>)";
+    p.parts["xl/calcChain.xml"]
+        = R"(<?xml version="1.0" encoding="UTF-8"?><calcChain xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"/>)";
+    p.parts["xl/worksheets/sheet1.xml"]
+        = R"(<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="s"><v>2</v></c></row><row r="3"><c r="B3" t="s"><v>0</v></c><c r="D3" t="s"><v>1</v></c></row></sheetData></worksheet>)";
+    CString error;
+    return p.Write(&error);
+}
+
+class XlsxWorkbookTest : public ::testing::Test
+{
+protected:
+    QString Written(const CXlsxWorkbook& book)
+    {
+        const QString path = dir.filePath(QStringLiteral("report.xlsx"));
+        CString error;
+        EXPECT_TRUE(book.Save(CString(path), &error)) << error.ToUtf8();
+        return path;
+    }
+    XlsxCells ReadBack(const CXlsxWorkbook& book)
+    {
+        XlsxCells cells;
+        QString error;
+        EXPECT_TRUE(testsupport::ReadXlsxCells(Written(book), cells, &error)) << error.toStdString();
+        return cells;
+    }
+    QString Template(const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(QStringLiteral("template.xlsx"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(XlsxWorkbookTest, FillsKeywordsAndCellsBesideThemOnTheShippedTemplate)
+{
+    CXlsxWorkbook book;
+    CString error;
+    ASSERT_TRUE(book.Open(CString(ShippedTemplate()), &error)) << error.ToUtf8();
+    const std::vector<CString> names = book.SheetNames();
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[0], CString(u"盛土工指針検討総括表"));
+
+    XlsxCells before;
+    QString why;
+    ASSERT_TRUE(testsupport::ReadXlsxCells(ShippedTemplate(), before, &why)) << why.toStdString();
+    const QString sheet = QStringLiteral("重要度判定チェックリスト");
+    const QString check0 = before.Find(sheet, QStringLiteral("**check0"));
+    const QString check1 = before.Find(sheet, QStringLiteral("**check1"));
+    ASSERT_FALSE(check0.isEmpty());
+
+    ASSERT_TRUE(book.BeginPage(CString(sheet)));
+    ASSERT_TRUE(book.SelectCell(CString(u"**check0"), 0, 0));
+    EXPECT_TRUE(book.PutText(CString(u" 該当する ")));
+    // One column to the left is the item's own text; one to the right a
+    // cell the template does not have.
+    ASSERT_TRUE(book.SelectCell(CString(u"**check1"), -1, 0));
+    EXPECT_TRUE(book.PutText(CString(u"書き換えた項目")));
+    ASSERT_TRUE(book.SelectCell(CString(u"**check1"), 1, 0));
+    EXPECT_TRUE(book.PutNumber(2.5));
+    EXPECT_FALSE(book.SelectCell(CString(u"**nothing"), 0, 0));
+    EXPECT_FALSE(book.PutText(CString(u"nowhere")));
+    EXPECT_FALSE(book.SelectCell(CString(u"**check0"), -100, 0));
+    EXPECT_TRUE(book.EndPage());
+
+    const XlsxCells after = ReadBack(book);
+    ASSERT_EQ(after.order, std::vector<QString> {sheet});
+    EXPECT_EQ(after.At(sheet, check0), QStringLiteral(" 該当する "));
+    const QString left = QChar(check1[0].unicode() - 1) + check1.mid(1);
+    const QString right = QChar(check1[0].unicode() + 1) + check1.mid(1);
+    EXPECT_EQ(after.At(sheet, left), QStringLiteral("書き換えた項目"));
+    EXPECT_EQ(after.At(sheet, right), QStringLiteral("2.5"));
+    EXPECT_TRUE(after.numeric.at(sheet).at(right));
+    // Keywords not written do not show.
+    EXPECT_EQ(after.At(sheet, check1), QString());
+    for (const auto& [ref, text] : after.sheets.at(sheet))
+        EXPECT_FALSE(text.startsWith(QStringLiteral("**"))) << ref.toStdString();
+    EXPECT_EQ(after.At(sheet, QStringLiteral("A1")), QStringLiteral("重要度判定チェックリスト"));
+
+    // What the printer and the preview draw.
+    const CXlsxSheetView view = book.PageView(0);
+    EXPECT_EQ(view.cols, 4); // with the number written beside the last column
+    EXPECT_GE(view.rows, 16);
+    EXPECT_FALSE(view.merges.empty());
+}
+
+TEST_F(XlsxWorkbookTest, ReadsSharedStringsAndWritesAValidPackage)
+{
+    CXlsxWorkbook book;
+    CString error;
+    ASSERT_TRUE(book.Open(CString(Template(SharedStringTemplate())), &error)) << error.ToUtf8();
+    EXPECT_FALSE(book.BeginPage(CString(u"無い")));
+    ASSERT_TRUE(book.BeginPage(CString(u"表")));
+    ASSERT_TRUE(book.SelectCell(CString(u"**name"), 0, 0));
+    book.PutText(CString(u"現場"));
+    // A written keyword is a keyword no more.
+    EXPECT_FALSE(book.SelectCell(CString(u"**name"), 0, 0));
+    // A row the sheet has no element for yet.
+    ASSERT_TRUE(book.SelectCell(CString(u"見出し"), 1, 1));
+    book.PutText(CString(u"上"));
+    // Beginning the next page ends this one.
+    ASSERT_TRUE(book.BeginPage(CString(u"表")));
+    ASSERT_TRUE(book.SelectCell(CString(u"**memo"), 0, 0));
+    book.PutText(CString(u"二枚目"));
+    book.EndPage();
+
+    const XlsxCells cells = ReadBack(book);
+    ASSERT_EQ(cells.order, (std::vector<QString> {QStringLiteral("表"), QStringLiteral("表 (2)")}));
+    EXPECT_EQ(cells.At(QStringLiteral("表"), QStringLiteral("B3")), QStringLiteral("現場"));
+    EXPECT_EQ(cells.At(QStringLiteral("表"), QStringLiteral("B2")), QStringLiteral("上"));
+    EXPECT_EQ(cells.At(QStringLiteral("表"), QStringLiteral("D3")), QString());
+    EXPECT_EQ(cells.At(QStringLiteral("表"), QStringLiteral("A1")), QStringLiteral("見出し"));
+    EXPECT_EQ(cells.At(QStringLiteral("表 (2)"), QStringLiteral("D3")), QStringLiteral("二枚目"));
+    EXPECT_EQ(cells.At(QStringLiteral("表 (2)"), QStringLiteral("B3")), QString());
+
+    // Rows stay in order, the calculation chain and the sheet-bound names
+    // of the template are gone, every sheet has its content type.
+    CDocxPackage package;
+    ASSERT_TRUE(package.ReadFile(CString(dir.filePath(QStringLiteral("report.xlsx"))), &error));
+    EXPECT_EQ(package.parts.count("xl/calcChain.xml"), 0u);
+    const QByteArray sheet1 = package.parts["xl/worksheets/sheet1.xml"];
+    EXPECT_LT(sheet1.indexOf("<row r=\"1\""), sheet1.indexOf("<row r=\"2\""));
+    EXPECT_LT(sheet1.indexOf("<row r=\"2\""), sheet1.indexOf("<row r=\"3\""));
+    EXPECT_FALSE(package.parts["xl/workbook.xml"].contains("definedName"));
+    EXPECT_FALSE(package.parts["xl/_rels/workbook.xml.rels"].contains("calcChain"));
+    const QByteArray types = package.parts["[Content_Types].xml"];
+    EXPECT_TRUE(types.contains("/xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(types.contains("/xl/worksheets/sheet2.xml"));
+    EXPECT_FALSE(types.contains("calcChain"));
+}
+
+TEST_F(XlsxWorkbookTest, FailuresLeaveNothingHalfDone)
+{
+    CXlsxWorkbook book;
+    CString error;
+    EXPECT_FALSE(book.Open(CString(Template(QByteArray("not a zip"))), &error));
+    EXPECT_FALSE(error.IsEmpty());
+    EXPECT_FALSE(book.IsOpen());
+    EXPECT_FALSE(book.BeginPage(CString(u"表")));
+
+    ASSERT_TRUE(book.Open(CString(ShippedTemplate()), &error));
+    // A report without pages is not a workbook.
+    EXPECT_TRUE(book.Write(&error).isEmpty());
+
+    const QString existing = dir.filePath(QStringLiteral("keep.xlsx"));
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier");
+    }
+    EXPECT_FALSE(book.Save(CString(existing), &error));
+    QFile kept(existing);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("earlier"));
+
+    ASSERT_TRUE(book.BeginPage(CString(u"照査条件表")));
+    EXPECT_FALSE(book.Save(CString(dir.filePath(QStringLiteral("no/such/folder/x.xlsx"))), &error));
+    EXPECT_TRUE(book.Save(CString(existing), &error)) << error.ToUtf8();
+    XlsxCells cells;
+    QString why;
+    EXPECT_TRUE(testsupport::ReadXlsxCells(existing, cells, &why)) << why.toStdString();
+    EXPECT_EQ(cells.order.size(), 1u);
+}
