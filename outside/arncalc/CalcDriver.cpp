@@ -7,6 +7,7 @@
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace arn {
@@ -296,6 +297,22 @@ void CCalcDriver::GetFullRu(CSliceList& list, int seismic, double fs, std::vecto
     const auto& s = list.m_ws.slices;
     for (size_t i = 0; i < ru.size(); ++i)
         points.emplace_back(i < s.size() ? s[i].xl : s.back().xr, ru[i]);
+}
+
+void CCalcDriver::GetMinMaxRu(CSliceList& list, int seismic, double fs, double& min, double& max)
+{
+    std::vector<CDPoint> points;
+    GetFullRu(list, seismic, fs, points);
+    min = 1e300;
+    max = -1e300;
+    for (const CDPoint& p : points) {
+        if (!isvalids(p.y))
+            continue;
+        min = std::min(min, p.y);
+        max = std::max(max, p.y);
+    }
+    if (min > max)
+        min = max = 0;
 }
 
 CString CCalcDriver::CalcNameFromID(int formula, int ponding, int janbu, int shinJanbu)

@@ -21,6 +21,7 @@ public:
     CCalcDriver& operator=(const CCalcDriver&) = delete;
 
     void SetDataPtr(CCase* c, const CConditionList* cl);
+    CCase* GetCase() const { return m_case; }
     // The formula of the case; false for an index outside 0-11.
     bool CreateCalc(const CCase& c);
     CCalcBase* GetCalc() const { return m_calc.get(); }
@@ -63,6 +64,8 @@ public:
     double KeisanKhReverse(const CSliceList& list);
     // Effective resistance at each slice boundary of the list for the state.
     void GetFullRu(CSliceList& list, int seismic, double fs, std::vector<CDPoint>& points);
+    // The least and greatest of those values (both 0 when there is none).
+    void GetMinMaxRu(CSliceList& list, int seismic, double fs, double& min, double& max);
 
     static CString CalcNameFromID(int formula, int ponding = 0, int janbu = 0, int shinJanbu = 0);
     static CString CalcNameFromCase(const CCase& c);

@@ -280,6 +280,13 @@ double CSliceList::GetTotalWidth() const
     return t;
 }
 
+double CSliceList::GetTotalHight() const
+{
+    double l, t, r, b;
+    GetRect(l, t, r, b);
+    return m_slices.empty() ? 0.0 : t - b;
+}
+
 double CSliceList::GetH(int hmax) const
 {
     if (m_slices.empty())

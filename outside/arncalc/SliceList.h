@@ -70,6 +70,8 @@ public:
     double GetTotalA() const;
     double GetTotalW() const;
     double GetTotalWidth() const;
+    // The height of the mass from its lowest base to its highest ground.
+    double GetTotalHight() const;
     double GetTotalN() const { return Sum(&SliceForce::N, false); }
     double GetTotalU() const { return Sum(&SliceForce::U, false); }
     double GetTotalS() const { return Sum(&SliceForce::S, false); }

@@ -197,6 +197,7 @@ void CARNwinView::SetMessages()
     SetMessageHandler(WM_DELETE_FILL, [this](WPARAM, LPARAM) -> LRESULT { return OnDeleteProject(1); });
     SetMessageHandler(WM_DESIGN_STANDARD, [this](WPARAM, LPARAM) -> LRESULT { return OnDesignStandard(); });
     SetMessageHandler(WM_RESULT_DETAIL, [this](WPARAM, LPARAM l) -> LRESULT { return ShowResultDetail(*this, l); });
+    SetMessageHandler(WM_ANCHOR_DETAIL, [this](WPARAM, LPARAM l) -> LRESULT { return ShowAnchorDetail(*this, l); });
     SetMessageHandler(WM_REPEAT_PRINT_ITEMS, [this](WPARAM, LPARAM) -> LRESULT { return OnRepeatPrintItems(); });
     SetMessageHandler(
         WM_ANCHOR_PRINT_ITEMS, [this](WPARAM w, LPARAM l) -> LRESULT { return OnAnchorPrintItems(w, l); });

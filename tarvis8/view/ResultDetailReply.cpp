@@ -1,8 +1,12 @@
 #include "view/ResultDetailReply.h"
 
+#include "app/ARNwinApp.h"
+#include "dialogs/result/CalcSafetyRateAnchorDlg.h"
 #include "dialogs/result/CalcSafetyRateDlg.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "view/ARNwinView.h"
+
+#include <array>
 
 LRESULT ShowResultDetail(CARNwinView& view, LPARAM which)
 {
@@ -18,5 +22,29 @@ LRESULT ShowResultDetail(CARNwinView& view, LPARAM which)
     dlg.SetCase(seepage.GetCase(), seepage.GetConditionList());
     dlg.m_bRainfall = true;
     dlg.DoModal();
+    return 0;
+}
+
+LRESULT ShowAnchorDetail(CARNwinView& view, LPARAM which)
+{
+    arn::CTaisakukou* works = view.GetTaisakukou();
+    arn::CConditionList* cl = GetConditionList();
+    if (!works || !cl || which < 0 || which > 3)
+        return 0;
+    arn::CCase* c = works->GetTargetCase();
+    if (!c)
+        return 0;
+    const arn::CAnchorData& anchor = which == 2 ? works->GetProjectCutAnc().m_anchor : works->GetAnchor();
+    // While the dialog runs the case carries the planned safety factors
+    // the check was computed with; the stepwise checks have no seismic one.
+    const std::array<double, 2> kept = c->m_PFs;
+    if (which == 0)
+        c->m_PFs = anchor.m_pFs;
+    else if (which != 3)
+        c->m_PFs = {anchor.m_pFs[0], -9e32};
+    CCalcSafetyRateAnchorDlg dlg(nullptr);
+    dlg.SetData(c, cl, &anchor);
+    dlg.DoModal();
+    c->m_PFs = kept;
     return 0;
 }

@@ -2,55 +2,50 @@
 // CCalcSafetyRateDlg: the details of one stability result: the case's
 // shapes and a table of the set and computed values (Fs, planned Fs, Pr,
 // the back-calculated strength and the totals over the slices), normal
-// and seismic. The values are computed again on a copy of the case; the
-// case itself is never changed.
-#include "framework/ui/dialog/Dialog.h"
+// and seismic, and the slice-division and effective-resistance figures.
+// The values are computed again on a copy of the case; the case itself is
+// never changed. A ponding result takes its slices from the ponding data
+// (the level chosen there, rising or falling).
+#include "dialogs/result/ResultDetailDlg.h"
 
-#include <QPointer>
-
-#include <array>
-
-class QTableWidget;
+#include <memory>
 
 namespace arn {
-class CCase;
-class CConditionList;
+class CSliceList;
+class CTansuiData;
 } // namespace arn
 
-class CCalcSafetyRateDlg : public CDialog
+class CCalcSafetyRateDlg : public CResultDetailDlg
 {
 public:
-    enum { IDD = 185, IDC_CASE_LABEL = 1249, IDC_CASE = 1411, IDC_VALUE_LABEL = 1248, IDC_VALUES = 1412 };
+    enum { IDD = 185 };
     static constexpr int kRows = 13;
 
     explicit CCalcSafetyRateDlg(CWnd* parent = nullptr);
     ~CCalcSafetyRateDlg() override;
 
     void SetCase(arn::CCase* c, const arn::CConditionList* cl);
+    // The ponding data whose chosen level the result is, and whether the
+    // level is of the falling phase.
+    void SetTansuiData(const arn::CTansuiData* data, bool down);
     // The result is the seepage analysis's under rainfall.
     bool m_bRainfall = false;
 
-    // One row of the value table: description, symbol, unit, and the
-    // normal and seismic cells as shown.
-    struct Row
-    {
-        CString text, symbol, unit;
-        std::array<CString, 2> cells;
-        bool shown = true;
-    };
-    // The table computed from the case; empty rows without a case.
-    std::array<Row, kRows> MakeValues() const;
-    CString MakeCaption() const;
-    // The text a value cell shows for a display item.
-    static CString ValueText(double value, int item);
+    CResultValueTable MakeValues() const override;
+    CString MakeCaption() const override;
+
+    void OnCopyValueTable() override;
+    void DrawFigures(CDC& dc, const CRect& rect) override;
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
-    BOOL OnInitDialog() override;
+    CString NormalColumnTitle() const override;
 
 private:
-    arn::CCase* m_pCase = nullptr;
-    const arn::CConditionList* m_pCl = nullptr;
-    QPointer<QTableWidget> m_pCaseSheet;
-    QPointer<QTableWidget> m_pValueSheet;
+    // The slices of the result on a copy of the case: the ponding data's
+    // in ponding mode, else the case's own with its ponding levels.
+    int MakeSliceList(arn::CCase& work, arn::CSliceList& list) const;
+
+    const arn::CTansuiData* m_pTansui = nullptr;
+    bool m_bTansuiDown = false;
 };

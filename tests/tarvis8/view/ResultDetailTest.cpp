@@ -1,10 +1,19 @@
 // The details of a stability result that the case view shows for a
-// countermeasure flow: the values are computed again on a copy of the case.
+// countermeasure flow (the values are computed again on a copy of the
+// case), the anchor checks' details, and the figures of both.
 #include "ViewFixture.h"
+#include "dialogs/result/CalcSafetyRateAnchorDlg.h"
 #include "dialogs/result/CalcSafetyRateDlg.h"
+#include "dialogs/result/GraphRu.h"
+#include "framework/DCRecorder.h"
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
+
+#include <algorithm>
+#include <cmath>
 
 TEST_F(ViewTest, ResultDetailShowsTheSeepageCaseUnderRainfall)
 {
@@ -29,14 +38,20 @@ TEST_F(ViewTest, ResultDetailShowsTheSeepageCaseUnderRainfall)
         shown = true;
         auto& dlg = static_cast<CCalcSafetyRateDlg&>(d);
         EXPECT_EQ(d.GetWindowText().Find(CString(u"詳細情報 (浸透流解析 : ")), 0);
-        const auto rows = dlg.MakeValues();
-        EXPECT_EQ(rows[0].cells[0], CCalcSafetyRateDlg::ValueText(fs, 13));
-        EXPECT_EQ(rows[2].cells[0], CCalcSafetyRateDlg::ValueText(pr, 25));
+        const CResultValueTable table = dlg.MakeValues();
+        ASSERT_EQ(table.rows.size(), size_t(CCalcSafetyRateDlg::kRows));
+        EXPECT_EQ(table.CellText(0, 0), CResultValueTable::ValueText(fs, 13));
+        EXPECT_EQ(table.CellText(2, 0), CResultValueTable::ValueText(pr, 25));
         // No seismic state: its column is all "---"; no C-φ set: "---".
-        for (const auto& row : rows)
-            EXPECT_EQ(row.cells[1], CString(u"---"));
-        EXPECT_EQ(rows[3].cells[0], CString(u"---"));
-        EXPECT_FALSE(rows[12].shown) << "S(Pr) belongs to Bishop and Janbu";
+        for (int r = 0; r < CCalcSafetyRateDlg::kRows; ++r)
+            EXPECT_EQ(table.CellText(r, 1), CString(u"---"));
+        EXPECT_EQ(table.CellText(3, 0), CString(u"---"));
+        EXPECT_FALSE(table.rows[12].shown) << "S(Pr) belongs to Bishop and Janbu";
+        // The clipboard names the rainfall column and writes what the
+        // seismic mode leaves out as " - ", a blank strength as "-".
+        const CString text = table.ClipboardText(CString(u"項目 \t 説明 \t 記号 \t 単位 \t 降雨時 \t 地震時\n"));
+        EXPECT_TRUE(text.Find(CString(u"逆算区間のすべり面強度\t逆算値\tC\tkN/㎡\t-\t - \n")) > 0) << text.ToUtf8();
+        EXPECT_LT(text.Find(CString(u"S(Pr)")), 0);
         GrabDialog(d, QStringLiteral("safetyrate.png"));
         d.EndDialog(IDCANCEL);
     };
@@ -51,11 +66,208 @@ TEST_F(ViewTest, ResultDetailShowsTheSeepageCaseUnderRainfall)
     m_script = nullptr;
 }
 
-TEST(CalcSafetyRateDlgTest, ValueTextMarksWhatCannotBeShown)
+TEST(ResultValueTableTest, ValueTextMarksWhatCannotBeShown)
 {
-    EXPECT_EQ(CCalcSafetyRateDlg::ValueText(-9e32, 3), CString(u"---"));
-    EXPECT_EQ(CCalcSafetyRateDlg::ValueText(-9e32, 22), CString(u"########"));
-    EXPECT_EQ(CCalcSafetyRateDlg::ValueText(0, 13), CString(u"########"));
-    EXPECT_EQ(CCalcSafetyRateDlg::ValueText(100000, 25), CString(u"########"));
-    EXPECT_NE(CCalcSafetyRateDlg::ValueText(1.2, 13), CString(u"########"));
+    const struct
+    {
+        double value;
+        int item;
+        const char16_t* grid;
+        const char16_t* clipboard;
+    } cases[] = {
+        {-9e32, 3, u"---", u"-"},
+        {9e32, 11, u"---", u"-"},
+        {-9e32, 22, u"########", u"########"},
+        {0, 13, u"########", u"########"},
+        {100000, 13, u"########", u"########"},
+        {100000, 25, u"########", u"########"},
+        {-100000, 25, u"########", u"########"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CResultValueTable::ValueText(c.value, c.item), CString(c.grid)) << c.value << " " << c.item;
+        EXPECT_EQ(CResultValueTable::FormatResultValue(c.value, c.item), CString(c.clipboard)) << c.value;
+    }
+    EXPECT_NE(CResultValueTable::ValueText(1.2, 13), CString(u"########"));
+    EXPECT_NE(CResultValueTable::ValueText(-99999, 25), CString(u"########"));
+}
+
+namespace {
+
+// The check's anchors: one row on the slope face, computed on the case.
+void ResultDetailAnchors(arn::CAnchorData& data, const arn::CConditionList& cl, const arn::CCase& c)
+{
+    arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
+    area->m_x1 = 28;
+    area->m_y1 = 14;
+    area->m_x2 = 28.000001;
+    area->m_y2 = 14;
+    area->m_nCount = 1;
+    area->m_theta = 20;
+    area->m_Td = 100;
+    area->m_pitch = 2;
+    data.MakeCalcAnchors();
+    arn::CAnchorDriver::KeisanAnchor(cl, c, data);
+}
+
+} // namespace
+
+TEST_F(ViewTest, AnchorDetailShowsEachChecksPlannedFactorsAndPutsTheCaseBack)
+{
+    Start();
+    arn::CCase* c = SlopeCase(1);
+    ASSERT_NE(c, nullptr);
+    CARNwinView* view = ViewOf(Docs().back());
+    arn::CTaisakukou* works = view->GetTaisakukou();
+    c->SetQuake(1);
+    c->m_Kh = 0.1;
+    c->m_PFs = {1.2, 1.0};
+    works->SetTargetCase(c);
+    arn::CAnchorData& anchor = works->GetAnchor();
+    anchor.m_pFs = {1.5, 1.1};
+    ResultDetailAnchors(anchor, Cl(), *c);
+    ASSERT_TRUE(anchor.GetResult().IsValid());
+    arn::CAnchorData& cut = works->GetProjectCutAnc().m_anchor;
+    cut.m_pFs = {1.3, 1.05};
+
+    const struct
+    {
+        LPARAM which;
+        double pfs, pfsq; // -9e32: "---"
+        bool anchorFs;
+    } cases[] = {
+        {0, 1.5, 1.1, true},
+        {1, 1.5, -9e32, true},
+        {2, 1.3, -9e32, false}, // the cut's anchors were not computed
+        {3, 1.2, 1.0, true},
+    };
+    for (const auto& k : cases) {
+        bool shown = false;
+        m_script = [&](CDialog& d) {
+            shown = true;
+            ASSERT_EQ(d.GetTemplateId(), UINT(CCalcSafetyRateAnchorDlg::IDD));
+            auto& dlg = static_cast<CCalcSafetyRateAnchorDlg&>(d);
+            EXPECT_EQ(d.GetWindowText().Find(CString(u"詳細情報 (ケース1 : ")), 0);
+            const CResultValueTable t = dlg.MakeValues();
+            ASSERT_EQ(t.rows.size(), size_t(CCalcSafetyRateAnchorDlg::kRows));
+            EXPECT_EQ(t.CellText(1, 0), CResultValueTable::ValueText(k.pfs, 14)) << k.which;
+            if (k.pfsq == -9e32) {
+                EXPECT_EQ(t.CellText(1, 1), CString(u"---"));
+                EXPECT_EQ(t.CellText(2, 1), CString(u"---"));
+            } else {
+                EXPECT_EQ(t.CellText(1, 1), CResultValueTable::ValueText(k.pfsq, 14));
+            }
+            // The safety factor with the anchors is the current result's.
+            const arn::CArcAnchorResult& r = k.which == 2 ? cut.GetResult() : anchor.GetResult();
+            EXPECT_EQ(t.CellText(3, 0), k.anchorFs ? CResultValueTable::ValueText(r.m_AFs[0], 13) : CString(u"---"));
+            EXPECT_EQ(t.CellText(3, 1), k.anchorFs ? CResultValueTable::ValueText(r.m_AFs[1], 13) : CString(u"---"));
+            if (k.anchorFs)
+                EXPECT_EQ(t.CellText(0, 0), CResultValueTable::ValueText(r.m_Fs[0], 13)) << "the slip without anchors";
+            if (k.which == 0) {
+                const CString text = t.ClipboardText(CString(u"項目\n"));
+                EXPECT_EQ(text.Find(CString(u"項目\n安全率\t安全率\tFs\t \t")), 0) << text.ToUtf8();
+                EXPECT_TRUE(text.Find(CString(u"アンカー安全率\t安全率\tancFs\t \t")
+                                + CResultValueTable::FormatResultValue(r.m_AFs[0], 13))
+                    > 0);
+                // The figures' state is offered on the figure page only.
+                EXPECT_FALSE(d.GetDlgItem(CResultDetailDlg::IDC_SEISMIC)->IsWindowVisible());
+                dlg.ShowPage(1);
+                EXPECT_TRUE(d.GetDlgItem(CResultDetailDlg::IDC_SEISMIC)->IsWindowVisible());
+                EXPECT_FALSE(d.GetDlgItem(CResultDetailDlg::IDC_VALUES)->IsWindowVisible());
+                GrabDialog(d, QStringLiteral("anchordetail-figures.png"));
+                dlg.ShowPage(0);
+                GrabDialog(d, QStringLiteral("anchordetail.png"));
+            }
+            d.EndDialog(IDCANCEL);
+        };
+        view->SendMessage(CARNwinView::WM_ANCHOR_DETAIL, 0, k.which);
+        EXPECT_TRUE(shown) << k.which;
+        EXPECT_EQ(c->m_PFs[0], 1.2) << "the case gets its planned factors back";
+        EXPECT_EQ(c->m_PFs[1], 1.0);
+    }
+    // Seismic mode 0: the seismic column is "---" throughout.
+    c->SetQuake(0);
+    bool shown = false;
+    m_script = [&](CDialog& d) {
+        shown = true;
+        const CResultValueTable t = static_cast<CCalcSafetyRateAnchorDlg&>(d).MakeValues();
+        for (int r = 0; r < CCalcSafetyRateAnchorDlg::kRows; ++r)
+            EXPECT_EQ(t.CellText(r, 1), CString(u"---")) << r;
+        d.EndDialog(IDCANCEL);
+    };
+    view->SendMessage(CARNwinView::WM_ANCHOR_DETAIL, 0, 0);
+    EXPECT_TRUE(shown);
+    // Other requests open nothing.
+    shown = false;
+    view->SendMessage(CARNwinView::WM_ANCHOR_DETAIL, 0, 4);
+    EXPECT_FALSE(shown);
+    m_script = nullptr;
+}
+
+TEST(GraphRuTest, NiceStepTakesTheTableEntryBelow)
+{
+    const struct
+    {
+        double range;
+        int n;
+        double step;
+    } cases[] = {
+        {10, 8, 1},
+        {0.1, 5, 0.01},
+        {0.001, 5, 0.01},
+        {45, 5, 5},
+        {400000, 8, 20000},
+        {100000, 1, 100000},
+        {30000, 1, 20000},
+    };
+    for (const auto& k : cases)
+        EXPECT_DOUBLE_EQ(CGraphRu::NiceStep(k.range, k.n), k.step) << k.range;
+    EXPECT_EQ(CGraphRu::StepDecimals(0.05), 2);
+    EXPECT_EQ(CGraphRu::StepDecimals(0.2), 1);
+    EXPECT_EQ(CGraphRu::StepDecimals(5), 0);
+}
+
+TEST_F(ViewTest, GraphRuDrawsBothFiguresAndAHugeCircleAsSegments)
+{
+    Start();
+    arn::CCase* c = SlopeCase(1);
+    ASSERT_NE(c, nullptr);
+    c->SetQuake(0);
+    c->m_PFs = {-9e32, -9e32};
+    auto* circle = static_cast<arn::CSpSlideFace*>(Cl().CreateShape(arn::kSlideFace, CString(u"円弧")));
+    c->SetActive(arn::kSlideFace, Cl().GetShapeSize(arn::kSlideFace) - 1);
+    auto draw = [&](double xc, double yc, double r) {
+        circle->SetOR(xc, yc, r);
+        CDCRecorder rec;
+        CDC dc;
+        dc.AttachRecorder(&rec, 96, 96, CSize(700, 900));
+        arn::CCase work(*c);
+        arn::CCalcDriver driver;
+        driver.SetDataPtr(&work, &Cl());
+        CGraphRu graph;
+        graph.SetDrawArea(10, 10, 610, 810, &dc);
+        graph.Draw(&driver);
+        dc.Detach();
+        return rec;
+    };
+    const CDCRecorder rec = draw(35, 32, 29);
+    std::vector<QString> texts;
+    for (const DCRecord& t : rec.OfKind(DCRecord::Text))
+        texts.push_back(t.text);
+    for (const char* expected : {"スライス分割図", "有効抵抗力図", "Y(m)", "Ru(kN/m)"})
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), QString::fromUtf8(expected)), 1) << expected;
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), QStringLiteral("X(m)")), 2);
+    EXPECT_EQ(rec.Count(DCRecord::Arc), 1);
+    // No planned safety factor, no Pr line.
+    for (const DCRecord& p : rec.OfKind(DCRecord::Polyline))
+        EXPECT_NE(p.pen.color, RGB(160, 160, 160));
+    // Everything stays inside the rectangle.
+    for (const DCRecord& p : rec.records)
+        EXPECT_TRUE(p.clipped);
+
+    // A circle of 3 km, nearly straight through the slope.
+    const double n = std::hypot(0.43, 1.0);
+    const CDCRecorder huge = draw(27.5 + 3000 * 0.43 / n, 12 + 3000 / n, 3000);
+    EXPECT_EQ(huge.Count(DCRecord::Arc), 0);
+    EXPECT_TRUE(std::any_of(huge.records.begin(), huge.records.end(),
+        [](const DCRecord& r) { return r.kind == DCRecord::Polyline && r.points.size() == 5; }));
 }
