@@ -75,7 +75,9 @@ std::string XlsxRelsPartOf(const std::string& part)
 bool XlsxParsePart(const CDocxPackage& package, const std::string& part, pugi::xml_document& doc)
 {
     const auto it = package.parts.find(part);
-    return it != package.parts.end() && doc.load_buffer(it->second.constData(), size_t(it->second.size()));
+    return it != package.parts.end()
+        && doc.load_buffer(
+            it->second.constData(), size_t(it->second.size()), pugi::parse_default | pugi::parse_declaration);
 }
 
 QByteArray XlsxSaveXml(const pugi::xml_document& doc)

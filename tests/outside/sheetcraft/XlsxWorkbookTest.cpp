@@ -161,6 +161,8 @@ TEST_F(XlsxWorkbookTest, ReadsSharedStringsAndWritesAValidPackage)
     ASSERT_TRUE(package.ReadFile(CString(dir.filePath(QStringLiteral("report.xlsx"))), &error));
     EXPECT_EQ(package.parts.count("xl/calcChain.xml"), 0u);
     const QByteArray sheet1 = package.parts["xl/worksheets/sheet1.xml"];
+    // The parts keep their declaration.
+    EXPECT_TRUE(sheet1.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << sheet1.left(60).toStdString();
     EXPECT_LT(sheet1.indexOf("<row r=\"1\""), sheet1.indexOf("<row r=\"2\""));
     EXPECT_LT(sheet1.indexOf("<row r=\"2\""), sheet1.indexOf("<row r=\"3\""));
     EXPECT_FALSE(package.parts["xl/workbook.xml"].contains("definedName"));
