@@ -4,8 +4,16 @@
 
 namespace {
 
-// A search meets a few thousand different x; beyond this the keep starts again.
+// A search meets some ten thousand different x; beyond this the keep starts again.
 constexpr size_t kKeep = 1 << 16;
+// The table starts with this many slots and doubles when half of them are taken.
+constexpr size_t kFirstSlots = 1 << 10;
+
+// The slot where the probe for a key starts, in a table of a power of two slots.
+size_t VerticalKeepHome(uint64_t key, size_t slotCount)
+{
+    return size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & (slotCount - 1);
+}
 
 uint64_t Bits(double v)
 {
@@ -23,8 +31,7 @@ CVerticalKeep& CVerticalKeep::ForThread(uint64_t serial)
     CVerticalKeep& keep = t_keep;
     if (keep.m_serial != serial) {
         keep.m_serial = serial;
-        keep.m_at.clear();
-        keep.m_crossings.clear();
+        keep.Clear();
     }
     return keep;
 }
@@ -33,17 +40,58 @@ void CVerticalKeep::ReleaseThread()
 {
     CVerticalKeep& keep = t_keep;
     keep.m_serial = 0;
-    std::unordered_map<uint64_t, Vertical>().swap(keep.m_at);
+    std::vector<Slot>().swap(keep.m_slots);
+    std::vector<Vertical>().swap(keep.m_verticals);
     std::vector<double>().swap(keep.m_crossings);
+}
+
+void CVerticalKeep::Clear()
+{
+    for (Slot& slot : m_slots)
+        slot.index = 0;
+    m_verticals.clear();
+    m_crossings.clear();
+}
+
+void CVerticalKeep::Grow()
+{
+    std::vector<Slot> old;
+    old.swap(m_slots);
+    m_slots.assign(old.empty() ? kFirstSlots : old.size() * 2, Slot {0, 0});
+    const size_t mask = m_slots.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.index == 0)
+            continue;
+        size_t i = VerticalKeepHome(slot.key, m_slots.size());
+        while (m_slots[i].index != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = slot;
+    }
 }
 
 CVerticalKeep::Vertical& CVerticalKeep::At(double x)
 {
-    if (m_at.size() >= kKeep) {
-        m_at.clear();
-        m_crossings.clear();
+    const uint64_t key = Bits(x);
+    if (m_slots.empty())
+        Grow();
+    size_t mask = m_slots.size() - 1;
+    size_t i = VerticalKeepHome(key, m_slots.size());
+    for (; m_slots[i].index != 0; i = (i + 1) & mask)
+        if (m_slots[i].key == key)
+            return m_verticals[m_slots[i].index - 1];
+    if (m_verticals.size() >= kKeep) {
+        Clear();
+        i = VerticalKeepHome(key, m_slots.size());
+    } else if (2 * (m_verticals.size() + 1) > m_slots.size()) {
+        Grow();
+        mask = m_slots.size() - 1;
+        i = VerticalKeepHome(key, m_slots.size());
+        while (m_slots[i].index != 0)
+            i = (i + 1) & mask;
     }
-    return m_at[Bits(x)];
+    m_verticals.emplace_back();
+    m_slots[i] = Slot {key, uint32_t(m_verticals.size())};
+    return m_verticals.back();
 }
 
 bool CVerticalKeep::FindBlock(const Vertical& v, double y, int& block)

@@ -8,7 +8,6 @@
 #include "geometry/CommonFunc.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class CDPolyString;
@@ -48,7 +47,18 @@ public:
     static void KeepBlock(Vertical& v, double y, int block);
 
 private:
+    // An open-addressed table of the x seen: each slot holds the bits of an
+    // x and one more than the index of its vertical (0: a free slot).
+    struct Slot
+    {
+        uint64_t key;
+        uint32_t index;
+    };
+    void Clear();
+    void Grow();
+
     uint64_t m_serial = 0;
-    std::unordered_map<uint64_t, Vertical> m_at;
+    std::vector<Slot> m_slots;
+    std::vector<Vertical> m_verticals;
     std::vector<double> m_crossings;
 };
