@@ -3,7 +3,10 @@
 #include "framework/Archive.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 void CDString::Store(CArchive& ar) const { ar << value << text << int32_t(flag); }
@@ -89,13 +92,57 @@ void CDStringArray::DelSameValue(double tol)
     }
 }
 
+namespace {
+
+// Values closer than this are not put in order by the sort.
+constexpr double kDStringSortTolerance = 1e-13;
+// Shorter lists are sorted by the pairwise swaps at once.
+constexpr size_t kDStringPlainSortFrom = 12;
+
+// Puts the entries in order by value when that order is the one the pairwise
+// swaps give, and tells whether it did: every two neighbours are farther
+// apart than the tolerance as the swaps test it, or equal entries. Then "greater beyond the
+// tolerance" orders the entries as "greater" does, the swaps sort them as
+// any sort does, and entries the swaps may leave either way round cannot be
+// told apart.
+bool DStringPlainOrder(std::vector<std::unique_ptr<CDString>>& v)
+{
+    for (const auto& e : v)
+        if (std::isnan(e->value))
+            return false;
+    std::vector<size_t> order(v.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return v[a]->value < v[b]->value; });
+    for (size_t i = 1; i < order.size(); ++i) {
+        const CDString& a = *v[order[i - 1]];
+        const CDString& b = *v[order[i]];
+        // The swaps' own test, so that its rounding is the same.
+        if (b.value > a.value + kDStringSortTolerance)
+            continue;
+        if (!(std::bit_cast<uint64_t>(a.value) == std::bit_cast<uint64_t>(b.value) && a.flag == b.flag
+                && a.text == b.text))
+            return false;
+    }
+    std::vector<std::unique_ptr<CDString>> sorted;
+    sorted.reserve(v.size());
+    for (size_t i : order)
+        sorted.push_back(std::move(v[i]));
+    v.swap(sorted);
+    return true;
+}
+
+} // namespace
+
 void CDStringArray::Sort(bool ascending)
 {
-    const int n = GetSize();
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            if (m_v[size_t(i)]->value > m_v[size_t(j)]->value + 1e-13)
-                std::swap(m_v[size_t(i)], m_v[size_t(j)]);
+    if (m_v.size() < kDStringPlainSortFrom || !DStringPlainOrder(m_v)) {
+        const int n = GetSize();
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j)
+                if (m_v[size_t(i)]->value > m_v[size_t(j)]->value + kDStringSortTolerance)
+                    std::swap(m_v[size_t(i)], m_v[size_t(j)]);
+    }
     if (!ascending)
         Reverse();
 }
