@@ -72,6 +72,12 @@ void CArcEnd::Measures(
 
 void CArcPieces::Measures(double x1, double x2, double* length, double* area, CDPointM* centroid)
 {
+    Measures(x1, x2, BLANK_DOUBLE, BLANK_DOUBLE, length, area, centroid);
+}
+
+void CArcPieces::Measures(
+    double x1, double x2, double lower1, double lower2, double* length, double* area, CDPointM* centroid)
+{
     const int i = m_line.GetID((x1 + x2) / 2);
     const CQuadCurve* curve = i < 0 ? nullptr : m_line.m_aCurve.GetCurve(i);
     if (!curve || !curve->IsCurve()) {
@@ -79,10 +85,10 @@ void CArcPieces::Measures(double x1, double x2, double* length, double* area, CD
         return;
     }
     const bool upper = curve->branch == 1;
-    const CArcEnd left = i == m_segment && std::bit_cast<uint64_t>(x1) == m_x
-        ? m_end
-        : CArcEnd(*curve, CDPointM(x1, m_line.GetY(x1, upper)));
-    const CArcEnd right(*curve, CDPointM(x2, m_line.GetY(x2, upper)));
+    auto y = [&](double x, double lower) { return upper || !IsValidValue(lower) ? m_line.GetY(x, upper) : lower; };
+    const CArcEnd left
+        = i == m_segment && std::bit_cast<uint64_t>(x1) == m_x ? m_end : CArcEnd(*curve, CDPointM(x1, y(x1, lower1)));
+    const CArcEnd right(*curve, CDPointM(x2, y(x2, lower2)));
     m_segment = i;
     m_x = std::bit_cast<uint64_t>(x2);
     m_end = right;

@@ -50,6 +50,9 @@ public:
 
     // As CCompoundLine::GetArcMeasures.
     void Measures(double x1, double x2, double* length, double* area, CDPointM* centroid);
+    // The same, given the line's lower y at x1 and x2 (GetY(x, false)) as the
+    // caller has them, or blank to have them sought.
+    void Measures(double x1, double x2, double lower1, double lower2, double* length, double* area, CDPointM* centroid);
 
 private:
     const CCompoundLine& m_line;

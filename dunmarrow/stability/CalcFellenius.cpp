@@ -50,9 +50,24 @@ const CCalcFellenius::ArcPart& CCalcFellenius::GetArcPart(int slice, double xL, 
     return part;
 }
 
+const CSpBlock* CCalcFellenius::PartBlock(int slice, int part, const CSliceDetail& detail) const
+{
+    const size_t s = size_t(slice);
+    if (m_partList == pList && s < m_partFirst.size() && m_partFirst.size() == size_t(pList->slices.GetSize())) {
+        const size_t first = m_partFirst[s];
+        const size_t end = s + 1 < m_partFirst.size() ? m_partFirst[s + 1] : m_partBlocks.size();
+        if (part >= 0 && first + size_t(part) < end)
+            return m_partBlocks[first + size_t(part)];
+    }
+    return pResult->FindBlock(detail.uniqueId);
+}
+
 void CCalcFellenius::CreateSliceObject()
 {
     m_arcParts.clear();
+    m_partList = pList->slices.GetSize() == 0 ? pList : nullptr;
+    m_partBlocks.clear();
+    m_partFirst.clear();
     const CDanmenTikei& t = pResult->tikei;
     const CRounding& r = pResult->rounding;
     CSliceList& list = *pList;
@@ -95,6 +110,7 @@ void CCalcFellenius::CreateSliceObject()
         }
         // Made in its place in the list, not copied there.
         CSlice& slice = *list.slices.AddNew();
+        m_partFirst.push_back(m_partBlocks.size());
         CSlicePosition& pos = slice.pos;
         pos.xL = xL;
         pos.xR = xR;
@@ -109,7 +125,7 @@ void CCalcFellenius::CreateSliceObject()
         slice.b = r.Round(xR - xL, 141);
         double length = 0;
         ArcPart part {pLine, xL, xR, 0, CDPointM()};
-        arcPieces.Measures(xL, xR, &length, &part.area, &part.centroid);
+        arcPieces.Measures(xL, xR, pos.slipL, pos.slipR, &length, &part.area, &part.centroid);
         m_arcParts.push_back(part); // one part a slice, in the slices' order
         slice.l = r.Round(length, 221);
 
@@ -149,6 +165,7 @@ void CCalcFellenius::CreateSliceObject()
             }
             // Made in its place in the slice, not copied there.
             CSliceDetail& d = *slice.details.AddNew();
+            m_partBlocks.push_back(block);
             d.uniqueId = id;
             if (block) {
                 d.stratumName = block->stratumProp.GetUniqueStratumName(2);
@@ -175,6 +192,7 @@ void CCalcFellenius::CreateSliceObject()
                 ++k;
             if (j == count - 2 && pLine->IsCurve((xL + xR) / 2)) {
                 CSliceDetail& arc = *slice.details.AddNew(d);
+                m_partBlocks.push_back(block);
                 arc.hL = arc.hR = 0;
                 arc.topL = arc.bottomL = pos.slipL;
                 arc.topR = arc.bottomR = pos.slipR;
@@ -211,9 +229,10 @@ void CCalcFellenius::SetSliceParam()
         if (s.details.GetSize() == 0)
             continue;
         const double xL = s.pos.xL, xR = s.pos.xR;
+        int part = 0;
         for (const auto& dp : s.details) {
             CSliceDetail& d = *dp;
-            const CSpBlock* block = pResult->FindBlock(d.uniqueId);
+            const CSpBlock* block = PartBlock(index, part++, d);
             if (!block)
                 continue;
             const CStratumProp& prop = block->stratumProp;
@@ -288,7 +307,7 @@ void CCalcFellenius::SetSliceParam()
         liq.sigmaVe = r.Round(s2 / s.b, 292);
         liq.z = z;
         const CSliceDetail* last = s.details.GetAt(s.details.GetSize() - 1);
-        const CSpBlock* base = pResult->FindBlock(last->uniqueId);
+        const CSpBlock* base = PartBlock(index, s.details.GetSize() - 1, *last);
         const bool considered = base && last->bWater && base->stratumProp.liquefiable;
         if (!last->bWater) {
             liq.cw = BLANK_DOUBLE;
