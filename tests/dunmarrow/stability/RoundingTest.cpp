@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 using namespace testsupport;
 
@@ -148,6 +150,52 @@ TEST(ValueList, SortDuplicatesAndLookups)
     EXPECT_EQ(s.GetValue(2), 1.0);
     s.DeletePoint(7);
     EXPECT_EQ(s.GetSize(), 3);
+}
+
+// Long lists go through a quick sort when their order is plain; the result
+// must be the swaps' own, entry for entry, also where values lie within the
+// tolerance, where it rounds away at large values, and for ties.
+TEST(ValueList, LongListsSortAsThePairwiseSwaps)
+{
+    struct Entry
+    {
+        double value;
+        const char16_t* text;
+    };
+    auto swapped = [](std::vector<Entry> v) {
+        for (size_t i = 0; i < v.size(); ++i)
+            for (size_t j = i + 1; j < v.size(); ++j)
+                if (v[i].value > v[j].value + 1e-13)
+                    std::swap(v[i], v[j]);
+        return v;
+    };
+    const double big = std::nextafter(1000.0, 2000.0); // one step above 1000
+    const std::vector<std::vector<Entry>> cases = {
+        // Apart: plain.
+        {{9, u""}, {3, u""}, {7, u""}, {1, u""}, {5, u""}, {2, u""}, {8, u""}, {4, u""}, {6, u""}, {0, u""}, {11, u""},
+            {10, u""}, {12, u""}},
+        // Exact ties of equal entries: plain.
+        {{5, u""}, {3, u""}, {5, u""}, {1, u""}, {3, u""}, {9, u""}, {7, u""}, {2, u""}, {8, u""}, {4, u""}, {6, u""},
+            {0, u""}, {1, u""}},
+        // Ties with other texts, values within the tolerance, a negative zero.
+        {{5, u"a"}, {3, u""}, {5, u"b"}, {1, u""}, {1 + 4e-14, u""}, {9, u""}, {7, u""}, {2, u""}, {-0.0, u""},
+            {0.0, u""}, {6, u""}, {8, u""}, {4, u""}},
+        // One step apart at 1000, closer than the tolerance's rounding there.
+        {{big, u""}, {1000, u""}, {3, u""}, {1, u""}, {9, u""}, {7, u""}, {2, u""}, {8, u""}, {4, u""}, {6, u""},
+            {0, u""}, {11, u""}, {10, u""}},
+    };
+    for (size_t c = 0; c < cases.size(); ++c) {
+        CDStringArray l;
+        for (const Entry& e : cases[c])
+            l.AddNew(e.value, CString(e.text));
+        l.Sort(true);
+        const std::vector<Entry> expected = swapped(cases[c]);
+        ASSERT_EQ(l.GetSize(), int(expected.size()));
+        for (int i = 0; i < l.GetSize(); ++i) {
+            EXPECT_EQ(std::memcmp(&l.GetAt(i)->value, &expected[size_t(i)].value, sizeof(double)), 0) << c << " " << i;
+            EXPECT_EQ(l.GetAt(i)->text, CString(expected[size_t(i)].text)) << c << " " << i;
+        }
+    }
 }
 
 TEST(ValueList, RecordAppendsAndDropsFlags)
