@@ -8,9 +8,11 @@
 // the CHaidoData record, the material. Layout 1 stored no angles.
 #include "outside/arnplan/EarthworkData.h"
 
+#include "outside/arncalc/SliceList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 #include "outside/arnplan/EarthworkShape.h"
+#include "outside/arnplan/FillSlip.h"
 #include "outside/arnplan/PlanRecord.h"
 #include "outside/arnplan/PlanWork.h"
 
@@ -168,9 +170,16 @@ void CHaidoData::Run(const CConditionList& cl, const CCase& c, const CFillMateri
             step->m_x = far;
             step->m_y = after.At(far);
         }
-        if (fill && (fill->m_nToe != 0 || fill->m_nHead != 0))
-            continue;
-        SetWorkGround(work, after, fill && added > 0 ? fill : nullptr);
+        if (fill && added > 0) {
+            const CFillSlip through(work);
+            SetWorkGround(work, after, fill);
+            if (!through.Lead(work, *fill)) {
+                step->m_nStatus = kCalcNoCrossing;
+                continue;
+            }
+        } else {
+            SetWorkGround(work, after, nullptr);
+        }
         work.Compute(*step, m_pFs);
     }
 }

@@ -75,9 +75,10 @@ class CMoridoData : public CHaidoData
 public:
     CFillMaterial m_material;
     // The fill's steps: the fill of the material rises from its toe in its
-    // steps to the crest, which runs back to the ground. The slip runs on
-    // through the fill; a fill whose slip is to leave it at an angle
-    // (treatment other than 0) is not computed and its steps stay blank.
+    // steps to the crest, which runs back to the ground. Where the slip
+    // leaves the old ground under the fill it goes on through the fill as
+    // the material's treatments say (CFillSlip); a step whose slip cannot
+    // reach the new ground that way stays blank.
     void Keisan(const CConditionList& cl, const CCase& c);
     // Strength at the toe end and at the head of the fill (c first); false
     // when neither is given.

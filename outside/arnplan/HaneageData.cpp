@@ -9,6 +9,7 @@
 #include "outside/arninput/Record.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arnplan/PlanWork.h"
+#include "outside/arnplan/SlipPoints.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,34 +20,6 @@ namespace arn {
 namespace {
 
 constexpr double kRad = std::numbers::pi / 180.0;
-
-// The slip line as points in x order (a circle's lower half at 1° steps).
-std::vector<std::pair<double, double>> SlipPoints(const slicekernel::Slip& slip)
-{
-    std::vector<std::pair<double, double>> pts;
-    if (slip.circle) {
-        for (int k = 0; k <= 180; ++k) {
-            const double a = (180.0 + k) * kRad; // from the left end round the bottom
-            pts.emplace_back(slip.xc + slip.r * std::cos(a), slip.yc + slip.r * std::sin(a));
-        }
-        return pts;
-    }
-    for (size_t i = 0; i < slip.line.x.size(); ++i)
-        pts.emplace_back(slip.line.x[i], slip.line.y[i]);
-    return pts;
-}
-
-double SlipY(const std::vector<std::pair<double, double>>& pts, double x, bool& ok)
-{
-    ok = false;
-    for (size_t i = 0; i + 1 < pts.size(); ++i)
-        if (x >= pts[i].first && x <= pts[i + 1].first && pts[i + 1].first > pts[i].first) {
-            ok = true;
-            const double t = (x - pts[i].first) / (pts[i + 1].first - pts[i].first);
-            return pts[i].second + t * (pts[i + 1].second - pts[i].second);
-        }
-    return 0;
-}
 
 // The x where the slip, walked from its lowest point towards the toe, reaches y.
 bool SlipXAtElevation(const std::vector<std::pair<double, double>>& pts, int dir, double y, double& x)
@@ -131,7 +104,7 @@ void CHaneageData::Keisan(const CConditionList& cl, const CCase& c)
         step->m_x = kx;
         step->m_y = ky;
         step->m_angle = angle;
-        if (!isvalids(angle) || angle <= 0 || angle >= 90 || ownStrength)
+        if (!isvalids(angle) || angle <= 0 || angle >= 90)
             continue;
         // The head part of the slip beyond the point, then the kick-up line
         // rising towards the toe until it is clear of the ground.
@@ -148,6 +121,14 @@ void CHaneageData::Keisan(const CConditionList& cl, const CCase& c)
         face->RemoveAll();
         for (const auto& [x, y] : pts)
             face->Add(x, y);
+        if (ownStrength) {
+            // The slices over the kick-up line take its strength.
+            work.SetSliceAdjust([kx, side, cGiven, phiGiven](CSliceList& list) {
+                CPlanWork::GiveStrength(
+                    list, [&](const CSlice& s) { return ((s.m_d.xl + s.m_d.xr) / 2 - kx) * side < 0; }, cGiven,
+                    phiGiven);
+            });
+        }
         work.Compute(*step, m_pFs);
     }
 }

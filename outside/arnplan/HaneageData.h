@@ -44,9 +44,10 @@ public:
     bool GetKyoudo(double& c, double& phi) const;
     void ClearResult();
 
-    // Runs the steps of the current mode on copies of the case. A kick-up
-    // line with its own given strength is not computed (the slices take
-    // the strata's strength): its steps stay blank.
+    // Runs the steps of the current mode on copies of the case. With a
+    // strength of its own (setting not 0 and c or φ given) the slices over
+    // the kick-up line take the given c and φ, a value not given leaving
+    // the stratum's.
     void Keisan(const CConditionList& cl, const CCase& c);
 
     void Copy(const CHaneageData& o);

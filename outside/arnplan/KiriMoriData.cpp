@@ -6,9 +6,11 @@
 // angles.
 #include "outside/arnplan/KiriMoriData.h"
 
+#include "outside/arncalc/SliceList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 #include "outside/arnplan/EarthworkShape.h"
+#include "outside/arnplan/FillSlip.h"
 #include "outside/arnplan/PlanRecord.h"
 #include "outside/arnplan/PlanWork.h"
 
@@ -89,10 +91,16 @@ void CKiriMoriData::Keisan(const CConditionList& cl, const CCase& c)
             step->m_x2 = right;
             step->m_y2 = ground2.At(right);
         }
-        // A fill whose slip is to leave it at an angle is not computed.
-        if (fillV > 0 && (m_material.m_nToe != 0 || m_material.m_nHead != 0))
-            continue;
-        SetWorkGround(work, ground2, fillV > 0 ? &m_material : nullptr);
+        if (fillV > 0) {
+            const CFillSlip through(work);
+            SetWorkGround(work, ground2, &m_material);
+            if (!through.Lead(work, m_material)) {
+                step->m_nStatus = kCalcNoCrossing;
+                continue;
+            }
+        } else {
+            SetWorkGround(work, ground2, nullptr);
+        }
         work.Compute(*step, m_pFs);
     }
 }

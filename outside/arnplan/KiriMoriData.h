@@ -43,9 +43,10 @@ public:
     // surface between its edges, on each side the slope of the steps laid
     // upwards (ground above the edge, a cut) or downwards (a fill of the
     // material) until it meets the ground. Steps keep the road centre in
-    // h, the left and right ends of the works, and the volumes. A side
-    // without a step in its direction, or a fill whose slip is to leave it
-    // at an angle, leaves the step blank.
+    // h, the left and right ends of the works, and the volumes. The slip
+    // goes through a fill as CFillSlip leads it. A side without a step in
+    // its direction, or a slip that cannot reach the new ground through
+    // the fill, leaves the step blank.
     void Keisan(const CConditionList& cl, const CCase& c);
     void Copy(const CKiriMoriData& o);
     bool operator==(const CKiriMoriData& o) const;

@@ -2,10 +2,15 @@
 
 #include "framework/Archive.h"
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/SliceList.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arnplan/PlanStep.h"
 
 #include <QBuffer>
+
+#include <cmath>
+#include <numbers>
 
 namespace arn {
 
@@ -44,7 +49,20 @@ int CPlanWork::Compute(CPlanStep& step, const std::array<double, 2>& pFs, bool s
         return step.m_nStatus = kCalcBadFormula;
     d.SetDataPtr(&m_case, m_cl.get());
     double fs, fsq, pr, prq;
-    const int status = d.KeisanFsPr(fs, fsq, pr, prq, pFs[0], pFs[1]);
+    int status;
+    if (m_adjust) {
+        CSliceList list;
+        status = list.SetSliceArray(*m_cl, m_case);
+        if (status == kCalcOk) {
+            m_adjust(list);
+            status = d.KeisanFsPrOnList(fs, fsq, pr, prq, pFs[0], pFs[1], list);
+        } else {
+            fs = fsq = pr = prq = -9e32;
+            m_case.ClearResult();
+        }
+    } else {
+        status = d.KeisanFsPr(fs, fsq, pr, prq, pFs[0], pFs[1]);
+    }
     if (second) {
         step.m_Fs2 = {fs, fsq};
     } else {
@@ -53,6 +71,23 @@ int CPlanWork::Compute(CPlanStep& step, const std::array<double, 2>& pFs, bool s
     }
     step.m_nStatus = status;
     return status;
+}
+
+void CPlanWork::GiveStrength(CSliceList& list, const std::function<bool(const CSlice&)>& where, double c, double phi)
+{
+    for (int i = 0; i < list.GetSize(); ++i) {
+        CSlice& s = *list.GetSlicePtr(i);
+        if (!where(s))
+            continue;
+        // The solver reads the kernel's slice data; the list's copy is what
+        // the slice reports show.
+        for (slicekernel::SliceData* d : {&s.m_d, &list.m_ws.slices[size_t(i)]}) {
+            if (isvalids(c))
+                d->c = c;
+            if (isvalids(phi))
+                d->tanPhi = std::tan(phi * std::numbers::pi / 180.0);
+        }
+    }
 }
 
 } // namespace arn

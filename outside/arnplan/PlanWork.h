@@ -5,6 +5,7 @@
 #include "outside/arninput/Case.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace arn {
@@ -12,6 +13,8 @@ namespace arn {
 class CConditionList;
 class CPlanStep;
 class CShape;
+class CSlice;
+class CSliceList;
 
 // A copy of a condition list made through its own record.
 std::unique_ptr<CConditionList> CloneConditionList(const CConditionList& cl);
@@ -34,9 +37,18 @@ public:
     // step blank when the copy cannot be computed.
     int Compute(CPlanStep& step, const std::array<double, 2>& pFs, bool second = false);
 
+    // Lets Compute change the slices of the copy before they are solved
+    // (a part of the slip with a strength of its own); empty for none.
+    void SetSliceAdjust(std::function<void(CSliceList&)> adjust) { m_adjust = std::move(adjust); }
+    // Gives the slices of the list that `where` picks (by their data) the
+    // cohesion c and friction angle phi (degrees); a blank value keeps the
+    // slice's own.
+    static void GiveStrength(CSliceList& list, const std::function<bool(const CSlice&)>& where, double c, double phi);
+
 private:
     std::unique_ptr<CConditionList> m_cl;
     CCase m_case;
+    std::function<void(CSliceList&)> m_adjust;
 };
 
 } // namespace arn

@@ -4,6 +4,7 @@
 #include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/dialog/Dialog.h"
 #include "framework/ui/dialog/DialogTemplate.h"
+#include "outside/arncalc/SliceList.h"
 #include "outside/arnplan/EarthworkData.h"
 #include "outside/ui/arnplan/PlanEntry.h"
 
@@ -181,16 +182,23 @@ bool ApplyFillMaterial(const CFillMaterialEntry& e, CFillMaterial& m, CString& m
     return true;
 }
 
-bool TellAngledFillNotComputed(const CFillMaterial& m, const CPlanStepArray& steps)
+bool TellAngledFillWithoutFs(const CFillMaterial& m, const CPlanStepArray& steps)
 {
     if (m.m_nToe == 0 && m.m_nHead == 0)
         return false;
     for (int i = 0; i < steps.GetSize(); ++i) {
         const CPlanStep* s = steps.GetAt(i);
-        if (s && isvalids(s->m_fill) && s->m_fill > 0 && !isvalids(s->m_Fs[0])) {
-            AfxMessageBox(CString(u"すべり面が盛土を角度で抜ける計算には対応していません。\n"
-                                  u"盛土のある段階は安全率を求めていません。"
-                                  u"すべり面の処理を「すべり面を延長」にすると計算できます。"),
+        if (!s || !isvalids(s->m_fill) || !(s->m_fill > 0) || isvalids(s->m_Fs[0]) || isvalids(s->m_Fs[1]))
+            continue;
+        if (s->m_nStatus == kCalcNeedsArc) {
+            AfxMessageBox(CString(u"ケースの計算式は円弧のすべり面に限られるため、"
+                                  u"すべり面が盛土を角度で抜ける段階は安全率を求めていません。"),
+                MB_OK | MB_ICONINFORMATION);
+            return true;
+        }
+        if (s->m_nStatus == kCalcNoCrossing) {
+            AfxMessageBox(CString(u"すべり面が盛土を指定の角度で抜けて地表に達しない段階は安全率を求めていません。\n"
+                                  u"すべり面の処理の角度を見直してください。"),
                 MB_OK | MB_ICONINFORMATION);
             return true;
         }

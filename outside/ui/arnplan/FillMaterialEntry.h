@@ -31,9 +31,10 @@ CFillMaterialEntry ReadFillMaterial(const CDialog& d, int firstId);
 void EnableFillMaterial(CDialog& d, int firstId);
 // Checks the entries into m, or gives the message and leaves m as it was.
 bool ApplyFillMaterial(const CFillMaterialEntry& e, CFillMaterial& m, CString& message);
-// The plans do not compute a slip that leaves the fill at an angle: when a
-// step made a fill and has no Fs for that reason, the user is told so
-// rather than left with blank results. True when told.
-bool TellAngledFillNotComputed(const CFillMaterial& m, const CPlanStepArray& steps);
+// A slip led through the fill at an angle may leave steps without Fs: the
+// line cannot reach the new ground at that angle, or the case's formula
+// takes single arcs only. The user is told why rather than left with blank
+// results. True when told.
+bool TellAngledFillWithoutFs(const CFillMaterial& m, const CPlanStepArray& steps);
 
 } // namespace arn

@@ -260,7 +260,7 @@ bool CKiriMoriDlg::ApplyEntries(CString& message)
 void CKiriMoriDlg::Compute()
 {
     m_plan->Keisan(*m_cl, *m_case);
-    TellAngledFillNotComputed(m_plan->m_material, m_plan->GetResults());
+    TellAngledFillWithoutFs(m_plan->m_material, m_plan->GetResults());
 }
 
 void CKiriMoriDlg::ShowResults()

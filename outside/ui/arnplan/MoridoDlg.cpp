@@ -52,7 +52,7 @@ bool CMoridoDlg::ApplyEntries(CString& message)
 void CMoridoDlg::Compute()
 {
     m_fillPlan->Keisan(*m_cl, *m_case);
-    TellAngledFillNotComputed(m_fillPlan->m_material, m_fillPlan->GetCondition().m_results);
+    TellAngledFillWithoutFs(m_fillPlan->m_material, m_fillPlan->GetCondition().m_results);
 }
 
 void CMoridoDlg::UpdateControls()

@@ -285,18 +285,34 @@ TEST_F(Slope, KickUpLeavesTheCircleAtItsPointAndAngle)
     // The kick-up point moved towards the head shortens the passive part.
     EXPECT_NE(set.m_results.GetAt(0)->m_Fs[0], set.m_results.GetAt(2)->m_Fs[0]);
 
-    // A designated angle; a given strength of its own is not computed.
+    // A designated angle; a given strength of its own holds on the kick-up
+    // line, a value not given keeping the stratum's (c 10, φ 25).
     set.m_nPosition = 1;
     set.m_angle = 20;
     plan.Keisan(cl, c);
     EXPECT_DOUBLE_EQ(set.m_results.GetAt(0)->m_angle, 20);
+    const double strata = set.m_results.GetAt(0)->m_Fs[0];
     set.m_nStrength = 1;
-    set.m_phi = 30;
-    plan.Keisan(cl, c);
-    EXPECT_EQ(set.m_results.GetAt(0)->m_Fs[0], -9e32);
+    const struct
+    {
+        double c, phi;
+        int order; // the Fs against the stratum's
+    } strengths[] = {{10, 25, 0}, {-9e32, 25, 0}, {20, -9e32, 1}, {0, -9e32, -1}};
+    for (const auto& k : strengths) {
+        set.m_c = k.c;
+        set.m_phi = k.phi;
+        plan.Keisan(cl, c);
+        const CPlanStep& s = *set.m_results.GetAt(0);
+        EXPECT_DOUBLE_EQ(s.m_angle, 20);
+        if (k.order == 0)
+            EXPECT_NEAR(s.m_Fs[0], strata, 1e-12) << k.c << " " << k.phi;
+        else
+            EXPECT_EQ(s.m_Fs[0] > strata, k.order > 0) << k.c << " " << k.phi;
+        EXPECT_NE(s.m_Fs[1], -9e32);
+    }
     double kc, kphi;
     EXPECT_TRUE(plan.GetKyoudo(kc, kphi));
-    EXPECT_EQ(kphi, 30);
+    EXPECT_EQ(kc, 0);
 }
 
 TEST_F(Slope, WorksRunThePlanOfTheirModeAndAskToBeSaved)
@@ -438,10 +454,12 @@ TEST_F(Slope, CounterweightFillAddsItsMaterialAtTheToe)
     EXPECT_NEAR(w.m_results.GetAt(0)->m_x, 14, 1e-9);
     EXPECT_NEAR(w.m_results.GetAt(0)->m_y, 0, 1e-9);
     EXPECT_NEAR(w.m_results.GetAt(0)->m_Fs[0], want, 1e-9);
-    // A slip to leave the fill at an angle is not computed.
+    // A slip to leave the fill at an angle is led through it.
     plan.m_material.m_nToe = 1;
+    plan.m_material.m_toeAngle = 30;
     plan.Keisan(cl, c);
-    EXPECT_EQ(w.m_results.GetAt(0)->m_Fs[0], -9e32);
+    EXPECT_NE(w.m_results.GetAt(0)->m_Fs[0], -9e32);
+    EXPECT_NE(w.m_results.GetAt(0)->m_Fs[0], want);
     EXPECT_NEAR(w.m_results.GetAt(0)->m_fill, 15.75, 1e-9);
 }
 

@@ -5,6 +5,8 @@
 #include "common/WindowDriver.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/grid/Spread7.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arnplan/EarthworkData.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arnplan/FillMaterialEntry.h"
 #include "outside/ui/arnplan/HaidoDlg.h"
@@ -209,10 +211,9 @@ TEST_F(TaisakuFlow, CounterweightFillTakesItsMaterialAndTheAngleOfTheSlipAtTheTo
         EXPECT_EQ(works.GetMorido().m_material.m_nToe, 0);
         d.SetDlgItemText(CMoridoDlg::IDC_TOE_ANGLE, CString(u"35"));
         driver.Click(CHaidoDlg::IDC_CALC);
-        // Such a slip is not computed, and the user is told so.
-        EXPECT_EQ(boxes.Count(), 2);
-        EXPECT_TRUE(boxes.LastText().ToQString().contains(QStringLiteral("すべり面を延長")));
-        EXPECT_EQ(GetText(Grid(d, CHaidoDlg::IDC_RESULT), 5, 1), -9e32);
+        // The slip leaves the fill at the angle and the step has its Fs.
+        EXPECT_EQ(boxes.Count(), 1);
+        EXPECT_NE(GetText(Grid(d, CHaidoDlg::IDC_RESULT), 5, 1), -9e32);
         driver.Choose(CMoridoDlg::IDC_TOE, 0);
         driver.Click(CHaidoDlg::IDC_CALC);
         CSpread7* grid = Grid(d, CHaidoDlg::IDC_RESULT);
@@ -230,7 +231,33 @@ TEST_F(TaisakuFlow, CounterweightFillTakesItsMaterialAndTheAngleOfTheSlipAtTheTo
     EXPECT_EQ(plan.m_material.m_gammaT, 19);
     EXPECT_EQ(plan.m_material.m_toeAngle, 35); // kept for the treatment that uses it
     EXPECT_EQ(plan.m_material.m_nToe, 0);
-    EXPECT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(boxes.Count(), 1);
+}
+
+TEST(PlanEntries, AngledFillStepsWithoutFsSayWhy)
+{
+    CMessageBoxRecorder boxes;
+    const struct
+    {
+        int toe, head, status;
+        const char16_t* says; // null: nothing is said
+    } cases[] = {{1, 0, kCalcNeedsArc, u"円弧"}, {0, 1, kCalcNoCrossing, u"角度を見直して"},
+        {0, 0, kCalcNoCrossing, nullptr}, {1, 0, kCalcTooNarrow, nullptr}};
+    for (const auto& k : cases) {
+        CFillMaterial m;
+        m.m_nToe = k.toe;
+        m.m_nHead = k.head;
+        CPlanStepArray steps;
+        CPlanStep* s = steps.AddNew();
+        s->m_fill = 12;
+        s->m_nStatus = k.status;
+        const int before = boxes.Count();
+        EXPECT_EQ(TellAngledFillWithoutFs(m, steps), k.says != nullptr) << k.status;
+        if (k.says)
+            EXPECT_TRUE(boxes.LastText().ToQString().contains(QString::fromUtf16(k.says))) << k.status;
+        else
+            EXPECT_EQ(boxes.Count(), before);
+    }
 }
 
 TEST(PlanEntries, RoadEntriesNeedAStepAndTheMaterialOnlyWhenTheyFill)
