@@ -9,10 +9,17 @@ constexpr size_t kKeep = 1 << 16;
 // The table starts with this many slots and doubles when half of them are taken.
 constexpr size_t kFirstSlots = 1 << 10;
 
-// The slot where the probe for a key starts, in a table of a power of two slots.
+// The slot where the probe for a key starts, in a table of a power of two
+// slots. The bits of an x such as 20.5 are mostly zeros: all of them are
+// mixed into the low ones that pick the slot.
 size_t VerticalKeepHome(uint64_t key, size_t slotCount)
 {
-    return size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & (slotCount - 1);
+    key ^= key >> 30;
+    key *= 0xBF58476D1CE4E5B9ull;
+    key ^= key >> 27;
+    key *= 0x94D049BB133111EBull;
+    key ^= key >> 31;
+    return size_t(key) & (slotCount - 1);
 }
 
 uint64_t Bits(double v)
