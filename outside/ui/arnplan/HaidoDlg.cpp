@@ -157,12 +157,7 @@ void CHaidoDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(0, ControlKind::Static, CString(u"Y"), SS_LEFT, 95, 120, 8, 10);
     t.Add(IDC_Y, ControlKind::Edit, CString(), WS_TABSTOP, 105, 118, 60, 13);
     t.Add(0, ControlKind::GroupBox, CString(u"範囲"), 0, 213, 90, 200, 46);
-    t.Add(0, ControlKind::Static, CString(u"最小"), SS_LEFT, 219, 104, 20, 10);
-    t.Add(IDC_MIN, ControlKind::Edit, CString(), WS_TABSTOP, 219, 116, 55, 13);
-    t.Add(0, ControlKind::Static, CString(u"最大"), SS_LEFT, 283, 104, 20, 10);
-    t.Add(IDC_MAX, ControlKind::Edit, CString(), WS_TABSTOP, 283, 116, 55, 13);
-    t.Add(0, ControlKind::Static, CString(u"ピッチ"), SS_LEFT, 347, 104, 26, 10);
-    t.Add(IDC_PITCH, ControlKind::Edit, CString(), WS_TABSTOP, 347, 116, 55, 13);
+    LayoutPlanRange(t, {IDC_MIN, IDC_MAX, IDC_PITCH}, 219, 104, 64, 55, true);
 
     const int y = kExtraTop + m_extra;
     t.Add(IDC_RESULT, ControlKind::Grid, CString(), WS_TABSTOP, 7, y, 406, 133);

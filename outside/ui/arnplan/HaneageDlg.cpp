@@ -65,12 +65,7 @@ void CHaneageDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_HORIZONTAL, ControlKind::RadioButton, CString(u"はね上げ点の水平位置"), 0, 15, 31, 105, 10);
     t.Add(IDC_ANGLE_STEPS, ControlKind::RadioButton, CString(u"はね上げ角度"), 0, 15, 44, 100, 10);
     t.Add(0, ControlKind::GroupBox, CString(u"範囲"), 0, 133, 7, 260, 28);
-    t.Add(0, ControlKind::Static, CString(u"最小"), SS_LEFT, 141, 20, 20, 10);
-    t.Add(IDC_MIN, ControlKind::Edit, CString(), WS_TABSTOP, 162, 18, 45, 13);
-    t.Add(0, ControlKind::Static, CString(u"最大"), SS_LEFT, 215, 20, 20, 10);
-    t.Add(IDC_MAX, ControlKind::Edit, CString(), WS_TABSTOP, 236, 18, 45, 13);
-    t.Add(0, ControlKind::Static, CString(u"ピッチ"), SS_LEFT, 290, 20, 26, 10);
-    t.Add(IDC_PITCH, ControlKind::Edit, CString(), WS_TABSTOP, 318, 18, 45, 13);
+    LayoutPlanRange(t, {IDC_MIN, IDC_MAX, IDC_PITCH}, 141, 18, 74, 45);
     LayoutPlanFs(t, u"計画安全率", IDC_PFS_N, IDC_PFS_Q, 133, 38, 260);
     t.Add(0, ControlKind::GroupBox, CString(u"はね上げ角度"), 0, 7, 70, 200, 30);
     t.Add(IDC_AUTO_ANGLE, ControlKind::RadioButton, CString(u"45° − φ/2"), WS_TABSTOP | WS_GROUP, 15, 83, 60, 10);

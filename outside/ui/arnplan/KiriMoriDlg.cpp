@@ -119,12 +119,7 @@ void CKiriMoriDlg::LayoutDialog(CDialogTemplate& t)
     }
     t.Add(IDC_FIXED_LABEL, ControlKind::Static, CString(u"センター標高"), SS_LEFT, 15, 70, 50, 10);
     t.Add(IDC_FIXED, ControlKind::Edit, CString(), WS_TABSTOP, 66, 68, 45, 13);
-    t.Add(0, ControlKind::Static, CString(u"最小"), SS_LEFT, 125, 70, 20, 10);
-    t.Add(IDC_MIN, ControlKind::Edit, CString(), WS_TABSTOP, 146, 68, 45, 13);
-    t.Add(0, ControlKind::Static, CString(u"最大"), SS_LEFT, 200, 70, 20, 10);
-    t.Add(IDC_MAX, ControlKind::Edit, CString(), WS_TABSTOP, 221, 68, 45, 13);
-    t.Add(0, ControlKind::Static, CString(u"ピッチ"), SS_LEFT, 275, 70, 26, 10);
-    t.Add(IDC_PITCH, ControlKind::Edit, CString(), WS_TABSTOP, 302, 68, 45, 13);
+    LayoutPlanRange(t, {IDC_MIN, IDC_MAX, IDC_PITCH}, 125, 68, 75, 45);
 
     t.Add(0, ControlKind::Static, CString(u"法面形状"), SS_LEFT, 7, 90, 60, 10);
     t.Add(IDC_STEPS, ControlKind::Grid, CString(), WS_TABSTOP, 7, 101, 456, 102);

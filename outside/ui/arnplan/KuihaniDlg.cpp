@@ -93,12 +93,7 @@ void CKuihaniDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(0, ControlKind::GroupBox, CString(u"杭位置の変化"), 0, 7, 7, 406, 46);
     t.Add(IDC_HORIZONTAL, ControlKind::RadioButton, CString(u"杭水平距離変化"), WS_TABSTOP | WS_GROUP, 15, 18, 70, 10);
     t.Add(IDC_ELEVATION, ControlKind::RadioButton, CString(u"杭標高変化"), 0, 95, 18, 70, 10);
-    t.Add(0, ControlKind::Static, CString(u"開始"), SS_LEFT, 15, 36, 20, 10);
-    t.Add(IDC_START, ControlKind::Edit, CString(), WS_TABSTOP, 36, 34, 45, 13);
-    t.Add(0, ControlKind::Static, CString(u"終了"), SS_LEFT, 90, 36, 20, 10);
-    t.Add(IDC_END, ControlKind::Edit, CString(), WS_TABSTOP, 111, 34, 45, 13);
-    t.Add(0, ControlKind::Static, CString(u"ピッチ"), SS_LEFT, 165, 36, 26, 10);
-    t.Add(IDC_PITCH, ControlKind::Edit, CString(), WS_TABSTOP, 192, 34, 45, 13);
+    LayoutPlanRange(t, {IDC_START, IDC_END, IDC_PITCH}, 15, 34, 75, 45, false, {u"開始", u"終了", u"ピッチ"});
     t.Add(IDC_DIA_ON, ControlKind::CheckBox, CString(u"杭径"), WS_TABSTOP, 255, 36, 34, 10);
     t.Add(IDC_DIA, ControlKind::Edit, CString(), WS_TABSTOP, 292, 34, 45, 13);
     for (int side = 0; side < 2; ++side) {

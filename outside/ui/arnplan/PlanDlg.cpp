@@ -120,6 +120,17 @@ void CPlanDlg::LayoutPlanFs(
     t.Add(seismicId, ControlKind::Edit, CString(), WS_TABSTOP, x + 101, y + 11, 36, 13);
 }
 
+void CPlanDlg::LayoutPlanRange(CDialogTemplate& t, const std::array<int, 3>& ids, int x, int y, int spacing,
+    int editWidth, bool labelsAbove, const std::array<const char16_t*, 3>& labels)
+{
+    for (size_t i = 0; i < 3; ++i) {
+        const int lx = x + int(i) * spacing, lw = i < 2 ? 20 : 26;
+        t.Add(0, ControlKind::Static, CString(labels[i]), SS_LEFT, lx, labelsAbove ? y : y + 2, lw, 10);
+        t.Add(ids[i], ControlKind::Edit, CString(), WS_TABSTOP, labelsAbove ? lx : lx + lw + 2,
+            labelsAbove ? y + 12 : y, editWidth, 13);
+    }
+}
+
 void CPlanDlg::LayoutPlanButtons(CDialogTemplate& t, int calcId, int right, int y)
 {
     t.Add(calcId, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, right - 113, y, 54, 14);

@@ -65,6 +65,12 @@ protected:
     // A group of the two planned safety factors (normal, seismic) 28 high.
     static void LayoutPlanFs(
         CDialogTemplate& t, const char16_t* title, int normalId, int seismicId, int x, int y, int width);
+    // The minimum, maximum and pitch of a stepped range: three labelled
+    // edits `spacing` apart from x, in a row at y with each label before
+    // its edit, or with the labels at y above their edits.
+    static void LayoutPlanRange(CDialogTemplate& t, const std::array<int, 3>& ids, int x, int y, int spacing,
+        int editWidth, bool labelsAbove = false,
+        const std::array<const char16_t*, 3>& labels = {u"最小", u"最大", u"ピッチ"});
     // 計算 and 閉じる ending at the right edge.
     static void LayoutPlanButtons(CDialogTemplate& t, int calcId, int right, int y);
     void ShowPlanFs(int normalId, int seismicId, const std::array<double, 2>& pfs);

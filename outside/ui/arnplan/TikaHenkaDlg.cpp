@@ -67,12 +67,7 @@ void CTikaHenkaDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(0, ControlKind::Static, CString(u"地震時"), SS_LEFT, 245, 20, 30, 10);
     t.Add(IDC_PFS_Q, ControlKind::Edit, CString(), WS_TABSTOP, 276, 18, 40, 13);
     t.Add(0, ControlKind::GroupBox, CString(u"水位変化量 (m)"), 0, 7, 52, 316, 30);
-    t.Add(0, ControlKind::Static, CString(u"最小"), SS_LEFT, 15, 65, 20, 10);
-    t.Add(IDC_MIN, ControlKind::Edit, CString(), WS_TABSTOP, 37, 63, 50, 13);
-    t.Add(0, ControlKind::Static, CString(u"最大"), SS_LEFT, 100, 65, 20, 10);
-    t.Add(IDC_MAX, ControlKind::Edit, CString(), WS_TABSTOP, 122, 63, 50, 13);
-    t.Add(0, ControlKind::Static, CString(u"ピッチ"), SS_LEFT, 185, 65, 26, 10);
-    t.Add(IDC_PITCH, ControlKind::Edit, CString(), WS_TABSTOP, 213, 63, 50, 13);
+    LayoutPlanRange(t, {IDC_MIN, IDC_MAX, IDC_PITCH}, 15, 63, 85, 50);
     t.Add(0, ControlKind::GroupBox, CString(u"くさび形"), 0, 7, 87, 316, 46);
     t.Add(0, ControlKind::Static, CString(u"第1点 X"), SS_LEFT, 15, 100, 34, 10);
     t.Add(IDC_X1, ControlKind::Edit, CString(), WS_TABSTOP, 50, 98, 50, 13);
