@@ -33,7 +33,9 @@ struct Site
         line(kStratumLine, {{0, -6}, {60, -5}});
         line(kWaterLevel, {{0, -1}, {30, 1}, {60, 3}});
         auto* load = static_cast<CSpOverLoad*>(line(kOverLoad, {{40, 10}, {55, 10}}));
-        load->Kaju().push_back({0, 40, -9e32, 55, 10, 10, 0, 0});
+        load->m_x1 = 40;
+        load->m_x2 = 55;
+        load->m_q1 = load->m_q2 = 10;
         const double props[3][4] = {{19, 20, 10, 25}, {17, 17, 25, 5}, {19, 20, 0, 35}};
         for (int i = 0; i < 3; ++i) {
             CStratumProp* p = i ? cl.AddStratumProp() : cl.GetStratumProp(0);

@@ -11,7 +11,7 @@ Sums CCalcBishop::Evaluate(
     const double kh = ctx.seismic ? ctx.kh : 0.0;
     for (size_t i = 0; i < n; ++i) {
         const slicekernel::SliceData& q = d[i];
-        const double W = q.W + q.Q + (ctx.seismic ? q.Qe : 0.0);
+        const double W = q.W + q.Q + (ctx.seismic ? q.Qe : q.Qn);
         const double ma = q.cosA + q.sinA * q.tanPhi / F;
         if (!(ma > 1e-9)) {
             s.ok = false;

@@ -53,7 +53,7 @@ Sums CCalcFellenius::Evaluate(
     const double kh = ctx.seismic ? ctx.kh : 0.0;
     for (size_t i = 0; i < n; ++i) {
         const slicekernel::SliceData& q = d[i];
-        const double W = q.W + q.Q + (ctx.seismic ? q.Qe : 0.0);
+        const double W = q.W + q.Q + (ctx.seismic ? q.Qe : q.Qn);
         SliceForce f;
         f.T = W * q.sinA;
         f.Ne = kh * W * q.sinA;

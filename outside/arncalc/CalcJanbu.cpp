@@ -108,7 +108,7 @@ CrackTerms CCalcJanbu::Crack(const slicekernel::SliceData* d, size_t n, const Ca
     }
     if (ctx.slipType == 0) {
         for (int i = k.c0; i >= 0 && i <= k.c1; ++i)
-            k.Wn += d[i].W + d[i].Q + (ctx.seismic ? d[i].Qe : 0.0) - d[i].u * d[i].b;
+            k.Wn += d[i].W + d[i].Q + (ctx.seismic ? d[i].Qe : d[i].Qn) - d[i].u * d[i].b;
         double theta = ctx.crackTheta;
         if (!Given(theta) && k.c0 >= 0) {
             const auto& a = d[size_t(k.c0)];
@@ -157,7 +157,7 @@ Sums CCalcJanbu::Evaluate(
             continue;
         }
         const slicekernel::SliceData& q = d[i];
-        const double W = q.W + q.Q + (ctx.seismic ? q.Qe : 0.0);
+        const double W = q.W + q.Q + (ctx.seismic ? q.Qe : q.Qn);
         const double ma = q.cosA + q.sinA * q.tanPhi / F;
         if (!(ma > 1e-9) || !(q.cosA > 1e-9)) {
             s.ok = false;

@@ -23,7 +23,7 @@ Sums CCalcTakuchi::Evaluate(
     double mr = 0, md = 0, levers = 0;
     for (size_t i = 0; i < n; ++i) {
         const slicekernel::SliceData& q = d[i];
-        const double W = q.W + q.Q + (ctx.seismic ? q.Qe : 0.0);
+        const double W = q.W + q.Q + (ctx.seismic ? q.Qe : q.Qn);
         SliceForce f;
         f.Ne = kh * W * q.sinA;
         double effective;

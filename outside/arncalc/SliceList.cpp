@@ -90,13 +90,14 @@ int BuildSection(const CConditionList& cl, const CCase& c, slicekernel::Section&
         const auto* load = static_cast<const CSpOverLoad*>(cl.GetShape(kOverLoad, i));
         if (!load)
             continue;
-        for (const sKaju& k : load->Kaju()) {
-            if (k.kind == 0)
-                s.loads.push_back({k.x1, k.x2, k.q1, k.q2, k.seismicOnly != 0});
-            else if (k.kind == 1)
-                s.loads.push_back(
-                    {k.x1, k.x1, k.q1 * std::cos(k.angle * std::numbers::pi / 180.0), 0, k.seismicOnly != 0});
-        }
+        if (!load->IsValidSettings() || (!load->m_bNormal && !load->m_bSeismic))
+            continue;
+        const bool seismicOnly = !load->m_bNormal, normalOnly = !load->m_bSeismic;
+        if (load->IsBunpu())
+            s.loads.push_back({load->m_x1, load->m_x2, load->m_q1, load->m_q2, seismicOnly, normalOnly});
+        else if (load->IsSyutyu())
+            s.loads.push_back({load->m_x1, load->m_x1,
+                load->m_q1 * std::cos(load->GetSyutyuAngle() * std::numbers::pi / 180.0), 0, seismicOnly, normalOnly});
     }
 
     if (c.m_nCalcType == CCase::kFelleniusPonding || c.m_nCalcType == CCase::kTschebotarioff) {
@@ -229,11 +230,8 @@ int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const vo
         m_slices[i].m_d = m_ws.slices[i];
     for (int i : c.GetActiveKaju()) {
         const auto* load = static_cast<const CSpOverLoad*>(cl.GetShape(kOverLoad, i));
-        for (size_t k = 0; load && k < load->Kaju().size(); ++k) {
-            const sKaju& q = load->Kaju()[k];
-            if (q.kind == 2 && q.x1 >= m_ws.xEntry && q.x1 <= m_ws.xExit)
-                m_arbitP += q.q1;
-        }
+        if (load && load->IsArbit() && load->IsValidSettings() && load->m_x1 >= m_ws.xEntry && load->m_x1 <= m_ws.xExit)
+            m_arbitP += load->m_q1;
     }
     return kCalcOk;
 }

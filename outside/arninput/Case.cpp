@@ -206,15 +206,7 @@ int CCase::CheckValidDataSetting2(const CConditionList& cl) const
         const auto* s = dynamic_cast<const CSpOverLoad*>(cl.GetShape(kOverLoad, i));
         if (!s)
             continue;
-        bool ok = !s->Kaju().empty();
-        for (const sKaju& k : s->Kaju()) {
-            ok = ok && isvalids(k.x1) && isvalids(k.q1);
-            if (k.kind == 0)
-                ok = ok && isvalids(k.x2) && isvalids(k.q2);
-            else if (k.kind == 2)
-                ok = ok && isvalids(k.y1);
-        }
-        if (!ok)
+        if (!s->IsValidSettings())
             return 9;
     }
     return 0;

@@ -20,6 +20,7 @@ struct Load
 {
     double x1 = 0, x2 = 0, q1 = 0, q2 = 0;
     bool seismicOnly = false; // acts in the seismic state only
+    bool normalOnly = false; // acts in the normal state only
 };
 
 struct Section

@@ -252,9 +252,9 @@ int MakeSlices(const Section& s, const Slip& slip, double maxWidth, double minWi
         if (submerge && s.porePressure)
             d.u = s.gammaW * std::max(0.0, top - std::max(s.reference, baseMid));
 
-        double Q = 0, Qe = 0;
+        double Q = 0, Qe = 0, Qn = 0;
         for (const Load& q : s.loads) {
-            double& to = q.seismicOnly ? Qe : Q;
+            double& to = q.seismicOnly ? Qe : q.normalOnly ? Qn : Q;
             if (q.x1 == q.x2) {
                 if (q.x1 >= d.xl && q.x1 < d.xr)
                     to += q.q1;
@@ -267,6 +267,7 @@ int MakeSlices(const Section& s, const Slip& slip, double maxWidth, double minWi
             to += (qAt(a) + qAt(b)) / 2 * (b - a);
         }
         d.Qe = Qe;
+        d.Qn = Qn;
         if (reservoir && s.reference > groundMid)
             Q += s.gammaW * (s.reference - groundMid) * d.b;
         d.Q = Q;

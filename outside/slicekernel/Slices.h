@@ -23,6 +23,7 @@ struct SliceData
     double Wfull = 0; // soil weight with every part at its own unit weight
     double Q = 0; // surcharge and reservoir water on the slice
     double Qe = 0; // surcharge that acts in the seismic state only
+    double Qn = 0; // surcharge that acts in the normal state only
     double hw = 0; // water height above the base at the middle
     double u = 0; // pore pressure at the base
     double c = 0, tanPhi = 0; // strength at the base

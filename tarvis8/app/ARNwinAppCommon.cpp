@@ -148,22 +148,19 @@ bool CARNwinApp::ExportCommonData(const CString& path, BOOL remember)
             const auto* load = static_cast<const arn::CSpOverLoad*>(cl->GetShape(arn::kOverLoad, index));
             if (!load)
                 continue;
-            // One feature per distributed or concentrated load; the arbitrary
-            // deterrent forces have no place in the format.
-            for (const arn::sKaju& k : load->Kaju()) {
-                if (k.kind != 0 && k.kind != 1)
-                    continue;
-                CVCmnFeature f;
-                f.SetLoad(load->GetName(), kLoadColour);
-                if (k.kind == 0)
-                    f.SetLoadDist(k.x1, k.x2, k.q1, k.q2);
-                else
-                    f.SetLoadConcent(k.x1, k.q1, kConcentratedKind, k.angle);
-                f.SetLoadModel(false, false, false);
-                f.SetLoadCalcAdd(false, false);
-                AddPoints(f, *load);
-                out.AddNewFeature(f);
-            }
+            // The arbitrary deterrent forces have no place in the format.
+            if (!load->IsValidSettings() || load->IsArbit())
+                continue;
+            CVCmnFeature f;
+            f.SetLoad(load->GetName(), kLoadColour);
+            if (load->IsBunpu())
+                f.SetLoadDist(load->m_x1, load->m_x2, load->m_q1, load->m_q2);
+            else
+                f.SetLoadConcent(load->m_x1, load->m_q1, load->m_nDirection, load->GetSyutyuAngle());
+            f.SetLoadModel(load->m_bNormal != 0, load->m_bSeismic != 0, load->m_bNormal != 0);
+            f.SetLoadCalcAdd(load->m_bAddResist != 0, load->m_bAddSlide != 0);
+            AddPoints(f, *load);
+            out.AddNewFeature(f);
         }
         out.MakeVertex();
     }
@@ -259,18 +256,27 @@ bool CARNwinApp::ImportCommonData()
             } else if (f.IsLoadDist() || f.IsLoadConcent()) {
                 f.GetLoad(name, colour);
                 auto* load = static_cast<arn::CSpOverLoad*>(cl.CreateShape(arn::kOverLoad, name));
-                arn::sKaju k;
                 if (f.IsLoadDist()) {
-                    f.GetLoadDist(k.x1, k.x2, k.q1, k.q2);
+                    load->m_nKind = arn::CSpOverLoad::kBunpu;
+                    f.GetLoadDist(load->m_x1, load->m_x2, load->m_q1, load->m_q2);
                     // A load without an end intensity is uniform.
-                    if (IsBlank(k.q2))
-                        k.q2 = k.q1;
+                    if (IsBlank(load->m_q2))
+                        load->m_q2 = load->m_q1;
                 } else {
-                    int angleKind = kConcentratedKind;
-                    k.kind = 1;
-                    f.GetLoadConcent(k.x1, k.q1, angleKind, k.angle);
+                    int direction = kConcentratedKind;
+                    load->m_nKind = arn::CSpOverLoad::kSyutyu;
+                    f.GetLoadConcent(load->m_x1, load->m_q1, direction, load->m_angle);
+                    load->m_nDirection = direction >= 0 && direction <= 3 ? direction : kConcentratedKind;
                 }
-                load->Kaju().push_back(k);
+                bool normal = true, seismic = true, unused = true, resist = true, slide = true;
+                f.GetLoadModel(normal, seismic, unused);
+                f.GetLoadCalcAdd(resist, slide);
+                // A load applies in one state at least and enters one of the
+                // forces at least; a feature that sets neither means both.
+                load->m_bNormal = normal || !seismic;
+                load->m_bSeismic = seismic || !normal;
+                load->m_bAddResist = resist || !slide;
+                load->m_bAddSlide = slide || !resist;
                 TakePoints(in, f, *load, kMaxImportPoints);
             }
         }

@@ -257,7 +257,7 @@ arn::CShape* CMainFrame::CreateNewShape(int kind)
     for (int i = 0; i < cl->GetShapeSize(kind); ++i) {
         arn::CShape* s = cl->GetShape(kind, i);
         // A load with its load values set counts as finished.
-        const bool validLoad = kind == 4 && !static_cast<arn::CSpOverLoad*>(s)->Kaju().empty();
+        const bool validLoad = kind == 4 && static_cast<arn::CSpOverLoad*>(s)->IsValidSettings();
         if (s->GetSize() < 2 && !validLoad) {
             cl->SetEditable(kind, i);
             m_wndInput.ShowEditableShape(kind, -1);

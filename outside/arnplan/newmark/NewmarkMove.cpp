@@ -174,7 +174,8 @@ bool CNewmarkMove::Prepare(const CConditionList& cl, const CCase& c, const Optio
         m_restWater = NewmarkMovePoints(*w);
     for (int i : m_moved->Case().GetActiveKaju())
         if (const auto* load = static_cast<const CSpOverLoad*>(m_moved->List().GetShape(kOverLoad, i)))
-            m_restLoads.emplace_back(NewmarkMovePoints(*load), load->Kaju());
+            m_restLoads.emplace_back(
+                NewmarkMovePoints(*load), std::array<double, 3> {load->m_x1, load->m_y1, load->m_x2});
     if (const CShape* t = m_moved->Active(kTerrain)) {
         m_ground = NewmarkMovePoints(*t);
         m_restPoints.push_back(m_ground);
@@ -223,17 +224,16 @@ bool CNewmarkMove::MovedSlices(double rot, CSliceList& list)
             continue;
         const auto& [outline, rest] = m_restLoads[n++];
         turn(*load, outline);
-        for (size_t k = 0; k < load->Kaju().size() && k < rest.size(); ++k) {
-            sKaju& q = load->Kaju()[k];
-            const sKaju& r = rest[k];
-            const bool ownPoint = r.kind == 2 && isvalids(r.y1);
-            const auto p1 = turnPoint(r.x1, ownPoint ? r.y1 : NewmarkMoveGroundAt(m_ground, r.x1));
-            q.x1 = p1[0];
-            if (ownPoint)
-                q.y1 = p1[1];
-            if (r.kind == 0)
-                q.x2 = turnPoint(r.x2, NewmarkMoveGroundAt(m_ground, r.x2))[0];
-        }
+        const auto [x1, y1, x2] = rest;
+        if (!isvalids(x1))
+            continue;
+        const bool ownPoint = load->IsArbit() && isvalids(y1);
+        const auto p1 = turnPoint(x1, ownPoint ? y1 : NewmarkMoveGroundAt(m_ground, x1));
+        load->m_x1 = p1[0];
+        if (ownPoint)
+            load->m_y1 = p1[1];
+        if (load->IsBunpu() && isvalids(x2))
+            load->m_x2 = turnPoint(x2, NewmarkMoveGroundAt(m_ground, x2))[0];
     }
     if (list.SetSliceArray(m_moved->List(), m_moved->Case()) != kCalcOk)
         return false;

@@ -241,14 +241,9 @@ void CNewCaseDlg::FillLoads()
         const bool considered = m_pCase && casestate::IsActive(*m_pCase, 4, r);
         m_loads->setItem(r, 0, new QTableWidgetItem(QString(load->GetName()))); // owned by the table
         m_loads->setItem(r, 1, new QTableWidgetItem(considered ? kConsidered : kNotConsidered)); // owned by the table
-        int type = 0;
-        bool normal = true;
-        bool seismic = true;
-        if (!load->Kaju().empty()) {
-            const arn::sKaju& k = load->Kaju().front();
-            type = k.kind;
-            normal = k.seismicOnly == 0;
-        }
+        int type = load->m_nKind;
+        const bool normal = load->m_bNormal != 0;
+        const bool seismic = load->m_bSeismic != 0;
         if (type < 0 || type > 2)
             type = 2;
         for (int col = 2; col < 5; ++col)

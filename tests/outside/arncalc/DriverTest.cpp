@@ -211,7 +211,7 @@ TEST(Driver, WaterAndLoadsEnterTheWeightsAndPressures)
     EXPECT_NE(Fs(cl, c, CCase::kModifiedFellenius), withAll);
 }
 
-TEST(Driver, ASeismicOnlyLoadActsInTheSeismicStateOnly)
+TEST(Driver, ALoadActsOnlyInTheStatesItAppliesTo)
 {
     CConditionList cl;
     CCase c;
@@ -219,22 +219,25 @@ TEST(Driver, ASeismicOnlyLoadActsInTheSeismicStateOnly)
     slopefixture::SetCircle(cl, c, 25, 25, 28);
     c.SetQuake(1);
     c.m_Kh = 0.15;
-    auto& kaju = static_cast<CSpOverLoad*>(cl.GetShape(kOverLoad, 0))->Kaju();
+    auto& load = *static_cast<CSpOverLoad*>(cl.GetShape(kOverLoad, 0));
     for (int formula : {CCase::kFellenius, CCase::kBishop, CCase::kJanbu, CCase::kTakuchiFellenius}) {
         SCOPED_TRACE(formula);
-        kaju[0].seismicOnly = 0;
+        load.m_bNormal = load.m_bSeismic = 1;
         const double loadedN = Fs(cl, c, formula), loadedQ = Fs(cl, c, formula, true);
         // Without its weight the load still divides the slices at its ends.
-        const sKaju full = kaju[0];
-        kaju[0].q1 = kaju[0].q2 = 0;
-        const double bareN = Fs(cl, c, formula);
-        kaju[0] = full;
-        kaju[0].seismicOnly = 1;
+        load.m_q1 = load.m_q2 = 0;
+        const double bareN = Fs(cl, c, formula), bareQ = Fs(cl, c, formula, true);
+        load.m_q1 = load.m_q2 = 10;
         ASSERT_NE(loadedN, bareN);
+        load.m_bNormal = 0;
         EXPECT_DOUBLE_EQ(Fs(cl, c, formula), bareN);
         EXPECT_DOUBLE_EQ(Fs(cl, c, formula, true), loadedQ);
+        load.m_bNormal = 1;
+        load.m_bSeismic = 0;
+        EXPECT_DOUBLE_EQ(Fs(cl, c, formula), loadedN);
+        EXPECT_DOUBLE_EQ(Fs(cl, c, formula, true), bareQ);
     }
-    kaju[0].seismicOnly = 0;
+    load.m_bSeismic = 1;
 }
 
 TEST(Driver, JanbuSeepageForceFollowsTheFallOfTheWaterSurface)

@@ -58,7 +58,9 @@ void Embankment(CConditionList& cl, CCase& c)
     auto* load = static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"上載荷重")));
     load->Add(40, 10);
     load->Add(55, 10);
-    load->Kaju().push_back({0, 40, -9e32, 55, 10, 10, 0, 0});
+    load->m_x1 = 40;
+    load->m_x2 = 55;
+    load->m_q1 = load->m_q2 = 10;
     CStratumProp* fill = cl.GetStratumProp(0);
     fill->m_gammaT = 19;
     fill->m_gammaSat = 20;

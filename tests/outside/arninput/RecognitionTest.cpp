@@ -172,9 +172,11 @@ TEST(Recognition, TheInputCheckNamesTheFirstMissingInput)
     p->m_gammaSat = 19;
 
     auto* load = static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"荷重")));
-    load->Kaju().push_back({0, 30, -9e32, 40, 10, -9e32, 0, 0}); // q2 not given
+    load->m_x1 = 30;
+    load->m_x2 = 40;
+    load->m_q1 = 10; // q2 not given
     c.SetActiveKaju({0});
     EXPECT_EQ(c.CheckValidDataSetting2(cl), 9);
-    load->Kaju()[0].q2 = 10;
+    load->m_q2 = 10;
     EXPECT_EQ(c.CheckValidDataSetting2(cl), 0);
 }

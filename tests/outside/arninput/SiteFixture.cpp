@@ -37,8 +37,9 @@ void Fill(CConditionList& cl)
     auto* load = static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"上載荷重")));
     load->Add(35, 10);
     load->Add(45, 10);
-    load->Kaju().push_back({0, 35, kBlank, 45, 10, 10, 0, 0});
-    load->Kaju().push_back({2, 40, 8, 0, 50, 0, 15, 1});
+    load->m_x1 = 35;
+    load->m_x2 = 45;
+    load->m_q1 = load->m_q2 = 10;
     auto* b = static_cast<CSpBoring*>(cl.CreateShape(kBoring, CString(u"B-1")));
     b->Add(40, 10);
     b->Add(40, 3);

@@ -111,7 +111,7 @@ void RoundTripUnits()
     EXPECT_NEAR(cl.GetCF(0)->m_c, 8.5, 1e-12);
     EXPECT_NEAR(cl.GetDesignatedC(1), 3.0, 1e-12);
     const auto* load = static_cast<CSpOverLoad*>(cl.GetShape(kOverLoad, 0));
-    EXPECT_NEAR(load->Kaju()[0].q1, 10.0, 1e-12);
+    EXPECT_NEAR(load->m_q1, 10.0, 1e-12);
     EXPECT_EQ(load->GetAt(0)->x, 35.0); // lengths stay
     EXPECT_NEAR(ConvDbl(CString(u"9.80665"), -1, kBlank), 9.80665, 0);
     EXPECT_EQ(ConvDbl(CString(u"9,8"), -1, kBlank), kBlank);

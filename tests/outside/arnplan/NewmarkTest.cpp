@@ -293,11 +293,9 @@ TEST_F(NewmarkSlope, WaterAndLoadsTurnWithTheReCutMass)
     auto* load = static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"荷重")));
     load->Add(30, 10);
     load->Add(36, 10);
-    sKaju q;
-    q.x1 = 30;
-    q.x2 = 36;
-    q.q1 = q.q2 = 10;
-    load->Kaju().push_back(q);
+    load->m_x1 = 30;
+    load->m_x2 = 36;
+    load->m_q1 = load->m_q2 = 10;
     c.SetActiveKaju({0});
     const double theta = 0.05, xc = 20, yc = 22;
     // The clockwise turn of a point about the centre.

@@ -35,10 +35,17 @@ std::unique_ptr<CSite> MakeSite()
     w->Add(50, 5);
     auto* q = static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"上載荷重")));
     q->Add(35, 10);
-    q->Kaju().push_back({0, 35, kBlank, 45, 10, 10, 0, 0});
+    q->m_x1 = 35;
+    q->m_x2 = 45;
+    q->m_q1 = q->m_q2 = 10;
     auto* arbit = static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"任意荷重")));
     arbit->Add(40, 10);
-    arbit->Kaju().push_back({2, 40, 8, 0, 50, 0, 15, 1});
+    arbit->m_nKind = CSpOverLoad::kArbit;
+    arbit->m_x1 = 40;
+    arbit->m_y1 = 8;
+    arbit->m_q1 = 50;
+    arbit->m_angle = 15;
+    arbit->m_bNormal = 0;
     cl.AddStratumProp()->m_c = 10;
 
     site->cases.resize(3);

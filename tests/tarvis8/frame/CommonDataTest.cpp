@@ -37,9 +37,18 @@ protected:
         slip->SetStrengthType(1, 2);
         slip->SetOR(20, 25, 31);
         auto* dist = static_cast<arn::CSpOverLoad*>(add(4, u"分布", {{35, 10}, {45, 10}}));
-        dist->Kaju().push_back({0, 35, arn::kBlank, 45, 10, 12.5, 0, 0});
+        dist->m_x1 = 35;
+        dist->m_x2 = 45;
+        dist->m_q1 = 10;
+        dist->m_q2 = 12.5;
+        dist->m_bSeismic = 0;
         auto* conc = static_cast<arn::CSpOverLoad*>(add(4, u"集中", {{40, 10}}));
-        conc->Kaju().push_back({1, 40, arn::kBlank, 0, 30, 0, 15, 0});
+        conc->m_nKind = arn::CSpOverLoad::kSyutyu;
+        conc->m_x1 = 40;
+        conc->m_q1 = 30;
+        conc->m_nDirection = arn::CSpOverLoad::kGivenAngle;
+        conc->m_angle = 15;
+        conc->m_bAddResist = 0;
         ASSERT_EQ(cl.CreateTisoPoly(0), 2);
         cl.AddStratumProp(); // a new site has one already
         for (int i = 0; i < 2; ++i) {
@@ -100,13 +109,18 @@ TEST_F(CommonDataTest, ExportThenImportGivesBackTheSection)
     EXPECT_EQ(cl.GetShapeSize(2), 1);
     EXPECT_DOUBLE_EQ(arn::CCase::GetGanmaW(), 9.81);
     ASSERT_EQ(cl.GetShapeSize(4), 2);
-    const arn::sKaju& d = static_cast<arn::CSpOverLoad*>(cl.GetShape(4, 0))->Kaju().at(0);
-    EXPECT_EQ(d.kind, 0);
-    EXPECT_DOUBLE_EQ(d.q2, 12.5);
-    const arn::sKaju& k = static_cast<arn::CSpOverLoad*>(cl.GetShape(4, 1))->Kaju().at(0);
-    EXPECT_EQ(k.kind, 1);
-    EXPECT_DOUBLE_EQ(k.q1, 30);
-    EXPECT_DOUBLE_EQ(k.angle, 15);
+    const auto& d = *static_cast<arn::CSpOverLoad*>(cl.GetShape(4, 0));
+    EXPECT_TRUE(d.IsBunpu());
+    EXPECT_DOUBLE_EQ(d.m_q2, 12.5);
+    EXPECT_EQ(d.m_bNormal, 1);
+    EXPECT_EQ(d.m_bSeismic, 0);
+    const auto& k = *static_cast<arn::CSpOverLoad*>(cl.GetShape(4, 1));
+    EXPECT_TRUE(k.IsSyutyu());
+    EXPECT_DOUBLE_EQ(k.m_q1, 30);
+    EXPECT_EQ(k.m_nDirection, arn::CSpOverLoad::kGivenAngle);
+    EXPECT_DOUBLE_EQ(k.GetSyutyuAngle(), 15);
+    EXPECT_EQ(k.m_bAddResist, 0);
+    EXPECT_EQ(k.m_bAddSlide, 1);
     // The folder of the file read is remembered.
     EXPECT_EQ(m_app->GetSystemData().m_strLastImport, CString(m_dir.path()));
 }
