@@ -190,13 +190,7 @@ bool CConditionList::Activate(const CDPoint& p, const CCase* c, double radius)
 CSpStratum* CConditionList::GetPointedStratum(const CDPoint& p, int terrainIndex) const
 {
     const auto* terrain = dynamic_cast<const CSpTopograph*>(GetShape(kTerrain, terrainIndex));
-    const auto* polys = terrain ? terrain->GetPolyArray() : nullptr;
-    if (!polys || !p.IsValidPoint())
-        return nullptr;
-    for (int i = 0; i < polys->GetSize(); ++i)
-        if (polys->GetAt(i)->ContainsPoint(p))
-            return polys->GetAt(i);
-    return nullptr;
+    return CShapeArray::Activate(terrain ? terrain->GetPolyArray() : nullptr, p);
 }
 
 } // namespace arn

@@ -116,6 +116,9 @@ public:
     // polygons.
     static std::unique_ptr<CShapeArray> CreateStratumlinesFromStratumpoly(
         const COwnArray<CSpStratum>* polys, int mode = 1);
+    // The first strata polygon that holds the point (the hit test of the
+    // section's input screen); null when none does or there are none.
+    static CSpStratum* Activate(const COwnArray<CSpStratum>* polys, const CDPoint& p);
     void Serialize(CArchive& ar);
 
 private:

@@ -9,6 +9,16 @@
 
 namespace arn {
 
+CSpStratum* CShapeArray::Activate(const COwnArray<CSpStratum>* polys, const CDPoint& p)
+{
+    if (!polys || !p.IsValidPoint())
+        return nullptr;
+    for (int i = 0; i < polys->GetSize(); ++i)
+        if (polys->GetAt(i)->ContainsPoint(p))
+            return polys->GetAt(i);
+    return nullptr;
+}
+
 namespace {
 
 // Polygons of recognised strata meet on the same vertices or on the same

@@ -282,7 +282,7 @@ void CARNwinView::OnContextMenu(CWnd*, CPoint point)
     bool onStratum = false;
     if (IsInputScreenCase()) {
         auto* terrain = static_cast<arn::CSpTopograph*>(cl->GetEditableShape(0));
-        onStratum = terrain && terrain->GetPolyArray() && cl->GetPointedStratum(p, cl->GetEditableIndex(0));
+        onStratum = terrain && arn::CShapeArray::Activate(terrain->GetPolyArray(), p);
     } else {
         onStratum = cl->GetPointedStratum(p, c->GetActive(0)) != nullptr;
     }

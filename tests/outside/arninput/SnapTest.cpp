@@ -9,6 +9,7 @@
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/SlideDrawObj.h"
 #include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/SpWaterLevel.h"
 #include "outside/arninput/ViewInf.h"
 
@@ -98,6 +99,12 @@ TEST(Snapping, TheShapeUnderAPointBecomesEditableAndTheStratumIsFound)
     EXPECT_NE(upper, lower);
     EXPECT_EQ(cl.GetPointedStratum(CDPoint(10, 1), 0), nullptr); // above the ground
     EXPECT_EQ(cl.GetPointedStratum(CDPoint(10, -1), 1), nullptr); // no such terrain
+    // The input screen asks the terrain's polygons themselves.
+    const auto* polys = static_cast<CSpTopograph*>(cl.GetShape(kTerrain, 0))->GetPolyArray();
+    EXPECT_EQ(CShapeArray::Activate(polys, CDPoint(10, -6)), lower);
+    EXPECT_EQ(CShapeArray::Activate(polys, CDPoint(10, 1)), nullptr);
+    EXPECT_EQ(CShapeArray::Activate(polys, CDPoint()), nullptr); // no point
+    EXPECT_EQ(CShapeArray::Activate(nullptr, CDPoint(10, -6)), nullptr); // not recognised
 }
 
 TEST(Snapping, TheRubberBandIsErasedBeforeTheNextOne)
