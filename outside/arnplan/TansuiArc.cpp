@@ -1,5 +1,7 @@
 // CTansuiArc record (layout 2): int32 layout, int32 state (0 normal, 1
 // seismic), the ponding data. Layout 1 held the state alone.
+// Its results record (layout 1): int32 layout, the rising then the falling
+// steps.
 #include "outside/arnplan/TansuiArc.h"
 
 #include "framework/DC.h"
@@ -79,6 +81,22 @@ void CTansuiArc::Serialize(CArchive& ar)
         data.Serialize(ar);
     SetQuake(q);
     m_data.Copy(data);
+}
+
+void CTansuiArc::Serialize_CalcResult(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreLayout(ar, 1);
+        m_data.GetArrayUp().Serialize(ar);
+        m_data.GetArrayDown().Serialize(ar);
+        return;
+    }
+    LoadLayout(ar, 1);
+    CTansuiArray up, down;
+    up.Serialize(ar);
+    down.Serialize(ar);
+    m_data.GetArrayUp().Copy(up);
+    m_data.GetArrayDown().Copy(down);
 }
 
 } // namespace arn

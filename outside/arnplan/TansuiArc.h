@@ -45,6 +45,10 @@ public:
     bool GetCriticalStep(int& phase, int& step) const;
 
     void Serialize(CArchive& ar);
+    // The step results of both phases alone (the ponded result file),
+    // stored or read in place of the present ones; a damaged record throws
+    // and leaves them as they were.
+    void Serialize_CalcResult(CArchive& ar);
 
 private:
     int m_nQuake = 0;

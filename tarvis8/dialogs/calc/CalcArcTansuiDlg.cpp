@@ -4,6 +4,8 @@
 #include "app/SiteState.h"
 #include "dialogs/calc/RepeatedArcCheck.h"
 #include "frame/MainFrame.h"
+#include "framework/File.h"
+#include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/WaitCursor.h"
 #include "framework/ui/WidgetPeer.h"
@@ -14,10 +16,17 @@
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/DocVer.h"
+#include "outside/arninput/PathHelpers.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Shape.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/TansuiArc.h"
+#include "outside/ui/arncalc/CalcRepeatFilter.h"
+#include "outside/ui/arncalc/CalcSetSliderangeDlg.h"
+#include "outside/ui/arncalc/RepGridStyleDlg.h"
+#include "outside/ui/arncalc/RepeateCrackDlg.h"
+#include "outside/ui/arncalc/RepeateStrengthDlg.h"
 #include "outside/ui/arnplan/TansuiJoukenDlg.h"
 #include "view/ARNwinView.h"
 
@@ -32,6 +41,10 @@ namespace {
 
 // Set while the dialog hands a report to the view.
 int g_calcArcTansuiPrintItem = 0;
+
+// Asked by the condition dialogs before a change that clears the results.
+constexpr char16_t kCalcArcTansuiConfirm[] = u"設定を有効にすると、古い計算結果を消去します。\nよろしいですか？";
+constexpr char16_t kCalcArcTansuiFilter[] = u"Drainwell ResultFile for Tarvisco (*.tvr)|*.tvr||";
 
 QTableWidget* CalcArcTansuiTable(QWidget* frame, int columns)
 {
@@ -65,6 +78,14 @@ CCalcArcTansuiDlg::CCalcArcTansuiDlg()
 {
     SetCommandHandler(IDC_CONDITIONS, [this] { OnConditions(); });
     SetCommandHandler(IDC_CALC, [this] { Calculate(); });
+    SetCommandHandler(IDC_SLIP_STRENGTH, [this] { OnSlipStrength(); });
+    SetCommandHandler(IDC_CRACK_SETTING, [this] { OnCrackSetting(); });
+    SetCommandHandler(IDC_ARC_RANGE, [this] { OnArcRange(); });
+    SetCommandHandler(IDC_RESULT_FILTER, [this] { OnResultFilter(); });
+    SetCommandHandler(IDC_DRAW_STYLE, [this] { OnDrawStyle(); });
+    SetCommandHandler(IDC_SAVE_RESULT, [this] { OnSaveResult(); });
+    SetCommandHandler(IDC_LOAD_RESULT, [this] { OnLoadResult(); });
+    SetCommandHandler(IDC_WATER_CAD, [this] { OnWaterCad(); });
     SetCommandHandler(IDC_RISING, [this] { SetPhase(0); });
     SetCommandHandler(IDC_FALLING, [this] { SetPhase(1); });
     SetCommandHandler(IDC_PRINT, [this] { OnReport(1); });
@@ -145,6 +166,198 @@ void CCalcArcTansuiDlg::OnConditions()
     Changed();
 }
 
+void CCalcArcTansuiDlg::OnSlipStrength()
+{
+    if (!m_pArcCase)
+        return;
+    arn::CRepeateStrengthDlg dlg(this);
+    dlg.SetData(m_pArcCase->GetStrengthType(), m_pCl);
+    dlg.SetConfirmMessage(m_pTansuiArc->IsResult() > 0, CString(kCalcArcTansuiConfirm));
+    if (dlg.DoModal() != IDOK || !dlg.IsModified())
+        return;
+    m_pArcCase->SetStrengthType(dlg.GetType());
+    Changed();
+}
+
+void CCalcArcTansuiDlg::OnCrackSetting()
+{
+    if (!m_pArcCase)
+        return;
+    arn::CRepeateCrackDlg dlg(this);
+    dlg.SetData(&m_pArcCase->GetStrengthKey(), m_work->GetActiveShape(0, *m_pCl), m_pCl, 0);
+    dlg.SetConfirmMessage(m_pTansuiArc->IsResult() > 0, CString(kCalcArcTansuiConfirm));
+    if (dlg.DoModal() != IDOK || !dlg.IsModified())
+        return;
+    if (m_pOwner)
+        m_pOwner->Invalidate();
+    Changed();
+}
+
+void CCalcArcTansuiDlg::OnArcRange()
+{
+    if (!m_pArcCase)
+        return;
+    arn::CRepeateKey& key = m_pArcCase->GetKey();
+    const double left = key.m_rangeLeft, right = key.m_rangeRight;
+    arn::CCalcSetSliderangeDlg dlg(this);
+    dlg.SetData(&key);
+    dlg.SetConfirmMessage(m_pTansuiArc->IsResult() > 0, CString(kCalcArcTansuiConfirm));
+    if (dlg.DoModal() != IDOK || (key.m_rangeLeft == left && key.m_rangeRight == right))
+        return;
+    Changed();
+}
+
+void CCalcArcTansuiDlg::OnResultFilter()
+{
+    if (!m_pArcCase)
+        return;
+    arn::CCalcRepeatFilter dlg(this);
+    dlg.SetData(&m_pArcCase->GetKey());
+    dlg.SetSi(m_bSIUnit != 0);
+    if (dlg.DoModal() != IDOK)
+        return;
+    CWaitCursor wait;
+    const int row = m_pGrid ? m_pGrid->currentRow() : -1;
+    ShowTexts();
+    FillResult();
+    SetGenbaModified(TRUE);
+    if (m_pGrid && row >= 0 && row < m_pGrid->rowCount())
+        m_pGrid->setCurrentCell(row, 0);
+    if (m_pOwner)
+        m_pOwner->Invalidate();
+}
+
+void CCalcArcTansuiDlg::OnDrawStyle()
+{
+    if (!m_pArcCase)
+        return;
+    arn::CRepGridStyleDlg dlg(this);
+    dlg.SetData(&m_pArcCase->GetKey());
+    dlg.SetSi(m_bSIUnit != 0);
+    const arn::CArcSetRadius* set = m_pRepeat ? m_pRepeat->GetActiveArcset() : nullptr;
+    dlg.m_bNoCentreGrid = set && set->m_nKind == arn::CArcSetRadius::kPass2;
+    if (dlg.DoModal() != IDOK)
+        return;
+    SetGenbaModified(TRUE);
+    if (m_pOwner)
+        m_pOwner->Invalidate();
+}
+
+bool CCalcArcTansuiDlg::SaveResultFile(const CString& path)
+{
+    if (!m_pTansuiArc || path.IsEmpty())
+        return false;
+    const int previous = arn::TarvGetDocVer();
+    arn::TarvSetDocVer(arn::kCurrentDocVer);
+    bool ok = false;
+    CFile file;
+    try {
+        if (file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) {
+            {
+                CArchive ar(&file, CArchive::store);
+                ar << int32_t(arn::kCurrentDocVer);
+                m_pTansuiArc->Serialize_CalcResult(ar);
+            }
+            file.Close();
+            ok = true;
+        }
+    } catch (const CException&) {
+        file.Abort();
+    }
+    arn::TarvSetDocVer(previous);
+    return ok;
+}
+
+bool CCalcArcTansuiDlg::LoadResultFile(const CString& path)
+{
+    if (!m_pTansuiArc)
+        return false;
+    CFile file;
+    if (path.IsEmpty() || !file.Open(path, CFile::modeRead | CFile::typeBinary))
+        return false;
+    // Read into a copy, so that a damaged file changes nothing.
+    arn::CTansuiArc read;
+    const int previous = arn::TarvGetDocVer();
+    bool ok = false;
+    try {
+        CArchive ar(&file, CArchive::load);
+        int32_t version = 0;
+        ar >> version;
+        if (version >= 1 && version <= arn::kCurrentDocVer) {
+            arn::TarvSetDocVer(version);
+            read.Serialize_CalcResult(ar);
+            ok = ar.BytesLeft() <= 0;
+        }
+    } catch (const CException&) {
+        ok = false;
+    }
+    arn::TarvSetDocVer(previous);
+    if (!ok)
+        return false;
+    m_pTansuiArc->ClearResult();
+    m_pTansuiArc->GetTansuiData().GetArrayUp().Copy(read.GetTansuiData().GetArrayUp());
+    m_pTansuiArc->GetTansuiData().GetArrayDown().Copy(read.GetTansuiData().GetArrayDown());
+    return true;
+}
+
+void CCalcArcTansuiDlg::OnSaveResult()
+{
+    CFileDialog dlg(FALSE, CString(u"*.tvr"), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+        CString(kCalcArcTansuiFilter), this);
+    if (!m_strLastWork.IsEmpty())
+        dlg.m_ofn.lpstrInitialDir = m_strLastWork;
+    if (dlg.DoModal() != IDOK)
+        return;
+    const CString path = dlg.GetPathName();
+    bool ok = false;
+    {
+        CWaitCursor wait;
+        ok = SaveResultFile(path);
+    }
+    if (!ok) {
+        AfxMessageBox(CString(u"結果ファイルを保存できませんでした"), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    m_strLastWork = arn::GetFileDirectory(path);
+    AfxMessageBox(CString(u"結果ファイルを保存しました"), MB_OK);
+}
+
+void CCalcArcTansuiDlg::OnLoadResult()
+{
+    if (!m_pTansuiArc)
+        return;
+    if (m_pTansuiArc->IsResult() > 0
+        && MessageBoxText(CString(kCalcArcTansuiConfirm), CString(u"湛水斜面計算"), MB_OKCANCEL | MB_ICONQUESTION)
+            != IDOK)
+        return;
+    CFileDialog dlg(TRUE, CString(u"*.tvr"), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+        CString(kCalcArcTansuiFilter), this);
+    if (!m_strLastWork.IsEmpty())
+        dlg.m_ofn.lpstrInitialDir = m_strLastWork;
+    if (dlg.DoModal() != IDOK)
+        return;
+    const CString path = dlg.GetPathName();
+    bool ok = false;
+    {
+        CWaitCursor wait;
+        ok = LoadResultFile(path);
+    }
+    if (!ok) {
+        AfxMessageBox(CString(u"結果ファイルを読み込めませんでした"), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (arn::CArcSetRadius* set = m_pRepeat ? m_pRepeat->GetActiveArcset() : nullptr)
+        set->SetDataPtr(m_work.get(), m_pCl, m_pArcCase, m_pRepeat);
+    AfxMessageBox(CString(u"結果ファイルの読み込みを完了しました"), MB_OK);
+    EnableControls();
+    FillResult();
+    ShowTexts();
+    SetGenbaModified(TRUE);
+    m_strLastWork = arn::GetFileDirectory(path);
+    if (m_pOwner)
+        m_pOwner->Invalidate();
+}
+
 void CCalcArcTansuiDlg::Changed()
 {
     ShowTexts();
@@ -164,6 +377,14 @@ void CCalcArcTansuiDlg::OnReport(int mode)
     g_calcArcTansuiPrintItem = 1;
     view->SendMessage(CARNwinView::WM_CASE_REPORT, WPARAM(m_work.get()), LPARAM(mode));
     g_calcArcTansuiPrintItem = 0;
+}
+
+void CCalcArcTansuiDlg::OnWaterCad()
+{
+    CARNwinApp* app = GetARNwinApp();
+    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
+    if (CARNwinView* view = frame ? frame->GetActiveCaseView() : nullptr)
+        view->SendMessage(CARNwinView::WM_CAD_SAVE, 0, 0);
 }
 
 CString CCalcArcTansuiDlg::MethodText() const
@@ -281,7 +502,7 @@ void CCalcArcTansuiDlg::EnableControls()
             w->ShowWindow(results ? SW_SHOW : SW_HIDE);
     if (m_pGrid)
         m_pGrid->setVisible(results);
-    for (int id : {int(IDC_PRINT), int(IDC_WORD), int(IDC_COPY)})
+    for (int id : {int(IDC_PRINT), int(IDC_WORD), int(IDC_COPY), int(IDC_SAVE_RESULT), int(IDC_WATER_CAD)})
         if (CWnd* w = GetDlgItem(id))
             w->EnableWindow(results ? TRUE : FALSE);
 }
@@ -323,7 +544,7 @@ CString CCalcArcTansuiDlg::ClipboardText() const
 void CCalcArcTansuiDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"自動計算－湛水斜面計算"));
-    t.SetSize(295, 330);
+    t.SetSize(295, 350);
     QWidget* caseFrame = t.Add(IDC_CASE, ControlKind::Custom, CString(), 0, 7, 7, 281, 34);
     m_pCaseGrid = CalcArcTansuiTable(caseFrame, 3);
     m_pCaseGrid->setHorizontalHeaderLabels(
@@ -332,20 +553,21 @@ void CCalcArcTansuiDlg::LayoutDialog(CDialogTemplate& t)
     m_pCaseGrid->verticalHeader()->hide();
 
     t.Add(0xFFFF, ControlKind::GroupBox, CString(u"計算条件の設定"), 0, 7, 45, 226, 86);
-    t.Add(0xFFFF, ControlKind::Static, CString(u"すべり面強度"), SS_LEFT, 14, 57, 60, 10);
+    t.Add(IDC_SLIP_STRENGTH, ControlKind::PushButton, CString(u"すべり面強度"), WS_TABSTOP, 14, 55, 60, 13);
     t.Add(IDC_STRENGTH, ControlKind::Static, CString(), SS_LEFT | SS_SUNKEN, 78, 56, 148, 11);
-    t.Add(0xFFFF, ControlKind::Static, CString(u"亀裂"), SS_LEFT, 14, 71, 60, 10);
+    t.Add(IDC_CRACK_SETTING, ControlKind::PushButton, CString(u"亀裂の設定"), WS_TABSTOP, 14, 69, 60, 13);
     t.Add(IDC_CRACK, ControlKind::Static, CString(), SS_LEFT | SS_SUNKEN, 78, 70, 148, 11);
-    t.Add(0xFFFF, ControlKind::Static, CString(u"計算式と計算方法"), SS_LEFT, 14, 85, 62, 10);
+    t.Add(0xFFFF, ControlKind::Static, CString(u"計算式と計算方法"), SS_LEFT, 14, 86, 62, 10);
     t.Add(IDC_METHOD, ControlKind::Static, CString(), SS_LEFT | SS_SUNKEN, 78, 84, 148, 20);
-    t.Add(0xFFFF, ControlKind::Static, CString(u"円弧の制限範囲"), SS_LEFT, 14, 110, 60, 10);
+    t.Add(IDC_ARC_RANGE, ControlKind::PushButton, CString(u"円弧の制限範囲"), WS_TABSTOP, 14, 108, 60, 13);
     t.Add(IDC_RANGE, ControlKind::Static, CString(), SS_LEFT | SS_SUNKEN, 78, 109, 148, 11);
     t.Add(
         IDC_CALC, ControlKind::PushButton, CString(u"計算開始"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 238, 50, 50, 30);
 
     t.Add(0xFFFF, ControlKind::GroupBox, CString(u"計算結果表示"), 0, 7, 135, 281, 140);
-    t.Add(0xFFFF, ControlKind::Static, CString(u"結果表示条件"), SS_LEFT, 14, 147, 50, 10);
-    t.Add(IDC_FILTER, ControlKind::Static, CString(), SS_LEFT | SS_SUNKEN, 66, 146, 215, 11);
+    t.Add(IDC_RESULT_FILTER, ControlKind::PushButton, CString(u"結果表示条件"), WS_TABSTOP, 14, 145, 56, 13);
+    t.Add(IDC_FILTER, ControlKind::Static, CString(), SS_LEFT | SS_SUNKEN, 74, 146, 147, 11);
+    t.Add(IDC_DRAW_STYLE, ControlKind::PushButton, CString(u"作図設定"), WS_TABSTOP, 225, 145, 56, 13);
     t.Add(IDC_RISING, ControlKind::RadioButton, CString(u"上昇時 計算結果"), WS_TABSTOP | WS_GROUP, 14, 162, 80, 10);
     t.Add(IDC_FALLING, ControlKind::RadioButton, CString(u"下降時 計算結果"), 0, 100, 162, 80, 10);
     QWidget* resultFrame = t.Add(IDC_RESULT, ControlKind::Custom, CString(), 0, 14, 175, 267, 94);
@@ -353,11 +575,15 @@ void CCalcArcTansuiDlg::LayoutDialog(CDialogTemplate& t)
 
     t.Add(0xFFFF, ControlKind::GroupBox, CString(u"計算式と計算方法"), 0, 7, 279, 70, 30);
     t.Add(IDC_CONDITIONS, ControlKind::PushButton, CString(u"条件設定"), WS_TABSTOP, 14, 290, 56, 14);
-    t.Add(0xFFFF, ControlKind::GroupBox, CString(u"出力"), 0, 82, 279, 206, 30);
-    t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"結果表印刷"), WS_TABSTOP, 89, 290, 56, 14);
-    t.Add(IDC_WORD, ControlKind::PushButton, CString(u"Word出力"), WS_TABSTOP, 149, 290, 56, 14);
-    t.Add(IDC_COPY, ControlKind::PushButton, CString(u"コピー"), WS_TABSTOP, 209, 290, 56, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 238, 312, 50, 14);
+    t.Add(0xFFFF, ControlKind::GroupBox, CString(u"計算結果ファイル"), 0, 82, 279, 134, 30);
+    t.Add(IDC_SAVE_RESULT, ControlKind::PushButton, CString(u"結果ﾌｧｲﾙ保存"), WS_TABSTOP, 89, 290, 58, 14);
+    t.Add(IDC_LOAD_RESULT, ControlKind::PushButton, CString(u"結果ﾌｧｲﾙ読込"), WS_TABSTOP, 151, 290, 58, 14);
+    t.Add(0xFFFF, ControlKind::GroupBox, CString(u"出力"), 0, 7, 313, 226, 30);
+    t.Add(IDC_WATER_CAD, ControlKind::PushButton, CString(u"水位線CAD出力"), WS_TABSTOP, 14, 324, 64, 14);
+    t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"結果表印刷"), WS_TABSTOP, 82, 324, 56, 14);
+    t.Add(IDC_WORD, ControlKind::PushButton, CString(u"Word出力"), WS_TABSTOP, 142, 324, 44, 14);
+    t.Add(IDC_COPY, ControlKind::PushButton, CString(u"コピー"), WS_TABSTOP, 190, 324, 36, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 238, 329, 50, 14);
 }
 
 BOOL CCalcArcTansuiDlg::OnInitDialog()

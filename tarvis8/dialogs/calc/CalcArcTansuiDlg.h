@@ -30,6 +30,14 @@ public:
     enum {
         IDD = 1018,
         IDC_CONDITIONS = 1152,
+        IDC_SLIP_STRENGTH = 1257,
+        IDC_CRACK_SETTING = 1105,
+        IDC_ARC_RANGE = 1153,
+        IDC_RESULT_FILTER = 1157,
+        IDC_DRAW_STYLE = 1158,
+        IDC_SAVE_RESULT = 1514,
+        IDC_LOAD_RESULT = 1515,
+        IDC_WATER_CAD = 1217,
         IDC_CALC = 1146,
         IDC_METHOD = 1159,
         IDC_FILTER = 1160,
@@ -75,7 +83,25 @@ public:
     CString ClipboardText() const;
     // The ponding conditions dialog; on OK the results are cleared.
     void OnConditions();
+    // The slip-surface strength, crack and arc-range dialogs: a changed
+    // setting (they ask first while results exist) clears the results.
+    void OnSlipStrength();
+    void OnCrackSetting();
+    void OnArcRange();
+    // Which circles the results show, and how they are drawn: the results stay.
+    void OnResultFilter();
+    void OnDrawStyle();
+    // The ponded results as a result file (.tvr): the version, then the
+    // steps of both phases. Saving asks for the file; loading asks first
+    // while results exist, then for the file. A file that cannot be read
+    // leaves the results as they were.
+    void OnSaveResult();
+    void OnLoadResult();
+    bool SaveResultFile(const CString& path);
+    bool LoadResultFile(const CString& path);
     void OnReport(int mode);
+    // The water line on the section as a CAD file, through the case view.
+    void OnWaterCad();
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;

@@ -1,0 +1,187 @@
+// The ponded-slope dialog's condition buttons: a changed slip strength,
+// crack or arc range clears the ponded results (after asking while there are
+// some); the display filter and the drawing style keep them.
+#include "ViewFixture.h"
+
+#include "dialogs/calc/CalcArcTansuiDlg.h"
+#include "outside/arnplan/TansuiArc.h"
+#include "outside/ui/arncalc/CalcRepeatFilter.h"
+#include "outside/ui/arncalc/CalcSetSliderangeDlg.h"
+#include "outside/ui/arncalc/RepGridStyleDlg.h"
+#include "outside/ui/arncalc/RepeateStrengthDlg.h"
+
+#include "framework/FileDialog.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <deque>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The ponded slope of the view fixture's slope case, with three levels up
+// and down over the fixture's centre range.
+arn::CTansuiArc* CalcArcTansuiSetUp(CARNwinDoc* doc)
+{
+    arn::CTansuiArc* ponded = doc->GetTansuiArc();
+    arn::CTansuiData& data = ponded->GetTansuiData();
+    data.m_rows[0].WL = 12;
+    data.m_rows[0].downP = 3;
+    data.m_rows[4].WL = 6;
+    data.m_rows[4].upP = 3;
+    return ponded;
+}
+
+} // namespace
+
+TEST_F(ViewTest, PondedSlopeConditionButtonsClearTheResultsOnlyWhenChanged)
+{
+    Start();
+    ASSERT_NE(SlopeCase(0), nullptr);
+    CARNwinDoc* doc = Docs().back();
+    CARNwinView* view = ViewOf(doc);
+    AddCentreRange();
+    arn::CTansuiArc* ponded = CalcArcTansuiSetUp(doc);
+    arn::CArcCase* arcCase = doc->GetArcCase();
+
+    // What each nested dialog does when it opens.
+    std::function<void(CDialog&)> nested;
+    std::vector<int> resultsAfter;
+    CString strengthText;
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() != CCalcArcTansuiDlg::IDD) {
+            if (nested)
+                nested(d);
+            else
+                d.SendMessage(WM_COMMAND, IDOK, 0);
+            if (d.GetModalResult() < 0) {
+                ADD_FAILURE() << "dialog " << d.GetTemplateId() << " stayed open";
+                d.EndDialog(IDCANCEL);
+            }
+            return;
+        }
+        auto& dlg = static_cast<CCalcArcTansuiDlg&>(d);
+        const auto press = [&](int id, std::function<void(CDialog&)> inside) {
+            nested = std::move(inside);
+            d.SendMessage(WM_COMMAND, id, 0);
+            nested = nullptr;
+            resultsAfter.push_back(ponded->IsResult() > 0 ? 1 : 0);
+        };
+        d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_CALC, 0);
+        // Unchanged strength: nothing is asked, the results stay.
+        press(CCalcArcTansuiDlg::IDC_SLIP_STRENGTH, [](CDialog& s) { s.SendMessage(WM_COMMAND, IDOK, 0); });
+        // A changed strength asks; No keeps everything.
+        m_boxes.QueueAnswer(IDNO);
+        press(CCalcArcTansuiDlg::IDC_SLIP_STRENGTH, [](CDialog& s) {
+            s.CheckRadioButton(arn::CRepeateStrengthDlg::IDC_STRATA, arn::CRepeateStrengthDlg::IDC_DESIGNATED2,
+                arn::CRepeateStrengthDlg::IDC_STRATA_C0);
+            s.SendMessage(WM_COMMAND, IDOK, 0);
+            EXPECT_LT(s.GetModalResult(), 0) << "No stays in the dialog";
+            s.EndDialog(IDCANCEL);
+        });
+        // Yes takes the strength and clears the results.
+        m_boxes.QueueAnswer(IDYES);
+        press(CCalcArcTansuiDlg::IDC_SLIP_STRENGTH, [](CDialog& s) {
+            s.CheckRadioButton(arn::CRepeateStrengthDlg::IDC_STRATA, arn::CRepeateStrengthDlg::IDC_DESIGNATED2,
+                arn::CRepeateStrengthDlg::IDC_STRATA_C0);
+            s.SendMessage(WM_COMMAND, IDOK, 0);
+        });
+        strengthText = dlg.StrengthText();
+        d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_CALC, 0);
+        // The display filter and the drawing style keep the results.
+        press(CCalcArcTansuiDlg::IDC_RESULT_FILTER, [](CDialog& s) { s.SendMessage(WM_COMMAND, IDOK, 0); });
+        press(CCalcArcTansuiDlg::IDC_DRAW_STYLE, [](CDialog& s) { s.SendMessage(WM_COMMAND, IDOK, 0); });
+        // A new arc range (asked, Yes) clears them.
+        m_boxes.QueueAnswer(IDYES);
+        press(CCalcArcTansuiDlg::IDC_ARC_RANGE, [](CDialog& s) {
+            s.SetDlgItemText(arn::CCalcSetSliderangeDlg::IDC_LEFT, CString(u"36"));
+            s.SendMessage(WM_COMMAND, IDOK, 0);
+        });
+        GrabDialog(d, QStringLiteral("arctansui-conditions.png"));
+        d.EndDialog(IDCANCEL);
+    };
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+    m_script = nullptr;
+    EXPECT_EQ(resultsAfter, std::vector<int>({1, 1, 0, 1, 1, 0}));
+    EXPECT_EQ(arcCase->GetStrengthType(), 3);
+    EXPECT_EQ(strengthText, CString(u"地層値 C = 0"));
+    EXPECT_DOUBLE_EQ(arcCase->GetKey().m_rangeLeft, 36);
+}
+
+TEST_F(ViewTest, PondedSlopeResultsGoToAFileAndComeBack)
+{
+    Start();
+    ASSERT_NE(SlopeCase(0), nullptr);
+    CARNwinDoc* doc = Docs().back();
+    CARNwinView* view = ViewOf(doc);
+    AddCentreRange();
+    arn::CTansuiArc* ponded = CalcArcTansuiSetUp(doc);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ponded.tvr"));
+    const QString damaged = dir.filePath(QStringLiteral("damaged.tvr"));
+    std::deque<QString> answers;
+    std::vector<FileDialogRequest> asked;
+    const FileDialogHandler previous = SetFileDialogHandler([&](const FileDialogRequest& r, CString& chosen) {
+        asked.push_back(r);
+        if (answers.empty())
+            return IDCANCEL;
+        chosen = CString(answers.front());
+        answers.pop_front();
+        return IDOK;
+    });
+    arn::CTansuiArray savedUp;
+    int loadedUp = -1, afterDamage = -1, afterCancel = -1;
+    CString lastWork;
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() != CCalcArcTansuiDlg::IDD) {
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+            return;
+        }
+        auto& dlg = static_cast<CCalcArcTansuiDlg&>(d);
+        d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_CALC, 0);
+        savedUp.Copy(ponded->GetTansuiData().GetArrayUp());
+        answers.push_back(path);
+        d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_SAVE_RESULT, 0);
+        lastWork = dlg.m_strLastWork;
+        // Loading over results asks first; cancel keeps them.
+        m_boxes.QueueAnswer(IDCANCEL);
+        d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_LOAD_RESULT, 0);
+        afterCancel = ponded->IsResult();
+        ponded->ClearResult();
+        answers.push_back(path);
+        d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_LOAD_RESULT, 0);
+        loadedUp = ponded->GetTansuiData().GetArrayUpNum();
+        // A cut-short file is refused and the results stay.
+        QFile in(path), out(damaged);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        out.write(in.readAll().left(40));
+        out.close();
+        m_boxes.QueueAnswer(IDOK);
+        answers.push_back(damaged);
+        d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_LOAD_RESULT, 0);
+        afterDamage = ponded->GetTansuiData().GetArrayUpNum();
+        d.EndDialog(IDCANCEL);
+    };
+    m_boxes.Clear();
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+    m_script = nullptr;
+    SetFileDialogHandler(previous);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_FALSE(asked[0].open);
+    EXPECT_EQ(asked[0].filter, CString(u"Drainwell ResultFile for Tarvisco (*.tvr)|*.tvr||"));
+    EXPECT_TRUE(asked[1].open);
+    EXPECT_EQ(lastWork, CString(dir.path() + QLatin1Char('/')));
+    EXPECT_GT(afterCancel, 0);
+    EXPECT_EQ(loadedUp, 3);
+    EXPECT_TRUE(ponded->GetTansuiData().GetArrayUp() == savedUp);
+    EXPECT_EQ(afterDamage, 3);
+    std::vector<CString> texts;
+    for (const auto& e : m_boxes.Entries())
+        texts.push_back(e.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), CString(u"結果ファイルを保存しました")), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), CString(u"結果ファイルの読み込みを完了しました")), texts.end());
+    EXPECT_EQ(texts.back(), CString(u"結果ファイルを読み込めませんでした"));
+}
