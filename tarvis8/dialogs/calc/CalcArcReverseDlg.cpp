@@ -1,12 +1,16 @@
 #include "dialogs/calc/CalcArcReverseDlg.h"
 
 #include "dialogs/calc/RepeatedArcCheck.h"
+#include "dialogs/print/ArcReversePrintDlg.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/SlideDrawObj.h"
+#include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/StratumProp.h"
 
@@ -39,6 +43,7 @@ CCalcArcReverseDlg::CCalcArcReverseDlg()
             CalculateReverse();
         ShowResult();
     });
+    SetCommandHandler(IDC_PRINT, [this] { OnPrintItems(); });
 }
 
 CCalcArcReverseDlg::~CCalcArcReverseDlg() = default;
@@ -97,9 +102,53 @@ bool CCalcArcReverseDlg::CalculateReverse()
     return arn::isvalids(arc->m_adoptC) && arn::isvalids(arc->m_adoptPhi);
 }
 
+int CCalcArcReverseDlg::CurrentCircle(std::vector<const arn::CRepMeshPoint*>& arcs) const
+{
+    arcs.clear();
+    const arn::CArcCase* arc = ArcCase();
+    const arn::CRepMesh* mesh = arc ? arc->GetResultMesh() : nullptr;
+    if (!mesh)
+        return -1;
+    std::vector<int> list;
+    arc->SerialResult(list);
+    const arn::CRepMeshPoint* selected = mesh->GetSelected();
+    int current = -1;
+    for (int i : list) {
+        const arn::CRepMeshPoint* p = mesh->GetAt(i);
+        if (p == selected)
+            current = int(arcs.size());
+        arcs.push_back(p);
+    }
+    if (current >= 0)
+        return current;
+    for (size_t k = 0; k < arcs.size(); ++k) {
+        const double fs = arcs[k]->refFs;
+        if (arn::isvalids(fs) && (current < 0 || fs < arcs[size_t(current)]->refFs))
+            current = int(k);
+    }
+    return current;
+}
+
+void CCalcArcReverseDlg::OnPrintItems()
+{
+    std::vector<const arn::CRepMeshPoint*> arcs;
+    const int current = CurrentCircle(arcs);
+    if (current < 0 || !WorkCase())
+        return;
+    // The report prints the work case on the circle.
+    ArcCase()->GetKey().SetParamToCase(WorkCase());
+    if (const auto draw = arcs[size_t(current)]->GetDrawObj())
+        if (const auto face = draw->TransSpSlide(-1))
+            WorkCase()->SetRepSlideFace(face.get());
+    CArcReversePrintDlg dlg;
+    dlg.SetPrintData(&arcs, current);
+    dlg.DoModal();
+}
+
 void CCalcArcReverseDlg::LayoutDialog(CDialogTemplate& t)
 {
     CCalcRepeatedArcDlg::LayoutDialog(t);
+    t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"印刷"), WS_TABSTOP, 55, ButtonRow(), 50, 14);
     t.SetCaption(CString(u"繰り返し円弧によるCφ逆算"));
     t.Add(IDC_SOLVE_C, ControlKind::RadioButton, CString(u"C を逆算 (φ を与える)"), WS_TABSTOP | WS_GROUP, 7, 38, 110,
         10);
@@ -141,4 +190,7 @@ void CCalcArcReverseDlg::ShowResult()
     if (arc && arn::isvalids(arc->m_adoptC) && arn::isvalids(arc->m_adoptPhi))
         text.Format(u"採用値  C = %.2f %s  φ = %.2f°", arc->m_adoptC, StressUnit(), arc->m_adoptPhi);
     SetDlgItemText(IDC_ADOPTED, text);
+    std::vector<const arn::CRepMeshPoint*> arcs;
+    if (CWnd* print = GetDlgItem(IDC_PRINT))
+        print->EnableWindow(!text.IsEmpty() && CurrentCircle(arcs) >= 0 ? TRUE : FALSE);
 }

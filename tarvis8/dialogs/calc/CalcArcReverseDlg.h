@@ -7,6 +7,12 @@
 // and the assumed Fs is the Fs every circle is taken to have.
 #include "dialogs/calc/CalcRepeatedArcDlg.h"
 
+#include <vector>
+
+namespace arn {
+struct CRepMeshPoint;
+} // namespace arn
+
 class CCalcArcReverseDlg : public CCalcRepeatedArcDlg
 {
 public:
@@ -17,6 +23,7 @@ public:
         IDC_GIVEN = 1022,
         IDC_ADOPTED = 1023,
         IDC_FS = 1024,
+        IDC_PRINT = 1214,
         IDC_STRATUM = 1100, // one check box per stratum of the active terrain
     };
 
@@ -33,6 +40,13 @@ public:
     bool TakeSolve();
     // The circles, then the strength over them.
     bool CalculateReverse();
+    // The print items of the result for the current circle (the one selected
+    // in the view, else the critical one of least Fs under the adopted
+    // strength), with the work case sliding on it; nothing without a result.
+    void OnPrintItems();
+    // The listed circles and the position of the current one among them
+    // (-1 none).
+    int CurrentCircle(std::vector<const arn::CRepMeshPoint*>& arcs) const;
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;

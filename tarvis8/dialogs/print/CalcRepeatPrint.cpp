@@ -72,11 +72,7 @@ void CCalcRepeatPrint::LayoutDialog(CDialogTemplate& t)
     t.SetCaption(CString(u"繰り返し円弧計算　印刷項目"));
     t.SetSize(300, 246);
     t.Add(0xFFFF, ControlKind::GroupBox, CString(u"すべり面の情報"), 0, 7, 5, 286, 66);
-    t.Add(0xFFFF, ControlKind::Static, CString(u"円弧座標"), SS_LEFT, 14, 19, 40, 10);
-    t.Add(IDC_X, ControlKind::Edit, CString(), ES_READONLY, 56, 17, 50, 12);
-    t.Add(IDC_Y, ControlKind::Edit, CString(), ES_READONLY, 110, 17, 50, 12);
-    t.Add(0xFFFF, ControlKind::Static, CString(u"半径"), SS_LEFT, 172, 19, 30, 10);
-    t.Add(IDC_RADIUS, ControlKind::Edit, CString(), ES_READONLY, 204, 17, 50, 12);
+    AddPrintArcFields(t, IDC_X, IDC_Y, IDC_RADIUS, 17);
     t.Add(0xFFFF, ControlKind::Static, CString(u"常時"), SS_LEFT, 56, 33, 50, 10);
     t.Add(0xFFFF, ControlKind::Static, CString(u"地震時"), SS_LEFT, 150, 33, 50, 10);
     t.Add(0xFFFF, ControlKind::Static, CString(u"安全率"), SS_LEFT, 14, 45, 40, 10);
@@ -114,9 +110,7 @@ BOOL CCalcRepeatPrint::OnInitDialog()
     const arn::CRepMeshPoint* arc
         = m_pArcs && m_nIndex >= 0 && m_nIndex < int(m_pArcs->size()) ? (*m_pArcs)[size_t(m_nIndex)] : nullptr;
     if (arc) {
-        SetDlgItemText(IDC_X, CalcRepeatPrintValue(arc->xc, 33));
-        SetDlgItemText(IDC_Y, CalcRepeatPrintValue(arc->yc, 34));
-        SetDlgItemText(IDC_RADIUS, CalcRepeatPrintValue(arc->r, 33));
+        ShowPrintArc(*this, *arc, IDC_X, IDC_Y, IDC_RADIUS);
         if (CalcRepeatPrintGiven(arc->fs[0]))
             SetDlgItemText(IDC_FS, CalcRepeatPrintValue(arc->fs[0], 13));
         if (CalcRepeatPrintGiven(arc->pr[0]))

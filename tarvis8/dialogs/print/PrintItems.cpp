@@ -4,9 +4,29 @@
 #include "frame/MainFrame.h"
 #include "framework/ui/dialog/Dialog.h"
 #include "framework/ui/dialog/DialogTemplate.h"
+#include "outside/arncalc/RepMesh.h"
+#include "outside/arninput/UnitFilter.h"
 #include "view/ARNwinView.h"
 
 #include <array>
+
+void AddPrintArcFields(CDialogTemplate& t, int xId, int yId, int radiusId, int y)
+{
+    t.Add(0xFFFF, ControlKind::Static, CString(u"円弧座標"), SS_LEFT, 14, y + 2, 40, 10);
+    t.Add(xId, ControlKind::Edit, CString(), ES_READONLY, 56, y, 50, 12);
+    t.Add(yId, ControlKind::Edit, CString(), ES_READONLY, 110, y, 50, 12);
+    t.Add(0xFFFF, ControlKind::Static, CString(u"半径"), SS_LEFT, 172, y + 2, 30, 10);
+    t.Add(radiusId, ControlKind::Edit, CString(), ES_READONLY, 204, y, 50, 12);
+}
+
+void ShowPrintArc(CDialog& dialog, const arn::CRepMeshPoint& arc, int xId, int yId, int radiusId)
+{
+    const auto text
+        = [](double v, int code) { return arn::CUnitFilter::ValidValStr(arn::CUnitFilter::RoundUnit(v, code), code); };
+    dialog.SetDlgItemText(xId, text(arc.xc, 33));
+    dialog.SetDlgItemText(yId, text(arc.yc, 34));
+    dialog.SetDlgItemText(radiusId, text(arc.r, 33));
+}
 
 void AddPrintDetailBoxes(CDialogTemplate& t, int firstId, int x, int y)
 {

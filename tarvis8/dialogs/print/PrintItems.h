@@ -7,6 +7,15 @@
 class CDialog;
 class CDialogTemplate;
 
+namespace arn {
+struct CRepMeshPoint;
+} // namespace arn
+
+// "円弧座標" X, Y and "半径" of the chosen slip circle, read only, at y.
+void AddPrintArcFields(CDialogTemplate& t, int xId, int yId, int radiusId, int y);
+// The circle's centre and radius in those fields, in the site's decimals.
+void ShowPrintArc(CDialog& dialog, const arn::CRepMeshPoint& arc, int xId, int yId, int radiusId);
+
 // The group "詳細データ" at (x, y) with details 1-5 from firstId on.
 void AddPrintDetailBoxes(CDialogTemplate& t, int firstId, int x, int y);
 // The two case print options at y, "全ON" / "全OFF" beside them, and
