@@ -95,6 +95,11 @@ CString CSauseProp::Check() const
         return CString(u"透水係数 ky がありません。");
     if (!isvalids(m_ss) || m_ss < 0)
         return CString(u"比貯留係数 Ss が正しくありません。");
+    return CheckTables();
+}
+
+CString CSauseProp::CheckTables() const
+{
     for (const auto* t : {&Retention(), &Permeability()}) {
         for (size_t i = 0; i < t->size(); ++i)
             if (!((*t)[i].x >= 0) || !std::isfinite((*t)[i].y) || (i > 0 && (*t)[i].x <= (*t)[i - 1].x))

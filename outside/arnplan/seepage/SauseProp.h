@@ -45,6 +45,8 @@ public:
     double Kr(double psi) const;
     // An empty text when the values can be computed, else what is wrong.
     CString Check() const;
+    // The same for the unsaturated tables alone.
+    CString CheckTables() const;
     // The point lies in the band of the layer.
     bool InBand(const CDPoint& p) const;
 

@@ -2,6 +2,7 @@
 
 #include "framework/MessageBox.h"
 #include "framework/WaitCursor.h"
+#include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Case.h"
@@ -10,6 +11,7 @@
 #include "outside/arnplan/seepage/SauseDriver.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arnplan/PlanEntry.h"
+#include "outside/ui/arnplan/SauseTableDlg.h"
 
 #include <algorithm>
 
@@ -18,6 +20,7 @@ namespace arn {
 namespace {
 
 constexpr long kSauseRainRows = 100;
+constexpr int kSausePrintItems = 4;
 
 } // namespace
 
@@ -25,6 +28,12 @@ CSauseDlg::CSauseDlg(CWnd* parent)
     : CDialog(IDD, parent)
 {
     SetCommandHandler(IDC_CALC, [this] { OnCalc(); });
+    SetCommandHandler(IDC_TOKUSEI, [this] { OnTable(CSauseTables::kTokusei); });
+    SetCommandHandler(IDC_DRAINS, [this] { OnTable(CSauseTables::kDrains); });
+    SetCommandHandler(IDC_PART_MESH, [this] { OnTable(CSauseTables::kPartMesh); });
+    SetCommandHandler(IDC_ADD_POINTS, [this] { OnTable(CSauseTables::kAddPoints); });
+    SetCommandHandler(IDC_IMPERMEABLE, [this] { OnTable(CSauseTables::kImpermeable); });
+    SetCommandHandler(IDC_NO_OUTFLOW, [this] { OnTable(CSauseTables::kNoOutflow); });
 }
 
 CSauseDlg::~CSauseDlg() = default;
@@ -75,6 +84,10 @@ bool CSauseDlg::Apply(const Entry& e, CSauseDriver& driver, CString& message)
     driver.m_bFixLeft = e.fixLeft ? 1 : 0;
     driver.m_bFixRight = e.fixRight ? 1 : 0;
     driver.m_dtMax = dt;
+    driver.m_nFlowUnit = std::clamp(e.flowUnit, 0, 3);
+    driver.m_nFaceSetting = e.faceSetting ? 1 : 0;
+    for (int i = 0; i < kSausePrintItems; ++i)
+        driver.m_print[size_t(i)] = e.print[size_t(i)] ? 1 : 0;
     for (size_t i = 0; i < soils.size(); ++i) {
         CSauseProp& p = driver.MakeSoil(int(i));
         p.m_kx = soils[i][0];
@@ -96,7 +109,7 @@ bool CSauseDlg::Apply(const Entry& e, CSauseDriver& driver, CString& message)
 void CSauseDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"浸透流解析"));
-    t.SetSize(460, 340);
+    t.SetSize(460, 404);
     t.Add(0, ControlKind::GroupBox, CString(u"解析の種類"), 0, 7, 7, 130, 30);
     t.Add(IDC_STEADY, ControlKind::RadioButton, CString(u"定常"), WS_TABSTOP | WS_GROUP, 15, 20, 40, 10);
     t.Add(IDC_UNSTEADY, ControlKind::RadioButton, CString(u"非定常 (降雨)"), 0, 60, 20, 70, 10);
@@ -111,8 +124,24 @@ void CSauseDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_RAIN, ControlKind::Grid, CString(), WS_TABSTOP, 7, 139, 150, 174);
     t.Add(0, ControlKind::Static, CString(u"計算結果"), SS_LEFT, 163, 128, 100, 10);
     t.Add(IDC_RESULT, ControlKind::Grid, CString(), WS_TABSTOP, 163, 139, 290, 174);
-    t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, 340, 320, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 399, 320, 54, 14);
+    t.Add(0, ControlKind::GroupBox, CString(u"解析条件"), 0, 7, 317, 446, 44);
+    t.Add(IDC_LAYER, ControlKind::ComboBox, CString(), WS_TABSTOP | CBS_DROPDOWNLIST, 15, 328, 90, 100);
+    t.Add(IDC_TOKUSEI, ControlKind::PushButton, CString(u"不飽和特性..."), WS_TABSTOP, 108, 327, 62, 14);
+    t.Add(IDC_DRAINS, ControlKind::PushButton, CString(u"排水層..."), WS_TABSTOP, 178, 327, 62, 14);
+    t.Add(IDC_PART_MESH, ControlKind::PushButton, CString(u"部分メッシュ..."), WS_TABSTOP, 244, 327, 66, 14);
+    t.Add(IDC_ADD_POINTS, ControlKind::PushButton, CString(u"追加節点..."), WS_TABSTOP, 314, 327, 62, 14);
+    t.Add(
+        IDC_FACE_SETTING, ControlKind::CheckBox, CString(u"不透水面・浸出不可面を考慮"), WS_TABSTOP, 15, 346, 120, 10);
+    t.Add(IDC_IMPERMEABLE, ControlKind::PushButton, CString(u"不透水面..."), WS_TABSTOP, 138, 344, 62, 14);
+    t.Add(IDC_NO_OUTFLOW, ControlKind::PushButton, CString(u"浸出不可面..."), WS_TABSTOP, 204, 344, 62, 14);
+    t.Add(0, ControlKind::Static, CString(u"流量の単位"), SS_LEFT, 283, 346, 45, 10);
+    t.Add(IDC_FLOW_UNIT, ControlKind::ComboBox, CString(), WS_TABSTOP | CBS_DROPDOWNLIST, 330, 344, 70, 100);
+    t.Add(0, ControlKind::GroupBox, CString(u"印刷項目"), 0, 7, 363, 300, 26);
+    const char16_t* const items[kSausePrintItems] = {u"計算結果", u"計算条件", u"結果一覧", u"グラフ"};
+    for (int i = 0; i < kSausePrintItems; ++i)
+        t.Add(IDC_PRINT + i, ControlKind::CheckBox, CString(items[i]), WS_TABSTOP, 15 + 72 * i, 374, 66, 10);
+    t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, 340, 384, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 399, 384, 54, 14);
 }
 
 void CSauseDlg::DoDataExchange(CDataExchange* dx)
@@ -130,6 +159,15 @@ BOOL CSauseDlg::OnInitDialog()
     CheckDlgButton(IDC_FIX_LEFT, !m_driver || m_driver->m_bFixLeft ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_FIX_RIGHT, !m_driver || m_driver->m_bFixRight ? BST_CHECKED : BST_UNCHECKED);
     SetDlgItemText(IDC_DT, PlanNumberText(m_driver ? m_driver->m_dtMax : 1.0, 3));
+    CheckDlgButton(IDC_FACE_SETTING, m_driver && m_driver->m_nFaceSetting ? BST_CHECKED : BST_UNCHECKED);
+    for (int i = 0; i < kSausePrintItems; ++i)
+        CheckDlgButton(IDC_PRINT + i, !m_driver || m_driver->m_print[size_t(i)] ? BST_CHECKED : BST_UNCHECKED);
+    if (auto* unit = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FLOW_UNIT))) {
+        for (const char16_t* text : {u"累計", u"1分当り", u"1時間当り", u"1日当り"})
+            unit->AddString(CString(text));
+        unit->SetCurSel(m_driver ? std::clamp(m_driver->m_nFlowUnit, 0, 3) : 2);
+    }
+    FillLayers();
 
     const CString soilTitles[] = {CString(u"地層名"), CString(u"kx (cm/s)"), CString(u"ky (cm/s)"),
         CString(u"Ss (1/m)"), CString(u"メッシュ X (m)"), CString(u"メッシュ Y (m)")};
@@ -205,20 +243,73 @@ void CSauseDlg::ShowResults()
             i < m_driver->m_results.GetSize() ? m_driver->m_results.GetAt(i) : nullptr);
 }
 
-void CSauseDlg::OnCalc()
+void CSauseDlg::FillLayers()
 {
-    if (!m_driver || !m_cl || !m_case)
+    auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_LAYER));
+    if (!combo)
         return;
+    const int keep = std::max(combo->GetCurSel(), 0);
+    combo->ResetContent();
+    for (int i = 0; m_cl && i < m_cl->GetStratumPropSize(); ++i)
+        combo->AddString(m_cl->GetStratumProp(i) ? m_cl->GetStratumProp(i)->m_name : CString());
+    for (int i = 0; m_driver && i < m_driver->m_drains.GetSize(); ++i)
+        combo->AddString(CString(u"排水層: ") + m_driver->m_drains.GetAt(i)->m_name);
+    combo->SetCurSel(keep < combo->GetCount() ? keep : 0);
+}
+
+void CSauseDlg::OnTable(int table)
+{
+    if (!m_driver)
+        return;
+    int layer = 0;
+    CString name;
+    if (table == CSauseTables::kTokusei) {
+        auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_LAYER));
+        const int strata = m_cl ? m_cl->GetStratumPropSize() : 0;
+        const int pick = combo ? combo->GetCurSel() : -1;
+        if (pick < 0) {
+            AfxMessageBox(CString(u"不飽和浸透特性を入力する層がありません。"), MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
+        layer = pick < strata ? pick : -1 - (pick - strata);
+        combo->GetLBText(pick, name);
+    }
+    CSauseTableDlg dlg(CSauseTables::Table(table), *m_driver, layer, this);
+    dlg.SetSubtitle(name);
+    if (dlg.DoModal() != IDOK)
+        return;
+    // The inputs changed: the results of the old ones are gone.
+    m_changed = true;
+    if (table == CSauseTables::kDrains)
+        FillLayers();
+    ShowResults();
+}
+
+CSauseDlg::Entry CSauseDlg::ReadEntry()
+{
     Entry e;
     e.steady = GetCheckedRadioButton(IDC_STEADY, IDC_UNSTEADY) == IDC_STEADY;
     e.fixLeft = IsDlgButtonChecked(IDC_FIX_LEFT) == BST_CHECKED;
     e.fixRight = IsDlgButtonChecked(IDC_FIX_RIGHT) == BST_CHECKED;
     GetDlgItemText(IDC_DT, e.dtMax);
+    e.faceSetting = IsDlgButtonChecked(IDC_FACE_SETTING) == BST_CHECKED;
+    for (int i = 0; i < kSausePrintItems; ++i)
+        e.print[size_t(i)] = IsDlgButtonChecked(IDC_PRINT + i) == BST_CHECKED;
+    if (auto* unit = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FLOW_UNIT)))
+        e.flowUnit = std::max(unit->GetCurSel(), 0);
     for (int i = 0; i < m_cl->GetStratumPropSize(); ++i)
         e.soils.push_back({GetTextStr(&m_soils, 2, i + 1), GetTextStr(&m_soils, 3, i + 1),
             GetTextStr(&m_soils, 4, i + 1), GetTextStr(&m_soils, 5, i + 1), GetTextStr(&m_soils, 6, i + 1)});
     for (long row = 1; row <= m_rain.GetMaxRows(); ++row)
         e.rain.push_back({GetTextStr(&m_rain, 1, row), GetTextStr(&m_rain, 2, row)});
+    return e;
+}
+
+void CSauseDlg::OnCalc()
+{
+    if (!m_driver || !m_cl || !m_case)
+        return;
+    const Entry e = ReadEntry();
     CString message;
     bool ok = Apply(e, *m_driver, message);
     if (ok) {

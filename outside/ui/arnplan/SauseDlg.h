@@ -1,9 +1,13 @@
 #pragma once
 // CSauseDlg: the seepage analysis of the works' target case. The strata's
 // permeabilities, specific storage and mesh pitch, the kind of analysis,
-// the fixed-head ends and the rainfall pattern (output time, intensity) are
-// entered; 計算 analyses the section and lists, for every output time, the
-// inflow, the outflow and the safety factors under the water it found.
+// the fixed-head ends, the rainfall pattern (output time, intensity), the
+// flow unit and the print items are entered here; the unsaturated
+// characteristics of a stratum or drainage layer, the drainage layers, the
+// partial meshes, the added mesh points and the impermeable and non-outflow
+// faces each in a table of their own (CSauseTableDlg). 計算 analyses the
+// section and lists, for every output time, the inflow, the outflow and the
+// safety factors under the water it found.
 #include "framework/ui/dialog/Dialog.h"
 #include "framework/ui/grid/Spread7.h"
 
@@ -31,6 +35,16 @@ public:
         IDC_RAIN = 9497,
         IDC_CALC = 9498,
         IDC_RESULT = 9499,
+        IDC_LAYER = 9500,
+        IDC_TOKUSEI = 9501,
+        IDC_DRAINS = 9502,
+        IDC_PART_MESH = 9503,
+        IDC_ADD_POINTS = 9504,
+        IDC_FACE_SETTING = 9505,
+        IDC_IMPERMEABLE = 9506,
+        IDC_NO_OUTFLOW = 9507,
+        IDC_FLOW_UNIT = 9508,
+        IDC_PRINT = 9509, // to 9512: results, conditions, result list, graphs
     };
 
     explicit CSauseDlg(CWnd* parent = nullptr);
@@ -38,11 +52,16 @@ public:
 
     void SetData(CSauseDriver* driver, const CConditionList* cl, const CCase* c, CArcSetRadius* arcSet);
     bool IsCalculated() const { return m_calculated; }
+    // An input of the analysis changed (its results are cleared then).
+    bool IsChanged() const { return m_changed; }
 
     struct Entry
     {
         bool steady = false, fixLeft = true, fixRight = true;
         CString dtMax;
+        int flowUnit = 2; // 0 the volume since the start, 1 per minute, 2 per hour, 3 per day
+        bool faceSetting = false;
+        std::array<bool, 4> print {true, true, true, true};
         std::vector<std::array<CString, 5>> soils; // kx, ky, Ss, pitch x, pitch y by stratum
         std::vector<std::array<CString, 2>> rain; // time (h), intensity (mm/h); blank rows end it
     };
@@ -56,7 +75,11 @@ protected:
 
 private:
     void ShowResults();
+    void FillLayers();
     void OnCalc();
+    // Edits one table of the analysis.
+    void OnTable(int table);
+    Entry ReadEntry();
 
     CSpread7 m_soils;
     CSpread7 m_rain;
@@ -66,6 +89,7 @@ private:
     const CCase* m_case = nullptr;
     CArcSetRadius* m_arcSet = nullptr;
     bool m_calculated = false;
+    bool m_changed = false;
 };
 
 } // namespace arn

@@ -15,6 +15,7 @@
 #include "outside/ui/arnplan/ProjectLineDlg.h"
 #include "outside/ui/arnplan/NewmarkDialog.h"
 #include "outside/ui/arnplan/SauseDlg.h"
+#include "outside/ui/arnplan/SauseKaniDlg.h"
 #include "outside/ui/arnplan/TakuchiDlg.h"
 #include "outside/ui/arnplan/TansuiDlg.h"
 #include "outside/ui/arnplan/TeikouDlg.h"
@@ -44,6 +45,24 @@ int RunPlan(CTaisakukou& works, const CTaisakuArgs& args, Plan& plan, const CCas
 {
     Dialog dlg(args.view);
     return RunPlanDialog(works, dlg, args, plan, target);
+}
+
+// The seepage analysis (16) or its simplified setting (17) on the works'
+// seepage driver; the method keeps no flow open afterwards.
+template <class Dialog> int RunSause(CTaisakukou& works, const CTaisakuArgs& args, const CCase& target)
+{
+    CSauseDriver& driver = works.GetSause();
+    driver.SetConditionList(args.cl);
+    driver.SetArcCase(args.arcCase);
+    Dialog dlg(args.view);
+    dlg.SetData(&driver, args.cl, &target,
+        args.repeat && target.IsRepeatCaseSetting() ? args.repeat->GetActiveArcset() : nullptr);
+    dlg.DoModal();
+    works.SetMode(-1);
+    if (!dlg.IsCalculated() && !dlg.IsChanged())
+        return IDCANCEL;
+    works.SetModified(true);
+    return IDOK;
 }
 
 } // namespace
@@ -90,21 +109,10 @@ int CTaisakuDialogFlows::ShowDlg(CTaisakukou& works, const CTaisakuArgs& args)
         works.SetMode(-1);
         return result;
     }
-    case 16: {
-        // The seepage analysis; the method keeps no flow open afterwards.
-        CSauseDriver& driver = works.GetSause();
-        driver.SetConditionList(args.cl);
-        driver.SetArcCase(args.arcCase);
-        CSauseDlg dlg(args.view);
-        dlg.SetData(&driver, args.cl, target,
-            args.repeat && target->IsRepeatCaseSetting() ? args.repeat->GetActiveArcset() : nullptr);
-        dlg.DoModal();
-        works.SetMode(-1);
-        if (!dlg.IsCalculated())
-            return IDCANCEL;
-        works.SetModified(true);
-        return IDOK;
-    }
+    case 16:
+        return RunSause<CSauseDlg>(works, args, *target);
+    case 17:
+        return RunSause<CSauseKaniDlg>(works, args, *target);
     case 18: {
         // The designated arc's Newmark calculation.
         CNewmarkCommon& data = works.MakeNewmark(1);
