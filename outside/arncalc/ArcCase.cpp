@@ -159,6 +159,12 @@ void CArcCase::GetMinFs2(double& minFs, double& minAncFs, bool seismic) const
 {
     minFs = GetMinFs(seismic);
     minAncFs = kBlank;
+    if (m_mesh)
+        for (int i : m_mesh->Filter(m_key)) {
+            const double f = m_mesh->GetAt(i)->ancFs[seismic ? 1 : 0];
+            if (isvalids(f) && (!isvalids(minAncFs) || f < minAncFs))
+                minAncFs = f;
+        }
 }
 
 void CArcCase::CrackOf(const CShape* terrain, int rightUpper, CDPoint& top, CDPoint& bottom) const

@@ -152,8 +152,8 @@ public:
     double GetMinFs(bool seismic) const;
     double GetMaxPr(bool seismic) const;
     // The least Fs as GetMinFs, and the least Fs with the countermeasure of
-    // an option calculation: the circles of a repeated-arc search carry no
-    // countermeasure, so that one is -9e32.
+    // an anchor or geotextile search over the same circles (-9e32 when the
+    // circles carry no countermeasure).
     void GetMinFs2(double& minFs, double& minAncFs, bool seismic) const;
     // The tension crack of the strength key at the head of the least-Fs
     // circle (the key's state): vertical, from the ground (top) down to

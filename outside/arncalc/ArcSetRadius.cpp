@@ -312,7 +312,7 @@ bool CArcSetRadius::Circle(int i, double& xc, double& yc, double& r, const slice
     }
 }
 
-std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads) const
+std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads, const CircleWorks& works) const
 {
     if (CheckSet() != kCheckOk)
         return nullptr;
@@ -453,6 +453,10 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads) const
                 if (!marked.empty()) {
                     ctx.seismic = key->State() == 1;
                     BackCalculate(*calc, ws.slices, marked, ctx, key->m_assumedFs, p);
+                }
+                if (works) {
+                    ctx.seismic = false;
+                    works(CArcCircleCalc {c, section, slip, ws, ctx, *calc}, p);
                 }
             }
     };

@@ -18,15 +18,34 @@ class CArchive;
 
 namespace slicekernel {
 struct Profile;
-}
+struct Section;
+struct Slip;
+struct Workspace;
+} // namespace slicekernel
 
 namespace arn {
 
 class CArcCase;
+class CCalcBase;
 class CCase;
 class CConditionList;
 class CRepeatList;
 class CSpStratum;
+struct CalcContext;
+
+// One computed circle as the search made it, for a countermeasure that acts
+// on every circle: the case the circles are computed with, the section, the
+// circle, its slices (those behind a head crack that bounds the mass left
+// out), the formula's context (normal state) and the formula.
+struct CArcCircleCalc
+{
+    const CCase& c;
+    const slicekernel::Section& section;
+    const slicekernel::Slip& slip;
+    const slicekernel::Workspace& ws;
+    const CalcContext& ctx;
+    const CCalcBase& calc;
+};
 
 class CArcSetRadius : public CArcSet
 {
@@ -58,8 +77,12 @@ public:
     // 0 when the setting and the case can be computed.
     int CheckSet() const;
     // Computes every circle into its own slot; the same mesh for any thread
-    // count. Null when the setting cannot be computed.
-    std::unique_ptr<CRepMesh> Calculate(int threads = 1) const;
+    // count. Null when the setting cannot be computed. The works, when
+    // given, see every computed circle after its safety factors and may add
+    // to its point; they run on the search's threads and must only read
+    // what they share.
+    using CircleWorks = std::function<void(const CArcCircleCalc&, CRepMeshPoint&)>;
+    std::unique_ptr<CRepMesh> Calculate(int threads = 1, const CircleWorks& works = {}) const;
 
     // Centre and radius of circle i (radius fastest, then x, then y); kDepth
     // needs the ground. False when the circle does not exist (a kPass2

@@ -1,11 +1,12 @@
-// CRepMesh record (layout 2):
+// CRepMesh record (layout 3):
 //   int32 layout, int32 nx, int32 ny, int32 nr, int32 n, n x (double xc,
 //   double yc, double r, 2 x double Fs, 2 x double Pr, int32 status,
 //   double entry x, double exit x); from layout 2 after each point int32
 //   display, 2 x double S, 2 x double T, double depth, int32 overhang,
 //   double C0, double φ0, double tanφ0, double C, double φ, double Fs of
 //   the adopted strength, double resistance required of the marked
-//   strata; after the points int32 selected list index,
+//   strata; from layout 3 after each point 2 x double Fs with the
+//   countermeasure; after the points int32 selected list index,
 //   int32 selected point, int32 rises to the right.
 // CRepeateKey record (layout 6):
 //   int32 layout, int32 seismic, int32 filter, double Fs min, double Fs max,
@@ -97,7 +98,7 @@ bool CRepMeshPoint::operator==(const CRepMeshPoint& o) const
         && pr[1] == o.pr[1] && status == o.status && xEntry == o.xEntry && xExit == o.xExit && disp == o.disp
         && S[0] == o.S[0] && S[1] == o.S[1] && T[0] == o.T[0] && T[1] == o.T[1] && depth == o.depth
         && overhang == o.overhang && c0 == o.c0 && phi0 == o.phi0 && tanPhi0 == o.tanPhi0 && c == o.c && phi == o.phi
-        && refFs == o.refFs && reqS == o.reqS;
+        && refFs == o.refFs && reqS == o.reqS && ancFs[0] == o.ancFs[0] && ancFs[1] == o.ancFs[1];
 }
 
 bool CRepeateKey::Pass(const CRepMeshPoint& p) const
@@ -577,21 +578,22 @@ void CRepMesh::ConvertSiUnit(double factor)
 void CRepMesh::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 2);
+        StoreLayout(ar, 3);
         ar << int32_t(m_nx) << int32_t(m_ny) << int32_t(m_nr) << int32_t(m_points.size());
         for (const CRepMeshPoint& p : m_points) {
             ar << p.xc << p.yc << p.r << p.fs[0] << p.fs[1] << p.pr[0] << p.pr[1] << int32_t(p.status) << p.xEntry
                << p.xExit;
             ar << int32_t(p.disp) << p.S[0] << p.S[1] << p.T[0] << p.T[1] << p.depth << int32_t(p.overhang) << p.c0
                << p.phi0 << p.tanPhi0 << p.c << p.phi << p.refFs << p.reqS;
+            ar << p.ancFs[0] << p.ancFs[1];
         }
         ar << int32_t(m_nSelectIndex) << int32_t(m_nSelectPoint) << int32_t(m_bRightUp ? 1 : 0);
         return;
     }
-    const int layout = LoadLayout(ar, 2);
+    const int layout = LoadLayout(ar, 3);
     int32_t nx = 0, ny = 0, nr = 0;
     ar >> nx >> ny >> nr;
-    const int n = LoadCount(ar, layout >= 2 ? 180 : 76);
+    const int n = LoadCount(ar, layout >= 3 ? 196 : layout >= 2 ? 180 : 76);
     std::vector<CRepMeshPoint> pts(static_cast<size_t>(n));
     for (CRepMeshPoint& p : pts) {
         int32_t st = 0;
@@ -604,6 +606,8 @@ void CRepMesh::Serialize(CArchive& ar)
             p.disp = disp ? 1 : 0;
             p.overhang = over ? 1 : 0;
         }
+        if (layout >= 3)
+            ar >> p.ancFs[0] >> p.ancFs[1];
     }
     int32_t selIndex = -1, selPoint = -1, rightUp = 0;
     if (layout >= 2)

@@ -37,9 +37,13 @@ struct CRepMeshPoint
     double c = -9e32, phi = -9e32, refFs = -9e32;
     // The resistance the marked strata must give at the assumed Fs.
     double reqS = -9e32;
+    // Fs with the anchors or geotextile layers of a countermeasure acting,
+    // normal and seismic; blank when none was computed.
+    double ancFs[2] = {-9e32, -9e32};
 
     double GetFs(int state) const { return fs[state ? 1 : 0]; }
     double GetPr(int state) const { return pr[state ? 1 : 0]; }
+    double GetAncFs(int state) const { return ancFs[state ? 1 : 0]; }
     CDPoint GetPoint() const { return CDPoint(xc, yc); }
     bool IsComputed() const { return status == 0; }
     // The circle as a slip line between where it enters and leaves the

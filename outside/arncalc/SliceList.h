@@ -30,6 +30,7 @@ enum CalcCheck {
     kCalcOutOfRange = 10, // a repeated arc whose ends leave the key's range
     kCalcNotPass = 11, // a repeated arc through a stratum no circle may pass
     kCalcLineRule = 12, // a repeated arc missing its pass lines or crossing a no-pass line
+    kCalcArcSetting = 13, // a repeated-arc case without a centre range it can compute
 };
 
 // The section of a case as the slice kernel computes it (strata, water,

@@ -140,7 +140,7 @@ void CProjectLineData::Serialize(CArchive& ar)
         Copy(t);
 }
 
-void CProjectCutAncData::Keisan(const CConditionList& cl)
+void CProjectCutAncData::Keisan(const CConditionList& cl, const CAnchorArcs* arcs)
 {
     m_cut.Keisan(cl, false);
     m_anchor.ClearResult();
@@ -163,7 +163,7 @@ void CProjectCutAncData::Keisan(const CConditionList& cl)
             ++installed;
         CAnchorStep& step = steps[size_t(i)];
         step.m_nInstalled = installed;
-        CAnchorDriver::KeisanAnchor(w->List(), w->Case(), m_anchor, step.m_result, installed);
+        CAnchorDriver::KeisanAnchor(w->List(), w->Case(), m_anchor, step.m_result, installed, arcs, &step.m_mesh);
         CConstructionHeight h;
         h.m_nStage = i;
         h.m_height = checkY;
@@ -171,8 +171,10 @@ void CProjectCutAncData::Keisan(const CConditionList& cl)
         h.m_nLastAnchor = installed - 1;
         m_anchor.m_heights.push_back(h);
     }
-    if (!steps.empty())
+    if (!steps.empty()) {
         m_anchor.GetResult() = steps.back().m_result;
+        m_anchor.SetMesh(steps.back().m_mesh);
+    }
 }
 
 void CProjectCutAncData::Copy(const CProjectCutAncData& o)

@@ -15,6 +15,7 @@ class CArchive;
 
 namespace arn {
 
+struct CAnchorArcs;
 class CConditionList;
 class CPlanWork;
 
@@ -88,8 +89,9 @@ public:
     // anchors of the driving order whose heads lie at least the clearance
     // (m_distCut) above the stage's elevation. Per stage a driving step
     // (anchors installed, the result) and a construction height; the last
-    // stage's result is the current one.
-    void Keisan(const CConditionList& cl);
+    // stage's result is the current one. Over repeated arcs (`arcs` of a
+    // repeated-arc case) every stage searches the circles with its anchors.
+    void Keisan(const CConditionList& cl, const CAnchorArcs* arcs = nullptr);
     void Copy(const CProjectCutAncData& o);
     bool operator==(const CProjectCutAncData& o) const;
     void Serialize(CArchive& ar);

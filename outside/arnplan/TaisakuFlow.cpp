@@ -6,6 +6,7 @@
 #include "framework/DC.h"
 #include "framework/GdiObject.h"
 #include "framework/MessageBox.h"
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
@@ -13,7 +14,9 @@
 #include "outside/arninput/ViewInf.h"
 #include "outside/arnplan/Taisakukou.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace arn {
 
@@ -153,6 +156,8 @@ void CTaisakukou::DrawAnchors(CDC* dc, const ViewInf& view, const CAnchorData& d
 {
     const int saved = dc->SaveDC();
     CPen area(PS_DOT, 1, RGB(0, 128, 0));
+    // Pens live until the DC is restored: a selected pen must not go first.
+    CPen circle(PS_SOLID, 2, RGB(255, 0, 0));
     dc->SelectObject(&area);
     const CAnchorHaitiAreaArray& areas = data.GetAreas();
     for (int i = 0; i < areas.GetSize(); ++i) {
@@ -161,6 +166,20 @@ void CTaisakukou::DrawAnchors(CDC* dc, const ViewInf& view, const CAnchorData& d
             continue;
         dc->MoveTo(view.DPtoLP(a.m_x1, a.m_y1));
         dc->LineTo(view.DPtoLP(a.m_x2, a.m_y2));
+    }
+    // Over repeated arcs the circle the anchors were checked on (the least
+    // Fs with them) between where it meets the ground.
+    const CRepMeshPoint* critical = data.GetMesh() ? data.GetMesh()->GetSelected() : nullptr;
+    if (critical && critical->IsComputed() && isvalids(critical->xEntry) && isvalids(critical->xExit)) {
+        dc->SelectObject(&circle);
+        constexpr int kPieces = 64;
+        std::vector<CPoint> arc;
+        for (int i = 0; i <= kPieces; ++i) {
+            const double x = critical->xEntry + (critical->xExit - critical->xEntry) * i / kPieces;
+            const double dx = std::clamp(x - critical->xc, -critical->r, critical->r);
+            arc.push_back(view.DPtoLP(x, critical->yc - std::sqrt(critical->r * critical->r - dx * dx)));
+        }
+        dc->Polyline(arc.data(), int(arc.size()));
     }
     // Each anchor (layer) from its head through where the last calculation
     // found it crossing the slip, as long as it is.

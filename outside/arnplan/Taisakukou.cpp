@@ -74,7 +74,7 @@ CTaisakukou::~CTaisakukou()
         driver.SetData(nullptr, nullptr, nullptr);
 }
 
-bool CTaisakukou::Keisan(const CConditionList& cl, const CCase& c)
+bool CTaisakukou::Keisan(const CConditionList& cl, const CCase& c, const CAnchorArcs* arcs)
 {
     CAnchorDriver& driver = CAnchorDriver::Get();
     switch (m_nMode) {
@@ -111,17 +111,17 @@ bool CTaisakukou::Keisan(const CConditionList& cl, const CCase& c)
     case 12:
         driver.m_nKind = CAnchorDriver::kOrder;
         driver.SetData(&m_anchor, &c, &cl);
-        CAnchorDriver::KeisanOrder(cl, c, m_anchor);
+        CAnchorDriver::KeisanOrder(cl, c, m_anchor, arcs);
         break;
     case 13:
         driver.m_nKind = CAnchorDriver::kCutStages;
         driver.SetData(&m_projectCutAnc.m_anchor, &c, &cl);
-        m_projectCutAnc.Keisan(cl);
+        m_projectCutAnc.Keisan(cl, arcs);
         break;
     case 22:
         driver.m_nKind = CAnchorDriver::kCheck;
         driver.SetData(&m_anchor, &c, &cl);
-        CAnchorDriver::KeisanAnchor(cl, c, m_anchor);
+        CAnchorDriver::KeisanAnchor(cl, c, m_anchor, arcs);
         break;
     case 23:
         m_takuchi.Keisan(cl, c);
@@ -129,7 +129,7 @@ bool CTaisakukou::Keisan(const CConditionList& cl, const CCase& c)
     case 24:
         driver.m_nKind = CAnchorDriver::kGeotext;
         driver.SetData(&m_geotext, &c, &cl);
-        CAnchorDriver::KeisanGeotext(cl, c, m_geotext);
+        CAnchorDriver::KeisanGeotext(cl, c, m_geotext, arcs);
         break;
     default:
         return false;

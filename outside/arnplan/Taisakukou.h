@@ -27,6 +27,7 @@ class CWnd;
 namespace arn {
 
 class CArcCase;
+struct CAnchorArcs;
 class CCalcResArray;
 class CGeologyArray;
 class CNewmarkCommon;
@@ -121,8 +122,10 @@ public:
 
     // Runs the plan of the current mode on a copy of the case and marks the
     // works modified (the site must be saved to keep the results); false
-    // for a mode whose plan is not computed here.
-    bool Keisan(const CConditionList& cl, const CCase& c);
+    // for a mode whose plan is not computed here. The anchor and geotextile
+    // plans (modes 12, 13, 22, 24) search the circles of `arcs` when it is
+    // a repeated-arc case's.
+    bool Keisan(const CConditionList& cl, const CCase& c, const CAnchorArcs* arcs = nullptr);
     // Computes the survey data as entered into the calculated copy.
     void KeisanPerDate(const CConditionList& cl, const CCase& c);
     bool IsModified() const { return m_bModified; }

@@ -108,9 +108,12 @@ void CARNwinView::OnWorksCommand(UINT id)
     const bool geology = id == 32935 || id == 32936 || id == 33043;
     const bool seepage = id == 33066 || id == 33069;
     const bool withResults = !(seepage && target->IsRepeatCaseSetting());
+    // The checks by driving order and of the cut with anchors search the
+    // circles of a repeated-arc case, so they get its arc case too.
+    const bool arcs = seepage || id == 33044 || id == 33047;
     works->ShowDlg(this, cl, withResults ? GetCalcResArray() : nullptr,
         geology && GetARNwinApp() ? GetARNwinApp()->GetGeologyArray() : nullptr,
-        seepage ? frame->GetActiveArcCase() : nullptr, seepage ? GetRepeatList() : nullptr, &m_viewInf);
+        arcs ? frame->GetActiveArcCase() : nullptr, arcs ? GetRepeatList() : nullptr, &m_viewInf);
     if (!cmd->keepMode)
         works->SetMode(-1);
     Invalidate();

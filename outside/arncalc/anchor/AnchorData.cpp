@@ -1,14 +1,17 @@
 // CAnchorHaitiArea record (layout 1): int32 layout; x1, y1, x2, y2; int32
 // line type, reference end, count; hanare, tate, θ, Td, pitch, Lf, La, L,
 // TA normal, TA seismic.
-// CAnchorData record (layout 1): int32 layout; pFs normal, seismic; int32
+// CAnchorData record (layout 2): int32 layout; pFs normal, seismic; int32
 // effect, force kind, order, current step, design sheet, stage tables; a,
 // La, distance beyond the slip, distance into the cut; α1, α2; int32 n and n
 // construction heights (int32 stage, height, cut depth, int32 last anchor);
 // int32 n and n areas; the calculation anchors; the current result; int32 n
 // and n steps (int32 exclude, string remark, int32 installed, result).
+// Layout 2 adds after the current result and after each step's result a
+// byte (1: the circles of a repeated-arc search follow) and the CRepMesh.
 #include "outside/arncalc/anchor/AnchorData.h"
 
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 
@@ -21,6 +24,35 @@ namespace {
 constexpr int kTextLimit = 1024;
 // More anchors than this on one line is a damaged or mistyped area.
 constexpr int kMaxAnchorsPerArea = 1000;
+
+bool AnchorSameMesh(const std::shared_ptr<CRepMesh>& a, const std::shared_ptr<CRepMesh>& b)
+{
+    if (!a || !b)
+        return a == b;
+    return a->m_nx == b->m_nx && a->m_ny == b->m_ny && a->m_nr == b->m_nr && a->m_points == b->m_points;
+}
+
+std::shared_ptr<CRepMesh> AnchorCopyMesh(const std::shared_ptr<CRepMesh>& m)
+{
+    return m ? std::make_shared<CRepMesh>(*m) : nullptr;
+}
+
+void AnchorSerialMesh(CArchive& ar, std::shared_ptr<CRepMesh>& m)
+{
+    uint8_t present = m ? 1 : 0;
+    if (ar.IsStoring()) {
+        ar << present;
+        if (m)
+            m->Serialize(ar);
+        return;
+    }
+    ar >> present;
+    m.reset();
+    if (present) {
+        m = std::make_shared<CRepMesh>();
+        m->Serialize(ar);
+    }
+}
 } // namespace
 
 bool CAnchorHaitiArea::IsValid() const
@@ -101,7 +133,7 @@ void CAnchorHaitiAreaArray::GetFullAreaAnchor(CAnchorArray& out) const
 bool CAnchorStep::operator==(const CAnchorStep& o) const
 {
     return m_bExclude == o.m_bExclude && m_remark == o.m_remark && m_nInstalled == o.m_nInstalled
-        && m_result == o.m_result;
+        && m_result == o.m_result && AnchorSameMesh(m_mesh, o.m_mesh);
 }
 
 CAnchorData::CAnchorData() = default;
@@ -127,6 +159,7 @@ void CAnchorData::MakeCalcAnchors()
 void CAnchorData::ClearResult()
 {
     m_result = CArcAnchorResult();
+    m_mesh.reset();
     m_steps.clear();
     for (int i = 0; i < m_anchors.GetSize(); ++i)
         m_anchors.GetAt(i)->ClearResult();
@@ -169,7 +202,12 @@ void CAnchorData::Copy(const CAnchorData& o)
         *m_areas.AddNew() = *o.m_areas.GetAt(i);
     m_anchors.Copy(o.m_anchors);
     m_result = o.m_result;
+    // Each record owns its circles: a dialog's selection in one must not
+    // move the other's.
+    m_mesh = AnchorCopyMesh(o.m_mesh);
     m_steps = o.m_steps;
+    for (CAnchorStep& s : m_steps)
+        s.m_mesh = AnchorCopyMesh(s.m_mesh);
 }
 
 bool CAnchorData::operator==(const CAnchorData& o) const
@@ -183,13 +221,13 @@ bool CAnchorData::operator==(const CAnchorData& o) const
         && m_nCurrentStep == o.m_nCurrentStep && m_a == o.m_a && m_La == o.m_La && m_distSlide == o.m_distSlide
         && m_distCut == o.m_distCut && m_bDesignSheet == o.m_bDesignSheet && m_bStageTables == o.m_bStageTables
         && m_alpha1 == o.m_alpha1 && m_alpha2 == o.m_alpha2 && m_heights == o.m_heights && m_anchors == o.m_anchors
-        && m_result == o.m_result && m_steps == o.m_steps;
+        && m_result == o.m_result && AnchorSameMesh(m_mesh, o.m_mesh) && m_steps == o.m_steps;
 }
 
 void CAnchorData::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
+        StoreLayout(ar, 2);
         ar << m_pFs[0] << m_pFs[1] << int32_t(m_nEffect) << int32_t(m_nForceKind) << int32_t(m_nOrder)
            << int32_t(m_nCurrentStep) << int32_t(m_bDesignSheet) << int32_t(m_bStageTables);
         ar << m_a << m_La << m_distSlide << m_distCut << m_alpha1 << m_alpha2;
@@ -201,14 +239,16 @@ void CAnchorData::Serialize(CArchive& ar)
             m_areas.GetAt(i)->Serialize(ar);
         m_anchors.Serialize(ar);
         m_result.Serialize(ar);
+        AnchorSerialMesh(ar, m_mesh);
         ar << int32_t(m_steps.size());
         for (CAnchorStep& s : m_steps) {
             ar << int32_t(s.m_bExclude) << s.m_remark << int32_t(s.m_nInstalled);
             s.m_result.Serialize(ar);
+            AnchorSerialMesh(ar, s.m_mesh);
         }
         return;
     }
-    LoadLayout(ar, 1);
+    const int layout = LoadLayout(ar, 2);
     CAnchorData t;
     int32_t effect = 0, force = 0, order = 0, step = 0, sheet = 0, tables = 0;
     ar >> t.m_pFs[0] >> t.m_pFs[1] >> effect >> force >> order >> step >> sheet >> tables;
@@ -233,6 +273,8 @@ void CAnchorData::Serialize(CArchive& ar)
         t.m_areas.AddNew()->Serialize(ar);
     t.m_anchors.Serialize(ar);
     t.m_result.Serialize(ar);
+    if (layout >= 2)
+        AnchorSerialMesh(ar, t.m_mesh);
     n = LoadCount(ar, 16);
     for (int i = 0; i < n; ++i) {
         CAnchorStep s;
@@ -243,6 +285,8 @@ void CAnchorData::Serialize(CArchive& ar)
         s.m_bExclude = exclude ? 1 : 0;
         s.m_nInstalled = installed;
         s.m_result.Serialize(ar);
+        if (layout >= 2)
+            AnchorSerialMesh(ar, s.m_mesh);
         t.m_steps.push_back(std::move(s));
     }
     Copy(t);

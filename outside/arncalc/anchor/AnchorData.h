@@ -6,11 +6,14 @@
 #include "outside/arncalc/anchor/Anchor.h"
 #include "outside/arncalc/anchor/ArcAnchorResult.h"
 
+#include <memory>
 #include <vector>
 
 class CArchive;
 
 namespace arn {
+
+class CRepMesh;
 
 // A line on the slope along which anchors are set at a spacing.
 class CAnchorHaitiArea
@@ -60,6 +63,10 @@ public:
     CString m_remark;
     int m_nInstalled = 0; // anchors of the driving order installed
     CArcAnchorResult m_result;
+    // Over repeated arcs: every circle with the anchors installed by then;
+    // the result is its circle of least Fs with the anchors. Null on the
+    // designated slip.
+    std::shared_ptr<CRepMesh> m_mesh;
     bool operator==(const CAnchorStep& o) const;
 };
 
@@ -99,6 +106,10 @@ public:
 
     CArcAnchorResult& GetResult() { return m_result; }
     const CArcAnchorResult& GetResult() const { return m_result; }
+    // The circles of the current result when it was searched over repeated
+    // arcs (null on the designated slip).
+    CRepMesh* GetMesh() const { return m_mesh.get(); }
+    void SetMesh(std::shared_ptr<CRepMesh> mesh) { m_mesh = std::move(mesh); }
     std::vector<CAnchorStep>& GetSteps() { return m_steps; }
     const std::vector<CAnchorStep>& GetSteps() const { return m_steps; }
     void ClearResult();
@@ -114,6 +125,7 @@ private:
     CAnchorHaitiAreaArray m_areas;
     CAnchorArray m_anchors;
     CArcAnchorResult m_result;
+    std::shared_ptr<CRepMesh> m_mesh;
     std::vector<CAnchorStep> m_steps;
 };
 

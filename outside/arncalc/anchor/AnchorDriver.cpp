@@ -1,6 +1,11 @@
 #include "outside/arncalc/anchor/AnchorDriver.h"
 
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/CalcJanbu.h"
+#include "outside/arncalc/RepMesh.h"
+#include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/Helpers.h"
 
@@ -14,9 +19,9 @@ CAnchorPrintFlag CAnchorDriver::printFlag;
 
 namespace {
 
-constexpr double kRad = std::numbers::pi / 180.0;
+constexpr double kAnchorRad = std::numbers::pi / 180.0;
 
-struct Crossing
+struct AnchorCrossing
 {
     double x = 0, y = 0, alphaDeg = 0;
 };
@@ -25,10 +30,9 @@ struct Crossing
 // surface, and the base angle there (positive where the base rises against
 // the sliding). False when the ray starts outside the mass or never meets
 // the slip.
-bool CrossSlip(const CSliceList& list, double x0, double y0, double dx, double dy, Crossing& out)
+bool AnchorCrossSlip(
+    const slicekernel::Slip& slip, int dir, double x0, double y0, double dx, double dy, AnchorCrossing& out)
 {
-    const slicekernel::Slip& slip = list.m_slip;
-    const int dir = list.m_ws.direction;
     if (slip.circle) {
         const double ex = x0 - slip.xc, ey = y0 - slip.yc;
         const double c = ex * ex + ey * ey - slip.r * slip.r;
@@ -41,7 +45,7 @@ bool CrossSlip(const CSliceList& list, double x0, double y0, double dx, double d
         if (out.y >= slip.yc)
             return false; // the upper half is no slip surface
         const double slope = (out.x - slip.xc) / (slip.yc - out.y);
-        out.alphaDeg = std::atan(dir * slope) / kRad;
+        out.alphaDeg = std::atan(dir * slope) / kAnchorRad;
         return true;
     }
     const slicekernel::Profile& p = slip.line;
@@ -60,23 +64,23 @@ bool CrossSlip(const CSliceList& list, double x0, double y0, double dx, double d
             best = t;
             out.x = x0 + t * dx;
             out.y = y0 + t * dy;
-            out.alphaDeg = std::atan(dir * sy / sx) / kRad;
+            out.alphaDeg = std::atan(dir * sy / sx) / kAnchorRad;
         }
     }
     return best > 0;
 }
 
 // The slice whose base holds x, null when none does.
-const CSlice* SliceAt(const CSliceList& list, double x)
+const slicekernel::SliceData* AnchorSliceAt(const std::vector<slicekernel::SliceData>& slices, double x)
 {
-    for (const CSlice& s : list.m_slices)
-        if (x >= s.m_d.xl - 1e-9 && x <= s.m_d.xr + 1e-9)
+    for (const slicekernel::SliceData& s : slices)
+        if (x >= s.xl - 1e-9 && x <= s.xr + 1e-9)
             return &s;
     return nullptr;
 }
 
 // Effective vertical stress at (x, y) under the section's strata and water.
-double VerticalStress(const slicekernel::Section& s, double x, double y, double& tanPhi)
+double AnchorVerticalStress(const slicekernel::Section& s, double x, double y, double& tanPhi)
 {
     tanPhi = 0;
     double sv = 0;
@@ -99,8 +103,19 @@ double VerticalStress(const slicekernel::Section& s, double x, double y, double&
     return sv - s.gammaW * std::max(0.0, wl - y);
 }
 
+// What a slip surface gives the works: its circle (when it is one), the
+// direction of sliding, its slices and the section they cut.
+struct AnchorSlip
+{
+    const slicekernel::Slip& slip;
+    int dir;
+    const std::vector<slicekernel::SliceData>& slices;
+    const slicekernel::Section& section;
+};
+
 // Computes the case copy into list; the Fs, Pr and slice sums into out.
-int BaseCalc(const CConditionList& cl, const CCase& c, const CAnchorData& data, CSliceList& list, CArcAnchorResult& out)
+int AnchorBaseCalc(
+    const CConditionList& cl, const CCase& c, const CAnchorData& data, CSliceList& list, CArcAnchorResult& out)
 {
     out = CArcAnchorResult();
     CCase work = c;
@@ -127,8 +142,49 @@ int BaseCalc(const CConditionList& cl, const CCase& c, const CAnchorData& data, 
     return status;
 }
 
+// The same for one circle of a repeated-arc search, step by step as the
+// case calculation takes its slices, so that a circle gives the numbers the
+// case would give with that circle as its slip.
+void AnchorCircleCalc(const CArcCircleCalc& k, const CAnchorData& data, CArcAnchorResult& out)
+{
+    out = CArcAnchorResult();
+    const std::vector<slicekernel::SliceData>& d = k.ws.slices;
+    const size_t n = d.size();
+    std::vector<SliceForce> forces[2] = {std::vector<SliceForce>(n), std::vector<SliceForce>(n)};
+    for (int state = 0; state < 2; ++state) {
+        const bool seismic = state == 1;
+        if ((seismic && !k.c.HasSeismic()) || (!seismic && !k.c.HasNormal()))
+            continue;
+        CalcContext ctx = k.ctx;
+        ctx.seismic = seismic;
+        const double f = k.calc.Fs(d.data(), n, ctx);
+        const double p = data.m_pFs[size_t(state)];
+        double r = -9e32;
+        if (isvalids(p) && p > 0 && isvalids(f))
+            r = k.calc.Pr(d.data(), n, ctx, p);
+        k.calc.Evaluate(d.data(), n, ctx, isvalids(f) ? f : 1.0, forces[state].data());
+        out.m_Fs[size_t(state)] = f;
+        out.m_Pr[size_t(state)] = r;
+    }
+    const auto sum = [](const std::vector<SliceForce>& v, double SliceForce::*field) {
+        double t = 0;
+        for (const SliceForce& f : v)
+            t += f.*field;
+        return t;
+    };
+    out.m_S = {sum(forces[0], &SliceForce::S), sum(forces[1], &SliceForce::S)};
+    out.m_T = {sum(forces[0], &SliceForce::T), sum(forces[1], &SliceForce::T) + sum(forces[1], &SliceForce::Te)};
+    const bool janbu = k.c.m_nCalcType == CCase::kJanbu || k.c.m_nCalcType == CCase::kShinJanbu;
+    out.m_f0 = janbu ? CCalcJanbu::CorrectionF0(d.data(), n) : 1.0;
+    out.m_SA = out.m_Pr[0];
+    out.m_xc = k.slip.xc;
+    out.m_yc = k.slip.yc;
+    out.m_r = k.slip.r;
+    out.m_nStatus = kCalcOk;
+}
+
 // AFs and the remaining Pr once the restraint P per metre is known.
-void AddRestraint(CArcAnchorResult& out, int q, double pcos, double psin)
+void AnchorAddRestraint(CArcAnchorResult& out, int q, double pcos, double psin)
 {
     const size_t i = size_t(q);
     out.m_Pcos[i] = pcos;
@@ -140,7 +196,174 @@ void AddRestraint(CArcAnchorResult& out, int q, double pcos, double psin)
         out.m_Pr[i] -= p;
 }
 
+// The first n anchors on the slip: their restraint into out (whose Fs, T and
+// Pr are set), and each anchor's crossing and restraint into `write` (the
+// same array) when given.
+void AnchorRestraint(const AnchorSlip& s, const CAnchorArray& anchors, int effect, int installed, CArcAnchorResult& out,
+    CAnchorArray* write)
+{
+    const int n = installed < 0 ? anchors.GetSize() : std::min(installed, anchors.GetSize());
+    double pcos = 0, psin = 0;
+    for (int i = 0; i < n; ++i) {
+        const CAnchor& a = *anchors.GetAt(i);
+        if (!a.IsCalc() || !isvalids(a.m_theta) || !isvalids(a.m_Td) || !isvalids(a.m_pitch) || a.m_pitch <= 0)
+            continue;
+        AnchorCrossing x;
+        if (!AnchorCrossSlip(s.slip, s.dir, a.m_x, a.m_y, s.dir * std::cos(a.m_theta * kAnchorRad),
+                -std::sin(a.m_theta * kAnchorRad), x))
+            continue;
+        const slicekernel::SliceData* base = AnchorSliceAt(s.slices, x.x);
+        const double tanPhi = base ? base->tanPhi : 0.0;
+        const double perMetre = a.m_Td / a.m_pitch;
+        const double ph = effect != 1 ? perMetre * AnchorPullFactor(x.alphaDeg, a.m_theta) : -9e32;
+        const double ps = effect != 0 ? perMetre * AnchorTightenFactor(x.alphaDeg, a.m_theta, tanPhi) : -9e32;
+        if (effect != 1)
+            pcos += ph;
+        if (effect != 0)
+            psin += ps;
+        if (write) {
+            CAnchor& w = *write->GetAt(i);
+            w.m_cross = CDPoint(x.x, x.y);
+            w.m_alpha = x.alphaDeg;
+            w.m_tanPhi = tanPhi;
+            w.m_Ph = ph;
+            w.m_Ps = ps;
+        }
+    }
+    for (int q = 0; q < 2; ++q)
+        if (isvalids(out.m_Fs[size_t(q)]))
+            AnchorAddRestraint(out, q, effect != 1 ? pcos : -9e32, effect != 0 ? psin : -9e32);
+}
+
+// The geotextile layers on a circular slip, as AnchorRestraint.
+void AnchorLayerRestraint(
+    const AnchorSlip& s, const CAnchorArray& layers, double alpha1, CArcAnchorResult& out, CAnchorArray* write)
+{
+    const slicekernel::Slip& circle = s.slip;
+    double moment[2] = {0, 0};
+    for (int i = 0; i < layers.GetSize(); ++i) {
+        const CAnchor& g = *layers.GetAt(i);
+        if (!g.IsCalc() || !isvalids(g.m_x) || !isvalids(g.m_y) || !isvalids(g.m_L) || g.m_L <= 0)
+            continue;
+        const double dy = circle.yc - g.m_y;
+        if (dy <= 0 || dy >= circle.r)
+            continue; // the layer passes above the centre or below the circle
+        // The layer runs into the slope, against the sliding.
+        const double xCross = circle.xc + s.dir * std::sqrt(circle.r * circle.r - dy * dy);
+        const double inside = s.dir * (xCross - g.m_x);
+        if (inside <= 0 || inside >= g.m_L)
+            continue; // starts behind the slip or does not reach through it
+        const double le = g.m_L - inside;
+        const double xMid = xCross + s.dir * le / 2;
+        double tanPhi = 0;
+        const double sv = std::max(0.0, AnchorVerticalStress(s.section, xMid, g.m_y, tanPhi));
+        const double pitch = isvalids(g.m_pitch) && g.m_pitch > 0 ? g.m_pitch : 1.0;
+        std::array<GeotextState, 2> geo;
+        for (int q = 0; q < 2; ++q) {
+            GeotextState& st = geo[size_t(q)];
+            st.Le = le;
+            st.Sv = sv;
+            st.Tp = 2 * le * sv * alpha1 * tanPhi;
+            const double ta = g.GetTA(q);
+            st.Tavail = isvalids(ta) ? std::min(ta, st.Tp) : st.Tp;
+            st.part[0] = st.Tavail / pitch * dy / circle.r;
+            st.part[1] = 0;
+            moment[q] += st.part[0];
+        }
+        if (write) {
+            CAnchor& w = *write->GetAt(i);
+            w.m_cross = CDPoint(xCross, g.m_y);
+            w.m_alpha = std::atan(s.dir * (xCross - circle.xc) / dy) / kAnchorRad;
+            w.m_tanPhi = tanPhi;
+            w.m_geo = geo;
+        }
+    }
+    for (int q = 0; q < 2; ++q)
+        if (isvalids(out.m_Fs[size_t(q)]))
+            AnchorAddRestraint(out, q, moment[q], 0.0);
+}
+
+void AnchorClearResults(CAnchorArray& anchors)
+{
+    for (int i = 0; i < anchors.GetSize(); ++i)
+        anchors.GetAt(i)->ClearResult();
+}
+
+// One circle with the works (the first `installed` anchors, or every layer).
+void AnchorCircleWorks(const CArcCircleCalc& k, const CAnchorData& data, bool geotext, int installed,
+    CArcAnchorResult& out, CAnchorArray* write)
+{
+    AnchorCircleCalc(k, data, out);
+    const AnchorSlip s {k.slip, k.ws.direction, k.ws.slices, k.section};
+    if (geotext)
+        AnchorLayerRestraint(s, data.GetArrayAnchor(), data.m_alpha1, out, write);
+    else
+        AnchorRestraint(s, data.GetArrayAnchor(), data.m_nEffect, installed, out, write);
+}
+
+// The works over the circles of the arc set: every circle with them, then
+// the circle of least Fs with them again, alone, for the values of each
+// anchor or layer on it.
+int AnchorArcSearch(const CConditionList& cl, const CCase& c, CAnchorData& data, bool geotext, int installed,
+    const CAnchorArcs& arcs, CArcAnchorResult& out, std::shared_ptr<CRepMesh>* meshOut)
+{
+    out = CArcAnchorResult();
+    AnchorClearResults(data.GetArrayAnchor());
+    if (meshOut)
+        meshOut->reset();
+    if (!arcs.set)
+        return out.m_nStatus = kCalcArcSetting;
+    // A copy: the binding must not reach the list's own setting.
+    CArcSetRadius set = *arcs.set;
+    set.SetDataPtr(&c, &cl, arcs.arcCase, arcs.list);
+    const CAnchorData& shared = data;
+    std::shared_ptr<CRepMesh> mesh
+        = set.Calculate(arcs.threads, [&shared, geotext, installed](const CArcCircleCalc& k, CRepMeshPoint& p) {
+              CArcAnchorResult r;
+              AnchorCircleWorks(k, shared, geotext, installed, r, nullptr);
+              p.ancFs[0] = r.m_AFs[0];
+              p.ancFs[1] = r.m_AFs[1];
+          });
+    if (!mesh)
+        return out.m_nStatus = kCalcArcSetting;
+    const int state = arcs.arcCase ? arcs.arcCase->GetKey().State() : (c.HasNormal() ? 0 : 1);
+    const int best = CAnchorDriver::FindMinMaxResult(mesh.get(), state);
+    if (meshOut)
+        *meshOut = mesh;
+    if (best < 0)
+        return out.m_nStatus = kCalcNoCrossing;
+    const CRepMeshPoint& p = *mesh->GetAt(best);
+    mesh->SetSelected(-1, best);
+    CArcSetRadius one = set;
+    one.m_nKind = CArcSetRadius::kRadius;
+    one.m_x0 = one.m_x1 = p.xc;
+    one.m_y0 = one.m_y1 = p.yc;
+    one.m_r0 = one.m_r1 = p.r;
+    one.m_nx = one.m_ny = one.m_nr = 1;
+    bool found = false;
+    one.Calculate(1, [&](const CArcCircleCalc& k, CRepMeshPoint&) {
+        AnchorCircleWorks(k, data, geotext, installed, out, &data.GetArrayAnchor());
+        found = true;
+    });
+    if (!found)
+        return out.m_nStatus = kCalcNoCrossing;
+    return out.m_nStatus;
+}
+
 } // namespace
+
+CAnchorArcs CAnchorArcs::Of(const CCase& c, CArcCase* arcCase, CRepeatList* list, int threads)
+{
+    CAnchorArcs a;
+    a.repeated = c.IsRepeatCaseSetting() && arcCase && list;
+    if (a.repeated) {
+        a.set = list->GetActiveArcset(arcCase);
+        a.arcCase = arcCase;
+        a.list = list;
+    }
+    a.threads = std::max(1, threads);
+    return a;
+}
 
 CAnchorDriver& CAnchorDriver::Get()
 {
@@ -162,52 +385,47 @@ double CAnchorDriver::RequiredForce(double pr, double pitch, double factor)
     return pr * pitch / factor;
 }
 
-int CAnchorDriver::KeisanAnchor(
-    const CConditionList& cl, const CCase& c, CAnchorData& data, CArcAnchorResult& out, int installed)
+int CAnchorDriver::FindMinMaxResult(const CRepMesh* mesh, int state)
 {
+    int best = -1;
+    const int q = state ? 1 : 0;
+    for (int i = 0; mesh && i < mesh->GetSize(); ++i) {
+        const CRepMeshPoint& p = *mesh->GetAt(i);
+        if (p.status != 0 || !isvalids(p.ancFs[q]))
+            continue;
+        if (best < 0 || p.ancFs[q] < mesh->GetAt(best)->ancFs[q])
+            best = i;
+    }
+    return best;
+}
+
+int CAnchorDriver::KeisanAnchor(const CConditionList& cl, const CCase& c, CAnchorData& data, CArcAnchorResult& out,
+    int installed, const CAnchorArcs* arcs, std::shared_ptr<CRepMesh>* mesh)
+{
+    if (arcs && arcs->repeated)
+        return AnchorArcSearch(cl, c, data, false, installed, *arcs, out, mesh);
+    if (mesh)
+        mesh->reset();
     CSliceList list;
     CAnchorArray& anchors = data.GetArrayAnchor();
-    for (int i = 0; i < anchors.GetSize(); ++i)
-        anchors.GetAt(i)->ClearResult();
-    const int status = BaseCalc(cl, c, data, list, out);
+    AnchorClearResults(anchors);
+    const int status = AnchorBaseCalc(cl, c, data, list, out);
     if (status != kCalcOk)
         return status;
-    const int n = installed < 0 ? anchors.GetSize() : std::min(installed, anchors.GetSize());
-    const int dir = list.m_ws.direction;
-    double pcos = 0, psin = 0;
-    for (int i = 0; i < n; ++i) {
-        CAnchor& a = *anchors.GetAt(i);
-        if (!a.IsCalc() || !isvalids(a.m_theta) || !isvalids(a.m_Td) || !isvalids(a.m_pitch) || a.m_pitch <= 0)
-            continue;
-        Crossing x;
-        if (!CrossSlip(list, a.m_x, a.m_y, dir * std::cos(a.m_theta * kRad), -std::sin(a.m_theta * kRad), x))
-            continue;
-        const CSlice* s = SliceAt(list, x.x);
-        a.m_cross = CDPoint(x.x, x.y);
-        a.m_alpha = x.alphaDeg;
-        a.m_tanPhi = s ? s->m_d.tanPhi : 0.0;
-        const double perMetre = a.m_Td / a.m_pitch;
-        if (data.m_nEffect != 1) {
-            a.m_Ph = perMetre * AnchorPullFactor(a.m_alpha, a.m_theta);
-            pcos += a.m_Ph;
-        }
-        if (data.m_nEffect != 0) {
-            a.m_Ps = perMetre * AnchorTightenFactor(a.m_alpha, a.m_theta, a.m_tanPhi);
-            psin += a.m_Ps;
-        }
-    }
-    for (int q = 0; q < 2; ++q)
-        if (isvalids(out.m_Fs[size_t(q)]))
-            AddRestraint(out, q, data.m_nEffect != 1 ? pcos : -9e32, data.m_nEffect != 0 ? psin : -9e32);
+    const AnchorSlip s {list.m_slip, list.m_ws.direction, list.m_ws.slices, list.m_section};
+    AnchorRestraint(s, anchors, data.m_nEffect, installed, out, &anchors);
     return status;
 }
 
-int CAnchorDriver::KeisanAnchor(const CConditionList& cl, const CCase& c, CAnchorData& data)
+int CAnchorDriver::KeisanAnchor(const CConditionList& cl, const CCase& c, CAnchorData& data, const CAnchorArcs* arcs)
 {
-    return KeisanAnchor(cl, c, data, data.GetResult());
+    std::shared_ptr<CRepMesh> mesh;
+    const int status = KeisanAnchor(cl, c, data, data.GetResult(), -1, arcs, &mesh);
+    data.SetMesh(std::move(mesh));
+    return status;
 }
 
-int CAnchorDriver::KeisanOrder(const CConditionList& cl, const CCase& c, CAnchorData& data)
+int CAnchorDriver::KeisanOrder(const CConditionList& cl, const CCase& c, CAnchorData& data, const CAnchorArcs* arcs)
 {
     std::vector<CAnchorStep> steps;
     int status = kCalcOk;
@@ -215,65 +433,42 @@ int CAnchorDriver::KeisanOrder(const CConditionList& cl, const CCase& c, CAnchor
         CAnchorStep step;
         step.m_nInstalled = k;
         step.m_remark = k == 0 ? CString(u"当初状態") : CString(u"施工Step") + GetIntStr(k);
-        status = KeisanAnchor(cl, c, data, step.m_result, k);
+        status = KeisanAnchor(cl, c, data, step.m_result, k, arcs, &step.m_mesh);
         steps.push_back(std::move(step));
     }
-    // The anchors' own values are those with every anchor installed.
-    KeisanAnchor(cl, c, data);
+    if (arcs && arcs->repeated) {
+        // The last step has every anchor installed: the anchors already hold
+        // their values on its circle.
+        data.GetResult() = steps.back().m_result;
+        data.SetMesh(steps.back().m_mesh);
+    } else {
+        // The anchors' own values are those with every anchor installed.
+        KeisanAnchor(cl, c, data);
+    }
     data.GetSteps() = std::move(steps);
     return status;
 }
 
-int CAnchorDriver::KeisanGeotext(const CConditionList& cl, const CCase& c, CAnchorData& data)
+int CAnchorDriver::KeisanGeotext(const CConditionList& cl, const CCase& c, CAnchorData& data, const CAnchorArcs* arcs)
 {
-    CSliceList list;
     CArcAnchorResult& out = data.GetResult();
+    if (arcs && arcs->repeated) {
+        std::shared_ptr<CRepMesh> mesh;
+        const int status = AnchorArcSearch(cl, c, data, true, -1, *arcs, out, &mesh);
+        data.SetMesh(std::move(mesh));
+        return status;
+    }
+    data.SetMesh(nullptr);
+    CSliceList list;
     CAnchorArray& layers = data.GetArrayAnchor();
-    for (int i = 0; i < layers.GetSize(); ++i)
-        layers.GetAt(i)->ClearResult();
-    int status = BaseCalc(cl, c, data, list, out);
+    AnchorClearResults(layers);
+    int status = AnchorBaseCalc(cl, c, data, list, out);
     if (status != kCalcOk)
         return status;
     if (!list.m_slip.circle)
         return out.m_nStatus = kCalcNeedsArc;
-    const slicekernel::Slip& circle = list.m_slip;
-    const int dir = list.m_ws.direction;
-    double moment[2] = {0, 0};
-    for (int i = 0; i < layers.GetSize(); ++i) {
-        CAnchor& g = *layers.GetAt(i);
-        if (!g.IsCalc() || !isvalids(g.m_x) || !isvalids(g.m_y) || !isvalids(g.m_L) || g.m_L <= 0)
-            continue;
-        const double dy = circle.yc - g.m_y;
-        if (dy <= 0 || dy >= circle.r)
-            continue; // the layer passes above the centre or below the circle
-        // The layer runs into the slope, against the sliding.
-        const double xCross = circle.xc + dir * std::sqrt(circle.r * circle.r - dy * dy);
-        const double inside = dir * (xCross - g.m_x);
-        if (inside <= 0 || inside >= g.m_L)
-            continue; // starts behind the slip or does not reach through it
-        const double le = g.m_L - inside;
-        const double xMid = xCross + dir * le / 2;
-        double tanPhi = 0;
-        const double sv = std::max(0.0, VerticalStress(list.m_section, xMid, g.m_y, tanPhi));
-        g.m_cross = CDPoint(xCross, g.m_y);
-        g.m_alpha = std::atan(dir * (xCross - circle.xc) / dy) / kRad;
-        g.m_tanPhi = tanPhi;
-        const double pitch = isvalids(g.m_pitch) && g.m_pitch > 0 ? g.m_pitch : 1.0;
-        for (int q = 0; q < 2; ++q) {
-            GeotextState& st = g.m_geo[size_t(q)];
-            st.Le = le;
-            st.Sv = sv;
-            st.Tp = 2 * le * sv * data.m_alpha1 * tanPhi;
-            const double ta = g.GetTA(q);
-            st.Tavail = isvalids(ta) ? std::min(ta, st.Tp) : st.Tp;
-            st.part[0] = st.Tavail / pitch * dy / circle.r;
-            st.part[1] = 0;
-            moment[q] += st.part[0];
-        }
-    }
-    for (int q = 0; q < 2; ++q)
-        if (isvalids(out.m_Fs[size_t(q)]))
-            AddRestraint(out, q, moment[q], 0.0);
+    const AnchorSlip s {list.m_slip, list.m_ws.direction, list.m_ws.slices, list.m_section};
+    AnchorLayerRestraint(s, layers, data.m_alpha1, out, &layers);
     return status;
 }
 

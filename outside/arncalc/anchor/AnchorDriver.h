@@ -6,10 +6,31 @@
 // case; the document's case is never changed.
 #include "outside/arncalc/anchor/AnchorData.h"
 
+#include <memory>
+
 namespace arn {
 
+class CArcCase;
+class CArcSetRadius;
 class CCase;
 class CConditionList;
+class CRepMesh;
+class CRepeatList;
+
+// The circles a calculation searches instead of the case's slip: the
+// active centre range of a repeated-arc case's arc case in the repeated-arc
+// list. Not owned.
+struct CAnchorArcs
+{
+    bool repeated = false; // the case computes over repeated arcs
+    const CArcSetRadius* set = nullptr; // null: the case has no centre range
+    CArcCase* arcCase = nullptr;
+    CRepeatList* list = nullptr;
+    int threads = 1;
+    // What a case computes over: its arc case's centre range when it is a
+    // repeated-arc case and the arc case and list are given, else its slip.
+    static CAnchorArcs Of(const CCase& c, CArcCase* arcCase, CRepeatList* list, int threads = 1);
+};
 
 // What the anchor and geotextile reports print, chosen in their print-item
 // dialogs.
@@ -49,21 +70,36 @@ public:
     const CCase* GetCase() const { return m_case; }
     const CConditionList* GetConditionList() const { return m_cl; }
     const CArcAnchorResult* GetCurrentResult() const { return m_data ? &m_data->GetResult() : nullptr; }
+    // The circles of the current result of a repeated-arc case (null on the
+    // designated slip); its selected circle is the critical one.
+    CRepMesh* GetCurrentMesh() const { return m_data ? m_data->GetMesh() : nullptr; }
 
     // The case's slip surface with the first `installed` calculation anchors
     // (all when negative): each anchor's crossing and restraint, and the
     // result into `out`. Returns a CalcCheck code (kCalcOk when computed).
+    // Over repeated arcs every circle is computed with the anchors; the
+    // result is that of the circle of least Fs with the anchors (in the
+    // state the arc case's key reads), the anchors' values are theirs on
+    // that circle, and the circles go to `mesh` when given.
+    static int KeisanAnchor(const CConditionList& cl, const CCase& c, CAnchorData& data, CArcAnchorResult& out,
+        int installed = -1, const CAnchorArcs* arcs = nullptr, std::shared_ptr<CRepMesh>* mesh = nullptr);
+    // The same into the data's current result and circles.
     static int KeisanAnchor(
-        const CConditionList& cl, const CCase& c, CAnchorData& data, CArcAnchorResult& out, int installed = -1);
-    // The same into the data's current result.
-    static int KeisanAnchor(const CConditionList& cl, const CCase& c, CAnchorData& data);
+        const CConditionList& cl, const CCase& c, CAnchorData& data, const CAnchorArcs* arcs = nullptr);
     // Driving order: step 0 without anchors, then one step per anchor
     // installed in the data's order. Returns the status of the last step.
-    static int KeisanOrder(const CConditionList& cl, const CCase& c, CAnchorData& data);
+    static int KeisanOrder(
+        const CConditionList& cl, const CCase& c, CAnchorData& data, const CAnchorArcs* arcs = nullptr);
     // Geotextile layers on a circular slip: the tensile force of each layer
     // is the lesser of its design strength and the pull-out resistance
     // beyond the circle, and counts with its lever arm about the centre.
-    static int KeisanGeotext(const CConditionList& cl, const CCase& c, CAnchorData& data);
+    // Over repeated arcs as KeisanAnchor.
+    static int KeisanGeotext(
+        const CConditionList& cl, const CCase& c, CAnchorData& data, const CAnchorArcs* arcs = nullptr);
+    // The computed circle of least Fs with the countermeasure in the state
+    // (0 normal, 1 seismic); -1 when there is none. Ties go to the lower
+    // index.
+    static int FindMinMaxResult(const CRepMesh* mesh, int state);
 
     // The force one anchor must carry so that anchors at `pitch` give the
     // per-metre deterrent force pr through the restraint factor; -9e32 when

@@ -5,6 +5,7 @@
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arncalc/anchor/AnchorData.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arnplan/TaisakuFlow.h"
 #include "outside/arnplan/Taisakukou.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace arn {
 
@@ -207,6 +209,8 @@ CString CAnchorFlowDlg::StatusMessage(int status)
         return CString(u"すべり面が地形と交差していません。");
     case kCalcNeedsArc:
         return CString(u"この計算は円弧すべり面でのみ行えます。");
+    case kCalcArcSetting:
+        return CString(u"円弧中心範囲の設定が十分ではありません。");
     default:
         return CString(u"計算できませんでした。入力データを確認してください。");
     }
@@ -429,7 +433,8 @@ bool CAnchorFlowDlg::ApplyEntries(CString& message) { return Apply(ReadEntry(), 
 
 void CAnchorFlowDlg::Compute()
 {
-    m_plan->Keisan(*m_cl, *m_case);
+    const CAnchorArcs arcs = CAnchorArcs::Of(*m_case, m_arcCase, m_repeat, int(std::thread::hardware_concurrency()));
+    m_plan->Keisan(*m_cl, *m_case, &arcs);
     m_nPendingStatus = Data().GetResult().m_nStatus;
     if (CWnd* view = GetParent())
         view->Invalidate();

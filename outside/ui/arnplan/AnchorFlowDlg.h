@@ -14,6 +14,8 @@ namespace arn {
 
 class CAnchorData;
 class CAnchorHaitiAreaArray;
+class CArcCase;
+class CRepeatList;
 class CCase;
 class CConditionList;
 class CTaisakukou;
@@ -22,25 +24,25 @@ class CAnchorFlowDlg : public CPlanDlgOf<CTaisakukou>
 {
 public:
     enum {
-        IDD = 9420,
-        IDC_PFS_N = 9471,
-        IDC_PFS_Q = 9472,
-        IDC_PULL = 9473, // restraint: pulling effect only
-        IDC_TIGHTEN = 9474, // tightening effect only
-        IDC_BOTH = 9475,
-        IDC_ALPHA1 = 9476, // geotextile pull-out friction ratio
-        IDC_AREAS = 9477,
-        IDC_MOUSE = 9478,
-        IDC_CALC = 9479,
-        IDC_RESULT = 9480,
-        IDC_STRATUM = 9481,
-        IDC_BUNKEN = 9482,
-        IDC_DETAIL = 9483,
-        IDC_PRINT = 9484,
-        IDC_ADD_ROW = 9485,
-        IDC_DELETE_ROW = 9486,
-        IDC_UPPER_FIRST = 9487,
-        IDC_LOWER_FIRST = 9488,
+        IDD = 9700,
+        IDC_PFS_N = 9701,
+        IDC_PFS_Q = 9702,
+        IDC_PULL = 9703, // restraint: pulling effect only
+        IDC_TIGHTEN = 9704, // tightening effect only
+        IDC_BOTH = 9705,
+        IDC_ALPHA1 = 9706, // geotextile pull-out friction ratio
+        IDC_AREAS = 9707,
+        IDC_MOUSE = 9708,
+        IDC_CALC = 9709,
+        IDC_RESULT = 9710,
+        IDC_STRATUM = 9711,
+        IDC_BUNKEN = 9712,
+        IDC_DETAIL = 9713,
+        IDC_PRINT = 9714,
+        IDC_ADD_ROW = 9715,
+        IDC_DELETE_ROW = 9716,
+        IDC_UPPER_FIRST = 9717,
+        IDC_LOWER_FIRST = 9718,
     };
 
     // The modeless anchor check and geotextile flows, and the modal check
@@ -50,6 +52,14 @@ public:
     ~CAnchorFlowDlg() override;
 
     bool IsGeotext() const { return m_bGeotext; }
+    // The repeated-arc setting of the view's case (not owned): over
+    // repeated arcs the flow searches the circles of the arc case's centre
+    // range.
+    void SetArcs(CArcCase* arcCase, CRepeatList* repeat)
+    {
+        m_arcCase = arcCase;
+        m_repeat = repeat;
+    }
 
     // One arrangement line as typed: x1, y1, x2, y2, count (blank: as many
     // as fit), spacing along the line, distance of the first from the upper
@@ -102,6 +112,8 @@ private:
 
     bool m_bGeotext = false;
     bool m_bOrder = false;
+    CArcCase* m_arcCase = nullptr;
+    CRepeatList* m_repeat = nullptr;
     CSpread7 m_areas;
     CSpread7 m_result;
     // The status of the calculation just run, reported once it is shown.

@@ -3,6 +3,7 @@
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arncalc/anchor/AnchorData.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Shape.h"
@@ -12,6 +13,7 @@
 #include "outside/ui/arnplan/PlanEntry.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace arn {
 
@@ -110,7 +112,8 @@ bool CProjectCutAncDlg::ApplyEntries(CString& message)
 
 void CProjectCutAncDlg::Compute()
 {
-    m_plan->Keisan(*m_cl, *m_case);
+    const CAnchorArcs arcs = CAnchorArcs::Of(*m_case, m_arcCase, m_repeat, int(std::thread::hardware_concurrency()));
+    m_plan->Keisan(*m_cl, *m_case, &arcs);
     if (CWnd* view = GetParent())
         view->Invalidate();
 }

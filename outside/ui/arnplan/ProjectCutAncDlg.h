@@ -11,8 +11,10 @@
 
 namespace arn {
 
+class CArcCase;
 class CCase;
 class CConditionList;
+class CRepeatList;
 class CTaisakukou;
 
 class CProjectCutAncDlg : public CPlanDlgOf<CTaisakukou>
@@ -20,15 +22,15 @@ class CProjectCutAncDlg : public CPlanDlgOf<CTaisakukou>
 public:
     enum {
         // The stage entries have the ids of CProjectLineDlg.
-        IDD = 9422,
-        IDC_PFS_N = 9522,
-        IDC_PFS_Q = 9523,
-        IDC_CLEARANCE = 9527,
-        IDC_AREAS = 9532,
-        IDC_CALC = 9533,
-        IDC_RESULT = 9534,
-        IDC_DETAIL = 9535,
-        IDC_PRINT = 9536,
+        IDD = 9750,
+        IDC_PFS_N = 9751,
+        IDC_PFS_Q = 9752,
+        IDC_CLEARANCE = 9753,
+        IDC_AREAS = 9754,
+        IDC_CALC = 9755,
+        IDC_RESULT = 9756,
+        IDC_DETAIL = 9757,
+        IDC_PRINT = 9758,
     };
 
     explicit CProjectCutAncDlg(CWnd* view = nullptr);
@@ -44,6 +46,14 @@ public:
     // or gives the message and leaves the works.
     static bool Apply(
         const Entry& e, const CConditionList& cl, const CCase& target, CTaisakukou& works, CString& message);
+    // The repeated-arc setting of the view's case (not owned): over
+    // repeated arcs the flow searches the circles of the arc case's centre
+    // range.
+    void SetArcs(CArcCase* arcCase, CRepeatList* repeat)
+    {
+        m_arcCase = arcCase;
+        m_repeat = repeat;
+    }
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
@@ -58,6 +68,8 @@ private:
 
     CSpread7 m_areas;
     CSpread7 m_grid;
+    CArcCase* m_arcCase = nullptr;
+    CRepeatList* m_repeat = nullptr;
 };
 
 } // namespace arn

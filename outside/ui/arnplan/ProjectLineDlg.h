@@ -18,18 +18,18 @@ class CProjectLineDlg : public CPlanDlgOf<CProjectLineData>
 {
 public:
     enum {
-        IDD = 9421,
-        IDC_BEFORE = 9501,
-        IDC_PFS = 9502,
-        IDC_Y1 = 9503,
-        IDC_Y2 = 9504,
-        IDC_PITCH = 9505,
-        IDC_SLIP_BEFORE = 9506,
-        IDC_SLIP_AFTER = 9507,
-        IDC_WATER_BEFORE = 9508,
-        IDC_WATER_AFTER = 9509,
-        IDC_CALC = 9510,
-        IDC_RESULT = 9511,
+        IDD = 9730,
+        IDC_BEFORE = 9731,
+        IDC_PFS = 9732,
+        IDC_Y1 = 9733,
+        IDC_Y2 = 9734,
+        IDC_PITCH = 9735,
+        IDC_SLIP_BEFORE = 9736,
+        IDC_SLIP_AFTER = 9737,
+        IDC_WATER_BEFORE = 9738,
+        IDC_WATER_AFTER = 9739,
+        IDC_CALC = 9740,
+        IDC_RESULT = 9741,
     };
 
     // fill: the fill check, else the cut check.

@@ -99,12 +99,14 @@ int CTaisakuDialogFlows::ShowDlg(CTaisakukou& works, const CTaisakuArgs& args)
         // The check by driving order runs in its own window and gives the
         // works back when it closes.
         CAnchorFlowDlg dlg(CAnchorFlowDlg::kDrivingOrder, args.view);
+        dlg.SetArcs(args.arcCase, args.repeat);
         const int result = RunPlanDialog(works, dlg, args, works, *target);
         works.SetMode(-1);
         return result;
     }
     case 13: {
         CProjectCutAncDlg dlg(args.view);
+        dlg.SetArcs(args.arcCase, args.repeat);
         const int result = RunPlanDialog(works, dlg, args, works, *target);
         works.SetMode(-1);
         return result;
@@ -156,6 +158,7 @@ bool CTaisakuDialogFlows::CreateAnchorFlow(CTaisakukou& works, const CTaisakuArg
     auto dlg = std::make_unique<CAnchorFlowDlg>(
         geotext ? CAnchorFlowDlg::kGeotextile : CAnchorFlowDlg::kAnchorCheck, args.view);
     dlg->SetData(&works, args.cl, target);
+    dlg->SetArcs(args.arcCase, args.repeat);
     if (!dlg->Create(CAnchorFlowDlg::IDD, args.view)) {
         m_anchorFlows.erase({&works, geotext});
         return false;

@@ -2,6 +2,10 @@
 // before the plan changes, the calculation from the dialog, the requests to
 // the case view, and the end of the flow through the view's reply.
 #include "common/WindowDriver.h"
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/RepMesh.h"
+#include "outside/arncalc/RepeatList.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
 #include "framework/MessageBox.h"
@@ -99,6 +103,55 @@ protected:
         long col = 1;
         for (const char16_t* c : cells)
             SetText(grid, col++, row, CString(c));
+    }
+    // Three anchors in rows 3 m apart on the face.
+    static void FillOrderRows(CDialog& d)
+    {
+        Fill(Grid(d, CAnchorFlowDlg::IDC_AREAS), 1,
+            {u"22", u"2", u"28", u"8", u"3", u"3", u"", u"20", u"200", u"2", u"8", u"6"});
+    }
+    // The planned cut down to a berm at 8 m, active in the case.
+    void AddPlannedCut()
+    {
+        CShape* planned = cl.CreateShape(kTerrain, CString(u"計画地形"));
+        for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {28.0, 8.0}, {36.0, 8.0}, {38.0, 10.0}, {60.0, 10.0}})
+            planned->Add(x, y);
+        c.SetActive(kTerrain, 1);
+    }
+    // The cut from 10 m to 8 m at the pitch, two anchors near the berm.
+    static void FillCutEntries(CDialog& d, const char16_t* pitch, const char16_t* clearance)
+    {
+        auto* combo = dynamic_cast<CComboBox*>(d.GetDlgItem(CProjectLineDlg::IDC_BEFORE));
+        ASSERT_NE(combo, nullptr);
+        combo->SetCurSel(0);
+        d.SetDlgItemText(CProjectLineDlg::IDC_Y1, CString(u"10"));
+        d.SetDlgItemText(CProjectLineDlg::IDC_Y2, CString(u"8"));
+        d.SetDlgItemText(CProjectLineDlg::IDC_PITCH, CString(pitch));
+        d.SetDlgItemText(CProjectCutAncDlg::IDC_CLEARANCE, CString(clearance));
+        Fill(Grid(d, CProjectCutAncDlg::IDC_AREAS), 1,
+            {u"36.5", u"8.5", u"37", u"9", u"2", u"0.7", u"", u"20", u"200", u"2", u"8", u"6"});
+    }
+    // What the works draw on the section the view shows, and the picture
+    // of it when one is asked for.
+    std::vector<DCRecord> DrawSection(const char* name)
+    {
+        ViewInf vi;
+        vi.m_ptRB = CPoint(600, 400);
+        vi.CalcScale(cl);
+        CDCRecorder rec;
+        CDC dc;
+        dc.AttachRecorder(&rec);
+        works->Draw(&dc, vi);
+        if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty()) {
+            QImage image(600, 400, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            CDC onImage;
+            onImage.AttachImage(&image);
+            works->Draw(&onImage, vi);
+            onImage.Detach();
+            image.save(QString::fromLocal8Bit(grab) + QStringLiteral("/") + QLatin1String(name));
+        }
+        return rec.records;
     }
     static void Save(CDialog& d, const char* name)
     {
@@ -200,29 +253,13 @@ TEST_F(AnchorFlow, AnchorCheckComputesAsksTheViewAndEndsThroughItsReply)
 
     // The view shows the section with each anchor from its head through
     // the slip, the crossing marked.
-    ViewInf vi;
-    vi.m_ptRB = CPoint(600, 400);
-    vi.CalcScale(cl);
-    CDCRecorder rec;
-    CDC dc;
-    dc.AttachRecorder(&rec);
-    works->Draw(&dc, vi);
     int bodies = 0, crossings = 0;
-    for (const DCRecord& rc : rec.records) {
+    for (const DCRecord& rc : DrawSection("anchor-section.png")) {
         bodies += rc.kind == DCRecord::Polyline && rc.pen.color == RGB(0, 128, 0) && rc.pen.width == 2;
         crossings += rc.kind == DCRecord::Ellipse && rc.pen.color == RGB(255, 0, 0);
     }
     EXPECT_EQ(bodies, 5);
     EXPECT_EQ(crossings, 5);
-    if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty()) {
-        QImage image(600, 400, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        CDC onImage;
-        onImage.AttachImage(&image);
-        works->Draw(&onImage, vi);
-        onImage.Detach();
-        image.save(QString::fromLocal8Bit(grab) + QStringLiteral("/anchor-section.png"));
-    }
 
     driver.Click(CAnchorFlowDlg::IDC_STRATUM);
     driver.Click(CAnchorFlowDlg::IDC_BUNKEN);
@@ -281,8 +318,7 @@ TEST_F(AnchorFlow, DrivingOrderListsOneStepPerAnchorAndGivesTheWorksBack)
     works->SetMode(12);
     const CDialog::Runner previous = CDialog::SetRunner([&](CDialog& d) {
         testsupport::WindowDriver driver(d);
-        Fill(Grid(d, CAnchorFlowDlg::IDC_AREAS), 1,
-            {u"22", u"2", u"28", u"8", u"3", u"3", u"", u"20", u"200", u"2", u"8", u"6"});
+        FillOrderRows(d);
         driver.Click(CAnchorFlowDlg::IDC_LOWER_FIRST);
         driver.Click(CAnchorFlowDlg::IDC_CALC);
         CSpread7* result = Grid(d, CAnchorFlowDlg::IDC_RESULT);
@@ -307,24 +343,13 @@ TEST_F(AnchorFlow, DrivingOrderListsOneStepPerAnchorAndGivesTheWorksBack)
 
 TEST_F(AnchorFlow, CutWithAnchorsInstallsEachAnchorOnceTheCutHasPassedIt)
 {
-    CShape* planned = cl.CreateShape(kTerrain, CString(u"計画地形"));
-    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {28.0, 8.0}, {36.0, 8.0}, {38.0, 10.0}, {60.0, 10.0}})
-        planned->Add(x, y);
-    c.SetActive(kTerrain, 1);
+    AddPlannedCut();
     FlowView view(*works);
     works->SetMode(13);
     CMessageBoxRecorder boxes;
     const CDialog::Runner previous = CDialog::SetRunner([&](CDialog& d) {
         testsupport::WindowDriver driver(d);
-        auto* combo = dynamic_cast<CComboBox*>(d.GetDlgItem(CProjectLineDlg::IDC_BEFORE));
-        ASSERT_NE(combo, nullptr);
-        combo->SetCurSel(0);
-        d.SetDlgItemText(CProjectLineDlg::IDC_Y1, CString(u"10"));
-        d.SetDlgItemText(CProjectLineDlg::IDC_Y2, CString(u"8"));
-        d.SetDlgItemText(CProjectLineDlg::IDC_PITCH, CString(u"0.5"));
-        d.SetDlgItemText(CProjectCutAncDlg::IDC_CLEARANCE, CString(u"-1"));
-        Fill(Grid(d, CProjectCutAncDlg::IDC_AREAS), 1,
-            {u"36.5", u"8.5", u"37", u"9", u"2", u"0.7", u"", u"20", u"200", u"2", u"8", u"6"});
+        FillCutEntries(d, u"0.5", u"-1");
         driver.Click(CProjectCutAncDlg::IDC_CALC); // refused: a negative distance
         EXPECT_EQ(boxes.Count(), 1);
         EXPECT_TRUE(works->GetProjectCutAnc().m_anchor.GetAreas().GetSize() == 0);
@@ -348,4 +373,141 @@ TEST_F(AnchorFlow, CutWithAnchorsInstallsEachAnchorOnceTheCutHasPassedIt)
     EXPECT_EQ(view.asked, (std::vector<std::pair<UINT, LPARAM>> {{WM_TAISAKU_ANCHOR_PRINT, 2}}));
     EXPECT_EQ(works->GetMode(), -1);
     EXPECT_TRUE(works->IsModified());
+}
+
+namespace {
+
+// The plan slope as a repeated-arc case without a designated slip: a centre
+// range of 3 × 3 centres over the face with three radii.
+class AnchorFlowArcs : public AnchorFlow
+{
+protected:
+    CArcCase arc;
+    CRepeatList list;
+    void SetUp() override
+    {
+        AnchorFlow::SetUp();
+        c.m_bRepeat = 1;
+        c.SetActive(kSlideFace, -1);
+        CArcSetRadius* set = list.Sets().AddNew();
+        set->m_x0 = 18;
+        set->m_x1 = 26;
+        set->m_nx = 3;
+        set->m_y0 = 18;
+        set->m_y1 = 26;
+        set->m_ny = 3;
+        set->m_r0 = 18;
+        set->m_r1 = 26;
+        set->m_nr = 3;
+        list.SetActiveIndex(0);
+    }
+    // The driver's own search of the same circles, for comparison.
+    CArcAnchorResult Direct(CAnchorData& data, bool geotext)
+    {
+        CAnchorData copy;
+        copy.Copy(data);
+        const CAnchorArcs arcs = CAnchorArcs::Of(c, &arc, &list);
+        geotext ? CAnchorDriver::KeisanGeotext(cl, c, copy, &arcs) : CAnchorDriver::KeisanAnchor(cl, c, copy, &arcs);
+        return copy.GetResult();
+    }
+};
+
+} // namespace
+
+TEST_F(AnchorFlowArcs, AnchorAndGeotextileFlowsSearchTheCirclesOfARepeatedArcCase)
+{
+    CMessageBoxRecorder boxes;
+    FlowView view(*works);
+    // Without the arc case the flow can only take the designated slip,
+    // which this case has not.
+    ASSERT_TRUE(Open(&view, false));
+    testsupport::WindowDriver plain(*Flow(false));
+    Fill(Grid(*Flow(false), CAnchorFlowDlg::IDC_AREAS), 1,
+        {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", u"8", u"6"});
+    plain.Click(CAnchorFlowDlg::IDC_CALC);
+    EXPECT_EQ(boxes.LastText(), CString(u"ケースにアクティブなすべり面が設定されていません。"));
+    works->DestroyAncOptionDialog();
+
+    for (bool geotext : {false, true}) {
+        boxes.Clear();
+        ASSERT_TRUE(geotext ? works->CreateGeotextDialogFlow(&view, &cl, {&c}, nullptr, &arc, &list, nullptr)
+                            : works->CreateAncOptionDialogFlow(&view, &cl, {&c}, nullptr, &arc, &list, nullptr));
+        CAnchorFlowDlg* dlg = Flow(geotext);
+        ASSERT_NE(dlg, nullptr);
+        testsupport::WindowDriver driver(*dlg);
+        if (geotext)
+            Fill(Grid(*dlg, CAnchorFlowDlg::IDC_AREAS), 1, {u"23", u"3", u"28", u"8", u"3", u"2", u"", u"14", u"60"});
+        else
+            Fill(Grid(*dlg, CAnchorFlowDlg::IDC_AREAS), 1,
+                {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", u"8", u"6"});
+        driver.Click(CAnchorFlowDlg::IDC_CALC);
+        EXPECT_EQ(boxes.Count(), 0) << boxes.LastText().ToQString().toStdString();
+        CAnchorData& data = geotext ? works->GetGeotext() : works->GetAnchor();
+        const CArcAnchorResult& r = data.GetResult();
+        ASSERT_TRUE(r.IsValid()) << geotext;
+        EXPECT_GT(r.m_AFs[0], r.m_Fs[0]) << geotext;
+        ASSERT_NE(data.GetMesh(), nullptr);
+        EXPECT_EQ(data.GetMesh()->GetSize(), 27);
+        EXPECT_EQ(CAnchorDriver::Get().GetCurrentMesh(), data.GetMesh());
+        EXPECT_EQ(r, Direct(data, geotext)) << geotext;
+        CSpread7* result = Grid(*dlg, CAnchorFlowDlg::IDC_RESULT);
+        EXPECT_NEAR(GetText(result, 3, 1), r.m_AFs[0], 5e-4);
+        Save(*dlg, geotext ? "geotext-flow-arcs.png" : "anchor-flow-arcs.png");
+
+        // The view shows the circle the works were checked on.
+        int circle = 0;
+        for (const DCRecord& rc : DrawSection(geotext ? "geotext-section-arcs.png" : "anchor-section-arcs.png"))
+            circle += rc.kind == DCRecord::Polyline && rc.pen.color == RGB(255, 0, 0) && rc.pen.width == 2;
+        EXPECT_EQ(circle, 1) << geotext;
+        geotext ? works->DestroyGeotextDialog() : works->DestroyAncOptionDialog();
+    }
+
+    // A centre range that cannot be computed says so.
+    list.Sets().GetAt(0)->m_x1 = 10;
+    boxes.Clear();
+    ASSERT_TRUE(works->CreateAncOptionDialogFlow(&view, &cl, {&c}, nullptr, &arc, &list, nullptr));
+    testsupport::WindowDriver driver(*Flow(false));
+    driver.Click(CAnchorFlowDlg::IDC_CALC);
+    EXPECT_EQ(boxes.LastText(), CString(u"円弧中心範囲の設定が十分ではありません。"));
+    works->DestroyAncOptionDialog();
+}
+
+TEST_F(AnchorFlowArcs, DrivingOrderAndCutWithAnchorsSearchTheCirclesAtEveryStep)
+{
+    FlowView view(*works);
+    works->SetMode(12);
+    const CDialog::Runner previous = CDialog::SetRunner([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        FillOrderRows(d);
+        driver.Click(CAnchorFlowDlg::IDC_CALC);
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(works->ShowDlg(&view, &cl, nullptr, nullptr, &arc, &list, nullptr), IDOK);
+    CDialog::SetRunner(previous);
+    const std::vector<CAnchorStep>& steps = works->GetAnchor().GetSteps();
+    ASSERT_EQ(steps.size(), 4u);
+    for (const CAnchorStep& s : steps) {
+        EXPECT_TRUE(s.m_result.IsValid());
+        ASSERT_NE(s.m_mesh, nullptr);
+        EXPECT_EQ(s.m_result.m_AFs[0], s.m_mesh->GetAt(CAnchorDriver::FindMinMaxResult(s.m_mesh.get(), 0))->ancFs[0]);
+    }
+    EXPECT_GT(steps.back().m_result.m_AFs[0], steps.front().m_result.m_AFs[0]);
+
+    AddPlannedCut();
+    works->SetMode(13);
+    const CDialog::Runner previousCut = CDialog::SetRunner([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        FillCutEntries(d, u"1", u"0");
+        driver.Click(CProjectCutAncDlg::IDC_CALC);
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(works->ShowDlg(&view, &cl, nullptr, nullptr, &arc, &list, nullptr), IDOK);
+    CDialog::SetRunner(previousCut);
+    const std::vector<CAnchorStep>& stages = works->GetProjectCutAnc().m_anchor.GetSteps();
+    ASSERT_EQ(stages.size(), 3u);
+    for (const CAnchorStep& s : stages) {
+        EXPECT_TRUE(s.m_result.IsValid());
+        EXPECT_NE(s.m_mesh, nullptr);
+    }
+    EXPECT_EQ(works->GetProjectCutAnc().m_anchor.GetMesh(), stages.back().m_mesh.get());
 }

@@ -1,0 +1,219 @@
+// Anchors and geotextile layers over repeated arcs: every circle of the
+// centre range with the works acting, checked against the designated-slip
+// calculation of the same circles one by one.
+#include "SlopeFixture.h"
+#include "common/ArchiveBytes.h"
+
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/RepeatList.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
+
+#include <gtest/gtest.h>
+
+using namespace arn;
+using testsupport::LoadBytes;
+using testsupport::StoreBytes;
+
+namespace {
+
+// The embankment (three strata, water, a crest load, seismic Kh 0.15) with
+// three anchors on its face, or three geotextile layers from its face into
+// the fill, and 3 × 3 centres over it with three radii.
+struct AnchorArcsCase : ::testing::Test
+{
+    CConditionList cl;
+    CCase c;
+    CArcCase arc;
+    CArcSetRadius set;
+    CAnchorData data;
+
+    void SetUp() override
+    {
+        slopefixture::Embankment(cl, c);
+        c.m_bRepeat = 1;
+        set = slopefixture::CentreGrid(3);
+    }
+    void Works(bool geotext)
+    {
+        CAnchorHaitiArea* a = data.GetAreas().AddNew();
+        a->m_x1 = 23;
+        a->m_y1 = 2;
+        a->m_x2 = 32;
+        a->m_y2 = 8;
+        a->m_nCount = 3;
+        a->m_tate = 4;
+        a->m_hanare = 1;
+        if (geotext) {
+            a->m_theta = 0;
+            a->m_L = 14;
+            a->m_TA = {60, 80};
+        } else {
+            a->m_theta = 25;
+            a->m_Td = 300;
+        }
+        a->m_pitch = 2;
+        data.MakeCalcAnchors();
+    }
+    CAnchorArcs Arcs(const CArcSetRadius* s)
+    {
+        CAnchorArcs a;
+        a.repeated = true;
+        a.set = s;
+        a.arcCase = &arc;
+        a.threads = 2;
+        return a;
+    }
+    // The designated-slip calculation of one circle with the same works.
+    CArcAnchorResult OnCircle(double xc, double yc, double r, bool geotext, int installed = -1)
+    {
+        slopefixture::SetCircle(cl, c, xc, yc, r);
+        CAnchorData copy;
+        copy.Copy(data);
+        CArcAnchorResult out;
+        if (geotext)
+            CAnchorDriver::KeisanGeotext(cl, c, copy);
+        else
+            CAnchorDriver::KeisanAnchor(cl, c, copy, out, installed);
+        return geotext ? copy.GetResult() : out;
+    }
+};
+
+TEST_F(AnchorArcsCase, ARangeOfOneCircleGivesTheDesignatedSlipResult)
+{
+    for (bool geotext : {false, true}) {
+        data.GetAreas().RemoveAll();
+        Works(geotext);
+        CArcSetRadius one = set;
+        one.m_x0 = one.m_x1 = 26;
+        one.m_y0 = one.m_y1 = 22;
+        one.m_r0 = one.m_r1 = 21;
+        one.m_nx = one.m_ny = one.m_nr = 1;
+        const CAnchorArcs arcs = Arcs(&one);
+        const int status = geotext ? CAnchorDriver::KeisanGeotext(cl, c, data, &arcs)
+                                   : CAnchorDriver::KeisanAnchor(cl, c, data, &arcs);
+        ASSERT_EQ(status, kCalcOk) << geotext;
+        const CArcAnchorResult arcResult = data.GetResult();
+        std::vector<CAnchor> anchors;
+        for (int i = 0; i < data.GetSizeAllAnchor(); ++i)
+            anchors.push_back(*data.GetArrayAnchor().GetAt(i));
+        ASSERT_NE(data.GetMesh(), nullptr);
+        ASSERT_EQ(data.GetMesh()->GetSize(), 1);
+
+        const CArcAnchorResult designated = OnCircle(26, 22, 21, geotext);
+        ASSERT_EQ(designated.m_nStatus, kCalcOk);
+        // The works act on this circle, so the check means something.
+        EXPECT_GT(designated.m_AFs[0], designated.m_Fs[0] + 0.01) << geotext;
+        EXPECT_EQ(arcResult, designated) << geotext;
+        for (int q = 0; q < 2; ++q)
+            EXPECT_EQ(data.GetMesh()->GetAt(0)->ancFs[q], designated.m_AFs[size_t(q)]);
+        CAnchorData copy;
+        copy.Copy(data);
+        slopefixture::SetCircle(cl, c, 26, 22, 21);
+        geotext ? CAnchorDriver::KeisanGeotext(cl, c, copy) : CAnchorDriver::KeisanAnchor(cl, c, copy);
+        for (int i = 0; i < copy.GetSizeAllAnchor(); ++i)
+            EXPECT_EQ(anchors[size_t(i)], *copy.GetArrayAnchor().GetAt(i)) << geotext << i;
+    }
+}
+
+TEST_F(AnchorArcsCase, TheCriticalCircleIsTheLeastFsWithTheWorksOfTheCirclesOneByOne)
+{
+    for (bool geotext : {false, true}) {
+        data.GetAreas().RemoveAll();
+        Works(geotext);
+        const CAnchorArcs arcs = Arcs(&set);
+        const int status = geotext ? CAnchorDriver::KeisanGeotext(cl, c, data, &arcs)
+                                   : CAnchorDriver::KeisanAnchor(cl, c, data, &arcs);
+        ASSERT_EQ(status, kCalcOk);
+        const CArcAnchorResult result = data.GetResult();
+        const CRepMesh& mesh = *data.GetMesh();
+        ASSERT_EQ(mesh.GetSize(), 27);
+        double least = 1e300;
+        int computed = 0, helped = 0;
+        for (int i = 0; i < mesh.GetSize(); ++i) {
+            const CRepMeshPoint& p = *mesh.GetAt(i);
+            if (p.status != kCalcOk)
+                continue;
+            ++computed;
+            const CArcAnchorResult one = OnCircle(p.xc, p.yc, p.r, geotext);
+            ASSERT_EQ(one.m_nStatus, kCalcOk) << i;
+            EXPECT_EQ(p.fs[0], one.m_Fs[0]) << i;
+            EXPECT_EQ(p.ancFs[0], one.m_AFs[0]) << i;
+            EXPECT_EQ(p.ancFs[1], one.m_AFs[1]) << i;
+            helped += one.m_AFs[0] > one.m_Fs[0] + 1e-9;
+            least = std::min(least, one.m_AFs[0]);
+        }
+        EXPECT_GT(computed, 10) << geotext;
+        EXPECT_GT(helped, 3) << geotext;
+        EXPECT_LE(result.m_AFs[0], least) << geotext;
+        EXPECT_EQ(result.m_AFs[0], least) << geotext;
+        // The critical circle is the selected one, and the result is its own.
+        const CRepMeshPoint* critical = mesh.GetSelected();
+        ASSERT_NE(critical, nullptr);
+        EXPECT_EQ(mesh.GetSelected(), mesh.GetAt(CAnchorDriver::FindMinMaxResult(&mesh, 0)));
+        EXPECT_EQ(result.m_xc, critical->xc);
+        EXPECT_EQ(result.m_r, critical->r);
+        // The circle of least Fs without the works is not always the one
+        // with them, but no circle with them is below it.
+        EXPECT_GE(result.m_AFs[0], mesh.GetAt(mesh.GetMinIndex(0))->fs[0] - 1e-12);
+    }
+}
+
+TEST_F(AnchorArcsCase, DrivingOrderSearchesTheCirclesAtEveryStep)
+{
+    Works(false);
+    const CAnchorArcs arcs = Arcs(&set);
+    CAnchorDriver::KeisanOrder(cl, c, data, &arcs);
+    const auto& steps = data.GetSteps();
+    ASSERT_EQ(steps.size(), 4u);
+    for (size_t k = 0; k < steps.size(); ++k) {
+        ASSERT_NE(steps[k].m_mesh, nullptr) << k;
+        EXPECT_EQ(steps[k].m_result.m_nStatus, kCalcOk) << k;
+    }
+    // Before any anchor the least Fs with the works is the plain search's.
+    const CRepMesh& first = *steps[0].m_mesh;
+    EXPECT_EQ(steps[0].m_result.m_AFs[0], first.GetAt(first.GetMinIndex(0))->fs[0]);
+    // Each step's critical circle is the designated result with the anchors
+    // installed by then.
+    for (size_t k = 1; k < steps.size(); ++k) {
+        const CArcAnchorResult& r = steps[k].m_result;
+        const CArcAnchorResult one = OnCircle(r.m_xc, r.m_yc, r.m_r, false, int(k));
+        EXPECT_EQ(r.m_AFs[0], one.m_AFs[0]) << k;
+        EXPECT_GE(r.m_AFs[0], steps[k - 1].m_result.m_AFs[0] - 1e-12) << k;
+    }
+    EXPECT_EQ(data.GetResult(), steps.back().m_result);
+    EXPECT_EQ(data.GetMesh(), steps.back().m_mesh.get());
+
+    // The record keeps the circles of every step.
+    const QByteArray bytes = StoreBytes([&](CArchive& ar) { data.Serialize(ar); });
+    CAnchorData back;
+    ASSERT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_TRUE(back == data);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+}
+
+TEST_F(AnchorArcsCase, ARepeatedArcCaseWithoutACentreRangeIsRefused)
+{
+    Works(false);
+    const CAnchorArcs none = Arcs(nullptr);
+    EXPECT_EQ(CAnchorDriver::KeisanAnchor(cl, c, data, &none), kCalcArcSetting);
+    EXPECT_EQ(data.GetMesh(), nullptr);
+    CArcSetRadius broken = set;
+    broken.m_x1 = 10; // the range runs backwards
+    const CAnchorArcs bad = Arcs(&broken);
+    EXPECT_EQ(CAnchorDriver::KeisanGeotext(cl, c, data, &bad), kCalcArcSetting);
+
+    // Which circles a case computes over.
+    CRepeatList list;
+    *list.Sets().AddNew() = set;
+    list.SetActiveIndex(0);
+    CAnchorArcs of = CAnchorArcs::Of(c, &arc, &list);
+    EXPECT_TRUE(of.repeated);
+    EXPECT_EQ(of.set, list.GetActiveArcset(&arc));
+    c.m_bRepeat = 0;
+    EXPECT_FALSE(CAnchorArcs::Of(c, &arc, &list).repeated);
+    c.m_bRepeat = 1;
+    EXPECT_FALSE(CAnchorArcs::Of(c, nullptr, &list).repeated);
+}
+
+} // namespace
