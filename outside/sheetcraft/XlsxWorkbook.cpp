@@ -24,6 +24,13 @@ const char* const kXlsxSheetType = "http://schemas.openxmlformats.org/officeDocu
 const char* const kXlsxSheetContent = "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
 // Excel's sheet names are at most 31 characters long.
 constexpr int kXlsxSheetNameLimit = 31;
+// The size of a sheet.
+constexpr int kXlsxMaxCols = 16384;
+constexpr int kXlsxMaxRows = 1048576;
+// A template is a form of a few pages: these bound what a damaged or
+// foreign workbook may make us unpack and parse.
+constexpr qint64 kXlsxMaxPackageBytes = 64ll * 1024 * 1024;
+constexpr size_t kXlsxMaxXmlBytes = 16u * 1024 * 1024;
 
 bool XlsxFail(CString* error, const CString& text)
 {
@@ -75,7 +82,7 @@ std::string XlsxRelsPartOf(const std::string& part)
 bool XlsxParsePart(const CDocxPackage& package, const std::string& part, pugi::xml_document& doc)
 {
     const auto it = package.parts.find(part);
-    return it != package.parts.end()
+    return it != package.parts.end() && size_t(it->second.size()) <= kXlsxMaxXmlBytes
         && doc.load_buffer(
             it->second.constData(), size_t(it->second.size()), pugi::parse_default | pugi::parse_declaration);
 }
@@ -98,14 +105,14 @@ bool XlsxParseCellRef(const char* ref, int& col, int& row)
     const char* p = ref;
     for (; *p >= 'A' && *p <= 'Z'; ++p) {
         col = col * 26 + (*p - 'A' + 1);
-        if (col > 16384)
+        if (col > kXlsxMaxCols)
             return false;
     }
     if (p == ref || *p == 0)
         return false;
     for (; *p >= '0' && *p <= '9'; ++p) {
         row = row * 10 + (*p - '0');
-        if (row > 1048576)
+        if (row > kXlsxMaxRows)
             return false;
     }
     if (*p != 0 || row == 0)
@@ -138,7 +145,8 @@ QString XlsxRichText(const pugi::xml_node& item)
 }
 
 // Walks the rows of a sheet's data (or the cells of a row) with their
-// 0-based indexes: an element without its reference follows the one before.
+// 0-based indexes: an element without its reference (or with one off the
+// sheet) follows the one before. The walk ends at the sheet's edge.
 template <class F> void XlsxForEachIndexed(const pugi::xml_node& parent, const char* name, bool cells, F f)
 {
     int index = -1;
@@ -147,10 +155,10 @@ template <class F> void XlsxForEachIndexed(const pugi::xml_node& parent, const c
             int col = 0, row = 0;
             index = XlsxParseCellRef(n.attribute("r").value(), col, row) ? col : index + 1;
         } else {
-            const int r = n.attribute("r").as_int(0);
-            index = r > 0 ? r - 1 : index + 1;
+            const long long r = n.attribute("r").as_llong(0);
+            index = (r > 0 && r <= kXlsxMaxRows) ? int(r - 1) : index + 1;
         }
-        if (!f(n, index))
+        if (index >= (cells ? kXlsxMaxCols : kXlsxMaxRows) || !f(n, index))
             return;
     }
 }
@@ -359,7 +367,7 @@ CXlsxWorkbook::~CXlsxWorkbook() = default;
 bool CXlsxWorkbook::Open(const CString& path, CString* error)
 {
     d->Reset();
-    if (!d->package.ReadFile(path, error) || !d->ReadWorkbook(error)) {
+    if (!d->package.ReadFile(path, error, kXlsxMaxPackageBytes) || !d->ReadWorkbook(error)) {
         d->Reset();
         return false;
     }
@@ -438,7 +446,7 @@ bool CXlsxWorkbook::SelectCell(const CString& keyword, int dx, int dy)
     if (col < 0)
         return false;
     const long long tc = static_cast<long long>(col) + dx, tr = static_cast<long long>(row) + dy;
-    if (tc < 0 || tr < 0 || tc >= 16384 || tr >= 1048576)
+    if (tc < 0 || tr < 0 || tc >= kXlsxMaxCols || tr >= kXlsxMaxRows)
         return false;
     pugi::xml_node rowNode = XlsxFindOrInsert(data, "row", false, int(tr), int(tr));
     pugi::xml_node cellNode = XlsxFindOrInsert(rowNode, "c", true, int(tc), int(tr));
@@ -542,11 +550,29 @@ CXlsxSheetView CXlsxWorkbook::PageView(int index) const
     const double defaultChars = format.attribute("defaultColWidth").as_double(kXlsxDefaultColChars);
     const double defaultHeight = format.attribute("defaultRowHeight").as_double(kXlsxDefaultRowPoints);
     view.colWidths.assign(size_t(view.cols), XlsxCharsToPoints(defaultChars));
-    for (pugi::xml_node c : sheet.child("cols").children("col")) {
-        const int first = c.attribute("min").as_int(1) - 1, last = c.attribute("max").as_int(1) - 1;
-        for (int i = std::max(first, 0); i <= last && i < view.cols; ++i)
-            view.colWidths[size_t(i)]
-                = c.attribute("hidden").as_bool() ? 0 : XlsxCharsToPoints(c.attribute("width").as_double(defaultChars));
+    // A later column range wins over an earlier one. Taken from the last
+    // back, each column is set once however many ranges cover it: skip[i]
+    // leads from a set column towards the next one not yet set.
+    std::vector<int> skip(size_t(view.cols) + 1);
+    for (int i = 0; i <= view.cols; ++i)
+        skip[size_t(i)] = i;
+    const auto unset = [&skip](int i) {
+        while (skip[size_t(i)] != i)
+            i = skip[size_t(i)] = skip[size_t(skip[size_t(i)])];
+        return i;
+    };
+    std::vector<pugi::xml_node> ranges;
+    for (pugi::xml_node c : sheet.child("cols").children("col"))
+        ranges.push_back(c);
+    for (auto c = ranges.rbegin(); c != ranges.rend(); ++c) {
+        const long long first = c->attribute("min").as_llong(1) - 1, last = c->attribute("max").as_llong(1) - 1;
+        const double width
+            = c->attribute("hidden").as_bool() ? 0 : XlsxCharsToPoints(c->attribute("width").as_double(defaultChars));
+        const int end = int(std::min<long long>(last + 1, view.cols));
+        for (int i = unset(int(std::clamp<long long>(first, 0, view.cols))); i < end; i = unset(i)) {
+            view.colWidths[size_t(i)] = width;
+            skip[size_t(i)] = i + 1;
+        }
     }
     view.rowHeights.assign(size_t(view.rows), defaultHeight);
     for (const auto& [row, h] : heights)

@@ -7,14 +7,11 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <memory>
 #include <zip.h>
 
 namespace {
-
-// A template is small; this bounds what a damaged or hostile package may
-// make us allocate.
-constexpr zip_uint64_t kMaxPartBytes = 256ull * 1024 * 1024;
 
 bool Fail(CString* error, const CString& text)
 {
@@ -30,8 +27,11 @@ struct ZipCloser
 
 } // namespace
 
-bool CDocxPackage::Read(const QByteArray& bytes, CString* error)
+bool CDocxPackage::Read(const QByteArray& bytes, CString* error, qint64 maxBytes)
 {
+    // A template is small; the bound keeps a damaged or hostile package
+    // from making us allocate without end.
+    const zip_uint64_t limit = zip_uint64_t(std::max<qint64>(maxBytes, 0));
     parts.clear();
     zip_error_t ze;
     zip_error_init(&ze);
@@ -58,8 +58,7 @@ bool CDocxPackage::Read(const QByteArray& bytes, CString* error)
         const std::string name = st.name;
         if (!name.empty() && name.back() == '/')
             continue; // folder entry
-        total += st.size;
-        if (st.size > kMaxPartBytes || total > kMaxPartBytes)
+        if (st.size > limit || (total += st.size) > limit)
             return Fail(error, CString("package too large"));
         zip_file_t* f = zip_fopen_index(zip.get(), zip_uint64_t(i), 0);
         if (!f)
@@ -74,12 +73,14 @@ bool CDocxPackage::Read(const QByteArray& bytes, CString* error)
     return true;
 }
 
-bool CDocxPackage::ReadFile(const CString& path, CString* error)
+bool CDocxPackage::ReadFile(const CString& path, CString* error, qint64 maxBytes)
 {
     QFile f(fw::NativePath(path));
     if (!f.open(QIODevice::ReadOnly))
         return Fail(error, CString("cannot open ") + path);
-    return Read(f.readAll(), error);
+    if (f.size() > maxBytes)
+        return Fail(error, CString("package too large"));
+    return Read(f.readAll(), error, maxBytes);
 }
 
 QByteArray CDocxPackage::Write(CString* error) const

@@ -15,9 +15,14 @@ class CDocxPackage
 public:
     std::map<std::string, QByteArray> parts;
 
-    // False (and error set) for bytes that are not a readable zip package.
-    bool Read(const QByteArray& zip, CString* error);
-    bool ReadFile(const CString& path, CString* error);
+    // What a package may hold unpacked, unless the reader asks for less.
+    static constexpr qint64 kMaxBytes = 256ll * 1024 * 1024;
+
+    // False (and error set) for bytes that are not a readable zip package
+    // or that would unpack to more than maxBytes (the file itself is
+    // bounded likewise).
+    bool Read(const QByteArray& zip, CString* error, qint64 maxBytes = kMaxBytes);
+    bool ReadFile(const CString& path, CString* error, qint64 maxBytes = kMaxBytes);
     // The zip package's bytes; empty on failure.
     QByteArray Write(CString* error) const;
     // Every file below a folder, by its path relative to it ('/' separated).

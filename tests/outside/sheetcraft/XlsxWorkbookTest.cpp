@@ -205,3 +205,31 @@ TEST_F(XlsxWorkbookTest, FailuresLeaveNothingHalfDone)
     EXPECT_TRUE(testsupport::ReadXlsxCells(existing, cells, &why)) << why.toStdString();
     EXPECT_EQ(cells.order.size(), 1u);
 }
+
+TEST_F(XlsxWorkbookTest, DamagedSheetsStayWithinTheSheetsBounds)
+{
+    CDocxPackage p;
+    CString error;
+    ASSERT_TRUE(p.Read(SharedStringTemplate(), &error));
+    // A row numbered beyond the sheet is taken as following the row before;
+    // column ranges overlap, the later one winning.
+    p.parts["xl/worksheets/sheet1.xml"]
+        = R"(<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><cols><col min="1" max="99999" width="4"/><col min="2" max="2" width="20"/><col min="-5" max="0" width="1"/></cols><sheetData><row r="1"><c r="A1" t="s"><v>2</v></c></row><row r="2000000000"><c t="inlineStr"><is><t>far</t></is></c></row><row><c/></row><row><c/></row></sheetData></worksheet>)";
+    const QByteArray bytes = p.Write(&error);
+    CXlsxWorkbook book;
+    ASSERT_TRUE(book.Open(CString(Template(bytes)), &error)) << error.ToUtf8();
+    ASSERT_TRUE(book.BeginPage(CString(u"表")));
+    ASSERT_TRUE(book.SelectCell(CString(u"far"), 1, 0));
+    EXPECT_TRUE(book.PutText(CString(u"値")));
+    const CXlsxSheetView view = book.PageView(0);
+    EXPECT_EQ(view.rows, 2);
+    ASSERT_EQ(view.colWidths.size(), 2u);
+    EXPECT_LT(view.colWidths[0], view.colWidths[1]);
+    EXPECT_EQ(ReadBack(book).At(QStringLiteral("表"), QStringLiteral("B2")), QStringLiteral("値"));
+
+    // A package that unpacks to more than its reader allows is refused.
+    CDocxPackage small;
+    error.Empty();
+    EXPECT_FALSE(small.Read(bytes, &error, 100));
+    EXPECT_FALSE(error.IsEmpty());
+}
