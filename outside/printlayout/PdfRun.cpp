@@ -22,7 +22,7 @@ QPageLayout LayoutOf(const DEVMODE& dm)
     return QPageLayout(size, orient, QMarginsF(0, 0, 0, 0));
 }
 
-bool Fail(CString* error, const CString& text)
+bool PdfFail(CString* error, const CString& text)
 {
     if (error)
         *error = text;
@@ -35,10 +35,10 @@ bool CPdfRun::Write(CInsAll3& layout, const CString& path, const FigureHook& fig
 {
     const int pages = layout.GetPageCount();
     if (pages <= 0)
-        return Fail(error, CString("no pages to write"));
+        return PdfFail(error, CString("no pages to write"));
     QSaveFile file(fw::NativePath(path));
     if (!file.open(QIODevice::WriteOnly))
-        return Fail(error, CString("cannot write ") + path);
+        return PdfFail(error, CString("cannot write ") + path);
     {
         QPdfWriter writer(&file);
         writer.setResolution(kTwipsPerInch); // one device unit per twip
@@ -49,7 +49,7 @@ bool CPdfRun::Write(CInsAll3& layout, const CString& path, const FigureHook& fig
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
-            return Fail(error, CString("cannot start the PDF of ") + path);
+            return PdfFail(error, CString("cannot start the PDF of ") + path);
         }
         CDC dc;
         dc.AttachPainter(&painter, kTwipsPerInch, kTwipsPerInch, true);
@@ -60,7 +60,7 @@ bool CPdfRun::Write(CInsAll3& layout, const CString& path, const FigureHook& fig
                 if (!writer.newPage()) {
                     painter.end();
                     file.cancelWriting();
-                    return Fail(error, CString("cannot add a page to ") + path);
+                    return PdfFail(error, CString("cannot add a page to ") + path);
                 }
             }
             dc.SetMapMode(MM_TWIPS);
@@ -75,6 +75,6 @@ bool CPdfRun::Write(CInsAll3& layout, const CString& path, const FigureHook& fig
         painter.end();
     }
     if (!file.commit())
-        return Fail(error, CString("cannot write ") + path);
+        return PdfFail(error, CString("cannot write ") + path);
     return true;
 }
