@@ -404,6 +404,23 @@ int CTansuiData::CreatePeculiarData(
     return list.SetSliceArray(work.List(), wc);
 }
 
+bool CTansuiData::GetResultCase(int index, CCase& out, bool down) const
+{
+    const CTansuiArray& phase = down ? m_base.m_down : m_base.m_up;
+    const CTansui* t = index >= 0 && index < phase.GetSize() ? phase.GetAt(index) : nullptr;
+    if (!t || !isvalids(t->m_WL))
+        return false;
+    out = m_case;
+    out.m_nCalcType = CCase::kFelleniusPonding;
+    out.m_nTansuiMethod = std::clamp(m_nMode, 0, 5);
+    out.m_bTansuiMode = 1;
+    out.m_tansuiLevels = {t->m_WL};
+    out.m_Kh = down ? m_base.m_KhD : m_base.m_KhU;
+    out.SetQuake(m_nQuake ? 1 : 0);
+    out.m_PFs = {m_base.m_pFsN, m_base.m_pFsQ};
+    return true;
+}
+
 void CTansuiData::Copy(const CTansuiData& o)
 {
     if (this == &o)

@@ -165,6 +165,13 @@ public:
     int CreatePeculiarData(
         bool down, CSliceList& list, const std::vector<double>* levels, const CCase& c, const CConditionList& cl) const;
 
+    // The case of computed level `index` of the rising phase (or of the
+    // falling one with `down`): the plan's case with that ponding level, the
+    // ponding formula of the plan's method, the phase's seismic coefficient
+    // and the plan's seismic state and planned safety factors. False, and
+    // `out` untouched, when there is no such level.
+    bool GetResultCase(int index, CCase& out, bool down) const;
+
     void Copy(const CTansuiData& o);
     bool operator==(const CTansuiData& o) const;
     void Serialize(CArchive& ar);

@@ -11,9 +11,24 @@
 LRESULT ShowResultDetail(CARNwinView& view, LPARAM which)
 {
     arn::CTaisakukou* works = view.GetTaisakukou();
-    // Only the seepage analysis keeps a result case to show; the ponding
-    // and two-dimensional slice results keep none here.
-    if (!works || which != 1)
+    if (!works)
+        return 0;
+    if (which == 0) {
+        // The level chosen in the ponding results, on a case of its own.
+        arn::CTansuiData& ponding = works->GetTansui();
+        const arn::CConditionList* cl = GetConditionList();
+        const bool down = ponding.m_nState == 1;
+        arn::CCase level;
+        if (!cl || !ponding.GetResultCase(ponding.m_nActiveStep, level, down))
+            return 0;
+        CCalcSafetyRateDlg dlg(nullptr);
+        dlg.SetCase(&level, cl);
+        dlg.SetTansuiData(&ponding, down);
+        dlg.DoModal();
+        return 0;
+    }
+    // The two-dimensional slice results keep no result case here.
+    if (which != 1)
         return 0;
     arn::CSauseDriver& seepage = works->GetSause();
     if (!seepage.GetConditionList())

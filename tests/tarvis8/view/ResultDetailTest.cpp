@@ -11,6 +11,7 @@
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/TansuiData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,10 +59,56 @@ TEST_F(ViewTest, ResultDetailShowsTheSeepageCaseUnderRainfall)
     view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, 1);
     EXPECT_TRUE(shown);
     EXPECT_EQ(seepage.GetCase()->m_Fs[0], before) << "the case is left as it was";
-    // The other results open nothing.
+    // The other results open nothing (no ponding level is chosen).
     shown = false;
     for (LPARAM which : {0, 2, 3})
         view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, which);
+    EXPECT_FALSE(shown);
+    m_script = nullptr;
+}
+
+TEST_F(ViewTest, ResultDetailShowsTheChosenPondingLevel)
+{
+    Start();
+    arn::CCase* c = SlopeCase(1);
+    ASSERT_NE(c, nullptr);
+    CARNwinView* view = ViewOf(Docs().back());
+    arn::CTansuiData& ponding = view->GetTaisakukou()->GetTansui();
+    ponding.m_nMode = 2;
+    ponding.m_rows[0].WL = 14;
+    ponding.m_rows[4].WL = 6;
+    ponding.m_rows[0].downP = 4;
+    ponding.m_rows[4].upP = 4;
+    ponding.m_rows[0].downRest = 50;
+    ponding.Keisan(Cl(), *c);
+    ASSERT_EQ(ponding.GetArrayDownNum(), 3);
+    // The lowest level of the falling phase, its water left in the slope.
+    ponding.m_nState = 1;
+    ponding.m_nActiveStep = 2;
+    const arn::CTansui& step = *ponding.GetArrayDown().GetAt(2);
+    ASSERT_EQ(step.m_nStatus, arn::kCalcOk);
+    const arn::CCase before(*c);
+    bool shown = false;
+    m_script = [&](CDialog& d) {
+        shown = true;
+        const CResultValueTable t = static_cast<CCalcSafetyRateDlg&>(d).MakeValues();
+        EXPECT_EQ(t.CellText(0, 0), CResultValueTable::ValueText(step.m_RD[0], 13)) << "the level's own Fs";
+        EXPECT_EQ(t.CellText(2, 0), CResultValueTable::ValueText(step.m_Pr[0], 25));
+        EXPECT_TRUE(d.GetWindowText().Find(CString(u"湛水")) > 0) << d.GetWindowText().ToUtf8();
+        // A ponding calculation offers no seismic figures.
+        static_cast<CCalcSafetyRateDlg&>(d).ShowPage(1);
+        EXPECT_FALSE(d.GetDlgItem(CResultDetailDlg::IDC_SEISMIC)->IsWindowVisible());
+        GrabDialog(d, QStringLiteral("ponding-detail.png"));
+        d.EndDialog(IDCANCEL);
+    };
+    view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, 0);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(c->m_tansuiLevels, before.m_tansuiLevels) << "the case is left as it was";
+    EXPECT_EQ(c->m_nCalcType, before.m_nCalcType);
+    // No level chosen: nothing opens.
+    ponding.m_nActiveStep = -1;
+    shown = false;
+    view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, 0);
     EXPECT_FALSE(shown);
     m_script = nullptr;
 }
