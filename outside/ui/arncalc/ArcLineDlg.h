@@ -13,7 +13,7 @@ class CRepeatList;
 class CArcLineDlg : public CDialog
 {
 public:
-    enum { IDD = 9032, IDC_NAME = 9311, IDC_POINTS = 9312, IDC_ALL_PASS = 9313 };
+    enum { IDD = 9035, IDC_NAME = 9311, IDC_POINTS = 9312, IDC_ALL_PASS = 9313 };
 
     explicit CArcLineDlg(CWnd* parent = nullptr);
     ~CArcLineDlg() override;
