@@ -16,7 +16,7 @@ namespace {
 
 using Rows = CSauseTables::Rows;
 
-std::vector<CString> Row(std::initializer_list<const char16_t*> cells)
+std::vector<CString> SauseRow(std::initializer_list<const char16_t*> cells)
 {
     std::vector<CString> r;
     for (const char16_t* c : cells)
@@ -37,30 +37,31 @@ TEST(SauseTables, RowsReachTheDriverOnlyWhenAllAreRight)
         const char16_t* message;
     } cases[] = {
         {"tables", CSauseTables::kTokusei, 1,
-            {Row({u"0", u"0.4", u"0", u"1"}), Row({u"1", u"0.3", u"1", u"0.1"}), Row({u"10", u"0.2", u"", u""}),
-                Row({}), Row({u"99", u"9", u"", u""})},
+            {SauseRow({u"0", u"0.4", u"0", u"1"}), SauseRow({u"1", u"0.3", u"1", u"0.1"}),
+                SauseRow({u"10", u"0.2", u"", u""}), SauseRow({}), SauseRow({u"99", u"9", u"", u""})},
             u""},
-        {"suction falls", CSauseTables::kTokusei, 0, {Row({u"1", u"0.4", u"", u""}), Row({u"0.5", u"0.3", u"", u""})},
+        {"suction falls", CSauseTables::kTokusei, 0,
+            {SauseRow({u"1", u"0.4", u"", u""}), SauseRow({u"0.5", u"0.3", u"", u""})},
             u"不飽和浸透特性の表のサクションは 0 以上で増加する値にしてください。"},
-        {"kr above 1", CSauseTables::kTokusei, 0, {Row({u"", u"", u"0", u"2"})},
+        {"kr above 1", CSauseTables::kTokusei, 0, {SauseRow({u"", u"", u"0", u"2"})},
             u"比透水係数は 0 から 1 の値にしてください。"},
-        {"half a pair", CSauseTables::kTokusei, 0, {Row({u"1", u"", u"", u""})}, u"1行目の値が読めません。"},
-        {"no drain", CSauseTables::kTokusei, -1, {Row({u"1", u"0.4", u"", u""})},
+        {"half a pair", CSauseTables::kTokusei, 0, {SauseRow({u"1", u"", u"", u""})}, u"1行目の値が読めません。"},
+        {"no drain", CSauseTables::kTokusei, -1, {SauseRow({u"1", u"0.4", u"", u""})},
             u"不飽和浸透特性を入力する層がありません。"},
-        {"drain", CSauseTables::kDrains, 0, {Row({u"礫", u"1", u"0.5", u"", u"0", u"0", u"20", u"0", u"0.5", u""})},
-            u""},
+        {"drain", CSauseTables::kDrains, 0,
+            {SauseRow({u"礫", u"1", u"0.5", u"", u"0", u"0", u"20", u"0", u"0.5", u""})}, u""},
         {"drain without width", CSauseTables::kDrains, 0,
-            {Row({u"礫", u"1", u"0.5", u"", u"0", u"0", u"20", u"0", u"0", u"1"})},
+            {SauseRow({u"礫", u"1", u"0.5", u"", u"0", u"0", u"20", u"0", u"0", u"1"})},
             u"1行目の透水係数と幅は 0 より大きい値にしてください。"},
-        {"drain without end", CSauseTables::kDrains, 0, {Row({u"礫", u"1", u"0.5", u"", u"0", u"0", u"20"})},
+        {"drain without end", CSauseTables::kDrains, 0, {SauseRow({u"礫", u"1", u"0.5", u"", u"0", u"0", u"20"})},
             u"1行目の値が読めません。"},
-        {"mesh", CSauseTables::kPartMesh, 0, {Row({u"15", u"-5", u"25", u"5", u"0.5", u"0.25"})}, u""},
-        {"mesh upside down", CSauseTables::kPartMesh, 0, {Row({u"25", u"-5", u"15", u"5", u"0.5", u"0.25"})},
+        {"mesh", CSauseTables::kPartMesh, 0, {SauseRow({u"15", u"-5", u"25", u"5", u"0.5", u"0.25"})}, u""},
+        {"mesh upside down", CSauseTables::kPartMesh, 0, {SauseRow({u"25", u"-5", u"15", u"5", u"0.5", u"0.25"})},
             u"1行目は右上を左下より右上に、メッシュ幅を 0 より大きい値にしてください。"},
-        {"points", CSauseTables::kAddPoints, 0, {Row({u"20", u"-2"}), Row({u"22.5", u"x"})},
+        {"points", CSauseTables::kAddPoints, 0, {SauseRow({u"20", u"-2"}), SauseRow({u"22.5", u"x"})},
             u"2行目の値が読めません。"},
-        {"face", CSauseTables::kImpermeable, 0, {Row({u"0", u"0", u"20", u"0", u"法尻"})}, u""},
-        {"face without end", CSauseTables::kNoOutflow, 0, {Row({u"0", u"0", u"20", u"", u""})},
+        {"face", CSauseTables::kImpermeable, 0, {SauseRow({u"0", u"0", u"20", u"0", u"法尻"})}, u""},
+        {"face without end", CSauseTables::kNoOutflow, 0, {SauseRow({u"0", u"0", u"20", u"", u""})},
             u"1行目の値が読めません。"},
     };
     for (const auto& t : cases) {
@@ -90,18 +91,19 @@ TEST(SauseTables, RowsReachTheDriverOnlyWhenAllAreRight)
     CSauseDriver d;
     CString message;
     ASSERT_TRUE(CSauseTables::Apply(CSauseTables::kTokusei,
-        {Row({u"0", u"0.4", u"0", u"1"}), Row({u"1", u"0.3", u"1", u"0.1"}), Row({u"10", u"0.2", u"", u""})}, d,
-        message, 1));
+        {SauseRow({u"0", u"0.4", u"0", u"1"}), SauseRow({u"1", u"0.3", u"1", u"0.1"}),
+            SauseRow({u"10", u"0.2", u"", u""})},
+        d, message, 1));
     ASSERT_NE(d.GetSoil(1), nullptr);
     EXPECT_EQ(d.GetSoil(1)->Retention().size(), 3u);
     EXPECT_EQ(d.GetSoil(1)->Permeability().size(), 2u);
     EXPECT_DOUBLE_EQ(d.GetSoil(1)->Kr(-1), 0.1);
-    ASSERT_TRUE(CSauseTables::Apply(
-        CSauseTables::kDrains, {Row({u"礫", u"1", u"0.5", u"", u"0", u"0", u"20", u"0", u"0.5", u""})}, d, message));
+    ASSERT_TRUE(CSauseTables::Apply(CSauseTables::kDrains,
+        {SauseRow({u"礫", u"1", u"0.5", u"", u"0", u"0", u"20", u"0", u"0.5", u""})}, d, message));
     EXPECT_EQ(d.m_drains.GetAt(0)->m_bUse, 1); // blank: in use
     EXPECT_TRUE(d.m_drains.GetAt(0)->InBand(CDPoint(10, 0.2)));
     // The drainage layer has its own characteristics.
-    ASSERT_TRUE(CSauseTables::Apply(CSauseTables::kTokusei, {Row({u"0", u"0.3", u"", u""})}, d, message, -1));
+    ASSERT_TRUE(CSauseTables::Apply(CSauseTables::kTokusei, {SauseRow({u"0", u"0.3", u"", u""})}, d, message, -1));
     EXPECT_EQ(d.m_drains.GetAt(0)->Retention().size(), 1u);
     EXPECT_EQ(d.m_drains.GetAt(0)->m_kx, 1);
 }
