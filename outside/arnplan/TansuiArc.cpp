@@ -5,9 +5,11 @@
 #include "outside/arnplan/TansuiArc.h"
 
 #include "framework/DC.h"
+#include "framework/File.h"
 #include "framework/GdiObject.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/RepMesh.h"
+#include "outside/arninput/DocVer.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 #include "outside/arninput/ViewInf.h"
@@ -97,6 +99,61 @@ void CTansuiArc::Serialize_CalcResult(CArchive& ar)
     down.Serialize(ar);
     m_data.GetArrayUp().Copy(up);
     m_data.GetArrayDown().Copy(down);
+}
+
+bool CTansuiArc::WriteResultFile(const CString& path)
+{
+    if (path.IsEmpty())
+        return false;
+    const int previous = TarvGetDocVer();
+    TarvSetDocVer(kCurrentDocVer);
+    bool ok = false;
+    CFile file;
+    try {
+        if (file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) {
+            {
+                CArchive ar(&file, CArchive::store);
+                ar << int32_t(kCurrentDocVer);
+                Serialize_CalcResult(ar);
+            }
+            file.Close();
+            ok = true;
+        }
+    } catch (const CException&) {
+        file.Abort();
+    }
+    TarvSetDocVer(previous);
+    return ok;
+}
+
+bool CTansuiArc::ReadResultFile(const CString& path)
+{
+    CFile file;
+    if (path.IsEmpty() || !file.Open(path, CFile::modeRead | CFile::typeBinary))
+        return false;
+    // Read into a copy, so that a damaged file changes nothing.
+    CTansuiArc read;
+    const int previous = TarvGetDocVer();
+    bool ok = false;
+    try {
+        CArchive ar(&file, CArchive::load);
+        int32_t version = 0;
+        ar >> version;
+        if (version >= 1 && version <= kCurrentDocVer) {
+            TarvSetDocVer(version);
+            read.Serialize_CalcResult(ar);
+            ok = ar.BytesLeft() <= 0;
+        }
+    } catch (const CException&) {
+        ok = false;
+    }
+    TarvSetDocVer(previous);
+    if (!ok)
+        return false;
+    ClearResult();
+    m_data.GetArrayUp().Copy(read.m_data.GetArrayUp());
+    m_data.GetArrayDown().Copy(read.m_data.GetArrayDown());
+    return true;
 }
 
 } // namespace arn

@@ -7,6 +7,7 @@
 
 class CArchive;
 class CDC;
+class CString;
 
 namespace arn {
 
@@ -49,6 +50,13 @@ public:
     // stored or read in place of the present ones; a damaged record throws
     // and leaves them as they were.
     void Serialize_CalcResult(CArchive& ar);
+    // The ponded result file (.tvr): int32 version of the writer, then the
+    // step results. Written whole or not at all; false when it could not be.
+    bool WriteResultFile(const CString& path);
+    // Reads a result file into these results; false, and nothing changed,
+    // for a file that cannot be opened, of another version, damaged or with
+    // bytes after its results.
+    bool ReadResultFile(const CString& path);
 
 private:
     int m_nQuake = 0;

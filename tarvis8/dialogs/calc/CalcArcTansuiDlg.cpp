@@ -4,7 +4,6 @@
 #include "app/SiteState.h"
 #include "dialogs/calc/RepeatedArcCheck.h"
 #include "frame/MainFrame.h"
-#include "framework/File.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/WaitCursor.h"
@@ -16,7 +15,6 @@
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
-#include "outside/arninput/DocVer.h"
 #include "outside/arninput/PathHelpers.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Shape.h"
@@ -245,59 +243,12 @@ void CCalcArcTansuiDlg::OnDrawStyle()
 
 bool CCalcArcTansuiDlg::SaveResultFile(const CString& path)
 {
-    if (!m_pTansuiArc || path.IsEmpty())
-        return false;
-    const int previous = arn::TarvGetDocVer();
-    arn::TarvSetDocVer(arn::kCurrentDocVer);
-    bool ok = false;
-    CFile file;
-    try {
-        if (file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) {
-            {
-                CArchive ar(&file, CArchive::store);
-                ar << int32_t(arn::kCurrentDocVer);
-                m_pTansuiArc->Serialize_CalcResult(ar);
-            }
-            file.Close();
-            ok = true;
-        }
-    } catch (const CException&) {
-        file.Abort();
-    }
-    arn::TarvSetDocVer(previous);
-    return ok;
+    return m_pTansuiArc && m_pTansuiArc->WriteResultFile(path);
 }
 
 bool CCalcArcTansuiDlg::LoadResultFile(const CString& path)
 {
-    if (!m_pTansuiArc)
-        return false;
-    CFile file;
-    if (path.IsEmpty() || !file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return false;
-    // Read into a copy, so that a damaged file changes nothing.
-    arn::CTansuiArc read;
-    const int previous = arn::TarvGetDocVer();
-    bool ok = false;
-    try {
-        CArchive ar(&file, CArchive::load);
-        int32_t version = 0;
-        ar >> version;
-        if (version >= 1 && version <= arn::kCurrentDocVer) {
-            arn::TarvSetDocVer(version);
-            read.Serialize_CalcResult(ar);
-            ok = ar.BytesLeft() <= 0;
-        }
-    } catch (const CException&) {
-        ok = false;
-    }
-    arn::TarvSetDocVer(previous);
-    if (!ok)
-        return false;
-    m_pTansuiArc->ClearResult();
-    m_pTansuiArc->GetTansuiData().GetArrayUp().Copy(read.GetTansuiData().GetArrayUp());
-    m_pTansuiArc->GetTansuiData().GetArrayDown().Copy(read.GetTansuiData().GetArrayDown());
-    return true;
+    return m_pTansuiArc && m_pTansuiArc->ReadResultFile(path);
 }
 
 void CCalcArcTansuiDlg::OnSaveResult()
