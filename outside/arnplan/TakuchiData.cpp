@@ -1,12 +1,15 @@
-// CTakuchiResult record (layout 1): int32 layout, int32 status, int32
+// CTakuchiResult record (layout 2): int32 layout, int32 status, int32
 // formula; XO, YO, Kh; Fs, Pr, MR, MD normal and seismic; int32 n and per
-// slice Rr, MR normal, seismic, MD normal, seismic.
+// slice Rr, MR normal, seismic, MD normal, seismic; then (from layout 2) H
+// and N' normal and seismic, and per slice H and N' normal and seismic.
+// A layout-1 record leaves H and N' blank.
 // CTakuchiData record (layout 1): int32 layout; XO, YO, Kh; int32 formula;
 // pFs normal, seismic; int32 active; int32 n and n result sets.
 #include "outside/arnplan/TakuchiData.h"
 
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arninput/Case.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 
 #include <cmath>
@@ -16,16 +19,19 @@ namespace arn {
 void CTakuchiResult::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
+        StoreLayout(ar, 2);
         ar << int32_t(nStatus) << int32_t(nFormula) << XO << YO << Kh;
         for (size_t q = 0; q < 2; ++q)
             ar << Fs[q] << Pr[q] << MR[q] << MD[q];
         ar << int32_t(slices.size());
         for (const CTakuchiSliceMoment& s : slices)
             ar << s.Rr << s.MR[0] << s.MR[1] << s.MD[0] << s.MD[1];
+        ar << H << Nd[0] << Nd[1];
+        for (const CTakuchiSliceMoment& s : slices)
+            ar << s.H << s.Nd[0] << s.Nd[1];
         return;
     }
-    LoadLayout(ar, 1);
+    const int layout = LoadLayout(ar, 2);
     CTakuchiResult t;
     int32_t status = 0, formula = 0;
     ar >> status >> formula >> t.XO >> t.YO >> t.Kh;
@@ -35,6 +41,11 @@ void CTakuchiResult::Serialize(CArchive& ar)
     t.slices.resize(size_t(n));
     for (CTakuchiSliceMoment& s : t.slices)
         ar >> s.Rr >> s.MR[0] >> s.MR[1] >> s.MD[0] >> s.MD[1];
+    if (layout >= 2) {
+        ar >> t.H >> t.Nd[0] >> t.Nd[1];
+        for (CTakuchiSliceMoment& s : t.slices)
+            ar >> s.H >> s.Nd[0] >> s.Nd[1];
+    }
     t.nStatus = status;
     t.nFormula = formula == 11 ? 11 : 10;
     *this = t;
@@ -77,12 +88,22 @@ int CTakuchiData::Keisan(const CConditionList& cl, const CCase& c)
         return r->nStatus;
     r->Fs = {fs, fsq};
     r->Pr = {pr, prq};
+    CTakuchiMoments m = Moments(list, work.m_Kh);
+    r->MR = m.MR;
+    r->MD = m.MD;
+    r->Nd = m.Nd;
+    r->H = m.H;
+    r->slices = std::move(m.slices);
+    return r->nStatus;
+}
+
+CTakuchiMoments CTakuchiData::Moments(const CSliceList& list, double kh)
+{
     // The forms report their sums per mean lever; the moments take each
     // slice's own lever (the centre's distance from its base line).
     const double xo = list.m_ctx.xo > -1e32 ? list.m_ctx.xo : list.m_ctx.xc;
     const double yo = list.m_ctx.yo > -1e32 ? list.m_ctx.yo : list.m_ctx.yc;
-    r->MR = {0, 0};
-    r->MD = {0, 0};
+    CTakuchiMoments sums;
     for (const CSlice& s : list.m_slices) {
         const slicekernel::SliceData& q = s.m_d;
         CTakuchiSliceMoment m;
@@ -92,12 +113,20 @@ int CTakuchiData::Keisan(const CConditionList& cl, const CCase& c)
             const SliceForce& f = s.Force(k == 1);
             m.MR[k] = f.S * m.Rr;
             m.MD[k] = (f.T + (k == 1 ? f.Te : 0.0)) * arm;
-            r->MR[k] += m.MR[k];
-            r->MD[k] += m.MD[k];
+            sums.MR[k] += m.MR[k];
+            sums.MD[k] += m.MD[k];
         }
-        r->slices.push_back(m);
+        // The weights the formula takes in each state, loads included.
+        const double wn = q.W + q.Q + q.Qn;
+        const double wq = q.W + q.Q + q.Qe;
+        m.H = (isvalids(kh) ? kh : 0.0) * wq;
+        m.Nd = {wn * q.cosA, wq * q.cosA - m.H * q.sinA};
+        sums.H += m.H;
+        sums.Nd[0] += m.Nd[0];
+        sums.Nd[1] += m.Nd[1];
+        sums.slices.push_back(m);
     }
-    return r->nStatus;
+    return sums;
 }
 
 void CTakuchiData::Copy(const CTakuchiData& o)

@@ -3,7 +3,8 @@
 // formula (10 the Fellenius, 11 the modified Fellenius form of the
 // two-dimensional method of slices), and the result sets computed with
 // them, one of which is active. Each set keeps the totals and, per slice,
-// the lever arm of the resisting force and the two moments.
+// the lever arm of the resisting force, the two moments, the slice's
+// seismic force H and its normal force for sliding N'.
 #include "framework/OwnArray.h"
 
 #include <array>
@@ -15,13 +16,25 @@ namespace arn {
 
 class CCase;
 class CConditionList;
+class CSliceList;
 
 struct CTakuchiSliceMoment
 {
     double Rr = 0; // lever arm of the base forces about the centre
     std::array<double, 2> MR {0, 0}; // resisting moment, normal and seismic
     std::array<double, 2> MD {0, 0}; // driving moment
+    double H = 0; // seismic force Kh W of the slice
+    // Normal force for sliding: W cosα, and W cosα − H sinα when seismic.
+    std::array<double, 2> Nd {0, 0};
     bool operator==(const CTakuchiSliceMoment&) const = default;
+};
+
+// The moment sums of a residential-land calculation over its slices.
+struct CTakuchiMoments
+{
+    std::array<double, 2> MR {0, 0}, MD {0, 0}, Nd {0, 0};
+    double H = 0;
+    std::vector<CTakuchiSliceMoment> slices;
 };
 
 class CTakuchiResult
@@ -31,6 +44,8 @@ public:
     int nFormula = 10;
     std::array<double, 2> Fs {-9e32, -9e32}, Pr {-9e32, -9e32};
     std::array<double, 2> MR {-9e32, -9e32}, MD {-9e32, -9e32};
+    std::array<double, 2> Nd {-9e32, -9e32}; // normal force for sliding N'
+    double H = -9e32; // seismic force of the slices
     std::vector<CTakuchiSliceMoment> slices;
     int nStatus = -1;
     bool operator==(const CTakuchiResult& o) const = default;
@@ -54,6 +69,9 @@ public:
     // Computes the case with the centre, Kh and formula into a new result
     // set, which becomes the active one; returns its status.
     int Keisan(const CConditionList& cl, const CCase& c);
+    // The moments about the centre of the list's slices as the
+    // residential-land formula has just computed them, with Kh.
+    static CTakuchiMoments Moments(const CSliceList& list, double kh);
 
     void Copy(const CTakuchiData& o);
     bool operator==(const CTakuchiData& o) const;

@@ -222,13 +222,7 @@ LRESULT CARNwinView::OnCadSaveMessage(WPARAM wParam, LPARAM lParam)
     dialog.SetQuake(record->bQuake ? 2 : 0);
     dialog.SetRecord(record);
     dialog.m_nFigureKind = 7;
-    if (dialog.DoModal() != IDOK)
-        return 0;
-    CAppSystemData& system = app->GetSystemData();
-    system.m_strLastExport = dialog.m_strFolder;
-    const CString ext = arn::GetFileExtension(dialog.m_strPath);
-    if (!ext.IsEmpty())
-        system.m_strDefaultCad = CString(ext.ToQString().toLower());
-    system.WriteFile(CString());
+    if (dialog.DoModal() == IDOK)
+        dialog.StoreDefaults(app->GetSystemData());
     return 0;
 }

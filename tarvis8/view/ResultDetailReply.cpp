@@ -27,7 +27,19 @@ LRESULT ShowResultDetail(CARNwinView& view, LPARAM which)
         dlg.DoModal();
         return 0;
     }
-    // The two-dimensional slice results keep no result case here.
+    if (which == 2) {
+        // The residential-land result of the target case.
+        arn::CCase* target = works->GetTargetCase();
+        const arn::CConditionList* cl = GetConditionList();
+        if (!target || !cl)
+            return 0;
+        CCalcSafetyRateDlg dlg(nullptr);
+        dlg.SetCase(target, cl);
+        dlg.m_bTakuchi = true;
+        dlg.SetTakuchiData(&works->GetTakuchi());
+        dlg.DoModal();
+        return 0;
+    }
     if (which != 1)
         return 0;
     arn::CSauseDriver& seepage = works->GetSause();

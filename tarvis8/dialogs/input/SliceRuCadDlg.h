@@ -1,16 +1,25 @@
 #pragma once
-// CSliceRuCadDlg: the modal dialog that saves the slice figure and the
-// effective-resistance figure of a calculated case as a CAD file. This form
-// holds what its opener hands it and the two results the opener reads after
-// IDOK (the folder and the full path of the file written); its drawing and
-// file output come with the CAD export.
+// CSliceRuCadDlg: the modal dialog that saves the slice-division figure and
+// the effective-resistance figure of a calculated case as a CAD file. It
+// shows the drawing on the chosen paper and scale in a preview and, on
+// "CAD出力", asks for the file and writes it through the CAD writer; the
+// opener reads the folder and the full path of the file written after IDOK
+// (both empty when no file was written).
 #include "framework/ui/dialog/Dialog.h"
+
+#include <memory>
+#include <vector>
+
+class CAppSystemData;
+class CV_Zl5Gen7;
+class CadWriterView;
 
 namespace arn {
 class CCadSetting;
 class CCase;
 class CConditionList;
 class CTaisakukou;
+class CTansuiData;
 struct SHOWINFO;
 } // namespace arn
 
@@ -26,15 +35,21 @@ class CSliceRuCadDlg : public CDialog
 {
 public:
     enum { IDD = 550 };
-    explicit CSliceRuCadDlg(CWnd* parent = nullptr)
-        : CDialog(IDD, parent)
-    {
-    }
+    enum : int { IDC_PAPER = 1422, IDC_SCALE = 1424, IDC_UNUSED = 1443, IDC_PREVIEW = 1512 };
+    explicit CSliceRuCadDlg(CWnd* parent = nullptr);
+    ~CSliceRuCadDlg() override;
 
     void SetConditionList(arn::CConditionList* cl, arn::CCase* c)
     {
         m_pConditionList = cl;
         m_pCase = c;
+    }
+    // The ponding data whose level the case is (its slices carry that
+    // level's water), and whether the level is of the falling phase.
+    void SetTansuiData(const arn::CTansuiData* data, bool down = false)
+    {
+        m_pTansui = data;
+        m_bTansuiDown = down;
     }
     void SetTaisakukou(arn::CTaisakukou* works) { m_pTaisakukou = works; }
     // The figure takes no drawing options of its sender.
@@ -43,6 +58,17 @@ public:
     // 2 seismic, 0 normal.
     void SetQuake(int quake) { m_nQuake = quake; }
     void SetRecord(const CSliceRuCadRecord* record) { m_pRecord = record; }
+
+    // The drawing on the setting's paper and scale, as the preview shows
+    // it and the file receives it.
+    void Compose(bool refresh);
+    const CV_Zl5Gen7& GetCad() const { return *m_cad; }
+    // The file name proposed: the case's name made safe, else the site's;
+    // "無題" for none.
+    CString ProposeFileName() const;
+    // After IDOK: the program keeps the folder and the type (lower case,
+    // unless the path has none) as its defaults and writes its settings.
+    void StoreDefaults(CAppSystemData& system) const;
 
     arn::CConditionList* m_pConditionList = nullptr;
     arn::CCase* m_pCase = nullptr;
@@ -54,4 +80,19 @@ public:
     // After IDOK: the folder and the full path of the file written.
     CString m_strFolder;
     CString m_strPath;
+
+protected:
+    void LayoutDialog(CDialogTemplate& t) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void OnPaperOrScale();
+
+    const arn::CTansuiData* m_pTansui = nullptr;
+    bool m_bTansuiDown = false;
+    std::unique_ptr<CV_Zl5Gen7> m_cad;
+    CadWriterView* m_pPreview = nullptr; // owned by its frame
+    // The drawing's layer number of each layer of the setting (-1: none).
+    std::vector<int> m_layerNumbers;
 };

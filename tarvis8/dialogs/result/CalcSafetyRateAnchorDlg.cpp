@@ -1,5 +1,7 @@
 #include "dialogs/result/CalcSafetyRateAnchorDlg.h"
 
+#include "dialogs/result/SliceInfoTable.h"
+
 #include "framework/WaitCursor.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arncalc/CalcDriver.h"
@@ -89,4 +91,14 @@ void CCalcSafetyRateAnchorDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"詳細情報　アンカーから"));
     LayoutPages(t, kRows);
+}
+
+void CCalcSafetyRateAnchorDlg::OnCopySliceInfo()
+{
+    if (!m_pCase || !m_pCl)
+        return;
+    arn::CCase work(*m_pCase);
+    const CString text = CSliceInfoTable::Anchor(work, *m_pCl);
+    if (!text.IsEmpty())
+        arn::SetClipboardText(text);
 }

@@ -31,6 +31,8 @@ public:
     bool GetAnchorFs(double& normal, double& seismic) const;
 
     void OnCopyValueTable() override;
+    // Nothing for the simplified Janbu formula with free groundwater.
+    void OnCopySliceInfo() override;
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;

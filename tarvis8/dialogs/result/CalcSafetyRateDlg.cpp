@@ -1,15 +1,22 @@
 #include "dialogs/result/CalcSafetyRateDlg.h"
 
+#include "app/ARNwinApp.h"
+#include "app/AppSystemData.h"
+#include "dialogs/input/SliceRuCadDlg.h"
 #include "dialogs/result/GraphRu.h"
+#include "dialogs/result/SliceInfoTable.h"
 #include "framework/WaitCursor.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/ClipboardText.h"
+#include "frame/MainFrame.h"
 #include "outside/arncalc/SliceList.h"
+#include "outside/arninput/CadSetting.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/TansuiData.h"
+#include "view/ARNwinView.h"
 
 #include <QTableWidget>
 
@@ -39,7 +46,10 @@ CString CCalcSafetyRateDlg::MakeCaption() const
     if (!m_pCase)
         return CString();
     CString caption;
-    if (m_bRainfall)
+    if (IsTakuchiMode())
+        caption.Format(u"詳細情報 (%s : %s)", m_pCase->GetCaseName(),
+            arn::CCalcDriver::CalcNameFromID(m_pTakuchi->m_nFormula == 11 ? 11 : 10));
+    else if (m_bRainfall)
         caption.Format(u"詳細情報 (浸透流解析 : %s)", arn::CCalcDriver::CalcNameFromCase(*m_pCase));
     else
         caption.Format(u"詳細情報 (%s : %s)", m_pCase->GetCaseName(), arn::CCalcDriver::CalcNameFromCase(*m_pCase));
@@ -56,6 +66,8 @@ int CCalcSafetyRateDlg::MakeSliceList(arn::CCase& work, arn::CSliceList& list) c
 
 CResultValueTable CCalcSafetyRateDlg::MakeValues() const
 {
+    if (IsTakuchiMode())
+        return MakeTakuchiValues();
     CResultValueTable table;
     if (!m_pCase || !m_pCl)
         return table;
@@ -108,16 +120,63 @@ void CCalcSafetyRateDlg::OnCopyValueTable()
 {
     if (!m_pCase || !m_pCl)
         return;
+    if (IsTakuchiMode()) {
+        CopyTakuchiValueTable();
+        return;
+    }
     CString header(u"項目 \t 説明 \t 記号 \t 単位 \t");
     header += CString(m_bRainfall ? u" 降雨時 \t" : u" 常時 \t");
     header += CString(u" 地震時\n");
     arn::SetClipboardText(MakeValues().ClipboardText(header));
 }
 
+void CCalcSafetyRateDlg::OnCopySliceInfo()
+{
+    if (!m_pCase || !m_pCl)
+        return;
+    const bool freeWater = m_pCase->m_nCalcType == arn::CCase::kJanbu && m_pCase->m_nJanbuType == 1;
+    if (!freeWater && IsTakuchiMode()) {
+        CopyTakuchiSliceTable();
+        return;
+    }
+    arn::CCase work(*m_pCase);
+    CWaitCursor wait;
+    const auto make = [this](arn::CCase& c, arn::CSliceList& list) { return MakeSliceList(c, list); };
+    const CString text = freeWater ? CSliceInfoTable::JanbuFreeWater(work, *m_pCl, make)
+                                   : CSliceInfoTable::Standard(work, *m_pCl, make);
+    if (!text.IsEmpty())
+        arn::SetClipboardText(text);
+}
+
+void CCalcSafetyRateDlg::OnSliceRuCadOutput()
+{
+    CARNwinApp* app = GetARNwinApp();
+    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
+    CARNwinView* view = frame ? frame->GetActiveCaseView() : nullptr;
+    if (!app || !m_pCase || !m_pCl)
+        return;
+    CSliceRuCadDlg dialog;
+    dialog.SetConditionList(const_cast<arn::CConditionList*>(m_pCl), m_pCase);
+    if (m_pTansui)
+        dialog.SetTansuiData(m_pTansui, m_bTansuiDown);
+    dialog.SetTaisakukou(view ? view->GetTaisakukou() : nullptr);
+    arn::SHOWINFO option;
+    option.flag[arn::SHOWINFO::kNumber] = 0;
+    dialog.SetSliceOption(&option);
+    arn::CCadSetting setting;
+    setting.DefaultLayer();
+    dialog.SetCadSetting(&setting);
+    dialog.SetQuake(IsDlgButtonChecked(IDC_SEISMIC) ? 2 : 0);
+    if (dialog.DoModal() == IDOK)
+        dialog.StoreDefaults(app->GetSystemData());
+}
+
 void CCalcSafetyRateDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"詳細情報"));
     LayoutPages(t, kRows);
+    t.Add(IDC_SLICE_CAD, ControlKind::PushButton, CString(u"有効抵抗力図CAD出力"), WS_TABSTOP, 190, 299, 88, 14);
+    SetCommandHandler(IDC_SLICE_CAD, [this] { OnSliceRuCadOutput(); });
 }
 
 CString CCalcSafetyRateDlg::NormalColumnTitle() const
@@ -125,8 +184,29 @@ CString CCalcSafetyRateDlg::NormalColumnTitle() const
     return m_bRainfall ? CString(u"降雨時") : CResultDetailDlg::NormalColumnTitle();
 }
 
+CString CCalcSafetyRateDlg::FigureTabTitle() const
+{
+    return IsTakuchiMode() ? CString(u"スライス分割図") : CResultDetailDlg::FigureTabTitle();
+}
+
+bool CCalcSafetyRateDlg::OffersBothStates() const { return !m_bTakuchi && CResultDetailDlg::OffersBothStates(); }
+
 void CCalcSafetyRateDlg::DrawFigures(CDC& dc, const CRect& rect)
 {
+    if (IsTakuchiMode()) {
+        // The slice-division figure of the result's own slices; nothing
+        // without an active result.
+        arn::CCase work;
+        if (!m_pCase || !m_pCl || !MakeTakuchiCase(work))
+            return;
+        arn::CCalcDriver driver;
+        driver.SetDataPtr(&work, m_pCl);
+        CGraphRu graph;
+        graph.m_bQuake = IsDlgButtonChecked(IDC_SEISMIC) ? 1 : 0;
+        graph.SetDrawArea(rect.left, rect.top, rect.right, rect.bottom, &dc);
+        graph.DrawTakuchi(&driver);
+        return;
+    }
     if (!m_pTansui || !m_pCase || !m_pCl) {
         CResultDetailDlg::DrawFigures(dc, rect);
         return;

@@ -81,16 +81,27 @@ void CGraphRu::Draw(arn::CCalcDriver* driver)
         return;
     arn::CSliceList* list = driver->CreateSliceList();
     if (list)
-        DrawBoth(*driver, *list, false);
+        DrawBoth(*driver, *list, Source::Driver);
 }
 
 void CGraphRu::DrawTansui(arn::CCalcDriver* driver, arn::CSliceList* list)
 {
     if (driver && list && driver->GetCase())
-        DrawBoth(*driver, *list, true);
+        DrawBoth(*driver, *list, Source::Given);
 }
 
-void CGraphRu::DrawBoth(arn::CCalcDriver& driver, arn::CSliceList& list, bool given)
+void CGraphRu::DrawTakuchi(arn::CCalcDriver* driver)
+{
+    if (!driver || !driver->GetCase())
+        return;
+    if (!driver->GetCalc() && !driver->CreateCalc(*driver->GetCase()))
+        return;
+    arn::CSliceList* list = driver->CreateSliceList();
+    if (list)
+        DrawBoth(*driver, *list, Source::Takuchi);
+}
+
+void CGraphRu::DrawBoth(arn::CCalcDriver& driver, arn::CSliceList& list, Source source)
 {
     if (!m_pDC)
         return;
@@ -114,14 +125,22 @@ void CGraphRu::DrawBoth(arn::CCalcDriver& driver, arn::CSliceList& list, bool gi
 
     // Fs and Pr of the state drawn, the seismic Fs giving the seismic Ru.
     arn::CCase& c = *driver.GetCase();
+    // The residential-land figure takes the seismic Fs of the result.
     const int quake = c.GetQuake();
-    c.SetQuake(m_bQuake ? 1 : 0);
     double fs = -9e32, fsq = -9e32;
-    const double pfsq = m_bQuake ? c.m_PFs[1] : -9e32;
-    const int status = given ? driver.KeisanFsPrOnList(fs, fsq, m_prN, m_prQ, c.m_PFs[0], pfsq, list)
-                             : driver.KeisanFsPr(fs, fsq, m_prN, m_prQ, c.m_PFs[0], pfsq, &list);
+    int status = arn::kCalcOk;
+    if (source == Source::Takuchi) {
+        c.SetQuake(2);
+        status = driver.KeisanFs(fs, fsq, &list);
+        m_fsRu = fsq;
+    } else {
+        c.SetQuake(m_bQuake ? 1 : 0);
+        const double pfsq = m_bQuake ? c.m_PFs[1] : -9e32;
+        status = source == Source::Given ? driver.KeisanFsPrOnList(fs, fsq, m_prN, m_prQ, c.m_PFs[0], pfsq, list)
+                                         : driver.KeisanFsPr(fs, fsq, m_prN, m_prQ, c.m_PFs[0], pfsq, &list);
+        m_fsRu = m_bQuake ? fsq : fs;
+    }
     c.SetQuake(quake);
-    m_fsRu = m_bQuake ? fsq : fs;
     if (status == arn::kCalcOk && list.GetSize() > 0) {
         double min = 0, max = 0;
         driver.GetMinMaxRu(list, m_bQuake, m_fsRu, min, max);
@@ -129,8 +148,10 @@ void CGraphRu::DrawBoth(arn::CCalcDriver& driver, arn::CSliceList& list, bool gi
         m_ruMin = min >= -0.0001 ? 0.0 : min - (max - min) * 0.1;
         Layout(list);
         DrawSliceFigure(list);
-        m_y0 += (m_bottom - m_top) / 2;
-        DrawRuFigure(driver, list);
+        if (source != Source::Takuchi) {
+            m_y0 += (m_bottom - m_top) / 2;
+            DrawRuFigure(driver, list);
+        }
     }
     dc.SetBkMode(oldBk);
     if (oldBrush)

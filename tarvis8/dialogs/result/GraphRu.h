@@ -26,6 +26,9 @@ public:
     // Both figures of a slice list already built (ponding results); the
     // driver has its formula.
     void DrawTansui(arn::CCalcDriver* driver, arn::CSliceList* list);
+    // The slice-division figure alone of a residential-land result (the
+    // driver's case carries the result's centre, Kh and formula).
+    void DrawTakuchi(arn::CCalcDriver* driver);
 
     // The step of a range cut into n divisions, from 0.01, 0.02, 0.05, 0.1
     // ... upwards; and the decimals that write such a step.
@@ -33,7 +36,10 @@ public:
     static int StepDecimals(double step);
 
 private:
-    void DrawBoth(arn::CCalcDriver& driver, arn::CSliceList& list, bool given);
+    // How the figures come by their slices and Fs: the driver builds the
+    // slices, the slices are given, or the residential-land result's.
+    enum class Source { Driver, Given, Takuchi };
+    void DrawBoth(arn::CCalcDriver& driver, arn::CSliceList& list, Source source);
     void Layout(arn::CSliceList& list);
     void DrawSliceFigure(const arn::CSliceList& list);
     void DrawRuFigure(arn::CCalcDriver& driver, arn::CSliceList& list);

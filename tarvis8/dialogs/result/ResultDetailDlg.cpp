@@ -36,6 +36,7 @@ void CResultDetailDlg::LayoutPages(CDialogTemplate& t, int rows)
     t.Add(IDC_FIGURE, ControlKind::Custom, CString(), 0, 14, 28, 312, 260);
     t.Add(IDC_NORMAL, ControlKind::RadioButton, CString(u"常時"), WS_TABSTOP | WS_GROUP, 7, 299, 40, 12);
     t.Add(IDC_SEISMIC, ControlKind::RadioButton, CString(u"地震時"), WS_TABSTOP, 50, 299, 40, 12);
+    t.Add(IDC_COPY_SLICES, ControlKind::PushButton, CString(u"スライス情報をコピー"), WS_TABSTOP, 100, 299, 86, 14);
     t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 283, 299, 50, 14);
 }
 
@@ -48,6 +49,7 @@ BOOL CResultDetailDlg::OnInitDialog()
     if (CWnd* copy = GetDlgItem(IDC_COPY_VALUES))
         m_tip.AddTool(copy, CString(u"データをクリップボードにコピー"));
     SetCommandHandler(IDC_COPY_VALUES, [this] { OnCopyValueTable(); });
+    SetCommandHandler(IDC_COPY_SLICES, [this] { OnCopySliceInfo(); });
     SetCommandHandler(IDC_NORMAL, [this] { Invalidate(FALSE); });
     SetCommandHandler(IDC_SEISMIC, [this] { Invalidate(FALSE); });
     SetNotifyHandler(TCN_SELCHANGE, IDC_TAB, [this](NMHDR*, LRESULT* result) {
@@ -107,6 +109,8 @@ void CResultDetailDlg::ShowPage(int page)
             w->ShowWindow(grids);
     if (CWnd* frame = GetDlgItem(IDC_FIGURE))
         frame->ShowWindow(figures);
+    if (CWnd* cad = GetDlgItem(IDC_SLICE_CAD))
+        cad->ShowWindow(m_nPage == 1 && OffersSliceCad() ? SW_SHOW : SW_HIDE);
     SetRadioButtons(false);
     Invalidate(FALSE);
 }

@@ -31,6 +31,7 @@ public:
         IDC_CASE = 1411,
         IDC_VALUES = 1412,
         IDC_COPY_SLICES = 1416,
+        IDC_SLICE_CAD = 1417,
         IDC_NORMAL = 1502,
         IDC_SEISMIC = 1503,
         IDC_COPY_VALUES = 1564,
@@ -54,6 +55,8 @@ public:
     // the case as its own slices give them.
     virtual void DrawFigures(CDC& dc, const CRect& rect);
     virtual void OnCopyValueTable() = 0;
+    // The slice table of the result on the clipboard.
+    virtual void OnCopySliceInfo() = 0;
 
 protected:
     // The controls of both pages; the value grid has `rows` rows.
@@ -70,6 +73,8 @@ protected:
     // Whether the case offers both states to the figures.
     virtual bool OffersBothStates() const;
     virtual CString FigureTabTitle() const;
+    // Whether the figure page offers the figures' CAD output (1417).
+    virtual bool OffersSliceCad() const { return true; }
 
     CTabCtrl m_tab;
     CToolTipCtrl m_tip;

@@ -227,6 +227,64 @@ TEST_F(Slope, ResidentialLandMomentsAddUpToTheSafetyFactor)
     EXPECT_NEAR(plan.GetActiveRes()->Fs[0], r.Fs[0], 1e-12);
 }
 
+TEST_F(Slope, ResidentialLandKeepsTheSeismicForceAndTheNormalForceForSliding)
+{
+    CTakuchiData plan;
+    plan.m_XO = 20;
+    plan.m_YO = 22;
+    plan.m_Kh = 0.15;
+    ASSERT_EQ(plan.Keisan(cl, c), kCalcOk);
+    const CTakuchiResult r = *plan.GetActiveRes();
+    // The same slices as the result was computed on.
+    CCase work = c;
+    work.m_nCalcType = CCase::kTakuchiFellenius;
+    work.m_xo = 20;
+    work.m_yo = 22;
+    work.m_Kh = 0.15;
+    CCalcDriver d;
+    d.SetDataPtr(&work, &cl);
+    d.CreateCalc(work);
+    CSliceList list;
+    double fs, fsq;
+    ASSERT_EQ(d.KeisanFs(fs, fsq, &list), kCalcOk);
+    // No loads on this slope: H is Kh times the weight of the mass, and
+    // the seismic N' loses H sinα of each slice.
+    EXPECT_NEAR(r.H, 0.15 * list.GetTotalW(), 1e-9);
+    double hSin = 0, wCos = 0;
+    for (const CSlice& s : list.m_slices) {
+        wCos += s.m_d.W * s.m_d.cosA;
+        hSin += 0.15 * s.m_d.W * s.m_d.sinA;
+    }
+    EXPECT_NEAR(r.Nd[0], wCos, 1e-9);
+    EXPECT_NEAR(r.Nd[1], wCos - hSin, 1e-9);
+    ASSERT_EQ(r.slices.size(), size_t(list.GetSize()));
+    EXPECT_NEAR(r.slices[0].H, 0.15 * list.m_slices[0].m_d.W, 1e-9);
+    const CTakuchiMoments again = CTakuchiData::Moments(list, 0.15);
+    EXPECT_EQ(again.MR, r.MR);
+    EXPECT_EQ(again.Nd, r.Nd);
+
+    // Stored and loaded with them; a record of the first layout, which
+    // had neither, loads them blank.
+    CTakuchiData back;
+    ASSERT_TRUE(
+        LoadBytes(StoreBytes([&](CArchive& ar) { plan.Serialize(ar); }), [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_TRUE(back == plan);
+    const QByteArray older = StoreBytes([&](CArchive& ar) {
+        ar << int32_t(1) << 20.0 << 22.0 << 0.15 << int32_t(10) << 1.5 << 1.0 << int32_t(0) << int32_t(1);
+        ar << int32_t(1) << int32_t(r.nStatus) << int32_t(10) << 20.0 << 22.0 << 0.15;
+        for (size_t q = 0; q < 2; ++q)
+            ar << r.Fs[q] << r.Pr[q] << r.MR[q] << r.MD[q];
+        ar << int32_t(1) << 22.5 << 1.0 << 2.0 << 3.0 << 4.0;
+    });
+    CTakuchiData old;
+    ASSERT_TRUE(LoadBytes(older, [&](CArchive& ar) { old.Serialize(ar); }));
+    ASSERT_NE(old.GetActiveRes(), nullptr);
+    EXPECT_EQ(old.GetActiveRes()->Fs, r.Fs);
+    EXPECT_EQ(old.GetActiveRes()->H, -9e32);
+    EXPECT_EQ(old.GetActiveRes()->Nd[1], -9e32);
+    EXPECT_EQ(old.GetActiveRes()->slices.at(0).MD[1], 4.0);
+}
+
 TEST_F(Slope, SurveysComputeTheirWaterLinesAndExtremes)
 {
     CPerDateGroundWaterData plan;

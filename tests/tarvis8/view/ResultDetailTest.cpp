@@ -5,6 +5,7 @@
 #include "dialogs/result/CalcSafetyRateAnchorDlg.h"
 #include "dialogs/result/CalcSafetyRateDlg.h"
 #include "dialogs/result/GraphRu.h"
+#include "framework/Clipboard.h"
 #include "framework/DCRecorder.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
@@ -317,4 +318,113 @@ TEST_F(ViewTest, GraphRuDrawsBothFiguresAndAHugeCircleAsSegments)
     EXPECT_EQ(huge.Count(DCRecord::Arc), 0);
     EXPECT_TRUE(std::any_of(huge.records.begin(), huge.records.end(),
         [](const DCRecord& r) { return r.kind == DCRecord::Polyline && r.points.size() == 5; }));
+}
+
+TEST_F(ViewTest, ResultDetailShowsTheResidentialLandMomentsAndItsSliceFigureAlone)
+{
+    Start();
+    arn::CCase* c = SlopeCase(1);
+    ASSERT_NE(c, nullptr);
+    CARNwinView* view = ViewOf(Docs().back());
+    arn::CTaisakukou* works = view->GetTaisakukou();
+    c->SetQuake(1);
+    c->m_Kh = 0.1;
+    works->SetTargetCase(c);
+    arn::CTakuchiData& plan = works->GetTakuchi();
+    plan.m_XO = 30;
+    plan.m_YO = 30;
+    plan.m_Kh = 0.2;
+    plan.m_nFormula = 11;
+    ASSERT_EQ(plan.Keisan(Cl(), *c), arn::kCalcOk);
+    const arn::CTakuchiResult r = *plan.GetActiveRes();
+    const arn::CCase before(*c);
+    AfxClipboard().SetText(CString(u"前"));
+    bool shown = false;
+    m_script = [&](CDialog& d) {
+        shown = true;
+        auto& dlg = static_cast<CCalcSafetyRateDlg&>(d);
+        EXPECT_EQ(d.GetWindowText(), CString(u"詳細情報 (ケース1 : 二次元の分割法(修正フェレニウス式))"));
+        const CResultValueTable t = dlg.MakeValues();
+        ASSERT_EQ(t.rows.size(), size_t(CCalcSafetyRateDlg::kTakuchiRows));
+        // The values are those the residential-land calculation gave,
+        // with its own Kh and centre.
+        const struct
+        {
+            int row;
+            double normal, seismic; // -1: "---"
+            int item;
+        } cells[] = {
+            {0, r.Fs[0], r.Fs[1], 13},
+            {11, -1, r.H, 50},
+            {12, r.MR[0], r.MR[1], 52},
+            {13, r.MD[0], r.MD[1], 53},
+            {14, r.Nd[0], r.Nd[1], 24},
+        };
+        for (const auto& k : cells) {
+            EXPECT_EQ(
+                t.CellText(k.row, 0), k.normal == -1 ? CString(u"---") : CResultValueTable::ValueText(k.normal, k.item))
+                << k.row;
+            EXPECT_EQ(t.CellText(k.row, 1), CResultValueTable::ValueText(k.seismic, k.item)) << k.row;
+        }
+        for (int row = 1; row <= 5; ++row)
+            EXPECT_FALSE(t.rows[size_t(row)].shown) << row;
+        // The clipboard: the normal column is never the rainfall's, ten
+        // lines, the seismic force " - " in the normal state.
+        dlg.m_bRainfall = true;
+        dlg.OnCopyValueTable();
+        const CString text = AfxClipboard().GetText();
+        EXPECT_EQ(text.Find(CString(u"項目 \t 説明 \t 記号 \t 単位 \t 常時 \t 地震時\n安全率\t安全率\tFs\t \t")), 0)
+            << text.ToUtf8();
+        EXPECT_EQ(QString(text).count(QLatin1Char('\n')), 11);
+        EXPECT_TRUE(text.Find(CString(u" \tスライスの地震力\tH\tkN/m\t - \t")) > 0);
+        EXPECT_TRUE(
+            text.Find(CString(u" \t抵抗モーメント\tMR\tkN・m/m\t") + CResultValueTable::FormatResultValue(r.MR[0], 52))
+            > 0);
+        EXPECT_LT(text.Find(CString(u"p.Fs")), 0);
+        // Page 1: the slice-division figure alone, no choice of state.
+        dlg.ShowPage(1);
+        EXPECT_FALSE(d.GetDlgItem(CResultDetailDlg::IDC_SEISMIC)->IsWindowVisible());
+        CDCRecorder rec;
+        CDC dc;
+        dc.AttachRecorder(&rec, 96, 96, CSize(700, 900));
+        dlg.DrawFigures(dc, CRect(10, 10, 610, 810));
+        dc.Detach();
+        std::vector<QString> texts;
+        for (const DCRecord& k : rec.OfKind(DCRecord::Text))
+            texts.push_back(k.text);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), QStringLiteral("スライス分割図")), 1);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), QStringLiteral("有効抵抗力図")), 0);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), QStringLiteral("X(m)")), 1);
+        GrabDialog(d, QStringLiteral("takuchi-detail-figure.png"));
+        dlg.ShowPage(0);
+        GrabDialog(d, QStringLiteral("takuchi-detail.png"));
+        d.EndDialog(IDCANCEL);
+    };
+    view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, 2);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(c->m_Kh, before.m_Kh) << "the case keeps its own Kh and formula";
+    EXPECT_EQ(c->m_nCalcType, before.m_nCalcType);
+
+    // Without an active result: the sheet as designed, nothing copied and
+    // no figure.
+    plan.SetActive(-1);
+    AfxClipboard().SetText(CString(u"前"));
+    shown = false;
+    m_script = [&](CDialog& d) {
+        shown = true;
+        auto& dlg = static_cast<CCalcSafetyRateDlg&>(d);
+        EXPECT_TRUE(dlg.MakeValues().rows.empty());
+        dlg.OnCopyValueTable();
+        EXPECT_EQ(AfxClipboard().GetText(), CString(u"前"));
+        CDCRecorder rec;
+        CDC dc;
+        dc.AttachRecorder(&rec, 96, 96, CSize(700, 900));
+        dlg.DrawFigures(dc, CRect(10, 10, 610, 810));
+        dc.Detach();
+        EXPECT_TRUE(rec.records.empty());
+        d.EndDialog(IDCANCEL);
+    };
+    view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, 2);
+    EXPECT_TRUE(shown);
+    m_script = nullptr;
 }

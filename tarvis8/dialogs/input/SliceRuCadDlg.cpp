@@ -1,0 +1,218 @@
+#include "dialogs/input/SliceRuCadDlg.h"
+
+#include "app/ARNwinApp.h"
+#include "app/AppSystemData.h"
+#include "app/SiteState.h"
+#include "cad/CadSliceRu.h"
+#include "framework/FileDialog.h"
+#include "framework/MessageBox.h"
+#include "framework/ui/controls/ComboBox.h"
+#include "framework/ui/dialog/DialogTemplate.h"
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arninput/CadSetting.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/PathHelpers.h"
+#include "outside/arnplan/TansuiData.h"
+#include "outside/cadwriter/CadWriter.h"
+#include "outside/ui/cadwriter/CadWriterView.h"
+
+#include <QVBoxLayout>
+
+CSliceRuCadDlg::CSliceRuCadDlg(CWnd* parent)
+    : CDialog(IDD, parent)
+    , m_cad(std::make_unique<CV_Zl5Gen7>())
+{
+}
+
+CSliceRuCadDlg::~CSliceRuCadDlg() = default;
+
+void CSliceRuCadDlg::LayoutDialog(CDialogTemplate& t)
+{
+    t.SetCaption(CString(u"スライス分割図・有効抵抗力図"));
+    t.SetSize(420, 300);
+    t.Add(-1, ControlKind::Static, CString(u"図面サイズ"), 0, 7, 9, 40, 10);
+    t.Add(IDC_PAPER, ControlKind::ComboBox, CString(), DWORD(CBS_DROPDOWNLIST) | WS_TABSTOP, 50, 7, 90, 80);
+    t.Add(-1, ControlKind::Static, CString(u"スケール "), 0, 150, 9, 36, 10);
+    t.Add(IDC_SCALE, ControlKind::ComboBox, CString(), DWORD(CBS_DROPDOWNLIST) | WS_TABSTOP, 188, 7, 60, 80);
+    t.Add(IDC_UNUSED, ControlKind::Edit, CString(), 0, 260, 7, 10, 12);
+    QWidget* frame = t.Add(IDC_PREVIEW, ControlKind::Custom, CString(), 0, 7, 26, 406, 248);
+    if (frame) {
+        auto* layout = new QVBoxLayout(frame); // owned by the frame
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_pPreview = new CadWriterView(frame); // owned by the frame
+        m_pPreview->SetControl(m_cad.get());
+        layout->addWidget(m_pPreview);
+    }
+    t.Add(IDOK, ControlKind::PushButton, CString(u"CAD出力"), DWORD(WS_TABSTOP) | BS_DEFPUSHBUTTON, 307, 280, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 363, 280, 50, 14);
+}
+
+BOOL CSliceRuCadDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (CWnd* unused = GetDlgItem(IDC_UNUSED))
+        unused->ShowWindow(SW_HIDE);
+    if (m_pCadSetting)
+        m_pCadSetting->m_nScale = 3; // 1:100 whatever the setting held
+    auto* paper = static_cast<CComboBox*>(GetDlgItem(IDC_PAPER));
+    auto* scale = static_cast<CComboBox*>(GetDlgItem(IDC_SCALE));
+    if (paper && scale) {
+        for (const char16_t* p :
+            {u"A0 1189 × 841", u"A1  841 × 594", u"A2  594 × 420", u"A3  420 × 297", u"A4  297 × 210"})
+            paper->AddString(CString(p));
+        for (int d : {1000, 500, 200, 100, 50, 20, 10}) {
+            CString text;
+            text.Format(u"1:%d", d);
+            scale->AddString(text);
+        }
+        paper->SetCurSel(m_pCadSetting ? m_pCadSetting->m_nPaper : 1);
+        scale->SetCurSel(3);
+        SetCommandHandler(
+            IDC_PAPER, [this] { OnPaperOrScale(); }, CBN_SELCHANGE);
+        SetCommandHandler(
+            IDC_SCALE, [this] { OnPaperOrScale(); }, CBN_SELCHANGE);
+    }
+    Compose(true);
+    return TRUE;
+}
+
+void CSliceRuCadDlg::OnPaperOrScale()
+{
+    auto* paper = static_cast<CComboBox*>(GetDlgItem(IDC_PAPER));
+    auto* scale = static_cast<CComboBox*>(GetDlgItem(IDC_SCALE));
+    if (!m_pCadSetting || !paper || !scale)
+        return;
+    if (paper->GetCurSel() >= 0)
+        m_pCadSetting->m_nPaper = paper->GetCurSel();
+    if (scale->GetCurSel() >= 0)
+        m_pCadSetting->m_nScale = scale->GetCurSel();
+    Compose(true);
+}
+
+void CSliceRuCadDlg::Compose(bool refresh)
+{
+    CV_Zl5Gen7& cad = *m_cad;
+    cad.ClearDrawing();
+    m_layerNumbers.clear();
+    if (!m_pCadSetting || !m_pConditionList || !m_pCase)
+        return;
+    arn::CCadSetting& setting = *m_pCadSetting;
+    // The slices, the ruler and its values always go out.
+    for (int i : {int(arn::CCadSetting::kLayerCrack), int(arn::CCadSetting::kLayerSlice),
+             int(arn::CCadSetting::kLayerRulerTick), int(arn::CCadSetting::kLayerRulerValue)})
+        if (arn::CLayerSetting* layer = setting.GetLayerSetting(i))
+            layer->m_bOutput = 1;
+
+    // The result in the state drawn, on a copy of the case.
+    const bool seismic = m_nQuake == 2;
+    arn::CCase work(*m_pCase);
+    work.SetQuake(seismic ? 1 : 0);
+    arn::CCalcDriver driver;
+    driver.SetDataPtr(&work, m_pConditionList);
+    driver.CreateCalc(work);
+    arn::CSliceList list;
+    int status = arn::kCalcOk;
+    if (m_pTansui)
+        status = m_pTansui->CreatePeculiarData(m_bTansuiDown, list, &work.m_tansuiLevels, work, *m_pConditionList);
+    else {
+        list.SetTansui(&work.m_tansuiLevels);
+        status = list.SetSliceArray(*m_pConditionList, work);
+    }
+    double fs = -9e32, fsq = -9e32, pr = -9e32, prq = -9e32;
+    if (status == arn::kCalcOk)
+        driver.KeisanFsPrOnList(fs, fsq, pr, prq, work.m_PFs[0], seismic ? work.m_PFs[1] : -9e32, list);
+    cadsliceru::Frame frame;
+    const bool drawn = status == arn::kCalcOk && cadsliceru::MakeFrame(list, frame);
+
+    const double k = setting.m_bUnitMeter ? 1.0 : 1000.0;
+    const arn::CDPoint paper = setting.GetPaperSize();
+    const arn::CDPoint centre = drawn ? cadsliceru::GetDrawCenter(frame, setting.GetScale()) : arn::CDPoint(0, 0);
+    cad.SetPaper(short(setting.m_nPaper), 1, 10.0, 0.0, 0.0);
+    cad.SetView(1, paper.x / 2, paper.y / 2, centre.x * k, centre.y * k);
+    cad.SetScale(short(setting.GetScale()));
+    cad.SetUnit(setting.m_bUnitMeter ? 1000.0 : 1.0);
+    cad.ClearLayers();
+    int next = 0;
+    for (int i = 0; i < setting.GetSize(); ++i) {
+        const arn::CLayerSetting& layer = *setting.GetLayerSetting(i);
+        const short found = cad.FindLayer(layer.m_layerName);
+        if (found == -1 || !layer.m_bOutput) {
+            m_layerNumbers.push_back(-1);
+            continue;
+        }
+        if (found != 999) {
+            m_layerNumbers.push_back(found);
+            continue;
+        }
+        cad.DefineLayer(short(next), layer.m_layerName, layer.m_layerName);
+        const long colour = layer.m_color == RGB(255, 255, 255) ? long(RGB(0, 0, 0)) : long(layer.m_color);
+        const long second = layer.m_color == RGB(0, 0, 0) ? long(RGB(255, 255, 255)) : long(layer.m_color);
+        const short pen = cad.DefinePen(layer.m_layerName, 0, short(layer.m_nWidth + 1), colour, second);
+        cad.SetLayerPen(short(next), pen);
+        m_layerNumbers.push_back(next++);
+    }
+    if (drawn)
+        cadsliceru::DrawSliceRuSheet(
+            cad, m_layerNumbers, driver, list, seismic ? 1 : 0, seismic ? fsq : fs, seismic ? prq : pr, k);
+    if (refresh) {
+        cad.Refresh();
+        if (m_pPreview)
+            m_pPreview->Refresh();
+    }
+}
+
+CString CSliceRuCadDlg::ProposeFileName() const
+{
+    CString name;
+    if (m_pCase)
+        name = arn::TranslateToSafeFileName(m_pCase->GetCaseName());
+    else
+        name = arn::TranslateToSafeFileName(arn::GetSingleFileNameNoExt(SiteState().strGenbaPath));
+    return name.IsEmpty() ? CString(u"無題") : name;
+}
+
+void CSliceRuCadDlg::OnOK()
+{
+    m_strFolder.Empty();
+    m_strPath.Empty();
+    // The type and folder of the last CAD output. Our writer refuses
+    // ZELTA5, so a first output proposes DXF.
+    CString ext(u"dxf"), folder;
+    if (CARNwinApp* app = GetARNwinApp()) {
+        if (!app->GetSystemData().m_strDefaultCad.IsEmpty())
+            ext = app->GetSystemData().m_strDefaultCad;
+        folder = app->GetSystemData().m_strLastExport;
+    }
+    CFileDialog dialog(FALSE, CString(u"*.") + ext, ProposeFileName() + CString(u".") + ext,
+        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+        CString(u"ZELTA5 ﾌｧｲﾙ(*.cfv)|*.cfv|DWG ﾌｧｲﾙ(*.dwg)|*.dwg|DXF ﾌｧｲﾙ(*.dxf)|*.dxf|sfc ﾌｧｲﾙ(*.sfc)|*.sfc|p21 "
+                u"ﾌｧｲﾙ(*.p21)|*.p21||"),
+        this);
+    if (!folder.IsEmpty())
+        dialog.m_ofn.lpstrInitialDir = folder;
+    EnableWindow(FALSE);
+    const int answer = dialog.DoModal();
+    EnableWindow(TRUE);
+    if (answer == IDOK) {
+        const CString path = dialog.GetPathName();
+        // A file the writer refuses or cannot write is reported by it and
+        // the dialog stays open for another choice.
+        if (m_cad->SaveFile(path) != 0)
+            return;
+        AfxMessageBox(CString(u"CAD出力が完了しました"), MB_OK | MB_ICONINFORMATION);
+        m_strPath = path;
+        m_strFolder = arn::GetFileDirectory(path);
+    }
+    EndDialog(IDOK);
+}
+
+void CSliceRuCadDlg::StoreDefaults(CAppSystemData& system) const
+{
+    system.m_strLastExport = m_strFolder;
+    const CString ext = arn::GetFileExtension(m_strPath);
+    if (!ext.IsEmpty())
+        system.m_strDefaultCad = CString(ext.ToQString().toLower());
+    system.WriteFile(CString());
+}

@@ -1,0 +1,48 @@
+#pragma once
+// CSliceInfoTable: the slice tables the detail dialogs put on the
+// clipboard: one tab-separated line per slice of the result with its
+// geometry, strength, weight, loads, forces and effective resistance, for
+// the normal and the seismic state. Each table computes the case (a copy
+// the caller owns) again; the caller's dialog builds the slices its own way.
+#include "framework/String.h"
+
+#include <array>
+#include <functional>
+
+namespace arn {
+class CCase;
+class CConditionList;
+class CSlice;
+class CSliceList;
+} // namespace arn
+
+class CSliceInfoTable
+{
+public:
+    // Builds a slice list of the case the way the dialog shows the result
+    // (its ponding level, or the case's own slices); a CalcCheck code.
+    using ListMaker = std::function<int(arn::CCase& work, arn::CSliceList& list)>;
+
+    // The standard table; empty when the slices cannot be made.
+    static CString Standard(arn::CCase& work, const arn::CConditionList& cl, const ListMaker& make);
+    // The residential-land table: `work` carries the result's Kh, formula
+    // and moment centre.
+    static CString Takuchi(arn::CCase& work, const arn::CConditionList& cl, const ListMaker& make);
+    // The simplified Janbu formula with free groundwater: a summary of the
+    // case's totals, two empty lines, then four header lines and a row of
+    // fixed-width cells per slice, with its seepage pressure.
+    static CString JanbuFreeWater(arn::CCase& work, const arn::CConditionList& cl, const ListMaker& make);
+    // The anchor detail dialog's table; empty for the simplified Janbu
+    // formula with free groundwater.
+    static CString Anchor(arn::CCase& work, const arn::CConditionList& cl);
+
+    // The five components (horizontal, vertical on the resisting and on the
+    // sliding side, normal and tangential to the base) that the case's
+    // loads of a state (0 normal, 1 seismic) put on a slice.
+    static std::array<double, 5> SliceLoads(const arn::CCase& c, const arn::CConditionList& cl,
+        const arn::CSliceList& list, const arn::CSlice& s, int state);
+    // Whether the seismic effective resistance is written: the case
+    // computes the seismic state, and neither by Bishop or Janbu nor in a
+    // ponding calculation.
+    static bool WantsSeismicRu(const arn::CCase& c);
+};

@@ -1,0 +1,185 @@
+// The CAD output of the detail dialog's figures: the button of the figure
+// page, the drawing on the sheet and the file written.
+#include "ViewFixture.h"
+#include "app/AppSystemData.h"
+#include "dialogs/input/SliceRuCadDlg.h"
+#include "dialogs/result/CalcSafetyRateDlg.h"
+#include "framework/CodePage.h"
+#include "framework/FileDialog.h"
+#include "framework/ui/controls/ComboBox.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arninput/CadSetting.h"
+#include "outside/arninput/PathHelpers.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/cadwriter/CadWriter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace {
+
+// The entities of a DXF file by kind, and the texts of its TEXT entities.
+std::map<QByteArray, int> SliceRuCadEntities(const QString& path, std::vector<QString>& texts)
+{
+    QFile file(path);
+    std::map<QByteArray, int> entities;
+    if (!file.open(QIODevice::ReadOnly))
+        return entities;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QByteArray entity;
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+        const int code = lines[i].trimmed().toInt();
+        const QByteArray value = lines[i + 1].trimmed();
+        if (code == 0) {
+            ++entities[value];
+            entity = value;
+        }
+        if (code == 1 && entity == "TEXT")
+            texts.push_back(fw::FromCP932(value));
+    }
+    return entities;
+}
+
+} // namespace
+
+TEST_F(ViewTest, SliceRuCadOutputWritesBothFiguresAndKeepsTheFolderAndType)
+{
+    Start();
+    arn::CCase* c = SlopeCase(1);
+    ASSERT_NE(c, nullptr);
+    c->SetQuake(1);
+    c->m_Kh = 0.1;
+    c->m_PFs = {1.5, 1.1};
+    auto* circle = static_cast<arn::CSpSlideFace*>(Cl().CreateShape(arn::kSlideFace, CString(u"円弧")));
+    circle->SetOR(35, 32, 29);
+    c->SetActive(arn::kSlideFace, Cl().GetShapeSize(arn::kSlideFace) - 1);
+    arn::CSliceList slices;
+    slices.SetSliceArray(Cl(), *c);
+    ASSERT_GT(slices.GetSize(), 2);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ケース1.dxf"));
+    FileDialogRequest asked;
+    const FileDialogHandler previous = SetFileDialogHandler([&](const FileDialogRequest& r, CString& chosen) {
+        asked = r;
+        chosen = CString(path);
+        return IDOK;
+    });
+    CAppSystemData& system = m_app->GetSystemData();
+    system.m_strDefaultCad = CString(u"DXF");
+    std::vector<UINT> opened;
+    int quake = -1;
+    bool cadShown = false;
+    m_script = [&](CDialog& d) {
+        opened.push_back(d.GetTemplateId());
+        if (d.GetTemplateId() == CSliceRuCadDlg::IDD) {
+            auto& cad = static_cast<CSliceRuCadDlg&>(d);
+            quake = cad.m_nQuake;
+            // Always 1:100 on opening; the sheet has both figures, a
+            // number per slice on the slice layer.
+            EXPECT_EQ(static_cast<CComboBox*>(d.GetDlgItem(CSliceRuCadDlg::IDC_SCALE))->GetCurSel(), 3);
+            EXPECT_EQ(cad.GetCad().Scale(), 100);
+            int numbers = 0, titles = 0;
+            for (const CadFigure& f : cad.GetCad().Figures()) {
+                if (f.kind != CadFigure::Text)
+                    continue;
+                const CadLayer* layer = cad.GetCad().LayerOf(f.layer);
+                ASSERT_NE(layer, nullptr);
+                if (layer->name == CString(u"SLICE"))
+                    ++numbers;
+                if (f.text == CString(u"スライス分割図") || f.text == CString(u"有効抵抗力図"))
+                    ++titles;
+            }
+            EXPECT_EQ(numbers, slices.GetSize());
+            EXPECT_EQ(titles, 2);
+            // A new scale composes the sheet again.
+            auto* scale = static_cast<CComboBox*>(d.GetDlgItem(CSliceRuCadDlg::IDC_SCALE));
+            scale->SetCurSel(4);
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(CSliceRuCadDlg::IDC_SCALE, CBN_SELCHANGE), 0);
+            EXPECT_EQ(cad.GetCad().Scale(), 50);
+            GrabDialog(d, QStringLiteral("slice-ru-cad.png"));
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+            return;
+        }
+        auto& dlg = static_cast<CCalcSafetyRateDlg&>(d);
+        // The button belongs to the figure page.
+        EXPECT_FALSE(d.GetDlgItem(CResultDetailDlg::IDC_SLICE_CAD)->IsWindowVisible());
+        dlg.ShowPage(1);
+        EXPECT_TRUE(d.GetDlgItem(CResultDetailDlg::IDC_SLICE_CAD)->IsWindowVisible());
+        GrabDialog(d, QStringLiteral("safetyrate-figure-buttons.png"));
+        d.CheckDlgButton(CResultDetailDlg::IDC_NORMAL, 0);
+        d.CheckDlgButton(CResultDetailDlg::IDC_SEISMIC, 1);
+        cadShown = true;
+        d.SendMessage(WM_COMMAND, CResultDetailDlg::IDC_SLICE_CAD, 0);
+        d.EndDialog(IDCANCEL);
+    };
+    CCalcSafetyRateDlg detail;
+    detail.SetCase(c, &Cl());
+    detail.DoModal();
+    SetFileDialogHandler(previous);
+    m_script = nullptr;
+    ASSERT_TRUE(cadShown);
+    EXPECT_EQ(opened, (std::vector<UINT> {CCalcSafetyRateDlg::IDD, CSliceRuCadDlg::IDD}));
+    EXPECT_EQ(quake, 2) << "the seismic radio button chooses the seismic figures";
+    EXPECT_EQ(asked.fileName, CString(u"ケース1.DXF")) << "the case's name, of the type last used";
+    EXPECT_EQ(m_boxes.LastText(), CString(u"CAD出力が完了しました"));
+    EXPECT_EQ(system.m_strDefaultCad, CString(u"dxf"));
+    EXPECT_EQ(system.m_strLastExport, arn::GetFileDirectory(CString(path)));
+
+    std::vector<QString> texts;
+    const std::map<QByteArray, int> entities = SliceRuCadEntities(path, texts);
+    EXPECT_GE(entities.count("LWPOLYLINE") ? entities.at("LWPOLYLINE") : 0, slices.GetSize() + 2)
+        << "the slices, the axes and the Ru curve";
+    EXPECT_EQ(entities.count("ARC") ? entities.at("ARC") : 0, 1) << "the slip circle";
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), QStringLiteral("有効抵抗力図")), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), QStringLiteral("Ru(kN/m)")), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), QString::number(slices.GetSize())), 1);
+}
+
+TEST_F(ViewTest, SliceRuCadOutputCancelledOrRefusedKeepsTheDefaults)
+{
+    Start();
+    arn::CCase* c = SlopeCase(1);
+    ASSERT_NE(c, nullptr);
+    CAppSystemData& system = m_app->GetSystemData();
+    system.m_strDefaultCad = CString(u"sfc");
+    system.m_strLastExport = CString(u"/before/");
+    QTemporaryDir dir;
+    CString chosen;
+    const FileDialogHandler previous = SetFileDialogHandler([&](const FileDialogRequest&, CString& path) {
+        path = chosen;
+        return chosen.IsEmpty() ? IDCANCEL : IDOK;
+    });
+    CString folder(u"x"), written(u"x");
+    m_script = [&](CDialog& d) {
+        auto& cad = static_cast<CSliceRuCadDlg&>(d);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+        if (d.GetModalResult() < 0) // a refused file keeps the dialog open
+            d.EndDialog(IDCANCEL);
+        folder = cad.m_strFolder;
+        written = cad.m_strPath;
+    };
+    // A DWG file is refused by the writer: nothing is written or kept.
+    chosen = CString(dir.filePath(QStringLiteral("x.dwg")));
+    CSliceRuCadDlg refused;
+    refused.SetConditionList(&Cl(), c);
+    arn::CCadSetting setting;
+    setting.DefaultLayer();
+    refused.SetCadSetting(&setting);
+    EXPECT_EQ(refused.DoModal(), IDCANCEL);
+    EXPECT_NE(m_boxes.LastText(), CString(u"CAD出力が完了しました"));
+    EXPECT_FALSE(QFile::exists(QString(chosen)));
+    // The file dialog cancelled: IDOK with nothing written, as the
+    // opener expects.
+    chosen.Empty();
+    CSliceRuCadDlg cancelled;
+    cancelled.SetConditionList(&Cl(), c);
+    cancelled.SetCadSetting(&setting);
+    EXPECT_EQ(cancelled.DoModal(), IDOK);
+    EXPECT_TRUE(folder.IsEmpty());
+    EXPECT_TRUE(written.IsEmpty());
+    SetFileDialogHandler(previous);
+    m_script = nullptr;
+}
