@@ -57,6 +57,16 @@ void CEarthworkCondition::Serialize(CArchive& ar)
         m_nRef = m_nRef ? 1 : 0;
 }
 
+bool CFillMaterial::EndStrength(bool head, double& c, double& phi) const
+{
+    const double givenC = head ? m_headC : m_toeC, givenPhi = head ? m_headPhi : m_toePhi;
+    if (isvalids(givenC))
+        c = givenC;
+    if (isvalids(givenPhi))
+        phi = givenPhi;
+    return isvalids(givenC) || isvalids(givenPhi);
+}
+
 void CFillMaterial::Serialize(CArchive& ar, bool withAngles)
 {
     SerialText(ar, m_name);
@@ -211,19 +221,9 @@ void CHaidoData::Serialize(CArchive& ar)
     Copy(t);
 }
 
-bool CMoridoData::GetMattanKyoudo(double& c, double& phi) const
-{
-    c = m_material.m_toeC;
-    phi = m_material.m_toePhi;
-    return isvalids(c) || isvalids(phi);
-}
+bool CMoridoData::GetMattanKyoudo(double& c, double& phi) const { return m_material.EndStrength(false, c, phi); }
 
-bool CMoridoData::GetToubuKyoudo(double& c, double& phi) const
-{
-    c = m_material.m_headC;
-    phi = m_material.m_headPhi;
-    return isvalids(c) || isvalids(phi);
-}
+bool CMoridoData::GetToubuKyoudo(double& c, double& phi) const { return m_material.EndStrength(true, c, phi); }
 
 void CMoridoData::Copy(const CMoridoData& o)
 {

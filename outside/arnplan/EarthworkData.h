@@ -44,6 +44,11 @@ struct CFillMaterial
     double m_toeAngle = -9e32, m_headAngle = -9e32;
     double m_toeC = -9e32, m_toePhi = -9e32, m_headC = -9e32, m_headPhi = -9e32;
     bool operator==(const CFillMaterial&) const = default;
+    // The strength of the slip at the toe end (or the head): each value
+    // given there replaces the one passed in, so a caller starting from
+    // the fill's c and φ gets the fill's where none is given, as the slip
+    // is computed. False when neither is given.
+    bool EndStrength(bool head, double& c, double& phi) const;
     // The owning record's layout tells whether the angles are stored.
     void Serialize(CArchive& ar, bool withAngles = true);
 };
@@ -80,8 +85,8 @@ public:
     // the material's treatments say (CFillSlip); a step whose slip cannot
     // reach the new ground that way stays blank.
     void Keisan(const CConditionList& cl, const CCase& c);
-    // Strength at the toe end and at the head of the fill (c first); false
-    // when neither is given.
+    // Strength at the toe end and at the head of the fill (c first), as
+    // CFillMaterial::EndStrength gives it.
     bool GetMattanKyoudo(double& c, double& phi) const;
     bool GetToubuKyoudo(double& c, double& phi) const;
     void Copy(const CMoridoData& o);

@@ -106,8 +106,7 @@ bool CFillSlip::Lead(CPlanWork& work, const CFillMaterial& m) const
         const bool toe = (side == 0) == toeLeft;
         const double x = side == 0 ? m_entry : m_exit, y = side == 0 ? m_entryY : m_exitY;
         e.covered = after.At(x) > m_before.At(x) + 1e-6;
-        e.c = toe ? m.m_toeC : m.m_headC;
-        e.phi = toe ? m.m_toePhi : m.m_headPhi;
+        m.EndStrength(!toe, e.c, e.phi); // a blank keeps the fill's
         const int treatment = toe ? m.m_nToe : m.m_nHead;
         if (!e.covered || treatment == 0)
             continue;

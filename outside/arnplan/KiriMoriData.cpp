@@ -105,19 +105,9 @@ void CKiriMoriData::Keisan(const CConditionList& cl, const CCase& c)
     }
 }
 
-bool CKiriMoriData::GetMattanKyoudo(double& c, double& phi) const
-{
-    c = m_material.m_toeC;
-    phi = m_material.m_toePhi;
-    return isvalids(c) || isvalids(phi);
-}
+bool CKiriMoriData::GetMattanKyoudo(double& c, double& phi) const { return m_material.EndStrength(false, c, phi); }
 
-bool CKiriMoriData::GetToubuKyoudo(double& c, double& phi) const
-{
-    c = m_material.m_headC;
-    phi = m_material.m_headPhi;
-    return isvalids(c) || isvalids(phi);
-}
+bool CKiriMoriData::GetToubuKyoudo(double& c, double& phi) const { return m_material.EndStrength(true, c, phi); }
 
 void CKiriMoriData::ClearResult()
 {

@@ -36,6 +36,8 @@ public:
     CCase m_case;
 
     CPlanStepArray& GetResults() { return m_results[m_nMode == 1 ? 1 : 0]; }
+    // Strength at the toe end and at the head of the fill (c first), as
+    // CFillMaterial::EndStrength gives it.
     bool GetMattanKyoudo(double& c, double& phi) const;
     bool GetToubuKyoudo(double& c, double& phi) const;
     void ClearResult();

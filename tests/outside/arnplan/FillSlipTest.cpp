@@ -5,12 +5,14 @@
 #include "outside/arninput/Helpers.h"
 #include "outside/arnplan/EarthworkData.h"
 #include "outside/arnplan/HaneageData.h"
+#include "outside/arnplan/KiriMoriData.h"
 
 #include "PlanSlope.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 using namespace arn;
@@ -150,4 +152,54 @@ TEST_F(FillSlipFixture, ALineThatCannotRiseThroughTheFillLeavesTheStepBlank)
     plan.m_material.m_toeAngle = 45;
     plan.Keisan(cl, bishop);
     EXPECT_EQ(plan.GetCondition().m_results.GetAt(0)->m_nStatus, kCalcNeedsArc);
+}
+
+TEST(FillEndStrength, EachGivenValueReplacesTheFillsAndABlankKeepsIt)
+{
+    // The reports start from the fill's c and φ and ask the toe, then the
+    // head, for the values given there.
+    struct Row
+    {
+        double toeC, toePhi, headC, headPhi;
+        bool toeGiven, headGiven;
+        double c1, phi1, c2, phi2;
+    };
+    const Row rows[] = {
+        {12, 20, 8, 35, true, true, 12, 20, 8, 35},
+        {12, -9e32, -9e32, 35, true, true, 12, 30, 5, 35},
+        {-9e32, -9e32, -9e32, -9e32, false, false, 5, 30, 5, 30},
+    };
+    for (const Row& r : rows) {
+        CMoridoData fill;
+        CKiriMoriData road;
+        for (CFillMaterial* m : {&fill.m_material, &road.m_material}) {
+            m->m_c = 5;
+            m->m_phi = 30;
+            m->m_toeC = r.toeC;
+            m->m_toePhi = r.toePhi;
+            m->m_headC = r.headC;
+            m->m_headPhi = r.headPhi;
+        }
+        using Query = std::function<bool(double&, double&)>;
+        const std::pair<const char*, std::pair<Query, Query>> plans[] = {
+            {"fill",
+                {[&](double& c, double& phi) { return fill.GetMattanKyoudo(c, phi); },
+                    [&](double& c, double& phi) { return fill.GetToubuKyoudo(c, phi); }}},
+            {"road",
+                {[&](double& c, double& phi) { return road.GetMattanKyoudo(c, phi); },
+                    [&](double& c, double& phi) { return road.GetToubuKyoudo(c, phi); }}},
+        };
+        for (const auto& [name, query] : plans) {
+            SCOPED_TRACE(testing::Message() << name << " toe c " << r.toeC);
+            double c = 5, phi = 30;
+            EXPECT_EQ(query.first(c, phi), r.toeGiven);
+            EXPECT_EQ(c, r.c1);
+            EXPECT_EQ(phi, r.phi1);
+            c = 5;
+            phi = 30;
+            EXPECT_EQ(query.second(c, phi), r.headGiven);
+            EXPECT_EQ(c, r.c2);
+            EXPECT_EQ(phi, r.phi2);
+        }
+    }
 }
