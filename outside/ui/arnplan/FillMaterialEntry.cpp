@@ -6,6 +6,7 @@
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arnplan/EarthworkData.h"
+#include "outside/ui/arnplan/PlanDlg.h"
 #include "outside/ui/arnplan/PlanEntry.h"
 
 #include <algorithm>
@@ -149,13 +150,43 @@ void EnableFillMaterial(CDialog& d, int first)
         w->EnableWindow(e.head != 0);
 }
 
-bool ApplyFillMaterial(const CFillMaterialEntry& e, CFillMaterial& m, CString& message)
+namespace {
+
+bool FillTextsFit(const CFillMaterialEntry& e, CString& message)
 {
-    CFillMaterial t = m;
     if (e.name.GetLength() > kFillTextLimit || e.kind.GetLength() > kFillTextLimit) {
         message = CString(u"盛土材料の名称と土質は 256 文字以内で入力してください。");
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool KeepFillMaterial(const CFillMaterialEntry& e, CFillMaterial& m, CString& message)
+{
+    CFillMaterial t = m;
+    if (!FillTextsFit(e, message))
+        return false;
+    if (!KeepPlanNumbers({{&e.gammaT, &t.m_gammaT}, {&e.gammaSat, &t.m_gammaSat}, {&e.phi, &t.m_phi}, {&e.c, &t.m_c},
+            {&e.toeAngle, &t.m_toeAngle}, {&e.toeC, &t.m_toeC}, {&e.toePhi, &t.m_toePhi},
+            {&e.headAngle, &t.m_headAngle}, {&e.headC, &t.m_headC}, {&e.headPhi, &t.m_headPhi}})) {
+        message = CPlanDlg::NotNumberMessage(CString(u"盛土材料"));
+        return false;
+    }
+    t.m_nToe = std::clamp(e.toe, 0, 3);
+    t.m_nHead = std::clamp(e.head, 0, 1);
+    t.m_name = e.name;
+    t.m_kind = e.kind;
+    m = t;
+    return true;
+}
+
+bool ApplyFillMaterial(const CFillMaterialEntry& e, CFillMaterial& m, CString& message)
+{
+    CFillMaterial t = m;
+    if (!FillTextsFit(e, message))
+        return false;
     if (!ReadPlanNumber(e.gammaT, t.m_gammaT) || !(t.m_gammaT > 0) || !ReadPlanNumber(e.gammaSat, t.m_gammaSat)
         || !(t.m_gammaSat > 0)) {
         message = CString(u"盛土材料の γt、γsat を 0 より大きい数値で入力してください。");

@@ -31,6 +31,10 @@ CFillMaterialEntry ReadFillMaterial(const CDialog& d, int firstId);
 void EnableFillMaterial(CDialog& d, int firstId);
 // Checks the entries into m, or gives the message and leaves m as it was.
 bool ApplyFillMaterial(const CFillMaterialEntry& e, CFillMaterial& m, CString& message);
+// Keeps the entries as typed (numbers or blanks, no range checks) in m, or
+// gives the message and leaves m as it was when some text is no number or
+// a text is too long to be stored.
+bool KeepFillMaterial(const CFillMaterialEntry& e, CFillMaterial& m, CString& message);
 // A slip led through the fill at an angle may leave steps without Fs: the
 // line cannot reach the new ground at that angle, or the case's formula
 // takes single arcs only. The user is told why rather than left with blank

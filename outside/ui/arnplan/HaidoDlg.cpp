@@ -123,6 +123,19 @@ bool CHaidoDlg::Apply(
     return true;
 }
 
+bool CHaidoDlg::Keep(const Entry& e, CEarthworkCondition& c)
+{
+    CEarthworkCondition k;
+    k.Copy(c);
+    if (!KeepPlanNumbers({{&e.gradN, &k.m_gradN}, {&e.height, &k.m_height}, {&e.bermW, &k.m_bermW},
+            {&e.bermGrad, &k.m_bermGrad}, {&e.level, &k.m_level}, {&e.width, &k.m_width}, {&e.x, &k.m_x},
+            {&e.y, &k.m_y}, {&e.min, &k.m_min}, {&e.max, &k.m_max}, {&e.pitch, &k.m_pitch}}))
+        return false;
+    k.m_nRef = e.mode == 1 ? c.m_nRef : (e.ref ? 1 : 0);
+    c.Copy(k);
+    return true;
+}
+
 void CHaidoDlg::LayoutDialog(CDialogTemplate& t)
 {
     const bool f = m_fill;
@@ -257,6 +270,47 @@ bool CHaidoDlg::ApplyEntries(CString& message)
     GetDlgItemText(IDC_PFS_N, pfsN);
     GetDlgItemText(IDC_PFS_Q, pfsQ);
     return Apply(e, pfsN, pfsQ, m_fill, *m_plan, message);
+}
+
+std::function<void()> CHaidoDlg::Snapshot() { return SnapshotOf(m_plan); }
+
+bool CHaidoDlg::KeepEntries(CString& message) { return KeepKinds(false, message); }
+
+bool CHaidoDlg::KeepKinds(bool sharedChanged, CString& message)
+{
+    const int shown = CheckedMode();
+    if (m_shown >= 0)
+        ReadShown(m_entries[size_t(m_shown)]);
+    std::array<CEarthworkCondition, 4> kept;
+    for (size_t m = 0; m < kept.size(); ++m) {
+        kept[m].Copy(m_plan->m_cond[m]);
+        m_entries[m].mode = int(m);
+        if (!Keep(m_entries[m], kept[m])) {
+            message = NotNumberMessage(CString(u"「") + CString(HaidoModeName(m_fill, int(m))) + CString(u"」の条件"));
+            return false;
+        }
+    }
+    std::array<double, 2> pfs = m_plan->m_pFs;
+    CString pfsN, pfsQ;
+    GetDlgItemText(IDC_PFS_N, pfsN);
+    GetDlgItemText(IDC_PFS_Q, pfsQ);
+    if (!KeepPlanNumbers({{&pfsN, &pfs[0]}, {&pfsQ, &pfs[1]}})) {
+        message = NotNumberMessage(CString(u"計画安全率"));
+        return false;
+    }
+    sharedChanged = sharedChanged || pfs != m_plan->m_pFs;
+    for (size_t m = 0; m < kept.size(); ++m) {
+        CEarthworkCondition& c = m_plan->m_cond[m];
+        if (sharedChanged || !(kept[m] == c)) {
+            kept[m].m_results.RemoveAll();
+            c.Copy(kept[m]);
+            m_changed = true;
+        }
+    }
+    m_changed = m_changed || sharedChanged || m_plan->m_nMode != shown;
+    m_plan->m_nMode = shown;
+    m_plan->m_pFs = pfs;
+    return true;
 }
 
 void CHaidoDlg::Compute() { m_plan->Keisan(*m_cl, *m_case); }

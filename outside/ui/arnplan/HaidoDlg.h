@@ -15,6 +15,7 @@
 namespace arn {
 
 class CHaidoData;
+struct CEarthworkCondition;
 
 class CHaidoDlg : public CPlanDlgOf<CHaidoData>
 {
@@ -59,6 +60,9 @@ public:
     static bool Apply(
         const Entry& e, const CString& pfsN, const CString& pfsQ, bool fill, CHaidoData& plan, CString& message);
     static Entry EntryOf(const CHaidoData& plan, int mode);
+    // Keeps e's entries as typed (numbers or blanks) in c; false, c as it
+    // was, when some text is no number.
+    static bool Keep(const Entry& e, CEarthworkCondition& c);
 
 protected:
     CHaidoDlg(UINT idd, CWnd* parent, bool fill);
@@ -67,6 +71,12 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     bool ApplyEntries(CString& message) override;
+    bool KeepEntries(CString& message) override;
+    std::function<void()> Snapshot() override;
+    // Keeps the entries of every kind and the planned safety factors; the
+    // results of a kind are cleared when its entries changed, of every
+    // kind when sharedChanged (what all kinds share changed).
+    bool KeepKinds(bool sharedChanged, CString& message);
     void Compute() override;
     void ShowResults() override;
     void UpdateControls() override;

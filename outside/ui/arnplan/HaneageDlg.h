@@ -1,10 +1,15 @@
 #pragma once
 // CHaneageDlg: the kick-up plan of a case. The kick-up point moves in
 // elevation or across, or at a fixed point the angle varies; the line
-// rises at 45° − φ/2 or at a designated angle. 計算 runs the steps on
-// copies of the case and lists the point, the angle, Fs and Pr.
+// rises at 45° − φ/2 or at a designated angle, with the stratum's strength
+// or a c and φ of its own. Each of the three kinds keeps its own range,
+// angle and strength, so switching the kind shows that kind's entries.
+// 計算 runs the steps on copies of the case and lists the point, the
+// angle, Fs and Pr.
 #include "framework/ui/grid/Spread7.h"
 #include "outside/ui/arnplan/PlanDlg.h"
+
+#include <array>
 
 namespace arn {
 
@@ -30,19 +35,36 @@ public:
         IDC_PFS_Q = 9463,
         IDC_CALC = 9464,
         IDC_RESULT = 9465,
+        IDC_STRATUM = 9466,
+        IDC_GIVEN_STRENGTH = 9467,
+        IDC_C = 9468,
+        IDC_PHI = 9469,
     };
 
     explicit CHaneageDlg(CWnd* parent = nullptr);
     ~CHaneageDlg() override;
 
+    // The entries of one kind as typed.
+    struct Kind
+    {
+        bool givenAngle = false, givenStrength = false;
+        CString min, max, pitch, angle, c, phi;
+    };
     struct Entry
     {
         int mode = 0; // 0 elevation, 1 horizontal position, 2 angle
-        bool givenAngle = false;
-        CString min, max, pitch, angle, x, y, pfsN, pfsQ;
+        Kind kind;
+        CString x, y, pfsN, pfsQ;
     };
-    // Checks the entries into the plan, or gives the message and leaves it.
+    // Checks the entries into the plan (the set of e's mode), or gives the
+    // message and leaves the plan as it was.
     static bool Apply(const Entry& e, CHaneageData& plan, CString& message);
+    // Keeps the entries as typed (numbers or blanks, no range checks): the
+    // set of each kind from kinds, the rest from e. Results no longer
+    // matching their kind's entries are cleared. False, with the message
+    // and the plan as it was, when some text is no number.
+    static bool Keep(const Entry& e, const std::array<Kind, 3>& kinds, CHaneageData& plan, CString& message);
+    static Kind KindOf(const CHaneageData& plan, int mode);
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
@@ -50,12 +72,21 @@ protected:
     BOOL OnInitDialog() override;
 
     bool ApplyEntries(CString& message) override;
+    bool KeepEntries(CString& message) override;
+    std::function<void()> Snapshot() override;
     void Compute() override;
     void ShowResults() override;
     void UpdateControls() override;
 
 private:
+    int CheckedMode() const;
+    Entry ReadEntry() const;
+    Kind ReadKind() const;
+    void ShowKind(const Kind& k);
+
     CSpread7 m_grid;
+    std::array<Kind, 3> m_kinds;
+    int m_shown = -1;
 };
 
 } // namespace arn

@@ -228,28 +228,90 @@ void CKiriMoriDlg::UpdateControls()
     EnableFillMaterial(*this, IDC_MATERIAL);
 }
 
-bool CKiriMoriDlg::ApplyEntries(CString& message)
+CKiriMoriDlg::Entry CKiriMoriDlg::ReadEntry()
 {
     Entry e;
     e.mode = CheckedMode();
     GetDlgItemText(IDC_PFS_N, e.pfsN);
     GetDlgItemText(IDC_PFS_Q, e.pfsQ);
     e.road = ReadRoad();
+    CSpread7& steps = m_steps;
     for (int i = 0; i < 12; ++i) {
         Step& s = e.steps[size_t(i)];
         const long row = StepRow(i);
-        s.gradN = GetTextStr(&m_steps, kKiriMoriGradN, row);
-        s.height = GetTextStr(&m_steps, kKiriMoriHeight, row);
-        s.bermW = GetTextStr(&m_steps, kKiriMoriBermW, row);
-        s.bermGrad = GetTextStr(&m_steps, kKiriMoriBermGrad, row);
-        s.repeat = GetTextStr(&m_steps, kKiriMoriRepeat, row);
-        m_steps.SetBlockMode(FALSE);
-        m_steps.SetCol(kKiriMoriDir);
-        m_steps.SetRow(row);
-        s.dir = m_steps.GetTypeComboBoxCurSel() == 1 ? 1 : 0;
+        s.gradN = GetTextStr(&steps, kKiriMoriGradN, row);
+        s.height = GetTextStr(&steps, kKiriMoriHeight, row);
+        s.bermW = GetTextStr(&steps, kKiriMoriBermW, row);
+        s.bermGrad = GetTextStr(&steps, kKiriMoriBermGrad, row);
+        s.repeat = GetTextStr(&steps, kKiriMoriRepeat, row);
+        steps.SetBlockMode(FALSE);
+        steps.SetCol(kKiriMoriDir);
+        steps.SetRow(row);
+        s.dir = steps.GetTypeComboBoxCurSel() == 1 ? 1 : 0;
     }
     e.material = ReadFillMaterial(*this, IDC_MATERIAL);
-    return Apply(e, *m_plan, message);
+    return e;
+}
+
+bool CKiriMoriDlg::ApplyEntries(CString& message) { return Apply(ReadEntry(), *m_plan, message); }
+
+bool CKiriMoriDlg::Keep(const Entry& e, const std::array<Road, 2>& roads, CKiriMoriData& plan, CString& message)
+{
+    std::array<double, 2> pfs = plan.m_pFs;
+    if (!KeepPlanNumbers({{&e.pfsN, &pfs[0]}, {&e.pfsQ, &pfs[1]}})) {
+        message = NotNumberMessage(CString(u"計画安全率"));
+        return false;
+    }
+    std::array<CRoadSection, 2> road = plan.m_road;
+    for (size_t m = 0; m < road.size(); ++m) {
+        const Road& r = roads[m];
+        CRoadSection& k = road[m];
+        if (!KeepPlanNumbers({{&r.leftW, &k.m_leftW}, {&r.leftSlope, &k.m_leftSlope}, {&r.rightW, &k.m_rightW},
+                {&r.rightSlope, &k.m_rightSlope}, {&r.fixed, &k.m_fixed}, {&r.min, &k.m_min}, {&r.max, &k.m_max},
+                {&r.pitch, &k.m_pitch}})) {
+            message = NotNumberMessage(
+                CString(m == 0 ? u"「道路センター位置変化」の道路断面" : u"「道路センター標高変化」の道路断面"));
+            return false;
+        }
+    }
+    std::array<CRoadSlopeStep, 12> steps = plan.m_steps;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step& s = e.steps[i];
+        CRoadSlopeStep& k = steps[i];
+        double repeat = k.m_nRepeat > 0 ? double(k.m_nRepeat) : -9e32;
+        if (!KeepPlanNumbers({{&s.gradN, &k.m_gradN}, {&s.height, &k.m_height}, {&s.bermW, &k.m_bermW},
+                {&s.bermGrad, &k.m_bermGrad}, {&s.repeat, &repeat}})) {
+            message = NotNumberMessage(
+                CString(u"法面形状の ") + CString(QString::number(StepRow(int(i)))) + CString(u" 行目"));
+            return false;
+        }
+        k.m_nRepeat = isvalids(repeat) && repeat > 0 ? int(std::min(repeat, 1000.0)) : 0;
+        k.m_nDir = s.dir ? 1 : 0;
+    }
+    CFillMaterial material = plan.m_material;
+    if (!KeepFillMaterial(e.material, material, message))
+        return false;
+    // The steps, the material and the planned safety factors belong to
+    // both kinds; the road section to its own.
+    const bool shared = pfs != plan.m_pFs || steps != plan.m_steps || !(material == plan.m_material);
+    for (size_t m = 0; m < road.size(); ++m)
+        if (shared || !(road[m] == plan.m_road[m]))
+            plan.m_results[m].RemoveAll();
+    plan.m_nMode = e.mode == 1 ? 1 : 0;
+    plan.m_pFs = pfs;
+    plan.m_road = road;
+    plan.m_steps = steps;
+    plan.m_material = material;
+    return true;
+}
+
+std::function<void()> CKiriMoriDlg::Snapshot() { return SnapshotOf(m_plan); }
+
+bool CKiriMoriDlg::KeepEntries(CString& message)
+{
+    if (m_shown >= 0)
+        m_roads[size_t(m_shown)] = ReadRoad();
+    return KeepChanges([&] { return Keep(ReadEntry(), m_roads, *m_plan, message); });
 }
 
 void CKiriMoriDlg::Compute()

@@ -66,18 +66,26 @@ public:
     static bool Apply(const Entry& e, CKiriMoriData& plan, CString& message);
     // The grid row (from 1) of a step record: left steps 1-6, then right.
     static long StepRow(int record);
+    // Keeps the entries as typed (numbers or blanks, no range checks): the
+    // road section of each kind from roads, the rest from e. Results no
+    // longer matching their kind's entries are cleared. False, with the
+    // message and the plan as it was, when some text is no number.
+    static bool Keep(const Entry& e, const std::array<Road, 2>& roads, CKiriMoriData& plan, CString& message);
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     bool ApplyEntries(CString& message) override;
+    bool KeepEntries(CString& message) override;
+    std::function<void()> Snapshot() override;
     void Compute() override;
     void ShowResults() override;
     void UpdateControls() override;
 
 private:
     int CheckedMode() const;
+    Entry ReadEntry(); // the grid is read through its active cell
     Road ReadRoad() const;
     void ShowRoad(const Road& r);
 

@@ -8,6 +8,8 @@
 #include "outside/ui/arnplan/PlanEntry.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace arn {
 
@@ -219,7 +221,7 @@ void CKuihaniDlg::UpdateControls()
     }
 }
 
-bool CKuihaniDlg::ApplyEntries(CString& message)
+CKuihaniDlg::Entry CKuihaniDlg::ReadEntry() const
 {
     Entry e;
     e.mode = CheckedMode();
@@ -228,7 +230,62 @@ bool CKuihaniDlg::ApplyEntries(CString& message)
     e.down = ReadSlip(IDC_DOWN);
     GetDlgItemText(IDC_PFS3_N, e.pfs3N);
     GetDlgItemText(IDC_PFS3_Q, e.pfs3Q);
-    return Apply(e, *m_plan, message);
+    return e;
+}
+
+bool CKuihaniDlg::ApplyEntries(CString& message) { return Apply(ReadEntry(), *m_plan, message); }
+
+bool CKuihaniDlg::Keep(const Entry& e, const std::array<Range, 2>& ranges, CKuihaniData& plan, CString& message)
+{
+    CKuihaniData t;
+    t.Copy(plan);
+    for (size_t m = 0; m < t.m_range.size(); ++m) {
+        const Range& r = ranges[m];
+        CKuiRange& k = t.m_range[m];
+        if (!KeepPlanNumbers(
+                {{&r.start, &k.m_start}, {&r.end, &k.m_end}, {&r.pitch, &k.m_pitch}, {&r.dia, &k.m_dia}})) {
+            message = NotNumberMessage(CString(m == 0 ? u"「杭水平距離変化」の範囲" : u"「杭標高変化」の範囲"));
+            return false;
+        }
+        k.m_bDia = r.diaOn ? 1 : 0;
+    }
+    const std::array<std::pair<const Slip*, CKuiSlip*>, 2> slips = {{{&e.up, &t.m_haneage}, {&e.down, &t.m_kahou}}};
+    for (const auto& [typed, k] : slips) {
+        if (!KeepPlanNumbers({{&typed->pfsN, &k->m_pFs[0]}, {&typed->pfsQ, &k->m_pFs[1]}, {&typed->angle, &k->m_angle},
+                {&typed->c, &k->m_c}, {&typed->phi, &k->m_phi}})) {
+            message = NotNumberMessage(CString(typed == &e.up ? u"杭上方のはね上げ" : u"杭下方のすべり"));
+            return false;
+        }
+        k->m_nAngle = typed->givenAngle ? 1 : 0;
+        k->m_nStrength = typed->givenStrength ? (typed == &e.up ? 1 : kKuihaniDownGiven) : 0;
+    }
+    if (!KeepPlanNumbers({{&e.pfs3N, &t.m_pFs3[0]}, {&e.pfs3Q, &t.m_pFs3[1]}})) {
+        message = NotNumberMessage(CString(u"抑止力の計画安全率"));
+        return false;
+    }
+    t.m_nMode = e.mode == 1 ? 1 : 0;
+    // The slips and the third planned safety factors belong to both
+    // directions; the range to its own.
+    const bool shared = !(t.m_haneage == plan.m_haneage) || !(t.m_kahou == plan.m_kahou) || t.m_pFs3 != plan.m_pFs3;
+    for (size_t m = 0; m < t.m_range.size(); ++m) {
+        CKuiRange& k = t.m_range[m];
+        const CKuiRange& o = plan.m_range[m];
+        if (shared
+            || std::tie(k.m_start, k.m_end, k.m_pitch, k.m_bDia, k.m_dia)
+                != std::tie(o.m_start, o.m_end, o.m_pitch, o.m_bDia, o.m_dia))
+            k.m_results.RemoveAll();
+    }
+    plan.Copy(t);
+    return true;
+}
+
+std::function<void()> CKuihaniDlg::Snapshot() { return SnapshotOf(m_plan); }
+
+bool CKuihaniDlg::KeepEntries(CString& message)
+{
+    if (m_shown >= 0)
+        m_ranges[size_t(m_shown)] = ReadRange();
+    return KeepChanges([&] { return Keep(ReadEntry(), m_ranges, *m_plan, message); });
 }
 
 void CKuihaniDlg::Compute() { m_plan->Keisan(*m_cl, *m_case); }

@@ -61,18 +61,26 @@ public:
     // Checks the entries into the plan (the range of e's mode), or gives
     // the message and leaves the plan as it was.
     static bool Apply(const Entry& e, CKuihaniData& plan, CString& message);
+    // Keeps the entries as typed (numbers or blanks, no range checks): the
+    // range of each direction from ranges, the rest from e. Results no
+    // longer matching their direction's entries are cleared. False, with
+    // the message and the plan as it was, when some text is no number.
+    static bool Keep(const Entry& e, const std::array<Range, 2>& ranges, CKuihaniData& plan, CString& message);
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     bool ApplyEntries(CString& message) override;
+    bool KeepEntries(CString& message) override;
+    std::function<void()> Snapshot() override;
     void Compute() override;
     void ShowResults() override;
     void UpdateControls() override;
 
 private:
     int CheckedMode() const;
+    Entry ReadEntry() const;
     Range ReadRange() const;
     void ShowRange(const Range& r);
     Slip ReadSlip(int first) const;

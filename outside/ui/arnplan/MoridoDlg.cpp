@@ -49,6 +49,19 @@ bool CMoridoDlg::ApplyEntries(CString& message)
     return true;
 }
 
+std::function<void()> CMoridoDlg::Snapshot() { return SnapshotOf(m_fillPlan); }
+
+bool CMoridoDlg::KeepEntries(CString& message)
+{
+    // The material is shared by the four kinds: a change drops all results.
+    CFillMaterial material = m_fillPlan->m_material;
+    if (!KeepFillMaterial(ReadFillMaterial(*this, IDC_NAME), material, message)
+        || !KeepKinds(!(material == m_fillPlan->m_material), message))
+        return false;
+    m_fillPlan->m_material = material;
+    return true;
+}
+
 void CMoridoDlg::Compute()
 {
     m_fillPlan->Keisan(*m_cl, *m_case);

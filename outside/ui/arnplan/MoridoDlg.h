@@ -39,6 +39,8 @@ protected:
     void LayoutDialog(CDialogTemplate& t) override;
     BOOL OnInitDialog() override;
     bool ApplyEntries(CString& message) override;
+    bool KeepEntries(CString& message) override;
+    std::function<void()> Snapshot() override;
     void Compute() override;
     void UpdateControls() override;
 

@@ -57,7 +57,13 @@ void CPlanDlg::OnCalc()
     if (!HasPlan() || !m_cl || !m_case)
         return;
     CString message;
-    if (!ApplyEntries(message)) {
+    const bool changed = m_changed;
+    const std::function<void()> restore = Snapshot();
+    if (!KeepEntries(message) || !ApplyEntries(message)) {
+        // Nothing of a refused calculation is stored.
+        if (restore)
+            restore();
+        m_changed = changed;
         AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
@@ -67,6 +73,21 @@ void CPlanDlg::OnCalc()
     }
     m_calculated = true;
     ShowResults();
+}
+
+void CPlanDlg::OnOK()
+{
+    CString message;
+    if (HasPlan() && !KeepEntries(message)) {
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    CDialog::OnOK();
+}
+
+CString CPlanDlg::NotNumberMessage(const CString& what)
+{
+    return what + CString(u"に数値でない入力があります。数値を入力するか空欄にしてください。");
 }
 
 void CPlanDlg::SetUpGridColumns(CSpread7& grid, std::initializer_list<std::pair<const char16_t*, double>> columns)

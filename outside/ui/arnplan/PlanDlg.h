@@ -4,13 +4,19 @@
 // (on a bad entry: the message, and the plan stays as it was), computes it
 // on copies of the case under the wait cursor and shows the results; the
 // flow asks IsCalculated to know whether the site has results to save.
-// CPlanDlgOf<Plan> adds the plan itself and SetData.
+// Every entry typed is kept: 計算 and OK (Enter) store all the dialog's
+// entries as typed, those of the kinds not computed too (numbers or
+// blanks, without the checks 計算 makes), and IsChanged tells the flow
+// that the plan changed. Results that no longer match their kind's stored
+// entries are cleared. A refused 計算 stores nothing; the entries stay in
+// the dialog. CPlanDlgOf<Plan> adds the plan itself and SetData.
 #include "framework/ui/dialog/Dialog.h"
 #include "outside/arnplan/PlanStep.h"
 
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 class CSpread7;
@@ -26,12 +32,16 @@ public:
     ~CPlanDlg() override;
 
     bool IsCalculated() const { return m_calculated; }
+    // Whether stored entries changed the plan (with or without 計算).
+    bool IsChanged() const { return m_changed; }
 
     // The planned safety factors (normal, seismic), both above 0.
     static bool ReadPlanFs(const CString& normal, const CString& seismic, std::array<double, 2>& pfs, CString& message);
     // A stepped range min ≦ max with pitch > 0; what names it in the message.
     static bool ReadPlanRange(const CString& min, const CString& max, const CString& pitch, const char16_t* what,
         double& lo, double& hi, double& step, CString& message);
+    // The message for text that is no number among the entries of what.
+    static CString NotNumberMessage(const CString& what);
 
 protected:
     // calcId is the 計算 button; a click on any of updateIds re-runs UpdateControls.
@@ -42,10 +52,21 @@ protected:
     // The steps of 計算, called only with a plan, a site and a case.
     virtual bool HasPlan() const = 0;
     virtual bool ApplyEntries(CString& message) = 0;
+    // Stores every entry of the dialog as typed into the plan and clears
+    // the results they no longer match; false with the message when some
+    // text is no number (the plan then stays as it was). Sets m_changed.
+    // The default keeps nothing beyond what 計算 stores.
+    virtual bool KeepEntries(CString&) { return true; }
+    // A copy of the plan as it is and the way to put it back (empty when
+    // the plan cannot be copied).
+    virtual std::function<void()> Snapshot() { return {}; }
     virtual void Compute() = 0;
     virtual void ShowResults() { }
     virtual void UpdateControls() { }
     void OnCalc();
+    // OK keeps the entries and closes; on text that is no number it says so
+    // and stays open.
+    void OnOK() override;
 
     // The grid's columns: one per title with its width.
     static void SetUpGridColumns(CSpread7& grid, std::initializer_list<std::pair<const char16_t*, double>> columns);
@@ -78,6 +99,7 @@ protected:
     const CConditionList* m_cl = nullptr;
     const CCase* m_case = nullptr;
     bool m_calculated = false;
+    bool m_changed = false;
 };
 
 template <class Plan> class CPlanDlgOf : public CPlanDlg
@@ -93,6 +115,40 @@ public:
 protected:
     using CPlanDlg::CPlanDlg;
     bool HasPlan() const override { return m_plan != nullptr; }
+
+    // Snapshot of a plan that has Copy.
+    template <class Data> static std::function<void()> SnapshotOf(Data* data)
+    {
+        auto kept = std::make_shared<Data>();
+        kept->Copy(*data);
+        return [data, kept] { data->Copy(*kept); };
+    }
+
+    // Runs keep() (false: refused, the plan as it was) and, when it changed
+    // the plan, changed() and marks the dialog changed.
+    template <class Keep, class Changed> bool KeepChanges(Keep keep, Changed changed)
+    {
+        Plan before;
+        before.Copy(*m_plan);
+        if (!keep())
+            return false;
+        if (!(before == *m_plan)) {
+            changed();
+            m_changed = true;
+        }
+        return true;
+    }
+    template <class Keep> bool KeepChanges(Keep keep)
+    {
+        return KeepChanges(keep, [] {});
+    }
+    // KeepEntries of a dialog of one kind: its entries as 計算 checks them
+    // (a bad entry is refused with its message); when they changed the
+    // plan, clear() drops the results they no longer match.
+    template <class Clear> bool KeepCheckedEntries(CString& message, Clear clear)
+    {
+        return KeepChanges([&] { return ApplyEntries(message); }, clear);
+    }
 
     Plan* m_plan = nullptr;
 };

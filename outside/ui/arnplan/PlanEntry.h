@@ -4,6 +4,10 @@
 #include "outside/arncalc/anchor/ArcAnchorResult.h"
 #include "outside/arninput/Helpers.h"
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 namespace arn {
 
 inline bool ReadPlanNumber(const CString& text, double& value)
@@ -17,6 +21,24 @@ inline bool ReadPlanOptional(const CString& text, double& value)
 {
     value = -9e32;
     return text.ToQString().trimmed().isEmpty() || ReadPlanNumber(text, value);
+}
+
+// Entries kept as typed: each text read as a number, or a blank when
+// empty, into its value; false, with no value changed, when some text is
+// no number.
+inline bool KeepPlanNumbers(std::initializer_list<std::pair<const CString*, double*>> fields)
+{
+    std::vector<double> read;
+    for (const auto& [text, value] : fields) {
+        double v;
+        if (!ReadPlanOptional(*text, v))
+            return false;
+        read.push_back(v);
+    }
+    auto it = read.begin();
+    for (const auto& [text, value] : fields)
+        *value = *it++;
+    return true;
 }
 
 inline CString PlanNumberText(double v, int decimals) { return GetFormatStr(v, 0, decimals, CString()); }

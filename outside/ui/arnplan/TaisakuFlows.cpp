@@ -27,14 +27,14 @@ namespace {
 
 void NoFlow() { AfxMessageBox(CString(u"この対策工計算の画面はありません。"), MB_OK | MB_ICONINFORMATION); }
 
-// A plan's modal dialog on the target case; the results belong to the
-// site, so a calculation makes a close ask to save them.
+// A plan's modal dialog on the target case; the entries and results belong
+// to the site, so a calculation or kept entries make a close ask to save.
 template <class Dialog, class Plan>
 int RunPlanDialog(CTaisakukou& works, Dialog& dlg, const CTaisakuArgs& args, Plan& plan, const CCase& target)
 {
     dlg.SetData(&plan, args.cl, &target);
     dlg.DoModal();
-    if (!dlg.IsCalculated())
+    if (!dlg.IsCalculated() && !dlg.IsChanged())
         return IDCANCEL;
     works.SetModified(true);
     return IDOK;

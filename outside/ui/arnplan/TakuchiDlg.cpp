@@ -77,6 +77,13 @@ BOOL CTakuchiDlg::OnInitDialog()
     return TRUE;
 }
 
+std::function<void()> CTakuchiDlg::Snapshot() { return SnapshotOf(m_plan); }
+
+bool CTakuchiDlg::KeepEntries(CString& message)
+{
+    return KeepCheckedEntries(message, [this] { m_plan->ClearResult(); });
+}
+
 bool CTakuchiDlg::ApplyEntries(CString& message)
 {
     Entry e;

@@ -204,6 +204,13 @@ void CTansuiDlg::UpdateControls()
     GetDlgItem(IDC_HOSEI)->EnableWindow(reference);
 }
 
+std::function<void()> CTansuiDlg::Snapshot() { return SnapshotOf(m_plan); }
+
+bool CTansuiDlg::KeepEntries(CString& message)
+{
+    return KeepCheckedEntries(message, [this] { m_plan->ClearResult(); });
+}
+
 bool CTansuiDlg::ApplyEntries(CString& message)
 {
     Entry e;

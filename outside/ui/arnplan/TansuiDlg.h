@@ -56,6 +56,8 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     bool ApplyEntries(CString& message) override;
+    bool KeepEntries(CString& message) override;
+    std::function<void()> Snapshot() override;
     void Compute() override;
     void ShowResults() override;
     void UpdateControls() override;

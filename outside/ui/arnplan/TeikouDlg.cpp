@@ -60,6 +60,13 @@ BOOL CTeikouDlg::OnInitDialog()
     return TRUE;
 }
 
+std::function<void()> CTeikouDlg::Snapshot() { return SnapshotOf(m_plan); }
+
+bool CTeikouDlg::KeepEntries(CString& message)
+{
+    return KeepCheckedEntries(message, [this] { m_plan->m_teikou.ClearResult(); });
+}
+
 bool CTeikouDlg::ApplyEntries(CString& message)
 {
     CString text;

@@ -31,6 +31,8 @@ protected:
     BOOL OnInitDialog() override;
     void OnPaint() override;
     bool ApplyEntries(CString& message) override;
+    bool KeepEntries(CString& message) override;
+    std::function<void()> Snapshot() override;
     void Compute() override;
     void ShowResults() override;
 };

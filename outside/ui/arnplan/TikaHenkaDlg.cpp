@@ -6,6 +6,8 @@
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arnplan/PlanEntry.h"
 
+#include <tuple>
+
 namespace arn {
 
 CTikaHenkaDlg::CTikaHenkaDlg(CWnd* parent)
@@ -91,10 +93,12 @@ BOOL CTikaHenkaDlg::OnInitDialog()
     const CTikaHenkaData& plan = m_plan ? *m_plan : plan0;
     CheckRadioButton(IDC_PARALLEL, IDC_WEDGE, plan.m_nMode == 1 ? IDC_WEDGE : IDC_PARALLEL);
     ShowPlanFs(IDC_PFS_N, IDC_PFS_Q, plan.m_pFs);
-    const bool wedge = plan.m_nMode == 1;
-    SetDlgItemText(IDC_MIN, PlanNumberText(wedge ? plan.m_wedge.m_min : plan.m_parallel.m_min, 3));
-    SetDlgItemText(IDC_MAX, PlanNumberText(wedge ? plan.m_wedge.m_max : plan.m_parallel.m_max, 3));
-    SetDlgItemText(IDC_PITCH, PlanNumberText(wedge ? plan.m_wedge.m_pitch : plan.m_parallel.m_pitch, 3));
+    m_ranges[0] = {PlanNumberText(plan.m_parallel.m_min, 3), PlanNumberText(plan.m_parallel.m_max, 3),
+        PlanNumberText(plan.m_parallel.m_pitch, 3)};
+    m_ranges[1] = {PlanNumberText(plan.m_wedge.m_min, 3), PlanNumberText(plan.m_wedge.m_max, 3),
+        PlanNumberText(plan.m_wedge.m_pitch, 3)};
+    m_shown = plan.m_nMode == 1 ? 1 : 0;
+    ShowRange(m_ranges[size_t(m_shown)]);
     SetDlgItemText(IDC_X1, PlanNumberText(plan.m_wedge.m_x1, 3));
     SetDlgItemText(IDC_Y1, PlanNumberText(plan.m_wedge.m_y1, 3));
     SetDlgItemText(IDC_X2, PlanNumberText(plan.m_wedge.m_x2, 3));
@@ -107,9 +111,32 @@ BOOL CTikaHenkaDlg::OnInitDialog()
     return TRUE;
 }
 
+CTikaHenkaDlg::Range CTikaHenkaDlg::ReadRange() const
+{
+    Range r;
+    GetDlgItemText(IDC_MIN, r.min);
+    GetDlgItemText(IDC_MAX, r.max);
+    GetDlgItemText(IDC_PITCH, r.pitch);
+    return r;
+}
+
+void CTikaHenkaDlg::ShowRange(const Range& r)
+{
+    SetDlgItemText(IDC_MIN, r.min);
+    SetDlgItemText(IDC_MAX, r.max);
+    SetDlgItemText(IDC_PITCH, r.pitch);
+}
+
 void CTikaHenkaDlg::UpdateControls()
 {
     const bool wedge = GetCheckedRadioButton(IDC_PARALLEL, IDC_WEDGE) == IDC_WEDGE;
+    if (m_shown >= 0 && int(wedge) != m_shown) {
+        // Each kind keeps its own range: keep the one typed, show the other's.
+        m_ranges[size_t(m_shown)] = ReadRange();
+        m_shown = wedge ? 1 : 0;
+        ShowRange(m_ranges[size_t(m_shown)]);
+        ShowResults();
+    }
     for (int id : {int(IDC_X1), int(IDC_Y1), int(IDC_X2), int(IDC_Y2), int(IDC_CONT)})
         GetDlgItem(id)->EnableWindow(wedge);
 }
@@ -133,11 +160,59 @@ CTikaHenkaDlg::Entry CTikaHenkaDlg::ReadEntry() const
 
 bool CTikaHenkaDlg::ApplyEntries(CString& message) { return Apply(ReadEntry(), *m_plan, message); }
 
+bool CTikaHenkaDlg::Keep(const Entry& e, const std::array<Range, 2>& ranges, CTikaHenkaData& plan, CString& message)
+{
+    CTikaHenkaData t;
+    t.Copy(plan);
+    CTikaHenkaData::Parallel& p = t.m_parallel;
+    CTikaHenkaData::Wedge& w = t.m_wedge;
+    if (!KeepPlanNumbers({{&e.pfsN, &t.m_pFs[0]}, {&e.pfsQ, &t.m_pFs[1]}})) {
+        message = NotNumberMessage(CString(u"計画安全率"));
+        return false;
+    }
+    if (!KeepPlanNumbers({{&ranges[0].min, &p.m_min}, {&ranges[0].max, &p.m_max}, {&ranges[0].pitch, &p.m_pitch}})) {
+        message = NotNumberMessage(CString(u"「平行移動」の水位変化量"));
+        return false;
+    }
+    if (!KeepPlanNumbers({{&ranges[1].min, &w.m_min}, {&ranges[1].max, &w.m_max}, {&ranges[1].pitch, &w.m_pitch},
+            {&e.x1, &w.m_x1}, {&e.y1, &w.m_y1}, {&e.x2, &w.m_x2}, {&e.y2, &w.m_y2}})) {
+        message = NotNumberMessage(CString(u"「くさび形」の条件"));
+        return false;
+    }
+    w.m_nCont = e.cont ? 1 : 0;
+    t.m_nMode = e.mode == 1 ? 1 : 0;
+    // The planned safety factors belong to both kinds.
+    const bool shared = t.m_pFs != plan.m_pFs;
+    const CTikaHenkaData::Parallel& op = plan.m_parallel;
+    const CTikaHenkaData::Wedge& ow = plan.m_wedge;
+    if (shared || std::tie(p.m_min, p.m_max, p.m_pitch) != std::tie(op.m_min, op.m_max, op.m_pitch))
+        p.m_results.RemoveAll();
+    if (shared
+        || std::tie(w.m_min, w.m_max, w.m_pitch, w.m_x1, w.m_y1, w.m_x2, w.m_y2, w.m_nCont)
+            != std::tie(ow.m_min, ow.m_max, ow.m_pitch, ow.m_x1, ow.m_y1, ow.m_x2, ow.m_y2, ow.m_nCont))
+        w.m_results.RemoveAll();
+    plan.Copy(t);
+    return true;
+}
+
+std::function<void()> CTikaHenkaDlg::Snapshot() { return SnapshotOf(m_plan); }
+
+bool CTikaHenkaDlg::KeepEntries(CString& message)
+{
+    if (m_shown >= 0)
+        m_ranges[size_t(m_shown)] = ReadRange();
+    return KeepChanges([&] { return Keep(ReadEntry(), m_ranges, *m_plan, message); });
+}
+
 void CTikaHenkaDlg::Compute() { m_plan->Keisan(*m_cl, *m_case); }
 
 void CTikaHenkaDlg::ShowResults()
 {
-    ShowSteps(m_grid, m_plan ? &m_plan->GetResults() : nullptr, 10, [this](const CPlanStep& s, long row) {
+    // The results of the kind shown.
+    const bool wedge = GetCheckedRadioButton(IDC_PARALLEL, IDC_WEDGE) == IDC_WEDGE;
+    const CPlanStepArray* steps
+        = m_plan ? (wedge ? &m_plan->m_wedge.m_results : &m_plan->m_parallel.m_results) : nullptr;
+    ShowSteps(m_grid, steps, 10, [this](const CPlanStep& s, long row) {
         SetRowValues(m_grid, row, {{s.m_h, 3}, {s.m_Fs[0], 3}, {s.m_Pr[0], 2}, {s.m_Fs[1], 3}, {s.m_Pr[1], 2}});
     });
 }

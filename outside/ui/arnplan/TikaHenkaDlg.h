@@ -1,11 +1,14 @@
 #pragma once
 // CTikaHenkaDlg: the groundwater-level change of a case. The level rises
-// step by step, parallel or as a wedge about a second point; 計算 runs the
+// step by step, parallel or as a wedge about a second point, each kind
+// with its own range of the change; 計算 runs the
 // steps on copies of the case and lists Fs and Pr of each step. The works
 // keep the settings and the results; the case never changes.
 #include "framework/ui/grid/Spread7.h"
 #include "outside/arnplan/TikaHenkaData.h"
 #include "outside/ui/arnplan/PlanDlg.h"
+
+#include <array>
 
 namespace arn {
 
@@ -42,6 +45,16 @@ public:
         bool cont = false;
     };
     static bool Apply(const Entry& e, CTikaHenkaData& plan, CString& message);
+    // The range of the change of one kind as typed.
+    struct Range
+    {
+        CString min, max, pitch;
+    };
+    // Keeps the entries as typed (numbers or blanks, no range checks): the
+    // range of each kind from ranges, the rest from e. Results no longer
+    // matching their kind's entries are cleared. False, with the message
+    // and the plan as it was, when some text is no number.
+    static bool Keep(const Entry& e, const std::array<Range, 2>& ranges, CTikaHenkaData& plan, CString& message);
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
@@ -49,14 +62,20 @@ protected:
     BOOL OnInitDialog() override;
 
     bool ApplyEntries(CString& message) override;
+    bool KeepEntries(CString& message) override;
+    std::function<void()> Snapshot() override;
     void Compute() override;
     void ShowResults() override;
     void UpdateControls() override;
 
 private:
     Entry ReadEntry() const;
+    Range ReadRange() const;
+    void ShowRange(const Range& r);
 
     CSpread7 m_grid;
+    std::array<Range, 2> m_ranges;
+    int m_shown = -1;
 };
 
 } // namespace arn
