@@ -153,10 +153,32 @@ void CrossPointAry(const CDPolyM* a, const CQuadCurve* curve, CDPolyM& out, doub
         extremes[2] = CDPointM(cx, cy + r);
         extremes[3] = CDPointM(cx, cy - r);
     }
+    // The circle's box, widened far beyond the rounding of the crossings
+    // found on it: a segment whose box, widened by what the segment test
+    // lets pass, misses it holds no crossing and is not solved.
+    double box[4] = {0, 0, 0, 0};
+    if (circle) {
+        double cx = 0, cy = 0, r = 0;
+        curve->GetCircleInfo(cx, cy, r);
+        const double m = 1e-6 * (1 + std::fabs(cx) + std::fabs(cy) + std::fabs(r));
+        box[0] = cx - std::fabs(r) - m;
+        box[1] = cx + std::fabs(r) + m;
+        box[2] = cy - std::fabs(r) - m;
+        box[3] = cy + std::fabs(r) + m;
+    }
+    auto missesCircle = [&](const CDPointM& s, const CDPointM& e) {
+        if (!circle || std::isnan(box[0]) || std::isnan(box[1]) || std::isnan(box[2]) || std::isnan(box[3]))
+            return false;
+        const double wx = tol * (1 + std::fabs(e.x - s.x)) + 1e-6 * (1 + std::fabs(s.x) + std::fabs(e.x));
+        const double wy = tol * (1 + std::fabs(e.y - s.y)) + 1e-6 * (1 + std::fabs(s.y) + std::fabs(e.y));
+        return std::max(s.x, e.x) + wx < box[0] || std::min(s.x, e.x) - wx > box[1]
+            || std::max(s.y, e.y) + wy < box[2] || std::min(s.y, e.y) - wy > box[3];
+    };
     CDPolyM found;
     for (int i = 0; i + 1 < a->GetSize(); ++i) {
-        const CDLineM seg(a->GetPoint(i), a->GetPoint(i + 1));
-        if (!seg.IsValid())
+        const CDPointM s = a->GetPoint(i), e = a->GetPoint(i + 1);
+        const CDLineM seg(s, e);
+        if (!seg.IsValid() || missesCircle(s, e))
             continue;
         CDPointM p[2];
         GetLineCross(&seg, curve, p[0], p[1]);

@@ -30,10 +30,10 @@ CBlockIndex::CBlockIndex(const CSpBlockArray& blocks)
     m_top = t.y;
     m_bottom = b.y;
     for (const auto& block : blocks) {
-        Box box {block.get(), 0, 0, 0, 0, m_edges.size(), 0, block->innerPoint, block->stratumProp.uniqueId, 0};
+        Box box {block.get(), 0, 0, 0, 0, m_edges.size(), 0, block->innerPoint, 0};
         box.firstSameId = m_boxes.size();
         for (size_t i = 0; i < m_boxes.size(); ++i) {
-            if (m_boxes[i].id == box.id) {
+            if (m_boxes[i].block->stratumProp.uniqueId == block->stratumProp.uniqueId) {
                 box.firstSameId = i;
                 break;
             }
@@ -135,20 +135,6 @@ CSpBlock* CBlockIndex::GetBlock(CDPointM p) const
         return nullptr;
     const int i = IsInslide(p);
     return i < 0 ? nullptr : m_boxes[size_t(i)].block;
-}
-
-CSpBlock* CBlockIndex::GetBlock(const CString& id) const
-{
-    const QString& key = id.ToQString();
-    for (const Box& b : m_boxes) {
-        const QString& own = b.id.ToQString();
-        if (own.constData() == key.constData() && own.size() == key.size())
-            return m_boxes[b.firstSameId].block;
-    }
-    for (const Box& b : m_boxes)
-        if (b.id == id)
-            return b.block;
-    return nullptr;
 }
 
 void CBlockIndex::CrossVertical(double x, std::vector<double>& ys) const

@@ -6,7 +6,6 @@
 // The answers are those of the lists' own operations: an edge is skipped only
 // when its box, widened far beyond the tolerances of the segment tests, misses
 // the point or the segment.
-#include "framework/String.h"
 #include "geometry/DLine.h"
 #include "geometry/DPoint.h"
 
@@ -28,10 +27,8 @@ public:
     int IsInslide(CDPointM p) const;
     // As CSpBlockArray::GetBlock by point.
     CSpBlock* GetBlock(CDPointM p) const;
-    // As CSpBlockArray::GetBlock by ID. The IDs of the profiles are copies
-    // of the blocks' own, sharing their text: one found by its text's
-    // address is answered without comparing texts.
-    CSpBlock* GetBlock(const CString& id) const;
+    // The index of the first block with the same ID as block i.
+    int FirstWithSameId(int i) const { return int(m_boxes[size_t(i)].firstSameId); }
     // The crossings of the vertical line at x over the list's extent with
     // every block, block by block, as the profile collects them.
     void CrossVertical(double x, std::vector<double>& ys) const;
@@ -50,7 +47,6 @@ private:
         double x0, x1, y0, y1;
         size_t first, last; // the block's edges, every ring in order
         CDPointM inner;
-        CString id;
         size_t firstSameId; // the first block whose ID equals this one's
     };
     // As CSpBlock::IsInside once the block's inner point is set.

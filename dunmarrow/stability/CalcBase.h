@@ -9,9 +9,7 @@
 
 class CCompoundLine;
 class CPrmResult;
-class CSliceDetail;
 class CSliceList;
-class CSpBlock;
 
 class CCalcBase
 {
@@ -68,12 +66,5 @@ private:
     };
     const ArcPart& GetArcPart(int slice, double xL, double xR);
     std::vector<ArcPart> m_arcParts;
-    // The block of every part of the slices made, as the making found it by
-    // the part's ID: slice i's parts begin at m_partFirst[i].
-    const CSliceList* m_partList = nullptr;
-    std::vector<const CSpBlock*> m_partBlocks;
-    std::vector<size_t> m_partFirst;
-    // The block of the part of a slice, by the part's ID.
-    const CSpBlock* PartBlock(int slice, int part, const CSliceDetail& detail) const;
     bool IsLiquid() const;
 };

@@ -7,13 +7,6 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-const CString kEmpty(u"[EMPTY]");
-const CString kArc(u"(円弧)");
-
-} // namespace
-
 bool CCalcFellenius::IsLiquid() const
 {
     const tagCALCPATTERN* pattern = pResult->prmCalc.GetPattern(0, pList->nPattern);
@@ -50,24 +43,9 @@ const CCalcFellenius::ArcPart& CCalcFellenius::GetArcPart(int slice, double xL, 
     return part;
 }
 
-const CSpBlock* CCalcFellenius::PartBlock(int slice, int part, const CSliceDetail& detail) const
-{
-    const size_t s = size_t(slice);
-    if (m_partList == pList && s < m_partFirst.size() && m_partFirst.size() == size_t(pList->slices.GetSize())) {
-        const size_t first = m_partFirst[s];
-        const size_t end = s + 1 < m_partFirst.size() ? m_partFirst[s + 1] : m_partBlocks.size();
-        if (part >= 0 && first + size_t(part) < end)
-            return m_partBlocks[first + size_t(part)];
-    }
-    return pResult->FindBlock(detail.uniqueId);
-}
-
 void CCalcFellenius::CreateSliceObject()
 {
     m_arcParts.clear();
-    m_partList = pList->slices.GetSize() == 0 ? pList : nullptr;
-    m_partBlocks.clear();
-    m_partFirst.clear();
     const CDanmenTikei& t = pResult->tikei;
     const CRounding& r = pResult->rounding;
     CSliceList& list = *pList;
@@ -90,6 +68,9 @@ void CCalcFellenius::CreateSliceObject()
         const double x = P->x;
         edges.push_back({overhang ? P->top : groundY(x), P->bottom, soak ? P->soak : BLANK_DOUBLE});
     }
+    // Profiles just inside a slice's ends, made afresh where an end's own
+    // differs from the middle's (CreateAltitude starts each anew).
+    CSliceHeight freshL, freshR;
     // The slices go from left to right: each shares an end of its arc with the next.
     CArcPieces arcPieces(*pLine);
     for (int g = 0; g + 1 < n; ++g) {
@@ -99,7 +80,6 @@ void CCalcFellenius::CreateSliceObject()
         const CSliceHeight* PL = list.GetAltitude(g);
         const CSliceHeight* PR = list.GetAltitude(g + 1);
         const double xL = PL->x, xR = PR->x;
-        CSliceHeight freshL, freshR;
         if (!PL->IsSameStructure(M) && !PL->IsHeightZero()) {
             pResult->CreateAltitude(xL + 1e-6, &list, pLine, &freshL);
             PL = &freshL;
@@ -110,7 +90,6 @@ void CCalcFellenius::CreateSliceObject()
         }
         // Made in its place in the list, not copied there.
         CSlice& slice = *list.slices.AddNew();
-        m_partFirst.push_back(m_partBlocks.size());
         CSlicePosition& pos = slice.pos;
         pos.xL = xL;
         pos.xR = xR;
@@ -134,26 +113,24 @@ void CCalcFellenius::CreateSliceObject()
         // A part for each layer of the middle profile, and one for the arc.
         slice.details.Reserve(count);
         for (int j = 0; j + 1 < count; ++j) {
-            const CDString* E = M->GetAt(j);
-            if (E->text == kEmpty)
+            const int id = M->GetKey(j);
+            if (id == CSliceHeight::kEmpty)
                 continue;
-            while (h < PL->GetSize() && PL->GetAt(h)->text == kEmpty)
+            while (h < PL->GetSize() && PL->GetKey(h) == CSliceHeight::kEmpty)
                 ++h;
-            while (k < PR->GetSize() && PR->GetAt(k)->text == kEmpty)
+            while (k < PR->GetSize() && PR->GetKey(k) == CSliceHeight::kEmpty)
                 ++k;
-            const CDString* EL = h < PL->GetSize() ? PL->GetAt(h) : nullptr;
-            const CDString* ER = k < PR->GetSize() ? PR->GetAt(k) : nullptr;
-            const CString& id = E->text;
-            const bool onLeft = EL && EL->text == id;
-            const bool onRight = ER && ER->text == id;
+            const bool hasLeft = h < PL->GetSize(), hasRight = k < PR->GetSize();
+            const bool onLeft = hasLeft && PL->GetKey(h) == id;
+            const bool onRight = hasRight && PR->GetKey(k) == id;
             if (!onLeft && !onRight)
                 continue;
-            const CSpBlock* block = pResult->FindBlock(id);
+            const CSpBlock* block = M->GetBlock(j);
             bool mid = false, left = false, right = false;
             if (IsValidValue(M->soak)) {
-                mid = M->IsWater(E->value);
-                left = PL->IsWater(EL ? EL->value : PL->bottom);
-                right = PR->IsWater(ER ? ER->value : PR->bottom);
+                mid = M->IsWater(M->GetValue(j));
+                left = PL->IsWater(hasLeft ? PL->GetValue(h) : PL->bottom);
+                right = PR->IsWater(hasRight ? PR->GetValue(k) : PR->bottom);
             }
             bool both = onLeft && onRight, leftOnly = onLeft && !onRight, rightOnly = onRight && !onLeft;
             if (both && left && !right) {
@@ -165,12 +142,7 @@ void CCalcFellenius::CreateSliceObject()
             }
             // Made in its place in the slice, not copied there.
             CSliceDetail& d = *slice.details.AddNew();
-            m_partBlocks.push_back(block);
-            d.uniqueId = id;
-            if (block) {
-                d.stratumName = block->stratumProp.GetUniqueStratumName(2);
-                d.soilName = block->stratumProp.soilName;
-            }
+            d.block = block;
             d.bWater = mid ? 1 : 0;
             if (both || leftOnly) {
                 d.topL = PL->GetValue(h);
@@ -192,11 +164,9 @@ void CCalcFellenius::CreateSliceObject()
                 ++k;
             if (j == count - 2 && pLine->IsCurve((xL + xR) / 2)) {
                 CSliceDetail& arc = *slice.details.AddNew(d);
-                m_partBlocks.push_back(block);
                 arc.hL = arc.hR = 0;
                 arc.topL = arc.bottomL = pos.slipL;
                 arc.topR = arc.bottomR = pos.slipR;
-                arc.stratumName = kArc;
                 arc.bArc = 1;
             }
         }
@@ -229,10 +199,9 @@ void CCalcFellenius::SetSliceParam()
         if (s.details.GetSize() == 0)
             continue;
         const double xL = s.pos.xL, xR = s.pos.xR;
-        int part = 0;
         for (const auto& dp : s.details) {
             CSliceDetail& d = *dp;
-            const CSpBlock* block = PartBlock(index, part++, d);
+            const CSpBlock* block = d.block;
             if (!block)
                 continue;
             const CStratumProp& prop = block->stratumProp;
@@ -307,7 +276,7 @@ void CCalcFellenius::SetSliceParam()
         liq.sigmaVe = r.Round(s2 / s.b, 292);
         liq.z = z;
         const CSliceDetail* last = s.details.GetAt(s.details.GetSize() - 1);
-        const CSpBlock* base = PartBlock(index, s.details.GetSize() - 1, *last);
+        const CSpBlock* base = last->block;
         const bool considered = base && last->bWater && base->stratumProp.liquefiable;
         if (!last->bWater) {
             liq.cw = BLANK_DOUBLE;
@@ -356,7 +325,7 @@ void CCalcFellenius::CalcFsNormal()
         const CDPointM P(xm, pLine->GetY(xm, false));
         const CSpBlock* block = pResult->FindBlock(P);
         if (!block && s.details.GetSize() > 0)
-            block = pResult->FindBlock(s.details.GetAt(s.details.GetSize() - 1)->uniqueId);
+            block = s.details.GetAt(s.details.GetSize() - 1)->block;
         if (!block) {
             list.bFailed = true;
             continue;

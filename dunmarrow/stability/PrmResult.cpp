@@ -139,9 +139,15 @@ void AddLevels(const CSpBlockArray& blocks, double x, std::vector<double>& ys)
 
 CSpBlock* CPrmResult::FindBlock(CDPointM p) const { return m_index ? m_index->GetBlock(p) : tikei.blocks.GetBlock(p); }
 
-CSpBlock* CPrmResult::FindBlock(const CString& id) const
+int CPrmResult::BlockKey(int i) const
 {
-    return m_index ? m_index->GetBlock(id) : tikei.blocks.GetBlock(id);
+    if (m_index)
+        return m_index->FirstWithSameId(i);
+    const CString& id = tikei.blocks.GetAt(i)->stratumProp.uniqueId;
+    for (int k = 0; k < i; ++k)
+        if (tikei.blocks.GetAt(k)->stratumProp.uniqueId == id)
+            return k;
+    return i;
 }
 
 double CPrmResult::GroundY(double x) const
@@ -237,9 +243,7 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
         levels.push_back(h->baseLevel);
     SortDescending(levels);
     levels.push_back(h->bottom);
-    h->Reserve(int(levels.size()));
-    static const CString empty(u"[EMPTY]");
-    static const CString slip(u"[SUBERI]");
+    h->pBlocks = &tikei.blocks;
     for (size_t i = 0; i + 1 < levels.size(); ++i) {
         const double u = levels[i], w = levels[i + 1];
         if (std::fabs(u - w) < 1e-13)
@@ -254,7 +258,7 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
             if (i + 2 < levels.size())
                 CVerticalKeep::KeepBlock(*kept, mid.y, b);
         }
-        h->AddNew(u, b >= 0 ? tikei.blocks.GetAt(b)->stratumProp.uniqueId : empty);
+        h->AddNew(u, b >= 0 ? BlockKey(b) : CSliceHeight::kEmpty);
     }
-    h->AddNew(h->bottom, slip);
+    h->AddNew(h->bottom, CSliceHeight::kSlip);
 }

@@ -88,8 +88,9 @@ public:
     double GroundY(double x) const;
     // The first block of the terrain holding p (CSpBlockArray::GetBlock).
     CSpBlock* FindBlock(CDPointM p) const;
-    // The first block of the terrain with the ID (CSpBlockArray::GetBlock).
-    CSpBlock* FindBlock(const CString& id) const;
+    // The key of block i of the terrain in a profile: the index of the first
+    // block with the same ID.
+    int BlockKey(int i) const;
     // Off: the run looks blocks up without bounding boxes and keeps nothing
     // by x (the reference the fast paths are compared with).
     bool bBlockIndex = true;

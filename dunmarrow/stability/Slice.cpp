@@ -3,6 +3,7 @@
 #include "geometry/DLine.h"
 #include "model/Rounding.h"
 #include "stability/Rounding.h"
+#include "stability/SpBlock.h"
 
 void CSliceLiquid::CalcLiquid(const CRounding* r, double kh, double flLimit)
 {
@@ -63,6 +64,17 @@ double CSliceDetail::GetAltitude(double x1, double x2, double x, bool top) const
     const CDLineM line(CDPointM(x1, top ? topL : bottomL), CDPointM(x2, top ? topR : bottomR));
     return line.GetY(x);
 }
+
+CString CSliceDetail::GetUniqueId() const { return block ? block->stratumProp.uniqueId : CString(); }
+
+CString CSliceDetail::GetStratumName() const
+{
+    if (bArc)
+        return CString(u"(円弧)");
+    return block ? block->stratumProp.GetUniqueStratumName(2) : CString();
+}
+
+CString CSliceDetail::GetSoilName() const { return block ? block->stratumProp.soilName : CString(); }
 
 void CLoadDetail::AddData(const CLoadDetail* o)
 {

@@ -13,6 +13,7 @@
 #include <cmath>
 
 class CRounding;
+class CSpBlock;
 
 class CSlicePosition
 {
@@ -63,9 +64,9 @@ public:
 class CSliceDetail : public CRecycled<CSliceDetail>
 {
 public:
-    CString uniqueId;
-    CString stratumName;
-    CString soilName;
+    // The block the part lies in (the first with its ID); its ID and names
+    // are the part's. Not owned: a slice lives no longer than its terrain.
+    const CSpBlock* block = nullptr;
     CDPointM center;
     double topL = 0;
     double topR = 0;
@@ -93,6 +94,10 @@ public:
 
     void Init() { *this = CSliceDetail(); }
     void Copy(const CSliceDetail* other) { *this = *other; }
+    CString GetUniqueId() const;
+    // The block's stratum name, "(円弧)" for the arc's part.
+    CString GetStratumName() const;
+    CString GetSoilName() const;
     double GetMiddleY() const { return (topL + topR + bottomL + bottomR) / 4; }
     double GetAltitude(double x1, double x2, double x, bool top) const;
 };

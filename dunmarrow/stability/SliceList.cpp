@@ -5,41 +5,89 @@
 #include "framework/GdiObject.h"
 #include "geometry/DrawSetM.h"
 #include "geometry/ViewInfo.h"
+#include "stability/SpBlock.h"
 
 void CSliceHeight::Init()
 {
-    CDStringArray::Init();
+    m_size = 0;
+    m_more.clear();
+    m_data = m_inline;
     x = top = bottom = soak = baseLevel = BLANK_DOUBLE;
     bValid = 1;
+    pBlocks = nullptr;
 }
 
 void CSliceHeight::Copy(const CSliceHeight* o)
 {
     if (o == this)
         return;
-    CDStringArray::Copy(o);
+    m_size = 0;
+    m_more.clear();
+    m_data = m_inline;
+    Reserve(o->m_size);
+    for (int i = 0; i < o->m_size; ++i)
+        AddNew(o->Data()[i].value, o->Data()[i].key);
     x = o->x;
     top = o->top;
     bottom = o->bottom;
     soak = o->soak;
     baseLevel = o->baseLevel;
     bValid = o->bValid;
+    pBlocks = o->pBlocks;
 }
 
 bool CSliceHeight::IsSameStructure(const CSliceHeight* o) const
 {
-    if (GetSize() != o->GetSize())
+    if (m_size != o->m_size)
         return false;
-    // The IDs of profiles are mostly copies of one text: shared data is equal.
-    for (int i = 0; i < GetSize(); ++i) {
-        const QString& a = GetAt(i)->text.ToQString();
-        const QString& b = o->GetAt(i)->text.ToQString();
-        if (a.constData() == b.constData() && a.size() == b.size())
-            continue;
-        if (a != b)
+    const Level* a = Data();
+    const Level* b = o->Data();
+    for (int i = 0; i < m_size; ++i)
+        if (a[i].key != b[i].key)
             return false;
-    }
     return true;
+}
+
+void CSliceHeight::Reserve(int n)
+{
+    if (n <= kInline)
+        return;
+    if (m_data == m_inline) {
+        m_more.reserve(size_t(n));
+        m_more.assign(m_inline, m_inline + m_size);
+        m_data = m_more.data();
+    } else {
+        m_more.reserve(size_t(n));
+        m_data = m_more.data();
+    }
+}
+
+void CSliceHeight::AddNew(double value, int key)
+{
+    if (m_data == m_inline && m_size < kInline) {
+        m_inline[m_size++] = Level {value, key};
+        return;
+    }
+    if (m_data == m_inline)
+        m_more.assign(m_inline, m_inline + m_size);
+    m_more.push_back(Level {value, key});
+    m_data = m_more.data();
+    ++m_size;
+}
+
+const CSpBlock* CSliceHeight::GetBlock(int i) const
+{
+    const int key = GetKey(i);
+    return key >= 0 && pBlocks && key < pBlocks->GetSize() ? pBlocks->GetAt(key) : nullptr;
+}
+
+CString CSliceHeight::GetText(int i) const
+{
+    const int key = GetKey(i);
+    if (key == kSlip)
+        return CString(u"[SUBERI]");
+    const CSpBlock* block = GetBlock(i);
+    return block ? block->stratumProp.uniqueId : CString(u"[EMPTY]");
 }
 
 void CSliceRange::Init()

@@ -10,28 +10,69 @@
 #include "stability/DString.h"
 #include "stability/Slice.h"
 
+#include <vector>
+
 class CDPolyString;
 class CDrawSetM;
+class CSpBlock;
+class CSpBlockArray;
 class CViewInfo;
 
-class CSliceHeight : public CDStringArray, public CRecycled<CSliceHeight>
+class CSliceHeight : public CRecycled<CSliceHeight>
 {
 public:
+    // What fills the layer below a level: a block, named by its key (the
+    // index in pBlocks of the first block with the block's ID, so that equal
+    // IDs give equal keys), no block, or the slip line that ends the profile.
+    static constexpr int kEmpty = -1;
+    static constexpr int kSlip = -2;
+    struct Level
+    {
+        double value;
+        int key;
+    };
+
     double x = BLANK_DOUBLE;
     double top = BLANK_DOUBLE;
     double bottom = BLANK_DOUBLE;
     double soak = BLANK_DOUBLE;
     double baseLevel = BLANK_DOUBLE;
     int bValid = 1;
+    const CSpBlockArray* pBlocks = nullptr; // the blocks the keys name; not owned
 
     CSliceHeight() = default;
+    CSliceHeight(const CSliceHeight&) = delete;
+    CSliceHeight& operator=(const CSliceHeight&) = delete;
 
     void Init();
     void Copy(const CSliceHeight* other);
+    // The same keys level by level.
     bool IsSameStructure(const CSliceHeight* other) const;
     bool IsWater(double y) const { return IsValidValue(soak) && y < soak + 1e-13; }
     bool IsDive(double y) const { return IsValidValue(baseLevel) && y < baseLevel + 1e-13; }
     bool IsHeightZero() const { return std::fabs(top - bottom) < 1e-13; }
+
+    int GetSize() const { return m_size; }
+    // Room for n levels.
+    void Reserve(int n);
+    void AddNew(double value, int key);
+    // Blank, kEmpty and null past the last level.
+    double GetValue(int i) const { return IsIn(i) ? Data()[i].value : BLANK_DOUBLE; }
+    int GetKey(int i) const { return IsIn(i) ? Data()[i].key : kEmpty; }
+    const CSpBlock* GetBlock(int i) const;
+    // The level's text: the block's ID, "[EMPTY]" or "[SUBERI]".
+    CString GetText(int i) const;
+
+private:
+    // Profiles are made by the hundred for every circle and hardly ever have
+    // more levels than these; they then allocate nothing.
+    static constexpr int kInline = 8;
+    bool IsIn(int i) const { return unsigned(i) < unsigned(m_size); }
+    const Level* Data() const { return m_data; }
+    int m_size = 0;
+    Level m_inline[kInline] = {};
+    std::vector<Level> m_more; // all levels once there are more than kInline
+    Level* m_data = m_inline; // m_inline, or m_more's once it holds them
 };
 
 class CSliceHeightInfo : public COwnArray<CSliceHeight>

@@ -103,6 +103,36 @@ TEST(PolyFunc, CrossingsWithACircle)
     EXPECT_EQ(out.GetSize(), 2);
 }
 
+// Segments that miss the circle by no more than the tolerance still touch it
+// at an extreme point; on an oblique segment the tolerance bounds the
+// difference of the parameters, so a gentle slope lets a point pass farther
+// off than the tolerance. Segments beyond it touch nothing.
+TEST(PolyFunc, CircleTouchedWithinTheTolerance)
+{
+    CQuadCurve circle;
+    circle.SetCircle(0, 0, 5, CQuadCurve::BranchWhole);
+    struct Case
+    {
+        CDPointM a, b;
+        double tol;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{-10, 5.0005}, {10, 5.0005}, 1e-3, "(0,5)"},
+        {{-10, 5.002}, {10, 5.002}, 1e-3, ""},
+        {{5.0005, -10}, {5.0005, 10}, 1e-3, "(5,0)"},
+        {{-1, 4.96}, {1, 5.16}, 0.31, "(0,5)"}, // 0.035 off the circle
+        {{-1, 4.96}, {1, 5.16}, 0.29, ""},
+        {{20, 20}, {30, 40}, 1e-3, ""},
+    };
+    for (const Case& c : cases) {
+        CDPolyM a, out;
+        Fill(a, {{c.a.x, c.a.y}, {c.b.x, c.b.y}});
+        CrossPointAry(&a, &circle, out, c.tol);
+        EXPECT_EQ(Text(out), c.expected) << c.a.x << "," << c.a.y << " " << c.tol;
+    }
+}
+
 TEST(PolyFunc, SelfCrossings)
 {
     CDPolyM a, out;

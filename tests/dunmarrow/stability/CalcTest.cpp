@@ -206,8 +206,8 @@ TEST(VerticalProfile, LayersGapsAndTheSlipLine)
     r.CreateAltitude(5, nullptr, &line, &h);
     ASSERT_EQ(h.bValid, 1);
     std::vector<std::pair<double, std::string>> entries;
-    for (const auto& e : h)
-        entries.push_back({e->value, e->text.ToQString().toStdString()});
+    for (int i = 0; i < h.GetSize(); ++i)
+        entries.push_back({h.GetValue(i), h.GetText(i).ToQString().toStdString()});
     EXPECT_EQ(
         entries, (std::vector<std::pair<double, std::string>> {{10, "A"}, {6, "[EMPTY]"}, {4, "B"}, {2, "[SUBERI]"}}));
 
@@ -218,4 +218,54 @@ TEST(VerticalProfile, LayersGapsAndTheSlipLine)
     EXPECT_EQ(calc.IsAllFsOK(0, &p), 1);
     p.dFs[0][0] = 1.19;
     EXPECT_EQ(calc.IsAllFsOK(0, &p), 0);
+}
+
+// Profiles through stacks of 1 m layers, fewer and more than a profile holds
+// without allocating, whose IDs repeat every third layer: levels, texts and
+// blocks come out in order, layers with one ID share a key and name the
+// first block with it, and a copy keeps everything.
+TEST(VerticalProfile, ManyLayersAndRepeatedIds)
+{
+    for (int layers : {3, 8, 12}) {
+        CPrmResult r;
+        CDanmenTikei& t = r.tikei;
+        t.ground.AddNew(0, layers, 0);
+        t.ground.AddNew(10, layers, 0);
+        for (int i = 0; i < layers; ++i) {
+            CSpBlock* b = t.blocks.AddNew();
+            for (auto [x, y] : {std::pair {0.0, layers - i - 1.0}, {10.0, layers - i - 1.0}, {10.0, layers - i + 0.0},
+                     {0.0, layers - i + 0.0}})
+                b->AddNew(x, y, 0);
+            b->CalcInnerPoint();
+            b->stratumProp.uniqueId = CString(u"L") + CString(QString::number(i % 3));
+        }
+        CCompoundLine line;
+        line.AddData(CDPointM(0, -0.5), 0);
+        line.AddData(CDPointM(10, -0.5), 0);
+        CSliceHeight h;
+        r.CreateAltitude(5, nullptr, &line, &h);
+        ASSERT_EQ(h.GetSize(), layers + 2) << layers; // a gap below the stack, then the slip line
+        for (int i = 0; i < layers; ++i) {
+            EXPECT_EQ(h.GetValue(i), layers - i) << layers << " " << i;
+            EXPECT_EQ(h.GetKey(i), i % 3) << layers << " " << i;
+            EXPECT_EQ(h.GetBlock(i), t.blocks.GetAt(i % 3)) << layers << " " << i;
+            EXPECT_EQ(h.GetText(i), CString(u"L") + CString(QString::number(i % 3))) << layers << " " << i;
+        }
+        EXPECT_EQ(h.GetValue(layers), 0);
+        EXPECT_EQ(h.GetText(layers), CString(u"[EMPTY]"));
+        EXPECT_EQ(h.GetText(layers + 1), CString(u"[SUBERI]"));
+        EXPECT_EQ(h.GetValue(layers + 1), -0.5);
+        EXPECT_EQ(h.GetValue(layers + 2), BLANK_DOUBLE); // past the end
+        EXPECT_EQ(h.GetBlock(layers + 2), nullptr);
+
+        CSliceHeight copy;
+        copy.AddNew(99, 0); // replaced by the copy
+        copy.Copy(&h);
+        ASSERT_EQ(copy.GetSize(), h.GetSize());
+        EXPECT_TRUE(copy.IsSameStructure(&h));
+        for (int i = 0; i < h.GetSize(); ++i)
+            EXPECT_EQ(copy.GetValue(i), h.GetValue(i)) << layers << " " << i;
+        copy.AddNew(-1, CSliceHeight::kSlip);
+        EXPECT_FALSE(copy.IsSameStructure(&h));
+    }
 }

@@ -16,7 +16,7 @@ TEST(Recycled, BlocksComeBackOnTheThreadThatFreedThem)
     const void* block = nullptr;
     std::thread maker([&] {
         made = std::make_unique<CSliceDetail>();
-        made->soilName = CString(u"砂");
+        made->thickness = 5;
         block = made.get();
     });
     maker.join();
@@ -25,7 +25,7 @@ TEST(Recycled, BlocksComeBackOnTheThreadThatFreedThem)
         made.reset();
         auto again = std::make_unique<CSliceDetail>();
         EXPECT_EQ(again.get(), block);
-        EXPECT_TRUE(again->soilName.IsEmpty()); // a new object, not the old one
+        EXPECT_EQ(again->thickness, 0); // a new object, not the old one
 
         // Many at once: all kept and handed out again, the rest to the heap.
         std::vector<std::unique_ptr<CDString>> many;
@@ -40,7 +40,7 @@ TEST(Recycled, BlocksComeBackOnTheThreadThatFreedThem)
 
     std::thread other([&] {
         auto fresh = std::make_unique<CSliceHeight>();
-        fresh->AddNew(1.5, CString(u"B1"));
+        fresh->AddNew(1.5, 0);
         EXPECT_EQ(fresh->GetValue(0), 1.5);
     });
     other.join();
