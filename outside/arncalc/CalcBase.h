@@ -120,6 +120,22 @@ public:
     static std::unique_ptr<CCalcBase> Create(int formula, int pondingMethod, int janbuVariant);
 
 protected:
+    // The vertical force of a slice on each side in the state computed: its
+    // weight with the loads entering both sides, plus those entering only
+    // the resisting (WN) or only the sliding side (WT); and the horizontal
+    // loads on each side, positive in the sliding direction. A load's
+    // components on the base follow: QN = WN cosα − hN sinα on the
+    // resisting side, QT = WT sinα + hT cosα on the sliding side.
+    struct LoadedWeight
+    {
+        double WN, WT, hN, hT;
+    };
+    static LoadedWeight Loaded(const slicekernel::SliceData& q, bool seismic)
+    {
+        const double W = q.W + q.Q + (seismic ? q.Qe : q.Qn);
+        const slicekernel::SliceData::SideLoads& s = q.side[seismic ? 1 : 0];
+        return {W + s.vN, W + s.vT, s.hN, s.hT};
+    }
     // N' - Ne clipped at zero when the N - U = 0 rule is on.
     static double Effective(double n, const CalcContext& ctx) { return (ctx.nu0 && n < 0) ? 0.0 : n; }
 };

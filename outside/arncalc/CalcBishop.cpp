@@ -11,18 +11,22 @@ Sums CCalcBishop::Evaluate(
     const double kh = ctx.seismic ? ctx.kh : 0.0;
     for (size_t i = 0; i < n; ++i) {
         const slicekernel::SliceData& q = d[i];
-        const double W = q.W + q.Q + (ctx.seismic ? q.Qe : q.Qn);
+        const LoadedWeight w = Loaded(q, ctx.seismic);
         const double ma = q.cosA + q.sinA * q.tanPhi / F;
         if (!(ma > 1e-9)) {
             s.ok = false;
             return s;
         }
+        const bool arc = ctx.circle && ctx.r > 0;
         SliceForce f;
         f.U = q.u * q.b;
-        f.N = Effective(W - f.U, ctx);
+        // Vertical equilibrium of the slice: horizontal loads take no part.
+        f.N = Effective(w.WN - f.U, ctx);
         f.S = (q.c * q.b + f.N * q.tanPhi) / ma;
-        f.T = W * q.sinA;
-        f.Te = (ctx.circle && ctx.r > 0) ? kh * W * (ctx.yc - q.yg) / ctx.r : kh * W * q.cosA;
+        // Moments about the centre over R: a horizontal load acts at the
+        // ground, y below the centre, as the seismic force at the centroid.
+        f.T = w.WT * q.sinA + (arc ? w.hT * (ctx.yc - (q.groundL + q.groundR) / 2) / ctx.r : w.hT * q.cosA);
+        f.Te = arc ? kh * w.WT * (ctx.yc - q.yg) / ctx.r : kh * w.WT * q.cosA;
         s.S += f.S;
         s.T += f.T + f.Te;
         if (out)

@@ -53,24 +53,24 @@ Sums CCalcFellenius::Evaluate(
     const double kh = ctx.seismic ? ctx.kh : 0.0;
     for (size_t i = 0; i < n; ++i) {
         const slicekernel::SliceData& q = d[i];
-        const double W = q.W + q.Q + (ctx.seismic ? q.Qe : q.Qn);
+        const LoadedWeight w = Loaded(q, ctx.seismic);
         SliceForce f;
-        f.T = W * q.sinA;
-        f.Ne = kh * W * q.sinA;
+        f.T = w.WT * q.sinA + w.hT * q.cosA;
+        f.Ne = kh * w.WN * q.sinA;
         double effective;
         if (m_mode == Modified || m_mode == Road) {
             f.U = q.u * q.b;
-            f.N = (W - f.U) * q.cosA;
+            f.N = (w.WN - f.U) * q.cosA - w.hN * q.sinA;
             effective = f.N - f.Ne;
         } else {
             f.U = q.u * q.l;
-            f.N = W * q.cosA;
+            f.N = w.WN * q.cosA - w.hN * q.sinA;
             effective = f.N - f.U - f.Ne;
         }
         if (m_mode == Road && ctx.circle && ctx.r > 0)
-            f.Te = kh * W * (ctx.yc - q.yg) / ctx.r;
+            f.Te = kh * w.WT * (ctx.yc - q.yg) / ctx.r;
         else
-            f.Te = kh * W * q.cosA;
+            f.Te = kh * w.WT * q.cosA;
         f.S = q.c * q.l + Effective(effective, ctx) * q.tanPhi;
         s.S += f.S;
         s.T += f.T + f.Te;

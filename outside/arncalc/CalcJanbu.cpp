@@ -157,7 +157,7 @@ Sums CCalcJanbu::Evaluate(
             continue;
         }
         const slicekernel::SliceData& q = d[i];
-        const double W = q.W + q.Q + (ctx.seismic ? q.Qe : q.Qn);
+        const LoadedWeight w = Loaded(q, ctx.seismic);
         const double ma = q.cosA + q.sinA * q.tanPhi / F;
         if (!(ma > 1e-9) || !(q.cosA > 1e-9)) {
             s.ok = false;
@@ -165,10 +165,12 @@ Sums CCalcJanbu::Evaluate(
         }
         SliceForce f;
         f.U = q.u * q.b;
-        f.N = Effective(W - f.U, ctx);
+        // Vertical equilibrium for N; horizontal loads add to the driving
+        // sum Σ(W tanα + Q) as they stand.
+        f.N = Effective(w.WN - f.U, ctx);
         f.S = (q.c * q.b + f.N * q.tanPhi) / (q.cosA * ma);
-        f.T = W * q.sinA / q.cosA;
-        f.Te = kh * W;
+        f.T = w.WT * q.sinA / q.cosA + w.hT;
+        f.Te = kh * w.WT;
         if (m_variant == 1)
             f.P = SeepageForce(q, ctx);
         s.S += f.S;
@@ -178,10 +180,16 @@ Sums CCalcJanbu::Evaluate(
     }
     if (k.exists && ctx.slipType == 0 && k.c0 >= 0) {
         // The block as one body on its slip: width-mean strength of its base.
-        double c = 0, tanPhi = 0;
+        // Loads entering one side only, and horizontal loads, join the
+        // block's own side.
+        double c = 0, tanPhi = 0, vN = 0, vT = 0, hT = 0;
         for (int i = k.c0; i <= k.c1; ++i) {
             c += d[i].c * d[i].b;
             tanPhi += d[i].tanPhi * d[i].b;
+            const slicekernel::SliceData::SideLoads& side = d[i].side[ctx.seismic ? 1 : 0];
+            vN += side.vN;
+            vT += side.vT;
+            hT += side.hT;
         }
         c /= k.d;
         tanPhi /= k.d;
@@ -191,8 +199,8 @@ Sums CCalcJanbu::Evaluate(
             s.ok = false;
             return s;
         }
-        s.S += (c * k.d + Effective(k.Wn, ctx) * tanPhi) / (cs * mt);
-        s.T += k.Wn * sn / cs + kh * k.Wn;
+        s.S += (c * k.d + Effective(k.Wn + vN, ctx) * tanPhi) / (cs * mt);
+        s.T += (k.Wn + vT) * sn / cs + kh * (k.Wn + vT) + hT;
     }
     s.S *= CorrectionF0(d, n);
     if (k.exists) {

@@ -23,17 +23,17 @@ Sums CCalcTakuchi::Evaluate(
     double mr = 0, md = 0, levers = 0;
     for (size_t i = 0; i < n; ++i) {
         const slicekernel::SliceData& q = d[i];
-        const double W = q.W + q.Q + (ctx.seismic ? q.Qe : q.Qn);
+        const LoadedWeight w = Loaded(q, ctx.seismic);
         SliceForce f;
-        f.Ne = kh * W * q.sinA;
+        f.Ne = kh * w.WN * q.sinA;
         double effective;
         if (m_modified) {
             f.U = q.u * q.b;
-            f.N = (W - f.U) * q.cosA;
+            f.N = (w.WN - f.U) * q.cosA - w.hN * q.sinA;
             effective = f.N - f.Ne;
         } else {
             f.U = q.u * q.l;
-            f.N = W * q.cosA;
+            f.N = w.WN * q.cosA - w.hN * q.sinA;
             effective = f.N - f.U - f.Ne;
         }
         f.S = q.c * q.l + Effective(effective, ctx) * q.tanPhi;
@@ -41,10 +41,12 @@ Sums CCalcTakuchi::Evaluate(
         const double bx = q.xr - q.xl, by = q.baseR - q.baseL;
         const double r = std::fabs((q.xl - xo) * by - (q.baseL - yo) * bx) / q.l;
         const double arm = r > 0 ? r : 1.0;
-        f.T = W * (q.xg - xo) * ctx.direction / arm;
-        f.Te = kh * W * (yo - q.yg) / arm;
+        // A horizontal load acts at the ground of the slice.
+        const double mh = w.hT * (yo - (q.groundL + q.groundR) / 2);
+        f.T = w.WT * (q.xg - xo) * ctx.direction / arm + mh / arm;
+        f.Te = kh * w.WT * (yo - q.yg) / arm;
         mr += f.S * r;
-        md += W * (q.xg - xo) * ctx.direction + kh * W * (yo - q.yg);
+        md += w.WT * (q.xg - xo) * ctx.direction + kh * w.WT * (yo - q.yg) + mh;
         levers += r;
         if (out)
             out[i] = f;

@@ -92,12 +92,29 @@ int BuildSection(const CConditionList& cl, const CCase& c, slicekernel::Section&
             continue;
         if (!load->IsValidSettings() || (!load->m_bNormal && !load->m_bSeismic))
             continue;
-        const bool seismicOnly = !load->m_bNormal, normalOnly = !load->m_bSeismic;
-        if (load->IsBunpu())
-            s.loads.push_back({load->m_x1, load->m_x2, load->m_q1, load->m_q2, seismicOnly, normalOnly});
-        else if (load->IsSyutyu())
-            s.loads.push_back({load->m_x1, load->m_x1,
-                load->m_q1 * std::cos(load->GetSyutyuAngle() * std::numbers::pi / 180.0), 0, seismicOnly, normalOnly});
+        slicekernel::Load q;
+        q.seismicOnly = !load->m_bNormal;
+        q.normalOnly = !load->m_bSeismic;
+        q.resist = load->m_bAddResist != 0;
+        q.slide = load->m_bAddSlide != 0;
+        q.x1 = load->m_x1;
+        q.q1 = load->m_q1;
+        if (load->IsBunpu()) {
+            q.x2 = load->m_x2;
+            q.q2 = load->m_q2;
+        } else if (load->IsSyutyu()) {
+            // An angle off the vertical towards +x: the load comes from the
+            // right (CSpOverLoad::CalcQ's components).
+            const double a = load->GetSyutyuAngle() * std::numbers::pi / 180.0;
+            q.x2 = load->m_x1;
+            q.q2 = 0;
+            q.vertical = std::cos(a);
+            q.horizontal = std::sin(a);
+        } else {
+            continue;
+        }
+        // A load that enters neither side still divides the slices at its ends.
+        s.loads.push_back(q);
     }
 
     if (c.m_nCalcType == CCase::kFelleniusPonding || c.m_nCalcType == CCase::kTschebotarioff) {

@@ -21,6 +21,12 @@ struct Load
     double x1 = 0, x2 = 0, q1 = 0, q2 = 0;
     bool seismicOnly = false; // acts in the seismic state only
     bool normalOnly = false; // acts in the normal state only
+    // The shares of the force acting downwards and horizontally, the latter
+    // positive towards -x (the load comes from the right).
+    double vertical = 1, horizontal = 0;
+    // The load enters the resisting side (normal force) and the sliding side
+    // (driving force) of the slices; a side it does not enter ignores it.
+    bool resist = true, slide = true;
 };
 
 struct Section

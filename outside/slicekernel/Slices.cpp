@@ -253,18 +253,39 @@ int MakeSlices(const Section& s, const Slip& slip, double maxWidth, double minWi
             d.u = s.gammaW * std::max(0.0, top - std::max(s.reference, baseMid));
 
         double Q = 0, Qe = 0, Qn = 0;
+        d.side[0] = d.side[1] = SliceData::SideLoads();
         for (const Load& q : s.loads) {
-            double& to = q.seismicOnly ? Qe : q.normalOnly ? Qn : Q;
+            double force;
             if (q.x1 == q.x2) {
-                if (q.x1 >= d.xl && q.x1 < d.xr)
-                    to += q.q1;
-                continue;
+                if (!(q.x1 >= d.xl && q.x1 < d.xr))
+                    continue;
+                force = q.q1;
+            } else {
+                const double a = std::max(d.xl, std::min(q.x1, q.x2)), b = std::min(d.xr, std::max(q.x1, q.x2));
+                if (b <= a)
+                    continue;
+                auto qAt = [&](double x) { return q.q1 + (q.q2 - q.q1) * (x - q.x1) / (q.x2 - q.x1); };
+                force = (qAt(a) + qAt(b)) / 2 * (b - a);
             }
-            const double a = std::max(d.xl, std::min(q.x1, q.x2)), b = std::min(d.xr, std::max(q.x1, q.x2));
-            if (b <= a)
-                continue;
-            auto qAt = [&](double x) { return q.q1 + (q.q2 - q.q1) * (x - q.x1) / (q.x2 - q.x1); };
-            to += (qAt(a) + qAt(b)) / 2 * (b - a);
+            const double v = q.vertical == 1 ? force : force * q.vertical;
+            const double h = q.horizontal == 0 ? 0.0 : force * q.horizontal * ws.direction;
+            for (int state = 0; state < 2; ++state) {
+                if ((state == 0 && q.seismicOnly) || (state == 1 && q.normalOnly))
+                    continue;
+                SliceData::SideLoads& side = d.side[state];
+                if (q.resist) {
+                    side.hN += h;
+                    if (!q.slide)
+                        side.vN += v;
+                }
+                if (q.slide) {
+                    side.hT += h;
+                    if (!q.resist)
+                        side.vT += v;
+                }
+            }
+            if (q.resist && q.slide)
+                (q.seismicOnly ? Qe : q.normalOnly ? Qn : Q) += v;
         }
         d.Qe = Qe;
         d.Qn = Qn;

@@ -24,6 +24,16 @@ struct SliceData
     double Q = 0; // surcharge and reservoir water on the slice
     double Qe = 0; // surcharge that acts in the seismic state only
     double Qn = 0; // surcharge that acts in the normal state only
+    // The load parts beyond Q, Qe and Qn (which are vertical and enter both
+    // sides), per state (0 normal, 1 seismic): vertical force counted only on
+    // the resisting side / only on the sliding side, and the horizontal force
+    // on the resisting and on the sliding side, positive in the sliding
+    // direction.
+    struct SideLoads
+    {
+        double vN = 0, vT = 0, hN = 0, hT = 0;
+    };
+    SideLoads side[2];
     double hw = 0; // water height above the base at the middle
     double u = 0; // pore pressure at the base
     double c = 0, tanPhi = 0; // strength at the base

@@ -240,6 +240,121 @@ TEST(Driver, ALoadActsOnlyInTheStatesItAppliesTo)
     load.m_bSeismic = 1;
 }
 
+namespace {
+
+// The block of ABlockOnAPlaneGivesTheClosedForm (c 5, φ 25) carrying a
+// concentrated load of 100 on its crest at x = 25, leaning `angle` off the
+// vertical; mirrored, the section is turned about x = 0 and the load with it.
+CSpOverLoad& LoadedBlock(CConditionList& cl, CCase& c, double angle, bool mirrored)
+{
+    if (mirrored) {
+        slopefixture::Homogeneous(cl, c, {{-40, 0}, {-30, 10}, {-20, 10}, {-10, 0}, {0, 0}}, 5, 25);
+        slopefixture::SetLine(cl, c, {{-40, 8.5}, {-8, 0.5}});
+    } else {
+        slopefixture::Homogeneous(cl, c, {{0, 0}, {10, 0}, {20, 10}, {30, 10}, {40, 0}}, 5, 25);
+        slopefixture::SetLine(cl, c, {{8, 0.5}, {40, 8.5}});
+    }
+    auto& load = *static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"集中荷重")));
+    load.m_nKind = CSpOverLoad::kSyutyu;
+    load.m_x1 = mirrored ? -25 : 25;
+    load.m_q1 = 100;
+    load.m_nDirection = CSpOverLoad::kGivenAngle;
+    load.m_angle = mirrored ? -angle : angle;
+    c.SetActiveKaju({0});
+    return load;
+}
+
+} // namespace
+
+TEST(Driver, AnInclinedLoadEntersTheSidesItsFlagsName)
+{
+    // Working: W = 18 × 87.0667 = 1567.2 on a plane of tan α = 0.25, base
+    // B = 21.8667, L = B / cos α. The load P = 100 at a off the vertical
+    // comes from the right onto a mass that slides to the left: Pv = P cos a
+    // down, Ph = P sin a in the sliding direction. Resisting side
+    // N = (W + Pv) cos α − Ph sin α, sliding side T = (W + Pv) sin α + Ph cos α;
+    // a side the load does not enter leaves out its terms there.
+    // Fellenius: Fs = (c L + N tanφ) / T. Janbu (f0 = 1 on a plane) takes
+    // the vertical forces into N and Ph as it stands:
+    // Fs = [(c B + (W + Pv) tanφ) / (cos α mα)] / ((W + Pv) tan α + Ph),
+    // mα = cos α + sin α tanφ / Fs, iterated to its fixed point.
+    const struct
+    {
+        double angle;
+        int resist, slide;
+        double fellenius, janbu;
+    } cases[] = {
+        {0, 1, 1, 2.143941445160, 2.143941445160},
+        {0, 0, 1, 2.032063408175, 2.025071030863},
+        {0, 1, 0, 2.280742200977, 2.288180748357},
+        {30, 1, 1, 1.902076605018, 1.902076605018},
+        {30, 0, 1, 1.827517246479, 1.809494161966},
+        {30, 1, 0, 2.249919884110, 2.271238949868},
+        {30, 0, 0, 2.161725442897, 2.161725442897}, // the unloaded block
+        {-30, 1, 1, 2.457490002228, 2.457490002228}, // from the left: it holds the mass back
+        {-30, 0, 1, 2.330341308405, 2.339434376819},
+        {90, 1, 1, 1.698467541833, 1.698467541833},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.angle << " " << k.resist << k.slide);
+        double fs[2][2];
+        for (bool mirrored : {false, true}) {
+            CConditionList cl;
+            CCase c;
+            CSpOverLoad& load = LoadedBlock(cl, c, k.angle, mirrored);
+            load.m_bAddResist = k.resist;
+            load.m_bAddSlide = k.slide;
+            fs[mirrored][0] = Fs(cl, c, CCase::kFellenius);
+            fs[mirrored][1] = Fs(cl, c, CCase::kJanbu);
+        }
+        EXPECT_NEAR(fs[0][0], k.fellenius, 1e-9);
+        EXPECT_NEAR(fs[0][1], k.janbu, 1e-6); // the iteration stops within 1e-6
+        // The mirrored section is the same slope.
+        EXPECT_NEAR(fs[1][0], fs[0][0], 1e-12);
+        EXPECT_NEAR(fs[1][1], fs[0][1], 1e-12);
+    }
+}
+
+TEST(Driver, TheSlicesCarryTheComponentsTheLoadGivesThem)
+{
+    // The slice under the load holds what CalcQ makes of the load: its
+    // vertical part on both sides and Qh, and so QN and QT on its base.
+    for (bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored);
+        CConditionList cl;
+        CCase c;
+        const CSpOverLoad& load = LoadedBlock(cl, c, 30, mirrored);
+        c.m_nCalcType = CCase::kFellenius;
+        CCalcDriver drv;
+        drv.SetDataPtr(&c, &cl);
+        drv.CreateCalc(c);
+        CSliceList list;
+        double fs, fsq, pr, prq;
+        ASSERT_EQ(drv.KeisanFsPr(fs, fsq, pr, prq, kNoFs, kNoFs, &list), kCalcOk);
+        EXPECT_EQ(list.IsRightUpper(), !mirrored);
+        int loaded = 0;
+        for (int i = 0; i < list.GetSize(); ++i) {
+            const slicekernel::SliceData& d = list.GetSlicePtr(i)->m_d;
+            sKaju k;
+            if (!load.CalcQ(list.IsRightUpper(), d.xl, d.xr, d.b, d.alpha, k)) {
+                EXPECT_EQ(d.Q, 0);
+                EXPECT_EQ(d.side[0].hT, 0);
+                continue;
+            }
+            ++loaded;
+            EXPECT_NEAR(d.Q, k.QvN, 1e-9);
+            EXPECT_NEAR(d.side[0].hN, k.Qh, 1e-9);
+            EXPECT_NEAR(d.side[0].hT, k.Qh, 1e-9);
+            EXPECT_NEAR(d.Q * d.cosA - d.side[0].hN * d.sinA, k.QN, 1e-9);
+            EXPECT_NEAR(d.Q * d.sinA + d.side[0].hT * d.cosA, k.QT, 1e-9);
+            // Leaning with the slide (from the right onto a mass sliding to
+            // the left, and mirrored) it drives the mass.
+            EXPECT_NEAR(k.Qh, 50, 1e-9);
+        }
+        EXPECT_EQ(loaded, 1);
+    }
+}
+
 TEST(Driver, JanbuSeepageForceFollowsTheFallOfTheWaterSurface)
 {
     CConditionList cl;
