@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace arn {
 
@@ -170,7 +171,7 @@ void CArcCase::GetMinFs2(double& minFs, double& minAncFs, bool seismic) const
 void CArcCase::CrackOf(const CShape* terrain, int rightUpper, CDPoint& top, CDPoint& bottom) const
 {
     top = bottom = CDPoint();
-    m_crackLength = kBlank;
+    m_crackLength = m_crackAngle = kBlank;
     const CRepMeshPoint* p = m_mesh ? m_mesh->GetAt(GetMinFsMeshPoint()) : nullptr;
     if (!m_strength.GetCrack() || !terrain || !p || !isvalids(p->xEntry) || !isvalids(p->xExit))
         return;
@@ -185,7 +186,8 @@ void CArcCase::CrackOf(const CShape* terrain, int rightUpper, CDPoint& top, CDPo
     const double g = ground(x);
     top = CDPoint(x, g);
     bottom = CDPoint(x, g - m_strength.DepthAt(x, g));
-    m_crackLength = top.y - bottom.y;
+    m_crackLength = std::hypot(top.x - bottom.x, top.y - bottom.y);
+    m_crackAngle = std::atan2(top.y - bottom.y, std::fabs(top.x - bottom.x)) * 180.0 / std::numbers::pi;
 }
 
 CDPoint CArcCase::GetCrackTop(const CShape* terrain) const
@@ -202,7 +204,6 @@ CDPoint CArcCase::GetCrackBottom(const CShape* terrain, bool rightUpper) const
     return bottom;
 }
 
-double CArcCase::GetCrackAngle() const { return m_strength.GetCrack() ? 90.0 : kBlank; }
 
 double CArcCase::GetMaxPr(bool seismic) const
 {

@@ -163,8 +163,9 @@ public:
     // there is no result or the circle is nowhere that deep.
     CDPoint GetCrackTop(const CShape* terrain) const;
     CDPoint GetCrackBottom(const CShape* terrain, bool rightUpper) const;
-    // 90 (degrees from the horizontal) while the crack is on, else -9e32.
-    double GetCrackAngle() const;
+    // The angle of the crack the last GetCrackTop or GetCrackBottom found,
+    // degrees from the horizontal (90: a vertical crack); -9e32 when it found none.
+    double GetCrackAngle() const { return m_crackAngle; }
     // The length of the crack the last GetCrackTop or GetCrackBottom found;
     // -9e32 when it found none.
     double GetCrackLength() const { return m_crackLength; }
@@ -207,6 +208,7 @@ private:
     // The crack at the least-Fs circle: top and bottom, blank when none.
     void CrackOf(const CShape* terrain, int rightUpper, CDPoint& top, CDPoint& bottom) const;
     mutable double m_crackLength = -9e32;
+    mutable double m_crackAngle = -9e32;
 };
 
 } // namespace arn

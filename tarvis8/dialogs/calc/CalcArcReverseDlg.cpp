@@ -18,13 +18,13 @@
 
 namespace {
 
-const COwnArray<arn::CSpStratum>* Strata(const arn::CCase* c, const arn::CConditionList* cl)
+const COwnArray<arn::CSpStratum>* CalcArcReverseStrata(const arn::CCase* c, const arn::CConditionList* cl)
 {
     const auto* terrain = c && cl ? static_cast<const arn::CSpTopograph*>(c->GetActiveShape(0, *cl)) : nullptr;
     return terrain ? terrain->GetPolyArray() : nullptr;
 }
 
-bool ReadNumber(const CDialog& d, int id, double& value)
+bool CalcArcReverseReadNumber(const CDialog& d, int id, double& value)
 {
     CString text;
     d.GetDlgItemText(id, text);
@@ -57,7 +57,7 @@ int CCalcArcReverseDlg::CheckCalcData(int reverse)
 
 int CCalcArcReverseDlg::StrataCount() const
 {
-    const COwnArray<arn::CSpStratum>* strata = Strata(WorkCase(), ConditionList());
+    const COwnArray<arn::CSpStratum>* strata = CalcArcReverseStrata(WorkCase(), ConditionList());
     return strata ? strata->GetSize() : 0;
 }
 
@@ -67,11 +67,11 @@ bool CCalcArcReverseDlg::TakeSolve()
     if (!arc)
         return false;
     double given = 0, fs = 0;
-    if (!ReadNumber(*this, IDC_GIVEN, given) || given < 0) {
+    if (!CalcArcReverseReadNumber(*this, IDC_GIVEN, given) || given < 0) {
         AfxMessageBox(CString(u"与える値を 0 以上の数値で入力してください。"), MB_OK | MB_ICONWARNING);
         return false;
     }
-    if (!ReadNumber(*this, IDC_FS, fs) || fs <= 0) {
+    if (!CalcArcReverseReadNumber(*this, IDC_FS, fs) || fs <= 0) {
         AfxMessageBox(CString(u"仮定安全率を正の数値で入力してください。"), MB_OK | MB_ICONWARNING);
         return false;
     }
@@ -159,7 +159,7 @@ void CCalcArcReverseDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_FS, ControlKind::Edit, CString(), WS_TABSTOP | ES_AUTOHSCROLL, 163, 53, 50, 14);
     t.Add(IDC_ADOPTED, ControlKind::Static, CString(), SS_LEFT, 7, 70, 206, 10);
     t.Add(0xFFFF, ControlKind::Static, CString(u"逆算する地層"), SS_LEFT, 7, 84, 100, 10);
-    const COwnArray<arn::CSpStratum>* strata = Strata(WorkCase(), ConditionList());
+    const COwnArray<arn::CSpStratum>* strata = CalcArcReverseStrata(WorkCase(), ConditionList());
     for (int i = 0; i < StrataCount(); ++i) {
         const arn::CStratumProp* prop = ConditionList()->GetStratumProp(strata->GetAt(i)->GetPropIndex());
         CString name;

@@ -251,26 +251,33 @@ bool CCalcArcTansuiDlg::LoadResultFile(const CString& path)
     return m_pTansuiArc && m_pTansuiArc->ReadResultFile(path);
 }
 
-void CCalcArcTansuiDlg::OnSaveResult()
+bool CCalcArcTansuiDlg::ResultFileStep(bool saving)
 {
-    CFileDialog dlg(FALSE, CString(u"*.tvr"), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+    CFileDialog dlg(saving ? FALSE : TRUE, CString(u"*.tvr"), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
         CString(kCalcArcTansuiFilter), this);
     if (!m_strLastWork.IsEmpty())
         dlg.m_ofn.lpstrInitialDir = m_strLastWork;
     if (dlg.DoModal() != IDOK)
-        return;
+        return false;
     const CString path = dlg.GetPathName();
     bool ok = false;
     {
         CWaitCursor wait;
-        ok = SaveResultFile(path);
+        ok = saving ? SaveResultFile(path) : LoadResultFile(path);
     }
     if (!ok) {
-        AfxMessageBox(CString(u"結果ファイルを保存できませんでした"), MB_OK | MB_ICONEXCLAMATION);
-        return;
+        AfxMessageBox(CString(saving ? u"結果ファイルを保存できませんでした" : u"結果ファイルを読み込めませんでした"),
+            MB_OK | MB_ICONEXCLAMATION);
+        return false;
     }
     m_strLastWork = arn::GetFileDirectory(path);
-    AfxMessageBox(CString(u"結果ファイルを保存しました"), MB_OK);
+    return true;
+}
+
+void CCalcArcTansuiDlg::OnSaveResult()
+{
+    if (ResultFileStep(true))
+        AfxMessageBox(CString(u"結果ファイルを保存しました"), MB_OK);
 }
 
 void CCalcArcTansuiDlg::OnLoadResult()
@@ -281,22 +288,8 @@ void CCalcArcTansuiDlg::OnLoadResult()
         && MessageBoxText(CString(kCalcArcTansuiConfirm), CString(u"湛水斜面計算"), MB_OKCANCEL | MB_ICONQUESTION)
             != IDOK)
         return;
-    CFileDialog dlg(TRUE, CString(u"*.tvr"), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-        CString(kCalcArcTansuiFilter), this);
-    if (!m_strLastWork.IsEmpty())
-        dlg.m_ofn.lpstrInitialDir = m_strLastWork;
-    if (dlg.DoModal() != IDOK)
+    if (!ResultFileStep(false))
         return;
-    const CString path = dlg.GetPathName();
-    bool ok = false;
-    {
-        CWaitCursor wait;
-        ok = LoadResultFile(path);
-    }
-    if (!ok) {
-        AfxMessageBox(CString(u"結果ファイルを読み込めませんでした"), MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
     if (arn::CArcSetRadius* set = m_pRepeat ? m_pRepeat->GetActiveArcset() : nullptr)
         set->SetDataPtr(m_work.get(), m_pCl, m_pArcCase, m_pRepeat);
     AfxMessageBox(CString(u"結果ファイルの読み込みを完了しました"), MB_OK);
@@ -304,7 +297,6 @@ void CCalcArcTansuiDlg::OnLoadResult()
     FillResult();
     ShowTexts();
     SetGenbaModified(TRUE);
-    m_strLastWork = arn::GetFileDirectory(path);
     if (m_pOwner)
         m_pOwner->Invalidate();
 }

@@ -108,6 +108,10 @@ protected:
     BOOL OnInitDialog() override;
 
 private:
+    // The result file's dialog, wait cursor and failure message in the
+    // direction given; true when the file was saved or read (the folder is
+    // then kept for the next time).
+    bool ResultFileStep(bool saving);
     void ShowTexts();
     void FillResult();
     void EnableControls();
