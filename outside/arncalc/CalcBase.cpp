@@ -9,24 +9,36 @@
 
 namespace arn {
 
+void CCalcBase::ArbitSums(const CalcContext& ctx, double& addS, double& decT)
+{
+    addS = decT = 0;
+    const size_t state = ctx.seismic ? 1 : 0;
+    for (size_t i = 0; ctx.arbit && i < ctx.arbitCount; ++i) {
+        addS += ctx.arbit[i].addS[state];
+        decT += ctx.arbit[i].decT[state];
+    }
+}
+
 double CCalcBase::Fs(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx, Sums* at) const
 {
     if (n == 0)
         return kNoFs;
+    double addS, decT;
+    ArbitSums(ctx, addS, decT);
     if (!Iterative()) {
         const Sums s = Evaluate(d, n, ctx, 1.0, nullptr);
-        if (!s.ok || !(s.T > 0) || !std::isfinite(s.S))
+        if (!s.ok || !(s.T - decT > 0) || !std::isfinite(s.S))
             return kNoFs;
         if (at)
             *at = s;
-        return s.S / s.T;
+        return (s.S + addS) / (s.T - decT);
     }
     double F = 1.0;
     for (int i = 0; i < 100; ++i) {
         const Sums s = Evaluate(d, n, ctx, F, nullptr);
-        if (!s.ok || !(s.T > 0) || !std::isfinite(s.S))
+        if (!s.ok || !(s.T - decT > 0) || !std::isfinite(s.S))
             return kNoFs;
-        const double next = s.S / s.T;
+        const double next = (s.S + addS) / (s.T - decT);
         if (!(next > 0))
             return kNoFs;
         if (std::fabs(next - F) < 1e-6) {
@@ -46,7 +58,9 @@ double CCalcBase::Pr(const slicekernel::SliceData* d, size_t n, const CalcContex
     const Sums s = Evaluate(d, n, ctx, pfs, nullptr);
     if (!s.ok || !std::isfinite(s.S) || !std::isfinite(s.T))
         return kNoFs;
-    return pfs * s.T - s.S;
+    double addS, decT;
+    ArbitSums(ctx, addS, decT);
+    return pfs * (s.T - decT) - (s.S + addS);
 }
 
 void CCalcBase::GetRu(
@@ -59,10 +73,15 @@ void CCalcBase::GetRu(
     Evaluate(d, n, ctx, fs, f.data());
     // Accumulated from the upper end of the slip line (where the mass starts).
     const bool fromLeft = ctx.direction < 0;
+    const size_t state = ctx.seismic ? 1 : 0;
     double acc = 0;
     for (size_t k = 0; k < n; ++k) {
         const size_t i = fromLeft ? k : n - 1 - k;
         acc += f[i].S - fs * (f[i].T + f[i].Te);
+        // A deterrent force on the slice resists there.
+        for (size_t j = 0; ctx.arbit && j < ctx.arbitCount; ++j)
+            if (ctx.arbit[j].slice == int(i))
+                acc += ctx.arbit[j].addS[state] + fs * ctx.arbit[j].decT[state];
         out[fromLeft ? k + 1 : n - 1 - k] = acc;
     }
 }

@@ -13,6 +13,16 @@ namespace arn {
 
 constexpr double kNoFs = -9e32;
 
+// An arbitrary deterrent force on one slice: what it adds to the resisting
+// sum and takes from the driving sum, in the normal [0] and the seismic [1]
+// state.
+struct ArbitForce
+{
+    int slice = -1;
+    double addS[2] = {0, 0};
+    double decT[2] = {0, 0};
+};
+
 struct CalcContext
 {
     bool seismic = false;
@@ -36,6 +46,9 @@ struct CalcContext
     int slipType = 0;
     double crackTheta = -9e32;
     const slicekernel::Section* section = nullptr;
+    // The arbitrary deterrent forces on the slices (none: null).
+    const ArbitForce* arbit = nullptr;
+    size_t arbitCount = 0;
 };
 
 // The forces of one slice for the state computed.
@@ -106,10 +119,12 @@ public:
     // Whether S is linear in c and tanφ (back-calculation in closed form).
     virtual bool LinearStrength() const { return true; }
 
-    // The safety factor, -9e32 when a sum cannot be computed; the sums at
-    // that safety factor into at when not null.
+    // The safety factor (ΣS + the deterrent forces' additions) / (ΣT − their
+    // reductions), -9e32 when a sum cannot be computed; the formula's own
+    // sums at that safety factor into at when not null.
     double Fs(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx, Sums* at = nullptr) const;
-    // The required deterrent force PFs·ΣT − ΣS, with S at PFs.
+    // The required deterrent force PFs·ΣT − ΣS, with S at PFs and the
+    // arbitrary deterrent forces in both sums.
     double Pr(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx, double pfs) const;
     // The effective resistance along the slip line: at each slice boundary,
     // from the entry on, Σ(S − Fs·T); zero at both ends at the solved Fs.
@@ -136,6 +151,8 @@ protected:
         const slicekernel::SliceData::SideLoads& s = q.side[seismic ? 1 : 0];
         return {W + s.vN, W + s.vT, s.hN, s.hT};
     }
+    // The arbitrary deterrent forces' sums for the context's state.
+    static void ArbitSums(const CalcContext& ctx, double& addS, double& decT);
     // N' - Ne clipped at zero when the N - U = 0 rule is on.
     static double Effective(double n, const CalcContext& ctx) { return (ctx.nu0 && n < 0) ? 0.0 : n; }
 };

@@ -114,11 +114,8 @@ int CCalcDriver::Solve(double& fs, double& fsq, double& pr, double& prq, double 
         const double f = m_calc->Fs(d, n, ctx);
         const double p = seismic ? pfsq : pfs;
         double r = kNoFs;
-        if (isvalids(p) && p > 0 && isvalids(f)) {
+        if (isvalids(p) && p > 0 && isvalids(f))
             r = m_calc->Pr(d, n, ctx, p);
-            if (isvalids(r))
-                r -= list.m_arbitP; // the given deterrent forces already resist
-        }
         // The slice forces at the solved Fs, for the tables.
         std::vector<SliceForce> forces(n);
         m_calc->Evaluate(d, n, ctx, isvalids(f) ? f : 1.0, forces.data());

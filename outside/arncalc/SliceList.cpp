@@ -216,7 +216,9 @@ void CSliceList::SetTansui(const std::vector<double>* levels)
 int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const void*, const void*, const void*)
 {
     m_slices.clear();
-    m_arbitP = 0;
+    m_arbit.clear();
+    m_ctx.arbit = nullptr;
+    m_ctx.arbitCount = 0;
     m_crack = CrackTerms();
     m_ra[0] = m_ra[1] = RaCrack();
     m_raZone[0] = m_raZone[1] = m_raZone[2] = RaZone();
@@ -247,10 +249,40 @@ int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const vo
         m_slices[i].m_d = m_ws.slices[i];
     for (int i : c.GetActiveKaju()) {
         const auto* load = static_cast<const CSpOverLoad*>(cl.GetShape(kOverLoad, i));
-        if (load && load->IsArbit() && load->IsValidSettings() && load->m_x1 >= m_ws.xEntry && load->m_x1 <= m_ws.xExit)
-            m_arbitP += load->m_q1;
+        if (!load || !load->IsArbit() || !load->IsValidSettings())
+            continue;
+        ArbitForce a;
+        a.slice = ArbitSlice(*load);
+        if (a.slice < 0)
+            continue; // outside the slip it holds nothing
+        for (size_t state = 0; state < 2; ++state) {
+            if (!(state ? load->m_bSeismic : load->m_bNormal))
+                continue;
+            if (load->m_bAddResist)
+                a.addS[state] = load->m_arbitS[state];
+            if (load->m_bAddSlide)
+                a.decT[state] = load->m_arbitT[state];
+        }
+        m_arbit.push_back(a);
     }
+    m_ctx.arbit = m_arbit.data();
+    m_ctx.arbitCount = m_arbit.size();
     return kCalcOk;
+}
+
+int CSliceList::ArbitSlice(const CSpOverLoad& load) const
+{
+    if (m_slices.empty())
+        return -1;
+    if (load.m_bArbitHead)
+        return IsRightUpper() ? GetSize() - 1 : 0; // the head is the upper end of the mass
+    const double x = load.m_x1;
+    if (!(x >= m_slices.front().m_d.xl && x <= m_slices.back().m_d.xr))
+        return -1;
+    for (int i = 0; i < GetSize(); ++i)
+        if (x < m_slices[size_t(i)].m_d.xr)
+            return i;
+    return GetSize() - 1;
 }
 
 int CSliceList::CheckFsCalculatable(const CConditionList& cl, const CCase& c) { return SetSliceArray(cl, c); }

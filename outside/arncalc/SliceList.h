@@ -14,6 +14,7 @@ namespace arn {
 class ViewInf;
 class CCase;
 class CConditionList;
+class CSpOverLoad;
 
 // Why a case cannot be computed (CheckFsCalculatable).
 enum CalcCheck {
@@ -80,7 +81,8 @@ public:
     double GetTotalSe() const { return Sum(&SliceForce::S, true); }
     double GetTotalTTe() const { return Sum(&SliceForce::T, true) + Sum(&SliceForce::Te, true); }
     double GetTotalNNe() const { return Sum(&SliceForce::N, true) - Sum(&SliceForce::Ne, true); }
-    double GetTotalP() const { return m_arbitP; }
+    // The seepage force of the free groundwater (Janbu variant 1).
+    double GetTotalP() const { return Sum(&SliceForce::P, false); }
     // Mean or greatest height of the sliding mass (the C = h rule of the back-calculation).
     double GetH(int hmax) const;
     // The mass's bounding rectangle: left, top, right, bottom.
@@ -116,8 +118,13 @@ public:
     RaZone m_raZone[3];
     // R/a of the crack in section i (an arc); -9e32 when it has none.
     double GetKukanRa(int i) const;
-    double m_arbitP = 0; // arbitrary deterrent forces of the case
+    // The case's arbitrary deterrent forces within the slip, on their slices.
+    std::vector<ArbitForce> m_arbit;
     std::vector<CSlice> m_slices;
+
+    // The slice an arbitrary deterrent force acts on: the head slice, or the
+    // one under its x; -1 when its x lies outside the slip.
+    int ArbitSlice(const CSpOverLoad& load) const;
 
 private:
     double Sum(double SliceForce::*field, bool seismic) const;

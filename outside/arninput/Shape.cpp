@@ -88,6 +88,21 @@ bool CShape::GetYAt(double x, double& y) const
     return false;
 }
 
+double CShape::GetTotalLength() const
+{
+    double total = 0;
+    const CDPoint* last = nullptr;
+    for (int i = 0; i < GetSize(); ++i) {
+        const CDPoint* p = GetAt(i);
+        if (!p->IsValidPoint())
+            continue;
+        if (last)
+            total += std::hypot(p->x - last->x, p->y - last->y);
+        last = p;
+    }
+    return total;
+}
+
 double CShape::GetMaxY(double x) const
 {
     double best = kBlank;

@@ -56,6 +56,8 @@ public:
     // The highest height of the polyline at x (over every segment that
     // spans it); blank when none does.
     double GetMaxY(double x) const;
+    // The length of the polyline along its points (points not given are passed over).
+    double GetTotalLength() const;
     // The crossings of the polyline with the segment a-b, in order along it.
     int GetCrossPoint(const CDPoint& a, const CDPoint& b, std::vector<CDPoint>& out) const;
     // Moves every point that lies on `from` (within tol) to `to`; returns how many moved.

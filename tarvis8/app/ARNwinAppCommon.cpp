@@ -159,7 +159,10 @@ bool CARNwinApp::ExportCommonData(const CString& path, BOOL remember)
                 f.SetLoadConcent(load->m_x1, load->m_q1, load->m_nDirection, load->GetSyutyuAngle());
             f.SetLoadModel(load->m_bNormal != 0, load->m_bSeismic != 0, load->m_bNormal != 0);
             f.SetLoadCalcAdd(load->m_bAddResist != 0, load->m_bAddSlide != 0);
-            AddPoints(f, *load);
+            // The outline half a metre above the ground, as the format draws loads.
+            const auto outline = load->CopyKaju();
+            outline->SetDrawingData(c.GetActiveShape(arn::kTerrain, *cl), 0.5);
+            AddPoints(f, *outline);
             out.AddNewFeature(f);
         }
         out.MakeVertex();
@@ -278,6 +281,8 @@ bool CARNwinApp::ImportCommonData()
                 load->m_bAddResist = resist || !slide;
                 load->m_bAddSlide = slide || !resist;
                 TakePoints(in, f, *load, kMaxImportPoints);
+                if (ground)
+                    load->SetDrawingData(ground, 0.0);
             }
         }
         if (!(arn::CCase::GetGanmaW() >= 0))

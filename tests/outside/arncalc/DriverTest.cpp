@@ -355,6 +355,68 @@ TEST(Driver, TheSlicesCarryTheComponentsTheLoadGivesThem)
     }
 }
 
+TEST(Driver, DeterrentForcesAddToTheResistanceAndTakeFromTheDrivingForce)
+{
+    // The block of ABlockOnAPlaneGivesTheClosedForm (c 5, φ 25), Kh 0.1:
+    // ΣS = c L + W cosα tanφ, ΣT = W sinα; seismic ΣS' = c L + (W cosα −
+    // Kh W sinα) tanφ, ΣT' = W sinα + Kh W cosα. A deterrent force adding 30
+    // (seismic 40) to ΣS and taking 20 (25) from ΣT: Fs = (ΣS + 30) / (ΣT − 20).
+    const struct
+    {
+        int head;
+        double x;
+        int resist, slide, normal, seismic;
+        double fs, fsq;
+        double addS, decT; // what acts in the normal state
+    } cases[] = {
+        {1, kBlank, 1, 1, 1, 1, 2.365097107355, 1.664130404909, 30, 20},
+        {0, 20, 1, 1, 1, 1, 2.365097107355, 1.664130404909, 30, 20}, // on a slice of its own
+        {1, kBlank, 1, 0, 1, 1, 2.240651660846, 1.585949738819, 30, 0},
+        {1, kBlank, 0, 1, 1, 1, 2.281787339475, 1.585257119910, 0, 20},
+        {1, kBlank, 1, 1, 1, 0, 2.365097107355, 1.510781912201, 30, 20},
+        {0, 50, 1, 1, 1, 1, 2.161725442897, 1.510781912201, 0, 0}, // beyond the slip: nothing
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.head << " " << k.x << " " << k.resist << k.slide << k.normal << k.seismic);
+        CConditionList cl;
+        CCase c;
+        slopefixture::Homogeneous(cl, c, {{0, 0}, {10, 0}, {20, 10}, {30, 10}, {40, 0}}, 5, 25);
+        slopefixture::SetLine(cl, c, {{8, 0.5}, {40, 8.5}});
+        c.SetQuake(1);
+        c.m_Kh = 0.1;
+        auto& f = *static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"任意抑止力")));
+        f.m_nKind = CSpOverLoad::kArbit;
+        f.m_bArbitHead = k.head;
+        f.m_x1 = k.x;
+        f.m_arbitS[0] = 30;
+        f.m_arbitS[1] = 40;
+        f.m_arbitT[0] = 20;
+        f.m_arbitT[1] = 25;
+        f.m_bAddResist = k.resist;
+        f.m_bAddSlide = k.slide;
+        f.m_bNormal = k.normal;
+        f.m_bSeismic = k.seismic;
+        c.SetActiveKaju({0});
+        c.m_nCalcType = CCase::kFellenius;
+        CCalcDriver drv;
+        drv.SetDataPtr(&c, &cl);
+        drv.CreateCalc(c);
+        CSliceList list;
+        double fs, fsq, pr, prq;
+        ASSERT_EQ(drv.KeisanFsPr(fs, fsq, pr, prq, 1.5, 1.2, &list), kCalcOk);
+        EXPECT_NEAR(fs, k.fs, 1e-9);
+        EXPECT_NEAR(fsq, k.fsq, 1e-9);
+        // Both sums carry the force in the deterrent force as well.
+        EXPECT_NEAR(pr, 1.5 * (list.GetTotalT() - k.decT) - (list.GetTotalS() + k.addS), 1e-9);
+        // The effective resistance closes at the far end of the slip.
+        std::vector<CDPoint> ru;
+        drv.GetFullRu(list, 0, fs, ru);
+        ASSERT_FALSE(ru.empty());
+        EXPECT_NEAR(ru.front().y, 0, 1e-9);
+        EXPECT_NEAR(ru.back().y, 0, 1e-9);
+    }
+}
+
 TEST(Driver, JanbuSeepageForceFollowsTheFallOfTheWaterSurface)
 {
     CConditionList cl;

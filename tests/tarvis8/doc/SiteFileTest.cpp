@@ -42,9 +42,9 @@ std::unique_ptr<CSite> MakeSite()
     arbit->Add(40, 10);
     arbit->m_nKind = CSpOverLoad::kArbit;
     arbit->m_x1 = 40;
-    arbit->m_y1 = 8;
-    arbit->m_q1 = 50;
-    arbit->m_angle = 15;
+    arbit->m_bArbitHead = 0;
+    arbit->m_arbitS[1] = 50;
+    arbit->m_arbitT[1] = 15;
     arbit->m_bNormal = 0;
     cl.AddStratumProp()->m_c = 10;
 
