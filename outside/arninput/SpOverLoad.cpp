@@ -198,7 +198,7 @@ void CSpOverLoad::CopyValues(const CSpOverLoad& o)
     m_wakuGammaE = o.m_wakuGammaE;
     m_bWakuFill = o.m_bWakuFill;
     m_bWakuWeight = o.m_bWakuWeight;
-    m_pWakuTerrain = o.m_pWakuTerrain;
+    // m_pWakuTerrain stays: it belongs to the dialog working on this load.
 }
 
 void CSpOverLoad::Copy(const CShape& other)
