@@ -209,20 +209,17 @@ TEST_F(ViewTest, NotPassStrataNeedRecognisedStrata)
 
 TEST_F(ViewTest, BackCalculationTakesCode6AndKeepsItsOwnStore)
 {
-    Start();
-    arn::CCase* c = SlopeCase(0);
-    ASSERT_NE(c, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
     // The first stratum, the one solved for, has no strength.
-    const auto* terrain = static_cast<const arn::CSpTopograph*>(c->GetActiveShape(0, Cl()));
+    const auto* terrain = static_cast<const arn::CSpTopograph*>(m_case->GetActiveShape(0, Cl()));
     arn::CStratumProp* solved = Cl().GetStratumProp(terrain->GetPolyArray()->GetAt(0)->GetPropIndex());
     solved->m_c = -9e32;
     solved->m_phi = -9e32;
     AddCentreRange();
-    CARNwinView* view = ViewOf(Docs().back());
     arn::CArcCase* arc = Docs().back()->GetArcCase();
     arc->SetStrengthType(4);
     Cl().SetDesignatedCF(1, 5, 20);
-    EXPECT_TRUE(Enabled(view, CARNwinView::ID_ARC_REVERSE));
+    EXPECT_TRUE(Enabled(m_view, CARNwinView::ID_ARC_REVERSE));
     // The dialog refuses to start without a marked stratum.
     m_boxes.Clear();
     m_script = [&](CDialog& d) {
@@ -236,7 +233,7 @@ TEST_F(ViewTest, BackCalculationTakesCode6AndKeepsItsOwnStore)
         GrabDialog(d, QStringLiteral("arc-reverse.png"));
         d.EndDialog(IDCANCEL);
     };
-    view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_REVERSE, 0);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_REVERSE, 0);
     m_script = nullptr;
     EXPECT_EQ(arc->m_bReverseCalc, 1);
     EXPECT_EQ(arc->GetStrengthType(), 4);
@@ -246,42 +243,39 @@ TEST_F(ViewTest, BackCalculationTakesCode6AndKeepsItsOwnStore)
     EXPECT_EQ(arc->GetResultStore(arn::CArcCase::kStorePlain), nullptr);
     EXPECT_TRUE(arn::isvalids(arc->m_adoptC));
     EXPECT_EQ(arc->m_adoptPhi, 30);
-    EXPECT_EQ(view->GetCalcCase(), nullptr);
+    EXPECT_EQ(m_view->GetCalcCase(), nullptr);
 }
 
 TEST_F(ViewTest, CrackDialogStaysOpenBesideTheViewUntilItCloses)
 {
-    Start();
-    arn::CCase* c = SlopeCase(0);
-    ASSERT_NE(c, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
     AddCentreRange();
-    CARNwinView* view = ViewOf(Docs().back());
-    view->OnZoomOut();
+    m_view->OnZoomOut();
     arn::CArcCase* arc = Docs().back()->GetArcCase();
-    EXPECT_TRUE(Enabled(view, CARNwinView::ID_ARC_CRACK));
-    view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_CRACK, 0);
-    CCalcWeakSoilDlg* dlg = view->GetCrackDlg();
+    EXPECT_TRUE(Enabled(m_view, CARNwinView::ID_ARC_CRACK));
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_CRACK, 0);
+    CCalcWeakSoilDlg* dlg = m_view->GetCrackDlg();
     ASSERT_NE(dlg, nullptr);
-    EXPECT_NE(view->GetCalcCase(), nullptr);
+    EXPECT_NE(m_view->GetCalcCase(), nullptr);
     EXPECT_EQ(arc->m_bCrackCalc, 1);
     // While it is open: no second one, no context menu.
-    EXPECT_FALSE(Enabled(view, CARNwinView::ID_ARC_CRACK));
+    EXPECT_FALSE(Enabled(m_view, CARNwinView::ID_ARC_CRACK));
     int menus = 0;
     const auto previous = CMenu::SetPopupHandler([&](const CMenu&, int, int) -> UINT {
         ++menus;
         return 0;
     });
-    view->OnContextMenu(view, CPoint(-1, -1));
+    m_view->OnContextMenu(m_view, CPoint(-1, -1));
     CMenu::SetPopupHandler(previous);
     EXPECT_EQ(menus, 0);
-    // Crack points from the view while the input is on, rounded and in
+    // Crack points from the m_view while the input is on, rounded and in
     // order of x; clicks without it are plain selections.
-    view->OnLButtonDown(0, At(view, 10, 20));
-    view->OnLButtonUp(0, At(view, 10, 20));
+    m_view->OnLButtonDown(0, At(m_view, 10, 20));
+    m_view->OnLButtonUp(0, At(m_view, 10, 20));
     EXPECT_TRUE(arc->GetStrengthKey().m_crackLine.empty());
     dlg->m_bCrackPointInput = 1;
-    view->OnLButtonDown(0, At(view, 18.3, 17.2));
-    view->OnLButtonDown(0, At(view, 4.6, 16.1));
+    m_view->OnLButtonDown(0, At(m_view, 18.3, 17.2));
+    m_view->OnLButtonDown(0, At(m_view, 4.6, 16.1));
     const std::vector<arn::CDPoint>& line = arc->GetStrengthKey().m_crackLine;
     ASSERT_EQ(line.size(), 2u);
     EXPECT_LT(line[0].x, line[1].x);
@@ -291,84 +285,74 @@ TEST_F(ViewTest, CrackDialogStaysOpenBesideTheViewUntilItCloses)
     dlg->SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
     EXPECT_GT(arc->GetResultCount(), 0);
     GrabDialog(*dlg, QStringLiteral("crack.png"));
-    Screenshot(view, QStringLiteral("crack-view.png"));
+    Screenshot(m_view, QStringLiteral("crack-view.png"));
     dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
-    EXPECT_NE(view->GetCrackDlg(), nullptr);
+    EXPECT_NE(m_view->GetCrackDlg(), nullptr);
     DispatchPostedMessages();
-    EXPECT_EQ(view->GetCrackDlg(), nullptr);
-    EXPECT_EQ(view->GetCalcCase(), nullptr);
+    EXPECT_EQ(m_view->GetCrackDlg(), nullptr);
+    EXPECT_EQ(m_view->GetCalcCase(), nullptr);
     ASSERT_NE(arc->GetResultStore(arn::CArcCase::kStoreCrack), nullptr);
-    EXPECT_TRUE(Enabled(view, CARNwinView::ID_ARC_CRACK));
+    EXPECT_TRUE(Enabled(m_view, CARNwinView::ID_ARC_CRACK));
 }
 
 TEST_F(ViewTest, OptionFlowsAndFlowReplies)
 {
-    Start();
-    arn::CCase* c = SlopeCase(1);
-    ASSERT_NE(c, nullptr);
-    CARNwinDoc* doc = Docs().back();
-    CARNwinView* view = ViewOf(doc);
-    arn::CTaisakukou* works = doc->GetTaisakukou();
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
     // SI only.
     const int si = arn::CUnitFilter::IsEnableSIUnit();
     arn::CUnitFilter::EnableSIUnit(0);
     m_boxes.Clear();
-    view->SendMessage(WM_COMMAND, CARNwinView::ID_ANCHOR_OPTION, 0);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ANCHOR_OPTION, 0);
     EXPECT_EQ(m_boxes.LastText(),
         CString(u"この計算は SI単位系のみ計算できます。\n計算単位系を \"SI単位\" に設定してください。"));
     arn::CUnitFilter::EnableSIUnit(1);
     // Nothing while another countermeasure runs.
-    works->SetMode(3);
+    m_works->SetMode(3);
     m_boxes.Clear();
-    view->SendMessage(WM_COMMAND, CARNwinView::ID_GEOTEXTILE, 0);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_GEOTEXTILE, 0);
     EXPECT_EQ(m_boxes.Count(), 0);
-    EXPECT_EQ(works->GetTargetCase(), nullptr);
-    works->SetMode(-1);
-    view->SendMessage(WM_COMMAND, CARNwinView::ID_ANCHOR_OPTION, 0);
-    EXPECT_EQ(works->GetTargetCase(), c);
+    EXPECT_EQ(m_works->GetTargetCase(), nullptr);
+    m_works->SetMode(-1);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ANCHOR_OPTION, 0);
+    EXPECT_EQ(m_works->GetTargetCase(), m_case);
     // The flow's end gives the mode back.
-    works->SetMode(19);
-    view->SendMessage(CARNwinView::WM_ANCHOR_OPTION_CLOSED, 0, 0);
-    EXPECT_EQ(works->GetMode(), -1);
-    works->SetMode(24);
-    view->SendMessage(CARNwinView::WM_GEOTEXTILE_CLOSED, 0, 0);
-    EXPECT_EQ(works->GetMode(), -1);
+    m_works->SetMode(19);
+    m_view->SendMessage(CARNwinView::WM_ANCHOR_OPTION_CLOSED, 0, 0);
+    EXPECT_EQ(m_works->GetMode(), -1);
+    m_works->SetMode(24);
+    m_view->SendMessage(CARNwinView::WM_GEOTEXTILE_CLOSED, 0, 0);
+    EXPECT_EQ(m_works->GetMode(), -1);
     // The ponded-slope calculation belongs to the open site file.
     SiteState().strGenbaPath = CString(u"/tmp/現場.tv8");
-    view->SendMessage(WM_COMMAND, 32962, 0);
-    EXPECT_EQ(works->GetFilePath(), CString(u"/tmp/現場.tv8"));
-    EXPECT_EQ(works->GetMode(), -1);
+    m_view->SendMessage(WM_COMMAND, 32962, 0);
+    EXPECT_EQ(m_works->GetFilePath(), CString(u"/tmp/現場.tv8"));
+    EXPECT_EQ(m_works->GetMode(), -1);
     // A flow removes its planned cut or fill.
     for (UINT message : {UINT(CARNwinView::WM_DELETE_CUT), UINT(CARNwinView::WM_DELETE_FILL)}) {
-        works->SetMode(10);
-        works->SetModified(false);
-        view->SendMessage(message, 0, 0);
-        EXPECT_EQ(works->GetMode(), -1);
-        EXPECT_TRUE(works->IsModified());
+        m_works->SetMode(10);
+        m_works->SetModified(false);
+        m_view->SendMessage(message, 0, 0);
+        EXPECT_EQ(m_works->GetMode(), -1);
+        EXPECT_TRUE(m_works->IsModified());
     }
     arn::CUnitFilter::EnableSIUnit(si);
 }
 
 TEST_F(ViewTest, CountermeasureMouseRoundsAndSnapsToAnchors)
 {
-    Start();
-    arn::CCase* c = SlopeCase(1);
-    ASSERT_NE(c, nullptr);
-    CARNwinDoc* doc = Docs().back();
-    CARNwinView* view = ViewOf(doc);
-    view->OnZoomOut();
-    arn::CTaisakukou* works = doc->GetTaisakukou();
-    works->SetTargetCase(c);
-    works->SetMode(7);
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    m_view->OnZoomOut();
+    m_works->SetTargetCase(m_case);
+    m_works->SetMode(7);
     std::vector<arn::CDPoint> taken;
-    works->SetMouseHandler([&](const arn::CDPoint& p) { taken.push_back(p); });
+    m_works->SetMouseHandler([&](const arn::CDPoint& p) { taken.push_back(p); });
     // No key: rounded to 0.001.
-    view->OnLButtonDown(0, At(view, 30.1234, 12.3456));
+    m_view->OnLButtonDown(0, At(m_view, 30.1234, 12.3456));
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_DOUBLE_EQ(taken[0].x, std::round(taken[0].x * 1000) / 1000);
     // An anchor nearer than the snapped terrain point wins; at the same
     // distance it loses.
-    arn::CAnchorData& anchors = works->GetAnchor();
+    arn::CAnchorData& anchors = m_works->GetAnchor();
     anchors.m_bSnapAnchor = 1;
     arn::CAnchorHaitiArea* area = anchors.GetAreas().AddNew();
     area->m_x1 = 21;
@@ -382,37 +366,33 @@ TEST_F(ViewTest, CountermeasureMouseRoundsAndSnapsToAnchors)
     ASSERT_EQ(placed.GetSize(), 1);
     const arn::CDPoint head(placed.GetAt(0)->m_x, placed.GetAt(0)->m_y);
     m_shift = true;
-    view->OnLButtonDown(0, At(view, head.x + 0.05, head.y));
+    m_view->OnLButtonDown(0, At(m_view, head.x + 0.05, head.y));
     ASSERT_EQ(taken.size(), 2u);
     EXPECT_EQ(taken[1].x, head.x);
     EXPECT_EQ(taken[1].y, head.y);
-    view->OnMouseMove(0, At(view, head.x + 0.05, head.y));
+    m_view->OnMouseMove(0, At(m_view, head.x + 0.05, head.y));
     EXPECT_TRUE(QString(m_frame->GetPaneText(2)).endsWith(QStringLiteral(" (アンカー点)")));
     // The terrain's vertex (20, 20) beside the anchor: the vertex is nearer.
-    view->OnLButtonDown(0, At(view, 20, 20));
+    m_view->OnLButtonDown(0, At(m_view, 20, 20));
     ASSERT_EQ(taken.size(), 3u);
     EXPECT_EQ(taken[2].x, 20);
     EXPECT_EQ(taken[2].y, 20);
     m_shift = false;
-    works->SetMouseHandler(nullptr);
-    works->SetMode(-1);
+    m_works->SetMouseHandler(nullptr);
+    m_works->SetMode(-1);
 }
 
 TEST_F(ViewTest, PondedArcDrawsItsCriticalStep)
 {
-    Start();
-    arn::CCase* c = SlopeCase(0);
-    ASSERT_NE(c, nullptr);
-    CARNwinDoc* doc = Docs().back();
-    CARNwinView* view = ViewOf(doc);
-    view->OnZoomOut();
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    m_view->OnZoomOut();
     CDCRecorder rec;
     CDC dc;
     dc.AttachRecorder(&rec, 96, 96, CSize(640, 480));
-    view->OnDraw(&dc);
+    m_view->OnDraw(&dc);
     const int ellipses = rec.Count(DCRecord::Ellipse);
     // Two rising steps; the second has the least Fs and is drawn.
-    arn::CTansuiData& data = doc->GetTansuiArc()->GetTansuiData();
+    arn::CTansuiData& data = m_doc->GetTansuiArc()->GetTansuiData();
     auto mesh = std::make_shared<arn::CRepMesh>();
     mesh->m_points.resize(1);
     mesh->m_points[0].xc = 40;
@@ -426,25 +406,22 @@ TEST_F(ViewTest, PondedArcDrawsItsCriticalStep)
         step->m_minFs = {0, -1};
     }
     int phase = -1, step = -1;
-    ASSERT_TRUE(doc->GetTansuiArc()->GetCriticalStep(phase, step));
+    ASSERT_TRUE(m_doc->GetTansuiArc()->GetCriticalStep(phase, step));
     EXPECT_EQ(phase, 0);
     EXPECT_EQ(step, 1);
     rec.Clear();
-    view->OnDraw(&dc);
+    m_view->OnDraw(&dc);
     EXPECT_EQ(rec.Count(DCRecord::Ellipse), ellipses + 1);
     dc.Detach();
-    Screenshot(view, QStringLiteral("ponded.png"));
+    Screenshot(m_view, QStringLiteral("ponded.png"));
 }
 
 TEST_F(ViewTest, SimpleModeShowsItsOwnResultDialog)
 {
-    Start();
-    arn::CCase* c = SlopeCase(1);
-    ASSERT_NE(c, nullptr);
-    CARNwinView* view = ViewOf(Docs().back());
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
     m_app->SetRunMode(1);
     m_boxes.Clear();
-    const std::vector<UINT> dialogs = RunDesignatedSlip(view);
+    const std::vector<UINT> dialogs = RunDesignatedSlip(m_view);
     m_app->SetRunMode(0);
     EXPECT_EQ(m_boxes.Count(), 0) << QString(m_boxes.LastText()).toStdString();
     EXPECT_EQ(dialogs, std::vector<UINT>({CCalcSelectExpansionDlg::IDD, CCalcSafetyRateSimpleDlg::IDD}));

@@ -27,21 +27,9 @@ arn::CNewmarkWave NewmarkViewPulse()
 
 TEST_F(ViewTest, NewmarkOverRepeatedArcsKeepsItsOwnStore)
 {
-    Start();
-    arn::CCase* c = SlopeCase(0);
-    ASSERT_NE(c, nullptr);
-    CARNwinDoc* doc = Docs().back();
-    CARNwinView* view = ViewOf(doc);
-    arn::CTaisakukou* works = doc->GetTaisakukou();
-    arn::CArcCase* arc = doc->GetArcCase();
-    BOOL enabled = FALSE;
-    {
-        CCmdUI ui;
-        ui.m_nID = CARNwinView::ID_NEWMARK;
-        view->OnCmdMsg(ui.m_nID, CN_UPDATE_COMMAND_UI, &ui);
-        enabled = ui.m_enabled;
-    }
-    EXPECT_TRUE(enabled);
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    arn::CArcCase* arc = m_doc->GetArcCase();
+    EXPECT_TRUE(Enabled(m_view, CARNwinView::ID_NEWMARK));
 
     // No centre range: the message, nothing runs.
     m_boxes.Clear();
@@ -50,24 +38,24 @@ TEST_F(ViewTest, NewmarkOverRepeatedArcsKeepsItsOwnStore)
         ++dialogs;
         d.EndDialog(IDCANCEL);
     };
-    view->SendMessage(WM_COMMAND, CARNwinView::ID_NEWMARK, 0);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_NEWMARK, 0);
     EXPECT_EQ(dialogs, 0);
     EXPECT_EQ(m_boxes.LastText(), CString(u"繰り返し円弧計算の設定が行われていません"));
 
     AddCentreRange();
-    works->MakeNewmark(0).m_waves.push_back(NewmarkViewPulse());
+    m_works->MakeNewmark(0).m_waves.push_back(NewmarkViewPulse());
     m_script = [&](CDialog& d) {
         ++dialogs;
         ASSERT_EQ(d.GetTemplateId(), UINT(arn::CNewmarkDialog::IDD));
-        EXPECT_EQ(works->GetMode(), 15);
+        EXPECT_EQ(m_works->GetMode(), 15);
         EXPECT_EQ(arc->m_bNewmarkRunning, 1);
         d.SendMessage(WM_COMMAND, arn::CNewmarkDialog::IDC_CALC, 0);
         GrabDialog(d, QStringLiteral("newmark.png"));
         d.EndDialog(IDCANCEL);
     };
-    view->SendMessage(WM_COMMAND, CARNwinView::ID_NEWMARK, 0);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_NEWMARK, 0);
     EXPECT_EQ(dialogs, 1);
-    const arn::CNewmarkCommon* data = works->GetNewmark(0);
+    const arn::CNewmarkCommon* data = m_works->GetNewmark(0);
     ASSERT_NE(data, nullptr);
     ASSERT_TRUE(data->IsResult()) << m_boxes.LastText().ToUtf8();
     EXPECT_EQ(data->WhatNM(), 15);
@@ -75,55 +63,50 @@ TEST_F(ViewTest, NewmarkOverRepeatedArcsKeepsItsOwnStore)
     EXPECT_EQ(static_cast<const arn::CNewmark*>(data)->GetPoints().size(), 27u);
     EXPECT_EQ(arc->m_bNewmarkCalc, 1);
     EXPECT_EQ(arc->m_bNewmarkRunning, 0);
-    EXPECT_EQ(works->GetMode(), -1);
-    EXPECT_TRUE(works->IsModified());
+    EXPECT_EQ(m_works->GetMode(), -1);
+    EXPECT_TRUE(m_works->IsModified());
 
     // Changed conditions: asked first; No keeps the results.
-    c->m_Kh = c->m_Kh + 0.05;
+    m_case->m_Kh = m_case->m_Kh + 0.05;
     m_boxes.Clear();
     m_boxes.QueueAnswer(IDNO);
     bool hadResult = false;
     m_script = [&](CDialog& d) {
-        hadResult = works->GetNewmark(0)->IsResult();
+        hadResult = m_works->GetNewmark(0)->IsResult();
         d.EndDialog(IDCANCEL);
     };
-    view->SendMessage(WM_COMMAND, CARNwinView::ID_NEWMARK, 0);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_NEWMARK, 0);
     EXPECT_TRUE(m_boxes.LastText().Find(CString(u"異なる条件でニューマーク法計算をしようとしています。")) == 0);
     EXPECT_TRUE(hadResult);
     m_boxes.QueueAnswer(IDYES);
-    view->SendMessage(WM_COMMAND, CARNwinView::ID_NEWMARK, 0);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_NEWMARK, 0);
     EXPECT_FALSE(hadResult);
     m_script = nullptr;
 }
 
 TEST_F(ViewTest, NewmarkOnTheDesignatedArcRunsTheWorksFlow)
 {
-    Start();
-    arn::CCase* c = SlopeCase(1);
-    ASSERT_NE(c, nullptr);
-    CARNwinDoc* doc = Docs().back();
-    CARNwinView* view = ViewOf(doc);
-    arn::CTaisakukou* works = doc->GetTaisakukou();
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
     // Newmark's mass turns on a circle.
     auto* circle = static_cast<arn::CSpSlideFace*>(Cl().CreateShape(arn::kSlideFace, CString(u"円弧")));
     circle->SetOR(35, 32, 29);
-    c->SetActive(arn::kSlideFace, Cl().GetShapeSize(arn::kSlideFace) - 1);
+    m_case->SetActive(arn::kSlideFace, Cl().GetShapeSize(arn::kSlideFace) - 1);
     arn::ITaisakuFlows* previous = arn::GetTaisakuFlows();
     arn::InstallTaisakuFlows();
-    works->MakeNewmark(1).m_waves.push_back(NewmarkViewPulse());
+    m_works->MakeNewmark(1).m_waves.push_back(NewmarkViewPulse());
     int mode = -2;
     m_script = [&](CDialog& d) {
-        mode = works->GetMode();
+        mode = m_works->GetMode();
         d.SendMessage(WM_COMMAND, arn::CNewmarkDialog::IDC_CALC, 0);
         d.EndDialog(IDCANCEL);
     };
-    view->SendMessage(WM_COMMAND, CARNwinView::ID_NEWMARK, 0);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_NEWMARK, 0);
     m_script = nullptr;
     arn::SetTaisakuFlows(previous);
     EXPECT_EQ(mode, 18);
-    EXPECT_EQ(works->GetMode(), -1);
-    ASSERT_NE(works->GetNewmark(1), nullptr);
-    EXPECT_TRUE(works->GetNewmark(1)->IsResult()) << m_boxes.LastText().ToUtf8();
-    EXPECT_EQ(works->GetNewmark(1)->WhatNM(), 0);
-    EXPECT_TRUE(works->IsModified());
+    EXPECT_EQ(m_works->GetMode(), -1);
+    ASSERT_NE(m_works->GetNewmark(1), nullptr);
+    EXPECT_TRUE(m_works->GetNewmark(1)->IsResult()) << m_boxes.LastText().ToUtf8();
+    EXPECT_EQ(m_works->GetNewmark(1)->WhatNM(), 0);
+    EXPECT_TRUE(m_works->IsModified());
 }

@@ -75,18 +75,15 @@ TEST_F(ViewTest, DesignStandardKeepsEachListsReferenceOnOk)
 
 TEST_F(ViewTest, SeepageArcPrintItemsShowTheCircleAndNeedOneItem)
 {
-    Start();
-    arn::CCase* c = SlopeCase(0);
-    ASSERT_NE(c, nullptr);
-    CARNwinView* view = ViewOf(Docs().back());
-    arn::CSauseDriver& seepage = view->GetTaisakukou()->GetSause();
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    arn::CSauseDriver& seepage = m_view->GetTaisakukou()->GetSause();
     // Without accepted circles nothing opens.
     bool opened = false;
     m_script = [&](CDialog& d) {
         opened = true;
         d.EndDialog(IDCANCEL);
     };
-    view->SendMessage(CARNwinView::WM_REPEAT_PRINT_ITEMS, 0, 0);
+    m_view->SendMessage(CARNwinView::WM_REPEAT_PRINT_ITEMS, 0, 0);
     EXPECT_FALSE(opened);
     // One output time whose circle has no seismic part.
     arn::CRepMeshPoint arc;
@@ -109,8 +106,8 @@ TEST_F(ViewTest, SeepageArcPrintItemsShowTheCircleAndNeedOneItem)
             d.EndDialog(IDCANCEL);
             return;
         }
-        replyPrint = view->IsReplyPrint() != 0;
-        EXPECT_EQ(view->GetCalcCase(), seepage.GetCase());
+        replyPrint = m_view->IsReplyPrint() != 0;
+        EXPECT_EQ(m_view->GetCalcCase(), seepage.GetCase());
         EXPECT_FALSE(PrintItemsText(d, CCalcRepeatPrint::IDC_FS).IsEmpty());
         EXPECT_TRUE(PrintItemsText(d, CCalcRepeatPrint::IDC_FS_QUAKE).IsEmpty());
         EXPECT_TRUE(PrintItemsText(d, CCalcRepeatPrint::IDC_PR_QUAKE).IsEmpty());
@@ -127,11 +124,11 @@ TEST_F(ViewTest, SeepageArcPrintItemsShowTheCircleAndNeedOneItem)
         GrabDialog(d, QStringLiteral("calcrepeatprint.png"));
         d.SendMessage(WM_COMMAND, IDOK, 0);
     };
-    view->SendMessage(CARNwinView::WM_REPEAT_PRINT_ITEMS, 0, 0);
+    m_view->SendMessage(CARNwinView::WM_REPEAT_PRINT_ITEMS, 0, 0);
     EXPECT_EQ(shown, (std::vector<UINT> {CCalcRepeatPrint::IDD, CPreviewDlg::IDD}));
     EXPECT_TRUE(replyPrint);
-    EXPECT_FALSE(view->IsReplyPrint());
-    EXPECT_EQ(view->GetCalcCase(), nullptr);
+    EXPECT_FALSE(m_view->IsReplyPrint());
+    EXPECT_EQ(m_view->GetCalcCase(), nullptr);
     EXPECT_EQ(CCalcRepeatPrint::GetSet(), 0);
     EXPECT_EQ(CCalcRepeatPrint::IsPrint(0), 0);
     EXPECT_EQ(CCalcRepeatPrint::IsPrint(11), 1);
@@ -141,12 +138,8 @@ TEST_F(ViewTest, SeepageArcPrintItemsShowTheCircleAndNeedOneItem)
 
 TEST_F(ViewTest, AnchorPrintItemsStoreWhatTheKindPrints)
 {
-    Start();
-    arn::CCase* c = SlopeCase(1);
-    ASSERT_NE(c, nullptr);
-    CARNwinView* view = ViewOf(Docs().back());
-    arn::CTaisakukou* works = view->GetTaisakukou();
-    works->SetTargetCase(c);
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    m_works->SetTargetCase(m_case);
     arn::CAnchorPrintFlag& flag = arn::CAnchorDriver::printFlag;
     // A case without repeated arcs: "全ON" checks the disabled list, which
     // is stored as 0; kind 21 stores no first two details.
@@ -161,13 +154,13 @@ TEST_F(ViewTest, AnchorPrintItemsStoreWhatTheKindPrints)
         EXPECT_EQ(d.IsDlgButtonChecked(CArcAnchorPrintDlg::IDC_LIST), UINT(BST_CHECKED));
         d.SendMessage(WM_COMMAND, IDOK, 0);
     };
-    view->SendMessage(CARNwinView::WM_ANCHOR_PRINT_ITEMS, 0, 2);
+    m_view->SendMessage(CARNwinView::WM_ANCHOR_PRINT_ITEMS, 0, 2);
     EXPECT_EQ(flag.repeatListPrint, 0);
     EXPECT_EQ(flag.inputInfoPrint, 0);
     EXPECT_EQ(flag.inputLoadPrint, 0);
     EXPECT_EQ(flag.sliceZahyoPrint, 1);
     EXPECT_EQ(flag.sigmaVPrint, 0);
-    EXPECT_FALSE(view->IsReplyPrint());
+    EXPECT_FALSE(m_view->IsReplyPrint());
     // The geotextile's own caption and σv; nothing checked refuses.
     m_script = [&](CDialog& d) {
         if (d.GetTemplateId() != CArcAnchorPrintDlg::IDD) {
@@ -184,7 +177,7 @@ TEST_F(ViewTest, AnchorPrintItemsStoreWhatTheKindPrints)
         d.SendMessage(WM_COMMAND, IDOK, 0);
     };
     flag.orderPrint = 1;
-    view->SendMessage(CARNwinView::WM_ANCHOR_PRINT_ITEMS, 0, 4);
+    m_view->SendMessage(CARNwinView::WM_ANCHOR_PRINT_ITEMS, 0, 4);
     EXPECT_EQ(flag.sigmaVPrint, 1);
     EXPECT_EQ(flag.stablePrint, 0);
     EXPECT_EQ(flag.orderPrint, 0);
@@ -194,20 +187,16 @@ TEST_F(ViewTest, AnchorPrintItemsStoreWhatTheKindPrints)
         opened = true;
         d.EndDialog(IDCANCEL);
     };
-    view->SendMessage(CARNwinView::WM_ANCHOR_PRINT_ITEMS, 0, 5);
+    m_view->SendMessage(CARNwinView::WM_ANCHOR_PRINT_ITEMS, 0, 5);
     EXPECT_FALSE(opened);
-    works->SetTargetCase(nullptr);
+    m_works->SetTargetCase(nullptr);
 }
 
 TEST_F(ViewTest, StepwiseAnchorPrintKeepsTheRangeInOrder)
 {
-    Start();
-    arn::CCase* c = SlopeCase(1);
-    ASSERT_NE(c, nullptr);
-    CARNwinView* view = ViewOf(Docs().back());
-    arn::CTaisakukou* works = view->GetTaisakukou();
-    works->SetTargetCase(c);
-    works->GetAnchor().GetSteps().resize(45);
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    m_works->SetTargetCase(m_case);
+    m_works->GetAnchor().GetSteps().resize(45);
     arn::CAnchorPrintFlag& flag = arn::CAnchorDriver::printFlag;
     flag.orderFirst20 = -1;
     // By driving order: the initial state and 44 anchors; 41 sections are
@@ -233,26 +222,22 @@ TEST_F(ViewTest, StepwiseAnchorPrintKeepsTheRangeInOrder)
         GrabDialog(d, QStringLiteral("anchorprint2.png"));
         d.SendMessage(WM_COMMAND, IDOK, 0);
     };
-    view->SendMessage(CARNwinView::WM_ANCHOR_PRINT_ITEMS, 1, 1);
+    m_view->SendMessage(CARNwinView::WM_ANCHOR_PRINT_ITEMS, 1, 1);
     EXPECT_EQ(flag.orderPrint, 1);
     EXPECT_EQ(flag.orderMode, 1);
     EXPECT_EQ(flag.orderFirst20, 2);
     EXPECT_EQ(flag.orderLast20, 42);
-    EXPECT_FALSE(view->IsReplyPrint());
-    works->SetTargetCase(nullptr);
+    EXPECT_FALSE(m_view->IsReplyPrint());
+    m_works->SetTargetCase(nullptr);
 }
 
 TEST_F(ViewTest, BackCalculationChecksItsStrataAndFormula)
 {
-    Start();
-    arn::CCase* c = SlopeCase(0);
-    ASSERT_NE(c, nullptr);
-    CARNwinDoc* doc = Docs().back();
-    CARNwinView* view = ViewOf(doc);
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
     AddCentreRange();
-    arn::CArcCase* arc = doc->GetArcCase();
+    arn::CArcCase* arc = m_doc->GetArcCase();
     CCalcArcReverseDlg dlg;
-    dlg.SetData(c, &Cl(), arc, m_app->GetRepeatList(), nullptr, nullptr, view);
+    dlg.SetData(m_case, &Cl(), arc, m_app->GetRepeatList(), nullptr, nullptr, m_view);
     // No stratum marked; the common checks alone pass.
     EXPECT_EQ(dlg.CheckCalcData(0), 1);
     m_boxes.Clear();
@@ -262,7 +247,7 @@ TEST_F(ViewTest, BackCalculationChecksItsStrataAndFormula)
     // check finds such a stratum first when its circles cross it).
     arc->SetGyaku(0, 1);
     arc->SetActive(2, 0, true);
-    EXPECT_FALSE(CheckRepeatedArcReverse(&Cl(), c, arc));
+    EXPECT_FALSE(CheckRepeatedArcReverse(&Cl(), m_case, arc));
     EXPECT_EQ(m_boxes.LastText(),
         CString(u"逆算する層 が 不通過層 になっているため計算できません。[不明層の設定] にて確認してください。"));
     arc->SetActive(2, 0, false);
@@ -275,11 +260,11 @@ TEST_F(ViewTest, BackCalculationChecksItsStrataAndFormula)
     arc->GetKey().m_nCalcType = 7;
     arc->GetKey().m_bTschebo = 1;
     arc->GetKey().m_tscheboLevel = -9e32;
-    EXPECT_FALSE(CheckRepeatedArcReverse(&Cl(), c, arc));
+    EXPECT_FALSE(CheckRepeatedArcReverse(&Cl(), m_case, arc));
     EXPECT_EQ(m_boxes.LastText(),
         CString(u"チェボタリオフ法の湛水標高が入力されていません。[計算式の選択] にて確認してください。"));
     arc->GetKey().m_bTschebo = 0;
-    EXPECT_TRUE(CheckRepeatedArcReverse(&Cl(), c, arc));
+    EXPECT_TRUE(CheckRepeatedArcReverse(&Cl(), m_case, arc));
     arc->GetKey().m_nCalcType = -1;
     EXPECT_EQ(dlg.CheckCalcData(1), 1);
 }
@@ -330,26 +315,22 @@ TEST(TansuiJoukenDlgTest, ApplyChecksTheTableBeforeTakingIt)
 
 TEST_F(ViewTest, PondedSlopeRunsBothPhasesOverTheArcs)
 {
-    Start();
-    arn::CCase* c = SlopeCase(0);
-    ASSERT_NE(c, nullptr);
-    CARNwinDoc* doc = Docs().back();
-    CARNwinView* view = ViewOf(doc);
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
     AddCentreRange();
-    arn::CTansuiArc* ponded = doc->GetTansuiArc();
+    arn::CTansuiArc* ponded = m_doc->GetTansuiArc();
     arn::CTansuiData& data = ponded->GetTansuiData();
     data.m_rows[0].WL = 12;
     data.m_rows[0].downP = 3;
     data.m_rows[4].WL = 6;
     data.m_rows[4].upP = 3;
-    EXPECT_TRUE(Enabled(view, CARNwinView::ID_ARC_PONDED));
+    EXPECT_TRUE(Enabled(m_view, CARNwinView::ID_ARC_PONDED));
     // Cancelling the residual method starts nothing.
     std::vector<UINT> shown;
     m_script = [&](CDialog& d) {
         shown.push_back(d.GetTemplateId());
         d.EndDialog(IDCANCEL);
     };
-    view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
     EXPECT_EQ(shown, std::vector<UINT> {arn::CTansuiKeisanJoukenDlg::IDD});
     // The method, the conditions (no results yet), then the calculation.
     CString copied;
@@ -358,7 +339,7 @@ TEST_F(ViewTest, PondedSlopeRunsBothPhasesOverTheArcs)
         if (d.GetTemplateId() == CCalcArcTansuiDlg::IDD) {
             auto& dlg = static_cast<CCalcArcTansuiDlg&>(d);
             dialogOpen = ponded->IsDlgOpen();
-            EXPECT_EQ(view->GetCalcCase() != nullptr, true);
+            EXPECT_EQ(m_view->GetCalcCase() != nullptr, true);
             d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_CALC, 0);
             EXPECT_GT(ponded->IsResult(), 0);
             d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_FALLING, 0);
@@ -366,17 +347,17 @@ TEST_F(ViewTest, PondedSlopeRunsBothPhasesOverTheArcs)
             copied = dlg.ClipboardText();
             EXPECT_EQ(dlg.MethodText(), CString(u"Fellenius法 - 基準水面法\n計算方法 - 残留間隙水圧の残留率を設定"));
             GrabDialog(d, QStringLiteral("arctansui.png"));
-            Screenshot(view, QStringLiteral("arctansui-view.png"));
+            Screenshot(m_view, QStringLiteral("arctansui-view.png"));
             d.EndDialog(IDCANCEL);
         } else {
             d.SendMessage(WM_COMMAND, IDOK, 0);
         }
     };
-    view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
     m_script = nullptr;
     EXPECT_TRUE(dialogOpen);
     EXPECT_FALSE(ponded->IsDlgOpen());
-    EXPECT_EQ(view->GetCalcCase(), nullptr);
+    EXPECT_EQ(m_view->GetCalcCase(), nullptr);
     EXPECT_EQ(data.GetArrayUpNum(), 3); // 6, 9, 12
     EXPECT_EQ(data.GetArrayDownNum(), 3);
     // Both phase blocks with their headers; three values without the seismic state.

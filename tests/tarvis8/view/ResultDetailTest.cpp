@@ -19,12 +19,9 @@
 
 TEST_F(ViewTest, ResultDetailShowsTheSeepageCaseUnderRainfall)
 {
-    Start();
-    arn::CCase* c = SlopeCase(1);
-    ASSERT_NE(c, nullptr);
-    CARNwinView* view = ViewOf(Docs().back());
-    arn::CSauseDriver& seepage = view->GetTaisakukou()->GetSause();
-    *seepage.GetCase() = *c;
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    arn::CSauseDriver& seepage = m_view->GetTaisakukou()->GetSause();
+    *seepage.GetCase() = *m_case;
     seepage.GetCase()->SetQuake(0);
     seepage.SetConditionList(&Cl());
     // What the designated slip gives the same case.
@@ -57,38 +54,35 @@ TEST_F(ViewTest, ResultDetailShowsTheSeepageCaseUnderRainfall)
         GrabDialog(d, QStringLiteral("safetyrate.png"));
         d.EndDialog(IDCANCEL);
     };
-    view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, 1);
+    m_view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, 1);
     EXPECT_TRUE(shown);
     EXPECT_EQ(seepage.GetCase()->m_Fs[0], before) << "the case is left as it was";
     // The other results open nothing (no ponding level is chosen).
     shown = false;
     for (LPARAM which : {0, 2, 3})
-        view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, which);
+        m_view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, which);
     EXPECT_FALSE(shown);
     m_script = nullptr;
 }
 
 TEST_F(ViewTest, ResultDetailShowsTheChosenPondingLevel)
 {
-    Start();
-    arn::CCase* c = SlopeCase(1);
-    ASSERT_NE(c, nullptr);
-    CARNwinView* view = ViewOf(Docs().back());
-    arn::CTansuiData& ponding = view->GetTaisakukou()->GetTansui();
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    arn::CTansuiData& ponding = m_view->GetTaisakukou()->GetTansui();
     ponding.m_nMode = 2;
     ponding.m_rows[0].WL = 14;
     ponding.m_rows[4].WL = 6;
     ponding.m_rows[0].downP = 4;
     ponding.m_rows[4].upP = 4;
     ponding.m_rows[0].downRest = 50;
-    ponding.Keisan(Cl(), *c);
+    ponding.Keisan(Cl(), *m_case);
     ASSERT_EQ(ponding.GetArrayDownNum(), 3);
     // The lowest level of the falling phase, its water left in the slope.
     ponding.m_nState = 1;
     ponding.m_nActiveStep = 2;
     const arn::CTansui& step = *ponding.GetArrayDown().GetAt(2);
     ASSERT_EQ(step.m_nStatus, arn::kCalcOk);
-    const arn::CCase before(*c);
+    const arn::CCase before(*m_case);
     bool shown = false;
     m_script = [&](CDialog& d) {
         shown = true;
@@ -102,14 +96,14 @@ TEST_F(ViewTest, ResultDetailShowsTheChosenPondingLevel)
         GrabDialog(d, QStringLiteral("ponding-detail.png"));
         d.EndDialog(IDCANCEL);
     };
-    view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, 0);
+    m_view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, 0);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(c->m_tansuiLevels, before.m_tansuiLevels) << "the case is left as it was";
-    EXPECT_EQ(c->m_nCalcType, before.m_nCalcType);
+    EXPECT_EQ(m_case->m_tansuiLevels, before.m_tansuiLevels) << "the case is left as it was";
+    EXPECT_EQ(m_case->m_nCalcType, before.m_nCalcType);
     // No level chosen: nothing opens.
     ponding.m_nActiveStep = -1;
     shown = false;
-    view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, 0);
+    m_view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, 0);
     EXPECT_FALSE(shown);
     m_script = nullptr;
 }
@@ -161,20 +155,16 @@ void ResultDetailAnchors(arn::CAnchorData& data, const arn::CConditionList& cl, 
 
 TEST_F(ViewTest, AnchorDetailShowsEachChecksPlannedFactorsAndPutsTheCaseBack)
 {
-    Start();
-    arn::CCase* c = SlopeCase(1);
-    ASSERT_NE(c, nullptr);
-    CARNwinView* view = ViewOf(Docs().back());
-    arn::CTaisakukou* works = view->GetTaisakukou();
-    c->SetQuake(1);
-    c->m_Kh = 0.1;
-    c->m_PFs = {1.2, 1.0};
-    works->SetTargetCase(c);
-    arn::CAnchorData& anchor = works->GetAnchor();
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    m_case->SetQuake(1);
+    m_case->m_Kh = 0.1;
+    m_case->m_PFs = {1.2, 1.0};
+    m_works->SetTargetCase(m_case);
+    arn::CAnchorData& anchor = m_works->GetAnchor();
     anchor.m_pFs = {1.5, 1.1};
-    ResultDetailAnchors(anchor, Cl(), *c);
+    ResultDetailAnchors(anchor, Cl(), *m_case);
     ASSERT_TRUE(anchor.GetResult().IsValid());
-    arn::CAnchorData& cut = works->GetProjectCutAnc().m_anchor;
+    arn::CAnchorData& cut = m_works->GetProjectCutAnc().m_anchor;
     cut.m_pFs = {1.3, 1.05};
 
     const struct
@@ -227,13 +217,13 @@ TEST_F(ViewTest, AnchorDetailShowsEachChecksPlannedFactorsAndPutsTheCaseBack)
             }
             d.EndDialog(IDCANCEL);
         };
-        view->SendMessage(CARNwinView::WM_ANCHOR_DETAIL, 0, k.which);
+        m_view->SendMessage(CARNwinView::WM_ANCHOR_DETAIL, 0, k.which);
         EXPECT_TRUE(shown) << k.which;
-        EXPECT_EQ(c->m_PFs[0], 1.2) << "the case gets its planned factors back";
-        EXPECT_EQ(c->m_PFs[1], 1.0);
+        EXPECT_EQ(m_case->m_PFs[0], 1.2) << "the case gets its planned factors back";
+        EXPECT_EQ(m_case->m_PFs[1], 1.0);
     }
     // Seismic mode 0: the seismic column is "---" throughout.
-    c->SetQuake(0);
+    m_case->SetQuake(0);
     bool shown = false;
     m_script = [&](CDialog& d) {
         shown = true;
@@ -242,11 +232,11 @@ TEST_F(ViewTest, AnchorDetailShowsEachChecksPlannedFactorsAndPutsTheCaseBack)
             EXPECT_EQ(t.CellText(r, 1), CString(u"---")) << r;
         d.EndDialog(IDCANCEL);
     };
-    view->SendMessage(CARNwinView::WM_ANCHOR_DETAIL, 0, 0);
+    m_view->SendMessage(CARNwinView::WM_ANCHOR_DETAIL, 0, 0);
     EXPECT_TRUE(shown);
     // Other requests open nothing.
     shown = false;
-    view->SendMessage(CARNwinView::WM_ANCHOR_DETAIL, 0, 4);
+    m_view->SendMessage(CARNwinView::WM_ANCHOR_DETAIL, 0, 4);
     EXPECT_FALSE(shown);
     m_script = nullptr;
 }
@@ -276,19 +266,17 @@ TEST(GraphRuTest, NiceStepTakesTheTableEntryBelow)
 
 TEST_F(ViewTest, GraphRuDrawsBothFiguresAndAHugeCircleAsSegments)
 {
-    Start();
-    arn::CCase* c = SlopeCase(1);
-    ASSERT_NE(c, nullptr);
-    c->SetQuake(0);
-    c->m_PFs = {-9e32, -9e32};
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    m_case->SetQuake(0);
+    m_case->m_PFs = {-9e32, -9e32};
     auto* circle = static_cast<arn::CSpSlideFace*>(Cl().CreateShape(arn::kSlideFace, CString(u"円弧")));
-    c->SetActive(arn::kSlideFace, Cl().GetShapeSize(arn::kSlideFace) - 1);
+    m_case->SetActive(arn::kSlideFace, Cl().GetShapeSize(arn::kSlideFace) - 1);
     auto draw = [&](double xc, double yc, double r) {
         circle->SetOR(xc, yc, r);
         CDCRecorder rec;
         CDC dc;
         dc.AttachRecorder(&rec, 96, 96, CSize(700, 900));
-        arn::CCase work(*c);
+        arn::CCase work(*m_case);
         arn::CCalcDriver driver;
         driver.SetDataPtr(&work, &Cl());
         CGraphRu graph;

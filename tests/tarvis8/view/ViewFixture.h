@@ -95,6 +95,18 @@ protected:
         Recognise(InputView());
         return NewCase(CString(u"ケース1"), 0, slipItem, 1);
     }
+    // The program started with that case open in a view of its own; a
+    // test calls it under ASSERT_NO_FATAL_FAILURE and then works on
+    // m_case, m_doc, m_view and m_works.
+    void OpenSlopeCase(int slipItem)
+    {
+        Start();
+        m_case = SlopeCase(slipItem);
+        ASSERT_NE(m_case, nullptr);
+        m_doc = Docs().back();
+        m_view = ViewOf(m_doc);
+        m_works = m_doc->GetTaisakukou();
+    }
     // The designated-slip calculation of the view through the formula
     // choice to the result dialog, which is closed; the dialogs shown.
     std::vector<UINT> RunDesignatedSlip(CARNwinView* view)
@@ -172,6 +184,10 @@ protected:
         w->grab().save(dir + QLatin1Char('/') + name);
     }
 
+    arn::CCase* m_case = nullptr;
+    CARNwinDoc* m_doc = nullptr;
+    CARNwinView* m_view = nullptr;
+    arn::CTaisakukou* m_works = nullptr;
     bool m_shift = false;
     bool m_ctrl = false;
     KeyStateQuery m_previousKeys;
