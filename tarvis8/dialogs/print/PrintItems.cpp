@@ -1,10 +1,12 @@
 #include "dialogs/print/PrintItems.h"
 
 #include "app/ARNwinApp.h"
+#include "dialogs/input/SelectBunkenDlg.h"
 #include "frame/MainFrame.h"
 #include "framework/ui/dialog/Dialog.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arncalc/RepMesh.h"
+#include "outside/arninput/Case.h"
 #include "outside/arninput/UnitFilter.h"
 #include "view/ARNwinView.h"
 
@@ -57,4 +59,80 @@ void SendPrintRequest(CDialog& dialog, int mode)
     if (CARNwinView* view = frame ? frame->GetActiveCaseView() : nullptr)
         view->SendMessage(CARNwinView::WM_CASE_REPORT, WPARAM(view->GetCalcCase()), LPARAM(mode));
     dialog.EndDialog(IDOK);
+}
+
+namespace {
+
+// The boxes of items 0 to 9.
+constexpr std::array<int, 10> kPrintItemsBoxes {CPrintItems::IDC_SUMMARY, CPrintItems::IDC_CONDITIONS,
+    CPrintItems::IDC_THIRD, CPrintItems::IDC_FOURTH, CPrintItems::IDC_LIST, CPrintItems::IDC_DETAIL1,
+    CPrintItems::IDC_DETAIL1 + 1, CPrintItems::IDC_DETAIL1 + 2, CPrintItems::IDC_DETAIL1 + 3,
+    CPrintItems::IDC_DETAIL1 + 4};
+
+} // namespace
+
+CPrintItems::CPrintItems(UINT templateId, CWnd* parent)
+    : CDialog(templateId, parent)
+{
+}
+
+void CPrintItems::AddReportItems(CDialogTemplate& t, const CString& third, const CString& fourth, int y)
+{
+    t.Add(0xFFFF, ControlKind::GroupBox, CString(u"安定計算報告書"), 0, 7, y, 140, 110);
+    t.Add(IDC_SUMMARY, ControlKind::CheckBox, CString(u"総括表"), WS_TABSTOP, 14, y + 13, 70, 10);
+    t.Add(IDC_STANDARD, ControlKind::PushButton, CString(u"基準選択"), WS_TABSTOP, 88, y + 11, 52, 14);
+    t.Add(IDC_CONDITIONS, ControlKind::CheckBox, CString(u"計算条件"), WS_TABSTOP, 14, y + 31, 120, 10);
+    t.Add(IDC_THIRD, ControlKind::CheckBox, third, WS_TABSTOP, 14, y + 49, 128, 10);
+    t.Add(IDC_FOURTH, ControlKind::CheckBox, fourth, WS_TABSTOP, 14, y + 67, 128, 10);
+    t.Add(IDC_LIST, ControlKind::CheckBox, CString(u"繰り返し円弧計算結果一覧"), WS_TABSTOP, 14, y + 85, 128, 10);
+
+    AddPrintDetailBoxes(t, IDC_DETAIL1, 153, y);
+
+    AddPrintItemButtons(t, IDC_CASE_NAME, IDC_PAGE_NUMBER, IDC_ALL_ON, IDC_ALL_OFF, IDC_WORD, y + 115, y + 151);
+    SetCommandHandler(IDC_ALL_ON, [this] { CheckAll(true); });
+    SetCommandHandler(IDC_ALL_OFF, [this] { CheckAll(false); });
+    SetCommandHandler(IDC_WORD, [this] { OnPrint(2); });
+    SetCommandHandler(IDC_STANDARD, [] {
+        CSelectBunkenDlg dlg;
+        dlg.DoModal();
+    });
+}
+
+void CPrintItems::ShowItems()
+{
+    const Items& items = ItemState();
+    for (size_t i = 0; i < kPrintItemsBoxes.size(); ++i)
+        CheckDlgButton(kPrintItemsBoxes[i], items[i] ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_CASE_NAME, items[11] ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_PAGE_NUMBER, arn::CCase::GetPrintPageNum() ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CPrintItems::CheckAll(bool on)
+{
+    for (int id : kPrintItemsBoxes)
+        CheckDlgButton(id, on ? BST_CHECKED : BST_UNCHECKED);
+}
+
+bool CPrintItems::StoreItems()
+{
+    Items& items = ItemState();
+    bool any = false;
+    for (size_t i = 0; i < kPrintItemsBoxes.size(); ++i) {
+        items[i] = IsDlgButtonChecked(kPrintItemsBoxes[i]) == BST_CHECKED ? 1 : 0;
+        any = any || items[i];
+    }
+    items[10] = 0;
+    items[11] = IsDlgButtonChecked(IDC_CASE_NAME) == BST_CHECKED ? 1 : 0;
+    any = any || items[11];
+    arn::CCase::SetPrintPageNum(IsDlgButtonChecked(IDC_PAGE_NUMBER) == BST_CHECKED ? 1 : 0);
+    arn::CCase::SetPrintCaseName(items[11]);
+    if (!any)
+        AfxMessageBox(CString(u"印刷項目を1つ以上選択してください。"), MB_OK | MB_ICONWARNING);
+    return any;
+}
+
+void CPrintItems::OnPrint(int mode)
+{
+    if (StoreItems())
+        SendPrintRequest(*this, mode);
 }
