@@ -8,6 +8,7 @@
 #include "model/PrmTest.h"
 #include "model/reference/DataRef.h"
 #include "outside/printlayout/InsAll3.h"
+#include "report/liquefaction/BoringRows.h"
 #include "report/liquefaction/SectionText.h"
 #include "report/point/ReportGround.h"
 
@@ -341,36 +342,33 @@ void CCore::printArchFL(CPrmAnapack* p, CDataRef* ref, int k, bool edition2019, 
     const CString head(csb ? "3" : "8");
     const CString row(csb ? "4" : "9");
     layout.SetPage(formA, 1, head);
-    int listed = 0;
-    for (int i = 0; i < p->BoringPlan().GetSize(); ++i) {
-        const tagBORING& b = *p->BoringPlan().GetAt(i);
-        if (b.depth > maxDepth)
-            continue;
-        if (listed != 0 && listed % 45 == 0) {
+    ListBoringRows(
+        p->BoringPlan(), maxDepth, BreakEvery(45),
+        [&](int) {
             layout.SetReturn();
             layout.SetPage(formA, 1, head);
-        }
-        const tagTEST* test = p->test().GetAtDepth(b.depth);
-        SetPrintStr(0, No(i + 1));
-        SetPrintStr(1, FormatDouble(b.depth, 3));
-        SetPrintStr(2, NText(b.N));
-        SetPrintStr(3, test != nullptr ? FormatDouble(test->FC, 1) : CString());
-        if (const CPrmLiqResArch* r = ArchRow(v, i)) {
-            setPrintDbl(4, r->SgmvN, 3, Dash2());
-            setPrintDbl(5, r->Cn, 3, Dash2());
-            setPrintDbl(6, r->N1, 3, Dash2());
-            setPrintDbl(7, r->Nf, 3, Dash2());
-            setPrintDbl(8, r->Na, 3, Dash2());
-            setPrintDbl(9, r->tauL, 3, Dash2());
-            setPrintDbl(10, test != nullptr ? test->D50 : BLANK_DOUBLE, 3, Dash2());
-            if (csb)
-                setPrintDbl(11, r->Csb, 3, Dash2());
-        } else {
-            setPrintSpace(4, 11);
-        }
-        layout.SetPage(formA, 1, row);
-        ++listed;
-    }
+        },
+        [&](int i, const tagBORING& b, int, int) {
+            const tagTEST* test = p->test().GetAtDepth(b.depth);
+            SetPrintStr(0, No(i + 1));
+            SetPrintStr(1, FormatDouble(b.depth, 3));
+            SetPrintStr(2, NText(b.N));
+            SetPrintStr(3, test != nullptr ? FormatDouble(test->FC, 1) : CString());
+            if (const CPrmLiqResArch* r = ArchRow(v, i)) {
+                setPrintDbl(4, r->SgmvN, 3, Dash2());
+                setPrintDbl(5, r->Cn, 3, Dash2());
+                setPrintDbl(6, r->N1, 3, Dash2());
+                setPrintDbl(7, r->Nf, 3, Dash2());
+                setPrintDbl(8, r->Na, 3, Dash2());
+                setPrintDbl(9, r->tauL, 3, Dash2());
+                setPrintDbl(10, test != nullptr ? test->D50 : BLANK_DOUBLE, 3, Dash2());
+                if (csb)
+                    setPrintDbl(11, r->Csb, 3, Dash2());
+            } else {
+                setPrintSpace(4, 11);
+            }
+            layout.SetPage(formA, 1, row);
+        });
 
     // FL of the chosen levels.
     layout.SetReturn();
@@ -379,36 +377,33 @@ void CCore::printArchFL(CPrmAnapack* p, CDataRef* ref, int k, bool edition2019, 
     const CString tableHead(both ? "12" : "14");
     const CString tableRow(both ? "13" : "15");
     layout.SetPage(formB, 1, tableHead);
-    listed = 0;
-    for (int i = 0; i < p->BoringPlan().GetSize(); ++i) {
-        const tagBORING& b = *p->BoringPlan().GetAt(i);
-        if (b.depth > maxDepth)
-            continue;
-        if (listed == 30 || listed == (both ? 75 : 70)) {
+    ListBoringRows(
+        p->BoringPlan(), maxDepth, [&](int listed) { return listed == 30 || listed == (both ? 75 : 70); },
+        [&](int) {
             layout.SetReturn();
             PrintGyokan(3);
             layout.SetPage(formB, 1, tableHead);
-        }
-        SetPrintStr(0, No(i + 1));
-        SetPrintStr(1, FormatDouble(b.depth, 3));
-        SetPrintStr(2, NText(b.N));
-        const CPrmLiqResArch* a = ArchRow(both ? l1 : v, i);
-        const CPrmLiqResArch* c = both ? ArchRow(l2, i) : nullptr;
-        if (a != nullptr && (!both || c != nullptr)) {
-            SetPrintStr(3, JudgeText(b));
-            setPrintDbl(4, a->tauL, 3, Dash2());
-            setPrintDbl(5, a->tauD, 3, Dash2());
-            setPrintDbl(6, a->FL, 3, Dash2());
-            if (both) {
-                setPrintDbl(7, c->tauD, 3, Dash2());
-                setPrintDbl(8, c->FL, 3, Dash2());
+        },
+        [&](int i, const tagBORING& b, int, int) {
+            SetPrintStr(0, No(i + 1));
+            SetPrintStr(1, FormatDouble(b.depth, 3));
+            SetPrintStr(2, NText(b.N));
+            const CPrmLiqResArch* a = ArchRow(both ? l1 : v, i);
+            const CPrmLiqResArch* c = both ? ArchRow(l2, i) : nullptr;
+            if (a != nullptr && (!both || c != nullptr)) {
+                SetPrintStr(3, JudgeText(b));
+                setPrintDbl(4, a->tauL, 3, Dash2());
+                setPrintDbl(5, a->tauD, 3, Dash2());
+                setPrintDbl(6, a->FL, 3, Dash2());
+                if (both) {
+                    setPrintDbl(7, c->tauD, 3, Dash2());
+                    setPrintDbl(8, c->FL, 3, Dash2());
+                }
+            } else {
+                setPrintSpace(3, both ? 8 : 6);
             }
-        } else {
-            setPrintSpace(3, both ? 8 : 6);
-        }
-        layout.SetPage(formB, 1, tableRow);
-        ++listed;
-    }
+            layout.SetPage(formB, 1, tableRow);
+        });
 }
 
 void CCore::printArchFLWord(CPrmAnapack* p, CDataRef* ref, int k, bool csb)
@@ -445,40 +440,35 @@ void CCore::printArchFLWord(CPrmAnapack* p, CDataRef* ref, int k, bool csb)
     const double maxDepth = p->GetMaxDepthAnalyzeContext(ref);
     const CString table(csb ? u"ＬｉｑＣａｌｃＦＬ２＿ＬＩＳＴ＿Ｃｓｂ" : u"ＬｉｑＣａｌｃＦＬ２＿ＬＩＳＴ");
     word.SetCell(CString("all"), -1, CString());
-    int listed = 0;
-    int r = 0;
-    for (int i = 0; i < p->BoringPlan().GetSize(); ++i, ++r) {
-        const tagBORING& b = *p->BoringPlan().GetAt(i);
-        if (b.depth > maxDepth)
-            continue;
-        if (listed != 0 && listed % 45 == 0) {
+    ListBoringRows(
+        p->BoringPlan(), maxDepth, BreakEvery(45),
+        [&](int) {
             word.InsertBlock(table);
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
             word.SetCell(CString("all"), -1, CString());
-            r = 0;
-        }
-        const tagTEST* test = p->test().GetAtDepth(b.depth);
-        word.SetCell(CString(u"ＮＯ"), r, No(i + 1));
-        word.SetCell(CString(u"深度"), r, FormatDouble(b.depth, 3));
-        word.SetCell(CString(u"Ｎ値"), r, NText(b.N));
-        word.SetCell(CString(u"Ｆｃ"), r, test != nullptr ? FormatDouble(test->FC, 1) : CString());
-        word.SetCell(CString(u"Ｄ５０"), r, test != nullptr ? FormatDouble(test->D50, 3) : CString());
-        if (const CPrmLiqResArch* res = ArchRow(v, i)) {
-            addWordDbl(CString(u"有効土被り圧"), r, res->SgmvN, 3, Dash2());
-            addWordDbl(CString(u"換算係数"), r, res->Cn, 3, Dash2());
-            addWordDbl(CString(u"換算Ｎ値"), r, res->N1, 3, Dash2());
-            addWordDbl(CString(u"Ｎ値増加"), r, res->Nf, 3, Dash2());
-            if (csb)
-                addWordDbl(CString(u"Ｃｓｂ"), r, res->Csb, 3, Dash2());
-            addWordDbl(CString(u"補正"), r, res->Na, 3, Dash2());
-            addWordDbl(CString(u"液状化抵抗比"), r, res->tauL, 3, Dash2());
-        } else {
-            for (const char16_t* cell :
-                {u"有効土被り圧", u"換算係数", u"換算Ｎ値", u"Ｎ値増加", u"補正", u"液状化抵抗比"})
-                word.SetCell(CString(cell), r, CString());
-        }
-        ++listed;
-    }
+        },
+        [&](int i, const tagBORING& b, int, int r) {
+            const tagTEST* test = p->test().GetAtDepth(b.depth);
+            word.SetCell(CString(u"ＮＯ"), r, No(i + 1));
+            word.SetCell(CString(u"深度"), r, FormatDouble(b.depth, 3));
+            word.SetCell(CString(u"Ｎ値"), r, NText(b.N));
+            word.SetCell(CString(u"Ｆｃ"), r, test != nullptr ? FormatDouble(test->FC, 1) : CString());
+            word.SetCell(CString(u"Ｄ５０"), r, test != nullptr ? FormatDouble(test->D50, 3) : CString());
+            if (const CPrmLiqResArch* res = ArchRow(v, i)) {
+                addWordDbl(CString(u"有効土被り圧"), r, res->SgmvN, 3, Dash2());
+                addWordDbl(CString(u"換算係数"), r, res->Cn, 3, Dash2());
+                addWordDbl(CString(u"換算Ｎ値"), r, res->N1, 3, Dash2());
+                addWordDbl(CString(u"Ｎ値増加"), r, res->Nf, 3, Dash2());
+                if (csb)
+                    addWordDbl(CString(u"Ｃｓｂ"), r, res->Csb, 3, Dash2());
+                addWordDbl(CString(u"補正"), r, res->Na, 3, Dash2());
+                addWordDbl(CString(u"液状化抵抗比"), r, res->tauL, 3, Dash2());
+            } else {
+                for (const char16_t* cell :
+                    {u"有効土被り圧", u"換算係数", u"換算Ｎ値", u"Ｎ値増加", u"補正", u"液状化抵抗比"})
+                    word.SetCell(CString(cell), r, CString());
+            }
+        });
     word.InsertBlock(table);
     word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
 
@@ -486,7 +476,7 @@ void CCore::printArchFLWord(CPrmAnapack* p, CDataRef* ref, int k, bool csb)
     word.SetCell(CString("all"), -1, CString());
     const bool both = k == 2;
     const CString flTable(both ? u"ＬｉｑＣａｌｃＦＬ２＿３＿２" : u"ＬｉｑＣａｌｃＦＬ２＿３＿３");
-    r = 0;
+    int r = 0;
     for (int i = 0; i < p->BoringPlan().GetSize(); ++i, ++r) {
         const tagBORING& b = *p->BoringPlan().GetAt(i);
         if (b.depth > maxDepth)

@@ -7,6 +7,7 @@
 #include "model/Core.h"
 #include "model/Data.h"
 #include "outside/printlayout/InsAll3.h"
+#include "report/liquefaction/BoringRows.h"
 #include "report/liquefaction/SectionText.h"
 
 using namespace report;
@@ -44,43 +45,40 @@ void CCore::PrintFL(CData* data, int type, int quakeChoice)
     const CPrmLiquid* shown = quakeChoice == 1 ? b : a;
     const CPrmLiquid* note = two ? a : shown;
     layout.SetPage(form, 1, header);
-    int n = 0;
-    for (int i = 0; i < p->BoringPlan().GetSize(); ++i) {
-        const tagBORING& row = *p->BoringPlan().GetAt(i);
-        if (row.depth > maxDepth)
-            continue;
-        if (n == 30 || n == 75) {
+    ListBoringRows(
+        p->BoringPlan(), maxDepth, {30, 75},
+        [&](int) {
             if (NeedsNote(note))
                 layout.SetPage(form, 1, CString("5"));
             layout.SetReturn();
             PrintGyokan(3);
             layout.SetPage(form, 1, header);
-        }
-        SetPrintStr(0, No(i + 1));
-        SetPrintStr(1, FormatDouble(row.depth, 3));
-        SetPrintStr(2, NText(row.N));
-        const CPrmLiqRes* ra = RowOf(shown, i);
-        const CPrmLiqRes* rb = nullptr;
-        if (two) {
-            ra = RowOf(a, i);
-            rb = RowOf(b, i);
-        }
-        if (ra == nullptr || (two && rb == nullptr)) {
-            setPrintSpace(3, two ? 9 : 6);
-        } else {
-            SetPrintStr(3, JudgeText(row));
-            setPrintDbl(4, ra->L, 3, Dash2());
-            setPrintDbl(5, ra->R, 3, Dash2());
-            setPrintDbl(6, ra->FL, 3, Dash2());
+        },
+        [&](int i, const tagBORING& row, int, int) {
+            SetPrintStr(0, No(i + 1));
+            SetPrintStr(1, FormatDouble(row.depth, 3));
+            SetPrintStr(2, NText(row.N));
+            const CPrmLiqRes* ra = RowOf(shown, i);
+            const CPrmLiqRes* rb = nullptr;
             if (two) {
-                setPrintDbl(7, rb->L, 3, Dash2());
-                setPrintDbl(8, rb->R, 3, Dash2());
-                setPrintDbl(9, rb->FL, 3, Dash2());
+                ra = RowOf(a, i);
+                rb = RowOf(b, i);
             }
-        }
-        layout.SetPage(form, 1, rowBlock);
-        ++n;
-    }
+            if (ra == nullptr || (two && rb == nullptr)) {
+                setPrintSpace(3, two ? 9 : 6);
+            } else {
+                SetPrintStr(3, JudgeText(row));
+                setPrintDbl(4, ra->L, 3, Dash2());
+                setPrintDbl(5, ra->R, 3, Dash2());
+                setPrintDbl(6, ra->FL, 3, Dash2());
+                if (two) {
+                    setPrintDbl(7, rb->L, 3, Dash2());
+                    setPrintDbl(8, rb->R, 3, Dash2());
+                    setPrintDbl(9, rb->FL, 3, Dash2());
+                }
+            }
+            layout.SetPage(form, 1, rowBlock);
+        });
 }
 
 void CCore::PrintFL_Quake(CData* data, int type)
@@ -99,40 +97,37 @@ void CCore::PrintFL_Quake(CData* data, int type)
     const CString rowBlock(c == 3 ? "2" : c == 2 ? "7" : "4");
     const double maxDepth = p->GetMaxDepthAnalyzeContext(ref);
     layout.SetPage(form, 1, header);
-    int n = 0;
-    for (int i = 0; i < p->BoringPlan().GetSize(); ++i) {
-        const tagBORING& row = *p->BoringPlan().GetAt(i);
-        if (row.depth > maxDepth)
-            continue;
-        if (n == 30 || n == 75) {
+    ListBoringRows(
+        p->BoringPlan(), maxDepth, {30, 75},
+        [&](int) {
             if (lists.GetSize() > 0 && NeedsNote(lists.GetAt(0)))
                 layout.SetPage(form, 1, CString("5"));
             layout.SetReturn();
             PrintGyokan(3);
             layout.SetPage(form, 1, header);
-        }
-        SetPrintStr(0, No(i + 1));
-        SetPrintStr(1, FormatDouble(row.depth, 3));
-        SetPrintStr(2, NText(row.N));
-        for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
-            const CPrmLiqRes* r = RowOf(lists.GetAt(j), i);
-            if (r == nullptr) {
-                // No row of this level here: its columns are empty rather
-                // than those of the row before.
+        },
+        [&](int i, const tagBORING& row, int, int) {
+            SetPrintStr(0, No(i + 1));
+            SetPrintStr(1, FormatDouble(row.depth, 3));
+            SetPrintStr(2, NText(row.N));
+            for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
+                const CPrmLiqRes* r = RowOf(lists.GetAt(j), i);
+                if (r == nullptr) {
+                    // No row of this level here: its columns are empty rather
+                    // than those of the row before.
+                    if (j == 0)
+                        SetPrintStr(3, CString());
+                    setPrintSpace(4 + 3 * j, 6 + 3 * j);
+                    continue;
+                }
                 if (j == 0)
-                    SetPrintStr(3, CString());
-                setPrintSpace(4 + 3 * j, 6 + 3 * j);
-                continue;
+                    SetPrintStr(3, JudgeText(row));
+                setPrintDbl(4 + 3 * j, r->L, 3, Dash2());
+                setPrintDbl(5 + 3 * j, r->R, 3, Dash2());
+                setPrintDbl(6 + 3 * j, r->FL, 3, Dash2());
             }
-            if (j == 0)
-                SetPrintStr(3, JudgeText(row));
-            setPrintDbl(4 + 3 * j, r->L, 3, Dash2());
-            setPrintDbl(5 + 3 * j, r->R, 3, Dash2());
-            setPrintDbl(6 + 3 * j, r->FL, 3, Dash2());
-        }
-        layout.SetPage(form, 1, rowBlock);
-        ++n;
-    }
+            layout.SetPage(form, 1, rowBlock);
+        });
 }
 
 void CCore::PrintFLWord(CData* data, int type, int quakeChoice)
@@ -151,40 +146,35 @@ void CCore::PrintFLWord(CData* data, int type, int quakeChoice)
     const CString table(two ? u"ＬｉｑＣａｌｃＦＬ２＿２＿１" : u"ＬｉｑＣａｌｃＦＬ２＿２＿２");
     const CPrmLiquid* shown = quakeChoice == 1 ? b : a;
     const CPrmLiquid* note = two ? a : shown;
-    int n = 0;
-    int r = 0;
-    for (int i = 0; i < p->BoringPlan().GetSize(); ++i, ++r) {
-        const tagBORING& row = *p->BoringPlan().GetAt(i);
-        if (row.depth > maxDepth)
-            continue;
-        if (n == 30 || n == 75) {
+    ListBoringRows(
+        p->BoringPlan(), maxDepth, {30, 75},
+        [&](int) {
             word.InsertBlock(table);
             if (NeedsNote(note))
                 word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ２＿３"));
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
-            r = 0;
             word.SetCell(CString("all"), -1, CString());
-        }
-        word.SetCell(CString(u"ＮＯ"), r, No(i + 1));
-        word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
-        word.SetCell(CString(u"Ｎ値"), r, NText(row.N));
-        const CPrmLiqRes* ra = two ? RowOf(a, i) : RowOf(shown, i);
-        const CPrmLiqRes* rb = two ? RowOf(b, i) : nullptr;
-        const bool present = ra != nullptr && (!two || rb != nullptr);
-        word.SetCell(CString(u"判定"), r, present ? JudgeText(row) : CString());
-        const struct
-        {
-            const char16_t* name;
-            const CPrmLiqRes* res;
-            double CPrmLiqRes::*value;
-        } cells[] = {{u"応力比１", ra, &CPrmLiqRes::L}, {u"強度比１", ra, &CPrmLiqRes::R},
-            {u"抵抗率１", ra, &CPrmLiqRes::FL}, {u"応力比２", rb, &CPrmLiqRes::L}, {u"強度比２", rb, &CPrmLiqRes::R},
-            {u"抵抗率２", rb, &CPrmLiqRes::FL}};
-        for (int k = 0; k < (two ? 6 : 3); ++k)
-            word.SetCell(
-                CString(cells[k].name), r, present ? Value(cells[k].res->*cells[k].value, 3, Dash2()) : CString());
-        ++n;
-    }
+        },
+        [&](int i, const tagBORING& row, int, int r) {
+            word.SetCell(CString(u"ＮＯ"), r, No(i + 1));
+            word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
+            word.SetCell(CString(u"Ｎ値"), r, NText(row.N));
+            const CPrmLiqRes* ra = two ? RowOf(a, i) : RowOf(shown, i);
+            const CPrmLiqRes* rb = two ? RowOf(b, i) : nullptr;
+            const bool present = ra != nullptr && (!two || rb != nullptr);
+            word.SetCell(CString(u"判定"), r, present ? JudgeText(row) : CString());
+            const struct
+            {
+                const char16_t* name;
+                const CPrmLiqRes* res;
+                double CPrmLiqRes::*value;
+            } cells[] = {{u"応力比１", ra, &CPrmLiqRes::L}, {u"強度比１", ra, &CPrmLiqRes::R},
+                {u"抵抗率１", ra, &CPrmLiqRes::FL}, {u"応力比２", rb, &CPrmLiqRes::L},
+                {u"強度比２", rb, &CPrmLiqRes::R}, {u"抵抗率２", rb, &CPrmLiqRes::FL}};
+            for (int k = 0; k < (two ? 6 : 3); ++k)
+                word.SetCell(
+                    CString(cells[k].name), r, present ? Value(cells[k].res->*cells[k].value, 3, Dash2()) : CString());
+        });
     word.InsertBlock(table);
 }
 
@@ -204,33 +194,28 @@ void CCore::PrintFLWord_Quake(CData* data, int type)
     const CString table = CString(u"ＬｉｑＣａｌｃＦＬ２＿２＿") + getNoStr(c - 1);
     const bool note = quake.bQuake[0] != 0 && lists.GetSize() > 0 && NeedsNote(lists.GetAt(0));
     const double maxDepth = p->GetMaxDepthAnalyzeContext(ref);
-    int n = 0;
-    int r = 0;
-    for (int i = 0; i < p->BoringPlan().GetSize(); ++i, ++r) {
-        const tagBORING& row = *p->BoringPlan().GetAt(i);
-        if (row.depth > maxDepth)
-            continue;
-        if (n == 30 || n == 75) {
+    ListBoringRows(
+        p->BoringPlan(), maxDepth, {30, 75},
+        [&](int) {
             word.InsertBlock(table);
             if (note)
                 word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ２＿３"));
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
-            r = 0;
             word.SetCell(CString("all"), -1, CString());
-        }
-        word.SetCell(CString(u"ＮＯ"), r, No(i + 1));
-        word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
-        word.SetCell(CString(u"Ｎ値"), r, NText(row.N));
-        word.SetCell(CString(u"判定"), r, JudgeText(row));
-        for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
-            const CPrmLiqRes* res = RowOf(lists.GetAt(j), i);
-            if (res == nullptr)
-                continue;
-            addWordDbl(CString(u"応力比") + getNoStr(j), r, res->L, 3, Dash2());
-            addWordDbl(CString(u"強度比") + getNoStr(j), r, res->R, 3, Dash2());
-            addWordDbl(CString(u"抵抗率") + getNoStr(j), r, res->FL, 3, Dash2());
-        }
-        ++n;
-    }
+        },
+        [&](int i, const tagBORING& row, int, int r) {
+            word.SetCell(CString(u"ＮＯ"), r, No(i + 1));
+            word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
+            word.SetCell(CString(u"Ｎ値"), r, NText(row.N));
+            word.SetCell(CString(u"判定"), r, JudgeText(row));
+            for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
+                const CPrmLiqRes* res = RowOf(lists.GetAt(j), i);
+                if (res == nullptr)
+                    continue;
+                addWordDbl(CString(u"応力比") + getNoStr(j), r, res->L, 3, Dash2());
+                addWordDbl(CString(u"強度比") + getNoStr(j), r, res->R, 3, Dash2());
+                addWordDbl(CString(u"抵抗率") + getNoStr(j), r, res->FL, 3, Dash2());
+            }
+        });
     word.InsertBlock(table);
 }

@@ -7,6 +7,7 @@
 #include "model/Core.h"
 #include "model/Data.h"
 #include "outside/printlayout/InsAll3.h"
+#include "report/liquefaction/BoringRows.h"
 #include "report/liquefaction/SectionText.h"
 
 #include <QImage>
@@ -111,30 +112,27 @@ void CCore::PrintListFL_Quake(CData* data, int type)
     const CString rowBlock(c == 3 ? "5" : c == 2 ? "9" : "7");
     const double maxDepth = p->GetMaxDepthAnalyze(ref);
     layout.SetPage(form, 1, header);
-    int n = 0;
-    for (int i = 0; i < p->boring().GetSize(); ++i) {
-        const tagBORING& row = *p->boring().GetAt(i);
-        if (row.depth > maxDepth)
-            continue;
-        if (n == 45 || n == 90) {
+    ListBoringRows(
+        p->boring(), maxDepth, {45, 90},
+        [&](int n) {
             layout.SetReturn();
             PrintGyokan(3);
             layout.SetPage(form, 0, CString(n == 45 ? "2" : "3"));
             layout.SetPage(form, 1, header);
-        }
-        SetPrintStr(0, FormatDouble(row.depth, 3));
-        SetPrintStr(1, row.N == BLANK_DOUBLE ? CString() : NText(row.N));
-        for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
-            if (const CPrmLiqRes* r = RowOf(lists.GetAt(j), i)) {
-                setPrintDbl(2 * j + 2, r->FL, 3, Dash2());
-                SetPrintStr(2 * j + 3, getJudgeStr(r->judge));
-            } else {
-                setPrintSpace(2 * j + 2, 2 * j + 3);
+        },
+        [&](int i, const tagBORING& row, int, int) {
+            SetPrintStr(0, FormatDouble(row.depth, 3));
+            SetPrintStr(1, row.N == BLANK_DOUBLE ? CString() : NText(row.N));
+            for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
+                if (const CPrmLiqRes* r = RowOf(lists.GetAt(j), i)) {
+                    setPrintDbl(2 * j + 2, r->FL, 3, Dash2());
+                    SetPrintStr(2 * j + 3, getJudgeStr(r->judge));
+                } else {
+                    setPrintSpace(2 * j + 2, 2 * j + 3);
+                }
             }
-        }
-        layout.SetPage(form, 1, rowBlock);
-        ++n;
-    }
+            layout.SetPage(form, 1, rowBlock);
+        });
 }
 
 void CCore::insertFLFigures()
@@ -166,33 +164,29 @@ void CCore::PrintListFLWord(CData* data, int type, int quakeChoice)
     const CPrmLiquid* shown = quakeChoice == 1 ? b : a;
     const CString table(u"ＬｉｑＬｉｓｔＦＬ＿２＿");
     CString suffix(two ? u"１" : u"４");
-    int r = 0;
-    int n = 0;
-    for (int i = 0; i < p->BoringPlan().GetSize(); ++i, ++r) {
-        const tagBORING& row = *p->BoringPlan().GetAt(i);
-        if (row.depth > maxDepth)
-            continue;
-        if (n == 44 || n == 88) {
+    ListBoringRows(
+        p->BoringPlan(), maxDepth, {44, 88},
+        [&](int n) {
             word.InsertBlock(table + suffix);
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
             suffix = CString(n == 44 ? (two ? u"２" : u"５") : (two ? u"３" : u"６"));
-            r = 0;
             word.SetCell(CString("all"), -1, CString());
-        }
-        word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
-        word.SetCell(CString(u"Ｎ値"), r, row.N == BLANK_DOUBLE ? CString() : NText(row.N));
-        const CPrmLiqRes* ra = RowOf(two ? a : shown, i);
-        const CPrmLiqRes* rb = two ? RowOf(b, i) : nullptr;
-        if (ra == nullptr || (two && rb == nullptr))
-            continue;
-        word.SetCell(CString(u"ＦＬ１"), r, Value(ra->FL, 3, Dash2()));
-        word.SetCell(CString(u"判定１"), r, PairJudge(ra->judge));
-        if (two) {
-            word.SetCell(CString(u"ＦＬ２"), r, Value(rb->FL, 3, Dash2()));
-            word.SetCell(CString(u"判定２"), r, PairJudge(rb->judge));
-        }
-        ++n;
-    }
+        },
+        [&](int i, const tagBORING& row, int, int r) {
+            word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
+            word.SetCell(CString(u"Ｎ値"), r, row.N == BLANK_DOUBLE ? CString() : NText(row.N));
+            const CPrmLiqRes* ra = RowOf(two ? a : shown, i);
+            const CPrmLiqRes* rb = two ? RowOf(b, i) : nullptr;
+            if (ra == nullptr || (two && rb == nullptr))
+                return false;
+            word.SetCell(CString(u"ＦＬ１"), r, Value(ra->FL, 3, Dash2()));
+            word.SetCell(CString(u"判定１"), r, PairJudge(ra->judge));
+            if (two) {
+                word.SetCell(CString(u"ＦＬ２"), r, Value(rb->FL, 3, Dash2()));
+                word.SetCell(CString(u"判定２"), r, PairJudge(rb->judge));
+            }
+            return true;
+        });
     word.InsertBlock(table + suffix);
 }
 
@@ -212,28 +206,23 @@ void CCore::PrintListFLWord_Quake(CData* data, int type)
     const CString table = CString(u"ＬｉｑＬｉｓｔＦＬ＿２＿") + getNoStr(c - 1) + CString(u"＿");
     CString suffix(u"１");
     const double maxDepth = p->GetMaxDepthAnalyze(ref);
-    int r = 0;
-    int n = 0;
-    for (int i = 0; i < p->boring().GetSize(); ++i, ++r) {
-        const tagBORING& row = *p->boring().GetAt(i);
-        if (row.depth > maxDepth)
-            continue;
-        if (n == 44 || n == 88) {
+    ListBoringRows(
+        p->boring(), maxDepth, {44, 88},
+        [&](int n) {
             word.InsertBlock(table + suffix);
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
             suffix = CString(n == 44 ? u"２" : u"３");
-            r = 0;
             word.SetCell(CString("all"), -1, CString());
-        }
-        word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
-        word.SetCell(CString(u"Ｎ値"), r, row.N == BLANK_DOUBLE ? CString() : NText(row.N));
-        for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
-            if (const CPrmLiqRes* res = RowOf(lists.GetAt(j), i)) {
-                addWordDbl(CString(u"ＦＬ") + getNoStr(j), r, res->FL, 3, Dash2());
-                word.SetCell(CString(u"判定") + getNoStr(j), r, getJudgeStr(res->judge));
+        },
+        [&](int i, const tagBORING& row, int, int r) {
+            word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
+            word.SetCell(CString(u"Ｎ値"), r, row.N == BLANK_DOUBLE ? CString() : NText(row.N));
+            for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
+                if (const CPrmLiqRes* res = RowOf(lists.GetAt(j), i)) {
+                    addWordDbl(CString(u"ＦＬ") + getNoStr(j), r, res->FL, 3, Dash2());
+                    word.SetCell(CString(u"判定") + getNoStr(j), r, getJudgeStr(res->judge));
+                }
             }
-        }
-        ++n;
-    }
+        });
     word.InsertBlock(table + suffix);
 }

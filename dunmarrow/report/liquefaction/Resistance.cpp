@@ -7,6 +7,7 @@
 #include "model/Core.h"
 #include "model/Data.h"
 #include "outside/printlayout/InsAll3.h"
+#include "report/liquefaction/BoringRows.h"
 #include "report/liquefaction/SectionText.h"
 
 using namespace report;
@@ -78,43 +79,40 @@ void CCore::PrintR(CData* data, int type, int quakeChoice)
     const CString rowBlock(two ? "6" : "8");
     const CPrmLiquid* shown = quakeChoice == 1 ? b : a;
     layout.SetPage(form, 1, header);
-    int listed = 0;
-    for (int i = 0; i < p->BoringPlan().GetSize(); ++i) {
-        const tagBORING& row = *p->BoringPlan().GetAt(i);
-        if (row.depth > maxDepth)
-            continue;
-        if (listed != 0 && listed % 45 == 0) {
+    ListBoringRows(
+        p->BoringPlan(), maxDepth, BreakEvery(45),
+        [&](int) {
             layout.SetReturn();
             layout.SetPage(form, 1, header);
-        }
-        const TestValues t = TestAt(*p, row.depth);
-        SetPrintStr(0, No(i + 1));
-        SetPrintStr(1, FormatDouble(row.depth, 3));
-        SetPrintStr(2, NText(row.N));
-        SetPrintStr(3, FormatDouble(t.fc, 1));
-        SetPrintStr(4, FormatDouble(t.d50, 3));
-        const CPrmLiqRes* ra = RowOf(two ? a : shown, i);
-        const CPrmLiqRes* rb = two ? RowOf(b, i) : nullptr;
-        const int last = two ? 14 : 12;
-        if (ra == nullptr || (two && rb == nullptr)) {
-            setPrintSpace(5, last);
-        } else {
-            setPrintDbl(5, ra->SgmvN, 2, Dash2());
-            setPrintDbl(6, ra->c1, 2, Dash1());
-            setPrintDbl(7, ra->c2, 2, Dash1());
-            setPrintDbl(8, ra->N1, 3, Dash2());
-            setPrintDbl(9, ra->Na, 3, Dash2());
-            setPrintDbl(10, ra->RL, 3, Dash1());
-            setPrintDbl(11, ra->Cw, 3, Dash1());
-            setPrintDbl(12, ra->R, 3, Dash1());
-            if (two) {
-                setPrintDbl(13, rb->Cw, 3, Dash1());
-                setPrintDbl(14, rb->R, 3, Dash1());
+        },
+        [&](int i, const tagBORING& row, int, int) {
+            const TestValues t = TestAt(*p, row.depth);
+            SetPrintStr(0, No(i + 1));
+            SetPrintStr(1, FormatDouble(row.depth, 3));
+            SetPrintStr(2, NText(row.N));
+            SetPrintStr(3, FormatDouble(t.fc, 1));
+            SetPrintStr(4, FormatDouble(t.d50, 3));
+            const CPrmLiqRes* ra = RowOf(two ? a : shown, i);
+            const CPrmLiqRes* rb = two ? RowOf(b, i) : nullptr;
+            const int last = two ? 14 : 12;
+            if (ra == nullptr || (two && rb == nullptr)) {
+                setPrintSpace(5, last);
+            } else {
+                setPrintDbl(5, ra->SgmvN, 2, Dash2());
+                setPrintDbl(6, ra->c1, 2, Dash1());
+                setPrintDbl(7, ra->c2, 2, Dash1());
+                setPrintDbl(8, ra->N1, 3, Dash2());
+                setPrintDbl(9, ra->Na, 3, Dash2());
+                setPrintDbl(10, ra->RL, 3, Dash1());
+                setPrintDbl(11, ra->Cw, 3, Dash1());
+                setPrintDbl(12, ra->R, 3, Dash1());
+                if (two) {
+                    setPrintDbl(13, rb->Cw, 3, Dash1());
+                    setPrintDbl(14, rb->R, 3, Dash1());
+                }
             }
-        }
-        layout.SetPage(form, 1, rowBlock);
-        ++listed;
-    }
+            layout.SetPage(form, 1, rowBlock);
+        });
 }
 
 void CCore::printRQuakeRows(CData* data, int type, const CString& form, bool withC2)
@@ -129,46 +127,43 @@ void CCore::printRQuakeRows(CData* data, int type, const CString& form, bool wit
     const CString rowBlock(c == 3 ? "6" : c == 2 ? "12" : "8");
     const double maxDepth = p->GetMaxDepthAnalyzeContext(ref);
     layout.SetPage(form, 1, header);
-    int listed = 0;
-    for (int i = 0; i < p->BoringPlan().GetSize(); ++i) {
-        const tagBORING& row = *p->BoringPlan().GetAt(i);
-        if (row.depth > maxDepth)
-            continue;
-        if (listed != 0 && listed % 45 == 0) {
+    ListBoringRows(
+        p->BoringPlan(), maxDepth, BreakEvery(45),
+        [&](int) {
             layout.SetReturn();
             layout.SetPage(form, 1, header);
-        }
-        const TestValues t = TestAt(*p, row.depth);
-        SetPrintStr(0, No(i + 1));
-        SetPrintStr(1, FormatDouble(row.depth, 3));
-        SetPrintStr(2, NText(row.N));
-        setPrintDbl(3, t.fc, 1, CString());
-        setPrintDbl(4, t.d50, 3, CString());
-        for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
-            const CPrmLiqRes* r = RowOf(lists.GetAt(j), i);
-            if (r == nullptr) {
-                // Nothing at this depth for the level: its columns are empty
-                // rather than those of the row before.
-                if (j == 0)
-                    setPrintSpace(5, 10);
-                setPrintSpace(11 + 2 * j, 12 + 2 * j);
-                continue;
+        },
+        [&](int i, const tagBORING& row, int, int) {
+            const TestValues t = TestAt(*p, row.depth);
+            SetPrintStr(0, No(i + 1));
+            SetPrintStr(1, FormatDouble(row.depth, 3));
+            SetPrintStr(2, NText(row.N));
+            setPrintDbl(3, t.fc, 1, CString());
+            setPrintDbl(4, t.d50, 3, CString());
+            for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
+                const CPrmLiqRes* r = RowOf(lists.GetAt(j), i);
+                if (r == nullptr) {
+                    // Nothing at this depth for the level: its columns are empty
+                    // rather than those of the row before.
+                    if (j == 0)
+                        setPrintSpace(5, 10);
+                    setPrintSpace(11 + 2 * j, 12 + 2 * j);
+                    continue;
+                }
+                if (j == 0) {
+                    setPrintDbl(5, r->SgmvN, 2, Dash2());
+                    setPrintDbl(6, r->c1, 2, Dash1());
+                    if (withC2)
+                        setPrintDbl(7, r->c2, 2, Dash1());
+                    setPrintDbl(8, r->N1, 3, Dash2());
+                    setPrintDbl(9, r->Na, 3, Dash2());
+                    setPrintDbl(10, r->RL, 3, Dash2());
+                }
+                setPrintDbl(11 + 2 * j, r->Cw, 3, Dash2());
+                setPrintDbl(12 + 2 * j, r->R, 3, Dash2());
             }
-            if (j == 0) {
-                setPrintDbl(5, r->SgmvN, 2, Dash2());
-                setPrintDbl(6, r->c1, 2, Dash1());
-                if (withC2)
-                    setPrintDbl(7, r->c2, 2, Dash1());
-                setPrintDbl(8, r->N1, 3, Dash2());
-                setPrintDbl(9, r->Na, 3, Dash2());
-                setPrintDbl(10, r->RL, 3, Dash2());
-            }
-            setPrintDbl(11 + 2 * j, r->Cw, 3, Dash2());
-            setPrintDbl(12 + 2 * j, r->R, 3, Dash2());
-        }
-        layout.SetPage(form, 1, rowBlock);
-        ++listed;
-    }
+            layout.SetPage(form, 1, rowBlock);
+        });
 }
 
 void CCore::PrintR_Quake(CData* data, int type)
@@ -228,45 +223,40 @@ void CCore::PrintRWord(CData* data, int type, int quakeChoice)
     const bool two = quakeChoice == 2;
     const CString table(two ? u"ＬｉｑＣａｌｃＦＬ＿２＿１" : u"ＬｉｑＣａｌｃＦＬ＿２＿２");
     const CPrmLiquid* shown = quakeChoice == 1 ? b : a;
-    int listed = 0;
-    int r = 0;
-    for (int i = 0; i < p->BoringPlan().GetSize(); ++i, ++r) {
-        const tagBORING& row = *p->BoringPlan().GetAt(i);
-        if (row.depth > maxDepth)
-            continue;
-        if (listed != 0 && listed % 45 == 0) {
+    ListBoringRows(
+        p->BoringPlan(), maxDepth, BreakEvery(45),
+        [&](int) {
             word.InsertBlock(table);
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
-            r = 0;
             word.SetCell(CString("all"), -1, CString());
-        }
-        const TestValues t = TestAt(*p, row.depth);
-        word.SetCell(CString(u"ＮＯ"), r, No(i + 1));
-        word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
-        word.SetCell(CString(u"Ｎ値"), r, NText(row.N));
-        word.SetCell(CString(u"ＦＣ"), r, FormatDouble(t.fc, 1));
-        word.SetCell(CString(u"Ｄ５０"), r, FormatDouble(t.d50, 3));
-        const CPrmLiqRes* ra = RowOf(two ? a : shown, i);
-        const CPrmLiqRes* rb = two ? RowOf(b, i) : nullptr;
-        const bool present = ra != nullptr && (!two || rb != nullptr);
-        auto cell = [&](const char16_t* name, const CPrmLiqRes* res, double CPrmLiqRes::*value, int decimals,
-                        const CString& blank) {
-            word.SetCell(CString(name), r, present ? Value(res->*value, decimals, blank) : CString());
-        };
-        cell(u"有効上載圧", ra, &CPrmLiqRes::SgmvN, 2, Dash2());
-        cell(u"ｃ１", ra, &CPrmLiqRes::c1, 2, Dash1());
-        cell(u"ｃ２", ra, &CPrmLiqRes::c2, 2, Dash1());
-        cell(u"Ｎ１", ra, &CPrmLiqRes::N1, 3, Dash2());
-        cell(u"Ｎａ", ra, &CPrmLiqRes::Na, 3, Dash2());
-        cell(u"ＲＬ", ra, &CPrmLiqRes::RL, 3, Dash1());
-        cell(u"Ｃｗ１", ra, &CPrmLiqRes::Cw, 3, Dash1());
-        cell(u"Ｒ１", ra, &CPrmLiqRes::R, 3, Dash1());
-        if (two) {
-            cell(u"Ｃｗ２", rb, &CPrmLiqRes::Cw, 3, Dash1());
-            cell(u"Ｒ２", rb, &CPrmLiqRes::R, 3, Dash1());
-        }
-        ++listed;
-    }
+        },
+        [&](int i, const tagBORING& row, int, int r) {
+            const TestValues t = TestAt(*p, row.depth);
+            word.SetCell(CString(u"ＮＯ"), r, No(i + 1));
+            word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
+            word.SetCell(CString(u"Ｎ値"), r, NText(row.N));
+            word.SetCell(CString(u"ＦＣ"), r, FormatDouble(t.fc, 1));
+            word.SetCell(CString(u"Ｄ５０"), r, FormatDouble(t.d50, 3));
+            const CPrmLiqRes* ra = RowOf(two ? a : shown, i);
+            const CPrmLiqRes* rb = two ? RowOf(b, i) : nullptr;
+            const bool present = ra != nullptr && (!two || rb != nullptr);
+            auto cell = [&](const char16_t* name, const CPrmLiqRes* res, double CPrmLiqRes::*value, int decimals,
+                            const CString& blank) {
+                word.SetCell(CString(name), r, present ? Value(res->*value, decimals, blank) : CString());
+            };
+            cell(u"有効上載圧", ra, &CPrmLiqRes::SgmvN, 2, Dash2());
+            cell(u"ｃ１", ra, &CPrmLiqRes::c1, 2, Dash1());
+            cell(u"ｃ２", ra, &CPrmLiqRes::c2, 2, Dash1());
+            cell(u"Ｎ１", ra, &CPrmLiqRes::N1, 3, Dash2());
+            cell(u"Ｎａ", ra, &CPrmLiqRes::Na, 3, Dash2());
+            cell(u"ＲＬ", ra, &CPrmLiqRes::RL, 3, Dash1());
+            cell(u"Ｃｗ１", ra, &CPrmLiqRes::Cw, 3, Dash1());
+            cell(u"Ｒ１", ra, &CPrmLiqRes::R, 3, Dash1());
+            if (two) {
+                cell(u"Ｃｗ２", rb, &CPrmLiqRes::Cw, 3, Dash1());
+                cell(u"Ｒ２", rb, &CPrmLiqRes::R, 3, Dash1());
+            }
+        });
     word.InsertBlock(table);
 }
 
@@ -279,46 +269,41 @@ void CCore::printRQuakeWordRows(CData* data, int type, const CString& table, boo
     getAryLiquid(p, lists);
     word.SetCell(CString("all"), -1, CString());
     const double maxDepth = p->GetMaxDepthAnalyzeContext(ref);
-    int listed = 0;
-    int r = 0;
-    for (int i = 0; i < p->BoringPlan().GetSize(); ++i, ++r) {
-        const tagBORING& row = *p->BoringPlan().GetAt(i);
-        if (row.depth > maxDepth)
-            continue;
-        if (listed != 0 && listed % 45 == 0) {
+    ListBoringRows(
+        p->BoringPlan(), maxDepth, BreakEvery(45),
+        [&](int) {
             word.InsertBlock(table);
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
-            r = 0;
             word.SetCell(CString("all"), -1, CString());
-        }
-        const TestValues t = TestAt(*p, row.depth);
-        word.SetCell(CString(u"ＮＯ"), r, No(i + 1));
-        word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
-        addWordDbl(CString(u"ＦＣ"), r, t.fc, 1, CString());
-        addWordDbl(CString(u"Ｄ５０"), r, t.d50, 3, CString());
-        for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
-            const CPrmLiqRes* res = RowOf(lists.GetAt(j), i);
-            if (res == nullptr)
-                continue;
-            if (river) {
-                if (j == 0) {
-                    addWordDbl(CString(u"ｃＦＣ"), r, res->c1, 2, Dash1());
-                    addWordDbl(CString(u"Ｎ１"), r, res->N1, 3, Dash2());
-                    addWordDbl(CString(u"Ｎａ"), r, res->Na, 3, Dash2());
+        },
+        [&](int i, const tagBORING& row, int, int r) {
+            const TestValues t = TestAt(*p, row.depth);
+            word.SetCell(CString(u"ＮＯ"), r, No(i + 1));
+            word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
+            addWordDbl(CString(u"ＦＣ"), r, t.fc, 1, CString());
+            addWordDbl(CString(u"Ｄ５０"), r, t.d50, 3, CString());
+            for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
+                const CPrmLiqRes* res = RowOf(lists.GetAt(j), i);
+                if (res == nullptr)
+                    continue;
+                if (river) {
+                    if (j == 0) {
+                        addWordDbl(CString(u"ｃＦＣ"), r, res->c1, 2, Dash1());
+                        addWordDbl(CString(u"Ｎ１"), r, res->N1, 3, Dash2());
+                        addWordDbl(CString(u"Ｎａ"), r, res->Na, 3, Dash2());
+                        addWordDbl(CString(u"ＲＬ"), r, res->RL, 3, Dash1());
+                    }
+                } else {
+                    addWordDbl(CString(u"ｃ１"), r, res->c1, 2, Dash1());
+                    addWordDbl(CString(u"ｃ２"), r, res->c2, 2, Dash1());
+                    addWordDbl(CString(u"Ｎ１"), r, res->N1, 3, Dash1());
+                    addWordDbl(CString(u"Ｎａ"), r, res->Na, 3, Dash1());
                     addWordDbl(CString(u"ＲＬ"), r, res->RL, 3, Dash1());
                 }
-            } else {
-                addWordDbl(CString(u"ｃ１"), r, res->c1, 2, Dash1());
-                addWordDbl(CString(u"ｃ２"), r, res->c2, 2, Dash1());
-                addWordDbl(CString(u"Ｎ１"), r, res->N1, 3, Dash1());
-                addWordDbl(CString(u"Ｎａ"), r, res->Na, 3, Dash1());
-                addWordDbl(CString(u"ＲＬ"), r, res->RL, 3, Dash1());
+                addWordDbl(CString(u"Ｃｗ") + getNoStr(j), r, res->Cw, 3, Dash1());
+                addWordDbl(CString(u"Ｒ") + getNoStr(j), r, res->R, 3, Dash1());
             }
-            addWordDbl(CString(u"Ｃｗ") + getNoStr(j), r, res->Cw, 3, Dash1());
-            addWordDbl(CString(u"Ｒ") + getNoStr(j), r, res->R, 3, Dash1());
-        }
-        ++listed;
-    }
+        });
     word.InsertBlock(table);
 }
 

@@ -7,6 +7,7 @@
 #include "model/Core.h"
 #include "model/Data.h"
 #include "outside/printlayout/InsAll3.h"
+#include "report/liquefaction/BoringRows.h"
 #include "report/liquefaction/SectionText.h"
 
 using namespace report;
@@ -100,28 +101,25 @@ void CCore::PrintL(CData* data, int type, int quakeChoice)
     layout.SetPage(form, 1, two ? title2 : title1);
     layout.SetPage(form, 1, header);
     const CPrmLiquid* shown = k == 1 ? b : a;
-    int n = 0;
-    for (int i = 0; i < p->BoringPlan().GetSize(); ++i) {
-        const tagBORING& row = *p->BoringPlan().GetAt(i);
-        if (row.depth > maxDepth)
-            continue;
-        if (n == 30 || n == 75) {
+    ListBoringRows(
+        p->BoringPlan(), maxDepth, {30, 75},
+        [&](int) {
             layout.SetReturn();
             PrintGyokan(3);
             layout.SetPage(form, 1, header);
-        }
-        SetPrintStr(0, No(n + 1));
-        SetPrintStr(1, FormatDouble(row.depth, 3));
-        SetPrintStr(2, NText(row.N));
-        const LValues v = two ? TwoLevelValues(RowOf(a, i), RowOf(b, i), true, arch)
-                              : TwoLevelValues(RowOf(shown, i), nullptr, false, arch);
-        for (int s = 0; s < (two ? 5 : 4); ++s)
-            SetPrintStr(3 + s, v.v[s]);
-        ++n;
-        if (p->Model() != 0)
-            SetPrintStr(8, FormatDouble(p->Offset() + row.depth, 3));
-        layout.SetPage(form, 1, rowBlock);
-    }
+        },
+        [&](int i, const tagBORING& row, int n, int) {
+            SetPrintStr(0, No(n + 1));
+            SetPrintStr(1, FormatDouble(row.depth, 3));
+            SetPrintStr(2, NText(row.N));
+            const LValues v = two ? TwoLevelValues(RowOf(a, i), RowOf(b, i), true, arch)
+                                  : TwoLevelValues(RowOf(shown, i), nullptr, false, arch);
+            for (int s = 0; s < (two ? 5 : 4); ++s)
+                SetPrintStr(3 + s, v.v[s]);
+            if (p->Model() != 0)
+                SetPrintStr(8, FormatDouble(p->Offset() + row.depth, 3));
+            layout.SetPage(form, 1, rowBlock);
+        });
 }
 
 void CCore::PrintL_Quake(CData* data, int type)
@@ -147,41 +145,38 @@ void CCore::PrintL_Quake(CData* data, int type)
     layout.SetPage(form, 1, CString(title));
     const double maxDepth = p->GetMaxDepthAnalyzeContext(ref);
     layout.SetPage(form, 1, header);
-    int n = 0;
-    for (int i = 0; i < p->BoringPlan().GetSize(); ++i) {
-        const tagBORING& row = *p->BoringPlan().GetAt(i);
-        if (row.depth > maxDepth)
-            continue;
-        if (n == 30 || n == 75) {
+    ListBoringRows(
+        p->BoringPlan(), maxDepth, {30, 75},
+        [&](int) {
             layout.SetReturn();
             PrintGyokan(3);
             layout.SetPage(form, 1, header);
-        }
-        SetPrintStr(0, No(n + 1));
-        SetPrintStr(1, FormatDouble(row.depth, 3));
-        SetPrintStr(2, NText(row.N));
-        for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
-            const CPrmLiqRes* r = RowOf(lists.GetAt(j), i);
-            if (r == nullptr) {
-                // A level without a row at this depth shows nothing rather
-                // than the values of the row before.
-                if (j == 0)
-                    setPrintSpace(3, 5);
-                SetPrintStr(6 + j, CString());
-                continue;
+        },
+        [&](int i, const tagBORING& row, int n, int) {
+            SetPrintStr(0, No(n + 1));
+            SetPrintStr(1, FormatDouble(row.depth, 3));
+            SetPrintStr(2, NText(row.N));
+            for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
+                const CPrmLiqRes* r = RowOf(lists.GetAt(j), i);
+                if (r == nullptr) {
+                    // A level without a row at this depth shows nothing rather
+                    // than the values of the row before.
+                    if (j == 0)
+                        setPrintSpace(3, 5);
+                    SetPrintStr(6 + j, CString());
+                    continue;
+                }
+                if (j == 0) {
+                    setPrintDbl(3, r->Sgmv, 2, CString());
+                    setPrintDbl(4, r->SgmvE, 2, CString());
+                    setPrintDbl(5, r->rd, 3, Dash2());
+                }
+                setPrintDbl(6 + j, r->L, 3, Dash2());
             }
-            if (j == 0) {
-                setPrintDbl(3, r->Sgmv, 2, CString());
-                setPrintDbl(4, r->SgmvE, 2, CString());
-                setPrintDbl(5, r->rd, 3, Dash2());
-            }
-            setPrintDbl(6 + j, r->L, 3, Dash2());
-        }
-        if (p->Model() != 0)
-            SetPrintStr(9, FormatDouble(p->Offset() + row.depth, 3));
-        layout.SetPage(form, 1, rowBlock);
-        ++n;
-    }
+            if (p->Model() != 0)
+                SetPrintStr(9, FormatDouble(p->Offset() + row.depth, 3));
+            layout.SetPage(form, 1, rowBlock);
+        });
 }
 
 void CCore::PrintLWord(CData* data, int type, int quakeChoice)
@@ -211,33 +206,28 @@ void CCore::PrintLWord(CData* data, int type, int quakeChoice)
     const CString sve(arch ? u"有効土被り圧" : u"有効上載圧");
     const CPrmLiqRes* none = nullptr;
     const CPrmLiquid* shown = k == 1 ? b : a;
-    int n = 0;
-    int r = 0;
-    for (int i = 0; i < p->BoringPlan().GetSize(); ++i, ++r) {
-        const tagBORING& row = *p->BoringPlan().GetAt(i);
-        if (row.depth > maxDepth)
-            continue;
-        if (n == 30 || n == 75) {
+    ListBoringRows(
+        p->BoringPlan(), maxDepth, {30, 75},
+        [&](int) {
             word.InsertBlock(table);
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
-            r = 0;
             word.SetCell(CString("all"), -1, CString());
-        }
-        word.SetCell(CString(u"ＮＯ"), r, No(n + 1));
-        word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
-        word.SetCell(CString(u"Ｎ値"), r, NText(row.N));
-        const LValues v = two ? TwoLevelValues(RowOf(a, i), RowOf(b, i), true, arch)
-                              : TwoLevelValues(RowOf(shown, i), none, false, arch);
-        word.SetCell(sv, r, v.v[0]);
-        word.SetCell(sve, r, v.v[1]);
-        word.SetCell(CString(u"低減係数"), r, v.v[2]);
-        word.SetCell(CString(u"せん断応力比１"), r, v.v[3]);
-        if (two)
-            word.SetCell(CString(u"せん断応力比２"), r, v.v[4]);
-        if (planned)
-            word.SetCell(CString(u"地表深度"), r, FormatDouble(p->Offset() + row.depth, 3));
-        ++n;
-    }
+        },
+        [&](int i, const tagBORING& row, int n, int r) {
+            word.SetCell(CString(u"ＮＯ"), r, No(n + 1));
+            word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
+            word.SetCell(CString(u"Ｎ値"), r, NText(row.N));
+            const LValues v = two ? TwoLevelValues(RowOf(a, i), RowOf(b, i), true, arch)
+                                  : TwoLevelValues(RowOf(shown, i), none, false, arch);
+            word.SetCell(sv, r, v.v[0]);
+            word.SetCell(sve, r, v.v[1]);
+            word.SetCell(CString(u"低減係数"), r, v.v[2]);
+            word.SetCell(CString(u"せん断応力比１"), r, v.v[3]);
+            if (two)
+                word.SetCell(CString(u"せん断応力比２"), r, v.v[4]);
+            if (planned)
+                word.SetCell(CString(u"地表深度"), r, FormatDouble(p->Offset() + row.depth, 3));
+        });
     word.InsertBlock(table);
 }
 
@@ -258,33 +248,28 @@ void CCore::PrintLWord_Quake(CData* data, int type)
     const bool planned = p->Model() != 0;
     const CString table = CString(u"ＬｉｑＣａｌｃＬ＿４") + suffix + CString(planned ? u"＿調査以外" : u"");
     const double maxDepth = p->GetMaxDepthAnalyzeContext(ref);
-    int n = 0;
-    int r = 0;
-    for (int i = 0; i < p->BoringPlan().GetSize(); ++i, ++r) {
-        const tagBORING& row = *p->BoringPlan().GetAt(i);
-        if (row.depth > maxDepth)
-            continue;
-        if (n == 30 || n == 75) {
+    ListBoringRows(
+        p->BoringPlan(), maxDepth, {30, 75},
+        [&](int) {
             word.InsertBlock(table);
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
-            r = 0;
             word.SetCell(CString("all"), -1, CString());
-        }
-        word.SetCell(CString(u"ＮＯ"), r, No(n + 1));
-        word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
-        word.SetCell(CString(u"Ｎ値"), r, NText(row.N));
-        for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
-            const CPrmLiqRes* res = RowOf(lists.GetAt(j), i);
-            if (res == nullptr)
-                continue;
-            word.SetCell(CString(u"全上載圧"), r, FormatDouble(res->Sgmv, 2));
-            word.SetCell(CString(u"有効上載圧"), r, FormatDouble(res->SgmvE, 2));
-            addWordDbl(CString(u"低減係数"), r, res->rd, 3, Dash2());
-            addWordDbl(CString(u"せん断応力比") + getNoStr(j), r, res->L, 3, Dash2());
-        }
-        if (planned)
-            word.SetCell(CString(u"地表深度"), r, FormatDouble(p->Offset() + row.depth, 3));
-        ++n;
-    }
+        },
+        [&](int i, const tagBORING& row, int n, int r) {
+            word.SetCell(CString(u"ＮＯ"), r, No(n + 1));
+            word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
+            word.SetCell(CString(u"Ｎ値"), r, NText(row.N));
+            for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
+                const CPrmLiqRes* res = RowOf(lists.GetAt(j), i);
+                if (res == nullptr)
+                    continue;
+                word.SetCell(CString(u"全上載圧"), r, FormatDouble(res->Sgmv, 2));
+                word.SetCell(CString(u"有効上載圧"), r, FormatDouble(res->SgmvE, 2));
+                addWordDbl(CString(u"低減係数"), r, res->rd, 3, Dash2());
+                addWordDbl(CString(u"せん断応力比") + getNoStr(j), r, res->L, 3, Dash2());
+            }
+            if (planned)
+                word.SetCell(CString(u"地表深度"), r, FormatDouble(p->Offset() + row.depth, 3));
+        });
     word.InsertBlock(table);
 }

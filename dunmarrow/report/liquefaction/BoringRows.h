@@ -1,0 +1,58 @@
+#pragma once
+// The rows of a boring log that a table of the liquefaction report lists,
+// with the table's page breaks.
+#include "model/PrmBoring.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <type_traits>
+
+namespace report {
+
+// Visits the rows of `rows` that are not deeper than maxDepth, in order.
+// Before a row at which breaksAt(listed) holds, listed being the rows
+// counted so far, pageBreak(listed) runs. row(i, boring, listed, wordRow)
+// gets the row's index in the log, the row, the count before it and its row
+// in a Word table, which counts from the row of the last break on and, as
+// those tables do, counts the rows left out too. A row body that returns
+// false leaves its row uncounted.
+template <class Rows, class BreaksAt, class PageBreak, class Row>
+void ListBoringRows(const Rows& rows, double maxDepth, BreaksAt breaksAt, PageBreak pageBreak, Row row)
+{
+    int listed = 0;
+    int first = 0;
+    for (int i = 0; i < rows.GetSize(); ++i) {
+        const tagBORING& b = *rows.GetAt(i);
+        if (b.depth > maxDepth)
+            continue;
+        if (breaksAt(listed)) {
+            pageBreak(listed);
+            first = i;
+        }
+        if constexpr (std::is_void_v<std::invoke_result_t<Row&, int, const tagBORING&, int, int>>) {
+            row(i, b, listed, i - first);
+            ++listed;
+        } else if (row(i, b, listed, i - first)) {
+            ++listed;
+        }
+    }
+}
+
+// The breaks of a table of `rows` rows a page: before every rows-th row but
+// the first.
+inline auto BreakEvery(int rows)
+{
+    return [rows](int listed) { return listed != 0 && listed % rows == 0; };
+}
+
+// The same with the page breaking before the rows counted in `breaks`.
+template <class Rows, class PageBreak, class Row>
+void ListBoringRows(const Rows& rows, double maxDepth, std::initializer_list<int> breaks, PageBreak pageBreak, Row row)
+{
+    ListBoringRows(
+        rows, maxDepth,
+        [breaks](int listed) { return std::find(breaks.begin(), breaks.end(), listed) != breaks.end(); }, pageBreak,
+        row);
+}
+
+} // namespace report
