@@ -1,7 +1,7 @@
 // The report frames: the group a print run lays, the title and covers, the
 // Word run with its template, messages and figures.
 #include "ReportFixture.h"
-
+#include "common/CaseFigures.h"
 #include "framework/MessageBox.h"
 #include "model/Case.h"
 #include "model/CaseFigure.h"
@@ -227,38 +227,26 @@ TEST_F(WordFrame, FiguresOfAnEarlierRunNeverReachTheNextDocument)
 TEST(WordFigure, TheNameSelectsTheCaseFigureInItsOwnOrder)
 {
     using F = CCaseFigure;
-    const struct
-    {
-        const char16_t* name;
-        F::Kind kind;
-        int side;
-        int phase;
-    } cases[] = {
-        {u"FL図", F::None, F::kRight, F::kBefore},
-        {u"GDグラフ1", F::None, F::kRight, F::kBefore},
-        {u"変位図2", F::ArwDisp, F::kRight, F::kBefore},
-        {u"曲げモーメント図2", F::ArwMoment, F::kRight, F::kBefore},
-        {u"荷重分布図_荷重合計", F::ArwLoadSum, F::kRight, F::kBefore},
-        {u"矢板設計図", F::ArwMeasure, F::kRight, F::kBefore},
-        {u"スライス図_前左", F::Slice, F::kLeft, F::kBefore},
-        {u"スライス図_後右", F::Slice, F::kRight, F::kAfter},
-        {u"スライス図_", F::Slice, F::kRight, F::kBefore},
-        {u"断面図", F::Section, F::kRight, F::kBefore},
-        {u"FL/ru図_2", F::FlRu, F::kRight, F::kBefore},
-        {u"RL図", F::Rl, F::kRight, F::kBefore},
-        {u"円弧_左_ATR", F::Arc, F::kLeft, F::kAfter},
-        {u"円弧_右", F::Arc, F::kRight, F::kBefore},
-        // The layout is tested before the terrain model here.
-        {u"対策工配置図地形モデル図_対策工", F::MeasureLayout, F::kRight, F::kBefore},
-        {u"地形モデル図_対策工", F::TerrainMeasure, F::kRight, F::kBefore},
-    };
-    for (const auto& c : cases) {
-        const F f = F::FromWordName(CString(c.name));
-        SCOPED_TRACE(CString(c.name).ToUtf8());
-        EXPECT_EQ(f.kind, c.kind);
-        EXPECT_EQ(f.side, c.side);
-        EXPECT_EQ(f.phase, c.phase);
-    }
+    testsupport::ExpectCaseFigures(&F::FromWordName,
+        {
+            {u"FL図", F::None, F::kRight, F::kBefore},
+            {u"GDグラフ1", F::None, F::kRight, F::kBefore},
+            {u"変位図2", F::ArwDisp, F::kRight, F::kBefore},
+            {u"曲げモーメント図2", F::ArwMoment, F::kRight, F::kBefore},
+            {u"荷重分布図_荷重合計", F::ArwLoadSum, F::kRight, F::kBefore},
+            {u"矢板設計図", F::ArwMeasure, F::kRight, F::kBefore},
+            {u"スライス図_前左", F::Slice, F::kLeft, F::kBefore},
+            {u"スライス図_後右", F::Slice, F::kRight, F::kAfter},
+            {u"スライス図_", F::Slice, F::kRight, F::kBefore},
+            {u"断面図", F::Section, F::kRight, F::kBefore},
+            {u"FL/ru図_2", F::FlRu, F::kRight, F::kBefore},
+            {u"RL図", F::Rl, F::kRight, F::kBefore},
+            {u"円弧_左_ATR", F::Arc, F::kLeft, F::kAfter},
+            {u"円弧_右", F::Arc, F::kRight, F::kBefore},
+            // The layout is tested before the terrain model here.
+            {u"対策工配置図地形モデル図_対策工", F::MeasureLayout, F::kRight, F::kBefore},
+            {u"地形モデル図_対策工", F::TerrainMeasure, F::kRight, F::kBefore},
+        });
 }
 
 TEST(WordFigure, TheActiveCaseDrawsItsSectionAndItsWallsDiagrams)
@@ -290,16 +278,7 @@ TEST(WordFigure, TheActiveCaseDrawsItsSectionAndItsWallsDiagrams)
     // No countermeasure: the wall's figures stay white.
     pr.core.DrawGraph(ref, CString(u"矢板設計図"), CRect(0, 0, 1350, 900));
     EXPECT_EQ(Ink(*pr.core.m_Bitmap[3].Image()), 0.0);
-    CPrmMeasure* wall = active->m_measures.AddNew();
-    wall->type = 4;
-    CPrmMesArwResValue& v = wall->arwRes.values;
-    v.la = 2;
-    v.lb = 1;
-    v.zs = 7;
-    v.lr = v.l = 1.8;
-    v.lMarume = 2;
-    v.L = 12;
-    active->m_measures.sel = 0;
+    testsupport::SelectWall(*active);
     pr.core.DrawGraph(ref, CString(u"矢板設計図"), CRect(0, 0, 1350, 900));
     EXPECT_GT(Ink(*pr.core.m_Bitmap[3].Image()), 0.001);
     if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty()) {

@@ -2,6 +2,7 @@
 // the report laid by the core and printed with the case's figures, the batch
 // print's cancel flag, and the Word export with its remembered folder.
 #include "ShellFixture.h"
+#include "common/CaseFigures.h"
 #include "common/TestSupport.h"
 #include "common/WindowDriver.h"
 #include "dialogs/countermeasure/PrintPreviewDlg.h"
@@ -36,27 +37,6 @@ int Ink(const QImage& image)
         for (int x = 0; x < image.width(); ++x)
             ink += (image.pixel(x, y) & 0xffffff) != 0xffffff;
     return ink;
-}
-
-// A sheet-pile wall with its design lengths: head 3 m above the ground,
-// support layer 7 m below it, adopted length 12 m.
-void SelectWall(CCase& c)
-{
-    CPrmMeasure* m = c.m_measures.AddNew();
-    m->type = 4;
-    CPrmMesArwResValue& v = m->arwRes.values;
-    v.la = 2;
-    v.lb = 1;
-    v.zs = 7;
-    v.hw = 1.5;
-    v.lr = v.l = 1.8;
-    v.lrmin = 1.5;
-    v.lMarume = 2;
-    v.Lmin = 11.5;
-    v.Ldash = 11.8;
-    v.L = 12;
-    v.Lpitch = 0.5;
-    c.m_measures.sel = c.m_measures.GetSize() - 1;
 }
 
 class PrintTest : public ShellTest
@@ -130,42 +110,30 @@ protected:
 TEST(CaseFigure, TheFrameNameSelectsTheFigure)
 {
     using F = CCaseFigure;
-    const struct
-    {
-        const char16_t* name;
-        F::Kind kind;
-        int side;
-        int phase;
-    } cases[] = {
-        {u"背景", F::None, F::kRight, F::kBefore},
-        {u"凡例", F::None, F::kRight, F::kBefore},
-        {u"断面図", F::Section, F::kRight, F::kBefore},
-        {u"断面図_1", F::None, F::kRight, F::kBefore},
-        {u"FL/ru図", F::FlRu, F::kRight, F::kBefore},
-        {u"RL図", F::Rl, F::kRight, F::kBefore},
-        {u"対策工配置図_2", F::MeasureLayout, F::kRight, F::kBefore},
-        {u"地形モデル図_対策工", F::TerrainMeasure, F::kRight, F::kBefore},
-        // Both countermeasure names: the terrain model wins.
-        {u"対策工配置図地形モデル図_対策工", F::TerrainMeasure, F::kRight, F::kBefore},
-        {u"円弧_右_ATR", F::Arc, F::kRight, F::kAfter},
-        {u"円弧_左", F::Arc, F::kLeft, F::kBefore},
-        {u"円弧_", F::Arc, F::kRight, F::kBefore},
-        {u"スライス図_左前", F::Slice, F::kLeft, F::kBefore},
-        {u"スライス図_右後", F::Slice, F::kRight, F::kAfter},
-        {u"スライス図_", F::Slice, F::kRight, F::kBefore},
-        {u"変位図", F::ArwDisp, F::kRight, F::kBefore},
-        {u"曲げモーメント図", F::ArwMoment, F::kRight, F::kBefore},
-        {u"荷重分布図", F::ArwLoad, F::kRight, F::kBefore},
-        {u"矢板設計図", F::ArwMeasure, F::kRight, F::kBefore},
-        {u"荷重分布図_荷重合計", F::ArwLoadSum, F::kRight, F::kBefore},
-    };
-    for (const auto& c : cases) {
-        const F f = F::FromFrameName(CString(c.name));
-        SCOPED_TRACE(CString(c.name).ToUtf8());
-        EXPECT_EQ(f.kind, c.kind);
-        EXPECT_EQ(f.side, c.side);
-        EXPECT_EQ(f.phase, c.phase);
-    }
+    testsupport::ExpectCaseFigures(&F::FromFrameName,
+        {
+            {u"背景", F::None, F::kRight, F::kBefore},
+            {u"凡例", F::None, F::kRight, F::kBefore},
+            {u"断面図", F::Section, F::kRight, F::kBefore},
+            {u"断面図_1", F::None, F::kRight, F::kBefore},
+            {u"FL/ru図", F::FlRu, F::kRight, F::kBefore},
+            {u"RL図", F::Rl, F::kRight, F::kBefore},
+            {u"対策工配置図_2", F::MeasureLayout, F::kRight, F::kBefore},
+            {u"地形モデル図_対策工", F::TerrainMeasure, F::kRight, F::kBefore},
+            // Both countermeasure names: the terrain model wins.
+            {u"対策工配置図地形モデル図_対策工", F::TerrainMeasure, F::kRight, F::kBefore},
+            {u"円弧_右_ATR", F::Arc, F::kRight, F::kAfter},
+            {u"円弧_左", F::Arc, F::kLeft, F::kBefore},
+            {u"円弧_", F::Arc, F::kRight, F::kBefore},
+            {u"スライス図_左前", F::Slice, F::kLeft, F::kBefore},
+            {u"スライス図_右後", F::Slice, F::kRight, F::kAfter},
+            {u"スライス図_", F::Slice, F::kRight, F::kBefore},
+            {u"変位図", F::ArwDisp, F::kRight, F::kBefore},
+            {u"曲げモーメント図", F::ArwMoment, F::kRight, F::kBefore},
+            {u"荷重分布図", F::ArwLoad, F::kRight, F::kBefore},
+            {u"矢板設計図", F::ArwMeasure, F::kRight, F::kBefore},
+            {u"荷重分布図_荷重合計", F::ArwLoadSum, F::kRight, F::kBefore},
+        });
 }
 
 TEST_F(PrintTest, TheReportPrintsWithTheCaseFiguresInItsFrames)
@@ -275,7 +243,7 @@ TEST_F(PrintTest, TheSheetPileDiagramsOfTheSelectedWallFillTheirFrames)
     };
     // No countermeasure: the frames stay as the form draws them.
     const QImage empty = firstPage();
-    SelectWall(*Active());
+    testsupport::SelectWall(*Active());
     const QImage wall = firstPage();
     Save(wall, "print-sheet-pile.png");
     EXPECT_GT(Ink(wall), Ink(empty) + 1000);
