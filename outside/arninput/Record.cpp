@@ -68,6 +68,18 @@ void LoadBoundedString(CArchive& ar, CString& s, int limit)
     s = t;
 }
 
+int LoadSiteHead(CArchive& ar)
+{
+    int32_t v = 0;
+    ar >> v;
+    TarvSetDocVer(v);
+    CString mark;
+    LoadBoundedString(ar, mark, 64);
+    if (mark != CString(kSiteFileMark) || v > kCurrentDocVer || v < 1)
+        throw CArchiveException(CArchiveException::badSchema);
+    return v;
+}
+
 bool WriteRecordFile(const CString& path, const char* magic, const std::function<void(CArchive&)>& store)
 {
     if (path.IsEmpty())

@@ -25,6 +25,14 @@ void SerializeDoubles(CArchive& ar, std::vector<double>& v);
 // A text read from a file: longer than limit characters is damage.
 void LoadBoundedString(CArchive& ar, CString& s, int limit);
 
+// The slope program's site file begins with its int32 document version and
+// this mark.
+inline constexpr const char* kSiteFileMark = "TARVISCO_DOC";
+// Reads those first records and makes the version the document version;
+// throws CArchiveException(badSchema) for a foreign file or a version this
+// build does not know. Returns the version.
+int LoadSiteHead(CArchive& ar);
+
 // A file of the library's own: the string magic, the int32 document
 // version, then what store writes. It is written to a temporary file that
 // replaces the target only when complete; false when it cannot be written.

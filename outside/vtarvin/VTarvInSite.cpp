@@ -50,13 +50,7 @@ struct SiteData
 // program writes them; throws on a foreign or damaged file.
 void ReadSite(CArchive& ar, SiteData& site)
 {
-    int32_t v = 0;
-    ar >> v;
-    arn::TarvSetDocVer(v);
-    CString magic;
-    arn::LoadBoundedString(ar, magic, 64);
-    if (magic != CString(u"TARVISCO_DOC") || v > arn::kCurrentDocVer || v < 1)
-        throw CArchiveException(CArchiveException::badSchema);
+    const int v = arn::LoadSiteHead(ar);
     site.conditions = std::make_unique<arn::CConditionList>(false);
     site.conditions->Serialize(ar);
     arn::CRepeatList repeat;

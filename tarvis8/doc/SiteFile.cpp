@@ -136,7 +136,7 @@ void CSiteFile::StoreCases(CArchive& ar, const CSiteRef& site, int v)
 void CSiteFile::StoreSite(CArchive& ar, const CSiteRef& site, int v)
 {
     ar.SetStoreUnicode(false);
-    ar << int32_t(v) << CString(kMagic);
+    ar << int32_t(v) << CString(arn::kSiteFileMark);
     site.conditions->Serialize(ar);
     site.repeat->Serialize(ar);
     const CSiteCase* active = site.GetActiveCase();
@@ -209,13 +209,7 @@ SiteLoadResult CSiteFile::LoadSite(
     }
     const COutsideStatics before = COutsideStatics::Capture();
     try {
-        int32_t v = 0;
-        ar >> v;
-        arn::TarvSetDocVer(v);
-        CString magic;
-        arn::LoadBoundedString(ar, magic, 64);
-        if (magic != CString(kMagic) || v > arn::kCurrentDocVer || v < 1)
-            throw CArchiveException(CArchiveException::badSchema);
+        const int v = arn::LoadSiteHead(ar);
 
         arn::CSpSlideFace::m_bDrawCorrect = false;
         auto site = std::make_unique<CSite>(false);

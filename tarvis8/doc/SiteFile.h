@@ -26,8 +26,6 @@ struct SiteLoadResult
 class CSiteFile
 {
 public:
-    static constexpr const char* kMagic = "TARVISCO_DOC";
-
     // Writes every record for the version. The document version of the
     // libraries must be that version (SaveSiteFile sets it).
     static void StoreSite(CArchive& ar, const CSiteRef& site, int version);
