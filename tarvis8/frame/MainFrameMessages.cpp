@@ -266,6 +266,11 @@ arn::CShape* CMainFrame::CreateNewShape(int kind)
         }
     }
     const int before = cl->GetShapeSize(kind);
+    // The new item's tree makes the shape it lists last the editable one,
+    // so a tree that does not list the site's shapes (the start's
+    // placeholder, shapes read or made elsewhere) is rebuilt first.
+    if (m_wndWorkspace.ComposView().ItemCount(kind) != before)
+        UpdateWorkspace();
     arn::CShape* shape = cl->CreateShape(kind, cl->CorrectShapeName(kind, CString(kShapeNames[kind])));
     if (!shape)
         return nullptr;

@@ -42,6 +42,8 @@ public:
     bool IsFolder(QTreeWidgetItem* item) const;
     QTreeWidgetItem* Item(int kind, int index) const;
     int FolderState(int kind) const { return m_expand[size_t(kind)]; }
+    // The items the tree lists under a kind's folder.
+    int ItemCount(int kind) const { return kind >= 0 && kind < 6 ? m_counts[size_t(kind)] : 0; }
     // The active case is the input screen (what a state-box click may change).
     void SetInputScreen(bool on, bool hasCase);
 
