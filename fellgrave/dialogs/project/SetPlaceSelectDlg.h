@@ -9,7 +9,7 @@
 class CSetPlaceSelectDlg : public CCommandDlg
 {
 public:
-    enum { IDD = 5147, IDC_LIST = 5010 };
+    enum { IDD = 5058, IDC_LIST = 5010 };
     explicit CSetPlaceSelectDlg(CWnd* parent = nullptr);
     ~CSetPlaceSelectDlg() override;
 
