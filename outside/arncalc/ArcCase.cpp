@@ -11,6 +11,7 @@
 //   int32 layout, int32 crack, int32 crack mode, double crack depth,
 //   int32 n + n x (double x, double y) crack-depth line.
 #include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
 
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
@@ -94,7 +95,13 @@ bool CArcCase::FixStrengthType(const CConditionList& cl)
 }
 
 CArcCase::CArcCase() = default;
-CArcCase::~CArcCase() = default;
+CArcCase::~CArcCase()
+{
+    // The anchor driver must not keep pointing at a gone arc case.
+    CAnchorDriver& driver = CAnchorDriver::Get();
+    if (driver.GetArcCase() == this)
+        driver.SetArcCase(nullptr);
+}
 
 int CArcCase::SerialResult(std::vector<int>& list) const
 {

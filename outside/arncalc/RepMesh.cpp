@@ -498,7 +498,23 @@ void CRepMesh::MovTypicalFromResarray(const CRepeateKey& key)
     }
 }
 
-void CRepMesh::CreateContour(const CRepeateKey& key)
+int CRepMesh::IndexOf(const CRepMeshPoint* p) const
+{
+    if (!p || m_points.empty() || p < m_points.data() || p >= m_points.data() + m_points.size())
+        return -1;
+    return int(p - m_points.data());
+}
+
+std::vector<const CRepMeshPoint*> CRepMesh::GetComputedPoints() const
+{
+    std::vector<const CRepMeshPoint*> r;
+    for (const CRepMeshPoint& p : m_points)
+        if (p.IsComputed())
+            r.push_back(&p);
+    return r;
+}
+
+void CRepMesh::CreateContour(const CRepeateKey& key, bool works)
 {
     m_contour.clear();
     if (!key.m_bContour || !(key.m_contourPitch > 0) || m_nx < 2 || m_ny < 2 || m_nr < 1)
@@ -513,8 +529,9 @@ void CRepMesh::CreateContour(const CRepeateKey& key)
             at[k] = GetCircle(ix, iy, 0)->GetPoint();
             for (int ir = 0; ir < m_nr; ++ir) {
                 const CRepMeshPoint* p = GetCircle(ix, iy, ir);
-                if (key.Pass(*p) && (!isvalids(v[k]) || p->fs[s] < v[k]))
-                    v[k] = p->fs[s];
+                const double f = works ? p->ancFs[s] : p->fs[s];
+                if (key.Pass(*p) && isvalids(f) && (!isvalids(v[k]) || f < v[k]))
+                    v[k] = f;
             }
         }
     double lo = INFINITY, hi = -INFINITY;

@@ -12,11 +12,13 @@
 #include <vector>
 
 class CArchive;
+class CDC;
 
 namespace arn {
 
 class CCase;
 class CSlideDrawObj;
+class ViewInf;
 
 struct CRepMeshPoint
 {
@@ -206,6 +208,11 @@ public:
     int GetSize() const { return int(m_points.size()); }
     CRepMeshPoint* GetAt(int i) { return (i >= 0 && i < GetSize()) ? &m_points[size_t(i)] : nullptr; }
     const CRepMeshPoint* GetAt(int i) const { return (i >= 0 && i < GetSize()) ? &m_points[size_t(i)] : nullptr; }
+    // The place of a point of this mesh; -1 for any other pointer.
+    int IndexOf(const CRepMeshPoint* p) const;
+    // The computed circles in index order: the result list of a search whose
+    // circles are all listed.
+    std::vector<const CRepMeshPoint*> GetComputedPoints() const;
     int GetSizeX() const { return m_nx; }
     int GetSizeY() const { return m_ny; }
     // Circle ir of centre (ix, iy); null outside the grid.
@@ -236,9 +243,12 @@ public:
     void MovTypicalFromResarray(const CRepeateKey& key);
     // Contour lines of the least Fs of the centres (circles the key passes)
     // at the key's pitch; none when the key's contour is off or the grid is
-    // not two centres wide and high.
-    void CreateContour(const CRepeateKey& key);
+    // not two centres wide and high. With `works` the Fs with the
+    // countermeasure of an anchor or geotextile search is contoured instead.
+    void CreateContour(const CRepeateKey& key, bool works = false);
     const std::vector<CContourLine>& GetContourArray() const { return m_contour; }
+    // The contour lines as the case view draws them.
+    void DrawContour(CDC* dc, const ViewInf& view) const;
     // Whether the section rises to the right (texts at the centres are
     // written on the side away from the slope).
     void SetContourRightup(bool rightUp) { m_bRightUp = rightUp; }

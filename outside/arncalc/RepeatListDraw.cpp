@@ -169,18 +169,8 @@ void CRepeatList::Draw(
     if (!mesh)
         return;
     const CRepeateKey& key = arcCase->GetKey();
-    if (key.m_bContour) {
-        CPen pen(PS_SOLID, 1, RGB(0, 128, 255));
-        dc->SelectObject(&pen);
-        for (const CContourLine& l : mesh->GetContourArray()) {
-            std::vector<CPoint> pts;
-            for (const CDPoint& p : l.points)
-                pts.push_back(view.DPtoLP(p));
-            if (pts.size() >= 2)
-                dc->Polyline(pts.data(), int(pts.size()));
-        }
-        dc->SelectObject(oldPen);
-    }
+    if (key.m_bContour)
+        mesh->DrawContour(dc, view);
     if (key.m_bCentreValue) {
         // The least Fs of every centre beside it, away from the slope.
         const int oldBk = dc->SetBkMode(TRANSPARENT);

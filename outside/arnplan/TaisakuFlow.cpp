@@ -167,8 +167,11 @@ void CTaisakukou::DrawAnchors(CDC* dc, const ViewInf& view, const CAnchorData& d
         dc->MoveTo(view.DPtoLP(a.m_x1, a.m_y1));
         dc->LineTo(view.DPtoLP(a.m_x2, a.m_y2));
     }
-    // Over repeated arcs the circle the anchors were checked on (the least
-    // Fs with them) between where it meets the ground.
+    // Over repeated arcs the contours of the Fs with the works over the
+    // centres, and the circle the anchors were checked on (the least Fs
+    // with them) between where it meets the ground.
+    if (const CRepMesh* mesh = data.GetMesh())
+        mesh->DrawContour(dc, view);
     const CRepMeshPoint* critical = data.GetMesh() ? data.GetMesh()->GetSelected() : nullptr;
     if (critical && critical->IsComputed() && isvalids(critical->xEntry) && isvalids(critical->xExit)) {
         dc->SelectObject(&circle);

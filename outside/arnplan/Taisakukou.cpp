@@ -44,6 +44,17 @@ bool SameNewmark(const CNewmarkCommon* a, const CNewmarkCommon* b, int i)
     return i == 0 ? static_cast<const CNewmark&>(*a) == static_cast<const CNewmark&>(*b) : *a == *b;
 }
 
+// The process-wide driver works on these data now, over the circles of
+// `arcs` when they are a repeated-arc case's.
+void TaisakukouBindDriver(
+    int kind, CAnchorData& data, const CCase& c, const CConditionList& cl, const CAnchorArcs* arcs)
+{
+    CAnchorDriver& driver = CAnchorDriver::Get();
+    driver.m_nKind = kind;
+    driver.SetData(&data, &c, &cl);
+    driver.SetArcCase(arcs && arcs->repeated ? arcs->arcCase : nullptr);
+}
+
 } // namespace
 
 CTaisakukou::CTaisakukou() = default;
@@ -70,13 +81,14 @@ CTaisakukou::~CTaisakukou()
     // The process-wide driver must not keep pointing at these works.
     CAnchorDriver& driver = CAnchorDriver::Get();
     if (driver.GetData() == &m_anchor || driver.GetData() == &m_geotext
-        || driver.GetData() == &m_projectCutAnc.m_anchor)
+        || driver.GetData() == &m_projectCutAnc.m_anchor) {
         driver.SetData(nullptr, nullptr, nullptr);
+        driver.SetArcCase(nullptr);
+    }
 }
 
 bool CTaisakukou::Keisan(const CConditionList& cl, const CCase& c, const CAnchorArcs* arcs)
 {
-    CAnchorDriver& driver = CAnchorDriver::Get();
     switch (m_nMode) {
     case 0:
         m_haido.Keisan(cl, c);
@@ -109,26 +121,22 @@ bool CTaisakukou::Keisan(const CConditionList& cl, const CCase& c, const CAnchor
         m_projectFill.Keisan(cl, true);
         break;
     case 12:
-        driver.m_nKind = CAnchorDriver::kOrder;
-        driver.SetData(&m_anchor, &c, &cl);
+        TaisakukouBindDriver(CAnchorDriver::kOrder, m_anchor, c, cl, arcs);
         CAnchorDriver::KeisanOrder(cl, c, m_anchor, arcs);
         break;
     case 13:
-        driver.m_nKind = CAnchorDriver::kCutStages;
-        driver.SetData(&m_projectCutAnc.m_anchor, &c, &cl);
+        TaisakukouBindDriver(CAnchorDriver::kCutStages, m_projectCutAnc.m_anchor, c, cl, arcs);
         m_projectCutAnc.Keisan(cl, arcs);
         break;
     case 22:
-        driver.m_nKind = CAnchorDriver::kCheck;
-        driver.SetData(&m_anchor, &c, &cl);
+        TaisakukouBindDriver(CAnchorDriver::kCheck, m_anchor, c, cl, arcs);
         CAnchorDriver::KeisanAnchor(cl, c, m_anchor, arcs);
         break;
     case 23:
         m_takuchi.Keisan(cl, c);
         break;
     case 24:
-        driver.m_nKind = CAnchorDriver::kGeotext;
-        driver.SetData(&m_geotext, &c, &cl);
+        TaisakukouBindDriver(CAnchorDriver::kGeotext, m_geotext, c, cl, arcs);
         CAnchorDriver::KeisanGeotext(cl, c, m_geotext, arcs);
         break;
     default:

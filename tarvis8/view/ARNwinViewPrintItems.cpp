@@ -6,6 +6,7 @@
 #include "dialogs/print/ArcAnchorPrint2Dlg.h"
 #include "dialogs/print/ArcAnchorPrintDlg.h"
 #include "dialogs/print/CalcRepeatPrint.h"
+#include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "view/ARNwinView.h"
@@ -90,5 +91,10 @@ LRESULT CARNwinView::OnAnchorPrintItems(WPARAM stepwise, LPARAM which)
     }
     m_bReplyPrint = FALSE;
     m_pCalcCase = previous;
+    // The geotextile contours follow the arc case's contour setting as the
+    // dialog left it.
+    const arn::CArcCase* arcCase = driver.GetArcCase();
+    if (which == 4 && driver.GetData() == data && arcCase && arcCase->GetKey().m_bContour == 1)
+        driver.RemakeContour(false);
     return 0;
 }

@@ -4,10 +4,12 @@
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/CalcJanbu.h"
+#include "outside/arncalc/MeshDataMinMaxInfo.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/Shape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -330,10 +332,16 @@ int AnchorArcSearch(const CConditionList& cl, const CCase& c, CAnchorData& data,
     const int best = CAnchorDriver::FindMinMaxResult(mesh.get(), state);
     if (meshOut)
         *meshOut = mesh;
+    // The contours of the Fs with the works, as the arc case's key wants
+    // them drawn.
+    if (arcs.arcCase)
+        mesh->CreateContour(arcs.arcCase->GetKey(), true);
     if (best < 0)
         return out.m_nStatus = kCalcNoCrossing;
     const CRepMeshPoint& p = *mesh->GetAt(best);
-    mesh->SetSelected(-1, best);
+    // Its place in the list of computed circles (GetCurrentSerial).
+    const std::vector<const CRepMeshPoint*> serial = mesh->GetComputedPoints();
+    mesh->SetSelected(int(std::find(serial.begin(), serial.end(), &p) - serial.begin()), best);
     CArcSetRadius one = set;
     one.m_nKind = CArcSetRadius::kRadius;
     one.m_x0 = one.m_x1 = p.xc;
@@ -387,16 +395,57 @@ double CAnchorDriver::RequiredForce(double pr, double pitch, double factor)
 
 int CAnchorDriver::FindMinMaxResult(const CRepMesh* mesh, int state)
 {
-    int best = -1;
-    const int q = state ? 1 : 0;
-    for (int i = 0; mesh && i < mesh->GetSize(); ++i) {
-        const CRepMeshPoint& p = *mesh->GetAt(i);
-        if (p.status != 0 || !isvalids(p.ancFs[q]))
-            continue;
-        if (best < 0 || p.ancFs[q] < mesh->GetAt(best)->ancFs[q])
-            best = i;
+    if (!mesh)
+        return -1;
+    sMeshDataMinMaxInfo info;
+    info.Collect(mesh->GetComputedPoints());
+    return mesh->IndexOf(info.minAncFs[state ? 1 : 0].point);
+}
+
+int CAnchorDriver::FindMinMaxResult(const std::vector<const CRepMeshPoint*>& results, sMeshDataMinMaxInfo& info)
+{
+    info.Init();
+    info.Collect(results);
+    return info.minAncFs[0].IsSet() ? info.minAncFs[0].index : info.minAncFs[1].index;
+}
+
+std::vector<const CRepMeshPoint*> CAnchorDriver::GetCurrentSerial() const
+{
+    const CRepMesh* mesh = GetCurrentMesh();
+    return mesh ? mesh->GetComputedPoints() : std::vector<const CRepMeshPoint*>();
+}
+
+void CAnchorDriver::RemakeContour(bool plainFs)
+{
+    if (CRepMesh* mesh = GetCurrentMesh(); mesh && m_arcCase)
+        mesh->CreateContour(m_arcCase->GetKey(), !plainFs);
+}
+
+CDPoint CAnchorDriver::GetKatanPt(const CShape* ground, double height, double cutStart, double cutEnd)
+{
+    const CDPoint none(-9e32, -9e32);
+    if (!ground || !isvalids(height))
+        return none;
+    double h = height;
+    if (isvalids(cutStart) && isvalids(cutEnd))
+        h = std::clamp(h, std::min(cutStart, cutEnd), std::max(cutStart, cutEnd));
+    std::vector<CDPoint> pts;
+    for (int i = 0; i < ground->GetSize(); ++i)
+        if (const CDPoint* p = ground->GetAt(i); p && p->IsValidPoint())
+            pts.push_back(*p);
+    if (pts.size() < 2)
+        return none;
+    // Walk uphill: from the lower end of the section to the higher.
+    if (pts.back().y < pts.front().y)
+        std::reverse(pts.begin(), pts.end());
+    CDPoint toe = none;
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        const CDPoint& a = pts[i];
+        const CDPoint& b = pts[i + 1];
+        if (a.y <= h && b.y > h)
+            toe = CDPoint(a.x + (h - a.y) / (b.y - a.y) * (b.x - a.x), h);
     }
-    return best;
+    return toe;
 }
 
 int CAnchorDriver::KeisanAnchor(const CConditionList& cl, const CCase& c, CAnchorData& data, CArcAnchorResult& out,

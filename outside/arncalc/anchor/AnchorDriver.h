@@ -5,8 +5,10 @@
 // and the calculations themselves. A calculation works on a copy of the
 // case; the document's case is never changed.
 #include "outside/arncalc/anchor/AnchorData.h"
+#include "outside/arninput/DPoint.h"
 
 #include <memory>
+#include <vector>
 
 namespace arn {
 
@@ -15,7 +17,11 @@ class CArcSetRadius;
 class CCase;
 class CConditionList;
 class CRepMesh;
+class CRepeateKey;
 class CRepeatList;
+class CShape;
+struct CRepMeshPoint;
+struct sMeshDataMinMaxInfo;
 
 // The circles a calculation searches instead of the case's slip: the
 // active centre range of a repeated-arc case's arc case in the repeated-arc
@@ -73,6 +79,22 @@ public:
     // The circles of the current result of a repeated-arc case (null on the
     // designated slip); its selected circle is the critical one.
     CRepMesh* GetCurrentMesh() const { return m_data ? m_data->GetMesh() : nullptr; }
+    // The computed circles of the current mesh in index order (empty
+    // without one): the result list FindMinMaxResult reads.
+    std::vector<const CRepMeshPoint*> GetCurrentSerial() const;
+    // The child result lists of the current result. The anchor and
+    // geotextile searches make one mesh over the active centre range and no
+    // child lists: always null.
+    const std::vector<CRepeateKey>* GetCurrentChildren() const { return nullptr; }
+    // The arc case whose centre range the last calculation searched (null
+    // on the designated slip; not owned).
+    void SetArcCase(CArcCase* arcCase) { m_arcCase = arcCase; }
+    CArcCase* GetArcCase() const { return m_arcCase; }
+    // Makes the contour lines of the current mesh again with the arc case's
+    // key as it is now (contour flag, pitch, state): of the Fs with the
+    // works, or of the plain Fs with `plainFs`. Nothing without a mesh or an
+    // arc case.
+    void RemakeContour(bool plainFs);
 
     // The case's slip surface with the first `installed` calculation anchors
     // (all when negative): each anchor's crossing and restraint, and the
@@ -100,6 +122,18 @@ public:
     // (0 normal, 1 seismic); -1 when there is none. Ties go to the lower
     // index.
     static int FindMinMaxResult(const CRepMesh* mesh, int state);
+    // The extremes of a result list into `info` (initialised first), and
+    // the list index of the circle of least Fs with the countermeasure: of
+    // the normal state, or of the seismic state when no listed circle has a
+    // normal one (a seismic-only search); -1 when none has either.
+    static int FindMinMaxResult(const std::vector<const CRepMeshPoint*>& results, sMeshDataMinMaxInfo& info);
+    // The toe of a cut at a construction stage: on the stage's ground, the
+    // point at the stage's elevation where the ground rises above it
+    // towards the higher end of the section, the last such point going
+    // uphill. The elevation is held within the cut's start and end
+    // elevations when both are given. A blank point without ground, with a
+    // blank elevation or where the ground never rises above it.
+    static CDPoint GetKatanPt(const CShape* ground, double height, double cutStart, double cutEnd);
 
     // The force one anchor must carry so that anchors at `pitch` give the
     // per-metre deterrent force pr through the restraint factor; -9e32 when
@@ -110,6 +144,7 @@ private:
     CAnchorData* m_data = nullptr;
     const CCase* m_case = nullptr;
     const CConditionList* m_cl = nullptr;
+    CArcCase* m_arcCase = nullptr;
 };
 
 } // namespace arn

@@ -6,6 +6,7 @@
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/ClipboardText.h"
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arncalc/anchor/AnchorData.h"
 #include "outside/arninput/Case.h"
@@ -40,10 +41,19 @@ CString CCalcSafetyRateAnchorDlg::MakeCaption() const
 bool CCalcSafetyRateAnchorDlg::GetAnchorFs(double& normal, double& seismic) const
 {
     normal = seismic = -9e32;
-    // A repeated-arc case would take the chosen circle of a result mesh;
-    // the anchor calculations keep none, so such a case has no record.
-    if (!m_pAnchor || !m_pCase || m_pCase->IsRepeatCaseSetting())
+    if (!m_pAnchor || !m_pCase)
         return false;
+    // Over repeated arcs the record is the circle chosen in the plan's
+    // current mesh, the critical one of its search.
+    if (m_pCase->IsRepeatCaseSetting()) {
+        const arn::CRepMesh* mesh = m_pAnchor->GetMesh();
+        const arn::CRepMeshPoint* chosen = mesh ? mesh->GetSelected() : nullptr;
+        if (!chosen)
+            return false;
+        normal = chosen->ancFs[0];
+        seismic = chosen->ancFs[1];
+        return true;
+    }
     const arn::CArcAnchorResult& result = m_pAnchor->GetResult();
     if (!result.IsValid())
         return false;

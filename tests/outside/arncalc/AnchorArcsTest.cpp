@@ -5,11 +5,18 @@
 #include "common/ArchiveBytes.h"
 
 #include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/MeshDataMinMaxInfo.h"
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/Shape.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
 
 using namespace arn;
 using testsupport::LoadBytes;
@@ -214,6 +221,131 @@ TEST_F(AnchorArcsCase, ARepeatedArcCaseWithoutACentreRangeIsRefused)
     EXPECT_FALSE(CAnchorArcs::Of(c, &arc, &list).repeated);
     c.m_bRepeat = 1;
     EXPECT_FALSE(CAnchorArcs::Of(c, nullptr, &list).repeated);
+}
+
+TEST_F(AnchorArcsCase, TheSearchContoursTheFsWithTheWorksAndTheDriverRemakesThem)
+{
+    Works(true);
+    arc.GetKey().m_contourPitch = 0.02;
+    const CAnchorArcs arcs = Arcs(&set);
+    ASSERT_EQ(CAnchorDriver::KeisanGeotext(cl, c, data, &arcs), kCalcOk);
+    CRepMesh& mesh = *data.GetMesh();
+    // The least Fs with the layers of each centre bounds the levels, and
+    // every level of the pitch between them is drawn.
+    double lo = 1e300, hi = -1e300;
+    for (int iy = 0; iy < mesh.GetSizeY(); ++iy)
+        for (int ix = 0; ix < mesh.GetSizeX(); ++ix) {
+            double least = 1e300;
+            for (int ir = 0; ir < mesh.m_nr; ++ir)
+                if (const CRepMeshPoint* p = mesh.GetCircle(ix, iy, ir); arc.GetKey().Pass(*p))
+                    least = std::min(least, p->ancFs[0]);
+            if (least == 1e300)
+                continue; // no circle of the centre meets the ground
+            lo = std::min(lo, least);
+            hi = std::max(hi, least);
+        }
+    const std::vector<CContourLine> works = mesh.GetContourArray();
+    ASSERT_FALSE(works.empty());
+    std::set<long> levels;
+    for (const CContourLine& l : works) {
+        EXPECT_GE(l.level, lo);
+        EXPECT_LE(l.level, hi);
+        levels.insert(std::lround(l.level / 0.02));
+    }
+    EXPECT_EQ(*levels.begin(), std::lround(std::ceil(lo / 0.02)));
+    EXPECT_EQ(long(levels.size()), *levels.rbegin() - *levels.begin() + 1) << "no level left out";
+
+    const auto same = [](const std::vector<CContourLine>& a, const std::vector<CContourLine>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i].level != b[i].level || a[i].points != b[i].points)
+                return false;
+        return true;
+    };
+    CRepMesh plain = mesh;
+    plain.CreateContour(arc.GetKey());
+    EXPECT_FALSE(same(plain.GetContourArray(), works)) << "the plain Fs gives other lines";
+
+    // The driver remakes them from the arc case's key as it is now.
+    CAnchorDriver& driver = CAnchorDriver::Get();
+    driver.SetData(&data, &c, &cl);
+    driver.SetArcCase(&arc);
+    EXPECT_EQ(driver.GetCurrentChildren(), nullptr);
+    driver.RemakeContour(true);
+    EXPECT_TRUE(same(mesh.GetContourArray(), plain.GetContourArray()));
+    driver.RemakeContour(false);
+    EXPECT_TRUE(same(mesh.GetContourArray(), works));
+    arc.GetKey().m_bContour = 0;
+    driver.RemakeContour(false);
+    EXPECT_TRUE(mesh.GetContourArray().empty());
+    arc.GetKey().m_bContour = 1;
+    driver.SetArcCase(nullptr);
+    driver.RemakeContour(false);
+    EXPECT_TRUE(mesh.GetContourArray().empty()) << "without an arc case nothing is remade";
+
+    // The result list the reports read picks the selected circle.
+    const std::vector<const CRepMeshPoint*> serial = driver.GetCurrentSerial();
+    EXPECT_EQ(serial, mesh.GetComputedPoints());
+    sMeshDataMinMaxInfo info;
+    const int least = CAnchorDriver::FindMinMaxResult(serial, info);
+    ASSERT_GE(least, 0);
+    EXPECT_EQ(serial[size_t(least)], mesh.GetSelected());
+    EXPECT_EQ(mesh.GetSelectIndex(), least);
+    EXPECT_EQ(info.minAncFs[0].value, data.GetResult().m_AFs[0]);
+
+    // A gone arc case is not kept.
+    {
+        CArcCase gone;
+        driver.SetArcCase(&gone);
+    }
+    EXPECT_EQ(driver.GetArcCase(), nullptr);
+    driver.SetData(nullptr, nullptr, nullptr);
+    EXPECT_TRUE(driver.GetCurrentSerial().empty());
+}
+
+TEST(AnchorKatanPt, TheToeIsWhereTheStageGroundLastRisesAboveItsElevation)
+{
+    // A cut stage: the ground below, the floor at 5 from x 15 to 22, the cut
+    // face up to 20 and the ground above the cut.
+    const std::vector<CDPoint> stage {{0, 0}, {10, 0}, {15, 5}, {22, 5}, {30, 20}, {40, 20}};
+    const std::vector<CDPoint> bump {{0, 0}, {5, 6}, {8, 2}, {15, 10}};
+    const auto shape = [](std::vector<CDPoint> pts, bool mirrored) {
+        auto s = std::make_unique<CShape>(kTerrain);
+        if (mirrored)
+            for (auto it = pts.rbegin(); it != pts.rend(); ++it)
+                s->Add(40 - it->x, it->y);
+        else
+            for (const CDPoint& p : pts)
+                s->Add(p.x, p.y);
+        return s;
+    };
+    const struct
+    {
+        const std::vector<CDPoint>& ground;
+        bool mirrored;
+        double h, start, end;
+        double x, y; // -9e32: none
+    } cases[] = {
+        {stage, false, 5, -9e32, -9e32, 22, 5},
+        {stage, true, 5, -9e32, -9e32, 18, 5}, // the section rises to the left
+        {stage, false, 12, -9e32, -9e32, 22 + 7.0 / 15 * 8, 12},
+        {stage, false, 1, 8, 3, 13, 3}, // held within the cut's elevations
+        {stage, false, 1, -9e32, 3, 11, 1}, // one of them blank: not held
+        {stage, false, 20, -9e32, -9e32, -9e32, -9e32}, // the ground never rises above
+        {stage, false, -9e32, -9e32, -9e32, -9e32, -9e32},
+        {bump, false, 4, -9e32, -9e32, 9.75, 4}, // the last rise going uphill
+    };
+    for (const auto& k : cases) {
+        const CDPoint p = CAnchorDriver::GetKatanPt(shape(k.ground, k.mirrored).get(), k.h, k.start, k.end);
+        if (k.x == -9e32) {
+            EXPECT_FALSE(p.IsValidPoint()) << k.h;
+            continue;
+        }
+        EXPECT_NEAR(p.x, k.x, 1e-12) << k.h << " " << k.mirrored;
+        EXPECT_NEAR(p.y, k.y, 1e-12) << k.h;
+    }
+    EXPECT_FALSE(CAnchorDriver::GetKatanPt(nullptr, 5, -9e32, -9e32).IsValidPoint());
 }
 
 } // namespace

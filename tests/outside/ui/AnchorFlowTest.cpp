@@ -454,11 +454,18 @@ TEST_F(AnchorFlowArcs, AnchorAndGeotextileFlowsSearchTheCirclesOfARepeatedArcCas
         EXPECT_NEAR(GetText(result, 3, 1), r.m_AFs[0], 5e-4);
         Save(*dlg, geotext ? "geotext-flow-arcs.png" : "anchor-flow-arcs.png");
 
-        // The view shows the circle the works were checked on.
-        int circle = 0;
-        for (const DCRecord& rc : DrawSection(geotext ? "geotext-section-arcs.png" : "anchor-section-arcs.png"))
+        // The view shows the circle the works were checked on, over the
+        // contours of the Fs with the works that the search made.
+        EXPECT_EQ(CAnchorDriver::Get().GetArcCase(), &arc);
+        const size_t contours = data.GetMesh()->GetContourArray().size();
+        EXPECT_GT(contours, 0u) << geotext;
+        int circle = 0, lines = 0;
+        for (const DCRecord& rc : DrawSection(geotext ? "geotext-section-arcs.png" : "anchor-section-arcs.png")) {
             circle += rc.kind == DCRecord::Polyline && rc.pen.color == RGB(255, 0, 0) && rc.pen.width == 2;
+            lines += rc.kind == DCRecord::Polyline && rc.pen.color == RGB(0, 128, 255);
+        }
         EXPECT_EQ(circle, 1) << geotext;
+        EXPECT_EQ(lines, int(contours)) << geotext;
         geotext ? works->DestroyGeotextDialog() : works->DestroyAncOptionDialog();
     }
 

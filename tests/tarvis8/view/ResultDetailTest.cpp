@@ -8,6 +8,7 @@
 #include "framework/Clipboard.h"
 #include "framework/DCRecorder.h"
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/UnitFilter.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 TEST_F(ViewTest, ResultDetailShowsTheSeepageCaseUnderRainfall)
 {
@@ -239,6 +241,59 @@ TEST_F(ViewTest, AnchorDetailShowsEachChecksPlannedFactorsAndPutsTheCaseBack)
     m_view->SendMessage(CARNwinView::WM_ANCHOR_DETAIL, 0, 4);
     EXPECT_FALSE(shown);
     m_script = nullptr;
+}
+
+TEST_F(ViewTest, AnchorDetailOfARepeatedArcCaseTakesTheChosenCircleOfThePlansMesh)
+{
+    Start();
+    arn::CCase* c = SlopeCase(1);
+    ASSERT_NE(c, nullptr);
+    CARNwinView* view = ViewOf(Docs().back());
+    arn::CTaisakukou* works = view->GetTaisakukou();
+    c->SetQuake(1);
+    c->m_Kh = 0.1;
+    works->SetTargetCase(c);
+    arn::CAnchorData& anchor = works->GetAnchor();
+    // A result on the designated slip, which a repeated-arc case must not show.
+    ResultDetailAnchors(anchor, Cl(), *c);
+    ASSERT_TRUE(anchor.GetResult().IsValid());
+    c->m_bRepeat = 1;
+    auto mesh = std::make_shared<arn::CRepMesh>();
+    mesh->m_nx = 3;
+    mesh->m_ny = mesh->m_nr = 1;
+    mesh->m_points.resize(3);
+    const double fs[3][2] = {{1.31, 1.12}, {1.24, 1.05}, {1.40, 1.20}};
+    for (int i = 0; i < 3; ++i) {
+        mesh->m_points[size_t(i)].ancFs[0] = fs[i][0];
+        mesh->m_points[size_t(i)].ancFs[1] = fs[i][1];
+    }
+    const struct
+    {
+        bool withMesh;
+        int selected; // -1 none
+    } cases[] = {{false, -1}, {true, -1}, {true, 1}, {true, 2}};
+    for (const auto& k : cases) {
+        mesh->SetSelected(k.selected, k.selected);
+        anchor.SetMesh(k.withMesh ? mesh : nullptr);
+        bool shown = false;
+        m_script = [&](CDialog& d) {
+            shown = true;
+            auto& dlg = static_cast<CCalcSafetyRateAnchorDlg&>(d);
+            double normal = 0, seismic = 0;
+            EXPECT_EQ(dlg.GetAnchorFs(normal, seismic), k.selected >= 0);
+            const CResultValueTable t = dlg.MakeValues();
+            for (int q = 0; q < 2; ++q)
+                EXPECT_EQ(t.CellText(3, q),
+                    k.selected >= 0 ? CResultValueTable::ValueText(fs[k.selected][q], 13) : CString(u"---"))
+                    << k.withMesh << k.selected << q;
+            d.EndDialog(IDCANCEL);
+        };
+        view->SendMessage(CARNwinView::WM_ANCHOR_DETAIL, 0, 0);
+        EXPECT_TRUE(shown);
+    }
+    m_script = nullptr;
+    anchor.SetMesh(nullptr);
+    c->m_bRepeat = 0;
 }
 
 TEST(GraphRuTest, NiceStepTakesTheTableEntryBelow)
