@@ -327,7 +327,7 @@ TEST(AnchorKatanPt, TheToeIsWhereTheStageGroundLastRisesAboveItsElevation)
         double h, start, end;
         double x, y; // -9e32: none
     } cases[] = {
-        {stage, false, 5, -9e32, -9e32, 22, 5},
+        {stage, false, 5, -9e32, -9e32, 22, 5}, // the floor's end at the face
         {stage, true, 5, -9e32, -9e32, 18, 5}, // the section rises to the left
         {stage, false, 12, -9e32, -9e32, 22 + 7.0 / 15 * 8, 12},
         {stage, false, 1, 8, 3, 13, 3}, // held within the cut's elevations
