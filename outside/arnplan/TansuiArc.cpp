@@ -46,25 +46,67 @@ bool CTansuiArc::GetCriticalStep(int& phase, int& step) const
     return step >= 0;
 }
 
+void CTansuiArc::ClearResult()
+{
+    m_data.ClearResult();
+    m_nDrawPhase = 0;
+    m_nDrawStep = -1;
+}
+
+void CTansuiArc::SetDrawWaterLevel(int step, int column, int phase)
+{
+    m_nDrawPhase = phase ? 1 : 0;
+    m_nDrawStep = step;
+    CTansuiArray& a = m_nDrawPhase ? m_data.GetArrayDown() : m_data.GetArrayUp();
+    CTansui* t = step >= 0 && step < a.GetSize() ? a.GetAt(step) : nullptr;
+    if (!t || !t->m_mesh || column < 0 || column > 3)
+        return;
+    const int state = column / 2;
+    const int arc = column % 2 ? t->m_maxPr[size_t(state)] : t->m_minFs[size_t(state)];
+    if (arc >= 0)
+        t->m_mesh->SetSelected(-1, arc);
+}
+
+bool CTansuiArc::GetDrawStep(int& phase, int& step) const
+{
+    const CTansuiArray& a = m_nDrawPhase ? m_data.GetTansuiBase().m_down : m_data.GetTansuiBase().m_up;
+    if (m_nDrawStep >= 0 && m_nDrawStep < a.GetSize() && a.GetAt(m_nDrawStep)) {
+        phase = m_nDrawPhase;
+        step = m_nDrawStep;
+        return true;
+    }
+    return GetCriticalStep(phase, step);
+}
+
 void CTansuiArc::Draw(CDC* dc, const ViewInf& view, bool rightUpper) const
 {
     int phase = -1, step = -1;
-    if (!dc || !GetCriticalStep(phase, step))
+    if (!dc || !GetDrawStep(phase, step))
         return;
     const CDPoint lt = view.LPtoDP(view.m_ptLT), rb = view.LPtoDP(view.m_ptRB);
     m_data.Draw(dc, view, rightUpper, std::min(lt.x, rb.x), std::max(lt.x, rb.x), phase, step);
     const CTansui* t = (phase ? m_data.GetTansuiBase().m_down : m_data.GetTansuiBase().m_up).GetAt(step);
-    const int least = t->m_minFs[size_t(m_nQuake ? 1 : 0)];
-    const CRepMeshPoint* m = t->m_mesh ? t->m_mesh->GetAt(least) : nullptr;
-    if (!m)
-        return;
-    CPen pen(PS_SOLID, 2, RGB(0, 0, 255));
-    CPen* oldPen = dc->SelectObject(&pen);
+    const auto circle = [dc, &view](const CRepMeshPoint& m) {
+        const CPoint a = view.DPtoLP(m.xc - m.r, m.yc + m.r), b = view.DPtoLP(m.xc + m.r, m.yc - m.r);
+        dc->Ellipse(a.x, a.y, b.x, b.y);
+    };
     CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
-    const CPoint a = view.DPtoLP(m->xc - m->r, m->yc + m->r), b = view.DPtoLP(m->xc + m->r, m->yc - m->r);
-    dc->Ellipse(a.x, a.y, b.x, b.y);
+    const CRepMeshPoint* current = t->GetCurrentArc(m_nQuake);
+    if (t->m_mesh) {
+        CPen thin(PS_SOLID, 1, RGB(0, 128, 0));
+        CPen* oldPen = dc->SelectObject(&thin);
+        for (const CRepMeshPoint& m : t->m_mesh->m_points)
+            if (m.disp && m.IsComputed() && &m != current)
+                circle(m);
+        dc->SelectObject(oldPen);
+    }
+    if (current) {
+        CPen pen(PS_SOLID, 2, RGB(0, 0, 255));
+        CPen* oldPen = dc->SelectObject(&pen);
+        circle(*current);
+        dc->SelectObject(oldPen);
+    }
     dc->SelectObject(oldBrush);
-    dc->SelectObject(oldPen);
 }
 
 void CTansuiArc::Serialize(CArchive& ar)
@@ -83,6 +125,8 @@ void CTansuiArc::Serialize(CArchive& ar)
         data.Serialize(ar);
     SetQuake(q);
     m_data.Copy(data);
+    m_nDrawPhase = 0;
+    m_nDrawStep = -1;
 }
 
 void CTansuiArc::Serialize_CalcResult(CArchive& ar)

@@ -34,13 +34,23 @@ public:
     const CCase& GetCase() const { return m_data.m_case; }
     // The number of steps computed in both phases; 0 without results.
     int IsResult() const { return m_data.GetArrayUpNum() + m_data.GetArrayDownNum(); }
-    void ClearResult() { m_data.ClearResult(); }
+    void ClearResult();
     // Both phases over the arc set's circles on copies of the case.
     void Keisan(const CConditionList& cl, const CCase& c, CArcSetRadius& arcSet, CArcCase* arcCase = nullptr);
-    // The critical step of the results on the view: of every step of both
-    // phases the one of least Fs in the shown state, its ponding level
-    // across the client and its circle of least Fs. Nothing without results.
+    // The step of the results on the view: the one chosen with
+    // SetDrawWaterLevel, else the critical one (of every step of both phases
+    // the one of least Fs in the shown state); its ponding level across the
+    // client, the arcs marked for display in its arc list and its current
+    // arc. Nothing without results.
     void Draw(CDC* dc, const ViewInf& view, bool rightUpper) const;
+    // Chooses the step the view draws: its index in the phase (0 rising,
+    // 1 falling) and the result column of the ponded dialog's table that
+    // was chosen (0 normal Fs, 1 normal Pr, 2 seismic Fs, 3 seismic Pr;
+    // another value none). A column makes its extreme arc the step's
+    // current arc. A step that does not exist leaves the critical one drawn.
+    void SetDrawWaterLevel(int step, int column, int phase);
+    // The step that Draw shows; false without a computed step.
+    bool GetDrawStep(int& phase, int& step) const;
     // The phase (0 rising, 1 falling) and step Draw shows; false without
     // a computed step.
     bool GetCriticalStep(int& phase, int& step) const;
@@ -61,6 +71,7 @@ public:
 private:
     int m_nQuake = 0;
     bool m_bDlgOpen = false;
+    int m_nDrawPhase = 0, m_nDrawStep = -1; // not stored
     CArcCase* m_pArcCase = nullptr;
     CTansuiData m_data;
 };

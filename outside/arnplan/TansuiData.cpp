@@ -95,7 +95,7 @@ void CTansui::Serialize(CArchive& ar)
            << m_D;
         ar << uint8_t(m_mesh ? 1 : 0);
         if (m_mesh)
-            const_cast<CRepMesh&>(*m_mesh).Serialize(ar);
+            m_mesh->Serialize(ar);
         ar << int32_t(m_minFs[0]) << int32_t(m_minFs[1]) << int32_t(m_maxPr[0]) << int32_t(m_maxPr[1]);
         return;
     }
@@ -119,6 +119,15 @@ void CTansui::Serialize(CArchive& ar)
         t.m_maxPr = {v[2], v[3]};
     }
     *this = t;
+}
+
+const CRepMeshPoint* CTansui::GetCurrentArc(int state) const
+{
+    if (!m_mesh)
+        return nullptr;
+    if (const CRepMeshPoint* selected = m_mesh->GetSelected())
+        return selected;
+    return m_mesh->GetAt(m_minFs[state ? 1 : 0]);
 }
 
 CTansuiData::CTansuiData() = default;
@@ -419,6 +428,17 @@ bool CTansuiData::GetResultCase(int index, CCase& out, bool down) const
     out.SetQuake(m_nQuake ? 1 : 0);
     out.m_PFs = {m_base.m_pFsN, m_base.m_pFsQ};
     return true;
+}
+
+std::unique_ptr<CShape> CTansuiData::MakeStepWaterLine(const CTansui& t, const CConditionList& cl, const CCase& c) const
+{
+    const CShape* terrain = c.GetActiveShape(kTerrain, cl);
+    const double inSlope = isvalids(t.m_zanWL) ? t.m_zanWL : t.m_WL;
+    if (!terrain || terrain->GetSize() < 2 || !isvalids(inSlope))
+        return nullptr;
+    auto water = std::make_unique<CSpWaterLevel>();
+    WaterAt(c.GetActiveShape(kWaterLevel, cl), *terrain, inSlope, *water);
+    return water;
 }
 
 void CTansuiData::Copy(const CTansuiData& o)

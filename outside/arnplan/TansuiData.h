@@ -22,6 +22,7 @@ class CArcSetRadius;
 class CConditionList;
 class CPlanWork;
 class CRepMesh;
+struct CRepMeshPoint;
 class CShape;
 class CSliceList;
 class ViewInf;
@@ -38,9 +39,13 @@ public:
     double m_R = -9e32, m_D = -9e32; // ΣS and ΣT of the normal state
     int m_nStatus = -1;
     // Over repeated arcs: the step's arcs and the positions in them of the
-    // least Fs and the greatest Pr, normal and seismic (-1 none).
-    std::shared_ptr<const CRepMesh> m_mesh;
+    // least Fs and the greatest Pr, normal and seismic (-1 none). The arc
+    // list of the level marks and selects its arcs in place.
+    std::shared_ptr<CRepMesh> m_mesh;
     std::array<int, 2> m_minFs {-1, -1}, m_maxPr {-1, -1};
+    // The arc the step stands for: the one selected in its arcs, else the
+    // one of least Fs in the state (0 normal, 1 seismic); null without arcs.
+    const CRepMeshPoint* GetCurrentArc(int state) const;
     bool operator==(const CTansui& o) const;
     void Serialize(CArchive& ar);
 };
@@ -171,6 +176,11 @@ public:
     // and the plan's seismic state and planned safety factors. False, and
     // `out` untouched, when there is no such level.
     bool GetResultCase(int index, CCase& out, bool down) const;
+    // The water in the slope at a computed step as a water-level shape of
+    // its own (the case's active water level raised to the step's level in
+    // the slope: its residual level when falling); null without the case's
+    // active terrain.
+    std::unique_ptr<CShape> MakeStepWaterLine(const CTansui& t, const CConditionList& cl, const CCase& c) const;
 
     void Copy(const CTansuiData& o);
     bool operator==(const CTansuiData& o) const;

@@ -89,6 +89,9 @@ CCalcArcTansuiDlg::CCalcArcTansuiDlg()
     SetCommandHandler(IDC_PRINT, [this] { OnReport(1); });
     SetCommandHandler(IDC_WORD, [this] { OnReport(2); });
     SetCommandHandler(IDC_COPY, [this] { arn::SetClipboardText(ClipboardText()); });
+    SetCommandHandler(IDC_ARC_LIST, [this] { OnArcList(); });
+    SetCommandHandler(IDC_CORRELATION, [this] { OnCorrelation(); });
+    SetCommandHandler(IDC_ADD_CASE, [this] { OnAddCase(); });
 }
 
 CCalcArcTansuiDlg::~CCalcArcTansuiDlg()
@@ -411,6 +414,7 @@ void CCalcArcTansuiDlg::FillResult()
         si ? QStringLiteral("地震時\n最大抑止力\nPr(kN/m)") : QStringLiteral("地震時\n最大抑止力\nPr(tf/m)")});
     const arn::CTansuiArray& steps = m_nPhase == 1 ? data.GetArrayDown() : data.GetArrayUp();
     const arn::CTansuiBase& base = data.GetTansuiBase();
+    m_bFilling = true;
     m_pGrid->setRowCount(steps.GetSize());
     for (int row = 0; row < steps.GetSize(); ++row) {
         const arn::CTansui* t = steps.GetAt(row);
@@ -435,6 +439,11 @@ void CCalcArcTansuiDlg::FillResult()
             m_pGrid->setItem(row, 2 + 2 * state, prCell);
         }
     }
+    m_bFilling = false;
+    // A refilled table shows its first level.
+    if (steps.GetSize() > 0)
+        m_pGrid->setCurrentCell(0, 0);
+    m_pTansuiArc->SetDrawWaterLevel(0, -1, m_nPhase);
 }
 
 void CCalcArcTansuiDlg::EnableControls()
@@ -445,9 +454,22 @@ void CCalcArcTansuiDlg::EnableControls()
             w->ShowWindow(results ? SW_SHOW : SW_HIDE);
     if (m_pGrid)
         m_pGrid->setVisible(results);
-    for (int id : {int(IDC_PRINT), int(IDC_WORD), int(IDC_COPY), int(IDC_SAVE_RESULT), int(IDC_WATER_CAD)})
+    for (int id : {int(IDC_PRINT), int(IDC_WORD), int(IDC_COPY), int(IDC_SAVE_RESULT), int(IDC_WATER_CAD),
+             int(IDC_CORRELATION), int(IDC_ADD_CASE)})
         if (CWnd* w = GetDlgItem(id))
             w->EnableWindow(results ? TRUE : FALSE);
+    if (CWnd* w = GetDlgItem(IDC_CORRELATION))
+        w->ShowWindow(results ? SW_SHOW : SW_HIDE);
+    // Only a falling level with the residual water lines given is a case.
+    const bool lines = m_pTansuiArc && m_pTansuiArc->GetTansuiData().m_nZanLine == 1;
+    if (CWnd* w = GetDlgItem(IDC_ADD_CASE))
+        w->ShowWindow(results && lines ? SW_SHOW : SW_HIDE);
+    const arn::CTansuiData* data = m_pTansuiArc ? &m_pTansuiArc->GetTansuiData() : nullptr;
+    const bool steps = data && (m_nPhase == 1 ? data->GetArrayDownNum() : data->GetArrayUpNum()) > 0;
+    if (CWnd* w = GetDlgItem(IDC_ARC_LIST)) {
+        w->ShowWindow(steps ? SW_SHOW : SW_HIDE);
+        w->EnableWindow(steps ? TRUE : FALSE);
+    }
 }
 
 CString CCalcArcTansuiDlg::ClipboardText() const
@@ -513,8 +535,13 @@ void CCalcArcTansuiDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_DRAW_STYLE, ControlKind::PushButton, CString(u"作図設定"), WS_TABSTOP, 225, 145, 56, 13);
     t.Add(IDC_RISING, ControlKind::RadioButton, CString(u"上昇時 計算結果"), WS_TABSTOP | WS_GROUP, 14, 162, 80, 10);
     t.Add(IDC_FALLING, ControlKind::RadioButton, CString(u"下降時 計算結果"), 0, 100, 162, 80, 10);
-    QWidget* resultFrame = t.Add(IDC_RESULT, ControlKind::Custom, CString(), 0, 14, 175, 267, 94);
+    QWidget* resultFrame = t.Add(IDC_RESULT, ControlKind::Custom, CString(), 0, 14, 175, 267, 78);
     m_pGrid = CalcArcTansuiTable(resultFrame, 5);
+    QObject::connect(m_pGrid.data(), &QTableWidget::currentCellChanged, m_pGrid,
+        [this](int row, int column, int, int) { DrawLevel(row, column); });
+    t.Add(IDC_ARC_LIST, ControlKind::PushButton, CString(u"円弧情報"), WS_TABSTOP, 14, 257, 56, 13);
+    t.Add(IDC_CORRELATION, ControlKind::PushButton, CString(u"相関図"), WS_TABSTOP, 74, 257, 56, 13);
+    t.Add(IDC_ADD_CASE, ControlKind::PushButton, CString(u"ケース登録"), WS_TABSTOP, 134, 257, 56, 13);
 
     t.Add(0xFFFF, ControlKind::GroupBox, CString(u"計算式と計算方法"), 0, 7, 279, 70, 30);
     t.Add(IDC_CONDITIONS, ControlKind::PushButton, CString(u"条件設定"), WS_TABSTOP, 14, 290, 56, 14);

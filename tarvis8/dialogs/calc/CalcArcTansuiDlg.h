@@ -51,6 +51,9 @@ public:
         IDC_PRINT = 1214,
         IDC_WORD = 1215,
         IDC_COPY = 1564,
+        IDC_ARC_LIST = 1370,
+        IDC_CORRELATION = 1216,
+        IDC_ADD_CASE = 1025,
     };
 
     CCalcArcTansuiDlg();
@@ -102,6 +105,20 @@ public:
     void OnReport(int mode);
     // The water line on the section as a CAD file, through the case view.
     void OnWaterCad();
+    // The level of the result table's active row (its index in the chosen
+    // phase); -1 when no row is active.
+    int GetSelectedStep() const;
+    // The active cell of the result table moved (0-based): the view draws
+    // that level, and the circle of that result column.
+    void DrawLevel(int row, int column);
+    // The circles of the selected level; nothing without one.
+    void OnArcList();
+    // The figure of the water levels against their safety factors.
+    void OnCorrelation();
+    // A falling level as a new case of the site: its circle as a slip
+    // surface, the water in the slope at that level as a water level, and
+    // the ponding level and planned safety factors of the calculation.
+    void OnAddCase();
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
@@ -125,6 +142,7 @@ private:
     CWnd* m_pOwner = nullptr;
     int m_bSIUnit = 1;
     int m_nPhase = -1;
+    bool m_bFilling = false;
     QPointer<QTableWidget> m_pCaseGrid;
     QPointer<QTableWidget> m_pGrid;
 };

@@ -1,7 +1,7 @@
 // The ponded-slope dialog's condition buttons: a changed slip strength,
 // crack or arc range clears the ponded results (after asking while there are
 // some); the display filter and the drawing style keep them.
-#include "ViewFixture.h"
+#include "PondedFixture.h"
 
 #include "dialogs/calc/CalcArcTansuiDlg.h"
 #include "outside/arnplan/TansuiArc.h"
@@ -20,23 +20,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// The ponded slope of the view fixture's slope case, with three levels up
-// and down over the fixture's centre range.
-arn::CTansuiArc* CalcArcTansuiSetUp(CARNwinDoc* doc)
-{
-    arn::CTansuiArc* ponded = doc->GetTansuiArc();
-    arn::CTansuiData& data = ponded->GetTansuiData();
-    data.m_rows[0].WL = 12;
-    data.m_rows[0].downP = 3;
-    data.m_rows[4].WL = 6;
-    data.m_rows[4].upP = 3;
-    return ponded;
-}
-
-} // namespace
-
 TEST_F(ViewTest, PondedSlopeConditionButtonsClearTheResultsOnlyWhenChanged)
 {
     Start();
@@ -44,7 +27,7 @@ TEST_F(ViewTest, PondedSlopeConditionButtonsClearTheResultsOnlyWhenChanged)
     CARNwinDoc* doc = Docs().back();
     CARNwinView* view = ViewOf(doc);
     AddCentreRange();
-    arn::CTansuiArc* ponded = CalcArcTansuiSetUp(doc);
+    arn::CTansuiArc* ponded = PondedThreeLevels(doc);
     arn::CArcCase* arcCase = doc->GetArcCase();
 
     // What each nested dialog does when it opens.
@@ -118,7 +101,7 @@ TEST_F(ViewTest, PondedSlopeResultsGoToAFileAndComeBack)
     CARNwinDoc* doc = Docs().back();
     CARNwinView* view = ViewOf(doc);
     AddCentreRange();
-    arn::CTansuiArc* ponded = CalcArcTansuiSetUp(doc);
+    arn::CTansuiArc* ponded = PondedThreeLevels(doc);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ponded.tvr"));
     const QString damaged = dir.filePath(QStringLiteral("damaged.tvr"));

@@ -2,7 +2,7 @@
 // references and the print items of the seepage's repeated arcs and of the
 // anchor and geotextile reports; the back-calculation's own checks; and the
 // ponded-slope calculation over repeated arcs.
-#include "ViewFixture.h"
+#include "PondedFixture.h"
 #include "dialogs/calc/CalcArcReverseDlg.h"
 #include "dialogs/calc/CalcArcTansuiDlg.h"
 #include "dialogs/calc/RepeatedArcCheck.h"
@@ -317,12 +317,8 @@ TEST_F(ViewTest, PondedSlopeRunsBothPhasesOverTheArcs)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
     AddCentreRange();
-    arn::CTansuiArc* ponded = m_doc->GetTansuiArc();
+    arn::CTansuiArc* ponded = PondedThreeLevels(m_doc);
     arn::CTansuiData& data = ponded->GetTansuiData();
-    data.m_rows[0].WL = 12;
-    data.m_rows[0].downP = 3;
-    data.m_rows[4].WL = 6;
-    data.m_rows[4].upP = 3;
     EXPECT_TRUE(Enabled(m_view, CARNwinView::ID_ARC_PONDED));
     // Cancelling the residual method starts nothing.
     std::vector<UINT> shown;
