@@ -171,8 +171,8 @@ void CrossPointAry(const CDPolyM* a, const CQuadCurve* curve, CDPolyM& out, doub
             return false;
         const double wx = tol * (1 + std::fabs(e.x - s.x)) + 1e-6 * (1 + std::fabs(s.x) + std::fabs(e.x));
         const double wy = tol * (1 + std::fabs(e.y - s.y)) + 1e-6 * (1 + std::fabs(s.y) + std::fabs(e.y));
-        return std::max(s.x, e.x) + wx < box[0] || std::min(s.x, e.x) - wx > box[1]
-            || std::max(s.y, e.y) + wy < box[2] || std::min(s.y, e.y) - wy > box[3];
+        return std::max(s.x, e.x) + wx < box[0] || std::min(s.x, e.x) - wx > box[1] || std::max(s.y, e.y) + wy < box[2]
+            || std::min(s.y, e.y) - wy > box[3];
     };
     CDPolyM found;
     for (int i = 0; i + 1 < a->GetSize(); ++i) {

@@ -211,7 +211,6 @@ CDPoint CArcCase::GetCrackBottom(const CShape* terrain, bool rightUpper) const
     return bottom;
 }
 
-
 double CArcCase::GetMaxPr(bool seismic) const
 {
     double best = kBlank;

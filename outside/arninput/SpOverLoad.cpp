@@ -210,8 +210,8 @@ void CSpOverLoad::Copy(const CShape& other)
 
 void CSpOverLoad::ConvertSiUnit(double factor)
 {
-    for (double* q : {&m_q1, &m_q2, &m_arbitS[0], &m_arbitS[1], &m_arbitT[0], &m_arbitT[1], &m_wakuGammaC,
-             &m_wakuGammaE})
+    for (double* q :
+        {&m_q1, &m_q2, &m_arbitS[0], &m_arbitS[1], &m_arbitT[0], &m_arbitT[1], &m_wakuGammaC, &m_wakuGammaE})
         if (isvalids(*q))
             *q *= factor;
 }

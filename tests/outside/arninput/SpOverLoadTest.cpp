@@ -332,8 +332,8 @@ TEST(SpOverLoad, FrameAndDeterrentValuesReadBack)
     // The deterrent force of the layout before: q1 resisting at x1 in both states.
     const QByteArray older = StoreBytes([](CArchive& ar) {
         ar << int32_t(1) << CString(u"任意") << int32_t(0); // shape record, no points
-        ar << int32_t(2) << int32_t(CSpOverLoad::kArbit) << 12.0 << 8.0 << kBlank << 50.0 << kBlank
-           << int32_t(0) << 15.0 << int32_t(1) << int32_t(1) << int32_t(1) << int32_t(1);
+        ar << int32_t(2) << int32_t(CSpOverLoad::kArbit) << 12.0 << 8.0 << kBlank << 50.0 << kBlank << int32_t(0)
+           << 15.0 << int32_t(1) << int32_t(1) << int32_t(1) << int32_t(1);
     });
     CSpOverLoad o;
     ASSERT_TRUE(LoadBytes(older, [&](CArchive& ar) { o.Serialize(ar); }));
