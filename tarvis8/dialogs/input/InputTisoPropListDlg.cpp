@@ -11,7 +11,7 @@
 
 namespace {
 
-enum Column { kName, kColor, kGammaT, kGammaSat, kC, kPhi, kColumns };
+enum TisoPropColumn { kTisoName, kTisoColor, kTisoGammaT, kTisoGammaSat, kTisoC, kTisoPhi, kTisoColumns };
 
 QString Number(double v) { return v > -1e32 ? QString::number(v, 'f', 3) : QString(); }
 
@@ -57,11 +57,11 @@ BOOL CInputTisoPropListDlg::OnInitDialog()
     for (int r = 0; r < int(m_props.size()); ++r) {
         const arn::CStratumProp& p = m_props[size_t(r)];
         const QColor color(int(p.m_color & 0xFF), int((p.m_color >> 8) & 0xFF), int((p.m_color >> 16) & 0xFF));
-        const QString texts[kColumns] = {
+        const QString texts[kTisoColumns] = {
             QString(p.m_name), color.name(), Number(p.m_gammaT), Number(p.m_gammaSat), Number(p.m_c), Number(p.m_phi)};
-        for (int col = 0; col < kColumns; ++col) {
+        for (int col = 0; col < kTisoColumns; ++col) {
             auto* item = new QTableWidgetItem(texts[col]); // owned by the table
-            if (col == kColor)
+            if (col == kTisoColor)
                 item->setBackground(color);
             m_table->setItem(r, col, item);
         }
@@ -76,14 +76,14 @@ void CInputTisoPropListDlg::ReadTable()
     for (int r = 0; r < m_table->rowCount() && r < int(m_props.size()); ++r) {
         arn::CStratumProp& p = m_props[size_t(r)];
         const auto text = [&](int col) { return m_table->item(r, col) ? m_table->item(r, col)->text() : QString(); };
-        p.m_name = CString(text(kName));
-        const QColor color(text(kColor));
+        p.m_name = CString(text(kTisoName));
+        const QColor color(text(kTisoColor));
         if (color.isValid())
             p.m_color = RGB(color.red(), color.green(), color.blue());
         double* values[4] = {&p.m_gammaT, &p.m_gammaSat, &p.m_c, &p.m_phi};
         for (int k = 0; k < 4; ++k) {
             bool ok = false;
-            const double v = text(kGammaT + k).trimmed().toDouble(&ok);
+            const double v = text(kTisoGammaT + k).trimmed().toDouble(&ok);
             *values[k] = ok ? v : -9e32;
         }
     }
