@@ -144,11 +144,17 @@ bool CCalcArcTansuiDlg::Calculate()
     if (!m_pTansuiArc || !CheckCalcData())
         return false;
     arn::CArcSetRadius* set = m_pRepeat->GetActiveArcset();
+    // The search draws its circles on the case view: the dialog is out of
+    // the way while it runs.
+    ShowWindow(SW_MINIMIZE);
+    if (m_pOwner)
+        m_pOwner->Invalidate();
     {
         CWaitCursor wait;
         set->SetDataPtr(m_work.get(), m_pCl, m_pArcCase, m_pRepeat);
         m_pTansuiArc->Keisan(*m_pCl, *m_work, *set, m_pArcCase);
     }
+    ShowWindow(SW_RESTORE);
     EnableControls();
     FillResult();
     ShowTexts();
@@ -322,6 +328,7 @@ void CCalcArcTansuiDlg::OnReport(int mode)
         return;
     g_calcArcTansuiPrintItem = 1;
     view->SendMessage(CARNwinView::WM_CASE_REPORT, WPARAM(m_work.get()), LPARAM(mode));
+    HoldMainWindow();
     g_calcArcTansuiPrintItem = 0;
 }
 
@@ -329,8 +336,33 @@ void CCalcArcTansuiDlg::OnWaterCad()
 {
     CARNwinApp* app = GetARNwinApp();
     CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
-    if (CARNwinView* view = frame ? frame->GetActiveCaseView() : nullptr)
-        view->SendMessage(CARNwinView::WM_CAD_SAVE, 0, 0);
+    CARNwinView* view = frame ? frame->GetActiveCaseView() : nullptr;
+    if (!view)
+        return;
+    view->SendMessage(CARNwinView::WM_CAD_SAVE, 0, 0);
+    HoldMainWindow();
+}
+
+void CCalcArcTansuiDlg::HoldMainWindow()
+{
+    CARNwinApp* app = GetARNwinApp();
+    if (CMainFrame* frame = app ? app->GetMainFrame() : nullptr) {
+        frame->EnableWindow(FALSE);
+        m_bMainHeld = true;
+    }
+    EnableWindow(TRUE);
+    SetFocus();
+}
+
+BOOL CCalcArcTansuiDlg::DestroyWindow()
+{
+    if (m_bMainHeld) {
+        m_bMainHeld = false;
+        CARNwinApp* app = GetARNwinApp();
+        if (CMainFrame* frame = app ? app->GetMainFrame() : nullptr)
+            frame->EnableWindow(TRUE);
+    }
+    return CDialog::DestroyWindow();
 }
 
 CString CCalcArcTansuiDlg::MethodText() const
@@ -563,9 +595,12 @@ BOOL CCalcArcTansuiDlg::OnInitDialog()
         EndDialog(IDCANCEL);
         return TRUE;
     }
-    if (m_pTansuiArc->IsResult() <= 0 && arn::ShowTansuiJoukenDlg(*m_pTansuiArc, this) != 1) {
-        EndDialog(IDCANCEL);
-        return TRUE;
+    if (m_pTansuiArc->IsResult() <= 0) {
+        if (arn::ShowTansuiJoukenDlg(*m_pTansuiArc, this) != 1) {
+            EndDialog(IDCANCEL);
+            return TRUE;
+        }
+        HoldMainWindow();
     }
     if (CWnd* copy = GetDlgItem(IDC_COPY))
         if (QWidget* w = CWidgetPeer::WidgetOf(copy))

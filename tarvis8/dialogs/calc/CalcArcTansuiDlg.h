@@ -120,11 +120,18 @@ public:
     // the ponding level and planned safety factors of the calculation.
     void OnAddCase();
 
+    // Gives the main window back when it was held.
+    BOOL DestroyWindow() override;
+
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
     BOOL OnInitDialog() override;
 
 private:
+    // The main window stays disabled under this dialog (the conditions
+    // dialog, a print or a CAD file handed to the view may have given it
+    // back) and this dialog keeps the focus; closing gives it back.
+    void HoldMainWindow();
     // The result file's dialog, wait cursor and failure message in the
     // direction given; true when the file was saved or read (the folder is
     // then kept for the next time).
@@ -143,6 +150,7 @@ private:
     int m_bSIUnit = 1;
     int m_nPhase = -1;
     bool m_bFilling = false;
+    bool m_bMainHeld = false;
     QPointer<QTableWidget> m_pCaseGrid;
     QPointer<QTableWidget> m_pGrid;
 };

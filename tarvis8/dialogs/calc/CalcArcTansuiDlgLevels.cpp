@@ -51,10 +51,15 @@ void CCalcArcTansuiDlg::OnArcList()
     arn::CTansuiData& data = m_pTansuiArc->GetTansuiData();
     arn::CTansui* step = (m_nPhase == 1 ? data.GetArrayDown() : data.GetArrayUp()).GetAt(row);
     const int column = m_pGrid->currentColumn();
-    CCalcArcTansuiInfoDlg dlg(this);
+    // The list highlights its circles on the case view: this dialog is out
+    // of the way meanwhile, and the list belongs to the view so that it
+    // stays up.
+    ShowWindow(SW_MINIMIZE);
+    CCalcArcTansuiInfoDlg dlg(m_pOwner ? m_pOwner : this);
     dlg.SetData(m_bSIUnit, data.IsQuake(), m_nPhase, row, step, m_pTansuiArc, m_work.get(), m_pCl, m_pArcCase);
     dlg.SetViewInfo(m_pOwner);
     dlg.DoModal();
+    ShowWindow(SW_RESTORE);
     // The circle highlighted in the list is not kept: the level shows the
     // circle of its column again.
     if (step->m_mesh)

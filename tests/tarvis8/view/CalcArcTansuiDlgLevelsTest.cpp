@@ -39,12 +39,9 @@ bool LevelsTestShown(CDialog& d, int id)
 
 TEST_F(ViewTest, PondedTableCellChoosesTheDrawnLevelAndFigureOpens)
 {
-    Start();
-    ASSERT_NE(SlopeCase(0), nullptr);
-    CARNwinDoc* doc = Docs().back();
-    CARNwinView* view = ViewOf(doc);
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
     AddCentreRange();
-    arn::CTansuiArc* ponded = LevelsTestPonding(doc);
+    arn::CTansuiArc* ponded = LevelsTestPonding(m_doc);
     struct Drawn
     {
         int phase, step;
@@ -96,10 +93,10 @@ TEST_F(ViewTest, PondedTableCellChoosesTheDrawnLevelAndFigureOpens)
         EXPECT_FALSE(LevelsTestShown(d, CCalcArcTansuiDlg::IDC_ADD_CASE));
         d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_CORRELATION, 0);
         GrabDialog(d, QStringLiteral("arctansui-levels.png"));
-        Screenshot(view, QStringLiteral("arctansui-level-view.png"));
+        Screenshot(m_view, QStringLiteral("arctansui-level-view.png"));
         d.EndDialog(IDCANCEL);
     };
-    view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
     m_script = nullptr;
     EXPECT_TRUE(listHiddenBefore) << "no results yet: no arc list, no figure";
     EXPECT_TRUE(figureShown);
@@ -115,12 +112,9 @@ TEST_F(ViewTest, PondedTableCellChoosesTheDrawnLevelAndFigureOpens)
 
 TEST_F(ViewTest, PondedFallingLevelBecomesACase)
 {
-    Start();
-    ASSERT_NE(SlopeCase(0), nullptr);
-    CARNwinDoc* doc = Docs().back();
-    CARNwinView* view = ViewOf(doc);
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
     AddCentreRange();
-    arn::CTansuiArc* ponded = LevelsTestPonding(doc);
+    arn::CTansuiArc* ponded = LevelsTestPonding(m_doc);
     const size_t docsBefore = Docs().size();
     const int slipsBefore = Cl().GetShapeSize(arn::kSlideFace);
     const int watersBefore = Cl().GetShapeSize(arn::kWaterLevel);
@@ -173,7 +167,7 @@ TEST_F(ViewTest, PondedFallingLevelBecomesACase)
         GrabDialog(d, QStringLiteral("arctansui-falling.png"));
         d.EndDialog(IDCANCEL);
     };
-    view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
     m_script = nullptr;
 
     ASSERT_EQ(boxes.size(), 2u);
@@ -213,5 +207,5 @@ TEST_F(ViewTest, PondedFallingLevelBecomesACase)
         lowest = std::min(lowest, water->GetAt(i)->y);
     EXPECT_GE(lowest, step->m_zanWL - 1e-9);
     // The dialog's own case is left as it was.
-    EXPECT_TRUE(doc->GetCase()->IsRepeatCaseSetting());
+    EXPECT_TRUE(m_doc->GetCase()->IsRepeatCaseSetting());
 }

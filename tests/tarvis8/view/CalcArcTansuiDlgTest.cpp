@@ -22,13 +22,10 @@
 
 TEST_F(ViewTest, PondedSlopeConditionButtonsClearTheResultsOnlyWhenChanged)
 {
-    Start();
-    ASSERT_NE(SlopeCase(0), nullptr);
-    CARNwinDoc* doc = Docs().back();
-    CARNwinView* view = ViewOf(doc);
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
     AddCentreRange();
-    arn::CTansuiArc* ponded = PondedThreeLevels(doc);
-    arn::CArcCase* arcCase = doc->GetArcCase();
+    arn::CTansuiArc* ponded = PondedThreeLevels(m_doc);
+    arn::CArcCase* arcCase = m_doc->GetArcCase();
 
     // What each nested dialog does when it opens.
     std::function<void(CDialog&)> nested;
@@ -86,7 +83,7 @@ TEST_F(ViewTest, PondedSlopeConditionButtonsClearTheResultsOnlyWhenChanged)
         GrabDialog(d, QStringLiteral("arctansui-conditions.png"));
         d.EndDialog(IDCANCEL);
     };
-    view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
     m_script = nullptr;
     EXPECT_EQ(resultsAfter, std::vector<int>({1, 1, 0, 1, 1, 0}));
     EXPECT_EQ(arcCase->GetStrengthType(), 3);
@@ -96,12 +93,9 @@ TEST_F(ViewTest, PondedSlopeConditionButtonsClearTheResultsOnlyWhenChanged)
 
 TEST_F(ViewTest, PondedSlopeResultsGoToAFileAndComeBack)
 {
-    Start();
-    ASSERT_NE(SlopeCase(0), nullptr);
-    CARNwinDoc* doc = Docs().back();
-    CARNwinView* view = ViewOf(doc);
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
     AddCentreRange();
-    arn::CTansuiArc* ponded = PondedThreeLevels(doc);
+    arn::CTansuiArc* ponded = PondedThreeLevels(m_doc);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ponded.tvr"));
     const QString damaged = dir.filePath(QStringLiteral("damaged.tvr"));
@@ -149,7 +143,7 @@ TEST_F(ViewTest, PondedSlopeResultsGoToAFileAndComeBack)
         d.EndDialog(IDCANCEL);
     };
     m_boxes.Clear();
-    view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
     m_script = nullptr;
     SetFileDialogHandler(previous);
     ASSERT_EQ(asked.size(), 3u);

@@ -23,12 +23,9 @@
 
 TEST_F(ViewTest, PondedLevelArcListSortsMarksAndRegistersCircles)
 {
-    Start();
-    ASSERT_NE(SlopeCase(0), nullptr);
-    CARNwinDoc* doc = Docs().back();
-    CARNwinView* view = ViewOf(doc);
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
     AddCentreRange();
-    arn::CTansuiArc* ponded = PondedThreeLevels(doc);
+    arn::CTansuiArc* ponded = PondedThreeLevels(m_doc);
     const int slipsBefore = Cl().GetShapeSize(arn::kSlideFace);
 
     PondedHandlers on;
@@ -39,8 +36,13 @@ TEST_F(ViewTest, PondedLevelArcListSortsMarksAndRegistersCircles)
     bool detailOnCircle = false, printOnCircle = false;
     int reddened = -1, listSize = -1, selectedWhileOpen = -1, printIndex = -1;
     CString clip, registered;
+    // The ponded dialog is minimised while its list is up, restored after;
+    // the main window stays disabled under it until it closes.
+    CDialog* pondedDlg = nullptr;
+    bool iconicWithList = false, restoredAfter = false, mainEnabledUnder = true;
     on[CCalcArcTansuiInfoDlg::IDD] = [&](CDialog& d) {
         auto& dlg = static_cast<CCalcArcTansuiInfoDlg&>(d);
+        iconicWithList = pondedDlg && pondedDlg->IsIconic();
         QTableWidget* grid = PondedGridOf(d, CCalcArcTansuiInfoDlg::IDC_LIST);
         ASSERT_NE(grid, nullptr);
         listSize = grid->rowCount();
@@ -64,14 +66,14 @@ TEST_F(ViewTest, PondedLevelArcListSortsMarksAndRegistersCircles)
         clip = dlg.ClipboardText();
         grid->setCurrentCell(2, 1);
         on[CCalcSafetyRateDlg::IDD] = [&](CDialog&) {
-            const arn::CSpSlideFace* face = view->GetCalcCase() ? view->GetCalcCase()->GetRepSlideFace() : nullptr;
+            const arn::CSpSlideFace* face = m_view->GetCalcCase() ? m_view->GetCalcCase()->GetRepSlideFace() : nullptr;
             double x = 0, y = 0, r = 0;
             const arn::CRepMeshPoint* arc = mesh.GetAt(dlg.GetList()[2]);
             detailOnCircle = face && face->GetOR(x, y, r) && std::abs(r - arc->r) < 1e-9;
         };
         d.SendMessage(WM_COMMAND, CCalcArcTansuiInfoDlg::IDC_DETAIL, 0);
         on[CCalcRepeatPrint::IDD] = [&](CDialog& p) {
-            printOnCircle = view->GetCalcCase() && view->GetCalcCase()->GetRepSlideFace();
+            printOnCircle = m_view->GetCalcCase() && m_view->GetCalcCase()->GetRepSlideFace();
             printIndex = ponded->GetTansuiData().m_nActiveStep;
             p.EndDialog(IDCANCEL);
         };
@@ -89,6 +91,8 @@ TEST_F(ViewTest, PondedLevelArcListSortsMarksAndRegistersCircles)
         d.EndDialog(IDCANCEL);
     };
     on[CCalcArcTansuiDlg::IDD] = [&](CDialog& d) {
+        pondedDlg = &d;
+        mainEnabledUnder = m_frame->IsWindowEnabled();
         d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_CALC, 0);
         QTableWidget* grid = PondedGridOf(d, CCalcArcTansuiDlg::IDC_RESULT);
         ASSERT_NE(grid, nullptr);
@@ -96,14 +100,19 @@ TEST_F(ViewTest, PondedLevelArcListSortsMarksAndRegistersCircles)
         grid->setCurrentCell(1, 2);
         step = ponded->GetTansuiData().GetArrayUp().GetAt(1);
         d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_ARC_LIST, 0);
+        restoredAfter = !d.IsIconic();
         d.EndDialog(IDCANCEL);
     };
-    view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
     m_script = nullptr;
 
+    EXPECT_TRUE(iconicWithList);
+    EXPECT_TRUE(restoredAfter);
+    EXPECT_FALSE(mainEnabledUnder);
+    EXPECT_TRUE(m_frame->IsWindowEnabled());
     ASSERT_NE(step, nullptr);
     ASSERT_TRUE(step->m_mesh);
-    EXPECT_EQ(listSize, int(step->m_mesh->Filter(doc->GetArcCase()->GetKey()).size()));
+    EXPECT_EQ(listSize, int(step->m_mesh->Filter(m_doc->GetArcCase()->GetKey()).size()));
     ASSERT_GE(listSize, 3);
     EXPECT_TRUE(std::is_sorted(openedFs.begin(), openedFs.end()));
     EXPECT_DOUBLE_EQ(openedFs.front(), step->m_RD[0]);
@@ -134,5 +143,5 @@ TEST_F(ViewTest, PondedLevelArcListSortsMarksAndRegistersCircles)
     EXPECT_EQ(drawn, 1);
     ASSERT_NE(step->m_mesh->GetSelected(), nullptr);
     EXPECT_EQ(step->m_mesh->GetSelected(), step->m_mesh->GetAt(step->m_maxPr[0]));
-    EXPECT_EQ(doc->GetCase()->GetRepSlideFace(), nullptr);
+    EXPECT_EQ(m_doc->GetCase()->GetRepSlideFace(), nullptr);
 }
