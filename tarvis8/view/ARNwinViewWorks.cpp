@@ -3,6 +3,7 @@
 // works' calculation and gives the mode back for the modal kinds.
 #include "app/ARNwinApp.h"
 #include "app/SiteState.h"
+#include "dialogs/input/ErrMsgTakuchiDlg.h"
 #include "dialogs/result/CalcResults.h"
 #include "doc/ARNwinDoc.h"
 #include "frame/MainFrame.h"
@@ -94,6 +95,12 @@ void CARNwinView::OnWorksCommand(UINT id)
                     + CString(u"\n\nただし、複数の単一円弧の探索と考えることにより、\n[計算]-[繰り返し円弧計算] または "
                               u"[繰り返し円弧計算(盛土内亀裂)]\nにて計算は可能です。"),
                 MB_OK);
+            return;
+        }
+        // The residential-land method takes no back-calculated strength.
+        if (target->IsIncludeRev()) {
+            CErrMsgTakuchiDlg notice;
+            notice.DoModal();
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include "dialogs/calc/CalcRepeatedArcDlg.h"
 #include "dialogs/calc/CalcReverseDlg.h"
 #include "dialogs/calc/CalcSelectExpansionDlg.h"
+#include "dialogs/input/ErrMsgTakuchiDlg.h"
 #include "dialogs/input/InputTisoPropListDlg.h"
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
@@ -13,6 +14,8 @@
 #include "outside/arnplan/TansuiArc.h"
 
 #include <QWidget>
+
+#include <algorithm>
 
 TEST_F(ViewTest, RepeatedArcChecksStopBeforeAnyResultIsCleared)
 {
@@ -252,4 +255,26 @@ TEST_F(ViewTest, CountermeasureCommandsSetAndGiveBackTheirMode)
     // Seepage waits while another countermeasure runs.
     view->SendMessage(WM_COMMAND, 33066, 0);
     EXPECT_EQ(works->GetMode(), 12);
+}
+
+TEST_F(ViewTest, ResidentialLandRefusesBackCalculatedStrengthWithItsNotice)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    std::vector<UINT> shown;
+    m_script = [&](CDialog& d) {
+        shown.push_back(d.GetTemplateId());
+        d.EndDialog(IDCANCEL);
+    };
+    // Back-calculated strength: the notice instead of the calculation.
+    m_case->m_revC = 12.0;
+    m_view->SendMessage(WM_COMMAND, 33088, 0);
+    EXPECT_EQ(shown, (std::vector<UINT> {CErrMsgTakuchiDlg::IDD}));
+    EXPECT_EQ(m_works->GetMode(), -1);
+    // Without it the calculation starts (its flow keeps the mode).
+    shown.clear();
+    m_case->m_revC = -9e32;
+    m_view->SendMessage(WM_COMMAND, 33088, 0);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), UINT(CErrMsgTakuchiDlg::IDD)), 0);
+    EXPECT_EQ(m_works->GetMode(), 23);
+    m_script = nullptr;
 }
