@@ -4,6 +4,7 @@
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arnplan/TaisakuFlow.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arnplan/PlanEntry.h"
 
@@ -38,6 +39,7 @@ CTansuiDlg::CTansuiDlg(CWnd* parent)
 {
     SetCommandHandler(
         IDC_METHOD, [this] { UpdateControls(); }, CBN_SELCHANGE);
+    SetCommandHandler(IDC_DETAIL, [this] { OnDetail(); });
 }
 
 CTansuiDlg::~CTansuiDlg() = default;
@@ -139,6 +141,7 @@ void CTansuiDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(0, ControlKind::Static, CString(u"水位"), SS_LEFT, 7, 74, 40, 10);
     t.Add(IDC_LEVELS, ControlKind::Grid, CString(), WS_TABSTOP, 7, 85, 406, 76);
     t.Add(IDC_RESULT, ControlKind::Grid, CString(), WS_TABSTOP, 7, 166, 406, 179);
+    t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), WS_TABSTOP, 241, 352, 54, 14);
     LayoutPlanButtons(t, IDC_CALC, 413, 352);
 }
 
@@ -204,6 +207,31 @@ void CTansuiDlg::UpdateControls()
     GetDlgItem(IDC_HOSEI)->EnableWindow(reference);
 }
 
+bool CTansuiDlg::GetActiveStep(int& phase, int& step) const
+{
+    if (!m_plan)
+        return false;
+    // The rising steps come first in the table, the falling ones follow.
+    const long row = m_grid.GetActiveRow();
+    const int up = m_plan->GetArrayUpNum(), down = m_plan->GetArrayDownNum();
+    if (row < 1 || row > up + down)
+        return false;
+    phase = row > up ? 1 : 0;
+    step = int(row) - 1 - (phase ? up : 0);
+    return (phase ? m_plan->GetArrayDown() : m_plan->GetArrayUp()).GetAt(step) != nullptr;
+}
+
+void CTansuiDlg::OnDetail()
+{
+    int phase = 0, step = -1;
+    if (!GetActiveStep(phase, step))
+        return;
+    m_plan->m_nState = phase;
+    m_plan->m_nActiveStep = step;
+    if (CWnd* view = GetParent())
+        view->SendMessage(WM_TAISAKU_DETAIL, 0, 0);
+}
+
 std::function<void()> CTansuiDlg::Snapshot() { return SnapshotOf(m_plan); }
 
 bool CTansuiDlg::KeepEntries(CString& message)
@@ -258,6 +286,8 @@ void CTansuiDlg::ShowResults()
                 {{t->m_WL, 3}, {t->m_zanWL, 3}, {t->m_RD[0], 3}, {t->m_Pr[0], 2}, {t->m_RD[1], 3}, {t->m_Pr[1], 2}}, 3);
         }
     }
+    if (CWnd* detail = GetDlgItem(IDC_DETAIL))
+        detail->EnableWindow(row > 0);
 }
 
 } // namespace arn

@@ -27,6 +27,7 @@ public:
         IDC_LEVELS = 9659,
         IDC_CALC = 9660,
         IDC_RESULT = 9661,
+        IDC_DETAIL = 9662,
     };
     // The columns of the water-level table.
     enum { kColName = 1, kColWL, kColUpSel, kColUpP, kColDownSel, kColDownP, kColDownRest, kColRestClear };
@@ -50,6 +51,13 @@ public:
     // Checks the entries into the plan, or gives the message and leaves
     // the plan as it was.
     static bool Apply(const Entry& e, CTansuiData& plan, CString& message);
+
+    // The step of the result table's active row: its phase (0 rising, 1
+    // falling) and its index there; false on a row without a step.
+    bool GetActiveStep(int& phase, int& step) const;
+    // 詳細: the active row's step becomes the one shown and the case view is
+    // asked for its safety-factor detail; nothing without a step.
+    void OnDetail();
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;

@@ -14,6 +14,8 @@
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiData.h"
+#include "outside/ui/arnplan/TaisakuFlows.h"
+#include "outside/ui/arnplan/TansuiDlg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,6 +110,55 @@ TEST_F(ViewTest, ResultDetailShowsTheChosenPondingLevel)
     m_view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, 0);
     EXPECT_FALSE(shown);
     m_script = nullptr;
+}
+
+TEST_F(ViewTest, PondingPlanDetailAsksTheViewForTheActiveRowsLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    arn::CTansuiData& ponding = m_works->GetTansui();
+    ponding.m_rows[0].WL = 14;
+    ponding.m_rows[4].WL = 6;
+    ponding.m_rows[0].downP = 4;
+    ponding.m_rows[4].upP = 4;
+    ponding.m_rows[0].downRest = 50;
+    // The table lists three rising levels, then three falling ones.
+    std::vector<CString> detailFs;
+    std::vector<std::pair<int, int>> asked;
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() == CCalcSafetyRateDlg::IDD) {
+            detailFs.push_back(static_cast<CCalcSafetyRateDlg&>(d).MakeValues().CellText(0, 0));
+            asked.emplace_back(ponding.m_nState, ponding.m_nActiveStep);
+            d.EndDialog(IDCANCEL);
+            return;
+        }
+        if (d.GetTemplateId() != arn::CTansuiDlg::IDD) {
+            d.EndDialog(IDCANCEL);
+            return;
+        }
+        auto* grid = dynamic_cast<CSpread7*>(d.GetDlgItem(arn::CTansuiDlg::IDC_RESULT));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_FALSE(d.GetDlgItem(arn::CTansuiDlg::IDC_DETAIL)->IsWindowEnabled()) << "no results yet";
+        d.SendMessage(WM_COMMAND, arn::CTansuiDlg::IDC_CALC, 0);
+        EXPECT_TRUE(d.GetDlgItem(arn::CTansuiDlg::IDC_DETAIL)->IsWindowEnabled());
+        for (long row : {5L, 2L, 7L}) {
+            grid->SetActiveRow(row);
+            d.SendMessage(WM_COMMAND, arn::CTansuiDlg::IDC_DETAIL, 0);
+        }
+        d.EndDialog(IDCANCEL);
+    };
+    arn::ITaisakuFlows* previous = arn::GetTaisakuFlows();
+    arn::InstallTaisakuFlows();
+    m_view->SendMessage(WM_COMMAND, 32962, 0);
+    arn::SetTaisakuFlows(previous);
+    m_script = nullptr;
+    ASSERT_EQ(ponding.GetArrayUpNum(), 3);
+    ASSERT_EQ(ponding.GetArrayDownNum(), 3);
+    // Row 5 is the second falling level, row 2 the second rising one; row 7
+    // has no level and opens nothing.
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>> {{1, 1}, {0, 1}}));
+    ASSERT_EQ(detailFs.size(), 2u);
+    EXPECT_EQ(detailFs[0], CResultValueTable::ValueText(ponding.GetArrayDown().GetAt(1)->m_RD[0], 13));
+    EXPECT_EQ(detailFs[1], CResultValueTable::ValueText(ponding.GetArrayUp().GetAt(1)->m_RD[0], 13));
 }
 
 TEST(ResultValueTableTest, ValueTextMarksWhatCannotBeShown)
