@@ -116,11 +116,18 @@ CTakuchiMoments CTakuchiData::Moments(const CSliceList& list, double kh)
             sums.MR[k] += m.MR[k];
             sums.MD[k] += m.MD[k];
         }
-        // The weights the formula takes in each state, loads included.
-        const double wn = q.W + q.Q + q.Qn;
-        const double wq = q.W + q.Q + q.Qe;
-        m.H = (isvalids(kh) ? kh : 0.0) * wq;
-        m.Nd = {wn * q.cosA, wq * q.cosA - m.H * q.sinA};
+        // The sliding side of each state as the formula takes it: the
+        // weight with the loads on both sides and those on the sliding side
+        // only, and the horizontal loads there. H is the seismic force of
+        // that weight, the one the driving moment carries.
+        std::array<double, 2> wt {}, ht {};
+        for (size_t k = 0; k < 2; ++k) {
+            const slicekernel::SliceData::SideLoads& side = q.side[k];
+            wt[k] = q.W + q.Q + (k == 1 ? q.Qe : q.Qn) + side.vT;
+            ht[k] = side.hT;
+        }
+        m.H = (isvalids(kh) ? kh : 0.0) * wt[1];
+        m.Nd = {wt[0] * q.cosA - ht[0] * q.sinA, wt[1] * q.cosA - (ht[1] + m.H) * q.sinA};
         sums.H += m.H;
         sums.Nd[0] += m.Nd[0];
         sums.Nd[1] += m.Nd[1];

@@ -23,8 +23,11 @@ struct CTakuchiSliceMoment
     double Rr = 0; // lever arm of the base forces about the centre
     std::array<double, 2> MR {0, 0}; // resisting moment, normal and seismic
     std::array<double, 2> MD {0, 0}; // driving moment
-    double H = 0; // seismic force Kh W of the slice
-    // Normal force for sliding: W cosα, and W cosα − H sinα when seismic.
+    // Seismic force Kh W of the slice, W its weight on the sliding side
+    // (the loads on both sides and those on the sliding side only).
+    double H = 0;
+    // Normal force for sliding: W cosα − h sinα with h the horizontal loads
+    // on the sliding side, less H sinα when seismic.
     std::array<double, 2> Nd {0, 0};
     bool operator==(const CTakuchiSliceMoment&) const = default;
 };

@@ -31,6 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 using namespace arn;
 using testsupport::LoadBytes;
 using testsupport::StoreBytes;
@@ -283,6 +286,63 @@ TEST_F(Slope, ResidentialLandKeepsTheSeismicForceAndTheNormalForceForSliding)
     EXPECT_EQ(old.GetActiveRes()->H, -9e32);
     EXPECT_EQ(old.GetActiveRes()->Nd[1], -9e32);
     EXPECT_EQ(old.GetActiveRes()->slices.at(0).MD[1], 4.0);
+}
+
+TEST(ResidentialLandMoments, TakeTheLoadsOnTheSlidingSide)
+{
+    // One slice, W 10, about a centre above it, with the loads set.
+    const double kh = 0.2;
+    auto moments = [kh](const std::function<void(slicekernel::SliceData&)>& load) {
+        CSliceList list;
+        list.m_ctx.xo = 0;
+        list.m_ctx.yo = 10;
+        CSlice s;
+        s.m_d.xr = 1;
+        s.m_d.l = 1;
+        s.m_d.W = 10;
+        load(s.m_d);
+        list.m_slices.push_back(s);
+        return CTakuchiData::Moments(list, kh);
+    };
+    // The base rises at 30° against the sliding, a two-sided surcharge Q 2
+    // in both states, then each one-sided part in turn: H and N' carry what
+    // the driving moment carries, the sliding side, and nothing that acts
+    // on the resisting side only.
+    struct Row
+    {
+        const char* name;
+        double vN, vT, hN, hT; // same in both states
+        double wt, ht; // the sliding side's weight and horizontal load
+    };
+    const Row rows[] = {
+        {"two-sided only", 0, 0, 0, 0, 12, 0},
+        {"vertical, sliding side", 0, 3, 0, 0, 15, 0},
+        {"vertical, resisting side", 3, 0, 0, 0, 12, 0},
+        {"horizontal, sliding side", 0, 0, 0, 4, 12, 4},
+        {"horizontal, resisting side", 0, 0, 4, 0, 12, 0},
+    };
+    const double sinA = 0.5, cosA = std::sqrt(0.75);
+    for (const Row& r : rows) {
+        const CTakuchiMoments m = moments([&](slicekernel::SliceData& d) {
+            d.sinA = sinA;
+            d.cosA = cosA;
+            d.Q = 2;
+            for (slicekernel::SliceData::SideLoads& side : d.side)
+                side = {r.vN, r.vT, r.hN, r.hT};
+        });
+        ASSERT_EQ(m.slices.size(), 1u) << r.name;
+        EXPECT_NEAR(m.H, kh * r.wt, 1e-12) << r.name;
+        EXPECT_NEAR(m.Nd[0], r.wt * cosA - r.ht * sinA, 1e-12) << r.name;
+        EXPECT_NEAR(m.Nd[1], r.wt * cosA - (r.ht + kh * r.wt) * sinA, 1e-12) << r.name;
+    }
+    // The state-only surcharges enter their own state.
+    const CTakuchiMoments m = moments([](slicekernel::SliceData& d) {
+        d.Qn = 1;
+        d.Qe = 5;
+    });
+    EXPECT_NEAR(m.H, kh * 15, 1e-12);
+    EXPECT_NEAR(m.Nd[0], 11, 1e-12);
+    EXPECT_NEAR(m.Nd[1], 15, 1e-12);
 }
 
 TEST_F(Slope, SurveysComputeTheirWaterLinesAndExtremes)
