@@ -70,19 +70,23 @@ void CKuihaniData::KeisanEffective(const CConditionList& cl, const CCase& c)
     m_teikou.Keisan(cl, c);
 }
 
-bool CKuihaniData::GetHaneageKyoudo(double& c, double& phi) const
+namespace {
+
+// The strength a slip is computed with: its own only when its setting says
+// so, blank for the stratum's (older files may keep values there).
+bool KuihaniKyoudo(const CKuiSlip& s, double& c, double& phi)
 {
-    c = m_haneage.m_c;
-    phi = m_haneage.m_phi;
+    const bool own = s.m_nStrength != 0;
+    c = own ? s.m_c : -9e32;
+    phi = own ? s.m_phi : -9e32;
     return isvalids(c) || isvalids(phi);
 }
 
-bool CKuihaniData::GetKahouKyoudo(double& c, double& phi) const
-{
-    c = m_kahou.m_c;
-    phi = m_kahou.m_phi;
-    return isvalids(c) || isvalids(phi);
-}
+} // namespace
+
+bool CKuihaniData::GetHaneageKyoudo(double& c, double& phi) const { return KuihaniKyoudo(m_haneage, c, phi); }
+
+bool CKuihaniData::GetKahouKyoudo(double& c, double& phi) const { return KuihaniKyoudo(m_kahou, c, phi); }
 
 void CKuihaniData::ClearResult()
 {

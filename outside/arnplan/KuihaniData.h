@@ -47,6 +47,8 @@ public:
     CCase m_case;
 
     CKuiRange& GetRange() { return m_range[m_nMode == 1 ? 1 : 0]; }
+    // The strength each slip is computed with: its own c and φ, or both
+    // blank when it takes the stratum's; true when one is given.
     bool GetHaneageKyoudo(double& c, double& phi) const;
     bool GetKahouKyoudo(double& c, double& phi) const;
     void ClearResult();

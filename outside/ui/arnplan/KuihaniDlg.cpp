@@ -41,6 +41,10 @@ bool KuihaniSlip(const CKuihaniDlg::Slip& e, bool downward, CKuiSlip& s, CString
         message = what + CString(u"の強度は c を 0 以上、φ を 0 以上 90 未満の数値で入力してください。");
         return false;
     }
+    // With the stratum's strength the slip has no c and φ of its own, so
+    // the reports say 地層値 as the calculation takes it.
+    if (!e.givenStrength)
+        t.m_c = t.m_phi = -9e32;
     s = t;
     return true;
 }
@@ -258,6 +262,8 @@ bool CKuihaniDlg::Keep(const Entry& e, const std::array<Range, 2>& ranges, CKuih
         }
         k->m_nAngle = typed->givenAngle ? 1 : 0;
         k->m_nStrength = typed->givenStrength ? (typed == &e.up ? 1 : kKuihaniDownGiven) : 0;
+        if (!typed->givenStrength)
+            k->m_c = k->m_phi = -9e32;
     }
     if (!KeepPlanNumbers({{&e.pfs3N, &t.m_pFs3[0]}, {&e.pfs3Q, &t.m_pFs3[1]}})) {
         message = NotNumberMessage(CString(u"抑止力の計画安全率"));

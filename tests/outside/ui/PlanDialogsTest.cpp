@@ -381,6 +381,48 @@ TEST(PlanEntries, PileRangeEntriesAreCheckedBeforeThePlanChanges)
     refused(e);
 }
 
+TEST(PlanEntries, PileRangeSlipsOnTheStratumKeepNoStrengthOfTheirOwn)
+{
+    // c and φ left in the fields under 地層値 are not what the calculation
+    // takes, so neither OK nor 計算 stores them and the strengths given to
+    // the reports are blank, also for a plan read with values there.
+    CKuihaniDlg::Entry e;
+    e.range = {CString(u"22"), CString(u"30"), CString(u"4"), CString(), false};
+    for (CKuihaniDlg::Slip* s : {&e.up, &e.down}) {
+        s->pfsN = CString(u"1.2");
+        s->pfsQ = CString(u"1.0");
+        s->c = CString(u"5");
+        s->phi = CString(u"30");
+    }
+    e.pfs3N = CString(u"1.2");
+    e.pfs3Q = CString(u"1.0");
+    CString message;
+    const std::array<CKuihaniDlg::Range, 2> ranges {e.range, e.range};
+    for (bool apply : {true, false}) {
+        CKuihaniData plan;
+        ASSERT_TRUE(apply ? CKuihaniDlg::Apply(e, plan, message) : CKuihaniDlg::Keep(e, ranges, plan, message));
+        for (const CKuiSlip* s : {&plan.m_haneage, &plan.m_kahou}) {
+            EXPECT_EQ(s->m_nStrength, 0) << apply;
+            EXPECT_EQ(s->m_c, -9e32) << apply;
+            EXPECT_EQ(s->m_phi, -9e32) << apply;
+        }
+    }
+    CKuihaniData older;
+    older.m_haneage.m_c = older.m_kahou.m_c = 5;
+    older.m_haneage.m_phi = older.m_kahou.m_phi = 30;
+    double c, phi;
+    EXPECT_FALSE(older.GetHaneageKyoudo(c, phi));
+    EXPECT_EQ(c, -9e32);
+    EXPECT_FALSE(older.GetKahouKyoudo(c, phi));
+    EXPECT_EQ(phi, -9e32);
+    older.m_haneage.m_nStrength = 1;
+    older.m_kahou.m_nStrength = 2;
+    EXPECT_TRUE(older.GetHaneageKyoudo(c, phi));
+    EXPECT_EQ(c, 5);
+    EXPECT_TRUE(older.GetKahouKyoudo(c, phi));
+    EXPECT_EQ(phi, 30);
+}
+
 TEST_F(TaisakuFlow, PileRangeListsEveryPilePosition)
 {
     Start(8);
