@@ -174,8 +174,7 @@ bool CNewmarkMove::Prepare(const CConditionList& cl, const CCase& c, const Optio
         m_restWater = NewmarkMovePoints(*w);
     for (int i : m_moved->Case().GetActiveKaju())
         if (const auto* load = static_cast<const CSpOverLoad*>(m_moved->List().GetShape(kOverLoad, i)))
-            m_restLoads.emplace_back(
-                NewmarkMovePoints(*load), std::array<double, 3> {load->m_x1, load->m_y1, load->m_x2});
+            m_restLoads.emplace_back(NewmarkMovePoints(*load), std::array<double, 2> {load->m_x1, load->m_x2});
     if (const CShape* t = m_moved->Active(kTerrain)) {
         m_ground = NewmarkMovePoints(*t);
         m_restPoints.push_back(m_ground);
@@ -211,10 +210,11 @@ bool CNewmarkMove::MovedSlices(double rot, CSliceList& list)
         for (int i = 0; i < polys->GetSize() && size_t(i) + 1 < m_restPoints.size(); ++i)
             if (polys->GetAt(i))
                 turn(*polys->GetAt(i), m_restPoints[size_t(i) + 1]);
-    // The water in the mass and the loads on it move with it. A load stands
-    // on the ground at its x (a deterrent force at its own point when it has
-    // one); its direction stays. Rotation keeps every point's distance from
-    // the centre, so nothing outside the circle comes into the mass.
+    // The water in the mass and the loads on it move with it. A load (and a
+    // deterrent force, which acts on the slice under its x) stands on the
+    // ground at its x; its direction stays. Rotation keeps every point's
+    // distance from the centre, so nothing outside the circle comes into
+    // the mass.
     if (CShape* w = m_moved->Active(kWaterLevel))
         turn(*w, m_restWater);
     size_t n = 0;
@@ -224,14 +224,10 @@ bool CNewmarkMove::MovedSlices(double rot, CSliceList& list)
             continue;
         const auto& [outline, rest] = m_restLoads[n++];
         turn(*load, outline);
-        const auto [x1, y1, x2] = rest;
+        const auto [x1, x2] = rest;
         if (!isvalids(x1))
             continue;
-        const bool ownPoint = load->IsArbit() && isvalids(y1);
-        const auto p1 = turnPoint(x1, ownPoint ? y1 : NewmarkMoveGroundAt(m_ground, x1));
-        load->m_x1 = p1[0];
-        if (ownPoint)
-            load->m_y1 = p1[1];
+        load->m_x1 = turnPoint(x1, NewmarkMoveGroundAt(m_ground, x1))[0];
         if (load->IsBunpu() && isvalids(x2))
             load->m_x2 = turnPoint(x2, NewmarkMoveGroundAt(m_ground, x2))[0];
     }

@@ -100,8 +100,8 @@ private:
     std::vector<std::vector<std::array<double, 2>>> m_restPoints; // terrain, then each stratum
     std::vector<std::array<double, 2>> m_ground; // the original ground surface
     std::vector<std::array<double, 2>> m_restWater; // the active water level
-    // The active loads at rest: each one's outline and its x1, y1 and x2.
-    std::vector<std::pair<std::vector<std::array<double, 2>>, std::array<double, 3>>> m_restLoads;
+    // The active loads at rest: each one's outline and its x1 and x2.
+    std::vector<std::pair<std::vector<std::array<double, 2>>, std::array<double, 2>>> m_restLoads;
     double m_xc = 0, m_yc = 0, m_r = 0, m_g = 9.80665;
     int m_direction = 1;
     double m_fs = -9e32, m_depth = -9e32;

@@ -296,7 +296,14 @@ TEST_F(NewmarkSlope, WaterAndLoadsTurnWithTheReCutMass)
     load->m_x1 = 30;
     load->m_x2 = 36;
     load->m_q1 = load->m_q2 = 10;
-    c.SetActiveKaju({0});
+    // A deterrent force acts on the slice under its x; a y left in it from
+    // an older file is no point of it.
+    auto* force = static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"抑止力")));
+    force->m_nKind = CSpOverLoad::kArbit;
+    force->m_x1 = 32;
+    force->m_y1 = 3;
+    force->m_arbitS[0] = force->m_arbitS[1] = 50;
+    c.SetActiveKaju({0, 1});
     const double theta = 0.05, xc = 20, yc = 22;
     // The clockwise turn of a point about the centre.
     auto turned = [&](double x, double y) {
@@ -341,6 +348,11 @@ TEST_F(NewmarkSlope, WaterAndLoadsTurnWithTheReCutMass)
     EXPECT_NEAR(restAt, 33, 0.05);
     EXPECT_NEAR(movedAt, turned(33, 10).x, 0.05);
     EXPECT_NEAR(movedQ, restQ * (turned(36, 10).x - turned(30, 10).x) / 6, restQ * 0.01);
+    // So does the deterrent force's slice, from its ground point.
+    const auto* movedForce = static_cast<const CSpOverLoad*>(move.GetWork()->List().GetShape(kOverLoad, 1));
+    ASSERT_NE(movedForce, nullptr);
+    EXPECT_NEAR(movedForce->m_x1, turned(32, 10).x, 1e-9);
+    EXPECT_EQ(movedForce->m_y1, 3);
     // The water in the mass turns with it: the mass holds as much as before.
     EXPECT_NEAR(waterArea(moved), waterArea(rest), waterArea(rest) * 0.02);
 }
