@@ -6,6 +6,7 @@
 // anchor data.
 #include "outside/arnplan/ProjectLineData.h"
 
+#include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/Record.h"
 #include "outside/arninput/Helpers.h"
@@ -150,8 +151,13 @@ void CProjectCutAncData::Keisan(const CConditionList& cl, const CAnchorArcs* arc
     const CProjectLineBase& base = m_cut.GetBase();
     steps.assign(size_t(base.GetSize()), CAnchorStep());
     const double clearance = isvalids(m_anchor.m_distCut) ? m_anchor.m_distCut : 0;
+    int installedBefore = 0;
     for (int i = 0; i < base.GetSize(); ++i) {
         const double checkY = base.m_steps[size_t(i)].m_checkY;
+        // Every step has its height, computed or not, so that the heights
+        // and the steps keep one index.
+        CConstructionHeight& h = m_anchor.m_heights.emplace_back(i + 1, checkY,
+            isvalids(m_cut.m_y1) && isvalids(checkY) ? m_cut.m_y1 - checkY : -9e32, installedBefore, installedBefore);
         const std::unique_ptr<CPlanWork> w = m_cut.MakeStageWork(cl, false, i);
         if (!w)
             continue;
@@ -161,16 +167,20 @@ void CProjectCutAncData::Keisan(const CConditionList& cl, const CAnchorArcs* arc
         while (installed < anchors.GetSize() && anchors.GetAt(installed)
             && anchors.GetAt(installed)->m_y >= checkY + clearance)
             ++installed;
+        h.m_nLastAnchor = installed;
+        h.SetShapes(w->Active(kTerrain), w->Active(kSlideFace), w->Active(kWaterLevel));
+        installedBefore = installed;
         CAnchorStep& step = steps[size_t(i)];
         step.m_nInstalled = installed;
-        CAnchorDriver::KeisanAnchor(w->List(), w->Case(), m_anchor, step.m_result, installed, arcs, &step.m_mesh);
-        CConstructionHeight h;
-        h.m_nStage = i;
-        h.m_height = checkY;
-        h.m_cutDepth = isvalids(m_cut.m_y1) ? m_cut.m_y1 - checkY : -9e32;
-        h.m_nLastAnchor = installed - 1;
-        m_anchor.m_heights.push_back(h);
+        CArcSetRadius stageSet;
+        const CAnchorArcs stageArcs = arcs
+            ? CAnchorDriver::StageArcs(*arcs, h, m_anchor.m_nFollowCut, m_cut.m_y1, m_cut.m_y2, stageSet)
+            : CAnchorArcs();
+        CAnchorDriver::KeisanAnchor(
+            w->List(), w->Case(), m_anchor, step.m_result, installed, arcs ? &stageArcs : nullptr, &step.m_mesh);
     }
+    // The current step is the last one, whose result is the current result.
+    m_anchor.m_nCurrentStep = base.GetSize() - 1;
     if (!steps.empty()) {
         m_anchor.GetResult() = steps.back().m_result;
         m_anchor.SetMesh(steps.back().m_mesh);

@@ -9,6 +9,8 @@
 // and n steps (int32 exclude, string remark, int32 installed, result).
 // Layout 2 adds after the current result and after each step's result a
 // byte (1: the circles of a repeated-arc search follow) and the CRepMesh.
+// Layout 3 adds after α2 the int32 follow-the-cut switch and writes the
+// construction heights in their own layout 3 (ConstructionHeight.cpp).
 #include "outside/arncalc/anchor/AnchorData.h"
 
 #include "outside/arncalc/RepMesh.h"
@@ -197,6 +199,7 @@ void CAnchorData::Copy(const CAnchorData& o)
     m_alpha1 = o.m_alpha1;
     m_alpha2 = o.m_alpha2;
     m_heights = o.m_heights;
+    m_nFollowCut = o.m_nFollowCut;
     m_areas.RemoveAll();
     for (int i = 0; i < o.m_areas.GetSize(); ++i)
         *m_areas.AddNew() = *o.m_areas.GetAt(i);
@@ -220,20 +223,21 @@ bool CAnchorData::operator==(const CAnchorData& o) const
     return m_pFs == o.m_pFs && m_nEffect == o.m_nEffect && m_nForceKind == o.m_nForceKind && m_nOrder == o.m_nOrder
         && m_nCurrentStep == o.m_nCurrentStep && m_a == o.m_a && m_La == o.m_La && m_distSlide == o.m_distSlide
         && m_distCut == o.m_distCut && m_bDesignSheet == o.m_bDesignSheet && m_bStageTables == o.m_bStageTables
-        && m_alpha1 == o.m_alpha1 && m_alpha2 == o.m_alpha2 && m_heights == o.m_heights && m_anchors == o.m_anchors
-        && m_result == o.m_result && AnchorSameMesh(m_mesh, o.m_mesh) && m_steps == o.m_steps;
+        && m_alpha1 == o.m_alpha1 && m_alpha2 == o.m_alpha2 && m_heights == o.m_heights
+        && m_nFollowCut == o.m_nFollowCut && m_anchors == o.m_anchors && m_result == o.m_result
+        && AnchorSameMesh(m_mesh, o.m_mesh) && m_steps == o.m_steps;
 }
 
 void CAnchorData::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 2);
+        StoreLayout(ar, 3);
         ar << m_pFs[0] << m_pFs[1] << int32_t(m_nEffect) << int32_t(m_nForceKind) << int32_t(m_nOrder)
            << int32_t(m_nCurrentStep) << int32_t(m_bDesignSheet) << int32_t(m_bStageTables);
-        ar << m_a << m_La << m_distSlide << m_distCut << m_alpha1 << m_alpha2;
+        ar << m_a << m_La << m_distSlide << m_distCut << m_alpha1 << m_alpha2 << int32_t(m_nFollowCut);
         ar << int32_t(m_heights.size());
-        for (const CConstructionHeight& h : m_heights)
-            ar << int32_t(h.m_nStage) << h.m_height << h.m_cutDepth << int32_t(h.m_nLastAnchor);
+        for (CConstructionHeight& h : m_heights)
+            h.Serialize(ar, 3);
         ar << int32_t(m_areas.GetSize());
         for (int i = 0; i < m_areas.GetSize(); ++i)
             m_areas.GetAt(i)->Serialize(ar);
@@ -248,7 +252,7 @@ void CAnchorData::Serialize(CArchive& ar)
         }
         return;
     }
-    const int layout = LoadLayout(ar, 2);
+    const int layout = LoadLayout(ar, 3);
     CAnchorData t;
     int32_t effect = 0, force = 0, order = 0, step = 0, sheet = 0, tables = 0;
     ar >> t.m_pFs[0] >> t.m_pFs[1] >> effect >> force >> order >> step >> sheet >> tables;
@@ -259,14 +263,16 @@ void CAnchorData::Serialize(CArchive& ar)
     t.m_bDesignSheet = sheet ? 1 : 0;
     t.m_bStageTables = tables ? 1 : 0;
     ar >> t.m_a >> t.m_La >> t.m_distSlide >> t.m_distCut >> t.m_alpha1 >> t.m_alpha2;
-    int n = LoadCount(ar, 24);
+    if (layout >= 3) {
+        int32_t follow = 0;
+        ar >> follow;
+        t.m_nFollowCut = follow ? 1 : 0;
+    }
+    int n = LoadCount(ar, layout >= 3 ? 31 : 24);
     for (int i = 0; i < n; ++i) {
         CConstructionHeight h;
-        int32_t stage = 0, last = 0;
-        ar >> stage >> h.m_height >> h.m_cutDepth >> last;
-        h.m_nStage = stage;
-        h.m_nLastAnchor = last;
-        t.m_heights.push_back(h);
+        h.Serialize(ar, layout, t.m_heights.empty() ? 0 : std::max(t.m_heights.back().m_nLastAnchor, 0));
+        t.m_heights.push_back(std::move(h));
     }
     n = LoadCount(ar, 64);
     for (int i = 0; i < n; ++i)

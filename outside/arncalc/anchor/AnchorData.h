@@ -5,6 +5,7 @@
 #include "framework/String.h"
 #include "outside/arncalc/anchor/Anchor.h"
 #include "outside/arncalc/anchor/ArcAnchorResult.h"
+#include "outside/arncalc/anchor/ConstructionHeight.h"
 
 #include <memory>
 #include <vector>
@@ -44,17 +45,6 @@ public:
     void GetFullAreaAnchor(CAnchorArray& out) const;
 };
 
-// The height the cut has reached at a construction step, and the anchors
-// installed by then.
-struct CConstructionHeight
-{
-    int m_nStage = 0;
-    double m_height = -9e32;
-    double m_cutDepth = -9e32;
-    int m_nLastAnchor = -1;
-    bool operator==(const CConstructionHeight&) const = default;
-};
-
 // One driving step: step 0 is the state before any anchor.
 class CAnchorStep
 {
@@ -89,7 +79,11 @@ public:
     // Geotextile: pull-out friction ratio of tanφ (α1) and the second
     // coefficient (α2, kept for the tables).
     double m_alpha1 = 2.0 / 3.0, m_alpha2 = 1.0;
+    // A cut with anchors: one construction height per step, and whether a
+    // search over circles through one pass point takes each step's toe of
+    // the cut as that point (1) or the arc set's own point (0).
     std::vector<CConstructionHeight> m_heights;
+    int m_nFollowCut = 0;
     // While a flow takes points, the view's clicks and moves snap to the
     // anchors of the placement areas (not stored).
     int m_bSnapAnchor = 0;

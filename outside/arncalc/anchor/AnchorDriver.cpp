@@ -421,6 +421,30 @@ void CAnchorDriver::RemakeContour(bool plainFs)
         mesh->CreateContour(m_arcCase->GetKey(), !plainFs);
 }
 
+const CConstructionHeight* CAnchorDriver::GetCurrentHeightLine() const
+{
+    if (m_nKind != kCutStages || !m_data)
+        return nullptr;
+    const int step = m_data->m_nCurrentStep;
+    const std::vector<CConstructionHeight>& heights = m_data->m_heights;
+    return step >= 0 && step < int(heights.size()) ? &heights[size_t(step)] : nullptr;
+}
+
+CAnchorArcs CAnchorDriver::StageArcs(const CAnchorArcs& arcs, const CConstructionHeight& height, int followCut,
+    double cutStart, double cutEnd, CArcSetRadius& stageSet)
+{
+    if (followCut != 1 || !arcs.repeated || !arcs.set || arcs.set->m_nKind != CArcSetRadius::kPass1)
+        return arcs;
+    const CDPoint toe = GetKatanPt(height.GetTerrain(), height.m_height, cutStart, cutEnd);
+    if (!toe.IsValidPoint())
+        return arcs;
+    stageSet = *arcs.set;
+    stageSet.m_pass[0] = toe;
+    CAnchorArcs stage = arcs;
+    stage.set = &stageSet;
+    return stage;
+}
+
 CDPoint CAnchorDriver::GetKatanPt(const CShape* ground, double height, double cutStart, double cutEnd)
 {
     const CDPoint none(-9e32, -9e32);

@@ -86,6 +86,21 @@ public:
     // geotextile searches make one mesh over the active centre range and no
     // child lists: always null.
     const std::vector<CRepeateKey>* GetCurrentChildren() const { return nullptr; }
+    // The construction height of the data's current step when the driver
+    // checks a cut with anchors (kind 21); null for the other kinds, without
+    // data or when the step has no height.
+    const CConstructionHeight* GetCurrentHeightLine() const;
+    // The follow-the-cut switch of the data (0 without data): 1 when a
+    // search through one pass point takes each step's toe of the cut.
+    int GetFollowCut() const { return m_data ? m_data->m_nFollowCut : 0; }
+    // The circles a construction step of a cut searches: with the switch on
+    // and an arc set through one pass point (kind 2), a copy of the set (in
+    // `stageSet`) whose pass point is the step's toe of the cut (GetKatanPt
+    // of the step's ground at its height within the cut's start and end
+    // elevations); otherwise, or when the step has no toe, `arcs` as they
+    // are. The list's own arc set is never changed.
+    static CAnchorArcs StageArcs(const CAnchorArcs& arcs, const CConstructionHeight& height, int followCut,
+        double cutStart, double cutEnd, CArcSetRadius& stageSet);
     // The arc case whose centre range the last calculation searched (null
     // on the designated slip; not owned).
     void SetArcCase(CArcCase* arcCase) { m_arcCase = arcCase; }

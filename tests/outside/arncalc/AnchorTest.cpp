@@ -2,6 +2,7 @@
 #include "common/ArchiveBytes.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arninput/Shape.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -195,16 +196,77 @@ TEST_F(GeotextSlope, LayerThatDoesNotReachThroughGivesNothing)
 TEST_F(PlaneSlope, AnchorDataRecordRoundTrip)
 {
     CAnchorDriver::KeisanOrder(cl, c, data);
-    data.m_heights.push_back({1, 3.5, 1.5, 0});
+    data.m_nFollowCut = 1;
+    CConstructionHeight& h = data.m_heights.emplace_back(1, 3.5, 1.5, 0, 1);
+    h.SetShapes(cl.GetShape(kTerrain, 0), cl.GetShape(kSlideFace, 0), nullptr);
     const QByteArray bytes = StoreBytes([&](CArchive& ar) { data.Serialize(ar); });
     CAnchorData back;
     EXPECT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
     EXPECT_TRUE(back == data);
+    ASSERT_NE(back.m_heights[0].GetTerrain(), nullptr);
+    EXPECT_EQ(back.m_heights[0].GetTerrain()->GetAt(2)->x, 30);
+    EXPECT_EQ(back.m_heights[0].GetWaterLevel(), nullptr);
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+    // The step's ground is part of what the data hold.
+    back.m_heights[0].SetShapes(cl.GetShape(kSlideFace, 0), nullptr, nullptr);
+    EXPECT_FALSE(back == data);
     for (int cut : {0, 4, int(bytes.size()) / 2, int(bytes.size()) - 1}) {
         CAnchorData open;
         EXPECT_THROW(LoadBytes(bytes.left(cut), [&](CArchive& ar) { open.Serialize(ar); }), CArchiveException);
         EXPECT_TRUE(open == CAnchorData()) << cut;
+    }
+}
+
+// Layout 2 kept the step index and the last anchor's index of each
+// construction height and no follow-the-cut switch: the heights read as dig
+// steps and anchor numbers, each step's anchors after the previous step's.
+TEST_F(PlaneSlope, AnchorDataOfLayoutTwoReadsItsConstructionHeights)
+{
+    CAnchorDriver::KeisanOrder(cl, c, data);
+    const QByteArray now = StoreBytes([&](CArchive& ar) { data.Serialize(ar); });
+    // Layout, the settings up to α2 (92 bytes), then the follow switch and
+    // the count of no heights.
+    constexpr int kSettings = 92;
+    const QByteArray old = StoreBytes([&](CArchive& ar) {
+        ar << int32_t(2);
+        ar.Write(now.constData() + 4, kSettings - 4);
+        ar << int32_t(3);
+        ar << int32_t(0) << 9.0 << 1.0 << int32_t(0);
+        ar << int32_t(1) << -9e32 << -9e32 << int32_t(0);
+        ar << int32_t(2) << 8.0 << 2.0 << int32_t(1);
+        ar.Write(now.constData() + kSettings + 8, UINT(now.size() - kSettings - 8));
+    });
+    CAnchorData back;
+    EXPECT_TRUE(LoadBytes(old, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_EQ(back.m_nFollowCut, 0);
+    CAnchorData expected;
+    expected.Copy(data);
+    expected.m_heights = {{1, 9, 1, 0, 1}, {2, -9e32, -9e32, 1, 1}, {3, 8, 2, 1, 2}};
+    EXPECT_TRUE(back == expected);
+}
+
+TEST(ConstructionHeight, AnchorRangeOfAStep)
+{
+    struct Case
+    {
+        int first, lastNumber;
+        int count, firstOut, lastOut;
+    };
+    const Case cases[] = {
+        {0, 0, 0, -1, -1}, // none installed yet
+        {0, 3, 3, 0, 2},
+        {2, 3, 1, 2, 2},
+        {3, 3, 0, -1, -1}, // none new at this step
+        {4, 3, 0, -1, -1},
+        {-1, 2, 2, 0, 1},
+        {0, -1, 0, -1, -1},
+    };
+    for (const Case& k : cases) {
+        const CConstructionHeight h(1, 5, 1, k.first, k.lastNumber);
+        int first = 7, last = 7;
+        EXPECT_EQ(h.GetAnchorRangeID(first, last), k.count) << k.first << " " << k.lastNumber;
+        EXPECT_EQ(first, k.firstOut) << k.first << " " << k.lastNumber;
+        EXPECT_EQ(last, k.lastOut) << k.first << " " << k.lastNumber;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "framework/MessageBox.h"
 #include "outside/arncalc/CalcResArray.h"
 #include "outside/arninput/ViewInf.h"
+#include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/RepMesh.h"
@@ -713,38 +714,45 @@ TEST_F(Slope, ConstructionStagesComputeTheGroundReachedAtEachCheckElevation)
         FsOnGround(cl, c, {{0, 0}, {20, 0}, {28, 8}, {30, 10}, {36, 10}, {38, 10}, {60, 10}}), 1e-5);
 }
 
-TEST_F(Slope, CutWithAnchorsInstallsTheAnchorsTheCutHasPassedAtEachStage)
+// The slope cut from 10 down to the planned ground (a berm at 8 from x 28
+// to 36) in two stages, at 9 and at 8, with two anchors on the planned back
+// slope, the upper one driven first.
+struct CutAnchors : Slope
 {
-    CShape* plan = cl.CreateShape(kTerrain, CString(u"計画地形"));
-    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {28.0, 8.0}, {36.0, 8.0}, {38.0, 10.0}, {60.0, 10.0}})
-        plan->Add(x, y);
     CProjectCutAncData works;
-    CProjectLineData& cut = works.m_cut;
-    cut.m_y1 = 10;
-    cut.GetBase().m_work = c;
-    cut.GetBase().m_work.SetActive(kTerrain, 1);
-    cut.GetBase().m_before = std::make_unique<CCase>(c);
-    cut.GetBase().m_steps.resize(2);
-    cut.GetBase().m_steps[0].m_checkY = 9;
-    cut.GetBase().m_steps[1].m_checkY = 8;
-    // Two anchors on the planned back slope, the upper one driven first.
-    for (auto [x, y] : {std::pair {37.0, 9.0}, {36.5, 8.5}}) {
-        CAnchor* a = works.m_anchor.GetArrayAnchor().AddNew();
-        a->m_x = x;
-        a->m_y = y;
-        a->m_theta = 20;
-        a->m_Td = 200;
-        a->m_pitch = 2;
+    void SetUp() override
+    {
+        Slope::SetUp();
+        CShape* plan = cl.CreateShape(kTerrain, CString(u"計画地形"));
+        for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {28.0, 8.0}, {36.0, 8.0}, {38.0, 10.0}, {60.0, 10.0}})
+            plan->Add(x, y);
+        CProjectLineData& cut = works.m_cut;
+        cut.m_y1 = 10;
+        cut.GetBase().m_work = c;
+        cut.GetBase().m_work.SetActive(kTerrain, 1);
+        cut.GetBase().m_before = std::make_unique<CCase>(c);
+        cut.GetBase().m_steps.resize(2);
+        cut.GetBase().m_steps[0].m_checkY = 9;
+        cut.GetBase().m_steps[1].m_checkY = 8;
+        for (auto [x, y] : {std::pair {37.0, 9.0}, {36.5, 8.5}}) {
+            CAnchor* a = works.m_anchor.GetArrayAnchor().AddNew();
+            a->m_x = x;
+            a->m_y = y;
+            a->m_theta = 20;
+            a->m_Td = 200;
+            a->m_pitch = 2;
+        }
     }
+};
+
+TEST_F(CutAnchors, InstallsTheAnchorsTheCutHasPassedAtEachStage)
+{
+    const CProjectLineData& cut = works.m_cut;
     works.Keisan(cl);
     const std::vector<CAnchorStep>& steps = works.m_anchor.GetSteps();
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[0].m_nInstalled, 1); // at 9 only the anchor at 9 is passed
     EXPECT_EQ(steps[1].m_nInstalled, 2);
-    ASSERT_EQ(works.m_anchor.m_heights.size(), 2u);
-    EXPECT_EQ(works.m_anchor.m_heights[1].m_height, 8);
-    EXPECT_EQ(works.m_anchor.m_heights[1].m_cutDepth, 2);
-    EXPECT_EQ(works.m_anchor.m_heights[0].m_nLastAnchor, 0);
     for (size_t i = 0; i < 2; ++i) {
         const CArcAnchorResult& r = steps[i].m_result;
         ASSERT_TRUE(r.IsValid()) << i;
@@ -759,6 +767,109 @@ TEST_F(Slope, CutWithAnchorsInstallsTheAnchorsTheCutHasPassedAtEachStage)
     works.Keisan(cl);
     EXPECT_EQ(steps[0].m_nInstalled, 0);
     EXPECT_EQ(steps[1].m_nInstalled, 1);
+}
+
+TEST_F(CutAnchors, EachStageHasItsConstructionHeightWithItsGroundAndAnchors)
+{
+    // The second stage cannot be made: it keeps its place with no anchors of its own.
+    works.m_cut.GetBase().m_steps.resize(3);
+    works.m_cut.GetBase().m_steps[2] = works.m_cut.GetBase().m_steps[1];
+    works.m_cut.GetBase().m_steps[1].m_checkY = -9e32;
+    works.Keisan(cl);
+    const std::vector<CConstructionHeight>& heights = works.m_anchor.m_heights;
+    ASSERT_EQ(heights.size(), 3u);
+    struct Expected
+    {
+        int stage;
+        double height, cut;
+        int last, count, first;
+        bool ground;
+    };
+    const Expected expected[] = {
+        {1, 9, 1, 1, 1, 0, true}, // anchor 1 at the first dig step
+        {2, -9e32, -9e32, 1, 0, -1, false}, {3, 8, 2, 2, 1, 1, true}, // anchor 2 alone is new at the third
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        const CConstructionHeight& h = heights[i];
+        const Expected& e = expected[i];
+        EXPECT_EQ(h.m_nStage, e.stage) << i;
+        EXPECT_EQ(h.m_height, e.height) << i;
+        EXPECT_EQ(h.m_cutDepth, e.cut) << i;
+        EXPECT_EQ(h.m_nLastAnchor, e.last) << i;
+        int first = 0, last = 0;
+        EXPECT_EQ(h.GetAnchorRangeID(first, last), e.count) << i;
+        EXPECT_EQ(first, e.first) << i;
+        EXPECT_EQ(h.GetTerrain() != nullptr, e.ground) << i;
+        EXPECT_EQ(h.GetWaterLevel() != nullptr, e.ground) << i;
+    }
+    // The ground the cut has left at 8: the berm, then the planned back slope.
+    const CShape* ground = heights[2].GetTerrain();
+    double y = 0;
+    ASSERT_TRUE(ground->GetYAt(32, y));
+    EXPECT_NEAR(y, 8, 1e-9);
+    ASSERT_TRUE(ground->GetYAt(24, y));
+    EXPECT_NEAR(y, 4, 1e-9);
+    EXPECT_EQ(heights[2].GetSlideFace()->GetName(), CString(u"すべり面"));
+
+    // The driver of the cut gives the height of the current (last) step;
+    // other kinds and a step out of range give none.
+    CTaisakukou plan;
+    plan.GetProjectCutAnc().Copy(works);
+    plan.SetMode(13);
+    ASSERT_TRUE(plan.Keisan(cl, c));
+    const CAnchorDriver& driver = CAnchorDriver::Get();
+    ASSERT_NE(driver.GetCurrentHeightLine(), nullptr);
+    EXPECT_EQ(driver.GetCurrentHeightLine(), &plan.GetProjectCutAnc().m_anchor.m_heights[2]);
+    plan.GetProjectCutAnc().m_anchor.m_nCurrentStep = 3;
+    EXPECT_EQ(driver.GetCurrentHeightLine(), nullptr);
+    plan.GetProjectCutAnc().m_anchor.m_nCurrentStep = 0;
+    EXPECT_EQ(driver.GetCurrentHeightLine()->m_height, 9);
+    plan.SetMode(12);
+    plan.Keisan(cl, c);
+    EXPECT_EQ(driver.GetCurrentHeightLine(), nullptr);
+}
+
+TEST_F(CutAnchors, CirclesThroughOnePointFollowTheToeOfEachStageWhenAsked)
+{
+    c.m_bRepeat = 1;
+    CArcSetRadius set;
+    set.m_nKind = CArcSetRadius::kPass1;
+    set.m_x0 = 26;
+    set.m_x1 = 32;
+    set.m_nx = 3;
+    set.m_y0 = 20;
+    set.m_y1 = 26;
+    set.m_ny = 3;
+    set.m_pass[0] = CDPoint(20, 0);
+    CArcCase arcCase;
+    CAnchorArcs arcs;
+    arcs.repeated = true;
+    arcs.set = &set;
+    arcs.arcCase = &arcCase;
+    // The toe of the cut at 9 and at 8: where the left ground meets the
+    // planned back slope.
+    const CDPoint toes[] = {CDPoint(37, 9), CDPoint(36, 8)};
+    for (int follow : {0, 1}) {
+        works.m_anchor.m_nFollowCut = follow;
+        works.Keisan(cl, &arcs);
+        for (size_t i = 0; i < 2; ++i) {
+            const CRepMesh* mesh = works.m_anchor.GetSteps()[i].m_mesh.get();
+            ASSERT_NE(mesh, nullptr) << follow << " " << i;
+            const CDPoint through = follow ? toes[i] : set.m_pass[0];
+            int computed = 0;
+            for (int k = 0; k < mesh->GetSize(); ++k) {
+                const CRepMeshPoint& p = *mesh->GetAt(k);
+                if (!p.IsComputed())
+                    continue;
+                ++computed;
+                EXPECT_NEAR(std::hypot(p.xc - through.x, p.yc - through.y), p.r, 1e-9) << follow << " " << i;
+            }
+            EXPECT_GT(computed, 0) << follow << " " << i;
+        }
+        // The arc set keeps its own point.
+        EXPECT_EQ(set.m_pass[0].x, 20);
+        EXPECT_EQ(set.m_pass[0].y, 0);
+    }
 }
 
 TEST_F(Slope, WorksDrawTheTargetCaseWithTheStateOfTheChosenStep)
