@@ -3,6 +3,7 @@
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arnplan/TaisakuFlow.h"
 #include "outside/arnplan/TakuchiData.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arnplan/PlanEntry.h"
@@ -12,6 +13,7 @@ namespace arn {
 CTakuchiDlg::CTakuchiDlg(CWnd* parent)
     : CPlanDlgOf(IDD, parent, IDC_CALC)
 {
+    SetCommandHandler(IDC_DETAIL, [this] { OnDetail(); });
 }
 
 CTakuchiDlg::~CTakuchiDlg() = default;
@@ -54,6 +56,7 @@ void CTakuchiDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_MODIFIED, ControlKind::RadioButton, CString(u"修正フェレニウス式"), 0, 95, 55, 90, 10);
     LayoutPlanFs(t, u"計画安全率", IDC_PFS_N, IDC_PFS_Q, 205, 42, 188);
     t.Add(IDC_RESULT, ControlKind::Grid, CString(), WS_TABSTOP, 7, 78, 386, 155);
+    t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), WS_TABSTOP, 221, 240, 54, 14);
     LayoutPlanButtons(t, IDC_CALC, 393, 240);
 }
 
@@ -116,6 +119,18 @@ void CTakuchiDlg::ShowResults()
         SetText(&m_grid, 7, row, r->Fs[1], 3);
         SetText(&m_grid, 8, row, r->Pr[1], 2);
     }
+    if (CWnd* detail = GetDlgItem(IDC_DETAIL))
+        detail->EnableWindow(n > 0);
+}
+
+void CTakuchiDlg::OnDetail()
+{
+    const long row = m_grid.GetActiveRow();
+    if (!m_plan || row < 1 || row > m_plan->GetResSize() || !m_plan->GetActiveRes(int(row) - 1))
+        return;
+    m_plan->SetActive(int(row) - 1);
+    if (CWnd* view = GetParent())
+        view->SendMessage(WM_TAISAKU_DETAIL, 0, 2);
 }
 
 } // namespace arn

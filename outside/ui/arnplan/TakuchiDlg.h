@@ -24,6 +24,7 @@ public:
         IDC_PFS_Q = 9447,
         IDC_CALC = 9448,
         IDC_RESULT = 9449,
+        IDC_DETAIL = 9450,
     };
 
     explicit CTakuchiDlg(CWnd* parent = nullptr);
@@ -36,6 +37,10 @@ public:
     };
     // Checks the entries into the plan, or gives the message and leaves it.
     static bool Apply(const Entry& e, CTakuchiData& plan, CString& message);
+    // 詳細: the result set on the active row becomes the active one and the
+    // case view is asked for its safety-factor detail; nothing on a row
+    // without a set.
+    void OnDetail();
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;

@@ -263,6 +263,8 @@ TEST_F(ViewTest, ResidentialLandRefusesBackCalculatedStrengthWithItsNotice)
     std::vector<UINT> shown;
     m_script = [&](CDialog& d) {
         shown.push_back(d.GetTemplateId());
+        if (d.GetTemplateId() == CErrMsgTakuchiDlg::IDD)
+            GrabDialog(d, QStringLiteral("takuchi-notice.png"));
         d.EndDialog(IDCANCEL);
     };
     // Back-calculated strength: the notice instead of the calculation.

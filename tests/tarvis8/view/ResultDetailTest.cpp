@@ -13,8 +13,10 @@
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/TakuchiData.h"
 #include "outside/arnplan/TansuiData.h"
 #include "outside/ui/arnplan/TaisakuFlows.h"
+#include "outside/ui/arnplan/TakuchiDlg.h"
 #include "outside/ui/arnplan/TansuiDlg.h"
 
 #include <algorithm>
@@ -159,6 +161,52 @@ TEST_F(ViewTest, PondingPlanDetailAsksTheViewForTheActiveRowsLevel)
     ASSERT_EQ(detailFs.size(), 2u);
     EXPECT_EQ(detailFs[0], CResultValueTable::ValueText(ponding.GetArrayDown().GetAt(1)->m_RD[0], 13));
     EXPECT_EQ(detailFs[1], CResultValueTable::ValueText(ponding.GetArrayUp().GetAt(1)->m_RD[0], 13));
+}
+
+TEST_F(ViewTest, ResidentialLandPlanDetailAsksTheViewForTheActiveRowsSet)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    arn::CTakuchiData& plan = m_works->GetTakuchi();
+    plan.m_XO = 30;
+    plan.m_YO = 30;
+    plan.m_Kh = 0.2;
+    std::vector<CString> detailFs;
+    std::vector<int> asked;
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() == CCalcSafetyRateDlg::IDD) {
+            detailFs.push_back(static_cast<CCalcSafetyRateDlg&>(d).MakeValues().CellText(0, 0));
+            asked.push_back(plan.GetActive());
+            d.EndDialog(IDCANCEL);
+            return;
+        }
+        if (d.GetTemplateId() != arn::CTakuchiDlg::IDD) {
+            d.EndDialog(IDCANCEL);
+            return;
+        }
+        auto* grid = dynamic_cast<CSpread7*>(d.GetDlgItem(arn::CTakuchiDlg::IDC_RESULT));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_FALSE(d.GetDlgItem(arn::CTakuchiDlg::IDC_DETAIL)->IsWindowEnabled()) << "no results yet";
+        // Two result sets; the last is active.
+        d.SendMessage(WM_COMMAND, arn::CTakuchiDlg::IDC_CALC, 0);
+        d.SendMessage(WM_COMMAND, arn::CTakuchiDlg::IDC_CALC, 0);
+        EXPECT_EQ(plan.GetActive(), 1);
+        EXPECT_TRUE(d.GetDlgItem(arn::CTakuchiDlg::IDC_DETAIL)->IsWindowEnabled());
+        for (long row : {1L, 3L}) {
+            grid->SetActiveRow(row);
+            d.SendMessage(WM_COMMAND, arn::CTakuchiDlg::IDC_DETAIL, 0);
+        }
+        d.EndDialog(IDCANCEL);
+    };
+    arn::ITaisakuFlows* previous = arn::GetTaisakuFlows();
+    arn::InstallTaisakuFlows();
+    m_view->SendMessage(WM_COMMAND, 33088, 0);
+    arn::SetTaisakuFlows(previous);
+    m_script = nullptr;
+    ASSERT_EQ(plan.GetResSize(), 2);
+    // Row 1 is the first set; row 3 has none and opens nothing.
+    EXPECT_EQ(asked, (std::vector<int> {0}));
+    ASSERT_EQ(detailFs.size(), 1u);
+    EXPECT_EQ(detailFs[0], CResultValueTable::ValueText(plan.GetActiveRes(0)->Fs[0], 13));
 }
 
 TEST(ResultValueTableTest, ValueTextMarksWhatCannotBeShown)
