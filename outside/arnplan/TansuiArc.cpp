@@ -90,6 +90,8 @@ void CTansuiArc::Draw(CDC* dc, const ViewInf& view, bool rightUpper) const
         const CPoint a = view.DPtoLP(m.xc - m.r, m.yc + m.r), b = view.DPtoLP(m.xc + m.r, m.yc - m.r);
         dc->Ellipse(a.x, a.y, b.x, b.y);
     };
+    if (t->m_mesh)
+        t->m_mesh->DrawContour(dc, view);
     CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
     const CRepMeshPoint* current = t->GetCurrentArc(m_nQuake);
     if (t->m_mesh) {
@@ -107,6 +109,14 @@ void CTansuiArc::Draw(CDC* dc, const ViewInf& view, bool rightUpper) const
         dc->SelectObject(oldPen);
     }
     dc->SelectObject(oldBrush);
+}
+
+void CTansuiArc::RemakeConter(const CRepeateKey& key)
+{
+    for (const CTansuiArray* phase : {&m_data.GetTansuiBase().m_up, &m_data.GetTansuiBase().m_down})
+        for (int i = 0; i < phase->GetSize(); ++i)
+            if (const CTansui* t = phase->GetAt(i); t && t->m_mesh)
+                t->m_mesh->CreateContour(key);
 }
 
 void CTansuiArc::Serialize(CArchive& ar)

@@ -13,6 +13,7 @@ namespace arn {
 
 class CArcCase;
 class CArcSetRadius;
+class CRepeateKey;
 class ViewInf;
 
 class CTansuiArc
@@ -49,6 +50,11 @@ public:
     // another value none). A column makes its extreme arc the step's
     // current arc. A step that does not exist leaves the critical one drawn.
     void SetDrawWaterLevel(int step, int column, int phase);
+    // Remakes the contour lines of every step's arcs with the key (its
+    // contour switch, pitch and state); Draw shows the drawn step's under
+    // its arcs. Contours are not stored: a loaded site has none until the
+    // next remake.
+    void RemakeConter(const CRepeateKey& key);
     // The step that Draw shows; false without a computed step.
     bool GetDrawStep(int& phase, int& step) const;
     // The phase (0 rising, 1 falling) and step Draw shows; false without

@@ -158,6 +158,7 @@ bool CCalcArcTansuiDlg::Calculate()
     EnableControls();
     FillResult();
     ShowTexts();
+    m_pTansuiArc->RemakeConter(m_pArcCase->GetKey());
     SetGenbaModified(TRUE);
     if (m_pOwner)
         m_pOwner->Invalidate();
@@ -226,6 +227,8 @@ void CCalcArcTansuiDlg::OnResultFilter()
     CWaitCursor wait;
     const int row = m_pGrid ? m_pGrid->currentRow() : -1;
     ShowTexts();
+    if (m_pTansuiArc)
+        m_pTansuiArc->RemakeConter(m_pArcCase->GetKey());
     FillResult();
     SetGenbaModified(TRUE);
     if (m_pGrid && row >= 0 && row < m_pGrid->rowCount())
@@ -245,6 +248,8 @@ void CCalcArcTansuiDlg::OnDrawStyle()
     dlg.m_bNoCentreGrid = set && set->m_nKind == arn::CArcSetRadius::kPass2;
     if (dlg.DoModal() != IDOK)
         return;
+    if (m_pTansuiArc)
+        m_pTansuiArc->RemakeConter(m_pArcCase->GetKey());
     SetGenbaModified(TRUE);
     if (m_pOwner)
         m_pOwner->Invalidate();
@@ -305,6 +310,8 @@ void CCalcArcTansuiDlg::OnLoadResult()
     EnableControls();
     FillResult();
     ShowTexts();
+    if (m_pArcCase)
+        m_pTansuiArc->RemakeConter(m_pArcCase->GetKey());
     SetGenbaModified(TRUE);
     if (m_pOwner)
         m_pOwner->Invalidate();

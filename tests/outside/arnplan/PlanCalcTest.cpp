@@ -930,16 +930,16 @@ TEST(Works, GoneWorksLeaveTheAnchorDriverEmpty)
     EXPECT_EQ(CAnchorDriver::Get().GetCurrentResult(), nullptr);
 }
 
-TEST_F(Slope, PondingOverArcsTakesTheLeastFsOfEachLevel)
+// Ponding from 2 to 8 and back at a 3 m pitch over 3 × 3 centres and 3
+// radii, the designated circle (20, 22, 22.5) among them.
+void PondedOverArcs(const CConditionList& cl, const CCase& c, CTansuiArc& arc)
 {
-    CTansuiArc arc;
     CTansuiData& plan = arc.GetTansuiData();
     plan.m_nMode = 2;
     plan.m_rows[0].WL = 8;
     plan.m_rows[4].WL = 2;
     plan.m_rows[0].downP = 3;
     plan.m_rows[4].upP = 3;
-    // 3 × 3 centres, 3 radii: the designated circle (20, 22, 22.5) among them.
     CArcSetRadius set;
     set.m_x0 = 18;
     set.m_x1 = 22;
@@ -951,6 +951,13 @@ TEST_F(Slope, PondingOverArcsTakesTheLeastFsOfEachLevel)
     set.m_r1 = 24;
     set.m_nr = 3;
     arc.Keisan(cl, c, set);
+}
+
+TEST_F(Slope, PondingOverArcsTakesTheLeastFsOfEachLevel)
+{
+    CTansuiArc arc;
+    CTansuiData& plan = arc.GetTansuiData();
+    PondedOverArcs(cl, c, arc);
     ASSERT_EQ(arc.IsResult(), 6);
     CTansuiData designated;
     designated.m_nMode = 2;
@@ -978,6 +985,52 @@ TEST_F(Slope, PondingOverArcsTakesTheLeastFsOfEachLevel)
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
     back.ClearResult();
     EXPECT_EQ(back.IsResult(), 0);
+}
+
+TEST_F(Slope, PondedStepsContourTheirArcsAndTheDrawnStepShowsThem)
+{
+    CTansuiArc arc;
+    PondedOverArcs(cl, c, arc);
+    ASSERT_EQ(arc.IsResult(), 6);
+    CRepeateKey key;
+    key.m_bContour = 1;
+    key.m_contourPitch = 0.01;
+    arc.RemakeConter(key);
+    // Every step's arcs get the lines of their own least Fs.
+    size_t lines = 0;
+    for (const CTansuiArray* phase : {&arc.GetTansuiData().GetArrayUp(), &arc.GetTansuiData().GetArrayDown()})
+        for (int k = 0; k < phase->GetSize(); ++k) {
+            const CRepMesh& mesh = *phase->GetAt(k)->m_mesh;
+            CRepMesh own = mesh;
+            own.CreateContour(key);
+            ASSERT_EQ(mesh.GetContourArray().size(), own.GetContourArray().size());
+            for (size_t i = 0; i < own.GetContourArray().size(); ++i)
+                EXPECT_EQ(mesh.GetContourArray()[i].points, own.GetContourArray()[i].points);
+            lines += own.GetContourArray().size();
+        }
+    ASSERT_GT(lines, 0u);
+    // The drawn step shows its lines; with the contours off they are gone.
+    ViewInf view;
+    view.m_ptRB = CPoint(600, 400);
+    view.CalcScale(cl);
+    const auto polylines = [&] {
+        CDCRecorder rec;
+        CDC dc;
+        dc.AttachRecorder(&rec);
+        arc.Draw(&dc, view, false);
+        dc.Detach();
+        return rec.OfKind(DCRecord::Polyline).size();
+    };
+    int phase = -1, step = -1;
+    ASSERT_TRUE(arc.GetDrawStep(phase, step));
+    const CRepMesh& drawn
+        = *(phase ? arc.GetTansuiData().GetArrayDown() : arc.GetTansuiData().GetArrayUp()).GetAt(step)->m_mesh;
+    ASSERT_FALSE(drawn.GetContourArray().empty());
+    const size_t with = polylines();
+    key.m_bContour = 0;
+    arc.RemakeConter(key);
+    EXPECT_TRUE(drawn.GetContourArray().empty());
+    EXPECT_LT(polylines(), with);
 }
 
 // Ponding from 2 to 8 and back at a 3 m pitch, half of each drop left in
