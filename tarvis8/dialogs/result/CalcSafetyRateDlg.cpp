@@ -4,6 +4,7 @@
 #include "app/AppSystemData.h"
 #include "dialogs/input/SliceRuCadDlg.h"
 #include "dialogs/result/GraphRu.h"
+#include "dialogs/result/ResultCalc.h"
 #include "dialogs/result/SliceInfoTable.h"
 #include "framework/WaitCursor.h"
 #include "framework/ui/dialog/DialogTemplate.h"
@@ -20,7 +21,7 @@
 
 #include <QTableWidget>
 
-#include <cmath>
+#include <functional>
 
 CCalcSafetyRateDlg::CCalcSafetyRateDlg(CWnd* parent)
     : CResultDetailDlg(IDD, parent)
@@ -78,30 +79,23 @@ CResultValueTable CCalcSafetyRateDlg::MakeValues() const
     // The calculation works on a copy: the driver writes its results into
     // the case it is given.
     arn::CCase work(*m_pCase);
-    arn::CSliceList list;
+    CResultCalc calc;
+    const arn::CSliceList& list = calc.list;
     double fs = -9e32, fsq = -9e32, pr = -9e32, prq = -9e32;
     std::array<double, 2> prS {-9e32, -9e32};
-    double c = -9e32, phi = -9e32;
+    const auto [c, phi, tanPhi] = CResultCalc::BackStrength(work, *m_pCl);
     {
         CWaitCursor wait;
-        arn::CCalcDriver driver;
-        driver.SetDataPtr(&work, m_pCl);
-        driver.CreateCalc(work);
-        if (!work.IsRepeatCaseSetting()) {
-            c = m_pCl->GetC(work.GetCFID());
-            phi = m_pCl->GetF(work.GetCFID());
-        }
-        if (MakeSliceList(work, list) == arn::kCalcOk)
-            driver.KeisanFsPrOnList(fs, fsq, pr, prq, work.m_PFs[0], work.m_PFs[1], list);
+        if (calc.Make(work, *m_pCl, std::bind_front(&CCalcSafetyRateDlg::MakeSliceList, this)))
+            calc.driver.KeisanFsPrOnList(fs, fsq, pr, prq, work.m_PFs[0], work.m_PFs[1], calc.list);
         if (bishopJanbu) {
             arn::CSliceList normal, seismic;
-            if (driver.KeisanFixNaToGetS(normal, seismic) == arn::kCalcOk) {
+            if (calc.driver.KeisanFixNaToGetS(normal, seismic) == arn::kCalcOk) {
                 prS[0] = normal.GetTotalS();
                 prS[1] = seismic.GetTotalSe();
             }
         }
     }
-    const double tanPhi = phi > -9e32 ? std::tan(phi / 180.0 * 3.1415926536) : -9e32;
     const CString strength(si ? u"kN/㎡" : u"tf/㎡");
     table.AddSafety({fs, fsq}, work.m_PFs, {pr, prq});
     table.Add(u"逆算区間の", u"逆算値", u"C", strength,
@@ -141,7 +135,7 @@ void CCalcSafetyRateDlg::OnCopySliceInfo()
     }
     arn::CCase work(*m_pCase);
     CWaitCursor wait;
-    const auto make = [this](arn::CCase& c, arn::CSliceList& list) { return MakeSliceList(c, list); };
+    const auto make = std::bind_front(&CCalcSafetyRateDlg::MakeSliceList, this);
     const CString text = freeWater ? CSliceInfoTable::JanbuFreeWater(work, *m_pCl, make)
                                    : CSliceInfoTable::Standard(work, *m_pCl, make);
     if (!text.IsEmpty())
@@ -213,14 +207,11 @@ void CCalcSafetyRateDlg::DrawFigures(CDC& dc, const CRect& rect)
     }
     // A ponding result: the slices of its level.
     arn::CCase work(*m_pCase);
-    arn::CCalcDriver driver;
-    driver.SetDataPtr(&work, m_pCl);
-    driver.CreateCalc(work);
-    arn::CSliceList list;
-    if (MakeSliceList(work, list) != arn::kCalcOk)
+    CResultCalc calc;
+    if (!calc.Make(work, *m_pCl, std::bind_front(&CCalcSafetyRateDlg::MakeSliceList, this)))
         return;
     CGraphRu graph;
     graph.m_bQuake = IsDlgButtonChecked(IDC_SEISMIC) ? 1 : 0;
     graph.SetDrawArea(rect.left, rect.top, rect.right, rect.bottom, &dc);
-    graph.DrawTansui(&driver, &list);
+    graph.DrawTansui(&calc.driver, &calc.list);
 }

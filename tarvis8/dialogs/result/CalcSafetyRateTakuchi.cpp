@@ -3,6 +3,7 @@
 // again on a copy of the case given the result's Kh, formula and centre.
 #include "dialogs/result/CalcSafetyRateDlg.h"
 
+#include "dialogs/result/ResultCalc.h"
 #include "dialogs/result/SliceInfoTable.h"
 
 #include "framework/WaitCursor.h"
@@ -14,7 +15,7 @@
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/TakuchiData.h"
 
-#include <cmath>
+#include <functional>
 
 bool CCalcSafetyRateDlg::MakeTakuchiCase(arn::CCase& work) const
 {
@@ -41,23 +42,16 @@ CResultValueTable CCalcSafetyRateDlg::MakeTakuchiValues() const
     const CString moment(si ? u"kN・m/m" : u"tf・m/m");
     const CString clipMoment = moment + CString(u"\t");
 
-    arn::CSliceList list;
+    CResultCalc calc;
+    const arn::CSliceList& list = calc.list;
     double fs = -9e32, fsq = -9e32;
-    double c = -9e32, phi = -9e32;
+    const auto [c, phi, tanPhi] = CResultCalc::BackStrength(work, *m_pCl);
     {
         CWaitCursor wait;
-        arn::CCalcDriver driver;
-        driver.SetDataPtr(&work, m_pCl);
-        driver.CreateCalc(work);
-        if (!work.IsRepeatCaseSetting()) {
-            c = m_pCl->GetC(work.GetCFID());
-            phi = m_pCl->GetF(work.GetCFID());
-        }
-        if (MakeSliceList(work, list) == arn::kCalcOk)
-            driver.KeisanFsOnList(fs, fsq, list);
+        if (calc.Make(work, *m_pCl, std::bind_front(&CCalcSafetyRateDlg::MakeSliceList, this)))
+            calc.driver.KeisanFsOnList(fs, fsq, calc.list);
     }
     const arn::CTakuchiMoments m = arn::CTakuchiData::Moments(list, work.m_Kh);
-    const double tanPhi = phi > -9e32 ? std::tan(phi / 180.0 * 3.1415926536) : -9e32;
     const CString strength(si ? u"kN/㎡" : u"tf/㎡");
 
     // The rows of the standard page that this result has no value for
@@ -105,8 +99,8 @@ void CCalcSafetyRateDlg::CopyTakuchiSliceTable()
     if (!m_pCl || !MakeTakuchiCase(work))
         return;
     CWaitCursor wait;
-    const CString text = CSliceInfoTable::Takuchi(
-        work, *m_pCl, [this](arn::CCase& c, arn::CSliceList& list) { return MakeSliceList(c, list); });
+    const CString text
+        = CSliceInfoTable::Takuchi(work, *m_pCl, std::bind_front(&CCalcSafetyRateDlg::MakeSliceList, this));
     if (!text.IsEmpty())
         arn::SetClipboardText(text);
 }

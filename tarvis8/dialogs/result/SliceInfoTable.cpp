@@ -134,12 +134,11 @@ std::array<double, 5> CSliceInfoTable::SliceLoads(
 
 CString CSliceInfoTable::Standard(arn::CCase& work, const arn::CConditionList& cl, const ListMaker& make)
 {
-    arn::CCalcDriver driver;
-    driver.SetDataPtr(&work, &cl);
-    driver.CreateCalc(work);
-    arn::CSliceList rows;
-    if (make(work, rows) != arn::kCalcOk)
+    CResultCalc calc;
+    if (!calc.Make(work, cl, make))
         return CString();
+    arn::CCalcDriver& driver = calc.driver;
+    arn::CSliceList& rows = calc.list;
     double fs, fsq, pr, prq;
     driver.KeisanFsPrOnList(fs, fsq, pr, prq, work.m_PFs[0], work.m_PFs[1], rows);
     const int quake = work.GetQuake();
@@ -221,12 +220,11 @@ CString CSliceInfoTable::Standard(arn::CCase& work, const arn::CConditionList& c
 
 CString CSliceInfoTable::Takuchi(arn::CCase& work, const arn::CConditionList& cl, const ListMaker& make)
 {
-    arn::CCalcDriver driver;
-    driver.SetDataPtr(&work, &cl);
-    driver.CreateCalc(work);
-    arn::CSliceList rows;
-    if (make(work, rows) != arn::kCalcOk)
+    CResultCalc calc;
+    if (!calc.Make(work, cl, make))
         return CString();
+    arn::CCalcDriver& driver = calc.driver;
+    arn::CSliceList& rows = calc.list;
     double fs, fsq;
     driver.KeisanFsOnList(fs, fsq, rows);
     const int quake = work.GetQuake();
@@ -276,13 +274,15 @@ CString CSliceInfoTable::Anchor(arn::CCase& work, const arn::CConditionList& cl)
 {
     if (work.m_nCalcType == arn::CCase::kJanbu && work.m_nJanbuType == 1)
         return CString();
-    arn::CCalcDriver driver;
-    driver.SetDataPtr(&work, &cl);
-    driver.CreateCalc(work);
-    arn::CSliceList rows;
-    rows.SetTansui(&work.m_tansuiLevels);
-    if (rows.SetSliceArray(cl, work) != arn::kCalcOk)
+    CResultCalc calc;
+    const auto ownSlices = [&cl](arn::CCase& c, arn::CSliceList& list) {
+        list.SetTansui(&c.m_tansuiLevels);
+        return list.SetSliceArray(cl, c);
+    };
+    if (!calc.Make(work, cl, ownSlices))
         return CString();
+    arn::CCalcDriver& driver = calc.driver;
+    arn::CSliceList& rows = calc.list;
     double fs, fsq, pr, prq;
     driver.KeisanFsPrOnList(fs, fsq, pr, prq, work.m_PFs[0], work.m_PFs[1], rows);
     std::vector<arn::CDPoint> ru, ruQ;
@@ -385,12 +385,11 @@ CString SliceInfoJanbuValue(double value, int item) { return SliceInfoCell(value
 
 CString CSliceInfoTable::JanbuFreeWater(arn::CCase& work, const arn::CConditionList& cl, const ListMaker& make)
 {
-    arn::CCalcDriver driver;
-    driver.SetDataPtr(&work, &cl);
-    driver.CreateCalc(work);
-    arn::CSliceList rows;
-    if (make(work, rows) != arn::kCalcOk)
+    CResultCalc calc;
+    if (!calc.Make(work, cl, make))
         return CString();
+    arn::CCalcDriver& driver = calc.driver;
+    arn::CSliceList& rows = calc.list;
     double fs, fsq, pr, prq;
     driver.KeisanFsPrOnList(fs, fsq, pr, prq, work.m_PFs[0], work.m_PFs[1], rows);
     const int quake = work.GetQuake();

@@ -4,10 +4,10 @@
 // geometry, strength, weight, loads, forces and effective resistance, for
 // the normal and the seismic state. Each table computes the case (a copy
 // the caller owns) again; the caller's dialog builds the slices its own way.
+#include "dialogs/result/ResultCalc.h"
 #include "framework/String.h"
 
 #include <array>
-#include <functional>
 
 namespace arn {
 class CCase;
@@ -19,9 +19,7 @@ class CSliceList;
 class CSliceInfoTable
 {
 public:
-    // Builds a slice list of the case the way the dialog shows the result
-    // (its ponding level, or the case's own slices); a CalcCheck code.
-    using ListMaker = std::function<int(arn::CCase& work, arn::CSliceList& list)>;
+    using ListMaker = CResultCalc::ListMaker;
 
     // The standard table; empty when the slices cannot be made.
     static CString Standard(arn::CCase& work, const arn::CConditionList& cl, const ListMaker& make);
