@@ -4,6 +4,7 @@
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/ui/arninput/EntryName.h"
 
 #include <QRegularExpression>
 #include <QWidget>
@@ -61,11 +62,9 @@ CString CArcLineDlg::PointsText(const CArcNotLine& line)
 
 bool CArcLineDlg::Apply(const CString& name, const CString& points, CArcNotLine& line, CString& message)
 {
-    const CString trimmed = TrimString(name);
-    if (trimmed.IsEmpty()) {
-        message = CString(u"名前を入力してください。");
+    CString trimmed;
+    if (!ReadEntryName(name, u"名前を入力してください。", trimmed, message))
         return false;
-    }
     CShape shape(-1);
     const QStringList rows = QString(points).split(QRegularExpression(QStringLiteral("[\r\n]+")));
     int row = 0;

@@ -7,6 +7,7 @@
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/ui/arncalc/ArcLineDlg.h"
+#include "outside/ui/arninput/EntryName.h"
 
 #include <algorithm>
 #include <utility>
@@ -78,11 +79,9 @@ CArcSetDlg::Entries CArcSetDlg::EntriesOf(const CArcSetRadius& set)
 
 bool CArcSetDlg::Apply(const Entries& e, CArcSetRadius& set, CString& message)
 {
-    const CString name = TrimString(e.name);
-    if (name.IsEmpty()) {
-        message = CString(u"名前を入力してください。");
+    CString name;
+    if (!ReadEntryName(e.name, u"名前を入力してください。", name, message))
         return false;
-    }
     if (e.type < CArcSetRadius::kRadius || e.type > CArcSetRadius::kLine) {
         message = CString(u"種類を選んでください。");
         return false;

@@ -3,6 +3,7 @@
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Shape.h"
+#include "outside/ui/arninput/EntryName.h"
 
 namespace arn {
 
@@ -15,13 +16,7 @@ CSlideNameDlg::~CSlideNameDlg() = default;
 
 bool CSlideNameDlg::CheckName(const CString& entry, CString& name, CString& message)
 {
-    name = entry;
-    name.Trim();
-    if (name.IsEmpty()) {
-        message = CString(u"すべり面の名前を入力してください。");
-        return false;
-    }
-    return true;
+    return ReadEntryName(entry, u"すべり面の名前を入力してください。", name, message);
 }
 
 void CSlideNameDlg::LayoutDialog(CDialogTemplate& t)

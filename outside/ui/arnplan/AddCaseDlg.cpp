@@ -3,6 +3,7 @@
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Case.h"
+#include "outside/ui/arninput/EntryName.h"
 
 #include <algorithm>
 
@@ -25,12 +26,8 @@ void CAddCaseDlg::SetData(const CCase* c, const std::vector<CString>* names)
 
 bool CAddCaseDlg::CheckName(const CString& entry, const std::vector<CString>& names, CString& name, CString& message)
 {
-    name = entry;
-    name.Trim();
-    if (name.IsEmpty()) {
-        message = CString(u"ケース名を入力してください。");
+    if (!ReadEntryName(entry, u"ケース名を入力してください。", name, message))
         return false;
-    }
     if (std::find(names.begin(), names.end(), name) != names.end()) {
         message = CString(u"同じ名前のケースがあります。別の名前を入力してください。");
         return false;
