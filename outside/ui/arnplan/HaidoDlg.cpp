@@ -190,7 +190,7 @@ BOOL CHaidoDlg::OnInitDialog()
     CheckRadioButton(IDC_LEVEL_STEPS, IDC_GRADIENT_STEPS, IDC_LEVEL_STEPS + mode);
     ShowPlanFs(IDC_PFS_N, IDC_PFS_Q, plan.m_pFs);
     Show(m_entries[size_t(mode)]);
-    m_shown = mode;
+    m_entries.shown = mode;
     const bool f = m_fill;
     SetUpResultGrid(m_grid,
         {{u"変化値", 8}, {f ? u"法尻 X" : u"法肩 X", 8}, {f ? u"法尻 Y" : u"法肩 Y", 8}, {f ? u"天端幅" : u"基面幅", 8},
@@ -207,8 +207,9 @@ int CHaidoDlg::CheckedMode() const
     return id >= IDC_LEVEL_STEPS && id <= IDC_GRADIENT_STEPS ? id - IDC_LEVEL_STEPS : 0;
 }
 
-void CHaidoDlg::ReadShown(Entry& e) const
+CHaidoDlg::Entry CHaidoDlg::ReadShown() const
 {
+    Entry e;
     e.ref = GetCheckedRadioButton(IDC_REF_POINT, IDC_REF_WIDTH) == IDC_REF_WIDTH ? 1 : 0;
     GetDlgItemText(IDC_GRAD_N, e.gradN);
     GetDlgItemText(IDC_HEIGHT, e.height);
@@ -221,6 +222,7 @@ void CHaidoDlg::ReadShown(Entry& e) const
     GetDlgItemText(IDC_MIN, e.min);
     GetDlgItemText(IDC_MAX, e.max);
     GetDlgItemText(IDC_PITCH, e.pitch);
+    return e;
 }
 
 void CHaidoDlg::Show(const Entry& e)
@@ -242,13 +244,9 @@ void CHaidoDlg::Show(const Entry& e)
 void CHaidoDlg::UpdateControls()
 {
     const int mode = CheckedMode();
-    if (m_shown >= 0 && mode != m_shown) {
-        // Each kind keeps its own entries: keep those typed, show the other's.
-        ReadShown(m_entries[size_t(m_shown)]);
-        Show(m_entries[size_t(mode)]);
-        m_shown = mode;
+    if (m_entries.Switch(
+            mode, [this] { return ReadShown(); }, [this](const Entry& e) { Show(e); }))
         ShowResults();
-    }
     const bool ref = mode != 1;
     const bool point = ref && GetCheckedRadioButton(IDC_REF_POINT, IDC_REF_WIDTH) != IDC_REF_WIDTH;
     GetDlgItem(IDC_REF_POINT)->EnableWindow(ref);
@@ -263,9 +261,8 @@ void CHaidoDlg::UpdateControls()
 
 bool CHaidoDlg::ApplyEntries(CString& message)
 {
-    Entry e;
+    Entry e = ReadShown();
     e.mode = CheckedMode();
-    ReadShown(e);
     CString pfsN, pfsQ;
     GetDlgItemText(IDC_PFS_N, pfsN);
     GetDlgItemText(IDC_PFS_Q, pfsQ);
@@ -279,8 +276,7 @@ bool CHaidoDlg::KeepEntries(CString& message) { return KeepKinds(false, message)
 bool CHaidoDlg::KeepKinds(bool sharedChanged, CString& message)
 {
     const int shown = CheckedMode();
-    if (m_shown >= 0)
-        ReadShown(m_entries[size_t(m_shown)]);
+    m_entries.KeepShown([this] { return ReadShown(); });
     std::array<CEarthworkCondition, 4> kept;
     for (size_t m = 0; m < kept.size(); ++m) {
         kept[m].Copy(m_plan->m_cond[m]);

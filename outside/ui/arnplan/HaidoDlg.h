@@ -88,13 +88,12 @@ protected:
 
 private:
     int CheckedMode() const;
-    void ReadShown(Entry& e) const;
+    Entry ReadShown() const;
     void Show(const Entry& e);
 
     const bool m_fill;
     CSpread7 m_grid;
-    std::array<Entry, 4> m_entries;
-    int m_shown = -1;
+    CPlanKinds<Entry, 4> m_entries;
 };
 
 } // namespace arn

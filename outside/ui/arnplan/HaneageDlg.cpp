@@ -186,7 +186,7 @@ BOOL CHaneageDlg::OnInitDialog()
     const int mode = std::clamp(plan.m_nMode, 0, 2);
     CheckRadioButton(IDC_ELEVATION, IDC_ANGLE_STEPS, IDC_ELEVATION + mode);
     ShowKind(m_kinds[size_t(mode)]);
-    m_shown = mode;
+    m_kinds.shown = mode;
     SetDlgItemText(IDC_X, PlanNumberText(plan.m_x, 3));
     SetDlgItemText(IDC_Y, PlanNumberText(plan.m_y, 3));
     ShowPlanFs(IDC_PFS_N, IDC_PFS_Q, plan.m_pFs);
@@ -233,13 +233,9 @@ void CHaneageDlg::ShowKind(const Kind& k)
 void CHaneageDlg::UpdateControls()
 {
     const int mode = CheckedMode();
-    if (m_shown >= 0 && mode != m_shown) {
-        // Each kind keeps its own entries: keep those typed, show the other's.
-        m_kinds[size_t(m_shown)] = ReadKind();
-        ShowKind(m_kinds[size_t(mode)]);
-        m_shown = mode;
+    if (m_kinds.Switch(
+            mode, [this] { return ReadKind(); }, [this](const Kind& k) { ShowKind(k); }))
         ShowResults();
-    }
     const bool angleSteps = mode == 2;
     const bool given = GetCheckedRadioButton(IDC_AUTO_ANGLE, IDC_GIVEN_ANGLE) == IDC_GIVEN_ANGLE;
     const bool strength = GetCheckedRadioButton(IDC_STRATUM, IDC_GIVEN_STRENGTH) == IDC_GIVEN_STRENGTH;
@@ -270,9 +266,8 @@ std::function<void()> CHaneageDlg::Snapshot() { return SnapshotOf(m_plan); }
 
 bool CHaneageDlg::KeepEntries(CString& message)
 {
-    if (m_shown >= 0)
-        m_kinds[size_t(m_shown)] = ReadKind();
-    return KeepChanges([&] { return Keep(ReadEntry(), m_kinds, *m_plan, message); });
+    m_kinds.KeepShown([this] { return ReadKind(); });
+    return KeepChanges([&] { return Keep(ReadEntry(), m_kinds.entries, *m_plan, message); });
 }
 
 void CHaneageDlg::Compute() { m_plan->Keisan(*m_cl, *m_case); }

@@ -85,8 +85,7 @@ private:
     void ShowKind(const Kind& k);
 
     CSpread7 m_grid;
-    std::array<Kind, 3> m_kinds;
-    int m_shown = -1;
+    CPlanKinds<Kind, 3> m_kinds;
 };
 
 } // namespace arn

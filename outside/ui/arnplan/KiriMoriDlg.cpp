@@ -148,7 +148,7 @@ BOOL CKiriMoriDlg::OnInitDialog()
     const int mode = plan.m_nMode == 1 ? 1 : 0;
     CheckRadioButton(IDC_POSITION_STEPS, IDC_ELEVATION_STEPS, mode ? IDC_ELEVATION_STEPS : IDC_POSITION_STEPS);
     ShowRoad(m_roads[size_t(mode)]);
-    m_shown = mode;
+    m_roads.shown = mode;
     ShowPlanFs(IDC_PFS_N, IDC_PFS_Q, plan.m_pFs);
 
     SetUpGridColumns(m_steps,
@@ -218,12 +218,9 @@ void CKiriMoriDlg::ShowRoad(const Road& r)
 void CKiriMoriDlg::UpdateControls()
 {
     const int mode = CheckedMode();
-    if (m_shown >= 0 && mode != m_shown) {
-        m_roads[size_t(m_shown)] = ReadRoad();
-        ShowRoad(m_roads[size_t(mode)]);
-        m_shown = mode;
+    if (m_roads.Switch(
+            mode, [this] { return ReadRoad(); }, [this](const Road& r) { ShowRoad(r); }))
         ShowResults();
-    }
     SetDlgItemText(IDC_FIXED_LABEL, CString(mode == 0 ? u"センター標高" : u"センター位置"));
     EnableFillMaterial(*this, IDC_MATERIAL);
 }
@@ -309,9 +306,8 @@ std::function<void()> CKiriMoriDlg::Snapshot() { return SnapshotOf(m_plan); }
 
 bool CKiriMoriDlg::KeepEntries(CString& message)
 {
-    if (m_shown >= 0)
-        m_roads[size_t(m_shown)] = ReadRoad();
-    return KeepChanges([&] { return Keep(ReadEntry(), m_roads, *m_plan, message); });
+    m_roads.KeepShown([this] { return ReadRoad(); });
+    return KeepChanges([&] { return Keep(ReadEntry(), m_roads.entries, *m_plan, message); });
 }
 
 void CKiriMoriDlg::Compute()

@@ -91,8 +91,7 @@ private:
 
     CSpread7 m_steps;
     CSpread7 m_grid;
-    std::array<Road, 2> m_roads;
-    int m_shown = -1;
+    CPlanKinds<Road, 2> m_roads;
 };
 
 } // namespace arn

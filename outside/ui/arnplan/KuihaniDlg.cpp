@@ -146,7 +146,7 @@ BOOL CKuihaniDlg::OnInitDialog()
     const int mode = plan.m_nMode == 1 ? 1 : 0;
     CheckRadioButton(IDC_HORIZONTAL, IDC_ELEVATION, mode ? IDC_ELEVATION : IDC_HORIZONTAL);
     ShowRange(m_ranges[size_t(mode)]);
-    m_shown = mode;
+    m_ranges.shown = mode;
     ShowSlip(IDC_UP, plan.m_haneage, false);
     ShowSlip(IDC_DOWN, plan.m_kahou, true);
     ShowPlanFs(IDC_PFS3_N, IDC_PFS3_Q, plan.m_pFs3);
@@ -210,12 +210,9 @@ void CKuihaniDlg::ShowSlip(int first, const CKuiSlip& s, bool downward)
 void CKuihaniDlg::UpdateControls()
 {
     const int mode = CheckedMode();
-    if (m_shown >= 0 && mode != m_shown) {
-        m_ranges[size_t(m_shown)] = ReadRange();
-        ShowRange(m_ranges[size_t(mode)]);
-        m_shown = mode;
+    if (m_ranges.Switch(
+            mode, [this] { return ReadRange(); }, [this](const Range& r) { ShowRange(r); }))
         ShowResults();
-    }
     GetDlgItem(IDC_DIA)->EnableWindow(IsDlgButtonChecked(IDC_DIA_ON) != 0);
     for (int first : {int(IDC_UP), int(IDC_DOWN)}) {
         const Slip s = ReadSlip(first);
@@ -289,9 +286,8 @@ std::function<void()> CKuihaniDlg::Snapshot() { return SnapshotOf(m_plan); }
 
 bool CKuihaniDlg::KeepEntries(CString& message)
 {
-    if (m_shown >= 0)
-        m_ranges[size_t(m_shown)] = ReadRange();
-    return KeepChanges([&] { return Keep(ReadEntry(), m_ranges, *m_plan, message); });
+    m_ranges.KeepShown([this] { return ReadRange(); });
+    return KeepChanges([&] { return Keep(ReadEntry(), m_ranges.entries, *m_plan, message); });
 }
 
 void CKuihaniDlg::Compute() { m_plan->Keisan(*m_cl, *m_case); }

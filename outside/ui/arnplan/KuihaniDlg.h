@@ -87,8 +87,7 @@ private:
     void ShowSlip(int first, const CKuiSlip& s, bool downward);
 
     CSpread7 m_grid;
-    std::array<Range, 2> m_ranges;
-    int m_shown = -1;
+    CPlanKinds<Range, 2> m_ranges;
 };
 
 } // namespace arn

@@ -26,6 +26,36 @@ namespace arn {
 class CCase;
 class CConditionList;
 
+// The entries of each kind of a plan as typed: the kind shown is in the
+// dialog's controls, the others wait here, so that switching the kind
+// keeps what was typed for each.
+template <class Entries, size_t N> class CPlanKinds
+{
+public:
+    std::array<Entries, N> entries;
+    int shown = -1; // the kind in the controls; -1 before the first is shown
+
+    Entries& operator[](size_t kind) { return entries[kind]; }
+    const Entries& operator[](size_t kind) const { return entries[kind]; }
+    // Reads the controls back into the kind shown.
+    template <class Read> void KeepShown(Read read)
+    {
+        if (shown >= 0)
+            entries[size_t(shown)] = read();
+    }
+    // Shows kind's entries in place of the kind shown, whose entries are
+    // kept; true when the kind changed.
+    template <class Read, class Show> bool Switch(int kind, Read read, Show show)
+    {
+        if (shown < 0 || kind == shown)
+            return false;
+        KeepShown(read);
+        shown = kind;
+        show(entries[size_t(kind)]);
+        return true;
+    }
+};
+
 class CPlanDlg : public CDialog
 {
 public:

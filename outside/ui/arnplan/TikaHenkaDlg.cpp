@@ -97,8 +97,8 @@ BOOL CTikaHenkaDlg::OnInitDialog()
         PlanNumberText(plan.m_parallel.m_pitch, 3)};
     m_ranges[1] = {PlanNumberText(plan.m_wedge.m_min, 3), PlanNumberText(plan.m_wedge.m_max, 3),
         PlanNumberText(plan.m_wedge.m_pitch, 3)};
-    m_shown = plan.m_nMode == 1 ? 1 : 0;
-    ShowRange(m_ranges[size_t(m_shown)]);
+    m_ranges.shown = plan.m_nMode == 1 ? 1 : 0;
+    ShowRange(m_ranges[size_t(m_ranges.shown)]);
     SetDlgItemText(IDC_X1, PlanNumberText(plan.m_wedge.m_x1, 3));
     SetDlgItemText(IDC_Y1, PlanNumberText(plan.m_wedge.m_y1, 3));
     SetDlgItemText(IDC_X2, PlanNumberText(plan.m_wedge.m_x2, 3));
@@ -130,13 +130,9 @@ void CTikaHenkaDlg::ShowRange(const Range& r)
 void CTikaHenkaDlg::UpdateControls()
 {
     const bool wedge = GetCheckedRadioButton(IDC_PARALLEL, IDC_WEDGE) == IDC_WEDGE;
-    if (m_shown >= 0 && int(wedge) != m_shown) {
-        // Each kind keeps its own range: keep the one typed, show the other's.
-        m_ranges[size_t(m_shown)] = ReadRange();
-        m_shown = wedge ? 1 : 0;
-        ShowRange(m_ranges[size_t(m_shown)]);
+    if (m_ranges.Switch(
+            wedge ? 1 : 0, [this] { return ReadRange(); }, [this](const Range& r) { ShowRange(r); }))
         ShowResults();
-    }
     for (int id : {int(IDC_X1), int(IDC_Y1), int(IDC_X2), int(IDC_Y2), int(IDC_CONT)})
         GetDlgItem(id)->EnableWindow(wedge);
 }
@@ -199,9 +195,8 @@ std::function<void()> CTikaHenkaDlg::Snapshot() { return SnapshotOf(m_plan); }
 
 bool CTikaHenkaDlg::KeepEntries(CString& message)
 {
-    if (m_shown >= 0)
-        m_ranges[size_t(m_shown)] = ReadRange();
-    return KeepChanges([&] { return Keep(ReadEntry(), m_ranges, *m_plan, message); });
+    m_ranges.KeepShown([this] { return ReadRange(); });
+    return KeepChanges([&] { return Keep(ReadEntry(), m_ranges.entries, *m_plan, message); });
 }
 
 void CTikaHenkaDlg::Compute() { m_plan->Keisan(*m_cl, *m_case); }

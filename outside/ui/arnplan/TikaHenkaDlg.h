@@ -74,8 +74,7 @@ private:
     void ShowRange(const Range& r);
 
     CSpread7 m_grid;
-    std::array<Range, 2> m_ranges;
-    int m_shown = -1;
+    CPlanKinds<Range, 2> m_ranges;
 };
 
 } // namespace arn
