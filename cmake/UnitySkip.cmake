@@ -3,7 +3,6 @@
 set(velko_unity_skip
   dunmarrow/countermeasure/PrmMeasureCalc.cpp
   dunmarrow/countermeasure/PrmMeasureDraw.cpp
-  dunmarrow/countermeasure/PrmMes.cpp
   dunmarrow/countermeasure/scp/PrmMesScpRes.cpp
   dunmarrow/countermeasure/scp/ScpRejudge.cpp
   dunmarrow/countermeasure/sheetpile/ArwLoad.cpp
@@ -19,7 +18,6 @@ set(velko_unity_skip
   dunmarrow/map/CoreLegend.cpp
   dunmarrow/map/DataZoningFile.cpp
   dunmarrow/model/DspSprData.cpp
-  dunmarrow/model/PrmBoring.cpp
   dunmarrow/model/reference/CivilRules.cpp
   dunmarrow/model/reference/DataRefArchOption.cpp
   dunmarrow/report/liquefaction/FLSection.cpp
@@ -51,8 +49,6 @@ set(velko_unity_skip
   outside/ui/arncalc/NotpassStratumDlg.cpp
   outside/ui/arninput/CreatePolygonDlg.cpp
   outside/word/WordTemplate.cpp
-  tarvis8/app/ARNwinAppTansui.cpp
-  tarvis8/app/AppSystemData.cpp
   tarvis8/dialogs/input/SaveDosFileDlg.cpp
   tarvis8/dialogs/input/SetUnitDlg.cpp
   tarvis8/doc/TansuiBatch.cpp

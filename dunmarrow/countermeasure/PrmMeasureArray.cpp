@@ -1,5 +1,6 @@
 #include "countermeasure/PrmMeasureArray.h"
 
+#include "geometry/Tolerance.h"
 #include "framework/Archive.h"
 #include "framework/Array.h"
 #include "framework/Exception.h"
@@ -11,8 +12,6 @@
 #include <cstdint>
 
 namespace {
-
-constexpr double kEps = 1e-13;
 
 CPrmAnapack* PointOf(CPrmAnalyzeArray* points, const CPrmMes* mes)
 {

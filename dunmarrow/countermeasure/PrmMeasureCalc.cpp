@@ -1,6 +1,7 @@
 // The calculation of a countermeasure by its method and its input check.
 #include "countermeasure/PrmMeasure.h"
 
+#include "geometry/Tolerance.h"
 #include "countermeasure/estimate/EstyManager.h"
 #include "geometry/CommonFunc.h"
 #include "liquefaction/PrmAnalyzeArray.h"
@@ -9,8 +10,6 @@
 #include "model/CoreCommon.h"
 
 namespace {
-
-constexpr double kEps = 1e-13;
 
 CPrmAnapack* PointOf(CPrmAnalyzeArray* points, const CPrmMes& mes)
 {

@@ -1,5 +1,6 @@
 #include "countermeasure/PrmMes.h"
 
+#include "geometry/Tolerance.h"
 #include "countermeasure/MesSoil.h"
 #include "framework/Archive.h"
 #include "geometry/CommonFunc.h"
@@ -8,8 +9,6 @@
 #include "model/PrmJudge2.h"
 
 namespace {
-
-constexpr double kEps = 1e-13;
 
 // Depth of a planned layer; blank for an index outside the table.
 double PlannedDepth(CPrmAnapack& point, int layer)

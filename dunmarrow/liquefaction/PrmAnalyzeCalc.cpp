@@ -2,13 +2,12 @@
 // surveyed ground of a judgement run).
 #include "liquefaction/PrmAnalyze.h"
 
+#include "geometry/Tolerance.h"
 #include "liquefaction/PrmAnapack.h"
 #include "model/Data.h"
 #include "model/CoreCommon.h"
 
 namespace {
-
-constexpr double kEps = 1e-13;
 
 bool Given(double v) { return IsValidValue(v); }
 

@@ -2,6 +2,7 @@
 // average FL of the layers and the DE step, on the planned ground.
 #include "liquefaction/PrmAnapack.h"
 
+#include "geometry/Tolerance.h"
 #include "liquefaction/PrmResultFL.h"
 #include "model/Data.h"
 #include "model/CoreCommon.h"
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kEps = 1e-13;
 
 bool Given(double v) { return IsValidValue(v); }
 bool IsArch(int type) { return type == 3 || type == 9; }

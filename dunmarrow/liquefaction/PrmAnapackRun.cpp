@@ -3,6 +3,7 @@
 // and, under the building standards, the settlement.
 #include "liquefaction/PrmAnapack.h"
 
+#include "geometry/Tolerance.h"
 #include "liquefaction/PrmLiquidStandards.h"
 #include "model/Data.h"
 #include "model/CoreCommon.h"
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kEps = 1e-13;
 
 bool Given(double v) { return IsValidValue(v); }
 bool IsArch(int type) { return type == 3 || type == 9; }

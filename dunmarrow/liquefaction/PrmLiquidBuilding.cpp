@@ -2,6 +2,7 @@
 // and the settlement of the liquefied sublayers from the cyclic shear strain.
 #include "liquefaction/PrmLiquidStandards.h"
 
+#include "geometry/Tolerance.h"
 #include "model/PrmBoring.h"
 #include "model/CoreCommon.h"
 #include "model/PrmSoil.h"
@@ -11,8 +12,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double kEps = 1e-13;
 
 bool Given(double v) { return IsValidValue(v); }
 double Round3(double v) { return std::isfinite(v) ? RoundToPitch(v, 0.001) : BLANK_DOUBLE; }

@@ -2,6 +2,7 @@
 // FL = R / L with R = Cw x RL and L = rd x Khg x sigma_v / sigma'_v.
 #include "liquefaction/PrmLiquidStandards.h"
 
+#include "geometry/Tolerance.h"
 #include "model/PrmBoring.h"
 #include "model/PrmSoil.h"
 #include "model/PrmTest.h"
@@ -10,8 +11,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double kEps = 1e-13;
 
 bool Given(double v) { return IsValidValue(v); }
 

@@ -1,5 +1,6 @@
 #include "liquefaction/PrmResultDE.h"
 
+#include "geometry/Tolerance.h"
 #include "framework/Archive.h"
 #include "liquefaction/DepthList.h"
 #include "liquefaction/PrmLiquid.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double kEps = 1e-13;
 // A stored entry: a string (a one-byte prefix at least), an int, five
 // doubles, a string and a double.
 constexpr long long kMinEntryBytes = 1 + 4 + 5 * 8 + 1 + 8;

@@ -1,5 +1,6 @@
 #include "liquefaction/StressWalk.h"
 
+#include "geometry/Tolerance.h"
 #include "liquefaction/PrmLiquid.h"
 #include "model/PrmBoring.h"
 #include "model/PrmSoil.h"
@@ -7,8 +8,6 @@
 namespace stresswalk {
 
 namespace {
-
-constexpr double kEps = 1e-13;
 
 // One stress increment: thickness times unit weight, to 0.01 kN/m2.
 double Increment(double thickness, double weight) { return RoundToPitch(thickness * weight + 1e-13, 0.01); }

@@ -1,10 +1,9 @@
 #include "model/DspExmDataCore.h"
 
+#include "geometry/Tolerance.h"
 #include "model/PrmSoil.h"
 
 namespace {
-
-constexpr double kEps = 1e-13;
 
 // The planned layer that a row index names, or none.
 const tagSOIL* PlannedLayer(const CPrmSoil& soilPlan, int index)

@@ -1,5 +1,6 @@
 #include "model/DspSprData.h"
 
+#include "geometry/Tolerance.h"
 #include "framework/Archive.h"
 #include "model/DspExmDataCore.h"
 #include "model/PrmBoring.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double kEps = 1e-13;
 constexpr int kVerStored = 52;
 
 // The label of the planned layer that holds a planned depth; the next

@@ -1,5 +1,6 @@
 #include "model/PrmBoring.h"
 
+#include "geometry/Tolerance.h"
 #include "framework/Archive.h"
 #include "framework/String.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 constexpr int kVerPL = 41;
 constexpr int kVerDoubleN = 52; // N as doubles, judged flag, necessity and Wi
-
-constexpr double kEps = 1e-13;
 
 double ReadIntN(CArchive& ar)
 {

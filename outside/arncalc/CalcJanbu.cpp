@@ -1,5 +1,7 @@
 #include "outside/arncalc/CalcJanbu.h"
 
+#include "outside/arninput/Angles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -43,8 +45,6 @@ double CCalcJanbu::CorrectionF0(const slicekernel::SliceData* d, size_t n)
 namespace {
 
 bool Given(double v) { return std::isfinite(v) && v > -1e32; }
-
-constexpr double kRad = std::numbers::pi / 180;
 
 // The wall thrust of the context's first crack into k (Ka, Zw, Wk, Ea, ΔEa, Q).
 bool Wall(const CalcContext& ctx, CrackTerms& k)

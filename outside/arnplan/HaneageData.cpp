@@ -3,6 +3,7 @@
 // max, pitch, angle, c, φ and the steps; the case.
 #include "outside/arnplan/HaneageData.h"
 
+#include "outside/arninput/Angles.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
@@ -18,8 +19,6 @@
 namespace arn {
 
 namespace {
-
-constexpr double kRad = std::numbers::pi / 180.0;
 
 // The x where the slip, walked from its lowest point towards the toe, reaches y.
 bool SlipXAtElevation(const std::vector<std::pair<double, double>>& pts, int dir, double y, double& x)

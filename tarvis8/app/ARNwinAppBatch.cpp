@@ -17,14 +17,11 @@
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/DPoint.h"
 #include "outside/arninput/Shape.h"
 
 #include <QDate>
 #include <QFileInfo>
-
-namespace {
-constexpr double kBlank = -9e32;
-} // namespace
 
 int CARNwinApp::FileOpenXml(const CString& path)
 {
@@ -98,7 +95,7 @@ CString CARNwinApp::WriteFsResult(const CString& fileName)
             casestate::SetActive(section, 4, i, false);
         c = &section;
     }
-    double fs = kBlank;
+    double fs = arn::kBlank;
     if (c && m_pConditionList) {
         c->m_nCalcType = arn::CCase::kModifiedFelleniusRoad;
         arn::CCalcDriver driver;
@@ -107,13 +104,13 @@ CString CARNwinApp::WriteFsResult(const CString& fileName)
         if (c->CheckValidDataSetting2(*m_pConditionList) == 0 && driver.CreateCalc(*c)) {
             driver.SetDataPtr(c, m_pConditionList.get());
             driver.CreateSliceList();
-            double fsq = kBlank, pr = kBlank, prq = kBlank;
+            double fsq = arn::kBlank, pr = arn::kBlank, prq = arn::kBlank;
             if (driver.KeisanFsPr(fs, fsq, pr, prq, c->m_PFs[0], c->m_PFs[1]) != arn::kCalcOk)
-                fs = kBlank;
+                fs = arn::kBlank;
         }
     }
     CString text(u"Error");
-    if (fs != kBlank)
+    if (fs != arn::kBlank)
         text.Format(u"%.3lf", fs);
 
     CXmlNode root;

@@ -14,6 +14,7 @@
 #include "frame/MainFrame.h"
 #include "framework/MessageBox.h"
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arninput/DPoint.h"
 #include "outside/arnplan/TansuiData.h"
 #include "outside/ui/arnplan/ProgressDlg.h"
 #include "outside/arninput/Case.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr double kBlank = -9e32;
 constexpr double kPi = 3.1415926536;
 
 arn::CShape* ShapeOf(arn::CConditionList& cl, int kind, const char16_t* name)
@@ -73,7 +73,7 @@ void ComputeSection(CTansuiBatch& batch, CTansuiBatchSection& s, arn::CCondition
     cl.m_yMax = HighestY(s.terrain) + 10.0;
     const double bottom = LowestY(s.slip) - 10.0;
     cl.m_yMin = bottom;
-    c.m_tansuiLevels.assign(2, batch.reverse_suibotu ? batch.reverse_wl : kBlank);
+    c.m_tansuiLevels.assign(2, batch.reverse_suibotu ? batch.reverse_wl : arn::kBlank);
 
     // One soil down to the bottom level.
     auto polys = std::make_unique<COwnArray<arn::CSpStratum>>();
@@ -89,7 +89,7 @@ void ComputeSection(CTansuiBatch& batch, CTansuiBatchSection& s, arn::CCondition
     driver.CreateCalc(c);
     driver.SetDataPtr(&c, &cl);
     arn::CSliceList* list = driver.CreateSliceList();
-    const double h = list ? list->GetH(arn::CConditionList::GetHMax()) : kBlank;
+    const double h = list ? list->GetH(arn::CConditionList::GetHMax()) : arn::kBlank;
     s.depth = h;
     s.c = arn::CUnitFilter::RoundUnit(std::min(h, batch.max_c), 3);
     arn::CStratumProp& prop = *cl.GetStratumProp(0);
@@ -98,10 +98,10 @@ void ComputeSection(CTansuiBatch& batch, CTansuiBatchSection& s, arn::CCondition
     s.fai = std::atan(s.tanfai) / kPi * 180.0;
     prop.m_phi = s.fai;
 
-    double fs = kBlank, fsq = kBlank, pr = kBlank, prq = kBlank;
+    double fs = arn::kBlank, fsq = arn::kBlank, pr = arn::kBlank, prq = arn::kBlank;
     driver.KeisanFsPr(fs, fsq, pr, prq, batch.pfs, c.m_PFs[1]);
-    s.R = list ? list->GetTotalS() : kBlank;
-    s.D = list ? list->GetTotalT() : kBlank;
+    s.R = list ? list->GetTotalS() : arn::kBlank;
+    s.D = list ? list->GetTotalT() : arn::kBlank;
 
     double upper = batch.tansui_hi, lower = batch.tansui_low;
     if (batch.tansui_range != 4) {

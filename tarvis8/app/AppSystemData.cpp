@@ -5,13 +5,13 @@
 #include "model/xml/XmlNode.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/DPoint.h"
 #include "outside/arninput/Helpers.h"
 
 #include <QFile>
 
 namespace {
 
-constexpr double kBlank = -9e32;
 constexpr int kMaxPathBytes = 250;
 
 CString Flag(int on) { return on ? CString(u"TRUE") : CString(u"FALSE"); }
@@ -32,7 +32,7 @@ double ReadNumber(CXmlNode& root, const char16_t* tag, int decimals, double curr
     CString text;
     if (!root.FindData(CString(tag), &text))
         return current;
-    const double v = arn::ConvDbl(text, decimals, kBlank);
+    const double v = arn::ConvDbl(text, decimals, arn::kBlank);
     return arn::isvalids(v) ? v : current;
 }
 

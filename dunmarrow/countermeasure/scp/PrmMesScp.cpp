@@ -1,11 +1,10 @@
 #include "countermeasure/scp/PrmMesScp.h"
 
+#include "geometry/Tolerance.h"
 #include "framework/Archive.h"
 #include "geometry/CommonFunc.h"
 
 namespace {
-
-constexpr double kEps = 1e-13;
 
 // Zero or below, with the blank counted as missing.
 bool NotPositive(double v) { return !IsValidValue(v) || IsGreater(0.0, v, -kEps); }

@@ -1,5 +1,6 @@
 #include "countermeasure/scp/PrmMesScpRes.h"
 
+#include "geometry/Tolerance.h"
 #include "countermeasure/MesSoil.h"
 #include "framework/Archive.h"
 #include "framework/Exception.h"
@@ -10,8 +11,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double kEps = 1e-13;
 
 double R3(double v) { return IsValidValue(v) ? RoundToPitch(v, 0.001) : BLANK_DOUBLE; }
 

@@ -5,14 +5,13 @@
 // N is followed by a full recalculation of the copy.
 #include "countermeasure/scp/PrmMesScpRes.h"
 
+#include "geometry/Tolerance.h"
 #include "geometry/CommonFunc.h"
 #include "liquefaction/PrmAnapack.h"
 #include "liquefaction/PrmLiqRes.h"
 #include "model/Data.h"
 
 namespace {
-
-constexpr double kEps = 1e-13;
 
 CPrmLiqResArch* ArchRow(CPrmLiquid* liquid, int i) { return dynamic_cast<CPrmLiqResArch*>(liquid->GetAt(i)); }
 

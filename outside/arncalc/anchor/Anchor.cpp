@@ -4,6 +4,7 @@
 // and the two restraint parts.
 #include "outside/arncalc/anchor/Anchor.h"
 
+#include "outside/arninput/Angles.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 
@@ -13,7 +14,6 @@
 namespace arn {
 
 namespace {
-constexpr double kRad = std::numbers::pi / 180.0;
 constexpr int kNameLimit = 256;
 
 bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }

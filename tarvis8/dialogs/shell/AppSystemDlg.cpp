@@ -5,6 +5,7 @@
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
+#include "outside/arninput/DPoint.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
 
@@ -18,8 +19,6 @@
 const char16_t* const CAppSystemDlg::kGalEntries[6] = {u"1000", u" 980", u" 981", u" 980.7", u" 980.67", u" 980.665"};
 
 namespace {
-
-constexpr double kBlank = -9e32;
 
 double CNumber(const CString& text) { return std::atof(QString(text).toLatin1().constData()); }
 
@@ -46,7 +45,7 @@ CAppSystemDlg::~CAppSystemDlg() = default;
 
 bool CAppSystemDlg::IsGammaAccepted(const CString& text, double& value)
 {
-    value = arn::ConvDbl(arn::TrimString(text), 5, kBlank);
+    value = arn::ConvDbl(arn::TrimString(text), 5, arn::kBlank);
     return value >= 0.0 && value <= 999.99999001 && Decimals(arn::TrimString(text)) <= 5;
 }
 

@@ -1,4 +1,5 @@
 #include "SlopeFixture.h"
+#include "outside/arninput/Angles.h"
 #include "common/ArchiveBytes.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
@@ -13,8 +14,6 @@ using testsupport::LoadBytes;
 using testsupport::StoreBytes;
 
 namespace {
-
-constexpr double kRad = std::numbers::pi / 180.0;
 
 TEST(AnchorForce, RestraintFactorsAndRequiredForceByHand)
 {
