@@ -11,10 +11,9 @@
 
 TEST_F(ViewTest, BackCalculationPrintItemsShowTheCurrentCircleAndNeedOneItem)
 {
-    Start();
-    ASSERT_NE(SlopeCase(0), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
     AddCentreRange();
-    CARNwinView* view = ViewOf(Docs().back());
+    CARNwinView* view = m_view;
     std::vector<UINT> shown;
     bool printBefore = true, printAfter = false, slides = false;
     CString x, radius;

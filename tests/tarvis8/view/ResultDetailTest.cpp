@@ -256,11 +256,8 @@ void ResultDetailAnchors(arn::CAnchorData& data, const arn::CConditionList& cl, 
 
 TEST_F(ViewTest, AnchorDetailShowsEachChecksPlannedFactorsAndPutsTheCaseBack)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
-    m_case->SetQuake(1);
-    m_case->m_Kh = 0.1;
+    ASSERT_NO_FATAL_FAILURE(OpenSeismicTarget(1));
     m_case->m_PFs = {1.2, 1.0};
-    m_works->SetTargetCase(m_case);
     arn::CAnchorData& anchor = m_works->GetAnchor();
     anchor.m_pFs = {1.5, 1.1};
     ResultDetailAnchors(anchor, Cl(), *m_case);
@@ -299,8 +296,9 @@ TEST_F(ViewTest, AnchorDetailShowsEachChecksPlannedFactorsAndPutsTheCaseBack)
             const arn::CArcAnchorResult& r = k.which == 2 ? cut.GetResult() : anchor.GetResult();
             EXPECT_EQ(t.CellText(3, 0), k.anchorFs ? CResultValueTable::ValueText(r.m_AFs[0], 13) : CString(u"---"));
             EXPECT_EQ(t.CellText(3, 1), k.anchorFs ? CResultValueTable::ValueText(r.m_AFs[1], 13) : CString(u"---"));
-            if (k.anchorFs)
+            if (k.anchorFs) {
                 EXPECT_EQ(t.CellText(0, 0), CResultValueTable::ValueText(r.m_Fs[0], 13)) << "the slip without anchors";
+            }
             if (k.which == 0) {
                 const CString text = t.ClipboardText(CString(u"項目\n"));
                 EXPECT_EQ(text.Find(CString(u"項目\n安全率\t安全率\tFs\t \t")), 0) << text.ToUtf8();
@@ -344,19 +342,12 @@ TEST_F(ViewTest, AnchorDetailShowsEachChecksPlannedFactorsAndPutsTheCaseBack)
 
 TEST_F(ViewTest, AnchorDetailOfARepeatedArcCaseTakesTheChosenCircleOfThePlansMesh)
 {
-    Start();
-    arn::CCase* c = SlopeCase(1);
-    ASSERT_NE(c, nullptr);
-    CARNwinView* view = ViewOf(Docs().back());
-    arn::CTaisakukou* works = view->GetTaisakukou();
-    c->SetQuake(1);
-    c->m_Kh = 0.1;
-    works->SetTargetCase(c);
-    arn::CAnchorData& anchor = works->GetAnchor();
+    ASSERT_NO_FATAL_FAILURE(OpenSeismicTarget(1));
+    arn::CAnchorData& anchor = m_works->GetAnchor();
     // A result on the designated slip, which a repeated-arc case must not show.
-    ResultDetailAnchors(anchor, Cl(), *c);
+    ResultDetailAnchors(anchor, Cl(), *m_case);
     ASSERT_TRUE(anchor.GetResult().IsValid());
-    c->m_bRepeat = 1;
+    m_case->m_bRepeat = 1;
     auto mesh = std::make_shared<arn::CRepMesh>();
     mesh->m_nx = 3;
     mesh->m_ny = mesh->m_nr = 1;
@@ -387,12 +378,12 @@ TEST_F(ViewTest, AnchorDetailOfARepeatedArcCaseTakesTheChosenCircleOfThePlansMes
                     << k.withMesh << k.selected << q;
             d.EndDialog(IDCANCEL);
         };
-        view->SendMessage(CARNwinView::WM_ANCHOR_DETAIL, 0, 0);
+        m_view->SendMessage(CARNwinView::WM_ANCHOR_DETAIL, 0, 0);
         EXPECT_TRUE(shown);
     }
     m_script = nullptr;
     anchor.SetMesh(nullptr);
-    c->m_bRepeat = 0;
+    m_case->m_bRepeat = 0;
 }
 
 TEST(GraphRuTest, NiceStepTakesTheTableEntryBelow)
@@ -464,22 +455,15 @@ TEST_F(ViewTest, GraphRuDrawsBothFiguresAndAHugeCircleAsSegments)
 
 TEST_F(ViewTest, ResultDetailShowsTheResidentialLandMomentsAndItsSliceFigureAlone)
 {
-    Start();
-    arn::CCase* c = SlopeCase(1);
-    ASSERT_NE(c, nullptr);
-    CARNwinView* view = ViewOf(Docs().back());
-    arn::CTaisakukou* works = view->GetTaisakukou();
-    c->SetQuake(1);
-    c->m_Kh = 0.1;
-    works->SetTargetCase(c);
-    arn::CTakuchiData& plan = works->GetTakuchi();
+    ASSERT_NO_FATAL_FAILURE(OpenSeismicTarget(1));
+    arn::CTakuchiData& plan = m_works->GetTakuchi();
     plan.m_XO = 30;
     plan.m_YO = 30;
     plan.m_Kh = 0.2;
     plan.m_nFormula = 11;
-    ASSERT_EQ(plan.Keisan(Cl(), *c), arn::kCalcOk);
+    ASSERT_EQ(plan.Keisan(Cl(), *m_case), arn::kCalcOk);
     const arn::CTakuchiResult r = *plan.GetActiveRes();
-    const arn::CCase before(*c);
+    const arn::CCase before(*m_case);
     AfxClipboard().SetText(CString(u"前"));
     bool shown = false;
     m_script = [&](CDialog& d) {
@@ -542,10 +526,10 @@ TEST_F(ViewTest, ResultDetailShowsTheResidentialLandMomentsAndItsSliceFigureAlon
         GrabDialog(d, QStringLiteral("takuchi-detail.png"));
         d.EndDialog(IDCANCEL);
     };
-    view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, 2);
+    m_view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, 2);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(c->m_Kh, before.m_Kh) << "the case keeps its own Kh and formula";
-    EXPECT_EQ(c->m_nCalcType, before.m_nCalcType);
+    EXPECT_EQ(m_case->m_Kh, before.m_Kh) << "the case keeps its own Kh and formula";
+    EXPECT_EQ(m_case->m_nCalcType, before.m_nCalcType);
 
     // Without an active result: the sheet as designed, nothing copied and
     // no figure.
@@ -566,7 +550,7 @@ TEST_F(ViewTest, ResultDetailShowsTheResidentialLandMomentsAndItsSliceFigureAlon
         EXPECT_TRUE(rec.records.empty());
         d.EndDialog(IDCANCEL);
     };
-    view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, 2);
+    m_view->SendMessage(CARNwinView::WM_RESULT_DETAIL, 0, 2);
     EXPECT_TRUE(shown);
     m_script = nullptr;
 }

@@ -107,6 +107,15 @@ protected:
         m_view = ViewOf(m_doc);
         m_works = m_doc->GetTaisakukou();
     }
+    // OpenSlopeCase, the case computing both states with Kh 0.1 and the
+    // target of the view's countermeasure works.
+    void OpenSeismicTarget(int slipItem)
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(slipItem));
+        m_case->SetQuake(1);
+        m_case->m_Kh = 0.1;
+        m_works->SetTargetCase(m_case);
+    }
     // The designated-slip calculation of the view through the formula
     // choice to the result dialog, which is closed; the dialogs shown.
     std::vector<UINT> RunDesignatedSlip(CARNwinView* view)
