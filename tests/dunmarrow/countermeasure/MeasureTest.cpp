@@ -137,8 +137,9 @@ TEST(Measure, InputCheck)
         CString message(u"x");
         EXPECT_EQ(m.CheckMeasure(p, message), c.ok) << c.name;
         EXPECT_TRUE(message.Left(CString(c.start).GetLength()) == CString(c.start)) << c.name;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_TRUE(message.IsEmpty()) << c.name;
+        }
     }
     CString message;
     CPrmMeasure m = Scp(2.5, 6.5);

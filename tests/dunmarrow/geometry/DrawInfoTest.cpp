@@ -167,8 +167,9 @@ TEST(DrawInfo, PrintRendersAt600DpiAndStepsDownWhenTheBitmapFails)
         EXPECT_EQ(p.target.GetMapMode(), MM_TWIPS);
         // The raster is stretched onto the frame; without one nothing lands.
         EXPECT_EQ(p.rec.Count(DCRecord::Blit), c.bitmap ? 1 : 0);
-        if (c.bitmap)
+        if (c.bitmap) {
             EXPECT_EQ(p.rec.records.back().rect, CRect(0, 0, 2362, 1890));
+        }
     }
     SetBitmapByteLimit(limit);
 }

@@ -329,8 +329,9 @@ TEST_F(PlanMap, ZoningListLegendsShowTitleAndOneSwatchedRowPerClass)
         const QStringList texts = Texts();
         ASSERT_FALSE(texts.isEmpty());
         EXPECT_EQ(texts.front(), z.GetZoningInfo(c.kind).strTitle.ToQString()) << c.kind;
-        if (c.kind == 1)
+        if (c.kind == 1) {
             EXPECT_EQ(texts.mid(1), names);
+        }
         // The white box first, then a swatch per row one line step apart,
         // each left of its row's text.
         const auto fills = rec.OfKind(DCRecord::FillRegion);
@@ -340,9 +341,10 @@ TEST_F(PlanMap, ZoningListLegendsShowTitleAndOneSwatchedRowPerClass)
         for (size_t i = 1; i < fills.size(); ++i) {
             EXPECT_EQ(fills[i].brush.color, colours[i - 1]) << c.kind << " row " << i;
             EXPECT_EQ(fills[i].region.boundingRect().left(), fills[1].region.boundingRect().left());
-            if (i > 1)
+            if (i > 1) {
                 EXPECT_EQ(fills[i].region.boundingRect().top() - fills[i - 1].region.boundingRect().top(),
                     fills[2].region.boundingRect().top() - fills[1].region.boundingRect().top());
+            }
         }
         EXPECT_GT(fills[2].region.boundingRect().top(), fills[1].region.boundingRect().top());
         EXPECT_GT(textRecs.back().start.x, fills.back().region.boundingRect().right());

@@ -227,8 +227,9 @@ TEST(Drivers, BadInput)
     QDir source(pr.core.GetPrnFolder().ToQString());
     QTemporaryDir forms;
     for (const QString& name : source.entryList(QDir::Files))
-        if (name != QStringLiteral("LiqListFL.gfm"))
+        if (name != QStringLiteral("LiqListFL.gfm")) {
             ASSERT_TRUE(QFile::copy(source.filePath(name), forms.filePath(name)));
+        }
     pr.Choose({0});
     pr.AddPoint(CString("P"), 1.0, {{2, 5}, {3, 8}});
     pr.core.m_strPrnFolder = CString(forms.path());

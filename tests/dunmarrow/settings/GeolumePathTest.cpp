@@ -42,7 +42,8 @@ TEST_F(GeolumePathTest, RegisteredPathComesBackAndIsNotStoredAsPlainText)
         EXPECT_EQ(GetRegistratedGeolumePath(), CString(path));
         const CString stored = CProfile::GetProfileString(u"Settings", u"GL_KEYWORD_1");
         EXPECT_EQ(stored.GetLength(), CString(path).GetLength());
-        if (stored.GetLength() > 0)
+        if (stored.GetLength() > 0) {
             EXPECT_NE(stored, CString(path));
+        }
     }
 }

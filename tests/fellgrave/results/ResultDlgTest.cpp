@@ -66,8 +66,9 @@ TEST_F(ResultDlgTest, RoadDialogPagesAndClosesWithoutChangingTheProject)
     DispatchPostedMessages();
     ASSERT_EQ(frame.Count(Dlg::WM_CLOSE_DLG), 1);
     for (const auto& m : frame.messages)
-        if (m.id == Dlg::WM_CLOSE_DLG)
+        if (m.id == Dlg::WM_CLOSE_DLG) {
             EXPECT_EQ(m.wParam, 2u);
+        }
     EXPECT_EQ(core.m_Core.m_PrintInfo.bJudge, 0);
     EXPECT_TRUE(Points().IsSame(before, true)) << "closing leaves the project as it was";
 }

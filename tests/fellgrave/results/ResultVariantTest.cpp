@@ -60,8 +60,9 @@ TEST(ResultVariant, VariantTableDiffers)
     EXPECT_EQ(FindResultVariant(7)->layout, JudgeLayout::ThreeMotion);
     const UINT idd[10] = {5105, 5106, 5107, 5108, 0, 5155, 5372, 8074, 8076, 8085};
     for (int type = 0; type < 10; ++type)
-        if (type != 4)
+        if (type != 4) {
             EXPECT_EQ(FindResultVariant(type)->idd, idd[type]);
+        }
 }
 
 namespace {

@@ -566,8 +566,9 @@ TEST_F(ManageStageTest, TheFlAreaHandleShowsOnlyNearADeletableLine)
         stage.DrawMouseMove(CDPointM(20 + dx * mm, 0));
         const auto marks = recorder.OfKind(DCRecord::Rectangle);
         ASSERT_EQ(marks.size(), handle ? 1u : 0u);
-        if (handle)
+        if (handle) {
             EXPECT_EQ(marks[0].pen.color, RGB(255, 60, 40));
+        }
         EXPECT_GE(recorder.Count(DCRecord::Polyline), 1) << "the vertical guide is always drawn";
     }
     c.m_view._dc = nullptr;

@@ -170,8 +170,9 @@ TEST_F(NewmarkSlope, RepeatedArcsTurnTheCircleOfTheLeastYieldCoefficient)
     const NewmarkArcPoint* p = nm.GetCurrentSelectRes(index);
     ASSERT_NE(p, nullptr);
     for (const NewmarkArcPoint& q : nm.GetPoints())
-        if (q.status == 0)
+        if (q.status == 0) {
             EXPECT_LE(p->KhRev, q.KhRev);
+        }
     EXPECT_EQ(nm.WhatNM(), 15);
     // The designated circle's own yield coefficient is among them.
     EXPECT_NEAR(nm.GetPoints()[1].KhRev, KhReverse(), 1e-9);

@@ -971,8 +971,9 @@ TEST_F(Slope, PondingOverArcsTakesTheLeastFsOfEachLevel)
             ASSERT_GE(t.m_minFs[0], 0);
             EXPECT_EQ(t.m_RD[0], t.m_mesh->m_points[size_t(t.m_minFs[0])].fs[0]);
             for (const CRepMeshPoint& p : t.m_mesh->m_points)
-                if (p.status == 0)
+                if (p.status == 0) {
                     EXPECT_GE(p.fs[0], t.m_RD[0]);
+                }
             const CTansui& one = *(phase ? designated.GetArrayDown() : designated.GetArrayUp()).GetAt(k);
             EXPECT_LE(t.m_RD[0], one.m_RD[0] + 1e-9) << phase << k;
         }

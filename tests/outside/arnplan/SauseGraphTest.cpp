@@ -127,8 +127,9 @@ TEST(SauseGraph, CharacteristicsOfASoilOnTheirScales)
     // Each decade of suction is the same width.
     const int decade = kr[1].x - kr[0].x;
     for (size_t i = 2; i < kr.size(); ++i)
-        if (kr[i].x != kr[i - 1].x)
+        if (kr[i].x != kr[i - 1].x) {
             EXPECT_NEAR(kr[i].x - kr[i - 1].x, decade, 1);
+        }
     // Nothing without characteristics.
     CDCRecorder none;
     CHuhowaGraph empty;

@@ -19,8 +19,9 @@ TEST(ShippedForms, EveryFormReadsAndLiesBesideThePrograms)
         CString error;
         const auto form = ReadFormFile(CString(source.filePath(name)), &error);
         EXPECT_TRUE(form) << error.ToUtf8();
-        if (form)
+        if (form) {
             EXPECT_FALSE(form->blocks.empty()) << name.toStdString();
+        }
         EXPECT_TRUE(QFile::exists(beside.filePath(name))) << name.toStdString();
     }
 }

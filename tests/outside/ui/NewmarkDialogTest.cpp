@@ -59,8 +59,9 @@ TEST(NewmarkDialog, EntriesAreCheckedBeforeTheyReachTheData)
         EXPECT_EQ(CNewmarkDialog::Apply(e, 1, data, message), t.ok) << CString(t.c).ToUtf8();
         EXPECT_EQ(message.IsEmpty(), t.ok);
         EXPECT_EQ(data.m_bRemoveUplift, t.ok ? (t.reCut && t.uplift ? 1 : 0) : 7);
-        if (t.ok)
+        if (t.ok) {
             EXPECT_EQ(data.m_bResidual, t.residual ? 1 : 0);
+        }
     }
 }
 

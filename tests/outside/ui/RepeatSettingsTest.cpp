@@ -135,8 +135,9 @@ TEST_F(RepeatSettings, CrackEntriesGoIntoTheKey)
             << c.entry.mode << " " << c.entry.line.size();
         EXPECT_EQ(changed, c.changed);
         EXPECT_EQ(message.IsEmpty(), c.ok);
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_TRUE(key == CRepStrengthKey());
+        }
     }
 
     // Through the dialog: the line typed into the grid, empty rows skipped.
@@ -192,8 +193,9 @@ TEST_F(RepeatSettings, TheDrawingStyleKeepsContoursOffWithoutACentreGrid)
         CString message;
         EXPECT_EQ(CRepGridStyleDlg::Apply(c.entry, c.noGrid, key, message), c.ok) << c.entry.mode;
         EXPECT_EQ(key.m_bContour, c.contour);
-        if (c.ok && c.noGrid)
+        if (c.ok && c.noGrid) {
             EXPECT_EQ(key.m_bCentreValue, 0);
+        }
     }
 
     CRepeateKey key;
@@ -456,8 +458,9 @@ TEST_F(RepeatSettings, ACentreRangeTakesTheEntriesOfItsTypeOnlyWhenAllAreGood)
             EXPECT_EQ(set.m_r0, 99); // unused values stay
             EXPECT_EQ(set.m_nr, 3);
         }
-        if (CArcSetDlg::PassPoints(c.type) == 2)
+        if (CArcSetDlg::PassPoints(c.type) == 2) {
             EXPECT_EQ(set.m_pass[1], CDPoint(30, 10));
+        }
     }
     CArcSetRadius shown;
     shown.m_x0 = 1.25;

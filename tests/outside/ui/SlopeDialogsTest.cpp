@@ -173,8 +173,9 @@ TEST_F(SlopeDialogs, TheFilterWritesTheKeyOnlyWhenTheRangeHolds)
         EXPECT_EQ(CCalcRepeatFilter::Apply(e, key, message), c.ok);
         EXPECT_EQ(key.m_bFilterDepth, c.ok ? 1 : 0);
         EXPECT_EQ(key.m_bNoOverhang, c.ok ? 1 : 0);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(isvalids(key.m_depthMin), !CString(c.lo).IsEmpty());
+        }
     }
 
     CRepeateKey key;
@@ -309,8 +310,9 @@ TEST(CrackLine, EntriesGoIntoTheArcCase)
         EXPECT_EQ(CRepeatWeakStratumDlg::Apply(e, arc, changed, message), c.ok) << c.type << " " << c.line.size();
         EXPECT_EQ(changed, c.changed);
         EXPECT_EQ(message.IsEmpty(), c.ok);
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ(arc.m_weakDepth, 1.5);
+        }
     }
 }
 
@@ -368,8 +370,9 @@ TEST_F(SlopeDialogs, TheSlipRangeAsksBeforeResultsGo)
         CString message;
         EXPECT_EQ(CCalcSetSliderangeDlg::Apply(CString(c.left), CString(c.right), key, changed, message), c.ok);
         EXPECT_EQ(changed, c.changed);
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ(key.m_rangeLeft, -9e32);
+        }
     }
 
     CRepeateKey key;
