@@ -73,16 +73,7 @@ int CGraphRu::Y(double y) const { return m_y0 - int((y - m_rectB) * m_s * m_ySig
 
 int CGraphRu::R(double ru) const { return m_y0 - int((ru - m_ruMin) * m_sR * m_ySign); }
 
-void CGraphRu::Draw(arn::CCalcDriver* driver)
-{
-    if (!driver || !driver->GetCase())
-        return;
-    if (!driver->GetCalc() && !driver->CreateCalc(*driver->GetCase()))
-        return;
-    arn::CSliceList* list = driver->CreateSliceList();
-    if (list)
-        DrawBoth(*driver, *list, Source::Driver);
-}
+void CGraphRu::Draw(arn::CCalcDriver* driver) { DrawOwnSlices(driver, Source::Driver); }
 
 void CGraphRu::DrawTansui(arn::CCalcDriver* driver, arn::CSliceList* list)
 {
@@ -90,15 +81,16 @@ void CGraphRu::DrawTansui(arn::CCalcDriver* driver, arn::CSliceList* list)
         DrawBoth(*driver, *list, Source::Given);
 }
 
-void CGraphRu::DrawTakuchi(arn::CCalcDriver* driver)
+void CGraphRu::DrawTakuchi(arn::CCalcDriver* driver) { DrawOwnSlices(driver, Source::Takuchi); }
+
+void CGraphRu::DrawOwnSlices(arn::CCalcDriver* driver, Source source)
 {
     if (!driver || !driver->GetCase())
         return;
     if (!driver->GetCalc() && !driver->CreateCalc(*driver->GetCase()))
         return;
-    arn::CSliceList* list = driver->CreateSliceList();
-    if (list)
-        DrawBoth(*driver, *list, Source::Takuchi);
+    if (arn::CSliceList* list = driver->CreateSliceList())
+        DrawBoth(*driver, *list, source);
 }
 
 void CGraphRu::DrawBoth(arn::CCalcDriver& driver, arn::CSliceList& list, Source source)

@@ -40,6 +40,8 @@ private:
     // slices, the slices are given, or the residential-land result's.
     enum class Source { Driver, Given, Takuchi };
     void DrawBoth(arn::CCalcDriver& driver, arn::CSliceList& list, Source source);
+    // The figures of the slices the driver builds on its case.
+    void DrawOwnSlices(arn::CCalcDriver* driver, Source source);
     void Layout(arn::CSliceList& list);
     void DrawSliceFigure(const arn::CSliceList& list);
     void DrawRuFigure(arn::CCalcDriver& driver, arn::CSliceList& list);
