@@ -1,5 +1,8 @@
 #include "outside/arncalc/Slice.h"
 
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/SpOverLoad.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +13,16 @@ double CSlice::GetPhi() const { return std::atan(m_d.tanPhi) * 180.0 / std::numb
 CDPoint CSlice::TotalJuushinBtm(const CCase*, int) const
 {
     return CDPoint((m_d.xl + m_d.xr) / 2, (m_d.baseL + m_d.baseR) / 2);
+}
+
+void RESULTKAJU::Plus(const sKaju& k)
+{
+    const double parts[5] = {k.Qh, k.QvN, k.QvT, k.QN, k.QT};
+    double* sums[5] = {&Qh, &QvN, &QvT, &QN, &QT};
+    for (size_t i = 0; i < 5; ++i)
+        if (isvalids(parts[i]))
+            *sums[i] += parts[i];
+    ++count;
 }
 
 void RESULTSLICE::PlusData(const CSlice& s)

@@ -8,6 +8,19 @@
 namespace arn {
 
 class CCase;
+struct sKaju;
+
+// The surcharge on a slice in one state: the sums of the components its
+// loads put on it (sKaju's Qh, QvN, QvT, QN, QT) and how many loads reach it.
+struct RESULTKAJU
+{
+    double Qh = 0, QvN = 0, QvT = 0, QN = 0, QT = 0;
+    int count = 0;
+
+    void Init() { *this = RESULTKAJU(); }
+    // Adds one load's components (its blank ones count as 0).
+    void Plus(const sKaju& k);
+};
 
 class CSlice
 {
@@ -15,6 +28,9 @@ public:
     slicekernel::SliceData m_d;
     SliceForce m_normal;
     SliceForce m_seismic;
+    // The surcharge in the normal [0] and the seismic [1] state (filled by
+    // CSliceList::CalcKaju).
+    RESULTKAJU m_kaju[2];
 
     double GetWidth() const { return m_d.b; }
     double GetLeftX() const { return m_d.xl; }

@@ -216,6 +216,7 @@ void CSliceList::SetTansui(const std::vector<double>* levels)
 int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const void*, const void*, const void*)
 {
     m_slices.clear();
+    m_arbitST.Init();
     m_arbit.clear();
     m_ctx.arbit = nullptr;
     m_ctx.arbitCount = 0;
@@ -251,23 +252,84 @@ int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const vo
         const auto* load = static_cast<const CSpOverLoad*>(cl.GetShape(kOverLoad, i));
         if (!load || !load->IsArbit() || !load->IsValidSettings())
             continue;
-        ArbitForce a;
-        a.slice = ArbitSlice(*load);
-        if (a.slice < 0)
+        m_arbitST.Add(ArbitRecord(*load));
+    }
+    for (int i = 0; i < m_arbitST.GetSize(); ++i) {
+        const CArbitST& f = m_arbitST.GetAt(i);
+        if (f.IsOutOfRange())
             continue; // outside the slip it holds nothing
+        ArbitForce a;
+        a.slice = f.m_nSlice;
         for (size_t state = 0; state < 2; ++state) {
-            if (!(state ? load->m_bSeismic : load->m_bNormal))
-                continue;
-            if (load->m_bAddResist)
-                a.addS[state] = load->m_arbitS[state];
-            if (load->m_bAddSlide)
-                a.decT[state] = load->m_arbitT[state];
+            a.addS[state] = f.m_addS[state];
+            a.decT[state] = f.m_decT[state];
         }
         m_arbit.push_back(a);
     }
     m_ctx.arbit = m_arbit.data();
     m_ctx.arbitCount = m_arbit.size();
     return kCalcOk;
+}
+
+CArbitST CSliceList::ArbitRecord(const CSpOverLoad& load) const
+{
+    CArbitST f;
+    f.m_name = load.GetName();
+    f.m_bHead = load.m_bArbitHead;
+    f.m_x = load.m_bArbitHead ? kBlank : load.m_x1;
+    f.m_bNormal = load.m_bNormal;
+    f.m_bSeismic = load.m_bSeismic;
+    f.m_bResist = load.m_bAddResist;
+    f.m_bSlide = load.m_bAddSlide;
+    for (size_t state = 0; state < 2; ++state) {
+        if (!(state ? load.m_bSeismic : load.m_bNormal))
+            continue;
+        if (load.m_bAddResist)
+            f.m_addS[state] = load.m_arbitS[state];
+        if (load.m_bAddSlide)
+            f.m_decT[state] = load.m_arbitT[state];
+    }
+    f.m_nSlice = ArbitSlice(load);
+    if (f.m_nSlice < 0) {
+        f.m_nStatus = CArbitST::kOutOfRange;
+        return f;
+    }
+    int first, last;
+    CDPoint a, b;
+    bool isArc;
+    CArc arc;
+    for (int k = 0; k < GetKukanSize(); ++k)
+        if (GetKukanInfo(k, first, last, a, b, isArc, arc) && f.m_nSlice >= first && f.m_nSlice <= last) {
+            f.m_nKukan = k;
+            break;
+        }
+    return f;
+}
+
+void CSliceList::CalcKaju(const CConditionList& cl, const CCase& c)
+{
+    const std::vector<int> loads = c.GetActiveKajuExclusionArbit(cl);
+    for (CSlice& s : m_slices) {
+        for (int state = 0; state < 2; ++state) {
+            RESULTKAJU& sum = s.m_kaju[state];
+            sum.Init();
+            for (int k : loads) {
+                const auto* load = static_cast<const CSpOverLoad*>(cl.GetShape(kOverLoad, k));
+                if (!load || !(state == 1 ? load->m_bSeismic : load->m_bNormal))
+                    continue;
+                sKaju rec;
+                if (load->CalcQ(IsRightUpper(), s.GetLeftX(), s.GetRightX(), s.GetWidth(), s.m_d.alpha, rec))
+                    sum.Plus(rec);
+            }
+        }
+    }
+}
+
+bool CSliceList::IsKajuExist(int kind) const
+{
+    const size_t state = kind == 0 ? 0 : 1;
+    return std::any_of(
+        m_slices.begin(), m_slices.end(), [state](const CSlice& s) { return s.m_kaju[state].count > 0; });
 }
 
 int CSliceList::ArbitSlice(const CSpOverLoad& load) const

@@ -4,6 +4,7 @@
 // slice-width settings the site file keeps.
 #include "outside/arncalc/Slice.h"
 #include "outside/arninput/Arc.h"
+#include "outside/arninput/ArbitST.h"
 
 #include <vector>
 
@@ -96,6 +97,13 @@ public:
     // their values above each slice. Nothing unless the figure is shown.
     void Draw(CDC* dc, const ViewInf& view, const SHOWINFO& info) const;
 
+    // Puts the surcharge of the case's loads (deterrent forces apart) on
+    // the slices, each load in the states it applies in.
+    void CalcKaju(const CConditionList& cl, const CCase& c);
+    // Some slice carries surcharge of the load kind (0 the normal state,
+    // any other the seismic state) after CalcKaju.
+    bool IsKajuExist(int kind) const;
+
     // Sections of the slip line under the mass: the arc of a circle, or each
     // straight piece of a polyline between its vertices.
     int GetKukanSize() const;
@@ -118,7 +126,9 @@ public:
     RaZone m_raZone[3];
     // R/a of the crack in section i (an arc); -9e32 when it has none.
     double GetKukanRa(int i) const;
-    // The case's arbitrary deterrent forces within the slip, on their slices.
+    // The case's arbitrary deterrent forces: every one with its slice or
+    // out of range, and (for the formulas) those within the slip.
+    CArbitSTArray m_arbitST;
     std::vector<ArbitForce> m_arbit;
     std::vector<CSlice> m_slices;
 
@@ -127,6 +137,8 @@ public:
     int ArbitSlice(const CSpOverLoad& load) const;
 
 private:
+    // The force's record on this slip (its slice and section, or out of range).
+    CArbitST ArbitRecord(const CSpOverLoad& load) const;
     double Sum(double SliceForce::*field, bool seismic) const;
     std::vector<double> m_tansui;
     bool m_hasTansui = false;

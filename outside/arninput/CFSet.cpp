@@ -1,7 +1,7 @@
 // SCF record (layout 1):
 //   int32 layout, string name, double c, double φ, int32 kind, string word,
 //   int32 n, n x string case name.
-// CArbitSTArray record (layout 1):
+// CDesignatedSTArray record (layout 1):
 //   int32 layout, int32 n, n x (string name, double c, double φ).
 #include "outside/arninput/CFSet.h"
 
@@ -47,26 +47,26 @@ void SCF::Serialize(CArchive& ar)
     m_cases = std::move(cases);
 }
 
-void CArbitSTArray::ConvertSiUnit(double factor)
+void CDesignatedSTArray::ConvertSiUnit(double factor)
 {
-    for (SArbitST& s : *this)
+    for (SDesignatedST& s : *this)
         if (isvalids(s.m_c))
             s.m_c *= factor;
 }
 
-void CArbitSTArray::Serialize(CArchive& ar)
+void CDesignatedSTArray::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         StoreLayout(ar, 1);
         ar << int32_t(size());
-        for (const SArbitST& s : *this)
+        for (const SDesignatedST& s : *this)
             ar << s.m_name << s.m_c << s.m_phi;
         return;
     }
     LoadLayout(ar, 1);
     const int n = LoadCount(ar, 17);
-    std::vector<SArbitST> v(static_cast<size_t>(n));
-    for (SArbitST& s : v)
+    std::vector<SDesignatedST> v(static_cast<size_t>(n));
+    for (SDesignatedST& s : v)
         ar >> s.m_name >> s.m_c >> s.m_phi;
     assign(v.begin(), v.end());
 }

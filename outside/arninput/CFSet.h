@@ -1,8 +1,8 @@
 #pragma once
-// C-φ sets of the site and the arbitrary (designated) strengths.
+// C-φ sets of the site and the designated strengths.
 //
 // SCF: one C-φ set, decided by a back-calculation or entered, with the names
-// of the cases it was found from and is used in. CArbitSTArray: named
+// of the cases it was found from and is used in. CDesignatedSTArray: named
 // strengths (C, φ) that slip-face segments designate.
 #include "framework/OwnArray.h"
 #include "framework/String.h"
@@ -33,14 +33,14 @@ struct SCF
     void Serialize(CArchive& ar);
 };
 
-struct SArbitST
+struct SDesignatedST
 {
     CString m_name;
     double m_c = 0;
     double m_phi = 0; // degrees
 };
 
-class CArbitSTArray : public std::vector<SArbitST>
+class CDesignatedSTArray : public std::vector<SDesignatedST>
 {
 public:
     void ConvertSiUnit(double factor);

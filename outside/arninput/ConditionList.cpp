@@ -7,7 +7,7 @@
 //   6 x CShapeArray record (kinds 0 to 5),
 //   int32 n, n x CStratumProp record,
 //   int32 n, n x SCF record,
-//   2 x CArbitSTArray record (designated strengths 1 and 2),
+//   2 x CDesignatedSTArray record (designated strengths 1 and 2),
 //   int32 editable kind, 6 x int32 editable index,
 //   from layout 2: designated pairs, 2 x (double C, double φ).
 #include "outside/arninput/ConditionList.h"

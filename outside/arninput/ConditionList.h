@@ -68,8 +68,8 @@ public:
     void DeleteCase(const CString& name);
 
     // Designated strengths, sets 1 and 2.
-    CArbitSTArray& GetDesignated(int set) { return m_designated[set == 2 ? 1 : 0]; }
-    const CArbitSTArray& GetDesignated(int set) const { return m_designated[set == 2 ? 1 : 0]; }
+    CDesignatedSTArray& GetDesignated(int set) { return m_designated[set == 2 ? 1 : 0]; }
+    const CDesignatedSTArray& GetDesignated(int set) const { return m_designated[set == 2 ? 1 : 0]; }
     // The designated pairs (C, φ) 1 and 2 that a slip-face segment or a
     // repeated-arc search takes as "指定値１" / "指定値２"; -9e32 not given.
     double GetDesignatedC(int set) const { return m_designatedC[set == 2 ? 1 : 0]; }
@@ -158,7 +158,7 @@ private:
     std::array<CShapeArray, kShapeKinds> m_shapes;
     COwnArray<CStratumProp> m_props;
     COwnArray<SCF> m_cf;
-    std::array<CArbitSTArray, 2> m_designated;
+    std::array<CDesignatedSTArray, 2> m_designated;
     std::array<double, 2> m_designatedC {-9e32, -9e32};
     std::array<double, 2> m_designatedPhi {-9e32, -9e32};
     int m_nNorimen = 0;

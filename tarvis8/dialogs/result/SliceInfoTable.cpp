@@ -5,10 +5,10 @@
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
-#include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/TakuchiData.h"
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -94,16 +94,41 @@ CString SliceInfoForces(const arn::CSlice& s, double nNormal)
     return text;
 }
 
+// The five surcharge components of a slice in a state (0 normal, 1
+// seismic), as CalcKaju left them.
+std::array<double, 5> SliceInfoKaju(const arn::CSlice& s, int state)
+{
+    const arn::RESULTKAJU& k = s.m_kaju[state];
+    return {k.Qh, k.QvN, k.QvT, k.QN, k.QT};
+}
+
 // A load block: the five components, then (where given) the arbitrary
 // forces' PS and PT, each "%.2lf\t".
-CString SliceInfoLoadBlock(const std::array<double, 5>& q, bool withArbit)
+CString SliceInfoLoadBlock(const std::array<double, 5>& q, const double* arbitPsPt = nullptr)
 {
     CString text;
     for (double v : q)
         text.AppendFormat(u"%.2lf\t", v);
-    if (withArbit)
-        text += CString(u"0.00\t0.00\t");
+    if (arbitPsPt)
+        text.AppendFormat(u"%.2lf\t%.2lf\t", arbitPsPt[0], arbitPsPt[1]);
     return text;
+}
+
+// The deterrent forces that row i counts, into `out`: those on its slice.
+// A merged block shows as one slice: its last row counts the forces on all
+// of its slices and its other rows none.
+int SliceInfoArbit(const arn::CSliceList& list, int i, bool merged, arn::CArbitSTArray& out)
+{
+    out.Init();
+    const arn::CrackTerms& block = list.m_crack;
+    if (!(merged && block.exists && i >= block.c0 && i <= block.c1))
+        return list.m_arbitST.GetArbitSliceCount(i, out, true);
+    if (i < block.c1)
+        return 0;
+    int count = 0;
+    for (int k = block.c0; k <= block.c1; ++k)
+        count += list.m_arbitST.GetArbitSliceCount(k, out, false);
+    return count;
 }
 
 } // namespace
@@ -111,25 +136,6 @@ CString SliceInfoLoadBlock(const std::array<double, 5>& q, bool withArbit)
 bool CSliceInfoTable::WantsSeismicRu(const arn::CCase& c)
 {
     return c.GetQuake() != 0 && !c.IsCalcBishopJanbu() && !c.IsTansuiKeisanModeNow();
-}
-
-std::array<double, 5> CSliceInfoTable::SliceLoads(
-    const arn::CCase& c, const arn::CConditionList& cl, const arn::CSliceList& list, const arn::CSlice& s, int state)
-{
-    std::array<double, 5> sum {0, 0, 0, 0, 0};
-    for (int k : c.GetActiveKajuExclusionArbit(cl)) {
-        const auto* load = static_cast<const arn::CSpOverLoad*>(cl.GetShape(arn::kOverLoad, k));
-        if (!load || !(state == 1 ? load->m_bSeismic : load->m_bNormal))
-            continue;
-        arn::sKaju rec;
-        if (!load->CalcQ(list.IsRightUpper(), s.GetLeftX(), s.GetRightX(), s.GetWidth(), s.m_d.alpha, rec))
-            continue;
-        const double parts[5] = {rec.Qh, rec.QvN, rec.QvT, rec.QN, rec.QT};
-        for (size_t i = 0; i < 5; ++i)
-            if (arn::isvalids(parts[i]))
-                sum[i] += parts[i];
-    }
-    return sum;
 }
 
 CString CSliceInfoTable::Standard(arn::CCase& work, const arn::CConditionList& cl, const ListMaker& make)
@@ -141,6 +147,7 @@ CString CSliceInfoTable::Standard(arn::CCase& work, const arn::CConditionList& c
     arn::CSliceList& rows = calc.list;
     double fs, fsq, pr, prq;
     driver.KeisanFsPrOnList(fs, fsq, pr, prq, work.m_PFs[0], work.m_PFs[1], rows);
+    rows.CalcKaju(cl, work);
     const int quake = work.GetQuake();
     const bool bishopJanbu = work.IsCalcBishopJanbu();
     std::vector<arn::CDPoint> ru, ruQ;
@@ -168,23 +175,37 @@ CString CSliceInfoTable::Standard(arn::CCase& work, const arn::CConditionList& c
         int number = i + 1;
         if (merged && block.exists && i > first)
             number = i <= last ? first + 1 : i + 1 - (last - first);
-        std::array<double, 5> loads = SliceLoads(work, cl, rows, s, 0);
+        std::array<double, 5> loads = SliceInfoKaju(s, 0);
         double S = s.m_normal.S, T = s.m_normal.T, N = s.m_normal.N;
+        double Se = s.m_seismic.S, TQ = s.m_seismic.T;
         double ruL = SliceInfoRu(ru, i), ruR = SliceInfoRu(ru, i + 1);
+        arn::CArbitSTArray arbit;
+        if (SliceInfoArbit(rows, i, merged, arbit) > 0) {
+            if (quake != 2) {
+                S += arbit.rN;
+                T -= arbit.tN;
+            }
+            if (quake != 0) {
+                Se += arbit.rQ;
+                TQ -= arbit.tQ;
+            }
+        }
+        double arbitN[2] = {arbit.rN, arbit.tN};
+        const double arbitQ[2] = {arbit.rQ, arbit.tQ};
         if (quake == 2) {
             loads = {0, 0, 0, 0, 0};
+            arbitN[0] = arbitN[1] = 0;
             S = T = N = ruL = ruR = 0;
         }
         CString row = SliceInfoGeometry(s, rows, number, true);
         row += SliceInfoForces(s, N);
-        row += SliceInfoLoadBlock(loads, true);
-        row += SliceInfoLoadBlock(SliceLoads(work, cl, rows, s, 1), true);
+        row += SliceInfoLoadBlock(loads, arbitN);
+        row += SliceInfoLoadBlock(SliceInfoKaju(s, 1), arbitQ);
         if (bishopJanbu)
-            row.AppendFormat(u"%.3lf\t%.3lf\t%.4lf\t%.4lf\t%.3lf\t%.3lf\t%.3lf\t\t", S, s.m_seismic.S,
-                SliceInfoNAlpha(work, s, fs), SliceInfoNAlpha(work, s, fsq), T, s.m_seismic.T, s.m_seismic.Te);
+            row.AppendFormat(u"%.3lf\t%.3lf\t%.4lf\t%.4lf\t%.3lf\t%.3lf\t%.3lf\t\t", S, Se,
+                SliceInfoNAlpha(work, s, fs), SliceInfoNAlpha(work, s, fsq), T, TQ, s.m_seismic.Te);
         else
-            row.AppendFormat(
-                u"%.3lf\t%.3lf\t \t \t%.3lf\t%.3lf\t%.3lf\t\t", S, s.m_seismic.S, T, s.m_seismic.T, s.m_seismic.Te);
+            row.AppendFormat(u"%.3lf\t%.3lf\t \t \t%.3lf\t%.3lf\t%.3lf\t\t", S, Se, T, TQ, s.m_seismic.Te);
         row += SliceInfoCell(ruL, 9, 27) + CString(u"\t") + SliceInfoCell(ruR, 9, 27) + CString(u"\t")
             + SliceInfoCell(SliceInfoRu(ruQ, i), 9, 27) + CString(u"\t")
             + SliceInfoCell(SliceInfoRu(ruQ, i + 1), 9, 27);
@@ -227,6 +248,7 @@ CString CSliceInfoTable::Takuchi(arn::CCase& work, const arn::CConditionList& cl
     arn::CSliceList& rows = calc.list;
     double fs, fsq;
     driver.KeisanFsOnList(fs, fsq, rows);
+    rows.CalcKaju(cl, work);
     const int quake = work.GetQuake();
     const arn::CTakuchiMoments moments = arn::CTakuchiData::Moments(rows, work.m_Kh);
     const double xo = rows.m_ctx.xo > kSliceInfoBlank ? rows.m_ctx.xo : rows.m_ctx.xc;
@@ -245,10 +267,15 @@ CString CSliceInfoTable::Takuchi(arn::CCase& work, const arn::CConditionList& cl
         const arn::CTakuchiSliceMoment& m = moments.slices[size_t(i)];
         CString row = SliceInfoGeometry(s, rows, i + 1, true);
         row += SliceInfoForces(s, s.m_normal.N);
-        row += SliceInfoLoadBlock(SliceLoads(work, cl, rows, s, 0), true);
-        row += SliceInfoLoadBlock(SliceLoads(work, cl, rows, s, 1), true);
-        row.AppendFormat(u"%.3lf\t%.3lf\t\t\t%.3lf\t%.3lf\t%.3lf\t\t", s.m_normal.S, s.m_seismic.S, s.m_normal.T,
-            s.m_seismic.T, s.m_seismic.Te);
+        // The deterrent forces count whatever the seismic mode.
+        arn::CArbitSTArray arbit;
+        const bool arbitCounts = SliceInfoArbit(rows, i, false, arbit) > 0;
+        const double arbitN[2] = {arbit.rN, arbit.tN}, arbitQ[2] = {arbit.rQ, arbit.tQ};
+        row += SliceInfoLoadBlock(SliceInfoKaju(s, 0), arbitN);
+        row += SliceInfoLoadBlock(SliceInfoKaju(s, 1), arbitQ);
+        row.AppendFormat(u"%.3lf\t%.3lf\t\t\t%.3lf\t%.3lf\t%.3lf\t\t", s.m_normal.S + (arbitCounts ? arbit.rN : 0),
+            s.m_seismic.S + (arbitCounts ? arbit.rQ : 0), s.m_normal.T - (arbitCounts ? arbit.tN : 0),
+            s.m_seismic.T - (arbitCounts ? arbit.tQ : 0), s.m_seismic.Te);
         // The levers about the centre: of the weight (horizontal), of the
         // base forces and of the seismic force (vertical). The formula has
         // no tangential load term dT, so its lever and moment are 0.
@@ -287,6 +314,7 @@ CString CSliceInfoTable::Anchor(arn::CCase& work, const arn::CConditionList& cl)
     driver.KeisanFsPrOnList(fs, fsq, pr, prq, work.m_PFs[0], work.m_PFs[1], rows);
     std::vector<arn::CDPoint> ru, ruQ;
     SliceInfoRuPoints(driver, rows, work, fs, fsq, ru, ruQ);
+    rows.CalcKaju(cl, work);
 
     CString text(u"No. \t h1 \t h2 \t d \t l \t α \t hw \t y \t");
     text += CString(u" Gx \t Gy \t Ax \t Ay \t c \t φ \t Xc \t Yc \t r \t A \t W \t N(N) \t N(Q) \t Ne \t U \t");
@@ -307,8 +335,8 @@ CString CSliceInfoTable::Anchor(arn::CCase& work, const arn::CConditionList& cl)
             s.GetC(), s.GetPhi(), circle ? rows.m_ctx.xc : -9999.0, circle ? rows.m_ctx.yc : -9999.0,
             circle ? rows.m_ctx.r : -9999.0);
         row += SliceInfoForces(s, s.m_normal.N);
-        row += SliceInfoLoadBlock(SliceLoads(work, cl, rows, s, 0), false);
-        row += SliceInfoLoadBlock(SliceLoads(work, cl, rows, s, 1), false);
+        row += SliceInfoLoadBlock(SliceInfoKaju(s, 0));
+        row += SliceInfoLoadBlock(SliceInfoKaju(s, 1));
         row.AppendFormat(u"%.3lf\t%.3lf\t%.3lf\t%.3lf\t%.3lf\t", s.m_normal.S, s.m_seismic.S, s.m_normal.T,
             s.m_seismic.T, s.m_seismic.Te);
         row += SliceInfoCell(SliceInfoRu(ru, i), 9, 27) + CString(u"\t") + SliceInfoCell(SliceInfoRu(ru, i + 1), 9, 27)
@@ -381,6 +409,43 @@ CString SliceInfoJanbuSummary(const char16_t* label, const CString& symbol, cons
 
 CString SliceInfoJanbuValue(double value, int item) { return SliceInfoCell(value, 9, item); }
 
+// The line under a slice's row for one deterrent force on it: " 〃 ", then
+// the force's resisting increment under S, S(PFs), Se and Se(PFs) and its
+// driving decrement, negative, under T and TTe; blanks of the columns'
+// widths elsewhere, 33 cells whatever the table's width. A state the case
+// does not compute writes 0.
+CString SliceInfoJanbuArbitLine(const arn::CArbitST& f, int quake)
+{
+    const double sN = quake == 2 ? 0.0 : f.m_addS[0], tN = quake == 2 ? 0.0 : -f.m_decT[0];
+    const double sQ = quake == 0 ? 0.0 : f.m_addS[1], tQ = quake == 0 ? 0.0 : -f.m_decT[1];
+    CString line(u" 〃 ");
+    for (int c = 1; c < 33; ++c) {
+        double value = kSliceInfoBlank;
+        switch (c) {
+        case 20: // S
+        case 25: // S(PFs)
+            value = sN;
+            break;
+        case 22: // T
+            value = tN;
+            break;
+        case 29: // Se
+        case 32: // Se(PFs)
+            value = sQ;
+            break;
+        case 31: // TTe
+            value = tQ;
+            break;
+        default:
+            break;
+        }
+        line += CString(u"\t");
+        line += value > kSliceInfoBlank ? arn::GetFormatStr(value, 9, 3, CString())
+                                        : arn::SameString(kSliceInfoJanbuColumns[c].width, CString(u" "));
+    }
+    return line + CString(u"\n");
+}
+
 } // namespace
 
 CString CSliceInfoTable::JanbuFreeWater(arn::CCase& work, const arn::CConditionList& cl, const ListMaker& make)
@@ -392,6 +457,7 @@ CString CSliceInfoTable::JanbuFreeWater(arn::CCase& work, const arn::CConditionL
     arn::CSliceList& rows = calc.list;
     double fs, fsq, pr, prq;
     driver.KeisanFsPrOnList(fs, fsq, pr, prq, work.m_PFs[0], work.m_PFs[1], rows);
+    rows.CalcKaju(cl, work);
     const int quake = work.GetQuake();
     std::vector<arn::CDPoint> ru, ruQ;
     SliceInfoRuPoints(driver, rows, work, fs, fsq, ru, ruQ);
@@ -420,8 +486,8 @@ CString CSliceInfoTable::JanbuFreeWater(arn::CCase& work, const arn::CConditionL
         const double thetaP = water.Empty() || !(s.GetWidth() > 0)
             ? kSliceInfoBlank
             : std::atan((water.At(s.GetRightX()) - water.At(s.GetLeftX())) / s.GetWidth()) * 180.0 / 3.1415926536;
-        const std::array<double, 5> qn = SliceLoads(work, cl, rows, s, 0);
-        const std::array<double, 5> qq = SliceLoads(work, cl, rows, s, 1);
+        const std::array<double, 5> qn = SliceInfoKaju(s, 0);
+        const std::array<double, 5> qq = SliceInfoKaju(s, 1);
         const arn::CSlice* n = fixN.GetSlicePtr(i);
         const arn::CSlice* q = fixQ.GetSlicePtr(i);
         const double sPfs = n && quake != 2 && work.m_PFs[0] > kSliceInfoBlank ? n->m_normal.S : kSliceInfoBlank;
@@ -441,6 +507,10 @@ CString CSliceInfoTable::JanbuFreeWater(arn::CCase& work, const arn::CConditionL
                           : arn::GetFormatStr(values[c], k.width, k.decimals, CString());
             body += CString(c + 1 < columns ? u"\t" : u"\n");
         }
+        arn::CArbitSTArray arbit;
+        if (SliceInfoArbit(rows, i, merged, arbit) > 0)
+            for (int k = 0; k < arbit.GetSize(); ++k)
+                body += SliceInfoJanbuArbitLine(arbit.GetAt(k), quake);
     }
 
     const bool seismic = quake != 0;

@@ -7,12 +7,9 @@
 #include "dialogs/result/ResultCalc.h"
 #include "framework/String.h"
 
-#include <array>
-
 namespace arn {
 class CCase;
 class CConditionList;
-class CSlice;
 class CSliceList;
 } // namespace arn
 
@@ -34,11 +31,6 @@ public:
     // formula with free groundwater.
     static CString Anchor(arn::CCase& work, const arn::CConditionList& cl);
 
-    // The five components (horizontal, vertical on the resisting and on the
-    // sliding side, normal and tangential to the base) that the case's
-    // loads of a state (0 normal, 1 seismic) put on a slice.
-    static std::array<double, 5> SliceLoads(const arn::CCase& c, const arn::CConditionList& cl,
-        const arn::CSliceList& list, const arn::CSlice& s, int state);
     // Whether the seismic effective resistance is written: the case
     // computes the seismic state, and neither by Bishop or Janbu nor in a
     // ponding calculation.

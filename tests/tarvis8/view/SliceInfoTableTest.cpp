@@ -7,6 +7,7 @@
 #include "framework/Clipboard.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/SliceList.h"
+#include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TakuchiData.h"
@@ -310,4 +311,79 @@ TEST_F(SliceInfoTest, FreeGroundwaterJanbuTableStartsWithItsSummary)
         EXPECT_EQ(t[26][1].size(), 8);
     }
     m_script = nullptr;
+}
+
+TEST_F(SliceInfoTest, TablesCarryTheSurchargeAndTheDeterrentForcesOfTheirSlices)
+{
+    Start();
+    arn::CCase* c = SlopeCase(1);
+    ASSERT_NE(c, nullptr);
+    c->SetQuake(1);
+    c->m_Kh = 0.1;
+    // A vertical load of 10 per m² from x 26 to 34 in the normal state,
+    // and a deterrent force at x 30: 30 / 40 resisting, 20 / 25 driving.
+    auto* load = static_cast<arn::CSpOverLoad*>(Cl().CreateShape(arn::kOverLoad, CString(u"分布")));
+    load->m_nKind = arn::CSpOverLoad::kBunpu;
+    load->m_x1 = 26, load->m_x2 = 34, load->m_q1 = load->m_q2 = 10, load->m_bSeismic = 0;
+    auto* force = static_cast<arn::CSpOverLoad*>(Cl().CreateShape(arn::kOverLoad, CString(u"抑止力")));
+    force->m_nKind = arn::CSpOverLoad::kArbit;
+    force->m_bArbitHead = 0, force->m_x1 = 30;
+    force->m_arbitS[0] = 30, force->m_arbitS[1] = 40, force->m_arbitT[0] = 20, force->m_arbitT[1] = 25;
+    const int n = Cl().GetShapeSize(arn::kOverLoad);
+    c->SetActiveKaju({n - 2, n - 1});
+
+    arn::CSliceList list;
+    const SliceInfoCells t = Standard(*c, list);
+    ASSERT_EQ(int(t.size()), list.GetSize() + 1);
+    const QStringList& h = t[0];
+    const int qvN = SliceInfoColumn(h, "qvN"), qvNQ = SliceInfoColumn(h, "qvN", qvN + 1);
+    const int ps = SliceInfoColumn(h, "PS"), psQ = SliceInfoColumn(h, "PS", ps + 1);
+    const int S = SliceInfoColumn(h, "S"), Se = SliceInfoColumn(h, "Se");
+    const int T = SliceInfoColumn(h, "T(N)"), TQ = SliceInfoColumn(h, "T(Q)");
+    int forced = 0, forcedRow = -1;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        SCOPED_TRACE(i);
+        const arn::CSlice& s = *list.GetSlicePtr(i);
+        const QStringList& row = t[size_t(i) + 1];
+        const double mid = (s.GetLeftX() + s.GetRightX()) / 2;
+        const double q = mid > 26 && mid < 34 ? 10 * s.GetWidth() : 0.0;
+        EXPECT_NEAR(row[qvN].toDouble(), q, 0.006);
+        EXPECT_EQ(row[qvNQ].toDouble(), 0.0) << "the load does not apply in the seismic state";
+        const bool on = s.GetLeftX() <= 30 && 30 < s.GetRightX();
+        forced += on;
+        if (on)
+            forcedRow = i;
+        const double add[4] = {on ? 30.0 : 0.0, on ? 20.0 : 0.0, on ? 40.0 : 0.0, on ? 25.0 : 0.0};
+        EXPECT_EQ(row[ps].toDouble(), add[0]);
+        EXPECT_EQ(row[ps + 1].toDouble(), add[1]);
+        EXPECT_EQ(row[psQ].toDouble(), add[2]);
+        EXPECT_EQ(row[psQ + 1].toDouble(), add[3]);
+        EXPECT_NEAR(row[S].toDouble(), s.m_normal.S + add[0], 0.0006);
+        EXPECT_NEAR(row[T].toDouble(), s.m_normal.T - add[1], 0.0006);
+        EXPECT_NEAR(row[Se].toDouble(), s.m_seismic.S + add[2], 0.0006);
+        EXPECT_NEAR(row[TQ].toDouble(), s.m_seismic.T - add[3], 0.0006);
+    }
+    EXPECT_EQ(forced, 1);
+
+    // The free-groundwater Janbu table puts a line under the slice's row
+    // for the force: its resisting part under S, S(PFs), Se and Se(PFs),
+    // its driving part, negative, under T and TTe.
+    c->m_nCalcType = arn::CCase::kJanbu;
+    c->m_nJanbuType = 1;
+    arn::CCase work(*c);
+    const SliceInfoCells j = SliceInfoSplit(CSliceInfoTable::JanbuFreeWater(
+        work, Cl(), [this](arn::CCase& w, arn::CSliceList& l) { return l.SetSliceArray(Cl(), w); }));
+    size_t line = 0;
+    while (line < j.size() && j[line][0] != QStringLiteral(" 〃 "))
+        ++line;
+    ASSERT_LT(line, j.size());
+    const QStringList& f = j[line];
+    ASSERT_EQ(f.size(), 33);
+    const std::pair<int, const char*> cells[]
+        = {{20, "30.000"}, {22, "-20.000"}, {25, "30.000"}, {29, "40.000"}, {31, "-25.000"}, {32, "40.000"}};
+    for (const auto& [column, value] : cells)
+        EXPECT_EQ(f[column].trimmed(), QString::fromUtf8(value)) << column;
+    EXPECT_EQ(f[1], QStringLiteral("        ")) << "blanks of the column's width";
+    EXPECT_EQ(f[21], QStringLiteral("       "));
+    EXPECT_EQ(j[line - 1][0].trimmed().toInt(), forcedRow + 1) << "under the row of its slice";
 }
