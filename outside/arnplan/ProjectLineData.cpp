@@ -8,6 +8,7 @@
 
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Record.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Shape.h"
@@ -185,6 +186,38 @@ void CProjectCutAncData::Keisan(const CConditionList& cl, const CAnchorArcs* arc
         m_anchor.GetResult() = steps.back().m_result;
         m_anchor.SetMesh(steps.back().m_mesh);
     }
+}
+
+const CConstructionHeight* CProjectCutAncData::GetCurrentHeight() const
+{
+    const CAnchorDriver& driver = CAnchorDriver::Get();
+    if (driver.GetData() == &m_anchor && driver.m_nKind == CAnchorDriver::kCutStages)
+        return driver.GetCurrentHeightLine();
+    return m_anchor.GetCurrentHeight();
+}
+
+std::unique_ptr<CPlanWork> CProjectCutAncData::MakeHeightWork(
+    const CConditionList& cl, const CConstructionHeight* height) const
+{
+    if (!height || !height->GetTerrain())
+        return nullptr;
+    const CCase* before = m_cut.GetBase().GetBeforeCase();
+    auto w = std::make_unique<CPlanWork>(cl, before ? *before : m_cut.GetCase());
+    const std::pair<int, const CShape*> shapes[] = {
+        {kTerrain, height->GetTerrain()}, {kSlideFace, height->GetSlideFace()}, {kWaterLevel, height->GetWaterLevel()}};
+    for (const auto& [kind, shape] : shapes) {
+        if (!shape) {
+            w->Case().SetActive(kind, -1);
+            continue;
+        }
+        CShape* target = w->Active(kind);
+        if (!target) {
+            target = w->List().CreateShape(kind, shape->GetName());
+            w->Case().SetActive(kind, w->List().GetShapeSize(kind) - 1);
+        }
+        target->Copy(*shape);
+    }
+    return w;
 }
 
 void CProjectCutAncData::Copy(const CProjectCutAncData& o)

@@ -92,6 +92,14 @@ public:
     // stage's result is the current one. Over repeated arcs (`arcs` of a
     // repeated-arc case) every stage searches the circles with its anchors.
     void Keisan(const CConditionList& cl, const CAnchorArcs* arcs = nullptr);
+    // The construction height of the current step: the anchor driver's
+    // when it works on these anchors, else the anchors' own.
+    const CConstructionHeight* GetCurrentHeight() const;
+    // The state a construction step is checked in: a working copy of the
+    // case before the cut (the planned case when there is none) whose
+    // active ground, slip surface and water level are the height's (none
+    // where the height has none). Null without a height or its ground.
+    std::unique_ptr<CPlanWork> MakeHeightWork(const CConditionList& cl, const CConstructionHeight* height) const;
     void Copy(const CProjectCutAncData& o);
     bool operator==(const CProjectCutAncData& o) const;
     void Serialize(CArchive& ar);

@@ -4,6 +4,7 @@
 #include "outside/arnplan/TaisakuFlow.h"
 
 #include "framework/DC.h"
+#include "framework/Font.h"
 #include "framework/GdiObject.h"
 #include "framework/MessageBox.h"
 #include "outside/arncalc/RepMesh.h"
@@ -128,6 +129,7 @@ void CTaisakukou::Draw(CDC* dc, const ViewInf& view) const
         break;
     case 13:
         DrawAnchors(dc, view, m_projectCutAnc.m_anchor);
+        DrawConstructionHeight(dc, view, m_projectCutAnc.GetCurrentHeight());
         break;
     case CAnchorDriver::kGeotext:
         DrawAnchors(dc, view, m_geotext);
@@ -148,6 +150,50 @@ void CTaisakukou::Draw(CDC* dc, const ViewInf& view) const
         dc->LineTo(p.x + 7, p.y);
         dc->MoveTo(p.x, p.y - 6);
         dc->LineTo(p.x, p.y + 7);
+    }
+    dc->RestoreDC(saved);
+}
+
+void CTaisakukou::DrawConstructionHeight(CDC* dc, const ViewInf& view, const CConstructionHeight* height)
+{
+    const CShape* ground = height ? height->GetTerrain() : nullptr;
+    if (!ground || !isvalids(height->m_height))
+        return;
+    std::vector<CPoint> pts;
+    double xl = 0, xr = 0;
+    for (int i = 0; i < ground->GetSize(); ++i) {
+        const CDPoint& p = *ground->GetAt(i);
+        if (!p.IsValidPoint())
+            continue;
+        xl = pts.empty() ? p.x : std::min(xl, p.x);
+        xr = pts.empty() ? p.x : std::max(xr, p.x);
+        pts.push_back(view.DPtoLP(p));
+    }
+    if (pts.size() < 2)
+        return;
+    const double el = height->m_height;
+    const int saved = dc->SaveDC();
+    CPen stage(PS_DASH, 1, RGB(160, 82, 45));
+    CPen tick(PS_SOLID, 1, RGB(0, 0, 0));
+    CFont font;
+    font.CreateFont(12 * view.GetFontMultiple(), 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, CString(u"MS Gothic"));
+    dc->SelectObject(&stage);
+    dc->Polyline(pts.data(), int(pts.size()));
+    dc->SelectObject(&tick);
+    dc->MoveTo(view.DPtoLP(xl, el));
+    dc->LineTo(view.DPtoLP(xl + 4.0, el));
+    dc->MoveTo(view.DPtoLP(xr, el));
+    dc->LineTo(view.DPtoLP(xr - 4.0, el));
+    dc->SelectObject(&font);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(RGB(0, 0, 0));
+    dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
+    CString text;
+    text.Format(u"EL＝%.3f", el);
+    for (double x : {xl + 2.0, xr - 2.0}) {
+        const CPoint p = view.DPtoLP(x, el);
+        dc->TextOut(p.x, p.y, text);
     }
     dc->RestoreDC(saved);
 }

@@ -137,6 +137,9 @@ public:
 
 private:
     static void DrawAnchors(CDC* dc, const ViewInf& view, const CAnchorData& data);
+    // The ground of a construction step, and its elevation marked at both
+    // ends of that ground: "EL＝" with the elevation over a 4 m tick.
+    static void DrawConstructionHeight(CDC* dc, const ViewInf& view, const CConstructionHeight* height);
 
     int m_nMode = -1;
     int m_bMovingCase = 0;

@@ -3,10 +3,12 @@
 #include "app/ARNwinApp.h"
 #include "dialogs/result/CalcSafetyRateAnchorDlg.h"
 #include "dialogs/result/CalcSafetyRateDlg.h"
+#include "outside/arnplan/PlanWork.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "view/ARNwinView.h"
 
 #include <array>
+#include <memory>
 
 LRESULT ShowResultDetail(CARNwinView& view, LPARAM which)
 {
@@ -62,6 +64,19 @@ LRESULT ShowAnchorDetail(CARNwinView& view, LPARAM which)
     if (!c)
         return 0;
     const arn::CAnchorData& anchor = which == 2 ? works->GetProjectCutAnc().m_anchor : works->GetAnchor();
+    // A cut with anchors shows its current construction step: the case in
+    // the state that step was checked in (ground, slip surface and water
+    // level of the step), so that the safety factors and the slices
+    // describe the same state as the factor with the anchors.
+    std::unique_ptr<arn::CPlanWork> stage;
+    if (which == 2) {
+        const arn::CProjectCutAncData& cut = works->GetProjectCutAnc();
+        stage = cut.MakeHeightWork(*cl, cut.GetCurrentHeight());
+        if (stage) {
+            c = &stage->Case();
+            cl = &stage->List();
+        }
+    }
     // While the dialog runs the case carries the planned safety factors
     // the check was computed with; the stepwise checks have no seismic one.
     const std::array<double, 2> kept = c->m_PFs;

@@ -213,6 +213,11 @@ void CAnchorData::Copy(const CAnchorData& o)
         s.m_mesh = AnchorCopyMesh(s.m_mesh);
 }
 
+const CConstructionHeight* CAnchorData::GetCurrentHeight() const
+{
+    return m_nCurrentStep >= 0 && m_nCurrentStep < int(m_heights.size()) ? &m_heights[size_t(m_nCurrentStep)] : nullptr;
+}
+
 bool CAnchorData::operator==(const CAnchorData& o) const
 {
     if (m_areas.GetSize() != o.m_areas.GetSize())

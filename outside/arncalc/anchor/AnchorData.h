@@ -84,6 +84,8 @@ public:
     // the cut as that point (1) or the arc set's own point (0).
     std::vector<CConstructionHeight> m_heights;
     int m_nFollowCut = 0;
+    // The construction height of the current step; null when the step has none.
+    const CConstructionHeight* GetCurrentHeight() const;
     // While a flow takes points, the view's clicks and moves snap to the
     // anchors of the placement areas (not stored).
     int m_bSnapAnchor = 0;

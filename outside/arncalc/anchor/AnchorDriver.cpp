@@ -423,11 +423,7 @@ void CAnchorDriver::RemakeContour(bool plainFs)
 
 const CConstructionHeight* CAnchorDriver::GetCurrentHeightLine() const
 {
-    if (m_nKind != kCutStages || !m_data)
-        return nullptr;
-    const int step = m_data->m_nCurrentStep;
-    const std::vector<CConstructionHeight>& heights = m_data->m_heights;
-    return step >= 0 && step < int(heights.size()) ? &heights[size_t(step)] : nullptr;
+    return m_nKind == kCutStages && m_data ? m_data->GetCurrentHeight() : nullptr;
 }
 
 CAnchorArcs CAnchorDriver::StageArcs(const CAnchorArcs& arcs, const CConstructionHeight& height, int followCut,

@@ -1,6 +1,7 @@
 #include "common/ArchiveBytes.h"
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
+#include "framework/GdiObject.h"
 #include "framework/MessageBox.h"
 #include "outside/arncalc/CalcResArray.h"
 #include "outside/arninput/ViewInf.h"
@@ -19,6 +20,7 @@
 #include "outside/arnplan/HaneageData.h"
 #include "outside/arnplan/KiriMoriData.h"
 #include "outside/arnplan/KuihaniData.h"
+#include "outside/arnplan/PlanStep.h"
 #include "outside/arnplan/PlanWork.h"
 #include "outside/arnplan/ProjectLineData.h"
 #include "outside/arnplan/PerDateGroundWaterData.h"
@@ -714,6 +716,23 @@ TEST_F(Slope, ConstructionStagesComputeTheGroundReachedAtEachCheckElevation)
         FsOnGround(cl, c, {{0, 0}, {20, 0}, {28, 8}, {30, 10}, {36, 10}, {38, 10}, {60, 10}}), 1e-5);
 }
 
+// A 600 × 400 view of the whole section drawn into a recorder.
+struct SectionRecorder
+{
+    ViewInf view;
+    CDCRecorder rec;
+    CDC dc;
+    explicit SectionRecorder(const CConditionList& cl)
+    {
+        view.m_ptRB = CPoint(600, 400);
+        view.CalcScale(cl);
+        dc.AttachRecorder(&rec);
+    }
+    ~SectionRecorder() { dc.Detach(); }
+    SectionRecorder(const SectionRecorder&) = delete;
+    SectionRecorder& operator=(const SectionRecorder&) = delete;
+};
+
 // The slope cut from 10 down to the planned ground (a berm at 8 from x 28
 // to 36) in two stages, at 9 and at 8, with two anchors on the planned back
 // slope, the upper one driven first.
@@ -829,6 +848,85 @@ TEST_F(CutAnchors, EachStageHasItsConstructionHeightWithItsGroundAndAnchors)
     EXPECT_EQ(driver.GetCurrentHeightLine(), nullptr);
 }
 
+TEST_F(CutAnchors, AStepsStateIsTheCaseBeforeTheCutWithTheStepsShapes)
+{
+    works.Keisan(cl);
+    const std::vector<CConstructionHeight>& heights = works.m_anchor.m_heights;
+    for (size_t i = 0; i < 2; ++i) {
+        const std::unique_ptr<CPlanWork> w = works.MakeHeightWork(cl, &heights[i]);
+        ASSERT_NE(w, nullptr) << i;
+        double y = 0;
+        ASSERT_TRUE(w->Active(kTerrain)->GetYAt(33, y));
+        EXPECT_NEAR(y, heights[i].m_height, 1e-9) << i;
+        // The same state as the step was computed in.
+        CPlanStep r;
+        w->Compute(r, {1.2, -9e32});
+        EXPECT_NEAR(r.m_Fs[0], works.m_anchor.GetSteps()[i].m_result.m_Fs[0], 1e-9) << i;
+    }
+    // A step without water takes the case's water away; without a height
+    // or its ground there is no state; the document's list keeps its shapes.
+    CConstructionHeight dry = heights[1];
+    dry.SetShapes(heights[1].GetTerrain(), heights[1].GetSlideFace(), nullptr);
+    EXPECT_EQ(works.MakeHeightWork(cl, &dry)->Active(kWaterLevel), nullptr);
+    dry.SetShapes(nullptr, heights[1].GetSlideFace(), nullptr);
+    EXPECT_EQ(works.MakeHeightWork(cl, &dry), nullptr);
+    EXPECT_EQ(works.MakeHeightWork(cl, nullptr), nullptr);
+    EXPECT_EQ(cl.GetShape(kTerrain, 0)->GetSize(), 4);
+}
+
+TEST_F(CutAnchors, TheCaseViewShowsTheCurrentStepsGroundAndElevation)
+{
+    CTaisakukou plan;
+    plan.GetProjectCutAnc().Copy(works);
+    plan.SetTargetCase(&c);
+    plan.SetMode(13);
+    ASSERT_TRUE(plan.Keisan(cl, c));
+    CCalcResArray none;
+    CMessageBoxRecorder boxes;
+    plan.ShowDlg(nullptr, &cl, &none, nullptr, nullptr, nullptr, nullptr); // binds the site; no flows here
+    SectionRecorder section(cl);
+    const ViewInf& view = section.view;
+    CDCRecorder& rec = section.rec;
+    CDC& dc = section.dc;
+    CAnchorData& anchors = plan.GetProjectCutAnc().m_anchor;
+    auto polyline = [&](const std::vector<CPoint>& pts, int style) {
+        for (const DCRecord& r : rec.OfKind(DCRecord::Polyline))
+            if (r.points == pts && r.pen.style == style)
+                return true;
+        return false;
+    };
+    for (int step : {1, 0}) {
+        anchors.m_nCurrentStep = step;
+        const CShape& ground = *anchors.m_heights[size_t(step)].GetTerrain();
+        ASSERT_EQ(ground.GetAt(0)->x, 0);
+        ASSERT_EQ(ground.GetAt(ground.GetSize() - 1)->x, 60);
+        rec.Clear();
+        plan.Draw(&dc, view);
+        const double el = step ? 8 : 9;
+        std::vector<CPoint> line;
+        for (int i = 0; i < ground.GetSize(); ++i)
+            line.push_back(view.DPtoLP(*ground.GetAt(i)));
+        EXPECT_TRUE(polyline(line, PS_DASH)) << step;
+        EXPECT_TRUE(polyline({view.DPtoLP(0, el), view.DPtoLP(4, el)}, PS_SOLID)) << step;
+        EXPECT_TRUE(polyline({view.DPtoLP(60, el), view.DPtoLP(56, el)}, PS_SOLID)) << step;
+        std::vector<DCRecord> marks;
+        for (const DCRecord& r : rec.OfKind(DCRecord::Text))
+            if (r.text.startsWith(QStringLiteral("EL＝")))
+                marks.push_back(r);
+        ASSERT_EQ(marks.size(), 2u) << step;
+        EXPECT_EQ(marks[0].text, step ? QStringLiteral("EL＝8.000") : QStringLiteral("EL＝9.000"));
+        EXPECT_EQ(marks[0].start, view.DPtoLP(2, el));
+        EXPECT_EQ(marks[1].start, view.DPtoLP(58, el));
+        EXPECT_EQ(marks[0].textAlign, UINT(TA_CENTER | TA_BOTTOM));
+    }
+    // No current step: no mark.
+    anchors.m_nCurrentStep = -1;
+    rec.Clear();
+    plan.Draw(&dc, view);
+    for (const DCRecord& r : rec.OfKind(DCRecord::Text))
+        EXPECT_FALSE(r.text.startsWith(QStringLiteral("EL＝")));
+}
+
 TEST_F(CutAnchors, CirclesThroughOnePointFollowTheToeOfEachStageWhenAsked)
 {
     c.m_bRepeat = 1;
@@ -875,12 +973,10 @@ TEST_F(CutAnchors, CirclesThroughOnePointFollowTheToeOfEachStageWhenAsked)
 TEST_F(Slope, WorksDrawTheTargetCaseWithTheStateOfTheChosenStep)
 {
     CTaisakukou works;
-    ViewInf view;
-    view.m_ptRB = CPoint(600, 400);
-    view.CalcScale(cl);
-    CDCRecorder rec;
-    CDC dc;
-    dc.AttachRecorder(&rec);
+    SectionRecorder section(cl);
+    ViewInf& view = section.view;
+    CDCRecorder& rec = section.rec;
+    CDC& dc = section.dc;
     works.Draw(&dc, view); // no target case: nothing
     EXPECT_TRUE(rec.records.empty());
     works.SetTargetCase(&c);
@@ -917,7 +1013,6 @@ TEST_F(Slope, WorksDrawTheTargetCaseWithTheStateOfTheChosenStep)
     EXPECT_EQ(got.x, 26);
     works.SetMouseHandler(nullptr);
     EXPECT_FALSE(works.IsMouseEnable());
-    dc.Detach();
 }
 
 TEST(Works, GoneWorksLeaveTheAnchorDriverEmpty)

@@ -373,6 +373,12 @@ TEST_F(AnchorFlow, CutWithAnchorsInstallsEachAnchorOnceTheCutHasPassedIt)
     EXPECT_EQ(view.asked, (std::vector<std::pair<UINT, LPARAM>> {{WM_TAISAKU_ANCHOR_PRINT, 2}}));
     EXPECT_EQ(works->GetMode(), -1);
     EXPECT_TRUE(works->IsModified());
+    // The section of the works shows the last step's ground and elevation.
+    works->SetMode(13);
+    int marks = 0;
+    for (const DCRecord& rc : DrawSection("cut-anchor-section.png"))
+        marks += rc.kind == DCRecord::Text && rc.text.startsWith(QStringLiteral("EL＝"));
+    EXPECT_EQ(marks, 2);
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arninput/Shape.h"
+#include "outside/arnplan/ProjectLineData.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
@@ -338,6 +340,47 @@ TEST_F(ViewTest, AnchorDetailShowsEachChecksPlannedFactorsAndPutsTheCaseBack)
     m_view->SendMessage(CARNwinView::WM_ANCHOR_DETAIL, 0, 4);
     EXPECT_FALSE(shown);
     m_script = nullptr;
+}
+
+TEST_F(ViewTest, AnchorDetailOfACutShowsTheStateOfItsCurrentStep)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    m_case->SetQuake(0);
+    m_works->SetTargetCase(m_case);
+    // The crest cut down to 17 in two steps.
+    arn::CShape* planned = Cl().CreateShape(arn::kTerrain, CString(u"計画地形"));
+    for (auto [x, y] : {std::pair {0.0, 17.0}, {24.0, 17.0}, {40.0, 5.0}, {60.0, 5.0}})
+        planned->Add(x, y);
+    arn::CProjectCutAncData& cut = m_works->GetProjectCutAnc();
+    arn::CProjectLineBase& base = cut.m_cut.GetBase();
+    cut.m_cut.m_y1 = 20;
+    base.m_work = *m_case;
+    base.m_work.SetActive(arn::kTerrain, Cl().GetShapeSize(arn::kTerrain) - 1);
+    base.m_before = std::make_unique<arn::CCase>(*m_case);
+    base.m_steps.resize(2);
+    base.m_steps[0].m_checkY = 18.5;
+    base.m_steps[1].m_checkY = 17;
+    m_works->SetMode(13);
+    ASSERT_TRUE(m_works->Keisan(Cl(), *m_case));
+    const std::vector<arn::CAnchorStep>& steps = cut.m_anchor.GetSteps();
+    ASSERT_TRUE(steps[0].m_result.IsValid());
+    ASSERT_TRUE(steps[1].m_result.IsValid());
+    // The steps differ, so the details show which one they describe.
+    ASSERT_GT(std::abs(steps[0].m_result.m_Fs[0] - steps[1].m_result.m_Fs[0]), 1e-3);
+    for (int step : {1, 0}) {
+        cut.m_anchor.m_nCurrentStep = step;
+        bool shown = false;
+        m_script = [&](CDialog& d) {
+            shown = true;
+            const CResultValueTable t = static_cast<CCalcSafetyRateAnchorDlg&>(d).MakeValues();
+            EXPECT_EQ(t.CellText(0, 0), CResultValueTable::ValueText(steps[size_t(step)].m_result.m_Fs[0], 13)) << step;
+            d.EndDialog(IDCANCEL);
+        };
+        m_view->SendMessage(CARNwinView::WM_ANCHOR_DETAIL, 0, 2);
+        EXPECT_TRUE(shown) << step;
+    }
+    m_script = nullptr;
+    EXPECT_EQ(m_case->GetActive(arn::kTerrain), 0) << "the document's case keeps its ground";
 }
 
 TEST_F(ViewTest, AnchorDetailOfARepeatedArcCaseTakesTheChosenCircleOfThePlansMesh)
