@@ -28,6 +28,8 @@ public:
 
     // Grows with empty slots, or shrinks, freeing the elements dropped.
     void SetSize(int n) { m_v.resize(size_t(std::max(n, 0))); }
+    // Room for n elements, so that adding up to n does not regrow the array.
+    void Reserve(int n) { m_v.reserve(size_t(std::max(n, 0))); }
 
     T* GetAt(int i) const { return m_v[Check(i)].get(); }
     T* operator[](int i) const { return GetAt(i); }

@@ -257,11 +257,6 @@ bool CQuadCurve::IsOnline(CDPointM p1, CDPointM p2, CDPointM point, double toler
     return true;
 }
 
-bool CQuadCurve::GetArcAngles(const CDPointM& p1, const CDPointM& p2, double& a1, double& a2, double& r) const
-{
-    return CArcEnd::Angles(*this, CArcEnd(*this, p1), CArcEnd(*this, p2), a1, a2, r);
-}
-
 void CQuadCurve::GetArcMeasures(CDPointM p1, CDPointM p2, double* length, double* area, CDPointM* centroid) const
 {
     CArcEnd::Measures(*this, CArcEnd(*this, p1), CArcEnd(*this, p2), length, area, centroid);

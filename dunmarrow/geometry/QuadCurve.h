@@ -72,7 +72,6 @@ private:
     // Centre (and radius) of a circle; unset for any other kind.
     CDPointM Centre(double* radius = nullptr) const;
     double PickRoot(double x1, double x2, bool flag) const;
-    bool GetArcAngles(const CDPointM& p1, const CDPointM& p2, double& a1, double& a2, double& r) const;
 };
 
 class CQuadCurveArray : public COwnArray<CQuadCurve>

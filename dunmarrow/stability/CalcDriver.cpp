@@ -155,6 +155,8 @@ void CCalcDriver::CreateSliceList(int i, int k)
     xs.Sort(true);
 
     // The profiles are made in their places in the list, not copied there.
+    L.heights.Reserve(xs.GetSize());
+    L.heightsMiddle.Reserve(xs.GetSize() - 1);
     for (int j = 0; j < xs.GetSize(); ++j)
         pResult->CreateAltitude(xs.GetValue(j), &L, pLine, L.heights.AddNew());
     for (int j = 0; j + 1 < xs.GetSize(); ++j) {

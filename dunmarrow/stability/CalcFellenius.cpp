@@ -73,6 +73,7 @@ void CCalcFellenius::CreateSliceObject()
     CSliceHeight freshL, freshR;
     // The slices go from left to right: each shares an end of its arc with the next.
     CArcPieces arcPieces(*pLine);
+    list.slices.Reserve(list.slices.GetSize() + n - 1);
     for (int g = 0; g + 1 < n; ++g) {
         const CSliceHeight* M = list.GetAltitudeMiddle(g);
         if (!M || !M->bValid)

@@ -62,8 +62,6 @@ public:
     bool IsValid() const;
 
     CDString* AddNew(double v, const CString& t = CString()) { return COwnArray::AddNew(v, t); }
-    // Room for n entries, so that adding them does not regrow the list.
-    void Reserve(int n) { m_v.reserve(size_t(std::max(n, 0))); }
     void DeletePoint(long i);
     double GetValue(long i) const;
     CDString GetPoint(long i) const;

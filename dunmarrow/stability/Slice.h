@@ -103,11 +103,9 @@ public:
 };
 
 // The parts of a slice. A slice knows how many parts its middle profile can
-// give before it makes them, so it makes room for them at once.
+// give before it makes them, so it makes room for them at once (Reserve).
 class CSliceDetailArray : public COwnArray<CSliceDetail>
 {
-public:
-    void Reserve(int n) { m_v.reserve(size_t(std::max(n, 0))); }
 };
 
 // Five load values; kept for the reports' interface, not used by the calculation.
