@@ -57,12 +57,15 @@ public:
 
 private:
     // The arc's area and centroid under a slice, by slice index: found with
-    // its base length when the slice is made, taken when its weight is.
+    // its base length when the slice is made, taken when its weight is. The
+    // slip line's lower y at the slice's middle comes with them from the
+    // middle profile (blank where the part was measured apart from it).
     struct ArcPart
     {
         const CCompoundLine* line;
         double xL, xR, area;
         CDPointM centroid;
+        double slipMiddle;
     };
     const ArcPart& GetArcPart(int slice, double xL, double xR);
     std::vector<ArcPart> m_arcParts;

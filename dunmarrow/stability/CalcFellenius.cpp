@@ -32,16 +32,28 @@ void CCalcFellenius::CalcFs()
 const CCalcFellenius::ArcPart& CCalcFellenius::GetArcPart(int slice, double xL, double xR)
 {
     if (slice >= int(m_arcParts.size()))
-        m_arcParts.resize(size_t(slice) + 1, ArcPart {nullptr, BLANK_DOUBLE, BLANK_DOUBLE, 0, CDPointM()});
+        m_arcParts.resize(
+            size_t(slice) + 1, ArcPart {nullptr, BLANK_DOUBLE, BLANK_DOUBLE, 0, CDPointM(), BLANK_DOUBLE});
     ArcPart& part = m_arcParts[size_t(slice)];
     if (part.line != pLine || part.xL != xL || part.xR != xR) {
         part.line = pLine;
         part.xL = xL;
         part.xR = xR;
+        part.slipMiddle = BLANK_DOUBLE;
         pLine->GetArcMeasures(xL, xR, nullptr, &part.area, &part.centroid);
     }
     return part;
 }
+
+namespace {
+
+// A part's height rounded again as the totals take it. Rounding to the
+// thousandths gives back the same bits for a value it gave, whatever the
+// mode, while the step stays far within the 1e-10 the rules add: a few
+// hundred thousand metres; beyond that it is rounded anew.
+double FelleniusRoundedAgain(const CRounding& r, double h) { return std::fabs(h) < 1e4 ? h : r.Round(h, 181); }
+
+} // namespace
 
 void CCalcFellenius::CreateSliceObject()
 {
@@ -104,7 +116,9 @@ void CCalcFellenius::CreateSliceObject()
         pos.baseLevel = M->baseLevel;
         slice.b = r.Round(xR - xL, 141);
         double length = 0;
-        ArcPart part {pLine, xL, xR, 0, CDPointM()};
+        // The middle profile's bottom is the slip line's lower y at the
+        // middle x, (xL + xR) / 2 as the slice's own.
+        ArcPart part {pLine, xL, xR, 0, CDPointM(), M->bottom};
         arcPieces.Measures(xL, xR, pos.slipL, pos.slipR, &length, &part.area, &part.centroid);
         m_arcParts.push_back(part); // one part a slice, in the slices' order
         slice.l = r.Round(length, 221);
@@ -177,8 +191,8 @@ void CCalcFellenius::CreateSliceObject()
             pos.hwR = pos.soakR - pos.slipR;
         double hl = 0, hr = 0;
         for (const auto& d : slice.details) {
-            hl += r.Round(d->hL, 181);
-            hr += r.Round(d->hR, 181);
+            hl += FelleniusRoundedAgain(r, d->hL);
+            hr += FelleniusRoundedAgain(r, d->hR);
         }
         pos.HL = hl;
         pos.HR = hr;
@@ -246,8 +260,9 @@ void CCalcFellenius::SetSliceParam()
                 s.AddLoadDetail(&rec);
         }
         s.CalcLoadTotal();
+        const double cosA = liquid ? std::cos(a) : 0;
         for (const auto& d : s.details)
-            d->U = (liquid && d->bWater) ? r.Round(std::cos(a) * d->A * gw, 311) : 0;
+            d->U = (liquid && d->bWater) ? r.Round(cosA * d->A * gw, 311) : 0;
         s.CalcDetailTotal();
         s.deltaU = 0;
         if (!liquid)
@@ -320,10 +335,13 @@ void CCalcFellenius::CalcFsNormal()
     CSliceList& list = *pList;
     const tagCALCPATTERN* pattern = calc.GetPattern(0, list.nPattern);
     const bool liquid = IsLiquid();
-    for (const auto& sp : list.slices) {
-        CSlice& s = *sp;
+    for (int index = 0; index < list.slices.GetSize(); ++index) {
+        CSlice& s = *list.slices.GetAt(index);
         const double xm = (s.pos.xL + s.pos.xR) / 2;
-        const CDPointM P(xm, pLine->GetY(xm, false));
+        const ArcPart* part = size_t(index) < m_arcParts.size() ? &m_arcParts[size_t(index)] : nullptr;
+        const bool kept = part && part->line == pLine && part->xL == s.pos.xL && part->xR == s.pos.xR
+            && IsValidValue(part->slipMiddle);
+        const CDPointM P(xm, kept ? part->slipMiddle : pLine->GetY(xm, false));
         const CSpBlock* block = pResult->FindBlock(P);
         if (!block && s.details.GetSize() > 0)
             block = s.details.GetAt(s.details.GetSize() - 1)->block;

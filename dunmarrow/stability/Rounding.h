@@ -146,16 +146,11 @@ private:
     }
     // RoundToPitch of a value on a step of the table: the same operations
     // on the same numbers, so the same bits, without the call and the
-    // division.
-    static double ToStep(double v, double step, double scale)
-    {
-        if (v == 0.0 || v == BLANK_DOUBLE)
-            return v;
-        const double q = v * scale;
-        if (!std::isfinite(q))
-            return v;
-        return Floor((q + 5.0) / 10.0) * step;
-    }
+    // division. Round2 passes only values below 9e32 in size (or NaN), so
+    // RoundToPitch's tests fall away: v is never the blank, v * scale
+    // (at most 1e16) stays finite, a NaN comes through as it is, and a zero
+    // v gives the zero that RoundToPitch hands back untouched.
+    static double ToStep(double v, double step, double scale) { return Floor((v * scale + 5.0) / 10.0) * step; }
     // Decimals beyond the table, through the model's rounding.
     static double RoundAnyDigits(double x, int digits, int m);
 };

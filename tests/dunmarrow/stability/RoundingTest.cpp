@@ -68,6 +68,27 @@ TEST(Rounding, TableGivesTheModelsBits)
     }
 }
 
+// The slice totals add the parts' heights without rounding them a second
+// time: a height once rounded to the thousandths comes back with its bits.
+TEST(Rounding, RoundedHeightsRoundAgainToThemselves)
+{
+    const double values[] = {0.0, -0.0, 0.0005, -0.0005, 0.0004999, 1.0015, -1.0015, 2.6755, 6.0, -3.0, 0.1 + 0.2,
+        1234.5675, -8765.4325, 9999.9994, -9999.9996};
+    auto bits = [](double v) {
+        uint64_t b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    for (int mode : {0, 1, 2, 5}) {
+        CRounding r;
+        r.mode = mode;
+        for (double x : values) {
+            const double once = r.Round(x, 181);
+            EXPECT_EQ(bits(r.Round(once, 181)), bits(once)) << x << " mode " << mode;
+        }
+    }
+}
+
 TEST(Rounding, RecordKeepsFieldEightBelowVersion101)
 {
     CRounding r;
