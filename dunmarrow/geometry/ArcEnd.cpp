@@ -4,6 +4,7 @@
 #include "geometry/DLine.h"
 #include "geometry/QuadCurve.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -18,7 +19,23 @@ CArcEnd::CArcEnd(const CQuadCurve& curve, CDPointM p)
     angle = AngleFrom(CDPointM(cx, cy), p);
 }
 
-double CArcEnd::AngleFrom(const CDPointM& c, const CDPointM& p) { return CDLineM(c, p).GetAngle(); }
+double CArcEnd::AngleFrom(const CDPointM& c, const CDPointM& p)
+{
+    // CDLineM(c, p).GetAngle() step by step: an unset end or an unset or
+    // shorter vector than NEAREQUAL() gives 0, and the length is found once
+    // instead of for each of the line's tests.
+    if (!c.IsValid() || !p.IsValid())
+        return 0.0;
+    const double vx = p.x - c.x;
+    const double vy = p.y - c.y;
+    if (!IsValidValue(vx) || !IsValidValue(vy))
+        return 0.0;
+    const double len = std::sqrt(vx * vx + vy * vy);
+    if (len < NEAREQUAL())
+        return 0.0;
+    const double a = std::acos(std::clamp(vx / len, -1.0, 1.0));
+    return vy < 0 ? -a : a;
+}
 
 bool CArcEnd::NearHalfTurn(double a) { return std::fabs(std::fabs(a) - M_PI) < 1e-13; }
 

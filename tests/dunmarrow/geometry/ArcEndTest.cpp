@@ -2,6 +2,7 @@
 // give every bit of the answers the line gives piece by piece.
 #include "geometry/ArcEnd.h"
 #include "geometry/CompoundLine.h"
+#include "geometry/DLine.h"
 
 #include <gtest/gtest.h>
 
@@ -61,4 +62,21 @@ TEST(ArcPieces, GiveTheLinesMeasuresBitForBit)
     straight.AddData(CDPointM(4, 3), 0);
     straight.AddData(CDPointM(8, 3), 0);
     ExpectSameAsLine(straight, {{0, 2}, {2, 4}, {4, 8}, {9, 10}});
+}
+
+// The direction of a point from a centre is the line's angle, bit for bit,
+// also for unset ends and vectors too short to have a direction.
+TEST(ArcEnd, DirectionIsTheLinesAngle)
+{
+    const CDPointM c(33.3, 14.1);
+    const CDPointM points[] = {CDPointM(51.9, 14.1), CDPointM(14.6, 14.1), CDPointM(33.3, -4.6), CDPointM(33.3, 32.8),
+        CDPointM(20.1, 0.8), CDPointM(47.0, 1.3), CDPointM(33.3 + 1e-10, 14.1), CDPointM(33.3, 14.1 - 5e-10),
+        CDPointM(33.3 + 2e-9, 14.1 - 2e-9), CDPointM(33.3, 14.1), CDPointM(), CDPointM(1.0, BLANK_DOUBLE),
+        CDPointM(-9e32 + 1e17, 0.0)};
+    for (const CDPointM& p : points) {
+        SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
+        EXPECT_EQ(Bits(CArcEnd::AngleFrom(c, p)), Bits(CDLineM(c, p).GetAngle()));
+        EXPECT_EQ(Bits(CArcEnd::AngleFrom(p, c)), Bits(CDLineM(p, c).GetAngle()));
+    }
+    EXPECT_EQ(CArcEnd::AngleFrom(CDPointM(), c), 0.0);
 }
