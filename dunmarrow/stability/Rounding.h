@@ -132,16 +132,15 @@ private:
             return 0;
         }
     }
-    // std::floor without the library call the baseline instruction set
-    // needs: below 2^52 the truncation is exact, and an integral value (a
-    // zero with its sign too) is returned as it is.
+    // std::floor of ToStep's quotient without the library call the baseline
+    // instruction set needs: below 2^52 the truncation is exact, and an
+    // integral value comes back as it is. The one it would change, a
+    // negative zero, is no quotient (q + 5) / 10: a sum with 5 is never -0.
     static double Floor(double y)
     {
         if (!(std::fabs(y) < 4503599627370496.0))
             return y;
         const double t = double(int64_t(y));
-        if (t == y)
-            return y;
         return t > y ? t - 1.0 : t;
     }
     // RoundToPitch of a value on a step of the table: the same operations
