@@ -254,6 +254,13 @@ int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const vo
             continue;
         m_arbitST.Add(ArbitRecord(*load));
     }
+    MakeArbitForces();
+    return kCalcOk;
+}
+
+void CSliceList::MakeArbitForces()
+{
+    m_arbit.clear();
     for (int i = 0; i < m_arbitST.GetSize(); ++i) {
         const CArbitST& f = m_arbitST.GetAt(i);
         if (f.IsOutOfRange())
@@ -268,7 +275,53 @@ int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const vo
     }
     m_ctx.arbit = m_arbit.data();
     m_ctx.arbitCount = m_arbit.size();
-    return kCalcOk;
+}
+
+void CSliceList::KeepSlices(const std::vector<bool>& keep)
+{
+    if (keep.size() != m_slices.size())
+        return;
+    std::vector<int> moved(keep.size(), -1);
+    size_t kept = 0;
+    for (size_t i = 0; i < m_slices.size(); ++i) {
+        if (!keep[i])
+            continue;
+        moved[i] = int(kept);
+        m_slices[kept] = m_slices[i];
+        if (m_ws.slices.size() == m_slices.size())
+            m_ws.slices[kept] = m_ws.slices[i];
+        ++kept;
+    }
+    if (m_ws.slices.size() == m_slices.size())
+        m_ws.slices.resize(kept);
+    m_slices.resize(kept);
+    CArbitSTArray forces;
+    for (int i = 0; i < m_arbitST.GetSize(); ++i) {
+        CArbitST f = m_arbitST.GetAt(i);
+        if (!f.IsOutOfRange()) {
+            f.m_nSlice = f.m_nSlice >= 0 && size_t(f.m_nSlice) < moved.size() ? moved[size_t(f.m_nSlice)] : -1;
+            f.m_nKukan = KukanOfSlice(f.m_nSlice);
+            if (f.m_nSlice < 0)
+                f.m_nStatus = CArbitST::kOutOfRange;
+        }
+        forces.Add(f);
+    }
+    m_arbitST = forces;
+    MakeArbitForces();
+}
+
+int CSliceList::KukanOfSlice(int slice) const
+{
+    if (slice < 0)
+        return -1;
+    int first, last;
+    CDPoint a, b;
+    bool isArc;
+    CArc arc;
+    for (int k = 0; k < GetKukanSize(); ++k)
+        if (GetKukanInfo(k, first, last, a, b, isArc, arc) && slice >= first && slice <= last)
+            return k;
+    return -1;
 }
 
 CArbitST CSliceList::ArbitRecord(const CSpOverLoad& load) const
@@ -290,19 +343,10 @@ CArbitST CSliceList::ArbitRecord(const CSpOverLoad& load) const
             f.m_decT[state] = load.m_arbitT[state];
     }
     f.m_nSlice = ArbitSlice(load);
-    if (f.m_nSlice < 0) {
+    if (f.m_nSlice < 0)
         f.m_nStatus = CArbitST::kOutOfRange;
-        return f;
-    }
-    int first, last;
-    CDPoint a, b;
-    bool isArc;
-    CArc arc;
-    for (int k = 0; k < GetKukanSize(); ++k)
-        if (GetKukanInfo(k, first, last, a, b, isArc, arc) && f.m_nSlice >= first && f.m_nSlice <= last) {
-            f.m_nKukan = k;
-            break;
-        }
+    else
+        f.m_nKukan = KukanOfSlice(f.m_nSlice);
     return f;
 }
 

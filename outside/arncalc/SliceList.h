@@ -135,8 +135,16 @@ public:
     // The slice an arbitrary deterrent force acts on: the head slice, or the
     // one under its x; -1 when its x lies outside the slip.
     int ArbitSlice(const CSpOverLoad& load) const;
+    // Keeps only the slices marked (one mark a slice) and moves the deterrent
+    // forces onto their slices' new places; a force whose slice goes lies
+    // outside the mass, as one beyond the slip does.
+    void KeepSlices(const std::vector<bool>& keep);
 
 private:
+    // The forces within the slip, for the formulas, from the table.
+    void MakeArbitForces();
+    // The section of the slip line that holds the slice; -1 none.
+    int KukanOfSlice(int slice) const;
     // The force's record on this slip (its slice and section, or out of range).
     CArbitST ArbitRecord(const CSpOverLoad& load) const;
     double Sum(double SliceForce::*field, bool seismic) const;

@@ -236,17 +236,12 @@ bool CNewmarkMove::MovedSlices(double rot, CSliceList& list)
     if (m_o.removeUplift && list.m_slices.size() == list.m_ws.slices.size()) {
         // A slice whose base lies above the ground it left rests on that
         // ground, not on the circle.
-        size_t kept = 0;
-        for (size_t i = 0; i < list.m_slices.size(); ++i) {
+        std::vector<bool> keep(list.m_slices.size());
+        for (size_t i = 0; i < keep.size(); ++i) {
             const slicekernel::SliceData& s = list.m_ws.slices[i];
-            if ((s.baseL + s.baseR) / 2 > NewmarkMoveGroundAt(m_ground, (s.xl + s.xr) / 2) + 1e-6)
-                continue;
-            list.m_slices[kept] = list.m_slices[i];
-            list.m_ws.slices[kept] = s;
-            ++kept;
+            keep[i] = (s.baseL + s.baseR) / 2 <= NewmarkMoveGroundAt(m_ground, (s.xl + s.xr) / 2) + 1e-6;
         }
-        list.m_slices.resize(kept);
-        list.m_ws.slices.resize(kept);
+        list.KeepSlices(keep);
     }
     return list.GetSize() > 0;
 }

@@ -358,6 +358,57 @@ TEST_F(NewmarkSlope, WaterAndLoadsTurnWithTheReCutMass)
     EXPECT_NEAR(waterArea(moved), waterArea(rest), waterArea(rest) * 0.02);
 }
 
+TEST_F(NewmarkSlope, DeterrentForcesFollowTheirSlicesWhenUpliftedSlicesGo)
+{
+    // Forces along the whole slip: the toe's slices leave the circle and
+    // go, so the forces further up must move to their slices' new places,
+    // and one whose slice went lies outside the mass.
+    std::vector<int> active;
+    for (double x = -5; x <= 35; x += 0.5) {
+        auto* force = static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"抑止力")));
+        force->m_nKind = CSpOverLoad::kArbit;
+        force->m_bArbitHead = 0;
+        force->m_x1 = x;
+        force->m_arbitS[0] = force->m_arbitS[1] = 50;
+        force->m_arbitT[0] = force->m_arbitT[1] = 10;
+        active.push_back(int(active.size()));
+    }
+    c.SetActiveKaju(active);
+    const double theta = 0.05;
+    CString why;
+    CNewmarkMove::Options o;
+    o.reCut = true;
+    CNewmarkMove all;
+    ASSERT_TRUE(all.Prepare(cl, c, o, why)) << why.ToUtf8();
+    CSliceList whole, kept;
+    ASSERT_TRUE(all.MovedSlices(theta, whole));
+    o.removeUplift = true;
+    CNewmarkMove dropping;
+    ASSERT_TRUE(dropping.Prepare(cl, c, o, why));
+    ASSERT_TRUE(dropping.MovedSlices(theta, kept));
+    ASSERT_LT(kept.GetSize(), whole.GetSize());
+    ASSERT_EQ(kept.m_arbitST.GetSize(), whole.m_arbitST.GetSize());
+    int gone = 0;
+    for (int i = 0; i < kept.m_arbitST.GetSize(); ++i) {
+        const CArbitST& f = kept.m_arbitST.GetAt(i);
+        if (f.IsOutOfRange()) {
+            gone += whole.m_arbitST.GetAt(i).IsOutOfRange() ? 0 : 1;
+            continue;
+        }
+        const CSlice* s = kept.GetSlicePtr(f.m_nSlice);
+        ASSERT_NE(s, nullptr) << i;
+        EXPECT_LE(s->GetLeftX(), f.m_x + 1e-9) << i;
+        EXPECT_GE(s->GetRightX(), f.m_x - 1e-9) << i;
+    }
+    EXPECT_GT(gone, 0);
+    // The formulas see the same forces as the table, on the same slices.
+    size_t inRange = 0;
+    for (int i = 0; i < kept.m_arbitST.GetSize(); ++i)
+        if (!kept.m_arbitST.GetAt(i).IsOutOfRange())
+            EXPECT_EQ(kept.m_arbit.at(inRange++).slice, kept.m_arbitST.GetAt(i).m_nSlice);
+    EXPECT_EQ(kept.m_arbit.size(), inRange);
+}
+
 TEST_F(NewmarkSlope, MovedArcDriverHoldsTheMassTurnedToWhereItStopped)
 {
     CNewmark nm;
