@@ -100,8 +100,9 @@ TEST_F(SliceInfoTest, StandardTableWritesOneRowPerSliceWithItsRuAtBothEdges)
         EXPECT_NEAR(row[S].toDouble(), s.m_normal.S, 1e-3);
         EXPECT_EQ(row[SliceInfoColumn(h, "nα")], QStringLiteral(" ")) << "Fellenius has no nα";
         // The right edge of a slice is the left edge of the next.
-        if (i + 1 < list.GetSize())
+        if (i + 1 < list.GetSize()) {
             EXPECT_EQ(row[ruL + 1], t[size_t(i) + 2][ruL]);
+        }
         EXPECT_FALSE(row[ruQR].trimmed().isEmpty()) << "the seismic Ru of a Fellenius case";
     }
 
