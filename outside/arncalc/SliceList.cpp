@@ -248,14 +248,21 @@ int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const vo
     m_slices.resize(m_ws.slices.size());
     for (size_t i = 0; i < m_slices.size(); ++i)
         m_slices[i].m_d = m_ws.slices[i];
-    for (int i : c.GetActiveKaju()) {
-        const auto* load = static_cast<const CSpOverLoad*>(cl.GetShape(kOverLoad, i));
-        if (!load || !load->IsArbit() || !load->IsValidSettings())
-            continue;
-        m_arbitST.Add(ArbitRecord(*load));
-    }
-    MakeArbitForces();
+    CalcArbitrary(cl, c);
     return kCalcOk;
+}
+
+void CSliceList::CalcArbitrary(const CConditionList& cl, const CCase& c)
+{
+    m_arbitST.Init();
+    if (!m_slices.empty())
+        for (int i : c.GetActiveKaju()) {
+            const auto* load = static_cast<const CSpOverLoad*>(cl.GetShape(kOverLoad, i));
+            if (!load || !load->IsArbit() || !load->IsValidSettings())
+                continue;
+            m_arbitST.Add(ArbitRecord(*load));
+        }
+    MakeArbitForces();
 }
 
 void CSliceList::MakeArbitForces()

@@ -103,6 +103,9 @@ public:
     // Some slice carries surcharge of the load kind (0 the normal state,
     // any other the seismic state) after CalcKaju.
     bool IsKajuExist(int kind) const;
+    // Lists the case's arbitrary deterrent forces on the slices again (each
+    // with its slice, or out of range), as the slices were made.
+    void CalcArbitrary(const CConditionList& cl, const CCase& c);
 
     // Sections of the slip line under the mass: the arc of a circle, or each
     // straight piece of a polyline between its vertices.

@@ -29,6 +29,20 @@ int CArbitSTArray::GetArbitSliceCount(int slice, CArbitSTArray& out, bool init) 
     return count;
 }
 
+CArbitST CArbitSTArray::CalcSum(int first, int last) const
+{
+    CArbitST sum;
+    for (const CArbitST& f : m_forces) {
+        if (f.IsOutOfRange() || f.m_nSlice < first || f.m_nSlice > last)
+            continue;
+        for (size_t state = 0; state < 2; ++state) {
+            sum.m_addS[state] += f.m_addS[state];
+            sum.m_decT[state] += f.m_decT[state];
+        }
+    }
+    return sum;
+}
+
 bool CArbitSTArray::IsExistN() const
 {
     return std::any_of(m_forces.begin(), m_forces.end(), [](const CArbitST& f) { return f.ActsIn(0); });

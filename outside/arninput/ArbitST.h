@@ -50,6 +50,11 @@ public:
     // Fills `out` with the forces on the slice of that index (emptied first
     // when `init` is set, else added to) and returns how many there are.
     int GetArbitSliceCount(int slice, CArbitSTArray& out, bool init) const;
+    // The forces on one slice / on the slices first to last summed into one
+    // record: what they add to the resisting and take from the driving force
+    // in each state (forces beyond the slip left out).
+    CArbitST CalcSumPerSlice(int slice) const { return CalcSum(slice, slice); }
+    CArbitST CalcSum(int first, int last) const;
 
     // Any force at all; any that acts in the normal / the seismic state;
     // any outside the slip.

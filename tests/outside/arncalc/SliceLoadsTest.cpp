@@ -167,6 +167,39 @@ TEST(SliceLoads, DeterrentForcesAreListedOnTheirSlicesOrOutOfRange)
     EXPECT_FALSE(out.IsExist());
     EXPECT_DOUBLE_EQ(out.rN, 0);
 
+    // Sums per slice and over a range of slices, the force beyond the slip
+    // never in them.
+    struct Sum
+    {
+        int first, last;
+        double sN, sQ, tN, tQ;
+    } sums[] = {
+        {last, last, 30, 40, 20, 25},
+        {under, under, 10, 0, 0, 0},
+        {under + 1, under + 1, 0, 0, 0, 0},
+        {0, last, 40, 40, 20, 25},
+        {0, under, 10, 0, 0, 0},
+        {under + 1, last, 30, 40, 20, 25},
+    };
+    for (const Sum& w : sums) {
+        const CArbitST got = w.first == w.last ? all.CalcSumPerSlice(w.first) : all.CalcSum(w.first, w.last);
+        EXPECT_DOUBLE_EQ(got.m_addS[0], w.sN) << w.first << "-" << w.last;
+        EXPECT_DOUBLE_EQ(got.m_addS[1], w.sQ) << w.first << "-" << w.last;
+        EXPECT_DOUBLE_EQ(got.m_decT[0], w.tN) << w.first << "-" << w.last;
+        EXPECT_DOUBLE_EQ(got.m_decT[1], w.tQ) << w.first << "-" << w.last;
+    }
+
+    // Listing them again after a force changed gives the new amounts to the
+    // table and to the formulas alike.
+    at.m_arbitS[0] = 15;
+    list.CalcArbitrary(cl, c);
+    ASSERT_EQ(list.m_arbitST.GetSize(), 3);
+    EXPECT_DOUBLE_EQ(list.m_arbitST.rN, 45);
+    double formulas = 0;
+    for (const ArbitForce& f : list.m_arbit)
+        formulas += f.addS[0];
+    EXPECT_DOUBLE_EQ(formulas, 45);
+
     // A new slice list of a case without them has none.
     c.SetActiveKaju({});
     ASSERT_NO_FATAL_FAILURE(SliceLoadsCompute(cl, c, list));
