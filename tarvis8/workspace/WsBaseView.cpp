@@ -66,10 +66,14 @@ void CWsBaseView::CreateTree(QWidget* parent, const QString& title, const QStrin
         [this](QTreeWidgetItem* item, int column) { OnClick(item, column == 1 ? kHitStateBox : kHitItem); });
     QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree,
         [this](QTreeWidgetItem* item, int column) { OnDoubleClick(item, column == 1 ? kHitStateBox : kHitItem); });
-    QObject::connect(
-        tree, &QTreeWidget::itemExpanded, tree, [this](QTreeWidgetItem* item) { OnItemExpanded(item, true); });
-    QObject::connect(
-        tree, &QTreeWidget::itemCollapsed, tree, [this](QTreeWidgetItem* item) { OnItemExpanded(item, false); });
+    QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [this](QTreeWidgetItem* item) {
+        OnItemExpanded(item, true);
+        OnFolderExpanded(item, true);
+    });
+    QObject::connect(tree, &QTreeWidget::itemCollapsed, tree, [this](QTreeWidgetItem* item) {
+        OnItemExpanded(item, false);
+        OnFolderExpanded(item, false);
+    });
     QObject::connect(tree, &QTreeWidget::customContextMenuRequested, tree, [this](const QPoint& p) {
         QTreeWidgetItem* item = m_tree->itemAt(p);
         if (item)

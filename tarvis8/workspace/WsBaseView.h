@@ -65,6 +65,9 @@ protected:
     virtual void OnClick(QTreeWidgetItem*, Hit) { }
     virtual void OnDoubleClick(QTreeWidgetItem*, Hit) { }
     virtual void OnContextMenu(QTreeWidgetItem*, const QPoint&) { }
+    // A folder was opened or closed, by the user or by a rebuild; the
+    // trees remember it for their next rebuild.
+    virtual void OnFolderExpanded(QTreeWidgetItem*, bool) { }
 
     QTreeWidgetItem* m_current = nullptr;
 

@@ -75,6 +75,13 @@ int CWsComposView::KindOf(QTreeWidgetItem* item) const
 
 bool CWsComposView::IsFolder(QTreeWidgetItem* item) const { return item && item->data(0, kFolderRole).toBool(); }
 
+void CWsComposView::OnFolderExpanded(QTreeWidgetItem* item, bool expanded)
+{
+    for (size_t kind = 0; kind < m_folders.size(); ++kind)
+        if (item && m_folders[kind] == item)
+            m_expand[kind] = expanded ? 2 : 1;
+}
+
 void CWsComposView::SetInputScreen(bool on, bool hasCase)
 {
     m_bInputScreen = on;

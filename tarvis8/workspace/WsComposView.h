@@ -41,6 +41,7 @@ public:
     int KindOf(QTreeWidgetItem* item) const;
     bool IsFolder(QTreeWidgetItem* item) const;
     QTreeWidgetItem* Item(int kind, int index) const;
+    // 2 expanded, 1 collapsed: what the next rebuild gives the folder.
     int FolderState(int kind) const { return m_expand[size_t(kind)]; }
     // The items the tree lists under a kind's folder.
     int ItemCount(int kind) const { return kind >= 0 && kind < 6 ? m_counts[size_t(kind)] : 0; }
@@ -49,6 +50,7 @@ public:
 
     void OnClick(QTreeWidgetItem* item, Hit hit) override;
     void OnContextMenu(QTreeWidgetItem* item, const QPoint& at) override;
+    void OnFolderExpanded(QTreeWidgetItem* item, bool expanded) override;
 
 private:
     QTreeWidgetItem* AddItem(int kind, const CString& text, int state, bool active, bool select);

@@ -55,6 +55,13 @@ int CWsRepeatedArcView::TreeIndexOf(QTreeWidgetItem* item) const
 
 bool CWsRepeatedArcView::IsFolder(QTreeWidgetItem* item) const { return item && item->data(0, kFolderRole).toBool(); }
 
+void CWsRepeatedArcView::OnFolderExpanded(QTreeWidgetItem* item, bool expanded)
+{
+    for (size_t t = 0; t < m_folders.size(); ++t)
+        if (item && m_folders[t] == item)
+            m_expand[t] = expanded ? 2 : 1;
+}
+
 void CWsRepeatedArcView::ResetFolders()
 {
     if (!Tree())

@@ -50,10 +50,13 @@ public:
     // The tree index of an item's folder (of a folder itself); -1 none.
     int TreeIndexOf(QTreeWidgetItem* item) const;
     bool IsFolder(QTreeWidgetItem* item) const;
+    // 2 expanded, 1 collapsed: what the next rebuild gives the folder.
+    int FolderState(int treeIndex) const { return m_expand[size_t(treeIndex)]; }
 
     void OnClick(QTreeWidgetItem* item, Hit hit) override;
     void OnDoubleClick(QTreeWidgetItem* item, Hit hit) override;
     void OnContextMenu(QTreeWidgetItem* item, const QPoint& at) override;
+    void OnFolderExpanded(QTreeWidgetItem* item, bool expanded) override;
 
 private:
     void NewLine(int kind);

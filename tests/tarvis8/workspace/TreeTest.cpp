@@ -244,3 +244,33 @@ TEST_F(TreeTest, LinesFillTheirFoldersToggleApartAndDeletionRenumbers)
     ASSERT_EQ(m_arcs.Folder(1)->childCount(), 2);
     EXPECT_EQ(m_arcs.Folder(1)->child(1)->text(0), QStringLiteral("通過線3"));
 }
+
+TEST_F(TreeTest, FoldersKeepTheirExpansionOverARebuild)
+{
+    Build();
+    for (int i = 0; i < 2; ++i)
+        m_app->GetRepeatList()->AddPassLine();
+    arn::CCase c;
+    arn::CArcCase arc;
+    m_compos.Rebuild(&Cl(), &c, false);
+    m_arcs.Rebuild(&Cl(), &c, &arc);
+    ASSERT_TRUE(m_compos.Folder(0)->isExpanded());
+    ASSERT_TRUE(m_arcs.Folder(1)->isExpanded());
+    // The user closes the terrain and the pass-line folders.
+    m_compos.Folder(0)->setExpanded(false);
+    m_arcs.Folder(1)->setExpanded(false);
+    EXPECT_EQ(m_compos.FolderState(0), 1);
+    EXPECT_EQ(m_arcs.FolderState(1), 1);
+    m_compos.Rebuild(&Cl(), &c, false);
+    m_arcs.Rebuild(&Cl(), &c, &arc);
+    EXPECT_FALSE(m_compos.Folder(0)->isExpanded());
+    EXPECT_TRUE(m_compos.Folder(2)->isExpanded());
+    EXPECT_EQ(m_compos.GetImage(m_compos.Folder(0)), 0);
+    EXPECT_FALSE(m_arcs.Folder(1)->isExpanded());
+    EXPECT_TRUE(m_arcs.Folder(0)->isExpanded());
+    // A new shape opens its folder again, for good.
+    m_compos.AddShapeItem(0, CString(u"新地形"), 2, 0);
+    EXPECT_EQ(m_compos.FolderState(0), 2);
+    m_compos.Rebuild(&Cl(), &c, false);
+    EXPECT_TRUE(m_compos.Folder(0)->isExpanded());
+}
