@@ -90,6 +90,15 @@ bool CARNwinView::IsCountermeasureInUse() const { return GetTaisakukou() && GetT
 
 void CARNwinView::MarkModified() { SetGenbaModified(TRUE); }
 
+void CARNwinView::TakeWorksModified()
+{
+    arn::CTaisakukou* works = GetTaisakukou();
+    if (!works || !works->IsModified())
+        return;
+    works->SetModified(false);
+    MarkModified();
+}
+
 void CARNwinView::SaveAndResetDrawOption(arn::SHOWINFO* destination)
 {
     if (destination)

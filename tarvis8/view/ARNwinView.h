@@ -286,6 +286,9 @@ private:
     // areas when they ask for it and it lies strictly nearer.
     arn::CDPoint SnapCountermeasure(const arn::CDPoint& point, int snap, bool& anchor) const;
     void MarkModified();
+    // What a countermeasure flow calculated or changed belongs to the site:
+    // the works' own mark becomes the site's.
+    void TakeWorksModified();
 
     arn::ViewInf m_viewInf;
     CRect m_rcZoomFrame;

@@ -32,6 +32,7 @@ void CARNwinView::OnNewmark()
         works->SetMode(18);
         works->ShowDlg(this, cl, GetCalcResArray(), nullptr, nullptr, nullptr, &m_viewInf);
         works->SetMode(-1);
+        TakeWorksModified();
         Invalidate();
         return;
     }
@@ -95,7 +96,7 @@ void CARNwinView::OnNewmark()
     c->m_nCalcType = formula;
     // The results belong to the site: a calculation makes a close ask to save.
     if (dlg.IsCalculated())
-        works->SetModified(true);
+        MarkModified();
     data.SetData(nullptr, nullptr, nullptr, nullptr, nullptr);
     Invalidate();
 }

@@ -270,6 +270,7 @@ LRESULT CARNwinView::OnOptionFlowClosed(UINT message)
         else
             works->DestroyGeotextDialog();
     }
+    TakeWorksModified();
     Invalidate();
     return 0;
 }

@@ -82,5 +82,6 @@ LRESULT CARNwinView::OnDeleteProject(int fill)
     else
         works->DeleteProjectKirido(this, Cl(), GetCalcResArray());
     works->SetMode(-1);
+    TakeWorksModified();
     return 0;
 }

@@ -123,5 +123,6 @@ void CARNwinView::OnWorksCommand(UINT id)
         arcs ? frame->GetActiveArcCase() : nullptr, arcs ? GetRepeatList() : nullptr, &m_viewInf);
     if (!cmd->keepMode)
         works->SetMode(-1);
+    TakeWorksModified();
     Invalidate();
 }

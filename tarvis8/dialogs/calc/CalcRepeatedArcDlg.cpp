@@ -1,5 +1,6 @@
 #include "dialogs/calc/CalcRepeatedArcDlg.h"
 
+#include "app/SiteState.h"
 #include "dialogs/calc/RepeatedArcCheck.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arncalc/ArcCase.h"
@@ -56,6 +57,8 @@ bool CCalcRepeatedArcDlg::Calculate()
     const int least = mesh->GetMinIndex(m_pArcCase->GetKey().GetQuake());
     m_minFs = least >= 0 ? mesh->GetAt(least)->fs[m_pArcCase->GetKey().GetQuake() ? 1 : 0] : -9e32;
     m_pArcCase->SetResultMesh(std::move(mesh));
+    // The circles searched are kept with the site.
+    SetGenbaModified(TRUE);
     if (m_pOwner)
         m_pOwner->Invalidate();
     return least >= 0;

@@ -1,5 +1,6 @@
 #include "dialogs/calc/CalcReverseDlg.h"
 
+#include "app/SiteState.h"
 #include "dialogs/input/DialogTable.h"
 #include "dialogs/result/CalcResults.h"
 #include "framework/ui/dialog/DialogTemplate.h"
@@ -40,6 +41,7 @@ void CCalcReverseDlg::Calculate()
 {
     if (!m_pCl)
         return;
+    bool stored = false;
     for (arn::CCase* c : m_cases) {
         arn::CCalcDriver driver;
         driver.SetDataPtr(c, m_pCl);
@@ -48,8 +50,12 @@ void CCalcReverseDlg::Calculate()
         double fs = -9e32, fsq = -9e32, pr = -9e32, prq = -9e32;
         driver.KeisanFsPr(fs, fsq, pr, prq, c->m_PFs[0], c->m_PFs[1]);
         AddCalcResult(*c, *m_pCl);
+        stored = true;
     }
     CommitCalcResults(*m_pCl, 1);
+    // The saved results and the cases' safety factors belong to the site.
+    if (stored)
+        SetGenbaModified(TRUE);
 }
 
 int CCalcReverseDlg::Execute()

@@ -10,12 +10,38 @@
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/TaisakuFlow.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiArc.h"
 
 #include <QWidget>
 
 #include <algorithm>
+
+namespace {
+
+// Flows that compute (and so change the works) or give up, as told.
+class CalcTestFlows : public arn::ITaisakuFlows
+{
+public:
+    bool compute = false;
+    int ShowDlg(arn::CTaisakukou& works, const arn::CTaisakuArgs&) override
+    {
+        if (!compute)
+            return IDCANCEL;
+        works.SetModified(true);
+        return IDOK;
+    }
+    bool CreateAnchorFlow(arn::CTaisakukou&, const arn::CTaisakuArgs&, bool) override { return true; }
+    void DestroyAnchorFlow(arn::CTaisakukou& works, bool) override
+    {
+        if (compute)
+            works.SetModified(true);
+    }
+};
+
+} // namespace
 
 TEST_F(ViewTest, RepeatedArcChecksStopBeforeAnyResultIsCleared)
 {
@@ -174,8 +200,11 @@ TEST_F(ViewTest, FromAnEmptySiteToBothResultsOnScreen)
     ASSERT_NE(c, nullptr);
     CARNwinView* view = ViewOf(Docs().back());
     view->OnZoomOut();
-    // The designated-slip calculation: formula choice, then the result.
+    // The designated-slip calculation: formula choice, then the result,
+    // which the site keeps.
+    SiteState().bGenbaModified = false;
     EXPECT_EQ(RunDesignatedSlip(view), std::vector<UINT>({CCalcSelectExpansionDlg::IDD, CCalcReverseDlg::IDD}));
+    EXPECT_TRUE(SiteState().bGenbaModified);
     arn::CCase copy(*c);
     arn::CCalcDriver driver;
     driver.SetDataPtr(&copy, &Cl());
@@ -208,9 +237,11 @@ TEST_F(ViewTest, FromAnEmptySiteToBothResultsOnScreen)
         d.EndDialog(IDCANCEL);
     };
     m_boxes.Clear();
+    SiteState().bGenbaModified = false;
     arcView->OnRepeatedArc();
     EXPECT_EQ(m_boxes.Count(), 0) << QString(m_boxes.LastText()).toStdString();
     ASSERT_GT(minFs, 0);
+    EXPECT_TRUE(SiteState().bGenbaModified);
     EXPECT_EQ(arcView->GetCalcCase(), nullptr);
     arn::CArcCase* arc = Docs().back()->GetArcCase();
     ASSERT_GT(arc->GetResultCount(), 0);
@@ -255,6 +286,36 @@ TEST_F(ViewTest, CountermeasureCommandsSetAndGiveBackTheirMode)
     // Seepage waits while another countermeasure runs.
     view->SendMessage(WM_COMMAND, 33066, 0);
     EXPECT_EQ(works->GetMode(), 12);
+}
+
+TEST_F(ViewTest, CountermeasureResultsMakeACloseAskToSave)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    arn::ITaisakuFlows* previous = arn::GetTaisakuFlows();
+    CalcTestFlows flows;
+    arn::SetTaisakuFlows(&flows);
+    const int si = arn::CUnitFilter::IsEnableSIUnit();
+    arn::CUnitFilter::EnableSIUnit(1);
+    for (bool compute : {false, true}) {
+        flows.compute = compute;
+        SiteState().bGenbaModified = false;
+        m_view->SendMessage(WM_COMMAND, 32934, 0);
+        EXPECT_EQ(SiteState().bGenbaModified, compute);
+        // The modeless anchor check tells at its end.
+        SiteState().bGenbaModified = false;
+        m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ANCHOR_OPTION, 0);
+        EXPECT_FALSE(SiteState().bGenbaModified);
+        m_view->SendMessage(CARNwinView::WM_ANCHOR_OPTION_CLOSED, 0, 0);
+        EXPECT_EQ(SiteState().bGenbaModified, compute);
+        m_works->SetMode(-1);
+    }
+    // A run that changes nothing after one that did does not mark the site.
+    flows.compute = false;
+    SiteState().bGenbaModified = false;
+    m_view->SendMessage(WM_COMMAND, 32934, 0);
+    EXPECT_FALSE(SiteState().bGenbaModified);
+    arn::CUnitFilter::EnableSIUnit(si);
+    arn::SetTaisakuFlows(previous);
 }
 
 TEST_F(ViewTest, ResidentialLandRefusesBackCalculatedStrengthWithItsNotice)

@@ -330,10 +330,12 @@ TEST_F(ViewTest, OptionFlowsAndFlowReplies)
     // A flow removes its planned cut or fill.
     for (UINT message : {UINT(CARNwinView::WM_DELETE_CUT), UINT(CARNwinView::WM_DELETE_FILL)}) {
         m_works->SetMode(10);
-        m_works->SetModified(false);
+        SiteState().bGenbaModified = false;
         m_view->SendMessage(message, 0, 0);
         EXPECT_EQ(m_works->GetMode(), -1);
-        EXPECT_TRUE(m_works->IsModified());
+        // The removal is the site's change: a close asks to save.
+        EXPECT_TRUE(SiteState().bGenbaModified);
+        EXPECT_FALSE(m_works->IsModified());
     }
     arn::CUnitFilter::EnableSIUnit(si);
 }

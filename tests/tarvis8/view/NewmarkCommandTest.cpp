@@ -53,6 +53,7 @@ TEST_F(ViewTest, NewmarkOverRepeatedArcsKeepsItsOwnStore)
         GrabDialog(d, QStringLiteral("newmark.png"));
         d.EndDialog(IDCANCEL);
     };
+    SiteState().bGenbaModified = false;
     m_view->SendMessage(WM_COMMAND, CARNwinView::ID_NEWMARK, 0);
     EXPECT_EQ(dialogs, 1);
     const arn::CNewmarkCommon* data = m_works->GetNewmark(0);
@@ -64,7 +65,7 @@ TEST_F(ViewTest, NewmarkOverRepeatedArcsKeepsItsOwnStore)
     EXPECT_EQ(arc->m_bNewmarkCalc, 1);
     EXPECT_EQ(arc->m_bNewmarkRunning, 0);
     EXPECT_EQ(m_works->GetMode(), -1);
-    EXPECT_TRUE(m_works->IsModified());
+    EXPECT_TRUE(SiteState().bGenbaModified);
 
     // Changed conditions: asked first; No keeps the results.
     m_case->m_Kh = m_case->m_Kh + 0.05;
@@ -100,6 +101,7 @@ TEST_F(ViewTest, NewmarkOnTheDesignatedArcRunsTheWorksFlow)
         d.SendMessage(WM_COMMAND, arn::CNewmarkDialog::IDC_CALC, 0);
         d.EndDialog(IDCANCEL);
     };
+    SiteState().bGenbaModified = false;
     m_view->SendMessage(WM_COMMAND, CARNwinView::ID_NEWMARK, 0);
     m_script = nullptr;
     arn::SetTaisakuFlows(previous);
@@ -108,5 +110,5 @@ TEST_F(ViewTest, NewmarkOnTheDesignatedArcRunsTheWorksFlow)
     ASSERT_NE(m_works->GetNewmark(1), nullptr);
     EXPECT_TRUE(m_works->GetNewmark(1)->IsResult()) << m_boxes.LastText().ToUtf8();
     EXPECT_EQ(m_works->GetNewmark(1)->WhatNM(), 0);
-    EXPECT_TRUE(m_works->IsModified());
+    EXPECT_TRUE(SiteState().bGenbaModified);
 }
