@@ -69,11 +69,12 @@ int CCalcReverseDlg::Execute()
 void CCalcReverseDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"指定すべり計算"));
-    t.SetSize(320, 150);
-    t.Add(IDC_TABLE, ControlKind::Custom, CString(), 0, 7, 7, 306, 116);
-    t.Add(IDC_BACK, ControlKind::PushButton, CString(u"戻る"), WS_TABSTOP, 209, 129, 50, 14);
+    // Wide enough for the five columns side by side.
+    t.SetSize(380, 150);
+    t.Add(IDC_TABLE, ControlKind::Custom, CString(), 0, 7, 7, 366, 116);
+    t.Add(IDC_BACK, ControlKind::PushButton, CString(u"戻る"), WS_TABSTOP, 269, 129, 50, 14);
     t.Add(
-        IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 263, 129, 50, 14);
+        IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 323, 129, 50, 14);
 }
 
 BOOL CCalcReverseDlg::OnInitDialog()
@@ -89,6 +90,12 @@ BOOL CCalcReverseDlg::OnInitDialog()
             = {QString(c.GetCaseName()), Value(c.m_Fs[0]), Value(c.m_Fs[1]), Value(c.m_Pr[0]), Value(c.m_Pr[1])};
         for (int col = 0; col < 5; ++col)
             table->setItem(r, col, new QTableWidgetItem(texts[col])); // owned by the table
+    }
+    // The seismic columns only when the cases compute the seismic state.
+    const bool seismic = !m_cases.empty() && m_cases.front()->GetQuake() != 0;
+    if (table) {
+        table->setColumnHidden(2, !seismic);
+        table->setColumnHidden(4, !seismic);
     }
     return TRUE;
 }

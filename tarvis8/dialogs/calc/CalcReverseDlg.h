@@ -1,7 +1,8 @@
 #pragma once
 // CCalcReverseDlg: the designated-slip calculation of the chosen cases: each
 // case is computed with its formula, its result is stored with the site's
-// results, and the table shows the case name, Fs and Pr. "戻る" goes back to
+// results, and the table shows the case name, Fs and Pr (the seismic ones
+// when the first case computes that state). "戻る" goes back to
 // the formula choice (step 0); closing ends the command (step 2).
 #include "framework/ui/dialog/Dialog.h"
 

@@ -15,6 +15,7 @@
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiArc.h"
 
+#include <QTableWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -200,10 +201,19 @@ TEST_F(ViewTest, FromAnEmptySiteToBothResultsOnScreen)
     ASSERT_NE(c, nullptr);
     CARNwinView* view = ViewOf(Docs().back());
     view->OnZoomOut();
-    // The designated-slip calculation: formula choice, then the result,
-    // which the site keeps.
+    // The designated-slip calculation of both states: formula choice, then
+    // the result, which the site keeps.
+    c->m_Kh = 0.15;
     SiteState().bGenbaModified = false;
-    EXPECT_EQ(RunDesignatedSlip(view), std::vector<UINT>({CCalcSelectExpansionDlg::IDD, CCalcReverseDlg::IDD}));
+    bool seismicShown = false;
+    const auto lookAtResult = [&](CDialog& d) {
+        GrabDialog(d, seismicShown ? QStringLiteral("designated-normal.png") : QStringLiteral("designated-result.png"));
+        if (auto* table = d.Widget() ? d.Widget()->findChild<QTableWidget*>() : nullptr)
+            seismicShown = !table->isColumnHidden(2) && !table->isColumnHidden(4);
+    };
+    EXPECT_EQ(
+        RunDesignatedSlip(view, lookAtResult), std::vector<UINT>({CCalcSelectExpansionDlg::IDD, CCalcReverseDlg::IDD}));
+    EXPECT_TRUE(seismicShown);
     EXPECT_TRUE(SiteState().bGenbaModified);
     arn::CCase copy(*c);
     arn::CCalcDriver driver;
@@ -213,6 +223,12 @@ TEST_F(ViewTest, FromAnEmptySiteToBothResultsOnScreen)
     driver.KeisanFsPr(fs, fsq, pr, prq, copy.m_PFs[0], copy.m_PFs[1]);
     ASSERT_GT(fs, 0);
     EXPECT_DOUBLE_EQ(c->m_Fs[0], fs);
+    EXPECT_DOUBLE_EQ(c->m_Fs[1], fsq);
+    EXPECT_LT(fsq, fs);
+    // A case of the normal state alone shows no seismic columns.
+    c->SetQuake(0);
+    RunDesignatedSlip(view, lookAtResult);
+    EXPECT_FALSE(seismicShown);
     view->DrawOption().flag[0] = 1;
     Screenshot(view, QStringLiteral("designated.png"));
 
@@ -234,6 +250,7 @@ TEST_F(ViewTest, FromAnEmptySiteToBothResultsOnScreen)
     m_script = [&](CDialog& d) {
         d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
         minFs = static_cast<CCalcRepeatedArcDlg&>(d).GetMinFs();
+        GrabDialog(d, QStringLiteral("repeated-result.png"));
         d.EndDialog(IDCANCEL);
     };
     m_boxes.Clear();

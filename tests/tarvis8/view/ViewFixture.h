@@ -18,6 +18,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 class ViewTest : public ShellTest
 {
 protected:
@@ -117,16 +119,20 @@ protected:
         m_works->SetTargetCase(m_case);
     }
     // The designated-slip calculation of the view through the formula
-    // choice to the result dialog, which is closed; the dialogs shown.
-    std::vector<UINT> RunDesignatedSlip(CARNwinView* view)
+    // choice to the result dialog, which is closed (after a look at it when
+    // one is asked for); the dialogs shown.
+    std::vector<UINT> RunDesignatedSlip(CARNwinView* view, const std::function<void(CDialog&)>& lookAtResult = {})
     {
         std::vector<UINT> dialogs;
         m_script = [&](CDialog& d) {
             dialogs.push_back(d.GetTemplateId());
-            if (d.GetTemplateId() == CCalcSelectExpansionDlg::IDD)
+            if (d.GetTemplateId() == CCalcSelectExpansionDlg::IDD) {
                 d.SendMessage(WM_COMMAND, CCalcSelectExpansionDlg::IDC_NEXT, 0);
-            else
-                d.EndDialog(IDCANCEL);
+                return;
+            }
+            if (lookAtResult)
+                lookAtResult(d);
+            d.EndDialog(IDCANCEL);
         };
         view->OnDesignatedSlip();
         m_script = nullptr;
