@@ -7,6 +7,7 @@
 #include "outside/arnplan/ProjectLineData.h"
 
 #include "outside/arncalc/ArcSetRadius.h"
+#include "outside/arncalc/SliceList.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Record.h"
@@ -170,6 +171,7 @@ void CProjectCutAncData::Keisan(const CConditionList& cl, const CAnchorArcs* arc
             ++installed;
         h.m_nLastAnchor = installed;
         h.SetShapes(w->Active(kTerrain), w->Active(kSlideFace), w->Active(kWaterLevel));
+        const bool adds = installed > installedBefore;
         installedBefore = installed;
         CAnchorStep& step = steps[size_t(i)];
         step.m_nInstalled = installed;
@@ -177,15 +179,27 @@ void CProjectCutAncData::Keisan(const CConditionList& cl, const CAnchorArcs* arc
         const CAnchorArcs stageArcs = arcs
             ? CAnchorDriver::StageArcs(*arcs, h, m_anchor.m_nFollowCut, m_cut.m_y1, m_cut.m_y2, stageSet)
             : CAnchorArcs();
-        CAnchorDriver::KeisanAnchor(
+        const int status = CAnchorDriver::KeisanAnchor(
             w->List(), w->Case(), m_anchor, step.m_result, installed, arcs ? &stageArcs : nullptr, &step.m_mesh);
+        // What the stage report lists: the stage, the anchor it installed
+        // last on the stage's slip, and the cut without anchors.
+        const CProjectStep& cut = base.m_steps[size_t(i)];
+        step.m_bCalc = status == kCalcOk ? 1 : 0;
+        step.SetAnchor(adds ? anchors.GetAt(installed - 1) : nullptr);
+        step.m_cutHeight = checkY;
+        step.m_fsBefore = cut.m_bCalc ? cut.m_Fs : -9e32;
+        step.m_cutVolume = cut.m_cut;
     }
+    for (int i = 0; i < int(steps.size()); ++i)
+        steps[size_t(i)].m_nStep = i + 1;
     // The current step is the last one, whose result is the current result.
     m_anchor.m_nCurrentStep = base.GetSize() - 1;
     if (!steps.empty()) {
         m_anchor.GetResult() = steps.back().m_result;
         m_anchor.SetMesh(steps.back().m_mesh);
+        m_anchor.m_nInstalled = steps.back().m_nInstalled;
     }
+    m_anchor.CalcDesign();
 }
 
 const CConstructionHeight* CProjectCutAncData::GetCurrentHeight() const

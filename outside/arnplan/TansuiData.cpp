@@ -2,7 +2,8 @@
 // residual ratio, Fs normal, seismic, Pr normal, seismic, R, D; a byte (1
 // present) and the arcs; int32 least-Fs and greatest-Pr positions, normal
 // and seismic. Layout 1 ended after D.
-// CTansuiData record (layout 1): int32 layout; int32 mode, quake, residual
+// CTansuiData record (layout 1, layout 2 adds the int32 print items at the
+// end): int32 layout; int32 mode, quake, residual
 // line setting; the two residual-line rates; five table rows (WL, int32 up
 // selection, up pitch, int32 down selection, down pitch, residual ratio,
 // int32 residual clearing); the base (pFsN, pFsQ, KhU, KhD, back-calculation
@@ -386,15 +387,20 @@ void CTansuiData::RestoreShown(const Shown& s)
 int CTansuiData::CreatePeculiarData(
     bool down, CSliceList& list, const std::vector<double>* levels, const CCase& c, const CConditionList& cl) const
 {
+    return StepSlices(GetActiveTansui(), m_nState != 0, down, list, levels, c, cl);
+}
+
+int CTansuiData::StepSlices(const CTansui* t, bool falling, bool down, CSliceList& list,
+    const std::vector<double>* levels, const CCase& c, const CConditionList& cl) const
+{
     CPlanWork work(cl, c);
     CCase& wc = work.Case();
     std::vector<double> ponding = levels ? *levels : c.m_tansuiLevels;
-    const CTansui* t = GetActiveTansui();
     if (t && isvalids(t->m_WL)) {
         ponding = {t->m_WL};
         const CShape* zan = GetZanLine(0);
         const bool residual = down && IsPeculiar() && m_nZanLine && zan && zan->GetSize() >= 2;
-        const double inSlope = m_nState && isvalids(t->m_zanWL) ? t->m_zanWL : t->m_WL;
+        const double inSlope = falling && isvalids(t->m_zanWL) ? t->m_zanWL : t->m_WL;
         const std::unique_ptr<CShape> own = work.Active(kWaterLevel) ? work.Active(kWaterLevel)->Clone() : nullptr;
         CShape* water = work.Active(kWaterLevel);
         if (!water) {
@@ -430,6 +436,40 @@ bool CTansuiData::GetResultCase(int index, CCase& out, bool down) const
     return true;
 }
 
+int CTansuiData::GetPrintCase(int index, bool down, CCase& out, double& value1, double& value2, double& value3,
+    CSliceList& slices, const CConditionList& cl) const
+{
+    const CTansuiArray& phase = down ? m_base.m_down : m_base.m_up;
+    const CTansui* t = index >= 0 && index < phase.GetSize() ? phase.GetAt(index) : nullptr;
+    CCase c;
+    if (!t || t->m_nStatus != kCalcOk || !GetResultCase(index, c, down))
+        return 0;
+    StepSlices(t, down, down, slices, nullptr, c, cl);
+    out = std::move(c);
+    value1 = t->m_WL;
+    value2 = down ? t->m_zanWL : -9e32;
+    value3 = down ? t->m_zanRate : -9e32;
+    return 1;
+}
+
+int CTansuiData::GetPrintCaseUp(int index, CCase& out, double& value1, bool& down, double& value2, double& value3,
+    CSliceList& slices, const CConditionList& cl) const
+{
+    const int printed = GetPrintCase(index, false, out, value1, value2, value3, slices, cl);
+    if (printed)
+        down = false;
+    return printed;
+}
+
+int CTansuiData::GetPrintCaseDown(int index, CCase& out, double& value1, bool& down, double& value2, double& value3,
+    CSliceList& slices, const CConditionList& cl) const
+{
+    const int printed = GetPrintCase(index, true, out, value1, value2, value3, slices, cl);
+    if (printed)
+        down = true;
+    return printed;
+}
+
 std::unique_ptr<CShape> CTansuiData::MakeStepWaterLine(const CTansui& t, const CConditionList& cl, const CCase& c) const
 {
     const CShape* terrain = c.GetActiveShape(kTerrain, cl);
@@ -451,6 +491,7 @@ void CTansuiData::Copy(const CTansuiData& o)
     m_rateByZanline_MaxB = o.m_rateByZanline_MaxB;
     m_rateByZanline_MaxMin = o.m_rateByZanline_MaxMin;
     m_rows = o.m_rows;
+    m_print = o.m_print;
     m_case = o.m_case;
     const CTansuiBase& b = o.m_base;
     m_base.m_pFsN = b.m_pFsN;
@@ -471,15 +512,15 @@ bool CTansuiData::operator==(const CTansuiData& o) const
     const CTansuiBase &a = m_base, &b = o.m_base;
     return m_nMode == o.m_nMode && m_nQuake == o.m_nQuake && m_nZanLine == o.m_nZanLine
         && m_rateByZanline_MaxB == o.m_rateByZanline_MaxB && m_rateByZanline_MaxMin == o.m_rateByZanline_MaxMin
-        && m_rows == o.m_rows && a.m_pFsN == b.m_pFsN && a.m_pFsQ == b.m_pFsQ && a.m_KhU == b.m_KhU
-        && a.m_KhD == b.m_KhD && a.m_Gyakusan == b.m_Gyakusan && a.m_Hosei == b.m_Hosei && a.m_nStrata == b.m_nStrata
-        && a.m_up == b.m_up && a.m_down == b.m_down;
+        && m_rows == o.m_rows && m_print == o.m_print && a.m_pFsN == b.m_pFsN && a.m_pFsQ == b.m_pFsQ
+        && a.m_KhU == b.m_KhU && a.m_KhD == b.m_KhD && a.m_Gyakusan == b.m_Gyakusan && a.m_Hosei == b.m_Hosei
+        && a.m_nStrata == b.m_nStrata && a.m_up == b.m_up && a.m_down == b.m_down;
 }
 
 void CTansuiData::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
+        StoreLayout(ar, 2);
         ar << int32_t(m_nMode) << int32_t(m_nQuake) << int32_t(m_nZanLine) << m_rateByZanline_MaxB
            << m_rateByZanline_MaxMin;
         for (const Row& r : m_rows)
@@ -495,9 +536,11 @@ void CTansuiData::Serialize(CArchive& ar)
                 z->Serialize(ar);
         }
         m_case.Serialize(ar);
+        for (int p : m_print)
+            ar << int32_t(p);
         return;
     }
-    LoadLayout(ar, 1);
+    const int layout = LoadLayout(ar, 2);
     CTansuiData t;
     int32_t mode = 0, quake = 0, zan = 0;
     ar >> mode >> quake >> zan >> t.m_rateByZanline_MaxB >> t.m_rateByZanline_MaxMin;
@@ -526,6 +569,12 @@ void CTansuiData::Serialize(CArchive& ar)
         }
     }
     t.m_case.Serialize(ar);
+    if (layout >= 2)
+        for (int& p : t.m_print) {
+            int32_t v = 0;
+            ar >> v;
+            p = std::clamp<int>(v, 0, 2);
+        }
     Copy(t);
 }
 

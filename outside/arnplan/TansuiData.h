@@ -176,6 +176,24 @@ public:
     // and the plan's seismic state and planned safety factors. False, and
     // `out` untouched, when there is no such level.
     bool GetResultCase(int index, CCase& out, bool down) const;
+    // A print case of the ponding reports: computed level `index` of the
+    // rising phase (GetPrintCaseDown: of the falling one) as GetResultCase
+    // fills `out`, with what its pages show: the ponding level (value1),
+    // the water left in the slope and its residual ratio in per cent
+    // (value2, value3; blank when rising), the phase (down) and the slices
+    // of that state. 1 when the level was computed (it is printed), else 0
+    // with nothing changed.
+    int GetPrintCaseUp(int index, CCase& out, double& value1, bool& down, double& value2, double& value3,
+        CSliceList& slices, const CConditionList& cl) const;
+    int GetPrintCaseDown(int index, CCase& out, double& value1, bool& down, double& value2, double& value3,
+        CSliceList& slices, const CConditionList& cl) const;
+    // The report items printed for the plan: 1 summary table, 2 calculation
+    // conditions, 3 Fs and deterrent force, 4 effective resistance, 5 the
+    // ponding report, 6 input information, 7 loads and strata, 8 slice
+    // summary, 9 slice detail, 10 slice coordinates (0 off, 1 on).
+    static constexpr int kPrintItems = 10;
+    std::array<int, kPrintItems> m_print {1, 1, 1, 0, 1, 0, 0, 0, 0, 0};
+    int IsPrint(int n) const { return n >= 1 && n <= kPrintItems ? m_print[size_t(n - 1)] : 0; }
     // The water in the slope at a computed step as a water-level shape of
     // its own (the case's active water level raised to the step's level in
     // the slope: its residual level when falling); null without the case's
@@ -192,6 +210,13 @@ private:
     StepCalc DesignatedStep() const;
     void Run(const CConditionList& cl, const CCase& c, const std::vector<Level>& up, const std::vector<Level>& down,
         const StepCalc& calc);
+    // The slices of the ponding state of step t (null: the case's own
+    // levels), as CreatePeculiarData describes: the water in the slope is
+    // the residual level when `falling`, the residual water line with `down`.
+    int StepSlices(const CTansui* t, bool falling, bool down, CSliceList& list, const std::vector<double>* levels,
+        const CCase& c, const CConditionList& cl) const;
+    int GetPrintCase(int index, bool down, CCase& out, double& value1, double& value2, double& value3,
+        CSliceList& slices, const CConditionList& cl) const;
     CTansuiBase m_base;
     std::array<std::unique_ptr<CShape>, 2> m_zan;
 };

@@ -32,6 +32,36 @@ struct GeotextState
     double GetTr() const;
 };
 
+// The coefficients every anchor's design force is checked with: the
+// allowable tensile force of the tendon kTus·Tus and kTys·Tys, and the
+// safety factor of the pull-out of the anchor body (Hiki).
+struct CAnchorRates
+{
+    double kTus = 0.65, kTys = 0.80, hiki = 2.5;
+    bool operator==(const CAnchorRates&) const = default;
+};
+
+// The tendon and bond of an anchor whose design force is checked. Forces in
+// kN, the tendon perimeter U and the body diameter da in mm, the bond
+// stresses τb (tendon to grout, allowable) and τ (body to ground, ultimate)
+// in N/mm², so that U·La·τb and π·da·La·τ come out in kN for La in m.
+struct CAnchorTendon
+{
+    int m_bTdCalc = 0; // 1: the design force of the anchor is checked
+    int m_bBy = 0; // 1: the yield strength Tys is not used
+    int m_bBt = 0; // 1: the bond of tendon and grout is not checked
+    double m_lambda = 1.0; // reduction of the tendon's allowable force
+    double m_Tus = -9e32, m_Tys = -9e32;
+    double m_U = -9e32, m_da = -9e32, m_taub = -9e32, m_tau = -9e32;
+    bool operator==(const CAnchorTendon&) const = default;
+};
+
+// The lesser of two forces, either of which may be blank (-9e32).
+double AnchorLesser(double a, double b);
+
+// The tendon record inside the anchor and area records.
+void SerializeAnchorTendon(CArchive& ar, CAnchorTendon& t);
+
 class CAnchor
 {
 public:
@@ -48,6 +78,16 @@ public:
     double m_L = -9e32; // geotextile layer length
     std::array<double, 2> m_TA {-9e32, -9e32}; // geotextile design strength, normal and seismic
     int m_nNote = 0; // 2: the force is marked in the tables
+    // Where its arrangement area placed it: the reference end it is counted
+    // from (1 the lower end), its distance from that end along the line,
+    // the spacing of the area (-9e32 none) and the length the head's
+    // reaction structure takes before the free length.
+    int m_nRefEnd = 0;
+    double m_hanare = -9e32, m_tate = -9e32, m_hanryoku = -9e32;
+    CAnchorTendon m_tendon;
+    // Its place in the anchor data's list, written by whoever orders the
+    // anchors for a table (not stored).
+    int m_nIndex = -1;
 
     // Results of the last calculation.
     CDPoint m_cross {-9e32, -9e32}; // where it crosses the slip surface
@@ -55,9 +95,40 @@ public:
     double m_tanPhi = -9e32; // strength of the base there
     double m_Ph = -9e32, m_Ps = -9e32; // pulling and tightening restraint per metre
     std::array<GeotextState, 2> m_geo;
+    // Anchors: the force per metre Po = Td / spacing acting where the anchor
+    // crosses the slip, its angle β = α + θ to the base's normal, and the
+    // strength of the base there, stored as tanφ with φ in degrees; the
+    // second tanφ is the one the restraint used. nα and αH belong to the
+    // formulas that give them; this driver's Fellenius form has none, so they
+    // stay blank (m_bAlphaH 0). Layers: c of the stratum their anchorage
+    // lies in (with tanφ) and the far end of the anchorage beyond the slip
+    // (its near end is m_cross).
+    double m_Po = -9e32, m_beta = -9e32, m_phi = -9e32, m_tanPhi2 = -9e32;
+    double m_nAlpha = -9e32, m_alphaH = -9e32;
+    int m_bAlphaH = 0;
+    double m_c = -9e32;
+    CDPoint m_anchorEnd {-9e32, -9e32};
+    // The allowable forces of the design-force check (CalcAllowable).
+    double m_kTus = -9e32, m_kTys = -9e32, m_Ta1 = -9e32, m_Tab = -9e32, m_Tag = -9e32, m_Ta2 = -9e32, m_Ta = -9e32;
 
     double GetTd() const { return m_Td; }
+    double GetLengthFree() const { return m_Lf; }
+    // Total length: the given length, else the reaction length (when given),
+    // the free and the anchorage length.
     double GetL() const;
+    // The allowable forces of the tendon and the body with the data's
+    // coefficients: kTus·Tus, kTys·Tys (not with m_bBy), Ta1 = λ·the lesser,
+    // Tab = U·La·τb (not with m_bBt), Tag = π·da·La·τ / Hiki, Ta2 the lesser
+    // of Tab and Tag, Ta the lesser of Ta1 and Ta2. All blank when the design
+    // force is not checked; a missing value leaves what depends on it blank.
+    void CalcAllowable(const CAnchorRates& rates);
+    double GetkTus() const { return m_kTus; }
+    double GetkTys() const { return m_kTys; }
+    double GetTa1() const { return m_Ta1; }
+    double GetTab() const { return m_Tab; }
+    double GetTag() const { return m_Tag; }
+    double GetTa2() const { return m_Ta2; }
+    double GetTa() const { return m_Ta; }
     double GetTA(int q) const { return m_TA[q ? 1 : 0]; }
     bool IsCalc() const { return m_bActive && m_nState != 1; }
     void ClearResult();
@@ -74,6 +145,8 @@ public:
     bool operator==(const CAnchorArray& o) const;
     // Index of the anchor of the area at that head position, -1 when none.
     int SearchAnchorIndexID(int area, double x, double y) const;
+    // Whether any anchor has its design force checked.
+    bool IsExistTdCalc() const;
     void Serialize(CArchive& ar);
 };
 

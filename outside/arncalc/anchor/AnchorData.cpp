@@ -1,6 +1,7 @@
 // CAnchorHaitiArea record (layout 1): int32 layout; x1, y1, x2, y2; int32
 // line type, reference end, count; hanare, tate, θ, Td, pitch, Lf, La, L,
-// TA normal, TA seismic.
+// TA normal, TA seismic. Layout 2 adds the string name, hanryoku and the
+// tendon (Anchor.cpp).
 // CAnchorData record (layout 2): int32 layout; pFs normal, seismic; int32
 // effect, force kind, order, current step, design sheet, stage tables; a,
 // La, distance beyond the slip, distance into the cut; α1, α2; int32 n and n
@@ -11,6 +12,12 @@
 // byte (1: the circles of a repeated-arc search follow) and the CRepMesh.
 // Layout 3 adds after α2 the int32 follow-the-cut switch and writes the
 // construction heights in their own layout 3 (ConstructionHeight.cpp).
+// Layout 4 adds after the switch: int32 φ source, block variant, installed,
+// angle setting, anchor type, sign, design layout; strings tendon name,
+// type, standard; the design tendon; Td; HFs normal, seismic; kTus, kTys,
+// Hiki; resTd1, resTd2, Td1, Td2sa, Td2a, tanφ and φ at the anchor. After
+// each step's mesh: int32 step, byte computed, head x, y, Lf, θ, β, Po, dS,
+// dT, cut height, Fs before, cut volume.
 #include "outside/arncalc/anchor/AnchorData.h"
 
 #include "outside/arncalc/RepMesh.h"
@@ -19,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace arn {
 
@@ -54,6 +62,19 @@ void AnchorSerialMesh(CArchive& ar, std::shared_ptr<CRepMesh>& m)
         m = std::make_shared<CRepMesh>();
         m->Serialize(ar);
     }
+}
+void AnchorSerialStepValues(CArchive& ar, CAnchorStep& s)
+{
+    if (ar.IsStoring()) {
+        ar << int32_t(s.m_nStep) << s.m_bCalc << s.m_head.x << s.m_head.y << s.m_Lf << s.m_theta << s.m_beta << s.m_Po
+           << s.m_dS << s.m_dT << s.m_cutHeight << s.m_fsBefore << s.m_cutVolume;
+        return;
+    }
+    int32_t step = 0;
+    ar >> step >> s.m_bCalc >> s.m_head.x >> s.m_head.y >> s.m_Lf >> s.m_theta >> s.m_beta >> s.m_Po >> s.m_dS >> s.m_dT
+        >> s.m_cutHeight >> s.m_fsBefore >> s.m_cutVolume;
+    s.m_nStep = std::max<int>(step, 0);
+    s.m_bCalc = s.m_bCalc ? 1 : 0;
 }
 } // namespace
 
@@ -95,6 +116,12 @@ void CAnchorHaitiArea::GetAnchors(int area, CAnchorArray& out) const
         a->m_La = m_La;
         a->m_L = m_L;
         a->m_TA = m_TA;
+        a->m_name = m_name;
+        a->m_nRefEnd = m_nRefEnd == 1 ? 1 : 0;
+        a->m_hanare = d;
+        a->m_tate = spaced ? m_tate : -9e32;
+        a->m_hanryoku = m_hanryoku;
+        a->m_tendon = m_tendon;
     }
 }
 
@@ -103,18 +130,20 @@ bool CAnchorHaitiArea::operator==(const CAnchorHaitiArea& o) const
     return m_x1 == o.m_x1 && m_y1 == o.m_y1 && m_x2 == o.m_x2 && m_y2 == o.m_y2 && m_nLineType == o.m_nLineType
         && m_nRefEnd == o.m_nRefEnd && m_nCount == o.m_nCount && m_hanare == o.m_hanare && m_tate == o.m_tate
         && m_theta == o.m_theta && m_Td == o.m_Td && m_pitch == o.m_pitch && m_Lf == o.m_Lf && m_La == o.m_La
-        && m_L == o.m_L && m_TA == o.m_TA;
+        && m_L == o.m_L && m_TA == o.m_TA && m_name == o.m_name && m_hanryoku == o.m_hanryoku && m_tendon == o.m_tendon;
 }
 
 void CAnchorHaitiArea::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
+        StoreLayout(ar, 2);
         ar << m_x1 << m_y1 << m_x2 << m_y2 << int32_t(m_nLineType) << int32_t(m_nRefEnd) << int32_t(m_nCount);
         ar << m_hanare << m_tate << m_theta << m_Td << m_pitch << m_Lf << m_La << m_L << m_TA[0] << m_TA[1];
+        ar << m_name << m_hanryoku;
+        SerializeAnchorTendon(ar, m_tendon);
         return;
     }
-    LoadLayout(ar, 1);
+    const int layout = LoadLayout(ar, 2);
     CAnchorHaitiArea t;
     int32_t type = 0, ref = 0, count = 0;
     ar >> t.m_x1 >> t.m_y1 >> t.m_x2 >> t.m_y2 >> type >> ref >> count;
@@ -123,19 +152,52 @@ void CAnchorHaitiArea::Serialize(CArchive& ar)
     t.m_nLineType = type;
     t.m_nRefEnd = ref;
     t.m_nCount = std::min<int>(count, kMaxAnchorsPerArea);
+    if (layout >= 2) {
+        LoadBoundedString(ar, t.m_name, kTextLimit);
+        ar >> t.m_hanryoku;
+        SerializeAnchorTendon(ar, t.m_tendon);
+    }
     *this = t;
 }
 
 void CAnchorHaitiAreaArray::GetFullAreaAnchor(CAnchorArray& out) const
 {
+    const int first = out.GetSize();
     for (int i = 0; i < GetSize(); ++i)
         GetAt(i)->GetAnchors(i, out);
+    for (int i = first; i < out.GetSize(); ++i)
+        out.GetAt(i)->CalcAllowable(m_rates);
+}
+
+double CAnchorStep::GetFs() const
+{
+    const size_t q = isvalids(m_result.m_AFs[0]) || isvalids(m_result.m_Fs[0]) ? 0 : 1;
+    return isvalids(m_result.m_AFs[q]) ? m_result.m_AFs[q] : m_result.m_Fs[q];
+}
+
+void CAnchorStep::SetAnchor(const CAnchor* a)
+{
+    m_head = a ? CDPoint(a->m_x, a->m_y) : CDPoint(-9e32, -9e32);
+    m_Lf = a ? a->m_Lf : -9e32;
+    m_theta = a ? a->m_theta : -9e32;
+    m_beta = a ? a->m_beta : -9e32;
+    m_Po = a ? a->m_Po : -9e32;
+    m_dS = a ? a->m_Ps : -9e32;
+    m_dT = a ? a->m_Ph : -9e32;
 }
 
 bool CAnchorStep::operator==(const CAnchorStep& o) const
 {
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    const double mine[]
+        = {m_head.x, m_head.y, m_Lf, m_theta, m_beta, m_Po, m_dS, m_dT, m_cutHeight, m_fsBefore, m_cutVolume};
+    const double theirs[] = {o.m_head.x, o.m_head.y, o.m_Lf, o.m_theta, o.m_beta, o.m_Po, o.m_dS, o.m_dT, o.m_cutHeight,
+        o.m_fsBefore, o.m_cutVolume};
+    for (size_t i = 0; i < std::size(mine); ++i)
+        if (!same(mine[i], theirs[i]))
+            return false;
     return m_bExclude == o.m_bExclude && m_remark == o.m_remark && m_nInstalled == o.m_nInstalled
-        && m_result == o.m_result && AnchorSameMesh(m_mesh, o.m_mesh);
+        && m_result == o.m_result && AnchorSameMesh(m_mesh, o.m_mesh) && m_nStep == o.m_nStep && m_bCalc == o.m_bCalc;
 }
 
 CAnchorData::CAnchorData() = default;
@@ -181,6 +243,146 @@ CString CAnchorData::GetTextYokusi() const
 
 CString CAnchorData::GetTextYokusiGeotext() const { return CString(u"引張り補強効果"); }
 
+void CAnchorData::CalcDesign()
+{
+    // The sheet's anchor is checked as any anchor of the areas is.
+    CAnchor design;
+    design.m_tendon = m_design;
+    design.m_tendon.m_bTdCalc = 1;
+    design.m_La = m_La;
+    design.CalcAllowable(m_areas.m_rates);
+    m_resTd1 = design.GetkTus();
+    m_resTd2 = design.GetkTys();
+    m_Td1 = design.GetTa1();
+    m_Td2sa = design.GetTab();
+    m_Td2a = design.GetTag();
+    const CAnchor* a = GetStepAnchor(m_nCurrentStep);
+    m_tanPhiAnchor = a ? a->m_tanPhi : -9e32;
+    m_phiAnchor = isvalids(m_tanPhiAnchor) ? std::atan(m_tanPhiAnchor) * 180.0 / std::numbers::pi : -9e32;
+}
+
+double CAnchorData::Get_MinTendon() const { return AnchorLesser(m_resTd1, m_resTd2); }
+
+double CAnchorData::Get_MinTdForLa() const { return AnchorLesser(m_Td2sa, m_Td2a); }
+
+double CAnchorData::Get_Td() const
+{
+    if (m_nForceKind == 0)
+        return m_Td;
+    const double la = Get_MinTdForLa();
+    if (!isvalids(m_Td1) || !isvalids(la))
+        return -9e32;
+    return std::min(m_Td1, la);
+}
+
+const CAnchor* CAnchorData::GetStepAnchor(int i) const
+{
+    if (i < 0 || i >= int(m_steps.size()))
+        return nullptr;
+    const int n = m_steps[size_t(i)].m_nInstalled;
+    return n > 0 && n <= m_anchors.GetSize() && (i == 0 || n > m_steps[size_t(i - 1)].m_nInstalled)
+        ? m_anchors.GetAt(n - 1)
+        : nullptr;
+}
+
+double CAnchorData::Get_ThetaAngle(int i) const
+{
+    const CAnchor* a = GetStepAnchor(i);
+    return a ? a->m_theta : -9e32;
+}
+
+double CAnchorData::Get_BetaAngle(int i) const
+{
+    const CAnchor* a = GetStepAnchor(i);
+    return a ? a->m_beta : -9e32;
+}
+
+double CAnchorData::Get_AveTheta(int i) const
+{
+    if (i < 0 || i >= int(m_steps.size()))
+        return -9e32;
+    const int n = std::min(m_steps[size_t(i)].m_nInstalled, m_anchors.GetSize());
+    double sum = 0;
+    int count = 0;
+    for (int k = 0; k < n; ++k)
+        if (const CAnchor* a = m_anchors.GetAt(k); a->IsCalc() && isvalids(a->m_theta)) {
+            sum += a->m_theta;
+            ++count;
+        }
+    return count ? sum / count : -9e32;
+}
+
+bool CAnchorData::IsSameHorizonSpace(int i) const
+{
+    if (i < 0 || i >= int(m_steps.size()))
+        return true;
+    const int n = std::min(m_steps[size_t(i)].m_nInstalled, m_anchors.GetSize());
+    for (int k = 1; k < n; ++k)
+        if (std::abs(m_anchors.GetAt(k)->m_pitch - m_anchors.GetAt(0)->m_pitch) > 1e-9)
+            return false;
+    return true;
+}
+
+double CAnchorData::GetAlphaAngle() const
+{
+    const CAnchor* a = GetStepAnchor(m_nCurrentStep);
+    return a ? a->m_alpha : -9e32;
+}
+
+CString CAnchorData::GetTextKakudo() const
+{
+    return m_nAngleSetting == 1 ? CString(u"すべり面法線からの角度") : CString(u"水平からの俯角");
+}
+
+CString CAnchorData::GetTextAncType() const
+{
+    return m_nAncType == 1 ? CString(u"仮設アンカー") : CString(u"永久アンカー");
+}
+
+bool CAnchorData::GetGeotextCFai(int i, double& c, double& phi) const
+{
+    c = phi = -9e32;
+    if (i < 0 || i >= m_anchors.GetSize())
+        return false;
+    const CAnchor& g = *m_anchors.GetAt(i);
+    if (!isvalids(g.m_tanPhi))
+        return false;
+    c = g.m_c;
+    phi = std::atan(g.m_tanPhi) * 180.0 / std::numbers::pi;
+    return true;
+}
+
+CAnchorStepInfo CAnchorData::GetAtStep(int k) const
+{
+    CAnchorStepInfo info;
+    if (k < 0 || k >= m_areas.GetSize())
+        return info;
+    CAnchorArray placed;
+    m_areas.GetAt(k)->GetAnchors(k, placed);
+    info.m_bEmpty = placed.GetSize() == 0;
+    info.m_tate = m_areas.GetAt(k)->m_tate;
+    return info;
+}
+
+bool CAnchorData::GetValidAnchorRange(int k, CDPoint& start, CDPoint& end, double& length, int& count) const
+{
+    start = end = CDPoint(-9e32, -9e32);
+    length = -9e32;
+    count = 0;
+    if (k < 0 || k >= m_areas.GetSize())
+        return false;
+    CAnchorArray placed;
+    m_areas.GetAt(k)->GetAnchors(k, placed);
+    count = placed.GetSize();
+    if (!count)
+        return false;
+    const CAnchor &first = *placed.GetAt(0), &last = *placed.GetAt(count - 1);
+    start = CDPoint(first.m_x, first.m_y);
+    end = CDPoint(last.m_x, last.m_y);
+    length = std::hypot(end.x - start.x, end.y - start.y);
+    return true;
+}
+
 void CAnchorData::Copy(const CAnchorData& o)
 {
     if (this == &o)
@@ -200,6 +402,27 @@ void CAnchorData::Copy(const CAnchorData& o)
     m_alpha2 = o.m_alpha2;
     m_heights = o.m_heights;
     m_nFollowCut = o.m_nFollowCut;
+    m_nPhiSource = o.m_nPhiSource;
+    m_nBlockVariant = o.m_nBlockVariant;
+    m_nInstalled = o.m_nInstalled;
+    m_nAngleSetting = o.m_nAngleSetting;
+    m_nAncType = o.m_nAncType;
+    m_nSign = o.m_nSign;
+    m_nLayout = o.m_nLayout;
+    m_tendonName = o.m_tendonName;
+    m_tendonType = o.m_tendonType;
+    m_tendonStandard = o.m_tendonStandard;
+    m_design = o.m_design;
+    m_Td = o.m_Td;
+    m_HFs = o.m_HFs;
+    m_resTd1 = o.m_resTd1;
+    m_resTd2 = o.m_resTd2;
+    m_Td1 = o.m_Td1;
+    m_Td2sa = o.m_Td2sa;
+    m_Td2a = o.m_Td2a;
+    m_tanPhiAnchor = o.m_tanPhiAnchor;
+    m_phiAnchor = o.m_phiAnchor;
+    m_areas.m_rates = o.m_areas.m_rates;
     m_areas.RemoveAll();
     for (int i = 0; i < o.m_areas.GetSize(); ++i)
         *m_areas.AddNew() = *o.m_areas.GetAt(i);
@@ -230,16 +453,29 @@ bool CAnchorData::operator==(const CAnchorData& o) const
         && m_distCut == o.m_distCut && m_bDesignSheet == o.m_bDesignSheet && m_bStageTables == o.m_bStageTables
         && m_alpha1 == o.m_alpha1 && m_alpha2 == o.m_alpha2 && m_heights == o.m_heights
         && m_nFollowCut == o.m_nFollowCut && m_anchors == o.m_anchors && m_result == o.m_result
-        && AnchorSameMesh(m_mesh, o.m_mesh) && m_steps == o.m_steps;
+        && AnchorSameMesh(m_mesh, o.m_mesh) && m_steps == o.m_steps && m_nPhiSource == o.m_nPhiSource
+        && m_nBlockVariant == o.m_nBlockVariant && m_nInstalled == o.m_nInstalled
+        && m_nAngleSetting == o.m_nAngleSetting && m_nAncType == o.m_nAncType && m_nSign == o.m_nSign
+        && m_nLayout == o.m_nLayout && m_tendonName == o.m_tendonName && m_tendonType == o.m_tendonType
+        && m_tendonStandard == o.m_tendonStandard && m_design == o.m_design && m_Td == o.m_Td && m_HFs == o.m_HFs
+        && m_areas.m_rates == o.m_areas.m_rates && m_resTd1 == o.m_resTd1 && m_resTd2 == o.m_resTd2 && m_Td1 == o.m_Td1
+        && m_Td2sa == o.m_Td2sa && m_Td2a == o.m_Td2a && m_tanPhiAnchor == o.m_tanPhiAnchor
+        && m_phiAnchor == o.m_phiAnchor;
 }
 
 void CAnchorData::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 3);
+        StoreLayout(ar, 4);
         ar << m_pFs[0] << m_pFs[1] << int32_t(m_nEffect) << int32_t(m_nForceKind) << int32_t(m_nOrder)
            << int32_t(m_nCurrentStep) << int32_t(m_bDesignSheet) << int32_t(m_bStageTables);
         ar << m_a << m_La << m_distSlide << m_distCut << m_alpha1 << m_alpha2 << int32_t(m_nFollowCut);
+        ar << int32_t(m_nPhiSource) << int32_t(m_nBlockVariant) << int32_t(m_nInstalled) << int32_t(m_nAngleSetting)
+           << int32_t(m_nAncType) << int32_t(m_nSign) << int32_t(m_nLayout);
+        ar << m_tendonName << m_tendonType << m_tendonStandard;
+        SerializeAnchorTendon(ar, m_design);
+        ar << m_Td << m_HFs[0] << m_HFs[1] << m_areas.m_rates.kTus << m_areas.m_rates.kTys << m_areas.m_rates.hiki;
+        ar << m_resTd1 << m_resTd2 << m_Td1 << m_Td2sa << m_Td2a << m_tanPhiAnchor << m_phiAnchor;
         ar << int32_t(m_heights.size());
         for (CConstructionHeight& h : m_heights)
             h.Serialize(ar, 3);
@@ -254,10 +490,11 @@ void CAnchorData::Serialize(CArchive& ar)
             ar << int32_t(s.m_bExclude) << s.m_remark << int32_t(s.m_nInstalled);
             s.m_result.Serialize(ar);
             AnchorSerialMesh(ar, s.m_mesh);
+            AnchorSerialStepValues(ar, s);
         }
         return;
     }
-    const int layout = LoadLayout(ar, 3);
+    const int layout = LoadLayout(ar, 4);
     CAnchorData t;
     int32_t effect = 0, force = 0, order = 0, step = 0, sheet = 0, tables = 0;
     ar >> t.m_pFs[0] >> t.m_pFs[1] >> effect >> force >> order >> step >> sheet >> tables;
@@ -272,6 +509,25 @@ void CAnchorData::Serialize(CArchive& ar)
         int32_t follow = 0;
         ar >> follow;
         t.m_nFollowCut = follow ? 1 : 0;
+    }
+    if (layout >= 4) {
+        int32_t v[7] = {};
+        for (int32_t& x : v)
+            ar >> x;
+        t.m_nPhiSource = v[0] ? 1 : 0;
+        t.m_nBlockVariant = v[1] ? 1 : 0;
+        t.m_nInstalled = std::max<int>(v[2], 0);
+        t.m_nAngleSetting = v[3] ? 1 : 0;
+        t.m_nAncType = v[4] ? 1 : 0;
+        t.m_nSign = v[5] ? 1 : 0;
+        t.m_nLayout = v[6];
+        LoadBoundedString(ar, t.m_tendonName, kTextLimit);
+        LoadBoundedString(ar, t.m_tendonType, kTextLimit);
+        LoadBoundedString(ar, t.m_tendonStandard, kTextLimit);
+        SerializeAnchorTendon(ar, t.m_design);
+        ar >> t.m_Td >> t.m_HFs[0] >> t.m_HFs[1] >> t.m_areas.m_rates.kTus >> t.m_areas.m_rates.kTys
+            >> t.m_areas.m_rates.hiki;
+        ar >> t.m_resTd1 >> t.m_resTd2 >> t.m_Td1 >> t.m_Td2sa >> t.m_Td2a >> t.m_tanPhiAnchor >> t.m_phiAnchor;
     }
     int n = LoadCount(ar, layout >= 3 ? 31 : 24);
     for (int i = 0; i < n; ++i) {
@@ -298,6 +554,10 @@ void CAnchorData::Serialize(CArchive& ar)
         s.m_result.Serialize(ar);
         if (layout >= 2)
             AnchorSerialMesh(ar, s.m_mesh);
+        if (layout >= 4)
+            AnchorSerialStepValues(ar, s);
+        else
+            s.m_nStep = i;
         t.m_steps.push_back(std::move(s));
     }
     Copy(t);

@@ -29,10 +29,15 @@ public:
     // What the area's anchors carry.
     double m_theta = -9e32, m_Td = -9e32, m_pitch = 1.0, m_Lf = -9e32, m_La = -9e32, m_L = -9e32;
     std::array<double, 2> m_TA {-9e32, -9e32};
+    // The name, reaction length and tendon its anchors get.
+    CString m_name;
+    double m_hanryoku = -9e32;
+    CAnchorTendon m_tendon;
 
     bool IsValid() const;
     double GetTotalLength() const;
-    // The anchors of the area from the reference end.
+    // The anchors of the area from the reference end, each with its
+    // distance from that end.
     void GetAnchors(int area, CAnchorArray& out) const;
     bool operator==(const CAnchorHaitiArea& o) const;
     void Serialize(CArchive& ar);
@@ -41,8 +46,20 @@ public:
 class CAnchorHaitiAreaArray : public COwnArray<CAnchorHaitiArea>
 {
 public:
-    // Every anchor of every valid area, area by area.
+    // The coefficients of the design-force check of the anchors.
+    CAnchorRates m_rates;
+    // Every anchor of every valid area, area by area, with its allowable
+    // forces.
     void GetFullAreaAnchor(CAnchorArray& out) const;
+};
+
+// An arrangement step of the stage report: one arrangement area, empty when
+// it places no anchor, with the spacing of its anchors along the slope.
+struct CAnchorStepInfo
+{
+    bool m_bEmpty = true;
+    double m_tate = -9e32;
+    bool IsEmpty() const { return m_bEmpty; }
 };
 
 // One driving step: step 0 is the state before any anchor.
@@ -57,6 +74,24 @@ public:
     // the result is its circle of least Fs with the anchors. Null on the
     // designated slip.
     std::shared_ptr<CRepMesh> m_mesh;
+    // What the stage report lists of the step: its number (0 the state
+    // before any anchor), whether it was computed, and the anchor installed
+    // last by it (none at step 0): its head, free length, θ, its angle β to
+    // the base where it crosses the slip, its force per metre Po and what it
+    // adds to the resistance (dS, the tightening effect) and takes from the
+    // sliding force (dT, the pulling effect; blank where the effect does not
+    // count). A cut with anchors adds the elevation cut to, the Fs of the
+    // cut without anchors and the volume cut by the stage.
+    int m_nStep = 0;
+    uint8_t m_bCalc = 0;
+    CDPoint m_head {-9e32, -9e32};
+    double m_Lf = -9e32, m_theta = -9e32, m_beta = -9e32, m_Po = -9e32, m_dS = -9e32, m_dT = -9e32;
+    double m_cutHeight = -9e32, m_fsBefore = -9e32, m_cutVolume = -9e32;
+    // Fs of the step in the normal state with the anchors installed by then
+    // (of the seismic state for a seismic-only case).
+    double GetFs() const;
+    // Fills the anchor values from the anchor installed last (null: none).
+    void SetAnchor(const CAnchor* a);
     bool operator==(const CAnchorStep& o) const;
 };
 
@@ -89,6 +124,73 @@ public:
     // While a flow takes points, the view's clicks and moves snap to the
     // anchors of the placement areas (not stored).
     int m_bSnapAnchor = 0;
+
+    // The anchor force tables: φ of each anchor from its second tanφ (1) or
+    // as stored (0); the effect page's layout variant; the number of anchors
+    // of the driving order the current result was computed with (the last
+    // calculation sets it).
+    int m_nPhiSource = 0;
+    int m_nBlockVariant = 0;
+    int m_nInstalled = 0;
+    // How the anchors' inclination is given (0 below the horizontal, 1 to the
+    // slope's normal) and the anchor type (0 permanent, 1 temporary).
+    int m_nAngleSetting = 0;
+    int m_nAncType = 0;
+    // The design sheet of the anchor of the current step: the sign of the
+    // sliding increment (0 printed as a decrease), the layout (3 without
+    // β), the tendon (material name, type and standard; Tus, Tys with m_bBy
+    // when Tys is not given; U and τb with m_bBt when they are not given; τ;
+    // the body diameter da and the reduction λ of the tendon's force) and
+    // the design anchor force given with force kind 0. The allowable ratios
+    // aTus, aTys and the pull-out safety factor are the areas' m_rates.
+    int m_nSign = 0;
+    int m_nLayout = 0;
+    CString m_tendonName, m_tendonType, m_tendonStandard;
+    CAnchorTendon m_design;
+    double m_Td = -9e32;
+    // Geotextiles: the safety factor of the pull-out resistance, normal and
+    // seismic (the available force is the lesser of TA and Tp / HFs).
+    std::array<double, 2> m_HFs {1.0, 1.0};
+
+    // What the design sheet computes (CalcDesign, run by every
+    // calculation): resTd1 = aTus·Tus and resTd2 = aTys·Tys of the tendon,
+    // Td1 their lesser times λ; Td2sa = U·La·τb and Td2a = π·da·La·τ / the
+    // pull-out safety factor of the anchor body; tanφ and φ of the ground
+    // where the current step's anchor crosses the slip.
+    double m_resTd1 = -9e32, m_resTd2 = -9e32, m_Td1 = -9e32, m_Td2sa = -9e32, m_Td2a = -9e32;
+    double m_tanPhiAnchor = -9e32, m_phiAnchor = -9e32;
+    void CalcDesign();
+    // The lesser of resTd1 and resTd2; of Td2sa and Td2a (Td2a alone when
+    // U and τb are not given).
+    double Get_MinTendon() const;
+    double Get_MinTdForLa() const;
+    // The design anchor force: the given one (force kind 0), else the
+    // allowable one, the lesser of Td1 and Get_MinTdForLa.
+    double Get_Td() const;
+    // The anchor installed last by driving step i (none at step 0 and
+    // outside the steps).
+    const CAnchor* GetStepAnchor(int i) const;
+    // θ and β of that anchor; the mean θ of the anchors installed up to step
+    // i; whether they all have one horizontal spacing (also when none is).
+    double Get_ThetaAngle(int i) const;
+    double Get_BetaAngle(int i) const;
+    double Get_AveTheta(int i) const;
+    bool IsSameHorizonSpace(int i) const;
+    // The base angle α where the current step's anchor crosses the slip.
+    double GetAlphaAngle() const;
+    CString GetTextKakudo() const;
+    CString GetTextAncType() const;
+    // c and φ (degrees) of the stratum the anchorage of layer i lies in;
+    // false, both blank, without such a layer or value.
+    bool GetGeotextCFai(int i, double& c, double& phi) const;
+
+    // The arrangement steps of the stage report, one per arrangement area,
+    // and the stretch of area k its anchors take: the first and the last
+    // head, the length between them and the number of anchors. False (a
+    // blank stretch, no anchor) for an area without anchors.
+    int GetSizeStep() const { return m_areas.GetSize(); }
+    CAnchorStepInfo GetAtStep(int k) const;
+    bool GetValidAnchorRange(int k, CDPoint& start, CDPoint& end, double& length, int& count) const;
 
     CAnchorHaitiAreaArray& GetAreas() { return m_areas; }
     const CAnchorHaitiAreaArray& GetAreas() const { return m_areas; }

@@ -82,9 +82,10 @@ const slicekernel::SliceData* AnchorSliceAt(const std::vector<slicekernel::Slice
 }
 
 // Effective vertical stress at (x, y) under the section's strata and water.
-double AnchorVerticalStress(const slicekernel::Section& s, double x, double y, double& tanPhi)
+double AnchorVerticalStress(const slicekernel::Section& s, double x, double y, double& tanPhi, double& c)
 {
     tanPhi = 0;
+    c = 0;
     double sv = 0;
     const bool wet = !s.water.Empty() && s.water.Covers(x);
     const double wl = wet ? s.water.At(x) : -1e300;
@@ -99,6 +100,7 @@ double AnchorVerticalStress(const slicekernel::Section& s, double x, double y, d
         sv += s.layers[k].gammaT * dry + s.layers[k].gammaSat * sub;
         if (y >= bottom) {
             tanPhi = s.layers[k].tanPhi;
+            c = s.layers[k].c;
             break;
         }
     }
@@ -227,7 +229,10 @@ void AnchorRestraint(const AnchorSlip& s, const CAnchorArray& anchors, int effec
             CAnchor& w = *write->GetAt(i);
             w.m_cross = CDPoint(x.x, x.y);
             w.m_alpha = x.alphaDeg;
-            w.m_tanPhi = tanPhi;
+            w.m_tanPhi = w.m_tanPhi2 = tanPhi;
+            w.m_phi = std::atan(tanPhi) / kAnchorRad;
+            w.m_beta = x.alphaDeg + a.m_theta;
+            w.m_Po = perMetre;
             w.m_Ph = ph;
             w.m_Ps = ps;
         }
@@ -238,8 +243,8 @@ void AnchorRestraint(const AnchorSlip& s, const CAnchorArray& anchors, int effec
 }
 
 // The geotextile layers on a circular slip, as AnchorRestraint.
-void AnchorLayerRestraint(
-    const AnchorSlip& s, const CAnchorArray& layers, double alpha1, CArcAnchorResult& out, CAnchorArray* write)
+void AnchorLayerRestraint(const AnchorSlip& s, const CAnchorArray& layers, double alpha1,
+    const std::array<double, 2>& hfs, CArcAnchorResult& out, CAnchorArray* write)
 {
     const slicekernel::Slip& circle = s.slip;
     double moment[2] = {0, 0};
@@ -257,8 +262,8 @@ void AnchorLayerRestraint(
             continue; // starts behind the slip or does not reach through it
         const double le = g.m_L - inside;
         const double xMid = xCross + s.dir * le / 2;
-        double tanPhi = 0;
-        const double sv = std::max(0.0, AnchorVerticalStress(s.section, xMid, g.m_y, tanPhi));
+        double tanPhi = 0, c = 0;
+        const double sv = std::max(0.0, AnchorVerticalStress(s.section, xMid, g.m_y, tanPhi, c));
         const double pitch = isvalids(g.m_pitch) && g.m_pitch > 0 ? g.m_pitch : 1.0;
         std::array<GeotextState, 2> geo;
         for (int q = 0; q < 2; ++q) {
@@ -267,7 +272,9 @@ void AnchorLayerRestraint(
             st.Sv = sv;
             st.Tp = 2 * le * sv * alpha1 * tanPhi;
             const double ta = g.GetTA(q);
-            st.Tavail = isvalids(ta) ? std::min(ta, st.Tp) : st.Tp;
+            const double f = hfs[size_t(q)];
+            const double tp = isvalids(f) && f > 0 ? st.Tp / f : st.Tp;
+            st.Tavail = isvalids(ta) ? std::min(ta, tp) : tp;
             st.part[0] = st.Tavail / pitch * dy / circle.r;
             st.part[1] = 0;
             moment[q] += st.part[0];
@@ -276,7 +283,10 @@ void AnchorLayerRestraint(
             CAnchor& w = *write->GetAt(i);
             w.m_cross = CDPoint(xCross, g.m_y);
             w.m_alpha = std::atan(s.dir * (xCross - circle.xc) / dy) / kAnchorRad;
-            w.m_tanPhi = tanPhi;
+            w.m_tanPhi = w.m_tanPhi2 = tanPhi;
+            w.m_phi = std::atan(tanPhi) / kAnchorRad;
+            w.m_c = c;
+            w.m_anchorEnd = CDPoint(g.m_x + s.dir * g.m_L, g.m_y);
             w.m_geo = geo;
         }
     }
@@ -298,7 +308,7 @@ void AnchorCircleWorks(const CArcCircleCalc& k, const CAnchorData& data, bool ge
     AnchorCircleCalc(k, data, out);
     const AnchorSlip s {k.slip, k.ws.direction, k.ws.slices, k.section};
     if (geotext)
-        AnchorLayerRestraint(s, data.GetArrayAnchor(), data.m_alpha1, out, write);
+        AnchorLayerRestraint(s, data.GetArrayAnchor(), data.m_alpha1, data.m_HFs, out, write);
     else
         AnchorRestraint(s, data.GetArrayAnchor(), data.m_nEffect, installed, out, write);
 }
@@ -491,6 +501,8 @@ int CAnchorDriver::KeisanAnchor(const CConditionList& cl, const CCase& c, CAncho
     std::shared_ptr<CRepMesh> mesh;
     const int status = KeisanAnchor(cl, c, data, data.GetResult(), -1, arcs, &mesh);
     data.SetMesh(std::move(mesh));
+    data.m_nInstalled = data.GetSizeAllAnchor();
+    data.CalcDesign();
     return status;
 }
 
@@ -500,9 +512,13 @@ int CAnchorDriver::KeisanOrder(const CConditionList& cl, const CCase& c, CAnchor
     int status = kCalcOk;
     for (int k = 0; k <= data.GetSizeAllAnchor(); ++k) {
         CAnchorStep step;
+        step.m_nStep = k;
         step.m_nInstalled = k;
         step.m_remark = k == 0 ? CString(u"当初状態") : CString(u"施工Step") + GetIntStr(k);
         status = KeisanAnchor(cl, c, data, step.m_result, k, arcs, &step.m_mesh);
+        step.m_bCalc = status == kCalcOk ? 1 : 0;
+        // The anchor installed by this step, on the step's own slip.
+        step.SetAnchor(k > 0 ? data.GetArrayAnchor().GetAt(k - 1) : nullptr);
         steps.push_back(std::move(step));
     }
     if (arcs && arcs->repeated) {
@@ -510,11 +526,13 @@ int CAnchorDriver::KeisanOrder(const CConditionList& cl, const CCase& c, CAnchor
         // their values on its circle.
         data.GetResult() = steps.back().m_result;
         data.SetMesh(steps.back().m_mesh);
+        data.m_nInstalled = data.GetSizeAllAnchor();
     } else {
         // The anchors' own values are those with every anchor installed.
         KeisanAnchor(cl, c, data);
     }
     data.GetSteps() = std::move(steps);
+    data.CalcDesign();
     return status;
 }
 
@@ -525,9 +543,11 @@ int CAnchorDriver::KeisanGeotext(const CConditionList& cl, const CCase& c, CAnch
         std::shared_ptr<CRepMesh> mesh;
         const int status = AnchorArcSearch(cl, c, data, true, -1, *arcs, out, &mesh);
         data.SetMesh(std::move(mesh));
+        data.m_nInstalled = data.GetSizeAllAnchor();
         return status;
     }
     data.SetMesh(nullptr);
+    data.m_nInstalled = data.GetSizeAllAnchor();
     CSliceList list;
     CAnchorArray& layers = data.GetArrayAnchor();
     AnchorClearResults(layers);
@@ -537,7 +557,7 @@ int CAnchorDriver::KeisanGeotext(const CConditionList& cl, const CCase& c, CAnch
     if (!list.m_slip.circle)
         return out.m_nStatus = kCalcNeedsArc;
     const AnchorSlip s {list.m_slip, list.m_ws.direction, list.m_ws.slices, list.m_section};
-    AnchorLayerRestraint(s, layers, data.m_alpha1, out, &layers);
+    AnchorLayerRestraint(s, layers, data.m_alpha1, data.m_HFs, out, &layers);
     return status;
 }
 

@@ -57,6 +57,20 @@ struct PlaneSlope : ::testing::Test
         area->m_pitch = 2;
         data.MakeCalcAnchors();
     }
+    // The area along the face from (24.5, 4.5) to (28.5, 8.5) with as many
+    // anchors as fit from the upper end at `hanare`, every `tate` metres.
+    CAnchorHaitiArea& AlongTheFace(double hanare, double tate)
+    {
+        CAnchorHaitiArea& area = *data.GetAreas().GetAt(0);
+        area.m_x1 = 24.5;
+        area.m_y1 = 4.5;
+        area.m_x2 = 28.5;
+        area.m_y2 = 8.5;
+        area.m_nCount = -1;
+        area.m_hanare = hanare;
+        area.m_tate = tate;
+        return area;
+    }
 };
 
 TEST_F(PlaneSlope, AnchorRaisesFsByItsRestraintOverT)
@@ -108,14 +122,7 @@ TEST_F(PlaneSlope, AnchorOutsideTheMassOrLeftOutGivesNothing)
 
 TEST_F(PlaneSlope, DrivingOrderStepsAddAnchorsOneByOne)
 {
-    CAnchorHaitiArea* area = data.GetAreas().GetAt(0);
-    area->m_x1 = 24.5;
-    area->m_y1 = 4.5;
-    area->m_x2 = 28.5;
-    area->m_y2 = 8.5;
-    area->m_nCount = -1;
-    area->m_hanare = 0;
-    area->m_tate = std::hypot(2.0, 2.0);
+    AlongTheFace(0, std::hypot(2.0, 2.0));
     data.m_nOrder = 0;
     data.MakeCalcAnchors();
     ASSERT_EQ(data.GetSizeAllAnchor(), 3);
@@ -179,6 +186,28 @@ TEST_F(GeotextSlope, PullOutOrStrengthGovernsTheLayerForce)
     }
 }
 
+TEST_F(GeotextSlope, PullOutSafetyFactorAndTheAnchorageOfALayer)
+{
+    CAnchor* g = data.GetArrayAnchor().GetAt(0);
+    g->m_TA = {5000, 5000};
+    data.m_HFs = {2.0, 1.0};
+    ASSERT_EQ(CAnchorDriver::KeisanGeotext(cl, c, data), kCalcOk);
+    EXPECT_NEAR(g->m_geo[0].Tavail, tp / 2, 1e-6);
+    EXPECT_NEAR(g->m_geo[1].Tavail, tp, 1e-6);
+    EXPECT_NEAR(data.GetResult().m_AFs[0], Expected(tp / 2), 1e-9);
+    // The anchorage runs from the crossing to the layer's end; its stratum
+    // has c 5 and φ 30.
+    EXPECT_NEAR(g->m_cross.x, 20 + std::sqrt(99.0), 1e-9);
+    EXPECT_EQ(g->m_anchorEnd.x, 45);
+    EXPECT_EQ(g->m_anchorEnd.y, 5);
+    double cc = 0, phi = 0;
+    ASSERT_TRUE(data.GetGeotextCFai(0, cc, phi));
+    EXPECT_EQ(cc, 5);
+    EXPECT_NEAR(phi, 30, 1e-9);
+    EXPECT_FALSE(data.GetGeotextCFai(1, cc, phi));
+    EXPECT_EQ(cc, -9e32);
+}
+
 TEST_F(GeotextSlope, LayerThatDoesNotReachThroughGivesNothing)
 {
     CAnchor* g = data.GetArrayAnchor().GetAt(0);
@@ -194,6 +223,19 @@ TEST_F(GeotextSlope, LayerThatDoesNotReachThroughGivesNothing)
 
 TEST_F(PlaneSlope, AnchorDataRecordRoundTrip)
 {
+    CAnchorHaitiArea* area = data.GetAreas().GetAt(0);
+    area->m_name = CString(u"SEEE F70");
+    area->m_hanryoku = 0.5;
+    area->m_tendon.m_bTdCalc = 1;
+    area->m_tendon.m_Tus = 400;
+    data.GetAreas().m_rates.hiki = 3;
+    data.MakeCalcAnchors();
+    data.m_nForceKind = 1;
+    data.m_tendonName = CString(u"PC鋼より線");
+    data.m_design.m_Tus = 261;
+    data.m_La = 4;
+    data.m_HFs = {1.5, 1.2};
+    data.m_nCurrentStep = 1;
     CAnchorDriver::KeisanOrder(cl, c, data);
     data.m_nFollowCut = 1;
     CConstructionHeight& h = data.m_heights.emplace_back(1, 3.5, 1.5, 0, 1);
@@ -221,11 +263,15 @@ TEST_F(PlaneSlope, AnchorDataRecordRoundTrip)
 // steps and anchor numbers, each step's anchors after the previous step's.
 TEST_F(PlaneSlope, AnchorDataOfLayoutTwoReadsItsConstructionHeights)
 {
-    CAnchorDriver::KeisanOrder(cl, c, data);
+    CAnchorDriver::KeisanAnchor(cl, c, data);
+    data.m_nInstalled = 0;
     const QByteArray now = StoreBytes([&](CArchive& ar) { data.Serialize(ar); });
-    // Layout, the settings up to α2 (92 bytes), then the follow switch and
-    // the count of no heights.
+    // Layout, the settings up to α2 (92 bytes), then the follow switch, the
+    // settings of the tables and the design sheet (7 ints, 3 empty UTF-16
+    // strings of 4 bytes, the tendon, 7 doubles and 7 results: 212 bytes)
+    // and the count of no heights.
     constexpr int kSettings = 92;
+    constexpr int kDesign = 212;
     const QByteArray old = StoreBytes([&](CArchive& ar) {
         ar << int32_t(2);
         ar.Write(now.constData() + 4, kSettings - 4);
@@ -233,7 +279,7 @@ TEST_F(PlaneSlope, AnchorDataOfLayoutTwoReadsItsConstructionHeights)
         ar << int32_t(0) << 9.0 << 1.0 << int32_t(0);
         ar << int32_t(1) << -9e32 << -9e32 << int32_t(0);
         ar << int32_t(2) << 8.0 << 2.0 << int32_t(1);
-        ar.Write(now.constData() + kSettings + 8, UINT(now.size() - kSettings - 8));
+        ar.Write(now.constData() + kSettings + 8 + kDesign, UINT(now.size() - kSettings - 8 - kDesign));
     });
     CAnchorData back;
     EXPECT_TRUE(LoadBytes(old, [&](CArchive& ar) { back.Serialize(ar); }));
@@ -242,6 +288,170 @@ TEST_F(PlaneSlope, AnchorDataOfLayoutTwoReadsItsConstructionHeights)
     expected.Copy(data);
     expected.m_heights = {{1, 9, 1, 0, 1}, {2, -9e32, -9e32, 1, 1}, {3, 8, 2, 1, 2}};
     EXPECT_TRUE(back == expected);
+}
+
+TEST(AnchorDesign, AllowableForcesOfEachAnchorByHand)
+{
+    // Tus 261 kN, Tys 221 kN, λ 0.9, U 15.2 mm·π, τb 0.8 N/mm², da 135 mm,
+    // τ 0.3 N/mm², La 5 m; kTus 0.65, kTys 0.8, Hiki 2.5.
+    const double u = 15.2 * std::numbers::pi;
+    const double kTus = 0.65 * 261, kTys = 0.8 * 221;
+    const double tab = u * 5 * 0.8, tag = std::numbers::pi * 135 * 5 * 0.3 / 2.5;
+    struct Case
+    {
+        const char* what;
+        int by, bt;
+        double ta1, tab, ta;
+    };
+    const Case cases[] = {
+        {"tendon and bond", 0, 0, 0.9 * std::min(kTus, kTys), tab, std::min({0.9 * kTus, 0.9 * kTys, tab, tag})},
+        {"no yield strength", 1, 0, 0.9 * kTus, tab, std::min({0.9 * kTus, tab, tag})},
+        {"no tendon bond", 0, 1, 0.9 * std::min(kTus, kTys), -9e32, std::min({0.9 * kTus, 0.9 * kTys, tag})},
+    };
+    for (const Case& k : cases) {
+        CAnchorHaitiAreaArray areas;
+        CAnchorHaitiArea* area = areas.AddNew();
+        area->m_x1 = 25;
+        area->m_y1 = 5;
+        area->m_x2 = 29;
+        area->m_y2 = 9;
+        area->m_nCount = 2;
+        area->m_tate = 2;
+        area->m_nRefEnd = 1;
+        area->m_hanare = 0.5;
+        area->m_La = 5;
+        area->m_Lf = 6;
+        area->m_hanryoku = 0.4;
+        area->m_tendon = {1, k.by, k.bt, 0.9, 261, 221, u, 135, 0.8, 0.3};
+        CAnchorArray placed;
+        areas.GetFullAreaAnchor(placed);
+        ASSERT_EQ(placed.GetSize(), 2) << k.what;
+        EXPECT_TRUE(placed.IsExistTdCalc());
+        const CAnchor& a = *placed.GetAt(1);
+        EXPECT_NEAR(a.GetkTus(), kTus, 1e-9) << k.what;
+        EXPECT_EQ(a.GetkTys() == -9e32, k.by == 1) << k.what;
+        EXPECT_NEAR(a.GetTa1(), k.ta1, 1e-9) << k.what;
+        EXPECT_NEAR(a.GetTab(), k.tab, 1e-9) << k.what;
+        EXPECT_NEAR(a.GetTag(), tag, 1e-9) << k.what;
+        EXPECT_NEAR(a.GetTa2(), k.bt ? tag : std::min(tab, tag), 1e-9) << k.what;
+        EXPECT_NEAR(a.GetTa(), k.ta, 1e-9) << k.what;
+        // Placed from the lower end: the second anchor 2.5 m up the line.
+        EXPECT_EQ(a.m_nRefEnd, 1);
+        EXPECT_NEAR(a.m_hanare, 2.5, 1e-12);
+        EXPECT_NEAR(a.m_y, 5 + 2.5 / std::sqrt(2.0), 1e-9);
+        EXPECT_EQ(a.m_tate, 2);
+        EXPECT_NEAR(a.GetL(), 11.4, 1e-12);
+    }
+    // An anchor whose design force is not checked has no allowable force.
+    CAnchor plain;
+    plain.m_tendon.m_Tus = 261;
+    plain.CalcAllowable(CAnchorRates());
+    EXPECT_EQ(plain.GetTa(), -9e32);
+    CAnchorArray none;
+    none.AddNew();
+    EXPECT_FALSE(none.IsExistTdCalc());
+}
+
+TEST(AnchorDesign, DesignSheetForcesByHand)
+{
+    CAnchorData data;
+    data.m_La = 5;
+    data.m_design = {0, 0, 0, 0.9, 261, 221, 47.75, 135, 0.8, 0.3};
+    data.CalcDesign();
+    EXPECT_NEAR(data.m_resTd1, 0.65 * 261, 1e-9);
+    EXPECT_NEAR(data.m_resTd2, 0.8 * 221, 1e-9);
+    EXPECT_NEAR(data.Get_MinTendon(), 0.65 * 261, 1e-9);
+    EXPECT_NEAR(data.m_Td1, 0.9 * 0.65 * 261, 1e-9);
+    EXPECT_NEAR(data.m_Td2sa, 47.75 * 5 * 0.8, 1e-9);
+    const double td2a = std::numbers::pi * 135 * 5 * 0.3 / 2.5;
+    EXPECT_NEAR(data.m_Td2a, td2a, 1e-9);
+    // The bond of tendon and grout (191 kN) governs the body.
+    EXPECT_NEAR(data.Get_MinTdForLa(), 47.75 * 5 * 0.8, 1e-9);
+    // The given force, else the allowable one: the tendon's 152.685 kN.
+    data.m_Td = 120;
+    EXPECT_EQ(data.Get_Td(), 120);
+    data.m_nForceKind = 1;
+    EXPECT_NEAR(data.Get_Td(), 0.9 * 0.65 * 261, 1e-9);
+    // Without U and τb the body's force is the pull-out alone; without
+    // Tys the tendon's is Tus's.
+    data.m_design.m_bBt = 1;
+    data.m_design.m_bBy = 1;
+    data.m_design.m_tau = 0.05;
+    data.CalcDesign();
+    EXPECT_EQ(data.m_Td2sa, -9e32);
+    EXPECT_EQ(data.m_resTd2, -9e32);
+    EXPECT_NEAR(data.Get_MinTdForLa(), td2a / 6, 1e-9);
+    EXPECT_NEAR(data.Get_Td(), td2a / 6, 1e-9);
+    EXPECT_EQ(data.GetTextAncType(), CString(u"永久アンカー"));
+}
+
+TEST_F(PlaneSlope, DrivingStepsKeepTheAnchorTheyInstalled)
+{
+    AlongTheFace(0, std::hypot(2.0, 2.0)).m_Lf = 7;
+    data.MakeCalcAnchors();
+    data.m_nCurrentStep = 2;
+    ASSERT_EQ(CAnchorDriver::KeisanOrder(cl, c, data), kCalcOk);
+    const std::vector<CAnchorStep>& steps = data.GetSteps();
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].m_nStep, 0);
+    EXPECT_EQ(steps[0].m_head.x, -9e32);
+    EXPECT_EQ(steps[0].m_Po, -9e32);
+    EXPECT_EQ(data.GetStepAnchor(0), nullptr);
+    const double tan20 = std::tan(20 * kRad);
+    for (int k = 1; k < 4; ++k) {
+        const CAnchorStep& s = steps[size_t(k)];
+        const CAnchor& a = *data.GetArrayAnchor().GetAt(k - 1);
+        EXPECT_EQ(s.m_nStep, k);
+        EXPECT_EQ(s.m_bCalc, 1);
+        EXPECT_EQ(data.GetStepAnchor(k), &a);
+        EXPECT_EQ(s.m_head.x, a.m_x);
+        EXPECT_EQ(s.m_Lf, 7);
+        // On the plane slip every anchor crosses at α; Po = Td / spacing.
+        EXPECT_NEAR(s.m_beta, alpha + 20, 1e-9) << k;
+        EXPECT_NEAR(s.m_Po, 50, 1e-12);
+        EXPECT_NEAR(s.m_dT, 50 * std::cos((alpha + 20) * kRad), 1e-9);
+        EXPECT_NEAR(s.m_dS, 50 * std::sin((alpha + 20) * kRad) * tan20, 1e-9);
+        EXPECT_NEAR(s.GetFs(), s.m_result.m_AFs[0], 1e-12);
+        EXPECT_NEAR(data.Get_BetaAngle(k), alpha + 20, 1e-9);
+        EXPECT_EQ(data.Get_ThetaAngle(k), 20);
+        EXPECT_NEAR(data.Get_AveTheta(k), 20, 1e-12);
+        EXPECT_TRUE(data.IsSameHorizonSpace(k));
+    }
+    EXPECT_NEAR(steps[0].GetFs(), steps[0].m_result.m_Fs[0], 1e-12);
+    // The anchor of the current step gives the design sheet its ground.
+    EXPECT_NEAR(data.GetAlphaAngle(), alpha, 1e-9);
+    EXPECT_NEAR(data.m_tanPhiAnchor, tan20, 1e-12);
+    EXPECT_NEAR(data.m_phiAnchor, 20, 1e-9);
+    EXPECT_EQ(data.m_nInstalled, 3);
+    const CAnchor& a = *data.GetArrayAnchor().GetAt(0);
+    EXPECT_NEAR(a.m_phi, 20, 1e-9);
+    EXPECT_EQ(a.m_tanPhi2, a.m_tanPhi);
+    EXPECT_EQ(a.m_bAlphaH, 0);
+    data.GetArrayAnchor().GetAt(2)->m_pitch = 3;
+    EXPECT_TRUE(data.IsSameHorizonSpace(2));
+    EXPECT_FALSE(data.IsSameHorizonSpace(3));
+    EXPECT_EQ(data.Get_BetaAngle(4), -9e32);
+}
+
+TEST_F(PlaneSlope, ArrangementStepsAreTheAreasWithTheirAnchors)
+{
+    AlongTheFace(0.5, 1.5);
+    data.GetAreas().AddNew(); // no line: places nothing
+    ASSERT_EQ(data.GetSizeStep(), 2);
+    EXPECT_FALSE(data.GetAtStep(0).IsEmpty());
+    EXPECT_EQ(data.GetAtStep(0).m_tate, 1.5);
+    EXPECT_TRUE(data.GetAtStep(1).IsEmpty());
+    CDPoint start, end;
+    double length = 0;
+    int count = 0;
+    // From the upper end at 0.5, 2.0, 3.5, 5.0 along the 5.657 m line.
+    ASSERT_TRUE(data.GetValidAnchorRange(0, start, end, length, count));
+    EXPECT_EQ(count, 4);
+    EXPECT_NEAR(start.y, 8.5 - 0.5 / std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(length, 4.5, 1e-9);
+    EXPECT_FALSE(data.GetValidAnchorRange(1, start, end, length, count));
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(start.x, -9e32);
 }
 
 TEST(ConstructionHeight, AnchorRangeOfAStep)

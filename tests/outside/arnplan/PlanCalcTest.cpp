@@ -779,7 +779,17 @@ TEST_F(CutAnchors, InstallsTheAnchorsTheCutHasPassedAtEachStage)
         // anchors installed add their restraint.
         EXPECT_NEAR(r.m_Fs[0], cut.GetBase().m_steps[i].m_Fs, 1e-9) << i;
         EXPECT_GT(r.m_AFs[0], r.m_Fs[0]) << i;
+        // What the stage report lists: the stage, its anchor, the cut.
+        const CAnchorStep& s = steps[i];
+        EXPECT_EQ(s.m_nStep, int(i) + 1);
+        EXPECT_EQ(s.m_bCalc, 1);
+        EXPECT_EQ(s.m_head.y, works.m_anchor.GetArrayAnchor().GetAt(int(i))->m_y);
+        EXPECT_EQ(s.m_cutHeight, cut.GetBase().m_steps[i].m_checkY);
+        EXPECT_EQ(s.m_fsBefore, cut.GetBase().m_steps[i].m_Fs);
+        EXPECT_EQ(s.m_cutVolume, cut.GetBase().m_steps[i].m_cut);
+        EXPECT_NEAR(s.m_Po, 100, 1e-12);
     }
+    EXPECT_EQ(works.m_anchor.m_nInstalled, 2);
     EXPECT_TRUE(works.m_anchor.GetResult() == steps[1].m_result);
     // A higher clearance keeps the lower anchor out at the last stage.
     works.m_anchor.m_distCut = 0.75;
@@ -1241,6 +1251,47 @@ TEST_F(Slope, DriverComputesThePondingSlicesAsBuilt)
     EXPECT_EQ(d.KeisanFsOnList(two, twoQ, empty), kCalcNoCrossing);
     EXPECT_EQ(two, kNoFs);
     EXPECT_EQ(ponded.m_Fs[0], kNoFs);
+}
+
+TEST_F(Slope, PondingPrintCasesAreTheComputedLevelsWithTheirWater)
+{
+    CTansuiData plan;
+    FallingWithWaterLeft(plan);
+    plan.m_case = c;
+    plan.Keisan(cl, c);
+    ASSERT_EQ(plan.GetArrayDownNum(), 3);
+    CCase work;
+    double v1 = 0, v2 = 0, v3 = 0;
+    bool down = false;
+    CSliceList slices;
+    // The last falling level: the reservoir at 2, the water left at 5.
+    ASSERT_EQ(plan.GetPrintCaseDown(2, work, v1, down, v2, v3, slices, cl), 1);
+    EXPECT_TRUE(down);
+    EXPECT_EQ(v1, 2);
+    EXPECT_EQ(v2, 5);
+    EXPECT_EQ(v3, 50);
+    EXPECT_EQ(work.m_tansuiLevels, std::vector<double> {2});
+    // Its slices give the level's own Fs.
+    CCalcDriver d;
+    d.CreateCalc(work);
+    d.SetDataPtr(&work, &cl);
+    double fs, fsq, pr, prq;
+    ASSERT_EQ(d.KeisanFsPrOnList(fs, fsq, pr, prq, 1.2, 1.0, slices), kCalcOk);
+    EXPECT_NEAR(fs, plan.GetArrayDown().GetAt(2)->m_RD[0], 1e-9);
+    // A rising level has no water left behind.
+    ASSERT_EQ(plan.GetPrintCaseUp(0, work, v1, down, v2, v3, slices, cl), 1);
+    EXPECT_FALSE(down);
+    EXPECT_EQ(v1, 2);
+    EXPECT_EQ(v2, -9e32);
+    // A level not computed, or beyond the phase, is not printed and changes
+    // nothing.
+    plan.GetArrayUp().GetAt(1)->m_nStatus = kCalcNoCrossing;
+    v1 = 7;
+    EXPECT_EQ(plan.GetPrintCaseUp(1, work, v1, down, v2, v3, slices, cl), 0);
+    EXPECT_EQ(plan.GetPrintCaseUp(3, work, v1, down, v2, v3, slices, cl), 0);
+    EXPECT_EQ(v1, 7);
+    EXPECT_FALSE(down);
+    EXPECT_EQ(work.m_tansuiLevels, std::vector<double> {2});
 }
 
 TEST_F(Slope, PondingPrintShowsTheLeastStepWithTheWaterLeftInTheSlope)

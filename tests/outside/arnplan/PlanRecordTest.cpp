@@ -228,12 +228,26 @@ void FillPlans(CTaisakukou& t)
     CPerDateGroundWaterData& d = t.GetPerDate(1);
     d.AddGauge().m_name = CString(u"BV-1");
     d.AddSurvey().m_levels = {2.5, -9e32};
+    p.m_print[7] = 1;
     CAnchorHaitiArea* area = t.GetAnchor().GetAreas().AddNew();
     area->m_x1 = 1;
     area->m_Td = 200;
-    t.GetAnchor().GetArrayAnchor().AddNew()->m_name = CString(u"A-1");
+    area->m_tendon.m_bTdCalc = 1;
+    area->m_tendon.m_Tus = 261;
+    area->m_name = CString(u"F70");
+    t.GetAnchor().GetAreas().m_rates.hiki = 3;
+    CAnchor* anchor = t.GetAnchor().GetArrayAnchor().AddNew();
+    anchor->m_name = CString(u"A-1");
+    anchor->m_Po = 40;
+    anchor->m_tendon.m_taub = 0.8;
+    anchor->m_Ta = 150;
     t.GetAnchor().GetSteps().resize(2);
     t.GetAnchor().GetSteps()[1].m_result.m_AFs = {1.3, 1.1};
+    t.GetAnchor().GetSteps()[1].m_nStep = 1;
+    t.GetAnchor().GetSteps()[1].m_dT = 35;
+    t.GetAnchor().m_tendonStandard = CString(u"JIS G 3536");
+    t.GetAnchor().m_Td1 = 152.7;
+    t.GetGeotext().m_HFs = {2, 1.5};
     t.GetGeotext().GetArrayAnchor().AddNew()->m_geo[1].Tp = 45;
     t.GetHaneage().m_nMode = 2;
     t.GetHaneage().GetSet().m_results.AddNew()->m_angle = 32.5;
@@ -282,6 +296,45 @@ TEST(Countermeasure, EveryPlanStoredLoadedStoredGivesTheSameBytes)
         EXPECT_THROW(LoadBytes(bytes.left(cut), [&](CArchive& ar) { open.Serialize(ar); }), CArchiveException);
         ASSERT_TRUE(open == CTaisakukou()) << cut;
     }
+}
+
+// A record of an older layout: the newest record's bytes with the layout
+// number `layout` and without the `tail` bytes it added at the end.
+template <class Record> QByteArray OlderTail(Record& r, int layout, int tail)
+{
+    QByteArray bytes = StoreBytes([&](CArchive& ar) { r.Serialize(ar); });
+    bytes[0] = char(layout);
+    bytes.chop(tail);
+    return bytes;
+}
+
+TEST(Countermeasure, AnchorAndPondingRecordsWithoutTheReportValuesStillLoad)
+{
+    CAnchor a;
+    a.m_name = CString(u"A-1");
+    a.m_x = 3;
+    a.m_Ph = 12;
+    // Reference end, three lengths, the tendon (3 ints, 7 doubles), seven
+    // doubles and an int of results, the end point, seven forces.
+    CAnchor back;
+    ASSERT_TRUE(LoadBytes(OlderTail(a, 1, 4 + 24 + 68 + 56 + 4 + 16 + 56), [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_TRUE(back == a);
+    CAnchorHaitiArea area;
+    area.m_x1 = 2;
+    area.m_tate = 1.5;
+    CAnchorHaitiArea areaBack;
+    // The empty name (a UTF-16 string: marker and length), hanryoku, the
+    // tendon.
+    ASSERT_TRUE(LoadBytes(OlderTail(area, 1, 4 + 8 + 68), [&](CArchive& ar) { areaBack.Serialize(ar); }));
+    EXPECT_TRUE(areaBack == area);
+    CTansuiData plan;
+    plan.m_nMode = 3;
+    plan.GetArrayUp().AddNew()->m_WL = 4;
+    CTansuiData planBack;
+    ASSERT_TRUE(LoadBytes(OlderTail(plan, 1, 40), [&](CArchive& ar) { planBack.Serialize(ar); }));
+    EXPECT_TRUE(planBack == plan);
+    EXPECT_EQ(planBack.IsPrint(1), 1);
+    EXPECT_EQ(planBack.IsPrint(11), 0);
 }
 
 // A fill record of the layout before the angles: the newest record's bytes
