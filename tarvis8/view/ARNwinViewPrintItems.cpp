@@ -56,9 +56,13 @@ LRESULT CARNwinView::OnAnchorPrintItems(WPARAM stepwise, LPARAM which)
     switch (which) {
     case 0:
     case 1:
-    case 2:
         data = &works->GetAnchor();
         kind = int(arn::CAnchorDriver::kCheck + which);
+        break;
+    case 2:
+        // The cut with anchors keeps its stages in its own anchor record.
+        data = &works->GetProjectCutAnc().m_anchor;
+        kind = arn::CAnchorDriver::kCutStages;
         break;
     case 3:
         // The record the driver works on now, with its own kind.

@@ -228,6 +228,16 @@ TEST_F(ViewTest, StepwiseAnchorPrintKeepsTheRangeInOrder)
     EXPECT_EQ(flag.orderFirst20, 2);
     EXPECT_EQ(flag.orderLast20, 42);
     EXPECT_FALSE(m_view->IsReplyPrint());
+    // The cut with anchors offers its own construction steps.
+    m_works->GetProjectCutAnc().m_anchor.GetSteps().resize(3);
+    int offered = -1;
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() == CArcAnchorPrint2Dlg::IDD)
+            offered = static_cast<CComboBox*>(d.GetDlgItem(CArcAnchorPrint2Dlg::IDC_FROM))->GetCount();
+        d.EndDialog(IDCANCEL);
+    };
+    m_view->SendMessage(CARNwinView::WM_ANCHOR_PRINT_ITEMS, 1, 2);
+    EXPECT_EQ(offered, 3);
     m_works->SetTargetCase(nullptr);
 }
 
