@@ -1,6 +1,7 @@
 #include "stability/BlockIndex.h"
 
 #include "geometry/LineCross.h"
+#include "geometry/PolyFunc.h"
 #include "stability/SpBlock.h"
 
 #include <algorithm>
@@ -154,5 +155,19 @@ void CBlockIndex::CrossVertical(double x, std::vector<double>& ys) const
             if (seg.IsOnline(q, tol) && e.line.IsOnline(q, tol))
                 ys.push_back(q.y);
         }
+    }
+}
+
+void CBlockIndex::KeepLineCrossings(const CDPolyM* line)
+{
+    m_crossedLine = line;
+    m_lineCrossings.clear();
+    if (!line)
+        return;
+    CDPolyM c;
+    for (const Box& box : m_boxes) {
+        CrossPointAry(box.block, line, c, 0);
+        for (int j = 0; j < c.GetSize(); ++j)
+            m_lineCrossings.push_back(c.GetPoint(j));
     }
 }

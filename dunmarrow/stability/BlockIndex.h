@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+class CDPolyM;
 class CSpBlock;
 class CSpBlockArray;
 
@@ -34,6 +35,14 @@ public:
     void CrossVertical(double x, std::vector<double>& ys) const;
     // Tells this index from every other one made in the process.
     uint64_t Serial() const { return m_serial; }
+    // Keeps the crossings of every block with the line, block by block as
+    // CrossPointAry gives them: every slip line of a search asks for them.
+    void KeepLineCrossings(const CDPolyM* line);
+    // The crossings kept for the line, or null for any other line.
+    const std::vector<CDPointM>* LineCrossings(const CDPolyM* line) const
+    {
+        return line && line == m_crossedLine ? &m_lineCrossings : nullptr;
+    }
 
 private:
     struct Edge
@@ -58,4 +67,6 @@ private:
     double m_bottom = 0;
     bool m_hasBlocks = false;
     uint64_t m_serial = 0;
+    const CDPolyM* m_crossedLine = nullptr;
+    std::vector<CDPointM> m_lineCrossings;
 };

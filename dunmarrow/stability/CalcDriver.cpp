@@ -2,6 +2,7 @@
 
 #include "geometry/CompoundLine.h"
 #include "geometry/PolyFunc.h"
+#include "stability/BlockIndex.h"
 #include "stability/PrmResult.h"
 
 void CCalcDriver::SetData(const CPrmResult* result, const CCompoundLine* line, int side, CDPointM centre, int method)
@@ -24,7 +25,8 @@ namespace {
 
 // Vertices of the blocks within the slip mass above the slip line, and the
 // crossings of the slip line with the blocks.
-void AddBlockPoints(const CSpBlockArray& blocks, const CCompoundLine& line, double xa, double xb, CDStringArray& xs)
+void AddBlockPoints(
+    const CSpBlockArray& blocks, const CCompoundLine& line, double xa, double xb, std::vector<double>& xs)
 {
     for (const auto& block : blocks) {
         for (int i = 0; i < block->GetSize(); ++i) {
@@ -33,13 +35,13 @@ void AddBlockPoints(const CSpBlockArray& blocks, const CCompoundLine& line, doub
                 continue;
             const double y = line.GetY(p.x, false);
             if (IsValidValue(y) && p.y - y > 1e-13)
-                xs.AddNew(p.x);
+                xs.push_back(p.x);
         }
         CDPolyM cross;
         line.GetCrossPointAry(block.get(), cross, 0);
         for (int i = 0; i < cross.GetSize(); ++i)
             if (IsInRange(xa, xb, cross.GetPoint(i).x))
-                xs.AddNew(cross.GetPoint(i).x);
+                xs.push_back(cross.GetPoint(i).x);
     }
 }
 
@@ -76,9 +78,11 @@ void CCalcDriver::CreateSliceList(int i, int k)
     ends.GetRangePoint(left, right, top, bottom);
     const double xa = left.x, xb = right.x;
 
-    CDStringArray xs;
-    xs.AddNew(xa);
-    xs.AddNew(xb);
+    // The boundaries as plain numbers, put in the order of the value list's sort.
+    [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> xs;
+    xs.clear();
+    xs.push_back(xa);
+    xs.push_back(xb);
     AddBlockPoints(t.blocks, *pLine, xa, xb, xs);
     if (const CDanmenTikei* ref = pResult->pBaseTikei) {
         AddBlockPoints(ref->blocks, *pLine, xa, xb, xs);
@@ -91,76 +95,84 @@ void CCalcDriver::CreateSliceList(int i, int k)
                 for (int j = 0; j < cross.GetSize(); ++j) {
                     const CDPointM p = cross.GetPoint(j);
                     if (IsInRange(xa, xb, p.x) && AboveLine(*pLine, p, 1e-13))
-                        xs.AddNew(p.x);
+                        xs.push_back(p.x);
                 }
             }
         }
     }
     for (const auto& load : t.loads) {
         if (load->IsDist()) {
-            xs.AddNew(load->dX1);
-            xs.AddNew(load->dX2);
+            xs.push_back(load->dX1);
+            xs.push_back(load->dX2);
         }
     }
     if (IsInRange(xa, xb, ptCenter.x))
-        xs.AddNew(ptCenter.x);
+        xs.push_back(ptCenter.x);
     const CDPolyString* soak = L.soakLine;
     if (soak && soak->GetSize() > 0) {
         for (int j = 0; j < soak->GetSize(); ++j) {
             const CDPointM p = soak->GetPoint(j);
             if (IsInRange(xa, xb, p.x) && AboveLine(*pLine, p, 0))
-                xs.AddNew(p.x);
+                xs.push_back(p.x);
         }
         CDPolyM cross;
         pLine->GetCrossPointAry(soak, cross, 0);
         for (int j = 0; j < cross.GetSize(); ++j)
             if (IsInRange(xa, xb, cross.GetPoint(j).x))
-                xs.AddNew(cross.GetPoint(j).x);
-        auto soakBlocks = [&](const CSpBlockArray& blocks) {
+                xs.push_back(cross.GetPoint(j).x);
+        auto soakBlocks = [&](const CSpBlockArray& blocks, const CBlockIndex* index) {
+            // A search keeps them: the blocks and the seepage line are the same for every circle.
+            if (const std::vector<CDPointM>* kept = index ? index->LineCrossings(soak) : nullptr) {
+                for (const CDPointM& p : *kept)
+                    if (IsInRange(xa, xb, p.x) && AboveLine(*pLine, p, 0))
+                        xs.push_back(p.x);
+                return;
+            }
             for (const auto& block : blocks) {
                 CDPolyM c;
                 CrossPointAry(block.get(), soak, c, 0);
                 for (int j = 0; j < c.GetSize(); ++j) {
                     const CDPointM p = c.GetPoint(j);
                     if (IsInRange(xa, xb, p.x) && AboveLine(*pLine, p, 0))
-                        xs.AddNew(p.x);
+                        xs.push_back(p.x);
                 }
             }
         };
-        soakBlocks(t.blocks);
+        soakBlocks(t.blocks, pResult->GetBlockIndex(false));
         if (pResult->pBaseTikei)
-            soakBlocks(pResult->pBaseTikei->blocks);
+            soakBlocks(pResult->pBaseTikei->blocks, pResult->GetBlockIndex(true));
     }
-    xs.Sort(true);
-    xs.DelSameValue(0);
+    SortValues(xs);
+    DelSameValues(xs, 0);
 
     const double w = calc.dMaxSliceWidth;
     if (IsValidValue(w) && w > 0) {
-        const int n = xs.GetSize();
-        for (int j = 0; j + 1 < n; ++j) {
-            const double x1 = xs.GetValue(j), x2 = xs.GetValue(j + 1);
+        const size_t n = xs.size();
+        for (size_t j = 0; j + 1 < n; ++j) {
+            const double x1 = xs[j], x2 = xs[j + 1];
             if (x2 - x1 <= w)
                 continue;
             for (double v = x1 + w; v < x2 - 1e-9; v += w)
-                xs.AddNew(v);
+                xs.push_back(v);
         }
     }
-    if (xs.GetSize() == 2) {
-        const double x1 = xs.GetValue(0), x2 = xs.GetValue(1);
+    if (xs.size() == 2) {
+        const double x1 = xs[0], x2 = xs[1];
         const CDPointM m
             = pLine->GetMiddlePoint(CDPointM(x1, pLine->GetY(x1, true)), CDPointM(x2, pLine->GetY(x2, true)));
         if (m.IsValid())
-            xs.AddNew(m.x);
+            xs.push_back(m.x);
     }
-    xs.Sort(true);
+    SortValues(xs);
 
     // The profiles are made in their places in the list, not copied there.
-    L.heights.Reserve(xs.GetSize());
-    L.heightsMiddle.Reserve(xs.GetSize() - 1);
-    for (int j = 0; j < xs.GetSize(); ++j)
-        pResult->CreateAltitude(xs.GetValue(j), &L, pLine, L.heights.AddNew());
-    for (int j = 0; j + 1 < xs.GetSize(); ++j) {
-        const double x1 = xs.GetValue(j), x2 = xs.GetValue(j + 1);
+    const int count = int(xs.size());
+    L.heights.Reserve(count);
+    L.heightsMiddle.Reserve(count - 1);
+    for (int j = 0; j < count; ++j)
+        pResult->CreateAltitude(xs[size_t(j)], &L, pLine, L.heights.AddNew());
+    for (int j = 0; j + 1 < count; ++j) {
+        const double x1 = xs[size_t(j)], x2 = xs[size_t(j + 1)];
         CSliceHeight* h = L.heightsMiddle.AddNew();
         if (x2 - x1 < 0.001)
             h->bValid = 0;

@@ -62,13 +62,12 @@ void CCalcFellenius::CreateSliceObject()
     const CRounding& r = pResult->rounding;
     CSliceList& list = *pList;
     const CDPolyString* soak = list.soakLine;
+    // An overhanging ground is taken at its highest.
     const bool overhang = t.ground.IsOverHang();
-    auto groundY = [&](double x) { return overhang ? t.ground.GetYmax(x) : pResult->GroundY(x); };
+    auto groundOf = [&](const CSliceHeight* P) { return overhang ? P->top : P->ground; };
     const int n = list.heights.GetSize();
     // Ground, slip line and water at each profile, shared by the two slices
-    // on either side of it. The profile holds the slip line and the water
-    // at its x already (its bottom and soak level); the ground it holds is
-    // the highest one, which is the ground here only when it overhangs.
+    // on either side of it: the profile holds them at its x already.
     struct Edge
     {
         double ground, slip, soak;
@@ -77,8 +76,7 @@ void CCalcFellenius::CreateSliceObject()
     edges.clear();
     for (int g = 0; g < n; ++g) {
         const CSliceHeight* P = list.GetAltitude(g);
-        const double x = P->x;
-        edges.push_back({overhang ? P->top : groundY(x), P->bottom, soak ? P->soak : BLANK_DOUBLE});
+        edges.push_back({groundOf(P), P->bottom, soak ? P->soak : BLANK_DOUBLE});
     }
     // Profiles just inside a slice's ends, made afresh where an end's own
     // differs from the middle's (CreateAltitude starts each anew).
@@ -108,7 +106,7 @@ void CCalcFellenius::CreateSliceObject()
         pos.xR = xR;
         pos.groundL = edges[size_t(g)].ground;
         pos.groundR = edges[size_t(g + 1)].ground;
-        pos.groundM = groundY(M->x);
+        pos.groundM = groundOf(M);
         pos.slipL = edges[size_t(g)].slip;
         pos.slipR = edges[size_t(g + 1)].slip;
         pos.soakL = edges[size_t(g)].soak;

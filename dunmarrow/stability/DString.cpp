@@ -148,3 +148,46 @@ void CDStringArray::Sort(bool ascending)
 }
 
 void CDStringArray::Reverse() { std::reverse(m_v.begin(), m_v.end()); }
+
+void SortValues(std::vector<double>& values)
+{
+    const size_t n = values.size();
+    // The plain order is sought in a copy, as the swaps start from the list as it came.
+    [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> sorted;
+    bool plain = n >= kDStringPlainSortFrom
+        && std::none_of(values.begin(), values.end(), [](double v) { return std::isnan(v); });
+    if (plain) {
+        sorted.assign(values.begin(), values.end());
+        std::sort(sorted.begin(), sorted.end());
+        for (size_t i = 1; i < n && plain; ++i)
+            plain = sorted[i] > sorted[i - 1] + kDStringSortTolerance
+                || std::bit_cast<uint64_t>(sorted[i]) == std::bit_cast<uint64_t>(sorted[i - 1]);
+    }
+    if (plain) {
+        values.swap(sorted);
+        return;
+    }
+    for (size_t i = 0; i < n; ++i)
+        for (size_t k = i + 1; k < n; ++k)
+            if (values[i] > values[k] + kDStringSortTolerance)
+                std::swap(values[i], values[k]);
+}
+
+void DelSameValues(std::vector<double>& values, double tol)
+{
+    if (tol == 0.0)
+        tol = 1e-9;
+    // Going down the list, each entry is met beside the one it had before:
+    // an entry goes when it lies close to that neighbour.
+    if (values.empty())
+        return;
+    size_t kept = 1;
+    double before = values[0];
+    for (size_t a = 1; a < values.size(); ++a) {
+        const double e = values[a];
+        if (!(e != BLANK_DOUBLE && before != BLANK_DOUBLE && std::fabs(e - before) < tol))
+            values[kept++] = e;
+        before = e;
+    }
+    values.resize(kept);
+}

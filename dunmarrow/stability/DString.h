@@ -7,6 +7,8 @@
 #include "geometry/CommonFunc.h"
 #include "stability/Recycled.h"
 
+#include <vector>
+
 class CArchive;
 
 class CDString : public CRecycled<CDString>
@@ -70,3 +72,10 @@ public:
     void Sort(bool ascending);
     void Reverse();
 };
+
+// Plain numbers in the order CDStringArray::Sort (true) gives entries with
+// these values and equal texts and flags: ascending by the pairwise swaps
+// beyond 1e-13.
+void SortValues(std::vector<double>& values);
+// As CDStringArray::DelSameValue on entries with these values.
+void DelSameValues(std::vector<double>& values, double tol);

@@ -150,18 +150,6 @@ int CPrmResult::BlockKey(int i) const
     return i;
 }
 
-double CPrmResult::GroundY(double x) const
-{
-    if (!m_index)
-        return tikei.ground.GetY(x);
-    CVerticalKeep::Vertical& v = CVerticalKeep::ForThread(m_index->Serial()).At(x);
-    if (!v.hasGround) {
-        v.ground = tikei.ground.GetY(x);
-        v.hasGround = true;
-    }
-    return v.ground;
-}
-
 void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoundLine* line, CSliceHeight* h) const
 {
     h->Init();
@@ -173,15 +161,20 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
     // kept by x; without the index every answer is sought afresh.
     CVerticalKeep* keep = m_index ? &CVerticalKeep::ForThread(m_index->Serial()) : nullptr;
     CVerticalKeep::Vertical* kept = keep ? &keep->At(x) : nullptr;
-    if (!kept) {
-        h->top = tikei.ground.GetYmax(x);
-    } else {
-        if (!kept->hasTop) {
-            kept->top = tikei.ground.GetYmax(x);
-            kept->hasTop = true;
+    // A value of the vertical, kept once found.
+    auto keptValue = [&](bool CVerticalKeep::Vertical::*has, double CVerticalKeep::Vertical::*value, auto find) {
+        if (!kept)
+            return find();
+        if (!(kept->*has)) {
+            kept->*value = find();
+            kept->*has = true;
         }
-        h->top = kept->top;
-    }
+        return kept->*value;
+    };
+    h->top = keptValue(
+        &CVerticalKeep::Vertical::hasTop, &CVerticalKeep::Vertical::top, [&] { return tikei.ground.GetYmax(x); });
+    h->ground = keptValue(
+        &CVerticalKeep::Vertical::hasGround, &CVerticalKeep::Vertical::ground, [&] { return tikei.ground.GetY(x); });
     h->bottom = line->GetY(x, false);
     if (list && list->soakLine) {
         if (!kept) {
@@ -224,17 +217,20 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
         }
     } else {
         // The crossings of both terrains one after the other, as they are taken.
-        std::vector<double>& all = keep->Crossings();
         if (!kept->hasCrossings) {
-            const size_t first = all.size();
-            cross(tikei.blocks, m_index.get(), all);
+            crossings.clear();
+            cross(tikei.blocks, m_index.get(), crossings);
             if (pBaseTikei)
-                cross(pBaseTikei->blocks, m_baseIndex.get(), all);
-            kept->first = uint32_t(first);
-            kept->count = uint32_t(all.size() - first);
-            kept->hasCrossings = true;
+                cross(pBaseTikei->blocks, m_baseIndex.get(), crossings);
+            if (crossings.size() <= size_t(CVerticalKeep::kCrossings)) {
+                std::copy(crossings.begin(), crossings.end(), kept->crossings);
+                kept->count = uint8_t(crossings.size());
+                kept->hasCrossings = true;
+            }
+            take(crossings.data(), crossings.size());
+        } else {
+            take(kept->crossings, kept->count);
         }
-        take(all.data() + kept->first, kept->count);
     }
     if (IsValidValue(h->soak) && h->soak >= h->bottom - 1e-13 && h->soak < h->top - 1e-13)
         levels.push_back(h->soak);

@@ -84,8 +84,6 @@ public:
 
     // The vertical profile of the section at x down to the slip line.
     void CreateAltitude(double x, const CSliceList* list, const CCompoundLine* line, CSliceHeight* out) const;
-    // The ground's elevation at x (CDPolyM::GetY).
-    double GroundY(double x) const;
     // The first block of the terrain holding p (CSpBlockArray::GetBlock).
     CSpBlock* FindBlock(CDPointM p) const;
     // The key of block i of the terrain in a profile: the index of the first
@@ -94,6 +92,9 @@ public:
     // Off: the run looks blocks up without bounding boxes and keeps nothing
     // by x (the reference the fast paths are compared with).
     bool bBlockIndex = true;
+    // The index of the terrain's blocks (or the reference section's) while
+    // a search runs with it, else null.
+    const CBlockIndex* GetBlockIndex(bool reference) const { return reference ? m_baseIndex.get() : m_index.get(); }
 
     // Reading the meshes.
     void ResultShow(int pattern);

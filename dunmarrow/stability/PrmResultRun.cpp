@@ -40,8 +40,11 @@ bool CPrmResult::StartCalc()
                 block->CalcInnerPoint();
     if (bBlockIndex) {
         m_index = std::make_unique<CBlockIndex>(tikei.blocks);
-        if (pBaseTikei)
+        m_index->KeepLineCrossings(&prmCalc.soakLine[0]);
+        if (pBaseTikei) {
             m_baseIndex = std::make_unique<CBlockIndex>(pBaseTikei->blocks);
+            m_baseIndex->KeepLineCrossings(&prmCalc.soakLine[0]);
+        }
     }
     for (int s = 0; s < 2; ++s) {
         if (!(s == 0 ? prmCalc.IsCalcUpper(0) : prmCalc.IsCalcLower(0)))

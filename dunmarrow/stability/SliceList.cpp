@@ -12,7 +12,7 @@ void CSliceHeight::Init()
     m_size = 0;
     m_more.clear();
     m_data = m_inline;
-    x = top = bottom = soak = baseLevel = BLANK_DOUBLE;
+    x = top = ground = bottom = soak = baseLevel = BLANK_DOUBLE;
     bValid = 1;
     pBlocks = nullptr;
 }
@@ -29,6 +29,7 @@ void CSliceHeight::Copy(const CSliceHeight* o)
         AddNew(o->Data()[i].value, o->Data()[i].key);
     x = o->x;
     top = o->top;
+    ground = o->ground;
     bottom = o->bottom;
     soak = o->soak;
     baseLevel = o->baseLevel;

@@ -33,7 +33,8 @@ public:
     };
 
     double x = BLANK_DOUBLE;
-    double top = BLANK_DOUBLE;
+    double top = BLANK_DOUBLE; // the highest ground (CDPolyM::GetYmax)
+    double ground = BLANK_DOUBLE; // the ground as a line (CDPolyM::GetY)
     double bottom = BLANK_DOUBLE;
     double soak = BLANK_DOUBLE;
     double baseLevel = BLANK_DOUBLE;

@@ -4,25 +4,20 @@
 
 namespace {
 
-// A search meets some ten thousand different x; beyond this the keep starts again.
-constexpr size_t kKeep = 1 << 16;
-// The table starts with this many slots and doubles when half of them are taken.
-constexpr size_t kFirstSlots = 1 << 10;
-
-// The slot where the probe for a key starts, in a table of a power of two
-// slots. The bits of an x such as 20.5 are mostly zeros: all of them are
-// mixed into the low ones that pick the slot.
-size_t VerticalKeepHome(uint64_t key, size_t slotCount)
+// The set of a key in a table of a power of two sets. The bits of an x such
+// as 20.5 are mostly zeros: all of them are mixed into the low ones that pick
+// the set.
+size_t VerticalKeepSet(uint64_t key, size_t setCount)
 {
     key ^= key >> 30;
     key *= 0xBF58476D1CE4E5B9ull;
     key ^= key >> 27;
     key *= 0x94D049BB133111EBull;
     key ^= key >> 31;
-    return size_t(key) & (slotCount - 1);
+    return size_t(key) & (setCount - 1);
 }
 
-uint64_t Bits(double v)
+uint64_t VerticalKeepBits(double v)
 {
     uint64_t bits = 0;
     std::memcpy(&bits, &v, sizeof bits);
@@ -36,10 +31,7 @@ uint64_t Bits(double v)
 CVerticalKeep& CVerticalKeep::ForThread(uint64_t serial)
 {
     CVerticalKeep& keep = t_keep;
-    if (keep.m_serial != serial) {
-        keep.m_serial = serial;
-        keep.Clear();
-    }
+    keep.m_serial = serial;
     return keep;
 }
 
@@ -47,65 +39,48 @@ void CVerticalKeep::ReleaseThread()
 {
     CVerticalKeep& keep = t_keep;
     keep.m_serial = 0;
-    std::vector<Slot>().swap(keep.m_slots);
-    std::vector<Vertical>().swap(keep.m_verticals);
-    std::vector<double>().swap(keep.m_crossings);
-}
-
-void CVerticalKeep::Clear()
-{
-    for (Slot& slot : m_slots)
-        slot.index = 0;
-    m_verticals.clear();
-    m_crossings.clear();
-}
-
-void CVerticalKeep::Grow()
-{
-    std::vector<Slot> old;
-    old.swap(m_slots);
-    m_slots.assign(old.empty() ? kFirstSlots : old.size() * 2, Slot {0, 0});
-    const size_t mask = m_slots.size() - 1;
-    for (const Slot& slot : old) {
-        if (slot.index == 0)
-            continue;
-        size_t i = VerticalKeepHome(slot.key, m_slots.size());
-        while (m_slots[i].index != 0)
-            i = (i + 1) & mask;
-        m_slots[i] = slot;
-    }
+    keep.m_sets.reset();
+    keep.m_last.reset();
 }
 
 CVerticalKeep::Vertical& CVerticalKeep::At(double x)
 {
-    const uint64_t key = Bits(x);
-    if (m_slots.empty())
-        Grow();
-    size_t mask = m_slots.size() - 1;
-    size_t i = VerticalKeepHome(key, m_slots.size());
-    for (; m_slots[i].index != 0; i = (i + 1) & mask)
-        if (m_slots[i].key == key)
-            return m_verticals[m_slots[i].index - 1];
-    if (m_verticals.size() >= kKeep) {
-        Clear();
-        i = VerticalKeepHome(key, m_slots.size());
-    } else if (2 * (m_verticals.size() + 1) > m_slots.size()) {
-        Grow();
-        mask = m_slots.size() - 1;
-        i = VerticalKeepHome(key, m_slots.size());
-        while (m_slots[i].index != 0)
-            i = (i + 1) & mask;
+    if (!m_sets) {
+        m_sets = std::make_unique<Set[]>(kSets);
+        m_last = std::make_unique<uint8_t[]>(kSets);
     }
-    m_verticals.emplace_back();
-    m_slots[i] = Slot {key, uint32_t(m_verticals.size())};
-    return m_verticals.back();
+    const uint64_t key = VerticalKeepBits(x);
+    const size_t s = VerticalKeepSet(key, kSets);
+    Set& set = m_sets[s];
+    for (int w = 0; w < 2; ++w) {
+        Vertical& v = set.way[w];
+        if (v.key == key && v.serial == m_serial) {
+            m_last[s] = uint8_t(w);
+            return v;
+        }
+    }
+    // Entries of an earlier search (serials are never 0) go first.
+    int w = 1 - m_last[s];
+    if (set.way[0].serial != m_serial)
+        w = 0;
+    else if (set.way[1].serial != m_serial)
+        w = 1;
+    m_last[s] = uint8_t(w);
+    Vertical& v = set.way[w];
+    v.key = key;
+    v.serial = m_serial;
+    v.hasTop = v.hasGround = v.hasCrossings = false;
+    v.soakLine = nullptr;
+    v.count = 0;
+    v.blocks = 0;
+    return v;
 }
 
 bool CVerticalKeep::FindBlock(const Vertical& v, double y, int& block)
 {
-    const uint64_t key = Bits(y);
+    const uint64_t key = VerticalKeepBits(y);
     for (int i = 0; i < v.blocks; ++i) {
-        if (Bits(v.blockY[i]) == key) {
+        if (VerticalKeepBits(v.blockY[i]) == key) {
             block = v.block[i];
             return true;
         }

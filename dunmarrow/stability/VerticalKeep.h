@@ -5,10 +5,13 @@
 // back to the same x again and again (block vertices and the width steps
 // from them), so each thread keeps what it found for one search by the exact
 // bits of x: a kept answer is the one the look-up gave for the same input.
+// Most x of a search are met by one circle only, so the keep is a small
+// table of fixed size that stays in the cache: a new x takes the place of
+// the one its slot met least recently.
 #include "geometry/CommonFunc.h"
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 class CDPolyString;
 
@@ -16,21 +19,25 @@ class CVerticalKeep
 {
 public:
     static constexpr int kBlocks = 4;
+    // A vertical with more crossings keeps none of them.
+    static constexpr int kCrossings = 14;
 
     struct Vertical
     {
+        uint64_t key = 0; // the bits of x
+        uint64_t serial = 0; // the search the entry belongs to
         double top = BLANK_DOUBLE; // CDPolyM::GetYmax of the ground
         double ground = BLANK_DOUBLE; // CDPolyM::GetY of the ground
         double soak = BLANK_DOUBLE; // of soakLine
         const CDPolyString* soakLine = nullptr;
-        uint32_t first = 0; // the crossings of the blocks, in Crossings()
-        uint32_t count = 0;
         bool hasTop = false;
         bool hasGround = false;
         bool hasCrossings = false;
+        uint8_t count = 0; // crossings kept
         int blocks = 0; // the blocks found at the heights blockY
         double blockY[kBlocks] = {};
         int block[kBlocks] = {};
+        double crossings[kCrossings] = {}; // of the blocks, both terrains one after the other
     };
 
     // This thread's keep for the search with the serial; another serial
@@ -41,24 +48,19 @@ public:
 
     // The vertical at x; valid until the next call.
     Vertical& At(double x);
-    std::vector<double>& Crossings() { return m_crossings; }
     // The block kept for the height y at the vertical, or false.
     static bool FindBlock(const Vertical& v, double y, int& block);
     static void KeepBlock(Vertical& v, double y, int block);
 
 private:
-    // An open-addressed table of the x seen: each slot holds the bits of an
-    // x and one more than the index of its vertical (0: a free slot).
-    struct Slot
+    // Sets of two entries; the flag of a set names the entry met last.
+    static constexpr int kSets = 8192;
+    struct Set
     {
-        uint64_t key;
-        uint32_t index;
+        Vertical way[2];
     };
-    void Clear();
-    void Grow();
 
     uint64_t m_serial = 0;
-    std::vector<Slot> m_slots;
-    std::vector<Vertical> m_verticals;
-    std::vector<double> m_crossings;
+    std::unique_ptr<Set[]> m_sets;
+    std::unique_ptr<uint8_t[]> m_last;
 };

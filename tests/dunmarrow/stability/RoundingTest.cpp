@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 using namespace testsupport;
@@ -216,6 +217,39 @@ TEST(ValueList, LongListsSortAsThePairwiseSwaps)
             EXPECT_EQ(std::memcmp(&l.GetAt(i)->value, &expected[size_t(i)].value, sizeof(double)), 0) << c << " " << i;
             EXPECT_EQ(l.GetAt(i)->text, CString(expected[size_t(i)].text)) << c << " " << i;
         }
+    }
+}
+
+// The plain numbers a search sorts and thins must come out as the entry
+// list's, bit for bit: short and long lists, ties, values within the
+// tolerance, a negative zero, a step at 1000 and a NaN.
+TEST(ValueList, PlainNumbersSortAndThinAsTheEntries)
+{
+    const double big = std::nextafter(1000.0, 2000.0);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::vector<double>> cases = {
+        {3, 1, 2},
+        {9, 3, 7, 1, 5, 2, 8, 4, 6, 0, 11, 10, 12, 3 + 5e-10},
+        {5, 3, 5, 1, 1 + 4e-14, 9, 7, 2, -0.0, 0.0, 6, 8, 4, 1.0000000004},
+        {big, 1000, 3, 1, 9, 7, 2, 8, 4, 6, 0, 11, 10},
+        {4, nan, 3, 1, 9, 7, 2, 8, 5, 6, 0, 11, 10},
+    };
+    for (size_t c = 0; c < cases.size(); ++c) {
+        CDStringArray l;
+        for (double v : cases[c])
+            l.AddNew(v);
+        std::vector<double> v = cases[c];
+        l.Sort(true);
+        SortValues(v);
+        auto same = [&](const char* step) {
+            ASSERT_EQ(int(v.size()), l.GetSize()) << c << step;
+            for (int i = 0; i < l.GetSize(); ++i)
+                EXPECT_EQ(std::memcmp(&l.GetAt(i)->value, &v[size_t(i)], sizeof(double)), 0) << c << step << i;
+        };
+        same(" sorted ");
+        l.DelSameValue(0);
+        DelSameValues(v, 0);
+        same(" thinned ");
     }
 }
 
