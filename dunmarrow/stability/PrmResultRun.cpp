@@ -206,16 +206,19 @@ void CPrmResult::CalcAntei()
     }
 
     // Workers take the circles in order from one counter; each writes only
-    // its own point. This thread keeps the reporter, the view and the cancel.
+    // its own point. This thread keeps the reporter, the view and the cancel:
+    // it looks at the workers a few dozen times a second, and they wake it
+    // only when they leave, so that no circle waits for it.
     std::atomic<int> next {0};
     std::atomic<bool> stop {false};
     std::atomic<int> finished {0};
     std::atomic<int> lastFinished {-1};
+    std::atomic<int> running {threads};
     std::mutex mutex;
     std::condition_variable wake;
     auto work = [&] {
         for (;;) {
-            if (stop.load())
+            if (stop.load(std::memory_order_relaxed))
                 break;
             const int i = next.fetch_add(1);
             if (i >= n)
@@ -223,12 +226,13 @@ void CPrmResult::CalcAntei()
             const Circle& c = circles[size_t(i)];
             ComputeCircle(c.side, *c.centre, *c.point);
             lastFinished.store(i);
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                finished.fetch_add(1);
-            }
-            wake.notify_one();
+            finished.fetch_add(1);
         }
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            running.fetch_sub(1);
+        }
+        wake.notify_one();
     };
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t)
@@ -238,8 +242,7 @@ void CPrmResult::CalcAntei()
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(mutex);
-            wake.wait_for(lock, std::chrono::milliseconds(50),
-                [&] { return finished.load() >= std::min(next.load(), n) || lastFinished.load() != shown; });
+            wake.wait_for(lock, std::chrono::milliseconds(20), [&] { return running.load() == 0; });
         }
         const int last = lastFinished.load();
         if (last >= 0 && last != shown) {
@@ -262,8 +265,7 @@ void CPrmResult::CalcAntei()
                 wasCancelled = true;
             }
         }
-        const int handed = std::min(next.load(), n);
-        if (finished.load() >= handed && (stop.load() || handed >= n))
+        if (running.load() == 0)
             break;
     }
     for (std::thread& t : pool)
