@@ -309,7 +309,9 @@ void CCompoundLine::GetCrossPointAry(const CDPolyM* poly, CDPolyM& out, double t
         }
     }
     found.DeleteSamePoint(tol);
-    out.Copy(&found, true);
+    // What Copy would give, without making each point again.
+    out.Copy(&found, false);
+    out.m_aPoint = std::move(found.m_aPoint);
 }
 
 void CCompoundLine::GetCrossPointAry(CDLineM line, CDPolyM& out, double tolerance) const

@@ -37,7 +37,9 @@ bool OnSegmentSnapped(const CDLineM& seg, CDPointM& q, double tol)
 void MergeInto(CDPolyM& found, double tol, CDPolyM& out)
 {
     found.DeleteSamePoint(tol);
-    out.Copy(&found, true);
+    // What Copy would give, without making each point again.
+    out.Copy(&found, false);
+    out.m_aPoint = std::move(found.m_aPoint);
 }
 
 void TwoPointLine(const CDLineM& line, CDPolyM& poly)

@@ -75,6 +75,48 @@ double CSliceDetail::GetAltitude(double x1, double x2, double x, bool top) const
     return line.GetY(x);
 }
 
+namespace {
+
+using SliceDetailRoom = std::vector<std::unique_ptr<CSliceDetail>>;
+// Rooms kept by a thread; more are given back to the heap.
+constexpr size_t kSliceDetailRooms = 512;
+struct SliceDetailRooms
+{
+    std::vector<SliceDetailRoom> rooms;
+    ~SliceDetailRooms();
+};
+// Set once the thread's rooms are gone: a list freed after that frees its room.
+[[gnu::tls_model("initial-exec")]] thread_local bool t_sliceDetailRoomsGone = false;
+[[gnu::tls_model("initial-exec")]] thread_local SliceDetailRooms t_sliceDetailRooms;
+
+SliceDetailRooms::~SliceDetailRooms() { t_sliceDetailRoomsGone = true; }
+
+} // namespace
+
+CSliceDetailArray::~CSliceDetailArray()
+{
+    m_v.clear();
+    if (m_v.capacity() == 0 || t_sliceDetailRoomsGone)
+        return;
+    std::vector<SliceDetailRoom>& rooms = t_sliceDetailRooms.rooms;
+    if (rooms.size() < kSliceDetailRooms)
+        rooms.push_back(std::move(m_v));
+}
+
+void CSliceDetailArray::Reserve(int n)
+{
+    if (n <= 0 || m_v.capacity() >= size_t(n))
+        return;
+    if (m_v.empty() && !t_sliceDetailRoomsGone) {
+        std::vector<SliceDetailRoom>& rooms = t_sliceDetailRooms.rooms;
+        if (!rooms.empty()) {
+            m_v.swap(rooms.back());
+            rooms.pop_back();
+        }
+    }
+    m_v.reserve(size_t(n));
+}
+
 CString CSliceDetail::GetUniqueId() const { return block ? block->stratumProp.uniqueId : CString(); }
 
 CString CSliceDetail::GetStratumName() const

@@ -104,8 +104,16 @@ public:
 
 // The parts of a slice. A slice knows how many parts its middle profile can
 // give before it makes them, so it makes room for them at once (Reserve).
+// A search makes and frees thousands of slices: the room of a freed list
+// goes back to its thread for the next list that makes room.
 class CSliceDetailArray : public COwnArray<CSliceDetail>
 {
+public:
+    CSliceDetailArray() = default;
+    CSliceDetailArray(CSliceDetailArray&&) noexcept = default;
+    CSliceDetailArray& operator=(CSliceDetailArray&&) noexcept = default;
+    ~CSliceDetailArray() override;
+    void Reserve(int n);
 };
 
 // Five load values; kept for the reports' interface, not used by the calculation.
