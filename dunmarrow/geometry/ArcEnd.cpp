@@ -11,12 +11,27 @@
 CArcEnd::CArcEnd(const CQuadCurve& curve, CDPointM p)
     : point(p)
 {
-    if (curve.kind != CQuadCurve::KindCircle || !curve.IsOnline(p, 0))
+    // CQuadCurve::IsOnline (p, 0) of a circle step by step, keeping the
+    // direction from the centre that its branch test finds.
+    if (curve.kind != CQuadCurve::KindCircle || !p.IsValid() || !curve.IsValid())
+        return;
+    const double v
+        = curve.A * p.x * p.x + curve.B * p.y * p.y + curve.C * p.x * p.y + curve.D * p.x + curve.E * p.y + curve.F;
+    if (!(v * v < 1e-13))
         return;
     double cx = 0, cy = 0, r = 0;
     curve.GetCircleInfo(cx, cy, r);
+    const CDPointM c(cx, cy);
+    const double a = AngleFrom(c, p);
+    // The ends of the horizontal diameter belong to both halves.
+    if (curve.branch != CQuadCurve::BranchWhole && !(std::fabs(c.y - p.y) < 1e-13)) {
+        if (curve.branch == CQuadCurve::BranchUpper && a < -NEAREQUAL())
+            return;
+        if (curve.branch == CQuadCurve::BranchLower && a > NEAREQUAL())
+            return;
+    }
     onArc = true;
-    angle = AngleFrom(CDPointM(cx, cy), p);
+    angle = a;
 }
 
 double CArcEnd::AngleFrom(const CDPointM& c, const CDPointM& p)
