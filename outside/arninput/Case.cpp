@@ -22,6 +22,7 @@
 #include "outside/arninput/StratumProp.h"
 #include "outside/arninput/UnitFilter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace arn {
@@ -87,6 +88,7 @@ CCase& CCase::operator=(const CCase& o)
     m_nCFID = o.m_nCFID;
     m_active = o.m_active;
     m_visible = o.m_visible;
+    m_visibleExcept = o.m_visibleExcept;
     m_activeKaju = o.m_activeKaju;
     SetRepSlideFace(o.m_repSlide.get());
     return *this;
@@ -213,10 +215,55 @@ int CCase::CheckValidDataSetting2(const CConditionList& cl) const
 }
 
 bool CCase::IsVisible(int kind) const { return kind >= 0 && kind < 6 && m_visible[size_t(kind)] != 0; }
+
+bool CCase::IsVisible(int kind, int index) const
+{
+    if (kind < 0 || kind >= 6)
+        return false;
+    const std::vector<int>& except = m_visibleExcept[size_t(kind)];
+    const bool differs = std::binary_search(except.begin(), except.end(), index);
+    return (m_visible[size_t(kind)] != 0) != differs;
+}
+
 void CCase::SetVisible(int kind, bool on)
 {
-    if (kind >= 0 && kind < 6)
-        m_visible[size_t(kind)] = on ? 1 : 0;
+    if (kind < 0 || kind >= 6)
+        return;
+    m_visible[size_t(kind)] = on ? 1 : 0;
+    m_visibleExcept[size_t(kind)].clear();
+}
+
+void CCase::SetVisible(int kind, int index, bool on)
+{
+    if (kind < 0 || kind >= 6 || index < 0)
+        return;
+    std::vector<int>& except = m_visibleExcept[size_t(kind)];
+    const auto at = std::lower_bound(except.begin(), except.end(), index);
+    const bool listed = at != except.end() && *at == index;
+    const bool differs = (m_visible[size_t(kind)] != 0) != on;
+    if (differs && !listed)
+        except.insert(at, index);
+    else if (!differs && listed)
+        except.erase(at);
+}
+
+void CCase::CopyVisible(int kind, const CCase& other)
+{
+    if (kind < 0 || kind >= 6)
+        return;
+    m_visible[size_t(kind)] = other.m_visible[size_t(kind)];
+    m_visibleExcept[size_t(kind)] = other.m_visibleExcept[size_t(kind)];
+}
+
+void CCase::RemoveVisibleIndex(int kind, int index)
+{
+    if (kind < 0 || kind >= 6 || index < 0)
+        return;
+    std::vector<int> kept;
+    for (int i : m_visibleExcept[size_t(kind)])
+        if (i != index)
+            kept.push_back(i > index ? i - 1 : i);
+    m_visibleExcept[size_t(kind)] = std::move(kept);
 }
 
 void CCase::SetInActiveAll()
@@ -273,7 +320,7 @@ void CCase::ConvertSiUnit(bool toSI, double coef)
 void CCase::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 2);
+        StoreLayout(ar, 3);
         ar << m_caseName << int32_t(m_nQuake) << int32_t(m_nCalcType) << int32_t(m_nWaterType) << int32_t(m_nJanbuType)
            << int32_t(m_nTansuiMethod) << int32_t(m_nSlipType);
         ar << m_Kh << m_PFs[0] << m_PFs[1] << m_Fs[0] << m_Fs[1] << m_Pr[0] << m_Pr[1];
@@ -292,10 +339,12 @@ void CCase::Serialize(CArchive& ar)
             m_repSlide->Serialize(ar);
         ar << m_shinTheta[0] << m_shinTheta[1] << m_shinZw[0] << m_shinZw[1] << m_shinGammaT << m_shinGammaSat
            << m_shinPhiE;
+        for (std::vector<int>& except : m_visibleExcept)
+            SerializeInts(ar, except);
         return;
     }
     CCase t;
-    const int layout = LoadLayout(ar, 2);
+    const int layout = LoadLayout(ar, 3);
     int32_t i[6];
     ar >> t.m_caseName;
     for (int32_t& v : i)
@@ -338,6 +387,16 @@ void CCase::Serialize(CArchive& ar)
     if (layout >= 2)
         ar >> t.m_shinTheta[0] >> t.m_shinTheta[1] >> t.m_shinZw[0] >> t.m_shinZw[1] >> t.m_shinGammaT
             >> t.m_shinGammaSat >> t.m_shinPhiE;
+    // Cases before the third layout show whole kinds only.
+    if (layout >= 3)
+        for (std::vector<int>& except : t.m_visibleExcept) {
+            SerializeInts(ar, except);
+            // Kept ascending and without repeats or negative indexes, as
+            // the case itself makes them.
+            std::sort(except.begin(), except.end());
+            except.erase(std::unique(except.begin(), except.end()), except.end());
+            std::erase_if(except, [](int i) { return i < 0; });
+        }
     *this = t;
 }
 

@@ -82,8 +82,17 @@ public:
     // γt or γsat; 6 one without C or φ (back-calculations accept this one);
     // 9 an active load with a value it needs not given.
     int CheckValidDataSetting2(const CConditionList& cl) const;
+    // What the case shows of each kind: the kind's own switch, which a new
+    // shape of the kind takes, and the shapes that differ from it. Showing
+    // or hiding the whole kind forgets those exceptions.
     bool IsVisible(int kind) const;
+    bool IsVisible(int kind, int index) const;
     void SetVisible(int kind, bool on);
+    void SetVisible(int kind, int index, bool on);
+    // Shows the kind as the other case does.
+    void CopyVisible(int kind, const CCase& other);
+    // The shape at index of the kind is gone: the indexes above it move down.
+    void RemoveVisibleIndex(int kind, int index);
     // All six kinds inactive: the input-screen case.
     void SetInActiveAll();
 
@@ -184,6 +193,9 @@ public:
 private:
     std::array<int, 4> m_active {-1, -1, -1, -1};
     std::array<int, 6> m_visible {1, 1, 1, 1, 1, 1};
+    // Per kind, the indexes (ascending) of the shapes shown otherwise than
+    // the kind's switch says.
+    std::array<std::vector<int>, 6> m_visibleExcept;
     std::vector<int> m_activeKaju;
     std::unique_ptr<CSpSlideFace> m_repSlide;
 };

@@ -28,6 +28,14 @@ struct KindStyle
 const KindStyle kStyles[6] = {{PS_SOLID, RGB(0, 128, 0)}, {PS_SOLID, RGB(128, 64, 0)}, {PS_DASH, RGB(0, 0, 255)},
     {PS_SOLID, RGB(255, 0, 0)}, {PS_SOLID, RGB(255, 0, 255)}, {PS_SOLID, RGB(0, 0, 0)}};
 
+// Whether the case shows the shape. Stratum lines are always drawn: the
+// strata are recognised from them and the workspace offers no switch to
+// show them again.
+bool ConditionListShapeShown(const CCase* c, int kind, int index)
+{
+    return !c || kind == kStratumLine || c->IsVisible(kind, index);
+}
+
 std::vector<CPoint> DevicePoints(const CShape& s, const ViewInf& view)
 {
     std::vector<CPoint> pts;
@@ -68,9 +76,9 @@ void CConditionList::Draw(CDC* dc, const ViewInf& view, const CCase* c) const
         }
     }
     for (int kind = 0; kind < 6; ++kind) {
-        if (c && !c->IsVisible(kind))
-            continue;
         for (int i = 0; i < GetShapeSize(kind); ++i) {
+            if (!ConditionListShapeShown(c, kind, i))
+                continue;
             const bool active = c
                 && (kind == kOverLoad
                         ? std::find(c->GetActiveKaju().begin(), c->GetActiveKaju().end(), i) != c->GetActiveKaju().end()
@@ -120,12 +128,10 @@ namespace {
 // Every shape of the kinds the case shows (all without a case), with its kind and index.
 template <class F> void ForShownShapes(const CConditionList& cl, const CCase* c, F f)
 {
-    for (int kind = 0; kind < kShapeKinds; ++kind) {
-        if (c && !c->IsVisible(kind))
-            continue;
+    for (int kind = 0; kind < kShapeKinds; ++kind)
         for (int i = 0; i < cl.GetShapeSize(kind); ++i)
-            f(*cl.GetShape(kind, i), kind, i);
-    }
+            if (ConditionListShapeShown(c, kind, i))
+                f(*cl.GetShape(kind, i), kind, i);
 }
 
 } // namespace

@@ -48,8 +48,10 @@ bool IsActive(const arn::CCase& c, int kind, int index)
 
 void SetVisible(arn::CCase& c, bool on, int kind, int index)
 {
-    if (on || index < 0)
+    if (index < 0)
         c.SetVisible(kind, on);
+    else
+        c.SetVisible(kind, index, on);
 }
 
 void ResetStatusFlags(arn::CCase& c)
@@ -63,6 +65,7 @@ void RemoveShapeIndex(arn::CCase& c, int kind, int index)
 {
     if (index < 0)
         return;
+    c.RemoveVisibleIndex(kind, index);
     if (kind == kLoad) {
         std::vector<int> loads;
         for (int i : c.GetActiveKaju())

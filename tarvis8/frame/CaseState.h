@@ -2,8 +2,8 @@
 // What the program asks of a case's state in the terms of its commands:
 // shapes made active alone or together with others (loads), made inactive,
 // shown, and dropped when the section loses a shape. The data library keeps
-// one active index per kind 0 to 3 and a list of active loads; visibility is
-// one switch per kind.
+// one active index per kind 0 to 3 and a list of active loads; each shape
+// is shown or hidden on its own.
 #include "framework/String.h"
 
 #include <vector>
@@ -23,8 +23,7 @@ namespace casestate {
 void SetActive(arn::CCase& c, int kind, int index, bool exclusive);
 void SetInActive(arn::CCase& c, int kind, int index);
 bool IsActive(const arn::CCase& c, int kind, int index);
-// Showing turns the kind on; hiding turns it off only for the whole kind
-// (index -1), as the library keeps no switch per shape.
+// Shows or hides the shape at index, or with index -1 the whole kind.
 void SetVisible(arn::CCase& c, bool on, int kind, int index);
 // No shape active (the marks of the case stay).
 void ResetStatusFlags(arn::CCase& c);

@@ -75,7 +75,7 @@ void CMainFrame::SetMessages()
             CCasePtrArray cases;
             GetCaseArray(cases, 1);
             for (arn::CCase* c : cases)
-                c->SetVisible(5, active->IsVisible(5));
+                c->CopyVisible(5, *active);
             return 0;
         });
     SetMessageHandler(WM_SET_ACTIVE, [this](WPARAM w, LPARAM l) -> LRESULT {

@@ -124,7 +124,7 @@ void CARNwinView::DrawPrintSection(CDC* dc, const CRect& rect, arn::CCase* print
         works->Draw(dc, m_viewInf);
         DrawGrid(dc);
     } else if (worksInUse) {
-        cl->Draw(dc, m_viewInf, printCase->m_bInputScreen ? nullptr : printCase);
+        cl->Draw(dc, m_viewInf, printCase);
         DrawGrid(dc);
         arn::CTansuiData& ponding = works->GetTansui();
         const bool rightUpper = cl->m_rightUpper != 0;
@@ -148,7 +148,7 @@ void CARNwinView::DrawPrintSection(CDC* dc, const CRect& rect, arn::CCase* print
             list.Draw(dc, m_viewInf, m_drawOption);
         }
     } else {
-        cl->Draw(dc, m_viewInf, printCase->m_bInputScreen ? nullptr : printCase);
+        cl->Draw(dc, m_viewInf, printCase);
         DrawGrid(dc);
         if (arn::CRepeatList* repeat = RepeatList())
             repeat->Draw(dc, m_viewInf, doc->GetArcCase(), printCase, cl, -1);

@@ -46,7 +46,7 @@ void CARNwinView::OnDraw(CDC* dc)
     if (countermeasure)
         works->Draw(dc, m_viewInf);
     else
-        cl->Draw(dc, m_viewInf, IsInputScreenCase() ? nullptr : c);
+        cl->Draw(dc, m_viewInf, c);
     DrawGrid(dc);
     const bool drawSlices = m_drawOption.flag[0] == 1;
     auto slices = [&] {

@@ -51,7 +51,9 @@ void CARNwinView::OnStratumRecognition()
     arn::CCreatePolygonDlg::SetFixedNum(-1);
     if (result == -1)
         return;
+    // The case shows the recognised terrain alone.
     casestate::SetActive(*c, 0, index, true);
+    casestate::SetVisible(*c, false, 0, -1);
     casestate::SetVisible(*c, true, 0, index);
     auto* terrain = static_cast<arn::CSpTopograph*>(c->GetActiveShape(0, *cl));
     if (!terrain)

@@ -157,7 +157,7 @@ void CWsComposView::Rebuild(arn::CConditionList* cl, arn::CCase* c, bool inputSc
                     Send(CMainFrame::WM_HIDE_SHAPE, 1, j);
                     continue;
                 }
-                const bool shown = c->IsVisible(kind);
+                const bool shown = c->IsVisible(kind, j);
                 const bool active = !inputScreen && kind != 5 && casestate::IsActive(*c, kind, j);
                 AddItem(kind, shape->GetName(), shown ? 2 : 1, active, false);
                 Send(shown ? CMainFrame::WM_SHOW_SHAPE : CMainFrame::WM_HIDE_SHAPE, WPARAM(kind), j);

@@ -142,7 +142,9 @@ TEST(CaseRecord, TheFirstLayoutReadsWithoutTheShinJanbuValues)
     auto cases = sitefixture::Cases();
     CCase& b = *cases[1];
     const QByteArray bytes = StoreBytes([&](CArchive& ar) { b.Serialize(ar); });
-    QByteArray first = bytes.left(bytes.size() - 7 * 8);
+    // Without the six lists of shapes shown apart from their kind, then
+    // without the seven SHIN-Janbu values.
+    QByteArray first = bytes.left(bytes.size() - 6 * 4 - 7 * 8);
     first[0] = 1;
     CCase back;
     EXPECT_TRUE(LoadBytes(first, [&](CArchive& ar) { back.Serialize(ar); }));
@@ -159,6 +161,44 @@ TEST(CaseRecord, TheFirstLayoutReadsWithoutTheShinJanbuValues)
     }
     b.m_nCalcType = CCase::kJanbu;
     EXPECT_EQ(b.GetCrackZw(), 1.5);
+}
+
+TEST(CaseRecord, EachShapeIsShownOrHiddenOnItsOwnAndReadsBack)
+{
+    CCase c;
+    c.SetVisible(kTerrain, 1, false);
+    c.SetVisible(kWaterLevel, false);
+    c.SetVisible(kWaterLevel, 2, true);
+    c.SetVisible(kWaterLevel, 2, true); // twice is once
+    EXPECT_TRUE(c.IsVisible(kTerrain, 0));
+    EXPECT_FALSE(c.IsVisible(kTerrain, 1));
+    EXPECT_FALSE(c.IsVisible(kWaterLevel, 0));
+    EXPECT_TRUE(c.IsVisible(kWaterLevel, 2));
+    // A shape gone: the ones above it move down with their state.
+    c.RemoveVisibleIndex(kWaterLevel, 1);
+    EXPECT_TRUE(c.IsVisible(kWaterLevel, 1));
+    EXPECT_FALSE(c.IsVisible(kWaterLevel, 2));
+    const QByteArray bytes = StoreBytes([&](CArchive& ar) { c.Serialize(ar); });
+    CCase back;
+    LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(back.IsVisible(kTerrain, i), c.IsVisible(kTerrain, i)) << i;
+        EXPECT_EQ(back.IsVisible(kWaterLevel, i), c.IsVisible(kWaterLevel, i)) << i;
+    }
+    // The whole kind forgets the shapes shown apart from it.
+    back.SetVisible(kWaterLevel, true);
+    EXPECT_TRUE(back.IsVisible(kWaterLevel, 2));
+    back.SetVisible(kWaterLevel, false);
+    EXPECT_FALSE(back.IsVisible(kWaterLevel, 1));
+
+    // The second layout knows whole kinds only: every terrain is shown.
+    // (Six counts, and one index each for the terrains and the water levels.)
+    QByteArray second = bytes.left(bytes.size() - 6 * 4 - 2 * 4);
+    second[0] = 2;
+    CCase old;
+    LoadBytes(second, [&](CArchive& ar) { old.Serialize(ar); });
+    EXPECT_TRUE(old.IsVisible(kTerrain, 1));
+    EXPECT_FALSE(old.IsVisible(kWaterLevel, 1));
 }
 
 TEST(SiteRecords, TheSlopeDirectionAndHowItIsGivenReadBack)

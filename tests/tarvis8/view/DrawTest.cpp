@@ -214,3 +214,34 @@ TEST_F(ViewTest, GridModesDrawTicksOrDottedLines)
         EXPECT_EQ(rects, 1);
     }
 }
+
+TEST_F(ViewTest, TheInputScreenShowsWhatItsTreeShows)
+{
+    Start();
+    AddSlope();
+    AddShape(2, CString(u"水位2"), {{0, 10}, {60, 1}});
+    CARNwinView* input = InputView();
+    CWsComposView& tree = m_frame->GetWorkspaceWnd().ComposView();
+    m_frame->UpdateWorkspace();
+    ASSERT_EQ(m_frame->GetActiveCase(), Docs()[0]->GetCase());
+    const auto lines = [&](COLORREF color) {
+        Paint p(input);
+        int n = 0;
+        for (const DCRecord& r : p.rec.records)
+            n += r.kind == DCRecord::Polyline && r.pen.color == color ? 1 : 0;
+        return n;
+    };
+    constexpr COLORREF kWater = RGB(0, 0, 255), kStratumLine = RGB(128, 64, 0);
+    ASSERT_EQ(lines(kWater), 2);
+    // The second water level's box hides it alone, and a rebuild keeps it so.
+    tree.OnClick(tree.Item(2, 1), CWsBaseView::kHitStateBox);
+    EXPECT_EQ(lines(kWater), 1);
+    m_frame->UpdateWorkspace();
+    EXPECT_EQ(tree.GetStateText(tree.Item(2, 1)), CString(u"【非表示】"));
+    EXPECT_EQ(tree.GetStateText(tree.Item(2, 0)), CString(u"【表示】"));
+    EXPECT_EQ(lines(kWater), 1);
+    tree.OnClick(tree.Item(2, 1), CWsBaseView::kHitStateBox);
+    EXPECT_EQ(lines(kWater), 2);
+    // The rebuild hides the stratum lines in the case, yet they are drawn.
+    EXPECT_EQ(lines(kStratumLine), 1);
+}
