@@ -279,7 +279,7 @@ arn::CShape* CMainFrame::CreateNewShape(int kind)
         if (CCaseDocTemplate* t = GetCaseTemplate())
             for (CARNwinDoc* doc : t->GetDocuments())
                 if (doc->IsInputScreen())
-                    doc->GetCase()->SetVisible(4, true);
+                    casestate::SetVisible(*doc->GetCase(), true, 4, count - 1);
     cl->SetEditable(kind, count - 1);
     m_wndInput.ShowEditableShape(kind, -1);
     RedrawAllViews();

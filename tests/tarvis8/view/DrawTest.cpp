@@ -240,8 +240,24 @@ TEST_F(ViewTest, TheInputScreenShowsWhatItsTreeShows)
     EXPECT_EQ(tree.GetStateText(tree.Item(2, 1)), CString(u"【非表示】"));
     EXPECT_EQ(tree.GetStateText(tree.Item(2, 0)), CString(u"【表示】"));
     EXPECT_EQ(lines(kWater), 1);
+    if (QTreeWidget* widget = tree.Tree()) {
+        widget->resize(260, 320);
+        const QString dir = QDir::temp().filePath(QStringLiteral("tarvis8-view"));
+        QDir().mkpath(dir);
+        widget->grab().save(dir + QStringLiteral("/compos-hidden.png"));
+    }
     tree.OnClick(tree.Item(2, 1), CWsBaseView::kHitStateBox);
     EXPECT_EQ(lines(kWater), 2);
     // The rebuild hides the stratum lines in the case, yet they are drawn.
     EXPECT_EQ(lines(kStratumLine), 1);
+    // A new load is shown beside a hidden one, which stays hidden.
+    arn::CShape* load = m_frame->CreateNewShape(4);
+    ASSERT_NE(load, nullptr);
+    load->Add(20, 20);
+    load->Add(30, 20);
+    tree.OnClick(tree.Item(4, 0), CWsBaseView::kHitStateBox);
+    ASSERT_NE(m_frame->CreateNewShape(4), nullptr);
+    const arn::CCase& screen = *Docs()[0]->GetCase();
+    EXPECT_FALSE(screen.IsVisible(4, 0));
+    EXPECT_TRUE(screen.IsVisible(4, 1));
 }
