@@ -202,6 +202,19 @@ void CProjectCutAncData::Keisan(const CConditionList& cl, const CAnchorArcs* arc
     m_anchor.CalcDesign();
 }
 
+CAnchorCutSettings CProjectCutAncData::GetCutSettings() const
+{
+    CAnchorCutSettings s;
+    const CProjectLineBase& base = m_cut.GetBase();
+    s.base = &base.m_work;
+    s.before = base.GetBeforeCase();
+    s.start = m_cut.m_y1;
+    s.end = m_cut.m_y2;
+    s.slipFrom = m_cut.m_nSlipFrom ? 1 : 0;
+    s.waterFrom = m_cut.m_nWaterFrom ? 1 : 0;
+    return s;
+}
+
 const CConstructionHeight* CProjectCutAncData::GetCurrentHeight() const
 {
     const CAnchorDriver& driver = CAnchorDriver::Get();

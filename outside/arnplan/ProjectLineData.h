@@ -6,6 +6,7 @@
 // installed while cutting.
 #include "framework/String.h"
 #include "outside/arncalc/anchor/AnchorData.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/Case.h"
 
 #include <memory>
@@ -15,7 +16,6 @@ class CArchive;
 
 namespace arn {
 
-struct CAnchorArcs;
 class CConditionList;
 class CPlanWork;
 
@@ -92,6 +92,8 @@ public:
     // stage's result is the current one. Over repeated arcs (`arcs` of a
     // repeated-arc case) every stage searches the circles with its anchors.
     void Keisan(const CConditionList& cl, const CAnchorArcs* arcs = nullptr);
+    // The cut as the anchor driver hands it to the reports.
+    CAnchorCutSettings GetCutSettings() const;
     // The construction height of the current step: the anchor driver's
     // when it works on these anchors, else the anchors' own.
     const CConstructionHeight* GetCurrentHeight() const;

@@ -53,6 +53,7 @@ void TaisakukouBindDriver(
     driver.m_nKind = kind;
     driver.SetData(&data, &c, &cl);
     driver.SetArcCase(arcs && arcs->repeated ? arcs->arcCase : nullptr);
+    driver.SetCut(CAnchorCutSettings());
 }
 
 } // namespace
@@ -84,6 +85,7 @@ CTaisakukou::~CTaisakukou()
         || driver.GetData() == &m_projectCutAnc.m_anchor) {
         driver.SetData(nullptr, nullptr, nullptr);
         driver.SetArcCase(nullptr);
+        driver.SetCut(CAnchorCutSettings());
     }
 }
 
@@ -126,6 +128,7 @@ bool CTaisakukou::Keisan(const CConditionList& cl, const CCase& c, const CAnchor
         break;
     case 13:
         TaisakukouBindDriver(CAnchorDriver::kCutStages, m_projectCutAnc.m_anchor, c, cl, arcs);
+        CAnchorDriver::Get().SetCut(m_projectCutAnc.GetCutSettings());
         m_projectCutAnc.Keisan(cl, arcs);
         break;
     case 22:

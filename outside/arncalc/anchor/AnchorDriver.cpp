@@ -532,6 +532,8 @@ int CAnchorDriver::KeisanOrder(const CConditionList& cl, const CCase& c, CAnchor
         KeisanAnchor(cl, c, data);
     }
     data.GetSteps() = std::move(steps);
+    // The current step is the last one, whose result is the current result.
+    data.m_nCurrentStep = int(data.GetSteps().size()) - 1;
     data.CalcDesign();
     return status;
 }

@@ -61,6 +61,19 @@ struct CAnchorPrintFlag
     bool IsPrintSliceInfo() const { return sliceInfoPrint || sliceDetailPrint || sliceZahyoPrint; }
 };
 
+// What the reports of a cut with anchors read of the cut through the
+// driver: the planned case, the case before the cut (null: none), the
+// elevations the cut starts and ends at, and which case gives the slip
+// surface and the water level (0 the case before the cut, 1 the planned
+// one). Not owned.
+struct CAnchorCutSettings
+{
+    const CCase* base = nullptr;
+    const CCase* before = nullptr;
+    double start = -9e32, end = -9e32;
+    int slipFrom = 0, waterFrom = 0;
+};
+
 class CAnchorDriver
 {
 public:
@@ -101,6 +114,9 @@ public:
     // are. The list's own arc set is never changed.
     static CAnchorArcs StageArcs(const CAnchorArcs& arcs, const CConstructionHeight& height, int followCut,
         double cutStart, double cutEnd, CArcSetRadius& stageSet);
+    // The cut of a cut with anchors (kind 21); empty for the other kinds.
+    void SetCut(const CAnchorCutSettings& cut) { m_cut = cut; }
+    const CAnchorCutSettings& GetCut() const { return m_cut; }
     // The arc case whose centre range the last calculation searched (null
     // on the designated slip; not owned).
     void SetArcCase(CArcCase* arcCase) { m_arcCase = arcCase; }
@@ -160,6 +176,7 @@ private:
     const CCase* m_case = nullptr;
     const CConditionList* m_cl = nullptr;
     CArcCase* m_arcCase = nullptr;
+    CAnchorCutSettings m_cut;
 };
 
 } // namespace arn

@@ -389,8 +389,8 @@ TEST_F(PlaneSlope, DrivingStepsKeepTheAnchorTheyInstalled)
 {
     AlongTheFace(0, std::hypot(2.0, 2.0)).m_Lf = 7;
     data.MakeCalcAnchors();
-    data.m_nCurrentStep = 2;
     ASSERT_EQ(CAnchorDriver::KeisanOrder(cl, c, data), kCalcOk);
+    EXPECT_EQ(data.m_nCurrentStep, 3);
     const std::vector<CAnchorStep>& steps = data.GetSteps();
     ASSERT_EQ(steps.size(), 4u);
     EXPECT_EQ(steps[0].m_nStep, 0);

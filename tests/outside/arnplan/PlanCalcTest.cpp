@@ -798,6 +798,34 @@ TEST_F(CutAnchors, InstallsTheAnchorsTheCutHasPassedAtEachStage)
     EXPECT_EQ(steps[1].m_nInstalled, 1);
 }
 
+TEST_F(CutAnchors, TheDriverHandsTheCutToTheReports)
+{
+    {
+        CTaisakukou t;
+        CProjectCutAncData& cut = t.GetProjectCutAnc();
+        cut.Copy(works);
+        cut.m_cut.m_y2 = 8;
+        cut.m_cut.m_nWaterFrom = 1;
+        t.SetMode(13);
+        ASSERT_TRUE(t.Keisan(cl, c));
+        const CAnchorCutSettings& s = CAnchorDriver::Get().GetCut();
+        EXPECT_EQ(s.base, &cut.m_cut.GetBase().m_work);
+        EXPECT_EQ(s.before, cut.m_cut.GetBase().GetBeforeCase());
+        EXPECT_EQ(s.start, 10);
+        EXPECT_EQ(s.end, 8);
+        EXPECT_EQ(s.slipFrom, 0);
+        EXPECT_EQ(s.waterFrom, 1);
+        // The check by driving order has no cut.
+        t.SetMode(12);
+        ASSERT_TRUE(t.Keisan(cl, c));
+        EXPECT_EQ(CAnchorDriver::Get().GetCut().base, nullptr);
+        t.SetMode(13);
+        ASSERT_TRUE(t.Keisan(cl, c));
+    }
+    // Gone works leave no cut behind.
+    EXPECT_EQ(CAnchorDriver::Get().GetCut().before, nullptr);
+}
+
 TEST_F(CutAnchors, EachStageHasItsConstructionHeightWithItsGroundAndAnchors)
 {
     // The second stage cannot be made: it keeps its place with no anchors of its own.
