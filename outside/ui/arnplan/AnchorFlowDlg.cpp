@@ -24,8 +24,21 @@ namespace {
 enum AnchorFlowCol { kColX1 = 0, kColY1, kColX2, kColY2, kColCount, kColSpacing, kColHanare, kColOwn };
 constexpr int kAnchorFlowRows = 10;
 
-const char16_t* const kAnchorFlowTitles[] = {u"X1", u"Y1", u"X2", u"Y2", u"本数", u"間隔", u"離れ", u"傾角θ",
-    u"設計力Td", u"水平間隔", u"自由長Lf", u"定着長La"};
+const char16_t* const kAnchorFlowTitles[]
+    = {u"X1", u"Y1", u"X2", u"Y2", u"本数", u"間隔", u"離れ", u"傾角θ", u"設計力Td", u"水平間隔", u"自由長Lf",
+        u"定着長La", u"反力長", u"テンドン名", u"低減係数λ", u"Tus", u"Tys", u"周長U", u"径da", u"付着τb", u"摩擦τ"};
+// The anchors' columns after La: the reaction length, then the tendon.
+enum AnchorFlowTendonCol {
+    kColHanryoku = 12,
+    kColName,
+    kColLambda,
+    kColTus,
+    kColTys,
+    kColU,
+    kColDa,
+    kColTaub,
+    kColTau
+};
 const char16_t* const kGeotextFlowTitles[]
     = {u"X1", u"Y1", u"X2", u"Y2", u"層数", u"間隔", u"離れ", u"敷設長L", u"TA常時", u"TA地震時", u"水平間隔"};
 
@@ -75,7 +88,58 @@ CAnchorFlowDlg::~CAnchorFlowDlg()
 
 CAnchorData& CAnchorFlowDlg::Data() const { return m_bGeotext ? m_plan->GetGeotext() : m_plan->GetAnchor(); }
 
-int CAnchorFlowDlg::ColumnCount(bool geotext) { return geotext ? 11 : 12; }
+int CAnchorFlowDlg::ColumnCount(bool geotext) { return geotext ? 11 : 21; }
+
+namespace {
+
+// The reaction length and the tendon of an anchor row into the area; false
+// with the message for a value that is no positive number.
+bool AnchorFlowTendon(const CAnchorFlowDlg::Row& row, int n, CAnchorHaitiArea& a, CString& message)
+{
+    double hanryoku;
+    if (!AnchorFlowOptional(row[kColHanryoku], hanryoku, -1e-12)) {
+        message = AnchorFlowRowText(n, u"反力長は 0 以上の数値で入力してください。");
+        return false;
+    }
+    double v[kColTau + 1];
+    for (int c = kColLambda; c <= kColTau; ++c)
+        if (!AnchorFlowOptional(row[size_t(c)], v[c], 0)) {
+            message = AnchorFlowRowText(n, u"テンドンと定着の値は 0 より大きい数値で入力してください。");
+            return false;
+        }
+    CAnchorTendon t;
+    t.m_bTdCalc = isvalids(v[kColTus]) ? 1 : 0;
+    if (!t.m_bTdCalc && std::any_of(v + kColLambda, v + kColTau + 1, [](double x) { return isvalids(x); })) {
+        message = AnchorFlowRowText(n, u"設計アンカー力を照査するには Tus を入力してください。");
+        return false;
+    }
+    t.m_lambda = isvalids(v[kColLambda]) ? v[kColLambda] : 1.0;
+    t.m_Tus = v[kColTus];
+    t.m_Tys = v[kColTys];
+    t.m_bBy = t.m_bTdCalc && !isvalids(t.m_Tys) ? 1 : 0;
+    t.m_U = v[kColU];
+    t.m_da = v[kColDa];
+    t.m_taub = v[kColTaub];
+    t.m_bBt = t.m_bTdCalc && !(isvalids(t.m_U) && isvalids(t.m_taub)) ? 1 : 0;
+    t.m_tau = v[kColTau];
+    a.m_hanryoku = hanryoku;
+    a.m_name = TrimString(row[kColName]);
+    a.m_tendon = t;
+    return true;
+}
+
+// A coefficient of the design-force check: blank keeps `value`.
+bool AnchorFlowRate(const CString& text, double& value)
+{
+    double v;
+    if (!AnchorFlowOptional(text, v, 0))
+        return false;
+    if (isvalids(v))
+        value = v;
+    return true;
+}
+
+} // namespace
 
 bool CAnchorFlowDlg::Apply(const Entry& e, bool geotext, CAnchorData& data, CString& message)
 {
@@ -89,6 +153,13 @@ bool CAnchorFlowDlg::Apply(const Entry& e, bool geotext, CAnchorData& data, CStr
         return false;
     }
     CAnchorHaitiAreaArray areas;
+    areas.m_rates = data.GetAreas().m_rates;
+    if (!geotext
+        && (!AnchorFlowRate(e.kTus, areas.m_rates.kTus) || !AnchorFlowRate(e.kTys, areas.m_rates.kTys)
+            || !AnchorFlowRate(e.hiki, areas.m_rates.hiki))) {
+        message = CString(u"設計アンカー力の照査の係数は 0 より大きい数値で入力してください。");
+        return false;
+    }
     const int cols = ColumnCount(geotext);
     for (size_t r = 0; r < e.rows.size(); ++r) {
         Row row = e.rows[r];
@@ -173,6 +244,8 @@ bool CAnchorFlowDlg::Apply(const Entry& e, bool geotext, CAnchorData& data, CStr
             a->m_Td = td;
             a->m_Lf = lf;
             a->m_La = la;
+            if (!AnchorFlowTendon(row, n, *a, message))
+                return false;
         }
         a->m_pitch = isvalids(pitch) ? pitch : 1.0;
     }
@@ -189,6 +262,7 @@ bool CAnchorFlowDlg::Apply(const Entry& e, bool geotext, CAnchorData& data, CStr
         data.m_nOrder = e.order ? 1 : 0;
     }
     CAnchorHaitiAreaArray& target = data.GetAreas();
+    target.m_rates = areas.m_rates;
     target.RemoveAll();
     for (int i = 0; i < areas.GetSize(); ++i)
         *target.AddNew() = *areas.GetAt(i);
@@ -247,6 +321,15 @@ void CAnchorFlowDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_ADD_ROW, ControlKind::PushButton, CString(u"行追加"), WS_TABSTOP, 7, 153, 50, 14);
     t.Add(IDC_DELETE_ROW, ControlKind::PushButton, CString(u"行削除"), WS_TABSTOP, 61, 153, 50, 14);
     t.Add(IDC_MOUSE, ControlKind::CheckBox, CString(u"マウスで配置線を入力"), WS_TABSTOP, 120, 155, 100, 10);
+    if (!m_bGeotext) {
+        // The coefficients of the design-force check of the tendons.
+        t.Add(0, ControlKind::Static, CString(u"係数 Tus"), SS_LEFT, 224, 156, 32, 10);
+        t.Add(IDC_KTUS, ControlKind::Edit, CString(), WS_TABSTOP, 256, 154, 28, 13);
+        t.Add(0, ControlKind::Static, CString(u"Tys"), SS_LEFT, 288, 156, 16, 10);
+        t.Add(IDC_KTYS, ControlKind::Edit, CString(), WS_TABSTOP, 304, 154, 28, 13);
+        t.Add(0, ControlKind::Static, CString(u"引抜き安全率"), SS_LEFT, 336, 156, 50, 10);
+        t.Add(IDC_HIKI, ControlKind::Edit, CString(), WS_TABSTOP, 386, 154, 28, 13);
+    }
     t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, 439, 153, 54, 14);
     t.Add(0, ControlKind::Static, CString(u"計算結果"), SS_LEFT, 7, 172, 100, 10);
     t.Add(IDC_RESULT, ControlKind::Grid, CString(), 0, 7, 183, 486, 44);
@@ -295,6 +378,12 @@ BOOL CAnchorFlowDlg::OnInitDialog()
         SetDlgItemText(IDC_ALPHA1, PlanNumberText(data.m_alpha1, 3));
     else
         CheckRadioButton(IDC_PULL, IDC_BOTH, IDC_PULL + std::clamp(data.m_nEffect, 0, 2));
+    if (!m_bGeotext) {
+        const CAnchorRates& r = data.GetAreas().m_rates;
+        SetDlgItemText(IDC_KTUS, PlanNumberText(r.kTus, 2));
+        SetDlgItemText(IDC_KTYS, PlanNumberText(r.kTys, 2));
+        SetDlgItemText(IDC_HIKI, PlanNumberText(r.hiki, 2));
+    }
     if (m_bOrder)
         CheckRadioButton(IDC_UPPER_FIRST, IDC_LOWER_FIRST, data.m_nOrder ? IDC_LOWER_FIRST : IDC_UPPER_FIRST);
     ShowResults();
@@ -307,7 +396,7 @@ void CAnchorFlowDlg::InitAreaGrid(CSpread7& grid, bool geotext)
     grid.SetMaxCols(cols);
     for (long col = 1; col <= cols; ++col) {
         SetText(&grid, col, SS_HEADER, CString((geotext ? kGeotextFlowTitles : kAnchorFlowTitles)[col - 1]));
-        grid.SetColWidth(col, col <= 4 ? 6.5 : 8.5);
+        grid.SetColWidth(col, col <= 4 ? 6.5 : !geotext && col == kColName + 1 ? 11 : 8.5);
     }
 }
 
@@ -340,6 +429,18 @@ void CAnchorFlowDlg::ShowAreaRows(CSpread7& grid, const CAnchorHaitiAreaArray& a
             SetText(&grid, 10, row, a.m_pitch, 3);
             SetText(&grid, 11, row, a.m_Lf, 3);
             SetText(&grid, 12, row, a.m_La, 3);
+            SetText(&grid, kColHanryoku + 1, row, a.m_hanryoku, 3);
+            SetText(&grid, kColName + 1, row, a.m_name);
+            const CAnchorTendon& t = a.m_tendon;
+            if (t.m_bTdCalc) {
+                SetText(&grid, kColLambda + 1, row, t.m_lambda, 3);
+                SetText(&grid, kColTus + 1, row, t.m_Tus, 1);
+                SetText(&grid, kColTys + 1, row, t.m_bBy ? -9e32 : t.m_Tys, 1);
+                SetText(&grid, kColU + 1, row, t.m_bBt ? -9e32 : t.m_U, 2);
+                SetText(&grid, kColDa + 1, row, t.m_da, 1);
+                SetText(&grid, kColTaub + 1, row, t.m_bBt ? -9e32 : t.m_taub, 3);
+                SetText(&grid, kColTau + 1, row, t.m_tau, 3);
+            }
         }
     }
 }
@@ -424,6 +525,9 @@ CAnchorFlowDlg::Entry CAnchorFlowDlg::ReadEntry()
     } else {
         const int id = GetCheckedRadioButton(IDC_PULL, IDC_BOTH);
         e.effect = id == IDC_PULL ? 0 : id == IDC_TIGHTEN ? 1 : 2;
+        GetDlgItemText(IDC_KTUS, e.kTus);
+        GetDlgItemText(IDC_KTYS, e.kTys);
+        GetDlgItemText(IDC_HIKI, e.hiki);
     }
     e.rows = ReadAreaRows(m_areas, m_bGeotext);
     return e;

@@ -43,6 +43,9 @@ public:
         IDC_DELETE_ROW = 9716,
         IDC_UPPER_FIRST = 9717,
         IDC_LOWER_FIRST = 9718,
+        IDC_KTUS = 9719, // coefficients of the design-force check
+        IDC_KTYS = 9720,
+        IDC_HIKI = 9721,
     };
 
     // The modeless anchor check and geotextile flows, and the modal check
@@ -63,8 +66,11 @@ public:
 
     // One arrangement line as typed: x1, y1, x2, y2, count (blank: as many
     // as fit), spacing along the line, distance of the first from the upper
-    // end, then for anchors θ, Td, horizontal pitch, Lf, La, for geotextile
-    // layers L, TA normal, TA seismic, horizontal pitch.
+    // end, then for anchors θ, Td, horizontal pitch, Lf, La, the reaction
+    // length and the tendon of the design-force check (name, λ, Tus, Tys,
+    // U, da, τb, τ; checked when Tus is given, Tys and the bond of tendon
+    // and grout left out when blank), for geotextile layers L, TA normal,
+    // TA seismic, horizontal pitch.
     using Row = std::vector<CString>;
     struct Entry
     {
@@ -72,6 +78,9 @@ public:
         int effect = 2; // 0 pulling only, 1 tightening only, 2 both
         int order = 0; // driving order: 0 the upper row first, 1 the lower
         CString alpha1;
+        // The coefficients kTus, kTys and the pull-out safety factor of the
+        // design-force check (blank: kept as they are).
+        CString kTus, kTys, hiki;
         std::vector<Row> rows;
     };
     static int ColumnCount(bool geotext);

@@ -224,6 +224,60 @@ TEST(AnchorFlowEntry, RowsAreCheckedBeforeThePlanChanges)
     EXPECT_FALSE(CAnchorFlowDlg::Apply(geo, true, layers, message));
 }
 
+TEST(AnchorFlowEntry, TendonsOfTheDesignForceCheck)
+{
+    const Row plain = MakeRow({u"22", u"2", u"28", u"8", u"1", u"", u"", u"20", u"200", u"2", u"8", u"6"});
+    auto withTendon = [&](std::initializer_list<const char16_t*> tendon) {
+        Row r = plain;
+        for (const char16_t* c : tendon)
+            r.push_back(CString(c));
+        return AnchorEntry(r);
+    };
+    struct Case
+    {
+        CAnchorFlowDlg::Entry entry;
+        bool ok;
+    };
+    const Case cases[] = {
+        {withTendon({u"0.5", u"F70", u"0.9", u"261", u"221", u"47.7", u"135", u"0.8", u"0.3"}), true},
+        {withTendon({u"", u"", u"", u"261", u"", u"", u"135", u"", u"0.3"}), true}, // no Tys, no bond
+        {withTendon({u"", u"", u"", u"", u"221"}), false}, // Tys without Tus
+        {withTendon({u"-1"}), false}, // reaction length
+        {withTendon({u"", u"", u"0", u"261"}), false}, // λ
+    };
+    std::vector<CAnchorData> applied(std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        CString message;
+        EXPECT_EQ(CAnchorFlowDlg::Apply(cases[i].entry, false, applied[i], message), cases[i].ok) << i;
+        EXPECT_EQ(message.IsEmpty(), cases[i].ok) << i;
+    }
+    const CAnchorHaitiArea& full = *applied[0].GetAreas().GetAt(0);
+    EXPECT_EQ(full.m_name, CString(u"F70"));
+    EXPECT_EQ(full.m_hanryoku, 0.5);
+    EXPECT_EQ(full.m_tendon, (CAnchorTendon {1, 0, 0, 0.9, 261, 221, 47.7, 135, 0.8, 0.3}));
+    // The calculation anchors carry the tendon and its allowable forces.
+    const CAnchor& a = *applied[0].GetArrayAnchor().GetAt(0);
+    EXPECT_NEAR(a.GetTa(),
+        std::min({0.9 * 0.65 * 261, 0.9 * 0.8 * 221, 47.7 * 6 * 0.8, 3.14159265 * 135 * 6 * 0.3 / 2.5}), 1e-3);
+    const CAnchorTendon& part = applied[1].GetAreas().GetAt(0)->m_tendon;
+    EXPECT_EQ(part.m_bTdCalc, 1);
+    EXPECT_EQ(part.m_bBy, 1);
+    EXPECT_EQ(part.m_bBt, 1);
+    EXPECT_EQ(part.m_lambda, 1.0);
+    // The coefficients: blank keeps them, a bad one refuses everything.
+    CAnchorData data;
+    data.GetAreas().m_rates.hiki = 3;
+    CAnchorFlowDlg::Entry e = cases[0].entry;
+    e.kTus = CString(u"0.6");
+    CString message;
+    ASSERT_TRUE(CAnchorFlowDlg::Apply(e, false, data, message));
+    EXPECT_EQ(data.GetAreas().m_rates, (CAnchorRates {0.6, 0.8, 3}));
+    e.hiki = CString(u"0");
+    EXPECT_FALSE(CAnchorFlowDlg::Apply(e, false, data, message));
+    EXPECT_EQ(message, CString(u"設計アンカー力の照査の係数は 0 より大きい数値で入力してください。"));
+    EXPECT_EQ(data.GetAreas().m_rates.hiki, 3);
+}
+
 TEST_F(AnchorFlow, AnchorCheckComputesAsksTheViewAndEndsThroughItsReply)
 {
     CMessageBoxRecorder boxes;
@@ -239,7 +293,9 @@ TEST_F(AnchorFlow, AnchorCheckComputesAsksTheViewAndEndsThroughItsReply)
     driver.Click(CAnchorFlowDlg::IDC_CALC); // nothing laid out
     EXPECT_EQ(boxes.LastText(), CString(u"アンカーの配置を入力してください。"));
     Fill(Grid(*dlg, CAnchorFlowDlg::IDC_AREAS), 1,
-        {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", u"8", u"6"});
+        {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", u"8", u"6", u"0.5", u"F70", u"", u"261", u"",
+            u"47.7", u"135", u"0.8", u"0.3"});
+    dlg->SetDlgItemText(CAnchorFlowDlg::IDC_HIKI, CString(u"3"));
     boxes.Clear();
     driver.Click(CAnchorFlowDlg::IDC_CALC);
     EXPECT_EQ(boxes.Count(), 0) << boxes.LastText().ToQString().toStdString();
@@ -249,6 +305,15 @@ TEST_F(AnchorFlow, AnchorCheckComputesAsksTheViewAndEndsThroughItsReply)
     CSpread7* result = Grid(*dlg, CAnchorFlowDlg::IDC_RESULT);
     EXPECT_NEAR(GetText(result, 3, 1), r.m_AFs[0], 5e-4);
     EXPECT_EQ(works->GetAnchor().GetSizeAllAnchor(), 5);
+    // The tendon entered with the line is checked with the coefficients
+    // and shown again as entered.
+    const CAnchor& first = *works->GetAnchor().GetArrayAnchor().GetAt(0);
+    EXPECT_EQ(first.m_tendon.m_bBy, 1);
+    EXPECT_NEAR(first.GetTag(), 3.14159265 * 135 * 6 * 0.3 / 3, 1e-3);
+    CSpread7* areas = Grid(*dlg, CAnchorFlowDlg::IDC_AREAS);
+    EXPECT_EQ(GetTextStr(areas, 14, 1), CString(u"F70"));
+    EXPECT_EQ(GetTextStr(areas, 16, 1), CString(u"261.0"));
+    EXPECT_EQ(GetTextStr(areas, 17, 1), CString());
     Save(*dlg, "anchor-flow.png");
 
     // The view shows the section with each anchor from its head through
