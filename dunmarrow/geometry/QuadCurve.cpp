@@ -4,6 +4,7 @@
 #include "geometry/ArcEnd.h"
 #include "geometry/DLine.h"
 
+#include <algorithm>
 #include <cmath>
 
 void CQuadCurve::Init() { *this = CQuadCurve(); }
@@ -204,13 +205,27 @@ bool CQuadCurve::IsOnline(CDPointM p, double /*tolerance*/) const
     if (branch == BranchWhole)
         return true;
     if (kind == KindCircle) {
-        const CDPointM c = Centre();
+        // The centre as GetCircleInfo gives it (a valid curve has a valid one).
+        const CDPointM c(-D / 2, -E / 2);
         if (std::fabs(c.y - p.y) < 1e-13)
             return true; // the ends of the horizontal diameter belong to both halves
-        const double a = CArcEnd::AngleFrom(c, p);
-        if (branch == BranchUpper && a < -NEAREQUAL())
+        // The branch by the direction from the centre, CArcEnd::AngleFrom, off
+        // its half by more than NEAREQUAL(): the arc cosine of the direction's
+        // x share is 0 only at 1 and at least 1.4e-8 below it, so the test
+        // needs only the sign of y and whether the share lies below 1.
+        if (!c.IsValid())
+            return true;
+        const double vx = p.x - c.x;
+        const double vy = p.y - c.y;
+        if (!IsValidValue(vx) || !IsValidValue(vy))
+            return true;
+        const double len = std::sqrt(vx * vx + vy * vy);
+        if (len < NEAREQUAL())
+            return true;
+        const bool off = std::clamp(vx / len, -1.0, 1.0) < 1.0;
+        if (branch == BranchUpper && vy < 0 && off)
             return false;
-        if (branch == BranchLower && a > NEAREQUAL())
+        if (branch == BranchLower && !(vy < 0) && off)
             return false;
         return true;
     }

@@ -1,4 +1,5 @@
 #include "common/ArchiveBytes.h"
+#include "geometry/ArcEnd.h"
 #include "geometry/DLine.h"
 #include "geometry/LineCross.h"
 #include "geometry/QuadCurve.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using testsupport::LoadBytes;
 using testsupport::StoreBytes;
@@ -104,6 +106,38 @@ TEST(QuadCurve, OnTheCurveAndItsBranch)
     mirrored.SetParabolaX(1, 2, 1, false, 0); // (y-1)^2 = -(x-2)
     EXPECT_TRUE(mirrored.IsOnline(CDPointM(1, 0), 0));
     EXPECT_TRUE(mirrored.IsOnline(CDPointM(-2, 3), 0));
+}
+
+// The branch of a circle point is told without the arc cosine of its
+// direction; it must agree with the direction's own test (off the half by
+// more than NEAREQUAL()) also just beside the diameter's ends and the centre.
+TEST(QuadCurve, BranchOfACirclePointAsItsDirectionTellsIt)
+{
+    const double r = 7.3;
+    std::vector<double> angles;
+    for (int k = -36; k <= 36; ++k)
+        angles.push_back(k * M_PI / 36);
+    for (double tiny : {1e-16, 1e-13, 5e-10, 1e-9, 2e-9, 1e-8, 3e-8})
+        for (double at : {0.0, M_PI, -M_PI})
+            for (double side : {-1.0, 1.0})
+                angles.push_back(at + side * tiny);
+    for (int branch : {1, 2}) {
+        const CQuadCurve c = Circle(2.5, -1.25, r, branch);
+        for (double a : angles) {
+            // Points on the curve up to rounding, as a search meets them.
+            const CDPointM p(2.5 + r * std::cos(a), -1.25 + r * std::sin(a));
+            const double v = c.A * p.x * p.x + c.B * p.y * p.y + c.C * p.x * p.y + c.D * p.x + c.E * p.y + c.F;
+            if (!(v * v < 1e-13))
+                continue;
+            const CDPointM centre(2.5, -1.25);
+            const double dir = CArcEnd::AngleFrom(centre, p);
+            const bool expected = std::fabs(centre.y - p.y) < 1e-13
+                || (!(branch == 1 && dir < -NEAREQUAL()) && !(branch == 2 && dir > NEAREQUAL()));
+            EXPECT_EQ(c.IsOnline(p, 0), expected) << branch << " " << a;
+        }
+        EXPECT_TRUE(c.IsOnline(CDPointM(2.5 + r, -1.25), 0));
+        EXPECT_TRUE(c.IsOnline(CDPointM(2.5 - r, -1.25), 0));
+    }
 }
 
 TEST(QuadCurve, ArcMeasures)
