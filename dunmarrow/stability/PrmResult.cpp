@@ -254,7 +254,7 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
             if (i + 2 < levels.size())
                 CVerticalKeep::KeepBlock(*kept, mid.y, b);
         }
-        h->AddNew(u, b >= 0 ? BlockKey(b) : CSliceHeight::kEmpty);
+        h->AddNew(u, b < 0 ? CSliceHeight::kEmpty : m_index ? m_index->FirstWithSameId(b) : BlockKey(b));
     }
     h->AddNew(h->bottom, CSliceHeight::kSlip);
 }

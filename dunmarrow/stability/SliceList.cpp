@@ -63,12 +63,8 @@ void CSliceHeight::Reserve(int n)
     }
 }
 
-void CSliceHeight::AddNew(double value, int key)
+void CSliceHeight::AddBeyondInline(double value, int key)
 {
-    if (m_data == m_inline && m_size < kInline) {
-        m_inline[m_size++] = Level {value, key};
-        return;
-    }
     if (m_data == m_inline)
         m_more.assign(m_inline, m_inline + m_size);
     m_more.push_back(Level {value, key});

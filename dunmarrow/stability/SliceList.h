@@ -56,7 +56,13 @@ public:
     int GetSize() const { return m_size; }
     // Room for n levels.
     void Reserve(int n);
-    void AddNew(double value, int key);
+    void AddNew(double value, int key)
+    {
+        if (m_data == m_inline && m_size < kInline)
+            m_inline[m_size++] = Level {value, key};
+        else
+            AddBeyondInline(value, key);
+    }
     // Blank, kEmpty and null past the last level.
     double GetValue(int i) const { return IsIn(i) ? Data()[i].value : BLANK_DOUBLE; }
     int GetKey(int i) const { return IsIn(i) ? Data()[i].key : kEmpty; }
@@ -69,6 +75,7 @@ private:
     // more levels than these; they then allocate nothing.
     static constexpr int kInline = 8;
     bool IsIn(int i) const { return unsigned(i) < unsigned(m_size); }
+    void AddBeyondInline(double value, int key);
     const Level* Data() const { return m_data; }
     int m_size = 0;
     Level m_inline[kInline] = {};
