@@ -96,9 +96,16 @@ const CQuadCurve* CCompoundLine::Arc(int i) const
 int CCompoundLine::GetID(double x) const
 {
     const int n = SegmentCount();
+    // Each vertex read once, the end of one segment being the start of the
+    // next; an unset vertex has an unset x, as GetPoint gives it.
+    auto vertexX = [this](int i) {
+        const CDPointM* p = m_aPoint.m_aPoint.GetAt(i);
+        return p ? p->x : CDPointM().x;
+    };
+    double next = n > 0 ? vertexX(0) : 0.0;
     for (int i = 0; i < n; ++i) {
-        double lo = m_aPoint.GetPoint(i).x;
-        double hi = m_aPoint.GetPoint(i + 1).x;
+        double lo = next;
+        double hi = next = vertexX(i + 1);
         if (lo > hi)
             std::swap(lo, hi);
         if (i == 0 || i == n - 1) {

@@ -59,18 +59,8 @@ void CSliceLiquid::CalcRuDouro24(const CRounding* /*r*/)
         ru = 0;
 }
 
-double CSliceDetail::GetAltitude(double x1, double x2, double x, bool top) const
+double CSliceDetail::AltitudeOnLine(double x1, double y1, double x2, double y2, double x)
 {
-    const double y1 = top ? topL : bottomL;
-    const double y2 = top ? topR : bottomR;
-    // With both ends set, CDLineM::GetY's own steps on the same numbers; the
-    // line itself is made only for an end that is unset.
-    if (IsValidValue(x1) && IsValidValue(y1) && IsValidValue(x2) && IsValidValue(y2)) {
-        const double vx = x2 - x1;
-        if (IsZero(vx, 1e-13) || !IsValidValue(x))
-            return BLANK_DOUBLE;
-        return (y2 - y1) * ((x - x1) / vx) + y1;
-    }
     const CDLineM line(CDPointM(x1, y1), CDPointM(x2, y2));
     return line.GetY(x);
 }

@@ -99,7 +99,23 @@ public:
     CString GetStratumName() const;
     CString GetSoilName() const;
     double GetMiddleY() const { return (topL + topR + bottomL + bottomR) / 4; }
-    double GetAltitude(double x1, double x2, double x, bool top) const;
+    // The top or bottom of the part at x, between its ends at x1 and x2.
+    double GetAltitude(double x1, double x2, double x, bool top) const
+    {
+        const double y1 = top ? topL : bottomL;
+        const double y2 = top ? topR : bottomR;
+        // With both ends set, CDLineM::GetY's own steps on the same numbers;
+        // the line itself is made only for an end that is unset.
+        if (!(IsValidValue(x1) && IsValidValue(y1) && IsValidValue(x2) && IsValidValue(y2)))
+            return AltitudeOnLine(x1, y1, x2, y2, x);
+        const double vx = x2 - x1;
+        if (IsZero(vx, 1e-13) || !IsValidValue(x))
+            return BLANK_DOUBLE;
+        return (y2 - y1) * ((x - x1) / vx) + y1;
+    }
+
+private:
+    static double AltitudeOnLine(double x1, double y1, double x2, double y2, double x);
 };
 
 // The parts of a slice. A slice knows how many parts its middle profile can
