@@ -67,8 +67,22 @@ public:
         start = s;
         vector = v;
     }
-    // Valid also needs a vector longer than NEAREQUAL().
-    bool IsValid() const { return start.IsValid() && vector.IsValid() && vector.GetVecSize() > 0; }
+    // Valid also needs a vector longer than NEAREQUAL(). The searches ask
+    // it for every edge they meet: the root of the squared length is drawn
+    // only where the square lies near NEAREQUAL()'s, as GetVecSize squares it.
+    bool IsValid() const
+    {
+        if (!start.IsValid() || !vector.IsValid())
+            return false;
+        const double dx = 0.0 - vector.x;
+        const double dy = 0.0 - vector.y;
+        const double square = dx * dx + dy * dy;
+        if (square > 4e-18)
+            return true;
+        if (square < 2.5e-19)
+            return false;
+        return vector.GetVecSize() > 0;
+    }
     CDPointM GetStartPoint() const { return start; }
     CDPointM GetEndPoint() const;
     CDPointM GetMiddlePoint() const;

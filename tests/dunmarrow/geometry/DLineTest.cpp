@@ -81,6 +81,24 @@ TEST(DLine, ZeroLengthSegmentsDifferBetweenTheTypes)
     EXPECT_DOUBLE_EQ(shortM.GetLength(), 5e-6);
 }
 
+// A segment is valid from a length of NEAREQUAL() on; the test takes the
+// root only near that length, and must answer as the length itself does.
+TEST(DLineM, ValidFromALengthOfNearEqual)
+{
+    const double nan = std::nan("");
+    for (double len : {0.0, 1e-12, 4.9e-10, 5.1e-10, 9.999999e-10, std::nextafter(1e-9, 0.0), 1e-9,
+             std::nextafter(1e-9, 1.0), 1.0000001e-9, 1.99e-9, 2.01e-9, 1.0, HUGE_VAL, nan}) {
+        for (double angle : {0.0, 0.3, 1.0, M_PI / 2}) {
+            const CDLineM l(CDPointM(5, -2), CDPointM(5 + len * std::cos(angle), -2 + len * std::sin(angle)));
+            CDLineM m;
+            m.SetLineVector(CDPointM(5, -2), CDPointM(len * std::cos(angle), len * std::sin(angle)));
+            const CDLineM* lines[] = {&l, &m};
+            for (const CDLineM* line : lines)
+                EXPECT_EQ(line->IsValid(), line->vector.GetVecSize() > 0) << len << " " << angle;
+        }
+    }
+}
+
 TEST(DLine, AnglesCoverTheWholeTurn)
 {
     struct Case
