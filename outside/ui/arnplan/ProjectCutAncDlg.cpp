@@ -36,9 +36,12 @@ bool CProjectCutAncDlg::Apply(
         message = CString(u"アンカー設置の離れは 0 以上の数値で入力してください。");
         return false;
     }
-    // Both parts are checked on copies first, so that a wrong entry in
-    // either leaves the works as they were.
+    // Both parts are checked on a copy first, so that a wrong entry in
+    // either leaves the works as they were; what the window does not show
+    // (the coefficients of the tendons, the design settings, the follow-the-
+    // cut switch) stays as it is.
     CProjectCutAncData checked;
+    checked.Copy(works.GetProjectCutAnc());
     CProjectLineDlg::Entry cut = e.cut;
     cut.pfs = e.anchors.pfsN;
     if (!CProjectLineDlg::Apply(cut, false, cl, target, checked.m_cut, message))

@@ -411,6 +411,11 @@ TEST_F(AnchorFlow, CutWithAnchorsInstallsEachAnchorOnceTheCutHasPassedIt)
     AddPlannedCut();
     FlowView view(*works);
     works->SetMode(13);
+    // What the window does not show stays through its 計算.
+    CAnchorData& kept = works->GetProjectCutAnc().m_anchor;
+    kept.m_nFollowCut = 1;
+    kept.GetAreas().m_rates.hiki = 3;
+    kept.m_tendonName = CString(u"F70");
     CMessageBoxRecorder boxes;
     const CDialog::Runner previous = CDialog::SetRunner([&](CDialog& d) {
         testsupport::WindowDriver driver(d);
@@ -435,6 +440,9 @@ TEST_F(AnchorFlow, CutWithAnchorsInstallsEachAnchorOnceTheCutHasPassedIt)
     for (const CAnchorStep& s : steps)
         installed.push_back(s.m_nInstalled);
     EXPECT_EQ(installed, (std::vector<int> {0, 0, 1, 2, 2}));
+    EXPECT_EQ(kept.m_nFollowCut, 1);
+    EXPECT_EQ(kept.GetAreas().m_rates.hiki, 3);
+    EXPECT_EQ(kept.m_tendonName, CString(u"F70"));
     EXPECT_EQ(view.asked, (std::vector<std::pair<UINT, LPARAM>> {{WM_TAISAKU_ANCHOR_PRINT, 2}}));
     EXPECT_EQ(works->GetMode(), -1);
     EXPECT_TRUE(works->IsModified());
