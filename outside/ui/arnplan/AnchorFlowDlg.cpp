@@ -10,6 +10,7 @@
 #include "outside/arnplan/TaisakuFlow.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/ui/arninput/GridCell.h"
+#include "outside/ui/arnplan/AnchorDesignDlg.h"
 #include "outside/ui/arnplan/PlanEntry.h"
 
 #include <algorithm>
@@ -77,6 +78,10 @@ CAnchorFlowDlg::CAnchorFlowDlg(Kind kind, CWnd* view)
     SetCommandHandler(IDC_DETAIL, [this] { Ask(WM_TAISAKU_ANCHOR_DETAIL, 0, m_bOrder ? 1 : 0); });
     SetCommandHandler(IDC_PRINT, [this] {
         Ask(WM_TAISAKU_ANCHOR_PRINT, m_bOrder ? 1 : 0, m_bGeotext ? 4 : m_bOrder ? 1 : 0);
+    });
+    SetCommandHandler(IDC_DESIGN, [this] {
+        if (m_plan && CAnchorDesignDlg(Data(), this).DoModal() == IDOK)
+            m_changed = true;
     });
 }
 
@@ -290,6 +295,31 @@ CString CAnchorFlowDlg::StatusMessage(int status)
     }
 }
 
+void CAnchorFlowDlg::LayoutRates(CDialogTemplate& t, const std::array<int, 3>& ids, int y)
+{
+    t.Add(0, ControlKind::Static, CString(u"係数 Tus"), SS_LEFT, 224, y + 2, 32, 10);
+    t.Add(ids[0], ControlKind::Edit, CString(), WS_TABSTOP, 256, y, 28, 13);
+    t.Add(0, ControlKind::Static, CString(u"Tys"), SS_LEFT, 288, y + 2, 16, 10);
+    t.Add(ids[1], ControlKind::Edit, CString(), WS_TABSTOP, 304, y, 28, 13);
+    t.Add(0, ControlKind::Static, CString(u"引抜き安全率"), SS_LEFT, 336, y + 2, 50, 10);
+    t.Add(ids[2], ControlKind::Edit, CString(), WS_TABSTOP, 386, y, 28, 13);
+}
+
+void CAnchorFlowDlg::ShowRates(CDialog& d, const std::array<int, 3>& ids, const CAnchorData& data)
+{
+    const CAnchorRates& r = data.GetAreas().m_rates;
+    d.SetDlgItemText(ids[0], PlanNumberText(r.kTus, 2));
+    d.SetDlgItemText(ids[1], PlanNumberText(r.kTys, 2));
+    d.SetDlgItemText(ids[2], PlanNumberText(r.hiki, 2));
+}
+
+void CAnchorFlowDlg::ReadRates(CDialog& d, const std::array<int, 3>& ids, Entry& e)
+{
+    d.GetDlgItemText(ids[0], e.kTus);
+    d.GetDlgItemText(ids[1], e.kTys);
+    d.GetDlgItemText(ids[2], e.hiki);
+}
+
 void CAnchorFlowDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(m_bGeotext ? u"ジオテキスタイルの計算"
@@ -321,20 +351,15 @@ void CAnchorFlowDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_ADD_ROW, ControlKind::PushButton, CString(u"行追加"), WS_TABSTOP, 7, 153, 50, 14);
     t.Add(IDC_DELETE_ROW, ControlKind::PushButton, CString(u"行削除"), WS_TABSTOP, 61, 153, 50, 14);
     t.Add(IDC_MOUSE, ControlKind::CheckBox, CString(u"マウスで配置線を入力"), WS_TABSTOP, 120, 155, 100, 10);
-    if (!m_bGeotext) {
-        // The coefficients of the design-force check of the tendons.
-        t.Add(0, ControlKind::Static, CString(u"係数 Tus"), SS_LEFT, 224, 156, 32, 10);
-        t.Add(IDC_KTUS, ControlKind::Edit, CString(), WS_TABSTOP, 256, 154, 28, 13);
-        t.Add(0, ControlKind::Static, CString(u"Tys"), SS_LEFT, 288, 156, 16, 10);
-        t.Add(IDC_KTYS, ControlKind::Edit, CString(), WS_TABSTOP, 304, 154, 28, 13);
-        t.Add(0, ControlKind::Static, CString(u"引抜き安全率"), SS_LEFT, 336, 156, 50, 10);
-        t.Add(IDC_HIKI, ControlKind::Edit, CString(), WS_TABSTOP, 386, 154, 28, 13);
-    }
+    if (!m_bGeotext)
+        LayoutRates(t, {IDC_KTUS, IDC_KTYS, IDC_HIKI}, 154);
     t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, 439, 153, 54, 14);
     t.Add(0, ControlKind::Static, CString(u"計算結果"), SS_LEFT, 7, 172, 100, 10);
     t.Add(IDC_RESULT, ControlKind::Grid, CString(), 0, 7, 183, 486, 44);
     t.Add(IDC_STRATUM, ControlKind::PushButton, CString(u"地層の設定"), WS_TABSTOP, 7, 234, 60, 14);
     t.Add(IDC_BUNKEN, ControlKind::PushButton, CString(u"設計基準"), WS_TABSTOP, 71, 234, 60, 14);
+    if (m_bOrder)
+        t.Add(IDC_DESIGN, ControlKind::PushButton, CString(u"設計条件"), WS_TABSTOP, 250, 234, 54, 14);
     if (!m_bGeotext)
         t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), WS_TABSTOP, 313, 234, 54, 14);
     t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"印刷項目"), WS_TABSTOP, 376, 234, 54, 14);
@@ -378,12 +403,8 @@ BOOL CAnchorFlowDlg::OnInitDialog()
         SetDlgItemText(IDC_ALPHA1, PlanNumberText(data.m_alpha1, 3));
     else
         CheckRadioButton(IDC_PULL, IDC_BOTH, IDC_PULL + std::clamp(data.m_nEffect, 0, 2));
-    if (!m_bGeotext) {
-        const CAnchorRates& r = data.GetAreas().m_rates;
-        SetDlgItemText(IDC_KTUS, PlanNumberText(r.kTus, 2));
-        SetDlgItemText(IDC_KTYS, PlanNumberText(r.kTys, 2));
-        SetDlgItemText(IDC_HIKI, PlanNumberText(r.hiki, 2));
-    }
+    if (!m_bGeotext)
+        ShowRates(*this, {IDC_KTUS, IDC_KTYS, IDC_HIKI}, data);
     if (m_bOrder)
         CheckRadioButton(IDC_UPPER_FIRST, IDC_LOWER_FIRST, data.m_nOrder ? IDC_LOWER_FIRST : IDC_UPPER_FIRST);
     ShowResults();
@@ -525,9 +546,7 @@ CAnchorFlowDlg::Entry CAnchorFlowDlg::ReadEntry()
     } else {
         const int id = GetCheckedRadioButton(IDC_PULL, IDC_BOTH);
         e.effect = id == IDC_PULL ? 0 : id == IDC_TIGHTEN ? 1 : 2;
-        GetDlgItemText(IDC_KTUS, e.kTus);
-        GetDlgItemText(IDC_KTYS, e.kTys);
-        GetDlgItemText(IDC_HIKI, e.hiki);
+        ReadRates(*this, {IDC_KTUS, IDC_KTYS, IDC_HIKI}, e);
     }
     e.rows = ReadAreaRows(m_areas, m_bGeotext);
     return e;

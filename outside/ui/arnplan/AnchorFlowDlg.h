@@ -8,6 +8,7 @@
 #include "framework/ui/grid/Spread7.h"
 #include "outside/ui/arnplan/PlanDlg.h"
 
+#include <array>
 #include <vector>
 
 namespace arn {
@@ -46,6 +47,7 @@ public:
         IDC_KTUS = 9719, // coefficients of the design-force check
         IDC_KTYS = 9720,
         IDC_HIKI = 9721,
+        IDC_DESIGN = 9722, // the design conditions of the stage reports (driving order)
     };
 
     // The modeless anchor check and geotextile flows, and the modal check
@@ -94,6 +96,12 @@ public:
     static std::vector<Row> ReadAreaRows(CSpread7& grid, bool geotext);
     // The message of a calculation that could not be done.
     static CString StatusMessage(int status);
+    // The edits of the coefficients of the design-force check (kTus, kTys,
+    // Hiki, in that order) in a row at y ending before x 415, what they
+    // show of the data, and their texts into the entry.
+    static void LayoutRates(CDialogTemplate& t, const std::array<int, 3>& ids, int y);
+    static void ShowRates(CDialog& d, const std::array<int, 3>& ids, const CAnchorData& data);
+    static void ReadRates(CDialog& d, const std::array<int, 3>& ids, Entry& e);
 
     // The view's clicks while the mouse input is on: the first click is one
     // end of a new arrangement line, the second its other end.

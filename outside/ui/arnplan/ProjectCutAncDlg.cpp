@@ -10,6 +10,7 @@
 #include "outside/arnplan/TaisakuFlow.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/ui/arninput/GridCell.h"
+#include "outside/ui/arnplan/AnchorDesignDlg.h"
 #include "outside/ui/arnplan/PlanEntry.h"
 
 #include <algorithm>
@@ -24,6 +25,10 @@ CProjectCutAncDlg::CProjectCutAncDlg(CWnd* view)
     // replies, with its own print form.
     SetCommandHandler(IDC_DETAIL, [this] { Ask(WM_TAISAKU_ANCHOR_DETAIL, 0, 2); });
     SetCommandHandler(IDC_PRINT, [this] { Ask(WM_TAISAKU_ANCHOR_PRINT, 1, 2); });
+    SetCommandHandler(IDC_DESIGN, [this] {
+        if (m_plan && CAnchorDesignDlg(m_plan->GetProjectCutAnc().m_anchor, this).DoModal() == IDOK)
+            m_changed = true;
+    });
 }
 
 CProjectCutAncDlg::~CProjectCutAncDlg() = default;
@@ -69,8 +74,10 @@ void CProjectCutAncDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_CLEARANCE, ControlKind::Edit, CString(), WS_TABSTOP, 402, 37, 50, 13);
     t.Add(0, ControlKind::Static, CString(u"アンカー配置"), SS_LEFT, 7, 93, 100, 10);
     t.Add(IDC_AREAS, ControlKind::Grid, CString(), WS_TABSTOP, 7, 104, 486, 80);
+    CAnchorFlowDlg::LayoutRates(t, {IDC_KTUS, IDC_KTYS, IDC_HIKI}, 188);
     t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, 439, 188, 54, 14);
     t.Add(IDC_RESULT, ControlKind::Grid, CString(), WS_TABSTOP, 7, 206, 486, 100);
+    t.Add(IDC_DESIGN, ControlKind::PushButton, CString(u"設計条件"), WS_TABSTOP, 250, 310, 54, 14);
     t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), WS_TABSTOP, 313, 310, 54, 14);
     t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"印刷項目"), WS_TABSTOP, 376, 310, 54, 14);
     t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 439, 310, 54, 14);
@@ -94,6 +101,7 @@ BOOL CProjectCutAncDlg::OnInitDialog()
     SetDlgItemText(IDC_CLEARANCE, PlanNumberText(plan.m_anchor.m_distCut, 3));
     CAnchorFlowDlg::InitAreaGrid(m_areas, false);
     CAnchorFlowDlg::ShowAreaRows(m_areas, plan.m_anchor.GetAreas(), false);
+    CAnchorFlowDlg::ShowRates(*this, {IDC_KTUS, IDC_KTYS, IDC_HIKI}, plan.m_anchor);
     SetUpResultGrid(m_grid,
         {{u"照査標高", 11}, {u"設置本数", 11}, {u"Fs 常時", 11}, {u"Fs 地震時", 11}, {u"不足抑止力", 11},
             {u"判定", 11}});
@@ -109,6 +117,7 @@ bool CProjectCutAncDlg::ApplyEntries(CString& message)
     GetDlgItemText(IDC_PFS_Q, e.anchors.pfsQ);
     e.anchors.effect = m_plan->GetProjectCutAnc().m_anchor.m_nEffect;
     e.anchors.rows = CAnchorFlowDlg::ReadAreaRows(m_areas, false);
+    CAnchorFlowDlg::ReadRates(*this, {IDC_KTUS, IDC_KTYS, IDC_HIKI}, e.anchors);
     GetDlgItemText(IDC_CLEARANCE, e.clearance);
     return Apply(e, *m_cl, *m_case, *m_plan, message);
 }

@@ -31,6 +31,10 @@ public:
         IDC_RESULT = 9756,
         IDC_DETAIL = 9757,
         IDC_PRINT = 9758,
+        IDC_DESIGN = 9759, // the design conditions of the stage reports
+        IDC_KTUS = 9760, // coefficients of the design-force check
+        IDC_KTYS = 9761,
+        IDC_HIKI = 9762,
     };
 
     explicit CProjectCutAncDlg(CWnd* view = nullptr);
