@@ -31,7 +31,7 @@ CBlockIndex::CBlockIndex(const CSpBlockArray& blocks)
     m_top = t.y;
     m_bottom = b.y;
     for (const auto& block : blocks) {
-        Box box {block.get(), 0, 0, 0, 0, m_edges.size(), 0, block->innerPoint, 0};
+        Box box {block.get(), 0, 0, 0, 0, m_edges.size(), 0, block->innerPoint, 0, 0, 0, 0, 0};
         box.firstSameId = m_boxes.size();
         for (size_t i = 0; i < m_boxes.size(); ++i) {
             if (m_boxes[i].block->stratumProp.uniqueId == block->stratumProp.uniqueId) {
@@ -79,6 +79,10 @@ CBlockIndex::CBlockIndex(const CSpBlockArray& blocks)
             box.x0 = box.y0 = 1;
             box.x1 = box.y1 = -1;
         }
+        box.mx0 = box.x0 - kMargin;
+        box.mx1 = box.x1 + kMargin;
+        box.my0 = box.y0 - kMargin;
+        box.my1 = box.y1 + kMargin;
         m_boxes.push_back(box);
     }
 }
@@ -122,7 +126,7 @@ int CBlockIndex::IsInslide(CDPointM p) const
 {
     for (size_t i = 0; i < m_boxes.size(); ++i) {
         const Box& b = m_boxes[i];
-        if (p.x < b.x0 - kMargin || p.x > b.x1 + kMargin || p.y < b.y0 - kMargin || p.y > b.y1 + kMargin)
+        if (p.x < b.mx0 || p.x > b.mx1 || p.y < b.my0 || p.y > b.my1)
             continue;
         if (IsInside(b, p))
             return int(i);
@@ -145,7 +149,7 @@ void CBlockIndex::CrossVertical(double x, std::vector<double>& ys) const
     const CDLineM seg(CDPointM(x, m_top + 1), CDPointM(x, m_bottom - 1));
     const double tol = NEAREQUAL();
     for (const Box& b : m_boxes) {
-        if (x < b.x0 - kMargin || x > b.x1 + kMargin)
+        if (x < b.mx0 || x > b.mx1)
             continue;
         for (size_t i = b.first; i < b.last; ++i) {
             const Edge& e = m_edges[i];

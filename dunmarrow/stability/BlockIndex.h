@@ -57,12 +57,14 @@ private:
         size_t first, last; // the block's edges, every ring in order
         CDPointM inner;
         size_t firstSameId; // the first block whose ID equals this one's
+        double mx0, mx1, my0, my1; // the box widened by the margin
     };
     // As CSpBlock::IsInside once the block's inner point is set.
     bool IsInside(const Box& box, CDPointM p) const;
 
     std::vector<Box> m_boxes;
     std::vector<Edge> m_edges;
+
     double m_top = 0;
     double m_bottom = 0;
     bool m_hasBlocks = false;
