@@ -4,7 +4,9 @@
 #include "stability/PrmResult.h"
 #include "stability/SliceList.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 bool CCalcFellenius::IsLiquid() const
@@ -333,6 +335,8 @@ void CCalcFellenius::CalcFsNormal()
     CSliceList& list = *pList;
     const tagCALCPATTERN* pattern = calc.GetPattern(0, list.nPattern);
     const bool liquid = IsLiquid();
+    // tan φ, found for the φ it was last found for.
+    double tanOf = BLANK_DOUBLE, tanPhi = BLANK_DOUBLE;
     for (int index = 0; index < list.slices.GetSize(); ++index) {
         CSlice& s = *list.slices.GetAt(index);
         const double xm = (s.pos.xL + s.pos.xR) / 2;
@@ -373,7 +377,11 @@ void CCalcFellenius::CalcFsNormal()
         if (calc.nNUSetting == 1 && s.U > s.N + 1e-13)
             s.U = s.N;
         s.T = r.Round(std::sin(a) * s.W + s.loadTotal.QT, 301);
-        const double tanPhi = std::tan(DegToRad(phi));
+        // Neighbouring slices mostly rest on the same stratum.
+        if (std::bit_cast<uint64_t>(phi) != std::bit_cast<uint64_t>(tanOf)) {
+            tanOf = phi;
+            tanPhi = std::tan(DegToRad(phi));
+        }
         double S = 0;
         if (liquid) {
             const CSliceLiquid* liq = s.GetSliceLiquidInfo();
