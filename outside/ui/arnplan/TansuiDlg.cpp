@@ -7,8 +7,10 @@
 #include "outside/arnplan/TaisakuFlow.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arnplan/PlanEntry.h"
+#include "outside/ui/arnplan/PlanPrintDlg.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace arn {
 
@@ -40,6 +42,24 @@ CTansuiDlg::CTansuiDlg(CWnd* parent)
     SetCommandHandler(
         IDC_METHOD, [this] { UpdateControls(); }, CBN_SELCHANGE);
     SetCommandHandler(IDC_DETAIL, [this] { OnDetail(); });
+    SetCommandHandler(IDC_PRINT, [this] { OnPrintItems(); });
+}
+
+void CTansuiDlg::OnPrintItems()
+{
+    if (!m_plan)
+        return;
+    static const std::vector<CString> texts {CString(u"集計表"), CString(u"計算条件"), CString(u"安全率・必要抑止力"),
+        CString(u"有効抵抗力"), CString(u"湛水計算結果"), CString(u"入力座標・ボーリング"),
+        CString(u"荷重・地質・指定強度"), CString(u"スライス集計表"), CString(u"スライス詳細集計表"),
+        CString(u"スライス座標一覧")};
+    std::vector<int> items(m_plan->m_print.begin(), m_plan->m_print.end());
+    CPlanPrintDlg dlg(texts, items, this);
+    if (dlg.DoModal() != IDOK)
+        return;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (std::exchange(m_plan->m_print[i], items[i]) != items[i])
+            m_changed = true;
 }
 
 CTansuiDlg::~CTansuiDlg() = default;
@@ -141,6 +161,7 @@ void CTansuiDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(0, ControlKind::Static, CString(u"水位"), SS_LEFT, 7, 74, 40, 10);
     t.Add(IDC_LEVELS, ControlKind::Grid, CString(), WS_TABSTOP, 7, 85, 406, 76);
     t.Add(IDC_RESULT, ControlKind::Grid, CString(), WS_TABSTOP, 7, 166, 406, 179);
+    t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"印刷項目"), WS_TABSTOP, 182, 352, 54, 14);
     t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), WS_TABSTOP, 241, 352, 54, 14);
     LayoutPlanButtons(t, IDC_CALC, 413, 352);
 }

@@ -28,6 +28,7 @@ public:
         IDC_CALC = 9660,
         IDC_RESULT = 9661,
         IDC_DETAIL = 9662,
+        IDC_PRINT = 9663, // the report items of the plan
     };
     // The columns of the water-level table.
     enum { kColName = 1, kColWL, kColUpSel, kColUpP, kColDownSel, kColDownP, kColDownRest, kColRestClear };
@@ -58,6 +59,7 @@ public:
     // 詳細: the active row's step becomes the one shown and the case view is
     // asked for its safety-factor detail; nothing without a step.
     void OnDetail();
+    void OnPrintItems();
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;

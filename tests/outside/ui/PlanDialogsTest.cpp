@@ -13,6 +13,7 @@
 #include "outside/ui/arnplan/KiriMoriDlg.h"
 #include "outside/ui/arnplan/KuihaniDlg.h"
 #include "outside/ui/arnplan/MoridoDlg.h"
+#include "outside/ui/arnplan/PlanPrintDlg.h"
 #include "outside/ui/arnplan/TansuiDlg.h"
 
 using namespace arn;
@@ -503,6 +504,45 @@ TEST(PlanEntries, PondingTableIsCheckedBeforeThePlanChanges)
     e = entry();
     e.rows[0].downP = CString(u"0");
     refused(e);
+}
+
+TEST_F(TaisakuFlow, PondingKeepsTheReportItemsChosen)
+{
+    Start(5);
+    int shown = 0;
+    Run([&](CDialog& d) {
+        if (d.GetTemplateId() == CPlanPrintDlg::IDD) {
+            ++shown;
+            // The plan's items as they stand: 1, 2, 3 and 5 on.
+            EXPECT_EQ(d.IsDlgButtonChecked(CPlanPrintDlg::IDC_ITEM + 4), UINT(BST_CHECKED));
+            EXPECT_EQ(d.IsDlgButtonChecked(CPlanPrintDlg::IDC_ITEM + 3), UINT(BST_UNCHECKED));
+            testsupport::WindowDriver driver(d);
+            driver.Click(CPlanPrintDlg::IDC_ALL_OFF);
+            d.CheckDlgButton(CPlanPrintDlg::IDC_ITEM + 7, BST_CHECKED);
+            if (shown == 1) {
+                Save(d, "tansui-print.png");
+                driver.Click(IDOK);
+            } else {
+                driver.Click(IDCANCEL);
+            }
+            return;
+        }
+        testsupport::WindowDriver driver(d);
+        driver.Click(CTansuiDlg::IDC_PRINT);
+        driver.Click(IDCANCEL);
+    });
+    // The items alone changed the plan.
+    EXPECT_EQ(Show(), IDOK);
+    CTansuiData& plan = works.GetTansui();
+    for (int n = 1; n <= CTansuiData::kPrintItems; ++n)
+        EXPECT_EQ(plan.IsPrint(n), n == 8 ? 1 : 0) << n;
+    EXPECT_TRUE(works.IsModified());
+    // Cancelled, nothing changes.
+    plan.m_print = {1, 1, 1, 0, 1, 0, 0, 0, 0, 0};
+    Start(5);
+    EXPECT_EQ(Show(), IDCANCEL);
+    EXPECT_EQ(plan.IsPrint(1), 1);
+    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(TaisakuFlow, PondingListsTheRisingAndFallingSteps)
