@@ -3,7 +3,8 @@
 // slice Rr, MR normal, seismic, MD normal, seismic; then (from layout 2) H
 // and N' normal and seismic, and per slice H and N' normal and seismic.
 // A layout-1 record leaves H and N' blank.
-// CTakuchiData record (layout 1): int32 layout; XO, YO, Kh; int32 formula;
+// CTakuchiData record (layout 1; layout 2 adds the int32 print items at
+// the end): int32 layout; XO, YO, Kh; int32 formula;
 // pFs normal, seismic; int32 active; int32 n and n result sets.
 #include "outside/arnplan/TakuchiData.h"
 
@@ -145,6 +146,7 @@ void CTakuchiData::Copy(const CTakuchiData& o)
     m_Kh = o.m_Kh;
     m_nFormula = o.m_nFormula;
     m_pFs = o.m_pFs;
+    m_print = o.m_print;
     m_results.RemoveAll();
     for (int i = 0; i < o.GetResSize(); ++i)
         *m_results.AddNew() = *o.m_results.GetAt(i);
@@ -159,26 +161,34 @@ bool CTakuchiData::operator==(const CTakuchiData& o) const
         if (!(*m_results.GetAt(i) == *o.m_results.GetAt(i)))
             return false;
     return m_XO == o.m_XO && m_YO == o.m_YO && m_Kh == o.m_Kh && m_nFormula == o.m_nFormula && m_pFs == o.m_pFs
-        && m_nActive == o.m_nActive;
+        && m_nActive == o.m_nActive && m_print == o.m_print;
 }
 
 void CTakuchiData::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
+        StoreLayout(ar, 2);
         ar << m_XO << m_YO << m_Kh << int32_t(m_nFormula) << m_pFs[0] << m_pFs[1] << int32_t(m_nActive);
         ar << int32_t(GetResSize());
         for (int i = 0; i < GetResSize(); ++i)
             m_results.GetAt(i)->Serialize(ar);
+        for (int p : m_print)
+            ar << int32_t(p);
         return;
     }
-    LoadLayout(ar, 1);
+    const int layout = LoadLayout(ar, 2);
     CTakuchiData t;
     int32_t formula = 10, active = -1;
     ar >> t.m_XO >> t.m_YO >> t.m_Kh >> formula >> t.m_pFs[0] >> t.m_pFs[1] >> active;
     const int n = LoadCount(ar, 64);
     for (int i = 0; i < n; ++i)
         t.m_results.AddNew()->Serialize(ar);
+    if (layout >= 2)
+        for (int& p : t.m_print) {
+            int32_t v = 0;
+            ar >> v;
+            p = v ? 1 : 0;
+        }
     t.m_nFormula = formula == 11 ? 11 : 10;
     t.SetActive(active);
     Copy(t);

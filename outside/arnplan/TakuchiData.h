@@ -62,6 +62,14 @@ public:
     int m_nFormula = 10;
     std::array<double, 2> m_pFs {1.5, 1.0};
 
+    // The report items printed for the plan: 1 summary table, 2 calculation
+    // conditions, 3 the moment report, 4 the result list, 5 input
+    // information, 6 loads and strata, 7 slice summary, 8 slice detail, 9
+    // slice coordinates, 10 the case's name on the pages (0 off, 1 on).
+    static constexpr int kPrintItems = 10;
+    std::array<int, kPrintItems> m_print {1, 1, 1, 1, 0, 0, 0, 0, 0, 1};
+    int IsPrint(int n) const { return n >= 1 && n <= kPrintItems ? m_print[size_t(n - 1)] : 0; }
+
     int GetResSize() const { return m_results.GetSize(); }
     // Result set i; -1 the active one. Null when there is none.
     CTakuchiResult* GetActiveRes(int i = -1) const;

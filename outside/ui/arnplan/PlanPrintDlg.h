@@ -4,6 +4,8 @@
 // caller marks the plan changed when they differ.
 #include "framework/ui/dialog/Dialog.h"
 
+#include <array>
+#include <utility>
 #include <vector>
 
 namespace arn {
@@ -31,5 +33,19 @@ private:
     const std::vector<CString>& m_texts;
     std::vector<int>& m_items;
 };
+
+// Shows the plan's items; true when OK changed any of them.
+template <size_t N>
+bool ChoosePlanPrintItems(const std::vector<CString>& texts, std::array<int, N>& items, CWnd* parent)
+{
+    std::vector<int> chosen(items.begin(), items.end());
+    CPlanPrintDlg dlg(texts, chosen, parent);
+    if (dlg.DoModal() != IDOK)
+        return false;
+    bool changed = false;
+    for (size_t i = 0; i < N; ++i)
+        changed |= std::exchange(items[i], chosen[i]) != chosen[i];
+    return changed;
+}
 
 } // namespace arn

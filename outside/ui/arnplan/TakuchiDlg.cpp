@@ -7,6 +7,7 @@
 #include "outside/arnplan/TakuchiData.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arnplan/PlanEntry.h"
+#include "outside/ui/arnplan/PlanPrintDlg.h"
 
 namespace arn {
 
@@ -14,6 +15,7 @@ CTakuchiDlg::CTakuchiDlg(CWnd* parent)
     : CPlanDlgOf(IDD, parent, IDC_CALC)
 {
     SetCommandHandler(IDC_DETAIL, [this] { OnDetail(); });
+    SetCommandHandler(IDC_PRINT, [this] { OnPrintItems(); });
 }
 
 CTakuchiDlg::~CTakuchiDlg() = default;
@@ -56,6 +58,7 @@ void CTakuchiDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_MODIFIED, ControlKind::RadioButton, CString(u"修正フェレニウス式"), 0, 95, 55, 90, 10);
     LayoutPlanFs(t, u"計画安全率", IDC_PFS_N, IDC_PFS_Q, 205, 42, 188);
     t.Add(IDC_RESULT, ControlKind::Grid, CString(), WS_TABSTOP, 7, 78, 386, 155);
+    t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"印刷項目"), WS_TABSTOP, 162, 240, 54, 14);
     t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), WS_TABSTOP, 221, 240, 54, 14);
     LayoutPlanButtons(t, IDC_CALC, 393, 240);
 }
@@ -121,6 +124,18 @@ void CTakuchiDlg::ShowResults()
     }
     if (CWnd* detail = GetDlgItem(IDC_DETAIL))
         detail->EnableWindow(n > 0);
+}
+
+void CTakuchiDlg::OnPrintItems()
+{
+    if (!m_plan)
+        return;
+    static const std::vector<CString> texts {CString(u"集計表"), CString(u"計算条件"), CString(u"モーメント計算書"),
+        CString(u"計算結果一覧"), CString(u"入力座標・ボーリング"), CString(u"荷重・地質・指定強度"),
+        CString(u"スライス集計表"), CString(u"スライス詳細集計表"), CString(u"スライス座標一覧"),
+        CString(u"ケース名を印刷する")};
+    if (ChoosePlanPrintItems(texts, m_plan->m_print, this))
+        m_changed = true;
 }
 
 void CTakuchiDlg::OnDetail()

@@ -25,6 +25,7 @@ public:
         IDC_CALC = 9448,
         IDC_RESULT = 9449,
         IDC_DETAIL = 9450,
+        IDC_PRINT = 9451, // the report items of the plan
     };
 
     explicit CTakuchiDlg(CWnd* parent = nullptr);
@@ -41,6 +42,7 @@ public:
     // case view is asked for its safety-factor detail; nothing on a row
     // without a set.
     void OnDetail();
+    void OnPrintItems();
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;

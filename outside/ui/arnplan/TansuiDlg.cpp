@@ -10,7 +10,6 @@
 #include "outside/ui/arnplan/PlanPrintDlg.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace arn {
 
@@ -53,13 +52,8 @@ void CTansuiDlg::OnPrintItems()
         CString(u"有効抵抗力"), CString(u"湛水計算結果"), CString(u"入力座標・ボーリング"),
         CString(u"荷重・地質・指定強度"), CString(u"スライス集計表"), CString(u"スライス詳細集計表"),
         CString(u"スライス座標一覧")};
-    std::vector<int> items(m_plan->m_print.begin(), m_plan->m_print.end());
-    CPlanPrintDlg dlg(texts, items, this);
-    if (dlg.DoModal() != IDOK)
-        return;
-    for (size_t i = 0; i < items.size(); ++i)
-        if (std::exchange(m_plan->m_print[i], items[i]) != items[i])
-            m_changed = true;
+    if (ChoosePlanPrintItems(texts, m_plan->m_print, this))
+        m_changed = true;
 }
 
 CTansuiDlg::~CTansuiDlg() = default;

@@ -225,6 +225,7 @@ void FillPlans(CTaisakukou& t)
     p.m_rows[2].downRest = 40;
     p.GetArrayDown().AddNew()->m_zanWL = 4.5;
     t.GetTakuchi().m_XO = 10;
+    t.GetTakuchi().m_print[6] = 1;
     CPerDateGroundWaterData& d = t.GetPerDate(1);
     d.AddGauge().m_name = CString(u"BV-1");
     d.AddSurvey().m_levels = {2.5, -9e32};
@@ -335,6 +336,12 @@ TEST(Countermeasure, AnchorAndPondingRecordsWithoutTheReportValuesStillLoad)
     EXPECT_TRUE(planBack == plan);
     EXPECT_EQ(planBack.IsPrint(1), 1);
     EXPECT_EQ(planBack.IsPrint(11), 0);
+    CTakuchiData land;
+    land.m_XO = 12;
+    CTakuchiData landBack;
+    ASSERT_TRUE(LoadBytes(OlderTail(land, 1, 40), [&](CArchive& ar) { landBack.Serialize(ar); }));
+    EXPECT_TRUE(landBack == land);
+    EXPECT_EQ(landBack.IsPrint(10), 1);
 }
 
 // A fill record of the layout before the angles: the newest record's bytes

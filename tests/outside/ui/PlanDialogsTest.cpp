@@ -14,6 +14,7 @@
 #include "outside/ui/arnplan/KuihaniDlg.h"
 #include "outside/ui/arnplan/MoridoDlg.h"
 #include "outside/ui/arnplan/PlanPrintDlg.h"
+#include "outside/ui/arnplan/TakuchiDlg.h"
 #include "outside/ui/arnplan/TansuiDlg.h"
 
 using namespace arn;
@@ -543,6 +544,24 @@ TEST_F(TaisakuFlow, PondingKeepsTheReportItemsChosen)
     EXPECT_EQ(Show(), IDCANCEL);
     EXPECT_EQ(plan.IsPrint(1), 1);
     EXPECT_EQ(shown, 2);
+}
+
+TEST_F(TaisakuFlow, ResidentialLandKeepsTheReportItemsChosen)
+{
+    Start(23);
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        if (d.GetTemplateId() == CPlanPrintDlg::IDD) {
+            driver.Click(CPlanPrintDlg::IDC_ALL_ON);
+            driver.Click(IDOK);
+            return;
+        }
+        driver.Click(CTakuchiDlg::IDC_PRINT);
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Show(), IDOK);
+    for (int n = 1; n <= CTakuchiData::kPrintItems; ++n)
+        EXPECT_EQ(works.GetTakuchi().IsPrint(n), 1) << n;
 }
 
 TEST_F(TaisakuFlow, PondingListsTheRisingAndFallingSteps)
