@@ -4,10 +4,10 @@
 //     γe, int32 frame infill, int32 frame weight.
 //   layout 2: int32 layout, int32 kind, double x1, y1, x2, q1, q2, int32
 //     direction, double angle, int32 normal, seismic, add-resist, add-slide.
-//     An arbitrary deterrent force of this layout was q1 resisting at x1.
 //   layout 1 (older): int32 layout, int32 n, n x (int32 kind, double x1, y1,
 //     x2, q1, q2, angle, int32 seismic only). Every writer kept one record per
 //     shape; the first one is the load.
+//   An arbitrary deterrent force of layouts 1 and 2 was q1 resisting at x1.
 #include "outside/arninput/SpOverLoad.h"
 
 #include "outside/arninput/Helpers.h"
@@ -247,12 +247,6 @@ void CSpOverLoad::SerializeOwn(CArchive& ar)
             v.m_bArbitHead = head;
             v.m_bWakuFill = fill;
             v.m_bWakuWeight = weight;
-        } else if (kind == kArbit) {
-            // The older deterrent force: q1 resisting at x1 in both states.
-            v.m_arbitS[0] = v.m_arbitS[1] = v.m_q1;
-            v.m_arbitT[0] = v.m_arbitT[1] = 0;
-            v.m_bArbitHead = 0;
-            v.m_bAddResist = 1;
         }
     } else {
         const int n = LoadCount(ar, 56);
@@ -273,6 +267,13 @@ void CSpOverLoad::SerializeOwn(CArchive& ar)
             v.m_angle = angle;
             v.m_bNormal = seismicOnly ? 0 : 1;
         }
+    }
+    if (layout < 3 && kind == kArbit) {
+        // The older deterrent force: q1 resisting at x1 in both states.
+        v.m_arbitS[0] = v.m_arbitS[1] = v.m_q1;
+        v.m_arbitT[0] = v.m_arbitT[1] = 0;
+        v.m_bArbitHead = 0;
+        v.m_bAddResist = 1;
     }
     v.m_nKind = kind;
     CopyValues(v);

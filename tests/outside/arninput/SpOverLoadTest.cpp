@@ -344,4 +344,23 @@ TEST(SpOverLoad, FrameAndDeterrentValuesReadBack)
     EXPECT_EQ(o.m_arbitS[1], 50);
     EXPECT_EQ(o.m_arbitT[0], 0);
     EXPECT_TRUE(o.IsValidSettings());
+
+    // The oldest layout's deterrent force is the same force, seismic-only
+    // record included.
+    const QByteArray oldest = StoreBytes([](CArchive& ar) {
+        ar << int32_t(1) << CString(u"任意") << int32_t(0); // shape record, no points
+        ar << int32_t(1) << int32_t(1); // own record, one entry
+        ar << int32_t(CSpOverLoad::kArbit) << 12.0 << 8.0 << kBlank << 50.0 << kBlank << 15.0 << int32_t(1);
+    });
+    CSpOverLoad a;
+    ASSERT_TRUE(LoadBytes(oldest, [&](CArchive& ar) { a.Serialize(ar); }));
+    EXPECT_TRUE(a.IsArbit());
+    EXPECT_EQ(a.m_bArbitHead, 0);
+    EXPECT_EQ(a.m_x1, 12);
+    EXPECT_EQ(a.m_arbitS[0], 50);
+    EXPECT_EQ(a.m_arbitS[1], 50);
+    EXPECT_EQ(a.m_arbitT[1], 0);
+    EXPECT_EQ(a.m_bNormal, 0);
+    EXPECT_EQ(a.m_bSeismic, 1);
+    EXPECT_TRUE(a.IsValidSettings());
 }
