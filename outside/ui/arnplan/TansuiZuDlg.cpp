@@ -60,7 +60,7 @@ void CTansuiZuDlg::DrawFigure(CDC& dc, const CRect& rect, const CTansuiData& dat
     for (const CTansuiArray* a : {&base.m_up, &base.m_down})
         for (int i = 0; i < a->GetSize(); ++i) {
             const CTansui* t = a->GetAt(i);
-            if (!isvalids(t->m_WL))
+            if (!t || !isvalids(t->m_WL))
                 continue;
             widen(t->m_WL, wlMin, wlMax);
             for (int q = 0; q < states; ++q)
@@ -138,7 +138,7 @@ void CTansuiZuDlg::DrawFigure(CDC& dc, const CRect& rect, const CTansuiData& dat
             std::vector<CPoint> points;
             for (int i = 0; i < a.GetSize(); ++i) {
                 const CTansui* t = a.GetAt(i);
-                if (isvalids(t->m_WL) && isvalids(t->m_RD[size_t(q)]))
+                if (t && isvalids(t->m_WL) && isvalids(t->m_RD[size_t(q)]))
                     points.emplace_back(px(t->m_RD[size_t(q)]), py(t->m_WL));
             }
             if (points.empty())

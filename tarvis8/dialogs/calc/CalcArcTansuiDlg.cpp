@@ -457,6 +457,12 @@ void CCalcArcTansuiDlg::FillResult()
     m_pGrid->setRowCount(steps.GetSize());
     for (int row = 0; row < steps.GetSize(); ++row) {
         const arn::CTansui* t = steps.GetAt(row);
+        // A step a result file holds no record of is an empty row.
+        if (!t) {
+            for (int column = 0; column < 5; ++column)
+                m_pGrid->setItem(row, column, CalcArcTansuiCell(CString()));
+            continue;
+        }
         CString wl;
         if (arn::isvalids(t->m_WL))
             wl.Format(u"%.3f", t->m_WL);
@@ -533,6 +539,8 @@ CString CCalcArcTansuiDlg::ClipboardText() const
         const arn::CTansuiArray& steps = phase ? data.GetTansuiBase().m_down : data.GetTansuiBase().m_up;
         for (int i = 0; i < steps.GetSize(); ++i) {
             const arn::CTansui* t = steps.GetAt(i);
+            if (!t)
+                continue;
             CString line;
             line.Format(u"%d\t%.3f\t", i + 1, t->m_WL);
             line += CalcArcTansuiValue(t->m_RD[0], 13) + CString(u"\t") + CalcArcTansuiValue(t->m_Pr[0], 25);

@@ -30,7 +30,9 @@ int CCalcArcTansuiDlg::GetSelectedStep() const
         return -1;
     const arn::CTansuiData& data = m_pTansuiArc->GetTansuiData();
     const int row = m_pGrid->currentRow();
-    return row >= 0 && row < (m_nPhase == 1 ? data.GetArrayDownNum() : data.GetArrayUpNum()) ? row : -1;
+    const arn::CTansuiArray& steps = m_nPhase == 1 ? data.GetTansuiBase().m_down : data.GetTansuiBase().m_up;
+    // A row without its step's record has nothing to list or register.
+    return row >= 0 && row < steps.GetSize() && steps.GetAt(row) ? row : -1;
 }
 
 void CCalcArcTansuiDlg::DrawLevel(int row, int column)

@@ -97,6 +97,21 @@ TEST(TansuiZuDlg, EmptyResultsDrawOnlyTheAxes)
     EXPECT_TRUE(TansuiZuTestLines(data).size() == 1u) << "the planned Fs line alone";
 }
 
+TEST(TansuiZuDlg, AStepWithoutItsRecordIsLeftOut)
+{
+    // Results read from a file may lack a step's record.
+    arn::CTansuiData data;
+    arn::CTansuiBase& base = data.GetTansuiBase();
+    TansuiZuTestStep(base.m_up, 6, 1.6, 1.1);
+    base.m_up.SetSize(2);
+    TansuiZuTestStep(base.m_up, 12, 1.3, 0.9);
+    size_t rising = 0;
+    for (const DCRecord& r : TansuiZuTestLines(data))
+        if (r.pen.color == RGB(0, 0, 255))
+            rising = r.points.size();
+    EXPECT_EQ(rising, 2u);
+}
+
 TEST(AddCaseDlg, NamesAreCheckedAgainstTheSiteCases)
 {
     const std::vector<CString> names {CString(u"ケース1"), CString(u"ケース1(2)")};

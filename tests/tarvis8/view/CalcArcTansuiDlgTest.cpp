@@ -162,3 +162,59 @@ TEST_F(ViewTest, PondedSlopeResultsGoToAFileAndComeBack)
     EXPECT_NE(std::find(texts.begin(), texts.end(), CString(u"結果ファイルの読み込みを完了しました")), texts.end());
     EXPECT_EQ(texts.back(), CString(u"結果ファイルを読み込めませんでした"));
 }
+
+TEST_F(ViewTest, PondedResultFileWithoutAStepRecordShowsAnEmptyRow)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    AddCentreRange();
+    arn::CTansuiArc* ponded = PondedThreeLevels(m_doc);
+    // A result file whose second rising step has no record.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gap.tvr"));
+    {
+        arn::CTansuiArc written;
+        arn::CTansuiArray& up = written.GetTansuiData().GetArrayUp();
+        arn::CTansui* first = up.AddNew();
+        first->m_WL = 6;
+        first->m_RD = {1.25, -9e32};
+        up.SetSize(2);
+        ASSERT_TRUE(written.WriteResultFile(CString(path)));
+    }
+    const FileDialogHandler previous = SetFileDialogHandler([&](const FileDialogRequest&, CString& chosen) {
+        chosen = CString(path);
+        return IDOK;
+    });
+    int rows = -1, selected = 0;
+    QString firstLevel, gapLevel;
+    CString text;
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() != CCalcArcTansuiDlg::IDD) {
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+            return;
+        }
+        auto& dlg = static_cast<CCalcArcTansuiDlg&>(d);
+        d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_LOAD_RESULT, 0);
+        QTableWidget* grid = PondedGridOf(d, CCalcArcTansuiDlg::IDC_RESULT);
+        ASSERT_NE(grid, nullptr);
+        rows = grid->rowCount();
+        firstLevel = grid->item(0, 0) ? grid->item(0, 0)->text() : QString();
+        gapLevel = grid->item(1, 0) ? grid->item(1, 0)->text() : QStringLiteral("none");
+        text = dlg.ClipboardText();
+        // The empty row has no circles to list and no case to register.
+        grid->setCurrentCell(1, 1);
+        selected = dlg.GetSelectedStep();
+        d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_ARC_LIST, 0);
+        d.EndDialog(IDCANCEL);
+    };
+    m_boxes.Clear();
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+    m_script = nullptr;
+    SetFileDialogHandler(previous);
+    EXPECT_EQ(ponded->GetTansuiData().GetArrayUp().GetSize(), 2);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(firstLevel, QStringLiteral("6.000"));
+    EXPECT_EQ(gapLevel, QString());
+    EXPECT_NE(text.Find(CString(u"1\t6.000\t")), -1);
+    EXPECT_EQ(text.Find(CString(u"\n2\t")), -1);
+    EXPECT_EQ(selected, -1);
+}
