@@ -2,7 +2,11 @@
 #include "geometry/CompoundLine.h"
 #include "stability/PrmResult.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 double CPrmResult::LowestBlockY() const
 {
@@ -79,14 +83,34 @@ void CPrmResult::MakeCircleEntries(
 
 namespace {
 
-template <class F> void ForCentres(CRepMesh& mesh, double lowest, F f)
+// The centres above the lowest block, each handed to f once. Workers take
+// them in order from one counter; all the circles of a centre are made by
+// one worker, in their order, into the centre's own list, and nothing else
+// is written: the lists come out as one worker makes them.
+template <class F> void ForCentres(CRepMesh& mesh, double lowest, int threads, F f)
 {
-    for (const auto& a : mesh.aryCenter) {
-        const CDPointM c = a->ptCenter;
-        if (c.y < lowest + 1e-13)
-            continue;
-        f(*a, c);
-    }
+    std::vector<CRepPointArray*> centres;
+    for (const auto& a : mesh.aryCenter)
+        if (!(a->ptCenter.y < lowest + 1e-13))
+            centres.push_back(a.get());
+    const int n = int(centres.size());
+    threads = std::min(threads, n);
+    std::atomic<int> next {0};
+    auto work = [&] {
+        for (int i = next.fetch_add(1); i < n; i = next.fetch_add(1))
+            f(*centres[size_t(i)], centres[size_t(i)]->ptCenter);
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+}
+
+int CircleWorkers(int nThreads)
+{
+    return nThreads > 0 ? nThreads : int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 } // namespace
@@ -97,7 +121,7 @@ void CPrmResult::MakeRadiusData1(int side)
     if (!set)
         return;
     const std::vector<double> radii = CArcSet::RadiusWalk(set->dRange1, set->dRange2, set->dRangePitch);
-    ForCentres(meshResult[side], LowestBlockY(), [&](CRepPointArray& a, CDPointM c) {
+    ForCentres(meshResult[side], LowestBlockY(), CircleWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
         for (double r : radii)
             MakeCircleEntries(side, a, c, r, BLANK_DOUBLE, nullptr);
     });
@@ -109,7 +133,7 @@ void CPrmResult::MakeRadiusData2(int side)
     if (!set)
         return;
     const std::vector<double> depths = CArcSet::RadiusWalk(set->dRange1, set->dRange2, set->dRangePitch);
-    ForCentres(meshResult[side], LowestBlockY(), [&](CRepPointArray& a, CDPointM c) {
+    ForCentres(meshResult[side], LowestBlockY(), CircleWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
         int index = -1;
         double g = BLANK_DOUBLE;
         tikei.ground.GetNearPoint(c, index, g);
@@ -124,7 +148,7 @@ void CPrmResult::MakeRadiusData3(int side)
     if (!set)
         return;
     const CDPointM pass = set->ptPass[0];
-    ForCentres(meshResult[side], LowestBlockY(), [&](CRepPointArray& a, CDPointM c) {
+    ForCentres(meshResult[side], LowestBlockY(), CircleWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
         MakeCircleEntries(side, a, c, GetDistance(c, pass), BLANK_DOUBLE,
             [&](const CCompoundLine& line) { return line.IsOnline(pass); });
     });
@@ -164,7 +188,7 @@ void CPrmResult::MakeRadiusData5(int side)
     CDPolyM range;
     range.AddNew(p0, 0);
     range.AddNew(p1, 0);
-    ForCentres(meshResult[side], LowestBlockY(), [&](CRepPointArray& a, CDPointM c) {
+    ForCentres(meshResult[side], LowestBlockY(), CircleWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
         const double d0 = GetDistance(c, p0), d1 = GetDistance(c, p1);
         const double rMin = std::min(d0, d1), rMax = std::max(d0, d1);
         std::vector<double> radii;
