@@ -62,12 +62,13 @@ CBlockIndex::CBlockIndex(const CSpBlockArray& blocks)
                 const CDPointM c = ring.GetPoint((i + 1) % n);
                 if (!a.IsValid() || !c.IsValid())
                     continue;
-                Edge e {CDLineM(a, c), 0, 0, 0, 0};
+                Edge e {CDLineM(a, c), 0, 0, 0, 0, false, 0, 0};
                 const double s = Slack(e.line.vector);
                 e.x0 = std::min(a.x, c.x) - s;
                 e.x1 = std::max(a.x, c.x) + s;
                 e.y0 = std::min(a.y, c.y) - s;
                 e.y1 = std::max(a.y, c.y) + s;
+                SetVerticalParts(e);
                 m_edges.push_back(e);
             }
         };
@@ -142,12 +143,30 @@ CSpBlock* CBlockIndex::GetBlock(CDPointM p) const
     return i < 0 ? nullptr : m_boxes[size_t(i)].block;
 }
 
+void CBlockIndex::SetVerticalParts(Edge& e) const
+{
+    // GetLineCross (the vertical, the edge) step by step: the vertical runs
+    // from the top + 1 down by the rise, its direction (0, rise).
+    const double top = m_top + 1;
+    const double rise = (m_bottom - 1) - top;
+    const CDPointM down(0.0, rise);
+    const CDPointM back = e.line.vector * (-1);
+    const double d = Det(down, back);
+    e.meetsVertical = e.line.start.IsValid() && d != 0.0 && IsValidValue(d);
+    e.verticalDet = d;
+    e.verticalRise = e.line.start.y - top;
+}
+
 void CBlockIndex::CrossVertical(double x, std::vector<double>& ys) const
 {
     if (!m_hasBlocks)
         return;
     const CDLineM seg(CDPointM(x, m_top + 1), CDPointM(x, m_bottom - 1));
     const double tol = NEAREQUAL();
+    // A vertical at a finite x has the direction (0, rise) the edges' parts
+    // were found with; any other is crossed as GetLineCross crosses it.
+    const bool plain = std::isfinite(x) && seg.start.IsValid() && seg.vector.IsValid();
+    const double rise = seg.vector.y;
     for (const Box& b : m_boxes) {
         if (x < b.mx0 || x > b.mx1)
             continue;
@@ -155,7 +174,14 @@ void CBlockIndex::CrossVertical(double x, std::vector<double>& ys) const
             const Edge& e = m_edges[i];
             if (Outside(x, e.x0, e.x1))
                 continue;
-            const CDPointM q = GetLineCross(&seg, &e.line);
+            CDPointM q;
+            if (!plain) {
+                q = GetLineCross(&seg, &e.line);
+            } else if (e.meetsVertical) {
+                const CDPointM& v = e.line.vector;
+                const double t = (v.x * e.verticalRise - v.y * (e.line.start.x - x)) / e.verticalDet;
+                q = CDPointM(x + 0.0 * t, seg.start.y + rise * t);
+            }
             if (seg.IsOnline(q, tol) && e.line.IsOnline(q, tol))
                 ys.push_back(q.y);
         }

@@ -49,6 +49,12 @@ private:
     {
         CDLineM line; // as the ring tests build it from the two vertices
         double x0, x1, y0, y1; // box of the edge, widened
+        // The parts of the edge's crossing with the verticals of
+        // CrossVertical that do not depend on x: whether the lines cross,
+        // the cross product of the two directions and the start's height
+        // over the verticals' top.
+        bool meetsVertical;
+        double verticalDet, verticalRise;
     };
     struct Box
     {
@@ -59,6 +65,7 @@ private:
         size_t firstSameId; // the first block whose ID equals this one's
         double mx0, mx1, my0, my1; // the box widened by the margin
     };
+    void SetVerticalParts(Edge& e) const;
     // As CSpBlock::IsInside once the block's inner point is set.
     bool IsInside(const Box& box, CDPointM p) const;
 

@@ -1,0 +1,76 @@
+#include "common/LeveeSection.h"
+#include "stability/BlockIndex.h"
+#include "stability/SpBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// The crossings of the vertical at x with the blocks as the blocks find them.
+std::vector<double> BlockIndexReferenceCrossings(const CSpBlockArray& blocks, double x)
+{
+    std::vector<double> ys;
+    CDPointM l, r, t, b;
+    blocks.GetRangePoint(l, r, t, b);
+    CDPolyM cross;
+    for (const auto& block : blocks) {
+        block->GetCrossPointPolygon(CDPointM(x, t.y + 1), CDPointM(x, b.y - 1), cross, 0);
+        for (int i = 0; i < cross.GetSize(); ++i)
+            ys.push_back(cross.GetPoint(i).y);
+    }
+    return ys;
+}
+
+std::vector<uint64_t> BlockIndexBits(const std::vector<double>& ys)
+{
+    std::vector<uint64_t> bits;
+    for (double y : ys)
+        bits.push_back(std::bit_cast<uint64_t>(y));
+    return bits;
+}
+
+} // namespace
+
+// The index answers the vertical crossings and the block look-ups as the
+// blocks themselves do, bit for bit: at the blocks' vertices and just beside
+// them, on the edges and between them.
+TEST(BlockIndex, AnswersAsTheBlocksThemselves)
+{
+    CPrmResult r;
+    testsupport::BuildLevee(r);
+    CSpBlockArray& blocks = r.tikei.blocks;
+    for (const auto& block : blocks)
+        block->CalcInnerPoint();
+    const CBlockIndex index(blocks);
+
+    std::vector<double> xs;
+    for (double x = -1; x <= 71; x += 0.37)
+        xs.push_back(x);
+    std::vector<CDPointM> points;
+    for (const auto& block : blocks) {
+        for (int i = 0; i < block->GetSize(); ++i) {
+            const CDPointM p = block->GetPoint(i), q = block->GetPoint((i + 1) % block->GetSize());
+            for (double d : {0.0, 1e-12, -1e-12, 1e-9, -1e-9, 1e-7})
+                xs.push_back(p.x + d);
+            points.push_back(p);
+            points.push_back(CDPointM((p.x + q.x) / 2, (p.y + q.y) / 2));
+            points.push_back(CDPointM(p.x + 1e-10, p.y - 1e-10));
+        }
+    }
+    for (double x : xs) {
+        std::vector<double> ys;
+        index.CrossVertical(x, ys);
+        EXPECT_EQ(BlockIndexBits(ys), BlockIndexBits(BlockIndexReferenceCrossings(blocks, x))) << x;
+        for (double y = -16; y <= 7; y += 0.61)
+            points.push_back(CDPointM(x, y));
+    }
+    for (const CDPointM& p : points) {
+        EXPECT_EQ(index.IsInslide(p), blocks.IsInslide(p)) << p.x << " " << p.y;
+        EXPECT_EQ(index.GetBlock(p), blocks.GetBlock(p)) << p.x << " " << p.y;
+    }
+}
