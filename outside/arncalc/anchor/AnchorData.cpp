@@ -14,7 +14,8 @@
 // construction heights in their own layout 3 (ConstructionHeight.cpp).
 // Layout 4 adds after the switch: int32 φ source, block variant, installed,
 // angle setting, anchor type, sign, design layout; strings tendon name,
-// type, standard; the design tendon; Td; HFs normal, seismic; kTus, kTys,
+// type, standard; the design tendon; Td; HFs normal, seismic; (layout 5)
+// int32 surcharge counted; kTus, kTys,
 // Hiki; resTd1, resTd2, Td1, Td2sa, Td2a, tanφ and φ at the anchor. After
 // each step's mesh: int32 step, byte computed, head x, y, Lf, θ, β, Po, dS,
 // dT, cut height, Fs before, cut volume.
@@ -415,6 +416,7 @@ void CAnchorData::Copy(const CAnchorData& o)
     m_design = o.m_design;
     m_Td = o.m_Td;
     m_HFs = o.m_HFs;
+    m_bSurcharge = o.m_bSurcharge;
     m_resTd1 = o.m_resTd1;
     m_resTd2 = o.m_resTd2;
     m_Td1 = o.m_Td1;
@@ -458,15 +460,15 @@ bool CAnchorData::operator==(const CAnchorData& o) const
         && m_nAngleSetting == o.m_nAngleSetting && m_nAncType == o.m_nAncType && m_nSign == o.m_nSign
         && m_nLayout == o.m_nLayout && m_tendonName == o.m_tendonName && m_tendonType == o.m_tendonType
         && m_tendonStandard == o.m_tendonStandard && m_design == o.m_design && m_Td == o.m_Td && m_HFs == o.m_HFs
-        && m_areas.m_rates == o.m_areas.m_rates && m_resTd1 == o.m_resTd1 && m_resTd2 == o.m_resTd2 && m_Td1 == o.m_Td1
-        && m_Td2sa == o.m_Td2sa && m_Td2a == o.m_Td2a && m_tanPhiAnchor == o.m_tanPhiAnchor
-        && m_phiAnchor == o.m_phiAnchor;
+        && m_bSurcharge == o.m_bSurcharge && m_areas.m_rates == o.m_areas.m_rates && m_resTd1 == o.m_resTd1
+        && m_resTd2 == o.m_resTd2 && m_Td1 == o.m_Td1 && m_Td2sa == o.m_Td2sa && m_Td2a == o.m_Td2a
+        && m_tanPhiAnchor == o.m_tanPhiAnchor && m_phiAnchor == o.m_phiAnchor;
 }
 
 void CAnchorData::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 4);
+        StoreLayout(ar, 5);
         ar << m_pFs[0] << m_pFs[1] << int32_t(m_nEffect) << int32_t(m_nForceKind) << int32_t(m_nOrder)
            << int32_t(m_nCurrentStep) << int32_t(m_bDesignSheet) << int32_t(m_bStageTables);
         ar << m_a << m_La << m_distSlide << m_distCut << m_alpha1 << m_alpha2 << int32_t(m_nFollowCut);
@@ -474,7 +476,8 @@ void CAnchorData::Serialize(CArchive& ar)
            << int32_t(m_nAncType) << int32_t(m_nSign) << int32_t(m_nLayout);
         ar << m_tendonName << m_tendonType << m_tendonStandard;
         SerializeAnchorTendon(ar, m_design);
-        ar << m_Td << m_HFs[0] << m_HFs[1] << m_areas.m_rates.kTus << m_areas.m_rates.kTys << m_areas.m_rates.hiki;
+        ar << m_Td << m_HFs[0] << m_HFs[1] << int32_t(m_bSurcharge) << m_areas.m_rates.kTus << m_areas.m_rates.kTys
+           << m_areas.m_rates.hiki;
         ar << m_resTd1 << m_resTd2 << m_Td1 << m_Td2sa << m_Td2a << m_tanPhiAnchor << m_phiAnchor;
         ar << int32_t(m_heights.size());
         for (CConstructionHeight& h : m_heights)
@@ -494,7 +497,7 @@ void CAnchorData::Serialize(CArchive& ar)
         }
         return;
     }
-    const int layout = LoadLayout(ar, 4);
+    const int layout = LoadLayout(ar, 5);
     CAnchorData t;
     int32_t effect = 0, force = 0, order = 0, step = 0, sheet = 0, tables = 0;
     ar >> t.m_pFs[0] >> t.m_pFs[1] >> effect >> force >> order >> step >> sheet >> tables;
@@ -525,8 +528,13 @@ void CAnchorData::Serialize(CArchive& ar)
         LoadBoundedString(ar, t.m_tendonType, kTextLimit);
         LoadBoundedString(ar, t.m_tendonStandard, kTextLimit);
         SerializeAnchorTendon(ar, t.m_design);
-        ar >> t.m_Td >> t.m_HFs[0] >> t.m_HFs[1] >> t.m_areas.m_rates.kTus >> t.m_areas.m_rates.kTys
-            >> t.m_areas.m_rates.hiki;
+        ar >> t.m_Td >> t.m_HFs[0] >> t.m_HFs[1];
+        if (layout >= 5) {
+            int32_t surcharge = 0;
+            ar >> surcharge;
+            t.m_bSurcharge = surcharge ? 1 : 0;
+        }
+        ar >> t.m_areas.m_rates.kTus >> t.m_areas.m_rates.kTys >> t.m_areas.m_rates.hiki;
         ar >> t.m_resTd1 >> t.m_resTd2 >> t.m_Td1 >> t.m_Td2sa >> t.m_Td2a >> t.m_tanPhiAnchor >> t.m_phiAnchor;
     }
     int n = LoadCount(ar, layout >= 3 ? 31 : 24);

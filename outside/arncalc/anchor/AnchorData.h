@@ -149,8 +149,11 @@ public:
     CAnchorTendon m_design;
     double m_Td = -9e32;
     // Geotextiles: the safety factor of the pull-out resistance, normal and
-    // seismic (the available force is the lesser of TA and Tp / HFs).
+    // seismic (the available force is the lesser of TA and Tp / HFs), and
+    // whether the surcharges on the ground over a layer's anchorage add to
+    // its vertical stress (1; the loads of the case in each state).
     std::array<double, 2> m_HFs {1.0, 1.0};
+    int m_bSurcharge = 0;
 
     // What the design sheet computes (CalcDesign, run by every
     // calculation): resTd1 = aTus·Tus and resTd2 = aTys·Tys of the tendon,

@@ -107,6 +107,34 @@ double AnchorVerticalStress(const slicekernel::Section& s, double x, double y, d
     return sv - s.gammaW * std::max(0.0, wl - y);
 }
 
+// The mean vertical surcharge of the section's loads over the stretch a..b
+// of the ground in a state: a distributed load by the part of it over the
+// stretch, a concentrated one when it stands on the stretch.
+double AnchorSurcharge(const slicekernel::Section& s, double a, double b, bool seismic)
+{
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    if (!(hi > lo))
+        return 0;
+    double total = 0;
+    for (const slicekernel::Load& q : s.loads) {
+        if ((seismic && q.normalOnly) || (!seismic && q.seismicOnly))
+            continue;
+        if (q.x1 == q.x2) {
+            if (q.x1 >= lo && q.x1 <= hi)
+                total += q.q1 * q.vertical;
+            continue;
+        }
+        const double x1 = std::min(q.x1, q.x2), x2 = std::max(q.x1, q.x2);
+        const double from = std::max(lo, x1), to = std::min(hi, x2);
+        if (!(to > from))
+            continue;
+        // The intensity varies linearly from q1 at x1 to q2 at x2.
+        const auto at = [&](double x) { return q.q1 + (q.q2 - q.q1) * (x - q.x1) / (q.x2 - q.x1); };
+        total += (at(from) + at(to)) / 2 * (to - from) * q.vertical;
+    }
+    return total / (hi - lo);
+}
+
 // What a slip surface gives the works: its circle (when it is one), the
 // direction of sliding, its slices and the section they cut.
 struct AnchorSlip
@@ -243,9 +271,11 @@ void AnchorRestraint(const AnchorSlip& s, const CAnchorArray& anchors, int effec
 }
 
 // The geotextile layers on a circular slip, as AnchorRestraint.
-void AnchorLayerRestraint(const AnchorSlip& s, const CAnchorArray& layers, double alpha1,
-    const std::array<double, 2>& hfs, CArcAnchorResult& out, CAnchorArray* write)
+void AnchorLayerRestraint(const AnchorSlip& s, const CAnchorArray& layers, const CAnchorData& data,
+    CArcAnchorResult& out, CAnchorArray* write)
 {
+    const double alpha1 = data.m_alpha1;
+    const std::array<double, 2>& hfs = data.m_HFs;
     const slicekernel::Slip& circle = s.slip;
     double moment[2] = {0, 0};
     for (int i = 0; i < layers.GetSize(); ++i) {
@@ -269,8 +299,10 @@ void AnchorLayerRestraint(const AnchorSlip& s, const CAnchorArray& layers, doubl
         for (int q = 0; q < 2; ++q) {
             GeotextState& st = geo[size_t(q)];
             st.Le = le;
-            st.Sv = sv;
-            st.Tp = 2 * le * sv * alpha1 * tanPhi;
+            // With the surcharges counted, those on the ground over the
+            // anchorage add their mean to its vertical stress.
+            st.Sv = data.m_bSurcharge ? sv + AnchorSurcharge(s.section, xCross, xCross + s.dir * le, q == 1) : sv;
+            st.Tp = 2 * le * st.Sv * alpha1 * tanPhi;
             const double ta = g.GetTA(q);
             const double f = hfs[size_t(q)];
             const double tp = isvalids(f) && f > 0 ? st.Tp / f : st.Tp;
@@ -308,7 +340,7 @@ void AnchorCircleWorks(const CArcCircleCalc& k, const CAnchorData& data, bool ge
     AnchorCircleCalc(k, data, out);
     const AnchorSlip s {k.slip, k.ws.direction, k.ws.slices, k.section};
     if (geotext)
-        AnchorLayerRestraint(s, data.GetArrayAnchor(), data.m_alpha1, data.m_HFs, out, write);
+        AnchorLayerRestraint(s, data.GetArrayAnchor(), data, out, write);
     else
         AnchorRestraint(s, data.GetArrayAnchor(), data.m_nEffect, installed, out, write);
 }
@@ -559,7 +591,7 @@ int CAnchorDriver::KeisanGeotext(const CConditionList& cl, const CCase& c, CAnch
     if (!list.m_slip.circle)
         return out.m_nStatus = kCalcNeedsArc;
     const AnchorSlip s {list.m_slip, list.m_ws.direction, list.m_ws.slices, list.m_section};
-    AnchorLayerRestraint(s, layers, data.m_alpha1, data.m_HFs, out, &layers);
+    AnchorLayerRestraint(s, layers, data, out, &layers);
     return status;
 }
 

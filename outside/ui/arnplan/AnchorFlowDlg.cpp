@@ -157,6 +157,11 @@ bool CAnchorFlowDlg::Apply(const Entry& e, bool geotext, CAnchorData& data, CStr
         message = CString(u"引抜き摩擦係数 α1 を 0 より大きい数値で入力してください。");
         return false;
     }
+    std::array<double, 2> hfs = data.m_HFs;
+    if (geotext && (!AnchorFlowRate(e.hfsN, hfs[0]) || !AnchorFlowRate(e.hfsQ, hfs[1]))) {
+        message = CString(u"引抜き抵抗の安全率を 0 より大きい数値で入力してください。");
+        return false;
+    }
     CAnchorHaitiAreaArray areas;
     areas.m_rates = data.GetAreas().m_rates;
     if (!geotext
@@ -262,6 +267,8 @@ bool CAnchorFlowDlg::Apply(const Entry& e, bool geotext, CAnchorData& data, CStr
     data.m_pFs = {pfsN, pfsQ};
     if (geotext) {
         data.m_alpha1 = alpha1;
+        data.m_HFs = hfs;
+        data.m_bSurcharge = e.surcharge ? 1 : 0;
     } else {
         data.m_nEffect = std::clamp(e.effect, 0, 2);
         data.m_nOrder = e.order ? 1 : 0;
@@ -332,9 +339,14 @@ void CAnchorFlowDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(0, ControlKind::Static, CString(u"地震時"), SS_LEFT, 82, 21, 28, 10);
     t.Add(IDC_PFS_Q, ControlKind::Edit, CString(), WS_TABSTOP, 110, 19, 40, 13);
     if (m_bGeotext) {
-        t.Add(0, ControlKind::GroupBox, CString(u"引抜き抵抗"), 0, 163, 7, 150, 30);
+        t.Add(0, ControlKind::GroupBox, CString(u"引抜き抵抗"), 0, 163, 7, 330, 30);
         t.Add(0, ControlKind::Static, CString(u"摩擦係数 α1"), SS_LEFT, 170, 21, 50, 10);
         t.Add(IDC_ALPHA1, ControlKind::Edit, CString(), WS_TABSTOP, 224, 19, 40, 13);
+        t.Add(0, ControlKind::Static, CString(u"安全率 常時"), SS_LEFT, 272, 21, 44, 10);
+        t.Add(IDC_HFS_N, ControlKind::Edit, CString(), WS_TABSTOP, 318, 19, 30, 13);
+        t.Add(0, ControlKind::Static, CString(u"地震時"), SS_LEFT, 352, 21, 26, 10);
+        t.Add(IDC_HFS_Q, ControlKind::Edit, CString(), WS_TABSTOP, 380, 19, 30, 13);
+        t.Add(IDC_SURCHARGE, ControlKind::CheckBox, CString(u"上載荷重を考慮"), WS_TABSTOP, 418, 20, 70, 10);
     } else {
         t.Add(0, ControlKind::GroupBox, CString(u"抑止効果"), 0, 163, 7, 220, 30);
         t.Add(IDC_PULL, ControlKind::RadioButton, CString(u"引止め効果"), WS_TABSTOP | WS_GROUP, 170, 20, 60, 10);
@@ -399,9 +411,12 @@ BOOL CAnchorFlowDlg::OnInitDialog()
     const CAnchorData& data = m_plan ? Data() : none;
     SetDlgItemText(IDC_PFS_N, PlanNumberText(data.m_pFs[0], 2));
     SetDlgItemText(IDC_PFS_Q, PlanNumberText(data.m_pFs[1], 2));
-    if (m_bGeotext)
+    if (m_bGeotext) {
         SetDlgItemText(IDC_ALPHA1, PlanNumberText(data.m_alpha1, 3));
-    else
+        SetDlgItemText(IDC_HFS_N, PlanNumberText(data.m_HFs[0], 2));
+        SetDlgItemText(IDC_HFS_Q, PlanNumberText(data.m_HFs[1], 2));
+        CheckDlgButton(IDC_SURCHARGE, data.m_bSurcharge ? BST_CHECKED : BST_UNCHECKED);
+    } else
         CheckRadioButton(IDC_PULL, IDC_BOTH, IDC_PULL + std::clamp(data.m_nEffect, 0, 2));
     if (!m_bGeotext)
         ShowRates(*this, {IDC_KTUS, IDC_KTYS, IDC_HIKI}, data);
@@ -543,6 +558,9 @@ CAnchorFlowDlg::Entry CAnchorFlowDlg::ReadEntry()
         e.order = GetCheckedRadioButton(IDC_UPPER_FIRST, IDC_LOWER_FIRST) == IDC_LOWER_FIRST;
     if (m_bGeotext) {
         GetDlgItemText(IDC_ALPHA1, e.alpha1);
+        GetDlgItemText(IDC_HFS_N, e.hfsN);
+        GetDlgItemText(IDC_HFS_Q, e.hfsQ);
+        e.surcharge = IsDlgButtonChecked(IDC_SURCHARGE) != 0;
     } else {
         const int id = GetCheckedRadioButton(IDC_PULL, IDC_BOTH);
         e.effect = id == IDC_PULL ? 0 : id == IDC_TIGHTEN ? 1 : 2;

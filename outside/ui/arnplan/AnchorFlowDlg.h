@@ -48,6 +48,9 @@ public:
         IDC_KTYS = 9720,
         IDC_HIKI = 9721,
         IDC_DESIGN = 9722, // the design conditions of the stage reports (driving order)
+        IDC_HFS_N = 9723, // geotextile pull-out safety factors
+        IDC_HFS_Q = 9724,
+        IDC_SURCHARGE = 9725, // geotextile: surcharges over the anchorage counted
     };
 
     // The modeless anchor check and geotextile flows, and the modal check
@@ -83,6 +86,10 @@ public:
         // The coefficients kTus, kTys and the pull-out safety factor of the
         // design-force check (blank: kept as they are).
         CString kTus, kTys, hiki;
+        // Geotextiles: the safety factors of the pull-out resistance, normal
+        // and seismic (blank: kept), and whether surcharges count.
+        CString hfsN, hfsQ;
+        int surcharge = 0;
         std::vector<Row> rows;
     };
     static int ColumnCount(bool geotext);

@@ -3,6 +3,7 @@
 #include "common/ArchiveBytes.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/Shape.h"
 
 #include <cmath>
@@ -208,6 +209,26 @@ TEST_F(GeotextSlope, PullOutSafetyFactorAndTheAnchorageOfALayer)
     EXPECT_EQ(cc, -9e32);
 }
 
+TEST_F(GeotextSlope, SurchargesOverTheAnchorageAddTheirMeanWhenCounted)
+{
+    // 10 on the crest from x 30 on, in the normal state only: 15 m of the
+    // anchorage from the crossing to x 45 lie under it.
+    auto& load = *static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"上載")));
+    load.m_nKind = CSpOverLoad::kBunpu;
+    load.m_x1 = 30, load.m_x2 = 60, load.m_q1 = load.m_q2 = 10, load.m_bSeismic = 0;
+    c.SetActiveKaju({0});
+    CAnchor* g = data.GetArrayAnchor().GetAt(0);
+    g->m_TA = {5000, 5000};
+    ASSERT_EQ(CAnchorDriver::KeisanGeotext(cl, c, data), kCalcOk);
+    EXPECT_NEAR(g->m_geo[0].Sv, sv, 1e-9); // not counted
+    data.m_bSurcharge = 1;
+    ASSERT_EQ(CAnchorDriver::KeisanGeotext(cl, c, data), kCalcOk);
+    const double mean = 10 * 15 / le;
+    EXPECT_NEAR(g->m_geo[0].Sv, sv + mean, 1e-9);
+    EXPECT_NEAR(g->m_geo[0].Tp, tp * (sv + mean) / sv, 1e-6);
+    EXPECT_NEAR(g->m_geo[1].Sv, sv, 1e-9);
+}
+
 TEST_F(GeotextSlope, LayerThatDoesNotReachThroughGivesNothing)
 {
     CAnchor* g = data.GetArrayAnchor().GetAt(0);
@@ -268,10 +289,10 @@ TEST_F(PlaneSlope, AnchorDataOfLayoutTwoReadsItsConstructionHeights)
     const QByteArray now = StoreBytes([&](CArchive& ar) { data.Serialize(ar); });
     // Layout, the settings up to α2 (92 bytes), then the follow switch, the
     // settings of the tables and the design sheet (7 ints, 3 empty UTF-16
-    // strings of 4 bytes, the tendon, 7 doubles and 7 results: 212 bytes)
-    // and the count of no heights.
+    // strings of 4 bytes, the tendon, 3 doubles, the surcharge switch, 3
+    // doubles and 7 results: 216 bytes) and the count of no heights.
     constexpr int kSettings = 92;
-    constexpr int kDesign = 212;
+    constexpr int kDesign = 216;
     const QByteArray old = StoreBytes([&](CArchive& ar) {
         ar << int32_t(2);
         ar.Write(now.constData() + 4, kSettings - 4);

@@ -249,6 +249,7 @@ void FillPlans(CTaisakukou& t)
     t.GetAnchor().m_tendonStandard = CString(u"JIS G 3536");
     t.GetAnchor().m_Td1 = 152.7;
     t.GetGeotext().m_HFs = {2, 1.5};
+    t.GetGeotext().m_bSurcharge = 1;
     t.GetGeotext().GetArrayAnchor().AddNew()->m_geo[1].Tp = 45;
     t.GetHaneage().m_nMode = 2;
     t.GetHaneage().GetSet().m_results.AddNew()->m_angle = 32.5;
@@ -342,6 +343,24 @@ TEST(Countermeasure, AnchorAndPondingRecordsWithoutTheReportValuesStillLoad)
     ASSERT_TRUE(LoadBytes(OlderTail(land, 1, 40), [&](CArchive& ar) { landBack.Serialize(ar); }));
     EXPECT_TRUE(landBack == land);
     EXPECT_EQ(landBack.IsPrint(10), 1);
+}
+
+TEST(Countermeasure, AnchorDataOfLayoutFourHasNoSurchargeSwitch)
+{
+    CAnchorData data;
+    data.m_HFs = {12345.5, 23456.5};
+    data.m_bSurcharge = 1;
+    QByteArray bytes = StoreBytes([&](CArchive& ar) { data.Serialize(ar); });
+    const QByteArray hfs = StoreBytes([](CArchive& ar) { ar << 12345.5 << 23456.5; });
+    const qsizetype at = bytes.indexOf(hfs);
+    ASSERT_GT(at, 0);
+    bytes.remove(at + hfs.size(), 4);
+    bytes[0] = 4;
+    CAnchorData back;
+    ASSERT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_EQ(back.m_bSurcharge, 0);
+    back.m_bSurcharge = 1;
+    EXPECT_TRUE(back == data);
 }
 
 // A fill record of the layout before the angles: the newest record's bytes

@@ -220,6 +220,17 @@ TEST(AnchorFlowEntry, RowsAreCheckedBeforeThePlanChanges)
     geo.rows[1][8] = CString();
     EXPECT_FALSE(CAnchorFlowDlg::Apply(geo, true, layers, message));
     geo.rows[1][8] = CString(u"40");
+    // The pull-out safety factors (blank keeps them) and the surcharges.
+    EXPECT_EQ(layers.m_HFs, (std::array<double, 2> {1, 1}));
+    geo.hfsN = CString(u"2");
+    geo.surcharge = 1;
+    ASSERT_TRUE(CAnchorFlowDlg::Apply(geo, true, layers, message));
+    EXPECT_EQ(layers.m_HFs, (std::array<double, 2> {2, 1}));
+    EXPECT_EQ(layers.m_bSurcharge, 1);
+    geo.hfsQ = CString(u"0");
+    EXPECT_FALSE(CAnchorFlowDlg::Apply(geo, true, layers, message));
+    EXPECT_EQ(message, CString(u"引抜き抵抗の安全率を 0 より大きい数値で入力してください。"));
+    geo.hfsQ = CString();
     geo.alpha1 = CString(u"x");
     EXPECT_FALSE(CAnchorFlowDlg::Apply(geo, true, layers, message));
 }
