@@ -148,6 +148,12 @@ void CArcCase::SetActive(int kind, int index, bool on)
     PutFlag(m_activeFlags[size_t(kind)], index, on);
 }
 
+void CArcCase::ResetStatusFlags()
+{
+    for (auto& flags : m_activeFlags)
+        flags.clear();
+}
+
 int CArcCase::GetGyaku(int index) const { return Flag(m_gyaku, index); }
 void CArcCase::SetGyaku(int index, int on) { PutFlag(m_gyaku, index, on); }
 

@@ -111,6 +111,9 @@ public:
     // terrain); a case uses one centre range at most.
     bool IsActive(int kind, int index) const;
     void SetActive(int kind, int index, bool on);
+    // No setting of any kind in use (a case that no longer searches
+    // repeated arcs).
+    void ResetStatusFlags();
     // The number of entries the arc case keeps for the kind (every index
     // beyond them is not used).
     int GetActiveCount(int kind) const;

@@ -60,6 +60,8 @@ double CCalcBase::Pr(const slicekernel::SliceData* d, size_t n, const CalcContex
         return kNoFs;
     double addS, decT;
     ArbitSums(ctx, addS, decT);
+    if (ctx.prInDenominator)
+        return (s.T - decT) - (s.S + addS) / pfs;
     return pfs * (s.T - decT) - (s.S + addS);
 }
 

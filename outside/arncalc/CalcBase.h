@@ -31,6 +31,9 @@ struct CalcContext
     double xc = 0, yc = 0, r = 0; // circle
     int direction = 1; // +1: the mass slides towards -x
     bool nu0 = true; // N - U < 0 taken as 0
+    // Pr in the denominator of the planned safety factor: PFs = ΣS / (ΣT −
+    // Pr); otherwise PFs = (ΣS + Pr) / ΣT.
+    bool prInDenominator = false;
     double gammaW = 9.81;
     // Tension cracks at the head: x and depth (depth <= 0: none).
     double crackX[2] = {0, 0};

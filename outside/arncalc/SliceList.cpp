@@ -17,6 +17,13 @@ double CSliceList::m_regDist = 1.0;
 int CSliceList::m_bEnRegDist = 0;
 double CSliceList::m_regMinimumDist = 0.001;
 
+void CSliceList::SetDefault()
+{
+    m_regDist = 1.0;
+    m_bEnRegDist = 0;
+    m_regMinimumDist = 0.001;
+}
+
 namespace {
 
 slicekernel::Profile ProfileOf(const CShape& s)
@@ -188,6 +195,7 @@ CalcContext MakeContext(
     ctx.r = slip.r;
     ctx.direction = ws.direction;
     ctx.nu0 = CCase::GetNU0() != 0;
+    ctx.prInDenominator = c.GetIsBunbo() != 0;
     ctx.gammaW = s.gammaW;
     for (int i = 0; i < 2; ++i) {
         ctx.crackX[i] = c.m_crackX[size_t(i)];

@@ -57,6 +57,9 @@ public:
     static double m_regDist; // maximum slice width, m
     static int m_bEnRegDist; // the maximum slice width is in force
     static double m_regMinimumDist; // edges closer than this are merged
+    // The slice widths of a new site: no maximum width in force (1 m when
+    // switched on), edges closer than 1 mm merged.
+    static void SetDefault();
 
     // Ponding water elevations of the case (first one is the reference).
     void SetTansui(const std::vector<double>* levels);

@@ -1,5 +1,7 @@
 #pragma once
-// A circular arc of a slip line: centre, radius and its end points.
+// A circular arc of a slip line: centre, radius and its end points. A slip
+// arc hangs below its chord: it runs from its start to its end through the
+// lower of the two points halfway round.
 #include "outside/arninput/DPoint.h"
 
 namespace arn {
@@ -9,6 +11,14 @@ struct CArc
     CDPoint center;
     double r = 0;
     CDPoint start, end;
+
+    const CDPoint& GetStart() const { return start; }
+    const CDPoint& GetEnd() const { return end; }
+    // The point of the arc halfway between its ends.
+    CDPoint GetMid() const;
+    // The crossings of the arc with the segment a-b (the segment's ends
+    // widened by tol of its length), in order from a; their number (0-2).
+    int CrossAL(const CDPoint& a, const CDPoint& b, double tol, CDPoint& c1, CDPoint& c2) const;
 };
 
 } // namespace arn

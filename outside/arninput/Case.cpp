@@ -1,4 +1,4 @@
-// CCase record (layout 2; layout 1 ends after the repeat slip face):
+// CCase record (layout 4; layout 1 ends after the repeat slip face):
 //   int32 layout, string name, int32 quake, int32 formula, int32 water
 //   variant, int32 Janbu variant, int32 ponding method, int32 slip type,
 //   double Kh, 2 x double planned Fs, 2 x double Fs, 2 x double Pr,
@@ -8,7 +8,9 @@
 //   int32 enable U, int32 C-φ id, 4 x int32 active, 6 x int32 visible,
 //   int32 n + n x int32 active loads, int32 has repeat slip face and then its
 //   CShape record; 2 x double SHIN-Janbu θ, 2 x double Zw, double γt,
-//   double γsat, double φe.
+//   double γsat, double φe; from layout 3 6 x (int32 n + n x int32 index of
+//   a shape shown otherwise than its kind), from layout 4 int32 Pr formula
+//   (GetIsBunbo).
 // Case statics record (layout 1): int32 layout, int32 print case name,
 //   int32 print page number.
 #include "outside/arninput/Case.h"
@@ -89,6 +91,7 @@ CCase& CCase::operator=(const CCase& o)
     m_active = o.m_active;
     m_visible = o.m_visible;
     m_visibleExcept = o.m_visibleExcept;
+    m_nIsBunbo = o.m_nIsBunbo;
     m_activeKaju = o.m_activeKaju;
     SetRepSlideFace(o.m_repSlide.get());
     return *this;
@@ -160,6 +163,69 @@ void CCase::SetActive(int kind, int index)
             m_activeKaju.push_back(index);
     } else if (kind >= 0 && kind < 4) {
         m_active[size_t(kind)] = index < 0 ? -1 : index;
+    }
+}
+
+void CCase::SetActive(int kind, int index, bool exclusive)
+{
+    if (kind != kOverLoad) {
+        SetActive(kind, index);
+        return;
+    }
+    if (exclusive)
+        m_activeKaju.clear();
+    if (index >= 0 && std::find(m_activeKaju.begin(), m_activeKaju.end(), index) == m_activeKaju.end()) {
+        m_activeKaju.push_back(index);
+        std::sort(m_activeKaju.begin(), m_activeKaju.end());
+    }
+}
+
+void CCase::SetInActive(int kind, int index)
+{
+    if (kind == kOverLoad)
+        std::erase(m_activeKaju, index);
+    else if (kind >= 0 && kind < 4 && m_active[size_t(kind)] == index)
+        m_active[size_t(kind)] = -1;
+}
+
+bool CCase::IsActive(int kind, int index) const
+{
+    if (index < 0)
+        return false;
+    if (kind == kOverLoad)
+        return std::find(m_activeKaju.begin(), m_activeKaju.end(), index) != m_activeKaju.end();
+    return kind >= 0 && kind < 4 && m_active[size_t(kind)] == index;
+}
+
+void CCase::ResetStatusFlags()
+{
+    m_active.fill(-1);
+    m_activeKaju.clear();
+}
+
+int CCase::GetActiveKajuCount(const CConditionList& cl) const
+{
+    std::vector<CShape*> loads;
+    return GetShapeActiveList(kOverLoad, cl, loads);
+}
+
+void CCase::RemoveShapeIndex(int kind, int index)
+{
+    if (index < 0 || kind < 0 || kind >= kShapeKinds)
+        return;
+    RemoveVisibleIndex(kind, index);
+    if (kind == kOverLoad) {
+        std::vector<int> loads;
+        for (int i : m_activeKaju)
+            if (i != index)
+                loads.push_back(i > index ? i - 1 : i);
+        m_activeKaju = loads;
+    } else if (kind < 4) {
+        int& a = m_active[size_t(kind)];
+        if (a == index)
+            a = -1;
+        else if (a > index)
+            --a;
     }
 }
 
@@ -320,7 +386,7 @@ void CCase::ConvertSiUnit(bool toSI, double coef)
 void CCase::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 3);
+        StoreLayout(ar, 4);
         ar << m_caseName << int32_t(m_nQuake) << int32_t(m_nCalcType) << int32_t(m_nWaterType) << int32_t(m_nJanbuType)
            << int32_t(m_nTansuiMethod) << int32_t(m_nSlipType);
         ar << m_Kh << m_PFs[0] << m_PFs[1] << m_Fs[0] << m_Fs[1] << m_Pr[0] << m_Pr[1];
@@ -341,10 +407,11 @@ void CCase::Serialize(CArchive& ar)
            << m_shinPhiE;
         for (std::vector<int>& except : m_visibleExcept)
             SerializeInts(ar, except);
+        ar << int32_t(m_nIsBunbo);
         return;
     }
     CCase t;
-    const int layout = LoadLayout(ar, 3);
+    const int layout = LoadLayout(ar, 4);
     int32_t i[6];
     ar >> t.m_caseName;
     for (int32_t& v : i)
@@ -397,6 +464,11 @@ void CCase::Serialize(CArchive& ar)
             except.erase(std::unique(except.begin(), except.end()), except.end());
             std::erase_if(except, [](int i) { return i < 0; });
         }
+    if (layout >= 4) {
+        int32_t bunbo = 0;
+        ar >> bunbo;
+        t.m_nIsBunbo = bunbo ? 1 : 0;
+    }
     *this = t;
 }
 
@@ -430,7 +502,7 @@ void CCase::SetBunkenFs(int index) { St().bunkenFs = index; }
 int CCase::GetBunkenPFs() { return St().bunkenPFs; }
 void CCase::SetBunkenPFs(int index) { St().bunkenPFs = index; }
 
-void CCase::ConvertStaticSiUnit(bool toSI, double coef)
+void CCase::ConvertSiUnitStatic(bool toSI, double coef)
 {
     if (coef > 0 && isvalids(St().gammaW))
         St().gammaW *= toSI ? coef : 1.0 / coef;

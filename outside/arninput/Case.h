@@ -50,6 +50,12 @@ public:
     // 0 normal only, 1 normal and seismic, 2 seismic only.
     int GetQuake() const { return m_nQuake; }
     void SetQuake(int q) { m_nQuake = (q >= 0 && q <= 2) ? q : 0; }
+    // The formula index (m_nCalcType); an index outside 0-11 is ignored.
+    void SetSikiSelect(int formula)
+    {
+        if (formula >= 0 && formula < kFormulas)
+            m_nCalcType = formula;
+    }
     bool HasNormal() const { return m_nQuake != 2; }
     bool HasSeismic() const { return m_nQuake != 0; }
 
@@ -59,6 +65,19 @@ public:
     // Index of the active shape of a kind; for loads (4) the first active load; -1 none.
     int GetActive(int kind) const;
     void SetActive(int kind, int index);
+    // exclusive: the shape becomes the only active one of its kind; a load
+    // that is not exclusive joins the active loads. A negative index makes
+    // no shape of kinds 0-3 active.
+    void SetActive(int kind, int index, bool exclusive);
+    void SetInActive(int kind, int index);
+    bool IsActive(int kind, int index) const;
+    // No shape of any kind active (what the case shows stays).
+    void ResetStatusFlags();
+    // The active loads the condition list holds.
+    int GetActiveKajuCount(const CConditionList& cl) const;
+    // The shape at index of the kind left the section: the case's states
+    // of the shapes after it (active and shown) move down one place.
+    void RemoveShapeIndex(int kind, int index);
     // The shapes of a kind the case uses into the caller's list (not
     // owned): the active shape of kinds 0-3, the active loads (4) in their
     // order, every boring of the site (5; borings belong to no case).
@@ -95,6 +114,11 @@ public:
     void RemoveVisibleIndex(int kind, int index);
     // All six kinds inactive: the input-screen case.
     void SetInActiveAll();
+
+    // How the required deterrent force Pr enters the planned safety factor:
+    // 0 p.Fs = (ΣS + Pr) / ΣT, 1 p.Fs = ΣS / (ΣT − Pr).
+    int GetIsBunbo() const { return m_nIsBunbo; }
+    void SetIsBunbo(int on) { m_nIsBunbo = on ? 1 : 0; }
 
     int GetCFID() const { return m_nCFID; }
     void SetCFID(int id) { m_nCFID = id; }
@@ -147,7 +171,7 @@ public:
     static int GetBunkenPFs();
     static void SetBunkenPFs(int index);
     // γw converted with the unit system.
-    static void ConvertStaticSiUnit(bool toSI, double coef);
+    static void ConvertSiUnitStatic(bool toSI, double coef);
     // The print switches (the site file's own record of case settings).
     static void SerializeStatic(CArchive& ar);
     static void ResetStatics();
@@ -198,6 +222,7 @@ private:
     std::array<std::vector<int>, 6> m_visibleExcept;
     std::vector<int> m_activeKaju;
     std::unique_ptr<CSpSlideFace> m_repSlide;
+    int m_nIsBunbo = 0;
 };
 
 } // namespace arn

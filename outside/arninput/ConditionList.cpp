@@ -15,7 +15,6 @@
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 #include "outside/arninput/SpTopograph.h"
-#include "outside/slicekernel/Profile.h"
 
 #include <algorithm>
 
@@ -28,16 +27,6 @@ int g_hMax = 1;
 std::array<CShapeArray, kShapeKinds> MakeArrays()
 {
     return {CShapeArray(0), CShapeArray(1), CShapeArray(2), CShapeArray(3), CShapeArray(4), CShapeArray(5)};
-}
-
-slicekernel::Profile ProfileOf(const CShape& s)
-{
-    std::vector<double> xs, ys;
-    for (int i = 0; i < s.GetSize(); ++i) {
-        xs.push_back(s.GetAt(i)->x);
-        ys.push_back(s.GetAt(i)->y);
-    }
-    return slicekernel::MakeProfile(xs, ys);
 }
 } // namespace
 
@@ -78,6 +67,20 @@ CShape* CConditionList::GetShape(int kind, int index) const
 {
     const CShapeArray* a = GetShapeArrayPtr(kind);
     return (a && index >= 0 && index < a->GetSize()) ? a->GetAt(index) : nullptr;
+}
+
+int CConditionList::FindSameCoord(const CShape& shape) const
+{
+    const int kind = shape.WhatKind();
+    for (int i = 0; i < GetShapeSize(kind); ++i) {
+        const CShape& s = *GetShape(kind, i);
+        bool same = s.GetSize() == shape.GetSize();
+        for (int k = 0; same && k < s.GetSize(); ++k)
+            same = s.GetAt(k)->x == shape.GetAt(k)->x && s.GetAt(k)->y == shape.GetAt(k)->y;
+        if (same)
+            return i;
+    }
+    return -1;
 }
 
 CShape* CConditionList::CreateShape(int kind, const CString& name)
@@ -235,40 +238,15 @@ int CConditionList::CreateTisoPoly(int terrainIndex)
     auto* terrain = static_cast<CSpTopograph*>(GetShape(kTerrain, terrainIndex));
     if (!terrain)
         return -1;
-    const slicekernel::Profile top = ProfileOf(*terrain);
-    if (top.Empty())
-        return -1;
-    std::vector<slicekernel::Profile> lines;
-    for (int i = 0; i < GetShapeSize(kStratumLine); ++i)
-        lines.push_back(ProfileOf(*GetShape(kStratumLine, i)));
-    std::vector<slicekernel::Profile> b = slicekernel::StrataBoundaries(top, std::move(lines));
-
     // The lowest stratum reaches down to the bottom of the figure, or 10 m
     // below the lowest point when the figure has no bottom.
-    double low = top.y[0];
-    for (const auto& p : b)
-        for (double y : p.y)
-            low = std::min(low, y);
-    const double bottom = isvalids(m_yMin) && m_yMin < low ? m_yMin : low - 10.0;
-    slicekernel::Profile floor;
-    floor.x = {top.Left(), top.Right()};
-    floor.y = {bottom, bottom};
-    b.push_back(floor);
-
-    auto polys = std::make_unique<COwnArray<CSpStratum>>();
-    for (size_t k = 0; k + 1 < b.size(); ++k) {
-        auto poly = std::make_unique<CSpStratum>();
-        const auto& up = b[k];
-        const auto& lo = b[k + 1];
-        for (size_t i = 0; i < up.x.size(); ++i)
-            poly->Add(up.x[i], up.y[i]);
-        for (size_t i = lo.x.size(); i-- > 0;)
-            poly->Add(lo.x[i], lo.y[i]);
-        if (poly->GetArea() < 1e-9)
-            continue; // a stratum line lying wholly on the one above
-        poly->SetName(CString(QStringLiteral("%1").arg(polys->GetSize() + 1)));
-        polys->Add(std::move(poly));
-    }
+    CShapeArray work(kTerrain);
+    work.Add(terrain->Clone());
+    for (int k = 0; k < GetShapeSize(kStratumLine); ++k)
+        work.Add(GetShape(kStratumLine, k)->Clone());
+    std::unique_ptr<COwnArray<CSpStratum>> polys = work.CreatePolygon(m_yMin);
+    if (!polys)
+        return -1;
     m_undoTerrain = terrainIndex;
     m_undoHadPolys = terrain->GetPolyArray() != nullptr;
     m_undoPolys = terrain->TakePolyArray();

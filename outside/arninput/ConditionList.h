@@ -36,6 +36,9 @@ public:
     int GetShapeSize(int kind) const;
     CShape* GetShape(int kind, int index) const; // null when out of range
     CShape* CreateShape(int kind, const CString& name);
+    // The index of the first shape of the shape's kind with the same points
+    // (coordinates equal, in the same order); -1 when there is none.
+    int FindSameCoord(const CShape& shape) const;
     void DeleteShape(int kind, int index);
     // The name made unique among the shapes of the kind ("名前", "名前(2)" ...).
     CString CorrectShapeName(int kind, const CString& name) const;
@@ -97,14 +100,14 @@ public:
     int CreateDataFromGIS(const CString& path);
 
     // The section figure on the view: stratum polygons in their properties'
-    // colours, then the shapes of every kind the case shows (all without a
+    // colours, then the shapes the case shows (all without a
     // case), its active ones heavier.
     void Draw(CDC* dc, const ViewInf& view, const CCase* c = nullptr) const;
     // The shape vertex nearest to a device point within the tolerance
     // (device units); false when none is that near.
     bool FindNearPoint(const ViewInf& view, const CPoint& at, int tolerance, int& kind, int& index, int& vertex) const;
-    // Snapping of the case view, in section coordinates over the shapes of
-    // the kinds the case shows (every shape without a case): the nearest
+    // Snapping of the case view, in section coordinates over the shapes
+    // the case shows (every shape without a case): the nearest
     // vertex, and the nearest point on a line. dist in: the search radius
     // (<= 0 or blank: no limit), out: the distance found; a blank point
     // when nothing lies within the radius.

@@ -1,6 +1,7 @@
 // The section figure of a case: the stratum polygons in the colours of
-// their properties, then the lines of every shown kind, the case's active
-// shape of each kind drawn heavier; and the vertex nearest to a point.
+// their properties (and their names when asked), then the lines of every
+// shown kind, the case's active shape of each kind drawn heavier; and the
+// vertex nearest to a point.
 #include "framework/DC.h"
 #include "framework/GdiObject.h"
 #include "outside/arninput/Case.h"
@@ -73,6 +74,24 @@ void CConditionList::Draw(CDC* dc, const ViewInf& view, const CCase* c) const
                 dc->SelectObject(oldBrush);
             }
             dc->SelectObject(oldPen);
+            if (CSpStratum::m_bShowName) {
+                // Each name centred on a point inside its polygon, over the fills.
+                const int oldMode = dc->SetBkMode(TRANSPARENT);
+                const UINT oldAlign = dc->SetTextAlign(TA_CENTER | TA_BASELINE);
+                const COLORREF oldColor = dc->SetTextColor(RGB(0, 0, 0));
+                for (int i = 0; i < terrain->GetPolyArray()->GetSize(); ++i) {
+                    const CSpStratum& poly = *terrain->GetPolyArray()->GetAt(i);
+                    const CString name = poly.GetPropString(0, *this);
+                    CDPoint in;
+                    if (!name.IsEmpty() && poly.CalcInnerPoint(in)) {
+                        const CPoint at = view.DPtoLP(in);
+                        dc->TextOut(at.x, at.y, name);
+                    }
+                }
+                dc->SetTextColor(oldColor);
+                dc->SetTextAlign(oldAlign);
+                dc->SetBkMode(oldMode);
+            }
         }
     }
     for (int kind = 0; kind < 6; ++kind) {

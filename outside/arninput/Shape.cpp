@@ -5,6 +5,7 @@
 //   int32 layout, int32 kind, int32 n, n shape records.
 #include "outside/arninput/Shape.h"
 
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 #include "outside/arninput/SpBoring.h"
 #include "outside/arninput/SpOverLoad.h"
@@ -14,7 +15,9 @@
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/SpWaterLevel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace arn {
 
@@ -143,6 +146,71 @@ int CShape::GetCrossPoint(const CDPoint& a, const CDPoint& b, std::vector<CDPoin
     for (auto& h : hits)
         out.push_back(h.second);
     return int(out.size());
+}
+
+bool CShape::CalcInnerPoint(CDPoint& p) const
+{
+    const int n = GetSize();
+    if (n < 3)
+        return false;
+    double lo = GetAt(0)->x, hi = lo;
+    for (int i = 1; i < n; ++i) {
+        lo = std::min(lo, GetAt(i)->x);
+        hi = std::max(hi, GetAt(i)->x);
+    }
+    const double x = (lo + hi) / 2;
+    std::vector<double> ys;
+    for (int i = 0; i < n; ++i) {
+        const CDPoint& a = *GetAt(i);
+        const CDPoint& b = *GetAt((i + 1) % n);
+        if ((a.x <= x && b.x > x) || (b.x <= x && a.x > x))
+            ys.push_back(a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x));
+    }
+    if (ys.size() < 2)
+        return false;
+    std::sort(ys.begin(), ys.end());
+    p = CDPoint(x, (ys[0] + ys[1]) / 2);
+    return true;
+}
+
+std::unique_ptr<CShape> CShape::PolyToTopograph() const
+{
+    auto line = Create(kTerrain);
+    const int n = GetSize();
+    // The highest edge of the outline above x.
+    auto topAt = [&](double x) {
+        double top = -1e300;
+        for (int i = 0; i < n; ++i) {
+            const CDPoint& a = *GetAt(i);
+            const CDPoint& b = *GetAt((i + 1) % n);
+            if (x < std::min(a.x, b.x) || x > std::max(a.x, b.x))
+                continue;
+            top = std::max(top, a.x == b.x ? std::max(a.y, b.y) : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x));
+        }
+        return top;
+    };
+    std::vector<CDPoint> upper;
+    for (int i = 0; i < n; ++i) {
+        const CDPoint& p = *GetAt(i);
+        if (isvalids(p.x) && isvalids(p.y) && p.y >= topAt(p.x) - 1e-9)
+            upper.push_back(CDPoint(p.x, p.y));
+    }
+    std::stable_sort(upper.begin(), upper.end(), [](const CDPoint& a, const CDPoint& b) { return a.x < b.x; });
+    for (const CDPoint& p : upper)
+        line->Add(p.x, p.y);
+    return line;
+}
+
+bool CShape::IsLeftToRight() const { return GetSize() < 2 || GetAt(0)->x <= GetAt(GetSize() - 1)->x; }
+
+void CShape::LeftToRight()
+{
+    if (IsLeftToRight())
+        return;
+    std::vector<std::unique_ptr<CDPoint>> points = m_points.RemoveAll(false);
+    std::reverse(points.begin(), points.end());
+    for (auto& p : points)
+        m_points.Add(std::move(p));
 }
 
 int CShape::MoveAtSamePoint(const CDPoint& from, const CDPoint& to, double tol)

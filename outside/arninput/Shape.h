@@ -60,6 +60,19 @@ public:
     double GetTotalLength() const;
     // The crossings of the polyline with the segment a-b, in order along it.
     int GetCrossPoint(const CDPoint& a, const CDPoint& b, std::vector<CDPoint>& out) const;
+    // A point inside the shape taken as a polygon: halfway between the two
+    // lowest crossings of the vertical through the middle of its x range;
+    // false for fewer than three points or no such crossings.
+    bool CalcInnerPoint(CDPoint& p) const;
+    // The upper outline of the shape taken as a polygon, as a terrain line
+    // from left to right: its vertices that lie on the highest edge above
+    // their x.
+    std::unique_ptr<CShape> PolyToTopograph() const;
+    // The first point lies left of (or at) the last; a shape of fewer than
+    // two points counts as running left to right. LeftToRight reverses the
+    // order of the points of a shape that does not.
+    bool IsLeftToRight() const;
+    void LeftToRight();
     // Moves every point that lies on `from` (within tol) to `to`; returns how many moved.
     int MoveAtSamePoint(const CDPoint& from, const CDPoint& to, double tol = 1e-6);
 
@@ -121,6 +134,11 @@ public:
     // The first strata polygon that holds the point (the hit test of the
     // section's input screen); null when none does or there are none.
     static CSpStratum* Activate(const COwnArray<CSpStratum>* polys, const CDPoint& p);
+    // The strata polygons between the array's first shape (the ground) and
+    // the stratum lines after it, named 1, 2 ... from the top, the lowest
+    // one down to the bottom level (10 m under the lowest point when the
+    // level is blank or not below it); null without a ground of two points.
+    std::unique_ptr<COwnArray<CSpStratum>> CreatePolygon(double bottom) const;
     void Serialize(CArchive& ar);
 
 private:

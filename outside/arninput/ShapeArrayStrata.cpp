@@ -1,7 +1,9 @@
 // The stratum lines of recognised strata polygons.
 #include "outside/arninput/Shape.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpStratum.h"
 #include "outside/arninput/SpStratumLine.h"
+#include "outside/slicekernel/Profile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,6 +122,59 @@ std::unique_ptr<CShapeArray> CShapeArray::CreateStratumlinesFromStratumpoly(
         }
     }
     return lines;
+}
+
+namespace {
+
+slicekernel::Profile ShapeArrayStrataProfile(const CShape& s)
+{
+    std::vector<double> xs, ys;
+    for (int i = 0; i < s.GetSize(); ++i) {
+        xs.push_back(s.GetAt(i)->x);
+        ys.push_back(s.GetAt(i)->y);
+    }
+    return slicekernel::MakeProfile(xs, ys);
+}
+
+} // namespace
+
+std::unique_ptr<COwnArray<CSpStratum>> CShapeArray::CreatePolygon(double bottom) const
+{
+    if (GetSize() == 0)
+        return nullptr;
+    const slicekernel::Profile top = ShapeArrayStrataProfile(*GetAt(0));
+    if (top.Empty())
+        return nullptr;
+    std::vector<slicekernel::Profile> lines;
+    for (int i = 1; i < GetSize(); ++i)
+        lines.push_back(ShapeArrayStrataProfile(*GetAt(i)));
+    std::vector<slicekernel::Profile> b = slicekernel::StrataBoundaries(top, std::move(lines));
+
+    double low = top.y[0];
+    for (const auto& p : b)
+        for (double y : p.y)
+            low = std::min(low, y);
+    slicekernel::Profile floor;
+    floor.x = {top.Left(), top.Right()};
+    const double level = isvalids(bottom) && bottom < low ? bottom : low - 10.0;
+    floor.y = {level, level};
+    b.push_back(floor);
+
+    auto polys = std::make_unique<COwnArray<CSpStratum>>();
+    for (size_t k = 0; k + 1 < b.size(); ++k) {
+        auto poly = std::make_unique<CSpStratum>();
+        const auto& up = b[k];
+        const auto& lo = b[k + 1];
+        for (size_t i = 0; i < up.x.size(); ++i)
+            poly->Add(up.x[i], up.y[i]);
+        for (size_t i = lo.x.size(); i-- > 0;)
+            poly->Add(lo.x[i], lo.y[i]);
+        if (poly->GetArea() < 1e-9)
+            continue; // a stratum line lying wholly on the one above
+        poly->SetName(CString(QStringLiteral("%1").arg(polys->GetSize() + 1)));
+        polys->Add(std::move(poly));
+    }
+    return polys;
 }
 
 } // namespace arn

@@ -281,7 +281,7 @@ std::unique_ptr<CSpSlideFace> CSlideDrawObj::TransSpSlide(int) const
         const CArc& a = *GetArcFromPointIndex(0);
         face->Add(a.start.x, a.start.y);
         face->Add(a.end.x, a.end.y);
-        face->SetArcStyle(0, 2);
+        face->SetStyle(0, 2);
         face->SetOR(a.center.x, a.center.y, a.r);
         return face;
     }

@@ -45,7 +45,18 @@ template <class T> void Erase(std::vector<T>& v, int i)
 }
 } // namespace
 
-void CSpSlideFace::SetArcStyle(int i, int style) { Put(m_arcStyle, i, std::clamp(style, 0, kArcStyles - 1), 0); }
+void CSpSlideFace::SetStyle(int i, int style) { Put(m_arcStyle, i, std::clamp(style, 0, kArcStyles - 1), 0); }
+
+CString CSpSlideFace::GetStyleString(int i) const { return CString(GetStyle(i) == 0 ? u"直線" : u"円弧"); }
+
+void CSpSlideFace::SetStrengthSize(int n)
+{
+    const size_t size = size_t(std::max(n, 0));
+    m_arcStyle.resize(size, 0);
+    m_strength.resize(size, int(kStrengthStratum));
+    m_segC.resize(size, kBlank);
+    m_segPhi.resize(size, kBlank);
+}
 void CSpSlideFace::SetStrengthType(int i, int type)
 {
     Put(m_strength, i, std::clamp(type, 0, kStrengthTypes - 1), int(kStrengthStratum));

@@ -28,8 +28,14 @@ public:
     {
     }
 
-    int GetArcStyle(int i) const { return Get(m_arcStyle, i); }
-    void SetArcStyle(int i, int style);
+    int GetStyle(int i) const { return Get(m_arcStyle, i); }
+    void SetStyle(int i, int style);
+    // The segment's shape as the tables name it: "直線" or "円弧".
+    CString GetStyleString(int i) const;
+    // The per-point lists (styles, strength methods, segment strengths)
+    // hold n entries: the ones past n are dropped, new ones are straight
+    // with the stratum's strength.
+    void SetStrengthSize(int n);
     int GetStrengthType(int i) const
     {
         return (i >= 0 && i < int(m_strength.size())) ? m_strength[size_t(i)] : int(kStrengthStratum);

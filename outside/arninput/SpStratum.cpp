@@ -9,6 +9,8 @@
 
 namespace arn {
 
+bool CSpStratum::m_bShowName = false;
+
 double CSpStratum::GetArea() const
 {
     double a = 0;

@@ -30,6 +30,9 @@ public:
     COLORREF GetPropColor(const CConditionList& cl) const;
     void Copy(const CShape& other) override;
 
+    // The section figure writes each stratum's name inside its polygon.
+    static bool m_bShowName;
+
 protected:
     void SerializeOwn(CArchive& ar) override;
 

@@ -17,6 +17,14 @@ std::unique_ptr<COwnArray<CSpStratum>> ClonePolys(const COwnArray<CSpStratum>* p
     return r;
 }
 
+CSpStratum* CSpTopograph::FindStratumFromProp(int prop) const
+{
+    for (int i = 0; m_polys && i < m_polys->GetSize(); ++i)
+        if (m_polys->GetAt(i)->GetPropIndex() == prop)
+            return m_polys->GetAt(i);
+    return nullptr;
+}
+
 void CSpTopograph::Copy(const CShape& other)
 {
     CShape::Copy(other);

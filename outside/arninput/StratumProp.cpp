@@ -8,6 +8,13 @@
 
 namespace arn {
 
+void CStratumProp::SetStraProp_BasicSet(const CString& name, COLORREF color)
+{
+    *this = CStratumProp();
+    m_name = name;
+    m_color = color;
+}
+
 void CStratumProp::ConvertSiUnit(double factor)
 {
     for (double* v : {&m_gammaT, &m_gammaSat, &m_c})

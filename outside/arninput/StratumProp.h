@@ -21,6 +21,8 @@ public:
     int m_bMoridoLayer = 0; // an embankment layer for the deformation analysis
 
     bool operator==(const CStratumProp&) const = default;
+    // A new stratum of the name and colour with the default soil values.
+    void SetStraProp_BasicSet(const CString& name, COLORREF color);
     void ConvertSiUnit(double factor);
     void Serialize(CArchive& ar);
 };

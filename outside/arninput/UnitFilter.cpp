@@ -19,7 +19,6 @@ const double kCoefs[] = {10.0, 9.8, 9.81, 9.807, 9.8067, 9.80665};
 
 struct Settings
 {
-    int si = 1;
     int coef = 5;
     int roundOn = 1;
     int roundType = CUnitFilter::RoundHalf;
@@ -75,8 +74,10 @@ double RoundByRule(double value, int decimals, int rule)
     return r / scale;
 }
 
-int CUnitFilter::IsEnableSIUnit() { return S().si; }
-void CUnitFilter::EnableSIUnit(int si) { S().si = si ? 1 : 0; }
+int CUnitFilter::m_bSIUnit = 1;
+
+int CUnitFilter::IsEnableSIUnit() { return m_bSIUnit ? 1 : 0; }
+void CUnitFilter::EnableSIUnit(int si) { m_bSIUnit = si ? 1 : 0; }
 int CUnitFilter::GetCoefDigit() { return S().coef; }
 void CUnitFilter::SetCoefDigit(int index) { S().coef = (index >= 0 && index < 6) ? index : -1; }
 double CUnitFilter::GetCoefValue() { return S().coef >= 0 ? kCoefs[S().coef] : kCoefs[5]; }
@@ -97,6 +98,28 @@ double CUnitFilter::RoundUnit(double value, int code)
 CString CUnitFilter::ValidValStr(double value, int code)
 {
     return GetFormatStr(RoundUnit(value, code), -1, ValidDigit(code), CString());
+}
+
+double CUnitFilter::RoundUnit2(double value, int code) { return RoundByRule(value, ValidDigit(code), Rule(code)); }
+
+double CUnitFilter::GetRoundDownByValue(double value, double step)
+{
+    if (!isvalids(value) || !(step > 0) || !std::isfinite(step))
+        return value;
+    // A value that is a multiple up to binary error stays where it is.
+    const double q = value / step;
+    const double near = std::round(q);
+    const double n = std::fabs(q - near) <= std::max(1e-9, std::fabs(q) * 4e-15) ? near : std::floor(q);
+    return n * step;
+}
+
+CString CUnitFilter::DblToStr(double value) { return GetFormatStr(value, -1, arn::GetDoubleDigit(value), CString()); }
+
+CString CUnitFilter::IntToStr(int value)
+{
+    CString s;
+    s.Format(u"%d", value);
+    return s;
 }
 
 int CUnitFilter::IsEnableRoundValue() { return S().roundOn; }
@@ -137,15 +160,19 @@ double CUnitFilter::GetRoundRevTanFai(double tanPhi)
     return RoundByRule(tanPhi, ValidDigit(TanPhi), S().cfaiRoundup ? RoundUp : S().roundType);
 }
 
-void CUnitFilter::ResetDefaults() { S() = Settings(); }
+void CUnitFilter::SetDefault()
+{
+    S() = Settings();
+    m_bSIUnit = 1;
+}
 
 void CUnitFilter::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         const Settings& s = S();
         StoreLayout(ar, 1);
-        ar << int32_t(s.si) << int32_t(s.coef) << int32_t(s.roundOn) << int32_t(s.roundType) << int32_t(s.roundTypeFs)
-           << int32_t(s.roundTypePr) << int32_t(s.cfaiRoundup) << int32_t(s.sameDigit);
+        ar << int32_t(IsEnableSIUnit()) << int32_t(s.coef) << int32_t(s.roundOn) << int32_t(s.roundType)
+           << int32_t(s.roundTypeFs) << int32_t(s.roundTypePr) << int32_t(s.cfaiRoundup) << int32_t(s.sameDigit);
         ar << int32_t(s.digits.size());
         for (const auto& [code, d] : s.digits)
             ar << int32_t(code) << int32_t(d);
@@ -156,7 +183,6 @@ void CUnitFilter::Serialize(CArchive& ar)
     int32_t v[8];
     for (int32_t& x : v)
         ar >> x;
-    s.si = v[0] ? 1 : 0;
     s.coef = (v[1] >= 0 && v[1] < 6) ? v[1] : -1;
     s.roundOn = v[2] ? 1 : 0;
     s.roundType = std::clamp<int>(v[3], 0, 2);
@@ -171,6 +197,7 @@ void CUnitFilter::Serialize(CArchive& ar)
         s.digits[code] = std::clamp<int>(d, 0, 10);
     }
     S() = s;
+    m_bSIUnit = v[0] ? 1 : 0;
 }
 
 } // namespace arn

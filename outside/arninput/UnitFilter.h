@@ -17,6 +17,8 @@ public:
     // Rounding rules of the precision settings.
     enum RoundType { RoundUp = 0, RoundDown = 1, RoundHalf = 2 };
 
+    // The unit system: 1 SI (kN), 0 gravitational (tf).
+    static int m_bSIUnit;
     static int IsEnableSIUnit();
     static void EnableSIUnit(int si);
 
@@ -31,6 +33,17 @@ public:
     static int ValidDigit(int code);
     static double RoundUnit(double value, int code);
     static CString ValidValStr(double value, int code);
+    // The value rounded by the item's decimals and rule whether rounding is
+    // switched on or not (entries worked out from others, which are kept
+    // as they are shown).
+    static double RoundUnit2(double value, int code);
+    // The largest multiple of step not above the value (blank stays blank;
+    // a step not above 0 leaves the value).
+    static double GetRoundDownByValue(double value, double step);
+    // The value as text with as many decimals as it has (at most 10), and
+    // an integer as text, for messages.
+    static CString DblToStr(double value);
+    static CString IntToStr(int value);
     static int IsEnableRoundValue();
     static int EnableRoundValue(int on); // returns the previous switch
 
@@ -57,8 +70,8 @@ public:
     static double GetRoundRevTanFai(double tanPhi);
 
     static void Serialize(CArchive& ar);
-    // Back to the settings of a new installation.
-    static void ResetDefaults();
+    // Back to the settings of a new site (SI units).
+    static void SetDefault();
 };
 
 // The value rounded at the decimals by the rule (0 up, 1 down, 2 half away

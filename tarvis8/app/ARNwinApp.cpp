@@ -276,21 +276,14 @@ arn::CCase* CARNwinApp::CreateCase()
     arn::CCase& c = *doc->GetCase();
     CString name;
     if (n > 0) {
-        casestate::ResetStatusFlags(c);
+        c.ResetStatusFlags();
         const int active[3][2] = {{0, dlg.m_nTerrain}, {3, dlg.m_nSlip}, {2, dlg.m_nWater}};
         for (const auto& [kind, index] : active) {
-            casestate::SetActive(c, kind, index, true);
+            c.SetActive(kind, index, true);
             if (index >= 0)
-                casestate::SetVisible(c, true, kind, index);
+                c.SetVisible(kind, index, true);
         }
-        for (int i = 0; i < m_pConditionList->GetShapeSize(4); ++i) {
-            if (dlg.IsLoadConsidered(i)) {
-                casestate::SetActive(c, 4, i, false);
-                casestate::SetVisible(c, true, 4, i);
-            } else {
-                casestate::SetInActive(c, 4, i);
-            }
-        }
+        dlg.ApplyLoads(c, m_pConditionList->GetShapeSize(4));
         // A case without a slip surface searches repeated arcs.
         c.m_bRepeat = dlg.m_nSlip < 0 ? 1 : 0;
         name = dlg.m_strName;
@@ -332,7 +325,7 @@ void CARNwinApp::OnCaseNewCopy()
 void CARNwinApp::ConvertUnits(int si)
 {
     const int rounding = arn::CUnitFilter::EnableRoundValue(1);
-    arn::CUnitFilter::EnableSIUnit(si);
+    arn::CUnitFilter::m_bSIUnit = si;
     const double coef = arn::CUnitFilter::GetCoefValue();
     if (m_pMainFrame)
         if (CCaseDocTemplate* t = m_pMainFrame->GetCaseTemplate())
@@ -340,7 +333,7 @@ void CARNwinApp::ConvertUnits(int si)
                 doc->GetCase()->ConvertSiUnit(si != 0, coef);
                 doc->GetArcCase()->ConvertSiUnit(si != 0, coef);
             }
-    arn::CCase::ConvertStaticSiUnit(si != 0, coef);
+    arn::CCase::ConvertSiUnitStatic(si != 0, coef);
     if (m_pConditionList)
         m_pConditionList->ConvertSiUnit(si != 0, coef);
     ConvertCalcResultSiUnit();
@@ -361,8 +354,7 @@ void CARNwinApp::OnUnitSetting()
         return;
     }
     CString text;
-    const CString coef = arn::GetFormatStr(
-        arn::CUnitFilter::GetCoefValue(), -1, arn::GetDoubleDigit(arn::CUnitFilter::GetCoefValue()), CString());
+    const CString coef = arn::CUnitFilter::DblToStr(arn::CUnitFilter::GetCoefValue());
     if (now)
         text.Format(u"換算係数 %s によって (tf)から (N)に値を換算します。\n※この操作のあと再び(tf)に戻しても\n"
                     u"　元の値を完全には復元できない可能性があります。\n\nよろしいですか？",
@@ -441,7 +433,7 @@ void CARNwinApp::ImportCadShapes()
                 maxX = std::max(maxX, px);
                 maxY = std::max(maxY, py);
                 if (kind == 3)
-                    static_cast<arn::CSpSlideFace*>(shape)->SetArcStyle(i, style[size_t(i)]);
+                    static_cast<arn::CSpSlideFace*>(shape)->SetStyle(i, style[size_t(i)]);
             }
             if (firstKind < 0) {
                 firstKind = kind;
@@ -459,9 +451,9 @@ void CARNwinApp::ImportCadShapes()
     }
     V_TarvIn_Exit();
     if (truncated) {
-        CString text;
-        text.Format(u"Tarvisco で登録可能な座標データは%d点です。\n(超過分は読み込みません)", kMaxShapePoints);
-        AfxMessageBox(text, MB_OK);
+        AfxMessageBox(CString(u"Tarvisco で登録可能な座標データは") + arn::CUnitFilter::IntToStr(kMaxShapePoints)
+                + CString(u"点です。\n(超過分は読み込みません)"),
+            MB_OK);
     }
     if (total > 0)
         SetGenbaModified(TRUE);

@@ -8,7 +8,6 @@
 #include "app/SiteState.h"
 #include "doc/ARNwinDoc.h"
 #include "frame/CaseDocTemplate.h"
-#include "frame/CaseState.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
 #include "framework/Exception.h"
@@ -53,14 +52,14 @@ int CARNwinApp::FileOpenXml(const CString& path)
     for (int i = 0; i < slips; ++i) {
         CARNwinDoc* doc = t->CreateNewDocument();
         arn::CCase& c = *doc->GetCase();
-        casestate::ResetStatusFlags(c);
-        casestate::SetActive(c, 0, 0, true);
-        casestate::SetActive(c, 3, i, true);
-        casestate::SetActive(c, 2, 0, true);
-        casestate::SetVisible(c, true, 0, 0);
-        casestate::SetVisible(c, true, 3, i);
-        casestate::SetVisible(c, true, 2, 0);
-        casestate::SetVisible(c, false, 4, -1);
+        c.ResetStatusFlags();
+        c.SetActive(0, 0, true);
+        c.SetActive(3, i, true);
+        c.SetActive(2, 0, true);
+        c.SetVisible(0, 0, true);
+        c.SetVisible(3, i, true);
+        c.SetVisible(2, 0, true);
+        c.SetVisible(4, false);
         if (const arn::CShape* slip = m_pConditionList->GetShape(3, i))
             c.SetCaseName(slip->GetName());
         doc->SetCaseTitle();
@@ -87,17 +86,17 @@ CString CARNwinApp::WriteFsResult(const CString& fileName)
     if (c && c->m_bInputScreen && m_pConditionList) {
         section.Copy(*c);
         section.m_bInputScreen = 0;
-        casestate::ResetStatusFlags(section);
+        section.ResetStatusFlags();
         for (int kind : {0, 3, 2})
             if (m_pConditionList->GetShapeSize(kind) > 0)
-                casestate::SetActive(section, kind, 0, true);
+                section.SetActive(kind, 0, true);
         for (int i = 0; i < m_pConditionList->GetShapeSize(4); ++i)
-            casestate::SetActive(section, 4, i, false);
+            section.SetActive(4, i, false);
         c = &section;
     }
     double fs = arn::kBlank;
     if (c && m_pConditionList) {
-        c->m_nCalcType = arn::CCase::kModifiedFelleniusRoad;
+        c->SetSikiSelect(arn::CCase::kModifiedFelleniusRoad);
         arn::CCalcDriver driver;
         // A case without the data its calculation needs (strata not
         // recognised, a property without its values) has no safety factor.

@@ -129,9 +129,9 @@ bool CARNwinApp::ExportCommonData(const CString& path, BOOL remember)
             for (int i = 0; i < slip->GetSize(); ++i) {
                 CVCmnShape point;
                 point.SetVertexXY(slip->GetAt(i)->x, slip->GetAt(i)->y);
-                point.SetType(slip->GetArcStyle(i), slip->GetStrengthType(i));
+                point.SetType(slip->GetStyle(i), slip->GetStrengthType(i));
                 double ox = kBlankValue, oy = kBlankValue, r = kBlankValue;
-                if (i == 0 && slip->GetArcStyle(0) == 0 && slip->GetOR(ox, oy, r) && !IsBlank(ox) && !IsBlank(oy)
+                if (i == 0 && slip->GetStyle(0) == 0 && slip->GetOR(ox, oy, r) && !IsBlank(ox) && !IsBlank(oy)
                     && !IsBlank(r))
                     point.SetArc(ox, oy, r);
                 f.AddNewShape(point);
@@ -241,7 +241,7 @@ bool CARNwinApp::ImportCommonData()
                     int arc = -1, strength = -1;
                     s.GetType(arc, strength);
                     if (arc != -1)
-                        slip->SetArcStyle(point, arc);
+                        slip->SetStyle(point, arc);
                     if (strength != -1)
                         slip->SetStrengthType(point, strength);
                     // The last point that gives an arc sets it; points

@@ -204,12 +204,10 @@ void CARNwinApp::ResetSite()
     }
     m_systemData.ApplyToLibraries();
     SetGenbaModified(FALSE);
-    if (!arn::CUnitFilter::IsEnableSIUnit())
+    if (!arn::CUnitFilter::m_bSIUnit)
         ConvertUnits(1);
-    arn::CUnitFilter::ResetDefaults();
-    arn::CSliceList::m_regDist = 1.0;
-    arn::CSliceList::m_bEnRegDist = 0;
-    arn::CSliceList::m_regMinimumDist = 0.001;
+    arn::CUnitFilter::SetDefault();
+    arn::CSliceList::SetDefault();
 }
 
 int CARNwinApp::ReadSiteFile(const CString& path, int mode)

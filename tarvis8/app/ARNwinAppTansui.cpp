@@ -9,7 +9,6 @@
 #include "doc/ARNwinDoc.h"
 #include "doc/TansuiBatch.h"
 #include "frame/CaseDocTemplate.h"
-#include "frame/CaseState.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
 #include "framework/MessageBox.h"
@@ -106,7 +105,8 @@ void ComputeSection(CTansuiBatch& batch, CTansuiBatchSection& s, arn::CCondition
     double upper = batch.tansui_hi, lower = batch.tansui_low;
     if (batch.tansui_range != 4) {
         lower = LowestY(s.slip);
-        upper = arn::CUnitFilter::RoundUnit(lower + (HighestY(s.terrain) - lower) * (4 - batch.tansui_range) / 4.0, 34);
+        upper
+            = arn::CUnitFilter::RoundUnit2(lower + (HighestY(s.terrain) - lower) * (4 - batch.tansui_range) / 4.0, 34);
     }
     if (visible) {
         AddCalcResult(c, cl);
@@ -164,19 +164,19 @@ int CARNwinApp::RunTansuiBatch(const CString& path, int hidden)
 
     CARNwinDoc* doc = t->CreateNewDocument();
     arn::CCase& c = *doc->GetCase();
-    casestate::ResetStatusFlags(c);
+    c.ResetStatusFlags();
     for (int kind : {0, 3, 2}) {
-        casestate::SetActive(c, kind, 0, true);
-        casestate::SetVisible(c, true, kind, 0);
+        c.SetActive(kind, 0, true);
+        c.SetVisible(kind, 0, true);
     }
-    casestate::SetVisible(c, false, 4, -1);
+    c.SetVisible(4, false);
     c.SetCaseName(CString(u"仮想湛水地すべり"));
     const auto selectFormula = [&c, &batch] {
         if (batch.reverse_suibotu == 1) {
-            c.m_nCalcType = arn::CCase::kFelleniusPonding;
+            c.SetSikiSelect(arn::CCase::kFelleniusPonding);
             c.m_nTansuiMethod = 4;
         } else {
-            c.m_nCalcType = arn::CCase::kModifiedFelleniusRoad;
+            c.SetSikiSelect(arn::CCase::kModifiedFelleniusRoad);
         }
     };
     selectFormula();

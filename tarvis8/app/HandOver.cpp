@@ -38,17 +38,16 @@ CString FilePath(const CString& folder, const CString& name, const char16_t* ext
     return CString(QDir(folder.ToQString()).filePath(name.ToQString() + QString::fromUtf16(extension)));
 }
 
-void FillDesignated(CQrCmnTransfer& t, const arn::CCase&, double cx, double cy, double r)
+void FillDesignated(CQrCmnTransfer& t, const arn::CCase& c, double cx, double cy, double r)
 {
     t.m_arcSetA.SetKind(0);
     t.m_arcSetA.SetCenterX(cx, cx, 1.0);
     t.m_arcSetA.SetCenterY(cy, cy, 1.0);
     t.m_arcSetA.SetThird(r, r, 1.0);
-    // The slope library has no denominator switch: its setting is 0.
-    t.m_jouken.SetJouken(0, 1, arn::CCase::GetNU0() == 0 ? 1 : 0, 1, arn::CCase::GetGanmaW());
+    t.m_jouken.SetJouken(0, 1, arn::CCase::GetNU0() == 0 ? 1 : 0, c.GetIsBunbo() == 0 ? 1 : 0, arn::CCase::GetGanmaW());
 }
 
-void FillRepeated(CQrCmnTransfer& t, const arn::CCase&, const arn::CArcCase& arcCase, const arn::CRepeatList* list)
+void FillRepeated(CQrCmnTransfer& t, const arn::CCase& c, const arn::CArcCase& arcCase, const arn::CRepeatList* list)
 {
     const arn::CRepeateKey& key = arcCase.GetKey();
     if (const arn::CArcSetRadius* set = list ? list->GetActiveArcset(&arcCase) : nullptr) {
@@ -132,8 +131,10 @@ void FillRepeated(CQrCmnTransfer& t, const arn::CCase&, const arn::CArcCase& arc
         = key.m_nDrawMode == arn::CRepeateKey::kDrawMarked || key.m_nDrawMode == arn::CRepeateKey::kDrawBelowLimit;
     t.m_repKeyA.SetDisplay(0, 0, everyCircle ? 2 : 3);
 
+    // The key takes the case's Pr formula when it computes (SetParamToCase
+    // leaves it as the case has it).
     t.m_jouken.SetJouken(key.m_nCalcType == arn::CCase::kModifiedFelleniusRoad ? 1 : 0, key.m_nQuake,
-        arn::CCase::GetNU0() == 0 ? 1 : 0, 1, arn::CCase::GetGanmaW());
+        arn::CCase::GetNU0() == 0 ? 1 : 0, c.GetIsBunbo() == 0 ? 1 : 0, arn::CCase::GetGanmaW());
 }
 
 void FillCommon(CQrCmnTransfer& t, const CString& sitePath)

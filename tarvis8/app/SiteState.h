@@ -20,7 +20,6 @@ struct CSiteState
     bool bMouseInput = false;
     int nBoringStartup = 0;
     // Stratum names drawn in the section.
-    bool bShowStratumName = false;
     // The file last dropped on the main window.
     CString strDroppedPath;
     // The MS-DOS data file last read or written.

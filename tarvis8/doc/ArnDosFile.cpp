@@ -156,61 +156,24 @@ void SetSlipStyles(arn::CSpSlideFace& slip, const std::vector<int>& flags)
     const int n = slip.GetSize();
     for (int i = 0; i + 1 < n; ++i) {
         if (flags[size_t(i)] == 2 && flags[size_t(i) + 1] == 2) {
-            slip.SetArcStyle(i, 1);
+            slip.SetStyle(i, 1);
             ++i;
         } else if (flags[size_t(i)] == 2) {
-            slip.SetArcStyle(i, i == 0 ? 2 : (i == n - 2 ? 3 : 4));
+            slip.SetStyle(i, i == 0 ? 2 : (i == n - 2 ? 3 : 4));
         } else {
-            slip.SetArcStyle(i, 0);
+            slip.SetStyle(i, 0);
         }
     }
-}
-
-// A point inside the polygon: halfway between the first two crossings of
-// the vertical through the middle of its x range.
-bool InnerPoint(const arn::CShape& poly, double& x, double& y)
-{
-    const int n = poly.GetSize();
-    if (n < 3)
-        return false;
-    double lo = poly.GetAt(0)->x, hi = lo;
-    for (int i = 1; i < n; ++i) {
-        lo = std::min(lo, poly.GetAt(i)->x);
-        hi = std::max(hi, poly.GetAt(i)->x);
-    }
-    x = (lo + hi) / 2;
-    std::vector<double> ys;
-    for (int i = 0; i < n; ++i) {
-        const arn::CDPoint& a = *poly.GetAt(i);
-        const arn::CDPoint& b = *poly.GetAt((i + 1) % n);
-        if ((a.x <= x && b.x > x) || (b.x <= x && a.x > x))
-            ys.push_back(a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x));
-    }
-    if (ys.size() < 2)
-        return false;
-    std::sort(ys.begin(), ys.end());
-    y = (ys[0] + ys[1]) / 2;
-    return true;
-}
-
-bool SameCoords(const arn::CShape& a, const arn::CShape& b)
-{
-    if (a.GetSize() != b.GetSize())
-        return false;
-    for (int i = 0; i < a.GetSize(); ++i)
-        if (a.GetAt(i)->x != b.GetAt(i)->x || a.GetAt(i)->y != b.GetAt(i)->y)
-            return false;
-    return true;
 }
 
 // The index of the section's shape equal to the one given, or of the copy
 // added now.
 int AddOrFind(arn::CConditionList& section, const arn::CShape& shape, const CString& name)
 {
+    const int same = section.FindSameCoord(shape);
+    if (same >= 0)
+        return same;
     const int kind = shape.WhatKind();
-    for (int i = 0; i < section.GetShapeSize(kind); ++i)
-        if (SameCoords(*section.GetShape(kind, i), shape))
-            return i;
     arn::CShape* added = section.CreateShape(kind, section.CorrectShapeName(kind, name));
     const CString unique = added->GetName();
     added->Copy(shape);
@@ -336,12 +299,8 @@ bool ArnDosFile::Parse(const QByteArray& bytes, int kind)
     m_section = std::make_unique<arn::CConditionList>(false);
     arn::CConditionList& section = *m_section;
     section.m_siteName = r.Text(header, 42);
-    arn::CStratumProp* first = section.AddStratumProp();
-    first->m_name = CString(u"地層１");
-    first->m_color = 180 | (180 << 8) | (180 << 16);
-    arn::CStratumProp* second = section.AddStratumProp();
-    second->m_name = CString(u"地層２");
-    second->m_color = 125 | (255 << 8) | (125 << 16);
+    section.AddStratumProp()->SetStraProp_BasicSet(CString(u"地層１"), RGB(180, 180, 180));
+    section.AddStratumProp()->SetStraProp_BasicSet(CString(u"地層２"), RGB(125, 255, 125));
     for (int set : {1, 2}) {
         const double c = r.F64(blocks + (set == 1 ? kC1 : kC2));
         const double tanPhi = r.F64(blocks + (set == 1 ? kPhi1 : kPhi2));
@@ -456,6 +415,7 @@ void ArnDosFile::BuildSlot(
             minY = std::min(minY, s->GetAt(i)->y);
         }
 
+    slip.SetStrengthSize(slip.GetSize());
     for (int i = 0; i < slip.GetSize(); ++i)
         slip.SetStrengthType(i, strength[size_t(i)]);
     SetSlipStyles(slip, flags);
@@ -472,19 +432,19 @@ void ArnDosFile::BuildSlot(
         }
         // The strata between the terrain, the boundary and the bottom; the
         // boundary itself is not kept in the section.
-        arn::CConditionList work(false);
-        work.m_yMin = bottom;
-        work.CreateShape(arn::kTerrain, CString())->Copy(terrain);
+        arn::CShapeArray lines(arn::kTerrain);
+        lines.Add(terrain.Clone());
         if (withLine)
-            work.CreateShape(arn::kStratumLine, CString())->Copy(stratum);
-        if (work.CreateTisoPoly(0) > 0) {
-            auto polys = static_cast<arn::CSpTopograph*>(work.GetShape(arn::kTerrain, 0))->TakePolyArray();
-            for (int p = 0; polys && p < polys->GetSize(); ++p) {
+            lines.Add(stratum.Clone());
+        auto polys = lines.CreatePolygon(bottom);
+        if (polys && polys->GetSize() > 0) {
+            for (int p = 0; p < polys->GetSize(); ++p) {
                 arn::CSpStratum* poly = polys->GetAt(p);
                 int prop = 0;
-                double px = 0, py = 0, ty = 0, sy = 0;
-                if (withLine && InnerPoint(*poly, px, py) && terrain.GetYAt(px, ty) && py < ty
-                    && (!stratum.GetYAt(px, sy) || py < sy))
+                arn::CDPoint in;
+                double ty = 0, sy = 0;
+                if (withLine && poly->CalcInnerPoint(in) && terrain.GetYAt(in.x, ty) && in.y < ty
+                    && (!stratum.GetYAt(in.x, sy) || in.y < sy))
                     prop = 1;
                 poly->SetPropIndex(prop);
             }
@@ -499,8 +459,8 @@ void ArnDosFile::BuildSlot(
             continue;
         const int kind = shape->WhatKind();
         const int at = AddOrFind(section, *shape, CString(name));
-        c.SetActive(kind, at);
-        c.SetVisible(kind, true);
+        c.SetActive(kind, at, true);
+        c.SetVisible(kind, at, true);
     }
 }
 

@@ -7,28 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The highest point of the closed polygon's outline above x.
-double TopAt(const arn::CShape& poly, double x)
-{
-    double top = -1e300;
-    const int n = poly.GetSize();
-    for (int i = 0; i < n; ++i) {
-        const arn::CDPoint& a = *poly.GetAt(i);
-        const arn::CDPoint& b = *poly.GetAt((i + 1) % n);
-        if (x < std::min(a.x, b.x) || x > std::max(a.x, b.x))
-            continue;
-        if (a.x == b.x)
-            top = std::max({top, a.y, b.y});
-        else
-            top = std::max(top, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x));
-    }
-    return top;
-}
-
-} // namespace
-
 int32_t CDosfileStruct::ToThousandths(double metres) { return int32_t(metres * 1000.0 + 0.5); }
 
 int16_t CDosfileStruct::StrengthCode(int t)
@@ -73,26 +51,18 @@ bool CDosfileStruct::Build(const arn::CConditionList& section, const arn::CCase&
         return false;
     for (int i = 0; i < terrain->GetSize(); ++i)
         Merge(terrain->GetAt(i)->x, terrain->GetAt(i)->y, 0);
-    // The boundary is the upper edge of the chosen property's polygon: its
-    // points from the left end of the polygon up to its right end.
-    if (const auto* polys = terrain->GetPolyArray())
-        for (int p = 0; p < polys->GetSize() && stratumProp >= 0; ++p) {
-            const arn::CSpStratum* poly = polys->GetAt(p);
-            if (poly->GetPropIndex() != stratumProp || poly->GetSize() < 2)
-                continue;
-            for (int i = 0; i < poly->GetSize(); ++i) {
-                const arn::CDPoint& pt = *poly->GetAt(i);
-                if (pt.y >= TopAt(*poly, pt.x) - 1e-9)
-                    Merge(pt.x, pt.y, 1);
-            }
-            break;
-        }
+    // The boundary is the upper edge of the chosen property's polygon.
+    if (const arn::CSpStratum* poly = stratumProp >= 0 ? terrain->FindStratumFromProp(stratumProp) : nullptr) {
+        const auto line = poly->PolyToTopograph();
+        for (int i = 0; i < line->GetSize(); ++i)
+            Merge(line->GetAt(i)->x, line->GetAt(i)->y, 1);
+    }
     if (const arn::CShape* water = c.GetActiveShape(arn::kWaterLevel, section))
         for (int i = 0; i < water->GetSize(); ++i)
             Merge(water->GetAt(i)->x, water->GetAt(i)->y, 2);
     if (const auto* slip = static_cast<const arn::CSpSlideFace*>(c.GetActiveShape(arn::kSlideFace, section)))
         for (int i = 0; i < slip->GetSize(); ++i) {
-            const bool arc = slip->GetArcStyle(i) != 0 || (i > 0 && slip->GetArcStyle(i - 1) == 1);
+            const bool arc = slip->GetStyle(i) != 0 || (i > 0 && slip->GetStyle(i - 1) == 1);
             Merge(slip->GetAt(i)->x, slip->GetAt(i)->y, 3, arc ? 2 : 1, StrengthCode(slip->GetStrengthType(i)));
         }
     return true;

@@ -7,44 +7,11 @@
 
 namespace casestate {
 
-namespace {
-constexpr int kLoad = 4;
-} // namespace
+void SetActive(arn::CCase& c, int kind, int index, bool exclusive) { c.SetActive(kind, index, exclusive); }
 
-void SetActive(arn::CCase& c, int kind, int index, bool exclusive)
-{
-    if (kind == kLoad) {
-        std::vector<int> loads = exclusive ? std::vector<int>() : c.GetActiveKaju();
-        if (index >= 0 && std::find(loads.begin(), loads.end(), index) == loads.end())
-            loads.push_back(index);
-        std::sort(loads.begin(), loads.end());
-        c.SetActiveKaju(loads);
-        return;
-    }
-    c.SetActive(kind, index);
-}
+void SetInActive(arn::CCase& c, int kind, int index) { c.SetInActive(kind, index); }
 
-void SetInActive(arn::CCase& c, int kind, int index)
-{
-    if (kind == kLoad) {
-        std::vector<int> loads = c.GetActiveKaju();
-        std::erase(loads, index);
-        c.SetActiveKaju(loads);
-    } else if (c.GetActive(kind) == index) {
-        c.SetActive(kind, -1);
-    }
-}
-
-bool IsActive(const arn::CCase& c, int kind, int index)
-{
-    if (index < 0)
-        return false;
-    if (kind == kLoad) {
-        const auto& loads = c.GetActiveKaju();
-        return std::find(loads.begin(), loads.end(), index) != loads.end();
-    }
-    return c.GetActive(kind) == index;
-}
+bool IsActive(const arn::CCase& c, int kind, int index) { return c.IsActive(kind, index); }
 
 void SetVisible(arn::CCase& c, bool on, int kind, int index)
 {
@@ -54,34 +21,9 @@ void SetVisible(arn::CCase& c, bool on, int kind, int index)
         c.SetVisible(kind, index, on);
 }
 
-void ResetStatusFlags(arn::CCase& c)
-{
-    for (int k = 0; k < 4; ++k)
-        c.SetActive(k, -1);
-    c.SetActiveKaju({});
-}
+void ResetStatusFlags(arn::CCase& c) { c.ResetStatusFlags(); }
 
-void RemoveShapeIndex(arn::CCase& c, int kind, int index)
-{
-    if (index < 0)
-        return;
-    c.RemoveVisibleIndex(kind, index);
-    if (kind == kLoad) {
-        std::vector<int> loads;
-        for (int i : c.GetActiveKaju())
-            if (i != index)
-                loads.push_back(i > index ? i - 1 : i);
-        c.SetActiveKaju(loads);
-        return;
-    }
-    if (kind < 0 || kind > 3)
-        return;
-    const int a = c.GetActive(kind);
-    if (a == index)
-        c.SetActive(kind, -1);
-    else if (a > index)
-        c.SetActive(kind, a - 1);
-}
+void RemoveShapeIndex(arn::CCase& c, int kind, int index) { c.RemoveShapeIndex(kind, index); }
 
 int GetActiveKajuCount(const arn::CCase& c) { return int(c.GetActiveKaju().size()); }
 

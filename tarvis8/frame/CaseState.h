@@ -1,9 +1,9 @@
 #pragma once
 // What the program asks of a case's state in the terms of its commands:
 // shapes made active alone or together with others (loads), made inactive,
-// shown, and dropped when the section loses a shape. The data library keeps
-// one active index per kind 0 to 3 and a list of active loads; each shape
-// is shown or hidden on its own.
+// shown, and dropped when the section loses a shape (the data library's
+// case does the work), the arc case's stratum flags after a reorder, and
+// cases by name.
 #include "framework/String.h"
 
 #include <vector>

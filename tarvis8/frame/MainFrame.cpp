@@ -337,7 +337,7 @@ void CMainFrame::SetCommands()
         RedrawAllViews();
     });
     Handle(ID_STRATUM_NAME, [this] {
-        SiteState().bShowStratumName = !SiteState().bShowStratumName;
+        arn::CSpStratum::m_bShowName = !arn::CSpStratum::m_bShowName;
         RedrawAllViews();
     });
     Handle(ID_SYSTEM_CONDITIONS, [this] { OnSystemConditions(); });
@@ -406,7 +406,7 @@ void CMainFrame::SetUpdateRules()
         c.workspaceVisible = m_wndWorkspace.Dock() && m_wndWorkspace.Dock()->isVisible();
         c.inputVisible = m_wndInput.Dock() && m_wndInput.Dock()->isVisible();
         c.mouseInput = SiteState().bMouseInput;
-        c.showStratumName = SiteState().bShowStratumName;
+        c.showStratumName = arn::CSpStratum::m_bShowName;
         updaterules::State s;
         if (!updaterules::Evaluate(ui->m_nID, c, s))
             return;

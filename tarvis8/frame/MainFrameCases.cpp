@@ -336,7 +336,7 @@ arn::CCase* CMainFrame::OnAddCaseCopy(const CString& name, int slip)
     doc->GetCase()->m_bInputScreen = 0;
     doc->GetCase()->SetCaseName(name);
     if (slip >= 0)
-        casestate::SetActive(*doc->GetCase(), 3, slip, true);
+        doc->GetCase()->SetActive(3, slip, true);
     doc->SetCaseTitle();
     // The source's busy mark must not keep the copy's frame from coming up.
     const int busy = source->GetTaisakukou()->IsMovingCase();
@@ -398,21 +398,16 @@ int CMainFrame::EditCaseRegistration()
     RenameCalcResultCase(oldName, dlg.m_strName);
     if (oldName != dlg.m_strName)
         SyncToolProjectFiles(0, oldName, dlg.m_strName);
-    casestate::ResetStatusFlags(c);
+    c.ResetStatusFlags();
     c.m_bRepeat = slip < 0 ? 1 : 0;
-    casestate::SetActive(c, 0, terrain, true);
-    casestate::SetActive(c, 3, slip, true);
-    casestate::SetActive(c, 2, water, true);
+    c.SetActive(0, terrain, true);
+    c.SetActive(3, slip, true);
+    c.SetActive(2, water, true);
     for (int kind : {0, 3, 2})
         if (c.GetActive(kind) >= 0)
-            casestate::SetVisible(c, true, kind, c.GetActive(kind));
+            c.SetVisible(kind, c.GetActive(kind), true);
     SetCasePaneText(PaneText(c));
-    for (int i = 0; i < cl->GetShapeSize(4); ++i) {
-        if (dlg.IsLoadConsidered(i))
-            casestate::SetActive(c, 4, i, false);
-        else
-            casestate::SetInActive(c, 4, i);
-    }
+    dlg.ApplyLoads(c, cl->GetShapeSize(4));
     const int t = cl->GetEditableType();
     for (int k : {0, 2, 3, 4})
         cl->SetEditable(k, c.GetActive(k));
@@ -421,6 +416,8 @@ int CMainFrame::EditCaseRegistration()
     doc->SetCaseTitle();
     SetGenbaModified(TRUE);
     SendMessage(WM_WORKSPACE_TAB, c.IsRepeatCaseSetting() ? 1 : 0, 0);
+    if (!c.IsRepeatCaseSetting())
+        doc->GetArcCase()->ResetStatusFlags();
     UpdateWorkspace();
     return result;
 }

@@ -100,9 +100,11 @@ CString GetTextStr(CSpread7* grid, long col, long row)
     return grid->GetText();
 }
 
-double GetText(CSpread7* grid, long col, long row)
+double GetText(CSpread7* grid, long col, long row, double empty)
 {
     const QString text = GetTextStr(grid, col, row).ToQString().trimmed();
+    if (text.isEmpty())
+        return empty;
     bool ok = false;
     const double v = text.toDouble(&ok); // C conventions whatever the locale
     return ok ? v : -9e32;

@@ -24,8 +24,9 @@ void SetCellDecPlaces(CSpread7* grid, long col, long row, int decimals);
 void SetLock(CSpread7* grid, long col, long row, bool lock);
 void SetColHidden(CSpread7* grid, long col, bool hidden);
 void SetRowHidden(CSpread7* grid, long row, bool hidden);
-// The cell's number; -9e32 for an empty cell or a text that is no number.
-double GetText(CSpread7* grid, long col, long row);
+// The cell's number; the default for an empty cell, -9e32 for a text that
+// is no number.
+double GetText(CSpread7* grid, long col, long row, double empty = -9e32);
 CString GetTextStr(CSpread7* grid, long col, long row);
 
 } // namespace arn

@@ -6,7 +6,6 @@
 #include "dialogs/calc/CalcArcTansuiDlg.h"
 #include "dialogs/calc/CalcArcTansuiInfoDlg.h"
 #include "dialogs/result/CalcResults.h"
-#include "frame/CaseState.h"
 #include "frame/MainFrame.h"
 #include "framework/MessageBox.h"
 #include "outside/arncalc/ArcCase.h"
@@ -145,11 +144,11 @@ void CCalcArcTansuiDlg::OnAddCase()
     made->m_bTansuiMode = 0;
     made->m_PFs = {data.GetTansuiBase().m_pFsN, data.GetTansuiBase().m_pFsQ};
     made->SetQuake(0);
-    casestate::SetActive(*made, arn::kSlideFace, s, true);
-    casestate::SetVisible(*made, true, arn::kSlideFace, s);
+    made->SetActive(arn::kSlideFace, s, true);
+    made->SetVisible(arn::kSlideFace, s, true);
     const int w = m_pCl->GetShapeArrayPtr(arn::kWaterLevel)->Add(std::move(water));
-    casestate::SetActive(*made, arn::kWaterLevel, w, true);
-    casestate::SetVisible(*made, true, arn::kWaterLevel, w);
+    made->SetActive(arn::kWaterLevel, w, true);
+    made->SetVisible(arn::kWaterLevel, w, true);
 
     frame->SendMessage(CMainFrame::WM_CASE_ACTIVATED, 0, 0);
     frame->UpdateWorkspace();

@@ -1,6 +1,5 @@
 #include "dialogs/result/CalcResults.h"
 
-#include "frame/CaseState.h"
 #include "outside/arncalc/CalcResArray.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/DocVer.h"
@@ -68,7 +67,7 @@ void AdjustCalcResultSize(const arn::CConditionList& cl)
 
 void RemoveCalcResultShape(int kind, int index)
 {
-    ForEachStored([kind, index](arn::CCase& c) { casestate::RemoveShapeIndex(c, kind, index); });
+    ForEachStored([kind, index](arn::CCase& c) { c.RemoveShapeIndex(kind, index); });
 }
 
 void RenameCalcResultCase(const CString& oldName, const CString& newName)

@@ -91,7 +91,7 @@ std::vector<CString> CCaseReplacementDlg::InfoTexts(int row) const
     texts[2] = slip ? slip->GetName() : CString(u"(繰返し円弧)");
     const arn::CShape* water = c.GetActiveShape(2, *m_pConditionList);
     texts[3] = water ? water->GetName() : CString(u"(水位なし)");
-    const int loads = casestate::GetActiveKajuCount(c);
+    const int loads = c.GetActiveKajuCount(*m_pConditionList);
     if (loads > 0)
         texts[4].Format(u"考慮(%d)", loads);
     else

@@ -49,6 +49,17 @@ bool CNewCaseDlg::IsLoadConsidered(int i) const
     return i >= 0 && i < int(m_loadFlags.size()) && m_loadFlags[size_t(i)] != 0;
 }
 
+void CNewCaseDlg::ApplyLoads(arn::CCase& c, int count) const
+{
+    for (int i = 0; i < count; ++i) {
+        if (IsLoadConsidered(i))
+            c.SetActive(4, i, false);
+        else
+            c.SetInActive(4, i);
+        c.SetVisible(4, i, IsLoadConsidered(i));
+    }
+}
+
 std::vector<int> CNewCaseDlg::TerrainChoices() const
 {
     std::vector<int> choices;
@@ -238,7 +249,7 @@ void CNewCaseDlg::FillLoads()
     m_loads->verticalHeader()->setVisible(true);
     for (int r = 0; r < n; ++r) {
         const auto* load = static_cast<const arn::CSpOverLoad*>(m_pConditionList->GetShape(4, r));
-        const bool considered = m_pCase && casestate::IsActive(*m_pCase, 4, r);
+        const bool considered = m_pCase && m_pCase->IsActive(4, r);
         m_loads->setItem(r, 0, new QTableWidgetItem(QString(load->GetName()))); // owned by the table
         m_loads->setItem(r, 1, new QTableWidgetItem(considered ? kConsidered : kNotConsidered)); // owned by the table
         int type = load->m_nKind;

@@ -43,6 +43,9 @@ public:
     // The name becomes the case's, or "ケース%d" with the number of cases.
     void Init(arn::CConditionList* cl, const CCasePtrArray* cases, arn::CCase* c);
     bool IsLoadConsidered(int i) const;
+    // The case considers and shows the loads ticked here, and neither
+    // considers nor shows the others (count: the loads of the section).
+    void ApplyLoads(arn::CCase& c, int count) const;
 
     // The checks of OK on the values given (the terrain, slip and water
     // entries as shape indexes, -1 repeated arc / no water); an empty

@@ -98,6 +98,40 @@ TEST(Driver, ResultsGoIntoTheCaseByItsSeismicMode)
     }
 }
 
+TEST(Driver, ThePrFormulaOfTheCasePutsPrInTheDenominatorWhenAsked)
+{
+    for (int formula : {CCase::kFellenius, CCase::kBishop}) {
+        CConditionList cl;
+        CCase c;
+        CircleCase(cl, c, 10, 25);
+        c.m_nCalcType = formula;
+        c.m_Kh = 0.15;
+        c.SetQuake(1);
+        c.SetIsBunbo(1);
+        c.m_PFs = {1.5, 1.2};
+        CCalcDriver drv;
+        drv.SetDataPtr(&c, &cl);
+        drv.CreateCalc(c);
+        double fs, fsq, pr, prq;
+        ASSERT_EQ(drv.KeisanFsPr(fs, fsq, pr, prq, 1.5, 1.2), kCalcOk);
+        // PFs = ΣS / (ΣT − Pr) on the sums at the planned Fs.
+        CSliceList normal, seismic;
+        ASSERT_EQ(drv.KeisanFixNaToGetS(normal, seismic), kCalcOk);
+        EXPECT_NEAR(normal.GetTotalS() / (normal.GetTotalT() - pr), 1.5, 1e-9) << formula;
+        EXPECT_NEAR(seismic.GetTotalSe() / (seismic.GetTotalTTe() - prq), 1.2, 1e-9) << formula;
+        // The usual form gives another force on the same slip.
+        c.SetIsBunbo(0);
+        CCalcDriver usual;
+        usual.SetDataPtr(&c, &cl);
+        usual.CreateCalc(c);
+        double fs0, fsq0, pr0, prq0;
+        usual.KeisanFsPr(fs0, fsq0, pr0, prq0, 1.5, 1.2);
+        EXPECT_EQ(fs0, fs);
+        EXPECT_NEAR(pr0, 1.5 * normal.GetTotalT() - normal.GetTotalS(), 1e-9) << formula;
+        EXPECT_NE(pr0, pr);
+    }
+}
+
 TEST(Driver, RefusalsLeaveTheSafetyFactorBlank)
 {
     CConditionList noStrata(false);

@@ -176,6 +176,15 @@ TEST(PassLines, TheListKeepsItsSettingsByKindAndWhatACaseUses)
     list.SetActiveIndex(0);
     EXPECT_TRUE(list.DeleteRepSet(0, 0));
     EXPECT_EQ(list.GetActiveArcset(), nullptr);
+
+    // A case that stops searching repeated arcs uses none of the settings.
+    arc.SetActive(0, 0, true);
+    arc.SetActive(2, 1, true);
+    arc.ResetStatusFlags();
+    for (int kind = 0; kind < 4; ++kind)
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(arc.IsActive(kind, i)) << kind << " " << i;
+    EXPECT_EQ(list.GetActivePassLineSize(&arc), 0);
 }
 
 TEST(PassLines, TheStrataACaseMayNotPassComeFromTheTerrain)

@@ -298,3 +298,33 @@ TEST(RepeatedArcs, TheCrackOfTheStrengthKeySitsAtTheHeadOfEveryCircle)
     EXPECT_EQ(cut.GetStrengthType(), 2);
     EXPECT_EQ(cut.GetStrengthKey().m_nCrack, 0);
 }
+
+TEST(RepeatedArcs, CirclesMissingTheGroundGiveBlankFactorsAndASiteWithoutStrataNoMesh)
+{
+    CConditionList cl;
+    CCase c;
+    slopefixture::Embankment(cl, c);
+    CArcSetRadius set = Grid();
+    set.m_r0 = 2; // the small circles stay above the ground
+    set.SetDataPtr(&c, &cl);
+    auto mesh = set.Calculate(2);
+    ASSERT_TRUE(mesh);
+    int missing = 0, computed = 0;
+    for (const CRepMeshPoint& p : mesh->m_points) {
+        if (p.IsComputed()) {
+            ++computed;
+            continue;
+        }
+        missing += p.status == kCalcNoCrossing;
+        EXPECT_EQ(p.fs[0], -9e32);
+        EXPECT_EQ(p.fs[1], -9e32);
+        EXPECT_EQ(p.pr[0], -9e32);
+    }
+    EXPECT_GT(missing, 0);
+    EXPECT_GT(computed, 0);
+
+    // Without strata there is no section to cut: no mesh.
+    while (cl.GetStratumPropSize() > 0)
+        cl.RemoveStratumProp(0);
+    EXPECT_EQ(set.Calculate(1), nullptr);
+}

@@ -180,3 +180,75 @@ TEST(Recognition, TheInputCheckNamesTheFirstMissingInput)
     load->m_q2 = 10;
     EXPECT_EQ(c.CheckValidDataSetting2(cl), 0);
 }
+
+TEST(Recognition, AnArrayOfGroundAndLinesMakesThePolygonsDownToItsBottom)
+{
+    CShapeArray lines(kTerrain);
+    CShape* ground = lines.AddNew(kTerrain);
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {10.0, 0.0}, {30.0, 10.0}, {50.0, 10.0}})
+        ground->Add(x, y);
+    CShape* line = lines.AddNew(kStratumLine);
+    line->Add(0, -2);
+    line->Add(50, 4);
+    auto polys = lines.CreatePolygon(-20);
+    ASSERT_NE(polys, nullptr);
+    ASSERT_EQ(polys->GetSize(), 2);
+    EXPECT_NEAR(polys->GetAt(0)->GetArea(), 250.0, 1e-9);
+    EXPECT_NEAR(polys->GetAt(1)->GetArea(), 1050.0, 1e-9);
+    EXPECT_EQ(polys->GetAt(1)->GetName(), CString(u"2"));
+    // A bottom above the lowest point gives way to 10 m under it.
+    auto deep = lines.CreatePolygon(0);
+    EXPECT_NEAR(deep->GetAt(1)->GetArea(), 50 * 1.0 + 50 * 12, 1e-9); // the line's mean height is 1
+    EXPECT_EQ(CShapeArray(kTerrain).CreatePolygon(-20), nullptr);
+
+    // The lower polygon's inner point lies between the line and the bottom
+    // in the middle of its x range; its upper outline is the line.
+    CDPoint in;
+    ASSERT_TRUE(polys->GetAt(1)->CalcInnerPoint(in));
+    EXPECT_DOUBLE_EQ(in.x, 25);
+    EXPECT_DOUBLE_EQ(in.y, (-20 + 1.0) / 2);
+    const auto top = polys->GetAt(1)->PolyToTopograph();
+    ASSERT_GE(top->GetSize(), 2);
+    EXPECT_EQ(top->WhatKind(), kTerrain);
+    EXPECT_EQ(*top->GetAt(0), CDPoint(0, -2));
+    EXPECT_EQ(*top->GetAt(top->GetSize() - 1), CDPoint(50, 4));
+    for (int i = 0; i < top->GetSize(); ++i)
+        EXPECT_NEAR(top->GetAt(i)->y, -2 + 6 * top->GetAt(i)->x / 50, 1e-9) << i;
+    CShape two(kTerrain);
+    two.Add(0, 0);
+    two.Add(1, 1);
+    EXPECT_FALSE(two.CalcInnerPoint(in));
+
+    CSpTopograph terrain;
+    terrain.SetPolyArray(std::move(polys));
+    terrain.GetPolyArray()->GetAt(1)->SetPropIndex(4);
+    EXPECT_EQ(terrain.FindStratumFromProp(4), terrain.GetPolyArray()->GetAt(1));
+    EXPECT_EQ(terrain.FindStratumFromProp(3), nullptr);
+}
+
+TEST(Recognition, AShapeWithTheSamePointsIsFoundAndLinesTurnLeftToRight)
+{
+    CConditionList cl;
+    Line(cl, kWaterLevel, {{0, 1}, {20, 2}});
+    Line(cl, kWaterLevel, {{0, 1}, {20, 3}});
+    CShape same(kWaterLevel);
+    same.Add(0, 1);
+    same.Add(20, 3);
+    EXPECT_EQ(cl.FindSameCoord(same), 1);
+    same.Add(30, 3);
+    EXPECT_EQ(cl.FindSameCoord(same), -1);
+    CShape terrain(kTerrain); // the same points of another kind
+    terrain.Add(0, 1);
+    terrain.Add(20, 2);
+    EXPECT_EQ(cl.FindSameCoord(terrain), -1);
+
+    CShape back(kWaterLevel);
+    back.Add(20, 3);
+    back.Add(std::make_unique<CDPoint>(10, 2, 7));
+    back.Add(0, 1);
+    EXPECT_FALSE(back.IsLeftToRight());
+    back.LeftToRight();
+    EXPECT_TRUE(back.IsLeftToRight());
+    EXPECT_EQ(*back.GetAt(0), CDPoint(0, 1));
+    EXPECT_EQ(*back.GetAt(1), CDPoint(10, 2, 7));
+}

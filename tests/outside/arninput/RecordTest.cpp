@@ -52,14 +52,14 @@ void LoadSite(const QByteArray& bytes, CConditionList& cl, std::vector<std::uniq
 
 TEST(SiteRecords, StoreLoadStoreGivesTheSameBytes)
 {
-    CUnitFilter::ResetDefaults();
+    CUnitFilter::SetDefault();
     CUnitFilter::SetValidFs(4);
     CConditionList cl;
     sitefixture::Fill(cl);
     auto cases = sitefixture::Cases();
     const QByteArray first = StoreSite(cl, cases);
 
-    CUnitFilter::ResetDefaults();
+    CUnitFilter::SetDefault();
     CConditionList back(false);
     std::vector<std::unique_ptr<CCase>> backCases;
     LoadSite(first, back, backCases);
@@ -78,7 +78,7 @@ TEST(SiteRecords, StoreLoadStoreGivesTheSameBytes)
     EXPECT_EQ(backCases[1]->GetCaseName(), CString(u"地震時"));
     EXPECT_EQ(backCases[1]->GetActiveShape(kSlideFace, back)->GetSize(), 2);
     EXPECT_EQ(back.GetEditableShape()->GetName(), CString(u"すべり面"));
-    CUnitFilter::ResetDefaults();
+    CUnitFilter::SetDefault();
 }
 
 TEST(SiteRecords, EveryShortReadThrowsAndLeavesTheOpenDataAsItWas)
@@ -142,9 +142,9 @@ TEST(CaseRecord, TheFirstLayoutReadsWithoutTheShinJanbuValues)
     auto cases = sitefixture::Cases();
     CCase& b = *cases[1];
     const QByteArray bytes = StoreBytes([&](CArchive& ar) { b.Serialize(ar); });
-    // Without the six lists of shapes shown apart from their kind, then
-    // without the seven SHIN-Janbu values.
-    QByteArray first = bytes.left(bytes.size() - 6 * 4 - 7 * 8);
+    // Without the Pr formula, the six lists of shapes shown apart from
+    // their kind, then without the seven SHIN-Janbu values.
+    QByteArray first = bytes.left(bytes.size() - 4 - 6 * 4 - 7 * 8);
     first[0] = 1;
     CCase back;
     EXPECT_TRUE(LoadBytes(first, [&](CArchive& ar) { back.Serialize(ar); }));
@@ -192,8 +192,9 @@ TEST(CaseRecord, EachShapeIsShownOrHiddenOnItsOwnAndReadsBack)
     EXPECT_FALSE(back.IsVisible(kWaterLevel, 1));
 
     // The second layout knows whole kinds only: every terrain is shown.
-    // (Six counts, and one index each for the terrains and the water levels.)
-    QByteArray second = bytes.left(bytes.size() - 6 * 4 - 2 * 4);
+    // (The Pr formula, six counts, and one index each for the terrains and
+    // the water levels.)
+    QByteArray second = bytes.left(bytes.size() - 4 - 6 * 4 - 2 * 4);
     second[0] = 2;
     CCase old;
     LoadBytes(second, [&](CArchive& ar) { old.Serialize(ar); });

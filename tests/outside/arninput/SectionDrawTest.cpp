@@ -41,6 +41,22 @@ TEST(SectionFigure, StrataInTheirColoursAndTheCaseShapes)
     EXPECT_EQ(int(lines.size()), shapes - cl.GetShapeSize(kBoring));
     EXPECT_EQ(lines[0].pen.width, 3); // the active terrain
     EXPECT_EQ(lines[2].pen.width, 1); // the second stratum line, not active
+    EXPECT_EQ(rec.Count(DCRecord::Text), 0);
+
+    // The stratum names, each inside its own polygon, when asked for.
+    rec.Clear();
+    CSpStratum::m_bShowName = true;
+    cl.Draw(&dc, v, &c);
+    CSpStratum::m_bShowName = false;
+    const auto texts = rec.OfKind(DCRecord::Text);
+    ASSERT_EQ(int(texts.size()), terrain->GetPolyArray()->GetSize());
+    for (int i = 0; i < int(texts.size()); ++i) {
+        const CSpStratum& poly = *terrain->GetPolyArray()->GetAt(i);
+        EXPECT_EQ(CString(texts[size_t(i)].text), poly.GetPropString(0, cl));
+        CDPoint in;
+        ASSERT_TRUE(poly.CalcInnerPoint(in));
+        EXPECT_EQ(texts[size_t(i)].start, v.DPtoLP(in));
+    }
 }
 
 TEST(SectionFigure, TheNearestVertexWithinTheTolerance)

@@ -30,7 +30,7 @@ void Fill(CConditionList& cl)
     s->Add(5, 0);
     s->Add(25, -5);
     s->Add(45, 10);
-    s->SetArcStyle(0, 2);
+    s->SetStyle(0, 2);
     s->SetStrengthType(1, 5);
     s->SetSegmentCF(1, 12.5, 20);
     s->SetOR(25, 20, 25);

@@ -137,3 +137,64 @@ TEST(WaterLine, DrawnWithItsMarkOnTheUpperSide)
     CSpWaterLevel::LineWaterLev(&dc, v, true, 0, -9e32, 40, 5); // a blank level draws nothing
     EXPECT_TRUE(rec.records.empty());
 }
+
+TEST(SlideFace, ThePointListsTakeTheSizeGivenAndNameTheSegmentShapes)
+{
+    CSpSlideFace f;
+    for (int i = 0; i < 4; ++i)
+        f.Add(i, -i);
+    f.SetStyle(3, 2);
+    f.SetStrengthType(3, 5);
+    f.SetStrengthSize(3); // the entries past 3 go
+    EXPECT_EQ(f.GetStyle(3), 0);
+    EXPECT_EQ(f.GetStrengthType(3), int(CSpSlideFace::kStrengthStratum));
+    f.SetStyle(1, 4);
+    f.SetStrengthSize(5); // new entries are straight on the stratum's strength
+    EXPECT_EQ(f.GetStyle(1), 4);
+    EXPECT_EQ(f.GetStyle(4), 0);
+    EXPECT_EQ(f.GetStrengthType(4), int(CSpSlideFace::kStrengthStratum));
+    EXPECT_EQ(f.GetStyleString(0), CString(u"直線"));
+    EXPECT_EQ(f.GetStyleString(1), CString(u"円弧"));
+}
+
+TEST(SlideArc, TheMidPointAndTheCrossingsLieOnTheHangingArc)
+{
+    CArc half {CDPoint(0, 10), 10, CDPoint(-10, 10), CDPoint(10, 10)};
+    EXPECT_NEAR(half.GetMid().x, 0, 1e-12);
+    EXPECT_NEAR(half.GetMid().y, 0, 1e-12);
+    CArc a {CDPoint(0, 10), 10, CDPoint(-6, 2), CDPoint(8, 4)};
+    EXPECT_EQ(a.GetStart(), CDPoint(-6, 2));
+    EXPECT_EQ(a.GetEnd(), CDPoint(8, 4));
+    const double t = (std::atan2(-8.0, -6.0) + std::atan2(-6.0, 8.0)) / 2;
+    EXPECT_NEAR(a.GetMid().x, 10 * std::cos(t), 1e-12);
+    EXPECT_NEAR(a.GetMid().y, 10 + 10 * std::sin(t), 1e-12);
+    // The same arc given from its other end.
+    CArc back {a.center, a.r, a.end, a.start};
+    EXPECT_NEAR(back.GetMid().y, a.GetMid().y, 1e-12);
+
+    const double x1 = std::sqrt(19.0);
+    const struct
+    {
+        CDPoint from, to;
+        double tol;
+        int n;
+        double firstX;
+    } cuts[] = {
+        {CDPoint(-20, 1), CDPoint(20, 1), 0, 2, -x1}, // both on the arc, from the left
+        {CDPoint(20, 1), CDPoint(-20, 1), 0, 2, x1}, // in order from the segment's start
+        {CDPoint(-20, 5), CDPoint(20, 5), 0, 0, 0}, // the circle, but past the arc's ends
+        {CDPoint(0, -5), CDPoint(0, 1), 0, 1, 0}, // one crossing within the segment
+        {CDPoint(-20, 1), CDPoint(-4.5, 1), 0, 0, 0}, // stops short
+        {CDPoint(-20, 1), CDPoint(-4.5, 1), 0.01, 1, -x1}, // reaches it with the tolerance
+    };
+    for (const auto& c : cuts) {
+        CDPoint c1, c2;
+        ASSERT_EQ(a.CrossAL(c.from, c.to, c.tol, c1, c2), c.n) << c.from.x << " " << c.from.y;
+        if (c.n > 0) {
+            EXPECT_NEAR(c1.x, c.firstX, 1e-9);
+            EXPECT_NEAR(std::hypot(c1.x - a.center.x, c1.y - a.center.y), a.r, 1e-9);
+        }
+        if (c.n > 1)
+            EXPECT_NEAR(c2.x, -c.firstX, 1e-9);
+    }
+}

@@ -53,7 +53,7 @@ TEST(Rounding, HalvesGoAwayFromZeroAtTheirDecimals)
 
 TEST(UnitFilter, ValidDigitAndRoundUnitFollowTheTableAndTheRule)
 {
-    CUnitFilter::ResetDefaults();
+    CUnitFilter::SetDefault();
     CUnitFilter::SetValidFs(3);
     CUnitFilter::SetValidC(1);
     const struct
@@ -78,8 +78,37 @@ TEST(UnitFilter, ValidDigitAndRoundUnitFollowTheTableAndTheRule)
     EXPECT_EQ(CUnitFilter::ValidDigit(999), 3);
     EXPECT_EQ(CUnitFilter::EnableRoundValue(0), 1);
     EXPECT_DOUBLE_EQ(CUnitFilter::RoundUnit(1.23456, CUnitFilter::Fs), 1.23456);
+    // The second form rounds whatever the switch says.
+    EXPECT_DOUBLE_EQ(CUnitFilter::RoundUnit2(1.23456, CUnitFilter::Fs), 1.235);
+    EXPECT_EQ(CUnitFilter::RoundUnit2(kBlank, CUnitFilter::Fs), kBlank);
     EXPECT_EQ(CUnitFilter::EnableRoundValue(1), 0);
-    CUnitFilter::ResetDefaults();
+    CUnitFilter::SetDefault();
+}
+
+TEST(UnitFilter, RoundingDownToAStepAndTheTextsOfMessages)
+{
+    const struct
+    {
+        double value, step, expected;
+    } down[] = {
+        {-23.4, 10, -30},
+        {-20.0, 10, -20},
+        {17.9, 10, 10},
+        {0.3, 0.1, 0.3}, // a multiple up to binary error stays
+        {5.0, 0, 5.0},
+        {kBlank, 10, kBlank},
+    };
+    for (const auto& d : down)
+        EXPECT_DOUBLE_EQ(CUnitFilter::GetRoundDownByValue(d.value, d.step), d.expected) << d.value << " " << d.step;
+    EXPECT_EQ(CUnitFilter::DblToStr(9.80665), CString(u"9.80665"));
+    EXPECT_EQ(CUnitFilter::DblToStr(10.0), CString(u"10"));
+    EXPECT_EQ(CUnitFilter::IntToStr(1000), CString(u"1000"));
+
+    // The SI flag is the member the commands set; a new site is in SI units.
+    CUnitFilter::m_bSIUnit = 0;
+    EXPECT_EQ(CUnitFilter::IsEnableSIUnit(), 0);
+    CUnitFilter::SetDefault();
+    EXPECT_EQ(CUnitFilter::m_bSIUnit, 1);
 }
 
 namespace {
@@ -120,7 +149,7 @@ void RoundTripUnits()
 
 TEST(UnitFilter, ASiteInTfGoesToKnAndBack)
 {
-    CUnitFilter::ResetDefaults();
+    CUnitFilter::SetDefault();
     RoundTripUnits();
 }
 
@@ -155,14 +184,14 @@ TEST(TextHelpers, FormatsAndParsesInTheCConventions)
 TEST(CaseStatics, GammaWFollowsTheUnitSystem)
 {
     CCase::ResetStatics();
-    CUnitFilter::ResetDefaults();
+    CUnitFilter::SetDefault();
     EXPECT_FALSE(CCase::IsAbnormalGammaW());
-    CCase::ConvertStaticSiUnit(false, CUnitFilter::GetCoefValue());
+    CCase::ConvertSiUnitStatic(false, CUnitFilter::GetCoefValue());
     CUnitFilter::EnableSIUnit(0);
     EXPECT_NEAR(CCase::GetGanmaW(), 9.81 / 9.80665, 1e-12);
     EXPECT_FALSE(CCase::IsAbnormalGammaW());
     CCase::SetGanmaW(9.81); // kN value left in tf units
     EXPECT_TRUE(CCase::IsAbnormalGammaW());
     CCase::ResetStatics();
-    CUnitFilter::ResetDefaults();
+    CUnitFilter::SetDefault();
 }

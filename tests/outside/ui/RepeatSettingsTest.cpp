@@ -60,7 +60,7 @@ private:
 
 TEST_F(RepeatSettings, StrengthOffersOnlyTheGivenPairsAndAsksBeforeResultsGo)
 {
-    CUnitFilter::ResetDefaults();
+    CUnitFilter::SetDefault();
     CConditionList cl;
     cl.SetDesignatedCF(1, 12.5, 20);
     cl.SetDesignatedCF(2, -9e32, 30); // C not given

@@ -62,10 +62,11 @@ TEST(GridCell, NumbersAndBlanksBothWays)
     EXPECT_EQ(GetText(&grid, 1, 1), 1.235);
     EXPECT_TRUE(GetTextStr(&grid, 1, 2).IsEmpty());
     EXPECT_EQ(GetText(&grid, 1, 2), -9e32);
+    EXPECT_EQ(GetText(&grid, 1, 2, 0.0), 0.0); // an empty cell reads as the default given
     EXPECT_EQ(GetText(&grid, 1, 3), 42);
     EXPECT_TRUE(GetTextStr(&grid, 1, 4).IsEmpty());
     SetText(&grid, 2, 1, CString(u"盛土"));
-    EXPECT_EQ(GetText(&grid, 2, 1), -9e32); // a text is no number
+    EXPECT_EQ(GetText(&grid, 2, 1, 0.0), -9e32); // a text is no number
     std::setlocale(LC_NUMERIC, saved.c_str());
 
     // Row -1 colours the whole column; the other helpers reach their cell.

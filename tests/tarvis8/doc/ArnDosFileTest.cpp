@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         CCase::ResetStatics();
-        CUnitFilter::ResetDefaults();
+        CUnitFilter::SetDefault();
         CSliceList::m_regDist = 0.5;
         CSliceList::m_bEnRegDist = 1;
         // Terrain with a point at 12.3456 m, a boundary recognised into two
@@ -49,8 +49,8 @@ protected:
         auto* slip = static_cast<CSpSlideFace*>(m_section.CreateShape(kSlideFace, CString(u"すべり")));
         for (auto [x, y] : {std::pair {5.0, 0.0}, {20.0, -6.0}, {40.0, 10.0}})
             slip->Add(x, y);
-        slip->SetArcStyle(0, 0);
-        slip->SetArcStyle(1, 4);
+        slip->SetStyle(0, 0);
+        slip->SetStyle(1, 4);
         slip->SetStrengthType(0, 3);
         m_section.SetDesignatedCF(1, 12.0, 30.0);
         for (const char16_t* name : {u"A", u"A", u""}) {
@@ -68,7 +68,7 @@ protected:
     void TearDown() override
     {
         CCase::ResetStatics();
-        CUnitFilter::ResetDefaults();
+        CUnitFilter::SetDefault();
         CSliceList::m_regDist = 1.0;
         CSliceList::m_bEnRegDist = 0;
     }
@@ -155,7 +155,7 @@ TEST_F(ArnDosFileTest, WrittenValuesAndTheirReadingBack)
     EXPECT_EQ(section->GetShapeSize(kSlideFace), 1);
     const auto* slip = static_cast<const CSpSlideFace*>(section->GetShape(kSlideFace, 0));
     EXPECT_EQ(slip->GetStrengthType(0), 4); // code 3 reads as type 4
-    EXPECT_EQ(slip->GetArcStyle(1), 3); // an arc part ending the line
+    EXPECT_EQ(slip->GetStyle(1), 3); // an arc part ending the line
     const auto* terrain = static_cast<const CSpTopograph*>(section->GetShape(kTerrain, 0));
     ASSERT_NE(terrain->GetPolyArray(), nullptr);
     ASSERT_EQ(terrain->GetPolyArray()->GetSize(), 2);

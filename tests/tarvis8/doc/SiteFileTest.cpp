@@ -121,7 +121,7 @@ protected:
     static void ResetAll()
     {
         CCase::ResetStatics();
-        CUnitFilter::ResetDefaults();
+        CUnitFilter::SetDefault();
         CSliceList::m_regDist = 1.0;
         CSliceList::m_bEnRegDist = 0;
         CSliceList::m_regMinimumDist = 0.001;

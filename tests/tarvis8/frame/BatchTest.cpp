@@ -271,7 +271,7 @@ TEST_F(HandOverTest, RefusalsShowTheirMessageAndWriteNothing)
     SiteState().strGenbaPath = CString(m_dir.filePath(QStringLiteral("site.tv8")));
     // A slip surface of several segments is not a single arc.
     static_cast<arn::CSpSlideFace*>(Cl().GetShape(3, 0))->SetOR(-9e32, -9e32, -9e32);
-    casestate::SetActive(*c, 3, 0, true);
+    c->SetActive(3, 0, true);
     m_frame->OnLiquefaction();
     EXPECT_EQ(m_boxes.LastText(), CString(u"指定すべりの場合は「単円弧」のみ有効です。"));
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("site"))));
@@ -531,4 +531,19 @@ TEST(HandOverFill, TheLinesTheArcCaseUsesGoOverNumberedWithTheirValidPoints)
     CQrCmnTransfer strata;
     handover::FillRepeated(strata, c, arc, &list);
     EXPECT_EQ(strata.m_arcSetA.m_aNotPass, (std::vector<uint32_t> {0, 0, 1}));
+}
+
+TEST(HandOverFill, TheDenominatorFlagIsSetWhenTheCasePutsPrOverTheSum)
+{
+    for (int bunbo : {0, 1}) {
+        arn::CCase c;
+        c.SetIsBunbo(bunbo);
+        CQrCmnTransfer designated;
+        handover::FillDesignated(designated, c, 10, 20, 15);
+        EXPECT_EQ(designated.m_jouken.m_nBunbo, bunbo == 0 ? 1 : 0);
+        arn::CArcCase arc;
+        CQrCmnTransfer repeated;
+        handover::FillRepeated(repeated, c, arc, nullptr);
+        EXPECT_EQ(repeated.m_jouken.m_nBunbo, bunbo == 0 ? 1 : 0);
+    }
 }

@@ -88,14 +88,14 @@ TEST_F(ShellTest, UnitChangeCancelledChangesNothing)
     EXPECT_GT(arn::CCase::GetGanmaW(), 9.0);
     EXPECT_TRUE(SiteState().bGenbaModified);
     EXPECT_EQ(m_frame->GetInputWnd().GetSIUnit(), 1);
-    arn::CUnitFilter::ResetDefaults();
+    arn::CUnitFilter::SetDefault();
     arn::CCase::ResetStatics();
 }
 
 TEST_F(ShellTest, UnitDialogSetsThePrecisionAndRelabelsForTheUnitSystem)
 {
     Start();
-    arn::CUnitFilter::ResetDefaults();
+    arn::CUnitFilter::SetDefault();
     arn::CUnitFilter::EnableSIUnit(1);
     CString prLabelSI, prLabelTf;
     bool coefWhileSame = true, coefWhileOther = false, roundingWhileOff = true;
@@ -129,5 +129,5 @@ TEST_F(ShellTest, UnitDialogSetsThePrecisionAndRelabelsForTheUnitSystem)
     EXPECT_EQ(arn::CUnitFilter::ValidDigit(10), 2);
     EXPECT_EQ(arn::CUnitFilter::ValidDigit(3), 3);
     EXPECT_TRUE(SiteState().bGenbaModified);
-    arn::CUnitFilter::ResetDefaults();
+    arn::CUnitFilter::SetDefault();
 }

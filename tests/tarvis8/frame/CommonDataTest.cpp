@@ -32,8 +32,8 @@ protected:
         add(1, u"地層線", {{0, -5}, {50, -3}});
         add(2, u"水位", {{0, -1}, {50, 5}});
         auto* slip = static_cast<arn::CSpSlideFace*>(add(3, u"すべり", {{5, 0}, {20, -6}, {40, 10}}));
-        slip->SetArcStyle(0, 0);
-        slip->SetArcStyle(1, 4);
+        slip->SetStyle(0, 0);
+        slip->SetStyle(1, 4);
         slip->SetStrengthType(1, 2);
         slip->SetOR(20, 25, 31);
         auto* dist = static_cast<arn::CSpOverLoad*>(add(4, u"分布", {{35, 10}, {45, 10}}));
@@ -101,7 +101,7 @@ TEST_F(CommonDataTest, ExportThenImportGivesBackTheSection)
     EXPECT_EQ(p->m_color, COLORREF(0x123457));
     ASSERT_EQ(cl.GetShapeSize(3), 1);
     const auto* slip = static_cast<arn::CSpSlideFace*>(cl.GetShape(3, 0));
-    EXPECT_EQ(slip->GetArcStyle(1), 4);
+    EXPECT_EQ(slip->GetStyle(1), 4);
     EXPECT_EQ(slip->GetStrengthType(1), 2);
     double ox = 0, oy = 0, r = 0;
     ASSERT_TRUE(slip->GetOR(ox, oy, r));

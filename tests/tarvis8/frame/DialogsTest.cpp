@@ -87,7 +87,10 @@ TEST(CaseReplacementDlgTest, InformationOfACase)
     EXPECT_EQ(dlg.InfoTexts(1),
         std::vector<CString>(
             {CString(u"A"), CString(u"地形"), CString(u"(繰返し円弧)"), CString(u"(水位なし)"), CString(u"なし")}));
-    c.SetActiveKaju({0, 1});
+    // The loads the case considers that the section holds.
+    c.SetActiveKaju({0, 1, 2});
+    cl.CreateShape(4, CString(u"荷重1"));
+    cl.CreateShape(4, CString(u"荷重2"));
     EXPECT_EQ(dlg.InfoTexts(1)[4], CString(u"考慮(2)"));
 }
 

@@ -261,3 +261,42 @@ TEST_F(ViewTest, TheInputScreenShowsWhatItsTreeShows)
     EXPECT_FALSE(screen.IsVisible(4, 0));
     EXPECT_TRUE(screen.IsVisible(4, 1));
 }
+
+TEST_F(ViewTest, TheRecognisedTerrainIsShownAloneAndTheStratumNamesOnRequest)
+{
+    Start();
+    AddSlope();
+    AddShape(0, CString(u"旧地形"), {{0, 18}, {60, 3}});
+    Recognise(InputView());
+    arn::CCase* c = NewCase(CString(u"ケース1"), 0, 1, 1);
+    ASSERT_NE(c, nullptr);
+    CARNwinView* view = ViewOf(Docs().back());
+    const auto terrainLines = [&] {
+        int n = 0;
+        for (const DCRecord& r : Paint(view).rec.records)
+            n += r.kind == DCRecord::Polyline && r.pen.color == kTerrain;
+        return n;
+    };
+    EXPECT_EQ(terrainLines(), 2);
+    // Recognised from the case: the case shows its terrain alone.
+    RecogniseTerrain();
+    view->OnStratumRecognition();
+    m_script = nullptr;
+    EXPECT_TRUE(c->IsVisible(0, 0));
+    EXPECT_FALSE(c->IsVisible(0, 1));
+    EXPECT_EQ(terrainLines(), 1);
+
+    const auto names = [&] {
+        int n = 0;
+        for (const DCRecord& r : Paint(view).rec.records)
+            n += r.kind == DCRecord::Text && (r.text == QStringLiteral("地層1") || r.text == QStringLiteral("地層2"));
+        return n;
+    };
+    const int before = names();
+    m_frame->SendMessage(WM_COMMAND, CMainFrame::ID_STRATUM_NAME, 0);
+    EXPECT_TRUE(arn::CSpStratum::m_bShowName);
+    EXPECT_EQ(names(), before + 2); // one name in each stratum
+    Screenshot(view, QStringLiteral("stratum-names.png"));
+    m_frame->SendMessage(WM_COMMAND, CMainFrame::ID_STRATUM_NAME, 0);
+    EXPECT_FALSE(arn::CSpStratum::m_bShowName);
+}

@@ -1,6 +1,5 @@
 // The workspace trees: what a rebuild shows and asks of the frame, clicks,
 // the context menus, the centre-range mark and deletions.
-#include "frame/CaseState.h"
 #include "framework/ui/controls/Menu.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/ArcSetRadius.h"

@@ -1,0 +1,147 @@
+// The shapes a case makes active and shows, one by one: what the section
+// draws and snaps to, the states moving down when the section loses a
+// shape, and the case's Pr formula through its record.
+#include "common/ArchiveBytes.h"
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpOverLoad.h"
+#include "outside/arninput/ViewInf.h"
+
+#include <gtest/gtest.h>
+
+using namespace arn;
+
+namespace {
+
+// Two terrains, a stratum line, two water levels and three loads.
+void CaseStateSite(CConditionList& cl)
+{
+    for (double top : {10.0, 12.0}) {
+        CShape* t = cl.CreateShape(kTerrain, CString(u"地形"));
+        t->Add(0, 0);
+        t->Add(20, 0);
+        t->Add(35, top);
+        t->Add(60, top);
+    }
+    CShape* l = cl.CreateShape(kStratumLine, CString(u"地層線"));
+    l->Add(0, -4);
+    l->Add(60, -4);
+    for (double y : {2.0, 3.0}) {
+        CShape* w = cl.CreateShape(kWaterLevel, CString(u"水位"));
+        w->Add(0, y);
+        w->Add(60, y);
+    }
+    for (double x : {40.0, 45.0, 50.0}) {
+        auto* load = static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"荷重")));
+        load->m_x1 = x;
+        load->m_x2 = x + 2;
+        load->m_q1 = load->m_q2 = 10;
+    }
+}
+
+int CaseStateLinesDrawn(const CConditionList& cl, const CCase& c)
+{
+    ViewInf v;
+    v.m_ptRB = CPoint(800, 400);
+    v.CalcScale(cl);
+    CDCRecorder rec;
+    CDC dc;
+    dc.AttachRecorder(&rec);
+    cl.Draw(&dc, v, &c);
+    return rec.Count(DCRecord::Polyline);
+}
+
+} // namespace
+
+TEST(CaseState, EachShapeIsShownOrHiddenOnItsOwn)
+{
+    CConditionList cl;
+    CaseStateSite(cl);
+    CCase c;
+    const int all = CaseStateLinesDrawn(cl, c);
+
+    // The recognised terrain alone: every terrain hidden, then one shown.
+    c.SetVisible(kTerrain, false);
+    c.SetVisible(kTerrain, 1, true);
+    EXPECT_FALSE(c.IsVisible(kTerrain, 0));
+    EXPECT_TRUE(c.IsVisible(kTerrain, 1));
+    EXPECT_EQ(CaseStateLinesDrawn(cl, c), all - 1);
+
+    // One water level hidden; the other one still snaps.
+    c.SetVisible(kWaterLevel, 1, false);
+    EXPECT_TRUE(c.IsVisible(kWaterLevel, 0));
+    EXPECT_EQ(CaseStateLinesDrawn(cl, c), all - 2);
+    double d = 0;
+    EXPECT_EQ(cl.GetOnlineNear(CDPoint(10, 2.8), &c, d), CDPoint(10, 2));
+
+    // Stratum lines are drawn whatever the case says of them.
+    c.SetVisible(kStratumLine, 0, false);
+    EXPECT_EQ(CaseStateLinesDrawn(cl, c), all - 2);
+
+    // A copy keeps every state.
+    const CCase copy(c);
+    for (int kind : {kTerrain, kWaterLevel})
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(copy.IsVisible(kind, i), c.IsVisible(kind, i)) << kind << " " << i;
+}
+
+TEST(CaseState, ActiveShapesAndLoads)
+{
+    CConditionList cl;
+    CaseStateSite(cl);
+    CCase c;
+    c.SetActive(kTerrain, 1, true);
+    c.SetActive(kOverLoad, 2, false);
+    c.SetActive(kOverLoad, 0, false);
+    c.SetActive(kOverLoad, 0, false); // once only
+    EXPECT_EQ(c.GetActiveKaju(), std::vector<int>({0, 2}));
+    EXPECT_EQ(c.GetActiveKajuCount(cl), 2);
+    EXPECT_TRUE(c.IsActive(kOverLoad, 2));
+    EXPECT_FALSE(c.IsActive(kOverLoad, 1));
+    EXPECT_TRUE(c.IsActive(kTerrain, 1));
+    EXPECT_FALSE(c.IsActive(kTerrain, -1));
+    c.SetInActive(kTerrain, 0); // not the active one: nothing changes
+    EXPECT_EQ(c.GetActive(kTerrain), 1);
+    c.SetInActive(kOverLoad, 0);
+    EXPECT_EQ(c.GetActiveKaju(), std::vector<int>({2}));
+    c.SetActive(kOverLoad, 1, true);
+    EXPECT_EQ(c.GetActiveKaju(), std::vector<int>({1}));
+
+    // The section loses load 0 and terrain 0: the states after them move down.
+    c.SetActive(kOverLoad, 2, false);
+    c.SetVisible(kOverLoad, 2, false);
+    c.RemoveShapeIndex(kOverLoad, 0);
+    EXPECT_EQ(c.GetActiveKaju(), std::vector<int>({0, 1}));
+    EXPECT_FALSE(c.IsVisible(kOverLoad, 1));
+    EXPECT_TRUE(c.IsVisible(kOverLoad, 2));
+    c.RemoveShapeIndex(kTerrain, 0);
+    EXPECT_EQ(c.GetActive(kTerrain), 0);
+    c.RemoveShapeIndex(kTerrain, 0);
+    EXPECT_EQ(c.GetActive(kTerrain), -1);
+
+    c.SetActive(kWaterLevel, 1, true);
+    c.ResetStatusFlags();
+    for (int kind = 0; kind < kShapeKinds; ++kind)
+        EXPECT_EQ(c.GetActive(kind), -1) << kind;
+    EXPECT_EQ(c.GetActiveKajuCount(cl), 0);
+}
+
+TEST(CaseState, TheRecordKeepsThePrFormula)
+{
+    CCase c;
+    c.SetIsBunbo(1);
+    const QByteArray bytes = testsupport::StoreBytes([&](CArchive& ar) { c.Serialize(ar); });
+    CCase back;
+    ASSERT_TRUE(testsupport::LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_EQ(back.GetIsBunbo(), 1);
+    EXPECT_EQ(testsupport::StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+    // The third layout has no Pr formula: Pr is added to the resistance.
+    QByteArray third = bytes.left(bytes.size() - 4);
+    third[0] = 3;
+    CCase old;
+    old.SetIsBunbo(1);
+    ASSERT_TRUE(testsupport::LoadBytes(third, [&](CArchive& ar) { old.Serialize(ar); }));
+    EXPECT_EQ(old.GetIsBunbo(), 0);
+}
