@@ -53,8 +53,11 @@ public:
     static void KeepBlock(Vertical& v, double y, int block);
 
 private:
-    // Sets of two entries; the flag of a set names the entry met last.
-    static constexpr int kSets = 8192;
+    // Sets of two entries; the flag of a set names the entry met last. About
+    // 900 kB: a search meets some 50,000 x, most of them once, and a larger
+    // table spends more time waiting for memory than the answers it keeps
+    // save (measured on the levee search).
+    static constexpr int kSets = 2048;
     struct Set
     {
         Vertical way[2];
