@@ -43,10 +43,14 @@ Sums CCalcTakuchi::Evaluate(
         const double arm = r > 0 ? r : 1.0;
         // A horizontal load acts at the ground of the slice.
         const double mh = w.hT * (yo - (q.groundL + q.groundR) / 2);
-        f.T = w.WT * (q.xg - xo) * ctx.direction / arm + mh / arm;
-        f.Te = kh * w.WT * (yo - q.yg) / arm;
+        // The normal force for sliding holds the slide back with its own
+        // moment; the seismic force takes Kh W sinα from it.
+        const double fn = NormalLever(q, xo, yo, ctx.direction);
+        const double nd = w.WT * q.cosA - w.hT * q.sinA, ndSeismic = kh * w.WT * q.sinA;
+        f.T = (w.WT * (q.xg - xo) * ctx.direction + mh - nd * fn) / arm;
+        f.Te = (kh * w.WT * (yo - q.yg) + ndSeismic * fn) / arm;
         mr += f.S * r;
-        md += w.WT * (q.xg - xo) * ctx.direction + kh * w.WT * (yo - q.yg) + mh;
+        md += w.WT * (q.xg - xo) * ctx.direction + kh * w.WT * (yo - q.yg) + mh - (nd - ndSeismic) * fn;
         levers += r;
         if (out)
             out[i] = f;
@@ -59,6 +63,16 @@ Sums CCalcTakuchi::Evaluate(
     s.S = mr / mean;
     s.T = md / mean;
     return s;
+}
+
+double CCalcTakuchi::NormalLever(const slicekernel::SliceData& q, double xo, double yo, int direction)
+{
+    const double bx = q.xr - q.xl, by = q.baseR - q.baseL;
+    if (!(bx > 0) || !(q.l > 0))
+        return 0.0;
+    // The point of the base below the centroid, along the base.
+    const double yb = q.baseL + (q.xg - q.xl) * by / bx;
+    return direction * ((q.xg - xo) * bx + (yb - yo) * by) / q.l;
 }
 
 } // namespace arn

@@ -1,6 +1,7 @@
 #include "dialogs/result/SliceInfoTable.h"
 
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/CalcTakuchi.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
@@ -277,21 +278,23 @@ CString CSliceInfoTable::Takuchi(arn::CCase& work, const arn::CConditionList& cl
             s.m_seismic.S + (arbitCounts ? arbit.rQ : 0), s.m_normal.T - (arbitCounts ? arbit.tN : 0),
             s.m_seismic.T - (arbitCounts ? arbit.tQ : 0), s.m_seismic.Te);
         // The levers about the centre: of the weight (horizontal), of the
-        // base forces and of the seismic force (vertical). The formula has
-        // no tangential load term dT, so its lever and moment are 0.
+        // normal force for sliding and of the seismic force (vertical). The
+        // formula has no tangential load term dT, so its lever and moment
+        // are 0.
         const double rw = (s.m_d.xg - xo) * rows.m_ctx.direction;
+        const double rn = arn::CCalcTakuchi::NormalLever(s.m_d, xo, yo, rows.m_ctx.direction);
         const double re = yo - s.m_d.yg;
         const double w = s.GetWeight();
         const double nd = arn::CUnitFilter::RoundUnit(w * s.m_d.cosA, 24);
         const double nde = arn::CUnitFilter::RoundUnit(m.H * s.m_d.sinA, 24);
         row.AppendFormat(u"%.2lf\t%.2lf\t%.2lf\t%.2lf\t%.2lf\t", nd, nde, m.H, 0.0, 0.0);
-        row.AppendFormat(u"%.3lf\t%.3lf\t%.3lf\t%.3lf\t", rw, m.Rr, re, 0.0);
+        row.AppendFormat(u"%.3lf\t%.3lf\t%.3lf\t%.3lf\t", rw, rn, re, 0.0);
         const bool normal = quake != 2;
         row.AppendFormat(u"%.3lf\t%.3lf\t%.3lf\t%.3lf\t%.3lf\t%.3lf\t", normal ? w * rw : 0.0,
-            normal ? m.Nd[0] * m.Rr : 0.0, 0.0, 0.0, normal ? m.MR[0] : 0.0, normal ? m.MD[0] : 0.0);
+            normal ? m.Nd[0] * rn : 0.0, 0.0, 0.0, normal ? m.MR[0] : 0.0, normal ? m.MD[0] : 0.0);
         const bool seismic = quake != 0;
         row.AppendFormat(u"%.3lf\t%.3lf\t%.3lf\t%.3lf\t%.3lf\t%.3lf\n", seismic ? w * rw : 0.0,
-            seismic ? m.Nd[1] * m.Rr : 0.0, m.H * re, 0.0, seismic ? m.MR[1] : 0.0, seismic ? m.MD[1] : 0.0);
+            seismic ? m.Nd[1] * rn : 0.0, m.H * re, 0.0, seismic ? m.MR[1] : 0.0, seismic ? m.MD[1] : 0.0);
         text += row;
     }
     return text;

@@ -56,6 +56,33 @@ TEST(Driver, ABlockOnAPlaneGivesTheClosedForm)
     }
 }
 
+TEST(Driver, ResidentialLandOnAPlaneIsTheBlocksFsWhereverTheCentre)
+{
+    // On one plane every base has the same lever, and the normal forces'
+    // own moments take out what the centre's place adds to Σ W x: the
+    // moments give the Fellenius Fs of the block for any centre, on the
+    // slope rising to either side.
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored);
+        CConditionList cl;
+        CCase c;
+        const double m = mirrored ? -1 : 1;
+        if (mirrored) {
+            slopefixture::Homogeneous(cl, c, {{-40, 0}, {-30, 10}, {-20, 10}, {-10, 0}, {0, 0}}, 5, 25);
+            slopefixture::SetLine(cl, c, {{-40, 8.5}, {-8, 0.5}});
+        } else {
+            slopefixture::Homogeneous(cl, c, {{0, 0}, {10, 0}, {20, 10}, {30, 10}, {40, 0}}, 5, 25);
+            slopefixture::SetLine(cl, c, {{8, 0.5}, {40, 8.5}});
+        }
+        for (const auto& [xo, yo] : {std::pair {20.0, 30.0}, {5.0, 40.0}, {35.0, 25.0}}) {
+            SCOPED_TRACE(testing::Message() << xo << ", " << yo);
+            c.m_xo = m * xo;
+            c.m_yo = yo;
+            EXPECT_NEAR(Fs(cl, c, CCase::kTakuchiFellenius), 2.161725442897, 1e-9);
+        }
+    }
+}
+
 TEST(Driver, BishopEqualsFelleniusWithoutFriction)
 {
     CConditionList cl;

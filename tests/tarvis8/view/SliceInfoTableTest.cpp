@@ -255,6 +255,13 @@ TEST_F(SliceInfoTest, ResidentialLandTableAddsUpToTheResultsMoments)
         sums[2] += t[i][mdN].toDouble();
         sums[3] += t[i][mdQ].toDouble();
         EXPECT_NEAR(t[i][SliceInfoColumn(h, "H")].toDouble(), r.slices[i - 1].H, 0.01);
+        // Each driving moment is its terms: the weight's less the normal
+        // force's, with the seismic force's in the seismic state.
+        const int wrw = SliceInfoColumn(h, "[N]WRw"), wrwQ = SliceInfoColumn(h, "[Q]WRw");
+        EXPECT_NEAR(t[i][mdN].toDouble(), t[i][wrw].toDouble() - t[i][wrw + 1].toDouble(), 0.002) << i;
+        EXPECT_NEAR(
+            t[i][mdQ].toDouble(), t[i][wrwQ].toDouble() - t[i][wrwQ + 1].toDouble() + t[i][wrwQ + 2].toDouble(), 0.002)
+            << i;
     }
     const double tolerance = 0.001 * double(r.slices.size());
     EXPECT_NEAR(sums[0], r.MR[0], tolerance);
