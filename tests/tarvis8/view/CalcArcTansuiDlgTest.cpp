@@ -200,6 +200,7 @@ TEST_F(ViewTest, PondedResultFileWithoutAStepRecordShowsAnEmptyRow)
         firstLevel = grid->item(0, 0) ? grid->item(0, 0)->text() : QString();
         gapLevel = grid->item(1, 0) ? grid->item(1, 0)->text() : QStringLiteral("none");
         text = dlg.ClipboardText();
+        GrabDialog(d, QStringLiteral("arctansui-gap.png"));
         // The empty row has no circles to list and no case to register.
         grid->setCurrentCell(1, 1);
         selected = dlg.GetSelectedStep();
