@@ -212,6 +212,9 @@ CAnchorCutSettings CProjectCutAncData::GetCutSettings() const
     s.end = m_cut.m_y2;
     s.slipFrom = m_cut.m_nSlipFrom ? 1 : 0;
     s.waterFrom = m_cut.m_nWaterFrom ? 1 : 0;
+    // The stages are the case before the cut with its loads (MakeHeightWork),
+    // the planned case when there is none.
+    s.keepBase = s.loadFromBase = s.before ? 0 : 1;
     return s;
 }
 

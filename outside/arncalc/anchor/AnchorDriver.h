@@ -63,15 +63,17 @@ struct CAnchorPrintFlag
 
 // What the reports of a cut with anchors read of the cut through the
 // driver: the planned case, the case before the cut (null: none), the
-// elevations the cut starts and ends at, and which case gives the slip
-// surface and the water level (0 the case before the cut, 1 the planned
-// one). Not owned.
+// elevations the cut starts and ends at, which case gives the slip surface
+// and the water level (0 the case before the cut, 1 the planned one), and
+// which case the stages were computed on with its loads (keepBase and
+// loadFromBase 1: the planned case, 0: the case before the cut). Not owned.
 struct CAnchorCutSettings
 {
     const CCase* base = nullptr;
     const CCase* before = nullptr;
     double start = -9e32, end = -9e32;
     int slipFrom = 0, waterFrom = 0;
+    int keepBase = 0, loadFromBase = 0;
 };
 
 class CAnchorDriver

@@ -815,6 +815,11 @@ TEST_F(CutAnchors, TheDriverHandsTheCutToTheReports)
         EXPECT_EQ(s.end, 8);
         EXPECT_EQ(s.slipFrom, 0);
         EXPECT_EQ(s.waterFrom, 1);
+        EXPECT_EQ(s.keepBase, 0); // the stages are the case before the cut
+        EXPECT_EQ(cut.GetCutSettings().keepBase, 0);
+        cut.m_cut.GetBase().m_before.reset();
+        EXPECT_EQ(cut.GetCutSettings().keepBase, 1);
+        EXPECT_EQ(cut.GetCutSettings().loadFromBase, 1);
         // The check by driving order has no cut.
         t.SetMode(12);
         ASSERT_TRUE(t.Keisan(cl, c));
