@@ -8,6 +8,7 @@
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arnplan/TaisakuFlow.h"
 #include "outside/arnplan/seepage/SauseDriver.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arnplan/PlanEntry.h"
@@ -28,6 +29,16 @@ CSauseDlg::CSauseDlg(CWnd* parent)
     : CDialog(IDD, parent)
 {
     SetCommandHandler(IDC_CALC, [this] { OnCalc(); });
+    // The case view shows the detail of the seepage record's result and the
+    // print items of the circles its output times accepted.
+    SetCommandHandler(IDC_DETAIL, [this] {
+        if (CWnd* view = GetParent())
+            view->SendMessage(WM_TAISAKU_DETAIL, 0, 1);
+    });
+    SetCommandHandler(IDC_ARC_PRINT, [this] {
+        if (CWnd* view = GetParent())
+            view->SendMessage(WM_TAISAKU_REPEAT_PRINT, 0, 0);
+    });
     SetCommandHandler(IDC_TOKUSEI, [this] { OnTable(CSauseTables::kTokusei); });
     SetCommandHandler(IDC_DRAINS, [this] { OnTable(CSauseTables::kDrains); });
     SetCommandHandler(IDC_PART_MESH, [this] { OnTable(CSauseTables::kPartMesh); });
@@ -140,6 +151,8 @@ void CSauseDlg::LayoutDialog(CDialogTemplate& t)
     const char16_t* const items[kSausePrintItems] = {u"計算結果", u"計算条件", u"結果一覧", u"グラフ"};
     for (int i = 0; i < kSausePrintItems; ++i)
         t.Add(IDC_PRINT + i, ControlKind::CheckBox, CString(items[i]), WS_TABSTOP, 15 + 72 * i, 374, 66, 10);
+    t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), WS_TABSTOP, 340, 366, 54, 14);
+    t.Add(IDC_ARC_PRINT, ControlKind::PushButton, CString(u"円弧印刷項目"), WS_TABSTOP, 399, 366, 54, 14);
     t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, 340, 384, 54, 14);
     t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 399, 384, 54, 14);
 }

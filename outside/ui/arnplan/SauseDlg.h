@@ -45,6 +45,8 @@ public:
         IDC_NO_OUTFLOW = 9507,
         IDC_FLOW_UNIT = 9508,
         IDC_PRINT = 9509, // to 9512: results, conditions, result list, graphs
+        IDC_DETAIL = 9513, // the case view's detail of the result shown
+        IDC_ARC_PRINT = 9514, // the case view's print items of the accepted circles
     };
 
     explicit CSauseDlg(CWnd* parent = nullptr);

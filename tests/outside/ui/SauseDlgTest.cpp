@@ -4,12 +4,15 @@
 #include "common/WindowDriver.h"
 #include "framework/MessageBox.h"
 #include "outside/arnplan/PlanSlope.h"
+#include "outside/arnplan/TaisakuFlow.h"
 #include "outside/arnplan/seepage/SauseDriver.h"
 #include "outside/ui/arnplan/SauseDlg.h"
 
 #include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace arn;
 
@@ -75,6 +78,14 @@ TEST(SauseDlg, TheWindowAnalysesTheSlopeUnderRain)
         step->m_rain = r;
     }
     CMessageBoxRecorder boxes;
+    // The case view it asks for the result's detail and the circles' print items.
+    CWnd view;
+    std::vector<std::pair<UINT, LPARAM>> asked;
+    for (UINT m : {UINT(WM_TAISAKU_DETAIL), UINT(WM_TAISAKU_REPEAT_PRINT)})
+        view.SetMessageHandler(m, [&asked, m](WPARAM, LPARAM l) -> LRESULT {
+            asked.push_back({m, l});
+            return 0;
+        });
     const CDialog::Runner previous = CDialog::SetRunner([&](CDialog& dlg) {
         testsupport::WindowDriver driver(dlg);
         driver.Click(CSauseDlg::IDC_CALC);
@@ -82,9 +93,11 @@ TEST(SauseDlg, TheWindowAnalysesTheSlopeUnderRain)
         if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty())
             driver.Window()->grab().toImage().save(
                 QString::fromLocal8Bit(grab) + QStringLiteral("/seepage-dialog.png"));
+        driver.Click(CSauseDlg::IDC_DETAIL);
+        driver.Click(CSauseDlg::IDC_ARC_PRINT);
         driver.Click(IDCANCEL);
     });
-    CSauseDlg dlg;
+    CSauseDlg dlg(&view);
     dlg.SetData(&d, &cl, &c, nullptr);
     dlg.DoModal();
     CDialog::SetRunner(previous);
@@ -93,4 +106,5 @@ TEST(SauseDlg, TheWindowAnalysesTheSlopeUnderRain)
     ASSERT_EQ(d.m_results.GetSize(), 3);
     EXPECT_GT(d.m_steps.GetAt(2)->m_inflow, 0);
     EXPECT_NE(d.m_results.GetAt(2)->GetFs(0), -9e32);
+    EXPECT_EQ(asked, (std::vector<std::pair<UINT, LPARAM>> {{WM_TAISAKU_DETAIL, 1}, {WM_TAISAKU_REPEAT_PRINT, 0}}));
 }
