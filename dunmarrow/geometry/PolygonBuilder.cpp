@@ -15,7 +15,14 @@ constexpr double kStretchReach = 0.1;
 // Vertices closer than this are merged before the pieces are made.
 constexpr double kSameVertex = 1e-4;
 
-bool Coincide(const CDPointM& a, const CDPointM& b) { return a == b; }
+// As a == b (closer than 1e-5). Points apart by more than twice that in x
+// or y are told so without the root of the distance.
+bool Coincide(const CDPointM& a, const CDPointM& b)
+{
+    if (std::fabs(b.x - a.x) > 2e-5 || std::fabs(b.y - a.y) > 2e-5)
+        return false;
+    return a == b;
+}
 
 } // namespace
 
