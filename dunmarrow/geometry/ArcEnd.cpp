@@ -19,9 +19,8 @@ CArcEnd::CArcEnd(const CQuadCurve& curve, CDPointM p)
         = curve.A * p.x * p.x + curve.B * p.y * p.y + curve.C * p.x * p.y + curve.D * p.x + curve.E * p.y + curve.F;
     if (!(v * v < 1e-13))
         return;
-    double cx = 0, cy = 0, r = 0;
-    curve.GetCircleInfo(cx, cy, r);
-    const CDPointM c(cx, cy);
+    // The centre as GetCircleInfo gives it, without the radius.
+    const CDPointM c(-curve.D / 2, -curve.E / 2);
     const double a = AngleFrom(c, p);
     // The ends of the horizontal diameter belong to both halves.
     if (curve.branch != CQuadCurve::BranchWhole && !(std::fabs(c.y - p.y) < 1e-13)) {
@@ -97,9 +96,8 @@ void CArcEnd::Measures(
     if (!arc || s == 0)
         return;
     const double d = 2 * std::pow(r * std::sin(t / 2), 3) / (3 * s);
-    double cx = 0, cy = 0, radius = 0;
-    curve.GetCircleInfo(cx, cy, radius);
-    *centroid = CDPointM(cx, cy) + GetAngleVecM((a1 + a2) / 2) * d;
+    // The centre as GetCircleInfo gives it (Angles found the radius).
+    *centroid = CDPointM(-curve.D / 2, -curve.E / 2) + GetAngleVecM((a1 + a2) / 2) * d;
 }
 
 void CArcPieces::Measures(double x1, double x2, double* length, double* area, CDPointM* centroid)
