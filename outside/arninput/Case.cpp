@@ -123,6 +123,16 @@ int CCase::GetShapeActiveList(int kind, const CConditionList& cl, std::vector<CS
     return int(list.size());
 }
 
+int CCase::GetShapeList(int kind, const CConditionList& cl, std::vector<CShape*>& list) const
+{
+    if (!m_bInputScreen)
+        return GetShapeActiveList(kind, cl, list);
+    list.clear();
+    for (int i = 0; i < cl.GetShapeSize(kind); ++i)
+        list.push_back(cl.GetShape(kind, i));
+    return int(list.size());
+}
+
 bool CCase::IsRightUpper(const CConditionList& cl) const
 {
     const CShape* t = GetActiveShape(kTerrain, cl);

@@ -83,6 +83,10 @@ public:
     // order, every boring of the site (5; borings belong to no case).
     // Returns their number.
     int GetShapeActiveList(int kind, const CConditionList& cl, std::vector<CShape*>& list) const;
+    // The shapes of a kind the case's section holds: every shape of the
+    // kind on the input screen, the ones the case uses otherwise (as
+    // GetShapeActiveList). Returns their number.
+    int GetShapeList(int kind, const CConditionList& cl, std::vector<CShape*>& list) const;
     // The section rises to the right: the active terrain ends higher than
     // it starts. False without a terrain of two points.
     bool IsRightUpper(const CConditionList& cl) const;

@@ -75,13 +75,11 @@ void ComputeSection(CTansuiBatch& batch, CTansuiBatchSection& s, arn::CCondition
     c.m_tansuiLevels.assign(2, batch.reverse_suibotu ? batch.reverse_wl : arn::kBlank);
 
     // One soil down to the bottom level.
-    auto polys = std::make_unique<COwnArray<arn::CSpStratum>>();
-    arn::CSpStratum* soil = polys->AddNew();
-    for (const arn::CDPoint& p : s.terrain)
-        soil->Add(p.x, p.y);
-    soil->Add(s.right.x, bottom);
-    soil->Add(s.left.x, bottom);
-    soil->SetPropIndex(0);
+    arn::CShapeArray ground(arn::kTerrain);
+    ground.Add(terrain.Clone());
+    auto polys = ground.CreatePolygon(bottom);
+    if (polys && polys->GetSize() > 0)
+        polys->GetAt(0)->SetPropIndex(0);
     static_cast<arn::CSpTopograph&>(terrain).SetPolyArray(std::move(polys));
 
     arn::CCalcDriver driver;

@@ -22,20 +22,6 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kWater = 0xFF5000;
 constexpr COLORREF kSlip = 255;
 
-// The shapes of a kind that the case's section shows: every shape on the
-// input screen, else the case's active one.
-std::vector<const arn::CShape*> ShapesOfCase(const arn::CConditionList& cl, const arn::CCase& c, int kind)
-{
-    std::vector<const arn::CShape*> out;
-    if (c.m_bInputScreen) {
-        for (int i = 0; i < cl.GetShapeSize(kind); ++i)
-            out.push_back(cl.GetShape(kind, i));
-    } else if (const arn::CShape* s = c.GetActiveShape(kind, cl)) {
-        out.push_back(s);
-    }
-    return out;
-}
-
 double AngleOf(const arn::CDPoint& p, const arn::CDPoint& centre)
 {
     return std::atan2(p.y - centre.y, p.x - centre.x) * 180 / std::numbers::pi;
@@ -106,8 +92,10 @@ void SendSectionToPicture(const arn::CConditionList& cl, const arn::CCase& c, co
                 V_SECTIONPICT_Commit();
             }
 
-    for (int kind : {arn::kTerrain, arn::kWaterLevel, arn::kSlideFace})
-        for (const arn::CShape* s : ShapesOfCase(cl, c, kind)) {
+    for (int kind : {arn::kTerrain, arn::kWaterLevel, arn::kSlideFace}) {
+        std::vector<arn::CShape*> shapes;
+        c.GetShapeList(kind, cl, shapes);
+        for (const arn::CShape* s : shapes) {
             if (s->GetSize() < 2)
                 continue;
             if (kind == arn::kTerrain) {
@@ -122,6 +110,7 @@ void SendSectionToPicture(const arn::CConditionList& cl, const arn::CCase& c, co
                 SendSlipToPicture(*static_cast<const arn::CSpSlideFace*>(s)->CreateDrawObj());
             }
         }
+    }
 
     // A repeated-arc case shows the circle of least Fs of its result.
     if (c.IsRepeatCaseSetting() && arcCase && arcCase->GetResultMesh()) {

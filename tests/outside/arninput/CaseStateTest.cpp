@@ -121,7 +121,16 @@ TEST(CaseState, ActiveShapesAndLoads)
     c.RemoveShapeIndex(kTerrain, 0);
     EXPECT_EQ(c.GetActive(kTerrain), -1);
 
+    // The section's shapes of the case: the one it uses, every one on the
+    // input screen.
     c.SetActive(kWaterLevel, 1, true);
+    std::vector<CShape*> shapes;
+    EXPECT_EQ(c.GetShapeList(kWaterLevel, cl, shapes), 1);
+    EXPECT_EQ(shapes[0], cl.GetShape(kWaterLevel, 1));
+    CCase screen;
+    screen.m_bInputScreen = 1;
+    EXPECT_EQ(screen.GetShapeList(kWaterLevel, cl, shapes), 2);
+
     c.ResetStatusFlags();
     for (int kind = 0; kind < kShapeKinds; ++kind)
         EXPECT_EQ(c.GetActive(kind), -1) << kind;
