@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -96,9 +98,20 @@ template <class F> void ForCentres(CRepMesh& mesh, double lowest, int threads, F
     const int n = int(centres.size());
     threads = std::min(threads, n);
     std::atomic<int> next {0};
+    // The first failure stops the hand-out and is raised again on this
+    // thread once every worker has left, never from a worker.
+    std::mutex failed;
+    std::exception_ptr failure;
     auto work = [&] {
-        for (int i = next.fetch_add(1); i < n; i = next.fetch_add(1))
-            f(*centres[size_t(i)], centres[size_t(i)]->ptCenter);
+        try {
+            for (int i = next.fetch_add(1); i < n; i = next.fetch_add(1))
+                f(*centres[size_t(i)], centres[size_t(i)]->ptCenter);
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(failed);
+            if (!failure)
+                failure = std::current_exception();
+            next.store(n);
+        }
     };
     std::vector<std::thread> pool;
     for (int t = 1; t < threads; ++t)
@@ -106,6 +119,8 @@ template <class F> void ForCentres(CRepMesh& mesh, double lowest, int threads, F
     work();
     for (std::thread& t : pool)
         t.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 int CircleWorkers(int nThreads)

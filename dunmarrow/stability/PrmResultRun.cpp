@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -216,17 +217,28 @@ void CPrmResult::CalcAntei()
     std::atomic<int> running {threads};
     std::mutex mutex;
     std::condition_variable wake;
+    // A failure in a circle (out of memory, say) must not end the program
+    // from a worker: the first one stops the others and is raised again
+    // here, after all have left, as a single-threaded run raises it.
+    std::exception_ptr failure;
     auto work = [&] {
-        for (;;) {
-            if (stop.load(std::memory_order_relaxed))
-                break;
-            const int i = next.fetch_add(1);
-            if (i >= n)
-                break;
-            const Circle& c = circles[size_t(i)];
-            ComputeCircle(c.side, *c.centre, *c.point);
-            lastFinished.store(i);
-            finished.fetch_add(1);
+        try {
+            for (;;) {
+                if (stop.load(std::memory_order_relaxed))
+                    break;
+                const int i = next.fetch_add(1);
+                if (i >= n)
+                    break;
+                const Circle& c = circles[size_t(i)];
+                ComputeCircle(c.side, *c.centre, *c.point);
+                lastFinished.store(i);
+                finished.fetch_add(1);
+            }
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!failure)
+                failure = std::current_exception();
+            stop.store(true);
         }
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -270,6 +282,8 @@ void CPrmResult::CalcAntei()
     }
     for (std::thread& t : pool)
         t.join();
+    if (failure)
+        std::rethrow_exception(failure);
     if (wasCancelled) {
         cancelled();
         return;

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
+#include <mutex>
 #include <thread>
 
 namespace arn {
@@ -464,11 +466,27 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads, const CircleWork
     if (threads == 1) {
         work();
     } else {
+        // A failure in a circle (out of memory, say) must not end the program
+        // from a worker: the first one stops the hand-out and is raised again
+        // here once all have left, as the single-threaded run raises it.
+        std::mutex failed;
+        std::exception_ptr failure;
         std::vector<std::thread> pool;
         for (int t = 0; t < threads; ++t)
-            pool.emplace_back(work);
+            pool.emplace_back([&] {
+                try {
+                    work();
+                } catch (...) {
+                    std::lock_guard<std::mutex> lock(failed);
+                    if (!failure)
+                        failure = std::current_exception();
+                    next.store(count);
+                }
+            });
         for (auto& t : pool)
             t.join();
+        if (failure)
+            std::rethrow_exception(failure);
     }
     return mesh;
 }

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <new>
+
 using namespace arn;
 using testsupport::LoadBytes;
 using testsupport::StoreBytes;
@@ -53,6 +56,24 @@ TEST(RepeatedArcs, TheMeshIsTheSameForAnyThreadCountAndReadsBack)
     for (int len = 0; len < a.size(); len += 37)
         EXPECT_THROW(LoadBytes(a.left(len), [&](CArchive& ar) { back.Serialize(ar); }), CArchiveException);
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), a);
+}
+
+TEST(RepeatedArcs, AFailureInAWorkerReachesTheCaller)
+{
+    CConditionList cl;
+    CCase c;
+    slopefixture::Embankment(cl, c);
+    CArcSetRadius set = Grid();
+    set.SetDataPtr(&c, &cl);
+    std::atomic<int> seen {0};
+    const auto failing = [&](const CArcCircleCalc&, CRepMeshPoint&) {
+        if (seen.fetch_add(1) == 40)
+            throw std::bad_alloc();
+    };
+    for (const int threads : {1, 4}) {
+        seen = 0;
+        EXPECT_THROW(set.Calculate(threads, failing), std::bad_alloc) << threads << " threads";
+    }
 }
 
 TEST(RepeatedArcs, TheMinimumAgreesWithTheCaseCalculation)
