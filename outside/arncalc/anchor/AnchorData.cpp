@@ -257,7 +257,7 @@ void CAnchorData::CalcDesign()
     m_Td1 = design.GetTa1();
     m_Td2sa = design.GetTab();
     m_Td2a = design.GetTag();
-    const CAnchor* a = GetStepAnchor(m_nCurrentStep);
+    const CAnchor* a = GetDesignAnchor();
     m_tanPhiAnchor = a ? a->m_tanPhi : -9e32;
     m_phiAnchor = isvalids(m_tanPhiAnchor) ? std::atan(m_tanPhiAnchor) * 180.0 / std::numbers::pi : -9e32;
 }
@@ -324,9 +324,17 @@ bool CAnchorData::IsSameHorizonSpace(int i) const
     return true;
 }
 
+const CAnchor* CAnchorData::GetDesignAnchor() const
+{
+    if (m_nCurrentStep < 0 || m_nCurrentStep >= int(m_steps.size()))
+        return nullptr;
+    const int n = std::min(m_steps[size_t(m_nCurrentStep)].m_nInstalled, m_anchors.GetSize());
+    return n > 0 ? m_anchors.GetAt(n - 1) : nullptr;
+}
+
 double CAnchorData::GetAlphaAngle() const
 {
-    const CAnchor* a = GetStepAnchor(m_nCurrentStep);
+    const CAnchor* a = GetDesignAnchor();
     return a ? a->m_alpha : -9e32;
 }
 

@@ -159,7 +159,7 @@ public:
     // calculation): resTd1 = aTus·Tus and resTd2 = aTys·Tys of the tendon,
     // Td1 their lesser times λ; Td2sa = U·La·τb and Td2a = π·da·La·τ / the
     // pull-out safety factor of the anchor body; tanφ and φ of the ground
-    // where the current step's anchor crosses the slip.
+    // where the design anchor (GetDesignAnchor) crosses the slip.
     double m_resTd1 = -9e32, m_resTd2 = -9e32, m_Td1 = -9e32, m_Td2sa = -9e32, m_Td2a = -9e32;
     double m_tanPhiAnchor = -9e32, m_phiAnchor = -9e32;
     void CalcDesign();
@@ -179,7 +179,10 @@ public:
     double Get_BetaAngle(int i) const;
     double Get_AveTheta(int i) const;
     bool IsSameHorizonSpace(int i) const;
-    // The base angle α where the current step's anchor crosses the slip.
+    // The anchor the design sheet describes: the last one installed up to
+    // the current step (null before any), and the base angle α where it
+    // crosses the slip.
+    const CAnchor* GetDesignAnchor() const;
     double GetAlphaAngle() const;
     CString GetTextKakudo() const;
     CString GetTextAncType() const;

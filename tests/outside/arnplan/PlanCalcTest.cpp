@@ -790,12 +790,21 @@ TEST_F(CutAnchors, InstallsTheAnchorsTheCutHasPassedAtEachStage)
         EXPECT_NEAR(s.m_Po, 100, 1e-12);
     }
     EXPECT_EQ(works.m_anchor.m_nInstalled, 2);
+    // The design sheet describes the last anchor installed.
+    const CAnchor& last = *works.m_anchor.GetArrayAnchor().GetAt(1);
+    EXPECT_EQ(works.m_anchor.GetDesignAnchor(), &last);
+    EXPECT_EQ(works.m_anchor.GetAlphaAngle(), last.m_alpha);
+    EXPECT_EQ(works.m_anchor.m_tanPhiAnchor, last.m_tanPhi);
     EXPECT_TRUE(works.m_anchor.GetResult() == steps[1].m_result);
     // A higher clearance keeps the lower anchor out at the last stage.
     works.m_anchor.m_distCut = 0.75;
     works.Keisan(cl);
     EXPECT_EQ(steps[0].m_nInstalled, 0);
     EXPECT_EQ(steps[1].m_nInstalled, 1);
+    EXPECT_EQ(works.m_anchor.GetDesignAnchor(), works.m_anchor.GetArrayAnchor().GetAt(0));
+    // A stage that installs nothing has no anchor of its own.
+    EXPECT_EQ(works.m_anchor.GetStepAnchor(0), nullptr);
+    EXPECT_EQ(steps[0].m_head.x, -9e32);
 }
 
 TEST_F(CutAnchors, TheDriverHandsTheCutToTheReports)
