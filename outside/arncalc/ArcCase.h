@@ -82,6 +82,8 @@ public:
     bool IsArcCalcExist() const { return m_mesh != nullptr; }
     CRepMesh* GetResultMesh() const { return m_mesh.get(); }
     void SetResultMesh(std::unique_ptr<CRepMesh> mesh) { m_mesh = std::move(mesh); }
+    // The result mesh handed over (the case then has none).
+    std::unique_ptr<CRepMesh> TakeResultMesh() { return std::move(m_mesh); }
     void ClearOldResult() { m_mesh.reset(); }
     // The child result lists of the current result.
     void ClearOtherResult() { m_child.clear(); }

@@ -7,10 +7,12 @@
 #include "dialogs/print/ArcAnchorPrintDlg.h"
 #include "dialogs/print/CalcRepeatPrint.h"
 #include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "view/ARNwinView.h"
 
+#include <memory>
 #include <vector>
 
 LRESULT CARNwinView::OnDesignStandard()
@@ -80,6 +82,16 @@ LRESULT CARNwinView::OnAnchorPrintItems(WPARAM stepwise, LPARAM which)
     arn::CCase* const previous = m_pCalcCase;
     m_pCalcCase = c;
     m_bReplyPrint = TRUE;
+    // While the dialog is open (and prints) the arc case holds the record's
+    // circles as its result, without child lists; its own come back after.
+    arn::CArcCase* const arcs = which != 3 && data->GetMesh() ? GetArcCase() : nullptr;
+    std::unique_ptr<arn::CRepMesh> ownMesh;
+    std::vector<arn::CRepeateKey> ownChildren;
+    if (arcs) {
+        ownMesh = arcs->TakeResultMesh();
+        ownChildren.swap(arcs->GetChildReps());
+        arcs->SetResultMesh(std::make_unique<arn::CRepMesh>(*data->GetMesh()));
+    }
     const bool second = stepwise != 0 && which >= 1 && which <= 3
         && (kind == arn::CAnchorDriver::kOrder || kind == arn::CAnchorDriver::kCutStages);
     if (second) {
@@ -95,6 +107,10 @@ LRESULT CARNwinView::OnAnchorPrintItems(WPARAM stepwise, LPARAM which)
     }
     m_bReplyPrint = FALSE;
     m_pCalcCase = previous;
+    if (arcs) {
+        arcs->SetResultMesh(std::move(ownMesh));
+        arcs->GetChildReps().swap(ownChildren);
+    }
     // The geotextile contours follow the arc case's contour setting as the
     // dialog left it.
     const arn::CArcCase* arcCase = driver.GetArcCase();

@@ -11,6 +11,8 @@
 #include "dialogs/print/ArcAnchorPrintDlg.h"
 #include "dialogs/print/CalcRepeatPrint.h"
 #include "framework/ui/controls/ComboBox.h"
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
@@ -189,6 +191,40 @@ TEST_F(ViewTest, AnchorPrintItemsStoreWhatTheKindPrints)
     };
     m_view->SendMessage(CARNwinView::WM_ANCHOR_PRINT_ITEMS, 0, 5);
     EXPECT_FALSE(opened);
+    m_works->SetTargetCase(nullptr);
+}
+
+TEST_F(ViewTest, AnchorPrintItemsShowTheRecordsCirclesAsTheArcResult)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    m_works->SetTargetCase(m_case);
+    arn::CArcCase* arc = m_doc->GetArcCase();
+    ASSERT_NE(arc, nullptr);
+    auto own = std::make_unique<arn::CRepMesh>();
+    own->m_points.resize(5);
+    const arn::CRepMesh* const kept = own.get();
+    arc->SetResultMesh(std::move(own));
+    arc->GetChildReps().resize(2);
+    auto circles = std::make_shared<arn::CRepMesh>();
+    circles->m_points.resize(3);
+    m_works->GetAnchor().SetMesh(circles);
+    int during = -1;
+    size_t children = 9;
+    m_script = [&](CDialog& d) {
+        during = arc->GetResultMesh() ? arc->GetResultMesh()->GetSize() : 0;
+        children = arc->GetChildReps().size();
+        d.EndDialog(IDCANCEL);
+    };
+    m_view->SendMessage(CARNwinView::WM_ANCHOR_PRINT_ITEMS, 0, 0);
+    EXPECT_EQ(during, 3);
+    EXPECT_EQ(children, 0u);
+    // The arc case has its own result again, the very same.
+    EXPECT_EQ(arc->GetResultMesh(), kept);
+    EXPECT_EQ(arc->GetChildReps().size(), 2u);
+    // The current record (lParam 3) is shown as it is.
+    during = -1;
+    m_view->SendMessage(CARNwinView::WM_ANCHOR_PRINT_ITEMS, 0, 3);
+    EXPECT_TRUE(during == -1 || during == 5);
     m_works->SetTargetCase(nullptr);
 }
 
