@@ -70,7 +70,9 @@ arn::CDPoint CARNwinView::Snap(const arn::CDPoint& point, int mode, double* dist
     const arn::CConditionList* cl = Cl();
     double dist = 0;
     arn::CDPoint found;
-    const arn::CCase* c = IsInputScreenCase() ? nullptr : GetCase();
+    // The shapes the case shows, as the view draws them (the input screen
+    // hides shapes too).
+    const arn::CCase* c = GetCase();
     if (cl && mode == 1)
         found = cl->FindNearPoint(point, c, dist);
     else if (cl && mode == 2)
@@ -167,7 +169,7 @@ void CARNwinView::OnLButtonDown(UINT flags, CPoint point)
         }
     } else {
         if (cl && GetCase())
-            cl->Activate(ClientToSection(point), IsInputScreenCase() ? nullptr : GetCase());
+            cl->Activate(ClientToSection(point), GetCase());
         m_bPanning = TRUE;
         SetCapture(this);
         const CPoint scroll = GetDeviceScrollPosition();

@@ -69,6 +69,37 @@ TEST_F(ViewTest, MouseInputRoundsAndSnaps)
     EXPECT_EQ(m_frame->GetPaneText(2), expected);
 }
 
+TEST_F(ViewTest, AShapeHiddenOnTheInputScreenIsNeitherSnappedToNorPicked)
+{
+    Start();
+    AddSlope();
+    AddShape(2, CString(u"水位2"), {{30, 30}, {50, 30}});
+    CARNwinView* view = InputView();
+    view->OnZoomOut();
+    arn::CCase& input = *Docs()[0]->GetCase();
+    ASSERT_TRUE(input.m_bInputScreen);
+    input.SetVisible(2, 1, false);
+    // A click on its line makes no hidden shape the one edited.
+    Cl().SetEditable(0, 0);
+    view->OnLButtonDown(0, At(view, 40, 30));
+    view->OnLButtonUp(0, At(view, 40, 30));
+    EXPECT_FALSE(Cl().GetEditableType() == 2 && Cl().GetEditableIndex(2) == 1);
+    // Snapping takes the points of the shapes shown only.
+    SiteState().bMouseInput = true;
+    arn::CShape* water = m_frame->CreateNewShape(2);
+    ASSERT_NE(water, nullptr);
+    m_shift = true;
+    view->OnLButtonDown(0, At(view, 30.2, 29.8));
+    ASSERT_EQ(water->GetSize(), 1);
+    EXPECT_FALSE(water->GetAt(0)->x == 30.0 && water->GetAt(0)->y == 30.0);
+    // Shown again, it is snapped to.
+    input.SetVisible(2, 1, true);
+    view->OnLButtonDown(0, At(view, 30.2, 29.8));
+    ASSERT_EQ(water->GetSize(), 2);
+    EXPECT_EQ(water->GetAt(1)->x, 30.0);
+    EXPECT_EQ(water->GetAt(1)->y, 30.0);
+}
+
 TEST_F(ViewTest, CentreRangeInputKeepsThePointAsClicked)
 {
     Start();
