@@ -287,6 +287,10 @@ void CMainFrame::RefreshRecentFiles()
 
 void CMainFrame::OnClose()
 {
+    // Unsaved changes are offered for saving first; Cancel keeps the
+    // program open with its profile untouched.
+    if (m_app.PromptSaveModified() == IDCANCEL)
+        return;
     CSiteState& state = SiteState();
     state.bCaseCloseChecks = false;
     const QMainWindow* window = MainWindow();

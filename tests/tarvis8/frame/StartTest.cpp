@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "app/SiteState.h"
 #include "frame/CaseState.h"
 #include "frame/ChildFrame.h"
 #include "outside/arncalc/ArcCase.h"
@@ -70,6 +71,24 @@ TEST_F(ShellTest, NextStartRestoresTheLayoutAndClosingMaximisedIsKept)
     EXPECT_TRUE(m_frame->GetToolBar(0xE800)->isVisibleTo(m_frame->MainWindow()));
     // The slope-frame settings were written at the end of the first run.
     EXPECT_TRUE(QFile::exists(DataDir() + QStringLiteral("/arnHan.sti")));
+}
+
+TEST_F(ShellTest, ClosingOffersAModifiedSiteForSavingAndCancelKeepsItOpen)
+{
+    Start();
+    SetGenbaModified(TRUE);
+    CProfile::WriteProfileInt(CString(u"Tarvisco_Info"), CString(u"ShowComand"), 7);
+    m_boxes.QueueAnswer(IDCANCEL);
+    m_frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"ファイル '無題'の内容は変更されています。\n保存しますか？"));
+    // Nothing closed and the profile untouched.
+    EXPECT_EQ(Docs().size(), 1u);
+    EXPECT_EQ(CProfile::GetProfileInt(CString(u"Tarvisco_Info"), CString(u"ShowComand"), -1), 7);
+    // No: the program closes without saving.
+    m_boxes.QueueAnswer(IDNO);
+    m_frame->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(Docs().empty());
+    EXPECT_EQ(CProfile::GetProfileInt(CString(u"Tarvisco_Info"), CString(u"ShowComand"), -1), 1);
 }
 
 TEST_F(ShellTest, CaseArrayWithTheInputScreenAlone)
