@@ -21,6 +21,8 @@
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/ui/arnplan/AnchorFlowDlg.h"
+#include "outside/ui/arnplan/TaisakuFlows.h"
 #include "view/ARNwinView.h"
 
 #include <QAction>
@@ -287,6 +289,17 @@ void CMainFrame::RefreshRecentFiles()
 
 void CMainFrame::OnClose()
 {
+    // What the works of a case changed, and what an open countermeasure
+    // flow has calculated, belong to the site as well.
+    if (CCaseDocTemplate* t = GetCaseTemplate())
+        for (CARNwinDoc* doc : t->GetDocuments())
+            if (const arn::CTaisakukou* works = doc->GetTaisakukou()) {
+                const arn::CTaisakuDialogFlows& flows = arn::GetTaisakuDialogFlows();
+                const arn::CAnchorFlowDlg* anchors = flows.GetAnchorFlow(*works, false);
+                const arn::CAnchorFlowDlg* layers = flows.GetAnchorFlow(*works, true);
+                if (works->IsModified() || (anchors && anchors->IsCalculated()) || (layers && layers->IsCalculated()))
+                    SetGenbaModified(TRUE);
+            }
     // Unsaved changes are offered for saving first; Cancel keeps the
     // program open with its profile untouched.
     if (m_app.PromptSaveModified() == IDCANCEL)

@@ -91,6 +91,17 @@ TEST_F(ShellTest, ClosingOffersAModifiedSiteForSavingAndCancelKeepsItOpen)
     EXPECT_EQ(CProfile::GetProfileInt(CString(u"Tarvisco_Info"), CString(u"ShowComand"), -1), 1);
 }
 
+TEST_F(ShellTest, ClosingOffersWhatTheCountermeasureWorksChangedForSaving)
+{
+    Start();
+    SetGenbaModified(FALSE);
+    Docs()[0]->GetTaisakukou()->SetModified(true);
+    m_boxes.QueueAnswer(IDCANCEL);
+    m_frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"ファイル '無題'の内容は変更されています。\n保存しますか？"));
+    EXPECT_EQ(Docs().size(), 1u);
+}
+
 TEST_F(ShellTest, CaseArrayWithTheInputScreenAlone)
 {
     Start();
