@@ -18,6 +18,7 @@
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/DPoint.h"
 #include "outside/arninput/Shape.h"
+#include "outside/arnplan/Taisakukou.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -141,6 +142,17 @@ CString CARNwinApp::DoDdeCommand(const CString& command, const CString& argument
     if (command == CString(u"DDEREQ_CALC_FS"))
         return WriteFsResult(CString(u"test_test_test.xml"));
     if (command == CString(u"DDE_ENDPROCESS")) {
+        // The caller ends the program without saving: neither the site nor
+        // what the countermeasure flows and works changed is offered.
+        if (CCaseDocTemplate* t = m_pMainFrame ? m_pMainFrame->GetCaseTemplate() : nullptr)
+            for (CARNwinDoc* doc : t->GetDocuments())
+                if (arn::CTaisakukou* works = doc->GetTaisakukou()) {
+                    if (works->IsUseTaisaku()) {
+                        works->DestroyAncOptionDialog();
+                        works->DestroyGeotextDialog();
+                    }
+                    works->SetModified(false);
+                }
         SetGenbaModified(FALSE);
         // Posted, so that the answer reaches the caller before the windows go.
         if (m_pMainFrame)

@@ -17,6 +17,7 @@
 #include "outside/arninput/SpStratum.h"
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/StratumProp.h"
+#include "outside/arnplan/Taisakukou.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -155,6 +156,8 @@ TEST_F(ShellTest, LocalServiceAnswersItsTableAndEndsTheProgram)
     EXPECT_EQ(Transact(s, QStringLiteral("EXECUTE dde_endprocess")), QStringLiteral("ACK"));
     QCoreApplication::processEvents();
     EXPECT_EQ(Docs().size(), 1u);
+    // Nor is what a countermeasure's works changed.
+    Docs()[0]->GetTaisakukou()->SetModified(true);
     EXPECT_EQ(Transact(s, QStringLiteral("EXECUTE DDE_ENDPROCESS")), QStringLiteral("ACK"));
     for (int i = 0; i < 20 && !Docs().empty(); ++i)
         QCoreApplication::processEvents();
