@@ -4,6 +4,9 @@
 // result tables print.
 #include "outside/arncalc/CalcBase.h"
 #include "outside/arninput/DPoint.h"
+#include "framework/String.h"
+
+#include <vector>
 
 namespace arn {
 
@@ -22,6 +25,27 @@ struct RESULTKAJU
     void Plus(const sKaju& k);
 };
 
+// What the parts of a list's slices are read from: the list's section and
+// the stratum and soil names of its layers (layer k of the section).
+struct SliceLayers
+{
+    const slicekernel::Section* section = nullptr;
+    std::vector<CString> tisoName, tishituName;
+};
+
+// One part of a slice: the soil of one layer above or below the water line,
+// between its top and bottom at the two edges.
+struct SlicePart
+{
+    int layer = 0;
+    bool moist = true; // above the water line
+    double topL = 0, topR = 0; // elevation of the part's top at the edges
+    double htL = 0, htR = 0; // thickness at the edges
+    double area = 0;
+    double gamma = 0; // γt above the water line, γsat below it
+    double weight = 0;
+};
+
 class CSlice
 {
 public:
@@ -31,6 +55,14 @@ public:
     // The surcharge in the normal [0] and the seismic [1] state (filled by
     // CSliceList::CalcKaju).
     RESULTKAJU m_kaju[2];
+    // The layers of the list that made the slice (set by SetSliceArray).
+    const SliceLayers* m_layers = nullptr;
+    // The strength method of the slip-face segment under the slice (0 back-
+    // calculated, 1 back-calculated with C = 0, 2 stratum values, 3 stratum
+    // values with C = 0, 4 designated 1, 5 designated 2), and whether the
+    // back-calculated values of the case took the place of the stratum's.
+    int m_nStrengthType = 2;
+    int m_bGyaku = 0;
 
     double GetWidth() const { return m_d.b; }
     double GetLeftX() const { return m_d.xl; }
@@ -39,9 +71,31 @@ public:
     double GetDepthRight() const { return m_d.groundR - m_d.baseR; }
     double GetLeftBottomY() const { return m_d.baseL; }
     double GetRightBottomY() const { return m_d.baseR; }
-    double GetTisoHtLeft() const { return m_d.groundL; }
-    double GetTisoHtRight() const { return m_d.groundR; }
     double GetArea() const { return m_d.b * (GetDepthLeft() + GetDepthRight()) / 2; }
+
+    // The parts of the slice from the ground down: every layer it cuts,
+    // divided at the water line, in the order of the layers.
+    std::vector<SlicePart> GetParts() const;
+    int GetTisoCount() const { return int(GetParts().size()); }
+    // Point j of an edge: 0 the ground, j >= 1 the top of part j (the
+    // boundaries and the water line below the ground); blank past the parts.
+    CDPoint GetPointLeft(int j) const;
+    CDPoint GetPointRight(int j) const;
+    // Thickness of part j at the edges; -9e32 for no such part.
+    double GetTisoHtLeft(int j) const;
+    double GetTisoHtRight(int j) const;
+    CString GetTisoName(int j) const;
+    CString GetTishituName(int j) const;
+    bool IsMoist(int j) const;
+    // Area, weight and unit weight of part j; j = -1 the whole slice (its
+    // area and the weight the formulas take), -9e32 for no such part.
+    double GetArea(int j) const;
+    double GetWeight(const CCase* c, int j) const;
+    double GetGanma(const CCase* c, int j, int) const;
+    // The water elevation at the edges; -9e32 without a water level.
+    void GetWaterLev(double* left, double* right) const;
+    // Non-zero when the case's back-calculated strength is the slice's.
+    int IsGyaku() const { return m_bGyaku; }
     double GetShowHwater() const { return m_d.hw; }
     double GetWeight() const { return m_d.W; }
     double GetSurcharge() const { return m_d.Q; }

@@ -45,6 +45,23 @@ double TanDeg(double deg) { return std::tan(deg * std::numbers::pi / 180.0); }
 
 } // namespace
 
+// The stratum property of each of the section's layers: layer k takes the
+// property of the k-th recognised polygon when the terrain was recognised
+// with as many polygons, else the k-th property.
+static std::vector<int> SliceListLayerProps(const CConditionList& cl, const CShape& terrain, size_t layers)
+{
+    std::vector<int> props(layers, 0);
+    const auto* polys = static_cast<const CSpTopograph&>(terrain).GetPolyArray();
+    const bool byPolygon = polys && polys->GetSize() == int(layers);
+    for (size_t k = 0; k < layers; ++k) {
+        int prop = std::min(int(k), cl.GetStratumPropSize() - 1);
+        if (byPolygon && polys->GetAt(int(k))->GetPropIndex() >= 0)
+            prop = std::min(polys->GetAt(int(k))->GetPropIndex(), cl.GetStratumPropSize() - 1);
+        props[k] = prop;
+    }
+    return props;
+}
+
 double MaxSliceWidth() { return (CSliceList::m_bEnRegDist && CSliceList::m_regDist > 0) ? CSliceList::m_regDist : 0; }
 
 int BuildSection(const CConditionList& cl, const CCase& c, slicekernel::Section& s)
@@ -65,15 +82,8 @@ int BuildSection(const CConditionList& cl, const CCase& c, slicekernel::Section&
         lines.push_back(ProfileOf(*cl.GetShape(kStratumLine, i)));
     s.bounds = slicekernel::StrataBoundaries(top, std::move(lines));
 
-    // Layer k takes the property of the k-th recognised polygon when the
-    // terrain was recognised with as many polygons, else the k-th property.
-    const auto* polys = static_cast<const CSpTopograph*>(terrain)->GetPolyArray();
-    const bool byPolygon = polys && polys->GetSize() == int(s.bounds.size());
     const SCF* cf = cl.GetCF(c.GetCFID());
-    for (size_t k = 0; k < s.bounds.size(); ++k) {
-        int prop = std::min(int(k), cl.GetStratumPropSize() - 1);
-        if (byPolygon && polys->GetAt(int(k))->GetPropIndex() >= 0)
-            prop = std::min(polys->GetAt(int(k))->GetPropIndex(), cl.GetStratumPropSize() - 1);
+    for (const int prop : SliceListLayerProps(cl, *terrain, s.bounds.size())) {
         const CStratumProp& p = *cl.GetStratumProp(prop);
         slicekernel::Layer layer;
         layer.gammaT = isvalids(p.m_gammaT) ? p.m_gammaT : 0;
@@ -158,14 +168,19 @@ bool BuildSlip(const CConditionList& cl, const CCase& c, slicekernel::Slip& slip
     return !slip.line.Empty();
 }
 
-// The strength methods of the face's segments over the strata's strength.
-static void ApplySegmentStrength(const CConditionList& cl, const CCase& c, std::vector<slicekernel::SliceData>& slices)
+// The strength methods of the face's segments over the strata's strength;
+// each slice's method and whether the case's back-calculated values were
+// taken go to the list's slices.
+static void ApplySegmentStrength(
+    const CConditionList& cl, const CCase& c, std::vector<slicekernel::SliceData>& slices, std::vector<CSlice>& out)
 {
     const auto* face = static_cast<const CSpSlideFace*>(c.GetActiveShape(kSlideFace, cl));
     if (!face)
         return;
-    for (slicekernel::SliceData& d : slices) {
+    for (size_t i = 0; i < slices.size(); ++i) {
+        slicekernel::SliceData& d = slices[i];
         const int type = face->StrengthTypeAt((d.xl + d.xr) / 2);
+        out[i].m_nStrengthType = type;
         double cc = kBlank, phi = kBlank;
         if (type == 0 || type == 1) {
             cc = c.m_revC;
@@ -181,6 +196,7 @@ static void ApplySegmentStrength(const CConditionList& cl, const CCase& c, std::
             continue;
         d.c = type == 1 ? 0.0 : cc;
         d.tanPhi = TanDeg(phi);
+        out[i].m_bGyaku = type == 0 || type == 1 ? 1 : 0;
     }
 }
 
@@ -224,6 +240,7 @@ void CSliceList::SetTansui(const std::vector<double>* levels)
 int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const void*, const void*, const void*)
 {
     m_slices.clear();
+    m_layers = SliceLayers();
     m_arbitST.Init();
     m_arbit.clear();
     m_ctx.arbit = nullptr;
@@ -251,11 +268,18 @@ int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const vo
         return kCalcNoCrossing;
     if (status != slicekernel::kSlicesOk)
         return kCalcTooNarrow;
-    ApplySegmentStrength(cl, work, m_ws.slices);
-    m_ctx = MakeContext(work, m_section, m_slip, m_ws);
     m_slices.resize(m_ws.slices.size());
-    for (size_t i = 0; i < m_slices.size(); ++i)
+    ApplySegmentStrength(cl, work, m_ws.slices, m_slices);
+    m_ctx = MakeContext(work, m_section, m_slip, m_ws);
+    m_layers.section = &m_section;
+    for (const int prop : SliceListLayerProps(cl, *work.GetActiveShape(kTerrain, cl), m_section.bounds.size())) {
+        m_layers.tisoName.push_back(cl.GetStratumProp(prop)->m_name);
+        m_layers.tishituName.push_back(cl.GetStratumProp(prop)->m_geology);
+    }
+    for (size_t i = 0; i < m_slices.size(); ++i) {
         m_slices[i].m_d = m_ws.slices[i];
+        m_slices[i].m_layers = &m_layers;
+    }
     CalcArbitrary(cl, c);
     return kCalcOk;
 }
@@ -365,9 +389,29 @@ CArbitST CSliceList::ArbitRecord(const CSpOverLoad& load) const
     return f;
 }
 
-void CSliceList::CalcKaju(const CConditionList& cl, const CCase& c)
+void CSliceList::CalcKaju(const CConditionList& cl, const CCase& c) { PutKaju(cl, c.GetActiveKajuExclusionArbit(cl)); }
+
+void CSliceList::CalcKaju2(const CConditionList& cl, const CCase& c, int, const std::vector<int>* selection)
 {
-    const std::vector<int> loads = c.GetActiveKajuExclusionArbit(cl);
+    std::vector<CShape*> shapes;
+    c.GetCustomActiveLoadList(cl, shapes, 0, selection);
+    std::vector<int> loads;
+    for (int i = 0; i < cl.GetShapeSize(kOverLoad); ++i)
+        if (std::find(shapes.begin(), shapes.end(), cl.GetShape(kOverLoad, i)) != shapes.end())
+            loads.push_back(i);
+    PutKaju(cl, loads);
+}
+
+double CSliceList::GetTotalKajuQ(bool seismic) const
+{
+    double t = 0;
+    for (const CSlice& s : m_slices)
+        t += s.m_kaju[seismic ? 1 : 0].QvN;
+    return t;
+}
+
+void CSliceList::PutKaju(const CConditionList& cl, const std::vector<int>& loads)
+{
     for (CSlice& s : m_slices) {
         for (int state = 0; state < 2; ++state) {
             RESULTKAJU& sum = s.m_kaju[state];
@@ -446,6 +490,24 @@ double CSliceList::GetTotalWidth() const
     for (const CSlice& s : m_slices)
         t += s.m_d.b;
     return t;
+}
+
+double CSliceList::GetTotalWwater() const
+{
+    double t = 0;
+    for (const CSlice& s : m_slices)
+        for (const SlicePart& p : s.GetParts())
+            if (!p.moist)
+                t += m_section.gammaW * p.area;
+    return t;
+}
+
+int CSliceList::GetSliceDetailCount() const
+{
+    int n = 0;
+    for (const CSlice& s : m_slices)
+        n += s.GetTisoCount();
+    return n;
 }
 
 double CSliceList::GetTotalHight() const
@@ -534,6 +596,18 @@ double CSliceList::GetKukanRa(int i) const
 }
 
 int CSliceList::GetKukanSize() const { return m_slices.empty() ? 0 : int(SectionBreaks(m_slip, m_ws).size()) - 1; }
+
+bool CSliceList::IsGroupHead(int i) const
+{
+    int first, last;
+    CDPoint a, b;
+    bool isArc;
+    CArc arc;
+    for (int k = 0; k < GetKukanSize(); ++k)
+        if (GetKukanInfo(k, first, last, a, b, isArc, arc) && first == i)
+            return true;
+    return false;
+}
 
 bool CSliceList::GetKukanInfo(int i, int& first, int& last, CDPoint& start, CDPoint& end, bool& isArc, CArc& arc) const
 {

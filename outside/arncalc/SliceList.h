@@ -76,6 +76,12 @@ public:
     double GetTotalA() const;
     double GetTotalW() const;
     double GetTotalWidth() const;
+    double GetTotalD() const { return GetTotalWidth(); }
+    // The weight of the water in the slices' soil below the water line
+    // (γw times the area of their parts below it).
+    double GetTotalWwater() const;
+    // The rows of the slices' parts together (CSlice::GetTisoCount summed).
+    int GetSliceDetailCount() const;
     // The height of the mass from its lowest base to its highest ground.
     double GetTotalHight() const;
     double GetTotalN() const { return Sum(&SliceForce::N, false); }
@@ -103,6 +109,13 @@ public:
     // Puts the surcharge of the case's loads (deterrent forces apart) on
     // the slices, each load in the states it applies in.
     void CalcKaju(const CConditionList& cl, const CCase& c);
+    // The same for the case's active loads that a caller's own selection
+    // counts (CCase::GetCustomActiveLoadList); arbitrary deterrent forces
+    // are never surcharge, whatever withArbit says.
+    void CalcKaju2(const CConditionList& cl, const CCase& c, int withArbit, const std::vector<int>* selection);
+    // The vertical surcharge on all slices in the normal or the seismic
+    // state, after CalcKaju or CalcKaju2.
+    double GetTotalKajuQ(bool seismic) const;
     // Some slice carries surcharge of the load kind (0 the normal state,
     // any other the seismic state) after CalcKaju.
     bool IsKajuExist(int kind) const;
@@ -113,6 +126,8 @@ public:
     // Sections of the slip line under the mass: the arc of a circle, or each
     // straight piece of a polyline between its vertices.
     int GetKukanSize() const;
+    // Slice i is the first of its section.
+    bool IsGroupHead(int i) const;
     // Section i: its first and last slice, end points, and the arc when it
     // is one. False when there is no such section.
     bool GetKukanInfo(int i, int& first, int& last, CDPoint& start, CDPoint& end, bool& isArc, CArc& arc) const;
@@ -137,6 +152,8 @@ public:
     CArbitSTArray m_arbitST;
     std::vector<ArbitForce> m_arbit;
     std::vector<CSlice> m_slices;
+    // What the slices' parts are read from.
+    SliceLayers m_layers;
 
     // The slice an arbitrary deterrent force acts on: the head slice, or the
     // one under its x; -1 when its x lies outside the slip.
@@ -147,6 +164,8 @@ public:
     void KeepSlices(const std::vector<bool>& keep);
 
 private:
+    // The surcharge of the loads (indices of kind-4 shapes) on the slices.
+    void PutKaju(const CConditionList& cl, const std::vector<int>& loads);
     // The forces within the slip, for the formulas, from the table.
     void MakeArbitForces();
     // The section of the slip line that holds the slice; -1 none.

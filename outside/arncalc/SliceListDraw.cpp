@@ -29,14 +29,14 @@ void CSliceList::Draw(CDC* dc, const ViewInf& view, const SHOWINFO& info) const
     for (size_t i = 0; i < m_slices.size(); ++i) {
         const CSlice& s = m_slices[i];
         // Left edge, base; the last slice closes with its right edge.
-        std::vector<CPoint> outline {view.DPtoLP(s.GetLeftX(), s.GetTisoHtLeft()),
+        std::vector<CPoint> outline {view.DPtoLP(s.GetLeftX(), s.GetPointLeft(0).y),
             view.DPtoLP(s.GetLeftX(), s.GetLeftBottomY()), view.DPtoLP(s.GetRightX(), s.GetRightBottomY())};
         if (i + 1 == m_slices.size())
-            outline.push_back(view.DPtoLP(s.GetRightX(), s.GetTisoHtRight()));
+            outline.push_back(view.DPtoLP(s.GetRightX(), s.GetPointRight(0).y));
         dc->Polyline(outline.data(), int(outline.size()));
 
         const double xm = (s.GetLeftX() + s.GetRightX()) / 2;
-        const double top = (s.GetTisoHtLeft() + s.GetTisoHtRight()) / 2;
+        const double top = (s.GetPointLeft(0).y + s.GetPointRight(0).y) / 2;
         if (info.flag[SHOWINFO::kCentroid]) {
             const double ym = (top + (s.GetLeftBottomY() + s.GetRightBottomY()) / 2) / 2;
             const CPoint c = view.DPtoLP(xm, ym);

@@ -250,6 +250,21 @@ std::vector<int> CCase::GetActiveKajuExclusionArbit(const CConditionList& cl) co
     return r;
 }
 
+int CCase::GetCustomActiveLoadList(
+    const CConditionList& cl, std::vector<CShape*>& list, int withArbit, const std::vector<int>* selection) const
+{
+    list.clear();
+    for (int i : m_activeKaju) {
+        auto* s = static_cast<CSpOverLoad*>(cl.GetShape(kOverLoad, i));
+        if (!s || (!withArbit && s->IsArbit()))
+            continue;
+        if (selection && std::find(selection->begin(), selection->end(), i) == selection->end())
+            continue;
+        list.push_back(s);
+    }
+    return int(list.size());
+}
+
 bool CCase::IsIncludeArbitLoad(const CConditionList& cl) const
 {
     for (int i : m_activeKaju) {

@@ -98,6 +98,12 @@ public:
     void SetActiveKaju(const std::vector<int>& loads) { m_activeKaju = loads; }
     void SetActiveKaju2(const std::vector<int>& loads) { m_activeKaju = loads; }
     std::vector<int> GetActiveKajuExclusionArbit(const CConditionList& cl) const;
+    // The case's active loads that a caller's own load selection (indices
+    // of loads; null: all of them) counts, into the caller's list (not
+    // owned), the arbitrary deterrent forces only when withArbit is not 0.
+    // Returns their number.
+    int GetCustomActiveLoadList(
+        const CConditionList& cl, std::vector<CShape*>& list, int withArbit, const std::vector<int>* selection) const;
     bool IsIncludeArbitLoad(const CConditionList& cl) const;
     // Whether the case's input can be calculated, checked in this order:
     // 0 it can; 1 no active terrain of two points; 3 its strata are not

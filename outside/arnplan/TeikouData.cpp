@@ -154,9 +154,9 @@ void CTeikouData::Keisan(const CConditionList& cl, const CCase& c)
             m_ground.push_back(*t->GetAt(i));
     for (int i = 0; i < list.GetSize(); ++i) {
         const CSlice& s = *list.GetSlicePtr(i);
-        m_slices.push_back({s.GetLeftX(), s.GetTisoHtLeft(), s.GetLeftBottomY()});
+        m_slices.push_back({s.GetLeftX(), s.GetPointLeft(0).y, s.GetLeftBottomY()});
         if (i + 1 == list.GetSize())
-            m_slices.push_back({s.GetRightX(), s.GetTisoHtRight(), s.GetRightBottomY()});
+            m_slices.push_back({s.GetRightX(), s.GetPointRight(0).y, s.GetRightBottomY()});
     }
     if (!isvalids(pr) || !isvalids(m_pFs))
         return;

@@ -153,12 +153,12 @@ void DrawSliceRuSheet(CV_Zl5Gen7& cad, const std::vector<int>& layers, arn::CCal
     if (sheet.Use(arn::CCadSetting::kLayerSlice)) {
         for (int i = 0; i < list.GetSize(); ++i) {
             const arn::CSlice& s = *list.GetSlicePtr(i);
-            sheet.Line({arn::CDPoint(s.GetLeftX(), s.GetLeftBottomY()), arn::CDPoint(s.GetLeftX(), s.GetTisoHtLeft()),
-                arn::CDPoint(s.GetRightX(), s.GetTisoHtRight()), arn::CDPoint(s.GetRightX(), s.GetRightBottomY())});
+            sheet.Line({arn::CDPoint(s.GetLeftX(), s.GetLeftBottomY()), arn::CDPoint(s.GetLeftX(), s.GetPointLeft(0).y),
+                arn::CDPoint(s.GetRightX(), s.GetPointRight(0).y), arn::CDPoint(s.GetRightX(), s.GetRightBottomY())});
             CString number;
             number.Format(u"%d", i + 1);
             sheet.Text(number, (s.GetLeftX() + s.GetRightX()) / 2,
-                std::max(s.GetTisoHtLeft(), s.GetTisoHtRight()) + sheet.Metres(1.0), kCadSliceRuText, 0.0, 14);
+                std::max(s.GetPointLeft(0).y, s.GetPointRight(0).y) + sheet.Metres(1.0), kCadSliceRuText, 0.0, 14);
         }
     }
     if (sheet.Use(4)) {

@@ -53,7 +53,7 @@ bool CNewmarkTempData::Make(const CSliceList& list, double xc, double yc, double
         const CSlice& s = *list.GetSlicePtr(i);
         const double w = s.GetWeight();
         const double x = (s.GetLeftX() + s.GetRightX()) / 2;
-        const double y = (s.GetLeftBottomY() + s.GetRightBottomY() + s.GetTisoHtLeft() + s.GetTisoHtRight()) / 4;
+        const double y = (s.GetLeftBottomY() + s.GetRightBottomY() + s.GetPointLeft(0).y + s.GetPointRight(0).y) / 4;
         m_W += w;
         wx += w * x;
         wy += w * y;

@@ -240,8 +240,8 @@ void CGraphRu::DrawSliceFigure(const arn::CSliceList& list)
     for (int i = 0; i < list.GetSize(); ++i) {
         const arn::CSlice& s = *list.GetSlicePtr(i);
         const int xl = X(s.GetLeftX()), xr = X(s.GetRightX());
-        const int lt = Y(s.GetTisoHtLeft()), lb = Y(s.GetLeftBottomY());
-        const int rt = Y(s.GetTisoHtRight()), rb = Y(s.GetRightBottomY());
+        const int lt = Y(s.GetPointLeft(0).y), lb = Y(s.GetLeftBottomY());
+        const int rt = Y(s.GetPointRight(0).y), rb = Y(s.GetRightBottomY());
         if (block.exists && i >= block.c0 && i <= block.c1) {
             dc.MoveTo(xl, lt);
             dc.LineTo(xr, rt);
