@@ -82,6 +82,14 @@ int CCalcDriver::KeisanFsPr(
     return Solve(fs, fsq, pr, prq, pfs, pfsq, list);
 }
 
+int CCalcDriver::KeisanPr(double& pr, double& prq, double pfs, double pfsq, CSliceList* list)
+{
+    double fs, fsq;
+    if (list && list->GetSize() > 0)
+        return KeisanFsPrOnList(fs, fsq, pr, prq, pfs, pfsq, *list);
+    return KeisanFsPr(fs, fsq, pr, prq, pfs, pfsq, list);
+}
+
 int CCalcDriver::KeisanFsOnList(double& fs, double& fsq, CSliceList& list)
 {
     double pr, prq;

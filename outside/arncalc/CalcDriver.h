@@ -39,6 +39,10 @@ public:
     int KeisanFsPr(
         double& fs, double& fsq, double& pr, double& prq, double pfs, double pfsq, CSliceList* list = nullptr);
     int KeisanFs(double& fs, double& fsq, CSliceList* list = nullptr);
+    // Pr at the planned safety factors (as KeisanFsPr): on the given list's
+    // slices as they stand when it has some (after KeisanFs, or a ponding
+    // list), else on slices built for the case.
+    int KeisanPr(double& pr, double& prq, double pfs, double pfsq, CSliceList* list = nullptr);
     // The same on a list that is already built (by SetSliceArray, or the
     // ponding slices CTansuiData::CreatePeculiarData makes with its own
     // water): the list's slices are taken as they are. kCalcNoCrossing for

@@ -97,6 +97,28 @@ CCase& CCase::operator=(const CCase& o)
     return *this;
 }
 
+void CCase::CopyPartial(const CCase& o, int)
+{
+    if (this == &o)
+        return;
+    const CString name = m_caseName;
+    const int repeat = m_bRepeat, inputScreen = m_bInputScreen;
+    const auto active = m_active;
+    const auto visible = m_visible;
+    auto visibleExcept = std::move(m_visibleExcept);
+    auto loads = std::move(m_activeKaju);
+    auto slide = std::move(m_repSlide);
+    *this = o;
+    m_caseName = name;
+    m_bRepeat = repeat;
+    m_bInputScreen = inputScreen;
+    m_active = active;
+    m_visible = visible;
+    m_visibleExcept = std::move(visibleExcept);
+    m_activeKaju = std::move(loads);
+    m_repSlide = std::move(slide);
+}
+
 CShape* CCase::GetActiveShape(int kind, const CConditionList& cl) const
 {
     if (kind == kSlideFace && m_bRepeat && m_repSlide)
@@ -248,6 +270,16 @@ std::vector<int> CCase::GetActiveKajuExclusionArbit(const CConditionList& cl) co
             r.push_back(i);
     }
     return r;
+}
+
+bool CCase::IsExistLoad(bool surcharge, int state, const CConditionList& cl) const
+{
+    for (int i : m_activeKaju) {
+        const auto* s = static_cast<const CSpOverLoad*>(cl.GetShape(kOverLoad, i));
+        if (s && s->IsArbit() != surcharge && s->IsValidSettings() && (state == 0 ? s->m_bNormal : s->m_bSeismic))
+            return true;
+    }
+    return false;
 }
 
 int CCase::GetCustomActiveLoadList(

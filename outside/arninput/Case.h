@@ -44,6 +44,12 @@ public:
     CCase(const CCase& other);
     CCase& operator=(const CCase& other);
     void Copy(const CCase& other) { *this = other; }
+    // Takes the other case's calculation settings and results, but keeps its
+    // own name, kind (repeated-arc, input screen) and the shapes and loads it
+    // uses and shows: the construction-stage reports lend one case's
+    // settings to another whose shapes they have put in place. The second
+    // argument is 0 (no other mode).
+    void CopyPartial(const CCase& other, int mode);
 
     const CString& GetCaseName() const { return m_caseName; }
     void SetCaseName(const CString& name) { m_caseName = name; }
@@ -98,6 +104,10 @@ public:
     void SetActiveKaju(const std::vector<int>& loads) { m_activeKaju = loads; }
     void SetActiveKaju2(const std::vector<int>& loads) { m_activeKaju = loads; }
     std::vector<int> GetActiveKajuExclusionArbit(const CConditionList& cl) const;
+    // The case has an active load of the family (surcharge: distributed or
+    // concentrated loads, else arbitrary deterrent forces) with valid
+    // settings that acts in the state (0 normal, any other seismic).
+    bool IsExistLoad(bool surcharge, int state, const CConditionList& cl) const;
     // The case's active loads that a caller's own load selection (indices
     // of loads; null: all of them) counts, into the caller's list (not
     // owned), the arbitrary deterrent forces only when withArbit is not 0.

@@ -125,6 +125,42 @@ TEST(Driver, ResultsGoIntoTheCaseByItsSeismicMode)
     }
 }
 
+TEST(Driver, KeisanPrTakesTheGivenSlicesAsTheyStand)
+{
+    CConditionList cl;
+    CCase c;
+    CircleCase(cl, c, 10, 25);
+    c.m_Kh = 0.15;
+    c.SetQuake(1);
+    CCalcDriver drv;
+    drv.SetDataPtr(&c, &cl);
+    drv.CreateCalc(c);
+    double fs, fsq, pr, prq;
+    ASSERT_EQ(drv.KeisanFsPr(fs, fsq, pr, prq, 1.5, 1.2), kCalcOk);
+    double pr2 = 0, prq2 = 0;
+    ASSERT_EQ(drv.KeisanPr(pr2, prq2, 1.5, 1.2), kCalcOk);
+    EXPECT_EQ(pr2, pr);
+    EXPECT_EQ(prq2, prq);
+
+    // A list already computed and then cut down keeps its slices: Pr is the
+    // one of what is left, not of the case's slip made again.
+    CSliceList list;
+    ASSERT_EQ(drv.KeisanFs(fs, fsq, &list), kCalcOk);
+    std::vector<bool> keep(size_t(list.GetSize()), true);
+    keep.front() = false;
+    list.KeepSlices(keep);
+    ASSERT_EQ(drv.KeisanPr(pr2, prq2, 1.5, 1.2, &list), kCalcOk);
+    EXPECT_NEAR(pr2, 1.5 * list.GetTotalT() - list.GetTotalS(), 1e-9);
+    EXPECT_NEAR(prq2, 1.2 * list.GetTotalTTe() - list.GetTotalSe(), 1e-9);
+    EXPECT_NE(pr2, pr);
+
+    // An empty list is filled for the case first.
+    CSliceList fresh;
+    ASSERT_EQ(drv.KeisanPr(pr2, prq2, 1.5, 1.2, &fresh), kCalcOk);
+    EXPECT_EQ(pr2, pr);
+    EXPECT_GT(fresh.GetSize(), 0);
+}
+
 TEST(Driver, ThePrFormulaOfTheCasePutsPrInTheDenominatorWhenAsked)
 {
     for (int formula : {CCase::kFellenius, CCase::kBishop}) {

@@ -154,3 +154,71 @@ TEST(CaseState, TheRecordKeepsThePrFormula)
     ASSERT_TRUE(testsupport::LoadBytes(third, [&](CArchive& ar) { old.Serialize(ar); }));
     EXPECT_EQ(old.GetIsBunbo(), 0);
 }
+
+TEST(CaseState, LoadsExistByFamilyAndState)
+{
+    CConditionList cl;
+    CaseStateSite(cl);
+    auto load = [&](int i) { return static_cast<CSpOverLoad*>(cl.GetShape(kOverLoad, i)); };
+    load(0)->m_bSeismic = 0; // a surcharge of the normal state
+    load(1)->m_nKind = CSpOverLoad::kArbit; // a deterrent force of both states
+    load(1)->m_arbitS[0] = load(1)->m_arbitS[1] = load(1)->m_arbitT[0] = load(1)->m_arbitT[1] = 20;
+    load(2)->m_bNormal = 0; // a surcharge of the seismic state
+    struct Row
+    {
+        std::vector<int> active;
+        bool surchargeN, surchargeQ, arbitN, arbitQ;
+    };
+    const Row rows[] = {
+        {{}, false, false, false, false},
+        {{0}, true, false, false, false},
+        {{2}, false, true, false, false},
+        {{1}, false, false, true, true},
+        {{0, 1, 2}, true, true, true, true},
+    };
+    for (const Row& r : rows) {
+        CCase c;
+        c.SetActiveKaju(r.active);
+        SCOPED_TRACE(r.active.size());
+        EXPECT_EQ(c.IsExistLoad(true, 0, cl), r.surchargeN);
+        EXPECT_EQ(c.IsExistLoad(true, 2, cl), r.surchargeQ);
+        EXPECT_EQ(c.IsExistLoad(false, 0, cl), r.arbitN);
+        EXPECT_EQ(c.IsExistLoad(false, 2, cl), r.arbitQ);
+    }
+    // A load without valid settings is none.
+    CCase c;
+    c.SetActiveKaju({0});
+    load(0)->m_x2 = -9e32;
+    EXPECT_FALSE(c.IsExistLoad(true, 0, cl));
+}
+
+TEST(CaseState, APartialCopyKeepsTheShapesAndLoadsOfTheCase)
+{
+    CCase from;
+    from.SetCaseName(CString(u"掘削前"));
+    from.m_nCalcType = CCase::kBishop;
+    from.m_Kh = 0.2;
+    from.m_PFs = {1.3, 1.1};
+    from.m_Fs = {1.4, 1.05};
+    from.SetActive(kTerrain, 1);
+    from.SetActiveKaju({2});
+    from.SetVisible(kWaterLevel, 0, false);
+    from.m_bRepeat = 1;
+
+    CCase to;
+    to.SetCaseName(CString(u"掘削後"));
+    to.SetActive(kTerrain, 0);
+    to.SetActive(kWaterLevel, 1);
+    to.SetActiveKaju({0, 1});
+    to.CopyPartial(from, 0);
+    EXPECT_EQ(to.m_nCalcType, CCase::kBishop);
+    EXPECT_EQ(to.m_Kh, 0.2);
+    EXPECT_EQ(to.m_PFs[0], 1.3);
+    EXPECT_EQ(to.m_Fs[1], 1.05);
+    EXPECT_EQ(to.GetCaseName(), CString(u"掘削後"));
+    EXPECT_EQ(to.GetActive(kTerrain), 0);
+    EXPECT_EQ(to.GetActive(kWaterLevel), 1);
+    EXPECT_EQ(to.GetActiveKaju(), (std::vector<int> {0, 1}));
+    EXPECT_TRUE(to.IsVisible(kWaterLevel, 0));
+    EXPECT_EQ(to.m_bRepeat, 0);
+}
