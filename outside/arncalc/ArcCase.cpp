@@ -405,6 +405,8 @@ void CArcCase::Serialize(CArchive& ar)
     m_mesh = std::move(mesh);
 }
 
+const CRepMeshPoint* CArcCase::GetCurrentSelectPoint() const { return m_mesh ? m_mesh->GetSelected() : nullptr; }
+
 int CArcCase::GetResultCount() const { return m_mesh ? m_mesh->GetSize() : 0; }
 
 void CArcCase::LoadResultStore(int store)

@@ -81,6 +81,9 @@ public:
 
     bool IsArcCalcExist() const { return m_mesh != nullptr; }
     CRepMesh* GetResultMesh() const { return m_mesh.get(); }
+    // The circle selected in the result list of the current result; null
+    // without a result or a selection.
+    const CRepMeshPoint* GetCurrentSelectPoint() const;
     void SetResultMesh(std::unique_ptr<CRepMesh> mesh) { m_mesh = std::move(mesh); }
     // The result mesh handed over (the case then has none).
     std::unique_ptr<CRepMesh> TakeResultMesh() { return std::move(m_mesh); }

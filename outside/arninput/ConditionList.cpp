@@ -11,6 +11,7 @@
 //   int32 editable kind, 6 x int32 editable index,
 //   from layout 2: designated pairs, 2 x (double C, double φ).
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Case.h"
 
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
@@ -193,6 +194,24 @@ void CConditionList::SetStratumPropOfTopograph(CSpTopograph& terrain)
 SCF* CConditionList::GetCF(int id) const { return (id >= 0 && id < m_cf.GetSize()) ? m_cf.GetAt(id) : nullptr; }
 double CConditionList::GetC(int id) const { return GetCF(id) ? GetCF(id)->m_c : kBlank; }
 double CConditionList::GetF(int id) const { return GetCF(id) ? GetCF(id)->m_phi : kBlank; }
+
+int CConditionList::GetRevCaseCount(int id) const { return GetCF(id) ? int(GetCF(id)->m_cases.size()) : 0; }
+
+CString CConditionList::GetRevCaseName(int id, int i) const
+{
+    return i >= 0 && i < GetRevCaseCount(id) ? GetCF(id)->m_cases[size_t(i)] : CString();
+}
+
+CCase* CConditionList::GetRevCasePtr(int id, int i, const std::vector<CCase*>& open) const
+{
+    if (i < 0 || i >= GetRevCaseCount(id))
+        return nullptr;
+    const CString& name = GetCF(id)->m_cases[size_t(i)];
+    for (CCase* c : open)
+        if (c && c->GetCaseName() == name)
+            return c;
+    return nullptr;
+}
 
 int CConditionList::Add(const SCF& cf)
 {

@@ -67,6 +67,12 @@ public:
     int Add(const SCF& cf);
     void DeleteCF(int id);
     std::vector<int> GetCFbyCalcType(int kind) const;
+    // The cases set id was found from: their number (0 for no such set),
+    // the name of case i (empty for none), and the open case of that name
+    // among the caller's cases (null when it is not open).
+    int GetRevCaseCount(int id) const;
+    CString GetRevCaseName(int id, int i) const;
+    CCase* GetRevCasePtr(int id, int i, const std::vector<CCase*>& open) const;
     void ChangeCasename(const CString& oldName, const CString& newName);
     void DeleteCase(const CString& name);
 

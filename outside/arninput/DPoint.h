@@ -22,6 +22,9 @@ public:
     // Both coordinates to the nearest multiple of the unit (half away from
     // zero); blank ones stay blank.
     void SetRound(double unit);
+    // Both coordinates to the decimals (half away from zero, as RoundValue);
+    // blank ones stay blank.
+    void SetDigit(int decimals);
 
     double x = kBlank;
     double y = kBlank;

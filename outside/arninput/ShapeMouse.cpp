@@ -36,6 +36,12 @@ void CDPoint::SetRound(double unit)
             *v = std::round(*v / unit) * unit;
 }
 
+void CDPoint::SetDigit(int decimals)
+{
+    x = RoundValue(x, decimals);
+    y = RoundValue(y, decimals);
+}
+
 CDPoint CShape::FindNearPoint(const CDPoint& p, double& dist) const
 {
     const double limit = isvalids(dist) && dist > 0 ? dist : INFINITY;

@@ -4,6 +4,7 @@
 #include "common/ArchiveBytes.h"
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
+#include "outside/arninput/CFSet.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpOverLoad.h"
@@ -221,4 +222,24 @@ TEST(CaseState, APartialCopyKeepsTheShapesAndLoadsOfTheCase)
     EXPECT_EQ(to.GetActiveKaju(), (std::vector<int> {0, 1}));
     EXPECT_TRUE(to.IsVisible(kWaterLevel, 0));
     EXPECT_EQ(to.m_bRepeat, 0);
+}
+
+TEST(CaseState, TheCasesOfACPhiSetAreFoundAmongTheOpenOnesByName)
+{
+    CConditionList cl;
+    SCF set;
+    set.m_cases.push_back(CString(u"ケース1"));
+    set.m_cases.push_back(CString(u"ケース2"));
+    const int id = cl.Add(set);
+    CCase open1, other;
+    open1.SetCaseName(CString(u"ケース1"));
+    other.SetCaseName(CString(u"ケース3"));
+    const std::vector<CCase*> open {&other, &open1};
+    EXPECT_EQ(cl.GetRevCaseCount(id), 2);
+    EXPECT_EQ(cl.GetRevCaseName(id, 1), CString(u"ケース2"));
+    EXPECT_EQ(cl.GetRevCasePtr(id, 0, open), &open1);
+    EXPECT_EQ(cl.GetRevCasePtr(id, 1, open), nullptr); // not open
+    EXPECT_EQ(cl.GetRevCaseCount(id + 1), 0);
+    EXPECT_EQ(cl.GetRevCaseName(id, 2), CString());
+    EXPECT_EQ(cl.GetRevCasePtr(-1, 0, open), nullptr);
 }

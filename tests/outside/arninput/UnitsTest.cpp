@@ -42,6 +42,14 @@ TEST(Rounding, HalvesGoAwayFromZeroAtTheirDecimals)
         {9.80665, 3, 9.807}, {125, -1, 130}, {-9e32, 2, -9e32}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(RoundValue(c.x, c.d), c.r) << c.x << " " << c.d;
+    // A point goes to its decimals as the values do; a blank stays blank.
+    CDPoint p(-1.0005, 9.80665);
+    p.SetDigit(3);
+    EXPECT_DOUBLE_EQ(p.x, -1.001);
+    EXPECT_DOUBLE_EQ(p.y, 9.807);
+    CDPoint q(2.5, -9e32);
+    q.SetDigit(0);
+    EXPECT_EQ(q, CDPoint(3, -9e32));
     EXPECT_DOUBLE_EQ(RoundValuePerAny(0.26, 0.05), 0.25);
     EXPECT_DOUBLE_EQ(RoundValuePerAny(0.275, 0.05), 0.3);
     EXPECT_DOUBLE_EQ(vhenkan::RoundDown(0.3, 0.1), 0.3);
