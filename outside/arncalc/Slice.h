@@ -87,6 +87,10 @@ public:
     CString GetTisoName(int j) const;
     CString GetTishituName(int j) const;
     bool IsMoist(int j) const;
+    // Part j lies under an overhang of the ground. The slices take every
+    // boundary as a function of x (a line running back in x is cut to one
+    // that does not), so no part of theirs ever does.
+    bool IsHang(int) const { return false; }
     // Area, weight and unit weight of part j; j = -1 the whole slice (its
     // area and the weight the formulas take), -9e32 for no such part.
     double GetArea(int j) const;

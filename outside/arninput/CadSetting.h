@@ -38,6 +38,8 @@ public:
 
     int GetSize() const { return m_layers.GetSize(); }
     CLayerSetting* GetLayerSetting(int i) const { return (i >= 0 && i < GetSize()) ? m_layers.GetAt(i) : nullptr; }
+    // The output switch of layer i; 0 for no such layer.
+    int GetLayerUse(int i) const { return GetLayerSetting(i) ? GetLayerSetting(i)->m_bOutput : 0; }
     void Copy(const CCadSetting& other);
     bool operator==(const CCadSetting& other) const;
     // Every member to its built-in value (file name and path emptied).

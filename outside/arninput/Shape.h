@@ -56,6 +56,32 @@ public:
     // The highest height of the polyline at x (over every segment that
     // spans it); blank when none does.
     double GetMaxY(double x) const;
+    // The height at x as GetYAt; -9e32 where the shape has no point.
+    double GetY(double x) const;
+    // Several heights at one x: a vertical segment or one running back in x
+    // (the merged coordinate table cannot show such a line).
+    bool IsVerticalOverhung() const;
+    // The highest, lowest, leftmost and rightmost point (the first of equal
+    // ones); blank for a shape without a given point.
+    CDPoint Top() const;
+    CDPoint Bottom() const;
+    CDPoint Left() const;
+    CDPoint Right() const;
+    // The point lies on the polyline within tol.
+    bool IsPointOnline(const CDPoint& p, double tol) const;
+    // The part of the polyline between two x values (either order) into
+    // result, with the points where it is cut; result stays empty when the
+    // polyline does not reach into that range. The points' form takes
+    // their x.
+    void GetShapePointRange(CShape& result, double x1, double x2) const;
+    void GetShapePointRange(CShape& result, const CDPoint& a, const CDPoint& b) const;
+    // The two ends of the stretch where this polyline leaves the other one
+    // (a segment of it not on the other within tol, at its ends or its
+    // middle): the start of the first such segment and the end of the
+    // last. False, both points blank, when it nowhere leaves it.
+    bool GetShapeNotOverlapRange(const CShape& other, CDPoint& first, CDPoint& second, double tol = 1e-3) const;
+    // The point CalcInnerPoint finds; blank when there is none.
+    CDPoint GetInnerPoint() const;
     // The length of the polyline along its points (points not given are passed over).
     double GetTotalLength() const;
     // The crossings of the polyline with the segment a-b, in order along it.
