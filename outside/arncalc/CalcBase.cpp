@@ -21,29 +21,40 @@ void CCalcBase::ArbitSums(const CalcContext& ctx, double& addS, double& decT)
 
 double CCalcBase::Fs(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx, Sums* at) const
 {
+    return FsWith(d, n, ctx, nullptr, at);
+}
+
+double CCalcBase::FsWith(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx,
+    const std::function<double(double)>& extra, Sums* at, double* atF) const
+{
     if (n == 0)
         return kNoFs;
     double addS, decT;
     ArbitSums(ctx, addS, decT);
+    const auto more = [&extra](double F) { return extra ? extra(F) : 0.0; };
     if (!Iterative()) {
         const Sums s = Evaluate(d, n, ctx, 1.0, nullptr);
         if (!s.ok || !(s.T - decT > 0) || !std::isfinite(s.S))
             return kNoFs;
         if (at)
             *at = s;
-        return (s.S + addS) / (s.T - decT);
+        if (atF)
+            *atF = 1.0;
+        return (s.S + addS + more(1.0)) / (s.T - decT);
     }
     double F = 1.0;
     for (int i = 0; i < 100; ++i) {
         const Sums s = Evaluate(d, n, ctx, F, nullptr);
         if (!s.ok || !(s.T - decT > 0) || !std::isfinite(s.S))
             return kNoFs;
-        const double next = (s.S + addS) / (s.T - decT);
+        const double next = (s.S + addS + more(F)) / (s.T - decT);
         if (!(next > 0))
             return kNoFs;
         if (std::fabs(next - F) < 1e-6) {
             if (at)
                 *at = s;
+            if (atF)
+                *atF = F;
             return next;
         }
         F = next;

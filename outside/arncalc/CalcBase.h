@@ -6,6 +6,7 @@
 // fixed-point iteration. Everything is per metre of section.
 #include "outside/slicekernel/Slices.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -126,6 +127,13 @@ public:
     // reductions), -9e32 when a sum cannot be computed; the formula's own
     // sums at that safety factor into at when not null.
     double Fs(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx, Sums* at = nullptr) const;
+    // The same with a further resistance that may itself depend on the
+    // safety factor (the restraint of anchors through nα): extra(F) joins
+    // the resisting sum at every step of the iteration, with the formula's
+    // own tolerance; a form that does not depend on F takes it at F = 1.
+    // The safety factor the returned sums were taken at goes to atF.
+    double FsWith(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx,
+        const std::function<double(double)>& extra, Sums* at = nullptr, double* atF = nullptr) const;
     // The required deterrent force PFs·ΣT − ΣS, with S at PFs and the
     // arbitrary deterrent forces in both sums.
     double Pr(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx, double pfs) const;
@@ -133,6 +141,14 @@ public:
     // from the entry on, Σ(S − Fs·T); zero at both ends at the solved Fs.
     void GetRu(
         const slicekernel::SliceData* d, size_t n, const CalcContext& ctx, double fs, std::vector<double>& out) const;
+
+    // The factor nα a slice's resistance is divided by at the safety factor
+    // F: Bishop's mα = cosα + sinα tanφ / F, the Janbu forms' cosα·mα.
+    static double NAlpha(const slicekernel::SliceData& q, double F, bool janbu)
+    {
+        const double ma = q.cosA + q.sinA * q.tanPhi / F;
+        return janbu ? q.cosA * ma : ma;
+    }
 
     // The form of a formula index (0-11) and its variants.
     static std::unique_ptr<CCalcBase> Create(int formula, int pondingMethod, int janbuVariant);

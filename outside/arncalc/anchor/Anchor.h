@@ -98,9 +98,11 @@ public:
     // Anchors: the force per metre Po = Td / spacing acting where the anchor
     // crosses the slip, its angle β = α + θ to the base's normal, and the
     // strength of the base there, stored as tanφ with φ in degrees; the
-    // second tanφ is the one the restraint used. nα and αH belong to the
-    // formulas that give them; this driver's Fellenius form has none, so they
-    // stay blank (m_bAlphaH 0). Layers: c of the stratum their anchorage
+    // second tanφ is the one the restraint used. nα is that of the slice
+    // whose base the anchor crosses, at the Fs with the anchors, for the
+    // formulas that divide by it (Bishop, Janbu); blank for the others. αH
+    // is not computed by any formula here: it stays blank (m_bAlphaH 0).
+    // Layers: c of the stratum their anchorage
     // lies in (with tanφ) and the far end of the anchorage beyond the slip
     // (its near end is m_cross).
     double m_Po = -9e32, m_beta = -9e32, m_phi = -9e32, m_tanPhi2 = -9e32;

@@ -136,22 +136,31 @@ double AnchorSurcharge(const slicekernel::Section& s, double a, double b, bool s
 }
 
 // What a slip surface gives the works: its circle (when it is one), the
-// direction of sliding, its slices and the section they cut.
+// direction of sliding, its slices and the section they cut, and the
+// formula that computed them with its context and case.
 struct AnchorSlip
 {
     const slicekernel::Slip& slip;
     int dir;
     const std::vector<slicekernel::SliceData>& slices;
     const slicekernel::Section& section;
+    const CCalcBase& calc;
+    const CalcContext& ctx;
+    const CCase& c;
 };
 
-// Computes the case copy into list; the Fs, Pr and slice sums into out.
-int AnchorBaseCalc(
-    const CConditionList& cl, const CCase& c, const CAnchorData& data, CSliceList& list, CArcAnchorResult& out)
+// The resisting sum the reports show beside ΣT: that of the normal state
+// when the case computes it, else the seismic one. The formulas that do not
+// depend on Fs have it whatever the Fs; Bishop and Janbu replace it by the
+// one at the Fs with the anchors.
+void AnchorResistingSum(CArcAnchorResult& out) { out.m_SA = out.m_S[isvalids(out.m_Fs[0]) ? 0 : 1]; }
+
+// Computes the case copy into list with the driver d; the Fs, Pr and slice
+// sums into out.
+int AnchorBaseCalc(const CConditionList& cl, CCase& work, const CAnchorData& data, CCalcDriver& d, CSliceList& list,
+    CArcAnchorResult& out)
 {
     out = CArcAnchorResult();
-    CCase work = c;
-    CCalcDriver d;
     if (!d.CreateCalc(work))
         return out.m_nStatus = kCalcBadFormula;
     d.SetDataPtr(&work, &cl);
@@ -165,7 +174,7 @@ int AnchorBaseCalc(
     out.m_S = {list.GetTotalS(), list.GetTotalSe()};
     out.m_T = {list.GetTotalT(), list.GetTotalTTe()};
     out.m_f0 = list.m_f0;
-    out.m_SA = pr;
+    AnchorResistingSum(out);
     if (list.m_slip.circle) {
         out.m_xc = list.m_slip.xc;
         out.m_yc = list.m_slip.yc;
@@ -208,7 +217,7 @@ void AnchorCircleCalc(const CArcCircleCalc& k, const CAnchorData& data, CArcAnch
     out.m_T = {sum(forces[0], &SliceForce::T), sum(forces[1], &SliceForce::T) + sum(forces[1], &SliceForce::Te)};
     const bool janbu = k.c.m_nCalcType == CCase::kJanbu || k.c.m_nCalcType == CCase::kShinJanbu;
     out.m_f0 = janbu ? CCalcJanbu::CorrectionF0(d.data(), n) : 1.0;
-    out.m_SA = out.m_Pr[0];
+    AnchorResistingSum(out);
     out.m_xc = k.slip.xc;
     out.m_yc = k.slip.yc;
     out.m_r = k.slip.r;
@@ -228,39 +237,44 @@ void AnchorAddRestraint(CArcAnchorResult& out, int q, double pcos, double psin)
         out.m_Pr[i] -= p;
 }
 
-// The first n anchors on the slip: their restraint into out (whose Fs, T and
-// Pr are set), and each anchor's crossing and restraint into `write` (the
-// same array) when given.
-void AnchorRestraint(const AnchorSlip& s, const CAnchorArray& anchors, int effect, int installed, CArcAnchorResult& out,
-    CAnchorArray* write)
+// How the case's formula takes an anchor: the Fellenius form for the
+// formulas whose resistance does not depend on Fs, Bishop's (method code 4)
+// and the Janbu forms', whose resistance is divided by each slice's nα.
+enum class AnchorForm { kFellenius, kBishop, kJanbu };
+
+AnchorForm AnchorFormOf(const CCase& c)
 {
-    const int n = installed < 0 ? anchors.GetSize() : std::min(installed, anchors.GetSize());
+    if (c.IsCalcJanbu())
+        return AnchorForm::kJanbu;
+    return c.m_nCalcType == CCase::kBishop ? AnchorForm::kBishop : AnchorForm::kFellenius;
+}
+
+// Where one anchor crosses the slip: the crossing, the base angle there, the
+// slice whose base holds it (null: none) with its strength, and the force
+// per metre.
+struct AnchorAtSlip
+{
+    int index = -1;
+    AnchorCrossing x;
+    const slicekernel::SliceData* base = nullptr;
+    double tanPhi = 0, po = 0, theta = 0;
+};
+
+// The restraint of the Fellenius form, the same for both states:
+// Ph = Po cosβ, Ps = Po sinβ tanφ with β = α + θ.
+void AnchorFelleniusRestraint(
+    const std::vector<AnchorAtSlip>& at, int effect, CArcAnchorResult& out, CAnchorArray* write)
+{
     double pcos = 0, psin = 0;
-    for (int i = 0; i < n; ++i) {
-        const CAnchor& a = *anchors.GetAt(i);
-        if (!a.IsCalc() || !isvalids(a.m_theta) || !isvalids(a.m_Td) || !isvalids(a.m_pitch) || a.m_pitch <= 0)
-            continue;
-        AnchorCrossing x;
-        if (!AnchorCrossSlip(s.slip, s.dir, a.m_x, a.m_y, s.dir * std::cos(a.m_theta * kAnchorRad),
-                -std::sin(a.m_theta * kAnchorRad), x))
-            continue;
-        const slicekernel::SliceData* base = AnchorSliceAt(s.slices, x.x);
-        const double tanPhi = base ? base->tanPhi : 0.0;
-        const double perMetre = a.m_Td / a.m_pitch;
-        const double ph = effect != 1 ? perMetre * AnchorPullFactor(x.alphaDeg, a.m_theta) : -9e32;
-        const double ps = effect != 0 ? perMetre * AnchorTightenFactor(x.alphaDeg, a.m_theta, tanPhi) : -9e32;
+    for (const AnchorAtSlip& a : at) {
+        const double ph = effect != 1 ? a.po * AnchorPullFactor(a.x.alphaDeg, a.theta) : -9e32;
+        const double ps = effect != 0 ? a.po * AnchorTightenFactor(a.x.alphaDeg, a.theta, a.tanPhi) : -9e32;
         if (effect != 1)
             pcos += ph;
         if (effect != 0)
             psin += ps;
         if (write) {
-            CAnchor& w = *write->GetAt(i);
-            w.m_cross = CDPoint(x.x, x.y);
-            w.m_alpha = x.alphaDeg;
-            w.m_tanPhi = w.m_tanPhi2 = tanPhi;
-            w.m_phi = std::atan(tanPhi) / kAnchorRad;
-            w.m_beta = x.alphaDeg + a.m_theta;
-            w.m_Po = perMetre;
+            CAnchor& w = *write->GetAt(a.index);
             w.m_Ph = ph;
             w.m_Ps = ps;
         }
@@ -268,6 +282,129 @@ void AnchorRestraint(const AnchorSlip& s, const CAnchorArray& anchors, int effec
     for (int q = 0; q < 2; ++q)
         if (isvalids(out.m_Fs[size_t(q)]))
             AnchorAddRestraint(out, q, effect != 1 ? pcos : -9e32, effect != 0 ? psin : -9e32);
+}
+
+// The restraint of Bishop's and the Janbu forms. The anchor force acts on
+// the slice whose base it crosses: its vertical part Po sinθ joins the
+// slice's weight in the vertical equilibrium that gives the base's normal
+// force, so the tightening part is Ps = Po sinθ tanφ / nα. Its moment about
+// the centre over R (Bishop) is Ph = Po cosβ; in Janbu's horizontal
+// equilibrium, where the driving is W tanα, it counts Po cosθ less the
+// Po sinθ tanα its vertical part adds: Ph = Po cosβ / cosα.
+// Since nα holds Fs, the Fs with the anchors is solved as the formula's own
+// Fs is, by the same fixed-point iteration from 1 to the same tolerance,
+// with the restraint added to the resisting sum at every step:
+//   Bishop AFs = (ΣS + ΣPh + ΣPs) / ΣT,
+//   Janbu  AFs = f0 (ΣS + ΣPh + ΣPs) / ΣT,
+// S and Ps at the Fs of the step. The correction f0 takes the anchors with
+// the slices: the restraint enters each slice's equilibrium as its weight
+// does, before the correction for the forces between the slices. Each
+// anchor's nα and Ps, the sum ΣPs and SA (ΣS) are those at the Fs of the
+// last step, so that the sums reproduce AFs; ΣPs differs between the states,
+// and the anchors hold the values of the normal state when the case
+// computes it, else of the seismic one.
+void AnchorMethodRestraint(const AnchorSlip& s, const std::vector<AnchorAtSlip>& at, bool janbu, int effect,
+    const std::array<double, 2>& pfs, CArcAnchorResult& out, CAnchorArray* write)
+{
+    const slicekernel::SliceData* d = s.slices.data();
+    const size_t n = s.slices.size();
+    const double f0 = janbu ? CCalcJanbu::CorrectionF0(d, n) : 1.0;
+    std::vector<double> ph(at.size(), -9e32);
+    double sumPh = 0;
+    for (size_t i = 0; i < at.size() && effect != 1; ++i) {
+        const double beta = (at[i].x.alphaDeg + at[i].theta) * kAnchorRad;
+        const double cosAlpha = std::cos(at[i].x.alphaDeg * kAnchorRad);
+        if (janbu && !(cosAlpha > 1e-9))
+            continue;
+        ph[i] = at[i].po * std::cos(beta) / (janbu ? cosAlpha : 1.0);
+        sumPh += ph[i];
+    }
+    const auto nAlpha
+        = [janbu](const AnchorAtSlip& a, double F) { return a.base ? CCalcBase::NAlpha(*a.base, F, janbu) : -9e32; };
+    const auto psOf = [&nAlpha](const AnchorAtSlip& a, double F) {
+        const double na = nAlpha(a, F);
+        if (!a.base || !(na > 1e-9))
+            return 0.0;
+        return a.po * std::sin(a.theta * kAnchorRad) * a.tanPhi / na;
+    };
+    const auto sumPs = [&at, &psOf](double F) {
+        double t = 0;
+        for (const AnchorAtSlip& a : at)
+            t += psOf(a, F);
+        return t;
+    };
+    const auto restraint = [&](double F) { return (effect != 1 ? sumPh : 0.0) + (effect != 0 ? sumPs(F) : 0.0); };
+    const size_t held = isvalids(out.m_Fs[0]) ? 0 : 1;
+    double heldF = -9e32;
+    for (size_t q = 0; q < 2; ++q) {
+        if (!isvalids(out.m_Fs[q]))
+            continue;
+        CalcContext ctx = s.ctx;
+        ctx.seismic = q == 1;
+        Sums sums;
+        double F = -9e32;
+        const double afs = s.calc.FsWith(
+            d, n, ctx, [&](double f) { return f0 * restraint(f); }, &sums, &F);
+        out.m_AFs[q] = afs;
+        out.m_Pcos[q] = effect != 1 ? sumPh : -9e32;
+        out.m_Psin[q] = effect != 0 && isvalids(afs) ? sumPs(F) : -9e32;
+        // What is still missing at the planned Fs once the anchors restrain
+        // with their nα at that Fs.
+        if (isvalids(out.m_Pr[q]) && isvalids(pfs[q]) && pfs[q] > 0)
+            out.m_Pr[q] -= f0 * restraint(pfs[q]);
+        if (q == held) {
+            heldF = isvalids(afs) ? F : -9e32;
+            out.m_SA = isvalids(afs) && f0 > 0 ? sums.S / f0 : -9e32;
+        }
+    }
+    if (!write)
+        return;
+    for (size_t i = 0; i < at.size(); ++i) {
+        CAnchor& w = *write->GetAt(at[i].index);
+        w.m_Ph = ph[i];
+        const bool solved = isvalids(heldF);
+        w.m_nAlpha = solved ? nAlpha(at[i], heldF) : -9e32;
+        w.m_Ps = effect != 0 && solved ? psOf(at[i], heldF) : -9e32;
+    }
+}
+
+// The first n anchors on the slip: their restraint into out (whose Fs, T and
+// Pr are set) in the form of the case's formula, and each anchor's crossing
+// and restraint into `write` (the same array) when given.
+void AnchorRestraint(const AnchorSlip& s, const CAnchorArray& anchors, const CAnchorData& data, int installed,
+    CArcAnchorResult& out, CAnchorArray* write)
+{
+    const int n = installed < 0 ? anchors.GetSize() : std::min(installed, anchors.GetSize());
+    std::vector<AnchorAtSlip> at;
+    for (int i = 0; i < n; ++i) {
+        const CAnchor& a = *anchors.GetAt(i);
+        if (!a.IsCalc() || !isvalids(a.m_theta) || !isvalids(a.m_Td) || !isvalids(a.m_pitch) || a.m_pitch <= 0)
+            continue;
+        AnchorAtSlip k;
+        if (!AnchorCrossSlip(s.slip, s.dir, a.m_x, a.m_y, s.dir * std::cos(a.m_theta * kAnchorRad),
+                -std::sin(a.m_theta * kAnchorRad), k.x))
+            continue;
+        k.index = i;
+        k.base = AnchorSliceAt(s.slices, k.x.x);
+        k.tanPhi = k.base ? k.base->tanPhi : 0.0;
+        k.po = a.m_Td / a.m_pitch;
+        k.theta = a.m_theta;
+        at.push_back(k);
+        if (write) {
+            CAnchor& w = *write->GetAt(i);
+            w.m_cross = CDPoint(k.x.x, k.x.y);
+            w.m_alpha = k.x.alphaDeg;
+            w.m_tanPhi = w.m_tanPhi2 = k.tanPhi;
+            w.m_phi = std::atan(k.tanPhi) / kAnchorRad;
+            w.m_beta = k.x.alphaDeg + a.m_theta;
+            w.m_Po = k.po;
+        }
+    }
+    const AnchorForm form = AnchorFormOf(s.c);
+    if (form == AnchorForm::kFellenius)
+        AnchorFelleniusRestraint(at, data.m_nEffect, out, write);
+    else
+        AnchorMethodRestraint(s, at, form == AnchorForm::kJanbu, data.m_nEffect, data.m_pFs, out, write);
 }
 
 // The geotextile layers on a circular slip, as AnchorRestraint.
@@ -338,11 +475,11 @@ void AnchorCircleWorks(const CArcCircleCalc& k, const CAnchorData& data, bool ge
     CArcAnchorResult& out, CAnchorArray* write)
 {
     AnchorCircleCalc(k, data, out);
-    const AnchorSlip s {k.slip, k.ws.direction, k.ws.slices, k.section};
+    const AnchorSlip s {k.slip, k.ws.direction, k.ws.slices, k.section, k.calc, k.ctx, k.c};
     if (geotext)
         AnchorLayerRestraint(s, data.GetArrayAnchor(), data, out, write);
     else
-        AnchorRestraint(s, data.GetArrayAnchor(), data.m_nEffect, installed, out, write);
+        AnchorRestraint(s, data.GetArrayAnchor(), data, installed, out, write);
 }
 
 // The works over the circles of the arc set: every circle with them, then
@@ -520,11 +657,14 @@ int CAnchorDriver::KeisanAnchor(const CConditionList& cl, const CCase& c, CAncho
     CSliceList list;
     CAnchorArray& anchors = data.GetArrayAnchor();
     AnchorClearResults(anchors);
-    const int status = AnchorBaseCalc(cl, c, data, list, out);
+    CCase work = c;
+    CCalcDriver d;
+    const int status = AnchorBaseCalc(cl, work, data, d, list, out);
     if (status != kCalcOk)
         return status;
-    const AnchorSlip s {list.m_slip, list.m_ws.direction, list.m_ws.slices, list.m_section};
-    AnchorRestraint(s, anchors, data.m_nEffect, installed, out, &anchors);
+    const AnchorSlip s {
+        list.m_slip, list.m_ws.direction, list.m_ws.slices, list.m_section, *d.GetCalc(), list.m_ctx, work};
+    AnchorRestraint(s, anchors, data, installed, out, &anchors);
     return status;
 }
 
@@ -585,12 +725,15 @@ int CAnchorDriver::KeisanGeotext(const CConditionList& cl, const CCase& c, CAnch
     CSliceList list;
     CAnchorArray& layers = data.GetArrayAnchor();
     AnchorClearResults(layers);
-    int status = AnchorBaseCalc(cl, c, data, list, out);
+    CCase work = c;
+    CCalcDriver d;
+    int status = AnchorBaseCalc(cl, work, data, d, list, out);
     if (status != kCalcOk)
         return status;
     if (!list.m_slip.circle)
         return out.m_nStatus = kCalcNeedsArc;
-    const AnchorSlip s {list.m_slip, list.m_ws.direction, list.m_ws.slices, list.m_section};
+    const AnchorSlip s {
+        list.m_slip, list.m_ws.direction, list.m_ws.slices, list.m_section, *d.GetCalc(), list.m_ctx, work};
     AnchorLayerRestraint(s, layers, data, out, &layers);
     return status;
 }

@@ -2,7 +2,8 @@
 // The result of one slip surface with anchors or geotextile layers, in the
 // normal ([0]) and the seismic ([1]) state. Without the countermeasure the
 // safety factor is Fs = R / T with R the resistance the formula mobilises;
-// with it AFs = (R + ΣP) / T, ΣP = Pcos + Psin per metre.
+// with it AFs = (R + ΣP) / T, ΣP = Pcos + Psin per metre (Janbu: times f0;
+// Bishop and Janbu: R and Psin at AFs).
 #include <array>
 
 class CArchive;
@@ -21,7 +22,9 @@ public:
     Pair m_Psin {-9e32, -9e32}; // tightening part
     Pair m_Pr {-9e32, -9e32}; // deterrent force still missing at the planned Fs
     double m_f0 = 1.0; // Janbu correction of the calculation
-    double m_SA = -9e32; // anchor force needed per metre at the planned normal Fs
+    // The resisting sum at AFs (Bishop and Janbu: ΣS before f0 at the Fs
+    // with the anchors; otherwise ΣS), of the normal state when computed.
+    double m_SA = -9e32;
     double m_xc = -9e32, m_yc = -9e32, m_r = -9e32; // the circle, when the slip is one
     int m_nStatus = -1; // calculation status, -1 not computed
 

@@ -44,15 +44,13 @@ CString SliceInfoOptional(double value, bool has)
 // The slice's degrees, written from radians with the table's own π.
 double SliceInfoDegrees(const arn::CSlice& s) { return s.m_d.alpha * 180.0 / 3.1415926536; }
 
-// The divisor nα of a slice's resistance at the safety factor F: Bishop's
-// mα = cosα + sinα tanφ / F, the Janbu forms' cosα mα; 0 for the other
-// formulas, which have none.
+// The divisor nα of a slice's resistance at the safety factor F; 0 for the
+// formulas that have none.
 double SliceInfoNAlpha(const arn::CCase& c, const arn::CSlice& s, double F)
 {
     if (!c.IsCalcBishopJanbu() || !arn::isvalids(F) || !(F > 0))
         return 0.0;
-    const double ma = s.m_d.cosA + s.m_d.sinA * s.m_d.tanPhi / F;
-    return c.IsCalcJanbu() ? s.m_d.cosA * ma : ma;
+    return arn::CCalcBase::NAlpha(s.m_d, F, c.IsCalcJanbu());
 }
 
 // The effective resistance of both states on the list, the seismic one

@@ -88,7 +88,16 @@ struct AnchorArcsCase : ::testing::Test
 
 TEST_F(AnchorArcsCase, ARangeOfOneCircleGivesTheDesignatedSlipResult)
 {
-    for (bool geotext : {false, true}) {
+    // The anchors also in the Bishop and Janbu forms, whose restraint goes
+    // through the nα of the circle's slices.
+    const int given = c.m_nCalcType;
+    const struct
+    {
+        bool geotext;
+        int form;
+    } kinds[] = {{false, given}, {false, CCase::kBishop}, {false, CCase::kJanbu}, {true, given}};
+    for (const auto& [geotext, form] : kinds) {
+        c.m_nCalcType = form;
         data.GetAreas().RemoveAll();
         Works(geotext);
         CArcSetRadius one = set;
@@ -99,7 +108,7 @@ TEST_F(AnchorArcsCase, ARangeOfOneCircleGivesTheDesignatedSlipResult)
         const CAnchorArcs arcs = Arcs(&one);
         const int status = geotext ? CAnchorDriver::KeisanGeotext(cl, c, data, &arcs)
                                    : CAnchorDriver::KeisanAnchor(cl, c, data, &arcs);
-        ASSERT_EQ(status, kCalcOk) << geotext;
+        ASSERT_EQ(status, kCalcOk) << geotext << form;
         const CArcAnchorResult arcResult = data.GetResult();
         std::vector<CAnchor> anchors;
         for (int i = 0; i < data.GetSizeAllAnchor(); ++i)
@@ -110,16 +119,20 @@ TEST_F(AnchorArcsCase, ARangeOfOneCircleGivesTheDesignatedSlipResult)
         const CArcAnchorResult designated = OnCircle(26, 22, 21, geotext);
         ASSERT_EQ(designated.m_nStatus, kCalcOk);
         // The works act on this circle, so the check means something.
-        EXPECT_GT(designated.m_AFs[0], designated.m_Fs[0] + 0.01) << geotext;
-        EXPECT_EQ(arcResult, designated) << geotext;
+        EXPECT_GT(designated.m_AFs[0], designated.m_Fs[0] + 0.01) << geotext << form;
+        EXPECT_EQ(arcResult, designated) << geotext << form;
         for (int q = 0; q < 2; ++q)
             EXPECT_EQ(data.GetMesh()->GetAt(0)->ancFs[q], designated.m_AFs[size_t(q)]);
         CAnchorData copy;
         copy.Copy(data);
         slopefixture::SetCircle(cl, c, 26, 22, 21);
         geotext ? CAnchorDriver::KeisanGeotext(cl, c, copy) : CAnchorDriver::KeisanAnchor(cl, c, copy);
-        for (int i = 0; i < copy.GetSizeAllAnchor(); ++i)
-            EXPECT_EQ(anchors[size_t(i)], *copy.GetArrayAnchor().GetAt(i)) << geotext << i;
+        for (int i = 0; i < copy.GetSizeAllAnchor(); ++i) {
+            EXPECT_EQ(anchors[size_t(i)], *copy.GetArrayAnchor().GetAt(i)) << geotext << form << i;
+            // Anchors on the slip carry the nα of their slice in these forms only.
+            if (!geotext && isvalids(anchors[size_t(i)].m_Po))
+                EXPECT_EQ(isvalids(anchors[size_t(i)].m_nAlpha), form != given) << form << i;
+        }
     }
 }
 

@@ -1,12 +1,15 @@
 #include "SlopeFixture.h"
 #include "outside/arninput/Angles.h"
 #include "common/ArchiveBytes.h"
+#include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/Shape.h"
 
 #include <cmath>
+#include <memory>
 #include <gtest/gtest.h>
 #include <numbers>
 
@@ -105,6 +108,175 @@ TEST_F(PlaneSlope, AnchorRaisesFsByItsRestraintOverT)
     EXPECT_NEAR(data.GetResult().m_AFs[0], (3 * tan20 * T + ph) / T, 1e-9);
     // The document's case keeps its results untouched.
     EXPECT_EQ(c.m_Fs[0], -9e32);
+}
+
+TEST_F(PlaneSlope, JanbuRestraintByHandThroughNAlpha)
+{
+    // On the plane slip (its own chord: f0 1) Janbu gives Fs = tanφ / tanα,
+    // and with the anchor (Po = 50 at θ 20°, β = α + θ) it solves
+    //   F W tanα = (W + Po sinθ) tanφ / nα(F) + Po cosβ / cosα,
+    //   nα = cosα (cosα + sinα tanφ / F),
+    // a quadratic in F once multiplied by mα = nα / cosα.
+    c.m_nCalcType = CCase::kJanbu;
+    const double t = std::tan(20 * kRad), sa = std::sin(alpha * kRad), ca = std::cos(alpha * kRad);
+    const double po = 50, st = std::sin(20 * kRad), cb = std::cos((alpha + 20) * kRad);
+    ASSERT_EQ(CAnchorDriver::KeisanAnchor(cl, c, data), kCalcOk);
+    const CArcAnchorResult& r = data.GetResult();
+    const CAnchor& a = *data.GetArrayAnchor().GetAt(0);
+    EXPECT_NEAR(r.m_Fs[0], 3 * t, 1e-6);
+    EXPECT_EQ(r.m_f0, 1.0);
+    const double W = r.m_T[0] * ca / sa; // ΣT = ΣW tanα
+    const double A = W * sa * ca, B = W * sa * sa * t - (W + po * st) * t - po * cb * ca, C = -po * cb * sa * t;
+    const double F = (-B + std::sqrt(B * B - 4 * A * C)) / (2 * A);
+    EXPECT_NEAR(r.m_AFs[0], F, 1e-5);
+    const double na = ca * (ca + sa * t / F);
+    EXPECT_NEAR(a.m_nAlpha, na, 1e-6);
+    EXPECT_NEAR(a.m_Ph, po * cb / ca, 1e-9);
+    EXPECT_NEAR(a.m_Ps, po * st * t / na, 1e-6);
+    EXPECT_EQ(a.m_bAlphaH, 0);
+    EXPECT_EQ(a.m_alphaH, -9e32);
+    // The report's sums give the Fs with the anchors: f0 (SA + ΣPh + ΣPs) / T.
+    EXPECT_EQ(r.m_Pcos[0], a.m_Ph);
+    EXPECT_EQ(r.m_Psin[0], a.m_Ps);
+    EXPECT_NEAR(r.m_SA, W * t / na, 1e-6 * W);
+    EXPECT_NEAR(r.m_AFs[0], (r.m_SA + r.m_Pcos[0] + r.m_Psin[0]) / r.m_T[0], 1e-12);
+    // Pr left at the planned 1.2 counts the anchor with its nα there.
+    const double na12 = ca * (ca + sa * t / 1.2);
+    EXPECT_NEAR(r.m_Pr[0], 1.2 * r.m_T[0] - W * t / na12 - a.m_Ph - po * st * t / na12, 1e-6);
+    // The seismic state solves with its own nα.
+    EXPECT_GT(r.m_AFs[1], r.m_Fs[1]);
+    EXPECT_NE(r.m_Psin[1], r.m_Psin[0]);
+    EXPECT_EQ(r.m_Pcos[1], r.m_Pcos[0]);
+
+    // Pulling effect only: no Ps, but nα is still that of the slice.
+    data.m_nEffect = 0;
+    ASSERT_EQ(CAnchorDriver::KeisanAnchor(cl, c, data), kCalcOk);
+    EXPECT_EQ(a.m_Ps, -9e32);
+    EXPECT_EQ(r.m_Psin[0], -9e32);
+    EXPECT_TRUE(isvalids(a.m_nAlpha));
+    EXPECT_NEAR(r.m_AFs[0], (r.m_SA + a.m_Ph) / r.m_T[0], 1e-12);
+    EXPECT_LT(r.m_AFs[0], F);
+}
+
+// The slope of PlaneSlope (c 10, φ 20°) on a circle through its face, with
+// one anchor from the face at (27, 7), 2 m apart.
+struct CircleAnchor : ::testing::Test
+{
+    CConditionList cl;
+    CCase c;
+    CAnchorData data;
+    void SetUp() override
+    {
+        slopefixture::Homogeneous(cl, c, {{0, 0}, {20, 0}, {30, 10}, {60, 10}}, 10, 20);
+        slopefixture::SetCircle(cl, c, 22, 22, 23);
+        c.SetQuake(1);
+        c.m_Kh = 0.1;
+    }
+    void Anchor(double theta, double td)
+    {
+        data.GetAreas().RemoveAll();
+        CAnchorHaitiArea* area = data.GetAreas().AddNew();
+        area->m_x1 = 27;
+        area->m_y1 = area->m_y2 = 7;
+        area->m_x2 = 27.000001;
+        area->m_nCount = 1;
+        area->m_theta = theta;
+        area->m_Td = td;
+        area->m_pitch = 2;
+        data.MakeCalcAnchors();
+    }
+    // The anchor on the case in the formula `form`, and the case's slices
+    // as that formula takes them.
+    CCase work;
+    std::unique_ptr<CCalcDriver> driver;
+    std::unique_ptr<CSliceList> slices;
+    void Compute(int form)
+    {
+        c.m_nCalcType = form;
+        ASSERT_EQ(CAnchorDriver::KeisanAnchor(cl, c, data), kCalcOk) << form;
+        work = c;
+        driver = std::make_unique<CCalcDriver>();
+        ASSERT_TRUE(driver->CreateCalc(work));
+        driver->SetDataPtr(&work, &cl);
+        slices = std::make_unique<CSliceList>();
+        ASSERT_EQ(slices->SetSliceArray(cl, work), kCalcOk);
+    }
+    const CAnchor& First() const { return *data.GetArrayAnchor().GetAt(0); }
+};
+
+TEST_F(CircleAnchor, BishopAndJanbuRestraintByHandFromTheSlice)
+{
+    // Dry, unloaded slices: S = (c b + W tanφ) / nα, T = W sinα (Bishop) or
+    // W tanα (Janbu), nα = mα or cosα·mα, mα = cosα + sinα tanφ / F; the
+    // anchor (Po = 75 at θ 20°) gives Ph = Po cosβ (Janbu over the cosα of
+    // its crossing) and Ps = Po sinθ tanφ / nα of the slice it crosses, and
+    // AFs = f0 (ΣS + Ph + Ps) / ΣT at AFs itself.
+    Anchor(20, 150);
+    for (const int form : {int(CCase::kBishop), int(CCase::kJanbu)}) {
+        const bool janbu = form == CCase::kJanbu;
+        ASSERT_NO_FATAL_FAILURE(Compute(form));
+        const CArcAnchorResult& r = data.GetResult();
+        const CAnchor& a = First();
+        const double F = r.m_AFs[0];
+        double S = 0, T = 0;
+        const slicekernel::SliceData* crossed = nullptr;
+        for (const slicekernel::SliceData& q : slices->m_ws.slices) {
+            const double ma = q.cosA + q.sinA * q.tanPhi / F;
+            S += (q.c * q.b + q.W * q.tanPhi) / (janbu ? q.cosA * ma : ma);
+            T += janbu ? q.W * q.sinA / q.cosA : q.W * q.sinA;
+            if (a.m_cross.x >= q.xl && a.m_cross.x <= q.xr)
+                crossed = &q;
+        }
+        ASSERT_NE(crossed, nullptr) << form;
+        EXPECT_NEAR(r.m_T[0], T, 1e-9 * T) << form;
+        // The crossing on the circle and its base angle.
+        EXPECT_NEAR(std::hypot(a.m_cross.x - 22, a.m_cross.y - 22), 23, 1e-9) << form;
+        EXPECT_NEAR(std::sin(a.m_alpha * kRad), (a.m_cross.x - 22) / 23, 1e-9) << form;
+        const double ma = crossed->cosA + crossed->sinA * crossed->tanPhi / F;
+        const double na = janbu ? crossed->cosA * ma : ma;
+        const double cb = std::cos((a.m_alpha + 20) * kRad);
+        EXPECT_NEAR(a.m_nAlpha, na, 1e-6) << form;
+        EXPECT_NEAR(a.m_Ph, janbu ? 75 * cb / std::cos(a.m_alpha * kRad) : 75 * cb, 1e-9) << form;
+        EXPECT_NEAR(a.m_Ps, 75 * std::sin(20 * kRad) * crossed->tanPhi / na, 1e-6) << form;
+        EXPECT_NEAR(F, r.m_f0 * (S + a.m_Ph + a.m_Ps) / T, 1e-5) << form;
+        EXPECT_NEAR(r.m_SA, S, 1e-5 * S) << form;
+        if (janbu)
+            EXPECT_GT(std::abs(r.m_f0 - 1), 0.01);
+        EXPECT_GT(F, r.m_Fs[0] + 0.01) << form;
+    }
+}
+
+// A horizontal anchor has no tightening part, so its restraint does not
+// depend on Fs: the Fs with it is the formula's Fs with a deterrent force
+// adding f0·Ph to the resistance.
+TEST_F(CircleAnchor, HorizontalAnchorIsTheFormulasFsWithItsPullingPart)
+{
+    Anchor(0, 120);
+    for (const int form : {int(CCase::kBishop), int(CCase::kJanbu)}) {
+        const bool janbu = form == CCase::kJanbu;
+        ASSERT_NO_FATAL_FAILURE(Compute(form));
+        const CArcAnchorResult& r = data.GetResult();
+        const CAnchor& a = First();
+        ASSERT_GT(std::abs(a.m_alpha), 5) << form;
+        // Janbu takes the whole horizontal force, Bishop its moment.
+        EXPECT_NEAR(a.m_Ph, janbu ? 60 : 60 * std::cos(a.m_alpha * kRad), 1e-9) << form;
+        EXPECT_NEAR(a.m_Ps, 0, 1e-12) << form;
+        const ArbitForce deterrent {0, {r.m_f0 * a.m_Ph, r.m_f0 * a.m_Ph}, {0, 0}};
+        for (int q = 0; q < 2; ++q) {
+            CalcContext ctx = slices->m_ctx;
+            ctx.seismic = q == 1;
+            ctx.arbit = &deterrent;
+            ctx.arbitCount = 1;
+            const double fs = driver->GetCalc()->Fs(slices->m_ws.slices.data(), slices->m_ws.slices.size(), ctx);
+            ASSERT_NE(fs, kNoFs) << form << q;
+            EXPECT_NEAR(r.m_AFs[size_t(q)], fs, 1e-12) << form << q;
+        }
+    }
+    // The Fellenius form has no nα, and its SA is its ΣS.
+    c.m_nCalcType = 0;
+    ASSERT_EQ(CAnchorDriver::KeisanAnchor(cl, c, data), kCalcOk);
+    EXPECT_EQ(data.GetArrayAnchor().GetAt(0)->m_nAlpha, -9e32);
+    EXPECT_EQ(data.GetResult().m_SA, data.GetResult().m_S[0]);
 }
 
 TEST_F(PlaneSlope, AnchorOutsideTheMassOrLeftOutGivesNothing)
@@ -257,7 +429,10 @@ TEST_F(PlaneSlope, AnchorDataRecordRoundTrip)
     data.m_La = 4;
     data.m_HFs = {1.5, 1.2};
     data.m_nCurrentStep = 1;
+    // Janbu's form gives each anchor its nα, which the record keeps.
+    c.m_nCalcType = CCase::kJanbu;
     CAnchorDriver::KeisanOrder(cl, c, data);
+    ASSERT_TRUE(isvalids(data.GetArrayAnchor().GetAt(0)->m_nAlpha));
     data.m_nFollowCut = 1;
     CConstructionHeight& h = data.m_heights.emplace_back(1, 3.5, 1.5, 0, 1);
     h.SetShapes(cl.GetShape(kTerrain, 0), cl.GetShape(kSlideFace, 0), nullptr);

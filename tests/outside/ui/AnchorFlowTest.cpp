@@ -12,6 +12,7 @@
 #include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/grid/Spread7.h"
 #include "outside/arnplan/PlanSlope.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/ViewInf.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/ui/arninput/GridCell.h"
@@ -353,6 +354,42 @@ TEST_F(AnchorFlow, AnchorCheckComputesAsksTheViewAndEndsThroughItsReply)
     EXPECT_EQ(Flow(false), nullptr);
     EXPECT_EQ(works->GetMode(), -1);
     EXPECT_TRUE(works->IsModified());
+}
+
+TEST_F(AnchorFlow, BishopCaseShowsTheRestraintThroughNAlpha)
+{
+    c.m_nCalcType = CCase::kBishop;
+    FlowView view(*works);
+    ASSERT_TRUE(Open(&view, false));
+    CAnchorFlowDlg* dlg = Flow(false);
+    ASSERT_NE(dlg, nullptr);
+    testsupport::WindowDriver driver(*dlg);
+    Fill(Grid(*dlg, CAnchorFlowDlg::IDC_AREAS), 1,
+        {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", u"8", u"6"});
+    driver.Click(CAnchorFlowDlg::IDC_CALC);
+    const CArcAnchorResult& r = works->GetAnchor().GetResult();
+    ASSERT_TRUE(r.IsValid());
+    // The tightening part is the one through each anchor's nα at the Fs
+    // with the anchors, and differs between the states.
+    double ps = 0;
+    for (int i = 0; i < works->GetAnchor().GetSizeAllAnchor(); ++i) {
+        const CAnchor& a = *works->GetAnchor().GetArrayAnchor().GetAt(i);
+        if (isvalids(a.m_Po)) {
+            EXPECT_TRUE(isvalids(a.m_nAlpha)) << i;
+            ps += a.m_Ps;
+        }
+    }
+    EXPECT_NEAR(r.m_Psin[0], ps, 1e-9);
+    EXPECT_NE(r.m_Psin[0], r.m_Psin[1]);
+    CSpread7* result = Grid(*dlg, CAnchorFlowDlg::IDC_RESULT);
+    for (long q = 0; q < 2; ++q) {
+        EXPECT_NEAR(GetText(result, 3, q + 1), r.m_AFs[size_t(q)], 5e-4) << q;
+        EXPECT_NEAR(GetText(result, 4, q + 1), r.m_Pcos[size_t(q)], 5e-3) << q;
+        EXPECT_NEAR(GetText(result, 5, q + 1), r.m_Psin[size_t(q)], 5e-3) << q;
+    }
+    Save(*dlg, "anchor-flow-bishop.png");
+    driver.Click(IDCANCEL);
+    QCoreApplication::processEvents();
 }
 
 TEST_F(AnchorFlow, GeotextileLayersFromTheMouseRaiseFs)
