@@ -175,57 +175,54 @@ struct WINDOWPLACEMENT
     CRect rcNormalPosition;
 };
 
-// Window styles.
-enum : DWORD {
-    WS_OVERLAPPED = 0x00000000,
-    WS_TABSTOP = 0x00010000,
-    WS_GROUP = 0x00020000,
-    WS_THICKFRAME = 0x00040000,
-    WS_SYSMENU = 0x00080000,
-    WS_HSCROLL = 0x00100000,
-    WS_VSCROLL = 0x00200000,
-    WS_BORDER = 0x00800000,
-    WS_CAPTION = 0x00C00000,
-    WS_DISABLED = 0x08000000,
-    WS_VISIBLE = 0x10000000,
-    WS_CHILD = 0x40000000,
-    WS_POPUP = 0x80000000,
-};
-// Control styles.
-enum : DWORD {
-    BS_PUSHBUTTON = 0x0,
-    BS_DEFPUSHBUTTON = 0x1,
-    BS_CHECKBOX = 0x2,
-    BS_AUTOCHECKBOX = 0x3,
-    BS_RADIOBUTTON = 0x4,
-    BS_3STATE = 0x5,
-    BS_AUTO3STATE = 0x6,
-    BS_GROUPBOX = 0x7,
-    BS_AUTORADIOBUTTON = 0x9,
-    BS_OWNERDRAW = 0xB,
-    BS_TYPEMASK = 0xF,
-    BS_MULTILINE = 0x2000,
-    ES_LEFT = 0x0,
-    ES_CENTER = 0x1,
-    ES_RIGHT = 0x2,
-    ES_MULTILINE = 0x4,
-    ES_PASSWORD = 0x20,
-    ES_AUTOHSCROLL = 0x80,
-    ES_READONLY = 0x800,
-    ES_NUMBER = 0x2000,
-    SS_LEFT = 0x0,
-    SS_CENTER = 0x1,
-    SS_RIGHT = 0x2,
-    SS_BITMAP = 0xE,
-    SS_CENTERIMAGE = 0x200,
-    SS_NOTIFY = 0x100,
-    SS_SUNKEN = 0x1000,
-    CBS_DROPDOWN = 0x2,
-    CBS_DROPDOWNLIST = 0x3,
-    CBS_SORT = 0x100,
-    SBS_HORZ = 0x0,
-    SBS_VERT = 0x1,
-};
+// Window styles: constants rather than enumerators, since styles of different families are
+// or-ed together.
+inline constexpr DWORD WS_OVERLAPPED = 0x00000000;
+inline constexpr DWORD WS_TABSTOP = 0x00010000;
+inline constexpr DWORD WS_GROUP = 0x00020000;
+inline constexpr DWORD WS_THICKFRAME = 0x00040000;
+inline constexpr DWORD WS_SYSMENU = 0x00080000;
+inline constexpr DWORD WS_HSCROLL = 0x00100000;
+inline constexpr DWORD WS_VSCROLL = 0x00200000;
+inline constexpr DWORD WS_BORDER = 0x00800000;
+inline constexpr DWORD WS_CAPTION = 0x00C00000;
+inline constexpr DWORD WS_DISABLED = 0x08000000;
+inline constexpr DWORD WS_VISIBLE = 0x10000000;
+inline constexpr DWORD WS_CHILD = 0x40000000;
+inline constexpr DWORD WS_POPUP = 0x80000000;
+// Control styles, constants as the window styles are.
+inline constexpr DWORD BS_PUSHBUTTON = 0x0;
+inline constexpr DWORD BS_DEFPUSHBUTTON = 0x1;
+inline constexpr DWORD BS_CHECKBOX = 0x2;
+inline constexpr DWORD BS_AUTOCHECKBOX = 0x3;
+inline constexpr DWORD BS_RADIOBUTTON = 0x4;
+inline constexpr DWORD BS_3STATE = 0x5;
+inline constexpr DWORD BS_AUTO3STATE = 0x6;
+inline constexpr DWORD BS_GROUPBOX = 0x7;
+inline constexpr DWORD BS_AUTORADIOBUTTON = 0x9;
+inline constexpr DWORD BS_OWNERDRAW = 0xB;
+inline constexpr DWORD BS_TYPEMASK = 0xF;
+inline constexpr DWORD BS_MULTILINE = 0x2000;
+inline constexpr DWORD ES_LEFT = 0x0;
+inline constexpr DWORD ES_CENTER = 0x1;
+inline constexpr DWORD ES_RIGHT = 0x2;
+inline constexpr DWORD ES_MULTILINE = 0x4;
+inline constexpr DWORD ES_PASSWORD = 0x20;
+inline constexpr DWORD ES_AUTOHSCROLL = 0x80;
+inline constexpr DWORD ES_READONLY = 0x800;
+inline constexpr DWORD ES_NUMBER = 0x2000;
+inline constexpr DWORD SS_LEFT = 0x0;
+inline constexpr DWORD SS_CENTER = 0x1;
+inline constexpr DWORD SS_RIGHT = 0x2;
+inline constexpr DWORD SS_BITMAP = 0xE;
+inline constexpr DWORD SS_CENTERIMAGE = 0x200;
+inline constexpr DWORD SS_NOTIFY = 0x100;
+inline constexpr DWORD SS_SUNKEN = 0x1000;
+inline constexpr DWORD CBS_DROPDOWN = 0x2;
+inline constexpr DWORD CBS_DROPDOWNLIST = 0x3;
+inline constexpr DWORD CBS_SORT = 0x100;
+inline constexpr DWORD SBS_HORZ = 0x0;
+inline constexpr DWORD SBS_VERT = 0x1;
 // Button states.
 enum : int { BST_UNCHECKED = 0, BST_CHECKED = 1, BST_INDETERMINATE = 2 };
 // Owner-draw states and actions.

@@ -130,8 +130,9 @@ TEST_F(AnchorArcsCase, ARangeOfOneCircleGivesTheDesignatedSlipResult)
         for (int i = 0; i < copy.GetSizeAllAnchor(); ++i) {
             EXPECT_EQ(anchors[size_t(i)], *copy.GetArrayAnchor().GetAt(i)) << geotext << form << i;
             // Anchors on the slip carry the nα of their slice in these forms only.
-            if (!geotext && isvalids(anchors[size_t(i)].m_Po))
+            if (!geotext && isvalids(anchors[size_t(i)].m_Po)) {
                 EXPECT_EQ(isvalids(anchors[size_t(i)].m_nAlpha), form != given) << form << i;
+            }
         }
     }
 }

@@ -240,8 +240,9 @@ TEST_F(CircleAnchor, BishopAndJanbuRestraintByHandFromTheSlice)
         EXPECT_NEAR(a.m_Ps, 75 * std::sin(20 * kRad) * crossed->tanPhi / na, 1e-6) << form;
         EXPECT_NEAR(F, r.m_f0 * (S + a.m_Ph + a.m_Ps) / T, 1e-5) << form;
         EXPECT_NEAR(r.m_SA, S, 1e-5 * S) << form;
-        if (janbu)
+        if (janbu) {
             EXPECT_GT(std::abs(r.m_f0 - 1), 0.01);
+        }
         EXPECT_GT(F, r.m_Fs[0] + 0.01) << form;
     }
 }

@@ -43,9 +43,10 @@ std::vector<Problem> ReadProblems()
         std::vector<double> v;
         for (double d; ls >> d;)
             v.push_back(d);
-        if (key == "case")
-            p = Problem {text.substr(5)};
-        else if (key == "ground")
+        if (key == "case") {
+            p = Problem();
+            p.name = text.substr(5);
+        } else if (key == "ground")
             p.ground = v;
         else if (key == "water")
             p.water = v;

@@ -15,7 +15,7 @@ namespace {
 CString CopyFixture(
     const QTemporaryDir& dir, const QString& changed = {}, const std::function<void(QByteArray&)>& patch = {})
 {
-    for (const QString ext : {QStringLiteral("shp"), QStringLiteral("shx"), QStringLiteral("dbf")}) {
+    for (const QString& ext : {QStringLiteral("shp"), QStringLiteral("shx"), QStringLiteral("dbf")}) {
         QByteArray bytes = testsupport::ReadData(QStringLiteral("gis/section.") + ext);
         if (!changed.isEmpty() && changed.contains(ext))
             patch(bytes);

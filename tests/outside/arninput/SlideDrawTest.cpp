@@ -194,7 +194,8 @@ TEST(SlideArc, TheMidPointAndTheCrossingsLieOnTheHangingArc)
             EXPECT_NEAR(c1.x, c.firstX, 1e-9);
             EXPECT_NEAR(std::hypot(c1.x - a.center.x, c1.y - a.center.y), a.r, 1e-9);
         }
-        if (c.n > 1)
+        if (c.n > 1) {
             EXPECT_NEAR(c2.x, -c.firstX, 1e-9);
+        }
     }
 }

@@ -404,8 +404,9 @@ TEST_F(NewmarkSlope, DeterrentForcesFollowTheirSlicesWhenUpliftedSlicesGo)
     // The formulas see the same forces as the table, on the same slices.
     size_t inRange = 0;
     for (int i = 0; i < kept.m_arbitST.GetSize(); ++i)
-        if (!kept.m_arbitST.GetAt(i).IsOutOfRange())
+        if (!kept.m_arbitST.GetAt(i).IsOutOfRange()) {
             EXPECT_EQ(kept.m_arbit.at(inRange++).slice, kept.m_arbitST.GetAt(i).m_nSlice);
+        }
     EXPECT_EQ(kept.m_arbit.size(), inRange);
 }
 

@@ -68,8 +68,9 @@ TEST(AnchorDesign, EntriesAreCheckedIntoTheDesignSheet)
         CString message;
         EXPECT_EQ(CAnchorDesignDlg::Apply(e, data, message), k.ok) << k.what;
         EXPECT_EQ(message.IsEmpty(), k.ok) << k.what;
-        if (!k.ok)
+        if (!k.ok) {
             EXPECT_TRUE(data == CAnchorData()) << k.what;
+        }
     }
     CAnchorData data;
     CString message;
