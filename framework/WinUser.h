@@ -225,16 +225,14 @@ inline constexpr DWORD SBS_HORZ = 0x0;
 inline constexpr DWORD SBS_VERT = 0x1;
 // Button states.
 enum : int { BST_UNCHECKED = 0, BST_CHECKED = 1, BST_INDETERMINATE = 2 };
-// Owner-draw states and actions.
-enum : UINT {
-    ODS_SELECTED = 0x1,
-    ODS_GRAYED = 0x2,
-    ODS_DISABLED = 0x4,
-    ODS_CHECKED = 0x8,
-    ODS_FOCUS = 0x10,
-    ODS_DEFAULT = 0x20,
-    ODS_HOTLIGHT = 0x40
-};
+// Owner-draw states (constants, or-ed together) and actions.
+inline constexpr UINT ODS_SELECTED = 0x1;
+inline constexpr UINT ODS_GRAYED = 0x2;
+inline constexpr UINT ODS_DISABLED = 0x4;
+inline constexpr UINT ODS_CHECKED = 0x8;
+inline constexpr UINT ODS_FOCUS = 0x10;
+inline constexpr UINT ODS_DEFAULT = 0x20;
+inline constexpr UINT ODS_HOTLIGHT = 0x40;
 enum : UINT { ODA_DRAWENTIRE = 0x1, ODA_SELECT = 0x2, ODA_FOCUS = 0x4 };
 enum : UINT { ODT_BUTTON = 4 };
 // WM_CTLCOLOR kinds.

@@ -164,7 +164,7 @@ CWidgetPeer* CWidgetPeer::Attach(CWnd* wnd, QWidget* widget, bool ownsWidget, St
     if (state == State::FromWidget) {
         // Plain state of the window without forwarding it back.
         wnd->SetPeer(nullptr);
-        wnd->ShowWindow(widget->isVisibleTo(widget->parentWidget()) || !widget->parentWidget() && widget->isVisible()
+        wnd->ShowWindow(widget->isVisibleTo(widget->parentWidget()) || (!widget->parentWidget() && widget->isVisible())
                 ? SW_SHOW
                 : SW_HIDE);
         wnd->EnableWindow(widget->isEnabled());

@@ -172,8 +172,8 @@ CDialog::Runner CDialog::SetRunner(Runner runner)
 CDialog::CDialog() = default;
 
 CDialog::CDialog(UINT templateId, CWnd* parent)
-    : m_templateId(templateId)
-    , m_pParentWnd(parent)
+    : m_pParentWnd(parent)
+    , m_templateId(templateId)
 {
 }
 

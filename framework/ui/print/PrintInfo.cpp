@@ -48,7 +48,7 @@ intptr_t RunQtPrintDialog(CPrintDialog& dialog)
 CPrintDialog::CPrintDialog(BOOL printSetupOnly, DWORD flags, CWnd*)
     : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    m_pd.Flags = flags | (printSetupOnly ? PD_PRINTSETUP : 0);
+    m_pd.Flags = flags | (printSetupOnly ? DWORD(PD_PRINTSETUP) : DWORD(0));
     m_devMode = DevModeOf(*m_printer);
 }
 

@@ -36,7 +36,9 @@ public:
         IDC_CALC = 9580,
         IDC_RESULT = 9581,
     };
-    enum { kPfsN, kPfsQ, kAutoAngle, kGivenAngle, kAngle, kStratum, kGivenStrength, kC, kPhi };
+    // Offsets of the entries from IDC_UP and IDC_DOWN.
+    static constexpr int kPfsN = 0, kPfsQ = 1, kAutoAngle = 2, kGivenAngle = 3, kAngle = 4, kStratum = 5,
+                         kGivenStrength = 6, kC = 7, kPhi = 8;
 
     explicit CKuihaniDlg(CWnd* parent = nullptr);
     ~CKuihaniDlg() override;
