@@ -405,7 +405,39 @@ void CArcCase::Serialize(CArchive& ar)
     m_mesh = std::move(mesh);
 }
 
-const CRepMeshPoint* CArcCase::GetCurrentSelectPoint() const { return m_mesh ? m_mesh->GetSelected() : nullptr; }
+const CRepMeshPoint* CArcCase::GetCurrentSelectPoint() const
+{
+    if (m_pShownMesh)
+        return m_pShownMesh->GetSelected();
+    return m_mesh ? m_mesh->GetSelected() : nullptr;
+}
+
+void CArcCase::SelectResultMesh(CRepMesh* mesh, int index, const std::vector<int>& list)
+{
+    m_pShownMesh = mesh;
+    if (!mesh)
+        return;
+    if (index >= 0 && index < int(list.size()) && mesh->GetAt(list[size_t(index)]))
+        mesh->SetSelected(index, list[size_t(index)]);
+    else
+        mesh->SetSelected(-1, -1);
+}
+
+void CArcCase::SetCurrentSelectPoint(const CRepMeshPoint* point)
+{
+    CRepMesh* mesh = m_pShownMesh ? m_pShownMesh : m_mesh.get();
+    if (!point) {
+        if (mesh)
+            mesh->SetSelected(-1, -1);
+        m_pShownMesh = nullptr;
+        return;
+    }
+    for (int i = 0; mesh && i < mesh->GetSize(); ++i)
+        if (mesh->GetAt(i) == point) {
+            mesh->SetSelected(-1, i);
+            return;
+        }
+}
 
 int CArcCase::GetResultCount() const { return m_mesh ? m_mesh->GetSize() : 0; }
 

@@ -81,9 +81,22 @@ public:
 
     bool IsArcCalcExist() const { return m_mesh != nullptr; }
     CRepMesh* GetResultMesh() const { return m_mesh.get(); }
-    // The circle selected in the result list of the current result; null
-    // without a result or a selection.
+    // The circle selected in the result list of the current result (or of
+    // the mesh a list dialog shows, below); null without a result or a
+    // selection.
     const CRepMeshPoint* GetCurrentSelectPoint() const;
+    // A dialog lists the circles of another result mesh (a ponding level's):
+    // the circle at place `index` of its list (point indexes of the mesh)
+    // becomes that mesh's current circle, which the drawing highlights and
+    // GetCurrentSelectPoint gives; an index outside the list leaves the
+    // mesh without a current circle. The case points at the mesh until
+    // SetCurrentSelectPoint(nullptr), which the opener calls when the list
+    // closes.
+    void SelectResultMesh(CRepMesh* mesh, int index, const std::vector<int>& list);
+    // A circle of the shown mesh (else of the own result) becomes the
+    // current one; null: none is current any more and the shown mesh is
+    // forgotten.
+    void SetCurrentSelectPoint(const CRepMeshPoint* point);
     void SetResultMesh(std::unique_ptr<CRepMesh> mesh) { m_mesh = std::move(mesh); }
     // The result mesh handed over (the case then has none).
     std::unique_ptr<CRepMesh> TakeResultMesh() { return std::move(m_mesh); }
@@ -205,6 +218,7 @@ public:
 
 private:
     std::unique_ptr<CRepMesh> m_mesh;
+    CRepMesh* m_pShownMesh = nullptr; // not owned; see SelectResultMesh
     CRepeateKey m_key;
     std::vector<CRepeateKey> m_child;
     int m_nStrengthType = 2;

@@ -136,6 +136,33 @@ public:
     // polygons, -1 when there is nothing to undo.
     int UndoTisoPoly(const CCase* c);
 
+    // A case took other shapes (the new-case and registration commands).
+    // EntryCutSlide: a single-arc slip face the case uses gets its ends
+    // where the circle enters and leaves the case's terrain (the circle
+    // stays; a polyline face stays as entered: the calculation and the
+    // drawing cut it to the ground themselves, and other cases may use it
+    // on other terrains). Returns whether the ends moved.
+    // EntryFitWater: the water level the case uses is fitted to its
+    // terrain (CSpWaterLevel::CreateFitSuii on its own points). Returns
+    // whether it was fitted. Both do nothing without the shapes.
+    bool EntryCutSlide(const CCase& c);
+    bool EntryFitWater(const CCase& c);
+    // After the section came from a common terrain-data file:
+    // ChangeValidGrid: a grid mode outside 0-2 is 0, a pitch that is not
+    // positive takes its default (grid 1 m, numbers 5 m), and a drawing
+    // range with a blank or empty side is forgotten (the views then fit
+    // the shapes). ChangeValidShape: terrains, stratum lines and water
+    // levels run from left to right and a slip face's per-point settings
+    // hold one entry per point. SetVisibleFlag: the input screen shows every shape, another
+    // case at least the shapes it uses.
+    void ChangeValidGrid();
+    void ChangeValidShape();
+    void SetVisibleFlag(CCase& c) const;
+    // Whether the shape being edited is marked on the section (its points,
+    // the current one filled): while the input-data window is shown.
+    void SetHilight(bool on) { m_bHilight = on; }
+    bool IsHilight() const { return m_bHilight; }
+
     // Converts forces and stresses: factor = coefficient going to kN, its
     // inverse going to tf.
     void ConvertSiUnit(bool toSI, double coef);
@@ -153,6 +180,10 @@ public:
     // right, 2 rising to the left (the manual ones also set m_rightUpper).
     int GetNorimenProperty() const { return m_nNorimen; }
     void SetNorimenProperty(int property);
+    // The section's drawing range: the site's range when all four sides
+    // are given and it is not empty, else the extent of every point of the
+    // shapes; false when there is neither.
+    bool GetSiteRange(double& xmin, double& ymin, double& xmax, double& ymax) const;
     int m_gridMode = 0; // 0 none, 1 grid, 2 grid and numbers
     double m_gridPitch = 1.0;
     double m_numPitch = 5.0;
@@ -164,6 +195,8 @@ public:
     static void SetHMax(int on);
 
 private:
+    void DrawEditableMarks(CDC* dc, const ViewInf& view, const CCase* c) const;
+
     std::array<CShapeArray, kShapeKinds> m_shapes;
     COwnArray<CStratumProp> m_props;
     COwnArray<SCF> m_cf;
@@ -175,6 +208,7 @@ private:
     std::array<int, kShapeKinds> m_editIndex {-1, -1, -1, -1, -1, -1};
     int m_editPoint = -1;
     int m_editPoint2 = -1;
+    bool m_bHilight = false;
     // Recognition undo: the terrain's polygons before the last recognition.
     int m_undoTerrain = -1;
     std::unique_ptr<COwnArray<CSpStratum>> m_undoPolys;

@@ -110,6 +110,36 @@ void CConditionList::Draw(CDC* dc, const ViewInf& view, const CCase* c) const
             dc->SelectObject(oldPen);
         }
     }
+    if (m_bHilight)
+        DrawEditableMarks(dc, view, c);
+}
+
+void CConditionList::DrawEditableMarks(CDC* dc, const ViewInf& view, const CCase* c) const
+{
+    const int kind = m_editKind;
+    const int index = GetEditableIndex(kind);
+    const CShape* shape = GetShape(kind, index);
+    if (!shape || !ConditionListShapeShown(c, kind, index))
+        return;
+    // A small square on every point, the current point filled.
+    const int half = 3 * std::max(1, view.GetFontMultiple());
+    CPen pen(PS_SOLID, 1, kStyles[kind].color);
+    CBrush fill(kStyles[kind].color);
+    CPen* oldPen = dc->SelectObject(&pen);
+    CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
+    for (int i = 0; i < shape->GetSize(); ++i) {
+        const CDPoint& p = *shape->GetAt(i);
+        if (!isvalids(p.x) || !isvalids(p.y))
+            continue;
+        const CPoint at = view.DPtoLP(p);
+        if (i == m_editPoint)
+            dc->SelectObject(&fill);
+        dc->Rectangle(at.x - half, at.y - half, at.x + half + 1, at.y + half + 1);
+        if (i == m_editPoint)
+            dc->SelectStockObject(HOLLOW_BRUSH);
+    }
+    dc->SelectObject(oldBrush);
+    dc->SelectObject(oldPen);
 }
 
 bool CConditionList::FindNearPoint(

@@ -1,5 +1,8 @@
 #include "outside/arninput/ViewInf.h"
 
+#include "framework/DC.h"
+#include "framework/Font.h"
+#include "framework/GdiObject.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Shape.h"
@@ -22,24 +25,78 @@ void ViewInf::CalcScale(double left, double top, double right, double bottom)
 
 bool ViewInf::CalcScale(const CConditionList& cl)
 {
-    double l = INFINITY, r = -INFINITY, t = -INFINITY, b = INFINITY;
-    for (int kind = 0; kind < 6; ++kind)
-        for (int i = 0; i < cl.GetShapeSize(kind); ++i) {
-            const CShape& s = *cl.GetShape(kind, i);
-            for (int k = 0; k < s.GetSize(); ++k) {
-                const CDPoint& p = *s.GetAt(k);
-                if (!isvalids(p.x) || !isvalids(p.y))
-                    continue;
-                l = std::min(l, p.x);
-                r = std::max(r, p.x);
-                b = std::min(b, p.y);
-                t = std::max(t, p.y);
-            }
-        }
-    if (l > r)
+    double l, b, r, t;
+    if (!cl.GetSiteRange(l, b, r, t))
         return false;
     CalcScale(l, t, r, b);
     return true;
+}
+
+void ViewInf::DispGrid(CDC* dc, const CConditionList& cl, double xmin, double ymin, double xmax, double ymax) const
+{
+    const int mode = cl.m_gridMode;
+    const double pitch = cl.m_gridPitch, label = cl.m_numPitch;
+    if (!dc || mode == 0 || !(pitch > 0) || !(label > 0) || !(xmax > xmin) || !(ymax > ymin))
+        return;
+    const bool print = m_bPrintMode;
+    const int oldBk = dc->SetBkMode(TRANSPARENT);
+    const COLORREF color = print ? 0x404040 : 0xC8C8C8;
+    CPen solid(PS_SOLID, 1, color), dotted(PS_DOT, 0, color);
+    CPen* oldPen = dc->SelectObject(mode == 2 ? &dotted : &solid);
+    const auto line = [&](double x1, double y1, double x2, double y2) {
+        dc->MoveTo(DPtoLP(x1, y1));
+        dc->LineTo(DPtoLP(x2, y2));
+    };
+    for (double x = RoundValuePerAny(xmin, pitch) - pitch; x <= xmax; x += pitch)
+        if (x >= xmin)
+            line(x, ymin, x, mode == 2 ? ymax : ymin - 0.5);
+    for (double y = RoundValuePerAny(ymin, pitch) - pitch; y <= ymax; y += pitch)
+        if (y >= ymin)
+            line(xmin, y, mode == 2 ? xmax : xmin - 0.5, y);
+    CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
+    if (mode == 2) {
+        const CPoint lt = DPtoLP(xmin, ymax), rb = DPtoLP(xmax, ymin);
+        dc->Rectangle(lt.x, lt.y, rb.x + 1, rb.y + 1);
+    } else {
+        line(xmax, ymin, xmin, ymin);
+        dc->LineTo(DPtoLP(xmin, ymax));
+    }
+    const int m = GetFontMultiple();
+    CFont xFont, yFont;
+    xFont.CreateFont(12 * m, 6 * m, print ? 2700 : 900, 0, 400, 0, 0, 0, 128, 0, 0, 0, 0, CString(u"MS Gothic"));
+    yFont.CreateFont(12 * m, 6 * m, 0, 0, 400, 0, 0, 0, 128, 0, 0, 0, 0, CString(u"MS Gothic"));
+    const UINT oldAlign = dc->SetTextAlign(TA_RIGHT);
+    const int d = print ? -6 * m : 6 * m;
+    CFont* oldFont = dc->SelectObject(&xFont);
+    for (double x = RoundValuePerAny(xmin, label) - label; x < xmax + 0.5; x += label) {
+        if (x < xmin)
+            continue;
+        const CPoint at = DPtoLP(x, ymin - 0.5);
+        CString text;
+        text.Format(u"%4.0lf", x);
+        dc->TextOut(at.x - std::abs(d), at.y, text);
+    }
+    dc->SelectObject(&yFont);
+    for (double y = RoundValuePerAny(ymin, label) - label; y < ymax + 0.5; y += label) {
+        if (y < ymin)
+            continue;
+        const CPoint at = DPtoLP(xmin - 0.5, y);
+        CString text;
+        text.Format(u"%4.0lf", y);
+        dc->TextOut(at.x, at.y - d, text);
+    }
+    dc->SetTextAlign(oldAlign);
+    dc->SelectObject(oldFont);
+    dc->SelectObject(oldBrush);
+    dc->SelectObject(oldPen);
+    dc->SetBkMode(oldBk);
+}
+
+void ViewInf::DispGrid(CDC* dc, const CConditionList& cl) const
+{
+    double xmin, ymin, xmax, ymax;
+    if (cl.GetSiteRange(xmin, ymin, xmax, ymax))
+        DispGrid(dc, cl, xmin, ymin, xmax, ymax);
 }
 
 CPoint ViewInf::DPtoLP(double x, double y) const

@@ -5,6 +5,8 @@
 #include "framework/Point.h"
 #include "outside/arninput/DPoint.h"
 
+class CDC;
+
 namespace arn {
 
 class CConditionList;
@@ -28,8 +30,16 @@ public:
     // Fits the section rectangle (metres, top above bottom) into the
     // client with the margin, centred.
     void CalcScale(double left, double top, double right, double bottom);
-    // Fits every point of the section's shapes; false when there is none.
+    // Fits the site's drawing range (CConditionList::GetSiteRange); false
+    // when there is none.
     bool CalcScale(const CConditionList& cl);
+    // The site grid with the condition list's settings over a range (the
+    // site's own in the second form): mode 1 ticks along the left and
+    // bottom edges, mode 2 lines across with a frame; the scale numbers
+    // at the number pitch. Nothing in mode 0 or with a pitch of 0 or less.
+    // Light grey on the screen, dark grey in print mode.
+    void DispGrid(CDC* dc, const CConditionList& cl, double xmin, double ymin, double xmax, double ymax) const;
+    void DispGrid(CDC* dc, const CConditionList& cl) const;
 
     CPoint DPtoLP(double x, double y) const;
     CPoint DPtoLP(const CDPoint& p) const { return DPtoLP(p.x, p.y); }

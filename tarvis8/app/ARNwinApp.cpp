@@ -284,6 +284,11 @@ arn::CCase* CARNwinApp::CreateCase()
                 c.SetVisible(kind, index, true);
         }
         dlg.ApplyLoads(c, m_pConditionList->GetShapeSize(4));
+        // The slip surface and the water level are brought to the terrain.
+        if (c.GetActive(3) >= 0)
+            m_pConditionList->EntryCutSlide(c);
+        if (c.GetActive(2) >= 0)
+            m_pConditionList->EntryFitWater(c);
         // A case without a slip surface searches repeated arcs.
         c.m_bRepeat = dlg.m_nSlip < 0 ? 1 : 0;
         name = dlg.m_strName;

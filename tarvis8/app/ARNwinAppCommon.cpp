@@ -198,10 +198,9 @@ bool CARNwinApp::ImportCommonData()
         site.GetSiteArea(cl.m_xMin, cl.m_xMax, cl.m_yMin, cl.m_yMax);
         double gridX = 0, gridY = 0, labelX = 0, labelY = 0;
         site.GetSiteGrid(gridX, gridY, labelX, labelY);
-        if (gridX > 0)
-            cl.m_gridPitch = gridX;
-        if (labelX > 0)
-            cl.m_numPitch = labelX;
+        cl.m_gridPitch = gridX;
+        cl.m_numPitch = labelX;
+        cl.ChangeValidGrid();
 
         arn::CSpTopograph* ground = nullptr;
         for (int i = 0; i < in.GetSizeFeature(); ++i) {
@@ -285,6 +284,9 @@ bool CARNwinApp::ImportCommonData()
                     load->SetDrawingData(ground, 0.0);
             }
         }
+        cl.ChangeValidShape();
+        if (CARNwinDoc* doc = m_pMainFrame ? m_pMainFrame->GetActiveCaseDoc() : nullptr)
+            cl.SetVisibleFlag(*doc->GetCase());
         if (!(arn::CCase::GetGanmaW() >= 0))
             arn::CCase::SetGanmaW(m_systemData.m_dGammaW);
         if (m_pMainFrame) {

@@ -434,6 +434,13 @@ void CMainFrame::SetUpdateRules()
         // mouse input does not outlive the input screen.
         if (ui->m_nID == 32982 && c.simple)
             arn::CUnitFilter::EnableSIUnit(1);
+        // The shape being edited is marked while its points are shown in
+        // the input-data window.
+        if (ui->m_nID == 32782)
+            if (arn::CConditionList* cl = GetConditionList(); cl && cl->IsHilight() != c.inputVisible) {
+                cl->SetHilight(c.inputVisible);
+                RedrawAllViews();
+            }
         if (ui->m_nID == ID_MOUSE_INPUT && c.hasView && !c.isInput && SiteState().bMouseInput) {
             SiteState().bMouseInput = false;
             RedrawAllViews();

@@ -393,6 +393,11 @@ int CMainFrame::EditCaseRegistration()
     const int terrain = dlg.m_nTerrain;
     const int slip = dlg.m_nSlip;
     const int water = dlg.m_nWater;
+    // Another terrain takes the slip surface and the water level to it
+    // again; so does another slip surface (not one taking the place of
+    // the repeated arcs) or another water level.
+    const bool slipEntry = terrain != c.GetActive(0) || (slip != c.GetActive(3) && c.GetActive(3) != -1);
+    const bool waterEntry = terrain != c.GetActive(0) || water != c.GetActive(2);
     c.SetCaseName(dlg.m_strName);
     cl->ChangeCasename(oldName, dlg.m_strName);
     RenameCalcResultCase(oldName, dlg.m_strName);
@@ -408,6 +413,10 @@ int CMainFrame::EditCaseRegistration()
             c.SetVisible(kind, c.GetActive(kind), true);
     SetCasePaneText(PaneText(c));
     dlg.ApplyLoads(c, cl->GetShapeSize(4));
+    if (slipEntry)
+        cl->EntryCutSlide(c);
+    if (waterEntry)
+        cl->EntryFitWater(c);
     const int t = cl->GetEditableType();
     for (int k : {0, 2, 3, 4})
         cl->SetEditable(k, c.GetActive(k));

@@ -56,6 +56,10 @@ void CCalcArcTansuiDlg::OnArcList()
     // of the way meanwhile, and the list belongs to the view so that it
     // stays up.
     ShowWindow(SW_MINIMIZE);
+    // The arc case points at the level's circles while they are listed.
+    const bool circles = step && step->m_mesh;
+    if (circles)
+        m_pArcCase->SelectResultMesh(step->m_mesh.get(), -1, {});
     CCalcArcTansuiInfoDlg dlg(m_pOwner ? m_pOwner : this);
     dlg.SetData(m_bSIUnit, data.IsQuake(), m_nPhase, row, step, m_pTansuiArc, m_work.get(), m_pCl, m_pArcCase);
     dlg.SetViewInfo(m_pOwner);
@@ -63,8 +67,8 @@ void CCalcArcTansuiDlg::OnArcList()
     ShowWindow(SW_RESTORE);
     // The circle highlighted in the list is not kept: the level shows the
     // circle of its column again.
-    if (step->m_mesh)
-        step->m_mesh->SetSelected(-1, -1);
+    if (circles)
+        m_pArcCase->SetCurrentSelectPoint(nullptr);
     m_pTansuiArc->SetDrawWaterLevel(row, column - 1, m_nPhase);
     if (m_pOwner)
         m_pOwner->Invalidate();

@@ -174,7 +174,10 @@ void CCalcArcTansuiInfoDlg::OnActiveRow(int row)
 {
     if (m_bFilling || !m_pStep || !m_pStep->m_mesh || row < 0 || row >= int(m_list.size()))
         return;
-    m_pStep->m_mesh->SetSelected(row, m_list[size_t(row)]);
+    if (m_pArcCase)
+        m_pArcCase->SelectResultMesh(m_pStep->m_mesh.get(), row, m_list);
+    else
+        m_pStep->m_mesh->SetSelected(row, m_list[size_t(row)]);
     RedrawView();
 }
 

@@ -196,8 +196,10 @@ void CCaseReplacementDlg::DrawPreview(int row)
         view.m_ptLT = CPoint(0, 0);
         view.m_ptRB = CPoint(size.width(), size.height());
         view.m_marginRate = 30.0 / std::max(1, std::min(size.width(), size.height()));
-        if (view.CalcScale(*m_pConditionList))
+        if (view.CalcScale(*m_pConditionList)) {
             m_pConditionList->Draw(&dc, view, m_cases[size_t(row - 1)]);
+            view.DispGrid(&dc, *m_pConditionList);
+        }
     }
     label->setPixmap(QPixmap::fromImage(image));
 }

@@ -8,6 +8,8 @@
 #include "dialogs/shell/SplashWnd.h"
 #include "frame/UpdateRules.h"
 
+#include <QLabel>
+
 TEST(NewCaseDlgTest, NameRulesInTheThreeModes)
 {
     arn::CCase a;
@@ -348,4 +350,34 @@ TEST_F(ShellTest, NewSiteAsksForTheSiteSettings)
     EXPECT_EQ(Cl().GetNorimenProperty(), 1);
     EXPECT_EQ(Cl().m_rightUpper, 1);
     EXPECT_FALSE(SiteState().bGenbaModified);
+}
+
+TEST_F(ShellTest, CaseOrderPreviewShowsTheSiteGrid)
+{
+    Start();
+    AddShapes();
+    ASSERT_NE(NewCase(CString(u"A"), 0, 1, 1), nullptr);
+    ASSERT_NE(NewCase(CString(u"B"), 0, 2, 0), nullptr);
+    QImage picture;
+    auto preview = [&](int gridMode) {
+        Cl().m_gridMode = gridMode;
+        m_script = [&](CDialog& d) {
+            const auto* label
+                = qobject_cast<QLabel*>(testsupport::WindowDriver(d).Control(CCaseReplacementDlg::IDC_PREVIEW));
+            picture = label ? label->pixmap().toImage() : QImage();
+            d.EndDialog(IDCANCEL);
+        };
+        m_frame->OnReorderCases();
+        m_script = nullptr;
+        int grey = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                grey += picture.pixelColor(x, y) == QColor(200, 200, 200) ? 1 : 0;
+        return grey;
+    };
+    EXPECT_EQ(preview(0), 0);
+    EXPECT_GT(preview(2), 100);
+    // With VELKO_GRAB_DIR set the preview is kept as a picture.
+    if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
+        picture.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("case-order-preview.png")));
 }

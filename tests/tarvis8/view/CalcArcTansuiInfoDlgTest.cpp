@@ -35,6 +35,8 @@ TEST_F(ViewTest, PondedLevelArcListSortsMarksAndRegistersCircles)
     std::vector<int> disp;
     bool detailOnCircle = false, printOnCircle = false;
     int reddened = -1, listSize = -1, selectedWhileOpen = -1, printIndex = -1;
+    // The arc case gives the highlighted circle of the list as its current one.
+    bool arcCaseFollowsRows = false;
     CString clip, registered;
     // The ponded dialog is minimised while its list is up, restored after;
     // the main window stays disabled under it until it closes.
@@ -65,6 +67,8 @@ TEST_F(ViewTest, PondedLevelArcListSortsMarksAndRegistersCircles)
         disp.push_back(mesh.GetAt(dlg.GetList()[0])->disp);
         clip = dlg.ClipboardText();
         grid->setCurrentCell(2, 1);
+        arcCaseFollowsRows = m_doc->GetArcCase()->GetCurrentSelectPoint() == mesh.GetAt(dlg.GetList()[2])
+            && mesh.GetSelectIndex() == 2;
         on[CCalcSafetyRateDlg::IDD] = [&](CDialog&) {
             const arn::CSpSlideFace* face = m_view->GetCalcCase() ? m_view->GetCalcCase()->GetRepSlideFace() : nullptr;
             double x = 0, y = 0, r = 0;
@@ -144,4 +148,7 @@ TEST_F(ViewTest, PondedLevelArcListSortsMarksAndRegistersCircles)
     ASSERT_NE(step->m_mesh->GetSelected(), nullptr);
     EXPECT_EQ(step->m_mesh->GetSelected(), step->m_mesh->GetAt(step->m_maxPr[0]));
     EXPECT_EQ(m_doc->GetCase()->GetRepSlideFace(), nullptr);
+    EXPECT_TRUE(arcCaseFollowsRows);
+    // The arc case no longer points at the level's circles.
+    EXPECT_NE(m_doc->GetArcCase()->GetCurrentSelectPoint(), step->m_mesh->GetSelected());
 }
