@@ -18,6 +18,21 @@ int CCaseArray::Find(const CString& name) const
     return -1;
 }
 
+CString SCF::GetCalcSourceText(int form) const
+{
+    CString text(m_kind == 1 ? u"逆算" : m_kind == 2 ? u"繰返し円弧逆算" : u"入力値");
+    if (form == 1 && !m_cases.empty()) {
+        text += u" (";
+        for (size_t i = 0; i < m_cases.size(); ++i) {
+            if (i)
+                text += u", ";
+            text += m_cases[i];
+        }
+        text += u")";
+    }
+    return text;
+}
+
 void SCF::ConvertSiUnit(double factor)
 {
     if (isvalids(m_c))

@@ -29,6 +29,10 @@ struct SCF
     CString m_word; // the word shown beside the set
     CCaseArray m_cases;
 
+    // Where the set comes from, for the lists: "入力値", "逆算" or
+    // "繰返し円弧逆算" by its kind; form 1 adds the cases it was found
+    // from in brackets ("逆算 (ケース1, ケース2)").
+    CString GetCalcSourceText(int form) const;
     void ConvertSiUnit(double factor);
     void Serialize(CArchive& ar);
 };

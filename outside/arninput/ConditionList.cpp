@@ -234,6 +234,49 @@ std::vector<int> CConditionList::GetCFbyCalcType(int kind) const
     return r;
 }
 
+int CConditionList::AddCF(double c, double phi)
+{
+    SCF* cf = m_cf.AddNew();
+    cf->m_c = c;
+    cf->m_phi = phi;
+    return m_cf.GetSize() - 1;
+}
+
+int CConditionList::AddCF(const SCF& cf, int mode, int index)
+{
+    if (mode == 2 && GetCF(index)) {
+        *m_cf.GetAt(index) = cf;
+        return index;
+    }
+    return Add(cf);
+}
+
+int CConditionList::GetSameParamCF(const SCF& cf, int from) const
+{
+    auto sorted = [](const CCaseArray& names) {
+        std::vector<CString> v(names.begin(), names.end());
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const std::vector<CString> cases = sorted(cf.m_cases);
+    for (int i = std::max(from, 0); i < m_cf.GetSize(); ++i)
+        if (m_cf.GetAt(i)->m_kind == cf.m_kind && sorted(m_cf.GetAt(i)->m_cases) == cases)
+            return i;
+    return -1;
+}
+
+std::unique_ptr<SCF> CConditionList::RemoveCFbyIndex(int index, const std::vector<CCase*>& cases)
+{
+    if (!GetCF(index))
+        return nullptr;
+    for (CCase* c : cases)
+        if (c && c->GetCFID() == index)
+            c->SetCFID(-1);
+        else if (c && c->GetCFID() > index)
+            c->SetCFID(c->GetCFID() - 1);
+    return m_cf.TakeAt(index);
+}
+
 void CConditionList::ChangeCasename(const CString& oldName, const CString& newName)
 {
     for (int i = 0; i < m_cf.GetSize(); ++i)

@@ -67,6 +67,30 @@ public:
     int Add(const SCF& cf);
     void DeleteCF(int id);
     std::vector<int> GetCFbyCalcType(int kind) const;
+    // The C-φ list of the back-calculation: a set's index is its place in
+    // the list, which a case's C-φ id names; the number the dialogs show
+    // is the index + 1.
+    SCF* GetCFbyIndex(int index) const { return GetCF(index); }
+    // The number of sets found in the way `kind` names (SCF::m_kind).
+    int GetCountSameCalcInCFList(int kind) const { return int(GetCFbyCalcType(kind).size()); }
+    // A new entered set of C and φ (degrees); its index.
+    int AddCF(double c, double phi);
+    // The set into the list: mode 2 with the index of a set replaces that
+    // set (the cases using it take the new values); any other mode or
+    // index appends it. The set's index.
+    int AddCF(const SCF& cf, int mode, int index);
+    // The first set from index `from` on that was found in the same way
+    // (kind) from the same cases (their names in any order); -1 none.
+    int GetSameParamCF(const SCF& cf, int from) const;
+    // Takes a set out of the list and hands it over (null: no such set).
+    // The cases given (every case of the site) follow the list: those
+    // using the set have none any more, those using a later one keep it
+    // under its new index.
+    std::unique_ptr<SCF> RemoveCFbyIndex(int index, const std::vector<CCase*>& cases);
+    std::unique_ptr<SCF> RemoveCF(int number, const std::vector<CCase*>& cases)
+    {
+        return RemoveCFbyIndex(number - 1, cases);
+    }
     // The cases set id was found from: their number (0 for no such set),
     // the name of case i (empty for none), and the open case of that name
     // among the caller's cases (null when it is not open).

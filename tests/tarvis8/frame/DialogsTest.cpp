@@ -8,6 +8,7 @@
 #include "dialogs/shell/SplashWnd.h"
 #include "frame/UpdateRules.h"
 
+#include <QDockWidget>
 #include <QLabel>
 
 TEST(NewCaseDlgTest, NameRulesInTheThreeModes)
@@ -380,4 +381,19 @@ TEST_F(ShellTest, CaseOrderPreviewShowsTheSiteGrid)
     // With VELKO_GRAB_DIR set the preview is kept as a picture.
     if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
         picture.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("case-order-preview.png")));
+}
+
+TEST_F(ShellTest, TheEditedShapeIsMarkedWhileTheInputWindowIsShown)
+{
+    Start();
+    QWidget* dock = m_frame->GetInputWnd().Dock();
+    ASSERT_NE(dock, nullptr);
+    for (bool shown : {true, false, true}) {
+        dock->setVisible(shown);
+        ASSERT_EQ(dock->isVisible(), shown);
+        CCmdUI ui;
+        ui.m_nID = 32782;
+        ASSERT_TRUE(m_frame->OnCmdMsg(32782, CN_UPDATE_COMMAND_UI, &ui));
+        EXPECT_EQ(Cl().IsHilight(), shown);
+    }
 }
