@@ -113,6 +113,13 @@ void CConditionList::DeleteShape(int kind, int index)
     }
 }
 
+CString CConditionList::GetKindName(int kind)
+{
+    static const char16_t* const words[kShapeKinds]
+        = {u"地形", u"地層線", u"水位", u"すべり面", u"荷重", u"ボーリング"};
+    return kind >= 0 && kind < kShapeKinds ? CString(words[kind]) : CString();
+}
+
 CString CConditionList::CorrectShapeName(int kind, const CString& name) const
 {
     const CShapeArray* a = GetShapeArrayPtr(kind);

@@ -42,6 +42,11 @@ public:
     void DeleteShape(int kind, int index);
     // The name made unique among the shapes of the kind ("名前", "名前(2)" ...).
     CString CorrectShapeName(int kind, const CString& name) const;
+    // The word of a kind ("地形", "地層線", "水位", "すべり面", "荷重",
+    // "ボーリング"; empty for another number) and the name a new shape of
+    // the kind takes: that word made unique.
+    static CString GetKindName(int kind);
+    CString GetNewName(int kind) const { return CorrectShapeName(kind, GetKindName(kind)); }
 
     // The shape being edited: its kind and, per kind, its index (-1 none).
     CShape* GetEditableShape(int kind = -1) const;

@@ -21,10 +21,6 @@
 
 #include <vector>
 
-namespace {
-const char16_t* const kShapeNames[5] = {u"地形", u"地層線", u"水位", u"すべり面", u"荷重"};
-} // namespace
-
 void CMainFrame::SetMessages()
 {
     SetMessageHandler(WM_ADD_CASE_COPY, [this](WPARAM w, LPARAM) -> LRESULT {
@@ -271,7 +267,7 @@ arn::CShape* CMainFrame::CreateNewShape(int kind)
     // placeholder, shapes read or made elsewhere) is rebuilt first.
     if (m_wndWorkspace.ComposView().ItemCount(kind) != before)
         UpdateWorkspace();
-    arn::CShape* shape = cl->CreateShape(kind, cl->CorrectShapeName(kind, CString(kShapeNames[kind])));
+    arn::CShape* shape = cl->CreateShape(kind, cl->GetNewName(kind));
     if (!shape)
         return nullptr;
     const int count = cl->GetShapeSize(kind);

@@ -3,12 +3,12 @@
 #include "framework/MessageBox.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/dialog/DialogTemplate.h"
+#include "outside/arninput/ConditionList.h"
 
 #include <algorithm>
 
 namespace {
 
-const char16_t* const kShapeNames[6] = {u"地形", u"地層線", u"水位", u"すべり面", u"荷重", u"ボーリング"};
 // The ways a centre range makes its circles.
 const char16_t* const kRangeTypes[5] = {u"半径指定", u"深さ指定", u"通過点指定", u"２点通過", u"通過線指定"};
 
@@ -45,7 +45,7 @@ CInputTreeDataDlg::~CInputTreeDataDlg() = default;
 void CInputTreeDataDlg::SetDefaultName(int group, int kind)
 {
     if (group == 0 && kind >= 0 && kind < 6)
-        m_name = CString(kShapeNames[kind]);
+        m_name = arn::CConditionList::GetKindName(kind);
 }
 
 void CInputTreeDataDlg::LayoutDialog(CDialogTemplate& t)

@@ -28,6 +28,7 @@ TEST_F(ShellTest, NewShapeIsEditableAndListedLastEvenInAStaleTree)
     ASSERT_NE(terrain, nullptr);
     EXPECT_EQ(Cl().GetEditableIndex(0), 0);
     EXPECT_EQ(Cl().GetEditableShape(0), terrain);
+    EXPECT_EQ(terrain->GetName(), CString(u"地形"));
     EXPECT_EQ(ShapeCommandsTreeNames(tree, 0), (std::vector<QString> {QString(terrain->GetName())}));
     terrain->Add(0.0, 10.0);
     terrain->Add(50.0, 0.0);
@@ -39,13 +40,15 @@ TEST_F(ShellTest, NewShapeIsEditableAndListedLastEvenInAStaleTree)
     {
         int kind;
         int index; // of the new shape
-    } cases[] = {{3, 2}, {2, 1}, {0, 2}};
+        const char16_t* name; // the kind's word, made unique
+    } cases[] = {{3, 2, u"すべり面"}, {2, 1, u"水位(2)"}, {0, 2, u"地形(2)"}};
     for (const auto& c : cases) {
         arn::CShape* shape = m_frame->CreateNewShape(c.kind);
         ASSERT_NE(shape, nullptr) << c.kind;
         EXPECT_EQ(Cl().GetShapeSize(c.kind), c.index + 1) << c.kind;
         EXPECT_EQ(Cl().GetEditableIndex(c.kind), c.index) << c.kind;
         EXPECT_EQ(Cl().GetEditableShape(c.kind), shape) << c.kind;
+        EXPECT_EQ(shape->GetName(), CString(c.name)) << c.kind;
         const std::vector<QString> names = ShapeCommandsTreeNames(tree, c.kind);
         ASSERT_EQ(names.size(), size_t(c.index + 1)) << c.kind;
         EXPECT_EQ(names.back(), QString(shape->GetName())) << c.kind;
