@@ -284,6 +284,14 @@ std::unique_ptr<SCF> CConditionList::RemoveCFbyIndex(int index, const std::vecto
     return m_cf.TakeAt(index);
 }
 
+void CConditionList::DeleteAllCF(const std::vector<CCase*>& cases)
+{
+    for (CCase* c : cases)
+        if (c)
+            c->SetCFID(-1);
+    m_cf.RemoveAll();
+}
+
 void CConditionList::ChangeCasename(const CString& oldName, const CString& newName)
 {
     for (int i = 0; i < m_cf.GetSize(); ++i)

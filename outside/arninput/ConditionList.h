@@ -96,6 +96,9 @@ public:
     {
         return RemoveCFbyIndex(number - 1, cases);
     }
+    // Empties the list; the cases given (every case of the site) have no
+    // set any more.
+    void DeleteAllCF(const std::vector<CCase*>& cases);
     // The cases set id was found from: their number (0 for no such set),
     // the name of case i (empty for none), and the open case of that name
     // among the caller's cases (null when it is not open).

@@ -57,4 +57,9 @@ TEST(CFList, SetsAreAddedReplacedMatchedAndRemovedWithTheirCases)
     EXPECT_EQ(cl.GetC(onThird.GetCFID()), 8);
     EXPECT_EQ(cl.RemoveCFbyIndex(5, cases), nullptr);
     EXPECT_EQ(onThird.GetCFID(), 1);
+
+    cl.DeleteAllCF(cases);
+    EXPECT_EQ(cl.GetCFSize(), 0);
+    EXPECT_EQ(onFirst.GetCFID(), -1);
+    EXPECT_EQ(onThird.GetCFID(), -1);
 }
