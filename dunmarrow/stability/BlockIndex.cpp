@@ -86,6 +86,65 @@ CBlockIndex::CBlockIndex(const CSpBlockArray& blocks)
         box.my1 = box.y1 + kMargin;
         m_boxes.push_back(box);
     }
+    MakeSlabs();
+}
+
+namespace {
+
+// Far more edges met in all slabs than any section gives; beyond it every
+// vertical tests every block.
+constexpr size_t kBlockIndexSlabEntries = size_t(1) << 20;
+
+} // namespace
+
+void CBlockIndex::MakeSlabs()
+{
+    // The range of x in which an edge is met: its box's within its block's.
+    std::vector<std::pair<double, double>> ranges(m_edges.size(), {1, -1});
+    for (const Box& b : m_boxes) {
+        for (size_t i = b.first; i < b.last; ++i) {
+            const Edge& e = m_edges[i];
+            ranges[i] = {std::max(e.x0, b.mx0), std::min(e.x1, b.mx1)};
+        }
+    }
+    for (const auto& [lo, hi] : ranges) {
+        // A box bound that is no finite number passes every vertical's test.
+        if (!std::isfinite(lo) || !std::isfinite(hi))
+            return; // no slabs: every vertical tests every block
+        if (!(lo <= hi))
+            continue;
+        m_slabBounds.push_back(lo);
+        m_slabBounds.push_back(hi);
+    }
+    std::sort(m_slabBounds.begin(), m_slabBounds.end());
+    m_slabBounds.erase(std::unique(m_slabBounds.begin(), m_slabBounds.end()), m_slabBounds.end());
+    // Slab s lies between bounds s - 1 and s; an edge is met inside it when
+    // its range holds both.
+    m_slabFirst.push_back(0);
+    for (size_t s = 1; s < m_slabBounds.size(); ++s) {
+        const double lo = m_slabBounds[s - 1], hi = m_slabBounds[s];
+        for (size_t i = 0; i < ranges.size(); ++i)
+            if (ranges[i].first <= lo && ranges[i].second >= hi)
+                m_slabEdges.push_back(uint32_t(i));
+        m_slabFirst.push_back(uint32_t(m_slabEdges.size()));
+        if (m_slabEdges.size() > kBlockIndexSlabEntries) {
+            m_slabBounds.clear();
+            m_slabFirst.clear();
+            m_slabEdges.clear();
+            return;
+        }
+    }
+}
+
+const uint32_t* CBlockIndex::SlabEdges(double x, const uint32_t*& end) const
+{
+    if (m_slabBounds.size() < 2 || !(x > m_slabBounds.front() && x < m_slabBounds.back()))
+        return nullptr;
+    const size_t s = size_t(std::upper_bound(m_slabBounds.begin(), m_slabBounds.end(), x) - m_slabBounds.begin());
+    if (m_slabBounds[s - 1] == x)
+        return nullptr;
+    end = m_slabEdges.data() + m_slabFirst[s];
+    return m_slabEdges.data() + m_slabFirst[s - 1];
 }
 
 bool CBlockIndex::IsInside(const Box& box, CDPointM p) const
@@ -167,6 +226,20 @@ void CBlockIndex::CrossVertical(double x, std::vector<double>& ys) const
     // were found with; any other is crossed as GetLineCross crosses it.
     const bool plain = std::isfinite(x) && seg.start.IsValid() && seg.vector.IsValid();
     const double rise = seg.vector.y;
+    const uint32_t* slabEnd = nullptr;
+    if (const uint32_t* slab = plain ? SlabEdges(x, slabEnd) : nullptr) {
+        for (; slab != slabEnd; ++slab) {
+            const Edge& e = m_edges[*slab];
+            if (!e.meetsVertical)
+                continue;
+            const CDPointM& v = e.line.vector;
+            const double t = (v.x * e.verticalRise - v.y * (e.line.start.x - x)) / e.verticalDet;
+            const CDPointM q(x + 0.0 * t, seg.start.y + rise * t);
+            if (seg.IsOnline(q, tol) && e.line.IsOnline(q, tol))
+                ys.push_back(q.y);
+        }
+        return;
+    }
     for (const Box& b : m_boxes) {
         if (x < b.mx0 || x > b.mx1)
             continue;

@@ -66,11 +66,21 @@ private:
         double mx0, mx1, my0, my1; // the box widened by the margin
     };
     void SetVerticalParts(Edge& e) const;
+    // The verticals' slabs: between two neighbouring bounds of the x ranges
+    // in which the edges are met (their boxes' within their blocks'), the
+    // same edges are met, listed in the order CrossVertical meets them.
+    void MakeSlabs();
+    // The edges met by the vertical at x, or null where x is no slab's
+    // inside (a bound itself, outside them all, or no slabs).
+    const uint32_t* SlabEdges(double x, const uint32_t*& end) const;
     // As CSpBlock::IsInside once the block's inner point is set.
     bool IsInside(const Box& box, CDPointM p) const;
 
     std::vector<Box> m_boxes;
     std::vector<Edge> m_edges;
+    std::vector<double> m_slabBounds; // ascending, without repeats
+    std::vector<uint32_t> m_slabFirst; // slab s's edges from m_slabFirst[s - 1]
+    std::vector<uint32_t> m_slabEdges;
 
     double m_top = 0;
     double m_bottom = 0;

@@ -2,6 +2,7 @@
 
 #include "framework/Archive.h"
 #include "geometry/CompoundLine.h"
+#include "geometry/FlatLine.h"
 #include "stability/BlockIndex.h"
 #include "stability/SliceList.h"
 #include "stability/VerticalKeep.h"
@@ -171,17 +172,18 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
         }
         return kept->*value;
     };
-    h->top = keptValue(
-        &CVerticalKeep::Vertical::hasTop, &CVerticalKeep::Vertical::top, [&] { return tikei.ground.GetYmax(x); });
-    h->ground = keptValue(
-        &CVerticalKeep::Vertical::hasGround, &CVerticalKeep::Vertical::ground, [&] { return tikei.ground.GetY(x); });
+    h->top = keptValue(&CVerticalKeep::Vertical::hasTop, &CVerticalKeep::Vertical::top,
+        [&] { return m_flatGround ? m_flatGround->GetYmax(x) : tikei.ground.GetYmax(x); });
+    h->ground = keptValue(&CVerticalKeep::Vertical::hasGround, &CVerticalKeep::Vertical::ground,
+        [&] { return m_flatGround ? m_flatGround->GetY(x) : tikei.ground.GetY(x); });
     h->bottom = line->GetY(x, false);
     if (list && list->soakLine) {
         if (!kept) {
             h->soak = list->soakLine->GetY(x);
         } else {
             if (kept->soakLine != list->soakLine) {
-                kept->soak = list->soakLine->GetY(x);
+                const bool flat = m_flatSoak && m_flatSoak->Source() == list->soakLine;
+                kept->soak = flat ? m_flatSoak->GetY(x) : list->soakLine->GetY(x);
                 kept->soakLine = list->soakLine;
             }
             h->soak = kept->soak;

@@ -18,6 +18,7 @@
 
 class CArchive;
 class CBlockIndex;
+class CFlatLine;
 class CCompoundLine;
 class CDrawSetM;
 class CProgressInfo;
@@ -129,6 +130,9 @@ public:
 private:
     std::unique_ptr<CBlockIndex> m_index;
     std::unique_ptr<CBlockIndex> m_baseIndex;
+    // The ground and the first pattern's seepage line while a search runs.
+    std::unique_ptr<CFlatLine> m_flatGround;
+    std::unique_ptr<CFlatLine> m_flatSoak;
 
     void RestoreSelections();
     using PassTest = std::function<bool(const CCompoundLine&)>;

@@ -2,6 +2,7 @@
 // minima and contours; and the slip-line operations of the circle search.
 #include "framework/Wnd.h"
 #include "geometry/CompoundLine.h"
+#include "geometry/FlatLine.h"
 #include "geometry/PolyFunc.h"
 #include "model/AppMessage.h"
 #include "stability/BlockIndex.h"
@@ -42,6 +43,8 @@ bool CPrmResult::StartCalc()
     if (bBlockIndex) {
         m_index = std::make_unique<CBlockIndex>(tikei.blocks);
         m_index->KeepLineCrossings(&prmCalc.soakLine[0]);
+        m_flatGround = std::make_unique<CFlatLine>(tikei.ground);
+        m_flatSoak = std::make_unique<CFlatLine>(prmCalc.soakLine[0]);
         if (pBaseTikei) {
             m_baseIndex = std::make_unique<CBlockIndex>(pBaseTikei->blocks);
             m_baseIndex->KeepLineCrossings(&prmCalc.soakLine[0]);
@@ -96,6 +99,8 @@ bool CPrmResult::StartCalc()
     }
     m_index.reset();
     m_baseIndex.reset();
+    m_flatGround.reset();
+    m_flatSoak.reset();
     CVerticalKeep::ReleaseThread();
     CreateAllContour();
     if (CWnd* main = AfxGetMainWnd())

@@ -55,7 +55,7 @@ TEST(BlockIndex, AnswersAsTheBlocksThemselves)
     for (const auto& block : blocks) {
         for (int i = 0; i < block->GetSize(); ++i) {
             const CDPointM p = block->GetPoint(i), q = block->GetPoint((i + 1) % block->GetSize());
-            for (double d : {0.0, 1e-12, -1e-12, 1e-9, -1e-9, 1e-7})
+            for (double d : {0.0, 1e-12, -1e-12, 1e-9, -1e-9, 1e-7, 1e-6, -1e-6, 2e-5, -2e-5})
                 xs.push_back(p.x + d);
             points.push_back(p);
             points.push_back(CDPointM((p.x + q.x) / 2, (p.y + q.y) / 2));

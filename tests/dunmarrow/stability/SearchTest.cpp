@@ -329,6 +329,22 @@ TEST(StabilityRun, BoundingBoxesGiveTheReferenceAnswers)
     EXPECT_EQ(run(true), run(false));
 }
 
+// The whole benchmark search (2,500 circles, slices of 0.5 m) meets far more
+// verticals than the small search above, among them the bounds of the
+// index's slabs and the block vertices: both paths give the same record.
+TEST(StabilityRun, BenchmarkSectionGivesTheReferenceAnswers)
+{
+    auto run = [](bool index) {
+        CPrmResult r;
+        BuildLevee(r);
+        r.bBlockIndex = index;
+        r.nThreads = 4;
+        r.StartCalc();
+        return Stored(r);
+    };
+    EXPECT_EQ(run(true), run(false));
+}
+
 // The record and the contours of a levee search, as the search gave them
 // before its profiles, look-ups and contours were made fast: the fast paths
 // must give every bit of the same answers.

@@ -1,0 +1,50 @@
+#include "geometry/FlatLine.h"
+
+#include "geometry/CommonFunc.h"
+#include "geometry/DPolyM.h"
+
+CFlatLine::CFlatLine(const CDPolyM& poly)
+    : m_source(&poly)
+{
+    poly.GetRangeX(m_min, m_max);
+    // The closing segment is never scanned.
+    for (int k = 0; k + 1 < poly.GetSize(); ++k) {
+        const CDPointM a = poly.GetPoint(k);
+        const CDPointM b = poly.GetPoint(k + 1);
+        if (!a.IsValid() || !b.IsValid())
+            continue;
+        // IsInRange's own bounds.
+        m_segments.push_back({b.x < a.x ? b.x : a.x, a.x < b.x ? b.x : a.x, CDLineM(a, b)});
+    }
+}
+
+double CFlatLine::GetY(double x) const
+{
+    if (!IsValidValue(m_min) || !IsInRange(m_min, m_max, x) || !IsValidValue(x))
+        return BLANK_DOUBLE;
+    for (const Segment& s : m_segments) {
+        if (IsLess(x, s.lo, 1e-13) || IsGreater(x, s.hi, 1e-13))
+            continue;
+        const double y = s.line.GetY(x);
+        if (IsValidValue(y))
+            return y;
+    }
+    return BLANK_DOUBLE;
+}
+
+double CFlatLine::GetYmax(double x) const
+{
+    double best = BLANK_DOUBLE;
+    if (!IsValidValue(x))
+        return best;
+    for (const Segment& s : m_segments) {
+        if (IsLess(x, s.lo, 1e-13) || IsGreater(x, s.hi, 1e-13))
+            continue;
+        const double y = s.line.GetY(x);
+        if (!IsValidValue(y))
+            continue;
+        if (!IsValidValue(best) || IsGreater(y, best, 1e-13))
+            best = y;
+    }
+    return best;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// CFlatLine: a polyline's segments laid out flat for the many vertical
+// look-ups of a search (the ground and the seepage line at every profile).
+// It answers as the polyline's own GetY and GetYmax, on the same numbers in
+// the same order, without reading the vertices one by one through their
+// owning array. It copies the vertices: the polyline may change afterwards,
+// and Source only tells which one it was made from.
+#include "geometry/DLine.h"
+
+#include <vector>
+
+class CDPolyM;
+
+class CFlatLine
+{
+public:
+    explicit CFlatLine(const CDPolyM& poly);
+
+    const CDPolyM* Source() const { return m_source; }
+    // As CDPolyM::GetY and CDPolyM::GetYmax.
+    double GetY(double x) const;
+    double GetYmax(double x) const;
+
+private:
+    struct Segment
+    {
+        double lo, hi; // the ends' x, the lower first
+        CDLineM line;
+    };
+    const CDPolyM* m_source;
+    std::vector<Segment> m_segments; // those with both ends set, in vertex order
+    double m_min = BLANK_DOUBLE; // CDPolyM::GetRangeX
+    double m_max = BLANK_DOUBLE;
+};
