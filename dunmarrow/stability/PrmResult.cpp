@@ -208,6 +208,10 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
         else
             AddLevels(blocks, x, out);
     };
+    // Levels kept sorted for the vertical: the profile's are those down to its slip line.
+    const CDPolyString* soakLine = list ? list->soakLine : nullptr;
+    const bool withBaseLevel = IsValidValue(h->baseLevel);
+    bool fromSorted = false;
     if (!kept) {
         crossings.clear();
         cross(tikei.blocks, nullptr, crossings);
@@ -219,27 +223,39 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
         }
     } else {
         // The crossings of both terrains one after the other, as they are taken.
-        if (!kept->hasCrossings) {
+        auto crossBoth = [&] {
             crossings.clear();
             cross(tikei.blocks, m_index.get(), crossings);
             if (pBaseTikei)
                 cross(pBaseTikei->blocks, m_baseIndex.get(), crossings);
-            if (crossings.size() <= size_t(CVerticalKeep::kCrossings)) {
-                std::copy(crossings.begin(), crossings.end(), kept->crossings);
-                kept->count = uint8_t(crossings.size());
-                kept->hasCrossings = true;
-            }
-            take(crossings.data(), crossings.size());
-        } else {
+        };
+        const bool fresh = !kept->hasCrossings;
+        if (fresh) {
+            crossBoth();
+            CVerticalKeep::KeepCrossings(*kept, crossings, h->top, h->soak, soakLine, withBaseLevel);
+        }
+        fromSorted = kept->hasCrossings && kept->sorted && kept->levelsSoakLine == soakLine && !withBaseLevel;
+        if (fromSorted) {
+            for (int i = 0; i < kept->count && kept->crossings[i] >= h->bottom - 1e-13; ++i)
+                levels.push_back(kept->crossings[i]);
+        } else if (kept->hasCrossings && !kept->sorted) {
             take(kept->crossings, kept->count);
+        } else {
+            // Too many to keep, or sorted levels of another seepage line or
+            // with a base level.
+            if (!fresh)
+                crossBoth();
+            take(crossings.data(), crossings.size());
         }
     }
-    if (IsValidValue(h->soak) && h->soak >= h->bottom - 1e-13 && h->soak < h->top - 1e-13)
-        levels.push_back(h->soak);
-    if (IsValidValue(h->baseLevel) && h->baseLevel >= h->bottom - 1e-13 && h->baseLevel < h->top - 1e-13
-        && h->baseLevel < h->soak - 1e-13)
-        levels.push_back(h->baseLevel);
-    SortDescending(levels);
+    if (!fromSorted) {
+        if (IsValidValue(h->soak) && h->soak >= h->bottom - 1e-13 && h->soak < h->top - 1e-13)
+            levels.push_back(h->soak);
+        if (withBaseLevel && h->baseLevel >= h->bottom - 1e-13 && h->baseLevel < h->top - 1e-13
+            && h->baseLevel < h->soak - 1e-13)
+            levels.push_back(h->baseLevel);
+        SortDescending(levels);
+    }
     levels.push_back(h->bottom);
     h->pBlocks = &tikei.blocks;
     for (size_t i = 0; i + 1 < levels.size(); ++i) {
@@ -247,13 +263,23 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
         if (std::fabs(u - w) < 1e-13)
             continue;
         const CDPointM mid(x, (u + w) / 2);
+        // The interval on the slip line is the circle's own.
+        const bool own = i + 2 >= levels.size();
         int b = -1;
         if (!m_index) {
             b = tikei.blocks.IsInslide(mid);
+        } else if (fromSorted) {
+            if (own) {
+                b = m_index->IsInslide(mid);
+            } else {
+                int& keptBlock = kept->levelBlock[i];
+                if (keptBlock == CVerticalKeep::kUnknownBlock)
+                    keptBlock = m_index->IsInslide(mid);
+                b = keptBlock;
+            }
         } else if (!CVerticalKeep::FindBlock(*kept, mid.y, b)) {
             b = m_index->IsInslide(mid);
-            // The interval on the slip line is the circle's own.
-            if (i + 2 < levels.size())
+            if (!own)
                 CVerticalKeep::KeepBlock(*kept, mid.y, b);
         }
         h->AddNew(u, b < 0 ? CSliceHeight::kEmpty : m_index ? m_index->FirstWithSameId(b) : BlockKey(b));

@@ -1,6 +1,9 @@
 #include "stability/VerticalKeep.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -69,7 +72,7 @@ CVerticalKeep::Vertical& CVerticalKeep::At(double x)
     Vertical& v = set.way[w];
     v.key = key;
     v.serial = m_serial;
-    v.hasTop = v.hasGround = v.hasCrossings = false;
+    v.hasTop = v.hasGround = v.hasCrossings = v.sorted = false;
     v.soakLine = nullptr;
     v.count = 0;
     v.blocks = 0;
@@ -95,4 +98,57 @@ void CVerticalKeep::KeepBlock(Vertical& v, double y, int block)
     v.blockY[v.blocks] = y;
     v.block[v.blocks] = block;
     ++v.blocks;
+}
+
+void CVerticalKeep::KeepCrossings(Vertical& v, const std::vector<double>& crossings, double top, double soak,
+    const CDPolyString* soakLine, bool withBaseLevel)
+{
+    v.sorted = false;
+    v.hasCrossings = false;
+    if (!withBaseLevel) {
+        // The levels a profile takes whatever its slip line, by its own tests.
+        // Put in ascending order as they come (a few, so by insertion); a NaN
+        // is never taken and a negative zero beside a zero is no plain order.
+        double levels[kCrossings];
+        size_t n = 0;
+        bool fits = true;
+        auto add = [&](double y) {
+            if (n == size_t(kCrossings)) {
+                fits = false;
+                return;
+            }
+            size_t i = n++;
+            for (; i > 0 && levels[i - 1] > y; --i)
+                levels[i] = levels[i - 1];
+            levels[i] = y;
+        };
+        for (double y : crossings)
+            if (fits && y <= top + 1e-13)
+                add(y);
+        if (fits && IsValidValue(soak) && soak < top - 1e-13)
+            add(soak);
+        if (fits) {
+            // The pairwise swaps of the profile's sort, with their tolerance,
+            // give this order when every neighbour passes their test or is
+            // the same number bit for bit; any part of the levels then too.
+            bool plain = true;
+            for (size_t i = 1; i < n && plain; ++i)
+                plain = levels[i] > levels[i - 1] + 1e-13
+                    || std::bit_cast<uint64_t>(levels[i]) == std::bit_cast<uint64_t>(levels[i - 1]);
+            if (plain) {
+                std::reverse_copy(levels, levels + n, v.crossings);
+                std::fill(v.levelBlock, v.levelBlock + n, kUnknownBlock);
+                v.count = uint8_t(n);
+                v.levelsSoakLine = soakLine;
+                v.sorted = true;
+                v.hasCrossings = true;
+                return;
+            }
+        }
+    }
+    if (crossings.size() <= size_t(kCrossings)) {
+        std::copy(crossings.begin(), crossings.end(), v.crossings);
+        v.count = uint8_t(crossings.size());
+        v.hasCrossings = true;
+    }
 }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CDPolyString;
 
@@ -33,12 +34,18 @@ public:
         bool hasTop = false;
         bool hasGround = false;
         bool hasCrossings = false;
+        // The crossings are the profile's levels down to any slip line: those
+        // not above the ground's top and the seepage line's, highest first.
+        bool sorted = false;
         uint8_t count = 0; // crossings kept
         int blocks = 0; // the blocks found at the heights blockY
         double blockY[kBlocks] = {};
         int block[kBlocks] = {};
         double crossings[kCrossings] = {}; // of the blocks, both terrains one after the other
+        const CDPolyString* levelsSoakLine = nullptr; // whose level the sorted crossings hold
+        int levelBlock[kCrossings] = {}; // sorted: the block below level i, or kUnknownBlock
     };
+    static constexpr int kUnknownBlock = -3;
 
     // This thread's keep for the search with the serial; another serial
     // starts it afresh.
@@ -51,6 +58,12 @@ public:
     // The block kept for the height y at the vertical, or false.
     static bool FindBlock(const Vertical& v, double y, int& block);
     static void KeepBlock(Vertical& v, double y, int block);
+    // Keeps the crossings of the blocks at the vertical: as the sorted levels
+    // when the profile's sort of any of them gives their plain order (no two
+    // closer than its tolerance unless bit-equal), else as they are, else
+    // (too many) not at all. A profile with a base level has no sorted levels.
+    static void KeepCrossings(Vertical& v, const std::vector<double>& crossings, double top, double soak,
+        const CDPolyString* soakLine, bool withBaseLevel);
 
 private:
     // Sets of two entries; the flag of a set names the entry met last. About

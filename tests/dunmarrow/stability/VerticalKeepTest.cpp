@@ -1,0 +1,85 @@
+#include "stability/VerticalKeep.h"
+
+#include "geometry/DPolyString.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+std::vector<uint64_t> VerticalKeepBitsOf(const double* v, int n)
+{
+    std::vector<uint64_t> bits;
+    for (int i = 0; i < n; ++i)
+        bits.push_back(std::bit_cast<uint64_t>(v[i]));
+    return bits;
+}
+
+std::vector<uint64_t> VerticalKeepBitsOf(const std::vector<double>& v)
+{
+    return VerticalKeepBitsOf(v.data(), int(v.size()));
+}
+
+} // namespace
+
+// A vertical keeps its levels sorted only where the profile's sort of any
+// part of them gives their plain order: every level not above the top and
+// the seepage line's, highest first. Levels that sort apart from the plain
+// order (closer than the sort's tolerance, a zero beside a negative zero), a
+// base level or too many keep the crossings as they came or nothing.
+TEST(VerticalKeep, KeepsSortedLevelsOnlyInTheirPlainOrder)
+{
+    const double nan = std::nan("");
+    const double blank = BLANK_DOUBLE;
+    std::vector<double> many;
+    for (int i = 0; i < 15; ++i)
+        many.push_back(-i);
+    std::vector<double> manyAbove = many;
+    manyAbove.insert(manyAbove.end(), {7, 8, 9});
+    enum Kept { kNone, kAsCame, kSorted };
+    struct Case
+    {
+        const char* name;
+        std::vector<double> crossings;
+        double top, soak;
+        bool withBaseLevel;
+        Kept kept;
+        std::vector<double> levels; // when sorted
+    };
+    const Case cases[] = {
+        {"apart, with the seepage line", {-3, 0, -8, 2.5, 7}, 6, -1, false, kSorted, {2.5, 0, -1, -3, -8}},
+        {"at the top and just above", {6 + 1e-14, 6 + 1e-12, 1}, 6, blank, false, kSorted, {6 + 1e-14, 1}},
+        {"seepage line at the top", {1}, 6, 6 - 1e-14, false, kSorted, {1}},
+        {"the same number twice", {0, -3, 0}, 6, blank, false, kSorted, {0, 0, -3}},
+        {"a NaN is never taken", {1, nan, -2}, 6, blank, false, kSorted, {1, -2}},
+        {"closer than the tolerance", {0, -3, 5e-14}, 6, blank, false, kAsCame, {}},
+        {"the seepage line too close", {-1 + 5e-14}, 6, -1, false, kAsCame, {}},
+        {"zero and negative zero", {0.0, -0.0}, 6, blank, false, kAsCame, {}},
+        {"with a base level", {-3, 0}, 6, blank, true, kAsCame, {}},
+        {"too many", many, 6, blank, false, kNone, {}},
+        {"too many, but not below the top", manyAbove, -1.5, blank, false, kSorted,
+            {-2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12, -13, -14}},
+    };
+    const CDPolyString soakLine;
+    const CDPolyString* line = &soakLine; // only its address is kept
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CVerticalKeep::Vertical v;
+        v.sorted = true; // what an earlier vertical in the slot left
+        CVerticalKeep::KeepCrossings(v, c.crossings, c.top, c.soak, line, c.withBaseLevel);
+        EXPECT_EQ(v.hasCrossings, c.kept != kNone);
+        EXPECT_EQ(v.sorted, c.kept == kSorted);
+        if (c.kept == kSorted) {
+            EXPECT_EQ(VerticalKeepBitsOf(v.crossings, v.count), VerticalKeepBitsOf(c.levels));
+            EXPECT_EQ(v.levelsSoakLine, line);
+            for (int i = 0; i < v.count; ++i)
+                EXPECT_EQ(v.levelBlock[i], CVerticalKeep::kUnknownBlock);
+        } else if (c.kept == kAsCame) {
+            EXPECT_EQ(VerticalKeepBitsOf(v.crossings, v.count), VerticalKeepBitsOf(c.crossings));
+        }
+    }
+}
