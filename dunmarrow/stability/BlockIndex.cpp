@@ -84,6 +84,7 @@ CBlockIndex::CBlockIndex(const CSpBlockArray& blocks)
         box.mx1 = box.x1 + kMargin;
         box.my0 = box.y0 - kMargin;
         box.my1 = box.y1 + kMargin;
+        SetCore(box);
         m_boxes.push_back(box);
     }
     MakeSlabs();
@@ -147,8 +148,77 @@ const uint32_t* CBlockIndex::SlabEdges(double x, const uint32_t*& end) const
     return m_slabEdges.data() + m_slabFirst[s - 1];
 }
 
+void CBlockIndex::SetCore(Box& box) const
+{
+    const CDPointM c = box.inner;
+    if (!c.IsValid() || box.first == box.last || !(c.x >= box.x0 && c.x <= box.x1 && c.y >= box.y0 && c.y <= box.y1))
+        return;
+    // Far more than the widening of the box of a segment from a point of
+    // the core to the inner point (both in the block's box) and than the
+    // rounding of that box: the segment's box stays clear of every edge's.
+    const double w = box.x1 - box.x0, h = box.y1 - box.y0;
+    const double size = std::fabs(box.x0) + std::fabs(box.x1) + std::fabs(box.y0) + std::fabs(box.y1);
+    const double m = 4 * kMargin * (1 + w + h) + 1e-12 * size + 1e-9;
+    if (!std::isfinite(m))
+        return;
+    struct Rect
+    {
+        double x0, x1, y0, y1;
+    };
+    auto clear = [&](const Rect& r) {
+        for (size_t i = box.first; i < box.last; ++i) {
+            const Edge& e = m_edges[i];
+            if (!(e.x1 < r.x0 - m || e.x0 > r.x1 + m || e.y1 < r.y0 - m || e.y0 > r.y1 + m))
+                return false;
+        }
+        return true;
+    };
+    // Both sides along one axis pushed out to twice the distance m from the
+    // nearest edge box beside them, within the block's box.
+    auto pushOut = [&](Rect& r, bool alongX) {
+        double& r0 = alongX ? r.x0 : r.y0;
+        double& r1 = alongX ? r.x1 : r.y1;
+        const double o0 = alongX ? r.y0 : r.x0, o1 = alongX ? r.y1 : r.x1;
+        double lo = alongX ? box.x0 : box.y0, hi = alongX ? box.x1 : box.y1;
+        for (size_t i = box.first; i < box.last; ++i) {
+            const Edge& e = m_edges[i];
+            const double e0 = alongX ? e.x0 : e.y0, e1 = alongX ? e.x1 : e.y1;
+            const double f0 = alongX ? e.y0 : e.x0, f1 = alongX ? e.y1 : e.x1;
+            if (f1 < o0 - m || f0 > o1 + m)
+                continue;
+            if (e1 < r0 - m)
+                lo = std::max(lo, e1 + 2 * m);
+            if (e0 > r1 + m)
+                hi = std::min(hi, e0 - 2 * m);
+        }
+        r0 = std::min(r0, lo);
+        r1 = std::max(r1, hi);
+    };
+    auto grow = [&](Rect r, bool xFirst) {
+        pushOut(r, xFirst);
+        pushOut(r, !xFirst);
+        return r;
+    };
+    const Rect point {c.x, c.x, c.y, c.y};
+    if (!clear(point))
+        return;
+    Rect best = point;
+    for (bool xFirst : {true, false}) {
+        const Rect r = grow(point, xFirst);
+        if ((r.x1 - r.x0) * (r.y1 - r.y0) > (best.x1 - best.x0) * (best.y1 - best.y0) && clear(r))
+            best = r;
+    }
+    box.cx0 = best.x0;
+    box.cx1 = best.x1;
+    box.cy0 = best.y0;
+    box.cy1 = best.y1;
+}
+
 bool CBlockIndex::IsInside(const Box& box, CDPointM p) const
 {
+    // Inside the core every edge is passed by below, and no crossing is counted.
+    if (p.x >= box.cx0 && p.x <= box.cx1 && p.y >= box.cy0 && p.y <= box.cy1)
+        return true;
     for (size_t i = box.first; i < box.last; ++i) {
         const Edge& e = m_edges[i];
         if (Outside(p.x, e.x0, e.x1) || Outside(p.y, e.y0, e.y1))

@@ -64,8 +64,13 @@ private:
         CDPointM inner;
         size_t firstSameId; // the first block whose ID equals this one's
         double mx0, mx1, my0, my1; // the box widened by the margin
+        // A rectangle holding the inner point that no edge's box comes near:
+        // IsInside's tests pass by every edge for a point inside it (see
+        // SetCore); empty when x0 > x1.
+        double cx0 = 1, cx1 = -1, cy0 = 1, cy1 = -1;
     };
     void SetVerticalParts(Edge& e) const;
+    void SetCore(Box& box) const;
     // The verticals' slabs: between two neighbouring bounds of the x ranges
     // in which the edges are met (their boxes' within their blocks'), the
     // same edges are met, listed in the order CrossVertical meets them.

@@ -69,6 +69,16 @@ TEST(BlockIndex, AnswersAsTheBlocksThemselves)
         for (double y = -16; y <= 7; y += 0.61)
             points.push_back(CDPointM(x, y));
     }
+    // Just above and below the heights of the vertices, across the section:
+    // where a block's clear core ends beside a boundary.
+    std::vector<double> heights;
+    for (const auto& block : blocks)
+        for (int i = 0; i < block->GetSize(); ++i)
+            heights.push_back(block->GetPoint(i).y);
+    for (double x = -1; x <= 71; x += 1.7)
+        for (double y : heights)
+            for (double d : {0.0, 1e-9, -1e-9, 1e-7, -1e-7, 1e-5, -1e-5, 1e-3, -1e-3})
+                points.push_back(CDPointM(x, y + d));
     for (const CDPointM& p : points) {
         EXPECT_EQ(index.IsInslide(p), blocks.IsInslide(p)) << p.x << " " << p.y;
         EXPECT_EQ(index.GetBlock(p), blocks.GetBlock(p)) << p.x << " " << p.y;
