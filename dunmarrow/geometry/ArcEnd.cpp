@@ -110,7 +110,8 @@ void CArcPieces::Measures(
 {
     const int i = m_line.GetID((x1 + x2) / 2);
     const CQuadCurve* curve = i < 0 ? nullptr : m_line.m_aCurve.GetCurve(i);
-    if (!curve || !curve->IsCurve()) {
+    m_onArc = curve && curve->IsCurve();
+    if (!m_onArc) {
         m_line.GetArcMeasures(x1, x2, length, area, centroid);
         return;
     }

@@ -53,6 +53,9 @@ public:
     // The same, given the line's lower y at x1 and x2 (GetY(x, false)) as the
     // caller has them, or blank to have them sought.
     void Measures(double x1, double x2, double lower1, double lower2, double* length, double* area, CDPointM* centroid);
+    // Whether the line is an arc at the middle of the last piece measured,
+    // as CCompoundLine::IsCurve((x1 + x2) / 2) tells.
+    bool LastOnArc() const { return m_onArc; }
 
 private:
     const CCompoundLine& m_line;
@@ -61,4 +64,5 @@ private:
     int m_segment = -1;
     uint64_t m_x = 0;
     CArcEnd m_end;
+    bool m_onArc = false;
 };

@@ -177,7 +177,7 @@ void CCalcFellenius::CreateSliceObject()
                 ++h;
             if (both || rightOnly)
                 ++k;
-            if (j == count - 2 && pLine->IsCurve((xL + xR) / 2)) {
+            if (j == count - 2 && arcPieces.LastOnArc()) {
                 CSliceDetail& arc = *slice.details.AddNew(d);
                 arc.hL = arc.hR = 0;
                 arc.topL = arc.bottomL = pos.slipL;

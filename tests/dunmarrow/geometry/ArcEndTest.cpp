@@ -1,5 +1,6 @@
 // Pieces of a line measured from left to right, each arc end worked out once,
-// give every bit of the answers the line gives piece by piece.
+// give every bit of the answers the line gives piece by piece, and tell
+// whether the line is an arc at each piece's middle as the line does.
 #include "geometry/ArcEnd.h"
 #include "geometry/CompoundLine.h"
 #include "geometry/DLine.h"
@@ -28,6 +29,7 @@ void ExpectSameAsLine(const CCompoundLine& line, const std::vector<std::pair<dou
         EXPECT_EQ(Bits(area), Bits(wantArea));
         EXPECT_EQ(Bits(centroid.x), Bits(wantCentroid.x));
         EXPECT_EQ(Bits(centroid.y), Bits(wantCentroid.y));
+        EXPECT_EQ(walk.LastOnArc(), line.IsCurve((x1 + x2) / 2));
     }
 }
 
