@@ -120,7 +120,7 @@ CString CConditionList::GetKindName(int kind)
     return kind >= 0 && kind < kShapeKinds ? CString(words[kind]) : CString();
 }
 
-CString CConditionList::CorrectShapeName(int kind, const CString& name) const
+CString CConditionList::GetCorrectShapeName(int kind, const CString& name) const
 {
     const CShapeArray* a = GetShapeArrayPtr(kind);
     if (!a || a->FindByName(name) < 0)
@@ -292,7 +292,7 @@ void CConditionList::DeleteAllCF(const std::vector<CCase*>& cases)
     m_cf.RemoveAll();
 }
 
-void CConditionList::ChangeCasename(const CString& oldName, const CString& newName)
+void CConditionList::RevInfoCasename(const CString& oldName, const CString& newName)
 {
     for (int i = 0; i < m_cf.GetSize(); ++i)
         for (CString& s : m_cf.GetAt(i)->m_cases)

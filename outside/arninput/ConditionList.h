@@ -41,12 +41,12 @@ public:
     int FindSameCoord(const CShape& shape) const;
     void DeleteShape(int kind, int index);
     // The name made unique among the shapes of the kind ("名前", "名前(2)" ...).
-    CString CorrectShapeName(int kind, const CString& name) const;
+    CString GetCorrectShapeName(int kind, const CString& name) const;
     // The word of a kind ("地形", "地層線", "水位", "すべり面", "荷重",
     // "ボーリング"; empty for another number) and the name a new shape of
     // the kind takes: that word made unique.
     static CString GetKindName(int kind);
-    CString GetNewName(int kind) const { return CorrectShapeName(kind, GetKindName(kind)); }
+    CString GetNewName(int kind) const { return GetCorrectShapeName(kind, GetKindName(kind)); }
 
     // The shape being edited: its kind and, per kind, its index (-1 none).
     CShape* GetEditableShape(int kind = -1) const;
@@ -105,7 +105,8 @@ public:
     int GetRevCaseCount(int id) const;
     CString GetRevCaseName(int id, int i) const;
     CCase* GetRevCasePtr(int id, int i, const std::vector<CCase*>& open) const;
-    void ChangeCasename(const CString& oldName, const CString& newName);
+    // A case took another name: the C-φ sets found from it name it so.
+    void RevInfoCasename(const CString& oldName, const CString& newName);
     void DeleteCase(const CString& name);
 
     // Designated strengths, sets 1 and 2.

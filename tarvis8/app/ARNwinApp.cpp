@@ -427,7 +427,7 @@ void CARNwinApp::ImportCadShapes()
                 points = kMaxShapePoints;
                 truncated = true;
             }
-            arn::CShape* shape = cl->CreateShape(kind, cl->CorrectShapeName(kind, CString(names[kind])));
+            arn::CShape* shape = cl->CreateShape(kind, cl->GetCorrectShapeName(kind, CString(names[kind])));
             if (!shape)
                 continue;
             for (int i = 0; i < points; ++i) {

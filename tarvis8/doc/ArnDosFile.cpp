@@ -174,7 +174,7 @@ int AddOrFind(arn::CConditionList& section, const arn::CShape& shape, const CStr
     if (same >= 0)
         return same;
     const int kind = shape.WhatKind();
-    arn::CShape* added = section.CreateShape(kind, section.CorrectShapeName(kind, name));
+    arn::CShape* added = section.CreateShape(kind, section.GetCorrectShapeName(kind, name));
     const CString unique = added->GetName();
     added->Copy(shape);
     added->SetName(unique);

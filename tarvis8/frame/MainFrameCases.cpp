@@ -399,7 +399,7 @@ int CMainFrame::EditCaseRegistration()
     const bool slipEntry = terrain != c.GetActive(0) || (slip != c.GetActive(3) && c.GetActive(3) != -1);
     const bool waterEntry = terrain != c.GetActive(0) || water != c.GetActive(2);
     c.SetCaseName(dlg.m_strName);
-    cl->ChangeCasename(oldName, dlg.m_strName);
+    cl->RevInfoCasename(oldName, dlg.m_strName);
     RenameCalcResultCase(oldName, dlg.m_strName);
     if (oldName != dlg.m_strName)
         SyncToolProjectFiles(0, oldName, dlg.m_strName);

@@ -251,12 +251,12 @@ void CCalcArcTansuiInfoDlg::OnRegister()
     face->SetOR(arc->xc, arc->yc, arc->r);
     CString name;
     name.Format(u"R%.3f", arc->r);
-    face->SetName(m_pCl->CorrectShapeName(arn::kSlideFace, name));
+    face->SetName(m_pCl->GetCorrectShapeName(arn::kSlideFace, name));
     arn::CSlideNameDlg dlg(this);
     dlg.SetData(face.get());
     if (dlg.DoModal() != IDOK)
         return;
-    face->SetName(m_pCl->CorrectShapeName(arn::kSlideFace, face->GetName()));
+    face->SetName(m_pCl->GetCorrectShapeName(arn::kSlideFace, face->GetName()));
     m_pCl->GetShapeArrayPtr(arn::kSlideFace)->Add(std::move(face));
     SetGenbaModified(TRUE);
     CARNwinApp* app = GetARNwinApp();

@@ -63,3 +63,19 @@ TEST(CFList, SetsAreAddedReplacedMatchedAndRemovedWithTheirCases)
     EXPECT_EQ(onFirst.GetCFID(), -1);
     EXPECT_EQ(onThird.GetCFID(), -1);
 }
+
+TEST(CFList, ARenamedCaseIsRenamedInEverySetFoundFromIt)
+{
+    CConditionList cl;
+    SCF found;
+    found.m_kind = 1;
+    found.m_cases.assign({CString(u"A"), CString(u"B")});
+    cl.AddCF(found, 0, -1);
+    found.m_cases.assign({CString(u"B")});
+    cl.AddCF(found, 0, -1);
+    cl.RevInfoCasename(CString(u"B"), CString(u"B2"));
+    EXPECT_EQ(cl.GetRevCaseName(0, 0), CString(u"A"));
+    EXPECT_EQ(cl.GetRevCaseName(0, 1), CString(u"B2"));
+    EXPECT_EQ(cl.GetRevCaseName(1, 0), CString(u"B2"));
+    EXPECT_EQ(cl.GetRevCaseCount(1), 1);
+}
