@@ -317,6 +317,41 @@ void CArcCase::ConvertWeakEditLine(const CShape* terrain)
     m_weakLine = std::move(line);
 }
 
+void CArcCase::CopyAll(const CArcCase& source)
+{
+    if (this == &source)
+        return;
+    m_key = source.m_key;
+    m_child = source.m_child;
+    m_mesh = source.m_mesh ? std::make_unique<CRepMesh>(*source.m_mesh) : nullptr;
+    m_pShownMesh = nullptr;
+    m_nWeakType = source.m_nWeakType;
+    m_weakDepth = source.m_weakDepth;
+    m_weakLine = source.m_weakLine;
+    m_nStrengthType = source.m_nStrengthType;
+    m_strength = source.m_strength;
+    m_bGyaku = source.m_bGyaku;
+    m_nCurRepset = source.m_nCurRepset;
+    m_activeFlags = source.m_activeFlags;
+    m_gyaku = source.m_gyaku;
+    m_nCFaiSolve = source.m_nCFaiSolve;
+    m_cfaiGiven = source.m_cfaiGiven;
+    m_adoptC = source.m_adoptC;
+    m_adoptPhi = source.m_adoptPhi;
+    m_adoptTanPhi = source.m_adoptTanPhi;
+    m_minC = source.m_minC;
+    m_minPhi = source.m_minPhi;
+    m_minRefFs = source.m_minRefFs;
+    m_stores = source.m_stores;
+    m_bReverseCalc = source.m_bReverseCalc;
+    m_bCrackCalc = source.m_bCrackCalc;
+    m_bNewmarkCalc = source.m_bNewmarkCalc;
+    m_bOtherCalc = source.m_bOtherCalc;
+    m_bNewmarkRunning = 0;
+    m_crackLength = kBlank;
+    m_crackAngle = kBlank;
+}
+
 void CArcCase::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

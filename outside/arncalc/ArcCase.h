@@ -147,6 +147,12 @@ public:
     int GetMinFsMeshPoint() const;
     void ConvertSiUnit(bool toSI, double coef);
     void Serialize(CArchive& ar);
+    // Becomes a copy of the source of its own: the settings and the result
+    // its record holds, the results kept of each calculation kind and the
+    // kind of the current result. What only a running calculation or an
+    // open list dialog holds (the running mark, the mesh a dialog shows)
+    // is not taken.
+    void CopyAll(const CArcCase& source);
 
     // Strength of the circles, the codes of the slip-face strength methods:
     // 0 back-calculated C and φ of the case, 1 the same with C = 0, 2 the

@@ -29,6 +29,10 @@ public:
     CArcCase* GetArcCase() const { return m_pArcCase; }
     // Files before the ponding arc kept its state took it from the arc case.
     void TakeOverArcCase(const CArcCase& arcCase);
+    // Becomes a copy of the source's ponding data (its steps with arcs of
+    // their own) and shown state; it keeps its own arc case and dialog
+    // mark, and draws the critical step.
+    void Copy(const CTansuiArc& source);
 
     CTansuiData& GetTansuiData() { return m_data; }
     const CTansuiData& GetTansuiData() const { return m_data; }

@@ -22,10 +22,6 @@
 #include "outside/arnplan/Taisakukou.h"
 #include "view/ARNwinView.h"
 
-#include "framework/Archive.h"
-#include "framework/Exception.h"
-
-#include <QBuffer>
 #include <QTemporaryDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -46,25 +42,6 @@ template <class T, class F> int CollectFrom(const CMainFrame& frame, std::vector
             if (Selected(doc, selection))
                 out.push_back(get(doc));
     return int(out.size());
-}
-
-// The library's arc case and ponding arc have no copy of their own: they
-// are copied through their records; a copy that cannot be read back leaves
-// the new object as it was made.
-template <class T> void CopyBySerialize(T& target, T& source)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    try {
-        {
-            CArchive out(&buffer, CArchive::store);
-            source.Serialize(out);
-        }
-        buffer.seek(0);
-        CArchive in(&buffer, CArchive::load);
-        target.Serialize(in);
-    } catch (CException&) {
-    }
 }
 
 CString PaneText(const arn::CCase& c)
@@ -364,8 +341,8 @@ void CMainFrame::AddCaseFromDialog()
         return;
     CARNwinDoc* doc = t->CreateNewDocument();
     doc->GetCase()->Copy(*source->GetCase());
-    CopyBySerialize(*doc->GetArcCase(), *source->GetArcCase());
-    CopyBySerialize(*doc->GetTansuiArc(), *source->GetTansuiArc());
+    doc->GetArcCase()->CopyAll(*source->GetArcCase());
+    doc->GetTansuiArc()->Copy(*source->GetTansuiArc());
     doc->GetTaisakukou()->CopyAll(*source->GetTaisakukou());
     doc->GetCase()->m_bInputScreen = 0;
     doc->GetCase()->SetCaseName(dlg.m_strName);

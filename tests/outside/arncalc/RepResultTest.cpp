@@ -660,3 +660,42 @@ TEST(RepeatResult, GraphQuantitiesNamesAndColours)
     EXPECT_EQ(back.m_nGraphColor, 6);
     EXPECT_EQ(back.m_nGraphStyle, 2);
 }
+
+TEST(RepeatResult, ACopyOfTheArcCaseIsItsOwnAndWritesTheSourcesRecord)
+{
+    Searched s;
+    s.arc.GetChildReps().resize(1);
+    s.arc.GetChildReps()[0].m_prMin = 7;
+    s.arc.SetActive(0, 1, true);
+    s.arc.SetGyaku(2, 1);
+    s.arc.m_bGyaku = 1;
+    s.arc.SetStrengthType(4);
+    s.arc.GetStrengthKey().m_nCrack = 1;
+    s.arc.m_weakLine = {CDPoint(0, 5), CDPoint(10, 6)};
+    s.arc.m_adoptC = 12.5;
+    s.arc.GetKey().m_assumedFs = 1.05;
+    s.arc.SaveResultStore(CArcCase::kStoreReverse);
+    s.arc.m_bReverseCalc = 1;
+    s.Mesh().SetSelected(0, s.arc.GetMinFsMeshPoint());
+
+    CArcCase copy;
+    copy.CopyAll(s.arc);
+    const auto record = [](CArcCase& a) { return StoreBytes([&](CArchive& ar) { a.Serialize(ar); }); };
+    const QByteArray bytes = record(s.arc);
+    EXPECT_EQ(record(copy), bytes);
+    EXPECT_EQ(copy.m_bReverseCalc, 1);
+    ASSERT_NE(copy.GetResultStore(CArcCase::kStoreReverse), nullptr);
+    EXPECT_NE(copy.GetResultStore(CArcCase::kStoreReverse), s.arc.GetResultStore(CArcCase::kStoreReverse));
+    ASSERT_NE(copy.GetCurrentSelectPoint(), nullptr);
+    EXPECT_EQ(*copy.GetCurrentSelectPoint(), *s.arc.GetCurrentSelectPoint());
+
+    // Changing the copy's result and settings leaves the source's alone.
+    ASSERT_NE(copy.GetResultMesh(), s.arc.GetResultMesh());
+    copy.GetResultMesh()->m_points.clear();
+    copy.GetChildReps()[0].m_prMin = 1;
+    copy.SetActive(0, 1, false);
+    EXPECT_EQ(record(s.arc), bytes);
+    // Copying itself changes nothing.
+    s.arc.CopyAll(s.arc);
+    EXPECT_EQ(record(s.arc), bytes);
+}

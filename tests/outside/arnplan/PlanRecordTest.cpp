@@ -1,6 +1,9 @@
 #include "common/ArchiveBytes.h"
 #include "framework/Profile.h"
 #include "outside/arnplan/MoridokouCheck.h"
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/RepMesh.h"
+#include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/newmark/NewmarkCommon.h"
 #include "outside/arninput/Shape.h"
@@ -407,3 +410,42 @@ TEST(Countermeasure, FillRecordsWithoutAnglesStillLoad)
 }
 
 } // namespace
+
+TEST(PondedArc, ACopyIsItsOwnAndWritesTheSourcesRecord)
+{
+    CTansuiArc source;
+    source.SetQuake(1);
+    CTansuiData& data = source.GetTansuiData();
+    data.m_nMode = 2;
+    data.m_rows[0].WL = 12;
+    data.m_case.SetCaseName(CString(u"湛水"));
+    CTansui* step = data.GetArrayUp().AddNew();
+    step->m_WL = 6;
+    step->m_RD = {1.25, 1.05};
+    step->m_mesh = std::make_shared<CRepMesh>();
+    step->m_mesh->m_points.resize(3);
+    step->m_mesh->m_points[1].fs[0] = 1.25;
+    step->m_mesh->SetSelected(0, 1);
+    data.GetArrayDown().AddNew()->m_WL = 9;
+    CArcCase ownArcs;
+    CTansuiArc copy;
+    copy.SetArcCase(&ownArcs);
+    copy.SetDlgOpen(true);
+
+    copy.Copy(source);
+    const auto record = [](CTansuiArc& a) { return StoreBytes([&](CArchive& ar) { a.Serialize(ar); }); };
+    const QByteArray bytes = record(source);
+    EXPECT_EQ(record(copy), bytes);
+    EXPECT_EQ(copy.GetQuake(), 1);
+    EXPECT_EQ(copy.GetArcCase(), &ownArcs);
+    EXPECT_TRUE(copy.IsDlgOpen());
+
+    // Selecting another arc of the copy's step leaves the source's alone.
+    CTansui* copied = copy.GetTansuiData().GetArrayUp().GetAt(0);
+    ASSERT_TRUE(copied && copied->m_mesh);
+    EXPECT_NE(copied->m_mesh, step->m_mesh);
+    copied->m_mesh->SetSelected(0, 2);
+    copied->m_WL = 7;
+    EXPECT_EQ(record(source), bytes);
+    EXPECT_EQ(step->m_mesh->GetSelected(), &step->m_mesh->m_points[1]);
+}

@@ -1,4 +1,7 @@
 #include "ShellFixture.h"
+#include "common/ArchiveBytes.h"
+#include "outside/arncalc/RepMesh.h"
+#include "outside/arnplan/TansuiArc.h"
 #include "app/SiteState.h"
 #include "frame/CaseState.h"
 #include "frame/ChildFrame.h"
@@ -186,6 +189,47 @@ TEST_F(ShellTest, CopyAndDeleteCases)
     DispatchPostedMessages();
     EXPECT_EQ(Docs().size(), 2u);
     EXPECT_TRUE(SiteState().bGenbaModified);
+}
+
+TEST_F(ShellTest, TheCopyCommandGivesTheCopyItsOwnArcsAndPondedArcs)
+{
+    Start();
+    AddShapes();
+    NewCase(CString(u"ケース1"), 0, 1, 1);
+    CARNwinDoc* source = m_frame->GetActiveCaseDoc();
+    ASSERT_NE(source, nullptr);
+    arn::CArcCase& arcs = *source->GetArcCase();
+    auto mesh = std::make_unique<arn::CRepMesh>();
+    mesh->m_points.resize(2);
+    mesh->m_points[1].fs[0] = 1.1;
+    arcs.SetResultMesh(std::move(mesh));
+    arcs.GetChildReps().resize(1);
+    arcs.SetStrengthType(3);
+    arn::CTansuiArc& ponded = *source->GetTansuiArc();
+    ponded.SetQuake(1);
+    ponded.GetTansuiData().GetArrayUp().AddNew()->m_WL = 6;
+    ponded.SetArcCase(&arcs);
+
+    m_script = [](CDialog& d) {
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+        if (d.GetModalResult() < 0)
+            d.EndDialog(IDCANCEL);
+    };
+    m_frame->SendMessage(WM_COMMAND, CARNwinApp::ID_CASE_NEW_COPY, 0);
+    m_script = nullptr;
+    ASSERT_EQ(Docs().size(), 3u);
+    CARNwinDoc* copy = Docs().back();
+    ASSERT_NE(copy, source);
+    const auto arcRecord
+        = [](arn::CArcCase& a) { return testsupport::StoreBytes([&](CArchive& ar) { a.Serialize(ar); }); };
+    const auto pondedRecord
+        = [](arn::CTansuiArc& a) { return testsupport::StoreBytes([&](CArchive& ar) { a.Serialize(ar); }); };
+    EXPECT_EQ(arcRecord(*copy->GetArcCase()), arcRecord(arcs));
+    EXPECT_EQ(pondedRecord(*copy->GetTansuiArc()), pondedRecord(ponded));
+    ASSERT_NE(copy->GetArcCase()->GetResultMesh(), nullptr);
+    EXPECT_NE(copy->GetArcCase()->GetResultMesh(), arcs.GetResultMesh());
+    // The copy's ponded arcs never search with the source's arc case.
+    EXPECT_NE(copy->GetTansuiArc()->GetArcCase(), &arcs);
 }
 
 TEST_F(ShellTest, DeletingASlipActiveInTwoCasesListsAndDeletesBoth)
