@@ -73,6 +73,7 @@ CCase& CCase::operator=(const CCase& o)
     m_revC = o.m_revC;
     m_revPhi = o.m_revPhi;
     m_assumedFs = o.m_assumedFs;
+    m_nRelation = o.m_nRelation;
     m_crackX = o.m_crackX;
     m_crackDepth = o.m_crackDepth;
     m_shinTheta = o.m_shinTheta;
@@ -95,6 +96,18 @@ CCase& CCase::operator=(const CCase& o)
     m_activeKaju = o.m_activeKaju;
     SetRepSlideFace(o.m_repSlide.get());
     return *this;
+}
+
+bool CCase::IsValidFsArea(double fs) const
+{
+    if (!isvalids(fs) || !isvalids(m_assumedFs))
+        return false;
+    constexpr double kRoundOff = 1e-9;
+    if (m_nRelation == 0)
+        return fs <= m_assumedFs + kRoundOff;
+    if (m_nRelation == 1)
+        return fs > m_assumedFs + kRoundOff;
+    return false;
 }
 
 void CCase::CopyPartial(const CCase& o, int)
@@ -443,7 +456,7 @@ void CCase::ConvertSiUnit(bool toSI, double coef)
 void CCase::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 4);
+        StoreLayout(ar, 5);
         ar << m_caseName << int32_t(m_nQuake) << int32_t(m_nCalcType) << int32_t(m_nWaterType) << int32_t(m_nJanbuType)
            << int32_t(m_nTansuiMethod) << int32_t(m_nSlipType);
         ar << m_Kh << m_PFs[0] << m_PFs[1] << m_Fs[0] << m_Fs[1] << m_Pr[0] << m_Pr[1];
@@ -464,11 +477,11 @@ void CCase::Serialize(CArchive& ar)
            << m_shinPhiE;
         for (std::vector<int>& except : m_visibleExcept)
             SerializeInts(ar, except);
-        ar << int32_t(m_nIsBunbo);
+        ar << int32_t(m_nIsBunbo) << int32_t(m_nRelation);
         return;
     }
     CCase t;
-    const int layout = LoadLayout(ar, 4);
+    const int layout = LoadLayout(ar, 5);
     int32_t i[6];
     ar >> t.m_caseName;
     for (int32_t& v : i)
@@ -525,6 +538,12 @@ void CCase::Serialize(CArchive& ar)
         int32_t bunbo = 0;
         ar >> bunbo;
         t.m_nIsBunbo = bunbo ? 1 : 0;
+    }
+    // Cases before the fifth layout lie at or below their assumed Fs.
+    if (layout >= 5) {
+        int32_t relation = 0;
+        ar >> relation;
+        t.m_nRelation = relation;
     }
     *this = t;
 }

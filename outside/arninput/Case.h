@@ -210,6 +210,13 @@ public:
     double m_revC = -9e32; // back-calculated C and φ
     double m_revPhi = -9e32;
     double m_assumedFs = 1.0; // assumed Fs of the back-calculation
+    // The side of the assumed Fs the case's true Fs lies on: 0 at most it
+    // (Fs ≦ vFs), 1 above it (Fs ＞ vFs).
+    int m_nRelation = 0;
+    // Fs lies on the case's side of its assumed Fs; false for a blank Fs
+    // or assumed Fs, or another relation. Fs within round-off of the
+    // assumed Fs counts as equal to it.
+    bool IsValidFsArea(double fs) const;
     // Tension cracks (formulas 3 and 6): x and depth, -9e32 none.
     std::array<double, 2> m_crackX {-9e32, -9e32};
     std::array<double, 2> m_crackDepth {-9e32, -9e32};

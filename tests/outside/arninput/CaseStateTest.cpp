@@ -148,12 +148,63 @@ TEST(CaseState, TheRecordKeepsThePrFormula)
     EXPECT_EQ(back.GetIsBunbo(), 1);
     EXPECT_EQ(testsupport::StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
     // The third layout has no Pr formula: Pr is added to the resistance.
-    QByteArray third = bytes.left(bytes.size() - 4);
+    QByteArray third = bytes.left(bytes.size() - 8);
     third[0] = 3;
     CCase old;
     old.SetIsBunbo(1);
     ASSERT_TRUE(testsupport::LoadBytes(third, [&](CArchive& ar) { old.Serialize(ar); }));
     EXPECT_EQ(old.GetIsBunbo(), 0);
+}
+
+TEST(CaseState, TheFsIsJudgedOnTheSideOfTheAssumedFsTheRecordKeeps)
+{
+    CCase c;
+    c.m_assumedFs = 1.05;
+    struct Row
+    {
+        int relation;
+        double fs;
+        bool valid;
+    };
+    const Row rows[] = {
+        {0, 1.0, true},
+        {0, 1.05, true},
+        {0, 1.05 + 1e-12, true}, // round-off of a back-calculated Fs
+        {0, 1.06, false},
+        {1, 1.06, true},
+        {1, 1.05, false},
+        {1, 1.0, false},
+        {0, -9e32, false},
+        {1, -9e32, false},
+        {2, 1.0, false},
+        {2, 1.06, false},
+    };
+    for (const Row& r : rows) {
+        c.m_nRelation = r.relation;
+        EXPECT_EQ(c.IsValidFsArea(r.fs), r.valid) << r.relation << " " << r.fs;
+    }
+    c.m_assumedFs = -9e32;
+    c.m_nRelation = 0;
+    EXPECT_FALSE(c.IsValidFsArea(1.0));
+
+    c.m_assumedFs = 1.2;
+    c.m_nRelation = 1;
+    const QByteArray bytes = testsupport::StoreBytes([&](CArchive& ar) { c.Serialize(ar); });
+    CCase back;
+    ASSERT_TRUE(testsupport::LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_EQ(back.m_nRelation, 1);
+    EXPECT_TRUE(back.IsValidFsArea(1.3));
+    EXPECT_EQ(testsupport::StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+    CCase copied(c);
+    EXPECT_EQ(copied.m_nRelation, 1);
+    // A case of the fourth layout lies at or below its assumed Fs.
+    QByteArray fourth = bytes.left(bytes.size() - 4);
+    fourth[0] = 4;
+    CCase old;
+    old.m_nRelation = 1;
+    ASSERT_TRUE(testsupport::LoadBytes(fourth, [&](CArchive& ar) { old.Serialize(ar); }));
+    EXPECT_EQ(old.m_nRelation, 0);
+    EXPECT_EQ(old.m_assumedFs, 1.2);
 }
 
 TEST(CaseState, LoadsExistByFamilyAndState)

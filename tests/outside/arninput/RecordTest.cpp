@@ -142,9 +142,10 @@ TEST(CaseRecord, TheFirstLayoutReadsWithoutTheShinJanbuValues)
     auto cases = sitefixture::Cases();
     CCase& b = *cases[1];
     const QByteArray bytes = StoreBytes([&](CArchive& ar) { b.Serialize(ar); });
-    // Without the Pr formula, the six lists of shapes shown apart from
-    // their kind, then without the seven SHIN-Janbu values.
-    QByteArray first = bytes.left(bytes.size() - 4 - 6 * 4 - 7 * 8);
+    // Without the relation to the assumed Fs, the Pr formula, the six lists
+    // of shapes shown apart from their kind, then without the seven
+    // SHIN-Janbu values.
+    QByteArray first = bytes.left(bytes.size() - 4 - 4 - 6 * 4 - 7 * 8);
     first[0] = 1;
     CCase back;
     EXPECT_TRUE(LoadBytes(first, [&](CArchive& ar) { back.Serialize(ar); }));
@@ -192,9 +193,9 @@ TEST(CaseRecord, EachShapeIsShownOrHiddenOnItsOwnAndReadsBack)
     EXPECT_FALSE(back.IsVisible(kWaterLevel, 1));
 
     // The second layout knows whole kinds only: every terrain is shown.
-    // (The Pr formula, six counts, and one index each for the terrains and
-    // the water levels.)
-    QByteArray second = bytes.left(bytes.size() - 4 - 6 * 4 - 2 * 4);
+    // (The relation to the assumed Fs, the Pr formula, six counts, and one
+    // index each for the terrains and the water levels.)
+    QByteArray second = bytes.left(bytes.size() - 4 - 4 - 6 * 4 - 2 * 4);
     second[0] = 2;
     CCase old;
     LoadBytes(second, [&](CArchive& ar) { old.Serialize(ar); });
