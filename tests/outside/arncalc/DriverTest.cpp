@@ -56,6 +56,23 @@ TEST(Driver, ABlockOnAPlaneGivesTheClosedForm)
     }
 }
 
+namespace {
+
+// The block of ABlockOnAPlaneGivesTheClosedForm (c 5, φ 25); mirrored, the
+// section is turned about x = 0.
+void PlaneBlock(CConditionList& cl, CCase& c, bool mirrored)
+{
+    if (mirrored) {
+        slopefixture::Homogeneous(cl, c, {{-40, 0}, {-30, 10}, {-20, 10}, {-10, 0}, {0, 0}}, 5, 25);
+        slopefixture::SetLine(cl, c, {{-40, 8.5}, {-8, 0.5}});
+    } else {
+        slopefixture::Homogeneous(cl, c, {{0, 0}, {10, 0}, {20, 10}, {30, 10}, {40, 0}}, 5, 25);
+        slopefixture::SetLine(cl, c, {{8, 0.5}, {40, 8.5}});
+    }
+}
+
+} // namespace
+
 TEST(Driver, ResidentialLandOnAPlaneIsTheBlocksFsWhereverTheCentre)
 {
     // On one plane every base has the same lever, and the normal forces'
@@ -67,13 +84,7 @@ TEST(Driver, ResidentialLandOnAPlaneIsTheBlocksFsWhereverTheCentre)
         CConditionList cl;
         CCase c;
         const double m = mirrored ? -1 : 1;
-        if (mirrored) {
-            slopefixture::Homogeneous(cl, c, {{-40, 0}, {-30, 10}, {-20, 10}, {-10, 0}, {0, 0}}, 5, 25);
-            slopefixture::SetLine(cl, c, {{-40, 8.5}, {-8, 0.5}});
-        } else {
-            slopefixture::Homogeneous(cl, c, {{0, 0}, {10, 0}, {20, 10}, {30, 10}, {40, 0}}, 5, 25);
-            slopefixture::SetLine(cl, c, {{8, 0.5}, {40, 8.5}});
-        }
+        PlaneBlock(cl, c, mirrored);
         for (const auto& [xo, yo] : {std::pair {20.0, 30.0}, {5.0, 40.0}, {35.0, 25.0}}) {
             SCOPED_TRACE(testing::Message() << xo << ", " << yo);
             c.m_xo = m * xo;
@@ -344,13 +355,7 @@ namespace {
 // vertical; mirrored, the section is turned about x = 0 and the load with it.
 CSpOverLoad& LoadedBlock(CConditionList& cl, CCase& c, double angle, bool mirrored)
 {
-    if (mirrored) {
-        slopefixture::Homogeneous(cl, c, {{-40, 0}, {-30, 10}, {-20, 10}, {-10, 0}, {0, 0}}, 5, 25);
-        slopefixture::SetLine(cl, c, {{-40, 8.5}, {-8, 0.5}});
-    } else {
-        slopefixture::Homogeneous(cl, c, {{0, 0}, {10, 0}, {20, 10}, {30, 10}, {40, 0}}, 5, 25);
-        slopefixture::SetLine(cl, c, {{8, 0.5}, {40, 8.5}});
-    }
+    PlaneBlock(cl, c, mirrored);
     auto& load = *static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"集中荷重")));
     load.m_nKind = CSpOverLoad::kSyutyu;
     load.m_x1 = mirrored ? -25 : 25;
