@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -100,6 +101,9 @@ constexpr size_t kBlockIndexSlabEntries = size_t(1) << 20;
 
 void CBlockIndex::MakeSlabs()
 {
+    if (m_edges.size() >= kSureCrossing)
+        return; // no slabs: the mark of an entry needs the top bit
+
     // The range of x in which an edge is met: its box's within its block's.
     std::vector<std::pair<double, double>> ranges(m_edges.size(), {1, -1});
     for (const Box& b : m_boxes) {
@@ -126,7 +130,7 @@ void CBlockIndex::MakeSlabs()
         const double lo = m_slabBounds[s - 1], hi = m_slabBounds[s];
         for (size_t i = 0; i < ranges.size(); ++i)
             if (ranges[i].first <= lo && ranges[i].second >= hi)
-                m_slabEdges.push_back(uint32_t(i));
+                m_slabEdges.push_back(uint32_t(i) | (SureVerticalCrossing(m_edges[i], lo, hi) ? kSureCrossing : 0));
         m_slabFirst.push_back(uint32_t(m_slabEdges.size()));
         if (m_slabEdges.size() > kBlockIndexSlabEntries) {
             m_slabBounds.clear();
@@ -135,6 +139,42 @@ void CBlockIndex::MakeSlabs()
             return;
         }
     }
+}
+
+bool CBlockIndex::SureVerticalCrossing(const Edge& e, double lo, double hi) const
+{
+    if (!e.meetsVertical || !e.line.IsValid() || e.line.IsVertical())
+        return false;
+    const CDPointM& s = e.line.start;
+    const CDPointM& v = e.line.vector;
+    // x - start.x is monotonic in x: between its values at the slab's bounds
+    // it lies within the edge's run, and its parameter along the edge within
+    // [0, 1], for every x of the slab.
+    const double d0 = lo - s.x, d1 = hi - s.x;
+    const double run0 = std::min(0.0, v.x), run1 = std::max(0.0, v.x);
+    if (!(d0 >= run0 && d0 <= run1 && d1 >= run0 && d1 <= run1))
+        return false;
+    // A bound of the rounding of the crossing's height against the exact
+    // crossing of the edge's line, many times the few roundings of
+    // CrossVertical's steps (its numerator may cancel: both terms count).
+    const double top = m_top + 1;
+    const double rise = (m_bottom - 1) - top;
+    const double w = std::max(std::fabs(d0), std::fabs(d1));
+    const double scale = std::fabs(e.verticalRise) + std::fabs(v.y) / std::fabs(v.x) * w + std::fabs(top)
+        + std::fabs(rise) + std::fabs(s.y) + 1;
+    const double err = 64 * std::numeric_limits<double>::epsilon() * scale;
+    if (!std::isfinite(err))
+        return false;
+    // The crossing lies well inside the vertical, whose ends are 1 beyond the blocks.
+    const double yLow = std::min(s.y, s.y + v.y), yHigh = std::max(s.y, s.y + v.y);
+    if (!(yLow - 0.5 >= top + rise + 0.25 && yHigh + 0.5 <= top - 0.25))
+        return false;
+    // The edge's own test: the height off a level edge, or the difference of
+    // the two parameters of an oblique one, far within the tolerance.
+    const double tol = NEAREQUAL();
+    if (e.line.IsHorizon())
+        return err + 1e-13 <= tol / 4;
+    return err / std::fabs(v.y) + 16 * std::numeric_limits<double>::epsilon() <= tol / 4;
 }
 
 const uint32_t* CBlockIndex::SlabEdges(double x, const uint32_t*& end) const
@@ -299,13 +339,13 @@ void CBlockIndex::CrossVertical(double x, std::vector<double>& ys) const
     const uint32_t* slabEnd = nullptr;
     if (const uint32_t* slab = plain ? SlabEdges(x, slabEnd) : nullptr) {
         for (; slab != slabEnd; ++slab) {
-            const Edge& e = m_edges[*slab];
+            const Edge& e = m_edges[*slab & ~kSureCrossing];
             if (!e.meetsVertical)
                 continue;
             const CDPointM& v = e.line.vector;
             const double t = (v.x * e.verticalRise - v.y * (e.line.start.x - x)) / e.verticalDet;
             const CDPointM q(x + 0.0 * t, seg.start.y + rise * t);
-            if (seg.IsOnline(q, tol) && e.line.IsOnline(q, tol))
+            if ((*slab & kSureCrossing) || (seg.IsOnline(q, tol) && e.line.IsOnline(q, tol)))
                 ys.push_back(q.y);
         }
         return;

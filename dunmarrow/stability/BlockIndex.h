@@ -75,6 +75,12 @@ private:
     // in which the edges are met (their boxes' within their blocks'), the
     // same edges are met, listed in the order CrossVertical meets them.
     void MakeSlabs();
+    // Whether both segment tests of CrossVertical pass for the edge at every
+    // x strictly between lo and hi: the edge runs across the whole slab and
+    // the rounding of the crossing lies far within the tests' tolerance.
+    bool SureVerticalCrossing(const Edge& e, double lo, double hi) const;
+    // Marks a slab's edge whose crossing passes both tests (see above).
+    static constexpr uint32_t kSureCrossing = uint32_t(1) << 31;
     // The edges met by the vertical at x, or null where x is no slab's
     // inside (a bound itself, outside them all, or no slabs).
     const uint32_t* SlabEdges(double x, const uint32_t*& end) const;

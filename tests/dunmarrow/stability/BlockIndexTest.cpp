@@ -84,3 +84,33 @@ TEST(BlockIndex, AnswersAsTheBlocksThemselves)
         EXPECT_EQ(index.GetBlock(p), blocks.GetBlock(p)) << p.x << " " << p.y;
     }
 }
+
+// Edges nearly level or nearly upright, long and short, far from the origin:
+// where the rounding of a crossing comes near the segment tests' tolerance,
+// the index still gives the blocks' own crossings.
+TEST(BlockIndex, CrossesSteepAndNearlyLevelEdgesAsTheBlocks)
+{
+    for (const double offset : {0.0, 1e4}) {
+        CSpBlockArray blocks;
+        auto ring = [&](std::initializer_list<CDPointM> points) {
+            CSpBlock& b = *blocks.AddNew();
+            for (const CDPointM& p : points)
+                b.AddNew(p.x + offset, p.y, 0);
+        };
+        ring({{0, 0}, {50, 1e-12}, {50, 5}, {0, 5}});
+        ring({{0, -3}, {50, -3 + 1e-7}, {50, 1e-12}, {0, 0}});
+        ring({{50, -3 + 1e-7}, {50.00001, 8}, {60, 8}, {60, -3}});
+        ring({{0, -9}, {60, -9 + 3e-11}, {60, -3}, {50, -3 + 1e-7}, {0, -3}});
+        for (const auto& block : blocks)
+            block->CalcInnerPoint();
+        const CBlockIndex index(blocks);
+        for (double x = -0.5; x <= 60.5; x += 0.731) {
+            for (double d : {0.0, 3e-6, -4e-7}) {
+                std::vector<double> ys;
+                index.CrossVertical(x + d + offset, ys);
+                EXPECT_EQ(BlockIndexBits(ys), BlockIndexBits(BlockIndexReferenceCrossings(blocks, x + d + offset)))
+                    << x + d + offset;
+            }
+        }
+    }
+}
