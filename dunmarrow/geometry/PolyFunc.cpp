@@ -49,6 +49,33 @@ void TwoPointLine(const CDLineM& line, CDPolyM& poly)
     poly.AddNew(line.GetEndPoint(), 0);
 }
 
+// A segment's box widened beyond what its own test and the snapping onto its
+// ends let pass: a point either takes lies inside it (the test bounds the
+// parameters, so its slack grows with the length; the rounding of the
+// crossing with the coordinates).
+struct PolyFuncBox
+{
+    bool set = false;
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+};
+
+PolyFuncBox PolyFuncSegmentBox(const CDLineM& seg, double tol)
+{
+    const CDPointM& s = seg.start;
+    const CDPointM& v = seg.vector;
+    const double w
+        = 4 * (tol + 1e-12) * (1 + std::fabs(v.x) + std::fabs(v.y)) + 1e-9 * (1 + std::fabs(s.x) + std::fabs(s.y));
+    const double ex = s.x + v.x, ey = s.y + v.y;
+    return {true, std::min(s.x, ex) - w, std::max(s.x, ex) + w, std::min(s.y, ey) - w, std::max(s.y, ey) + w};
+}
+
+// Apart only by a clear gap (a bound that is no number keeps them together):
+// no crossing of the two segments passes both their tests.
+bool PolyFuncBoxesApart(const PolyFuncBox& a, const PolyFuncBox& b)
+{
+    return a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 || b.y1 < a.y0;
+}
+
 void AppendPoints(CDPolyM& out, const CDPolyM& part)
 {
     for (int k = 0; k < part.GetSize(); ++k)
@@ -116,9 +143,12 @@ void CrossPointAry(const CDPolyM* a, const CDPolyM* b, CDPolyM& out, double tole
     CDPolyM found;
     for (int j = 0; j + 1 < b->GetSize(); ++j) {
         const CDLineM sb(b->GetPoint(j), b->GetPoint(j + 1));
+        const PolyFuncBox boxB = sb.IsValid() ? PolyFuncSegmentBox(sb, tol) : PolyFuncBox {};
         for (int i = 0; i + 1 < a->GetSize(); ++i) {
             const CDLineM sa(a->GetPoint(i), a->GetPoint(i + 1));
             if (!sa.IsValid())
+                continue;
+            if (boxB.set && PolyFuncBoxesApart(boxB, PolyFuncSegmentBox(sa, tol)))
                 continue;
             CDPointM q = GetLineCross(&sb, &sa);
             if (OnSegmentSnapped(sb, q, tol) && OnSegmentSnapped(sa, q, tol))
