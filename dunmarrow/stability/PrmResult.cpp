@@ -136,6 +136,40 @@ void AddLevels(const CSpBlockArray& blocks, double x, std::vector<double>& ys)
     }
 }
 
+// The profile at x from the kept levels of its vertical, sorted, down to its
+// slip line at h->bottom.
+void PrmResultSortedProfile(
+    const CBlockIndex& index, const CSpBlockArray& blocks, CVerticalKeep::Vertical& kept, double x, CSliceHeight* h)
+{
+    // The kept levels down to the slip line, then the slip line: the layer
+    // below each level is kept for the vertical, but the one on the slip
+    // line is the circle's own.
+    const double bottom = h->bottom;
+    int n = 0;
+    while (n < kept.count && kept.crossings[n] >= bottom - 1e-13)
+        ++n;
+    h->pBlocks = &blocks;
+    for (int i = 0; i < n; ++i) {
+        const double u = kept.crossings[i];
+        const bool own = i + 1 == n;
+        const double w = own ? bottom : kept.crossings[i + 1];
+        if (std::fabs(u - w) < 1e-13)
+            continue;
+        const CDPointM mid(x, (u + w) / 2);
+        int b = -1;
+        if (own) {
+            b = index.IsInslide(mid);
+        } else {
+            int& keptBlock = kept.levelBlock[i];
+            if (keptBlock == CVerticalKeep::kUnknownBlock)
+                keptBlock = index.IsInslide(mid);
+            b = keptBlock;
+        }
+        h->AddNew(u, b < 0 ? CSliceHeight::kEmpty : index.FirstWithSameId(b));
+    }
+    h->AddNew(bottom, CSliceHeight::kSlip);
+}
+
 } // namespace
 
 CSpBlock* CPrmResult::FindBlock(CDPointM p) const { return m_index ? m_index->GetBlock(p) : tikei.blocks.GetBlock(p); }
@@ -211,7 +245,6 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
     // Levels kept sorted for the vertical: the profile's are those down to its slip line.
     const CDPolyString* soakLine = list ? list->soakLine : nullptr;
     const bool withBaseLevel = IsValidValue(h->baseLevel);
-    bool fromSorted = false;
     if (!kept) {
         crossings.clear();
         cross(tikei.blocks, nullptr, crossings);
@@ -234,11 +267,13 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
             crossBoth();
             CVerticalKeep::KeepCrossings(*kept, crossings, h->top, h->soak, soakLine, withBaseLevel);
         }
-        fromSorted = kept->hasCrossings && kept->sorted && kept->levelsSoakLine == soakLine && !withBaseLevel;
+        const bool fromSorted
+            = kept->hasCrossings && kept->sorted && kept->levelsSoakLine == soakLine && !withBaseLevel;
         if (fromSorted) {
-            for (int i = 0; i < kept->count && kept->crossings[i] >= h->bottom - 1e-13; ++i)
-                levels.push_back(kept->crossings[i]);
-        } else if (kept->hasCrossings && !kept->sorted) {
+            PrmResultSortedProfile(*m_index, tikei.blocks, *kept, x, h);
+            return;
+        }
+        if (kept->hasCrossings && !kept->sorted) {
             take(kept->crossings, kept->count);
         } else {
             // Too many to keep, or sorted levels of another seepage line or
@@ -248,7 +283,7 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
             take(crossings.data(), crossings.size());
         }
     }
-    if (!fromSorted) {
+    {
         if (IsValidValue(h->soak) && h->soak >= h->bottom - 1e-13 && h->soak < h->top - 1e-13)
             levels.push_back(h->soak);
         if (withBaseLevel && h->baseLevel >= h->bottom - 1e-13 && h->baseLevel < h->top - 1e-13
@@ -268,15 +303,6 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
         int b = -1;
         if (!m_index) {
             b = tikei.blocks.IsInslide(mid);
-        } else if (fromSorted) {
-            if (own) {
-                b = m_index->IsInslide(mid);
-            } else {
-                int& keptBlock = kept->levelBlock[i];
-                if (keptBlock == CVerticalKeep::kUnknownBlock)
-                    keptBlock = m_index->IsInslide(mid);
-                b = keptBlock;
-            }
         } else if (!CVerticalKeep::FindBlock(*kept, mid.y, b)) {
             b = m_index->IsInslide(mid);
             if (!own)
