@@ -92,6 +92,10 @@ public:
     double thickness = 0;
     CSliceLiquid liquid;
 
+    // Provided, so that a part made by value (as an owning array makes it)
+    // takes only its members' own first values instead of a zero-fill of
+    // the whole object before them.
+    CSliceDetail() { }
     void Init() { *this = CSliceDetail(); }
     void Copy(const CSliceDetail* other) { *this = *other; }
     CString GetUniqueId() const;
@@ -176,7 +180,8 @@ public:
     tagLOADM loadTotal;
     double qv = BLANK_DOUBLE;
 
-    CSlice() = default;
+    // Provided for the reason CSliceDetail's is.
+    CSlice() { }
     explicit CSlice(const CSlice* other) { Copy(other); }
 
     void Init();
