@@ -66,6 +66,11 @@ bool CArcEnd::Angles(const CQuadCurve& curve, const CArcEnd& e1, const CArcEnd& 
         return false;
     double cx = 0, cy = 0;
     curve.GetCircleInfo(cx, cy, r);
+    return HalfTurns(curve, e1, e2, a1, a2);
+}
+
+bool CArcEnd::HalfTurns(const CQuadCurve& curve, const CArcEnd& e1, const CArcEnd& e2, double& a1, double& a2)
+{
     a1 = e1.angle;
     a2 = e2.angle;
     if (NearHalfTurn(a1))
@@ -82,6 +87,21 @@ void CArcEnd::Measures(
     double a2 = 0;
     double r = 0;
     const bool arc = Angles(curve, e1, e2, a1, a2, r);
+    Measures(curve, arc, a1, a2, r, length, area, centroid);
+}
+
+void CArcEnd::Measures(const CQuadCurve& curve, double radius, const CArcEnd& e1, const CArcEnd& e2, double* length,
+    double* area, CDPointM* centroid)
+{
+    double a1 = 0;
+    double a2 = 0;
+    const bool arc = e1.onArc && e2.onArc && HalfTurns(curve, e1, e2, a1, a2);
+    Measures(curve, arc, a1, a2, radius, length, area, centroid);
+}
+
+void CArcEnd::Measures(
+    const CQuadCurve& curve, bool arc, double a1, double a2, double r, double* length, double* area, CDPointM* centroid)
+{
     const double t = std::fabs(a1 - a2);
     if (length)
         *length = arc ? t * r : BLANK_DOUBLE;
@@ -123,5 +143,10 @@ void CArcPieces::Measures(
     m_segment = i;
     m_x = std::bit_cast<uint64_t>(x2);
     m_end = right;
-    CArcEnd::Measures(*curve, left, right, length, area, centroid);
+    if (i != m_radiusOf) {
+        double cx = 0, cy = 0;
+        curve->GetCircleInfo(cx, cy, m_radius);
+        m_radiusOf = i;
+    }
+    CArcEnd::Measures(*curve, m_radius, left, right, length, area, centroid);
 }

@@ -38,6 +38,15 @@ public:
     // Those of length, area and centroid that are asked for (not null).
     static void Measures(const CQuadCurve& curve, const CArcEnd& e1, const CArcEnd& e2, double* length, double* area,
         CDPointM* centroid);
+    // The same, given the radius GetCircleInfo gives for the curve.
+    static void Measures(const CQuadCurve& curve, double radius, const CArcEnd& e1, const CArcEnd& e2, double* length,
+        double* area, CDPointM* centroid);
+
+private:
+    // The angles of two ends on the arc, an end at the half turn joining the other's half.
+    static bool HalfTurns(const CQuadCurve& curve, const CArcEnd& e1, const CArcEnd& e2, double& a1, double& a2);
+    static void Measures(const CQuadCurve& curve, bool arc, double a1, double a2, double r, double* length,
+        double* area, CDPointM* centroid);
 };
 
 class CArcPieces
@@ -64,5 +73,8 @@ private:
     int m_segment = -1;
     uint64_t m_x = 0;
     CArcEnd m_end;
+    // The radius of the arc of segment m_radiusOf: the same for every piece on it.
+    int m_radiusOf = -1;
+    double m_radius = 0;
     bool m_onArc = false;
 };

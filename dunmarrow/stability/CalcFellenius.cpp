@@ -55,6 +55,26 @@ namespace {
 // hundred thousand metres; beyond that it is rounded anew.
 double FelleniusRoundedAgain(const CRounding& r, double h) { return std::fabs(h) < 1e4 ? h : r.Round(h, 181); }
 
+// A profile's levels and water as GetKey, GetValue and IsWater read them,
+// held apart from the profile: writing a slice's parts then cannot change
+// them, so they stay at hand instead of being read again for every part.
+struct FelleniusLevels
+{
+    const CSliceHeight::Level* v;
+    int n;
+    double soak;
+
+    explicit FelleniusLevels(const CSliceHeight& h)
+        : v(h.GetLevels())
+        , n(h.GetSize())
+        , soak(h.soak)
+    {
+    }
+    int Key(int i) const { return unsigned(i) < unsigned(n) ? v[i].key : CSliceHeight::kEmpty; }
+    double Value(int i) const { return unsigned(i) < unsigned(n) ? v[i].value : BLANK_DOUBLE; }
+    bool IsWater(double y) const { return IsValidValue(soak) && y < soak + 1e-13; }
+};
+
 } // namespace
 
 void CCalcFellenius::CreateSliceObject()
@@ -124,28 +144,31 @@ void CCalcFellenius::CreateSliceObject()
         slice.l = r.Round(length, 221);
 
         int h = 0, k = 0;
-        const int count = M->GetSize();
+        const FelleniusLevels lm(*M), ll(*PL), lr(*PR);
+        const int count = lm.n;
+        const double soakM = M->soak;
+        const bool lastOnArc = arcPieces.LastOnArc();
         // A part for each layer of the middle profile, and one for the arc.
         slice.details.Reserve(count);
         for (int j = 0; j + 1 < count; ++j) {
-            const int id = M->GetKey(j);
+            const int id = lm.v[j].key;
             if (id == CSliceHeight::kEmpty)
                 continue;
-            while (h < PL->GetSize() && PL->GetKey(h) == CSliceHeight::kEmpty)
+            while (h < ll.n && ll.v[h].key == CSliceHeight::kEmpty)
                 ++h;
-            while (k < PR->GetSize() && PR->GetKey(k) == CSliceHeight::kEmpty)
+            while (k < lr.n && lr.v[k].key == CSliceHeight::kEmpty)
                 ++k;
-            const bool hasLeft = h < PL->GetSize(), hasRight = k < PR->GetSize();
-            const bool onLeft = hasLeft && PL->GetKey(h) == id;
-            const bool onRight = hasRight && PR->GetKey(k) == id;
+            const bool hasLeft = h < ll.n, hasRight = k < lr.n;
+            const bool onLeft = hasLeft && ll.v[h].key == id;
+            const bool onRight = hasRight && lr.v[k].key == id;
             if (!onLeft && !onRight)
                 continue;
             const CSpBlock* block = M->GetBlock(j);
             bool mid = false, left = false, right = false;
-            if (IsValidValue(M->soak)) {
-                mid = M->IsWater(M->GetValue(j));
-                left = PL->IsWater(hasLeft ? PL->GetValue(h) : PL->bottom);
-                right = PR->IsWater(hasRight ? PR->GetValue(k) : PR->bottom);
+            if (IsValidValue(soakM)) {
+                mid = lm.IsWater(lm.v[j].value);
+                left = ll.IsWater(hasLeft ? ll.v[h].value : PL->bottom);
+                right = lr.IsWater(hasRight ? lr.v[k].value : PR->bottom);
             }
             bool both = onLeft && onRight, leftOnly = onLeft && !onRight, rightOnly = onRight && !onLeft;
             if (both && left && !right) {
@@ -160,16 +183,16 @@ void CCalcFellenius::CreateSliceObject()
             d.block = block;
             d.bWater = mid ? 1 : 0;
             if (both || leftOnly) {
-                d.topL = PL->GetValue(h);
-                d.bottomL = PL->GetValue(h + 1);
+                d.topL = ll.Value(h);
+                d.bottomL = ll.Value(h + 1);
             } else {
-                d.topL = d.bottomL = PL->GetValue(h);
+                d.topL = d.bottomL = ll.Value(h);
             }
             if (both || rightOnly) {
-                d.topR = PR->GetValue(k);
-                d.bottomR = PR->GetValue(k + 1);
+                d.topR = lr.Value(k);
+                d.bottomR = lr.Value(k + 1);
             } else {
-                d.topR = d.bottomR = PR->GetValue(k);
+                d.topR = d.bottomR = lr.Value(k);
             }
             d.hL = r.Round(d.topL - d.bottomL, 181);
             d.hR = r.Round(d.topR - d.bottomR, 181);
@@ -177,7 +200,7 @@ void CCalcFellenius::CreateSliceObject()
                 ++h;
             if (both || rightOnly)
                 ++k;
-            if (j == count - 2 && arcPieces.LastOnArc()) {
+            if (j == count - 2 && lastOnArc) {
                 CSliceDetail& arc = *slice.details.AddNew(d);
                 arc.hL = arc.hR = 0;
                 arc.topL = arc.bottomL = pos.slipL;

@@ -63,6 +63,8 @@ public:
         else
             AddBeyondInline(value, key);
     }
+    // The levels, GetSize() of them, for a walk through them all.
+    const Level* GetLevels() const { return m_data; }
     // Blank, kEmpty and null past the last level.
     double GetValue(int i) const { return IsIn(i) ? Data()[i].value : BLANK_DOUBLE; }
     int GetKey(int i) const { return IsIn(i) ? Data()[i].key : kEmpty; }

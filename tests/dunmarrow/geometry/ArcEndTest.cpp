@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -64,6 +66,22 @@ TEST(ArcPieces, GiveTheLinesMeasuresBitForBit)
     straight.AddData(CDPointM(4, 3), 0);
     straight.AddData(CDPointM(8, 3), 0);
     ExpectSameAsLine(straight, {{0, 2}, {2, 4}, {4, 8}, {9, 10}});
+
+    // Two arcs of other radii meeting at the bottom: each piece takes its own
+    // arc's radius, also after a walk back to the first arc.
+    CQuadCurve wide, narrow;
+    wide.SetCircle(0, 10, 10, CQuadCurve::BranchLower);
+    narrow.SetCircle(5, 5, std::sqrt(50.0), CQuadCurve::BranchLower);
+    CCompoundLine twoArcs;
+    twoArcs.AddData(CDPointM(-10, 10), wide, 0);
+    twoArcs.AddData(CDPointM(0, 0), narrow, 0);
+    twoArcs.AddData(CDPointM(10, 0), 0);
+    pieces.clear();
+    for (double a = -10; a < 9.9; a += 0.7)
+        pieces.push_back({a, std::min(a + 0.7, 10.0)});
+    pieces.push_back({-6, -5});
+    pieces.push_back({4, 5});
+    ExpectSameAsLine(twoArcs, pieces);
 }
 
 // The direction of a point from a centre is the line's angle, bit for bit,
