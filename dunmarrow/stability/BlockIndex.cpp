@@ -20,6 +20,42 @@ double Slack(const CDPointM& v) { return kMargin * (1 + std::fabs(v.x) + std::fa
 
 bool Outside(double v, double lo, double hi) { return v < lo || v > hi; }
 
+// The clearance of a block's cores from its edges' boxes: far more than the
+// widening of the box of a segment from a point of a core to the inner point
+// (both in the block's box) and than the rounding of that box.
+double BlockIndexCoreMargin(double x0, double x1, double y0, double y1)
+{
+    const double size = std::fabs(x0) + std::fabs(x1) + std::fabs(y0) + std::fabs(y1);
+    return 4 * kMargin * (1 + (x1 - x0) + (y1 - y0)) + 1e-12 * size + 1e-9;
+}
+
+// Whether the rectangle lies wholly on one side of the edge's line, beyond
+// every point the edge's segment test takes: that test bounds the difference
+// of the point's two parameters by the tolerance (or its distance from a level
+// or upright edge), so a point it takes lies within |v|^2 times the tolerance
+// of the line in the measure of the normal (-v.y, v.x); the rest is rounding.
+bool BlockIndexApartFromLine(const CDLineM& line, double x0, double x1, double y0, double y1)
+{
+    const CDPointM& s = line.start;
+    const CDPointM& v = line.vector;
+    const double nx = -v.y, ny = v.x;
+    const double len = std::fabs(v.x) + std::fabs(v.y);
+    const double band = 4 * (NEAREQUAL() + 1e-13) * (len * len + len + 1);
+    const double round = 1e-12 * (1 + len)
+        * (1 + std::fabs(s.x) + std::fabs(s.y) + std::fabs(x0) + std::fabs(x1) + std::fabs(y0) + std::fabs(y1));
+    const double reach = band + round;
+    if (!std::isfinite(reach))
+        return false;
+    const double d[4] = {nx * (x0 - s.x) + ny * (y0 - s.y), nx * (x1 - s.x) + ny * (y0 - s.y),
+        nx * (x0 - s.x) + ny * (y1 - s.y), nx * (x1 - s.x) + ny * (y1 - s.y)};
+    const double lo = *std::min_element(d, d + 4), hi = *std::max_element(d, d + 4);
+    return lo > reach || hi < -reach;
+}
+
+// Cell i of n along a side from lo with the width w: its bounds, found the
+// same way wherever they are asked.
+double BlockIndexCellBound(double lo, double w, int i) { return lo + w * i; }
+
 } // namespace
 
 CBlockIndex::CBlockIndex(const CSpBlockArray& blocks)
@@ -86,6 +122,7 @@ CBlockIndex::CBlockIndex(const CSpBlockArray& blocks)
         box.my0 = box.y0 - kMargin;
         box.my1 = box.y1 + kMargin;
         SetCore(box);
+        SetCoreCells(box);
         m_boxes.push_back(box);
     }
     MakeSlabs();
@@ -196,9 +233,7 @@ void CBlockIndex::SetCore(Box& box) const
     // Far more than the widening of the box of a segment from a point of
     // the core to the inner point (both in the block's box) and than the
     // rounding of that box: the segment's box stays clear of every edge's.
-    const double w = box.x1 - box.x0, h = box.y1 - box.y0;
-    const double size = std::fabs(box.x0) + std::fabs(box.x1) + std::fabs(box.y0) + std::fabs(box.y1);
-    const double m = 4 * kMargin * (1 + w + h) + 1e-12 * size + 1e-9;
+    const double m = BlockIndexCoreMargin(box.x0, box.x1, box.y0, box.y1);
     if (!std::isfinite(m))
         return;
     struct Rect
@@ -254,10 +289,74 @@ void CBlockIndex::SetCore(Box& box) const
     box.cy1 = best.y1;
 }
 
+void CBlockIndex::SetCoreCells(Box& box)
+{
+    const CDPointM c = box.inner;
+    if (!c.IsValid() || box.first == box.last || !(c.x >= box.x0 && c.x <= box.x1 && c.y >= box.y0 && c.y <= box.y1))
+        return;
+    const double m = BlockIndexCoreMargin(box.x0, box.x1, box.y0, box.y1);
+    const double gw = (box.x1 - box.x0) / kCoreCells, gh = (box.y1 - box.y0) / kCoreCells;
+    if (!std::isfinite(m) || !(gw > 0) || !(gh > 0) || !std::isfinite(gw) || !std::isfinite(gh))
+        return;
+    box.gx0 = box.x0;
+    box.gy0 = box.y0;
+    box.gw = gw;
+    box.gh = gh;
+    box.cellFirst = m_coreCells.size();
+    box.hasCells = true;
+    auto clear = [&](double x0, double x1, double y0, double y1) {
+        for (size_t i = box.first; i < box.last; ++i) {
+            const Edge& e = m_edges[i];
+            if (!(e.x1 < x0 - m || e.x0 > x1 + m || e.y1 < y0 - m || e.y0 > y1 + m))
+                if (!BlockIndexApartFromLine(e.line, x0 - m, x1 + m, y0 - m, y1 + m))
+                    return false;
+        }
+        return true;
+    };
+    // The points between a cell and the inner point, c + t (q - c) for q in
+    // the cell, lie for t in [a, b] within the box of the cell's corners
+    // moved so for t = a and t = b: pieces of t cover the whole way.
+    constexpr int kPieces = 16;
+    for (int iy = 0; iy < kCoreCells; ++iy) {
+        for (int ix = 0; ix < kCoreCells; ++ix) {
+            const double x0 = BlockIndexCellBound(box.gx0, gw, ix), x1 = BlockIndexCellBound(box.gx0, gw, ix + 1);
+            const double y0 = BlockIndexCellBound(box.gy0, gh, iy), y1 = BlockIndexCellBound(box.gy0, gh, iy + 1);
+            bool ok = clear(x0, x1, y0, y1);
+            for (int k = kPieces - 1; ok && k >= 0; --k) {
+                const double a = double(k) / kPieces, b = double(k + 1) / kPieces;
+                const double xs[4]
+                    = {c.x + a * (x0 - c.x), c.x + a * (x1 - c.x), c.x + b * (x0 - c.x), c.x + b * (x1 - c.x)};
+                const double ys[4]
+                    = {c.y + a * (y0 - c.y), c.y + a * (y1 - c.y), c.y + b * (y0 - c.y), c.y + b * (y1 - c.y)};
+                ok = clear(*std::min_element(xs, xs + 4), *std::max_element(xs, xs + 4), *std::min_element(ys, ys + 4),
+                    *std::max_element(ys, ys + 4));
+            }
+            m_coreCells.push_back(ok ? 1 : 0);
+        }
+    }
+}
+
+bool CBlockIndex::InCoreCell(const Box& box, CDPointM p) const
+{
+    if (!box.hasCells)
+        return false;
+    const double fx = (p.x - box.gx0) / box.gw, fy = (p.y - box.gy0) / box.gh;
+    if (!(fx >= 0 && fx < kCoreCells && fy >= 0 && fy < kCoreCells))
+        return false;
+    const int ix = int(fx), iy = int(fy);
+    if (!m_coreCells[box.cellFirst + size_t(iy) * kCoreCells + size_t(ix)])
+        return false;
+    // The division may put a point beside its cell: its bounds decide.
+    return p.x >= BlockIndexCellBound(box.gx0, box.gw, ix) && p.x <= BlockIndexCellBound(box.gx0, box.gw, ix + 1)
+        && p.y >= BlockIndexCellBound(box.gy0, box.gh, iy) && p.y <= BlockIndexCellBound(box.gy0, box.gh, iy + 1);
+}
+
 bool CBlockIndex::IsInside(const Box& box, CDPointM p) const
 {
-    // Inside the core every edge is passed by below, and no crossing is counted.
+    // Inside a core every edge is passed by below, and no crossing is counted.
     if (p.x >= box.cx0 && p.x <= box.cx1 && p.y >= box.cy0 && p.y <= box.cy1)
+        return true;
+    if (InCoreCell(box, p))
         return true;
     for (size_t i = box.first; i < box.last; ++i) {
         const Edge& e = m_edges[i];

@@ -68,9 +68,20 @@ private:
         // IsInside's tests pass by every edge for a point inside it (see
         // SetCore); empty when x0 > x1.
         double cx0 = 1, cx1 = -1, cy0 = 1, cy1 = -1;
+        // A grid of cells over the box: a marked cell is a clear core of its
+        // own (see SetCoreCells), m_coreCells from cellFirst, row by row.
+        double gx0 = 0, gy0 = 0, gw = 0, gh = 0;
+        size_t cellFirst = 0;
+        bool hasCells = false;
     };
     void SetVerticalParts(Edge& e) const;
     void SetCore(Box& box) const;
+    // Marks the cells of the box's grid from which the way to the inner
+    // point keeps clear of every edge: the segment from a point of such a
+    // cell to the inner point meets no edge, and IsInside passes by them all.
+    void SetCoreCells(Box& box);
+    static constexpr int kCoreCells = 12; // along each side of a box
+    bool InCoreCell(const Box& box, CDPointM p) const;
     // The verticals' slabs: between two neighbouring bounds of the x ranges
     // in which the edges are met (their boxes' within their blocks'), the
     // same edges are met, listed in the order CrossVertical meets them.
@@ -89,6 +100,7 @@ private:
 
     std::vector<Box> m_boxes;
     std::vector<Edge> m_edges;
+    std::vector<uint8_t> m_coreCells;
     std::vector<double> m_slabBounds; // ascending, without repeats
     std::vector<uint32_t> m_slabFirst; // slab s's edges from m_slabFirst[s - 1]
     std::vector<uint32_t> m_slabEdges;

@@ -114,3 +114,26 @@ TEST(BlockIndex, CrossesSteepAndNearlyLevelEdgesAsTheBlocks)
         }
     }
 }
+
+// A block shaped like a C, one with a hole and their neighbours: points in
+// the notch and the hole lie inside the block's box, away from every edge,
+// but outside the block; the index tells them as the blocks do.
+TEST(BlockIndex, TellsNotchesAndHolesAsTheBlocks)
+{
+    CSpBlockArray blocks;
+    auto ring = [](CDPolyM& poly, std::initializer_list<CDPointM> points) {
+        for (const CDPointM& p : points)
+            poly.AddNew(p.x, p.y, 0);
+    };
+    ring(*blocks.AddNew(), {{0, 0}, {30, 0}, {30, 3}, {3, 3}, {3, 27}, {30, 27}, {30, 30}, {0, 30}});
+    ring(*blocks.AddNew(), {{3, 3}, {30, 3}, {30, 27}, {3, 27}});
+    CSpBlock& holed = *blocks.AddNew();
+    ring(holed, {{40, 0}, {70, 0}, {70, 30}, {40, 30}});
+    ring(*holed.innerRings.AddNew(), {{45, 5}, {65, 5}, {65, 25}, {45, 25}});
+    for (const auto& block : blocks)
+        block->CalcInnerPoint();
+    const CBlockIndex index(blocks);
+    for (double x = -0.5; x <= 71; x += 0.43)
+        for (double y = -0.5; y <= 31; y += 0.37)
+            EXPECT_EQ(index.IsInslide(CDPointM(x, y)), blocks.IsInslide(CDPointM(x, y))) << x << " " << y;
+}
