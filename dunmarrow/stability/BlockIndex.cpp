@@ -125,6 +125,8 @@ CBlockIndex::CBlockIndex(const CSpBlockArray& blocks)
         SetCoreCells(box);
         m_boxes.push_back(box);
     }
+    for (size_t i = 0; i < m_boxes.size(); ++i)
+        SetApartFromEarlier(i);
     MakeSlabs();
 }
 
@@ -331,24 +333,49 @@ void CBlockIndex::SetCoreCells(Box& box)
                 ok = clear(*std::min_element(xs, xs + 4), *std::max_element(xs, xs + 4), *std::min_element(ys, ys + 4),
                     *std::max_element(ys, ys + 4));
             }
-            m_coreCells.push_back(ok ? 1 : 0);
+            m_coreCells.push_back(ok ? kCellCore : 0);
         }
     }
 }
 
-bool CBlockIndex::InCoreCell(const Box& box, CDPointM p) const
+int CBlockIndex::CoreCell(const Box& box, CDPointM p) const
 {
     if (!box.hasCells)
-        return false;
+        return -1;
     const double fx = (p.x - box.gx0) / box.gw, fy = (p.y - box.gy0) / box.gh;
     if (!(fx >= 0 && fx < kCoreCells && fy >= 0 && fy < kCoreCells))
-        return false;
+        return -1;
     const int ix = int(fx), iy = int(fy);
-    if (!m_coreCells[box.cellFirst + size_t(iy) * kCoreCells + size_t(ix)])
-        return false;
     // The division may put a point beside its cell: its bounds decide.
-    return p.x >= BlockIndexCellBound(box.gx0, box.gw, ix) && p.x <= BlockIndexCellBound(box.gx0, box.gw, ix + 1)
-        && p.y >= BlockIndexCellBound(box.gy0, box.gh, iy) && p.y <= BlockIndexCellBound(box.gy0, box.gh, iy + 1);
+    if (!(p.x >= BlockIndexCellBound(box.gx0, box.gw, ix) && p.x <= BlockIndexCellBound(box.gx0, box.gw, ix + 1)
+            && p.y >= BlockIndexCellBound(box.gy0, box.gh, iy) && p.y <= BlockIndexCellBound(box.gy0, box.gh, iy + 1)))
+        return -1;
+    return iy * kCoreCells + ix;
+}
+
+void CBlockIndex::SetApartFromEarlier(size_t i)
+{
+    Box& box = m_boxes[i];
+    auto apart = [&](double x0, double x1, double y0, double y1) {
+        for (size_t k = 0; k < i; ++k) {
+            const Box& b = m_boxes[k];
+            if (!(x1 < b.mx0 || x0 > b.mx1 || y1 < b.my0 || y0 > b.my1))
+                return false;
+        }
+        return true;
+    };
+    box.coreFirst = box.cx0 <= box.cx1 && box.cy0 <= box.cy1 && apart(box.cx0, box.cx1, box.cy0, box.cy1);
+    if (!box.hasCells)
+        return;
+    for (int iy = 0; iy < kCoreCells; ++iy) {
+        for (int ix = 0; ix < kCoreCells; ++ix) {
+            uint8_t& mark = m_coreCells[box.cellFirst + size_t(iy) * kCoreCells + size_t(ix)];
+            if ((mark & kCellCore)
+                && apart(BlockIndexCellBound(box.gx0, box.gw, ix), BlockIndexCellBound(box.gx0, box.gw, ix + 1),
+                    BlockIndexCellBound(box.gy0, box.gh, iy), BlockIndexCellBound(box.gy0, box.gh, iy + 1)))
+                mark |= kCellFirst;
+        }
+    }
 }
 
 bool CBlockIndex::IsInside(const Box& box, CDPointM p) const
@@ -356,7 +383,7 @@ bool CBlockIndex::IsInside(const Box& box, CDPointM p) const
     // Inside a core every edge is passed by below, and no crossing is counted.
     if (p.x >= box.cx0 && p.x <= box.cx1 && p.y >= box.cy0 && p.y <= box.cy1)
         return true;
-    if (InCoreCell(box, p))
+    if (const int cell = CoreCell(box, p); cell >= 0 && (m_coreCells[box.cellFirst + size_t(cell)] & kCellCore))
         return true;
     for (size_t i = box.first; i < box.last; ++i) {
         const Edge& e = m_edges[i];
@@ -401,6 +428,18 @@ int CBlockIndex::IsInslide(CDPointM p) const
             return int(i);
     }
     return -1;
+}
+
+int CBlockIndex::IsInslide(CDPointM p, int hint) const
+{
+    if (hint >= 0 && size_t(hint) < m_boxes.size()) {
+        const Box& b = m_boxes[size_t(hint)];
+        if (b.coreFirst && p.x >= b.cx0 && p.x <= b.cx1 && p.y >= b.cy0 && p.y <= b.cy1)
+            return hint;
+        if (const int cell = CoreCell(b, p); cell >= 0 && (m_coreCells[b.cellFirst + size_t(cell)] & kCellFirst))
+            return hint;
+    }
+    return IsInslide(p);
 }
 
 CSpBlock* CBlockIndex::GetBlock(CDPointM p) const

@@ -26,6 +26,12 @@ public:
     bool HasBlocks() const { return m_hasBlocks; }
     // As CSpBlockArray::IsInslide.
     int IsInslide(CDPointM p) const;
+    // The same, answered at once when p lies in a core of the block named by
+    // hint (a guess, such as the block met at the same place of the last
+    // profile) that no earlier block's box comes near: the look-up passes the
+    // earlier blocks by and the hint's core holds p. Any other hint is asked
+    // as above.
+    int IsInslide(CDPointM p, int hint) const;
     // As CSpBlockArray::GetBlock by point.
     CSpBlock* GetBlock(CDPointM p) const;
     // The index of the first block with the same ID as block i.
@@ -73,6 +79,8 @@ private:
         double gx0 = 0, gy0 = 0, gw = 0, gh = 0;
         size_t cellFirst = 0;
         bool hasCells = false;
+        // The rectangle core lies apart from the box of every earlier block.
+        bool coreFirst = false;
     };
     void SetVerticalParts(Edge& e) const;
     void SetCore(Box& box) const;
@@ -81,7 +89,13 @@ private:
     // cell to the inner point meets no edge, and IsInside passes by them all.
     void SetCoreCells(Box& box);
     static constexpr int kCoreCells = 12; // along each side of a box
-    bool InCoreCell(const Box& box, CDPointM p) const;
+    // The cell of the box's grid holding p, or -1.
+    int CoreCell(const Box& box, CDPointM p) const;
+    // Marks of a cell in m_coreCells: a clear core; apart from the box of
+    // every earlier block as well.
+    static constexpr uint8_t kCellCore = 1, kCellFirst = 2;
+    // Sets coreFirst and the kCellFirst marks of the box (i in the list).
+    void SetApartFromEarlier(size_t i);
     // The verticals' slabs: between two neighbouring bounds of the x ranges
     // in which the edges are met (their boxes' within their blocks'), the
     // same edges are met, listed in the order CrossVertical meets them.

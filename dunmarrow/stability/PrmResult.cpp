@@ -136,6 +136,21 @@ void AddLevels(const CSpBlockArray& blocks, double x, std::vector<double>& ys)
     }
 }
 
+// The block this thread found last for the layer i of a profile (from the
+// top), a hint for the next profile's: neighbouring profiles mostly cross the
+// same blocks in the same order.
+constexpr int kPrmResultHints = 16;
+[[gnu::tls_model("initial-exec")]] thread_local int t_prmResultLastBlock[kPrmResultHints];
+
+int PrmResultHintedBlock(const CBlockIndex& index, CDPointM p, size_t layer, int hint)
+{
+    if (layer >= size_t(kPrmResultHints))
+        return index.IsInslide(p);
+    const int b = index.IsInslide(p, hint >= 0 ? hint : t_prmResultLastBlock[layer] - 1);
+    t_prmResultLastBlock[layer] = b + 1;
+    return b;
+}
+
 // The profile at x from the kept levels of its vertical, sorted, down to its
 // slip line at h->bottom.
 void PrmResultSortedProfile(
@@ -158,11 +173,13 @@ void PrmResultSortedProfile(
         const CDPointM mid(x, (u + w) / 2);
         int b = -1;
         if (own) {
-            b = index.IsInslide(mid);
+            // The layer's own block is a good guess where it is kept.
+            const int keptBlock = i + 1 < kept.count ? kept.levelBlock[i] : CVerticalKeep::kUnknownBlock;
+            b = PrmResultHintedBlock(index, mid, size_t(i), keptBlock >= 0 ? keptBlock : -1);
         } else {
             int& keptBlock = kept.levelBlock[i];
             if (keptBlock == CVerticalKeep::kUnknownBlock)
-                keptBlock = index.IsInslide(mid);
+                keptBlock = PrmResultHintedBlock(index, mid, size_t(i), -1);
             b = keptBlock;
         }
         h->AddNew(u, b < 0 ? CSliceHeight::kEmpty : index.FirstWithSameId(b));
@@ -304,7 +321,7 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
         if (!m_index) {
             b = tikei.blocks.IsInslide(mid);
         } else if (!CVerticalKeep::FindBlock(*kept, mid.y, b)) {
-            b = m_index->IsInslide(mid);
+            b = PrmResultHintedBlock(*m_index, mid, i, -1);
             if (!own)
                 CVerticalKeep::KeepBlock(*kept, mid.y, b);
         }

@@ -82,6 +82,9 @@ TEST(BlockIndex, AnswersAsTheBlocksThemselves)
     for (const CDPointM& p : points) {
         EXPECT_EQ(index.IsInslide(p), blocks.IsInslide(p)) << p.x << " " << p.y;
         EXPECT_EQ(index.GetBlock(p), blocks.GetBlock(p)) << p.x << " " << p.y;
+        // Whatever block a caller guesses, the answer is the look-up's own.
+        for (int hint = -1; hint <= blocks.GetSize(); ++hint)
+            EXPECT_EQ(index.IsInslide(p, hint), blocks.IsInslide(p)) << p.x << " " << p.y << " " << hint;
     }
 }
 
@@ -117,7 +120,8 @@ TEST(BlockIndex, CrossesSteepAndNearlyLevelEdgesAsTheBlocks)
 
 // A block shaped like a C, one with a hole and their neighbours: points in
 // the notch and the hole lie inside the block's box, away from every edge,
-// but outside the block; the index tells them as the blocks do.
+// but outside the block; and two blocks overlapping. The index tells them as
+// the blocks do, whatever block it is given as a guess.
 TEST(BlockIndex, TellsNotchesAndHolesAsTheBlocks)
 {
     CSpBlockArray blocks;
@@ -130,10 +134,14 @@ TEST(BlockIndex, TellsNotchesAndHolesAsTheBlocks)
     CSpBlock& holed = *blocks.AddNew();
     ring(holed, {{40, 0}, {70, 0}, {70, 30}, {40, 30}});
     ring(*holed.innerRings.AddNew(), {{45, 5}, {65, 5}, {65, 25}, {45, 25}});
+    // Two blocks over one another: the first of them holds their overlap.
+    ring(*blocks.AddNew(), {{75, 0}, {85, 0}, {85, 30}, {75, 30}});
+    ring(*blocks.AddNew(), {{80, 0}, {90, 0}, {90, 30}, {80, 30}});
     for (const auto& block : blocks)
         block->CalcInnerPoint();
     const CBlockIndex index(blocks);
-    for (double x = -0.5; x <= 71; x += 0.43)
+    for (double x = -0.5; x <= 91; x += 0.43)
         for (double y = -0.5; y <= 31; y += 0.37)
-            EXPECT_EQ(index.IsInslide(CDPointM(x, y)), blocks.IsInslide(CDPointM(x, y))) << x << " " << y;
+            for (int hint = -1; hint <= blocks.GetSize(); ++hint)
+                EXPECT_EQ(index.IsInslide(CDPointM(x, y), hint), blocks.IsInslide(CDPointM(x, y))) << x << " " << y;
 }
