@@ -1,13 +1,10 @@
 // Circle generation of the five search kinds.
 #include "geometry/CompoundLine.h"
+#include "stability/ParallelFor.h"
 #include "stability/PrmResult.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <exception>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 double CPrmResult::LowestBlockY() const
@@ -85,47 +82,17 @@ void CPrmResult::MakeCircleEntries(
 
 namespace {
 
-// The centres above the lowest block, each handed to f once. Workers take
-// them in order from one counter; all the circles of a centre are made by
-// one worker, in their order, into the centre's own list, and nothing else
-// is written: the lists come out as one worker makes them.
+// The centres above the lowest block, each handed to f once. All the circles
+// of a centre are made by one worker, in their order, into the centre's own
+// list, and nothing else is written: the lists come out as one worker makes
+// them.
 template <class F> void ForCentres(CRepMesh& mesh, double lowest, int threads, F f)
 {
     std::vector<CRepPointArray*> centres;
     for (const auto& a : mesh.aryCenter)
         if (!(a->ptCenter.y < lowest + 1e-13))
             centres.push_back(a.get());
-    const int n = int(centres.size());
-    threads = std::min(threads, n);
-    std::atomic<int> next {0};
-    // The first failure stops the hand-out and is raised again on this
-    // thread once every worker has left, never from a worker.
-    std::mutex failed;
-    std::exception_ptr failure;
-    auto work = [&] {
-        try {
-            for (int i = next.fetch_add(1); i < n; i = next.fetch_add(1))
-                f(*centres[size_t(i)], centres[size_t(i)]->ptCenter);
-        } catch (...) {
-            std::lock_guard<std::mutex> lock(failed);
-            if (!failure)
-                failure = std::current_exception();
-            next.store(n);
-        }
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool)
-        t.join();
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
-int CircleWorkers(int nThreads)
-{
-    return nThreads > 0 ? nThreads : int(std::max(1u, std::thread::hardware_concurrency()));
+    ParallelFor(int(centres.size()), threads, [&](int i) { f(*centres[size_t(i)], centres[size_t(i)]->ptCenter); });
 }
 
 } // namespace
@@ -136,7 +103,7 @@ void CPrmResult::MakeRadiusData1(int side)
     if (!set)
         return;
     const std::vector<double> radii = CArcSet::RadiusWalk(set->dRange1, set->dRange2, set->dRangePitch);
-    ForCentres(meshResult[side], LowestBlockY(), CircleWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
+    ForCentres(meshResult[side], LowestBlockY(), ParallelWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
         for (double r : radii)
             MakeCircleEntries(side, a, c, r, BLANK_DOUBLE, nullptr);
     });
@@ -148,7 +115,7 @@ void CPrmResult::MakeRadiusData2(int side)
     if (!set)
         return;
     const std::vector<double> depths = CArcSet::RadiusWalk(set->dRange1, set->dRange2, set->dRangePitch);
-    ForCentres(meshResult[side], LowestBlockY(), CircleWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
+    ForCentres(meshResult[side], LowestBlockY(), ParallelWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
         int index = -1;
         double g = BLANK_DOUBLE;
         tikei.ground.GetNearPoint(c, index, g);
@@ -163,7 +130,7 @@ void CPrmResult::MakeRadiusData3(int side)
     if (!set)
         return;
     const CDPointM pass = set->ptPass[0];
-    ForCentres(meshResult[side], LowestBlockY(), CircleWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
+    ForCentres(meshResult[side], LowestBlockY(), ParallelWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
         MakeCircleEntries(side, a, c, GetDistance(c, pass), BLANK_DOUBLE,
             [&](const CCompoundLine& line) { return line.IsOnline(pass); });
     });
@@ -203,7 +170,7 @@ void CPrmResult::MakeRadiusData5(int side)
     CDPolyM range;
     range.AddNew(p0, 0);
     range.AddNew(p1, 0);
-    ForCentres(meshResult[side], LowestBlockY(), CircleWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
+    ForCentres(meshResult[side], LowestBlockY(), ParallelWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
         const double d0 = GetDistance(c, p0), d1 = GetDistance(c, p1);
         const double rMin = std::min(d0, d1), rMax = std::max(d0, d1);
         std::vector<double> radii;

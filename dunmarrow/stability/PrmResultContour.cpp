@@ -6,6 +6,7 @@
 #include "geometry/DrawSetM.h"
 #include "geometry/ViewInfo.h"
 #include "model/AppMessage.h"
+#include "stability/ParallelFor.h"
 #include "stability/PrmResult.h"
 #include "stability/ProgressInfo.h"
 
@@ -26,7 +27,7 @@ void CPrmResult::CreateContour(int p)
 {
     for (int s = 0; s < 2; ++s)
         if (meshResult[s].polyCenter.GetSize() > 0)
-            meshResult[s].CreateContour(p, s, &keyShow);
+            meshResult[s].CreateContour(p, s, &keyShow, ParallelWorkers(nThreads));
 }
 
 void CPrmResult::DrawContour(CViewInfo* view, const CDrawSetM* set) const

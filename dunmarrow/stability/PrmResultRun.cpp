@@ -7,6 +7,7 @@
 #include "model/AppMessage.h"
 #include "stability/BlockIndex.h"
 #include "stability/CalcDriver.h"
+#include "stability/ParallelFor.h"
 #include "stability/PrmResult.h"
 #include "stability/ProgressInfo.h"
 #include "stability/VerticalKeep.h"
@@ -182,7 +183,7 @@ void CPrmResult::CalcAntei()
         }
     };
 
-    int threads = nThreads > 0 ? nThreads : int(std::max(1u, std::thread::hardware_concurrency()));
+    int threads = ParallelWorkers(nThreads);
     threads = std::min(threads, std::max(n, 1));
     if (threads <= 1) {
         int lastSide = -1;

@@ -42,10 +42,13 @@ public:
     CRepPoint* GetTypicalPoint(int centre, int pattern, int calcCase) const;
     bool IsExistResult(int pattern = 0) const;
 
-    void CreateContour(int pattern, int side, const CResultShowKey* key);
+    // The cells are contoured on up to `threads` threads; the contours come
+    // out in the order of the cells whatever the count.
+    void CreateContour(int pattern, int side, const CResultShowKey* key, int threads = 1);
     void RemoveContour(int pattern);
     void RemoveAllContour();
-    void ContourPrimitive(int pattern, int calcCase, int paint, double interval, CRepContourArray* out) const;
+    void ContourPrimitive(
+        int pattern, int calcCase, int paint, double interval, CRepContourArray* out, int threads = 1) const;
     // The pieces at one level through a cell of four points; their number.
     int ContourGridPrimOne(int pattern, int calcCase, double level, CRepPoint* const cell[4],
         std::unique_ptr<CRepContour>& a, std::unique_ptr<CRepContour>& b) const;

@@ -1,5 +1,6 @@
 // Contours of the safety factors over the centre grid of a result mesh.
 #include "geometry/DPolyMArray.h"
+#include "stability/ParallelFor.h"
 #include "stability/RepMesh.h"
 #include "stability/ResultShowKey.h"
 
@@ -7,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-void CRepMesh::CreateContour(int pattern, int side, const CResultShowKey* key)
+void CRepMesh::CreateContour(int pattern, int side, const CResultShowKey* key, int threads)
 {
     RemoveContour(pattern);
     // A zero (or negative or blank) interval would never reach the end of the
@@ -18,35 +19,43 @@ void CRepMesh::CreateContour(int pattern, int side, const CResultShowKey* key)
     nContourSide = side;
     for (int k = 0; k < kCases; ++k) {
         pContour[pattern][k] = std::make_unique<CRepContourArray>();
-        ContourPrimitive(pattern, k, key->nPaintMode, key->dInterval, pContour[pattern][k].get());
+        ContourPrimitive(pattern, k, key->nPaintMode, key->dInterval, pContour[pattern][k].get(), threads);
     }
 }
 
-void CRepMesh::ContourPrimitive(int p, int k, int paint, double interval, CRepContourArray* out) const
+void CRepMesh::ContourPrimitive(int p, int k, int paint, double interval, CRepContourArray* out, int threads) const
 {
     if (!out)
         return;
     out->Init();
     if (!(interval > 0))
         return;
+    struct Cell
+    {
+        CRepPoint* corner[4];
+    };
+    std::vector<Cell> cells;
     for (int j = 0; j + 1 < gridInfo.nCountY; ++j) {
         for (int i = 0; i + 1 < gridInfo.nCountX; ++i) {
             const int ids[4] = {
                 gridInfo.GetID(i, j), gridInfo.GetID(i + 1, j), gridInfo.GetID(i + 1, j + 1), gridInfo.GetID(i, j + 1)};
-            CRepPoint* cell[4] = {};
+            Cell cell {};
             bool complete = true;
             for (int c = 0; c < 4 && complete; ++c) {
-                cell[c] = GetTypicalPoint(ids[c], p, k); // null for -1 or an ID naming no centre
-                complete = cell[c] != nullptr;
+                cell.corner[c] = GetTypicalPoint(ids[c], p, k); // null for -1 or an ID naming no centre
+                complete = cell.corner[c] != nullptr;
             }
-            if (!complete)
-                continue;
-            CRepContourArray pieces;
-            ContourGridPrim(p, k, paint, interval, cell, pieces);
-            for (auto& piece : pieces.RemoveAll(false))
-                out->Add(std::move(piece));
+            if (complete)
+                cells.push_back(cell);
         }
     }
+    // Each cell is contoured on its own into its own list.
+    std::vector<CRepContourArray> pieces(cells.size());
+    ParallelFor(int(cells.size()), threads,
+        [&](int c) { ContourGridPrim(p, k, paint, interval, cells[size_t(c)].corner, pieces[size_t(c)]); });
+    for (CRepContourArray& cell : pieces)
+        for (auto& piece : cell.RemoveAll(false))
+            out->Add(std::move(piece));
 }
 
 void CRepMesh::ContourGridPrim(

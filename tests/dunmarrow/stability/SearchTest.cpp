@@ -200,12 +200,16 @@ TEST(StabilityRun, LeveeSearchStoreAndThreads)
     EXPECT_THROW(LoadBytes(bytes.left(bytes.size() / 3), [&](CArchive& ar) { back.Load(ar, 101); }), CArchiveException);
     EXPECT_EQ(Stored(back), bytes);
 
-    // Four workers give the same record.
+    // Four workers give the same record and the same contours.
     CPrmResult four;
     BuildCoarseLevee(four);
     four.nThreads = 4;
     four.StartCalc();
     EXPECT_EQ(Stored(four), bytes);
+    int pieces = 0, piecesFour = 0;
+    const QByteArray contours = ContourBytes(one, pieces);
+    EXPECT_GT(pieces, 0);
+    EXPECT_EQ(ContourBytes(four, piecesFour), contours);
 }
 
 TEST(StabilityRun, NoCircleAndCancel)
