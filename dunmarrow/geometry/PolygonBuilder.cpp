@@ -5,8 +5,12 @@
 // sharpest left turn.
 #include "geometry/DPolyMArray.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -271,13 +275,154 @@ void CDPolyMArray::InitFlag(int flag)
     }
 }
 
+namespace {
+
+// The two points at each end of a piece, read once for all the walks of a
+// face search: the pieces do not move while their faces are traced.
+struct PolygonBuilderEnds
+{
+    CDPolyM* piece;
+    CDPointM first, second, beforeLast, last;
+};
+
+// The ends of the pieces with at least two points, in the pieces' order, and
+// the x of their end points in order of x, so that a walk finds the ends
+// near a point without testing every piece.
+struct PolygonBuilderTable
+{
+    std::vector<PolygonBuilderEnds> ends;
+    // (x, 2 * index in ends + 1 for the last point); empty when some x is
+    // not a number and every end is tested.
+    std::vector<std::pair<double, int>> byX;
+};
+
+PolygonBuilderTable PolygonBuilderTableOf(const COwnArray<CDPolyM>& pieces)
+{
+    PolygonBuilderTable table;
+    table.ends.reserve(size_t(pieces.GetSize()));
+    for (const auto& owned : pieces) {
+        CDPolyM* piece = owned.get();
+        const int m = piece->GetSize();
+        if (m < 2)
+            continue;
+        table.ends.push_back(
+            {piece, piece->GetPoint(0), piece->GetPoint(1), piece->GetPoint(m - 2), piece->GetPoint(m - 1)});
+    }
+    table.byX.reserve(2 * table.ends.size());
+    for (size_t i = 0; i < table.ends.size(); ++i) {
+        const double x0 = table.ends[i].first.x, x1 = table.ends[i].last.x;
+        if (std::isnan(x0) || std::isnan(x1)) {
+            table.byX.clear();
+            return table;
+        }
+        table.byX.emplace_back(x0, int(2 * i));
+        table.byX.emplace_back(x1, int(2 * i + 1));
+    }
+    std::sort(table.byX.begin(), table.byX.end());
+    return table;
+}
+
+// The piece other than current that turns most sharply left at p, reached
+// from q, and whether it is taken from its end; null when none meets p or
+// the best has bounded its two faces.
+const PolygonBuilderEnds* PolygonBuilderNext(
+    const PolygonBuilderTable& table, const CDPolyM* current, const CDPointM& p, const CDPointM& q, int& reversed)
+{
+    const PolygonBuilderEnds* best = nullptr;
+    double bestAngle = 0;
+    auto consider = [&](const PolygonBuilderEnds& e, const CDPointM& r, int rev) {
+        // Clockwise from P->Q to P->R in [0, 2pi): the sharpest left turn is
+        // the smallest.
+        const double angle = GetSubAngle(&p, &q, &r);
+        if (!best || angle < bestAngle) {
+            best = &e;
+            bestAngle = angle;
+            reversed = rev;
+        }
+    };
+    auto test = [&](int code) {
+        const PolygonBuilderEnds& e = table.ends[size_t(code / 2)];
+        if (e.piece == current)
+            return;
+        if (code % 2 == 0) {
+            if (Coincide(e.first, p))
+                consider(e, e.second, 0);
+        } else if (Coincide(e.last, p)) {
+            consider(e, e.beforeLast, 1);
+        }
+    };
+    if (table.byX.empty() && !table.ends.empty()) {
+        for (int code = 0; code < int(2 * table.ends.size()); ++code)
+            test(code);
+    } else {
+        // Every end Coincide can pass lies within 2e-5 of p in x: those
+        // within twice that are tested, in the pieces' order, first point
+        // before last, as a test of every end would meet them.
+        const auto lo = std::lower_bound(
+            table.byX.begin(), table.byX.end(), std::make_pair(p.x - 4e-5, std::numeric_limits<int>::min()));
+        int near[16];
+        std::vector<int> more;
+        int n = 0;
+        for (auto it = lo; it != table.byX.end() && !(it->first > p.x + 4e-5); ++it) {
+            if (n < 16)
+                near[n++] = it->second;
+            else
+                more.push_back(it->second);
+        }
+        if (more.empty()) {
+            std::sort(near, near + n);
+            for (int i = 0; i < n; ++i)
+                test(near[i]);
+        } else {
+            more.insert(more.end(), near, near + n);
+            std::sort(more.begin(), more.end());
+            for (int code : more)
+                test(code);
+        }
+    }
+    // A piece that has bounded its two faces ends the walk.
+    if (best && best->piece->m_nUse > 1)
+        return nullptr;
+    return best;
+}
+
+// The walk of ListupJoinShapes from the piece of `start` among the ends;
+// count is the number of pieces, which bounds the steps.
+std::vector<CDPolyM*> PolygonBuilderWalk(
+    const PolygonBuilderTable& table, const PolygonBuilderEnds& start, int reversed, int count)
+{
+    std::vector<CDPolyM*> list;
+    if (start.piece->m_nUse > 1)
+        return list;
+    list.push_back(start.piece);
+    // The walk's head, and its tail with the point before it.
+    const CDPointM head = reversed ? start.last : start.first;
+    CDPointM tail = reversed ? start.first : start.last;
+    CDPointM beforeTail = reversed ? start.second : start.beforeLast;
+    const CDPolyM* current = start.piece;
+    int steps = 0;
+    while (tail != head) {
+        int nextReversed = 0;
+        const PolygonBuilderEnds* next = PolygonBuilderNext(table, current, tail, beforeTail, nextReversed);
+        if (!next || ++steps > count)
+            return {};
+        tail = nextReversed ? next->first : next->last;
+        beforeTail = nextReversed ? next->second : next->beforeLast;
+        list.push_back(next->piece);
+        current = next->piece;
+    }
+    return list;
+}
+
+} // namespace
+
 std::unique_ptr<CDPolyMArray> CDPolyMArray::JointShapes(double tolerance)
 {
     auto faces = std::make_unique<CDPolyMArray>();
-    for (int i = 0; i < GetSize(); ++i) {
-        CDPolyM* piece = GetAt(i);
+    const PolygonBuilderTable table = PolygonBuilderTableOf(m_aPoly);
+    for (const PolygonBuilderEnds& start : table.ends) {
         for (int reversed = 0; reversed < 2; ++reversed) {
-            const std::vector<CDPolyM*> walk = ListupJoinShapes(piece, reversed);
+            const std::vector<CDPolyM*> walk = PolygonBuilderWalk(table, start, reversed, GetSize());
             if (walk.empty())
                 continue;
             std::unique_ptr<CDPolyM> ring = MakeJoinFromList(walk, reversed);
@@ -298,33 +443,13 @@ std::unique_ptr<CDPolyMArray> CDPolyMArray::JointShapes(double tolerance)
 
 std::vector<CDPolyM*> CDPolyMArray::ListupJoinShapes(CDPolyM* start, int reversed) const
 {
-    std::vector<CDPolyM*> list;
-    if (start->m_nUse > 1 || start->GetSize() < 2)
-        return list;
-    list.push_back(start);
-    CDPolyM work;
-    if (reversed)
-        work.CopyRev(start, true);
-    else
-        work.Copy(start, true);
-    const CDPointM head = work.GetStartPoint();
-    CDPointM tail = work.GetEndPoint();
-    const CDPolyM* current = start;
-    int steps = 0;
-    while (tail != head) {
-        int nextReversed = 0;
-        CDPolyM* next = SearchNextShape(current, &work, nextReversed);
-        if (!next || ++steps > GetSize())
-            return {};
-        if (nextReversed)
-            work.CopyRev(next, true);
-        else
-            work.Copy(next, true);
-        list.push_back(next);
-        current = next;
-        tail = work.GetEndPoint();
-    }
-    return list;
+    if (start->GetSize() < 2)
+        return {};
+    const PolygonBuilderTable table = PolygonBuilderTableOf(m_aPoly);
+    const int m = start->GetSize();
+    const PolygonBuilderEnds own {
+        start, start->GetPoint(0), start->GetPoint(1), start->GetPoint(m - 2), start->GetPoint(m - 1)};
+    return PolygonBuilderWalk(table, own, reversed, GetSize());
 }
 
 CDPolyM* CDPolyMArray::SearchNextShape(const CDPolyM* current, const CDPolyM* work, int& reversed) const
@@ -332,34 +457,9 @@ CDPolyM* CDPolyMArray::SearchNextShape(const CDPolyM* current, const CDPolyM* wo
     const int n = work->GetSize();
     if (n < 2)
         return nullptr;
-    const CDPointM p = work->GetPoint(n - 1);
-    const CDPointM q = work->GetPoint(n - 2);
-    CDPolyM* best = nullptr;
-    double bestAngle = 0;
-    auto consider = [&](CDPolyM* piece, const CDPointM& r, int rev) {
-        // Clockwise from P->Q to P->R in [0, 2pi): the sharpest left turn is
-        // the smallest.
-        const double angle = GetSubAngle(&p, &q, &r);
-        if (!best || angle < bestAngle) {
-            best = piece;
-            bestAngle = angle;
-            reversed = rev;
-        }
-    };
-    for (const auto& owned : m_aPoly) {
-        CDPolyM* piece = owned.get();
-        const int m = piece->GetSize();
-        if (piece == current || m < 2)
-            continue;
-        if (Coincide(piece->GetPoint(0), p))
-            consider(piece, piece->GetPoint(1), 0);
-        if (Coincide(piece->GetPoint(m - 1), p))
-            consider(piece, piece->GetPoint(m - 2), 1);
-    }
-    // A piece that has bounded its two faces ends the walk.
-    if (best && best->m_nUse > 1)
-        return nullptr;
-    return best;
+    const PolygonBuilderEnds* next = PolygonBuilderNext(
+        PolygonBuilderTableOf(m_aPoly), current, work->GetPoint(n - 1), work->GetPoint(n - 2), reversed);
+    return next ? next->piece : nullptr;
 }
 
 std::unique_ptr<CDPolyM> CDPolyMArray::MakeJoinFromList(const std::vector<CDPolyM*>& list, int reversed)
