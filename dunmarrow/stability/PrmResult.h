@@ -90,8 +90,9 @@ public:
     // The key of block i of the terrain in a profile: the index of the first
     // block with the same ID.
     int BlockKey(int i) const;
-    // Off: the run looks blocks up without bounding boxes and keeps nothing
-    // by x (the reference the fast paths are compared with).
+    // Off: the run looks blocks up without bounding boxes, keeps nothing by
+    // x and crosses every slip line with every bound it is tested against
+    // (the reference the fast paths are compared with).
     bool bBlockIndex = true;
     // The index of the terrain's blocks (or the reference section's) while
     // a search runs with it, else null.
@@ -133,6 +134,16 @@ private:
     // The ground and the first pattern's seepage line while a search runs.
     std::unique_ptr<CFlatLine> m_flatGround;
     std::unique_ptr<CFlatLine> m_flatSoak;
+    // The model's extent and its bounds as slip lines are tested against
+    // them, made once while a search runs (valid), else made at each test.
+    struct ModelBounds
+    {
+        bool valid = false;
+        CDPointM left, right, top, bottom;
+        CDLineM base, leftSide, rightSide;
+    };
+    ModelBounds m_modelBounds;
+    ModelBounds MakeModelBounds() const;
 
     void RestoreSelections();
     using PassTest = std::function<bool(const CCompoundLine&)>;

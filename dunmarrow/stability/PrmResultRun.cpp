@@ -51,6 +51,7 @@ bool CPrmResult::StartCalc()
             m_baseIndex->KeepLineCrossings(&prmCalc.soakLine[0]);
         }
     }
+    m_modelBounds = MakeModelBounds();
     for (int s = 0; s < 2; ++s) {
         if (!(s == 0 ? prmCalc.IsCalcUpper(0) : prmCalc.IsCalcLower(0)))
             continue;
@@ -102,6 +103,7 @@ bool CPrmResult::StartCalc()
     m_baseIndex.reset();
     m_flatGround.reset();
     m_flatSoak.reset();
+    m_modelBounds = ModelBounds();
     CVerticalKeep::ReleaseThread();
     CreateAllContour();
     if (CWnd* main = AfxGetMainWnd())
@@ -355,7 +357,29 @@ CDLineM Horizontal(double y)
     return g;
 }
 
+// Whether a slip line whose points lie between left and right in x keeps
+// clear of the vertical at x. Its pieces lie within the x of its points and
+// a crossing lies within 1e-9 of both lines, so such a vertical meets none
+// and passes the boundary rule.
+bool RunClearOfVertical(double x, double left, double right)
+{
+    return IsValidValue(x) && IsValidValue(left) && IsValidValue(right) && (x < left - 1e-6 || x > right + 1e-6);
+}
+
 } // namespace
+
+CPrmResult::ModelBounds CPrmResult::MakeModelBounds() const
+{
+    ModelBounds b;
+    ModelBlocks().GetRangePoint(b.left, b.right, b.top, b.bottom);
+    if (b.bottom.IsValid()) {
+        b.base = Horizontal(b.bottom.y - 1e-4);
+        b.leftSide = Vertical(b.left.x + 1e-4);
+        b.rightSide = Vertical(b.right.x - 1e-4);
+    }
+    b.valid = true;
+    return b;
+}
 
 bool CPrmResult::IsSatisfySlideLine(const CCompoundLine* line, int side) const
 {
@@ -406,10 +430,16 @@ bool CPrmResult::IsSatisfySlideLine(const CCompoundLine* line, int side) const
     }
     CDPointM left, right, top, bottom;
     L.m_aPoint.GetRangePoint(left, right, top, bottom);
+    // The reference crosses the line with every vertical.
+    auto passesVertical = [&](double x, const CDLineM* made) {
+        if (bBlockIndex && RunClearOfVertical(x, left.x, right.x))
+            return true;
+        return BoundaryRule(L, made ? *made : Vertical(x));
+    };
     if (pack.bUseEffectX && IsValidValue(pack.dEffectX1) && IsValidValue(pack.dEffectX2)) {
         if (pack.dEffectX1 - left.x > 1e-13 || right.x - pack.dEffectX2 > 1e-13)
             return false;
-        if (!BoundaryRule(L, Vertical(pack.dEffectX1 - 1e-4)) || !BoundaryRule(L, Vertical(pack.dEffectX2 + 1e-4)))
+        if (!passesVertical(pack.dEffectX1 - 1e-4, nullptr) || !passesVertical(pack.dEffectX2 + 1e-4, nullptr))
             return false;
     }
     if (pack.bUseEffectY && IsValidValue(pack.dEffectY1) && IsValidValue(pack.dEffectY2)) {
@@ -418,11 +448,11 @@ bool CPrmResult::IsSatisfySlideLine(const CCompoundLine* line, int side) const
         if (!BoundaryRule(L, Horizontal(pack.dEffectY1 - 1e-4)) || !BoundaryRule(L, Horizontal(pack.dEffectY2 + 1e-4)))
             return false;
     }
-    CDPointM ml, mr, mt, mb;
-    ModelBlocks().GetRangePoint(ml, mr, mt, mb);
-    if (mb.IsValid()) {
-        if (!BoundaryRule(L, Horizontal(mb.y - 1e-4)) || !BoundaryRule(L, Vertical(ml.x + 1e-4))
-            || !BoundaryRule(L, Vertical(mr.x - 1e-4)))
+    const ModelBounds made = m_modelBounds.valid ? ModelBounds() : MakeModelBounds();
+    const ModelBounds& model = m_modelBounds.valid ? m_modelBounds : made;
+    if (model.bottom.IsValid()) {
+        if (!BoundaryRule(L, model.base) || !passesVertical(model.left.x + 1e-4, &model.leftSide)
+            || !passesVertical(model.right.x - 1e-4, &model.rightSide))
             return false;
     }
     return true;
