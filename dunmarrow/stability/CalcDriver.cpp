@@ -145,16 +145,25 @@ void CCalcDriver::CreateSliceList(int i, int k)
     SortValues(xs);
     DelSameValues(xs, 0);
 
+    // The width steps go after the boundaries; merged holds both in their
+    // places, which is the order the sort gives them as a rule.
+    [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> merged;
+    merged.clear();
     const double w = calc.dMaxSliceWidth;
     if (IsValidValue(w) && w > 0) {
         const size_t n = xs.size();
         for (size_t j = 0; j + 1 < n; ++j) {
             const double x1 = xs[j], x2 = xs[j + 1];
+            merged.push_back(x1);
             if (x2 - x1 <= w)
                 continue;
-            for (double v = x1 + w; v < x2 - 1e-9; v += w)
+            for (double v = x1 + w; v < x2 - 1e-9; v += w) {
                 xs.push_back(v);
+                merged.push_back(v);
+            }
         }
+        if (n > 0)
+            merged.push_back(xs[n - 1]);
     }
     if (xs.size() == 2) {
         const double x1 = xs[0], x2 = xs[1];
@@ -163,7 +172,10 @@ void CCalcDriver::CreateSliceList(int i, int k)
         if (m.IsValid())
             xs.push_back(m.x);
     }
-    SortValues(xs);
+    if (merged.size() == xs.size() && IsSortedValues(merged))
+        xs.swap(merged);
+    else
+        SortValues(xs);
 
     // The profiles are made in their places in the list, not copied there.
     const int count = int(xs.size());

@@ -173,6 +173,17 @@ void SortValues(std::vector<double>& values)
                 std::swap(values[i], values[k]);
 }
 
+bool IsSortedValues(const std::vector<double>& values)
+{
+    // Then "greater beyond the tolerance" orders them as "greater" does, and
+    // the pairwise swaps sort them as any sort does (see DStringPlainOrder).
+    for (size_t i = 1; i < values.size(); ++i)
+        if (!(values[i] > values[i - 1] + kDStringSortTolerance
+                || std::bit_cast<uint64_t>(values[i]) == std::bit_cast<uint64_t>(values[i - 1])))
+            return false;
+    return values.empty() || !std::isnan(values[0]);
+}
+
 void DelSameValues(std::vector<double>& values, double tol)
 {
     if (tol == 0.0)

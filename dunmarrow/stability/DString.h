@@ -77,5 +77,9 @@ public:
 // these values and equal texts and flags: ascending by the pairwise swaps
 // beyond 1e-13.
 void SortValues(std::vector<double>& values);
+// Whether SortValues gives these values in this order, whatever order they
+// come in: ascending, each above the one before beyond 1e-13 or the same
+// number bit for bit.
+bool IsSortedValues(const std::vector<double>& values);
 // As CDStringArray::DelSameValue on entries with these values.
 void DelSameValues(std::vector<double>& values, double tol);

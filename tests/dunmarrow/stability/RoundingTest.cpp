@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -250,6 +251,46 @@ TEST(ValueList, PlainNumbersSortAndThinAsTheEntries)
         l.DelSameValue(0);
         DelSameValues(v, 0);
         same(" thinned ");
+    }
+}
+
+// Values in an order the sort would give them whatever order they came in,
+// short lists (swapped pairwise) and long ones; and orders it might not give:
+// neighbours within its tolerance, a negative zero beside a zero, a NaN.
+TEST(ValueList, AnOrderTheSortGivesIsTold)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        std::vector<double> ascending;
+        bool sorted;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{1, 2, 2, 3 + 5e-10}, true},
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 12.5}, true},
+        {{1, 1 + 4e-14, 2}, false},
+        {{-1, -0.0, 0.0, 1}, false},
+        {{1, nan}, false},
+        {{nan}, false},
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 12 + 5e-14}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsSortedValues(c.ascending), c.sorted) << c.ascending.size();
+        if (!c.sorted)
+            continue;
+        // Reversed and rotated, the sort gives them back in this order.
+        for (int turn = 0; turn < 2; ++turn) {
+            std::vector<double> v = c.ascending;
+            if (turn == 0)
+                std::reverse(v.begin(), v.end());
+            else if (!v.empty())
+                std::rotate(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+            SortValues(v);
+            ASSERT_EQ(v.size(), c.ascending.size());
+            for (size_t i = 0; i < v.size(); ++i)
+                EXPECT_EQ(std::memcmp(&v[i], &c.ascending[i], sizeof(double)), 0) << i;
+        }
     }
 }
 
