@@ -75,6 +75,38 @@ struct FelleniusLevels
     bool IsWater(double y) const { return IsValidValue(soak) && y < soak + 1e-13; }
 };
 
+// The parts' tops and bottoms at x as CSliceDetail::GetAltitude finds them
+// between a slice's ends x1 and x2: the share of the way to x is one for all
+// the parts of the slice, so it is divided out once.
+class FelleniusAltitudes
+{
+public:
+    FelleniusAltitudes(double x1, double x2, double x)
+        : m_x1(x1)
+        , m_x2(x2)
+        , m_x(x)
+        , m_endsSet(IsValidValue(x1) && IsValidValue(x2))
+        , m_between(!IsZero(x2 - x1, 1e-13) && IsValidValue(x))
+        , m_share((x - x1) / (x2 - x1))
+    {
+    }
+    double Of(const CSliceDetail& d, bool top) const
+    {
+        const double y1 = top ? d.topL : d.bottomL;
+        const double y2 = top ? d.topR : d.bottomR;
+        if (!(m_endsSet && IsValidValue(y1) && IsValidValue(y2)))
+            return d.GetAltitude(m_x1, m_x2, m_x, top);
+        if (!m_between)
+            return BLANK_DOUBLE;
+        return (y2 - y1) * m_share + y1;
+    }
+
+private:
+    double m_x1, m_x2, m_x;
+    bool m_endsSet, m_between;
+    double m_share;
+};
+
 } // namespace
 
 void CCalcFellenius::CreateSliceObject()
@@ -293,9 +325,10 @@ void CCalcFellenius::SetSliceParam()
         double xc = IsInRange(xL, xR, s.G.x) ? s.G.x : (xL + xR) / 2;
         xc = r.Round(xc, 993);
         double z = 0;
+        const FelleniusAltitudes at(xL, xR, xc);
         for (const auto& d : s.details) {
-            const double top = d->GetAltitude(xL, xR, xc, true);
-            const double bottom = d->bArc ? pLine->GetY(xc, false) : d->GetAltitude(xL, xR, xc, false);
+            const double top = at.Of(*d, true);
+            const double bottom = d->bArc ? pLine->GetY(xc, false) : at.Of(*d, false);
             d->thickness = r.Round(top - bottom, 181);
             z += d->thickness;
         }
