@@ -33,6 +33,15 @@ inline constexpr double kRoundScale[kRoundSteps] = {10.0 / RoundStep(0), 10.0 / 
     10.0 / RoundStep(8), 10.0 / RoundStep(9), 10.0 / RoundStep(10), 10.0 / RoundStep(11), 10.0 / RoundStep(12),
     10.0 / RoundStep(13), 10.0 / RoundStep(14), 10.0 / RoundStep(15)};
 
+// Below these sizes a value's quotient in ToStep, with the half step and
+// the 1e-10 the rules add, stays below 2^40 in size: Floor never meets a
+// value it must hand back as it is.
+inline constexpr double kRoundSmall[kRoundSteps]
+    = {1e9 / kRoundScale[0] * 10, 1e9 / kRoundScale[1] * 10, 1e9 / kRoundScale[2] * 10, 1e9 / kRoundScale[3] * 10,
+        1e9 / kRoundScale[4] * 10, 1e9 / kRoundScale[5] * 10, 1e9 / kRoundScale[6] * 10, 1e9 / kRoundScale[7] * 10,
+        1e9 / kRoundScale[8] * 10, 1e9 / kRoundScale[9] * 10, 1e9 / kRoundScale[10] * 10, 1e9 / kRoundScale[11] * 10,
+        1e9 / kRoundScale[12] * 10, 1e9 / kRoundScale[13] * 10, 1e9 / kRoundScale[14] * 10, 1e9 / kRoundScale[15] * 10};
+
 class CRounding
 {
 public:
@@ -65,10 +74,25 @@ public:
     double Round(double x, int item) const { return enabled == 0 ? x : Round2(x, item); }
     double Round2(double x, int item) const
     {
-        if (std::fabs(x) >= 9e32)
-            return BLANK_DOUBLE;
         const int digits = DigitOf(item);
         const int m = (item == 163 || item == 164) ? modeFs : mode;
+        // The values a calculation rounds are small: one test of size
+        // stands for those below, which every such value passes.
+        if (digits >= 0 && digits < kRoundSteps && std::fabs(x) < kRoundSmall[digits]) {
+            const double step = kRoundStep[digits];
+            const double scale = kRoundScale[digits];
+            if (m == 2)
+                return SmallToStep(x + 1e-10, step, scale);
+            if (m == 0) {
+                const double r = -SmallToStep(-x - 0.5 * step + 1e-10, step, scale);
+                return r == 0.0 ? 0.0 : r;
+            }
+            if (m == 1)
+                return SmallToStep(x - 0.5 * step + 1e-10, step, scale);
+            return x;
+        }
+        if (std::fabs(x) >= 9e32)
+            return BLANK_DOUBLE;
         if (digits < 0 || digits >= kRoundSteps)
             return RoundAnyDigits(x, digits, m);
         // RoundOff, RoundUp and RoundDown of the model's rounding, spelled out.
@@ -150,6 +174,14 @@ private:
     // (at most 1e16) stays finite, a NaN comes through as it is, and a zero
     // v gives the zero that RoundToPitch hands back untouched.
     static double ToStep(double v, double step, double scale) { return Floor((v * scale + 5.0) / 10.0) * step; }
+    // ToStep of a v whose quotient lies far below 2^52 in size, where Floor
+    // truncates at once.
+    static double SmallToStep(double v, double step, double scale)
+    {
+        const double y = (v * scale + 5.0) / 10.0;
+        const double t = double(int64_t(y));
+        return (t > y ? t - 1.0 : t) * step;
+    }
     // Decimals beyond the table, through the model's rounding.
     static double RoundAnyDigits(double x, int digits, int m);
 };

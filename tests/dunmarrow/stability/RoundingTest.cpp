@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -47,7 +48,8 @@ TEST(Rounding, ItemCodesAndModes)
 }
 
 // Every rule of the table gives the bits of the model's rounding functions,
-// for halves, negatives, integers and values beyond 2^52 alike.
+// for halves, negatives, integers and values beyond 2^52 alike, and on
+// either side of the size up to which a value takes the short way.
 TEST(Rounding, TableGivesTheModelsBits)
 {
     const double values[] = {0.0, -0.0, 0.5, -0.5, 1.005, -1.005, 2.675, -2.675, 0.3, -0.3, 7.0, -7.0, 12345.6785,
@@ -62,7 +64,11 @@ TEST(Rounding, TableGivesTheModelsBits)
         r.mode = mode;
         for (int digits = 0; digits <= 6; ++digits) {
             const double step = RoundStep(digits);
-            for (double x : values) {
+            std::vector<double> xs(std::begin(values), std::end(values));
+            const double small = kRoundSmall[digits];
+            for (double b : {small, std::nextafter(small, 0.0), small + 0.5, small - 0.5})
+                xs.insert(xs.end(), {b, -b});
+            for (double x : xs) {
                 const double model = mode == 2 ? RoundOff(x, step) : mode == 0 ? RoundUp(x, step) : RoundDown(x, step);
                 EXPECT_EQ(bits(r.Round(x, 990 + digits)), bits(model)) << x << " digits " << digits << " mode " << mode;
             }
