@@ -129,7 +129,7 @@ void CCalcFellenius::CreateSliceObject()
     [[gnu::tls_model("initial-exec")]] thread_local std::vector<Edge> edges;
     edges.clear();
     for (int g = 0; g < n; ++g) {
-        const CSliceHeight* P = list.GetAltitude(g);
+        const CSliceHeight* P = list.heights.GetAt(g);
         edges.push_back({groundOf(P), P->bottom, soak ? P->soak : BLANK_DOUBLE});
     }
     // Profiles just inside a slice's ends, made afresh where an end's own
@@ -139,11 +139,11 @@ void CCalcFellenius::CreateSliceObject()
     CArcPieces arcPieces(*pLine);
     list.slices.Reserve(list.slices.GetSize() + n - 1);
     for (int g = 0; g + 1 < n; ++g) {
-        const CSliceHeight* M = list.GetAltitudeMiddle(g);
+        const CSliceHeight* M = g < list.heightsMiddle.GetSize() ? list.heightsMiddle.GetAt(g) : nullptr;
         if (!M || !M->bValid)
             continue;
-        const CSliceHeight* PL = list.GetAltitude(g);
-        const CSliceHeight* PR = list.GetAltitude(g + 1);
+        const CSliceHeight* PL = list.heights.GetAt(g);
+        const CSliceHeight* PR = list.heights.GetAt(g + 1);
         const double xL = PL->x, xR = PR->x;
         if (!PL->IsSameStructure(M) && !PL->IsHeightZero()) {
             pResult->CreateAltitude(xL + 1e-6, &list, pLine, &freshL);
@@ -284,7 +284,8 @@ void CCalcFellenius::SetSliceParam()
                 d.gammaW = d.gammaWe = prop.gammaT1;
             }
             const double hm = (d.hL + d.hR) / 2;
-            d.A = d.bArc ? r.Round(GetArcPart(index, xL, xR).area, 111) : r.Round(hm * s.b, 111);
+            const ArcPart* arcPart = d.bArc ? &GetArcPart(index, xL, xR) : nullptr;
+            d.A = arcPart ? r.Round(arcPart->area, 111) : r.Round(hm * s.b, 111);
             d.W = r.Round(d.A * d.gammaW, 331);
             if (d.bWater) {
                 d.Weff = r.Round(d.A * d.gammaEff, 331);
@@ -294,8 +295,8 @@ void CCalcFellenius::SetSliceParam()
             }
             if (list.nCase == 1)
                 d.We = r.Round(d.A * d.gammaWe * prop.kh * (pattern->nSeismicPercent / 100.0), 331);
-            if (d.bArc) {
-                d.center = GetArcPart(index, xL, xR).centroid;
+            if (arcPart) {
+                d.center = arcPart->centroid;
             } else if (d.hL + d.hR != 0) {
                 const double sx = d.hL * (xL + xL + xR) + d.hR * (xL + xR + xR);
                 const double sy = d.hL * (d.topL + d.bottomL + d.topR) + d.hR * (d.bottomL + d.topR + d.bottomR);
