@@ -94,6 +94,12 @@ void CCadSetting::Copy(const CCadSetting& o)
         *m_layers.AddNew() = *o.GetLayerSetting(i);
 }
 
+void CCadSetting::ResetLayerID()
+{
+    for (int i = 0; i < GetSize(); ++i)
+        GetLayerSetting(i)->m_nLayerID = -1;
+}
+
 bool CCadSetting::operator==(const CCadSetting& o) const
 {
     if (m_fileName != o.m_fileName || m_path != o.m_path || m_nPaper != o.m_nPaper || m_nScale != o.m_nScale

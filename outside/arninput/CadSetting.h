@@ -20,6 +20,10 @@ public:
     CString m_layerName;
     COLORREF m_color = 0;
     int m_nWidth = 0; // 0-8: 0.13, 0.18, 0.25, 0.35, 0.50, 0.70, 1.00, 1.40, 2.00 mm
+    // The number of the layer in the CAD writer's drawing that this setting
+    // was bound to by the last composition; -1 for none. It belongs to one
+    // drawing only, so it is neither stored nor compared.
+    int m_nLayerID = -1;
     bool operator==(const CLayerSetting& o) const;
     // The line width in millimetres.
     double GetWidthMM() const;
@@ -50,6 +54,9 @@ public:
     CDPoint GetPaperSize() const;
     // The scale denominator (1000 for 1:1000).
     int GetScale() const;
+    // Unbinds every layer from the drawing: each control layer number
+    // becomes -1, before a composition binds them again.
+    void ResetLayerID();
 
     // Reads the defaults file at m_path; false (and the setting as it was)
     // when it cannot be read.

@@ -1,5 +1,7 @@
 #include "cad/CadSection.h"
 
+#include "cad/CadLayers.h"
+
 #include "outside/arninput/CadSetting.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
@@ -33,9 +35,9 @@ public:
     bool UseLayer(int index)
     {
         const arn::CLayerSetting* layer = m_setting.GetLayerSetting(index);
-        if (!layer || !layer->m_bOutput)
+        if (!layer || !layer->m_bOutput || layer->m_nLayerID < 0)
             return false;
-        m_cad.SetCurrentLayer(short(index + 1));
+        m_cad.SetCurrentLayer(short(layer->m_nLayerID));
         m_cad.SetPen(-1);
         m_cad.SetFillColor(-1);
         return true;
@@ -87,7 +89,7 @@ bool Range(const arn::CConditionList& cl, double& xmin, double& ymin, double& xm
 
 } // namespace
 
-void Compose(CV_Zl5Gen7& cad, const arn::CCadSetting& setting, const arn::CConditionList& cl, const arn::CCase& c)
+void Compose(CV_Zl5Gen7& cad, arn::CCadSetting& setting, const arn::CConditionList& cl, const arn::CCase& c)
 {
     // Model units are metres, or millimetres when the settings ask for them.
     const double k = setting.m_bUnitMeter ? 1.0 : 1000.0;
@@ -99,14 +101,7 @@ void Compose(CV_Zl5Gen7& cad, const arn::CCadSetting& setting, const arn::CCondi
     if (!Range(cl, xmin, ymin, xmax, ymax))
         xmin = ymin = xmax = ymax = 0;
     cad.SetView(1, cad.PaperWidth() / 2, cad.PaperHeight() / 2, (xmin + xmax) / 2 * k, (ymin + ymax) / 2 * k);
-    cad.ClearLayers();
-    for (int i = 0; i < setting.GetSize(); ++i) {
-        const arn::CLayerSetting& layer = *setting.GetLayerSetting(i);
-        cad.DefineLayer(short(i + 1), layer.m_layerName, layer.m_item);
-        const short pen = cad.DefinePen(layer.m_layerName, 0, short(std::clamp(layer.m_nWidth, 0, 8) + 1),
-            long(layer.m_color), long(layer.m_color));
-        cad.SetLayerPen(short(i + 1), pen);
-    }
+    cadlayers::BindCadLayers(cad, setting, false);
 
     Composer out(cad, setting, k);
     const auto* terrain = dynamic_cast<const arn::CSpTopograph*>(c.GetActiveShape(arn::kTerrain, cl));

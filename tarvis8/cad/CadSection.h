@@ -15,6 +15,6 @@ class CConditionList;
 
 namespace cadsection {
 
-void Compose(CV_Zl5Gen7& cad, const arn::CCadSetting& setting, const arn::CConditionList& cl, const arn::CCase& c);
+void Compose(CV_Zl5Gen7& cad, arn::CCadSetting& setting, const arn::CConditionList& cl, const arn::CCase& c);
 
 } // namespace cadsection

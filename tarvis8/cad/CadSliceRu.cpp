@@ -26,9 +26,9 @@ constexpr double kCadSliceRuBelow = 14.0;
 class CadSliceRuSheet
 {
 public:
-    CadSliceRuSheet(CV_Zl5Gen7& cad, const std::vector<int>& layers, const Frame& frame, double k)
+    CadSliceRuSheet(CV_Zl5Gen7& cad, const arn::CCadSetting& setting, const Frame& frame, double k)
         : m_cad(cad)
-        , m_layers(layers)
+        , m_setting(setting)
         , m_f(frame)
         , m_k(k)
     {
@@ -37,9 +37,10 @@ public:
     // Selects the layer of setting index i; false when the drawing has none.
     bool Use(int i)
     {
-        if (i < 0 || i >= int(m_layers.size()) || m_layers[size_t(i)] < 0)
+        const arn::CLayerSetting* layer = m_setting.GetLayerSetting(i);
+        if (!layer || layer->m_nLayerID < 0)
             return false;
-        m_cad.SetCurrentLayer(short(m_layers[size_t(i)]));
+        m_cad.SetCurrentLayer(short(layer->m_nLayerID));
         m_cad.SetPen(-1);
         m_cad.SetFillColor(-1);
         return true;
@@ -104,7 +105,7 @@ public:
     }
 
     CV_Zl5Gen7& m_cad;
-    const std::vector<int>& m_layers;
+    const arn::CCadSetting& m_setting;
     const Frame& m_f;
     double m_k;
 };
@@ -134,13 +135,13 @@ arn::CDPoint GetDrawCenter(const Frame& frame, int scale)
     return arn::CDPoint(frame.left + frame.width / 2, (frame.bottom + frame.height + frame.ruBottom - below) / 2);
 }
 
-void DrawSliceRuSheet(CV_Zl5Gen7& cad, const std::vector<int>& layers, arn::CCalcDriver& driver, arn::CSliceList& list,
+void DrawSliceRuSheet(CV_Zl5Gen7& cad, const arn::CCadSetting& setting, arn::CCalcDriver& driver, arn::CSliceList& list,
     int seismic, double fs, double pr, double k)
 {
     Frame f;
     if (!MakeFrame(list, f))
         return;
-    CadSliceRuSheet sheet(cad, layers, f, k);
+    CadSliceRuSheet sheet(cad, setting, f, k);
 
     // The slice-division figure, to scale.
     if (sheet.Use(arn::CCadSetting::kLayerRulerTick))

@@ -7,8 +7,6 @@
 // the CAD settings that holds it (slices, slip, crack, effective
 // resistance, Pr, ruler ticks and values, titles); a layer without a number
 // in the drawing gets nothing.
-#include <vector>
-
 class CV_Zl5Gen7;
 
 namespace arn {
@@ -35,9 +33,10 @@ bool MakeFrame(const arn::CSliceList& list, Frame& frame);
 arn::CDPoint GetDrawCenter(const Frame& frame, int scale);
 
 // Draws both figures of the list's result in the state (1 seismic); the
-// driver has computed the list. `layers` gives the drawing's layer number
-// of each layer of the setting (-1: none); `k` model units per metre.
-void DrawSliceRuSheet(CV_Zl5Gen7& cad, const std::vector<int>& layers, arn::CCalcDriver& driver, arn::CSliceList& list,
+// driver has computed the list. Each layer of the setting goes to the
+// drawing's layer it is bound to (none: nothing of it is drawn); `k` model
+// units per metre.
+void DrawSliceRuSheet(CV_Zl5Gen7& cad, const arn::CCadSetting& setting, arn::CCalcDriver& driver, arn::CSliceList& list,
     int seismic, double fs, double pr, double k);
 
 } // namespace cadsliceru

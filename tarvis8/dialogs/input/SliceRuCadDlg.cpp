@@ -3,6 +3,7 @@
 #include "app/ARNwinApp.h"
 #include "app/AppSystemData.h"
 #include "app/SiteState.h"
+#include "cad/CadLayers.h"
 #include "cad/CadSliceRu.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
@@ -95,7 +96,6 @@ void CSliceRuCadDlg::Compose(bool refresh)
 {
     CV_Zl5Gen7& cad = *m_cad;
     cad.ClearDrawing();
-    m_layerNumbers.clear();
     if (!m_pCadSetting || !m_pConditionList || !m_pCase)
         return;
     arn::CCadSetting& setting = *m_pCadSetting;
@@ -133,29 +133,10 @@ void CSliceRuCadDlg::Compose(bool refresh)
     cad.SetView(1, paper.x / 2, paper.y / 2, centre.x * k, centre.y * k);
     cad.SetScale(short(setting.GetScale()));
     cad.SetUnit(setting.m_bUnitMeter ? 1000.0 : 1.0);
-    cad.ClearLayers();
-    int next = 0;
-    for (int i = 0; i < setting.GetSize(); ++i) {
-        const arn::CLayerSetting& layer = *setting.GetLayerSetting(i);
-        const short found = cad.FindLayer(layer.m_layerName);
-        if (found == -1 || !layer.m_bOutput) {
-            m_layerNumbers.push_back(-1);
-            continue;
-        }
-        if (found != 999) {
-            m_layerNumbers.push_back(found);
-            continue;
-        }
-        cad.DefineLayer(short(next), layer.m_layerName, layer.m_layerName);
-        const long colour = layer.m_color == RGB(255, 255, 255) ? long(RGB(0, 0, 0)) : long(layer.m_color);
-        const long second = layer.m_color == RGB(0, 0, 0) ? long(RGB(255, 255, 255)) : long(layer.m_color);
-        const short pen = cad.DefinePen(layer.m_layerName, 0, short(layer.m_nWidth + 1), colour, second);
-        cad.SetLayerPen(short(next), pen);
-        m_layerNumbers.push_back(next++);
-    }
+    cadlayers::BindCadLayers(cad, setting, true);
     if (drawn)
         cadsliceru::DrawSliceRuSheet(
-            cad, m_layerNumbers, driver, list, seismic ? 1 : 0, seismic ? fsq : fs, seismic ? prq : pr, k);
+            cad, setting, driver, list, seismic ? 1 : 0, seismic ? fsq : fs, seismic ? prq : pr, k);
     if (refresh) {
         cad.Refresh();
         if (m_pPreview)

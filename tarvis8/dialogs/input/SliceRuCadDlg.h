@@ -8,7 +8,6 @@
 #include "framework/ui/dialog/Dialog.h"
 
 #include <memory>
-#include <vector>
 
 class CAppSystemData;
 class CV_Zl5Gen7;
@@ -93,6 +92,4 @@ private:
     bool m_bTansuiDown = false;
     std::unique_ptr<CV_Zl5Gen7> m_cad;
     CadWriterView* m_pPreview = nullptr; // owned by its frame
-    // The drawing's layer number of each layer of the setting (-1: none).
-    std::vector<int> m_layerNumbers;
 };

@@ -2,6 +2,7 @@
 // page, the drawing on the sheet and the file written.
 #include "ViewFixture.h"
 #include "app/AppSystemData.h"
+#include "cad/CadLayers.h"
 #include "dialogs/input/SliceRuCadDlg.h"
 #include "dialogs/result/CalcSafetyRateDlg.h"
 #include "framework/CodePage.h"
@@ -182,4 +183,38 @@ TEST_F(ViewTest, SliceRuCadOutputCancelledOrRefusedKeepsTheDefaults)
     EXPECT_TRUE(written.IsEmpty());
     SetFileDialogHandler(previous);
     m_script = nullptr;
+}
+
+TEST(CadLayers, EachSettingIsBoundAfreshAndANameInUseSharesItsLayer)
+{
+    arn::CCadSetting setting;
+    setting.DefaultLayer();
+    setting.GetLayerSetting(3)->m_layerName = setting.GetLayerSetting(0)->m_layerName;
+    setting.GetLayerSetting(0)->m_color = RGB(255, 255, 255);
+    setting.GetLayerSetting(5)->m_bOutput = 0;
+    setting.GetLayerSetting(5)->m_nLayerID = 42; // bound by an earlier drawing
+    setting.GetLayerSetting(7)->m_layerName.Empty(); // the writer takes no such layer
+    CV_Zl5Gen7 cad;
+    cadlayers::BindCadLayers(cad, setting, true);
+    EXPECT_EQ(setting.GetLayerSetting(0)->m_nLayerID, 0);
+    EXPECT_EQ(setting.GetLayerSetting(3)->m_nLayerID, 0);
+    EXPECT_EQ(setting.GetLayerSetting(4)->m_nLayerID, 3);
+    EXPECT_EQ(setting.GetLayerSetting(5)->m_nLayerID, -1);
+    EXPECT_EQ(setting.GetLayerSetting(7)->m_nLayerID, -1);
+    EXPECT_EQ(int(cad.Layers().size()), setting.GetSize() - 3);
+    // White would not show on paper: the pen draws black, its second colour
+    // stays white.
+    const arn::CLayerSetting& first = *setting.GetLayerSetting(0);
+    const CadPen& pen = cad.Pens().at(size_t(cad.LayerOf(0)->pen));
+    EXPECT_EQ(pen.colour, RGB(0, 0, 0));
+    EXPECT_EQ(pen.second, first.m_color);
+    EXPECT_EQ(pen.widthCode, first.m_nWidth + 1);
+
+    // Every layer is drawn when the output switches are left to the
+    // drawing; the numbers of the last binding are gone.
+    cadlayers::BindCadLayers(cad, setting, false);
+    EXPECT_EQ(setting.GetLayerSetting(5)->m_nLayerID, 4);
+    setting.ResetLayerID();
+    for (int i = 0; i < setting.GetSize(); ++i)
+        EXPECT_EQ(setting.GetLayerSetting(i)->m_nLayerID, -1) << i;
 }
