@@ -118,6 +118,10 @@ public:
     // drawing it again erases it; the band of the last move is erased first.
     void OnLButtonDown(CDC* dc, const ViewInf* view, int pointId, const CDPoint& p);
     void OnMouseMove(CDC* dc, const ViewInf* view, int pointId, const CDPoint& p);
+    // Whether a rubber band is on the screen (one at a time, whichever shape
+    // drew it). A repaint of the view wipes the band, so the view clears
+    // this when it paints: the next move must not erase a band that is gone.
+    static bool bMovCap;
 
     // Unit conversion of the kind's forces and stresses: multiplied by factor.
     virtual void ConvertSiUnit(double factor) { }
@@ -135,9 +139,8 @@ private:
     int m_kind;
     CString m_name;
     COwnArray<CDPoint> m_points;
-    // The rubber band on the screen: its two ends, when one is drawn.
-    bool m_band = false;
-    CDPoint m_bandFrom, m_bandTo;
+    // The two ends of the rubber band on the screen, while bMovCap is set.
+    static CDPoint s_bandFrom, s_bandTo;
 };
 
 // The shapes of one kind, in their order of creation.

@@ -87,10 +87,14 @@ CDPoint CShape::GetOnlineNear(const CDPoint& p, double& dist, int& index) const
     return found;
 }
 
+bool CShape::bMovCap = false;
+CDPoint CShape::s_bandFrom;
+CDPoint CShape::s_bandTo;
+
 void CShape::OnLButtonDown(CDC*, const ViewInf*, int, const CDPoint&)
 {
     // The click redraws the view: the band it had is gone with it.
-    m_band = false;
+    bMovCap = false;
 }
 
 void CShape::OnMouseMove(CDC* dc, const ViewInf* view, int pointId, const CDPoint& p)
@@ -98,18 +102,18 @@ void CShape::OnMouseMove(CDC* dc, const ViewInf* view, int pointId, const CDPoin
     if (!dc || !view)
         return;
     const int old = dc->SetROP2(R2_NOTXORPEN);
-    if (m_band) {
-        dc->MoveTo(view->DPtoLP(m_bandFrom));
-        dc->LineTo(view->DPtoLP(m_bandTo));
-        m_band = false;
+    if (bMovCap) {
+        dc->MoveTo(view->DPtoLP(s_bandFrom));
+        dc->LineTo(view->DPtoLP(s_bandTo));
+        bMovCap = false;
     }
     const int i = pointId >= 0 && pointId < GetSize() ? pointId : GetSize() - 1;
     if (i >= 0 && GetAt(i)->IsValidPoint() && p.IsValidPoint()) {
-        m_bandFrom = *GetAt(i);
-        m_bandTo = p;
-        dc->MoveTo(view->DPtoLP(m_bandFrom));
-        dc->LineTo(view->DPtoLP(m_bandTo));
-        m_band = true;
+        s_bandFrom = *GetAt(i);
+        s_bandTo = p;
+        dc->MoveTo(view->DPtoLP(s_bandFrom));
+        dc->LineTo(view->DPtoLP(s_bandTo));
+        bMovCap = true;
     }
     dc->SetROP2(old);
 }

@@ -25,6 +25,8 @@ bool CARNwinView::IsCountermeasureDrawn() const
 void CARNwinView::OnDraw(CDC* dc)
 {
     m_rcZoomFrame = CRect(0, 0, 0, 0);
+    // The paint wipes the rubber band of point input off the screen.
+    arn::CShape::bMovCap = false;
     m_viewInf.m_ptScroll = CPoint(0, 0);
     CRect client;
     GetClientRect(&client);

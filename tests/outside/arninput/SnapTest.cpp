@@ -118,6 +118,7 @@ TEST(Snapping, TheRubberBandIsErasedBeforeTheNextOne)
     CDCRecorder rec;
     CDC dc;
     dc.AttachRecorder(&rec);
+    CShape::bMovCap = false;
     s.OnMouseMove(&dc, &v, 0, CDPoint(5, 5));
     s.OnMouseMove(&dc, &v, 0, CDPoint(6, 5));
     auto lines = rec.OfKind(DCRecord::Polyline);
@@ -134,6 +135,21 @@ TEST(Snapping, TheRubberBandIsErasedBeforeTheNextOne)
     lines = rec.OfKind(DCRecord::Polyline);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].points.front(), v.DPtoLP(10, 0));
+    // There is one band on the screen, whichever shape drew it: another
+    // shape's move erases it first.
+    CShape other(kWaterLevel);
+    other.Add(0, 2);
+    rec.Clear();
+    other.OnMouseMove(&dc, &v, 0, CDPoint(4, 4));
+    lines = rec.OfKind(DCRecord::Polyline);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].points, (std::vector<CPoint> {v.DPtoLP(10, 0), v.DPtoLP(12, 3)}));
+    // A repaint wipes the band and clears the flag: nothing is erased.
+    CShape::bMovCap = false;
+    rec.Clear();
+    s.OnMouseMove(&dc, &v, 0, CDPoint(5, 5));
+    EXPECT_EQ(rec.OfKind(DCRecord::Polyline).size(), 1u);
+    CShape::bMovCap = false;
 }
 
 TEST(CorrectSlideObj, TheFaceIsCutAndExtendedToTheGround)
