@@ -38,7 +38,7 @@ struct Site
         load->m_q1 = load->m_q2 = 10;
         const double props[3][4] = {{19, 20, 10, 25}, {17, 17, 25, 5}, {19, 20, 0, 35}};
         for (int i = 0; i < 3; ++i) {
-            CStratumProp* p = i ? cl.AddStratumProp() : cl.GetStratumProp(0);
+            CStratumProp* p = i ? cl.AddNewStratumProp() : cl.GetStratumProp(0);
             p->m_gammaT = props[i][0];
             p->m_gammaSat = props[i][1];
             p->m_c = props[i][2];

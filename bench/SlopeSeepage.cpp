@@ -33,7 +33,7 @@ struct SeepageSite
         line(kWaterLevel, {{0, -1}, {30, 1}, {60, 3}});
         auto* f = static_cast<CSpSlideFace*>(cl.CreateShape(kSlideFace, CString(u"すべり面")));
         f->SetOR(25, 25, 25.5);
-        cl.AddStratumProp();
+        cl.AddNewStratumProp();
         c.SetActive(kTerrain, 0);
         c.SetActive(kWaterLevel, 0);
         c.SetActive(kSlideFace, 0);

@@ -383,6 +383,8 @@ void CCase::SetVisible(int kind, int index, bool on)
         except.erase(at);
 }
 
+void CCase::SetBoringStatus(const CCase& other) { CopyVisible(kBoring, other); }
+
 void CCase::CopyVisible(int kind, const CCase& other)
 {
     if (kind < 0 || kind >= 6)

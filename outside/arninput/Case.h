@@ -130,6 +130,9 @@ public:
     void SetVisible(int kind, int index, bool on);
     // Shows the kind as the other case does.
     void CopyVisible(int kind, const CCase& other);
+    // Shows the borings as the other case does: every case of a site shows
+    // the same borings.
+    void SetBoringStatus(const CCase& other);
     // The shape at index of the kind is gone: the indexes above it move down.
     void RemoveVisibleIndex(int kind, int index);
     // All six kinds inactive: the input-screen case.

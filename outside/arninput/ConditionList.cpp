@@ -120,16 +120,37 @@ CString CConditionList::GetKindName(int kind)
     return kind >= 0 && kind < kShapeKinds ? CString(words[kind]) : CString();
 }
 
-CString CConditionList::GetCorrectShapeName(int kind, const CString& name) const
+namespace {
+
+// The name made unique in the array; `self`, when it is in the array, does
+// not count as another shape of the name.
+CString ConditionListUniqueName(const CShapeArray* a, const CString& name, const CShape* self)
 {
-    const CShapeArray* a = GetShapeArrayPtr(kind);
-    if (!a || a->FindByName(name) < 0)
+    const auto taken = [&](const CString& candidate) {
+        for (int i = 0; a && i < a->GetSize(); ++i)
+            if (a->GetAt(i) != self && a->GetAt(i)->GetName() == candidate)
+                return true;
+        return false;
+    };
+    if (!taken(name))
         return name;
     for (int n = 2;; ++n) {
         CString c = CString(name.ToQString() + QStringLiteral("(%1)").arg(n));
-        if (a->FindByName(c) < 0)
+        if (!taken(c))
             return c;
     }
+}
+
+} // namespace
+
+CString CConditionList::GetCorrectShapeName(int kind, const CString& name) const
+{
+    return ConditionListUniqueName(GetShapeArrayPtr(kind), name, nullptr);
+}
+
+void CConditionList::CorrectShapeName(CShape& shape) const
+{
+    shape.SetName(ConditionListUniqueName(GetShapeArrayPtr(shape.WhatKind()), shape.GetName(), &shape));
 }
 
 CShape* CConditionList::GetEditableShape(int kind) const
@@ -170,9 +191,9 @@ void CConditionList::RemoveStratumProp(int i)
         for (int k = 0; polys && k < polys->GetSize(); ++k) {
             CSpStratum* p = polys->GetAt(k);
             if (p->GetPropIndex() == i)
-                p->SetPropIndex(-1);
+                p->SetPropID(-1);
             else if (p->GetPropIndex() > i)
-                p->SetPropIndex(p->GetPropIndex() - 1);
+                p->SetPropID(p->GetPropIndex() - 1);
         }
     }
 }
@@ -195,7 +216,7 @@ void CConditionList::SetStratumPropOfTopograph(CSpTopograph& terrain)
 {
     auto* polys = terrain.GetPolyArray();
     for (int k = 0; polys && k < polys->GetSize(); ++k)
-        polys->GetAt(k)->SetPropIndex(k < m_props.GetSize() ? k : -1);
+        polys->GetAt(k)->SetPropID(k < m_props.GetSize() ? k : -1);
 }
 
 SCF* CConditionList::GetCF(int id) const { return (id >= 0 && id < m_cf.GetSize()) ? m_cf.GetAt(id) : nullptr; }

@@ -42,6 +42,9 @@ public:
     void DeleteShape(int kind, int index);
     // The name made unique among the shapes of the kind ("名前", "名前(2)" ...).
     CString GetCorrectShapeName(int kind, const CString& name) const;
+    // The shape's name made unique among the other shapes of its kind, in
+    // place; the shape may be in the list already.
+    void CorrectShapeName(CShape& shape) const;
     // The word of a kind ("地形", "地層線", "水位", "すべり面", "荷重",
     // "ボーリング"; empty for another number) and the name a new shape of
     // the kind takes: that word made unique.
@@ -57,7 +60,7 @@ public:
     // Stratum properties.
     int GetStratumPropSize() const { return m_props.GetSize(); }
     CStratumProp* GetStratumProp(int i) const;
-    CStratumProp* AddStratumProp() { return m_props.AddNew(); }
+    CStratumProp* AddNewStratumProp() { return m_props.AddNew(); }
     void RemoveStratumProp(int i);
     // Removes the properties no stratum polygon uses and renumbers the rest.
     void RemoveStratumPropNotUse();

@@ -45,9 +45,19 @@ double CSpStratum::GetPropValue(int n, const CConditionList& cl) const
         return p->m_phi;
     case 5:
         return p->m_c;
+    case 6:
+        return p->m_coef;
+    case 7:
+        return p->m_coefBaseY;
     default:
         return kBlank;
     }
+}
+
+int CSpStratum::UseCoef(const CConditionList& cl) const
+{
+    const CStratumProp* p = cl.GetStratumProp(m_prop);
+    return p ? p->m_bUseCoef : 0;
 }
 
 COLORREF CSpStratum::GetPropColor(const CConditionList& cl) const

@@ -19,15 +19,19 @@ public:
     {
     }
     int GetPropIndex() const { return m_prop; }
-    void SetPropIndex(int i) { m_prop = i; }
+    void SetPropID(int i) { m_prop = i; }
     double GetArea() const;
     // The stratum's property in the condition list: text 0 its name, 1 its
-    // geology name; value 2 γsat, 3 γt, 4 φ (degrees), 5 C. Codes the
+    // geology name; value 2 γsat, 3 γt, 4 φ (degrees), 5 C, 6 the strength
+    // increase coefficient k, 7 its reference elevation H. Codes the
     // properties do not hold and a stratum without property give "" or
     // -9e32; the colour is white then.
     CString GetPropString(int n, const CConditionList& cl) const;
     double GetPropValue(int n, const CConditionList& cl) const;
     COLORREF GetPropColor(const CConditionList& cl) const;
+    // Non-zero when the stratum's cohesion increases with depth (its
+    // property considers the strength increase); 0 without property.
+    int UseCoef(const CConditionList& cl) const;
     void Copy(const CShape& other) override;
 
     // The section figure writes each stratum's name inside its polygon.

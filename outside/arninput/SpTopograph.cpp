@@ -17,6 +17,13 @@ std::unique_ptr<COwnArray<CSpStratum>> ClonePolys(const COwnArray<CSpStratum>* p
     return r;
 }
 
+CSpStratum* CSpTopograph::AddNewStratum()
+{
+    if (!m_polys)
+        m_polys = std::make_unique<COwnArray<CSpStratum>>();
+    return m_polys->AddNew();
+}
+
 CSpStratum* CSpTopograph::FindStratumFromProp(int prop) const
 {
     for (int i = 0; m_polys && i < m_polys->GetSize(); ++i)

@@ -17,6 +17,9 @@ public:
     const COwnArray<CSpStratum>* GetPolyArray() const { return m_polys.get(); }
     void SetPolyArray(std::unique_ptr<COwnArray<CSpStratum>> polys) { m_polys = std::move(polys); }
     std::unique_ptr<COwnArray<CSpStratum>> TakePolyArray() { return std::move(m_polys); }
+    // A new stratum polygon, without points or property, at the end of the
+    // polygons (made when there are none yet).
+    CSpStratum* AddNewStratum();
     // The first stratum polygon of the property; null when none has it.
     CSpStratum* FindStratumFromProp(int prop) const;
     void Copy(const CShape& other) override;

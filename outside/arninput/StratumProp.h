@@ -19,6 +19,12 @@ public:
     double m_phi = 0.0; // friction angle, degrees
     CString m_geology; // name in the geology library, empty when none
     int m_bMoridoLayer = 0; // an embankment layer for the deformation analysis
+    // Strength increase with depth: when it is considered, the cohesion
+    // grows by the coefficient k (force per m² per m) below the reference
+    // elevation H (m). Blank (-9e32) when not given.
+    int m_bUseCoef = 0;
+    double m_coef = -9e32;
+    double m_coefBaseY = -9e32;
 
     bool operator==(const CStratumProp&) const = default;
     // A new stratum of the name and colour with the default soil values.

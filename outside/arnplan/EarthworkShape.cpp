@@ -202,7 +202,7 @@ void SetWorkGround(CPlanWork& work, const Profile& ground, const CFillMaterial* 
         while (cl.GetStratumPropSize() > 0)
             cl.RemoveStratumProp(cl.GetStratumPropSize() - 1);
         for (const CStratumProp& p : props)
-            *cl.AddStratumProp() = p;
+            *cl.AddNewStratumProp() = p;
         terrain->SetPolyArray(nullptr);
         CShape* bottom = cl.CreateShape(kStratumLine, CString(u"盛土下面"));
         for (int i = 0; i < terrain->GetSize(); ++i)

@@ -219,11 +219,9 @@ bool CARNwinApp::ImportCommonData()
             } else if (f.IsStratumPolygon()) {
                 if (!ground || f.GetSizeShape() == 0)
                     continue;
-                if (!ground->GetPolyArray())
-                    ground->SetPolyArray(std::make_unique<COwnArray<arn::CSpStratum>>());
-                arn::CSpStratum* poly = ground->GetPolyArray()->AddNew();
-                arn::CStratumProp* prop = cl.AddStratumProp();
-                poly->SetPropIndex(cl.GetStratumPropSize() - 1);
+                arn::CSpStratum* poly = ground->AddNewStratum();
+                arn::CStratumProp* prop = cl.AddNewStratumProp();
+                poly->SetPropID(cl.GetStratumPropSize() - 1);
                 COLORREF paint = 0;
                 f.GetStratumPolygon(prop->m_name, prop->m_geology, colour, paint);
                 prop->m_color = paint;

@@ -79,7 +79,7 @@ void ComputeSection(CTansuiBatch& batch, CTansuiBatchSection& s, arn::CCondition
     ground.Add(terrain.Clone());
     auto polys = ground.CreatePolygon(bottom);
     if (polys && polys->GetSize() > 0)
-        polys->GetAt(0)->SetPropIndex(0);
+        polys->GetAt(0)->SetPropID(0);
     static_cast<arn::CSpTopograph&>(terrain).SetPolyArray(std::move(polys));
 
     arn::CCalcDriver driver;
@@ -154,7 +154,7 @@ int CARNwinApp::RunTansuiBatch(const CString& path, int hidden)
     SetPoints(*ShapeOf(*cl, 2, u"水位"), batch.WaterLine());
     while (cl->GetStratumPropSize() > 0)
         cl->RemoveStratumProp(0);
-    arn::CStratumProp* soil = cl->AddStratumProp();
+    arn::CStratumProp* soil = cl->AddNewStratumProp();
     soil->m_name = CString(u"soil-1");
     soil->m_color = 0xC8FFFF;
     soil->m_gammaSat = batch.gamma_sat;

@@ -299,8 +299,8 @@ bool ArnDosFile::Parse(const QByteArray& bytes, int kind)
     m_section = std::make_unique<arn::CConditionList>(false);
     arn::CConditionList& section = *m_section;
     section.m_siteName = r.Text(header, 42);
-    section.AddStratumProp()->SetStraProp_BasicSet(CString(u"地層１"), RGB(180, 180, 180));
-    section.AddStratumProp()->SetStraProp_BasicSet(CString(u"地層２"), RGB(125, 255, 125));
+    section.AddNewStratumProp()->SetStraProp_BasicSet(CString(u"地層１"), RGB(180, 180, 180));
+    section.AddNewStratumProp()->SetStraProp_BasicSet(CString(u"地層２"), RGB(125, 255, 125));
     for (int set : {1, 2}) {
         const double c = r.F64(blocks + (set == 1 ? kC1 : kC2));
         const double tanPhi = r.F64(blocks + (set == 1 ? kPhi1 : kPhi2));
@@ -446,7 +446,7 @@ void ArnDosFile::BuildSlot(
                 if (withLine && poly->CalcInnerPoint(in) && terrain.GetYAt(in.x, ty) && in.y < ty
                     && (!stratum.GetYAt(in.x, sy) || in.y < sy))
                     prop = 1;
-                poly->SetPropIndex(prop);
+                poly->SetPropID(prop);
             }
             terrain.SetPolyArray(std::move(polys));
         }

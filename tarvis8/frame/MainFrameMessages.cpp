@@ -71,7 +71,7 @@ void CMainFrame::SetMessages()
             CCasePtrArray cases;
             GetCaseArray(cases, 1);
             for (arn::CCase* c : cases)
-                c->CopyVisible(5, *active);
+                c->SetBoringStatus(*active);
             return 0;
         });
     SetMessageHandler(WM_SET_ACTIVE, [this](WPARAM w, LPARAM l) -> LRESULT {

@@ -45,6 +45,20 @@ void Reverse(arn::CShape& s)
         s.Add(std::make_unique<arn::CDPoint>(p));
 }
 
+// The liquefaction tool takes each stratum's cohesion as one value: a
+// stratum whose cohesion increases with depth cannot go over.
+bool OutsideUsesStrengthIncrease(const arn::CCase& c, const arn::CConditionList& cl)
+{
+    const auto* terrain = static_cast<const arn::CSpTopograph*>(c.GetActiveShape(0, cl));
+    const COwnArray<arn::CSpStratum>* polys = terrain ? terrain->GetPolyArray() : nullptr;
+    for (int i = 0; polys && i < polys->GetSize(); ++i)
+        if (const arn::CSpStratum* poly = polys->GetAt(i); poly && poly->UseCoef(cl))
+            return true;
+    return false;
+}
+
+constexpr char16_t kOutsideStrengthIncreaseText[] = u"「強度増加係数」は非対応のため、地層の設定で解除してください。";
+
 void Message(const char16_t* format, const CString& argument)
 {
     CString text;
@@ -84,6 +98,10 @@ void CMainFrame::OnLiquefaction()
             dlg.DoModal();
             return;
         }
+        if (OutsideUsesStrengthIncrease(c, *cl)) {
+            AfxMessageBox(CString(kOutsideStrengthIncreaseText), MB_OK);
+            return;
+        }
         handover::FillRepeated(transfer, c, *doc->GetArcCase(), GetRepeatList());
     } else {
         const auto* slip = static_cast<const arn::CSpSlideFace*>(c.GetActiveShape(3, *cl));
@@ -94,6 +112,10 @@ void CMainFrame::OnLiquefaction()
         }
         if (c.IsIncludeArbitLoad(*cl)) {
             AfxMessageBox(CString(u"「任意抑止力」荷重は非対応のため、ケース登録変更で解除してください。"), MB_OK);
+            return;
+        }
+        if (OutsideUsesStrengthIncrease(c, *cl)) {
+            AfxMessageBox(CString(kOutsideStrengthIncreaseText), MB_OK);
             return;
         }
         handover::FillDesignated(transfer, c, cx, cy, r);

@@ -48,7 +48,7 @@ int CARNwinView::OnStratumProps()
         const std::vector<UINT>& indexes = dlg.GetPropIndexes();
         for (int i = 0; i < polys->GetSize() && i < int(indexes.size()); ++i)
             if (int(indexes[size_t(i)]) < cl->GetStratumPropSize())
-                polys->GetAt(i)->SetPropIndex(int(indexes[size_t(i)]));
+                polys->GetAt(i)->SetPropID(int(indexes[size_t(i)]));
     }
     Invalidate();
     if (CMainFrame* frame = MainFrame())

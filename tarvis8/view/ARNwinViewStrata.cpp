@@ -69,9 +69,9 @@ void CARNwinView::OnStratumRecognition()
             continue;
         ++created;
         const CString name = NewStratumName(*cl);
-        arn::CStratumProp* prop = cl->AddStratumProp();
+        arn::CStratumProp* prop = cl->AddNewStratumProp();
         prop->m_name = name;
-        poly->SetPropIndex(cl->GetStratumPropSize() - 1);
+        poly->SetPropID(cl->GetStratumPropSize() - 1);
     }
     MarkModified();
     Invalidate();

@@ -112,7 +112,8 @@ void CCalcArcTansuiDlg::OnAddCase()
     slip->SetOR(arc->xc, arc->yc, arc->r);
     CString slipName;
     slipName.Format(u"R%.3f", arc->r);
-    slip->SetName(m_pCl->GetCorrectShapeName(arn::kSlideFace, slipName));
+    slip->SetName(slipName);
+    m_pCl->CorrectShapeName(*slip);
     water->SetName(m_pCl->GetCorrectShapeName(arn::kWaterLevel, CString(u"湛水時水位")));
 
     arn::CAddCaseDlg dlg(slip->GetName(), water->GetName(), this);

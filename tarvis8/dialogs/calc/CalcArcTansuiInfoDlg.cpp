@@ -251,12 +251,13 @@ void CCalcArcTansuiInfoDlg::OnRegister()
     face->SetOR(arc->xc, arc->yc, arc->r);
     CString name;
     name.Format(u"R%.3f", arc->r);
-    face->SetName(m_pCl->GetCorrectShapeName(arn::kSlideFace, name));
+    face->SetName(name);
+    m_pCl->CorrectShapeName(*face);
     arn::CSlideNameDlg dlg(this);
     dlg.SetData(face.get());
     if (dlg.DoModal() != IDOK)
         return;
-    face->SetName(m_pCl->GetCorrectShapeName(arn::kSlideFace, face->GetName()));
+    m_pCl->CorrectShapeName(*face);
     m_pCl->GetShapeArrayPtr(arn::kSlideFace)->Add(std::move(face));
     SetGenbaModified(TRUE);
     CARNwinApp* app = GetARNwinApp();

@@ -82,7 +82,7 @@ double Solve(const Problem& p)
     AddPoints(cl.CreateShape(kTerrain, CString(u"地形")), p.ground);
     for (size_t k = 0; k < p.layers.size(); ++k) {
         const std::vector<double>& l = p.layers[k];
-        CStratumProp* prop = k == 0 ? cl.GetStratumProp(0) : cl.AddStratumProp();
+        CStratumProp* prop = k == 0 ? cl.GetStratumProp(0) : cl.AddNewStratumProp();
         prop->m_c = l.at(0);
         prop->m_phi = l.at(1);
         prop->m_gammaT = l.at(2);

@@ -23,7 +23,7 @@ void SlicePartsSection(CConditionList& cl, CCase& c)
     upper->m_geology = CString(u"砂質土");
     upper->m_gammaT = 16;
     upper->m_gammaSat = 19;
-    CStratumProp* lower = cl.AddStratumProp();
+    CStratumProp* lower = cl.AddNewStratumProp();
     lower->m_name = CString(u"基盤");
     lower->m_geology = CString(u"粘性土");
     lower->m_gammaT = 17;

@@ -66,11 +66,11 @@ void Embankment(CConditionList& cl, CCase& c)
     fill->m_gammaSat = 20;
     fill->m_c = 10;
     fill->m_phi = 25;
-    CStratumProp* clay = cl.AddStratumProp();
+    CStratumProp* clay = cl.AddNewStratumProp();
     clay->m_gammaT = clay->m_gammaSat = 17;
     clay->m_c = 25;
     clay->m_phi = 5;
-    CStratumProp* sand = cl.AddStratumProp();
+    CStratumProp* sand = cl.AddNewStratumProp();
     sand->m_gammaT = 19;
     sand->m_gammaSat = 20;
     sand->m_c = 0;

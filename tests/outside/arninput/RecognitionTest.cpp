@@ -113,7 +113,7 @@ TEST(Recognition, TheBoundariesBetweenStrataComeBackAsLinesFromLeftToRight)
 TEST(Recognition, AStratumGivesTheTextsAndValuesOfItsProperty)
 {
     CConditionList cl;
-    CStratumProp* p = cl.AddStratumProp();
+    CStratumProp* p = cl.AddNewStratumProp();
     p->m_name = CString(u"盛土");
     p->m_geology = CString(u"砂質土");
     p->m_gammaT = 18.5;
@@ -122,7 +122,7 @@ TEST(Recognition, AStratumGivesTheTextsAndValuesOfItsProperty)
     p->m_phi = 28;
     p->m_color = 0x00FF00;
     CSpStratum s;
-    s.SetPropIndex(cl.GetStratumPropSize() - 1);
+    s.SetPropID(cl.GetStratumPropSize() - 1);
     EXPECT_EQ(s.GetPropString(0, cl), CString(u"盛土"));
     EXPECT_EQ(s.GetPropString(1, cl), CString(u"砂質土"));
     EXPECT_EQ(s.GetPropString(2, cl), CString());
@@ -130,7 +130,7 @@ TEST(Recognition, AStratumGivesTheTextsAndValuesOfItsProperty)
     for (auto [code, value] : values)
         EXPECT_EQ(s.GetPropValue(code, cl), value) << code;
     EXPECT_EQ(s.GetPropColor(cl), COLORREF(0x00FF00));
-    s.SetPropIndex(-1);
+    s.SetPropID(-1);
     EXPECT_EQ(s.GetPropString(0, cl), CString());
     EXPECT_EQ(s.GetPropValue(3, cl), kBlank);
     EXPECT_EQ(s.GetPropColor(cl), COLORREF(0xFFFFFF));
@@ -156,8 +156,8 @@ TEST(Recognition, TheInputCheckNamesTheFirstMissingInput)
     // The lower stratum has no property yet, as the view finds it.
     ASSERT_EQ(cl.GetStratumProp(polys->GetAt(1)->GetPropIndex()), nullptr);
     EXPECT_EQ(c.CheckValidDataSetting2(cl), 4);
-    cl.AddStratumProp();
-    polys->GetAt(1)->SetPropIndex(cl.GetStratumPropSize() - 1);
+    cl.AddNewStratumProp();
+    polys->GetAt(1)->SetPropID(cl.GetStratumPropSize() - 1);
     EXPECT_EQ(c.CheckValidDataSetting2(cl), 0);
 
     CStratumProp* p = cl.GetStratumProp(polys->GetAt(1)->GetPropIndex());
@@ -165,9 +165,9 @@ TEST(Recognition, TheInputCheckNamesTheFirstMissingInput)
     EXPECT_EQ(c.CheckValidDataSetting2(cl), 6);
     p->m_gammaSat = -9e32; // the weights come first
     EXPECT_EQ(c.CheckValidDataSetting2(cl), 5);
-    polys->GetAt(0)->SetPropIndex(-1);
+    polys->GetAt(0)->SetPropID(-1);
     EXPECT_EQ(c.CheckValidDataSetting2(cl), 4);
-    polys->GetAt(0)->SetPropIndex(polys->GetAt(1)->GetPropIndex());
+    polys->GetAt(0)->SetPropID(polys->GetAt(1)->GetPropIndex());
     p->m_c = 5;
     p->m_gammaSat = 19;
 
@@ -221,7 +221,7 @@ TEST(Recognition, AnArrayOfGroundAndLinesMakesThePolygonsDownToItsBottom)
 
     CSpTopograph terrain;
     terrain.SetPolyArray(std::move(polys));
-    terrain.GetPolyArray()->GetAt(1)->SetPropIndex(4);
+    terrain.GetPolyArray()->GetAt(1)->SetPropID(4);
     EXPECT_EQ(terrain.FindStratumFromProp(4), terrain.GetPolyArray()->GetAt(1));
     EXPECT_EQ(terrain.FindStratumFromProp(3), nullptr);
 }
@@ -251,4 +251,24 @@ TEST(Recognition, AShapeWithTheSamePointsIsFoundAndLinesTurnLeftToRight)
     EXPECT_TRUE(back.IsLeftToRight());
     EXPECT_EQ(*back.GetAt(0), CDPoint(0, 1));
     EXPECT_EQ(*back.GetAt(1), CDPoint(10, 2, 7));
+}
+
+TEST(Recognition, AShapeNameIsMadeUniqueAmongTheOthersOfItsKind)
+{
+    CConditionList cl;
+    CShape* first = cl.CreateShape(kSlideFace, CString(u"R12.500"));
+    cl.CreateShape(kSlideFace, CString(u"R12.500(2)"));
+    cl.CreateShape(kWaterLevel, CString(u"R10.000"));
+    // A shape about to be added takes the next free number.
+    CShape added(kSlideFace);
+    added.SetName(CString(u"R12.500"));
+    cl.CorrectShapeName(added);
+    EXPECT_EQ(added.GetName(), CString(u"R12.500(3)"));
+    // A shape in the list keeps a name only it has; the same name in
+    // another kind does not count.
+    cl.CorrectShapeName(*first);
+    EXPECT_EQ(first->GetName(), CString(u"R12.500"));
+    added.SetName(CString(u"R10.000"));
+    cl.CorrectShapeName(added);
+    EXPECT_EQ(added.GetName(), CString(u"R10.000"));
 }

@@ -6,7 +6,9 @@
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/SpStratum.h"
 #include "outside/arninput/SpTopograph.h"
+#include "outside/arninput/StratumProp.h"
 #include "outside/arninput/UnitFilter.h"
 
 #include <gtest/gtest.h>
@@ -217,4 +219,37 @@ TEST(SiteRecords, TheSlopeDirectionAndHowItIsGivenReadBack)
         // Automatic keeps the flag it had; the manual ones set it.
         EXPECT_EQ(back.m_rightUpper, property == 2 ? 0 : 1);
     }
+}
+
+TEST(StratumRecord, TheStrengthIncreaseReadsBackAndOlderLayoutsHaveNone)
+{
+    CConditionList cl;
+    CStratumProp& p = *cl.AddNewStratumProp();
+    p.m_c = 12;
+    p.m_bUseCoef = 1;
+    p.m_coef = 0.5;
+    p.m_coefBaseY = 20;
+    const QByteArray bytes = StoreBytes([&](CArchive& ar) { p.Serialize(ar); });
+    CStratumProp back;
+    EXPECT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_EQ(back, p);
+
+    // Layout 2 ends before the flag, k and H.
+    QByteArray second = bytes.left(bytes.size() - 4 - 8 - 8);
+    second[0] = 2;
+    CStratumProp old;
+    EXPECT_TRUE(LoadBytes(second, [&](CArchive& ar) { old.Serialize(ar); }));
+    EXPECT_EQ(old.m_c, 12);
+    EXPECT_EQ(old.m_bUseCoef, 0);
+    EXPECT_EQ(old.m_coef, -9e32);
+
+    // What a stratum polygon answers of its property.
+    CSpStratum poly;
+    poly.SetPropID(cl.GetStratumPropSize() - 1);
+    EXPECT_EQ(poly.UseCoef(cl), 1);
+    EXPECT_EQ(poly.GetPropValue(6, cl), 0.5);
+    EXPECT_EQ(poly.GetPropValue(7, cl), 20);
+    poly.SetPropID(-1);
+    EXPECT_EQ(poly.UseCoef(cl), 0);
+    EXPECT_EQ(poly.GetPropValue(6, cl), -9e32);
 }

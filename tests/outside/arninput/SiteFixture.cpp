@@ -45,7 +45,7 @@ void Fill(CConditionList& cl)
     b->Add(40, 3);
     b->SetWaterLevel(4.5);
     for (int i = 0; i < 2; ++i)
-        cl.AddStratumProp();
+        cl.AddNewStratumProp();
     cl.GetStratumProp(0)->m_c = 5;
     cl.GetStratumProp(0)->m_phi = 30;
     cl.GetStratumProp(1)->m_name = CString(u"粘性土");

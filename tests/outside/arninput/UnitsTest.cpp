@@ -126,6 +126,8 @@ void RoundTripUnits()
     CConditionList cl;
     sitefixture::Fill(cl);
     cl.GetStratumProp(1)->m_c = 1.0;
+    cl.GetStratumProp(1)->m_coef = 0.5;
+    cl.GetStratumProp(1)->m_coefBaseY = 20.0;
     auto cases = sitefixture::Cases();
     cases[0]->m_revC = 2.0;
     const double coef = CUnitFilter::GetCoefValue();
@@ -135,6 +137,9 @@ void RoundTripUnits()
     cases[0]->ConvertSiUnit(true, coef);
     EXPECT_DOUBLE_EQ(cl.GetStratumProp(1)->m_c, 9.80665);
     EXPECT_DOUBLE_EQ(cl.GetStratumProp(1)->m_gammaT, 18.0 * 9.80665);
+    EXPECT_DOUBLE_EQ(cl.GetStratumProp(1)->m_coef, 0.5 * 9.80665);
+    EXPECT_DOUBLE_EQ(cl.GetStratumProp(1)->m_coefBaseY, 20.0); // an elevation
+    EXPECT_EQ(cl.GetStratumProp(2)->m_coef, kBlank); // not given stays so
     EXPECT_DOUBLE_EQ(cl.GetStratumProp(2)->m_phi, 38.0); // angles stay
     EXPECT_DOUBLE_EQ(cases[0]->m_revC, 2.0 * 9.80665);
     EXPECT_DOUBLE_EQ(cl.GetDesignatedC(1), 3.0 * 9.80665);

@@ -89,7 +89,7 @@ double FsOnGround(const CConditionList& cl, const CCase& c, std::vector<std::pai
             line->Add(t->GetAt(i)->x, t->GetAt(i)->y);
         const CStratumProp old = *copy->GetStratumProp(0);
         *copy->GetStratumProp(0) = *fill;
-        *copy->AddStratumProp() = old;
+        *copy->AddNewStratumProp() = old;
     }
     t->RemoveAll();
     for (auto [x, y] : ground)

@@ -40,8 +40,8 @@ protected:
         line->Add(0, -5);
         line->Add(50, -3);
         ASSERT_EQ(m_section.CreateTisoPoly(0), 2);
-        m_section.AddStratumProp();
-        m_section.AddStratumProp();
+        m_section.AddNewStratumProp();
+        m_section.AddNewStratumProp();
         m_section.SetStratumPropOfTopograph(*static_cast<CSpTopograph*>(t));
         CShape* w = m_section.CreateShape(kWaterLevel, CString(u"水位"));
         w->Add(0, -1);

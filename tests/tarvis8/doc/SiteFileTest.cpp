@@ -46,7 +46,7 @@ std::unique_ptr<CSite> MakeSite()
     arbit->m_arbitS[1] = 50;
     arbit->m_arbitT[1] = 15;
     arbit->m_bNormal = 0;
-    cl.AddStratumProp()->m_c = 10;
+    cl.AddNewStratumProp()->m_c = 10;
 
     site->cases.resize(3);
     site->cases[0].pCase->SetCaseName(CString(u"入力画面"));

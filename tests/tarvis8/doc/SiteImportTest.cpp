@@ -42,7 +42,7 @@ std::unique_ptr<CSite> MakeSite()
     w->Add(50, 5);
     // A new site may bring properties of its own: the first two are set.
     while (cl.GetStratumPropSize() < 2)
-        cl.AddStratumProp();
+        cl.AddNewStratumProp();
     const char16_t* const names[2] = {u"盛土", u"砂層"};
     for (int i = 0; i < 2; ++i) {
         CStratumProp* p = cl.GetStratumProp(i);

@@ -277,6 +277,13 @@ TEST_F(HandOverTest, RefusalsShowTheirMessageAndWriteNothing)
     c->SetActive(3, 0, true);
     m_frame->OnLiquefaction();
     EXPECT_EQ(m_boxes.LastText(), CString(u"指定すべりの場合は「単円弧」のみ有効です。"));
+    // A single arc over a stratum whose cohesion grows with depth.
+    static_cast<arn::CSpSlideFace*>(Cl().GetShape(3, 0))->SetOR(25.0, 30.0, 28.0);
+    arn::CSpStratum* poly = static_cast<arn::CSpTopograph*>(Cl().GetShape(0, 0))->AddNewStratum();
+    poly->SetPropID(0);
+    Cl().GetStratumProp(0)->m_bUseCoef = 1;
+    m_frame->OnLiquefaction();
+    EXPECT_EQ(m_boxes.LastText(), CString(u"「強度増加係数」は非対応のため、地層の設定で解除してください。"));
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("site"))));
     EXPECT_TRUE(Log().isEmpty());
 }
@@ -330,8 +337,8 @@ TEST_F(HandOverTest, DeformationAnalysisOnANewAndAnExistingCase)
     // Two strata on the case's terrain.
     auto polys = std::make_unique<COwnArray<arn::CSpStratum>>();
     for (int k = 0; k < 2; ++k) {
-        Cl().AddStratumProp()->m_name = CString(k == 0 ? u"盛土" : u"基盤");
-        polys->AddNew()->SetPropIndex(k);
+        Cl().AddNewStratumProp()->m_name = CString(k == 0 ? u"盛土" : u"基盤");
+        polys->AddNew()->SetPropID(k);
     }
     static_cast<arn::CSpTopograph*>(Cl().GetShape(0, 0))->SetPolyArray(std::move(polys));
     const QString site = m_dir.filePath(QStringLiteral("site.tv8"));
@@ -472,7 +479,7 @@ TEST_F(ShellTest, SimpleHiddenBatchOnCommonTerrainDataWritesItsSafetyFactor)
     arn::CShape* terrain = Cl().CreateShape(0, CString(u"地形"));
     for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {40.0, 20.0}, {60.0, 20.0}})
         terrain->Add(x, y);
-    arn::CStratumProp* prop = Cl().AddStratumProp();
+    arn::CStratumProp* prop = Cl().AddNewStratumProp();
     prop->m_name = CString(u"砂質土");
     prop->m_c = 10.0;
     prop->m_phi = 25.0;
@@ -480,7 +487,7 @@ TEST_F(ShellTest, SimpleHiddenBatchOnCommonTerrainDataWritesItsSafetyFactor)
     arn::CSpStratum* soil = polys->AddNew();
     for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {40.0, 20.0}, {60.0, 20.0}, {60.0, -10.0}, {0.0, -10.0}})
         soil->Add(x, y);
-    soil->SetPropIndex(0);
+    soil->SetPropID(0);
     static_cast<arn::CSpTopograph*>(terrain)->SetPolyArray(std::move(polys));
     auto* slip = static_cast<arn::CSpSlideFace*>(Cl().CreateShape(3, CString(u"すべり")));
     slip->Add(14.0, 0.0);

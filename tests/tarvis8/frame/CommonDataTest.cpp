@@ -50,7 +50,7 @@ protected:
         conc->m_angle = 15;
         conc->m_bAddResist = 0;
         ASSERT_EQ(cl.CreateTisoPoly(0), 2);
-        cl.AddStratumProp(); // a new site has one already
+        cl.AddNewStratumProp(); // a new site has one already
         for (int i = 0; i < 2; ++i) {
             arn::CStratumProp* p = cl.GetStratumProp(i);
             p->m_name = i == 0 ? CString(u"盛土") : CString(u"基盤");

@@ -25,9 +25,9 @@ protected:
     {
         V_SECTIONPICT_ClosePictWindow();
         ImageWindowSettings() = CPictureSettings();
-        arn::CStratumProp* sand = m_cl.AddStratumProp();
+        arn::CStratumProp* sand = m_cl.AddNewStratumProp();
         sand->m_color = RGB(230, 200, 120);
-        arn::CStratumProp* clay = m_cl.AddStratumProp();
+        arn::CStratumProp* clay = m_cl.AddNewStratumProp();
         clay->m_color = RGB(150, 110, 80);
         auto* terrain = static_cast<arn::CSpTopograph*>(m_cl.CreateShape(0, CString(u"地形")));
         terrain->Add(0, 20);
@@ -37,7 +37,7 @@ protected:
         auto polys = std::make_unique<COwnArray<arn::CSpStratum>>();
         for (int i = 0; i < 2; ++i) {
             arn::CSpStratum* poly = polys->AddNew();
-            poly->SetPropIndex(i);
+            poly->SetPropID(i);
             poly->Add(0, 10.0 - 10 * i);
             poly->Add(90, 10.0 - 10 * i);
             poly->Add(90, 0.0 - 10 * i);

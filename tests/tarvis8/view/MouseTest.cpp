@@ -216,7 +216,7 @@ protected:
             AddShape(1, CString(u"地層線"), {{0, 10.0 - 3 * double(i)}, {60, 0.0 - 3 * double(i)}});
         ClearProps();
         for (const char16_t* name : existing)
-            Cl().AddStratumProp()->m_name = CString(name);
+            Cl().AddNewStratumProp()->m_name = CString(name);
         m_boxes.QueueAnswer(IDCANCEL);
         RecogniseTerrain();
         InputView()->OnStratumRecognition();
