@@ -5,6 +5,7 @@
 //   int32 layout, int32 n, n x (string name, double c, double φ).
 #include "outside/arninput/CFSet.h"
 
+#include "outside/arninput/Case.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 
@@ -31,6 +32,16 @@ CString SCF::GetCalcSourceText(int form) const
         text += u")";
     }
     return text;
+}
+
+void SCF::SetDataFromCase(const CCase& c)
+{
+    m_kind = 1;
+    m_cases.assign(1, c.GetCaseName());
+    if (isvalids(c.m_revC))
+        m_c = c.m_revC;
+    if (isvalids(c.m_revPhi))
+        m_phi = c.m_revPhi;
 }
 
 void SCF::ConvertSiUnit(double factor)

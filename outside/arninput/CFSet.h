@@ -20,6 +20,8 @@ public:
     int Find(const CString& name) const;
 };
 
+class CCase;
+
 struct SCF
 {
     CString m_name;
@@ -33,6 +35,10 @@ struct SCF
     // "繰返し円弧逆算" by its kind; form 1 adds the cases it was found
     // from in brackets ("逆算 (ケース1, ケース2)").
     CString GetCalcSourceText(int form) const;
+    // A set back-calculated from the case: the case alone in its cases,
+    // and the case's back-calculated C and φ where it has them (otherwise
+    // the set's stay).
+    void SetDataFromCase(const CCase& c);
     void ConvertSiUnit(double factor);
     void Serialize(CArchive& ar);
 };

@@ -89,11 +89,12 @@ void ComputeSection(CTansuiBatch& batch, CTansuiBatchSection& s, arn::CCondition
     const double h = list ? list->GetH(arn::CConditionList::GetHMax()) : arn::kBlank;
     s.depth = h;
     s.c = arn::CUnitFilter::RoundUnit(std::min(h, batch.max_c), 3);
-    arn::CStratumProp& prop = *cl.GetStratumProp(0);
-    prop.m_c = s.c;
+    // The case's strength set takes the cohesion, then the angle found for it.
+    arn::SCF& strength = *cl.GetCF(c.GetCFID());
+    strength.m_c = s.c;
     s.tanfai = driver.KeisanTFFromC(s.c, batch.objective_fs, false);
     s.fai = std::atan(s.tanfai) / kPi * 180.0;
-    prop.m_phi = s.fai;
+    strength.m_phi = s.fai;
 
     double fs = arn::kBlank, fsq = arn::kBlank, pr = arn::kBlank, prq = arn::kBlank;
     driver.KeisanFsPr(fs, fsq, pr, prq, batch.pfs, c.m_PFs[1]);
@@ -184,6 +185,10 @@ int CARNwinApp::RunTansuiBatch(const CString& path, int hidden)
     arn::CUnitFilter::SetRoundTypeFs(batch.round_fs);
     arn::CUnitFilter::SetCFaiRoundup(0);
     arn::CUnitFilter::SetValidC(1);
+    // The strength of every section is a set back-calculated on the case.
+    const int strength = cl->AddCF(0, 0);
+    cl->GetCF(strength)->SetDataFromCase(c);
+    c.SetCFID(strength);
     doc->SetCaseTitle();
     if (!t->CreateNewFrame(doc, TRUE)) {
         t->CloseDocument(doc);

@@ -461,6 +461,15 @@ TEST_F(ShellTest, PondingBatchHiddenWritesTheResultTableAndDetails)
     EXPECT_EQ(first[20], QStringLiteral("3")); // c capped by max_c
     EXPECT_EQ(first[27], QStringLiteral("+100-025+000+010+020+030+040+050.csv"));
     EXPECT_TRUE(lines[4].endsWith(QStringLiteral(",,,,,,,,,,")));
+    // The strength found is the batch case's back-calculated set; the soil
+    // keeps its own values.
+    ASSERT_EQ(Cl().GetCFSize(), 1);
+    const arn::SCF& strength = *Cl().GetCF(0);
+    EXPECT_EQ(strength.m_c, 3.0);
+    EXPECT_NEAR(strength.m_phi, first[22].toDouble(), 1e-4 * strength.m_phi); // six digits
+    ASSERT_EQ(strength.m_cases.size(), 1u);
+    EXPECT_EQ(strength.m_cases[0], CString(u"仮想湛水地すべり"));
+    EXPECT_EQ(Cl().GetStratumProp(0)->m_c, arn::CStratumProp().m_c);
     QFile detail(work.filePath(QStringLiteral("table_result/+100-025+000+010+020+030+040+050.csv")));
     ASSERT_TRUE(detail.open(QIODevice::ReadOnly));
     const QStringList steps = QString::fromUtf8(detail.readAll()).split(u'\n', Qt::SkipEmptyParts);
