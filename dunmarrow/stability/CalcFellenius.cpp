@@ -4,6 +4,7 @@
 #include "stability/PrmResult.h"
 #include "stability/SliceList.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -138,6 +139,7 @@ void CCalcFellenius::CreateSliceObject()
     // The slices go from left to right: each shares an end of its arc with the next.
     CArcPieces arcPieces(*pLine);
     list.slices.Reserve(list.slices.GetSize() + n - 1);
+    m_arcParts.reserve(size_t(std::max(n - 1, 0)));
     for (int g = 0; g + 1 < n; ++g) {
         const CSliceHeight* M = g < list.heightsMiddle.GetSize() ? list.heightsMiddle.GetAt(g) : nullptr;
         if (!M || !M->bValid)

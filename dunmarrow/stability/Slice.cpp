@@ -5,6 +5,9 @@
 #include "stability/Rounding.h"
 #include "stability/SpBlock.h"
 
+#include <memory>
+#include <vector>
+
 void CSliceLiquid::CalcLiquid(const CRounding* r, double kh, double flLimit)
 {
     if (nFLMethod == 2) {
@@ -70,39 +73,53 @@ namespace {
 using SliceDetailRoom = std::vector<std::unique_ptr<CSliceDetail>>;
 // Rooms kept by a thread; more are given back to the heap.
 constexpr size_t kSliceDetailRooms = 512;
-struct SliceDetailRooms
+// A thread's rooms are reached through a plain pointer of the thread, which
+// costs no test of a first use, and belong to an object of the thread that
+// is met only when they are made and that ends them with the thread.
+struct SliceDetailRoomsOwner
 {
-    std::vector<SliceDetailRoom> rooms;
-    ~SliceDetailRooms();
+    std::unique_ptr<std::vector<SliceDetailRoom>> rooms;
+    ~SliceDetailRoomsOwner();
 };
+[[gnu::tls_model("initial-exec")]] thread_local std::vector<SliceDetailRoom>* t_sliceDetailRooms = nullptr;
 // Set once the thread's rooms are gone: a list freed after that frees its room.
 [[gnu::tls_model("initial-exec")]] thread_local bool t_sliceDetailRoomsGone = false;
-[[gnu::tls_model("initial-exec")]] thread_local SliceDetailRooms t_sliceDetailRooms;
+thread_local SliceDetailRoomsOwner t_sliceDetailRoomsOwner;
 
-SliceDetailRooms::~SliceDetailRooms() { t_sliceDetailRoomsGone = true; }
+SliceDetailRoomsOwner::~SliceDetailRoomsOwner()
+{
+    t_sliceDetailRooms = nullptr;
+    t_sliceDetailRoomsGone = true;
+}
+
+std::vector<SliceDetailRoom>* SliceDetailRoomsOfThread()
+{
+    if (!t_sliceDetailRooms && !t_sliceDetailRoomsGone) {
+        t_sliceDetailRoomsOwner.rooms = std::make_unique<std::vector<SliceDetailRoom>>();
+        t_sliceDetailRooms = t_sliceDetailRoomsOwner.rooms.get();
+    }
+    return t_sliceDetailRooms;
+}
 
 } // namespace
 
 CSliceDetailArray::~CSliceDetailArray()
 {
     m_v.clear();
-    if (m_v.capacity() == 0 || t_sliceDetailRoomsGone)
+    if (m_v.capacity() == 0)
         return;
-    std::vector<SliceDetailRoom>& rooms = t_sliceDetailRooms.rooms;
-    if (rooms.size() < kSliceDetailRooms)
-        rooms.push_back(std::move(m_v));
+    std::vector<SliceDetailRoom>* rooms = SliceDetailRoomsOfThread();
+    if (rooms && rooms->size() < kSliceDetailRooms)
+        rooms->push_back(std::move(m_v));
 }
 
 void CSliceDetailArray::Reserve(int n)
 {
     if (n <= 0 || m_v.capacity() >= size_t(n))
         return;
-    if (m_v.empty() && !t_sliceDetailRoomsGone) {
-        std::vector<SliceDetailRoom>& rooms = t_sliceDetailRooms.rooms;
-        if (!rooms.empty()) {
-            m_v.swap(rooms.back());
-            rooms.pop_back();
-        }
+    if (std::vector<SliceDetailRoom>* rooms = t_sliceDetailRooms; m_v.empty() && rooms && !rooms->empty()) {
+        m_v.swap(rooms->back());
+        rooms->pop_back();
     }
     m_v.reserve(size_t(n));
 }

@@ -104,6 +104,8 @@ public:
     double phi = BLANK_DOUBLE;
     CSlice total;
 
+    // Provided for the reason CSlice's is.
+    CSliceRange() { }
     void Init();
 };
 
