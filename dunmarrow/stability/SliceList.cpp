@@ -37,18 +37,6 @@ void CSliceHeight::Copy(const CSliceHeight* o)
     pBlocks = o->pBlocks;
 }
 
-bool CSliceHeight::IsSameStructure(const CSliceHeight* o) const
-{
-    if (m_size != o->m_size)
-        return false;
-    const Level* a = Data();
-    const Level* b = o->Data();
-    for (int i = 0; i < m_size; ++i)
-        if (a[i].key != b[i].key)
-            return false;
-    return true;
-}
-
 void CSliceHeight::Reserve(int n)
 {
     if (n <= kInline)

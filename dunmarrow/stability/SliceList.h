@@ -47,8 +47,17 @@ public:
 
     void Init();
     void Copy(const CSliceHeight* other);
-    // The same keys level by level.
-    bool IsSameStructure(const CSliceHeight* other) const;
+    // The same keys level by level. Inline: each slice compares its ends
+    // with its middle.
+    bool IsSameStructure(const CSliceHeight* other) const
+    {
+        if (m_size != other->m_size)
+            return false;
+        for (int i = 0; i < m_size; ++i)
+            if (m_data[i].key != other->m_data[i].key)
+                return false;
+        return true;
+    }
     bool IsWater(double y) const { return IsValidValue(soak) && y < soak + 1e-13; }
     bool IsDive(double y) const { return IsValidValue(baseLevel) && y < baseLevel + 1e-13; }
     bool IsHeightZero() const { return std::fabs(top - bottom) < 1e-13; }
