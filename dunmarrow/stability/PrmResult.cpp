@@ -245,6 +245,13 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
     if (!IsValidValue(h->bottom))
         return;
     h->bValid = 1;
+    const CDPolyString* soakLine = list ? list->soakLine : nullptr;
+    const bool withBaseLevel = IsValidValue(h->baseLevel);
+    // Most verticals of a search are met again with their levels kept sorted.
+    if (kept && kept->hasCrossings && kept->sorted && kept->levelsSoakLine == soakLine && !withBaseLevel) {
+        PrmResultSortedProfile(*m_index, tikei.blocks, *kept, x, h);
+        return;
+    }
     [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> crossings;
     [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> levels;
     levels.clear();
@@ -260,8 +267,6 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
             AddLevels(blocks, x, out);
     };
     // Levels kept sorted for the vertical: the profile's are those down to its slip line.
-    const CDPolyString* soakLine = list ? list->soakLine : nullptr;
-    const bool withBaseLevel = IsValidValue(h->baseLevel);
     if (!kept) {
         crossings.clear();
         cross(tikei.blocks, nullptr, crossings);

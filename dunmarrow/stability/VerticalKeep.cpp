@@ -28,14 +28,19 @@ uint64_t VerticalKeepBits(double v)
 }
 
 [[gnu::tls_model("initial-exec")]] thread_local CVerticalKeep t_keep;
+// The thread's keep once met: a plain pointer is read without the guard
+// that the keep's first use on the thread needs, once per profile.
+[[gnu::tls_model("initial-exec")]] thread_local CVerticalKeep* t_keepMet = nullptr;
 
 } // namespace
 
 CVerticalKeep& CVerticalKeep::ForThread(uint64_t serial)
 {
-    CVerticalKeep& keep = t_keep;
-    keep.m_serial = serial;
-    return keep;
+    CVerticalKeep* keep = t_keepMet;
+    if (!keep)
+        t_keepMet = keep = &t_keep;
+    keep->m_serial = serial;
+    return *keep;
 }
 
 void CVerticalKeep::ReleaseThread()
