@@ -176,10 +176,11 @@ void CrossPointAry(const CDPolyM* a, const CQuadCurve* curve, CDPolyM& out, doub
         return;
     const double tol = Tol(tolerance);
     const bool circle = curve->kind == CQuadCurve::KindCircle;
+    double cx = 0, cy = 0, r = 0;
+    if (circle)
+        curve->GetCircleInfo(cx, cy, r);
     CDPointM extremes[4];
     if (circle) {
-        double cx = 0, cy = 0, r = 0;
-        curve->GetCircleInfo(cx, cy, r);
         extremes[0] = CDPointM(cx + r, cy);
         extremes[1] = CDPointM(cx - r, cy);
         extremes[2] = CDPointM(cx, cy + r);
@@ -190,27 +191,46 @@ void CrossPointAry(const CDPolyM* a, const CQuadCurve* curve, CDPolyM& out, doub
     // lets pass, misses it holds no crossing and is not solved.
     double box[4] = {0, 0, 0, 0};
     if (circle) {
-        double cx = 0, cy = 0, r = 0;
-        curve->GetCircleInfo(cx, cy, r);
         const double m = 1e-6 * (1 + std::fabs(cx) + std::fabs(cy) + std::fabs(r));
         box[0] = cx - std::fabs(r) - m;
         box[1] = cx + std::fabs(r) + m;
         box[2] = cy - std::fabs(r) - m;
         box[3] = cy + std::fabs(r) + m;
     }
+    // How far from the segment, along x and along y, a point passes its test.
+    auto reachX = [&](const CDPointM& s, const CDPointM& e) {
+        return tol * (1 + std::fabs(e.x - s.x)) + 1e-6 * (1 + std::fabs(s.x) + std::fabs(e.x));
+    };
+    auto reachY = [&](const CDPointM& s, const CDPointM& e) {
+        return tol * (1 + std::fabs(e.y - s.y)) + 1e-6 * (1 + std::fabs(s.y) + std::fabs(e.y));
+    };
     auto missesCircle = [&](const CDPointM& s, const CDPointM& e) {
         if (!circle || std::isnan(box[0]) || std::isnan(box[1]) || std::isnan(box[2]) || std::isnan(box[3]))
             return false;
-        const double wx = tol * (1 + std::fabs(e.x - s.x)) + 1e-6 * (1 + std::fabs(s.x) + std::fabs(e.x));
-        const double wy = tol * (1 + std::fabs(e.y - s.y)) + 1e-6 * (1 + std::fabs(s.y) + std::fabs(e.y));
+        const double wx = reachX(s, e), wy = reachY(s, e);
         return std::max(s.x, e.x) + wx < box[0] || std::min(s.x, e.x) - wx > box[1] || std::max(s.y, e.y) + wy < box[2]
             || std::min(s.y, e.y) - wy > box[3];
+    };
+    // A segment whose ends both lie inside the circle by far more than a
+    // point that the segment test lets pass may lie off the segment, and
+    // more than the rounding of a crossing, lies wholly inside it: no
+    // crossing found on the circle passes the test, nor does an extreme.
+    auto insideCircle = [&](const CDPointM& s, const CDPointM& e) {
+        if (!circle)
+            return false;
+        const double wx = reachX(s, e), wy = reachY(s, e);
+        const double inner = std::fabs(r) - 2 * (wx + wy) - 1e-6 * (1 + std::fabs(cx) + std::fabs(cy) + std::fabs(r));
+        if (!(inner > 0) || !std::isfinite(inner))
+            return false;
+        const double limit = inner * inner;
+        const double sx = s.x - cx, sy = s.y - cy, ex = e.x - cx, ey = e.y - cy;
+        return sx * sx + sy * sy < limit && ex * ex + ey * ey < limit;
     };
     CDPolyM found;
     for (int i = 0; i + 1 < a->GetSize(); ++i) {
         const CDPointM s = a->GetPoint(i), e = a->GetPoint(i + 1);
         const CDLineM seg(s, e);
-        if (!seg.IsValid() || missesCircle(s, e))
+        if (!seg.IsValid() || missesCircle(s, e) || insideCircle(s, e))
             continue;
         CDPointM p[2];
         GetLineCross(&seg, curve, p[0], p[1]);

@@ -136,6 +136,33 @@ TEST(PolyFunc, CircleTouchedWithinTheTolerance)
     }
 }
 
+// A segment inside the circle crosses nothing, but one whose end lies inside
+// by no more than the tolerance lets pass still meets it beyond that end.
+TEST(PolyFunc, SegmentsInsideACircle)
+{
+    CQuadCurve circle;
+    circle.SetCircle(0, 0, 5, CQuadCurve::BranchWhole);
+    struct Case
+    {
+        Coords a;
+        double tol;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{{-3, -1}, {2, 3}, {4, 0}}, 0, ""},
+        {{{-4.9999999999, 0}, {4.9999999999, 0}}, 0, "(5,0) (-5,0)"},
+        {{{0, -4.9999999999}, {0, 0}}, 0, "(0,-5)"},
+        {{{-4.8, 0}, {4.8, 0}}, 0.31, "(5,0) (-5,0)"},
+        {{{-4.8, 0}, {4.8, 0}}, 0.1, ""},
+    };
+    for (const Case& c : cases) {
+        CDPolyM a, out;
+        Fill(a, c.a);
+        CrossPointAry(&a, &circle, out, c.tol);
+        EXPECT_EQ(Text(out), c.expected) << c.a.front().first << " " << c.tol;
+    }
+}
+
 TEST(PolyFunc, SelfCrossings)
 {
     CDPolyM a, out;
