@@ -186,40 +186,33 @@ void CrossPointAry(const CDPolyM* a, const CQuadCurve* curve, CDPolyM& out, doub
         extremes[2] = CDPointM(cx, cy + r);
         extremes[3] = CDPointM(cx, cy - r);
     }
-    // The circle's box, widened far beyond the rounding of the crossings
-    // found on it: a segment whose box, widened by what the segment test
-    // lets pass, misses it holds no crossing and is not solved.
+    // Far beyond the rounding of the crossings found on the circle.
+    const double m = 1e-6 * (1 + std::fabs(cx) + std::fabs(cy) + std::fabs(r));
+    // The circle's box, widened by m.
     double box[4] = {0, 0, 0, 0};
     if (circle) {
-        const double m = 1e-6 * (1 + std::fabs(cx) + std::fabs(cy) + std::fabs(r));
         box[0] = cx - std::fabs(r) - m;
         box[1] = cx + std::fabs(r) + m;
         box[2] = cy - std::fabs(r) - m;
         box[3] = cy + std::fabs(r) + m;
     }
-    // How far from the segment, along x and along y, a point passes its test.
-    auto reachX = [&](const CDPointM& s, const CDPointM& e) {
-        return tol * (1 + std::fabs(e.x - s.x)) + 1e-6 * (1 + std::fabs(s.x) + std::fabs(e.x));
-    };
-    auto reachY = [&](const CDPointM& s, const CDPointM& e) {
-        return tol * (1 + std::fabs(e.y - s.y)) + 1e-6 * (1 + std::fabs(s.y) + std::fabs(e.y));
-    };
-    auto missesCircle = [&](const CDPointM& s, const CDPointM& e) {
-        if (!circle || std::isnan(box[0]) || std::isnan(box[1]) || std::isnan(box[2]) || std::isnan(box[3]))
-            return false;
-        const double wx = reachX(s, e), wy = reachY(s, e);
-        return std::max(s.x, e.x) + wx < box[0] || std::min(s.x, e.x) - wx > box[1] || std::max(s.y, e.y) + wy < box[2]
-            || std::min(s.y, e.y) - wy > box[3];
-    };
-    // A segment whose ends both lie inside the circle by far more than a
-    // point that the segment test lets pass may lie off the segment, and
-    // more than the rounding of a crossing, lies wholly inside it: no
-    // crossing found on the circle passes the test, nor does an extreme.
-    auto insideCircle = [&](const CDPointM& s, const CDPointM& e) {
+    const bool boxed
+        = circle && !std::isnan(box[0]) && !std::isnan(box[1]) && !std::isnan(box[2]) && !std::isnan(box[3]);
+    // A segment whose box, widened by how far off it a point passes the
+    // segment test, misses the circle's holds no crossing; nor does one whose
+    // ends both lie inside the circle by far more than that and the rounding
+    // of a crossing: it lies wholly inside, and neither a crossing found on
+    // the circle nor an extreme passes the test.
+    auto passesBy = [&](const CDPointM& s, const CDPointM& e) {
         if (!circle)
             return false;
-        const double wx = reachX(s, e), wy = reachY(s, e);
-        const double inner = std::fabs(r) - 2 * (wx + wy) - 1e-6 * (1 + std::fabs(cx) + std::fabs(cy) + std::fabs(r));
+        const double wx = tol * (1 + std::fabs(e.x - s.x)) + 1e-6 * (1 + std::fabs(s.x) + std::fabs(e.x));
+        const double wy = tol * (1 + std::fabs(e.y - s.y)) + 1e-6 * (1 + std::fabs(s.y) + std::fabs(e.y));
+        if (boxed
+            && (std::max(s.x, e.x) + wx < box[0] || std::min(s.x, e.x) - wx > box[1] || std::max(s.y, e.y) + wy < box[2]
+                || std::min(s.y, e.y) - wy > box[3]))
+            return true;
+        const double inner = std::fabs(r) - 2 * (wx + wy) - m;
         if (!(inner > 0) || !std::isfinite(inner))
             return false;
         const double limit = inner * inner;
@@ -227,10 +220,15 @@ void CrossPointAry(const CDPolyM* a, const CQuadCurve* curve, CDPolyM& out, doub
         return sx * sx + sy * sy < limit && ex * ex + ey * ey < limit;
     };
     CDPolyM found;
-    for (int i = 0; i + 1 < a->GetSize(); ++i) {
-        const CDPointM s = a->GetPoint(i), e = a->GetPoint(i + 1);
+    const int n = a->GetSize();
+    CDPointM e = n > 0 ? a->GetPoint(0) : CDPointM();
+    for (int i = 0; i + 1 < n; ++i) {
+        const CDPointM s = e;
+        e = a->GetPoint(i + 1);
+        if (passesBy(s, e))
+            continue;
         const CDLineM seg(s, e);
-        if (!seg.IsValid() || missesCircle(s, e) || insideCircle(s, e))
+        if (!seg.IsValid())
             continue;
         CDPointM p[2];
         GetLineCross(&seg, curve, p[0], p[1]);
