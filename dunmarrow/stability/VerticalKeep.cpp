@@ -112,9 +112,10 @@ void CVerticalKeep::KeepCrossings(Vertical& v, const std::vector<double>& crossi
     v.hasCrossings = false;
     if (!withBaseLevel) {
         // The levels a profile takes whatever its slip line, by its own tests.
-        // Put in ascending order as they come (a few, so by insertion); a NaN
-        // is never taken and a negative zero beside a zero is no plain order.
-        double levels[kCrossings];
+        // Put in descending order as they come (a few, so by insertion, and
+        // the blocks mostly give them from the top); a NaN is never taken and
+        // a negative zero beside a zero is no plain order.
+        double* levels = v.crossings;
         size_t n = 0;
         bool fits = true;
         auto add = [&](double y) {
@@ -123,7 +124,7 @@ void CVerticalKeep::KeepCrossings(Vertical& v, const std::vector<double>& crossi
                 return;
             }
             size_t i = n++;
-            for (; i > 0 && levels[i - 1] > y; --i)
+            for (; i > 0 && levels[i - 1] < y; --i)
                 levels[i] = levels[i - 1];
             levels[i] = y;
         };
@@ -138,10 +139,9 @@ void CVerticalKeep::KeepCrossings(Vertical& v, const std::vector<double>& crossi
             // the same number bit for bit; any part of the levels then too.
             bool plain = true;
             for (size_t i = 1; i < n && plain; ++i)
-                plain = levels[i] > levels[i - 1] + 1e-13
-                    || std::bit_cast<uint64_t>(levels[i]) == std::bit_cast<uint64_t>(levels[i - 1]);
+                plain = levels[i - 1] > levels[i] + 1e-13
+                    || std::bit_cast<uint64_t>(levels[i - 1]) == std::bit_cast<uint64_t>(levels[i]);
             if (plain) {
-                std::reverse_copy(levels, levels + n, v.crossings);
                 std::fill(v.levelBlock, v.levelBlock + n, kUnknownBlock);
                 v.count = uint8_t(n);
                 v.levelsSoakLine = soakLine;
