@@ -89,7 +89,8 @@ int CCompoundLine::SegmentCount() const { return std::max(GetSize() - 1, 0); }
 
 const CQuadCurve* CCompoundLine::Arc(int i) const
 {
-    const CQuadCurve* c = m_aCurve.GetCurve(i);
+    // As GetCurve, in place: every elevation asks for it.
+    const CQuadCurve* c = i >= 0 && i < m_aCurve.GetSize() ? m_aCurve.GetAt(i) : nullptr;
     return c && c->IsCurve() ? c : nullptr;
 }
 
@@ -98,14 +99,12 @@ int CCompoundLine::GetID(double x) const
     const int n = SegmentCount();
     // Each vertex read once, the end of one segment being the start of the
     // next; an unset vertex has an unset x, as GetPoint gives it.
-    auto vertexX = [this](int i) {
-        const CDPointM* p = m_aPoint.m_aPoint.GetAt(i);
-        return p ? p->x : CDPointM().x;
-    };
-    double next = n > 0 ? vertexX(0) : 0.0;
+    auto vertex = m_aPoint.m_aPoint.begin();
+    auto vertexX = [](const auto& p) { return p ? p->x : CDPointM().x; };
+    double next = n > 0 ? vertexX(*vertex) : 0.0;
     for (int i = 0; i < n; ++i) {
         double lo = next;
-        double hi = next = vertexX(i + 1);
+        double hi = next = vertexX(*++vertex);
         if (lo > hi)
             std::swap(lo, hi);
         if (i == 0 || i == n - 1) {
