@@ -34,17 +34,30 @@ double CFlatLine::GetY(double x) const
 
 double CFlatLine::GetYmax(double x) const
 {
-    double best = BLANK_DOUBLE;
+    double y = BLANK_DOUBLE, ymax = BLANK_DOUBLE;
+    GetYAndYmax(x, y, ymax);
+    return ymax;
+}
+
+void CFlatLine::GetYAndYmax(double x, double& y, double& ymax) const
+{
+    y = ymax = BLANK_DOUBLE;
     if (!IsValidValue(x))
-        return best;
+        return;
+    // GetY answers only within the line's range; its answer is the first
+    // segment's that has one.
+    bool wantY = IsValidValue(m_min) && IsInRange(m_min, m_max, x);
     for (const Segment& s : m_segments) {
         if (IsLess(x, s.lo, 1e-13) || IsGreater(x, s.hi, 1e-13))
             continue;
-        const double y = s.line.GetY(x);
-        if (!IsValidValue(y))
+        const double v = s.line.GetY(x);
+        if (!IsValidValue(v))
             continue;
-        if (!IsValidValue(best) || IsGreater(y, best, 1e-13))
-            best = y;
+        if (wantY) {
+            y = v;
+            wantY = false;
+        }
+        if (!IsValidValue(ymax) || IsGreater(v, ymax, 1e-13))
+            ymax = v;
     }
-    return best;
 }

@@ -20,6 +20,8 @@ public:
     // As CDPolyM::GetY and CDPolyM::GetYmax.
     double GetY(double x) const;
     double GetYmax(double x) const;
+    // Both at once, in one walk over the segments.
+    void GetYAndYmax(double x, double& y, double& ymax) const;
 
 private:
     struct Segment

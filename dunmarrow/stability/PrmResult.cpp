@@ -223,6 +223,10 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
         }
         return kept->*value;
     };
+    if (kept && m_flatGround && !kept->hasTop && !kept->hasGround) {
+        m_flatGround->GetYAndYmax(x, kept->ground, kept->top);
+        kept->hasTop = kept->hasGround = true;
+    }
     h->top = keptValue(&CVerticalKeep::Vertical::hasTop, &CVerticalKeep::Vertical::top,
         [&] { return m_flatGround ? m_flatGround->GetYmax(x) : tikei.ground.GetYmax(x); });
     h->ground = keptValue(&CVerticalKeep::Vertical::hasGround, &CVerticalKeep::Vertical::ground,

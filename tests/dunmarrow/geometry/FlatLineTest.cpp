@@ -18,7 +18,7 @@ uint64_t FlatLineBits(double v) { return std::bit_cast<uint64_t>(v); }
 // The flat copy answers every x as the polyline does, bit for bit: at and
 // within 1e-13 of vertices, on vertical steps, on an overhang whose later
 // segments lie higher or lower, beyond the ends, with unset vertices and for
-// the blank and NaN.
+// the blank and NaN; both at once as each alone.
 TEST(FlatLine, AnswersAsThePolyline)
 {
     const double blank = BLANK_DOUBLE;
@@ -42,6 +42,10 @@ TEST(FlatLine, AnswersAsThePolyline)
             SCOPED_TRACE(x);
             EXPECT_EQ(FlatLineBits(flat.GetY(x)), FlatLineBits(poly.GetY(x)));
             EXPECT_EQ(FlatLineBits(flat.GetYmax(x)), FlatLineBits(poly.GetYmax(x)));
+            double y = 0, ymax = 0;
+            flat.GetYAndYmax(x, y, ymax);
+            EXPECT_EQ(FlatLineBits(y), FlatLineBits(poly.GetY(x)));
+            EXPECT_EQ(FlatLineBits(ymax), FlatLineBits(poly.GetYmax(x)));
         }
     }
 }
