@@ -312,9 +312,12 @@ void CCalcFellenius::SetSliceParam()
         if (!list.bRightUpper)
             s.alpha = -s.alpha;
         const double a = DegToRad(s.alpha);
+        const int loadCase = list.nCase == 0 ? 0 : 1;
         for (const auto& load : t.loads) {
+            if (!load->bCase[loadCase])
+                continue;
             tagLOADM rec;
-            if (load->CalcQ(rightUpper, &r, xL, xR, s.b, a, rec) && load->bCase[list.nCase == 0 ? 0 : 1])
+            if (load->CalcQ(rightUpper, &r, xL, xR, s.b, a, rec))
                 s.AddLoadDetail(&rec);
         }
         s.CalcLoadTotal();
@@ -428,7 +431,9 @@ void CCalcFellenius::CalcFsNormal()
             list.bFailed = true;
             continue;
         }
-        s.CalcLoadTotal();
+        // SetSliceParam added up the load totals of a slice with parts.
+        if (s.details.GetSize() == 0)
+            s.CalcLoadTotal();
         const double a = DegToRad(s.alpha);
         s.W = r.Round(s.total.W, 331);
         s.N = r.Round(std::cos(a) * s.W + s.loadTotal.QN, 241);

@@ -202,9 +202,8 @@ bool CSpLoad::IsInRange(double a, double b) const
 bool CSpLoad::CalcQ(bool rightUpper, const CRounding* rounding, double xLeft, double xRight, double width, double alpha,
     tagLOADM& rec) const
 {
-    if (!IsValidSettings())
-        return false;
-    rec.Init();
+    // Most slices lie outside a load: that is tested first, before the
+    // settings and the record, and a slice outside leaves the record as it was.
     if (IsDist()) {
         const double m = (xLeft + xRight) / 2.0;
         if (!(dX1 - 1e-8 <= m && m <= dX2 - 1e-8))
@@ -212,6 +211,9 @@ bool CSpLoad::CalcQ(bool rightUpper, const CRounding* rounding, double xLeft, do
     } else if (!(xLeft - 1e-8 <= dX1 && dX1 <= xRight - 1e-8)) {
         return false;
     }
+    if (!IsValidSettings())
+        return false;
+    rec.Init();
     double t = GetFlatAngle();
     if (!rightUpper)
         t = t < 0.0 ? -(180.0 + t) : 180.0 - t;

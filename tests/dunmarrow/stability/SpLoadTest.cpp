@@ -44,8 +44,11 @@ TEST(SectionLoad, DistributedLoadOnASlice)
     EXPECT_NEAR(rec.QN, 30 * std::cos(alpha), 1e-12);
     EXPECT_NEAR(rec.QT, 30 * std::sin(alpha), 1e-12);
 
-    // The end of the range is not taken, its start is.
+    // The end of the range is not taken, its start is; a slice outside
+    // leaves the record as it was.
+    rec.Qh = 7;
     EXPECT_FALSE(l.CalcQ(true, &off, 9, 11, 2, 0, rec));
+    EXPECT_EQ(rec.Qh, 7);
     EXPECT_TRUE(l.CalcQ(true, &off, -1, 1, 2, 0, rec));
 
     // Rounded with item 271 (2 decimals).
