@@ -11,9 +11,18 @@
 CArcEnd::CArcEnd(const CQuadCurve& curve, CDPointM p)
     : point(p)
 {
+    if (IsCircle(curve))
+        Place(curve);
+}
+
+bool CArcEnd::IsCircle(const CQuadCurve& curve) { return curve.kind == CQuadCurve::KindCircle && curve.IsValid(); }
+
+void CArcEnd::Place(const CQuadCurve& curve)
+{
     // CQuadCurve::IsOnline (p, 0) of a circle step by step, keeping the
     // direction from the centre that its branch test finds.
-    if (curve.kind != CQuadCurve::KindCircle || !p.IsValid() || !curve.IsValid())
+    const CDPointM p = point;
+    if (!p.IsValid())
         return;
     const double v
         = curve.A * p.x * p.x + curve.B * p.y * p.y + curve.C * p.x * p.y + curve.D * p.x + curve.E * p.y + curve.F;
@@ -137,16 +146,24 @@ void CArcPieces::Measures(
     }
     const bool upper = curve->branch == 1;
     auto y = [&](double x, double lower) { return upper || !IsValidValue(lower) ? m_line.GetY(x, upper) : lower; };
-    const CArcEnd left
-        = i == m_segment && std::bit_cast<uint64_t>(x1) == m_x ? m_end : CArcEnd(*curve, CDPointM(x1, y(x1, lower1)));
-    const CArcEnd right(*curve, CDPointM(x2, y(x2, lower2)));
-    m_segment = i;
-    m_x = std::bit_cast<uint64_t>(x2);
-    m_end = right;
+    // Whether the arc is a circle, and its radius, are the same for every piece on it.
     if (i != m_radiusOf) {
         double cx = 0, cy = 0;
         curve->GetCircleInfo(cx, cy, m_radius);
+        m_circle = CArcEnd::IsCircle(*curve);
         m_radiusOf = i;
     }
+    auto end = [&](double x, double lower) {
+        CArcEnd e;
+        e.point = CDPointM(x, y(x, lower));
+        if (m_circle)
+            e.Place(*curve);
+        return e;
+    };
+    const CArcEnd left = i == m_segment && std::bit_cast<uint64_t>(x1) == m_x ? m_end : end(x1, lower1);
+    const CArcEnd right = end(x2, lower2);
+    m_segment = i;
+    m_x = std::bit_cast<uint64_t>(x2);
+    m_end = right;
     CArcEnd::Measures(*curve, m_radius, left, right, length, area, centroid);
 }

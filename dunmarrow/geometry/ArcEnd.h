@@ -43,6 +43,11 @@ public:
         double* area, CDPointM* centroid);
 
 private:
+    friend class CArcPieces;
+    // A circle with all its coefficients set: the only curve an end can lie on.
+    static bool IsCircle(const CQuadCurve& curve);
+    // Sets onArc and angle for point on curve, a circle IsCircle passed.
+    void Place(const CQuadCurve& curve);
     // The angles of two ends on the arc, an end at the half turn joining the other's half.
     static bool HalfTurns(const CQuadCurve& curve, const CArcEnd& e1, const CArcEnd& e2, double& a1, double& a2);
     static void Measures(const CQuadCurve& curve, bool arc, double a1, double a2, double r, double* length,
@@ -76,5 +81,6 @@ private:
     // The radius of the arc of segment m_radiusOf: the same for every piece on it.
     int m_radiusOf = -1;
     double m_radius = 0;
+    bool m_circle = false;
     bool m_onArc = false;
 };
