@@ -286,7 +286,13 @@ void CCalcFellenius::SetSliceParam()
                 d.gammaW = d.gammaWe = prop.gammaT1;
             }
             const double hm = (d.hL + d.hR) / 2;
-            const ArcPart* arcPart = d.bArc ? &GetArcPart(index, xL, xR) : nullptr;
+            const ArcPart* arcPart = nullptr;
+            if (d.bArc) {
+                // CreateSliceObject measured it in its place, as a rule.
+                const ArcPart* made = size_t(index) < m_arcParts.size() ? &m_arcParts[size_t(index)] : nullptr;
+                arcPart = made && made->line == pLine && made->xL == xL && made->xR == xR ? made
+                                                                                          : &GetArcPart(index, xL, xR);
+            }
             d.A = arcPart ? r.Round(arcPart->area, 111) : r.Round(hm * s.b, 111);
             d.W = r.Round(d.A * d.gammaW, 331);
             if (d.bWater) {
