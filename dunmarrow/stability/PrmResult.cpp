@@ -164,25 +164,32 @@ void PrmResultSortedProfile(
     while (n < kept.count && kept.crossings[n] >= bottom - 1e-13)
         ++n;
     h->pBlocks = &blocks;
-    for (int i = 0; i < n; ++i) {
+    // The layers between kept levels: what each takes is kept once found.
+    for (int i = 0; i + 1 < n; ++i) {
+        int& key = kept.levelKey[i];
+        if (key == CVerticalKeep::kUnknownBlock) {
+            const double u = kept.crossings[i], w = kept.crossings[i + 1];
+            if (std::fabs(u - w) < 1e-13) {
+                key = CVerticalKeep::kNoLayer;
+            } else {
+                const int b = PrmResultHintedBlock(index, CDPointM(x, (u + w) / 2), size_t(i), -1);
+                kept.levelBlock[i] = b;
+                key = b < 0 ? CSliceHeight::kEmpty : index.FirstWithSameId(b);
+            }
+        }
+        if (key != CVerticalKeep::kNoLayer)
+            h->AddNew(kept.crossings[i], key);
+    }
+    if (n > 0) {
+        const int i = n - 1;
         const double u = kept.crossings[i];
-        const bool own = i + 1 == n;
-        const double w = own ? bottom : kept.crossings[i + 1];
-        if (std::fabs(u - w) < 1e-13)
-            continue;
-        const CDPointM mid(x, (u + w) / 2);
-        int b = -1;
-        if (own) {
+        if (!(std::fabs(u - bottom) < 1e-13)) {
             // The layer's own block is a good guess where it is kept.
             const int keptBlock = i + 1 < kept.count ? kept.levelBlock[i] : CVerticalKeep::kUnknownBlock;
-            b = PrmResultHintedBlock(index, mid, size_t(i), keptBlock >= 0 ? keptBlock : -1);
-        } else {
-            int& keptBlock = kept.levelBlock[i];
-            if (keptBlock == CVerticalKeep::kUnknownBlock)
-                keptBlock = PrmResultHintedBlock(index, mid, size_t(i), -1);
-            b = keptBlock;
+            const int b = PrmResultHintedBlock(
+                index, CDPointM(x, (u + bottom) / 2), size_t(i), keptBlock >= 0 ? keptBlock : -1);
+            h->AddNew(u, b < 0 ? CSliceHeight::kEmpty : index.FirstWithSameId(b));
         }
-        h->AddNew(u, b < 0 ? CSliceHeight::kEmpty : index.FirstWithSameId(b));
     }
     h->AddNew(bottom, CSliceHeight::kSlip);
 }

@@ -143,6 +143,7 @@ void CVerticalKeep::KeepCrossings(Vertical& v, const std::vector<double>& crossi
                     || std::bit_cast<uint64_t>(levels[i - 1]) == std::bit_cast<uint64_t>(levels[i]);
             if (plain) {
                 std::fill(v.levelBlock, v.levelBlock + n, kUnknownBlock);
+                std::fill(v.levelKey, v.levelKey + n, kUnknownBlock);
                 v.count = uint8_t(n);
                 v.levelsSoakLine = soakLine;
                 v.sorted = true;

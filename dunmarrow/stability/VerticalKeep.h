@@ -44,8 +44,13 @@ public:
         double crossings[kCrossings] = {}; // of the blocks, both terrains one after the other
         const CDPolyString* levelsSoakLine = nullptr; // whose level the sorted crossings hold
         int levelBlock[kCrossings] = {}; // sorted: the block below level i, or kUnknownBlock
+        // Sorted: what the profile takes for the layer below level i, its
+        // block's key or CSliceHeight::kEmpty, or kNoLayer for a layer too
+        // thin to take; kUnknownBlock until a profile has found it.
+        int levelKey[kCrossings] = {};
     };
     static constexpr int kUnknownBlock = -3;
+    static constexpr int kNoLayer = -4;
 
     // This thread's keep for the search with the serial; another serial
     // starts it afresh.

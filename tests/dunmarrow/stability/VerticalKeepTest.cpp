@@ -76,8 +76,10 @@ TEST(VerticalKeep, KeepsSortedLevelsOnlyInTheirPlainOrder)
         if (c.kept == kSorted) {
             EXPECT_EQ(VerticalKeepBitsOf(v.crossings, v.count), VerticalKeepBitsOf(c.levels));
             EXPECT_EQ(v.levelsSoakLine, line);
-            for (int i = 0; i < v.count; ++i)
+            for (int i = 0; i < v.count; ++i) {
                 EXPECT_EQ(v.levelBlock[i], CVerticalKeep::kUnknownBlock);
+                EXPECT_EQ(v.levelKey[i], CVerticalKeep::kUnknownBlock);
+            }
         } else if (c.kept == kAsCame) {
             EXPECT_EQ(VerticalKeepBitsOf(v.crossings, v.count), VerticalKeepBitsOf(c.crossings));
         }
