@@ -32,13 +32,20 @@ uint64_t VerticalKeepBits(double v)
 // that the keep's first use on the thread needs, once per profile.
 [[gnu::tls_model("initial-exec")]] thread_local CVerticalKeep* t_keepMet = nullptr;
 
+// The first use on the thread, apart: the common way saves no registers for it.
+[[gnu::noinline]] CVerticalKeep* VerticalKeepMeet()
+{
+    t_keepMet = &t_keep;
+    return t_keepMet;
+}
+
 } // namespace
 
 CVerticalKeep& CVerticalKeep::ForThread(uint64_t serial)
 {
     CVerticalKeep* keep = t_keepMet;
-    if (!keep)
-        t_keepMet = keep = &t_keep;
+    if (!keep) [[unlikely]]
+        keep = VerticalKeepMeet();
     keep->m_serial = serial;
     return *keep;
 }
