@@ -3,6 +3,7 @@
 // CDPointM is the point of sections, polylines and mouse input, and the one
 // stored in project files. Both double as vectors from the origin.
 #include "geometry/CommonFunc.h"
+#include "geometry/Recycled.h"
 
 class CArchive;
 
@@ -42,7 +43,9 @@ public:
     CDPoint GetVecUnit() const;
 };
 
-class CDPointM
+// A polyline owns each of its vertices apart (callers keep pointers to them),
+// so the vertices are made and freed by the hundred thousand in a search.
+class CDPointM : public CRecycled<CDPointM>
 {
 public:
     double x = BLANK_DOUBLE;

@@ -5,7 +5,7 @@
 #include "framework/OwnArray.h"
 #include "framework/String.h"
 #include "geometry/CommonFunc.h"
-#include "stability/Recycled.h"
+#include "geometry/Recycled.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "framework/String.h"
 #include "geometry/CommonFunc.h"
 #include "geometry/DPoint.h"
-#include "stability/Recycled.h"
+#include "geometry/Recycled.h"
 #include "stability/SpLoad.h"
 
 #include <algorithm>

@@ -2,10 +2,11 @@
 // CRecycled<T>: a base giving T an operator new and delete that keep the
 // blocks of freed objects on a list of the thread that freed them and hand
 // them out again. A circle search makes and frees the same few kinds of
-// small objects (profile entries, profiles, slices and their parts) for
-// every circle; taking a block from the list costs far less than the heap.
-// Blocks of another size (a derived class) go to the heap; the list keeps at
-// most kKeep blocks and gives them back to the heap when its thread ends.
+// small objects (the vertices of its lines, profile entries, profiles, slices
+// and their parts) for every circle; taking a block from the list costs far
+// less than the heap. Blocks of another size (a derived class) go to the
+// heap; the list keeps at most kKeep blocks and gives them back to the heap
+// when its thread ends.
 #include <cstddef>
 #include <new>
 
