@@ -95,6 +95,11 @@ bool CDPolyM::IsValid() const
 
 CDPointM* CDPolyM::AddNew(double x, double y, int flag)
 {
+    // Most lines built point by point are short (the crossings of two lines,
+    // the pieces of a slip line): room for several at once spares them the
+    // first regrowths. A cleared line keeps its room, so this costs nothing then.
+    if (m_aPoint.IsEmpty())
+        m_aPoint.Reserve(8);
     CDPointM* p = m_aPoint.AddNew(x, y);
     p->flag = flag;
     return p;

@@ -359,6 +359,8 @@ void CQuadCurveArray::AddCurve(const CQuadCurve* curve) { AddNew(*curve); }
 void CQuadCurveArray::AddCurve(const CQuadCurveArray* other)
 {
     const int n = other->GetSize();
+    if (IsEmpty())
+        Reserve(n);
     for (int i = 0; i < n; ++i)
         AddNew(*other->GetAt(i));
 }

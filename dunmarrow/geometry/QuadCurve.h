@@ -5,10 +5,12 @@
 // that cannot be computed are the blank value or the unset point.
 #include "framework/OwnArray.h"
 #include "geometry/DPoint.h"
+#include "geometry/Recycled.h"
 
 class CArchive;
 
-class CQuadCurve
+// The arcs of slip lines are made and freed with them, circle by circle.
+class CQuadCurve : public CRecycled<CQuadCurve>
 {
 public:
     enum Kind { KindNone = 0, KindParabola = 1, KindCircle = 2, KindEllipse = 3, KindInvalid = -1 };
