@@ -8,13 +8,15 @@
 #include "framework/String.h"
 #include "geometry/CommonFunc.h"
 #include "geometry/DPolyM.h"
+#include "geometry/Recycled.h"
 
 class CArchive;
 class CDPolyMArray;
 class CRounding;
 class CViewInfo;
 
-struct tagLOADM
+// A slice's load records are made and freed with the slice, circle by circle.
+struct tagLOADM : CRecycled<tagLOADM>
 {
     int nKind = 0;
     double Q = BLANK_DOUBLE;
