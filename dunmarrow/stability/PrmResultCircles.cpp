@@ -32,9 +32,19 @@ void CPrmResult::MakeCircleEntries(
     int side, CRepPointArray& points, CDPointM c, double r, double depth, const PassTest& pass)
 {
     const CDPolyM& ground = tikei.ground;
-    CCompoundLine circle;
+    // The lines of one radius, kept by the thread with their room for the
+    // next: each is emptied by the call that fills it.
+    struct CircleScratch
+    {
+        CCompoundLine circle;
+        CDPolyM x;
+        CCompoundLine part;
+    };
+    thread_local CircleScratch scratch;
+    CCompoundLine& circle = scratch.circle;
+    CDPolyM& x = scratch.x;
+    CCompoundLine& part = scratch.part;
     CreateSlideArc(c, r, &circle);
-    CDPolyM x;
     circle.GetCrossPointAry(&ground, x, 0);
     x.SortArrayX(true);
     if (prmArc.GetAreaSet(side)->nChoiceKind == 4)
@@ -44,7 +54,6 @@ void CPrmResult::MakeCircleEntries(
     const bool kindDepth = IsValidValue(depth);
     const bool crack = prmCalc.IsCalcLiquid(0) && prmCalc.bCrack;
     for (int j = 0; j + 1 < x.GetSize(); ++j) {
-        CCompoundLine part;
         if (!GetPartSlideLine(&circle, &x, j, &part))
             continue;
         if (!IsSatisfySlideLine(&part, side))
