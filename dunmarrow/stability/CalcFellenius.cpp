@@ -405,6 +405,8 @@ void CCalcFellenius::CalcFsNormal()
     const bool liquid = IsLiquid();
     // tan φ, found for the φ it was last found for.
     double tanOf = BLANK_DOUBLE, tanPhi = BLANK_DOUBLE;
+    // The block found for the slice before: neighbours mostly rest on one.
+    int found = -1;
     for (int index = 0; index < list.slices.GetSize(); ++index) {
         CSlice& s = *list.slices.GetAt(index);
         const double xm = (s.pos.xL + s.pos.xR) / 2;
@@ -412,7 +414,7 @@ void CCalcFellenius::CalcFsNormal()
         const bool kept = part && part->line == pLine && part->xL == s.pos.xL && part->xR == s.pos.xR
             && IsValidValue(part->slipMiddle);
         const CDPointM P(xm, kept ? part->slipMiddle : pLine->GetY(xm, false));
-        const CSpBlock* block = pResult->FindBlock(P);
+        const CSpBlock* block = pResult->FindBlock(P, found);
         if (!block && s.details.GetSize() > 0)
             block = s.details.GetAt(s.details.GetSize() - 1)->block;
         if (!block) {
@@ -423,7 +425,8 @@ void CCalcFellenius::CalcFsNormal()
         const CStratumProp& prop = block->stratumProp;
         double c = first ? prop.c : prop.cEff;
         double phi = first ? prop.phi : prop.phiEff;
-        if (pResult->pBaseTikei) {
+        // The reference section fills in only what the block lacks.
+        if (pResult->pBaseTikei && (!IsValidValue(phi) || !IsValidValue(c))) {
             if (const CSpBlock* ref = pResult->pBaseTikei->blocks.GetBlock(P)) {
                 if (!IsValidValue(phi))
                     phi = first ? ref->stratumProp.phi : ref->stratumProp.phiEff;

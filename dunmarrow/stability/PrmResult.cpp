@@ -198,6 +198,18 @@ void PrmResultSortedProfile(
 
 CSpBlock* CPrmResult::FindBlock(CDPointM p) const { return m_index ? m_index->GetBlock(p) : tikei.blocks.GetBlock(p); }
 
+CSpBlock* CPrmResult::FindBlock(CDPointM p, int& hint) const
+{
+    if (!m_index)
+        return tikei.blocks.GetBlock(p);
+    if (!p.IsValid())
+        return nullptr;
+    // The index's boxes are the blocks in their order.
+    const int i = m_index->IsInslide(p, hint);
+    hint = i;
+    return i < 0 ? nullptr : tikei.blocks.GetAt(i);
+}
+
 int CPrmResult::BlockKey(int i) const
 {
     if (m_index)

@@ -87,6 +87,9 @@ public:
     void CreateAltitude(double x, const CSliceList* list, const CCompoundLine* line, CSliceHeight* out) const;
     // The first block of the terrain holding p (CSpBlockArray::GetBlock).
     CSpBlock* FindBlock(CDPointM p) const;
+    // The same, the block index asked first whether p lies in a core of
+    // block hint (the block found last, say); hint becomes the block found.
+    CSpBlock* FindBlock(CDPointM p, int& hint) const;
     // The key of block i of the terrain in a profile: the index of the first
     // block with the same ID.
     int BlockKey(int i) const;
