@@ -266,6 +266,8 @@ void CCalcFellenius::SetSliceParam()
     const tagCALCPATTERN* pattern = calc.GetPattern(0, list.nPattern);
     const bool liquid = IsLiquid();
     const bool rightUpper = pLine->IsRightUpper();
+    const CRoundingRule roundArea(r, 111), roundWeight(r, 331), roundWater(r, 311), roundThickness(r, 181),
+        roundX(r, 993), roundStress(r, 292);
     for (int index = 0; index < list.slices.GetSize(); ++index) {
         CSlice& s = *list.slices.GetAt(index);
         if (s.details.GetSize() == 0)
@@ -293,16 +295,16 @@ void CCalcFellenius::SetSliceParam()
                 arcPart = made && made->line == pLine && made->xL == xL && made->xR == xR ? made
                                                                                           : &GetArcPart(index, xL, xR);
             }
-            d.A = arcPart ? r.Round(arcPart->area, 111) : r.Round(hm * s.b, 111);
-            d.W = r.Round(d.A * d.gammaW, 331);
+            d.A = arcPart ? roundArea(arcPart->area) : roundArea(hm * s.b);
+            d.W = roundWeight(d.A * d.gammaW);
             if (d.bWater) {
-                d.Weff = r.Round(d.A * d.gammaEff, 331);
+                d.Weff = roundWeight(d.A * d.gammaEff);
                 d.weightBelow = d.W;
             } else {
                 d.weightAbove = d.W;
             }
             if (list.nCase == 1)
-                d.We = r.Round(d.A * d.gammaWe * prop.kh * (pattern->nSeismicPercent / 100.0), 331);
+                d.We = roundWeight(d.A * d.gammaWe * prop.kh * (pattern->nSeismicPercent / 100.0));
             if (arcPart) {
                 d.center = arcPart->centroid;
             } else if (d.hL + d.hR != 0) {
@@ -329,19 +331,19 @@ void CCalcFellenius::SetSliceParam()
         s.CalcLoadTotal();
         const double cosA = liquid ? std::cos(a) : 0;
         for (const auto& d : s.details)
-            d->U = (liquid && d->bWater) ? r.Round(cosA * d->A * gw, 311) : 0;
+            d->U = (liquid && d->bWater) ? roundWater(cosA * d->A * gw) : 0;
         s.CalcDetailTotal();
         s.deltaU = 0;
         if (!liquid)
             continue;
         double xc = IsInRange(xL, xR, s.G.x) ? s.G.x : (xL + xR) / 2;
-        xc = r.Round(xc, 993);
+        xc = roundX(xc);
         double z = 0;
         const FelleniusAltitudes at(xL, xR, xc);
         for (const auto& d : s.details) {
             const double top = at.Of(*d, true);
             const double bottom = d->bArc ? pLine->GetY(xc, false) : at.Of(*d, false);
-            d->thickness = r.Round(top - bottom, 181);
+            d->thickness = roundThickness(top - bottom);
             z += d->thickness;
         }
         if (s.loadTotal.QvN != 0)
@@ -356,8 +358,8 @@ void CCalcFellenius::SetSliceParam()
             s1 += s.qv;
             s2 += s.qv;
         }
-        liq.sigmaV = r.Round(s1 / s.b, 292);
-        liq.sigmaVe = r.Round(s2 / s.b, 292);
+        liq.sigmaV = roundStress(s1 / s.b);
+        liq.sigmaVe = roundStress(s2 / s.b);
         liq.z = z;
         const CSliceDetail* last = s.details.GetAt(s.details.GetSize() - 1);
         const CSpBlock* base = last->block;
@@ -407,6 +409,8 @@ void CCalcFellenius::CalcFsNormal()
     double tanOf = BLANK_DOUBLE, tanPhi = BLANK_DOUBLE;
     // The block found for the slice before: neighbours mostly rest on one.
     int found = -1;
+    const CRoundingRule roundWeight(r, 331), roundNormal(r, 241), roundTangent(r, 301), roundWater(r, 311),
+        roundStrength(r, 291);
     for (int index = 0; index < list.slices.GetSize(); ++index) {
         CSlice& s = *list.slices.GetAt(index);
         const double xm = (s.pos.xL + s.pos.xR) / 2;
@@ -444,12 +448,12 @@ void CCalcFellenius::CalcFsNormal()
         if (s.details.GetSize() == 0)
             s.CalcLoadTotal();
         const double a = DegToRad(s.alpha);
-        s.W = r.Round(s.total.W, 331);
-        s.N = r.Round(std::cos(a) * s.W + s.loadTotal.QN, 241);
+        s.W = roundWeight(s.total.W);
+        s.N = roundNormal(std::cos(a) * s.W + s.loadTotal.QN);
         s.U = s.total.U;
         if (calc.nNUSetting == 1 && s.U > s.N + 1e-13)
             s.U = s.N;
-        s.T = r.Round(std::sin(a) * s.W + s.loadTotal.QT, 301);
+        s.T = roundTangent(std::sin(a) * s.W + s.loadTotal.QT);
         // Neighbouring slices mostly rest on the same stratum.
         if (std::bit_cast<uint64_t>(phi) != std::bit_cast<uint64_t>(tanOf)) {
             tanOf = phi;
@@ -458,13 +462,13 @@ void CCalcFellenius::CalcFsNormal()
         double S = 0;
         if (liquid) {
             const CSliceLiquid* liq = s.GetSliceLiquidInfo();
-            s.deltaU = (liq && IsValidValue(liq->ru)) ? r.Round(s.GetNU() * liq->ru, 311) : 0;
+            s.deltaU = (liq && IsValidValue(liq->ru)) ? roundWater(s.GetNU() * liq->ru) : 0;
             S = c * s.l + (s.N - s.U - s.deltaU) * tanPhi;
         } else {
             s.deltaU = 0;
             S = c * s.l + (s.N - s.U) * tanPhi;
         }
-        s.S = r.Round(S, 291);
+        s.S = roundStrength(S);
     }
 }
 

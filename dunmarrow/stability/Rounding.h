@@ -113,6 +113,7 @@ public:
     }
 
 private:
+    friend class CRoundingRule;
     int DigitOf(int item) const
     {
         switch (item) {
@@ -184,4 +185,48 @@ private:
     }
     // Decimals beyond the table, through the model's rounding.
     static double RoundAnyDigits(double x, int digits, int m);
+};
+
+// The rule of one item code taken from a rounding once, for a loop that
+// rounds many values by it: the decimals, mode and steps are at hand instead
+// of being chosen again for each value. It gives CRounding::Round's bits, the
+// short way by the same operations on the same numbers and any other value
+// through Round itself. Holds the rounding, which must outlive it unchanged.
+class CRoundingRule
+{
+public:
+    CRoundingRule(const CRounding& r, int item)
+        : m_rounding(&r)
+        , m_item(item)
+    {
+        const int digits = r.DigitOf(item);
+        const int m = (item == 163 || item == 164) ? r.modeFs : r.mode;
+        // A rule without the short way passes every value to Round.
+        if (r.enabled != 0 && digits >= 0 && digits < kRoundSteps && m >= 0 && m <= 2) {
+            m_small = kRoundSmall[digits];
+            m_step = kRoundStep[digits];
+            m_scale = kRoundScale[digits];
+            m_mode = m;
+        }
+    }
+    double operator()(double x) const
+    {
+        if (std::fabs(x) < m_small) {
+            if (m_mode == 2)
+                return CRounding::SmallToStep(x + 1e-10, m_step, m_scale);
+            if (m_mode == 0) {
+                const double r = -CRounding::SmallToStep(-x - 0.5 * m_step + 1e-10, m_step, m_scale);
+                return r == 0.0 ? 0.0 : r;
+            }
+            return CRounding::SmallToStep(x - 0.5 * m_step + 1e-10, m_step, m_scale);
+        }
+        return m_rounding->Round(x, m_item);
+    }
+
+private:
+    const CRounding* m_rounding;
+    int m_item;
+    int m_mode = 2;
+    double m_small = -1; // no value is below it
+    double m_step = 1, m_scale = 10;
 };

@@ -97,6 +97,44 @@ TEST(Rounding, RoundedHeightsRoundAgainToThemselves)
     }
 }
 
+// A rule taken once for an item gives Round's bits for every value, mode,
+// safety-factor mode, decimals in and beyond the table, and with the
+// rounding switched off.
+TEST(Rounding, RuleOfAnItemGivesRoundsBits)
+{
+    const double values[] = {0.0, -0.0, 0.5, -0.5, 1.005, -1.005, 2.675, -2.675, 1e-300, 12345.6785, -0.00049,
+        4503599627370495.5, -4503599627370497.0, 9.99e31, -9e32, 9e32, 1e33, std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN()};
+    auto bits = [](double v) {
+        uint64_t b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    for (int enabled : {1, 0}) {
+        for (int mode : {0, 1, 2, 7}) {
+            CRounding r;
+            r.enabled = enabled;
+            r.mode = mode;
+            r.modeFs = (mode + 1) % 3;
+            r.digitForce = 4;
+            r.digit231 = 17; // beyond the table
+            for (int item : {111, 131, 163, 181, 231, 331, 993, 996, 997}) {
+                const CRoundingRule rule(r, item);
+                std::vector<double> xs(std::begin(values), std::end(values));
+                const int digits = r.Digit(item);
+                if (digits >= 0 && digits < kRoundSteps) {
+                    const double small = kRoundSmall[digits];
+                    for (double b : {small, std::nextafter(small, 0.0)})
+                        xs.insert(xs.end(), {b, -b});
+                }
+                for (double x : xs)
+                    EXPECT_EQ(bits(rule(x)), bits(r.Round(x, item)))
+                        << x << " item " << item << " mode " << mode << " enabled " << enabled;
+            }
+        }
+    }
+}
+
 TEST(Rounding, RecordKeepsFieldEightBelowVersion101)
 {
     CRounding r;
