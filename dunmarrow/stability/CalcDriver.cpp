@@ -11,7 +11,15 @@ void CCalcDriver::SetData(const CPrmResult* result, const CCompoundLine* line, i
     pLine = line;
     nSide = side;
     ptCenter = centre;
-    CreateCalc(method);
+    // A driver given line after line keeps its calculation: it holds nothing
+    // of a line past the line's own run but its rooms.
+    if (pCalc && pCalc->nMethod == method) {
+        pCalc->pResult = nullptr;
+        pCalc->pList = nullptr;
+        pCalc->pLine = nullptr;
+    } else {
+        CreateCalc(method);
+    }
 }
 
 void CCalcDriver::CreateCalc(int method)
@@ -61,13 +69,16 @@ void CCalcDriver::CreateSliceList(int i, int k)
     const tagCALCPATTERN* pattern = calc.GetPattern(0, i);
     if ((k == 0 ? pattern->nCase0 : pattern->nCase1) == 0 || pattern->bSide[nSide == 0 ? 0 : 1] == 0)
         return;
-    auto list = std::make_unique<CSliceList>();
-    list->nSide = 0;
-    list->nPattern = i;
-    list->nCase = k;
-    list->soakLine = &calc.soakLine[i];
-    CSliceList& L = *list;
-    pSliceList[i][k] = std::move(list);
+    // The list of the previous line is emptied in place, keeping its rooms.
+    if (pSliceList[i][k])
+        pSliceList[i][k]->Init();
+    else
+        pSliceList[i][k] = std::make_unique<CSliceList>();
+    CSliceList& L = *pSliceList[i][k];
+    L.nSide = 0;
+    L.nPattern = i;
+    L.nCase = k;
+    L.soakLine = &calc.soakLine[i];
 
     const CDanmenTikei& t = pResult->tikei;
     CDPolyM ends;

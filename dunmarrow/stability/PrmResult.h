@@ -18,6 +18,7 @@
 
 class CArchive;
 class CBlockIndex;
+class CCalcDriver;
 class CFlatLine;
 class CCompoundLine;
 class CDrawSetM;
@@ -156,6 +157,8 @@ private:
         int side, CRepPointArray& points, CDPointM centre, double radius, double depth, const PassTest& pass);
     double LowestBlockY() const;
     const CSpBlockArray& ModelBlocks() const { return pBaseTikei ? pBaseTikei->blocks : tikei.blocks; }
-    // The safety factors of one circle, written into its point only.
-    void ComputeCircle(int side, const CRepPointArray& centre, CRepPoint& point) const;
+    // The safety factors of one circle, written into its point only. The
+    // driver is the worker's own: its lists and calculation are made anew
+    // in the rooms the previous circle left.
+    void ComputeCircle(int side, const CRepPointArray& centre, CRepPoint& point, CCalcDriver& driver) const;
 };

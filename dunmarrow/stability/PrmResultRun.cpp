@@ -111,10 +111,9 @@ bool CPrmResult::StartCalc()
     return true;
 }
 
-void CPrmResult::ComputeCircle(int side, const CRepPointArray& centre, CRepPoint& point) const
+void CPrmResult::ComputeCircle(int side, const CRepPointArray& centre, CRepPoint& point, CCalcDriver& driver) const
 {
     const tagCALCPATTERN* pattern = prmCalc.GetPattern(0, 0);
-    CCalcDriver driver;
     driver.SetData(this, &point.lineSlide[0], side, centre.ptCenter, 0);
     for (int k = 0; k < 2; ++k) {
         if ((k == 0 ? pattern->nCase0 : pattern->nCase1) == 0)
@@ -188,6 +187,7 @@ void CPrmResult::CalcAntei()
     int threads = ParallelWorkers(nThreads);
     threads = std::min(threads, std::max(n, 1));
     if (threads <= 1) {
+        CCalcDriver driver;
         int lastSide = -1;
         for (int i = 0; i < n; ++i) {
             const Circle& c = circles[size_t(i)];
@@ -206,7 +206,7 @@ void CPrmResult::CalcAntei()
                 SetPointSlide(c.point, &c.point->lineSlide[0]);
                 Redraw();
             }
-            ComputeCircle(c.side, *c.centre, *c.point);
+            ComputeCircle(c.side, *c.centre, *c.point, driver);
             if (pProgress)
                 pProgress->UpdateProgress();
         }
@@ -231,6 +231,7 @@ void CPrmResult::CalcAntei()
     std::exception_ptr failure;
     auto work = [&] {
         try {
+            CCalcDriver driver;
             for (;;) {
                 if (stop.load(std::memory_order_relaxed))
                     break;
@@ -238,7 +239,7 @@ void CPrmResult::CalcAntei()
                 if (i >= n)
                     break;
                 const Circle& c = circles[size_t(i)];
-                ComputeCircle(c.side, *c.centre, *c.point);
+                ComputeCircle(c.side, *c.centre, *c.point, driver);
                 lastFinished.store(i);
                 finished.fetch_add(1);
             }
