@@ -108,3 +108,38 @@ protected:
     }
     std::vector<Owned> m_v;
 };
+
+// CKeptArray: an owning array that keeps the elements it is emptied of with
+// RemoveAllKept, and gives them out again with AddKept instead of making new
+// ones; a list rebuilt over and over then neither frees nor makes its
+// elements. They are freed with the array.
+template <class T> class CKeptArray : public COwnArray<T>
+{
+public:
+    using typename COwnArray<T>::Owned;
+
+    // Empties the array like RemoveAll, but keeps the elements for AddKept.
+    void RemoveAllKept()
+    {
+        // Reversed, so that AddKept gives them out in their old order.
+        for (auto it = this->m_v.rbegin(); it != this->m_v.rend(); ++it)
+            if (*it)
+                m_kept.push_back(std::move(*it));
+        this->m_v.clear();
+    }
+    // Appends an element: a kept one, given first to reset (which must leave
+    // it as its default constructor would), or a new one.
+    template <class Reset> T* AddKept(Reset&& reset)
+    {
+        if (m_kept.empty())
+            return this->AddNew();
+        this->m_v.push_back(std::move(m_kept.back()));
+        m_kept.pop_back();
+        T* element = this->m_v.back().get();
+        reset(*element);
+        return element;
+    }
+
+private:
+    std::vector<Owned> m_kept;
+};

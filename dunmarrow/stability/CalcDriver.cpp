@@ -192,15 +192,18 @@ void CCalcDriver::CreateSliceList(int i, int k)
     const int count = int(xs.size());
     L.heights.Reserve(count);
     L.heightsMiddle.Reserve(count - 1);
+    // CreateAltitude starts a profile from its first state, so a profile the
+    // previous line left needs no setting back first.
+    auto setBack = [](CSliceHeight& h) { h.Init(); };
+    auto madeInFull = [](CSliceHeight&) {};
     for (int j = 0; j < count; ++j)
-        pResult->CreateAltitude(xs[size_t(j)], &L, pLine, L.heights.AddNew());
+        pResult->CreateAltitude(xs[size_t(j)], &L, pLine, L.heights.AddKept(madeInFull));
     for (int j = 0; j + 1 < count; ++j) {
         const double x1 = xs[size_t(j)], x2 = xs[size_t(j + 1)];
-        CSliceHeight* h = L.heightsMiddle.AddNew();
         if (x2 - x1 < 0.001)
-            h->bValid = 0;
+            L.heightsMiddle.AddKept(setBack)->bValid = 0;
         else
-            pResult->CreateAltitude((x1 + x2) / 2, &L, pLine, h);
+            pResult->CreateAltitude((x1 + x2) / 2, &L, pLine, L.heightsMiddle.AddKept(madeInFull));
     }
 
     const double ya = t.ground.GetYmax(xa), yb = t.ground.GetYmax(xb);

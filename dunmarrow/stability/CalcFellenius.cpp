@@ -156,7 +156,7 @@ void CCalcFellenius::CreateSliceObject()
             PR = &freshR;
         }
         // Made in its place in the list, not copied there.
-        CSlice& slice = *list.slices.AddNew();
+        CSlice& slice = *list.AddNewSlice();
         CSlicePosition& pos = slice.pos;
         pos.xL = xL;
         pos.xR = xR;

@@ -92,12 +92,12 @@ void CSliceList::Init()
     nSide = nPattern = nCase = 0;
     soakLine = nullptr;
     baseLevel = BLANK_DOUBLE;
-    slices.RemoveAll(true);
+    slices.RemoveAllKept();
     total.Init();
     Fs = BLANK_DOUBLE;
     bFailed = false;
-    heights.Init();
-    heightsMiddle.Init();
+    heights.RemoveAllKept();
+    heightsMiddle.RemoveAllKept();
     ranges.Init();
 }
 

@@ -94,7 +94,7 @@ private:
     Level* m_data = m_inline; // m_inline, or m_more's once it holds them
 };
 
-class CSliceHeightInfo : public COwnArray<CSliceHeight>
+class CSliceHeightInfo : public CKeptArray<CSliceHeight>
 {
 public:
     void Init() { RemoveAll(true); }
@@ -133,7 +133,9 @@ public:
     int nCase = 0;
     const CDPolyString* soakLine = nullptr; // the pattern's seepage line; not owned
     double baseLevel = BLANK_DOUBLE;
-    COwnArray<CSlice> slices;
+    // Emptied by Init with their elements kept, so that a list made again
+    // in place takes its slices and profiles from the previous line's.
+    CKeptArray<CSlice> slices;
     CSlice total;
     double Fs = BLANK_DOUBLE;
     bool bFailed = false;
@@ -148,6 +150,11 @@ public:
     void Init();
     int GetSliceSize() const { return slices.GetSize(); }
     void AddSlice(const CSlice* slice) { slices.AddNew(slice); }
+    // A new slice in its first state, at the end of the list.
+    CSlice* AddNewSlice()
+    {
+        return slices.AddKept([](CSlice& s) { s.Init(); });
+    }
     CSlice* GetSlice(int i) const { return (i >= 0 && i < slices.GetSize()) ? slices.GetAt(i) : nullptr; }
     // The totals and Fs; W, U and N of the total are blank when no slice has them.
     void CalcTotalSlice();

@@ -78,3 +78,36 @@ TEST(OwnArray, OutOfRangeThrowsInsteadOfReadingWildMemory)
     EXPECT_EQ(v.GetSize(), 4);
     EXPECT_EQ(v[3], 7);
 }
+
+TEST(OwnArray, KeptArrayGivesItsElementsOutAgainSetBack)
+{
+    Tracked::alive = 0;
+    {
+        CKeptArray<Tracked> a;
+        Tracked* first = a.AddNew(1);
+        Tracked* second = a.AddNew(2);
+        a.AddNew(); // an empty slot is not kept
+        a.SetAt(2, nullptr);
+        a.RemoveAllKept();
+        EXPECT_EQ(a.GetSize(), 0);
+        EXPECT_EQ(Tracked::alive, 2) << "kept, not freed";
+        int resets = 0;
+        auto setBack = [&](Tracked& t) {
+            t.value = 0;
+            ++resets;
+        };
+        // In their old order, each set back; then new ones.
+        EXPECT_EQ(a.AddKept(setBack), first);
+        EXPECT_EQ(a.AddKept(setBack), second);
+        Tracked* fresh = a.AddKept(setBack);
+        EXPECT_NE(fresh, first);
+        EXPECT_NE(fresh, second);
+        EXPECT_EQ(resets, 2);
+        EXPECT_EQ(first->value, 0);
+        EXPECT_EQ(a.GetSize(), 3);
+        EXPECT_EQ(Tracked::alive, 3);
+        a.RemoveAllKept();
+        a.AddKept(setBack);
+    }
+    EXPECT_EQ(Tracked::alive, 0) << "kept elements go with the array";
+}
