@@ -475,7 +475,7 @@ void CCalcFellenius::CalcFsNormal()
 void CCalcFellenius::SetSliceRange()
 {
     CSliceList& list = *pList;
-    list.ranges.Init();
+    list.ranges.RemoveAllKept();
     CDPointM centre;
     double radius = BLANK_DOUBLE;
     pLine->GetCircle(centre, radius);
@@ -483,7 +483,8 @@ void CCalcFellenius::SetSliceRange()
     for (int i = 0; i < list.slices.GetSize(); ++i) {
         const CSlice& s = *list.slices.GetAt(i);
         if (!cur || s.c != cur->c || s.phi != cur->phi) {
-            cur = list.ranges.AddNew();
+            // Set back in full by its Init, kept or new.
+            cur = list.ranges.AddKept([](CSliceRange&) {});
             cur->Init();
             cur->first = i;
             cur->center = centre;

@@ -63,29 +63,32 @@ void CPrmResult::MakeCircleEntries(
         const double d = NearestDistance(ground, c, part.GetStartPoint(), part.GetEndPoint());
         if (kindDepth && std::fabs(r - d - depth) > 0.001)
             continue;
-        CRepPoint entry;
-        entry.lineSlide[0].Copy(&part);
+        // The entry is made in its place in the centre's list, as
+        // CRepPointArray::SetRepPointData would copy it there.
+        CRepPoint& entry = *points.AddNew();
+        entry.ptCenter = points.ptCenter;
         entry.dRadius[0] = r;
-        entry.dDepth[0] = kindDepth ? depth : r - d;
-        if (crack) {
-            CCompoundLine q;
-            GetCrackSlideLine(&part, side, &q);
-            if (q.GetSize() > 0 && !IsSatisfySlideLine(&q, side))
-                q.Init();
-            if (q.GetSize() > 0 && pass && !pass(q))
-                q.Init();
-            double d2 = r;
-            if (q.GetSize() > 0) {
-                d2 = NearestDistance(ground, c, q.GetStartPoint(), q.GetEndPoint());
-                if (kindDepth && std::fabs(r - d2 - depth) > 0.001) {
-                    q.Init();
-                    d2 = r;
-                }
-            }
-            entry.lineSlide[0].Copy(&q);
-            entry.dDepth[0] = r - d2;
+        if (!crack) {
+            entry.lineSlide[0].Copy(&part);
+            entry.dDepth[0] = kindDepth ? depth : r - d;
+            continue;
         }
-        points.SetRepPointData(&entry);
+        CCompoundLine q;
+        GetCrackSlideLine(&part, side, &q);
+        if (q.GetSize() > 0 && !IsSatisfySlideLine(&q, side))
+            q.Init();
+        if (q.GetSize() > 0 && pass && !pass(q))
+            q.Init();
+        double d2 = r;
+        if (q.GetSize() > 0) {
+            d2 = NearestDistance(ground, c, q.GetStartPoint(), q.GetEndPoint());
+            if (kindDepth && std::fabs(r - d2 - depth) > 0.001) {
+                q.Init();
+                d2 = r;
+            }
+        }
+        entry.lineSlide[0].Copy(&q);
+        entry.dDepth[0] = r - d2;
     }
 }
 

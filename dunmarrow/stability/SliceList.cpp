@@ -98,7 +98,7 @@ void CSliceList::Init()
     bFailed = false;
     heights.RemoveAllKept();
     heightsMiddle.RemoveAllKept();
-    ranges.Init();
+    ranges.RemoveAllKept();
 }
 
 void CSliceList::CalcTotalSlice()

@@ -118,7 +118,7 @@ public:
     void Init();
 };
 
-class CSliceRangeInfo : public COwnArray<CSliceRange>
+class CSliceRangeInfo : public CKeptArray<CSliceRange>
 {
 public:
     void Init() { RemoveAll(true); }
