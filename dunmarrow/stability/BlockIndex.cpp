@@ -56,6 +56,20 @@ bool BlockIndexApartFromLine(const CDLineM& line, double x0, double x1, double y
 // same way wherever they are asked.
 double BlockIndexCellBound(double lo, double w, int i) { return lo + w * i; }
 
+// The cell of an n x n grid of cells w x h from (x0, y0) that holds p, or -1.
+int BlockIndexGridCell(double x0, double y0, double w, double h, int n, CDPointM p)
+{
+    const double fx = (p.x - x0) / w, fy = (p.y - y0) / h;
+    if (!(fx >= 0 && fx < n && fy >= 0 && fy < n))
+        return -1;
+    const int ix = int(fx), iy = int(fy);
+    // The division may put a point beside its cell: its bounds decide.
+    if (!(p.x >= BlockIndexCellBound(x0, w, ix) && p.x <= BlockIndexCellBound(x0, w, ix + 1)
+            && p.y >= BlockIndexCellBound(y0, h, iy) && p.y <= BlockIndexCellBound(y0, h, iy + 1)))
+        return -1;
+    return iy * n + ix;
+}
+
 } // namespace
 
 CBlockIndex::CBlockIndex(const CSpBlockArray& blocks)
@@ -319,21 +333,50 @@ void CBlockIndex::SetCoreCells(Box& box)
     // the cell, lie for t in [a, b] within the box of the cell's corners
     // moved so for t = a and t = b: pieces of t cover the whole way.
     constexpr int kPieces = 16;
+    auto clearWay = [&](double x0, double x1, double y0, double y1) {
+        bool ok = clear(x0, x1, y0, y1);
+        for (int k = kPieces - 1; ok && k >= 0; --k) {
+            const double a = double(k) / kPieces, b = double(k + 1) / kPieces;
+            const double xs[4]
+                = {c.x + a * (x0 - c.x), c.x + a * (x1 - c.x), c.x + b * (x0 - c.x), c.x + b * (x1 - c.x)};
+            const double ys[4]
+                = {c.y + a * (y0 - c.y), c.y + a * (y1 - c.y), c.y + b * (y0 - c.y), c.y + b * (y1 - c.y)};
+            ok = clear(*std::min_element(xs, xs + 4), *std::max_element(xs, xs + 4), *std::min_element(ys, ys + 4),
+                *std::max_element(ys, ys + 4));
+        }
+        return ok;
+    };
     for (int iy = 0; iy < kCoreCells; ++iy) {
         for (int ix = 0; ix < kCoreCells; ++ix) {
             const double x0 = BlockIndexCellBound(box.gx0, gw, ix), x1 = BlockIndexCellBound(box.gx0, gw, ix + 1);
             const double y0 = BlockIndexCellBound(box.gy0, gh, iy), y1 = BlockIndexCellBound(box.gy0, gh, iy + 1);
-            bool ok = clear(x0, x1, y0, y1);
-            for (int k = kPieces - 1; ok && k >= 0; --k) {
-                const double a = double(k) / kPieces, b = double(k + 1) / kPieces;
-                const double xs[4]
-                    = {c.x + a * (x0 - c.x), c.x + a * (x1 - c.x), c.x + b * (x0 - c.x), c.x + b * (x1 - c.x)};
-                const double ys[4]
-                    = {c.y + a * (y0 - c.y), c.y + a * (y1 - c.y), c.y + b * (y0 - c.y), c.y + b * (y1 - c.y)};
-                ok = clear(*std::min_element(xs, xs + 4), *std::max_element(xs, xs + 4), *std::min_element(ys, ys + 4),
-                    *std::max_element(ys, ys + 4));
+            uint8_t mark = clearWay(x0, x1, y0, y1) ? kCellCore : 0;
+            uint32_t sub = 0;
+            // A cell that is no core and lies mostly beside the rectangle
+            // core (a cell a slanting edge runs through, say) is split: its
+            // parts away from the edge are cores of their own.
+            const double mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+            if (!mark && !(mx >= box.cx0 && mx <= box.cx1 && my >= box.cy0 && my <= box.cy1)) {
+                const double sx0 = BlockIndexCellBound(box.gx0, gw, ix), sy0 = BlockIndexCellBound(box.gy0, gh, iy);
+                const double sw = gw / kSubCells, sh = gh / kSubCells;
+                uint8_t marks[kSubCells * kSubCells];
+                bool any = false;
+                for (int jy = 0; jy < kSubCells; ++jy) {
+                    for (int jx = 0; jx < kSubCells; ++jx) {
+                        const bool ok = clearWay(BlockIndexCellBound(sx0, sw, jx), BlockIndexCellBound(sx0, sw, jx + 1),
+                            BlockIndexCellBound(sy0, sh, jy), BlockIndexCellBound(sy0, sh, jy + 1));
+                        marks[jy * kSubCells + jx] = ok ? kCellCore : 0;
+                        any = any || ok;
+                    }
+                }
+                if (any) {
+                    mark = kCellSplit;
+                    sub = uint32_t(m_subCells.size());
+                    m_subCells.insert(m_subCells.end(), marks, marks + kSubCells * kSubCells);
+                }
             }
-            m_coreCells.push_back(ok ? kCellCore : 0);
+            m_coreCells.push_back(mark);
+            m_cellSub.push_back(sub);
         }
     }
 }
@@ -342,15 +385,22 @@ int CBlockIndex::CoreCell(const Box& box, CDPointM p) const
 {
     if (!box.hasCells)
         return -1;
-    const double fx = (p.x - box.gx0) / box.gw, fy = (p.y - box.gy0) / box.gh;
-    if (!(fx >= 0 && fx < kCoreCells && fy >= 0 && fy < kCoreCells))
-        return -1;
-    const int ix = int(fx), iy = int(fy);
-    // The division may put a point beside its cell: its bounds decide.
-    if (!(p.x >= BlockIndexCellBound(box.gx0, box.gw, ix) && p.x <= BlockIndexCellBound(box.gx0, box.gw, ix + 1)
-            && p.y >= BlockIndexCellBound(box.gy0, box.gh, iy) && p.y <= BlockIndexCellBound(box.gy0, box.gh, iy + 1)))
-        return -1;
-    return iy * kCoreCells + ix;
+    return BlockIndexGridCell(box.gx0, box.gy0, box.gw, box.gh, kCoreCells, p);
+}
+
+uint8_t CBlockIndex::CoreMark(const Box& box, CDPointM p) const
+{
+    const int cell = CoreCell(box, p);
+    if (cell < 0)
+        return 0;
+    const size_t at = box.cellFirst + size_t(cell);
+    const uint8_t mark = m_coreCells[at];
+    if (!(mark & kCellSplit))
+        return mark;
+    const int ix = cell % kCoreCells, iy = cell / kCoreCells;
+    const int sub = BlockIndexGridCell(BlockIndexCellBound(box.gx0, box.gw, ix),
+        BlockIndexCellBound(box.gy0, box.gh, iy), box.gw / kSubCells, box.gh / kSubCells, kSubCells, p);
+    return sub < 0 ? 0 : m_subCells[m_cellSub[at] + size_t(sub)];
 }
 
 void CBlockIndex::SetApartFromEarlier(size_t i)
@@ -369,11 +419,25 @@ void CBlockIndex::SetApartFromEarlier(size_t i)
         return;
     for (int iy = 0; iy < kCoreCells; ++iy) {
         for (int ix = 0; ix < kCoreCells; ++ix) {
-            uint8_t& mark = m_coreCells[box.cellFirst + size_t(iy) * kCoreCells + size_t(ix)];
+            const size_t at = box.cellFirst + size_t(iy) * kCoreCells + size_t(ix);
+            uint8_t& mark = m_coreCells[at];
+            const double x0 = BlockIndexCellBound(box.gx0, box.gw, ix), y0 = BlockIndexCellBound(box.gy0, box.gh, iy);
             if ((mark & kCellCore)
-                && apart(BlockIndexCellBound(box.gx0, box.gw, ix), BlockIndexCellBound(box.gx0, box.gw, ix + 1),
-                    BlockIndexCellBound(box.gy0, box.gh, iy), BlockIndexCellBound(box.gy0, box.gh, iy + 1)))
+                && apart(
+                    x0, BlockIndexCellBound(box.gx0, box.gw, ix + 1), y0, BlockIndexCellBound(box.gy0, box.gh, iy + 1)))
                 mark |= kCellFirst;
+            if (!(mark & kCellSplit))
+                continue;
+            const double sw = box.gw / kSubCells, sh = box.gh / kSubCells;
+            for (int jy = 0; jy < kSubCells; ++jy) {
+                for (int jx = 0; jx < kSubCells; ++jx) {
+                    uint8_t& sub = m_subCells[m_cellSub[at] + size_t(jy) * kSubCells + size_t(jx)];
+                    if ((sub & kCellCore)
+                        && apart(BlockIndexCellBound(x0, sw, jx), BlockIndexCellBound(x0, sw, jx + 1),
+                            BlockIndexCellBound(y0, sh, jy), BlockIndexCellBound(y0, sh, jy + 1)))
+                        sub |= kCellFirst;
+                }
+            }
         }
     }
 }
@@ -383,7 +447,7 @@ bool CBlockIndex::IsInside(const Box& box, CDPointM p) const
     // Inside a core every edge is passed by below, and no crossing is counted.
     if (p.x >= box.cx0 && p.x <= box.cx1 && p.y >= box.cy0 && p.y <= box.cy1)
         return true;
-    if (const int cell = CoreCell(box, p); cell >= 0 && (m_coreCells[box.cellFirst + size_t(cell)] & kCellCore))
+    if (CoreMark(box, p) & kCellCore)
         return true;
     for (size_t i = box.first; i < box.last; ++i) {
         const Edge& e = m_edges[i];
@@ -436,7 +500,7 @@ int CBlockIndex::IsInslide(CDPointM p, int hint) const
         const Box& b = m_boxes[size_t(hint)];
         if (b.coreFirst && p.x >= b.cx0 && p.x <= b.cx1 && p.y >= b.cy0 && p.y <= b.cy1)
             return hint;
-        if (const int cell = CoreCell(b, p); cell >= 0 && (m_coreCells[b.cellFirst + size_t(cell)] & kCellFirst))
+        if (CoreMark(b, p) & kCellFirst)
             return hint;
     }
     return IsInslide(p);

@@ -92,8 +92,12 @@ private:
     // The cell of the box's grid holding p, or -1.
     int CoreCell(const Box& box, CDPointM p) const;
     // Marks of a cell in m_coreCells: a clear core; apart from the box of
-    // every earlier block as well.
-    static constexpr uint8_t kCellCore = 1, kCellFirst = 2;
+    // every earlier block as well; split into kSubCells x kSubCells cells
+    // of their own marks, m_subCells from m_cellSub of the cell, row by row.
+    static constexpr uint8_t kCellCore = 1, kCellFirst = 2, kCellSplit = 4;
+    static constexpr int kSubCells = 4;
+    // The marks of the cell, or the part of a split cell, that holds p; 0 for none.
+    uint8_t CoreMark(const Box& box, CDPointM p) const;
     // Sets coreFirst and the kCellFirst marks of the box (i in the list).
     void SetApartFromEarlier(size_t i);
     // The verticals' slabs: between two neighbouring bounds of the x ranges
@@ -115,6 +119,8 @@ private:
     std::vector<Box> m_boxes;
     std::vector<Edge> m_edges;
     std::vector<uint8_t> m_coreCells;
+    std::vector<uint32_t> m_cellSub; // for each of m_coreCells
+    std::vector<uint8_t> m_subCells;
     std::vector<double> m_slabBounds; // ascending, without repeats
     std::vector<uint32_t> m_slabFirst; // slab s's edges from m_slabFirst[s - 1]
     std::vector<uint32_t> m_slabEdges;

@@ -145,3 +145,37 @@ TEST(BlockIndex, TellsNotchesAndHolesAsTheBlocks)
             for (int hint = -1; hint <= blocks.GetSize(); ++hint)
                 EXPECT_EQ(index.IsInslide(CDPointM(x, y), hint), blocks.IsInslide(CDPointM(x, y))) << x << " " << y;
 }
+
+// Slanting edges run through the cells of a block's grid: the parts of such
+// cells away from the edge are taken at once, the rest tested. Points just
+// beside the edges on either side, at many distances, and in the narrow
+// corners at their feet are told as the blocks tell them.
+TEST(BlockIndex, TellsPointsBesideSlantingEdgesAsTheBlocks)
+{
+    CSpBlockArray blocks;
+    auto ring = [](CDPolyM& poly, std::initializer_list<CDPointM> points) {
+        for (const CDPointM& p : points)
+            poly.AddNew(p.x, p.y, 0);
+    };
+    ring(*blocks.AddNew(), {{20, 0}, {50, 0}, {38, 6}, {32, 6}});
+    ring(*blocks.AddNew(), {{0, -5}, {70, -5}, {70, 0}, {50, 0}, {20, 0}, {0, 0}});
+    ring(*blocks.AddNew(), {{60, 1}, {69, 2}, {61, 9}});
+    for (const auto& block : blocks)
+        block->CalcInnerPoint();
+    const CBlockIndex index(blocks);
+    std::vector<CDPointM> points;
+    for (const auto& block : blocks) {
+        const int n = block->GetSize();
+        for (int i = 0; i < n; ++i) {
+            const CDPointM a = block->GetPoint(i), b = block->GetPoint((i + 1) % n);
+            const double len = std::hypot(b.x - a.x, b.y - a.y);
+            const double nx = -(b.y - a.y) / len, ny = (b.x - a.x) / len;
+            for (double t = 0; t <= 1; t += 0.0371)
+                for (double d : {0.0, 1e-9, -1e-9, 1e-6, -1e-6, 1e-3, -1e-3, 0.03, -0.03, 0.2, -0.2, 0.7, -0.7})
+                    points.emplace_back(a.x + t * (b.x - a.x) + d * nx, a.y + t * (b.y - a.y) + d * ny);
+        }
+    }
+    for (const CDPointM& p : points)
+        for (int hint = -1; hint <= blocks.GetSize(); ++hint)
+            EXPECT_EQ(index.IsInslide(p, hint), blocks.IsInslide(p)) << p.x << " " << p.y << " " << hint;
+}
