@@ -142,6 +142,8 @@ CBlockIndex::CBlockIndex(const CSpBlockArray& blocks)
     for (size_t i = 0; i < m_boxes.size(); ++i)
         SetApartFromEarlier(i);
     MakeSlabs();
+    const CDLineM seg(CDPointM(0.0, m_top + 1), CDPointM(0.0, m_bottom - 1));
+    m_plainVerticals = seg.start.IsValid() && seg.vector.IsValid();
 }
 
 namespace {
@@ -167,8 +169,10 @@ void CBlockIndex::MakeSlabs()
     }
     for (const auto& [lo, hi] : ranges) {
         // A box bound that is no finite number passes every vertical's test.
-        if (!std::isfinite(lo) || !std::isfinite(hi))
+        if (!std::isfinite(lo) || !std::isfinite(hi)) {
+            m_slabBounds.clear();
             return; // no slabs: every vertical tests every block
+        }
         if (!(lo <= hi))
             continue;
         m_slabBounds.push_back(lo);
@@ -181,16 +185,45 @@ void CBlockIndex::MakeSlabs()
     m_slabFirst.push_back(0);
     for (size_t s = 1; s < m_slabBounds.size(); ++s) {
         const double lo = m_slabBounds[s - 1], hi = m_slabBounds[s];
+        const size_t first = m_slabEdges.size();
         for (size_t i = 0; i < ranges.size(); ++i)
             if (ranges[i].first <= lo && ranges[i].second >= hi)
                 m_slabEdges.push_back(uint32_t(i) | (SureVerticalCrossing(m_edges[i], lo, hi) ? kSureCrossing : 0));
         m_slabFirst.push_back(uint32_t(m_slabEdges.size()));
+        // The same edges by the height of their crossing in the slab's middle.
+        const double mid = lo + (hi - lo) / 2;
+        std::vector<std::pair<double, uint32_t>> byHeight;
+        for (size_t k = first; k < m_slabEdges.size(); ++k) {
+            const Edge& e = m_edges[m_slabEdges[k] & ~kSureCrossing];
+            const double y = e.meetsVertical ? VerticalCrossing(e, mid) : -std::numeric_limits<double>::infinity();
+            byHeight.emplace_back(std::isnan(y) ? -std::numeric_limits<double>::infinity() : y, m_slabEdges[k]);
+        }
+        std::stable_sort(
+            byHeight.begin(), byHeight.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [y, entry] : byHeight)
+            m_slabByHeight.push_back(entry);
         if (m_slabEdges.size() > kBlockIndexSlabEntries) {
             m_slabBounds.clear();
             m_slabFirst.clear();
             m_slabEdges.clear();
+            m_slabByHeight.clear();
             return;
         }
+    }
+    // Buckets of equal width over the bounds, each with the first bound
+    // above its start: a guess for the first bound above an x in it.
+    if (m_slabBounds.size() < 2)
+        return;
+    const size_t buckets = 4 * m_slabBounds.size();
+    const double lo = m_slabBounds.front(), span = m_slabBounds.back() - lo;
+    m_slabBucketScale = double(buckets) / span;
+    if (!std::isfinite(m_slabBucketScale) || !(m_slabBucketScale > 0))
+        m_slabBucketScale = 0;
+    for (size_t b = 0; b < buckets; ++b) {
+        const double start = lo + span * (double(b) / double(buckets));
+        const size_t s
+            = size_t(std::upper_bound(m_slabBounds.begin(), m_slabBounds.end(), start) - m_slabBounds.begin());
+        m_slabBuckets.push_back(uint32_t(std::clamp(s, size_t(1), m_slabBounds.size() - 1)));
     }
 }
 
@@ -234,8 +267,16 @@ const uint32_t* CBlockIndex::SlabEdges(double x, const uint32_t*& end) const
 {
     if (m_slabBounds.size() < 2 || !(x > m_slabBounds.front() && x < m_slabBounds.back()))
         return nullptr;
-    const size_t s = size_t(std::upper_bound(m_slabBounds.begin(), m_slabBounds.end(), x) - m_slabBounds.begin());
-    if (m_slabBounds[s - 1] == x)
+    // The first bound above x, sought from the start of its bucket.
+    const double* bounds = m_slabBounds.data();
+    const double f = (x - bounds[0]) * m_slabBucketScale;
+    const size_t bucket = f >= 0 && f < double(m_slabBuckets.size()) ? size_t(f) : m_slabBuckets.size() - 1;
+    size_t s = m_slabBuckets[bucket];
+    while (s > 1 && bounds[s - 1] > x)
+        --s;
+    while (bounds[s] <= x)
+        ++s;
+    if (bounds[s - 1] == x)
         return nullptr;
     end = m_slabEdges.data() + m_slabFirst[s];
     return m_slabEdges.data() + m_slabFirst[s - 1];
@@ -528,30 +569,54 @@ void CBlockIndex::SetVerticalParts(Edge& e) const
     e.verticalRise = e.line.start.y - top;
 }
 
+double CBlockIndex::VerticalCrossing(const Edge& e, double x) const
+{
+    // GetLineCross (the vertical, the edge) with the parts found once.
+    const double top = m_top + 1;
+    const double rise = (m_bottom - 1) - top;
+    const CDPointM& v = e.line.vector;
+    const double t = (v.x * e.verticalRise - v.y * (e.line.start.x - x)) / e.verticalDet;
+    return top + rise * t;
+}
+
+template <class Take> void CBlockIndex::CrossSlab(double x, const uint32_t* from, const uint32_t* to, Take take) const
+{
+    const CDLineM seg(CDPointM(x, m_top + 1), CDPointM(x, m_bottom - 1));
+    const double tol = NEAREQUAL();
+    const double rise = seg.vector.y;
+    for (; from != to; ++from) {
+        const Edge& e = m_edges[*from & ~kSureCrossing];
+        if (!e.meetsVertical)
+            continue;
+        const CDPointM& v = e.line.vector;
+        const double t = (v.x * e.verticalRise - v.y * (e.line.start.x - x)) / e.verticalDet;
+        const CDPointM q(x + 0.0 * t, seg.start.y + rise * t);
+        if ((*from & kSureCrossing) || (seg.IsOnline(q, tol) && e.line.IsOnline(q, tol)))
+            take(q.y);
+    }
+}
+
+bool CBlockIndex::PlainVertical(double x) const
+{
+    // A vertical at a finite x has the direction (0, rise) the edges' parts
+    // were found with; any other is crossed as GetLineCross crosses it. Its
+    // ends and direction are set alike for every finite x that is set.
+    return std::isfinite(x) && x != BLANK_DOUBLE && m_plainVerticals;
+}
+
 void CBlockIndex::CrossVertical(double x, std::vector<double>& ys) const
 {
     if (!m_hasBlocks)
         return;
-    const CDLineM seg(CDPointM(x, m_top + 1), CDPointM(x, m_bottom - 1));
-    const double tol = NEAREQUAL();
-    // A vertical at a finite x has the direction (0, rise) the edges' parts
-    // were found with; any other is crossed as GetLineCross crosses it.
-    const bool plain = std::isfinite(x) && seg.start.IsValid() && seg.vector.IsValid();
-    const double rise = seg.vector.y;
+    const bool plain = PlainVertical(x);
     const uint32_t* slabEnd = nullptr;
     if (const uint32_t* slab = plain ? SlabEdges(x, slabEnd) : nullptr) {
-        for (; slab != slabEnd; ++slab) {
-            const Edge& e = m_edges[*slab & ~kSureCrossing];
-            if (!e.meetsVertical)
-                continue;
-            const CDPointM& v = e.line.vector;
-            const double t = (v.x * e.verticalRise - v.y * (e.line.start.x - x)) / e.verticalDet;
-            const CDPointM q(x + 0.0 * t, seg.start.y + rise * t);
-            if ((*slab & kSureCrossing) || (seg.IsOnline(q, tol) && e.line.IsOnline(q, tol)))
-                ys.push_back(q.y);
-        }
+        CrossSlab(x, slab, slabEnd, [&](double y) { ys.push_back(y); });
         return;
     }
+    const CDLineM seg(CDPointM(x, m_top + 1), CDPointM(x, m_bottom - 1));
+    const double tol = NEAREQUAL();
+    const double rise = seg.vector.y;
     for (const Box& b : m_boxes) {
         if (x < b.mx0 || x > b.mx1)
             continue;
@@ -571,6 +636,20 @@ void CBlockIndex::CrossVertical(double x, std::vector<double>& ys) const
                 ys.push_back(q.y);
         }
     }
+}
+
+int CBlockIndex::CrossVerticalByHeight(double x, double* ys, int room) const
+{
+    if (!m_hasBlocks || !PlainVertical(x))
+        return -1;
+    const uint32_t* slabEnd = nullptr;
+    const uint32_t* slab = SlabEdges(x, slabEnd);
+    if (!slab || slabEnd - slab > room)
+        return -1;
+    const size_t from = size_t(slab - m_slabEdges.data()), to = size_t(slabEnd - m_slabEdges.data());
+    int n = 0;
+    CrossSlab(x, m_slabByHeight.data() + from, m_slabByHeight.data() + to, [&](double y) { ys[n++] = y; });
+    return n;
 }
 
 void CBlockIndex::KeepLineCrossings(const CDPolyM* line)

@@ -39,6 +39,11 @@ public:
     // The crossings of the vertical line at x over the list's extent with
     // every block, block by block, as the profile collects them.
     void CrossVertical(double x, std::vector<double>& ys) const;
+    // The same crossings in another order, mostly their descending one (the
+    // order of the edges' heights in the middle of the slab of x), into ys
+    // with room for room of them: their number, or -1 where x lies in no
+    // slab or the slab's edges might not fit.
+    int CrossVerticalByHeight(double x, double* ys, int room) const;
     // Tells this index from every other one made in the process.
     uint64_t Serial() const { return m_serial; }
     // Keeps the crossings of every block with the line, block by block as
@@ -113,6 +118,13 @@ private:
     // The edges met by the vertical at x, or null where x is no slab's
     // inside (a bound itself, outside them all, or no slabs).
     const uint32_t* SlabEdges(double x, const uint32_t*& end) const;
+    // The height of CrossVertical's crossing of the edge at x, for an edge
+    // that meets the verticals.
+    double VerticalCrossing(const Edge& e, double x) const;
+    // Whether the vertical at x has the direction the edges' parts were found with.
+    bool PlainVertical(double x) const;
+    // CrossVertical's crossings with the slab's edges from .. to, each handed to take.
+    template <class Take> void CrossSlab(double x, const uint32_t* from, const uint32_t* to, Take take) const;
     // As CSpBlock::IsInside once the block's inner point is set.
     bool IsInside(const Box& box, CDPointM p) const;
 
@@ -124,10 +136,14 @@ private:
     std::vector<double> m_slabBounds; // ascending, without repeats
     std::vector<uint32_t> m_slabFirst; // slab s's edges from m_slabFirst[s - 1]
     std::vector<uint32_t> m_slabEdges;
+    std::vector<uint32_t> m_slabByHeight; // each slab's edges by height, highest first
+    std::vector<uint32_t> m_slabBuckets; // see MakeSlabs
+    double m_slabBucketScale = 0; // buckets per unit of x
 
     double m_top = 0;
     double m_bottom = 0;
     bool m_hasBlocks = false;
+    bool m_plainVerticals = false; // see PlainVertical
     uint64_t m_serial = 0;
     const CDPolyM* m_crossedLine = nullptr;
     std::vector<CDPointM> m_lineCrossings;

@@ -309,8 +309,18 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
         };
         const bool fresh = !kept->hasCrossings;
         if (fresh) {
-            crossBoth();
-            CVerticalKeep::KeepCrossings(*kept, crossings, h->top, h->soak, soakLine, withBaseLevel);
+            // The sorted levels take the crossings in any order: in the
+            // order of their heights they are sorted at once. Levels not
+            // kept sorted keep the crossings in the order they come.
+            constexpr int kRoom = 64;
+            double ys[kRoom];
+            const int count = !pBaseTikei && !withBaseLevel ? m_index->CrossVerticalByHeight(x, ys, kRoom) : -1;
+            const bool byHeight
+                = count >= 0 && CVerticalKeep::KeepSortedLevels(*kept, ys, size_t(count), h->top, h->soak, soakLine);
+            if (!byHeight) {
+                crossBoth();
+                CVerticalKeep::KeepCrossings(*kept, crossings, h->top, h->soak, soakLine, withBaseLevel);
+            }
         }
         const bool fromSorted
             = kept->hasCrossings && kept->sorted && kept->levelsSoakLine == soakLine && !withBaseLevel;

@@ -112,53 +112,90 @@ void CVerticalKeep::KeepBlock(Vertical& v, double y, int block)
     ++v.blocks;
 }
 
+namespace {
+
+// Whether two neighbouring levels, highest first, are in the order the
+// pairwise swaps of the profile's sort, with their tolerance, give: apart by
+// more than the tolerance or the same number bit for bit.
+bool VerticalKeepPlainPair(double upper, double lower)
+{
+    return upper > lower + 1e-13 || std::bit_cast<uint64_t>(upper) == std::bit_cast<uint64_t>(lower);
+}
+
+} // namespace
+
+bool CVerticalKeep::KeepSortedLevels(
+    Vertical& v, const double* crossings, size_t count, double top, double soak, const CDPolyString* soakLine)
+{
+    v.sorted = false;
+    v.hasCrossings = false;
+    // The levels a profile takes whatever its slip line, by its own tests,
+    // put in descending order: mostly given so, else sorted by insertion (a
+    // few). A NaN is never taken. The order is plain when every neighbour
+    // passes the sort's test; any part of the levels then too. Levels that
+    // compare equal are then the same number, so the order the crossings
+    // come in changes nothing. A negative zero beside a zero is no plain
+    // order; a level put between two that are not plain leaves a pair that
+    // is not either.
+    double* levels = v.crossings;
+    size_t n = 0;
+    bool ordered = true, plain = true;
+    const double highest = top + 1e-13;
+    for (size_t k = 0; k < count; ++k) {
+        const double y = crossings[k];
+        if (!(y <= highest))
+            continue;
+        if (n == size_t(kCrossings))
+            return false;
+        if (n > 0) {
+            const double above = levels[n - 1];
+            ordered = ordered && !(above < y);
+            plain = plain && VerticalKeepPlainPair(above, y);
+        }
+        levels[n++] = y;
+    }
+    auto insert = [&](size_t i) {
+        const double y = levels[i];
+        for (; i > 0 && levels[i - 1] < y; --i)
+            levels[i] = levels[i - 1];
+        levels[i] = y;
+        return i;
+    };
+    if (!ordered) {
+        for (size_t i = 1; i < n; ++i)
+            insert(i);
+        plain = true;
+        for (size_t i = 1; i < n && plain; ++i)
+            plain = VerticalKeepPlainPair(levels[i - 1], levels[i]);
+    }
+    if (!plain)
+        return false;
+    if (IsValidValue(soak) && soak < top - 1e-13) {
+        if (n == size_t(kCrossings))
+            return false;
+        levels[n] = soak;
+        const size_t at = insert(n++);
+        if ((at > 0 && !VerticalKeepPlainPair(levels[at - 1], soak))
+            || (at + 1 < n && !VerticalKeepPlainPair(soak, levels[at + 1])))
+            return false;
+    }
+    // All of them, a fixed number, whatever the count.
+    std::fill(v.levelBlock, v.levelBlock + kCrossings, kUnknownBlock);
+    std::fill(v.levelKey, v.levelKey + kCrossings, kUnknownBlock);
+    v.count = uint8_t(n);
+    v.levelsSoakLine = soakLine;
+    v.sorted = true;
+    v.hasCrossings = true;
+    return true;
+}
+
 void CVerticalKeep::KeepCrossings(Vertical& v, const std::vector<double>& crossings, double top, double soak,
     const CDPolyString* soakLine, bool withBaseLevel)
 {
     v.sorted = false;
     v.hasCrossings = false;
-    if (!withBaseLevel) {
-        // The levels a profile takes whatever its slip line, by its own tests.
-        // Put in descending order as they come (a few, so by insertion, and
-        // the blocks mostly give them from the top); a NaN is never taken and
-        // a negative zero beside a zero is no plain order.
-        double* levels = v.crossings;
-        size_t n = 0;
-        bool fits = true;
-        auto add = [&](double y) {
-            if (n == size_t(kCrossings)) {
-                fits = false;
-                return;
-            }
-            size_t i = n++;
-            for (; i > 0 && levels[i - 1] < y; --i)
-                levels[i] = levels[i - 1];
-            levels[i] = y;
-        };
-        for (double y : crossings)
-            if (fits && y <= top + 1e-13)
-                add(y);
-        if (fits && IsValidValue(soak) && soak < top - 1e-13)
-            add(soak);
-        if (fits) {
-            // The pairwise swaps of the profile's sort, with their tolerance,
-            // give this order when every neighbour passes their test or is
-            // the same number bit for bit; any part of the levels then too.
-            bool plain = true;
-            for (size_t i = 1; i < n && plain; ++i)
-                plain = levels[i - 1] > levels[i] + 1e-13
-                    || std::bit_cast<uint64_t>(levels[i - 1]) == std::bit_cast<uint64_t>(levels[i]);
-            if (plain) {
-                std::fill(v.levelBlock, v.levelBlock + n, kUnknownBlock);
-                std::fill(v.levelKey, v.levelKey + n, kUnknownBlock);
-                v.count = uint8_t(n);
-                v.levelsSoakLine = soakLine;
-                v.sorted = true;
-                v.hasCrossings = true;
-                return;
-            }
-        }
-    }
+    if (!withBaseLevel && KeepSortedLevels(v, crossings.data(), crossings.size(), top, soak, soakLine))
+        return;
     if (crossings.size() <= size_t(kCrossings)) {
         std::copy(crossings.begin(), crossings.end(), v.crossings);
         v.count = uint8_t(crossings.size());

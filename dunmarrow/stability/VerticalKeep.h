@@ -69,6 +69,11 @@ public:
     // (too many) not at all. A profile with a base level has no sorted levels.
     static void KeepCrossings(Vertical& v, const std::vector<double>& crossings, double top, double soak,
         const CDPolyString* soakLine, bool withBaseLevel);
+    // The sorted levels alone, from the crossings in any order, for a profile
+    // without a base level: false, with nothing kept, where they are not
+    // kept sorted.
+    static bool KeepSortedLevels(
+        Vertical& v, const double* crossings, size_t count, double top, double soak, const CDPolyString* soakLine);
 
 private:
     // Sets of two entries; the flag of a set names the entry met last. About

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -32,6 +33,22 @@ std::vector<uint64_t> BlockIndexBits(const std::vector<double>& ys)
     for (double y : ys)
         bits.push_back(std::bit_cast<uint64_t>(y));
     return bits;
+}
+
+// The crossings by height, where the index gives them, hold the same numbers
+// as the crossings in edge order.
+void BlockIndexExpectSameByHeight(const CBlockIndex& index, double x)
+{
+    double ys[64];
+    const int n = index.CrossVerticalByHeight(x, ys, 64);
+    if (n < 0)
+        return;
+    std::vector<double> inOrder;
+    index.CrossVertical(x, inOrder);
+    std::vector<uint64_t> a = BlockIndexBits(inOrder), b = BlockIndexBits(std::vector<double>(ys, ys + n));
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    EXPECT_EQ(a, b) << x;
 }
 
 } // namespace
@@ -66,6 +83,7 @@ TEST(BlockIndex, AnswersAsTheBlocksThemselves)
         std::vector<double> ys;
         index.CrossVertical(x, ys);
         EXPECT_EQ(BlockIndexBits(ys), BlockIndexBits(BlockIndexReferenceCrossings(blocks, x))) << x;
+        BlockIndexExpectSameByHeight(index, x);
         for (double y = -16; y <= 7; y += 0.61)
             points.push_back(CDPointM(x, y));
     }
@@ -113,6 +131,7 @@ TEST(BlockIndex, CrossesSteepAndNearlyLevelEdgesAsTheBlocks)
                 index.CrossVertical(x + d + offset, ys);
                 EXPECT_EQ(BlockIndexBits(ys), BlockIndexBits(BlockIndexReferenceCrossings(blocks, x + d + offset)))
                     << x + d + offset;
+                BlockIndexExpectSameByHeight(index, x + d + offset);
             }
         }
     }

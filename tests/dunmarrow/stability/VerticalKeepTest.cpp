@@ -58,6 +58,9 @@ TEST(VerticalKeep, KeepsSortedLevelsOnlyInTheirPlainOrder)
         {"a NaN is never taken", {1, nan, -2}, 6, blank, false, kSorted, {1, -2}},
         {"closer than the tolerance", {0, -3, 5e-14}, 6, blank, false, kAsCame, {}},
         {"the seepage line too close", {-1 + 5e-14}, 6, -1, false, kAsCame, {}},
+        {"the seepage line on a level", {0, -1, -3}, 6, -1, false, kSorted, {0, -1, -1, -3}},
+        {"in order, two closer than the tolerance", {1, 5e-14, 0}, 6, blank, false, kAsCame, {}},
+        {"the seepage line between two too close", {5e-14, 0}, 6, 2.5e-14, false, kAsCame, {}},
         {"zero and negative zero", {0.0, -0.0}, 6, blank, false, kAsCame, {}},
         {"with a base level", {-3, 0}, 6, blank, true, kAsCame, {}},
         {"too many", many, 6, blank, false, kNone, {}},
@@ -82,6 +85,21 @@ TEST(VerticalKeep, KeepsSortedLevelsOnlyInTheirPlainOrder)
             }
         } else if (c.kept == kAsCame) {
             EXPECT_EQ(VerticalKeepBitsOf(v.crossings, v.count), VerticalKeepBitsOf(c.crossings));
+        }
+        // The sorted levels alone, from the crossings in any order, are the same.
+        if (c.withBaseLevel)
+            continue;
+        const std::vector<double> reversed(c.crossings.rbegin(), c.crossings.rend());
+        for (const std::vector<double>* order : {&c.crossings, &reversed}) {
+            CVerticalKeep::Vertical w;
+            w.sorted = w.hasCrossings = true;
+            EXPECT_EQ(CVerticalKeep::KeepSortedLevels(w, order->data(), order->size(), c.top, c.soak, line),
+                c.kept == kSorted);
+            EXPECT_EQ(w.sorted, c.kept == kSorted);
+            EXPECT_EQ(w.hasCrossings, c.kept == kSorted);
+            if (c.kept == kSorted) {
+                EXPECT_EQ(VerticalKeepBitsOf(w.crossings, w.count), VerticalKeepBitsOf(c.levels));
+            }
         }
     }
 }
