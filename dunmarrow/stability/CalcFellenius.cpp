@@ -322,7 +322,7 @@ void CCalcFellenius::SetSliceParam()
         const double a = DegToRad(s.alpha);
         const int loadCase = list.nCase == 0 ? 0 : 1;
         for (const auto& load : t.loads) {
-            if (!load->bCase[loadCase])
+            if (!load->bCase[loadCase] || !load->Covers(xL, xR))
                 continue;
             tagLOADM rec;
             if (load->CalcQ(rightUpper, &r, xL, xR, s.b, a, rec))

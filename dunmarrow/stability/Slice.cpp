@@ -164,27 +164,6 @@ void CSlice::Set0()
     loadTotal.Qh = loadTotal.QvN = loadTotal.QvT = loadTotal.QN = loadTotal.QT = 0;
 }
 
-void CSlice::AddData(const CSlice* o)
-{
-    l += o->l;
-    b += o->b;
-    A += o->A;
-    // A blank (a seismic list's W, U and N) is no value to add.
-    auto add = [](double& sum, double v) {
-        if (IsValidValue(v))
-            sum += v;
-    };
-    add(W, o->W);
-    add(U, o->U);
-    add(N, o->N);
-    add(We, o->We);
-    add(N2, o->N2);
-    add(S, o->S);
-    add(T, o->T);
-    add(Te, o->Te);
-    add(deltaU, o->deltaU);
-}
-
 void CSlice::Copy(const CSlice* o)
 {
     if (o == this)

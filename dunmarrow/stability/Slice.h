@@ -186,7 +186,23 @@ public:
 
     void Init();
     void Set0();
-    void AddData(const CSlice* other);
+    // Inline: the totals of a list and of its ranges add every slice.
+    void AddData(const CSlice* o)
+    {
+        l += o->l;
+        b += o->b;
+        A += o->A;
+        // A blank (a seismic list's W, U and N) is no value to add.
+        AddValid(W, o->W);
+        AddValid(U, o->U);
+        AddValid(N, o->N);
+        AddValid(We, o->We);
+        AddValid(N2, o->N2);
+        AddValid(S, o->S);
+        AddValid(T, o->T);
+        AddValid(Te, o->Te);
+        AddValid(deltaU, o->deltaU);
+    }
     void Copy(const CSlice* other);
     void AddDetail(const CSliceDetail* detail) { details.AddNew(*detail); }
     void AddLoadDetail(const tagLOADM* rec) { loads.AddNew(*rec); }
@@ -204,4 +220,9 @@ public:
 
 private:
     static double Small(double v) { return std::fabs(v) < 1e-6 ? 0.0 : v; }
+    static void AddValid(double& sum, double v)
+    {
+        if (IsValidValue(v))
+            sum += v;
+    }
 };

@@ -202,15 +202,10 @@ bool CSpLoad::IsInRange(double a, double b) const
 bool CSpLoad::CalcQ(bool rightUpper, const CRounding* rounding, double xLeft, double xRight, double width, double alpha,
     tagLOADM& rec) const
 {
-    // Most slices lie outside a load: that is tested first, before the
-    // settings and the record, and a slice outside leaves the record as it was.
-    if (IsDist()) {
-        const double m = (xLeft + xRight) / 2.0;
-        if (!(dX1 - 1e-8 <= m && m <= dX2 - 1e-8))
-            return false;
-    } else if (!(xLeft - 1e-8 <= dX1 && dX1 <= xRight - 1e-8)) {
+    // A slice outside is told before the settings are tested, and its
+    // record is left as it was.
+    if (!Covers(xLeft, xRight))
         return false;
-    }
     if (!IsValidSettings())
         return false;
     rec.Init();

@@ -73,6 +73,17 @@ public:
     double GetFlatAngle() const;
     double GetConcentAngle() const;
     bool IsInRange(double a, double b) const;
+    // Whether the slice from xLeft to xRight lies under the load, as CalcQ
+    // tests it first: a distributed load by the slice's middle, a
+    // concentrated one by its x. Most slices lie outside every load.
+    bool Covers(double xLeft, double xRight) const
+    {
+        if (IsDist()) {
+            const double m = (xLeft + xRight) / 2.0;
+            return dX1 - 1e-8 <= m && m <= dX2 - 1e-8;
+        }
+        return xLeft - 1e-8 <= dX1 && dX1 <= xRight - 1e-8;
+    }
     // Fills rec for the slice from xLeft to xRight; false when the load does
     // not act on it. alpha: the slip surface's inclination (radians).
     bool CalcQ(bool rightUpper, const CRounding* rounding, double xLeft, double xRight, double width, double alpha,

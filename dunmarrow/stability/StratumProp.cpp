@@ -80,13 +80,6 @@ bool CStratumProp::IsValid(int needFirstPair, int /*unused*/, int checkLiquefact
     }
 }
 
-double CStratumProp::GetEffectiveWeight(double gammaW) const
-{
-    if (!IsValidValue(gammaT2) || !IsValidValue(gammaW))
-        return gammaT2;
-    return gammaT2 - gammaW;
-}
-
 CString CStratumProp::GetUniqueStratumName(int mode) const
 {
     if (mode == 2)

@@ -44,7 +44,12 @@ public:
     bool IsSameTikei(const CStratumProp* other) const;
     bool IsSameCFaiGma(const CStratumProp* other) const;
     bool IsValid(int needFirstPair, int unused, int checkLiquefaction, int inputKind) const;
-    double GetEffectiveWeight(double gammaW) const;
+    double GetEffectiveWeight(double gammaW) const
+    {
+        if (!IsValidValue(gammaT2) || !IsValidValue(gammaW))
+            return gammaT2;
+        return gammaT2 - gammaW;
+    }
     // Mode 2: the stratum name; otherwise the display name of a levee
     // stratum's kind ID (mode 0 the upstream form), "" for any other ID.
     CString GetUniqueStratumName(int mode) const;
