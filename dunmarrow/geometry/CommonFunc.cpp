@@ -92,30 +92,6 @@ double RadToDeg360(double r)
     return d;
 }
 
-void SolveQuadratic(double a, double b, double c, double& x1, double& x2)
-{
-    x1 = x2 = BLANK_DOUBLE;
-    if (a != 0 && b != 0) {
-        double d = b * b - 4 * a * c;
-        if (IsZero(d, 1e-13))
-            d = 0;
-        if (d >= 0) {
-            x1 = (-b + std::sqrt(d)) / (2 * a);
-            x2 = (-b - std::sqrt(d)) / (2 * a);
-        }
-    } else if (a == 0 && b != 0) {
-        x1 = x2 = -c / b;
-    } else if (a != 0 && b == 0) {
-        double d = -c / a;
-        if (IsZero(d, 1e-13))
-            d = 0;
-        if (d >= 0) {
-            x1 = std::sqrt(d);
-            x2 = -std::sqrt(d);
-        }
-    }
-}
-
 CString FormatIntComma(int n)
 {
     if (n == BLANK_INT)

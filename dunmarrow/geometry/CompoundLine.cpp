@@ -14,6 +14,31 @@ bool NearVertical(double angle) { return IsValidValue(angle) && std::fabs(std::f
 
 bool IsVerticalStraight(const CDLineM& seg) { return seg.IsVertical() && seg.GetLength() > 0; }
 
+// The segment at x of a line of the points; GetID(x), in the file so that
+// the heights and angles asked for every slice make no call to find it.
+inline int CompoundLineSegmentAt(const CDPolyM& points, double x)
+{
+    const int n = std::max(points.GetSize() - 1, 0);
+    // Each vertex read once, the end of one segment being the start of the
+    // next; an unset vertex has an unset x, as GetPoint gives it.
+    auto vertex = points.m_aPoint.begin();
+    auto vertexX = [](const auto& p) { return p ? p->x : CDPointM().x; };
+    double next = n > 0 ? vertexX(*vertex) : 0.0;
+    for (int i = 0; i < n; ++i) {
+        double lo = next;
+        double hi = next = vertexX(*++vertex);
+        if (lo > hi)
+            std::swap(lo, hi);
+        if (i == 0 || i == n - 1) {
+            lo -= NEAREQUAL();
+            hi += NEAREQUAL();
+        }
+        if (IsInRange(lo, hi, x))
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 void CCompoundLine::Init()
@@ -94,28 +119,7 @@ const CQuadCurve* CCompoundLine::Arc(int i) const
     return c && c->IsCurve() ? c : nullptr;
 }
 
-int CCompoundLine::GetID(double x) const
-{
-    const int n = SegmentCount();
-    // Each vertex read once, the end of one segment being the start of the
-    // next; an unset vertex has an unset x, as GetPoint gives it.
-    auto vertex = m_aPoint.m_aPoint.begin();
-    auto vertexX = [](const auto& p) { return p ? p->x : CDPointM().x; };
-    double next = n > 0 ? vertexX(*vertex) : 0.0;
-    for (int i = 0; i < n; ++i) {
-        double lo = next;
-        double hi = next = vertexX(*++vertex);
-        if (lo > hi)
-            std::swap(lo, hi);
-        if (i == 0 || i == n - 1) {
-            lo -= NEAREQUAL();
-            hi += NEAREQUAL();
-        }
-        if (IsInRange(lo, hi, x))
-            return i;
-    }
-    return -1;
-}
+int CCompoundLine::GetID(double x) const { return CompoundLineSegmentAt(m_aPoint, x); }
 
 int CCompoundLine::GetID(CDPointM pt) const
 {
@@ -192,7 +196,7 @@ bool CCompoundLine::IsOverhang() const
 
 double CCompoundLine::GetY(double x, bool upper) const
 {
-    const int i = GetID(x);
+    const int i = CompoundLineSegmentAt(m_aPoint, x);
     if (i < 0)
         return BLANK_DOUBLE;
     if (const CQuadCurve* arc = Arc(i))
@@ -277,7 +281,7 @@ CDPointM CCompoundLine::GetKoCenterBalance(double x1, double x2) const
 
 double CCompoundLine::GetAngle(double x, bool upper) const
 {
-    const int i = GetID(x);
+    const int i = CompoundLineSegmentAt(m_aPoint, x);
     if (i < 0)
         return BLANK_DOUBLE;
     if (const CQuadCurve* arc = Arc(i))

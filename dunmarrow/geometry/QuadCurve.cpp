@@ -85,15 +85,6 @@ void CQuadCurve::SetParabolaX(double a, double b, double k, bool flag, long br)
     branch = int(br);
 }
 
-double CQuadCurve::PickRoot(double x1, double x2, bool flag) const
-{
-    if (branch == BranchUpper)
-        return x1;
-    if (branch == BranchLower)
-        return x2;
-    return flag ? x1 : x2;
-}
-
 double CQuadCurve::GetX(double y, bool first) const
 {
     if (!IsCurve() || !IsValidValue(y))
@@ -104,21 +95,14 @@ double CQuadCurve::GetX(double y, bool first) const
     return PickRoot(x1, x2, first);
 }
 
-double CQuadCurve::GetY(double x, bool upper) const
+double CQuadCurve::YNearDiameterEnd(double x, double y1, double y2, bool upper) const
 {
-    if (!IsCurve() || !IsValidValue(x))
-        return BLANK_DOUBLE;
-    double y1 = 0;
-    double y2 = 0;
-    SolveQuadratic(B, C * x + E, A * x * x + D * x + F, y1, y2);
-    if (!IsValidValue(y1) && kind == KindCircle) {
-        // Rounding can put the ends of the horizontal diameter just outside.
-        CDPointM left;
-        CDPointM right;
-        GetKeyPoint(left, right);
-        if (std::fabs(x - left.x) < NEAREQUAL() || std::fabs(x - right.x) < NEAREQUAL())
-            return left.y;
-    }
+    // Rounding can put the ends of the horizontal diameter just outside.
+    CDPointM left;
+    CDPointM right;
+    GetKeyPoint(left, right);
+    if (std::fabs(x - left.x) < NEAREQUAL() || std::fabs(x - right.x) < NEAREQUAL())
+        return left.y;
     return PickRoot(y1, y2, upper);
 }
 

@@ -46,7 +46,18 @@ public:
     // Branch 1 takes the first root, branch 2 the second; the whole curve takes
     // the first when the flag is set.
     double GetX(double y, bool first) const;
-    double GetY(double x, bool upper) const;
+    // Inline: the slices and profiles of every slip circle ask for heights.
+    double GetY(double x, bool upper) const
+    {
+        if (!IsCurve() || !IsValidValue(x))
+            return BLANK_DOUBLE;
+        double y1 = 0;
+        double y2 = 0;
+        SolveQuadratic(B, C * x + E, A * x * x + D * x + F, y1, y2);
+        if (!IsValidValue(y1) && kind == KindCircle)
+            return YNearDiameterEnd(x, y1, y2, upper);
+        return PickRoot(y1, y2, upper);
+    }
     // Tangent inclination at x in [-pi/2, pi/2].
     double GetAngle(double x, bool upper) const;
 
@@ -73,7 +84,16 @@ private:
     double Value(const CDPointM& p) const;
     // Centre (and radius) of a circle; unset for any other kind.
     CDPointM Centre(double* radius = nullptr) const;
-    double PickRoot(double x1, double x2, bool flag) const;
+    double PickRoot(double x1, double x2, bool flag) const
+    {
+        if (branch == BranchUpper)
+            return x1;
+        if (branch == BranchLower)
+            return x2;
+        return flag ? x1 : x2;
+    }
+    // GetY of a circle where the quadratic has no root.
+    double YNearDiameterEnd(double x, double y1, double y2, bool upper) const;
 };
 
 class CQuadCurveArray : public COwnArray<CQuadCurve>
