@@ -297,31 +297,23 @@ void CCompoundLine::GetCrossPointAry(const CDPolyM* poly, CDPolyM& out, double t
     if (poly == nullptr)
         return;
     const double tol = tolerance == 0 ? NEAREQUAL() : tolerance;
-    CDPolyM found;
-    CDPolyM part;
+    // The pieces' points go to out as they are found, merged as the points of
+    // one line.
+    CSamePointFilter same(tol);
     for (int i = 0; i + 1 < m_aCurve.GetSize(); ++i) {
         const CQuadCurve* curve = m_aCurve.GetAt(i);
         const CDPointM a = m_aPoint.GetPoint(i);
         const CDPointM b = m_aPoint.GetPoint(i + 1);
         if (curve->kind != CQuadCurve::KindNone) {
             // The curve goes on beyond its segment: only its stretch counts.
-            CrossPointAry(poly, curve, part, tol);
             const double lo = std::min(a.x, b.x) - tol;
             const double hi = std::max(a.x, b.x) + tol;
-            for (int k = 0; k < part.GetSize(); ++k)
-                if (IsInRange(lo, hi, part.GetPoint(k).x))
-                    found.AddNew(part.GetPoint(k), 0);
+            AddCrossPoints(poly, curve, tol, lo, hi, same, out);
         } else {
             const CDLineM seg(a, b);
-            CrossPointAry(poly, &seg, part, tol);
-            for (int k = 0; k < part.GetSize(); ++k)
-                found.AddNew(part.GetPoint(k), 0);
+            AddCrossPoints(poly, &seg, tol, same, out);
         }
     }
-    found.DeleteSamePoint(tol);
-    // What Copy would give, without making each point again.
-    out.Copy(&found, false);
-    out.m_aPoint = std::move(found.m_aPoint);
 }
 
 void CCompoundLine::GetCrossPointAry(CDLineM line, CDPolyM& out, double tolerance) const

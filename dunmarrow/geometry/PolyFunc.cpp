@@ -76,6 +76,55 @@ bool PolyFuncBoxesApart(const PolyFuncBox& a, const PolyFuncBox& b)
     return a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 || b.y1 < a.y0;
 }
 
+// The segment of the line the two ends of a segment make, as a line of two
+// points gives it back (its vector is the difference of the ends again).
+CDLineM PolyFuncTwoPointSegment(const CDLineM& line)
+{
+    CDPointM s = line.GetStartPoint();
+    CDPointM e = line.GetEndPoint();
+    s.flag = e.flag = 0;
+    return CDLineM(s, e);
+}
+
+// Where the crossings of one search go: merged as a search merges its
+// points, then (for a compound line's piece) only those within its x range,
+// merged again as the compound line merges its pieces' points, into out.
+struct PolyFuncSink
+{
+    CSamePointFilter same;
+    CDPolyM& out;
+    CSamePointFilter* next = nullptr;
+    bool ranged = false;
+    double lo = 0, hi = 0;
+
+    void Add(const CDPointM& q)
+    {
+        if (!same.Keep(q))
+            return;
+        if (ranged && !IsInRange(lo, hi, q.x))
+            return;
+        if (next && !next->Keep(q))
+            return;
+        out.AddNew(q, 0);
+    }
+};
+
+// The crossings of a's segments with the segment sb, in a's order.
+void PolyFuncCrossSegment(const CDPolyM* a, const CDLineM& sb, double tol, PolyFuncSink& sink)
+{
+    const PolyFuncBox boxB = sb.IsValid() ? PolyFuncSegmentBox(sb, tol) : PolyFuncBox {};
+    for (int i = 0; i + 1 < a->GetSize(); ++i) {
+        const CDLineM sa(a->GetPoint(i), a->GetPoint(i + 1));
+        if (!sa.IsValid())
+            continue;
+        if (boxB.set && PolyFuncBoxesApart(boxB, PolyFuncSegmentBox(sa, tol)))
+            continue;
+        CDPointM q = GetLineCross(&sb, &sa);
+        if (OnSegmentSnapped(sb, q, tol) && OnSegmentSnapped(sa, q, tol))
+            sink.Add(q);
+    }
+}
+
 void AppendPoints(CDPolyM& out, const CDPolyM& part)
 {
     for (int k = 0; k < part.GetSize(); ++k)
@@ -140,41 +189,35 @@ void CrossPointAry(const CDPolyM* a, const CDPolyM* b, CDPolyM& out, double tole
     if (a == nullptr || b == nullptr)
         return;
     const double tol = Tol(tolerance);
-    CDPolyM found;
-    for (int j = 0; j + 1 < b->GetSize(); ++j) {
-        const CDLineM sb(b->GetPoint(j), b->GetPoint(j + 1));
-        const PolyFuncBox boxB = sb.IsValid() ? PolyFuncSegmentBox(sb, tol) : PolyFuncBox {};
-        for (int i = 0; i + 1 < a->GetSize(); ++i) {
-            const CDLineM sa(a->GetPoint(i), a->GetPoint(i + 1));
-            if (!sa.IsValid())
-                continue;
-            if (boxB.set && PolyFuncBoxesApart(boxB, PolyFuncSegmentBox(sa, tol)))
-                continue;
-            CDPointM q = GetLineCross(&sb, &sa);
-            if (OnSegmentSnapped(sb, q, tol) && OnSegmentSnapped(sa, q, tol))
-                found.AddNew(q, 0);
-        }
-    }
-    MergeInto(found, tol, out);
+    PolyFuncSink sink {CSamePointFilter(tol), out};
+    for (int j = 0; j + 1 < b->GetSize(); ++j)
+        PolyFuncCrossSegment(a, CDLineM(b->GetPoint(j), b->GetPoint(j + 1)), tol, sink);
 }
 
 void CrossPointAry(const CDPolyM* a, const CDLineM* line, CDPolyM& out, double tolerance)
 {
-    if (line == nullptr) {
-        out.Init();
-        return;
-    }
-    CDPolyM b;
-    TwoPointLine(*line, b);
-    CrossPointAry(a, &b, out, tolerance);
-}
-
-void CrossPointAry(const CDPolyM* a, const CQuadCurve* curve, CDPolyM& out, double tolerance)
-{
     out.Init();
-    if (a == nullptr || curve == nullptr || !curve->IsCurve())
+    if (line == nullptr || a == nullptr)
         return;
     const double tol = Tol(tolerance);
+    PolyFuncSink sink {CSamePointFilter(tol), out};
+    PolyFuncCrossSegment(a, PolyFuncTwoPointSegment(*line), tol, sink);
+}
+
+void AddCrossPoints(const CDPolyM* a, const CDLineM* segment, double tolerance, CSamePointFilter& next, CDPolyM& out)
+{
+    if (a == nullptr || segment == nullptr)
+        return;
+    const double tol = Tol(tolerance);
+    PolyFuncSink sink {CSamePointFilter(tol), out, &next};
+    PolyFuncCrossSegment(a, PolyFuncTwoPointSegment(*segment), tol, sink);
+}
+
+namespace {
+
+// The crossings of a's segments with the curve, in a's order.
+void PolyFuncCrossCurve(const CDPolyM* a, const CQuadCurve* curve, double tol, PolyFuncSink& sink)
+{
     const bool circle = curve->kind == CQuadCurve::KindCircle;
     double cx = 0, cy = 0, r = 0;
     if (circle)
@@ -219,7 +262,6 @@ void CrossPointAry(const CDPolyM* a, const CQuadCurve* curve, CDPolyM& out, doub
         const double sx = s.x - cx, sy = s.y - cy, ex = e.x - cx, ey = e.y - cy;
         return sx * sx + sy * sy < limit && ex * ex + ey * ey < limit;
     };
-    CDPolyM found;
     const int n = a->GetSize();
     CDPointM e = n > 0 ? a->GetPoint(0) : CDPointM();
     for (int i = 0; i + 1 < n; ++i) {
@@ -241,15 +283,36 @@ void CrossPointAry(const CDPolyM* a, const CQuadCurve* curve, CDPolyM& out, doub
                         q = e;
                         break;
                     }
-            found.AddNew(q, 0);
+            sink.Add(q);
         }
         // A tangent may miss the circle by rounding alone.
         if (circle && !p[0].IsValid() && !p[1].IsValid())
             for (const CDPointM& e : extremes)
                 if (seg.IsOnline(e, tol))
-                    found.AddNew(e, 0);
+                    sink.Add(e);
     }
-    MergeInto(found, tol, out);
+}
+
+} // namespace
+
+void CrossPointAry(const CDPolyM* a, const CQuadCurve* curve, CDPolyM& out, double tolerance)
+{
+    out.Init();
+    if (a == nullptr || curve == nullptr || !curve->IsCurve())
+        return;
+    const double tol = Tol(tolerance);
+    PolyFuncSink sink {CSamePointFilter(tol), out};
+    PolyFuncCrossCurve(a, curve, tol, sink);
+}
+
+void AddCrossPoints(const CDPolyM* a, const CQuadCurve* curve, double tolerance, double lo, double hi,
+    CSamePointFilter& next, CDPolyM& out)
+{
+    if (a == nullptr || curve == nullptr || !curve->IsCurve())
+        return;
+    const double tol = Tol(tolerance);
+    PolyFuncSink sink {CSamePointFilter(tol), out, &next, true, lo, hi};
+    PolyFuncCrossCurve(a, curve, tol, sink);
 }
 
 void CrossPointAry(const CDLineM* line, const CQuadCurve* curve, CDPolyM& out, double tolerance)

@@ -24,6 +24,31 @@ void LinePolyY(double y, double x1, double x2, CDLineM& out);
 void LinePolyX(double x, double y1, double y2, CDPolyM& out);
 void LinePolyX(double x, double y1, double y2, CDLineM& out);
 
+// Tells of the points of a line, given one by one, which DeleteSamePoint
+// keeps: a point goes when it and the point given before it are both set and
+// closer than the tolerance (0: NEAREQUAL()). The crossing searches keep
+// their points this way as they find them instead of collecting them first.
+class CSamePointFilter
+{
+public:
+    explicit CSamePointFilter(double tolerance)
+        : m_tol(tolerance == 0 ? NEAREQUAL() : tolerance)
+    {
+    }
+    bool Keep(const CDPointM& p)
+    {
+        const bool keep = !m_any || !(p.IsValid() && m_prev.IsValid() && p.Dist(m_prev) < m_tol);
+        m_prev = p;
+        m_any = true;
+        return keep;
+    }
+
+private:
+    double m_tol;
+    bool m_any = false;
+    CDPointM m_prev;
+};
+
 // All crossings, ordered by the segments of the second line first and of
 // the first line second; consecutive points closer than the tolerance merged.
 void CrossPointAry(const CDPolyM* a, const CDPolyM* b, CDPolyM& out, double tolerance);
@@ -32,6 +57,13 @@ void CrossPointAry(const CDPolyM* a, const CDLineM* line, CDPolyM& out, double t
 // touching a circle at its top, bottom, left or right yields that point.
 void CrossPointAry(const CDPolyM* a, const CQuadCurve* curve, CDPolyM& out, double tolerance);
 void CrossPointAry(const CDLineM* line, const CQuadCurve* curve, CDPolyM& out, double tolerance);
+// For a line of pieces: the crossings CrossPointAry finds of a with a
+// segment, or with a curve of which those with x within [lo, hi] (with
+// IsInRange's slack) count, each given to next and added to out when it
+// keeps them. out is not cleared.
+void AddCrossPoints(const CDPolyM* a, const CDLineM* segment, double tolerance, CSamePointFilter& next, CDPolyM& out);
+void AddCrossPoints(const CDPolyM* a, const CQuadCurve* curve, double tolerance, double lo, double hi,
+    CSamePointFilter& next, CDPolyM& out);
 // Crossings of non-adjacent segments; one on an end of the later segment is
 // not reported.
 void CrossPointSelf(const CDPolyM* poly, CDPolyM& out);

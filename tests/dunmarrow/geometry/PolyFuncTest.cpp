@@ -31,6 +31,31 @@ TEST(PolyFunc, RectangleAndAxisSegments)
     EXPECT_FALSE(seg.IsValid());
 }
 
+TEST(PolyFunc, SamePointFilterKeepsWhatDeleteSamePointKeeps)
+{
+    // A chain of close points (each near the one before, the first and the
+    // third apart), a repeat after a dropped point, and unset points, which
+    // are never dropped and never drop the next.
+    const double B = BLANK_DOUBLE;
+    const Coords cases[] = {
+        {{0, 0}, {0.6, 0}, {1.2, 0}, {1.8, 0}, {5, 0}},
+        {{0, 0}, {0, 0}, {0, 0}, {3, 0}, {3, 0.5}, {0, 0}},
+        {{1, 1}, {B, B}, {1, 1}, {B, B}, {B, B}, {2, 2}},
+        {},
+    };
+    for (const Coords& coords : cases) {
+        CDPolyM expected;
+        Fill(expected, coords);
+        expected.DeleteSamePoint(1.0);
+        CDPolyM kept;
+        CSamePointFilter same(1.0);
+        for (const auto& [x, y] : coords)
+            if (same.Keep(CDPointM(x, y)))
+                kept.AddNew(x, y, 0);
+        EXPECT_EQ(Text(kept), Text(expected));
+    }
+}
+
 TEST(PolyFunc, CrossingsOfTwoPolylines)
 {
     struct Case
