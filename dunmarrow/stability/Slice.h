@@ -208,11 +208,72 @@ public:
     void AddLoadDetail(const tagLOADM* rec) { loads.AddNew(*rec); }
     void AddLoadDetail(
         int kind, double Q, double qLeft, double qRight, double Qh, double QvT, double QvN, double QN, double QT);
-    void CalcLoadTotal();
+    // Inline, as the totals below: a calculation sets them for every slice.
+    void CalcLoadTotal()
+    {
+        tagLOADM& t = loadTotal;
+        t.Q = t.qLeft = t.qRight = 0;
+        t.Qh = t.QvN = t.QvT = t.QN = t.QT = 0;
+        for (const auto& rec : loads) {
+            AddValid(t.Qh, rec->Qh);
+            AddValid(t.QvN, rec->QvN);
+            AddValid(t.QvT, rec->QvT);
+            AddValid(t.QN, rec->QN);
+            AddValid(t.QT, rec->QT);
+        }
+    }
     double GetTotalLoadQvn() const { return loadTotal.QvN; }
-    void CalcDetailTotal();
-    void CalcDetailLiqTotal();
-    void CalcCenterBalance();
+    void CalcDetailTotal()
+    {
+        double sumA = 0, sumW = 0, sumWe = 0, sumU = 0, sum1 = 0, sum2 = 0;
+        for (const auto& d : details) {
+            sumA += d->A;
+            sumW += d->W;
+            sumWe += d->We;
+            sumU += d->U;
+            sum1 += d->load1;
+            sum2 += d->load2;
+        }
+        if (IsValidValue(qv)) {
+            sum1 += qv;
+            sum2 += qv;
+        }
+        total.A = sumA;
+        total.W = sumW;
+        total.We = sumWe;
+        total.U = sumU;
+        total.load1 = sum1;
+        total.load2 = sum2;
+        A = sumA;
+        We = sumWe;
+    }
+    void CalcDetailLiqTotal()
+    {
+        double above = 0, below = 0, eff = 0;
+        for (const auto& d : details) {
+            above += d->weightAbove;
+            below += d->weightBelow;
+            eff += d->Weff;
+        }
+        total.weightAbove = above;
+        total.weightBelow = below;
+        total.Weff = eff;
+    }
+    void CalcCenterBalance()
+    {
+        double sumW = 0, sx = 0, sy = 0;
+        for (const auto& d : details) {
+            if (d->W == 0)
+                continue;
+            sumW += d->W;
+            sx += d->W * d->center.x;
+            sy += d->W * d->center.y;
+        }
+        if (std::fabs(sumW) < 1e-9)
+            G = CDPointM((pos.xL + pos.xR) / 2, (pos.groundL + pos.groundR) / 4 + (pos.slipL + pos.slipR) / 4);
+        else
+            G = CDPointM(sx / sumW, sy / sumW);
+    }
     double GetHw() const;
     CSliceLiquid* GetSliceLiquidInfo() { return details.GetSize() > 0 ? &total.liquid : nullptr; }
     double GetNU() const { return Small(N - U); }
