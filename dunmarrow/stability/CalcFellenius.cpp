@@ -349,7 +349,9 @@ void CCalcFellenius::SetSliceParam()
         if (s.loadTotal.QvN != 0)
             s.qv = s.loadTotal.QvN;
         s.CalcDetailLiqTotal();
-        CSliceLiquid liq;
+        // Made in its place in the slice's total.
+        CSliceLiquid& liq = s.total.liquid;
+        liq = CSliceLiquid();
         liq.nFLMethod = calc.nDuMethod;
         liq.nRuMethod = calc.nRuMethod;
         double s1 = s.total.weightAbove + s.total.weightBelow;
@@ -394,7 +396,6 @@ void CCalcFellenius::SetSliceParam()
             liq.CalcLiquid(&r, calc.dKh, calc.dFlLimit);
         else
             liq.BasicParamReset();
-        s.total.liquid = liq;
     }
 }
 
