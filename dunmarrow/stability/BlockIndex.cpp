@@ -535,15 +535,10 @@ int CBlockIndex::IsInslide(CDPointM p) const
     return -1;
 }
 
-int CBlockIndex::IsInslide(CDPointM p, int hint) const
+int CBlockIndex::IsInslideBeyondCore(CDPointM p, int hint) const
 {
-    if (hint >= 0 && size_t(hint) < m_boxes.size()) {
-        const Box& b = m_boxes[size_t(hint)];
-        if (b.coreFirst && p.x >= b.cx0 && p.x <= b.cx1 && p.y >= b.cy0 && p.y <= b.cy1)
-            return hint;
-        if (CoreMark(b, p) & kCellFirst)
-            return hint;
-    }
+    if (hint >= 0 && size_t(hint) < m_boxes.size() && (CoreMark(m_boxes[size_t(hint)], p) & kCellFirst))
+        return hint;
     return IsInslide(p);
 }
 

@@ -31,7 +31,16 @@ public:
     // profile) that no earlier block's box comes near: the look-up passes the
     // earlier blocks by and the hint's core holds p. Any other hint is asked
     // as above.
-    int IsInslide(CDPointM p, int hint) const;
+    int IsInslide(CDPointM p, int hint) const
+    {
+        // The hint's rectangle core inline: most look-ups end there.
+        if (hint >= 0 && size_t(hint) < m_boxes.size()) {
+            const Box& b = m_boxes[size_t(hint)];
+            if (b.coreFirst && p.x >= b.cx0 && p.x <= b.cx1 && p.y >= b.cy0 && p.y <= b.cy1)
+                return hint;
+        }
+        return IsInslideBeyondCore(p, hint);
+    }
     // As CSpBlockArray::GetBlock by point.
     CSpBlock* GetBlock(CDPointM p) const;
     // The index of the first block with the same ID as block i.
@@ -88,6 +97,8 @@ private:
         bool coreFirst = false;
     };
     void SetVerticalParts(Edge& e) const;
+    // IsInslide with the hint, past the hint's rectangle core.
+    int IsInslideBeyondCore(CDPointM p, int hint) const;
     void SetCore(Box& box) const;
     // Marks the cells of the box's grid from which the way to the inner
     // point keeps clear of every edge: the segment from a point of such a
