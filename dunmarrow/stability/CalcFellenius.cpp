@@ -73,7 +73,64 @@ struct FelleniusLevels
     }
     int Key(int i) const { return unsigned(i) < unsigned(n) ? v[i].key : CSliceHeight::kEmpty; }
     double Value(int i) const { return unsigned(i) < unsigned(n) ? v[i].value : BLANK_DOUBLE; }
-    bool IsWater(double y) const { return IsValidValue(soak) && y < soak + 1e-13; }
+};
+
+// CSliceHeight::IsWater of a profile, with its water level's margin added
+// once for the slice.
+struct FelleniusWater
+{
+    bool set;
+    double limit;
+
+    explicit FelleniusWater(const FelleniusLevels& l)
+        : set(IsValidValue(l.soak))
+        , limit(l.soak + 1e-13)
+    {
+    }
+    bool Is(double y) const { return set && y < limit; }
+};
+
+constexpr int kFelleniusShared = 32;
+
+// The rounded heights of the layers at the right end of the last slice, by
+// level, handed to the next slice when its left end is the same profile.
+class FelleniusSharedHeights
+{
+public:
+    // The ends of the slice about to be made.
+    void Next(const CSliceHeight* left, const CSliceHeight* right)
+    {
+        const bool same = left == m_right && left != nullptr;
+        m_leftMask = same ? m_rightMask : 0;
+        m_left = m_heights[m_rightSide];
+        m_rightSide ^= 1;
+        m_rightMask = 0;
+        m_right = right;
+    }
+    // The rounded height of level h at the left end, whose top less bottom is dh.
+    double Left(int h, const CRounding& r, double dh) const
+    {
+        if (unsigned(h) < unsigned(kFelleniusShared) && (m_leftMask >> h & 1u))
+            return m_left[h];
+        return r.Round(dh, 181);
+    }
+    // The same at the right end, kept for the next slice.
+    double Right(int k, const CRounding& r, double dh)
+    {
+        const double v = r.Round(dh, 181);
+        if (unsigned(k) < unsigned(kFelleniusShared)) {
+            m_heights[m_rightSide][k] = v;
+            m_rightMask |= 1u << k;
+        }
+        return v;
+    }
+
+private:
+    const CSliceHeight* m_right = nullptr;
+    uint32_t m_leftMask = 0, m_rightMask = 0;
+    int m_rightSide = 0;
+    const double* m_left = nullptr;
+    double m_heights[2][kFelleniusShared];
 };
 
 // The parts' tops and bottoms at x as CSliceDetail::GetAltitude finds them
@@ -136,6 +193,11 @@ void CCalcFellenius::CreateSliceObject()
     // Profiles just inside a slice's ends, made afresh where an end's own
     // differs from the middle's (CreateAltitude starts each anew).
     CSliceHeight freshL, freshR;
+    // A layer's height at a profile, rounded, as the slice on its left found
+    // it for its right end: the slice on its right takes it for its left end
+    // from the same levels, so it is rounded once (levels below
+    // kFelleniusShared only).
+    FelleniusSharedHeights shared;
     // The slices go from left to right: each shares an end of its arc with the next.
     CArcPieces arcPieces(*pLine);
     list.slices.Reserve(list.slices.GetSize() + n - 1);
@@ -155,6 +217,7 @@ void CCalcFellenius::CreateSliceObject()
             pResult->CreateAltitude(xR - 1e-6, &list, pLine, &freshR);
             PR = &freshR;
         }
+        shared.Next(PL, PR);
         // Made in its place in the list, not copied there.
         CSlice& slice = *list.AddNewSlice();
         CSlicePosition& pos = slice.pos;
@@ -180,8 +243,14 @@ void CCalcFellenius::CreateSliceObject()
         int h = 0, k = 0;
         const FelleniusLevels lm(*M), ll(*PL), lr(*PR);
         const int count = lm.n;
-        const double soakM = M->soak;
         const bool lastOnArc = arcPieces.LastOnArc();
+        // The water tests of the three profiles, each with its own level.
+        const bool water = IsValidValue(M->soak);
+        const FelleniusWater wm(lm), wl(ll), wr(lr);
+        // GetBlock of the middle profile's level, whose key the loop holds.
+        const CSpBlockArray* blocks = M->pBlocks;
+        const int blockCount = blocks ? blocks->GetSize() : 0;
+        double hl = 0, hr = 0;
         // A part for each layer of the middle profile, and one for the arc.
         slice.details.Reserve(count);
         for (int j = 0; j + 1 < count; ++j) {
@@ -197,12 +266,12 @@ void CCalcFellenius::CreateSliceObject()
             const bool onRight = hasRight && lr.v[k].key == id;
             if (!onLeft && !onRight)
                 continue;
-            const CSpBlock* block = M->GetBlock(j);
+            const CSpBlock* block = id >= 0 && id < blockCount ? blocks->GetAt(id) : nullptr;
             bool mid = false, left = false, right = false;
-            if (IsValidValue(soakM)) {
-                mid = lm.IsWater(lm.v[j].value);
-                left = ll.IsWater(hasLeft ? ll.v[h].value : PL->bottom);
-                right = lr.IsWater(hasRight ? lr.v[k].value : PR->bottom);
+            if (water) {
+                mid = wm.Is(lm.v[j].value);
+                left = wl.Is(hasLeft ? ll.v[h].value : PL->bottom);
+                right = wr.Is(hasRight ? lr.v[k].value : PR->bottom);
             }
             bool both = onLeft && onRight, leftOnly = onLeft && !onRight, rightOnly = onRight && !onLeft;
             if (both && left && !right) {
@@ -216,20 +285,25 @@ void CCalcFellenius::CreateSliceObject()
             CSliceDetail& d = *slice.details.AddNew();
             d.block = block;
             d.bWater = mid ? 1 : 0;
+            // A side the part lies on has its level h (or k) in the profile.
             if (both || leftOnly) {
-                d.topL = ll.Value(h);
+                d.topL = ll.v[h].value;
                 d.bottomL = ll.Value(h + 1);
+                d.hL = shared.Left(h, r, d.topL - d.bottomL);
             } else {
                 d.topL = d.bottomL = ll.Value(h);
+                d.hL = r.Round(d.topL - d.bottomL, 181);
             }
             if (both || rightOnly) {
-                d.topR = lr.Value(k);
+                d.topR = lr.v[k].value;
                 d.bottomR = lr.Value(k + 1);
+                d.hR = shared.Right(k, r, d.topR - d.bottomR);
             } else {
                 d.topR = d.bottomR = lr.Value(k);
+                d.hR = r.Round(d.topR - d.bottomR, 181);
             }
-            d.hL = r.Round(d.topL - d.bottomL, 181);
-            d.hR = r.Round(d.topR - d.bottomR, 181);
+            hl += FelleniusRoundedAgain(r, d.hL);
+            hr += FelleniusRoundedAgain(r, d.hR);
             if (both || leftOnly)
                 ++h;
             if (both || rightOnly)
@@ -240,17 +314,14 @@ void CCalcFellenius::CreateSliceObject()
                 arc.topL = arc.bottomL = pos.slipL;
                 arc.topR = arc.bottomR = pos.slipR;
                 arc.bArc = 1;
+                hl += FelleniusRoundedAgain(r, arc.hL);
+                hr += FelleniusRoundedAgain(r, arc.hR);
             }
         }
         if (IsValidValue(pos.soakL) && pos.soakL >= pos.slipL - 1e-9)
             pos.hwL = pos.soakL - pos.slipL;
         if (IsValidValue(pos.soakR) && pos.soakR >= pos.slipR - 1e-9)
             pos.hwR = pos.soakR - pos.slipR;
-        double hl = 0, hr = 0;
-        for (const auto& d : slice.details) {
-            hl += FelleniusRoundedAgain(r, d->hL);
-            hr += FelleniusRoundedAgain(r, d->hR);
-        }
         pos.HL = hl;
         pos.HR = hr;
     }
