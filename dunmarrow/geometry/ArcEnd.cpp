@@ -8,41 +8,13 @@
 #include <bit>
 #include <cmath>
 
-CArcEnd::CArcEnd(const CQuadCurve& curve, CDPointM p)
-    : point(p)
-{
-    if (IsCircle(curve))
-        Place(curve);
-}
+// The measures of a piece are taken for every slice of every circle a search
+// tries: the steps of a piece are made inline in the walk of CArcPieces.
+#define VELKO_ARC_END_INLINE [[gnu::always_inline]] inline
 
-bool CArcEnd::IsCircle(const CQuadCurve& curve) { return curve.kind == CQuadCurve::KindCircle && curve.IsValid(); }
+namespace {
 
-void CArcEnd::Place(const CQuadCurve& curve)
-{
-    // CQuadCurve::IsOnline (p, 0) of a circle step by step, keeping the
-    // direction from the centre that its branch test finds.
-    const CDPointM p = point;
-    if (!p.IsValid())
-        return;
-    const double v
-        = curve.A * p.x * p.x + curve.B * p.y * p.y + curve.C * p.x * p.y + curve.D * p.x + curve.E * p.y + curve.F;
-    if (!(v * v < 1e-13))
-        return;
-    // The centre as GetCircleInfo gives it, without the radius.
-    const CDPointM c(-curve.D / 2, -curve.E / 2);
-    const double a = AngleFrom(c, p);
-    // The ends of the horizontal diameter belong to both halves.
-    if (curve.branch != CQuadCurve::BranchWhole && !(std::fabs(c.y - p.y) < 1e-13)) {
-        if (curve.branch == CQuadCurve::BranchUpper && a < -NEAREQUAL())
-            return;
-        if (curve.branch == CQuadCurve::BranchLower && a > NEAREQUAL())
-            return;
-    }
-    onArc = true;
-    angle = a;
-}
-
-double CArcEnd::AngleFrom(const CDPointM& c, const CDPointM& p)
+VELKO_ARC_END_INLINE double ArcEndAngleFrom(const CDPointM& c, const CDPointM& p)
 {
     // CDLineM(c, p).GetAngle() step by step: an unset end or an unset or
     // shorter vector than NEAREQUAL() gives 0, and the length is found once
@@ -60,14 +32,56 @@ double CArcEnd::AngleFrom(const CDPointM& c, const CDPointM& p)
     return vy < 0 ? -a : a;
 }
 
-bool CArcEnd::NearHalfTurn(double a) { return std::fabs(std::fabs(a) - M_PI) < 1e-13; }
+VELKO_ARC_END_INLINE bool ArcEndNearHalfTurn(double a) { return std::fabs(std::fabs(a) - M_PI) < 1e-13; }
 
-double CArcEnd::HalfTurnTowards(double other, int branch)
+VELKO_ARC_END_INLINE double ArcEndHalfTurnTowards(double other, int branch)
 {
     if (other == 0.0)
         return branch == CQuadCurve::BranchLower ? -M_PI : M_PI;
     return other < 0 ? -M_PI : M_PI;
 }
+
+} // namespace
+
+CArcEnd::CArcEnd(const CQuadCurve& curve, CDPointM p)
+    : point(p)
+{
+    if (IsCircle(curve))
+        Place(curve);
+}
+
+bool CArcEnd::IsCircle(const CQuadCurve& curve) { return curve.kind == CQuadCurve::KindCircle && curve.IsValid(); }
+
+VELKO_ARC_END_INLINE void CArcEnd::Place(const CQuadCurve& curve)
+{
+    // CQuadCurve::IsOnline (p, 0) of a circle step by step, keeping the
+    // direction from the centre that its branch test finds.
+    const CDPointM p = point;
+    if (!p.IsValid())
+        return;
+    const double v
+        = curve.A * p.x * p.x + curve.B * p.y * p.y + curve.C * p.x * p.y + curve.D * p.x + curve.E * p.y + curve.F;
+    if (!(v * v < 1e-13))
+        return;
+    // The centre as GetCircleInfo gives it, without the radius.
+    const CDPointM c(-curve.D / 2, -curve.E / 2);
+    const double a = ArcEndAngleFrom(c, p);
+    // The ends of the horizontal diameter belong to both halves.
+    if (curve.branch != CQuadCurve::BranchWhole && !(std::fabs(c.y - p.y) < 1e-13)) {
+        if (curve.branch == CQuadCurve::BranchUpper && a < -NEAREQUAL())
+            return;
+        if (curve.branch == CQuadCurve::BranchLower && a > NEAREQUAL())
+            return;
+    }
+    onArc = true;
+    angle = a;
+}
+
+double CArcEnd::AngleFrom(const CDPointM& c, const CDPointM& p) { return ArcEndAngleFrom(c, p); }
+
+bool CArcEnd::NearHalfTurn(double a) { return ArcEndNearHalfTurn(a); }
+
+double CArcEnd::HalfTurnTowards(double other, int branch) { return ArcEndHalfTurnTowards(other, branch); }
 
 bool CArcEnd::Angles(const CQuadCurve& curve, const CArcEnd& e1, const CArcEnd& e2, double& a1, double& a2, double& r)
 {
@@ -78,14 +92,15 @@ bool CArcEnd::Angles(const CQuadCurve& curve, const CArcEnd& e1, const CArcEnd& 
     return HalfTurns(curve, e1, e2, a1, a2);
 }
 
-bool CArcEnd::HalfTurns(const CQuadCurve& curve, const CArcEnd& e1, const CArcEnd& e2, double& a1, double& a2)
+VELKO_ARC_END_INLINE bool CArcEnd::HalfTurns(
+    const CQuadCurve& curve, const CArcEnd& e1, const CArcEnd& e2, double& a1, double& a2)
 {
     a1 = e1.angle;
     a2 = e2.angle;
-    if (NearHalfTurn(a1))
-        a1 = HalfTurnTowards(a2, curve.branch);
-    if (NearHalfTurn(a2))
-        a2 = HalfTurnTowards(a1, curve.branch);
+    if (ArcEndNearHalfTurn(a1))
+        a1 = ArcEndHalfTurnTowards(a2, curve.branch);
+    if (ArcEndNearHalfTurn(a2))
+        a2 = ArcEndHalfTurnTowards(a1, curve.branch);
     return true;
 }
 
@@ -108,7 +123,7 @@ void CArcEnd::Measures(const CQuadCurve& curve, double radius, const CArcEnd& e1
     Measures(curve, arc, a1, a2, radius, length, area, centroid);
 }
 
-void CArcEnd::Measures(
+VELKO_ARC_END_INLINE void CArcEnd::Measures(
     const CQuadCurve& curve, bool arc, double a1, double a2, double r, double* length, double* area, CDPointM* centroid)
 {
     const double t = std::fabs(a1 - a2);
@@ -165,5 +180,9 @@ void CArcPieces::Measures(
     m_segment = i;
     m_x = std::bit_cast<uint64_t>(x2);
     m_end = right;
-    CArcEnd::Measures(*curve, m_radius, left, right, length, area, centroid);
+    // CArcEnd::Measures with the radius, in place.
+    double a1 = 0;
+    double a2 = 0;
+    const bool arc = left.onArc && right.onArc && CArcEnd::HalfTurns(*curve, left, right, a1, a2);
+    CArcEnd::Measures(*curve, arc, a1, a2, m_radius, length, area, centroid);
 }

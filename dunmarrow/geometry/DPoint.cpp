@@ -185,14 +185,3 @@ double GetSubAngle(const CDPointM* p0, const CDPointM* p1, const CDPointM* p2)
 }
 
 CDPoint GetAngleVec(double angle) { return CDPoint(std::cos(angle), std::sin(angle)); }
-
-CDPointM GetAngleVecM(double angle)
-{
-    double cx = std::cos(angle);
-    double sy = std::sin(angle);
-    if (std::fabs(cx) < 1e-13)
-        cx = 0;
-    if (std::fabs(sy) < 1e-13)
-        sy = 0;
-    return CDPointM(cx, sy);
-}

@@ -116,4 +116,15 @@ double GetSubAngle(const CDPoint* p0, const CDPoint* p1, const CDPoint* p2);
 double GetSubAngle(const CDPointM* p0, const CDPointM* p1, const CDPointM* p2);
 
 CDPoint GetAngleVec(double angle);
-CDPointM GetAngleVecM(double angle);
+// The unit vector at angle, each part below 1e-13 in size taken as 0.
+// Inline: every slice of a stability search takes its arc's direction.
+inline CDPointM GetAngleVecM(double angle)
+{
+    double cx = std::cos(angle);
+    double sy = std::sin(angle);
+    if (std::fabs(cx) < 1e-13)
+        cx = 0;
+    if (std::fabs(sy) < 1e-13)
+        sy = 0;
+    return CDPointM(cx, sy);
+}
