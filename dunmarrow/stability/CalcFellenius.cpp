@@ -209,11 +209,12 @@ void CCalcFellenius::CreateSliceObject()
         const CSliceHeight* PL = list.heights.GetAt(g);
         const CSliceHeight* PR = list.heights.GetAt(g + 1);
         const double xL = PL->x, xR = PR->x;
-        if (!PL->IsSameStructure(M) && !PL->IsHeightZero()) {
+        const bool sameL = PL->IsSameStructure(M), sameR = PR->IsSameStructure(M);
+        if (!sameL && !PL->IsHeightZero()) {
             pResult->CreateAltitude(xL + 1e-6, &list, pLine, &freshL);
             PL = &freshL;
         }
-        if (!PR->IsSameStructure(M) && !PR->IsHeightZero()) {
+        if (!sameR && !PR->IsHeightZero()) {
             pResult->CreateAltitude(xR - 1e-6, &list, pLine, &freshR);
             PR = &freshR;
         }
@@ -251,21 +252,31 @@ void CCalcFellenius::CreateSliceObject()
         const CSpBlockArray* blocks = M->pBlocks;
         const int blockCount = blocks ? blocks->GetSize() : 0;
         double hl = 0, hr = 0;
+        // With the ends' keys those of the middle, level by level, the walk
+        // below meets each layer at the middle's own level on both ends, as
+        // long as both ends take each part: that is taken at once.
+        bool aligned = sameL && sameR;
         // A part for each layer of the middle profile, and one for the arc.
         slice.details.Reserve(count);
         for (int j = 0; j + 1 < count; ++j) {
             const int id = lm.v[j].key;
             if (id == CSliceHeight::kEmpty)
                 continue;
-            while (h < ll.n && ll.v[h].key == CSliceHeight::kEmpty)
-                ++h;
-            while (k < lr.n && lr.v[k].key == CSliceHeight::kEmpty)
-                ++k;
-            const bool hasLeft = h < ll.n, hasRight = k < lr.n;
-            const bool onLeft = hasLeft && ll.v[h].key == id;
-            const bool onRight = hasRight && lr.v[k].key == id;
-            if (!onLeft && !onRight)
-                continue;
+            bool hasLeft = true, hasRight = true, onLeft = true, onRight = true;
+            if (aligned) {
+                h = k = j;
+            } else {
+                while (h < ll.n && ll.v[h].key == CSliceHeight::kEmpty)
+                    ++h;
+                while (k < lr.n && lr.v[k].key == CSliceHeight::kEmpty)
+                    ++k;
+                hasLeft = h < ll.n;
+                hasRight = k < lr.n;
+                onLeft = hasLeft && ll.v[h].key == id;
+                onRight = hasRight && lr.v[k].key == id;
+                if (!onLeft && !onRight)
+                    continue;
+            }
             const CSpBlock* block = id >= 0 && id < blockCount ? blocks->GetAt(id) : nullptr;
             bool mid = false, left = false, right = false;
             if (water) {
@@ -277,9 +288,11 @@ void CCalcFellenius::CreateSliceObject()
             if (both && left && !right) {
                 both = false;
                 rightOnly = true;
+                aligned = false;
             } else if (both && right && !left) {
                 both = false;
                 leftOnly = true;
+                aligned = false;
             }
             // Made in its place in the slice, not copied there.
             CSliceDetail& d = *slice.details.AddNew();
