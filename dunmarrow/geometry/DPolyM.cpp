@@ -56,6 +56,7 @@ void CDPolyM::Copy(const CDPolyM* src, bool withPoints)
         return;
     RemoveAll(true);
     const int n = src->GetSize();
+    m_aPoint.MakeRoom(n);
     SetSize(n);
     for (int i = 0; i < n; ++i)
         *SetAtNew(i) = src->At(i);
@@ -99,7 +100,7 @@ CDPointM* CDPolyM::AddNew(double x, double y, int flag)
     // the pieces of a slip line): room for several at once spares them the
     // first regrowths. A cleared line keeps its room, so this costs nothing then.
     if (m_aPoint.IsEmpty())
-        m_aPoint.Reserve(8);
+        m_aPoint.MakeRoom(8);
     CDPointM* p = m_aPoint.AddNew(x, y);
     p->flag = flag;
     return p;

@@ -13,13 +13,31 @@
 
 class CArchive;
 
+// The vertices of a polyline. A search makes and frees short lines by the ten
+// thousand (the crossings of each slip line with each block): the room of a
+// freed list goes back to its thread for the next list that makes room.
+class CDPolyMPoints : public COwnArray<CDPointM>
+{
+public:
+    CDPolyMPoints() = default;
+    CDPolyMPoints(CDPolyMPoints&&) noexcept = default;
+    CDPolyMPoints& operator=(CDPolyMPoints&&) noexcept = default;
+    ~CDPolyMPoints() override { CRecycledRooms<CDPointM>::Give(m_v); }
+    // Room for n vertices, in a kept room when the list has none yet.
+    void MakeRoom(int n)
+    {
+        CRecycledRooms<CDPointM>::Take(m_v);
+        Reserve(n);
+    }
+};
+
 class CDPolyM
 {
 public:
     int m_nUse = 0; // faces traced through this line by the polygon builder
     double m_dArea = 0.0; // signed area written by GetArea (or an owner's sort key)
     int m_bClose = 0; // the last vertex joins back to the first
-    COwnArray<CDPointM> m_aPoint;
+    CDPolyMPoints m_aPoint;
 
     CDPolyM() { Init(); }
     ~CDPolyM() { RemoveAll(true); }
