@@ -291,9 +291,17 @@ struct PolygonBuilderEnds
 struct PolygonBuilderTable
 {
     std::vector<PolygonBuilderEnds> ends;
-    // (x, 2 * index in ends + 1 for the last point); empty when some x is
-    // not a number and every end is tested.
-    std::vector<std::pair<double, int>> byX;
+    // The end points by x, then code (2 * index in ends + 1 for the last
+    // point), with their y; empty when some x is not a number and every end
+    // is tested.
+    struct ByX
+    {
+        double x;
+        int code;
+        double y;
+        bool operator<(const ByX& o) const { return x < o.x || (!(o.x < x) && code < o.code); }
+    };
+    std::vector<ByX> byX;
 };
 
 PolygonBuilderTable PolygonBuilderTableOf(const COwnArray<CDPolyM>& pieces)
@@ -315,8 +323,8 @@ PolygonBuilderTable PolygonBuilderTableOf(const COwnArray<CDPolyM>& pieces)
             table.byX.clear();
             return table;
         }
-        table.byX.emplace_back(x0, int(2 * i));
-        table.byX.emplace_back(x1, int(2 * i + 1));
+        table.byX.push_back({x0, int(2 * i), table.ends[i].first.y});
+        table.byX.push_back({x1, int(2 * i + 1), table.ends[i].last.y});
     }
     std::sort(table.byX.begin(), table.byX.end());
     return table;
@@ -330,10 +338,19 @@ const PolygonBuilderEnds* PolygonBuilderNext(
 {
     const PolygonBuilderEnds* best = nullptr;
     double bestAngle = 0;
+    // The direction of P->Q, found once for all the ends met at p.
+    double towardsQ = 0;
+    bool hasTowardsQ = false;
     auto consider = [&](const PolygonBuilderEnds& e, const CDPointM& r, int rev) {
-        // Clockwise from P->Q to P->R in [0, 2pi): the sharpest left turn is
-        // the smallest.
-        const double angle = GetSubAngle(&p, &q, &r);
+        // Clockwise from P->Q to P->R in [0, 2pi), as GetSubAngle(&p, &q,
+        // &r) takes it: the sharpest left turn is the smallest.
+        if (!hasTowardsQ) {
+            towardsQ = MyAtan(&p, &q);
+            hasTowardsQ = true;
+        }
+        double angle = towardsQ - MyAtan(&p, &r);
+        if (angle < 0)
+            angle += 2 * M_PI;
         if (!best || angle < bestAngle) {
             best = &e;
             bestAngle = angle;
@@ -357,17 +374,21 @@ const PolygonBuilderEnds* PolygonBuilderNext(
     } else {
         // Every end Coincide can pass lies within 2e-5 of p in x: those
         // within twice that are tested, in the pieces' order, first point
-        // before last, as a test of every end would meet them.
-        const auto lo = std::lower_bound(
-            table.byX.begin(), table.byX.end(), std::make_pair(p.x - 4e-5, std::numeric_limits<int>::min()));
+        // before last, as a test of every end would meet them. An end
+        // further from p in y than Coincide's first test lets pass is left
+        // out (many ends of a cell's side share its x).
+        const auto lo = std::lower_bound(table.byX.begin(), table.byX.end(),
+            PolygonBuilderTable::ByX {p.x - 4e-5, std::numeric_limits<int>::min(), 0});
         int near[16];
         std::vector<int> more;
         int n = 0;
-        for (auto it = lo; it != table.byX.end() && !(it->first > p.x + 4e-5); ++it) {
+        for (auto it = lo; it != table.byX.end() && !(it->x > p.x + 4e-5); ++it) {
+            if (std::fabs(p.y - it->y) > 2e-5)
+                continue;
             if (n < 16)
-                near[n++] = it->second;
+                near[n++] = it->code;
             else
-                more.push_back(it->second);
+                more.push_back(it->code);
         }
         if (more.empty()) {
             std::sort(near, near + n);
