@@ -374,38 +374,49 @@ void CBlockIndex::SetCoreCells(Box& box)
     // the cell, lie for t in [a, b] within the box of the cell's corners
     // moved so for t = a and t = b: pieces of t cover the whole way.
     constexpr int kPieces = 16;
-    auto clearWay = [&](double x0, double x1, double y0, double y1) {
-        bool ok = clear(x0, x1, y0, y1);
-        for (int k = kPieces - 1; ok && k >= 0; --k) {
+    // Whether the way is clear; where it is not, blocked tells the piece it
+    // met an edge in first (kPieces for the cell itself).
+    auto clearWay = [&](double x0, double x1, double y0, double y1, int& blocked) {
+        blocked = kPieces;
+        if (!clear(x0, x1, y0, y1))
+            return false;
+        for (int k = kPieces - 1; k >= 0; --k) {
             const double a = double(k) / kPieces, b = double(k + 1) / kPieces;
             const double xs[4]
                 = {c.x + a * (x0 - c.x), c.x + a * (x1 - c.x), c.x + b * (x0 - c.x), c.x + b * (x1 - c.x)};
             const double ys[4]
                 = {c.y + a * (y0 - c.y), c.y + a * (y1 - c.y), c.y + b * (y0 - c.y), c.y + b * (y1 - c.y)};
-            ok = clear(*std::min_element(xs, xs + 4), *std::max_element(xs, xs + 4), *std::min_element(ys, ys + 4),
-                *std::max_element(ys, ys + 4));
+            blocked = k;
+            if (!clear(*std::min_element(xs, xs + 4), *std::max_element(xs, xs + 4), *std::min_element(ys, ys + 4),
+                    *std::max_element(ys, ys + 4)))
+                return false;
         }
-        return ok;
+        return true;
     };
     for (int iy = 0; iy < kCoreCells; ++iy) {
         for (int ix = 0; ix < kCoreCells; ++ix) {
             const double x0 = BlockIndexCellBound(box.gx0, gw, ix), x1 = BlockIndexCellBound(box.gx0, gw, ix + 1);
             const double y0 = BlockIndexCellBound(box.gy0, gh, iy), y1 = BlockIndexCellBound(box.gy0, gh, iy + 1);
-            uint8_t mark = clearWay(x0, x1, y0, y1) ? kCellCore : 0;
+            int blocked = 0;
+            uint8_t mark = clearWay(x0, x1, y0, y1, blocked) ? kCellCore : 0;
             uint32_t sub = 0;
             // A cell that is no core and lies mostly beside the rectangle
-            // core (a cell a slanting edge runs through, say) is split: its
-            // parts away from the edge are cores of their own.
+            // core, with an edge in or beside it (a cell a slanting edge runs
+            // through, say), is split: its parts away from the edge are cores
+            // of their own. The parts of a cell whose way meets an edge
+            // farther off mostly meet it too.
             const double mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
-            if (!mark && !(mx >= box.cx0 && mx <= box.cx1 && my >= box.cy0 && my <= box.cy1)) {
+            if (!mark && blocked >= kPieces - 1
+                && !(mx >= box.cx0 && mx <= box.cx1 && my >= box.cy0 && my <= box.cy1)) {
                 const double sx0 = BlockIndexCellBound(box.gx0, gw, ix), sy0 = BlockIndexCellBound(box.gy0, gh, iy);
                 const double sw = gw / kSubCells, sh = gh / kSubCells;
                 uint8_t marks[kSubCells * kSubCells];
                 bool any = false;
                 for (int jy = 0; jy < kSubCells; ++jy) {
                     for (int jx = 0; jx < kSubCells; ++jx) {
+                        int subBlocked = 0;
                         const bool ok = clearWay(BlockIndexCellBound(sx0, sw, jx), BlockIndexCellBound(sx0, sw, jx + 1),
-                            BlockIndexCellBound(sy0, sh, jy), BlockIndexCellBound(sy0, sh, jy + 1));
+                            BlockIndexCellBound(sy0, sh, jy), BlockIndexCellBound(sy0, sh, jy + 1), subBlocked);
                         marks[jy * kSubCells + jx] = ok ? kCellCore : 0;
                         any = any || ok;
                     }
