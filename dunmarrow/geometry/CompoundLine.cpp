@@ -112,13 +112,6 @@ void CCompoundLine::Draw(CViewInfo* view, bool noRadii) const
 
 int CCompoundLine::SegmentCount() const { return std::max(GetSize() - 1, 0); }
 
-const CQuadCurve* CCompoundLine::Arc(int i) const
-{
-    // As GetCurve, in place: every elevation asks for it.
-    const CQuadCurve* c = i >= 0 && i < m_aCurve.GetSize() ? m_aCurve.GetAt(i) : nullptr;
-    return c && c->IsCurve() ? c : nullptr;
-}
-
 int CCompoundLine::GetID(double x) const { return CompoundLineSegmentAt(m_aPoint, x); }
 
 int CCompoundLine::GetID(CDPointM pt) const

@@ -80,8 +80,12 @@ public:
 
 private:
     CDLineM Segment(int i) const { return CDLineM(m_aPoint.GetPoint(i), m_aPoint.GetPoint(i + 1)); }
-    // Curve i when it is a curve, else null.
-    const CQuadCurve* Arc(int i) const;
+    // Curve i when it is a curve, else null. Inline: every height asks for it.
+    const CQuadCurve* Arc(int i) const
+    {
+        const CQuadCurve* c = i >= 0 && i < m_aCurve.GetSize() ? m_aCurve.GetAt(i) : nullptr;
+        return c && c->IsCurve() ? c : nullptr;
+    }
     int SegmentCount() const;
     double PieceLength(int i, const CDPointM& from, const CDPointM& to) const;
 };

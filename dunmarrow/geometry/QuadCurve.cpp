@@ -196,22 +196,21 @@ bool CQuadCurve::IsOnline(CDPointM p, double /*tolerance*/) const
         // The branch by the direction from the centre, CArcEnd::AngleFrom, off
         // its half by more than NEAREQUAL(): the arc cosine of the direction's
         // x share is 0 only at 1 and at least 1.4e-8 below it, so the test
-        // needs only the sign of y and whether the share lies below 1.
+        // needs only the sign of y and whether the share lies below 1, and
+        // the share only for a point on the other half's side.
         if (!c.IsValid())
             return true;
         const double vx = p.x - c.x;
         const double vy = p.y - c.y;
         if (!IsValidValue(vx) || !IsValidValue(vy))
             return true;
+        const bool otherSide = (branch == BranchUpper && vy < 0) || (branch == BranchLower && !(vy < 0));
+        if (!otherSide)
+            return true;
         const double len = std::sqrt(vx * vx + vy * vy);
         if (len < NEAREQUAL())
             return true;
-        const bool off = std::clamp(vx / len, -1.0, 1.0) < 1.0;
-        if (branch == BranchUpper && vy < 0 && off)
-            return false;
-        if (branch == BranchLower && !(vy < 0) && off)
-            return false;
-        return true;
+        return !(std::clamp(vx / len, -1.0, 1.0) < 1.0);
     }
     if (kind == KindParabola) {
         if (A == 0) {
