@@ -194,6 +194,12 @@ double CCompoundLine::GetY(double x, bool upper) const
         return BLANK_DOUBLE;
     if (const CQuadCurve* arc = Arc(i))
         return arc->GetY(x, upper);
+    return StraightY(i, x, upper);
+}
+
+// Out of line, so that the heights on arcs need no room for a segment.
+[[gnu::noinline]] double CCompoundLine::StraightY(int i, double x, bool upper) const
+{
     const CDLineM seg = Segment(i);
     const double y = seg.GetY(x);
     if (IsValidValue(y))
@@ -279,8 +285,10 @@ double CCompoundLine::GetAngle(double x, bool upper) const
         return BLANK_DOUBLE;
     if (const CQuadCurve* arc = Arc(i))
         return arc->GetAngle(x, upper);
-    return Segment(i).GetAngle();
+    return StraightAngle(i);
 }
+
+[[gnu::noinline]] double CCompoundLine::StraightAngle(int i) const { return Segment(i).GetAngle(); }
 
 // --- crossings and parts ------------------------------------------------------------
 

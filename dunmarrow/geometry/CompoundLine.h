@@ -87,6 +87,9 @@ private:
         return c && c->IsCurve() ? c : nullptr;
     }
     int SegmentCount() const;
+    // GetY and GetAngle on straight segment i, apart from the arcs' path.
+    double StraightY(int i, double x, bool upper) const;
+    double StraightAngle(int i) const;
     double PieceLength(int i, const CDPointM& from, const CDPointM& to) const;
 };
 
