@@ -97,6 +97,11 @@ constexpr int kFelleniusShared = 32;
 class FelleniusSharedHeights
 {
 public:
+    // Rounds by the rule of a part's height.
+    explicit FelleniusSharedHeights(const CRoundingRule& round)
+        : m_round(round)
+    {
+    }
     // The ends of the slice about to be made.
     void Next(const CSliceHeight* left, const CSliceHeight* right)
     {
@@ -108,16 +113,16 @@ public:
         m_right = right;
     }
     // The rounded height of level h at the left end, whose top less bottom is dh.
-    double Left(int h, const CRounding& r, double dh) const
+    double Left(int h, double dh) const
     {
         if (unsigned(h) < unsigned(kFelleniusShared) && (m_leftMask >> h & 1u))
             return m_left[h];
-        return r.Round(dh, 181);
+        return m_round(dh);
     }
     // The same at the right end, kept for the next slice.
-    double Right(int k, const CRounding& r, double dh)
+    double Right(int k, double dh)
     {
-        const double v = r.Round(dh, 181);
+        const double v = m_round(dh);
         if (unsigned(k) < unsigned(kFelleniusShared)) {
             m_heights[m_rightSide][k] = v;
             m_rightMask |= 1u << k;
@@ -126,6 +131,7 @@ public:
     }
 
 private:
+    const CRoundingRule& m_round;
     const CSliceHeight* m_right = nullptr;
     uint32_t m_leftMask = 0, m_rightMask = 0;
     int m_rightSide = 0;
@@ -197,7 +203,8 @@ void CCalcFellenius::CreateSliceObject()
     // it for its right end: the slice on its right takes it for its left end
     // from the same levels, so it is rounded once (levels below
     // kFelleniusShared only).
-    FelleniusSharedHeights shared;
+    const CRoundingRule roundWidth(r, 141), roundLength(r, 221), roundHeight(r, 181);
+    FelleniusSharedHeights shared(roundHeight);
     // The slices go from left to right: each shares an end of its arc with the next.
     CArcPieces arcPieces(*pLine);
     list.slices.Reserve(list.slices.GetSize() + n - 1);
@@ -232,14 +239,14 @@ void CCalcFellenius::CreateSliceObject()
         pos.soakL = edges[size_t(g)].soak;
         pos.soakR = edges[size_t(g + 1)].soak;
         pos.baseLevel = M->baseLevel;
-        slice.b = r.Round(xR - xL, 141);
+        slice.b = roundWidth(xR - xL);
         double length = 0;
         // The middle profile's bottom is the slip line's lower y at the
         // middle x, (xL + xR) / 2 as the slice's own.
         ArcPart part {pLine, xL, xR, 0, CDPointM(), M->bottom};
         arcPieces.Measures(xL, xR, pos.slipL, pos.slipR, &length, &part.area, &part.centroid);
         m_arcParts.push_back(part); // one part a slice, in the slices' order
-        slice.l = r.Round(length, 221);
+        slice.l = roundLength(length);
 
         int h = 0, k = 0;
         const FelleniusLevels lm(*M), ll(*PL), lr(*PR);
@@ -302,18 +309,18 @@ void CCalcFellenius::CreateSliceObject()
             if (both || leftOnly) {
                 d.topL = ll.v[h].value;
                 d.bottomL = ll.Value(h + 1);
-                d.hL = shared.Left(h, r, d.topL - d.bottomL);
+                d.hL = shared.Left(h, d.topL - d.bottomL);
             } else {
                 d.topL = d.bottomL = ll.Value(h);
-                d.hL = r.Round(d.topL - d.bottomL, 181);
+                d.hL = roundHeight(d.topL - d.bottomL);
             }
             if (both || rightOnly) {
                 d.topR = lr.v[k].value;
                 d.bottomR = lr.Value(k + 1);
-                d.hR = shared.Right(k, r, d.topR - d.bottomR);
+                d.hR = shared.Right(k, d.topR - d.bottomR);
             } else {
                 d.topR = d.bottomR = lr.Value(k);
-                d.hR = r.Round(d.topR - d.bottomR, 181);
+                d.hR = roundHeight(d.topR - d.bottomR);
             }
             hl += FelleniusRoundedAgain(r, d.hL);
             hr += FelleniusRoundedAgain(r, d.hR);
