@@ -153,7 +153,13 @@ void CArcPieces::Measures(
     double x1, double x2, double lower1, double lower2, double* length, double* area, CDPointM* centroid)
 {
     const int i = m_line.GetID((x1 + x2) / 2);
-    const CQuadCurve* curve = i < 0 ? nullptr : m_line.m_aCurve.GetCurve(i);
+    // The line stays as it is while its pieces are measured: a segment's
+    // curve is looked up once.
+    if (i != m_curveOf) {
+        m_curve = i < 0 ? nullptr : m_line.m_aCurve.GetCurve(i);
+        m_curveOf = i;
+    }
+    const CQuadCurve* curve = m_curve;
     m_onArc = curve && curve->IsCurve();
     if (!m_onArc) {
         m_line.GetArcMeasures(x1, x2, length, area, centroid);

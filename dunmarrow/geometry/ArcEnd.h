@@ -78,6 +78,9 @@ private:
     int m_segment = -1;
     uint64_t m_x = 0;
     CArcEnd m_end;
+    // The curve of segment m_curveOf.
+    int m_curveOf = -1;
+    const CQuadCurve* m_curve = nullptr;
     // The radius of the arc of segment m_radiusOf: the same for every piece on it.
     int m_radiusOf = -1;
     double m_radius = 0;
