@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -197,4 +198,34 @@ TEST(BlockIndex, TellsPointsBesideSlantingEdgesAsTheBlocks)
     for (const CDPointM& p : points)
         for (int hint = -1; hint <= blocks.GetSize(); ++hint)
             EXPECT_EQ(index.IsInslide(p, hint), blocks.IsInslide(p)) << p.x << " " << p.y << " " << hint;
+}
+
+// A block with a vertex at no finite place gives the verticals no slabs
+// (its edge's range has no bounds to sort): they test every block, and the
+// blocks before it are crossed as the blocks cross them.
+TEST(BlockIndex, CrossesTheBlocksBeforeOneWithAVertexAtNoFinitePlace)
+{
+    CSpBlockArray blocks, finite;
+    auto ring = [](CSpBlockArray& list, std::initializer_list<CDPointM> points) {
+        CSpBlock& b = *list.AddNew();
+        for (const CDPointM& p : points)
+            b.AddNew(p.x, p.y, 0);
+    };
+    for (CSpBlockArray* list : {&blocks, &finite}) {
+        ring(*list, {{0, 0}, {50, 0}, {50, 5}, {0, 5}});
+        ring(*list, {{0, -3}, {50, -3}, {50, 0}, {0, 0}});
+    }
+    ring(blocks, {{60, -3}, {std::numeric_limits<double>::infinity(), -3}, {70, 0}});
+    const CBlockIndex index(blocks);
+    std::vector<double> xs = {0, 1e-6, 2e-6, 50, 60};
+    for (double x = -0.5; x <= 71; x += 0.731)
+        xs.push_back(x);
+    for (double x : xs) {
+        std::vector<double> ys;
+        index.CrossVertical(x, ys);
+        const std::vector<double> first = BlockIndexReferenceCrossings(finite, x);
+        ASSERT_GE(ys.size(), first.size()) << x;
+        ys.resize(first.size());
+        EXPECT_EQ(BlockIndexBits(ys), BlockIndexBits(first)) << x;
+    }
 }
