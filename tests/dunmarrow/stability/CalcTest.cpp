@@ -13,6 +13,19 @@ namespace {
 
 const double kTan30 = std::tan(30 * M_PI / 180);
 
+// The profiles of one slice from x = 0 to x = 2 on line: its ends and its middle.
+void AddOneSliceProfiles(const CPrmResult& result, CSliceList& list, const CCompoundLine& line)
+{
+    for (double x : {0.0, 2.0}) {
+        CSliceHeight h;
+        result.CreateAltitude(x, &list, &line, &h);
+        list.AddAltitude(&h);
+    }
+    CSliceHeight m;
+    result.CreateAltitude(1, &list, &line, &m);
+    list.AddAltitudeMiddle(&m);
+}
+
 // One block 3 m thick over a straight slip line rising at 30 degrees from
 // x = 0 to x = 2: c' 10, phi' 30, unit weights 18 and 20.
 struct OneSlice
@@ -46,14 +59,7 @@ struct OneSlice
     const CSlice& Run(CSliceList& list, bool underWater)
     {
         list.soakLine = underWater ? &soak : nullptr;
-        for (double x : {0.0, 2.0}) {
-            CSliceHeight h;
-            result.CreateAltitude(x, &list, &line, &h);
-            list.AddAltitude(&h);
-        }
-        CSliceHeight m;
-        result.CreateAltitude(1, &list, &line, &m);
-        list.AddAltitudeMiddle(&m);
+        AddOneSliceProfiles(result, list, line);
         CCalcFellenius method;
         method.pResult = &result;
         method.pList = &list;
@@ -268,4 +274,78 @@ TEST(VerticalProfile, ManyLayersAndRepeatedIds)
         copy.AddNew(-1, CSliceHeight::kSlip);
         EXPECT_FALSE(copy.IsSameStructure(&h));
     }
+}
+
+// Two blocks of one ID stacked over a slip line, the water crossing their
+// boundary between the ends of a slice: each end and the middle have the
+// same keys, but the water level lies above the boundary on the left and
+// below it on the right. The part between the two levels is taken on the
+// right end only, and the part below it then starts on the left end at the
+// level that part left there.
+TEST(Fellenius, WaterCrossingALayerBoundaryInsideASlice)
+{
+    CPrmResult result;
+    CDanmenTikei& t = result.tikei;
+    t.ground.AddNew(-1, 3 - kTan30, 0);
+    t.ground.AddNew(3, 3 + 3 * kTan30, 0);
+    const double s0 = -kTan30, s2 = 2 * kTan30, s3 = 3 * kTan30;
+    // The lower block 1 m thick along the slip line, the upper one 2 m
+    // above it, both reaching past the slice.
+    const std::pair<double, double> lower[] = {{-1.0, s0}, {3.0, s3}, {3.0, 1 + s3}, {-1.0, 1 + s0}};
+    const std::pair<double, double> upper[] = {{-1.0, 1 + s0}, {3.0, 1 + s3}, {3.0, 3 + s3}, {-1.0, 3 + s0}};
+    for (const auto* corners : {upper, lower}) {
+        CSpBlock* b = t.blocks.AddNew();
+        for (int i = 0; i < 4; ++i)
+            b->AddNew(corners[i].first, corners[i].second, 0);
+        b->CalcInnerPoint();
+        b->stratumProp.uniqueId = CString(u"U");
+        b->stratumProp.gammaT1 = 18;
+        b->stratumProp.gammaT2 = 20;
+    }
+    CCompoundLine line;
+    line.AddData(CDPointM(0, 0), 0);
+    line.AddData(CDPointM(2, s2), 0);
+    CDPolyString soak; // 1.5 at the left end, 1.8 at the right
+    soak.AddNew(-1, 1.35, CString());
+    soak.AddNew(3, 1.95, CString());
+
+    CSliceList list;
+    list.soakLine = &soak;
+    AddOneSliceProfiles(result, list, line);
+    const CSliceHeight* m = list.heightsMiddle.GetAt(0);
+    ASSERT_EQ(m->GetSize(), 4);
+    ASSERT_TRUE(list.heights.GetAt(0)->IsSameStructure(m));
+    ASSERT_TRUE(list.heights.GetAt(1)->IsSameStructure(m));
+    CCalcFellenius method;
+    method.pResult = &result;
+    method.pList = &list;
+    method.pLine = &line;
+    method.CreateSliceObject();
+
+    ASSERT_EQ(list.GetSliceSize(), 1);
+    const CSlice& s = *list.GetSlice(0);
+    struct Part
+    {
+        int water;
+        double topL, bottomL, topR, bottomR, hL, hR;
+    };
+    const Part expected[] = {
+        {0, 3, 1.5, 3 + s2, 1 + s2, 1.5, 2.0},
+        {1, 1.5, 1.5, 1 + s2, 1.8, 0, 0.355},
+        {1, 1.5, 1, 1.8, s2, 0.5, 0.645},
+    };
+    ASSERT_EQ(s.details.GetSize(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const CSliceDetail& d = *s.details.GetAt(i);
+        const Part& e = expected[i];
+        EXPECT_EQ(d.bWater, e.water) << i;
+        EXPECT_NEAR(d.topL, e.topL, 1e-12) << i;
+        EXPECT_NEAR(d.bottomL, e.bottomL, 1e-12) << i;
+        EXPECT_NEAR(d.topR, e.topR, 1e-12) << i;
+        EXPECT_NEAR(d.bottomR, e.bottomR, 1e-12) << i;
+        EXPECT_NEAR(d.hL, e.hL, 1e-12) << i;
+        EXPECT_NEAR(d.hR, e.hR, 1e-12) << i;
+    }
+    EXPECT_NEAR(s.pos.HL, 2.0, 1e-12);
+    EXPECT_NEAR(s.pos.HR, 3.0, 1e-12);
 }
