@@ -68,6 +68,10 @@ private:
         double slipMiddle;
     };
     const ArcPart& GetArcPart(int slice, double xL, double xR);
+    // SetSliceParam's and CalcFsNormal's work with the rounding rules in the
+    // form they chose.
+    template <class Rules> void SetSliceParamBy(const Rules& rules);
+    template <class Rules> void CalcFsNormalBy(const Rules& rules);
     std::vector<ArcPart> m_arcParts;
     bool IsLiquid() const;
 };

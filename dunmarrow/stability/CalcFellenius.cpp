@@ -347,7 +347,31 @@ void CCalcFellenius::CreateSliceObject()
     }
 }
 
+namespace {
+
+// The rules SetSliceParam rounds by, in one form.
+template <class Rule> struct FelleniusSliceRules
+{
+    Rule area, weight, water, thickness, x, stress;
+};
+
+} // namespace
+
 void CCalcFellenius::SetSliceParam()
+{
+    const CRounding& r = pResult->rounding;
+    const CRoundingRule area(r, 111), weight(r, 331), water(r, 311), thickness(r, 181), x(r, 993), stress(r, 292);
+    // As a rule all of them round half up: the slices are then made without
+    // the test of the mode on every value.
+    if (area.HalfUp() && weight.HalfUp() && water.HalfUp() && thickness.HalfUp() && x.HalfUp() && stress.HalfUp()) {
+        using H = CRoundingHalfUpRule;
+        SetSliceParamBy(FelleniusSliceRules<H> {H(area), H(weight), H(water), H(thickness), H(x), H(stress)});
+    } else {
+        SetSliceParamBy(FelleniusSliceRules<CRoundingRule> {area, weight, water, thickness, x, stress});
+    }
+}
+
+template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
 {
     const CDanmenTikei& t = pResult->tikei;
     const CRounding& r = pResult->rounding;
@@ -357,8 +381,8 @@ void CCalcFellenius::SetSliceParam()
     const tagCALCPATTERN* pattern = calc.GetPattern(0, list.nPattern);
     const bool liquid = IsLiquid();
     const bool rightUpper = pLine->IsRightUpper();
-    const CRoundingRule roundArea(r, 111), roundWeight(r, 331), roundWater(r, 311), roundThickness(r, 181),
-        roundX(r, 993), roundStress(r, 292);
+    const auto &roundArea = rules.area, &roundWeight = rules.weight, &roundWater = rules.water,
+               &roundThickness = rules.thickness, &roundX = rules.x, &roundStress = rules.stress;
     for (int index = 0; index < list.slices.GetSize(); ++index) {
         CSlice& s = *list.slices.GetAt(index);
         if (s.details.GetSize() == 0)
@@ -490,9 +514,31 @@ void CCalcFellenius::SetSliceParam()
     }
 }
 
+namespace {
+
+// The rules CalcFsNormal rounds by, in one form.
+template <class Rule> struct FelleniusForceRules
+{
+    Rule weight, normal, tangent, water, strength;
+};
+
+} // namespace
+
 void CCalcFellenius::CalcFsNormal()
 {
     const CRounding& r = pResult->rounding;
+    const CRoundingRule weight(r, 331), normal(r, 241), tangent(r, 301), water(r, 311), strength(r, 291);
+    // As in SetSliceParam: the forces without the test of the mode on every value.
+    if (weight.HalfUp() && normal.HalfUp() && tangent.HalfUp() && water.HalfUp() && strength.HalfUp()) {
+        using H = CRoundingHalfUpRule;
+        CalcFsNormalBy(FelleniusForceRules<H> {H(weight), H(normal), H(tangent), H(water), H(strength)});
+    } else {
+        CalcFsNormalBy(FelleniusForceRules<CRoundingRule> {weight, normal, tangent, water, strength});
+    }
+}
+
+template <class Rules> void CCalcFellenius::CalcFsNormalBy(const Rules& rules)
+{
     const CPrmCalc& calc = pResult->prmCalc;
     CSliceList& list = *pList;
     const tagCALCPATTERN* pattern = calc.GetPattern(0, list.nPattern);
@@ -501,8 +547,8 @@ void CCalcFellenius::CalcFsNormal()
     double tanOf = BLANK_DOUBLE, tanPhi = BLANK_DOUBLE;
     // The block found for the slice before: neighbours mostly rest on one.
     int found = -1;
-    const CRoundingRule roundWeight(r, 331), roundNormal(r, 241), roundTangent(r, 301), roundWater(r, 311),
-        roundStrength(r, 291);
+    const auto &roundWeight = rules.weight, &roundNormal = rules.normal, &roundTangent = rules.tangent,
+               &roundWater = rules.water, &roundStrength = rules.strength;
     for (int index = 0; index < list.slices.GetSize(); ++index) {
         CSlice& s = *list.slices.GetAt(index);
         const double xm = (s.pos.xL + s.pos.xR) / 2;

@@ -114,6 +114,7 @@ public:
 
 private:
     friend class CRoundingRule;
+    friend class CRoundingHalfUpRule;
     int DigitOf(int item) const
     {
         switch (item) {
@@ -222,11 +223,34 @@ public:
         }
         return m_rounding->Round(x, m_item);
     }
+    // Whether its short way rounds half up (a rule without one passes every
+    // value to Round in any form): CRoundingHalfUpRule then gives its bits.
+    bool HalfUp() const { return m_mode == 2; }
 
-private:
+protected:
     const CRounding* m_rounding;
     int m_item;
     int m_mode = 2;
     double m_small = -1; // no value is below it
     double m_step = 1, m_scale = 10;
+};
+
+// A rule that HalfUp() has told rounds half up, the mode a rounding has
+// unless it is set otherwise, without the test of the mode on every value:
+// for a loop that has tested its rules once. The same operations on the same
+// numbers as CRoundingRule's half-up way, so the same bits.
+class CRoundingHalfUpRule : private CRoundingRule
+{
+public:
+    // Only for a rule whose HalfUp() is true.
+    explicit CRoundingHalfUpRule(const CRoundingRule& rule)
+        : CRoundingRule(rule)
+    {
+    }
+    double operator()(double x) const
+    {
+        if (std::fabs(x) < m_small)
+            return CRounding::SmallToStep(x + 1e-10, m_step, m_scale);
+        return m_rounding->Round(x, m_item);
+    }
 };

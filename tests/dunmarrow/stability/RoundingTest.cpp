@@ -99,7 +99,7 @@ TEST(Rounding, RoundedHeightsRoundAgainToThemselves)
 
 // A rule taken once for an item gives Round's bits for every value, mode,
 // safety-factor mode, decimals in and beyond the table, and with the
-// rounding switched off.
+// rounding switched off; so does its half-up form wherever the rule allows it.
 TEST(Rounding, RuleOfAnItemGivesRoundsBits)
 {
     const double values[] = {0.0, -0.0, 0.5, -0.5, 1.005, -1.005, 2.675, -2.675, 1e-300, 12345.6785, -0.00049,
@@ -127,9 +127,20 @@ TEST(Rounding, RuleOfAnItemGivesRoundsBits)
                     for (double b : {small, std::nextafter(small, 0.0)})
                         xs.insert(xs.end(), {b, -b});
                 }
-                for (double x : xs)
+                // The half-up form is taken for every rule that says it may be.
+                const bool halfUp = rule.HalfUp();
+                if (mode == 2 && item != 163) {
+                    EXPECT_TRUE(halfUp) << "item " << item;
+                }
+                const CRoundingHalfUpRule fast(rule);
+                for (double x : xs) {
                     EXPECT_EQ(bits(rule(x)), bits(r.Round(x, item)))
                         << x << " item " << item << " mode " << mode << " enabled " << enabled;
+                    if (halfUp) {
+                        EXPECT_EQ(bits(fast(x)), bits(r.Round(x, item)))
+                            << x << " half up, item " << item << " mode " << mode << " enabled " << enabled;
+                    }
+                }
             }
         }
     }
