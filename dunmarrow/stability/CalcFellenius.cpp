@@ -158,7 +158,7 @@ public:
     {
         const double y1 = top ? d.topL : d.bottomL;
         const double y2 = top ? d.topR : d.bottomR;
-        if (!(m_endsSet && IsValidValue(y1) && IsValidValue(y2)))
+        if (!(m_endsSet && IsSet(y1) && IsSet(y2)))
             return d.GetAltitude(m_x1, m_x2, m_x, top);
         if (!m_between)
             return BLANK_DOUBLE;
@@ -166,6 +166,9 @@ public:
     }
 
 private:
+    // IsValidValue by the bits: the blank is one finite value with one
+    // pattern, so the test needs no care for a NaN.
+    static bool IsSet(double y) { return std::bit_cast<uint64_t>(y) != std::bit_cast<uint64_t>(BLANK_DOUBLE); }
     double m_x1, m_x2, m_x;
     bool m_endsSet, m_between;
     double m_share;
