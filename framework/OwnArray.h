@@ -121,11 +121,18 @@ public:
     // Empties the array like RemoveAll, but keeps the elements for AddKept.
     void RemoveAllKept()
     {
-        // Reversed, so that AddKept gives them out in their old order.
-        for (auto it = this->m_v.rbegin(); it != this->m_v.rend(); ++it)
-            if (*it)
-                m_kept.push_back(std::move(*it));
-        this->m_v.clear();
+        std::vector<Owned>& v = this->m_v;
+        // Room for all at once, then each is swapped into a null slot through
+        // plain pointers: no test of room and no reload of the vectors per
+        // element. Reversed, so that AddKept gives them out in their old order.
+        const size_t kept = m_kept.size();
+        m_kept.resize(kept + v.size());
+        Owned* out = m_kept.data() + kept;
+        for (Owned *first = v.data(), *it = first + v.size(); it != first;)
+            if (*--it)
+                out++->swap(*it);
+        m_kept.resize(size_t(out - m_kept.data()));
+        v.clear();
     }
     // Appends an element: a kept one, given first to reset (which must leave
     // it as its default constructor would), or a new one.

@@ -146,7 +146,9 @@ void CSlice::Init()
 {
     tag = 0;
     W = We = U = N = N2 = S = T = Te = c = phi = l = b = A = BLANK_DOUBLE;
-    G.Init();
+    // In place: a call for the point would cost as much as its three stores.
+    G.x = G.y = BLANK_DOUBLE;
+    G.flag = 0;
     pos.Init();
     deltaU = alpha = BLANK_DOUBLE;
     details.RemoveAll(true);

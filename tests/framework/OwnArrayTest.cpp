@@ -111,3 +111,29 @@ TEST(OwnArray, KeptArrayGivesItsElementsOutAgainSetBack)
     }
     EXPECT_EQ(Tracked::alive, 0) << "kept elements go with the array";
 }
+
+TEST(OwnArray, KeptArrayGivesTheLastEmptiedFirstAndSkipsEmptySlots)
+{
+    Tracked::alive = 0;
+    {
+        CKeptArray<Tracked> a;
+        auto none = [](Tracked&) {};
+        Tracked* x = a.AddNew(1);
+        Tracked* y = a.AddNew(2);
+        Tracked* z = a.AddNew(3);
+        a.RemoveAllKept();
+        ASSERT_EQ(a.AddKept(none), x); // y and z stay kept
+        a.AddNew();
+        a.SetAt(1, nullptr);
+        Tracked* w = a.AddNew(4);
+        a.RemoveAllKept();
+        EXPECT_EQ(Tracked::alive, 4);
+        // The array just emptied in its order, then the ones kept before.
+        for (Tracked* expected : {x, w, y, z})
+            EXPECT_EQ(a.AddKept(none), expected);
+        EXPECT_EQ(Tracked::alive, 4);
+        a.AddKept(none);
+        EXPECT_EQ(Tracked::alive, 5);
+    }
+    EXPECT_EQ(Tracked::alive, 0);
+}
