@@ -81,15 +81,7 @@ public:
         if (digits >= 0 && digits < kRoundSteps && std::fabs(x) < kRoundSmall[digits]) {
             const double step = kRoundStep[digits];
             const double scale = kRoundScale[digits];
-            if (m == 2)
-                return SmallToStep(x + 1e-10, step, scale);
-            if (m == 0) {
-                const double r = -SmallToStep(-x - 0.5 * step + 1e-10, step, scale);
-                return r == 0.0 ? 0.0 : r;
-            }
-            if (m == 1)
-                return SmallToStep(x - 0.5 * step + 1e-10, step, scale);
-            return x;
+            return m >= 0 && m <= 2 ? SmallRound(x, m, step, scale) : x;
         }
         if (std::fabs(x) >= 9e32)
             return BLANK_DOUBLE;
@@ -184,6 +176,17 @@ private:
         const double t = double(int64_t(y));
         return (t > y ? t - 1.0 : t) * step;
     }
+    // Round2's short way for mode m of 0 (up), 1 (down) or 2 (half up).
+    static double SmallRound(double x, int m, double step, double scale)
+    {
+        if (m == 2)
+            return SmallToStep(x + 1e-10, step, scale);
+        if (m == 0) {
+            const double r = -SmallToStep(-x - 0.5 * step + 1e-10, step, scale);
+            return r == 0.0 ? 0.0 : r;
+        }
+        return SmallToStep(x - 0.5 * step + 1e-10, step, scale);
+    }
     // Decimals beyond the table, through the model's rounding.
     static double RoundAnyDigits(double x, int digits, int m);
 };
@@ -212,15 +215,8 @@ public:
     }
     double operator()(double x) const
     {
-        if (std::fabs(x) < m_small) {
-            if (m_mode == 2)
-                return CRounding::SmallToStep(x + 1e-10, m_step, m_scale);
-            if (m_mode == 0) {
-                const double r = -CRounding::SmallToStep(-x - 0.5 * m_step + 1e-10, m_step, m_scale);
-                return r == 0.0 ? 0.0 : r;
-            }
-            return CRounding::SmallToStep(x - 0.5 * m_step + 1e-10, m_step, m_scale);
-        }
+        if (std::fabs(x) < m_small)
+            return CRounding::SmallRound(x, m_mode, m_step, m_scale);
         return m_rounding->Round(x, m_item);
     }
     // Whether its short way rounds half up (a rule without one passes every
