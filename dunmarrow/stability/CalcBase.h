@@ -32,6 +32,9 @@ public:
         pLine = nullptr;
     }
     virtual void CalcFs() = 0;
+    // Whether the list of a calculation case gets forces: a case that gets
+    // none comes out with its W, N, S, T and Fs blank whatever its slices.
+    virtual bool GivesForces(int calcCase) const = 0;
 };
 
 class CCalcFellenius : public CCalcBase
@@ -46,6 +49,8 @@ public:
         strName = CString(u"Fellenius法");
     }
     void CalcFs() override;
+    // Only the normal case: CalcFsQuake computes nothing.
+    bool GivesForces(int calcCase) const override { return calcCase == 0; }
     void CreateSliceObject();
     void SetSliceParam();
     // A slice whose strength is still blank after the reference section

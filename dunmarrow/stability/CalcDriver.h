@@ -37,4 +37,6 @@ public:
     bool KeisanFs();
     const CSlice* GetTotalData(int pattern, int calcCase) const;
     double GetFs(int pattern, int calcCase) const;
+    // Whether the method set gets forces for the case (see CCalcBase).
+    bool GivesForces(int calcCase) const { return pCalc && pCalc->GivesForces(calcCase); }
 };

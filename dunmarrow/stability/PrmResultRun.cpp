@@ -118,6 +118,12 @@ void CPrmResult::ComputeCircle(int side, const CRepPointArray& centre, CRepPoint
     for (int k = 0; k < 2; ++k) {
         if ((k == 0 ? pattern->nCase0 : pattern->nCase1) == 0)
             continue;
+        // A case the method gets no forces for stores blanks whatever its
+        // slices, and a search reads nothing else of them: they are not made.
+        if (!driver.GivesForces(k)) {
+            point.dW[0][k] = point.dN[0][k] = point.dS[0][k] = point.dT[0][k] = point.dFs[0][k] = BLANK_DOUBLE;
+            continue;
+        }
         driver.CreateSliceList(0, k);
         driver.KeisanFs(0, k);
         const CSlice* total = driver.GetTotalData(0, k);

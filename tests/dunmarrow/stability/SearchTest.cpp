@@ -4,6 +4,7 @@
 #include "common/LeveeSection.h"
 #include "framework/Wnd.h"
 #include "geometry/CompoundLine.h"
+#include "stability/CalcDriver.h"
 #include "stability/ProgressInfo.h"
 
 #include <QCryptographicHash>
@@ -210,6 +211,43 @@ TEST(StabilityRun, LeveeSearchStoreAndThreads)
     const QByteArray contours = ContourBytes(one, pieces);
     EXPECT_GT(pieces, 0);
     EXPECT_EQ(ContourBytes(four, piecesFour), contours);
+}
+
+// The search stores the seismic case without making its slices: what it
+// stores must be what its full list gives, with or without liquefaction.
+TEST(StabilityRun, SeismicCaseStoresWhatItsFullListGives)
+{
+    for (int seismic : {1, 2}) {
+        CPrmResult r;
+        BuildLevee(r);
+        CArcSet& set = r.prmArc.GetAreaSet(0)->setRadius;
+        set.dCenterPitchX = set.dCenterPitchY = 9; // 3 x 3 centres
+        set.dRangePitch = 6; // 5 radii
+        r.prmCalc.pattern[0].nCase1 = seismic;
+        r.nThreads = 1;
+        r.StartCalc();
+        int full = 0;
+        for (const auto& centre : r.meshResult[0].aryCenter) {
+            for (const auto& p : *centre) {
+                CCalcDriver driver;
+                driver.SetData(&r, &p->lineSlide[0], 0, centre->ptCenter, 0);
+                EXPECT_TRUE(driver.GivesForces(0));
+                EXPECT_FALSE(driver.GivesForces(1));
+                driver.CreateSliceList(0, 1);
+                if (driver.KeisanFs(0, 1) && driver.pSliceList[0][1]->GetSliceSize() > 0)
+                    ++full;
+                const CSlice* total = driver.GetTotalData(0, 1);
+                ASSERT_NE(total, nullptr);
+                const double T = IsValidValue(total->T) ? total->T + total->Te : BLANK_DOUBLE;
+                for (auto [stored, computed] : {std::pair {p->dW[0][1], total->W}, {p->dN[0][1], total->N},
+                         {p->dS[0][1], total->S}, {p->dT[0][1], T}, {p->dFs[0][1], driver.GetFs(0, 1)}}) {
+                    EXPECT_EQ(stored, computed);
+                    EXPECT_EQ(stored, BLANK_DOUBLE);
+                }
+            }
+        }
+        EXPECT_GT(full, 20) << seismic; // most circles cut the levee into slices
+    }
 }
 
 TEST(StabilityRun, NoCircleAndCancel)
