@@ -202,11 +202,19 @@ void CBlockIndex::MakeSlabs()
             byHeight.begin(), byHeight.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         for (const auto& [y, entry] : byHeight)
             m_slabByHeight.push_back(entry);
+        // The bounds of the crossings from each edge on, from the lowest up.
+        m_slabReach.resize(m_slabByHeight.size());
+        double reach = -std::numeric_limits<double>::infinity();
+        for (size_t k = m_slabByHeight.size(); k-- > first;) {
+            reach = std::max(reach, HighestVerticalCrossing(m_edges[m_slabByHeight[k] & ~kSureCrossing], lo, hi));
+            m_slabReach[k] = reach;
+        }
         if (m_slabEdges.size() > kBlockIndexSlabEntries) {
             m_slabBounds.clear();
             m_slabFirst.clear();
             m_slabEdges.clear();
             m_slabByHeight.clear();
+            m_slabReach.clear();
             return;
         }
     }
@@ -261,6 +269,28 @@ bool CBlockIndex::SureVerticalCrossing(const Edge& e, double lo, double hi) cons
     if (e.line.IsHorizon())
         return err + 1e-13 <= tol / 4;
     return err / std::fabs(v.y) + 16 * std::numeric_limits<double>::epsilon() <= tol / 4;
+}
+
+double CBlockIndex::HighestVerticalCrossing(const Edge& e, double lo, double hi) const
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    if (!e.meetsVertical)
+        return -inf;
+    // The exact crossing with the edge's line is linear in x: its highest in
+    // the slab is at a bound. The rounding of each of CrossVertical's steps,
+    // at any x and at the bounds, lies far within the allowance: a few
+    // epsilons of the terms' sizes, the numerator's two and the result's.
+    const double top = m_top + 1;
+    const double rise = (m_bottom - 1) - top;
+    const CDPointM& s = e.line.start;
+    const CDPointM& v = e.line.vector;
+    const double w = std::max(std::fabs(lo), std::fabs(hi));
+    const double terms
+        = (std::fabs(v.x * e.verticalRise) + std::fabs(v.y) * (std::fabs(s.x) + w)) / std::fabs(e.verticalDet);
+    const double allowance = 1e-9 * (1 + std::fabs(top) + std::fabs(rise) * (1 + terms));
+    const double highest = std::max(VerticalCrossing(e, lo), VerticalCrossing(e, hi)) + allowance;
+    // NaN too: no bound.
+    return std::isfinite(highest) && std::isfinite(allowance) ? highest : inf;
 }
 
 const uint32_t* CBlockIndex::SlabEdges(double x, const uint32_t*& end) const
@@ -646,13 +676,28 @@ void CBlockIndex::CrossVertical(double x, std::vector<double>& ys) const
 
 int CBlockIndex::CrossVerticalByHeight(double x, double* ys, int room) const
 {
+    double floor = 0;
+    return CrossVerticalByHeight(x, ys, room, -std::numeric_limits<double>::infinity(), floor);
+}
+
+int CBlockIndex::CrossVerticalByHeight(double x, double* ys, int room, double below, double& floor) const
+{
+    floor = -std::numeric_limits<double>::infinity();
     if (!m_hasBlocks || !PlainVertical(x))
         return -1;
     const uint32_t* slabEnd = nullptr;
     const uint32_t* slab = SlabEdges(x, slabEnd);
     if (!slab || slabEnd - slab > room)
         return -1;
-    const size_t from = size_t(slab - m_slabEdges.data()), to = size_t(slabEnd - m_slabEdges.data());
+    size_t from = size_t(slab - m_slabEdges.data()), to = size_t(slabEnd - m_slabEdges.data());
+    // The edges from the first whose bound lies below are left out.
+    for (size_t k = from; k < to; ++k) {
+        if (m_slabReach[k] < below) {
+            floor = m_slabReach[k];
+            to = k;
+            break;
+        }
+    }
     int n = 0;
     CrossSlab(x, m_slabByHeight.data() + from, m_slabByHeight.data() + to, [&](double y) { ys[n++] = y; });
     return n;

@@ -53,6 +53,11 @@ public:
     // with room for room of them: their number, or -1 where x lies in no
     // slab or the slab's edges might not fit.
     int CrossVerticalByHeight(double x, double* ys, int room) const;
+    // The same, but without the edges, at the end of the order, whose
+    // crossings all lie below the height below: floor is set to a bound
+    // above every crossing left out (below it), or to minus infinity where
+    // none was.
+    int CrossVerticalByHeight(double x, double* ys, int room, double below, double& floor) const;
     // Tells this index from every other one made in the process.
     uint64_t Serial() const { return m_serial; }
     // Keeps the crossings of every block with the line, block by block as
@@ -124,6 +129,10 @@ private:
     // x strictly between lo and hi: the edge runs across the whole slab and
     // the rounding of the crossing lies far within the tests' tolerance.
     bool SureVerticalCrossing(const Edge& e, double lo, double hi) const;
+    // A bound above CrossVertical's crossing height with the edge's line at
+    // every x strictly between lo and hi; infinity where none is known, minus
+    // infinity for an edge that never meets the verticals.
+    double HighestVerticalCrossing(const Edge& e, double lo, double hi) const;
     // Marks a slab's edge whose crossing passes both tests (see above).
     static constexpr uint32_t kSureCrossing = uint32_t(1) << 31;
     // The edges met by the vertical at x, or null where x is no slab's
@@ -148,6 +157,9 @@ private:
     std::vector<uint32_t> m_slabFirst; // slab s's edges from m_slabFirst[s - 1]
     std::vector<uint32_t> m_slabEdges;
     std::vector<uint32_t> m_slabByHeight; // each slab's edges by height, highest first
+    // For each of m_slabByHeight: a bound above the crossings of that edge
+    // and of every later one of its slab.
+    std::vector<double> m_slabReach;
     std::vector<uint32_t> m_slabBuckets; // see MakeSlabs
     double m_slabBucketScale = 0; // buckets per unit of x
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 CPrmResult::CPrmResult() { Init(); }
@@ -270,8 +271,12 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
     h->bValid = 1;
     const CDPolyString* soakLine = list ? list->soakLine : nullptr;
     const bool withBaseLevel = IsValidValue(h->baseLevel);
+    // The lowest level a profile takes.
+    const double below = h->bottom - 1e-13;
     // Most verticals of a search are met again with their levels kept sorted.
-    if (kept && kept->hasCrossings && kept->sorted && kept->levelsSoakLine == soakLine && !withBaseLevel) {
+    auto sortedServe
+        = [&] { return kept->hasCrossings && kept->sorted && kept->levelsSoakLine == soakLine && !withBaseLevel; };
+    if (kept && sortedServe() && kept->levelsFloor < below) {
         PrmResultSortedProfile(*m_index, tikei.blocks, *kept, x, h);
         return;
     }
@@ -307,24 +312,30 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
             if (pBaseTikei)
                 cross(pBaseTikei->blocks, m_baseIndex.get(), crossings);
         };
-        const bool fresh = !kept->hasCrossings;
+        // Sorted levels without those below the first slip line met here
+        // serve no lower one: they are found again, all of them.
+        const bool partial = sortedServe();
+        const bool fresh = !kept->hasCrossings || partial;
         if (fresh) {
             // The sorted levels take the crossings in any order: in the
             // order of their heights they are sorted at once. Levels not
-            // kept sorted keep the crossings in the order they come.
+            // kept sorted keep the crossings in the order they come. Most
+            // verticals are met by one slip line only: the first leaves out
+            // the edges whose crossings all lie below it.
             constexpr int kRoom = 64;
             double ys[kRoom];
-            const int count = !pBaseTikei && !withBaseLevel ? m_index->CrossVerticalByHeight(x, ys, kRoom) : -1;
-            const bool byHeight
-                = count >= 0 && CVerticalKeep::KeepSortedLevels(*kept, ys, size_t(count), h->top, h->soak, soakLine);
+            double floor = 0;
+            const double leaveBelow = partial ? -std::numeric_limits<double>::infinity() : below;
+            const int count
+                = !pBaseTikei && !withBaseLevel ? m_index->CrossVerticalByHeight(x, ys, kRoom, leaveBelow, floor) : -1;
+            const bool byHeight = count >= 0
+                && CVerticalKeep::KeepSortedLevels(*kept, ys, size_t(count), h->top, h->soak, soakLine, floor);
             if (!byHeight) {
                 crossBoth();
                 CVerticalKeep::KeepCrossings(*kept, crossings, h->top, h->soak, soakLine, withBaseLevel);
             }
         }
-        const bool fromSorted
-            = kept->hasCrossings && kept->sorted && kept->levelsSoakLine == soakLine && !withBaseLevel;
-        if (fromSorted) {
+        if (sortedServe() && kept->levelsFloor < below) {
             PrmResultSortedProfile(*m_index, tikei.blocks, *kept, x, h);
             return;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -124,8 +125,8 @@ bool VerticalKeepPlainPair(double upper, double lower)
 
 } // namespace
 
-bool CVerticalKeep::KeepSortedLevels(
-    Vertical& v, const double* crossings, size_t count, double top, double soak, const CDPolyString* soakLine)
+bool CVerticalKeep::KeepSortedLevels(Vertical& v, const double* crossings, size_t count, double top, double soak,
+    const CDPolyString* soakLine, double floor)
 {
     v.sorted = false;
     v.hasCrossings = false;
@@ -184,6 +185,7 @@ bool CVerticalKeep::KeepSortedLevels(
     std::fill(v.levelKey, v.levelKey + kCrossings, kUnknownBlock);
     v.count = uint8_t(n);
     v.levelsSoakLine = soakLine;
+    v.levelsFloor = floor;
     v.sorted = true;
     v.hasCrossings = true;
     return true;
@@ -194,7 +196,9 @@ void CVerticalKeep::KeepCrossings(Vertical& v, const std::vector<double>& crossi
 {
     v.sorted = false;
     v.hasCrossings = false;
-    if (!withBaseLevel && KeepSortedLevels(v, crossings.data(), crossings.size(), top, soak, soakLine))
+    if (!withBaseLevel
+        && KeepSortedLevels(
+            v, crossings.data(), crossings.size(), top, soak, soakLine, -std::numeric_limits<double>::infinity()))
         return;
     if (crossings.size() <= size_t(kCrossings)) {
         std::copy(crossings.begin(), crossings.end(), v.crossings);

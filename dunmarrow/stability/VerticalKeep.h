@@ -43,6 +43,10 @@ public:
         int block[kBlocks] = {};
         double crossings[kCrossings] = {}; // of the blocks, both terrains one after the other
         const CDPolyString* levelsSoakLine = nullptr; // whose level the sorted crossings hold
+        // Sorted: a bound above every crossing left out of them (the edges
+        // below the first slip line met at the vertical, in the index's
+        // order), or minus infinity: they serve a slip line above it.
+        double levelsFloor = 0;
         int levelBlock[kCrossings] = {}; // sorted: the block below level i, or kUnknownBlock
         // Sorted: what the profile takes for the layer below level i, its
         // block's key or CSliceHeight::kEmpty, or kNoLayer for a layer too
@@ -71,9 +75,9 @@ public:
         const CDPolyString* soakLine, bool withBaseLevel);
     // The sorted levels alone, from the crossings in any order, for a profile
     // without a base level: false, with nothing kept, where they are not
-    // kept sorted.
-    static bool KeepSortedLevels(
-        Vertical& v, const double* crossings, size_t count, double top, double soak, const CDPolyString* soakLine);
+    // kept sorted. floor is the crossings' levelsFloor.
+    static bool KeepSortedLevels(Vertical& v, const double* crossings, size_t count, double top, double soak,
+        const CDPolyString* soakLine, double floor);
 
 private:
     // Sets of two entries; the flag of a set names the entry met last. About

@@ -50,6 +50,24 @@ void BlockIndexExpectSameByHeight(const CBlockIndex& index, double x)
     std::sort(a.begin(), a.end());
     std::sort(b.begin(), b.end());
     EXPECT_EQ(a, b) << x;
+    // Cut off below a height, they are the first of them, and those left out
+    // lie below the cut and the floor.
+    std::vector<double> cuts(ys, ys + n);
+    for (double y : std::vector<double>(ys, ys + n))
+        cuts.insert(cuts.end(), {y - 1e-13, y + 1e-9, y - 0.5});
+    for (double below : cuts) {
+        double part[64], floor = 0;
+        const int m = index.CrossVerticalByHeight(x, part, 64, below, floor);
+        ASSERT_GE(m, 0) << x;
+        ASSERT_LE(m, n) << x;
+        EXPECT_EQ(BlockIndexBits(std::vector<double>(part, part + m)), BlockIndexBits(std::vector<double>(ys, ys + m)))
+            << x << " " << below;
+        if (m == n)
+            continue;
+        EXPECT_LT(floor, below) << x;
+        for (int i = m; i < n; ++i)
+            EXPECT_LE(ys[i], floor) << x << " " << below;
+    }
 }
 
 } // namespace

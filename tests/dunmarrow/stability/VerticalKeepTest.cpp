@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -93,7 +94,8 @@ TEST(VerticalKeep, KeepsSortedLevelsOnlyInTheirPlainOrder)
         for (const std::vector<double>* order : {&c.crossings, &reversed}) {
             CVerticalKeep::Vertical w;
             w.sorted = w.hasCrossings = true;
-            EXPECT_EQ(CVerticalKeep::KeepSortedLevels(w, order->data(), order->size(), c.top, c.soak, line),
+            EXPECT_EQ(CVerticalKeep::KeepSortedLevels(w, order->data(), order->size(), c.top, c.soak, line,
+                          -std::numeric_limits<double>::infinity()),
                 c.kept == kSorted);
             EXPECT_EQ(w.sorted, c.kept == kSorted);
             EXPECT_EQ(w.hasCrossings, c.kept == kSorted);
