@@ -331,9 +331,8 @@ PolygonBuilderTable PolygonBuilderTableOf(const COwnArray<CDPolyM>& pieces)
 }
 
 // The piece other than current that turns most sharply left at p, reached
-// from q, and whether it is taken from its end; null when none meets p or
-// the best has bounded its two faces.
-const PolygonBuilderEnds* PolygonBuilderNext(
+// from q, and whether it is taken from its end; null when none meets p.
+const PolygonBuilderEnds* PolygonBuilderBest(
     const PolygonBuilderTable& table, const CDPolyM* current, const CDPointM& p, const CDPointM& q, int& reversed)
 {
     const PolygonBuilderEnds* best = nullptr;
@@ -401,11 +400,49 @@ const PolygonBuilderEnds* PolygonBuilderNext(
                 test(code);
         }
     }
+    return best;
+}
+
+// The same, null also when the best has bounded its two faces.
+const PolygonBuilderEnds* PolygonBuilderNext(
+    const PolygonBuilderTable& table, const CDPolyM* current, const CDPointM& p, const CDPointM& q, int& reversed)
+{
+    const PolygonBuilderEnds* best = PolygonBuilderBest(table, current, p, q, reversed);
     // A piece that has bounded its two faces ends the walk.
     if (best && best->piece->m_nUse > 1)
         return nullptr;
     return best;
 }
+
+// The step a walk takes from each end of the table's pieces, found once for
+// all the walks of a face search: a walk reaching the tail of piece i
+// (2 * i, or 2 * i + 1 when it runs the piece reversed) always turns onto the
+// same piece, as the ends do not move; only whether that piece may still be
+// taken changes. The outer face is walked again from many of its pieces.
+struct PolygonBuilderSteps
+{
+    static constexpr int kUnknown = -2; // not yet found; -1: no piece meets the tail
+    std::vector<int> next;
+
+    explicit PolygonBuilderSteps(const PolygonBuilderTable& table)
+        : next(2 * table.ends.size(), kUnknown)
+    {
+    }
+    // The code (2 * index + reversed) of the piece after the one of code at, or -1.
+    int After(const PolygonBuilderTable& table, int at)
+    {
+        int& step = next[size_t(at)];
+        if (step == kUnknown) {
+            const PolygonBuilderEnds& e = table.ends[size_t(at / 2)];
+            const bool reversed = at % 2 != 0;
+            int nextReversed = 0;
+            const PolygonBuilderEnds* best = PolygonBuilderBest(
+                table, e.piece, reversed ? e.first : e.last, reversed ? e.second : e.beforeLast, nextReversed);
+            step = best ? int(2 * (best - table.ends.data()) + nextReversed) : -1;
+        }
+        return step;
+    }
+};
 
 // The walk of ListupJoinShapes from the piece of `start` among the ends;
 // count is the number of pieces, which bounds the steps.
@@ -435,15 +472,42 @@ std::vector<CDPolyM*> PolygonBuilderWalk(
     return list;
 }
 
+// PolygonBuilderWalk from a piece of the table, its steps taken from steps.
+std::vector<CDPolyM*> PolygonBuilderStepWalk(const PolygonBuilderTable& table, PolygonBuilderSteps& steps,
+    const PolygonBuilderEnds& start, int reversed, int count)
+{
+    std::vector<CDPolyM*> list;
+    if (start.piece->m_nUse > 1)
+        return list;
+    list.push_back(start.piece);
+    const CDPointM head = reversed ? start.last : start.first;
+    int at = int(2 * (&start - table.ends.data()) + reversed);
+    int walked = 0;
+    while (true) {
+        const PolygonBuilderEnds& e = table.ends[size_t(at / 2)];
+        const CDPointM& tail = at % 2 != 0 ? e.first : e.last;
+        if (!(tail != head))
+            return list;
+        at = steps.After(table, at);
+        if (at < 0)
+            return {};
+        const PolygonBuilderEnds& next = table.ends[size_t(at / 2)];
+        if (next.piece->m_nUse > 1 || ++walked > count)
+            return {};
+        list.push_back(next.piece);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<CDPolyMArray> CDPolyMArray::JointShapes(double tolerance)
 {
     auto faces = std::make_unique<CDPolyMArray>();
     const PolygonBuilderTable table = PolygonBuilderTableOf(m_aPoly);
+    PolygonBuilderSteps steps(table);
     for (const PolygonBuilderEnds& start : table.ends) {
         for (int reversed = 0; reversed < 2; ++reversed) {
-            const std::vector<CDPolyM*> walk = PolygonBuilderWalk(table, start, reversed, GetSize());
+            const std::vector<CDPolyM*> walk = PolygonBuilderStepWalk(table, steps, start, reversed, GetSize());
             if (walk.empty())
                 continue;
             std::unique_ptr<CDPolyM> ring = MakeJoinFromList(walk, reversed);

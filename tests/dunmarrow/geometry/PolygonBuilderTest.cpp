@@ -246,3 +246,48 @@ TEST(PolygonBuilder, BothEndsStretchedOntoOneSegment)
         EXPECT_TRUE(s.blocks.IsExistSamePolygon(&inside)) << u[0].first;
     }
 }
+
+// The faces of a contour cell cut by many bands, as JointShapes finds them
+// with the steps of its walks found once, and as walks that search every
+// step anew (ListupJoinShapes) find them: the outer face is walked from many
+// of its pieces and rejected each time, and pieces drop out as they bound
+// their two faces.
+TEST(PolygonBuilder, FacesOfManyBandsAsWalksStepByStep)
+{
+    auto pieces = [] {
+        CDPolyMArray work;
+        Fill(*work.AddNew(), {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+        for (int k = 1; k < 12; ++k) {
+            const double t = k / 12.0;
+            Fill(*work.AddNew(), {{10 * t, 0}, {0, 10 * t}});
+            Fill(*work.AddNew(), {{10, 10 * t}, {10 * t, 10}});
+        }
+        work.EraseSameSection();
+        work.InsCrossPoint();
+        std::unique_ptr<CDPolyMArray> out = work.MakeKukan();
+        out->InitFlag(0);
+        return out;
+    };
+    std::unique_ptr<CDPolyMArray> fast = pieces()->JointShapes(0);
+
+    std::unique_ptr<CDPolyMArray> slow = pieces();
+    CDPolyMArray faces;
+    for (int i = 0; i < slow->GetSize(); ++i) {
+        for (int reversed = 0; reversed < 2; ++reversed) {
+            const std::vector<CDPolyM*> walk = slow->ListupJoinShapes(slow->GetAt(i), reversed);
+            if (walk.empty())
+                continue;
+            std::unique_ptr<CDPolyM> ring = CDPolyMArray::MakeJoinFromList(walk, reversed);
+            if (ring->GetArea() > 0 && !faces.IsExistSamePolygon(ring.get())) {
+                faces.AddNew(ring.get());
+                for (CDPolyM* p : walk)
+                    ++p->m_nUse;
+                break;
+            }
+        }
+    }
+    ASSERT_EQ(fast->GetSize(), faces.GetSize());
+    EXPECT_EQ(fast->GetSize(), 23);
+    for (int i = 0; i < faces.GetSize(); ++i)
+        EXPECT_EQ(Text(*fast->GetAt(i)), Text(*faces.GetAt(i))) << i;
+}
