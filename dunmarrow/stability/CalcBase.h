@@ -19,6 +19,11 @@ public:
     const CPrmResult* pResult = nullptr;
     CSliceList* pList = nullptr;
     const CCompoundLine* pLine = nullptr;
+    // Set by a search, which reads only a list's totals and safety factor:
+    // what of the slices feeds neither (the strength ranges, the thickness
+    // of the parts at the centroid, liquefaction values no ru is found
+    // from) is then left unmade.
+    bool bTotalsOnly = false;
 
     CCalcBase() = default;
     virtual ~CCalcBase() = default;
@@ -30,6 +35,7 @@ public:
         pResult = nullptr;
         pList = nullptr;
         pLine = nullptr;
+        bTotalsOnly = false;
     }
     virtual void CalcFs() = 0;
     // Whether the list of a calculation case gets forces: a case that gets

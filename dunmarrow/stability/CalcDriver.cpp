@@ -242,6 +242,7 @@ bool CCalcDriver::KeisanFs(int i, int k)
     pCalc->pResult = pResult;
     pCalc->pList = list;
     pCalc->pLine = pLine;
+    pCalc->bTotalsOnly = bTotalsOnly;
     pCalc->CalcFs();
     return true;
 }

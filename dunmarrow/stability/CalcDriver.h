@@ -23,6 +23,8 @@ public:
     const CCompoundLine* pLine = nullptr;
     std::unique_ptr<CSliceList> pSliceList[kPatterns][2];
     std::unique_ptr<CCalcBase> pCalc;
+    // Given to the method (see CCalcBase::bTotalsOnly).
+    bool bTotalsOnly = false;
 
     CCalcDriver() = default;
     // The lists and the method belong to the driver alone.

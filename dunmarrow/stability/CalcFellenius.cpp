@@ -29,7 +29,8 @@ void CCalcFellenius::CalcFs()
     else
         CalcFsQuake();
     pList->CalcTotalSlice();
-    SetSliceRange();
+    if (!bTotalsOnly)
+        SetSliceRange();
 }
 
 const CCalcFellenius::ArcPart& CCalcFellenius::GetArcPart(int slice, double xL, double xR)
@@ -454,33 +455,13 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
         s.deltaU = 0;
         if (!liquid)
             continue;
-        double xc = IsInRange(xL, xR, s.G.x) ? s.G.x : (xL + xR) / 2;
-        xc = roundX(xc);
-        double z = 0;
-        const FelleniusAltitudes at(xL, xR, xc);
-        for (const auto& d : s.details) {
-            const double top = at.Of(*d, true);
-            const double bottom = d->bArc ? pLine->GetY(xc, false) : at.Of(*d, false);
-            d->thickness = roundThickness(top - bottom);
-            z += d->thickness;
-        }
         if (s.loadTotal.QvN != 0)
             s.qv = s.loadTotal.QvN;
-        s.CalcDetailLiqTotal();
         // Made in its place in the slice's total.
         CSliceLiquid& liq = s.total.liquid;
         liq = CSliceLiquid();
         liq.nFLMethod = calc.nDuMethod;
         liq.nRuMethod = calc.nRuMethod;
-        double s1 = s.total.weightAbove + s.total.weightBelow;
-        double s2 = s.total.weightAbove + s.total.Weff;
-        if (IsValidValue(s.qv)) {
-            s1 += s.qv;
-            s2 += s.qv;
-        }
-        liq.sigmaV = roundStress(s1 / s.b);
-        liq.sigmaVe = roundStress(s2 / s.b);
-        liq.z = z;
         const CSliceDetail* last = s.details.GetAt(s.details.GetSize() - 1);
         const CSpBlock* base = last->block;
         const bool considered = base && last->bWater && base->stratumProp.liquefiable;
@@ -509,6 +490,29 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
                 liq.cw = BLANK_DOUBLE;
                 liq.ru = prop.ru;
             }
+        }
+        // The depth and the stresses are read only where FL is computed.
+        if (!bTotalsOnly || (considered && liq.nFLMethod == 2)) {
+            double xc = IsInRange(xL, xR, s.G.x) ? s.G.x : (xL + xR) / 2;
+            xc = roundX(xc);
+            double z = 0;
+            const FelleniusAltitudes at(xL, xR, xc);
+            for (const auto& d : s.details) {
+                const double top = at.Of(*d, true);
+                const double bottom = d->bArc ? pLine->GetY(xc, false) : at.Of(*d, false);
+                d->thickness = roundThickness(top - bottom);
+                z += d->thickness;
+            }
+            s.CalcDetailLiqTotal();
+            double s1 = s.total.weightAbove + s.total.weightBelow;
+            double s2 = s.total.weightAbove + s.total.Weff;
+            if (IsValidValue(s.qv)) {
+                s1 += s.qv;
+                s2 += s.qv;
+            }
+            liq.sigmaV = roundStress(s1 / s.b);
+            liq.sigmaVe = roundStress(s2 / s.b);
+            liq.z = z;
         }
         if (considered)
             liq.CalcLiquid(&r, calc.dKh, calc.dFlLimit);

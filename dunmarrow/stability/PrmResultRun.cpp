@@ -115,6 +115,7 @@ void CPrmResult::ComputeCircle(int side, const CRepPointArray& centre, CRepPoint
 {
     const tagCALCPATTERN* pattern = prmCalc.GetPattern(0, 0);
     driver.SetData(this, &point.lineSlide[0], side, centre.ptCenter, 0);
+    driver.bTotalsOnly = true;
     for (int k = 0; k < 2; ++k) {
         if ((k == 0 ? pattern->nCase0 : pattern->nCase1) == 0)
             continue;

@@ -10,7 +10,9 @@
 #include <QCryptographicHash>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 using namespace testsupport;
 
@@ -369,6 +371,51 @@ TEST(StabilityRun, BoundingBoxesGiveTheReferenceAnswers)
         return Stored(r);
     };
     EXPECT_EQ(run(true), run(false));
+}
+
+// A search leaves unmade what of a circle's slices feeds none of its totals:
+// each circle's record is still what the whole calculation of its slices
+// gives, with FL taken from the areas, ru from the areas and FL computed
+// from the depth and stresses of every slice.
+TEST(StabilityRun, SearchRecordsWhatTheWholeCalculationGives)
+{
+    auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    for (int method : {0, 1, 2}) {
+        CPrmResult r;
+        BuildLevee(r);
+        CArcSet& set = r.prmArc.GetAreaSet(0)->setRadius;
+        set.dCenterPitchX = set.dCenterPitchY = 6;
+        set.dRangePitch = 4;
+        r.prmCalc.nDuMethod = method;
+        for (const auto& block : r.tikei.blocks)
+            block->stratumProp.ru = 0.4;
+        r.nThreads = 1;
+        r.StartCalc();
+        CCalcDriver driver;
+        int circles = 0, liquefied = 0;
+        for (const auto& centre : r.meshResult[0].aryCenter) {
+            for (const auto& p : *centre) {
+                driver.SetData(&r, &p->lineSlide[0], 0, centre->ptCenter, 0);
+                driver.CreateSliceList(0, 0);
+                if (!driver.KeisanFs(0, 0))
+                    continue;
+                const CSliceList& list = *driver.pSliceList[0][0];
+                const CSlice& total = list.total;
+                const double T
+                    = IsValidValue(total.T) ? total.T + (IsValidValue(total.Te) ? total.Te : 0) : BLANK_DOUBLE;
+                EXPECT_EQ(bits(p->dW[0][0]), bits(total.W)) << method << " " << circles;
+                EXPECT_EQ(bits(p->dN[0][0]), bits(total.N)) << method << " " << circles;
+                EXPECT_EQ(bits(p->dS[0][0]), bits(total.S)) << method << " " << circles;
+                EXPECT_EQ(bits(p->dT[0][0]), bits(T)) << method << " " << circles;
+                EXPECT_EQ(bits(p->dFs[0][0]), bits(list.Fs)) << method << " " << circles;
+                for (const auto& s : list.slices)
+                    liquefied += IsValidValue(s->total.liquid.ru) && s->total.liquid.ru > 0;
+                ++circles;
+            }
+        }
+        EXPECT_GT(circles, 50);
+        EXPECT_GT(liquefied, 0) << method;
+    }
 }
 
 // The whole benchmark search (2,500 circles, slices of 0.5 m) meets far more
