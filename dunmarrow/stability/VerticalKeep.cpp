@@ -8,18 +8,10 @@
 
 namespace {
 
-// The set of a key in a table of a power of two sets. The bits of an x such
-// as 20.5 are mostly zeros: all of them are mixed into the low ones that pick
-// the set.
-size_t VerticalKeepSet(uint64_t key, size_t setCount)
-{
-    key ^= key >> 30;
-    key *= 0xBF58476D1CE4E5B9ull;
-    key ^= key >> 27;
-    key *= 0x94D049BB133111EBull;
-    key ^= key >> 31;
-    return size_t(key) & (setCount - 1);
-}
+// The set of a key in a table of 2^bits sets. The bits of an x such as 20.5
+// are mostly zeros: a product carries every bit of the key into the high
+// ones that pick the set.
+size_t VerticalKeepSet(uint64_t key, int bits) { return size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - bits)); }
 
 uint64_t VerticalKeepBits(double v)
 {
@@ -59,22 +51,32 @@ void CVerticalKeep::ReleaseThread()
     keep.m_last.reset();
 }
 
+CVerticalKeep::Vertical& CVerticalKeep::AtForThread(uint64_t serial, double x) { return ForThread(serial).At(x); }
+
 CVerticalKeep::Vertical& CVerticalKeep::At(double x)
+{
+    const uint64_t key = VerticalKeepBits(x);
+    const size_t s = VerticalKeepSet(key, kSetBits);
+    if (m_sets) [[likely]] {
+        Set& set = m_sets[s];
+        for (int w = 0; w < 2; ++w) {
+            Vertical& v = set.way[w];
+            if (v.key == key && v.serial == m_serial) {
+                m_last[s] = uint8_t(w);
+                return v;
+            }
+        }
+    }
+    return Miss(key, s);
+}
+
+CVerticalKeep::Vertical& CVerticalKeep::Miss(uint64_t key, size_t s)
 {
     if (!m_sets) {
         m_sets = std::make_unique<Set[]>(kSets);
         m_last = std::make_unique<uint8_t[]>(kSets);
     }
-    const uint64_t key = VerticalKeepBits(x);
-    const size_t s = VerticalKeepSet(key, kSets);
     Set& set = m_sets[s];
-    for (int w = 0; w < 2; ++w) {
-        Vertical& v = set.way[w];
-        if (v.key == key && v.serial == m_serial) {
-            m_last[s] = uint8_t(w);
-            return v;
-        }
-    }
     // Entries of an earlier search (serials are never 0) go first.
     int w = 1 - m_last[s];
     if (set.way[0].serial != m_serial)

@@ -64,6 +64,8 @@ public:
 
     // The vertical at x; valid until the next call.
     Vertical& At(double x);
+    // ForThread(serial).At(x) in one call: a search asks it for every profile.
+    static Vertical& AtForThread(uint64_t serial, double x);
     // The block kept for the height y at the vertical, or false.
     static bool FindBlock(const Vertical& v, double y, int& block);
     static void KeepBlock(Vertical& v, double y, int block);
@@ -84,11 +86,15 @@ private:
     // 900 kB: a search meets some 50,000 x, most of them once, and a larger
     // table spends more time waiting for memory than the answers it keeps
     // save (measured on the levee search).
-    static constexpr int kSets = 2048;
+    static constexpr int kSetBits = 11;
+    static constexpr int kSets = 1 << kSetBits;
     struct Set
     {
         Vertical way[2];
     };
+
+    // At for an x not kept in its set s.
+    Vertical& Miss(uint64_t key, size_t s);
 
     uint64_t m_serial = 0;
     std::unique_ptr<Set[]> m_sets;
