@@ -262,6 +262,8 @@ void CCalcFellenius::CreateSliceObject()
         // GetBlock of the middle profile's level, whose key the loop holds.
         const CSpBlockArray* blocks = M->pBlocks;
         const int blockCount = blocks ? blocks->GetSize() : 0;
+        // The blocks in place: a key below blockCount needs no test of its own.
+        const auto blockAt = blockCount > 0 ? blocks->begin() : decltype(blocks->begin()) {};
         double hl = 0, hr = 0;
         // With the ends' keys those of the middle, level by level, the walk
         // below meets each layer at the middle's own level on both ends, as
@@ -288,7 +290,7 @@ void CCalcFellenius::CreateSliceObject()
                 if (!onLeft && !onRight)
                     continue;
             }
-            const CSpBlock* block = id >= 0 && id < blockCount ? blocks->GetAt(id) : nullptr;
+            const CSpBlock* block = id >= 0 && id < blockCount ? blockAt[id].get() : nullptr;
             bool mid = false, left = false, right = false;
             if (water) {
                 mid = wm.Is(lm.v[j].value);
@@ -333,7 +335,11 @@ void CCalcFellenius::CreateSliceObject()
             if (both || rightOnly)
                 ++k;
             if (j == count - 2 && lastOnArc) {
-                CSliceDetail& arc = *slice.details.AddNew(d);
+                // The part above it as made, in its first state but for
+                // the block and the water, which are all it gives the arc.
+                CSliceDetail& arc = *slice.details.AddNew();
+                arc.block = d.block;
+                arc.bWater = d.bWater;
                 arc.hL = arc.hR = 0;
                 arc.topL = arc.bottomL = pos.slipL;
                 arc.topR = arc.bottomR = pos.slipR;

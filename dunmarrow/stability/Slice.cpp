@@ -113,10 +113,8 @@ CSliceDetailArray::~CSliceDetailArray()
         rooms->push_back(std::move(m_v));
 }
 
-void CSliceDetailArray::Reserve(int n)
+void CSliceDetailArray::MakeRoom(int n)
 {
-    if (n <= 0 || m_v.capacity() >= size_t(n))
-        return;
     if (std::vector<SliceDetailRoom>* rooms = t_sliceDetailRooms; m_v.empty() && rooms && !rooms->empty()) {
         m_v.swap(rooms->back());
         rooms->pop_back();

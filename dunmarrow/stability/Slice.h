@@ -133,7 +133,15 @@ public:
     CSliceDetailArray(CSliceDetailArray&&) noexcept = default;
     CSliceDetailArray& operator=(CSliceDetailArray&&) noexcept = default;
     ~CSliceDetailArray() override;
-    void Reserve(int n);
+    // Inline: a slice kept from the circle before mostly has the room already.
+    void Reserve(int n)
+    {
+        if (n > 0 && m_v.capacity() < size_t(n))
+            MakeRoom(n);
+    }
+
+private:
+    void MakeRoom(int n);
 };
 
 // Five load values; kept for the reports' interface, not used by the calculation.
