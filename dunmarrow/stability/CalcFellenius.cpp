@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 bool CCalcFellenius::IsLiquid() const
@@ -80,15 +81,14 @@ struct FelleniusLevels
 // once for the slice.
 struct FelleniusWater
 {
-    bool set;
     double limit;
 
     explicit FelleniusWater(const FelleniusLevels& l)
-        : set(IsValidValue(l.soak))
-        , limit(l.soak + 1e-13)
+        : limit(IsValidValue(l.soak) ? l.soak + 1e-13 : -std::numeric_limits<double>::infinity())
     {
     }
-    bool Is(double y) const { return set && y < limit; }
+    // Without a water level, no y (nor a NaN) lies below the limit.
+    bool Is(double y) const { return y < limit; }
 };
 
 constexpr int kFelleniusShared = 32;
@@ -265,54 +265,20 @@ void CCalcFellenius::CreateSliceObject()
         // The blocks in place: a key below blockCount needs no test of its own.
         const auto blockAt = blockCount > 0 ? blocks->begin() : decltype(blocks->begin()) {};
         double hl = 0, hr = 0;
-        // With the ends' keys those of the middle, level by level, the walk
-        // below meets each layer at the middle's own level on both ends, as
-        // long as both ends take each part: that is taken at once.
-        bool aligned = sameL && sameR;
         // A part for each layer of the middle profile, and one for the arc.
         slice.details.Reserve(count);
-        for (int j = 0; j + 1 < count; ++j) {
-            const int id = lm.v[j].key;
-            if (id == CSliceHeight::kEmpty)
-                continue;
-            bool hasLeft = true, hasRight = true, onLeft = true, onRight = true;
-            if (aligned) {
-                h = k = j;
-            } else {
-                while (h < ll.n && ll.v[h].key == CSliceHeight::kEmpty)
-                    ++h;
-                while (k < lr.n && lr.v[k].key == CSliceHeight::kEmpty)
-                    ++k;
-                hasLeft = h < ll.n;
-                hasRight = k < lr.n;
-                onLeft = hasLeft && ll.v[h].key == id;
-                onRight = hasRight && lr.v[k].key == id;
-                if (!onLeft && !onRight)
-                    continue;
-            }
-            const CSpBlock* block = id >= 0 && id < blockCount ? blockAt[id].get() : nullptr;
-            bool mid = false, left = false, right = false;
-            if (water) {
-                mid = wm.Is(lm.v[j].value);
-                left = wl.Is(hasLeft ? ll.v[h].value : PL->bottom);
-                right = wr.Is(hasRight ? lr.v[k].value : PR->bottom);
-            }
-            bool both = onLeft && onRight, leftOnly = onLeft && !onRight, rightOnly = onRight && !onLeft;
-            if (both && left && !right) {
-                both = false;
-                rightOnly = true;
-                aligned = false;
-            } else if (both && right && !left) {
-                both = false;
-                leftOnly = true;
-                aligned = false;
-            }
+        // A part of the layer of the middle's level j, lying on the left
+        // end's level h when onLeft and on the right end's level k when
+        // onRight (at least one of them), with the arc's part below the last.
+        auto addPart
+            = [&](int j, const CSpBlock* block, bool mid, bool onLeft, bool onRight) __attribute__((always_inline))
+        {
             // Made in its place in the slice, not copied there.
             CSliceDetail& d = *slice.details.AddNew();
             d.block = block;
             d.bWater = mid ? 1 : 0;
             // A side the part lies on has its level h (or k) in the profile.
-            if (both || leftOnly) {
+            if (onLeft) {
                 d.topL = ll.v[h].value;
                 d.bottomL = ll.Value(h + 1);
                 d.hL = shared.Left(h, d.topL - d.bottomL);
@@ -320,7 +286,7 @@ void CCalcFellenius::CreateSliceObject()
                 d.topL = d.bottomL = ll.Value(h);
                 d.hL = roundHeight(d.topL - d.bottomL);
             }
-            if (both || rightOnly) {
+            if (onRight) {
                 d.topR = lr.v[k].value;
                 d.bottomR = lr.Value(k + 1);
                 d.hR = shared.Right(k, d.topR - d.bottomR);
@@ -330,13 +296,15 @@ void CCalcFellenius::CreateSliceObject()
             }
             hl += FelleniusRoundedAgain(r, d.hL);
             hr += FelleniusRoundedAgain(r, d.hR);
-            if (both || leftOnly)
+            if (onLeft)
                 ++h;
-            if (both || rightOnly)
+            if (onRight)
                 ++k;
             if (j == count - 2 && lastOnArc) {
                 // The part above it as made, in its first state but for
                 // the block and the water, which are all it gives the arc.
+                // Its heights are 0 and add nothing to the sums, which
+                // start from +0 and so are never -0.
                 CSliceDetail& arc = *slice.details.AddNew();
                 arc.block = d.block;
                 arc.bWater = d.bWater;
@@ -344,9 +312,54 @@ void CCalcFellenius::CreateSliceObject()
                 arc.topL = arc.bottomL = pos.slipL;
                 arc.topR = arc.bottomR = pos.slipR;
                 arc.bArc = 1;
-                hl += FelleniusRoundedAgain(r, arc.hL);
-                hr += FelleniusRoundedAgain(r, arc.hR);
             }
+        };
+        auto blockOf = [&](int id) { return id >= 0 && id < blockCount ? blockAt[id].get() : nullptr; };
+        int j = 0;
+        // With the ends' keys those of the middle, level by level, the walk
+        // below meets each layer at the middle's own level on both ends (and
+        // the ends have the middle's count of levels), as long as both ends
+        // take each part: that is taken at once, until the water parts them.
+        if (sameL && sameR) {
+            for (; j + 1 < count; ++j) {
+                const int id = lm.v[j].key;
+                if (id == CSliceHeight::kEmpty)
+                    continue;
+                const bool left = water && wl.Is(ll.v[j].value), right = water && wr.Is(lr.v[j].value);
+                if (left != right)
+                    break;
+                h = k = j;
+                addPart(j, blockOf(id), water && wm.Is(lm.v[j].value), true, true);
+            }
+            // The walk meets the middle's level j on both ends: its key is
+            // the middle's, which is not kEmpty.
+            h = k = j;
+        }
+        for (; j + 1 < count; ++j) {
+            const int id = lm.v[j].key;
+            if (id == CSliceHeight::kEmpty)
+                continue;
+            while (h < ll.n && ll.v[h].key == CSliceHeight::kEmpty)
+                ++h;
+            while (k < lr.n && lr.v[k].key == CSliceHeight::kEmpty)
+                ++k;
+            const bool hasLeft = h < ll.n, hasRight = k < lr.n;
+            bool onLeft = hasLeft && ll.v[h].key == id, onRight = hasRight && lr.v[k].key == id;
+            if (!onLeft && !onRight)
+                continue;
+            bool mid = false, left = false, right = false;
+            if (water) {
+                mid = wm.Is(lm.v[j].value);
+                left = wl.Is(hasLeft ? ll.v[h].value : PL->bottom);
+                right = wr.Is(hasRight ? lr.v[k].value : PR->bottom);
+            }
+            // A part on both ends with water at one end only lies on that
+            // end's other side alone.
+            if (onLeft && onRight && left != right) {
+                onLeft = !left;
+                onRight = !right;
+            }
+            addPart(j, blockOf(id), mid, onLeft, onRight);
         }
         if (IsValidValue(pos.soakL) && pos.soakL >= pos.slipL - 1e-9)
             pos.hwL = pos.soakL - pos.slipL;
