@@ -20,9 +20,10 @@ public:
     CSliceList* pList = nullptr;
     const CCompoundLine* pLine = nullptr;
     // Set by a search, which reads only a list's totals and safety factor:
-    // what of the slices feeds neither (the strength ranges, the thickness
-    // of the parts at the centroid, liquefaction values no ru is found
-    // from) is then left unmade.
+    // what of the slices feeds neither (the strength ranges, the heights of
+    // the centroids, the thickness of the parts at the centroid, the
+    // effective weights and stresses where no FL is found from them) is then
+    // left unmade.
     bool bTotalsOnly = false;
 
     CCalcBase() = default;

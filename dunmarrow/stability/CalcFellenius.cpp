@@ -411,6 +411,14 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
         if (s.details.GetSize() == 0)
             continue;
         const double xL = s.pos.xL, xR = s.pos.xR;
+        // The part at the slip line tells how the slice liquefies.
+        const CSliceDetail* last = s.details.GetAt(s.details.GetSize() - 1);
+        const CSpBlock* base = last->block;
+        const bool considered = base && last->bWater && base->stratumProp.liquefiable;
+        // FL is computed from the slice's depth and stresses (below) only for
+        // a liquefiable base that gives neither FL nor ru of its own.
+        const bool flComputed = considered && base->measureKind != 1 && base->measureKind != 2 && calc.nDuMethod == 2;
+        const bool stresses = liquid && (!bTotalsOnly || flComputed);
         for (const auto& dp : s.details) {
             CSliceDetail& d = *dp;
             const CSpBlock* block = d.block;
@@ -419,7 +427,7 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
             const CStratumProp& prop = block->stratumProp;
             if (d.bWater) {
                 d.gammaW = liquid ? prop.gammaT2 : prop.GetEffectiveWeight(gw);
-                if (liquid)
+                if (stresses)
                     d.gammaEff = prop.GetEffectiveWeight(gw);
                 d.gammaWe = prop.gammaT2;
             } else {
@@ -436,7 +444,8 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
             d.A = arcPart ? roundArea(arcPart->area) : roundArea(hm * s.b);
             d.W = roundWeight(d.A * d.gammaW);
             if (d.bWater) {
-                d.Weff = roundWeight(d.A * d.gammaEff);
+                if (!bTotalsOnly || stresses)
+                    d.Weff = roundWeight(d.A * d.gammaEff);
                 d.weightBelow = d.W;
             } else {
                 d.weightAbove = d.W;
@@ -447,13 +456,22 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
                 d.center = arcPart->centroid;
             } else if (d.hL + d.hR != 0) {
                 const double sx = d.hL * (xL + xL + xR) + d.hR * (xL + xR + xR);
+                // A search reads the centroid's x alone (for the slip line's
+                // inclination under it).
+                if (bTotalsOnly) {
+                    d.center.x = sx / (3 * (d.hL + d.hR));
+                    continue;
+                }
                 const double sy = d.hL * (d.topL + d.bottomL + d.topR) + d.hR * (d.bottomL + d.topR + d.bottomR);
                 d.center = CDPointM(sx / (3 * (d.hL + d.hR)), sy / (3 * (d.hL + d.hR)));
             } else {
                 d.center = CDPointM((xL + xR) / 2, d.GetMiddleY());
             }
         }
-        s.CalcCenterBalance();
+        if (bTotalsOnly)
+            s.CalcCenterBalanceX();
+        else
+            s.CalcCenterBalance();
         s.alpha = RadToDeg(pLine->GetAngle(s.G.x, false));
         if (!list.bRightUpper)
             s.alpha = -s.alpha;
@@ -481,9 +499,6 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
         liq = CSliceLiquid();
         liq.nFLMethod = calc.nDuMethod;
         liq.nRuMethod = calc.nRuMethod;
-        const CSliceDetail* last = s.details.GetAt(s.details.GetSize() - 1);
-        const CSpBlock* base = last->block;
-        const bool considered = base && last->bWater && base->stratumProp.liquefiable;
         if (!last->bWater) {
             liq.cw = BLANK_DOUBLE;
         } else if (base) {
@@ -511,7 +526,7 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
             }
         }
         // The depth and the stresses are read only where FL is computed.
-        if (!bTotalsOnly || (considered && liq.nFLMethod == 2)) {
+        if (stresses) {
             double xc = IsInRange(xL, xR, s.G.x) ? s.G.x : (xL + xR) / 2;
             xc = roundX(xc);
             double z = 0;

@@ -267,7 +267,17 @@ public:
         total.weightBelow = below;
         total.Weff = eff;
     }
-    void CalcCenterBalance()
+    void CalcCenterBalance() { CenterBalance<true>(); }
+    // Its x alone, by the same sums, for a caller that reads no more of it
+    // (the parts' centroids may then lack their y).
+    void CalcCenterBalanceX() { CenterBalance<false>(); }
+    double GetHw() const;
+    CSliceLiquid* GetSliceLiquidInfo() { return details.GetSize() > 0 ? &total.liquid : nullptr; }
+    double GetNU() const { return Small(N - U); }
+    double GetNUdeltaU() const { return Small(N - U - deltaU); }
+
+private:
+    template <bool WithY> void CenterBalance()
     {
         double sumW = 0, sx = 0, sy = 0;
         for (const auto& d : details) {
@@ -275,19 +285,18 @@ public:
                 continue;
             sumW += d->W;
             sx += d->W * d->center.x;
-            sy += d->W * d->center.y;
+            if constexpr (WithY)
+                sy += d->W * d->center.y;
         }
-        if (std::fabs(sumW) < 1e-9)
-            G = CDPointM((pos.xL + pos.xR) / 2, (pos.groundL + pos.groundR) / 4 + (pos.slipL + pos.slipR) / 4);
-        else
-            G = CDPointM(sx / sumW, sy / sumW);
+        if constexpr (WithY) {
+            if (std::fabs(sumW) < 1e-9)
+                G = CDPointM((pos.xL + pos.xR) / 2, (pos.groundL + pos.groundR) / 4 + (pos.slipL + pos.slipR) / 4);
+            else
+                G = CDPointM(sx / sumW, sy / sumW);
+        } else {
+            G.x = std::fabs(sumW) < 1e-9 ? (pos.xL + pos.xR) / 2 : sx / sumW;
+        }
     }
-    double GetHw() const;
-    CSliceLiquid* GetSliceLiquidInfo() { return details.GetSize() > 0 ? &total.liquid : nullptr; }
-    double GetNU() const { return Small(N - U); }
-    double GetNUdeltaU() const { return Small(N - U - deltaU); }
-
-private:
     static double Small(double v) { return std::fabs(v) < 1e-6 ? 0.0 : v; }
     static void AddValid(double& sum, double v)
     {
