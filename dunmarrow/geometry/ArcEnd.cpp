@@ -123,8 +123,8 @@ void CArcEnd::Measures(const CQuadCurve& curve, double radius, const CArcEnd& e1
     Measures(curve, arc, a1, a2, radius, length, area, centroid);
 }
 
-VELKO_ARC_END_INLINE void CArcEnd::Measures(
-    const CQuadCurve& curve, bool arc, double a1, double a2, double r, double* length, double* area, CDPointM* centroid)
+VELKO_ARC_END_INLINE void CArcEnd::Measures(const CQuadCurve& curve, bool arc, double a1, double a2, double r,
+    double* length, double* area, CDPointM* centroid, bool centroidY)
 {
     const double t = std::fabs(a1 - a2);
     if (length)
@@ -141,7 +141,17 @@ VELKO_ARC_END_INLINE void CArcEnd::Measures(
         return;
     const double d = 2 * std::pow(r * std::sin(t / 2), 3) / (3 * s);
     // The centre as GetCircleInfo gives it (Angles found the radius).
-    *centroid = CDPointM(-curve.D / 2, -curve.E / 2) + GetAngleVecM((a1 + a2) / 2) * d;
+    const CDPointM c(-curve.D / 2, -curve.E / 2);
+    if (centroidY) {
+        *centroid = c + GetAngleVecM((a1 + a2) / 2) * d;
+        return;
+    }
+    // The x of the same sum: the direction's x is the cosine GetAngleVecM
+    // takes, whether or not its sine is taken with it.
+    double cx = std::cos((a1 + a2) / 2);
+    if (std::fabs(cx) < 1e-13)
+        cx = 0;
+    *centroid = CDPointM(c.x + (d == 1.0 ? cx : cx * d), BLANK_DOUBLE);
 }
 
 void CArcPieces::Measures(double x1, double x2, double* length, double* area, CDPointM* centroid)
@@ -190,5 +200,5 @@ void CArcPieces::Measures(
     double a1 = 0;
     double a2 = 0;
     const bool arc = left.onArc && right.onArc && CArcEnd::HalfTurns(*curve, left, right, a1, a2);
-    CArcEnd::Measures(*curve, arc, a1, a2, m_radius, length, area, centroid);
+    CArcEnd::Measures(*curve, arc, a1, a2, m_radius, length, area, centroid, !m_centroidYOut);
 }

@@ -51,7 +51,7 @@ private:
     // The angles of two ends on the arc, an end at the half turn joining the other's half.
     static bool HalfTurns(const CQuadCurve& curve, const CArcEnd& e1, const CArcEnd& e2, double& a1, double& a2);
     static void Measures(const CQuadCurve& curve, bool arc, double a1, double a2, double r, double* length,
-        double* area, CDPointM* centroid);
+        double* area, CDPointM* centroid, bool centroidY = true);
 };
 
 class CArcPieces
@@ -67,6 +67,9 @@ public:
     // The same, given the line's lower y at x1 and x2 (GetY(x, false)) as the
     // caller has them, or blank to have them sought.
     void Measures(double x1, double x2, double lower1, double lower2, double* length, double* area, CDPointM* centroid);
+    // Whether the centroids are given without their y (left blank), for a
+    // caller that reads only their x.
+    void SetCentroidYLeftOut(bool out) { m_centroidYOut = out; }
     // Whether the line is an arc at the middle of the last piece measured,
     // as CCompoundLine::IsCurve((x1 + x2) / 2) tells.
     bool LastOnArc() const { return m_onArc; }
@@ -86,4 +89,5 @@ private:
     double m_radius = 0;
     bool m_circle = false;
     bool m_onArc = false;
+    bool m_centroidYOut = false;
 };

@@ -211,6 +211,10 @@ void CCalcFellenius::CreateSliceObject()
     FelleniusSharedHeights shared(roundHeight);
     // The slices go from left to right: each shares an end of its arc with the next.
     CArcPieces arcPieces(*pLine);
+    // A search reads neither a slice's heights of soil and water nor its
+    // centroid's height (nor so an arc part's): they are left unmade.
+    const bool totalsOnly = bTotalsOnly;
+    arcPieces.SetCentroidYLeftOut(totalsOnly);
     list.slices.Reserve(list.slices.GetSize() + n - 1);
     m_arcParts.reserve(size_t(std::max(n - 1, 0)));
     for (int g = 0; g + 1 < n; ++g) {
@@ -294,8 +298,10 @@ void CCalcFellenius::CreateSliceObject()
                 d.topR = d.bottomR = lr.Value(k);
                 d.hR = roundHeight(d.topR - d.bottomR);
             }
-            hl += FelleniusRoundedAgain(r, d.hL);
-            hr += FelleniusRoundedAgain(r, d.hR);
+            if (!totalsOnly) {
+                hl += FelleniusRoundedAgain(r, d.hL);
+                hr += FelleniusRoundedAgain(r, d.hR);
+            }
             if (onLeft)
                 ++h;
             if (onRight)
@@ -361,6 +367,8 @@ void CCalcFellenius::CreateSliceObject()
             }
             addPart(j, blockOf(id), mid, onLeft, onRight);
         }
+        if (totalsOnly)
+            continue;
         if (IsValidValue(pos.soakL) && pos.soakL >= pos.slipL - 1e-9)
             pos.hwL = pos.soakL - pos.slipL;
         if (IsValidValue(pos.soakR) && pos.soakR >= pos.slipR - 1e-9)

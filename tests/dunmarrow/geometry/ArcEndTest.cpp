@@ -20,11 +20,13 @@ uint64_t Bits(double v) { return std::bit_cast<uint64_t>(v); }
 
 void ExpectSameAsLine(const CCompoundLine& line, const std::vector<std::pair<double, double>>& pieces)
 {
-    CArcPieces walk(line);
+    CArcPieces walk(line), walkX(line);
+    // A walk that leaves the centroids' y out gives the same x on the arcs.
+    walkX.SetCentroidYLeftOut(true);
     for (const auto& [x1, x2] : pieces) {
         SCOPED_TRACE(testing::Message() << x1 << " .. " << x2);
         double length = 0, area = 0, wantLength = 0, wantArea = 0;
-        CDPointM centroid, wantCentroid;
+        CDPointM centroid, wantCentroid, centroidX;
         walk.Measures(x1, x2, &length, &area, &centroid);
         line.GetArcMeasures(x1, x2, &wantLength, &wantArea, &wantCentroid);
         EXPECT_EQ(Bits(length), Bits(wantLength));
@@ -32,6 +34,11 @@ void ExpectSameAsLine(const CCompoundLine& line, const std::vector<std::pair<dou
         EXPECT_EQ(Bits(centroid.x), Bits(wantCentroid.x));
         EXPECT_EQ(Bits(centroid.y), Bits(wantCentroid.y));
         EXPECT_EQ(walk.LastOnArc(), line.IsCurve((x1 + x2) / 2));
+        walkX.Measures(x1, x2, &length, &area, &centroidX);
+        EXPECT_EQ(Bits(centroidX.x), Bits(wantCentroid.x));
+        if (walkX.LastOnArc() && IsValidValue(wantCentroid.y)) {
+            EXPECT_FALSE(IsValidValue(centroidX.y));
+        }
     }
 }
 
