@@ -161,32 +161,33 @@ void PrmResultSortedProfile(
     // below each level is kept for the vertical, but the one on the slip
     // line is the circle's own.
     const double bottom = h->bottom;
-    int n = 0;
-    while (n < kept.count && kept.crossings[n] >= bottom - 1e-13)
-        ++n;
+    const double below = bottom - 1e-13;
+    const int count = kept.count;
     h->pBlocks = &blocks;
-    // The layers between kept levels: what each takes is kept once found.
-    for (int i = 0; i + 1 < n; ++i) {
-        int& key = kept.levelKey[i];
-        if (key == CVerticalKeep::kUnknownBlock) {
-            const double u = kept.crossings[i], w = kept.crossings[i + 1];
-            if (std::fabs(u - w) < 1e-13) {
-                key = CVerticalKeep::kNoLayer;
-            } else {
-                const int b = PrmResultHintedBlock(index, CDPointM(x, (u + w) / 2), size_t(i), -1);
-                kept.levelBlock[i] = b;
-                key = b < 0 ? CSliceHeight::kEmpty : index.FirstWithSameId(b);
+    if (count > 0 && kept.crossings[0] >= below) {
+        // The layers between kept levels: what each takes is kept once found.
+        int i = 0;
+        for (; i + 1 < count && kept.crossings[i + 1] >= below; ++i) {
+            int& key = kept.levelKey[i];
+            if (key == CVerticalKeep::kUnknownBlock) {
+                const double u = kept.crossings[i], w = kept.crossings[i + 1];
+                if (std::fabs(u - w) < 1e-13) {
+                    key = CVerticalKeep::kNoLayer;
+                } else {
+                    const int b = PrmResultHintedBlock(index, CDPointM(x, (u + w) / 2), size_t(i), -1);
+                    kept.levelBlock[i] = b;
+                    key = b < 0 ? CSliceHeight::kEmpty : index.FirstWithSameId(b);
+                }
             }
+            if (key != CVerticalKeep::kNoLayer)
+                h->AddNew(kept.crossings[i], key);
         }
-        if (key != CVerticalKeep::kNoLayer)
-            h->AddNew(kept.crossings[i], key);
-    }
-    if (n > 0) {
-        const int i = n - 1;
+        // The lowest level taken.
         const double u = kept.crossings[i];
         if (!(std::fabs(u - bottom) < 1e-13)) {
-            // The layer's own block is a good guess where it is kept.
-            const int keptBlock = i + 1 < kept.count ? kept.levelBlock[i] : CVerticalKeep::kUnknownBlock;
+            // The layer's own block is a good guess where it is kept (a
+            // layer on no slip line yet has none).
+            const int keptBlock = kept.levelBlock[i];
             const int b = PrmResultHintedBlock(
                 index, CDPointM(x, (u + bottom) / 2), size_t(i), keptBlock >= 0 ? keptBlock : -1);
             h->AddNew(u, b < 0 ? CSliceHeight::kEmpty : index.FirstWithSameId(b));
