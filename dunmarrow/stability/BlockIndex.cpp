@@ -524,12 +524,12 @@ void CBlockIndex::SetApartFromEarlier(size_t i)
     }
 }
 
-bool CBlockIndex::IsInside(const Box& box, CDPointM p) const
+bool CBlockIndex::IsInside(const Box& box, CDPointM p, bool markNoCore) const
 {
     // Inside a core every edge is passed by below, and no crossing is counted.
     if (p.x >= box.cx0 && p.x <= box.cx1 && p.y >= box.cy0 && p.y <= box.cy1)
         return true;
-    if (CoreMark(box, p) & kCellCore)
+    if (!markNoCore && (CoreMark(box, p) & kCellCore))
         return true;
     for (size_t i = box.first; i < box.last; ++i) {
         const Edge& e = m_edges[i];
@@ -564,13 +564,15 @@ bool CBlockIndex::IsInside(const Box& box, CDPointM p) const
     return count % 2 == 0;
 }
 
-int CBlockIndex::IsInslide(CDPointM p) const
+int CBlockIndex::IsInslide(CDPointM p) const { return IsInslideWithoutCoreOf(p, -1); }
+
+int CBlockIndex::IsInslideWithoutCoreOf(CDPointM p, int noCore) const
 {
     for (size_t i = 0; i < m_boxes.size(); ++i) {
         const Box& b = m_boxes[i];
         if (p.x < b.mx0 || p.x > b.mx1 || p.y < b.my0 || p.y > b.my1)
             continue;
-        if (IsInside(b, p))
+        if (IsInside(b, p, int(i) == noCore))
             return int(i);
     }
     return -1;
@@ -578,9 +580,13 @@ int CBlockIndex::IsInslide(CDPointM p) const
 
 int CBlockIndex::IsInslideBeyondCore(CDPointM p, int hint) const
 {
-    if (hint >= 0 && size_t(hint) < m_boxes.size() && (CoreMark(m_boxes[size_t(hint)], p) & kCellFirst))
+    if (!(hint >= 0 && size_t(hint) < m_boxes.size()))
+        return IsInslide(p);
+    const uint8_t mark = CoreMark(m_boxes[size_t(hint)], p);
+    if (mark & kCellFirst)
         return hint;
-    return IsInslide(p);
+    // The hint's box then needs no second look at its cells.
+    return IsInslideWithoutCoreOf(p, mark & kCellCore ? -1 : hint);
 }
 
 CSpBlock* CBlockIndex::GetBlock(CDPointM p) const

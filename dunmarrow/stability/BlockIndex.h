@@ -145,8 +145,12 @@ private:
     bool PlainVertical(double x) const;
     // CrossVertical's crossings with the slab's edges from .. to, each handed to take.
     template <class Take> void CrossSlab(double x, const uint32_t* from, const uint32_t* to, Take take) const;
-    // As CSpBlock::IsInside once the block's inner point is set.
-    bool IsInside(const Box& box, CDPointM p) const;
+    // As CSpBlock::IsInside once the block's inner point is set; a caller
+    // that has found the marks of p in the box's cells without kCellCore
+    // says so by markNoCore.
+    bool IsInside(const Box& box, CDPointM p, bool markNoCore = false) const;
+    // IsInslide, where the box noCore is known to have no core cell at p.
+    int IsInslideWithoutCoreOf(CDPointM p, int noCore) const;
 
     std::vector<Box> m_boxes;
     std::vector<Edge> m_edges;
