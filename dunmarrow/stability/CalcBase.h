@@ -19,8 +19,9 @@ public:
     const CPrmResult* pResult = nullptr;
     CSliceList* pList = nullptr;
     const CCompoundLine* pLine = nullptr;
-    // Set by a search, which reads only a list's totals and safety factor:
-    // what of the slices feeds neither (the strength ranges, the heights of
+    // Set by a search, which reads only a list's total W, N, S, T and Te and
+    // its safety factor: the other totals and what of the slices feeds none
+    // of them (the strength ranges, the heights of
     // the centroids, the thickness of the parts at the centroid, the
     // effective weights and stresses where no FL is found from them) is then
     // left unmade.

@@ -29,7 +29,7 @@ void CCalcFellenius::CalcFs()
         CalcFsNormal();
     else
         CalcFsQuake();
-    pList->CalcTotalSlice();
+    pList->CalcTotalSlice(bTotalsOnly);
     if (!bTotalsOnly)
         SetSliceRange();
 }
@@ -496,7 +496,10 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
         const double cosA = liquid ? std::cos(a) : 0;
         for (const auto& d : s.details)
             d->U = (liquid && d->bWater) ? roundWater(cosA * d->A * gw) : 0;
-        s.CalcDetailTotal();
+        if (bTotalsOnly)
+            s.CalcDetailWeightAndWater();
+        else
+            s.CalcDetailTotal();
         s.deltaU = 0;
         if (!liquid)
             continue;

@@ -211,6 +211,16 @@ public:
         AddValid(Te, o->Te);
         AddValid(deltaU, o->deltaU);
     }
+    // AddData's sums of the forces alone (W, N, S, T and Te), for a list
+    // whose other totals nothing reads.
+    void AddForces(const CSlice* o)
+    {
+        AddValid(W, o->W);
+        AddValid(N, o->N);
+        AddValid(S, o->S);
+        AddValid(T, o->T);
+        AddValid(Te, o->Te);
+    }
     void Copy(const CSlice* other);
     void AddDetail(const CSliceDetail* detail) { details.AddNew(*detail); }
     void AddLoadDetail(const tagLOADM* rec) { loads.AddNew(*rec); }
@@ -231,30 +241,9 @@ public:
         }
     }
     double GetTotalLoadQvn() const { return loadTotal.QvN; }
-    void CalcDetailTotal()
-    {
-        double sumA = 0, sumW = 0, sumWe = 0, sumU = 0, sum1 = 0, sum2 = 0;
-        for (const auto& d : details) {
-            sumA += d->A;
-            sumW += d->W;
-            sumWe += d->We;
-            sumU += d->U;
-            sum1 += d->load1;
-            sum2 += d->load2;
-        }
-        if (IsValidValue(qv)) {
-            sum1 += qv;
-            sum2 += qv;
-        }
-        total.A = sumA;
-        total.W = sumW;
-        total.We = sumWe;
-        total.U = sumU;
-        total.load1 = sum1;
-        total.load2 = sum2;
-        A = sumA;
-        We = sumWe;
-    }
+    void CalcDetailTotal() { DetailTotal<true>(); }
+    // Its W and U alone, by the same sums, for a caller that reads no other.
+    void CalcDetailWeightAndWater() { DetailTotal<false>(); }
     void CalcDetailLiqTotal()
     {
         double above = 0, below = 0, eff = 0;
@@ -277,6 +266,34 @@ public:
     double GetNUdeltaU() const { return Small(N - U - deltaU); }
 
 private:
+    template <bool All> void DetailTotal()
+    {
+        double sumA = 0, sumW = 0, sumWe = 0, sumU = 0, sum1 = 0, sum2 = 0;
+        for (const auto& d : details) {
+            sumW += d->W;
+            sumU += d->U;
+            if constexpr (All) {
+                sumA += d->A;
+                sumWe += d->We;
+                sum1 += d->load1;
+                sum2 += d->load2;
+            }
+        }
+        total.W = sumW;
+        total.U = sumU;
+        if constexpr (All) {
+            if (IsValidValue(qv)) {
+                sum1 += qv;
+                sum2 += qv;
+            }
+            total.A = sumA;
+            total.We = sumWe;
+            total.load1 = sum1;
+            total.load2 = sum2;
+            A = sumA;
+            We = sumWe;
+        }
+    }
     template <bool WithY> void CenterBalance()
     {
         double sumW = 0, sx = 0, sy = 0;

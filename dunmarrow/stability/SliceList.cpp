@@ -101,19 +101,22 @@ void CSliceList::Init()
     ranges.RemoveAllKept();
 }
 
-void CSliceList::CalcTotalSlice()
+void CSliceList::CalcTotalSlice(bool forcesOnly)
 {
     total.Set0();
     bool anyW = false, anyU = false, anyN = false;
     for (const auto& s : slices) {
-        total.AddData(s.get());
+        if (forcesOnly)
+            total.AddForces(s.get());
+        else
+            total.AddData(s.get());
         anyW = anyW || IsValidValue(s->W);
         anyU = anyU || IsValidValue(s->U);
         anyN = anyN || IsValidValue(s->N);
     }
     if (!anyW)
         total.W = BLANK_DOUBLE;
-    if (!anyU)
+    if (!anyU && !forcesOnly)
         total.U = BLANK_DOUBLE;
     if (!anyN)
         total.N = BLANK_DOUBLE;

@@ -157,7 +157,9 @@ public:
     }
     CSlice* GetSlice(int i) const { return (i >= 0 && i < slices.GetSize()) ? slices.GetAt(i) : nullptr; }
     // The totals and Fs; W, U and N of the total are blank when no slice has them.
-    void CalcTotalSlice();
+    // With forcesOnly, of the totals only W, N, S, T and Te are added up
+    // (the others stay zero), for a caller that reads no more than they and Fs.
+    void CalcTotalSlice(bool forcesOnly = false);
     bool IsLoadExist() const;
     void AddAltitude(const CSliceHeight* h);
     void AddAltitudeMiddle(const CSliceHeight* h);
