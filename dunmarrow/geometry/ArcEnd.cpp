@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 // The measures of a piece are taken for every slice of every circle a search
 // tries: the steps of a piece are made inline in the walk of CArcPieces.
@@ -154,6 +155,38 @@ VELKO_ARC_END_INLINE void CArcEnd::Measures(const CQuadCurve& curve, bool arc, d
     *centroid = CDPointM(c.x + (d == 1.0 ? cx : cx * d), BLANK_DOUBLE);
 }
 
+int CArcPieces::SegmentAt(double x)
+{
+    if (m_hintSegment >= 0 && IsGreater(x, m_hintBefore, 1e-13) && IsInRange(m_hintLo, m_hintHi, x))
+        return m_hintSegment;
+    const int i = m_line.GetID(x);
+    if (i < 0 || i == m_hintSegment)
+        return i;
+    // The ranges GetID tests, up to segment i: the ends' ranges widened.
+    const CDPolyM& points = m_line.m_aPoint;
+    const int n = std::max(points.GetSize() - 1, 0);
+    double before = -std::numeric_limits<double>::infinity(), lo = 0, hi = 0;
+    bool plain = true;
+    for (int j = 0; j <= i; ++j) {
+        lo = points.GetPoint(j).x;
+        hi = points.GetPoint(j + 1).x;
+        if (lo > hi)
+            std::swap(lo, hi);
+        if (j == 0 || j == n - 1) {
+            lo -= NEAREQUAL();
+            hi += NEAREQUAL();
+        }
+        plain = plain && !std::isnan(lo) && !std::isnan(hi);
+        if (j < i)
+            before = std::max(before, hi);
+    }
+    m_hintSegment = plain ? i : -1;
+    m_hintLo = lo;
+    m_hintHi = hi;
+    m_hintBefore = before;
+    return i;
+}
+
 void CArcPieces::Measures(double x1, double x2, double* length, double* area, CDPointM* centroid)
 {
     Measures(x1, x2, BLANK_DOUBLE, BLANK_DOUBLE, length, area, centroid);
@@ -162,7 +195,7 @@ void CArcPieces::Measures(double x1, double x2, double* length, double* area, CD
 void CArcPieces::Measures(
     double x1, double x2, double lower1, double lower2, double* length, double* area, CDPointM* centroid)
 {
-    const int i = m_line.GetID((x1 + x2) / 2);
+    const int i = SegmentAt((x1 + x2) / 2);
     // The line stays as it is while its pieces are measured: a segment's
     // curve is looked up once.
     if (i != m_curveOf) {

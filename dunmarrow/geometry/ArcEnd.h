@@ -75,6 +75,9 @@ public:
     bool LastOnArc() const { return m_onArc; }
 
 private:
+    // CCompoundLine::GetID(x), the segment found last tried first.
+    int SegmentAt(double x);
+
     const CCompoundLine& m_line;
     // The right end of the last piece measured on an arc: the arc's
     // segment, the exact bits of its x and the end.
@@ -90,4 +93,9 @@ private:
     bool m_circle = false;
     bool m_onArc = false;
     bool m_centroidYOut = false;
+    // The segment GetID found last, its x range as GetID tests it and the
+    // highest end of the segments before it: an x beyond that end lies on
+    // none of them, so in the range it is on this segment first.
+    int m_hintSegment = -1;
+    double m_hintLo = 0, m_hintHi = 0, m_hintBefore = 0;
 };

@@ -89,6 +89,14 @@ TEST(ArcPieces, GiveTheLinesMeasuresBitForBit)
     pieces.push_back({-6, -5});
     pieces.push_back({4, 5});
     ExpectSameAsLine(twoArcs, pieces);
+
+    // A straight leg before an arc: a middle at their common end, or within
+    // the leg's widened end, lies on the leg, also after pieces on the arc.
+    CCompoundLine legAndArc;
+    legAndArc.AddData(CDPointM(-10, 10), 0);
+    legAndArc.AddData(CDPointM(0, 0), narrow, 0);
+    legAndArc.AddData(CDPointM(10, 0), 0);
+    ExpectSameAsLine(legAndArc, {{2, 3}, {-0.5, 0.5}, {2, 3}, {-0.5, 0.5 + 1e-9}, {3, 4}, {-1, -0.5}});
 }
 
 // The direction of a point from a centre is the line's angle, bit for bit,
