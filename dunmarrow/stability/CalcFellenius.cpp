@@ -412,6 +412,8 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
     const tagCALCPATTERN* pattern = calc.GetPattern(0, list.nPattern);
     const bool liquid = IsLiquid();
     const bool rightUpper = pLine->IsRightUpper();
+    // At hand: the parts' stores could otherwise be taken to change the case.
+    const bool seismic = list.nCase == 1;
     const auto &roundArea = rules.area, &roundWeight = rules.weight, &roundWater = rules.water,
                &roundThickness = rules.thickness, &roundX = rules.x, &roundStress = rules.stress;
     for (int index = 0; index < list.slices.GetSize(); ++index) {
@@ -441,7 +443,6 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
             } else {
                 d.gammaW = d.gammaWe = prop.gammaT1;
             }
-            const double hm = (d.hL + d.hR) / 2;
             const ArcPart* arcPart = nullptr;
             if (d.bArc) {
                 // CreateSliceObject measured it in its place, as a rule.
@@ -449,7 +450,7 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
                 arcPart = made && made->line == pLine && made->xL == xL && made->xR == xR ? made
                                                                                           : &GetArcPart(index, xL, xR);
             }
-            d.A = arcPart ? roundArea(arcPart->area) : roundArea(hm * s.b);
+            d.A = arcPart ? roundArea(arcPart->area) : roundArea((d.hL + d.hR) / 2 * s.b);
             d.W = roundWeight(d.A * d.gammaW);
             if (d.bWater) {
                 if (!bTotalsOnly || stresses)
@@ -458,7 +459,7 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
             } else {
                 d.weightAbove = d.W;
             }
-            if (list.nCase == 1)
+            if (seismic)
                 d.We = roundWeight(d.A * d.gammaWe * prop.kh * (pattern->nSeismicPercent / 100.0));
             if (arcPart) {
                 d.center = arcPart->centroid;
@@ -599,6 +600,9 @@ template <class Rules> void CCalcFellenius::CalcFsNormalBy(const Rules& rules)
     double tanOf = BLANK_DOUBLE, tanPhi = BLANK_DOUBLE;
     // The block found for the slice before: neighbours mostly rest on one.
     int found = -1;
+    // At hand: the slices' stores could otherwise be taken to change them.
+    const bool first = pattern->nStrength == 1, nuSetting = calc.nNUSetting == 1;
+    const CDanmenTikei* baseTikei = pResult->pBaseTikei;
     const auto &roundWeight = rules.weight, &roundNormal = rules.normal, &roundTangent = rules.tangent,
                &roundWater = rules.water, &roundStrength = rules.strength;
     for (int index = 0; index < list.slices.GetSize(); ++index) {
@@ -615,13 +619,12 @@ template <class Rules> void CCalcFellenius::CalcFsNormalBy(const Rules& rules)
             list.bFailed = true;
             continue;
         }
-        const bool first = pattern->nStrength == 1;
         const CStratumProp& prop = block->stratumProp;
         double c = first ? prop.c : prop.cEff;
         double phi = first ? prop.phi : prop.phiEff;
         // The reference section fills in only what the block lacks.
-        if (pResult->pBaseTikei && (!IsValidValue(phi) || !IsValidValue(c))) {
-            if (const CSpBlock* ref = pResult->pBaseTikei->blocks.GetBlock(P)) {
+        if (baseTikei && (!IsValidValue(phi) || !IsValidValue(c))) {
+            if (const CSpBlock* ref = baseTikei->blocks.GetBlock(P)) {
                 if (!IsValidValue(phi))
                     phi = first ? ref->stratumProp.phi : ref->stratumProp.phiEff;
                 if (!IsValidValue(c))
@@ -641,7 +644,7 @@ template <class Rules> void CCalcFellenius::CalcFsNormalBy(const Rules& rules)
         s.W = roundWeight(s.total.W);
         s.N = roundNormal(std::cos(a) * s.W + s.loadTotal.QN);
         s.U = s.total.U;
-        if (calc.nNUSetting == 1 && s.U > s.N + 1e-13)
+        if (nuSetting && s.U > s.N + 1e-13)
             s.U = s.N;
         s.T = roundTangent(std::sin(a) * s.W + s.loadTotal.QT);
         // Neighbouring slices mostly rest on the same stratum.
