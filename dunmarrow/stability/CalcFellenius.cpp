@@ -494,9 +494,17 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
                 s.AddLoadDetail(&rec);
         }
         s.CalcLoadTotal();
-        const double cosA = liquid ? std::cos(a) : 0;
-        for (const auto& d : s.details)
-            d->U = (liquid && d->bWater) ? roundWater(cosA * d->A * gw) : 0;
+        // cos α only for a slice with a part under water: a dry one has no U.
+        double cosA = BLANK_DOUBLE;
+        for (const auto& d : s.details) {
+            if (!(liquid && d->bWater)) {
+                d->U = 0;
+                continue;
+            }
+            if (!IsValidValue(cosA))
+                cosA = std::cos(a);
+            d->U = roundWater(cosA * d->A * gw);
+        }
         if (bTotalsOnly)
             s.CalcDetailWeightAndWater();
         else
