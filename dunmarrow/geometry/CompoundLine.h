@@ -83,7 +83,7 @@ private:
     // Curve i when it is a curve, else null. Inline: every height asks for it.
     const CQuadCurve* Arc(int i) const
     {
-        const CQuadCurve* c = i >= 0 && i < m_aCurve.GetSize() ? m_aCurve.GetAt(i) : nullptr;
+        const CQuadCurve* c = i >= 0 && i < m_aCurve.GetSize() ? (m_aCurve.begin() + i)->get() : nullptr;
         return c && c->IsCurve() ? c : nullptr;
     }
     int SegmentCount() const;

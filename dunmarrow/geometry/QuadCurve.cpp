@@ -95,6 +95,16 @@ double CQuadCurve::GetX(double y, bool first) const
     return PickRoot(x1, x2, first);
 }
 
+double CQuadCurve::YOtherRoots(double x, bool upper) const
+{
+    double y1 = 0;
+    double y2 = 0;
+    SolveQuadratic(B, C * x + E, A * x * x + D * x + F, y1, y2);
+    if (!IsValidValue(y1) && kind == KindCircle)
+        return YNearDiameterEnd(x, y1, y2, upper);
+    return PickRoot(y1, y2, upper);
+}
+
 double CQuadCurve::YNearDiameterEnd(double x, double y1, double y2, bool upper) const
 {
     // Rounding can put the ends of the horizontal diameter just outside.
@@ -104,25 +114,6 @@ double CQuadCurve::YNearDiameterEnd(double x, double y1, double y2, bool upper) 
     if (std::fabs(x - left.x) < NEAREQUAL() || std::fabs(x - right.x) < NEAREQUAL())
         return left.y;
     return PickRoot(y1, y2, upper);
-}
-
-double CQuadCurve::GetAngle(double x, bool upper) const
-{
-    const double y = GetY(x, upper);
-    if (!IsValidValue(y))
-        return BLANK_DOUBLE;
-    const double u = 2 * B * y + E;
-    const double v = -(2 * A * x + D);
-    double a = 0;
-    if (std::fabs(u) < 1e-13)
-        a = v > 0 ? M_PI / 2 : -M_PI / 2;
-    else
-        a = std::atan2(v, u);
-    if (a > M_PI / 2)
-        a -= M_PI;
-    else if (a < -M_PI / 2)
-        a += M_PI;
-    return a;
 }
 
 void CQuadCurve::GetCircleInfo(double& cx, double& cy, double& r) const

@@ -47,19 +47,48 @@ public:
     // the first when the flag is set.
     double GetX(double y, bool first) const;
     // Inline: the slices and profiles of every slip circle ask for heights.
+    // Two real roots, the case of every arc a vertical crosses, are solved
+    // here as SolveQuadratic solves them; any other case goes out of line.
     double GetY(double x, bool upper) const
     {
         if (!IsCurve() || !IsValidValue(x))
             return BLANK_DOUBLE;
-        double y1 = 0;
-        double y2 = 0;
-        SolveQuadratic(B, C * x + E, A * x * x + D * x + F, y1, y2);
-        if (!IsValidValue(y1) && kind == KindCircle)
-            return YNearDiameterEnd(x, y1, y2, upper);
-        return PickRoot(y1, y2, upper);
+        const double b = C * x + E;
+        const double c = A * x * x + D * x + F;
+        if (B != 0 && b != 0) {
+            double d = b * b - 4 * B * c;
+            if (IsZero(d, 1e-13))
+                d = 0;
+            if (d >= 0) {
+                const double root = std::sqrt(d);
+                const double y1 = (-b + root) / (2 * B);
+                const double y2 = (-b - root) / (2 * B);
+                if (IsValidValue(y1) || kind != KindCircle)
+                    return PickRoot(y1, y2, upper);
+            }
+        }
+        return YOtherRoots(x, upper);
     }
-    // Tangent inclination at x in [-pi/2, pi/2].
-    double GetAngle(double x, bool upper) const;
+    // Tangent inclination at x in [-pi/2, pi/2]. Inline: every slice of a
+    // search asks for its arc's direction.
+    double GetAngle(double x, bool upper) const
+    {
+        const double y = GetY(x, upper);
+        if (!IsValidValue(y))
+            return BLANK_DOUBLE;
+        const double u = 2 * B * y + E;
+        const double v = -(2 * A * x + D);
+        double a = 0;
+        if (std::fabs(u) < 1e-13)
+            a = v > 0 ? M_PI / 2 : -M_PI / 2;
+        else
+            a = std::atan2(v, u);
+        if (a > M_PI / 2)
+            a -= M_PI;
+        else if (a < -M_PI / 2)
+            a += M_PI;
+        return a;
+    }
 
     void GetCircleInfo(double& cx, double& cy, double& r) const;
     void GetEllipseInfo(CDPointM& centre, double& rx, double& ry) const;
@@ -92,6 +121,8 @@ private:
             return x2;
         return flag ? x1 : x2;
     }
+    // GetY where the quadratic has not two real roots, or the first is blank.
+    double YOtherRoots(double x, bool upper) const;
     // GetY of a circle where the quadratic has no root.
     double YNearDiameterEnd(double x, double y1, double y2, bool upper) const;
 };
