@@ -29,9 +29,9 @@ void GetLineCross(const CDLineM* line, const CQuadCurve* curve, CDPointM& p1, CD
     p2 = p + v * t2;
     p1.flag = p2.flag = 0;
     if (curve->branch != CQuadCurve::BranchWhole) {
-        if (!curve->IsOnline(p1, 0))
+        if (!curve->IsOnlineOfValid(p1))
             p1.Init();
-        if (!curve->IsOnline(p2, 0))
+        if (!curve->IsOnlineOfValid(p2))
             p2.Init();
     }
 }

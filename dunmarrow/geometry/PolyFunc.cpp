@@ -215,6 +215,16 @@ void AddCrossPoints(const CDPolyM* a, const CDLineM* segment, double tolerance, 
 
 namespace {
 
+// q == e (a distance below 1e-5), without the root where x or y alone
+// parts them by 1e-5 or more: the root of a rounded square gives its number
+// back, so the distance is then at least 1e-5 too.
+bool PolyFuncSameAsExtreme(const CDPointM& q, const CDPointM& e)
+{
+    if (std::fabs(e.x - q.x) >= 1e-5 || std::fabs(e.y - q.y) >= 1e-5)
+        return false;
+    return q == e;
+}
+
 // The crossings of a's segments with the curve, in a's order.
 void PolyFuncCrossCurve(const CDPolyM* a, const CQuadCurve* curve, double tol, PolyFuncSink& sink)
 {
@@ -279,7 +289,7 @@ void PolyFuncCrossCurve(const CDPolyM* a, const CQuadCurve* curve, double tol, P
                 continue;
             if (circle)
                 for (const CDPointM& e : extremes)
-                    if (q == e) {
+                    if (PolyFuncSameAsExtreme(q, e)) {
                         q = e;
                         break;
                     }

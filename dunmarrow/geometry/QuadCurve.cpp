@@ -170,9 +170,11 @@ double CQuadCurve::Value(const CDPointM& p) const
     return A * p.x * p.x + B * p.y * p.y + C * p.x * p.y + D * p.x + E * p.y + F;
 }
 
-bool CQuadCurve::IsOnline(CDPointM p, double /*tolerance*/) const
+bool CQuadCurve::IsOnline(CDPointM p, double /*tolerance*/) const { return IsValid() && IsOnlineOfValid(p); }
+
+bool CQuadCurve::IsOnlineOfValid(const CDPointM& p) const
 {
-    if (!p.IsValid() || !IsValid() || kind == KindNone)
+    if (!p.IsValid() || kind == KindNone)
         return false;
     const double v = Value(p);
     if (!(v * v < 1e-13))

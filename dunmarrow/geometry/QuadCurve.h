@@ -98,6 +98,8 @@ public:
     // On the curve when its value there squares below 1e-13, and on the branch.
     // The tolerance is not used.
     bool IsOnline(CDPointM p, double tolerance) const;
+    // IsOnline(p, 0) of a curve already known to be valid (IsValid()).
+    bool IsOnlineOfValid(const CDPointM& p) const;
     bool IsOnline(CDPointM p1, CDPointM p2, CDPointM point, double tolerance) const;
 
     // Circle arcs between two points on the curve.

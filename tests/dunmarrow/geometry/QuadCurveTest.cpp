@@ -1,5 +1,6 @@
 #include "common/ArchiveBytes.h"
 #include "geometry/ArcEnd.h"
+#include "geometry/CommonFunc.h"
 #include "geometry/DLine.h"
 #include "geometry/LineCross.h"
 #include "geometry/QuadCurve.h"
@@ -61,6 +62,42 @@ TEST(QuadCurve, CoordinatesOnACircle)
     Circle(2, -3, 4, 0).GetKeyPoint(left, right);
     ExpectPoint(left, -2, -3);
     ExpectPoint(right, 6, -3);
+}
+
+// A height is the root of the quadratic in y that the branch picks, to the
+// bit, on every path of the solving: two roots, one double root, none, a
+// vanishing linear term (the parabola's vertex at y = 0) and the rounding
+// just outside a circle's diameter ends.
+TEST(QuadCurve, HeightIsTheBranchsRootOfTheQuadratic)
+{
+    CQuadCurve parabolaAtZero;
+    parabolaAtZero.SetParabolaX(2, 1, 0, true, CQuadCurve::BranchLower);
+    CQuadCurve parabola;
+    parabola.SetParabolaX(0.5, -3, 1.25, false, CQuadCurve::BranchWhole);
+    const CQuadCurve curves[]
+        = {Circle(0, 0, 5, CQuadCurve::BranchLower), Circle(10.125, -3.5, 7.3, CQuadCurve::BranchUpper),
+            Circle(-2, 1, 3, CQuadCurve::BranchWhole), parabolaAtZero, parabola};
+    for (const CQuadCurve& c : curves) {
+        for (double x = -20; x <= 20; x += 0.0625) {
+            for (const bool upper : {true, false}) {
+                double y1 = 0, y2 = 0;
+                SolveQuadratic(c.B, c.C * x + c.E, c.A * x * x + c.D * x + c.F, y1, y2);
+                double expected = c.branch == CQuadCurve::BranchUpper ? y1
+                    : c.branch == CQuadCurve::BranchLower             ? y2
+                    : upper                                           ? y1
+                                                                      : y2;
+                if (!IsValidValue(y1) && c.kind == CQuadCurve::KindCircle) {
+                    CDPointM left, right;
+                    c.GetKeyPoint(left, right);
+                    if (std::fabs(x - left.x) < NEAREQUAL() || std::fabs(x - right.x) < NEAREQUAL())
+                        expected = left.y;
+                }
+                EXPECT_EQ(c.GetY(x, upper), expected) << "x " << x << " kind " << c.kind << " branch " << c.branch;
+            }
+        }
+    }
+    EXPECT_EQ(parabolaAtZero.GetY(1, false), 0);
+    EXPECT_EQ(Circle(0, 0, 5, CQuadCurve::BranchLower).GetY(5 + 1e-10, false), 0);
 }
 
 TEST(QuadCurve, TangentAngles)
