@@ -5,6 +5,9 @@
 #include "stability/BlockIndex.h"
 #include "stability/PrmResult.h"
 
+#include <algorithm>
+#include <cmath>
+
 void CCalcDriver::SetData(const CPrmResult* result, const CCompoundLine* line, int side, CDPointM centre, int method)
 {
     pResult = result;
@@ -31,11 +34,95 @@ void CCalcDriver::CreateCalc(int method)
 
 namespace {
 
-// Vertices of the blocks within the slip mass above the slip line, and the
-// crossings of the slip line with the blocks.
-void AddBlockPoints(
-    const CSpBlockArray& blocks, const CCompoundLine& line, double xa, double xb, std::vector<double>& xs)
+// The boxes of a slip line's arcs as its crossing with a polygon (tolerance
+// 0, PolyFuncCrossCurve's segment test: a change there must be made here
+// too) widens them to tell the polygon's segments that cannot meet an arc: a
+// block whose box, widened by the most the crossing widens any of its
+// segments by, lies apart from every arc's box has no crossing with the line,
+// as each of its segments lies apart as well. Only for lines of circular
+// arcs; a piece of another kind leaves the boxes unusable.
+struct CalcDriverArcBoxes
 {
+    static constexpr int kMost = 4;
+    double box[kMost][4];
+    int count = 0;
+    bool usable = true;
+
+    explicit CalcDriverArcBoxes(const CCompoundLine& line)
+    {
+        for (int i = 0; i + 1 < line.m_aCurve.GetSize() && usable; ++i) {
+            const CQuadCurve* curve = line.m_aCurve.GetAt(i);
+            // A curve that is no curve adds no crossing.
+            if (curve->kind != CQuadCurve::KindNone && !curve->IsCurve())
+                continue;
+            if (curve->kind != CQuadCurve::KindCircle || count == kMost) {
+                usable = false;
+                break;
+            }
+            double cx = 0, cy = 0, r = 0;
+            curve->GetCircleInfo(cx, cy, r);
+            const double m = 1e-6 * (1 + std::fabs(cx) + std::fabs(cy) + std::fabs(r));
+            double* b = box[count++];
+            b[0] = cx - std::fabs(r) - m;
+            b[1] = cx + std::fabs(r) + m;
+            b[2] = cy - std::fabs(r) - m;
+            b[3] = cy + std::fabs(r) + m;
+            usable = !std::isnan(b[0]) && !std::isnan(b[1]) && !std::isnan(b[2]) && !std::isnan(b[3]);
+        }
+    }
+    bool Apart(const CCalcDriver::BlockBox& k) const
+    {
+        if (!usable || !k.finite)
+            return false;
+        for (int i = 0; i < count; ++i) {
+            const double* b = box[i];
+            if (!(k.x1 + k.wx < b[0] || k.x0 - k.wx > b[1] || k.y1 + k.wy < b[2] || k.y0 - k.wy > b[3]))
+                return false;
+        }
+        return true;
+    }
+};
+
+CCalcDriver::BlockBox CalcDriverBlockBox(const CDPolyM& block)
+{
+    const int n = block.GetSize();
+    CCalcDriver::BlockBox k {n > 0, 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < n; ++i) {
+        const CDPointM p = block.GetPoint(i);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+            k.finite = false;
+            return k;
+        }
+        if (i == 0) {
+            k.x0 = k.x1 = p.x;
+            k.y0 = k.y1 = p.y;
+        }
+        k.x0 = std::min(k.x0, p.x);
+        k.x1 = std::max(k.x1, p.x);
+        k.y0 = std::min(k.y0, p.y);
+        k.y1 = std::max(k.y1, p.y);
+    }
+    // The form of a segment's widening with each term as large as any
+    // segment's: the tolerance times one plus the segment's extent, plus a
+    // millionth of one plus the sum of its ends' distances from the axis.
+    const double tol = NEAREQUAL();
+    const double ax = std::max(std::fabs(k.x0), std::fabs(k.x1));
+    const double ay = std::max(std::fabs(k.y0), std::fabs(k.y1));
+    k.wx = tol * (1 + (k.x1 - k.x0)) + 1e-6 * (1 + ax + ax);
+    k.wy = tol * (1 + (k.y1 - k.y0)) + 1e-6 * (1 + ay + ay);
+    return k;
+}
+
+// Vertices of the blocks within the slip mass above the slip line, and the
+// crossings of the slip line with the blocks; boxes, when given, are the
+// blocks' in their order.
+void AddBlockPoints(const CSpBlockArray& blocks, const std::vector<CCalcDriver::BlockBox>* boxes,
+    const CCompoundLine& line, double xa, double xb, std::vector<double>& xs)
+{
+    const CalcDriverArcBoxes arcs(line);
+    if (boxes && boxes->size() != size_t(blocks.GetSize()))
+        boxes = nullptr;
+    size_t b = 0;
     for (const auto& block : blocks) {
         for (int i = 0; i < block->GetSize(); ++i) {
             const CDPointM p = block->GetPoint(i);
@@ -45,6 +132,8 @@ void AddBlockPoints(
             if (IsValidValue(y) && p.y - y > 1e-13)
                 xs.push_back(p.x);
         }
+        if (boxes && arcs.Apart((*boxes)[b++]))
+            continue;
         CDPolyM cross;
         line.GetCrossPointAry(block.get(), cross, 0);
         for (int i = 0; i < cross.GetSize(); ++i)
@@ -60,6 +149,22 @@ bool AboveLine(const CCompoundLine& line, const CDPointM& p, double tol)
 }
 
 } // namespace
+
+const std::vector<CCalcDriver::BlockBox>* CCalcDriver::BlockBoxes(bool reference)
+{
+    const CBlockIndex* index = pResult->GetBlockIndex(reference);
+    const CDanmenTikei* terrain = reference ? pResult->pBaseTikei : &pResult->tikei;
+    if (!index || !terrain)
+        return nullptr;
+    KeptBlockBoxes& kept = m_blockBoxes[reference ? 1 : 0];
+    if (kept.serial != index->Serial()) {
+        kept.boxes.clear();
+        for (const auto& block : terrain->blocks)
+            kept.boxes.push_back(CalcDriverBlockBox(*block));
+        kept.serial = index->Serial();
+    }
+    return &kept.boxes;
+}
 
 void CCalcDriver::CreateSliceList(int i, int k)
 {
@@ -94,9 +199,9 @@ void CCalcDriver::CreateSliceList(int i, int k)
     xs.clear();
     xs.push_back(xa);
     xs.push_back(xb);
-    AddBlockPoints(t.blocks, *pLine, xa, xb, xs);
+    AddBlockPoints(t.blocks, BlockBoxes(false), *pLine, xa, xb, xs);
     if (const CDanmenTikei* ref = pResult->pBaseTikei) {
-        AddBlockPoints(ref->blocks, *pLine, xa, xb, xs);
+        AddBlockPoints(ref->blocks, BlockBoxes(true), *pLine, xa, xb, xs);
         for (const auto& block : t.blocks) {
             if (ref->blocks.IsSamePolygonExist(block.get()) != -1)
                 continue;

@@ -6,7 +6,9 @@
 #include "stability/CalcBase.h"
 #include "stability/SliceList.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class CCompoundLine;
 class CPrmResult;
@@ -41,4 +43,25 @@ public:
     double GetFs(int pattern, int calcCase) const;
     // Whether the method set gets forces for the case (see CCalcBase).
     bool GivesForces(int calcCase) const { return pCalc && pCalc->GivesForces(calcCase); }
+
+    // The box of a block with the most that the crossing of a slip line with
+    // the block widens the box of any of its segments by.
+    struct BlockBox
+    {
+        bool finite;
+        double x0, x1, y0, y1, wx, wy;
+    };
+
+private:
+    // The boxes of the blocks of a search, by the block index's serial (the
+    // blocks do not change while the index lasts); of the terrain, then of
+    // the reference terrain.
+    struct KeptBlockBoxes
+    {
+        uint64_t serial = 0;
+        std::vector<BlockBox> boxes;
+    };
+    KeptBlockBoxes m_blockBoxes[2];
+    // The boxes of the blocks the index was made from, or null without an index.
+    const std::vector<BlockBox>* BlockBoxes(bool reference);
 };
