@@ -261,10 +261,20 @@ void PolyFuncCrossCurve(const CDPolyM* a, const CQuadCurve* curve, double tol, P
             return false;
         const double wx = tol * (1 + std::fabs(e.x - s.x)) + 1e-6 * (1 + std::fabs(s.x) + std::fabs(e.x));
         const double wy = tol * (1 + std::fabs(e.y - s.y)) + 1e-6 * (1 + std::fabs(s.y) + std::fabs(e.y));
-        if (boxed
-            && (std::max(s.x, e.x) + wx < box[0] || std::min(s.x, e.x) - wx > box[1] || std::max(s.y, e.y) + wy < box[2]
-                || std::min(s.y, e.y) - wy > box[3]))
-            return true;
+        if (boxed) {
+            const double x0 = std::min(s.x, e.x) - wx, x1 = std::max(s.x, e.x) + wx;
+            const double y0 = std::min(s.y, e.y) - wy, y1 = std::max(s.y, e.y) + wy;
+            if (x1 < box[0] || x0 > box[1] || y1 < box[2] || y0 > box[3])
+                return true;
+            // Nor does one whose widened box lies farther from the centre
+            // than the radius and m: the circle's box reaches into its
+            // corners, the circle does not.
+            const double gx = x0 > cx ? x0 - cx : (cx > x1 ? cx - x1 : 0.0);
+            const double gy = y0 > cy ? y0 - cy : (cy > y1 ? cy - y1 : 0.0);
+            const double reach = std::fabs(r) + m;
+            if (gx * gx + gy * gy > reach * reach)
+                return true;
+        }
         const double inner = std::fabs(r) - 2 * (wx + wy) - m;
         if (!(inner > 0) || !std::isfinite(inner))
             return false;

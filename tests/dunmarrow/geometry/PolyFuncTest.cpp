@@ -161,6 +161,42 @@ TEST(PolyFunc, CircleTouchedWithinTheTolerance)
     }
 }
 
+// Beside the circle's box corners only the circle itself counts: segments
+// there cross it where they reach it, also as a tangent, and meet nothing
+// where they pass the corner outside it; so also for an arc of a circle far
+// from the origin.
+TEST(PolyFunc, CircleMetOnlyWhereItReachesIntoItsBoxCorners)
+{
+    CQuadCurve circle;
+    circle.SetCircle(0, 0, 5, CQuadCurve::BranchWhole);
+    CQuadCurve far;
+    far.SetCircle(1000, -2000, 5, CQuadCurve::BranchLower);
+    const double t = 5 / std::sqrt(2.0);
+    struct Case
+    {
+        const CQuadCurve* curve;
+        Coords a;
+        double tol;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {&circle, {{3, 3}, {5, 5}}, 0, "(3.53553,3.53553)"},
+        {&circle, {{t - 1, t + 1}, {t + 1, t - 1}}, 0, "(3.53553,3.53553)"}, // tangent
+        {&circle, {{4.5, 4.5}, {6, 4.5}}, 0, ""},
+        {&circle, {{3, 4.5}, {4.5, 3}}, 0, ""},
+        {&circle, {{-4.9, -4.9}, {-3.6, -3.6}}, 0, ""},
+        {&far, {{996, -2004}, {998, -2002}}, 0, "(996.464,-2003.54)"},
+        {&far, {{1004.5, -2004.5}, {1004.5, -2003}}, 0, ""},
+        {&far, {{1003.5, -2003.6}, {1004.6, -2004.5}}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        CDPolyM a, out;
+        Fill(a, c.a);
+        CrossPointAry(&a, c.curve, out, c.tol);
+        EXPECT_EQ(Text(out), c.expected) << c.a.front().first << "," << c.a.front().second << " " << c.tol;
+    }
+}
+
 // A segment inside the circle crosses nothing, but one whose end lies inside
 // by no more than the tolerance lets pass still meets it beyond that end.
 TEST(PolyFunc, SegmentsInsideACircle)
