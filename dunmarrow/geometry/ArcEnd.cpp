@@ -155,10 +155,17 @@ VELKO_ARC_END_INLINE void CArcEnd::Measures(const CQuadCurve& curve, bool arc, d
     *centroid = CDPointM(c.x + (d == 1.0 ? cx : cx * d), BLANK_DOUBLE);
 }
 
-int CArcPieces::SegmentAt(double x)
+VELKO_ARC_END_INLINE int CArcPieces::SegmentAt(double x)
 {
-    if (m_hintSegment >= 0 && IsGreater(x, m_hintBefore, 1e-13) && IsInRange(m_hintLo, m_hintHi, x))
+    // IsInRange of the hint's range, whose ends are in order.
+    if (m_hintSegment >= 0 && IsGreater(x, m_hintBefore, 1e-13) && !IsLess(x, m_hintLo, 1e-13)
+        && !IsGreater(x, m_hintHi, 1e-13))
         return m_hintSegment;
+    return FindSegment(x);
+}
+
+int CArcPieces::FindSegment(double x)
+{
     const int i = m_line.GetID(x);
     if (i < 0 || i == m_hintSegment)
         return i;

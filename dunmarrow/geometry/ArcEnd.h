@@ -77,6 +77,8 @@ public:
 private:
     // CCompoundLine::GetID(x), the segment found last tried first.
     int SegmentAt(double x);
+    // The same by GetID itself, kept as the hint.
+    int FindSegment(double x);
 
     const CCompoundLine& m_line;
     // The right end of the last piece measured on an arc: the arc's
