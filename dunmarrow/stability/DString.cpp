@@ -149,12 +149,47 @@ void CDStringArray::Sort(bool ascending)
 
 void CDStringArray::Reverse() { std::reverse(m_v.begin(), m_v.end()); }
 
+namespace {
+
+// Values from this many on are first tried in the plain order: below it the
+// swaps below cost less than a sort and its test, and give the same order.
+constexpr size_t kDStringPlainValuesFrom = 48;
+
+// The pairwise swaps of the values, with the value at i held apart and each
+// value's bound (itself plus the tolerance, as the swaps' test adds it)
+// worked out once and moved with it: the same tests on the same numbers.
+void DStringSwapValues(std::vector<double>& values)
+{
+    const size_t n = values.size();
+    [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> bounds;
+    bounds.resize(n);
+    double* v = values.data();
+    double* w = bounds.data();
+    for (size_t k = 0; k < n; ++k)
+        w[k] = v[k] + kDStringSortTolerance;
+    for (size_t i = 0; i < n; ++i) {
+        double held = v[i], heldBound = w[i];
+        for (size_t k = i + 1; k < n; ++k) {
+            if (held > w[k]) {
+                const double x = v[k], xBound = w[k];
+                v[k] = held;
+                w[k] = heldBound;
+                held = x;
+                heldBound = xBound;
+            }
+        }
+        v[i] = held;
+    }
+}
+
+} // namespace
+
 void SortValues(std::vector<double>& values)
 {
     const size_t n = values.size();
     // The plain order is sought in a copy, as the swaps start from the list as it came.
     [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> sorted;
-    bool plain = n >= kDStringPlainSortFrom
+    bool plain = n >= kDStringPlainValuesFrom
         && std::none_of(values.begin(), values.end(), [](double v) { return std::isnan(v); });
     if (plain) {
         sorted.assign(values.begin(), values.end());
@@ -167,10 +202,7 @@ void SortValues(std::vector<double>& values)
         values.swap(sorted);
         return;
     }
-    for (size_t i = 0; i < n; ++i)
-        for (size_t k = i + 1; k < n; ++k)
-            if (values[i] > values[k] + kDStringSortTolerance)
-                std::swap(values[i], values[k]);
+    DStringSwapValues(values);
 }
 
 bool IsSortedValues(const std::vector<double>& values)

@@ -283,13 +283,23 @@ TEST(ValueList, PlainNumbersSortAndThinAsTheEntries)
 {
     const double big = std::nextafter(1000.0, 2000.0);
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const std::vector<std::vector<double>> cases = {
+    std::vector<std::vector<double>> cases = {
         {3, 1, 2},
         {9, 3, 7, 1, 5, 2, 8, 4, 6, 0, 11, 10, 12, 3 + 5e-10},
         {5, 3, 5, 1, 1 + 4e-14, 9, 7, 2, -0.0, 0.0, 6, 8, 4, 1.0000000004},
         {big, 1000, 3, 1, 9, 7, 2, 8, 4, 6, 0, 11, 10},
         {4, nan, 3, 1, 9, 7, 2, 8, 5, 6, 0, 11, 10},
     };
+    // Long lists, tried in the plain order first: one that has it, and one
+    // with a value a step of rounding from another, which the swaps order.
+    std::vector<double> scrambled, close;
+    for (int i = 0; i < 60; ++i)
+        scrambled.push_back(double((i * 37) % 60) / 4);
+    close = scrambled;
+    close.push_back(std::nextafter(close[7], 100.0));
+    close.push_back(close[11]);
+    cases.push_back(scrambled);
+    cases.push_back(close);
     for (size_t c = 0; c < cases.size(); ++c) {
         CDStringArray l;
         for (double v : cases[c])
