@@ -143,7 +143,9 @@ void AddLevels(const CSpBlockArray& blocks, double x, std::vector<double>& ys)
 constexpr int kPrmResultHints = 16;
 [[gnu::tls_model("initial-exec")]] thread_local int t_prmResultLastBlock[kPrmResultHints];
 
-int PrmResultHintedBlock(const CBlockIndex& index, CDPointM p, size_t layer, int hint)
+// Inline, as the profile below: each is met some 200,000 times a search,
+// and a call costs them about as much as their own common way.
+[[gnu::always_inline]] inline int PrmResultHintedBlock(const CBlockIndex& index, CDPointM p, size_t layer, int hint)
 {
     if (layer >= size_t(kPrmResultHints))
         return index.IsInslide(p);
@@ -154,7 +156,7 @@ int PrmResultHintedBlock(const CBlockIndex& index, CDPointM p, size_t layer, int
 
 // The profile at x from the kept levels of its vertical, sorted, down to its
 // slip line at h->bottom.
-void PrmResultSortedProfile(
+[[gnu::always_inline]] inline void PrmResultSortedProfile(
     const CBlockIndex& index, const CSpBlockArray& blocks, CVerticalKeep::Vertical& kept, double x, CSliceHeight* h)
 {
     // The kept levels down to the slip line, then the slip line: the layer
