@@ -234,7 +234,7 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
         return;
     // During a search what the vertical holds apart from the slip line is
     // kept by x; without the index every answer is sought afresh.
-    CVerticalKeep::Vertical* kept = m_index ? &CVerticalKeep::AtForThread(m_index->Serial(), x) : nullptr;
+    CVerticalKeep::Vertical* kept = m_index ? &CVerticalKeep::ForThread(m_index->Serial()).At(x) : nullptr;
     // A value of the vertical, kept once found.
     auto keptValue = [&](bool CVerticalKeep::Vertical::*has, double CVerticalKeep::Vertical::*value, auto find) {
         if (!kept)

@@ -8,11 +8,6 @@
 
 namespace {
 
-// The set of a key in a table of 2^bits sets. The bits of an x such as 20.5
-// are mostly zeros: a product carries every bit of the key into the high
-// ones that pick the set.
-size_t VerticalKeepSet(uint64_t key, int bits) { return size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - bits)); }
-
 uint64_t VerticalKeepBits(double v)
 {
     uint64_t bits = 0;
@@ -49,25 +44,6 @@ void CVerticalKeep::ReleaseThread()
     keep.m_serial = 0;
     keep.m_sets.reset();
     keep.m_last.reset();
-}
-
-CVerticalKeep::Vertical& CVerticalKeep::AtForThread(uint64_t serial, double x) { return ForThread(serial).At(x); }
-
-CVerticalKeep::Vertical& CVerticalKeep::At(double x)
-{
-    const uint64_t key = VerticalKeepBits(x);
-    const size_t s = VerticalKeepSet(key, kSetBits);
-    if (m_sets) [[likely]] {
-        Set& set = m_sets[s];
-        for (int w = 0; w < 2; ++w) {
-            Vertical& v = set.way[w];
-            if (v.key == key && v.serial == m_serial) {
-                m_last[s] = uint8_t(w);
-                return v;
-            }
-        }
-    }
-    return Miss(key, s);
 }
 
 CVerticalKeep::Vertical& CVerticalKeep::Miss(uint64_t key, size_t s)

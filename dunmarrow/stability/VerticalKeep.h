@@ -10,6 +10,7 @@
 // the one its slot met least recently.
 #include "geometry/CommonFunc.h"
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -62,10 +63,24 @@ public:
     // Frees what this thread keeps.
     static void ReleaseThread();
 
-    // The vertical at x; valid until the next call.
-    Vertical& At(double x);
-    // ForThread(serial).At(x) in one call: a search asks it for every profile.
-    static Vertical& AtForThread(uint64_t serial, double x);
+    // The vertical at x; valid until the next call. Inline where it is
+    // kept: a search asks it for every profile.
+    Vertical& At(double x)
+    {
+        const uint64_t key = std::bit_cast<uint64_t>(x);
+        const size_t s = SetOf(key);
+        if (m_sets) [[likely]] {
+            Set& set = m_sets[s];
+            for (int w = 0; w < 2; ++w) {
+                Vertical& v = set.way[w];
+                if (v.key == key && v.serial == m_serial) {
+                    m_last[s] = uint8_t(w);
+                    return v;
+                }
+            }
+        }
+        return Miss(key, s);
+    }
     // The block kept for the height y at the vertical, or false.
     static bool FindBlock(const Vertical& v, double y, int& block);
     static void KeepBlock(Vertical& v, double y, int block);
@@ -93,6 +108,9 @@ private:
         Vertical way[2];
     };
 
+    // The set of a key. The bits of an x such as 20.5 are mostly zeros: a
+    // product carries every bit of the key into the high ones that pick it.
+    static size_t SetOf(uint64_t key) { return size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - kSetBits)); }
     // At for an x not kept in its set s.
     Vertical& Miss(uint64_t key, size_t s);
 
