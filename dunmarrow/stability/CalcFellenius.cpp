@@ -184,8 +184,12 @@ void CCalcFellenius::CreateSliceObject()
     const CRounding& r = pResult->rounding;
     CSliceList& list = *pList;
     const CDPolyString* soak = list.soakLine;
+    // A search reads neither a slice's heights of soil and water, nor its
+    // ground, water level and base level, nor its centroid's height (nor so
+    // an arc part's): they are left unmade.
+    const bool totalsOnly = bTotalsOnly;
     // An overhanging ground is taken at its highest.
-    const bool overhang = t.ground.IsOverHang();
+    const bool overhang = !totalsOnly && t.ground.IsOverHang();
     auto groundOf = [&](const CSliceHeight* P) { return overhang ? P->top : P->ground; };
     const int n = list.heights.GetSize();
     // Ground, slip line and water at each profile, shared by the two slices
@@ -198,7 +202,10 @@ void CCalcFellenius::CreateSliceObject()
     edges.clear();
     for (int g = 0; g < n; ++g) {
         const CSliceHeight* P = list.heights.GetAt(g);
-        edges.push_back({groundOf(P), P->bottom, soak ? P->soak : BLANK_DOUBLE});
+        if (totalsOnly)
+            edges.push_back({BLANK_DOUBLE, P->bottom, BLANK_DOUBLE});
+        else
+            edges.push_back({groundOf(P), P->bottom, soak ? P->soak : BLANK_DOUBLE});
     }
     // Profiles just inside a slice's ends, made afresh where an end's own
     // differs from the middle's (CreateAltitude starts each anew).
@@ -211,9 +218,6 @@ void CCalcFellenius::CreateSliceObject()
     FelleniusSharedHeights shared(roundHeight);
     // The slices go from left to right: each shares an end of its arc with the next.
     CArcPieces arcPieces(*pLine);
-    // A search reads neither a slice's heights of soil and water nor its
-    // centroid's height (nor so an arc part's): they are left unmade.
-    const bool totalsOnly = bTotalsOnly;
     arcPieces.SetCentroidYLeftOut(totalsOnly);
     list.slices.Reserve(list.slices.GetSize() + n - 1);
     m_arcParts.reserve(size_t(std::max(n - 1, 0)));
@@ -239,14 +243,16 @@ void CCalcFellenius::CreateSliceObject()
         CSlicePosition& pos = slice.pos;
         pos.xL = xL;
         pos.xR = xR;
-        pos.groundL = edges[size_t(g)].ground;
-        pos.groundR = edges[size_t(g + 1)].ground;
-        pos.groundM = groundOf(M);
         pos.slipL = edges[size_t(g)].slip;
         pos.slipR = edges[size_t(g + 1)].slip;
-        pos.soakL = edges[size_t(g)].soak;
-        pos.soakR = edges[size_t(g + 1)].soak;
-        pos.baseLevel = M->baseLevel;
+        if (!totalsOnly) {
+            pos.groundL = edges[size_t(g)].ground;
+            pos.groundR = edges[size_t(g + 1)].ground;
+            pos.groundM = groundOf(M);
+            pos.soakL = edges[size_t(g)].soak;
+            pos.soakR = edges[size_t(g + 1)].soak;
+            pos.baseLevel = M->baseLevel;
+        }
         slice.b = roundWidth(xR - xL);
         double length = 0;
         // The middle profile's bottom is the slip line's lower y at the
