@@ -31,7 +31,7 @@ public:
     // profile) that no earlier block's box comes near: the look-up passes the
     // earlier blocks by and the hint's core holds p. Any other hint is asked
     // as above.
-    int IsInslide(CDPointM p, int hint) const
+    [[gnu::always_inline]] int IsInslide(CDPointM p, int hint) const
     {
         // The hint's rectangle core inline: most look-ups end there.
         if (hint >= 0 && size_t(hint) < m_boxes.size()) {
