@@ -472,13 +472,14 @@ std::vector<CDPolyM*> PolygonBuilderWalk(
     return list;
 }
 
-// PolygonBuilderWalk from a piece of the table, its steps taken from steps.
-std::vector<CDPolyM*> PolygonBuilderStepWalk(const PolygonBuilderTable& table, PolygonBuilderSteps& steps,
-    const PolygonBuilderEnds& start, int reversed, int count)
+// PolygonBuilderWalk from a piece of the table, its steps taken from steps,
+// into list (emptied first; left empty when the walk does not close).
+void PolygonBuilderStepWalk(const PolygonBuilderTable& table, PolygonBuilderSteps& steps,
+    const PolygonBuilderEnds& start, int reversed, int count, std::vector<CDPolyM*>& list)
 {
-    std::vector<CDPolyM*> list;
+    list.clear();
     if (start.piece->m_nUse > 1)
-        return list;
+        return;
     list.push_back(start.piece);
     const CDPointM head = reversed ? start.last : start.first;
     int at = int(2 * (&start - table.ends.data()) + reversed);
@@ -487,14 +488,14 @@ std::vector<CDPolyM*> PolygonBuilderStepWalk(const PolygonBuilderTable& table, P
         const PolygonBuilderEnds& e = table.ends[size_t(at / 2)];
         const CDPointM& tail = at % 2 != 0 ? e.first : e.last;
         if (!(tail != head))
-            return list;
+            return;
         at = steps.After(table, at);
-        if (at < 0)
-            return {};
-        const PolygonBuilderEnds& next = table.ends[size_t(at / 2)];
-        if (next.piece->m_nUse > 1 || ++walked > count)
-            return {};
-        list.push_back(next.piece);
+        const PolygonBuilderEnds* next = at < 0 ? nullptr : &table.ends[size_t(at / 2)];
+        if (!next || next->piece->m_nUse > 1 || ++walked > count) {
+            list.clear();
+            return;
+        }
+        list.push_back(next->piece);
     }
 }
 
@@ -505,9 +506,11 @@ std::unique_ptr<CDPolyMArray> CDPolyMArray::JointShapes(double tolerance)
     auto faces = std::make_unique<CDPolyMArray>();
     const PolygonBuilderTable table = PolygonBuilderTableOf(m_aPoly);
     PolygonBuilderSteps steps(table);
+    // One list for all the walks, which keeps its room.
+    std::vector<CDPolyM*> walk;
     for (const PolygonBuilderEnds& start : table.ends) {
         for (int reversed = 0; reversed < 2; ++reversed) {
-            const std::vector<CDPolyM*> walk = PolygonBuilderStepWalk(table, steps, start, reversed, GetSize());
+            PolygonBuilderStepWalk(table, steps, start, reversed, GetSize(), walk);
             if (walk.empty())
                 continue;
             std::unique_ptr<CDPolyM> ring = MakeJoinFromList(walk, reversed);
