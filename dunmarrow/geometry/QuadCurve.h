@@ -47,24 +47,33 @@ public:
     // the first when the flag is set.
     double GetX(double y, bool first) const;
     // Inline: the slices and profiles of every slip circle ask for heights.
-    // Two real roots, the case of every arc a vertical crosses, are solved
-    // here as SolveQuadratic solves them; any other case goes out of line.
+    // Two real roots with a positive B, the case of every arc a vertical
+    // crosses, are solved here as SolveQuadratic solves them; every other
+    // case, and any doubt, goes out of line to the whole way.
     double GetY(double x, bool upper) const
     {
         if (!IsCurve() || !IsValidValue(x))
             return BLANK_DOUBLE;
         const double b = C * x + E;
         const double c = A * x * x + D * x + F;
-        if (B != 0 && b != 0) {
+        if (B > 0 && b != 0) {
             double d = b * b - 4 * B * c;
             if (IsZero(d, 1e-13))
                 d = 0;
             if (d >= 0) {
                 const double root = std::sqrt(d);
-                const double y1 = (-b + root) / (2 * B);
-                const double y2 = (-b - root) / (2 * B);
-                if (IsValidValue(y1) || kind != KindCircle)
-                    return PickRoot(y1, y2, upper);
+                if (branch == BranchLower || (branch != BranchUpper && !upper)) {
+                    // The first root is no smaller (the same sum and a
+                    // positive divisor, rounded in order), so it is not
+                    // blank when the second lies above the blank.
+                    const double y2 = (-b - root) / (2 * B);
+                    if (y2 > BLANK_DOUBLE)
+                        return y2;
+                } else {
+                    const double y1 = (-b + root) / (2 * B);
+                    if (IsValidValue(y1))
+                        return y1;
+                }
             }
         }
         return YOtherRoots(x, upper);

@@ -66,17 +66,21 @@ TEST(QuadCurve, CoordinatesOnACircle)
 
 // A height is the root of the quadratic in y that the branch picks, to the
 // bit, on every path of the solving: two roots, one double root, none, a
-// vanishing linear term (the parabola's vertex at y = 0) and the rounding
-// just outside a circle's diameter ends.
+// vanishing linear term (the parabola's vertex at y = 0), a negative square
+// term and the rounding just outside a circle's diameter ends.
 TEST(QuadCurve, HeightIsTheBranchsRootOfTheQuadratic)
 {
     CQuadCurve parabolaAtZero;
     parabolaAtZero.SetParabolaX(2, 1, 0, true, CQuadCurve::BranchLower);
     CQuadCurve parabola;
     parabola.SetParabolaX(0.5, -3, 1.25, false, CQuadCurve::BranchWhole);
+    // The same circle written with the opposite signs: its roots swap.
+    CQuadCurve negated = Circle(1.5, -0.75, 6, CQuadCurve::BranchLower);
+    for (double* k : {&negated.A, &negated.B, &negated.C, &negated.D, &negated.E, &negated.F})
+        *k = -*k;
     const CQuadCurve curves[]
         = {Circle(0, 0, 5, CQuadCurve::BranchLower), Circle(10.125, -3.5, 7.3, CQuadCurve::BranchUpper),
-            Circle(-2, 1, 3, CQuadCurve::BranchWhole), parabolaAtZero, parabola};
+            Circle(-2, 1, 3, CQuadCurve::BranchWhole), parabolaAtZero, parabola, negated};
     for (const CQuadCurve& c : curves) {
         for (double x = -20; x <= 20; x += 0.0625) {
             for (const bool upper : {true, false}) {
