@@ -21,10 +21,10 @@ public:
     const CCompoundLine* pLine = nullptr;
     // Set by a search, which reads only a list's total W, N, S, T and Te and
     // its safety factor: the other totals and what of the slices feeds none
-    // of them (the strength ranges, the heights of
-    // the centroids, the thickness of the parts at the centroid, the
-    // effective weights and stresses where no FL is found from them) is then
-    // left unmade.
+    // of them (the strength ranges, the heights of the centroids, a slice's
+    // heights of soil and water and its ground, water and base levels, the
+    // thickness of the parts at the centroid, the effective weights and
+    // stresses where no FL is found from them) is then left unmade.
     bool bTotalsOnly = false;
 
     CCalcBase() = default;
