@@ -237,30 +237,80 @@ std::unique_ptr<CDPolyMArray> CDPolyMArray::MakeKukan()
     return pieces;
 }
 
+namespace {
+
+// The end points of pieces by x, for telling whether a point is an end of a
+// piece other than one without testing every piece: every end Coincide can
+// pass lies within 2e-5 of the point in x, and those within twice that are
+// tested.
+struct PolygonBuilderEndsByX
+{
+    struct End
+    {
+        double x;
+        int piece;
+    };
+    std::vector<CDPointM> first, last; // of each piece
+    std::vector<End> byX; // empty when some x is not a number: every end is tested
+    std::vector<char> gone;
+
+    explicit PolygonBuilderEndsByX(const COwnArray<CDPolyM>& pieces)
+    {
+        const int n = pieces.GetSize();
+        first.reserve(size_t(n));
+        last.reserve(size_t(n));
+        byX.reserve(2 * size_t(n));
+        gone.assign(size_t(n), 0);
+        bool numbers = true;
+        for (int i = 0; i < n; ++i) {
+            first.push_back(pieces.GetAt(i)->GetStartPoint());
+            last.push_back(pieces.GetAt(i)->GetEndPoint());
+            numbers = numbers && !std::isnan(first.back().x) && !std::isnan(last.back().x);
+            byX.push_back({first.back().x, i});
+            byX.push_back({last.back().x, i});
+        }
+        if (numbers)
+            std::sort(byX.begin(), byX.end(), [](const End& a, const End& b) { return a.x < b.x; });
+        else
+            byX.clear();
+    }
+    // Whether p coincides with an end of a piece other than self still there.
+    bool EndOfOther(int self, const CDPointM& p) const
+    {
+        auto meets = [&](int j) {
+            return j != self && !gone[size_t(j)] && (Coincide(first[size_t(j)], p) || Coincide(last[size_t(j)], p));
+        };
+        if (byX.empty()) {
+            for (int j = 0; j < int(first.size()); ++j)
+                if (meets(j))
+                    return true;
+            return false;
+        }
+        auto lo = std::lower_bound(byX.begin(), byX.end(), p.x - 4e-5, [](const End& e, double x) { return e.x < x; });
+        for (auto it = lo; it != byX.end() && !(it->x > p.x + 4e-5); ++it)
+            if (meets(it->piece))
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
 void CDPolyMArray::DeleteBlindShape()
 {
-    // Whether p is an end of a piece other than the one at index self.
-    auto isEndOfOther = [this](int self, const CDPointM& p) {
-        for (int j = 0; j < GetSize(); ++j) {
-            if (j == self)
-                continue;
-            const CDPolyM* other = GetAt(j);
-            if (Coincide(other->GetStartPoint(), p) || Coincide(other->GetEndPoint(), p))
-                return true;
-        }
-        return false;
-    };
-    int i = 0;
-    while (i < GetSize()) {
-        const CDPolyM* piece = GetAt(i);
-        const CDPointM a = piece->GetStartPoint();
-        const CDPointM b = piece->GetEndPoint();
-        if (!Coincide(a, b) && !(isEndOfOther(i, a) && isEndOfOther(i, b))) {
-            RemoveAt(i);
-            continue;
-        }
-        ++i;
+    // Each piece in turn, among those not yet removed: one whose ends are not
+    // both ends of other pieces goes, unless it closes on itself.
+    PolygonBuilderEndsByX ends(m_aPoly);
+    const int n = GetSize();
+    for (int i = 0; i < n; ++i) {
+        const CDPointM& a = ends.first[size_t(i)];
+        const CDPointM& b = ends.last[size_t(i)];
+        if (!Coincide(a, b) && !(ends.EndOfOther(i, a) && ends.EndOfOther(i, b)))
+            ends.gone[size_t(i)] = 1;
     }
+    for (int i = n - 1; i >= 0; --i)
+        if (ends.gone[size_t(i)])
+            RemoveAt(i);
 }
 
 void CDPolyMArray::InitFlag(int flag)

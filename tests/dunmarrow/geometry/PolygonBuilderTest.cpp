@@ -291,3 +291,26 @@ TEST(PolygonBuilder, FacesOfManyBandsAsWalksStepByStep)
     for (int i = 0; i < faces.GetSize(); ++i)
         EXPECT_EQ(Text(*fast->GetAt(i)), Text(*faces.GetAt(i))) << i;
 }
+
+// Dead ends go in one pass, each piece tested against the pieces still
+// there: a tail of two pieces before a triangle goes whole, as its second
+// piece's free end is the first's, already gone; listed the other way round,
+// the tail's inner piece is tested while its neighbour is still there, and
+// stays.
+TEST(PolygonBuilder, DeadEndsGoInOnePass)
+{
+    const Coords triangle[] = {{{0, 0}, {4, 0}}, {{4, 0}, {2, 3}}, {{2, 3}, {0, 0}}};
+    const Coords tail[] = {{{-2, -1}, {-1, -1}}, {{-1, -1}, {0, 0}}};
+    for (int order = 0; order < 2; ++order) {
+        CDPolyMArray pieces;
+        Fill(*pieces.AddNew(), tail[order == 0 ? 0 : 1]);
+        Fill(*pieces.AddNew(), tail[order == 0 ? 1 : 0]);
+        for (const Coords& c : triangle)
+            Fill(*pieces.AddNew(), c);
+        pieces.DeleteBlindShape();
+        ASSERT_EQ(pieces.GetSize(), order == 0 ? 3 : 4) << order;
+        if (order == 1)
+            EXPECT_EQ(Text(*pieces.GetAt(0)), "(-1,-1) (0,0)");
+        EXPECT_EQ(Text(*pieces.GetAt(pieces.GetSize() - 1)), "(2,3) (0,0)") << order;
+    }
+}
