@@ -293,7 +293,8 @@ double CBlockIndex::HighestVerticalCrossing(const Edge& e, double lo, double hi)
     return std::isfinite(highest) && std::isfinite(allowance) ? highest : inf;
 }
 
-const uint32_t* CBlockIndex::SlabEdges(double x, const uint32_t*& end) const
+// Inline: every fresh vertical asks it.
+[[gnu::always_inline]] inline const uint32_t* CBlockIndex::SlabEdges(double x, const uint32_t*& end) const
 {
     if (m_slabBounds.size() < 2 || !(x > m_slabBounds.front() && x < m_slabBounds.back()))
         return nullptr;

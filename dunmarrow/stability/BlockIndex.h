@@ -43,6 +43,8 @@ public:
     }
     // As CSpBlockArray::GetBlock by point.
     CSpBlock* GetBlock(CDPointM p) const;
+    // The block of the box i, the list's block i.
+    CSpBlock* BlockAt(int i) const { return m_boxes[size_t(i)].block; }
     // The index of the first block with the same ID as block i.
     int FirstWithSameId(int i) const { return int(m_boxes[size_t(i)].firstSameId); }
     // The crossings of the vertical line at x over the list's extent with

@@ -211,7 +211,7 @@ CSpBlock* CPrmResult::FindBlock(CDPointM p, int& hint) const
     // The index's boxes are the blocks in their order.
     const int i = m_index->IsInslide(p, hint);
     hint = i;
-    return i < 0 ? nullptr : tikei.blocks.GetAt(i);
+    return i < 0 ? nullptr : m_index->BlockAt(i);
 }
 
 int CPrmResult::BlockKey(int i) const
