@@ -4,6 +4,7 @@
 // and, with liquefaction, the seismic case.
 #include "framework/String.h"
 #include "geometry/DPoint.h"
+#include "stability/SpLoadThrust.h"
 
 #include <vector>
 
@@ -81,10 +82,20 @@ private:
         double slipMiddle;
     };
     const ArcPart& GetArcPart(int slice, double xL, double xR);
+    // The inclination of a slice's base in radians with its sine and cosine,
+    // by slice index: taken once when the slice's loads and water are found,
+    // and handed to its forces when the inclination is still the same.
+    struct Incline
+    {
+        double a, sinA, cosA;
+    };
     // SetSliceParam's and CalcFsNormal's work with the rounding rules in the
     // form they chose.
     template <class Rules> void SetSliceParamBy(const Rules& rules);
     template <class Rules> void CalcFsNormalBy(const Rules& rules);
     std::vector<ArcPart> m_arcParts;
+    std::vector<Incline> m_inclines;
+    // The directions of the section's loads, by load, for the slip line at hand.
+    std::vector<CSpLoadThrust> m_thrusts;
     bool IsLiquid() const;
 };

@@ -422,6 +422,12 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
     const bool seismic = list.nCase == 1;
     const auto &roundArea = rules.area, &roundWeight = rules.weight, &roundWater = rules.water,
                &roundThickness = rules.thickness, &roundX = rules.x, &roundStress = rules.stress;
+    // The loads' directions are the same for every slice.
+    m_thrusts.clear();
+    for (const auto& load : t.loads)
+        m_thrusts.push_back(load->GetThrust(rightUpper));
+    if (m_inclines.size() < size_t(list.slices.GetSize()))
+        m_inclines.resize(size_t(list.slices.GetSize()), Incline {BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE});
     for (int index = 0; index < list.slices.GetSize(); ++index) {
         CSlice& s = *list.slices.GetAt(index);
         if (s.details.GetSize() == 0)
@@ -491,26 +497,21 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
         if (!list.bRightUpper)
             s.alpha = -s.alpha;
         const double a = DegToRad(s.alpha);
+        // Both at once: the forces below take the sine too.
+        const double sinA = std::sin(a), cosA = std::cos(a);
+        m_inclines[size_t(index)] = Incline {a, sinA, cosA};
         const int loadCase = list.nCase == 0 ? 0 : 1;
-        for (const auto& load : t.loads) {
-            if (!load->bCase[loadCase] || !load->Covers(xL, xR))
+        for (int k = 0; k < t.loads.GetSize(); ++k) {
+            const CSpLoad& load = *t.loads.GetAt(k);
+            if (!load.bCase[loadCase] || !load.Covers(xL, xR))
                 continue;
             tagLOADM rec;
-            if (load->CalcQ(rightUpper, &r, xL, xR, s.b, a, rec))
+            if (load.CalcQ(m_thrusts[size_t(k)], &r, xL, xR, s.b, a, rec))
                 s.AddLoadDetail(&rec);
         }
         s.CalcLoadTotal();
-        // cos α only for a slice with a part under water: a dry one has no U.
-        double cosA = BLANK_DOUBLE;
-        for (const auto& d : s.details) {
-            if (!(liquid && d->bWater)) {
-                d->U = 0;
-                continue;
-            }
-            if (!IsValidValue(cosA))
-                cosA = std::cos(a);
-            d->U = roundWater(cosA * d->A * gw);
-        }
+        for (const auto& d : s.details)
+            d->U = liquid && d->bWater ? roundWater(cosA * d->A * gw) : 0;
         if (bTotalsOnly)
             s.CalcDetailWeightAndWater();
         else
@@ -655,12 +656,16 @@ template <class Rules> void CCalcFellenius::CalcFsNormalBy(const Rules& rules)
         if (s.details.GetSize() == 0)
             s.CalcLoadTotal();
         const double a = DegToRad(s.alpha);
+        // The sine and cosine SetSliceParam took of the same angle, if it did.
+        const Incline* incline = size_t(index) < m_inclines.size() ? &m_inclines[size_t(index)] : nullptr;
+        const bool same = incline && std::bit_cast<uint64_t>(incline->a) == std::bit_cast<uint64_t>(a);
+        const double sinA = same ? incline->sinA : std::sin(a), cosA = same ? incline->cosA : std::cos(a);
         s.W = roundWeight(s.total.W);
-        s.N = roundNormal(std::cos(a) * s.W + s.loadTotal.QN);
+        s.N = roundNormal(cosA * s.W + s.loadTotal.QN);
         s.U = s.total.U;
         if (nuSetting && s.U > s.N + 1e-13)
             s.U = s.N;
-        s.T = roundTangent(std::sin(a) * s.W + s.loadTotal.QT);
+        s.T = roundTangent(sinA * s.W + s.loadTotal.QT);
         // Neighbouring slices mostly rest on the same stratum.
         if (std::bit_cast<uint64_t>(phi) != std::bit_cast<uint64_t>(tanOf)) {
             tanOf = phi;

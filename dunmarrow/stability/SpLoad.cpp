@@ -199,19 +199,29 @@ bool CSpLoad::IsInRange(double a, double b) const
     return a <= dX1 - 1e-8 && dX1 - 1e-8 <= b;
 }
 
-bool CSpLoad::CalcQ(bool rightUpper, const CRounding* rounding, double xLeft, double xRight, double width, double alpha,
-    tagLOADM& rec) const
+CSpLoadThrust CSpLoad::GetThrust(bool rightUpper) const
+{
+    CSpLoadThrust thrust {IsValidSettings(), GetFlatAngle(), 0.0, 0.0, 0.0};
+    double& t = thrust.t;
+    if (!rightUpper)
+        t = t < 0.0 ? -(180.0 + t) : 180.0 - t;
+    thrust.r = DegToRad(t);
+    thrust.cosR = std::cos(thrust.r);
+    thrust.sinR = std::sin(thrust.r);
+    return thrust;
+}
+
+bool CSpLoad::CalcQ(const CSpLoadThrust& thrust, const CRounding* rounding, double xLeft, double xRight, double width,
+    double alpha, tagLOADM& rec) const
 {
     // A slice outside is told before the settings are tested, and its
     // record is left as it was.
     if (!Covers(xLeft, xRight))
         return false;
-    if (!IsValidSettings())
+    if (!thrust.valid)
         return false;
     rec.Init();
-    double t = GetFlatAngle();
-    if (!rightUpper)
-        t = t < 0.0 ? -(180.0 + t) : 180.0 - t;
+    const double t = thrust.t;
     rec.nKind = nKind;
     double p = 0.0;
     if (IsDist()) {
@@ -228,10 +238,10 @@ bool CSpLoad::CalcQ(bool rightUpper, const CRounding* rounding, double xLeft, do
         rec.theta = t;
         p = dQ1;
     }
-    const double r = DegToRad(t);
-    rec.Qh = p * std::cos(r);
-    rec.QvN = p * std::sin(r);
-    rec.QvT = p * std::sin(r);
+    const double r = thrust.r;
+    rec.Qh = p * thrust.cosR;
+    rec.QvN = p * thrust.sinR;
+    rec.QvT = p * thrust.sinR;
     rec.QN = p * std::sin(r - alpha);
     rec.QT = p * std::cos(r - alpha);
     if (bAddResist == 0)

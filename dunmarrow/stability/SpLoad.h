@@ -9,6 +9,7 @@
 #include "geometry/CommonFunc.h"
 #include "geometry/DPolyM.h"
 #include "geometry/Recycled.h"
+#include "stability/SpLoadThrust.h"
 
 class CArchive;
 class CDPolyMArray;
@@ -84,10 +85,18 @@ public:
         }
         return xLeft - 1e-8 <= dX1 && dX1 <= xRight - 1e-8;
     }
+    // What CalcQ finds of the load alone for a slip line of that side.
+    CSpLoadThrust GetThrust(bool rightUpper) const;
     // Fills rec for the slice from xLeft to xRight; false when the load does
     // not act on it. alpha: the slip surface's inclination (radians).
     bool CalcQ(bool rightUpper, const CRounding* rounding, double xLeft, double xRight, double width, double alpha,
-        tagLOADM& rec) const;
+        tagLOADM& rec) const
+    {
+        return CalcQ(GetThrust(rightUpper), rounding, xLeft, xRight, width, alpha, rec);
+    }
+    // The same with the load's thrust found once for many slices.
+    bool CalcQ(const CSpLoadThrust& thrust, const CRounding* rounding, double xLeft, double xRight, double width,
+        double alpha, tagLOADM& rec) const;
     // Rebuilds the drawing line on the surface line (may be null), raised by dy.
     void CreateDrawPoly(const CDPolyM* surface, double dy);
     void Draw(CViewInfo* view, int selected) const;
