@@ -91,6 +91,23 @@ struct FelleniusWater
     bool Is(double y) const { return y < limit; }
 };
 
+// CSlice's sums of its parts' W (CalcDetailWeightAndWater) and of its
+// centroid's x (CalcCenterBalanceX), part by part in the parts' order.
+struct FelleniusWeightSums
+{
+    double w = 0, centerW = 0, centerX = 0;
+
+    void Add(const CSliceDetail& d)
+    {
+        w += d.W;
+        if (d.W == 0)
+            return;
+        centerW += d.W;
+        centerX += d.W * d.center.x;
+    }
+    double CenterX(double xL, double xR) const { return std::fabs(centerW) < 1e-9 ? (xL + xR) / 2 : centerX / centerW; }
+};
+
 constexpr int kFelleniusShared = 32;
 
 // The rounded heights of the layers at the right end of the last slice, by
@@ -441,11 +458,17 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
         // a liquefiable base that gives neither FL nor ru of its own.
         const bool flComputed = considered && base->measureKind != 1 && base->measureKind != 2 && calc.nDuMethod == 2;
         const bool stresses = liquid && (!bTotalsOnly || flComputed);
+        // A search's sums of the slice's W and of its centroid's x, made as
+        // the parts are (CSlice's sums, in the same order, of the same values).
+        FelleniusWeightSums sums;
         for (const auto& dp : s.details) {
             CSliceDetail& d = *dp;
             const CSpBlock* block = d.block;
-            if (!block)
+            if (!block) {
+                if (bTotalsOnly)
+                    sums.Add(d);
                 continue;
+            }
             const CStratumProp& prop = block->stratumProp;
             if (d.bWater) {
                 d.gammaW = liquid ? prop.gammaT2 : prop.GetEffectiveWeight(gw);
@@ -481,16 +504,18 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
                 // inclination under it).
                 if (bTotalsOnly) {
                     d.center.x = sx / (3 * (d.hL + d.hR));
-                    continue;
+                } else {
+                    const double sy = d.hL * (d.topL + d.bottomL + d.topR) + d.hR * (d.bottomL + d.topR + d.bottomR);
+                    d.center = CDPointM(sx / (3 * (d.hL + d.hR)), sy / (3 * (d.hL + d.hR)));
                 }
-                const double sy = d.hL * (d.topL + d.bottomL + d.topR) + d.hR * (d.bottomL + d.topR + d.bottomR);
-                d.center = CDPointM(sx / (3 * (d.hL + d.hR)), sy / (3 * (d.hL + d.hR)));
             } else {
                 d.center = CDPointM((xL + xR) / 2, d.GetMiddleY());
             }
+            if (bTotalsOnly)
+                sums.Add(d);
         }
         if (bTotalsOnly)
-            s.CalcCenterBalanceX();
+            s.G.x = sums.CenterX(xL, xR);
         else
             s.CalcCenterBalance();
         s.alpha = RadToDeg(pLine->GetAngle(s.G.x, false));
@@ -510,12 +535,18 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
                 s.AddLoadDetail(&rec);
         }
         s.CalcLoadTotal();
-        for (const auto& d : s.details)
+        double sumU = 0;
+        for (const auto& d : s.details) {
             d->U = liquid && d->bWater ? roundWater(cosA * d->A * gw) : 0;
-        if (bTotalsOnly)
-            s.CalcDetailWeightAndWater();
-        else
+            sumU += d->U;
+        }
+        if (bTotalsOnly) {
+            // CalcDetailWeightAndWater's totals.
+            s.total.W = sums.w;
+            s.total.U = sumU;
+        } else {
             s.CalcDetailTotal();
+        }
         s.deltaU = 0;
         if (!liquid)
             continue;
