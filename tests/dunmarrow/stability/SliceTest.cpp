@@ -127,3 +127,28 @@ TEST(SliceList, ProfileLookupAndWaterHeight)
     EXPECT_EQ(n.GetNU(), 0);
     EXPECT_NEAR(n.GetNUdeltaU(), -1, 1e-6);
 }
+
+// The liquefaction values belong to the slice's total alone: a copy of the
+// slice takes them along and a slice set back clears them.
+TEST(SliceTotal, LiquefactionValuesGoWithTheTotal)
+{
+    CSlice s;
+    CSliceDetail part;
+    s.AddDetail(&part);
+    s.total.W = 4;
+    s.total.liquid.nFLMethod = 0;
+    s.total.liquid.FL = 0.8;
+    ASSERT_NE(s.GetSliceLiquidInfo(), nullptr);
+    EXPECT_EQ(s.GetSliceLiquidInfo()->FL, 0.8);
+
+    const CSlice copy(&s);
+    EXPECT_EQ(copy.total.W, 4);
+    EXPECT_EQ(copy.total.liquid.FL, 0.8);
+    EXPECT_EQ(copy.total.liquid.nFLMethod, 0);
+
+    s.Init();
+    EXPECT_EQ(s.total.W, 0);
+    EXPECT_EQ(s.total.liquid.FL, -9e32);
+    EXPECT_EQ(s.total.liquid.nFLMethod, 2);
+    EXPECT_EQ(s.GetSliceLiquidInfo(), nullptr);
+}
