@@ -149,7 +149,8 @@ public:
     }
 
 private:
-    const CRoundingRule& m_round;
+    // A copy: the parts' stores then cannot be taken to change the rule.
+    const CRoundingRule m_round;
     const CSliceHeight* m_right = nullptr;
     uint32_t m_leftMask = 0, m_rightMask = 0;
     int m_rightSide = 0;
