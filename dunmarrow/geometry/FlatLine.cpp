@@ -16,6 +16,8 @@ CFlatLine::CFlatLine(const CDPolyM& poly)
         // IsInRange's own bounds.
         m_segments.push_back({b.x < a.x ? b.x : a.x, a.x < b.x ? b.x : a.x, CDLineM(a, b)});
     }
+    for (size_t k = 1; k < m_segments.size() && m_rising; ++k)
+        m_rising = !(m_segments[k].lo < m_segments[k - 1].lo);
 }
 
 double CFlatLine::GetY(double x) const
@@ -48,7 +50,14 @@ void CFlatLine::GetYAndYmax(double x, double& y, double& ymax) const
     // segment's that has one.
     bool wantY = IsValidValue(m_min) && IsInRange(m_min, m_max, x);
     for (const Segment& s : m_segments) {
-        if (IsLess(x, s.lo, 1e-13) || IsGreater(x, s.hi, 1e-13))
+        // lo - x > 1e-13 holds for every later segment once it holds for
+        // one whose lo is no greater: the rest are all passed by.
+        if (IsLess(x, s.lo, 1e-13)) {
+            if (m_rising)
+                break;
+            continue;
+        }
+        if (IsGreater(x, s.hi, 1e-13))
             continue;
         const double v = s.line.GetY(x);
         if (!IsValidValue(v))

@@ -33,4 +33,5 @@ private:
     std::vector<Segment> m_segments; // those with both ends set, in vertex order
     double m_min = BLANK_DOUBLE; // CDPolyM::GetRangeX
     double m_max = BLANK_DOUBLE;
+    bool m_rising = true; // the segments' lower ends never fall from one to the next
 };

@@ -17,8 +17,9 @@ uint64_t FlatLineBits(double v) { return std::bit_cast<uint64_t>(v); }
 
 // The flat copy answers every x as the polyline does, bit for bit: at and
 // within 1e-13 of vertices, on vertical steps, on an overhang whose later
-// segments lie higher or lower, beyond the ends, with unset vertices and for
-// the blank and NaN; both at once as each alone.
+// segments lie higher or lower, on one folding back left of its start
+// (later segments hold an x that earlier ones pass by), beyond the ends,
+// with unset vertices and for the blank and NaN; both at once as each alone.
 TEST(FlatLine, AnswersAsThePolyline)
 {
     const double blank = BLANK_DOUBLE;
@@ -28,6 +29,7 @@ TEST(FlatLine, AnswersAsThePolyline)
         {{0, 0}, {10, 5}, {6, 8}, {14, 9}, {12, 2}}, // overhangs
         {{5, 2}, {blank, blank}, {8, 3}, {12, 1}}, // an unset vertex
         {{30, 1}, {20, 2}, {10, 0}}, // right to left
+        {{10, 0}, {20, 0}, {0, 5}, {5, 5}}, // folds back left of its start
         {{3, 3}},
         {},
     };
