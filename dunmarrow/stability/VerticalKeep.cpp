@@ -16,26 +16,13 @@ uint64_t VerticalKeepBits(double v)
 }
 
 [[gnu::tls_model("initial-exec")]] thread_local CVerticalKeep t_keep;
-// The thread's keep once met: a plain pointer is read without the guard
-// that the keep's first use on the thread needs, once per profile.
-[[gnu::tls_model("initial-exec")]] thread_local CVerticalKeep* t_keepMet = nullptr;
-
-// The first use on the thread, apart: the common way saves no registers for it.
-[[gnu::noinline]] CVerticalKeep* VerticalKeepMeet()
-{
-    t_keepMet = &t_keep;
-    return t_keepMet;
-}
 
 } // namespace
 
-CVerticalKeep& CVerticalKeep::ForThread(uint64_t serial)
+CVerticalKeep* CVerticalKeep::MeetThread()
 {
-    CVerticalKeep* keep = t_keepMet;
-    if (!keep) [[unlikely]]
-        keep = VerticalKeepMeet();
-    keep->m_serial = serial;
-    return *keep;
+    s_threadMet = &t_keep;
+    return s_threadMet;
 }
 
 void CVerticalKeep::ReleaseThread()

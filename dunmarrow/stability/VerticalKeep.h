@@ -58,8 +58,15 @@ public:
     static constexpr int kNoLayer = -4;
 
     // This thread's keep for the search with the serial; another serial
-    // starts it afresh.
-    static CVerticalKeep& ForThread(uint64_t serial);
+    // starts it afresh. Inline: a search asks it for every profile.
+    static CVerticalKeep& ForThread(uint64_t serial)
+    {
+        CVerticalKeep* keep = s_threadMet;
+        if (!keep) [[unlikely]]
+            keep = MeetThread();
+        keep->m_serial = serial;
+        return *keep;
+    }
     // Frees what this thread keeps.
     static void ReleaseThread();
 
@@ -113,6 +120,12 @@ private:
     static size_t SetOf(uint64_t key) { return size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - kSetBits)); }
     // At for an x not kept in its set s.
     Vertical& Miss(uint64_t key, size_t s);
+
+    // The thread's keep once met: a plain pointer is read without the guard
+    // that the keep's first use on the thread needs.
+    [[gnu::tls_model("initial-exec")]] static inline thread_local CVerticalKeep* s_threadMet = nullptr;
+    // The first use on the thread, apart: the common way saves no registers for it.
+    [[gnu::noinline]] static CVerticalKeep* MeetThread();
 
     uint64_t m_serial = 0;
     std::unique_ptr<Set[]> m_sets;
