@@ -7,16 +7,6 @@
 #include "geometry/ViewInfo.h"
 #include "stability/SpBlock.h"
 
-void CSliceHeight::Init()
-{
-    m_size = 0;
-    m_more.clear();
-    m_data = m_inline;
-    x = top = ground = bottom = soak = baseLevel = BLANK_DOUBLE;
-    bValid = 1;
-    pBlocks = nullptr;
-}
-
 void CSliceHeight::Copy(const CSliceHeight* o)
 {
     if (o == this)

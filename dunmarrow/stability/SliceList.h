@@ -45,7 +45,17 @@ public:
     CSliceHeight(const CSliceHeight&) = delete;
     CSliceHeight& operator=(const CSliceHeight&) = delete;
 
-    void Init();
+    // Inline: a profile is set back for every one made, and then sets most
+    // of these again.
+    void Init()
+    {
+        m_size = 0;
+        m_more.clear();
+        m_data = m_inline;
+        x = top = ground = bottom = soak = baseLevel = BLANK_DOUBLE;
+        bValid = 1;
+        pBlocks = nullptr;
+    }
     void Copy(const CSliceHeight* other);
     // The same keys level by level. Inline: each slice compares its ends
     // with its middle.
