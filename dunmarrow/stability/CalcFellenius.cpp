@@ -127,6 +127,7 @@ public:
         m_leftMask = same ? m_rightMask : 0;
         m_left = m_heights[m_rightSide];
         m_rightSide ^= 1;
+        m_rightRow = m_heights[m_rightSide];
         m_rightMask = 0;
         m_right = right;
     }
@@ -142,7 +143,7 @@ public:
     {
         const double v = m_round(dh);
         if (unsigned(k) < unsigned(kFelleniusShared)) {
-            m_heights[m_rightSide][k] = v;
+            m_rightRow[k] = v;
             m_rightMask |= 1u << k;
         }
         return v;
@@ -155,6 +156,7 @@ private:
     uint32_t m_leftMask = 0, m_rightMask = 0;
     int m_rightSide = 0;
     const double* m_left = nullptr;
+    double* m_rightRow = nullptr;
     double m_heights[2][kFelleniusShared];
 };
 
