@@ -90,6 +90,7 @@ public:
     double load1 = 0;
     double load2 = 0;
     double thickness = 0;
+    CSliceLiquid liquid;
 
     // Provided, so that a part made by value (as an owning array makes it)
     // takes only its members' own first values instead of a zero-fill of
@@ -119,18 +120,6 @@ public:
 
 private:
     static double AltitudeOnLine(double x1, double y1, double x2, double y2, double x);
-};
-
-// A slice's total of its parts, with the slice's liquefaction values: only
-// the total has them, so a part neither makes nor copies them.
-class CSliceTotal : public CSliceDetail
-{
-public:
-    CSliceLiquid liquid;
-
-    CSliceTotal() { }
-    void Init() { *this = CSliceTotal(); }
-    void Copy(const CSliceTotal* other) { *this = *other; }
 };
 
 // The parts of a slice. A slice knows how many parts its middle profile can
@@ -194,7 +183,7 @@ public:
     double deltaU = BLANK_DOUBLE;
     double alpha = BLANK_DOUBLE; // degrees
     CSliceDetailArray details;
-    CSliceTotal total;
+    CSliceDetail total;
     COwnArray<tagLOADM> loads;
     tagLOADM loadTotal;
     double qv = BLANK_DOUBLE;

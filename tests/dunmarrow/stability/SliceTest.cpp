@@ -128,7 +128,7 @@ TEST(SliceList, ProfileLookupAndWaterHeight)
     EXPECT_NEAR(n.GetNUdeltaU(), -1, 1e-6);
 }
 
-// The liquefaction values belong to the slice's total alone: a copy of the
+// A slice's liquefaction values are read from its total: a copy of the
 // slice takes them along and a slice set back clears them.
 TEST(SliceTotal, LiquefactionValuesGoWithTheTotal)
 {
