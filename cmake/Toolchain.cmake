@@ -9,8 +9,10 @@ if(CCACHE_PROGRAM)
 endif()
 
 # Rounding at exact halves must not depend on whether the compiler fuses a
-# multiply and an add, so contraction is off and fast-math never on.
-add_compile_options(-Wall -Wextra -Wno-unused-parameter -ffp-contract=off -fno-fast-math
+# multiply and an add, so contraction is off and fast-math never on. No code
+# reads errno after a maths function: without it a square root is one
+# instruction instead of a call kept for errno, and every value stays the same.
+add_compile_options(-Wall -Wextra -Wno-unused-parameter -ffp-contract=off -fno-fast-math -fno-math-errno
                     -fvisibility-inlines-hidden)
 
 if(VELKO_SANITIZE)
