@@ -309,8 +309,9 @@ TEST(PolygonBuilder, DeadEndsGoInOnePass)
             Fill(*pieces.AddNew(), c);
         pieces.DeleteBlindShape();
         ASSERT_EQ(pieces.GetSize(), order == 0 ? 3 : 4) << order;
-        if (order == 1)
+        if (order == 1) {
             EXPECT_EQ(Text(*pieces.GetAt(0)), "(-1,-1) (0,0)");
+        }
         EXPECT_EQ(Text(*pieces.GetAt(pieces.GetSize() - 1)), "(2,3) (0,0)") << order;
     }
 }
