@@ -91,8 +91,8 @@ struct FelleniusWater
     bool Is(double y) const { return y < limit; }
 };
 
-// CSlice's sums of its parts' W (CalcDetailWeightAndWater) and of its
-// centroid's x (CalcCenterBalanceX), part by part in the parts' order.
+// CSlice's sums of its parts' W (CalcDetailTotal) and of its centroid's x
+// (CalcCenterBalance), part by part in the parts' order.
 struct FelleniusWeightSums
 {
     double w = 0, centerW = 0, centerX = 0;
@@ -544,7 +544,7 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
             sumU += d->U;
         }
         if (bTotalsOnly) {
-            // CalcDetailWeightAndWater's totals.
+            // CalcDetailTotal's W and U.
             s.total.W = sums.w;
             s.total.U = sumU;
         } else {

@@ -241,9 +241,30 @@ public:
         }
     }
     double GetTotalLoadQvn() const { return loadTotal.QvN; }
-    void CalcDetailTotal() { DetailTotal<true>(); }
-    // Its W and U alone, by the same sums, for a caller that reads no other.
-    void CalcDetailWeightAndWater() { DetailTotal<false>(); }
+    void CalcDetailTotal()
+    {
+        double sumA = 0, sumW = 0, sumWe = 0, sumU = 0, sum1 = 0, sum2 = 0;
+        for (const auto& d : details) {
+            sumA += d->A;
+            sumW += d->W;
+            sumWe += d->We;
+            sumU += d->U;
+            sum1 += d->load1;
+            sum2 += d->load2;
+        }
+        if (IsValidValue(qv)) {
+            sum1 += qv;
+            sum2 += qv;
+        }
+        total.A = sumA;
+        total.W = sumW;
+        total.We = sumWe;
+        total.U = sumU;
+        total.load1 = sum1;
+        total.load2 = sum2;
+        A = sumA;
+        We = sumWe;
+    }
     void CalcDetailLiqTotal()
     {
         double above = 0, below = 0, eff = 0;
@@ -256,45 +277,7 @@ public:
         total.weightBelow = below;
         total.Weff = eff;
     }
-    void CalcCenterBalance() { CenterBalance<true>(); }
-    // Its x alone, by the same sums, for a caller that reads no more of it
-    // (the parts' centroids may then lack their y).
-    void CalcCenterBalanceX() { CenterBalance<false>(); }
-    double GetHw() const;
-    CSliceLiquid* GetSliceLiquidInfo() { return details.GetSize() > 0 ? &total.liquid : nullptr; }
-    double GetNU() const { return Small(N - U); }
-    double GetNUdeltaU() const { return Small(N - U - deltaU); }
-
-private:
-    template <bool All> void DetailTotal()
-    {
-        double sumA = 0, sumW = 0, sumWe = 0, sumU = 0, sum1 = 0, sum2 = 0;
-        for (const auto& d : details) {
-            sumW += d->W;
-            sumU += d->U;
-            if constexpr (All) {
-                sumA += d->A;
-                sumWe += d->We;
-                sum1 += d->load1;
-                sum2 += d->load2;
-            }
-        }
-        total.W = sumW;
-        total.U = sumU;
-        if constexpr (All) {
-            if (IsValidValue(qv)) {
-                sum1 += qv;
-                sum2 += qv;
-            }
-            total.A = sumA;
-            total.We = sumWe;
-            total.load1 = sum1;
-            total.load2 = sum2;
-            A = sumA;
-            We = sumWe;
-        }
-    }
-    template <bool WithY> void CenterBalance()
+    void CalcCenterBalance()
     {
         double sumW = 0, sx = 0, sy = 0;
         for (const auto& d : details) {
@@ -302,18 +285,19 @@ private:
                 continue;
             sumW += d->W;
             sx += d->W * d->center.x;
-            if constexpr (WithY)
-                sy += d->W * d->center.y;
+            sy += d->W * d->center.y;
         }
-        if constexpr (WithY) {
-            if (std::fabs(sumW) < 1e-9)
-                G = CDPointM((pos.xL + pos.xR) / 2, (pos.groundL + pos.groundR) / 4 + (pos.slipL + pos.slipR) / 4);
-            else
-                G = CDPointM(sx / sumW, sy / sumW);
-        } else {
-            G.x = std::fabs(sumW) < 1e-9 ? (pos.xL + pos.xR) / 2 : sx / sumW;
-        }
+        if (std::fabs(sumW) < 1e-9)
+            G = CDPointM((pos.xL + pos.xR) / 2, (pos.groundL + pos.groundR) / 4 + (pos.slipL + pos.slipR) / 4);
+        else
+            G = CDPointM(sx / sumW, sy / sumW);
     }
+    double GetHw() const;
+    CSliceLiquid* GetSliceLiquidInfo() { return details.GetSize() > 0 ? &total.liquid : nullptr; }
+    double GetNU() const { return Small(N - U); }
+    double GetNUdeltaU() const { return Small(N - U - deltaU); }
+
+private:
     static double Small(double v) { return std::fabs(v) < 1e-6 ? 0.0 : v; }
     static void AddValid(double& sum, double v)
     {
