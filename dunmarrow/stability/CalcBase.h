@@ -90,8 +90,9 @@ private:
         double a, sinA, cosA;
     };
     // SetSliceParam's and CalcFsNormal's work with the rounding rules in the
-    // form they chose.
-    template <class Rules> void SetSliceParamBy(const Rules& rules);
+    // form they chose (SetSliceParam's also with bTotalsOnly at hand as a
+    // constant, so that a search's loops carry none of what it leaves out).
+    template <bool TotalsOnly, class Rules> void SetSliceParamBy(const Rules& rules);
     template <class Rules> void CalcFsNormalBy(const Rules& rules);
     std::vector<ArcPart> m_arcParts;
     std::vector<Incline> m_inclines;

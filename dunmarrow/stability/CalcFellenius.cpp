@@ -422,13 +422,21 @@ void CCalcFellenius::SetSliceParam()
     // the test of the mode on every value.
     if (area.HalfUp() && weight.HalfUp() && water.HalfUp() && thickness.HalfUp() && x.HalfUp() && stress.HalfUp()) {
         using H = CRoundingHalfUpRule;
-        SetSliceParamBy(FelleniusSliceRules<H> {H(area), H(weight), H(water), H(thickness), H(x), H(stress)});
+        const FelleniusSliceRules<H> rules {H(area), H(weight), H(water), H(thickness), H(x), H(stress)};
+        if (bTotalsOnly)
+            SetSliceParamBy<true>(rules);
+        else
+            SetSliceParamBy<false>(rules);
     } else {
-        SetSliceParamBy(FelleniusSliceRules<CRoundingRule> {area, weight, water, thickness, x, stress});
+        const FelleniusSliceRules<CRoundingRule> rules {area, weight, water, thickness, x, stress};
+        if (bTotalsOnly)
+            SetSliceParamBy<true>(rules);
+        else
+            SetSliceParamBy<false>(rules);
     }
 }
 
-template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
+template <bool TotalsOnly, class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
 {
     const CDanmenTikei& t = pResult->tikei;
     const CRounding& r = pResult->rounding;
@@ -438,10 +446,12 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
     const tagCALCPATTERN* pattern = calc.GetPattern(0, list.nPattern);
     const bool liquid = IsLiquid();
     const bool rightUpper = pLine->IsRightUpper();
-    // At hand: the parts' stores could otherwise be taken to change the case.
+    // At hand: the parts' stores could otherwise be taken to change the case
+    // and the rules.
     const bool seismic = list.nCase == 1;
-    const auto &roundArea = rules.area, &roundWeight = rules.weight, &roundWater = rules.water,
-               &roundThickness = rules.thickness, &roundX = rules.x, &roundStress = rules.stress;
+    constexpr bool totalsOnly = TotalsOnly;
+    const auto roundArea = rules.area, roundWeight = rules.weight, roundWater = rules.water;
+    const auto &roundThickness = rules.thickness, &roundX = rules.x, &roundStress = rules.stress;
     // The loads' directions are the same for every slice.
     m_thrusts.clear();
     for (const auto& load : t.loads)
@@ -452,7 +462,9 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
         CSlice& s = *list.slices.GetAt(index);
         if (s.details.GetSize() == 0)
             continue;
-        const double xL = s.pos.xL, xR = s.pos.xR;
+        const double xL = s.pos.xL, xR = s.pos.xR, width = s.b;
+        // The ends' weights in a trapezium's centroid, the same for every part.
+        const double xLLR = xL + xL + xR, xLRR = xL + xR + xR;
         // The part at the slip line tells how the slice liquefies.
         const CSliceDetail* last = s.details.GetAt(s.details.GetSize() - 1);
         const CSpBlock* base = last->block;
@@ -460,7 +472,7 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
         // FL is computed from the slice's depth and stresses (below) only for
         // a liquefiable base that gives neither FL nor ru of its own.
         const bool flComputed = considered && base->measureKind != 1 && base->measureKind != 2 && calc.nDuMethod == 2;
-        const bool stresses = liquid && (!bTotalsOnly || flComputed);
+        const bool stresses = liquid && (!totalsOnly || flComputed);
         // A search's sums of the slice's W and of its centroid's x, made as
         // the parts are (CSlice's sums, in the same order, of the same values).
         FelleniusWeightSums sums;
@@ -468,7 +480,7 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
             CSliceDetail& d = *dp;
             const CSpBlock* block = d.block;
             if (!block) {
-                if (bTotalsOnly)
+                if (totalsOnly)
                     sums.Add(d);
                 continue;
             }
@@ -488,10 +500,10 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
                 arcPart = made && made->line == pLine && made->xL == xL && made->xR == xR ? made
                                                                                           : &GetArcPart(index, xL, xR);
             }
-            d.A = arcPart ? roundArea(arcPart->area) : roundArea((d.hL + d.hR) / 2 * s.b);
+            d.A = arcPart ? roundArea(arcPart->area) : roundArea((d.hL + d.hR) / 2 * width);
             d.W = roundWeight(d.A * d.gammaW);
             if (d.bWater) {
-                if (!bTotalsOnly || stresses)
+                if (!totalsOnly || stresses)
                     d.Weff = roundWeight(d.A * d.gammaEff);
                 d.weightBelow = d.W;
             } else {
@@ -502,10 +514,10 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
             if (arcPart) {
                 d.center = arcPart->centroid;
             } else if (d.hL + d.hR != 0) {
-                const double sx = d.hL * (xL + xL + xR) + d.hR * (xL + xR + xR);
+                const double sx = d.hL * xLLR + d.hR * xLRR;
                 // A search reads the centroid's x alone (for the slip line's
                 // inclination under it).
-                if (bTotalsOnly) {
+                if (totalsOnly) {
                     d.center.x = sx / (3 * (d.hL + d.hR));
                 } else {
                     const double sy = d.hL * (d.topL + d.bottomL + d.topR) + d.hR * (d.bottomL + d.topR + d.bottomR);
@@ -514,10 +526,10 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
             } else {
                 d.center = CDPointM((xL + xR) / 2, d.GetMiddleY());
             }
-            if (bTotalsOnly)
+            if (totalsOnly)
                 sums.Add(d);
         }
-        if (bTotalsOnly)
+        if (totalsOnly)
             s.G.x = sums.CenterX(xL, xR);
         else
             s.CalcCenterBalance();
@@ -543,7 +555,7 @@ template <class Rules> void CCalcFellenius::SetSliceParamBy(const Rules& rules)
             d->U = liquid && d->bWater ? roundWater(cosA * d->A * gw) : 0;
             sumU += d->U;
         }
-        if (bTotalsOnly) {
+        if (totalsOnly) {
             // CalcDetailTotal's W and U.
             s.total.W = sums.w;
             s.total.U = sumU;
