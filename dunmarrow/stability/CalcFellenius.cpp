@@ -258,8 +258,9 @@ void CCalcFellenius::CreateSliceObject()
             PR = &freshR;
         }
         shared.Next(PL, PR);
-        // Made in its place in the list, not copied there.
-        CSlice& slice = *list.AddNewSlice();
+        // Made in its place in the list, not copied there, over the parts of
+        // the slice kept there from the circle before, renewed below.
+        CSlice& slice = *list.slices.AddKept([](CSlice& s) { s.InitKeepingParts(); });
         CSlicePosition& pos = slice.pos;
         pos.xL = xL;
         pos.xR = xR;
@@ -297,6 +298,8 @@ void CCalcFellenius::CreateSliceObject()
         double hl = 0, hr = 0;
         // A part for each layer of the middle profile, and one for the arc.
         slice.details.Reserve(count);
+        CSliceDetailArray::Renewal parts(slice.details);
+        const double slipL = pos.slipL, slipR = pos.slipR;
         // A part of the layer of the middle's level j, lying on the left
         // end's level h when onLeft and on the right end's level k when
         // onRight (at least one of them), with the arc's part below the last.
@@ -304,7 +307,7 @@ void CCalcFellenius::CreateSliceObject()
             = [&](int j, const CSpBlock* block, bool mid, bool onLeft, bool onRight) __attribute__((always_inline))
         {
             // Made in its place in the slice, not copied there.
-            CSliceDetail& d = *slice.details.AddNew();
+            CSliceDetail& d = *parts.Next();
             d.block = block;
             d.bWater = mid ? 1 : 0;
             // A side the part lies on has its level h (or k) in the profile.
@@ -337,12 +340,12 @@ void CCalcFellenius::CreateSliceObject()
                 // the block and the water, which are all it gives the arc.
                 // Its heights are 0 and add nothing to the sums, which
                 // start from +0 and so are never -0.
-                CSliceDetail& arc = *slice.details.AddNew();
+                CSliceDetail& arc = *parts.Next();
                 arc.block = d.block;
                 arc.bWater = d.bWater;
                 arc.hL = arc.hR = 0;
-                arc.topL = arc.bottomL = pos.slipL;
-                arc.topR = arc.bottomR = pos.slipR;
+                arc.topL = arc.bottomL = slipL;
+                arc.topR = arc.bottomR = slipR;
                 arc.bArc = 1;
             }
         };
@@ -393,6 +396,7 @@ void CCalcFellenius::CreateSliceObject()
             }
             addPart(j, blockOf(id), mid, onLeft, onRight);
         }
+        parts.Finish();
         if (totalsOnly)
             continue;
         if (IsValidValue(pos.soakL) && pos.soakL >= pos.slipL - 1e-9)

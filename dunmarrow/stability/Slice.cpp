@@ -122,6 +122,13 @@ void CSliceDetailArray::MakeRoom(int n)
     m_v.reserve(size_t(n));
 }
 
+CSliceDetail* CSliceDetailArray::RenewAnew(size_t i)
+{
+    if (i < m_v.size())
+        return (m_v[i] = std::make_unique<CSliceDetail>()).get();
+    return AddNew();
+}
+
 CString CSliceDetail::GetUniqueId() const { return block ? block->stratumProp.uniqueId : CString(); }
 
 CString CSliceDetail::GetStratumName() const
@@ -142,6 +149,12 @@ void CLoadDetail::AddData(const CLoadDetail* o)
 
 void CSlice::Init()
 {
+    InitKeepingParts();
+    details.RemoveAll(true);
+}
+
+void CSlice::InitKeepingParts()
+{
     tag = 0;
     W = We = U = N = N2 = S = T = Te = c = phi = l = b = A = BLANK_DOUBLE;
     // In place: a call for the point would cost as much as its three stores.
@@ -149,9 +162,12 @@ void CSlice::Init()
     G.flag = 0;
     pos.Init();
     deltaU = alpha = BLANK_DOUBLE;
-    details.RemoveAll(true);
-    total.Init();
-    loads.RemoveAll(true);
+    // Made again in place: Init's assignment of a first-state part, without
+    // the call and the copy.
+    std::destroy_at(&total);
+    std::construct_at(&total);
+    if (!loads.IsEmpty())
+        loads.RemoveAll(true);
     loadTotal.Init();
     qv = BLANK_DOUBLE;
 }

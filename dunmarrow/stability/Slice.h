@@ -139,9 +139,48 @@ public:
         if (n > 0 && m_v.capacity() < size_t(n))
             MakeRoom(n);
     }
+    // The parts of a slice made again over those it had, in order from the
+    // first: each part the array holds is set back to its first state in its
+    // place instead of being freed and made anew, past them new ones are
+    // added, and Finish frees those not renewed. Nothing else may change the
+    // array meanwhile.
+    class Renewal
+    {
+    public:
+        explicit Renewal(CSliceDetailArray& array)
+            : m_array(array)
+            , m_held(array.m_v.data())
+            , m_count(array.m_v.size())
+        {
+        }
+        [[gnu::always_inline]] CSliceDetail* Next()
+        {
+            if (m_next < m_count) [[likely]] {
+                if (CSliceDetail* d = m_held[m_next].get()) [[likely]] {
+                    ++m_next;
+                    std::destroy_at(d);
+                    return std::construct_at(d);
+                }
+            }
+            return m_array.RenewAnew(m_next++);
+        }
+        void Finish()
+        {
+            if (m_next < m_count)
+                m_array.SetSize(int(m_next));
+        }
+
+    private:
+        CSliceDetailArray& m_array;
+        const Owned* m_held;
+        size_t m_count;
+        size_t m_next = 0;
+    };
 
 private:
     void MakeRoom(int n);
+    // A new part i for Renewal, in an empty slot or past the end.
+    CSliceDetail* RenewAnew(size_t i);
 };
 
 // Five load values; kept for the reports' interface, not used by the calculation.
@@ -193,6 +232,9 @@ public:
     explicit CSlice(const CSlice* other) { Copy(other); }
 
     void Init();
+    // Init but for the parts, which stay for the caller to renew
+    // (CSliceDetailArray::Renewal) before anything reads them.
+    void InitKeepingParts();
     void Set0();
     // Inline: the totals of a list and of its ranges add every slice.
     void AddData(const CSlice* o)

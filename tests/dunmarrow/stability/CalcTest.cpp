@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -348,4 +351,103 @@ TEST(Fellenius, WaterCrossingALayerBoundaryInsideASlice)
     }
     EXPECT_NEAR(s.pos.HL, 2.0, 1e-12);
     EXPECT_NEAR(s.pos.HR, 3.0, 1e-12);
+}
+
+namespace {
+
+// Every value of a part, the bits of its doubles, for a comparison that
+// takes no rounding for sameness.
+std::vector<uint64_t> CalcTestPartValues(const CSliceDetail& d)
+{
+    std::vector<uint64_t> v {uint64_t(reinterpret_cast<uintptr_t>(d.block)), uint64_t(d.center.flag),
+        uint64_t(d.bWater), uint64_t(d.bDive), uint64_t(d.bArc), uint64_t(d.liquid.nFLMethod),
+        uint64_t(d.liquid.nRuMethod)};
+    const CSliceLiquid& q = d.liquid;
+    for (double x : {d.center.x, d.center.y, d.topL, d.topR, d.bottomL, d.bottomR, d.hL, d.hR, d.gammaW, d.gammaWe,
+             d.gammaEff, d.A, d.W, d.We, d.weightAbove, d.weightBelow, d.Weff, d.U, d.load1, d.load2, d.thickness,
+             q.sigmaV, q.sigmaVe, q.RL, q.z, q.rd, q.L, q.cw, q.R, q.FL, q.ru})
+        v.push_back(std::bit_cast<uint64_t>(x));
+    return v;
+}
+
+// Every value of a slice and of its parts, total and load records.
+std::vector<uint64_t> CalcTestSliceValues(const CSlice& s)
+{
+    std::vector<uint64_t> v {uint64_t(s.tag), uint64_t(s.G.flag), uint64_t(s.details.GetSize()),
+        uint64_t(s.loads.GetSize()), uint64_t(s.loadTotal.nKind)};
+    const CSlicePosition& p = s.pos;
+    const tagLOADM& t = s.loadTotal;
+    for (double x : {s.W, s.We, s.U, s.N, s.N2, s.S, s.T, s.Te, s.c, s.phi, s.l, s.b, s.A, s.G.x, s.G.y, s.deltaU,
+             s.alpha, s.qv, p.xL, p.xR, p.groundL, p.groundR, p.groundM, p.slipL, p.slipR, p.soakL, p.soakR,
+             p.baseLevel, p.HL, p.HR, p.hwL, p.hwR, t.Q, t.qLeft, t.qRight, t.theta, t.Qh, t.QvN, t.QvT, t.QN, t.QT})
+        v.push_back(std::bit_cast<uint64_t>(x));
+    for (const CSliceDetail* d : {&s.total})
+        for (uint64_t x : CalcTestPartValues(*d))
+            v.push_back(x);
+    for (const auto& d : s.details)
+        for (uint64_t x : CalcTestPartValues(*d))
+            v.push_back(x);
+    return v;
+}
+
+} // namespace
+
+// A driver makes the slices of a circle over those it kept from the circle
+// before, parts included: more parts than the new slices take, and fewer.
+// Every value of every slice and part is the one a fresh driver gives, in a
+// full calculation and in a search's.
+TEST(Fellenius, SlicesMadeOverKeptOnesMatchFreshOnes)
+{
+    CPrmResult r;
+    CDanmenTikei& t = r.tikei;
+    t.ground.AddNew(-20, 10, 0);
+    t.ground.AddNew(30, 10, 0);
+    // Three layers whose boundaries slope, so that circles cross them in
+    // different places and their slices have different numbers of parts.
+    const double bounds[][2] = {{10, 10}, {7, 4}, {1, 5}, {-20, -20}};
+    for (int i = 0; i < 3; ++i) {
+        CSpBlock* b = t.blocks.AddNew();
+        for (auto [x, y] : {std::pair {-20.0, bounds[i + 1][0]}, {30.0, bounds[i + 1][1]}, {30.0, bounds[i][1]},
+                 {-20.0, bounds[i][0]}})
+            b->AddNew(x, y, 0);
+        b->CalcInnerPoint();
+        CStratumProp& p = b->stratumProp;
+        p.uniqueId = CString(u"L") + CString(QString::number(i));
+        p.gammaT1 = 17 + i;
+        p.gammaT2 = 19 + i;
+        p.cEff = 5 + 5 * i;
+        p.phiEff = 25 + i;
+    }
+    r.prmCalc.soakLine[0].AddNew(-20, 6, CString());
+    r.prmCalc.soakLine[0].AddNew(30, 3, CString());
+    struct Circle
+    {
+        CDPointM centre;
+        double radius;
+    };
+    const Circle deep {CDPointM(5, 16), 13}, shallow {CDPointM(4, 14), 6}, wide {CDPointM(8, 20), 16};
+    for (bool totalsOnly : {false, true}) {
+        CCalcDriver kept;
+        kept.bTotalsOnly = totalsOnly;
+        for (const Circle& c : {deep, shallow, wide, deep}) {
+            CCompoundLine circle;
+            CreateSlideArc(c.centre, c.radius, &circle);
+            kept.SetData(&r, &circle, 0, c.centre, 0);
+            kept.CreateSliceList(0, 0);
+            ASSERT_TRUE(kept.KeisanFs(0, 0));
+            CCalcDriver fresh;
+            fresh.bTotalsOnly = totalsOnly;
+            fresh.SetData(&r, &circle, 0, c.centre, 0);
+            fresh.CreateSliceList(0, 0);
+            ASSERT_TRUE(fresh.KeisanFs(0, 0));
+            const CSliceList& a = *kept.pSliceList[0][0];
+            const CSliceList& b = *fresh.pSliceList[0][0];
+            ASSERT_EQ(a.GetSliceSize(), b.GetSliceSize()) << c.radius;
+            ASSERT_GT(a.GetSliceSize(), 3) << c.radius;
+            for (int i = 0; i < a.GetSliceSize(); ++i)
+                EXPECT_EQ(CalcTestSliceValues(*a.GetSlice(i)), CalcTestSliceValues(*b.GetSlice(i)))
+                    << totalsOnly << " " << c.radius << " " << i;
+            EXPECT_EQ(std::bit_cast<uint64_t>(a.Fs), std::bit_cast<uint64_t>(b.Fs)) << c.radius;
+        }
+    }
 }
