@@ -122,6 +122,20 @@ void SortDescending(std::vector<double>& v)
     std::reverse(v.begin(), v.end());
 }
 
+// The levels of the profile h from the crossings taken: with the seepage
+// line's and the base level where they lie within it, in order, and then its
+// slip line.
+void PrmResultOrderLevels(const CSliceHeight& h, std::vector<double>& levels)
+{
+    if (IsValidValue(h.soak) && h.soak >= h.bottom - 1e-13 && h.soak < h.top - 1e-13)
+        levels.push_back(h.soak);
+    if (IsValidValue(h.baseLevel) && h.baseLevel >= h.bottom - 1e-13 && h.baseLevel < h.top - 1e-13
+        && h.baseLevel < h.soak - 1e-13)
+        levels.push_back(h.baseLevel);
+    SortDescending(levels);
+    levels.push_back(h.bottom);
+}
+
 void AddLevels(const CSpBlockArray& blocks, double x, std::vector<double>& ys)
 {
     CDPointM l, r, t, b;
@@ -154,18 +168,18 @@ constexpr int kPrmResultHints = 16;
     return b;
 }
 
-// The profile at x from the kept levels of its vertical, sorted, down to its
-// slip line at h->bottom.
-[[gnu::always_inline]] inline void PrmResultSortedProfile(
-    const CBlockIndex& index, const CSpBlockArray& blocks, CVerticalKeep::Vertical& kept, double x, CSliceHeight* h)
+// The levels of the profile at x from the kept levels of its vertical,
+// sorted, down to its slip line at bottom, each handed to add with its key:
+// no more than one more than the kept levels.
+template <class Add>
+[[gnu::always_inline]] inline void PrmResultSortedLevels(
+    const CBlockIndex& index, CVerticalKeep::Vertical& kept, double x, double bottom, Add add)
 {
     // The kept levels down to the slip line, then the slip line: the layer
     // below each level is kept for the vertical, but the one on the slip
     // line is the circle's own.
-    const double bottom = h->bottom;
     const double below = bottom - 1e-13;
     const int count = kept.count;
-    h->pBlocks = &blocks;
     if (count > 0 && kept.crossings[0] >= below) {
         // The layers between kept levels: what each takes is kept once found.
         int i = 0;
@@ -182,7 +196,7 @@ constexpr int kPrmResultHints = 16;
                 }
             }
             if (key != CVerticalKeep::kNoLayer)
-                h->AddNew(kept.crossings[i], key);
+                add(kept.crossings[i], key);
         }
         // The lowest level taken.
         const double u = kept.crossings[i];
@@ -192,10 +206,190 @@ constexpr int kPrmResultHints = 16;
             const int keptBlock = kept.levelBlock[i];
             const int b = PrmResultHintedBlock(
                 index, CDPointM(x, (u + bottom) / 2), size_t(i), keptBlock >= 0 ? keptBlock : -1);
-            h->AddNew(u, b < 0 ? CSliceHeight::kEmpty : index.FirstWithSameId(b));
+            add(u, b < 0 ? CSliceHeight::kEmpty : index.FirstWithSameId(b));
         }
     }
-    h->AddNew(bottom, CSliceHeight::kSlip);
+    add(bottom, CSliceHeight::kSlip);
+}
+
+// The profile at x from the kept levels of its vertical, sorted, down to its
+// slip line at h->bottom, for a profile without levels yet: written in
+// place where they fit there.
+[[gnu::always_inline]] inline void PrmResultSortedProfile(
+    const CBlockIndex& index, const CSpBlockArray& blocks, CVerticalKeep::Vertical& kept, double x, CSliceHeight* h)
+{
+    const double bottom = h->bottom;
+    h->pBlocks = &blocks;
+    if (CSliceHeight::Level* out = h->FirstLevels(kept.count + 1)) {
+        int n = 0;
+        PrmResultSortedLevels(index, kept, x, bottom, [&](double value, int key) { out[n++] = {value, key}; });
+        h->TakeFirstLevels(n);
+    } else {
+        PrmResultSortedLevels(index, kept, x, bottom, [&](double value, int key) { h->AddNew(value, key); });
+    }
+}
+
+// The ground's elevations at the vertical, as the ground's own GetYmax and
+// GetY give them, kept for it.
+[[gnu::noinline]] void PrmResultKeepGround(const CFlatLine& ground, CVerticalKeep::Vertical& kept, double x)
+{
+    if (!kept.hasTop && !kept.hasGround) {
+        ground.GetYAndYmax(x, kept.ground, kept.top);
+    } else {
+        if (!kept.hasTop)
+            kept.top = ground.GetYmax(x);
+        if (!kept.hasGround)
+            kept.ground = ground.GetY(x);
+    }
+    kept.hasTop = kept.hasGround = true;
+}
+
+// The seepage line's elevation at the vertical, kept for it.
+[[gnu::noinline]] void PrmResultKeepSoak(
+    const CFlatLine* flat, const CDPolyString* soakLine, CVerticalKeep::Vertical& kept, double x)
+{
+    kept.soak = flat && flat->Source() == soakLine ? flat->GetY(x) : soakLine->GetY(x);
+    kept.soakLine = soakLine;
+}
+
+// What a profile of a search is made from beside its vertical's keep.
+struct PrmResultTerrain
+{
+    const CSpBlockArray& blocks;
+    const CBlockIndex& index;
+    const CSpBlockArray* baseBlocks; // the reference section's, or null
+    const CBlockIndex* baseIndex;
+};
+
+// The profile at x of a search from the levels of its vertical, where they
+// are not kept sorted down to its slip line: found and kept as they may be.
+// The profile has its values but no levels yet.
+[[gnu::noinline]] void PrmResultKeptProfile(
+    const PrmResultTerrain& t, CVerticalKeep::Vertical& kept, double x, const CDPolyString* soakLine, CSliceHeight* h)
+{
+    const bool withBaseLevel = IsValidValue(h->baseLevel);
+    // The lowest level a profile takes.
+    const double below = h->bottom - 1e-13;
+    auto sortedServe
+        = [&] { return kept.hasCrossings && kept.sorted && kept.levelsSoakLine == soakLine && !withBaseLevel; };
+    [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> crossings;
+    [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> levels;
+    levels.clear();
+    auto take = [&](const double* ys, size_t n) {
+        for (size_t i = 0; i < n; ++i)
+            if (ys[i] >= h->bottom - 1e-13 && ys[i] <= h->top + 1e-13)
+                levels.push_back(ys[i]);
+    };
+    // The crossings of both terrains one after the other, as they are taken.
+    auto crossBoth = [&] {
+        crossings.clear();
+        t.index.CrossVertical(x, crossings);
+        if (t.baseBlocks) {
+            if (t.baseIndex)
+                t.baseIndex->CrossVertical(x, crossings);
+            else
+                AddLevels(*t.baseBlocks, x, crossings);
+        }
+    };
+    // Sorted levels without those below the first slip line met here
+    // serve no lower one: they are found again, all of them.
+    const bool partial = sortedServe();
+    const bool fresh = !kept.hasCrossings || partial;
+    if (fresh) {
+        // The sorted levels take the crossings in any order: in the order of
+        // their heights they are sorted at once. Levels not kept sorted keep
+        // the crossings in the order they come. Most verticals are met by
+        // one slip line only: the first leaves out the edges whose crossings
+        // all lie below it.
+        constexpr int kRoom = 64;
+        double ys[kRoom];
+        double floor = 0;
+        const double leaveBelow = partial ? -std::numeric_limits<double>::infinity() : below;
+        const int count
+            = !t.baseBlocks && !withBaseLevel ? t.index.CrossVerticalByHeight(x, ys, kRoom, leaveBelow, floor) : -1;
+        const bool byHeight
+            = count >= 0 && CVerticalKeep::KeepSortedLevels(kept, ys, size_t(count), h->top, h->soak, soakLine, floor);
+        if (!byHeight) {
+            crossBoth();
+            CVerticalKeep::KeepCrossings(kept, crossings, h->top, h->soak, soakLine, withBaseLevel);
+        }
+    }
+    if (sortedServe() && kept.levelsFloor < below) {
+        PrmResultSortedProfile(t.index, t.blocks, kept, x, h);
+        return;
+    }
+    if (kept.hasCrossings && !kept.sorted) {
+        take(kept.crossings, kept.count);
+    } else {
+        // Too many to keep, or sorted levels of another seepage line or with
+        // a base level.
+        if (!fresh)
+            crossBoth();
+        take(crossings.data(), crossings.size());
+    }
+    PrmResultOrderLevels(*h, levels);
+    h->pBlocks = &t.blocks;
+    for (size_t i = 0; i + 1 < levels.size(); ++i) {
+        const double u = levels[i], w = levels[i + 1];
+        if (std::fabs(u - w) < 1e-13)
+            continue;
+        const CDPointM mid(x, (u + w) / 2);
+        // The interval on the slip line is the circle's own.
+        const bool own = i + 2 >= levels.size();
+        int b = -1;
+        if (!CVerticalKeep::FindBlock(kept, mid.y, b)) {
+            b = PrmResultHintedBlock(t.index, mid, i, -1);
+            if (!own)
+                CVerticalKeep::KeepBlock(kept, mid.y, b);
+        }
+        h->AddNew(u, b < 0 ? CSliceHeight::kEmpty : t.index.FirstWithSameId(b));
+    }
+    h->AddNew(h->bottom, CSliceHeight::kSlip);
+}
+
+// The profile at x without the index: every answer is sought afresh.
+void PrmResultProfileAfresh(const CPrmResult& r, const CFlatLine* flatGround, double x, const CSliceList* list,
+    const CCompoundLine* line, CSliceHeight* h)
+{
+    const CDanmenTikei& tikei = r.tikei;
+    h->Init();
+    h->x = x;
+    h->bValid = 0;
+    if (!line)
+        return;
+    h->top = flatGround ? flatGround->GetYmax(x) : tikei.ground.GetYmax(x);
+    h->ground = flatGround ? flatGround->GetY(x) : tikei.ground.GetY(x);
+    h->bottom = line->GetY(x, false);
+    if (list && list->soakLine)
+        h->soak = list->soakLine->GetY(x);
+    if (list)
+        h->baseLevel = list->baseLevel;
+    if (!IsValidValue(h->bottom))
+        return;
+    h->bValid = 1;
+    [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> crossings;
+    [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> levels;
+    levels.clear();
+    auto take = [&](const CSpBlockArray& blocks) {
+        crossings.clear();
+        AddLevels(blocks, x, crossings);
+        for (const double y : crossings)
+            if (y >= h->bottom - 1e-13 && y <= h->top + 1e-13)
+                levels.push_back(y);
+    };
+    take(tikei.blocks);
+    if (r.pBaseTikei)
+        take(r.pBaseTikei->blocks);
+    PrmResultOrderLevels(*h, levels);
+    h->pBlocks = &tikei.blocks;
+    for (size_t i = 0; i + 1 < levels.size(); ++i) {
+        const double u = levels[i], w = levels[i + 1];
+        if (std::fabs(u - w) < 1e-13)
+            continue;
+        const int b = tikei.blocks.IsInslide(CDPointM(x, (u + w) / 2));
+        h->AddNew(u, b < 0 ? CSliceHeight::kEmpty : r.BlockKey(b));
+    }
+    h->AddNew(h->bottom, CSliceHeight::kSlip);
 }
 
 } // namespace
@@ -227,156 +421,34 @@ int CPrmResult::BlockKey(int i) const
 
 void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoundLine* line, CSliceHeight* h) const
 {
-    h->Init();
-    h->x = x;
-    h->bValid = 0;
-    if (!line)
+    if (!m_index || !m_flatGround || !line) {
+        PrmResultProfileAfresh(*this, m_flatGround.get(), x, list, line, h);
         return;
+    }
     // During a search what the vertical holds apart from the slip line is
-    // kept by x; without the index every answer is sought afresh.
-    CVerticalKeep::Vertical* kept = m_index ? &CVerticalKeep::ForThread(m_index->Serial()).At(x) : nullptr;
-    // A value of the vertical, kept once found.
-    auto keptValue = [&](bool CVerticalKeep::Vertical::*has, double CVerticalKeep::Vertical::*value, auto find) {
-        if (!kept)
-            return find();
-        if (!(kept->*has)) {
-            kept->*value = find();
-            kept->*has = true;
-        }
-        return kept->*value;
-    };
-    if (kept && m_flatGround && !kept->hasTop && !kept->hasGround) {
-        m_flatGround->GetYAndYmax(x, kept->ground, kept->top);
-        kept->hasTop = kept->hasGround = true;
-    }
-    h->top = keptValue(&CVerticalKeep::Vertical::hasTop, &CVerticalKeep::Vertical::top,
-        [&] { return m_flatGround ? m_flatGround->GetYmax(x) : tikei.ground.GetYmax(x); });
-    h->ground = keptValue(&CVerticalKeep::Vertical::hasGround, &CVerticalKeep::Vertical::ground,
-        [&] { return m_flatGround ? m_flatGround->GetY(x) : tikei.ground.GetY(x); });
-    h->bottom = line->GetY(x, false);
-    if (list && list->soakLine) {
-        if (!kept) {
-            h->soak = list->soakLine->GetY(x);
-        } else {
-            if (kept->soakLine != list->soakLine) {
-                const bool flat = m_flatSoak && m_flatSoak->Source() == list->soakLine;
-                kept->soak = flat ? m_flatSoak->GetY(x) : list->soakLine->GetY(x);
-                kept->soakLine = list->soakLine;
-            }
-            h->soak = kept->soak;
-        }
-    }
-    if (list)
-        h->baseLevel = list->baseLevel;
-    if (!IsValidValue(h->bottom))
-        return;
-    h->bValid = 1;
+    // kept by x.
+    CVerticalKeep::Vertical& kept = CVerticalKeep::ForThread(m_index->Serial()).At(x);
+    const double bottom = line->GetY(x, false);
+    if (!kept.hasTop || !kept.hasGround) [[unlikely]]
+        PrmResultKeepGround(*m_flatGround, kept, x);
     const CDPolyString* soakLine = list ? list->soakLine : nullptr;
-    const bool withBaseLevel = IsValidValue(h->baseLevel);
-    // The lowest level a profile takes.
-    const double below = h->bottom - 1e-13;
-    // Most verticals of a search are met again with their levels kept sorted.
-    auto sortedServe
-        = [&] { return kept->hasCrossings && kept->sorted && kept->levelsSoakLine == soakLine && !withBaseLevel; };
-    if (kept && sortedServe() && kept->levelsFloor < below) {
-        PrmResultSortedProfile(*m_index, tikei.blocks, *kept, x, h);
+    if (soakLine && kept.soakLine != soakLine) [[unlikely]]
+        PrmResultKeepSoak(m_flatSoak.get(), soakLine, kept, x);
+    const double baseLevel = list ? list->baseLevel : BLANK_DOUBLE;
+    // The values first, each stored once.
+    h->Start(x, kept.top, kept.ground, bottom, soakLine ? kept.soak : BLANK_DOUBLE, baseLevel);
+    if (!IsValidValue(bottom)) {
+        h->bValid = 0;
         return;
     }
-    [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> crossings;
-    [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> levels;
-    levels.clear();
-    auto take = [&](const double* ys, size_t n) {
-        for (size_t i = 0; i < n; ++i)
-            if (ys[i] >= h->bottom - 1e-13 && ys[i] <= h->top + 1e-13)
-                levels.push_back(ys[i]);
-    };
-    auto cross = [&](const CSpBlockArray& blocks, const CBlockIndex* index, std::vector<double>& out) {
-        if (index)
-            index->CrossVertical(x, out);
-        else
-            AddLevels(blocks, x, out);
-    };
-    // Levels kept sorted for the vertical: the profile's are those down to its slip line.
-    if (!kept) {
-        crossings.clear();
-        cross(tikei.blocks, nullptr, crossings);
-        take(crossings.data(), crossings.size());
-        if (pBaseTikei) {
-            crossings.clear();
-            cross(pBaseTikei->blocks, nullptr, crossings);
-            take(crossings.data(), crossings.size());
-        }
-    } else {
-        // The crossings of both terrains one after the other, as they are taken.
-        auto crossBoth = [&] {
-            crossings.clear();
-            cross(tikei.blocks, m_index.get(), crossings);
-            if (pBaseTikei)
-                cross(pBaseTikei->blocks, m_baseIndex.get(), crossings);
-        };
-        // Sorted levels without those below the first slip line met here
-        // serve no lower one: they are found again, all of them.
-        const bool partial = sortedServe();
-        const bool fresh = !kept->hasCrossings || partial;
-        if (fresh) {
-            // The sorted levels take the crossings in any order: in the
-            // order of their heights they are sorted at once. Levels not
-            // kept sorted keep the crossings in the order they come. Most
-            // verticals are met by one slip line only: the first leaves out
-            // the edges whose crossings all lie below it.
-            constexpr int kRoom = 64;
-            double ys[kRoom];
-            double floor = 0;
-            const double leaveBelow = partial ? -std::numeric_limits<double>::infinity() : below;
-            const int count
-                = !pBaseTikei && !withBaseLevel ? m_index->CrossVerticalByHeight(x, ys, kRoom, leaveBelow, floor) : -1;
-            const bool byHeight = count >= 0
-                && CVerticalKeep::KeepSortedLevels(*kept, ys, size_t(count), h->top, h->soak, soakLine, floor);
-            if (!byHeight) {
-                crossBoth();
-                CVerticalKeep::KeepCrossings(*kept, crossings, h->top, h->soak, soakLine, withBaseLevel);
-            }
-        }
-        if (sortedServe() && kept->levelsFloor < below) {
-            PrmResultSortedProfile(*m_index, tikei.blocks, *kept, x, h);
-            return;
-        }
-        if (kept->hasCrossings && !kept->sorted) {
-            take(kept->crossings, kept->count);
-        } else {
-            // Too many to keep, or sorted levels of another seepage line or
-            // with a base level.
-            if (!fresh)
-                crossBoth();
-            take(crossings.data(), crossings.size());
-        }
+    // Most verticals of a search are met again with their levels kept sorted
+    // down to the slip line.
+    if (kept.hasCrossings && kept.sorted && kept.levelsSoakLine == soakLine && !IsValidValue(baseLevel)
+        && kept.levelsFloor < bottom - 1e-13) {
+        PrmResultSortedProfile(*m_index, tikei.blocks, kept, x, h);
+        return;
     }
-    {
-        if (IsValidValue(h->soak) && h->soak >= h->bottom - 1e-13 && h->soak < h->top - 1e-13)
-            levels.push_back(h->soak);
-        if (withBaseLevel && h->baseLevel >= h->bottom - 1e-13 && h->baseLevel < h->top - 1e-13
-            && h->baseLevel < h->soak - 1e-13)
-            levels.push_back(h->baseLevel);
-        SortDescending(levels);
-    }
-    levels.push_back(h->bottom);
-    h->pBlocks = &tikei.blocks;
-    for (size_t i = 0; i + 1 < levels.size(); ++i) {
-        const double u = levels[i], w = levels[i + 1];
-        if (std::fabs(u - w) < 1e-13)
-            continue;
-        const CDPointM mid(x, (u + w) / 2);
-        // The interval on the slip line is the circle's own.
-        const bool own = i + 2 >= levels.size();
-        int b = -1;
-        if (!m_index) {
-            b = tikei.blocks.IsInslide(mid);
-        } else if (!CVerticalKeep::FindBlock(*kept, mid.y, b)) {
-            b = PrmResultHintedBlock(*m_index, mid, i, -1);
-            if (!own)
-                CVerticalKeep::KeepBlock(*kept, mid.y, b);
-        }
-        h->AddNew(u, b < 0 ? CSliceHeight::kEmpty : m_index ? m_index->FirstWithSameId(b) : BlockKey(b));
-    }
-    h->AddNew(h->bottom, CSliceHeight::kSlip);
+    const PrmResultTerrain terrain {
+        tikei.blocks, *m_index, pBaseTikei ? &pBaseTikei->blocks : nullptr, m_baseIndex.get()};
+    PrmResultKeptProfile(terrain, kept, x, soakLine, h);
 }

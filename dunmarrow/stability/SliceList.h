@@ -45,14 +45,21 @@ public:
     CSliceHeight(const CSliceHeight&) = delete;
     CSliceHeight& operator=(const CSliceHeight&) = delete;
 
-    // Inline: a profile is set back for every one made, and then sets most
-    // of these again.
-    void Init()
+    // Inline: a profile is set back for every one made.
+    void Init() { Start(BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE); }
+    // Sets the profile back to its first state with these values, each
+    // stored once: a search sets them all for every profile it makes.
+    void Start(double px, double pTop, double pGround, double pBottom, double pSoak, double pBaseLevel)
     {
         m_size = 0;
         m_more.clear();
         m_data = m_inline;
-        x = top = ground = bottom = soak = baseLevel = BLANK_DOUBLE;
+        x = px;
+        top = pTop;
+        ground = pGround;
+        bottom = pBottom;
+        soak = pSoak;
+        baseLevel = pBaseLevel;
         bValid = 1;
         pBlocks = nullptr;
     }
@@ -82,6 +89,11 @@ public:
         else
             AddBeyondInline(value, key);
     }
+    // Room in place for n levels of a profile without levels yet, or null
+    // where they do not fit there: the first m written through it become
+    // the profile's levels by TakeFirstLevels(m), m no more than n.
+    Level* FirstLevels(int n) { return m_size == 0 && m_data == m_inline && n <= kInline ? m_inline : nullptr; }
+    void TakeFirstLevels(int m) { m_size = m; }
     // The levels, GetSize() of them, for a walk through them all.
     const Level* GetLevels() const { return m_data; }
     // Blank, kEmpty and null past the last level.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -88,6 +89,14 @@ bool VerticalKeepPlainPair(double upper, double lower)
     return upper > lower + 1e-13 || std::bit_cast<uint64_t>(upper) == std::bit_cast<uint64_t>(lower);
 }
 
+// Whether two neighbouring levels are one: the same finite number bit for
+// bit. A profile's test of the layer between them, their difference below
+// its tolerance, holds for such a pair only where they are in plain order.
+bool VerticalKeepSameLevel(double upper, double lower)
+{
+    return std::bit_cast<uint64_t>(upper) == std::bit_cast<uint64_t>(lower) && std::isfinite(upper);
+}
+
 } // namespace
 
 bool CVerticalKeep::KeepSortedLevels(Vertical& v, const double* crossings, size_t count, double top, double soak,
@@ -102,7 +111,9 @@ bool CVerticalKeep::KeepSortedLevels(Vertical& v, const double* crossings, size_
     // compare equal are then the same number, so the order the crossings
     // come in changes nothing. A negative zero beside a zero is no plain
     // order; a level put between two that are not plain leaves a pair that
-    // is not either.
+    // is not either. A profile takes no layer between two equal levels and
+    // the same number from either, so a finite level met again (where the
+    // edges of two blocks meet) is kept once.
     double* levels = v.crossings;
     size_t n = 0;
     bool ordered = true, plain = true;
@@ -111,13 +122,15 @@ bool CVerticalKeep::KeepSortedLevels(Vertical& v, const double* crossings, size_
         const double y = crossings[k];
         if (!(y <= highest))
             continue;
-        if (n == size_t(kCrossings))
-            return false;
         if (n > 0) {
             const double above = levels[n - 1];
+            if (VerticalKeepSameLevel(above, y))
+                continue;
             ordered = ordered && !(above < y);
             plain = plain && VerticalKeepPlainPair(above, y);
         }
+        if (n == size_t(kCrossings))
+            return false;
         levels[n++] = y;
     }
     auto insert = [&](size_t i) {
@@ -127,12 +140,20 @@ bool CVerticalKeep::KeepSortedLevels(Vertical& v, const double* crossings, size_
         levels[i] = y;
         return i;
     };
+    // Takes the level at i out.
+    auto remove = [&](size_t i) {
+        std::copy(levels + i + 1, levels + n, levels + i);
+        --n;
+    };
     if (!ordered) {
         for (size_t i = 1; i < n; ++i)
             insert(i);
         plain = true;
         for (size_t i = 1; i < n && plain; ++i)
             plain = VerticalKeepPlainPair(levels[i - 1], levels[i]);
+        for (size_t i = n; i-- > 1;)
+            if (VerticalKeepSameLevel(levels[i - 1], levels[i]))
+                remove(i);
     }
     if (!plain)
         return false;
@@ -144,6 +165,9 @@ bool CVerticalKeep::KeepSortedLevels(Vertical& v, const double* crossings, size_
         if ((at > 0 && !VerticalKeepPlainPair(levels[at - 1], soak))
             || (at + 1 < n && !VerticalKeepPlainPair(soak, levels[at + 1])))
             return false;
+        // A level below the soak's is less than it.
+        if (at > 0 && VerticalKeepSameLevel(levels[at - 1], soak))
+            remove(at);
     }
     // All of them, a fixed number, whatever the count.
     std::fill(v.levelBlock, v.levelBlock + kCrossings, kUnknownBlock);

@@ -36,7 +36,8 @@ public:
         bool hasGround = false;
         bool hasCrossings = false;
         // The crossings are the profile's levels down to any slip line: those
-        // not above the ground's top and the seepage line's, highest first.
+        // not above the ground's top and the seepage line's, highest first,
+        // a finite level met twice once.
         bool sorted = false;
         uint8_t count = 0; // crossings kept
         int blocks = 0; // the blocks found at the heights blockY

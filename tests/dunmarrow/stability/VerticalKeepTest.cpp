@@ -29,13 +29,15 @@ std::vector<uint64_t> VerticalKeepBitsOf(const std::vector<double>& v)
 
 // A vertical keeps its levels sorted only where the profile's sort of any
 // part of them gives their plain order: every level not above the top and
-// the seepage line's, highest first. Levels that sort apart from the plain
+// the seepage line's, highest first, a finite level met twice once (two
+// blocks' edges there). Levels that sort apart from the plain
 // order (closer than the sort's tolerance, a zero beside a negative zero), a
 // base level or too many keep the crossings as they came or nothing.
 TEST(VerticalKeep, KeepsSortedLevelsOnlyInTheirPlainOrder)
 {
     const double nan = std::nan("");
     const double blank = BLANK_DOUBLE;
+    const double inf = std::numeric_limits<double>::infinity();
     std::vector<double> many;
     for (int i = 0; i < 15; ++i)
         many.push_back(-i);
@@ -55,11 +57,13 @@ TEST(VerticalKeep, KeepsSortedLevelsOnlyInTheirPlainOrder)
         {"apart, with the seepage line", {-3, 0, -8, 2.5, 7}, 6, -1, false, kSorted, {2.5, 0, -1, -3, -8}},
         {"at the top and just above", {6 + 1e-14, 6 + 1e-12, 1}, 6, blank, false, kSorted, {6 + 1e-14, 1}},
         {"seepage line at the top", {1}, 6, 6 - 1e-14, false, kSorted, {1}},
-        {"the same number twice", {0, -3, 0}, 6, blank, false, kSorted, {0, 0, -3}},
+        {"the same number twice", {0, -3, 0}, 6, blank, false, kSorted, {0, -3}},
+        {"the same number twice in order", {0, 0, -3, -3, -3}, 6, blank, false, kSorted, {0, -3}},
+        {"infinite levels twice", {1, -inf, -inf}, 6, blank, false, kSorted, {1, -inf, -inf}},
         {"a NaN is never taken", {1, nan, -2}, 6, blank, false, kSorted, {1, -2}},
         {"closer than the tolerance", {0, -3, 5e-14}, 6, blank, false, kAsCame, {}},
         {"the seepage line too close", {-1 + 5e-14}, 6, -1, false, kAsCame, {}},
-        {"the seepage line on a level", {0, -1, -3}, 6, -1, false, kSorted, {0, -1, -1, -3}},
+        {"the seepage line on a level", {0, -1, -3}, 6, -1, false, kSorted, {0, -1, -3}},
         {"in order, two closer than the tolerance", {1, 5e-14, 0}, 6, blank, false, kAsCame, {}},
         {"the seepage line between two too close", {5e-14, 0}, 6, 2.5e-14, false, kAsCame, {}},
         {"zero and negative zero", {0.0, -0.0}, 6, blank, false, kAsCame, {}},
