@@ -78,13 +78,14 @@ struct FelleniusLevels
 };
 
 // CSliceHeight::IsWater of a profile, with its water level's margin added
-// once for the slice.
+// once for the slice; where the slice is dry (its middle has no water
+// level), no y lies under water at any of its profiles.
 struct FelleniusWater
 {
     double limit;
 
-    explicit FelleniusWater(const FelleniusLevels& l)
-        : limit(IsValidValue(l.soak) ? l.soak + 1e-13 : -std::numeric_limits<double>::infinity())
+    FelleniusWater(const FelleniusLevels& l, bool wet)
+        : limit(wet && IsValidValue(l.soak) ? l.soak + 1e-13 : -std::numeric_limits<double>::infinity())
     {
     }
     // Without a water level, no y (nor a NaN) lies below the limit.
@@ -218,14 +219,22 @@ void CCalcFellenius::CreateSliceObject()
     {
         double ground, slip, soak;
     };
-    [[gnu::tls_model("initial-exec")]] thread_local std::vector<Edge> edges;
-    edges.clear();
+    [[gnu::tls_model("initial-exec")]] thread_local std::vector<Edge> edgeRoom;
+    if (edgeRoom.size() < size_t(n))
+        edgeRoom.resize(size_t(n));
+    Edge* const edges = edgeRoom.data();
+    // The profiles in place: nothing below changes the list's profiles (a
+    // fresh profile is made apart from them), so they are read without
+    // their array's test of the index.
+    const auto heightAt = list.heights.begin();
+    const auto middleAt = list.heightsMiddle.begin();
+    const int middles = list.heightsMiddle.GetSize();
     for (int g = 0; g < n; ++g) {
-        const CSliceHeight* P = list.heights.GetAt(g);
+        const CSliceHeight* P = heightAt[g].get();
         if (totalsOnly)
-            edges.push_back({BLANK_DOUBLE, P->bottom, BLANK_DOUBLE});
+            edges[g] = {BLANK_DOUBLE, P->bottom, BLANK_DOUBLE};
         else
-            edges.push_back({groundOf(P), P->bottom, soak ? P->soak : BLANK_DOUBLE});
+            edges[g] = {groundOf(P), P->bottom, soak ? P->soak : BLANK_DOUBLE};
     }
     // Profiles just inside a slice's ends, made afresh where an end's own
     // differs from the middle's (CreateAltitude starts each anew).
@@ -242,11 +251,11 @@ void CCalcFellenius::CreateSliceObject()
     list.slices.Reserve(list.slices.GetSize() + n - 1);
     m_arcParts.reserve(size_t(std::max(n - 1, 0)));
     for (int g = 0; g + 1 < n; ++g) {
-        const CSliceHeight* M = g < list.heightsMiddle.GetSize() ? list.heightsMiddle.GetAt(g) : nullptr;
+        const CSliceHeight* M = g < middles ? middleAt[g].get() : nullptr;
         if (!M || !M->bValid)
             continue;
-        const CSliceHeight* PL = list.heights.GetAt(g);
-        const CSliceHeight* PR = list.heights.GetAt(g + 1);
+        const CSliceHeight* PL = heightAt[g].get();
+        const CSliceHeight* PR = heightAt[g + 1].get();
         const double xL = PL->x, xR = PR->x;
         const bool sameL = PL->IsSameStructure(M), sameR = PR->IsSameStructure(M);
         if (!sameL && !PL->IsHeightZero()) {
@@ -264,14 +273,14 @@ void CCalcFellenius::CreateSliceObject()
         CSlicePosition& pos = slice.pos;
         pos.xL = xL;
         pos.xR = xR;
-        pos.slipL = edges[size_t(g)].slip;
-        pos.slipR = edges[size_t(g + 1)].slip;
+        pos.slipL = edges[g].slip;
+        pos.slipR = edges[g + 1].slip;
         if (!totalsOnly) {
-            pos.groundL = edges[size_t(g)].ground;
-            pos.groundR = edges[size_t(g + 1)].ground;
+            pos.groundL = edges[g].ground;
+            pos.groundR = edges[g + 1].ground;
             pos.groundM = groundOf(M);
-            pos.soakL = edges[size_t(g)].soak;
-            pos.soakR = edges[size_t(g + 1)].soak;
+            pos.soakL = edges[g].soak;
+            pos.soakR = edges[g + 1].soak;
             pos.baseLevel = M->baseLevel;
         }
         slice.b = roundWidth(xR - xL);
@@ -289,7 +298,7 @@ void CCalcFellenius::CreateSliceObject()
         const bool lastOnArc = arcPieces.LastOnArc();
         // The water tests of the three profiles, each with its own level.
         const bool water = IsValidValue(M->soak);
-        const FelleniusWater wm(lm), wl(ll), wr(lr);
+        const FelleniusWater wm(lm, water), wl(ll, water), wr(lr, water);
         // GetBlock of the middle profile's level, whose key the loop holds.
         const CSpBlockArray* blocks = M->pBlocks;
         const int blockCount = blocks ? blocks->GetSize() : 0;
@@ -360,11 +369,11 @@ void CCalcFellenius::CreateSliceObject()
                 const int id = lm.v[j].key;
                 if (id == CSliceHeight::kEmpty)
                     continue;
-                const bool left = water && wl.Is(ll.v[j].value), right = water && wr.Is(lr.v[j].value);
+                const bool left = wl.Is(ll.v[j].value), right = wr.Is(lr.v[j].value);
                 if (left != right)
                     break;
                 h = k = j;
-                addPart(j, blockOf(id), water && wm.Is(lm.v[j].value), true, true);
+                addPart(j, blockOf(id), wm.Is(lm.v[j].value), true, true);
             }
             // The walk meets the middle's level j on both ends: its key is
             // the middle's, which is not kEmpty.
@@ -382,12 +391,9 @@ void CCalcFellenius::CreateSliceObject()
             bool onLeft = hasLeft && ll.v[h].key == id, onRight = hasRight && lr.v[k].key == id;
             if (!onLeft && !onRight)
                 continue;
-            bool mid = false, left = false, right = false;
-            if (water) {
-                mid = wm.Is(lm.v[j].value);
-                left = wl.Is(hasLeft ? ll.v[h].value : PL->bottom);
-                right = wr.Is(hasRight ? lr.v[k].value : PR->bottom);
-            }
+            const bool mid = wm.Is(lm.v[j].value);
+            const bool left = wl.Is(hasLeft ? ll.v[h].value : PL->bottom);
+            const bool right = wr.Is(hasRight ? lr.v[k].value : PR->bottom);
             // A part on both ends with water at one end only lies on that
             // end's other side alone.
             if (onLeft && onRight && left != right) {
