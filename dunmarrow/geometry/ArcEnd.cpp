@@ -15,22 +15,37 @@
 
 namespace {
 
-VELKO_ARC_END_INLINE double ArcEndAngleFrom(const CDPointM& c, const CDPointM& p)
+// x != BLANK_DOUBLE by its bits: the blank is neither a zero nor a NaN, so
+// its bits are equal exactly where the values compare equal.
+VELKO_ARC_END_INLINE bool ArcEndSet(double x)
 {
-    // CDLineM(c, p).GetAngle() step by step: an unset end or an unset or
-    // shorter vector than NEAREQUAL() gives 0, and the length is found once
-    // instead of for each of the line's tests.
-    if (!c.IsValid() || !p.IsValid())
+    return std::bit_cast<uint64_t>(x) != std::bit_cast<uint64_t>(BLANK_DOUBLE);
+}
+
+// ArcEndAngleFrom of a set p, with whether c is set known.
+VELKO_ARC_END_INLINE double ArcEndAngleOfSet(const CDPointM& c, bool centreSet, const CDPointM& p)
+{
+    if (!centreSet)
         return 0.0;
     const double vx = p.x - c.x;
     const double vy = p.y - c.y;
-    if (!IsValidValue(vx) || !IsValidValue(vy))
+    if (!ArcEndSet(vx) || !ArcEndSet(vy))
         return 0.0;
     const double len = std::sqrt(vx * vx + vy * vy);
     if (len < NEAREQUAL())
         return 0.0;
     const double a = std::acos(std::clamp(vx / len, -1.0, 1.0));
     return vy < 0 ? -a : a;
+}
+
+VELKO_ARC_END_INLINE double ArcEndAngleFrom(const CDPointM& c, const CDPointM& p)
+{
+    // CDLineM(c, p).GetAngle() step by step: an unset end or an unset or
+    // shorter vector than NEAREQUAL() gives 0, and the length is found once
+    // instead of for each of the line's tests.
+    if (!p.IsValid())
+        return 0.0;
+    return ArcEndAngleOfSet(c, c.IsValid(), p);
 }
 
 VELKO_ARC_END_INLINE bool ArcEndNearHalfTurn(double a) { return std::fabs(std::fabs(a) - M_PI) < 1e-13; }
@@ -55,18 +70,23 @@ bool CArcEnd::IsCircle(const CQuadCurve& curve) { return curve.kind == CQuadCurv
 
 VELKO_ARC_END_INLINE void CArcEnd::Place(const CQuadCurve& curve)
 {
+    // The centre as GetCircleInfo gives it, without the radius.
+    const CDPointM c(-curve.D / 2, -curve.E / 2);
+    Place(curve, c, c.IsValid());
+}
+
+VELKO_ARC_END_INLINE void CArcEnd::Place(const CQuadCurve& curve, const CDPointM& c, bool centreSet)
+{
     // CQuadCurve::IsOnline (p, 0) of a circle step by step, keeping the
     // direction from the centre that its branch test finds.
     const CDPointM p = point;
-    if (!p.IsValid())
+    if (!ArcEndSet(p.x) || !ArcEndSet(p.y))
         return;
     const double v
         = curve.A * p.x * p.x + curve.B * p.y * p.y + curve.C * p.x * p.y + curve.D * p.x + curve.E * p.y + curve.F;
     if (!(v * v < 1e-13))
         return;
-    // The centre as GetCircleInfo gives it, without the radius.
-    const CDPointM c(-curve.D / 2, -curve.E / 2);
-    const double a = ArcEndAngleFrom(c, p);
+    const double a = ArcEndAngleOfSet(c, centreSet, p);
     // The ends of the horizontal diameter belong to both halves.
     if (curve.branch != CQuadCurve::BranchWhole && !(std::fabs(c.y - p.y) < 1e-13)) {
         if (curve.branch == CQuadCurve::BranchUpper && a < -NEAREQUAL())
@@ -112,7 +132,7 @@ void CArcEnd::Measures(
     double a2 = 0;
     double r = 0;
     const bool arc = Angles(curve, e1, e2, a1, a2, r);
-    Measures(curve, arc, a1, a2, r, length, area, centroid);
+    Measures(CDPointM(-curve.D / 2, -curve.E / 2), arc, a1, a2, r, length, area, centroid);
 }
 
 void CArcEnd::Measures(const CQuadCurve& curve, double radius, const CArcEnd& e1, const CArcEnd& e2, double* length,
@@ -121,10 +141,10 @@ void CArcEnd::Measures(const CQuadCurve& curve, double radius, const CArcEnd& e1
     double a1 = 0;
     double a2 = 0;
     const bool arc = e1.onArc && e2.onArc && HalfTurns(curve, e1, e2, a1, a2);
-    Measures(curve, arc, a1, a2, radius, length, area, centroid);
+    Measures(CDPointM(-curve.D / 2, -curve.E / 2), arc, a1, a2, radius, length, area, centroid);
 }
 
-VELKO_ARC_END_INLINE void CArcEnd::Measures(const CQuadCurve& curve, bool arc, double a1, double a2, double r,
+VELKO_ARC_END_INLINE void CArcEnd::Measures(const CDPointM& c, bool arc, double a1, double a2, double r,
     double* length, double* area, CDPointM* centroid, bool centroidY)
 {
     const double t = std::fabs(a1 - a2);
@@ -137,22 +157,22 @@ VELKO_ARC_END_INLINE void CArcEnd::Measures(const CQuadCurve& curve, bool arc, d
         *area = s;
     if (!centroid)
         return;
-    *centroid = CDPointM();
-    if (!arc || s == 0)
+    if (!arc || s == 0) {
+        *centroid = CDPointM();
         return;
+    }
     const double d = 2 * std::pow(r * std::sin(t / 2), 3) / (3 * s);
-    // The centre as GetCircleInfo gives it (Angles found the radius).
-    const CDPointM c(-curve.D / 2, -curve.E / 2);
     if (centroidY) {
         *centroid = c + GetAngleVecM((a1 + a2) / 2) * d;
         return;
     }
     // The x of the same sum: the direction's x is the cosine GetAngleVecM
-    // takes, whether or not its sine is taken with it.
+    // takes, whether or not its sine is taken with it. A product with 1 is
+    // the factor itself, so the scaling needs no test of d.
     double cx = std::cos((a1 + a2) / 2);
     if (std::fabs(cx) < 1e-13)
         cx = 0;
-    *centroid = CDPointM(c.x + (d == 1.0 ? cx : cx * d), BLANK_DOUBLE);
+    *centroid = CDPointM(c.x + cx * d, BLANK_DOUBLE);
 }
 
 VELKO_ARC_END_INLINE int CArcPieces::SegmentAt(double x)
@@ -221,6 +241,8 @@ void CArcPieces::Measures(
     if (i != m_radiusOf) {
         double cx = 0, cy = 0;
         curve->GetCircleInfo(cx, cy, m_radius);
+        m_centre = CDPointM(-curve->D / 2, -curve->E / 2);
+        m_centreSet = m_centre.IsValid();
         m_circle = CArcEnd::IsCircle(*curve);
         m_radiusOf = i;
     }
@@ -228,7 +250,7 @@ void CArcPieces::Measures(
         CArcEnd e;
         e.point = CDPointM(x, y(x, lower));
         if (m_circle)
-            e.Place(*curve);
+            e.Place(*curve, m_centre, m_centreSet);
         return e;
     };
     const CArcEnd left = i == m_segment && std::bit_cast<uint64_t>(x1) == m_x ? m_end : end(x1, lower1);
@@ -240,5 +262,5 @@ void CArcPieces::Measures(
     double a1 = 0;
     double a2 = 0;
     const bool arc = left.onArc && right.onArc && CArcEnd::HalfTurns(*curve, left, right, a1, a2);
-    CArcEnd::Measures(*curve, arc, a1, a2, m_radius, length, area, centroid, !m_centroidYOut);
+    CArcEnd::Measures(m_centre, arc, a1, a2, m_radius, length, area, centroid, !m_centroidYOut);
 }

@@ -48,9 +48,12 @@ private:
     static bool IsCircle(const CQuadCurve& curve);
     // Sets onArc and angle for point on curve, a circle IsCircle passed.
     void Place(const CQuadCurve& curve);
+    // The same given the circle's centre, as GetCircleInfo gives it, and whether it is set.
+    void Place(const CQuadCurve& curve, const CDPointM& centre, bool centreSet);
     // The angles of two ends on the arc, an end at the half turn joining the other's half.
     static bool HalfTurns(const CQuadCurve& curve, const CArcEnd& e1, const CArcEnd& e2, double& a1, double& a2);
-    static void Measures(const CQuadCurve& curve, bool arc, double a1, double a2, double r, double* length,
+    // Those of a piece of the circle around centre.
+    static void Measures(const CDPointM& centre, bool arc, double a1, double a2, double r, double* length,
         double* area, CDPointM* centroid, bool centroidY = true);
 };
 
@@ -92,6 +95,9 @@ private:
     // The radius of the arc of segment m_radiusOf: the same for every piece on it.
     int m_radiusOf = -1;
     double m_radius = 0;
+    // Its centre as GetCircleInfo gives it, and whether the centre is set.
+    CDPointM m_centre;
+    bool m_centreSet = false;
     bool m_circle = false;
     bool m_onArc = false;
     bool m_centroidYOut = false;
