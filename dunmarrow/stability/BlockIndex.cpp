@@ -622,12 +622,13 @@ double CBlockIndex::VerticalCrossing(const Edge& e, double x) const
     return top + rise * t;
 }
 
-template <class Take> void CBlockIndex::CrossSlab(double x, const uint32_t* from, const uint32_t* to, Take take) const
+template <class Stop, class Take>
+void CBlockIndex::CrossSlab(double x, const uint32_t* from, const uint32_t* to, Stop stop, Take take) const
 {
     const CDLineM seg(CDPointM(x, m_top + 1), CDPointM(x, m_bottom - 1));
     const double tol = NEAREQUAL();
     const double rise = seg.vector.y;
-    for (; from != to; ++from) {
+    for (; from != to && !stop(from); ++from) {
         const Edge& e = m_edges[*from & ~kSureCrossing];
         if (!e.meetsVertical)
             continue;
@@ -654,7 +655,7 @@ void CBlockIndex::CrossVertical(double x, std::vector<double>& ys) const
     const bool plain = PlainVertical(x);
     const uint32_t* slabEnd = nullptr;
     if (const uint32_t* slab = plain ? SlabEdges(x, slabEnd) : nullptr) {
-        CrossSlab(x, slab, slabEnd, [&](double y) { ys.push_back(y); });
+        CrossSlab(x, slab, slabEnd, [](const uint32_t*) { return false; }, [&](double y) { ys.push_back(y); });
         return;
     }
     const CDLineM seg(CDPointM(x, m_top + 1), CDPointM(x, m_bottom - 1));
@@ -696,17 +697,20 @@ int CBlockIndex::CrossVerticalByHeight(double x, double* ys, int room, double be
     const uint32_t* slab = SlabEdges(x, slabEnd);
     if (!slab || slabEnd - slab > room)
         return -1;
-    size_t from = size_t(slab - m_slabEdges.data()), to = size_t(slabEnd - m_slabEdges.data());
-    // The edges from the first whose bound lies below are left out.
-    for (size_t k = from; k < to; ++k) {
-        if (m_slabReach[k] < below) {
-            floor = m_slabReach[k];
-            to = k;
-            break;
-        }
-    }
+    const size_t from = size_t(slab - m_slabEdges.data()), to = size_t(slabEnd - m_slabEdges.data());
+    // The edges from the first whose bound lies below are left out: the
+    // walk through them stops there.
+    const uint32_t* byHeight = m_slabByHeight.data();
+    const double* reach = m_slabReach.data();
+    auto leftOut = [&](const uint32_t* at) {
+        const double r = reach[at - byHeight];
+        if (!(r < below))
+            return false;
+        floor = r;
+        return true;
+    };
     int n = 0;
-    CrossSlab(x, m_slabByHeight.data() + from, m_slabByHeight.data() + to, [&](double y) { ys[n++] = y; });
+    CrossSlab(x, byHeight + from, byHeight + to, leftOut, [&](double y) { ys[n++] = y; });
     return n;
 }
 

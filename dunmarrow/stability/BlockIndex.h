@@ -145,8 +145,10 @@ private:
     double VerticalCrossing(const Edge& e, double x) const;
     // Whether the vertical at x has the direction the edges' parts were found with.
     bool PlainVertical(double x) const;
-    // CrossVertical's crossings with the slab's edges from .. to, each handed to take.
-    template <class Take> void CrossSlab(double x, const uint32_t* from, const uint32_t* to, Take take) const;
+    // CrossVertical's crossings with the slab's edges from .. to, each handed
+    // to take, up to the first edge stop is true for.
+    template <class Stop, class Take>
+    void CrossSlab(double x, const uint32_t* from, const uint32_t* to, Stop stop, Take take) const;
     // As CSpBlock::IsInside once the block's inner point is set; a caller
     // that has found the marks of p in the box's cells without kCellCore
     // says so by markNoCore.
