@@ -273,13 +273,6 @@ struct PrmResultTerrain
     auto sortedServe
         = [&] { return kept.hasCrossings && kept.sorted && kept.levelsSoakLine == soakLine && !withBaseLevel; };
     [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> crossings;
-    [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> levels;
-    levels.clear();
-    auto take = [&](const double* ys, size_t n) {
-        for (size_t i = 0; i < n; ++i)
-            if (ys[i] >= h->bottom - 1e-13 && ys[i] <= h->top + 1e-13)
-                levels.push_back(ys[i]);
-    };
     // The crossings of both terrains one after the other, as they are taken.
     auto crossBoth = [&] {
         crossings.clear();
@@ -318,6 +311,13 @@ struct PrmResultTerrain
         PrmResultSortedProfile(t.index, t.blocks, kept, x, h);
         return;
     }
+    [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> levels;
+    levels.clear();
+    auto take = [&](const double* ys, size_t n) {
+        for (size_t i = 0; i < n; ++i)
+            if (ys[i] >= h->bottom - 1e-13 && ys[i] <= h->top + 1e-13)
+                levels.push_back(ys[i]);
+    };
     if (kept.hasCrossings && !kept.sorted) {
         take(kept.crossings, kept.count);
     } else {
