@@ -139,6 +139,7 @@ CBlockIndex::CBlockIndex(const CSpBlockArray& blocks)
         SetCoreCells(box);
         m_boxes.push_back(box);
     }
+    m_boxCount = unsigned(m_boxes.size());
     for (size_t i = 0; i < m_boxes.size(); ++i)
         SetApartFromEarlier(i);
     MakeSlabs();
@@ -581,7 +582,7 @@ int CBlockIndex::IsInslideWithoutCoreOf(CDPointM p, int noCore) const
 
 int CBlockIndex::IsInslideBeyondCore(CDPointM p, int hint) const
 {
-    if (!(hint >= 0 && size_t(hint) < m_boxes.size()))
+    if (!(unsigned(hint) < m_boxCount))
         return IsInslide(p);
     const uint8_t mark = CoreMark(m_boxes[size_t(hint)], p);
     if (mark & kCellFirst)

@@ -34,7 +34,7 @@ public:
     [[gnu::always_inline]] int IsInslide(CDPointM p, int hint) const
     {
         // The hint's rectangle core inline: most look-ups end there.
-        if (hint >= 0 && size_t(hint) < m_boxes.size()) {
+        if (unsigned(hint) < m_boxCount) {
             const Box& b = m_boxes[size_t(hint)];
             if (b.coreFirst && p.x >= b.cx0 && p.x <= b.cx1 && p.y >= b.cy0 && p.y <= b.cy1)
                 return hint;
@@ -157,6 +157,9 @@ private:
     int IsInslideWithoutCoreOf(CDPointM p, int noCore) const;
 
     std::vector<Box> m_boxes;
+    // Their number, for the test of a hint: the vector's own size is a
+    // division by the size of a box.
+    unsigned m_boxCount = 0;
     std::vector<Edge> m_edges;
     std::vector<uint8_t> m_coreCells;
     std::vector<uint32_t> m_cellSub; // for each of m_coreCells
