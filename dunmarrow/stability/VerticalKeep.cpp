@@ -116,7 +116,7 @@ bool CVerticalKeep::KeepSortedLevels(Vertical& v, const double* crossings, size_
     // edges of two blocks meet) is kept once.
     double* levels = v.crossings;
     size_t n = 0;
-    bool ordered = true, plain = true;
+    bool plain = true;
     const double highest = top + 1e-13;
     for (size_t k = 0; k < count; ++k) {
         const double y = crossings[k];
@@ -126,7 +126,6 @@ bool CVerticalKeep::KeepSortedLevels(Vertical& v, const double* crossings, size_
             const double above = levels[n - 1];
             if (VerticalKeepSameLevel(above, y))
                 continue;
-            ordered = ordered && !(above < y);
             plain = plain && VerticalKeepPlainPair(above, y);
         }
         if (n == size_t(kCrossings))
@@ -145,6 +144,12 @@ bool CVerticalKeep::KeepSortedLevels(Vertical& v, const double* crossings, size_
         std::copy(levels + i + 1, levels + n, levels + i);
         --n;
     };
+    // A plain order is descending: only levels in no plain order are looked
+    // at for their order.
+    bool ordered = true;
+    if (!plain)
+        for (size_t i = 1; i < n && ordered; ++i)
+            ordered = !(levels[i - 1] < levels[i]);
     if (!ordered) {
         for (size_t i = 1; i < n; ++i)
             insert(i);
