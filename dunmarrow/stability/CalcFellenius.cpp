@@ -309,6 +309,10 @@ void CCalcFellenius::CreateSliceObject()
         slice.details.Reserve(count);
         CSliceDetailArray::Renewal parts(slice.details);
         const double slipL = pos.slipL, slipR = pos.slipR;
+        // The last part made and the middle's level it lies on: the arc's
+        // part follows the one of the last layer above the slip line.
+        const CSliceDetail* last = nullptr;
+        int lastJ = -1;
         // A part of the layer of the middle's level j, lying on the left
         // end's level h when onLeft and on the right end's level k when
         // onRight (at least one of them), with the arc's part below the last.
@@ -344,19 +348,8 @@ void CCalcFellenius::CreateSliceObject()
                 ++h;
             if (onRight)
                 ++k;
-            if (j == count - 2 && lastOnArc) {
-                // The part above it as made, in its first state but for
-                // the block and the water, which are all it gives the arc.
-                // Its heights are 0 and add nothing to the sums, which
-                // start from +0 and so are never -0.
-                CSliceDetail& arc = *parts.Next();
-                arc.block = d.block;
-                arc.bWater = d.bWater;
-                arc.hL = arc.hR = 0;
-                arc.topL = arc.bottomL = slipL;
-                arc.topR = arc.bottomR = slipR;
-                arc.bArc = 1;
-            }
+            last = &d;
+            lastJ = j;
         };
         auto blockOf = [&](int id) { return id >= 0 && id < blockCount ? blockAt[id].get() : nullptr; };
         int j = 0;
@@ -369,11 +362,26 @@ void CCalcFellenius::CreateSliceObject()
                 const int id = lm.v[j].key;
                 if (id == CSliceHeight::kEmpty)
                     continue;
-                const bool left = wl.Is(ll.v[j].value), right = wr.Is(lr.v[j].value);
-                if (left != right)
+                const double topL = ll.v[j].value, topR = lr.v[j].value;
+                if (wl.Is(topL) != wr.Is(topR))
                     break;
-                h = k = j;
-                addPart(j, blockOf(id), wm.Is(lm.v[j].value), true, true);
+                // addPart on both ends at level j, whose next level lies
+                // within both ends' levels as within the middle's.
+                CSliceDetail& d = *parts.Next();
+                d.block = blockOf(id);
+                d.bWater = wm.Is(lm.v[j].value) ? 1 : 0;
+                d.topL = topL;
+                d.bottomL = ll.v[j + 1].value;
+                d.hL = shared.Left(j, topL - d.bottomL);
+                d.topR = topR;
+                d.bottomR = lr.v[j + 1].value;
+                d.hR = shared.Right(j, topR - d.bottomR);
+                if (!totalsOnly) {
+                    hl += FelleniusRoundedAgain(r, d.hL);
+                    hr += FelleniusRoundedAgain(r, d.hR);
+                }
+                last = &d;
+                lastJ = j;
             }
             // The walk meets the middle's level j on both ends: its key is
             // the middle's, which is not kEmpty.
@@ -401,6 +409,19 @@ void CCalcFellenius::CreateSliceObject()
                 onRight = !right;
             }
             addPart(j, blockOf(id), mid, onLeft, onRight);
+        }
+        if (last && lastJ == count - 2 && lastOnArc) {
+            // The part above it as made, in its first state but for the
+            // block and the water, which are all it gives the arc. Its
+            // heights are 0 and add nothing to the sums, which start from
+            // +0 and so are never -0.
+            CSliceDetail& arc = *parts.Next();
+            arc.block = last->block;
+            arc.bWater = last->bWater;
+            arc.hL = arc.hR = 0;
+            arc.topL = arc.bottomL = slipL;
+            arc.topR = arc.bottomR = slipR;
+            arc.bArc = 1;
         }
         parts.Finish();
         if (totalsOnly)
