@@ -109,6 +109,33 @@ struct FelleniusWeightSums
     double CenterX(double xL, double xR) const { return std::fabs(centerW) < 1e-9 ? (xL + xR) / 2 : centerX / centerW; }
 };
 
+// IsSameStructure of each end with the middle, in one walk of the levels
+// where both ends have the middle's count of them: a difference at either
+// end is rare, so the keys are compared to the end without a branch.
+void FelleniusSameEnds(
+    const CSliceHeight& m, const CSliceHeight& l, const CSliceHeight& r, bool& sameL, bool& sameR)
+{
+    const int n = m.GetSize();
+    if (l.GetSize() != n || r.GetSize() != n) {
+        sameL = l.IsSameStructure(&m);
+        sameR = r.IsSameStructure(&m);
+        return;
+    }
+    const CSliceHeight::Level *vm = m.GetLevels(), *vl = l.GetLevels(), *vr = r.GetLevels();
+    int dl = 0, dr = 0, i = 0;
+    for (; i + 1 < n; i += 2) {
+        const int k0 = vm[i].key, k1 = vm[i + 1].key;
+        dl |= (vl[i].key ^ k0) | (vl[i + 1].key ^ k1);
+        dr |= (vr[i].key ^ k0) | (vr[i + 1].key ^ k1);
+    }
+    if (i < n) {
+        dl |= vl[i].key ^ vm[i].key;
+        dr |= vr[i].key ^ vm[i].key;
+    }
+    sameL = dl == 0;
+    sameR = dr == 0;
+}
+
 constexpr int kFelleniusShared = 32;
 
 // The rounded heights of the layers at the right end of the last slice, by
@@ -257,7 +284,8 @@ void CCalcFellenius::CreateSliceObject()
         const CSliceHeight* PL = heightAt[g].get();
         const CSliceHeight* PR = heightAt[g + 1].get();
         const double xL = PL->x, xR = PR->x;
-        const bool sameL = PL->IsSameStructure(M), sameR = PR->IsSameStructure(M);
+        bool sameL, sameR;
+        FelleniusSameEnds(*M, *PL, *PR, sameL, sameR);
         if (!sameL && !PL->IsHeightZero()) {
             pResult->CreateAltitude(xL + 1e-6, &list, pLine, &freshL);
             PL = &freshL;
