@@ -153,25 +153,6 @@ void CSlice::Init()
     details.RemoveAll(true);
 }
 
-void CSlice::InitKeepingParts()
-{
-    tag = 0;
-    W = We = U = N = N2 = S = T = Te = c = phi = l = b = A = BLANK_DOUBLE;
-    // In place: a call for the point would cost as much as its three stores.
-    G.x = G.y = BLANK_DOUBLE;
-    G.flag = 0;
-    pos.Init();
-    deltaU = alpha = BLANK_DOUBLE;
-    // Made again in place: Init's assignment of a first-state part, without
-    // the call and the copy.
-    std::destroy_at(&total);
-    std::construct_at(&total);
-    if (!loads.IsEmpty())
-        loads.RemoveAll(true);
-    loadTotal.Init();
-    qv = BLANK_DOUBLE;
-}
-
 void CSlice::Set0()
 {
     Init();

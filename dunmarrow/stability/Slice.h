@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 class CRounding;
 class CSpBlock;
@@ -233,8 +234,26 @@ public:
 
     void Init();
     // Init but for the parts, which stay for the caller to renew
-    // (CSliceDetailArray::Renewal) before anything reads them.
-    void InitKeepingParts();
+    // (CSliceDetailArray::Renewal) before anything reads them. Inline: a
+    // search sets every slice it makes back with it.
+    void InitKeepingParts()
+    {
+        tag = 0;
+        W = We = U = N = N2 = S = T = Te = c = phi = l = b = A = BLANK_DOUBLE;
+        // In place: a call for the point would cost as much as its three stores.
+        G.x = G.y = BLANK_DOUBLE;
+        G.flag = 0;
+        pos.Init();
+        deltaU = alpha = BLANK_DOUBLE;
+        // Made again in place: Init's assignment of a first-state part,
+        // without the call and the copy.
+        std::destroy_at(&total);
+        std::construct_at(&total);
+        if (!loads.IsEmpty())
+            loads.RemoveAll(true);
+        loadTotal.Init();
+        qv = BLANK_DOUBLE;
+    }
     void Set0();
     // Inline: the totals of a list and of its ranges add every slice.
     void AddData(const CSlice* o)
