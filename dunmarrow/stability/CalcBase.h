@@ -82,12 +82,13 @@ private:
         double slipMiddle;
     };
     const ArcPart& GetArcPart(int slice, double xL, double xR);
-    // The inclination of a slice's base in radians with its sine and cosine,
-    // by slice index: taken once when the slice's loads and water are found,
-    // and handed to its forces when the inclination is still the same.
+    // The inclination of a slice's base in degrees with the sine and cosine of
+    // it in radians, by slice index: taken once when the slice's loads and
+    // water are found, and handed to its forces when the inclination is still
+    // the same.
     struct Incline
     {
-        double a, sinA, cosA;
+        double alpha, sinA, cosA;
     };
     // SetSliceParam's and CalcFsNormal's work with the rounding rules in the
     // form they chose (SetSliceParam's also with bTotalsOnly at hand as a

@@ -558,8 +558,11 @@ template <bool TotalsOnly, class Rules> void CCalcFellenius::SetSliceParamBy(con
     for (const auto& load : t.loads)
         m_thrusts.push_back(load->GetThrust(rightUpper));
     const FelleniusArcWindow arcWindow(*pLine);
-    if (m_inclines.size() < size_t(list.slices.GetSize()))
-        m_inclines.resize(size_t(list.slices.GetSize()), Incline {BLANK_DOUBLE, BLANK_DOUBLE, BLANK_DOUBLE});
+    if (m_inclines.size() < size_t(list.slices.GetSize())) {
+        // An inclination no slice has, not even the blank of one without parts.
+        constexpr double none = std::numeric_limits<double>::quiet_NaN();
+        m_inclines.resize(size_t(list.slices.GetSize()), Incline {none, none, none});
+    }
     for (int index = 0; index < list.slices.GetSize(); ++index) {
         CSlice& s = *list.slices.GetAt(index);
         if (s.details.GetSize() == 0)
@@ -641,7 +644,7 @@ template <bool TotalsOnly, class Rules> void CCalcFellenius::SetSliceParamBy(con
         const double a = DegToRad(s.alpha);
         // Both at once: the forces below take the sine too.
         const double sinA = std::sin(a), cosA = std::cos(a);
-        m_inclines[size_t(index)] = Incline {a, sinA, cosA};
+        m_inclines[size_t(index)] = Incline {s.alpha, sinA, cosA};
         const int loadCase = list.nCase == 0 ? 0 : 1;
         for (int k = 0; k < t.loads.GetSize(); ++k) {
             const CSpLoad& load = *t.loads.GetAt(k);
@@ -768,10 +771,15 @@ template <class Rules> void CCalcFellenius::CalcFsNormalBy(const Rules& rules)
     const CDanmenTikei* baseTikei = pResult->pBaseTikei;
     const auto &roundWeight = rules.weight, &roundNormal = rules.normal, &roundTangent = rules.tangent,
                &roundWater = rules.water, &roundStrength = rules.strength;
+    // Nothing below changes the slices' kept measures: at hand for the loop.
+    const ArcPart* const arcParts = m_arcParts.data();
+    const size_t arcCount = m_arcParts.size();
+    const Incline* const inclines = m_inclines.data();
+    const size_t inclineCount = m_inclines.size();
     for (int index = 0; index < list.slices.GetSize(); ++index) {
         CSlice& s = *list.slices.GetAt(index);
         const double xm = (s.pos.xL + s.pos.xR) / 2;
-        const ArcPart* part = size_t(index) < m_arcParts.size() ? &m_arcParts[size_t(index)] : nullptr;
+        const ArcPart* part = size_t(index) < arcCount ? arcParts + index : nullptr;
         const bool kept = part && part->line == pLine && part->xL == s.pos.xL && part->xR == s.pos.xR
             && IsValidValue(part->slipMiddle);
         const CDPointM P(xm, kept ? part->slipMiddle : pLine->GetY(xm, false));
@@ -803,11 +811,18 @@ template <class Rules> void CCalcFellenius::CalcFsNormalBy(const Rules& rules)
         // SetSliceParam added up the load totals of a slice with parts.
         if (s.details.GetSize() == 0)
             s.CalcLoadTotal();
-        const double a = DegToRad(s.alpha);
         // The sine and cosine SetSliceParam took of the same angle, if it did.
-        const Incline* incline = size_t(index) < m_inclines.size() ? &m_inclines[size_t(index)] : nullptr;
-        const bool same = incline && std::bit_cast<uint64_t>(incline->a) == std::bit_cast<uint64_t>(a);
-        const double sinA = same ? incline->sinA : std::sin(a), cosA = same ? incline->cosA : std::cos(a);
+        const Incline* incline = size_t(index) < inclineCount ? inclines + index : nullptr;
+        const bool same = incline && std::bit_cast<uint64_t>(incline->alpha) == std::bit_cast<uint64_t>(s.alpha);
+        double sinA = 0, cosA = 0;
+        if (same) {
+            sinA = incline->sinA;
+            cosA = incline->cosA;
+        } else {
+            const double a = DegToRad(s.alpha);
+            sinA = std::sin(a);
+            cosA = std::cos(a);
+        }
         s.W = roundWeight(s.total.W);
         s.N = roundNormal(cosA * s.W + s.loadTotal.QN);
         s.U = s.total.U;
