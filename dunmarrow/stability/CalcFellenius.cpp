@@ -646,12 +646,15 @@ template <bool TotalsOnly, class Rules> void CCalcFellenius::SetSliceParamBy(con
         const double sinA = std::sin(a), cosA = std::cos(a);
         m_inclines[size_t(index)] = Incline {s.alpha, sinA, cosA};
         const int loadCase = list.nCase == 0 ? 0 : 1;
-        for (int k = 0; k < t.loads.GetSize(); ++k) {
-            const CSpLoad& load = *t.loads.GetAt(k);
+        // The loads with their directions, side by side.
+        const CSpLoadThrust* thrust = m_thrusts.data();
+        for (const auto& held : t.loads) {
+            const CSpLoad& load = *held;
+            const CSpLoadThrust& direction = *thrust++;
             if (!load.bCase[loadCase] || !load.Covers(xL, xR))
                 continue;
             tagLOADM rec;
-            if (load.CalcQ(m_thrusts[size_t(k)], &r, xL, xR, s.b, a, rec))
+            if (load.CalcQ(direction, &r, xL, xR, s.b, a, rec))
                 s.AddLoadDetail(&rec);
         }
         s.CalcLoadTotal();
