@@ -443,17 +443,43 @@ CQuadCurve LowerHalf(const CDPointM& centre, double radius)
     return c;
 }
 
+// Sets the four vertices and pieces of a slip line that already has them in
+// place, as Init and four AddData would make them; false when it has not.
+bool SetFourInPlace(CCompoundLine* out, const CDPointM (&pts)[4], const CQuadCurve& arc, int arcIndex)
+{
+    CDPolyM& poly = out->m_aPoint;
+    CQuadCurveArray& curves = out->m_aCurve;
+    if (poly.GetSize() != 4 || curves.GetSize() != 4)
+        return false;
+    for (int k = 0; k < 4; ++k)
+        if (!poly.m_aPoint[k] || !curves[k])
+            return false;
+    poly.m_nUse = 0;
+    poly.m_dArea = 0.0;
+    poly.m_bClose = 0;
+    for (int k = 0; k < 4; ++k) {
+        CDPointM& p = *poly.m_aPoint[k];
+        p = CDPointM(pts[k].x, pts[k].y);
+        *curves[k] = k == arcIndex ? arc : CQuadCurve();
+    }
+    return true;
+}
+
 } // namespace
 
 void CreateSlideArc(CDPointM centre, double radius, CCompoundLine* out)
 {
-    out->Init();
     const double cx = centre.x;
     const double cy = centre.y;
-    out->AddData(CDPointM(cx - radius, cy + 2000), 0);
-    out->AddData(CDPointM(cx - radius, cy), LowerHalf(centre, radius), 0);
-    out->AddData(CDPointM(cx + radius, cy), 0);
-    out->AddData(CDPointM(cx + radius, cy + 2000), 0);
+    // A search makes the line of every circle over the one before.
+    const CDPointM pts[4] = {CDPointM(cx - radius, cy + 2000), CDPointM(cx - radius, cy),
+        CDPointM(cx + radius, cy), CDPointM(cx + radius, cy + 2000)};
+    const CQuadCurve arc = LowerHalf(centre, radius);
+    if (SetFourInPlace(out, pts, arc, 1))
+        return;
+    out->Init();
+    for (int k = 0; k < 4; ++k)
+        out->AddData(pts[k], k == 1 ? arc : CQuadCurve(), 0);
 }
 
 void CreateSlideArc2(CDPointM centre, double radius, CDPointM p, bool left, CCompoundLine* out)
