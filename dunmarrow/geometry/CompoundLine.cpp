@@ -18,11 +18,21 @@ bool IsVerticalStraight(const CDLineM& seg) { return seg.IsVertical() && seg.Get
 // the heights and angles asked for every slice make no call to find it.
 inline int CompoundLineSegmentAt(const CDPolyM& points, double x)
 {
+    // An unset vertex has an unset x, as GetPoint gives it.
+    auto vertexX = [](const auto& p) { return p ? p->x : CDPointM().x; };
+    auto vertex = points.m_aPoint.begin();
+    if (points.GetSize() == 2) {
+        // The one segment, the first and the last at once: the piece of a
+        // slip line that every profile of a circle asks about.
+        double lo = vertexX(vertex[0]);
+        double hi = vertexX(vertex[1]);
+        if (lo > hi)
+            std::swap(lo, hi);
+        return IsInRange(lo - NEAREQUAL(), hi + NEAREQUAL(), x) ? 0 : -1;
+    }
     const int n = std::max(points.GetSize() - 1, 0);
     // Each vertex read once, the end of one segment being the start of the
-    // next; an unset vertex has an unset x, as GetPoint gives it.
-    auto vertex = points.m_aPoint.begin();
-    auto vertexX = [](const auto& p) { return p ? p->x : CDPointM().x; };
+    // next.
     double next = n > 0 ? vertexX(*vertex) : 0.0;
     for (int i = 0; i < n; ++i) {
         double lo = next;

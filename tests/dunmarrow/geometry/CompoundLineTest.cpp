@@ -57,6 +57,51 @@ TEST_F(SlideArc, ShapeAndLookups)
     EXPECT_FALSE(line.IsOnline(CDPointM(10, 0)));
 }
 
+TEST_F(SlideArc, MadeOverAnotherLineAsAfresh)
+{
+    const QByteArray fresh = StoreBytes([&](CArchive& ar) { line.Store(ar, 101); });
+    CCompoundLine over;
+    CreateSlideArc(CDPointM(-3, 40), 11, &over);
+    over.SetFlag(2, 5);
+    over.m_aPoint.m_nUse = 2;
+    over.m_aPoint.m_dArea = 7;
+    over.m_aPoint.m_bClose = 1;
+    CreateSlideArc(CDPointM(10, 5), 4, &over);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { over.Store(ar, 101); }), fresh);
+
+    CCompoundLine shorter;
+    shorter.AddData(CDPointM(0, 0), 0);
+    shorter.AddData(CDPointM(1, 1), 0);
+    CreateSlideArc(CDPointM(10, 5), 4, &shorter);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { shorter.Store(ar, 101); }), fresh);
+}
+
+TEST_F(SlideArc, APieceOfTwoVerticesReachesItsEndsWidened)
+{
+    // A piece of the arc given from right to left, as the whole line answers
+    // within it and NEAREQUAL() beyond either end.
+    const double x1 = 7, x2 = 13;
+    CCompoundLine piece;
+    piece.AddData(CDPointM(x2, line.GetY(x2, false)), *line.m_aCurve.GetAt(1), 0);
+    piece.AddData(CDPointM(x1, line.GetY(x1, false)), 0);
+    struct Case
+    {
+        double x;
+        int id;
+    };
+    for (const Case c : {Case {10, 0}, Case {x1 - 5e-10, 0}, Case {x2 + 5e-10, 0}, Case {x1 - 2e-9, -1},
+             Case {x2 + 2e-9, -1}, Case {BLANK_DOUBLE, -1}}) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(piece.GetID(c.x), c.id);
+        const double y = piece.GetY(c.x, false);
+        if (c.id < 0)
+            EXPECT_EQ(y, BLANK_DOUBLE);
+        else
+            EXPECT_EQ(y, line.GetY(c.x, false));
+        EXPECT_EQ(piece.GetAngle(c.x, false), c.id < 0 ? BLANK_DOUBLE : line.GetAngle(c.x, false));
+    }
+}
+
 TEST_F(SlideArc, Measures)
 {
     EXPECT_NEAR(line.GetLength(6, 14), 4 * M_PI, 1e-9);
