@@ -350,7 +350,10 @@ CDPointM CCompoundLine::GetMiddlePoint(CDPointM a, CDPointM b) const
         return CDPointM();
     auto pieceStart = [&](int k) { return k == i0 ? a : m_aPoint.GetPoint(k); };
     auto pieceEnd = [&](int k) { return k == i1 ? b : m_aPoint.GetPoint(k + 1); };
-    std::vector<double> lengths;
+    // The pieces' lengths in the thread's own list, which keeps its room for
+    // the next line.
+    [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> lengths;
+    lengths.clear();
     double total = 0;
     for (int k = i0; k <= i1; ++k) {
         lengths.push_back(PieceLength(k, pieceStart(k), pieceEnd(k)));
