@@ -260,11 +260,15 @@ void PolyFuncCrossCurve(const CDPolyM* a, const CQuadCurve* curve, double tol, P
         if (!circle)
             return false;
         const double wx = tol * (1 + std::fabs(e.x - s.x)) + 1e-6 * (1 + std::fabs(s.x) + std::fabs(e.x));
+        const double x0 = std::min(s.x, e.x) - wx, x1 = std::max(s.x, e.x) + wx;
+        // Most segments that miss the circle's box lie beside it: their y
+        // need not be looked at.
+        if (boxed && (x1 < box[0] || x0 > box[1]))
+            return true;
         const double wy = tol * (1 + std::fabs(e.y - s.y)) + 1e-6 * (1 + std::fabs(s.y) + std::fabs(e.y));
         if (boxed) {
-            const double x0 = std::min(s.x, e.x) - wx, x1 = std::max(s.x, e.x) + wx;
             const double y0 = std::min(s.y, e.y) - wy, y1 = std::max(s.y, e.y) + wy;
-            if (x1 < box[0] || x0 > box[1] || y1 < box[2] || y0 > box[3])
+            if (y1 < box[2] || y0 > box[3])
                 return true;
             // Nor does one whose widened box lies farther from the centre
             // than the radius and m: the circle's box reaches into its
