@@ -144,13 +144,6 @@ double CDLineM::GetX(double y) const
     return BLANK_DOUBLE;
 }
 
-double CDLineM::GetY(double x) const
-{
-    if (!IsZero(vector.x, 1e-13) && IsValidValue(x))
-        return vector.y * ((x - start.x) / vector.x) + start.y;
-    return BLANK_DOUBLE;
-}
-
 void CDLineM::Store(CArchive& ar) const
 {
     start.Store(ar);

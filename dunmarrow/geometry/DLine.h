@@ -91,7 +91,13 @@ public:
     CDLineM GetNormalLines(CDPointM p) const;
     double GetLength() const;
     double GetX(double y) const;
-    double GetY(double x) const;
+    // Inline: the flat lines of a search ask it at every profile.
+    double GetY(double x) const
+    {
+        if (!IsZero(vector.x, 1e-13) && IsValidValue(x))
+            return vector.y * ((x - start.x) / vector.x) + start.y;
+        return BLANK_DOUBLE;
+    }
     double GetAngle() const;
     bool IsHorizon() const { return IsZero(vector.y, 1e-13); }
     bool IsVertical() const { return IsZero(vector.x, 1e-13); }
