@@ -6,6 +6,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 class CArchive;
 
@@ -32,15 +36,6 @@ inline constexpr double kRoundScale[kRoundSteps] = {10.0 / RoundStep(0), 10.0 / 
     10.0 / RoundStep(3), 10.0 / RoundStep(4), 10.0 / RoundStep(5), 10.0 / RoundStep(6), 10.0 / RoundStep(7),
     10.0 / RoundStep(8), 10.0 / RoundStep(9), 10.0 / RoundStep(10), 10.0 / RoundStep(11), 10.0 / RoundStep(12),
     10.0 / RoundStep(13), 10.0 / RoundStep(14), 10.0 / RoundStep(15)};
-
-// Below these sizes a value's quotient in ToStep, with the half step and
-// the 1e-10 the rules add, stays below 2^40 in size: Floor never meets a
-// value it must hand back as it is.
-inline constexpr double kRoundSmall[kRoundSteps]
-    = {1e9 / kRoundScale[0] * 10, 1e9 / kRoundScale[1] * 10, 1e9 / kRoundScale[2] * 10, 1e9 / kRoundScale[3] * 10,
-        1e9 / kRoundScale[4] * 10, 1e9 / kRoundScale[5] * 10, 1e9 / kRoundScale[6] * 10, 1e9 / kRoundScale[7] * 10,
-        1e9 / kRoundScale[8] * 10, 1e9 / kRoundScale[9] * 10, 1e9 / kRoundScale[10] * 10, 1e9 / kRoundScale[11] * 10,
-        1e9 / kRoundScale[12] * 10, 1e9 / kRoundScale[13] * 10, 1e9 / kRoundScale[14] * 10, 1e9 / kRoundScale[15] * 10};
 
 class CRounding
 {
@@ -76,12 +71,12 @@ public:
     {
         const int digits = DigitOf(item);
         const int m = (item == 163 || item == 164) ? modeFs : mode;
-        // The values a calculation rounds are small: one test of size
-        // stands for those below, which every such value passes.
-        if (digits >= 0 && digits < kRoundSteps && std::fabs(x) < kRoundSmall[digits]) {
-            const double step = kRoundStep[digits];
-            const double scale = kRoundScale[digits];
-            return m >= 0 && m <= 2 ? SmallRound(x, m, step, scale) : x;
+        // The values a calculation rounds are small: their quotient's
+        // truncation, which tells the others, gives the short way.
+        if (digits >= 0 && digits < kRoundSteps && m >= 0 && m <= 2) {
+            double r = 0;
+            if (SmallRound(x, m, kRoundStep[digits], kRoundScale[digits], r))
+                return r;
         }
         if (std::fabs(x) >= 9e32)
             return BLANK_DOUBLE;
@@ -168,24 +163,45 @@ private:
     // (at most 1e16) stays finite, a NaN comes through as it is, and a zero
     // v gives the zero that RoundToPitch hands back untouched.
     static double ToStep(double v, double step, double scale) { return Floor((v * scale + 5.0) / 10.0) * step; }
-    // ToStep of a v whose quotient lies far below 2^52 in size, where Floor
-    // truncates at once.
-    static double SmallToStep(double v, double step, double scale)
+    // ToStep of a v whose quotient truncates to an int64, into out; false,
+    // with out untouched, for any other quotient (a NaN among them). Below
+    // 2^52 in size Floor truncates; from there on every double is integral,
+    // which the truncation keeps and Floor hands back: the same bits. The
+    // values Round2 must give otherwise (9e32 in size and beyond) have
+    // quotients far outside, so its other ways take them.
+    static bool SmallToStep(double v, double step, double scale, double& out)
     {
         const double y = (v * scale + 5.0) / 10.0;
+#if defined(__x86_64__)
+        // The truncation hands back the lowest int64 for a quotient outside
+        // (and for that value itself, which then takes the long way alike).
+        const int64_t i = _mm_cvttsd_si64(_mm_set_sd(y));
+        if (i == std::numeric_limits<int64_t>::min()) [[unlikely]]
+            return false;
+        const double t = double(i);
+#else
+        if (!(std::fabs(y) < 9223372036854775808.0))
+            return false;
         const double t = double(int64_t(y));
-        return (t > y ? t - 1.0 : t) * step;
+#endif
+        out = (t > y ? t - 1.0 : t) * step;
+        return true;
     }
-    // Round2's short way for mode m of 0 (up), 1 (down) or 2 (half up).
-    static double SmallRound(double x, int m, double step, double scale)
+    // Round2's short way for mode m of 0 (up), 1 (down) or 2 (half up), as
+    // SmallToStep takes it or not.
+    static bool SmallRound(double x, int m, double step, double scale, double& out)
     {
         if (m == 2)
-            return SmallToStep(x + 1e-10, step, scale);
+            return SmallToStep(x + 1e-10, step, scale, out);
         if (m == 0) {
-            const double r = -SmallToStep(-x - 0.5 * step + 1e-10, step, scale);
-            return r == 0.0 ? 0.0 : r;
+            double r = 0;
+            if (!SmallToStep(-x - 0.5 * step + 1e-10, step, scale, r))
+                return false;
+            r = -r;
+            out = r == 0.0 ? 0.0 : r;
+            return true;
         }
-        return SmallToStep(x - 0.5 * step + 1e-10, step, scale);
+        return SmallToStep(x - 0.5 * step + 1e-10, step, scale, out);
     }
     // Decimals beyond the table, through the model's rounding.
     static double RoundAnyDigits(double x, int digits, int m);
@@ -207,7 +223,6 @@ public:
         const int m = (item == 163 || item == 164) ? r.modeFs : r.mode;
         // A rule without the short way passes every value to Round.
         if (r.enabled != 0 && digits >= 0 && digits < kRoundSteps && m >= 0 && m <= 2) {
-            m_small = kRoundSmall[digits];
             m_step = kRoundStep[digits];
             m_scale = kRoundScale[digits];
             m_mode = m;
@@ -215,8 +230,9 @@ public:
     }
     double operator()(double x) const
     {
-        if (std::fabs(x) < m_small)
-            return CRounding::SmallRound(x, m_mode, m_step, m_scale);
+        double r = 0;
+        if (CRounding::SmallRound(x, m_mode, m_step, m_scale, r))
+            return r;
         return m_rounding->Round(x, m_item);
     }
     // Whether its short way rounds half up (a rule without one passes every
@@ -227,8 +243,8 @@ protected:
     const CRounding* m_rounding;
     int m_item;
     int m_mode = 2;
-    double m_small = -1; // no value is below it
-    double m_step = 1, m_scale = 10;
+    // A NaN scale makes every quotient a NaN: no value takes the short way.
+    double m_step = 1, m_scale = std::numeric_limits<double>::quiet_NaN();
 };
 
 // A rule that HalfUp() has told rounds half up, the mode a rounding has
@@ -245,8 +261,9 @@ public:
     }
     double operator()(double x) const
     {
-        if (std::fabs(x) < m_small)
-            return CRounding::SmallToStep(x + 1e-10, m_step, m_scale);
+        double r = 0;
+        if (CRounding::SmallToStep(x + 1e-10, m_step, m_scale, r))
+            return r;
         return m_rounding->Round(x, m_item);
     }
 };

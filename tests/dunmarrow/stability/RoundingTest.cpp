@@ -49,7 +49,8 @@ TEST(Rounding, ItemCodesAndModes)
 
 // Every rule of the table gives the bits of the model's rounding functions,
 // for halves, negatives, integers and values beyond 2^52 alike, and on
-// either side of the size up to which a value takes the short way.
+// either side of the size up to which a value takes the short way (where
+// its quotient's truncation to an int64 runs out).
 TEST(Rounding, TableGivesTheModelsBits)
 {
     const double values[] = {0.0, -0.0, 0.5, -0.5, 1.005, -1.005, 2.675, -2.675, 0.3, -0.3, 7.0, -7.0, 12345.6785,
@@ -65,8 +66,10 @@ TEST(Rounding, TableGivesTheModelsBits)
         for (int digits = 0; digits <= 6; ++digits) {
             const double step = RoundStep(digits);
             std::vector<double> xs(std::begin(values), std::end(values));
-            const double small = kRoundSmall[digits];
-            for (double b : {small, std::nextafter(small, 0.0), small + 0.5, small - 0.5})
+            // Also a size the values once took it up to.
+            const double edge = 0x1p63 * step, once = 1e9 / kRoundScale[digits] * 10;
+            for (double b : {edge, std::nextafter(edge, 0.0), std::nextafter(edge, 2 * edge), once,
+                     std::nextafter(once, 0.0), once + 0.5, once - 0.5})
                 xs.insert(xs.end(), {b, -b});
             for (double x : xs) {
                 const double model = mode == 2 ? RoundOff(x, step) : mode == 0 ? RoundUp(x, step) : RoundDown(x, step);
@@ -123,8 +126,9 @@ TEST(Rounding, RuleOfAnItemGivesRoundsBits)
                 std::vector<double> xs(std::begin(values), std::end(values));
                 const int digits = r.Digit(item);
                 if (digits >= 0 && digits < kRoundSteps) {
-                    const double small = kRoundSmall[digits];
-                    for (double b : {small, std::nextafter(small, 0.0)})
+                    const double edge = 0x1p63 * RoundStep(digits), once = 1e9 / kRoundScale[digits] * 10;
+                    for (double b : {edge, std::nextafter(edge, 0.0), std::nextafter(edge, 2 * edge), once,
+                             std::nextafter(once, 0.0)})
                         xs.insert(xs.end(), {b, -b});
                 }
                 // The half-up form is taken for every rule that says it may be.
