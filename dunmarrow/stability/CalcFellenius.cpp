@@ -563,8 +563,10 @@ template <bool TotalsOnly, class Rules> void CCalcFellenius::SetSliceParamBy(con
         constexpr double none = std::numeric_limits<double>::quiet_NaN();
         m_inclines.resize(size_t(list.slices.GetSize()), Incline {none, none, none});
     }
-    for (int index = 0; index < list.slices.GetSize(); ++index) {
-        CSlice& s = *list.slices.GetAt(index);
+    // The list keeps its slices while they are worked on.
+    int index = 0;
+    for (auto it = list.slices.begin(), end = list.slices.end(); it != end; ++it, ++index) {
+        CSlice& s = **it;
         if (s.details.GetSize() == 0)
             continue;
         const double xL = s.pos.xL, xR = s.pos.xR, width = s.b;
@@ -779,8 +781,10 @@ template <class Rules> void CCalcFellenius::CalcFsNormalBy(const Rules& rules)
     const size_t arcCount = m_arcParts.size();
     const Incline* const inclines = m_inclines.data();
     const size_t inclineCount = m_inclines.size();
-    for (int index = 0; index < list.slices.GetSize(); ++index) {
-        CSlice& s = *list.slices.GetAt(index);
+    // The list keeps its slices while they are worked on.
+    int index = 0;
+    for (auto it = list.slices.begin(), end = list.slices.end(); it != end; ++it, ++index) {
+        CSlice& s = **it;
         const double xm = (s.pos.xL + s.pos.xR) / 2;
         const ArcPart* part = size_t(index) < arcCount ? arcParts + index : nullptr;
         const bool kept = part && part->line == pLine && part->xL == s.pos.xL && part->xR == s.pos.xR
