@@ -144,8 +144,8 @@ void CArcEnd::Measures(const CQuadCurve& curve, double radius, const CArcEnd& e1
     Measures(CDPointM(-curve.D / 2, -curve.E / 2), arc, a1, a2, radius, length, area, centroid);
 }
 
-VELKO_ARC_END_INLINE void CArcEnd::Measures(const CDPointM& c, bool arc, double a1, double a2, double r,
-    double* length, double* area, CDPointM* centroid, bool centroidY)
+VELKO_ARC_END_INLINE void CArcEnd::Measures(const CDPointM& c, bool arc, double a1, double a2, double r, double* length,
+    double* area, CDPointM* centroid, bool centroidY)
 {
     const double t = std::fabs(a1 - a2);
     if (length)

@@ -53,8 +53,8 @@ private:
     // The angles of two ends on the arc, an end at the half turn joining the other's half.
     static bool HalfTurns(const CQuadCurve& curve, const CArcEnd& e1, const CArcEnd& e2, double& a1, double& a2);
     // Those of a piece of the circle around centre.
-    static void Measures(const CDPointM& centre, bool arc, double a1, double a2, double r, double* length,
-        double* area, CDPointM* centroid, bool centroidY = true);
+    static void Measures(const CDPointM& centre, bool arc, double a1, double a2, double r, double* length, double* area,
+        CDPointM* centroid, bool centroidY = true);
 };
 
 class CArcPieces

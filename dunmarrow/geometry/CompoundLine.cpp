@@ -485,8 +485,8 @@ void CreateSlideArc(CDPointM centre, double radius, CCompoundLine* out)
     const double cx = centre.x;
     const double cy = centre.y;
     // A search makes the line of every circle over the one before.
-    const CDPointM pts[4] = {CDPointM(cx - radius, cy + 2000), CDPointM(cx - radius, cy),
-        CDPointM(cx + radius, cy), CDPointM(cx + radius, cy + 2000)};
+    const CDPointM pts[4] = {CDPointM(cx - radius, cy + 2000), CDPointM(cx - radius, cy), CDPointM(cx + radius, cy),
+        CDPointM(cx + radius, cy + 2000)};
     const CQuadCurve arc = LowerHalf(centre, radius);
     if (SetFourInPlace(out, pts, arc, 1))
         return;

@@ -656,7 +656,8 @@ void CBlockIndex::CrossVertical(double x, std::vector<double>& ys) const
     const bool plain = PlainVertical(x);
     const uint32_t* slabEnd = nullptr;
     if (const uint32_t* slab = plain ? SlabEdges(x, slabEnd) : nullptr) {
-        CrossSlab(x, slab, slabEnd, [](const uint32_t*) { return false; }, [&](double y) { ys.push_back(y); });
+        CrossSlab(
+            x, slab, slabEnd, [](const uint32_t*) { return false; }, [&](double y) { ys.push_back(y); });
         return;
     }
     const CDLineM seg(CDPointM(x, m_top + 1), CDPointM(x, m_bottom - 1));

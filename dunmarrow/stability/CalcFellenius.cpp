@@ -112,8 +112,7 @@ struct FelleniusWeightSums
 // IsSameStructure of each end with the middle, in one walk of the levels
 // where both ends have the middle's count of them: a difference at either
 // end is rare, so the keys are compared to the end without a branch.
-void FelleniusSameEnds(
-    const CSliceHeight& m, const CSliceHeight& l, const CSliceHeight& r, bool& sameL, bool& sameR)
+void FelleniusSameEnds(const CSliceHeight& m, const CSliceHeight& l, const CSliceHeight& r, bool& sameL, bool& sameR)
 {
     const int n = m.GetSize();
     if (l.GetSize() != n || r.GetSize() != n) {
