@@ -81,9 +81,6 @@ int RoundToInt(double v, double offset)
 
 int Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
-double DegToRad(double d) { return d * 0.017453292519943295; }
-double RadToDeg(double r) { return r * 57.29577951308232; }
-
 double RadToDeg360(double r)
 {
     double d = r * 57.29577951308232;

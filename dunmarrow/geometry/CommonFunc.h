@@ -45,8 +45,9 @@ double RoundToPitchBias(double v, double p, double bias); // halves away from ze
 int RoundToInt(double v, double offset);
 int Sign(double v);
 
-double DegToRad(double d);
-double RadToDeg(double r);
+// Inline: a search turns every slice's inclination both ways.
+inline double DegToRad(double d) { return d * 0.017453292519943295; }
+inline double RadToDeg(double r) { return r * 57.29577951308232; }
 double RadToDeg360(double r); // in [0, 360)
 
 // Roots of a x^2 + b x + c = 0; blank when there are none. Inline: the
