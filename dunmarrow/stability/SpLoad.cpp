@@ -211,6 +211,19 @@ CSpLoadThrust CSpLoad::GetThrust(bool rightUpper) const
     return thrust;
 }
 
+namespace {
+
+template <class Rule> void RoundForces(const Rule& round, tagLOADM& rec)
+{
+    rec.Qh = round(rec.Qh);
+    rec.QvN = round(rec.QvN);
+    rec.QvT = round(rec.QvT);
+    rec.QN = round(rec.QN);
+    rec.QT = round(rec.QT);
+}
+
+} // namespace
+
 bool CSpLoad::CalcQ(const CSpLoadThrust& thrust, const CRounding* rounding, double xLeft, double xRight, double width,
     double alpha, tagLOADM& rec) const
 {
@@ -248,8 +261,12 @@ bool CSpLoad::CalcQ(const CSpLoadThrust& thrust, const CRounding* rounding, doub
         rec.QvN = rec.QN = 0.0;
     if (bAddSlide == 0)
         rec.Qh = rec.QT = rec.QvT = 0.0;
-    for (double* v : {&rec.Qh, &rec.QvN, &rec.QvT, &rec.QN, &rec.QT})
-        *v = rounding->Round(*v, 271);
+    // The five forces share one rule: its decimals and mode are chosen once.
+    const CRoundingRule rule(*rounding, 271);
+    if (rule.HalfUp())
+        RoundForces(CRoundingHalfUpRule(rule), rec);
+    else
+        RoundForces(rule, rec);
     return true;
 }
 
