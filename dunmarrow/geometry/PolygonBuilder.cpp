@@ -549,6 +549,47 @@ void PolygonBuilderStepWalk(const PolygonBuilderTable& table, PolygonBuilderStep
     }
 }
 
+// The signed area of MakeJoinFromList(list, reversed), vertex by vertex as
+// that ring's DeleteSamePoint and GetArea take it, without making the ring:
+// a walk around the outer face, which is left out, is taken from many of its
+// pieces. A vertex goes when it lies within the same-vertex distance of the
+// one before it in the joined order, whether or not that one stays.
+double PolygonBuilderWalkArea(const std::vector<CDPolyM*>& list, int reversed)
+{
+    double sum = 0;
+    bool started = false;
+    CDPointM before; // the vertex before, kept or not
+    CDPointM kept; // the last vertex kept
+    auto add = [&](const CDPointM& p) {
+        if (!started) {
+            started = true;
+            before = kept = p;
+            return;
+        }
+        const bool same = p.IsValid() && before.IsValid() && p.Dist(before) < kSameVertex;
+        before = p;
+        if (same)
+            return;
+        if (kept.IsValid() && p.IsValid())
+            sum += (kept.y + p.y) * (kept.x - p.x);
+        kept = p;
+    };
+    if (list.empty())
+        return 0;
+    const CDPolyM* first = list[0];
+    const int n = first->GetSize();
+    for (int k = 0; k < n; ++k)
+        add(*first->GetAt(reversed ? n - 1 - k : k));
+    for (size_t i = 1; i < list.size(); ++i) {
+        const CDPolyM* piece = list[i];
+        const int m = piece->GetSize();
+        const bool forwards = Coincide(piece->GetStartPoint(), before);
+        for (int k = 1; k < m; ++k)
+            add(*piece->GetAt(forwards ? k : m - 1 - k));
+    }
+    return sum * 0.5;
+}
+
 } // namespace
 
 std::unique_ptr<CDPolyMArray> CDPolyMArray::JointShapes(double tolerance)
@@ -563,12 +604,15 @@ std::unique_ptr<CDPolyMArray> CDPolyMArray::JointShapes(double tolerance)
             PolygonBuilderStepWalk(table, steps, start, reversed, GetSize(), walk);
             if (walk.empty())
                 continue;
+            const double area = PolygonBuilderWalkArea(walk, reversed);
+            if (!(std::fabs(area) >= tolerance && area > 0))
+                continue;
             std::unique_ptr<CDPolyM> ring = MakeJoinFromList(walk, reversed);
-            const double area = ring->GetArea();
+            ring->GetArea();
             // A face left out for its size leaves its neighbours' edges with
             // a use to spare, and a walk along them can trace a face that is
             // already there: it is never returned twice.
-            if (std::fabs(area) >= tolerance && area > 0 && !faces->IsExistSamePolygon(ring.get())) {
+            if (!faces->IsExistSamePolygon(ring.get())) {
                 faces->Add(std::move(ring));
                 for (CDPolyM* p : walk)
                     ++p->m_nUse;
