@@ -18,7 +18,8 @@ namespace {
 
 double NearestDistance(const CDPolyM& ground, const CDPointM& c, const CDPointM& a, const CDPointM& b)
 {
-    CDPolyM piece;
+    // The thread's own piece, which keeps its room for the next.
+    thread_local CDPolyM piece;
     ground.CutPoly(a, b, &piece);
     int index = -1;
     double d = BLANK_DOUBLE;
