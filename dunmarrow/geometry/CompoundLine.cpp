@@ -344,8 +344,11 @@ double CCompoundLine::PieceLength(int i, const CDPointM& from, const CDPointM& t
 
 CDPointM CCompoundLine::GetMiddlePoint(CDPointM a, CDPointM b) const
 {
-    const int i0 = GetID(a);
-    const int i1 = GetID(b);
+    return GetMiddlePoint(a, b, GetID(a), GetID(b));
+}
+
+CDPointM CCompoundLine::GetMiddlePoint(CDPointM a, CDPointM b, int i0, int i1) const
+{
     if (i0 < 0 || i1 < 0 || i0 > i1)
         return CDPointM();
     auto pieceStart = [&](int k) { return k == i0 ? a : m_aPoint.GetPoint(k); };
@@ -388,8 +391,14 @@ void CCompoundLine::GetCutCompound(CDPointM a, CDPointM b, CCompoundLine* out) c
     out->Init();
     if (out == this)
         return;
-    const int i0 = GetID(a);
-    const int i1 = GetID(b);
+    GetCutCompound(a, b, GetID(a), GetID(b), out);
+}
+
+void CCompoundLine::GetCutCompound(CDPointM a, CDPointM b, int i0, int i1, CCompoundLine* out) const
+{
+    out->Init();
+    if (out == this)
+        return;
     if (i0 < 0 || i1 < 0)
         return;
     for (int k = i0; k <= i1; ++k) {

@@ -68,6 +68,10 @@ public:
     CDPointM GetMiddlePoint(CDPointM a, CDPointM b) const;
     // The part of the line from a to b.
     void GetCutCompound(CDPointM a, CDPointM b, CCompoundLine* out) const;
+    // Both of the above for a and b on the segments i0 and i1 that GetID
+    // gives them, for a caller that asks both and finds the segments once.
+    CDPointM GetMiddlePoint(CDPointM a, CDPointM b, int i0, int i1) const;
+    void GetCutCompound(CDPointM a, CDPointM b, int i0, int i1, CCompoundLine* out) const;
     double GetAngle(double x, bool upper) const;
     // The line passes through pt in the direction of line there.
     bool IsContactPoint(CDPointM pt, CDLineM line, bool upper) const;

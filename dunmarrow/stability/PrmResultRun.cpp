@@ -313,10 +313,12 @@ bool CPrmResult::GetPartSlideLine(const CCompoundLine* circle, const CDPolyM* x,
     const CDPointM a = x->GetPoint(j), b = x->GetPoint(j + 1);
     if (GetDistance(a, b) < 0.001)
         return false;
-    const CDPointM m = circle->GetMiddlePoint(a, b);
+    const int i0 = circle->GetID(a);
+    const int i1 = circle->GetID(b);
+    const CDPointM m = circle->GetMiddlePoint(a, b, i0, i1);
     if (!FindBlock(m))
         return false;
-    circle->GetCutCompound(a, b, out);
+    circle->GetCutCompound(a, b, i0, i1, out);
     return true;
 }
 
