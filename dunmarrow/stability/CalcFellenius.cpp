@@ -1,5 +1,6 @@
 #include "geometry/ArcEnd.h"
 #include "geometry/CompoundLine.h"
+#include "stability/BlockIndex.h"
 #include "stability/CalcBase.h"
 #include "stability/PrmResult.h"
 #include "stability/SliceList.h"
@@ -770,6 +771,7 @@ template <class Rules> void CCalcFellenius::CalcFsNormalBy(const Rules& rules)
     double tanOf = BLANK_DOUBLE, tanPhi = BLANK_DOUBLE;
     // The block found for the slice before: neighbours mostly rest on one.
     int found = -1;
+    const CBlockIndex* blockIndex = pResult->GetBlockIndex(false);
     // At hand: the slices' stores could otherwise be taken to change them.
     const bool first = pattern->nStrength == 1, nuSetting = calc.nNUSetting == 1;
     const CDanmenTikei* baseTikei = pResult->pBaseTikei;
@@ -789,7 +791,15 @@ template <class Rules> void CCalcFellenius::CalcFsNormalBy(const Rules& rules)
         const bool kept = part && part->line == pLine && part->xL == s.pos.xL && part->xR == s.pos.xR
             && IsValidValue(part->slipMiddle);
         const CDPointM P(xm, kept ? part->slipMiddle : pLine->GetY(xm, false));
-        const CSpBlock* block = pResult->FindBlock(P, found);
+        // FindBlock's way with the index, inline: most slices end at the
+        // hint's core.
+        const CSpBlock* block = nullptr;
+        if (blockIndex && P.IsValid()) {
+            found = blockIndex->IsInslide(P, found);
+            block = found < 0 ? nullptr : blockIndex->BlockAt(found);
+        } else {
+            block = pResult->FindBlock(P, found);
+        }
         if (!block && s.details.GetSize() > 0)
             block = s.details.GetAt(s.details.GetSize() - 1)->block;
         if (!block) {
