@@ -58,7 +58,8 @@ void CDPolyMArray::MakePolygonArrayReal(
     std::unique_ptr<CDPolyMArray> pieces = work.MakeKukan();
     pieces->InitFlag(1);
     std::unique_ptr<CDPolyMArray> faces = pieces->JointShapes(tolerance);
-    out->Copy(faces.get());
+    for (auto& face : faces->m_aPoly.RemoveAll(false))
+        out->Add(std::move(face));
 }
 
 void CDPolyMArray::MakePolygonArrayByEdge(const CDPolyMArray* edges, CDPolyMArray* out, double /*tolerance*/) const
@@ -79,7 +80,8 @@ void CDPolyMArray::MakePolygonArrayByEdge(const CDPolyMArray* edges, CDPolyMArra
     pieces->InitFlag(0);
     // Every face of positive area is a cell.
     std::unique_ptr<CDPolyMArray> faces = pieces->JointShapes(0);
-    out->Copy(faces.get());
+    for (auto& face : faces->m_aPoly.RemoveAll(false))
+        out->Add(std::move(face));
 }
 
 void CDPolyMArray::EraseSameSection()

@@ -85,6 +85,13 @@ bool CellRange(int p, int k, CRepPoint* const cell[4], double& lo, double& hi)
     return true;
 }
 
+// to becomes from, whose vertices are handed over instead of copied.
+void TakePoly(CDPolyM& to, CDPolyM& from)
+{
+    to.Copy(&from, false);
+    to.m_aPoint = std::move(from.m_aPoint);
+}
+
 double FirstLevel(double lo, double interval)
 {
     double l = std::trunc(lo / interval) * interval;
@@ -188,9 +195,9 @@ void CRepMesh::ContourGridPrimPaint(
         for (auto* piece : {&a, &b}) {
             if (!*piece)
                 continue;
-            pieces.AddNew(&(*piece)->poly);
             samples.push_back({(*piece)->poly.GetStartPoint(), level});
             samples.push_back({(*piece)->poly.GetEndPoint(), level});
+            TakePoly(*pieces.AddNew(), (*piece)->poly);
         }
     }
     if (pieces.GetSize() >= 100)
@@ -201,9 +208,8 @@ void CRepMesh::ContourGridPrimPaint(
     else
         outline.MakePolygonArrayByEdge(&pieces, &polygons, 0);
     for (int i = 0; i < polygons.GetSize(); ++i) {
-        const CDPolyM* poly = polygons.GetAt(i);
+        CDPolyM* poly = polygons.GetAt(i);
         auto c = std::make_unique<CRepContour>();
-        c->poly.Copy(poly, true);
         double band = BLANK_DOUBLE;
         for (int v = 0; v < poly->GetSize(); ++v) {
             const CDPointM q = poly->GetPoint(v);
@@ -215,6 +221,7 @@ void CRepMesh::ContourGridPrimPaint(
                 }
             }
         }
+        TakePoly(c->poly, *poly);
         if (IsValidValue(band) && pShowKey) {
             c->dLevelValue = pShowKey->RoundForContour(band);
             c->colorContour = pShowKey->GetColor(c->dLevelValue);
