@@ -568,7 +568,10 @@ double PolygonBuilderWalkArea(const std::vector<CDPolyM*>& list, int reversed)
             before = kept = p;
             return;
         }
-        const bool same = p.IsValid() && before.IsValid() && p.Dist(before) < kSameVertex;
+        // Apart by more than twice the distance in x or y, they are not the
+        // same vertex, told without the root.
+        const bool near = !(std::fabs(p.x - before.x) > 2 * kSameVertex || std::fabs(p.y - before.y) > 2 * kSameVertex);
+        const bool same = near && p.IsValid() && before.IsValid() && p.Dist(before) < kSameVertex;
         before = p;
         if (same)
             return;
