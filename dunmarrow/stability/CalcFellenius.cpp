@@ -541,6 +541,8 @@ template <bool TotalsOnly, class Rules> void CCalcFellenius::SetSliceParamBy(con
 {
     const CDanmenTikei& t = pResult->tikei;
     const CRounding& r = pResult->rounding;
+    // The loads' forces, rounded by one rule for every slice.
+    const CRoundingRule roundLoad(r, 271);
     const CPrmCalc& calc = pResult->prmCalc;
     CSliceList& list = *pList;
     const double gw = calc.dGammaW;
@@ -656,7 +658,7 @@ template <bool TotalsOnly, class Rules> void CCalcFellenius::SetSliceParamBy(con
             if (!load.bCase[loadCase] || !load.Covers(xL, xR))
                 continue;
             tagLOADM rec;
-            if (load.CalcQ(direction, &r, xL, xR, s.b, a, rec))
+            if (load.CalcQ(direction, roundLoad, xL, xR, s.b, a, rec))
                 s.AddLoadDetail(&rec);
         }
         s.CalcLoadTotal();

@@ -227,6 +227,12 @@ template <class Rule> void RoundForces(const Rule& round, tagLOADM& rec)
 bool CSpLoad::CalcQ(const CSpLoadThrust& thrust, const CRounding* rounding, double xLeft, double xRight, double width,
     double alpha, tagLOADM& rec) const
 {
+    return CalcQ(thrust, CRoundingRule(*rounding, 271), xLeft, xRight, width, alpha, rec);
+}
+
+bool CSpLoad::CalcQ(const CSpLoadThrust& thrust, const CRoundingRule& round, double xLeft, double xRight, double width,
+    double alpha, tagLOADM& rec) const
+{
     // A slice outside is told before the settings are tested, and its
     // record is left as it was.
     if (!Covers(xLeft, xRight))
@@ -261,12 +267,11 @@ bool CSpLoad::CalcQ(const CSpLoadThrust& thrust, const CRounding* rounding, doub
         rec.QvN = rec.QN = 0.0;
     if (bAddSlide == 0)
         rec.Qh = rec.QT = rec.QvT = 0.0;
-    // The five forces share one rule: its decimals and mode are chosen once.
-    const CRoundingRule rule(*rounding, 271);
-    if (rule.HalfUp())
-        RoundForces(CRoundingHalfUpRule(rule), rec);
+    // The five forces share one rule, its mode told once.
+    if (round.HalfUp())
+        RoundForces(CRoundingHalfUpRule(round), rec);
     else
-        RoundForces(rule, rec);
+        RoundForces(round, rec);
     return true;
 }
 

@@ -14,6 +14,7 @@
 class CArchive;
 class CDPolyMArray;
 class CRounding;
+class CRoundingRule;
 class CViewInfo;
 
 // A slice's load records are made and freed with the slice, circle by circle.
@@ -96,6 +97,9 @@ public:
     }
     // The same with the load's thrust found once for many slices.
     bool CalcQ(const CSpLoadThrust& thrust, const CRounding* rounding, double xLeft, double xRight, double width,
+        double alpha, tagLOADM& rec) const;
+    // The same with the rule of the forces' item (271) taken once for many slices.
+    bool CalcQ(const CSpLoadThrust& thrust, const CRoundingRule& round, double xLeft, double xRight, double width,
         double alpha, tagLOADM& rec) const;
     // Rebuilds the drawing line on the surface line (may be null), raised by dy.
     void CreateDrawPoly(const CDPolyM* surface, double dy);

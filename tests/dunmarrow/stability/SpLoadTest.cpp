@@ -55,6 +55,18 @@ TEST(SectionLoad, DistributedLoadOnASlice)
     CRounding on;
     ASSERT_TRUE(l.CalcQ(true, &on, 4, 6, 2, alpha, rec));
     EXPECT_NEAR(rec.QN, 28.66, 1e-12);
+    // Every mode rounds each force as Round rounds it alone.
+    tagLOADM raw;
+    ASSERT_TRUE(l.CalcQ(true, &off, 4, 6, 2, alpha, raw));
+    for (int mode : {0, 1, 2, 3}) {
+        CRounding r;
+        r.mode = mode;
+        ASSERT_TRUE(l.CalcQ(true, &r, 4, 6, 2, alpha, rec));
+        const double got[] = {rec.Qh, rec.QvN, rec.QvT, rec.QN, rec.QT};
+        const double want[] = {raw.Qh, raw.QvN, raw.QvT, raw.QN, raw.QT};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(got[i], r.Round(want[i], 271)) << "mode " << mode << ", force " << i;
+    }
 
     auto nonep = Dist(0, 10, 10, 20);
     CSpLoad& none = *nonep;
