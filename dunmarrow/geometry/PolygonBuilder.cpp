@@ -28,6 +28,37 @@ bool Coincide(const CDPointM& a, const CDPointM& b)
     return a == b;
 }
 
+// The parts of line that do not run along ref (from one vertex of ref to the
+// next or the one before), appended to pieces with the flag 0.
+void PolygonBuilderOffRef(const CDPolyM& ref, const CDPolyM& line, std::vector<std::unique_ptr<CDPolyM>>& pieces)
+{
+    const int n = line.GetSize();
+    // Each vertex marked with the ground vertex it sits on, or -1.
+    std::vector<int> on(size_t(std::max(n, 0)));
+    for (int k = 0; k < n; ++k)
+        on[size_t(k)] = ref.GetID(line.GetPoint(k));
+    auto onRef = [&](int k) {
+        const int f1 = on[size_t(k)];
+        const int f2 = on[size_t(k + 1)];
+        return f1 != -1 && f2 != -1 && std::abs(f1 - f2) < 2;
+    };
+    std::unique_ptr<CDPolyM> piece;
+    for (int k = 0; k + 1 < n; ++k) {
+        if (!onRef(k)) {
+            if (!piece)
+                piece = std::make_unique<CDPolyM>();
+            piece->AddNew(line.GetPoint(k), 0);
+        } else if (piece) {
+            piece->AddNew(line.GetPoint(k), 0);
+            pieces.push_back(std::move(piece));
+        }
+    }
+    if (piece) {
+        piece->AddNew(line.GetPoint(n - 1), 0);
+        pieces.push_back(std::move(piece));
+    }
+}
+
 } // namespace
 
 void CDPolyMArray::MakePolygonArrayReal(
@@ -71,10 +102,18 @@ void CDPolyMArray::MakePolygonArrayByEdge(const CDPolyMArray* edges, CDPolyMArra
         out->AddNew(GetAt(0));
         return;
     }
+    // As EraseSameSection on copies of this array and the edges, without
+    // copying the lines it replaces by their pieces.
     CDPolyMArray work;
-    work.AddCopies(this);
-    work.AddCopies(edges);
-    work.EraseSameSection();
+    work.AddNew(GetAt(0));
+    std::vector<std::unique_ptr<CDPolyM>> cut;
+    for (int i = 1; i < GetSize(); ++i)
+        PolygonBuilderOffRef(*GetAt(0), *GetAt(i), cut);
+    for (int i = 0; i < edges->GetSize(); ++i)
+        PolygonBuilderOffRef(*GetAt(0), *edges->GetAt(i), cut);
+    for (auto& piece : cut)
+        work.Add(std::move(piece));
+    work.InitFlag(0);
     work.InsCrossPoint();
     std::unique_ptr<CDPolyMArray> pieces = work.MakeKukan();
     pieces->InitFlag(0);
@@ -90,33 +129,8 @@ void CDPolyMArray::EraseSameSection()
         return;
     const CDPolyM* ref = GetAt(0);
     std::vector<std::unique_ptr<CDPolyM>> pieces;
-    for (int i = 1; i < GetSize(); ++i) {
-        CDPolyM* line = GetAt(i);
-        const int n = line->GetSize();
-        // Each vertex marked with the ground vertex it sits on, or -1.
-        for (int k = 0; k < n; ++k)
-            line->GetAt(k)->flag = ref->GetID(*line->GetAt(k));
-        auto onRef = [&](int k) {
-            const int f1 = line->GetAt(k)->flag;
-            const int f2 = line->GetAt(k + 1)->flag;
-            return f1 != -1 && f2 != -1 && std::abs(f1 - f2) < 2;
-        };
-        std::unique_ptr<CDPolyM> piece;
-        for (int k = 0; k + 1 < n; ++k) {
-            if (!onRef(k)) {
-                if (!piece)
-                    piece = std::make_unique<CDPolyM>();
-                piece->AddNew(*line->GetAt(k), 0);
-            } else if (piece) {
-                piece->AddNew(*line->GetAt(k), 0);
-                pieces.push_back(std::move(piece));
-            }
-        }
-        if (piece) {
-            piece->AddNew(*line->GetAt(n - 1), 0);
-            pieces.push_back(std::move(piece));
-        }
-    }
+    for (int i = 1; i < GetSize(); ++i)
+        PolygonBuilderOffRef(*ref, *GetAt(i), pieces);
     while (GetSize() > 1)
         RemoveAt(GetSize() - 1);
     for (auto& piece : pieces)
