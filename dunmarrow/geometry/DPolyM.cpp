@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -388,14 +389,16 @@ bool CDPolyM::GetNextY(double x, int* pos, double& y) const
 
 // --- nearest points -------------------------------------------------------------
 
-CDPointM CDPolyM::GetNearPoint(const CDPointM& pt, int& index, double& dist) const
+namespace {
+
+// GetNearPoint's walk over n points, the k-th given by point(k).
+template <class Point> CDPointM NearPointOf(int n, Point point, const CDPointM& pt, int& index, double& dist)
 {
     CDPointM best;
     index = -1;
     dist = BLANK_DOUBLE;
-    const int n = GetSize();
     for (int k = 0; k < n; ++k) {
-        const CDPointM& v = At(k);
+        const CDPointM& v = point(k);
         if (!v.IsValid())
             continue;
         const double dv = GetDistance(v, pt);
@@ -406,7 +409,7 @@ CDPointM CDPolyM::GetNearPoint(const CDPointM& pt, int& index, double& dist) con
         }
         if (k == n - 1)
             continue;
-        const CDLineM seg(v, At(k + 1));
+        const CDLineM seg(v, point(k + 1));
         const CDLineM normal = seg.GetNormalLines(pt);
         if (!seg.IsValid() || !normal.IsValid())
             continue;
@@ -421,6 +424,39 @@ CDPointM CDPolyM::GetNearPoint(const CDPointM& pt, int& index, double& dist) con
         }
     }
     return best;
+}
+
+} // namespace
+
+CDPointM CDPolyM::GetNearPoint(const CDPointM& pt, int& index, double& dist) const
+{
+    return NearPointOf(
+        GetSize(), [this](int k) -> const CDPointM& { return At(k); }, pt, index, dist);
+}
+
+double CDPolyM::CutNearDistance(CDPointM a, CDPointM b, const CDPointM& pt) const
+{
+    int i1 = -1, i2 = -1;
+    if (!CutSpan(a, b, i1, i2))
+        return BLANK_DOUBLE;
+    // The piece's points as CutPoly adds them, each dropped that DeleteSamePoint
+    // would drop for lying on the one before; kept by the thread for the next.
+    [[gnu::tls_model("initial-exec")]] thread_local std::vector<CDPointM> cut, piece;
+    cut.clear();
+    cut.emplace_back(a.x, a.y);
+    for (int k = i1 + 1; k <= i2; ++k)
+        cut.emplace_back(At(k).x, At(k).y);
+    cut.emplace_back(b.x, b.y);
+    piece.clear();
+    piece.push_back(cut[0]);
+    for (size_t k = 1; k < cut.size(); ++k)
+        if (!(cut[k].IsValid() && cut[k - 1].IsValid() && cut[k].Dist(cut[k - 1]) < NEAREQUAL()))
+            piece.push_back(cut[k]);
+    int index = -1;
+    double dist = BLANK_DOUBLE;
+    NearPointOf(
+        int(piece.size()), [](int k) -> const CDPointM& { return piece[size_t(k)]; }, pt, index, dist);
+    return dist;
 }
 
 double CDPolyM::NearDistance(const CDPointM& pt) const

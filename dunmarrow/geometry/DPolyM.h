@@ -143,6 +143,9 @@ public:
     // The piece between two points on the line into dest (empty when a point
     // lies on no segment).
     void CutPoly(CDPointM a, CDPointM b, CDPolyM* dest) const;
+    // The distance GetNearPoint gives from pt to the piece CutPoly(a, b)
+    // cuts, without making the piece (unset when it would be empty).
+    double CutNearDistance(CDPointM a, CDPointM b, const CDPointM& pt) const;
     // Where the ray from a through b (the end segment of another line) meets
     // this line beyond the middle of a-b; the segment index, or -1.
     int TrimPoint(const CDPointM* a, const CDPointM* b, CDPointM& out, double& dist) const;
@@ -160,5 +163,8 @@ private:
     // Vertex i, or an unset point for an empty slot.
     const CDPointM& At(int i) const;
     double NearDistance(const CDPointM& pt) const;
+    // The segments of a and b that CutPoly(a, b) cuts between, and the two
+    // points in the piece's order; false when a point lies on no segment.
+    bool CutSpan(CDPointM& a, CDPointM& b, int& i1, int& i2) const;
     template <class Key> void SortArray(Key key, bool ascending);
 };

@@ -142,32 +142,40 @@ int CDPolyM::CutPoly(int start, CDPolyM* dest)
     return n - start;
 }
 
-void CDPolyM::CutPoly(CDPointM a, CDPointM b, CDPolyM* dest) const
+bool CDPolyM::CutSpan(CDPointM& a, CDPointM& b, int& i1, int& i2) const
 {
-    dest->Init();
-    if (dest == this)
-        return;
     const int n = GetSize();
     if (a.x > b.x)
         std::swap(a, b);
     auto onSegment = [&](int k, const CDPointM& p) { return CDLineM(At(k), At(k + 1)).IsOnline(p, 0); };
-    int i1 = -1;
+    i1 = -1;
     for (int k = 0; k + 1 < n && i1 < 0; ++k)
         if (onSegment(k, a))
             i1 = k;
-    int i2 = -1;
+    i2 = -1;
     for (int k = n - 2; k >= 0 && i2 < 0; --k)
         if (onSegment(k, b))
             i2 = k;
     // Both points must lie on the line: a piece reaching off it means nothing.
     if (i1 < 0 || i2 < 0)
-        return;
+        return false;
     // On one segment the piece runs from the smaller x; otherwise in the
     // line's own vertex order.
     if (i2 < i1) {
         std::swap(i1, i2);
         std::swap(a, b);
     }
+    return true;
+}
+
+void CDPolyM::CutPoly(CDPointM a, CDPointM b, CDPolyM* dest) const
+{
+    dest->Init();
+    if (dest == this)
+        return;
+    int i1 = -1, i2 = -1;
+    if (!CutSpan(a, b, i1, i2))
+        return;
     dest->AddNew(a, 0);
     for (int k = i1 + 1; k <= i2; ++k)
         dest->AddNew(At(k), 0);

@@ -14,21 +14,6 @@ double CPrmResult::LowestBlockY() const
     return b.y;
 }
 
-namespace {
-
-double NearestDistance(const CDPolyM& ground, const CDPointM& c, const CDPointM& a, const CDPointM& b)
-{
-    // The thread's own piece, which keeps its room for the next.
-    thread_local CDPolyM piece;
-    ground.CutPoly(a, b, &piece);
-    int index = -1;
-    double d = BLANK_DOUBLE;
-    piece.GetNearPoint(c, index, d);
-    return d;
-}
-
-} // namespace
-
 void CPrmResult::MakeCircleEntries(
     int side, CRepPointArray& points, CDPointM c, double r, double depth, const PassTest& pass)
 {
@@ -61,7 +46,7 @@ void CPrmResult::MakeCircleEntries(
             continue;
         if (pass && !pass(part))
             continue;
-        const double d = NearestDistance(ground, c, part.GetStartPoint(), part.GetEndPoint());
+        const double d = ground.CutNearDistance(part.GetStartPoint(), part.GetEndPoint(), c);
         if (kindDepth && std::fabs(r - d - depth) > 0.001)
             continue;
         // The entry is made in its place in the centre's list, as
@@ -82,7 +67,7 @@ void CPrmResult::MakeCircleEntries(
             q.Init();
         double d2 = r;
         if (q.GetSize() > 0) {
-            d2 = NearestDistance(ground, c, q.GetStartPoint(), q.GetEndPoint());
+            d2 = ground.CutNearDistance(q.GetStartPoint(), q.GetEndPoint(), c);
             if (kindDepth && std::fabs(r - d2 - depth) > 0.001) {
                 q.Init();
                 d2 = r;

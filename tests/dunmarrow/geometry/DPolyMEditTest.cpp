@@ -138,6 +138,33 @@ TEST(PolyCut, PieceBetweenTwoPoints)
     }
 }
 
+TEST(PolyCut, NearDistanceToAPieceIsThatOfThePieceCut)
+{
+    struct Case
+    {
+        Coords line;
+        CDPointM a, b;
+    } cases[] = {
+        {{{0, 0}, {5, 0}, {10, 3}}, {2, 0}, {8, 1.8}}, {{{0, 0}, {5, 0}, {10, 3}}, {8, 1.8}, {2, 0}},
+        {{{10, 3}, {5, 0}, {0, 0}}, {6, 0.6}, {9, 2.4}}, // one segment
+        {{{0, 0}, {5, 0}, {10, 3}}, {5 - 4e-10, 0}, {10, 3}}, // a vertex dropped beside an end
+        {{{0, 0}, {5, 0}, {5, 0}, {10, 3}}, {1, 0}, {9, 2.4}}, // a vertex repeated
+        {{{0, 0}, {5, 0}, {10, 0}}, {2, 1}, {8, 0}}, // off the line: nothing
+    };
+    const CDPointM from[] = {{3, 4}, {5, -2}, {12, 3}, {-1, 0.5}};
+    for (const Case& c : cases) {
+        CDPolyM line, piece;
+        Fill(line, c.line);
+        line.CutPoly(c.a, c.b, &piece);
+        for (const CDPointM& pt : from) {
+            int index = -1;
+            double want = 0;
+            piece.GetNearPoint(pt, index, want);
+            EXPECT_EQ(line.CutNearDistance(c.a, c.b, pt), want) << Text(line) << " from " << c.a.x << "," << c.a.y;
+        }
+    }
+}
+
 TEST(PolyCut, MovingATail)
 {
     CDPolyM p, tail;
