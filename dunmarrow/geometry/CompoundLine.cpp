@@ -329,7 +329,10 @@ void CCompoundLine::GetCrossPointAry(const CDPolyM* poly, CDPolyM& out, double t
 
 void CCompoundLine::GetCrossPointAry(CDLineM line, CDPolyM& out, double tolerance) const
 {
-    CDPolyM poly;
+    // The thread's own line of the two ends, which keeps its room for the
+    // next: the boundary tests of a search ask this for every slip line.
+    [[gnu::tls_model("initial-exec")]] thread_local CDPolyM poly;
+    poly.Init();
     poly.AddNew(line.GetStartPoint(), 0);
     poly.AddNew(line.GetEndPoint(), 0);
     GetCrossPointAry(&poly, out, tolerance);

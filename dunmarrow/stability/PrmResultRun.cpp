@@ -344,7 +344,8 @@ bool Passes(const CCompoundLine& line, const CDPolyM& poly)
 // touches the boundary.
 bool BoundaryRule(const CCompoundLine& line, const CDLineM& g)
 {
-    CDPolyM cross;
+    // The thread's own crossings, which keep their room for the next line.
+    [[gnu::tls_model("initial-exec")]] thread_local CDPolyM cross;
     line.GetCrossPointAry(g, cross, 0);
     if (cross.GetSize() == 0)
         return true;
