@@ -391,9 +391,6 @@ CDPointM CCompoundLine::GetMiddlePoint(CDPointM a, CDPointM b, int i0, int i1) c
 
 void CCompoundLine::GetCutCompound(CDPointM a, CDPointM b, CCompoundLine* out) const
 {
-    out->Init();
-    if (out == this)
-        return;
     GetCutCompound(a, b, GetID(a), GetID(b), out);
 }
 
