@@ -10,6 +10,7 @@
 #include "geometry/DPoint.h"
 
 #include <memory>
+#include <utility>
 
 class CArchive;
 
@@ -47,6 +48,13 @@ public:
     void Init();
     void Copy(const CDPolyM* src, bool withPoints = true);
     void CopyRev(const CDPolyM* src, bool withPoints = true);
+    // Copy of src with its vertices handed over instead of made again: src
+    // is left without them.
+    void Take(CDPolyM& src)
+    {
+        Copy(&src, false);
+        m_aPoint = std::move(src.m_aPoint);
+    }
     // Vertex by vertex within 1e-9; the header fields are not compared.
     bool IsSame(const CDPolyM* other, bool withPoints = true) const;
     // Every vertex set; an empty line is valid.

@@ -37,9 +37,7 @@ bool OnSegmentSnapped(const CDLineM& seg, CDPointM& q, double tol)
 void MergeInto(CDPolyM& found, double tol, CDPolyM& out)
 {
     found.DeleteSamePoint(tol);
-    // What Copy would give, without making each point again.
-    out.Copy(&found, false);
-    out.m_aPoint = std::move(found.m_aPoint);
+    out.Take(found);
 }
 
 void TwoPointLine(const CDLineM& line, CDPolyM& poly)

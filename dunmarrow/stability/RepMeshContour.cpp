@@ -85,13 +85,6 @@ bool CellRange(int p, int k, CRepPoint* const cell[4], double& lo, double& hi)
     return true;
 }
 
-// to becomes from, whose vertices are handed over instead of copied.
-void TakePoly(CDPolyM& to, CDPolyM& from)
-{
-    to.Copy(&from, false);
-    to.m_aPoint = std::move(from.m_aPoint);
-}
-
 double FirstLevel(double lo, double interval)
 {
     double l = std::trunc(lo / interval) * interval;
@@ -197,7 +190,7 @@ void CRepMesh::ContourGridPrimPaint(
                 continue;
             samples.push_back({(*piece)->poly.GetStartPoint(), level});
             samples.push_back({(*piece)->poly.GetEndPoint(), level});
-            TakePoly(*pieces.AddNew(), (*piece)->poly);
+            pieces.AddNew()->Take((*piece)->poly);
         }
     }
     if (pieces.GetSize() >= 100)
@@ -221,7 +214,7 @@ void CRepMesh::ContourGridPrimPaint(
                 }
             }
         }
-        TakePoly(c->poly, *poly);
+        c->poly.Take(*poly);
         if (IsValidValue(band) && pShowKey) {
             c->dLevelValue = pShowKey->RoundForContour(band);
             c->colorContour = pShowKey->GetColor(c->dLevelValue);
