@@ -311,6 +311,10 @@ void CCompoundLine::GetCrossPointAry(const CDPolyM* poly, CDPolyM& out, double t
     // The pieces' points go to out as they are found, merged as the points of
     // one line.
     CSamePointFilter same(tol);
+    // The reach of poly, found at the first straight piece: a piece apart
+    // from it meets none of poly's segments.
+    CPolySegmentReach reach;
+    bool reached = false;
     for (int i = 0; i + 1 < m_aCurve.GetSize(); ++i) {
         const CQuadCurve* curve = m_aCurve.GetAt(i);
         const CDPointM a = m_aPoint.GetPoint(i);
@@ -322,6 +326,12 @@ void CCompoundLine::GetCrossPointAry(const CDPolyM* poly, CDPolyM& out, double t
             AddCrossPoints(poly, curve, tol, lo, hi, same, out);
         } else {
             const CDLineM seg(a, b);
+            if (!reached) {
+                reach = PolySegmentReach(*poly, tol);
+                reached = true;
+            }
+            if (SegmentMissesReach(reach, seg, tol))
+                continue;
             AddCrossPoints(poly, &seg, tol, same, out);
         }
     }

@@ -211,6 +211,63 @@ void AddCrossPoints(const CDPolyM* a, const CDLineM* segment, double tolerance, 
     PolyFuncCrossSegment(a, PolyFuncTwoPointSegment(*segment), tol, sink);
 }
 
+bool PolyVertexBox(const CDPolyM& a, double& x0, double& x1, double& y0, double& y1)
+{
+    const int n = a.GetSize();
+    double b[4] = {0, 0, 0, 0};
+    for (int i = 0; i < n; ++i) {
+        const CDPointM p = a.GetPoint(i);
+        if (!p.IsValid() || !std::isfinite(p.x) || !std::isfinite(p.y))
+            return false;
+        if (i == 0) {
+            b[0] = b[1] = p.x;
+            b[2] = b[3] = p.y;
+        }
+        b[0] = std::min(b[0], p.x);
+        b[1] = std::max(b[1], p.x);
+        b[2] = std::min(b[2], p.y);
+        b[3] = std::max(b[3], p.y);
+    }
+    if (n == 0)
+        return false;
+    x0 = b[0];
+    x1 = b[1];
+    y0 = b[2];
+    y1 = b[3];
+    return true;
+}
+
+CPolySegmentReach PolySegmentReach(const CDPolyM& a, double tolerance)
+{
+    CPolySegmentReach reach;
+    if (!PolyVertexBox(a, reach.x0, reach.x1, reach.y0, reach.y1))
+        return reach;
+    // PolyFuncSegmentBox's widening with each term twice as large as any
+    // segment's, which leaves room far beyond the rounding of a segment's
+    // vector and far end.
+    const double tol = Tol(tolerance);
+    const double ax = std::max(std::fabs(reach.x0), std::fabs(reach.x1));
+    const double ay = std::max(std::fabs(reach.y0), std::fabs(reach.y1));
+    const double w = 8 * (tol + 1e-12) * (1 + (reach.x1 - reach.x0) + (reach.y1 - reach.y0)) + 2e-9 * (1 + ax + ay);
+    reach.x0 -= w;
+    reach.x1 += w;
+    reach.y0 -= w;
+    reach.y1 += w;
+    reach.usable = std::isfinite(w);
+    return reach;
+}
+
+bool SegmentMissesReach(const CPolySegmentReach& reach, const CDLineM& segment, double tolerance)
+{
+    if (!reach.usable)
+        return false;
+    const CDLineM sb = PolyFuncTwoPointSegment(segment);
+    if (!sb.IsValid())
+        return false;
+    const PolyFuncBox b = PolyFuncSegmentBox(sb, Tol(tolerance));
+    return b.x1 < reach.x0 || reach.x1 < b.x0 || b.y1 < reach.y0 || reach.y1 < b.y0;
+}
+
 namespace {
 
 // q == e (a distance below 1e-5), without the root where x or y alone

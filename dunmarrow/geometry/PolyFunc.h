@@ -62,6 +62,21 @@ void CrossPointAry(const CDLineM* line, const CQuadCurve* curve, CDPolyM& out, d
 // IsInRange's slack) count, each given to next and added to out when it
 // keeps them. out is not cleared.
 void AddCrossPoints(const CDPolyM* a, const CDLineM* segment, double tolerance, CSamePointFilter& next, CDPolyM& out);
+// The box of a polyline's vertices; false (the box left as it is) when it
+// has none or a vertex is unset or no number.
+bool PolyVertexBox(const CDPolyM& a, double& x0, double& x1, double& y0, double& y1);
+// The box of a polyline's vertices, widened beyond the box that the crossing
+// test with a segment gives any of its segments; unusable when a vertex is
+// unset or no number.
+struct CPolySegmentReach
+{
+    bool usable = false;
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+};
+CPolySegmentReach PolySegmentReach(const CDPolyM& a, double tolerance);
+// True when the segment's box lies apart from the reach of a: then
+// AddCrossPoints(a, segment, tolerance, ...) finds no crossing.
+bool SegmentMissesReach(const CPolySegmentReach& reach, const CDLineM& segment, double tolerance);
 void AddCrossPoints(const CDPolyM* a, const CQuadCurve* curve, double tolerance, double lo, double hi,
     CSamePointFilter& next, CDPolyM& out);
 // Crossings of non-adjacent segments; one on an end of the later segment is

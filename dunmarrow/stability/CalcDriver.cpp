@@ -85,22 +85,10 @@ struct CalcDriverArcBoxes
 
 CCalcDriver::BlockBox CalcDriverBlockBox(const CDPolyM& block)
 {
-    const int n = block.GetSize();
-    CCalcDriver::BlockBox k {n > 0, 0, 0, 0, 0, 0, 0};
-    for (int i = 0; i < n; ++i) {
-        const CDPointM p = block.GetPoint(i);
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-            k.finite = false;
-            return k;
-        }
-        if (i == 0) {
-            k.x0 = k.x1 = p.x;
-            k.y0 = k.y1 = p.y;
-        }
-        k.x0 = std::min(k.x0, p.x);
-        k.x1 = std::max(k.x1, p.x);
-        k.y0 = std::min(k.y0, p.y);
-        k.y1 = std::max(k.y1, p.y);
+    CCalcDriver::BlockBox k {true, 0, 0, 0, 0, 0, 0};
+    if (!PolyVertexBox(block, k.x0, k.x1, k.y0, k.y1)) {
+        k.finite = false;
+        return k;
     }
     // The form of a segment's widening with each term as large as any
     // segment's: the tolerance times one plus the segment's extent, plus a

@@ -4,6 +4,7 @@
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
 #include "geometry/CompoundLine.h"
+#include "geometry/PolyFunc.h"
 #include "geometry/ViewInfo.h"
 
 #include <cmath>
@@ -170,6 +171,34 @@ TEST_F(SlideArc, CrossingsWithAGroundLine)
     part.GetCrossPointAry(&ground, out, 0);
     ASSERT_EQ(out.GetSize(), 1);
     EXPECT_NEAR(out.GetPoint(0).x, 10 - dx, 1e-9);
+}
+
+TEST_F(SlideArc, ALegFindsWhatItsSegmentFindsOfALineThatJustReachesIt)
+{
+    // Lines ending on the left leg, just short of it within the tolerance
+    // and beyond it, and lines passing just over and under its top end: the
+    // slip line skips a leg only where the leg alone finds nothing.
+    const double t = NEAREQUAL();
+    const std::vector<Coords> lines = {{{0, 8}, {6, 8}}, {{0, 8}, {6 - 0.4 * t, 8}}, {{0, 8}, {6 - 3 * t, 8}},
+        {{0, 2005 - 0.4 * t}, {6, 2005 - 0.4 * t}}, {{0, 2005 + 0.4 * t}, {6, 2005 + 0.4 * t}},
+        {{0, 2005 + 3 * t}, {6, 2005 + 3 * t}}, {{6 + 0.4 * t, 3000}, {6 + 0.4 * t, 2004}}};
+    const CDLineM leg(CDPointM(6, 2005), CDPointM(6, 5));
+    for (const auto& points : lines) {
+        CDPolyM ground, out, alone;
+        Fill(ground, points);
+        line.GetCrossPointAry(&ground, out, 0);
+        CrossPointAry(&ground, &leg, alone, 0);
+        EXPECT_EQ(Text(out), Text(alone)) << Text(ground);
+    }
+    // A long segment's own test lets a crossing pass beyond its end by a
+    // share of its length, far more than a short piece's test does.
+    CCompoundLine stub;
+    stub.AddData(CDPointM(6, 9), 0);
+    stub.AddData(CDPointM(6, 7), 0);
+    CDPolyM ground, out;
+    Fill(ground, {{-1e6, 2 - 1e6}, {6 - 5e-8, 8 - 5e-8}});
+    stub.GetCrossPointAry(&ground, out, 0);
+    EXPECT_EQ(Text(out), "(6,8)");
 }
 
 TEST_F(SlideArc, CuttingOutAPart)
