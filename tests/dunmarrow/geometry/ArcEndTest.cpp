@@ -35,6 +35,7 @@ void ExpectSameAsLine(const CCompoundLine& line, const std::vector<std::pair<dou
         EXPECT_EQ(Bits(centroid.y), Bits(wantCentroid.y));
         EXPECT_EQ(walk.LastOnArc(), line.IsCurve((x1 + x2) / 2));
         walkX.Measures(x1, x2, &length, &area, &centroidX);
+        EXPECT_EQ(Bits(area), Bits(wantArea));
         EXPECT_EQ(Bits(centroidX.x), Bits(wantCentroid.x));
         if (walkX.LastOnArc() && IsValidValue(wantCentroid.y)) {
             EXPECT_FALSE(IsValidValue(centroidX.y));
@@ -89,6 +90,18 @@ TEST(ArcPieces, GiveTheLinesMeasuresBitForBit)
     pieces.push_back({-6, -5});
     pieces.push_back({4, 5});
     ExpectSameAsLine(twoArcs, pieces);
+
+    // A circle, its copy moved along and its copy twice the size, cut at
+    // x's moved and doubled alike: their pieces meet the same directions
+    // again, on the same radius and on another one.
+    for (const auto& [dx, scale] : {std::pair {0.0, 1.0}, std::pair {2.0, 1.0}, std::pair {0.0, 2.0}}) {
+        CCompoundLine copy;
+        CreateSlideArc(CDPointM((33.5 + dx) * scale, 14.25 * scale), 18.75 * scale, &copy);
+        pieces.clear();
+        for (double a = 15; a < 52; a += 0.5)
+            pieces.push_back({(a + dx) * scale, (a + 0.5 + dx) * scale});
+        ExpectSameAsLine(copy, pieces);
+    }
 
     // A straight leg before an arc: a middle at their common end, or within
     // the leg's widened end, lies on the leg, also after pieces on the arc.
