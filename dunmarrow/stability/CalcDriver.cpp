@@ -1,5 +1,6 @@
 #include "stability/CalcDriver.h"
 
+#include "geometry/ArcWindow.h"
 #include "geometry/CompoundLine.h"
 #include "geometry/PolyFunc.h"
 #include "stability/BlockIndex.h"
@@ -289,14 +290,20 @@ void CCalcDriver::CreateSliceList(int i, int k)
     // previous line left needs no setting back first.
     auto setBack = [](CSliceHeight& h) { h.Init(); };
     auto madeInFull = [](CSliceHeight&) {};
-    for (int j = 0; j < count; ++j)
-        pResult->CreateAltitude(xs[size_t(j)], &L, pLine, L.heights.AddKept(madeInFull));
+    // The profiles lie on the slip line's arc but for its ends: their heights are the arc's.
+    const CArcWindow arc(*pLine);
+    for (int j = 0; j < count; ++j) {
+        const double x = xs[size_t(j)];
+        pResult->CreateAltitude(x, arc.Lower(x), &L, pLine, L.heights.AddKept(madeInFull));
+    }
     for (int j = 0; j + 1 < count; ++j) {
         const double x1 = xs[size_t(j)], x2 = xs[size_t(j + 1)];
-        if (x2 - x1 < 0.001)
+        if (x2 - x1 < 0.001) {
             L.heightsMiddle.AddKept(setBack)->bValid = 0;
-        else
-            pResult->CreateAltitude((x1 + x2) / 2, &L, pLine, L.heightsMiddle.AddKept(madeInFull));
+        } else {
+            const double x = (x1 + x2) / 2;
+            pResult->CreateAltitude(x, arc.Lower(x), &L, pLine, L.heightsMiddle.AddKept(madeInFull));
+        }
     }
 
     const double ya = t.ground.GetYmax(xa), yb = t.ground.GetYmax(xb);

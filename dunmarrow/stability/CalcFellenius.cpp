@@ -1,4 +1,5 @@
 #include "geometry/ArcEnd.h"
+#include "geometry/ArcWindow.h"
 #include "geometry/CompoundLine.h"
 #include "stability/BlockIndex.h"
 #include "stability/CalcBase.h"
@@ -471,48 +472,6 @@ template <class Rule> struct FelleniusSliceRules
     Rule area, weight, water, thickness, x, stress;
 };
 
-// The first arc of a slip line with the x well inside it that the line's
-// search for a segment gives to that arc: none of the segments before it
-// reaches into them, widened ends and slack included. An x there asks the
-// arc for its inclination at once, the same question the line would ask it.
-class FelleniusArcWindow
-{
-public:
-    explicit FelleniusArcWindow(const CCompoundLine& line)
-    {
-        const CDPolyM& points = line.m_aPoint;
-        const int n = std::min(points.GetSize() - 1, line.m_aCurve.GetSize());
-        double before = -std::numeric_limits<double>::infinity();
-        for (int i = 0; i < n; ++i) {
-            const CDPointM* a = points.GetAt(i);
-            const CDPointM* b = points.GetAt(i + 1);
-            if (!a || !b || !IsValidValue(a->x) || !IsValidValue(b->x))
-                return;
-            const double lo = std::min(a->x, b->x), hi = std::max(a->x, b->x);
-            const CQuadCurve* curve = line.m_aCurve.GetAt(i);
-            if (curve && curve->IsCurve()) {
-                if (!(before <= lo))
-                    return;
-                const double margin = 1e-6 * (1 + std::fabs(lo) + std::fabs(hi));
-                m_lo = lo + margin;
-                m_hi = hi - margin;
-                m_arc = curve;
-                return;
-            }
-            before = std::max(before, hi);
-        }
-    }
-    // GetAngle(x, upper) of the line.
-    double Angle(const CCompoundLine& line, double x, bool upper) const
-    {
-        return m_arc && x > m_lo && x < m_hi ? m_arc->GetAngle(x, upper) : line.GetAngle(x, upper);
-    }
-
-private:
-    const CQuadCurve* m_arc = nullptr;
-    double m_lo = 0, m_hi = 0;
-};
-
 } // namespace
 
 void CCalcFellenius::SetSliceParam()
@@ -559,7 +518,7 @@ template <bool TotalsOnly, class Rules> void CCalcFellenius::SetSliceParamBy(con
     m_thrusts.clear();
     for (const auto& load : t.loads)
         m_thrusts.push_back(load->GetThrust(rightUpper));
-    const FelleniusArcWindow arcWindow(*pLine);
+    const CArcWindow arcWindow(*pLine);
     if (m_inclines.size() < size_t(list.slices.GetSize())) {
         // An inclination no slice has, not even the blank of one without parts.
         constexpr double none = std::numeric_limits<double>::quiet_NaN();
@@ -642,7 +601,7 @@ template <bool TotalsOnly, class Rules> void CCalcFellenius::SetSliceParamBy(con
             s.G.x = sums.CenterX(xL, xR);
         else
             s.CalcCenterBalance();
-        s.alpha = RadToDeg(arcWindow.Angle(*pLine, s.G.x, false));
+        s.alpha = RadToDeg(arcWindow.Angle(s.G.x, false));
         if (!list.bRightUpper)
             s.alpha = -s.alpha;
         const double a = DegToRad(s.alpha);

@@ -421,6 +421,12 @@ int CPrmResult::BlockKey(int i) const
 
 void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoundLine* line, CSliceHeight* h) const
 {
+    CreateAltitude(x, line ? line->GetY(x, false) : BLANK_DOUBLE, list, line, h);
+}
+
+void CPrmResult::CreateAltitude(
+    double x, double bottom, const CSliceList* list, const CCompoundLine* line, CSliceHeight* h) const
+{
     if (!m_index || !m_flatGround || !line) {
         PrmResultProfileAfresh(*this, m_flatGround.get(), x, list, line, h);
         return;
@@ -428,7 +434,6 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
     // During a search what the vertical holds apart from the slip line is
     // kept by x.
     CVerticalKeep::Vertical& kept = CVerticalKeep::ForThread(m_index->Serial()).At(x);
-    const double bottom = line->GetY(x, false);
     if (!kept.hasTop || !kept.hasGround) [[unlikely]]
         PrmResultKeepGround(*m_flatGround, kept, x);
     const CDPolyString* soakLine = list ? list->soakLine : nullptr;

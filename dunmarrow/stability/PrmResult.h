@@ -86,6 +86,9 @@ public:
 
     // The vertical profile of the section at x down to the slip line.
     void CreateAltitude(double x, const CSliceList* list, const CCompoundLine* line, CSliceHeight* out) const;
+    // The same given the slip line's height at x, line->GetY(x, false), as the caller has it.
+    void CreateAltitude(
+        double x, double bottom, const CSliceList* list, const CCompoundLine* line, CSliceHeight* out) const;
     // The first block of the terrain holding p (CSpBlockArray::GetBlock).
     CSpBlock* FindBlock(CDPointM p) const;
     // The same, the block index asked first whether p lies in a core of
