@@ -123,7 +123,8 @@ void AddBlockPoints(const CSpBlockArray& blocks, const std::vector<CCalcDriver::
         }
         if (boxes && arcs.Apart((*boxes)[b++]))
             continue;
-        CDPolyM cross;
+        // The thread's own crossings, which keep their room for the next block.
+        [[gnu::tls_model("initial-exec")]] thread_local CDPolyM cross;
         line.GetCrossPointAry(block.get(), cross, 0);
         for (int i = 0; i < cross.GetSize(); ++i)
             if (IsInRange(xa, xb, cross.GetPoint(i).x))
@@ -175,7 +176,8 @@ void CCalcDriver::CreateSliceList(int i, int k)
     L.soakLine = &calc.soakLine[i];
 
     const CDanmenTikei& t = pResult->tikei;
-    CDPolyM ends;
+    // The thread's own crossings, which keep their room for the next line.
+    [[gnu::tls_model("initial-exec")]] thread_local CDPolyM ends;
     pLine->GetCrossPointAry(&t.ground, ends, 0);
     if (ends.GetSize() < 2)
         return;
@@ -220,7 +222,7 @@ void CCalcDriver::CreateSliceList(int i, int k)
             if (IsInRange(xa, xb, p.x) && AboveLine(*pLine, p, 0))
                 xs.push_back(p.x);
         }
-        CDPolyM cross;
+        [[gnu::tls_model("initial-exec")]] thread_local CDPolyM cross;
         pLine->GetCrossPointAry(soak, cross, 0);
         for (int j = 0; j < cross.GetSize(); ++j)
             if (IsInRange(xa, xb, cross.GetPoint(j).x))
