@@ -7,7 +7,9 @@
 #include "stability/PrmResult.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <utility>
 
 void CCalcDriver::SetData(const CPrmResult* result, const CCompoundLine* line, int side, CDPointM centre, int method)
 {
@@ -102,26 +104,109 @@ CCalcDriver::BlockBox CalcDriverBlockBox(const CDPolyM& block)
     return k;
 }
 
+// The vertices of the blocks of a search, block after block, each with the
+// number of the first vertex of all the blocks at the same x and y: a vertex
+// the blocks share is measured against a slip line once. Kept by the thread
+// for the block index's serial (the blocks do not change while the index
+// lasts).
+struct CalcDriverBlockVertices
+{
+    uint64_t serial = 0;
+    std::vector<CDPointM> points;
+    std::vector<int> same;
+    // For each block, the end of its vertices in points.
+    std::vector<size_t> ends;
+    // For each vertex number in same: unknown (-1), below (0) or above (1)
+    // the slip line of the call.
+    std::vector<signed char> above;
+
+    bool Fits(uint64_t s, const CSpBlockArray& blocks) const
+    {
+        if (s == 0 || s != serial || ends.size() != size_t(blocks.GetSize()))
+            return false;
+        size_t end = 0;
+        for (size_t b = 0; b < ends.size(); ++b) {
+            end += size_t(blocks.GetAt(int(b))->GetSize());
+            if (ends[b] != end)
+                return false;
+        }
+        return true;
+    }
+
+    void Make(uint64_t s, const CSpBlockArray& blocks)
+    {
+        serial = s;
+        points.clear();
+        ends.clear();
+        for (const auto& block : blocks) {
+            for (int i = 0; i < block->GetSize(); ++i)
+                points.push_back(block->GetPoint(i));
+            ends.push_back(points.size());
+        }
+        // The vertices in the order of their bits, so that equal ones lie
+        // together; each takes the number of the first of its run.
+        auto bits = [&](size_t k) {
+            return std::pair(std::bit_cast<uint64_t>(points[k].x), std::bit_cast<uint64_t>(points[k].y));
+        };
+        std::vector<size_t> order(points.size());
+        for (size_t k = 0; k < order.size(); ++k)
+            order[k] = k;
+        std::sort(order.begin(), order.end(), [&](size_t u, size_t v) { return bits(u) < bits(v); });
+        same.assign(points.size(), 0);
+        for (size_t k = 0; k < order.size(); ++k)
+            same[order[k]] = k > 0 && bits(order[k]) == bits(order[k - 1]) ? same[order[k - 1]] : int(order[k]);
+        above.assign(points.size(), -1);
+    }
+};
+
 // Vertices of the blocks within the slip mass above the slip line, and the
 // crossings of the slip line with the blocks; boxes, when given, are the
-// blocks' in their order.
-void AddBlockPoints(const CSpBlockArray& blocks, const std::vector<CCalcDriver::BlockBox>* boxes,
+// blocks' in their order, and serial the block index's they came from.
+void AddBlockPoints(const CSpBlockArray& blocks, const std::vector<CCalcDriver::BlockBox>* boxes, uint64_t serial,
     const CCompoundLine& line, double xa, double xb, std::vector<double>& xs)
 {
     const CalcDriverArcBoxes arcs(line);
     if (boxes && boxes->size() != size_t(blocks.GetSize()))
         boxes = nullptr;
-    size_t b = 0;
+    [[gnu::tls_model("initial-exec")]] thread_local CalcDriverBlockVertices kept[2];
+    CalcDriverBlockVertices* vertices = nullptr;
+    for (CalcDriverBlockVertices& k : kept)
+        if (k.Fits(serial, blocks))
+            vertices = &k;
+    if (!vertices && serial != 0) {
+        // The older of the two goes.
+        vertices = &kept[kept[0].serial < kept[1].serial ? 0 : 1];
+        vertices->Make(serial, blocks);
+    }
+    if (vertices)
+        std::fill(vertices->above.begin(), vertices->above.end(), -1);
+    auto isAbove = [&](const CDPointM& p) {
+        const double y = line.GetY(p.x, false);
+        return IsValidValue(y) && p.y - y > 1e-13;
+    };
+    size_t b = 0, k = 0;
     for (const auto& block : blocks) {
-        for (int i = 0; i < block->GetSize(); ++i) {
-            const CDPointM p = block->GetPoint(i);
-            if (!IsInRange(xa, xb, p.x))
-                continue;
-            const double y = line.GetY(p.x, false);
-            if (IsValidValue(y) && p.y - y > 1e-13)
-                xs.push_back(p.x);
+        if (vertices) {
+            for (const size_t end = vertices->ends[b]; k < end; ++k) {
+                const CDPointM& p = vertices->points[k];
+                if (!IsInRange(xa, xb, p.x))
+                    continue;
+                signed char& above = vertices->above[size_t(vertices->same[k])];
+                if (above < 0)
+                    above = isAbove(p) ? 1 : 0;
+                if (above)
+                    xs.push_back(p.x);
+            }
+        } else {
+            for (int i = 0; i < block->GetSize(); ++i) {
+                const CDPointM p = block->GetPoint(i);
+                if (IsInRange(xa, xb, p.x) && isAbove(p))
+                    xs.push_back(p.x);
+            }
         }
-        if (boxes && arcs.Apart((*boxes)[b++]))
+        const bool apart = boxes && arcs.Apart((*boxes)[b]);
+        ++b;
+        if (apart)
             continue;
         // The thread's own crossings, which keep their room for the next block.
         [[gnu::tls_model("initial-exec")]] thread_local CDPolyM cross;
@@ -130,6 +215,13 @@ void AddBlockPoints(const CSpBlockArray& blocks, const std::vector<CCalcDriver::
             if (IsInRange(xa, xb, cross.GetPoint(i).x))
                 xs.push_back(cross.GetPoint(i).x);
     }
+}
+
+// The serial of the block index of the terrain or of the reference terrain, 0 without one.
+uint64_t CalcDriverBlockSerial(const CPrmResult& result, bool reference)
+{
+    const CBlockIndex* index = result.GetBlockIndex(reference);
+    return index ? index->Serial() : 0;
 }
 
 bool AboveLine(const CCompoundLine& line, const CDPointM& p, double tol)
@@ -190,9 +282,9 @@ void CCalcDriver::CreateSliceList(int i, int k)
     xs.clear();
     xs.push_back(xa);
     xs.push_back(xb);
-    AddBlockPoints(t.blocks, BlockBoxes(false), *pLine, xa, xb, xs);
+    AddBlockPoints(t.blocks, BlockBoxes(false), CalcDriverBlockSerial(*pResult, false), *pLine, xa, xb, xs);
     if (const CDanmenTikei* ref = pResult->pBaseTikei) {
-        AddBlockPoints(ref->blocks, BlockBoxes(true), *pLine, xa, xb, xs);
+        AddBlockPoints(ref->blocks, BlockBoxes(true), CalcDriverBlockSerial(*pResult, true), *pLine, xa, xb, xs);
         for (const auto& block : t.blocks) {
             if (ref->blocks.IsSamePolygonExist(block.get()) != -1)
                 continue;
