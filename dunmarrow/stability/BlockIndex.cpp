@@ -157,8 +157,8 @@ constexpr size_t kBlockIndexSlabEntries = size_t(1) << 20;
 
 void CBlockIndex::MakeSlabs()
 {
-    if (m_edges.size() >= kSureCrossing)
-        return; // no slabs: the mark of an entry needs the top bit
+    if (m_edges.size() > kEntryEdge)
+        return; // no slabs: the marks of an entry need the top bits
 
     // The range of x in which an edge is met: its box's within its block's.
     std::vector<std::pair<double, double>> ranges(m_edges.size(), {1, -1});
@@ -195,19 +195,22 @@ void CBlockIndex::MakeSlabs()
         const double mid = lo + (hi - lo) / 2;
         std::vector<std::pair<double, uint32_t>> byHeight;
         for (size_t k = first; k < m_slabEdges.size(); ++k) {
-            const Edge& e = m_edges[m_slabEdges[k] & ~kSureCrossing];
+            const Edge& e = m_edges[m_slabEdges[k] & kEntryEdge];
             const double y = e.meetsVertical ? VerticalCrossing(e, mid) : -std::numeric_limits<double>::infinity();
             byHeight.emplace_back(std::isnan(y) ? -std::numeric_limits<double>::infinity() : y, m_slabEdges[k]);
         }
         std::stable_sort(
             byHeight.begin(), byHeight.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (const auto& [y, entry] : byHeight)
-            m_slabByHeight.push_back(entry);
+        for (const auto& [y, entry] : byHeight) {
+            const double level = FixedVerticalCrossing(m_edges[entry & kEntryEdge], entry);
+            m_slabByHeight.push_back(std::isnan(level) ? entry : entry | kFixedLevel);
+            m_slabLevel.push_back(level);
+        }
         // The bounds of the crossings from each edge on, from the lowest up.
         m_slabReach.resize(m_slabByHeight.size());
         double reach = -std::numeric_limits<double>::infinity();
         for (size_t k = m_slabByHeight.size(); k-- > first;) {
-            reach = std::max(reach, HighestVerticalCrossing(m_edges[m_slabByHeight[k] & ~kSureCrossing], lo, hi));
+            reach = std::max(reach, HighestVerticalCrossing(m_edges[m_slabByHeight[k] & kEntryEdge], lo, hi));
             m_slabReach[k] = reach;
         }
         if (m_slabEdges.size() > kBlockIndexSlabEntries) {
@@ -215,6 +218,7 @@ void CBlockIndex::MakeSlabs()
             m_slabFirst.clear();
             m_slabEdges.clear();
             m_slabByHeight.clear();
+            m_slabLevel.clear();
             m_slabReach.clear();
             return;
         }
@@ -270,6 +274,23 @@ bool CBlockIndex::SureVerticalCrossing(const Edge& e, double lo, double hi) cons
     if (e.line.IsHorizon())
         return err + 1e-13 <= tol / 4;
     return err / std::fabs(v.y) + 16 * std::numeric_limits<double>::epsilon() <= tol / 4;
+}
+
+double CBlockIndex::FixedVerticalCrossing(const Edge& e, uint32_t entry) const
+{
+    // A level edge's crossing: the numerator's second term is a zero for
+    // every finite x, and taking a zero off the nonzero first leaves it as it
+    // is. The vertical's top and rise are CrossSlab's own.
+    if (!(entry & kSureCrossing) || !e.meetsVertical || e.line.vector.y != 0.0)
+        return std::numeric_limits<double>::quiet_NaN();
+    const double numerator = e.line.vector.x * e.verticalRise;
+    if (numerator == 0.0 || !std::isfinite(numerator) || !std::isfinite(e.line.start.x))
+        return std::numeric_limits<double>::quiet_NaN();
+    const double top = m_top + 1;
+    const double rise = (m_bottom - 1) - top;
+    const double t = numerator / e.verticalDet;
+    const double y = top + rise * t;
+    return std::isfinite(y) ? y : std::numeric_limits<double>::quiet_NaN();
 }
 
 double CBlockIndex::HighestVerticalCrossing(const Edge& e, double lo, double hi) const
@@ -630,7 +651,12 @@ void CBlockIndex::CrossSlab(double x, const uint32_t* from, const uint32_t* to, 
     const double tol = NEAREQUAL();
     const double rise = seg.vector.y;
     for (; from != to && !stop(from); ++from) {
-        const Edge& e = m_edges[*from & ~kSureCrossing];
+        // Only the entries by height carry the mark.
+        if (*from & kFixedLevel) {
+            take(m_slabLevel[size_t(from - m_slabByHeight.data())]);
+            continue;
+        }
+        const Edge& e = m_edges[*from & kEntryEdge];
         if (!e.meetsVertical)
             continue;
         const CDPointM& v = e.line.vector;

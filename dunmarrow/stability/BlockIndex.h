@@ -137,6 +137,14 @@ private:
     double HighestVerticalCrossing(const Edge& e, double lo, double hi) const;
     // Marks a slab's edge whose crossing passes both tests (see above).
     static constexpr uint32_t kSureCrossing = uint32_t(1) << 31;
+    // Marks an entry of m_slabByHeight whose crossing is the same number at
+    // every x of the slab, m_slabLevel's (see FixedVerticalCrossing); the
+    // bits below the marks name the edge.
+    static constexpr uint32_t kFixedLevel = uint32_t(1) << 30;
+    static constexpr uint32_t kEntryEdge = kFixedLevel - 1;
+    // CrossVertical's crossing height with the edge at every finite x, for a
+    // level edge of the slab's entry marked kSureCrossing; NaN for any other.
+    double FixedVerticalCrossing(const Edge& e, uint32_t entry) const;
     // The edges met by the vertical at x, or null where x is no slab's
     // inside (a bound itself, outside them all, or no slabs).
     const uint32_t* SlabEdges(double x, const uint32_t*& end) const;
@@ -168,6 +176,7 @@ private:
     std::vector<uint32_t> m_slabFirst; // slab s's edges from m_slabFirst[s - 1]
     std::vector<uint32_t> m_slabEdges;
     std::vector<uint32_t> m_slabByHeight; // each slab's edges by height, highest first
+    std::vector<double> m_slabLevel; // for each of m_slabByHeight: see kFixedLevel
     // For each of m_slabByHeight: a bound above the crossings of that edge
     // and of every later one of its slab.
     std::vector<double> m_slabReach;
