@@ -27,30 +27,77 @@ VELKO_ARC_END_INLINE bool ArcEndSet(double x)
 // of their arguments. The circles a search tries are mostly moved copies of
 // one another, cut at x's moved alike: their pieces meet the same cosines,
 // angles and radii again and again, to the bit. A table of the thread keeps
-// the last answer for each of its slots with the whole of its argument, so
-// an answer taken from it is that call's own.
-constexpr int kArcEndMemoBits = 14;
+// the last two answers for each of its sets of slots, each with the whole of
+// its argument, so an answer taken from it is that call's own.
+constexpr int kArcEndMemoBits = 13;
 
 VELKO_ARC_END_INLINE uint64_t ArcEndBits(double x) { return std::bit_cast<uint64_t>(x); }
 
-VELKO_ARC_END_INLINE size_t ArcEndMemoSlot(uint64_t h)
+VELKO_ARC_END_INLINE size_t ArcEndMemoSet(uint64_t h)
 {
     return size_t((h * 0x9E3779B97F4A7C15ull) >> (64 - kArcEndMemoBits));
 }
 
-// The slot of key in a thread's table of entries of type E, each slot first
-// holding the entry of first.
-template <class E, class Key> VELKO_ARC_END_INLINE E& ArcEndMemoSlotOf(const Key& key, const Key& first)
+// A thread's table of entries of type E in sets of two, the one met last
+// first; each slot first holds the entry of the value-initialized key. The
+// table is reached through a plain pointer of the thread, which costs no
+// test of a first use, and belongs to an object of the thread that is met
+// only when the table is made and that ends it with the thread; a look-up
+// after that works its entry out apart.
+template <class E> class ArcEndMemo
 {
-    [[gnu::tls_model("initial-exec")]] thread_local std::vector<E> table;
-    if (table.empty()) [[unlikely]]
-        table.assign(size_t(1) << kArcEndMemoBits, E(first));
-    return table[ArcEndMemoSlot(E::Hash(key))];
-}
+public:
+    using Key = typename E::Key;
+
+    VELKO_ARC_END_INLINE static E Of(const Key& key)
+    {
+        E* table = s_table;
+        if (!table) [[unlikely]] {
+            table = Make();
+            if (!table)
+                return E(key);
+        }
+        E* set = table + 2 * ArcEndMemoSet(E::Hash(key));
+        if (set[0].Is(key))
+            return set[0];
+        if (!set[1].Is(key))
+            set[1] = E(key);
+        std::swap(set[0], set[1]);
+        return set[0];
+    }
+
+private:
+    struct Owner
+    {
+        std::vector<E> table;
+        ~Owner()
+        {
+            s_table = nullptr;
+            s_gone = true;
+        }
+    };
+    static E* Make()
+    {
+        if (s_gone)
+            return nullptr;
+        s_owner.table.assign(size_t(2) << kArcEndMemoBits, E(Key {}));
+        s_table = s_owner.table.data();
+        return s_table;
+    }
+
+    [[gnu::tls_model("initial-exec")]] static thread_local E* s_table;
+    [[gnu::tls_model("initial-exec")]] static thread_local bool s_gone;
+    static thread_local Owner s_owner;
+};
+
+template <class E> [[gnu::tls_model("initial-exec")]] thread_local E* ArcEndMemo<E>::s_table = nullptr;
+template <class E> [[gnu::tls_model("initial-exec")]] thread_local bool ArcEndMemo<E>::s_gone = false;
+template <class E> thread_local typename ArcEndMemo<E>::Owner ArcEndMemo<E>::s_owner;
 
 // acos of a direction's cosine.
 struct ArcEndAcos
 {
+    using Key = double;
     uint64_t key;
     double value;
 
@@ -59,16 +106,9 @@ struct ArcEndAcos
         , value(std::acos(c))
     {
     }
+    bool Is(double c) const { return key == ArcEndBits(c); }
     static uint64_t Hash(double c) { return ArcEndBits(c); }
 };
-
-VELKO_ARC_END_INLINE double ArcEndAcosOf(double c)
-{
-    ArcEndAcos& e = ArcEndMemoSlotOf<ArcEndAcos>(c, 1.0);
-    if (e.key != ArcEndBits(c))
-        e = ArcEndAcos(c);
-    return e.value;
-}
 
 // The area between a circle's arc of angle t and its chord.
 VELKO_ARC_END_INLINE double ArcEndSegmentArea(double r, double t) { return r * r * t / 2 - r * r * std::sin(t) / 2; }
@@ -111,15 +151,6 @@ struct ArcEndPiece
     static uint64_t Hash(const Key& k) { return k.a1 ^ (k.a2 * 0xC2B2AE3D27D4EB4Full) ^ (k.r * 0x165667B19E3779F9ull); }
 };
 
-VELKO_ARC_END_INLINE const ArcEndPiece& ArcEndPieceOf(double a1, double a2, double r)
-{
-    const ArcEndPiece::Key key {ArcEndBits(a1), ArcEndBits(a2), ArcEndBits(r)};
-    ArcEndPiece& e = ArcEndMemoSlotOf<ArcEndPiece>(key, ArcEndPiece::Key {0, 0, 0});
-    if (!e.Is(key))
-        e = ArcEndPiece(key);
-    return e;
-}
-
 // ArcEndAngleFrom of a set p, with whether c is set known.
 VELKO_ARC_END_INLINE double ArcEndAngleOfSet(const CDPointM& c, bool centreSet, const CDPointM& p)
 {
@@ -132,7 +163,7 @@ VELKO_ARC_END_INLINE double ArcEndAngleOfSet(const CDPointM& c, bool centreSet, 
     const double len = std::sqrt(vx * vx + vy * vy);
     if (len < NEAREQUAL())
         return 0.0;
-    const double a = ArcEndAcosOf(std::clamp(vx / len, -1.0, 1.0));
+    const double a = ArcEndMemo<ArcEndAcos>::Of(std::clamp(vx / len, -1.0, 1.0)).value;
     return vy < 0 ? -a : a;
 }
 
@@ -252,7 +283,7 @@ VELKO_ARC_END_INLINE void CArcEnd::Measures(const CDPointM& c, bool arc, double 
         return;
     if (arc && !centroidY) {
         // A search's piece, whose centroid's y is left out.
-        const ArcEndPiece& piece = ArcEndPieceOf(a1, a2, r);
+        const ArcEndPiece piece = ArcEndMemo<ArcEndPiece>::Of({ArcEndBits(a1), ArcEndBits(a2), ArcEndBits(r)});
         if (area)
             *area = piece.s;
         if (centroid)
