@@ -140,8 +140,10 @@ CBlockIndex::CBlockIndex(const CSpBlockArray& blocks)
         m_boxes.push_back(box);
     }
     m_boxCount = unsigned(m_boxes.size());
-    for (size_t i = 0; i < m_boxes.size(); ++i)
+    for (size_t i = 0; i < m_boxes.size(); ++i) {
         SetApartFromEarlier(i);
+        SetClearSides(i);
+    }
     MakeSlabs();
     const CDLineM seg(CDPointM(0.0, m_top + 1), CDPointM(0.0, m_bottom - 1));
     m_plainVerticals = seg.start.IsValid() && seg.vector.IsValid();
@@ -547,6 +549,122 @@ void CBlockIndex::SetApartFromEarlier(size_t i)
     }
 }
 
+void CBlockIndex::SetClearSides(size_t i)
+{
+    Box& box = m_boxes[i];
+    const CDPointM c = box.inner;
+    if (!c.IsValid() || box.first == box.last || !(c.x >= box.x0 && c.x <= box.x1 && c.y >= box.y0 && c.y <= box.y1))
+        return;
+    const double size = (box.x1 - box.x0) + (box.y1 - box.y0);
+    const double scale = std::fabs(box.x0) + std::fabs(box.x1) + std::fabs(box.y0) + std::fabs(box.y1);
+    if (!std::isfinite(size) || !std::isfinite(scale))
+        return;
+    double x0 = box.x0, x1 = box.x1, y0 = box.y0, y1 = box.y1;
+    const size_t sideFirst = m_sides.size();
+    // No sides where any of them fails.
+    auto fail = [&] { m_sides.resize(sideFirst); };
+    for (size_t k = box.first; k < box.last; ++k) {
+        const CDLineM& line = m_edges[k].line;
+        // An edge whose line is no line never passes its own tests.
+        if (!line.IsValid())
+            continue;
+        const CDPointM& st = line.start;
+        const double vx = line.vector.x, vy = line.vector.y;
+        const double len = std::fabs(vx) + std::fabs(vy);
+        // The distance from the line that keeps a point of the segment to
+        // the inner point far beyond what the edge's test takes (the
+        // tolerance over the length, or off a level or upright edge) and the
+        // segment's own test lets a crossing stray from it; then the rounding
+        // of the cross product at points of the box.
+        const double clear = 1e-6 * (1 + len + size) + 1e-12 * scale;
+        const double round = 1e-12 * len * (1 + scale + std::fabs(st.x) + std::fabs(st.y));
+        const double thr = clear * len + round;
+        const double cc = vx * (c.y - st.y) - vy * (c.x - st.x);
+        if (!std::isfinite(thr) || !std::isfinite(cc) || !(std::fabs(cc) >= 2 * thr)) {
+            fail();
+            return;
+        }
+        const double sign = cc > 0 ? 1 : -1;
+        // A level or upright edge's side is a bound of the box: the distance
+        // is a difference of heights or of x.
+        const double slack = 1e-12 * (1 + scale + clear);
+        if (vy == 0.0) {
+            if (sign * vx > 0)
+                y0 = std::max(y0, st.y + clear + slack);
+            else
+                y1 = std::min(y1, st.y - clear - slack);
+            continue;
+        }
+        if (vx == 0.0) {
+            if (sign * vy < 0)
+                x0 = std::max(x0, st.x + clear + slack);
+            else
+                x1 = std::min(x1, st.x - clear - slack);
+            continue;
+        }
+        m_sides.push_back({st.x, st.y, sign * vx, sign * vy, thr});
+    }
+    if (!(x0 <= x1 && y0 <= y1)) {
+        fail();
+        return;
+    }
+    // The earlier boxes a point within the sides may lie in: those that
+    // reach the bounds and no side's line keeps away, a few at most.
+    constexpr size_t kMostNear = 8;
+    const size_t nearFirst = m_nearEarlier.size();
+    for (size_t k = 0; k < i; ++k) {
+        const Box& b = m_boxes[k];
+        if (b.mx1 < x0 || b.mx0 > x1 || b.my1 < y0 || b.my0 > y1)
+            continue;
+        bool apart = false;
+        for (size_t j = sideFirst; j < m_sides.size() && !apart; ++j) {
+            const Side& side = m_sides[j];
+            const double round = 1e-12 * (std::fabs(side.vx) + std::fabs(side.vy))
+                * (1 + std::fabs(b.mx0) + std::fabs(b.mx1) + std::fabs(b.my0) + std::fabs(b.my1) + std::fabs(side.sx)
+                    + std::fabs(side.sy) + scale);
+            double most = -std::numeric_limits<double>::infinity();
+            for (double px : {b.mx0, b.mx1})
+                for (double py : {b.my0, b.my1})
+                    most = std::max(most, side.vx * (py - side.sy) - side.vy * (px - side.sx));
+            apart = most + 2 * round < side.thr;
+        }
+        if (apart)
+            continue;
+        if (m_nearEarlier.size() - nearFirst == kMostNear) {
+            m_nearEarlier.resize(nearFirst);
+            fail();
+            return;
+        }
+        m_nearEarlier.push_back(uint32_t(k));
+    }
+    box.hasSides = true;
+    box.sideFirst = uint32_t(sideFirst);
+    box.sideLast = uint32_t(m_sides.size());
+    box.nearFirst = uint32_t(nearFirst);
+    box.nearLast = uint32_t(m_nearEarlier.size());
+    box.sx0 = x0;
+    box.sx1 = x1;
+    box.sy0 = y0;
+    box.sy1 = y1;
+}
+
+bool CBlockIndex::ClearOfSides(const Box& box, CDPointM p) const
+{
+    if (!(p.x >= box.sx0 && p.x <= box.sx1 && p.y >= box.sy0 && p.y <= box.sy1))
+        return false;
+    for (uint32_t k = box.nearFirst; k < box.nearLast; ++k) {
+        const Box& b = m_boxes[m_nearEarlier[k]];
+        if (!(p.x < b.mx0 || p.x > b.mx1 || p.y < b.my0 || p.y > b.my1))
+            return false;
+    }
+    for (uint32_t k = box.sideFirst; k < box.sideLast; ++k) {
+        const Side& side = m_sides[k];
+        if (!(side.vx * (p.y - side.sy) - side.vy * (p.x - side.sx) >= side.thr))
+            return false;
+    }
+    return true;
+}
+
 bool CBlockIndex::IsInside(const Box& box, CDPointM p, bool markNoCore) const
 {
     // Inside a core every edge is passed by below, and no crossing is counted.
@@ -605,7 +723,10 @@ int CBlockIndex::IsInslideBeyondCore(CDPointM p, int hint) const
 {
     if (!(unsigned(hint) < m_boxCount))
         return IsInslide(p);
-    const uint8_t mark = CoreMark(m_boxes[size_t(hint)], p);
+    const Box& box = m_boxes[size_t(hint)];
+    if (box.hasSides && ClearOfSides(box, p))
+        return hint;
+    const uint8_t mark = CoreMark(box, p);
     if (mark & kCellFirst)
         return hint;
     // The hint's box then needs no second look at its cells.

@@ -102,6 +102,21 @@ private:
         bool hasCells = false;
         // The rectangle core lies apart from the box of every earlier block.
         bool coreFirst = false;
+        // The sides of the box's edges the inner point lies on, m_sides from
+        // sideFirst, and the earlier blocks whose boxes come near the box,
+        // m_nearEarlier from nearFirst (see SetClearSides).
+        bool hasSides = false;
+        uint32_t sideFirst = 0, sideLast = 0, nearFirst = 0, nearLast = 0;
+        // The box within the sides of the level and upright edges, which
+        // m_sides leaves out.
+        double sx0 = 1, sx1 = -1, sy0 = 1, sy1 = -1;
+    };
+    // An edge's line with the inner point's side of it ahead: a point of the
+    // box with cross above thr lies farther on that side than the tolerances
+    // of IsInside's tests and the rounding reach (see SetClearSides).
+    struct Side
+    {
+        double sx, sy, vx, vy, thr;
     };
     void SetVerticalParts(Edge& e) const;
     // IsInslide with the hint, past the hint's rectangle core.
@@ -123,6 +138,14 @@ private:
     uint8_t CoreMark(const Box& box, CDPointM p) const;
     // Sets coreFirst and the kCellFirst marks of the box (i in the list).
     void SetApartFromEarlier(size_t i);
+    // Sets the sides of the box i, where the inner point lies clear of
+    // every edge's line.
+    void SetClearSides(size_t i);
+    // Whether p lies in the box, on the inner point's side of every edge's
+    // line well clear of it, and in no earlier block's box: the segment from
+    // p to the inner point then keeps clear of every edge's line, IsInside's
+    // tests count no crossing and IsInslide gives the box's block.
+    bool ClearOfSides(const Box& box, CDPointM p) const;
     // The verticals' slabs: between two neighbouring bounds of the x ranges
     // in which the edges are met (their boxes' within their blocks'), the
     // same edges are met, listed in the order CrossVertical meets them.
@@ -170,6 +193,8 @@ private:
     unsigned m_boxCount = 0;
     std::vector<Edge> m_edges;
     std::vector<uint8_t> m_coreCells;
+    std::vector<Side> m_sides;
+    std::vector<uint32_t> m_nearEarlier;
     std::vector<uint32_t> m_cellSub; // for each of m_coreCells
     std::vector<uint8_t> m_subCells;
     std::vector<double> m_slabBounds; // ascending, without repeats

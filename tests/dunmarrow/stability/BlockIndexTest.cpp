@@ -70,6 +70,46 @@ void BlockIndexExpectSameByHeight(const CBlockIndex& index, double x)
     }
 }
 
+// Points along every edge of the blocks' outer rings by steps of the edge's
+// length, each also at the distances ds off it on either side.
+std::vector<CDPointM> BlockIndexPointsBesideEdges(
+    const CSpBlockArray& blocks, double step, std::initializer_list<double> ds)
+{
+    std::vector<CDPointM> points;
+    for (const auto& block : blocks) {
+        const int n = block->GetSize();
+        for (int i = 0; i < n; ++i) {
+            const CDPointM a = block->GetPoint(i), b = block->GetPoint((i + 1) % n);
+            const double len = std::hypot(b.x - a.x, b.y - a.y);
+            const double nx = -(b.y - a.y) / len, ny = (b.x - a.x) / len;
+            for (double t = 0; t <= 1; t += step)
+                for (double d : ds)
+                    points.emplace_back(a.x + t * (b.x - a.x) + d * nx, a.y + t * (b.y - a.y) + d * ny);
+        }
+    }
+    return points;
+}
+
+// Blocks of one ring each, their inner points found.
+void BlockIndexAddBlocks(CSpBlockArray& blocks, std::initializer_list<std::initializer_list<CDPointM>> rings)
+{
+    for (const auto& ring : rings) {
+        CSpBlock& block = *blocks.AddNew();
+        for (const CDPointM& p : ring)
+            block.AddNew(p.x, p.y, 0);
+        block.CalcInnerPoint();
+    }
+}
+
+// The index's look-up of each point with every hint gives the blocks' own.
+void BlockIndexExpectSameBlocks(
+    const CBlockIndex& index, const CSpBlockArray& blocks, const std::vector<CDPointM>& points)
+{
+    for (const CDPointM& p : points)
+        for (int hint = -1; hint <= blocks.GetSize(); ++hint)
+            EXPECT_EQ(index.IsInslide(p, hint), blocks.IsInslide(p)) << p.x << " " << p.y << " " << hint;
+}
+
 } // namespace
 
 // The index answers the vertical crossings and the block look-ups as the
@@ -191,31 +231,38 @@ TEST(BlockIndex, TellsNotchesAndHolesAsTheBlocks)
 TEST(BlockIndex, TellsPointsBesideSlantingEdgesAsTheBlocks)
 {
     CSpBlockArray blocks;
-    auto ring = [](CDPolyM& poly, std::initializer_list<CDPointM> points) {
-        for (const CDPointM& p : points)
-            poly.AddNew(p.x, p.y, 0);
-    };
-    ring(*blocks.AddNew(), {{20, 0}, {50, 0}, {38, 6}, {32, 6}});
-    ring(*blocks.AddNew(), {{0, -5}, {70, -5}, {70, 0}, {50, 0}, {20, 0}, {0, 0}});
-    ring(*blocks.AddNew(), {{60, 1}, {69, 2}, {61, 9}});
-    for (const auto& block : blocks)
-        block->CalcInnerPoint();
+    BlockIndexAddBlocks(blocks,
+        {{{20, 0}, {50, 0}, {38, 6}, {32, 6}}, {{0, -5}, {70, -5}, {70, 0}, {50, 0}, {20, 0}, {0, 0}},
+            {{60, 1}, {69, 2}, {61, 9}}});
     const CBlockIndex index(blocks);
-    std::vector<CDPointM> points;
-    for (const auto& block : blocks) {
-        const int n = block->GetSize();
-        for (int i = 0; i < n; ++i) {
-            const CDPointM a = block->GetPoint(i), b = block->GetPoint((i + 1) % n);
-            const double len = std::hypot(b.x - a.x, b.y - a.y);
-            const double nx = -(b.y - a.y) / len, ny = (b.x - a.x) / len;
-            for (double t = 0; t <= 1; t += 0.0371)
-                for (double d : {0.0, 1e-9, -1e-9, 1e-6, -1e-6, 1e-3, -1e-3, 0.03, -0.03, 0.2, -0.2, 0.7, -0.7})
-                    points.emplace_back(a.x + t * (b.x - a.x) + d * nx, a.y + t * (b.y - a.y) + d * ny);
-        }
-    }
-    for (const CDPointM& p : points)
-        for (int hint = -1; hint <= blocks.GetSize(); ++hint)
-            EXPECT_EQ(index.IsInslide(p, hint), blocks.IsInslide(p)) << p.x << " " << p.y << " " << hint;
+    BlockIndexExpectSameBlocks(index, blocks,
+        BlockIndexPointsBesideEdges(
+            blocks, 0.0371, {0.0, 1e-9, -1e-9, 1e-6, -1e-6, 1e-3, -1e-3, 0.03, -0.03, 0.2, -0.2, 0.7, -0.7}));
+}
+
+// A point well on the inner point's side of every edge of its hint's block
+// is that block's at once, unless an earlier block may hold it: here a
+// slanting block lies over part of an earlier one and shares a slanting edge
+// with a later one. Points in the overlap, beside the edges at many
+// distances and on the verticals of the vertices are told as the blocks tell
+// them, whatever the hint.
+TEST(BlockIndex, TellsOverlapsAndSharedSlantingEdgesAsTheBlocks)
+{
+    CSpBlockArray blocks;
+    BlockIndexAddBlocks(blocks,
+        {{{0, 0}, {20, 0}, {20, 10}, {0, 10}}, {{10, 2}, {30, 4}, {26, 14}, {12, 12}},
+            {{30, 4}, {40, 6}, {36, 16}, {26, 14}}});
+    const CBlockIndex index(blocks);
+    std::vector<CDPointM> points = BlockIndexPointsBesideEdges(
+        blocks, 0.043, {0.0, 1e-9, -1e-9, 1e-7, -1e-7, 1e-5, -1e-5, 1e-4, -1e-4, 1e-3, -1e-3, 0.1, -0.1});
+    for (double x = -0.5; x <= 41; x += 0.61)
+        for (double y = -0.5; y <= 17; y += 0.53)
+            points.emplace_back(x, y);
+    for (const auto& block : blocks)
+        for (int i = 0; i < block->GetSize(); ++i)
+            for (double y = -0.5; y <= 17; y += 0.29)
+                points.emplace_back(block->GetPoint(i).x, y);
+    BlockIndexExpectSameBlocks(index, blocks, points);
 }
 
 // A block with a vertex at no finite place gives the verticals no slabs
