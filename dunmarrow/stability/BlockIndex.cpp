@@ -648,18 +648,25 @@ void CBlockIndex::SetClearSides(size_t i)
     box.sy1 = y1;
 }
 
-bool CBlockIndex::ClearOfSides(const Box& box, CDPointM p) const
+bool CBlockIndex::WithinSides(const Box& box, CDPointM p) const
 {
     if (!(p.x >= box.sx0 && p.x <= box.sx1 && p.y >= box.sy0 && p.y <= box.sy1))
+        return false;
+    for (uint32_t k = box.sideFirst; k < box.sideLast; ++k) {
+        const Side& side = m_sides[k];
+        if (!(side.vx * (p.y - side.sy) - side.vy * (p.x - side.sx) >= side.thr))
+            return false;
+    }
+    return true;
+}
+
+bool CBlockIndex::ClearOfSides(const Box& box, CDPointM p) const
+{
+    if (!WithinSides(box, p))
         return false;
     for (uint32_t k = box.nearFirst; k < box.nearLast; ++k) {
         const Box& b = m_boxes[m_nearEarlier[k]];
         if (!(p.x < b.mx0 || p.x > b.mx1 || p.y < b.my0 || p.y > b.my1))
-            return false;
-    }
-    for (uint32_t k = box.sideFirst; k < box.sideLast; ++k) {
-        const Side& side = m_sides[k];
-        if (!(side.vx * (p.y - side.sy) - side.vy * (p.x - side.sx) >= side.thr))
             return false;
     }
     return true;
@@ -669,6 +676,8 @@ bool CBlockIndex::IsInside(const Box& box, CDPointM p, bool markNoCore) const
 {
     // Inside a core every edge is passed by below, and no crossing is counted.
     if (p.x >= box.cx0 && p.x <= box.cx1 && p.y >= box.cy0 && p.y <= box.cy1)
+        return true;
+    if (box.hasSides && WithinSides(box, p))
         return true;
     if (!markNoCore && (CoreMark(box, p) & kCellCore))
         return true;

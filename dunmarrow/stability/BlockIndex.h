@@ -146,6 +146,8 @@ private:
     // p to the inner point then keeps clear of every edge's line, IsInside's
     // tests count no crossing and IsInslide gives the box's block.
     bool ClearOfSides(const Box& box, CDPointM p) const;
+    // The same but for the earlier blocks: IsInside holds for p.
+    bool WithinSides(const Box& box, CDPointM p) const;
     // The verticals' slabs: between two neighbouring bounds of the x ranges
     // in which the edges are met (their boxes' within their blocks'), the
     // same edges are met, listed in the order CrossVertical meets them.
