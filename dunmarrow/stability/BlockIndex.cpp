@@ -5,6 +5,7 @@
 #include "stability/SpBlock.h"
 
 #include <algorithm>
+#include <bit>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -205,7 +206,14 @@ void CBlockIndex::MakeSlabs()
             byHeight.begin(), byHeight.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         for (const auto& [y, entry] : byHeight) {
             const double level = FixedVerticalCrossing(m_edges[entry & kEntryEdge], entry);
-            m_slabByHeight.push_back(std::isnan(level) ? entry : entry | kFixedLevel);
+            uint32_t marked = entry;
+            if (!std::isnan(level)) {
+                marked |= kFixedLevel;
+                if (m_slabByHeight.size() > first && (m_slabByHeight.back() & kFixedLevel)
+                    && std::bit_cast<uint64_t>(m_slabLevel.back()) == std::bit_cast<uint64_t>(level))
+                    marked |= kRepeatLevel;
+            }
+            m_slabByHeight.push_back(marked);
             m_slabLevel.push_back(level);
         }
         // The bounds of the crossings from each edge on, from the lowest up.
@@ -775,7 +783,8 @@ double CBlockIndex::VerticalCrossing(const Edge& e, double x) const
 }
 
 template <class Stop, class Take>
-void CBlockIndex::CrossSlab(double x, const uint32_t* from, const uint32_t* to, Stop stop, Take take) const
+void CBlockIndex::CrossSlab(
+    double x, const uint32_t* from, const uint32_t* to, Stop stop, Take take, uint32_t skip) const
 {
     const CDLineM seg(CDPointM(x, m_top + 1), CDPointM(x, m_bottom - 1));
     const double tol = NEAREQUAL();
@@ -783,7 +792,8 @@ void CBlockIndex::CrossSlab(double x, const uint32_t* from, const uint32_t* to, 
     for (; from != to && !stop(from); ++from) {
         // Only the entries by height carry the mark.
         if (*from & kFixedLevel) {
-            take(m_slabLevel[size_t(from - m_slabByHeight.data())]);
+            if (!(*from & skip))
+                take(m_slabLevel[size_t(from - m_slabByHeight.data())]);
             continue;
         }
         const Edge& e = m_edges[*from & kEntryEdge];
@@ -848,6 +858,16 @@ int CBlockIndex::CrossVerticalByHeight(double x, double* ys, int room) const
 
 int CBlockIndex::CrossVerticalByHeight(double x, double* ys, int room, double below, double& floor) const
 {
+    return CrossByHeight(x, ys, room, below, floor, 0);
+}
+
+int CBlockIndex::CrossVerticalLevels(double x, double* ys, int room, double below, double& floor) const
+{
+    return CrossByHeight(x, ys, room, below, floor, kRepeatLevel);
+}
+
+int CBlockIndex::CrossByHeight(double x, double* ys, int room, double below, double& floor, uint32_t skip) const
+{
     floor = -std::numeric_limits<double>::infinity();
     if (!m_hasBlocks || !PlainVertical(x))
         return -1;
@@ -868,7 +888,8 @@ int CBlockIndex::CrossVerticalByHeight(double x, double* ys, int room, double be
         return true;
     };
     int n = 0;
-    CrossSlab(x, byHeight + from, byHeight + to, leftOut, [&](double y) { ys[n++] = y; });
+    CrossSlab(
+        x, byHeight + from, byHeight + to, leftOut, [&](double y) { ys[n++] = y; }, skip);
     return n;
 }
 

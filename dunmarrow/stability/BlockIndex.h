@@ -60,6 +60,10 @@ public:
     // above every crossing left out (below it), or to minus infinity where
     // none was.
     int CrossVerticalByHeight(double x, double* ys, int room, double below, double& floor) const;
+    // The same, but without a crossing that repeats the one just before it
+    // where both come from level edges (two blocks that share a level edge,
+    // say): the same number, bit for bit, that a profile takes once.
+    int CrossVerticalLevels(double x, double* ys, int room, double below, double& floor) const;
     // Tells this index from every other one made in the process.
     uint64_t Serial() const { return m_serial; }
     // Keeps the crossings of every block with the line, block by block as
@@ -166,7 +170,12 @@ private:
     // every x of the slab, m_slabLevel's (see FixedVerticalCrossing); the
     // bits below the marks name the edge.
     static constexpr uint32_t kFixedLevel = uint32_t(1) << 30;
-    static constexpr uint32_t kEntryEdge = kFixedLevel - 1;
+    // Marks an entry marked kFixedLevel whose level is the same number, bit
+    // for bit, as that of the entry before it, marked so too.
+    static constexpr uint32_t kRepeatLevel = uint32_t(1) << 29;
+    static constexpr uint32_t kEntryEdge = kRepeatLevel - 1;
+    // CrossVerticalByHeight, without the entries marked skip.
+    int CrossByHeight(double x, double* ys, int room, double below, double& floor, uint32_t skip) const;
     // CrossVertical's crossing height with the edge at every finite x, for a
     // level edge of the slab's entry marked kSureCrossing; NaN for any other.
     double FixedVerticalCrossing(const Edge& e, uint32_t entry) const;
@@ -179,9 +188,10 @@ private:
     // Whether the vertical at x has the direction the edges' parts were found with.
     bool PlainVertical(double x) const;
     // CrossVertical's crossings with the slab's edges from .. to, each handed
-    // to take, up to the first edge stop is true for.
+    // to take, up to the first edge stop is true for, but for the fixed
+    // levels of the entries marked skip.
     template <class Stop, class Take>
-    void CrossSlab(double x, const uint32_t* from, const uint32_t* to, Stop stop, Take take) const;
+    void CrossSlab(double x, const uint32_t* from, const uint32_t* to, Stop stop, Take take, uint32_t skip = 0) const;
     // As CSpBlock::IsInside once the block's inner point is set; a caller
     // that has found the marks of p in the box's cells without kCellCore
     // says so by markNoCore.

@@ -293,13 +293,15 @@ struct PrmResultTerrain
         // their heights they are sorted at once. Levels not kept sorted keep
         // the crossings in the order they come. Most verticals are met by
         // one slip line only: the first leaves out the edges whose crossings
-        // all lie below it.
+        // all lie below it. A level that repeats the one before it bit for
+        // bit the sorted levels take once: the index leaves out those it
+        // knows of.
         constexpr int kRoom = 64;
         double ys[kRoom];
         double floor = 0;
         const double leaveBelow = partial ? -std::numeric_limits<double>::infinity() : below;
         const int count
-            = !t.baseBlocks && !withBaseLevel ? t.index.CrossVerticalByHeight(x, ys, kRoom, leaveBelow, floor) : -1;
+            = !t.baseBlocks && !withBaseLevel ? t.index.CrossVerticalLevels(x, ys, kRoom, leaveBelow, floor) : -1;
         const bool byHeight
             = count >= 0 && CVerticalKeep::KeepSortedLevels(kept, ys, size_t(count), h->top, h->soak, soakLine, floor);
         if (!byHeight) {

@@ -1,6 +1,7 @@
 #include "common/LeveeSection.h"
 #include "stability/BlockIndex.h"
 #include "stability/SpBlock.h"
+#include "stability/VerticalKeep.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,28 @@ void BlockIndexExpectSameByHeight(const CBlockIndex& index, double x)
         ASSERT_GE(m, 0) << x;
         ASSERT_LE(m, n) << x;
         EXPECT_EQ(BlockIndexBits(std::vector<double>(part, part + m)), BlockIndexBits(std::vector<double>(ys, ys + m)))
+            << x << " " << below;
+        // Without the repeats of level edges' crossings: each left out is
+        // the one before it, bit for bit, and the sorted levels are the same.
+        double levels[64], levelsFloor = 0;
+        const int k = index.CrossVerticalLevels(x, levels, 64, below, levelsFloor);
+        EXPECT_EQ(std::bit_cast<uint64_t>(levelsFloor), std::bit_cast<uint64_t>(floor)) << x << " " << below;
+        int j = 0;
+        for (int i = 0; i < m; ++i) {
+            if (j < k && std::bit_cast<uint64_t>(part[i]) == std::bit_cast<uint64_t>(levels[j]))
+                ++j;
+            else
+                EXPECT_TRUE(i > 0 && std::bit_cast<uint64_t>(part[i]) == std::bit_cast<uint64_t>(part[i - 1]))
+                    << x << " " << below << " " << i;
+        }
+        EXPECT_EQ(j, k) << x << " " << below;
+        CVerticalKeep::Vertical all, once;
+        const double top = index.Top() + 1;
+        EXPECT_EQ(CVerticalKeep::KeepSortedLevels(all, part, size_t(m), top, BLANK_DOUBLE, nullptr, floor),
+            CVerticalKeep::KeepSortedLevels(once, levels, size_t(k), top, BLANK_DOUBLE, nullptr, floor))
+            << x;
+        EXPECT_EQ(BlockIndexBits(std::vector<double>(all.crossings, all.crossings + all.count)),
+            BlockIndexBits(std::vector<double>(once.crossings, once.crossings + once.count)))
             << x << " " << below;
         if (m == n)
             continue;
