@@ -146,7 +146,38 @@ public:
         reset(*element);
         return element;
     }
+    // Makes the array hold n elements for a caller that sets each of them
+    // anew. Those it holds stay in their places as they are, instead of
+    // being kept and given out again; those beyond n are kept, and the ones
+    // missing, an empty slot among them, come as AddKept gives them.
+    template <class Reset> void Renew(int n, Reset&& reset)
+    {
+        std::vector<Owned>& v = this->m_v;
+        const size_t want = size_t(std::max(n, 0));
+        while (v.size() > want) {
+            if (v.back())
+                m_kept.push_back(std::move(v.back()));
+            v.pop_back();
+        }
+        if (std::find(v.begin(), v.end(), nullptr) != v.end()) [[unlikely]]
+            FillEmptySlots(reset);
+        v.reserve(want);
+        while (v.size() < want)
+            AddKept(reset);
+    }
 
 private:
+    template <class Reset> void FillEmptySlots(Reset& reset)
+    {
+        std::vector<Owned>& v = this->m_v;
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (!v[i]) {
+                AddKept(reset);
+                v[i].swap(v.back());
+                v.pop_back();
+            }
+        }
+    }
+
     std::vector<Owned> m_kept;
 };

@@ -256,9 +256,10 @@ void CCalcDriver::CreateSliceList(int i, int k)
     const tagCALCPATTERN* pattern = calc.GetPattern(0, i);
     if ((k == 0 ? pattern->nCase0 : pattern->nCase1) == 0 || pattern->bSide[nSide == 0 ? 0 : 1] == 0)
         return;
-    // The list of the previous line is emptied in place, keeping its rooms.
+    // The list of the previous line is emptied in place, keeping its rooms;
+    // its profiles stay to be made anew in their places.
     if (pSliceList[i][k])
-        pSliceList[i][k]->Init();
+        pSliceList[i][k]->InitButProfiles();
     else
         pSliceList[i][k] = std::make_unique<CSliceList>();
     CSliceList& L = *pSliceList[i][k];
@@ -271,8 +272,11 @@ void CCalcDriver::CreateSliceList(int i, int k)
     // The thread's own crossings, which keep their room for the next line.
     [[gnu::tls_model("initial-exec")]] thread_local CDPolyM ends;
     pLine->GetCrossPointAry(&t.ground, ends, 0);
-    if (ends.GetSize() < 2)
+    if (ends.GetSize() < 2) {
+        L.heights.RemoveAllKept();
+        L.heightsMiddle.RemoveAllKept();
         return;
+    }
     CDPointM left, right, top, bottom;
     ends.GetRangePoint(left, right, top, bottom);
     const double xa = left.x, xb = right.x;
@@ -376,27 +380,28 @@ void CCalcDriver::CreateSliceList(int i, int k)
     else
         SortValues(xs);
 
-    // The profiles are made in their places in the list, not copied there.
+    // The profiles are made in their places in the list, not copied there:
+    // those the previous line left first, then kept or new ones. Each starts
+    // from its first state, CreateAltitude starting it so.
     const int count = int(xs.size());
-    L.heights.Reserve(count);
-    L.heightsMiddle.Reserve(count - 1);
-    // CreateAltitude starts a profile from its first state, so a profile the
-    // previous line left needs no setting back first.
-    auto setBack = [](CSliceHeight& h) { h.Init(); };
     auto madeInFull = [](CSliceHeight&) {};
+    L.heights.Renew(count, madeInFull);
+    L.heightsMiddle.Renew(count - 1, madeInFull);
     // The profiles lie on the slip line's arc but for its ends: their heights are the arc's.
     const CArcWindow arc(*pLine);
     for (int j = 0; j < count; ++j) {
         const double x = xs[size_t(j)];
-        pResult->CreateAltitude(x, arc.Lower(x), &L, pLine, L.heights.AddKept(madeInFull));
+        pResult->CreateAltitude(x, arc.Lower(x), &L, pLine, L.heights.GetAt(j));
     }
     for (int j = 0; j + 1 < count; ++j) {
         const double x1 = xs[size_t(j)], x2 = xs[size_t(j + 1)];
+        CSliceHeight* h = L.heightsMiddle.GetAt(j);
         if (x2 - x1 < 0.001) {
-            L.heightsMiddle.AddKept(setBack)->bValid = 0;
+            h->Init();
+            h->bValid = 0;
         } else {
             const double x = (x1 + x2) / 2;
-            pResult->CreateAltitude(x, arc.Lower(x), &L, pLine, L.heightsMiddle.AddKept(madeInFull));
+            pResult->CreateAltitude(x, arc.Lower(x), &L, pLine, h);
         }
     }
 

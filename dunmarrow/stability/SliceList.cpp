@@ -78,6 +78,13 @@ void CSliceRange::Init()
 
 void CSliceList::Init()
 {
+    InitButProfiles();
+    heights.RemoveAllKept();
+    heightsMiddle.RemoveAllKept();
+}
+
+void CSliceList::InitButProfiles()
+{
     bRightUpper = 1;
     nSide = nPattern = nCase = 0;
     soakLine = nullptr;
@@ -86,8 +93,6 @@ void CSliceList::Init()
     total.Init();
     Fs = BLANK_DOUBLE;
     bFailed = false;
-    heights.RemoveAllKept();
-    heightsMiddle.RemoveAllKept();
     ranges.RemoveAllKept();
 }
 

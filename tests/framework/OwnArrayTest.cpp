@@ -137,3 +137,41 @@ TEST(OwnArray, KeptArrayGivesTheLastEmptiedFirstAndSkipsEmptySlots)
     }
     EXPECT_EQ(Tracked::alive, 0);
 }
+
+TEST(OwnArray, KeptArrayRenewedKeepsItsElementsInPlaceAndFillsEmptySlots)
+{
+    Tracked::alive = 0;
+    {
+        CKeptArray<Tracked> a;
+        int resets = 0;
+        auto setBack = [&](Tracked& t) {
+            t.value = 0;
+            ++resets;
+        };
+        Tracked* x = a.AddNew(1);
+        Tracked* y = a.AddNew(2);
+        Tracked* z = a.AddNew(3);
+        // Shrunk: the first stay as they are, the last is kept.
+        a.Renew(2, setBack);
+        ASSERT_EQ(a.GetSize(), 2);
+        EXPECT_EQ(a.GetAt(0), x);
+        EXPECT_EQ(a.GetAt(1), y);
+        EXPECT_EQ(y->value, 2);
+        EXPECT_EQ(resets, 0);
+        EXPECT_EQ(Tracked::alive, 3);
+        // An empty slot takes the kept one, set back; growing makes a new one.
+        a.SetAt(0, nullptr);
+        a.Renew(3, setBack);
+        ASSERT_EQ(a.GetSize(), 3);
+        EXPECT_EQ(a.GetAt(0), z);
+        EXPECT_EQ(a.GetAt(1), y);
+        EXPECT_NE(a.GetAt(2), nullptr);
+        EXPECT_EQ(z->value, 0);
+        EXPECT_EQ(resets, 1);
+        EXPECT_EQ(Tracked::alive, 3);
+        a.Renew(-1, setBack);
+        EXPECT_EQ(a.GetSize(), 0);
+        EXPECT_EQ(Tracked::alive, 3) << "kept, not freed";
+    }
+    EXPECT_EQ(Tracked::alive, 0);
+}
