@@ -326,7 +326,7 @@ double CBlockIndex::HighestVerticalCrossing(const Edge& e, double lo, double hi)
 }
 
 // Inline: every fresh vertical asks it.
-[[gnu::always_inline]] inline const uint32_t* CBlockIndex::SlabEdges(double x, const uint32_t*& end) const
+[[gnu::always_inline]] inline const uint32_t* CBlockIndex::SlabEdges(double x, const uint32_t*& end, size_t* slab) const
 {
     if (m_slabBounds.size() < 2 || !(x > m_slabBounds.front() && x < m_slabBounds.back()))
         return nullptr;
@@ -341,6 +341,8 @@ double CBlockIndex::HighestVerticalCrossing(const Edge& e, double lo, double hi)
         ++s;
     if (bounds[s - 1] == x)
         return nullptr;
+    if (slab)
+        *slab = s;
     end = m_slabEdges.data() + m_slabFirst[s];
     return m_slabEdges.data() + m_slabFirst[s - 1];
 }
@@ -858,24 +860,29 @@ int CBlockIndex::CrossVerticalByHeight(double x, double* ys, int room) const
 
 int CBlockIndex::CrossVerticalByHeight(double x, double* ys, int room, double below, double& floor) const
 {
-    return CrossByHeight(x, ys, room, below, floor, 0);
+    return CrossByHeight(x, ys, room, below, floor, 0, nullptr);
 }
 
-int CBlockIndex::CrossVerticalLevels(double x, double* ys, int room, double below, double& floor) const
+int CBlockIndex::CrossVerticalLevels(double x, double* ys, int room, double below, double& floor, uint32_t& slab) const
 {
-    return CrossByHeight(x, ys, room, below, floor, kRepeatLevel);
+    slab = 0;
+    return CrossByHeight(x, ys, room, below, floor, kRepeatLevel, &slab);
 }
 
-int CBlockIndex::CrossByHeight(double x, double* ys, int room, double below, double& floor, uint32_t skip) const
+int CBlockIndex::CrossByHeight(
+    double x, double* ys, int room, double below, double& floor, uint32_t skip, uint32_t* slabTag) const
 {
     floor = -std::numeric_limits<double>::infinity();
     if (!m_hasBlocks || !PlainVertical(x))
         return -1;
     const uint32_t* slabEnd = nullptr;
-    const uint32_t* slab = SlabEdges(x, slabEnd);
+    size_t s = 0;
+    const uint32_t* slab = SlabEdges(x, slabEnd, &s);
     if (!slab || slabEnd - slab > room)
         return -1;
     const size_t from = size_t(slab - m_slabEdges.data()), to = size_t(slabEnd - m_slabEdges.data());
+    if (slabTag)
+        *slabTag = uint32_t(s);
     // The edges from the first whose bound lies below are left out: the
     // walk through them stops there.
     const uint32_t* byHeight = m_slabByHeight.data();

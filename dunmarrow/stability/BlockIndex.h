@@ -63,7 +63,9 @@ public:
     // The same, but without a crossing that repeats the one just before it
     // where both come from level edges (two blocks that share a level edge,
     // say): the same number, bit for bit, that a profile takes once.
-    int CrossVerticalLevels(double x, double* ys, int room, double below, double& floor) const;
+    // slab is set to the number of the slab of x (from 1), or to 0 where
+    // the crossings are not given.
+    int CrossVerticalLevels(double x, double* ys, int room, double below, double& floor, uint32_t& slab) const;
     // Tells this index from every other one made in the process.
     uint64_t Serial() const { return m_serial; }
     // Keeps the crossings of every block with the line, block by block as
@@ -175,13 +177,15 @@ private:
     static constexpr uint32_t kRepeatLevel = uint32_t(1) << 29;
     static constexpr uint32_t kEntryEdge = kRepeatLevel - 1;
     // CrossVerticalByHeight, without the entries marked skip.
-    int CrossByHeight(double x, double* ys, int room, double below, double& floor, uint32_t skip) const;
+    int CrossByHeight(
+        double x, double* ys, int room, double below, double& floor, uint32_t skip, uint32_t* slabTag) const;
     // CrossVertical's crossing height with the edge at every finite x, for a
     // level edge of the slab's entry marked kSureCrossing; NaN for any other.
     double FixedVerticalCrossing(const Edge& e, uint32_t entry) const;
     // The edges met by the vertical at x, or null where x is no slab's
-    // inside (a bound itself, outside them all, or no slabs).
-    const uint32_t* SlabEdges(double x, const uint32_t*& end) const;
+    // inside (a bound itself, outside them all, or no slabs); slab, where
+    // given, is set to the slab's number (from 1).
+    const uint32_t* SlabEdges(double x, const uint32_t*& end, size_t* slab = nullptr) const;
     // The height of CrossVertical's crossing of the edge at x, for an edge
     // that meets the verticals.
     double VerticalCrossing(const Edge& e, double x) const;

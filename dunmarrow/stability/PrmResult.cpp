@@ -152,19 +152,23 @@ void AddLevels(const CSpBlockArray& blocks, double x, std::vector<double>& ys)
 }
 
 // The block this thread found last for the layer i of a profile (from the
-// top), a hint for the next profile's: neighbouring profiles mostly cross the
-// same blocks in the same order.
+// top) in a slab of the block index, a hint for the next profile's there:
+// the profiles of a slab cross the same edges in the same order.
 constexpr int kPrmResultHints = 16;
-[[gnu::tls_model("initial-exec")]] thread_local int t_prmResultLastBlock[kPrmResultHints];
+constexpr int kPrmResultSlabBits = 6;
+[[gnu::tls_model("initial-exec")]] thread_local int t_prmResultLastBlock[1 << kPrmResultSlabBits][kPrmResultHints];
 
 // Inline, as the profile below: each is met some 200,000 times a search,
-// and a call costs them about as much as their own common way.
-[[gnu::always_inline]] inline int PrmResultHintedBlock(const CBlockIndex& index, CDPointM p, size_t layer, int hint)
+// and a call costs them about as much as their own common way. slab is the
+// index's number of the profile's slab, or 0: neighbouring slabs keep apart.
+[[gnu::always_inline]] inline int PrmResultHintedBlock(
+    const CBlockIndex& index, CDPointM p, size_t layer, int hint, uint32_t slab)
 {
     if (layer >= size_t(kPrmResultHints))
         return index.IsInslide(p);
-    const int b = index.IsInslide(p, hint >= 0 ? hint : t_prmResultLastBlock[layer] - 1);
-    t_prmResultLastBlock[layer] = b + 1;
+    int& last = t_prmResultLastBlock[slab & ((1u << kPrmResultSlabBits) - 1)][layer];
+    const int b = index.IsInslide(p, hint >= 0 ? hint : last - 1);
+    last = b + 1;
     return b;
 }
 
@@ -190,7 +194,7 @@ template <class Add>
                 if (std::fabs(u - w) < 1e-13) {
                     key = CVerticalKeep::kNoLayer;
                 } else {
-                    const int b = PrmResultHintedBlock(index, CDPointM(x, (u + w) / 2), size_t(i), -1);
+                    const int b = PrmResultHintedBlock(index, CDPointM(x, (u + w) / 2), size_t(i), -1, kept.slab);
                     kept.levelBlock[i] = b;
                     key = b < 0 ? CSliceHeight::kEmpty : index.FirstWithSameId(b);
                 }
@@ -205,7 +209,7 @@ template <class Add>
             // layer on no slip line yet has none).
             const int keptBlock = kept.levelBlock[i];
             const int b = PrmResultHintedBlock(
-                index, CDPointM(x, (u + bottom) / 2), size_t(i), keptBlock >= 0 ? keptBlock : -1);
+                index, CDPointM(x, (u + bottom) / 2), size_t(i), keptBlock >= 0 ? keptBlock : -1, kept.slab);
             add(u, b < 0 ? CSliceHeight::kEmpty : index.FirstWithSameId(b));
         }
     }
@@ -300,8 +304,9 @@ struct PrmResultTerrain
         double ys[kRoom];
         double floor = 0;
         const double leaveBelow = partial ? -std::numeric_limits<double>::infinity() : below;
-        const int count
-            = !t.baseBlocks && !withBaseLevel ? t.index.CrossVerticalLevels(x, ys, kRoom, leaveBelow, floor) : -1;
+        const int count = !t.baseBlocks && !withBaseLevel
+            ? t.index.CrossVerticalLevels(x, ys, kRoom, leaveBelow, floor, kept.slab)
+            : -1;
         const bool byHeight
             = count >= 0 && CVerticalKeep::KeepSortedLevels(kept, ys, size_t(count), h->top, h->soak, soakLine, floor);
         if (!byHeight) {
@@ -340,7 +345,7 @@ struct PrmResultTerrain
         const bool own = i + 2 >= levels.size();
         int b = -1;
         if (!CVerticalKeep::FindBlock(kept, mid.y, b)) {
-            b = PrmResultHintedBlock(t.index, mid, i, -1);
+            b = PrmResultHintedBlock(t.index, mid, i, -1, kept.slab);
             if (!own)
                 CVerticalKeep::KeepBlock(kept, mid.y, b);
         }

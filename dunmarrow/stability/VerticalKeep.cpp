@@ -55,6 +55,7 @@ CVerticalKeep::Vertical& CVerticalKeep::Miss(uint64_t key, size_t s)
     v.soakLine = nullptr;
     v.count = 0;
     v.blocks = 0;
+    v.slab = 0;
     return v;
 }
 

@@ -41,6 +41,9 @@ public:
         bool sorted = false;
         uint8_t count = 0; // crossings kept
         int blocks = 0; // the blocks found at the heights blockY
+        // The block index's number of the slab of x, or 0: the guesses of
+        // the blocks of the layers go by it.
+        uint32_t slab = 0;
         double blockY[kBlocks] = {};
         int block[kBlocks] = {};
         double crossings[kCrossings] = {}; // of the blocks, both terrains one after the other

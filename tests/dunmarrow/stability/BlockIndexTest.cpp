@@ -66,7 +66,8 @@ void BlockIndexExpectSameByHeight(const CBlockIndex& index, double x)
         // Without the repeats of level edges' crossings: each left out is
         // the one before it, bit for bit, and the sorted levels are the same.
         double levels[64], levelsFloor = 0;
-        const int k = index.CrossVerticalLevels(x, levels, 64, below, levelsFloor);
+        uint32_t slab = 0;
+        const int k = index.CrossVerticalLevels(x, levels, 64, below, levelsFloor, slab);
         EXPECT_EQ(std::bit_cast<uint64_t>(levelsFloor), std::bit_cast<uint64_t>(floor)) << x << " " << below;
         int j = 0;
         for (int i = 0; i < m; ++i) {
