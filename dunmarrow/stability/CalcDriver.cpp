@@ -349,36 +349,44 @@ void CCalcDriver::CreateSliceList(int i, int k)
     DelSameValues(xs, 0);
 
     // The width steps go after the boundaries; merged holds both in their
-    // places, which is the order the sort gives them as a rule.
+    // places, which is the order the sort gives them as a rule. Only when it
+    // is not are the steps put after the boundaries and the whole sorted.
     [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> merged;
     merged.clear();
     const double w = calc.dMaxSliceWidth;
-    if (IsValidValue(w) && w > 0) {
+    const bool stepped = IsValidValue(w) && w > 0;
+    auto widthSteps = [&](std::vector<double>& out, bool boundaries) {
         const size_t n = xs.size();
         for (size_t j = 0; j + 1 < n; ++j) {
             const double x1 = xs[j], x2 = xs[j + 1];
-            merged.push_back(x1);
+            if (boundaries)
+                out.push_back(x1);
             if (x2 - x1 <= w)
                 continue;
-            for (double v = x1 + w; v < x2 - 1e-9; v += w) {
-                xs.push_back(v);
-                merged.push_back(v);
-            }
+            for (double v = x1 + w; v < x2 - 1e-9; v += w)
+                out.push_back(v);
         }
-        if (n > 0)
-            merged.push_back(xs[n - 1]);
-    }
-    if (xs.size() == 2) {
-        const double x1 = xs[0], x2 = xs[1];
-        const CDPointM m
-            = pLine->GetMiddlePoint(CDPointM(x1, pLine->GetY(x1, true)), CDPointM(x2, pLine->GetY(x2, true)));
-        if (m.IsValid())
-            xs.push_back(m.x);
-    }
-    if (merged.size() == xs.size() && IsSortedValues(merged))
+        if (boundaries && n > 0)
+            out.push_back(xs[n - 1]);
+    };
+    if (stepped)
+        widthSteps(merged, true);
+    // Two x in all take the middle of the line between them as well.
+    const size_t all = stepped ? merged.size() : xs.size();
+    if (all != 2 && stepped && IsSortedValues(merged)) {
         xs.swap(merged);
-    else
+    } else {
+        if (stepped)
+            widthSteps(xs, false);
+        if (xs.size() == 2) {
+            const double x1 = xs[0], x2 = xs[1];
+            const CDPointM m
+                = pLine->GetMiddlePoint(CDPointM(x1, pLine->GetY(x1, true)), CDPointM(x2, pLine->GetY(x2, true)));
+            if (m.IsValid())
+                xs.push_back(m.x);
+        }
         SortValues(xs);
+    }
 
     // The profiles are made in their places in the list, not copied there:
     // those the previous line left first, then kept or new ones. Each starts

@@ -190,6 +190,41 @@ TEST(CalcDriver, SliceBoundariesAndCases)
     EXPECT_FALSE(none.KeisanFs(0, 0)); // no method of that number
 }
 
+TEST(CalcDriver, SliceBoundariesOfTheWidthStepsAndOfTwoEnds)
+{
+    CPrmResult r;
+    CDanmenTikei& t = r.tikei;
+    t.ground.AddNew(-20, 10, 0);
+    t.ground.AddNew(30, 10, 0);
+    CCompoundLine circle;
+    CreateSlideArc(CDPointM(5, 15), std::sqrt(50.0), &circle);
+    // The circle meets the ground at 0 and 10; its lowest point is at 5.
+    struct Case
+    {
+        double width, centre;
+        std::vector<double> xs;
+    };
+    const std::vector<Case> cases {
+        {4, 40, {0, 4, 8, 10}},
+        {4, 6, {0, 4, 6, 10}},
+        {100, 40, {0, 5, 10}}, // the two ends take the line's middle
+        {0, 40, {0, 5, 10}}, // no steps, and again the middle
+        {0, 6, {0, 6, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "width " << c.width << " centre " << c.centre);
+        r.prmCalc.dMaxSliceWidth = c.width;
+        CCalcDriver driver;
+        driver.SetData(&r, &circle, 0, CDPointM(c.centre, 15), 0);
+        driver.CreateSliceList(0, 0);
+        const CSliceList& list = *driver.pSliceList[0][0];
+        ASSERT_EQ(list.heights.GetSize(), int(c.xs.size()));
+        for (size_t i = 0; i < c.xs.size(); ++i)
+            EXPECT_NEAR(list.heights.GetAt(int(i))->x, c.xs[i], 1e-9) << i;
+        EXPECT_EQ(list.heightsMiddle.GetSize(), int(c.xs.size()) - 1);
+    }
+}
+
 TEST(VerticalProfile, LayersGapsAndTheSlipLine)
 {
     CPrmResult r;
