@@ -15,10 +15,20 @@ public:
 
     // GetY(x, false) of the line. Inline: every profile of a slip circle
     // asks for its height.
-    double Lower(double x) const
+    double Lower(double x) const { return Inside(x) ? ArcLower(x) : m_line.GetY(x, false); }
+    // GetAngle(x, upper) of the line. Inline: every slice asks for its base's inclination.
+    double Angle(double x, bool upper) const
     {
-        if (!(m_arc && x > m_lo && x < m_hi))
-            return m_line.GetY(x, false);
+        if (!Inside(x))
+            return m_line.GetAngle(x, upper);
+        return m_arc->AngleAt(x, upper ? m_arc->GetY(x, true) : ArcLower(x));
+    }
+
+private:
+    bool Inside(double x) const { return m_arc && x > m_lo && x < m_hi; }
+    // The arc's GetY(x, false).
+    double ArcLower(double x) const
+    {
         if (m_plain) {
             // The arc's own steps with what is the same for every x taken
             // once: C x + E is E, C being zero and E not, for an x in range.
@@ -42,13 +52,6 @@ public:
         return m_arc->GetY(x, false);
     }
 
-    // GetAngle(x, upper) of the line. Inline: every slice asks for its base's inclination.
-    double Angle(double x, bool upper) const
-    {
-        return m_arc && x > m_lo && x < m_hi ? m_arc->GetAngle(x, upper) : m_line.GetAngle(x, upper);
-    }
-
-private:
     const CCompoundLine& m_line;
     const CQuadCurve* m_arc = nullptr;
     double m_lo = 0, m_hi = 0;

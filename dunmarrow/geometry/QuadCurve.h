@@ -80,9 +80,10 @@ public:
     }
     // Tangent inclination at x in [-pi/2, pi/2]. Inline: every slice of a
     // search asks for its arc's direction.
-    double GetAngle(double x, bool upper) const
+    double GetAngle(double x, bool upper) const { return AngleAt(x, GetY(x, upper)); }
+    // GetAngle at x for the height y there that GetY gives.
+    double AngleAt(double x, double y) const
     {
-        const double y = GetY(x, upper);
         if (!IsValidValue(y))
             return BLANK_DOUBLE;
         const double u = 2 * B * y + E;
