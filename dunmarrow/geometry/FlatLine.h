@@ -5,6 +5,10 @@
 // the same order, without reading the vertices one by one through their
 // owning array. It copies the vertices: the polyline may change afterwards,
 // and Source only tells which one it was made from.
+//
+// A segment upright within 1e-13 gives no height for any x, so it is left
+// out; a walk stops where every later segment begins more than 1e-13 right
+// of x, which the polyline's own walk passes by without an answer.
 #include "geometry/DLine.h"
 
 #include <vector>
@@ -27,11 +31,13 @@ private:
     struct Segment
     {
         double lo, hi; // the ends' x, the lower first
+        double floor; // the least lo of this segment and all after it
         CDLineM line;
     };
     const CDPolyM* m_source;
     std::vector<Segment> m_segments; // those with both ends set, in vertex order
     double m_min = BLANK_DOUBLE; // CDPolyM::GetRangeX
     double m_max = BLANK_DOUBLE;
-    bool m_rising = true; // the segments' lower ends never fall from one to the next
+    double m_rangeLo = 0; // IsInRange's bounds of the range
+    double m_rangeHi = 0;
 };
