@@ -108,10 +108,11 @@ public:
         const CDPolyString* soakLine, double floor);
 
 private:
-    // Sets of two entries; the flag of a set names the entry met last. About
-    // 900 kB: a search meets some 50,000 x, most of them once, and a larger
-    // table spends more time waiting for memory than the answers it keeps
-    // save (measured on the levee search).
+    // Sets of two entries; the flag of a set names the entry met last. 2,048
+    // sets of two 352-byte entries, about 1.4 MB (the sorted levels' blocks
+    // and keys made the entries larger): a search meets some 73,000 x, most
+    // of them once, and a larger table spends more time waiting for memory
+    // than the answers it keeps save (measured on the levee search).
     static constexpr int kSetBits = 11;
     static constexpr int kSets = 1 << kSetBits;
     struct Set
