@@ -349,7 +349,7 @@ void CCalcFellenius::CreateSliceObject()
             = [&](int j, const CSpBlock* block, bool mid, bool onLeft, bool onRight) __attribute__((always_inline))
         {
             // Made in its place in the slice, not copied there.
-            CSliceDetail& d = *parts.Next();
+            CSliceDetail& d = *parts.NextSided();
             d.block = block;
             d.bWater = mid ? 1 : 0;
             // A side the part lies on has its level h (or k) in the profile.
@@ -396,7 +396,7 @@ void CCalcFellenius::CreateSliceObject()
                     break;
                 // addPart on both ends at level j, whose next level lies
                 // within both ends' levels as within the middle's.
-                CSliceDetail& d = *parts.Next();
+                CSliceDetail& d = *parts.NextSided();
                 d.block = blockOf(id);
                 d.bWater = wm.Is(lm.v[j].value) ? 1 : 0;
                 d.topL = topL;
@@ -444,7 +444,7 @@ void CCalcFellenius::CreateSliceObject()
             // block and the water, which are all it gives the arc. Its
             // heights are 0 and add nothing to the sums, which start from
             // +0 and so are never -0.
-            CSliceDetail& arc = *parts.Next();
+            CSliceDetail& arc = *parts.NextSided();
             arc.block = last->block;
             arc.bWater = last->bWater;
             arc.hL = arc.hR = 0;

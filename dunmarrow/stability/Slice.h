@@ -98,6 +98,16 @@ public:
     // the whole object before them.
     CSliceDetail() { }
     void Init() { *this = CSliceDetail(); }
+    // Init but for the block, the water and both sides' tops, bottoms and
+    // heights, which the caller sets before anything reads the part.
+    void InitButSides()
+    {
+        center = CDPointM();
+        gammaW = gammaWe = gammaEff = A = W = We = weightAbove = weightBelow = Weff = U = 0;
+        bDive = bArc = 0;
+        load1 = load2 = thickness = 0;
+        liquid = CSliceLiquid();
+    }
     void Copy(const CSliceDetail* other) { *this = *other; }
     CString GetUniqueId() const;
     // The block's stratum name, "(円弧)" for the arc's part.
@@ -161,6 +171,19 @@ public:
                     ++m_next;
                     std::destroy_at(d);
                     return std::construct_at(d);
+                }
+            }
+            return m_array.RenewAnew(m_next++);
+        }
+        // Next for a caller that sets the part's block, water, tops,
+        // bottoms and heights at once: a part held is set back but for them.
+        [[gnu::always_inline]] CSliceDetail* NextSided()
+        {
+            if (m_next < m_count) [[likely]] {
+                if (CSliceDetail* d = m_held[m_next].get()) [[likely]] {
+                    ++m_next;
+                    d->InitButSides();
+                    return d;
                 }
             }
             return m_array.RenewAnew(m_next++);
