@@ -241,29 +241,12 @@ void CCalcFellenius::CreateSliceObject()
     const bool overhang = !totalsOnly && t.ground.IsOverHang();
     auto groundOf = [&](const CSliceHeight* P) { return overhang ? P->top : P->ground; };
     const int n = list.heights.GetSize();
-    // Ground, slip line and water at each profile, shared by the two slices
-    // on either side of it: the profile holds them at its x already.
-    struct Edge
-    {
-        double ground, slip, soak;
-    };
-    [[gnu::tls_model("initial-exec")]] thread_local std::vector<Edge> edgeRoom;
-    if (edgeRoom.size() < size_t(n))
-        edgeRoom.resize(size_t(n));
-    Edge* const edges = edgeRoom.data();
     // The profiles in place: nothing below changes the list's profiles (a
     // fresh profile is made apart from them), so they are read without
     // their array's test of the index.
     const auto heightAt = list.heights.begin();
     const auto middleAt = list.heightsMiddle.begin();
     const int middles = list.heightsMiddle.GetSize();
-    for (int g = 0; g < n; ++g) {
-        const CSliceHeight* P = heightAt[g].get();
-        if (totalsOnly)
-            edges[g] = {BLANK_DOUBLE, P->bottom, BLANK_DOUBLE};
-        else
-            edges[g] = {groundOf(P), P->bottom, soak ? P->soak : BLANK_DOUBLE};
-    }
     // Profiles just inside a slice's ends, made afresh where an end's own
     // differs from the middle's (CreateAltitude starts each anew).
     CSliceHeight freshL, freshR;
@@ -282,8 +265,12 @@ void CCalcFellenius::CreateSliceObject()
         const CSliceHeight* M = g < middles ? middleAt[g].get() : nullptr;
         if (!M || !M->bValid)
             continue;
-        const CSliceHeight* PL = heightAt[g].get();
-        const CSliceHeight* PR = heightAt[g + 1].get();
+        // The list's profiles at the ends give the slice's ground, slip line
+        // and water there, whichever profiles its parts are made from.
+        const CSliceHeight* const EL = heightAt[g].get();
+        const CSliceHeight* const ER = heightAt[g + 1].get();
+        const CSliceHeight* PL = EL;
+        const CSliceHeight* PR = ER;
         const double xL = PL->x, xR = PR->x;
         bool sameL, sameR;
         FelleniusSameEnds(*M, *PL, *PR, sameL, sameR);
@@ -302,14 +289,14 @@ void CCalcFellenius::CreateSliceObject()
         CSlicePosition& pos = slice.pos;
         pos.xL = xL;
         pos.xR = xR;
-        pos.slipL = edges[g].slip;
-        pos.slipR = edges[g + 1].slip;
+        pos.slipL = EL->bottom;
+        pos.slipR = ER->bottom;
         if (!totalsOnly) {
-            pos.groundL = edges[g].ground;
-            pos.groundR = edges[g + 1].ground;
+            pos.groundL = groundOf(EL);
+            pos.groundR = groundOf(ER);
             pos.groundM = groundOf(M);
-            pos.soakL = edges[g].soak;
-            pos.soakR = edges[g + 1].soak;
+            pos.soakL = soak ? EL->soak : BLANK_DOUBLE;
+            pos.soakR = soak ? ER->soak : BLANK_DOUBLE;
             pos.baseLevel = M->baseLevel;
         }
         slice.b = roundWidth(xR - xL);
