@@ -6,7 +6,10 @@
 #include "geometry/QuadCurve.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -280,6 +283,104 @@ bool PolyFuncSameAsExtreme(const CDPointM& q, const CDPointM& e)
     return q == e;
 }
 
+// A polyline's segments as the crossing with a circle tests them, with what
+// does not depend on the circle worked out once: the box of each segment
+// widened by how far off it a point passes the segment test (wx, wy). A
+// search crosses the same blocks and ground with circle after circle.
+struct PolyFuncCurveSegment
+{
+    CDLineM seg;
+    bool valid = false; // seg.IsValid()
+    double sx = 0, sy = 0, ex = 0, ey = 0;
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0; // the box widened by wx and wy
+    double w2 = 0; // 2 (wx + wy)
+};
+
+// The segments of one polyline for one tolerance, with the vertices they
+// were made from (as GetPoint gives them), by which the table is known to
+// fit the polyline again bit for bit.
+struct PolyFuncCurveTable
+{
+    const CDPolyM* source = nullptr;
+    uint64_t tol = 0;
+    uint64_t used = 0;
+    std::vector<CDPointM> vertices;
+    std::vector<PolyFuncCurveSegment> segments;
+
+    static CDPointM Vertex(const CDPolyM& a, int i)
+    {
+        const CDPointM* p = (a.m_aPoint.begin() + i)->get();
+        return p ? *p : CDPointM();
+    }
+    static bool Same(const CDPointM& p, const CDPointM& q)
+    {
+        return std::bit_cast<uint64_t>(p.x) == std::bit_cast<uint64_t>(q.x)
+            && std::bit_cast<uint64_t>(p.y) == std::bit_cast<uint64_t>(q.y) && p.flag == q.flag;
+    }
+    bool Fits(const CDPolyM& a, uint64_t t) const
+    {
+        if (&a != source || t != tol || vertices.size() != size_t(a.GetSize()))
+            return false;
+        for (size_t i = 0; i < vertices.size(); ++i)
+            if (!Same(Vertex(a, int(i)), vertices[i]))
+                return false;
+        return true;
+    }
+    void Make(const CDPolyM& a, double t)
+    {
+        source = &a;
+        tol = std::bit_cast<uint64_t>(t);
+        const int n = a.GetSize();
+        vertices.clear();
+        for (int i = 0; i < n; ++i)
+            vertices.push_back(Vertex(a, i));
+        segments.clear();
+        for (int i = 0; i + 1 < n; ++i) {
+            const CDPointM& s = vertices[size_t(i)];
+            const CDPointM& e = vertices[size_t(i) + 1];
+            PolyFuncCurveSegment g;
+            const double wx = t * (1 + std::fabs(e.x - s.x)) + 1e-6 * (1 + std::fabs(s.x) + std::fabs(e.x));
+            const double wy = t * (1 + std::fabs(e.y - s.y)) + 1e-6 * (1 + std::fabs(s.y) + std::fabs(e.y));
+            g.x0 = std::min(s.x, e.x) - wx;
+            g.x1 = std::max(s.x, e.x) + wx;
+            g.y0 = std::min(s.y, e.y) - wy;
+            g.y1 = std::max(s.y, e.y) + wy;
+            g.w2 = 2 * (wx + wy);
+            g.sx = s.x;
+            g.sy = s.y;
+            g.ex = e.x;
+            g.ey = e.y;
+            g.seg = CDLineM(s, e);
+            g.valid = g.seg.IsValid();
+            segments.push_back(g);
+        }
+    }
+};
+
+// The table of a, kept by the thread with those of the other polylines it
+// crossed last; the one used longest ago makes room for a new one.
+const PolyFuncCurveTable& PolyFuncCurveTableOf(const CDPolyM& a, double tol)
+{
+    constexpr size_t kKept = 16;
+    [[gnu::tls_model("initial-exec")]] thread_local PolyFuncCurveTable kept[kKept];
+    [[gnu::tls_model("initial-exec")]] thread_local uint64_t clock = 0;
+    const uint64_t t = std::bit_cast<uint64_t>(tol);
+    PolyFuncCurveTable* oldest = &kept[0];
+    for (PolyFuncCurveTable& k : kept) {
+        if (k.source == &a) {
+            if (!k.Fits(a, t))
+                k.Make(a, tol);
+            k.used = ++clock;
+            return k;
+        }
+        if (k.used < oldest->used)
+            oldest = &k;
+    }
+    oldest->Make(a, tol);
+    oldest->used = ++clock;
+    return *oldest;
+}
+
 // The crossings of a's segments with the curve, in a's order.
 void PolyFuncCrossCurve(const CDPolyM* a, const CQuadCurve* curve, double tol, PolyFuncSink& sink)
 {
@@ -306,51 +407,40 @@ void PolyFuncCrossCurve(const CDPolyM* a, const CQuadCurve* curve, double tol, P
     }
     const bool boxed
         = circle && !std::isnan(box[0]) && !std::isnan(box[1]) && !std::isnan(box[2]) && !std::isnan(box[3]);
-    // A segment whose box, widened by how far off it a point passes the
-    // segment test, misses the circle's holds no crossing; nor does one whose
-    // ends both lie inside the circle by far more than that and the rounding
-    // of a crossing: it lies wholly inside, and neither a crossing found on
-    // the circle nor an extreme passes the test.
-    auto passesBy = [&](const CDPointM& s, const CDPointM& e) {
+    // A segment whose widened box misses the circle's holds no crossing; nor
+    // does one whose ends both lie inside the circle by far more than that
+    // and the rounding of a crossing: it lies wholly inside, and neither a
+    // crossing found on the circle nor an extreme passes the test.
+    auto passesBy = [&](const PolyFuncCurveSegment& g) {
         if (!circle)
             return false;
-        const double wx = tol * (1 + std::fabs(e.x - s.x)) + 1e-6 * (1 + std::fabs(s.x) + std::fabs(e.x));
-        const double x0 = std::min(s.x, e.x) - wx, x1 = std::max(s.x, e.x) + wx;
         // Most segments that miss the circle's box lie beside it: their y
         // need not be looked at.
-        if (boxed && (x1 < box[0] || x0 > box[1]))
+        if (boxed && (g.x1 < box[0] || g.x0 > box[1]))
             return true;
-        const double wy = tol * (1 + std::fabs(e.y - s.y)) + 1e-6 * (1 + std::fabs(s.y) + std::fabs(e.y));
         if (boxed) {
-            const double y0 = std::min(s.y, e.y) - wy, y1 = std::max(s.y, e.y) + wy;
-            if (y1 < box[2] || y0 > box[3])
+            if (g.y1 < box[2] || g.y0 > box[3])
                 return true;
             // Nor does one whose widened box lies farther from the centre
             // than the radius and m: the circle's box reaches into its
             // corners, the circle does not.
-            const double gx = x0 > cx ? x0 - cx : (cx > x1 ? cx - x1 : 0.0);
-            const double gy = y0 > cy ? y0 - cy : (cy > y1 ? cy - y1 : 0.0);
+            const double gx = g.x0 > cx ? g.x0 - cx : (cx > g.x1 ? cx - g.x1 : 0.0);
+            const double gy = g.y0 > cy ? g.y0 - cy : (cy > g.y1 ? cy - g.y1 : 0.0);
             const double reach = std::fabs(r) + m;
             if (gx * gx + gy * gy > reach * reach)
                 return true;
         }
-        const double inner = std::fabs(r) - 2 * (wx + wy) - m;
+        const double inner = std::fabs(r) - g.w2 - m;
         if (!(inner > 0) || !std::isfinite(inner))
             return false;
         const double limit = inner * inner;
-        const double sx = s.x - cx, sy = s.y - cy, ex = e.x - cx, ey = e.y - cy;
+        const double sx = g.sx - cx, sy = g.sy - cy, ex = g.ex - cx, ey = g.ey - cy;
         return sx * sx + sy * sy < limit && ex * ex + ey * ey < limit;
     };
-    const int n = a->GetSize();
-    CDPointM e = n > 0 ? a->GetPoint(0) : CDPointM();
-    for (int i = 0; i + 1 < n; ++i) {
-        const CDPointM s = e;
-        e = a->GetPoint(i + 1);
-        if (passesBy(s, e))
+    for (const PolyFuncCurveSegment& g : PolyFuncCurveTableOf(*a, tol).segments) {
+        if (passesBy(g) || !g.valid)
             continue;
-        const CDLineM seg(s, e);
-        if (!seg.IsValid())
-            continue;
+        const CDLineM& seg = g.seg;
         CDPointM p[2];
         GetLineCross(&seg, curve, p[0], p[1]);
         for (CDPointM& q : p) {
