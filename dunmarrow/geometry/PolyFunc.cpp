@@ -240,7 +240,9 @@ bool PolyVertexBox(const CDPolyM& a, double& x0, double& x1, double& y0, double&
     return true;
 }
 
-CPolySegmentReach PolySegmentReach(const CDPolyM& a, double tolerance)
+namespace {
+
+CPolySegmentReach PolyFuncReachOf(const CDPolyM& a, double tolerance)
 {
     CPolySegmentReach reach;
     if (!PolyVertexBox(a, reach.x0, reach.x1, reach.y0, reach.y1))
@@ -259,6 +261,8 @@ CPolySegmentReach PolySegmentReach(const CDPolyM& a, double tolerance)
     reach.usable = std::isfinite(w);
     return reach;
 }
+
+} // namespace
 
 bool SegmentMissesReach(const CPolySegmentReach& reach, const CDLineM& segment, double tolerance)
 {
@@ -306,6 +310,9 @@ struct PolyFuncCurveTable
     uint64_t used = 0;
     std::vector<CDPointM> vertices;
     std::vector<PolyFuncCurveSegment> segments;
+    // PolySegmentReach of the polyline, made when first asked for.
+    bool reached = false;
+    CPolySegmentReach reach;
 
     static CDPointM Vertex(const CDPolyM& a, int i)
     {
@@ -330,6 +337,7 @@ struct PolyFuncCurveTable
     {
         source = &a;
         tol = std::bit_cast<uint64_t>(t);
+        reached = false;
         const int n = a.GetSize();
         vertices.clear();
         for (int i = 0; i < n; ++i)
@@ -359,7 +367,7 @@ struct PolyFuncCurveTable
 
 // The table of a, kept by the thread with those of the other polylines it
 // crossed last; the one used longest ago makes room for a new one.
-const PolyFuncCurveTable& PolyFuncCurveTableOf(const CDPolyM& a, double tol)
+PolyFuncCurveTable& PolyFuncCurveTableOf(const CDPolyM& a, double tol)
 {
     constexpr size_t kKept = 16;
     [[gnu::tls_model("initial-exec")]] thread_local PolyFuncCurveTable kept[kKept];
@@ -463,6 +471,17 @@ void PolyFuncCrossCurve(const CDPolyM* a, const CQuadCurve* curve, double tol, P
 }
 
 } // namespace
+
+CPolySegmentReach PolySegmentReach(const CDPolyM& a, double tolerance)
+{
+    // The slip lines of a search ask it of the same ground line after line.
+    PolyFuncCurveTable& table = PolyFuncCurveTableOf(a, Tol(tolerance));
+    if (!table.reached) {
+        table.reach = PolyFuncReachOf(a, tolerance);
+        table.reached = true;
+    }
+    return table.reach;
+}
 
 void CrossPointAry(const CDPolyM* a, const CQuadCurve* curve, CDPolyM& out, double tolerance)
 {
