@@ -161,9 +161,10 @@ struct CalcDriverBlockVertices
 
 // Vertices of the blocks within the slip mass above the slip line, and the
 // crossings of the slip line with the blocks; boxes, when given, are the
-// blocks' in their order, and serial the block index's they came from.
+// blocks' in their order, and serial the block index's they came from;
+// window is the slip line's, which gives its heights.
 void AddBlockPoints(const CSpBlockArray& blocks, const std::vector<CCalcDriver::BlockBox>* boxes, uint64_t serial,
-    const CCompoundLine& line, double xa, double xb, std::vector<double>& xs)
+    const CCompoundLine& line, const CArcWindow& window, double xa, double xb, std::vector<double>& xs)
 {
     const CalcDriverArcBoxes arcs(line);
     if (boxes && boxes->size() != size_t(blocks.GetSize()))
@@ -181,7 +182,7 @@ void AddBlockPoints(const CSpBlockArray& blocks, const std::vector<CCalcDriver::
     if (vertices)
         std::fill(vertices->above.begin(), vertices->above.end(), -1);
     auto isAbove = [&](const CDPointM& p) {
-        const double y = line.GetY(p.x, false);
+        const double y = window.Lower(p.x);
         return IsValidValue(y) && p.y - y > 1e-13;
     };
     size_t b = 0, k = 0;
@@ -224,9 +225,10 @@ uint64_t CalcDriverBlockSerial(const CPrmResult& result, bool reference)
     return index ? index->Serial() : 0;
 }
 
-bool AboveLine(const CCompoundLine& line, const CDPointM& p, double tol)
+// Whether p lies above the slip line whose window is given, by more than tol.
+bool AboveLine(const CArcWindow& window, const CDPointM& p, double tol)
 {
-    const double y = line.GetY(p.x, false);
+    const double y = window.Lower(p.x);
     return IsValidValue(y) && p.y - y > tol;
 }
 
@@ -280,15 +282,17 @@ void CCalcDriver::CreateSliceList(int i, int k)
     CDPointM left, right, top, bottom;
     ends.GetRangePoint(left, right, top, bottom);
     const double xa = left.x, xb = right.x;
+    // The heights of the slip line, which are its arc's inside the arc.
+    const CArcWindow arc(*pLine);
 
     // The boundaries as plain numbers, put in the order of the value list's sort.
     [[gnu::tls_model("initial-exec")]] thread_local std::vector<double> xs;
     xs.clear();
     xs.push_back(xa);
     xs.push_back(xb);
-    AddBlockPoints(t.blocks, BlockBoxes(false), CalcDriverBlockSerial(*pResult, false), *pLine, xa, xb, xs);
+    AddBlockPoints(t.blocks, BlockBoxes(false), CalcDriverBlockSerial(*pResult, false), *pLine, arc, xa, xb, xs);
     if (const CDanmenTikei* ref = pResult->pBaseTikei) {
-        AddBlockPoints(ref->blocks, BlockBoxes(true), CalcDriverBlockSerial(*pResult, true), *pLine, xa, xb, xs);
+        AddBlockPoints(ref->blocks, BlockBoxes(true), CalcDriverBlockSerial(*pResult, true), *pLine, arc, xa, xb, xs);
         for (const auto& block : t.blocks) {
             if (ref->blocks.IsSamePolygonExist(block.get()) != -1)
                 continue;
@@ -297,7 +301,7 @@ void CCalcDriver::CreateSliceList(int i, int k)
                 CrossPointAry(block.get(), other.get(), cross, 0);
                 for (int j = 0; j < cross.GetSize(); ++j) {
                     const CDPointM p = cross.GetPoint(j);
-                    if (IsInRange(xa, xb, p.x) && AboveLine(*pLine, p, 1e-13))
+                    if (IsInRange(xa, xb, p.x) && AboveLine(arc, p, 1e-13))
                         xs.push_back(p.x);
                 }
             }
@@ -315,7 +319,7 @@ void CCalcDriver::CreateSliceList(int i, int k)
     if (soak && soak->GetSize() > 0) {
         for (int j = 0; j < soak->GetSize(); ++j) {
             const CDPointM p = soak->GetPoint(j);
-            if (IsInRange(xa, xb, p.x) && AboveLine(*pLine, p, 0))
+            if (IsInRange(xa, xb, p.x) && AboveLine(arc, p, 0))
                 xs.push_back(p.x);
         }
         [[gnu::tls_model("initial-exec")]] thread_local CDPolyM cross;
@@ -327,7 +331,7 @@ void CCalcDriver::CreateSliceList(int i, int k)
             // A search keeps them: the blocks and the seepage line are the same for every circle.
             if (const std::vector<CDPointM>* kept = index ? index->LineCrossings(soak) : nullptr) {
                 for (const CDPointM& p : *kept)
-                    if (IsInRange(xa, xb, p.x) && AboveLine(*pLine, p, 0))
+                    if (IsInRange(xa, xb, p.x) && AboveLine(arc, p, 0))
                         xs.push_back(p.x);
                 return;
             }
@@ -336,7 +340,7 @@ void CCalcDriver::CreateSliceList(int i, int k)
                 CrossPointAry(block.get(), soak, c, 0);
                 for (int j = 0; j < c.GetSize(); ++j) {
                     const CDPointM p = c.GetPoint(j);
-                    if (IsInRange(xa, xb, p.x) && AboveLine(*pLine, p, 0))
+                    if (IsInRange(xa, xb, p.x) && AboveLine(arc, p, 0))
                         xs.push_back(p.x);
                 }
             }
@@ -396,7 +400,6 @@ void CCalcDriver::CreateSliceList(int i, int k)
     L.heights.Renew(count, madeInFull);
     L.heightsMiddle.Renew(count - 1, madeInFull);
     // The profiles lie on the slip line's arc but for its ends: their heights are the arc's.
-    const CArcWindow arc(*pLine);
     for (int j = 0; j < count; ++j) {
         const double x = xs[size_t(j)];
         pResult->CreateAltitude(x, arc.Lower(x), &L, pLine, L.heights.GetAt(j));
