@@ -250,6 +250,8 @@ void CCalcFellenius::CreateSliceObject()
     // Profiles just inside a slice's ends, made afresh where an end's own
     // differs from the middle's (CreateAltitude starts each anew).
     CSliceHeight freshL, freshR;
+    // Their slip line's height as the list's profiles take theirs.
+    const CArcWindow arcWindow(*pLine);
     // A layer's height at a profile, rounded, as the slice on its left found
     // it for its right end: the slice on its right takes it for its left end
     // from the same levels, so it is rounded once (levels below
@@ -275,11 +277,11 @@ void CCalcFellenius::CreateSliceObject()
         bool sameL, sameR;
         FelleniusSameEnds(*M, *PL, *PR, sameL, sameR);
         if (!sameL && !PL->IsHeightZero()) {
-            pResult->CreateAltitude(xL + 1e-6, &list, pLine, &freshL);
+            pResult->CreateAltitude(xL + 1e-6, arcWindow.Lower(xL + 1e-6), &list, pLine, &freshL);
             PL = &freshL;
         }
         if (!sameR && !PR->IsHeightZero()) {
-            pResult->CreateAltitude(xR - 1e-6, &list, pLine, &freshR);
+            pResult->CreateAltitude(xR - 1e-6, arcWindow.Lower(xR - 1e-6), &list, pLine, &freshR);
             PR = &freshR;
         }
         shared.Next(PL, PR);
