@@ -265,6 +265,9 @@ void CCalcDriver::CreateSliceList(int i, int k)
     else
         pSliceList[i][k] = std::make_unique<CSliceList>();
     CSliceList& L = *pSliceList[i][k];
+    // Without a method no slices are made to take the previous line's places.
+    if (!pCalc)
+        L.slices.RemoveAllKept();
     L.nSide = 0;
     L.nPattern = i;
     L.nCase = k;
@@ -275,6 +278,7 @@ void CCalcDriver::CreateSliceList(int i, int k)
     [[gnu::tls_model("initial-exec")]] thread_local CDPolyM ends;
     pLine->GetCrossPointAry(&t.ground, ends, 0);
     if (ends.GetSize() < 2) {
+        L.slices.RemoveAllKept();
         L.heights.RemoveAllKept();
         L.heightsMiddle.RemoveAllKept();
         return;

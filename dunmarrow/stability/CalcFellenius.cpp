@@ -261,7 +261,13 @@ void CCalcFellenius::CreateSliceObject()
     // The slices go from left to right: each shares an end of its arc with the next.
     CArcPieces arcPieces(*pLine);
     arcPieces.SetCentroidYLeftOut(totalsOnly);
-    list.slices.Reserve(list.slices.GetSize() + n - 1);
+    // The slices the list holds, the previous line's left there, are made
+    // anew in their places; more come from its kept ones, and those left
+    // over go back to them.
+    auto keepingParts = [](CSlice& s) { s.InitKeepingParts(); };
+    const int held = list.slices.GetSize();
+    list.slices.Reserve(n - 1);
+    int made = 0;
     m_arcParts.reserve(size_t(std::max(n - 1, 0)));
     for (int g = 0; g + 1 < n; ++g) {
         const CSliceHeight* M = g < middles ? middleAt[g].get() : nullptr;
@@ -287,7 +293,18 @@ void CCalcFellenius::CreateSliceObject()
         shared.Next(PL, PR);
         // Made in its place in the list, not copied there, over the parts of
         // the slice kept there from the circle before, renewed below.
-        CSlice& slice = *list.slices.AddKept([](CSlice& s) { s.InitKeepingParts(); });
+        CSlice* renewed = nullptr;
+        if (made < held) {
+            renewed = list.slices.GetAt(made);
+            if (!renewed) [[unlikely]] {
+                // An empty slot is filled at once, with the others.
+                list.slices.Renew(held, keepingParts);
+                renewed = list.slices.GetAt(made);
+            }
+            renewed->InitKeepingParts();
+        }
+        CSlice& slice = renewed ? *renewed : *list.slices.AddKept(keepingParts);
+        ++made;
         CSlicePosition& pos = slice.pos;
         pos.xL = xL;
         pos.xR = xR;
@@ -451,6 +468,8 @@ void CCalcFellenius::CreateSliceObject()
         pos.HL = hl;
         pos.HR = hr;
     }
+    if (made < list.slices.GetSize())
+        list.slices.Renew(made, keepingParts);
 }
 
 namespace {

@@ -79,6 +79,7 @@ void CSliceRange::Init()
 void CSliceList::Init()
 {
     InitButProfiles();
+    slices.RemoveAllKept();
     heights.RemoveAllKept();
     heightsMiddle.RemoveAllKept();
 }
@@ -89,7 +90,6 @@ void CSliceList::InitButProfiles()
     nSide = nPattern = nCase = 0;
     soakLine = nullptr;
     baseLevel = BLANK_DOUBLE;
-    slices.RemoveAllKept();
     total.Init();
     Fs = BLANK_DOUBLE;
     bFailed = false;

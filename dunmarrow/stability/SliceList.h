@@ -170,8 +170,8 @@ public:
     CSliceList& operator=(const CSliceList&) = delete;
 
     void Init();
-    // Init but for the profiles, which stay in their lists for the next
-    // line's to be made in their places (CKeptArray::Renew).
+    // Init but for the profiles and the slices, which stay in their lists
+    // for the next line's to be made in their places (CKeptArray::Renew).
     void InitButProfiles();
     int GetSliceSize() const { return slices.GetSize(); }
     void AddSlice(const CSlice* slice) { slices.AddNew(slice); }
