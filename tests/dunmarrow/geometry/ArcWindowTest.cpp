@@ -15,7 +15,7 @@
 
 namespace {
 
-uint64_t Bits(double v) { return std::bit_cast<uint64_t>(v); }
+uint64_t ArcWindowBits(double v) { return std::bit_cast<uint64_t>(v); }
 
 void ExpectAsLine(const CCompoundLine& line, double from, double to)
 {
@@ -26,9 +26,9 @@ void ExpectAsLine(const CCompoundLine& line, double from, double to)
         xs.push_back(x);
     for (const double x : xs) {
         SCOPED_TRACE(testing::Message() << "x " << x);
-        EXPECT_EQ(Bits(window.Lower(x)), Bits(line.GetY(x, false)));
-        EXPECT_EQ(Bits(window.Angle(x, false)), Bits(line.GetAngle(x, false)));
-        EXPECT_EQ(Bits(window.Angle(x, true)), Bits(line.GetAngle(x, true)));
+        EXPECT_EQ(ArcWindowBits(window.Lower(x)), ArcWindowBits(line.GetY(x, false)));
+        EXPECT_EQ(ArcWindowBits(window.Angle(x, false)), ArcWindowBits(line.GetAngle(x, false)));
+        EXPECT_EQ(ArcWindowBits(window.Angle(x, true)), ArcWindowBits(line.GetAngle(x, true)));
     }
 }
 
