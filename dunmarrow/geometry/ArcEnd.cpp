@@ -8,7 +8,6 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 // The measures of a piece are taken for every slice of every circle a search
 // tries: the steps of a piece are made inline in the walk of CArcPieces.
@@ -23,134 +22,6 @@ VELKO_ARC_END_INLINE bool ArcEndSet(double x)
     return std::bit_cast<uint64_t>(x) != std::bit_cast<uint64_t>(BLANK_DOUBLE);
 }
 
-// The library's functions of the arcs a search measures, kept by the bits
-// of their arguments. The circles a search tries are mostly moved copies of
-// one another, cut at x's moved alike: their pieces meet the same cosines,
-// angles and radii again and again, to the bit. A table of the thread keeps
-// the last two answers for each of its sets of slots, each with the whole of
-// its argument, so an answer taken from it is that call's own.
-constexpr int kArcEndMemoBits = 13;
-
-VELKO_ARC_END_INLINE uint64_t ArcEndBits(double x) { return std::bit_cast<uint64_t>(x); }
-
-VELKO_ARC_END_INLINE size_t ArcEndMemoSet(uint64_t h)
-{
-    return size_t((h * 0x9E3779B97F4A7C15ull) >> (64 - kArcEndMemoBits));
-}
-
-// A thread's table of entries of type E in sets of two, the one met last
-// first; each slot first holds the entry of the value-initialized key. The
-// table is reached through a plain pointer of the thread, which costs no
-// test of a first use, and belongs to an object of the thread that is met
-// only when the table is made and that ends it with the thread; a look-up
-// after that works its entry out apart.
-template <class E> class ArcEndMemo
-{
-public:
-    using Key = typename E::Key;
-
-    VELKO_ARC_END_INLINE static E Of(const Key& key)
-    {
-        E* table = s_table;
-        if (!table) [[unlikely]] {
-            table = Make();
-            if (!table)
-                return E(key);
-        }
-        E* set = table + 2 * ArcEndMemoSet(E::Hash(key));
-        if (set[0].Is(key))
-            return set[0];
-        if (!set[1].Is(key))
-            set[1] = E(key);
-        std::swap(set[0], set[1]);
-        return set[0];
-    }
-
-private:
-    struct Owner
-    {
-        std::vector<E> table;
-        ~Owner()
-        {
-            s_table = nullptr;
-            s_gone = true;
-        }
-    };
-    static E* Make()
-    {
-        if (s_gone)
-            return nullptr;
-        s_owner.table.assign(size_t(2) << kArcEndMemoBits, E(Key {}));
-        s_table = s_owner.table.data();
-        return s_table;
-    }
-
-    [[gnu::tls_model("initial-exec")]] static thread_local E* s_table;
-    [[gnu::tls_model("initial-exec")]] static thread_local bool s_gone;
-    static thread_local Owner s_owner;
-};
-
-template <class E> [[gnu::tls_model("initial-exec")]] thread_local E* ArcEndMemo<E>::s_table = nullptr;
-template <class E> [[gnu::tls_model("initial-exec")]] thread_local bool ArcEndMemo<E>::s_gone = false;
-template <class E> thread_local typename ArcEndMemo<E>::Owner ArcEndMemo<E>::s_owner;
-
-// acos of a direction's cosine.
-struct ArcEndAcos
-{
-    using Key = double;
-    uint64_t key;
-    double value;
-
-    explicit ArcEndAcos(double c)
-        : key(ArcEndBits(c))
-        , value(std::acos(c))
-    {
-    }
-    bool Is(double c) const { return key == ArcEndBits(c); }
-    static uint64_t Hash(double c) { return ArcEndBits(c); }
-};
-
-// The area between a circle's arc of angle t and its chord.
-VELKO_ARC_END_INLINE double ArcEndSegmentArea(double r, double t) { return r * r * t / 2 - r * r * std::sin(t) / 2; }
-
-// The distance from the centre of the centroid of that area s.
-VELKO_ARC_END_INLINE double ArcEndCentroidReach(double r, double t, double s)
-{
-    return 2 * std::pow(r * std::sin(t / 2), 3) / (3 * s);
-}
-
-// What a piece of a circle of radius r between the directions a1 and a2
-// takes of the library: its area s between arc and chord, its centroid's
-// distance d from the centre (0 where s is), and the x of the direction of
-// the centroid cx: the cosine GetAngleVecM takes, 0 where it is below 1e-13
-// in size. The centroid's x is then the centre's plus cx * d, as the whole
-// point's is: a product with 1 is the factor itself, so the scaling needs no
-// test of d.
-struct ArcEndPiece
-{
-    struct Key
-    {
-        uint64_t a1, a2, r;
-    };
-    Key key;
-    double s, d, cx;
-
-    explicit ArcEndPiece(const Key& k)
-        : key(k)
-    {
-        const double a1 = std::bit_cast<double>(k.a1), a2 = std::bit_cast<double>(k.a2);
-        const double r = std::bit_cast<double>(k.r);
-        const double t = std::fabs(a1 - a2);
-        s = ArcEndSegmentArea(r, t);
-        d = s == 0 ? 0.0 : ArcEndCentroidReach(r, t, s);
-        cx = std::cos((a1 + a2) / 2);
-        if (std::fabs(cx) < 1e-13)
-            cx = 0;
-    }
-    bool Is(const Key& k) const { return key.a1 == k.a1 && key.a2 == k.a2 && key.r == k.r; }
-    static uint64_t Hash(const Key& k) { return k.a1 ^ (k.a2 * 0xC2B2AE3D27D4EB4Full) ^ (k.r * 0x165667B19E3779F9ull); }
-};
-
 // ArcEndAngleFrom of a set p, with whether c is set known.
 VELKO_ARC_END_INLINE double ArcEndAngleOfSet(const CDPointM& c, bool centreSet, const CDPointM& p)
 {
@@ -163,7 +34,7 @@ VELKO_ARC_END_INLINE double ArcEndAngleOfSet(const CDPointM& c, bool centreSet, 
     const double len = std::sqrt(vx * vx + vy * vy);
     if (len < NEAREQUAL())
         return 0.0;
-    const double a = ArcEndMemo<ArcEndAcos>::Of(std::clamp(vx / len, -1.0, 1.0)).value;
+    const double a = std::acos(std::clamp(vx / len, -1.0, 1.0));
     return vy < 0 ? -a : a;
 }
 
@@ -281,16 +152,7 @@ VELKO_ARC_END_INLINE void CArcEnd::Measures(const CDPointM& c, bool arc, double 
         *length = arc ? t * r : BLANK_DOUBLE;
     if (!area && !centroid)
         return;
-    if (arc && !centroidY) {
-        // A search's piece, whose centroid's y is left out.
-        const ArcEndPiece piece = ArcEndMemo<ArcEndPiece>::Of({ArcEndBits(a1), ArcEndBits(a2), ArcEndBits(r)});
-        if (area)
-            *area = piece.s;
-        if (centroid)
-            *centroid = piece.s == 0 ? CDPointM() : CDPointM(c.x + piece.cx * piece.d, BLANK_DOUBLE);
-        return;
-    }
-    const double s = arc ? ArcEndSegmentArea(r, t) : BLANK_DOUBLE;
+    const double s = arc ? r * r * t / 2 - r * r * std::sin(t) / 2 : BLANK_DOUBLE;
     if (area)
         *area = s;
     if (!centroid)
@@ -299,7 +161,18 @@ VELKO_ARC_END_INLINE void CArcEnd::Measures(const CDPointM& c, bool arc, double 
         *centroid = CDPointM();
         return;
     }
-    *centroid = c + GetAngleVecM((a1 + a2) / 2) * ArcEndCentroidReach(r, t, s);
+    const double d = 2 * std::pow(r * std::sin(t / 2), 3) / (3 * s);
+    if (centroidY) {
+        *centroid = c + GetAngleVecM((a1 + a2) / 2) * d;
+        return;
+    }
+    // The x of the same sum: the direction's x is the cosine GetAngleVecM
+    // takes, whether or not its sine is taken with it. A product with 1 is
+    // the factor itself, so the scaling needs no test of d.
+    double cx = std::cos((a1 + a2) / 2);
+    if (std::fabs(cx) < 1e-13)
+        cx = 0;
+    *centroid = CDPointM(c.x + cx * d, BLANK_DOUBLE);
 }
 
 VELKO_ARC_END_INLINE int CArcPieces::SegmentAt(double x)
