@@ -403,12 +403,18 @@ void CCalcDriver::CreateSliceList(int i, int k)
     auto madeInFull = [](CSliceHeight&) {};
     L.heights.Renew(count, madeInFull);
     L.heightsMiddle.Renew(count - 1, madeInFull);
-    // The profiles lie on the slip line's arc but for its ends: their heights are the arc's.
+    // The profiles lie on the slip line's arc but for its ends: their heights
+    // are the arc's. What the thread keeps of each x is loaded two x ahead.
+    constexpr int ahead = 2;
     for (int j = 0; j < count; ++j) {
+        if (j + ahead < count)
+            pResult->PrefetchAltitude(xs[size_t(j + ahead)]);
         const double x = xs[size_t(j)];
         pResult->CreateAltitude(x, arc.Lower(x), &L, pLine, L.heights.GetAt(j));
     }
     for (int j = 0; j + 1 < count; ++j) {
+        if (j + 1 + ahead < count)
+            pResult->PrefetchAltitude((xs[size_t(j + ahead)] + xs[size_t(j + 1 + ahead)]) / 2);
         const double x1 = xs[size_t(j)], x2 = xs[size_t(j + 1)];
         CSliceHeight* h = L.heightsMiddle.GetAt(j);
         if (x2 - x1 < 0.001) {

@@ -431,6 +431,12 @@ void CPrmResult::CreateAltitude(double x, const CSliceList* list, const CCompoun
     CreateAltitude(x, line ? line->GetY(x, false) : BLANK_DOUBLE, list, line, h);
 }
 
+void CPrmResult::PrefetchAltitude(double x) const
+{
+    if (m_index && m_flatGround)
+        CVerticalKeep::ForThread(m_index->Serial()).Prefetch(x);
+}
+
 void CPrmResult::CreateAltitude(
     double x, double bottom, const CSliceList* list, const CCompoundLine* line, CSliceHeight* h) const
 {

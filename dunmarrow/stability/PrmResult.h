@@ -89,6 +89,10 @@ public:
     // The same given the slip line's height at x, line->GetY(x, false), as the caller has it.
     void CreateAltitude(
         double x, double bottom, const CSliceList* list, const CCompoundLine* line, CSliceHeight* out) const;
+    // Starts loading what a search's profile at x will read of the verticals
+    // the thread keeps, for a caller that makes the profiles of several x
+    // one after the other: asked a couple of x ahead, the entry is at hand.
+    void PrefetchAltitude(double x) const;
     // The first block of the terrain holding p (CSpBlockArray::GetBlock).
     CSpBlock* FindBlock(CDPointM p) const;
     // The same, the block index asked first whether p lies in a core of

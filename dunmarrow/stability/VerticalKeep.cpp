@@ -31,6 +31,7 @@ void CVerticalKeep::ReleaseThread()
     CVerticalKeep& keep = t_keep;
     keep.m_serial = 0;
     keep.m_sets.reset();
+    keep.m_tags.reset();
     keep.m_last.reset();
 }
 
@@ -38,19 +39,13 @@ CVerticalKeep::Vertical& CVerticalKeep::Miss(uint64_t key, size_t s)
 {
     if (!m_sets) {
         m_sets = std::make_unique<Set[]>(kSets);
+        m_tags = std::make_unique<Tag[]>(2 * size_t(kSets));
         m_last = std::make_unique<uint8_t[]>(kSets);
     }
-    Set& set = m_sets[s];
-    // Entries of an earlier search (serials are never 0) go first.
-    int w = 1 - m_last[s];
-    if (set.way[0].serial != m_serial)
-        w = 0;
-    else if (set.way[1].serial != m_serial)
-        w = 1;
+    const int w = WayOf(key, s);
     m_last[s] = uint8_t(w);
-    Vertical& v = set.way[w];
-    v.key = key;
-    v.serial = m_serial;
+    m_tags[2 * s + size_t(w)] = Tag {key, m_serial};
+    Vertical& v = m_sets[s].way[w];
     v.hasTop = v.hasGround = v.hasCrossings = v.sorted = false;
     v.soakLine = nullptr;
     v.count = 0;

@@ -26,8 +26,6 @@ public:
 
     struct Vertical
     {
-        uint64_t key = 0; // the bits of x
-        uint64_t serial = 0; // the search the entry belongs to
         double top = BLANK_DOUBLE; // CDPolyM::GetYmax of the ground
         double ground = BLANK_DOUBLE; // CDPolyM::GetY of the ground
         double soak = BLANK_DOUBLE; // of soakLine
@@ -81,16 +79,29 @@ public:
         const uint64_t key = std::bit_cast<uint64_t>(x);
         const size_t s = SetOf(key);
         if (m_sets) [[likely]] {
-            Set& set = m_sets[s];
+            const Tag* tags = &m_tags[2 * s];
             for (int w = 0; w < 2; ++w) {
-                Vertical& v = set.way[w];
-                if (v.key == key && v.serial == m_serial) {
+                if (tags[w].key == key && tags[w].serial == m_serial) {
                     m_last[s] = uint8_t(w);
-                    return v;
+                    return m_sets[s].way[w];
                 }
             }
         }
         return Miss(key, s);
+    }
+    // Starts loading the entry that At(x) will give, kept or to be made, so
+    // that a caller who knows its next x's has it at hand when it asks.
+    // Changes nothing that At reads.
+    void Prefetch(double x) const
+    {
+        if (!m_sets) [[unlikely]]
+            return;
+        const uint64_t key = std::bit_cast<uint64_t>(x);
+        const size_t s = SetOf(key);
+        const char* v = reinterpret_cast<const char*>(&m_sets[s].way[WayOf(key, s)]);
+        for (size_t line = 0; line < sizeof(Vertical); line += 64)
+            __builtin_prefetch(v + line);
+        __builtin_prefetch(v + sizeof(Vertical) - 1);
     }
     // The block kept for the height y at the vertical, or false.
     static bool FindBlock(const Vertical& v, double y, int& block);
@@ -109,20 +120,44 @@ public:
 
 private:
     // Sets of two entries; the flag of a set names the entry met last. 2,048
-    // sets of two 352-byte entries, about 1.4 MB (the sorted levels' blocks
-    // and keys made the entries larger): a search meets some 73,000 x, most
-    // of them once, and a larger table spends more time waiting for memory
-    // than the answers it keeps save (measured on the levee search).
+    // sets of two 336-byte entries, about 1.4 MB, and their tags, 64 KB (the
+    // sorted levels' blocks and keys made the entries larger): a search meets
+    // some 73,000 x, most of them once, and a larger table spends more time
+    // waiting for memory than the answers it keeps save (measured on the
+    // levee search).
     static constexpr int kSetBits = 11;
     static constexpr int kSets = 1 << kSetBits;
     struct Set
     {
         Vertical way[2];
     };
+    // What an entry is kept for: the bits of its x and the search it
+    // belongs to. The tags of all sets lie together apart from the entries,
+    // so a look-up that finds no entry of its x touches none.
+    struct Tag
+    {
+        uint64_t key = 0;
+        uint64_t serial = 0; // never 0 for a kept entry
+    };
 
     // The set of a key. The bits of an x such as 20.5 are mostly zeros: a
     // product carries every bit of the key into the high ones that pick it.
     static size_t SetOf(uint64_t key) { return size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - kSetBits)); }
+    // The way of set s that At gives key: the one that keeps it, else the
+    // one Miss makes it in (an earlier search's entries go first, then the
+    // one met less recently).
+    int WayOf(uint64_t key, size_t s) const
+    {
+        const Tag* tags = &m_tags[2 * s];
+        for (int w = 0; w < 2; ++w)
+            if (tags[w].key == key && tags[w].serial == m_serial)
+                return w;
+        if (tags[0].serial != m_serial)
+            return 0;
+        if (tags[1].serial != m_serial)
+            return 1;
+        return 1 - m_last[s];
+    }
     // At for an x not kept in its set s.
     Vertical& Miss(uint64_t key, size_t s);
 
@@ -134,5 +169,6 @@ private:
 
     uint64_t m_serial = 0;
     std::unique_ptr<Set[]> m_sets;
+    std::unique_ptr<Tag[]> m_tags; // two for each set
     std::unique_ptr<uint8_t[]> m_last;
 };
