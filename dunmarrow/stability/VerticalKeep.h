@@ -119,13 +119,13 @@ public:
         const CDPolyString* soakLine, double floor);
 
 private:
-    // Sets of two entries; the flag of a set names the entry met last. 2,048
-    // sets of two 336-byte entries, about 1.4 MB, and their tags, 64 KB (the
-    // sorted levels' blocks and keys made the entries larger): a search meets
-    // some 73,000 x, most of them once, and a larger table spends more time
-    // waiting for memory than the answers it keeps save (measured on the
-    // levee search).
-    static constexpr int kSetBits = 11;
+    // Sets of two entries; the flag of a set names the entry met last. 512
+    // sets of two 336-byte entries, about 344 KB, and their tags, 16 KB: a
+    // search meets some 73,000 x, most of them once, and a larger table, one
+    // that no longer stays in the core's own cache with the slices beside
+    // it, spends more time waiting for memory than the answers it keeps save
+    // (measured on the levee search).
+    static constexpr int kSetBits = 9;
     static constexpr int kSets = 1 << kSetBits;
     struct Set
     {
