@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -108,4 +109,43 @@ TEST(VerticalKeep, KeepsSortedLevelsOnlyInTheirPlainOrder)
             }
         }
     }
+}
+
+// What At gives for an x is the entry kept for that x or a fresh one, never
+// another x's: each fresh entry is marked with its x, and a run of x's with
+// repeats (more x than the table has sets) checks every answer. Asking ahead
+// changes no answer, the x just met is always kept, and a new search starts
+// with nothing kept.
+TEST(VerticalKeep, GivesOnlyTheEntryOfItsOwnX)
+{
+    std::vector<double> xs;
+    uint64_t state = 12345;
+    for (int i = 0; i < 6000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        // 1,500 distinct x on a 0.05 grid, as slice boundaries repeat.
+        xs.push_back(double(state >> 33 & 1023) * 0.05 + double(state >> 50 & 1) * 51.2);
+    }
+    auto run = [&](uint64_t serial, bool ahead) {
+        std::vector<bool> kept;
+        for (size_t i = 0; i < xs.size(); ++i) {
+            CVerticalKeep& keep = CVerticalKeep::ForThread(serial);
+            if (ahead && i + 2 < xs.size())
+                keep.Prefetch(xs[i + 2]);
+            CVerticalKeep::Vertical& v = keep.At(xs[i]);
+            kept.push_back(v.hasTop);
+            if (v.hasTop) {
+                EXPECT_EQ(std::bit_cast<uint64_t>(v.top), std::bit_cast<uint64_t>(xs[i])) << i;
+            } else {
+                v.top = xs[i];
+                v.hasTop = true;
+            }
+            EXPECT_TRUE(CVerticalKeep::ForThread(serial).At(xs[i]).hasTop);
+        }
+        return kept;
+    };
+    const std::vector<bool> plain = run(uint64_t(1) << 40, false);
+    EXPECT_FALSE(plain.front());
+    EXPECT_NE(std::count(plain.begin(), plain.end(), true), 0);
+    EXPECT_EQ(run((uint64_t(1) << 40) + 1, true), plain);
+    CVerticalKeep::ReleaseThread();
 }
