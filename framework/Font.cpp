@@ -1,5 +1,11 @@
 #include "framework/Font.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+#include <cstdlib>
+
 BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
     BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily,
     const CString& faceName)
@@ -34,10 +40,26 @@ BOOL CFont::CreateFontIndirect(const LOGFONT* font)
     return TRUE;
 }
 
+namespace {
+
+// The vertical resolution of the screen the point fonts are made for, as
+// its device context reports it.
+int FontScreenDpiY()
+{
+    const QScreen* screen
+        = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+    const int dpi = screen ? int(std::lround(screen->logicalDotsPerInchY())) : 96;
+    return dpi > 0 ? dpi : 96;
+}
+
+} // namespace
+
 BOOL CFont::CreatePointFont(int pointSizeTenths, const CString& faceName)
 {
+    // A point font is made for the screen: its character height in the
+    // screen's pixels, 72 points to the inch.
     LOGFONT lf;
-    lf.lfHeight = pointSizeTenths;
+    lf.lfHeight = -int(std::lround(double(std::abs(pointSizeTenths)) * FontScreenDpiY() / 720.0));
     lf.lfFaceName = faceName;
     CreateFontIndirect(&lf);
     m_pointTenths = pointSizeTenths;

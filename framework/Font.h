@@ -62,7 +62,9 @@ public:
         BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily,
         const CString& faceName);
     BOOL CreateFontIndirect(const LOGFONT* font);
-    // Height in tenths of a point, as the framework's point-font call takes it.
+    // Height in tenths of a point, as the framework's point-font call takes
+    // it: the font gets the character height those points have on the screen
+    // (in the screen's pixels, the logical units of a screen paint).
     BOOL CreatePointFont(int pointSizeTenths, const CString& faceName);
     BOOL DeleteObject() override;
     bool IsCreated() const { return m_created; }

@@ -5,6 +5,7 @@
 #include "framework/DCRecorder.h"
 #include "framework/Font.h"
 #include "framework/GdiObject.h"
+#include "framework/ui/WidgetPeer.h"
 #include "outside/arnplan/Taisakukou.h"
 
 namespace {
@@ -138,6 +139,46 @@ TEST_F(ViewTest, StrataTableColumnsAndPlace)
     view->GetClientRect(&client);
     const int width = std::max(int(view->GetTotalSize().cx), client.Width());
     EXPECT_EQ(right, width - 20 + 3);
+}
+
+TEST_F(ViewTest, StrataTableIsTenPointTextInsideTheView)
+{
+    Start();
+    AddSlope();
+    CARNwinView* view = InputView();
+    Recognise(view);
+    view->OnStrataTable();
+    CRect client;
+    view->GetClientRect(&client);
+    ASSERT_GT(client.Width(), 200);
+    // The offscreen screen has 96 dpi: 10 points are 10 × 96 / 72 = 13.3,
+    // so 13 pixels of character height.
+    ASSERT_EQ(CWidgetPeer::WidgetOf(view)->logicalDpiY(), 96);
+    for (const int rightUpper : {1, 0}) {
+        Cl().m_rightUpper = rightUpper;
+        Paint p(view);
+        int texts = 0;
+        CRect table;
+        for (const DCRecord& r : p.rec.records) {
+            if (r.kind == DCRecord::Rectangle && r.pen.color == RGB(255, 255, 255))
+                table = r.rect;
+            if (r.kind != DCRecord::Text || table.IsRectEmpty())
+                continue;
+            ++texts;
+            EXPECT_EQ(r.font.pixelSize(), 13) << r.text.toStdString();
+            EXPECT_TRUE(table.PtInRect(r.rect.TopLeft()) && table.PtInRect(r.rect.BottomRight() - CSize(1, 1)))
+                << r.text.toStdString();
+        }
+        // Two rows of mark, name and four values, the headers.
+        EXPECT_EQ(texts, 2 * 6 + 9);
+        EXPECT_GE(table.left, 0);
+        EXPECT_GE(table.top, 0);
+        EXPECT_LE(table.right, client.Width());
+        EXPECT_LE(table.bottom, client.Height());
+    }
+    Cl().GetStratumProp(0)->m_color = RGB(255, 200, 120);
+    Cl().GetStratumProp(1)->m_color = RGB(150, 200, 255);
+    Screenshot(view, QStringLiteral("strata-table.png"));
 }
 
 TEST_F(ViewTest, ZoomDoublesTheScaleAndTheFitKeepsMargins)
