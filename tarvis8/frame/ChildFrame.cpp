@@ -5,8 +5,10 @@
 #include "framework/ui/WidgetPeer.h"
 #include "view/ARNwinView.h"
 
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 CChildFrame::CChildFrame() = default;
 
@@ -22,6 +24,14 @@ BOOL CChildFrame::Create(CMainFrame* frame, CARNwinDoc* doc)
     m_pDoc = doc;
     auto* sub = new QMdiSubWindow; // owned by this window's peer
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Ctrl+W is the main frame's key for the workspace window: the case
+    // window's own close keeps its other key.
+    if (QMenu* menu = sub->systemMenu())
+        for (QAction* a : menu->actions()) {
+            QList<QKeySequence> keys = a->shortcuts();
+            if (keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W)) > 0)
+                a->setShortcuts(keys);
+        }
     SetStyleBits(WS_CHILD);
     SetParent(frame);
     CWidgetPeer::Attach(this, sub, true, CWidgetPeer::State::FromWindow);

@@ -164,6 +164,7 @@ int CMainFrame::OnCreate()
         || !menutables::BuildMenu(129, m_menu129, m_app.RecentFiles()) || !menutables::BuildMenu(130, m_menu130))
         return -1;
     RefreshMenu();
+    SetFrameAccelerators(this, menutables::Accelerators());
 
     // The saved layout counts only together with its version.
     if (CProfile::GetProfileInt(CString(kInfo), CString(u"Version"), -1) != kBarVersion || !LoadBarState()) {

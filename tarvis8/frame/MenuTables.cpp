@@ -2,6 +2,7 @@
 
 #include "framework/Path.h"
 #include "framework/ui/controls/Menu.h"
+#include "framework/ui/doc/ControlBars.h"
 
 #include <map>
 
@@ -279,6 +280,22 @@ CString CommandText(UINT id)
     }();
     auto it = texts.find(id);
     return it == texts.end() ? CString() : it->second;
+}
+
+const std::vector<ACCEL>& Accelerators()
+{
+    constexpr BYTE ctrl = FVIRTKEY | FCONTROL;
+    static const std::vector<ACCEL> keys = {
+        {ctrl, 'I', 32782},
+        {ctrl, 'M', 32833},
+        {ctrl, 'N', 32932},
+        {ctrl, 'O', 32897},
+        {ctrl, 'P', 33002},
+        {ctrl, 'S', 32965},
+        {ctrl, 'T', 32820},
+        {ctrl, 'W', 32787},
+    };
+    return keys;
 }
 
 const std::vector<ToolbarDef>& DefaultToolbars()

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CMenu;
+struct ACCEL;
 
 namespace menutables {
 
@@ -30,6 +31,12 @@ BOOL BuildMenu(UINT id, CMenu& menu, const std::vector<CString>& recent = {});
 CString RecentFileText(int index, const CString& path);
 // The text of a command in the menus (without its accelerator), or empty.
 CString CommandText(UINT id);
+
+// The frame's accelerator keys. The standard edit keys and the pane keys of
+// the table stay with the widget that has the focus: no command of the
+// program answers them, and its edits and grids copy, cut, paste and undo
+// with them themselves.
+const std::vector<ACCEL>& Accelerators();
 
 struct ToolbarDef
 {

@@ -1,11 +1,13 @@
 #include "framework/ui/doc/ControlBars.h"
 
 #include "framework/CmdTarget.h"
+#include "framework/ui/KeyCodes.h"
 #include "framework/ui/controls/Menu.h"
 #include "framework/ui/doc/FrameWnd.h"
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -91,6 +93,52 @@ BOOL SetFrameMenu(CFrameWnd* frame, const CMenu& menu)
             FillMenu(bar->addMenu(QString(item.text)), frame, *item.popup);
         else if (!(item.flags & MF_SEPARATOR))
             bar->addAction(AddCommand(bar, frame, item.id, QString(item.text)));
+    }
+    return TRUE;
+}
+
+BOOL SetFrameAccelerators(CFrameWnd* frame, const std::vector<ACCEL>& table)
+{
+    QMainWindow* window = frame ? frame->MainWindow() : nullptr;
+    if (!window)
+        return FALSE;
+    const char* const mark = "velkoAccelerator";
+    for (QAction* a : window->actions())
+        if (a->property(mark).toBool()) {
+            window->removeAction(a);
+            delete a;
+        }
+    std::weak_ptr<const int> life = frame->LifeToken();
+    for (const ACCEL& entry : table) {
+        const int key = QtKeyOf(entry.key);
+        if (!key || !entry.cmd)
+            continue;
+        Qt::KeyboardModifiers mods;
+        if (entry.fVirt & FCONTROL)
+            mods |= Qt::ControlModifier;
+        if (entry.fVirt & FSHIFT)
+            mods |= Qt::ShiftModifier;
+        if (entry.fVirt & FALT)
+            mods |= Qt::AltModifier;
+        auto* action = new QAction(window); // owned by the main window
+        action->setProperty(mark, true);
+        action->setShortcut(QKeySequence(QKeyCombination(mods, Qt::Key(key))));
+        // The whole window, whatever its widget with the focus; a floating
+        // pane still belongs to it. Dialogs are windows of their own.
+        action->setShortcutContext(Qt::WindowShortcut);
+        const UINT id = entry.cmd;
+        QObject::connect(action, &QAction::triggered, window, [frame, life, id] {
+            if (life.expired())
+                return;
+            // A command its update handler disables is not carried out, as
+            // its menu item and its button could not be chosen.
+            CCmdUI ui;
+            ui.m_nID = id;
+            if (frame->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui) && !ui.m_enabled)
+                return;
+            frame->SendMessage(WM_COMMAND, id, 0);
+        });
+        window->addAction(action);
     }
     return TRUE;
 }

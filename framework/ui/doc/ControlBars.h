@@ -22,6 +22,22 @@ enum : UINT { ID_SEPARATOR = 0 };
 // Puts the menu on the frame's menu bar.
 BOOL SetFrameMenu(CFrameWnd* frame, const CMenu& menu);
 
+// One key of an accelerator table: a virtual-key code with its modifier
+// flags, and the command it gives.
+enum : BYTE { FVIRTKEY = 0x01, FSHIFT = 0x04, FCONTROL = 0x08, FALT = 0x10 };
+struct ACCEL
+{
+    BYTE fVirt;
+    WORD key;
+    WORD cmd;
+};
+// Binds the table to the frame's window in place of an earlier one: a key
+// pressed while any widget of the window has the focus (the views, the
+// docked panes, their trees and grids) reaches the frame as WM_COMMAND,
+// unless the command's update handler disables it. Keys the focus widget
+// takes for itself stay the widget's.
+BOOL SetFrameAccelerators(CFrameWnd* frame, const std::vector<ACCEL>& table);
+
 class CToolBar
 {
 public:
