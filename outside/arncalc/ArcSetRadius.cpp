@@ -394,7 +394,9 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads, const CircleWork
                 }
                 const int st = slicekernel::MakeSlices(section, slip, maxWidth, minWidth, ws);
                 if (st != slicekernel::kSlicesOk) {
-                    p.status = st == slicekernel::kNoCrossing ? kCalcNoCrossing : kCalcTooNarrow;
+                    p.status = st == slicekernel::kNoCrossing ? kCalcNoCrossing
+                        : st == slicekernel::kBelowBottom     ? kCalcBelowBottom
+                                                              : kCalcTooNarrow;
                     continue;
                 }
                 p.xEntry = ws.xEntry;

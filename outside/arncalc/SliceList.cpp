@@ -81,6 +81,22 @@ int BuildSection(const CConditionList& cl, const CCase& c, slicekernel::Section&
     for (int i = 0; i < cl.GetShapeSize(kStratumLine); ++i)
         lines.push_back(ProfileOf(*cl.GetShape(kStratumLine, i)));
     s.bounds = slicekernel::StrataBoundaries(top, std::move(lines));
+    // The recognised strata end at the model's bottom: the lowest stratum
+    // is drawn down to it and nothing is known below it.
+    if (const auto* polys = static_cast<const CSpTopograph&>(*terrain).GetPolyArray()) {
+        double bottom = 1e300;
+        for (int k = 0; k < polys->GetSize(); ++k) {
+            const CDPoint low = polys->GetAt(k)->Bottom();
+            if (isvalids(low.y))
+                bottom = std::min(bottom, low.y);
+        }
+        // A stratum line moved down since the recognition still holds soil.
+        for (const slicekernel::Profile& b : s.bounds)
+            for (const double y : b.y)
+                bottom = std::min(bottom, y);
+        if (bottom < 1e299)
+            s.bottom = bottom;
+    }
 
     const SCF* cf = cl.GetCF(c.GetCFID());
     for (const int prop : SliceListLayerProps(cl, *terrain, s.bounds.size())) {
@@ -266,6 +282,8 @@ int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const vo
         return kCalcNoTerrain;
     if (status == slicekernel::kNoCrossing)
         return kCalcNoCrossing;
+    if (status == slicekernel::kBelowBottom)
+        return kCalcBelowBottom;
     if (status != slicekernel::kSlicesOk)
         return kCalcTooNarrow;
     m_slices.resize(m_ws.slices.size());

@@ -33,6 +33,7 @@ enum CalcCheck {
     kCalcNotPass = 11, // a repeated arc through a stratum no circle may pass
     kCalcLineRule = 12, // a repeated arc missing its pass lines or crossing a no-pass line
     kCalcArcSetting = 13, // a repeated-arc case without a centre range it can compute
+    kCalcBelowBottom = 14, // the slip line goes below the model's bottom (the lowest stratum's)
 };
 
 // The section of a case as the slice kernel computes it (strata, water,

@@ -1,7 +1,8 @@
 #pragma once
 // The section as the slice kernel computes it: flat, x-sorted tables and
 // plain numbers, no rounding and no shapes. Strata are the layers between
-// consecutive boundaries; the last layer reaches down without end.
+// consecutive boundaries; the last layer reaches down to the model's bottom,
+// below which there is no soil to slide in.
 #include "outside/slicekernel/Profile.h"
 
 namespace slicekernel {
@@ -33,6 +34,9 @@ struct Section
 {
     std::vector<Profile> bounds; // bounds[0] is the ground
     std::vector<Layer> layers; // layers[k] lies below bounds[k]
+    // The model's bottom: a slip line that goes below it within the mass
+    // cannot be computed. No bottom when not finite.
+    double bottom = -1e300;
     Profile water; // empty: no water
     double gammaW = 9.81;
     std::vector<Load> loads;

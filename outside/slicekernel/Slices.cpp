@@ -71,6 +71,21 @@ void NodesInside(const Profile& p, double lo, double hi, std::vector<double>& ou
 
 double SlipY(const Slip& s, double x) { return s.circle ? CircleY(s, x) : s.line.At(x); }
 
+// The lowest point of the slip line between x0 and x1.
+double LowestSlip(const Slip& slip, double x0, double x1)
+{
+    double low = std::min(SlipY(slip, x0), SlipY(slip, x1));
+    if (slip.circle) {
+        if (slip.xc > x0 && slip.xc < x1)
+            low = std::min(low, slip.yc - slip.r);
+        return low;
+    }
+    for (size_t i = 0; i < slip.line.x.size(); ++i)
+        if (slip.line.x[i] > x0 && slip.line.x[i] < x1)
+            low = std::min(low, slip.line.y[i]);
+    return low;
+}
+
 } // namespace
 
 bool CircleMeets(const Slip& s, const Profile& p, double lo, double hi)
@@ -119,6 +134,10 @@ int MakeSlices(const Section& s, const Slip& slip, double maxWidth, double minWi
         if (!below)
             return kNoCrossing;
     }
+    // The model holds no soil below its bottom: the mass cannot be computed
+    // as though its lowest stratum went on down.
+    if (s.bottom > -1e299 && LowestSlip(slip, x0, x1) < s.bottom - 1e-9)
+        return kBelowBottom;
     if (!(maxWidth > 0))
         maxWidth = (x1 - x0) / 50;
     ws.xEntry = x0;

@@ -46,6 +46,7 @@ enum SliceStatus {
     kNoGround = 2,
     kNoCrossing = 3, // the slip line does not cut the ground twice
     kTooNarrow = 4, // the sliding mass is thinner than the minimum width
+    kBelowBottom = 5, // the slip line goes below the model's bottom under the mass
 };
 
 struct Workspace

@@ -30,6 +30,8 @@ CString DesignatedSlipText(int inputCode, int sliceCode, const CString& name)
                  u"C、φが未設定の地層が存在します。\nC、φ値が不明な場合でも仮の値を設定してください。";
     else if (inputCode == 9)
         format = u"ｹｰｽ ”%s” は荷重を考慮していますが、\n未設定の項目が存在します。";
+    else if (sliceCode == arn::kCalcBelowBottom)
+        format = u"ｹｰｽ ”%s” のすべり面は最下層の下端より深い位置を通るため、計算できません。";
     else if (sliceCode == arn::kCalcNoSlip || sliceCode == arn::kCalcNoCrossing || sliceCode == arn::kCalcTooNarrow)
         format = u"ｹｰｽ ”%s” はｽﾗｲｽを作成することが出来ません。";
     CString text;

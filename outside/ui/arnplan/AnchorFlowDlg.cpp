@@ -297,6 +297,8 @@ CString CAnchorFlowDlg::StatusMessage(int status)
         return CString(u"この計算は円弧すべり面でのみ行えます。");
     case kCalcArcSetting:
         return CString(u"円弧中心範囲の設定が十分ではありません。");
+    case kCalcBelowBottom:
+        return CString(u"すべり面が最下層の下端より深い位置を通ります。");
     default:
         return CString(u"計算できませんでした。入力データを確認してください。");
     }

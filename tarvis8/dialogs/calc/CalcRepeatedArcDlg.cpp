@@ -54,8 +54,11 @@ bool CCalcRepeatedArcDlg::Calculate()
     std::unique_ptr<arn::CRepMesh> mesh = set->Calculate(std::max(1, QThread::idealThreadCount()));
     if (!mesh)
         return false;
-    const int least = mesh->GetMinIndex(m_pArcCase->GetKey().GetQuake());
-    m_minFs = least >= 0 ? mesh->GetAt(least)->fs[m_pArcCase->GetKey().GetQuake() ? 1 : 0] : -9e32;
+    ReportCirclesBelowBottom(*mesh);
+    // The least circle of the state the key reads, as the view draws it.
+    const int state = m_pArcCase->GetKey().State();
+    const int least = mesh->GetMinIndex(state);
+    m_minFs = least >= 0 ? mesh->GetAt(least)->fs[state] : -9e32;
     m_pArcCase->SetResultMesh(std::move(mesh));
     // The circles searched are kept with the site.
     SetGenbaModified(TRUE);

@@ -4,6 +4,7 @@
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/RepeatList.h"
+#include "outside/arncalc/SliceList.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
@@ -82,4 +83,19 @@ bool CheckRepeatedArcReverse(const arn::CConditionList* cl, const arn::CCase* c,
         return true;
     AfxMessageBox(failure, MB_OK);
     return false;
+}
+
+int ReportCirclesBelowBottom(const arn::CRepMesh& mesh)
+{
+    int below = 0;
+    for (int i = 0; i < mesh.GetSize(); ++i)
+        below += mesh.GetAt(i)->status == arn::kCalcBelowBottom ? 1 : 0;
+    if (below > 0) {
+        CString text;
+        text.Format(u"最下層の下端より深い位置を通る円弧が %d 個あります。\n"
+                    u"これらの円弧は安全率を計算せず、結果から除きました。",
+            below);
+        AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
+    }
+    return below;
 }

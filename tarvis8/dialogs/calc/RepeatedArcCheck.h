@@ -5,6 +5,7 @@
 // false.
 namespace arn {
 class CArcCase;
+class CRepMesh;
 class CCase;
 class CConditionList;
 class CRepeatList;
@@ -18,3 +19,8 @@ bool CheckRepeatedArcInput(arn::CConditionList* cl, arn::CCase* c, arn::CArcCase
 // has its assumed Fs (and, for Tschebotarioff's form, its ponding level).
 // Shows the first failure and returns false.
 bool CheckRepeatedArcReverse(const arn::CConditionList* cl, const arn::CCase* c, const arn::CArcCase* arcCase);
+
+// Circles of a search that go below the bottom of the lowest stratum have
+// no soil to be computed in: when the mesh holds any, one message tells how
+// many were left out of the result. Returns their count.
+int ReportCirclesBelowBottom(const arn::CRepMesh& mesh);

@@ -10,6 +10,8 @@
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/TaisakuFlow.h"
 #include "outside/arnplan/Taisakukou.h"
@@ -246,16 +248,10 @@ TEST_F(ViewTest, FromAnEmptySiteToBothResultsOnScreen)
     set->m_r0 = 40;
     set->m_r1 = 60;
     set->m_nr = 5;
-    double minFs = 0;
-    m_script = [&](CDialog& d) {
-        d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
-        minFs = static_cast<CCalcRepeatedArcDlg&>(d).GetMinFs();
-        GrabDialog(d, QStringLiteral("repeated-result.png"));
-        d.EndDialog(IDCANCEL);
-    };
     m_boxes.Clear();
     SiteState().bGenbaModified = false;
-    arcView->OnRepeatedArc();
+    const double minFs
+        = RunRepeatedArc(arcView, [](CDialog& d) { GrabDialog(d, QStringLiteral("repeated-result.png")); });
     EXPECT_EQ(m_boxes.Count(), 0) << QString(m_boxes.LastText()).toStdString();
     ASSERT_GT(minFs, 0);
     EXPECT_TRUE(SiteState().bGenbaModified);
@@ -269,6 +265,107 @@ TEST_F(ViewTest, FromAnEmptySiteToBothResultsOnScreen)
     arcView->OnDraw(&dc);
     EXPECT_EQ(rec.Count(DCRecord::Ellipse), 1);
     Screenshot(arcView, QStringLiteral("repeated.png"));
+}
+
+namespace {
+
+// The slope of the view tests on a very soft clay whose recognised strata
+// end at the figure's bottom, -4.
+class ModelBottomTest : public ViewTest
+{
+protected:
+    void SlopeOnClay()
+    {
+        Start();
+        AddSlope();
+        Cl().m_xMin = 0;
+        Cl().m_xMax = 60;
+        Cl().m_yMin = -4;
+        Cl().m_yMax = 30;
+        Recognise(InputView());
+        ASSERT_EQ(Cl().GetStratumPropSize(), 2);
+        // Firm soil over the clay: the deeper a circle, the lower its Fs.
+        Cl().GetStratumProp(0)->m_c = 40;
+        Cl().GetStratumProp(0)->m_phi = 35;
+        Cl().GetStratumProp(1)->m_c = 1;
+        Cl().GetStratumProp(1)->m_phi = 2;
+    }
+};
+
+} // namespace
+
+TEST_F(ModelBottomTest, RepeatedArcLeavesTheCirclesBelowItOutAndSaysSo)
+{
+    ASSERT_NO_FATAL_FAILURE(SlopeOnClay());
+    ASSERT_NE(NewCase(CString(u"繰返し"), 0, 0, 1), nullptr);
+    CARNwinView* view = ViewOf(Docs().back());
+    view->OnZoomOut();
+    // One centre, radii 27 to 31: the lowest points at -2, -3, -4 (on the
+    // bottom), -5 and -6.
+    arn::CArcSetRadius* set = AddCentreRange();
+    set->m_x0 = set->m_x1 = 35;
+    set->m_nx = 1;
+    set->m_y0 = set->m_y1 = 25;
+    set->m_ny = 1;
+    set->m_r0 = 27;
+    set->m_r1 = 31;
+    set->m_nr = 5;
+    m_boxes.Clear();
+    double minFs = RunRepeatedArc(view);
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(),
+        CString(u"最下層の下端より深い位置を通る円弧が 2 "
+                u"個あります。\nこれらの円弧は安全率を計算せず、結果から除きました。"));
+    const arn::CArcCase* arc = Docs().back()->GetArcCase();
+    const arn::CRepMesh* mesh = arc->GetResultMesh();
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->GetSize(), 5);
+    const int state = arc->GetKey().State();
+    double least = 9e32;
+    for (int i = 0; i < 5; ++i) {
+        const arn::CRepMeshPoint& p = *mesh->GetAt(i);
+        EXPECT_EQ(p.status, i < 3 ? 0 : arn::kCalcBelowBottom) << p.r;
+        if (i < 3)
+            least = std::min(least, p.fs[state]);
+        else
+            EXPECT_EQ(p.fs[state], -9e32) << p.r;
+    }
+    // The least circle shown and drawn is the least within the model: the
+    // deepest one that stays above the bottom.
+    EXPECT_DOUBLE_EQ(minFs, least);
+    const arn::CRepMeshPoint* drawn = mesh->GetAt(arc->GetMinFsMeshPoint());
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_DOUBLE_EQ(drawn->r, 29);
+    Screenshot(view, QStringLiteral("repeated-bottom.png"));
+
+    // Every circle below it: nothing to show, and the message says why.
+    set->m_r0 = 30;
+    set->m_nr = 2;
+    m_boxes.Clear();
+    minFs = RunRepeatedArc(view);
+    EXPECT_EQ(minFs, -9e32);
+    EXPECT_EQ(m_boxes.LastText(),
+        CString(u"最下層の下端より深い位置を通る円弧が 2 "
+                u"個あります。\nこれらの円弧は安全率を計算せず、結果から除きました。"));
+    EXPECT_EQ(arc->GetMinFsMeshPoint(), -1);
+}
+
+TEST_F(ModelBottomTest, ADesignatedSlipBelowItIsRefusedWithItsReason)
+{
+    ASSERT_NO_FATAL_FAILURE(SlopeOnClay());
+    auto* face = static_cast<arn::CSpSlideFace*>(Cl().GetShape(arn::kSlideFace, 0));
+    face->SetOR(35, 25, 31);
+    ASSERT_NE(NewCase(CString(u"指定"), 0, 1, 1), nullptr);
+    m_boxes.Clear();
+    EXPECT_TRUE(RunDesignatedSlip(ViewOf(Docs().back())).empty());
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(
+        m_boxes.LastText(), CString(u"ｹｰｽ ”指定” のすべり面は最下層の下端より深い位置を通るため、計算できません。"));
+    // On the bottom it is computed.
+    face->SetOR(35, 25, 29);
+    m_boxes.Clear();
+    EXPECT_FALSE(RunDesignatedSlip(ViewOf(Docs().back())).empty());
+    EXPECT_EQ(m_boxes.Count(), 0) << QString(m_boxes.LastText()).toStdString();
 }
 
 TEST_F(ViewTest, CountermeasureCommandsSetAndGiveBackTheirMode)

@@ -1,6 +1,7 @@
 #pragma once
 // The started slope program with a case view at hand: shapes drawn in
 // section coordinates, a scripted key state, and the view of a document.
+#include "dialogs/calc/CalcRepeatedArcDlg.h"
 #include "dialogs/calc/CalcSelectExpansionDlg.h"
 #include "doc/ARNwinDoc.h"
 #include "frame/ChildFrame.h"
@@ -137,6 +138,23 @@ protected:
         view->OnDesignatedSlip();
         m_script = nullptr;
         return dialogs;
+    }
+    // The repeated-arc command through its dialog, which runs the
+    // calculation once (then lets the test look at it when asked) and is
+    // closed; the least Fs the dialog showed.
+    double RunRepeatedArc(CARNwinView* view, const std::function<void(CDialog&)>& look = {})
+    {
+        double minFs = 0;
+        m_script = [&](CDialog& d) {
+            d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
+            minFs = static_cast<CCalcRepeatedArcDlg&>(d).GetMinFs();
+            if (look)
+                look(d);
+            d.EndDialog(IDCANCEL);
+        };
+        view->OnRepeatedArc();
+        m_script = nullptr;
+        return minFs;
     }
     // Whether the view's update handler enables a command.
     static BOOL Enabled(CARNwinView* view, UINT id)
