@@ -34,6 +34,7 @@ int CFileDialog::DoModal()
         return IDCANCEL;
     m_request.flags = m_ofn.Flags;
     m_request.initialDir = m_ofn.lpstrInitialDir;
+    m_request.title = m_ofn.lpstrTitle;
     CString path;
     const int result = Handler()(m_request, path);
     if (result == IDOK)

@@ -25,6 +25,7 @@ struct FileDialogRequest
     DWORD flags = 0;
     CString filter; // "description|pattern|...||"
     CString initialDir;
+    CString title; // empty: the system's own
 };
 
 // Returns IDOK with the chosen path, or IDCANCEL. A dialog that allows
@@ -46,6 +47,7 @@ public:
     {
         DWORD Flags = 0;
         CString lpstrInitialDir;
+        CString lpstrTitle;
     };
 
     explicit CFileDialog(BOOL openFileDialog, const CString& defExt = CString(), const CString& fileName = CString(),

@@ -37,6 +37,8 @@ void InstallWidgetFileDialog()
         if (suffix.startsWith(QChar('.')))
             suffix.remove(0, 1);
         dialog.setDefaultSuffix(suffix);
+        if (!request.title.IsEmpty())
+            dialog.setWindowTitle(request.title.ToQString());
         if (!request.initialDir.IsEmpty())
             dialog.setDirectory(request.initialDir.ToQString());
         if (!request.fileName.IsEmpty())

@@ -7,6 +7,7 @@
 #include "doc/ARNwinDoc.h"
 #include "framework/DC.h"
 #include "framework/ui/print/PrintInfo.h"
+#include "framework/ui/print/PrinterJob.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arncalc/SliceList.h"
@@ -18,7 +19,6 @@
 #include "outside/arnplan/Taisakukou.h"
 #include "view/ARNwinView.h"
 
-#include <QPainter>
 #include <QPrinter>
 
 #include <algorithm>
@@ -38,21 +38,21 @@ void CARNwinView::OnScreenPrint()
     if (!doc)
         return;
     CPrintDialog dialog(FALSE, PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_NOSELECTION);
+    QPrinter& printer = *dialog.Printer();
+    printer.setDocName(QStringLiteral("Tarvisco"));
     if (dialog.DoModal() != IDOK)
         return;
     m_pPrintCase = doc->GetCase();
 
-    QPrinter& printer = *dialog.Printer();
-    printer.setDocName(QStringLiteral("Tarvisco"));
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    CPrinterJob job(printer);
+    if (!job.Begin()) {
         m_pPrintCase = nullptr;
-        AfxMessageBox(CString(u"印刷を開始できませんでした。"), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(CString(job.FailureText()), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     CDC dc;
     const int dpi = printer.resolution();
-    dc.AttachPainter(&painter, dpi, dpi, true);
+    dc.AttachPainter(&job.Painter(), dpi, dpi, true);
     const CRect page(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
 
     m_bPeculiarRock = 0;
@@ -70,7 +70,8 @@ void CARNwinView::OnScreenPrint()
     m_nPrintKind = 0;
     m_pPrintCase = nullptr;
     dc.Detach();
-    painter.end();
+    if (!job.End())
+        AfxMessageBox(CString(job.FailureText()), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CARNwinView::DrawPrintSection(CDC* dc, const CRect& rect, arn::CCase* printCase)

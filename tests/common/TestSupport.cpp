@@ -1,6 +1,7 @@
 #include "common/TestSupport.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -41,6 +42,47 @@ QByteArray Hex(const char* pairs)
     QByteArray compact(pairs);
     compact.replace(' ', "");
     return QByteArray::fromHex(compact);
+}
+
+QImage RenderPdfPage(const QString& pdf, int page, int dpi, QString* error)
+{
+    QByteArray png;
+    const QString number = QString::number(page);
+    if (!RunTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"), QString::number(dpi),
+                QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf},
+            &png, error))
+        return QImage();
+    QImage image = QImage::fromData(png, "PNG");
+    if (image.isNull())
+        *error = QStringLiteral("pdftoppm gave no image of page ") + number + QStringLiteral(" of ") + pdf;
+    return image;
+}
+
+double FirstLineCentre(const QImage& image, Qt::Orientation orientation, int minLength)
+{
+    const bool rows = orientation == Qt::Horizontal;
+    const int lines = rows ? image.height() : image.width();
+    const int length = rows ? image.width() : image.height();
+    auto hasRun = [&](int line) {
+        int run = 0;
+        for (int i = 0; i < length; ++i) {
+            const QRgb c = rows ? image.pixel(i, line) : image.pixel(line, i);
+            run = qGray(c) < 128 ? run + 1 : 0;
+            if (run >= minLength)
+                return true;
+        }
+        return false;
+    };
+    for (int line = 0; line < lines; ++line) {
+        if (!hasRun(line))
+            continue;
+        int last = line;
+        while (last + 1 < lines && hasRun(last + 1))
+            ++last;
+        return (line + last + 1) / 2.0;
+    }
+    return -1;
 }
 
 } // namespace testsupport

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
+
 namespace testsupport {
 
 // Folder of the fixtures (tests/data).
@@ -17,5 +19,13 @@ bool RunTool(
     const QString& program, const QStringList& arguments, QByteArray* output, QString* error, int timeoutMs = 120000);
 // Bytes written as hex pairs, for readable expectations ("01 ff 00").
 QByteArray Hex(const char* pairs);
+// A page (from 1) of a PDF file as an image at the resolution, drawn by
+// pdftoppm; a null image with the error when it could not be drawn.
+QImage RenderPdfPage(const QString& pdf, int page, int dpi, QString* error);
+// Where the first line of the image lies, from the top (horizontal lines,
+// rows) or from the left (vertical lines, columns), that runs through at
+// least minLength dark pixels in a row: the middle of the pixels it covers,
+// in pixels from the image's edge; -1 when there is none.
+double FirstLineCentre(const QImage& image, Qt::Orientation orientation, int minLength);
 
 } // namespace testsupport

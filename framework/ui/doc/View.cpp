@@ -9,6 +9,7 @@
 #include "framework/ui/print/PrintInfo.h"
 #include "framework/ui/print/PrintJob.h"
 
+#include <QPrinter>
 #include <QWidget>
 
 CView::CView()
@@ -40,10 +41,12 @@ BOOL CView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info)
 BOOL CView::DoPreparePrinting(CPrintInfo* info)
 {
     CPrintDialog* pd = info->m_pPD.get();
-    if (info->m_bPreview || info->m_bDirect) {
+    if (info->m_bPreview) {
         pd->ApplyDirectSetup();
         return TRUE;
     }
+    if (info->m_bDirect)
+        return pd->SetUpDirect();
     return pd->DoModal() == IDOK;
 }
 
@@ -57,6 +60,9 @@ void CView::RunPrint(bool direct)
 {
     CPrintInfo info;
     info.m_bDirect = direct ? TRUE : FALSE;
+    // The job is named after the document, and so is the PDF file proposed.
+    if (m_pDocument)
+        info.m_pPD->Printer()->setDocName(m_pDocument->GetTitle().ToQString());
     auto life = LifeToken();
     if (!OnPreparePrinting(&info) || life.expired())
         return;

@@ -2,6 +2,7 @@
 
 #include "framework/MessageBox.h"
 #include "framework/ui/print/PageSetup.h"
+#include "framework/ui/print/PrintTarget.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -23,11 +24,13 @@ CPrintDialog::Setup& TheSetup()
 intptr_t RunQtPrintDialog(CPrintDialog& dialog)
 {
     QPrintDialog qt(dialog.Printer());
-    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
+    // Printing to a file is always offered, whatever PD_HIDEPRINTTOFILE
+    // says: the file here is a PDF, not the printer's own data, and it is
+    // what a user without the printer at hand prints to.
+    QAbstractPrintDialog::PrintDialogOptions options
+        = QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile;
     if (!(dialog.m_pd.Flags & PD_NOPAGENUMS))
         options |= QAbstractPrintDialog::PrintPageRange;
-    if (!(dialog.m_pd.Flags & PD_HIDEPRINTTOFILE))
-        options |= QAbstractPrintDialog::PrintToFile;
     if (!(dialog.m_pd.Flags & PD_NOSELECTION))
         options |= QAbstractPrintDialog::PrintSelection;
     qt.setOptions(options);
@@ -40,7 +43,18 @@ intptr_t RunQtPrintDialog(CPrintDialog& dialog)
         dialog.m_pd.nFromPage = WORD(qt.fromPage());
         dialog.m_pd.nToPage = WORD(qt.toPage());
     }
+    QPrinter& printer = *dialog.Printer();
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printtarget::SetPdfOutput(printer, printtarget::PdfFileOf(printer.outputFileName(), printer.docName()));
     return IDOK;
+}
+
+// Without an installed printer the dialog is the prompt for the PDF file.
+intptr_t RunSystemPrintDialog(CPrintDialog& dialog)
+{
+    if (printtarget::InstalledPrinters().isEmpty())
+        return printtarget::AskPdfFile(*dialog.Printer()) ? IDOK : IDCANCEL;
+    return RunQtPrintDialog(dialog);
 }
 
 } // namespace
@@ -75,11 +89,21 @@ void CPrintDialog::ApplyDirectSetup()
     m_devMode = DevModeOf(*m_printer);
 }
 
+BOOL CPrintDialog::SetUpDirect()
+{
+    if (!TheSetup() && !printtarget::SetUpWithoutDialog(*m_printer))
+        return FALSE;
+    ApplyDirectSetup();
+    return TRUE;
+}
+
 intptr_t CPrintDialog::DoModal()
 {
-    const intptr_t result = TheHandler() ? TheHandler()(*this) : RunQtPrintDialog(*this);
-    if (result == IDOK)
+    const intptr_t result = TheHandler() ? TheHandler()(*this) : RunSystemPrintDialog(*this);
+    if (result == IDOK) {
         m_devMode = DevModeOf(*m_printer);
+        printtarget::Remember(*m_printer);
+    }
     return result;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // CPrintDialog: the print dialog's request and answer (pages, copies, the
 // device mode), and the printer the job prints on. It is shown through one
-// replaceable handler; the programs use Qt's print dialog, tests answer in
-// code. CPrintInfo: one print or preview job's state as the view's printing
+// replaceable handler; the programs use Qt's print dialog, which always
+// offers a PDF file, or, with no printer installed, the prompt for the PDF
+// file (PrintTarget.h); tests answer in code. CPrintInfo: one print or preview job's state as the view's printing
 // hooks see it.
 #include "framework/DevMode.h"
 #include "framework/Rect.h"
@@ -64,10 +65,14 @@ public:
     // print dialog.
     static Handler SetHandler(Handler handler);
     // How the printer of a job without a dialog (direct printing, preview)
-    // is set up; empty: the system's default printer.
+    // is set up; empty: as PrintTarget.h says.
     using Setup = std::function<void(QPrinter&)>;
     static Setup SetDirectSetup(Setup setup);
+    // The paper of a preview.
     void ApplyDirectSetup();
+    // The printer of a direct job: where the last dialog sent its job
+    // (PrintTarget.h); FALSE when the PDF prompt asked instead was cancelled.
+    BOOL SetUpDirect();
 
 private:
     std::unique_ptr<QPrinter> m_printer;

@@ -6,6 +6,7 @@
 #include "framework/ui/doc/View.h"
 #include "framework/ui/print/PageSetup.h"
 #include "framework/ui/print/PrintInfo.h"
+#include "framework/ui/print/PrinterJob.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -26,6 +27,9 @@ int RunPrintJob(CView& view, CPrintInfo& info, std::vector<QImage>* pages)
     const bool preview = pages != nullptr;
     const int dpi = preview ? kPreviewDpi : printer.resolution();
 
+    // Preview pages are images of the paper, so the printer's pages start
+    // at the paper's corner too (CPrinterJob).
+    CPrinterJob job(printer);
     std::optional<DEVMODE> pending;
     CDC dc;
     dc.SetResetHandler([&pending](const DEVMODE* dm) {
@@ -45,7 +49,7 @@ int RunPrintJob(CView& view, CPrintInfo& info, std::vector<QImage>* pages)
     if (life.expired())
         return 0;
 
-    QPainter painter;
+    QPainter imagePainter;
     QImage image;
     int printed = 0;
     bool failed = false;
@@ -59,9 +63,10 @@ int RunPrintJob(CView& view, CPrintInfo& info, std::vector<QImage>* pages)
             printer.setPageLayout(LayoutOf(*pending, printer.pageLayout()));
             pending.reset();
         }
+        QPainter* painter = &imagePainter;
         if (preview) {
-            if (painter.isActive())
-                painter.end();
+            if (imagePainter.isActive())
+                imagePainter.end();
             if (!image.isNull())
                 pages->push_back(image);
             const QRect r = printer.pageLayout().fullRectPixels(dpi);
@@ -69,16 +74,15 @@ int RunPrintJob(CView& view, CPrintInfo& info, std::vector<QImage>* pages)
             image.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
             image.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
             image.fill(Qt::white);
-            painter.begin(&image);
-        } else if (printed == 0) {
-            if (!painter.begin(&printer)) {
+            imagePainter.begin(&image);
+        } else {
+            if (printed == 0 ? !job.Begin() : !job.NewPage()) {
                 failed = true;
                 break;
             }
-        } else {
-            printer.newPage();
+            painter = &job.Painter();
         }
-        dc.AttachPainter(&painter, dpi, dpi, true);
+        dc.AttachPainter(painter, dpi, dpi, true);
         CRect draw(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
         dc.DPtoLP(&draw);
         info.m_rectDraw = draw;
@@ -89,12 +93,14 @@ int RunPrintJob(CView& view, CPrintInfo& info, std::vector<QImage>* pages)
     }
     view.OnEndPrinting(&dc, &info);
     dc.Detach();
-    if (painter.isActive())
-        painter.end();
+    if (imagePainter.isActive())
+        imagePainter.end();
     if (preview && !image.isNull())
         pages->push_back(image);
+    if (!preview && printed > 0 && !failed && !job.End())
+        failed = true;
     if (failed) {
-        AfxMessageBox(CString(u"印刷を開始できませんでした。"), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(CString(job.FailureText()), MB_OK | MB_ICONEXCLAMATION);
         return -1;
     }
     return printed;

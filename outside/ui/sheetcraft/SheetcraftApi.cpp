@@ -3,12 +3,12 @@
 #include "framework/CodePage.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/print/PrintInfo.h"
+#include "framework/ui/print/PrinterJob.h"
 #include "outside/sheetcraft/XlsxSheetView.h"
 #include "outside/sheetcraft/XlsxWorkbook.h"
 #include "outside/ui/sheetcraft/SheetcraftPreviewDlg.h"
 #include "outside/ui/sheetcraft/XlsxSheetPaint.h"
 
-#include <QPainter>
 #include <QPrinter>
 
 #include <algorithm>
@@ -286,13 +286,11 @@ int SheetcraftOptionSetPrinter(SHEETCRAFT_HANDLE handle, int showDialog, int)
         return 0;
     auto printer = std::make_unique<CPrintDialog>(
         FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION, r->parent);
-    if (showDialog) {
-        if (printer->DoModal() != IDOK) {
-            r->printer.reset();
-            return 0;
-        }
-    } else {
-        printer->ApplyDirectSetup();
+    // The job's name, which the PDF file proposed takes.
+    printer->Printer()->setDocName(r->viewCaption.ToQString());
+    if (showDialog ? printer->DoModal() != IDOK : !printer->SetUpDirect()) {
+        r->printer.reset();
+        return 0;
     }
     r->printer = std::move(printer);
     return 1;
@@ -314,20 +312,17 @@ int SheetcraftOutDoPrint(SHEETCRAFT_HANDLE handle, const CString& documentName, 
     last = (last < 0 || last >= pages) ? pages - 1 : last;
     QPrinter& printer = *r->printer->Printer();
     printer.setDocName(documentName.ToQString());
-    QPainter painter;
+    CPrinterJob job(printer);
     for (int page = first; page <= last; ++page) {
-        if (page == first) {
-            if (!painter.begin(&printer))
-                return SheetcraftFail(*r, SHEETCRAFT_E_PRINTER, CString(u"印刷を開始できませんでした。"), true);
-        } else {
-            printer.newPage();
-        }
-        PaintXlsxSheet(painter, r->book.PageView(page), printer.pageLayout().paintRectPixels(printer.resolution()));
+        if (page == first ? !job.Begin() : !job.NewPage())
+            return SheetcraftFail(*r, SHEETCRAFT_E_PRINTER, CString(job.FailureText()), true);
+        const QRect paper = printer.pageLayout().fullRectPixels(printer.resolution());
+        PaintXlsxSheet(job.Painter(), r->book.PageView(page), XlsxSheetArea(paper.size(), printer.resolution()));
         if (r->onProgress)
             r->onProgress(r->progressUser, page - first + 1, last - first + 1, 0, 0);
     }
-    if (painter.isActive())
-        painter.end();
+    if (!job.End())
+        return SheetcraftFail(*r, SHEETCRAFT_E_PRINTER, CString(job.FailureText()), true);
     return SheetcraftSucceed(*r);
 }
 

@@ -16,10 +16,10 @@
 
 namespace {
 
-// A4 portrait at 96 dpi, with margins of 15 mm.
+// A4 portrait at 96 dpi.
+constexpr int kSheetcraftPreviewDpi = 96;
 constexpr int kSheetcraftPreviewPageWidth = 794;
 constexpr int kSheetcraftPreviewPageHeight = 1123;
-constexpr int kSheetcraftPreviewMargin = 57;
 
 } // namespace
 
@@ -45,14 +45,11 @@ void CSheetcraftPreviewDlg::SetPlacement(int x, int y, int width, int height)
 QImage CSheetcraftPreviewDlg::RenderPage(const CXlsxWorkbook& book, int page)
 {
     QImage image(kSheetcraftPreviewPageWidth, kSheetcraftPreviewPageHeight, QImage::Format_RGB32);
-    image.setDotsPerMeterX(int(96 / 0.0254 + 0.5));
-    image.setDotsPerMeterY(int(96 / 0.0254 + 0.5));
+    image.setDotsPerMeterX(int(kSheetcraftPreviewDpi / 0.0254 + 0.5));
+    image.setDotsPerMeterY(int(kSheetcraftPreviewDpi / 0.0254 + 0.5));
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintXlsxSheet(painter, book.PageView(page),
-        QRectF(kSheetcraftPreviewMargin, kSheetcraftPreviewMargin,
-            kSheetcraftPreviewPageWidth - 2 * kSheetcraftPreviewMargin,
-            kSheetcraftPreviewPageHeight - 2 * kSheetcraftPreviewMargin));
+    PaintXlsxSheet(painter, book.PageView(page), XlsxSheetArea(image.size(), kSheetcraftPreviewDpi));
     return image;
 }
 

@@ -15,10 +15,19 @@ namespace {
 
 // Space between a cell's frame and its text, in points.
 constexpr double kXlsxTextPadding = 2;
+// Margins of the paper, millimetres.
+constexpr double kXlsxPaperMargin = 15;
 
 QColor XlsxRgb(unsigned rgb) { return QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)); }
 
 } // namespace
+
+QRectF XlsxSheetArea(const QSizeF& paper, double dpi)
+{
+    const double margin = kXlsxPaperMargin / 25.4 * dpi;
+    return QRectF(
+        margin, margin, std::max(0.0, paper.width() - 2 * margin), std::max(0.0, paper.height() - 2 * margin));
+}
 
 void PaintXlsxSheet(QPainter& painter, const CXlsxSheetView& view, const QRectF& area)
 {

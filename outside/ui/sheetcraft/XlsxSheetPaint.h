@@ -5,6 +5,11 @@
 // and placed at its top left.
 class QPainter;
 class QRectF;
+class QSizeF;
 struct CXlsxSheetView;
+
+// The area of a page on paper of the size (pixels at the resolution): the
+// paper within margins of 15 mm, from the paper's corner.
+QRectF XlsxSheetArea(const QSizeF& paper, double dpi);
 
 void PaintXlsxSheet(QPainter& painter, const CXlsxSheetView& view, const QRectF& area);

@@ -1,0 +1,46 @@
+#pragma once
+// Where a print job goes: an installed printer or a PDF file. Without an
+// installed printer the print dialog is a save prompt for the PDF file; a
+// job printed without a dialog goes where the last dialog sent its job, and
+// after a PDF into a numbered file beside it, so that a run of direct jobs
+// (a batch print) keeps every job's pages.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QPrinter;
+
+namespace printtarget {
+
+// The names of the installed printers; tests replace where they come from
+// (an empty source restores the system's list).
+using PrinterSource = std::function<QStringList()>;
+PrinterSource SetPrinterSource(PrinterSource source);
+QStringList InstalledPrinters();
+
+// The PDF file of a document proposed in the folder (none: no folder): the
+// document's name, made a file name, and ".pdf".
+QString ProposedPdfFile(const QString& folder, const QString& docName);
+// The file a PDF job writes for the name chosen: a folder gets the
+// document's proposed name, a name without suffix gets ".pdf".
+QString PdfFileOf(const QString& chosen, const QString& docName);
+// The first of "<name>_2.pdf", "<name>_3.pdf", ... beside the file that
+// does not exist.
+QString NextPdfFile(const QString& path);
+// The printer writes the PDF file.
+void SetPdfOutput(QPrinter& printer, const QString& path);
+// The save prompt "PDFファイルに出力" in the folder of the last PDF; on OK the
+// printer writes the chosen file. False when the prompt was cancelled.
+bool AskPdfFile(QPrinter& printer);
+
+// A dialog's answer: later jobs without a dialog go where it sends its job.
+void Remember(const QPrinter& printer);
+// Forgets the answer: later jobs without a dialog go as if none had run.
+void Forget();
+// A job without a dialog: the last dialog's printer, or the next numbered
+// file beside its PDF; with no answer kept, the PDF prompt when no printer is
+// installed, else the default printer. False when the prompt was cancelled.
+bool SetUpWithoutDialog(QPrinter& printer);
+
+} // namespace printtarget
