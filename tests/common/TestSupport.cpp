@@ -44,19 +44,39 @@ QByteArray Hex(const char* pairs)
     return QByteArray::fromHex(compact);
 }
 
-QImage RenderPdfPage(const QString& pdf, int page, int dpi, QString* error)
+namespace {
+
+// A page of a PDF file drawn by pdftoppm with the options of its size, in
+// plain black and white pixels (no smoothing of lines and letters).
+QImage DrawPdfPage(const QString& pdf, int page, const QStringList& size, QString* error)
 {
     QByteArray png;
     const QString number = QString::number(page);
-    if (!RunTool(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"), QString::number(dpi),
-                QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf},
-            &png, error))
+    QStringList arguments {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-aa"),
+        QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-f"), number,
+        QStringLiteral("-l"), number};
+    arguments << size << pdf;
+    if (!RunTool(QStringLiteral("pdftoppm"), arguments, &png, error))
         return QImage();
     QImage image = QImage::fromData(png, "PNG");
     if (image.isNull())
         *error = QStringLiteral("pdftoppm gave no image of page ") + number + QStringLiteral(" of ") + pdf;
     return image;
+}
+
+} // namespace
+
+QImage RenderPdfPage(const QString& pdf, int page, int dpi, QString* error)
+{
+    return DrawPdfPage(pdf, page, {QStringLiteral("-r"), QString::number(dpi)}, error);
+}
+
+QImage RenderPdfPage(const QString& pdf, int page, const QSize& size, QString* error)
+{
+    return DrawPdfPage(pdf, page,
+        {QStringLiteral("-scale-to-x"), QString::number(size.width()), QStringLiteral("-scale-to-y"),
+            QString::number(size.height())},
+        error);
 }
 
 double FirstLineCentre(const QImage& image, Qt::Orientation orientation, int minLength)

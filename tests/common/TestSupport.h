@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QImage;
+class QSize;
 
 namespace testsupport {
 
@@ -22,6 +23,8 @@ QByteArray Hex(const char* pairs);
 // A page (from 1) of a PDF file as an image at the resolution, drawn by
 // pdftoppm; a null image with the error when it could not be drawn.
 QImage RenderPdfPage(const QString& pdf, int page, int dpi, QString* error);
+// The same, with the page drawn to the size in pixels.
+QImage RenderPdfPage(const QString& pdf, int page, const QSize& size, QString* error);
 // Where the first line of the image lies, from the top (horizontal lines,
 // rows) or from the left (vertical lines, columns), that runs through at
 // least minLength dark pixels in a row: the middle of the pixels it covers,

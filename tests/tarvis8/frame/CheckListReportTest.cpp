@@ -117,6 +117,7 @@ protected:
             } else if (auto* preview = dynamic_cast<CSheetcraftPreviewDlg*>(&d)) {
                 ++m_previews;
                 m_pages = int(preview->PageImages().size());
+                m_pageImages = preview->PageImages();
                 if (QWidget* w = preview->Widget()) {
                     m_caption = w->windowTitle();
                     if (m_grab)
@@ -154,6 +155,7 @@ protected:
     QString m_saved, m_pdf, m_caption;
     CString m_offered;
     int m_previews = 0, m_pages = 0;
+    std::vector<QImage> m_pageImages;
     intptr_t m_printAnswer = IDOK;
     bool m_dialogOpen = false, m_grab = false;
     CDialog::Runner m_previousRunner;
@@ -334,6 +336,27 @@ TEST_F(CheckListReportTest, PrintsOnTheChosenPrinterOnly)
     EXPECT_TRUE(printed.contains(QStringLiteral("現場A")));
     EXPECT_TRUE(printed.contains(QStringLiteral("レベル２の検討を行う")));
     EXPECT_FALSE(printed.contains(QStringLiteral("**")));
+}
+
+TEST_F(CheckListReportTest, EachPrintedSheetLiesOnThePaperAsThePreviewShowsIt)
+{
+    Run(true, true, CMoridokouPrintDlg::IDC_PREVIEW);
+    Run(true, true, CMoridokouPrintDlg::IDC_PRINT);
+    ASSERT_EQ(m_pageImages.size(), 4u);
+    // The preview draws A4 at 96 dpi; the printed page, drawn the same, has
+    // the frame lines of its cells where the preview has them.
+    for (int page = 1; page <= 4; ++page) {
+        QString error;
+        const QImage printed = testsupport::RenderPdfPage(m_pdf, page, 96, &error);
+        ASSERT_FALSE(printed.isNull()) << error.toStdString();
+        const QImage& shown = m_pageImages[size_t(page - 1)];
+        EXPECT_NEAR(printed.width(), shown.width(), 1) << page;
+        for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+            const double line = testsupport::FirstLineCentre(printed, o, 60);
+            EXPECT_GT(line, 50) << page << " " << o; // inside the 15 mm margin
+            EXPECT_NEAR(line, testsupport::FirstLineCentre(shown, o, 60), 1.0) << page << " " << o;
+        }
+    }
 }
 
 TEST_F(CheckListReportTest, TheCheckListsOutputStepOpensTheReport)

@@ -613,3 +613,46 @@ TEST_F(ViewOutputTest, ASavedSitesCasePrintsItsSectionAndReport)
     if (!shots.isEmpty())
         QFile::copy(m_pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/report-site.pdf"));
 }
+
+TEST_F(ViewOutputTest, EachPrintedPageLiesOnThePaperAsThePreviewShowsIt)
+{
+    m_view.m_pPrintCase = m_case;
+    m_view.OnFilePrint();
+    std::vector<QImage> shown;
+    m_script = [&shown](CDialog& d) {
+        auto& preview = static_cast<CPreviewDlg&>(d);
+        for (int page = 1; page <= preview.GetPageCount(); ++page)
+            shown.push_back(preview.RenderPage(page, 150));
+        d.EndDialog(IDCANCEL);
+    };
+    CPreviewDlg preview;
+    preview.SetDocView(m_doc, &m_view, 0);
+    preview.SetCase(m_case);
+    preview.DoModal();
+    ASSERT_EQ(shown.size(), 2u);
+    const QByteArray shots = qgetenv("VELKO_SHOT_DIR");
+    // The portrait cover with its underlines and the landscape section in
+    // its frame: the paper is the same (but for the rounding of its size to
+    // whole points in the PDF), and so is the place of the first line across
+    // and of the first line down.
+    const int linesOfPage[2] = {1, 2};
+    for (int page = 1; page <= 2; ++page) {
+        QString error;
+        const QImage printed = testsupport::RenderPdfPage(m_pdf, page, 150, &error);
+        ASSERT_FALSE(printed.isNull()) << error.toStdString();
+        const QImage& preview = shown[size_t(page - 1)];
+        if (!shots.isEmpty()) {
+            printed.save(QString::fromLocal8Bit(shots) + QStringLiteral("/printed%1.png").arg(page));
+            preview.save(QString::fromLocal8Bit(shots) + QStringLiteral("/previewed%1.png").arg(page));
+        }
+        EXPECT_NEAR(printed.width(), preview.width(), 2) << page;
+        EXPECT_NEAR(printed.height(), preview.height(), 2) << page;
+        int lines = 0;
+        for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+            const double line = testsupport::FirstLineCentre(printed, o, 200);
+            lines += line > 0 ? 1 : 0;
+            EXPECT_NEAR(line, testsupport::FirstLineCentre(preview, o, 200), 1.0) << page << " " << o;
+        }
+        EXPECT_EQ(lines, linesOfPage[page - 1]) << page;
+    }
+}

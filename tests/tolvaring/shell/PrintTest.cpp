@@ -365,6 +365,46 @@ TEST_F(PrintTest, ThePreviewTurnsZoomsAndEndsWithTheUsersChoice)
     CDialog::SetRunner(previous);
 }
 
+TEST_F(PrintTest, ThePrintedPageLiesOnThePaperAsThePreviewShowsIt)
+{
+    StartWithReport();
+    m_view->OnFilePrint();
+    const QString pdf = m_dir.filePath(QStringLiteral("report.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    // The white paper of the first page as the preview shows it.
+    QImage paper;
+    const CDialog::Runner previous = CDialog::SetRunner([&paper](CDialog& d) {
+        d.ShowWindow(SW_SHOW);
+        const QImage image = d.Widget()->grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        const CRect area = dynamic_cast<CPrintPreviewDlg&>(d).PageArea();
+        QRect white;
+        for (int y = int(area.top * scale); y < int(area.bottom * scale); ++y)
+            for (int x = int(area.left * scale); x < int(area.right * scale); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
+                    white |= QRect(x, y, 1, 1);
+        paper = image.copy(white);
+        testsupport::WindowDriver(d).Click(IDCANCEL);
+    });
+    CPrintPreviewDlg dlg;
+    dlg.SetManageCore(&m_app->m_manageCore, 1);
+    dlg.DoModal();
+    CDialog::SetRunner(previous);
+    ASSERT_GT(paper.width(), 100);
+    // Drawn at the preview's size, the printed page has its figure's frame
+    // where the preview has it, to a pixel of the preview and its rounding.
+    QString error;
+    const QImage printed = testsupport::RenderPdfPage(pdf, 1, paper.size(), &error);
+    ASSERT_FALSE(printed.isNull()) << error.toStdString();
+    Save(paper, "preview-paper.png");
+    Save(printed, "printed-paper.png");
+    for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        const double line = testsupport::FirstLineCentre(printed, o, 100);
+        EXPECT_GT(line, 10) << o;
+        EXPECT_NEAR(line, testsupport::FirstLineCentre(paper, o, 100), 1.5) << o;
+    }
+}
+
 TEST_F(PrintTest, APreviewWithNothingToPrintSaysSo)
 {
     StartWithReport();
