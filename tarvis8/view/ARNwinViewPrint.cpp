@@ -54,6 +54,11 @@ void CARNwinView::SetOutputCommands()
     SetCommandHandler(ID_RESULT_LIST, [this] { OnResultList(); });
     SetMessageHandler(WM_CASE_REPORT, [this](WPARAM w, LPARAM l) { return OnCaseReport(w, l); });
     SetCommandHandler(ID_SCREEN_PRINT, [this] { OnScreenPrint(); });
+    // The print commands are there wherever a case view is, as its own
+    // commands are: the frame shows a command that no one answers for as
+    // disabled.
+    SetUpdateHandler(ID_RESULT_LIST, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    SetUpdateHandler(ID_SCREEN_PRINT, [this](CCmdUI* ui) { ui->Enable(GetCaseDoc() ? TRUE : FALSE); });
     SetCommandHandler(ID_CAD_SAVE, [this] { OnCadSave(); });
     SetMessageHandler(WM_CAD_SAVE, [this](WPARAM w, LPARAM l) { return OnCadSaveMessage(w, l); });
     SetCommandHandler(ID_IMAGE_WINDOW, [this] { OnImageWindow(); });

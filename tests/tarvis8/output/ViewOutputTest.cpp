@@ -656,3 +656,18 @@ TEST_F(ViewOutputTest, EachPrintedPageLiesOnThePaperAsThePreviewShowsIt)
         EXPECT_EQ(lines, linesOfPage[page - 1]) << page;
     }
 }
+
+TEST_F(ViewOutputTest, ThePrintCommandsAreOfferedWhereACaseIsShown)
+{
+    auto enabled = [](CARNwinView& view, UINT id) {
+        CCmdUI ui;
+        ui.m_nID = id;
+        EXPECT_TRUE(view.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui)) << id;
+        return ui.m_enabled;
+    };
+    EXPECT_TRUE(enabled(m_view, CARNwinView::ID_RESULT_LIST));
+    EXPECT_TRUE(enabled(m_view, CARNwinView::ID_SCREEN_PRINT));
+    // A view without its case has no section to print.
+    RecordingView alone;
+    EXPECT_FALSE(enabled(alone, CARNwinView::ID_SCREEN_PRINT));
+}
