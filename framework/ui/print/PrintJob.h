@@ -4,7 +4,8 @@
 // the preview when pages is given. The printer starts only with the first
 // page, so that a job that prints no page leaves no output, and a device
 // mode given to ResetDC sets the paper and orientation of the page that
-// follows.
+// follows. On the printer as in the preview a page is drawn from the
+// paper's corner (CPrinterJob).
 #include <QImage>
 
 #include <vector>
