@@ -1,6 +1,7 @@
 #include "app/ARNwinApp.h"
 #include "frame/MainFrame.h"
 #include "framework/ui/WidgetFileDialog.h"
+#include "framework/ui/Translations.h"
 #include "framework/ui/WidgetMessageBox.h"
 #include "outside/ui/arnplan/TaisakuFlows.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvis8"));
+    InstallJapaneseTranslations(CancelText::HalfWidth);
     InstallWidgetMessageBox();
     InstallWidgetFileDialog();
     arn::InstallTaisakuFlows();

@@ -1,5 +1,6 @@
 #include "app/LiquidApp.h"
 #include "framework/ui/WidgetFileDialog.h"
+#include "framework/ui/Translations.h"
 #include "framework/ui/WidgetMessageBox.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tolvaring"));
+    InstallJapaneseTranslations();
     InstallWidgetMessageBox();
     InstallWidgetFileDialog();
 
