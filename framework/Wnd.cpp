@@ -163,6 +163,17 @@ BOOL CWnd::DestroyWindow()
 {
     if (!m_created && !m_peer)
         return FALSE;
+    // The program's message loop ends with its main window (a loop that is
+    // not running, as in batch runs and tests, is not touched).
+    struct QuitWithMainWindow
+    {
+        bool main;
+        ~QuitWithMainWindow()
+        {
+            if (main)
+                QCoreApplication::quit();
+        }
+    } quit {AfxGetMainWnd() == this};
     auto life = LifeToken();
     SendMessage(WM_DESTROY, 0, 0);
     if (life.expired())

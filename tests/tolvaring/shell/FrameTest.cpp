@@ -12,8 +12,12 @@
 #include "progress/ProgressDlg2.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QTimer>
 #include <QToolBar>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -34,6 +38,18 @@ void ExpectBoxes(CMainFrame& frame, int preset)
         EXPECT_EQ(page.GetDlgItem(id)->IsWindowEnabled() != FALSE, drawpreset::IsEnabled(row[size_t(item)]));
         EXPECT_EQ(page.IsDlgButtonChecked(id) == BST_CHECKED, drawpreset::IsTicked(row[size_t(item)]));
     }
+}
+
+// Runs the program's message loop with `act` done from inside it: the
+// loop's answer, or -1 when it was still running a while later.
+int RunLoopDoing(CMainFrame& frame, const std::function<void()>& act)
+{
+    QTimer::singleShot(0, frame.MainWindow(), [act] { act(); });
+    QTimer still;
+    still.setSingleShot(true);
+    QObject::connect(&still, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    still.start(500);
+    return QCoreApplication::exec();
 }
 
 } // namespace
@@ -286,4 +302,29 @@ TEST_F(ShellTest, TheViewStageMessageTakesTheHazardMapOnlyWhereItIsUsed)
     EXPECT_EQ(m_frame->GetListPane().GetPage(), CPaneFlList::PAGE_DRAW_ITEMS);
     m_frame->SendMessage(0x801C, 2);
     EXPECT_EQ(show.nMode, 2);
+}
+
+TEST_F(ShellTest, TheExitCommandEndsTheProgramsLoopAfterTheSaveQuestion)
+{
+    Start();
+    m_frame->SetDocModified();
+    m_boxes.QueueAnswer(IDCANCEL);
+    auto exit = [this] { m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(CMainFrame::ID_APP_EXIT, 0), 0); };
+    EXPECT_EQ(RunLoopDoing(*m_frame, exit), -1) << "cancelled: the program goes on";
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"内容が変更されています。保存しますか？"));
+    EXPECT_TRUE(m_frame->IsWindowVisible());
+
+    m_boxes.QueueAnswer(IDNO);
+    EXPECT_EQ(RunLoopDoing(*m_frame, exit), 0);
+    EXPECT_EQ(m_boxes.Count(), 2);
+    EXPECT_FALSE(m_frame->IsWindowVisible());
+}
+
+TEST_F(ShellTest, ClosingTheMainWindowEndsTheProgramsLoop)
+{
+    Start();
+    EXPECT_EQ(RunLoopDoing(*m_frame, [this] { m_frame->MainWindow()->close(); }), 0);
+    EXPECT_EQ(m_boxes.Count(), 0);
+    EXPECT_FALSE(m_frame->IsWindowVisible());
 }
