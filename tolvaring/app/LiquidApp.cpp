@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "doc/LiquidDoc.h"
 #include "frame/MainFrame.h"
+#include "framework/MessageBox.h"
 #include "framework/Profile.h"
 #include "framework/ui/doc/DocTemplate.h"
 #include "model/settings/SystemConfig.h"
@@ -162,5 +163,11 @@ void CLiquidApp::OnHelpManual()
 {
     const QString path
         = QFileInfo(SystemConfig::GetSystemDataDir().ToQString() + QStringLiteral("/manual.pdf")).absoluteFilePath();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // Without a word the command would seem to do nothing.
+    if (!QFileInfo(path).isFile()) {
+        AfxMessageBox(CString(u"取り扱い説明書のファイルが見つかりません。\n") + CString(path), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        AfxMessageBox(CString(u"取り扱い説明書を開けませんでした。\n") + CString(path), MB_OK | MB_ICONWARNING);
 }

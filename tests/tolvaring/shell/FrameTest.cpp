@@ -328,3 +328,13 @@ TEST_F(ShellTest, ClosingTheMainWindowEndsTheProgramsLoop)
     EXPECT_EQ(m_boxes.Count(), 0);
     EXPECT_FALSE(m_frame->IsWindowVisible());
 }
+
+TEST_F(ShellTest, TheManualCommandWithoutTheManualSaysSo)
+{
+    Start();
+    Send(WM_COMMAND, MAKEWPARAM(CLiquidApp::ID_HELP_MANUAL, 0));
+    ASSERT_EQ(m_boxes.Count(), 1);
+    const QString text = m_boxes.LastText().ToQString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("取り扱い説明書のファイルが見つかりません。\n"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("program/SystemData/manual.pdf"))) << text.toStdString();
+}
