@@ -8,9 +8,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTabBar>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -127,6 +130,37 @@ void WindowDriver::Resize(int width, int height)
     QWidget* w = Window();
     ASSERT_NE(w, nullptr);
     w->resize(width, height);
+}
+
+QStringList ClippedTexts(const QWidget* root)
+{
+    QStringList clipped;
+    for (const QWidget* w : root->findChildren<const QWidget*>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            if (label->text().isEmpty() || !label->pixmap().isNull())
+                continue;
+            const bool cut = label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                                               : label->minimumSizeHint().width() > label->width();
+            if (cut)
+                clipped << label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            if (button->text().isEmpty())
+                continue;
+            // A push button's own hint has a style's least width; its text
+            // needs only its own and a little room.
+            const int needed = qobject_cast<const QPushButton*>(w)
+                ? button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QChar('&'))) + 4
+                : button->sizeHint().width();
+            if (needed > button->width())
+                clipped << button->text();
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
+            if (group->fontMetrics().horizontalAdvance(group->title()) > group->width())
+                clipped << group->title();
+        }
+    }
+    return clipped;
 }
 
 } // namespace testsupport

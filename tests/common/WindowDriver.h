@@ -4,6 +4,7 @@
 // the application, so PreTranslateMessage, the handlers and the widgets see
 // them as they would see the user's.
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 class CWnd;
@@ -35,5 +36,10 @@ public:
 private:
     CWnd& m_window;
 };
+
+// The texts of the visible labels, buttons and group boxes below the widget
+// that their controls cut off (too narrow, or too low for the lines they
+// wrap into).
+QStringList ClippedTexts(const QWidget* root);
 
 } // namespace testsupport

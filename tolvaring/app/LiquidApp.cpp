@@ -15,7 +15,8 @@
 
 namespace {
 constexpr UINT IDR_MAINFRAME = 132;
-}
+constexpr const char16_t* kAppTitle = u"Tarvisco液状化対策ツール  Version1"; // two blanks before the version
+} // namespace
 
 CLiquidApp* GetLiquidApp() { return dynamic_cast<CLiquidApp*>(AfxGetApp()); }
 
@@ -49,6 +50,8 @@ BOOL CLiquidApp::InitInstance()
 {
     m_bStarting = true;
     CWinAppEx::InitInstance();
+    // Message boxes without a caption of their own carry the program's title.
+    SetMessageBoxCaption(CString(kAppTitle));
     // A new project from the reference data and the settings files.
     DefaultData();
     InitCore();

@@ -6,6 +6,13 @@
 namespace {
 
 constexpr UINT WM_DRAW_ITEM_SWITCH = 0x8019;
+// Dialog units. The group is a little wider than the original design: our
+// Japanese font sets the right column's longest label ("亀裂深さライン")
+// wider than the original's did.
+constexpr int kRightColumn = 90;
+constexpr int kGroupLeft = 9;
+constexpr int kGroupWidth = 163;
+constexpr int kGroupRight = kGroupLeft + kGroupWidth;
 
 struct Box
 {
@@ -62,10 +69,13 @@ void CPaneMesListDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetStyle(WS_CHILD);
     t.SetSize(175, 253);
-    t.Add(-1, ControlKind::GroupBox, CString(u"描画項目"), 0, 9, 5, 155, 110);
+    t.Add(-1, ControlKind::GroupBox, CString(u"描画項目"), 0, kGroupLeft, 5, kGroupWidth, 110);
     t.Add(-1, ControlKind::GroupBox, CString(u"円弧設定"), 0, 19, 65, 135, 43);
+    // A box reaches to the next column, or in the right column to the group's
+    // frame, so that its label shows whole.
     for (const Box& b : kBoxes)
-        t.Add(b.id, ControlKind::CheckBox, CString(b.text), DWORD(BS_AUTOCHECKBOX) | WS_TABSTOP, b.x, b.y, 64, 10);
+        t.Add(b.id, ControlKind::CheckBox, CString(b.text), DWORD(BS_AUTOCHECKBOX) | WS_TABSTOP, b.x, b.y,
+            b.x < kRightColumn ? kRightColumn - b.x - 2 : kGroupRight - b.x - 4, 10);
     t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), 0, 18, 172, 50, 14);
 }
 

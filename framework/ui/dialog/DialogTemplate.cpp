@@ -62,6 +62,11 @@ QWidget* CDialogTemplate::Add(int id, ControlKind kind, const CString& text, DWO
     if (kind == ControlKind::ComboBox)
         height = std::min(height, w->sizeHint().height());
     w->setGeometry(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, height);
+    // A text static laid out for several lines breaks its text into them, as
+    // the window system's does, rather than cutting it at its right edge.
+    if (auto* label = qobject_cast<QLabel*>(w); label && kind == ControlKind::Static && !(style & SS_CENTERIMAGE)
+        && height >= 2 * label->fontMetrics().height())
+        label->setWordWrap(true);
     if (kind == ControlKind::GroupBox)
         w->lower(); // the frame lies behind the controls it surrounds
     return w;

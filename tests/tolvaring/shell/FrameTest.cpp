@@ -1,12 +1,16 @@
 // The main frame: start-up state, the workflow messages with their locks
 // and presets, closing, and the progress window.
 #include "ShellFixture.h"
+#include "app/AboutDlg.h"
+#include "common/WindowDriver.h"
 #include "doc/LiquidDoc.h"
 #include "frame/DrawPreset.h"
 #include "framework/WinUser.h"
+#include "framework/ui/WidgetPeer.h"
 #include "framework/ui/doc/View.h"
 #include "liquefaction/PrmAnapack.h"
 #include "model/AppMessage.h"
+#include "model/AppTitle.h"
 #include "model/Case.h"
 #include "panes/PaneMesListDlg.h"
 #include "progress/ProgressDlg2.h"
@@ -337,4 +341,19 @@ TEST_F(ShellTest, TheManualCommandWithoutTheManualSaysSo)
     const QString text = m_boxes.LastText().ToQString();
     EXPECT_TRUE(text.startsWith(QStringLiteral("取り扱い説明書のファイルが見つかりません。\n"))) << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("program/SystemData/manual.pdf"))) << text.toStdString();
+    EXPECT_EQ(m_boxes.Entries()[0].caption, CString(u"Tarvisco液状化対策ツール  Version1"));
+}
+
+TEST_F(ShellTest, TheAboutBoxShowsItsTitleAndNoticeWhole)
+{
+    CAboutDlg about;
+    ASSERT_TRUE(about.Create(CAboutDlg::IDD, nullptr));
+    about.ShowWindow(SW_SHOW);
+    QWidget* box = CWidgetPeer::WidgetOf(&about);
+    ASSERT_NE(box, nullptr);
+    const QStringList clipped = testsupport::ClippedTexts(box);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+    EXPECT_EQ(about.GetDlgItem(CAboutDlg::IDC_TITLE)->GetWindowText(),
+        GetAppTitleStr() + CString(u" Version") + GetAppVersionStr(2) + GetAppSubTitleStr());
+    about.DestroyWindow();
 }

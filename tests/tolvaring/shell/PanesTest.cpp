@@ -1,6 +1,8 @@
 // The flow, list and information panes and the view: what each sends to
 // the main window and what it shows.
 #include "ShellFixture.h"
+#include "common/WindowDriver.h"
+#include "framework/ui/WidgetPeer.h"
 #include "framework/WinUser.h"
 #include "model/AppMessage.h"
 #include "model/Case.h"
@@ -183,4 +185,18 @@ TEST_F(ShellTest, ViewPansOnlyWithAGrabPoint)
     SystemEditConfig::SetMousePos(CDPointM());
     view->OnMouseMove(MK_LBUTTON, CPoint(40, 40));
     EXPECT_FALSE(section._position.IsValid());
+}
+
+TEST_F(ShellTest, TheDrawItemPageShowsItsTextsWhole)
+{
+    Start();
+    QWidget* page = CWidgetPeer::WidgetOf(&m_frame->GetListPane().GetDrawItemPage());
+    ASSERT_NE(page, nullptr);
+    QStringList clipped = testsupport::ClippedTexts(page);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u' ').toStdString();
+    // The value box takes the longest of its labels.
+    Active()->m_prmSection.flValueKind = 1;
+    m_frame->RefreshPaneList();
+    clipped = testsupport::ClippedTexts(page);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u' ').toStdString();
 }
