@@ -28,15 +28,15 @@ public:
 };
 
 // Both belong to the application object and go with it.
-struct Installed
+struct JapaneseTranslators
 {
     QPointer<QTranslator> qt;
     QPointer<HalfWidthCancel> cancel;
 };
 
-Installed& TheInstalled()
+JapaneseTranslators& TheJapaneseTranslators()
 {
-    static Installed installed;
+    static JapaneseTranslators installed;
     return installed;
 }
 
@@ -47,7 +47,7 @@ bool InstallJapaneseTranslations(CancelText cancel)
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return false;
-    Installed& installed = TheInstalled();
+    JapaneseTranslators& installed = TheJapaneseTranslators();
     if (!installed.qt) {
         auto translator = std::make_unique<QTranslator>();
         if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
