@@ -18,7 +18,7 @@ int CException::ReportError(UINT type, UINT helpId) const
 
 BOOL CArchiveException::GetErrorMessage(CString& text) const
 {
-    text = u"File Load Failed.\nファイルが壊れているか、新しいバージョンで保存されたファイルです。";
+    text = u"ファイルを読み込めませんでした。\nファイルが壊れているか、新しいバージョンで保存されたファイルです。";
     return TRUE;
 }
 

@@ -50,7 +50,7 @@ bool CPrmAnalyzeArray::SaveAnalyzeData(int type) const
         return false;
     CFile file;
     if (!file.Open(dialog.GetPathName(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
-        Warn(u"File Save Failed.");
+        Warn(u"ファイルを保存できませんでした。");
         return false;
     }
     try {
@@ -61,7 +61,7 @@ bool CPrmAnalyzeArray::SaveAnalyzeData(int type) const
     } catch (const CException&) {
         // The new file replaces the old one only on a successful close.
         file.Abort();
-        Warn(u"File Save Failed.");
+        Warn(u"ファイルを保存できませんでした。");
         return false;
     }
     return true;
@@ -77,7 +77,7 @@ bool CPrmAnalyzeArray::OpenAnalyzeData(CWnd* parent, int type, CCoreCommon* comm
         return false;
     CFile file;
     if (!file.Open(dialog.GetPathName(), CFile::modeRead)) {
-        Warn(u"File Load Failed.");
+        Warn(u"ファイルを読み込めませんでした。");
         return false;
     }
     CPrmAnalyzeArray loaded;
@@ -86,11 +86,11 @@ bool CPrmAnalyzeArray::OpenAnalyzeData(CWnd* parent, int type, CCoreCommon* comm
         CArchive ar(&file, CArchive::load);
         loaded.LoadFile(ar, fileType);
     } catch (const CException&) {
-        Warn(u"File Load Failed.\n解析地点データのファイルではないか、ファイルが壊れています。");
+        Warn(u"ファイルを読み込めませんでした。\n解析地点データのファイルではないか、ファイルが壊れています。");
         return false;
     } catch (const std::bad_alloc&) {
         // Memory running out on a damaged file is the same failed load.
-        Warn(u"File Load Failed.\n解析地点データのファイルではないか、ファイルが壊れています。");
+        Warn(u"ファイルを読み込めませんでした。\n解析地点データのファイルではないか、ファイルが壊れています。");
         return false;
     }
     // Points of another design standard get this project's judgement

@@ -125,7 +125,7 @@ bool CData::SaveRefFile(const CString& pathIn) const
     const CString path = pathIn.IsEmpty() ? SystemConfig::GetDefaultDataRef() : pathIn;
     CFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) {
-        Warn(u"File Save Failed.");
+        Warn(u"ファイルを保存できませんでした。");
         return false;
     }
     // The file replaces the previous one only once all of it is written.
@@ -137,7 +137,7 @@ bool CData::SaveRefFile(const CString& pathIn) const
         file.Close();
     } catch (const CException&) {
         file.Abort();
-        Warn(u"File Save Failed.");
+        Warn(u"ファイルを保存できませんでした。");
         return false;
     }
     return true;
@@ -148,7 +148,7 @@ bool CData::LoadRefFile(const CString& pathIn)
     const CString path = pathIn.IsEmpty() ? SystemConfig::GetDefaultDataRef() : pathIn;
     CFile file;
     if (!file.Open(path, CFile::modeRead)) {
-        Warn(u"File Load Failed.");
+        Warn(u"ファイルを読み込めませんでした。");
         return false;
     }
     CArchive ar(&file, CArchive::load);
@@ -177,11 +177,11 @@ bool CData::LoadRefFile(const CString& pathIn)
                 arch2019.Load(ar, version);
         }
     } catch (const CArchiveException&) {
-        Warn(u"File Load Failed.");
+        Warn(u"ファイルを読み込めませんでした。");
         return false;
     } catch (const std::bad_alloc&) {
         // Memory running out on a damaged file is the same failed load.
-        Warn(u"File Load Failed.");
+        Warn(u"ファイルを読み込めませんでした。");
         return false;
     }
     m_refArch.m_option = arch;

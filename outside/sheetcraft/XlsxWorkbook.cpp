@@ -318,7 +318,7 @@ bool CXlsxWorkbook::Impl::ReadWorkbook(CString* error)
         workbookPart = "xl/workbook.xml";
     pugi::xml_document workbook;
     if (!XlsxParsePart(package, workbookPart, workbook))
-        return XlsxFail(error, CString("the package has no workbook"));
+        return XlsxFail(error, CString(u"パッケージにブックがありません"));
     const std::string folder = XlsxFolderOf(workbookPart);
     pugi::xml_document wbRels;
     std::map<std::string, std::string> targets;
@@ -343,12 +343,12 @@ bool CXlsxWorkbook::Impl::ReadWorkbook(CString* error)
         }
         const auto target = targets.find(id);
         if (target == targets.end() || !package.parts.count(target->second))
-            return XlsxFail(error,
-                CString("a sheet of the workbook is missing: ") + CString(XlsxFromXml(s.attribute("name").value())));
+            return XlsxFail(
+                error, CString(u"ブックのシートがありません: ") + CString(XlsxFromXml(s.attribute("name").value())));
         sheets.push_back({CString(XlsxFromXml(s.attribute("name").value())), target->second});
     }
     if (sheets.empty())
-        return XlsxFail(error, CString("the workbook has no sheet"));
+        return XlsxFail(error, CString(u"ブックにシートがありません"));
     pugi::xml_document sst;
     if (!sharedPart.empty() && XlsxParsePart(package, sharedPart, sst))
         for (pugi::xml_node si : sst.child("sst").children("si"))
@@ -584,7 +584,7 @@ CXlsxSheetView CXlsxWorkbook::PageView(int index) const
 QByteArray CXlsxWorkbook::Write(CString* error) const
 {
     if (!d->open || d->pages.empty()) {
-        XlsxFail(error, CString("the report has no page"));
+        XlsxFail(error, CString(u"帳票にページがありません"));
         return {};
     }
     CDocxPackage out;
@@ -604,7 +604,7 @@ QByteArray CXlsxWorkbook::Write(CString* error) const
     if (!XlsxParsePart(d->package, d->workbookPart, workbook)
         || !XlsxParsePart(d->package, XlsxRelsPartOf(d->workbookPart), rels)
         || !XlsxParsePart(d->package, "[Content_Types].xml", types)) {
-        XlsxFail(error, CString("the template's workbook cannot be read"));
+        XlsxFail(error, CString(u"テンプレートのブックを読めません"));
         return {};
     }
     pugi::xml_node relRoot = rels.child("Relationships");
@@ -691,6 +691,6 @@ bool CXlsxWorkbook::Save(const CString& path, CString* error) const
     const QString native = fw::NativePath(path);
     QSaveFile f(native);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        return XlsxFail(error, CString("cannot write ") + path);
+        return XlsxFail(error, CString(u"書き込めません: ") + path);
     return true;
 }

@@ -38,14 +38,14 @@ bool CDocxPackage::Read(const QByteArray& bytes, CString* error, qint64 maxBytes
     zip_source_t* src = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &ze);
     if (!src) {
         zip_error_fini(&ze);
-        return DocxFail(error, CString("cannot read the package"));
+        return DocxFail(error, CString(u"パッケージを読めません"));
     }
     std::unique_ptr<zip_t, ZipCloser> zip(zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &ze));
     if (!zip) {
         zip_source_free(src);
         const CString why = CString::FromUtf8(zip_error_strerror(&ze));
         zip_error_fini(&ze);
-        return DocxFail(error, CString("not a zip package: ") + why);
+        return DocxFail(error, CString(u"ZIP形式のパッケージではありません: ") + why);
     }
     zip_error_fini(&ze);
     const zip_int64_t n = zip_get_num_entries(zip.get(), 0);
@@ -54,20 +54,20 @@ bool CDocxPackage::Read(const QByteArray& bytes, CString* error, qint64 maxBytes
         zip_stat_t st;
         if (zip_stat_index(zip.get(), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)
             || !(st.valid & ZIP_STAT_NAME))
-            return DocxFail(error, CString("damaged package entry"));
+            return DocxFail(error, CString(u"パッケージの項目が壊れています"));
         const std::string name = st.name;
         if (!name.empty() && name.back() == '/')
             continue; // folder entry
         if (st.size > limit || (total += st.size) > limit)
-            return DocxFail(error, CString("package too large"));
+            return DocxFail(error, CString(u"パッケージが大きすぎます"));
         zip_file_t* f = zip_fopen_index(zip.get(), zip_uint64_t(i), 0);
         if (!f)
-            return DocxFail(error, CString("cannot open part ") + CString::FromUtf8(name));
+            return DocxFail(error, CString(u"パーツを開けません: ") + CString::FromUtf8(name));
         QByteArray data(qsizetype(st.size), Qt::Uninitialized);
         const zip_int64_t got = zip_fread(f, data.data(), st.size);
         zip_fclose(f);
         if (got < 0 || zip_uint64_t(got) != st.size)
-            return DocxFail(error, CString("cannot read part ") + CString::FromUtf8(name));
+            return DocxFail(error, CString(u"パーツを読めません: ") + CString::FromUtf8(name));
         parts[name] = std::move(data);
     }
     return true;
@@ -77,9 +77,9 @@ bool CDocxPackage::ReadFile(const CString& path, CString* error, qint64 maxBytes
 {
     QFile f(fw::NativePath(path));
     if (!f.open(QIODevice::ReadOnly))
-        return DocxFail(error, CString("cannot open ") + path);
+        return DocxFail(error, CString(u"開けません: ") + path);
     if (f.size() > maxBytes)
-        return DocxFail(error, CString("package too large"));
+        return DocxFail(error, CString(u"パッケージが大きすぎます"));
     return Read(f.readAll(), error, maxBytes);
 }
 
@@ -90,7 +90,7 @@ QByteArray CDocxPackage::Write(CString* error) const
     zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &ze);
     zip_error_fini(&ze);
     if (!out) {
-        DocxFail(error, CString("cannot create the package"));
+        DocxFail(error, CString(u"パッケージを作成できません"));
         return {};
     }
     zip_source_keep(out);
@@ -100,7 +100,7 @@ QByteArray CDocxPackage::Write(CString* error) const
     if (!zip) {
         zip_source_free(out);
         zip_source_free(out);
-        DocxFail(error, CString("cannot create the package"));
+        DocxFail(error, CString(u"パッケージを作成できません"));
         return {};
     }
     auto add = [&](const std::string& name, const QByteArray& data) {
@@ -127,7 +127,7 @@ QByteArray CDocxPackage::Write(CString* error) const
     if (!ok || zip_close(zip) != 0) {
         zip_discard(zip);
         zip_source_free(out);
-        DocxFail(error, CString("cannot write the package"));
+        DocxFail(error, CString(u"パッケージを書き込めません"));
         return {};
     }
     QByteArray bytes;
@@ -144,7 +144,7 @@ QByteArray CDocxPackage::Write(CString* error) const
     }
     zip_source_free(out);
     if (bytes.isEmpty())
-        DocxFail(error, CString("cannot write the package"));
+        DocxFail(error, CString(u"パッケージを書き込めません"));
     return bytes;
 }
 
@@ -153,17 +153,17 @@ bool CDocxPackage::ReadFolder(const CString& folder, CString* error)
     parts.clear();
     const QDir root(fw::NativePath(folder));
     if (!root.exists())
-        return DocxFail(error, CString("no folder ") + folder);
+        return DocxFail(error, CString(u"フォルダーがありません: ") + folder);
     QDirIterator it(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
-            return DocxFail(error, CString("cannot read ") + CString(path));
+            return DocxFail(error, CString(u"読めません: ") + CString(path));
         parts[root.relativeFilePath(path).toStdString()] = f.readAll();
     }
     if (parts.empty())
-        return DocxFail(error, CString("empty folder ") + folder);
+        return DocxFail(error, CString(u"フォルダーが空です: ") + folder);
     return true;
 }
 
@@ -179,6 +179,6 @@ bool PackDocxFolder(const CString& folder, const CString& docxPath, CString* err
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        return DocxFail(error, CString("cannot write ") + docxPath);
+        return DocxFail(error, CString(u"書き込めません: ") + docxPath);
     return true;
 }

@@ -541,7 +541,7 @@ void CWordServer::InsertBlock(const CString& name)
     else if (key == kPageBreakBlock)
         d.AppendPageBreak();
     else if (key != kEndBlock)
-        d.Fail(CString("no block \"") + name + CString("\" in the template"));
+        d.Fail(CString(u"テンプレートにブロック「") + name + CString(u"」がありません"));
     if (key == kEndBlock)
         d.ended = true;
 }
@@ -559,7 +559,7 @@ long CWordServer::SaveAs(const CString& path)
     }
     QSaveFile file(fw::NativePath(path));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        d.error = CString("cannot write ") + path;
+        d.error = CString(u"書き込めません: ") + path;
         return 0;
     }
     return 1;

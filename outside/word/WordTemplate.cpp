@@ -56,14 +56,16 @@ bool CheckParagraph(const pugi::xml_node& p, CString* error)
     while ((pos = all.find("{{", pos)) != std::string::npos) {
         const size_t close = all.find("}}", pos + 2);
         if (close == std::string::npos)
-            return TemplateFail(error, CString("unclosed placeholder: ") + CString::FromUtf8(all.substr(pos, 40)));
-        if (segmentOf(pos) != segmentOf(close + 1))
             return TemplateFail(
-                error, CString("placeholder split over runs: ") + CString::FromUtf8(all.substr(pos, close + 2 - pos)));
+                error, CString(u"差し込み項目が閉じていません: ") + CString::FromUtf8(all.substr(pos, 40)));
+        if (segmentOf(pos) != segmentOf(close + 1))
+            return TemplateFail(error,
+                CString(u"差し込み項目が書式の境目で分かれています: ")
+                    + CString::FromUtf8(all.substr(pos, close + 2 - pos)));
         CWordPlaceholder ph;
         const std::string inner = all.substr(pos + 2, close - pos - 2);
         if (inner.rfind("#block", 0) != 0 && inner != "/block" && !ParsePlaceholder(inner, &ph))
-            return TemplateFail(error, CString("bad placeholder: ") + CString::FromUtf8(inner));
+            return TemplateFail(error, CString(u"差し込み項目が正しくありません: ") + CString::FromUtf8(inner));
         pos = close + 2;
     }
     return true;
@@ -136,22 +138,22 @@ bool CWordTemplate::Load(const CString& path, CString* error)
         return false;
     for (const auto& [name, data] : package.parts) {
         if (name.find("vbaProject") != std::string::npos || name.find("vbaData") != std::string::npos)
-            return TemplateFail(error, CString("template holds macros: ") + path);
+            return TemplateFail(error, CString(u"テンプレートにマクロが含まれています: ") + path);
     }
     const auto types = package.parts.find("[Content_Types].xml");
     if (types != package.parts.end() && types->second.contains("macroEnabled"))
-        return TemplateFail(error, CString("template holds macros: ") + path);
+        return TemplateFail(error, CString(u"テンプレートにマクロが含まれています: ") + path);
     const auto doc = package.parts.find("word/document.xml");
     if (doc == package.parts.end())
-        return TemplateFail(error, CString("no word/document.xml in ") + path);
+        return TemplateFail(error, CString(u"word/document.xml がありません: ") + path);
     const pugi::xml_parse_result parsed = document.load_buffer(
         doc->second.constData(), size_t(doc->second.size()), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed)
         return TemplateFail(
-            error, CString("damaged document in ") + path + CString(": ") + CString(parsed.description()));
+            error, CString(u"文書が壊れています: ") + path + CString(": ") + CString(parsed.description()));
     const pugi::xml_node body = document.child("w:document").child("w:body");
     if (!body)
-        return TemplateFail(error, CString("no document body in ") + path);
+        return TemplateFail(error, CString(u"文書の本文がありません: ") + path);
     if (!CheckAll(body, error))
         return false;
 
@@ -166,7 +168,8 @@ bool CWordTemplate::Load(const CString& path, CString* error)
         const std::string text = std::strcmp(c.name(), "w:p") == 0 ? Trim(WordNodeText(c)) : std::string();
         if (text.rfind("{{#block", 0) == 0 && text.size() > 10 && text.compare(text.size() - 2, 2, "}}") == 0) {
             if (open)
-                return TemplateFail(error, CString("block inside block ") + CString::FromUtf8(open->name));
+                return TemplateFail(
+                    error, CString(u"ブロックの中にブロックがあります: ") + CString::FromUtf8(open->name));
             std::string spec = Trim(text.substr(8, text.size() - 10));
             CWordBlock block;
             const size_t eq = spec.rfind(" section=");
@@ -177,24 +180,24 @@ bool CWordTemplate::Load(const CString& path, CString* error)
                 else if (orient == "portrait")
                     block.section = WORD_SECTION_PORTRAIT;
                 else
-                    return TemplateFail(error, CString("bad section in ") + CString::FromUtf8(text));
+                    return TemplateFail(error, CString(u"セクションが正しくありません: ") + CString::FromUtf8(text));
                 spec = Trim(spec.substr(0, eq));
             }
             block.name = spec;
             if (block.name.empty())
-                return TemplateFail(error, CString("block without a name"));
+                return TemplateFail(error, CString(u"名前のないブロックがあります"));
             if (blocks.count(block.name))
-                return TemplateFail(error, CString("block twice: ") + CString::FromUtf8(block.name));
+                return TemplateFail(error, CString(u"ブロックが重複しています: ") + CString::FromUtf8(block.name));
             open = &blocks.emplace(block.name, std::move(block)).first->second;
         } else if (text == "{{/block}}") {
             if (!open)
-                return TemplateFail(error, CString("block end without a start"));
+                return TemplateFail(error, CString(u"始まりのないブロックの終わりがあります"));
             open = nullptr;
         } else if (open) {
             open->nodes.push_back(c);
         }
     }
     if (open)
-        return TemplateFail(error, CString("block without an end: ") + CString::FromUtf8(open->name));
+        return TemplateFail(error, CString(u"終わりのないブロックがあります: ") + CString::FromUtf8(open->name));
     return true;
 }

@@ -156,7 +156,7 @@ void CPreviewDlg::Init()
     m_pInsAll->SetSoejiFlag(1);
     m_pInsAll->SetPrintPageNum(firstPage);
     if (!m_pInsAll->BeginPrinting()) {
-        AfxMessageBox(CString(u"Failed to Print."), MB_OK);
+        AfxMessageBox(CString(u"印刷できませんでした。"), MB_OK);
         EndDialog(IDCANCEL);
     }
     m_Manager.SetDocView(m_pDoc, m_pView, m_nPrintKind);

@@ -152,7 +152,7 @@ void CARNwinView::OnStratumEdit()
         shape = cl->GetEditableShape(0);
     const auto* terrain = static_cast<const arn::CSpTopograph*>(shape);
     if (!terrain || !terrain->GetPolyArray()) {
-        MessageBoxText(CString(u"Can't Open Edit Dialog."), CString(u"Tarvisco"), MB_ICONWARNING | MB_OK);
+        MessageBoxText(CString(u"編集ダイアログを開けません。"), CString(u"Tarvisco"), MB_ICONWARNING | MB_OK);
         return;
     }
     CEditPolygonDlg dlg;

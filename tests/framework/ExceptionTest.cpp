@@ -10,7 +10,7 @@ TEST(Exception, ReportErrorShowsTheTextThroughTheMessageBoxHandler)
     const CArchiveException archive(CArchiveException::endOfFile);
     EXPECT_EQ(archive.ReportError(), IDOK);
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Entries()[0].text.Find(u"File Load Failed.\n"), 0);
+    EXPECT_EQ(boxes.Entries()[0].text.Find(u"ファイルを読み込めませんでした。\n"), 0);
     EXPECT_EQ(boxes.Entries()[0].type & MB_ICONMASK, UINT(MB_ICONEXCLAMATION));
 
     // An exception without a text of its own still tells the user.

@@ -56,7 +56,7 @@ bool CEstyJouken::SaveJoukenFile(const CString& path) const
 {
     CFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) {
-        Warn(u"File Save Failed.");
+        Warn(u"ファイルを保存できませんでした。");
         return false;
     }
     try {
@@ -67,7 +67,7 @@ bool CEstyJouken::SaveJoukenFile(const CString& path) const
         file.Close();
     } catch (const CException&) {
         file.Abort();
-        Warn(u"File Save Failed.");
+        Warn(u"ファイルを保存できませんでした。");
         return false;
     }
     return true;
@@ -77,7 +77,7 @@ bool CEstyJouken::LoadJoukenFile(const CString& path)
 {
     CFile file;
     if (!file.Open(path, CFile::modeRead)) {
-        Warn(u"File Load Failed.");
+        Warn(u"ファイルを読み込めませんでした。");
         return false;
     }
     CArchive ar(&file, CArchive::load);
@@ -98,7 +98,7 @@ bool CEstyJouken::LoadJoukenFile(const CString& path)
         ar >> version;
         read.Load(ar, version);
     } catch (const CArchiveException&) {
-        Warn(u"File Load Failed.");
+        Warn(u"ファイルを読み込めませんでした。");
         return false;
     }
     Copy(&read);

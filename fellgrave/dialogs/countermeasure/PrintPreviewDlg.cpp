@@ -118,7 +118,7 @@ BOOL CPrintPreviewDlg::OnInitDialog()
     m_layout->SetSoejiFlag(1);
     m_layout->SetPrintPageNum(m_bPageNo);
     if (!core || !m_layout->BeginPrinting()) {
-        AfxMessageBox(CString(u"Failed to Print."), MB_OK);
+        AfxMessageBox(CString(u"印刷できませんでした。"), MB_OK);
         EndDialog(IDCANCEL);
         return TRUE;
     }

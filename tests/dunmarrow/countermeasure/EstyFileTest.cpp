@@ -117,9 +117,9 @@ TEST(EstyJouken, FileRefusalsLeaveTheSetUntouched)
         {"lower case", header(u"velko_software_liquid_estydata") + body, kForeign},
         {"one more", header(u"VELKO_SOFTWARE_LIQUID_ESTYDATAX") + body, kForeign},
         {"not a string", QByteArray("\x01", 1), kForeign},
-        {"body cut short", FileBytes(good).left(FileBytes(good).size() - 5), u"File Load Failed."},
-        {"no body", FileBytes(good).left(4 + 2 * 30 + 4), u"File Load Failed."},
-        {"missing", QByteArray(), u"File Load Failed."},
+        {"body cut short", FileBytes(good).left(FileBytes(good).size() - 5), u"ファイルを読み込めませんでした。"},
+        {"no body", FileBytes(good).left(4 + 2 * 30 + 4), u"ファイルを読み込めませんでした。"},
+        {"missing", QByteArray(), u"ファイルを読み込めませんでした。"},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(QString::fromUtf8(c.name) + QStringLiteral(".ltk"));
@@ -151,7 +151,7 @@ TEST(EstyJouken, FileRefusalsLeaveTheSetUntouched)
     CMessageBoxRecorder messages;
     CEstyJouken set;
     EXPECT_FALSE(set.SaveJoukenFile(dir.filePath(QStringLiteral("no-such-folder/x.ltk"))));
-    EXPECT_EQ(messages.LastText(), u"File Save Failed.");
+    EXPECT_EQ(messages.LastText(), u"ファイルを保存できませんでした。");
     EXPECT_EQ(messages.Entries()[0].type, UINT(MB_ICONWARNING));
 }
 

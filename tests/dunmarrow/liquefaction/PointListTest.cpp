@@ -328,7 +328,7 @@ TEST_F(PointFile, UnreadableFilesAreReportedAndChangeNothing)
         Choose(path);
         EXPECT_FALSE(Open(project, 0)) << path.toStdString();
         ASSERT_EQ(boxes.Count(), 1);
-        EXPECT_TRUE(boxes.LastText().ToQString().startsWith(QStringLiteral("File Load Failed.")));
+        EXPECT_TRUE(boxes.LastText().ToQString().startsWith(QStringLiteral("ファイルを読み込めませんでした。")));
         EXPECT_EQ(boxes.Entries()[0].caption, u"Tarvisco液状化対策ツール");
         EXPECT_EQ(boxes.Entries()[0].type, UINT(MB_ICONWARNING));
         EXPECT_EQ(Names(project), "a");
@@ -337,7 +337,7 @@ TEST_F(PointFile, UnreadableFilesAreReportedAndChangeNothing)
     boxes.Clear();
     Choose(files.Path(QStringLiteral("no/such/folder/x.lay4")));
     EXPECT_FALSE(source.SaveAnalyzeData(0));
-    EXPECT_EQ(boxes.LastText(), u"File Save Failed.");
+    EXPECT_EQ(boxes.LastText(), u"ファイルを保存できませんでした。");
 }
 
 namespace {

@@ -181,7 +181,7 @@ TEST(ProjectBody, DamagedOrNewerFilesLeaveTheOpenProjectAsItWas)
             e.ReportError();
         }
         ASSERT_EQ(boxes.Count(), 1);
-        EXPECT_TRUE(boxes.Entries()[0].text.Find(u"File Load Failed.") == 0);
+        EXPECT_TRUE(boxes.Entries()[0].text.Find(u"ファイルを読み込めませんでした。") == 0);
         EXPECT_EQ(SaveFile(*open), before);
     }
 }

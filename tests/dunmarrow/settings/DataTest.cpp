@@ -94,8 +94,8 @@ TEST_F(SettingsFixture, ReferenceDataFileRefusesForeignAndDamagedFiles)
         {RefFile(u"VELKO_SOFTWARE_LIQUID_DOC", 101, &changed), u"このアプリケーションのものではありません。"},
         {"plain text, not a reference file", u"このアプリケーションのものではありません。"},
         {QByteArray(), u"このアプリケーションのものではありません。"},
-        {good.left(70), u"File Load Failed."}, // cut inside the version
-        {good.left(good.size() - 3), u"File Load Failed."}, // cut inside the second curves
+        {good.left(70), u"ファイルを読み込めませんでした。"}, // cut inside the version
+        {good.left(good.size() - 3), u"ファイルを読み込めませんでした。"}, // cut inside the second curves
     };
     const CString path = DataFile("bad.lref");
     for (const Case& c : cases) {
@@ -115,9 +115,9 @@ TEST_F(SettingsFixture, ReferenceDataFileRefusesForeignAndDamagedFiles)
     m_boxes.Clear();
     CData data;
     EXPECT_FALSE(data.LoadRefFile(DataFile("missing.lref")));
-    EXPECT_EQ(m_boxes.LastText(), u"File Load Failed.");
+    EXPECT_EQ(m_boxes.LastText(), u"ファイルを読み込めませんでした。");
     EXPECT_FALSE(data.SaveRefFile(u"/no/such/folder/x.lref"));
-    EXPECT_EQ(m_boxes.LastText(), u"File Save Failed.");
+    EXPECT_EQ(m_boxes.LastText(), u"ファイルを保存できませんでした。");
 }
 
 TEST(Data, StandardsTitlesAndColours)

@@ -437,7 +437,7 @@ TEST_F(ViewTest, StrataCoordinatesMoveSharedVerticesTogether)
     m_boxes.Clear();
     view->SendMessage(WM_COMMAND, CARNwinView::ID_STRATUM_EDIT, 0);
     ASSERT_EQ(m_boxes.Count(), 1);
-    EXPECT_EQ(m_boxes.LastText(), CString(u"Can't Open Edit Dialog."));
+    EXPECT_EQ(m_boxes.LastText(), CString(u"編集ダイアログを開けません。"));
     EXPECT_EQ(m_boxes.Entries()[0].caption, CString(u"Tarvisco"));
     Recognise(view);
     auto* terrain = static_cast<arn::CSpTopograph*>(Cl().GetShape(0, 0));
