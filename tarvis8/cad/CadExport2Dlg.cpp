@@ -26,7 +26,7 @@ void CCadExport2Dlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_PATH, ControlKind::Edit, CString(), WS_TABSTOP | ES_AUTOHSCROLL, 48, 7, 170, 14);
     t.Add(IDC_BROWSE, ControlKind::PushButton, CString(u"参照..."), WS_TABSTOP, 222, 7, 50, 14);
     t.Add(IDOK, ControlKind::PushButton, CString(u"保存"), WS_TABSTOP | BS_DEFPUSHBUTTON, 168, 40, 50, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 222, 40, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 222, 40, 50, 14);
     SetCommandHandler(IDC_BROWSE, [this] { OnBrowse(); });
 }
 

@@ -108,7 +108,7 @@ void CArcLineDlg::LayoutDialog(CDialogTemplate& t)
     if (m_kind != 3)
         all->hide();
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 80, 166, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 139, 166, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 139, 166, 54, 14);
 }
 
 BOOL CArcLineDlg::OnInitDialog()

@@ -205,7 +205,7 @@ void CArcSetDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_P2X, ControlKind::Edit, CString(), WS_TABSTOP, 60, y, 55, 13);
     t.Add(IDC_P2Y, ControlKind::Edit, CString(), WS_TABSTOP, 120, y, 55, 13);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 110, 175, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 169, 175, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 169, 175, 54, 14);
 }
 
 BOOL CArcSetDlg::OnInitDialog()

@@ -157,7 +157,7 @@ void CCalcRepeatFilter::LayoutDialog(CDialogTemplate& t)
     y += 6;
     t.SetSize(240, y + 21);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 120, y, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 179, y, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 179, y, 54, 14);
 }
 
 BOOL CCalcRepeatFilter::OnInitDialog()

@@ -40,7 +40,7 @@ void CCalcSelectRepeatDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(0, ControlKind::Static, CString(u"繰り返し円弧の計算式"), SS_LEFT, 7, 7, 186, 10);
     t.Add(IDC_FORMULA, ControlKind::ComboBox, CString(), CBS_DROPDOWNLIST | WS_TABSTOP, 7, 20, 186, 120);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 80, 41, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 139, 41, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 139, 41, 54, 14);
 }
 
 BOOL CCalcSelectRepeatDlg::OnInitDialog()

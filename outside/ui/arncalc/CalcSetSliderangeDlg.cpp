@@ -59,7 +59,7 @@ void CCalcSetSliderangeDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(0, ControlKind::Static, CString(u"右端"), SS_LEFT, 100, 24, 24, 10);
     t.Add(IDC_RIGHT, ControlKind::Edit, CString(), WS_TABSTOP, 127, 22, 56, 13);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 80, 55, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 139, 55, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 139, 55, 54, 14);
 }
 
 BOOL CCalcSetSliderangeDlg::OnInitDialog()

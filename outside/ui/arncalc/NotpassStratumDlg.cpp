@@ -61,7 +61,7 @@ void CNotpassStratumDlg::LayoutDialog(CDialogTemplate& t)
     const int y = 38 + 14 * rows;
     t.SetSize(200, y + 21);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 80, y, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 139, y, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 139, y, 54, 14);
 }
 
 BOOL CNotpassStratumDlg::OnInitDialog()

@@ -71,7 +71,7 @@ void CRepGridStyleDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_PITCH, ControlKind::Edit, CString(), WS_TABSTOP, 164, 95, 50, 13);
     t.Add(IDC_CENTRE_VALUE, ControlKind::CheckBox, CString(u"中心点に安全率を表示"), WS_TABSTOP, 15, 113, 150, 10);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 110, 137, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 169, 137, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 169, 137, 54, 14);
 }
 
 BOOL CRepGridStyleDlg::OnInitDialog()

@@ -78,7 +78,7 @@ void CRepeatWeakStratumDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_POINTS, ControlKind::Grid, CString(), WS_TABSTOP, 7, 38, 206, 112);
     t.Add(IDC_REMOVE, ControlKind::PushButton, CString(u"最後の点を削除"), WS_TABSTOP, 7, 155, 80, 14);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 100, 175, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 159, 175, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 159, 175, 54, 14);
 }
 
 void CRepeatWeakStratumDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_POINTS, m_grid); }

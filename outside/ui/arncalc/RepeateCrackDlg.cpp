@@ -90,7 +90,7 @@ void CRepeateCrackDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_MODE_LINE, ControlKind::RadioButton, CString(u"亀裂深さライン"), 0, 15, 52, 120, 10);
     t.Add(IDC_LINE, ControlKind::Grid, CString(), WS_TABSTOP, 15, 65, 190, 138);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 100, 216, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 159, 216, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 159, 216, 54, 14);
 }
 
 void CRepeateCrackDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_LINE, m_grid); }

@@ -53,7 +53,7 @@ void CRepeateStrengthDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(0, ControlKind::Static, CString(u"[設定]-[指定強度] メニューで指定値を変更できます。"), SS_LEFT, 7, 87, 222,
         10);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 116, 105, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 175, 105, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 175, 105, 54, 14);
 }
 
 BOOL CRepeateStrengthDlg::OnInitDialog()

@@ -27,7 +27,7 @@ void CSettingPassNotLineDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_NOT_LIST, ControlKind::ComboBox, CString(), CBS_DROPDOWNLIST | WS_TABSTOP, 15, 79, 130, 80);
     t.Add(IDC_NOT_EDIT, ControlKind::PushButton, CString(u"編集..."), WS_TABSTOP, 151, 78, 54, 14);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 100, 107, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 159, 107, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 159, 107, 54, 14);
 }
 
 BOOL CSettingPassNotLineDlg::OnInitDialog()

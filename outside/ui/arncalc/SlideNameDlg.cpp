@@ -26,7 +26,7 @@ void CSlideNameDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(0, ControlKind::Static, CString(u"すべり面の名前"), SS_LEFT, 7, 7, 186, 10);
     t.Add(IDC_NAME, ControlKind::Edit, CString(), WS_TABSTOP, 7, 20, 186, 13);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 80, 41, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 139, 41, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 139, 41, 54, 14);
 }
 
 BOOL CSlideNameDlg::OnInitDialog()

@@ -49,7 +49,7 @@ void CCreatePolygonDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(0, ControlKind::Static, CString(u"地層線 (地形の下で地層を分けます)"), SS_LEFT, 7, 26, 206, 10);
     t.Add(IDC_LINES, ControlKind::Static, CString(), SS_LEFT, 15, 39, 198, 38);
     t.Add(IDOK, ControlKind::PushButton, CString(u"認識"), BS_DEFPUSHBUTTON | WS_TABSTOP, 100, 83, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 159, 83, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 159, 83, 54, 14);
 }
 
 BOOL CCreatePolygonDlg::OnInitDialog()

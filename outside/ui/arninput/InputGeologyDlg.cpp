@@ -83,7 +83,7 @@ void CInputGeologyDlg::LayoutDialog(CDialogTemplate& t)
     t.SetSize(300, 200);
     t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 7, 286, 166);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 180, 179, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 239, 179, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 239, 179, 54, 14);
 }
 
 void CInputGeologyDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_GRID, m_grid); }

@@ -66,7 +66,7 @@ void CReserevedCFaiDlg::LayoutDialog(CDialogTemplate& t)
         t.Add(kIds[2 * row + 1], ControlKind::Edit, CString(), WS_TABSTOP | ES_AUTOHSCROLL, 120, y, 55, 14);
     }
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 71, 60, 50, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 125, 60, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 125, 60, 50, 14);
 }
 
 BOOL CReserevedCFaiDlg::OnInitDialog()

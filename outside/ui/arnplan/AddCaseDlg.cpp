@@ -54,7 +54,7 @@ void CAddCaseDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(0xFFFF, ControlKind::Static, CString(u"水位"), SS_LEFT, 7, 47, 50, 10);
     t.Add(IDC_WATER, ControlKind::Static, CString(), SS_LEFT | SS_SUNKEN, 60, 46, 153, 11);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 100, 71, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 159, 71, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 159, 71, 54, 14);
 }
 
 BOOL CAddCaseDlg::OnInitDialog()

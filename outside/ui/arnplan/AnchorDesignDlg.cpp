@@ -180,7 +180,7 @@ void CAnchorDesignDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_SHEET, ControlKind::CheckBox, CString(u"設計計算書を印刷する"), WS_TABSTOP, 14, 206, 140, 10);
     t.Add(IDC_TABLES, ControlKind::CheckBox, CString(u"施工段階の照査表を印刷する"), WS_TABSTOP, 170, 206, 140, 10);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 209, 230, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 269, 230, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 269, 230, 54, 14);
 }
 
 BOOL CAnchorDesignDlg::OnInitDialog()

@@ -37,7 +37,7 @@ void CPlanPrintDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_ALL_ON, ControlKind::PushButton, CString(u"全ON"), WS_TABSTOP, 7, bottom + 4, 36, 14);
     t.Add(IDC_ALL_OFF, ControlKind::PushButton, CString(u"全OFF"), WS_TABSTOP, 47, bottom + 4, 36, 14);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 99, bottom + 4, 44, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 149, bottom + 4, 44, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 149, bottom + 4, 44, 14);
 }
 
 BOOL CPlanPrintDlg::OnInitDialog()

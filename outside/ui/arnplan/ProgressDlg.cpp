@@ -20,7 +20,7 @@ void CProgressDlg::LayoutDialog(CDialogTemplate& t)
     t.SetSize(220, 62);
     t.Add(IDC_TEXT, ControlKind::Static, CString(), SS_LEFT, 7, 7, 206, 10);
     t.Add(IDC_PROGRESS, ControlKind::Progress, CString(), 0, 7, 21, 206, 10);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 83, 41, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 83, 41, 54, 14);
 }
 
 void CProgressDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_PROGRESS, m_bar); }

@@ -44,7 +44,7 @@ void CSauseTableDlg::LayoutDialog(CDialogTemplate& t)
     t.SetSize(width, 250);
     t.Add(IDC_TABLE, ControlKind::Grid, CString(), WS_TABSTOP, 7, 7, width - 14, 212);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), WS_TABSTOP, width - 120, 228, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, width - 61, 228, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, width - 61, 228, 54, 14);
 }
 
 void CSauseTableDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_TABLE, m_grid); }

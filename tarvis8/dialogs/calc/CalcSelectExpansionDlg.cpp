@@ -37,7 +37,7 @@ void CCalcSelectExpansionDlg::LayoutDialog(CDialogTemplate& t)
     t.SetSize(300, 150);
     t.Add(IDC_TABLE, ControlKind::Custom, CString(), 0, 7, 7, 286, 116);
     t.Add(IDC_NEXT, ControlKind::PushButton, CString(u"次へ"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 189, 129, 50, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 243, 129, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 243, 129, 50, 14);
 }
 
 BOOL CCalcSelectExpansionDlg::OnInitDialog()

@@ -61,7 +61,7 @@ void CEditPolygonDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_STRATUM, ControlKind::ComboBox, CString(), WS_TABSTOP | CBS_DROPDOWNLIST, 40, 7, 153, 120);
     t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 25, 186, 170);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 89, 200, 50, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 143, 200, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 143, 200, 50, 14);
 }
 
 void CEditPolygonDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_GRID, m_grid); }

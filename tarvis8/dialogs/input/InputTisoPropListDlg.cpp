@@ -42,7 +42,7 @@ void CInputTisoPropListDlg::LayoutDialog(CDialogTemplate& t)
     t.SetSize(330, 180);
     t.Add(IDC_TABLE, ControlKind::Custom, CString(), 0, 7, 7, 316, 146);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 219, 159, 50, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 273, 159, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 273, 159, 50, 14);
 }
 
 BOOL CInputTisoPropListDlg::OnInitDialog()

@@ -17,7 +17,7 @@ void AddNameAndButtons(CDialogTemplate& t, int nameId, int y)
     t.Add(0xFFFF, ControlKind::Static, CString(u"データ名"), SS_LEFT, 7, 9, 40, 10);
     t.Add(nameId, ControlKind::Edit, CString(), WS_TABSTOP | ES_AUTOHSCROLL, 50, 7, 143, 14);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 89, y, 50, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 143, y, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 143, y, 50, 14);
 }
 
 bool TakeName(CDialog& d, int id, CString& name)

@@ -80,7 +80,7 @@ void CMoridokouKentouEditComboitemDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_DEFAULT, ControlKind::PushButton, CString(u"初期値に戻す"), WS_TABSTOP, 186, 7, 67, 14);
     t.Add(IDC_TEXTS, ControlKind::Edit, CString(), DWORD(ES_MULTILINE) | WS_VSCROLL | WS_TABSTOP, 7, 26, 246, 148);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 146, 179, 50, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 203, 179, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 203, 179, 50, 14);
 }
 
 BOOL CMoridokouKentouEditComboitemDlg::OnInitDialog()

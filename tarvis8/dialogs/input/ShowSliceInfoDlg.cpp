@@ -37,7 +37,7 @@ void CShowSliceInfoDlg::LayoutDialog(CDialogTemplate& t)
     for (int i = 0; i < kDetails; ++i)
         t.Add(IDC_FIRST + i, ControlKind::CheckBox, CString(kDetailTexts[i]), WS_TABSTOP, 14, 17 + 11 * i, 108, 10);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 133, 7, 50, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 133, 24, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 133, 24, 50, 14);
     t.Add(IDC_ALL_ON, ControlKind::PushButton, CString(u"すべて表示"), WS_TABSTOP, 133, 110, 50, 14);
     t.Add(IDC_ALL_OFF, ControlKind::PushButton, CString(u"すべて消去"), WS_TABSTOP, 133, 127, 50, 14);
 }
