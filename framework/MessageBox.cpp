@@ -16,6 +16,18 @@ CString& Caption()
     return c;
 }
 
+bool& Unattended()
+{
+    static bool on = false;
+    return on;
+}
+
+void WriteToErrorStream(const CString& text, const CString& caption)
+{
+    std::fprintf(stderr, "[%s] %s\n", caption.ToUtf8().c_str(), text.ToUtf8().c_str());
+    std::fflush(stderr);
+}
+
 } // namespace
 
 int DefaultMessageBoxAnswer(UINT type)
@@ -46,11 +58,18 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
 
 void SetMessageBoxCaption(const CString& caption) { Caption() = caption; }
 
+void SetUnattendedRun(bool unattended) { Unattended() = unattended; }
+
+bool IsUnattendedRun() { return Unattended(); }
+
 int MessageBoxText(const CString& text, const CString& caption, UINT type)
 {
+    if (Unattended())
+        WriteToErrorStream(text, caption);
     if (Handler())
         return Handler()(text, caption, type);
-    std::fprintf(stderr, "[%s] %s\n", caption.ToUtf8().c_str(), text.ToUtf8().c_str());
+    if (!Unattended())
+        WriteToErrorStream(text, caption);
     return DefaultMessageBoxAnswer(type);
 }
 

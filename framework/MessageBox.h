@@ -48,6 +48,13 @@ int DefaultMessageBoxAnswer(UINT type);
 // Caption used when none is given (the program's title).
 void SetMessageBoxCaption(const CString& caption);
 
+// A run with nobody at the screen (the batch modes, a hidden run): while it
+// is set, every box's text goes to the error stream and the box gets its
+// default button; handlers that would show a window (message boxes, modal
+// dialogs, file dialogs) show none, a recorder still records.
+void SetUnattendedRun(bool unattended);
+bool IsUnattendedRun();
+
 int AfxMessageBox(const CString& text, UINT type = MB_OK, UINT helpId = 0);
 int MessageBoxText(const CString& text, const CString& caption, UINT type = MB_OK);
 

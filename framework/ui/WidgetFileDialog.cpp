@@ -26,6 +26,9 @@ QString QtNameFilters(const CString& filter)
 void InstallWidgetFileDialog()
 {
     SetFileDialogHandler([](const FileDialogRequest& request, CString& path) {
+        // Nobody could choose a file.
+        if (IsUnattendedRun())
+            return int(IDCANCEL);
         QFileDialog dialog(QApplication::activeWindow());
         dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         const bool several = request.open && (request.flags & OFN_ALLOWMULTISELECT);

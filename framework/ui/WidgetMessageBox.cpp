@@ -9,6 +9,9 @@ namespace {
 
 int Show(const CString& text, const CString& caption, UINT type)
 {
+    // Nobody would see the box: the text is already on the error stream.
+    if (IsUnattendedRun())
+        return DefaultMessageBoxAnswer(type);
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(caption.ToQString());
     box.setText(text.ToQString());

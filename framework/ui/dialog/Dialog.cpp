@@ -5,6 +5,7 @@
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
 #include "framework/GdiObject.h"
+#include "framework/MessageBox.h"
 #include "framework/ProgressCtrl.h"
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/controls/Button.h"
@@ -15,6 +16,8 @@
 #include "framework/ui/controls/TabCtrl.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
+
+#include <cstdio>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -301,7 +304,11 @@ INT_PTR CDialog::DoModal()
     SendMessage(WM_INITDIALOG, 0, 0);
     if (life.expired())
         return -1;
-    if (!m_ended) {
+    if (!m_ended && !TheRunner() && IsUnattendedRun()) {
+        // Nobody could answer it: the dialog ends unseen, as if cancelled.
+        std::fprintf(stderr, "[%s] 画面のない実行のため、このダイアログは開きませんでした。\n",
+            GetWindowText().ToUtf8().c_str());
+    } else if (!m_ended) {
         QPointer<QWidget> widget = Widget();
         if (widget)
             widget->show();

@@ -5,7 +5,10 @@
 
 #include "framework/DC.h"
 #include "framework/GdiObject.h"
+#include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
+#include "framework/ui/WidgetFileDialog.h"
+#include "framework/ui/WidgetMessageBox.h"
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/controls/Edit.h"
@@ -265,6 +268,37 @@ TEST_F(DialogTest, AScriptedModalRunGivesTheButtonsResult)
     CDialog::SetRunner([](CDialog&) {});
     EXPECT_EQ(dlg.DoModal(), IDCANCEL) << "a run that ends without a button cancels";
     CDialog::SetRunner(previous);
+}
+
+TEST_F(DialogTest, AnUnattendedRunOpensNoWindowAndTakesTheDefaults)
+{
+    const MessageBoxHandler previousBox = SetMessageBoxHandler({});
+    const FileDialogHandler previousFile = SetFileDialogHandler({});
+    InstallWidgetMessageBox();
+    InstallWidgetFileDialog();
+    SetUnattendedRun(true);
+    testing::internal::CaptureStderr();
+    // With a window each of these would wait for somebody.
+    SampleDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.Widget(), nullptr);
+    EXPECT_EQ(AfxMessageBox(CString(u"続けますか？"), MB_YESNO | MB_DEFBUTTON2), IDNO);
+    CFileDialog files(TRUE);
+    EXPECT_EQ(files.DoModal(), IDCANCEL);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    SetUnattendedRun(false);
+    SetMessageBoxHandler(previousBox);
+    SetFileDialogHandler(previousFile);
+    EXPECT_NE(errors.find("続けますか？"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("土層の設定"), std::string::npos) << errors;
+    // A recorder still hears every box.
+    CMessageBoxRecorder rec;
+    SetUnattendedRun(true);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(AfxMessageBox(CString(u"完了"), MB_OK), IDOK);
+    testing::internal::GetCapturedStderr();
+    SetUnattendedRun(false);
+    EXPECT_EQ(rec.LastText(), CString(u"完了"));
 }
 
 namespace {
