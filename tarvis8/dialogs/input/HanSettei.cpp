@@ -2,66 +2,137 @@
 
 #include "framework/Archive.h"
 #include "framework/MessageBox.h"
+#include "outside/arninput/UnitFilter.h"
 
 namespace {
-const char16_t* const kMagic = u"TARVISCO_HANSETTEI";
-constexpr int kVersion = 100;
+const char16_t* const kHanMagic = u"TARVISCO_WAKUJUURYO_SETTEI_FILE_VELKO_DEVELOPMENT_CORP";
+constexpr int32_t kHanVersion = 100;
 } // namespace
+
+void CDataSunpou::Set(double width, double height, double effHeight, const CString& note)
+{
+    m_dWidth = width;
+    m_dHeight = height;
+    m_dEffHeight = effHeight;
+    m_strNote = note;
+}
+
+BOOL CDataSunpou::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        ar << m_dWidth << m_dHeight << m_dEffHeight << m_strNote;
+    else
+        ar >> m_dWidth >> m_dHeight >> m_dEffHeight >> m_strNote;
+    return TRUE;
+}
+
+void CDataJuuryo::Set(const CString& name, double tf, double kn)
+{
+    m_strName = name;
+    m_dTf = tf;
+    m_dKn = kn;
+}
+
+double CDataJuuryo::GetValue() const { return arn::CUnitFilter::IsEnableSIUnit() ? m_dKn : m_dTf; }
+
+void CDataJuuryo::SetValue(double value)
+{
+    if (arn::CUnitFilter::IsEnableSIUnit())
+        m_dKn = value;
+    else
+        m_dTf = value;
+}
+
+BOOL CDataJuuryo::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        ar << m_strName << m_dTf << m_dKn;
+    else
+        ar >> m_strName >> m_dTf >> m_dKn;
+    return TRUE;
+}
 
 CHanSettei::CHanSettei() { SetDefault(); }
 
 void CHanSettei::SetDefault()
 {
-    // Square frames of 150 to 600 mm beams at the spacings usual for them.
-    static constexpr double kBeam[kSections] = {0.15, 0.2, 0.2, 0.3, 0.3, 0.4, 0.4, 0.5, 0.5, 0.6};
-    static constexpr double kSpan[kSections] = {1.5, 1.5, 2.0, 2.0, 2.5, 2.5, 3.0, 3.0, 4.0, 4.0};
+    SetDefaultSunpou();
+    SetDefaultJuuryo(0);
+    SetDefaultJuuryo(1);
+}
+
+void CHanSettei::SetDefaultSunpou()
+{
+    struct Row
+    {
+        const char16_t* note;
+        double width, height, effHeight;
+    };
+    static const Row rows[6] = {
+        {u"標準枠スパン　1.150m×1.150m", 150, 150, 105},
+        {u"標準枠スパン　1.200m×1.200m", 200, 200, 155},
+        {u"標準枠スパン　2.000m×2.000m", 300, 300, 235},
+        {u"標準枠スパン　2.000m×2.000m", 400, 400, 315},
+        {u"標準枠スパン　3.000m×3.000m", 500, 500, 410},
+        {u"標準枠スパン　3.000m×3.000m", 600, 600, 510},
+    };
     for (int i = 0; i < kSections; ++i) {
-        Section& s = m_sections[size_t(i)];
-        s.name.Format(u"%.0f×%.0f", kBeam[i] * 1000.0, kBeam[i] * 1000.0);
-        s.width = kBeam[i];
-        s.height = kBeam[i];
-        s.span = kSpan[i];
+        CDataSunpou& s = m_Sunpou[size_t(i)];
+        s = CDataSunpou();
+        if (i < 6)
+            s.Set(rows[i].width, rows[i].height, rows[i].effHeight, CString(rows[i].note));
     }
-    static const char16_t* const kFrame[kWeights]
-        = {u"コンクリート", u"鉄筋コンクリート", u"モルタル", u"プレキャスト", u"鋼製", u"", u"", u"", u"", u""};
-    static constexpr double kFrameValue[kWeights] = {23.0, 24.5, 21.0, 24.5, 77.0, 0, 0, 0, 0, 0};
-    static const char16_t* const kFiller[kWeights]
-        = {u"土砂", u"砕石", u"栗石", u"コンクリート", u"植生土のう", u"", u"", u"", u"", u""};
-    static constexpr double kFillerValue[kWeights] = {18.0, 20.0, 20.0, 23.0, 16.0, 0, 0, 0, 0, 0};
+}
+
+void CHanSettei::SetDefaultJuuryo(int kind)
+{
+    if (kind != 0 && kind != 1)
+        return;
+    struct Row
+    {
+        const char16_t* name;
+        double tf, kn;
+    };
+    static const Row rows[2][4] = {
+        {{u"モルタル", 2.1, 21.0}, {u"モルタル＋鉄筋", 2.3, 23.0}, {u"コンクリート", 2.3, 23.0},
+            {u"コンクリート＋鉄筋", 2.45, 24.5}},
+        {{u"植生基材", 1.4, 14.0}, {u"植生土のう", 1.8, 18.0}, {u"モルタル", 2.1, 21.0}, {u"コンクリート", 2.3, 23.0}},
+    };
     for (int i = 0; i < kWeights; ++i) {
-        m_weights[0][size_t(i)] = Weight {CString(kFrame[i]), kFrameValue[i]};
-        m_weights[1][size_t(i)] = Weight {CString(kFiller[i]), kFillerValue[i]};
+        CDataJuuryo& w = m_Juuryo[size_t(kind)][size_t(i)];
+        w = CDataJuuryo();
+        if (i < 4)
+            w.Set(CString(rows[kind][i].name), rows[kind][i].tf, rows[kind][i].kn);
     }
 }
 
 BOOL CHanSettei::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << CString(kMagic) << int32_t(kVersion);
-        for (const Section& s : m_sections)
-            ar << s.name << s.width << s.height << s.span;
-        for (const auto& table : m_weights)
-            for (const Weight& w : table)
-                ar << w.name << w.value;
+        ar << CString(kHanMagic) << kHanVersion;
+        for (CDataSunpou& s : m_Sunpou)
+            s.Serialize(ar);
+        for (auto& table : m_Juuryo)
+            for (CDataJuuryo& w : table)
+                w.Serialize(ar);
         return TRUE;
     }
     CString magic;
     ar >> magic;
-    if (magic != CString(kMagic)) {
+    if (magic != CString(kHanMagic)) {
         AfxMessageBox(CString(u"ファイル形式が正しくありません。このファイルは読み込めませんでした。"), MB_OK);
         return FALSE;
     }
+    // Every version is read in the one layout.
     int32_t version = 0;
     ar >> version;
     // Read into a copy so that a file cut short leaves the settings whole.
-    auto sections = m_sections;
-    auto weights = m_weights;
-    for (Section& s : sections)
-        ar >> s.name >> s.width >> s.height >> s.span;
-    for (auto& table : weights)
-        for (Weight& w : table)
-            ar >> w.name >> w.value;
-    m_sections = sections;
-    m_weights = weights;
+    CHanSettei read(*this);
+    for (CDataSunpou& s : read.m_Sunpou)
+        s.Serialize(ar);
+    for (auto& table : read.m_Juuryo)
+        for (CDataJuuryo& w : table)
+            w.Serialize(ar);
+    Copy(read);
     return TRUE;
 }

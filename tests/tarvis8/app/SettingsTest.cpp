@@ -155,9 +155,19 @@ TEST(CommandLineTest, SwitchesFilesAndSplash)
     EXPECT_EQ(i.m_strFileName, CString(u"/home/user/hide"));
 }
 
-TEST(HanSetteiTest, RoundTripAndForeignFileKeepsTheSettings)
+TEST(HanSetteiTest, TheShippedValuesAndTheirFile)
 {
     CHanSettei settings;
+    EXPECT_EQ(settings.m_Sunpou[0].m_strNote, CString(u"標準枠スパン　1.150m×1.150m"));
+    EXPECT_EQ(settings.m_Sunpou[5].m_dEffHeight, 510.0);
+    EXPECT_EQ(settings.m_Sunpou[6].m_dWidth, -9e32);
+    EXPECT_TRUE(settings.m_Sunpou[9].m_strNote.IsEmpty());
+    EXPECT_EQ(settings.m_Juuryo[0][0].m_strName, CString(u"モルタル"));
+    EXPECT_EQ(settings.m_Juuryo[0][3].m_dTf, 2.45);
+    EXPECT_EQ(settings.m_Juuryo[1][0].m_strName, CString(u"植生基材"));
+    EXPECT_EQ(settings.m_Juuryo[1][1].m_dKn, 18.0);
+    EXPECT_EQ(settings.m_Juuryo[1][4].m_dKn, -9e32);
+
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     {
@@ -165,25 +175,71 @@ TEST(HanSetteiTest, RoundTripAndForeignFileKeepsTheSettings)
         ar.SetStoreUnicode(false);
         EXPECT_TRUE(settings.Serialize(ar));
     }
-    buffer.seek(0);
+    // Magic (1 + 54 bytes) and version 4; the sections 10 x 24 bytes of
+    // values, six remarks of 28 code-page bytes and four empty ones; the
+    // frame table's names 8, 14, 12 and 18 bytes, the filler table's 8, 10,
+    // 8 and 12, six empty names each, and 10 x 16 bytes of values each.
+    const QByteArray bytes = buffer.data();
+    EXPECT_EQ(bytes.size(), 55 + 4 + (240 + 6 * 29 + 4) + (62 + 160) + (48 + 160));
+    EXPECT_EQ(bytes.left(55), QByteArray("\x36TARVISCO_WAKUJUURYO_SETTEI_FILE_VELKO_DEVELOPMENT_CORP"));
+    EXPECT_EQ(bytes.mid(55, 4), QByteArray("\x64\0\0\0", 4));
+
     CHanSettei read;
+    read.m_Sunpou[0].m_dWidth = 1.0;
+    read.m_Juuryo[1][9].m_strName = CString(u"x");
+    buffer.seek(0);
     {
         CArchive ar(&buffer, CArchive::load);
         EXPECT_TRUE(read.Serialize(ar));
     }
-    EXPECT_EQ(read.GetSection(3).name, settings.GetSection(3).name);
-    EXPECT_DOUBLE_EQ(read.GetWeight(1, 0).value, settings.GetWeight(1, 0).value);
+    for (int i = 0; i < CHanSettei::kSections; ++i) {
+        EXPECT_EQ(read.m_Sunpou[size_t(i)].m_dWidth, settings.m_Sunpou[size_t(i)].m_dWidth) << i;
+        EXPECT_EQ(read.m_Sunpou[size_t(i)].m_strNote, settings.m_Sunpou[size_t(i)].m_strNote) << i;
+    }
+    for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < CHanSettei::kWeights; ++i) {
+            const CDataJuuryo& a = read.m_Juuryo[size_t(k)][size_t(i)];
+            const CDataJuuryo& b = settings.m_Juuryo[size_t(k)][size_t(i)];
+            EXPECT_EQ(a.m_strName, b.m_strName) << k << i;
+            EXPECT_EQ(a.m_dTf, b.m_dTf) << k << i;
+            EXPECT_EQ(a.m_dKn, b.m_dKn) << k << i;
+        }
+}
 
+TEST(HanSetteiTest, AForeignOrShortFileLeavesTheSettings)
+{
+    CHanSettei edited;
+    edited.m_Sunpou[2].m_dHeight = 333.0;
     QBuffer foreign;
     foreign.open(QIODevice::ReadWrite);
     {
         CArchive ar(&foreign, CArchive::store);
-        ar << CString(u"OTHER") << int32_t(100);
+        ar << CString(u"TARVISCO_WAKUJUURYO_SETTEI_FILE_VELKO_DEVELOPMENT_COR") << int32_t(100);
     }
     foreign.seek(0);
     CMessageBoxRecorder boxes;
-    CArchive ar(&foreign, CArchive::load);
-    EXPECT_FALSE(read.Serialize(ar));
+    {
+        CArchive ar(&foreign, CArchive::load);
+        EXPECT_FALSE(edited.Serialize(ar));
+    }
+    ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.LastText(), CString(u"ファイル形式が正しくありません。このファイルは読み込めませんでした。"));
-    EXPECT_EQ(read.GetSection(3).name, settings.GetSection(3).name);
+    EXPECT_EQ(edited.m_Sunpou[2].m_dHeight, 333.0);
+
+    // The right magic and the first section only.
+    QBuffer shortFile;
+    shortFile.open(QIODevice::ReadWrite);
+    {
+        CArchive ar(&shortFile, CArchive::store);
+        ar.SetStoreUnicode(false);
+        CHanSettei other;
+        other.m_Sunpou[0].m_dWidth = 1.0;
+        ar << CString(u"TARVISCO_WAKUJUURYO_SETTEI_FILE_VELKO_DEVELOPMENT_CORP") << int32_t(100);
+        other.m_Sunpou[0].Serialize(ar);
+    }
+    shortFile.seek(0);
+    CArchive ar(&shortFile, CArchive::load);
+    EXPECT_ANY_THROW(edited.Serialize(ar));
+    EXPECT_EQ(edited.m_Sunpou[0].m_dWidth, 150.0);
+    EXPECT_EQ(edited.m_Sunpou[2].m_dHeight, 333.0);
 }
