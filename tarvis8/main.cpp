@@ -23,9 +23,13 @@ int main(int argc, char** argv)
     for (qsizetype i = 1; i < arguments.size(); ++i)
         args.emplace_back(arguments[i]);
     slope.SetArguments(args);
+    const QString platform = QApplication::platformName();
+    slope.SetScreenless(platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"));
+    // A start that ends at once (a hidden batch, a failed start) reports
+    // through the exit status whether its work was done.
     if (!slope.InitInstance()) {
         slope.ExitInstance();
-        return 0;
+        return slope.GetExitCode();
     }
     // The program ends with its main window.
     if (CMainFrame* frame = slope.GetMainFrame())
@@ -33,5 +37,5 @@ int main(int argc, char** argv)
             QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
     const int result = app.exec();
     slope.ExitInstance();
-    return result;
+    return result != 0 ? result : slope.GetExitCode();
 }

@@ -128,6 +128,8 @@ void CARNwinApp::CreateSiteObjects()
     m_pConditionList = std::make_unique<arn::CConditionList>(true);
     m_pRepeatList = std::make_unique<arn::CRepeatList>();
     m_pGeologyArray = std::make_unique<arn::CGeologyArray>();
+    // Kept with the other settings files, wherever those live.
+    m_pGeologyArray->SetPath(GetSystemDataFolder() + CString(u"/tarvGeology.dat"));
     m_pGeologyArray->ReadData();
     m_pMoridokouCheck = std::make_unique<arn::CMoridokouCheckDataSet>();
 }
@@ -136,6 +138,14 @@ BOOL CARNwinApp::InitInstance()
 {
     CMyCommandLineInfo info;
     info.ParseArguments(GetArguments());
+    if (m_bScreenless && info.m_nRunMode != 0) {
+        info.m_bHide = 1;
+        info.m_bShowSplash = FALSE;
+    }
+    // A batch or a hidden run has nobody at the screen: its messages go to
+    // the error stream and no window waits for an answer.
+    SetUnattendedRun(info.m_nRunMode != 0 || info.m_bHide);
+    m_nExitCode = 0;
     CSplashWnd::EnableSplashScreen(info.m_bShowSplash);
     CSiteState& state = SiteState();
     state.bGenbaModified = false;
@@ -161,13 +171,20 @@ BOOL CARNwinApp::InitInstance()
     }
     ReadHanSettei();
 
-    if (!CreateMainFrame(info))
+    if (!CreateMainFrame(info)) {
+        m_nExitCode = 1;
         return FALSE;
+    }
     SetRunMode(info.m_nRunMode);
     if (info.m_nRunMode != 0) {
         const int result = RunBatch(info);
         state.bCaseCloseChecks = false;
-        return info.m_bHide ? FALSE : result;
+        if (info.m_bHide)
+            return FALSE;
+        // The program stays open on the batch's site for the user.
+        if (result)
+            SetUnattendedRun(false);
+        return result;
     }
     if (info.m_nShellCommand == CCommandLineInfo::FileOpen) {
         m_pMainFrame->GetInputWnd().SetSIUnit(arn::CUnitFilter::IsEnableSIUnit());
@@ -219,6 +236,7 @@ int CARNwinApp::ExitInstance()
     StopDdeServer(m_dwDdeInst);
     m_dwDdeInst = 0;
     ClearCalcResults();
+    SetUnattendedRun(false);
     return CWinApp::ExitInstance();
 }
 
@@ -227,6 +245,12 @@ CString CARNwinApp::HanSetteiPath() const { return GetSystemDataFolder() + CStri
 void CARNwinApp::ReadHanSettei()
 {
     QFile file(HanSetteiPath().ToQString());
+    // The first start: the shipped values, kept in a file of their own.
+    if (!file.exists()) {
+        m_hanSettei.SetDefault();
+        WriteHanSettei();
+        return;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         AfxMessageBox(
             CString(u"のり面工の設定ファイル arnHan.sti が見つかりませんでした。\n初期設定値を使用します。"), MB_OK);
@@ -238,6 +262,7 @@ void CARNwinApp::ReadHanSettei()
         m_hanSettei.Serialize(ar);
     } catch (CException&) {
         // A file cut short leaves the settings as they were.
+        AfxMessageBox(CString(u"ファイル形式が正しくありません。このファイルは読み込めませんでした。"), MB_OK);
     }
 }
 

@@ -69,6 +69,13 @@ public:
 
     BOOL InitInstance() override;
     int ExitInstance() override;
+    // The process's exit status as the start left it: 0, or 1 when the main
+    // window could not be made or a batch mode failed (no input, no safety
+    // factor, a ponding table not run to its end).
+    int GetExitCode() const { return m_nExitCode; }
+    // Set when the window system has no screen anybody looks at: a batch
+    // mode then runs as a hidden run and ends, instead of waiting open.
+    void SetScreenless(bool screenless) { m_bScreenless = screenless; }
 
     // Step 4 of the start: the site's data roots and the geology library.
     void CreateSiteObjects();
@@ -182,8 +189,10 @@ public:
     // slip surface; always 1.
     int FileOpenXml(const CString& path);
     // Computes the active case and writes the result XML under the name;
-    // the safety factor as written ("Error" when there is none).
-    CString WriteFsResult(const CString& fileName);
+    // the safety factor as written ("Error" when there is none). `why`
+    // receives the reason there is none, `written` whether the file was
+    // saved.
+    CString WriteFsResult(const CString& fileName, CString* why = nullptr, bool* written = nullptr);
     // The ponding landslide batch on a table; 1 when it ran to its end.
     int RunTansuiBatch(const CString& path, int hidden);
     // One command of the local service; its result text.
@@ -212,6 +221,8 @@ private:
     int RunBatch(const CMyCommandLineInfo& info);
 
     int m_nRunMode = 0;
+    int m_nExitCode = 0;
+    bool m_bScreenless = false;
     DWORD m_dwDdeInst = 0;
     CHanSettei m_hanSettei;
     CAppSystemData m_systemData;

@@ -14,11 +14,13 @@
 #include "framework/MessageBox.h"
 #include "model/xml/XmlNode.h"
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/SliceList.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/DPoint.h"
 #include "outside/arninput/Shape.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "view/ARNwinView.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -77,7 +79,7 @@ int CARNwinApp::FileOpenXml(const CString& path)
     return 1;
 }
 
-CString CARNwinApp::WriteFsResult(const CString& fileName)
+CString CARNwinApp::WriteFsResult(const CString& fileName, CString* why, bool* written)
 {
     arn::CCase* c = m_pMainFrame ? m_pMainFrame->GetActiveCase() : nullptr;
     // The input screen uses no shape of its own: after a common terrain-data
@@ -96,22 +98,31 @@ CString CARNwinApp::WriteFsResult(const CString& fileName)
         c = &section;
     }
     double fs = arn::kBlank;
+    // The checks of the designated-slip command: a case without the data
+    // its calculation needs (no slip surface, strata not recognised, a
+    // property without its values) has no safety factor.
+    int sliceCode = arn::kCalcOk;
+    int inputCode = 0;
     if (c && m_pConditionList) {
         c->SetSikiSelect(arn::CCase::kModifiedFelleniusRoad);
+        arn::CSliceList check;
+        sliceCode = check.CheckFsCalculatable(*m_pConditionList, *c);
+        inputCode = sliceCode == arn::kCalcOk ? c->CheckValidDataSetting2(*m_pConditionList) : 0;
         arn::CCalcDriver driver;
-        // A case without the data its calculation needs (strata not
-        // recognised, a property without its values) has no safety factor.
-        if (c->CheckValidDataSetting2(*m_pConditionList) == 0 && driver.CreateCalc(*c)) {
+        if (sliceCode == arn::kCalcOk && inputCode == 0 && driver.CreateCalc(*c)) {
             driver.SetDataPtr(c, m_pConditionList.get());
             driver.CreateSliceList();
             double fsq = arn::kBlank, pr = arn::kBlank, prq = arn::kBlank;
-            if (driver.KeisanFsPr(fs, fsq, pr, prq, c->m_PFs[0], c->m_PFs[1]) != arn::kCalcOk)
+            sliceCode = driver.KeisanFsPr(fs, fsq, pr, prq, c->m_PFs[0], c->m_PFs[1]);
+            if (sliceCode != arn::kCalcOk)
                 fs = arn::kBlank;
         }
     }
     CString text(u"Error");
     if (fs != arn::kBlank)
         text.Format(u"%.3lf", fs);
+    else if (why)
+        *why = CARNwinView::DesignatedSlipText(inputCode, sliceCode, c ? c->GetCaseName() : CString());
 
     CXmlNode root;
     root.SetTag(CString(u"TARVISCODATASTRUCTURE"), 1);
@@ -123,13 +134,17 @@ CString CARNwinApp::WriteFsResult(const CString& fileName)
     head->AddNodeData(CString(u"DATE"), CString(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"))));
     CXmlNode* result = root.AddNodeTag(CString(u"RESULT"));
     result->AddNodeData(CString(u"SAFETY_FACTOR"), text);
+    bool saved = true;
     try {
         root.FileSave(fileName);
     } catch (CException&) {
+        saved = false;
         CString message;
         message.Format(u"計算結果ファイル「%s」を書き込めませんでした。", fileName);
         AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
     }
+    if (written)
+        *written = saved;
     return text;
 }
 
@@ -163,6 +178,8 @@ CString CARNwinApp::DoDdeCommand(const CString& command, const CString& argument
 
 int CARNwinApp::RunBatch(const CMyCommandLineInfo& info)
 {
+    // Failed until the mode has done its work.
+    m_nExitCode = 1;
     // The input file is opened first, as any file named on the command
     // line: one that cannot be read ends the program before the batch.
     if (info.m_nShellCommand == CCommandLineInfo::FileOpen && !QFileInfo(info.m_strFileName.ToQString()).isReadable()) {
@@ -173,13 +190,27 @@ int CARNwinApp::RunBatch(const CMyCommandLineInfo& info)
     }
     switch (info.m_nRunMode) {
     case CMyCommandLineInfo::kSimple:
-    case CMyCommandLineInfo::kGis:
+    case CMyCommandLineInfo::kGis: {
         if (FileOpenXml(info.m_strBatchArg) != 1)
             return 0;
-        WriteFsResult(CString(u"FsResult.xml"));
+        CString why;
+        bool written = false;
+        WriteFsResult(CString(u"FsResult.xml"), &why, &written);
+        if (!why.IsEmpty()) {
+            CString message;
+            message.Format(u"%s の安全率を計算できませんでした。\n%s", info.m_strBatchArg, why);
+            AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        } else if (written) {
+            m_nExitCode = 0;
+        }
         return 1;
-    case CMyCommandLineInfo::kTsa:
-        return RunTansuiBatch(info.m_strBatchArg, info.m_bHide);
+    }
+    case CMyCommandLineInfo::kTsa: {
+        const int result = RunTansuiBatch(info.m_strBatchArg, info.m_bHide);
+        if (result == 1)
+            m_nExitCode = 0;
+        return result;
+    }
     default:
         return 0;
     }

@@ -200,6 +200,10 @@ public:
 
     // Designated slip and countermeasures.
     void OnDesignatedSlip();
+    // Why a case cannot be computed, in the designated-slip command's words:
+    // the input check of the case first (its codes), then what the slice
+    // list found.
+    static CString DesignatedSlipText(int inputCode, int sliceCode, const CString& caseName);
     void OnWorksCommand(UINT id);
 
     // Display and settings.

@@ -10,11 +10,7 @@
 #include "outside/arninput/ConditionList.h"
 #include "view/ARNwinView.h"
 
-namespace {
-
-// The message of a case that cannot be calculated: the input check of the
-// case first (its codes), then what the slice list found.
-CString DesignatedSlipText(int inputCode, int sliceCode, const CString& name)
+CString CARNwinView::DesignatedSlipText(int inputCode, int sliceCode, const CString& name)
 {
     const char16_t* format = u"指定すべり計算を開始できません。";
     if (inputCode == 1 || sliceCode == arn::kCalcNoTerrain)
@@ -38,8 +34,6 @@ CString DesignatedSlipText(int inputCode, int sliceCode, const CString& name)
     text.Format(format, name);
     return text;
 }
-
-} // namespace
 
 void CARNwinView::OnDesignatedSlip()
 {

@@ -1,11 +1,13 @@
 // The command-line batch modes, the local service and the hand-over of a
 // case to the programs the slope program starts (a fake stands in for them).
+#include "FsResultFile.h"
 #include "ShellFixture.h"
 #include "app/DdeServer.h"
 #include "app/HandOver.h"
 #include "app/OutsideProgram.h"
 #include "common/TestSupport.h"
 #include "common/WindowDriver.h"
+#include "dialogs/calc/CalcReverseDlg.h"
 #include "dialogs/input/DfaPort2Dlg.h"
 #include "dialogs/input/DfaPortDlg.h"
 #include "model/transfer/QrCmnTransfer.h"
@@ -45,17 +47,6 @@ public:
 private:
     QString m_previous;
 };
-
-QString SafetyFactorIn(const QString& path)
-{
-    CXmlNode root;
-    root.OpenXml(CString(path));
-    CString text;
-    CXmlNode* result = root.FindTag(CString(u"RESULT"));
-    if (!result || !result->FindData(CString(u"SAFETY_FACTOR"), &text))
-        return QStringLiteral("(none)");
-    return text.ToQString();
-}
 
 // One transaction: the answer line, empty when the service dropped the
 // conversation or did not answer.
@@ -110,6 +101,8 @@ TEST_F(ShellTest, BatchOnAFileThatIsNotGisDataWritesErrorForTheInputScreen)
     EXPECT_FALSE(m_app->InitInstance());
     ASSERT_EQ(m_app->GetMainFrame()->GetCaseTemplate()->GetDocuments().size(), 1u);
     EXPECT_EQ(SafetyFactorIn(work.filePath(QStringLiteral("FsResult.xml"))), QStringLiteral("Error"));
+    EXPECT_EQ(m_app->GetExitCode(), 1);
+    EXPECT_TRUE(m_boxes.LastText().ToQString().contains(QStringLiteral("の安全率を計算できませんでした。")));
 }
 
 TEST_F(ShellTest, BatchOnAMissingFileEndsBeforeTheBatch)
@@ -121,6 +114,7 @@ TEST_F(ShellTest, BatchOnAMissingFileEndsBeforeTheBatch)
     EXPECT_FALSE(m_app->InitInstance());
     EXPECT_FALSE(QFileInfo::exists(work.filePath(QStringLiteral("FsResult.xml"))));
     EXPECT_TRUE(m_boxes.LastText().ToQString().contains(QStringLiteral("gone.xml")));
+    EXPECT_EQ(m_app->GetExitCode(), 1);
 }
 
 TEST_F(ShellTest, LocalServiceAnswersItsTableAndEndsTheProgram)
@@ -496,7 +490,7 @@ TEST_F(ShellTest, SimpleHiddenBatchOnCommonTerrainDataWritesItsSafetyFactor)
     arn::CSpStratum* soil = polys->AddNew();
     for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {40.0, 20.0}, {60.0, 20.0}, {60.0, -10.0}, {0.0, -10.0}})
         soil->Add(x, y);
-    soil->SetPropID(0);
+    soil->SetPropID(Cl().GetStratumPropSize() - 1);
     static_cast<arn::CSpTopograph*>(terrain)->SetPolyArray(std::move(polys));
     auto* slip = static_cast<arn::CSpSlideFace*>(Cl().CreateShape(3, CString(u"すべり")));
     slip->Add(14.0, 0.0);
@@ -516,6 +510,39 @@ TEST_F(ShellTest, SimpleHiddenBatchOnCommonTerrainDataWritesItsSafetyFactor)
     EXPECT_FALSE(m_app->InitInstance());
     EXPECT_EQ(SafetyFactorIn(work.filePath(QStringLiteral("FsResult.xml"))), expected);
     EXPECT_EQ(m_app->GetRunMode(), 1);
+}
+
+TEST_F(ShellTest, SimpleBatchGivesTheFactorOfTheDesignatedSlipCalculation)
+{
+    // planar_slip.xml: c = 10 and no friction over a plane slip, Fs = 10/9
+    // by hand; arc_slip.xml: a circle through a c-phi soil under water.
+    const std::pair<const char*, int> fixtures[] = {{"planar_slip.xml", 0}, {"arc_slip.xml", 1}};
+    for (const auto& [name, waterItem] : fixtures) {
+        QTemporaryDir work;
+        CurrentFolder cwd(work.path());
+        m_modal.clear();
+        Start({CString(u"-simple"), CString(testsupport::DataDir() + QStringLiteral("/common-terrain/") + name)});
+        EXPECT_EQ(m_app->GetExitCode(), 0) << name;
+        EXPECT_TRUE(m_modal.empty()) << name;
+        const QString batch = SafetyFactorIn(work.filePath(QStringLiteral("FsResult.xml")));
+        // The same section as a case of its own, computed by the view's
+        // designated-slip command with the batch's formula.
+        arn::CCase* c = NewCase(CString(u"指定すべり"), 0, 1, waterItem);
+        ASSERT_NE(c, nullptr);
+        c->SetSikiSelect(arn::CCase::kModifiedFelleniusRoad);
+        CCalcReverseDlg designated;
+        designated.SetCases({c}, &Cl());
+        designated.Calculate();
+        CString expected;
+        expected.Format(u"%.3lf", c->m_Fs[0]);
+        EXPECT_EQ(batch, expected.ToQString()) << name;
+        if (waterItem == 0)
+            EXPECT_EQ(batch, QStringLiteral("1.111"));
+        m_app->ExitInstance();
+        m_app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SiteState() = CSiteState();
+    }
 }
 
 TEST(HandOverFill, TheLinesTheArcCaseUsesGoOverNumberedWithTheirValidPoints)

@@ -56,6 +56,7 @@ protected:
             m_app->ExitInstance();
         m_app.reset();
         CDialog::SetRunner(m_previousRunner);
+        SetUnattendedRun(false);
         SystemConfig::SetSystemDataDir(CString());
         if (m_previousRuntime.isNull())
             qunsetenv("XDG_RUNTIME_DIR");

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "common/TestSupport.h"
 #include "common/ArchiveBytes.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arnplan/TansuiArc.h"
@@ -16,6 +17,7 @@
 #include "workspace/WorkspaceWnd.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -39,9 +41,11 @@ TEST_F(ShellTest, FirstStartWritesSettingsAndOpensTheInputScreenMaximised)
     EXPECT_TRUE(settings.contains(QStringLiteral("<GAMMA_W>10.00000</GAMMA_W>")));
     EXPECT_TRUE(settings.contains(QStringLiteral("<UNIT_GAL>980.000</UNIT_GAL>")));
     EXPECT_TRUE(settings.contains(QStringLiteral("<HMAX>FALSE</HMAX>")));
-    // The slope-frame settings are missing at the first start.
-    ASSERT_GE(m_boxes.Count(), 1);
-    EXPECT_TRUE(m_boxes.Entries().front().text.Find(CString(u"arnHan.sti")) >= 0);
+    // A fresh settings folder: the slope-frame settings are written with
+    // their shipped values, and nothing is asked or reported.
+    EXPECT_TRUE(QFile::exists(DataDir() + QStringLiteral("/arnHan.sti")));
+    EXPECT_EQ(m_app->GetHanSettei().m_Juuryo[1][0].m_strName, CString(u"植生基材"));
+    EXPECT_EQ(m_boxes.Count(), 0);
     EXPECT_TRUE(m_modal.empty());
     ASSERT_EQ(Docs().size(), 1u);
     EXPECT_TRUE(Docs()[0]->IsInputScreen());
@@ -74,6 +78,51 @@ TEST_F(ShellTest, NextStartRestoresTheLayoutAndClosingMaximisedIsKept)
     EXPECT_TRUE(m_frame->GetToolBar(0xE800)->isVisibleTo(m_frame->MainWindow()));
     // The slope-frame settings were written at the end of the first run.
     EXPECT_TRUE(QFile::exists(DataDir() + QStringLiteral("/arnHan.sti")));
+}
+
+TEST_F(ShellTest, ADamagedSlopeFrameFileIsReportedAndTheDefaultsServe)
+{
+    QFile damaged(DataDir() + QStringLiteral("/arnHan.sti"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not the settings");
+    damaged.close();
+    Start();
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"ファイル形式が正しくありません。このファイルは読み込めませんでした。"));
+    EXPECT_EQ(m_app->GetHanSettei().m_Sunpou[0].m_dWidth, 150.0);
+}
+
+TEST_F(ShellTest, TheMenuExitEndsTheMainWindow)
+{
+    Start();
+    bool destroyed = false;
+    QObject::connect(m_frame->MainWindow(), &QObject::destroyed, [&destroyed] { destroyed = true; });
+    m_frame->SendMessage(WM_COMMAND, CMainFrame::ID_APP_EXIT, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(m_boxes.Count(), 0);
+}
+
+TEST_F(ShellTest, ASiteJustOpenedFromItsFileIsNotModified)
+{
+    for (const char* name : {"section.tv8", "section_gravity.tv8", "site_v464.tv8"}) {
+        const QString path = testsupport::DataDir() + QStringLiteral("/tv8/") + QLatin1String(name);
+        Start({CString(path)});
+        EXPECT_EQ(SiteState().strGenbaPath, CString(path));
+        EXPECT_FALSE(SiteState().bGenbaModified) << name;
+        EXPECT_EQ(m_frame->GetWindowText(),
+            CString(u"Tarvisco Version8 - [") + CString(QFileInfo(path).completeBaseName()) + CString(u"]"));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(SiteState().bGenbaModified) << name;
+        // Nothing to save: closing asks nothing.
+        m_boxes.Clear();
+        m_frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(m_boxes.Count(), 0) << name;
+        EXPECT_TRUE(Docs().empty()) << name;
+        m_app->ExitInstance();
+        m_app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(ShellTest, ClosingOffersAModifiedSiteForSavingAndCancelKeepsItOpen)
