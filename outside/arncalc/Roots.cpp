@@ -1,5 +1,6 @@
 #include "outside/arncalc/Roots.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -8,18 +9,31 @@ namespace arn {
 double BrentRoot(const std::function<double(double)>& f, double a, double b, double tol)
 {
     double fa = f(a), fb = f(b);
-    // Grow the bracket in both directions until the sign changes.
-    for (int i = 0; i < 60 && std::isfinite(fa) && std::isfinite(fb) && fa * fb > 0; ++i) {
-        const double w = b - a;
-        if (std::fabs(fa) < std::fabs(fb)) {
-            a -= 1.6 * w;
-            fa = f(a);
-        } else {
-            b += 1.6 * w;
-            fb = f(b);
+    if (!std::isfinite(fa) || !std::isfinite(fb))
+        return -9e32;
+    // Grow the bracket in both directions until the sign changes, on the
+    // side nearer to zero first. A probe where f is not defined (a safety
+    // factor whose driving sum has run out) is drawn back halfway towards
+    // the end it grew from, so that a root close to where f ends is still
+    // bracketed; a side that cannot grow any more is given up.
+    double step[2] = {1.6 * (b - a), 1.6 * (b - a)};
+    bool open[2] = {true, true};
+    for (int i = 0; i < 200 && fa * fb > 0 && (open[0] || open[1]); ++i) {
+        int side = std::fabs(fa) < std::fabs(fb) ? 0 : 1;
+        if (!open[side])
+            side = 1 - side;
+        const double x = side ? b + step[1] : a - step[0];
+        const double fx = f(x);
+        if (!std::isfinite(fx)) {
+            step[side] /= 2;
+            open[side] = step[side] > 1e-9 * std::max(1.0, b - a);
+            continue;
         }
+        (side ? b : a) = x;
+        (side ? fb : fa) = fx;
+        step[0] = step[1] = 1.6 * (b - a);
     }
-    if (!std::isfinite(fa) || !std::isfinite(fb) || fa * fb > 0)
+    if (fa * fb > 0)
         return -9e32;
     if (fa == 0)
         return a;

@@ -157,6 +157,53 @@ TEST_F(NewmarkSlope, NegativeYieldCoefficientAndTheRuleThatMakesItZero)
     CCase::SetKyMinusTo0(keep);
 }
 
+TEST_F(NewmarkSlope, AVeryWeakSlopeHasItsNegativeYieldCoefficientAndSlides)
+{
+    // c 0, φ 15, dry: the static Fs is about 0.56, and the Fs rises to 1 only
+    // near where the driving sum runs out. Fellenius with c = 0:
+    // Fs(k) = tanφ (ΣW cosα − k ΣW sinα) / (ΣW sinα + k ΣW cosα), so Fs = 1 at
+    // ky = (Fs0 − 1) / (tanφ + Fs0 / tanφ) with Fs0 = tanφ ΣW cosα / ΣW sinα.
+    cl.GetStratumProp(0)->m_c = 0;
+    cl.GetStratumProp(0)->m_phi = 15;
+    const int keep = CCase::GetKyMinusTo0();
+    CCase::SetKyMinusTo0(0);
+    CCase still = c;
+    still.SetQuake(0);
+    CCalcDriver d;
+    d.CreateCalc(still);
+    d.SetDataPtr(&still, &cl);
+    double fs0, none;
+    ASSERT_EQ(d.KeisanFs(fs0, none), kCalcOk);
+    ASSERT_NEAR(fs0, 0.56, 0.005);
+    const double t = std::tan(15 * std::numbers::pi / 180);
+    const double want = (fs0 - 1) / (t + fs0 / t);
+    const double ky = KhReverse();
+    EXPECT_NEAR(ky, want, 1e-7);
+
+    CNewmarkCommon nm;
+    nm.m_waves.push_back(Wave(std::vector<double>(101, 0.0), 0.01));
+    CString why;
+    ASSERT_TRUE(nm.Keisan(cl, c, why)) << why.ToUtf8();
+    EXPECT_NEAR(nm.GetKy(), want, 1e-7);
+    // Unshaken it slides under its own weight for the whole second.
+    EXPECT_GT(nm.GetFinalResult()->GetDisplacement(1.0), 0);
+    CCase::SetKyMinusTo0(keep);
+}
+
+TEST_F(NewmarkSlope, WithoutAnyStrengthThereIsNoYieldCoefficientAndTheCalculationSaysSo)
+{
+    // c 0, φ 0: nothing resists at any seismic coefficient.
+    cl.GetStratumProp(0)->m_c = 0;
+    cl.GetStratumProp(0)->m_phi = 0;
+    EXPECT_EQ(KhReverse(), -9e32);
+    CNewmarkCommon nm;
+    nm.m_waves.push_back(Wave(std::vector<double>(101, 0.0), 0.01));
+    CString why;
+    EXPECT_FALSE(nm.Keisan(cl, c, why));
+    EXPECT_EQ(why, CString(u"降伏震度が求められません。"));
+    EXPECT_FALSE(nm.IsResult());
+}
+
 TEST_F(NewmarkSlope, RepeatedArcsTurnTheCircleOfTheLeastYieldCoefficient)
 {
     CNewmark nm;

@@ -133,3 +133,52 @@ TEST(NewmarkDialog, MotionFileAndAWholeCalculation)
     data.ClearCurrentResult(-1);
     EXPECT_FALSE(data.IsResult());
 }
+
+TEST(NewmarkDialog, AWeakSlopeShowsItsNegativeYieldAndOneWithoutAnyShowsTheMessage)
+{
+    // c 0 and φ 15: static Fs 0.56, Ky = (Fs0 − 1) / (tanφ + Fs0 / tanφ) =
+    // −0.1869 (Fellenius, c = 0). c 0 and φ 0: nothing resists, no Ky.
+    const struct
+    {
+        double phi;
+        const char16_t* box;
+        const char16_t* shown;
+    } cases[] = {
+        {15, u"", u"降伏震度 Ky = -0.1869"},
+        {0, u"降伏震度が求められません。", u"計算結果はありません。"},
+    };
+    const int keep = CCase::GetKyMinusTo0();
+    CCase::SetKyMinusTo0(0);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.phi);
+        CConditionList cl;
+        CCase c;
+        MakePlanSlope(cl, c);
+        cl.GetStratumProp(0)->m_c = 0;
+        cl.GetStratumProp(0)->m_phi = k.phi;
+        CNewmarkCommon data;
+        data.SetData(nullptr, &cl, &c, nullptr, nullptr);
+        CNewmarkWave still;
+        still.m_name = CString(u"静止");
+        still.m_dt = 0.01;
+        still.m_acc.assign(101, 0.0);
+        data.m_waves.push_back(still);
+        CMessageBoxRecorder boxes;
+        QString shown;
+        const CDialog::Runner previous = CDialog::SetRunner([&](CDialog& d) {
+            testsupport::WindowDriver driver(d);
+            driver.Click(CNewmarkDialog::IDC_CALC);
+            if (const auto* text = qobject_cast<QLabel*>(driver.Control(CNewmarkDialog::IDC_RESULT_TEXT)))
+                shown = text->text();
+            driver.Click(IDCANCEL);
+        });
+        CNewmarkDialog dlg;
+        dlg.SetNewmarkData(&data);
+        dlg.DoModal();
+        CDialog::SetRunner(previous);
+        EXPECT_EQ(boxes.LastText(), CString(k.box));
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf16(k.shown))) << shown.toStdString();
+        EXPECT_EQ(data.IsResult(), k.box[0] == 0);
+    }
+    CCase::SetKyMinusTo0(keep);
+}
