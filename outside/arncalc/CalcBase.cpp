@@ -9,6 +9,14 @@
 
 namespace arn {
 
+namespace {
+
+// A driving sum below this is round-off (a circle under a level ground
+// drives nothing): no safety factor, rather than one of 1e16.
+constexpr double kLeastDriving = 1e-5;
+
+} // namespace
+
 void CCalcBase::ArbitSums(const CalcContext& ctx, double& addS, double& decT)
 {
     addS = decT = 0;
@@ -34,7 +42,7 @@ double CCalcBase::FsWith(const slicekernel::SliceData* d, size_t n, const CalcCo
     const auto more = [&extra](double F) { return extra ? extra(F) : 0.0; };
     if (!Iterative()) {
         const Sums s = Evaluate(d, n, ctx, 1.0, nullptr);
-        if (!s.ok || !(s.T - decT > 0) || !std::isfinite(s.S))
+        if (!s.ok || !(s.T - decT >= kLeastDriving) || !std::isfinite(s.S))
             return kNoFs;
         if (at)
             *at = s;
@@ -45,7 +53,7 @@ double CCalcBase::FsWith(const slicekernel::SliceData* d, size_t n, const CalcCo
     double F = 1.0;
     for (int i = 0; i < 100; ++i) {
         const Sums s = Evaluate(d, n, ctx, F, nullptr);
-        if (!s.ok || !(s.T - decT > 0) || !std::isfinite(s.S))
+        if (!s.ok || !(s.T - decT >= kLeastDriving) || !std::isfinite(s.S))
             return kNoFs;
         const double next = (s.S + addS + more(F)) / (s.T - decT);
         if (!(next > 0))

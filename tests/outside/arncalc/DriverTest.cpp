@@ -243,6 +243,25 @@ TEST(Driver, RefusalsLeaveTheSafetyFactorBlank)
     EXPECT_EQ(list.CheckFsCalculatable(cl, line), kCalcNeedsArc);
 }
 
+TEST(Driver, ACircleUnderALevelGroundDrivesNothingAndHasNoFactor)
+{
+    // Under a level ground the weights on the two sides of the centre balance:
+    // ΣT is 0 but for round-off (±1e-13), and S / T would be 1e16 or more.
+    for (double xc : {27.77, 29.3, 30.0, 31.7})
+        for (int formula : {CCase::kFellenius, CCase::kBishop, CCase::kJanbu, CCase::kTakuchiFellenius}) {
+            SCOPED_TRACE(testing::Message() << xc << " " << formula);
+            CConditionList cl;
+            CCase c;
+            slopefixture::Homogeneous(cl, c, {{0, 10}, {60, 10}}, 10, 25);
+            slopefixture::SetCircle(cl, c, xc, 20, 15);
+            c.SetQuake(1);
+            c.m_Kh = 0.1; // the seismic force drives: a factor
+            EXPECT_EQ(Fs(cl, c, formula), kNoFs);
+            EXPECT_GT(Fs(cl, c, formula, true), 0);
+            EXPECT_LT(Fs(cl, c, formula, true), 100);
+        }
+}
+
 TEST(Driver, BackCalculationsInvertTheSafetyFactor)
 {
     for (int formula :
