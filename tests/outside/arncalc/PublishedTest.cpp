@@ -75,8 +75,12 @@ void AddPoints(CShape* s, const std::vector<double>& v, size_t from = 0)
         s->Add(v[i], v[i + 1]);
 }
 
-double Solve(const Problem& p)
+// The least factor of the problem, and for a search whether its circle lies
+// inside the grid: a least circle on an edge of the centres or radii says
+// that the grid may have cut the true minimum off.
+double Solve(const Problem& p, bool& inside)
 {
+    inside = true;
     CConditionList cl;
     CCase c;
     AddPoints(cl.CreateShape(kTerrain, CString(u"地形")), p.ground);
@@ -124,7 +128,13 @@ double Solve(const Problem& p)
     if (!mesh)
         return kNoFs;
     const int i = mesh->GetMinIndex(0);
-    return i < 0 ? kNoFs : mesh->m_points[size_t(i)].fs[0];
+    if (i < 0)
+        return kNoFs;
+    const CRepMeshPoint& least = mesh->m_points[size_t(i)];
+    const auto within = [](double v, double lo, double hi) { return v > lo + 1e-9 && v < hi - 1e-9; };
+    inside = within(least.xc, set.m_x0, set.m_x1) && within(least.yc, set.m_y0, set.m_y1)
+        && within(least.r, set.m_r0, set.m_r1);
+    return least.fs[0];
 }
 
 } // namespace
@@ -133,6 +143,9 @@ TEST(Published, RefereeProblemsGiveTheirFactors)
 {
     const std::vector<Problem> problems = ReadProblems();
     ASSERT_GE(problems.size(), 6u);
-    for (const Problem& p : problems)
-        EXPECT_NEAR(Solve(p), p.fs, p.tol) << p.name;
+    for (const Problem& p : problems) {
+        bool inside = true;
+        EXPECT_NEAR(Solve(p, inside), p.fs, p.tol) << p.name;
+        EXPECT_TRUE(inside) << p.name << ": the least circle lies on the edge of the search";
+    }
 }
