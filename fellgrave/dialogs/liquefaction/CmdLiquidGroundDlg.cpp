@@ -347,11 +347,12 @@ void CCmdLiquidGroundDlg::OnAlpha()
         dlg = std::make_unique<CRefLiquidAlpha2019Dlg>();
     if (dlg->DoModal() != IDOK)
         return;
-    // The values reach the point at the next reading.
+    // The values reach the point at the next reading; the reference's values
+    // are written with 2 decimals in either unit.
     CGridEventsOff quiet(m_amax);
     for (int level = 0; level < 2; ++level)
         if (IsValidValue(dlg->GetAlpha(level)))
-            SprSetDouble(&m_amax, level + 1, 1, dlg->GetAlpha(level), m_nType == 9 ? 1 : 0, CString());
+            SprSetDouble(&m_amax, level + 1, 1, dlg->GetAlpha(level), 2, CString());
 }
 
 BOOL CCmdLiquidGroundDlg::PreTranslateMessage(MSG* msg)

@@ -6,6 +6,7 @@
 #include "common/WindowDriver.h"
 #include "dialogs/liquefaction/CmdLiquidGroundDlg.h"
 #include "dialogs/liquefaction/LiquidGroundTable.h"
+#include "dialogs/reference/RefLiquidAlphaDlg.h"
 #include "stage/SpreadHelpers.h"
 
 using namespace groundtable;
@@ -102,6 +103,37 @@ TEST_F(GroundDlgTest, AverageNGoesBackToTheComputedOneWhenNoLongerDesignated)
     // Without an edit OK cancels.
     EXPECT_EQ(Run<CCmdLiquidGroundDlg>(1, [](CCmdLiquidGroundDlg& dlg) { testsupport::WindowDriver(dlg).Click(IDOK); }),
         IDCANCEL);
+}
+
+TEST_F(GroundDlgTest, TheReferenceAccelerationsArriveWithTwoDecimals)
+{
+    // "代入する" untouched hands back 200 and 350 (cm/s²) or 2.0 and 3.5
+    // (m/s²); the opener writes both with 2 decimals.
+    for (int type : {3, 9}) {
+        SCOPED_TRACE(type);
+        TwoPoints(type);
+        Points().GetAt(0)->SetbInpAmax(1);
+        CString level1, level2;
+        AnswerModal(IDCANCEL, [&](CDialog& d) {
+            if (d.GetTemplateId() == UINT(CRefLiquidAlphaDlg::IDD)
+                || d.GetTemplateId() == UINT(CRefLiquidAlpha2019Dlg::IDD)) {
+                testsupport::WindowDriver(d).Click(IDOK);
+                return;
+            }
+            auto* dlg = dynamic_cast<CCmdLiquidGroundArchDlg*>(&d);
+            if (!dlg)
+                return;
+            testsupport::WindowDriver(d).Click(CCmdLiquidGroundDlg::IDC_ALPHA);
+            level1 = SprGetText(&dlg->CoefGrid(), 1, 1);
+            level2 = SprGetText(&dlg->CoefGrid(), 2, 1);
+        });
+        CCmdLiquidGroundArchDlg dlg;
+        dlg.SetManageCore(&core);
+        dlg.SetStandardType(type);
+        dlg.DoModal();
+        EXPECT_EQ(level1, CString(type == 3 ? u"200.00" : u"2.00"));
+        EXPECT_EQ(level2, CString(type == 3 ? u"350.00" : u"3.50"));
+    }
 }
 
 TEST_F(GroundDlgTest, BuildingAccelerationsInTheirUnits)
