@@ -436,6 +436,48 @@ TEST(Driver, AnInclinedLoadEntersTheSidesItsFlagsName)
     }
 }
 
+TEST(Driver, ADistributedLoadEntersOnlyTheSidesItsFlagsName)
+{
+    // The block of ABlockOnAPlaneGivesTheClosedForm (W = 18 × 87.0667 =
+    // 1567.2, tan α = 0.25, B = 21.8667, L = B / cos α, c 5, φ 25) with 20 per
+    // m² on its crest from x = 22 to 28: P = 120, vertical. On the resisting
+    // side the slices carry W + P where the load enters it, else W; on the
+    // sliding side likewise. Fellenius: Fs = (c L + WN cosα tanφ) /
+    // (WT sinα), the residential form on a plane the same; Janbu (f0 = 1):
+    // Fs = [(c B + WN tanφ) / (cosα mα)] / (WT tanα) at its fixed point.
+    const struct
+    {
+        int resist, slide;
+        double fellenius, janbu;
+    } cases[] = {
+        {1, 1, 2.140637618550, 2.140637618550},
+        {1, 0, 2.304545552587, 2.313471809443}, // resisting only: it holds the block
+        {0, 1, 2.007975411395, 1.999684023448}, // sliding only: it drives it
+        {0, 0, 2.161725442894, 2.161725442894}, // the unloaded block
+    };
+    for (const auto& k : cases)
+        for (bool mirrored : {false, true}) {
+            SCOPED_TRACE(testing::Message() << k.resist << k.slide << " " << mirrored);
+            CConditionList cl;
+            CCase c;
+            PlaneBlock(cl, c, mirrored);
+            auto& load = *static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"分布荷重")));
+            load.m_nKind = CSpOverLoad::kBunpu;
+            load.m_x1 = mirrored ? -28 : 22;
+            load.m_x2 = mirrored ? -22 : 28;
+            load.m_q1 = load.m_q2 = 20;
+            load.m_bAddResist = k.resist;
+            load.m_bAddSlide = k.slide;
+            c.SetActiveKaju({0});
+            c.m_xo = mirrored ? -20 : 20; // the residential form's moment centre
+            c.m_yo = 30;
+            EXPECT_NEAR(Fs(cl, c, CCase::kFellenius), k.fellenius, 1e-9);
+            EXPECT_NEAR(Fs(cl, c, CCase::kModifiedFellenius), k.fellenius, 1e-9); // dry: the same
+            EXPECT_NEAR(Fs(cl, c, CCase::kTakuchiFellenius), k.fellenius, 1e-9);
+            EXPECT_NEAR(Fs(cl, c, CCase::kJanbu), k.janbu, 1e-6); // the iteration stops within 1e-6
+        }
+}
+
 TEST(Driver, TheSlicesCarryTheComponentsTheLoadGivesThem)
 {
     // The slice under the load holds what CalcQ makes of the load: its
