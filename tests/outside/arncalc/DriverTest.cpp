@@ -476,6 +476,28 @@ TEST(Driver, ADistributedLoadEntersOnlyTheSidesItsFlagsName)
             EXPECT_NEAR(Fs(cl, c, CCase::kTakuchiFellenius), k.fellenius, 1e-9);
             EXPECT_NEAR(Fs(cl, c, CCase::kJanbu), k.janbu, 1e-6); // the iteration stops within 1e-6
         }
+    // Bishop takes circles only. Without friction the resisting side is c l
+    // whatever the normal force: a load on the resisting side alone leaves
+    // the unloaded factor, one on the sliding side alone the loaded one.
+    CConditionList cl;
+    CCase c;
+    CircleCase(cl, c, 20, 0);
+    auto& load = *static_cast<CSpOverLoad*>(cl.CreateShape(kOverLoad, CString(u"分布荷重")));
+    load.m_nKind = CSpOverLoad::kBunpu;
+    load.m_x1 = 22;
+    load.m_x2 = 28;
+    load.m_q1 = load.m_q2 = 20;
+    c.SetActiveKaju({0});
+    const double loaded = Fs(cl, c, CCase::kBishop);
+    // On neither side it still divides the slices at its ends.
+    load.m_bAddResist = load.m_bAddSlide = 0;
+    const double bare = Fs(cl, c, CCase::kBishop);
+    EXPECT_LT(loaded, bare - 0.01);
+    load.m_bAddResist = 1;
+    EXPECT_NEAR(Fs(cl, c, CCase::kBishop), bare, 1e-12);
+    load.m_bAddResist = 0;
+    load.m_bAddSlide = 1;
+    EXPECT_NEAR(Fs(cl, c, CCase::kBishop), loaded, 1e-12);
 }
 
 TEST(Driver, TheSlicesCarryTheComponentsTheLoadGivesThem)
