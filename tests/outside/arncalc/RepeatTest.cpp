@@ -349,3 +349,60 @@ TEST(RepeatedArcs, CirclesMissingTheGroundGiveBlankFactorsAndASiteWithoutStrataN
         cl.RemoveStratumProp(0);
     EXPECT_EQ(set.Calculate(1), nullptr);
 }
+
+TEST(RepeatedArcs, TheCrackCutsEveryCircleAtItsDepthInEveryFormula)
+{
+    // One circle, centre (15, 18), radius 16, through a 10 m slope (c 20,
+    // φ 0, γ 18): from the slope at x 12.240 to the crest at x 28.856. A
+    // crack 2 m deep reaches it at x 27.490, where the circle lies at y 8:
+    // nothing behind the crack slides. Without friction Fellenius,
+    // modified Fellenius and Bishop give Fs = c·(arc length) / (Σ W (x − xc) / R),
+    // worked out by quadrature over the mass: 0.86392 whole and 0.79353 cut.
+    CConditionList cl;
+    CCase c;
+    slopefixture::Homogeneous(cl, c, {{0, 0}, {10, 0}, {20, 10}, {40, 10}}, 20, 0);
+    CArcSetRadius set;
+    set.m_x0 = set.m_x1 = 15;
+    set.m_y0 = set.m_y1 = 18;
+    set.m_r0 = set.m_r1 = 16;
+    CArcCase arc;
+    set.SetDataPtr(&c, &cl, &arc);
+    for (int formula : {CCase::kFellenius, CCase::kModifiedFellenius, CCase::kBishop}) {
+        SCOPED_TRACE(formula);
+        c.m_nCalcType = formula;
+        arc.GetStrengthKey().m_nCrack = 0;
+        EXPECT_NEAR(set.Calculate(1)->m_points[0].fs[0], 0.86392, 1e-3);
+        arc.GetStrengthKey().m_nCrack = 1;
+        arc.GetStrengthKey().m_nCrackMode = CRepStrengthKey::kCrackDepth;
+        arc.GetStrengthKey().m_crackDepth = 2;
+        const auto cut = set.Calculate(1);
+        EXPECT_NEAR(cut->m_points[0].fs[0], 0.79353, 1e-3);
+        EXPECT_NEAR(cut->m_points[0].xExit, 28.856, 1e-3); // the circle's own ends are kept
+    }
+
+    // Every formula of the library computes another factor with the crack:
+    // those without a crack term by the cut, the R/a correction and SHIN-Janbu
+    // by their own terms.
+    CConditionList site;
+    CCase e;
+    slopefixture::Embankment(site, e);
+    e.m_tansuiLevels = {5.0}; // the ponding forms' level
+    CArcSetRadius grid = slopefixture::CentreGrid(4);
+    CArcCase keyed;
+    grid.SetDataPtr(&e, &site, &keyed);
+    for (int formula = 0; formula < CCase::kFormulas; ++formula) {
+        SCOPED_TRACE(formula);
+        e.m_nCalcType = formula;
+        keyed.GetStrengthKey().m_nCrack = 0;
+        const auto whole = grid.Calculate(2);
+        keyed.GetStrengthKey().m_nCrack = 1;
+        keyed.GetStrengthKey().m_nCrackMode = CRepStrengthKey::kCrackDepth;
+        keyed.GetStrengthKey().m_crackDepth = 2;
+        const auto cut = grid.Calculate(2);
+        ASSERT_TRUE(whole && cut);
+        int changed = 0;
+        for (size_t i = 0; i < whole->m_points.size(); ++i)
+            changed += whole->m_points[i].IsComputed() && cut->m_points[i].fs[0] != whole->m_points[i].fs[0];
+        EXPECT_GT(changed, 0);
+    }
+}
