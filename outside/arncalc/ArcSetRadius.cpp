@@ -244,9 +244,11 @@ int CArcSetRadius::CheckSet() const
     const bool passes = m_nKind == kPass1 || m_nKind == kPass2 || m_nKind == kLine;
     if (m_nKind < kRadius || m_nKind > kLine || m_nx < 1 || m_ny < 1 || m_nr < 1)
         return kRangeInsufficient;
-    if (grid && (m_x1 < m_x0 || m_y1 < m_y0))
+    // A range without width that asks for more than one value would repeat
+    // one circle.
+    if (grid && (m_x1 < m_x0 || m_y1 < m_y0 || (m_x1 == m_x0 && m_nx > 1) || (m_y1 == m_y0 && m_ny > 1)))
         return kRangeInsufficient;
-    if (radii && (m_r1 < m_r0 || !(m_nKind == kDepth ? m_r0 >= 0 : m_r0 > 0)))
+    if (radii && (m_r1 < m_r0 || (m_r1 == m_r0 && m_nr > 1) || !(m_nKind == kDepth ? m_r0 >= 0 : m_r0 > 0)))
         return kRangeInsufficient;
     if (passes && (!isvalids(m_pass[0].x) || !isvalids(m_pass[0].y)))
         return kRangeInsufficient;

@@ -101,11 +101,14 @@ public:
 
     // Mouse input of the current setting. A centre range: the first click
     // takes one corner, the second the other and ends the input; a move in
-    // between draws the rectangle as a rubber band. A line: every click adds
-    // a point, a second click on the last point (a double click) ends the
-    // input; a move draws the band from the last point.
+    // between draws the rectangle as a rubber band. A second corner on the
+    // first one, or level with it where the range has more than one centre
+    // across, is refused and the first corner waits for another. A line:
+    // every click adds a point, a second click on the last point (a double
+    // click) ends the input; a move draws the band from the last point.
     bool m_bInput = false;
-    void OnLButtonDown(CDC* dc, const ViewInf* view, const CDPoint& p);
+    enum InputStep { kInputGoesOn = 0, kInputDone = 1, kInputRefused = -1 };
+    int OnLButtonDown(CDC* dc, const ViewInf* view, const CDPoint& p);
     void OnMouseMove(CDC* dc, const ViewInf* view, const CDPoint& p);
 
     void Serialize(CArchive& ar);

@@ -237,22 +237,27 @@ void CRepeatList::LineInput(CDC* dc, const ViewInf* view, const CDPoint& p)
     m_bFirstCorner = true;
 }
 
-void CRepeatList::OnLButtonDown(CDC* dc, const ViewInf* view, const CDPoint& p)
+int CRepeatList::OnLButtonDown(CDC* dc, const ViewInf* view, const CDPoint& p)
 {
     if (m_bInput && (m_nCurKind == 1 || m_nCurKind == 3)) {
         if (p.IsValidPoint())
             LineInput(dc, view, p);
-        return;
+        return m_bInput ? kInputGoesOn : kInputDone;
     }
     CArcSetRadius* set = GetActiveArcset();
     if (!m_bInput || !set || !p.IsValidPoint())
-        return;
+        return kInputGoesOn;
     if (!m_bFirstCorner) {
         m_corner = p;
         m_bFirstCorner = true;
         m_band = false;
-        return;
+        return kInputGoesOn;
     }
+    // A range without width (or height) would put every centre of a row
+    // (or column) on one spot: the first corner waits for another second.
+    const bool flatX = p.x == m_corner.x, flatY = p.y == m_corner.y;
+    if ((flatX && flatY) || (flatX && set->m_nx > 1) || (flatY && set->m_ny > 1))
+        return kInputRefused;
     if (dc && view && m_band) {
         const int rop = dc->SetROP2(R2_NOTXORPEN);
         CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
@@ -267,6 +272,7 @@ void CRepeatList::OnLButtonDown(CDC* dc, const ViewInf* view, const CDPoint& p)
     m_bFirstCorner = false;
     m_band = false;
     m_bInput = false;
+    return kInputDone;
 }
 
 void CRepeatList::OnMouseMove(CDC* dc, const ViewInf* view, const CDPoint& p)

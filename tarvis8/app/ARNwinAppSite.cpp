@@ -8,6 +8,7 @@
 #include "dialogs/input/InputWnd.h"
 #include "dialogs/result/CalcResults.h"
 #include "doc/ARNwinDoc.h"
+#include "doc/ResultInputs.h"
 #include "doc/SiteFile.h"
 #include "frame/CaseDocTemplate.h"
 #include "frame/ChildFrame.h"
@@ -316,7 +317,11 @@ int CARNwinApp::PromptSaveModified()
 bool CARNwinApp::SaveSiteFile(const CString& path, int version)
 {
     CString message;
-    if (CSiteFile::SaveSiteFile(path, SiteRef(), version, message))
+    const CSiteRef site = SiteRef();
+    // No file keeps a result whose input has changed since it was made.
+    if (site.conditions && site.repeat)
+        DropOutdatedResults(site.cases, *site.conditions, *site.repeat);
+    if (CSiteFile::SaveSiteFile(path, site, version, message))
         return true;
     AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
     return false;

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 // One case document's data.
@@ -32,6 +33,9 @@ struct CSiteCase
     std::unique_ptr<arn::CTaisakukou> pTaisakukou;
     // The result indexes of the arc case after it was re-linked on loading.
     std::vector<int> serialResult;
+    // The digest of the input the case's repeated-arc results rest on
+    // (doc/ResultInputs.h); empty until it is first taken. Not saved.
+    std::string resultInputs;
     bool IsInputScreen() const { return pCase->m_bInputScreen != 0; }
 };
 

@@ -139,7 +139,12 @@ public:
     void ReorderCaseDocs(const std::vector<CARNwinDoc*>& docs);
     CARNwinView* OnActivateCaseByName(const CString& name);
     void UpdateWorkspace();
+    // Every view repaints; the cases' results that an edit of their input
+    // outdated go first (CheckResultInputs).
     void RedrawAllViews();
+    // Drops the repeated-arc results of every case whose input changed since
+    // they were made; the number of cases that lost them.
+    int CheckResultInputs();
     void ResetCaseTracking();
     // The stratum properties were put in a new order (element p the new
     // position of property p): every ordinary case's repeated-arc stratum

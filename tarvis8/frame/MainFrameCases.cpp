@@ -7,6 +7,7 @@
 #include "dialogs/shell/CaseReplacementDlg.h"
 #include "dialogs/shell/NewCaseDlg.h"
 #include "doc/ARNwinDoc.h"
+#include "doc/ResultInputs.h"
 #include "frame/CaseDocTemplate.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
@@ -283,8 +284,23 @@ void CMainFrame::UpdateWorkspace()
     m_wndWorkspace.RepeatedArcView().Rebuild(cl, c, doc ? doc->GetArcCase() : nullptr);
 }
 
+int CMainFrame::CheckResultInputs()
+{
+    arn::CConditionList* cl = GetConditionList();
+    arn::CRepeatList* repeat = GetRepeatList();
+    CCaseDocTemplate* t = GetCaseTemplate();
+    if (!cl || !repeat || !t)
+        return 0;
+    std::vector<CSiteCase*> cases;
+    for (CARNwinDoc* doc : t->GetDocuments())
+        cases.push_back(&doc->Data());
+    return DropOutdatedResults(cases, *cl, *repeat);
+}
+
 void CMainFrame::RedrawAllViews()
 {
+    // Every edit of the section and of the repeated-arc settings ends here.
+    CheckResultInputs();
     if (CCaseDocTemplate* t = GetCaseTemplate())
         for (CARNwinDoc* doc : t->GetDocuments()) {
             doc->UpdateAllViews(nullptr);

@@ -10,6 +10,7 @@
 #include "framework/DC.h"
 #include "framework/GdiObject.h"
 #include "framework/Input.h"
+#include "framework/MessageBox.h"
 #include "framework/ui/controls/Menu.h"
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/ConditionList.h"
@@ -149,8 +150,18 @@ void CARNwinView::OnLButtonDown(UINT flags, CPoint point)
                 p = found;
         }
         std::unique_ptr<CDC> dc = GetClientDC();
-        repeat->OnLButtonDown(dc.get(), &m_viewInf, p);
+        const int step = repeat->OnLButtonDown(dc.get(), &m_viewInf, p);
+        if (step == arn::CRepeatList::kInputRefused)
+            AfxMessageBox(
+                CString(u"中心範囲の幅または高さが 0 になります。\nもう一方の角を別の位置でクリックしてください。"),
+                MB_OK | MB_ICONEXCLAMATION);
         Invalidate();
+        if (step == arn::CRepeatList::kInputDone) {
+            // The setting changed: the results computed over the old one go.
+            MarkModified();
+            if (CMainFrame* frame = MainFrame())
+                frame->RedrawAllViews();
+        }
     } else if (IsCountermeasureInUse() && GetTaisakukou()->IsMouseEnable()) {
         std::unique_ptr<CDC> dc = GetClientDC();
         bool anchor = false;

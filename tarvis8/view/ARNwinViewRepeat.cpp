@@ -60,6 +60,10 @@ bool CARNwinView::CheckArcInput(const CString& caption, bool acceptCode6, const 
     arn::CRepeatList* repeat = RepeatList();
     if (!cl || !c)
         return false;
+    // A run starts from the input as it stands: results made from another
+    // input go first, and the new ones rest on this one.
+    if (CMainFrame* frame = MainFrame())
+        frame->CheckResultInputs();
     if (c->IsIncludeArbitLoad(*cl)) {
         CErrMsgRepeatDlg dlg;
         if (!caption.IsEmpty())

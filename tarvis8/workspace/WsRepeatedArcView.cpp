@@ -230,6 +230,7 @@ void CWsRepeatedArcView::OnDelete()
         for (arn::CArcCase* a : arcs)
             a->Remove(kind, index);
         frame->UpdateWorkspace();
+        frame->RedrawAllViews();
     }
 }
 

@@ -113,6 +113,17 @@ bool CArcSetDlg::Apply(const Entries& e, CArcSetRadius& set, CString& message)
         range(t.m_x0, t.m_x1);
         range(t.m_y0, t.m_y1);
     }
+    // More than one value over a range without width puts them all on one
+    // spot.
+    auto spread = [&](double a, double b, int n, const char16_t* what) {
+        if (a == b && n > 1)
+            message.Format(
+                CString(u"%sの開始と終了が同じです。\n個数を 1 にするか、終了を開始と別の値にしてください。"),
+                CString(what));
+        return !(a == b && n > 1);
+    };
+    if (UsesGrid(e.type) && (!spread(t.m_x0, t.m_x1, t.m_nx, u"中心 X") || !spread(t.m_y0, t.m_y1, t.m_ny, u"中心 Y")))
+        return false;
     const char16_t* radius = e.type == CArcSetRadius::kDepth ? u"深度" : u"半径";
     if (UsesRadii(e.type)) {
         if (!number(e.r0, e.type == CArcSetRadius::kDepth ? u"深度の開始" : u"半径の開始", t.m_r0)
@@ -126,6 +137,8 @@ bool CArcSetDlg::Apply(const Entries& e, CArcSetRadius& set, CString& message)
         }
     }
     if (UsesRadiusCount(e.type) && !count(e.nr, radius, t.m_nr))
+        return false;
+    if (UsesRadii(e.type) && !spread(t.m_r0, t.m_r1, t.m_nr, radius))
         return false;
     const int passes = PassPoints(e.type);
     if (passes >= 1

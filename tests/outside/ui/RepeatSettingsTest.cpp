@@ -425,6 +425,15 @@ TEST_F(RepeatSettings, ACentreRangeTakesTheEntriesOfItsTypeOnlyWhenAllAreGood)
         {CArcSetRadius::kRadius, [](E& e) { e.nx = e.ny = CString(u"1000"), e.nr = CString(u"2"); },
             u"円弧の数は1000000個までです。"},
         {7, [](E&) {}, u"種類を選んでください。"},
+        // A range without width over more than one value repeats one circle.
+        {CArcSetRadius::kRadius, [](E& e) { e.x1 = e.x0; },
+            u"中心 Xの開始と終了が同じです。\n個数を 1 にするか、終了を開始と別の値にしてください。"},
+        {CArcSetRadius::kPass1, [](E& e) { e.y1 = CString(u"15.0"); },
+            u"中心 Yの開始と終了が同じです。\n個数を 1 にするか、終了を開始と別の値にしてください。"},
+        {CArcSetRadius::kDepth, [](E& e) { e.r1 = e.r0; },
+            u"深度の開始と終了が同じです。\n個数を 1 にするか、終了を開始と別の値にしてください。"},
+        {CArcSetRadius::kPass2, [](E& e) { e.r0 = CString(u"8"); },
+            u"半径の開始と終了が同じです。\n個数を 1 にするか、終了を開始と別の値にしてください。"},
     };
     for (const Case& c : cases) {
         CArcSetRadius set;

@@ -77,6 +77,8 @@ TEST_F(ViewTest, RepeatedArcChecksStopBeforeAnyResultIsCleared)
     // the crack name; No keeps the results.
     Cl().GetStratumProp(1)->m_c = 5;
     Cl().GetStratumProp(1)->m_phi = 30;
+    // The crack calculation starts from the input as it now stands.
+    m_frame->CheckResultInputs();
     arn::CArcCase* arc = doc->GetArcCase();
     arc->m_bCrackCalc = 1;
     auto mesh = std::make_unique<arn::CRepMesh>();

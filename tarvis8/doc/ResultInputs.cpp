@@ -1,0 +1,119 @@
+#include "doc/ResultInputs.h"
+
+#include "doc/Site.h"
+#include "framework/Archive.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+
+namespace {
+
+// A shape's record without its name.
+void StoreShapeInput(CArchive& ar, const arn::CShape* shape)
+{
+    ar << int32_t(shape ? 1 : 0);
+    if (!shape)
+        return;
+    std::unique_ptr<arn::CShape> copy = shape->Clone();
+    copy->SetName(CString());
+    copy->Serialize(ar);
+}
+
+} // namespace
+
+std::string ArcResultInputs(const CSiteCase& sc, const arn::CConditionList& cl, const arn::CRepeatList& repeat)
+{
+    if (!sc.pCase || !sc.pArcCase)
+        return std::string();
+    const arn::CCase& c = *sc.pCase;
+    const arn::CArcCase& arc = *sc.pArcCase;
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    CArchive ar(&out, CArchive::store);
+    // The centre range and the lines the arc case uses, and the strata no
+    // circle may pass.
+    if (arn::CArcSetRadius* set = repeat.GetActiveArcset(&arc)) {
+        arn::CArcSetRadius copy = *set;
+        copy.SetName(CString());
+        ar << int32_t(1);
+        copy.Serialize(ar);
+    } else {
+        ar << int32_t(0);
+    }
+    const int passes = repeat.GetActivePassLineSize(&arc), nots = repeat.GetActiveNotLineSize(&arc);
+    ar << int32_t(passes) << int32_t(nots);
+    for (int i = 0; i < passes + nots; ++i) {
+        arn::CArcNotLine copy
+            = i < passes ? *repeat.GetActivePassLine(i, &arc) : *repeat.GetActiveNotLine(i - passes, &arc);
+        copy.SetName(CString());
+        copy.Serialize(ar);
+    }
+    ar << int32_t(arc.GetActiveCount(2));
+    for (int j = 0; j < arc.GetActiveCount(2); ++j)
+        ar << int32_t(arc.IsActive(2, j) ? 1 : 0);
+    // The section: terrain with its strata, every stratum line, the soil
+    // values, the water level and the loads of the case.
+    StoreShapeInput(ar, c.GetActiveShape(arn::kTerrain, cl));
+    ar << int32_t(cl.GetShapeSize(arn::kStratumLine));
+    for (int i = 0; i < cl.GetShapeSize(arn::kStratumLine); ++i)
+        StoreShapeInput(ar, cl.GetShape(arn::kStratumLine, i));
+    ar << int32_t(cl.GetStratumPropSize());
+    for (int i = 0; i < cl.GetStratumPropSize(); ++i) {
+        arn::CStratumProp p = *cl.GetStratumProp(i);
+        p.m_name = p.m_geology = CString();
+        p.m_color = 0;
+        p.m_bMoridoLayer = 0;
+        p.Serialize(ar);
+    }
+    StoreShapeInput(ar, c.GetActiveShape(arn::kWaterLevel, cl));
+    ar << int32_t(c.GetActiveKaju().size());
+    for (int i : c.GetActiveKaju())
+        StoreShapeInput(ar, cl.GetShape(arn::kOverLoad, i));
+    ar.Flush();
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toStdString();
+}
+
+bool HasArcResults(const CSiteCase& sc)
+{
+    if (!sc.pArcCase)
+        return false;
+    const arn::CArcCase& arc = *sc.pArcCase;
+    bool any = arc.IsArcCalcExist();
+    for (int store = arn::CArcCase::kStorePlain; store <= arn::CArcCase::kStoreNewmark; ++store)
+        any = any || arc.GetResultStore(store) != nullptr;
+    return any || (sc.pTansuiArc && sc.pTansuiArc->IsResult() > 0);
+}
+
+void ClearArcResults(CSiteCase& sc)
+{
+    if (arn::CArcCase* arc = sc.pArcCase.get()) {
+        arc->ClearOldResult();
+        arc->ClearOtherResult();
+        for (int store = arn::CArcCase::kStorePlain; store <= arn::CArcCase::kStoreNewmark; ++store)
+            if (arn::CArcCalcResult* kept = arc->GetCalcResult(store))
+                kept->Clear();
+        // The strength the back-calculation adopted came from those circles.
+        arc->m_adoptC = arc->m_adoptPhi = arc->m_adoptTanPhi = -9e32;
+        arc->m_minC = arc->m_minPhi = arc->m_minRefFs = -9e32;
+    }
+    if (sc.pTansuiArc)
+        sc.pTansuiArc->ClearResult();
+}
+
+int DropOutdatedResults(
+    const std::vector<CSiteCase*>& cases, const arn::CConditionList& cl, const arn::CRepeatList& repeat)
+{
+    int dropped = 0;
+    for (CSiteCase* sc : cases) {
+        if (!sc || !sc->pCase || sc->IsInputScreen())
+            continue;
+        std::string now = ArcResultInputs(*sc, cl, repeat);
+        if (!sc->resultInputs.empty() && sc->resultInputs != now && HasArcResults(*sc)) {
+            ClearArcResults(*sc);
+            ++dropped;
+        }
+        sc->resultInputs = std::move(now);
+    }
+    return dropped;
+}

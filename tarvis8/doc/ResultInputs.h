@@ -1,0 +1,29 @@
+#pragma once
+// What a case's repeated-arc results were computed from. A result that
+// outlives its input would be shown, printed and saved as if it were the
+// input's: every change of the centre range or lines the case's arc case
+// uses, of its terrain and strata, the stratum lines and properties, its
+// water level or its loads drops the case's results (the current one, the
+// ones kept of every calculation kind and the ponded-slope steps).
+#include <string>
+#include <vector>
+
+struct CSiteCase;
+
+namespace arn {
+class CConditionList;
+class CRepeatList;
+} // namespace arn
+
+// A digest of that input (names and colours left out: they change nothing).
+std::string ArcResultInputs(const CSiteCase& sc, const arn::CConditionList& cl, const arn::CRepeatList& repeat);
+// Whether the case holds repeated-arc results of any kind.
+bool HasArcResults(const CSiteCase& sc);
+// Drops them all.
+void ClearArcResults(CSiteCase& sc);
+// Compares each case's input with the one its results were made from
+// (CSiteCase::resultInputs) and drops the results of every case whose input
+// changed; a case seen for the first time, or without results, takes its
+// input as it stands. Returns the number of cases that lost results.
+int DropOutdatedResults(
+    const std::vector<CSiteCase*>& cases, const arn::CConditionList& cl, const arn::CRepeatList& repeat);
