@@ -163,6 +163,28 @@ TEST(RepeatedArcs, ASettingWithoutRangeIsRefused)
     set.SetDataPtr(&c, &cl);
     EXPECT_EQ(set.CheckSet(), CArcSetRadius::kRangeInsufficient);
     EXPECT_EQ(set.Calculate(1), nullptr);
+    // A range without width over more than one value would repeat one
+    // circle; with one value it is a single centre or radius.
+    const struct
+    {
+        double x1, y1, r1;
+        int n;
+        int check;
+    } flat[] = {
+        {15, 35, 30, 12, CArcSetRadius::kRangeInsufficient},
+        {35, 15, 30, 12, CArcSetRadius::kRangeInsufficient},
+        {35, 35, 18, 12, CArcSetRadius::kRangeInsufficient},
+        {15, 15, 18, 1, CArcSetRadius::kCheckOk},
+    };
+    for (const auto& k : flat) {
+        CArcSetRadius one = Grid();
+        one.m_x1 = k.x1;
+        one.m_y1 = k.y1;
+        one.m_r1 = k.r1;
+        one.m_nx = one.m_ny = one.m_nr = k.n;
+        one.SetDataPtr(&c, &cl);
+        EXPECT_EQ(one.CheckSet(), k.check) << k.x1 << " " << k.y1 << " " << k.r1;
+    }
 }
 
 TEST(RepeatedArcs, OldCrackLinesOfDepthsBecomeElevations)

@@ -50,6 +50,7 @@ TEST_F(ResultInputsTest, AnEditedCentreRangeDropsTheResultsAndTheSavedSiteRecomp
     arn::CRepeatList* repeat = m_app->GetRepeatList();
     repeat->m_bInput = true;
     m_view->OnZoomOut();
+    Screenshot(m_view, QStringLiteral("range-computed.png"));
     const CPoint spot = At(m_view, 38, 34);
     m_boxes.Clear();
     m_view->OnLButtonDown(0, spot);
@@ -74,6 +75,7 @@ TEST_F(ResultInputsTest, AnEditedCentreRangeDropsTheResultsAndTheSavedSiteRecomp
     EXPECT_FALSE(arc->IsArcCalcExist());
     EXPECT_EQ(arc->GetResultStore(arn::CArcCase::kStorePlain), nullptr);
     EXPECT_TRUE(SiteState().bGenbaModified);
+    Screenshot(m_view, QStringLiteral("range-edited.png"));
 
     // Computed again, saved and read back: the site shows what it computes.
     const double second = RunRepeatedArcs(m_view);
