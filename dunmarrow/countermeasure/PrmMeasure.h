@@ -37,7 +37,8 @@ public:
     CPrmMeasure(const CPrmMeasure& other) { *this = other; }
 
     // Assignment and comparison carry the mixing parameters too, so that a
-    // dialog's copy keeps them; the record has no place for them.
+    // dialog's copy keeps them. The record has no place for them: the list
+    // writes them apart (CPrmMeasureArray::StoreMixing).
     virtual CPrmMeasure& operator=(const CPrmMeasure& other);
     virtual bool operator==(const CPrmMeasure& other) const;
     virtual bool operator!=(const CPrmMeasure& other) const { return !(*this == other); }

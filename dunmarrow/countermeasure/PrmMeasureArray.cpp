@@ -10,6 +10,7 @@
 #include "stability/SpBlock.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -47,6 +48,26 @@ void CPrmMeasureArray::Load(CArchive& ar, int version)
     RemoveAll(true);
     static_cast<COwnArray<CPrmMeasure>&>(*this) = std::move(read);
     sel = s >= -1 && s < GetSize() ? s : -1;
+}
+
+void CPrmMeasureArray::StoreMixing(CArchive& ar, int version) const
+{
+    ar << int32_t(GetSize());
+    for (const auto& m : *this)
+        m->mix.Store(ar, version);
+}
+
+void CPrmMeasureArray::LoadMixing(CArchive& ar, int version)
+{
+    int32_t n = 0;
+    ar >> n;
+    if (n != GetSize())
+        throw CArchiveException(CArchiveException::badIndex);
+    std::vector<CPrmMesMix> read(static_cast<size_t>(n));
+    for (CPrmMesMix& mix : read)
+        mix.Load(ar, version);
+    for (int i = 0; i < n; ++i)
+        GetAt(i)->mix = read[size_t(i)];
 }
 
 void CPrmMeasureArray::Copy(const CPrmMeasureArray* other)

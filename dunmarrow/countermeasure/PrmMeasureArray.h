@@ -30,6 +30,12 @@ public:
     // A stored selection that names no countermeasure becomes -1.
     virtual void Store(CArchive& ar, int version) const;
     virtual void Load(CArchive& ar, int version);
+    // The mixing parameters of every countermeasure, which the record above
+    // has no place for: the count, then each one's mixing record. Load reads
+    // them all before any changes; a count other than the list's throws
+    // CArchiveException.
+    void StoreMixing(CArchive& ar, int version) const;
+    void LoadMixing(CArchive& ar, int version);
     // True only with a selected countermeasure.
     virtual bool IsValid() const { return sel != -1; }
     void Copy(const CPrmMeasureArray* other);

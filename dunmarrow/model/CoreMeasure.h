@@ -25,6 +25,14 @@ public:
     void Store(CArchive& ar, int version) const { m_CaseArray.Store(ar, version); }
     // The list is read from version 52; older files keep the fresh case.
     void Load(CArchive& ar, int version, int type);
+    // The mixing parameters of the stored case's countermeasures, which the
+    // case record has no place for: written after the last record of the
+    // project body behind a tag, so that a reader that stops at the records
+    // reads the rest whole. Load reads the block only when the tag follows
+    // (a file without it keeps the defaults); a block that does not fit the
+    // countermeasures read throws CArchiveException.
+    void StoreMixing(CArchive& ar, int version) const;
+    void LoadMixing(CArchive& ar, int version);
     // The case list is not copied.
     void Copy(const CCoreMeasure*, int) { }
     bool IsSame(const CCoreMeasure* other) const;

@@ -72,6 +72,7 @@ void CManageCore::StoreCore(CArchive& ar, int version)
 {
     m_Core.Store(ar, version);
     m_Data.Store(ar, version);
+    m_Core.m_CoreMeasure.StoreMixing(ar, version);
 }
 
 void CManageCore::PrepareForLoad(CCore& target)
@@ -115,6 +116,7 @@ void CManageCore::LoadCore(CArchive& ar, int version)
         CArchive trial(&buffer, CArchive::load);
         scratch->Load(trial, version);
         data->Load(trial, version);
+        scratch->m_CoreMeasure.LoadMixing(trial, version);
     }
 
     // The same bytes again, now into the project: prepared the same way,
@@ -125,6 +127,7 @@ void CManageCore::LoadCore(CArchive& ar, int version)
     CArchive real(&buffer, CArchive::load);
     m_Core.Load(real, version);
     m_Data.Load(real, version);
+    m_Core.m_CoreMeasure.LoadMixing(real, version);
     AfterLoad(version);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/Exception.h"
 #include "framework/MessageBox.h"
 #include "liquefaction/PrmAnapack.h"
+#include "model/Case.h"
 #include "model/ManageCore.h"
 #include "model/ProjectFile.h"
 
@@ -495,4 +496,122 @@ TEST(ProjectBody, OlderBodiesReadWhatTheirVersionCarries)
         EXPECT_EQ(open->m_Data.m_refArch.m_option.m_bCsb, r.csb);
         EXPECT_EQ(open->m_Data.m_refArch2019.m_option.m_bCsb, r.csb2019);
     }
+}
+
+namespace {
+
+// One countermeasure of each method on the case, the mixing one third and
+// selected. Every countermeasure carries mixing parameters of its own (a
+// type switched back finds them again); the mixing one has its point, range,
+// placement and values set.
+void AddEveryMethod(CManageCore& m, int methods = 4)
+{
+    CPrmMeasureArray& list = m.m_Core.m_CoreMeasure.m_CaseArray.GetAt(0)->m_measures;
+    const char16_t* names[] = {u"SCP改良", u"GD改良", u"深層混合", u"鋼矢板"};
+    for (int type = 1; type <= methods; ++type) {
+        CPrmMeasure* c = list.AddNew();
+        c->name = names[type - 1];
+        c->remark = u"備考";
+        c->type = type;
+        c->SetAnalyzeID(type % 2 + 1);
+        CPrmMes* p = c->GetMes();
+        p->depthUp = 1.0 + type;
+        p->depthDw = 6.0 + type;
+        p->haichiX = 10.0 * type;
+        p->spanCount = type + 1;
+        c->mix.doubles[0] = 0.5 * type;
+        c->mix.ints[4] = type;
+    }
+    if (methods >= 3) {
+        CPrmMesMix& mix = list.GetAt(2)->mix;
+        mix.depthUp = 1.5;
+        mix.depthDw = 7.25;
+        mix.haichiX = 42.0;
+        mix.haichiLeft = 1;
+        mix.topType = 2;
+        mix.topY = 3.5;
+        mix.widthBySpan = 0;
+        mix.width = 6.0;
+        for (int i = 0; i < CPrmMesMix::kDoubleCount; ++i)
+            mix.doubles[size_t(i)] = 0.25 * (i + 1);
+        for (int i = 0; i < CPrmMesMix::kIntCount; ++i)
+            mix.ints[size_t(i)] = i + 1;
+        list.sel = 2;
+    }
+}
+
+const CPrmMeasureArray& Measures(const CManageCore& m)
+{
+    return m.m_Core.m_CoreMeasure.m_CaseArray.GetAt(0)->m_measures;
+}
+
+// The header and the body as the project's records give them, nothing after.
+QByteArray SpecifiedRecords(CManageCore& m)
+{
+    return StoreBytes([&](CArchive& ar) {
+        ar << CProjectFile::Magic() << int32_t(kVersion) << CProjectFile::HeaderTitle();
+        m.m_Core.Store(ar, kVersion);
+        m.m_Data.Store(ar, kVersion);
+    });
+}
+
+} // namespace
+
+TEST(ProjectBody, EveryCountermeasureReopensAsSavedMixingIncluded)
+{
+    auto source = RichProject();
+    AddEveryMethod(*source);
+    const QByteArray file = SaveFile(*source);
+
+    auto opened = NewProject();
+    OpenFile(*opened, file);
+    const CPrmMeasureArray& saved = Measures(*source);
+    const CPrmMeasureArray& back = Measures(*opened);
+    ASSERT_EQ(back.GetSize(), 4);
+    EXPECT_TRUE(back.IsSame(&saved));
+    for (int i = 0; i < back.GetSize(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(*back.GetAt(i) == *saved.GetAt(i));
+        EXPECT_TRUE(back.GetAt(i)->mix == saved.GetAt(i)->mix);
+    }
+    EXPECT_EQ(back.GetAt(2)->mix.anaID, 2);
+    EXPECT_EQ(back.GetAt(2)->mix.depthDw, 7.25);
+    EXPECT_EQ(back.GetAt(2)->mix.haichiX, 42.0);
+    EXPECT_EQ(SaveFile(*opened), file);
+}
+
+TEST(ProjectBody, TheMixingBlockFollowsTheRecordsAReaderStopsAt)
+{
+    auto source = RichProject();
+    AddEveryMethod(*source);
+    const QByteArray file = SaveFile(*source);
+    const QByteArray specified = SpecifiedRecords(*source);
+    // The records before the block are those of the record layout, byte for
+    // byte, so a reader that stops at them reads the whole project.
+    ASSERT_GT(file.size(), specified.size());
+    EXPECT_EQ(file.left(specified.size()), specified);
+
+    // Without the block, or with other bytes after the records, the file
+    // opens as before: every mixing parameter at its default.
+    const CPrmMesMix fresh;
+    for (const QByteArray& bytes : {specified, specified + QByteArray(24, '\0')}) {
+        auto opened = NewProject();
+        OpenFile(*opened, bytes);
+        const CPrmMeasureArray& back = Measures(*opened);
+        ASSERT_EQ(back.GetSize(), 4);
+        EXPECT_TRUE(back.IsSameCalcParam(&Measures(*source)));
+        for (int i = 0; i < back.GetSize(); ++i)
+            EXPECT_TRUE(back.GetAt(i)->mix == fresh) << i;
+    }
+
+    // A block that does not fit the countermeasures read is damage: the file
+    // is refused and the open project stays as it was.
+    auto three = RichProject();
+    AddEveryMethod(*three, 3);
+    const QByteArray otherBlock = SaveFile(*three).mid(SpecifiedRecords(*three).size());
+    auto open = NewProject();
+    AddPoint(*open, 7, u"開いている", 0, 0);
+    const QByteArray before = SaveFile(*open);
+    EXPECT_THROW(OpenFile(*open, specified + otherBlock), CArchiveException);
+    EXPECT_EQ(SaveFile(*open), before);
 }
