@@ -74,11 +74,7 @@ int CConditionList::FindSameCoord(const CShape& shape) const
 {
     const int kind = shape.WhatKind();
     for (int i = 0; i < GetShapeSize(kind); ++i) {
-        const CShape& s = *GetShape(kind, i);
-        bool same = s.GetSize() == shape.GetSize();
-        for (int k = 0; same && k < s.GetSize(); ++k)
-            same = s.GetAt(k)->x == shape.GetAt(k)->x && s.GetAt(k)->y == shape.GetAt(k)->y;
-        if (same)
+        if (GetShape(kind, i)->IsSameCoord(shape))
             return i;
     }
     return -1;

@@ -179,10 +179,13 @@ public:
     // drawing cut it to the ground themselves, and other cases may use it
     // on other terrains). Returns whether the ends moved.
     // EntryFitWater: the water level the case uses is fitted to its
-    // terrain (CSpWaterLevel::CreateFitSuii on its own points). Returns
-    // whether it was fitted. Both do nothing without the shapes.
+    // terrain (CSpWaterLevel::CreateFitSuii on its own points). When the fit
+    // changes a water level that another of the cases given (the site's
+    // cases; c may be among them) uses, c takes a fitted copy of its own,
+    // added with a unique name, and the others keep theirs. Returns whether
+    // it was fitted. Both do nothing without the shapes.
     bool EntryCutSlide(const CCase& c);
-    bool EntryFitWater(const CCase& c);
+    bool EntryFitWater(CCase& c, const std::vector<CCase*>& cases);
     // After the section came from a common terrain-data file:
     // ChangeValidGrid: a grid mode outside 0-2 is 0, a pitch that is not
     // positive takes its default (grid 1 m, numbers 5 m), and a drawing

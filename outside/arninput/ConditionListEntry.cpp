@@ -44,8 +44,9 @@ bool CConditionList::EntryCutSlide(const CCase& c)
     return true;
 }
 
-bool CConditionList::EntryFitWater(const CCase& c)
+bool CConditionList::EntryFitWater(CCase& c, const std::vector<CCase*>& cases)
 {
+    const int index = c.GetActive(kWaterLevel);
     auto* water = dynamic_cast<CSpWaterLevel*>(c.GetActiveShape(kWaterLevel, *this));
     const CShape* terrain = c.GetActiveShape(kTerrain, *this);
     if (!water || !terrain || terrain->GetSize() < 2)
@@ -59,7 +60,24 @@ bool CConditionList::EntryFitWater(const CCase& c)
     // The fit walks the line from left to right.
     if (line.front().x > line.back().x)
         std::reverse(line.begin(), line.end());
-    water->CreateFitSuii(*terrain, line);
+    std::unique_ptr<CShape> fitted = water->Clone();
+    static_cast<CSpWaterLevel&>(*fitted).CreateFitSuii(*terrain, line);
+    if (fitted->IsSameCoord(*water))
+        return true;
+    const bool shared = std::any_of(cases.begin(), cases.end(),
+        [&](const CCase* other) { return other && other != &c && other->GetActive(kWaterLevel) == index; });
+    if (!shared) {
+        water->Copy(*fitted);
+        return true;
+    }
+    // Other cases keep the water they use: this case takes a fitted copy
+    // of its own, shown where the shared one was.
+    fitted->SetName(GetCorrectShapeName(kWaterLevel, water->GetName()));
+    const bool shown = c.IsVisible(kWaterLevel, index);
+    const int own = GetShapeArrayPtr(kWaterLevel)->Add(std::move(fitted));
+    c.SetActive(kWaterLevel, own, true);
+    c.SetVisible(kWaterLevel, index, false);
+    c.SetVisible(kWaterLevel, own, shown);
     return true;
 }
 

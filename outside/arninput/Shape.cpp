@@ -47,6 +47,16 @@ std::unique_ptr<CShape> CShape::Create(int kind)
     }
 }
 
+bool CShape::IsSameCoord(const CShape& other) const
+{
+    if (GetSize() != other.GetSize())
+        return false;
+    for (int k = 0; k < GetSize(); ++k)
+        if (GetAt(k)->x != other.GetAt(k)->x || GetAt(k)->y != other.GetAt(k)->y)
+            return false;
+    return true;
+}
+
 std::unique_ptr<CShape> CShape::Clone() const
 {
     auto c = Create(m_kind);

@@ -42,6 +42,8 @@ public:
     virtual void RemoveAt(int i);
     void RemoveAll() { m_points.RemoveAll(); }
 
+    // The same coordinates in the same order.
+    bool IsSameCoord(const CShape& other) const;
     // A new shape of the same kind with every member copied.
     std::unique_ptr<CShape> Clone() const;
     // Copies name, points and the kind's own members from a shape of the same kind.

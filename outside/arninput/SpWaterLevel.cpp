@@ -55,12 +55,18 @@ void CSpWaterLevel::CreateFitSuii(const CShape& terrain, const std::vector<CDPoi
     double last = 0;
     bool any = false;
     for (double x : xs) {
-        if (x < left || x > right || (any && x - last < 1e-9))
+        if (any && x - last < 1e-9)
             continue;
         double y = LevelAt(line, x);
-        double ground = 0;
-        if (lower && terrain.GetYAt(x, ground))
+        if (x < left || x > right) {
+            // Only the line's own points lie beyond the terrain; they stay
+            // as they were, with no ground there to fit them to.
+            const auto own = std::find_if(line.begin(), line.end(), [x](const CDPoint& p) { return p.x == x; });
+            if (own != line.end())
+                y = own->y;
+        } else if (double ground = 0; lower && terrain.GetYAt(x, ground)) {
             y = std::min(y, ground);
+        }
         Add(x, y);
         last = x;
         any = true;

@@ -25,7 +25,8 @@ public:
     // The water line fitted to the terrain: it spans the terrain's x range
     // (its ends carried on level), has a point at every vertex of either
     // line and where they cross, and, while the program lowers water to the
-    // ground (CConditionList::GetFitWtoG), never lies above the ground.
+    // ground (CConditionList::GetFitWtoG), never lies above the ground. Its
+    // points beyond the terrain's ends are kept as they are.
     // Fewer than two points of either line: the line is taken as it is.
     void CreateFitSuii(const CShape& terrain, const std::vector<CDPoint>& line);
 

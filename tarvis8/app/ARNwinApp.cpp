@@ -313,7 +313,7 @@ arn::CCase* CARNwinApp::CreateCase()
         if (c.GetActive(3) >= 0)
             m_pConditionList->EntryCutSlide(c);
         if (c.GetActive(2) >= 0)
-            m_pConditionList->EntryFitWater(c);
+            m_pConditionList->EntryFitWater(c, cases);
         // A case without a slip surface searches repeated arcs.
         c.m_bRepeat = dlg.m_nSlip < 0 ? 1 : 0;
         name = dlg.m_strName;

@@ -409,7 +409,7 @@ int CMainFrame::EditCaseRegistration()
     if (slipEntry)
         cl->EntryCutSlide(c);
     if (waterEntry)
-        cl->EntryFitWater(c);
+        cl->EntryFitWater(c, cases);
     const int t = cl->GetEditableType();
     for (int k : {0, 2, 3, 4})
         cl->SetEditable(k, c.GetActive(k));

@@ -58,7 +58,7 @@ TEST(CaseEntry, TheCaseSlipCircleAndWaterLevelComeToItsTerrain)
 
     const int fit = CConditionList::GetFitWtoG();
     CConditionList::SetFitWtoG(1);
-    ASSERT_TRUE(cl.EntryFitWater(c));
+    ASSERT_TRUE(cl.EntryFitWater(c, {&c}));
     CConditionList::SetFitWtoG(fit);
     const CShape& water = *cl.GetShape(kWaterLevel, 0);
     // Over the terrain's width, carried level, lowered to the ground below
@@ -73,7 +73,57 @@ TEST(CaseEntry, TheCaseSlipCircleAndWaterLevelComeToItsTerrain)
     // Without the shapes nothing changes.
     CCase none;
     EXPECT_FALSE(cl.EntryCutSlide(none));
-    EXPECT_FALSE(cl.EntryFitWater(none));
+    EXPECT_FALSE(cl.EntryFitWater(none, {}));
+}
+
+TEST(CaseEntry, FittingACasesWaterLeavesTheOtherCasesWaterAsItWas)
+{
+    // Two terrains, a high one and a low one, and one water level at 5.
+    CConditionList cl;
+    CaseEntryShape(cl, kTerrain, {{0, 10}, {50, 10}});
+    CaseEntryShape(cl, kTerrain, {{0, 2}, {50, 2}});
+    CShape* water = CaseEntryShape(cl, kWaterLevel, {{0, 5}, {50, 5}});
+    water->SetName(CString(u"水位"));
+    const int fit = CConditionList::GetFitWtoG();
+    CConditionList::SetFitWtoG(1);
+
+    // Case 1 on the high terrain: the water lies below its ground and its
+    // fit keeps the points.
+    CCase one, two;
+    one.SetActive(kTerrain, 0, true);
+    one.SetActive(kWaterLevel, 0, true);
+    ASSERT_TRUE(cl.EntryFitWater(one, {&one}));
+    EXPECT_EQ(cl.GetShapeSize(kWaterLevel), 1);
+    const std::vector<CDPoint> before({*cl.GetShape(kWaterLevel, 0)->GetAt(0), *cl.GetShape(kWaterLevel, 0)->GetAt(1)});
+
+    // Case 2 takes the same water on the low terrain: its fit lowers the
+    // water to 2, on a copy of its own; case 1 keeps its water at 5.
+    two.SetActive(kTerrain, 1, true);
+    two.SetActive(kWaterLevel, 0, true);
+    two.SetVisible(kWaterLevel, 0, true);
+    ASSERT_TRUE(cl.EntryFitWater(two, {&one, &two}));
+    ASSERT_EQ(cl.GetShapeSize(kWaterLevel), 2);
+    EXPECT_EQ(one.GetActive(kWaterLevel), 0);
+    EXPECT_EQ(two.GetActive(kWaterLevel), 1);
+    EXPECT_TRUE(two.IsVisible(kWaterLevel, 1));
+    EXPECT_FALSE(two.IsVisible(kWaterLevel, 0));
+    const CShape& kept = *cl.GetShape(kWaterLevel, 0);
+    ASSERT_EQ(kept.GetSize(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(kept.GetAt(i)->x, before[size_t(i)].x);
+        EXPECT_EQ(kept.GetAt(i)->y, 5.0);
+    }
+    const CShape& own = *cl.GetShape(kWaterLevel, 1);
+    EXPECT_EQ(own.GetName(), CString(u"水位(2)"));
+    ASSERT_GE(own.GetSize(), 2);
+    for (int i = 0; i < own.GetSize(); ++i)
+        EXPECT_EQ(own.GetAt(i)->y, 2.0) << i;
+
+    // A water level no other case uses is fitted where it is.
+    ASSERT_TRUE(cl.EntryFitWater(two, {&one, &two}));
+    EXPECT_EQ(cl.GetShapeSize(kWaterLevel), 2);
+    EXPECT_EQ(two.GetActive(kWaterLevel), 1);
+    CConditionList::SetFitWtoG(fit);
 }
 
 TEST(CaseEntry, ImportedSettingsAndShapesAreMadeUsable)

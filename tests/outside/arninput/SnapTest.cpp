@@ -277,6 +277,19 @@ TEST(WaterFit, TheWaterLineSpansTheTerrainAndStaysBelowTheGround)
     EXPECT_EQ(water.GetAt(0)->y, 5.0);
     EXPECT_EQ(water.GetAt(water.GetSize() - 1)->x, 60.0);
 
+    // Points beyond the terrain's ends stay as they were: there is no
+    // ground there to fit them to.
+    CConditionList::SetFitWtoG(1);
+    water.CreateFitSuii(*t, {CDPoint(-10.0, 5.0), CDPoint(30.0, 5.0), CDPoint(70.0, 6.0)});
+    const std::vector<std::pair<double, double>> beyond {
+        {-10.0, 5.0}, {0.0, 0.0}, {20.0, 0.0}, {27.5, 5.0}, {30.0, 5.0}, {35.0, 5.125}, {60.0, 5.75}, {70.0, 6.0}};
+    ASSERT_EQ(water.GetSize(), int(beyond.size()));
+    for (int i = 0; i < water.GetSize(); ++i) {
+        EXPECT_NEAR(water.GetAt(i)->x, beyond[size_t(i)].first, 1e-9) << i;
+        EXPECT_NEAR(water.GetAt(i)->y, beyond[size_t(i)].second, 1e-9) << i;
+    }
+    CConditionList::SetFitWtoG(0);
+
     // A line of one point is taken as it is.
     water.CreateFitSuii(*t, {CDPoint(3.0, 4.0)});
     ASSERT_EQ(water.GetSize(), 1);

@@ -102,6 +102,33 @@ TEST_F(CaseShapesTest, ARegistrationChangeBringsOnlyTheChangedShapesToTheTerrain
     EXPECT_EQ(Cl().GetShape(2, 0)->GetAt(0)->x, 3);
 }
 
+TEST_F(CaseShapesTest, ASecondCaseFitsAWaterLevelOfItsOwnAndLeavesTheFirstCasesAsItWas)
+{
+    MakeSection();
+    Make(0, u"広い地形", {{-20, 2}, {70, 2}});
+    arn::CCase* first = NewCase(CString(u"ケース1"), 0, 1, 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(Fitted(0));
+    std::vector<arn::CDPoint> before;
+    for (int i = 0; i < Cl().GetShape(2, 0)->GetSize(); ++i)
+        before.push_back(*Cl().GetShape(2, 0)->GetAt(i));
+
+    // The second case takes the same water level on the wider terrain.
+    arn::CCase* second = NewCase(CString(u"ケース2"), 1, 1, 1);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(Cl().GetShapeSize(2), 3);
+    EXPECT_EQ(first->GetActive(2), 0);
+    EXPECT_EQ(second->GetActive(2), 2);
+    const arn::CShape& kept = *Cl().GetShape(2, 0);
+    ASSERT_EQ(kept.GetSize(), int(before.size()));
+    for (int i = 0; i < kept.GetSize(); ++i)
+        EXPECT_TRUE(*kept.GetAt(i) == before[size_t(i)]) << i;
+    const arn::CShape& own = *Cl().GetShape(2, 2);
+    EXPECT_EQ(own.GetName(), CString(u"水位1(2)"));
+    EXPECT_EQ(own.GetAt(0)->x, -20);
+    EXPECT_EQ(own.GetAt(own.GetSize() - 1)->x, 70);
+}
+
 TEST_F(CaseShapesTest, AnImportedSectionIsMadeUsable)
 {
     Start();
