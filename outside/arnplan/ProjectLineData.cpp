@@ -196,7 +196,7 @@ void CProjectCutAncData::Keisan(const CConditionList& cl, const CAnchorArcs* arc
     m_anchor.m_nCurrentStep = base.GetSize() - 1;
     if (!steps.empty()) {
         m_anchor.GetResult() = steps.back().m_result;
-        m_anchor.SetMesh(steps.back().m_mesh);
+        m_anchor.CopyMesh(steps.back().m_mesh);
         m_anchor.m_nInstalled = steps.back().m_nInstalled;
     }
     m_anchor.CalcDesign();

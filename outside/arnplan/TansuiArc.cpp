@@ -26,12 +26,6 @@ void CTansuiArc::Copy(const CTansuiArc& source)
         return;
     m_nQuake = source.m_nQuake;
     m_data.Copy(source.m_data);
-    // The steps' arcs are marked and selected in place: the copy's steps
-    // get arcs of their own.
-    for (CTansuiArray* phase : {&m_data.GetArrayUp(), &m_data.GetArrayDown()})
-        for (int i = 0; i < phase->GetSize(); ++i)
-            if (CTansui* t = phase->GetAt(i); t && t->m_mesh)
-                t->m_mesh = std::make_shared<CRepMesh>(*t->m_mesh);
     m_nDrawPhase = 0;
     m_nDrawStep = -1;
 }

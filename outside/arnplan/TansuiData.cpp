@@ -79,6 +79,26 @@ void LevelsBetween(double from, double to, double pitch, std::vector<double>& ou
 
 } // namespace
 
+CTansui::CTansui(const CTansui& o) { *this = o; }
+
+CTansui& CTansui::operator=(const CTansui& o)
+{
+    if (this == &o)
+        return *this;
+    m_WL = o.m_WL;
+    m_zanWL = o.m_zanWL;
+    m_zanRate = o.m_zanRate;
+    m_RD = o.m_RD;
+    m_Pr = o.m_Pr;
+    m_R = o.m_R;
+    m_D = o.m_D;
+    m_nStatus = o.m_nStatus;
+    m_mesh = o.m_mesh ? std::make_shared<CRepMesh>(*o.m_mesh) : nullptr;
+    m_minFs = o.m_minFs;
+    m_maxPr = o.m_maxPr;
+    return *this;
+}
+
 bool CTansui::operator==(const CTansui& o) const
 {
     const bool sameMesh
@@ -119,7 +139,7 @@ void CTansui::Serialize(CArchive& ar)
         t.m_minFs = {v[0], v[1]};
         t.m_maxPr = {v[2], v[3]};
     }
-    *this = t;
+    *this = std::move(t);
 }
 
 const CRepMeshPoint* CTansui::GetCurrentArc(int state) const

@@ -31,6 +31,14 @@ class ViewInf;
 class CTansui
 {
 public:
+    CTansui() = default;
+    // A copy owns its arcs: the arc list of a level marks and selects them
+    // in place, which must not reach the level it was copied from.
+    CTansui(const CTansui& o);
+    CTansui& operator=(const CTansui& o);
+    CTansui(CTansui&&) = default;
+    CTansui& operator=(CTansui&&) = default;
+
     double m_WL = -9e32; // ponding level
     double m_zanWL = -9e32; // water left in the slope (falling phase)
     double m_zanRate = -9e32; // residual ratio, per cent (falling phase)

@@ -392,6 +392,8 @@ bool CAnchorData::GetValidAnchorRange(int k, CDPoint& start, CDPoint& end, doubl
     return true;
 }
 
+void CAnchorData::CopyMesh(const std::shared_ptr<CRepMesh>& mesh) { m_mesh = AnchorCopyMesh(mesh); }
+
 void CAnchorData::Copy(const CAnchorData& o)
 {
     if (this == &o)

@@ -214,6 +214,9 @@ public:
     // arcs (null on the designated slip).
     CRepMesh* GetMesh() const { return m_mesh.get(); }
     void SetMesh(std::shared_ptr<CRepMesh> mesh) { m_mesh = std::move(mesh); }
+    // Takes a copy of a step's circles (null: none): a selection or contours
+    // made in the current result must not reach the step they came from.
+    void CopyMesh(const std::shared_ptr<CRepMesh>& mesh);
     std::vector<CAnchorStep>& GetSteps() { return m_steps; }
     const std::vector<CAnchorStep>& GetSteps() const { return m_steps; }
     void ClearResult();

@@ -697,7 +697,7 @@ int CAnchorDriver::KeisanOrder(const CConditionList& cl, const CCase& c, CAnchor
         // The last step has every anchor installed: the anchors already hold
         // their values on its circle.
         data.GetResult() = steps.back().m_result;
-        data.SetMesh(steps.back().m_mesh);
+        data.CopyMesh(steps.back().m_mesh);
         data.m_nInstalled = data.GetSizeAllAnchor();
     } else {
         // The anchors' own values are those with every anchor installed.

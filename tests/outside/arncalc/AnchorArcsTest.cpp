@@ -203,7 +203,14 @@ TEST_F(AnchorArcsCase, DrivingOrderSearchesTheCirclesAtEveryStep)
         EXPECT_GE(r.m_AFs[0], steps[k - 1].m_result.m_AFs[0] - 1e-12) << k;
     }
     EXPECT_EQ(data.GetResult(), steps.back().m_result);
-    EXPECT_EQ(data.GetMesh(), steps.back().m_mesh.get());
+    // The current result's circles are the last step's, in a copy of their
+    // own: a selection or contours made in them leave the step's alone.
+    ASSERT_NE(data.GetMesh(), nullptr);
+    ASSERT_NE(data.GetMesh(), steps.back().m_mesh.get());
+    EXPECT_EQ(data.GetMesh()->m_points, steps.back().m_mesh->m_points);
+    const CRepMeshPoint* stepSelected = steps.back().m_mesh->GetSelected();
+    data.GetMesh()->SetSelected(0, 1);
+    EXPECT_EQ(steps.back().m_mesh->GetSelected(), stepSelected);
 
     // The record keeps the circles of every step.
     const QByteArray bytes = StoreBytes([&](CArchive& ar) { data.Serialize(ar); });

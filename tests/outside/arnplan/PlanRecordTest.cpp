@@ -449,3 +449,42 @@ TEST(PondedArc, ACopyIsItsOwnAndWritesTheSourcesRecord)
     EXPECT_EQ(record(source), bytes);
     EXPECT_EQ(step->m_mesh->GetSelected(), &step->m_mesh->m_points[1]);
 }
+
+TEST(PondedArc, ACopiedPondingSetOwnsItsStepArcs)
+{
+    // A ponding set with arcs at a rising and a falling step, the second
+    // arc of each selected.
+    CTansuiData source;
+    source.m_nMode = 2;
+    for (CTansuiArray* phase : {&source.GetArrayUp(), &source.GetArrayDown()}) {
+        CTansui* step = phase->AddNew();
+        step->m_WL = 6;
+        step->m_mesh = std::make_shared<CRepMesh>();
+        step->m_mesh->m_points.resize(3);
+        step->m_mesh->m_points[1].fs[0] = 1.25;
+        step->m_mesh->SetSelected(0, 1);
+    }
+    const auto record = [](CTansuiData& d) { return StoreBytes([&](CArchive& ar) { d.Serialize(ar); }); };
+    const QByteArray bytes = record(source);
+
+    // The set copied whole and a phase copied alone: editing the copies'
+    // arcs leaves the source's as they were.
+    CTansuiData copy;
+    copy.Copy(source);
+    CTansuiArray up;
+    up.Copy(source.GetArrayUp());
+    EXPECT_EQ(record(copy), bytes);
+    for (CTansui* edited : {copy.GetArrayUp().GetAt(0), copy.GetArrayDown().GetAt(0), up.GetAt(0)}) {
+        ASSERT_TRUE(edited && edited->m_mesh);
+        edited->m_mesh->SetSelected(0, 2);
+        edited->m_mesh->m_points[1].fs[0] = 0.9;
+        edited->m_mesh->m_points[2].disp = 1;
+    }
+    EXPECT_EQ(record(source), bytes);
+    for (const CTansuiArray* phase : {&source.GetArrayUp(), &source.GetArrayDown()}) {
+        const CRepMesh& arcs = *phase->GetAt(0)->m_mesh;
+        EXPECT_EQ(arcs.GetSelected(), &arcs.m_points[1]);
+        EXPECT_EQ(arcs.m_points[1].fs[0], 1.25);
+        EXPECT_EQ(arcs.m_points[2].disp, 0);
+    }
+}

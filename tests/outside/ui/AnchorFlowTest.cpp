@@ -643,5 +643,9 @@ TEST_F(AnchorFlowArcs, DrivingOrderAndCutWithAnchorsSearchTheCirclesAtEveryStep)
         EXPECT_TRUE(s.m_result.IsValid());
         EXPECT_NE(s.m_mesh, nullptr);
     }
-    EXPECT_EQ(works->GetProjectCutAnc().m_anchor.GetMesh(), stages.back().m_mesh.get());
+    // The current circles are the last stage's, in a copy of their own.
+    const CRepMesh* current = works->GetProjectCutAnc().m_anchor.GetMesh();
+    ASSERT_NE(current, nullptr);
+    EXPECT_NE(current, stages.back().m_mesh.get());
+    EXPECT_EQ(current->m_points, stages.back().m_mesh->m_points);
 }
