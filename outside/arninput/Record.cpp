@@ -3,9 +3,30 @@
 #include "framework/File.h"
 #include "outside/arninput/DocVer.h"
 
+#include <algorithm>
+
 namespace arn {
 
 void StoreLayout(CArchive& ar, int layout) { ar << int32_t(layout); }
+
+int LayoutForDocVer(std::initializer_list<int> since)
+{
+    const int version = TarvGetDocVer();
+    int layout = 0;
+    for (const int first : since) {
+        if (first > version)
+            break;
+        ++layout;
+    }
+    return std::max(layout, 1);
+}
+
+int StoreLayoutFor(CArchive& ar, std::initializer_list<int> since)
+{
+    const int layout = LayoutForDocVer(since);
+    StoreLayout(ar, layout);
+    return layout;
+}
 
 int LoadLayout(CArchive& ar, int newest)
 {

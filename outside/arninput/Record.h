@@ -6,12 +6,21 @@
 #include "framework/Archive.h"
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace arn {
 
 // Writes the layout number of a record.
 void StoreLayout(CArchive& ar, int layout);
+// The layout a record is written in for the document version in force
+// (TarvGetDocVer): the newest of its layouts whose first document version
+// has come. since[i] is the first document version that holds layout i + 1,
+// oldest first. An older version's file so holds the layout that version's
+// reader takes; what the record added later is not written for it.
+int LayoutForDocVer(std::initializer_list<int> since);
+// Writes the layout number LayoutForDocVer gives and returns it.
+int StoreLayoutFor(CArchive& ar, std::initializer_list<int> since);
 // Reads a layout number and throws CArchiveException(badSchema) unless it is
 // between 1 and newest.
 int LoadLayout(CArchive& ar, int newest);

@@ -10,6 +10,7 @@
 
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/DocVer.h"
 #include "outside/arninput/Record.h"
 #include "outside/arnplan/EarthworkShape.h"
 #include "outside/arnplan/FillSlip.h"
@@ -239,9 +240,10 @@ bool CMoridoData::operator==(const CMoridoData& o) const
 void CMoridoData::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 2);
+        // The angles of the fill's toe and head came with this version.
+        const int layout = StoreLayoutFor(ar, {1, kCurrentDocVer});
         CHaidoData::Serialize(ar);
-        m_material.Serialize(ar);
+        m_material.Serialize(ar, layout >= 2);
         return;
     }
     const int layout = LoadLayout(ar, 2);

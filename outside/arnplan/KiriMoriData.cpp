@@ -8,6 +8,7 @@
 
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/DocVer.h"
 #include "outside/arninput/Record.h"
 #include "outside/arnplan/EarthworkShape.h"
 #include "outside/arnplan/FillSlip.h"
@@ -139,9 +140,8 @@ void CKiriMoriData::Serialize(CArchive& ar)
 {
     CKiriMoriData t;
     CKiriMoriData& d = ar.IsStoring() ? *this : t;
-    const int layout = ar.IsStoring() ? 2 : LoadLayout(ar, 2);
-    if (ar.IsStoring())
-        StoreLayout(ar, layout);
+    // The angles of the fill's toe and head came with this version.
+    const int layout = ar.IsStoring() ? StoreLayoutFor(ar, {1, kCurrentDocVer}) : LoadLayout(ar, 2);
     SerialInts(ar, {&d.m_nMode});
     SerialDoubles(ar, {&d.m_pFs[0], &d.m_pFs[1]});
     for (CRoadSlopeStep& s : d.m_steps) {

@@ -7,6 +7,7 @@
 #include "outside/arnplan/KuihaniData.h"
 
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/DocVer.h"
 #include "outside/arninput/Record.h"
 #include "outside/arnplan/HaneageData.h"
 #include "outside/arnplan/PlanRecord.h"
@@ -133,11 +134,8 @@ void CKuihaniData::Serialize(CArchive& ar)
 {
     CKuihaniData t;
     CKuihaniData& d = ar.IsStoring() ? *this : t;
-    int layout = 2;
-    if (ar.IsStoring())
-        StoreLayout(ar, layout);
-    else
-        layout = LoadLayout(ar, 2);
+    // The resistance data's record of its own came with this version.
+    const int layout = ar.IsStoring() ? StoreLayoutFor(ar, {1, kCurrentDocVer}) : LoadLayout(ar, 2);
     SerialInts(ar, {&d.m_nMode, &d.m_nLayout});
     for (CKuiRange& r : d.m_range) {
         SerialDoubles(ar, {&r.m_start, &r.m_end, &r.m_pitch});

@@ -14,6 +14,7 @@
 
 #include "framework/Archive.h"
 #include "framework/Profile.h"
+#include "outside/arninput/DocVer.h"
 #include "outside/arninput/Record.h"
 
 #include <algorithm>
@@ -402,7 +403,9 @@ int CMoridokouCheckDataSet::Compare(const CMoridokouCheckDataSet& o) const
 void CMoridokouCheckDataSet::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 2);
+        // The conditions of the three performances and of the earthquake
+        // levels came with this version.
+        const int layout = StoreLayoutFor(ar, {1, kCurrentDocVer});
         ar << m_siteName << m_routeName << m_remarks << int32_t(m_nSaiyou);
         for (int v : m_manual)
             ar << int32_t(v);
@@ -415,6 +418,8 @@ void CMoridokouCheckDataSet::Serialize(CArchive& ar)
         ar << int32_t(m_items.GetSize());
         for (int i = 0; i < m_items.GetSize(); ++i)
             m_items.GetAt(i)->Serialize(ar);
+        if (layout < 2)
+            return;
         ar << m_p1Method << m_p1Fs[0] << m_p1Fs[1] << m_p1Load[0] << m_p1Load[1];
         ar << m_p2Method << m_p2Settle[0] << m_p2Settle[1] << m_p2Lateral[0] << m_p2Lateral[1] << m_p2Load[0]
            << m_p2Load[1] << int32_t(m_nP2Index);

@@ -9,6 +9,7 @@
 #include "outside/arnplan/Taisakukou.h"
 
 #include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arninput/DocVer.h"
 #include "outside/arninput/Record.h"
 #include "outside/arnplan/TaisakuFlow.h"
 #include "outside/arnplan/newmark/NewmarkCommon.h"
@@ -196,7 +197,9 @@ bool CTaisakukou::operator==(const CTaisakukou& o) const
 void CTaisakukou::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 4);
+        // The plans are in every version's record; the Newmark data and the
+        // seepage analysis came with this version.
+        const int layout = StoreLayoutFor(ar, {1, 1, kCurrentDocVer, kCurrentDocVer});
         ar << int32_t(m_nMode);
         m_tika.Serialize(ar);
         m_haneage.Serialize(ar);
@@ -213,12 +216,14 @@ void CTaisakukou::Serialize(CArchive& ar)
         m_perDate[1].Serialize(ar);
         m_anchor.Serialize(ar);
         m_geotext.Serialize(ar);
-        for (auto& n : m_newmark) {
-            ar << uint8_t(n ? 1 : 0);
-            if (n)
-                n->Serialize(ar);
-        }
-        m_sause.Serialize(ar);
+        if (layout >= 3)
+            for (auto& n : m_newmark) {
+                ar << uint8_t(n ? 1 : 0);
+                if (n)
+                    n->Serialize(ar);
+            }
+        if (layout >= 4)
+            m_sause.Serialize(ar);
         return;
     }
     const int layout = LoadLayout(ar, 4);

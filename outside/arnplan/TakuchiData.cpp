@@ -10,6 +10,7 @@
 
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arninput/Case.h"
+#include "outside/arninput/DocVer.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 
@@ -20,13 +21,16 @@ namespace arn {
 void CTakuchiResult::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 2);
+        // H and N' came with this version.
+        const int layout = StoreLayoutFor(ar, {1, kCurrentDocVer});
         ar << int32_t(nStatus) << int32_t(nFormula) << XO << YO << Kh;
         for (size_t q = 0; q < 2; ++q)
             ar << Fs[q] << Pr[q] << MR[q] << MD[q];
         ar << int32_t(slices.size());
         for (const CTakuchiSliceMoment& s : slices)
             ar << s.Rr << s.MR[0] << s.MR[1] << s.MD[0] << s.MD[1];
+        if (layout < 2)
+            return;
         ar << H << Nd[0] << Nd[1];
         for (const CTakuchiSliceMoment& s : slices)
             ar << s.H << s.Nd[0] << s.Nd[1];
@@ -167,13 +171,15 @@ bool CTakuchiData::operator==(const CTakuchiData& o) const
 void CTakuchiData::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 2);
+        // The print items came with this version.
+        const int layout = StoreLayoutFor(ar, {1, kCurrentDocVer});
         ar << m_XO << m_YO << m_Kh << int32_t(m_nFormula) << m_pFs[0] << m_pFs[1] << int32_t(m_nActive);
         ar << int32_t(GetResSize());
         for (int i = 0; i < GetResSize(); ++i)
             m_results.GetAt(i)->Serialize(ar);
-        for (int p : m_print)
-            ar << int32_t(p);
+        if (layout >= 2)
+            for (int p : m_print)
+                ar << int32_t(p);
         return;
     }
     const int layout = LoadLayout(ar, 2);

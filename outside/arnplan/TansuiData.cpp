@@ -18,6 +18,7 @@
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/DocVer.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 #include "outside/arninput/Shape.h"
@@ -111,9 +112,12 @@ bool CTansui::operator==(const CTansui& o) const
 void CTansui::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 2);
+        // The arcs of a search over repeated arcs came with this version.
+        const int layout = StoreLayoutFor(ar, {1, kCurrentDocVer});
         ar << int32_t(m_nStatus) << m_WL << m_zanWL << m_zanRate << m_RD[0] << m_RD[1] << m_Pr[0] << m_Pr[1] << m_R
            << m_D;
+        if (layout < 2)
+            return;
         ar << uint8_t(m_mesh ? 1 : 0);
         if (m_mesh)
             m_mesh->Serialize(ar);
@@ -540,7 +544,8 @@ bool CTansuiData::operator==(const CTansuiData& o) const
 void CTansuiData::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 2);
+        // The print items came with this version.
+        const int layout = StoreLayoutFor(ar, {1, kCurrentDocVer});
         ar << int32_t(m_nMode) << int32_t(m_nQuake) << int32_t(m_nZanLine) << m_rateByZanline_MaxB
            << m_rateByZanline_MaxMin;
         for (const Row& r : m_rows)
@@ -556,8 +561,9 @@ void CTansuiData::Serialize(CArchive& ar)
                 z->Serialize(ar);
         }
         m_case.Serialize(ar);
-        for (int p : m_print)
-            ar << int32_t(p);
+        if (layout >= 2)
+            for (int p : m_print)
+                ar << int32_t(p);
         return;
     }
     const int layout = LoadLayout(ar, 2);

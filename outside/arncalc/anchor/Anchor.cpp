@@ -9,6 +9,7 @@
 #include "outside/arncalc/anchor/Anchor.h"
 
 #include "outside/arninput/Angles.h"
+#include "outside/arninput/DocVer.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 
@@ -143,12 +144,15 @@ bool CAnchor::operator==(const CAnchor& o) const
 void CAnchor::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 2);
+        // What layout 2 added came with this version.
+        const int layout = StoreLayoutFor(ar, {1, kCurrentDocVer});
         ar << m_name << int32_t(m_nArea) << int32_t(m_bActive) << int32_t(m_nState) << int32_t(m_nNote);
         ar << m_x << m_y << m_theta << m_Td << m_pitch << m_Lf << m_La << m_L << m_TA[0] << m_TA[1];
         ar << m_cross.x << m_cross.y << m_alpha << m_tanPhi << m_Ph << m_Ps;
         for (const GeotextState& g : m_geo)
             ar << g.Le << g.Sv << g.Tp << g.Tavail << g.part[0] << g.part[1];
+        if (layout < 2)
+            return;
         ar << int32_t(m_nRefEnd) << m_hanare << m_tate << m_hanryoku;
         SerializeAnchorTendon(ar, m_tendon);
         ar << m_Po << m_beta << m_phi << m_tanPhi2 << m_nAlpha << m_alphaH << int32_t(m_bAlphaH) << m_c;

@@ -22,6 +22,7 @@
 #include "outside/arncalc/anchor/AnchorData.h"
 
 #include "outside/arncalc/RepMesh.h"
+#include "outside/arninput/DocVer.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 
@@ -137,9 +138,12 @@ bool CAnchorHaitiArea::operator==(const CAnchorHaitiArea& o) const
 void CAnchorHaitiArea::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 2);
+        // The name, hanryoku and the tendon came with this version.
+        const int layout = StoreLayoutFor(ar, {1, kCurrentDocVer});
         ar << m_x1 << m_y1 << m_x2 << m_y2 << int32_t(m_nLineType) << int32_t(m_nRefEnd) << int32_t(m_nCount);
         ar << m_hanare << m_tate << m_theta << m_Td << m_pitch << m_Lf << m_La << m_L << m_TA[0] << m_TA[1];
+        if (layout < 2)
+            return;
         ar << m_name << m_hanryoku;
         SerializeAnchorTendon(ar, m_tendon);
         return;
@@ -478,32 +482,42 @@ bool CAnchorData::operator==(const CAnchorData& o) const
 void CAnchorData::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 5);
+        // Every layout after the first came with this version.
+        const int layout = StoreLayoutFor(ar, {1, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer});
         ar << m_pFs[0] << m_pFs[1] << int32_t(m_nEffect) << int32_t(m_nForceKind) << int32_t(m_nOrder)
            << int32_t(m_nCurrentStep) << int32_t(m_bDesignSheet) << int32_t(m_bStageTables);
-        ar << m_a << m_La << m_distSlide << m_distCut << m_alpha1 << m_alpha2 << int32_t(m_nFollowCut);
-        ar << int32_t(m_nPhiSource) << int32_t(m_nBlockVariant) << int32_t(m_nInstalled) << int32_t(m_nAngleSetting)
-           << int32_t(m_nAncType) << int32_t(m_nSign) << int32_t(m_nLayout);
-        ar << m_tendonName << m_tendonType << m_tendonStandard;
-        SerializeAnchorTendon(ar, m_design);
-        ar << m_Td << m_HFs[0] << m_HFs[1] << int32_t(m_bSurcharge) << m_areas.m_rates.kTus << m_areas.m_rates.kTys
-           << m_areas.m_rates.hiki;
-        ar << m_resTd1 << m_resTd2 << m_Td1 << m_Td2sa << m_Td2a << m_tanPhiAnchor << m_phiAnchor;
+        ar << m_a << m_La << m_distSlide << m_distCut << m_alpha1 << m_alpha2;
+        if (layout >= 3)
+            ar << int32_t(m_nFollowCut);
+        if (layout >= 4) {
+            ar << int32_t(m_nPhiSource) << int32_t(m_nBlockVariant) << int32_t(m_nInstalled) << int32_t(m_nAngleSetting)
+               << int32_t(m_nAncType) << int32_t(m_nSign) << int32_t(m_nLayout);
+            ar << m_tendonName << m_tendonType << m_tendonStandard;
+            SerializeAnchorTendon(ar, m_design);
+            ar << m_Td << m_HFs[0] << m_HFs[1];
+            if (layout >= 5)
+                ar << int32_t(m_bSurcharge);
+            ar << m_areas.m_rates.kTus << m_areas.m_rates.kTys << m_areas.m_rates.hiki;
+            ar << m_resTd1 << m_resTd2 << m_Td1 << m_Td2sa << m_Td2a << m_tanPhiAnchor << m_phiAnchor;
+        }
         ar << int32_t(m_heights.size());
         for (CConstructionHeight& h : m_heights)
-            h.Serialize(ar, 3);
+            h.Serialize(ar, layout);
         ar << int32_t(m_areas.GetSize());
         for (int i = 0; i < m_areas.GetSize(); ++i)
             m_areas.GetAt(i)->Serialize(ar);
         m_anchors.Serialize(ar);
         m_result.Serialize(ar);
-        AnchorSerialMesh(ar, m_mesh);
+        if (layout >= 2)
+            AnchorSerialMesh(ar, m_mesh);
         ar << int32_t(m_steps.size());
         for (CAnchorStep& s : m_steps) {
             ar << int32_t(s.m_bExclude) << s.m_remark << int32_t(s.m_nInstalled);
             s.m_result.Serialize(ar);
-            AnchorSerialMesh(ar, s.m_mesh);
-            AnchorSerialStepValues(ar, s);
+            if (layout >= 2)
+                AnchorSerialMesh(ar, s.m_mesh);
+            if (layout >= 4)
+                AnchorSerialStepValues(ar, s);
         }
         return;
     }

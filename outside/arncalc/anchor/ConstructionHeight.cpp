@@ -94,6 +94,12 @@ void CConstructionHeight::Serialize(CArchive& ar, int layout, int previousLast)
 {
     const std::array<std::unique_ptr<CShape>*, 3> shapes {&m_terrain, &m_slide, &m_water};
     constexpr std::array<int, 3> kinds {kTerrain, kSlideFace, kWaterLevel};
+    if (ar.IsStoring() && layout < 3) {
+        // The older form numbers the step and the last anchor from 0 and
+        // holds neither the first anchor nor the shapes.
+        ar << int32_t(m_nStage - 1) << m_height << m_cutDepth << int32_t(m_nLastAnchor - 1);
+        return;
+    }
     if (ar.IsStoring()) {
         ar << int32_t(m_nStage) << m_height << m_cutDepth << int32_t(m_nFirstAnchor) << int32_t(m_nLastAnchor);
         for (std::unique_ptr<CShape>* s : shapes) {

@@ -42,10 +42,10 @@ public:
     void SetShapes(const CShape* terrain, const CShape* slide, const CShape* water);
 
     bool operator==(const CConstructionHeight& o) const;
-    // The record of one step in the anchor data's layout (see AnchorData.cpp):
-    // layouts before 3 hold the stage, height, cut depth and the index of the
-    // last anchor; they are read with the first anchor `previousLast`, the
-    // previous step's last anchor number.
+    // The record of one step in the anchor data's layout (see AnchorData.cpp),
+    // written and read: layouts before 3 hold the stage, height, cut depth
+    // and the index of the last anchor; they are read with the first anchor
+    // `previousLast`, the previous step's last anchor number.
     void Serialize(CArchive& ar, int layout, int previousLast = 0);
 
 private:

@@ -6,9 +6,11 @@
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/newmark/NewmarkCommon.h"
+#include "outside/arninput/DocVer.h"
 #include "outside/arninput/Shape.h"
 
 #include <QSettings>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -487,4 +489,149 @@ TEST(PondedArc, ACopiedPondingSetOwnsItsStepArcs)
         EXPECT_EQ(arcs.m_points[1].fs[0], 1.25);
         EXPECT_EQ(arcs.m_points[2].disp, 0);
     }
+}
+
+namespace {
+
+// What a record writes while the document version in force is `version`.
+template <class Record> QByteArray StoredAt(Record& r, int version)
+{
+    TarvSetDocVer(version);
+    QByteArray bytes = StoreBytes([&](CArchive& ar) { r.Serialize(ar); });
+    TarvSetDocVer(kCurrentDocVer);
+    return bytes;
+}
+
+template <class Record> void ReadAt(const QByteArray& bytes, int version, Record& back)
+{
+    TarvSetDocVer(version);
+    EXPECT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    TarvSetDocVer(kCurrentDocVer);
+}
+
+int LayoutOf(const QByteArray& record) { return qFromLittleEndian<qint32>(record.constData()); }
+
+// The versions the older-version save offers.
+constexpr int kOlderVersions[] = {104, 200, 302, 375, 412, 450, 452};
+
+} // namespace
+
+TEST(Countermeasure, AnOlderVersionWritesEachPlanRecordInTheLayoutItsReaderTakes)
+{
+    // Records holding values of their later layouts. The older layout's
+    // bytes are the newest record's without what the later layouts added,
+    // as the readers of the older layouts take them.
+    CAnchor anchor;
+    anchor.m_name = CString(u"A-1");
+    anchor.m_x = 3;
+    anchor.m_Po = 40;
+    anchor.m_tendon.m_taub = 0.8;
+    CAnchorHaitiArea area;
+    area.m_x1 = 2;
+    area.m_name = CString(u"F70");
+    area.m_tendon.m_Tus = 261;
+    CTansuiData plan;
+    plan.m_nMode = 3;
+    plan.m_rows[1].WL = 4;
+    plan.m_print[7] = 1;
+    CTakuchiData land;
+    land.m_XO = 12;
+    land.m_print[6] = 1;
+    CTansui step;
+    step.m_WL = 6;
+    step.m_minFs = {1, 0};
+    CTakuchiResult result;
+    result.Fs = {1.2, 1.05};
+    result.H = 5;
+    result.Nd = {7, 8};
+    CMoridoData fill;
+    fill.m_material.m_nToe = 2;
+    CKiriMoriData road;
+    road.m_road[1].m_fixed = 45;
+    struct Row
+    {
+        const char* name;
+        QByteArray newest, older, written[2]; // written at 452 and at 104
+    };
+    const auto row = [](const char* name, auto& record, const QByteArray& older) {
+        return Row {name, StoredAt(record, kCurrentDocVer), older, {StoredAt(record, 452), StoredAt(record, 104)}};
+    };
+    // The tails: the anchor's reference end to its allowable forces, the
+    // area's name (a UTF-16 string of three characters), hanryoku and
+    // tendon, the ten print items, the step's missing-arcs byte with its
+    // four positions, the result's H and N'.
+    const Row rows[] = {row("anchor", anchor, OlderTail(anchor, 1, 4 + 24 + 68 + 56 + 4 + 16 + 56)),
+        row("area", area, OlderTail(area, 1, 10 + 8 + 68)), row("ponding", plan, OlderTail(plan, 1, 40)),
+        row("residential land", land, OlderTail(land, 1, 40)), row("ponding step", step, OlderTail(step, 1, 17)),
+        row("land result", result, OlderTail(result, 1, 24)), row("fill", fill, OlderFillRecord(fill)),
+        row("road", road, OlderFillRecord(road))};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_GT(LayoutOf(r.newest), 1);
+        EXPECT_EQ(LayoutOf(r.older), 1);
+        EXPECT_EQ(r.written[0], r.older);
+        EXPECT_EQ(r.written[1], r.older);
+    }
+}
+
+TEST(Countermeasure, EveryOlderVersionReadsBackTheWorksItWasWritten)
+{
+    CTaisakukou works;
+    FillPlans(works);
+    works.GetTeikou().m_x2r = 14;
+    works.GetAnchor().m_nFollowCut = 1;
+    CMoridokouCheckDataSet check;
+    Fill(check);
+    for (const int version : kOlderVersions) {
+        SCOPED_TRACE(version);
+        // The works keep their plans; what this version added to them (the
+        // Newmark data, the seepage analysis, report values and print
+        // items, the circles of repeated-arc searches) is left out.
+        const QByteArray bytes = StoredAt(works, version);
+        EXPECT_EQ(LayoutOf(bytes), 2);
+        CTaisakukou back;
+        ReadAt(bytes, version, back);
+        EXPECT_EQ(StoredAt(back, version), bytes);
+        EXPECT_EQ(back.GetMode(), 12);
+        EXPECT_TRUE(back.GetTika() == works.GetTika());
+        EXPECT_TRUE(back.GetHaneage() == works.GetHaneage());
+        EXPECT_TRUE(back.GetKuihani() == works.GetKuihani());
+        EXPECT_EQ(back.GetNewmark(1), nullptr);
+        EXPECT_EQ(back.GetTansui().m_rows[2].downRest, 40);
+        EXPECT_EQ(back.GetTansui().m_print[7], 0);
+        EXPECT_EQ(back.GetTakuchi().m_XO, 10);
+        EXPECT_EQ(back.GetTakuchi().m_print[6], 0);
+        CAnchorData& anchors = back.GetAnchor();
+        ASSERT_EQ(anchors.GetAreas().GetSize(), 1);
+        EXPECT_EQ(anchors.GetAreas().GetAt(0)->m_Td, 200);
+        EXPECT_TRUE(anchors.GetAreas().GetAt(0)->m_name.IsEmpty());
+        ASSERT_EQ(anchors.GetArrayAnchor().GetSize(), 1);
+        EXPECT_EQ(anchors.GetArrayAnchor().GetAt(0)->m_name, CString(u"A-1"));
+        EXPECT_EQ(anchors.GetArrayAnchor().GetAt(0)->m_Po, -9e32);
+        ASSERT_EQ(anchors.GetSteps().size(), 2u);
+        EXPECT_EQ(anchors.GetSteps()[1].m_result.m_AFs, works.GetAnchor().GetSteps()[1].m_result.m_AFs);
+        EXPECT_EQ(anchors.GetSteps()[1].m_dT, -9e32);
+        EXPECT_EQ(anchors.m_nFollowCut, 0);
+        EXPECT_TRUE(anchors.m_tendonStandard.IsEmpty());
+        EXPECT_EQ(back.GetMorido().m_material.m_name, CString(u"押さえ盛土"));
+        EXPECT_EQ(back.GetMorido().m_material.m_toeAngle, -9e32);
+
+        // The check list keeps its pages of items, not this version's
+        // conditions of the three performances and the levels.
+        const QByteArray list = StoredAt(check, version);
+        EXPECT_EQ(LayoutOf(list), 1);
+        CMoridokouCheckDataSet listBack;
+        ReadAt(list, version, listBack);
+        EXPECT_EQ(listBack.m_siteName, check.m_siteName);
+        EXPECT_EQ(listBack.GetSaiyou(), 2);
+        EXPECT_EQ(listBack.GetAt(5)->m_nChosen, check.GetAt(5)->m_nChosen);
+        EXPECT_EQ(listBack.m_p3Pore, CMoridokouCheckDataSet().m_p3Pore);
+        EXPECT_EQ(listBack.m_level[1].index, CMoridokouCheckDataSet().m_level[1].index);
+    }
+    // The current version writes them whole.
+    EXPECT_EQ(LayoutOf(StoredAt(works, kCurrentDocVer)), 4);
+    CTaisakukou whole;
+    ReadAt(StoredAt(works, kCurrentDocVer), kCurrentDocVer, whole);
+    EXPECT_TRUE(whole == works);
+    EXPECT_EQ(LayoutOf(StoredAt(check, kCurrentDocVer)), 2);
 }

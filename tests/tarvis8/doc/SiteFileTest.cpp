@@ -2,6 +2,7 @@
 #include "common/TestSupport.h"
 #include "doc/OutsideStatics.h"
 #include "doc/SiteFile.h"
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/DocVer.h"
 #include "outside/arninput/SpOverLoad.h"
@@ -156,6 +157,52 @@ TEST_F(SiteFileTest, StoreLoadStoreGivesTheSameBytesAndTheSameSite)
     EXPECT_EQ(back.cases[2].serialResult, std::vector<int>({0}));
     EXPECT_TRUE(CSpSlideFace::m_bDrawCorrect);
     EXPECT_EQ(Store(back, kCurrentDocVer), first);
+}
+
+TEST_F(SiteFileTest, EveryVersionTheSaveOffersReopensAsItWasWritten)
+{
+    // The active case's works hold plans, Newmark data and report values,
+    // and its ponding arc a level with the circles of a repeated-arc search.
+    auto site = MakeSite();
+    CTaisakukou& works = *site->cases[2].pTaisakukou;
+    works.GetTika().m_parallel.m_pitch = 0.25;
+    works.GetTansui().m_print[7] = 1;
+    works.GetTakuchi().m_XO = 10;
+    works.MakeNewmark(1);
+    CTansui* level = site->cases[2].pTansuiArc->GetTansuiData().GetArrayUp().AddNew();
+    level->m_WL = 6;
+    level->m_mesh = std::make_shared<CRepMesh>();
+    level->m_mesh->m_nx = level->m_mesh->m_ny = level->m_mesh->m_nr = 1;
+    level->m_mesh->m_points.push_back({25, 30, 25, {1.4, 1.1}, {-9e32, 8.0}, 0, 5, 45});
+    site->check->m_p3Pore = CString(u"浸透流解析");
+    for (const int version : {104, 200, 302, 375, 412, 450, 452, kCurrentDocVer}) {
+        SCOPED_TRACE(version);
+        const QByteArray bytes = Store(*site, version);
+        CSite current;
+        SiteLoadResult r = Load(bytes, current);
+        ASSERT_EQ(r.status, SiteLoadStatus::Loaded);
+        // Files before 435 do not say which case was active; with it active
+        // again the site writes the same file.
+        EXPECT_EQ(r.site->activeCase, version >= 435 ? 2 : -1);
+        r.site->activeCase = 2;
+        EXPECT_EQ(Store(*r.site, version), bytes);
+        // The plans travel in every version; what this version added to the
+        // plan records only in its own files.
+        const bool current464 = version == kCurrentDocVer;
+        const CSiteCase& back = r.site->cases[2];
+        EXPECT_EQ(back.pTaisakukou->GetTika().m_parallel.m_pitch, 0.25);
+        EXPECT_EQ(back.pTaisakukou->GetTakuchi().m_XO, 10);
+        EXPECT_EQ(back.pTaisakukou->GetTansui().m_print[7], current464 ? 1 : 0);
+        EXPECT_EQ(back.pTaisakukou->GetNewmark(1) != nullptr, current464);
+        EXPECT_EQ(r.site->check->m_p3Pore == site->check->m_p3Pore, current464);
+        const CTansuiData& ponding = back.pTansuiArc->GetTansuiData();
+        ASSERT_EQ(ponding.GetArrayUpNum(), version >= 200 ? 1 : 0);
+        if (version >= 200) {
+            EXPECT_EQ(ponding.GetTansuiBase().m_up.GetAt(0)->m_WL, 6);
+            EXPECT_EQ(ponding.GetTansuiBase().m_up.GetAt(0)->m_mesh != nullptr, current464);
+        }
+        TarvSetDocVer(kCurrentDocVer);
+    }
 }
 
 TEST_F(SiteFileTest, RefusedFilesLeaveTheLibrarySettingsAndReportTheFormat)
