@@ -6,6 +6,8 @@
 #include "common/WindowDriver.h"
 #include "dialogs/CommandDlg.h"
 #include "dialogs/countermeasure/PrintDlg.h"
+#include "dialogs/liquefaction/LiquidPointPaging.h"
+#include "dialogs/project/SetPlaceSelectDlg.h"
 #include "dialogs/reference/RefMouseUseDlg.h"
 #include "dialogs/section/CmdArcDlg.h"
 #include "dialogs/section/CmdEditShapeDlg.h"
@@ -604,6 +606,35 @@ TEST_F(ManageStageTest, LegendAndHazardDialogsPointTheCoreAtTheirWorkAndBack)
     stage.CmdHazardGround(&frame);
     stage.CmdRefreshHazardGround();
     EXPECT_EQ(Calls("ShowSelAnalyze"), 1);
+}
+
+TEST_F(ManageStageTest, ThePointPickerAndTheTerritoryEditorAnswerToTheirOwnNumbers)
+{
+    // A runner that knows the analysis-point picker by its number 5058
+    // picks the second point; it refuses any other dialog.
+    CPrmAnalyzeArray& points = core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray;
+    points.AddNew(0);
+    points.AddNew(0);
+    const CDialog::Runner previous = CDialog::SetRunner([this](CDialog& d) {
+        modalIds.push_back(d.GetTemplateId());
+        if (d.GetTemplateId() != 5058) {
+            d.EndDialog(IDCANCEL);
+            return;
+        }
+        static_cast<CSetPlaceSelectDlg&>(d).SetChoice(1);
+        testsupport::WindowDriver(d).Click(IDOK);
+    });
+    int index = -1;
+    EXPECT_TRUE(ChoosePointInCore(&core, index));
+    CDialog::SetRunner(previous);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(modalIds, std::vector<UINT>({5058}));
+
+    // The hazard map's territory editor is 5147.
+    stage.CmdHazardTerritory(&frame);
+    ASSERT_NE(stage.GetSlot(Slot::SLOT_HAZARD_TERRITORY), nullptr);
+    EXPECT_EQ(stage.GetSlot(Slot::SLOT_HAZARD_TERRITORY)->GetTemplateId(), 5147u);
+    Press(Slot::SLOT_HAZARD_TERRITORY, IDCANCEL);
 }
 
 TEST_F(ManageStageTest, FigureWindowsBelongToTheirPointsWhileTheGroundDialogIsOpen)
