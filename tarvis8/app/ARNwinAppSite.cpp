@@ -165,9 +165,9 @@ void CARNwinApp::AdoptCases(std::vector<CSiteCase>& cases, int activeIndex)
     cases.clear();
     if (last)
         last->MDIMaximize();
-    state.bCaseCloseChecks = true;
     if (active)
         m_pMainFrame->ActivateChild(active);
+    state.bCaseCloseChecks = true;
 }
 
 void CARNwinApp::CloseAllCases(BOOL bEndSession)

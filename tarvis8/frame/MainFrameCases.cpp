@@ -76,7 +76,10 @@ void CMainFrame::OnChildActivatedByArea(CChildFrame* child)
     CChildFrame* previous = GetActiveChild();
     if (m_bInActivation || child == previous)
         return;
-    if (previous && !CanActivateOther()) {
+    // Only the user's own switch is refused in countermeasure mode: while the
+    // program itself builds or closes the site's cases, every case it
+    // activates is taken.
+    if (previous && SiteState().bCaseCloseChecks && !CanActivateOther()) {
         AfxMessageBox(CString(u"現在この動作はできません。"), MB_OK);
         m_bInActivation = true;
         if (m_mdi && previous->SubWindow())

@@ -536,8 +536,9 @@ TEST_F(ShellTest, SimpleBatchGivesTheFactorOfTheDesignatedSlipCalculation)
         CString expected;
         expected.Format(u"%.3lf", c->m_Fs[0]);
         EXPECT_EQ(batch, expected.ToQString()) << name;
-        if (waterItem == 0)
+        if (waterItem == 0) {
             EXPECT_EQ(batch, QStringLiteral("1.111"));
+        }
         m_app->ExitInstance();
         m_app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -38,8 +38,9 @@ protected:
         // A hard link (the program finds its folder through the link's
         // target when it is a symbolic one); a copy where links fail.
         m_program = Path("program") + QStringLiteral("/tarvis8");
-        if (::link(VELKO_TARVIS8_PROGRAM, QFile::encodeName(m_program).constData()) != 0)
+        if (::link(VELKO_TARVIS8_PROGRAM, QFile::encodeName(m_program).constData()) != 0) {
             ASSERT_TRUE(QFile::copy(QStringLiteral(VELKO_TARVIS8_PROGRAM), m_program));
+        }
     }
 
     QString Path(const char* sub) const { return m_dir.filePath(QLatin1String(sub)); }

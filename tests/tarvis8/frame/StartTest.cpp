@@ -108,6 +108,8 @@ TEST_F(ShellTest, ASiteJustOpenedFromItsFileIsNotModified)
     for (const char* name : {"section.tv8", "section_gravity.tv8", "site_v464.tv8"}) {
         const QString path = testsupport::DataDir() + QStringLiteral("/tv8/") + QLatin1String(name);
         Start({CString(path)});
+        // Opening asks nothing, whatever mode its cases were saved in.
+        EXPECT_EQ(m_boxes.Count(), 0) << name << ": " << m_boxes.LastText().ToQString().toStdString();
         EXPECT_EQ(SiteState().strGenbaPath, CString(path));
         EXPECT_FALSE(SiteState().bGenbaModified) << name;
         EXPECT_EQ(m_frame->GetWindowText(),
@@ -123,6 +125,25 @@ TEST_F(ShellTest, ASiteJustOpenedFromItsFileIsNotModified)
         m_app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(ShellTest, ASiteOpenedInCountermeasureModeStillRefusesTheUsersSwitchOfCase)
+{
+    Start({CString(testsupport::DataDir() + QStringLiteral("/tv8/site_v464.tv8"))});
+    ASSERT_EQ(m_boxes.Count(), 0);
+    ASSERT_GE(Docs().size(), 2u);
+    CARNwinDoc* active = m_frame->GetActiveCaseDoc();
+    ASSERT_NE(active, nullptr);
+    arn::CTaisakukou* works = active->GetTaisakukou();
+    works->SetTargetCase(active->GetCase());
+    works->SetMode(0);
+    ASSERT_TRUE(works->IsUseTaisaku());
+    const std::vector<CARNwinDoc*> docs = Docs();
+    const int other = docs.front() == active ? 1 : 0;
+    m_frame->ActivateCaseAt(other);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"現在この動作はできません。"));
+    EXPECT_EQ(m_frame->GetActiveCaseDoc(), active);
+    works->SetMode(-1);
 }
 
 TEST_F(ShellTest, ClosingOffersAModifiedSiteForSavingAndCancelKeepsItOpen)
