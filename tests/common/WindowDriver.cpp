@@ -30,6 +30,17 @@ void Activate(QWidget* widget)
     QApplication::setActiveWindow(window);
 }
 
+// Activates the control's window and gives the control the focus, unless
+// the focus is already inside it (in a grid's cell editor, say), where it
+// stays.
+void FocusInside(QWidget* control)
+{
+    Activate(control);
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != control && !(focus && control->isAncestorOf(focus)))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
 void SendKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
@@ -78,12 +89,21 @@ void WindowDriver::Focus(int id)
 
 void WindowDriver::Type(int id, const QString& text)
 {
-    Focus(id);
-    QWidget* w = QApplication::focusWidget();
-    ASSERT_NE(w, nullptr);
+    if (!id) {
+        Focus(id);
+    } else {
+        QWidget* control = Control(id);
+        ASSERT_NE(control, nullptr);
+        FocusInside(control);
+    }
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    // Each key goes where the focus is when it is pressed: the first key
+    // typed into a grid cell opens the cell's editor, which takes the rest.
     for (QChar c : text) {
         const Qt::Key key
             = c.isLetterOrNumber() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
         SendKey(w, key, Qt::NoModifier, QString(c));
     }
 }
@@ -100,8 +120,12 @@ void WindowDriver::Key(int id, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QWidget* w = id ? Control(id) : Window();
     ASSERT_NE(w, nullptr);
-    Activate(w);
-    w->setFocus(Qt::OtherFocusReason);
+    if (id) {
+        FocusInside(w);
+    } else {
+        Activate(w);
+        w->setFocus(Qt::OtherFocusReason);
+    }
     QString text;
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         text = QStringLiteral("\r");

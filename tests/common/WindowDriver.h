@@ -23,10 +23,12 @@ public:
     QWidget* Window() const;
 
     void Click(int id);
-    // Gives the control the focus and types the text key by key.
+    // Gives the control the focus (where the focus is inside it already, it
+    // stays) and types the text key by key.
     void Type(int id, const QString& text);
     void Tick(int id, bool on = true);
-    // A key pressed in the control (0: in the window itself).
+    // A key pressed in the control (0: in the window itself); where the
+    // focus is inside the control already, the key goes there.
     void Key(int id, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // An item of a combo box, or a tab of a tab bar.
     void Choose(int id, int index);

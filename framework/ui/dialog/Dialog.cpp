@@ -141,6 +141,17 @@ private:
     int m_id;
 };
 
+// A key that belongs to the grid rather than to the dialog: in a cell
+// editor Enter ends the cell being edited and Escape gives the entry up;
+// in the grid itself Enter is the grid's also when no cell is edited.
+bool DialogKeyIsGrids(QWidget* focus, bool enter)
+{
+    for (QWidget* w = focus; w; w = w->parentWidget())
+        if (auto* view = dynamic_cast<CSpreadView*>(w))
+            return enter || (view->IsEditing() && w != focus);
+    return false;
+}
+
 UINT ScrollCode(int action)
 {
     switch (action) {
@@ -410,9 +421,34 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
+bool CDialog::CommitGridEdits()
+{
+    QWidget* w = Widget();
+    if (!w)
+        return true;
+    auto life = LifeToken();
+    bool taken = true;
+    // The grid's view has no meta-object of its own: a search by type would
+    // find every table view, so each is asked what it is.
+    std::vector<QPointer<QTableView>> views;
+    for (QTableView* view : w->findChildren<QTableView*>())
+        views.emplace_back(view);
+    for (const QPointer<QTableView>& view : views) {
+        if (auto* grid = dynamic_cast<CSpreadView*>(view.data()))
+            taken = grid->CommitEdit() && taken;
+        if (life.expired())
+            return false;
+    }
+    return taken;
+}
+
 BOOL CDialog::OnCmdMsg(UINT id, int code, void* extra)
 {
     auto life = LifeToken();
+    // OK reads what the grids hold: the cell still being typed goes into
+    // its grid first. A refused entry keeps the dialog open.
+    if (code == CN_COMMAND && id == IDOK && !CommitGridEdits())
+        return TRUE;
     if (CWnd::OnCmdMsg(id, code, extra))
         return TRUE;
     if (life.expired())
@@ -441,6 +477,8 @@ BOOL CDialog::PreTranslateMessage(MSG* msg)
     if (msg->message != WM_KEYDOWN || (GetStyle() & WS_CHILD))
         return FALSE;
     if (msg->wParam == VK_ESCAPE) {
+        if (DialogKeyIsGrids(QApplication::focusWidget(), false))
+            return FALSE;
         CWnd* cancel = GetDlgItem(IDCANCEL);
         if (cancel && !cancel->IsWindowEnabled())
             return TRUE;
@@ -450,6 +488,8 @@ BOOL CDialog::PreTranslateMessage(MSG* msg)
     if (msg->wParam == VK_RETURN) {
         // A multi-line edit keeps its Enter.
         if (auto* p = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()); p && !p->isReadOnly())
+            return FALSE;
+        if (DialogKeyIsGrids(QApplication::focusWidget(), true))
             return FALSE;
         PressDefaultButton();
         return TRUE;

@@ -8,8 +8,11 @@
 // DoModal lays the dialog out, runs OnInitDialog, and shows it
 // application-modal through the dialog runner, returning EndDialog's value;
 // Create makes a hidden modeless window above its owner, or an embedded
-// one. Enter presses the default button, Escape sends IDCANCEL, and
-// WM_NEXTDLGCTL moves the focus along the tab order.
+// one. Enter presses the default button (in a grid it is the grid's: it
+// ends the cell being edited), Escape sends IDCANCEL (in a cell editor it
+// gives the entry up), and WM_NEXTDLGCTL moves the focus along the tab
+// order. OK first takes into its grid the cell still being edited, so that
+// OnOK reads it.
 #include "framework/MessageBox.h"
 #include "framework/Wnd.h"
 
@@ -94,6 +97,9 @@ private:
     void Notify(int id, UINT code);
     QWidget* ControlWidget(int id) const;
     void PressDefaultButton();
+    // Ends the cell editors open in the dialog's grids, their entries taken;
+    // false when a grid refused one (or the dialog went meanwhile).
+    bool CommitGridEdits();
     void MoveFocus(bool previous) const;
 
     struct Control;

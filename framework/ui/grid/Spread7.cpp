@@ -2,6 +2,7 @@
 
 #include "framework/Clipboard.h"
 #include "framework/CodePageCut.h"
+#include "framework/MessageBox.h"
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/grid/SpreadView.h"
 
@@ -19,11 +20,18 @@ constexpr double kDefaultRowHeight = 12.0; // points
 
 bool IsHeader(long n) { return n >= SS_HEADER && n <= SS_HEADER3; }
 
+// An entry as the C conventions read it: full-width digits, signs and
+// points (typed with the Japanese input method on) become their plain forms.
+QByteArray SpreadEntryBytes(const CString& text)
+{
+    return text.ToQString().normalized(QString::NormalizationForm_KC).trimmed().toLatin1();
+}
+
 // Number cells read their text with the C conventions; anything left over
 // makes the text no number.
 bool ParseNumber(const CString& text, double* value)
 {
-    const QByteArray bytes = text.ToQString().trimmed().toLatin1();
+    const QByteArray bytes = SpreadEntryBytes(text);
     if (bytes.isEmpty())
         return false;
     char* end = nullptr;
@@ -36,7 +44,7 @@ bool ParseNumber(const CString& text, double* value)
 
 bool ParseInteger(const CString& text, long* value)
 {
-    const QByteArray bytes = text.ToQString().trimmed().toLatin1();
+    const QByteArray bytes = SpreadEntryBytes(text);
     if (bytes.isEmpty())
         return false;
     char* end = nullptr;
@@ -45,6 +53,19 @@ bool ParseInteger(const CString& text, long* value)
         return false;
     *value = v;
     return true;
+}
+
+// A refused entry is told once: a refusal while the message of another is
+// up (an entry ended by the focus moving to the box) stays silent.
+bool g_spreadRefusing = false;
+
+void SpreadTellRefusal(const CString& refusal)
+{
+    if (g_spreadRefusing || refusal.IsEmpty())
+        return;
+    g_spreadRefusing = true;
+    AfxMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);
+    g_spreadRefusing = false;
 }
 
 } // namespace
@@ -564,6 +585,7 @@ BOOL CSpread7::ClipboardPaste()
         t.chop(1);
     const Block b = SelectionBlock();
     const QStringList lines = t.split(u'\n');
+    CString firstRefusal;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringList fields = lines[i].split(u'\t');
         for (qsizetype j = 0; j < fields.size(); ++j) {
@@ -571,14 +593,18 @@ BOOL CSpread7::ClipboardPaste()
             SpreadCell* cell = At(c, r);
             if (!cell || cell->locked || c < 1 || r < 1)
                 continue;
-            CString text = fields[j];
-            if (cell->maxEditLen > 0)
-                text = fw::CP932Left(text, cell->maxEditLen);
+            CString text, refusal;
+            if (!TakeEntry(c, r, CString(fields[j]), text, refusal)) {
+                if (firstRefusal.IsEmpty())
+                    firstRefusal = refusal;
+                continue;
+            }
             cell->text = text;
             FireChange(c, r);
         }
     }
     NotifyCells();
+    SpreadTellRefusal(firstRefusal);
     return TRUE;
 }
 
@@ -729,24 +755,61 @@ bool CSpread7::CanEdit(long col, long row) const
     return cell && col >= 1 && row >= 1 && !cell->locked && !m_protect && cell->type != SS_CELL_TYPE_STATIC;
 }
 
+bool CSpread7::TakeEntry(long col, long row, const CString& text, CString& kept, CString& refusal) const
+{
+    kept = text;
+    refusal.Empty();
+    const SpreadCell* cell = CellAt(col, row);
+    if (!cell)
+        return false;
+    const bool empty = text.ToQString().trimmed().isEmpty();
+    if (cell->type == SS_CELL_TYPE_FLOAT && !empty) {
+        double v = 0;
+        if (!ParseNumber(text, &v)) {
+            refusal = CString(u"数値を入力してください。");
+            return false;
+        }
+        const int decimals = cell->decimals;
+        if (v < cell->floatMin || v > cell->floatMax) {
+            refusal = QString::asprintf("%.*f", decimals, cell->floatMin) + QString::fromUtf16(u" から ")
+                + QString::asprintf("%.*f", decimals, cell->floatMax)
+                + QString::fromUtf16(u" までの数値を入力してください。");
+            return false;
+        }
+        kept = QString::asprintf("%.*f", decimals, v);
+        if (NumberRule)
+            refusal = NumberRule(col, row, kept.ToQString().toDouble());
+    } else if (cell->type == SS_CELL_TYPE_INTEGER && !empty) {
+        long v = 0;
+        if (!ParseInteger(text, &v)) {
+            refusal = CString(u"整数を入力してください。");
+            return false;
+        }
+        kept = QString::number(v);
+        if (NumberRule)
+            refusal = NumberRule(col, row, double(v));
+    } else if (cell->maxEditLen > 0) {
+        kept = fw::CP932Left(text, cell->maxEditLen);
+    }
+    return refusal.IsEmpty();
+}
+
+CString CSpread7::EntryRefusal(long col, long row, const CString& text) const
+{
+    CString kept, refusal;
+    TakeEntry(col, row, text, kept, refusal);
+    return refusal;
+}
+
 bool CSpread7::UserEdit(long col, long row, const CString& text)
 {
     if (!CanEdit(col, row))
         return false;
     SpreadCell* cell = At(col, row);
-    CString entry = text;
-    if (cell->type == SS_CELL_TYPE_FLOAT && !entry.ToQString().trimmed().isEmpty()) {
-        double v = 0;
-        if (!ParseNumber(entry, &v) || v < cell->floatMin || v > cell->floatMax)
-            return false;
-        entry = QString::asprintf("%.*f", int(cell->decimals), v);
-    } else if (cell->type == SS_CELL_TYPE_INTEGER && !entry.ToQString().trimmed().isEmpty()) {
-        long v = 0;
-        if (!ParseInteger(entry, &v))
-            return false;
-        entry = QString::number(v);
-    } else if (cell->maxEditLen > 0) {
-        entry = fw::CP932Left(entry, cell->maxEditLen);
+    CString entry, refusal;
+    if (!TakeEntry(col, row, text, entry, refusal)) {
+        SpreadTellRefusal(refusal);
+        return false;
     }
     if (cell->type == SS_CELL_TYPE_COMBOBOX) {
         // The choice of a list item: its index goes with its text.

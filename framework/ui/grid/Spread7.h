@@ -252,7 +252,8 @@ public:
     // Copies, then empties the unlocked cells of the selection.
     BOOL ClipboardCut();
     // The clipboard's tab text into the cells from the selection's first
-    // cell; locked cells and cells beyond the grid keep theirs; each pasted
+    // cell; locked cells, cells beyond the grid and number cells the text
+    // does not fit (one message tells the first) keep theirs; each pasted
     // cell fires Change.
     BOOL ClipboardPaste();
     BOOL DeleteRows(long row, long count);
@@ -282,10 +283,19 @@ public:
     // Selects a block with the active cell at (curCol, curRow).
     void UserSelect(long col, long row, long col2, long row2, long curCol, long curRow);
     // A typed entry: refused (false) in a locked or protected cell, or when
-    // a number cell's text is not a number in range; the text is cut to
-    // the maximum edit length; fires Change.
+    // a number cell's text is not a number in range or breaks NumberRule,
+    // which the user is told in a message box while the cell keeps its
+    // value; the text is cut to the maximum edit length; fires Change.
     bool UserEdit(long col, long row, const CString& text);
     bool CanEdit(long col, long row) const;
+    // Why an entry of a number cell is refused (a text that is no number,
+    // a number outside the cell's range, or NumberRule's answer); empty
+    // when it is taken, and for every entry of other cells.
+    CString EntryRefusal(long col, long row, const CString& text) const;
+    // The dialog's own rule for numbers typed or pasted into its grid, beyond
+    // the cells' ranges: given the number as the cell keeps it (rounded to
+    // its decimals), the message that refuses it, or an empty text.
+    std::function<CString(long col, long row, double value)> NumberRule;
     void UserClick(long col, long row);
     // A check cell toggles, a button cell fires ButtonClicked.
     void UserPress(long col, long row);
@@ -318,6 +328,9 @@ private:
     void NotifyLayout();
     void NotifySelection();
     void FireChange(long col, long row);
+    // The text a cell keeps for an entry (numbers with the cell's decimals,
+    // texts cut to its length), or false with the refusal.
+    bool TakeEntry(long col, long row, const CString& text, CString& kept, CString& refusal) const;
     // The selection, or the active cell, with whole lines made concrete.
     Block SelectionBlock() const;
 

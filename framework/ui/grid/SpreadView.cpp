@@ -21,6 +21,19 @@ QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValu
 
 bool IsHeaderAddress(long n) { return n >= SS_HEADER && n <= SS_HEADER3; }
 
+// The grid address an editor was opened for.
+constexpr const char* kSpreadEditorCol = "velkoSpreadCol";
+constexpr const char* kSpreadEditorRow = "velkoSpreadRow";
+
+QString SpreadEditorText(const QWidget* editor)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(editor))
+        return combo->currentText();
+    if (const auto* line = qobject_cast<const QLineEdit*>(editor))
+        return line->text();
+    return QString();
+}
+
 // Refuses an entry longer than the cell's bytes of code page 932.
 class CP932LengthValidator : public QValidator
 {
@@ -231,6 +244,8 @@ public:
             editor = line;
         }
         editor->setFont(option.font);
+        editor->setProperty(kSpreadEditorCol, qlonglong(col));
+        editor->setProperty(kSpreadEditorRow, qlonglong(row));
         g->UserEditMode(col, row, true, false);
         return editor;
     }
@@ -246,10 +261,20 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        if (auto* combo = qobject_cast<QComboBox*>(editor))
-            model->setData(index, combo->currentText(), Qt::EditRole);
-        else if (auto* line = qobject_cast<QLineEdit*>(editor))
-            model->setData(index, line->text(), Qt::EditRole);
+        if (qobject_cast<QComboBox*>(editor) || qobject_cast<QLineEdit*>(editor))
+            model->setData(index, SpreadEditorText(editor), Qt::EditRole);
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        // Enter goes on to the grid, which ends the editor at once (the
+        // delegate would end it only after the key's turn).
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return false;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override
@@ -487,8 +512,14 @@ void CSpreadView::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_grid->GetEditEnterAction() == 2) {
-        m_grid->UserMoveTo(m_grid->GetActiveCol(), m_grid->GetActiveRow() + 1);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter belongs to the grid: it ends the cell editor with its entry
+        // and, with the enter action 2, moves to the next row. It never goes
+        // on to the dialog's default button.
+        event->accept();
+        const bool taken = state() != EditingState || CommitEdit();
+        if (!life.expired() && taken && m_grid->GetEditEnterAction() == 2)
+            m_grid->UserMoveTo(m_grid->GetActiveCol(), m_grid->GetActiveRow() + 1);
         return;
     }
     QTableView::keyPressEvent(event);
@@ -519,9 +550,48 @@ void CSpreadView::mousePressEvent(QMouseEvent* event)
     QTableView::mousePressEvent(event);
 }
 
+bool CSpreadView::IsEditing() const { return state() == EditingState; }
+
+bool CSpreadView::CommitEdit()
+{
+    QWidget* editor = IsEditing() ? indexWidget(currentIndex()) : nullptr;
+    if (!editor)
+        return true;
+    m_refused = false;
+    commitData(editor);
+    const bool refused = m_refused;
+    closeEditor(editor, refused ? QAbstractItemDelegate::RevertModelCache : QAbstractItemDelegate::NoHint);
+    return !refused;
+}
+
+void CSpreadView::commitData(QWidget* editor)
+{
+    const QVariant col = editor ? editor->property(kSpreadEditorCol) : QVariant();
+    const QVariant row = editor ? editor->property(kSpreadEditorRow) : QVariant();
+    if (!m_grid || !col.isValid() || !row.isValid()) {
+        QTableView::commitData(editor);
+        return;
+    }
+    const CString text(SpreadEditorText(editor));
+    if (m_grid->EntryRefusal(long(col.toLongLong()), long(row.toLongLong()), text).IsEmpty()) {
+        QTableView::commitData(editor);
+        return;
+    }
+    // A refused entry leaves the cell as it was. The user is told once the
+    // editor is closed, which follows every commit: a message box before
+    // that would take the focus from the editor and so commit it again.
+    m_refused = true;
+    m_refusal = Refusal {editor, long(col.toLongLong()), long(row.toLongLong()), text};
+}
+
 void CSpreadView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     QTableView::closeEditor(editor, hint);
-    if (m_grid && hint == QAbstractItemDelegate::SubmitModelCache && m_grid->GetEditEnterAction() == 2)
-        m_grid->UserMoveTo(m_grid->GetActiveCol(), m_grid->GetActiveRow() + 1);
+    if (!editor || m_refusal.editor != editor)
+        return;
+    const Refusal refusal = m_refusal;
+    m_refusal = Refusal();
+    setFocus(Qt::OtherFocusReason);
+    if (m_grid)
+        m_grid->UserEdit(refusal.col, refusal.row, refusal.text); // refused again, and told
 }

@@ -19,6 +19,13 @@ public:
     void SetGrid(CSpread7* grid);
     CSpread7* Grid() const { return m_grid; }
 
+    // Ends an open cell editor, taking its entry as the user's; false when
+    // the grid refused the entry (the user was told, the cell kept its
+    // value). True when no editor was open.
+    bool CommitEdit();
+    // A cell editor is open.
+    bool IsEditing() const;
+
     // Grid address of a table index, and back.
     long ColOf(int column) const;
     long RowOf(int row) const;
@@ -36,6 +43,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
@@ -46,4 +54,13 @@ private:
     CSpread7* m_grid = nullptr;
     CSpreadItemModel* m_model = nullptr;
     int m_syncing = 0; // >0 while the view follows the grid
+    bool m_refused = false; // the last commit was refused
+    // A refused entry, told when its editor has closed.
+    struct Refusal
+    {
+        QWidget* editor = nullptr; // only compared, never used
+        long col = 0, row = 0;
+        CString text;
+    };
+    Refusal m_refusal;
 };

@@ -147,17 +147,29 @@ TEST_F(GridTest, TheUsersEditsRespectLocksTypesAndByteLengths)
     grid.SetTypeFloatDecPlaces(2);
     grid.SetTypeFloatMin(0.0);
     grid.SetTypeFloatMax(100.0);
+    // A refused entry is told, and the cell keeps what it had.
     struct Case
     {
         const char16_t* entry;
-        bool taken;
         const char16_t* stored;
+        const char16_t* message; // null: taken without a word
     };
-    for (const Case& c : std::vector<Case> {
-             {u"12.345", true, u"12.35"}, {u"150", false, u"12.35"}, {u"1,5", false, u"12.35"}, {u"", true, u""}}) {
-        EXPECT_EQ(grid.UserEdit(2, 1, CString(c.entry)), c.taken) << QString::fromUtf16(c.entry).toStdString();
+    CMessageBoxRecorder boxes;
+    for (const Case& c : std::vector<Case> {{u"12.345", u"12.35", nullptr},
+             {u"150", u"12.35", u"0.00 から 100.00 までの数値を入力してください。"},
+             {u"1,5", u"12.35", u"数値を入力してください。"}, {u"abc", u"12.35", u"数値を入力してください。"},
+             {u"１２．５", u"12.50", nullptr}, {u"－３", u"12.50", u"0.00 から 100.00 までの数値を入力してください。"},
+             {u"", u"", nullptr}}) {
+        boxes.Clear();
+        EXPECT_EQ(grid.UserEdit(2, 1, CString(c.entry)), c.message == nullptr)
+            << QString::fromUtf16(c.entry).toStdString();
         EXPECT_EQ(At(2, 1), CString(c.stored));
+        EXPECT_EQ(boxes.LastText(), c.message ? CString(c.message) : CString());
     }
+    grid.SetRow(2);
+    grid.SetCellType(SS_CELL_TYPE_INTEGER);
+    EXPECT_FALSE(grid.UserEdit(2, 2, CString(u"1.5")));
+    EXPECT_EQ(boxes.LastText(), CString(u"整数を入力してください。"));
 
     // A text cell of 4 bytes: a full-width character that does not fit in
     // full is left out, never cut in half.
@@ -169,6 +181,42 @@ TEST_F(GridTest, TheUsersEditsRespectLocksTypesAndByteLengths)
 
     grid.SetProtect(TRUE);
     EXPECT_FALSE(grid.UserEdit(3, 2, CString(u"x")));
+}
+
+TEST_F(GridTest, TheDialogsRuleRefusesNumbersAsTheCellKeepsThem)
+{
+    // A unit weight above 0: 0.004 kept with two decimals would be 0.00.
+    grid.SetCol(1);
+    grid.SetRow(SS_ALL);
+    grid.SetCellType(SS_CELL_TYPE_FLOAT);
+    grid.SetTypeFloatDecPlaces(2);
+    std::vector<double> asked;
+    grid.NumberRule = [&](long col, long, double v) {
+        asked.push_back(v);
+        return col == 1 && v <= 0 ? CString(u"0 より大きい数値を入力してください。") : CString();
+    };
+    CMessageBoxRecorder boxes;
+    EXPECT_TRUE(grid.UserEdit(1, 1, CString(u"18")));
+    EXPECT_FALSE(grid.UserEdit(1, 1, CString(u"0.004")));
+    EXPECT_EQ(asked, (std::vector<double> {18.0, 0.0}));
+    EXPECT_EQ(At(1, 1), CString(u"18.00"));
+    EXPECT_EQ(boxes.LastText(), CString(u"0 より大きい数値を入力してください。"));
+    EXPECT_TRUE(grid.UserEdit(2, 1, CString(u"-4"))) << "a text cell is no number";
+
+    // A pasted block: the cells it fits take it, the others keep theirs and
+    // one message tells the first refusal.
+    boxes.Clear();
+    changes.clear();
+    AfxClipboard().SetText(CString(u"abc\t砂\n-1\t礫\n19.5\t粘土\n"));
+    grid.SetSelection(1, 1, 1, 1);
+    grid.ClipboardPaste();
+    EXPECT_EQ(At(1, 1), CString(u"18.00"));
+    EXPECT_EQ(At(1, 2), CString());
+    EXPECT_EQ(At(1, 3), CString(u"19.50"));
+    EXPECT_EQ(At(2, 2), CString(u"礫"));
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.LastText(), CString(u"数値を入力してください。"));
+    EXPECT_EQ(changes, (std::vector<std::pair<long, long>> {{2, 1}, {2, 2}, {1, 3}, {2, 3}}));
 }
 
 TEST_F(GridTest, ACancelledLeaveKeepsTheActiveCellAndSuspendedEventsStaySilent)
@@ -355,5 +403,79 @@ TEST_F(GridTest, TheViewInADialogShowsTheGridAndTakesTheUsersEntries)
     if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
         image.save(QString::fromLocal8Bit(dir) + "/grid.png");
     EXPECT_FALSE(image.isNull());
+    dlg.DestroyWindow();
+}
+
+namespace {
+
+// Reads the first number cell on OK, as the dialogs read their grids.
+class ReadingGridDialog : public GridDialog
+{
+public:
+    CString m_read;
+    int m_oks = 0;
+
+protected:
+    void OnOK() override
+    {
+        ++m_oks;
+        m_read = m_grid.CellAt(2, m_grid.GetActiveRow())->text;
+        CDialog::OnOK();
+    }
+};
+
+} // namespace
+
+TEST_F(GridTest, EnterAndOkTakeTheCellBeingTypedAndARefusedEntryKeepsTheDialog)
+{
+    ReadingGridDialog dlg;
+    ASSERT_TRUE(dlg.Create(1, nullptr));
+    dlg.ShowWindow(SW_SHOW);
+    dlg.m_grid.SetEditEnterAction(2);
+    testsupport::WindowDriver driver(dlg);
+    CMessageBoxRecorder boxes;
+    auto* view = dynamic_cast<CSpreadView*>(driver.Control(IDC_GRID));
+    ASSERT_NE(view, nullptr);
+    dlg.m_grid.SetActiveCell(2, 1);
+
+    // Enter ends the cell with its entry, moves one row down and leaves the
+    // dialog open.
+    driver.Type(IDC_GRID, QStringLiteral("3.25"));
+    ASSERT_TRUE(dlg.m_grid.GetEditMode()) << "the first key opened the cell's editor";
+    driver.Key(IDC_GRID, Qt::Key_Return);
+    DispatchPostedMessages();
+    EXPECT_FALSE(dlg.m_grid.GetEditMode());
+    EXPECT_EQ(dlg.m_grid.CellAt(2, 1)->text, CString(u"3.25"));
+    EXPECT_EQ(dlg.m_grid.GetActiveRow(), 2);
+    EXPECT_EQ(dlg.m_oks, 0);
+
+    // Text in a number cell: told, and the cell stays empty; Escape gives an
+    // entry up without closing the dialog.
+    driver.Type(IDC_GRID, QStringLiteral("abc"));
+    driver.Key(IDC_GRID, Qt::Key_Return);
+    DispatchPostedMessages();
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.LastText(), CString(u"数値を入力してください。"));
+    EXPECT_TRUE(dlg.m_grid.CellAt(2, 2)->text.IsEmpty());
+    EXPECT_FALSE(dlg.m_grid.GetEditMode());
+    EXPECT_EQ(dlg.m_grid.GetActiveRow(), 2) << "a refused entry does not move on";
+    driver.Type(IDC_GRID, QStringLiteral("9"));
+    driver.Key(IDC_GRID, Qt::Key_Escape);
+    DispatchPostedMessages();
+    EXPECT_FALSE(dlg.m_grid.GetEditMode());
+    EXPECT_TRUE(dlg.m_grid.CellAt(2, 2)->text.IsEmpty());
+    EXPECT_EQ(dlg.GetModalResult(), -1);
+
+    // OK pressed while a cell is typed: the dialog reads the entry; a
+    // refused one keeps the dialog open for the user.
+    driver.Type(IDC_GRID, QStringLiteral("x"));
+    driver.Click(IDOK);
+    EXPECT_EQ(dlg.m_oks, 0);
+    EXPECT_EQ(boxes.Count(), 2);
+    driver.Type(IDC_GRID, QStringLiteral("4.5"));
+    driver.Click(IDOK);
+    EXPECT_EQ(dlg.m_oks, 1);
+    EXPECT_EQ(dlg.m_read, CString(u"4.50"));
+    EXPECT_EQ(dlg.GetModalResult(), IDOK);
     dlg.DestroyWindow();
 }
