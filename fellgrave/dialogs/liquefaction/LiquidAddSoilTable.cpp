@@ -5,6 +5,7 @@
 #include "framework/ui/grid/Spread7.h"
 #include "geometry/CommonFunc.h"
 #include "model/PrmSoil.h"
+#include "outside/arninput/SoilValue.h"
 #include "stage/SpreadHelpers.h"
 
 #include <algorithm>
@@ -67,6 +68,7 @@ void InitGrid(CSpread7* g)
     SprSetDouble(g, ColDepth, 1, 0.0, 3, CString());
     SprSetDouble(g, ColHeight, 1, 0.0, 3, CString());
     SprSetBlockLock(g, 1, 1, ColCount, 1, true);
+    g->NumberRule = arn::SoilColumnsRule({{ColGamma, arn::SoilValue::UnitWeight}});
     g->SetReDraw(TRUE);
 }
 

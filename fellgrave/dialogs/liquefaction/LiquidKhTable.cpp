@@ -5,6 +5,7 @@
 #include "framework/ui/grid/Spread7.h"
 #include "geometry/CommonFunc.h"
 #include "model/PrmSoil.h"
+#include "outside/arninput/SoilValue.h"
 #include "stage/SpreadHelpers.h"
 
 #include <algorithm>
@@ -115,6 +116,8 @@ void InitGrid(CSpread7* g, bool arch)
         SprSetColHidden(g, ColVsi, true);
     }
     FormatRowsOf(g, 1, kMinRows, arch);
+    g->NumberRule
+        = arn::SoilColumnsRule({{ColGmt, arn::SoilValue::UnitWeight}, {ColGmsat, arn::SoilValue::UnitWeight}});
     g->SetReDraw(TRUE);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/SoilValue.h"
 #include "outside/ui/arninput/GridCell.h"
 
 namespace arn {
@@ -48,6 +49,8 @@ void CInputGeologyDlg::FillGrid(CSpread7& grid, const CGeologyArray& library, bo
     }
     for (int c = 1; c <= kCols; ++c)
         SetLock(&grid, c, -1, !editable);
+    grid.NumberRule = SoilColumnsRule({{kColGammaT, SoilValue::UnitWeight}, {kColGammaSat, SoilValue::UnitWeight},
+        {kColPhi, SoilValue::FrictionAngle}, {kColC, SoilValue::Cohesion}});
 }
 
 bool CInputGeologyDlg::ReadGrid(CSpread7& grid, CGeologyArray& library, CString& message)

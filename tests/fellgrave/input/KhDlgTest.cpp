@@ -126,6 +126,34 @@ TEST(KhTable, SixtyLayersComeBackWhole)
     }
 }
 
+TEST(KhTable, UnitWeightsAboveZeroWithinTheColumnsRange)
+{
+    CSpread7 g;
+    InitGrid(&g, false);
+    Fill(&g, Layers({2.0}), -1, false);
+    CMessageBoxRecorder boxes;
+    const struct
+    {
+        long col;
+        const char16_t* entry;
+        const char16_t* message; // null: taken
+    } cases[] = {{ColGmt, u"0", u"単位体積重量は 0 より大きい数値で入力してください。"},
+        {ColGmsat, u"0.04", u"単位体積重量は 0 より大きい数値で入力してください。"},
+        {ColGmt, u"150", u"0.0 から 99.9 までの数値を入力してください。"}, {ColGmsat, u"１９．５", nullptr},
+        {ColGmt, u"", nullptr}};
+    for (const auto& c : cases) {
+        boxes.Clear();
+        EXPECT_EQ(g.UserEdit(c.col, 1, CString(c.entry)), c.message == nullptr);
+        EXPECT_EQ(boxes.LastText(), c.message ? CString(c.message) : CString());
+    }
+    CPrmSoil back;
+    int base = -1;
+    Read(&g, back, base, false, false);
+    ASSERT_EQ(back.GetSize(), 1);
+    EXPECT_EQ(back.GetAt(0)->gmsat, 19.5);
+    EXPECT_EQ(back.GetAt(0)->gmt, BLANK_DOUBLE) << "the emptied cell";
+}
+
 TEST(KhTable, MenusFitTheAgeOrTheSoilColumnsOnly)
 {
     bool age = false;

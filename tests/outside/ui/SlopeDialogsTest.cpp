@@ -268,6 +268,15 @@ TEST_F(SlopeDialogs, TheGeologyLibraryInItsGrid)
     EXPECT_FALSE(CInputGeologyDlg::ReadGrid(grid, back, message));
     EXPECT_TRUE(message.Find(CString(u"礫")) >= 0);
     EXPECT_EQ(back.GetSize(), 2);
+    // A friction angle of 90 degrees or a negative cohesion is refused as
+    // it is typed; the preset keeps its value.
+    {
+        CMessageBoxRecorder boxes;
+        EXPECT_FALSE(grid.UserEdit(CInputGeologyDlg::kColPhi, 1, CString(u"90")));
+        EXPECT_FALSE(grid.UserEdit(CInputGeologyDlg::kColC, 1, CString(u"-1")));
+        EXPECT_EQ(boxes.Count(), 2);
+        EXPECT_EQ(GetText(&grid, CInputGeologyDlg::kColPhi, 1), 30.0);
+    }
 
     // Edited through the dialog: OK gives the library back.
     Run([&](CDialog& d) { testsupport::WindowDriver(d).Click(IDOK); });
