@@ -18,5 +18,7 @@ QTableWidget* HostTable(CDialog& dialog, int id, const QStringList& headers, int
     layout->addWidget(table);
     table->setHorizontalHeaderLabels(headers);
     table->horizontalHeader()->setStretchLastSection(true);
+    // A typed cell would go nowhere: nothing reads these tables back.
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return table;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A table filling a dialog's custom control: the least form of the grids
-// the slope dialogs show.
+// the slope dialogs show, for looking only (a table taking entries is the
+// grid, CSpread7); cells may hold widgets of their own.
 #include <QStringList>
 
 class CDialog;

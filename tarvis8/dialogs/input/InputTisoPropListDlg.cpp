@@ -1,19 +1,35 @@
 #include "dialogs/input/InputTisoPropListDlg.h"
 
 #include "framework/MessageBox.h"
-#include "dialogs/input/DialogTable.h"
+#include "framework/WinUser.h"
+#include "framework/ui/controls/ColorDialog.h"
+#include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/SoilValue.h"
 #include "outside/arninput/SpTopograph.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/ui/arninput/GridCell.h"
 
 #include <algorithm>
-#include <QTableWidget>
 
 namespace {
 
-enum TisoPropColumn { kTisoName, kTisoColor, kTisoGammaT, kTisoGammaSat, kTisoC, kTisoPhi, kTisoColumns };
+constexpr COLORREF kTisoLockedBack = 0xD0D0D0;
+constexpr COLORREF kTisoWhite = 0xFFFFFF;
 
-QString Number(double v) { return v > -1e32 ? QString::number(v, 'f', 3) : QString(); }
+// The decimals of the unit filter's items that the value columns show.
+constexpr int kTisoDigitGammaT = 16;
+constexpr int kTisoDigitGammaSat = 15;
+
+COLORREF TisoCellBack(CSpread7& grid, long col, long row)
+{
+    grid.SetBlockMode(FALSE);
+    grid.SetCol(col);
+    grid.SetRow(row);
+    return grid.GetBackColor();
+}
 
 } // namespace
 
@@ -39,59 +55,172 @@ void CInputTisoPropListDlg::CopyStratumProps(arn::CConditionList& cl, const arn:
 void CInputTisoPropListDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"地層の設定"));
-    t.SetSize(330, 180);
-    t.Add(IDC_TABLE, ControlKind::Custom, CString(), 0, 7, 7, 316, 146);
-    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 219, 159, 50, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 273, 159, 50, 14);
+    t.SetSize(470, 200);
+    t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 7, 456, 150);
+    t.Add(0xFFFF, ControlKind::Static, CString(u"(※C0は強度増加係数を考慮するときの基準値"), SS_LEFT, 7, 162, 250, 10);
+    t.Add(0xFFFF, ControlKind::Static, CString(u"※表示色をクリックすると変更することができます。"), SS_LEFT, 7, 174,
+        250, 10);
+    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 359, 179, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 413, 179, 50, 14);
+}
+
+void CInputTisoPropListDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_GRID, m_grid); }
+
+void CInputTisoPropListDlg::InitGrid(CSpread7& grid, long rows, bool si)
+{
+    grid.SetReDraw(FALSE);
+    grid.SetMaxCols(ColCount);
+    grid.SetMaxRows(rows);
+    grid.SetColHeaderRows(2);
+    grid.SetRowHeight(SS_HEADER2, 30);
+    const double widths[ColCount] = {12, 4, 4, 12, 9, 9, 7, 9, 5, 7, 9, 7};
+    for (long c = 1; c <= ColCount; ++c)
+        grid.SetColWidth(c, widths[c - 1]);
+    const char16_t* const weight = si ? u"(kN/m3)" : u"(tf/m3)";
+    const char16_t* const stress = si ? u"(kN/m2)" : u"(tf/m2)";
+    const CString heads[ColCount] = {CString(u"地層名"), CString(u"色コード"), CString(u"表示\n色"), CString(u"土質名"),
+        CString(u"湿潤重量\nγt\n") + CString(weight), CString(u"飽和重量\nγsat\n") + CString(weight),
+        CString(u"内部\n摩擦角\nφ(°)"), CString(u"粘着力\nC、C0\n") + CString(stress), CString(u"考慮"),
+        CString(u"係数\nk"), CString(u"基準標高\nH(m)"), CString(u"地層別\n残留率\n(%)")};
+    for (long c = 1; c <= ColCount; ++c) {
+        if (c == ColUseCoef || c == ColCoef) {
+            arn::SetText(&grid, c, SS_HEADER2, heads[c - 1]);
+            continue;
+        }
+        grid.AddCellSpan(c, SS_HEADER, 1, 2);
+        arn::SetText(&grid, c, SS_HEADER, heads[c - 1]);
+    }
+    grid.AddCellSpan(ColUseCoef, SS_HEADER, 2, 1);
+    arn::SetText(&grid, ColUseCoef, SS_HEADER, CString(u"強度増加係数"));
+
+    arn::SetColsDecPlaces(&grid, ColGammaT, arn::CUnitFilter::ValidDigit(kTisoDigitGammaT));
+    arn::SetColsDecPlaces(&grid, ColGammaSat, arn::CUnitFilter::ValidDigit(kTisoDigitGammaSat));
+    arn::SetColsDecPlaces(&grid, ColPhi, arn::CUnitFilter::ValidDigit(arn::CUnitFilter::Phi));
+    arn::SetColsDecPlaces(&grid, ColC, arn::CUnitFilter::ValidDigit(arn::CUnitFilter::C));
+    arn::SetColsDecPlaces(&grid, ColCoef, 4);
+    arn::SetColsDecPlaces(&grid, ColBaseY, 4);
+    arn::SetColsDecPlaces(&grid, ColResidual, 1);
+    grid.SetCol(ColColorCode);
+    grid.SetRow(SS_ALL);
+    grid.SetCellType(SS_CELL_TYPE_INTEGER);
+    grid.SetCol(ColUseCoef);
+    grid.SetCellType(SS_CELL_TYPE_CHECKBOX);
+    arn::SetLock(&grid, ColColor, SS_ALL, true);
+    arn::SetColHidden(&grid, ColColorCode, true);
+    arn::SetColHidden(&grid, ColResidual, true);
+    grid.NumberRule
+        = arn::SoilColumnsRule({{ColGammaT, arn::SoilValue::UnitWeight}, {ColGammaSat, arn::SoilValue::UnitWeight},
+            {ColPhi, arn::SoilValue::FrictionAngle}, {ColC, arn::SoilValue::Cohesion}});
+    grid.SetReDraw(TRUE);
+}
+
+void CInputTisoPropListDlg::LockCoefCells(CSpread7& grid, long row)
+{
+    const bool use = arn::GetTextStr(&grid, ColUseCoef, row) == CString(u"1");
+    for (long c : {ColCoef, ColBaseY}) {
+        arn::SetLock(&grid, c, row, !use);
+        arn::SetBackColor(&grid, c, row, use ? kTisoWhite : kTisoLockedBack);
+    }
+}
+
+void CInputTisoPropListDlg::FillRow(CSpread7& grid, long row, const arn::CStratumProp& p)
+{
+    arn::SetText(&grid, ColName, row, p.m_name);
+    arn::SetText(&grid, ColColorCode, row, int(p.m_color));
+    arn::SetBackColor(&grid, ColColor, row, p.m_color);
+    arn::SetText(&grid, ColSoil, row, p.m_geology);
+    arn::SetText(&grid, ColGammaT, row, p.m_gammaT, 4);
+    arn::SetText(&grid, ColGammaSat, row, p.m_gammaSat, 4);
+    arn::SetText(&grid, ColPhi, row, p.m_phi, 4);
+    arn::SetText(&grid, ColC, row, p.m_c, 4);
+    arn::SetText(&grid, ColUseCoef, row, CString(p.m_bUseCoef ? u"1" : u"0"));
+    arn::SetText(&grid, ColCoef, row, p.m_coef, 4);
+    arn::SetText(&grid, ColBaseY, row, p.m_coefBaseY, 4);
+    LockCoefCells(grid, row);
+}
+
+void CInputTisoPropListDlg::SaveRow(CSpread7& grid, long row, arn::CStratumProp& p)
+{
+    p.m_name = arn::GetTextStr(&grid, ColName, row);
+    p.m_color = TisoCellBack(grid, ColColor, row);
+    p.m_geology = arn::GetTextStr(&grid, ColSoil, row);
+    p.m_gammaT = arn::GetText(&grid, ColGammaT, row);
+    p.m_gammaSat = arn::GetText(&grid, ColGammaSat, row);
+    p.m_phi = arn::GetText(&grid, ColPhi, row);
+    p.m_c = arn::GetText(&grid, ColC, row);
+    p.m_bUseCoef = arn::GetTextStr(&grid, ColUseCoef, row) == CString(u"1") ? 1 : 0;
+    p.m_coef = arn::GetText(&grid, ColCoef, row);
+    p.m_coefBaseY = arn::GetText(&grid, ColBaseY, row);
 }
 
 BOOL CInputTisoPropListDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_table = HostTable(*this, IDC_TABLE,
-        {QStringLiteral("地層名"), QStringLiteral("色"), QStringLiteral("γt"), QStringLiteral("γsat"),
-            QStringLiteral("C"), QStringLiteral("φ")},
-        int(m_props.size()));
-    if (!m_table)
-        return TRUE;
-    for (int r = 0; r < int(m_props.size()); ++r) {
-        const arn::CStratumProp& p = m_props[size_t(r)];
-        const QColor color(int(p.m_color & 0xFF), int((p.m_color >> 8) & 0xFF), int((p.m_color >> 16) & 0xFF));
-        const QString texts[kTisoColumns] = {
-            QString(p.m_name), color.name(), Number(p.m_gammaT), Number(p.m_gammaSat), Number(p.m_c), Number(p.m_phi)};
-        for (int col = 0; col < kTisoColumns; ++col) {
-            auto* item = new QTableWidgetItem(texts[col]); // owned by the table
-            if (col == kTisoColor)
-                item->setBackground(color);
-            m_table->setItem(r, col, item);
-        }
-    }
+    InitGrid(m_grid, long(m_props.size()), arn::CUnitFilter::IsEnableSIUnit() != 0);
+    m_grid.SetReDraw(FALSE);
+    for (size_t i = 0; i < m_props.size(); ++i)
+        FillRow(m_grid, long(i) + 1, m_props[i]);
+    m_grid.SetReDraw(TRUE);
+    m_grid.OnClick = [this](long col, long row) { OnGridClick(col, row); };
+    m_grid.OnButtonClicked = [this](long col, long row, short) {
+        if (col == ColUseCoef)
+            LockCoefCells(m_grid, row);
+    };
+    m_grid.OnChange = [this](long col, long row) {
+        if (col == ColUseCoef)
+            LockCoefCells(m_grid, row);
+        else if (col == ColColorCode)
+            arn::SetBackColor(&m_grid, ColColor, row, COLORREF(arn::GetText(&m_grid, ColColorCode, row, 0)));
+    };
+    m_grid.OnKeyDown = [this](short& key, short) { OnGridKeyDown(key); };
     return TRUE;
 }
 
-void CInputTisoPropListDlg::ReadTable()
+void CInputTisoPropListDlg::OnGridClick(long col, long row)
 {
-    if (!m_table)
+    if (col != ColColor || row < 1 || row > m_grid.GetMaxRows())
         return;
-    for (int r = 0; r < m_table->rowCount() && r < int(m_props.size()); ++r) {
-        arn::CStratumProp& p = m_props[size_t(r)];
-        const auto text = [&](int col) { return m_table->item(r, col) ? m_table->item(r, col)->text() : QString(); };
-        p.m_name = CString(text(kTisoName));
-        const QColor color(text(kTisoColor));
-        if (color.isValid())
-            p.m_color = RGB(color.red(), color.green(), color.blue());
-        double* values[4] = {&p.m_gammaT, &p.m_gammaSat, &p.m_c, &p.m_phi};
-        for (int k = 0; k < 4; ++k) {
-            bool ok = false;
-            const double v = text(kTisoGammaT + k).trimmed().toDouble(&ok);
-            *values[k] = ok ? v : -9e32;
-        }
+    CColorDialog chooser(TisoCellBack(m_grid, ColColor, row), CC_RGBINIT | CC_FULLOPEN, this);
+    if (chooser.DoModal() != IDOK)
+        return;
+    const COLORREF color = chooser.GetColor();
+    arn::SetBackColor(&m_grid, ColColor, row, color);
+    arn::SetText(&m_grid, ColColorCode, row, int(color));
+}
+
+void CInputTisoPropListDlg::OnGridKeyDown(short& key)
+{
+    if (key != VK_DELETE || m_grid.GetEditMode())
+        return;
+    ClearSelection(m_grid);
+    key = 0;
+}
+
+void CInputTisoPropListDlg::ClearSelection(CSpread7& grid)
+{
+    // The values of the block go; the colours, kept as the backgrounds,
+    // stay, and the locks follow the cleared checks.
+    long r1 = grid.GetSelBlockRow(), r2 = grid.GetSelBlockRow2();
+    if (r1 == SS_ALL || r2 == SS_ALL) {
+        r1 = 1;
+        r2 = grid.GetMaxRows();
     }
+    grid.ClearRange(grid.GetSelBlockCol(), std::min(r1, r2), grid.GetSelBlockCol2(), std::max(r1, r2));
+    for (long r = 1; r <= grid.GetMaxRows(); ++r) {
+        arn::SetText(&grid, ColColorCode, r, int(TisoCellBack(grid, ColColor, r)));
+        LockCoefCells(grid, r);
+    }
+}
+
+void CInputTisoPropListDlg::ReadGrid()
+{
+    for (size_t i = 0; i < m_props.size() && long(i) < m_grid.GetMaxRows(); ++i)
+        SaveRow(m_grid, long(i) + 1, m_props[i]);
 }
 
 void CInputTisoPropListDlg::OnOK()
 {
-    ReadTable();
+    ReadGrid();
     for (const arn::CStratumProp& p : m_props)
         if (p.m_name.IsEmpty()) {
             AfxMessageBox(CString(u"地層名を入力してください。"), MB_OK | MB_ICONWARNING);
