@@ -3,7 +3,9 @@
 #include "app/AboutDlg.h"
 #include "doc/LiquidDoc.h"
 #include "frame/MainFrame.h"
+#include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
+#include "framework/WinUser.h"
 #include "framework/Profile.h"
 #include "framework/ui/doc/DocTemplate.h"
 #include "model/settings/SystemConfig.h"
@@ -25,6 +27,7 @@ CLiquidApp::CLiquidApp()
     m_pszAppName = CString(u"ZEDAROVIDO");
     SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
     SetCommandHandler(ID_HELP_MANUAL, [this] { OnHelpManual(); });
+    SetCommandHandler(ID_FILE_OPEN, [this] { OnOpenProject(); });
 }
 
 CLiquidApp::~CLiquidApp()
@@ -155,6 +158,22 @@ void CLiquidApp::BackupAllDocs()
 CString CLiquidApp::GetProjectPath() const { return m_strProjectPath; }
 
 void CLiquidApp::SetProjectPath(const CString& path) { m_strProjectPath = path; }
+
+void CLiquidApp::OnOpenProject()
+{
+    CFileDialog dialog(
+        TRUE, CString(u"tvlq1"), CString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, CLiquidDoc::FileFilter());
+    dialog.m_ofn.lpstrInitialDir = SystemConfig::GetLastLiquid();
+    if (dialog.DoModal() == IDOK)
+        OpenDocumentFile(dialog.GetPathName());
+}
+
+void CLiquidApp::AddToRecentFileList(const CString& path)
+{
+    CWinAppEx::AddToRecentFileList(path);
+    if (CMainFrame* frame = GetMainFrame(); frame && frame->GetSafeHwnd())
+        frame->RefreshRecentFiles();
+}
 
 void CLiquidApp::OnAppAbout()
 {

@@ -60,6 +60,10 @@ public:
 
     void OnAppAbout();
     void OnHelpManual();
+    // "開く": a project file the user chooses, after the save question.
+    void OnOpenProject();
+    // The main window's menu follows the list.
+    void AddToRecentFileList(const CString& path) override;
 
     CMainFrame* GetMainFrame() const;
     CLiquidDoc* GetDocument() const;

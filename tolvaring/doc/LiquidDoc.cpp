@@ -5,6 +5,8 @@
 #include "framework/Archive.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
+#include "framework/Path.h"
+#include "framework/WinUser.h"
 #include "model/ManageCore.h"
 #include "model/ProjectFile.h"
 #include "model/settings/SystemConfig.h"
@@ -34,7 +36,10 @@ private:
 
 } // namespace
 
-CLiquidDoc::CLiquidDoc() = default;
+CLiquidDoc::CLiquidDoc()
+{
+    SetCommandHandler(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
+}
 CLiquidDoc::~CLiquidDoc() = default;
 
 CManageCore* CLiquidDoc::Core() const
@@ -73,7 +78,10 @@ BOOL CLiquidDoc::OnNewDocument()
     if (!app || app->m_bStarting)
         return TRUE;
     app->InitCore();
+    // The new project is saved nowhere until the user names its file.
+    app->SetProjectPath(CString());
     RefreshPanes();
+    UpdateFrameTitle();
     return TRUE;
 }
 
@@ -86,8 +94,10 @@ BOOL CLiquidDoc::OnOpenDocument(const CString& path)
     if (!CProjectFile::Open(path, *core, GetLiquidApp()->IsFromArn()))
         return FALSE;
     RefreshPanes();
-    SetPathName(path, FALSE);
+    // The file opened is the one the overwrite-save writes.
+    GetLiquidApp()->SetProjectPath(path);
     SetModifiedFlag(FALSE);
+    SetPathName(path, FALSE);
     return TRUE;
 }
 
@@ -101,6 +111,7 @@ BOOL CLiquidDoc::OnSaveDocument(const CString& path)
     if (!CProjectFile::Save(path, *core))
         return FALSE;
     SetModifiedFlag(FALSE);
+    UpdateFrameTitle();
     return TRUE;
 }
 
@@ -126,15 +137,38 @@ BOOL CLiquidDoc::DoFileSave()
     CString path = app->GetProjectPath();
     if (path.IsEmpty())
         path = GetPathName();
-    if (path.IsEmpty()) {
-        CFileDialog dialog(FALSE, CString(u"tvlq1"), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-            CString(u"Tarvisco液状化対策ツール  Version1 ファイル (*.tvlq1)|*.tvlq1||"));
-        if (dialog.DoModal() != IDOK)
-            return FALSE;
-        path = dialog.GetPathName();
-        if (path.IsEmpty())
-            return FALSE;
-    }
+    if (path.IsEmpty())
+        path = ChooseSaveFile();
+    return path.IsEmpty() ? FALSE : SaveTo(path);
+}
+
+BOOL CLiquidDoc::OnFileSaveAs()
+{
+    const CString path = ChooseSaveFile();
+    if (path.IsEmpty() || !SaveTo(path))
+        return FALSE;
+    if (CLiquidApp* app = GetLiquidApp())
+        app->AddToRecentFileList(path);
+    return TRUE;
+}
+
+CString CLiquidDoc::FileFilter() { return CString(u"Tarvisco液状化対策ツール  Version1 ファイル (*.tvlq1)|*.tvlq1||"); }
+
+CString CLiquidDoc::ChooseSaveFile() const
+{
+    CFileDialog dialog(
+        FALSE, CString(u"tvlq1"), fw::FileNameOf(GetPathName()), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, FileFilter());
+    dialog.m_ofn.lpstrInitialDir = SystemConfig::GetLastLiquid();
+    if (dialog.DoModal() != IDOK)
+        return CString();
+    return dialog.GetPathName();
+}
+
+BOOL CLiquidDoc::SaveTo(const CString& path)
+{
+    CLiquidApp* app = GetLiquidApp();
+    if (!app)
+        return FALSE;
     CreateFolders(path);
     if (!OnSaveDocument(path)) {
         AfxMessageBox(CString(u"保存に失敗しました。"), MB_OK);
@@ -143,6 +177,20 @@ BOOL CLiquidDoc::DoFileSave()
     app->SetProjectPath(path);
     SetPathName(path, FALSE);
     return TRUE;
+}
+
+void CLiquidDoc::SetPathName(const CString& path, BOOL addToRecent)
+{
+    CDocument::SetPathName(path, addToRecent);
+    UpdateFrameTitle();
+}
+
+void CLiquidDoc::UpdateFrameTitle() const
+{
+    CLiquidApp* app = GetLiquidApp();
+    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
+    if (frame && frame->GetSafeHwnd())
+        frame->UpdateTitle();
 }
 
 void CLiquidDoc::CreateFolders(const CString& path)

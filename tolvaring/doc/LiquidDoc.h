@@ -28,6 +28,13 @@ public:
     // Saves to the program's project path, else to the opened file, else to
     // a file the user chooses (which becomes the project path).
     BOOL DoFileSave() override;
+    // "名前を付けて保存": a file the user chooses becomes the project's file.
+    BOOL OnFileSaveAs();
+    // The main window's caption follows the file.
+    void SetPathName(const CString& path, BOOL addToRecent = TRUE) override;
+
+    // The file dialogs' filter of project files.
+    static CString FileFilter();
 
     // Makes every folder along the path's parent; failures are ignored.
     static void CreateFolders(const CString& path);
@@ -42,6 +49,11 @@ private:
     CManageCore* Core() const;
     // The panes show the stage and the project just read.
     void RefreshPanes() const;
+    // A project file the user chooses to save to; empty when cancelled.
+    CString ChooseSaveFile() const;
+    // Writes the project there; on success it is the project's file.
+    BOOL SaveTo(const CString& path);
+    void UpdateFrameTitle() const;
 
     bool m_bBusy = false;
 };

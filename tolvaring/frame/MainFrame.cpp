@@ -4,6 +4,8 @@
 #include "doc/LiquidDoc.h"
 #include "frame/CaseViewKind.h"
 #include "frame/DrawPreset.h"
+#include "frame/MenuTables.h"
+#include "framework/Path.h"
 #include "framework/Profile.h"
 #include "framework/WaitCursor.h"
 #include "framework/WinUser.h"
@@ -20,6 +22,7 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -40,6 +43,9 @@ void RegisterToolBar()
     (void)done;
 }
 
+// The program's title as the frame shows it after the project's name.
+CString FrameTitle() { return GetAppTitleStr() + CString(u" Version") + GetAppVersionStr(0) + GetAppSubTitleStr(); }
+
 CString ProfileUrl(const char16_t* entry) { return CProfile::GetProfileString(CString(u"Web"), CString(entry)).Trim(); }
 
 void OpenUrl(const CString& url)
@@ -55,6 +61,7 @@ CMainFrame::CMainFrame(CLiquidApp& app)
 {
     SetCommands();
     SetMessages();
+    SetCommandMessages();
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -67,7 +74,7 @@ int CMainFrame::OnCreate()
 {
     if (CFrameWndEx::OnCreate() < 0)
         return -1;
-    SetWindowText(GetAppTitleStr() + CString(u" Version") + GetAppVersionStr(0) + GetAppSubTitleStr());
+    UpdateTitle();
 
     // The menu font follows the system's title font.
     LOGFONT lf {};
@@ -76,7 +83,7 @@ int CMainFrame::OnCreate()
     m_font.CreateFontIndirect(&lf);
 
     BuildMenu(m_menu);
-    if (!SetFrameMenu(this, m_menu))
+    if (!SetFrameMenu(this, m_menu) || !SetFrameAccelerators(this, framemenu::Accelerators()))
         return -1;
     RegisterToolBar();
     if (!m_wndToolBar.CreateEx(this) || !m_wndToolBar.LoadToolBar(IDR_TOOLBAR))
@@ -113,25 +120,48 @@ BOOL CMainFrame::CreatePanes()
     return TRUE;
 }
 
-void CMainFrame::BuildMenu(CMenu& menu) const
+void CMainFrame::BuildMenu(CMenu& menu) const { framemenu::BuildMenu(menu, m_app.RecentFiles()); }
+
+void CMainFrame::RefreshRecentFiles()
 {
-    menu.CreateMenu();
-    CMenu* file = menu.AppendPopup(CString(u"ファイル(&F)"));
-    file->AppendMenu(MF_STRING, ID_FILE_SAVE_OVER, CString(u"上書き保存(&S)\tCtrl+S"));
-    file->AppendMenu(MF_SEPARATOR);
-    CMenu* exchange = file->AppendPopup(CString(u"データ互換"));
-    exchange->AppendPopup(CString(u"CADデータ形式"))->AppendMenu(MF_STRING, ID_CAD_OUT, CString(u"保存"));
-    exchange->AppendPopup(CString(u"VELKO共通地形データ (XML形式)"))
-        ->AppendMenu(MF_STRING, ID_XML_OUT, CString(u"保存"));
-    file->AppendMenu(MF_SEPARATOR);
-    file->AppendMenu(MF_STRING, ID_APP_EXIT, CString(u"オプションの終了(&X)"));
-    CMenu* help = menu.AppendPopup(CString(u"ヘルプ(&H)"));
-    help->AppendMenu(MF_STRING, CLiquidApp::ID_HELP_MANUAL, CString(u"取り扱い説明書(PDF)"));
-    help->AppendMenu(MF_SEPARATOR);
-    help->AppendMenu(MF_STRING, ID_SUPPORT_PAGE, CString(u"サポートページ"));
-    help->AppendMenu(MF_STRING, ID_INFO_SERVICE, CString(u"土木情報サービス「dudoduz」"));
-    help->AppendMenu(MF_SEPARATOR);
-    help->AppendMenu(MF_STRING, CLiquidApp::ID_APP_ABOUT, CString(u"バージョン情報"));
+    // A recent-file command may be running from the very menu that would be
+    // replaced: the menu bar follows once it has returned.
+    QMainWindow* window = MainWindow();
+    if (!window)
+        return;
+    QTimer::singleShot(0, window, [this, life = LifeToken()] {
+        if (life.expired())
+            return;
+        m_menu.DestroyMenu();
+        BuildMenu(m_menu);
+        SetFrameMenu(this, m_menu);
+        if (QMainWindow* w = MainWindow())
+            w->menuBar()->setEnabled(m_bCmdDlgOpen == 0);
+    });
+}
+
+framemenu::State CMainFrame::MenuState() const
+{
+    framemenu::State state;
+    state.locked = m_bCmdDlgOpen != 0;
+    if (const CCase* active = ActiveCase()) {
+        state.sectionEdit = GetCaseViewKind(*active) == 0;
+        state.valueKind = active->m_prmSection.flValueKind;
+    }
+    state.hazardMap = m_app.m_manageCore.m_Core.m_CoreCommon.m_PrmJobsite.UsesHazardMap();
+    return state;
+}
+
+void CMainFrame::UpdateTitle()
+{
+    const CLiquidDoc* doc = GetLiquidDocument();
+    // A handed-over project not yet saved already has its file.
+    CString path = doc ? doc->GetPathName() : CString();
+    if (path.IsEmpty())
+        path = m_app.GetProjectPath();
+    const CString name = path.IsEmpty() ? CString(u"無題") : fw::FileNameOf(path);
+    const CString mark = doc && doc->IsModified() ? CString(u" *") : CString();
+    SetWindowText(name + mark + CString(u" - ") + FrameTitle());
 }
 
 void CMainFrame::SetCommands()
@@ -142,12 +172,35 @@ void CMainFrame::SetCommands()
     });
     SetCommandHandler(ID_CAD_OUT, [this] { m_app.m_manageStage.CmdMenuCadOutMeasure(); });
     SetCommandHandler(ID_XML_OUT, [this] { m_app.m_manageStage.CmdMenuXmlOut(); });
-    SetUpdateHandler(ID_XML_OUT, [](CCmdUI* ui) { ui->Enable(TRUE); });
     SetCommandHandler(ID_SUPPORT_PAGE, [] { OpenUrl(SupportPageUrl()); });
     SetCommandHandler(ID_INFO_SERVICE, [] { OpenUrl(InfoServiceUrl()); });
-    SetUpdateHandler(ID_SUPPORT_PAGE, [](CCmdUI* ui) { ui->Enable(SupportPageUrl().IsEmpty() ? FALSE : TRUE); });
-    SetUpdateHandler(ID_INFO_SERVICE, [](CCmdUI* ui) { ui->Enable(InfoServiceUrl().IsEmpty() ? FALSE : TRUE); });
     SetCommandHandler(ID_APP_EXIT, [this] { SendMessage(WM_CLOSE); });
+    SetMenuCommands();
+    // The web pages need their addresses as well.
+    auto webPage = [this](CString (*url)()) {
+        return [this, url](CCmdUI* ui) { ui->Enable(m_bCmdDlgOpen == 0 && !url().IsEmpty() ? TRUE : FALSE); };
+    };
+    SetUpdateHandler(ID_SUPPORT_PAGE, webPage(&CMainFrame::SupportPageUrl));
+    SetUpdateHandler(ID_INFO_SERVICE, webPage(&CMainFrame::InfoServiceUrl));
+}
+
+void CMainFrame::SetMenuCommands()
+{
+    const std::vector<framemenu::Entry>& menu = framemenu::Menu();
+    for (size_t i = 0; i < menu.size(); ++i) {
+        const framemenu::Entry& e = menu[i];
+        if (e.kind != framemenu::Kind::Command && e.kind != framemenu::Kind::Message)
+            continue;
+        const UINT id = framemenu::CommandId(i);
+        if (e.kind == framemenu::Kind::Message)
+            SetCommandHandler(id, [this, message = e.id, w = e.wParam] { SendMessage(message, w, 0); });
+        SetUpdateHandler(
+            id, [this, &e](CCmdUI* ui) { ui->Enable(framemenu::IsEnabled(e, MenuState()) ? TRUE : FALSE); });
+    }
+    SetUpdateRangeHandler(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + 9, [this](CCmdUI* ui) {
+        const bool listed = ui->m_nID - ID_FILE_MRU_FILE1 < m_app.RecentFiles().size();
+        ui->Enable(m_bCmdDlgOpen == 0 && listed ? TRUE : FALSE);
+    });
 }
 
 CCase* CMainFrame::ActiveCase() const { return m_app.m_manageStage.GetActiveCase(); }
@@ -171,8 +224,10 @@ void CMainFrame::SetCmdDlgOpen(int open)
 
 void CMainFrame::SetDocModified()
 {
-    if (CDocument* doc = GetActiveDocument())
+    if (CDocument* doc = GetActiveDocument()) {
         doc->SetModifiedFlag(TRUE);
+        UpdateTitle();
+    }
 }
 
 void CMainFrame::RefreshAll()

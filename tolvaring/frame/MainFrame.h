@@ -11,13 +11,18 @@
 #include "panes/PaneArnFlow.h"
 #include "panes/PaneFlList.h"
 #include "panes/PaneInfo.h"
+#include "stage/ManageStage.h"
 
+#include <functional>
 #include <memory>
 
 class CCase;
 class CLiquidApp;
 class CLiquidDoc;
 class CProgressDlg2;
+namespace framemenu {
+struct State;
+}
 
 class CMainFrame : public CFrameWndEx
 {
@@ -59,6 +64,23 @@ public:
     void UpdateScale();
     void SetCursorCoord(double x, double y);
     CLiquidDoc* GetLiquidDocument() const;
+    // The caption: the project's file ("無題" for a new one), a mark while
+    // it is modified, the program's title.
+    void UpdateTitle();
+    // The menu's recent files follow the program's list (at once when no
+    // menu command is running, else right after it).
+    void RefreshRecentFiles();
+    // What the menu's enable rules look at now.
+    framemenu::State MenuState() const;
+
+    // A modeless command dialog that locks the frame while it is open: the
+    // lock, the draw preset (none for -1), the controller's open. An open
+    // that only raised the dialog already open, or that opened nothing,
+    // takes its lock back.
+    LRESULT OpenLocked(int preset, CManageStage::Slot slot, const std::function<long()>& open);
+    // Its close: unlock, the preset, the controller's close; true (and the
+    // document modified) when the answer is 1 (wanted 1) or nonzero.
+    bool CloseLocked(int preset, const std::function<long()>& close, int wanted);
     CProgressDlg2* GetProgressDlg() const { return m_pProgressDlg.get(); }
 
     CPaneArnFlow& GetFlowPane() { return m_wndFlowPane; }
@@ -85,7 +107,12 @@ private:
     BOOL CreatePanes();
     void BuildMenu(CMenu& menu) const;
     void SetCommands();
+    void SetMenuCommands();
     void SetMessages();
+    void SetCommandMessages();
+    // After a modal command or a confirmed close that edited the project:
+    // modified, the panes refreshed, the view redrawn.
+    void AfterEdit();
     CCase* ActiveCase() const;
     void Redraw();
     void SendRedraw();

@@ -16,42 +16,54 @@ const CString* TextOf(LPARAM lParam) { return reinterpret_cast<const CString*>(l
 
 } // namespace
 
+LRESULT CMainFrame::OpenLocked(int preset, CManageStage::Slot slot, const std::function<long()>& open)
+{
+    // The lock counts dialogs, so a dialog opened from another one leaves
+    // the frame locked when it closes.
+    CManageStage& stage = m_app.m_manageStage;
+    const bool wasOpen = stage.GetSlot(slot) != nullptr;
+    SetCmdDlgOpen(1);
+    if (preset >= 0)
+        RefreshCase(preset);
+    auto life = LifeToken();
+    const LRESULT r = open();
+    if (!life.expired() && (wasOpen || stage.GetSlot(slot) == nullptr))
+        SetCmdDlgOpen(0);
+    return r;
+}
+
+bool CMainFrame::CloseLocked(int preset, const std::function<long()>& close, int wanted)
+{
+    SetCmdDlgOpen(0);
+    if (preset >= 0)
+        RefreshCase(preset);
+    const long r = close();
+    const bool edited = Edited(r, wanted);
+    if (edited)
+        SetDocModified();
+    return edited;
+}
+
 void CMainFrame::SetMessages()
 {
     using namespace drawpreset;
     CManageStage& stage = m_app.m_manageStage;
     auto fromArn = [this] { return m_app.IsFromArn(); };
+    // The section commands come from the flow pane or, by their older
+    // numbers, from the menu; the menu's site, terrain and condition
+    // commands pass no hand-over.
+    auto flowOrMenu = [fromArn](UINT message, UINT flow) { return message == flow ? fromArn() : false; };
     // Registers one handler under each of the message numbers.
     auto on = [this](std::initializer_list<UINT> messages, const Handler& handler) {
         for (UINT m : messages)
             SetMessageHandler(m, handler);
     };
-    // A modeless command dialog that locks the frame while it is open. The
-    // lock counts dialogs, so a dialog opened from another one leaves the
-    // frame locked when it closes; an open that only raised the dialog
-    // already open, or that opened nothing, takes its lock back.
-    auto openLocked = [this, &stage](int preset, CManageStage::Slot slot, std::function<long()> open) {
-        const bool wasOpen = stage.GetSlot(slot) != nullptr;
-        SetCmdDlgOpen(1);
-        if (preset >= 0)
-            RefreshCase(preset);
-        auto life = LifeToken();
-        const LRESULT r = open();
-        if (!life.expired() && (wasOpen || stage.GetSlot(slot) == nullptr))
-            SetCmdDlgOpen(0);
-        return r;
-    };
-    // Its close: unlock, the stage's preset, then the controller's close.
-    auto closeLocked = [this](int preset, std::function<long()> close, int wanted) {
-        SetCmdDlgOpen(0);
-        if (preset >= 0)
-            RefreshCase(preset);
-        const long r = close();
-        const bool edited = Edited(r, wanted);
-        if (edited)
-            SetDocModified();
-        return edited;
-    };
+    // The same, the handler told which of the numbers came.
+    auto onEach
+        = [this](std::initializer_list<UINT> messages, const std::function<LRESULT(UINT, WPARAM, LPARAM)>& handler) {
+              for (UINT m : messages)
+                  SetMessageHandler(m, [handler, m](WPARAM w, LPARAM l) { return handler(m, w, l); });
+          };
 
     // --- Stages
     on({0x83E8}, [this](WPARAM, LPARAM) {
@@ -74,21 +86,22 @@ void CMainFrame::SetMessages()
     });
 
     // --- Stage 1 steps
-    on({0x83E9}, [this, &stage, fromArn](WPARAM, LPARAM) {
-        if (stage.CmdMeasureCaseEdit(fromArn()) != 0) {
+    onEach({0x83E9, 0x81A5}, [this, &stage, flowOrMenu](UINT m, WPARAM, LPARAM) {
+        if (stage.CmdMeasureCaseEdit(flowOrMenu(m, 0x83E9)) != 0) {
             RefreshPaneList();
             ShowDrawItemPage();
             SetDocModified();
         }
         return LRESULT(0);
     });
-    on({0x83EA}, [this, &stage, fromArn, openLocked](WPARAM, LPARAM) {
-        openLocked(TERRAIN_EDIT, CManageStage::SLOT_EDIT_SHAPE,
-            [this, &stage, fromArn] { return stage.CmdMeasureGeoEditOpen(this, fromArn()); });
+    onEach({0x83EA, 0x81AF}, [this, &stage, flowOrMenu](UINT m, WPARAM, LPARAM) {
+        const bool handOver = flowOrMenu(m, 0x83EA);
+        OpenLocked(TERRAIN_EDIT, CManageStage::SLOT_EDIT_SHAPE,
+            [this, &stage, handOver] { return stage.CmdMeasureGeoEditOpen(this, handOver); });
         return LRESULT(0);
     });
-    on({0x81B0, 0x83EB}, [&stage, closeLocked](WPARAM w, LPARAM) {
-        closeLocked(
+    on({0x81B0, 0x83EB}, [this, &stage](WPARAM w, LPARAM) {
+        CloseLocked(
             STAGE1, [&stage, w] { return stage.CmdMeasureGeoEditClose(UINT(w)); }, 1);
         return LRESULT(0);
     });
@@ -105,7 +118,7 @@ void CMainFrame::SetMessages()
         stage.CmdMeasureGeoSlopeBaseReset();
         return LRESULT(0);
     });
-    on({0x83F1}, [this, &stage, fromArn](WPARAM, LPARAM) {
+    on({0x83F1, 0x81B6}, [this, &stage, fromArn](WPARAM, LPARAM) {
         if (fromArn()) {
             // The terrain of a handed-over case belongs to the slope program.
             AfxMessageBox(CString(u"地形の編集はTarvisco本体で行ってください。"), MB_OK | MB_ICONINFORMATION);
@@ -121,21 +134,32 @@ void CMainFrame::SetMessages()
         return LRESULT(0);
     });
 
+    // The distributed loads: the menu's alone.
+    on({0x81B8, 0x83F3}, [this, &stage](WPARAM, LPARAM) {
+        OpenLocked(-1, CManageStage::SLOT_LOAD, [this, &stage] { return stage.CmdMeasureGeoLoadOpen(this); });
+        return LRESULT(0);
+    });
+    on({0x81B9, 0x83F4}, [this, &stage](WPARAM w, LPARAM) {
+        CloseLocked(
+            -1, [&stage, w] { return stage.CmdMeasureGeoLoadClose(UINT(w)); }, 1);
+        return LRESULT(0);
+    });
+
     // --- Stage 2 steps
-    on({0x844D}, [this, &stage, fromArn](WPARAM, LPARAM) {
-        if (stage.CmdMeasureCond(fromArn()) != 0) {
+    onEach({0x844D, 0x81C3}, [this, &stage, flowOrMenu](UINT m, WPARAM, LPARAM) {
+        if (stage.CmdMeasureCond(flowOrMenu(m, 0x844D)) != 0) {
             RefreshPaneList();
             SetDocModified();
             SendRedraw();
         }
         return LRESULT(0);
     });
-    on({0x844E}, [this, &stage, openLocked](WPARAM w, LPARAM) {
-        return openLocked(
+    on({0x844E, 0x81C4}, [this, &stage](WPARAM w, LPARAM) {
+        return OpenLocked(
             ARC_RANGE, CManageStage::SLOT_ARC, [this, &stage, w] { return stage.CmdMeasureArcOpen(this, int(w)); });
     });
-    on({0x81C5, 0x844F}, [this, &stage, closeLocked](WPARAM w, LPARAM l) {
-        if (closeLocked(
+    on({0x81C5, 0x844F}, [this, &stage](WPARAM w, LPARAM l) {
+        if (CloseLocked(
                 STAGE2, [&stage, w, l] { return stage.CmdMeasureArcClose(UINT(w), int(l)); }, 0))
             SendRedraw();
         return LRESULT(0);
@@ -164,57 +188,57 @@ void CMainFrame::SetMessages()
         stage.CmdMeasureArcAreaPolygonClose(UINT(w), int(l));
         return LRESULT(0);
     });
-    on({0x8456}, [this, &stage, openLocked](WPARAM, LPARAM) {
-        openLocked(FL_AREA, CManageStage::SLOT_FL_AREA, [this, &stage] { return stage.CmdMeasureFlAreaOpen(this); });
+    on({0x8456, 0x81CC}, [this, &stage](WPARAM, LPARAM) {
+        OpenLocked(FL_AREA, CManageStage::SLOT_FL_AREA, [this, &stage] { return stage.CmdMeasureFlAreaOpen(this); });
         return LRESULT(0);
     });
-    on({0x81CD, 0x8457}, [&stage, closeLocked](WPARAM w, LPARAM) {
-        closeLocked(
+    on({0x81CD, 0x8457}, [this, &stage](WPARAM w, LPARAM) {
+        CloseLocked(
             STAGE2, [&stage, w] { return stage.CmdMeasureFlAreaClose(UINT(w)); }, 1);
         return LRESULT(0);
     });
-    on({0x8458}, [this, &stage, openLocked](WPARAM, LPARAM) {
+    on({0x8458, 0x81CE}, [this, &stage](WPARAM, LPARAM) {
         const CCase* active = ActiveCase();
         if (active && active->m_prmSection.flValueKind == 2)
             return SendMessage(0x845A);
-        openLocked(FL_VALUE, CManageStage::SLOT_FL_VALUE, [this, &stage] { return stage.CmdMeasureFlValueOpen(this); });
+        OpenLocked(FL_VALUE, CManageStage::SLOT_FL_VALUE, [this, &stage] { return stage.CmdMeasureFlValueOpen(this); });
         return LRESULT(0);
     });
-    on({0x81CF, 0x8459}, [this, &stage, closeLocked](WPARAM w, LPARAM) {
-        closeLocked(
+    on({0x81CF, 0x8459}, [this, &stage](WPARAM w, LPARAM) {
+        CloseLocked(
             STAGE2, [&stage, w] { return stage.CmdMeasureFlValueClose(UINT(w)); }, 1);
         RefreshPaneList();
         return LRESULT(0);
     });
-    on({0x845A}, [this, &stage, openLocked](WPARAM, LPARAM) {
-        openLocked(
+    on({0x845A, 0x81D0}, [this, &stage](WPARAM, LPARAM) {
+        OpenLocked(
             RL_VALUE, CManageStage::SLOT_GENERAL_SOIL_RL, [this, &stage] { return stage.CmdMeasureRlValueOpen(this); });
         return LRESULT(0);
     });
-    on({0x81D1, 0x845B}, [&stage, closeLocked](WPARAM w, LPARAM) {
-        closeLocked(
+    on({0x81D1, 0x845B}, [this, &stage](WPARAM w, LPARAM) {
+        CloseLocked(
             STAGE2, [&stage, w] { return stage.CmdMeasureRlValueClose(UINT(w)); }, 1);
         return LRESULT(0);
     });
-    on({0x845E}, [this, &stage, openLocked](WPARAM, LPARAM) {
-        return openLocked(
+    on({0x845E, 0x81D4}, [this, &stage](WPARAM, LPARAM) {
+        return OpenLocked(
             -1, CManageStage::SLOT_ANTEI0_CRACK, [this, &stage] { return stage.CmdMeasureCrackOpen(this); });
     });
-    on({0x81D5, 0x845F}, [&stage, closeLocked](WPARAM w, LPARAM) {
-        closeLocked(
+    on({0x81D5, 0x845F}, [this, &stage](WPARAM w, LPARAM) {
+        CloseLocked(
             -1, [&stage, w] { return stage.CmdMeasureCrackClose(UINT(w)); }, 1);
         return LRESULT(0);
     });
-    on({0x81D6, 0x8460}, [this, &stage, openLocked](WPARAM, LPARAM) {
-        return openLocked(CRACK_LINE, CManageStage::SLOT_INPUT_CRACK_LINE,
+    on({0x81D6, 0x8460}, [this, &stage](WPARAM, LPARAM) {
+        return OpenLocked(CRACK_LINE, CManageStage::SLOT_INPUT_CRACK_LINE,
             [this, &stage] { return stage.CmdMeasureCrackLineOpen(this); });
     });
-    on({0x81D7, 0x8461}, [&stage, closeLocked](WPARAM w, LPARAM) {
-        closeLocked(
+    on({0x81D7, 0x8461}, [this, &stage](WPARAM w, LPARAM) {
+        CloseLocked(
             STAGE2, [&stage, w] { return stage.CmdMeasureCrackLineClose(UINT(w)); }, 1);
         return LRESULT(0);
     });
-    on({0x845C}, [this, &stage](WPARAM w, LPARAM) {
+    on({0x845C, 0x81D2}, [this, &stage](WPARAM w, LPARAM) {
         RefreshCase(RESULT);
         if (stage.CmdMeasureResult(int(w)) != 0) {
             SetDocModified();

@@ -2,6 +2,7 @@
 
 #include "app/LiquidApp.h"
 #include "frame/MainFrame.h"
+#include "frame/MenuTables.h"
 #include "framework/Bitmap.h"
 #include "framework/DC.h"
 #include "framework/WinUser.h"
@@ -16,6 +17,9 @@ CLiquidView::CLiquidView(CLiquidApp& app)
     : m_app(app)
 {
     SetMessageHandler(WM_WORD_OUT, [this](WPARAM w, LPARAM l) { return OnWordOut(w, l); });
+    SetMessageHandler(WM_PRINT_ITEMS_CLOSED, [this](WPARAM w, LPARAM l) { return OnPrintItemsClosed(w, l); });
+    SetCommandHandler(framemenu::kViewPrint, [this] { OnPrintCommand(); });
+    SetCommandHandler(ID_FILE_PRINT_PREVIEW, [this] { OnPreviewCommand(); });
 }
 
 CLiquidView::~CLiquidView() = default;

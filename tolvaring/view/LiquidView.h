@@ -20,6 +20,8 @@ class CLiquidView : public CView
 public:
     // The Word export's message (from the print dialogs through the frame).
     static constexpr UINT WM_WORD_OUT = 0x8023;
+    // The close of the map print items (wParam 1 OK, 2 cancel).
+    static constexpr UINT WM_PRINT_ITEMS_CLOSED = 0x8020;
     // Zoom limits and steps of the section.
     static constexpr double kZoomMax = 100.0;
     static constexpr double kZoomMin = 1.0;
@@ -51,6 +53,19 @@ public:
     // Message 0x8023: the chosen reports as a Word document; answers 0.
     LRESULT OnWordOut(WPARAM, LPARAM);
 
+    // The menu's print and preview: on the plan map the map print items
+    // come first; on the boring logs the print runs over the analysis
+    // points; otherwise they take the reports the print settings choose.
+    void OnPrintCommand();
+    void OnPreviewCommand();
+    // Message 0x8020: the print items closed; after OK the print or the
+    // preview that opened them runs.
+    LRESULT OnPrintItemsClosed(WPARAM result, LPARAM);
+    // The chosen reports: printed, or a message when there is nothing.
+    void PrintChosen();
+    // The tool's preview of them, then the printer or the Word report.
+    void PreviewChosen();
+
     CDrawInfo m_drawInfo;
     CDrawInfo m_printDrawInfo;
     // The print layout of the job under way; null between jobs.
@@ -58,6 +73,11 @@ public:
 
 private:
     CCase* ActiveCase() const;
+    // Lays the chosen reports into the layout; false when it cannot begin.
+    bool LayReport(CInsAll3& layout);
+    // Opens the map print items, for the preview or the print.
+    void OpenPrintItems(bool preview);
 
     CLiquidApp& m_app;
+    bool m_printItemsPreview = false;
 };

@@ -4,6 +4,8 @@
 #include "view/LiquidView.h"
 
 #include "app/LiquidApp.h"
+#include "dialogs/countermeasure/PrintPreviewDlg.h"
+#include "frame/MainFrame.h"
 #include "framework/DC.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
@@ -15,6 +17,14 @@
 #include "progress/ProgressDlg.h"
 
 #include <algorithm>
+
+namespace {
+
+// The display modes whose print differs: the boring logs and the plan map.
+constexpr int kBoringDisplay = 1;
+constexpr int kMapDisplay = 3;
+
+} // namespace
 
 BOOL CLiquidView::OnPreparePrinting(CPrintInfo* info)
 {
@@ -31,23 +41,100 @@ BOOL CLiquidView::OnPreparePrinting(CPrintInfo* info)
     return prepared;
 }
 
+bool CLiquidView::LayReport(CInsAll3& layout)
+{
+    if (!layout.BeginPrinting())
+        return false;
+    CCore& core = m_app.m_manageCore.m_Core;
+    layout.SetPrintPageNum(core.m_PrintInfo.bPageNo);
+    core.SetInsAll(&layout);
+    core.Print(&m_app.m_manageCore.m_Data);
+    core.SetInsAll(nullptr);
+    return true;
+}
+
 void CLiquidView::OnBeginPrinting(CDC*, CPrintInfo* info)
 {
     if (!m_pInsAll)
         m_pInsAll = std::make_unique<CInsAll3>();
-    if (!m_pInsAll->BeginPrinting()) {
+    m_printDrawInfo = m_drawInfo;
+    m_printDrawInfo.ModePrint();
+    if (!LayReport(*m_pInsAll)) {
         // No report is laid: the job has no page to print.
         info->SetMaxPage(0);
         return;
     }
-    m_printDrawInfo = m_drawInfo;
-    m_printDrawInfo.ModePrint();
-    CCore& core = m_app.m_manageCore.m_Core;
-    m_pInsAll->SetPrintPageNum(core.m_PrintInfo.bPageNo);
-    core.SetInsAll(m_pInsAll.get());
-    core.Print(&m_app.m_manageCore.m_Data);
-    core.SetInsAll(nullptr);
     layoutprint::SetPages(*m_pInsAll, info);
+}
+
+void CLiquidView::OnPrintCommand()
+{
+    const int mode = m_app.m_manageCore.m_Core.m_ShowInfo.nMode;
+    if (mode == kMapDisplay)
+        OpenPrintItems(false);
+    else if (mode == kBoringDisplay)
+        m_app.m_manageStage.CmdPrintAll(this);
+    else
+        PrintChosen();
+}
+
+void CLiquidView::OnPreviewCommand()
+{
+    if (m_app.m_manageCore.m_Core.m_ShowInfo.nMode == kMapDisplay)
+        OpenPrintItems(true);
+    else
+        PreviewChosen();
+}
+
+void CLiquidView::OpenPrintItems(bool preview)
+{
+    CMainFrame* frame = m_app.GetMainFrame();
+    if (!frame)
+        return;
+    m_printItemsPreview = preview;
+    CManageStage& stage = m_app.m_manageStage;
+    frame->OpenLocked(-1, CManageStage::SLOT_PRINT_INFO, [this, &stage] { return stage.CmdPrintInfo(this); });
+}
+
+LRESULT CLiquidView::OnPrintItemsClosed(WPARAM result, LPARAM)
+{
+    if (CMainFrame* frame = m_app.GetMainFrame())
+        frame->SetCmdDlgOpen(0);
+    if (m_app.m_manageStage.CmdPrintInfoClose(UINT(result)) == 0)
+        return 0;
+    if (m_printItemsPreview)
+        PreviewChosen();
+    else
+        PrintChosen();
+    return 0;
+}
+
+void CLiquidView::PrintChosen()
+{
+    // Known before the printer is chosen: whether there is anything to print.
+    CInsAll3 trial;
+    if (!LayReport(trial)) {
+        AfxMessageBox(CString(u"印刷できませんでした。"), MB_OK);
+        return;
+    }
+    if (trial.GetPageCount() == 0) {
+        AfxMessageBox(CString(u"印刷する項目がありません。"), MB_OK);
+        return;
+    }
+    OnFilePrint();
+}
+
+void CLiquidView::PreviewChosen()
+{
+    CPrintPreviewDlg preview;
+    preview.SetManageCore(&m_app.m_manageCore, 1);
+    auto life = LifeToken();
+    if (preview.DoModal() != IDOK || life.expired())
+        return;
+    if (preview.IsWordOut())
+        OnWordOut(0, 0);
+    else
+        OnFilePrint();
 }
 
 void CLiquidView::OnPrepareDC(CDC* dc, CPrintInfo* info)

@@ -5,9 +5,11 @@
 #include "common/CaseFigures.h"
 #include "common/TestSupport.h"
 #include "common/WindowDriver.h"
+#include "dialogs/countermeasure/PrintDlg.h"
 #include "dialogs/countermeasure/PrintPreviewDlg.h"
 #include "dialogs/section/CmdResultDlg.h"
 #include "framework/FileDialog.h"
+#include "framework/WinUser.h"
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/dialog/Dialog.h"
 #include "framework/ui/print/PrintJob.h"
@@ -430,4 +432,76 @@ TEST_F(ShellTest, AHandedOverSectionIsDrawnInTheView)
     const QImage image = view->grab().toImage();
     Save(image, "view-section.png");
     EXPECT_GT(Ink(image), 2000);
+}
+
+TEST_F(PrintTest, TheMenusPreviewPrintAndWriteTheChosenReports)
+{
+    StartWithReport();
+    // The preview ends with the printer.
+    std::vector<UINT> modal;
+    CDialog::Runner previous = CDialog::SetRunner([&modal](CDialog& d) {
+        modal.push_back(d.GetTemplateId());
+        testsupport::WindowDriver(d).Click(CPrintPreviewDlg::IDC_PRINT);
+    });
+    Send(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(modal, std::vector<UINT> {UINT(CPrintPreviewDlg::IDD)});
+    EXPECT_EQ(m_printDialogs, 1);
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("report.pdf"))));
+    CDialog::SetRunner(previous);
+
+    // The print command prints them as they are.
+    QFile::remove(m_dir.filePath(QStringLiteral("report.pdf")));
+    Send(WM_COMMAND, framemenu::kViewPrint);
+    EXPECT_EQ(m_printDialogs, 2);
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("report.pdf"))));
+
+    // "Word出力" writes them as a Word document.
+    QDir().mkpath(m_dir.filePath(QStringLiteral("word")));
+    m_chosen = CString(m_dir.filePath(QStringLiteral("word/report.docx")));
+    m_app->m_manageCore.m_Core.m_strPrnFolder = CString();
+    Send(WM_COMMAND, MenuCommandOf(0x8023));
+    EXPECT_TRUE(QFile::exists(m_chosen.ToQString())) << m_boxes.LastText().ToUtf8();
+    EXPECT_EQ(m_boxes.LastText(), CString(u"Word出力しました"));
+}
+
+TEST_F(PrintTest, OnThePlanMapThePrintItemsComeFirstAndOnTheBoringsThePointsPrintInTurn)
+{
+    StartWithReport();
+    m_app->m_manageCore.m_Core.m_ShowInfo.nMode = 3;
+    CManageStage& stage = m_app->m_manageStage;
+    Send(WM_COMMAND, framemenu::kViewPrint);
+    CDialog* items = stage.GetSlot(CManageStage::SLOT_PRINT_INFO);
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->GetTemplateId(), UINT(CPrintInfoDlg::IDD));
+    EXPECT_EQ(m_frame->GetCmdDlgOpen(), 1);
+    EXPECT_EQ(m_printDialogs, 0);
+    // OK on them: the print runs and the frame is free again.
+    items->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    DispatchPostedMessages();
+    EXPECT_EQ(stage.GetSlot(CManageStage::SLOT_PRINT_INFO), nullptr);
+    EXPECT_EQ(m_frame->GetCmdDlgOpen(), 0);
+    EXPECT_EQ(m_printDialogs, 1);
+
+    // Cancelled print items print nothing; for the preview they lead there.
+    std::vector<UINT> modal;
+    const CDialog::Runner previous = CDialog::SetRunner([&modal](CDialog& d) {
+        modal.push_back(d.GetTemplateId());
+        d.EndDialog(IDCANCEL);
+    });
+    Send(WM_COMMAND, framemenu::kViewPrint);
+    stage.GetSlot(CManageStage::SLOT_PRINT_INFO)->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    DispatchPostedMessages();
+    EXPECT_EQ(m_printDialogs, 1);
+    Send(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    stage.GetSlot(CManageStage::SLOT_PRINT_INFO)->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    DispatchPostedMessages();
+    EXPECT_EQ(modal, std::vector<UINT> {UINT(CPrintPreviewDlg::IDD)});
+
+    // On the boring logs the print goes over the analysis points.
+    modal.clear();
+    m_app->m_manageCore.m_Core.m_ShowInfo.nMode = 1;
+    Send(WM_COMMAND, framemenu::kViewPrint);
+    EXPECT_EQ(modal, std::vector<UINT> {UINT(CPrintAllDlg::IDD)});
+    EXPECT_EQ(m_frame->GetCmdDlgOpen(), 0);
+    CDialog::SetRunner(previous);
 }

@@ -3,6 +3,7 @@
 // settings folder and profile, with message boxes recorded.
 #include "app/LiquidApp.h"
 #include "frame/MainFrame.h"
+#include "frame/MenuTables.h"
 #include "framework/MessageBox.h"
 #include "model/settings/SystemConfig.h"
 
@@ -13,6 +14,16 @@
 
 #include <memory>
 #include <vector>
+
+// The command of the menu line that sends this message.
+inline UINT MenuCommandOf(UINT message, WPARAM w = 0)
+{
+    const auto& menu = framemenu::Menu();
+    for (size_t i = 0; i < menu.size(); ++i)
+        if (menu[i].kind == framemenu::Kind::Message && menu[i].id == message && menu[i].wParam == w)
+            return framemenu::CommandId(i);
+    return 0;
+}
 
 class ShellTest : public ::testing::Test
 {

@@ -1,0 +1,80 @@
+#pragma once
+// The main window's menu as one table: every line a popup, a separator, a
+// command, a message for the frame, or the place of the recent files, with
+// the rule that enables it. The frame builds its menu bar from the table and
+// answers each line's update from its rule; nothing here needs a window.
+#include "framework/String.h"
+#include "framework/Types.h"
+
+#include <vector>
+
+class CMenu;
+struct ACCEL;
+
+namespace framemenu {
+
+enum class Kind {
+    Popup,
+    Separator,
+    // A command (WM_COMMAND id) answered along the frame's command route.
+    Command,
+    // A message the frame sends itself (wParam as given, lParam 0).
+    Message,
+    // The recent files, or a greyed line while there are none.
+    RecentFiles,
+};
+
+// What an entry needs besides an unlocked frame.
+enum class Rule {
+    None,
+    // The active case's section is its own (its terrain steps are on).
+    SectionEdit,
+    // The active case's values are FL or ru values.
+    FlValues,
+    // The active case's values are RL values.
+    RlValues,
+    // The project uses the hazard map (its plan map can be shown).
+    HazardMap,
+};
+
+struct Entry
+{
+    int level;
+    Kind kind;
+    UINT id; // the command or the message
+    WPARAM wParam;
+    const char16_t* text;
+    Rule rule;
+};
+
+const std::vector<Entry>& Menu();
+
+// The view's print command: it prints what the current display asks for
+// (the framework's print command prints the chosen reports as they are).
+constexpr UINT kViewPrint = 32791;
+
+// The command id of the menu item of Menu()[index]: a command's own id; a
+// message line gets one of its own in a range no other command uses.
+UINT CommandId(size_t index);
+constexpr UINT kFirstMessageCommand = 0xD000;
+
+// What the rules look at.
+struct State
+{
+    bool locked = false; // a command dialog locks the frame
+    bool sectionEdit = true;
+    int valueKind = 0; // 0 FL, 1 ru, 2 RL
+    bool hazardMap = false;
+};
+// Every entry is off while the frame is locked; otherwise its rule decides.
+bool IsEnabled(const Entry& entry, const State& state);
+
+// Builds the menu bar, the recent files (newest first) in their place.
+void BuildMenu(CMenu& menu, const std::vector<CString>& recent);
+// A recent file's menu text: its number and the file, its folder shortened.
+CString RecentFileText(int index, const CString& path);
+
+// The frame's keys: they work whatever widget of the window has the focus.
+const std::vector<ACCEL>& Accelerators();
+
+} // namespace framemenu
