@@ -59,6 +59,9 @@ TEST_F(HandOverTest, FirstHandOverReadsTheSettingsQuietly)
     EXPECT_EQ(m_app->GetProjectExists(), 0);
     EXPECT_EQ(m_app->GetProjectPath(), File(u".tvlq1"));
     EXPECT_TRUE(m_app->GetDocument()->IsModified());
+    // The title names the project the save will write, not yet written.
+    EXPECT_TRUE(m_frame->GetWindowText().ToQString().startsWith(QStringLiteral("case1.tvlq1 * - ")))
+        << m_frame->GetWindowText().ToUtf8();
     EXPECT_EQ(m_boxes.Count(), 0);
     const CPrmCalc& calc = Active()->m_prmCalc;
     EXPECT_DOUBLE_EQ(calc.dGammaW, 9.81);
@@ -185,5 +188,6 @@ TEST_F(HandOverTest, AProjectNamedAloneOpensAfterStartUp)
     Start({File(u".tvlq1")});
     EXPECT_FALSE(m_app->IsFromArn());
     EXPECT_EQ(m_app->GetDocument()->GetPathName(), File(u".tvlq1"));
+    EXPECT_TRUE(m_frame->GetWindowText().ToQString().startsWith(QStringLiteral("case1.tvlq1 - ")));
     EXPECT_DOUBLE_EQ(Active()->m_prmCalc.dGammaW, 9.81);
 }
