@@ -36,33 +36,6 @@ constexpr UINT kRedraw = WM_APP + 0x0E;
 // Runs a modal dialog; true after OK.
 bool RunModal(CDialog& dlg) { return dlg.DoModal() == IDOK; }
 
-// The earthquake dialog of a design-standard type; null for type 4.
-std::unique_ptr<CCmdCommonQuakeBaseDlg> QuakeDialog(int type)
-{
-    switch (type) {
-    case 0:
-        return std::make_unique<CCmdCommonQuakeRoadDlg>();
-    case 1:
-        return std::make_unique<CCmdCommonQuakeSewerDlg>();
-    case 2:
-        return std::make_unique<CCmdCommonQuakeWaterDlg>();
-    case 3:
-        return std::make_unique<CCmdCommonQuakeArchDlg>();
-    case 5:
-        return std::make_unique<CCmdCommonQuakeRoadH24Dlg>();
-    case 6:
-        return std::make_unique<CCmdCommonQuakeRiverDlg>();
-    case 7:
-        return std::make_unique<CCmdCommonQuakeSewerH26Dlg>();
-    case 8:
-        return std::make_unique<CCmdCommonQuakeRoadH29Dlg>();
-    case 9:
-        return std::make_unique<CCmdCommonQuakeArch2019Dlg>();
-    default:
-        return nullptr;
-    }
-}
-
 // The result dialog of a design-standard type; null for type 4.
 std::unique_ptr<CCmdLiquidResultBaseDlg> ResultDialog(int type, CWnd* parent)
 {
@@ -151,10 +124,18 @@ long CManageStage::CmdCommonJobsite()
 
 long CManageStage::CmdCommonReference()
 {
+    CCore& core = m_pManageCore->m_Core;
+    const int before = core.GetType();
     CCmdCommonReferenceDlg dlg;
-    dlg.SetPrmQuake(&m_pManageCore->m_Core.m_CoreCommon.m_PrmQuake);
+    dlg.SetPrmQuake(&core.m_CoreCommon.m_PrmQuake);
     if (!RunModal(dlg))
         return 0;
+    // A new standard needs its own judgement objects at every point; the
+    // old standard's results go with them.
+    if (core.GetType() != before) {
+        core.ChangeReference();
+        core.m_CoreLiquid.Clear();
+    }
     m_pManageCore->CalcLiquidAll(true, false);
     recalcMeasure(WM_CLOSE_STANDARD);
     return 1;
@@ -162,11 +143,12 @@ long CManageStage::CmdCommonReference()
 
 long CManageStage::CmdCommonQuake()
 {
-    std::unique_ptr<CCmdCommonQuakeBaseDlg> dlg = QuakeDialog(m_pManageCore->m_Core.GetType());
+    std::unique_ptr<CCmdCommonQuakeBaseDlg> dlg = CCmdCommonQuakeBaseDlg::Make(m_pManageCore->m_Core.GetType());
     if (!dlg) {
         NotBuilt();
         return 0;
     }
+    dlg->SetManageCore(m_pManageCore);
     dlg->SetPrmQuake(&m_pManageCore->m_Core.m_CoreCommon.m_PrmQuake);
     if (!RunModal(*dlg))
         return 0;

@@ -11,26 +11,34 @@ class CPrmQuake;
 class CCmdCommonJobsiteDlg : public CCommandDlg
 {
 public:
-    enum { IDD = 5000 };
-    explicit CCmdCommonJobsiteDlg(CWnd* parent = nullptr)
-        : CCommandDlg(IDD, parent)
-    {
-    }
+    enum { IDD = 5000, IDC_JOBNAME = 5001, IDC_DISTRICT = 5002, IDC_COMMENT1 = 5003 };
+    explicit CCmdCommonJobsiteDlg(CWnd* parent = nullptr);
     void SetPrmJobsite(CPrmJobsite* jobsite) { m_pJobsite = jobsite; }
+
+protected:
+    void LayoutDialog(CDialogTemplate& t) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
 
 private:
     CPrmJobsite* m_pJobsite = nullptr;
 };
 
+// The design standard: one of the ten, by its title. A new standard takes
+// that standard's default earthquake slots.
 class CCmdCommonReferenceDlg : public CCommandDlg
 {
 public:
-    enum { IDD = 5010 };
-    explicit CCmdCommonReferenceDlg(CWnd* parent = nullptr)
-        : CCommandDlg(IDD, parent)
-    {
-    }
+    enum { IDD = 5010, IDC_STANDARD = 5011 };
+    explicit CCmdCommonReferenceDlg(CWnd* parent = nullptr);
     void SetPrmQuake(CPrmQuake* quake) { m_pQuake = quake; }
+    // The list's text of a standard type.
+    static CString StandardText(int type);
+
+protected:
+    void LayoutDialog(CDialogTemplate& t) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
 
 private:
     CPrmQuake* m_pQuake = nullptr;
@@ -39,12 +47,14 @@ private:
 class CCmdCommonUseFuncDlg : public CCommandDlg
 {
 public:
-    enum { IDD = 5179 };
-    explicit CCmdCommonUseFuncDlg(CWnd* parent = nullptr)
-        : CCommandDlg(IDD, parent)
-    {
-    }
+    enum { IDD = 5179, IDC_HAZARD = 5180 };
+    explicit CCmdCommonUseFuncDlg(CWnd* parent = nullptr);
     void SetPrmJobsite(CPrmJobsite* jobsite) { m_pJobsite = jobsite; }
+
+protected:
+    void LayoutDialog(CDialogTemplate& t) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
 
 private:
     CPrmJobsite* m_pJobsite = nullptr;

@@ -15,6 +15,47 @@
 
 namespace resultfixture {
 
+// A judged point of sand down to 20 m with boring rows every metre from
+// 1.3 m and a soil test every metre; the new point is selected.
+inline CPrmAnapack& AddJudgedPoint(CManageCore& core, const CString& name, int rows)
+{
+    CPrmAnalyzeArray& points = core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray;
+    CPrmAnapack* p = points.AddNew(core.m_Core.GetType());
+    p->SetName(name);
+    p->hw() = 1.0;
+    p->hwReal() = 1.0;
+    for (double depth : {5.0, 20.0}) {
+        tagSOIL* s = p->SoilInspect().AddNew();
+        s->depth = depth;
+        s->gmt = 18;
+        s->gmsat = 19;
+        s->gmt2d = 9;
+        s->soilType = 1;
+        s->age = 0;
+    }
+    p->SoilInspect().CalcH();
+    for (int i = 0; i < rows; ++i) {
+        tagBORING* b = p->BoringInspect().AddNew();
+        b->depth = 1.3 + i;
+        b->NInspect = b->N = 3.0 + i;
+    }
+    for (int i = 1; i <= 20; ++i) {
+        tagTEST* t = p->test().AddNew();
+        t->depth = i;
+        t->FC = 10.0;
+        t->Ip = 5.0;
+        t->D50 = 0.2;
+        t->D10 = 0.01;
+    }
+    p->AnaID() = points.CreateAnaID();
+    p->SetAmax(0, 200.0);
+    p->SetAmax(1, 350.0);
+    p->UpdatePlan(true);
+    points.SetSelAnalyze(points.GetSize() - 1);
+    core.CalcLiquidAll(true, false);
+    return *p;
+}
+
 class ResultProject : public ::testing::Test
 {
 protected:
@@ -40,46 +81,8 @@ protected:
         for (tagTYPEGROUND& g : q.typeGround)
             g.dValue[0] = g.dValue[1] = 1.0;
     }
-    // A judged point of sand down to 20 m with boring rows every metre from
-    // 1.3 m and a soil test every metre; the new point is selected.
-    CPrmAnapack& AddPoint(const CString& name, int rows)
-    {
-        CPrmAnalyzeArray& points = core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray;
-        CPrmAnapack* p = points.AddNew(core.m_Core.GetType());
-        p->SetName(name);
-        p->hw() = 1.0;
-        p->hwReal() = 1.0;
-        for (double depth : {5.0, 20.0}) {
-            tagSOIL* s = p->SoilInspect().AddNew();
-            s->depth = depth;
-            s->gmt = 18;
-            s->gmsat = 19;
-            s->gmt2d = 9;
-            s->soilType = 1;
-            s->age = 0;
-        }
-        p->SoilInspect().CalcH();
-        for (int i = 0; i < rows; ++i) {
-            tagBORING* b = p->BoringInspect().AddNew();
-            b->depth = 1.3 + i;
-            b->NInspect = b->N = 3.0 + i;
-        }
-        for (int i = 1; i <= 20; ++i) {
-            tagTEST* t = p->test().AddNew();
-            t->depth = i;
-            t->FC = 10.0;
-            t->Ip = 5.0;
-            t->D50 = 0.2;
-            t->D10 = 0.01;
-        }
-        p->AnaID() = points.CreateAnaID();
-        p->SetAmax(0, 200.0);
-        p->SetAmax(1, 350.0);
-        p->UpdatePlan(true);
-        points.SetSelAnalyze(points.GetSize() - 1);
-        core.CalcLiquidAll(true, false);
-        return *p;
-    }
+    // A judged point (AddJudgedPoint); the new point is selected.
+    CPrmAnapack& AddPoint(const CString& name, int rows) { return AddJudgedPoint(core, name, rows); }
     CPrmAnalyzeArray& Points() { return core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray; }
 
     // Modal dialogs record their ids and end with the answer, after an
