@@ -695,20 +695,22 @@ long CManageStage::SetDrawInfo()
 long CManageStage::SetArchCsb()
 {
     CSetArchCsbDlg dlg;
-    dlg.SetData(&m_pManageCore->m_Data);
+    dlg.SetData(&m_pManageCore->m_Data, m_pManageCore->m_Core.GetType());
     if (!RunModal(dlg))
         return 0;
-    updateRef(3);
+    // The judgement follows the edit only under the standard it belongs to.
+    updateRef(dlg.GetOptionType());
     return 1;
 }
 
 long CManageStage::SetArchTauL()
 {
     CSetArchTauLDlg dlg;
-    dlg.SetData(&m_pManageCore->m_Data);
+    dlg.SetData(&m_pManageCore->m_Data, m_pManageCore->m_Core.GetType());
     if (!RunModal(dlg))
         return 0;
-    updateRef(3);
+    // The judgement follows the edit only under the standard it belongs to.
+    updateRef(dlg.GetOptionType());
     return 1;
 }
 

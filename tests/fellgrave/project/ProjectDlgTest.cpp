@@ -6,6 +6,7 @@
 #include "dialogs/project/CmdCommonDlg.h"
 #include "dialogs/project/CmdCommonQuakeDlg.h"
 #include "dialogs/project/QuakeForm.h"
+#include "dialogs/project/SetSettingsDlg.h"
 #include "stage/ManageStage.h"
 
 #include <QPixmap>
@@ -166,6 +167,18 @@ TEST_F(ProjectDlgTest, EveryDialogShowsItsTextsWhole)
     reference->SetPrmQuake(&core.m_Core.m_CoreCommon.m_PrmQuake);
     dialogs.push_back(std::move(reference));
     dialogs.push_back(std::make_unique<CCmdCommonUseFuncDlg>());
+    dialogs.push_back(std::make_unique<CSetDrawInfoDlg>());
+    auto csb = std::make_unique<CSetArchCsbDlg>();
+    csb->SetData(&core.m_Data, 9);
+    dialogs.push_back(std::move(csb));
+    auto tauL = std::make_unique<CSetArchTauLDlg>();
+    tauL->SetData(&core.m_Data, 3);
+    dialogs.push_back(std::move(tauL));
+    dialogs.push_back(std::make_unique<CSetBoringDlg>());
+    dialogs.push_back(std::make_unique<CSetBackUpDlg>());
+    auto showCond = std::make_unique<CSetShowCondDlg>();
+    showCond->SetManageCore(&core);
+    dialogs.push_back(std::move(showCond));
     for (auto& d : dialogs) {
         AnswerModal(IDCANCEL, [&](CDialog& shown) {
             EXPECT_TRUE(testsupport::ClippedTexts(shown.Widget()).isEmpty())

@@ -538,12 +538,17 @@ TEST_F(ManageStageTest, SettingsRearmTheBackupAndRecomputeOnlyForTheirStandard)
     EXPECT_TRUE(frame.KillTimer(1));
     SystemConfig::SetBackUp(0);
 
+    // Each building standard edits its own option and is judged again; a
+    // civil standard edits the 2001 edition's and is not.
     core.m_Core.m_CoreCommon.m_PrmQuake.type = 9;
     EXPECT_EQ(stage.SetArchCsb(), 1);
-    EXPECT_EQ(frame.Count(0x800A), 0) << "stored without recomputing";
+    EXPECT_EQ(frame.Count(0x800A), 1);
     core.m_Core.m_CoreCommon.m_PrmQuake.type = 3;
     EXPECT_EQ(stage.SetArchTauL(), 1);
-    EXPECT_EQ(frame.Count(0x800A), 1);
+    EXPECT_EQ(frame.Count(0x800A), 2);
+    core.m_Core.m_CoreCommon.m_PrmQuake.type = 0;
+    EXPECT_EQ(stage.SetArchCsb(), 1);
+    EXPECT_EQ(frame.Count(0x800A), 2) << "stored without recomputing";
 }
 
 TEST_F(ManageStageTest, TheFlAreaHandleShowsOnlyNearADeletableLine)

@@ -6,6 +6,9 @@
 #include "common/WindowDriver.h"
 #include "dialogs/project/CmdCommonDlg.h"
 #include "dialogs/project/CmdCommonQuakeDlg.h"
+#include "dialogs/project/SetSettingsDlg.h"
+#include "doc/LiquidDoc.h"
+#include "geometry/DrawSetM.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "liquefaction/PrmLiqRes.h"
 #include "liquefaction/PrmLiquid.h"
@@ -163,4 +166,52 @@ TEST_F(ProjectDialogsShellTest, EveryStandardSetThroughTheFrameJudgesAsSetDirect
         EXPECT_TRUE(core.m_Core.IsModify()) << type;
         ExpectSameJudgement(*core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetAt(0), want, type);
     }
+}
+
+TEST_F(ProjectDialogsShellTest, SettingsCommandsReachTheirDialogs)
+{
+    Start();
+    // Backups every 60 分 from the frame's command, then none.
+    m_fill[CSetBackUpDlg::IDD] = [](CDialog& d) {
+        testsupport::WindowDriver w(d);
+        w.Tick(CSetBackUpDlg::IDC_AUTO, true);
+        w.Choose(CSetBackUpDlg::IDC_INTERVAL, 3);
+        w.Click(IDOK);
+    };
+    Send(WM_COMMAND, MAKEWPARAM(32781, 0));
+    EXPECT_EQ(SystemConfig::GetBackUp(), 1);
+    EXPECT_EQ(SystemConfig::GetBackUpTime(), 3);
+    EXPECT_EQ(SystemConfig::GetBackUpTimeMini() * 60000, 3600000);
+    EXPECT_TRUE(m_frame->KillTimer(1));
+    m_frame->SetTimer(1, 1000);
+    m_fill[CSetBackUpDlg::IDD] = [](CDialog& d) {
+        testsupport::WindowDriver w(d);
+        w.Tick(CSetBackUpDlg::IDC_AUTO, false);
+        w.Click(IDOK);
+    };
+    Send(WM_COMMAND, MAKEWPARAM(32781, 0));
+    EXPECT_FALSE(m_frame->KillTimer(1));
+
+    // Each command and message opens its dialog; an OK on the project's
+    // drawing sizes marks the document modified.
+    m_ran.clear();
+    m_fill.clear();
+    for (UINT command : {32817u, 32822u, 32823u, 32824u})
+        Send(WM_COMMAND, MAKEWPARAM(command, 0));
+    EXPECT_EQ(m_ran, (std::vector<UINT> {5200, 5373, 5374, 8082}));
+    EXPECT_FALSE(m_app->GetDocument()->IsModified());
+    m_fill[CSetShowCondDlg::IDD] = [](CDialog& d) {
+        d.SetDlgItemText(CSetShowCondDlg::IDC_FONT, CString(u"12"));
+        testsupport::WindowDriver(d).Click(IDOK);
+    };
+    Send(0x801A);
+    EXPECT_EQ(m_app->m_manageCore.m_Core.m_CoreMeasure.GetDrawSetMeasure()->_fontSize, 12);
+    EXPECT_TRUE(m_app->GetDocument()->IsModified());
+    m_fill[CCmdCommonUseFuncDlg::IDD] = [](CDialog& d) {
+        testsupport::WindowDriver w(d);
+        w.Tick(CCmdCommonUseFuncDlg::IDC_HAZARD, true);
+        w.Click(IDOK);
+    };
+    Send(0x806B);
+    EXPECT_TRUE(m_app->m_manageCore.m_Core.m_CoreCommon.m_PrmJobsite.UsesHazardMap());
 }
