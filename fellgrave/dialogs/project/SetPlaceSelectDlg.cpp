@@ -1,5 +1,6 @@
 #include "dialogs/project/SetPlaceSelectDlg.h"
 
+#include "framework/MessageBox.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "liquefaction/PrmAnalyzeArray.h"
@@ -22,12 +23,22 @@ CSetPlaceSelectDlg::CSetPlaceSelectDlg(CWnd* parent)
 
 CSetPlaceSelectDlg::~CSetPlaceSelectDlg() = default;
 
-void CSetPlaceSelectDlg::SetManageCore(CManageCore* core, int mode)
+void CSetPlaceSelectDlg::SetManageCore(CManageCore* core, int anaID)
 {
     m_pManageCore = core;
-    m_nMode = mode;
-    const CPrmAnalyzeArray* points = DrawnPoints(core);
-    m_nChoice = points ? points->GetSelIndex() : -1;
+    m_nGivenID = anaID;
+    m_nAnaID = -1;
+    CPrmAnalyzeArray* points = DrawnPoints(core);
+    m_nChoice = -1;
+    if (!points)
+        return;
+    if (anaID < 0) {
+        m_nChoice = points->GetSelIndex();
+        return;
+    }
+    for (int i = 0; i < points->GetSize(); ++i)
+        if (points->GetAt(i)->AnaID() == anaID)
+            m_nChoice = i;
 }
 
 void CSetPlaceSelectDlg::SetChoice(int index)
@@ -82,7 +93,18 @@ BOOL CSetPlaceSelectDlg::OnInitDialog()
 void CSetPlaceSelectDlg::OnOK()
 {
     CPrmAnalyzeArray* points = DrawnPoints(m_pManageCore);
-    if (points && m_nChoice >= 0 && m_nChoice < points->GetSize())
+    if (!points || m_nChoice < 0 || m_nChoice >= points->GetSize()) {
+        AfxMessageBox(CString(u"解析地点を選択してください。"), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    m_nAnaID = points->GetAt(m_nChoice)->AnaID();
+    if (m_nGivenID < 0)
         points->SetSelAnalyze(m_nChoice);
     CCommandDlg::OnOK();
+}
+
+void CSetPlaceSelectDlg::OnCancel()
+{
+    m_nAnaID = -1;
+    CCommandDlg::OnCancel();
 }

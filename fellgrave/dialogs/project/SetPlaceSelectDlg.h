@@ -1,8 +1,10 @@
 #pragma once
 // CSetPlaceSelectDlg: the modal chooser of an analysis point: the points of
-// the list the core draws, one row each with its number and name, the
-// selected one active. On OK the chosen point becomes the core's selected
-// point.
+// the list the core draws, one row each with its number and name. Given a
+// point's ID it starts on that point and leaves the core's selection alone;
+// given -1 it starts on the selected point and OK makes the chosen point
+// the selected one. OK needs a row; the chosen point's ID is kept (-1 after
+// Cancel).
 #include "dialogs/CommandDlg.h"
 #include "framework/ui/grid/Spread7.h"
 
@@ -14,12 +16,13 @@ public:
     ~CSetPlaceSelectDlg() override;
 
     using CCommandDlg::SetManageCore;
-    // The mode is that of the callers' protocol; every mode chooses the
-    // core's selected point.
-    void SetManageCore(CManageCore* core, int mode);
+    // The analysis point's ID to start on, or -1 for the selected point.
+    void SetManageCore(CManageCore* core, int anaID);
     // The row made active (0-based point index).
     void SetChoice(int index);
     int GetChoice() const { return m_nChoice; }
+    // The ID of the point chosen with OK; -1 after Cancel.
+    int GetAnaID() const { return m_nAnaID; }
     CSpread7& Grid() { return m_grid; }
 
 protected:
@@ -27,9 +30,11 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
 
 private:
-    int m_nMode = -1;
+    int m_nGivenID = -1;
+    int m_nAnaID = -1;
     int m_nChoice = -1;
     CSpread7 m_grid;
 };

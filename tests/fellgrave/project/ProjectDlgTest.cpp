@@ -7,6 +7,7 @@
 #include "dialogs/project/CmdCommonQuakeDlg.h"
 #include "dialogs/project/QuakeForm.h"
 #include "dialogs/project/SetSettingsDlg.h"
+#include "dialogs/project/SetUnitDlg.h"
 #include "stage/ManageStage.h"
 
 #include <QPixmap>
@@ -176,6 +177,9 @@ TEST_F(ProjectDlgTest, EveryDialogShowsItsTextsWhole)
     dialogs.push_back(std::move(tauL));
     dialogs.push_back(std::make_unique<CSetBoringDlg>());
     dialogs.push_back(std::make_unique<CSetBackUpDlg>());
+    auto unit = std::make_unique<CSetUnitDlg>();
+    unit->SetManageCore(&core);
+    dialogs.push_back(std::move(unit));
     auto showCond = std::make_unique<CSetShowCondDlg>();
     showCond->SetManageCore(&core);
     dialogs.push_back(std::move(showCond));

@@ -3,6 +3,8 @@
 #include "../results/ResultFixture.h"
 #include "common/WindowDriver.h"
 #include "dialogs/project/SetSettingsDlg.h"
+#include "dialogs/project/SetPlaceSelectDlg.h"
+#include "dialogs/project/SetUnitDlg.h"
 #include "dialogs/project/SettingsForm.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "geometry/DrawSetM.h"
@@ -10,6 +12,7 @@
 #include "liquefaction/PrmLiquid.h"
 #include "model/Data.h"
 #include "model/settings/SystemConfig.h"
+#include "stability/Rounding.h"
 #include "stage/ManageStage.h"
 
 #include <QDir>
@@ -249,4 +252,89 @@ TEST_F(SettingsDlgTest, OwnNaBoundsMustRise)
     EXPECT_EQ(o.m_aNa[1], 26.0);
     EXPECT_EQ(o.m_aTauL[1], 0.5);
     EXPECT_FALSE(o == before);
+}
+
+TEST_F(SettingsDlgTest, PrecisionListsEditTheRoundingRules)
+{
+    CRounding& rules = *core.m_Core.m_CoreMeasure.GetRoundBase();
+    AnswerModal(IDCANCEL, [](CDialog& d) {
+        auto* mode = dynamic_cast<CComboBox*>(d.GetDlgItem(CSetUnitDlg::IDC_FS_MODE));
+        ASSERT_NE(mode, nullptr);
+        CString text;
+        mode->GetLBText(mode->GetCurSel(), text);
+        EXPECT_EQ(text, CString(u"四捨五入"));
+        testsupport::WindowDriver w(d);
+        w.Choose(CSetUnitDlg::IDC_FS_DIGIT, 2);
+        w.Choose(CSetUnitDlg::IDC_FS_MODE, 1);
+        w.Click(IDOK);
+    });
+    CSetUnitDlg dlg;
+    dlg.SetManageCore(&core);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(rules.digitFs, 4);
+    EXPECT_EQ(rules.modeFs, 1);
+    EXPECT_EQ(rules.digitForce, 2) << "untouched lists keep their rule";
+    EXPECT_EQ(rules.mode, 2);
+
+    // Read-only: whatever the lists show, OK changes nothing.
+    const CRounding before = rules;
+    AnswerModal(IDCANCEL, [](CDialog& d) {
+        EXPECT_FALSE(d.GetDlgItem(CSetUnitDlg::IDC_FS_DIGIT)->IsWindowEnabled());
+        auto* digits = dynamic_cast<CComboBox*>(d.GetDlgItem(CSetUnitDlg::IDC_FS_DIGIT));
+        digits->SetCurSel(0);
+        testsupport::WindowDriver(d).Click(IDOK);
+    });
+    CSetUnitDlg shown;
+    shown.SetManageCore(&core);
+    shown.SetReadOnly(true);
+    EXPECT_EQ(shown.DoModal(), IDOK);
+    EXPECT_TRUE(rules.IsSame(&before));
+}
+
+TEST_F(SettingsDlgTest, PickerStartsOnTheGivenPointAndKeepsTheSelection)
+{
+    Start(8, {0});
+    AddPoint(CString(u"No.1"), 5);
+    AddPoint(CString(u"No.2"), 5);
+    AddPoint(CString(u"No.3"), 5);
+    Points().SetSelAnalyze(0);
+    const int second = Points().GetAt(1)->AnaID();
+    const int third = Points().GetAt(2)->AnaID();
+
+    // By ID: the point is active, the chosen ID comes back, the project's
+    // selection stays.
+    AnswerModal(IDCANCEL, [](CDialog& d) {
+        EXPECT_EQ(static_cast<CSetPlaceSelectDlg&>(d).Grid().GetActiveRow(), 3);
+        static_cast<CSetPlaceSelectDlg&>(d).SetChoice(1);
+        testsupport::WindowDriver(d).Click(IDOK);
+    });
+    CSetPlaceSelectDlg byId;
+    byId.SetManageCore(&core, third);
+    EXPECT_EQ(byId.DoModal(), IDOK);
+    EXPECT_EQ(byId.GetAnaID(), second);
+    EXPECT_EQ(Points().GetSelIndex(), 0);
+
+    // With -1: the chosen point becomes the selected one.
+    AnswerModal(IDCANCEL, [](CDialog& d) {
+        static_cast<CSetPlaceSelectDlg&>(d).SetChoice(2);
+        testsupport::WindowDriver(d).Click(IDOK);
+    });
+    CSetPlaceSelectDlg current;
+    current.SetManageCore(&core, -1);
+    EXPECT_EQ(current.DoModal(), IDOK);
+    EXPECT_EQ(current.GetAnaID(), third);
+    EXPECT_EQ(Points().GetSelIndex(), 2);
+
+    // No row: a message and the dialog stays; Cancel gives -1.
+    AnswerModal(IDCANCEL, [this](CDialog& d) {
+        testsupport::WindowDriver(d).Click(IDOK);
+        EXPECT_EQ(d.GetModalResult(), -1);
+        EXPECT_EQ(boxes.LastText(), CString(u"解析地点を選択してください。"));
+        testsupport::WindowDriver(d).Click(IDCANCEL);
+    });
+    CSetPlaceSelectDlg none;
+    none.SetManageCore(&core, 987654);
+    EXPECT_EQ(none.DoModal(), IDCANCEL);
+    EXPECT_EQ(none.GetAnaID(), -1);
+    EXPECT_EQ(Points().GetSelIndex(), 2);
 }
