@@ -16,6 +16,8 @@
 
 #include <QLineEdit>
 
+#include <vector>
+
 namespace {
 
 bool SettingChecked(const CDialog& d, int id) { return d.IsDlgButtonChecked(id) == BST_CHECKED; }
@@ -113,6 +115,20 @@ CSetArchCsbDlg::CSetArchCsbDlg(CWnd* parent)
         IDC_LINE, [this] { OnPageChanged(); }, CBN_SELCHANGE);
 }
 
+// The fields' widgets may outlive the dialog by a turn of the event loop:
+// their connections go with the dialog.
+struct CSetArchCsbDlg::Typing
+{
+    std::vector<QMetaObject::Connection> connections;
+    ~Typing()
+    {
+        for (const QMetaObject::Connection& c : connections)
+            QObject::disconnect(c);
+    }
+};
+
+CSetArchCsbDlg::~CSetArchCsbDlg() = default;
+
 void CSetArchCsbDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"粒径による補正係数 Csb の設定  ") + CData::GetRefTitle(m_nType));
@@ -156,9 +172,11 @@ BOOL CSetArchCsbDlg::OnInitDialog()
     }
     // The fields keep their change notices to themselves; the formula
     // follows their text as it is typed.
+    m_typing = std::make_unique<Typing>();
     for (CExpEdit* e : {&m_d50[0], &m_csb[0], &m_d50[1], &m_csb[1]})
         if (auto* line = qobject_cast<QLineEdit*>(CWidgetPeer::WidgetOf(e)))
-            QObject::connect(line, &QLineEdit::textChanged, line, [this] { OnPageChanged(); });
+            m_typing->connections.push_back(
+                QObject::connect(line, &QLineEdit::textChanged, line, [this] { OnPageChanged(); }));
     m_bReady = true;
     OnPageChanged();
     return TRUE;

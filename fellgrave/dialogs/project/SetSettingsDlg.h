@@ -7,6 +7,8 @@
 #include "stage/ColorButton.h"
 #include "stage/ExpEdit.h"
 
+#include <memory>
+
 class CData;
 
 class CSetDrawInfoDlg : public CCommandDlg
@@ -66,6 +68,7 @@ public:
         IDC_NOTE = 5382,
     };
     explicit CSetArchCsbDlg(CWnd* parent = nullptr);
+    ~CSetArchCsbDlg() override;
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
@@ -77,6 +80,8 @@ protected:
 private:
     void OnPageChanged();
     bool m_bReady = false;
+    struct Typing;
+    std::unique_ptr<Typing> m_typing; // the fields' text, followed as typed
     CExpEdit m_d50[2];
     CExpEdit m_csb[2];
 };
