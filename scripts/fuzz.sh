@@ -25,10 +25,15 @@ if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux
   sudo apt-get install -y clang libclang-rt-14-dev
 fi
 
+# The widget libraries are built too: the imports into the tool's case run
+# through its command controller and program object. Only what a target
+# links is compiled.
 build=build-fuzz
 if [[ ! -f $build/CMakeCache.txt ]]; then
   CC=clang CXX=clang++ cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKO_FUZZ=ON \
-    -DVELKO_WITH_WIDGETS=OFF -DVELKO_BUILD_BENCH=OFF -DVELKO_SANITIZE=OFF
+    -DVELKO_BUILD_BENCH=OFF -DVELKO_SANITIZE=OFF
+elif grep -q '^VELKO_WITH_WIDGETS:BOOL=OFF' $build/CMakeCache.txt; then
+  cmake $build -DVELKO_WITH_WIDGETS=ON
 fi
 cmake --build $build -j2 --target "fuzz_$target"
 

@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -63,6 +65,8 @@ void Setup()
 
 QString ScratchDir() { return Get().scratch.path(); }
 
+QString DataDir() { return QStringLiteral(VELKO_FUZZ_DATA_DIR); }
+
 QString WriteInput(const uint8_t* data, size_t size, const QString& name)
 {
     const QString path = QDir(Get().scratch.path()).filePath(name);
@@ -93,5 +97,11 @@ QString WriteShapefile(const uint8_t* data, size_t size, const QString& base)
 }
 
 void ChooseFile(const QString& path) { Get().chosen = path; }
+
+void Fail(const char* what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
 
 } // namespace fuzz

@@ -28,8 +28,15 @@ QString WriteShapefile(const uint8_t* data, size_t size, const QString& base);
 // The scratch folder, which also serves as the SystemData folder.
 QString ScratchDir();
 
+// The folder of the tests' data files (tests/data).
+QString DataDir();
+
 // The path the next file dialogs answer with (empty: they are cancelled).
 void ChooseFile(const QString& path);
+
+// A broken promise of a target: names it and aborts, so that libFuzzer keeps
+// the input as a crash.
+[[noreturn]] void Fail(const char* what);
 
 } // namespace fuzz
 

@@ -4,19 +4,6 @@
 
 #include "model/xml/VCmnStructure.h"
 
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-void Fail(const char* what)
-{
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::Setup();
@@ -35,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CString name, version, note;
         doc.GetApp(name, version, note);
         if (name != CString(u"open") || doc.GetSizeFeature() != 1 || doc.GetSizeVertex() != 1)
-            Fail("a refused terrain file changed the open document");
+            fuzz::Fail("a refused terrain file changed the open document");
         return 0;
     }
     const CString copy(fuzz::WriteInput(nullptr, 0, QStringLiteral("copy.xml")));
@@ -43,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     CVCmnStructure again;
     if (!again.ReadXMLDirect(copy))
-        Fail("a written terrain file did not read back");
+        fuzz::Fail("a written terrain file did not read back");
     if (again.GetSizeFeature() != doc.GetSizeFeature())
-        Fail("a written terrain file read back with other features");
+        fuzz::Fail("a written terrain file read back with other features");
     return 0;
 }

@@ -8,24 +8,15 @@
 
 #include <QFile>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
-
-void TansuiResultFail(const char* what)
-{
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
 
 QByteArray TansuiResultWrite(arn::CTansuiArc& from, const QString& path)
 {
     if (!from.WriteResultFile(CString(path)))
-        TansuiResultFail("cannot write the scratch file");
+        fuzz::Fail("cannot write the scratch file");
     QFile back(path);
     if (!back.open(QIODevice::ReadOnly))
-        TansuiResultFail("cannot read the scratch file");
+        fuzz::Fail("cannot read the scratch file");
     return back.readAll();
 }
 
@@ -42,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray first = TansuiResultWrite(read, again);
     arn::CTansuiArc reread;
     if (!reread.ReadResultFile(CString(again)))
-        TansuiResultFail("a result file written from a read one does not read back");
+        fuzz::Fail("a result file written from a read one does not read back");
     if (TansuiResultWrite(reread, again) != first)
-        TansuiResultFail("a result file read back writes other bytes");
+        fuzz::Fail("a result file read back writes other bytes");
     return 0;
 }
