@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -73,6 +74,11 @@ double CQrCmnBlock::GetDouble(int offset) const
 {
     double v = 0;
     Get(offset, &v, 8);
+    // No number of the file is infinite or not a number (a blank is -9e32):
+    // such a value marks a damaged file, and taken into a case it would
+    // differ from itself at every later hand-over.
+    if (!std::isfinite(v))
+        throw std::domain_error("transfer number");
     return v;
 }
 

@@ -31,6 +31,7 @@ public:
     void PutDouble(int offset, double v);
     int32_t GetInt(int offset) const;
     uint32_t GetUInt(int offset) const;
+    // Throws std::domain_error for a value that is not finite.
     double GetDouble(int offset) const;
     // Bytes as they stand (texts and tags).
     void PutBytes(int offset, const void* bytes, int width);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 using testsupport::LoadBytes;
 using testsupport::StoreBytes;
@@ -21,7 +22,8 @@ using testsupport::StoreBytes;
 namespace {
 
 // Offsets in single_arc_v202.alq, from the file's layout.
-constexpr int kCrackAt = 28 + 4 + 36 + 20; // header, reserved word, both condition blocks
+constexpr int kConditionsAt = 28 + 4; // header, reserved word
+constexpr int kCrackAt = kConditionsAt + 36 + 20; // both condition blocks
 constexpr int kHokyoAt = kCrackAt + 60 + (4 + 12 + 6 + 2 * 20); // crack block and its named two-vertex line
 constexpr int kArcSetAAt = kHokyoAt + 88;
 constexpr int kPassLinesAt = kArcSetAAt + 132;
@@ -273,6 +275,12 @@ TEST(QrCmnTransfer, HeaderAndLimitCases)
         QByteArray reserved = golden;
         std::memset(reserved.data() + kCrackAt + 32, 0x7F, 8);
         cases.push_back({"crack reserved bytes", reserved, true});
+    }
+    for (double v : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
+        // The unit weight of water, in the first condition block.
+        QByteArray damaged = golden;
+        std::memcpy(damaged.data() + kConditionsAt + 16, &v, 8);
+        cases.push_back({"a number that is not finite", damaged, false});
     }
     for (int offset : {kArcSetAAt + 124, kArcSetAAt + 128, kPassLinesAt + 8}) {
         QByteArray many = golden;
