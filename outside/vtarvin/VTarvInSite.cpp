@@ -23,6 +23,7 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace vtarvin;
@@ -183,6 +184,36 @@ void TakeCase(const SiteData& site, const arn::CCase& c)
     State().bottom = bottom;
 }
 
+bool IsFiniteShapes(const std::vector<Shape>& shapes)
+{
+    for (const Shape& s : shapes)
+        for (const Point& p : s)
+            if (!std::isfinite(p.x) || !std::isfinite(p.y))
+                return false;
+    return true;
+}
+
+// Whether every number the library hands out of the case taken is finite;
+// one that is not comes from a damaged file.
+bool IsFiniteCase()
+{
+    const ImportState& s = State();
+    const tagTARVINCASEPAC& pac = s.casePac;
+    for (double v : {pac.xMin, pac.xMax, pac.yMin, pac.yMax})
+        if (!std::isfinite(v))
+            return false;
+    for (const auto& layer : s.shapes)
+        if (!IsFiniteShapes(layer))
+            return false;
+    if (!IsFiniteShapes(s.polygons))
+        return false;
+    for (const tagTARVINTISO& t : s.tiso)
+        for (double v : {t.gammaSat, t.gammaT, t.phi, t.c})
+            if (!std::isfinite(v))
+                return false;
+    return true;
+}
+
 CString RefusedMessage(const CString& path)
 {
     return CString(QStringLiteral("'") + path.ToQString()
@@ -238,6 +269,11 @@ int V_TarvIn_ReadSite(const CString& path, int casePosition)
     if (index < 0 || index >= int(site.cases.size()))
         return 0;
     TakeCase(site, *site.cases[size_t(index)]);
+    if (!IsFiniteCase()) {
+        ClearShapes();
+        AfxMessageBox(RefusedMessage(path), MB_OK | MB_ICONWARNING);
+        return 0;
+    }
     return 1;
 }
 

@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 using namespace arn;
 
 namespace {
@@ -70,11 +73,13 @@ std::unique_ptr<CSite> MakeSite()
     return site;
 }
 
-CString Save(const QTemporaryDir& dir, const char* name, int si)
+CString Save(const QTemporaryDir& dir, const char* name, int si, const std::function<void(CSite&)>& edit = {})
 {
     const int before = CUnitFilter::IsEnableSIUnit();
     CUnitFilter::EnableSIUnit(si);
     auto site = MakeSite();
+    if (edit)
+        edit(*site);
     const CString path(dir.filePath(QString::fromLatin1(name)));
     CString message;
     EXPECT_TRUE(CSiteFile::SaveSiteFile(path, *site, kCurrentDocVer, message)) << message.ToQString().toStdString();
@@ -159,4 +164,35 @@ TEST(SiteImport, TheLibrarySettingsStayAndAForeignFileIsRefused)
     EXPECT_EQ(boxes.Count(), 1);
     EXPECT_EQ(V_TarvIn_GetShapeCount(0), 0);
     EXPECT_EQ(TarvGetDocVer(), kCurrentDocVer);
+}
+
+TEST(SiteImport, ACaseWithANumberThatIsNotFiniteIsRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        const char* name;
+        std::function<void(CSite&)> edit;
+    } rows[] = {
+        {"a terrain point", [&](CSite& s) { s.conditions->GetShape(kTerrain, 0)->GetAt(2)->y = nan; }},
+        {"the range", [&](CSite& s) { s.conditions->m_xMin = -inf; }},
+        {"a soil constant", [&](CSite& s) { s.conditions->GetStratumProp(1)->m_phi = nan; }},
+    };
+    QTemporaryDir dir;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CString path = Save(dir, "壊れた.tv8", 1, row.edit);
+        CMessageBoxRecorder boxes;
+        V_TarvIn_Init();
+        EXPECT_EQ(V_TarvIn_ReadSite(path, 0), 0);
+        EXPECT_EQ(boxes.Count(), 1);
+        EXPECT_TRUE(boxes.LastText().Find(CString(u"Tarviscoが読み込めるファイル形式ではありません。")) > 0);
+        for (int layer : {0, 1, 2, kTarvInPolygonLayer})
+            EXPECT_EQ(V_TarvIn_GetShapeCount(layer), 0) << layer;
+        tagTARVINCASEPAC pac;
+        V_TarvIn_GetCasePac(&pac);
+        EXPECT_TRUE(pac.name.IsEmpty());
+        V_TarvIn_Exit();
+    }
 }
