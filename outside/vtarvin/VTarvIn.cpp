@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <vector>
 
@@ -148,7 +149,15 @@ int V_TarvIn_ReadDxf(const CString& path)
     Collector collector;
     DL_Dxf dxf;
     const QByteArray local = QFile::encodeName(path.ToQString());
-    if (!dxf.in(std::string(local.constData(), size_t(local.size())), &collector)) {
+    bool read = false;
+    try {
+        read = dxf.in(std::string(local.constData(), size_t(local.size())), &collector);
+    } catch (const std::exception&) {
+        // The DXF library throws on some damaged group values (a version
+        // comment too short to hold a version) instead of failing.
+        read = false;
+    }
+    if (!read) {
         AfxMessageBox(CString(u"DXF形式のファイルとして読み込めませんでした。\n") + path);
         ClearShapes();
         return 0;

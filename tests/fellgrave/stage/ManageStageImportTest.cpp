@@ -9,6 +9,7 @@
 #include "model/xml/VCmnStructure.h"
 #include "stage/ManageStage.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -231,4 +232,23 @@ TEST_F(ManageStageImportTest, AFileThatIsNoSiteOrDrawingLeavesTheCase)
     EXPECT_EQ(stage.CmdMenuARNLoad(), 0);
     EXPECT_EQ(boxes.Count(), 1) << "the library says why";
     EXPECT_EQ(Case().m_prmSection.danmenTikei.ground.GetSize(), 0);
+}
+
+TEST_F(ManageStageImportTest, ADrawingTheDxfLibraryThrowsOnIsRefused)
+{
+    // A comment naming the library but too short to hold its version.
+    QFile damaged(dir.filePath(QStringLiteral("damaged.dxf")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("999\ndxflib");
+    damaged.close();
+    const CString path(damaged.fileName());
+    auto previous = SetFileDialogHandler([path](const FileDialogRequest&, CString& chosen) {
+        chosen = path;
+        return IDOK;
+    });
+    EXPECT_EQ(stage.CmdMenuCadLoad(), 0);
+    SetFileDialogHandler(previous);
+    EXPECT_EQ(boxes.LastText(), CString(u"DXF形式のファイルとして読み込めませんでした。\n") + path);
+    EXPECT_EQ(Case().m_prmSection.danmenTikei.ground.GetSize(), 0);
+    EXPECT_EQ(frame.Count(0x800E), 0);
 }
