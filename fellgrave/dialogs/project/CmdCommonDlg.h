@@ -4,6 +4,8 @@
 // the core and writes it back on OK.
 #include "dialogs/CommandDlg.h"
 
+#include <memory>
+
 class CGeoMap;
 class CPrmJobsite;
 class CPrmQuake;
@@ -60,19 +62,32 @@ private:
     CPrmJobsite* m_pJobsite = nullptr;
 };
 
-// Mode 1 edits a copy of the core's map settings and applies it on OK;
-// mode 0 edits a stand-alone map-settings object.
+// Mode 1 edits a copy of the core's zone and map settings (scale, map
+// centre) and applies it on OK; mode 0 edits the zone of a stand-alone
+// map-settings object. Both offer a one-point converter in the chosen zone.
 class CCmdCommonCoordDlg : public CCommandDlg
 {
 public:
-    enum { IDD = 5012 };
-    explicit CCmdCommonCoordDlg(CWnd* parent = nullptr)
-        : CCommandDlg(IDD, parent)
-    {
-    }
+    enum {
+        IDD = 5012,
+        IDC_ZONE = 5013,
+        IDC_AREA = 5014,
+        IDC_SCALE = 5015,
+        IDC_CENTER_X = 5016,
+        IDC_CENTER_Y = 5017,
+        IDC_LAT_D = 5018, // then minutes, seconds
+        IDC_LON_D = 5021, // then minutes, seconds
+        IDC_TO_XY = 5024,
+        IDC_X = 5025,
+        IDC_Y = 5026,
+        IDC_TO_BL = 5027,
+        IDC_LINK = 5028,
+    };
+    explicit CCmdCommonCoordDlg(CWnd* parent = nullptr);
+    ~CCmdCommonCoordDlg() override;
     void SetManageCore(CManageCore* core)
     {
-        m_pManageCore = core;
+        CCommandDlg::SetManageCore(core);
         m_nMode = 1;
     }
     // The stand-alone map settings and their coordinate zone.
@@ -87,18 +102,23 @@ public:
     // The user asked for map data from the map program.
     bool IsLinkGeolume() const { return m_bLinkGeolume; }
 
-    bool m_bApplied = false;
-    bool m_bLinkGeolume = false;
-
 protected:
-    void OnOK() override
-    {
-        m_bApplied = true;
-        CCommandDlg::OnOK();
-    }
+    void LayoutDialog(CDialogTemplate& t) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
 
 private:
+    void OnZoneChanged();
+    void ConvertToXY();
+    void ConvertToBL();
+    void OnLink();
+    // False after the message when a field holds no number.
+    bool ReadNumber(int id, double& value);
+
+    std::unique_ptr<CGeoMap> m_map; // the copy being edited
     CGeoMap* m_pGeoMap = nullptr;
     int m_nZone = 0;
     int m_nMode = 1;
+    bool m_bApplied = false;
+    bool m_bLinkGeolume = false;
 };
