@@ -72,6 +72,16 @@ void CFormLayout::Button(int id, const CString& text, int width)
     m_y += kFormRow;
 }
 
+void CFormLayout::ButtonInRow(int id, const CString& text, int width, bool last)
+{
+    m_t.Add(id, ControlKind::PushButton, text, WS_TABSTOP, m_x, m_y, width, 14);
+    m_x += width + 4;
+    if (last) {
+        m_x = kFormMargin;
+        m_y += kFormRow;
+    }
+}
+
 void CFormLayout::Note(const CString& text, int lines, int id)
 {
     m_t.Add(id, ControlKind::Static, text, 0, kFormMargin, m_y, Width() - 2 * kFormMargin, 10 * lines);

@@ -21,6 +21,8 @@ public:
     void EditInRow(int id, const CString& label, int labelWidth, int fieldWidth, bool last);
     void Check(int id, const CString& text, int indent = 0);
     void Button(int id, const CString& text, int width);
+    // A button of the given width, with the next on the same row.
+    void ButtonInRow(int id, const CString& text, int width, bool last);
     // A text across the page (with an id when the dialog changes it).
     void Note(const CString& text, int lines = 1, int id = 0);
     // A heading for the rows that follow.
