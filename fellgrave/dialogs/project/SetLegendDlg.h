@@ -45,14 +45,35 @@ private:
     UINT m_closeOf;
 };
 
+// The placing of the north arrow and the scale bar on the plan map's
+// sheet, and whether the scale ratio is written.
 class CSetLegendScaleDlg : public CSetLegendBaseDlg
 {
 public:
-    enum { IDD = 5054, WM_CLOSE_DLG = 0x8037 };
-    explicit CSetLegendScaleDlg(CWnd* parent = nullptr)
-        : CSetLegendBaseDlg(IDD, parent, WM_CLOSE_DLG)
-    {
-    }
+    enum {
+        IDD = 5054,
+        WM_CLOSE_DLG = 0x8037,
+        IDC_NORTH_POSITION = 5056,
+        IDC_NORTH_ADJUST = 5057,
+        IDC_SCALE_POSITION = 5058,
+        IDC_SCALE_ADJUST = 5059,
+        IDC_SCALE_SHOW = 5060,
+    };
+    explicit CSetLegendScaleDlg(CWnd* parent = nullptr);
+    // "左", "右", "上", "下" for the position codes 0 to 3.
+    static CString PositionText(int code);
+    // An adjustment is a whole number from 0 to 100.
+    static bool ReadAdjust(const CString& text, int& value);
+
+protected:
+    void LayoutDialog(CDialogTemplate& t) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    // Takes what reads into the working legend, which the map draws.
+    void OnFieldChanged();
+    bool m_filling = false;
 };
 
 class CSetLegendPLDlg : public CSetLegendBaseDlg
