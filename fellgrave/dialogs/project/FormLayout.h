@@ -28,6 +28,8 @@ public:
     // A heading for the rows that follow.
     void Heading(const CString& text);
     void Gap(int dy = 4) { m_y += dy; }
+    // Where the next row goes, for a table the dialog places itself.
+    int Top() const { return m_y; }
     // The OK and Cancel buttons, and the page's size.
     void Finish();
     int Width() const;

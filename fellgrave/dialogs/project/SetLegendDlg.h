@@ -76,12 +76,50 @@ private:
     bool m_filling = false;
 };
 
+// The PL legend: its header and its 21 classes, read from and written to a
+// PL legend file, or set back to the built-in legend.
 class CSetLegendPLDlg : public CSetLegendBaseDlg
 {
 public:
-    enum { IDD = 5055, WM_CLOSE_DLG = 0x8039 };
-    explicit CSetLegendPLDlg(CWnd* parent = nullptr)
-        : CSetLegendBaseDlg(IDD, parent, WM_CLOSE_DLG)
-    {
-    }
+    enum {
+        IDD = 5055,
+        WM_CLOSE_DLG = 0x8039,
+        IDC_MAP_TITLE = 5061,
+        IDC_TITLE = 5062,
+        IDC_COMMENT = 5063,
+        IDC_POSITION = 5064,
+        IDC_ADJUST = 5065,
+        IDC_DESCEND = 5066,
+        IDC_TEXT = 5067,
+        IDC_GRADE3 = 5068,
+        IDC_LOAD = 5069,
+        IDC_SAVE = 5070,
+        IDC_DEFAULT = 5071,
+        // Per class (0 to 20): use, name, sign, bound, colour.
+        IDC_USE = 5100,
+        IDC_NAME = 5130,
+        IDC_SIGN = 5160,
+        IDC_VALUE = 5190,
+        IDC_COLOR = 5220,
+    };
+    explicit CSetLegendPLDlg(CWnd* parent = nullptr);
+    // Reads a PL legend file into a scratch legend; the classes and header
+    // of the target change only when the whole file was read.
+    static bool LoadPL(const CString& path, CDataLegend& target);
+
+protected:
+    void LayoutDialog(CDialogTemplate& t) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void ShowLegend();
+    // False after the message when a field does not read; else the working
+    // legend has the fields and the map is drawn again.
+    bool TakeFields(bool quiet);
+    void OnColor(int index);
+    void OnLoad();
+    void OnSave();
+    void OnDefault();
+    bool m_filling = false;
 };

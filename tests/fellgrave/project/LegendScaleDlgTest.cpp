@@ -8,6 +8,8 @@
 #include "model/settings/SystemConfig.h"
 #include "stage/ManageStage.h"
 
+#include "framework/FileDialog.h"
+
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -41,6 +43,14 @@ protected:
     QTemporaryDir m_dir;
     CManageStage stage;
 };
+
+// The first class's name of the built-in legend.
+CString before0()
+{
+    CDataLegend l;
+    l.DefaultPL();
+    return l.m_ColorPL[0].strName;
+}
 
 } // namespace
 
@@ -114,4 +124,77 @@ TEST_F(LegendScaleDlgTest, TheSettingsLegendIsWrittenAndABadAdjustmentRefused)
     SystemConfig::ReadConfig(2);
     EXPECT_EQ(SystemConfig::GetSysLegend().m_nScalePosition, 1);
     EXPECT_EQ(SystemConfig::GetSysLegend().m_nNorthAdjust, 25);
+}
+
+TEST_F(LegendScaleDlgTest, ThePLLegendIsDrawnLiveAndTheCloseKeepsOrRestoresIt)
+{
+    Start(8, {});
+    const CDataLegend before = Liquid().m_DataLegend;
+    using P = CSetLegendPLDlg;
+    for (const UINT result : {2u, 1u}) {
+        SCOPED_TRACE(result);
+        ASSERT_EQ(stage.CmdSetLegendPL(nullptr), 0);
+        auto* dlg = dynamic_cast<P*>(stage.GetSlot(CManageStage::SLOT_LEGEND_PL));
+        ASSERT_NE(dlg, nullptr);
+        testsupport::WindowDriver w(*dlg);
+        dlg->SetDlgItemText(P::IDC_TITLE, CString(u"PL値の区分"));
+        dlg->SetDlgItemText(P::IDC_VALUE + 3, CString(u"7"));
+        w.Tick(P::IDC_USE + 20, false);
+        EXPECT_EQ(Liquid().m_pDataLegend->m_Info.strTitle, CString(u"PL値の区分"));
+        EXPECT_EQ(Liquid().m_pDataLegend->m_ColorPL[3].nValue, 7);
+        EXPECT_EQ(Liquid().m_pDataLegend->m_ColorPL[20].nUse, 0);
+        EXPECT_TRUE(Liquid().m_DataLegend.IsSame(&before));
+        w.Click(result == 1 ? IDOK : IDCANCEL);
+        stage.CmdSetLegendClose(result, P::WM_CLOSE_DLG);
+        EXPECT_EQ(Liquid().m_pDataLegend, &Liquid().m_DataLegend);
+        if (result == 2) {
+            EXPECT_TRUE(Liquid().m_DataLegend.IsSame(&before));
+        } else {
+            EXPECT_EQ(Liquid().m_DataLegend.m_Info.strTitle, CString(u"PL値の区分"));
+            EXPECT_EQ(Liquid().m_DataLegend.m_ColorPL[3].nValue, 7);
+        }
+    }
+}
+
+TEST_F(LegendScaleDlgTest, APLFileRoundTripsAndAnUnreadableOneKeepsTheEdit)
+{
+    using P = CSetLegendPLDlg;
+    const QString good = m_dir.filePath(QStringLiteral("mine.lpl"));
+    // A file that is gone by the time it is read.
+    const QString bad = m_dir.filePath(QStringLiteral("gone.lpl"));
+    QString answer;
+    FileDialogHandler old = SetFileDialogHandler([&](const FileDialogRequest&, CString& path) {
+        path = CString(answer);
+        return int(IDOK);
+    });
+    CDataLegend legend;
+    AnswerModal(IDCANCEL, [&](CDialog& d) {
+        testsupport::WindowDriver w(d);
+        d.SetDlgItemText(P::IDC_NAME, CString(u"液状化しない"));
+        answer = good;
+        w.Click(P::IDC_SAVE);
+        w.Click(P::IDC_DEFAULT);
+        EXPECT_EQ(static_cast<P&>(d).GetWorkLegend()->m_ColorPL[0].strName, before0());
+        answer = bad;
+        boxes.Clear();
+        w.Click(P::IDC_LOAD);
+        EXPECT_EQ(boxes.LastText(), CString(u"凡例ファイルを読み込めませんでした。"));
+        EXPECT_EQ(static_cast<P&>(d).GetWorkLegend()->m_ColorPL[0].strName, before0());
+        answer = good;
+        w.Click(P::IDC_LOAD);
+        CString name;
+        d.GetDlgItemText(P::IDC_NAME, name);
+        EXPECT_EQ(name, CString(u"液状化しない"));
+        if (qEnvironmentVariableIsSet("VELKO_GRAB"))
+            d.Widget()->grab().save(QStringLiteral("/tmp/legendpl74.png"));
+        EXPECT_TRUE(testsupport::ClippedTexts(d.Widget()).isEmpty())
+            << testsupport::ClippedTexts(d.Widget()).join(u'|').toStdString();
+        w.Click(IDOK);
+    });
+    P dlg;
+    dlg.SetDataLegend(nullptr, &legend, 0);
+    dlg.DoModal();
+    SetFileDialogHandler(old);
+    EXPECT_TRUE(dlg.IsEdited());
+    EXPECT_EQ(legend.m_ColorPL[0].strName, CString(u"液状化しない"));
 }
