@@ -102,9 +102,11 @@ long CManageStage::CmdMenuCadOutMeasure()
     layers.SetManageCore(m_pManageCore);
     if (layers.DoModal() != IDOK)
         return 0;
+    // The stability set exported follows the section's display phase, as
+    // the figure's own export does.
     const CCase* active = GetActiveCase();
     CCadExportDlg dlg;
-    dlg.SetManageCore(m_pManageCore, active && active->m_drawMode == 3 ? 1 : 0);
+    dlg.SetManageCore(m_pManageCore, active && active->m_prmSection.nFigureMode == 3 ? 1 : 0);
     dlg.DoModal();
     return 0;
 }
