@@ -5,6 +5,7 @@
 #include "ShellFixture.h"
 #include "common/WindowDriver.h"
 #include "dialogs/liquefaction/CmdLiquidPlaceDlg.h"
+#include "dialogs/project/CmdCommonDlg.h"
 #include "doc/LiquidDoc.h"
 #include "frame/MenuTables.h"
 #include "framework/FileDialog.h"
@@ -385,6 +386,26 @@ TEST_F(MenuTest, EachLineReachesTheCommandItNames)
         Send(WM_COMMAND, s.command);
         EXPECT_EQ(m_modal, std::vector<UINT> {s.idd});
     }
+}
+
+TEST_F(MenuTest, TheCoordinateDialogsMapRequestAppliesTheZoneAndAsksForTheMapProgram)
+{
+    Start();
+    m_modalAct = [](CDialog& d) {
+        testsupport::WindowDriver w(d);
+        w.Choose(CCmdCommonCoordDlg::IDC_ZONE, 8);
+        w.Click(CCmdCommonCoordDlg::IDC_LINK);
+    };
+    m_boxes.Clear();
+    ASSERT_TRUE(Choose({u"共通設定(&C)", u"座標系(&X)..."}));
+    m_modalAct = nullptr;
+    EXPECT_EQ(m_modal, std::vector<UINT> {5012});
+    EXPECT_EQ(m_app->m_manageCore.m_Core.m_CoreCommon.m_PrmMap.m_nZone, 8);
+    // The request reaches the map-program link (0x8047), here without its program.
+    ASSERT_GE(m_boxes.Count(), 1);
+    EXPECT_TRUE(m_boxes.Entries()[0].text.ToQString().startsWith(QStringLiteral("地図プログラム")))
+        << m_boxes.Entries()[0].text.ToUtf8();
+    EXPECT_EQ(m_frame->GetCmdDlgOpen(), 0);
 }
 
 TEST_F(MenuTest, AProjectIsMadeSavedUnderANameAskedForAndOpenedAgain)
