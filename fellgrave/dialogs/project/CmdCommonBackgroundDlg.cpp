@@ -290,8 +290,10 @@ void CCmdCommonBackgroundDlg::OnOK()
 {
     CString text;
     GetDlgItemText(IDC_GRID, text);
-    double grid = 0;
-    if (!CCommonCoordEdit::ParseNumber(text, grid) || grid < 1 || grid > 1e6 || grid != std::floor(grid)) {
+    // An empty interval draws no grid lines.
+    double grid = BLANK_INT;
+    const bool noGrid = CString(text).Trim().IsEmpty();
+    if (!noGrid && (!CCommonCoordEdit::ParseNumber(text, grid) || grid < 1 || grid > 1e6 || grid != std::floor(grid))) {
         AfxMessageBox(CString(u"グリッド間隔は 1 以上の整数（m）で入力してください。"), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
@@ -304,7 +306,7 @@ void CCmdCommonBackgroundDlg::OnOK()
             return;
         }
     }
-    m_edit->Map().m_nGridInterval = int(grid);
+    m_edit->Map().m_nGridInterval = noGrid ? BLANK_INT : int(grid);
     m_edit->Map().m_bMouseMode = false;
     if (m_pManageCore) {
         CPrmMap& own = m_pManageCore->m_Core.m_CoreCommon.m_PrmMap;

@@ -179,3 +179,22 @@ TEST_F(BackgroundDlgTest, CancelAndRefusalsLeaveTheLayersAsTheyWere)
     EXPECT_TRUE(Common().m_PrmMap.IsSame(&before));
     EXPECT_FALSE(Common().m_PrmMap.m_bModify);
 }
+
+TEST_F(BackgroundDlgTest, AnEmptyGridIntervalDrawsNoGridLines)
+{
+    Start(8, {});
+    B* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    dlg->SetDlgItemText(B::IDC_GRID, CString());
+    testsupport::WindowDriver(*dlg).Click(IDOK);
+    EXPECT_EQ(Common().m_PrmMap.m_nGridInterval, BLANK_INT);
+    // What the frame does on the close message; opened again, it shows it empty.
+    EXPECT_EQ(stage.CmdCommonBackgroundClose(1), 1);
+    EXPECT_EQ(stage.GetSlot(CManageStage::SLOT_COMMON_BACKGROUND), nullptr);
+    dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    CString text;
+    dlg->GetDlgItemText(B::IDC_GRID, text);
+    EXPECT_TRUE(text.IsEmpty());
+    testsupport::WindowDriver(*dlg).Click(IDCANCEL);
+}
