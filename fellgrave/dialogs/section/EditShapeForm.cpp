@@ -1,0 +1,40 @@
+#include "dialogs/section/EditShapeForm.h"
+
+#include "geometry/CommonFunc.h"
+#include "model/DanmenTikei.h"
+
+#include <algorithm>
+#include <vector>
+
+CString SectionPointsText(const CDanmenTikei& terrain)
+{
+    std::vector<const CDPolyM*> lines {&terrain.ground};
+    for (const auto& boundary : terrain.strata)
+        lines.push_back(boundary.get());
+    lines.push_back(&terrain.water);
+
+    CString text(u"地形");
+    for (const auto& boundary : terrain.strata)
+        text += CString(u"\t\t") + boundary->name;
+    text += CString(u"\t\t水位\n");
+    text += CString(u"X座標(m)\tY座標(m)");
+    for (size_t i = 1; i < lines.size(); ++i)
+        text += CString(u"\tX座標(m)\tY座標(m)");
+    text += CString(u"\n");
+
+    int rows = 0;
+    for (const CDPolyM* line : lines)
+        rows = std::max(rows, line->GetSize());
+    for (int j = 0; j < rows; ++j) {
+        for (const CDPolyM* line : lines) {
+            if (j < line->GetSize()) {
+                const CDPointM p = line->GetPoint(j);
+                text += FormatDouble(p.x, 3) + CString(u"\t") + FormatDouble(p.y, 3) + CString(u"\t");
+            } else {
+                text += CString(u"\t\t");
+            }
+        }
+        text += CString(u"\n");
+    }
+    return text;
+}
