@@ -37,7 +37,8 @@ CPrmArc* ArcOf(CCase* target, int arc) { return target && arc >= 0 && arc < 2 ? 
 long CManageStage::CmdMeasureCaseEdit(bool handOver)
 {
     CCmdMeasureCaseDlg dlg;
-    dlg.SetManageCore(m_pManageCore, handOver);
+    dlg.SetManageCore(m_pManageCore);
+    dlg.SetReadOnly(handOver);
     if (dlg.DoModal() != IDOK)
         return 0;
     SendMain(kRefreshPanes);
