@@ -1,5 +1,7 @@
 #include "dialogs/section/EditShapeForm.h"
 
+#include "dialogs/section/PointGrid.h"
+
 #include "geometry/CommonFunc.h"
 #include "model/DanmenTikei.h"
 
@@ -37,4 +39,29 @@ CString SectionPointsText(const CDanmenTikei& terrain)
         text += CString(u"\n");
     }
     return text;
+}
+
+namespace {
+
+CDPointM EditShapeOffsetEnd(const CDPointM& start, double dx, double dy)
+{
+    if (!start.IsValid())
+        return CDPointM();
+    return CDPointM(start.x + CPointGrid::RoundPos(dx), start.y + CPointGrid::RoundPos(dy));
+}
+
+} // namespace
+
+CDPointM SlopeFaceEnd(const CDPointM& start, double n, double h)
+{
+    if (n == BLANK_DOUBLE || h == BLANK_DOUBLE)
+        return CDPointM();
+    return EditShapeOffsetEnd(start, n * h, h);
+}
+
+CDPointM BermEnd(const CDPointM& start, double w, double r)
+{
+    if (w == BLANK_DOUBLE || r == BLANK_DOUBLE)
+        return CDPointM();
+    return EditShapeOffsetEnd(start, w, w * r / 100.0);
 }

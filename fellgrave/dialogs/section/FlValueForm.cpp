@@ -1,6 +1,7 @@
 #include "dialogs/section/FlValueForm.h"
 
 #include "geometry/CommonFunc.h"
+#include "stability/PrmFlXPos.h"
 
 #include <cmath>
 
@@ -23,4 +24,12 @@ double RuFromFl(double fl, int ruMethod)
     if (fl < 2.2)
         return 0.1;
     return 0.0;
+}
+
+CString FlBoundaryText(const CPrmFlXPosArray& boundaries)
+{
+    CString text(u"FL値境界設定\nX座標(m)\n");
+    for (const auto& boundary : boundaries)
+        text += FormatDouble(boundary->x, 3) + CString(u"\n");
+    return text;
 }

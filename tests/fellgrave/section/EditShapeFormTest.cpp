@@ -1,5 +1,6 @@
 // The shape editor's clipboard text of the section's lines.
 #include "dialogs/section/EditShapeForm.h"
+#include "geometry/CommonFunc.h"
 #include "model/DanmenTikei.h"
 
 #include <gtest/gtest.h>
@@ -29,4 +30,20 @@ TEST(SectionPointsText, NoBoundaryLines)
     terrain.ground.AddNew(1, 2, 0);
     EXPECT_EQ(SectionPointsText(terrain),
         CString(u"地形\t\t水位\nX座標(m)\tY座標(m)\tX座標(m)\tY座標(m)\n1.000\t2.000\t\t\t\n"));
+}
+
+TEST(SlopeInput, FaceAndBermOffsetsFromTheStart)
+{
+    const CDPointM face = SlopeFaceEnd(CDPointM(10, 5), 1.8, 3);
+    EXPECT_NEAR(face.x, 15.4, 1e-9);
+    EXPECT_NEAR(face.y, 8.0, 1e-9);
+    // A negative height with a positive gradient runs down to the left.
+    const CDPointM down = SlopeFaceEnd(CDPointM(0, 0), 1.5, -2);
+    EXPECT_NEAR(down.x, -3.0, 1e-9);
+    EXPECT_NEAR(down.y, -2.0, 1e-9);
+    const CDPointM berm = BermEnd(CDPointM(4, 1), 2, 5);
+    EXPECT_NEAR(berm.x, 6.0, 1e-9);
+    EXPECT_NEAR(berm.y, 1.1, 1e-9);
+    EXPECT_FALSE(SlopeFaceEnd(CDPointM(), 1.8, 3).IsValid());
+    EXPECT_FALSE(BermEnd(CDPointM(0, 0), BLANK_DOUBLE, 5).IsValid());
 }

@@ -1,6 +1,8 @@
-// The ru that the FL value input derives from a typed FL.
+// The FL boundaries' clipboard text and the ru that the FL value input
+// derives from a typed FL.
 #include "dialogs/section/FlValueForm.h"
 #include "geometry/CommonFunc.h"
+#include "stability/PrmFlXPos.h"
 
 #include <gtest/gtest.h>
 
@@ -30,4 +32,12 @@ TEST(RuFromFl, ChartStepsAndPowerLaw)
     };
     for (const Case& c : cases)
         EXPECT_NEAR(RuFromFl(c.fl, c.method), c.ru, 1e-12) << c.fl << " method " << c.method;
+}
+
+TEST(FlBoundaryText, CaptionTitleAndOneLinePerBoundary)
+{
+    CPrmFlXPosArray boundaries;
+    boundaries.AddNew()->x = 10;
+    boundaries.AddNew()->x = 25.5;
+    EXPECT_EQ(FlBoundaryText(boundaries), CString(u"FL値境界設定\nX座標(m)\n10.000\n25.500\n"));
 }
