@@ -1,5 +1,6 @@
 #include "dialogs/section/PointGrid.h"
 
+#include "dialogs/liquefaction/LiquidPointPaging.h"
 #include "framework/Clipboard.h"
 #include "framework/ui/grid/Spread7.h"
 #include "geometry/CommonFunc.h"
@@ -13,26 +14,6 @@
 #include <cmath>
 
 namespace {
-
-// Grid events are held back while a command rewrites many cells, so that a
-// page does not save the line once per pasted cell.
-class PointGridQuiet
-{
-public:
-    explicit PointGridQuiet(CSpread7& grid)
-        : m_grid(grid)
-        , m_was(grid.GetOption(5))
-    {
-        m_grid.SetOption(5, FALSE);
-    }
-    ~PointGridQuiet() { m_grid.SetOption(5, m_was); }
-    PointGridQuiet(const PointGridQuiet&) = delete;
-    PointGridQuiet& operator=(const PointGridQuiet&) = delete;
-
-private:
-    CSpread7& m_grid;
-    BOOL m_was;
-};
 
 // Rows of the clipboard's tab text (a closing line feed ends the last row).
 long PointGridClipRows()
@@ -269,7 +250,9 @@ bool CPointGrid::RunMenuCommand(unsigned id)
     long first = 0, last = 0;
     SelectedRows(first, last);
     {
-        PointGridQuiet quiet(m_grid);
+        // Events are held back while many cells change, so that a page does
+        // not save the line once per pasted cell.
+        CGridEventsOff quiet(m_grid);
         switch (id) {
         case IDM_COPY:
             m_grid.ClipboardCopy();
