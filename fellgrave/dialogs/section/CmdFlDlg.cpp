@@ -168,7 +168,7 @@ void CCmdFlValueDlg::Fill()
     m_grid.SetRow2(std::max(rows, 1L));
     m_grid.SetCellType(SS_CELL_TYPE_FLOAT);
     m_grid.SetTypeFloatDecPlaces(3);
-    m_grid.SetTypeFloatMin(du == 1 ? 0.0 : 0.0);
+    m_grid.SetTypeFloatMin(0.0);
     m_grid.SetTypeFloatMax(du == 1 ? 1.0 : 9999.999);
     m_grid.SetBlockMode(FALSE);
     for (long r = 1; r <= rows; ++r) {
