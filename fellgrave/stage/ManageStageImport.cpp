@@ -13,33 +13,26 @@ constexpr UINT kRedraw = WM_APP + 0x0E;
 void TakeTexts(CCase& target, const CDataConv& conv)
 {
     CPrmCase& texts = target.m_prmCase;
-    texts.text1 = conv.m_siteName;
-    texts.text2 = conv.m_lineName;
-    texts.caseName = conv.m_caseName;
-    for (int i = 0; i < CPrmCase::kTexts && i < CDataConv::kTexts; ++i)
-        texts.texts[i] = conv.m_texts[i];
-}
-
-void TakeGrid(CCase& target, const CDataConv& conv)
-{
-    CPrmGrid& grid = target.m_prmGrid;
-    grid.dRangeX1 = conv.m_x1;
-    grid.dRangeY1 = conv.m_y1;
-    grid.dRangeX2 = conv.m_x2;
-    grid.dRangeY2 = conv.m_y2;
+    texts.text1 = conv.m_prmCase.text1;
+    texts.text2 = conv.m_prmCase.text2;
+    texts.caseName = conv.m_prmCase.caseName;
+    for (int i = 0; i < CPrmCase::kTexts; ++i)
+        texts.texts[i] = conv.m_prmCase.texts[i];
 }
 
 bool SameGrid(const CCase& target, const CDataConv& conv)
 {
     const CPrmGrid& grid = target.m_prmGrid;
-    return grid.dRangeX1 == conv.m_x1 && grid.dRangeY1 == conv.m_y1 && grid.dRangeX2 == conv.m_x2
-        && grid.dRangeY2 == conv.m_y2;
+    const CPrmGrid& read = conv.m_prmGrid;
+    return grid.dRangeX1 == read.dRangeX1 && grid.dRangeY1 == read.dRangeY1 && grid.dRangeX2 == read.dRangeX2
+        && grid.dRangeY2 == read.dRangeY2;
 }
 
-void TakeSliceWidth(CCase& target, const CDataConv& conv)
+// The seismic coefficient the handed-over file gives becomes the case's.
+void TakeSeismicCoefficient(CCase& target, const CDataConv& conv)
 {
-    if (conv.m_sliceWidth != BLANK_DOUBLE)
-        target.m_prmCalc.dMaxSliceWidth = conv.m_sliceWidth;
+    if (conv.m_dKh != BLANK_DOUBLE)
+        target.m_prmCalc.dKh = conv.m_dKh;
 }
 
 void AddNote(CString& notes, const char16_t* note)
@@ -64,25 +57,23 @@ long CManageStage::CmdCommonImport(int kind)
     conv.SetCase(active);
     CDanmenTikei& tikei = active->m_prmSection.danmenTikei;
     if (tikei.IsPolyDataExist() || tikei.crack.GetSize() > 0) {
-        const CString ask = CString(u"編集中のケース「") + active->GetCaseName()
-            + CString(u"」の地形内容が消去されます。\nよろしいですか？");
-        if (AfxMessageBox(ask, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        if (AfxMessageBox(ReplaceTerrainQuestion(*active), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
             return 0;
     }
     bool read = false;
     if (kind == 0)
-        read = conv.ImportARN();
+        read = conv.ImportArnFile();
     else if (kind == 1)
-        read = conv.ImportCad();
+        read = conv.ImportCadFile();
     else if (kind == 2)
-        read = conv.ImportXml();
+        read = conv.ImportXmlFile();
     if (!read)
         return 0;
-    TakeGrid(*active, conv);
-    tikei.Copy(&conv.m_tikei);
-    tikei.crack.Copy(&conv.m_poly, true);
-    if (kind == 2)
+    TakeImportedSection(*active, conv);
+    if (kind == 2) {
+        conv.CopyConditionBlocks();
         active->m_prmLoad.CreateLoad(&tikei);
+    }
     active->m_prmGrid.SetModify(true);
     active->RecalcParameters(WM_MENU_TERRAIN, -1);
     SendMain(kRedraw);
@@ -132,10 +123,10 @@ long CManageStage::CmdInportXmlDirect(const CString& path)
     if (!conv.ImportXmlPath(path))
         return 0;
     TakeTexts(*active, conv);
-    TakeGrid(*active, conv);
+    TakeSeismicCoefficient(*active, conv);
+    TakeImportedRange(*active, conv);
     active->m_prmSection.danmenTikei.Copy(&conv.m_tikei);
     active->m_prmSection.danmenTikei.RefreshFlArea();
-    TakeSliceWidth(*active, conv);
     SendMain(kRedraw);
     return 1;
 }
@@ -150,6 +141,7 @@ long CManageStage::CmdInportXmlMerge(const CString& path, CString& notes)
     if (!conv.ImportXmlPath(path))
         return 0;
     TakeTexts(*active, conv);
+    TakeSeismicCoefficient(*active, conv);
     CDanmenTikei& tikei = active->m_prmSection.danmenTikei;
     const bool gridDiffers = !SameGrid(*active, conv);
     const bool groundDiffers = !tikei.IsSameGround(&conv.m_tikei);
@@ -172,11 +164,10 @@ long CManageStage::CmdInportXmlMerge(const CString& path, CString& notes)
         taken = true;
     }
     if (gridDiffers) {
-        TakeGrid(*active, conv);
+        TakeImportedRange(*active, conv);
         AddNote(notes, u"・グリッド設定が変更されました。");
         taken = true;
     }
-    TakeSliceWidth(*active, conv);
     if (!taken)
         return 0;
     SendMain(kRedraw);

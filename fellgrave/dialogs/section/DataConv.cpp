@@ -17,43 +17,53 @@
 
 namespace {
 
-// Shapes name their points by vertex number; a number the list lacks
-// gives an unset point.
-void Points(const std::map<int, const CVCmnVertex*>& vertices, const CVCmnFeature& feature, CDPolyM& out)
+constexpr double kPointPitch = 0.001;
+
+// Shapes name their points by vertex number; a shape whose number the file
+// lacks is left out.
+using VertexMap = std::map<int, const CVCmnVertex*>;
+
+void FeaturePoints(const VertexMap& vertices, const CVCmnFeature& feature, bool round, CDPolyM& out)
 {
     out.Init();
     for (int i = 0; i < feature.GetSizeShape(); ++i) {
         auto it = vertices.find(feature.GetAtShape(i)->GetVertexNum());
         if (it == vertices.end())
-            out.AddNew(BLANK_DOUBLE, BLANK_DOUBLE, 0);
-        else
-            out.AddNew(it->second->GetX(), it->second->GetY(), 0);
+            continue;
+        const double x = it->second->GetX(), y = it->second->GetY();
+        out.AddNew(round ? RoundToPitch(x, kPointPitch) : x, round ? RoundToPitch(y, kPointPitch) : y, 0);
     }
 }
 
-// The folder the file dialogs of the import library start in.
-CString ImportFolder()
+// The folder the import library's file dialogs start in: the folder of
+// the last import's stored value.
+CString LibraryFolder(bool currentWhenNone)
 {
     const CString last = SystemConfig::GetLastImport();
-    return last.IsEmpty() ? CString(QDir::currentPath()) : GetDirFromPath(last);
+    if (last.IsEmpty())
+        return currentWhenNone ? CString(QDir::currentPath()) : CString();
+    return GetDirFromPath(last);
 }
 
-// Shape j of a layer of the import library; rounded to the millimetre
-// when asked.
+// Shape j of a layer of the import library, rounded to the millimetre when
+// asked.
 void LibraryShape(int layer, int j, bool round, CDPolyM& out)
 {
     std::vector<double> x(kTarvInMaxPoints), y(kTarvInMaxPoints);
     std::vector<int> style(kTarvInMaxPoints);
-    const int n = std::min(V_TarvIn_GetCoordinats(layer, j, x.data(), y.data(), style.data()), kTarvInMaxPoints);
+    int* attributes = layer == kTarvInPolygonLayer ? nullptr : style.data();
+    const int n = std::min(V_TarvIn_GetCoordinats(layer, j, x.data(), y.data(), attributes), kTarvInMaxPoints);
     out.Init();
-    for (int i = 0; i < n; ++i) {
-        const double px = round ? RoundToPitch(x[size_t(i)], 0.001) : x[size_t(i)];
-        const double py = round ? RoundToPitch(y[size_t(i)], 0.001) : y[size_t(i)];
+    for (size_t i = 0; i < size_t(std::max(n, 0)); ++i) {
+        const double px = round ? RoundToPitch(x[i], kPointPitch) : x[i];
+        const double py = round ? RoundToPitch(y[i], kPointPitch) : y[i];
         out.AddNew(px, py, 0);
     }
 }
 
-double Pitch(double pitch) { return pitch > 0 ? pitch : 1.0; }
+double UsablePitch(double pitch) { return pitch > 0 ? pitch : 1.0; }
+
+bool IsBlank(double v) { return v == BLANK_DOUBLE; }
 
 } // namespace
 
@@ -61,88 +71,36 @@ CDataConv::CDataConv() = default;
 
 CDataConv::~CDataConv() = default;
 
-bool CDataConv::ImportARN()
+void CDataConv::AddBoundaryLine(const CDPolyM& line)
 {
-    V_TarvIn_Init();
-    const CString last = SystemConfig::GetLastImport();
-    if (!V_TarvIn_OpenSelect(last.IsEmpty() ? CString() : GetDirFromPath(last))) {
-        V_TarvIn_Exit();
-        return false;
-    }
-    tagTARVINCASEPAC pac;
-    V_TarvIn_GetCasePac(&pac);
-    if (!pac.bSI) {
-        AfxMessageBox(CString(u"SI単位設定のファイルのみ読込み可能です。\nTarviscoでSI単位に変換した後で、"
-                              u"再度読み込んでください。"),
-            MB_OK);
-        V_TarvIn_Exit();
-        return false;
-    }
-    m_x1 = pac.xMin;
-    m_x2 = pac.xMax;
-    m_y1 = pac.yMin;
-    m_y2 = pac.yMax;
-    TakeLines();
-    TakePolygons();
-    V_TarvIn_Exit();
-    return true;
+    m_tikei.strata.AddNew(&line, CString(u"境界線 ") + FormatInt(m_tikei.strata.GetSize() + 1, INT_MIN));
 }
 
-bool CDataConv::ImportCad()
+void CDataConv::TakeLibraryLines()
 {
-    V_TarvIn_Init();
-    V_TarvIn_SetLayerName(CString(u"地形"), CString(u"地層"), CString(u"水位"), CString(u"すべり面"), CString(u"なし"));
-    CString folder = ImportFolder();
-    if (!V_TarvIn_OpenCadFile(folder, 1, 1, 1, 0, 1, 1, 0, 1, 1, 1)) {
-        V_TarvIn_Exit();
-        return false;
-    }
-    TakeLines();
-    V_TarvIn_Exit();
-    CDPointM left, right, top, bottom;
-    m_tikei.GetRangePoint(left, right, top, bottom);
-    if (!left.IsValid())
-        return false;
-    const double px = Pitch(m_pCase ? m_pCase->m_prmGrid.dGridPitchX : 1.0);
-    const double py = Pitch(m_pCase ? m_pCase->m_prmGrid.dGridPitchY : 1.0);
-    m_x1 = RoundDownToPitch(left.x, px);
-    m_x2 = RoundUpToPitch(right.x, px);
-    m_y1 = RoundDownToPitch(bottom.y, py);
-    m_y2 = RoundUpToPitch(top.y, py);
-    if (m_x2 - m_x1 == 0)
-        m_x2 += px;
-    if (m_y2 - m_y1 == 0)
-        m_y2 += py;
-    return true;
-}
-
-void CDataConv::TakeLines()
-{
-    int boundaries = 0;
     for (int layer = 0; layer < 3; ++layer) {
         for (int j = 0; j < V_TarvIn_GetShapeCount(layer); ++j) {
             CDPolyM line;
             LibraryShape(layer, j, true, line);
-            if (layer == 0) {
+            if (layer == 0)
                 m_tikei.ground.Copy(&line, true);
-            } else if (layer == 1) {
-                m_tikei.strata.AddNew(&line, CString(u"境界線 ") + FormatInt(++boundaries, INT_MIN));
-            } else {
-                m_poly.Copy(&line, true);
-            }
+            else if (layer == 1)
+                AddBoundaryLine(line);
+            else
+                m_waterLine.CopySimplePoly(&line, true);
         }
     }
 }
 
-void CDataConv::TakePolygons()
+void CDataConv::TakeLibraryPolygons()
 {
     for (int v = 0; v < V_TarvIn_GetShapeCount(kTarvInPolygonLayer); ++v) {
-        CSpBlock* block = m_tikei.blocks.AddNew();
-        LibraryShape(kTarvInPolygonLayer, v, false, *block);
-        block->DeleteSamePoint(0.0);
-        CStratumProp& p = block->stratumProp;
+        CSpBlock block;
+        LibraryShape(kTarvInPolygonLayer, v, false, block);
+        block.DeleteSamePoint(0.0);
+        CStratumProp& p = block.stratumProp;
         p.uniqueId.Format(CString(u"ARNSTRA%06d"), v + 1);
-        block->CalcInnerPoint();
+        block.CalcInnerPoint();
         tagTARVINTISO tiso;
         V_TarvIn_GetTisoProperty(&tiso, v);
         p.name = tiso.name;
@@ -155,16 +113,74 @@ void CDataConv::TakePolygons()
         // The slope program's strength is what the stability check uses.
         p.cEff = p.c;
         p.phiEff = p.phi;
+        m_tikei.blocks.AddBlock(&block);
     }
 }
 
-bool CDataConv::ImportXml()
+bool CDataConv::ImportCadFile()
 {
-    CVCmnStructure doc;
-    if (!doc.ReadXML(ImportFolder(), nullptr))
+    V_TarvIn_Init();
+    V_TarvIn_SetLayerName(CString(u"地形"), CString(u"地層"), CString(u"水位"), CString(u"すべり面"), CString(u"なし"));
+    CString folder = LibraryFolder(true);
+    if (!V_TarvIn_OpenCadFile(folder, 1, 1, 1, 0, 1, 1, 0, 1, 1, 1)) {
+        V_TarvIn_Exit();
         return false;
-    SystemConfig::SetLastImport(doc.GetXmlFile());
-    Take(doc);
+    }
+    TakeLibraryLines();
+    V_TarvIn_Exit();
+    CDPointM left, right, top, bottom;
+    m_tikei.GetRangePoint(left, right, top, bottom);
+    if (!left.IsValid())
+        return false;
+    const CPrmGrid& pitches = m_pCase ? m_pCase->m_prmGrid : m_prmGrid;
+    const double px = UsablePitch(pitches.dGridPitchX);
+    const double py = UsablePitch(pitches.dGridPitchY);
+    m_prmGrid.dRangeX1 = RoundDownToPitch(left.x, px);
+    m_prmGrid.dRangeX2 = RoundUpToPitch(right.x, px);
+    m_prmGrid.dRangeY1 = RoundDownToPitch(bottom.y, py);
+    m_prmGrid.dRangeY2 = RoundUpToPitch(top.y, py);
+    if (m_prmGrid.GetDistX() == 0)
+        m_prmGrid.dRangeX2 += px;
+    if (m_prmGrid.GetDistY() == 0)
+        m_prmGrid.dRangeY2 += py;
+    return true;
+}
+
+bool CDataConv::ImportArnFile()
+{
+    V_TarvIn_Init();
+    if (!V_TarvIn_OpenSelect(LibraryFolder(false))) {
+        V_TarvIn_Exit();
+        return false;
+    }
+    tagTARVINCASEPAC pac;
+    V_TarvIn_GetCasePac(&pac);
+    if (!pac.bSI) {
+        AfxMessageBox(CString(u"SI単位設定のファイルのみ読込み可能です。\nTarviscoでSI単位に変換した後で、"
+                              u"再度読み込んでください。"),
+            MB_OK);
+        V_TarvIn_Exit();
+        return false;
+    }
+    m_prmGrid.dRangeX1 = pac.xMin;
+    m_prmGrid.dRangeX2 = pac.xMax;
+    m_prmGrid.dRangeY1 = pac.yMin;
+    m_prmGrid.dRangeY2 = pac.yMax;
+    TakeLibraryLines();
+    TakeLibraryPolygons();
+    V_TarvIn_Exit();
+    return true;
+}
+
+bool CDataConv::ImportXmlFile()
+{
+    const CString last = SystemConfig::GetLastImport();
+    CVCmnStructure doc;
+    if (!doc.ReadXML(last.IsEmpty() ? CString(QDir::currentPath()) : last, nullptr))
+        return false;
+    TakeXml(doc);
+    SystemConfig::SetLastImport(GetDirFromPath(doc.GetXmlFile()));
+    SystemConfig::Update_Path();
     return true;
 }
 
@@ -173,55 +189,115 @@ bool CDataConv::ImportXmlPath(const CString& path)
     CVCmnStructure doc;
     if (!doc.ReadXMLDirect(path))
         return false;
-    Take(doc);
+    TakeXml(doc);
+    CVCmnCondition cond;
+    doc.GetCond(cond);
+    if (!IsBlank(cond.GetKh()))
+        m_dKh = cond.GetKh();
     return true;
 }
 
-void CDataConv::Take(const CVCmnStructure& doc)
+void CDataConv::TakeXml(const CVCmnStructure& doc)
 {
     CVCmnJobSite site;
     doc.GetSite(site);
-    m_siteName = site.GetSiteName();
-    m_lineName = site.GetLineName();
-    m_caseName = site.GetCaseName();
-    for (int i = 0; i < kTexts; ++i)
-        m_texts[i] = site.GetComment(i);
-    // The site area comes as x1, x2, y1, y2.
-    site.GetSiteArea(m_x1, m_x2, m_y1, m_y2);
+    site.GetSiteArea(m_prmGrid.dRangeX1, m_prmGrid.dRangeX2, m_prmGrid.dRangeY1, m_prmGrid.dRangeY2);
+    site.GetSiteGrid(m_prmGrid.dGridPitchX, m_prmGrid.dGridPitchY, m_prmGrid.dLabelPitchX, m_prmGrid.dLabelPitchY);
+    m_prmCase.text1 = site.GetSiteName();
+    m_prmCase.text2 = site.GetLineName();
+    m_prmCase.caseName = site.GetCaseName();
+    m_prmCase.texts[0] = site.GetSiteNote();
 
-    std::map<int, const CVCmnVertex*> vertices;
+    VertexMap vertices;
     for (int i = 0; i < doc.GetSizeVertex(); ++i) {
         const CVCmnVertex* v = doc.GetAtVertex(i);
         vertices.emplace(v->GetNum(), v);
     }
-    m_tikei.Init();
-    m_poly.Init();
+    bool groundTaken = false;
+    bool waterTaken = false;
+    int polygons = 0;
     for (int i = 0; i < doc.GetSizeFeature(); ++i) {
-        const CVCmnFeature* f = doc.GetAtFeature(i);
-        if (f->IsGround()) {
-            Points(vertices, *f, m_tikei.ground);
-        } else if (f->IsStratumLine()) {
+        const CVCmnFeature& f = *doc.GetAtFeature(i);
+        if (f.IsGround() && !groundTaken) {
+            // Only the first terrain surface counts.
+            groundTaken = true;
+            FeaturePoints(vertices, f, true, m_tikei.ground);
+        } else if (f.IsWater() && !waterTaken) {
+            waterTaken = true;
+            FeaturePoints(vertices, f, true, m_tikei.water);
+        } else if (f.IsStratumLine()) {
             CDPolyM line;
-            Points(vertices, *f, line);
-            m_tikei.strata.AddNew(&line, f->GetName());
-        } else if (f->IsStratumPolygon()) {
-            CSpBlock* block = m_tikei.blocks.AddNew();
-            Points(vertices, *f, *block);
-            CStratumProp& p = block->stratumProp;
+            FeaturePoints(vertices, f, false, line);
+            AddBoundaryLine(line);
+        } else if (f.IsStratumPolygon()) {
+            // The count runs ahead of the tag: the first polygon is ...002.
+            ++polygons;
+            if (f.GetSizeShape() == 0)
+                continue;
+            CSpBlock block;
+            CStratumProp& p = block.stratumProp;
+            p.uniqueId.Format(CString(u"VELKOXML%06d"), polygons + 1);
             COLORREF line = 0;
-            f->GetStratumPolygon(p.name, p.soilName, line, p.color);
-            double frictionN = BLANK_DOUBLE;
-            double frictionTaup = BLANK_DOUBLE;
+            f.GetStratumPolygon(p.name, p.soilName, line, p.color);
+            double frictionN = BLANK_DOUBLE, frictionTaup = BLANK_DOUBLE;
             bool taupOnly = false;
-            f->GetStratumProp(p.gammaT1, p.gammaT2, p.c, p.phi, frictionN, frictionTaup, taupOnly);
+            f.GetStratumProp(p.gammaT1, p.gammaT2, p.c, p.phi, frictionN, frictionTaup, taupOnly);
             // The slope program's strength is what the stability check uses.
             p.cEff = p.c;
             p.phiEff = p.phi;
-            block->CalcInnerPoint();
-        } else if (f->IsWater()) {
-            Points(vertices, *f, m_tikei.water);
+            FeaturePoints(vertices, f, false, block);
+            block.DeleteSamePoint(0.0);
+            block.CalcInnerPoint();
+            m_tikei.blocks.AddBlock(&block);
+        } else if (f.IsLoadDist() || f.IsLoadConcent()) {
+            CSpLoad* load = m_tikei.loads.AddNew(f.GetName());
+            if (f.IsLoadDist()) {
+                load->nKind = 0;
+                f.GetLoadDist(load->dX1, load->dX2, load->dQ1, load->dQ2);
+            } else {
+                load->nKind = 1;
+                f.GetLoadConcent(load->dX1, load->dQ1, load->nDirection, load->dAngle);
+            }
+            bool add[2] = {false, false}, model[3] = {false, false, false};
+            f.GetLoadCalcAdd(add[0], add[1]);
+            f.GetLoadModel(model[0], model[1], model[2]);
+            load->bAddResist = add[0] ? 1 : 0;
+            load->bAddSlide = add[1] ? 1 : 0;
+            load->bCase[0] = model[0] ? 1 : 0;
+            load->bCase[1] = model[1] ? 1 : 0;
+            load->CreateDrawPoly(&m_tikei.ground, 0.0);
         }
     }
-    // The common file carries neither a crack line nor a slice width.
-    m_sliceWidth = BLANK_DOUBLE;
+}
+
+void CDataConv::CopyConditionBlocks()
+{
+    if (!m_pCase)
+        return;
+    for (int i = 0; i < kLoadRows; ++i)
+        m_pCase->m_prmLoad.rows[i] = m_loads[i];
+}
+
+void TakeImportedRange(CCase& target, const CDataConv& conv)
+{
+    CPrmGrid& grid = target.m_prmGrid;
+    grid.dRangeX1 = conv.m_prmGrid.dRangeX1;
+    grid.dRangeY1 = conv.m_prmGrid.dRangeY1;
+    grid.dRangeX2 = conv.m_prmGrid.dRangeX2;
+    grid.dRangeY2 = conv.m_prmGrid.dRangeY2;
+}
+
+void TakeImportedSection(CCase& target, const CDataConv& conv)
+{
+    TakeImportedRange(target, conv);
+    CDanmenTikei& tikei = target.m_prmSection.danmenTikei;
+    tikei.Copy(&conv.m_tikei);
+    if (conv.m_waterLine.GetSize() > 0)
+        tikei.water.Copy(&conv.m_waterLine, true);
+}
+
+CString ReplaceTerrainQuestion(const CCase& target)
+{
+    return CString(u"編集中のケース「") + target.GetCaseName()
+        + CString(u"」の地形内容が消去されます。\nよろしいですか？");
 }

@@ -1,12 +1,20 @@
 #pragma once
-// CDataConv: the import object of the section editors. Given the target
-// case, it reads terrain from an outside file into its own members (the
-// case's texts, the site area, a terrain model and a further polyline, the
-// slice width), which the caller then copies into the case. A failed or
-// cancelled import answers false and leaves both untouched.
+// CDataConv: the cross-section importer of the section editors. Given the
+// target case, it reads the section of one case from outside data (a case
+// of a slope-program site file or a CAD drawing through the outside import
+// library, or a common terrain-data file) into members of its own, which
+// the caller copies into the case after a successful import. A failed or
+// cancelled import answers false and leaves the members as they were. The
+// only write into the case is CopyConditionBlocks.
+//
+// An import adds to the lists it fills without emptying them first, so
+// each import wants a freshly constructed importer.
 #include "framework/String.h"
-#include "geometry/DPolyM.h"
+#include "geometry/DPolyString.h"
 #include "model/DanmenTikei.h"
+#include "stability/PrmCase.h"
+#include "stability/PrmGrid.h"
+#include "stability/PrmLoad.h"
 
 class CCase;
 class CVCmnStructure;
@@ -14,7 +22,7 @@ class CVCmnStructure;
 class CDataConv
 {
 public:
-    static constexpr int kTexts = 10;
+    static constexpr int kLoadRows = CPrmLoad::kRows;
 
     CDataConv();
     ~CDataConv();
@@ -22,34 +30,56 @@ public:
     CDataConv& operator=(const CDataConv&) = delete;
 
     void SetCase(CCase* target) { m_pCase = target; }
+    CCase* GetCase() const { return m_pCase; }
 
-    // A case of a slope-program site file and a CAD file, chosen by the
-    // user, through the outside import library. The site file must be set
-    // to SI units.
-    bool ImportARN();
-    bool ImportCad();
-    // A common terrain-data file chosen by the user, or at a path.
-    bool ImportXml();
+    // A CAD drawing chosen by the user: terrain, boundary lines and water
+    // line, the range out to the target case's grid pitches.
+    bool ImportCadFile();
+    // A case of a slope-program site file chosen by the user, which must be
+    // set to SI units: the lines, the stratum polygons with their soil
+    // constants and the site's range as it stands.
+    bool ImportArnFile();
+    // A common terrain-data file chosen in a file dialog; its folder is
+    // remembered as the last import.
+    bool ImportXmlFile();
+    // The same file at a path, without a dialog; it also gives the seismic
+    // coefficient.
     bool ImportXmlPath(const CString& path);
+    // The ten load rows over those of the target case.
+    void CopyConditionBlocks();
 
-    CString m_siteName;
-    CString m_lineName;
-    CString m_caseName;
-    CString m_texts[kTexts];
-    double m_x1 = BLANK_DOUBLE;
-    double m_y1 = BLANK_DOUBLE;
-    double m_x2 = BLANK_DOUBLE;
-    double m_y2 = BLANK_DOUBLE;
+    // Site, line and case name and the site's note (in the first text).
+    CPrmCase m_prmCase;
+    // The drawing range (every successful import sets its four bounds) and,
+    // from a common terrain-data file, the grid values.
+    CPrmGrid m_prmGrid;
+    // Ground line, boundary lines, stratum polygons, the water line of a
+    // common terrain-data file and its loads.
     CDanmenTikei m_tikei;
-    CDPolyM m_poly;
-    double m_sliceWidth = BLANK_DOUBLE; // -9e32: the file gave none
+    // The water line of a CAD drawing or of a slope-program case.
+    CDPolyString m_waterLine;
+    // No import fills them: ten rows not in use.
+    tagPRMLOAD m_loads[kLoadRows];
+    // The design horizontal seismic coefficient of a common terrain-data
+    // file read at a path; blank when it gives none.
+    double m_dKh = BLANK_DOUBLE;
 
 private:
-    void Take(const CVCmnStructure& doc);
-    // The import library's terrain, stratum lines and water level.
-    void TakeLines();
-    // The library's stratum polygons with their soil constants.
-    void TakePolygons();
+    // Layers 0 to 2 of the import library: terrain, boundary lines, water.
+    void TakeLibraryLines();
+    // Layer 6 of a slope-program case: the stratum polygons.
+    void TakeLibraryPolygons();
+    void TakeXml(const CVCmnStructure& doc);
+    void AddBoundaryLine(const CDPolyM& line);
 
     CCase* m_pCase = nullptr;
 };
+
+// The four bounds of the imported drawing range into the case's grid.
+void TakeImportedRange(CCase& target, const CDataConv& conv);
+// What the section editors take from a successful import: the drawing
+// range, the terrain, and the separate water line as the terrain's water
+// line when the import gave one.
+void TakeImportedSection(CCase& target, const CDataConv& conv);
+// The question asked before an import replaces the case's terrain.
+CString ReplaceTerrainQuestion(const CCase& target);

@@ -6,9 +6,11 @@
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "model/ManageCore.h"
+#include "model/settings/SystemConfig.h"
 #include "model/xml/VCmnStructure.h"
 #include "stage/ManageStage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@ struct Terrain
     double waterY = -1;
     double phi = 25;
     double gridBottom = -10;
+    double kh = BLANK_DOUBLE;
 };
 
 // A section of one stratum as the slope program hands it over.
@@ -40,6 +43,9 @@ CString WriteFile(const QTemporaryDir& dir, const Terrain& t)
     site.SetCaseName(CString(u"断面A"));
     site.SetSiteArea(0, 40, t.gridBottom, 20);
     doc.SetSite(site);
+    CVCmnCondition cond;
+    cond.SetKh(t.kh);
+    doc.SetCond(cond);
     CVCmnFeature ground;
     ground.SetGround(CString(u"地表面"), 0);
     AddLine(ground, {{0, 0}, {10, 0}, {16, t.groundTop}, {40, t.groundTop}});
@@ -64,11 +70,19 @@ class ManageStageImportTest : public ::testing::Test
 protected:
     ManageStageImportTest()
     {
+        // The file import remembers its folder in the settings file.
+        QDir().mkpath(dir.filePath(QStringLiteral("SystemData")));
+        SystemConfig::SetSystemDataDir(CString(dir.filePath(QStringLiteral("SystemData"))));
         stage.SetManageCore(&core);
         CCaseArray& cases = core.m_Core.m_CoreMeasure.m_CaseArray;
         if (cases.GetSize() == 0)
             cases.AddNew();
         cases.SetActiveID(0);
+    }
+    ~ManageStageImportTest() override
+    {
+        SystemConfig::SetLastImport(CString());
+        SystemConfig::SetSystemDataDir(CString());
     }
     CCase& Case() { return *stage.GetActiveCase(); }
 
@@ -81,10 +95,12 @@ protected:
 
 } // namespace
 
-TEST_F(ManageStageImportTest, TheDirectImportTakesTheSectionAndKeepsAnUngivenSliceWidth)
+TEST_F(ManageStageImportTest, TheDirectImportTakesTheSectionAndTheSeismicCoefficientWhenGiven)
 {
     Case().m_prmCalc.dMaxSliceWidth = 0.75;
+    Case().m_prmCalc.dKh = 0.1;
     EXPECT_EQ(stage.CmdInportXmlDirect(WriteFile(dir, Terrain {})), 1);
+    EXPECT_EQ(Case().m_prmCalc.dKh, 0.1) << "a file without Kh leaves the case's";
     EXPECT_EQ(Case().GetCaseName(), CString(u"断面A"));
     ASSERT_EQ(Case().m_prmSection.danmenTikei.ground.GetSize(), 4);
     EXPECT_EQ(Case().m_prmSection.danmenTikei.ground.GetAt(2)->y, 4);
@@ -96,6 +112,15 @@ TEST_F(ManageStageImportTest, TheDirectImportTakesTheSectionAndKeepsAnUngivenSli
 
     EXPECT_EQ(stage.CmdInportXmlDirect(CString(dir.filePath(QStringLiteral("missing.xml")))), 0);
     EXPECT_EQ(Case().m_prmSection.danmenTikei.ground.GetSize(), 4) << "a failed read leaves the case";
+
+    Terrain withKh;
+    withKh.kh = 0.25;
+    EXPECT_EQ(stage.CmdInportXmlDirect(WriteFile(dir, withKh)), 1);
+    EXPECT_DOUBLE_EQ(Case().m_prmCalc.dKh, 0.25);
+    CString notes;
+    withKh.kh = 0.3;
+    EXPECT_EQ(stage.CmdInportXmlMerge(WriteFile(dir, withKh), notes), 0) << "nothing of the section changed";
+    EXPECT_DOUBLE_EQ(Case().m_prmCalc.dKh, 0.3) << "the merge takes it as well";
 }
 
 TEST_F(ManageStageImportTest, TheMergeTakesWhatChangedAndNamesIt)
@@ -183,8 +208,9 @@ TEST_F(ManageStageImportTest, TheCadImportTakesTheLastTerrainTheStrataAndTheWate
     ASSERT_EQ(t.strata.GetSize(), 1);
     EXPECT_EQ(t.strata.GetAt(0)->name, CString(u"境界線 1"));
     EXPECT_EQ(t.strata.GetAt(0)->GetSize(), 3);
-    ASSERT_EQ(t.crack.GetSize(), 2) << "the last water level, in the second polyline";
-    EXPECT_EQ(t.crack.GetAt(0)->y, 0.5);
+    ASSERT_EQ(t.water.GetSize(), 2) << "the last water level is the terrain's water line";
+    EXPECT_EQ(t.water.GetAt(0)->y, 0.5);
+    EXPECT_EQ(t.crack.GetSize(), 0);
     // The range over the terrain and the strata, out to the grid pitch 10.
     EXPECT_EQ(Case().m_prmGrid.dRangeX1, 10);
     EXPECT_EQ(Case().m_prmGrid.dRangeX2, 40);
@@ -202,7 +228,7 @@ TEST_F(ManageStageImportTest, TheSiteImportTakesACaseWithItsStratumPolygons)
     const CDanmenTikei& t = Case().m_prmSection.danmenTikei;
     EXPECT_EQ(t.ground.GetSize(), 4);
     EXPECT_EQ(t.strata.GetSize(), 1);
-    EXPECT_EQ(t.crack.GetSize(), 2);
+    EXPECT_EQ(t.water.GetSize(), 2);
     ASSERT_EQ(t.blocks.GetSize(), 2);
     EXPECT_EQ(t.blocks.GetAt(0)->stratumProp.uniqueId, CString(u"ARNSTRA000001"));
     const CStratumProp& p = t.blocks.GetAt(1)->stratumProp;
