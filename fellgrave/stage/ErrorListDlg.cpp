@@ -23,6 +23,15 @@ bool EnterMovesToNextControl(CDialog* dialog, MSG* msg)
     return true;
 }
 
+bool PassEscapeToFocus(MSG* msg)
+{
+    if (msg->message != WM_KEYDOWN || msg->wParam != VK_ESCAPE)
+        return false;
+    if (CWnd* focus = CWnd::GetFocus())
+        focus->SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
+    return true;
+}
+
 CErrorListDlg::CErrorListDlg(CWnd* parent)
     : CDialog(IDD, parent)
 {

@@ -44,3 +44,6 @@ private:
 // Enter in a small dialog: on the OK button it confirms, anywhere else it
 // moves to the next control. True when the key was taken.
 bool EnterMovesToNextControl(CDialog* dialog, MSG* msg);
+// Escape is no dialog key: it goes to the focused control, which may cancel
+// an edit, and never closes the dialog. True when the key was taken.
+bool PassEscapeToFocus(MSG* msg);

@@ -9,6 +9,7 @@
 #include "dialogs/section/CmdArcDlg.h"
 #include "dialogs/section/CmdCrackDlg.h"
 #include "dialogs/section/CmdEditShapeDlg.h"
+#include "dialogs/section/CmdFlAreaDlg.h"
 #include "dialogs/section/CmdFlDlg.h"
 #include "dialogs/section/CmdLoadDlg.h"
 #include "framework/DC.h"

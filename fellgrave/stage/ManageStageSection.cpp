@@ -5,6 +5,7 @@
 #include "dialogs/section/CmdArcDlg.h"
 #include "dialogs/section/CmdCrackDlg.h"
 #include "dialogs/section/CmdEditShapeDlg.h"
+#include "dialogs/section/CmdFlAreaDlg.h"
 #include "dialogs/section/CmdFlDlg.h"
 #include "dialogs/section/CmdGeneralSoilDlg.h"
 #include "dialogs/section/CmdLoadDlg.h"

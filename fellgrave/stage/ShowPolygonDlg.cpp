@@ -6,6 +6,7 @@
 #include "model/Case.h"
 #include "model/DanmenTikei.h"
 #include "model/ManageCore.h"
+#include "stage/ErrorListDlg.h"
 #include "stage/PolygonList.h"
 #include "stage/SpreadHelpers.h"
 #include "stage/UiFunc.h"
@@ -22,16 +23,6 @@ void RedrawFrame()
 {
     if (CWnd* main = AfxGetMainWnd())
         main->SendMessage(WM_APP_REDRAW, 0, 0);
-}
-
-// Escape closes neither the list nor a page: the focused control gets it.
-bool PassEscapeOn(MSG* msg)
-{
-    if (msg->message != WM_KEYDOWN || msg->wParam != VK_ESCAPE)
-        return false;
-    if (CWnd* focus = CWnd::GetFocus())
-        focus->SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
-    return true;
 }
 
 } // namespace
@@ -124,7 +115,7 @@ void CShowPolygonChildDlg::LayoutPage(const CRect& tabRect)
 
 BOOL CShowPolygonChildDlg::PreTranslateMessage(MSG* msg)
 {
-    if (PassEscapeOn(msg))
+    if (PassEscapeToFocus(msg))
         return TRUE;
     return CDialog::PreTranslateMessage(msg);
 }
@@ -273,7 +264,7 @@ BOOL CShowPolygonDlg::PreTranslateMessage(MSG* msg)
 {
     if (msg->message == WM_MOUSEMOVE)
         m_tip.RelayEvent(msg);
-    if (PassEscapeOn(msg))
+    if (PassEscapeToFocus(msg))
         return TRUE;
     return CDialog::PreTranslateMessage(msg);
 }

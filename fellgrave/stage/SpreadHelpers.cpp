@@ -1,5 +1,6 @@
 #include "stage/SpreadHelpers.h"
 
+#include "framework/Clipboard.h"
 #include "framework/CodePageCut.h"
 #include "framework/ui/grid/Spread7.h"
 #include "geometry/CommonFunc.h"
@@ -331,3 +332,25 @@ void SprSetCellFloat(CSpread7* grid, long col, long row, short decimals, double 
 }
 
 void SprSetOption(CSpread7* grid, short index, BOOL value) { grid->SetOption(index, value); }
+
+long SprClipboardRows()
+{
+    if (!AfxClipboard().HasText())
+        return 0;
+    QString t = AfxClipboard().GetText();
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (t.endsWith(u'\n'))
+        t.chop(1);
+    if (t.isEmpty())
+        return 0;
+    return long(t.count(u'\n')) + 1;
+}
+
+void SprPasteAt(CSpread7* grid, long col, long row)
+{
+    long c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+    grid->GetSelection(0, &c1, &r1, &c2, &r2);
+    grid->SetSelection(col, row, col, row);
+    grid->ClipboardPaste();
+    grid->SetSelection(c1, r1, c2, r2);
+}

@@ -69,3 +69,10 @@ void SprSetRowHidden(CSpread7* grid, long row, bool hidden);
 void SprSetCellDash(CSpread7* grid, long col, long row);
 void SprSetCellFloat(CSpread7* grid, long col, long row, short decimals, double min, double max);
 void SprSetOption(CSpread7* grid, short index, BOOL value);
+
+// ---- clipboard ----
+// The rows of the clipboard's tab text that a paste would fill (a closing
+// line feed ends the last row); 0 without text.
+long SprClipboardRows();
+// The clipboard pasted from the cell (col, row); the selection stays.
+void SprPasteAt(CSpread7* grid, long col, long row);

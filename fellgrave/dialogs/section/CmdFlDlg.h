@@ -1,6 +1,5 @@
 #pragma once
-// The modeless editors of the FL areas (0x81CD) and of the FL values of
-// their blocks (0x81CF).
+// The modeless editor of the FL values of the FL areas (0x81CF).
 #include "dialogs/CommandDlg.h"
 #include "framework/ui/grid/Spread7.h"
 #include "stage/ExpEdit.h"
@@ -12,17 +11,6 @@
 class CCase;
 class CPrmSection;
 class CSpBlockArray;
-
-class CCmdFlAreaDlg : public CCommandDlg
-{
-public:
-    enum { IDD = 7051, WM_CLOSE_DLG = 0x81CD };
-    explicit CCmdFlAreaDlg(CWnd* parent = nullptr)
-        : CCommandDlg(IDD, parent, WM_CLOSE_DLG)
-    {
-    }
-    void SetCmdPos(double x, double y, int shift, int check) { Record("SetCmdPos", x, y, shift * 2 + check); }
-};
 
 // The FL or ru value of each FL area picked on the section: picked areas are
 // rows in pick order; values typed go into the areas at once, Cancel puts

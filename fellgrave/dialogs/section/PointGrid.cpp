@@ -1,7 +1,6 @@
 #include "dialogs/section/PointGrid.h"
 
 #include "dialogs/liquefaction/LiquidPointPaging.h"
-#include "framework/Clipboard.h"
 #include "framework/ui/grid/Spread7.h"
 #include "geometry/CommonFunc.h"
 #include "geometry/DLine.h"
@@ -12,24 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// Rows of the clipboard's tab text (a closing line feed ends the last row).
-long PointGridClipRows()
-{
-    if (!AfxClipboard().HasText())
-        return 0;
-    QString t = AfxClipboard().GetText();
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (t.endsWith(u'\n'))
-        t.chop(1);
-    if (t.isEmpty())
-        return 0;
-    return long(t.count(u'\n')) + 1;
-}
-
-} // namespace
 
 CPointGrid::CPointGrid(CSpread7& grid)
     : m_grid(grid)
@@ -274,7 +255,7 @@ bool CPointGrid::RunMenuCommand(unsigned id)
         case IDM_INSERT_COPIED: {
             // Exactly the clipboard's rows go in, blank ones included, and
             // the grid grows first so that no row below is pushed out.
-            const long rows = PointGridClipRows();
+            const long rows = SprClipboardRows();
             if (rows < 1)
                 return false;
             long c1 = 0, r1 = 0, c2 = 0, r2 = 0;
@@ -282,10 +263,7 @@ bool CPointGrid::RunMenuCommand(unsigned id)
             m_grid.SetMaxRows(m_grid.GetMaxRows() + rows);
             m_grid.InsertRows(first, rows);
             SetRows(m_grid.GetMaxRows());
-            const long col = (c1 == SS_ALL || c1 < 1) ? 1 : std::min(c1, c2);
-            m_grid.SetSelection(col, first, col, first);
-            m_grid.ClipboardPaste();
-            m_grid.SetSelection(c1, r1, c2, r2);
+            SprPasteAt(&m_grid, (c1 == SS_ALL || c1 < 1) ? 1 : std::min(c1, c2), first);
             break;
         }
         default:

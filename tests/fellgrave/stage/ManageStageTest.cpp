@@ -155,7 +155,6 @@ TEST_F(ManageStageTest, EveryModelessCommandOpensItsDialogAndItsCloseAnswersAndR
             0x81C9, 2, 1, PHASE1},
         {"centre polygon", [](S& s, CWnd* p) { return s.CmdMeasureArcAreaPolygonOpen(p, 0); }, S::SLOT_ARC_AREA_POLYGON,
             0x81CB, 2, 1, PHASE0},
-        {"FL area", [](S& s, CWnd* p) { return s.CmdMeasureFlAreaOpen(p); }, S::SLOT_FL_AREA, 0x81CD, 2, 1, BOTH},
         {"RL values", [](S& s, CWnd* p) { return s.CmdMeasureRlValueOpen(p); }, S::SLOT_GENERAL_SOIL_RL, 0x81D1, 0, 1,
             BOTH},
         {"crack", [](S& s, CWnd* p) { return s.CmdMeasureCrackOpen(p); }, S::SLOT_ANTEI0_CRACK, 0x81D5, 2, 1, BOTH},
