@@ -83,3 +83,13 @@ void CCmdDataConvDlg::OnOK()
     // then must not copy an empty terrain over the case.
     EndDialog(m_bImported ? IDOK : IDCANCEL);
 }
+
+bool RunDataConversion(CCase& edited)
+{
+    CCmdDataConvDlg dlg;
+    dlg.SetCase(&edited);
+    if (dlg.DoModal() != IDOK)
+        return false;
+    TakeImportedSection(edited, dlg.GetDataConv());
+    return true;
+}

@@ -49,3 +49,8 @@ private:
     CCase* m_pCase = nullptr;
     bool m_bImported = false;
 };
+
+// The shape editor's "データ互換": the dialog run on the case it edits and,
+// after a successful import, the drawing range, the terrain and the
+// separate water line taken into that case. True when the case changed.
+bool RunDataConversion(CCase& edited);

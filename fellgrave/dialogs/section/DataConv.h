@@ -30,7 +30,6 @@ public:
     CDataConv& operator=(const CDataConv&) = delete;
 
     void SetCase(CCase* target) { m_pCase = target; }
-    CCase* GetCase() const { return m_pCase; }
 
     // A CAD drawing chosen by the user: terrain, boundary lines and water
     // line, the range out to the target case's grid pitches.

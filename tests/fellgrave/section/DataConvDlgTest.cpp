@@ -34,6 +34,12 @@ protected:
         });
         edited.m_prmCase.caseName = CString(u"断面A");
         edited.m_prmLoad.rows[0].bUse = 1;
+        // The dialog run presses the buttons in turn while it is open.
+        AnswerModal(IDCANCEL, [this](CDialog& d) {
+            for (int id : presses)
+                if (d.GetModalResult() == -1)
+                    d.SendMessage(WM_COMMAND, WPARAM(id), 0);
+        });
     }
     ~DataConvDlgTest() override
     {
@@ -68,13 +74,9 @@ protected:
         return CString(f.fileName());
     }
     // Runs the dialog on the edited case, pressing the buttons in turn.
-    INT_PTR Run(CCmdDataConvDlg& dlg, std::vector<int> presses)
+    INT_PTR Run(CCmdDataConvDlg& dlg, std::vector<int> buttons)
     {
-        AnswerModal(IDCANCEL, [presses](CDialog& d) {
-            for (int id : presses)
-                if (d.GetModalResult() == -1)
-                    d.SendMessage(WM_COMMAND, WPARAM(id), 0);
-        });
+        presses = std::move(buttons);
         dlg.SetCase(&edited);
         return dlg.DoModal();
     }
@@ -82,6 +84,7 @@ protected:
     QTemporaryDir dir;
     CCase edited;
     std::vector<CString> files;
+    std::vector<int> presses;
     int fileDialogs = 0;
 
 private:
@@ -127,9 +130,22 @@ TEST_F(DataConvDlgTest, AFailedTryLeavesNothingForTheNext)
     EXPECT_EQ(Run(dlg, {CCmdDataConvDlg::IDC_CAD, CCmdDataConvDlg::IDC_XML}), IDOK);
     EXPECT_EQ(fileDialogs, 2) << "the failed CAD try left the dialog open";
     EXPECT_EQ(dlg.GetDataConv().m_waterLine.GetSize(), 0) << "the drawing's water line went with its importer";
-    TakeImportedSection(edited, dlg.GetDataConv());
-    EXPECT_EQ(edited.m_prmSection.danmenTikei.water.GetSize(), 0);
-    EXPECT_EQ(edited.m_prmGrid.dRangeX2, 40);
+}
+
+TEST_F(DataConvDlgTest, TheEditorsCaseTakesRangeTerrainAndWaterOnlyAfterAnImport)
+{
+    edited.m_prmSection.danmenTikei.water.AddNew(0, -1, 0);
+    presses = {IDOK};
+    EXPECT_FALSE(RunDataConversion(edited));
+    EXPECT_EQ(edited.m_prmSection.danmenTikei.water.GetSize(), 1) << "OK without an import changes nothing";
+    EXPECT_EQ(edited.m_prmGrid.dRangeX2, CPrmGrid().dRangeX2);
+
+    files = {CString(testsupport::DataDir() + QStringLiteral("/tv8/section.tv8"))};
+    presses = {CCmdDataConvDlg::IDC_ARN};
+    EXPECT_TRUE(RunDataConversion(edited));
+    EXPECT_EQ(edited.m_prmSection.danmenTikei.ground.GetSize(), 4);
+    EXPECT_EQ(edited.m_prmSection.danmenTikei.water.GetSize(), 2) << "the case's water line";
+    EXPECT_EQ(edited.m_prmGrid.dRangeX1, -5) << "the site's range";
 }
 
 TEST_F(DataConvDlgTest, TheSlopeCaseImportSaysWhatItRead)
@@ -145,4 +161,14 @@ TEST_F(DataConvDlgTest, TheSlopeCaseImportSaysWhatItRead)
     EXPECT_EQ(dlg.GetDataConv().m_tikei.blocks.GetSize(), 2);
     EXPECT_EQ(dlg.GetDataConv().m_waterLine.GetSize(), 2);
     EXPECT_EQ(edited.m_prmLoad.rows[0].bUse, 1) << "only the common file resets the load rows";
+}
+
+TEST_F(DataConvDlgTest, ACadImportRedrawsTheView)
+{
+    files = {CString(testsupport::DataDir() + QStringLiteral("/cad/section.dxf"))};
+    CCmdDataConvDlg dlg;
+    EXPECT_EQ(Run(dlg, {CCmdDataConvDlg::IDC_CAD}), IDOK);
+    EXPECT_EQ(frame.Count(0x800E), 1);
+    EXPECT_EQ(dlg.GetDataConv().m_tikei.strata.GetSize(), 1);
+    EXPECT_EQ(boxes.Count(), 0);
 }
