@@ -3,6 +3,7 @@
 #include "dialogs/project/BackgroundEdit.h"
 #include "dialogs/project/CommonCoord.h"
 #include "dialogs/project/FormLayout.h"
+#include "dialogs/project/PlanMapPoint.h"
 #include "framework/MessageBox.h"
 #include "framework/WinUser.h"
 #include "framework/ui/controls/ColorDialog.h"
@@ -24,10 +25,6 @@ constexpr int kBackgroundHandlePixels = 3;
 const char16_t* const kBackgroundPens[] = {u"実線", u"破線", u"点線", u"一点鎖線", u"二点鎖線"};
 
 CComboBox* BackgroundCombo(CDialog& d, int id) { return dynamic_cast<CComboBox*>(d.GetDlgItem(id)); }
-
-// The plan map's plane point under a pixel: X (northing) runs down the
-// device's y, Y (easting) along its x.
-CGeoMapXY BackgroundPlane(const CDrawInfo* di, CPoint pt) { return CGeoMapXY(di->ReconvY(pt.y), di->ReconvX(pt.x)); }
 
 } // namespace
 
@@ -263,19 +260,18 @@ void CCmdCommonBackgroundDlg::LButtonDown(CDrawInfo* di, UINT, CPoint pt)
 {
     if (!di || !m_edit->Map().IsMouseMode())
         return;
-    m_edit->Press(
-        BackgroundPlane(di, pt), di->ReconvDY(kBackgroundHandlePixels), di->ReconvDX(kBackgroundHandlePixels));
+    m_edit->Press(PlanMapPoint(di, pt), di->ReconvDY(kBackgroundHandlePixels), di->ReconvDX(kBackgroundHandlePixels));
 }
 
 void CCmdCommonBackgroundDlg::MouseMove(CDrawInfo* di, UINT, CPoint pt)
 {
-    if (di && m_edit->IsDragging() && m_edit->Drag(BackgroundPlane(di, pt)))
+    if (di && m_edit->IsDragging() && m_edit->Drag(PlanMapPoint(di, pt)))
         Redraw();
 }
 
 void CCmdCommonBackgroundDlg::LButtonUp(CDrawInfo* di, UINT, CPoint pt)
 {
-    if (di && m_edit->IsDragging() && m_edit->Release(BackgroundPlane(di, pt)))
+    if (di && m_edit->IsDragging() && m_edit->Release(PlanMapPoint(di, pt)))
         Redraw();
 }
 

@@ -42,37 +42,11 @@ public:
     void ClosePolyDlg(UINT result) { Record("ClosePolyDlg", result); }
 };
 
-class CCmdHazardTopoDlg : public CCmdHazardDlgOf<5036, 0x8132>
-{
-public:
-    using CCmdHazardDlgOf::CCmdHazardDlgOf;
-    void RefreshLegendCtrl() { Record("RefreshLegendCtrl"); }
-};
-
-class CCmdHazardPossibleDlg : public CCmdHazardDlgOf<5033, 0x8134>
-{
-public:
-    using CCmdHazardDlgOf::CCmdHazardDlgOf;
-    void RefreshLegendCtrl() { Record("RefreshLegendCtrl"); }
-};
-
 class CCmdHazardMeshDlg : public CCmdHazardDlgOf<5029, 0x8136>
 {
 public:
     using CCmdHazardDlgOf::CCmdHazardDlgOf;
     void ClosePolyDlg(UINT result) { Record("ClosePolyDlg", result); }
-};
-
-class CCmdHazardGroundDlg : public CCmdHazardDlgOf<5031, 0x8138>
-{
-public:
-    using CCmdHazardDlgOf::CCmdHazardDlgOf;
-    // Shows the selected analysis point in its colour button again.
-    void ShowSelAnalyze() { Record("ShowSelAnalyze"); }
-    void LButtonUp(CDrawInfo*, UINT, CPoint pt) { Record("LButtonUp", pt.x, pt.y); }
-    void RButtonDown(CDrawInfo*, UINT, CPoint pt) { Record("RButtonDown", pt.x, pt.y); }
-    void RButtonUp(CDrawInfo*, UINT, CPoint pt) { Record("RButtonUp", pt.x, pt.y); }
-    void MouseMove(CDrawInfo*, UINT, CPoint pt) { Record("MouseMove", pt.x, pt.y); }
 };
 
 class CCmdHazardTerritoryDlg : public CCmdHazardDlgOf<5147, 0x813C>

@@ -7,6 +7,7 @@
 #include "dialogs/CommandDlg.h"
 #include "dialogs/countermeasure/PrintDlg.h"
 #include "dialogs/liquefaction/LiquidPointPaging.h"
+#include "dialogs/project/CmdHazardGroundDlg.h"
 #include "dialogs/project/SetPlaceSelectDlg.h"
 #include "dialogs/reference/RefMouseUseDlg.h"
 #include "dialogs/section/CmdArcDlg.h"
@@ -607,8 +608,13 @@ TEST_F(ManageStageTest, LegendAndHazardDialogsPointTheCoreAtTheirWorkAndBack)
 
     // A new selected point reaches the ground dialog.
     stage.CmdHazardGround(&frame);
+    CPrmAnalyzeArray& points = core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray;
+    points.AddNew(0)->SetName(CString(u"P"));
+    points.SetSelAnalyze(0);
     stage.CmdRefreshHazardGround();
-    EXPECT_EQ(Calls("ShowSelAnalyze"), 1);
+    auto* ground = dynamic_cast<CCmdHazardGroundDlg*>(stage.GetSlot(Slot::SLOT_HAZARD_GROUND));
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->PointButton().GetWindowText(), CString(u"No.1  P"));
 }
 
 TEST_F(ManageStageTest, ThePointPickerAndTheTerritoryEditorAnswerToTheirOwnNumbers)
