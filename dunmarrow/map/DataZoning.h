@@ -162,6 +162,9 @@ public:
     bool SaveXmlExam(const CString& path, bool remember);
     bool SaveXmlPossible(const CString& path, bool remember);
     bool SaveXmlInfluence(const CString& path, bool remember);
+    // The file dialog those operations show for an empty path (kind 0 to 3,
+    // opening or saving); empty when the user cancels.
+    static CString AskXmlPath(int kind, bool open);
 
     tagZONINGINFO m_Info[INFO_COUNT];
     tagZONINGTOPO m_Topo[TOPO_COUNT];

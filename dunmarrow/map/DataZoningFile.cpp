@@ -204,6 +204,8 @@ bool FinishLoad(int kind, const CString& path, bool remember, int rows, const st
 
 } // namespace
 
+CString CDataZoning::AskXmlPath(int kind, bool open) { return kind >= 0 && kind < 4 ? AskPath(kind, open) : CString(); }
+
 bool CDataZoning::SaveXmlTopo(const CString& path, bool remember)
 {
     return SaveLegend(m_Info[0], 0, path, remember, TOPO_COUNT, [this](int i) {

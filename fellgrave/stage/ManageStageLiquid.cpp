@@ -11,6 +11,7 @@
 #include "dialogs/project/CmdCommonQuakeDlg.h"
 #include "dialogs/project/CmdHazardDlg.h"
 #include "dialogs/project/CmdHazardGroundDlg.h"
+#include "dialogs/project/CmdHazardLegendDlg.h"
 #include "dialogs/project/CmdHazardPossibleDlg.h"
 #include "dialogs/project/CmdHazardTopoDlg.h"
 #include "dialogs/project/SetHazardDlg.h"

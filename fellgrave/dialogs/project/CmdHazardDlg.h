@@ -1,5 +1,5 @@
 #pragma once
-// The modeless hazard-map dialogs: the legend, zoning, micro-landform,
+// The modeless hazard-map dialogs: the zoning, micro-landform,
 // possibility, mesh, ground and territory editors. Each is given the core
 // and closes with its own message, 1 for OK and 2 for Cancel; the zoning,
 // mesh and territory editors open a polygon editor of their own.
@@ -17,21 +17,6 @@ public:
     {
     }
     void LButtonDown(CDrawInfo*, UINT, CPoint pt) { this->Record("LButtonDown", pt.x, pt.y); }
-};
-
-class CCmdHazardLegendDlg : public CCmdHazardDlgOf<5045, 0x812E>
-{
-public:
-    using CCmdHazardDlgOf::CCmdHazardDlgOf;
-    // Points the core's legend drawing at this dialog's working data again.
-    void ResetLegendPtr() { Record("ResetLegendPtr"); }
-    // Closes its colour-table page (0 micro-landform, 1 to 3 the grades)
-    // and shows itself again.
-    void CloseSetDlg(int page)
-    {
-        Record("CloseSetDlg", page);
-        ShowWindow(SW_SHOW);
-    }
 };
 
 class CCmdHazardZoningDlg : public CCmdHazardDlgOf<5035, 0x8130>

@@ -120,12 +120,12 @@ namespace {
 
 const char16_t* const kLegendPLFilter = u"PL値マップ定義ファイル (*.lpl)|*.lpl||";
 
-CString LegendColorText(COLORREF c)
+} // namespace
+
+CString CSetLegendBaseDlg::ColorText(COLORREF c)
 {
     return FormatString(CString(u"%d,%d,%d"), int(GetRValue(c)), int(GetGValue(c)), int(GetBValue(c)));
 }
-
-} // namespace
 
 CSetLegendPLDlg::CSetLegendPLDlg(CWnd* parent)
     : CSetLegendBaseDlg(IDD, parent, WM_CLOSE_DLG)
@@ -235,7 +235,7 @@ void CSetLegendPLDlg::ShowLegend()
         if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SIGN + i)))
             list->SetCurSel(c.nSign == 1 ? 1 : 0);
         SetDlgItemText(IDC_VALUE + i, FormatString(CString(u"%d"), c.nValue));
-        SetDlgItemText(IDC_COLOR + i, LegendColorText(c.crColor));
+        SetDlgItemText(IDC_COLOR + i, ColorText(c.crColor));
     }
     m_filling = false;
 }
@@ -295,7 +295,7 @@ void CSetLegendPLDlg::OnColor(int index)
     if (dlg.DoModal() != IDOK)
         return;
     c.crColor = dlg.GetColor();
-    SetDlgItemText(IDC_COLOR + index, LegendColorText(c.crColor));
+    SetDlgItemText(IDC_COLOR + index, ColorText(c.crColor));
     if (m_pManageCore)
         m_pManageCore->Invalidate();
 }

@@ -24,6 +24,8 @@ public:
         SetCloseMessage(mode == 1 ? m_closeOf : 0);
     }
     CDataLegend* GetWorkLegend() { return &m_workLegend; }
+    // A colour as the legend dialogs write it on its button: "r,g,b".
+    static CString ColorText(COLORREF color);
     bool IsEdited() const { return m_bEdit; }
 
 protected:

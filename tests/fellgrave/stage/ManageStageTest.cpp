@@ -589,18 +589,22 @@ TEST_F(ManageStageTest, LegendAndHazardDialogsPointTheCoreAtTheirWorkAndBack)
     EXPECT_EQ(liquid.m_pDataLegend, &liquid.m_DataLegend);
     EXPECT_EQ(frame.lastAnswer, 0);
 
+    CCoreHazard& hazard = core.m_Core.m_CoreHazard;
     stage.CmdHazardLegend(&frame);
+    const CDataZoning* legendWork = hazard.m_pDataZoning;
+    EXPECT_NE(legendWork, &hazard.m_DataZoning) << "the map shows the legend's copy";
     stage.GetSlot(Slot::SLOT_HAZARD_LEGEND)->ShowWindow(SW_HIDE);
     EXPECT_EQ(stage.CmdSetLegendClose(1, 2), 1);
-    EXPECT_EQ(Calls("CloseSetDlg"), 1);
     EXPECT_TRUE(stage.GetSlot(Slot::SLOT_HAZARD_LEGEND)->IsWindowVisible());
     stage.CmdHazardZoning(&frame);
     stage.CmdHazardPolyClose(1);
     EXPECT_EQ(Calls("ClosePolyDlg"), 1);
+    hazard.m_pDataZoning = &hazard.m_DataZoning;
     Press(Slot::SLOT_HAZARD_ZONING, IDOK);
-    EXPECT_EQ(Calls("ResetLegendPtr"), 1) << "the legend takes the drawing back";
+    EXPECT_EQ(hazard.m_pDataZoning, legendWork) << "the legend takes the drawing back";
+    Press(Slot::SLOT_HAZARD_LEGEND, IDCANCEL);
+    EXPECT_EQ(hazard.m_pDataZoning, &hazard.m_DataZoning);
 
-    CCoreHazard& hazard = core.m_Core.m_CoreHazard;
     stage.CmdHazardTerritory(&frame);
     hazard.m_pPrmElementArray = nullptr;
     Press(Slot::SLOT_HAZARD_TERRITORY, IDCANCEL);
