@@ -185,6 +185,12 @@ TEST_F(ManageStageTest, EveryModelessCommandOpensItsDialogAndItsCloseAnswersAndR
             0x8216, 2, 1, NONE},
     };
     Compute();
+    // The mesh dialog's OK takes a complete mesh only.
+    CPrmMesh& mesh = core.m_Core.m_CoreHazard.m_PrmMesh;
+    mesh.m_dX1 = 1000;
+    mesh.m_dY1 = 0;
+    mesh.m_dX2 = 0;
+    mesh.m_dY2 = 1000;
     for (const ModelessRow& row : rows) {
         for (const bool ok : {false, true}) {
             SCOPED_TRACE(std::string(row.name) + (ok ? " OK" : " Cancel"));
@@ -597,8 +603,8 @@ TEST_F(ManageStageTest, LegendAndHazardDialogsPointTheCoreAtTheirWorkAndBack)
     EXPECT_EQ(stage.CmdSetLegendClose(1, 2), 1);
     EXPECT_TRUE(stage.GetSlot(Slot::SLOT_HAZARD_LEGEND)->IsWindowVisible());
     stage.CmdHazardZoning(&frame);
-    stage.CmdHazardPolyClose(1);
-    EXPECT_EQ(Calls("ClosePolyDlg"), 1);
+    // A stray editor close finds no polygon editor to close.
+    EXPECT_EQ(stage.CmdHazardPolyClose(1), 1);
     hazard.m_pDataZoning = &hazard.m_DataZoning;
     Press(Slot::SLOT_HAZARD_ZONING, IDOK);
     EXPECT_EQ(hazard.m_pDataZoning, legendWork) << "the legend takes the drawing back";

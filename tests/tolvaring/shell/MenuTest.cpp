@@ -6,9 +6,12 @@
 #include "common/WindowDriver.h"
 #include "dialogs/liquefaction/CmdLiquidPlaceDlg.h"
 #include "dialogs/project/CmdCommonDlg.h"
+#include "dialogs/project/CmdHazardPolyDlg.h"
+#include "dialogs/project/CmdHazardZoningDlg.h"
 #include "doc/LiquidDoc.h"
 #include "frame/MenuTables.h"
 #include "framework/FileDialog.h"
+#include "geometry/DrawInfo.h"
 #include "framework/WinUser.h"
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/controls/Menu.h"
@@ -530,4 +533,35 @@ TEST_F(MenuTest, WhileTheBackgroundMapDialogIsOpenTheLinesAndKeysAreOff)
     QAction* again = Line({u"共通設定(&C)", u"背景図(&B)..."});
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->isEnabled());
+}
+
+TEST_F(MenuTest, TheZoningLineDrawsAPolygonWithTheMapsClicksAndTheEditorKeepsTheLock)
+{
+    Start();
+    ASSERT_TRUE(Choose({u"ハザードマップ(&H)", u"ゾーニング(&Z)..."}));
+    CManageStage& stage = m_app->m_manageStage;
+    auto* zoning = dynamic_cast<CCmdHazardZoningDlg*>(stage.GetSlot(Slot::SLOT_HAZARD_ZONING));
+    ASSERT_NE(zoning, nullptr);
+    EXPECT_EQ(m_frame->GetCmdDlgOpen(), 1);
+    testsupport::WindowDriver(*zoning).Click(CCmdHazardZoningDlg::IDC_ADD);
+    ASSERT_NE(zoning->GetPolyDlg(), nullptr);
+    // The plan map's clicks, a metre a pixel, through the controller.
+    CDrawInfo di;
+    di._pxPerMmX = 1.0;
+    di._pxPerMmY = -1.0;
+    for (const CPoint& p : {CPoint(0, -100), CPoint(200, -100), CPoint(100, 100)})
+        stage.LButtonDown(&di, 0, p);
+    testsupport::WindowDriver(*zoning->GetPolyDlg()).Click(IDOK);
+    DispatchPostedMessages();
+    EXPECT_EQ(zoning->GetPolyDlg(), nullptr);
+    EXPECT_EQ(m_frame->GetCmdDlgOpen(), 1) << "the editor's close leaves the zoning dialog's lock";
+
+    testsupport::WindowDriver(*zoning).Click(IDOK);
+    DispatchPostedMessages();
+    EXPECT_EQ(stage.GetSlot(Slot::SLOT_HAZARD_ZONING), nullptr);
+    EXPECT_EQ(m_frame->GetCmdDlgOpen(), 0);
+    const CCoreHazard& hazard = m_app->m_manageCore.m_Core.m_CoreHazard;
+    ASSERT_EQ(hazard.m_PrmZoning.m_Polys.GetSize(), 1);
+    EXPECT_EQ(hazard.m_PrmZoning.m_Polys.GetAt(0)->GetSize(), 3);
+    EXPECT_TRUE(m_app->GetDocument()->IsModified());
 }
