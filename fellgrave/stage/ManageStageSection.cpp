@@ -147,7 +147,8 @@ long CManageStage::CmdMeasureGeoSoil(bool handOver)
         return 0;
     }
     CCmdGeneralSoilDlg dlg;
-    dlg.SetManageCore(m_pManageCore, CCmdGeneralSoilDlg::MODE_SOIL, handOver);
+    dlg.SetManageCore(m_pManageCore);
+    dlg.SetReadOnly(handOver);
     long answer = 0;
     if (dlg.DoModal() == IDOK) {
         Recalc(GetActiveCase(), WM_CLOSE_SOIL_COND, -1);
@@ -326,8 +327,10 @@ long CManageStage::CmdMeasureRlValueOpen(CWnd* parent)
 {
     if (RaiseOpen(SLOT_GENERAL_SOIL_RL))
         return 0;
-    OpenModeless<CCmdGeneralSoilDlg>(SLOT_GENERAL_SOIL_RL, parent,
-        [&](CCmdGeneralSoilDlg& d) { d.SetManageCore(m_pManageCore, CCmdGeneralSoilDlg::MODE_RL, false); });
+    OpenModeless<CCmdGeneralSoilDlg>(SLOT_GENERAL_SOIL_RL, parent, [&](CCmdGeneralSoilDlg& d) {
+        d.SetManageCore(m_pManageCore);
+        d.SetRlMode(CCmdGeneralSoilDlg::MODE_RL);
+    });
     SendMain(kRedraw);
     return 0;
 }

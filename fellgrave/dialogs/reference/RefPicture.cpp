@@ -1,6 +1,7 @@
 #include "dialogs/reference/RefPicture.h"
 
 #include "dialogs/reference/RefCommonPicture.h"
+#include "dialogs/reference/RefSectionPicture.h"
 #include "dialogs/reference/RefSketch.h"
 #include "framework/Bitmap.h"
 #include "framework/DC.h"
@@ -34,6 +35,8 @@ constexpr PictureSize kSizes[] = {
     {kPictureNonLiquefied, 550, 240},
     {kPictureDiluvialClay, 530, 560},
     {kPictureRightClick, 14, 14},
+    {kPictureDistributedLoad, 280, 100},
+    {kPictureSlopeGradient, 240, 140},
 };
 
 void DrawConfirmMark(CRefSketch& s)
@@ -256,6 +259,12 @@ void Draw(UINT id, CRefSketch& s)
         break;
     case kPictureRightClick:
         DrawRightClick(s);
+        break;
+    case kPictureDistributedLoad:
+        DrawDistributedLoad(s);
+        break;
+    case kPictureSlopeGradient:
+        DrawSlopeGradient(s);
         break;
     default:
         DrawCommonPicture(id, s);

@@ -2,8 +2,8 @@
 // The pictures of the reference dialogs that the program draws itself, at
 // the size each dialog lays out for it, under the number the dialogs ask
 // for: the explanation figures of the analysis-point list, the boring log,
-// the stratum and ground-type dialogs, and the small right-click marker of
-// the tables whose headers open a menu.
+// the stratum and ground-type dialogs, the small right-click marker of the
+// tables whose headers open a menu, and the section editors' pictures.
 #include "framework/Rect.h"
 #include "framework/Types.h"
 
@@ -22,6 +22,8 @@ enum : UINT {
     kPictureNonLiquefied = 5201,
     kPictureDiluvialClay = 5211,
     kPictureRightClick = 5057,
+    kPictureDistributedLoad = 4017,
+    kPictureSlopeGradient = 6017,
 };
 
 // The size in pixels of a picture; an empty size for a number the program

@@ -1,6 +1,7 @@
 #include "dialogs/section/CmdFlDlg.h"
 
 #include "dialogs/liquefaction/LiquidPointPaging.h"
+#include "dialogs/reference/RefRuDouroDlg.h"
 #include "dialogs/section/FlValueForm.h"
 #include "framework/ui/controls/Menu.h"
 #include "framework/ui/dialog/DataExchange.h"
@@ -37,6 +38,10 @@ CCmdFlValueDlg::CCmdFlValueDlg(CWnd* parent)
     SetCommandHandler(IDC_BULK, [this] { OnBulk(); });
     SetCommandHandler(IDC_RU_GIVEN, [this] { OnRuGiven(); });
     SetCommandHandler(IDC_COPY, [this] { OnCopy(); });
+    SetCommandHandler(IDC_RU_REF, [] {
+        CRefRuDouroDlg dlg;
+        dlg.DoModal();
+    });
 }
 
 CCmdFlValueDlg::~CCmdFlValueDlg() = default;
@@ -144,9 +149,8 @@ BOOL CCmdFlValueDlg::OnInitDialog()
     if (m_pCase)
         m_pCase->m_prmSection.danmenTikei.flArea.DisableFlLine(m_pCase->m_prmSection.danmenTikei.blocks);
     GetDlgItem(IDC_BORING)->ShowWindow(SW_HIDE);
-    // The chart's reference picture is not among this program's pictures
-    // yet: its button stays hidden.
-    GetDlgItem(IDC_RU_REF)->ShowWindow(SW_HIDE);
+    // The chart's reference belongs to the ru of the road-earthworks chart.
+    GetDlgItem(IDC_RU_REF)->ShowWindow(m_pCase && m_pCase->m_prmCalc.nRuMethod == 0 ? SW_SHOW : SW_HIDE);
     m_note.SetTextColor(0x0000FF);
     Redraw();
     return TRUE;

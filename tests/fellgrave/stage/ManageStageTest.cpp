@@ -12,6 +12,8 @@
 #include "dialogs/reference/RefMouseUseDlg.h"
 #include "dialogs/section/CmdArcDlg.h"
 #include "dialogs/section/CmdEditShapeDlg.h"
+#include "dialogs/section/CmdGeneralSoilDlg.h"
+#include "dialogs/section/CmdLoadDlg.h"
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
 #include "framework/MessageBox.h"
@@ -120,6 +122,9 @@ struct ModelessRow
     WPARAM cancelResult;
     long okAnswer;
     Clears clears;
+    // What the user changes before OK, for a dialog whose OK without a
+    // change is a cancel.
+    std::function<void(CDialog&)> edit = {};
 };
 
 } // namespace
@@ -148,7 +153,8 @@ TEST_F(ManageStageTest, EveryModelessCommandOpensItsDialogAndItsCloseAnswersAndR
         {"terrain", [](S& s, CWnd* p) { return s.CmdMeasureGeoEditOpen(p, false); }, S::SLOT_EDIT_SHAPE, 0x81B0, 2, 1,
             BOTH},
         {"slope", [](S& s, CWnd* p) { return s.CmdMeasureGeoSlopeOpen(p); }, S::SLOT_EDIT_SLOPE, 0x81B2, 0, 1, NONE},
-        {"loads", [](S& s, CWnd* p) { return s.CmdMeasureGeoLoadOpen(p); }, S::SLOT_LOAD, 0x81B9, 0, 1, BOTH},
+        {"loads", [](S& s, CWnd* p) { return s.CmdMeasureGeoLoadOpen(p); }, S::SLOT_LOAD, 0x81B9, 0, 1, BOTH,
+            [](CDialog& d) { dynamic_cast<CCmdLoadDlg&>(d).Grid().UserPress(1, 1); }},
         {"arc 1", [](S& s, CWnd* p) { return s.CmdMeasureArcOpen(p, 1); }, S::SLOT_ARC, 0x81C5, 2, 1, PHASE1},
         {"pass lines", [](S& s, CWnd* p) { return s.CmdMeasureArcPasslineOpen(p, 0); }, S::SLOT_ARC_PASSLINE, 0x81C7, 2,
             1, PHASE0},
@@ -157,7 +163,7 @@ TEST_F(ManageStageTest, EveryModelessCommandOpensItsDialogAndItsCloseAnswersAndR
         {"centre polygon", [](S& s, CWnd* p) { return s.CmdMeasureArcAreaPolygonOpen(p, 0); }, S::SLOT_ARC_AREA_POLYGON,
             0x81CB, 2, 1, PHASE0},
         {"RL values", [](S& s, CWnd* p) { return s.CmdMeasureRlValueOpen(p); }, S::SLOT_GENERAL_SOIL_RL, 0x81D1, 0, 1,
-            BOTH},
+            BOTH, [](CDialog& d) { d.SetDlgItemText(CCmdGeneralSoilDlg::IDC_KHG, CString(u"0.2")); }},
         {"crack", [](S& s, CWnd* p) { return s.CmdMeasureCrackOpen(p); }, S::SLOT_ANTEI0_CRACK, 0x81D5, 2, 1, BOTH},
         {"crack line", [](S& s, CWnd* p) { return s.CmdMeasureCrackLineOpen(p); }, S::SLOT_INPUT_CRACK_LINE, 0x81D7, 2,
             1, NONE},
@@ -201,6 +207,8 @@ TEST_F(ManageStageTest, EveryModelessCommandOpensItsDialogAndItsCloseAnswersAndR
             ASSERT_NE(dlg, nullptr);
             EXPECT_TRUE(dlg->IsWindowVisible());
             const int closes = frame.Count(row.closeMessage);
+            if (ok && row.edit)
+                row.edit(*dlg);
             Press(row.slot, ok ? IDOK : IDCANCEL);
             EXPECT_EQ(stage.GetSlot(row.slot), nullptr);
             ASSERT_EQ(frame.Count(row.closeMessage), closes + 1);
