@@ -167,6 +167,11 @@ TEST_F(GeneralSoilDlgTest, EditsReachTheBlocksAndCancelPutsThemBack)
                       EXPECT_EQ(Prop(0).name, CString(u"砂質土")) << "the name is drawn at once";
                       ASSERT_TRUE(g.UserEdit(6, 1, CString(u"20")));
                       EXPECT_EQ(g.DisplayText(7, 1), CString(u"10.000")) << "γt2 - γw";
+                      // Delete clears the unlocked cells only, never the computed one.
+                      g.UserSelect(5, 2, 7, 2, 5, 2);
+                      g.UserKeyDown(46, 0);
+                      EXPECT_EQ(SprGetText(&g, 5, 2), CString());
+                      EXPECT_EQ(g.DisplayText(7, 2), CString(u"9.000"));
                       d.Grid().UserClick(4, 2);
                       EXPECT_EQ(SprGetInt(&g, 3, 2), 0x00AA00);
                       EXPECT_EQ(Prop(1).color, COLORREF(0x00AA00));

@@ -73,6 +73,9 @@ TEST_F(UserSoilDlgTest, ThirtySoilsAreReadAndWrittenBackWithTheirDecimals)
                       EXPECT_FALSE(g.CanEdit(1, 1)) << "locked until editing";
                       Edit(d);
                       EXPECT_TRUE(g.CanEdit(1, 1));
+                      // Switched off again: locked, but the list is still saved.
+                      testsupport::WindowDriver(d).Tick(CRefUserSoilDlg::IDC_EDIT, false);
+                      EXPECT_FALSE(g.CanEdit(1, 1));
                       g.SetActiveCell(1, 3);
                       testsupport::WindowDriver(d).Click(IDOK);
                   }),
