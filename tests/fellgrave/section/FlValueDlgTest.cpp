@@ -142,3 +142,21 @@ TEST_F(FlValueDlgTest, TheStageOpensItAndClicksReachItThroughTheController)
     EXPECT_EQ(SystemEditConfig::GetMouseInput(), 0);
     EXPECT_DOUBLE_EQ(Areas().GetAt(1)->stratumProp.ru, 0.9);
 }
+
+TEST_F(FlValueDlgTest, TheRoadEarthworksRuTableIsOfferedForItsChartOnly)
+{
+    AnswerModal(IDCANCEL);
+    {
+        CCmdFlValueDlg dlg;
+        Open(dlg);
+        ASSERT_TRUE(dlg.GetDlgItem(CCmdFlValueDlg::IDC_RU_REF)->IsWindowVisible());
+        testsupport::WindowDriver(dlg).Click(CCmdFlValueDlg::IDC_RU_REF);
+        EXPECT_EQ(modalIds, std::vector<UINT> {273});
+        dlg.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    }
+    Case().m_prmCalc.nRuMethod = 1;
+    CCmdFlValueDlg dlg;
+    Open(dlg);
+    EXPECT_FALSE(dlg.GetDlgItem(CCmdFlValueDlg::IDC_RU_REF)->IsWindowVisible());
+    dlg.SendMessage(WM_COMMAND, IDCANCEL, 0);
+}
