@@ -18,6 +18,7 @@
 #include "model/reference/DataRef.h"
 #include "stage/SpreadHelpers.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <memory>
 #include <cmath>

@@ -9,6 +9,8 @@
 #include "model/ManageCore.h"
 #include "model/PrmJudge.h"
 
+#include <QWidget>
+
 using namespace judgesettable;
 
 CCmdLiquidJudgeSetDlg::CCmdLiquidJudgeSetDlg(CWnd* parent)

@@ -16,6 +16,7 @@
 #include "model/reference/DataRef.h"
 #include "stage/SpreadHelpers.h"
 
+#include <QWidget>
 #include <algorithm>
 
 using namespace khtable;

@@ -13,6 +13,8 @@
 #include "model/ManageCore.h"
 #include "stage/SpreadHelpers.h"
 
+#include <QWidget>
+
 using namespace testtable;
 
 namespace {

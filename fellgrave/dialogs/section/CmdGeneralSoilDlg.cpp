@@ -15,6 +15,7 @@
 #include "stability/Rounding.h"
 #include "stage/SpreadHelpers.h"
 
+#include <QWidget>
 #include <algorithm>
 
 namespace {

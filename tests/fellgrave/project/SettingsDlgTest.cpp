@@ -15,6 +15,7 @@
 #include "stability/Rounding.h"
 #include "stage/ManageStage.h"
 
+#include <QWidget>
 #include <QDir>
 #include <QTemporaryDir>
 

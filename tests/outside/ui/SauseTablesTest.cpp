@@ -8,6 +8,7 @@
 #include "outside/ui/arnplan/SauseDlg.h"
 #include "outside/ui/arnplan/SauseTableDlg.h"
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace arn;
