@@ -13,6 +13,11 @@
 
 #include <algorithm>
 
+namespace {
+// The view stage in which the active case's cross-section is shown.
+constexpr int kSectionStage = 2;
+} // namespace
+
 CLiquidView::CLiquidView(CLiquidApp& app)
     : m_app(app)
 {
@@ -25,6 +30,19 @@ CLiquidView::CLiquidView(CLiquidApp& app)
 CLiquidView::~CLiquidView() = default;
 
 CCase* CLiquidView::ActiveCase() const { return m_app.m_manageStage.GetActiveCase(); }
+
+bool CLiquidView::ShowsSection() const
+{
+    const CCase* active = ActiveCase();
+    return active && active->m_prmCase.number == 0 && m_app.m_manageCore.m_Core.m_ShowInfo.nMode == kSectionStage;
+}
+
+CManageStage* CLiquidView::PlanMapStage()
+{
+    if (ShowsSection())
+        return nullptr;
+    return &m_app.m_manageStage;
+}
 
 void CLiquidView::SetDIScale() { m_app.m_manageCore.m_Core.SetDIScale(&m_drawInfo); }
 
@@ -68,7 +86,9 @@ void CLiquidView::OnDraw(CDC* dc)
 
 void CLiquidView::OnLButtonDown(UINT flags, CPoint point)
 {
-    if (CCase* active = ActiveCase()) {
+    if (CManageStage* stage = PlanMapStage())
+        stage->LButtonDown(&m_drawInfo, flags, point);
+    else if (CCase* active = ActiveCase()) {
         const CDPointM p = active->m_view.DPtoRP(point);
         if (SystemEditConfig::GetMouseInput() == 1)
             m_app.m_manageStage.ReceiveClickPosition(p.x, p.y, int(flags & MK_SHIFT));
@@ -86,8 +106,25 @@ void CLiquidView::OnLButtonDblClk(UINT flags, CPoint point)
     CView::OnLButtonDblClk(flags, point);
 }
 
-void CLiquidView::OnRButtonUp(UINT, CPoint)
+void CLiquidView::OnLButtonUp(UINT flags, CPoint point)
 {
+    if (CManageStage* stage = PlanMapStage())
+        stage->LButtonUp(&m_drawInfo, flags, point);
+    CView::OnLButtonUp(flags, point);
+}
+
+void CLiquidView::OnRButtonDown(UINT flags, CPoint point)
+{
+    if (CManageStage* stage = PlanMapStage())
+        stage->RButtonDown(&m_drawInfo, flags, point);
+}
+
+void CLiquidView::OnRButtonUp(UINT flags, CPoint point)
+{
+    if (CManageStage* stage = PlanMapStage()) {
+        stage->RButtonUp(&m_drawInfo, flags, point);
+        return;
+    }
     CCase* active = ActiveCase();
     if (!active)
         return;
@@ -100,19 +137,28 @@ void CLiquidView::OnMButtonDown(UINT flags, CPoint point)
 {
     // The grab point: the real point that stays under the cursor while it
     // pans. Qt keeps the mouse on this view while the button is held.
-    if (CCase* active = ActiveCase())
+    if (CManageStage* stage = PlanMapStage())
+        stage->MButtonDown(&m_drawInfo, flags, point);
+    else if (CCase* active = ActiveCase())
         SystemEditConfig::SetMousePos(active->m_view.DPtoRP(point));
     CView::OnMButtonDown(flags, point);
 }
 
 void CLiquidView::OnMButtonUp(UINT flags, CPoint point)
 {
+    if (CManageStage* stage = PlanMapStage())
+        stage->MButtonUp(&m_drawInfo, flags, point);
     SystemEditConfig::SetMousePos(CDPointM());
     CView::OnMButtonUp(flags, point);
 }
 
 void CLiquidView::OnMouseMove(UINT flags, CPoint point)
 {
+    if (CManageStage* stage = PlanMapStage()) {
+        stage->MouseMove(&m_drawInfo, flags, point);
+        CView::OnMouseMove(flags, point);
+        return;
+    }
     CCase* active = ActiveCase();
     if (!active) {
         CView::OnMouseMove(flags, point);
@@ -145,6 +191,10 @@ void CLiquidView::OnMouseMove(UINT flags, CPoint point)
 
 BOOL CLiquidView::OnMouseWheel(UINT flags, short delta, CPoint point)
 {
+    if (CManageStage* stage = PlanMapStage()) {
+        stage->MouseWheel(&m_drawInfo, flags, delta, point);
+        return CView::OnMouseWheel(flags, delta, point);
+    }
     CCase* active = ActiveCase();
     if (!active)
         return CView::OnMouseWheel(flags, delta, point);

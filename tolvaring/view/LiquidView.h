@@ -1,7 +1,8 @@
 #pragma once
 // CLiquidView: the tool's only view. It paints the project (plan map or
 // the active case's cross-section) double-buffered through the core, hands
-// clicks to the open editor, and pans and zooms the section. It prints the
+// clicks to the open editor, and pans and zooms the section; away from the
+// section its mouse goes to the plan-map operations of the controller. It prints the
 // reports the print dialogs chose: the core lays them into a print layout,
 // and the view draws the case's figures into their named frames
 // (LiquidViewPrint.cpp); the Word export goes through the core as well.
@@ -13,6 +14,7 @@
 class CCase;
 class CInsAll3;
 class CLiquidApp;
+class CManageStage;
 class CViewInfo;
 
 class CLiquidView : public CView
@@ -32,9 +34,9 @@ public:
     void OnDraw(CDC* dc) override;
     BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
     void OnLButtonDown(UINT flags, CPoint point) override;
-    void OnLButtonUp(UINT flags, CPoint point) override { CView::OnLButtonUp(flags, point); }
+    void OnLButtonUp(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
-    void OnRButtonDown(UINT, CPoint) override { }
+    void OnRButtonDown(UINT flags, CPoint point) override;
     void OnRButtonUp(UINT flags, CPoint point) override;
     void OnMButtonDown(UINT flags, CPoint point) override;
     void OnMButtonUp(UINT flags, CPoint point) override;
@@ -73,6 +75,11 @@ public:
 
 private:
     CCase* ActiveCase() const;
+    // Whether the view shows the active case's cross-section (else its
+    // mouse goes to the plan-map operations of the open dialog or core).
+    bool ShowsSection() const;
+    // The controller that takes plan-map mouse events; null on the section.
+    CManageStage* PlanMapStage();
     // Lays the chosen reports into the layout; false when it cannot begin.
     bool LayReport(CInsAll3& layout);
     // Opens the map print items, for the preview or the print.

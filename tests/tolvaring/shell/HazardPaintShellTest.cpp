@@ -15,6 +15,7 @@
 #include "map/PrmMesh.h"
 #include "map/PrmZoning.h"
 #include "model/ManageCore.h"
+#include "view/LiquidView.h"
 
 #include <algorithm>
 
@@ -35,6 +36,20 @@ protected:
     }
     CCoreHazard& Hazard() { return m_app->m_manageCore.m_Core.m_CoreHazard; }
     CManageStage& Stage() { return m_app->m_manageStage; }
+    // A mesh of two 100 m elements along Y and one selected analysis point.
+    void TwoElementsAndAPoint()
+    {
+        CPrmMesh& mesh = Hazard().m_PrmMesh;
+        mesh.m_dX1 = 100;
+        mesh.m_dY1 = 0;
+        mesh.m_dX2 = 0;
+        mesh.m_dY2 = 200;
+        mesh.m_dPitchX = mesh.m_dPitchY = 100;
+        Hazard().CreateElement();
+        CPrmAnalyzeArray& points = m_app->m_manageCore.m_Core.m_CoreLiquid.m_PrmAnalyzeArray;
+        points.AddNew(m_app->m_manageCore.m_Core.GetType());
+        points.SetSelAnalyze(0);
+    }
 
     CDrawInfo di;
 };
@@ -73,16 +88,7 @@ TEST_F(HazardPaintShellTest, TheMicroLandformLinePaintsAClickedPolygonAndOkMarks
 
 TEST_F(HazardPaintShellTest, TheGroundLineAssignsByDragAndCancelLeavesTheProject)
 {
-    CPrmMesh& mesh = Hazard().m_PrmMesh;
-    mesh.m_dX1 = 100;
-    mesh.m_dY1 = 0;
-    mesh.m_dX2 = 0;
-    mesh.m_dY2 = 200;
-    mesh.m_dPitchX = mesh.m_dPitchY = 100;
-    Hazard().CreateElement();
-    CPrmAnalyzeArray& points = m_app->m_manageCore.m_Core.m_CoreLiquid.m_PrmAnalyzeArray;
-    points.AddNew(m_app->m_manageCore.m_Core.GetType());
-    points.SetSelAnalyze(0);
+    TwoElementsAndAPoint();
     m_app->GetDocument()->SetModifiedFlag(FALSE);
 
     Send(WM_COMMAND, MenuCommandOf(0x8137));
@@ -101,4 +107,30 @@ TEST_F(HazardPaintShellTest, TheGroundLineAssignsByDragAndCancelLeavesTheProject
     EXPECT_EQ(Hazard().m_pPrmElementArray, &Hazard().m_PrmElementArray);
     EXPECT_EQ(Hazard().m_PrmElementArray.GetAt(0)->m_nAnalyzeID, -1);
     EXPECT_FALSE(m_app->GetDocument()->IsModified());
+}
+
+TEST_F(HazardPaintShellTest, TheViewHandsItsPlanMapDragsToTheOpenDialog)
+{
+    // Away from a case's cross-section the view's mouse is the plan map's:
+    // a drag on the view assigns as the controller's operations do.
+    TwoElementsAndAPoint();
+    CLiquidView* view = m_app->GetView();
+    ASSERT_NE(view, nullptr);
+    // The hazard-map stage: the view does not show a cross-section.
+    m_app->m_manageCore.m_Core.m_ShowInfo.nMode = 0;
+    view->m_drawInfo = di;
+
+    Send(WM_COMMAND, MenuCommandOf(0x8137));
+    auto* dlg = dynamic_cast<CCmdHazardGroundDlg*>(Stage().GetSlot(Slot::SLOT_HAZARD_GROUND));
+    ASSERT_NE(dlg, nullptr);
+    view->OnLButtonDown(0, CPoint(10, -90));
+    view->OnMouseMove(MK_LBUTTON, CPoint(150, -50));
+    view->OnLButtonUp(0, CPoint(190, -10));
+    EXPECT_EQ(dlg->Edit().AssignedCount(), 2);
+    // A right drag over one element clears it.
+    view->OnRButtonDown(0, CPoint(10, -90));
+    view->OnRButtonUp(0, CPoint(20, -80));
+    EXPECT_EQ(dlg->Edit().AssignedCount(), 1);
+    testsupport::WindowDriver(*dlg).Click(IDCANCEL);
+    DispatchPostedMessages();
 }
