@@ -148,7 +148,9 @@ void CSpLoad::ChangeValid()
 
 void CSpLoad::Normalize()
 {
-    if (IsDist() && dX1 > dX2) {
+    // A range with an end not given yet has no order: the blank end would
+    // take the given one's place.
+    if (IsDist() && IsValidValue(dX1) && IsValidValue(dX2) && dX1 > dX2) {
         std::swap(dX1, dX2);
         std::swap(dQ1, dQ2);
     }

@@ -71,6 +71,8 @@ public:
     // Values outside their input range become blank; the others are rounded
     // to their input pitch.
     void ChangeValid();
+    // A distributed load's range from left to right, its intensities going
+    // with their ends; a range with an end not given stays as it is.
     void Normalize();
     double GetFlatAngle() const;
     double GetConcentAngle() const;

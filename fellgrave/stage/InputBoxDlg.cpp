@@ -4,6 +4,8 @@
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "stage/ErrorListDlg.h"
 
+#include "framework/MessageBox.h"
+
 CInputBoxDlg::CInputBoxDlg(CWnd* parent)
     : CDialog(IDD, parent)
 {
@@ -57,4 +59,18 @@ BOOL CInputBoxDlg::PreTranslateMessage(MSG* msg)
     if (EnterMovesToNextControl(this, msg))
         return TRUE;
     return CDialog::PreTranslateMessage(msg);
+}
+
+bool AskUniqueName(const CString& caption, const CString& prompt, const CString& initial,
+    const std::function<bool(const CString&)>& taken, CString& name)
+{
+    CInputBoxDlg box;
+    box.SetText(caption, prompt, initial);
+    if (box.DoModal() != IDOK)
+        return false;
+    name = box.GetInputText();
+    if (!taken(name))
+        return true;
+    AfxMessageBox(CString(u"名称が重複しています。別の名前を指定してください。"), MB_OK | MB_ICONWARNING);
+    return false;
 }

@@ -5,6 +5,8 @@
 #include "framework/ui/dialog/Dialog.h"
 #include "stage/ExpEdit.h"
 
+#include <functional>
+
 class CInputBoxDlg : public CDialog
 {
 public:
@@ -31,3 +33,9 @@ private:
     CString m_initial;
     CString m_result;
 };
+
+// A new name for an entry of a named list, asked in the input box with the
+// proposal initial; a name that taken says is in use already is refused
+// with a message. False when cancelled or refused.
+bool AskUniqueName(const CString& caption, const CString& prompt, const CString& initial,
+    const std::function<bool(const CString&)>& taken, CString& name);

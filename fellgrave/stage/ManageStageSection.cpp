@@ -5,6 +5,7 @@
 #include "dialogs/section/CmdArcDlg.h"
 #include "dialogs/section/CmdCrackDlg.h"
 #include "dialogs/section/CmdEditShapeDlg.h"
+#include "dialogs/section/CmdEditSlopeDlg.h"
 #include "dialogs/section/CmdFlAreaDlg.h"
 #include "dialogs/section/CmdFlDlg.h"
 #include "dialogs/section/CmdGeneralSoilDlg.h"
@@ -53,8 +54,10 @@ long CManageStage::CmdMeasureGeoEditOpen(CWnd* parent, bool handOver)
         return 0;
     if (CCase* active = GetActiveCase())
         active->m_prmSection.editFlag1 = true;
-    OpenModeless<CCmdEditShapeDlg>(
-        SLOT_EDIT_SHAPE, parent, [&](CCmdEditShapeDlg& d) { d.SetManageCore(m_pManageCore, handOver); });
+    OpenModeless<CCmdEditShapeDlg>(SLOT_EDIT_SHAPE, parent, [&](CCmdEditShapeDlg& d) {
+        d.SetManageCore(m_pManageCore);
+        d.SetReadOnly(handOver);
+    });
     return 0;
 }
 

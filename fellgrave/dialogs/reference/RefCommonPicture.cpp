@@ -230,6 +230,28 @@ void CommonDrawWaterInLayer(CRefSketch& s)
         13);
 }
 
+// The slope gradient input: a face of gradient 1 : n and height h from the
+// start point, then a berm of width w falling r %.
+void CommonDrawSlopeInput(CRefSketch& s)
+{
+    s.Shape(
+        {CPoint(30, 92), CPoint(130, 32), CPoint(220, 38), CPoint(310, 38), CPoint(310, 108), CPoint(30, 108)}, kFill);
+    s.Line(30, 92, 130, 32, kBlack, 2);
+    s.Line(130, 32, 220, 38, kBlack, 2);
+    s.Dot(30, 92, 4, kMark);
+    s.Dot(130, 32, 4, kMark);
+    s.Dot(220, 38, 4, kMark);
+    s.Text(36, 95, u"開始座標", 12, kMark);
+    s.Text(46, 46, u"1 : n", 13, kTitle, true);
+    s.Line(130, 32, 130, 92, kGrey, 1, PS_DOT);
+    s.Line(30, 92, 130, 92, kGrey, 1, PS_DOT);
+    s.Text(134, 58, u"のり高 h", 12);
+    s.Text(90, 95, u"n × h", 12);
+    s.Line(130, 22, 220, 22, kGrey);
+    s.Text(146, 6, u"小段幅 w", 12);
+    s.Text(226, 22, u"小段勾配 r %", 12);
+}
+
 void CommonDrawNonLiquefiedBlock(CRefSketch& s)
 {
     CommonDrawNote(s, u"非液状化層について",
@@ -430,6 +452,7 @@ void CommonDrawBoundaryPl(CRefSketch& s) { CommonDrawBoundary(s, true); }
 constexpr CommonPicture kCommonPictures[] = {
     {257, 550, 380, CommonDrawPassLine},
     {261, 550, 140, CommonDrawWaterInLayer},
+    {6017, 320, 112, CommonDrawSlopeInput},
     {260, 550, 140, CommonDrawNonLiquefiedBlock},
     {5197, 400, 80, CommonDrawBoundaryJudge},
     {5202, 680, 400, CommonDrawFlRlAverage},

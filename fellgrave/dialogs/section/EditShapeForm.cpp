@@ -65,3 +65,21 @@ CDPointM BermEnd(const CDPointM& start, double w, double r)
         return CDPointM();
     return EditShapeOffsetEnd(start, w, w * r / 100.0);
 }
+
+int LoadClickField(int kind, bool& toggle)
+{
+    if (kind != 0) {
+        toggle = false;
+        return LOAD_FIELD_X_FROM;
+    }
+    const int field = toggle ? LOAD_FIELD_X_TO : LOAD_FIELD_X_FROM;
+    toggle = !toggle;
+    return field;
+}
+
+LoadKindLabels LoadLabelsForKind(int kind)
+{
+    if (kind != 0)
+        return {CString(u"作用点   X ="), CString(u"(m)"), CString(u"集中荷重 Q ="), false};
+    return {CString(u"作用範囲 X ="), CString(u"～"), CString(u"分布荷重 q ="), true};
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The shape editor's rules apart from any window: the text its "CP" button
-// puts on the clipboard and the points of the slope gradient input.
+// puts on the clipboard, the points of the slope gradient input and the
+// click order and labels of its load page.
 #include "framework/String.h"
 #include "geometry/DPoint.h"
 
@@ -18,3 +19,20 @@ CString SectionPointsText(const CDanmenTikei& terrain);
 // missing.
 CDPointM SlopeFaceEnd(const CDPointM& start, double n, double h);
 CDPointM BermEnd(const CDPointM& start, double w, double r);
+
+// The X field of the load page that a click on the section fills: a
+// concentrated load always takes its point; a distributed load takes its
+// start and its end by turns, toggle telling that the end is next.
+enum { LOAD_FIELD_X_FROM = 0, LOAD_FIELD_X_TO = 1 };
+int LoadClickField(int kind, bool& toggle);
+
+// The load page's labels for a load kind (0 distributed, any other
+// concentrated) and whether the end fields show.
+struct LoadKindLabels
+{
+    CString range; // before X from
+    CString between; // after X from
+    CString intensity; // before q from
+    bool showEnd;
+};
+LoadKindLabels LoadLabelsForKind(int kind);

@@ -11,6 +11,7 @@
 #include "dialogs/project/SetPlaceSelectDlg.h"
 #include "dialogs/reference/RefMouseUseDlg.h"
 #include "dialogs/section/CmdArcDlg.h"
+#include "dialogs/section/CmdEditChildDlg.h"
 #include "dialogs/section/CmdEditShapeDlg.h"
 #include "dialogs/section/CmdGeneralSoilDlg.h"
 #include "dialogs/section/CmdLoadDlg.h"
@@ -150,9 +151,6 @@ TEST_F(ManageStageTest, EveryModelessCommandOpensItsDialogAndItsCloseAnswersAndR
         {"print items", [](S& s, CWnd* p) { return s.CmdPrintInfo(p); }, S::SLOT_PRINT_INFO, 0x8020, 2, 1, NONE},
         {"map paper", [](S& s, CWnd* p) { return s.CmdPrintMapInfo(p, 1); }, S::SLOT_PRINT_MAP_INFO, 0x8022, 2, 1,
             NONE},
-        {"terrain", [](S& s, CWnd* p) { return s.CmdMeasureGeoEditOpen(p, false); }, S::SLOT_EDIT_SHAPE, 0x81B0, 2, 1,
-            BOTH},
-        {"slope", [](S& s, CWnd* p) { return s.CmdMeasureGeoSlopeOpen(p); }, S::SLOT_EDIT_SLOPE, 0x81B2, 0, 1, NONE},
         {"loads", [](S& s, CWnd* p) { return s.CmdMeasureGeoLoadOpen(p); }, S::SLOT_LOAD, 0x81B9, 0, 1, BOTH,
             [](CDialog& d) { dynamic_cast<CCmdLoadDlg&>(d).Grid().UserPress(1, 1); }},
         {"arc 1", [](S& s, CWnd* p) { return s.CmdMeasureArcOpen(p, 1); }, S::SLOT_ARC, 0x81C5, 2, 1, PHASE1},
@@ -416,6 +414,49 @@ TEST_F(ManageStageTest, ClosingTheTerrainEditorClosesItsSlopeDialogAndResetsTheE
     EXPECT_TRUE(Case().IsExistResult(0)) << "a cancelled edit clears nothing";
 }
 
+TEST_F(ManageStageTest, TheTerrainEditorTakesClicksFromTheControllerAndAnEditClearsTheResults)
+{
+    Compute();
+    EXPECT_EQ(stage.CmdMeasureGeoEditOpen(&frame, false), 0);
+    auto* shape = static_cast<CCmdEditShapeDlg*>(stage.GetSlot(Slot::SLOT_EDIT_SHAPE));
+    ASSERT_NE(shape, nullptr);
+    CDPolyM& ground = Case().m_prmSection.danmenTikei.ground;
+    const int points = ground.GetSize();
+    shape->LinePage(0)->Grid().SetActiveCell(1, points + 1);
+    stage.ReceiveClickPosition(80, 1, 0);
+    EXPECT_EQ(ground.GetSize(), points) << "mouse input is off";
+    shape->CheckDlgButton(CCmdEditShapeDlg::IDC_MOUSE, BST_CHECKED);
+    shape->SendMessage(WM_COMMAND, CCmdEditShapeDlg::IDC_MOUSE, 0);
+    stage.ReceiveClickPosition(80.00049, 1.0006, 0);
+    ASSERT_EQ(ground.GetSize(), points + 1);
+    EXPECT_DOUBLE_EQ(ground.GetEndPoint().x, 80.0);
+    EXPECT_DOUBLE_EQ(ground.GetEndPoint().y, 1.001);
+
+    // The slope input reports 0 from "閉じる" and 1 as OK; neither
+    // recalculates.
+    stage.CmdMeasureGeoSlopeOpen(&frame);
+    Press(Slot::SLOT_EDIT_SLOPE, IDCANCEL);
+    EXPECT_EQ(stage.GetSlot(Slot::SLOT_EDIT_SLOPE), nullptr);
+    EXPECT_EQ(frame.Last(0x81B2).wParam, 0u);
+    EXPECT_EQ(frame.Last(0x81B2).lParam, 1);
+    EXPECT_EQ(frame.lastAnswer, 0);
+    stage.CmdMeasureGeoSlopeOpen(&frame);
+    stage.GetSlot(Slot::SLOT_EDIT_SLOPE)->SendMessage(WM_COMMAND, IDOK, 0);
+    DispatchPostedMessages();
+    EXPECT_EQ(frame.Last(0x81B2).wParam, 1u);
+    EXPECT_EQ(frame.lastAnswer, 1);
+    EXPECT_TRUE(Case().IsExistResult(0));
+
+    Press(Slot::SLOT_EDIT_SHAPE, IDOK);
+    EXPECT_EQ(stage.GetSlot(Slot::SLOT_EDIT_SHAPE), nullptr);
+    EXPECT_EQ(frame.Last(0x81B0).wParam, 1u);
+    EXPECT_EQ(frame.lastAnswer, 1);
+    EXPECT_EQ(boxes.Count(), 1) << "the reminder to recognise the strata again";
+    EXPECT_FALSE(Case().IsExistResult(0));
+    EXPECT_FALSE(Case().IsExistResult(1));
+    EXPECT_TRUE(Case().m_prmSection.IsModify());
+}
+
 TEST_F(ManageStageTest, EditorsRaiseTheirMarksAndMouseInputWhileOpen)
 {
     stage.CmdMeasureFlAreaOpen(&frame);
@@ -514,7 +555,9 @@ TEST_F(ManageStageTest, RubberBandsRunFromTheValidNeighboursToTheCursor)
 
     stage.CmdMeasureGeoEditOpen(&frame, false);
     auto* shape = static_cast<CCmdEditShapeDlg*>(stage.GetSlot(Slot::SLOT_EDIT_SHAPE));
-    shape->m_nextPoint = CDPointM(10, 0);
+    // The ground page's first row is active: a next point, no previous one.
+    shape->CheckDlgButton(CCmdEditShapeDlg::IDC_MOUSE, BST_CHECKED);
+    shape->LinePage(0)->Grid().SetActiveCell(1, 1);
     const int mapMode = dc.GetMapMode();
     stage.DrawMouseMove(CDPointM(12, 2));
     ASSERT_EQ(recorder.Count(DCRecord::Polyline), 1) << "no line from the missing previous point";
