@@ -2,6 +2,7 @@
 
 #include "dialogs/liquefaction/LiquidPointPaging.h"
 #include "dialogs/reference/RefCommonDlg.h"
+#include "dialogs/section/CmdDataConvDlg.h"
 #include "dialogs/section/CmdEditChildDlg.h"
 #include "dialogs/section/CmdEditChildLoadDlg.h"
 #include "dialogs/section/EditShapeForm.h"
@@ -257,37 +258,20 @@ void CCmdEditShapeDlg::OnHelp()
     dlg.DoModal();
 }
 
-void CCmdEditShapeDlg::ApplyImport(const CPrmGrid& range, const CDanmenTikei& terrain, const CDPolyM& water)
+void CCmdEditShapeDlg::OnDataConv()
 {
-    if (!m_pCase || m_bReadOnly)
+    if (!m_pCase || m_bReadOnly || !RunDataConversion(*m_pCase))
         return;
-    CPrmGrid& grid = m_pCase->m_prmGrid;
-    grid.dRangeX1 = range.dRangeX1;
-    grid.dRangeY1 = range.dRangeY1;
-    grid.dRangeX2 = range.dRangeX2;
-    grid.dRangeY2 = range.dRangeY2;
+    // The drawing and the strata page pointed into the terrain replaced.
     CPrmSection& section = m_pCase->m_prmSection;
-    // The pages and the drawing point into the terrain that is replaced.
     section.editTarget = nullptr;
     section.editPoly.Init();
-    for (auto& page : m_pLinePages)
-        page->ReleaseCase();
-    section.danmenTikei.Copy(&terrain);
-    if (water.GetSize() > 0)
-        section.danmenTikei.water.Copy(&water);
-    // The fixed load slots follow the case's load rows, which an import
-    // may have changed.
+    // The fixed load slots follow the load rows, which an import of a
+    // common terrain-data file leaves unused.
     m_pCase->m_prmLoad.CreateLoad(&section.danmenTikei);
-    for (auto& page : m_pLinePages)
-        page->SetManageCore(m_pManageCore);
     RefreshPages();
     ShowPage();
     Redraw();
-}
-
-void CCmdEditShapeDlg::OnDataConv()
-{
-    // The data conversion dialog hands its import to ApplyImport.
 }
 
 void CCmdEditShapeDlg::RestoreCopies()

@@ -20,8 +20,6 @@
 class CCase;
 class CCmdEditChildDlg;
 class CCmdEditChildLoadDlg;
-class CDPolyM;
-class CDanmenTikei;
 class CPrmCalc;
 class CPrmGrid;
 class CPrmLoad;
@@ -59,12 +57,6 @@ public:
     // mouse input is on; blank otherwise.
     void GetNeighborPoints(CDPointM& prev, CDPointM& next) const;
 
-    // An import of outside data takes the case's place: its drawing range
-    // (the four range values of range), its terrain and, when given, the
-    // separate water line; the pages show it. Cancel puts back what the
-    // case held before.
-    void ApplyImport(const CPrmGrid& range, const CDanmenTikei& terrain, const CDPolyM& water);
-
     int GetCurrentTab() const { return m_nTab; }
     // Shows the tab's page, as a click on its tab does.
     void SelectTab(int tab);
@@ -95,6 +87,9 @@ private:
     void OnMouseInput();
     void OnCopy();
     void OnHelp();
+    // "データ互換": an import of outside data takes the place of the case's
+    // drawing range, terrain and water line, and the pages show it; Cancel
+    // puts back what the case held before.
     void OnDataConv();
 
     CCase* m_pCase = nullptr;

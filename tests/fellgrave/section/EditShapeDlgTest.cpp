@@ -3,21 +3,28 @@
 // clicks, the load page's fields, an import taken over, and read-only use.
 #include "../../dunmarrow/map/MainWindowRecorder.h"
 #include "common/WindowDriver.h"
+#include "dialogs/section/CmdDataConvDlg.h"
 #include "dialogs/section/CmdEditChildDlg.h"
 #include "dialogs/section/CmdEditChildLoadDlg.h"
 #include "dialogs/section/CmdEditShapeDlg.h"
 #include "dialogs/section/CmdEditSlopeDlg.h"
 #include "framework/Clipboard.h"
+#include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/Dialog.h"
 #include "model/Case.h"
 #include "model/ManageCore.h"
+#include "model/settings/SystemConfig.h"
 #include "model/settings/SystemEditConfig.h"
+#include "model/xml/VCmnStructure.h"
 #include "stability/PrmSection.h"
 #include "stage/InputBoxDlg.h"
 #include "stage/SpreadHelpers.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -47,7 +54,17 @@ protected:
         t.strata.AddNew(&boundary, CString(u"境界線 1"));
         SystemEditConfig::SetMouseInput(0);
         SystemEditConfig::SetBasePos(CDPointM());
+        QDir().mkpath(m_dir.filePath(QStringLiteral("SystemData")));
+        SystemConfig::SetSystemDataDir(CString(m_dir.filePath(QStringLiteral("SystemData"))));
+        m_previousFiles = SetFileDialogHandler([this](const FileDialogRequest&, CString& chosen) {
+            if (importFile.IsEmpty())
+                return IDCANCEL;
+            chosen = importFile;
+            return IDOK;
+        });
         m_previous = CDialog::SetRunner([this](CDialog& d) {
+            if (dynamic_cast<CCmdDataConvDlg*>(&d))
+                d.SendMessage(WM_COMMAND, CCmdDataConvDlg::IDC_XML, 0);
             if (auto* box = dynamic_cast<CInputBoxDlg*>(&d)) {
                 if (!typedName.isEmpty())
                     d.SetDlgItemText(CInputBoxDlg::IDC_EDIT, CString(typedName));
@@ -60,6 +77,9 @@ protected:
     ~EditShapeDlgTest() override
     {
         CDialog::SetRunner(m_previous);
+        SetFileDialogHandler(m_previousFiles);
+        SystemConfig::SetLastImport(CString());
+        SystemConfig::SetSystemDataDir(CString());
         SystemEditConfig::SetMouseInput(0);
         DispatchPostedMessages();
     }
@@ -98,13 +118,44 @@ protected:
         dlg.LoadPage()->SendMessage(WM_COMMAND, LoadPage::IDC_ADD, 0);
     }
 
+    // A common terrain-data file: the range x -10 to 90, y -20 to 30, a
+    // ground line from (-5, 3) to (50, 4) and a water line at 1.
+    CString TerrainFile()
+    {
+        CVCmnStructure doc;
+        CVCmnJobSite site;
+        site.SetSiteArea(-10, 90, -20, 30);
+        doc.SetSite(site);
+        CVCmnFeature ground;
+        ground.SetGround(CString(u"地表面"), 0);
+        CVCmnFeature water;
+        water.SetWater(CString(u"水位"), 0, 10.0);
+        for (auto [x, y] : {std::pair {-5.0, 3.0}, {50.0, 4.0}}) {
+            CVCmnShape g;
+            g.SetVertexXY(x, y);
+            ground.AddNewShape(g);
+            CVCmnShape w;
+            w.SetVertexXY(x, 1);
+            water.AddNewShape(w);
+        }
+        doc.AddNewFeature(ground);
+        doc.AddNewFeature(water);
+        doc.MakeVertex();
+        const CString path(m_dir.filePath(QStringLiteral("terrain.xml")));
+        EXPECT_TRUE(doc.WriteXMLDirect(path));
+        return path;
+    }
+
     MainWindowRecorder frame;
     CManageCore core;
     CMessageBoxRecorder boxes;
     QString typedName;
+    CString importFile; // what the file dialog chooses (empty: cancelled)
 
 private:
+    QTemporaryDir m_dir;
     CDialog::Runner m_previous;
+    FileDialogHandler m_previousFiles;
 };
 
 } // namespace
@@ -177,29 +228,23 @@ TEST_F(EditShapeDlgTest, CancelAfterEditsAndAnImportRestoresEveryCopy)
     AddLoad(dlg);
     ASSERT_EQ(Terrain().loads.GetSize(), 1);
     EXPECT_EQ(Terrain().loads.GetAt(0)->strName, CString(u"荷重1"));
-    // An import: a new range, terrain, separate water line and load rows.
-    CPrmGrid range;
-    range.dRangeX1 = -10;
-    range.dRangeY1 = -20;
-    range.dRangeX2 = 90;
-    range.dRangeY2 = 30;
-    CDanmenTikei imported;
-    imported.ground.AddNew(-5, 3, 0);
-    imported.ground.AddNew(50, 4, 0);
-    CDPolyM water;
-    water.AddNew(-5, 1, 0);
-    water.AddNew(50, 1, 0);
-    Case().m_prmLoad.Init();
+    // "データ互換": a common terrain-data file replaces range and terrain,
+    // asked about first, and leaves the load rows unused.
     Case().m_prmCalc.dKh = 0.25;
+    importFile = TerrainFile();
+    boxes.QueueAnswer(IDOK);
     const int redraws = frame.Count(0x800E);
-    dlg.ApplyImport(range, imported, water);
+    dlg.SendMessage(WM_COMMAND, Shape::IDC_DATA_CONV, 0);
     EXPECT_GT(frame.Count(0x800E), redraws);
     EXPECT_EQ(Case().m_prmGrid.dRangeX1, -10.0);
     EXPECT_EQ(Case().m_prmGrid.dRangeY2, 30.0);
-    EXPECT_EQ(Case().m_prmGrid.dGridPitchX, grid.dGridPitchX) << "only the range is taken";
     EXPECT_EQ(Terrain().strata.GetSize(), 0);
-    EXPECT_EQ(Terrain().water.GetSize(), 2);
+    ASSERT_EQ(Terrain().water.GetSize(), 2);
+    EXPECT_EQ(Terrain().water.GetPoint(1).x, 50.0);
+    EXPECT_EQ(Case().m_prmLoad.rows[0].bUse, 0);
     EXPECT_EQ(dlg.LinePage(0)->Grid().DisplayText(1, 2), CString(u"50.000")) << "the pages show the import";
+    EXPECT_EQ(dlg.LinePage(1)->GetCurrentIndex(), -1);
+    EXPECT_EQ(Case().m_prmSection.editTarget, nullptr) << "the load tab shows no load";
 
     dlg.SendMessage(WM_COMMAND, IDCANCEL, 0);
     EXPECT_EQ(Closes(), std::vector<WPARAM> {2});
@@ -211,25 +256,36 @@ TEST_F(EditShapeDlgTest, CancelAfterEditsAndAnImportRestoresEveryCopy)
     EXPECT_EQ(SystemEditConfig::GetMouseInput(), 0);
 }
 
-TEST_F(EditShapeDlgTest, OkCountsAChangedRangeAndWarnsOfTheStrata)
+TEST_F(EditShapeDlgTest, OkCountsChangedLoadRowsAndWarnsOfTheStrata)
 {
+    Case().m_prmLoad.rows[2].bUse = 1;
     Shape dlg;
     Open(dlg);
     MouseOn(dlg);
-    // An import of the very terrain with another range changes only the grid.
-    CPrmGrid range;
-    range.Copy(&Case().m_prmGrid);
-    range.dRangeX2 = 500;
-    CDanmenTikei same;
-    same.Copy(&Terrain());
-    dlg.ApplyImport(range, same, CDPolyM());
+    // An import of a common terrain-data file leaves the rows unused even
+    // where the section stays as it was.
+    Case().m_prmLoad.rows[2].bUse = 0;
     dlg.SendMessage(WM_COMMAND, IDOK, 0);
     EXPECT_EQ(Closes(), std::vector<WPARAM> {1});
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.LastText(), CString(u"地形構成要素が変更されました。\n「地層認識」の更新を行ってください。"));
     EXPECT_EQ(boxes.Entries()[0].type & MB_ICONMASK, UINT(MB_ICONWARNING));
-    EXPECT_EQ(Case().m_prmGrid.dRangeX2, 500.0) << "OK keeps the change";
+    EXPECT_EQ(Case().m_prmLoad.rows[2].bUse, 0) << "OK keeps the change";
+    EXPECT_TRUE(Case().m_prmLoad.IsModify());
     EXPECT_EQ(SystemEditConfig::GetMouseInput(), 0);
+}
+
+TEST_F(EditShapeDlgTest, ACancelledDataConversionChangesNothing)
+{
+    Shape dlg;
+    Open(dlg);
+    dlg.SelectTab(1);
+    dlg.SendMessage(WM_COMMAND, Shape::IDC_DATA_CONV, 0); // the file dialog is cancelled
+    EXPECT_EQ(Terrain().strata.GetSize(), 1);
+    EXPECT_EQ(dlg.LinePage(1)->GetCurrentIndex(), 0);
+    EXPECT_EQ(Case().m_prmSection.editTarget, static_cast<const void*>(Terrain().strata.GetAt(0)));
+    dlg.SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(Closes(), std::vector<WPARAM> {2});
 }
 
 TEST_F(EditShapeDlgTest, ClicksNeedMouseInputButSlopePointsDoNot)
