@@ -13,6 +13,8 @@
 #include "stability/SpLoad.h"
 #include "stage/InputBoxDlg.h"
 
+#include <QWidget>
+
 namespace {
 
 constexpr UINT kLoadPageRedraw = 0x800E;

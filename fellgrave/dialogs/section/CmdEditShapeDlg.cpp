@@ -16,6 +16,8 @@
 #include "stage/ErrorListDlg.h"
 #include "stage/UiFunc.h"
 
+#include <QWidget>
+
 namespace {
 
 constexpr UINT kEditShapeRedraw = 0x800E;
