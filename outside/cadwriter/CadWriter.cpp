@@ -206,6 +206,27 @@ std::vector<std::vector<CadPoint>> CV_Zl5Gen7::Strokes(const CadFigure& figure) 
     return out;
 }
 
+std::vector<CadPoint> CV_Zl5Gen7::FillRing(const CadFigure& figure)
+{
+    std::vector<CadPoint> ring;
+    if (figure.fill < 0)
+        return ring;
+    if (figure.kind == CadFigure::Polyline) {
+        ring = figure.points;
+        if (ring.size() > 1 && ring.front().x == ring.back().x && ring.front().y == ring.back().y)
+            ring.pop_back();
+        if (ring.size() < 3)
+            ring.clear();
+    } else if (figure.kind == CadFigure::Circle && figure.radius > 0) {
+        constexpr int kSides = 72;
+        for (int i = 0; i < kSides; ++i) {
+            const double a = 2 * 3.141592653589793 * i / kSides;
+            ring.push_back({figure.cx + figure.radius * std::cos(a), figure.cy + figure.radius * std::sin(a)});
+        }
+    }
+    return ring;
+}
+
 const CadLayer* CV_Zl5Gen7::LayerOf(int number) const
 {
     for (const CadLayer& l : m_layers)
@@ -246,8 +267,8 @@ void CV_Zl5Gen7::Draw(CDC* dc, const CRect& rect) const
     dc->SetBkMode(TRANSPARENT);
     for (const CadFigure& f : m_figures) {
         const CadPen* pen = PenOf(f);
-        static const int styles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT};
-        const int style = pen && pen->lineType >= 0 && pen->lineType <= 4 ? styles[pen->lineType] : PS_SOLID;
+        static const int styles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL};
+        const int style = pen && pen->lineType >= 0 && pen->lineType <= 5 ? styles[pen->lineType] : PS_SOLID;
         CPen p(style, 1, pen ? pen->colour : RGB(0, 0, 0));
         dc->SelectObject(&p);
         switch (f.kind) {
@@ -274,7 +295,11 @@ void CV_Zl5Gen7::Draw(CDC* dc, const CRect& rect) const
             const int r = int(std::lround(PaperLength(f.radius) * k));
             const CRect box(c.x - r, c.y - r, c.x + r, c.y + r);
             if (f.kind == CadFigure::Circle) {
+                CBrush fill {COLORREF(f.fill >= 0 ? f.fill : 0)};
+                if (f.fill >= 0)
+                    dc->SelectObject(&fill);
                 dc->Ellipse(&box);
+                dc->SelectStockObject(NULL_BRUSH);
             } else {
                 const CPoint a(c.x + int(r * std::cos(f.start)), c.y - int(r * std::sin(f.start)));
                 const CPoint b(c.x + int(r * std::cos(f.end)), c.y - int(r * std::sin(f.end)));

@@ -3,7 +3,8 @@
 // builds a drawing through its operations (paper, view, scale and unit,
 // layers and pens, figures in model units); the control draws it for the
 // dialog's preview and writes it as a file chosen by the extension of the
-// path: DXF through dxflib, SXF ".sfc" through the SXF library. DWG and
+// path: DXF through dxflib, SXF ".sfc" through the SXF library; fills go
+// out as solid hatches and filled areas of the figures' outlines. DWG and
 // ZELTA5 (".cfv") are refused with a message: DWG's owner publishes no
 // description of the format and no free writer is packaged, and no
 // description of ZELTA5 can be had; SXF ".p21" is refused by the library.
@@ -23,8 +24,11 @@ struct CadPoint
 
 struct CadPen
 {
+    static constexpr int kNoLine = 5;
     CString name;
-    int lineType = 0; // 0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot
+    // 0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot; 5 none: the
+    // figure shows only its fill.
+    int lineType = 0;
     int widthCode = 1; // 1 to 9: 0.13 to 2.00 mm; 0 the thinnest
     COLORREF colour = 0;
     COLORREF second = 0;
@@ -49,7 +53,7 @@ struct CadFigure
     double charWidth = 0, charHeight = 0; // sheet millimetres
     double angle = 0; // radians
     int align = 0; // 0/2/6 left, right, centre + 0/8/16 top, bottom, middle
-    long fill = -1; // colour, -1 none
+    long fill = -1; // colour of a closed polyline or a circle, -1 none
     bool hatch = false;
 };
 
@@ -101,6 +105,9 @@ public:
     // The lines of a polyline or arrow figure (model units): the line
     // itself and, for an arrow, the two strokes of its head at the end.
     std::vector<std::vector<CadPoint>> Strokes(const CadFigure& figure) const;
+    // The outline of a figure's fill (model units, not closed again): a
+    // polyline's points, a circle as a polygon; empty without a fill.
+    static std::vector<CadPoint> FillRing(const CadFigure& figure);
     // The sheet fitted into a rectangle of the context (device units).
     void Draw(CDC* dc, const CRect& rect) const;
 

@@ -135,6 +135,22 @@ bool CV_Zl5Gen7::SaveDxf(const CString& path)
         const CadPen* pen = PenOf(f);
         const DL_Attributes attr(
             LayerName(*this, f.layer), 7, pen ? TrueColour(pen->colour) : 0, LineWeight(pen), LineTypeName(pen));
+        const std::vector<CadPoint> ring = FillRing(f);
+        if (ring.size() >= 3) {
+            // A solid hatch under the outline, one line edge a side.
+            const DL_Attributes fill(LayerName(*this, f.layer), 7, TrueColour(COLORREF(f.fill)), 13, "CONTINUOUS");
+            dxf.writeHatch1(dw, DL_HatchData(1, true, 1.0, 0.0, "SOLID"), fill);
+            dxf.writeHatchLoop1(dw, DL_HatchLoopData(int(ring.size())));
+            for (size_t i = 0; i < ring.size(); ++i) {
+                const CadPoint& a = ring[i];
+                const CadPoint& b = ring[(i + 1) % ring.size()];
+                dxf.writeHatchEdge(dw, DL_HatchEdgeData(a.x * k, a.y * k, b.x * k, b.y * k));
+            }
+            dxf.writeHatchLoop2(dw, DL_HatchLoopData(int(ring.size())));
+            dxf.writeHatch2(dw, DL_HatchData(1, true, 1.0, 0.0, "SOLID"), fill);
+        }
+        if (pen && pen->lineType == CadPen::kNoLine)
+            continue;
         switch (f.kind) {
         case CadFigure::Polyline:
         case CadFigure::Arrow:

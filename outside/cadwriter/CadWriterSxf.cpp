@@ -80,12 +80,28 @@ bool CV_Zl5Gen7::SaveSxf(const CString& path)
         check(form.table(SXF_TABLE_PREDEFINED_COLOUR, &r));
     }
     std::vector<COLORREF> colours;
-    for (const CadFigure& f : m_figures) {
-        const CadPen* pen = PenOf(f);
-        const COLORREF c = pen ? pen->colour : RGB(0, 0, 0);
+    auto collect = [&](COLORREF c) {
         if (std::find(colours.begin(), colours.end(), c) == colours.end() && int(colours.size()) < kMaxUserColours)
             colours.push_back(c);
+    };
+    for (const CadFigure& f : m_figures) {
+        const CadPen* pen = PenOf(f);
+        collect(pen ? pen->colour : RGB(0, 0, 0));
+        if (f.fill >= 0)
+            collect(COLORREF(f.fill));
     }
+    auto colourNo = [&](COLORREF c) {
+        const auto found = std::find(colours.begin(), colours.end(), c);
+        return found == colours.end() ? 1 : 17 + int(found - colours.begin());
+    };
+    auto sheetPolyline = [&](const std::vector<CadPoint>& points, SxfPolylineRecord& r) {
+        for (const CadPoint& q : points) {
+            const CadPoint p = ToPaper(q.x, q.y);
+            r.x.Add(p.x);
+            r.y.Add(p.y);
+        }
+        r.count = int(points.size());
+    };
     for (COLORREF c : colours) {
         SxfUserColourRecord r {GetRValue(c), GetGValue(c), GetBValue(c)};
         check(form.table(SXF_TABLE_USER_COLOUR, &r));
@@ -103,21 +119,45 @@ bool CV_Zl5Gen7::SaveSxf(const CString& path)
     SxfSetText(font.name, QString::fromUtf16(u"ＭＳ ゴシック"));
     check(form.table(SXF_TABLE_TEXT_FONT, &font));
 
+    // Fills are areas of outline definitions, which come before the sheet.
+    std::vector<int> outlines(m_figures.size(), 0);
+    for (size_t i = 0; i < m_figures.size(); ++i) {
+        std::vector<CadPoint> ring = FillRing(m_figures[i]);
+        if (ring.empty())
+            continue;
+        ring.push_back(ring.front());
+        SxfCurveRecord curve {colourNo(COLORREF(m_figures[i].fill)), 1, 1, 1};
+        outlines[i] = form.assembly(SXF_ASSEMBLY_COMPOSITE_CURVE, &curve);
+        check(outlines[i]);
+        SxfPolylineRecord r;
+        r.colour = curve.colour;
+        sheetPolyline(ring, r);
+        check(form.feature("POLYLINE", &r));
+    }
+
     SxfSheetRecord sheet;
     SxfSetText(sheet.name, QStringLiteral("Figure1"));
     sheet.type = m_paper;
     sheet.orientation = m_landscape ? 1 : 0;
     check(form.assembly(SXF_ASSEMBLY_SHEET, &sheet));
 
-    for (const CadFigure& f : m_figures) {
+    for (size_t i = 0; i < m_figures.size(); ++i) {
+        const CadFigure& f = m_figures[i];
         const CadPen* pen = PenOf(f);
-        const COLORREF c = pen ? pen->colour : RGB(0, 0, 0);
-        const auto found = std::find(colours.begin(), colours.end(), c);
-        const int colour = found == colours.end() ? 1 : 17 + int(found - colours.begin());
+        const int colour = colourNo(pen ? pen->colour : RGB(0, 0, 0));
         const int lineType = pen ? std::clamp(pen->lineType + 1, 1, 15) : 1;
         const int width = pen ? std::clamp(int(pen->widthCode), 1, 9) : 1;
         const auto layerAt = std::find(layerNumbers.begin(), layerNumbers.end(), f.layer);
         const int layer = layerAt == layerNumbers.end() ? 1 : 1 + int(layerAt - layerNumbers.begin());
+        if (outlines[i] > 0) {
+            SxfFillAreaRecord r;
+            r.layer = layer;
+            r.colour = colourNo(COLORREF(f.fill));
+            r.outerCurve = outlines[i];
+            check(form.feature("FILL_AREA_STYLE_COLOUR", &r));
+        }
+        if (pen && pen->lineType == CadPen::kNoLine)
+            continue;
         switch (f.kind) {
         case CadFigure::Polyline:
         case CadFigure::Arrow: {
@@ -127,12 +167,7 @@ bool CV_Zl5Gen7::SaveSxf(const CString& path)
                 r.colour = colour;
                 r.lineType = lineType;
                 r.lineWidth = width;
-                for (const CadPoint& q : stroke) {
-                    const CadPoint p = ToPaper(q.x, q.y);
-                    r.x.Add(p.x);
-                    r.y.Add(p.y);
-                }
-                r.count = int(stroke.size());
+                sheetPolyline(stroke, r);
                 check(form.feature("POLYLINE", &r));
             }
             break;

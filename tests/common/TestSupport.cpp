@@ -44,6 +44,21 @@ QByteArray Hex(const char* pairs)
     return QByteArray::fromHex(compact);
 }
 
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::vector<std::pair<int, QByteArray>> DxfPairs(const QByteArray& text)
+{
+    std::vector<std::pair<int, QByteArray>> out;
+    const QList<QByteArray> lines = text.split('\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
+        out.emplace_back(lines[i].trimmed().toInt(), lines[i + 1].trimmed());
+    return out;
+}
+
 namespace {
 
 // A page of a PDF file drawn by pdftoppm with the options of its size, in

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 class QImage;
 class QSize;
 
@@ -20,6 +23,10 @@ bool RunTool(
     const QString& program, const QStringList& arguments, QByteArray* output, QString* error, int timeoutMs = 120000);
 // Bytes written as hex pairs, for readable expectations ("01 ff 00").
 QByteArray Hex(const char* pairs);
+// The bytes of a file; empty when it cannot be read.
+QByteArray ReadFile(const QString& path);
+// The group codes and values of a DXF text, in file order.
+std::vector<std::pair<int, QByteArray>> DxfPairs(const QByteArray& text);
 // A page (from 1) of a PDF file as an image at the resolution, drawn by
 // pdftoppm; a null image with the error when it could not be drawn.
 QImage RenderPdfPage(const QString& pdf, int page, int dpi, QString* error);

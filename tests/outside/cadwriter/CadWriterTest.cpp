@@ -2,6 +2,7 @@
 // figures, the preview, and the files it writes (DXF and SXF read back) or
 // refuses with a message.
 #include "cadwriter/CadWriter.h"
+#include "common/TestSupport.h"
 #include "framework/CodePage.h"
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
@@ -56,22 +57,6 @@ void Compose(CV_Zl5Gen7& cad)
     cad.EndFigure();
     cad.ZoomAll();
     cad.Refresh();
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The group codes and values of a DXF file, in order.
-std::vector<std::pair<int, QByteArray>> DxfPairs(const QByteArray& text)
-{
-    std::vector<std::pair<int, QByteArray>> out;
-    const QList<QByteArray> lines = text.split('\n');
-    for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
-        out.emplace_back(lines[i].trimmed().toInt(), lines[i + 1].trimmed());
-    return out;
 }
 
 } // namespace
@@ -135,7 +120,7 @@ TEST(CadWriter, WritesDxf)
     const QString path = dir.filePath(QStringLiteral("断面.dxf"));
     ASSERT_EQ(cad.SaveFile(CString(path)), 0);
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
-    const auto pairs = DxfPairs(ReadAll(path));
+    const auto pairs = testsupport::DxfPairs(testsupport::ReadFile(path));
     std::map<QByteArray, int> entities;
     bool codePage = false;
     QByteArray entity;
@@ -165,7 +150,7 @@ TEST(CadWriter, WritesDxf)
     ASSERT_GE(vertexX.size(), 3U);
     EXPECT_DOUBLE_EQ(vertexX[0], 80000);
     EXPECT_DOUBLE_EQ(vertexX[2], 120000);
-    EXPECT_TRUE(ReadAll(path).contains(fw::ToCP932(QString::fromUtf16(u"地形"))));
+    EXPECT_TRUE(testsupport::ReadFile(path).contains(fw::ToCP932(QString::fromUtf16(u"地形"))));
 }
 
 TEST(CadWriter, WritesSxfFeatureComments)
@@ -175,7 +160,7 @@ TEST(CadWriter, WritesSxfFeatureComments)
     Compose(cad);
     const QString path = dir.filePath(QStringLiteral("section.sfc"));
     ASSERT_EQ(cad.SaveFile(CString(path)), 0);
-    const QByteArray body = ReadAll(path);
+    const QByteArray body = testsupport::ReadFile(path);
     EXPECT_TRUE(body.startsWith("ISO-10303-21;"));
     EXPECT_TRUE(body.contains(fw::ToCP932(QString::fromUtf16(u"地形"))));
     EXPECT_TRUE(body.contains("Figure1"));
