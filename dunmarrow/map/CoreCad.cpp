@@ -199,7 +199,6 @@ bool CCore::SaveCAD(CDrawInfo* di, CData* data)
 
 bool CCore::SaveCADTo(const CString& path, CDrawInfo* di, CData* data, CString* error)
 {
-    ScaleSwap scale(m_GeoMap, m_PrintInfo.nScale);
     CWaitCursor wait;
     CCADDataMain cad;
     BuildCAD(&cad, di, data);
@@ -211,6 +210,7 @@ bool CCore::SaveCADTo(const CString& path, CDrawInfo* di, CData* data, CString* 
 
 void CCore::BuildCAD(CCADDataMain* cad, CDrawInfo* di, CData* data)
 {
+    ScaleSwap scale(m_GeoMap, m_PrintInfo.nScale);
     for (const char16_t* name : kLayerNames)
         cad->m_Sheet.AddLayer(CString(name));
     const double fs = di->CadFontSize(9);

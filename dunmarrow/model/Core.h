@@ -182,7 +182,8 @@ public:
     // what went wrong in error.
     bool SaveCAD(CDrawInfo* di, CData* data);
     bool SaveCADTo(const CString& path, CDrawInfo* di, CData* data, CString* error = nullptr);
-    // The plan map as a CAD drawing on the printed sheet.
+    // The plan map as a CAD drawing on the printed sheet, at the print
+    // scale (the map's own scale is back afterwards).
     void BuildCAD(CCADDataMain* cad, CDrawInfo* di, CData* data);
     void CadHazardPolyArray(CCADDataMain* cad, CDrawInfo* di, int kind);
     CDLine GetLegendZoningRectCAD(CCADDataMain* cad, int kind, const CUIntArray* list) const;

@@ -1,5 +1,6 @@
 // Terrain imports into the active case, its export, and the CAD output.
 #include "dialogs/project/CadExportDlg.h"
+#include "dialogs/project/CadExportMapDlg.h"
 #include "dialogs/section/DataConv.h"
 #include "framework/MessageBox.h"
 #include "model/AppMessage.h"
@@ -89,16 +90,10 @@ long CManageStage::CmdMenuXmlOut()
 
 long CManageStage::CmdMenuCadOutMeasure()
 {
-    CCadLayerDlg layers;
-    layers.SetManageCore(m_pManageCore);
-    if (layers.DoModal() != IDOK)
-        return 0;
     // The stability set exported follows the section's display phase, as
     // the figure's own export does.
     const CCase* active = GetActiveCase();
-    CCadExportDlg dlg;
-    dlg.SetManageCore(m_pManageCore, active && active->m_prmSection.nFigureMode == 3 ? 1 : 0);
-    dlg.DoModal();
+    RunSectionCadExport(m_pManageCore, active && active->m_prmSection.nFigureMode == 3 ? 1 : 0);
     return 0;
 }
 

@@ -34,6 +34,8 @@ void CObjCommon::CopyAttribute(const CObjCommon* other)
     m_nLineWidth = other->m_nLineWidth;
 }
 
+COLORREF CObjCommon::PredefinedColor(int no) { return no >= 1 && no <= 16 ? kPredefined[no - 1] : RGB(0, 0, 0); }
+
 bool CObjCommon::IsAnnotation() const
 {
     return m_nKind == CAD_TEXT || m_nKind == CAD_HIKI_GENERAL || m_nKind == CAD_HIKI_MIDDLE || m_nKind == CAD_SUNPOU;

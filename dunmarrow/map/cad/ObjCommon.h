@@ -54,6 +54,8 @@ public:
     bool IsPredefinedColor() const { return FindPredefinedColor(m_crColor) != -1; }
     // 1 to 16, or -1 for a colour outside the predefined table.
     static int FindPredefinedColor(COLORREF colour);
+    // The colour of a predefined number; black for a number outside 1 to 16.
+    static COLORREF PredefinedColor(int no);
     // The colour number for a colour with the number stored beside it.
     int ColorNoFor(COLORREF colour, int stored) const;
     CCADWriter* GetWriter() const { return m_pWriter; }

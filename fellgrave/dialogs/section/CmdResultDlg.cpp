@@ -2,6 +2,7 @@
 
 #include "dialogs/countermeasure/PrintMeasureInfoDlg.h"
 #include "dialogs/liquefaction/LiquidPointPaging.h"
+#include "dialogs/project/CadExportDlg.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "model/ManageCore.h"
 
@@ -15,6 +16,7 @@ void CCmdResultDlg::LayoutDialog(CDialogTemplate& t)
     t.SetCaption(CString(u"計算結果"));
     t.SetSize(200, 40);
     t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"印刷"), WS_TABSTOP, 7, 19, 54, 14);
+    t.Add(IDC_CAD, ControlKind::PushButton, CString(u"CAD出力"), WS_TABSTOP, 65, 19, 54, 14);
     t.Add(IDOK, ControlKind::PushButton, CString(u"閉じる"), BS_DEFPUSHBUTTON | WS_TABSTOP, 139, 19, 54, 14);
 }
 
@@ -23,6 +25,8 @@ BOOL CCmdResultDlg::OnInitDialog()
     CCommandDlg::OnInitDialog();
     SetCommandHandler(
         IDC_PRINT, [this] { OnPrint(); }, BN_CLICKED);
+    SetCommandHandler(
+        IDC_CAD, [this] { RunSectionCadExport(m_pManageCore, m_nArc); }, BN_CLICKED);
     return TRUE;
 }
 

@@ -1,27 +1,140 @@
-// The section's CAD export is given the stability set of the display phase.
+// The CAD export of the section and of the plan map: the layer choice kept
+// in the print items, the files written with the layers chosen, and what a
+// file that cannot be written does.
+#include "../../dunmarrow/cad/SfcReader.h"
+#include "../../dunmarrow/model/SmallCase.h"
 #include "../results/ResultFixture.h"
+#include "cadwriter/CadWriter.h"
+#include "common/TestSupport.h"
+#include "common/WindowDriver.h"
 #include "dialogs/project/CadExportDlg.h"
+#include "dialogs/project/CadExportMapDlg.h"
+#include "dialogs/project/CadSectionDrawing.h"
+#include "dialogs/section/CmdResultDlg.h"
+#include "geometry/DrawInfo.h"
+#include "map/PrmElement.h"
 #include "model/Case.h"
+#include "model/settings/SystemConfig.h"
 #include "stage/ManageStage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <map>
+#include <set>
 
 namespace {
 
 class CadOutTest : public resultfixture::ResultProject
 {
 protected:
-    CadOutTest() { stageForCad.SetManageCore(&core); }
+    CadOutTest()
+    {
+        SystemConfig::SetSystemDataDir(CString(m_settings.path()));
+        SystemConfig::ResetToDefaults();
+        core.m_Core.Init();
+        stageForCad.SetManageCore(&core);
+        CCase& c = Case();
+        smallcase::Build(c);
+        c.m_prmGrid.dRangeX1 = -5;
+        c.m_prmGrid.dRangeX2 = 45;
+        c.m_prmGrid.dRangeY1 = -10;
+        c.m_prmGrid.dRangeY2 = 10;
+        c.m_prmCase.caseName = CString(u"ケース1");
+    }
+    ~CadOutTest() override
+    {
+        SystemConfig::ResetToDefaults();
+        SystemConfig::SetSystemDataDir(CString());
+    }
+    CCase& Case() { return *core.m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase(); }
+    int* Items() { return core.m_Core.m_PrintItem.bItem; }
+    QString Path(const char* name) const { return m_files.filePath(QString::fromUtf8(name)); }
+    // A path whose folder is a plain file.
+    QString Blocked(const char* name) const
+    {
+        QFile blocker(m_files.filePath(QStringLiteral("file")));
+        EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+        return m_files.filePath(QStringLiteral("file/") + QString::fromUtf8(name));
+    }
+    // Ticks exactly the given layers of an open layer dialog and confirms.
+    static void TickOnly(CDialog& d, const std::set<int>& items)
+    {
+        const auto* choice = dynamic_cast<CCadLayerChoiceDlg*>(&d);
+        ASSERT_NE(choice, nullptr);
+        for (size_t i = 0; i < choice->Choices().size(); ++i)
+            d.CheckDlgButton(CCadLayerChoiceDlg::IDC_FIRST_LAYER + int(i),
+                items.count(choice->Choices()[i].item) ? BST_CHECKED : BST_UNCHECKED);
+        testsupport::WindowDriver(d).Click(IDOK);
+    }
+    // The layer choice, then the export to path; the export dialog is left
+    // open when it refuses.
+    void Export(const std::set<int>& items, const QString& path)
+    {
+        AnswerModal(IDCANCEL, [items, path](CDialog& d) {
+            if (dynamic_cast<CCadLayerChoiceDlg*>(&d)) {
+                TickOnly(d, items);
+            } else {
+                d.SetDlgItemText(CCadFileDlg::IDC_PATH, CString(path));
+                testsupport::WindowDriver(d).Click(IDOK);
+            }
+        });
+    }
+
+    QTemporaryDir m_settings;
+    QTemporaryDir m_files;
     CManageStage stageForCad;
+};
+
+// The layers of a DXF file's layer table and, per layer, the vertices of
+// its entities (millimetres).
+struct DxfLayers
+{
+    std::set<QByteArray> table;
+    std::map<QByteArray, std::vector<std::pair<double, double>>> vertices;
+    std::map<QByteArray, int> entities;
+
+    explicit DxfLayers(const QString& path)
+    {
+        QByteArray section, entity, layer;
+        double x = 0;
+        for (const auto& [code, value] : testsupport::DxfPairs(testsupport::ReadFile(path))) {
+            if (code == 2 && entity == "SECTION")
+                section = value;
+            if (code == 0)
+                entity = value;
+            if (code == 2 && entity == "LAYER")
+                table.insert(value);
+            if (section != "ENTITIES")
+                continue;
+            if (code == 8) {
+                layer = value;
+                ++entities[layer];
+            }
+            if (code == 10)
+                x = value.toDouble();
+            if (code == 20 && entity == "LWPOLYLINE")
+                vertices[layer].push_back({x, value.toDouble()});
+        }
+    }
+    bool Has(const QByteArray& layer, double x, double y, double tolerance) const
+    {
+        const auto it = vertices.find(layer);
+        if (it == vertices.end())
+            return false;
+        for (const auto& [vx, vy] : it->second)
+            if (std::abs(vx - x) <= tolerance && std::abs(vy - y) <= tolerance)
+                return true;
+        return false;
+    }
 };
 
 } // namespace
 
 TEST_F(CadOutTest, TheSectionExportFollowsTheDisplayPhaseNotTheDrawPreset)
 {
-    CCaseArray& cases = core.m_Core.m_CoreMeasure.m_CaseArray;
-    if (cases.GetSize() == 0)
-        cases.AddNew();
-    cases.SetActiveID(0);
-    CCase& c = *cases.GetActiveCase();
+    CCase& c = Case();
     const struct
     {
         int figureMode, drawMode, flag;
@@ -37,4 +150,213 @@ TEST_F(CadOutTest, TheSectionExportFollowsTheDisplayPhaseNotTheDrawPreset)
         stageForCad.CmdMenuCadOutMeasure();
         EXPECT_EQ(flag, r.flag) << r.figureMode << " " << r.drawMode;
     }
+}
+
+TEST_F(CadOutTest, TheResultDialogExportsItsOwnStabilitySet)
+{
+    int flag = -1;
+    AnswerModal(IDOK, [&](CDialog& d) {
+        if (auto* e = dynamic_cast<CCadExportDlg*>(&d))
+            flag = e->GetFlag();
+    });
+    CCmdResultDlg result;
+    result.SetManageCore(&core, 1);
+    ASSERT_TRUE(result.Create(CCmdResultDlg::IDD, nullptr));
+    testsupport::WindowDriver(result).Click(CCmdResultDlg::IDC_CAD);
+    EXPECT_EQ(modalIds, (std::vector<UINT> {CCadLayerDlg::IDD, CCadExportDlg::IDD}));
+    EXPECT_EQ(flag, 1);
+    result.DestroyWindow();
+}
+
+TEST(CadSectionDrawing, TheScaleFitsTheRangeOnTheSheet)
+{
+    const struct
+    {
+        double width, height;
+        int paper;
+        bool landscape;
+        int scale;
+    } rows[] = {
+        {50, 20, 3, true, 200}, // 50 m / 0.85 at 1:200 is 294 mm of 400
+        {10, 5, 3, true, 50}, {1000, 100, 4, true, 5000}, // 277 mm of A4 need 1:4248 at least
+        {50, 20, 4, false, 400}, // 190 mm across a portrait A4 need 1:310
+        {5000, 10, 3, true, 5000}, // nothing fits: the smallest scale
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(CCadSectionDrawing::FitScale(r.width, r.height, r.paper, r.landscape), r.scale) << r.width;
+}
+
+TEST_F(CadOutTest, TheFileMenusSectionDxfHoldsTheTickedLayersInSectionMetres)
+{
+    const QString path = Path("断面.dxf");
+    Export({11, 12, 14}, path);
+    EXPECT_EQ(stageForCad.CmdMenuCadOutMeasure(), 0);
+    EXPECT_EQ(modalIds, (std::vector<UINT> {CCadLayerDlg::IDD, CCadExportDlg::IDD}));
+    for (int i = CCadSectionDrawing::kFirstItem; i <= CCadSectionDrawing::kLastItem; ++i)
+        EXPECT_EQ(Items()[i], i == 11 || i == 12 || i == 14 ? 1 : 0) << i;
+    ASSERT_TRUE(QFile::exists(path));
+    const DxfLayers dxf(path);
+    EXPECT_EQ(dxf.table, (std::set<QByteArray> {"0", "GRID", "STRATUM", "WATER"}));
+    std::set<QByteArray> drawn;
+    for (const auto& [layer, count] : dxf.entities)
+        drawn.insert(layer);
+    EXPECT_EQ(drawn, (std::set<QByteArray> {"GRID", "STRATUM", "WATER"}));
+    // Section metres as millimetres: the bank's crest at (16, 4), the water
+    // line 1 m down, within the drawing's 0.01 mm on a 1:200 sheet.
+    EXPECT_TRUE(dxf.Has("STRATUM", 16000, 4000, 5));
+    EXPECT_TRUE(dxf.Has("WATER", 40000, -1000, 5));
+    EXPECT_FALSE(dxf.Has("WATER", 16000, 4000, 5));
+    // Every stratum is filled in its colour under the outlines.
+    EXPECT_TRUE(testsupport::ReadFile(path).contains("HATCH"));
+    EXPECT_EQ(SystemConfig::GetLastCAD(), CString(m_files.path()));
+}
+
+TEST_F(CadOutTest, EachLayerHoldsOnlyItsOwnPartsOfTheFigure)
+{
+    CV_Zl5Gen7 cad;
+    for (int i = CCadSectionDrawing::kFirstItem; i <= CCadSectionDrawing::kLastItem; ++i)
+        Items()[i] = i == 13 || i == 20 ? 1 : 0;
+    Case().m_prmSection.danmenTikei.blocks.GetAt(0)->stratumProp.name = CString(u"砂質土");
+    CCadSectionDrawing drawing(&core, 0);
+    ASSERT_TRUE(drawing.Compose(cad));
+    std::map<int, std::vector<CString>> texts;
+    for (const CadFigure& f : cad.Figures())
+        if (f.kind == CadFigure::Text)
+            texts[f.layer].push_back(f.text);
+    // The soil names layer (3rd) and the FL values layer (10th).
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[3].front(), CString(u"砂質土"));
+    for (const CString& t : texts[10])
+        EXPECT_TRUE(t.ToQString().contains(QStringLiteral("0.800"))) << t.ToUtf8();
+    for (const CadFigure& f : cad.Figures())
+        EXPECT_TRUE(f.layer == 3 || f.layer == 10) << f.layer;
+    // Nothing of the case's own view is changed.
+    EXPECT_EQ(Case().m_view._dc, nullptr);
+    EXPECT_TRUE(Case().m_show.empty());
+}
+
+TEST_F(CadOutTest, ALayerChoiceWithoutLayersIsRefused)
+{
+    AnswerModal(IDCANCEL, [this](CDialog& d) {
+        TickOnly(d, {});
+        EXPECT_EQ(d.GetModalResult(), -1) << "the dialog stays open";
+        EXPECT_EQ(boxes.LastText(), CString(u"出力するレイヤを選択してください。"));
+    });
+    stageForCad.CmdMenuCadOutMeasure();
+    EXPECT_EQ(modalIds, std::vector<UINT> {CCadLayerDlg::IDD});
+    for (int i = 0; i < 22; ++i)
+        EXPECT_EQ(Items()[i], 1) << i;
+}
+
+TEST_F(CadOutTest, AFileThatCannotBeWrittenIsShownAndTheDialogStaysOpen)
+{
+    const CString before(u"/somewhere/else");
+    const struct
+    {
+        bool map;
+        const char* name;
+    } rows[] = {{false, "a.dxf"}, {false, "a.sfc"}, {true, "a.sfc"}, {true, "a.dxf"}};
+    CDrawInfo di;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        SystemConfig::SetLastCAD(before);
+        boxes.Clear();
+        const QString path = Blocked(r.name);
+        int open = 0;
+        AnswerModal(IDCANCEL, [&](CDialog& d) {
+            if (dynamic_cast<CCadLayerChoiceDlg*>(&d)) {
+                testsupport::WindowDriver(d).Click(IDOK);
+                return;
+            }
+            d.SetDlgItemText(CCadFileDlg::IDC_PATH, CString(path));
+            testsupport::WindowDriver(d).Click(IDOK);
+            open = d.GetModalResult() == -1 ? 1 : 0;
+        });
+        if (r.map)
+            stageForCad.CmdMenuCadOut(&di);
+        else
+            stageForCad.CmdMenuCadOutMeasure();
+        EXPECT_EQ(open, 1);
+        EXPECT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(SystemConfig::GetLastCAD(), before);
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    // A name that is no CAD file is refused before anything is drawn.
+    boxes.Clear();
+    AnswerModal(IDCANCEL, [this](CDialog& d) {
+        if (dynamic_cast<CCadLayerChoiceDlg*>(&d))
+            return testsupport::WindowDriver(d).Click(IDOK);
+        d.SetDlgItemText(CCadFileDlg::IDC_PATH, CString(Path("a.txt")));
+        testsupport::WindowDriver(d).Click(IDOK);
+        EXPECT_EQ(d.GetModalResult(), -1);
+    });
+    stageForCad.CmdMenuCadOutMeasure();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(boxes.LastText().ToQString().contains(QStringLiteral("*.dxf")));
+}
+
+TEST_F(CadOutTest, TheMapsSxfHasNoMeshFigureWithoutTheMeshLayer)
+{
+    core.m_Core.m_PrintInfo.nScale = 11; // 1:10000
+    core.m_Core.m_PrintInfo.SetCenter(1000, 2000);
+    CPrmElement* e = core.m_Core.m_CoreHazard.m_PrmElementArray.AddNew();
+    e->m_dX1 = 1500;
+    e->m_dX2 = 500;
+    e->m_dY1 = 2000;
+    e->m_dY2 = 3000;
+    CDrawInfo di;
+    auto meshLines = [](const sfc::File& f) {
+        int n = 0;
+        for (const auto& p : f.Content())
+            n += p.entity == QLatin1String("polyline_feature") && p.args[0].toInt() == 6 ? 1 : 0;
+        return n;
+    };
+    const QString without = Path("map.sfc");
+    Export({0, 1, 2, 3, 4, 5, 6, 7, 10}, without);
+    stageForCad.CmdMenuCadOut(&di);
+    const sfc::File f = sfc::Read(without);
+    ASSERT_TRUE(f.error.isEmpty()) << f.error.toStdString();
+    EXPECT_EQ(meshLines(f), 0);
+    EXPECT_EQ(Items()[9], 0);
+    EXPECT_EQ(SystemConfig::GetLastCAD(), CString(m_files.path()));
+
+    const QString with = Path("mesh.sfc");
+    Export({9}, with);
+    stageForCad.CmdMenuCadOut(&di);
+    EXPECT_EQ(meshLines(sfc::Read(with)), 1);
+}
+
+TEST_F(CadOutTest, TheMapsDxfIsTheSameFigureWithOnePenALinePattern)
+{
+    core.m_Core.m_PrintInfo.SetCenter(0, 0);
+    for (int i = 0; i < 3; ++i) {
+        CPrmElement* e = core.m_Core.m_CoreHazard.m_PrmElementArray.AddNew();
+        e->m_dX1 = 100.0 * (i + 1);
+        e->m_dX2 = 100.0 * i;
+        e->m_dY1 = 0;
+        e->m_dY2 = 100;
+    }
+    const QString path = Path("map.dxf");
+    int figures = -1;
+    size_t pens = 0;
+    AnswerModal(IDCANCEL, [&](CDialog& d) {
+        if (dynamic_cast<CCadLayerChoiceDlg*>(&d))
+            return TickOnly(d, {1, 9});
+        auto& map = dynamic_cast<CCadExportMapDlg&>(d);
+        figures = int(map.Drawing().Figures().size());
+        pens = map.Drawing().Pens().size();
+        d.SetDlgItemText(CCadFileDlg::IDC_PATH, CString(path));
+        testsupport::WindowDriver(d).Click(IDOK);
+    });
+    CDrawInfo di;
+    stageForCad.CmdMenuCadOut(&di);
+    // Three mesh cells of one colour and two paper frames of another width.
+    EXPECT_EQ(figures, 5);
+    EXPECT_EQ(pens, 2u);
+    const DxfLayers dxf(path);
+    EXPECT_EQ(dxf.entities.at("MESH"), 3);
+    EXPECT_EQ(dxf.entities.at("PAPER"), 2);
+    EXPECT_EQ(dxf.table.count("GRADE3_MAP"), 1u) << "the sheet's layers";
+    // The A3 paper frame at full size in millimetres.
+    EXPECT_TRUE(dxf.Has("PAPER", 420, 297, 1e-6));
 }

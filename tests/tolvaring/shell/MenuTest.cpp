@@ -2,9 +2,11 @@
 // dialog sends, once), the rules that enable its lines, its lines reaching
 // the controller's commands, the project's file commands with the title,
 // the keys, printing, the preview and the Word report, and the lock.
+#include "../../dunmarrow/model/SmallCase.h"
 #include "ShellFixture.h"
 #include "common/WindowDriver.h"
 #include "dialogs/liquefaction/CmdLiquidPlaceDlg.h"
+#include "dialogs/project/CadExportDlg.h"
 #include "dialogs/project/CmdCommonDlg.h"
 #include "dialogs/project/CmdHazardPolyDlg.h"
 #include "dialogs/project/CmdHazardZoningDlg.h"
@@ -389,6 +391,31 @@ TEST_F(MenuTest, EachLineReachesTheCommandItNames)
         Send(WM_COMMAND, s.command);
         EXPECT_EQ(m_modal, std::vector<UINT> {s.idd});
     }
+}
+
+TEST_F(MenuTest, TheFileMenusCadSaveWritesTheSectionsDrawing)
+{
+    Start();
+    smallcase::Build(*m_app->m_manageCore.m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase());
+    const QString path = m_dir.filePath(QStringLiteral("断面.dxf"));
+    m_answer = CString(path);
+    m_modalAct = [](CDialog& d) {
+        testsupport::WindowDriver w(d);
+        if (d.GetTemplateId() == UINT(CCadExportDlg::IDD))
+            w.Click(CCadFileDlg::IDC_BROWSE);
+        w.Click(IDOK);
+    };
+    ASSERT_TRUE(Choose({u"ファイル(&F)", u"データ互換", u"CADデータ形式", u"保存"}));
+    m_modalAct = nullptr;
+    EXPECT_EQ(m_modal, (std::vector<UINT> {CCadLayerDlg::IDD, CCadExportDlg::IDD}));
+    ASSERT_EQ(m_requests.size(), 1u);
+    EXPECT_FALSE(m_requests[0].open);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray dxf = file.readAll();
+    EXPECT_TRUE(dxf.contains("LWPOLYLINE"));
+    EXPECT_TRUE(dxf.contains("STRATUM"));
+    EXPECT_FALSE(m_app->GetDocument()->IsModified());
 }
 
 TEST_F(MenuTest, TheCoordinateDialogsMapRequestAppliesTheZoneAndAsksForTheMapProgram)
