@@ -35,6 +35,7 @@ struct Settings
         {CUnitFilter::Fs, 3},
         {CUnitFilter::Pr, 2},
         {CUnitFilter::Q, 2},
+        {CUnitFilter::LoadQ, 2},
         {CUnitFilter::X, 3},
         {CUnitFilter::Y, 3},
         {CUnitFilter::Radius, 3},

@@ -13,7 +13,19 @@ class CUnitFilter
 {
 public:
     // Item codes the callers name.
-    enum Code { C = 3, Ea = 8, Phi = 10, TanPhi = 11, Fs = 13, Pr = 25, Q = 26, X = 33, Y = 34, Radius = 38 };
+    enum Code {
+        C = 3,
+        Ea = 8,
+        Phi = 10,
+        TanPhi = 11,
+        Fs = 13,
+        Pr = 25,
+        Q = 26,
+        LoadQ = 32,
+        X = 33,
+        Y = 34,
+        Radius = 38
+    };
     // Rounding rules of the precision settings.
     enum RoundType { RoundUp = 0, RoundDown = 1, RoundHalf = 2 };
 

@@ -107,6 +107,9 @@ void CARNwinApp::SetCommands()
     SetCommandHandler(ID_CAD_IMPORT, [this] { OnCadImport(); });
     for (UINT id : {33086u, 33087u})
         SetCommandHandler(id, [] {});
+    SetCommandHandler(ID_HAN_SUNPOU, [this] { m_hanSettei.ShowSunpouDlg(); });
+    SetCommandHandler(ID_HAN_JUURYO_FRAME, [this] { m_hanSettei.ShowJuuryoDlg(0); });
+    SetCommandHandler(ID_HAN_JUURYO_FILLER, [this] { m_hanSettei.ShowJuuryoDlg(1); });
     SetCommandHandler(ID_EXPORT_COMMON, [this] { OnExportCommonData(); });
     SetCommandHandler(ID_IMPORT_COMMON, [this] { OnImportCommonData(); });
     SetCommandHandler(ID_DOS_FILE_READ, [this] { OnDosFileRead(); });
@@ -269,14 +272,20 @@ void CARNwinApp::ReadHanSettei()
 void CARNwinApp::WriteHanSettei()
 {
     QSaveFile file(HanSetteiPath().ToQString());
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    {
-        CArchive ar(&file, CArchive::store);
-        ar.SetStoreUnicode(false);
-        m_hanSettei.Serialize(ar);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        try {
+            CArchive ar(&file, CArchive::store);
+            ar.SetStoreUnicode(false);
+            m_hanSettei.Serialize(ar);
+        } catch (CException&) {
+            written = false;
+        }
+        written = written && file.commit();
     }
-    file.commit();
+    // The previous file stays whole; the settings of this run are lost.
+    if (!written)
+        AfxMessageBox(CString(u"arnHan.sti を保存できませんでした。"), MB_OK | MB_ICONWARNING);
 }
 
 arn::CCase* CARNwinApp::CreateCase()

@@ -76,6 +76,9 @@ public:
     // message and returns FALSE with the settings as they were; a file cut
     // short raises the archive's exception and changes nothing either.
     BOOL Serialize(CArchive& ar);
+    // The dialogs of the menu commands, editing these settings.
+    void ShowSunpouDlg();
+    void ShowJuuryoDlg(int kind);
 
     std::array<CDataSunpou, kSections> m_Sunpou;
     std::array<std::array<CDataJuuryo, kWeights>, 2> m_Juuryo;

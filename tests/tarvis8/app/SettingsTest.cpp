@@ -182,7 +182,12 @@ TEST(HanSetteiTest, TheShippedValuesAndTheirFile)
     const QByteArray bytes = buffer.data();
     EXPECT_EQ(bytes.size(), 55 + 4 + (240 + 6 * 29 + 4) + (62 + 160) + (48 + 160));
     EXPECT_EQ(bytes.left(55), QByteArray("\x36TARVISCO_WAKUJUURYO_SETTEI_FILE_VELKO_DEVELOPMENT_CORP"));
+    EXPECT_EQ(bytes.size(), 907);
     EXPECT_EQ(bytes.mid(55, 4), QByteArray("\x64\0\0\0", 4));
+    // Width 150 of the first section, then after its three doubles the
+    // length of its remark.
+    EXPECT_EQ(bytes.mid(59, 8), QByteArray("\0\0\0\0\0\xC0\x62\x40", 8));
+    EXPECT_EQ(quint8(bytes[83]), 0x1C);
 
     CHanSettei read;
     read.m_Sunpou[0].m_dWidth = 1.0;
