@@ -249,6 +249,14 @@ const CArc* CSlideDrawObj::GetArcFromPointIndex(int i) const
     return &m_arcs[size_t(p->flag)];
 }
 
+const CArc* CSlideDrawObj::GetArc(double x) const
+{
+    for (const CArc& a : m_arcs)
+        if (x >= std::min(a.start.x, a.end.x) && x <= std::max(a.start.x, a.end.x))
+            return &a;
+    return nullptr;
+}
+
 void CSlideDrawObj::Copy(const CShape& other)
 {
     CShape::Copy(other);

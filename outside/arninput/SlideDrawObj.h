@@ -31,6 +31,8 @@ public:
     int GetArcSize() const { return int(m_arcs.size()); }
     // The arc that starts at point i, null when the point starts a straight run.
     const CArc* GetArcFromPointIndex(int i) const;
+    // The arc whose ends enclose x, null when x lies on a straight run.
+    const CArc* GetArc(double x) const;
     // The first arc of the line, null when it has none.
     const CArc* GetFirstArc() const { return m_arcs.empty() ? nullptr : &m_arcs.front(); }
 

@@ -91,6 +91,18 @@ void CSpSlideFace::SetOR(double ox, double oy, double r)
     m_r = r;
 }
 
+void CSpSlideFace::InsertPoint(int i, const CDPoint& p, int style, int strengthType, int)
+{
+    i = std::clamp(i, 0, GetSize());
+    // The lists reach every point before one is put in among them.
+    SetStrengthSize(std::max(GetSize(), int(m_arcStyle.size())));
+    InsertAt(i, std::make_unique<CDPoint>(p.x, p.y));
+    m_arcStyle.insert(m_arcStyle.begin() + i, std::clamp(style, 0, kArcStyles - 1));
+    m_strength.insert(m_strength.begin() + i, std::clamp(strengthType, 0, kStrengthTypes - 1));
+    m_segC.insert(m_segC.begin() + i, kBlank);
+    m_segPhi.insert(m_segPhi.begin() + i, kBlank);
+}
+
 void CSpSlideFace::RemoveAt(int i)
 {
     CShape::RemoveAt(i);

@@ -72,6 +72,9 @@ public:
     int StrengthTypeAt(double x) const;
     int CorrectSlideObj(const CShape* terrain, std::vector<std::unique_ptr<CSlideDrawObj>>& out, bool = false) const;
 
+    // A copy of the point at i with its segment's style, strength method and
+    // strength (the set index of a designated strength, kept for its caller).
+    void InsertPoint(int i, const CDPoint& p, int style, int strengthType, int strengthIndex);
     void RemoveAt(int i) override;
     void Copy(const CShape& other) override;
     void ConvertSiUnit(double factor) override;

@@ -348,6 +348,14 @@ void CMainFrame::SetCommands()
         SetGenbaModified(TRUE);
     });
     Handle(ID_VIEW_INPUT, [this] { ToggleBar(m_wndInput); });
+    // The point commands of the menus and of the input window's context
+    // menu act on the page in front.
+    Handle(32930, [this] { m_wndInput.InsertPoint(); });
+    Handle(32931, [this] { m_wndInput.DeletePoint(); });
+    Handle(33008, [this] { m_wndInput.CutPoints(); });
+    Handle(33009, [this] { m_wndInput.CopyPoints(); });
+    Handle(33010, [this] { m_wndInput.PastePoints(); });
+    Handle(33021, [this] { m_wndInput.EditPoints(); });
     Handle(ID_CUSTOMIZE, [this] { OnCustomize(); });
     Handle(ID_BAR_STYLE, [this] { OnBarStyle(); });
     Handle(ID_MOUSE_INPUT, [this] {
@@ -469,7 +477,7 @@ BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra)
         return TRUE;
     }
     // Commands that only open a dialog the program does not have yet.
-    static const std::set<UINT> unavailable = {32858, 32925, 32865, 33089, 33030, 33031, 33033, 33011};
+    static const std::set<UINT> unavailable = {32858, 32925, 32865, 33089, 33011};
     if (code == CN_UPDATE_COMMAND_UI && extra && unavailable.count(id)) {
         static_cast<CCmdUI*>(extra)->Enable(FALSE);
         return TRUE;

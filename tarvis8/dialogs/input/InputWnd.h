@@ -1,17 +1,22 @@
 #pragma once
-// CInputWnd: the docking input-data window with the five coordinate pages
-// (terrain, stratum line, slip surface, water level, load). This form lists
-// the points of the editable shape of each kind and takes points entered
-// with the mouse or the gradient bar; typing into the pages, the row
-// commands and the load fields come with the input dialogs.
+// CInputWnd: the docking input-data window. Its five pages, one per shape
+// kind (terrain, stratum lines, slip faces, water levels, loads), show the
+// condition list's editable shape of their kind; the window keeps no data of
+// its own. The main frame tells it which shape to show, hands it points
+// picked with the mouse and forwards the point commands of its menus; the
+// pages tell the main frame when data changed, the tab changed or a shape
+// was renamed.
 #include "framework/ui/doc/DockablePane.h"
 
 #include <QPointer>
 
 #include <array>
+#include <memory>
+#include <vector>
 
+class CIwBaseWnd;
+class CInputBaseDlg;
 class QTabWidget;
-class QTableWidget;
 
 namespace arn {
 class CDPoint;
@@ -21,42 +26,64 @@ class CInputWnd : public CDockablePane
 {
 public:
     static constexpr int kPages = 5;
+    enum : UINT { WM_TAB_SELECTED = 0x41f };
+    // The items of the pages' context menu (menu 110).
+    struct MenuItem
+    {
+        UINT id;
+        const char16_t* text;
+    };
+    static const std::vector<MenuItem>& ContextMenuItems();
 
     CInputWnd();
     ~CInputWnd() override;
 
     void SetSIUnit(int si);
     int GetSIUnit() const { return m_bSI; }
-    // Input on all five pages on (1) or off (0).
     void EnableInput(int enable);
     BOOL IsInputEnabled() const { return m_bEnabled; }
-    // Adds the point after the editable point of the editable shape, which
-    // it then becomes; 1 when added, 0 without an editable shape.
+    // The picked point to the page in front; always 0.
     int InputPoint(const arn::CDPoint* point);
-    // Kind 0 to 4 shows that kind's page with the editable shape; -1 resets
-    // the current point to the first row, other values keep it; kind 5
-    // does nothing.
-    void ShowEditableShape(int kind, int value);
-    // Empties the page of the kind, or every page for -1.
+    void ShowEditableShape(int kind, int index);
+    // Kind -1 every page, 0 to 4 that page.
     void ClearInput(int kind);
-    // Refills the page of the kind from the editable shape.
+    // The page of the kind shows its shape again.
     void ShowShape(int kind);
-    // The kind whose page is in front.
-    int GetActiveKind() const;
-    // Deletes the current point of the editable shape; false when there is
-    // none.
+    // The kind (0 to 4) of the page in front, -1 when none.
+    int GetActivePageKind() const;
+    int GetActiveKind() const { return GetActivePageKind(); }
+    // Tab of a kind: slip faces and water levels change places.
+    static int TabOfKind(int kind);
+    // The grid row of the editable point on the page in front goes
+    // (the gradient bar's "削除"); false when there is none.
     bool DeleteCurrentPoint();
-    // Rows listed on the page of the kind.
+    // Rows holding a point on the page of the kind.
     int GetRowCount(int kind) const;
+    CIwBaseWnd* GetPage(int kind) const;
+    CInputBaseDlg* GetGrid(int kind) const;
+    void ActivateTab(int tab);
+    QTabWidget* Tabs() const { return m_tabs.data(); }
+
+    // The point commands of the frame, on the page in front.
+    void InsertPoint();
+    void DeletePoint();
+    void CutPoints();
+    void CopyPoints();
+    void PastePoints();
+    void EditPoints();
 
 protected:
     int OnCreate() override;
 
 private:
-    QTableWidget* Page(int kind) const;
+    void OnTabSelected(int tab);
+    CInputBaseDlg* ActiveGrid() const;
+
     QPointer<QTabWidget> m_tabs;
-    std::array<QPointer<QTableWidget>, kPages> m_pages;
-    std::array<int, kPages> m_current {}; // current row of each page
+    std::array<std::unique_ptr<CIwBaseWnd>, kPages> m_pages; // by kind
     int m_bSI = 1;
-    BOOL m_bEnabled = TRUE;
+    BOOL m_bEnabled = 0;
+    int m_nLastKind = -1;
+    int m_nLastIndex = -1;
+    bool m_bSwitching = false;
 };

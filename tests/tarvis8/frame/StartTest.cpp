@@ -345,7 +345,7 @@ TEST_F(ShellTest, MessagesWithoutEffectAndShapeCreation)
     m_frame->SendMessage(WM_COMMAND, 32859, 0);
     ASSERT_EQ(Cl().GetShapeSize(0), 1);
     const arn::CDPoint p(1.0, 2.0);
-    EXPECT_EQ(m_frame->SendMessage(CMainFrame::WM_INPUT_POINT, reinterpret_cast<WPARAM>(&p), 0), 1);
+    EXPECT_EQ(m_frame->SendMessage(CMainFrame::WM_INPUT_POINT, reinterpret_cast<WPARAM>(&p), 0), 0);
     m_frame->SendMessage(WM_COMMAND, 32859, 0);
     EXPECT_EQ(Cl().GetShapeSize(0), 1);
     EXPECT_EQ(m_frame->GetInputWnd().GetRowCount(0), 1);
