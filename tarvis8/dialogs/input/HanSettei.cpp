@@ -1,7 +1,5 @@
 #include "dialogs/input/HanSettei.h"
 
-#include "dialogs/input/HanTableDlg.h"
-
 #include "framework/Archive.h"
 #include "framework/MessageBox.h"
 #include "outside/arninput/UnitFilter.h"
@@ -137,18 +135,4 @@ BOOL CHanSettei::Serialize(CArchive& ar)
             w.Serialize(ar);
     Copy(read);
     return TRUE;
-}
-
-void CHanSettei::ShowSunpouDlg()
-{
-    CHanSunpouDlg dlg;
-    dlg.SetData(this, false);
-    dlg.DoModal();
-}
-
-void CHanSettei::ShowJuuryoDlg(int kind)
-{
-    CHanJuuryoDlg dlg;
-    dlg.SetData(this, kind, false);
-    dlg.DoModal();
 }

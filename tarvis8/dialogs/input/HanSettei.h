@@ -76,7 +76,8 @@ public:
     // message and returns FALSE with the settings as they were; a file cut
     // short raises the archive's exception and changes nothing either.
     BOOL Serialize(CArchive& ar);
-    // The dialogs of the menu commands, editing these settings.
+    // The dialogs of the menu commands, editing these settings (defined
+    // with the dialogs).
     void ShowSunpouDlg();
     void ShowJuuryoDlg(int kind);
 

@@ -168,3 +168,19 @@ CString CHanJuuryoDlg::RestoreQuestion() const
 }
 
 void CHanJuuryoDlg::TakeResult(int row) { m_result = m_work.m_Juuryo[size_t(m_kind)][size_t(row - 1)]; }
+
+// The menu commands' dialogs of the settings live here, so that the settings
+// and their file need no widgets.
+void CHanSettei::ShowSunpouDlg()
+{
+    CHanSunpouDlg dlg;
+    dlg.SetData(this, false);
+    dlg.DoModal();
+}
+
+void CHanSettei::ShowJuuryoDlg(int kind)
+{
+    CHanJuuryoDlg dlg;
+    dlg.SetData(this, kind, false);
+    dlg.DoModal();
+}

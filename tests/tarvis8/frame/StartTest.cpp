@@ -349,7 +349,14 @@ TEST_F(ShellTest, MessagesWithoutEffectAndShapeCreation)
     m_frame->SendMessage(WM_COMMAND, 32859, 0);
     EXPECT_EQ(Cl().GetShapeSize(0), 1);
     EXPECT_EQ(m_frame->GetInputWnd().GetRowCount(0), 1);
-    // The gradient bar's delete takes the current point out.
+    // Taken up again, the shape is edited from its first point: the
+    // gradient bar's delete has no point before the current one.
+    EXPECT_EQ(m_frame->SendMessage(CMainFrame::WM_DELETE_POINT), -1);
+    EXPECT_EQ(Cl().GetShape(0, 0)->GetSize(), 1);
+    // A pick replaces the first point and goes on to the next; the delete
+    // then takes the point just picked out.
+    EXPECT_EQ(m_frame->SendMessage(CMainFrame::WM_INPUT_POINT, reinterpret_cast<WPARAM>(&p), 0), 0);
+    EXPECT_EQ(Cl().GetShape(0, 0)->GetSize(), 1);
     EXPECT_EQ(m_frame->SendMessage(CMainFrame::WM_DELETE_POINT), -1);
     EXPECT_EQ(Cl().GetShape(0, 0)->GetSize(), 0);
     EXPECT_EQ(m_frame->GetInputWnd().GetRowCount(0), 0);
