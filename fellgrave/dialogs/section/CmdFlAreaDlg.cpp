@@ -3,7 +3,6 @@
 #include "dialogs/section/FlValueForm.h"
 #include "dialogs/section/PointGrid.h"
 #include "framework/MessageBox.h"
-#include "framework/ui/controls/Menu.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "model/AppMessage.h"
@@ -178,16 +177,7 @@ void CCmdFlAreaDlg::OnContextMenu(CWnd*, CPoint screen)
     m_grid.GetWindowRect(&rect);
     if (!rect.PtInRect(screen))
         return;
-    CMenu menu;
-    menu.CreatePopupMenu();
-    CMenu* popup = menu.AppendPopup(CString(u"Spread Actions"));
-    popup->AppendMenu(MF_STRING, CPointGrid::IDM_CUT, CString(u"切り取り (&X)"));
-    popup->AppendMenu(MF_STRING, CPointGrid::IDM_COPY, CString(u"コピー (&C)"));
-    popup->AppendMenu(MF_STRING, CPointGrid::IDM_PASTE, CString(u"貼り付け (&V)"));
-    popup->AppendMenu(MF_STRING, CPointGrid::IDM_INSERT_COPIED, CString(u"コピーした座標の挿入 (&E)"));
-    popup->AppendMenu(MF_STRING, CPointGrid::IDM_INSERT, CString(u"挿入 (&I)"));
-    popup->AppendMenu(MF_STRING, CPointGrid::IDM_DELETE, CString(u"削除 (&D)"));
-    RunMenuCommand(popup->TrackPopupMenu(TPM_RIGHTBUTTON | TPM_RETURNCMD, screen.x, screen.y, this));
+    RunMenuCommand(CPointGrid::TrackMenu(this, screen));
 }
 
 void CCmdFlAreaDlg::OnOK()

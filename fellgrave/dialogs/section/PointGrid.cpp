@@ -1,6 +1,7 @@
 #include "dialogs/section/PointGrid.h"
 
 #include "dialogs/liquefaction/LiquidPointPaging.h"
+#include "framework/ui/controls/Menu.h"
 #include "framework/ui/grid/Spread7.h"
 #include "geometry/CommonFunc.h"
 #include "geometry/DLine.h"
@@ -91,6 +92,8 @@ void CPointGrid::SaveGrid()
 
 void CPointGrid::SetBasePos(const CDPointM& p)
 {
+    if (!m_tracksBase)
+        return;
     SystemEditConfig::SetBasePos(p);
     if (OnBasePosChanged)
         OnBasePosChanged();
@@ -288,4 +291,20 @@ void CPointGrid::GetNeighborPoints(CDPointM& prev, CDPointM& next) const
         prev = RowPoint(r - 1);
     if (r < m_grid.GetMaxRows())
         next = RowPoint(r + 1);
+}
+
+UINT CPointGrid::TrackMenu(CWnd* owner, CPoint screen)
+{
+    CMenu menu;
+    menu.CreatePopupMenu();
+    CMenu* popup = menu.AppendPopup(CString(u"Spread Actions"));
+    popup->AppendMenu(MF_STRING, IDM_CUT, CString(u"切り取り (&X)"));
+    popup->AppendMenu(MF_STRING, IDM_COPY, CString(u"コピー (&C)"));
+    popup->AppendMenu(MF_STRING, IDM_PASTE, CString(u"貼り付け (&V)"));
+    popup->AppendMenu(MF_SEPARATOR, 0, CString());
+    popup->AppendMenu(MF_STRING, IDM_INSERT_COPIED, CString(u"コピーした座標の挿入 (&E)"));
+    popup->AppendMenu(MF_SEPARATOR, 0, CString());
+    popup->AppendMenu(MF_STRING, IDM_INSERT, CString(u"挿入 (&I)"));
+    popup->AppendMenu(MF_STRING, IDM_DELETE, CString(u"削除 (&D)"));
+    return UINT(popup->TrackPopupMenu(TPM_RIGHTBUTTON | TPM_RETURNCMD, screen.x, screen.y, owner));
 }

@@ -7,6 +7,8 @@
 // interpolation, row deletion, the marked points and the base position of
 // the slope input, the neighbours of the rubber band and the grid's context
 // menu. A change answers true; the page then redraws the case view.
+#include "framework/Point.h"
+#include "framework/Types.h"
 #include "geometry/DPoint.h"
 
 #include <functional>
@@ -14,6 +16,7 @@
 class CDPolyM;
 class CPrmSection;
 class CSpread7;
+class CWnd;
 
 class CPointGrid
 {
@@ -40,6 +43,9 @@ public:
     void SetLine(CDPolyM* line) { m_line = line; }
     CDPolyM* GetLine() const { return m_line; }
     void SetSection(CPrmSection* section) { m_section = section; }
+    // Editors of lines that are no part of the terrain (slip-circle
+    // polygons and lines) leave the slope input's base position alone.
+    void SetTracksBase(bool on) { m_tracksBase = on; }
 
     // Rounds to 0.001 with halves up; 0 and the blank value stay.
     static double RoundPos(double v);
@@ -65,6 +71,8 @@ public:
     // A context-menu command; false for copy, which changes nothing.
     bool RunMenuCommand(unsigned id);
     void GetNeighborPoints(CDPointM& prev, CDPointM& next) const;
+    // Menu 3030 at the screen point; the chosen command, 0 for none.
+    static UINT TrackMenu(CWnd* owner, CPoint screen);
 
     // Told after the base position was set (the page sends 0x81B5).
     std::function<void()> OnBasePosChanged;
@@ -81,4 +89,5 @@ private:
     CSpread7& m_grid;
     CDPolyM* m_line = nullptr;
     CPrmSection* m_section = nullptr;
+    bool m_tracksBase = true;
 };
