@@ -8,6 +8,7 @@ void CPrmArc::Init()
     packArea[0].Init();
     packArea[1].Init();
     bEditing = false;
+    packArn.Init();
 }
 
 void CPrmArc::Store(CArchive& ar, int version) const

@@ -14,6 +14,9 @@ public:
     int nSide = 0; // shown by the arc-range dialog; not stored
     CArcPack packArea[2];
     bool bEditing = false; // the arc-range dialog is open; not stored
+    // The ranges handed over by the slope program (set 0 only), which the
+    // arc-range dialog can copy into a side; not copied, compared or stored.
+    CArcPack packArn;
 
     CPrmArc() { Init(); }
     CPrmArc(const CPrmArc&) = delete;

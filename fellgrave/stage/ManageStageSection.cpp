@@ -2,7 +2,9 @@
 // the active case, and what a confirmed edit makes the case rebuild or clear.
 #include "dialogs/countermeasure/CmdMeasureDlg.h"
 #include "dialogs/section/CmdAnteiAllMesDlg.h"
+#include "dialogs/section/CmdArcAreaPolygonDlg.h"
 #include "dialogs/section/CmdArcDlg.h"
+#include "dialogs/section/CmdArcPasslineDlg.h"
 #include "dialogs/section/CmdCrackDlg.h"
 #include "dialogs/section/CmdEditShapeDlg.h"
 #include "dialogs/section/CmdEditSlopeDlg.h"

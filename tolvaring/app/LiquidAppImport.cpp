@@ -175,15 +175,21 @@ void ReadRest(const CQrCmnTransfer& t, CCase& c)
     if (tikei.tmpCrack.GetSize() > 0)
         tikei.tmpCrackSet = 1;
 
-    CArcPack& pack = c.m_prmArc[0].packArea[0];
-    ReadTransferShapes(t.m_arcSetA, pack);
-    pack.ResetNotpassPolygon();
-    for (size_t j = 0; j < t.m_arcSetA.m_aNotPass.size(); ++j) {
-        if (t.m_arcSetA.m_aNotPass[j] != 0 && int(j) < tikei.blocks.GetSize())
-            pack.aryNotPassPolygon.push_back(tikei.blocks.GetAt(int(j))->stratumProp.uniqueId);
+    // The left side takes the ranges, and the arc-range dialog keeps them
+    // to copy into either side: that pack is studied only when the slope
+    // program gave a valid range.
+    CPrmArc& arc = c.m_prmArc[0];
+    arc.packArn.Init();
+    for (CArcPack* pack : {&arc.packArea[0], &arc.packArn}) {
+        ReadTransferShapes(t.m_arcSetA, *pack);
+        pack->ResetNotpassPolygon();
+        for (size_t j = 0; j < t.m_arcSetA.m_aNotPass.size(); ++j) {
+            if (t.m_arcSetA.m_aNotPass[j] != 0 && int(j) < tikei.blocks.GetSize())
+                pack->aryNotPassPolygon.push_back(tikei.blocks.GetAt(int(j))->stratumProp.uniqueId);
+        }
+        if (const CArcSet* choice = pack->GetChoiceArc(); choice && choice->IsValid())
+            pack->bUseSide = 1;
     }
-    if (const CArcSet* choice = pack.GetChoiceArc(); choice && choice->IsValid())
-        pack.bUseSide = 1;
 
     CPrmResult& result = c.m_prmResult[0];
     result.bUseTmpKey = 1;

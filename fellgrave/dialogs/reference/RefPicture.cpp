@@ -1,5 +1,6 @@
 #include "dialogs/reference/RefPicture.h"
 
+#include "dialogs/reference/RefArcPicture.h"
 #include "dialogs/reference/RefCommonPicture.h"
 #include "dialogs/reference/RefSectionPicture.h"
 #include "dialogs/reference/RefSketch.h"
@@ -267,7 +268,8 @@ void Draw(UINT id, CRefSketch& s)
         DrawSlopeGradient(s);
         break;
     default:
-        DrawCommonPicture(id, s);
+        if (!DrawCommonPicture(id, s))
+            DrawArcPicture(id, s);
         break;
     }
 }
@@ -279,7 +281,8 @@ CSize RefPictureSize(UINT id)
     for (const PictureSize& p : kSizes)
         if (p.id == id)
             return CSize(p.cx, p.cy);
-    return CommonPictureSize(id);
+    const CSize common = CommonPictureSize(id);
+    return common.cx > 0 ? common : ArcPictureSize(id);
 }
 
 BOOL LoadRefPicture(CBitmap& bitmap, UINT id)

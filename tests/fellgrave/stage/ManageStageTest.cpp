@@ -11,6 +11,8 @@
 #include "dialogs/project/SetPlaceSelectDlg.h"
 #include "dialogs/reference/RefMouseUseDlg.h"
 #include "dialogs/section/CmdArcDlg.h"
+#include "dialogs/section/CmdArcAreaPolygonDlg.h"
+#include "dialogs/section/CmdArcPasslineDlg.h"
 #include "dialogs/section/CmdEditChildDlg.h"
 #include "dialogs/section/CmdEditShapeDlg.h"
 #include "dialogs/section/CmdGeneralSoilDlg.h"
@@ -153,13 +155,14 @@ TEST_F(ManageStageTest, EveryModelessCommandOpensItsDialogAndItsCloseAnswersAndR
             NONE},
         {"loads", [](S& s, CWnd* p) { return s.CmdMeasureGeoLoadOpen(p); }, S::SLOT_LOAD, 0x81B9, 0, 1, BOTH,
             [](CDialog& d) { dynamic_cast<CCmdLoadDlg&>(d).Grid().UserPress(1, 1); }},
-        {"arc 1", [](S& s, CWnd* p) { return s.CmdMeasureArcOpen(p, 1); }, S::SLOT_ARC, 0x81C5, 2, 1, PHASE1},
+        {"arc 1", [](S& s, CWnd* p) { return s.CmdMeasureArcOpen(p, 1); }, S::SLOT_ARC, 0x81C5, 2, 1, PHASE1,
+            [](CDialog& d) { dynamic_cast<CCmdArcDlg&>(d).RangeGrid().UserPress(1, 1); }},
         {"pass lines", [](S& s, CWnd* p) { return s.CmdMeasureArcPasslineOpen(p, 0); }, S::SLOT_ARC_PASSLINE, 0x81C7, 2,
-            1, PHASE0},
+            1, PHASE0, [](CDialog& d) { d.SendMessage(WM_COMMAND, CCmdArcPasslineDlg::IDC_ADD, 0); }},
         {"not-pass lines", [](S& s, CWnd* p) { return s.CmdMeasureArcPasslineNotOpen(p, 1); }, S::SLOT_ARC_PASSLINE_NOT,
-            0x81C9, 2, 1, PHASE1},
+            0x81C9, 2, 1, PHASE1, [](CDialog& d) { d.SendMessage(WM_COMMAND, CCmdArcPasslineDlg::IDC_ADD, 0); }},
         {"centre polygon", [](S& s, CWnd* p) { return s.CmdMeasureArcAreaPolygonOpen(p, 0); }, S::SLOT_ARC_AREA_POLYGON,
-            0x81CB, 2, 1, PHASE0},
+            0x81CB, 2, 1, PHASE0, [](CDialog& d) { dynamic_cast<CCmdArcAreaPolygonDlg&>(d).SetCmdPos(15, 9); }},
         {"RL values", [](S& s, CWnd* p) { return s.CmdMeasureRlValueOpen(p); }, S::SLOT_GENERAL_SOIL_RL, 0x81D1, 0, 1,
             BOTH, [](CDialog& d) { d.SetDlgItemText(CCmdGeneralSoilDlg::IDC_KHG, CString(u"0.2")); }},
         {"crack", [](S& s, CWnd* p) { return s.CmdMeasureCrackOpen(p); }, S::SLOT_ANTEI0_CRACK, 0x81D5, 2, 1, BOTH},
@@ -523,19 +526,21 @@ TEST_F(ManageStageTest, ClicksReachEveryVisibleEditorInOrderAndBlanksAreDropped)
     Compute();
     stage.CmdMeasureArcOpen(&frame, 0);
     stage.CmdMeasureArcPasslineOpen(&frame, 0);
-    stage.ReceiveClickPosition(3, 4, 1);
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].idd, 5037u);
-    EXPECT_EQ(calls[1].idd, 7012u);
-    EXPECT_EQ(calls[1].flag, 1) << "with Shift";
-    EXPECT_DOUBLE_EQ(calls[1].y, 4);
+    stage.GetSlot(Slot::SLOT_ARC_PASSLINE)->SendMessage(WM_COMMAND, CCmdArcPasslineDlg::IDC_ADD, 0);
+    stage.ReceiveClickPosition(15.6, 3.7, 1);
+    CArcPack& left = *Case().m_prmArc[0].GetAreaSet(0);
+    EXPECT_DOUBLE_EQ(left.setRadius.dCenterX1, 16) << "the range dialog's page takes it";
+    ASSERT_EQ(left.linePass.GetLineSize(), 1);
+    const CDPolyM& line = *left.linePass.aryLine.GetAt(0);
+    ASSERT_EQ(line.GetSize(), 1);
+    EXPECT_DOUBLE_EQ(line.GetPoint(0).y, 4) << "the line editor too, with Shift at the nearest vertex";
 
     stage.ReceiveClickPosition(BLANK_DOUBLE, 4, 0);
-    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(line.GetSize(), 1);
     stage.GetSlot(Slot::SLOT_ARC)->ShowWindow(SW_HIDE);
     stage.ReceiveClickPosition(5, 6, 0);
-    ASSERT_EQ(calls.size(), 3u) << "a hidden editor gets no click";
-    EXPECT_EQ(calls[2].idd, 7012u);
+    EXPECT_DOUBLE_EQ(left.setRadius.dCenterX2, 18) << "a hidden editor gets no click";
+    EXPECT_EQ(line.GetSize(), 2);
 
     // Shift snaps to the nearest section vertex while the terrain editor shows.
     stage.CmdMeasureGeoEditOpen(&frame, false);

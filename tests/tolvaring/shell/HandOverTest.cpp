@@ -1,9 +1,11 @@
 // Start-up from the command line and the slope program's hand-over: the
 // first hand-over builds the project, a later one compares and updates it.
 #include "ShellFixture.h"
+#include "common/WindowDriver.h"
 #include "doc/LiquidDoc.h"
 #include "model/Case.h"
 #include "model/CaseArray.h"
+#include "dialogs/section/CmdArcDlg.h"
 #include "model/transfer/QrCmnTransfer.h"
 
 #include <QFile>
@@ -190,4 +192,38 @@ TEST_F(HandOverTest, AProjectNamedAloneOpensAfterStartUp)
     EXPECT_EQ(m_app->GetDocument()->GetPathName(), File(u".tvlq1"));
     EXPECT_TRUE(m_frame->GetWindowText().ToQString().startsWith(QStringLiteral("case1.tvlq1 - ")));
     EXPECT_DOUBLE_EQ(Active()->m_prmCalc.dGammaW, 9.81);
+}
+
+TEST_F(HandOverTest, HandedOverRangesAreOfferedForCopyUntilTheProjectIsReadAgain)
+{
+    CQrCmnTransfer t = Settings();
+    CQrCmnArcSetRadius& a = t.m_arcSetA;
+    a.m_nKind = 0;
+    const double centreX[3] = {10, 20, 5}, centreY[3] = {10, 20, 5}, radius[3] = {5, 15, 5};
+    for (int i = 0; i < 3; ++i) {
+        a.m_dCenterX[i] = centreX[i];
+        a.m_dCenterY[i] = centreY[i];
+        a.m_dThird[i] = radius[i];
+    }
+    WriteTransfer(t);
+    StartHandOver();
+    const CArcPack& handed = Active()->m_prmArc[0].packArn;
+    EXPECT_EQ(handed.bUseSide, 1);
+    EXPECT_DOUBLE_EQ(handed.setRadius.dRange2, 15);
+    EXPECT_EQ(Active()->m_prmArc[1].packArn.bUseSide, 0) << "only the first set takes them";
+
+    Send(0x844E, 0);
+    CDialog* dlg = m_app->m_manageStage.GetSlot(CManageStage::SLOT_ARC);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->GetDlgItem(CCmdArcDlg::IDC_COPY)->IsWindowVisible());
+    testsupport::WindowDriver(*dlg).Click(IDCANCEL);
+    DispatchPostedMessages();
+    EXPECT_EQ(m_frame->GetCmdDlgOpen(), 0);
+
+    // The project as saved and read again no longer has them.
+    ASSERT_TRUE(m_app->GetDocument()->DoFileSave());
+    m_app.reset();
+    Start({File(u".tvlq1")});
+    EXPECT_EQ(Active()->m_prmArc[0].packArn.bUseSide, 0);
+    EXPECT_DOUBLE_EQ(Active()->m_prmArc[0].packArea[0].setRadius.dRange2, 15);
 }
