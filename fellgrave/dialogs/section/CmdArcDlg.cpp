@@ -399,17 +399,13 @@ BOOL CCmdArcDlg::PreTranslateMessage(MSG* msg)
         return TRUE;
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
         // Enter never reaches the default button: on OK it walks on, in a
-        // grid it is the grid's, anywhere else the focused control's.
+        // grid it is the grid's, anywhere else it does nothing.
         CWnd* focus = GetFocus();
         if (focus && focus->GetDlgCtrlID() == IDOK) {
             NextDlgCtrl();
             return TRUE;
         }
-        if (dynamic_cast<CSpread7*>(focus))
-            return FALSE;
-        if (focus)
-            focus->SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
-        return TRUE;
+        return dynamic_cast<CSpread7*>(focus) ? FALSE : TRUE;
     }
     return CCommandDlg::PreTranslateMessage(msg);
 }

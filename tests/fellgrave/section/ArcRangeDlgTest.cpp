@@ -8,6 +8,7 @@
 #include "dialogs/section/CmdArcDlg.h"
 #include "dialogs/section/CmdArcPasslineDlg.h"
 #include "dialogs/section/CmdArcTypeDlg.h"
+#include "framework/Clipboard.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/controls/ColorDialog.h"
 #include "framework/ui/controls/TabCtrl.h"
@@ -17,6 +18,8 @@
 #include "stage/ManageStage.h"
 #include "stage/SpreadHelpers.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -383,4 +386,106 @@ TEST_F(ArcRangeDlgTest, TheSecondSetIsEditedAndRecalculatedAlone)
     EXPECT_TRUE(Case().IsExistResult(0));
     EXPECT_FALSE(Case().IsExistResult(1));
     EXPECT_DOUBLE_EQ(Case().m_prmArc[1].GetAreaSet(0)->dEffectX2, 25);
+}
+
+TEST_F(ArcRangeDlgTest, PicturesTabsAndKeysOfTheRangeDialog)
+{
+    Pack(1).bUseSide = 1;
+    Pack(1).nChoiceKind = 1;
+    CCmdArcDlg* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    testsupport::WindowDriver driver(*dlg);
+
+    // A click on the right picture shows the right side.
+    QWidget* picture = driver.Control(CCmdArcDlg::IDC_RIGHT_PICTURE);
+    const QPointF inside(5, 5);
+    QMouseEvent press(
+        QEvent::MouseButtonPress, inside, picture->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &press);
+    EXPECT_EQ(dlg->GetCurrentSide(), 1);
+    EXPECT_EQ(dlg->GetCurrentKind(), 1);
+    EXPECT_EQ(dlg->IsDlgButtonChecked(CCmdArcDlg::IDC_RIGHT), UINT(BST_CHECKED));
+
+    // Another tab is the side's arc type at once.
+    driver.Choose(CCmdArcDlg::IDC_TAB, 4);
+    EXPECT_EQ(Pack(1).nChoiceKind, 4u);
+    EXPECT_TRUE(dlg->Page(4)->IsWindowVisible());
+    EXPECT_FALSE(dlg->Page(1)->IsWindowVisible());
+
+    // Neither Escape nor Enter closes it; Enter on OK walks on.
+    driver.Key(0, Qt::Key_Escape);
+    driver.Key(CCmdArcDlg::IDC_PASS, Qt::Key_Return);
+    driver.Key(IDOK, Qt::Key_Return);
+    DispatchPostedMessages();
+    EXPECT_EQ(stage.GetSlot(Slot::SLOT_ARC), dlg);
+    EXPECT_EQ(frame.Count(0x81C5), 0);
+    EXPECT_EQ(frame.Count(0x81C6), 0);
+    EXPECT_NE(QApplication::focusWidget(), driver.Control(IDOK));
+    Click(*dlg, IDCANCEL);
+    EXPECT_EQ(Pack(1).nChoiceKind, 1u);
+}
+
+TEST_F(ArcRangeDlgTest, CancelRestoresThePolygonAfterMenuCommands)
+{
+    CDPolyM& polygon = Pack(0).setRadius.polyRestrict;
+    for (int i = 1; i <= 3; ++i)
+        polygon.AddNew(i, -i, 0);
+    Pack(0).setRadius.bRestrict = 1;
+    CCmdArcDlg* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    Click(*dlg->Page(0), CCmdArcTypeDlg::IDC_POLYGON);
+    auto* editor = Dialog<CCmdArcAreaPolygonDlg>(Slot::SLOT_ARC_AREA_POLYGON);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->Grid().DisplayText(2, 3), CString(u"-3.000"));
+
+    auto previous = SetClipboard(std::make_unique<CMemoryClipboard>());
+    AfxClipboard().SetText(CString(u"7\t7\n8\t8\n9\t9\n"));
+    editor->Grid().SetActiveCell(1, 2);
+    editor->RunMenuCommand(CPointGrid::IDM_INSERT_COPIED);
+    SetClipboard(std::move(previous));
+    ASSERT_EQ(polygon.GetSize(), 6);
+    const double xs[] = {1, 7, 8, 9, 2, 3};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_DOUBLE_EQ(polygon.GetPoint(i).x, xs[i]) << i;
+    editor->Grid().SetSelection(1, 1, 2, 1);
+    editor->RunMenuCommand(CPointGrid::IDM_DELETE);
+    EXPECT_EQ(polygon.GetSize(), 5);
+
+    Click(*editor, IDCANCEL);
+    EXPECT_EQ(frame.Last(0x81CB).wParam, 2u);
+    ASSERT_EQ(polygon.GetSize(), 3);
+    EXPECT_DOUBLE_EQ(polygon.GetPoint(2).y, -3);
+    EXPECT_TRUE(dlg->IsWindowVisible());
+    Click(*dlg, IDCANCEL);
+}
+
+TEST_F(ArcRangeDlgTest, TheLineEditorGrowsOnlyTallerAndCancelRestoresItsColour)
+{
+    Pack(0).linePass.aryLine.AddNew()->AddNew(1, 1, 0);
+    CCmdArcDlg* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    Click(*dlg, CCmdArcDlg::IDC_PASS);
+    auto* lines = Dialog<CCmdArcPasslineDlg>(Slot::SLOT_ARC_PASSLINE);
+    ASSERT_NE(lines, nullptr);
+    testsupport::WindowDriver driver(*lines);
+    const QSize opened = driver.Window()->size();
+    driver.Resize(opened.width() + 200, opened.height() + 3000);
+    DispatchPostedMessages();
+    EXPECT_EQ(driver.Window()->width(), opened.width());
+    EXPECT_LE(driver.Window()->height(), opened.height() + 1000);
+    EXPECT_GT(driver.Window()->height(), opened.height());
+
+    const COLORREF colour = Pack(0).linePass.color;
+    CColorDialog::Handler previous = CColorDialog::SetHandler([](CColorDialog& d) {
+        d.m_cc.rgbResult = RGB(9, 9, 9);
+        return intptr_t(IDOK);
+    });
+    lines->ColorGrid().UserClick(1, 1);
+    CColorDialog::SetHandler(previous);
+    EXPECT_EQ(Pack(0).linePass.color, RGB(9, 9, 9));
+    Click(*lines, IDCANCEL);
+    EXPECT_EQ(frame.Last(0x81C7).wParam, 2u);
+    EXPECT_EQ(Pack(0).linePass.color, colour);
+    ASSERT_EQ(Pack(0).linePass.GetLineSize(), 1);
+    Click(*dlg, IDCANCEL);
 }
