@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QWidget>
 
 using resultfixture::ResultProject;
 
