@@ -2,8 +2,8 @@
 
 #include "dialogs/liquefaction/LiquidPointPaging.h"
 #include "dialogs/reference/RefCommonDlg.h"
-#include "dialogs/reference/RefDeDlg.h"
-#include "dialogs/reference/RefLiquidResultDeDlg.h"
+#include "dialogs/reference/RefDeRoadDlg.h"
+#include "dialogs/reference/RefLiquidResultDeRoadDlg.h"
 #include "framework/WaitCursor.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
@@ -203,7 +203,7 @@ void CCmdLiquidDeBaseDlg::OnDetail()
         CWaitCursor wait;
         RecalcDE();
     }
-    auto run = [this](CRefLiquidResultDeDlg&& dlg) {
+    auto run = [this](CRefLiquidResultDeRoadDlg&& dlg) {
         dlg.SetAnapack(m_pManageCore, Shown());
         dlg.DoModal();
     };
