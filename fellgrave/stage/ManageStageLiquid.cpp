@@ -623,7 +623,7 @@ long CManageStage::CmdListCloseFL(int index)
 
 long CManageStage::MouseUseDlgShow()
 {
-    CRefMouseUseDlg::SetPicture(CRefMouseUseDlg::PICTURE_TOOL);
+    CRefMouseUseDlg::SetPictureFlag(true);
     if (!CRefMouseUseDlg::ShowDlg(m_pManageCore->GetCurrentView()))
         CRefMouseUseDlg::CloseDlg();
     return 0;

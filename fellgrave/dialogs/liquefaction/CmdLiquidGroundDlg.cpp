@@ -53,7 +53,7 @@ CCmdLiquidGroundDlg::CCmdLiquidGroundDlg(UINT idd, bool arch, CWnd* parent)
         IDC_GROUND_LIST, [this] { OnGroundChosen(); }, CBN_SELCHANGE);
     SetCommandHandler(IDC_HELP_TG, [this] {
         CRefLiquidTGDlg dlg;
-        dlg.SetStandardType(m_nType >= 0 ? m_nType : Type());
+        dlg.SetData(m_nType >= 0 ? m_nType : Type());
         dlg.DoModal();
     });
     SetCommandHandler(IDC_HELP_BASE, [] {

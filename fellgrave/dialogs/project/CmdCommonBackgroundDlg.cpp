@@ -4,6 +4,8 @@
 #include "dialogs/project/CommonCoord.h"
 #include "dialogs/project/FormLayout.h"
 #include "dialogs/project/PlanMapPoint.h"
+#include "dialogs/reference/RefCommonBackgroundLayerDlg.h"
+#include "dialogs/reference/RefPictureChoiceDlg.h"
 #include "framework/MessageBox.h"
 #include "framework/WinUser.h"
 #include "framework/ui/controls/ColorDialog.h"
@@ -50,6 +52,8 @@ CCmdCommonBackgroundDlg::CCmdCommonBackgroundDlg(CWnd* parent)
         IDC_WIDTH, [this] { OnFieldChanged(); }, EN_CHANGE);
     SetCommandHandler(IDC_COLOR, [this] { OnColor(); });
     SetCommandHandler(IDC_MOUSE, [this] { OnMouseMode(); });
+    SetCommandHandler(IDC_LAYER_HELP, [] { CRefCommonBackgroundLayerDlg().DoModal(); });
+    SetCommandHandler(IDC_IMAGE_HELP, [] { CRefCommonImagePosDlg().DoModal(); });
 }
 
 CCmdCommonBackgroundDlg::~CCmdCommonBackgroundDlg() = default;
@@ -58,6 +62,9 @@ void CCmdCommonBackgroundDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"背景図"));
     CFormLayout form(t, 60, 200, 20);
+    // The help buttons sit at the right of their rows.
+    const int side = 7 + 60 + 8 + 200;
+    t.Add(IDC_LAYER_HELP, ControlKind::PushButton, CString(u"？"), WS_TABSTOP, side, form.Top(), 14, 14);
     form.Combo(IDC_LAYER, CString(u"背景図"));
     form.ButtonInRow(IDC_ADD_GRID, CString(u"グリッド追加"), 70, false);
     form.ButtonInRow(IDC_ADD_IMAGE, CString(u"画像追加..."), 70, false);
@@ -73,6 +80,7 @@ void CCmdCommonBackgroundDlg::LayoutDialog(CDialogTemplate& t)
     form.Combo(IDC_PEN, CString(u"線種"));
     form.Edit(IDC_WIDTH, CString(u"線の太さ"), CString(u"mm"));
     form.Button(IDC_COLOR, CString(u"線の色..."), 60);
+    t.Add(IDC_IMAGE_HELP, ControlKind::PushButton, CString(u"？"), WS_TABSTOP, side, form.Top(), 14, 14);
     form.Check(IDC_MOUSE, CString(u"マウス入力（画像の配置・拡大縮小・移動）"));
     form.Edit(IDC_GRID, CString(u"グリッド間隔"), CString(u"m"));
     form.Finish();

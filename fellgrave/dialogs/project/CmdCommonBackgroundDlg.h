@@ -35,6 +35,8 @@ public:
         IDC_COLOR = 5036,
         IDC_MOUSE = 5037,
         IDC_GRID = 5038,
+        IDC_LAYER_HELP = 5039, // "？": the order of the layers
+        IDC_IMAGE_HELP = 5040, // "？": placing an image
     };
     explicit CCmdCommonBackgroundDlg(CWnd* parent = nullptr);
     ~CCmdCommonBackgroundDlg() override;

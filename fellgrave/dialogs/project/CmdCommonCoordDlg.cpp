@@ -1,6 +1,7 @@
 #include "dialogs/project/CmdCommonDlg.h"
 #include "dialogs/project/CommonCoord.h"
 #include "dialogs/project/FormLayout.h"
+#include "dialogs/reference/RefCoordDlg.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/dialog/DialogTemplate.h"
@@ -25,6 +26,7 @@ CCmdCommonCoordDlg::CCmdCommonCoordDlg(CWnd* parent)
     SetCommandHandler(IDC_TO_XY, [this] { ConvertToXY(); });
     SetCommandHandler(IDC_TO_BL, [this] { ConvertToBL(); });
     SetCommandHandler(IDC_LINK, [this] { OnLink(); });
+    SetCommandHandler(IDC_HELP, [] { CRefCoordDlg().DoModal(); });
 }
 
 CCmdCommonCoordDlg::~CCmdCommonCoordDlg() = default;
@@ -33,6 +35,7 @@ void CCmdCommonCoordDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"座標系の設定"));
     CFormLayout form(t, 60, 200, 20);
+    t.Add(IDC_HELP, ControlKind::PushButton, CString(u"？"), WS_TABSTOP, 7 + 60 + 8 + 200, form.Top(), 14, 14);
     form.Combo(IDC_ZONE, CString(u"平面直角座標系"));
     form.Note(CString(), 3, IDC_AREA);
     if (m_nMode == 1) {

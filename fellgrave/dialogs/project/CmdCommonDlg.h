@@ -82,6 +82,7 @@ public:
         IDC_Y = 5026,
         IDC_TO_BL = 5027,
         IDC_LINK = 5028,
+        IDC_HELP = 5029, // "？": the zones
     };
     explicit CCmdCommonCoordDlg(CWnd* parent = nullptr);
     ~CCmdCommonCoordDlg() override;

@@ -1,6 +1,10 @@
 #include "dialogs/project/CmdCommonQuakeDlg.h"
 
 #include "dialogs/project/FormLayout.h"
+#include "dialogs/reference/RefCommonKhgDlg.h"
+#include "dialogs/reference/RefCommonMagnitudeDlg.h"
+#include "dialogs/reference/RefCommonQuakeDlg.h"
+#include "dialogs/reference/RefPLDlg.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/dialog/DataExchange.h"
@@ -55,6 +59,10 @@ CCmdCommonQuakeBaseDlg::CCmdCommonQuakeBaseDlg(UINT idd, int type, CWnd* parent)
 {
     SetCommandHandler(IDC_OWN_AREA, [this] { UpdateOwnArea(); });
     SetCommandHandler(IDC_DCY, [this] { UpdateOwnArea(); });
+    SetCommandHandler(IDC_ZONE_REF, [this] { OnZoneRef(); });
+    SetCommandHandler(IDC_KHG_REF, [this] { OnKhgRef(); });
+    SetCommandHandler(IDC_MAGNITUDE_REF, [this] { OnMagnitudeRef(); });
+    SetCommandHandler(IDC_PL_HELP, [this] { OnPlHelp(); });
 }
 
 CCmdCommonQuakeBaseDlg::~CCmdCommonQuakeBaseDlg() = default;
@@ -63,12 +71,18 @@ void CCmdCommonQuakeBaseDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"地震動の設定  ") + CData::GetRefTitle(m_nType));
     CFormLayout form(t, 140, 90, 36);
+    // The reference buttons sit in the unit column of their row.
+    const int side = 7 + 140 + 8 + 90;
+    auto reference = [&](int id, const char16_t* text, int width) {
+        t.Add(id, ControlKind::PushButton, CString(text), WS_TABSTOP, side, form.Top(), width, 14);
+    };
     form.Heading(CString(u"検討する地震動"));
     for (int slot : m_shape.slotIds)
         form.Check(IDC_SLOT0 + slot, GetQuakeSlotName(m_nType, slot), 12);
     form.Gap();
     form.Edit(IDC_GMW, CString(u"水の単位体積重量 γw"), CString(u"kN/m³"));
     if (m_shape.zone || m_shape.zoneH24) {
+        reference(IDC_ZONE_REF, u"対象地域", 36);
         form.Combo(IDC_ZONE, CString(u"地域区分"));
         form.Check(IDC_OWN_AREA, CString(u"地域別補正係数を直接入力する"));
     }
@@ -78,6 +92,7 @@ void CCmdCommonQuakeBaseDlg::LayoutDialog(CDialogTemplate& t)
         for (int slot : {0, 2, 3})
             form.Edit(IDC_AREA_H24 + AreaH24Index(slot), CString(u"補正係数 ") + GetQuakeSlotName(m_nType, slot));
     if (m_shape.groundTypes) {
+        reference(IDC_KHG_REF, u"参考", 36);
         form.Heading(CString(u"設計水平震度の標準値"));
         const CString level1 = GetQuakeSlotName(m_nType, 0);
         const CString level2 = GetQuakeSlotName(m_nType, 1);
@@ -88,6 +103,7 @@ void CCmdCommonQuakeBaseDlg::LayoutDialog(CDialogTemplate& t)
         }
     }
     if (m_shape.building) {
+        reference(IDC_MAGNITUDE_REF, u"参考", 36);
         form.Edit(IDC_MAGNITUDE, CString(u"マグニチュード M"));
         form.Check(IDC_DCY, CString(u"地盤の変位量 Dcy を算出する"));
         form.Combo(IDC_DCY_HOKAN, CString(u"γcy の補間"));
@@ -95,6 +111,8 @@ void CCmdCommonQuakeBaseDlg::LayoutDialog(CDialogTemplate& t)
     }
     form.Gap();
     form.Combo(IDC_EPOCH, CString(u"地質年代による補正"));
+    if (m_nType == 9)
+        reference(IDC_PL_HELP, u"？", 14);
     form.Combo(IDC_PL, CString(u"PL値の算出方法"));
     form.Check(IDC_CLAY, CString(u"粘性土の液状化判定を行う"));
     if (m_shape.de)
@@ -286,6 +304,53 @@ void CCmdCommonQuakeBaseDlg::OnOK()
         m_pQuake->SetModify(true);
     }
     CCommandDlg::OnOK();
+}
+
+void CCmdCommonQuakeBaseDlg::OnZoneRef()
+{
+    if (m_nType >= 0 && m_nType <= 2) {
+        CRefCommonQuakeDlg dlg;
+        dlg.m_nType = m_nType;
+        dlg.DoModal();
+    } else if (m_nType == 6 || m_nType == 8) {
+        CRefCommonQuakeRiverDlg dlg;
+        dlg.DoModal();
+    } else {
+        CRefCommonQuakeH24Dlg dlg;
+        dlg.DoModal();
+    }
+}
+
+void CCmdCommonQuakeBaseDlg::OnKhgRef()
+{
+    CRefCommonKhgDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    for (int r = 0; r < 3; ++r)
+        for (int s = 0; s < 2; ++s)
+            m_ground[r][s].SetDouble(dlg.GetResult(r).dValue[s]);
+}
+
+void CCmdCommonQuakeBaseDlg::OnMagnitudeRef()
+{
+    double magnitude = BLANK_DOUBLE;
+    if (m_nType == 9) {
+        CRefCommonMagnitude2019Dlg dlg;
+        if (dlg.DoModal() == IDOK)
+            magnitude = dlg.GetMagnitude();
+    } else {
+        CRefCommonMagnitudeDlg dlg;
+        if (dlg.DoModal() == IDOK)
+            magnitude = dlg.GetMagnitude();
+    }
+    if (IsValidValue(magnitude))
+        m_magnitude.SetDouble(magnitude);
+}
+
+void CCmdCommonQuakeBaseDlg::OnPlHelp()
+{
+    CRefPLDlg dlg;
+    dlg.DoModal();
 }
 
 std::unique_ptr<CCmdCommonQuakeBaseDlg> CCmdCommonQuakeBaseDlg::Make(int type)

@@ -30,6 +30,10 @@ public:
         IDC_CLAY = 5241,
         IDC_PL = 5242,
         IDC_DE = 5243,
+        IDC_ZONE_REF = 5250, // "対象地域"
+        IDC_KHG_REF = 5251, // "参考" of the ground types' coefficients
+        IDC_MAGNITUDE_REF = 5252, // "参考" of the magnitude
+        IDC_PL_HELP = 5253, // "？" of the PL integration
     };
     CCmdCommonQuakeBaseDlg(UINT idd, int type, CWnd* parent);
     // The dialog of a design-standard type; null for type 4.
@@ -52,6 +56,12 @@ private:
     // The record with the page's values; false after a message on a field
     // that holds no number.
     bool ReadPage(CPrmQuake& quake);
+    // The references: the zones, the ground types' coefficients, the
+    // magnitude and the PL integration.
+    void OnZoneRef();
+    void OnKhgRef();
+    void OnMagnitudeRef();
+    void OnPlHelp();
 
     int m_nType;
     QuakeFormShape m_shape;

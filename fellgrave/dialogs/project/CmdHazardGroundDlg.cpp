@@ -4,6 +4,7 @@
 #include "dialogs/project/FormLayout.h"
 #include "dialogs/project/GroundAssignEdit.h"
 #include "dialogs/project/PlanMapPoint.h"
+#include "dialogs/reference/RefHazardHelpDlg.h"
 #include "framework/MessageBox.h"
 #include "framework/WinUser.h"
 #include "framework/ui/dialog/DataExchange.h"
@@ -25,6 +26,7 @@ CCmdHazardGroundDlg::CCmdHazardGroundDlg(CWnd* parent)
     , m_edit(std::make_unique<CGroundAssignEdit>())
 {
     SetCommandHandler(IDC_POINT, [this] { OnChoosePoint(); });
+    SetCommandHandler(IDC_HELP, [] { CRefMeshGroundDlg().DoModal(); });
 }
 
 CCmdHazardGroundDlg::~CCmdHazardGroundDlg() = default;
@@ -39,6 +41,7 @@ void CCmdHazardGroundDlg::LayoutDialog(CDialogTemplate& t)
     const int top = form.Top();
     t.Add(0, ControlKind::Static, CString(u"解析地点"), 0, 7, top + 3, 60, 10);
     t.Add(IDC_POINT, ControlKind::PushButton, CString(), BS_OWNERDRAW | WS_TABSTOP, 71, top, 160, 16);
+    t.Add(IDC_HELP, ControlKind::PushButton, CString(u"？"), WS_TABSTOP, 235, top + 1, 14, 14);
     form.Gap(20);
     form.Note(CString(), 1, IDC_ASSIGNED);
     form.Finish();

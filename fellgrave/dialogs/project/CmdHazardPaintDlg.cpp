@@ -28,6 +28,7 @@ CCmdHazardPaintDlg::CCmdHazardPaintDlg(UINT idd, UINT closeMessage, int kind, CW
         if (CWnd* main = AfxGetMainWnd())
             main->SendMessage(kOpenHazardLegend);
     });
+    SetCommandHandler(IDC_HELP, [this] { ShowHelp(); });
 }
 
 CCmdHazardPaintDlg::~CCmdHazardPaintDlg() = default;
@@ -36,6 +37,7 @@ void CCmdHazardPaintDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(Caption());
     CFormLayout form(t, 60, 200, 20);
+    t.Add(IDC_HELP, ControlKind::PushButton, CString(u"？"), WS_TABSTOP, form.Width() - 21, form.Top(), 14, 14);
     form.Note(CString(u"分類を選び、地図上の領域をクリックすると、その分類が設定されます。"), 2);
     const int top = form.Top();
     const int height = 12 + kClassRows * 10;

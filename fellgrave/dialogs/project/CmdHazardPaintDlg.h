@@ -17,7 +17,7 @@ class CZoningPaintEdit;
 class CCmdHazardPaintDlg : public CCommandDlg
 {
 public:
-    enum { IDC_CLASSES = 1001, IDC_LEGEND = 1002, IDC_PAINTED = 1003 };
+    enum { IDC_CLASSES = 1001, IDC_LEGEND = 1002, IDC_PAINTED = 1003, IDC_HELP = 1004 };
     // kind: the legend kind painted (CZoningPaintEdit).
     CCmdHazardPaintDlg(UINT idd, UINT closeMessage, int kind, CWnd* parent);
     ~CCmdHazardPaintDlg() override;
@@ -45,6 +45,8 @@ protected:
     virtual CString Header(int column) const = 0;
     virtual double ColumnWidth(int column) const = 0;
     virtual CString ClassText(const CDataZoning& legend, int cls, int column) const = 0;
+    // The picture behind the "？": how the classes are set.
+    virtual void ShowHelp() const = 0;
 
 private:
     // The legend the map draws; the project's own when none is in use.

@@ -1,6 +1,7 @@
 #include "dialogs/project/CmdHazardPossibleDlg.h"
 
 #include "dialogs/project/ZoningPaintEdit.h"
+#include "dialogs/reference/RefHazardHelpDlg.h"
 #include "map/DataZoning.h"
 
 CCmdHazardPossibleDlg::CCmdHazardPossibleDlg(CWnd* parent)
@@ -36,3 +37,5 @@ CString CCmdHazardPossibleDlg::ClassText(const CDataZoning& legend, int cls, int
         return possible.strName1 + possible.strName2;
     }
 }
+
+void CCmdHazardPossibleDlg::ShowHelp() const { CRefPossibleDlg().DoModal(); }

@@ -16,4 +16,5 @@ protected:
     CString Header(int column) const override;
     double ColumnWidth(int column) const override;
     CString ClassText(const CDataZoning& legend, int cls, int column) const override;
+    void ShowHelp() const override;
 };

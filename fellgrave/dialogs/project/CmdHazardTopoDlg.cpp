@@ -1,6 +1,7 @@
 #include "dialogs/project/CmdHazardTopoDlg.h"
 
 #include "dialogs/project/ZoningPaintEdit.h"
+#include "dialogs/reference/RefHazardHelpDlg.h"
 #include "map/DataZoning.h"
 
 CCmdHazardTopoDlg::CCmdHazardTopoDlg(CWnd* parent)
@@ -22,3 +23,5 @@ CString CCmdHazardTopoDlg::ClassText(const CDataZoning& legend, int cls, int col
     const tagZONINGTOPO topo = legend.GetZoningTopo(cls);
     return column == 0 ? topo.strName : FormatString(CString(u"%d"), topo.nRank);
 }
+
+void CCmdHazardTopoDlg::ShowHelp() const { CRefZoningDlg().DoModal(); }

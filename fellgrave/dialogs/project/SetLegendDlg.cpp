@@ -2,6 +2,7 @@
 
 #include "dialogs/project/CommonCoord.h"
 #include "dialogs/project/FormLayout.h"
+#include "dialogs/reference/RefPictureChoiceDlg.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/WinUser.h"
@@ -24,6 +25,11 @@ CSetLegendScaleDlg::CSetLegendScaleDlg(CWnd* parent)
         SetCommandHandler(
             id, [this] { OnFieldChanged(); }, EN_CHANGE);
     SetCommandHandler(IDC_SCALE_SHOW, [this] { OnFieldChanged(); });
+    SetCommandHandler(IDC_HELP, [] {
+        CRefLegendPosDlg dlg;
+        dlg.SetPosition(0);
+        dlg.DoModal();
+    });
 }
 
 CString CSetLegendScaleDlg::PositionText(int code)
@@ -45,6 +51,7 @@ void CSetLegendScaleDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"方位・縮尺の設定"));
     CFormLayout form(t, 60, 80, 20);
+    t.Add(IDC_HELP, ControlKind::PushButton, CString(u"？"), WS_TABSTOP, 7 + 60 + 8 + 80, form.Top(), 14, 14);
     form.Heading(CString(u"方位"));
     form.Combo(IDC_NORTH_POSITION, CString(u"配置"));
     form.Edit(IDC_NORTH_ADJUST, CString(u"位置調整"), CString(u"%"));

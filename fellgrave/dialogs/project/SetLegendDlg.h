@@ -60,6 +60,7 @@ public:
         IDC_SCALE_POSITION = 5058,
         IDC_SCALE_ADJUST = 5059,
         IDC_SCALE_SHOW = 5060,
+        IDC_HELP = 5055, // "？": the display positions
     };
     explicit CSetLegendScaleDlg(CWnd* parent = nullptr);
     // "左", "右", "上", "下" for the position codes 0 to 3.

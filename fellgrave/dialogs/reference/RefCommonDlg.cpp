@@ -1,5 +1,7 @@
 #include "dialogs/reference/RefCommonDlg.h"
 
+#include "dialogs/reference/RefGrid.h"
+
 CRefCommonDlg::CRefCommonDlg(CWnd* parent)
     : CRefPictureDlg(IDD, CString(u"境界について"), IDB_TEMPLATE_PICTURE, IDCANCEL, parent)
 {
@@ -55,4 +57,11 @@ void CRefCommonDlg::OnGetMinMaxInfo(MINMAXINFO* info)
         return;
     info->ptMinTrackSize = m_resize.GetMinTrackSize();
     info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
+}
+
+BOOL CRefCommonDlg::PreTranslateMessage(MSG* msg)
+{
+    if (RefEnterMovesFocus(*this, msg))
+        return TRUE;
+    return CRefPictureDlg::PreTranslateMessage(msg);
 }

@@ -40,6 +40,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnGetMinMaxInfo(MINMAXINFO* info) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
 
 private:
     CResizeManage m_resize;

@@ -62,9 +62,13 @@ BOOL CRefLiquidAlphaDlg::OnInitDialog()
     g->SetMaxCols(4);
     g->SetMaxRows(1);
     g->SetColHeaderRows(1);
+    g->SetRowHeaderCols(2);
     g->SetSelBackColor(kSelBack);
     g->SetLockBackColor(kLockBack);
-    g->SetColWidth(SS_HEADER, 14);
+    g->SetColWidth(SS_HEADER, 7);
+    g->SetColWidth(SS_HEADER2, 7);
+    g->AddCellSpan(SS_HEADER, SS_HEADER, 2, 1);
+    g->AddCellSpan(SS_HEADER, 1, 2, 1);
     for (long c = 1; c <= 4; ++c)
         g->SetColWidth(c, c == 2 ? 4 : 9);
     g->AddCellSpan(1, SS_HEADER, 3, 1);
@@ -92,10 +96,9 @@ long CRefLiquidAlphaDlg::ChosenLevel1Column() const
 void CRefLiquidAlphaDlg::Highlight()
 {
     const long chosen = ChosenLevel1Column();
-    SprSetBlockForeColor(&m_grid, chosen, 1, chosen, 1, kChosen);
-    const long other = chosen == 1 ? 3 : 1;
-    SprSetBlockForeColor(&m_grid, other, 1, other, 1, RGB(0, 0, 0));
-    SprSetBlockForeColor(&m_grid, 4, 1, 4, 1, kChosen);
+    SprSetForeColor(&m_grid, chosen, SS_ALL, kChosen);
+    SprSetForeColor(&m_grid, chosen == 1 ? 3 : 1, SS_ALL, RGB(0, 0, 0));
+    SprSetForeColor(&m_grid, 4, SS_ALL, kChosen);
 }
 
 void CRefLiquidAlphaDlg::OnOK()

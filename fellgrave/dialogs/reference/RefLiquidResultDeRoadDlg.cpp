@@ -135,7 +135,7 @@ CRefLiquidResultDeRoadDlg::~CRefLiquidResultDeRoadDlg() = default;
 
 void CRefLiquidResultDeRoadDlg::LayoutDialog(CDialogTemplate& t)
 {
-    const int cx = m_variant == DeVariant::RoadH24 ? 440 : 370;
+    const int cx = m_variant == DeVariant::RoadH24 ? 500 : 420;
     const int cy = 330;
     t.SetCaption(CString(u"土層の低減係数（深度別）"));
     t.SetSize(cx, cy);

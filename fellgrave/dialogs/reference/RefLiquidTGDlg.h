@@ -14,8 +14,9 @@ public:
     explicit CRefLiquidTGDlg(CWnd* parent = nullptr);
     ~CRefLiquidTGDlg() override;
 
-    void SetStandardType(int type) { m_nType = type; }
-    int GetStandardType() const { return m_nType; }
+    // The design-standard type.
+    void SetData(int type) { m_nType = type; }
+    int GetData() const { return m_nType; }
     // The picture of the type's standard.
     UINT GetPicture() const;
     CSpread7& Grid() { return m_grid; }

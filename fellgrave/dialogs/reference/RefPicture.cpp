@@ -2,6 +2,7 @@
 
 #include "dialogs/reference/RefArcPicture.h"
 #include "dialogs/reference/RefCommonPicture.h"
+#include "dialogs/reference/RefProjectPicture.h"
 #include "dialogs/reference/RefSectionPicture.h"
 #include "dialogs/reference/RefSketch.h"
 #include "framework/Bitmap.h"
@@ -269,7 +270,8 @@ void Draw(UINT id, CRefSketch& s)
         break;
     default:
         if (!DrawCommonPicture(id, s))
-            DrawArcPicture(id, s);
+            if (!DrawArcPicture(id, s))
+                DrawProjectPicture(id, s);
         break;
     }
 }
@@ -282,7 +284,10 @@ CSize RefPictureSize(UINT id)
         if (p.id == id)
             return CSize(p.cx, p.cy);
     const CSize common = CommonPictureSize(id);
-    return common.cx > 0 ? common : ArcPictureSize(id);
+    if (common.cx > 0)
+        return common;
+    const CSize arc = ArcPictureSize(id);
+    return arc.cx > 0 ? arc : ProjectPictureSize(id);
 }
 
 BOOL LoadRefPicture(CBitmap& bitmap, UINT id)

@@ -177,7 +177,7 @@ TEST_F(InputLookTest, HelpPictures)
     CRefLiquidAlphaDlg().DoModal();
     CRefLiquidAlpha2019Dlg().DoModal();
     CRefLiquidTGDlg ground;
-    ground.SetStandardType(5);
+    ground.SetData(5);
     ground.DoModal();
     const UINT common[] = {5201, 5211, 257, 261, 260, 5197, 5202, 5167, 5169, 5089, 5212, 264, 5134, 262, 263, 242, 244,
         243, 241, 240, 245, 246, 249, 248, 5203, 247, 251, 250, 5175, 5198};

@@ -2,6 +2,7 @@
 // the generic picture dialog's buttons and caption, the acceleration
 // references that hand back their values, and the ground-type reference by
 // design standard.
+#include "../reference/PictureCheck.h"
 #include "../results/ResultFixture.h"
 #include "common/WindowDriver.h"
 #include "dialogs/reference/RefAnalyzeConfirmDlg.h"
@@ -23,21 +24,8 @@ using resultfixture::ResultProject;
 
 namespace {
 
-// Pixels that are not white.
-int Inked(const QImage& image)
-{
-    int inked = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            inked += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
-    return inked;
-}
-
-bool PictureShown(CDialog& d, int id)
-{
-    auto* label = qobject_cast<QLabel*>(testsupport::WindowDriver(d).Control(id));
-    return label && !label->pixmap().isNull();
-}
+using picturecheck::Inked;
+using picturecheck::PictureShown;
 
 class ReferenceDlgTest : public ResultProject
 {
@@ -246,7 +234,7 @@ TEST_F(ReferenceDlgTest, GroundTypesByStandard)
             testsupport::WindowDriver(d).Click(IDCANCEL);
         });
         CRefLiquidTGDlg dlg;
-        dlg.SetStandardType(c.type);
+        dlg.SetData(c.type);
         EXPECT_EQ(dlg.DoModal(), IDCANCEL) << c.type;
     }
 }
