@@ -32,7 +32,6 @@ void CRefKhgTable::InitGrid(CSpread7* g)
     g->SetMaxCols(kCols);
     g->SetMaxRows(kRows);
     g->SetColHeaderRows(2);
-    RefSetGridColors(g);
     g->SetColWidth(SS_HEADER, 8);
     for (long c = 1; c <= kCols; ++c)
         g->SetColWidth(c, c == 4 || c == 7 ? 3 : 7);
@@ -108,6 +107,7 @@ BOOL CRefCommonKhgDlg::OnInitDialog()
 {
     CCommandDlg::OnInitDialog();
     CRefKhgTable::InitGrid(&m_grid);
+    SetGridColors();
     CheckRadioButton(IDC_L1_SURFACE, IDC_L1_BASE, IDC_L1_SURFACE);
     CheckRadioButton(IDC_L2_SURFACE_LOW, IDC_L2_BASE_HIGH, IDC_L2_SURFACE_LOW);
     CRefKhgTable::Highlight(&m_grid, 0, 0);
@@ -120,6 +120,8 @@ BOOL CRefCommonKhgDlg::PreTranslateMessage(MSG* msg)
         return TRUE;
     return CCommandDlg::PreTranslateMessage(msg);
 }
+
+void CRefCommonKhgDlg::SetGridColors() { RefSetGridColors(&m_grid); }
 
 int CRefCommonKhgDlg::Level1Choice() const { return Choice(*this, IDC_L1_SURFACE, IDC_L1_BASE); }
 

@@ -59,6 +59,7 @@ protected:
     void OnOK() override;
 
 private:
+    void SetGridColors();
     int Level1Choice() const;
     int Level2Choice() const;
     void Highlight();
