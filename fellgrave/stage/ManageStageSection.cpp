@@ -1,6 +1,10 @@
 // The cross-section, slip-circle and countermeasure commands: the editors of
 // the active case, and what a confirmed edit makes the case rebuild or clear.
 #include "dialogs/countermeasure/CmdMeasureDlg.h"
+#include "dialogs/countermeasure/CmdMeasureMtdDepthDlg.h"
+#include "dialogs/countermeasure/CmdMeasureMtdSetDlg.h"
+#include "dialogs/countermeasure/CmdMeasureScpDasetuDlg.h"
+#include "dialogs/countermeasure/CmdMeasureScpSpecDlg.h"
 #include "dialogs/section/CmdAnteiAllMesDlg.h"
 #include "dialogs/section/CmdArcAreaPolygonDlg.h"
 #include "dialogs/section/CmdArcDlg.h"
@@ -20,6 +24,7 @@
 #include "model/ManageCore.h"
 #include "model/settings/SystemEditConfig.h"
 #include "stage/ManageStageSlots.h"
+#include "stage/UiFunc.h"
 
 #include <algorithm>
 
@@ -35,6 +40,23 @@ void Recalc(CCase* target, UINT id, int arc)
 }
 
 CPrmArc* ArcOf(CCase* target, int arc) { return target && arc >= 0 && arc < 2 ? &target->m_prmArc[arc] : nullptr; }
+
+// A countermeasure dialog works on the selected countermeasure, of its own
+// method when method is not 0; without one it says why and opens nothing.
+bool HasSelectedMeasure(CCase* target, int method)
+{
+    const CPrmMeasure* measure = target ? target->m_measures.GetSelMeasure() : nullptr;
+    if (!measure) {
+        AfxMessageBox(CString(u"改良仕様が選択されていません。"), MB_OK);
+        return false;
+    }
+    if (method != 0 && measure->type != method) {
+        AfxMessageBox(
+            CString(u"選択中の改良仕様は") + GetMeasureMethodName(method) + CString(u"ではありません。"), MB_OK);
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -427,11 +449,21 @@ long CManageStage::CmdMeasureMtdSel(CWnd* parent)
 }
 long CManageStage::CmdMeasureMtdSelClose(UINT result)
 {
+    // Names or remarks alone come back as a cancel, as nothing needs
+    // recalculating; they are kept all the same and the document is
+    // modified.
+    const auto* dlg = Get<CCmdMeasureMtdSetDlg>(SLOT_MEASURE_MTD_SET);
+    if (result != 1 && dlg && dlg->IsListChanged()) {
+        Release(SLOT_MEASURE_MTD_SET);
+        return 1;
+    }
     return CloseMeasure(SLOT_MEASURE_MTD_SET, result, CCmdMeasureMtdSetDlg::WM_CLOSE_DLG);
 }
 
 long CManageStage::CmdMeasureMtdDepth(CWnd* parent)
 {
+    if (!GetSlot(SLOT_MEASURE_MTD_DEPTH) && !HasSelectedMeasure(GetActiveCase(), 0))
+        return 0;
     return OpenWithCore<CCmdMeasureMtdDepthDlg>(SLOT_MEASURE_MTD_DEPTH, parent);
 }
 long CManageStage::CmdMeasureMtdDepthClose(UINT result)
@@ -441,6 +473,8 @@ long CManageStage::CmdMeasureMtdDepthClose(UINT result)
 
 long CManageStage::CmdMeasureScpSpec(CWnd* parent)
 {
+    if (!GetSlot(SLOT_MEASURE_SCP_SPEC) && !HasSelectedMeasure(GetActiveCase(), 1))
+        return 0;
     return OpenWithCore<CCmdMeasureScpSpecDlg>(SLOT_MEASURE_SCP_SPEC, parent);
 }
 long CManageStage::CmdMeasureScpSpecClose(UINT result)
@@ -450,6 +484,8 @@ long CManageStage::CmdMeasureScpSpecClose(UINT result)
 
 long CManageStage::CmdMeasureScpSpace(CWnd* parent)
 {
+    if (!GetSlot(SLOT_MEASURE_SCP_DASETU) && !HasSelectedMeasure(GetActiveCase(), 1))
+        return 0;
     OpenWithCore<CCmdMeasureScpDasetuDlg>(SLOT_MEASURE_SCP_DASETU, parent);
     SendMain(kRedraw);
     return 0;
@@ -461,6 +497,8 @@ long CManageStage::CmdMeasureScpSpaceClose(UINT result)
 
 long CManageStage::CmdMeasureScpResult(CWnd* parent)
 {
+    if (!GetSlot(SLOT_MEASURE_SCP_RESULT) && !HasSelectedMeasure(GetActiveCase(), 1))
+        return 0;
     if (!GetSlot(SLOT_MEASURE_SCP_RESULT) && !checkMeasure())
         return 1;
     return OpenWithCore<CCmdMeasureScpResultDlg>(SLOT_MEASURE_SCP_RESULT, parent);

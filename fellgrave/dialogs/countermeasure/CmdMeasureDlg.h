@@ -1,7 +1,7 @@
 #pragma once
-// The modeless countermeasure dialogs: method and depth, sand compaction
-// piles, gravel drains and sheet-pile walls. Each is given the core and
-// closes with its own message, 1 for OK and 2 for Cancel.
+// The modeless countermeasure dialogs of gravel drains and sheet-pile
+// walls. Each is given the core and closes with its own message, 1 for OK
+// and 2 for Cancel.
 #include "dialogs/CommandDlg.h"
 
 template <UINT Idd, UINT CloseMessage> class CCmdMeasureDlgOf : public CCommandDlg
@@ -14,26 +14,7 @@ public:
     }
 };
 
-class CCmdMeasureMtdSetDlg : public CCmdMeasureDlgOf<186, 0x81F6>
-{
-public:
-    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
-};
-class CCmdMeasureMtdDepthDlg : public CCmdMeasureDlgOf<7026, 0x81F8>
-{
-public:
-    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
-};
-class CCmdMeasureScpSpecDlg : public CCmdMeasureDlgOf<115, 0x81FA>
-{
-public:
-    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
-};
-class CCmdMeasureScpDasetuDlg : public CCmdMeasureDlgOf<7027, 0x81FC>
-{
-public:
-    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
-};
+// Still to be built: the sand-compaction-pile result.
 class CCmdMeasureScpResultDlg : public CCmdMeasureDlgOf<7028, 0x81FE>
 {
 public:

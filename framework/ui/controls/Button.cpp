@@ -3,6 +3,7 @@
 #include "framework/ui/WidgetPeer.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -30,7 +31,15 @@ void CButton::SetCheck(int check)
         c->setCheckState(Qt::PartiallyChecked);
         return;
     }
+    // Unchecking the checked member of an exclusive group needs the group
+    // off for the moment, as a radio can be turned off by the program.
+    QButtonGroup* group = check == BST_CHECKED ? nullptr : b->group();
+    const bool exclusive = group && group->exclusive();
+    if (exclusive)
+        group->setExclusive(false);
     b->setChecked(check == BST_CHECKED);
+    if (exclusive)
+        group->setExclusive(true);
 }
 
 UINT CButton::GetState() const

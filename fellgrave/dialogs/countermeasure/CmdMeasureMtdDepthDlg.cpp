@@ -1,0 +1,390 @@
+#include "dialogs/countermeasure/CmdMeasureMtdDepthDlg.h"
+
+#include "dialogs/countermeasure/MtdDepthCheck.h"
+#include "dialogs/project/SetPlaceSelectDlg.h"
+#include "framework/DC.h"
+#include "framework/GdiObject.h"
+#include "framework/MessageBox.h"
+#include "framework/ui/dialog/DataExchange.h"
+#include "framework/ui/dialog/DialogTemplate.h"
+#include "geometry/CommonFunc.h"
+#include "liquefaction/BoringDrawInfo.h"
+#include "liquefaction/PrmAnalyzeArray.h"
+#include "model/Case.h"
+#include "model/ManageCore.h"
+#include "model/reference/DataRef.h"
+#include "stage/DspExmData.h"
+
+#include <QWidget>
+
+namespace {
+
+constexpr COLORREF kNoPoint = 0xCFFFFF;
+// The dialog may be this much shorter than its template, in pixels.
+constexpr int kDepthShrink = 64;
+
+} // namespace
+
+CCmdMeasureMtdDepthDlg::CCmdMeasureMtdDepthDlg(CWnd* parent)
+    : CCmdMeasureEditDlg(IDD, parent, WM_CLOSE_DLG)
+{
+    SetCommandHandler(IDC_AUTO, [this] { OnAuto(); });
+    SetCommandHandler(
+        IDC_FL, [this] { OnThreshold(); }, EN_KILLFOCUS);
+    SetCommandHandler(
+        IDC_TOP, [this] { OnDepth(); }, EN_KILLFOCUS);
+    SetCommandHandler(
+        IDC_BOTTOM, [this] { OnDepth(); }, EN_KILLFOCUS);
+    SetCommandHandler(IDC_TO_WATER, [this] { OnToWater(); });
+    SetCommandHandler(IDC_SHOW_N, [this] { OnDisplay(); });
+    SetCommandHandler(IDC_SHOW_STRATA, [this] { OnDisplay(); });
+    SetCommandHandler(IDC_CHOOSE_POINT, [this] { OnChoosePoint(); });
+}
+
+CCmdMeasureMtdDepthDlg::~CCmdMeasureMtdDepthDlg() = default;
+
+void CCmdMeasureMtdDepthDlg::SetManageCore(CManageCore* core)
+{
+    BindCore(core, true);
+    m_nStandard = core ? core->m_Core.GetType() : 0;
+}
+
+CPrmMes* CCmdMeasureMtdDepthDlg::Mes() const { return m_pMeasure ? m_pMeasure->GetMes() : nullptr; }
+
+void CCmdMeasureMtdDepthDlg::LayoutDialog(CDialogTemplate& t)
+{
+    t.SetCaption(CString(u"改良深度"));
+    t.SetStyle(WS_THICKFRAME);
+    t.SetSize(430, 330);
+    t.Add(-1, ControlKind::Static, CString(u"改良仕様"), 0, 7, 9, 40, 10);
+    t.Add(IDC_NAME, ControlKind::Edit, CString(), 0, 50, 7, 150, 14);
+    t.Add(-1, ControlKind::Static, CString(u"備考"), 0, 208, 9, 24, 10);
+    t.Add(IDC_REMARK, ControlKind::Edit, CString(), 0, 234, 7, 189, 14);
+    t.Add(-1, ControlKind::Static, CString(u"解析地点"), 0, 7, 27, 40, 10);
+    t.Add(IDC_POINT, ControlKind::Edit, CString(), 0, 50, 25, 150, 14);
+    t.Add(IDC_CHOOSE_POINT, ControlKind::PushButton, CString(u"▼"), WS_TABSTOP, 202, 25, 16, 14);
+    t.Add(IDC_KHG_LABEL, ControlKind::Static, CString(u"設計水平震度：k{_hg} ＝"), 0, 224, 27, 110, 10);
+    t.Add(IDC_KHG, ControlKind::Static, CString(u"00.00"), 0, 336, 27, 30, 10);
+    t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), WS_TABSTOP, 373, 25, 50, 14);
+    t.Add(IDC_SHOW_N, ControlKind::CheckBox, CString(u"N値"), WS_TABSTOP, 7, 45, 40, 10);
+    t.Add(IDC_SHOW_STRATA, ControlKind::CheckBox, CString(u"地層"), WS_TABSTOP, 50, 45, 40, 10);
+    t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 58, 300, 164);
+    t.Add(IDC_LOG, ControlKind::Static, CString(), 0, 312, 45, 100, 177)->hide();
+    t.Add(IDC_LOG_SCROLL, ControlKind::ScrollBar, CString(), SBS_VERT, 413, 45, 10, 177);
+
+    t.Add(IDC_DEPTH_GROUP, ControlKind::GroupBox, CString(u"改良深度"), 0, 7, 226, 416, 82);
+    t.Add(IDC_AUTO, ControlKind::CheckBox, CString(u"FL値より深度（地層）を自動設定"), WS_TABSTOP, 14, 238, 150, 10);
+    t.Add(IDC_FL_LABEL, ControlKind::Static, CString(u"F{_L}値≦"), 0, 166, 239, 40, 10);
+    t.Add(IDC_FL, ControlKind::Edit, CString(), WS_TABSTOP, 208, 237, 40, 14);
+    t.Add(IDC_TOP_LABEL, ControlKind::Static, CString(u"上面深度"), 0, 14, 258, 50, 10);
+    t.Add(IDC_TOP, ControlKind::Edit, CString(), WS_TABSTOP, 66, 256, 44, 14);
+    t.Add(IDC_TOP_UNIT, ControlKind::Static, CString(u"(m)"), 0, 113, 258, 14, 10);
+    t.Add(IDC_BOTTOM_LABEL, ControlKind::Static, CString(u"下面深度"), 0, 134, 258, 50, 10);
+    t.Add(IDC_BOTTOM, ControlKind::Edit, CString(), WS_TABSTOP, 186, 256, 44, 14);
+    t.Add(IDC_BOTTOM_UNIT, ControlKind::Static, CString(u"(m)"), 0, 233, 258, 14, 10);
+    t.Add(IDC_LENGTH_LABEL, ControlKind::Static, CString(u"改良範囲"), 0, 254, 258, 50, 10);
+    t.Add(IDC_LENGTH, ControlKind::Edit, CString(), 0, 306, 256, 44, 14);
+    t.Add(IDC_LENGTH_UNIT, ControlKind::Static, CString(u"(m)"), 0, 353, 258, 14, 10);
+    t.Add(IDC_TO_WATER, ControlKind::CheckBox, CString(u"ドレーン長は水位までとする"), WS_TABSTOP, 14, 278, 150, 10);
+    t.Add(IDC_DRAIN_LABEL, ControlKind::Static, CString(u"ドレーン長"), 0, 254, 278, 50, 10);
+    t.Add(IDC_DRAIN, ControlKind::Edit, CString(), 0, 306, 276, 44, 14);
+    t.Add(IDC_DRAIN_UNIT, ControlKind::Static, CString(u"(m)"), 0, 353, 278, 14, 10);
+    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 317, 312, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 373, 312, 50, 14);
+}
+
+void CCmdMeasureMtdDepthDlg::DoDataExchange(CDataExchange* dx)
+{
+    DDX_Control(dx, IDC_GRID, m_grid);
+    DDX_Control(dx, IDC_LOG_SCROLL, m_scroll);
+    DDX_Control(dx, IDC_NAME, m_name);
+    DDX_Control(dx, IDC_REMARK, m_remark);
+    DDX_Control(dx, IDC_POINT, m_point);
+    DDX_Control(dx, IDC_FL, m_fl);
+    DDX_Control(dx, IDC_TOP, m_top);
+    DDX_Control(dx, IDC_BOTTOM, m_bottom);
+    DDX_Control(dx, IDC_LENGTH, m_length);
+    DDX_Control(dx, IDC_DRAIN, m_drain);
+    DDX_Control(dx, IDC_FL_LABEL, m_flLabel);
+    DDX_Control(dx, IDC_KHG_LABEL, m_khgLabel);
+}
+
+BOOL CCmdMeasureMtdDepthDlg::OnInitDialog()
+{
+    CCmdMeasureEditDlg::OnInitDialog();
+    for (CExpEdit* e : {&m_name, &m_remark, &m_point, &m_length, &m_drain})
+        e->SetReadOnlyMode(true);
+    for (CExpStatic* s : {&m_flLabel, &m_khgLabel}) {
+        s->SetMarkup(1);
+        s->SetFontFrom(this);
+    }
+    CDspExmData::PreControlExmData(&m_grid, m_nStandard);
+    m_log.Attach(this, IDC_LOG, &m_scroll);
+    m_fl.SetDoubleMode(6, 3, 0, 99.999, BLANK_DOUBLE);
+    m_top.SetDoubleMode(7, 3, -99.999, 99.999, BLANK_DOUBLE);
+    m_bottom.SetDoubleMode(7, 3, -99.999, 99.999, BLANK_DOUBLE);
+    m_length.SetDoubleMode(6, 3, 0, 99.999, BLANK_DOUBLE);
+    m_drain.SetDoubleMode(6, 3, 0, 99.999, BLANK_DOUBLE);
+    const bool drain = m_pMeasure && m_pMeasure->type == 2;
+    for (int id : {int(IDC_TO_WATER), int(IDC_DRAIN_LABEL), int(IDC_DRAIN), int(IDC_DRAIN_UNIT)})
+        if (CWnd* w = GetDlgItem(id))
+            w->ShowWindow(drain ? SW_SHOW : SW_HIDE);
+    CheckDlgButton(IDC_SHOW_N, (m_nDisplay & 1) ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_SHOW_STRATA, (m_nDisplay & 2) ? BST_CHECKED : BST_UNCHECKED);
+    // The N-value detail (the reference dialog of a point's N values
+    // between two depths) is not in the program yet: the button waits for
+    // it.
+    if (CWnd* detail = GetDlgItem(IDC_DETAIL))
+        detail->EnableWindow(FALSE);
+    SetDlgData();
+
+    CRect window;
+    GetWindowRect(&window);
+    m_resize.RemoveAll();
+    m_resize.SetBaseRect(window.left, window.top, window.right, window.bottom, window.Width(),
+        window.Height() - kDepthShrink, window.Width(), window.Height() + 9999);
+    m_resize.AddCtrl(this, &m_grid, false, false, false, true, true);
+    for (int id : {int(IDC_DEPTH_GROUP), int(IDC_AUTO), int(IDC_FL_LABEL), int(IDC_FL), int(IDC_TOP), int(IDC_BOTTOM),
+             int(IDC_LENGTH_LABEL), int(IDC_LENGTH), int(IDC_TO_WATER), int(IDC_DRAIN_LABEL), int(IDC_DRAIN),
+             int(IDC_DRAIN_UNIT), int(IDC_TOP_LABEL), int(IDC_TOP_UNIT), int(IDC_BOTTOM_LABEL), int(IDC_BOTTOM_UNIT),
+             int(IDC_LENGTH_UNIT), int(IDOK), int(IDCANCEL)})
+        if (CWnd* w = GetDlgItem(id))
+            m_resize.AddCtrl(this, w, false, true, false, false, true);
+    m_bInitialising = false;
+    return TRUE;
+}
+
+void CCmdMeasureMtdDepthDlg::SetDlgData()
+{
+    m_pMeasure = m_pMeasures ? m_pMeasures->GetSelMeasure() : nullptr;
+    m_name.SetText(m_pMeasure ? m_pMeasure->name : CString());
+    m_remark.SetText(m_pMeasure ? m_pMeasure->remark : CString());
+    const CPrmMes* mes = Mes();
+    CPrmAnapack* point = MeasurePoint();
+    if (!mes || mes->anaID == -1) {
+        m_point.SetText(CString());
+        ShowDepth(nullptr);
+    } else if (point) {
+        m_point.SetText(point->Name());
+        CString khg;
+        if (IsValidValue(point->Khg(m_nQuake)))
+            khg.Format(CString(u"%.2f"), point->Khg(m_nQuake));
+        SetDlgItemText(IDC_KHG, khg);
+        FillGrid(point);
+        ShowDepth(point);
+    } else {
+        m_point.SetText(CString(u"解析地点が見つかりません"));
+        ShowDepth(nullptr);
+    }
+    SetDlgItemText(IDC_LENGTH_LABEL, m_pMeasure ? m_pMeasure->GetDepthName() : CString());
+    m_log.Redraw();
+}
+
+void CCmdMeasureMtdDepthDlg::FillGrid(CPrmAnapack* point)
+{
+    const CPrmMes* mes = Mes();
+    if (!mes)
+        return;
+    CDspExmData::SetExmData(&m_grid, point, m_nStandard, m_nDisplay, mes->GetDepthUp(point), mes->GetDepthDw(point),
+        mes->depthType == 1 ? mes->autoDepthFL : BLANK_DOUBLE);
+}
+
+void CCmdMeasureMtdDepthDlg::ShowDepth(CPrmAnapack* point)
+{
+    const CPrmMes* mes = Mes();
+    if (!mes)
+        return;
+    CheckDlgButton(IDC_AUTO, mes->depthType == 1 ? BST_CHECKED : BST_UNCHECKED);
+    m_fl.SetDouble(mes->autoDepthFL);
+    m_top.SetDouble(mes->depthType == 1 && !point ? BLANK_DOUBLE : mes->GetDepthUp(point));
+    m_bottom.SetDouble(mes->depthType == 1 && !point ? BLANK_DOUBLE : mes->GetDepthDw(point));
+    m_length.SetDouble(mes->GetDepthLength(point));
+    UpdateDepthEnable();
+    CheckDlgButton(IDC_TO_WATER, mes->drainToWater ? BST_CHECKED : BST_UNCHECKED);
+    m_drain.SetDouble(point ? mes->GetMesLength(point) : BLANK_DOUBLE);
+}
+
+void CCmdMeasureMtdDepthDlg::UpdateDepthEnable()
+{
+    const bool automatic = IsDlgButtonChecked(IDC_AUTO) == BST_CHECKED;
+    m_flLabel.EnableWindow(automatic);
+    m_fl.EnableWindow(automatic);
+    m_top.SetReadOnlyMode(automatic);
+    m_bottom.SetReadOnlyMode(automatic);
+}
+
+void CCmdMeasureMtdDepthDlg::Refresh()
+{
+    CPrmAnapack* point = MeasurePoint();
+    if (!point)
+        return;
+    FillGrid(point);
+    ShowDepth(point);
+    m_log.Redraw();
+}
+
+void CCmdMeasureMtdDepthDlg::OnAuto()
+{
+    if (CPrmMes* mes = Mes())
+        mes->depthType = IsDlgButtonChecked(IDC_AUTO) == BST_CHECKED ? 1 : 0;
+    UpdateDepthEnable();
+    Refresh();
+}
+
+void CCmdMeasureMtdDepthDlg::OnThreshold()
+{
+    if (CPrmMes* mes = Mes())
+        mes->autoDepthFL = m_fl.GetDouble();
+    Refresh();
+}
+
+void CCmdMeasureMtdDepthDlg::OnDepth()
+{
+    CPrmMes* mes = Mes();
+    if (!mes || mes->depthType == 1)
+        return;
+    mes->depthUp = m_top.GetDouble();
+    mes->depthDw = m_bottom.GetDouble();
+    Refresh();
+}
+
+void CCmdMeasureMtdDepthDlg::OnToWater()
+{
+    CPrmMes* mes = Mes();
+    if (!mes)
+        return;
+    mes->drainToWater = IsDlgButtonChecked(IDC_TO_WATER) == BST_CHECKED ? 1 : 0;
+    if (CPrmAnapack* point = MeasurePoint())
+        m_drain.SetDouble(mes->GetMesLength(point));
+}
+
+void CCmdMeasureMtdDepthDlg::OnDisplay()
+{
+    m_nDisplay = (IsDlgButtonChecked(IDC_SHOW_N) == BST_CHECKED ? 1 : 0)
+        + (IsDlgButtonChecked(IDC_SHOW_STRATA) == BST_CHECKED ? 2 : 0);
+    SetDlgData();
+}
+
+void CCmdMeasureMtdDepthDlg::OnChoosePoint()
+{
+    CPrmMes* mes = Mes();
+    if (!mes)
+        return;
+    CSetPlaceSelectDlg picker;
+    picker.SetManageCore(m_pManageCore, mes->anaID);
+    if (picker.DoModal() == IDOK && picker.GetAnaID() != -1 && picker.GetAnaID() != mes->anaID) {
+        mes->anaID = picker.GetAnaID();
+        m_log.Redraw();
+    }
+    SetDlgData();
+    SendRedraw();
+}
+
+void CCmdMeasureMtdDepthDlg::OnPaint()
+{
+    if (!m_pMeasure || m_log.Rect().IsRectEmpty()) {
+        CCmdMeasureEditDlg::OnPaint();
+        return;
+    }
+    CPrmAnapack* point = MeasurePoint();
+    const CDataRef* ref = m_pManageCore ? m_pManageCore->GetDataRef() : nullptr;
+    m_log.Paint([&](CDC* dc, const CRect& area, tagBORINGDRAWINFO& info) {
+        if (!point || !ref) {
+            CBrush none(kNoPoint);
+            dc->FillRect(&area, &none);
+            return;
+        }
+        info.maxN = ref->GetMaxN();
+        point->DrawBoringPlan(dc, area, info, 0, 0, 0);
+    });
+}
+
+void CCmdMeasureMtdDepthDlg::OnVScroll(UINT code, UINT pos, CScrollBar* bar)
+{
+    if (bar && bar != &m_scroll) {
+        CCmdMeasureEditDlg::OnVScroll(code, pos, bar);
+        return;
+    }
+    m_log.Scroll(code, pos);
+}
+
+void CCmdMeasureMtdDepthDlg::GetDlgData()
+{
+    CPrmMes* mes = Mes();
+    if (!mes)
+        return;
+    mes->depthType = IsDlgButtonChecked(IDC_AUTO) == BST_CHECKED ? 1 : 0;
+    mes->autoDepthFL = m_fl.GetDouble();
+    if (mes->depthType == 0) {
+        mes->depthUp = m_top.GetDouble();
+        mes->depthDw = m_bottom.GetDouble();
+    }
+}
+
+void CCmdMeasureMtdDepthDlg::OnOK()
+{
+    GetDlgData();
+    if (m_pMeasure) {
+        CPrmAnapack* point = MeasurePoint();
+        CString message;
+        if (!CMtdDepthCheck::Check(*m_pMeasure, point, message)) {
+            AfxMessageBox(message, MB_OK);
+            return;
+        }
+        const CString note = CMtdDepthCheck::InputRLNote(*m_pMeasure, point, m_nStandard);
+        if (!note.IsEmpty())
+            AfxMessageBox(note, MB_OK);
+    }
+    SendRedraw();
+    CloseOk();
+}
+
+void CCmdMeasureMtdDepthDlg::OnCancel()
+{
+    SendRedraw();
+    CCmdMeasureEditDlg::OnCancel();
+}
+
+void CCmdMeasureMtdDepthDlg::OnSizing(UINT edge, CRect* rect)
+{
+    CCmdMeasureEditDlg::OnSizing(edge, rect);
+    if (m_bInitialising)
+        return;
+    m_bSizing = true;
+    m_resize.Resize(*rect);
+}
+
+void CCmdMeasureMtdDepthDlg::OnCaptureChanged(CWnd* wnd)
+{
+    CCmdMeasureEditDlg::OnCaptureChanged(wnd);
+    if (!m_bSizing)
+        return;
+    m_bSizing = false;
+    m_bSized = true;
+    Invalidate();
+}
+
+void CCmdMeasureMtdDepthDlg::OnSize(UINT type, int cx, int cy)
+{
+    CCmdMeasureEditDlg::OnSize(type, cx, cy);
+    if (m_bInitialising || m_resize.GetCount() == 0)
+        return;
+    // A drag may end without a capture change: the last size step ends it.
+    if (m_bSizing)
+        OnCaptureChanged(nullptr);
+    CRect window;
+    GetWindowRect(&window);
+    m_resize.Resize(window);
+    if (m_bSized) {
+        m_bSized = false;
+        Invalidate();
+    }
+}
+
+void CCmdMeasureMtdDepthDlg::OnGetMinMaxInfo(MINMAXINFO* info)
+{
+    if (m_resize.GetCount() == 0)
+        return;
+    info->ptMinTrackSize = m_resize.GetMinTrackSize();
+    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
+}
