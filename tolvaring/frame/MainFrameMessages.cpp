@@ -248,38 +248,6 @@ void CMainFrame::SetMessages()
         return LRESULT(0);
     });
 
-    // --- Countermeasure dialogs: the open locks the frame, the close
-    // unlocks it, marks the document modified and redraws after a 1.
-    const struct
-    {
-        UINT open;
-        CManageStage::Slot slot;
-        long (CManageStage::*opener)(CWnd*);
-        long (CManageStage::*closer)(UINT);
-    } measures[] = {
-        {0x81F5, CManageStage::SLOT_MEASURE_MTD_SET, &CManageStage::CmdMeasureMtdSel,
-            &CManageStage::CmdMeasureMtdSelClose},
-        {0x81F7, CManageStage::SLOT_MEASURE_MTD_DEPTH, &CManageStage::CmdMeasureMtdDepth,
-            &CManageStage::CmdMeasureMtdDepthClose},
-        {0x81F9, CManageStage::SLOT_MEASURE_SCP_SPEC, &CManageStage::CmdMeasureScpSpec,
-            &CManageStage::CmdMeasureScpSpecClose},
-        {0x81FB, CManageStage::SLOT_MEASURE_SCP_DASETU, &CManageStage::CmdMeasureScpSpace,
-            &CManageStage::CmdMeasureScpSpaceClose},
-        {0x81FD, CManageStage::SLOT_MEASURE_SCP_RESULT, &CManageStage::CmdMeasureScpResult,
-            &CManageStage::CmdMeasureScpResultClose},
-    };
-    for (const auto& m : measures) {
-        on({m.open}, [this, &stage, m](WPARAM, LPARAM) {
-            return OpenLocked(-1, m.slot, [this, &stage, m] { return (stage.*m.opener)(this); });
-        });
-        on({m.open + 1}, [this, &stage, m](WPARAM w, LPARAM) {
-            if (CloseLocked(
-                    -1, [&stage, m, w] { return (stage.*m.closer)(UINT(w)); }, 1))
-                SendRedraw();
-            return LRESULT(0);
-        });
-    }
-
     // --- General messages
     on({WM_APP_REDRAW, 0x8007}, [this](WPARAM, LPARAM) {
         Redraw();

@@ -799,11 +799,10 @@ TEST_F(ManageStageTest, ResultCommandsRefuseACountermeasureItsPointCannotCarry)
             boxes.LastText().ToQString().startsWith(QString::fromUtf16(u"改良深度の設定に誤りがあります。\n上面深度")));
         EXPECT_EQ(boxes.Count(), 2);
     }
-    // A sheet-pile wall has no point to be checked at.
+    // A sheet-pile wall is not the sand-pile result's.
     measure->type = 4;
     boxes.Clear();
     EXPECT_EQ(stage.CmdMeasureScpResult(&frame), 0);
-    EXPECT_NE(stage.GetSlot(Slot::SLOT_MEASURE_SCP_RESULT), nullptr);
-    EXPECT_EQ(boxes.Count(), 0);
-    Press(Slot::SLOT_MEASURE_SCP_RESULT, IDCANCEL);
+    EXPECT_EQ(stage.GetSlot(Slot::SLOT_MEASURE_SCP_RESULT), nullptr);
+    EXPECT_EQ(boxes.LastText(), CString(u"選択中の改良仕様はサンドコンパクションパイル工法ではありません。"));
 }
