@@ -14,6 +14,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <QWidget>
 
 using namespace boringtable;
 

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <memory>
 #include <cmath>
+#include <QWidget>
 
 using namespace groundtable;
 

@@ -18,6 +18,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <QWidget>
 
 using namespace khtable;
 

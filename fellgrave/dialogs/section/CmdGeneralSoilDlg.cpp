@@ -17,6 +17,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <QWidget>
 
 namespace {
 
