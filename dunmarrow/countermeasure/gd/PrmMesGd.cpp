@@ -30,9 +30,9 @@ void CPrmMesGd::initGd()
     abTl1 = abTl2 = BLANK_DOUBLE;
     editAbRw = 0;
     abRw = BLANK_DOUBLE;
-    reserved2 = 0;
-    reserved3 = BLANK_DOUBLE;
-    reserved4 = 0;
+    magnitudeInput = 0;
+    magnitude = BLANK_DOUBLE;
+    NeqMethod = 0;
 }
 
 void CPrmMesGd::copyGd(const CPrmMesGd& o)
@@ -55,9 +55,9 @@ void CPrmMesGd::copyGd(const CPrmMesGd& o)
     abTl2 = o.abTl2;
     editAbRw = o.editAbRw;
     abRw = o.abRw;
-    reserved2 = o.reserved2;
-    reserved3 = o.reserved3;
-    reserved4 = o.reserved4;
+    magnitudeInput = o.magnitudeInput;
+    magnitude = o.magnitude;
+    NeqMethod = o.NeqMethod;
 }
 
 CPrmMesGd& CPrmMesGd::operator=(const CPrmMesGd& other)
@@ -76,8 +76,8 @@ bool CPrmMesGd::operator==(const CPrmMesGd& o) const
     return reserved1 == o.reserved1 && allowRatio == o.allowRatio && layout == o.layout && a == o.a && kd == o.kd
         && pitchRound == o.pitchRound && ks == o.ks && mv == o.mv && NlMode == o.NlMode && NlInput == o.NlInput
         && FL == o.FL && td == o.td && Neq == o.Neq && editAbTl == o.editAbTl && abTl1 == o.abTl1 && abTl2 == o.abTl2
-        && editAbRw == o.editAbRw && abRw == o.abRw && reserved2 == o.reserved2 && reserved3 == o.reserved3
-        && reserved4 == o.reserved4;
+        && editAbRw == o.editAbRw && abRw == o.abRw && magnitudeInput == o.magnitudeInput && magnitude == o.magnitude
+        && NeqMethod == o.NeqMethod;
 }
 
 void CPrmMesGd::Store(CArchive& ar, int version) const
@@ -87,7 +87,7 @@ void CPrmMesGd::Store(CArchive& ar, int version) const
     ar << NlMode << NlInput << FL << td << Neq;
     ar << editAbTl << abTl1 << abTl2 << editAbRw << abRw;
     if (version >= 61)
-        ar << reserved2 << reserved3 << reserved4;
+        ar << magnitudeInput << magnitude << NeqMethod;
 }
 
 void CPrmMesGd::Load(CArchive& ar, int version)
@@ -98,7 +98,7 @@ void CPrmMesGd::Load(CArchive& ar, int version)
     ar >> r.NlMode >> r.NlInput >> r.FL >> r.td >> r.Neq;
     ar >> r.editAbTl >> r.abTl1 >> r.abTl2 >> r.editAbRw >> r.abRw;
     if (version >= 61)
-        ar >> r.reserved2 >> r.reserved3 >> r.reserved4;
+        ar >> r.magnitudeInput >> r.magnitude >> r.NeqMethod;
     *this = r;
 }
 

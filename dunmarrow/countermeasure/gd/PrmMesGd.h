@@ -47,9 +47,11 @@ public:
     double abTl2;
     int editAbRw; // final a/b entered
     double abRw;
-    int reserved2;
-    double reserved3;
-    int reserved4;
+    // The time conditions of the reference values: td and Neq interpolated
+    // from a magnitude that the user typed, and how Neq is found from it.
+    int magnitudeInput; // 1: td and Neq from the magnitude
+    double magnitude; // M
+    int NeqMethod; // 0 interpolated in the table, 1 by the formula
     GdChartFigure figure1;
     GdChartFigure figure2;
 

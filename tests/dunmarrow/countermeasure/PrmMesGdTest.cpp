@@ -236,9 +236,9 @@ TEST(PrmMesGd, RecordCopyAndComparison)
     p.abTl2 = 0.2;
     p.editAbRw = 1;
     p.abRw = 0.25;
-    p.reserved2 = 7;
-    p.reserved3 = 2.5;
-    p.reserved4 = -3;
+    p.magnitudeInput = 7;
+    p.magnitude = 2.5;
+    p.NeqMethod = -3;
     p.figure1.Rw = 3.0;
     p.figure1.curves.push_back(GraphCurve {u"Tl = 10", {CDPoint(0.1, 0.5)}, 255});
 
@@ -259,9 +259,9 @@ TEST(PrmMesGd, RecordCopyAndComparison)
     EXPECT_EQ(old.size(), bytes.size() - 16);
     CPrmMesGd older;
     EXPECT_TRUE(testsupport::LoadBytes(old, [&](CArchive& ar) { older.Load(ar, 60); }));
-    EXPECT_EQ(older.reserved2, 0);
-    EXPECT_EQ(older.reserved3, B);
-    EXPECT_EQ(older.reserved4, 0);
+    EXPECT_EQ(older.magnitudeInput, 0);
+    EXPECT_EQ(older.magnitude, B);
+    EXPECT_EQ(older.NeqMethod, 0);
     EXPECT_EQ(older.abRw, 0.25);
 
     // A short record leaves the parameters as they were.
@@ -274,7 +274,7 @@ TEST(PrmMesGd, RecordCopyAndComparison)
     CPrmMesGd copy(p);
     EXPECT_TRUE(copy == p);
     EXPECT_TRUE(copy.figure1.curves.empty());
-    copy.reserved4 = 0;
+    copy.NeqMethod = 0;
     EXPECT_TRUE(copy != p);
     CPrmMes& base = copy;
     EXPECT_TRUE(base == static_cast<const CPrmMes&>(p)); // the base parts alone

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <QWidget>
 
 using namespace arn;
 
