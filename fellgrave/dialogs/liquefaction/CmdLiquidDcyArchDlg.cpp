@@ -218,7 +218,7 @@ void CCmdLiquidDcyArchDlg::OnShowChart()
 {
     if (!m_chart) {
         m_chart = std::make_unique<CRefArchGmcyDlg>(this);
-        m_chart->SetFigure(&m_pManageCore->m_Data);
+        m_chart->SetFigure(CRefArchGmcyDlg::OptionOf(m_pManageCore->GetDataRef()));
         m_chart->Create(CRefArchGmcyDlg::IDD, this);
     }
     m_chart->ShowWindow(SW_SHOW);

@@ -308,9 +308,33 @@ TEST_F(LayerDialogsTest, DcyDialogWritesEnteredStrainsBackOnOK)
         EXPECT_TRUE(g.UserMoveTo(9, depthRow));
         EXPECT_DOUBLE_EQ(dlg.Chart()->GetCrossNa(), SprGetDouble(&g, 7, depthRow));
         EXPECT_DOUBLE_EQ(dlg.Chart()->GetCrossRatio(), SprGetDouble(&g, 8, depthRow));
-        EXPECT_TRUE(dlg.Chart()->ValuesText().ToQString().contains(QStringLiteral("γcy = ")));
-        testsupport::WindowDriver(*dlg.Chart()).Click(IDOK);
+        CRefArchGmcyDlg& chart = *dlg.Chart();
+        CString na, gamma, hokan;
+        chart.GetDlgItemText(CRefArchGmcyDlg::IDC_NA, na);
+        chart.GetDlgItemText(CRefArchGmcyDlg::IDC_GAMMA, gamma);
+        chart.GetDlgItemText(CRefArchGmcyDlg::IDC_HOKAN, hokan);
+        EXPECT_EQ(na, FormatDouble(SprGetDouble(&g, 7, depthRow), 3));
+        EXPECT_EQ(gamma, FormatDouble(chart.GetGammaCY(), 1));
+        EXPECT_NE(chart.GetGammaCY(), BLANK_DOUBLE);
+        EXPECT_TRUE(hokan == CString(u"対数補間") || hokan == CString(u"線形補間"));
+        // Beside the ground-displacement dialog, level with its top (placed
+        // before it is shown, when its frame is not known yet).
+        CRect owner, own, client;
+        dlg.GetWindowRect(&owner);
+        chart.GetWindowRect(&own);
+        chart.GetClientRect(&client);
+        const int border = own.Width() - client.Width();
+        EXPECT_NEAR(own.left, owner.right, border);
+        EXPECT_NEAR(own.top, owner.top, own.Height() - client.Height());
+        // A column outside the chart's clears the point.
+        EXPECT_TRUE(g.UserMoveTo(3, depthRow));
+        EXPECT_EQ(chart.GetCrossNa(), BLANK_DOUBLE);
+        chart.GetDlgItemText(CRefArchGmcyDlg::IDC_GAMMA, gamma);
+        EXPECT_EQ(gamma, CString());
+        testsupport::WindowDriver(chart).Click(IDCANCEL);
         EXPECT_EQ(dlg.Chart(), nullptr);
+        driver.Click(CCmdLiquidDcyArchDlg::IDC_CHART);
+        ASSERT_NE(dlg.Chart(), nullptr) << "a fresh chart opens again";
         driver.Click(IDOK);
         EXPECT_EQ(Last(CCmdLiquidDcyArchDlg::WM_CLOSE_DLG), 1) << "the changed point was written back";
         EXPECT_EQ(frame.Count(0x8048), 1);
