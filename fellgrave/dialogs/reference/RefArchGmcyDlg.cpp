@@ -1,5 +1,6 @@
 #include "dialogs/reference/RefArchGmcyDlg.h"
 
+#include "dialogs/reference/RefDlgSupport.h"
 #include "framework/ui/WidgetDC.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
@@ -112,6 +113,13 @@ void CRefArchGmcyDlg::OnPaint()
         return;
     CPaintDC dc(w);
     m_graph.DrawGraph(&dc);
+}
+
+BOOL CRefArchGmcyDlg::PreTranslateMessage(MSG* msg)
+{
+    if (RefEnterMovesFocus(*this, msg, nullptr, kEnterStaysOnOk))
+        return TRUE;
+    return CCommandDlg::PreTranslateMessage(msg);
 }
 
 void CRefArchGmcyDlg::OnCancel()

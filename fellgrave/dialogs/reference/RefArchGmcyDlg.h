@@ -46,6 +46,7 @@ protected:
     void LayoutDialog(CDialogTemplate& t) override;
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
     void OnOK() override { OnCancel(); }
     void OnCancel() override;
     void OnPaint() override;

@@ -78,7 +78,8 @@ TEST_F(BoringPickerTest, ModeZeroOpensNarrowerAndHandsBackTheRowsValues)
     }
 
     // The point picked with "▼": its rows, and the values of the active one,
-    // the hidden columns' too; a dash hands back nothing.
+    // the hidden columns' too; a dash hands back nothing, not 0.
+    p.SoilPlan().GetAt(0)->aveN = BLANK_DOUBLE;
     long row = 0;
     CString fl;
     const CDialog::Runner before = CDialog::SetRunner([&](CDialog& d) {
@@ -100,6 +101,7 @@ TEST_F(BoringPickerTest, ModeZeroOpensNarrowerAndHandsBackTheRowsValues)
         row = NumberRow(dlg.Grid(), 18);
         ASSERT_GT(row, 0);
         fl = SprGetText(&dlg.Grid(), 18, row);
+        EXPECT_EQ(SprGetText(&dlg.Grid(), 9, row).Left(1), CString(u"-"));
         dlg.Grid().SetActiveCell(18, row);
         w.Click(IDOK);
     });
@@ -111,6 +113,7 @@ TEST_F(BoringPickerTest, ModeZeroOpensNarrowerAndHandsBackTheRowsValues)
     EXPECT_EQ(modalIds.back(), UINT(CSetPlaceSelectDlg::IDD)) << "the point picker ran inside";
     EXPECT_EQ(dlg.m_nChosenID, p.AnaID());
     EXPECT_EQ(dlg.m_dAverageFL, StrToDouble(fl, 3));
+    EXPECT_EQ(dlg.m_dAverageN, BLANK_DOUBLE);
     EXPECT_GE(frame.Count(0x800E), 2) << "the picker and the N values redraw the map";
 }
 
