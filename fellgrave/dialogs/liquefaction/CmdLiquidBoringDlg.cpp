@@ -14,7 +14,6 @@
 
 #include <QWidget>
 #include <algorithm>
-#include <QWidget>
 
 using namespace boringtable;
 

@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <memory>
 #include <cmath>
-#include <QWidget>
 
 using namespace groundtable;
 

@@ -17,7 +17,6 @@
 
 #include <QWidget>
 #include <algorithm>
-#include <QWidget>
 
 namespace {
 

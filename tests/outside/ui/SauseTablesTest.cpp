@@ -10,7 +10,6 @@
 
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <QWidget>
 
 using namespace arn;
 
