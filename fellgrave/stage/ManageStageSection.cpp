@@ -1,6 +1,8 @@
 // The cross-section, slip-circle and countermeasure commands: the editors of
 // the active case, and what a confirmed edit makes the case rebuild or clear.
 #include "dialogs/countermeasure/CmdMeasureDlg.h"
+#include "dialogs/countermeasure/CmdMeasureGdResultDlg.h"
+#include "dialogs/countermeasure/CmdMeasureGdSpecDlg.h"
 #include "dialogs/countermeasure/CmdMeasureMtdDepthDlg.h"
 #include "dialogs/countermeasure/CmdMeasureMtdSetDlg.h"
 #include "dialogs/countermeasure/CmdMeasureScpDasetuDlg.h"
@@ -510,6 +512,8 @@ long CManageStage::CmdMeasureScpResultClose(UINT result)
 
 long CManageStage::CmdMeasureGdSpec(CWnd* parent)
 {
+    if (!GetSlot(SLOT_MEASURE_GD_SPEC) && !HasSelectedMeasure(GetActiveCase(), 2))
+        return 0;
     OpenWithCore<CCmdMeasureGdSpecDlg>(SLOT_MEASURE_GD_SPEC, parent);
     SendMain(kRedraw);
     return 0;
@@ -521,6 +525,8 @@ long CManageStage::CmdMeasureGdSpecClose(UINT result)
 
 long CManageStage::CmdMeasureGdResult(CWnd* parent)
 {
+    if (!GetSlot(SLOT_MEASURE_GD_RESULT) && !HasSelectedMeasure(GetActiveCase(), 2))
+        return 0;
     if (!GetSlot(SLOT_MEASURE_GD_RESULT) && !checkMeasure())
         return 1;
     OpenWithCore<CCmdMeasureGdResultDlg>(SLOT_MEASURE_GD_RESULT, parent);

@@ -20,16 +20,6 @@ class CCmdMeasureScpResultDlg : public CCmdMeasureDlgOf<7028, 0x81FE>
 public:
     using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
 };
-class CCmdMeasureGdSpecDlg : public CCmdMeasureDlgOf<7030, 0x8200>
-{
-public:
-    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
-};
-class CCmdMeasureGdResultDlg : public CCmdMeasureDlgOf<7034, 0x8202>
-{
-public:
-    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
-};
 // The first sheet-pile layout takes clicked points; the second does not.
 class CCmdMeasureArwHaichiDlg : public CCmdMeasureDlgOf<206, 0x820E>
 {
