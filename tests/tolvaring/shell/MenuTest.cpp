@@ -328,12 +328,13 @@ TEST_F(MenuTest, EachLineReachesTheCommandItNames)
         {0x81D2, MODAL, 7015},
         {0x81E0, MODELESS, 147, Slot::SLOT_ANTEI_ALL_MES},
         {0x81F5, MODELESS, 186, Slot::SLOT_MEASURE_MTD_SET},
+        // The countermeasure dialogs but the list need a selected countermeasure.
         {0x81F7, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
         {0x81F9, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
         {0x81FB, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
         {0x81FD, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
-        {0x81FF, MODELESS, 7030, Slot::SLOT_MEASURE_GD_SPEC},
-        {0x8201, MODELESS, 7034, Slot::SLOT_MEASURE_GD_RESULT},
+        {0x81FF, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
+        {0x8201, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
         {0x820D, MODELESS, 206, Slot::SLOT_MEASURE_ARW_HAICHI},
         {0x820F, MODELESS, 7060, Slot::SLOT_MEASURE_ARW_SOIL},
         {0x8211, MODELESS, 7061, Slot::SLOT_MEASURE_ARW_GROUND},
@@ -368,6 +369,7 @@ TEST_F(MenuTest, EachLineReachesTheCommandItNames)
             ASSERT_GE(m_boxes.Count(), 1);
             EXPECT_TRUE(m_boxes.Entries()[0].text.ToQString().startsWith(QString::fromUtf16(row.text)))
                 << m_boxes.Entries()[0].text.ToUtf8();
+            EXPECT_EQ(m_frame->GetCmdDlgOpen(), 0) << "nothing opened, the frame is not locked";
             break;
         case FILE_DIALOG:
             ASSERT_EQ(m_requests.size(), 1u);
