@@ -24,6 +24,13 @@ void ArcSweep(const CArc& a, double& from, double& turn)
 
 } // namespace
 
+void CArc::GetSweep(double& from, double& turn) const { ArcSweep(*this, from, turn); }
+
+CDPoint CArc::PointAt(double angle) const
+{
+    return CDPoint(center.x + r * std::cos(angle), center.y + r * std::sin(angle));
+}
+
 CDPoint CArc::GetMid() const
 {
     double from, turn;

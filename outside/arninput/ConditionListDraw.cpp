@@ -7,6 +7,7 @@
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/StratumProp.h"
 #include "outside/arninput/ViewInf.h"
@@ -104,7 +105,15 @@ void CConditionList::Draw(CDC* dc, const ViewInf& view, const CCase* c) const
                         : c->GetActive(kind) == i);
             CPen pen(kStyles[kind].style, active ? 3 : 1, kStyles[kind].color);
             dc->SelectObject(&pen);
-            const std::vector<CPoint> pts = DevicePoints(*GetShape(kind, i), view);
+            std::vector<CPoint> pts;
+            if (const auto* face
+                = kind == kSlideFace ? dynamic_cast<const CSpSlideFace*>(GetShape(kind, i)) : nullptr) {
+                // A slip face is drawn with its arcs.
+                for (const CDPoint& p : face->StretchedLine(nullptr))
+                    pts.push_back(view.DPtoLP(p));
+            } else {
+                pts = DevicePoints(*GetShape(kind, i), view);
+            }
             if (pts.size() >= 2)
                 dc->Polyline(pts.data(), int(pts.size()));
             dc->SelectObject(oldPen);

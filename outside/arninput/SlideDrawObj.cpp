@@ -10,6 +10,8 @@ namespace arn {
 
 namespace {
 
+constexpr double kOneDegree = std::numbers::pi / 180;
+
 // The lower half of the circle at x.
 double LowerY(const CArc& a, double x)
 {
@@ -86,10 +88,56 @@ bool ExtendToGround(const CShape& terrain, CDPoint p, double dx, double dy, CDPo
     return false;
 }
 
+// The points that take the end p of an arc on along its circle, going on
+// in the direction (dx, dy), at most 1° apart, up to the ground: past the
+// end of its horizontal diameter, where the circle turns back, straight
+// up. Nothing when the ground is not reached within the terrain.
+void FollowCircle(
+    const CShape& terrain, const CArc& arc, const CDPoint& p, double dx, double dy, std::vector<CDPoint>& out)
+{
+    const double rx = p.x - arc.center.x, ry = p.y - arc.center.y;
+    const double step = ((-ry * dx + rx * dy) >= 0 ? 1.0 : -1.0) * kOneDegree;
+    const double from = std::atan2(ry, rx);
+    const double outwards = dx < 0 ? -1.0 : 1.0;
+    auto gap = [&](double t) {
+        const CDPoint q = arc.PointAt(t);
+        double g;
+        return terrain.GetYAt(q.x, g) ? g - q.y : -INFINITY;
+    };
+    std::vector<CDPoint> pts;
+    double t = from;
+    for (int k = 1; k <= 180; ++k) {
+        const double next = from + step * k;
+        // The circle's tangent here no longer leads outwards: it turns back.
+        if (-std::sin(next) * step * outwards < 0)
+            break;
+        const double v = gap(next);
+        if (v == -INFINITY)
+            return;
+        if (v <= 0) {
+            double a = t, b = next;
+            for (int j = 0; j < 60; ++j) {
+                const double m = 0.5 * (a + b);
+                (gap(m) > 0 ? a : b) = m;
+            }
+            pts.push_back(arc.PointAt(b));
+            out.insert(out.end(), pts.begin(), pts.end());
+            return;
+        }
+        pts.push_back(arc.PointAt(next));
+        t = next;
+    }
+    CDPoint hit;
+    if (ExtendToGround(terrain, arc.PointAt(t), 0, 1, hit)) {
+        pts.push_back(hit);
+        out.insert(out.end(), pts.begin(), pts.end());
+    }
+}
+
 // The direction an end goes on in, from the outward direction (ex, ey) of
-// its end segment: types 0 and 1 along the segment (a slip line here is a
-// polyline, so keeping its shape is going straight on), 2 rising at the
-// angle, 3 at the segment's own rise plus the angle (degrees, outwards).
+// its end (the tangent of an end arc): types 0 and 1 straight on (type 0 of
+// an arc end follows its circle instead), 2 rising at the angle, 3 at the
+// end's own rise plus the angle (degrees, outwards).
 // False when the angle the type needs is not given.
 bool StretchDirection(int type, double angle, double ex, double ey, double& dx, double& dy)
 {
@@ -165,36 +213,59 @@ int CSpSlideFace::CorrectSlideObj(const CShape* terrain, std::vector<std::unique
 
 std::vector<CDPoint> CSpSlideFace::StretchedLine(const CShape* terrain) const
 {
-    std::vector<CDPoint> line;
-    for (int i = 0; i < GetSize(); ++i)
-        if (GetAt(i)->IsValidPoint())
-            line.emplace_back(GetAt(i)->x, GetAt(i)->y);
+    const std::unique_ptr<CSlideDrawObj> obj = CreateDrawObj();
+    std::vector<CDPoint> line = obj->GetLine(kOneDegree);
     if (line.size() < 2)
         return line;
-    if (line.front().x > line.back().x)
+    // The arcs that end the line, if its end segments are arcs.
+    const int n = obj->GetSize();
+    const CArc* firstArc = obj->GetArcFromPointIndex(0);
+    const CArc* lastArc = n >= 2 ? obj->GetArcFromPointIndex(n - 2) : nullptr;
+    if (line.front().x > line.back().x) {
         std::reverse(line.begin(), line.end());
+        std::swap(firstArc, lastArc);
+    }
     if (!terrain || terrain->GetSize() < 2)
         return line;
     auto ground = [&](double x) {
         double g;
         return terrain->GetYAt(x, g) ? g : -INFINITY;
     };
-    CDPoint hit;
-    const CDPoint first = line[0], second = line[1];
-    const CDPoint last = line.back(), beforeLast = line[line.size() - 2];
     // The higher end is the head of the slip, the other its tail.
-    const bool headRight = last.y >= first.y;
-    double dx, dy;
-    if (m_nStretchLeft && ground(first.x) > first.y
-        && StretchDirection(headRight ? stretchTypeTail : stretchTypeHead,
-            headRight ? stretchAngleTail : stretchAngleHead, first.x - second.x, first.y - second.y, dx, dy)
-        && ExtendToGround(*terrain, first, dx, dy, hit))
-        line.insert(line.begin(), hit);
-    if (m_nStretchRight && ground(last.x) > last.y
-        && StretchDirection(headRight ? stretchTypeHead : stretchTypeTail,
-            headRight ? stretchAngleHead : stretchAngleTail, last.x - beforeLast.x, last.y - beforeLast.y, dx, dy)
-        && ExtendToGround(*terrain, last, dx, dy, hit))
-        line.push_back(hit);
+    const bool headRight = line.back().y >= line.front().y;
+    // The points that take an end on to the ground, outwards from it.
+    auto extend = [&](const CDPoint& end, const CDPoint& inner, const CArc* arc, bool head) {
+        std::vector<CDPoint> out;
+        if (!(ground(end.x) > end.y))
+            return out;
+        double ex = end.x - inner.x, ey = end.y - inner.y;
+        if (arc) {
+            // The tangent of the arc at its end, pointing outwards.
+            const double rx = end.x - arc->center.x, ry = end.y - arc->center.y;
+            const double sense = (-ry * ex + rx * ey) >= 0 ? 1.0 : -1.0;
+            ex = -ry * sense;
+            ey = rx * sense;
+        }
+        const int type = head ? stretchTypeHead : stretchTypeTail;
+        if (type == 0 && arc) {
+            FollowCircle(*terrain, *arc, end, ex, ey, out);
+            return out;
+        }
+        double dx, dy;
+        CDPoint hit;
+        if (StretchDirection(type, head ? stretchAngleHead : stretchAngleTail, ex, ey, dx, dy)
+            && ExtendToGround(*terrain, end, dx, dy, hit))
+            out.push_back(hit);
+        return out;
+    };
+    if (m_nStretchLeft) {
+        const std::vector<CDPoint> more = extend(line[0], line[1], firstArc, !headRight);
+        line.insert(line.begin(), more.rbegin(), more.rend());
+    }
+    if (m_nStretchRight) {
+        const std::vector<CDPoint> more = extend(line.back(), line[line.size() - 2], lastArc, headRight);
+        line.insert(line.end(), more.begin(), more.end());
+    }
     return line;
 }
 
@@ -264,21 +335,22 @@ void CSlideDrawObj::Copy(const CShape& other)
     m_arcs = o ? o->m_arcs : std::vector<CArc>();
 }
 
-std::unique_ptr<CSlideDrawObj> CSpSlideFace::CreateDrawObj() const
+std::vector<CDPoint> CSlideDrawObj::GetLine(double maxStep) const
 {
-    double xc, yc, r;
-    if (GetOR(xc, yc, r)) {
-        const bool ends = GetSize() >= 2;
-        auto obj = CSlideDrawObj::FromCircle(
-            xc, yc, r, ends ? GetAt(0)->x : xc - r, ends ? GetAt(GetSize() - 1)->x : xc + r);
-        obj->SetName(GetName());
-        return obj;
+    std::vector<CDPoint> line;
+    for (int i = 0; i < GetSize(); ++i) {
+        const CDPoint& p = *GetAt(i);
+        line.emplace_back(p.x, p.y);
+        const CArc* a = GetArcFromPointIndex(i);
+        if (!a)
+            continue;
+        double from, turn;
+        a->GetSweep(from, turn);
+        const int steps = std::max(1, int(std::ceil(std::fabs(turn) / maxStep - 1e-9)));
+        for (int k = 1; k < steps; ++k)
+            line.push_back(a->PointAt(from + turn * k / steps));
     }
-    auto obj = std::make_unique<CSlideDrawObj>();
-    obj->SetName(GetName());
-    for (int i = 0; i < GetSize(); ++i)
-        obj->AddVertex(GetAt(i)->x, GetAt(i)->y);
-    return obj;
+    return line;
 }
 
 std::unique_ptr<CSpSlideFace> CSlideDrawObj::TransSpSlide(int) const

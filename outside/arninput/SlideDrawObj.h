@@ -33,6 +33,9 @@ public:
     const CArc* GetArcFromPointIndex(int i) const;
     // The arc whose ends enclose x, null when x lies on a straight run.
     const CArc* GetArc(double x) const;
+    // The line through the vertices, each arc followed in steps of no more
+    // than maxStep (radians).
+    std::vector<CDPoint> GetLine(double maxStep) const;
     // The first arc of the line, null when it has none.
     const CArc* GetFirstArc() const { return m_arcs.empty() ? nullptr : &m_arcs.front(); }
 

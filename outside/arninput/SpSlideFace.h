@@ -14,9 +14,12 @@ class CSlideDrawObj;
 class CSpSlideFace : public CShape
 {
 public:
-    // Arc style of the segment that starts at a point: 0 straight, 1 arc
-    // through the next point, 2 single arc, 3 three-point arc, 4 arc tangent
-    // to the previous segment, 5 arc tangent to the next segment.
+    // Arc style of the segment that starts at a point: 0 straight, 1 the
+    // circle through it and the next two points, 2 point + tangent (touching
+    // the next segment), 3 tangent + point (touching the previous segment),
+    // 4 and 5 the fillet between the previous and the next segment, touching
+    // the previous one at the point (4) or the next one at the next point
+    // (5). CreateDrawObj builds them.
     enum { kArcStyles = 6 };
     // Strength method of a segment: 0 the case's back-calculated C and φ,
     // 1 the same with C = 0, 2 the stratum's C and φ, 3 the stratum's with
@@ -53,8 +56,9 @@ public:
         double x, y, r;
         return GetOR(x, y, r);
     }
-    // The face as drawn: a single arc from its first to its last point (the
-    // lower half circle without them), or its vertices.
+    // The face as drawn: a single arc between its points on the circle (the
+    // lower half circle without them), or its vertices with an arc for each
+    // styled segment whose points give one.
     std::unique_ptr<CSlideDrawObj> CreateDrawObj() const;
     // The face as it acts under the terrain: a single arc from where it
     // enters the ground to where it leaves it; a polyline whose end lies
@@ -64,8 +68,10 @@ public:
     // count. Without a terrain of two points, or while a site is loaded
     // (m_bDrawCorrect false), the face as drawn. The flag is kept for the
     // callers, which pass false.
-    // The vertices left to right, an end below the ground extended to it by
-    // the program-wide rules (on the sides m_nStretchLeft/Right allow).
+    // The drawn line left to right, its arcs in steps of at most 1°, an end
+    // below the ground extended to it by the program-wide rules (on the
+    // sides m_nStretchLeft/Right allow): an arc end goes on along its circle
+    // (type 0) or its tangent (type 1).
     std::vector<CDPoint> StretchedLine(const CShape* terrain) const;
     // The strength method at x: that of the segment over x, or beyond the
     // face that of its extension (the end's own when the extension keeps it).

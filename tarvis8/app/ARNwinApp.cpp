@@ -5,6 +5,7 @@
 #include "app/SiteState.h"
 #include "dialogs/input/InputWnd.h"
 #include "dialogs/input/SetUnitDlg.h"
+#include "dialogs/input/SlideStretchDlg.h"
 #include "dialogs/result/CalcResults.h"
 #include "dialogs/shell/AboutDlg.h"
 #include "dialogs/shell/NewCaseDlg.h"
@@ -107,6 +108,7 @@ void CARNwinApp::SetCommands()
     SetCommandHandler(ID_CAD_IMPORT, [this] { OnCadImport(); });
     for (UINT id : {33086u, 33087u})
         SetCommandHandler(id, [] {});
+    SetCommandHandler(ID_SLIP_STRETCH, [this] { OnSlipStretch(); });
     SetCommandHandler(ID_HAN_SUNPOU, [this] { m_hanSettei.ShowSunpouDlg(); });
     SetCommandHandler(ID_HAN_JUURYO_FRAME, [this] { m_hanSettei.ShowJuuryoDlg(0); });
     SetCommandHandler(ID_HAN_JUURYO_FILLER, [this] { m_hanSettei.ShowJuuryoDlg(1); });
@@ -124,6 +126,15 @@ void CARNwinApp::SetCommands()
     SetCommandHandler(ID_SITE_SAVE_AS, [this] { OnSiteSaveAs(); });
     for (UINT id = ID_RECENT_FIRST; id <= ID_RECENT_LAST; ++id)
         SetCommandHandler(id, [this, id] { OnOpenRecentSite(id); });
+}
+
+void CARNwinApp::OnSlipStretch()
+{
+    CSlideStretchDlg dlg;
+    dlg.SetSpecifiedStrength(m_pConditionList.get());
+    dlg.DoModal();
+    if (m_pMainFrame)
+        m_pMainFrame->RedrawAllViews();
 }
 
 void CARNwinApp::CreateSiteObjects()

@@ -106,6 +106,8 @@ public:
     // Converts every value of the site to SI (1) or tf (0).
     void ConvertUnits(int si);
     void OnCadImport();
+    // The slip-face extension settings; every case view redraws after them.
+    void OnSlipStretch();
     // The CAD import's layers and limits, and taking over the shapes the
     // import library read (the model bottom, the drawing range and the
     // frame's refresh with them).

@@ -199,3 +199,105 @@ TEST(SlideArc, TheMidPointAndTheCrossingsLieOnTheHangingArc)
         }
     }
 }
+
+TEST(SlideFaceForms, EachStyleMakesItsArcOrStaysStraight)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<CDPoint> pts;
+        int at, style;
+        bool arc;
+        CDPoint centre, start, end;
+        int vertices; // of the drawn line
+    } cases[] = {
+        // The circle through three points: one arc over both segments.
+        {"three points", {{0, 10}, {10, 0}, {20, 10}}, 0, 1, true, {10, 10}, {0, 10}, {20, 10}, 2},
+        // Three points bulging upwards give no hanging arc.
+        {"three points up", {{0, 0}, {10, 10}, {20, 0}}, 0, 1, false, {}, {}, {}, 3},
+        {"on a line", {{0, 0}, {10, 5}, {20, 10}}, 0, 1, false, {}, {}, {}, 3},
+        // Touching the level segment after it at (10, 0): centre above it.
+        {"point + tangent", {{0, 10}, {10, 0}, {20, 0}}, 0, 2, true, {10, 10}, {0, 10}, {10, 0}, 3},
+        // Touching the level segment before it at (0, 0).
+        {"tangent + point", {{-10, 0}, {0, 0}, {10, 10}}, 1, 3, true, {0, 10}, {0, 0}, {10, 10}, 3},
+        // Touching y = 0 at (0, 0) and the line x = 10, which runs on from
+        // the touching point (10, 10).
+        {"tangent + tangent 1", {{-10, 0}, {0, 0}, {10, 5}, {10, 20}}, 1, 4, true, {0, 10}, {0, 0}, {10, 10}, 4},
+        // The mirror: touching x = -10 at (-10, 10) and y = 0 at (0, 0).
+        {"tangent + tangent 2", {{-10, 20}, {-10, 5}, {0, 0}, {10, 0}}, 1, 5, true, {0, 10}, {-10, 10}, {0, 0}, 4},
+        // A corner bending downwards has no fillet inside it.
+        {"tangent + tangent down", {{-10, 0}, {0, 0}, {10, -5}, {10, -20}}, 1, 4, false, {}, {}, {}, 4},
+        // The touching point would lie past the point after it.
+        {"tangent past the end", {{-10, 0}, {0, 0}, {10, 5}, {10, 8}}, 1, 4, false, {}, {}, {}, 4},
+        // A style that needs a neighbour it lacks.
+        {"no previous point", {{0, 0}, {10, 10}}, 0, 3, false, {}, {}, {}, 2},
+    };
+    for (const auto& c : cases) {
+        CSpSlideFace f;
+        for (const CDPoint& p : c.pts)
+            f.Add(p.x, p.y);
+        f.SetStrengthSize(f.GetSize());
+        f.SetStyle(c.at, c.style);
+        const auto obj = f.CreateDrawObj();
+        EXPECT_EQ(obj->GetSize(), c.vertices) << c.what;
+        ASSERT_EQ(obj->GetArcSize(), c.arc ? 1 : 0) << c.what;
+        if (!c.arc)
+            continue;
+        const CArc& a = *obj->GetFirstArc();
+        EXPECT_NEAR(a.center.x, c.centre.x, 1e-9) << c.what;
+        EXPECT_NEAR(a.center.y, c.centre.y, 1e-9) << c.what;
+        EXPECT_NEAR(a.r, 10, 1e-9) << c.what;
+        EXPECT_NEAR(a.start.x, c.start.x, 1e-9) << c.what;
+        EXPECT_NEAR(a.start.y, c.start.y, 1e-9) << c.what;
+        EXPECT_NEAR(a.end.x, c.end.x, 1e-9) << c.what;
+        EXPECT_NEAR(a.end.y, c.end.y, 1e-9) << c.what;
+        // The arc hangs: its middle lies below its centre.
+        EXPECT_LT(a.GetMid().y, a.center.y) << c.what;
+        // The drawn line follows it in steps of at most 1°, on the circle.
+        const std::vector<CDPoint> line = f.StretchedLine(nullptr);
+        int onCircle = 0;
+        for (size_t i = 1; i < line.size(); ++i) {
+            if (std::fabs(Dist(line[i], a) - 10) > 1e-9 || std::fabs(Dist(line[i - 1], a) - 10) > 1e-9)
+                continue;
+            ++onCircle;
+            const double step = std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
+            EXPECT_LE(step, 2 * 10 * std::sin(3.14159265358979 / 360) + 1e-9) << c.what;
+        }
+        EXPECT_GE(onCircle, 45) << c.what; // a quarter circle at least
+    }
+}
+
+TEST(SlideFaceForms, AnArcEndGoesOnAlongItsCircleOrItsTangent)
+{
+    // Ground at y 15; the arc of centre (0, 20), r 15 from -150° to -30°
+    // ends at y 12.5 on both sides, below the ground.
+    CShape terrain(kTerrain);
+    terrain.Add(-40, 15);
+    terrain.Add(40, 15);
+    const double c30 = 15 * std::cos(3.14159265358979 / 6);
+    CSpSlideFace f;
+    f.Add(-c30, 12.5);
+    f.Add(0, 5);
+    f.Add(c30, 12.5);
+    f.SetStrengthSize(3);
+    f.SetStyle(0, 1);
+    const int oldTail = CSpSlideFace::stretchTypeTail, oldHead = CSpSlideFace::stretchTypeHead;
+    // On its circle the line reaches y 15 at x ±√(15² − 5²).
+    CSpSlideFace::stretchTypeTail = CSpSlideFace::stretchTypeHead = 0;
+    std::vector<CDPoint> line = f.StretchedLine(&terrain);
+    EXPECT_NEAR(line.front().x, -std::sqrt(200.0), 1e-6);
+    EXPECT_NEAR(line.front().y, 15, 1e-6);
+    EXPECT_NEAR(line.back().x, std::sqrt(200.0), 1e-6);
+    EXPECT_NEAR(line.back().y, 15, 1e-6);
+    for (const CDPoint& p : line)
+        EXPECT_NEAR(std::hypot(p.x, p.y - 20), 15, 1e-6);
+    // On its tangent (rising at 60°) it reaches y 15 2.5·tan 30° further out.
+    CSpSlideFace::stretchTypeTail = CSpSlideFace::stretchTypeHead = 1;
+    line = f.StretchedLine(&terrain);
+    const double out = c30 + 2.5 * std::tan(3.14159265358979 / 6);
+    EXPECT_NEAR(line.front().x, -out, 1e-6);
+    EXPECT_NEAR(line.back().x, out, 1e-6);
+    EXPECT_NEAR(line.back().y, 15, 1e-6);
+    CSpSlideFace::stretchTypeTail = oldTail;
+    CSpSlideFace::stretchTypeHead = oldHead;
+}
