@@ -154,6 +154,8 @@ int CMainFrame::OnCreate()
         return -1;
     if (!m_wndInput.Create(CString(u"入力データ"), this, CRect(0, 0, 220, 400), TRUE, ID_INPUT_WND, CBRS_LEFT))
         return -1;
+    if (!m_wndSlope.Create(CInputSlopeDlg::IDD, this))
+        return -1;
     window->splitDockWidget(m_wndWorkspace.Dock(), m_wndInput.Dock(), Qt::Vertical);
     window->resizeDocks({m_wndWorkspace.Dock(), m_wndInput.Dock()}, {220, 400}, Qt::Vertical);
     window->resizeDocks({m_wndWorkspace.Dock()}, {260}, Qt::Horizontal);
@@ -348,6 +350,11 @@ void CMainFrame::SetCommands()
         SetGenbaModified(TRUE);
     });
     Handle(ID_VIEW_INPUT, [this] { ToggleBar(m_wndInput); });
+    Handle(ID_GRADIENT_BAR, [this] {
+        m_wndSlope.SetCase(GetActiveCase());
+        m_wndSlope.ShowEditablePoint();
+        m_wndSlope.ShowWindow(SW_SHOW);
+    });
     // The point commands of the menus and of the input window's context
     // menu act on the page in front.
     Handle(32930, [this] { m_wndInput.InsertPoint(); });
@@ -477,7 +484,7 @@ BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra)
         return TRUE;
     }
     // Commands that only open a dialog the program does not have yet.
-    static const std::set<UINT> unavailable = {32858, 32925, 32865, 33089, 33011};
+    static const std::set<UINT> unavailable = {32925, 32865, 33089};
     if (code == CN_UPDATE_COMMAND_UI && extra && unavailable.count(id)) {
         static_cast<CCmdUI*>(extra)->Enable(FALSE);
         return TRUE;

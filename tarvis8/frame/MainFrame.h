@@ -7,6 +7,7 @@
 // once); it changes the data and keeps the case windows in step. Its case
 // operations are the site's case array (MainFrameCases.cpp), its messages
 // are in MainFrameMessages.cpp.
+#include "dialogs/input/InputSlopeDlg.h"
 #include "dialogs/input/InputWnd.h"
 #include "frame/CaseState.h"
 #include "framework/ui/controls/Menu.h"
@@ -193,6 +194,7 @@ public:
     CString GetPaneText(int pane) const { return m_wndStatusBar.GetPaneText(pane); }
 
     CInputWnd& GetInputWnd() { return m_wndInput; }
+    CInputSlopeDlg& GetSlopeDlg() { return m_wndSlope; }
     CWorkspaceWnd& GetWorkspaceWnd() { return m_wndWorkspace; }
     CStatusBar& GetStatusBar() { return m_wndStatusBar; }
     QToolBar* GetToolBar(UINT id) const;
@@ -244,6 +246,7 @@ private:
     int m_bRedrawOnInput = 1;
     CStatusBar m_wndStatusBar;
     CInputWnd m_wndInput;
+    CInputSlopeDlg m_wndSlope;
     CWorkspaceWnd m_wndWorkspace;
     QPointer<QMdiArea> m_mdi;
     CChildFrame* m_pActiveChild = nullptr;

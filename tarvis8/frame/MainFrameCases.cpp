@@ -311,6 +311,7 @@ void CMainFrame::RedrawAllViews()
                 if (CARNwinView* v = f->GetView())
                     v->Invalidate(TRUE);
         }
+    m_wndSlope.ShowEditablePoint();
 }
 
 void CMainFrame::ResetCaseTracking()

@@ -208,9 +208,11 @@ void CWsComposView::AddShapeItem(int kind, const CString& name, int state, int a
     if (text.IsEmpty()) {
         CInputTreeDataDlg dlg;
         dlg.SetDefaultName(0, kind);
+        const CString proposed = dlg.GetName();
         if (dlg.DoModal() != IDOK)
             return;
-        text = dlg.GetName();
+        // An emptied name keeps the one proposed.
+        text = dlg.GetName().IsEmpty() ? proposed : dlg.GetName();
         SetGenbaModified(TRUE);
     }
     const bool isActive = kind != 1 && kind != 5 && active;

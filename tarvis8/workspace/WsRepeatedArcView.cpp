@@ -201,8 +201,9 @@ void CWsRepeatedArcView::OnRename()
     if (!item || IsFolder(item))
         return;
     CInputTreeDataDlg dlg;
-    dlg.SetDefaultText(CString(item->text(0)));
-    if (dlg.DoModal() != IDOK)
+    dlg.SetName(CString(item->text(0)));
+    // An emptied name keeps the old one.
+    if (dlg.DoModal() != IDOK || dlg.GetName().IsEmpty())
         return;
     SetGenbaModified(TRUE);
     item->setText(0, QString(dlg.GetName()));
@@ -244,13 +245,17 @@ void CWsRepeatedArcView::NewCentreRange()
     if (dlg.DoModal() != IDOK)
         return;
     SetGenbaModified(TRUE);
-    AddItem(0, dlg.GetName(), dlg.GetType(), false);
+    // An emptied name keeps the one proposed.
+    CString name = dlg.GetName();
+    if (name.IsEmpty())
+        name.Format(u"中心範囲 %d", int(GetRepeatList() ? GetRepeatList()->GetRepeatArray(0).size() : 0) + 1);
+    AddItem(0, name, dlg.GetRadiusSpecType(), false);
     SetImage(m_folders[0], 1);
     // The new set, or -1 for a type the list refuses.
-    const LRESULT added = Send(CMainFrame::WM_ADD_REPEAT_ITEM, 0, dlg.GetType());
+    const LRESULT added = Send(CMainFrame::WM_ADD_REPEAT_ITEM, 0, dlg.GetRadiusSpecType());
     auto* set = added != -1 ? reinterpret_cast<arn::CArcSet*>(added) : nullptr;
     if (set) {
-        set->SetName(dlg.GetName());
+        set->SetName(name);
         // The frame rebuilt the trees before the set had its name.
         if (CMainFrame* frame = GetARNwinApp() ? GetARNwinApp()->GetMainFrame() : nullptr)
             frame->UpdateWorkspace();

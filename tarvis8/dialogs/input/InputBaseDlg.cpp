@@ -61,9 +61,11 @@ void CInputBaseDlg::NotifyRedraw() const
 void CInputBaseDlg::ShowEditablePoint() const
 {
     arn::CShape::bMovCap = false;
-    if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+    if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd())) {
         if (CARNwinView* view = frame->GetActiveCaseView())
             view->Invalidate();
+        frame->GetSlopeDlg().ShowEditablePoint();
+    }
 }
 
 void CInputBaseDlg::LayoutDialog(CDialogTemplate& t)

@@ -1,36 +1,19 @@
 #include "dialogs/input/InputTreeDataDlg.h"
 
-#include "framework/MessageBox.h"
-#include "framework/ui/controls/ComboBox.h"
+#include "app/ARNwinApp.h"
+#include "dialogs/shell/EnterMovesFocus.h"
+#include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
-#include "outside/arninput/ConditionList.h"
+#include "outside/arncalc/RepeatList.h"
 
-#include <algorithm>
+#include <QWidget>
 
 namespace {
 
-// The ways a centre range makes its circles.
-const char16_t* const kRangeTypes[5] = {u"半径指定", u"深さ指定", u"通過点指定", u"２点通過", u"通過線指定"};
-
-void AddNameAndButtons(CDialogTemplate& t, int nameId, int y)
+void AddButtons(CDialogTemplate& t, int x, int y)
 {
-    t.Add(0xFFFF, ControlKind::Static, CString(u"データ名"), SS_LEFT, 7, 9, 40, 10);
-    t.Add(nameId, ControlKind::Edit, CString(), WS_TABSTOP | ES_AUTOHSCROLL, 50, 7, 143, 14);
-    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 89, y, 50, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 143, y, 50, 14);
-}
-
-bool TakeName(CDialog& d, int id, CString& name)
-{
-    CString text;
-    d.GetDlgItemText(id, text);
-    text.Trim();
-    if (text.IsEmpty()) {
-        AfxMessageBox(CString(u"データ名を入力してください。"), MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    name = text;
-    return true;
+    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, x, y, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, x + 54, y, 50, 14);
 }
 
 } // namespace
@@ -44,29 +27,25 @@ CInputTreeDataDlg::~CInputTreeDataDlg() = default;
 
 void CInputTreeDataDlg::SetDefaultName(int group, int kind)
 {
+    static const char16_t* const shapes[6] = {u"新規地形データ", u"新規地層線データ", u"新規水位データ",
+        u"新規すべり面データ", u"新規荷重データ", u"新規ボーリングデータ"};
+    static const char16_t* const repeats[2] = {u"中心範囲データ", u"不通過線データ"};
     if (group == 0 && kind >= 0 && kind < 6)
-        m_name = arn::CConditionList::GetKindName(kind);
+        m_name = CString(shapes[kind]);
+    else if (group == 1 && kind >= 0 && kind < 2)
+        m_name = CString(repeats[kind]);
 }
 
 void CInputTreeDataDlg::LayoutDialog(CDialogTemplate& t)
 {
-    t.SetCaption(CString(u"データ名"));
-    t.SetSize(200, 50);
-    AddNameAndButtons(t, IDC_NAME, 29);
+    t.SetCaption(CString(u"データ名入力"));
+    t.SetSize(200, 62);
+    t.Add(-1, ControlKind::Static, CString(u"データ名を入力してください"), SS_LEFT, 7, 7, 186, 10);
+    t.Add(IDC_NAME, ControlKind::Edit, CString(), WS_TABSTOP | ES_AUTOHSCROLL, 7, 20, 186, 14);
+    AddButtons(t, 89, 41);
 }
 
-BOOL CInputTreeDataDlg::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    SetDlgItemText(IDC_NAME, m_name);
-    return TRUE;
-}
-
-void CInputTreeDataDlg::OnOK()
-{
-    if (TakeName(*this, IDC_NAME, m_name))
-        CDialog::OnOK();
-}
+void CInputTreeDataDlg::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, IDC_NAME, m_name); }
 
 CInputTreeDataDlg2::CInputTreeDataDlg2()
     : CDialog(IDD, nullptr)
@@ -77,30 +56,52 @@ CInputTreeDataDlg2::~CInputTreeDataDlg2() = default;
 
 void CInputTreeDataDlg2::LayoutDialog(CDialogTemplate& t)
 {
-    t.SetCaption(CString(u"円弧中心範囲の設定"));
-    t.SetSize(200, 68);
-    AddNameAndButtons(t, IDC_NAME, 47);
-    t.Add(0xFFFF, ControlKind::Static, CString(u"種類"), SS_LEFT, 7, 28, 40, 10);
-    t.Add(IDC_TYPE, ControlKind::ComboBox, CString(), WS_TABSTOP | CBS_DROPDOWNLIST, 50, 26, 143, 80);
+    t.SetCaption(CString(u"新規－中心範囲の設定"));
+    t.SetSize(220, 140);
+    t.Add(-1, ControlKind::Static, CString(u"中心範囲のデータ名"), SS_LEFT, 7, 9, 70, 10);
+    t.Add(IDC_NAME, ControlKind::Edit, CString(), WS_TABSTOP | ES_AUTOHSCROLL, 80, 7, 133, 14);
+    t.Add(-1, ControlKind::GroupBox, CString(u"中心範囲と半径の指定方法"), 0, 7, 27, 206, 88);
+    const struct
+    {
+        int id;
+        const char16_t* text;
+    } radios[] = {{IDC_RADIUS, u"中心範囲　　＋　円弧の半径"}, {IDC_DEPTH, u"中心範囲　　＋　深度"},
+        {IDC_ONE_POINT, u"中心範囲　　＋　通過点１つ"}, {IDC_TWO_POINTS, u"通過点２つ　＋　円弧の半径"},
+        {IDC_PASS_RANGE, u"中心範囲    ＋　円弧の通過範囲"}};
+    int y = 41;
+    for (const auto& r : radios) {
+        t.Add(r.id, ControlKind::RadioButton, CString(r.text), r.id == IDC_RADIUS ? WS_GROUP | WS_TABSTOP : 0, 16, y,
+            190, 10);
+        y += 14;
+    }
+    AddButtons(t, 109, 121);
+}
+
+void CInputTreeDataDlg2::DoDataExchange(CDataExchange* dx)
+{
+    DDX_Text(dx, IDC_NAME, m_name);
+    // The radios are in the order of their types, not of their ids.
+    const int ids[5] = {IDC_RADIUS, IDC_DEPTH, IDC_ONE_POINT, IDC_TWO_POINTS, IDC_PASS_RANGE};
+    if (dx->m_bSaveAndValidate) {
+        for (int i = 0; i < 5; ++i)
+            if (IsDlgButtonChecked(ids[i]))
+                m_nType = i;
+    } else {
+        for (int i = 0; i < 5; ++i)
+            CheckDlgButton(ids[i], i == m_nType ? BST_CHECKED : BST_UNCHECKED);
+    }
 }
 
 BOOL CInputTreeDataDlg2::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    SetDlgItemText(IDC_NAME, m_name);
-    if (auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_TYPE))) {
-        for (const char16_t* text : kRangeTypes)
-            combo->AddString(CString(text));
-        combo->SetCurSel(m_type);
-    }
-    return TRUE;
+    m_nType = 0;
+    const arn::CRepeatList* list = GetRepeatList();
+    const int ranges = list ? int(list->GetRepeatArray(arn::CRepeatList::kCentreRange).size()) : 0;
+    m_name.Format(u"中心範囲 %d", ranges + 1);
+    return CDialog::OnInitDialog();
 }
 
-void CInputTreeDataDlg2::OnOK()
+BOOL CInputTreeDataDlg2::PreTranslateMessage(MSG* msg)
 {
-    if (!TakeName(*this, IDC_NAME, m_name))
-        return;
-    if (auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_TYPE)))
-        m_type = std::max(combo->GetCurSel(), 0);
-    CDialog::OnOK();
+    return EnterMovesFocus(*this, msg) || CDialog::PreTranslateMessage(msg);
 }

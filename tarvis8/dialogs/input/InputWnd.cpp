@@ -143,10 +143,21 @@ int CInputWnd::InputPoint(const arn::CDPoint* point)
     return 0;
 }
 
+namespace {
+
+void HideGradientBar()
+{
+    if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+        frame->GetSlopeDlg().ShowWindow(SW_HIDE);
+}
+
+} // namespace
+
 void CInputWnd::ShowEditableShape(int kind, int index)
 {
     if (kind < 0 || kind > 4)
         return;
+    HideGradientBar();
     arn::CConditionList* cl = GetConditionList();
     CIwBaseWnd* page = GetPage(kind);
     if (!cl || !page)
@@ -198,6 +209,7 @@ void CInputWnd::OnTabSelected(int tab)
         m_nLastKind = m_nLastIndex = -1;
         return;
     }
+    HideGradientBar();
     int index = cl->GetEditableIndex(kind);
     if (CInputBaseDlg* grid = page->GetDlg()) {
         index = grid->GetShapeIndex();
