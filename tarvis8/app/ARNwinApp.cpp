@@ -112,6 +112,9 @@ void CARNwinApp::SetCommands()
     SetCommandHandler(ID_HAN_SUNPOU, [this] { m_hanSettei.ShowSunpouDlg(); });
     SetCommandHandler(ID_HAN_JUURYO_FRAME, [this] { m_hanSettei.ShowJuuryoDlg(0); });
     SetCommandHandler(ID_HAN_JUURYO_FILLER, [this] { m_hanSettei.ShowJuuryoDlg(1); });
+    // The settings dialogs of the program can always be opened.
+    for (UINT id : {ID_SLIP_STRETCH, ID_HAN_SUNPOU, ID_HAN_JUURYO_FRAME, ID_HAN_JUURYO_FILLER})
+        SetUpdateHandler(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
     SetCommandHandler(ID_EXPORT_COMMON, [this] { OnExportCommonData(); });
     SetCommandHandler(ID_IMPORT_COMMON, [this] { OnImportCommonData(); });
     SetCommandHandler(ID_DOS_FILE_READ, [this] { OnDosFileRead(); });

@@ -1,5 +1,6 @@
 // The slope-frame settings dialogs: editing, restoring and picking rows.
 #include "dialogs/input/HanTableDlg.h"
+#include "framework/CmdTarget.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/Dialog.h"
 #include "outside/arninput/UnitFilter.h"
@@ -105,8 +106,13 @@ TEST_F(ShellTest, TheSlopeFrameCommandsOpenTheirDialogs)
             kinds.push_back(j->GetKind());
         d.EndDialog(IDCANCEL);
     };
-    for (UINT id : {33030u, 33031u, 33033u})
+    for (UINT id : {33030u, 33031u, 33033u}) {
+        CCmdUI ui;
+        ui.m_nID = id;
+        m_frame->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui);
+        EXPECT_TRUE(ui.m_enabled) << id;
         m_frame->SendMessage(WM_COMMAND, id, 0);
+    }
     EXPECT_EQ(m_modal, std::vector<UINT>({1014, 1002, 1002}));
     EXPECT_EQ(kinds, std::vector<int>({0, 1}));
 }
