@@ -201,6 +201,10 @@ public:
     // the current one filled): while the input-data window is shown.
     void SetHilight(bool on) { m_bHilight = on; }
     bool IsHilight() const { return m_bHilight; }
+    // A point the section marks while a dialog points at it (the vertex a
+    // stratum editor is on); null for none. Not owned.
+    void SetSpecialPoint(const CDPoint* p) { m_pSpecial = p; }
+    const CDPoint* GetSpecialPoint() const { return m_pSpecial; }
 
     // Converts forces and stresses: factor = coefficient going to kN, its
     // inverse going to tf.
@@ -248,6 +252,7 @@ private:
     int m_editPoint = -1;
     int m_editPoint2 = -1;
     bool m_bHilight = false;
+    const CDPoint* m_pSpecial = nullptr;
     // Recognition undo: the terrain's polygons before the last recognition.
     int m_undoTerrain = -1;
     std::unique_ptr<COwnArray<CSpStratum>> m_undoPolys;

@@ -121,6 +121,17 @@ void CConditionList::Draw(CDC* dc, const ViewInf& view, const CCase* c) const
     }
     if (m_bHilight)
         DrawEditableMarks(dc, view, c);
+    if (m_pSpecial && m_pSpecial->IsValidPoint()) {
+        // A red ring round the special point.
+        const int r = 5 * std::max(1, view.GetFontMultiple());
+        const CPoint at = view.DPtoLP(*m_pSpecial);
+        CPen pen(PS_SOLID, 2, RGB(255, 0, 0));
+        dc->SelectObject(&pen);
+        CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
+        dc->Ellipse(at.x - r, at.y - r, at.x + r + 1, at.y + r + 1);
+        dc->SelectObject(oldBrush);
+        dc->SelectObject(oldPen);
+    }
 }
 
 void CConditionList::DrawEditableMarks(CDC* dc, const ViewInf& view, const CCase* c) const

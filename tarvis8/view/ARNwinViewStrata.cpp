@@ -156,7 +156,7 @@ void CARNwinView::OnStratumEdit()
         return;
     }
     CEditPolygonDlg dlg;
-    dlg.Init(cl, c, this, &m_viewInf);
+    dlg.Init(cl, c, this, 0);
     if (dlg.DoModal() == IDOK && dlg.IsChanged()) {
         MarkModified();
         if (CMainFrame* frame = MainFrame())

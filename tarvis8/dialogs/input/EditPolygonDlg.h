@@ -1,62 +1,70 @@
 #pragma once
-// CEditPolygonDlg: the coordinates of the recognised strata of a terrain.
-// A stratum is chosen in the list and its vertices are edited in the grid;
-// a moved vertex moves in every stratum that shares it, so that
-// neighbouring strata keep their common boundary. The edits of each
-// stratum wait until OK takes them all over (Cancel leaves the terrain as
-// it was); a cell that is not a number names its row and keeps the dialog
-// open.
+// CEditPolygonDlg: "地層座標の編集", the vertices of one stratum polygon
+// of a terrain in a grid. The vertex of the current row is marked on the
+// section. Applying the polygon moves each changed vertex wherever it
+// occurs: in the polygon itself, in every terrain line and its polygons and
+// in every stratum line, so that neighbours keep their common vertices.
+// Switching to another polygon applies the current one first.
 #include "framework/ui/dialog/Dialog.h"
 #include "framework/ui/grid/Spread7.h"
 #include "outside/arninput/DPoint.h"
 
-#include <map>
-#include <vector>
+#include <memory>
 
 class CWnd;
 
 namespace arn {
 class CCase;
 class CConditionList;
+class CSpStratum;
 class CSpTopograph;
-class ViewInf;
 } // namespace arn
 
 class CEditPolygonDlg : public CDialog
 {
 public:
-    enum { IDD = 262, IDC_STRATUM = 1000, IDC_GRID = 1001 };
+    enum { IDD = 262, IDC_STRATUM = 1000, IDC_SWATCH = 1289, IDC_GRID = 1411 };
 
     CEditPolygonDlg();
     ~CEditPolygonDlg() override;
 
-    // The terrain edited is the case's active one, else the editable one.
-    void Init(arn::CConditionList* cl, arn::CCase* c, CWnd* view, arn::ViewInf* viewInf);
+    // The terrain edited is the case's active one, else the editable one;
+    // the view is repainted as the marked vertex moves.
+    void Init(arn::CConditionList* cl, arn::CCase* c, CWnd* view, int = 0);
     arn::CSpTopograph* GetTerrain() const { return m_pTerrain; }
-    // The vertices of stratum index become points (as many as it has):
-    // each changed vertex moves in every stratum of the terrain. The number
-    // of vertices moved; -1 when the index or the count does not fit.
-    static int MoveVertices(arn::CSpTopograph& terrain, int index, const std::vector<arn::CDPoint>& points);
-    // Whether OK moved anything.
+    int GetSelected() const { return m_nSel; }
+    const arn::CDPoint& GetHighlight() const { return m_highlight; }
+    // Moves every point at o to p in every terrain line, its polygons and
+    // every stratum line of the condition list.
+    static void MoveSharedPoint(arn::CConditionList& cl, const arn::CDPoint& o, const arn::CDPoint& p);
+    // Whether OK or a switch moved anything.
     bool IsChanged() const { return m_bChanged; }
+
+    BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+    BOOL DestroyWindow() override;
 
 private:
-    void FillGrid();
-    // The grid's points into the edits of the stratum shown; false with a
-    // message.
-    bool TakeGrid();
+    void LoadPolygon(int n);
+    void ApplyPolygon();
+    bool IsEdited() const;
+    void OnSelectPolygon();
+    void OnCellChanged(long row);
+    void PaintSwatch();
+    void Repaint() const;
 
     arn::CConditionList* m_pCl = nullptr;
     arn::CSpTopograph* m_pTerrain = nullptr;
     CWnd* m_pView = nullptr;
+    int m_nSel = 0;
+    const arn::CSpStratum* m_pOrg = nullptr;
+    std::unique_ptr<arn::CSpStratum> m_pCopy;
+    arn::CDPoint m_highlight;
     CSpread7 m_grid;
-    int m_nShown = 0;
-    std::map<int, std::vector<arn::CDPoint>> m_pending;
     bool m_bChanged = false;
 };

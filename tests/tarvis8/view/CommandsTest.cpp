@@ -2,6 +2,7 @@
 // one (back-calculation, crack, the anchor and geotextile flows), the
 // replies of the countermeasure flows, the countermeasure's mouse and the
 // ponded arc on the view.
+#include "common/WindowDriver.h"
 #include "ViewFixture.h"
 #include "dialogs/calc/CalcArcReverseDlg.h"
 #include "dialogs/calc/CalcReverseDlg.h"
@@ -459,7 +460,10 @@ TEST_F(ViewTest, StrataCoordinatesMoveSharedVerticesTogether)
             auto* grid = static_cast<CSpread7*>(d.GetDlgItem(CEditPolygonDlg::IDC_GRID));
             for (long row = 1; row <= grid->GetMaxRows(); ++row)
                 if (arn::GetText(grid, 1, row) == 0 && arn::GetText(grid, 2, row) == 12)
-                    arn::SetText(grid, 2, row, 13.0, 3);
+                    EXPECT_TRUE(grid->UserEdit(2, row, CString(u"13")));
+            // An emptied cell moves nothing.
+            EXPECT_TRUE(grid->UserEdit(1, 1, CString()));
+            EXPECT_NE(arn::GetText(grid, 1, 1), -9e32);
             GrabDialog(d, QStringLiteral("edit-polygon.png"));
             if (result == IDOK)
                 d.SendMessage(WM_COMMAND, IDOK, 0);
@@ -477,6 +481,38 @@ TEST_F(ViewTest, StrataCoordinatesMoveSharedVerticesTogether)
     EXPECT_EQ(count(0, 0, 13) + count(1, 0, 13), 2);
     EXPECT_EQ(count(0, 0, 12) + count(1, 0, 12), 0);
     EXPECT_TRUE(SiteState().bGenbaModified);
-    // A list of another length is refused.
-    EXPECT_EQ(CEditPolygonDlg::MoveVertices(*terrain, 0, {arn::CDPoint(0, 0)}), -1);
+    // The lines that had the vertex have it moved too, and the mark is gone.
+    int at12 = 0, at13 = 0;
+    for (int kind : {0, 1})
+        for (int s = 0; s < Cl().GetShapeSize(kind); ++s)
+            for (int i = 0; i < Cl().GetShape(kind, s)->GetSize(); ++i) {
+                const arn::CDPoint& p = *Cl().GetShape(kind, s)->GetAt(i);
+                at12 += p.x == 0 && p.y == 12;
+                at13 += p.x == 0 && p.y == 13;
+            }
+    EXPECT_EQ(at12, 0);
+    EXPECT_GT(at13, 0);
+    EXPECT_EQ(Cl().GetSpecialPoint(), nullptr);
+
+    // Switching polygons after an edit asks; Cancel keeps the edit, OK
+    // applies it before the other polygon is loaded.
+    for (const int answer : {IDCANCEL, IDOK}) {
+        m_boxes.Clear();
+        m_boxes.QueueAnswer(answer);
+        m_script = [&](CDialog& d) {
+            auto& dlg = static_cast<CEditPolygonDlg&>(d);
+            EXPECT_EQ(Cl().GetSpecialPoint(), &dlg.GetHighlight());
+            auto* grid = static_cast<CSpread7*>(d.GetDlgItem(CEditPolygonDlg::IDC_GRID));
+            EXPECT_TRUE(grid->UserEdit(2, 1, CString(u"13.5")));
+            testsupport::WindowDriver(d).Choose(CEditPolygonDlg::IDC_STRATUM, 1);
+            EXPECT_EQ(m_boxes.Count(), 1);
+            EXPECT_EQ(dlg.GetSelected(), answer == IDOK ? 1 : 0);
+            d.EndDialog(IDCANCEL);
+        };
+        const arn::CDPoint first = *polys->GetAt(0)->GetAt(0);
+        view->SendMessage(WM_COMMAND, CARNwinView::ID_STRATUM_EDIT, 0);
+        m_script = nullptr;
+        // Cancel after the switch keeps what the switch applied.
+        EXPECT_EQ(polys->GetAt(0)->GetAt(0)->y, answer == IDOK ? 13.5 : first.y) << answer;
+    }
 }
