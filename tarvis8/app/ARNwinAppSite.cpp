@@ -2,6 +2,7 @@
 // recent files, dropped files and the prompt for unsaved changes, over the
 // site file of doc/SiteFile. A file is read whole into new objects; only
 // then are the open cases closed and the site replaced.
+#include "dialogs/input/InputBoringAllDlg.h"
 #include "app/ARNwinApp.h"
 #include "app/SiteState.h"
 #include "dialogs/input/InputNewDataDlg.h"
@@ -421,6 +422,12 @@ void CARNwinApp::OnSiteNew()
     if (dlg.DoModal() != IDOK)
         return;
     SetGenbaModified(TRUE);
+    // The borings next, when the user asked for them with every new site.
+    if (SiteState().nBoringStartup) {
+        CInputBoringAllDlg borings;
+        borings.SetConditionList(GetConditionList());
+        borings.DoModal();
+    }
     if (m_pMainFrame)
         m_pMainFrame->RedrawAllViews();
 }

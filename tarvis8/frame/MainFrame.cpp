@@ -3,6 +3,7 @@
 #include "app/ARNwinApp.h"
 #include "app/OutsideProgram.h"
 #include "app/SiteState.h"
+#include "dialogs/input/InputBoringAllDlg.h"
 #include "dialogs/input/InputNewDataDlg.h"
 #include "dialogs/shell/AppSystemDlg.h"
 #include "dialogs/shell/BarStyleDlg.h"
@@ -375,6 +376,12 @@ void CMainFrame::SetCommands()
     });
     Handle(ID_SYSTEM_CONDITIONS, [this] { OnSystemConditions(); });
     Handle(ID_SITE_SETTINGS, [this] { OnSiteSettings(); });
+    Handle(ID_BORING_INPUT, [this] {
+        CInputBoringAllDlg dlg;
+        dlg.SetConditionList(GetConditionList());
+        if (dlg.DoModal() == IDOK)
+            RedrawAllViews();
+    });
     const UINT shapeCommands[5] = {32859, 32860, 32864, 32862, 32863};
     for (int kind = 0; kind < 5; ++kind)
         Handle(shapeCommands[kind], [this, kind] {
@@ -484,7 +491,7 @@ BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra)
         return TRUE;
     }
     // Commands that only open a dialog the program does not have yet.
-    static const std::set<UINT> unavailable = {32925, 32865, 33089};
+    static const std::set<UINT> unavailable = {32865, 33089};
     if (code == CN_UPDATE_COMMAND_UI && extra && unavailable.count(id)) {
         static_cast<CCmdUI*>(extra)->Enable(FALSE);
         return TRUE;

@@ -4,6 +4,7 @@
 #include "common/ArchiveBytes.h"
 
 #include "outside/arninput/Case.h"
+#include "outside/arninput/SpBoring.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/SpStratum.h"
@@ -252,4 +253,37 @@ TEST(StratumRecord, TheStrengthIncreaseReadsBackAndOlderLayoutsHaveNone)
     poly.SetPropID(-1);
     EXPECT_EQ(poly.UseCoef(cl), 0);
     EXPECT_EQ(poly.GetPropValue(6, cl), -9e32);
+}
+
+TEST(BoringRecord, TheLogReadsBackAndAnOlderBoringTakesItsLogFromItsPoints)
+{
+    CSpBoring b;
+    b.SetName(CString(u"B-1"));
+    b.m_x = 5;
+    b.m_collar = 10;
+    b.m_depth = 6;
+    b.m_waterDepth = 2;
+    b.m_strata[0] = 1.5;
+    b.BuildPoints();
+    const QByteArray bytes = StoreBytes([&](CArchive& ar) { b.Serialize(ar); });
+    CSpBoring back;
+    ASSERT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_EQ(back.m_depth, 6);
+    EXPECT_EQ(back.m_strata[0], 1.5);
+    EXPECT_EQ(back.m_strata[1], -9e32);
+    EXPECT_EQ(back.m_slipDepth, -9e32);
+    EXPECT_EQ(back.GetWaterLevel(), 8);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+
+    // Layout 1 ended after the water level.
+    const int own = 4 + 8 + 5 * 8 + CSpBoring::kStrata * 8;
+    QByteArray first = bytes.left(bytes.size() - own + 4 + 8);
+    first[first.size() - 12] = 1;
+    CSpBoring old;
+    ASSERT_TRUE(LoadBytes(first, [&](CArchive& ar) { old.Serialize(ar); }));
+    EXPECT_EQ(old.m_x, 5);
+    EXPECT_EQ(old.m_collar, 10);
+    EXPECT_EQ(old.m_depth, 6);
+    EXPECT_EQ(old.m_strata[0], 1.5);
+    EXPECT_EQ(old.m_waterDepth, 2);
 }
