@@ -3,6 +3,7 @@
 #include "app/SiteState.h"
 #include "dialogs/shell/EnterMovesFocus.h"
 #include "framework/MessageBox.h"
+#include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
@@ -79,15 +80,45 @@ void CInputNewDataDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 243, 217, 50, 14);
 }
 
+CV_Edit& CInputNewDataDlg::Field(int id)
+{
+    switch (id) {
+    case IDC_SITE:
+        return m_site;
+    case IDC_LINE:
+        return m_line;
+    case IDC_REMARKS:
+        return m_remarks;
+    case IDC_X1:
+        return m_range[0];
+    case IDC_X2:
+        return m_range[1];
+    case IDC_Y1:
+        return m_range[2];
+    default:
+        return m_range[3];
+    }
+}
+
+void CInputNewDataDlg::DoDataExchange(CDataExchange* dx)
+{
+    for (int id : {IDC_SITE, IDC_LINE, IDC_REMARKS, IDC_X1, IDC_X2, IDC_Y1, IDC_Y2})
+        DDX_Control(dx, id, Field(id));
+}
+
 BOOL CInputNewDataDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    for (int id : {IDC_SITE, IDC_LINE, IDC_REMARKS})
+        Field(id).SetTextMode();
+    for (CV_Edit& e : m_range)
+        e.SetNumberMode(1, kLowest, kHighest);
     double x1 = 0, x2 = 100, y1 = 0, y2 = 100;
     int direction = 0;
     if (m_pCl) {
-        SetDlgItemText(IDC_SITE, m_pCl->m_siteName);
-        SetDlgItemText(IDC_LINE, m_pCl->m_lineName);
-        SetDlgItemText(IDC_REMARKS, m_pCl->m_remarks);
+        m_site.SetText(m_pCl->m_siteName);
+        m_line.SetText(m_pCl->m_lineName);
+        m_remarks.SetText(m_pCl->m_remarks);
         x1 = m_pCl->m_xMin;
         x2 = m_pCl->m_xMax;
         y1 = m_pCl->m_yMin;
@@ -97,7 +128,7 @@ BOOL CInputNewDataDlg::OnInitDialog()
     const int ids[4] = {IDC_X1, IDC_X2, IDC_Y1, IDC_Y2};
     const double values[4] = {x1, x2, y1, y2};
     for (int i = 0; i < 4; ++i)
-        SetDlgItemText(ids[i], arn::isvalids(values[i]) ? OneDecimal(values[i]) : CString());
+        Field(ids[i]).SetValue(values[i]);
     ShowRangeWidths();
     CheckRadioButton(IDC_AUTO, IDC_MANUAL, direction == 0 ? IDC_AUTO : IDC_MANUAL);
     CheckRadioButton(IDC_RIGHT_UP, IDC_LEFT_UP, direction == 2 ? IDC_LEFT_UP : IDC_RIGHT_UP);
@@ -114,12 +145,10 @@ bool CInputNewDataDlg::ReadValue(int id, double& value) const
 {
     CString text;
     GetDlgItemText(id, text);
-    bool ok = false;
-    const double v = QString(text).trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    double v = arn::kBlank;
+    if (!Field(id).Parse(text, v) || !arn::isvalids(v))
         return false;
-    // The field takes one decimal within its range.
-    value = std::round(std::clamp(v, kLowest, kHighest) * 10.0) / 10.0;
+    value = v;
     return true;
 }
 
@@ -146,6 +175,9 @@ void CInputNewDataDlg::EnableDirection()
 
 void CInputNewDataDlg::OnOK()
 {
+    // Each field takes what is typed; a refused entry shows its old value.
+    for (int id : {IDC_SITE, IDC_LINE, IDC_REMARKS, IDC_X1, IDC_X2, IDC_Y1, IDC_Y2})
+        Field(id).Commit();
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     if (!ReadValue(IDC_X1, x1) || !ReadValue(IDC_X2, x2) || !ReadValue(IDC_Y1, y1) || !ReadValue(IDC_Y2, y2)) {
         AfxMessageBox(CString(u"座標範囲を入力してください"), MB_OK);
@@ -155,10 +187,7 @@ void CInputNewDataDlg::OnOK()
     m_x2 = x2;
     m_y1 = y1;
     m_y2 = y2;
-    CString site, line, remarks;
-    GetDlgItemText(IDC_SITE, site);
-    GetDlgItemText(IDC_LINE, line);
-    GetDlgItemText(IDC_REMARKS, remarks);
+    const CString site = m_site.GetText(), line = m_line.GetText(), remarks = m_remarks.GetText();
     if (m_pCl) {
         arn::CConditionList& cl = *m_pCl;
         if (x1 != cl.m_xMin || x2 != cl.m_xMax || y1 != cl.m_yMin || y2 != cl.m_yMax || site != cl.m_siteName

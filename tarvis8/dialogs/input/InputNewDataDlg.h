@@ -3,6 +3,7 @@
 // survey-line and remark texts, the coordinate range of the section drawing
 // and how the slope direction is given.
 #include "framework/ui/dialog/Dialog.h"
+#include "outside/ui/vcontrols/V_Edit.h"
 
 namespace arn {
 class CConditionList;
@@ -41,14 +42,22 @@ public:
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
+    void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
 
 private:
-    // A range field as a number; false when blank or not a number.
+    // A range field's text as the field takes it; false when blank or
+    // refused.
     bool ReadValue(int id, double& value) const;
     void ShowRangeWidths();
     void EnableDirection();
 
+    CV_Edit& Field(int id);
+    const CV_Edit& Field(int id) const { return const_cast<CInputNewDataDlg*>(this)->Field(id); }
+
     arn::CConditionList* m_pCl = nullptr;
+    // The three texts and the range X from, X to, Y from, Y to.
+    CV_Edit m_site, m_line, m_remarks;
+    CV_Edit m_range[4];
 };

@@ -324,7 +324,7 @@ TEST_F(ShellTest, NewSiteAsksForTheSiteSettings)
         refused = m_boxes.LastText();
         CString x1;
         d.GetDlgItemText(Dlg::IDC_X1, x1);
-        stillOpen = stillOpen && x1 == CString(u"200");
+        stillOpen = stillOpen && x1 == CString(u"200.0");
         d.SetDlgItemText(Dlg::IDC_Y2, CString(u"50"));
         d.SendMessage(WM_COMMAND, IDOK, 0);
     };
