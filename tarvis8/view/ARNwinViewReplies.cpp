@@ -40,18 +40,26 @@ int CARNwinView::OnStratumProps()
     }
     cl->RemoveStratumPropNotUse();
     CInputTisoPropListDlg dlg;
-    dlg.CopyStratumProps(*cl, terrain);
+    dlg.LoadProps(*cl);
     if (dlg.DoModal() != IDOK)
         return 0;
-    dlg.ApplyProps();
-    if (COwnArray<arn::CSpStratum>* polys = terrain->GetPolyArray()) {
-        const std::vector<UINT>& indexes = dlg.GetPropIndexes();
-        for (int i = 0; i < polys->GetSize() && i < int(indexes.size()); ++i)
-            if (int(indexes[size_t(i)]) < cl->GetStratumPropSize())
-                polys->GetAt(i)->SetPropID(int(indexes[size_t(i)]));
-    }
+    // The references to the properties follow them into their new order:
+    // the repeated-arc stratum flags of the cases and the polygons of
+    // every terrain line.
+    const std::vector<UINT>& map = dlg.GetMap();
+    CMainFrame* frame = MainFrame();
+    if (frame)
+        frame->ReorderArcStratumFlags(map);
+    for (int t = 0; t < cl->GetShapeSize(arn::kTerrain); ++t)
+        if (auto* line = dynamic_cast<arn::CSpTopograph*>(cl->GetShape(arn::kTerrain, t)))
+            if (COwnArray<arn::CSpStratum>* polys = line->GetPolyArray())
+                for (int i = 0; i < polys->GetSize(); ++i) {
+                    const int old = polys->GetAt(i)->GetPropIndex();
+                    if (old >= 0 && old < int(map.size()))
+                        polys->GetAt(i)->SetPropID(int(map[size_t(old)]));
+                }
     Invalidate();
-    if (CMainFrame* frame = MainFrame())
+    if (frame)
         frame->SendMessage(CMainFrame::WM_UPDATE_WORKSPACE, 0, 0);
     MarkModified();
     return 0;

@@ -1,5 +1,7 @@
 #include "dialogs/input/InputTisoPropListDlg.h"
 
+#include "app/ARNwinApp.h"
+#include "app/SiteState.h"
 #include "framework/MessageBox.h"
 #include "framework/WinUser.h"
 #include "framework/ui/controls/ColorDialog.h"
@@ -11,6 +13,9 @@
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/ui/arninput/GridCell.h"
+#include "outside/ui/arninput/InputGeologyDlg.h"
+
+#include <QWidget>
 
 #include <algorithm>
 
@@ -40,23 +45,27 @@ CInputTisoPropListDlg::CInputTisoPropListDlg()
 
 CInputTisoPropListDlg::~CInputTisoPropListDlg() = default;
 
-void CInputTisoPropListDlg::CopyStratumProps(arn::CConditionList& cl, const arn::CSpTopograph* terrain)
+int CInputTisoPropListDlg::LoadProps(arn::CConditionList& cl)
 {
     m_pCl = &cl;
     m_props.clear();
-    for (int i = 0; i < cl.GetStratumPropSize(); ++i)
+    m_order.clear();
+    for (int i = 0; i < cl.GetStratumPropSize(); ++i) {
         m_props.push_back(*cl.GetStratumProp(i));
-    m_indexes.clear();
-    if (const auto* polys = terrain ? terrain->GetPolyArray() : nullptr)
-        for (int i = 0; i < polys->GetSize(); ++i)
-            m_indexes.push_back(UINT(std::max(polys->GetAt(i)->GetPropIndex(), 0)));
+        m_order.push_back(UINT(i));
+    }
+    return int(m_props.size());
 }
 
 void CInputTisoPropListDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"地層の設定"));
     t.SetSize(470, 200);
-    t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 7, 456, 150);
+    t.Add(IDC_REFERENCE, ControlKind::PushButton, CString(u"参考値"), WS_TABSTOP, 7, 7, 50, 14);
+    t.Add(0xFFFF, ControlKind::Static, CString(u"参考値は複数選択可"), SS_LEFT, 61, 10, 90, 10);
+    t.Add(IDC_UP, ControlKind::PushButton, CString(u"▲ 上へ"), WS_TABSTOP, 359, 7, 50, 14);
+    t.Add(IDC_DOWN, ControlKind::PushButton, CString(u"▼ 下へ"), WS_TABSTOP, 413, 7, 50, 14);
+    t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 25, 456, 132);
     t.Add(0xFFFF, ControlKind::Static, CString(u"(※C0は強度増加係数を考慮するときの基準値"), SS_LEFT, 7, 162, 250, 10);
     t.Add(0xFFFF, ControlKind::Static, CString(u"※表示色をクリックすると変更することができます。"), SS_LEFT, 7, 174,
         250, 10);
@@ -157,10 +166,22 @@ BOOL CInputTisoPropListDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     InitGrid(m_grid, long(m_props.size()), arn::CUnitFilter::IsEnableSIUnit() != 0);
-    m_grid.SetReDraw(FALSE);
-    for (size_t i = 0; i < m_props.size(); ++i)
-        FillRow(m_grid, long(i) + 1, m_props[i]);
-    m_grid.SetReDraw(TRUE);
+    FillGrid();
+    m_nStartRow = 1;
+    m_nExtent = 0;
+    m_grid.OnLeaveCell = [this](long, long, long newCol, long newRow, BOOL&) {
+        if (newRow > 0) {
+            m_nStartRow = newRow;
+            m_nExtent = 0;
+        }
+        UpdateButtons(newCol, newRow);
+    };
+    m_grid.OnBlockSelected
+        = [this](long, long row, long, long row2) { m_nExtent = row == m_nStartRow ? row2 - row : row - row2; };
+    SetCommandHandler(IDC_UP, [this] { MoveRow(-1); });
+    SetCommandHandler(IDC_DOWN, [this] { MoveRow(+1); });
+    SetCommandHandler(IDC_REFERENCE, [this] { OnReference(); });
+    UpdateButtons(m_grid.GetActiveCol(), m_grid.GetActiveRow());
     m_grid.OnClick = [this](long col, long row) { OnGridClick(col, row); };
     m_grid.OnButtonClicked = [this](long col, long row, short) {
         if (col == ColUseCoef)
@@ -176,8 +197,80 @@ BOOL CInputTisoPropListDlg::OnInitDialog()
     return TRUE;
 }
 
+void CInputTisoPropListDlg::FillGrid()
+{
+    m_grid.SetReDraw(FALSE);
+    m_grid.SetMaxRows(long(m_props.size()));
+    for (size_t i = 0; i < m_props.size(); ++i)
+        FillRow(m_grid, long(i) + 1, m_props[i]);
+    m_grid.SetReDraw(TRUE);
+}
+
+void CInputTisoPropListDlg::UpdateButtons(long col, long row)
+{
+    if (CWnd* w = GetDlgItem(IDC_REFERENCE))
+        w->EnableWindow(col >= ColSoil && col <= ColC ? TRUE : FALSE);
+    if (CWnd* w = GetDlgItem(IDC_UP))
+        w->EnableWindow(row > 1 ? TRUE : FALSE);
+    if (CWnd* w = GetDlgItem(IDC_DOWN))
+        w->EnableWindow(row < m_grid.GetMaxRows() ? TRUE : FALSE);
+}
+
+void CInputTisoPropListDlg::SelectRows(long start, long extent)
+{
+    m_nStartRow = start;
+    m_nExtent = extent;
+}
+
+void CInputTisoPropListDlg::MoveRow(int step)
+{
+    const long row = m_grid.GetActiveRow();
+    const long other = row + step;
+    if (row < 1 || other < 1 || row > long(m_props.size()) || other > long(m_props.size()))
+        return;
+    ReadGrid();
+    std::swap(m_props[size_t(row - 1)], m_props[size_t(other - 1)]);
+    std::swap(m_order[size_t(row - 1)], m_order[size_t(other - 1)]);
+    FillGrid();
+    m_grid.SetActiveCell(m_grid.GetActiveCol(), other);
+    m_nStartRow = other;
+    m_nExtent = 0;
+    UpdateButtons(m_grid.GetActiveCol(), other);
+}
+
+void CInputTisoPropListDlg::TakeReference(const arn::CStratumProp& preset)
+{
+    ReadGrid();
+    const long first = std::min(m_nStartRow, m_nStartRow + m_nExtent);
+    const long last = std::max(m_nStartRow, m_nStartRow + m_nExtent);
+    for (long r = std::max(first, 1L); r <= last && r <= long(m_props.size()); ++r) {
+        arn::CStratumProp& p = m_props[size_t(r - 1)];
+        p.m_geology = preset.m_name;
+        p.m_gammaT = preset.m_gammaT;
+        p.m_gammaSat = preset.m_gammaSat;
+        p.m_phi = preset.m_phi;
+        p.m_c = preset.m_c;
+    }
+    FillGrid();
+}
+
+void CInputTisoPropListDlg::OnReference()
+{
+    const CARNwinApp* app = GetARNwinApp();
+    const arn::CGeologyArray* library = app ? app->GetGeologyArray() : nullptr;
+    if (!library)
+        return;
+    arn::CInputGeologyDlg dlg(this);
+    dlg.SetData(*library);
+    if (dlg.DoModal() != IDOK)
+        return;
+    if (const arn::CStratumProp* preset = library->GetAt(dlg.GetSelect()))
+        TakeReference(*preset);
+}
+
 void CInputTisoPropListDlg::OnGridClick(long col, long row)
 {
+    m_nExtent = 0;
     if (col != ColColor || row < 1 || row > m_grid.GetMaxRows())
         return;
     CColorDialog chooser(TisoCellBack(m_grid, ColColor, row), CC_RGBINIT | CC_FULLOPEN, this);
@@ -226,12 +319,15 @@ void CInputTisoPropListDlg::OnOK()
             AfxMessageBox(CString(u"地層名を入力してください。"), MB_OK | MB_ICONWARNING);
             return;
         }
-    CDialog::OnOK();
-}
-
-void CInputTisoPropListDlg::ApplyProps() const
-{
+    // The rows in their order become the properties; each old index is
+    // mapped to its row.
     if (m_pCl)
         for (int i = 0; i < m_pCl->GetStratumPropSize() && i < int(m_props.size()); ++i)
             *m_pCl->GetStratumProp(i) = m_props[size_t(i)];
+    m_map.assign(m_order.size(), 0);
+    for (size_t i = 0; i < m_order.size(); ++i)
+        if (m_order[i] < m_map.size())
+            m_map[m_order[i]] = UINT(i);
+    SetGenbaModified(TRUE);
+    CDialog::OnOK();
 }

@@ -1,10 +1,11 @@
 #pragma once
-// CInputTisoPropListDlg: the site's stratum properties in the grid, one row
-// a stratum (name, display colour, soil name, γt, γsat, φ, C and the
-// strength increase with depth), edited on a copy that the caller writes
-// back into the condition list after OK; it also leaves, one per stratum
-// polygon of the terrain, the index of the property the polygon takes.
-// The grid refuses soil values no stratum can have (arn::SoilValue).
+// CInputTisoPropListDlg: "地層の設定", the site's stratum properties in the
+// grid, one row a stratum (name, display colour, soil name, γt, γsat, φ, C
+// and the strength increase with depth), edited on copies. Rows take soil
+// values from the geology library ("参考値") and move up and down; OK
+// writes the rows into the condition list in their new order and leaves
+// the map from each old index to its new one. The grid refuses soil values
+// no stratum can have (arn::SoilValue).
 #include "framework/ui/dialog/Dialog.h"
 #include "framework/ui/grid/Spread7.h"
 #include "outside/arninput/StratumProp.h"
@@ -19,7 +20,7 @@ class CSpTopograph;
 class CInputTisoPropListDlg : public CDialog
 {
 public:
-    enum { IDD = 546, IDC_GRID = 1421 };
+    enum { IDD = 546, IDC_GRID = 1421, IDC_REFERENCE = 1025, IDC_UP = 1573, IDC_DOWN = 1574 };
     enum Column : long {
         ColName = 1,
         ColColorCode, // hidden: the colour as a number
@@ -39,15 +40,18 @@ public:
     CInputTisoPropListDlg();
     ~CInputTisoPropListDlg() override;
 
-    // The properties of the site and the polygons of the terrain (none:
-    // no polygons) the dialog works on.
-    void CopyStratumProps(arn::CConditionList& cl, const arn::CSpTopograph* terrain = nullptr);
+    // Copies of the condition list's properties, in their order; the count.
+    int LoadProps(arn::CConditionList& cl);
     std::vector<arn::CStratumProp>& Props() { return m_props; }
-    // After OK: writes the edited properties back into the condition list.
-    void ApplyProps() const;
-    // After OK: the property index of each polygon.
-    const std::vector<UINT>& GetPropIndexes() const { return m_indexes; }
+    // After OK: for each index at opening, the property's new index.
+    const std::vector<UINT>& GetMap() const { return m_map; }
     CSpread7& Grid() { return m_grid; }
+    // The rows selected from the start row, extent rows up or down.
+    void SelectRows(long start, long extent);
+    // Moves the active row up (-1) or down (+1).
+    void MoveRow(int step);
+    // The soil values of a geology preset into the selected rows.
+    void TakeReference(const arn::CStratumProp& preset);
 
     // The grid's layout for the rows (headers by the unit system, number
     // cells with their decimals, the soil-value rule), a property into its
@@ -69,11 +73,18 @@ protected:
 
 private:
     void ReadGrid();
+    void FillGrid();
+    void UpdateButtons(long col, long row);
+    void OnReference();
     void OnGridClick(long col, long row);
     void OnGridKeyDown(short& key);
 
     arn::CConditionList* m_pCl = nullptr;
     std::vector<arn::CStratumProp> m_props;
-    std::vector<UINT> m_indexes;
+    // For each row the index its property had at opening.
+    std::vector<UINT> m_order;
+    std::vector<UINT> m_map;
+    long m_nStartRow = 1;
+    long m_nExtent = 0;
     CSpread7 m_grid;
 };

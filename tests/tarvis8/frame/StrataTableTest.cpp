@@ -145,7 +145,7 @@ TEST_F(StrataTableTest, ValuesTypedReachTheStrataWithEnterAndWithOkWhileStillTyp
         return intptr_t(IDOK);
     });
     TisoDlg dlg;
-    dlg.CopyStratumProps(m_cl);
+    dlg.LoadProps(m_cl);
     m_script = [&](CDialog& d) {
         testsupport::WindowDriver driver(d);
         CSpread7& grid = dlg.Grid();
@@ -182,7 +182,49 @@ TEST_F(StrataTableTest, ValuesTypedReachTheStrataWithEnterAndWithOkWhileStillTyp
     EXPECT_EQ(props[1].m_c, 12.5);
     EXPECT_EQ(props[1].m_color, COLORREF(0x0000FF));
     EXPECT_EQ(props[0].m_phi, 25.0) << "the rows not typed in come back as they were";
-    dlg.ApplyProps();
+    // OK wrote them into the site's properties.
     EXPECT_EQ(m_cl.GetStratumProp(1)->m_c, 12.5);
     EXPECT_EQ(m_cl.GetStratumProp(0)->m_gammaT, 20.0);
+}
+
+TEST_F(StrataTableTest, MovingTheSecondRowUpSwapsThePropertiesAndGivesTheMap)
+{
+    // A third property keeps its place.
+    m_cl.AddNewStratumProp()->SetStraProp_BasicSet(CString(u"粘土"), 0x0000FF);
+    TisoDlg dlg;
+    ASSERT_EQ(dlg.LoadProps(m_cl), 3);
+    m_script = [&](CDialog& d) {
+        CSpread7& grid = dlg.Grid();
+        // On row 1 there is nothing above; the reference values need a
+        // soil column.
+        EXPECT_TRUE(grid.UserMoveTo(TisoDlg::ColName, 1));
+        EXPECT_FALSE(d.GetDlgItem(TisoDlg::IDC_UP)->IsWindowEnabled());
+        EXPECT_FALSE(d.GetDlgItem(TisoDlg::IDC_REFERENCE)->IsWindowEnabled());
+        EXPECT_TRUE(grid.UserMoveTo(TisoDlg::ColGammaT, 2));
+        EXPECT_TRUE(d.GetDlgItem(TisoDlg::IDC_UP)->IsWindowEnabled());
+        EXPECT_TRUE(d.GetDlgItem(TisoDlg::IDC_REFERENCE)->IsWindowEnabled());
+        d.SendMessage(WM_COMMAND, TisoDlg::IDC_UP, 0);
+        // The active cell went with the row.
+        EXPECT_EQ(grid.GetActiveRow(), 1);
+        EXPECT_EQ(arn::GetTextStr(&grid, TisoDlg::ColName, 1), CString(u"砂"));
+        // A preset's soil values into the two rows selected from row 1.
+        arn::CStratumProp preset;
+        preset.m_name = CString(u"ローム");
+        preset.m_gammaT = 14;
+        preset.m_gammaSat = 15;
+        preset.m_phi = 20;
+        preset.m_c = 30;
+        dlg.SelectRows(1, 1);
+        dlg.TakeReference(preset);
+        EXPECT_EQ(arn::GetTextStr(&grid, TisoDlg::ColSoil, 2), CString(u"ローム"));
+        EXPECT_EQ(arn::GetText(&grid, TisoDlg::ColC, 1), 30);
+        EXPECT_NE(arn::GetText(&grid, TisoDlg::ColC, 3), 30);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetMap(), std::vector<UINT>({1, 0, 2}));
+    EXPECT_EQ(m_cl.GetStratumProp(0)->m_name, CString(u"砂"));
+    EXPECT_EQ(m_cl.GetStratumProp(1)->m_name, CString(u"盛土"));
+    EXPECT_EQ(m_cl.GetStratumProp(2)->m_name, CString(u"粘土"));
+    EXPECT_EQ(m_cl.GetStratumProp(1)->m_c, 30);
 }

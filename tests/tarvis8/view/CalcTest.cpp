@@ -186,8 +186,9 @@ TEST_F(ViewTest, FromAnEmptySiteToBothResultsOnScreen)
             props->Props()[i].m_gammaSat = 19;
             props->Props()[i].m_c = i == 0 ? 10 : 30;
             props->Props()[i].m_phi = i == 0 ? 25 : 35;
+            CInputTisoPropListDlg::FillRow(props->Grid(), long(i) + 1, props->Props()[i]);
         }
-        d.EndDialog(IDOK);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
     };
     m_boxes.QueueAnswer(IDOK);
     input->OnStratumRecognition();

@@ -9,6 +9,7 @@
 #include "dialogs/calc/CalcSelectExpansionDlg.h"
 #include "dialogs/calc/CalcWeakSoilDlg.h"
 #include "dialogs/input/EditPolygonDlg.h"
+#include "dialogs/input/InputTisoPropListDlg.h"
 #include "dialogs/input/SetCalcConditionDlg.h"
 #include "dialogs/input/SetSliceWidthDlg.h"
 #include "dialogs/input/ShowSliceInfoDlg.h"
@@ -428,6 +429,36 @@ TEST_F(ViewTest, SimpleModeShowsItsOwnResultDialog)
     m_app->SetRunMode(0);
     EXPECT_EQ(m_boxes.Count(), 0) << QString(m_boxes.LastText()).toStdString();
     EXPECT_EQ(dialogs, std::vector<UINT>({CCalcSelectExpansionDlg::IDD, CCalcSafetyRateSimpleDlg::IDD}));
+}
+
+TEST_F(ViewTest, ReorderedStrataKeepTheirPolygons)
+{
+    Start();
+    AddSlope();
+    CARNwinView* view = InputView();
+    Recognise(view);
+    auto* terrain = static_cast<arn::CSpTopograph*>(Cl().GetShape(0, 0));
+    COwnArray<arn::CSpStratum>* polys = terrain->GetPolyArray();
+    ASSERT_NE(polys, nullptr);
+    ASSERT_EQ(Cl().GetStratumPropSize(), 2);
+    const CString first = Cl().GetStratumProp(0)->m_name;
+    std::vector<CString> before;
+    for (int i = 0; i < polys->GetSize(); ++i)
+        before.push_back(Cl().GetStratumProp(polys->GetAt(i)->GetPropIndex())->m_name);
+    SiteState().bGenbaModified = false;
+    m_script = [](CDialog& d) {
+        auto& dlg = static_cast<CInputTisoPropListDlg&>(d);
+        EXPECT_TRUE(dlg.Grid().UserMoveTo(CInputTisoPropListDlg::ColName, 2));
+        d.SendMessage(WM_COMMAND, CInputTisoPropListDlg::IDC_UP, 0);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_STRATUM_PROPS, 0);
+    m_script = nullptr;
+    EXPECT_EQ(Cl().GetStratumProp(1)->m_name, first);
+    // Each polygon still shows the property it had.
+    for (int i = 0; i < polys->GetSize(); ++i)
+        EXPECT_EQ(Cl().GetStratumProp(polys->GetAt(i)->GetPropIndex())->m_name, before[size_t(i)]) << i;
+    EXPECT_TRUE(SiteState().bGenbaModified);
 }
 
 TEST_F(ViewTest, StrataCoordinatesMoveSharedVerticesTogether)
