@@ -58,7 +58,13 @@ void CMainFrame::SetMessages()
         return m_wndInput.InputPoint(reinterpret_cast<const arn::CDPoint*>(w));
     });
     SetMessageHandler(WM_SET_EDITABLE, [this](WPARAM w, LPARAM l) -> LRESULT { return OnSetEditable(w, l, true); });
-    SetMessageHandler(WM_SELECT_SHAPE, [this](WPARAM w, LPARAM l) -> LRESULT { return OnSetEditable(w, l, false); });
+    // A tab of the input window was chosen: its shape is selected in the
+    // workspace tree, then made editable.
+    SetMessageHandler(WM_SELECT_SHAPE, [this](WPARAM w, LPARAM l) -> LRESULT {
+        if (w < 6)
+            m_wndWorkspace.ComposView().SelectShapeItem(int(w), int(l), false);
+        return OnSetEditable(w, l, false);
+    });
     for (UINT message : {UINT(WM_HIDE_SHAPE), UINT(WM_SHOW_SHAPE)})
         SetMessageHandler(message, [this, message](WPARAM w, LPARAM l) -> LRESULT {
             arn::CCase* active = GetActiveCase();

@@ -189,13 +189,14 @@ QTreeWidgetItem* CWsComposView::Item(int kind, int index) const
     return nullptr;
 }
 
-void CWsComposView::SelectShapeItem(int kind, int index)
+void CWsComposView::SelectShapeItem(int kind, int index, bool focus)
 {
     QTreeWidgetItem* item = Item(kind, index);
     if (!item || !Tree())
         return;
     Tree()->setCurrentItem(item);
-    Tree()->setFocus();
+    if (focus)
+        Tree()->setFocus();
 }
 
 void CWsComposView::AddShapeItem(int kind, const CString& name, int state, int active)

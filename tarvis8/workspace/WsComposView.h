@@ -28,7 +28,9 @@ public:
     void Rebuild(arn::CConditionList* cl, arn::CCase* c, bool inputScreen);
     void ResetFolders(bool placeholder);
     void AddShapeItem(int kind, const CString& name, int state, int active);
-    void SelectShapeItem(int kind, int index);
+    // focus: the tree takes the focus too (not when another window chose
+    // the shape).
+    void SelectShapeItem(int kind, int index, bool focus = true);
     void RenameShapeItem(const CString& name, int kind, int index);
     void OnShow();
     void OnDelete();

@@ -13,6 +13,7 @@
 #include "frame/ChildFrame.h"
 
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,4 +181,16 @@ TEST_F(ShellTest, TheInputWindowShowsKindsOnTheirTabs)
     EXPECT_EQ(input.Tabs()->currentIndex(), 3);
     EXPECT_EQ(input.GetRowCount(2), 2);
     EXPECT_EQ(CInputWnd::ContextMenuItems().size(), 5u);
+
+    // Choosing a tab selects its shape in the workspace tree.
+    m_frame->UpdateWorkspace();
+    input.Tabs()->setCurrentIndex(CInputWnd::TabOfKind(0));
+    QTreeWidget* tree = m_frame->GetWorkspaceWnd().ComposView().Tree();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem()->text(0), QString::fromUtf16(u"地形"));
+    input.Tabs()->setCurrentIndex(CInputWnd::TabOfKind(2));
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem()->text(0), QString::fromUtf16(u"水位"));
+    EXPECT_EQ(Cl().GetEditableType(), 2);
 }
