@@ -26,6 +26,8 @@ void tagMARW_LOAD::SetSoil(const tagMARW_SOIL* soil)
 
 CString tagMARW_LOAD::GetLiqLayerStr(bool shortForm) const { return ArwLiqLayerText(liqClass, shortForm); }
 
+COLORREF tagMARW_LOAD::GetLiqColor() const { return ArwLiqColor(liqClass); }
+
 CPrmMesArwLoad& CPrmMesArwLoad::operator=(const CPrmMesArwLoad& other)
 {
     CopyArwRows(*this, other);

@@ -29,6 +29,8 @@ struct tagMARW_LOAD
     // Takes the class, and for liquefiable classes α1 and Ru, and γ'.
     void SetSoil(const tagMARW_SOIL* soil);
     CString GetLiqLayerStr(bool shortForm) const;
+    // Liquefiable red, semi-liquefiable blue, any other class black.
+    COLORREF GetLiqColor() const;
 };
 
 class CPrmMesArwLoad : public COwnArray<tagMARW_LOAD>

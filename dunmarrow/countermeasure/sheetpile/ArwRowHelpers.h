@@ -1,6 +1,6 @@
 #pragma once
 // What the sheet-pile row lists share: copying rows whole, the texts of the
-// liquefaction classes and the test that every input of a formula is given.
+// liquefaction classes and their colours, and the test that every input of a formula is given.
 #include "framework/OwnArray.h"
 #include "framework/String.h"
 #include "geometry/CommonFunc.h"
@@ -31,6 +31,15 @@ inline CString ArwLiqLayerText(int liqClass, bool shortForm)
     default:
         return CString();
     }
+}
+
+// The text colour of a liquefaction class: liquefiable red, semi-liquefiable
+// blue, any other black.
+inline COLORREF ArwLiqColor(int liqClass)
+{
+    if (liqClass == 0)
+        return RGB(255, 0, 0);
+    return liqClass == 1 ? RGB(0, 0, 255) : RGB(0, 0, 0);
 }
 
 inline bool AllGiven(std::initializer_list<double> values)

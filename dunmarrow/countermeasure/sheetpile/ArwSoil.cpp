@@ -89,12 +89,7 @@ CString tagMARW_SOIL::GetLiqLayerStr(bool shortForm) const
     return liqClass == -1 ? CString(u"－") : ArwLiqLayerText(liqClass, shortForm);
 }
 
-COLORREF tagMARW_SOIL::GetLiqColor() const
-{
-    if (liqClass == 0)
-        return RGB(255, 0, 0);
-    return liqClass == 1 ? RGB(0, 0, 255) : RGB(0, 0, 0);
-}
+COLORREF tagMARW_SOIL::GetLiqColor() const { return ArwLiqColor(liqClass); }
 
 CString tagMARW_SOIL::GetE0MethodStr() const
 {
