@@ -34,12 +34,18 @@ struct tagMARW_STEEL
     // other text are 10.
     void SetTypeByName(const CString& name)
     {
-        static const char16_t* const names[] = {u"Ⅱ", u"Ⅲ", u"Ⅳ", u"ⅤL", u"ⅥL", u"ⅡW", u"ⅢW", u"ⅣW", u"10H", u"25H"};
         nType = 10;
         for (int i = 0; i < 10; ++i)
-            if (name == CString(names[i]))
+            if (name == CString(kTypeNames[i]))
                 nType = i;
     }
+    // The name of the section type: "Ⅱ" to "25H", "USER" for 10, empty for
+    // any other value.
+    CString GetTypeName() const { return nType >= 0 && nType <= 10 ? CString(kTypeNames[nType]) : CString(); }
+
+private:
+    static constexpr const char16_t* kTypeNames[11]
+        = {u"Ⅱ", u"Ⅲ", u"Ⅳ", u"ⅤL", u"ⅥL", u"ⅡW", u"ⅢW", u"ⅣW", u"10H", u"25H", u"USER"};
 };
 
 class CEstyArwSteel
