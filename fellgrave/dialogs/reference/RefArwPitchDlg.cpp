@@ -13,8 +13,8 @@ void RefPrepareListGrid(CSpread7* g, const std::vector<const char16_t*>& headers
     g->SetMaxRows(0);
     g->SetColHeaderRows(1);
     g->SetRowHeaderCols(0);
-    g->SetRowHeight(SS_HEADER, 52);
-    g->SetColWidth(SS_ALL, 9.5);
+    g->SetRowHeight(SS_HEADER, 64);
+    g->SetColWidth(SS_ALL, 11);
     g->SetSelBackColor(0xFFFFDB);
     g->SetLockBackColor(0xCFFFFF);
     for (long c = 1; c <= long(headers.size()); ++c)

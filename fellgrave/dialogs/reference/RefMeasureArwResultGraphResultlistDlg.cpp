@@ -33,9 +33,9 @@ void CRefMeasureArwResultGraphResultlistDlg::SetManageCore(CManageCore* core)
 void CRefMeasureArwResultGraphResultlistDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"応力解析結果一覧表"));
-    t.SetSize(420, 214);
-    t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 7, 406, 178);
-    LayoutPitchRow(t, 420, 193);
+    t.SetSize(460, 214);
+    t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 7, 446, 178);
+    LayoutPitchRow(t, 460, 193);
 }
 
 void CRefMeasureArwResultGraphResultlistDlg::DoDataExchange(CDataExchange* dx)

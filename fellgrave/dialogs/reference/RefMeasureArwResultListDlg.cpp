@@ -33,12 +33,12 @@ void CRefMeasureArwResultListDlg::SetManageCore(CManageCore* core)
 void CRefMeasureArwResultListDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"計算結果一覧表"));
-    t.SetSize(580, 214);
+    t.SetSize(570, 214);
     t.Add(0, ControlKind::Static, CString(u"荷重"), 0, 7, 7, 60, 10);
-    t.Add(IDC_LOAD_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 18, 228, 167);
-    t.Add(0, ControlKind::Static, CString(u"地盤反力係数"), 0, 243, 7, 80, 10);
-    t.Add(IDC_SOIL_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 243, 18, 330, 167);
-    LayoutPitchRow(t, 580, 193);
+    t.Add(IDC_LOAD_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 18, 248, 167);
+    t.Add(0, ControlKind::Static, CString(u"地盤反力係数"), 0, 261, 7, 80, 10);
+    t.Add(IDC_SOIL_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 261, 18, 302, 167);
+    LayoutPitchRow(t, 570, 193);
 }
 
 void CRefMeasureArwResultListDlg::DoDataExchange(CDataExchange* dx)
@@ -60,8 +60,8 @@ void CRefMeasureArwResultListDlg::PrepareSoilGrid(CSpread7* g)
     RefPrepareListGrid(g,
         {u"支持\n深度\n(上層)", u"地盤\n反力", u"地層", u"深度\nz\n(m)", u"層厚\nHi\n(m)",
             u"水平方向地\n盤反力係数\nkH\n(kN/m3)", u"準液状化層\n地盤反力\nkH'\n(kN/m3)"});
-    g->SetColWidth(1, 5);
-    g->SetColWidth(2, 5);
+    g->SetColWidth(1, 6);
+    g->SetColWidth(2, 6);
 }
 
 void CRefMeasureArwResultListDlg::PrepareGrids()

@@ -39,16 +39,16 @@ void CRefMeasureArwSelectDetailDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"算定図詳細"));
     t.SetSize(480, 230);
-    t.Add(0, ControlKind::Static, CString(u"前面の腐食代 t1"), 0, 7, 9, 70, 10);
-    t.Add(IDC_T1, ControlKind::Edit, CString(), 0, 80, 7, 30, 14);
-    t.Add(0, ControlKind::Static, CString(u"(mm)"), 0, 114, 9, 20, 10);
-    t.Add(0, ControlKind::Static, CString(u"背面の腐食代 t2"), 0, 7, 27, 70, 10);
-    t.Add(IDC_T2, ControlKind::Edit, CString(), 0, 80, 25, 30, 14);
-    t.Add(0, ControlKind::Static, CString(u"(mm)"), 0, 114, 27, 20, 10);
-    t.Add(0, ControlKind::Static, CString(u"腐食比 α = t2 / t1"), 0, 7, 45, 70, 10);
-    t.Add(IDC_ALPHA, ControlKind::Edit, CString(), 0, 80, 43, 40, 14);
-    t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 66, 236, 50);
-    t.Add(0, ControlKind::Static, CString(u"注）補間は比例配分で行います。"), 0, 7, 122, 236, 10);
+    t.Add(0, ControlKind::Static, CString(u"前面の腐食代 t1"), 0, 7, 9, 82, 10);
+    t.Add(IDC_T1, ControlKind::Edit, CString(), 0, 92, 7, 30, 14);
+    t.Add(0, ControlKind::Static, CString(u"(mm)"), 0, 126, 9, 20, 10);
+    t.Add(0, ControlKind::Static, CString(u"背面の腐食代 t2"), 0, 7, 27, 82, 10);
+    t.Add(IDC_T2, ControlKind::Edit, CString(), 0, 92, 25, 30, 14);
+    t.Add(0, ControlKind::Static, CString(u"(mm)"), 0, 126, 27, 20, 10);
+    t.Add(0, ControlKind::Static, CString(u"腐食比 α = t2 / t1"), 0, 7, 45, 82, 10);
+    t.Add(IDC_ALPHA, ControlKind::Edit, CString(), 0, 92, 43, 40, 14);
+    t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 66, 236, 38);
+    t.Add(0, ControlKind::Static, CString(u"注）補間は比例配分で行います。"), 0, 7, 110, 236, 10);
     t.Add(IDC_TITLE, ControlKind::Static, CString(u"腐食時の断面性能算定図(SP-)"), SS_CENTER, 253, 7, 220, 10);
     t.Add(IDC_CHART, ControlKind::Static, CString(), 0, 253, 20, 220, 180);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 366, 209, 50, 14);

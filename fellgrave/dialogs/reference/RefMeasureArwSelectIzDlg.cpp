@@ -58,7 +58,7 @@ void CRefArwIzTable::Init()
     g->SetMaxRows(kRows);
     g->SetColHeaderRows(2);
     g->SetRowHeaderCols(0);
-    const double widths[kCols] = {22, 6, 32, 9, 9};
+    const double widths[kCols] = {30, 7, 46, 13, 13};
     for (long c = 1; c <= kCols; ++c)
         g->SetColWidth(c, widths[c - 1]);
     for (const Cell& cell : kCells) {
@@ -116,23 +116,23 @@ CRefMeasureArwSelectIzDlg::~CRefMeasureArwSelectIzDlg() = default;
 void CRefMeasureArwSelectIzDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"腐食代、継手効率"));
-    t.SetSize(430, 206);
-    t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 7, 416, 96);
+    t.SetSize(490, 182);
+    t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 7, 476, 72);
     t.Add(0, ControlKind::Static,
         CString(u"※ 漸増・振動荷重、根入れ計算の腐食代や継手効率の低減を考慮すると、荷重や根入れ長が\n"
                 u"　　小さくなるため、考慮しないのが通例です。"),
-        0, 7, 108, 416, 20);
+        0, 7, 84, 476, 20);
     t.Add(0, ControlKind::Static,
         CString(u"※ ハット形矢板（10H、25H）は、壁体構築後と鋼矢板1枚当たりの中立軸が一致するため、継手\n"
                 u"     効率の低減は考慮しません。"),
-        0, 7, 130, 416, 20);
-    t.Add(0, ControlKind::Static, CString(u"出典"), 0, 7, 154, 20, 10);
+        0, 7, 106, 476, 20);
+    t.Add(0, ControlKind::Static, CString(u"出典"), 0, 7, 130, 20, 10);
     t.Add(0, ControlKind::Static,
         CString(u"災害復旧工事の設計要領（平成26年版）　(社)全国防災協会　平成26年7月\n"
                 u"鋼矢板 -設計から施工まで- 2014　(社)鋼管杭・鋼矢板技術協会　2014年10月"),
-        0, 30, 154, 393, 20);
-    t.Add(IDOK, ControlKind::PushButton, CString(u"代入"), BS_DEFPUSHBUTTON | WS_TABSTOP, 316, 185, 50, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 373, 185, 50, 14);
+        0, 30, 130, 453, 20);
+    t.Add(IDOK, ControlKind::PushButton, CString(u"代入"), BS_DEFPUSHBUTTON | WS_TABSTOP, 376, 161, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 433, 161, 50, 14);
 }
 
 void CRefMeasureArwSelectIzDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_GRID, m_grid); }

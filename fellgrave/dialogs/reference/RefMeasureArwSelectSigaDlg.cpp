@@ -40,9 +40,7 @@ void CRefMeasureArwSelectSigaDlg::InitGrid(CSpread7* g)
     g->SetMaxRows(2);
     g->SetColHeaderRows(2);
     g->SetRowHeaderCols(0);
-    g->SetColWidth(1, 12);
-    g->SetColWidth(2, 12);
-    g->SetColWidth(3, 12);
+    g->SetColWidth(SS_ALL, 16);
     SprSetText(g, 1, SS_HEADER, CString(u"規格"));
     g->AddCellSpan(1, SS_HEADER, 1, 2);
     SprSetText(g, 2, SS_HEADER, CString(u"許容応力度(kgf/cm2)"));
