@@ -67,6 +67,7 @@ void CPrmMesScpRes::initCalc()
     faiFormula = 5;
     bInpFai = bInpN = 0;
     dasetuX1 = dasetuX1Raw = chikan = targetAs = BLANK_DOUBLE;
+    estimate = tagMSCP_ESTY();
     messages.RemoveAll();
     prm = CPrmMesScp();
     indexUp = 0;

@@ -21,6 +21,25 @@ class CEstyManager;
 class CMesSoilAry;
 class CPrmAnapack;
 
+// The cost figures of one sand-compaction-pile countermeasure: the price
+// per square metre of construction area and the price of one pile by its
+// items (the sand-pile work per metre of driving and a second item).
+struct tagMSCP_ESTY
+{
+    double length = BLANK_DOUBLE; // driving length of a pile, m
+    double pilesPerM2 = BLANK_DOUBLE;
+    double pricePerPile = BLANK_DOUBLE; // yen
+    double pricePerM2 = BLANK_DOUBLE; // yen
+    double scpUnitPrice = BLANK_DOUBLE; // sand-pile work, yen per m
+    double scpAmount = BLANK_DOUBLE; // sand-pile work of one pile, yen
+    CString itemName;
+    CString itemSpec;
+    CString itemUnit;
+    double itemQuantity = BLANK_DOUBLE;
+    double itemUnitPrice = BLANK_DOUBLE;
+    double itemAmount = BLANK_DOUBLE;
+};
+
 class CPrmMesScpRes
 {
 public:
@@ -105,6 +124,9 @@ public:
     double chikan;
     double targetAs;
     CStringArray messages; // handed to the parameter check; not kept
+    // Cleared with the result; neither stored, assigned nor compared. The
+    // design does not price the piles, so it stays blank.
+    tagMSCP_ESTY estimate;
     CPrmMesScp prm;
     int indexUp;
     int indexDw;
