@@ -1,5 +1,6 @@
 #include "dialogs/reference/RefArwPitchDlg.h"
 
+#include "dialogs/reference/RefGrid.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "framework/ui/grid/Spread7.h"
@@ -15,8 +16,7 @@ void RefPrepareListGrid(CSpread7* g, const std::vector<const char16_t*>& headers
     g->SetRowHeaderCols(0);
     g->SetRowHeight(SS_HEADER, 64);
     g->SetColWidth(SS_ALL, 11);
-    g->SetSelBackColor(0xFFFFDB);
-    g->SetLockBackColor(0xCFFFFF);
+    RefSetGridColors(g);
     for (long c = 1; c <= long(headers.size()); ++c)
         SprSetText(g, c, SS_HEADER, CString(headers[size_t(c - 1)]));
     SprSetBlockLock(g, SS_ALL, SS_ALL, SS_ALL, SS_ALL, true);

@@ -1,5 +1,6 @@
 #include "dialogs/reference/RefMeasureArwSelectDetailDlg.h"
 
+#include "dialogs/reference/RefGrid.h"
 #include "countermeasure/PrmMeasure.h"
 #include "dialogs/reference/RefFramePaint.h"
 #include "dialogs/reference/RefMeasure.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr COLORREF kSelBack = 0xFFFFDB;
-constexpr COLORREF kLockBack = 0xCFFFFF;
 constexpr short kDelete = 46;
 
 } // namespace
@@ -74,8 +73,7 @@ BOOL CRefMeasureArwSelectDetailDlg::OnInitDialog()
     g->SetColWidth(SS_ALL, 9);
     g->SetColWidth(1, 5);
     g->SetColWidth(2, 5);
-    g->SetSelBackColor(kSelBack);
-    g->SetLockBackColor(kLockBack);
+    RefSetGridColors(g);
     const char16_t* const headers[] = {u"記号", u"単位", u"読値1", u"読値2", u"補間値"};
     for (long c = 1; c <= 5; ++c)
         SprSetText(g, c, SS_HEADER, CString(headers[c - 1]));

@@ -1,5 +1,6 @@
 #include "dialogs/reference/RefMeasureArwSelectIzDlg.h"
 
+#include "dialogs/reference/RefGrid.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "geometry/CommonFunc.h"
@@ -9,45 +10,12 @@
 
 namespace {
 
-constexpr COLORREF kYellow = 0xFFFFDB;
-constexpr COLORREF kCyan = 0xCFFFFF;
+using refgrid::kLockBack;
+using refgrid::kSelBack;
 constexpr COLORREF kGrey = 0xC0C0C0;
 constexpr COLORREF kMarked = 0xFFC0FF;
 constexpr long kRows = 4;
 constexpr long kCols = 5;
-
-struct Cell
-{
-    long col;
-    long row;
-    const char16_t* text;
-    long cols;
-    long rows;
-};
-
-const Cell kCells[] = {
-    {1, SS_HEADER, u"項目", 1, 2},
-    {2, SS_HEADER, u"腐食代", 1, 2},
-    {3, SS_HEADER, u"継手効率", 3, 1},
-    {4, SS_HEADER2, u"(Iに関して)", 1, 1},
-    {5, SS_HEADER2, u"(Zに関して)", 1, 1},
-    {1, 1, u"漸増・振動荷重、根入れ計算", 1, 1},
-    {2, 1, u"無視", 1, 1},
-    {4, 1, u"1.0", 1, 1},
-    {5, 1, u"-", 1, 1},
-    {1, 2, u"断面力・変位、応力度計算", 1, 2},
-    {2, 2, u"考慮", 1, 3},
-    {3, 2, u"笠コンクリート無し      (頭部拘束しない)", 1, 1},
-    {4, 2, u"0.6", 1, 1},
-    {5, 2, u"0.6", 1, 1},
-    {3, 3, u"笠コンクリート有り", 1, 1},
-    {4, 3, u"0.8", 1, 1},
-    {5, 3, u"1.0", 1, 1},
-    {1, 4, u"断面力・変位、応力度計算", 1, 1},
-    {3, 4, u"ハット形矢板", 1, 1},
-    {4, 4, u"1.0", 1, 1},
-    {5, 4, u"1.0", 1, 1},
-};
 
 } // namespace
 
@@ -61,21 +29,40 @@ void CRefArwIzTable::Init()
     const double widths[kCols] = {30, 7, 46, 13, 13};
     for (long c = 1; c <= kCols; ++c)
         g->SetColWidth(c, widths[c - 1]);
-    for (const Cell& cell : kCells) {
-        // The efficiencies stand centred under their headings.
-        const bool efficiency = cell.col >= 4 && cell.row >= 1;
-        SprSetTextAlign(g, cell.col, cell.row, CString(cell.text), efficiency ? SS_ALIGN_CENTER : SS_ALIGN_DEFAULT);
-        if (cell.cols > 1 || cell.rows > 1)
-            g->AddCellSpan(cell.col, cell.row, cell.cols, cell.rows);
-    }
+    RefSetCells(g,
+        {
+            {1, SS_HEADER, u"項目", 1, 2},
+            {2, SS_HEADER, u"腐食代", 1, 2},
+            {3, SS_HEADER, u"継手効率", 3, 1},
+            {4, SS_HEADER2, u"(Iに関して)"},
+            {5, SS_HEADER2, u"(Zに関して)"},
+            {1, 1, u"漸増・振動荷重、根入れ計算"},
+            {2, 1, u"無視"},
+            {4, 1, u"1.0"},
+            {5, 1, u"-"},
+            {1, 2, u"断面力・変位、応力度計算", 1, 2},
+            {2, 2, u"考慮", 1, 3},
+            {3, 2, u"笠コンクリート無し      (頭部拘束しない)"},
+            {4, 2, u"0.6"},
+            {5, 2, u"0.6"},
+            {3, 3, u"笠コンクリート有り"},
+            {4, 3, u"0.8"},
+            {5, 3, u"1.0"},
+            {1, 4, u"断面力・変位、応力度計算"},
+            {3, 4, u"ハット形矢板"},
+            {4, 4, u"1.0"},
+            {5, 4, u"1.0"},
+        });
+    // The efficiencies stand centred under their headings.
+    RefSetBlockAlign(g, 4, 1, 5, kRows, SS_ALIGN_CENTER);
 
-    g->SetSelBackColor(kYellow);
+    g->SetSelBackColor(kSelBack);
     SprSetBlockLock(g, 1, 1, g->GetMaxCols(), g->GetMaxRows(), true);
-    const COLORREF backs[kCols] = {kYellow, kCyan, kYellow, kCyan, kCyan};
+    const COLORREF backs[kCols] = {kSelBack, kLockBack, kSelBack, kLockBack, kLockBack};
     for (long c = 1; c <= kCols; ++c)
         SprSetBlockBackColor(g, c, 1, c, g->GetMaxRows(), backs[c - 1]);
     SprSetBackColor(g, 5, 1, kGrey);
-    SprSetBlockBackColor(g, 4, 2, 5, 3, m_hat ? kGrey : kCyan);
+    SprSetBlockBackColor(g, 4, 2, 5, 3, m_hat ? kGrey : kLockBack);
     Highlight(m_hat ? 4 : 2);
 }
 
@@ -85,7 +72,7 @@ void CRefArwIzTable::Highlight(long row)
         row = 4;
     } else {
         row = std::clamp(row, 2L, 3L);
-        SprSetBlockBackColor(m_grid, 4, 2, 5, 3, kCyan);
+        SprSetBlockBackColor(m_grid, 4, 2, 5, 3, kLockBack);
     }
     SprSetBlockBackColor(m_grid, 4, row, 5, row, kMarked);
 }

@@ -1,5 +1,6 @@
 #include "dialogs/reference/RefMeasureArwSelectSigaDlg.h"
 
+#include "dialogs/reference/RefGrid.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "geometry/CommonFunc.h"
@@ -41,18 +42,13 @@ void CRefMeasureArwSelectSigaDlg::InitGrid(CSpread7* g)
     g->SetColHeaderRows(2);
     g->SetRowHeaderCols(0);
     g->SetColWidth(SS_ALL, 16);
-    SprSetText(g, 1, SS_HEADER, CString(u"規格"));
-    g->AddCellSpan(1, SS_HEADER, 1, 2);
-    SprSetText(g, 2, SS_HEADER, CString(u"許容応力度(kgf/cm2)"));
-    g->AddCellSpan(2, SS_HEADER, 2, 1);
-    SprSetText(g, 2, SS_HEADER2, CString(u"常時"));
-    SprSetText(g, 3, SS_HEADER2, CString(u"地震時"));
-    const char16_t* const rows[2][3] = {{u"SY295", u"1800", u"2700"}, {u"SY390", u"2400", u"3600"}};
-    for (long r = 1; r <= 2; ++r)
-        for (long c = 1; c <= 3; ++c)
-            SprSetTextAlign(g, c, r, CString(rows[r - 1][c - 1]), c == 1 ? SS_ALIGN_CENTER : SS_ALIGN_RIGHT);
-    g->SetSelBackColor(0xFFFFDB);
-    g->SetLockBackColor(0xCFFFFF);
+    RefSetCells(g,
+        {{1, SS_HEADER, u"規格", 1, 2}, {2, SS_HEADER, u"許容応力度(kgf/cm2)", 2, 1}, {2, SS_HEADER2, u"常時"},
+            {3, SS_HEADER2, u"地震時"}, {1, 1, u"SY295"}, {2, 1, u"1800"}, {3, 1, u"2700"}, {1, 2, u"SY390"},
+            {2, 2, u"2400"}, {3, 2, u"3600"}});
+    RefSetBlockAlign(g, 1, 1, 1, 2, SS_ALIGN_CENTER);
+    RefSetBlockAlign(g, 2, 1, 3, 2, SS_ALIGN_RIGHT);
+    RefSetGridColors(g);
     SprSetBlockLock(g, 1, 1, 3, 2, true);
     SprSetBlockBackColor(g, 2, 1, 2, 2, 0xC0C0C0);
 }

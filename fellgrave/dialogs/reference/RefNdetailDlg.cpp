@@ -1,5 +1,6 @@
 #include "dialogs/reference/RefNdetailDlg.h"
 
+#include "dialogs/reference/RefGrid.h"
 #include "countermeasure/PrmMeasure.h"
 #include "dialogs/reference/RefMeasure.h"
 #include "dialogs/reference/RefSoilGridLayout.h"
@@ -78,7 +79,7 @@ void CRefNdetailDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_GRI
 BOOL CRefNdetailDlg::OnInitDialog()
 {
     CRefResizableDlg::OnInitDialog();
-    m_grid.SetSelBackColor(0xFFFFDB);
+    m_grid.SetSelBackColor(refgrid::kSelBack);
     CheckDlgButton(IDC_SHOW_N, (m_nFlags & 1) ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_SHOW_LAYERS, (m_nFlags & 2) ? BST_CHECKED : BST_UNCHECKED);
     RefLayoutExmGrid(&m_grid);

@@ -1,5 +1,6 @@
 #include "dialogs/reference/RefScpResultTankaDlg.h"
 
+#include "dialogs/reference/RefGrid.h"
 #include "countermeasure/PrmMeasure.h"
 #include "dialogs/reference/RefMeasure.h"
 #include "framework/ui/dialog/DataExchange.h"
@@ -22,8 +23,7 @@ void Prepare(CSpread7* g, long rows)
     g->SetColWidth(1, 32);
     g->SetColWidth(2, 16);
     g->SetColWidth(3, 5);
-    g->SetSelBackColor(0xFFFFDB);
-    g->SetLockBackColor(0xCFFFFF);
+    RefSetGridColors(g);
     for (long c = 1; c <= 6; ++c)
         SprSetText(g, c, SS_HEADER, CString(kColumns[c - 1]));
     SprSetBlockLock(g, SS_ALL, SS_ALL, SS_ALL, SS_ALL, true);

@@ -1,5 +1,6 @@
 #include "dialogs/reference/RefTikandetailDlg.h"
 
+#include "dialogs/reference/RefGrid.h"
 #include "countermeasure/PrmMeasure.h"
 #include "dialogs/reference/RefMeasure.h"
 #include "dialogs/reference/RefSoilGridLayout.h"
@@ -52,8 +53,7 @@ BOOL CRefTikandetailDlg::OnInitDialog()
     small->SetColWidth(2, 9);
     // Column 2 alone holds a value, the largest ratio.
     SprSetColHidden(small, 1, true);
-    small->SetSelBackColor(0xFFFFDB);
-    small->SetLockBackColor(0xCFFFFF);
+    RefSetGridColors(small);
     SprSetText(small, SS_HEADER, 1, CString(u"最大値"));
     SprSetBlockLock(small, SS_ALL, SS_ALL, SS_ALL, SS_ALL, true);
     Fill();
