@@ -71,6 +71,7 @@ enum : UINT {
 // Notification codes carried in the high word of WM_COMMAND's wParam.
 enum : UINT {
     BN_CLICKED = 0,
+    STN_CLICKED = 0,
     BN_SETFOCUS = 6,
     BN_KILLFOCUS = 7,
     EN_SETFOCUS = 0x0100,

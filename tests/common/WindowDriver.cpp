@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QTabBar>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVariant>
 #include <QWidget>
@@ -74,9 +77,20 @@ QWidget* WindowDriver::Control(int id) const
 
 void WindowDriver::Click(int id)
 {
-    auto* b = qobject_cast<QAbstractButton*>(Control(id));
-    ASSERT_NE(b, nullptr) << "control " << id << " is no button";
-    b->click();
+    QWidget* control = Control(id);
+    ASSERT_NE(control, nullptr);
+    if (auto* b = qobject_cast<QAbstractButton*>(control)) {
+        b->click();
+        return;
+    }
+    // Any other control (a picture that notifies clicks) is pressed and
+    // released with the left button in its middle.
+    const QPointF centre = QRectF(control->rect()).center();
+    const QPointF global = control->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &release);
 }
 
 void WindowDriver::Focus(int id)
@@ -173,10 +187,13 @@ QStringList ClippedTexts(const QWidget* root)
             if (button->text().isEmpty())
                 continue;
             // A push button's own hint has a style's least width; its text
-            // needs only its own and a little room.
-            const int needed = qobject_cast<const QPushButton*>(w)
-                ? button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QChar('&'))) + 4
-                : button->sizeHint().width();
+            // needs only its longest line and a little room.
+            int needed = button->sizeHint().width();
+            if (qobject_cast<const QPushButton*>(w)) {
+                needed = 0;
+                for (const QString& line : QString(button->text()).remove(QChar('&')).split(QChar('\n')))
+                    needed = std::max(needed, button->fontMetrics().horizontalAdvance(line) + 4);
+            }
             if (needed > button->width())
                 clipped << button->text();
         } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {

@@ -22,6 +22,7 @@ public:
     // The window's own widget.
     QWidget* Window() const;
 
+    // A button is clicked; any other control is pressed with the mouse.
     void Click(int id);
     // Gives the control the focus (where the focus is inside it already, it
     // stays) and types the text key by key.

@@ -25,7 +25,9 @@
 #include <QComboBox>
 #include <QPalette>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -77,6 +79,32 @@ public:
 
 private:
     std::function<void(bool)> m_notify;
+};
+
+// A left click released over a label of style SS_NOTIFY (a text or picture
+// that notifies clicks) tells its dialog, as a click on a button does.
+class ClickNotifier : public QObject
+{
+public:
+    ClickNotifier(QWidget* control, std::function<void()> notify)
+        : QObject(control)
+        , m_notify(std::move(notify))
+    {
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonRelease)
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(e);
+        auto* w = static_cast<QWidget*>(watched);
+        if (mouse->button() == Qt::LeftButton && w->isEnabled() && w->rect().contains(mouse->position().toPoint()))
+            m_notify();
+        return false;
+    }
+
+private:
+    std::function<void()> m_notify;
 };
 
 // Asks the dialog for a control's colours (WM_CTLCOLOR) each time the
@@ -262,6 +290,9 @@ void CDialog::HookControl(int id, QWidget* widget)
         new ColorFilter(widget, this, id); // child of the control
     if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
         QObject::connect(b, &QAbstractButton::clicked, b, [notify] { notify(BN_CLICKED); });
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (DWORD(label->property("velkoStyle").toULongLong()) & SS_NOTIFY)
+            new ClickNotifier(label, [notify] { notify(STN_CLICKED); }); // child of label
     } else if (auto* l = qobject_cast<QLineEdit*>(widget)) {
         QObject::connect(l, &QLineEdit::textChanged, l, [notify] { notify(EN_CHANGE); });
         new FocusNotifier(l, [notify](bool in) { notify(in ? EN_SETFOCUS : EN_KILLFOCUS); }); // child of l

@@ -11,12 +11,13 @@
 
 #include <QFont>
 #include <QPointer>
+// Add returns the control's widget, which layout functions hide.
+#include <QWidget>
 
 #include <vector>
 
 class QBoxLayout;
 class QButtonGroup;
-class QWidget;
 
 enum class ControlKind {
     Static, // text

@@ -408,3 +408,38 @@ TEST_F(DialogTest, ControlsTakeTheColoursTheDialogGivesThem)
     EXPECT_NE(std::find(dlg.kinds.begin(), dlg.kinds.end(), UINT(CTLCOLOR_STATIC)), dlg.kinds.end())
         << "a read-only edit is coloured as a static";
 }
+
+TEST_F(DialogTest, APictureThatNotifiesClicksTellsItsDialogAndAPlainOneDoesNot)
+{
+    class PictureDlg : public CDialog
+    {
+    public:
+        PictureDlg()
+            : CDialog(5001)
+        {
+            SetCommandHandler(1, [this] { ++clicks[0]; });
+            SetCommandHandler(2, [this] { ++clicks[1]; });
+        }
+        int clicks[2] = {0, 0};
+
+    protected:
+        void LayoutDialog(CDialogTemplate& t) override
+        {
+            t.SetSize(120, 60);
+            t.Add(1, ControlKind::Picture, CString(), SS_NOTIFY, 7, 7, 40, 30);
+            t.Add(2, ControlKind::Picture, CString(), 0, 60, 7, 40, 30);
+        }
+    };
+    PictureDlg dlg;
+    ASSERT_TRUE(dlg.Create(5001));
+    dlg.ShowWindow(SW_SHOW);
+    testsupport::WindowDriver d(dlg);
+    d.Click(1);
+    d.Click(2);
+    EXPECT_EQ(dlg.clicks[0], 1);
+    EXPECT_EQ(dlg.clicks[1], 0);
+    dlg.GetDlgItem(1)->EnableWindow(FALSE);
+    d.Click(1);
+    EXPECT_EQ(dlg.clicks[0], 1) << "a disabled picture takes no click";
+    dlg.DestroyWindow();
+}
