@@ -14,7 +14,7 @@
 #include "dialogs/section/CmdArcAreaPolygonDlg.h"
 #include "dialogs/section/CmdArcDlg.h"
 #include "dialogs/section/CmdArcPasslineDlg.h"
-#include "dialogs/section/CmdCrackDlg.h"
+#include "dialogs/section/CmdInputCrackLineDlg.h"
 #include "dialogs/section/CmdEditShapeDlg.h"
 #include "dialogs/section/CmdFlAreaDlg.h"
 #include "dialogs/section/CmdFlDlg.h"
@@ -99,7 +99,7 @@ void CManageStage::SetCmdFlAreaDlg(double x, double y, int shift)
 void CManageStage::SetCmdCrackLineDlg(double x, double y, int shift)
 {
     if (auto* d = Get<CCmdInputCrackLineDlg>(SLOT_INPUT_CRACK_LINE); d && Valid(x, y))
-        d->SetCmdPos(x, y, shift, 1);
+        d->SetCmdPos(x, y, shift);
 }
 
 void CManageStage::SetCmdFlValueDlg(double x, double y, int shift)

@@ -10,14 +10,16 @@
 #include "dialogs/section/CmdAnteiAllMesDlg.h"
 #include "dialogs/section/CmdArcAreaPolygonDlg.h"
 #include "dialogs/section/CmdArcDlg.h"
+#include "dialogs/section/CmdAntei0CrackDlg.h"
 #include "dialogs/section/CmdArcPasslineDlg.h"
-#include "dialogs/section/CmdCrackDlg.h"
+#include "dialogs/section/CmdInputCrackLineDlg.h"
 #include "dialogs/section/CmdEditShapeDlg.h"
 #include "dialogs/section/CmdEditSlopeDlg.h"
 #include "dialogs/section/CmdFlAreaDlg.h"
 #include "dialogs/section/CmdFlDlg.h"
 #include "dialogs/section/CmdGeneralSoilDlg.h"
 #include "dialogs/section/CmdLoadDlg.h"
+#include "dialogs/section/CmdMeasureAntei0CalcCondDlg.h"
 #include "dialogs/section/CmdMeasureCaseDlg.h"
 #include "dialogs/section/CmdResultDlg.h"
 #include "framework/MessageBox.h"
@@ -211,7 +213,8 @@ long CManageStage::CmdMeasureGeoLoadClose(UINT result)
 long CManageStage::CmdMeasureCond(bool handOver)
 {
     CCmdMeasureAntei0CalcCondDlg dlg;
-    dlg.SetManageCore(m_pManageCore, handOver);
+    dlg.SetManageCore(m_pManageCore);
+    dlg.SetReadOnly(handOver);
     long answer = 0;
     if (dlg.DoModal() == IDOK) {
         Recalc(GetActiveCase(), WM_CLOSE_CALC_COND, -1);
@@ -403,6 +406,11 @@ long CManageStage::CmdMeasureCrackLineOpen(CWnd* parent)
 
 long CManageStage::CmdMeasureCrackLineClose(UINT result)
 {
+    // The line is no longer the one being edited.
+    if (CCase* active = GetActiveCase()) {
+        active->m_prmSection.editTarget = nullptr;
+        active->m_prmSection.editPoly.Init();
+    }
     Release(SLOT_INPUT_CRACK_LINE);
     if (result == 1)
         Recalc(GetActiveCase(), 0x81D7, -1);

@@ -1,5 +1,6 @@
 #include "stage/UiFunc.h"
 
+#include "dialogs/reference/RefPicture.h"
 #include "framework/Bitmap.h"
 #include "framework/CLocale.h"
 #include "framework/Clipboard.h"
@@ -125,9 +126,13 @@ CRect GetDlgItemRect(CWnd* dialog, int id)
 
 namespace {
 
-// Copies the bitmap's part from (sx, sy) to (x, y) with the size w x h.
+// Copies the bitmap's part from (sx, sy) to (x, y) with the size w x h, at
+// most as much as the bitmap holds (a control larger than its picture
+// keeps its own background beyond it).
 void Blit(CDC* dc, CBitmap& bitmap, int x, int y, int w, int h, int sx, int sy)
 {
+    w = std::min(w, bitmap.Width() - sx);
+    h = std::min(h, bitmap.Height() - sy);
     if (w <= 0 || h <= 0)
         return;
     CDC memory;
@@ -173,7 +178,7 @@ template <class Draw> void OnItem(CWnd* dialog, int id, Draw draw)
 void DrawItemBitmap(CDC* dc, int width, int height, UINT bitmap, int margin)
 {
     CBitmap picture;
-    if (!picture.LoadBitmap(bitmap))
+    if (!LoadRefPicture(picture, bitmap))
         return;
     Blit(dc, picture, margin, margin, width - 2 * margin, height - 2 * margin, 0, 0);
 }
@@ -182,7 +187,7 @@ void DrawItemBitmapEx(
     CDC* dc, int width, int height, UINT bitmap, int frameBitmap, int state, int active, int border, int inset)
 {
     CBitmap picture;
-    if (!picture.LoadBitmap(bitmap))
+    if (!LoadRefPicture(picture, bitmap))
         return;
     const int w = width - 2 * border, h = height - 2 * border;
     if (state != active) {

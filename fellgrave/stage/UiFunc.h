@@ -38,6 +38,8 @@ bool CopyTextToClipboard(CWnd* owner, const CString& text);
 
 // The control's window rectangle in the dialog's client coordinates.
 CRect GetDlgItemRect(CWnd* dialog, int id);
+// The pictures are the program's (LoadRefPicture: a shipped image, else its
+// own drawing).
 // The bitmap copied unscaled into the control, margin pixels in from each
 // side.
 void DrawDlgItemBitmap(CWnd* dialog, int id, UINT bitmap, int margin);

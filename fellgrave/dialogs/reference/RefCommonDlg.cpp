@@ -27,37 +27,18 @@ BOOL CRefCommonDlg::OnInitDialog()
 
     // The buttons keep their distance from the bottom-right corner; the
     // size is fixed.
-    m_resize.RemoveAll();
-    m_resize.SetBaseRect(base.left, base.top, base.right, base.bottom, size.cx, size.cy, size.cx, size.cy);
-    for (int id : {int(IDOK), int(IDCANCEL)})
-        if (CWnd* button = GetDlgItem(id))
-            m_resize.AddCtrl(this, button, true, true, false, false, false);
-    m_resize.Resize(CRect(base.left, base.top, base.left + size.cx, base.top + size.cy));
-    m_bSizePending = true;
-    SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
-    Invalidate();
+    m_fit.Begin(this, base, size);
+    m_fit.Fit(this, size);
     return TRUE;
 }
 
 void CRefCommonDlg::OnSize(UINT type, int cx, int cy)
 {
     CRefPictureDlg::OnSize(type, cx, cy);
-    if (!m_bSizePending || m_resize.GetCount() == 0)
-        return;
-    CRect window;
-    GetWindowRect(&window);
-    m_resize.Resize(window);
-    Invalidate();
-    m_bSizePending = false;
+    m_fit.OnSize(this);
 }
 
-void CRefCommonDlg::OnGetMinMaxInfo(MINMAXINFO* info)
-{
-    if (m_resize.GetCount() == 0)
-        return;
-    info->ptMinTrackSize = m_resize.GetMinTrackSize();
-    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
-}
+void CRefCommonDlg::OnGetMinMaxInfo(MINMAXINFO* info) { m_fit.OnGetMinMaxInfo(info); }
 
 BOOL CRefCommonDlg::PreTranslateMessage(MSG* msg)
 {

@@ -6,7 +6,7 @@
 // (21 pixels wider and 55 taller in its client area), the buttons following
 // the bottom-right corner; the user cannot resize it.
 #include "dialogs/reference/RefPictureDlg.h"
-#include "framework/ui/ResizeManage.h"
+#include "dialogs/reference/RefFitSize.h"
 
 class CRefCommonDlg : public CRefPictureDlg
 {
@@ -43,6 +43,5 @@ protected:
     BOOL PreTranslateMessage(MSG* msg) override;
 
 private:
-    CResizeManage m_resize;
-    bool m_bSizePending = false;
+    CRefFitSize m_fit;
 };

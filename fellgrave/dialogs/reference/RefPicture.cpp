@@ -5,6 +5,7 @@
 #include "dialogs/reference/RefProjectPicture.h"
 #include "dialogs/reference/RefSectionPicture.h"
 #include "dialogs/reference/RefSketch.h"
+#include "dialogs/reference/RefStabilityPicture.h"
 #include "framework/Bitmap.h"
 #include "framework/DC.h"
 #include "framework/Wnd.h"
@@ -271,7 +272,8 @@ void Draw(UINT id, CRefSketch& s)
     default:
         if (!DrawCommonPicture(id, s))
             if (!DrawArcPicture(id, s))
-                DrawProjectPicture(id, s);
+                if (!DrawProjectPicture(id, s))
+                    DrawStabilityPicture(id, s);
         break;
     }
 }
@@ -287,7 +289,10 @@ CSize RefPictureSize(UINT id)
     if (common.cx > 0)
         return common;
     const CSize arc = ArcPictureSize(id);
-    return arc.cx > 0 ? arc : ProjectPictureSize(id);
+    if (arc.cx > 0)
+        return arc;
+    const CSize project = ProjectPictureSize(id);
+    return project.cx > 0 ? project : StabilityPictureSize(id);
 }
 
 BOOL LoadRefPicture(CBitmap& bitmap, UINT id)

@@ -102,14 +102,15 @@ BOOL CCmdFlAreaDlg::OnInitDialog()
 
     CRect window;
     GetWindowRect(&window);
-    m_resize.RemoveAll();
-    m_resize.SetBaseRect(window.left, window.top, window.right, window.bottom, window.Width(),
+    CResizeManage& resize = m_resize.Manage();
+    resize.RemoveAll();
+    resize.SetBaseRect(window.left, window.top, window.right, window.bottom, window.Width(),
         window.Height() - kFlAreaShrink, window.Width(), window.Height() + 9999);
-    m_resize.AddCtrl(this, &m_grid, false, false, false, true, true);
+    resize.AddCtrl(this, &m_grid, false, false, false, true, true);
     for (int id : {int(IDC_COPY), int(IDC_MOUSE), int(IDOK), int(IDCANCEL)})
         if (CWnd* w = GetDlgItem(id))
-            m_resize.AddCtrl(this, w, false, true, false, false, true);
-    m_bInitialising = false;
+            resize.AddCtrl(this, w, false, true, false, false, true);
+    m_resize.Start();
     Redraw();
     return TRUE;
 }
@@ -216,44 +217,19 @@ BOOL CCmdFlAreaDlg::PreTranslateMessage(MSG* msg)
 void CCmdFlAreaDlg::OnSizing(UINT edge, CRect* rect)
 {
     CCommandDlg::OnSizing(edge, rect);
-    if (m_bInitialising)
-        return;
-    // The controls follow the border while it is dragged.
-    m_bSizing = true;
-    m_resize.Resize(*rect);
+    m_resize.OnSizing(*rect);
 }
 
 void CCmdFlAreaDlg::OnCaptureChanged(CWnd* wnd)
 {
     CCommandDlg::OnCaptureChanged(wnd);
-    if (!m_bSizing)
-        return;
-    m_bSizing = false;
-    m_bSized = true;
+    m_resize.OnCaptureChanged();
 }
 
 void CCmdFlAreaDlg::OnSize(UINT type, int cx, int cy)
 {
     CCommandDlg::OnSize(type, cx, cy);
-    if (m_bInitialising)
-        return;
-    // A drag may end without a capture change: the last size step ends it.
-    if (m_bSizing)
-        OnCaptureChanged(nullptr);
-    CRect window;
-    GetWindowRect(&window);
-    m_resize.Resize(window);
-    if (m_bSized) {
-        Invalidate(TRUE);
-        UpdateWindow();
-        m_bSized = false;
-    }
+    m_resize.OnSize(this);
 }
 
-void CCmdFlAreaDlg::OnGetMinMaxInfo(MINMAXINFO* info)
-{
-    if (m_resize.GetCount() == 0)
-        return;
-    info->ptMinTrackSize = m_resize.GetMinTrackSize();
-    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
-}
+void CCmdFlAreaDlg::OnGetMinMaxInfo(MINMAXINFO* info) { m_resize.OnGetMinMaxInfo(info); }

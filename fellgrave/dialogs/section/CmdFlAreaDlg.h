@@ -7,9 +7,9 @@
 // OK without a change closes as Cancel.
 #include "dialogs/CommandDlg.h"
 #include "dialogs/section/FlBoundaryGrid.h"
-#include "framework/ui/ResizeManage.h"
 #include "framework/ui/controls/ToolTipCtrl.h"
 #include "framework/ui/grid/Spread7.h"
+#include "stage/DragResize.h"
 #include "stage/ExpButton.h"
 
 #include <memory>
@@ -68,8 +68,5 @@ private:
     CFlBoundaryGrid m_boundaries {m_grid};
     CExpButton m_copy;
     CToolTipCtrl m_tip;
-    CResizeManage m_resize;
-    bool m_bInitialising = true;
-    bool m_bSizing = false;
-    bool m_bSized = false;
+    CDragResize m_resize;
 };

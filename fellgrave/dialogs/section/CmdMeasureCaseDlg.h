@@ -1,7 +1,6 @@
 #pragma once
-// The modal section dialogs: the case information, and the calculation
-// conditions, told whether the project was handed over from the slope
-// program.
+// The modal case information dialog, told whether the project was handed
+// over from the slope program.
 #include "dialogs/CommandDlg.h"
 #include "framework/ui/grid/Spread7.h"
 #include "stability/PrmCalc.h"
@@ -63,22 +62,4 @@ private:
     CSpread7 m_comments;
     CSpread7 m_range;
     CExpStatic m_note;
-};
-
-class CCmdMeasureAntei0CalcCondDlg : public CCommandDlg
-{
-public:
-    enum { IDD = 142 };
-    explicit CCmdMeasureAntei0CalcCondDlg(CWnd* parent = nullptr)
-        : CCommandDlg(IDD, parent)
-    {
-    }
-    void SetManageCore(CManageCore* core, bool handOver)
-    {
-        m_pManageCore = core;
-        m_bHandOver = handOver;
-    }
-
-private:
-    bool m_bHandOver = false;
 };

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 CPointGrid::CPointGrid(CSpread7& grid)
     : m_grid(grid)
@@ -291,6 +292,22 @@ void CPointGrid::GetNeighborPoints(CDPointM& prev, CDPointM& next) const
         prev = RowPoint(r - 1);
     if (r < m_grid.GetMaxRows())
         next = RowPoint(r + 1);
+}
+
+bool CPointGrid::ReverseRows()
+{
+    const long n = SprGetLastDataRow(&m_grid, 1, 2);
+    if (n < 1)
+        return false;
+    std::vector<CDPointM> rows;
+    for (long r = 1; r <= n; ++r)
+        rows.push_back(RowPoint(r));
+    for (long r = 1; r <= n; ++r)
+        WriteRow(r, rows[size_t(n - r)]);
+    SaveGrid();
+    UpdateSelection();
+    m_grid.Refresh();
+    return true;
 }
 
 UINT CPointGrid::TrackMenu(CWnd* owner, CPoint screen)

@@ -73,6 +73,9 @@ public:
     void GetNeighborPoints(CDPointM& prev, CDPointM& next) const;
     // Menu 3030 at the screen point; the chosen command, 0 for none.
     static UINT TrackMenu(CWnd* owner, CPoint screen);
+    // The rows up to the last that holds data, written back in reverse
+    // order as they are (half-filled rows and gaps too); false when empty.
+    bool ReverseRows();
 
     // Told after the base position was set (the page sends 0x81B5).
     std::function<void()> OnBasePosChanged;

@@ -10,6 +10,8 @@
 #include "dialogs/project/CmdHazardGroundDlg.h"
 #include "dialogs/project/SetPlaceSelectDlg.h"
 #include "dialogs/reference/RefMouseUseDlg.h"
+#include "dialogs/section/CmdAntei0CrackDlg.h"
+#include "dialogs/section/CmdAnteiAllMesDlg.h"
 #include "dialogs/section/CmdArcDlg.h"
 #include "dialogs/section/CmdArcAreaPolygonDlg.h"
 #include "dialogs/section/CmdArcPasslineDlg.h"
@@ -17,6 +19,7 @@
 #include "dialogs/section/CmdEditShapeDlg.h"
 #include "dialogs/section/CmdGeneralSoilDlg.h"
 #include "dialogs/section/CmdLoadDlg.h"
+#include "dialogs/section/CmdInputCrackLineDlg.h"
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
 #include "framework/MessageBox.h"
@@ -128,6 +131,8 @@ struct ModelessRow
     // What the user changes before OK, for a dialog whose OK without a
     // change is a cancel.
     std::function<void(CDialog&)> edit = {};
+    // What the case needs before the dialog opens for such a change.
+    std::function<void(CCase&)> prepare = {};
 };
 
 } // namespace
@@ -165,10 +170,16 @@ TEST_F(ManageStageTest, EveryModelessCommandOpensItsDialogAndItsCloseAnswersAndR
             0x81CB, 2, 1, PHASE0, [](CDialog& d) { dynamic_cast<CCmdArcAreaPolygonDlg&>(d).SetCmdPos(15, 9); }},
         {"RL values", [](S& s, CWnd* p) { return s.CmdMeasureRlValueOpen(p); }, S::SLOT_GENERAL_SOIL_RL, 0x81D1, 0, 1,
             BOTH, [](CDialog& d) { d.SetDlgItemText(CCmdGeneralSoilDlg::IDC_KHG, CString(u"0.2")); }},
-        {"crack", [](S& s, CWnd* p) { return s.CmdMeasureCrackOpen(p); }, S::SLOT_ANTEI0_CRACK, 0x81D5, 2, 1, BOTH},
+        {"crack", [](S& s, CWnd* p) { return s.CmdMeasureCrackOpen(p); }, S::SLOT_ANTEI0_CRACK, 0x81D5, 2, 1, BOTH,
+            [](CDialog& d) { testsupport::WindowDriver(d).Click(CCmdAntei0CrackDlg::IDC_CRACK); }},
         {"crack line", [](S& s, CWnd* p) { return s.CmdMeasureCrackLineOpen(p); }, S::SLOT_INPUT_CRACK_LINE, 0x81D7, 2,
-            1, NONE},
-        {"placement", [](S& s, CWnd* p) { return s.CmdAnaArange(p); }, S::SLOT_ANTEI_ALL_MES, 0x81E1, 2, 1, PHASE1},
+            1, NONE, [](CDialog& d) { static_cast<CCmdInputCrackLineDlg&>(d).SetCmdPos(5, 2, 0); }},
+        {"placement", [](S& s, CWnd* p) { return s.CmdAnaArange(p); }, S::SLOT_ANTEI_ALL_MES, 0x81E1, 2, 1, PHASE1,
+            [](CDialog& d) { testsupport::WindowDriver(d).Click(CCmdAnteiAllMesDlg::IDC_LEFT); },
+            [](CCase& c) {
+                c.m_measures.AddNew();
+                c.m_measures.sel = 0;
+            }},
         {"sheet-pile layout", [](S& s, CWnd* p) { return s.CmdMeasureArwHaichi(p); }, S::SLOT_MEASURE_ARW_HAICHI,
             0x820E, 2, 1, NONE},
         {"sheet-pile soil", [](S& s, CWnd* p) { return s.CmdMeasureArwSoil(p); }, S::SLOT_MEASURE_ARW_SOIL, 0x8210, 2,
@@ -192,6 +203,8 @@ TEST_F(ManageStageTest, EveryModelessCommandOpensItsDialogAndItsCloseAnswersAndR
             SCOPED_TRACE(std::string(row.name) + (ok ? " OK" : " Cancel"));
             if (!Case().IsExistResult(0) || !Case().IsExistResult(1))
                 Compute();
+            if (row.prepare)
+                row.prepare(Case());
             EXPECT_EQ(row.open(stage, &frame), 0);
             CDialog* dlg = stage.GetSlot(row.slot);
             ASSERT_NE(dlg, nullptr);
@@ -468,6 +481,7 @@ TEST_F(ManageStageTest, EditorsRaiseTheirMarksAndMouseInputWhileOpen)
     stage.GetSlot(Slot::SLOT_ANTEI0_CRACK)->ShowWindow(SW_HIDE);
     stage.CmdMeasureCrackLineOpen(&frame);
     EXPECT_EQ(SystemEditConfig::GetMouseInput(), 1);
+    stage.SetCmdCrackLineDlg(5, 2, 0);
     Press(Slot::SLOT_INPUT_CRACK_LINE, IDOK);
     EXPECT_EQ(frame.lastAnswer, 1);
     EXPECT_TRUE(stage.GetSlot(Slot::SLOT_ANTEI0_CRACK)->IsWindowVisible());
