@@ -88,4 +88,21 @@ set(velko_unity_skip
   tests/outside/arncalc/RepResultTest.cpp
   tests/outside/arncalc/RepeatTest.cpp
   tests/tarvis8/doc/SiteImportTest.cpp
+  fellgrave/dialogs/project/CadExportMapDlg.cpp
+  fellgrave/dialogs/reference/RefGdSpecTimeDlg.cpp
+  fellgrave/dialogs/reference/RefLiquidResultPLTable.cpp
+  fellgrave/dialogs/reference/RefMeasureArwSoilBoringDlg.cpp
+  fellgrave/dialogs/section/CmdArcPasslineDlg.cpp
+  fellgrave/dialogs/section/CmdArcTypeDlg.cpp
+  tests/fellgrave/project/LegendScaleDlgTest.cpp
+  tests/fellgrave/reference/GdSpecValuesTest.cpp
+  tests/fellgrave/reference/ScpDetailTest.cpp
+  tests/fellgrave/reference/SheetPileResultTest.cpp
+  tests/tarvis8/input/OverloadWakuDlgTest.cpp
+  fellgrave/dialogs/reference/RefGdSpecGroundDlg.cpp
+  fellgrave/dialogs/section/ArcTypeForm.cpp
+  tests/fellgrave/reference/SheetPileTablesTest.cpp
+  tests/fellgrave/section/EditShapeDlgTest.cpp
+  fellgrave/dialogs/reference/RefSectionPicture.cpp
+  fellgrave/dialogs/reference/RefSketch.cpp
 )
