@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <cmath>
 
 namespace {
 
@@ -353,8 +354,10 @@ void CCmdMeasureGdResultDlg::DrawGraph(int panel)
     CBrush white(0xffffff);
     memory.FillRect(&r, &white);
     const GdChartFigure& figure = Graph(panel);
+    // A chart that was never panned has a blank offset: it starts at 0.
+    const auto pixels = [](double v) { return std::isfinite(v) && std::abs(v) < 1e6 ? int(v) : 0; };
     const CDPoint pan = figure.axes.ptOffset;
-    memory.SetWindowOrg(-(int(pan.x) + 11), 11 - int(pan.y));
+    memory.SetWindowOrg(-(pixels(pan.x) + 11), 11 - pixels(pan.y));
     memory.IntersectClipRect(&r);
     const UINT align = memory.SetTextAlign(TA_LEFT);
     m_chart.Draw(&memory, figure);
