@@ -164,6 +164,8 @@ enum : UINT {
     SWP_SHOWWINDOW = 0x40,
     SWP_HIDEWINDOW = 0x80
 };
+// RedrawWindow flags.
+enum : UINT { RDW_INVALIDATE = 0x1, RDW_ERASE = 0x4, RDW_UPDATENOW = 0x100 };
 
 // Where a top-level window lies when it is not minimised, and how it shows.
 struct WINDOWPLACEMENT

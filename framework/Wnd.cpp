@@ -507,6 +507,15 @@ void CWnd::UpdateWindow()
         m_peer->Update();
 }
 
+BOOL CWnd::RedrawWindow(const CRect* rect, CRgn*, UINT flags)
+{
+    if (flags & RDW_INVALIDATE)
+        InvalidateRect(rect, (flags & RDW_ERASE) != 0);
+    if (flags & RDW_UPDATENOW)
+        UpdateWindow();
+    return TRUE;
+}
+
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
 {
     MoveWindow(CRect(x, y, x + width, y + height), repaint);

@@ -25,6 +25,7 @@
 constexpr UINT WM_APP = 0x8000;
 
 class CDC;
+class CRgn;
 class CScrollBar;
 class CWndPeer;
 
@@ -71,6 +72,11 @@ public:
     virtual void Invalidate(BOOL erase = TRUE);
     void InvalidateRect(const CRect* rect, BOOL erase = TRUE);
     void UpdateWindow();
+    // RDW_INVALIDATE invalidates (the rectangle, null: the whole window;
+    // RDW_ERASE with the background), RDW_UPDATENOW paints at once. The
+    // region is not looked at.
+    BOOL RedrawWindow(
+        const CRect* rect = nullptr, CRgn* region = nullptr, UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
     void SetRedraw(BOOL redraw = TRUE) { SendMessage(WM_SETREDRAW, redraw ? 1 : 0, 0); }
     BOOL IsRedrawOn() const { return m_redraw; }
     // Invalidations asked for so far (whatever the peer did with them).

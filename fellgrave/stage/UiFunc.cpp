@@ -113,6 +113,8 @@ bool CopyTextToClipboard(CWnd*, const CString& text)
     return true;
 }
 
+void PumpMessages() { DispatchPostedMessages(); }
+
 CRect GetDlgItemRect(CWnd* dialog, int id)
 {
     CRect rect;

@@ -36,6 +36,10 @@ bool IsFileExist(const CString& path);
 // could not be put there.
 bool CopyTextToClipboard(CWnd* owner, const CString& text);
 
+// Delivers the window messages waiting for the user-interface thread and
+// returns when none is left, so that windows paint during a long step.
+void PumpMessages();
+
 // The control's window rectangle in the dialog's client coordinates.
 CRect GetDlgItemRect(CWnd* dialog, int id);
 // The pictures are the program's (LoadRefPicture: a shipped image, else its
