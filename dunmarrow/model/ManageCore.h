@@ -15,6 +15,10 @@ class CManageCore
 public:
     CCore m_Core;
     CData m_Data;
+    // The section drawing setting "円弧の自動拡大": while the slices of a
+    // slip circle are shown, the section view zooms to them. Kept for the
+    // program run.
+    int m_bArcAutoZoom = 0;
 
     // The version this program writes.
     static constexpr int CURRENT_VERSION = 101;

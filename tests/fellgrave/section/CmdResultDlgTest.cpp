@@ -1,0 +1,280 @@
+// The slip-circle result list as a dialog: the calculation it runs, Cancel
+// after a change, the report switches it leaves off, the refused
+// calculations, the slice information and the print of the slice tables.
+#include "CaseProject.h"
+#include "common/WindowDriver.h"
+#include "dialogs/countermeasure/PrintEntryArwDlg.h"
+#include "dialogs/countermeasure/PrintEntryDlg.h"
+#include "dialogs/section/CmdResultDlg.h"
+#include "dialogs/section/CmdResultShowInfoDlg.h"
+#include "dialogs/section/CmdSliceDlg.h"
+#include "dialogs/section/CmdSliceLiquidDlg.h"
+#include "dialogs/section/CmdSliceLiquidSubDlg.h"
+#include "framework/Clipboard.h"
+#include "stage/ErrorListDlg.h"
+#include "stage/SpreadHelpers.h"
+
+#include <QWidget>
+
+using casefixture::CaseProject;
+
+namespace {
+
+class CmdResultDlgTest : public CaseProject
+{
+protected:
+    CmdResultDlgTest() { Build(); }
+    tagPRINTINFO& Print() { return core.m_Core.m_PrintInfo; }
+    // Runs the list on set; look acts on the list, nested dialogs answer
+    // Cancel unless inner says otherwise.
+    INT_PTR Run(int set, std::function<void(CCmdResultDlg&)> look, std::function<void(CDialog&)> inner = {})
+    {
+        CCmdResultDlg dlg;
+        dlg.SetManageCore(&core, set);
+        AnswerModal(IDCANCEL, [look, inner](CDialog& d) {
+            if (auto* list = dynamic_cast<CCmdResultDlg*>(&d))
+                look(*list);
+            else if (inner)
+                inner(d);
+        });
+        return dlg.DoModal();
+    }
+};
+
+} // namespace
+
+TEST_F(CmdResultDlgTest, ARunListsTheCirclesAdoptsOneAndCancelThenClosesAsOk)
+{
+    const INT_PTR result = Run(0, [this](CCmdResultDlg& d) {
+        testsupport::WindowDriver w(d);
+        EXPECT_EQ(d.ListGrid().GetMaxRows(), 0) << "nothing computed yet";
+        EXPECT_FALSE(w.Control(CCmdResultDlg::IDC_SLICE)->isEnabled());
+        EXPECT_FALSE(w.Control(CCmdResultDlg::IDC_COPY_ARN)->isVisible());
+        EXPECT_FALSE(w.Control(CCmdResultDlg::IDC_RIGHT)->isEnabled()) << "the right side is not studied";
+        CString plan;
+        d.GetDlgItemText(CCmdResultDlg::IDC_PLAN_FS, plan);
+        EXPECT_EQ(plan, CString(u"1.200")) << "with the decimals of the planned safety factor";
+        w.Click(CCmdResultDlg::IDC_CALC);
+        EXPECT_TRUE(d.IsWindowVisible()) << "back after the calculation";
+        EXPECT_TRUE(d.IsChanged());
+        const long rows = d.ListGrid().GetMaxRows();
+        ASSERT_GT(rows, 0);
+        int checked = 0;
+        for (long r = 1; r <= rows; ++r)
+            checked += SprGetIntComma(&d.ListGrid(), 1, r) == 1 ? 1 : 0;
+        EXPECT_EQ(checked, 1);
+        EXPECT_TRUE(w.Control(CCmdResultDlg::IDC_SLICE)->isEnabled());
+        EXPECT_FALSE(SprGetText(&d.FsGrid(), 1, 1).IsEmpty());
+        // A row left for another shows that one's circle.
+        d.ListGrid().UserMoveTo(2, 2);
+        EXPECT_EQ(Result().pPointSlide, d.List().RowPoint(2));
+        // The box of another row moves the adoption.
+        d.ListGrid().UserPress(1, 3);
+        EXPECT_EQ(Result().meshResult[0].selectResult.GetSelect(0, 0), d.List().RowPoint(3));
+        EXPECT_EQ(SprGetText(&d.FsGrid(), 1, 1), SprGetText(&d.ListGrid(), 8, 3));
+        d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(result, IDOK) << "the case is brought up to date after a run";
+    EXPECT_TRUE(Case().IsExistResult(0));
+    EXPECT_EQ(Result().keyShow.nShowSide, -1);
+    EXPECT_EQ(Result().pPointSlide, nullptr);
+    EXPECT_NE(Result().meshResult[0].selectResult.GetSelect(0, 0), nullptr) << "the adopted circle stays";
+    EXPECT_EQ(Result().pairSort.nColumn, 8);
+}
+
+TEST_F(CmdResultDlgTest, CancelWithoutAChangeLeavesNoReportSwitchedOn)
+{
+    Compute();
+    Print().bAntei[0] = Print().bAntei[1] = 1;
+    Print().bSlice[0] = Print().bSlice[1] = 1;
+    const INT_PTR result = Run(0, [](CCmdResultDlg& d) {
+        EXPECT_GT(d.ListGrid().GetMaxRows(), 0);
+        testsupport::WindowDriver(d).Key(0, Qt::Key_Escape);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    for (int set = 0; set < 2; ++set) {
+        EXPECT_EQ(Print().bAntei[set], 0) << set;
+        EXPECT_EQ(Print().bSlice[set], 0) << set;
+    }
+    EXPECT_EQ(Result().keyShow.nShowSide, -1);
+    EXPECT_NE(Result().pPointSlide, nullptr) << "Cancel leaves the shown circle";
+
+    // New display conditions are a change: Cancel closes as OK.
+    const INT_PTR changed = Run(
+        0,
+        [](CCmdResultDlg& d) {
+            testsupport::WindowDriver(d).Click(CCmdResultDlg::IDC_SHOW_INFO);
+            EXPECT_TRUE(d.IsChanged());
+            d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        },
+        [](CDialog& d) {
+            testsupport::WindowDriver w(d);
+            w.Tick(CCmdResultShowInfoDlg::IDC_ABNORMAL, false);
+            w.Click(IDOK);
+        });
+    EXPECT_EQ(changed, IDOK);
+}
+
+TEST_F(CmdResultDlgTest, TheCalculationIsRefusedForTheCountermeasureSetAndForMissingInput)
+{
+    Run(1, [](CCmdResultDlg& d) { testsupport::WindowDriver(d).Click(CCmdResultDlg::IDC_CALC); });
+    EXPECT_EQ(boxes.LastText(), CString(u"対策工計算は非対応です。"));
+    EXPECT_FALSE(Case().IsExistResult(1));
+
+    Case().m_prmSection.danmenTikei.blocks.RemoveAll(true);
+    std::vector<CString> errors;
+    const INT_PTR result = Run(
+        0, [](CCmdResultDlg& d) { testsupport::WindowDriver(d).Click(CCmdResultDlg::IDC_CALC); },
+        [&errors](CDialog& d) {
+            if (auto* list = dynamic_cast<CErrorListDlg*>(&d))
+                errors = list->m_errors;
+        });
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0], CString(u"計算するには地層ブロックが必要です。"));
+    EXPECT_EQ(result, IDCANCEL) << "nothing was computed";
+    EXPECT_FALSE(Case().IsExistResult(0));
+}
+
+TEST_F(CmdResultDlgTest, TheSliceInformationShowsTheActiveCircleAndGivesTheSectionBack)
+{
+    Compute();
+    Case().m_view.SetRange(0, -10, 40, 10);
+    const double zoom = Case().m_view._zoom;
+    core.m_bArcAutoZoom = 1;
+    Run(
+        0,
+        [](CCmdResultDlg& d) {
+            d.ListGrid().UserMoveTo(2, 2);
+            testsupport::WindowDriver(d).Click(CCmdResultDlg::IDC_SLICE);
+            testsupport::WindowDriver(d).Click(IDOK);
+        },
+        [this, zoom](CDialog& d) {
+            auto* slices = dynamic_cast<CCmdSliceDlg*>(&d);
+            if (!slices)
+                return;
+            CSliceList* list = slices->GetSliceList();
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(Result().pSliceInfo, list) << "the section draws the slices";
+            const long rows = slices->Grid().GetMaxRows();
+            EXPECT_EQ(rows, list->GetSliceSize() + 1);
+            EXPECT_EQ(SprGetText(&slices->Grid(), SS_HEADER, rows), CString(u"計"));
+            EXPECT_NE(Case().m_view._zoom, zoom) << "zoomed to the circle";
+            testsupport::WindowDriver w(d);
+            w.Click(CCmdSliceDlg::IDC_COPY);
+            EXPECT_EQ(AfxClipboard().GetText().Find(CString(u"合計\t")) > 0, true);
+            w.Click(IDOK);
+        });
+    EXPECT_EQ(Result().pSliceInfo, nullptr);
+    EXPECT_DOUBLE_EQ(Case().m_view._zoom, zoom) << "the view as it was";
+    EXPECT_EQ(Result().keyShow.GetDrawMode(), 0);
+}
+
+TEST_F(CmdResultDlgTest, TheSliceSwitchIsSetOnlyOnceAnItemIsTickedAndACancelledPreviewPrintsNothing)
+{
+    Compute();
+    Print().bSlice[0] = 0;
+    Print().bSlice[1] = 1;
+    auto answer = [](bool tick) {
+        return [tick](CDialog& d) {
+            if (d.GetTemplateId() != UINT(CPrintEntryDlg::IDD))
+                return;
+            testsupport::WindowDriver w(d);
+            w.Click(CPrintEntryDlg::IDC_ALL_OFF);
+            if (tick)
+                w.Tick(CPrintEntryDlg::IDC_COORD);
+            w.Click(IDOK);
+        };
+    };
+    // Nothing ticked: refused, and Cancel leaves the switches alone.
+    {
+        CPrintEntryDlg dlg;
+        dlg.SetManageCore(&core, 0, 1, 0);
+        AnswerModal(IDCANCEL, answer(false));
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(boxes.LastText(), CString(u"印刷する項目がありません。"));
+        EXPECT_EQ(Print().bSlice[0], 0);
+        EXPECT_EQ(Print().bSlice[1], 1);
+    }
+    // One item: the set's slice report alone; the cancelled preview still
+    // ends the items with OK and no output.
+    CPrintEntryDlg dlg;
+    dlg.SetManageCore(&core, 0, 1, 0);
+    AnswerModal(IDCANCEL, answer(true));
+    Print().bAntei[0] = 1;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetOutput(), -1);
+    EXPECT_EQ(Print().bSlice[0], 1);
+    EXPECT_EQ(Print().bSlice[1], 0);
+    EXPECT_EQ(Print().bAntei[0], 0);
+    EXPECT_EQ(Print().bSliceItem[1], 1);
+    EXPECT_EQ(Print().bSliceItem[0], 0);
+    EXPECT_EQ(Case().m_printIndex, 0);
+    EXPECT_EQ(Case().m_pPrintReg, &core.m_Core.m_CoreMeasure.m_Reg);
+}
+
+TEST_F(CmdResultDlgTest, ACircleWithoutLoadsHasNoSurchargeTableToPrint)
+{
+    Compute();
+    Print().bSliceItem[3] = 1;
+    CPrintEntryDlg dlg;
+    dlg.SetManageCore(&core, 0, 1, 0);
+    AnswerModal(IDCANCEL, [](CDialog& d) {
+        if (d.GetTemplateId() != UINT(CPrintEntryDlg::IDD))
+            return;
+        testsupport::WindowDriver w(d);
+        EXPECT_FALSE(w.Control(CPrintEntryDlg::IDC_LOAD)->isEnabled());
+        w.Click(CPrintEntryDlg::IDC_ALL_ON);
+        EXPECT_EQ(d.IsDlgButtonChecked(CPrintEntryDlg::IDC_LOAD), UINT(BST_UNCHECKED));
+        EXPECT_EQ(d.IsDlgButtonChecked(CPrintEntryDlg::IDC_LIQUID), UINT(BST_CHECKED));
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(Print().bSliceItem[3], 0);
+}
+
+TEST_F(CmdResultDlgTest, TheSheetPileItemsNeedOneTickedAndEscapeDoesNotClose)
+{
+    Print().bArwStress = 1;
+    Print().bArwFrame = 0;
+    CPrintEntryArwDlg dlg;
+    dlg.SetManageCore(&core);
+    AnswerModal(IDCANCEL, [](CDialog& d) {
+        testsupport::WindowDriver w(d);
+        EXPECT_EQ(d.IsDlgButtonChecked(CPrintEntryArwDlg::IDC_STRESS), UINT(BST_CHECKED));
+        w.Key(0, Qt::Key_Escape);
+        EXPECT_EQ(d.GetModalResult(), -1);
+        w.Tick(CPrintEntryArwDlg::IDC_STRESS, false);
+        w.Click(IDOK);
+        EXPECT_EQ(d.GetModalResult(), -1) << "nothing to print";
+        w.Tick(CPrintEntryArwDlg::IDC_FRAME);
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(boxes.LastText(), CString(u"印刷する項目がありません。"));
+    EXPECT_EQ(Print().bArwStress, 0);
+    EXPECT_EQ(Print().bArwFrame, 1);
+}
+
+TEST_F(CmdResultDlgTest, TheOverburdenOpensOnlyWhereFlIsComputedPerSlice)
+{
+    Compute();
+    for (int method : {0, 2}) {
+        Result().prmCalc.nDuMethod = method;
+        modalIds.clear();
+        CCmdSliceLiquidDlg dlg;
+        dlg.SetManageCore(&core, nullptr, 0);
+        AnswerModal(IDCANCEL, [method](CDialog& d) {
+            if (d.GetTemplateId() != UINT(CCmdSliceLiquidDlg::IDD))
+                return;
+            testsupport::WindowDriver w(d);
+            EXPECT_EQ(w.Control(CCmdSliceLiquidDlg::IDC_OVERBURDEN)->isVisible(), method == 2) << method;
+            if (method == 2)
+                w.Click(CCmdSliceLiquidDlg::IDC_OVERBURDEN);
+        });
+        dlg.DoModal();
+        const std::vector<UINT> expected = method == 2
+            ? std::vector<UINT> {CCmdSliceLiquidDlg::IDD, CCmdSliceLiquidSubDlg::IDD}
+            : std::vector<UINT> {CCmdSliceLiquidDlg::IDD};
+        EXPECT_EQ(modalIds, expected);
+    }
+}
