@@ -85,6 +85,10 @@ CCmdResultDlg::CCmdResultDlg(CWnd* parent)
     SetCommandHandler(
         IDC_RIGHT, [this] { OnSide(1); }, BN_CLICKED);
     SetCommandHandler(
+        IDC_LEFT_PICTURE, [this] { OnSide(0); }, STN_CLICKED);
+    SetCommandHandler(
+        IDC_RIGHT_PICTURE, [this] { OnSide(1); }, STN_CLICKED);
+    SetCommandHandler(
         IDC_ALL_SLIPS, [this] { OnAllSlips(); }, BN_CLICKED);
     SetCommandHandler(
         IDC_CALC, [this] { OnCalc(); }, BN_CLICKED);
@@ -122,8 +126,8 @@ void CCmdResultDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"計算結果"));
     t.SetSize(430, 296);
-    t.Add(IDC_LEFT_PICTURE, ControlKind::Picture, CString(), SS_SUNKEN, 7, 7, 50, 30);
-    t.Add(IDC_RIGHT_PICTURE, ControlKind::Picture, CString(), SS_SUNKEN, 62, 7, 50, 30);
+    t.Add(IDC_LEFT_PICTURE, ControlKind::Picture, CString(), SS_SUNKEN | SS_NOTIFY, 7, 7, 50, 30);
+    t.Add(IDC_RIGHT_PICTURE, ControlKind::Picture, CString(), SS_SUNKEN | SS_NOTIFY, 62, 7, 50, 30);
     t.Add(IDC_LEFT, ControlKind::RadioButton, CString(u"左側"), WS_TABSTOP | WS_GROUP, 14, 40, 40, 10);
     t.Add(IDC_RIGHT, ControlKind::RadioButton, CString(u"右側"), 0, 69, 40, 40, 10);
     t.Add(IDC_FS_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 120, 7, 150, 30);
@@ -215,19 +219,6 @@ void CCmdResultDlg::OnPaint()
         rect.DeflateRect(1, 1);
         DrawSidePicture(dc, rect, side, active);
     }
-}
-
-void CCmdResultDlg::OnLButtonDown(UINT flags, CPoint point)
-{
-    const int pictures[2] = {IDC_LEFT_PICTURE, IDC_RIGHT_PICTURE};
-    for (int side = 0; side < 2; ++side) {
-        const CWnd* picture = GetDlgItem(pictures[side]);
-        if (picture && picture->IsWindowEnabled() && GetDlgItemRect(this, pictures[side]).PtInRect(point)) {
-            OnSide(side);
-            return;
-        }
-    }
-    CGridResizeDlg::OnLButtonDown(flags, point);
 }
 
 void CCmdResultDlg::OnSide(int side)

@@ -61,7 +61,6 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     void OnPaint() override;
-    void OnLButtonDown(UINT flags, CPoint point) override;
 
 private:
     void OnSide(int side);

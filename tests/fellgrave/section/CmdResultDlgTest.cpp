@@ -278,3 +278,29 @@ TEST_F(CmdResultDlgTest, TheOverburdenOpensOnlyWhereFlIsComputedPerSlice)
         EXPECT_EQ(modalIds, expected);
     }
 }
+
+TEST_F(CmdResultDlgTest, ASidePictureSwitchesToItsSideOnlyWhileTheSideIsStudied)
+{
+    Compute();
+    Run(0, [this](CCmdResultDlg& d) {
+        testsupport::WindowDriver w(d);
+        const long left = d.ListGrid().GetMaxRows();
+        w.Click(CCmdResultDlg::IDC_RIGHT_PICTURE);
+        EXPECT_EQ(Result().keyShow.nShowSide, 0) << "the right side is not studied";
+        EXPECT_EQ(d.ListGrid().GetMaxRows(), left);
+    });
+    Case().m_prmArc[0].packArea[1].bUseSide = 1;
+    Run(0, [this](CCmdResultDlg& d) {
+        testsupport::WindowDriver w(d);
+        w.Click(CCmdResultDlg::IDC_RIGHT_PICTURE);
+        EXPECT_EQ(d.IsDlgButtonChecked(CCmdResultDlg::IDC_RIGHT), UINT(BST_CHECKED));
+        EXPECT_EQ(d.IsDlgButtonChecked(CCmdResultDlg::IDC_LEFT), UINT(BST_UNCHECKED));
+        EXPECT_EQ(Result().keyShow.nShowSide, 1);
+        EXPECT_EQ(d.ListGrid().GetMaxRows(), 0) << "no circles on the right";
+        EXPECT_FALSE(w.Control(CCmdResultDlg::IDC_SLICE)->isEnabled());
+        EXPECT_EQ(Result().pPointSlide, nullptr);
+        w.Click(CCmdResultDlg::IDC_LEFT);
+        EXPECT_GT(d.ListGrid().GetMaxRows(), 0);
+        EXPECT_NE(Result().pPointSlide, nullptr) << "the first circle is shown";
+    });
+}
