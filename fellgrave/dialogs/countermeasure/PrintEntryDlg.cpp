@@ -10,9 +10,9 @@
 namespace {
 
 // The boxes in the order of the slice items of the print settings.
-constexpr int kBoxes[CPrintEntryDlg::kItems] = {CPrintEntryDlg::IDC_TOTAL, CPrintEntryDlg::IDC_COORD,
+constexpr int kPrintEntryBoxes[CPrintEntryDlg::kItems] = {CPrintEntryDlg::IDC_TOTAL, CPrintEntryDlg::IDC_COORD,
     CPrintEntryDlg::IDC_DETAIL, CPrintEntryDlg::IDC_LOAD, CPrintEntryDlg::IDC_LIQUID};
-const char16_t* const kTexts[CPrintEntryDlg::kItems]
+const char16_t* const kPrintEntryTexts[CPrintEntryDlg::kItems]
     = {u"集計表", u"座標一覧", u"詳細集計表", u"上載荷重集計表", u"過剰間隙水圧集計表"};
 
 } // namespace
@@ -26,7 +26,7 @@ CPrintEntryDlg::CPrintEntryDlg(CWnd* parent)
         IDC_ALL_OFF, [this] { CheckAll(BST_UNCHECKED); }, BN_CLICKED);
 }
 
-int CPrintEntryDlg::BoxId(int item) { return kBoxes[item]; }
+int CPrintEntryDlg::BoxId(int item) { return kPrintEntryBoxes[item]; }
 
 void CPrintEntryDlg::SetManageCore(CManageCore* core, int side, int row, int arc)
 {
@@ -43,8 +43,8 @@ void CPrintEntryDlg::LayoutDialog(CDialogTemplate& t)
     t.SetSize(164, 118);
     t.Add(-1, ControlKind::GroupBox, CString(u"スライス"), 0, 7, 7, 150, 84);
     for (int i = 0; i < kItems; ++i)
-        t.Add(kBoxes[i], ControlKind::CheckBox, CString(kTexts[i]), BS_AUTOCHECKBOX | WS_TABSTOP, 15, 19 + 14 * i, 100,
-            10);
+        t.Add(kPrintEntryBoxes[i], ControlKind::CheckBox, CString(kPrintEntryTexts[i]), BS_AUTOCHECKBOX | WS_TABSTOP,
+            15, 19 + 14 * i, 100, 10);
     t.Add(IDC_ALL_ON, ControlKind::PushButton, CString(u"全ON"), WS_TABSTOP, 118, 19, 34, 14);
     t.Add(IDC_ALL_OFF, ControlKind::PushButton, CString(u"全OFF"), WS_TABSTOP, 118, 35, 34, 14);
     t.Add(IDOK, ControlKind::PushButton, CString(u"プレビュー"), BS_DEFPUSHBUTTON | WS_TABSTOP, 43, 98, 54, 14);
@@ -70,16 +70,16 @@ BOOL CPrintEntryDlg::OnInitDialog()
     }
     const tagPRINTINFO* info = m_pManageCore ? &m_pManageCore->m_Core.m_PrintInfo : nullptr;
     for (int i = 0; i < kItems; ++i) {
-        const bool enabled = kBoxes[i] != IDC_LOAD || m_bLoad[0];
-        GetDlgItem(kBoxes[i])->EnableWindow(enabled);
-        CheckDlgButton(kBoxes[i], enabled && info && info->bSliceItem[i] ? BST_CHECKED : BST_UNCHECKED);
+        const bool enabled = kPrintEntryBoxes[i] != IDC_LOAD || m_bLoad[0];
+        GetDlgItem(kPrintEntryBoxes[i])->EnableWindow(enabled);
+        CheckDlgButton(kPrintEntryBoxes[i], enabled && info && info->bSliceItem[i] ? BST_CHECKED : BST_UNCHECKED);
     }
     return TRUE;
 }
 
 void CPrintEntryDlg::CheckAll(UINT check)
 {
-    for (int id : kBoxes)
+    for (int id : kPrintEntryBoxes)
         if (id != IDC_LOAD || m_bLoad[0])
             CheckDlgButton(id, check);
 }
@@ -91,7 +91,7 @@ void CPrintEntryDlg::OnOK()
     int items[kItems];
     bool any = false;
     for (int i = 0; i < kItems; ++i) {
-        items[i] = IsDlgButtonChecked(kBoxes[i]) == BST_CHECKED ? 1 : 0;
+        items[i] = IsDlgButtonChecked(kPrintEntryBoxes[i]) == BST_CHECKED ? 1 : 0;
         any = any || items[i];
     }
     // Nothing is switched on until there is something to print, so that a

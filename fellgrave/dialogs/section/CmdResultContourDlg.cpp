@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr int kLevelIds[3] = {CCmdResultContourDlg::IDC_LEVEL_TOP, CCmdResultContourDlg::IDC_LEVEL_MIDDLE,
+constexpr int kContourLevelIds[3] = {CCmdResultContourDlg::IDC_LEVEL_TOP, CCmdResultContourDlg::IDC_LEVEL_MIDDLE,
     CCmdResultContourDlg::IDC_LEVEL_BOTTOM};
 // The key's level slot of each edit.
-constexpr int kLevelSlots[3] = {0, 2, 4};
+constexpr int kContourLevelSlots[3] = {0, 2, 4};
 
 } // namespace
 
@@ -47,7 +47,7 @@ void CCmdResultContourDlg::LayoutDialog(CDialogTemplate& t)
     for (int k = 0; k < CSmoothColorBox::kStops; ++k)
         t.Add(IDC_COLOR0 + k, ControlKind::PushButton, CString(), BS_OWNERDRAW | WS_TABSTOP, 156, 27 + k * 21, 12, 10);
     for (int i = 0; i < 3; ++i)
-        t.Add(kLevelIds[i], ControlKind::Edit, CString(), WS_TABSTOP, 176, 26 + i * 42, 40, 12);
+        t.Add(kContourLevelIds[i], ControlKind::Edit, CString(), WS_TABSTOP, 176, 26 + i * 42, 40, 12);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 119, 130, 52, 14);
     t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 177, 130, 52, 14);
 }
@@ -56,7 +56,7 @@ void CCmdResultContourDlg::DoDataExchange(CDataExchange* dx)
 {
     DDX_Control(dx, IDC_INTERVAL, m_interval);
     for (int i = 0; i < 3; ++i)
-        DDX_Control(dx, kLevelIds[i], m_levels[i]);
+        DDX_Control(dx, kContourLevelIds[i], m_levels[i]);
     // The buttons are taken over before the ramp, which is told of them.
     for (int k = 0; k < CSmoothColorBox::kStops; ++k)
         DDX_Control(dx, IDC_COLOR0 + k, m_colors[k]);
@@ -78,7 +78,7 @@ BOOL CCmdResultContourDlg::OnInitDialog()
     CheckDlgButton(IDC_NUMBERS, m_key.bShowNumber ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_CONTOURS, m_key.bShowContour ? BST_CHECKED : BST_UNCHECKED);
     for (int i = 0; i < 3; ++i)
-        m_levels[i].SetDouble(m_key.dLevel[kLevelSlots[i]]);
+        m_levels[i].SetDouble(m_key.dLevel[kContourLevelSlots[i]]);
     for (int k = 0; k < CSmoothColorBox::kStops; ++k)
         m_ramp.SetColor(k, m_key.colorLevel[k]);
     m_ramp.SetColorByAttachedButton();

@@ -28,7 +28,7 @@ namespace {
 
 // The sketch of a side picture: the bank on its ground and the slip line
 // under the side's slope, in colour for the active side, grey otherwise.
-void DrawSidePicture(CDC& dc, const CRect& r, int side, bool active)
+void DrawResultSidePicture(CDC& dc, const CRect& r, int side, bool active)
 {
     CBrush back(active ? RGB(255, 255, 255) : RGB(212, 212, 212));
     dc.FillRect(&r, &back);
@@ -217,7 +217,7 @@ void CCmdResultDlg::OnPaint()
         const bool active = IsDlgButtonChecked(radios[side]) == BST_CHECKED && radio && radio->IsWindowEnabled();
         CRect rect = GetDlgItemRect(this, pictures[side]);
         rect.DeflateRect(1, 1);
-        DrawSidePicture(dc, rect, side, active);
+        DrawResultSidePicture(dc, rect, side, active);
     }
 }
 

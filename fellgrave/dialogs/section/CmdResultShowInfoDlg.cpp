@@ -10,20 +10,20 @@
 namespace {
 
 // The three filters: Fs, the sliding force T and the depth.
-constexpr int kChecks[3]
+constexpr int kShowInfoChecks[3]
     = {CCmdResultShowInfoDlg::IDC_FS, CCmdResultShowInfoDlg::IDC_T, CCmdResultShowInfoDlg::IDC_DEPTH};
-constexpr int kModes[3]
+constexpr int kShowInfoModes[3]
     = {CCmdResultShowInfoDlg::IDC_FS_MODE, CCmdResultShowInfoDlg::IDC_T_MODE, CCmdResultShowInfoDlg::IDC_DEPTH_MODE};
-constexpr int kLowers[3]
+constexpr int kShowInfoLowers[3]
     = {CCmdResultShowInfoDlg::IDC_FS_MIN, CCmdResultShowInfoDlg::IDC_T_MIN, CCmdResultShowInfoDlg::IDC_DEPTH_MIN};
-constexpr int kUppers[3]
+constexpr int kShowInfoUppers[3]
     = {CCmdResultShowInfoDlg::IDC_FS_MAX, CCmdResultShowInfoDlg::IDC_T_MAX, CCmdResultShowInfoDlg::IDC_DEPTH_MAX};
-constexpr int kLabels[3]
+constexpr int kShowInfoLabels[3]
     = {CCmdResultShowInfoDlg::IDC_FS_LABEL, CCmdResultShowInfoDlg::IDC_T_LABEL, CCmdResultShowInfoDlg::IDC_DEPTH_LABEL};
-const char16_t* const kNames[3] = {u"   Fs   ", u"    T    ", u" 深度 "};
-const char16_t* const kCheckTexts[3] = {u"安全率", u"すべり力 (kN/m)", u"深度 (m)"};
+const char16_t* const kShowInfoNames[3] = {u"   Fs   ", u"    T    ", u" 深度 "};
+const char16_t* const kShowInfoCheckTexts[3] = {u"安全率", u"すべり力 (kN/m)", u"深度 (m)"};
 
-struct Filter
+struct ShowInfoFilter
 {
     int* on;
     int* mode;
@@ -31,7 +31,7 @@ struct Filter
     double* upper;
 };
 
-Filter FilterOf(CResultShowKey& k, int i)
+ShowInfoFilter ShowInfoFilterOf(CResultShowKey& k, int i)
 {
     switch (i) {
     case 0:
@@ -48,10 +48,10 @@ Filter FilterOf(CResultShowKey& k, int i)
 CCmdResultShowInfoDlg::CCmdResultShowInfoDlg(CWnd* parent)
     : CResultKeyDlg(IDD, parent)
 {
-    for (int id : kChecks)
+    for (int id : kShowInfoChecks)
         SetCommandHandler(
             id, [this] { OnFilterClicked(); }, BN_CLICKED);
-    for (int id : kModes)
+    for (int id : kShowInfoModes)
         SetCommandHandler(
             id, [this] { UpdateFilters(); }, CBN_SELCHANGE);
     for (int id : {int(IDC_SHOW_ALL), int(IDC_SHOW_MIN)})
@@ -66,11 +66,12 @@ void CCmdResultShowInfoDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(-1, ControlKind::Static, CString(u"下記の条件により計算結果を表示します"), 0, 7, 7, 256, 10);
     for (int i = 0; i < 3; ++i) {
         const int y = 24 + 16 * i;
-        t.Add(kChecks[i], ControlKind::CheckBox, CString(kCheckTexts[i]), BS_AUTOCHECKBOX | WS_TABSTOP, 7, y, 84, 10);
-        t.Add(kModes[i], ControlKind::ComboBox, CString(), CBS_DROPDOWNLIST | WS_TABSTOP, 93, y - 2, 28, 60);
-        t.Add(kLowers[i], ControlKind::Edit, CString(), WS_TABSTOP, 125, y - 2, 40, 12);
-        t.Add(kLabels[i], ControlKind::Static, CString(), SS_CENTER, 167, y, 54, 10);
-        t.Add(kUppers[i], ControlKind::Edit, CString(), WS_TABSTOP, 223, y - 2, 40, 12);
+        t.Add(kShowInfoChecks[i], ControlKind::CheckBox, CString(kShowInfoCheckTexts[i]), BS_AUTOCHECKBOX | WS_TABSTOP,
+            7, y, 84, 10);
+        t.Add(kShowInfoModes[i], ControlKind::ComboBox, CString(), CBS_DROPDOWNLIST | WS_TABSTOP, 93, y - 2, 28, 60);
+        t.Add(kShowInfoLowers[i], ControlKind::Edit, CString(), WS_TABSTOP, 125, y - 2, 40, 12);
+        t.Add(kShowInfoLabels[i], ControlKind::Static, CString(), SS_CENTER, 167, y, 54, 10);
+        t.Add(kShowInfoUppers[i], ControlKind::Edit, CString(), WS_TABSTOP, 223, y - 2, 40, 12);
     }
     t.Add(IDC_OVERHANG, ControlKind::CheckBox, CString(u"オーバーハングする円弧を除外"), BS_AUTOCHECKBOX | WS_TABSTOP,
         7, 74, 200, 10);
@@ -86,9 +87,9 @@ void CCmdResultShowInfoDlg::LayoutDialog(CDialogTemplate& t)
 void CCmdResultShowInfoDlg::DoDataExchange(CDataExchange* dx)
 {
     for (int i = 0; i < 3; ++i) {
-        DDX_Control(dx, kModes[i], m_mode[i]);
-        DDX_Control(dx, kLowers[i], m_lower[i]);
-        DDX_Control(dx, kUppers[i], m_upper[i]);
+        DDX_Control(dx, kShowInfoModes[i], m_mode[i]);
+        DDX_Control(dx, kShowInfoLowers[i], m_lower[i]);
+        DDX_Control(dx, kShowInfoUppers[i], m_upper[i]);
     }
 }
 
@@ -102,8 +103,8 @@ BOOL CCmdResultShowInfoDlg::OnInitDialog()
         const double max = i == 2 ? 99999.9 : 9999.999;
         m_lower[i].SetDoubleMode(8, 3, 0, max, BLANK_DOUBLE);
         m_upper[i].SetDoubleMode(8, 3, 0, max, BLANK_DOUBLE);
-        const Filter f = FilterOf(m_key, i);
-        CheckDlgButton(kChecks[i], *f.on ? BST_CHECKED : BST_UNCHECKED);
+        const ShowInfoFilter f = ShowInfoFilterOf(m_key, i);
+        CheckDlgButton(kShowInfoChecks[i], *f.on ? BST_CHECKED : BST_UNCHECKED);
         m_mode[i].SetCurSel(*f.mode == 0 ? 0 : 1);
         m_lower[i].SetDouble(*f.lower);
         m_upper[i].SetDouble(*f.upper);
@@ -119,10 +120,11 @@ BOOL CCmdResultShowInfoDlg::OnInitDialog()
 void CCmdResultShowInfoDlg::UpdateFilters()
 {
     for (int i = 0; i < 3; ++i) {
-        const bool on = IsDlgButtonChecked(kChecks[i]) == BST_CHECKED;
-        for (int id : {kModes[i], kLowers[i], kUppers[i], kLabels[i]})
+        const bool on = IsDlgButtonChecked(kShowInfoChecks[i]) == BST_CHECKED;
+        for (int id : {kShowInfoModes[i], kShowInfoLowers[i], kShowInfoUppers[i], kShowInfoLabels[i]})
             GetDlgItem(id)->EnableWindow(on);
-        SetDlgItemText(kLabels[i], CResultKeyEdit::CompareLabel(m_mode[i].GetCurSel(), CString(kNames[i])));
+        SetDlgItemText(
+            kShowInfoLabels[i], CResultKeyEdit::CompareLabel(m_mode[i].GetCurSel(), CString(kShowInfoNames[i])));
     }
 }
 
@@ -144,8 +146,8 @@ void CCmdResultShowInfoDlg::OnShowMode()
 void CCmdResultShowInfoDlg::OnOK()
 {
     for (int i = 0; i < 3; ++i) {
-        const Filter f = FilterOf(m_key, i);
-        *f.on = IsDlgButtonChecked(kChecks[i]) == BST_CHECKED ? 1 : 0;
+        const ShowInfoFilter f = ShowInfoFilterOf(m_key, i);
+        *f.on = IsDlgButtonChecked(kShowInfoChecks[i]) == BST_CHECKED ? 1 : 0;
         *f.mode = m_mode[i].GetCurSel() == 1 ? 1 : 0;
         *f.lower = m_lower[i].GetDouble();
         *f.upper = m_upper[i].GetDouble();

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr UINT kWordOut = 0x8023;
+constexpr UINT kSliceDlgWordOut = 0x8023;
 
 } // namespace
 
@@ -193,7 +193,7 @@ void CCmdSliceDlg::OnPrint()
     if (dlg.GetOutput() == 0)
         PostMessage(WM_COMMAND, ID_FILE_PRINT, 0);
     else if (dlg.GetOutput() == 1)
-        SendToMainWindow(kWordOut);
+        SendToMainWindow(kSliceDlgWordOut);
 }
 
 void CCmdSliceDlg::OnAutoZoom()

@@ -9,14 +9,14 @@
 
 namespace {
 
-const CString kNoText;
+const CString kResultListNoText;
 
-CRepPointSerial* Shown(CPrmResult* result, int side)
+CRepPointSerial* ResultListShown(CPrmResult* result, int side)
 {
     return result ? &result->meshResult[side == 0 ? 0 : 1].serialShow[0] : nullptr;
 }
 
-int CircleCount(const CRepMesh& mesh)
+int ResultListCircleCount(const CRepMesh& mesh)
 {
     int n = 0;
     for (const auto& centre : mesh.aryCenter)
@@ -145,13 +145,13 @@ void CResultList::Sort(int column)
 
 long CResultList::Rows() const
 {
-    const CRepPointSerial* shown = Shown(m_result, m_side);
+    const CRepPointSerial* shown = ResultListShown(m_result, m_side);
     return shown ? shown->GetSize() : 0;
 }
 
 CRepPoint* CResultList::RowPoint(long row) const
 {
-    const CRepPointSerial* shown = Shown(m_result, m_side);
+    const CRepPointSerial* shown = ResultListShown(m_result, m_side);
     return shown && row >= 1 && row <= shown->GetSize() ? shown->GetAt(int(row - 1)) : nullptr;
 }
 
@@ -167,7 +167,7 @@ long CResultList::ShownRow() const
 
 void CResultList::Refresh(bool recompute)
 {
-    SprSetText(&m_list, -1, -1, kNoText);
+    SprSetText(&m_list, -1, -1, kResultListNoText);
     WriteMarks();
     if (!m_result || !m_case) {
         m_list.SetMaxRows(0);
@@ -177,7 +177,7 @@ void CResultList::Refresh(bool recompute)
         m_result->ResultShow(0);
         Sort(m_sortColumn);
     }
-    const CRepPointSerial& shown = *Shown(m_result, m_side);
+    const CRepPointSerial& shown = *ResultListShown(m_result, m_side);
     const long rows = shown.GetSize();
     m_list.SetMaxRows(rows);
     m_list.SetReDraw(FALSE);
@@ -206,16 +206,16 @@ void CResultList::Refresh(bool recompute)
     for (long r = 1; r <= rows; ++r) {
         const CRepPoint& c = *shown.GetAt(int(r - 1));
         SprSetCheck(&m_list, ColCheck, r, c.nMinMark[0][0]);
-        SprSetDouble(&m_list, ColX, r, c.ptCenter.x, 3, kNoText);
-        SprSetDouble(&m_list, ColY, r, c.ptCenter.y, 3, kNoText);
-        SprSetDouble(&m_list, ColRadius, r, c.dRadius[0], 3, kNoText);
-        SprSetDouble(&m_list, ColDepth, r, c.dDepth[0], 4, kNoText);
+        SprSetDouble(&m_list, ColX, r, c.ptCenter.x, 3, kResultListNoText);
+        SprSetDouble(&m_list, ColY, r, c.ptCenter.y, 3, kResultListNoText);
+        SprSetDouble(&m_list, ColRadius, r, c.dRadius[0], 3, kResultListNoText);
+        SprSetDouble(&m_list, ColDepth, r, c.dDepth[0], 4, kResultListNoText);
         if (liquefied) {
-            SprSetDouble(&m_list, ColResist, r, c.dS[0][0], resistDigits, kNoText);
-            SprSetDouble(&m_list, ColSlide, r, c.dT[0][0], slideDigits, kNoText);
+            SprSetDouble(&m_list, ColResist, r, c.dS[0][0], resistDigits, kResultListNoText);
+            SprSetDouble(&m_list, ColSlide, r, c.dT[0][0], slideDigits, kResultListNoText);
             const double fs = rounding ? rounding->Round(c.dFs[0][0], 163) : c.dFs[0][0];
             const COLORREF color = IsLess(fs, pattern.dFs[0], 1e-13) ? kRed : kBlue;
-            SprSetDoubleColor(&m_list, ColFs, r, color, fs, fsDigits, kNoText);
+            SprSetDoubleColor(&m_list, ColFs, r, color, fs, fsDigits, kResultListNoText);
             SprSetBackColor(&m_list, ColFs, r, IsValidValue(fs) && fs == min0 ? kMinFsBack : 0xFFFFFF);
         }
         for (int k = 0; k < 2; ++k)
@@ -315,8 +315,8 @@ void CResultList::RefreshFsGrid()
         const CRepMesh& mesh = set0.meshResult[side];
         const double fs = set0.rounding.Round(mesh.selectResult.fs[0][0], 163);
         const COLORREF color = IsValidValue(fs) && IsLess(fs, required, 1e-13) ? kRed : kBlue;
-        SprSetTextColor(&m_fs, side + 1, 1, color, IsValidValue(fs) ? FormatDouble(fs, digits) : kNoText);
-        const bool off = stored.bSide[side] == 0 || CircleCount(mesh) == 0 || stored.nCase0 == 0;
+        SprSetTextColor(&m_fs, side + 1, 1, color, IsValidValue(fs) ? FormatDouble(fs, digits) : kResultListNoText);
+        const bool off = stored.bSide[side] == 0 || ResultListCircleCount(mesh) == 0 || stored.nCase0 == 0;
         SprSetBackColor(&m_fs, side + 1, 1, off ? kGrey : kFsBack);
     }
 }

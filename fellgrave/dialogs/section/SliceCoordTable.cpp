@@ -9,9 +9,9 @@
 
 namespace {
 
-const CString kNoCentroid(u"-      ");
+const CString kSliceCoordNoCentroid(u"-      ");
 
-CString LevelName(const CSliceHeight& h, int i)
+CString SliceCoordLevelName(const CSliceHeight& h, int i)
 {
     const CSpBlock* block = h.GetBlock(i);
     return block ? block->stratumProp.GetUniqueStratumName(2) : h.GetText(i);
@@ -36,10 +36,10 @@ void CSliceCoordTable::Init(CSpread7& g)
 CString CSliceCoordTable::Boundaries(const CSliceHeight& h, double water, double baseLevel)
 {
     CString text;
-    CString listed = LevelName(h, 0);
+    CString listed = SliceCoordLevelName(h, 0);
     for (int i = 1; i < h.GetSize() - 1; ++i) {
         const double y = h.GetValue(i);
-        const CString name = LevelName(h, i);
+        const CString name = SliceCoordLevelName(h, i);
         bool show = name != listed;
         if (!show) {
             show = true;
@@ -70,8 +70,8 @@ void CSliceCoordTable::Fill(CSpread7& g, const CSliceList* list)
         const double x = last ? s.pos.xR : s.pos.xL;
         if (last) {
             CSliceTable::Text(g, SS_HEADER, r, u"-");
-            CSliceTable::Text(g, ColCentreX, r, kNoCentroid);
-            CSliceTable::Text(g, ColCentreY, r, kNoCentroid);
+            CSliceTable::Text(g, ColCentreX, r, kSliceCoordNoCentroid);
+            CSliceTable::Text(g, ColCentreY, r, kSliceCoordNoCentroid);
         } else {
             CSliceTable::Value(g, ColCentreX, r, s.G.x, 3);
             CSliceTable::Value(g, ColCentreY, r, s.G.y, 3);

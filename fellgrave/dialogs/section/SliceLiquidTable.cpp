@@ -8,7 +8,7 @@
 
 namespace {
 
-const CString kNone(u"－ ");
+const CString kSliceLiquidNone(u"－ ");
 
 } // namespace
 
@@ -49,15 +49,16 @@ void CSliceLiquidTable::Fill(CSpread7& g, const CSliceList* list, int duMethod, 
     for (long r = 1; r <= n; ++r) {
         CSlice& s = *list->GetSlice(int(r - 1));
         if (const CSliceLiquid* liq = s.GetSliceLiquidInfo()) {
-            CSliceTable::Value(g, ColSigmaV, r, perSlice ? liq->sigmaV : BLANK_DOUBLE, 2, kNone);
-            CSliceTable::Value(g, ColSigmaVe, r, perSlice ? liq->sigmaVe : BLANK_DOUBLE, 2, kNone);
+            CSliceTable::Value(g, ColSigmaV, r, perSlice ? liq->sigmaV : BLANK_DOUBLE, 2, kSliceLiquidNone);
+            CSliceTable::Value(g, ColSigmaVe, r, perSlice ? liq->sigmaVe : BLANK_DOUBLE, 2, kSliceLiquidNone);
             const double values[] = {liq->rd, liq->RL, liq->cw, liq->R, liq->L, liq->FL, liq->ru};
             for (long k = 0; k < 7; ++k)
-                CSliceTable::Value(g, ColRd + k, r, values[k], 3, kNone);
-            CSliceTable::Value(g, ColDeltaU, r, IsValidValue(liq->ru) ? s.deltaU : BLANK_DOUBLE, water, kNone);
+                CSliceTable::Value(g, ColRd + k, r, values[k], 3, kSliceLiquidNone);
+            CSliceTable::Value(
+                g, ColDeltaU, r, IsValidValue(liq->ru) ? s.deltaU : BLANK_DOUBLE, water, kSliceLiquidNone);
         }
-        CSliceTable::Value(g, ColNU, r, s.GetNU(), water, kNone);
-        CSliceTable::Value(g, ColNUDeltaU, r, s.GetNUdeltaU(), water, kNone);
+        CSliceTable::Value(g, ColNU, r, s.GetNU(), water, kSliceLiquidNone);
+        CSliceTable::Value(g, ColNUDeltaU, r, s.GetNUdeltaU(), water, kSliceLiquidNone);
     }
 }
 
@@ -117,8 +118,8 @@ void CSliceLiquidSubTable::Fill(CSpread7& g, const CSliceList* list)
             CSliceTable::Text(g, ColStratum, row, u"(荷重)");
             for (long col : {long(ColH1), long(ColH2), long(ColGammaT1), long(ColGammaT2), long(ColGammaEff),
                      long(ColArea), long(ColW1), long(ColW2), long(ColW2Eff)})
-                CSliceTable::Text(g, col, row, kNone);
-            CSliceTable::Value(g, ColQvN, row, s.qv, 2, kNone);
+                CSliceTable::Text(g, col, row, kSliceLiquidNone);
+            CSliceTable::Value(g, ColQvN, row, s.qv, 2, kSliceLiquidNone);
             SprSetBlockBackColor(&g, 1, row, Cols, row, kPieceBack);
             ++row;
         }
@@ -127,26 +128,26 @@ void CSliceLiquidSubTable::Fill(CSpread7& g, const CSliceList* list)
             const CSliceDetail& d = *s.details.GetAt(j);
             const bool below = d.bWater != 0;
             CSliceTable::Text(g, ColStratum, row, d.GetStratumName());
-            CSliceTable::Value(g, ColH1, row, d.hL, 3, kNone);
-            CSliceTable::Value(g, ColH2, row, d.hR, 3, kNone);
-            CSliceTable::Value(g, ColGammaT1, row, below ? BLANK_DOUBLE : d.gammaW, 4, kNone);
-            CSliceTable::Value(g, ColGammaT2, row, below ? d.gammaW : BLANK_DOUBLE, 2, kNone);
-            CSliceTable::Value(g, ColGammaEff, row, below ? d.gammaEff : BLANK_DOUBLE, 2, kNone);
-            CSliceTable::Value(g, ColArea, row, d.A, 3, kNone);
-            CSliceTable::Text(g, ColQvN, row, kNone);
-            CSliceTable::Value(g, ColW1, row, below ? BLANK_DOUBLE : d.weightAbove, 2, kNone);
-            CSliceTable::Value(g, ColW2, row, below ? d.weightBelow : BLANK_DOUBLE, 2, kNone);
-            CSliceTable::Value(g, ColW2Eff, row, below ? d.Weff : BLANK_DOUBLE, 2, kNone);
+            CSliceTable::Value(g, ColH1, row, d.hL, 3, kSliceLiquidNone);
+            CSliceTable::Value(g, ColH2, row, d.hR, 3, kSliceLiquidNone);
+            CSliceTable::Value(g, ColGammaT1, row, below ? BLANK_DOUBLE : d.gammaW, 4, kSliceLiquidNone);
+            CSliceTable::Value(g, ColGammaT2, row, below ? d.gammaW : BLANK_DOUBLE, 2, kSliceLiquidNone);
+            CSliceTable::Value(g, ColGammaEff, row, below ? d.gammaEff : BLANK_DOUBLE, 2, kSliceLiquidNone);
+            CSliceTable::Value(g, ColArea, row, d.A, 3, kSliceLiquidNone);
+            CSliceTable::Text(g, ColQvN, row, kSliceLiquidNone);
+            CSliceTable::Value(g, ColW1, row, below ? BLANK_DOUBLE : d.weightAbove, 2, kSliceLiquidNone);
+            CSliceTable::Value(g, ColW2, row, below ? d.weightBelow : BLANK_DOUBLE, 2, kSliceLiquidNone);
+            CSliceTable::Value(g, ColW2Eff, row, below ? d.Weff : BLANK_DOUBLE, 2, kSliceLiquidNone);
             SprSetBlockBackColor(&g, 1, row, Cols, row, j == pieces - 1 ? kLastPieceBack : kPieceBack);
         }
         CSliceTable::Text(g, ColStratum, row, u"(合計)");
-        CSliceTable::Value(g, ColWidth, row, s.b, 3, kNone);
-        CSliceTable::Value(g, ColQvN, row, s.qv, 2, kNone);
-        CSliceTable::Value(g, ColW1, row, s.total.weightAbove, 2, kNone);
-        CSliceTable::Value(g, ColW2, row, s.total.weightBelow, 2, kNone);
-        CSliceTable::Value(g, ColW2Eff, row, s.total.Weff, 2, kNone);
-        CSliceTable::Value(g, ColSigmaV, row, liq->sigmaV, 2, kNone);
-        CSliceTable::Value(g, ColSigmaVe, row, liq->sigmaVe, 2, kNone);
+        CSliceTable::Value(g, ColWidth, row, s.b, 3, kSliceLiquidNone);
+        CSliceTable::Value(g, ColQvN, row, s.qv, 2, kSliceLiquidNone);
+        CSliceTable::Value(g, ColW1, row, s.total.weightAbove, 2, kSliceLiquidNone);
+        CSliceTable::Value(g, ColW2, row, s.total.weightBelow, 2, kSliceLiquidNone);
+        CSliceTable::Value(g, ColW2Eff, row, s.total.Weff, 2, kSliceLiquidNone);
+        CSliceTable::Value(g, ColSigmaV, row, liq->sigmaV, 2, kSliceLiquidNone);
+        CSliceTable::Value(g, ColSigmaVe, row, liq->sigmaVe, 2, kSliceLiquidNone);
         SprSetBlockBackColor(&g, 1, row, Cols, row, kTotalBack);
         ++row;
     }

@@ -7,14 +7,14 @@
 
 namespace {
 
-const char16_t* const kHeaders[CSliceListTable::Cols]
+const char16_t* const kSliceListHeaders[CSliceListTable::Cols]
     = {u"深さ\n左側\nh (m)", u"深さ\n右側\nh (m)", u"スライス\n幅\nd (m)", u"すべり\n面長\nl (m)",
         u"すべり面\n傾斜角\nα (°)", u"水位から\nすべり面\n深さ\nhw (m)", u"粘着力\nC\n(kN/m2)", u"内部\n摩擦角\nφ (°)",
         u"スライス\nの重量\nW\n(kN/m)", u"N-U\n(kN/m)", u"⊿U\n(kN/m)", u"N-U-⊿U\n(kN/m)", u"法線力\nN (kN/m)",
         u"間隙\n水圧\nU (kN/m)", u"地すべり\n抵抗力\nS (kN/m)", u"地すべり\n力\nT (kN/m)"};
 
 // The forces of a slice or of the totals, columns 9 to 16.
-void Forces(CSpread7& g, long row, const CSlice& s, const CCase* c)
+void SliceListForces(CSpread7& g, long row, const CSlice& s, const CCase* c)
 {
     const int weight = CSliceTable::Digit(c, 331), water = CSliceTable::Digit(c, 311);
     CSliceTable::Value(g, CSliceListTable::ColW, row, s.W, weight);
@@ -36,7 +36,7 @@ void CSliceListTable::Init(CSpread7& g, const CCase* c)
     SprSetColDecimals(&g, ColC, short(CSliceTable::Digit(c, 131)));
     SprSetColDecimals(&g, ColPhi, short(CSliceTable::Digit(c, 161)));
     for (long col = 1; col <= Cols; ++col)
-        CSliceTable::Text(g, col, SS_HEADER, kHeaders[col - 1]);
+        CSliceTable::Text(g, col, SS_HEADER, kSliceListHeaders[col - 1]);
     SprSetColHidden(&g, ColN, true);
     SprSetColHidden(&g, ColU, true);
 }
@@ -60,14 +60,14 @@ void CSliceListTable::Fill(CSpread7& g, const CSliceList* list, const CSlice* to
         CSliceTable::Value(g, ColHw, r, s.GetHw(), 3);
         CSliceTable::Value(g, ColC, r, s.c, cDigits);
         CSliceTable::Value(g, ColPhi, r, s.phi, phiDigits);
-        Forces(g, r, s, c);
+        SliceListForces(g, r, s, c);
     }
     const long last = n + 1;
     CSliceTable::Text(g, SS_HEADER, last, u"計");
     if (total) {
         CSliceTable::Value(g, ColWidth, last, total->b, 3);
         CSliceTable::Value(g, ColLength, last, total->l, 3);
-        Forces(g, last, *total, c);
+        SliceListForces(g, last, *total, c);
     }
     for (long col : {ColDepthL, ColDepthR, ColAlpha, ColHw, ColC, ColPhi})
         SprSetBackColor(&g, col, last, CSliceTable::kGrey);

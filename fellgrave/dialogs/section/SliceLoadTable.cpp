@@ -8,7 +8,7 @@
 namespace {
 
 // The five force components of a load or of the slice's totals.
-void Components(CSpread7& g, long row, const tagLOADM& load)
+void SliceLoadComponents(CSpread7& g, long row, const tagLOADM& load)
 {
     const double values[] = {load.Qh, load.QvN, load.QvT, load.QN, load.QT};
     for (long k = 0; k < 5; ++k)
@@ -70,14 +70,14 @@ void CSliceLoadTable::Fill(CSpread7& g, const CSliceList* list)
                 CSliceTable::Value(g, ColQ2, row, load.qRight, 2);
                 SprSetCellDash(&g, ColTheta, row);
             }
-            Components(g, row, load);
+            SliceLoadComponents(g, row, load);
         }
         if (k == 1)
             continue;
         CSliceTable::Text(g, ColWidth, row, u"集計");
         for (long col = ColAlpha; col <= ColTheta; ++col)
             SprSetCellDash(&g, col, row);
-        Components(g, row, s.loadTotal);
+        SliceLoadComponents(g, row, s.loadTotal);
         ++row;
     }
 }

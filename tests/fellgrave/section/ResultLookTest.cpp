@@ -23,14 +23,14 @@ using casefixture::CaseProject;
 
 namespace {
 
-void Save(const QImage& image, const QString& name)
+void SaveResultLook(const QImage& image, const QString& name)
 {
     if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
         image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/") + name);
 }
 
 // Pixels of the rectangle (client coordinates) that are mostly red.
-int RedPixels(const QImage& image, const CRect& r)
+int ResultLookRedPixels(const QImage& image, const CRect& r)
 {
     int red = 0;
     const qreal scale = image.devicePixelRatio();
@@ -62,7 +62,7 @@ protected:
         d.ShowWindow(SW_SHOW);
         PumpMessages();
         const QImage image = d.Widget()->grab().toImage();
-        Save(image, name);
+        SaveResultLook(image, name);
         EXPECT_TRUE(testsupport::ClippedTexts(d.Widget()).isEmpty())
             << name.toStdString() << ": "
             << testsupport::ClippedTexts(d.Widget()).join(QStringLiteral(", ")).toStdString();
@@ -79,8 +79,8 @@ TEST_F(ResultLookTest, TheListItsSettingsAndTheSliceDialogs)
             PumpMessages();
             const QImage image = list->Widget()->grab().toImage();
             // The studied left side is drawn in colour, the right one grey.
-            EXPECT_GT(RedPixels(image, GetDlgItemRect(list, CCmdResultDlg::IDC_LEFT_PICTURE)), 5);
-            EXPECT_EQ(RedPixels(image, GetDlgItemRect(list, CCmdResultDlg::IDC_RIGHT_PICTURE)), 0);
+            EXPECT_GT(ResultLookRedPixels(image, GetDlgItemRect(list, CCmdResultDlg::IDC_LEFT_PICTURE)), 5);
+            EXPECT_EQ(ResultLookRedPixels(image, GetDlgItemRect(list, CCmdResultDlg::IDC_RIGHT_PICTURE)), 0);
             Look(d, QStringLiteral("result-list.png"));
             testsupport::WindowDriver w(d);
             w.Click(CCmdResultDlg::IDC_SHOW_INFO);

@@ -17,7 +17,7 @@
 
 namespace {
 
-std::vector<CString> Split(const CString& text, char16_t separator)
+std::vector<CString> SliceTextSplit(const CString& text, char16_t separator)
 {
     std::vector<CString> parts;
     CString rest = text;
@@ -29,17 +29,17 @@ std::vector<CString> Split(const CString& text, char16_t separator)
     return parts;
 }
 
-std::vector<CString> Lines(const CString& text)
+std::vector<CString> SliceTextLines(const CString& text)
 {
-    std::vector<CString> lines = Split(text, u'\n');
+    std::vector<CString> lines = SliceTextSplit(text, u'\n');
     EXPECT_TRUE(lines.back().IsEmpty()) << "every line ends with a line feed";
     lines.pop_back();
     return lines;
 }
 
-std::vector<CString> Fields(const CString& line) { return Split(line, u'\t'); }
+std::vector<CString> SliceTextFields(const CString& line) { return SliceTextSplit(line, u'\t'); }
 
-tagLOADM Load(int kind, double q, double q1, double q2)
+tagLOADM SliceTestLoad(int kind, double q, double q1, double q2)
 {
     tagLOADM load;
     load.nKind = kind;
@@ -108,8 +108,8 @@ protected:
                 liq.ru = i == 0 ? 0.5 : BLANK_DOUBLE;
             }
         }
-        const tagLOADM loads[3]
-            = {Load(1, 10, BLANK_DOUBLE, BLANK_DOUBLE), Load(0, BLANK_DOUBLE, 6, 7), Load(0, BLANK_DOUBLE, 3, 3)};
+        const tagLOADM loads[3] = {SliceTestLoad(1, 10, BLANK_DOUBLE, BLANK_DOUBLE),
+            SliceTestLoad(0, BLANK_DOUBLE, 6, 7), SliceTestLoad(0, BLANK_DOUBLE, 3, 3)};
         for (int i = 0; i < 3; ++i)
             list.GetSlice(i < 2 ? 0 : 1)->AddLoadDetail(&loads[i]);
         for (int i = 0; i < 3; ++i)
@@ -140,16 +140,16 @@ TEST_F(SliceTablesTest, TheSliceListCopiesNSlicesAsNPlusThreeLinesWithADashForAM
     EXPECT_EQ(SprGetText(&g, CSliceListTable::ColNU, 1), CString(u"20.00"));
     EXPECT_EQ(SprGetText(&g, CSliceListTable::ColNUDeltaU, 1), CString(u"16.00"));
 
-    const std::vector<CString> lines = Lines(CSliceListTable::CopyText(g));
+    const std::vector<CString> lines = SliceTextLines(CSliceListTable::CopyText(g));
     ASSERT_EQ(lines.size(), 3u + 3u);
     EXPECT_TRUE(lines[0].Find(CString(u"No\tすべり深さ")) == 0);
-    const std::vector<CString> first = Fields(lines[2]);
+    const std::vector<CString> first = SliceTextFields(lines[2]);
     ASSERT_EQ(first.size(), 15u) << "the number, then columns 1 to 12, 15 and 16";
     EXPECT_EQ(first[0], CString(u"1"));
     EXPECT_EQ(first[6], CString(u"0.500"));
-    EXPECT_EQ(Fields(lines[4])[6], CString(u"-")) << "no water above the third slice's base";
-    EXPECT_EQ(Fields(lines[4])[13], CString(u"20.00"));
-    const std::vector<CString> totals = Fields(lines[5]);
+    EXPECT_EQ(SliceTextFields(lines[4])[6], CString(u"-")) << "no water above the third slice's base";
+    EXPECT_EQ(SliceTextFields(lines[4])[13], CString(u"20.00"));
+    const std::vector<CString> totals = SliceTextFields(lines[5]);
     EXPECT_EQ(totals[0], CString(u"合計"));
     EXPECT_EQ(totals[6], CString()) << "the totals' water depth stays empty";
 
@@ -180,11 +180,11 @@ TEST_F(SliceTablesTest, TwoLoadsOfASliceTakeThreeRowsUnderOneNumber)
     EXPECT_EQ(SprGetText(&g, CSliceLoadTable::ColQh, 3), CString(u"2.00"));
     EXPECT_EQ(SprGetText(&g, CSliceLoadTable::ColWidth, 4), CString(u"2.000"));
 
-    const std::vector<CString> lines = Lines(CSliceLoadTable::CopyText(g));
+    const std::vector<CString> lines = SliceTextLines(CSliceLoadTable::CopyText(g));
     ASSERT_EQ(lines.size(), 3u + 4u);
-    EXPECT_EQ(Fields(lines[2])[3], CString(u"Q(kN/m)")) << "the unit of the column";
-    EXPECT_EQ(Fields(lines[4])[0], CString()) << "the number heads its block once";
-    EXPECT_EQ(Fields(lines[6])[0], CString(u"2"));
+    EXPECT_EQ(SliceTextFields(lines[2])[3], CString(u"Q(kN/m)")) << "the unit of the column";
+    EXPECT_EQ(SliceTextFields(lines[4])[0], CString()) << "the number heads its block once";
+    EXPECT_EQ(SliceTextFields(lines[6])[0], CString(u"2"));
 }
 
 TEST_F(SliceTablesTest, TheExcessPorePressureTableGreysWhatAMethodWithoutSliceFlDoesNotHave)
@@ -206,10 +206,10 @@ TEST_F(SliceTablesTest, TheExcessPorePressureTableGreysWhatAMethodWithoutSliceFl
         EXPECT_EQ(SprGetText(&g, CSliceLiquidTable::ColFL, 3), CString());
         EXPECT_EQ(SprGetText(&g, CSliceLiquidTable::ColNU, 3), CString(u"20.00"));
     }
-    const std::vector<CString> lines = Lines(CSliceLiquidTable::CopyText(g));
+    const std::vector<CString> lines = SliceTextLines(CSliceLiquidTable::CopyText(g));
     ASSERT_EQ(lines.size(), 2u + 3u);
-    EXPECT_EQ(Fields(lines[4])[0], CString(u"3"));
-    EXPECT_EQ(Fields(lines[4]).size(), 13u);
+    EXPECT_EQ(SliceTextFields(lines[4])[0], CString(u"3"));
+    EXPECT_EQ(SliceTextFields(lines[4]).size(), 13u);
 }
 
 TEST_F(SliceTablesTest, TheOverburdenTableGivesEachSliceWithValuesItsBlock)
@@ -232,9 +232,9 @@ TEST_F(SliceTablesTest, TheOverburdenTableGivesEachSliceWithValuesItsBlock)
     EXPECT_EQ(SprGetBackColor(&g, 1, 4), CSliceLiquidSubTable::kTotalBack);
     EXPECT_EQ(SprGetText(&g, SS_HEADER, 5), CString(u"2"));
 
-    const std::vector<CString> lines = Lines(CSliceLiquidSubTable::CopyText(g, 9.81));
+    const std::vector<CString> lines = SliceTextLines(CSliceLiquidSubTable::CopyText(g, 9.81));
     ASSERT_EQ(lines.size(), 3u + 7u);
-    EXPECT_EQ(Fields(lines[0])[6], CString(u"9.81000"));
+    EXPECT_EQ(SliceTextFields(lines[0])[6], CString(u"9.81000"));
 }
 
 TEST_F(SliceTablesTest, TheDetailTableListsPiecesAndTotalsAndItsSeismicColumnsByCase)
@@ -249,12 +249,12 @@ TEST_F(SliceTablesTest, TheDetailTableListsPiecesAndTotalsAndItsSeismicColumnsBy
     EXPECT_EQ(SprGetText(&g, CSliceDetailTable::ColWidth, 1), CString(u"-      "));
     EXPECT_EQ(SprGetBackColor(&g, CSliceDetailTable::ColWe, 1), CSliceTable::kGrey);
     EXPECT_EQ(SprGetText(&g, CSliceDetailTable::ColGammaWe, 1), CString());
-    EXPECT_EQ(Fields(Lines(CSliceDetailTable::CopyText(g, 0))[2]).size(), 10u);
+    EXPECT_EQ(SliceTextFields(SliceTextLines(CSliceDetailTable::CopyText(g, 0))[2]).size(), 10u);
 
     CSliceDetailTable::Fill(g, &list, 1, &c);
     EXPECT_EQ(SprGetBackColor(&g, CSliceDetailTable::ColWe, 1), CSliceTable::kWhite);
     EXPECT_EQ(SprGetText(&g, CSliceDetailTable::ColGammaWe, 3), CString(u"-   "));
-    EXPECT_EQ(Fields(Lines(CSliceDetailTable::CopyText(g, 1))[2]).size(), 12u);
+    EXPECT_EQ(SliceTextFields(SliceTextLines(CSliceDetailTable::CopyText(g, 1))[2]).size(), 12u);
 }
 
 TEST(SliceCoordTable, BoundariesOfOneStratumShowOnlyWhereTheyMeetNothingElse)
