@@ -260,8 +260,13 @@ void CCase::drawSectionFigure(const CCaseFigure& figure, const CDrawSetM* set, C
         flValues(after ? 3 : 1);
         if (!m_tempList.empty())
             DrawTempEnkoList(view);
-        m_prmResult[0].SetPointSlide(nullptr, nullptr);
-        m_prmResult[1].SetPointSlide(nullptr, nullptr);
+        // The results' circles are drawn, not a chosen slip line; the
+        // choices come back afterwards, so a later slice figure and the
+        // screen keep their circle.
+        Keep<CRepPoint*> point0(m_prmResult[0].pPointSlide, nullptr);
+        Keep<CCompoundLine*> line0(m_prmResult[0].pLineSlide, nullptr);
+        Keep<CRepPoint*> point1(m_prmResult[1].pPointSlide, nullptr);
+        Keep<CCompoundLine*> line1(m_prmResult[1].pLineSlide, nullptr);
         drawArc(view, set, phase, figure.side);
         m_prmResult[phase].DrawContour(view, set);
         const CPrmArc& arc = m_prmArc[phase];

@@ -69,8 +69,10 @@ public:
     void SetMapScale(int scaleID) { m_Core.m_GeoMap.m_nScaleID = scaleID; }
     int GetMapScale() const { return m_Core.m_GeoMap.m_nScaleID; }
 
-    // The active case's figures in the named frames of the layout's current
-    // page, on the page's device context (in page units); the printed page
+    // The figures named by the frames of the layout's current page, on the
+    // page's device context (in page units): the selected point's boring
+    // log, FL graph and soil model, the selected countermeasure's
+    // gravel-drain charts and the active case's figures. The printed page
     // and its preview both draw them.
     void DrawPageFigures(CInsAll3& layout, CDC& pageDC);
 
@@ -81,5 +83,9 @@ private:
     // Resets the target as a new project starts (writing no files) but
     // keeps what a body does not carry from the open project.
     void PrepareForLoad(CCore& target);
+    // False when the name is not theirs; a frame they own with nothing to
+    // show stays as the layout drew it.
+    bool DrawPointFigure(const CString& name, CDC& dc, const CRect& frame);
+    bool DrawGdChartFigure(const CString& name, CDC& dc, const CRect& frame);
     void AfterLoad(int version);
 };

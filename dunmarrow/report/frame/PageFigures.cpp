@@ -1,25 +1,129 @@
-// The figures that a laid page asks for by the names of its frames.
+// The figures that a laid page asks for by the names of its frames: the
+// selected point's boring log with its FL graph and its soil model, the
+// selected countermeasure's gravel-drain charts, and the active case's
+// figures. Preview and paper draw through here, so both show the same.
+#include "countermeasure/PrmMeasure.h"
+#include "countermeasure/gd/GdDesignChart.h"
+#include "framework/DC.h"
+#include "geometry/ViewInfo.h"
+#include "liquefaction/BoringDrawInfo.h"
+#include "liquefaction/PrmAnapack.h"
 #include "model/Case.h"
 #include "model/CaseFigure.h"
 #include "model/ManageCore.h"
+#include "model/reference/DataRef.h"
 #include "outside/printlayout/Form.h"
 #include "outside/printlayout/InsAll3.h"
 
+#include <algorithm>
 #include <vector>
+
+namespace {
+
+// The part of the boring log (0 to 100) a boring figure shows; -1 for other
+// names. The third window overlaps the second so that it ends at 100.
+int PageBoringWindowStart(const CString& name)
+{
+    if (name == CString(u"FL図"))
+        return 0;
+    if (name == CString(u"FL図2"))
+        return 45;
+    if (name == CString(u"FL図3"))
+        return 100 - 45;
+    return -1;
+}
+
+// 0 or 1 for the first or second gravel-drain chart; -1 for other names.
+int PageGdChart(const CString& name)
+{
+    if (name == CString(u"GDグラフ1"))
+        return 0;
+    if (name == CString(u"GDグラフ2"))
+        return 1;
+    return -1;
+}
+
+CRect PagePixels(CDC& dc, const CRect& frame)
+{
+    CRect r = frame;
+    dc.LPtoDP(&r);
+    r.NormalizeRect();
+    return r;
+}
+
+} // namespace
+
+bool CManageCore::DrawPointFigure(const CString& name, CDC& dc, const CRect& frame)
+{
+    const int start = PageBoringWindowStart(name);
+    const bool model = name == CString(u"地形モデル");
+    if (start < 0 && !model)
+        return false;
+    CPrmAnapack* point = m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
+    CDataRef* ref = GetDataRef();
+    if (point == nullptr || ref == nullptr)
+        return true;
+    const CRect r = PagePixels(dc, frame);
+    const int type = m_Core.GetType();
+    if (model) {
+        point->DrawModel(&dc, r, type, ref, 0, 0);
+        return true;
+    }
+    // The log takes two thirds of the width, the FL graph the rest, on one
+    // depth layout so that their depths line up.
+    tagBORINGDRAWINFO info;
+    info.maxN = double(ref->GetMaxN());
+    info.depthTop = start;
+    info.depthBottom = std::min(start + 45, 100);
+    const int split = r.left + (2 * r.Width()) / 3;
+    point->DrawBoring(&dc, CRect(r.left, r.top, split, r.bottom), info, 1, 0, 0);
+    point->DrawFL(&dc, CRect(split, r.top, r.right, r.bottom), info, type, 1, 0);
+    return true;
+}
+
+bool CManageCore::DrawGdChartFigure(const CString& name, CDC& dc, const CRect& frame)
+{
+    const int chart = PageGdChart(name);
+    if (chart < 0)
+        return false;
+    CCase* active = m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase();
+    const CPrmMeasure* measure = active ? active->m_measures.GetSelMeasure() : nullptr;
+    if (measure == nullptr)
+        return true;
+    // The chart lays itself out in the frame as the page gives it; only the
+    // clipping needs the frame on the device.
+    CViewInfo view;
+    view.Init();
+    view.ModePrint();
+    view._preview = true;
+    view._dc = &dc;
+    view._rectD = frame;
+    view._rectL = frame;
+    const int oldBk = dc.SetBkMode(TRANSPARENT);
+    dc.IntersectClipRect(&frame);
+    CGdDesignChart design;
+    design.Draw(&view, chart == 0 ? measure->gd.figure1 : measure->gd.figure2);
+    dc.SelectClipRgn(nullptr);
+    dc.SetBkMode(oldBk);
+    return true;
+}
 
 void CManageCore::DrawPageFigures(CInsAll3& layout, CDC& pageDC)
 {
-    CCase* active = m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase();
-    if (!active || !layout.m_pCurPage)
+    if (!layout.m_pCurPage)
         return;
+    CCase* active = m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase();
     // A copy: the figures never change the page's list under the loop.
     const std::vector<CLayoutItem> items = layout.m_pCurPage->m_items;
     for (const CLayoutItem& item : items) {
         if (item.kind != int(FormItemKind::Frame))
             continue;
         CDC* figureDC = layout.GetGraphDC(&pageDC);
-        active->DrawFigure(CCaseFigure::FromFrameName(item.name), figureDC, item.rect,
-            m_Core.m_CoreMeasure.GetDrawSetMeasure(), &m_Core.m_CoreLiquid.m_PrmAnalyzeArray, GetDataRef());
+        if (figureDC && !DrawPointFigure(item.name, *figureDC, item.rect)
+            && !DrawGdChartFigure(item.name, *figureDC, item.rect) && active) {
+            active->DrawFigure(CCaseFigure::FromFrameName(item.name), figureDC, item.rect,
+                m_Core.m_CoreMeasure.GetDrawSetMeasure(), &m_Core.m_CoreLiquid.m_PrmAnalyzeArray, GetDataRef());
+        }
         layout.DeleteGraphDC();
     }
 }

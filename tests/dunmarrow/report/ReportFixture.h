@@ -58,48 +58,58 @@ public:
 
     // Sand in two layers down to 20 m with a soil test every metre, and the
     // given boring rows; judged and selected.
-    CPrmAnapack& AddPoint(const CString& name, double hw, std::initializer_list<Boring> rows)
-    {
-        CPrmAnalyzeArray& points = core.m_CoreLiquid.m_PrmAnalyzeArray;
-        CPrmAnapack* p = points.AddNew(core.GetType());
-        p->SetName(name);
-        p->hw() = hw;
-        p->hwReal() = hw;
-        for (double depth : {5.0, 20.0}) {
-            tagSOIL* s = p->SoilInspect().AddNew();
-            s->depth = depth;
-            s->gmt = 18;
-            s->gmsat = 19;
-            s->gmt2d = 9;
-            s->soilType = 1;
-            s->age = 0;
-        }
-        p->SoilInspect().CalcH();
-        for (const Boring& r : rows) {
-            tagBORING* b = p->BoringInspect().AddNew();
-            b->depth = r.depth;
-            b->NInspect = r.N;
-            b->N = r.N;
-        }
-        for (int i = 1; i <= 20; ++i) {
-            tagTEST* t = p->test().AddNew();
-            t->depth = i;
-            t->FC = 10.0;
-            t->Ip = 5.0;
-            t->D50 = 0.2;
-            t->D10 = 0.01;
-        }
-        p->AnaID() = points.CreateAnaID();
-        p->SetAmax(0, 200.0);
-        p->SetAmax(1, 350.0);
-        p->UpdatePlan(true);
-        points.SetSelAnalyze(points.GetSize() - 1);
-        core.CalcLiquidAll(&data, true, false);
-        return *p;
-    }
+    CPrmAnapack& AddPoint(const CString& name, double hw, std::initializer_list<Boring> rows);
 
     CPrmAnapack& Point() { return *core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze(); }
 };
+
+// Sand in two layers down to 20 m with a soil test every metre, and the
+// given boring rows; judged and selected.
+inline CPrmAnapack& AddJudgedPoint(
+    CCore& core, CData& data, const CString& name, double hw, std::initializer_list<Boring> rows)
+{
+    CPrmAnalyzeArray& points = core.m_CoreLiquid.m_PrmAnalyzeArray;
+    CPrmAnapack* p = points.AddNew(core.GetType());
+    p->SetName(name);
+    p->hw() = hw;
+    p->hwReal() = hw;
+    for (double depth : {5.0, 20.0}) {
+        tagSOIL* s = p->SoilInspect().AddNew();
+        s->depth = depth;
+        s->gmt = 18;
+        s->gmsat = 19;
+        s->gmt2d = 9;
+        s->soilType = 1;
+        s->age = 0;
+    }
+    p->SoilInspect().CalcH();
+    for (const Boring& r : rows) {
+        tagBORING* b = p->BoringInspect().AddNew();
+        b->depth = r.depth;
+        b->NInspect = r.N;
+        b->N = r.N;
+    }
+    for (int i = 1; i <= 20; ++i) {
+        tagTEST* t = p->test().AddNew();
+        t->depth = i;
+        t->FC = 10.0;
+        t->Ip = 5.0;
+        t->D50 = 0.2;
+        t->D10 = 0.01;
+    }
+    p->AnaID() = points.CreateAnaID();
+    p->SetAmax(0, 200.0);
+    p->SetAmax(1, 350.0);
+    p->UpdatePlan(true);
+    points.SetSelAnalyze(points.GetSize() - 1);
+    core.CalcLiquidAll(&data, true, false);
+    return *p;
+}
+
+inline CPrmAnapack& Project::AddPoint(const CString& name, double hw, std::initializer_list<Boring> rows)
+{
+    return AddJudgedPoint(core, data, name, hw, rows);
+}
 
 // Rows every `step` metres from `top`, N rising by one per row.
 inline std::vector<Boring> Rows(int count, double top, double step)

@@ -153,9 +153,9 @@ TEST_F(PrintTest, TheReportPrintsWithTheCaseFiguresInItsFrames)
     ASSERT_EQ(RunPrintJob(*m_view, info, &pages), 3);
     EXPECT_EQ(m_view->m_pInsAll.get(), nullptr);
 
-    // The arc figure ran (it clears the chosen circle) and the screen's view
-    // of the case is as it was.
-    EXPECT_EQ(active->m_prmResult[1].pPointSlide, nullptr);
+    // The arc figure ran and left the chosen circle and the screen's view of
+    // the case as they were.
+    EXPECT_EQ(active->m_prmResult[1].pPointSlide, &chosen);
     EXPECT_DOUBLE_EQ(active->m_view._zoom, 3.0);
     EXPECT_EQ(active->m_view._dc, nullptr);
 
