@@ -1,6 +1,7 @@
 #include "dialogs/countermeasure/PrintMeasureInfoDlg.h"
 
 #include "framework/MessageBox.h"
+#include "stage/ErrorListDlg.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "model/AppMessage.h"
 #include "model/ManageCore.h"
@@ -175,4 +176,11 @@ void CPrintMeasureInfoDlg::OnCancel()
         }
     }
     CCommandDlg::OnCancel();
+}
+
+BOOL CPrintMeasureInfoDlg::PreTranslateMessage(MSG* msg)
+{
+    if (EnterMovesToNextControl(this, msg))
+        return TRUE;
+    return CCommandDlg::PreTranslateMessage(msg);
 }

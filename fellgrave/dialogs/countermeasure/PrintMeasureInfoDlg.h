@@ -61,6 +61,8 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    // Enter walks to the next control unless OK has the focus.
+    BOOL PreTranslateMessage(MSG* msg) override;
 
 private:
     tagPRINTINFO* PrintInfo() const;

@@ -87,6 +87,9 @@ TEST_F(PrintMeasureInfoTest, CancelGivesTheSwitchesBackAsHandedOver)
     Open(dlg, 0);
     testsupport::WindowDriver page(*dlg.GetPage(0));
     page.Click(Page::IDC_ALL_ON);
+    // Enter on a box walks on and closes nothing.
+    page.Key(Page::BoxId(0, 0), Qt::Key_Return);
+    EXPECT_EQ(dlg.GetModalResult(), -1);
     testsupport::WindowDriver(dlg).Click(IDCANCEL);
     EXPECT_EQ(Info().bAntei[0], 0);
     EXPECT_EQ(Info().bAnteiItem[0][3], 0);
