@@ -1,6 +1,7 @@
 // The common, liquefaction, hazard-map, legend, print and settings commands.
 #include "dialogs/countermeasure/EstyDlg.h"
 #include "dialogs/countermeasure/PrintDlg.h"
+#include "dialogs/countermeasure/PrintAllDlg.h"
 #include "dialogs/liquefaction/CmdLiquidDcyArchDlg.h"
 #include "dialogs/liquefaction/CmdLiquidDeDlg.h"
 #include "dialogs/liquefaction/CmdLiquidInputDlg.h"

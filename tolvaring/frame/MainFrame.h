@@ -129,6 +129,7 @@ private:
     CFont m_font;
     CPaneArnFlow m_wndFlowPane;
     int m_bCmdDlgOpen = 0; // command dialogs open that lock the frame
+    CString m_batchTitle; // the document's title while a batch print retitles it
     CMenu m_menu;
     CToolBar m_wndToolBar;
     std::unique_ptr<CProgressDlg2> m_pProgressDlg;

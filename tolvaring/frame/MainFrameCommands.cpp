@@ -8,7 +8,9 @@
 #include "framework/Path.h"
 #include "framework/WinUser.h"
 #include "framework/ui/doc/View.h"
+#include "framework/ui/doc/Document.h"
 #include "liquefaction/PrmAnalyzeArray.h"
+#include "liquefaction/PrmAnapack.h"
 #include "model/ManageCore.h"
 #include "model/settings/GeolumePath.h"
 
@@ -279,6 +281,29 @@ void CMainFrame::SetCommandMessages()
         return view ? view->SendMessage(0x8020, w, l) : LRESULT(0);
     });
     SetMessageHandler(0x8024, [&stage, this](WPARAM, LPARAM) { return LRESULT(stage.CmdPrintSelect(this)); });
+    // The batch print titles each point's job "<stem>_<point><extension>"
+    // after the document, and gives the document its title back at the end.
+    SetMessageHandler(0x8027, [this](WPARAM, LPARAM) {
+        if (CDocument* doc = GetActiveDocument())
+            m_batchTitle = doc->GetTitle();
+        return LRESULT(0);
+    });
+    SetMessageHandler(0x8029, [this](WPARAM, LPARAM) {
+        CDocument* doc = GetActiveDocument();
+        const CPrmAnapack* point = m_app.m_manageCore.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
+        if (doc && point) {
+            const int dot = m_batchTitle.ReverseFind(u'.');
+            const CString stem = dot >= 0 ? m_batchTitle.Left(dot) : m_batchTitle;
+            const CString extension = dot >= 0 ? m_batchTitle.Mid(dot) : CString();
+            doc->SetTitle(stem + CString(u"_") + point->Name() + extension);
+        }
+        return LRESULT(0);
+    });
+    SetMessageHandler(0x8028, [this](WPARAM, LPARAM) {
+        if (CDocument* doc = GetActiveDocument())
+            doc->SetTitle(m_batchTitle);
+        return LRESULT(0);
+    });
     SetMessageHandler(0x8006, [&stage](WPARAM w, LPARAM) { return LRESULT(stage.CmdListCloseFL(int(w))); });
 
     // --- Notices of the dialogs

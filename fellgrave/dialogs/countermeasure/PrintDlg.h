@@ -1,7 +1,7 @@
 #pragma once
 // The print dialogs: the modeless print items (0x8020), which may open its
 // own map-paper dialog and hide meanwhile; the modeless map paper (0x8022);
-// the modal print selection and whole print.
+// the modal print selection.
 #include "dialogs/CommandDlg.h"
 
 #include <memory>
@@ -53,25 +53,4 @@ public:
         : CCommandDlg(IDD, parent)
     {
     }
-};
-
-class CPrintAllDlg : public CCommandDlg
-{
-public:
-    enum { IDD = 8083 };
-    explicit CPrintAllDlg(CWnd* parent = nullptr)
-        : CCommandDlg(IDD, parent)
-    {
-    }
-    using CCommandDlg::SetManageCore;
-    // list 0: the point reports of every boring, 1: the judgement lists.
-    void SetManageCore(CManageCore* core, int list)
-    {
-        m_pManageCore = core;
-        m_nList = list;
-    }
-    int GetList() const { return m_nList; }
-
-private:
-    int m_nList = 0;
 };

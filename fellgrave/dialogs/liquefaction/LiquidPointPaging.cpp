@@ -1,5 +1,6 @@
 #include "dialogs/liquefaction/LiquidPointPaging.h"
 
+#include "dialogs/countermeasure/PrintAllDlg.h"
 #include "dialogs/countermeasure/PrintDlg.h"
 #include "dialogs/countermeasure/PrintPreviewDlg.h"
 #include "dialogs/liquefaction/LiquidResultVariant.h"

@@ -1,21 +1,26 @@
 // The view's printing and Word export: which figure a frame's name selects,
 // the report laid by the core and printed with the case's figures, the batch
 // print's cancel flag, and the Word export with its remembered folder.
+#include "../../fellgrave/results/ResultFixture.h"
 #include "ShellFixture.h"
 #include "common/CaseFigures.h"
 #include "common/TestSupport.h"
 #include "common/WindowDriver.h"
+#include "dialogs/countermeasure/PrintAllDlg.h"
 #include "dialogs/countermeasure/PrintDlg.h"
+#include "dialogs/countermeasure/PrintInfoEntireDlg.h"
 #include "dialogs/countermeasure/PrintPreviewDlg.h"
 #include "dialogs/section/CmdResultDlg.h"
 #include "framework/FileDialog.h"
 #include "framework/WinUser.h"
+#include "framework/ui/doc/Document.h"
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/dialog/Dialog.h"
 #include "framework/ui/print/PrintJob.h"
 #include "framework/ui/print/PrintInfo.h"
 #include "model/Case.h"
 #include "model/CaseFigure.h"
+#include "stage/SpreadHelpers.h"
 #include "view/LiquidView.h"
 
 #include <QFile>
@@ -504,4 +509,86 @@ TEST_F(PrintTest, OnThePlanMapThePrintItemsComeFirstAndOnTheBoringsThePointsPrin
     EXPECT_EQ(modal, std::vector<UINT> {UINT(CPrintAllDlg::IDD)});
     EXPECT_EQ(m_frame->GetCmdDlgOpen(), 0);
     CDialog::SetRunner(previous);
+}
+
+TEST_F(PrintTest, TheBatchPrintsEachTickedPointUnderItsOwnTitleAndStopsWhenTheFirstIsCancelled)
+{
+    Start();
+    CManageCore& core = m_app->m_manageCore;
+    core.m_Core.m_strPrnFolder = CString(testsupport::DataDir() + QStringLiteral("/../../resources/PrnFiles"));
+    for (const char16_t* name : {u"P1", u"P2", u"P3"})
+        resultfixture::AddJudgedPoint(core, CString(name), 15);
+    CPrmAnalyzeArray& points = core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray;
+    points.SetSelAnalyze(1);
+    CDocument* doc = m_frame->GetActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    const CString title = doc->GetTitle();
+
+    // Each job's title and whether the print dialog came for it.
+    std::vector<std::pair<CString, bool>> jobs;
+    CPrintDialog::SetHandler([&](CPrintDialog& d) -> intptr_t {
+        jobs.push_back({doc->GetTitle(), true});
+        d.Printer()->setOutputFormat(QPrinter::PdfFormat);
+        d.Printer()->setOutputFileName(m_dir.filePath(QStringLiteral("batch.pdf")));
+        return m_printAnswer;
+    });
+    CPrintDialog::SetDirectSetup([&](QPrinter& printer) {
+        jobs.push_back({doc->GetTitle(), false});
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_dir.filePath(QStringLiteral("direct.pdf")));
+    });
+    const CDialog::Runner previous = CDialog::SetRunner([](CDialog& d) {
+        if (auto* all = dynamic_cast<CPrintAllDlg*>(&d)) {
+            for (long row = 1; row <= 3; ++row)
+                SprSetCheck(&all->Grid(), 1, row, 1);
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(CPrintAllDlg::IDC_PRINT, BN_CLICKED), 0);
+        }
+        d.EndDialog(IDCANCEL);
+    });
+    m_app->m_manageCore.m_Core.m_ShowInfo.nMode = 1;
+    Send(WM_COMMAND, framemenu::kViewPrint);
+    const CString dot = title.ReverseFind(u'.') >= 0 ? title.Mid(title.ReverseFind(u'.')) : CString();
+    const CString stem = title.Left(title.GetLength() - dot.GetLength());
+    EXPECT_EQ(jobs,
+        (std::vector<std::pair<CString, bool>> {{stem + CString(u"_P1") + dot, true},
+            {stem + CString(u"_P2") + dot, false}, {stem + CString(u"_P3") + dot, false}}));
+    EXPECT_EQ(points.GetSelIndex(), 1);
+    EXPECT_EQ(doc->GetTitle(), title);
+    EXPECT_EQ(Print().bBatch, 0);
+    EXPECT_EQ(Print().bJudge, 0);
+
+    // A cancelled first print dialog ends the batch at once.
+    jobs.clear();
+    m_printAnswer = IDCANCEL;
+    Send(WM_COMMAND, framemenu::kViewPrint);
+    EXPECT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(m_boxes.Count(), 0);
+    CDialog::SetRunner(previous);
+    CPrintDialog::SetDirectSetup({});
+}
+
+TEST_F(PrintTest, TheListBatchAsksForTheLevelsAndItsCancelPrintsNothing)
+{
+    Start();
+    CManageCore& core = m_app->m_manageCore;
+    CPrmQuake& q = core.m_Core.m_CoreCommon.m_PrmQuake;
+    q.type = 1;
+    q.ChangedDefault();
+    q.bQuake[0] = q.bQuake[1] = 1;
+    resultfixture::AddJudgedPoint(core, CString(u"P1"), 15);
+    std::vector<UINT> modal;
+    const CDialog::Runner previous = CDialog::SetRunner([&modal](CDialog& d) {
+        modal.push_back(d.GetTemplateId());
+        if (auto* all = dynamic_cast<CPrintAllDlg*>(&d)) {
+            SprSetCheck(&all->Grid(), 1, 1, 1);
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(CPrintAllDlg::IDC_PRINT, BN_CLICKED), 0);
+        }
+        d.EndDialog(IDCANCEL);
+    });
+    CPrintAllDlg dlg;
+    dlg.SetManageCore(&core, 1);
+    dlg.DoModal();
+    CDialog::SetRunner(previous);
+    EXPECT_EQ(modal, (std::vector<UINT> {UINT(CPrintAllDlg::IDD), UINT(CPrintInfoEntireDlg::IDD)}));
+    EXPECT_EQ(m_printDialogs, 0);
 }
