@@ -2,6 +2,7 @@
 #include "dialogs/countermeasure/EstyDlg.h"
 #include "dialogs/countermeasure/PrintDlg.h"
 #include "dialogs/countermeasure/PrintAllDlg.h"
+#include "dialogs/countermeasure/PrintSelectDlg.h"
 #include "dialogs/liquefaction/CmdLiquidDcyArchDlg.h"
 #include "dialogs/liquefaction/CmdLiquidDeDlg.h"
 #include "dialogs/liquefaction/CmdLiquidInputDlg.h"

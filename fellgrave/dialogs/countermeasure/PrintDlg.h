@@ -1,7 +1,6 @@
 #pragma once
 // The print dialogs: the modeless print items (0x8020), which may open its
-// own map-paper dialog and hide meanwhile; the modeless map paper (0x8022);
-// the modal print selection.
+// own map-paper dialog and hide meanwhile; the modeless map paper (0x8022).
 #include "dialogs/CommandDlg.h"
 
 #include <memory>
@@ -43,14 +42,4 @@ public:
 
 private:
     std::unique_ptr<CPrintMapInfoDlg> m_pMapInfo;
-};
-
-class CPrintSelectDlg : public CCommandDlg
-{
-public:
-    enum { IDD = 5069 };
-    explicit CPrintSelectDlg(CWnd* parent = nullptr)
-        : CCommandDlg(IDD, parent)
-    {
-    }
 };

@@ -61,8 +61,10 @@ void CCmdLiquidPlaceDlg::SetManageCore(CManageCore* core)
     m_points.Copy(liquid.m_PrmAnalyzeArray, core->m_Core.GetType(), true);
     m_nOldCount = m_points.GetSize();
     m_nNextID = m_points.GetSize();
-    // The plan map and the prints show the list being edited.
+    // The plan map and the prints show the list being edited; a print from
+    // here is the report of that list.
     liquid.m_pPrmAnalyzeArray = &m_points;
+    core->m_Core.m_PrintInfo.bKaiseki = 1;
 }
 
 void CCmdLiquidPlaceDlg::LayoutDialog(CDialogTemplate& t)
@@ -479,6 +481,7 @@ void CCmdLiquidPlaceDlg::OnKeyDown(short& key, short shift)
 void CCmdLiquidPlaceDlg::OnOK()
 {
     CCore& core = m_pManageCore->m_Core;
+    core.m_PrintInfo.bKaiseki = 0;
     m_nMouseInput = IsDlgButtonChecked(IDC_MOUSE) == BST_CHECKED ? 1 : 0;
     GetRows(1, m_points.GetSize());
     CPrmAnalyzeArray& target = core.m_CoreLiquid.m_PrmAnalyzeArray;
@@ -501,6 +504,7 @@ void CCmdLiquidPlaceDlg::OnOK()
 
 void CCmdLiquidPlaceDlg::OnCancel()
 {
+    m_pManageCore->m_Core.m_PrintInfo.bKaiseki = 0;
     m_pManageCore->SetPrmPtrLiquid();
     Redraw();
     CloseWith(2);

@@ -9,6 +9,9 @@
 #include "dialogs/countermeasure/PrintAllDlg.h"
 #include "dialogs/countermeasure/PrintDlg.h"
 #include "dialogs/countermeasure/PrintInfoEntireDlg.h"
+#include "dialogs/countermeasure/PrintSelectDlg.h"
+#include "dialogs/liquefaction/CmdLiquidPlaceDlg.h"
+#include "model/settings/SystemConfig.h"
 #include "dialogs/countermeasure/PrintPreviewDlg.h"
 #include "dialogs/section/CmdResultDlg.h"
 #include "framework/FileDialog.h"
@@ -591,4 +594,63 @@ TEST_F(PrintTest, TheListBatchAsksForTheLevelsAndItsCancelPrintsNothing)
     CDialog::SetRunner(previous);
     EXPECT_EQ(modal, (std::vector<UINT> {UINT(CPrintAllDlg::IDD), UINT(CPrintInfoEntireDlg::IDD)}));
     EXPECT_EQ(m_printDialogs, 0);
+}
+
+TEST_F(PrintTest, ThePointListsPrintChoosesItsListsForTheProjectAndTheSettingsBeforeThePreview)
+{
+    Start();
+    CManageStage& stage = m_app->m_manageStage;
+    stage.CmdLiquidPlace(m_frame);
+    CDialog* place = stage.GetSlot(CManageStage::SLOT_LIQUID_PLACE);
+    ASSERT_NE(place, nullptr);
+    Print().bKaisekiItem[0] = 1;
+    Print().bKaisekiItem[1] = 0;
+    std::vector<UINT> modal;
+    bool confirm = true;
+    const CDialog::Runner previous = CDialog::SetRunner([&](CDialog& d) {
+        modal.push_back(d.GetTemplateId());
+        if (d.GetTemplateId() == CPrintSelectDlg::IDD) {
+            testsupport::WindowDriver w(d);
+            w.Tick(CPrintSelectDlg::IDC_LIST_ANALYSIS, false);
+            w.Tick(CPrintSelectDlg::IDC_LIST_PL, confirm);
+            w.Click(IDOK);
+            if (!confirm) {
+                // Nothing ticked: OK is refused; Cancel ends it.
+                EXPECT_EQ(d.GetModalResult(), -1);
+                EXPECT_EQ(m_boxes.LastText(), CString(u"印刷する項目を設定して下さい。"));
+                w.Click(IDCANCEL);
+                return;
+            }
+        }
+        if (d.GetModalResult() == -1)
+            d.EndDialog(IDCANCEL);
+    });
+    // While the list is open a print is its report.
+    EXPECT_EQ(Print().bKaiseki, 1);
+    testsupport::WindowDriver(*place).Click(CCmdLiquidPlaceDlg::IDC_PRINT);
+    // The preview follows; the analysis report lays no page yet, so it says
+    // so instead of opening.
+    EXPECT_EQ(modal, std::vector<UINT> {UINT(CPrintSelectDlg::IDD)});
+    EXPECT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"印刷する項目がありません。"));
+    EXPECT_EQ(Print().bKaisekiItem[0], 0);
+    EXPECT_EQ(Print().bKaisekiItem[1], 1);
+    EXPECT_EQ(SystemConfig::GetKaiseki(0), 0);
+    EXPECT_EQ(SystemConfig::GetKaiseki(1), 1);
+    const QByteArray file = testsupport::ReadFile(m_dir.filePath(QStringLiteral("program/SystemData/DataPath.lxf")));
+    EXPECT_TRUE(file.contains("<PRINT_KAISEKI1>0</PRINT_KAISEKI1>")) << file.toStdString();
+    EXPECT_TRUE(file.contains("<PRINT_KAISEKI2>1</PRINT_KAISEKI2>")) << file.toStdString();
+
+    // Cancelled: no preview, nothing written.
+    modal.clear();
+    confirm = false;
+    testsupport::WindowDriver(*place).Click(CCmdLiquidPlaceDlg::IDC_PRINT);
+    EXPECT_EQ(modal, std::vector<UINT> {UINT(CPrintSelectDlg::IDD)});
+    EXPECT_EQ(m_boxes.Count(), 2);
+    EXPECT_EQ(Print().bKaisekiItem[1], 1);
+    EXPECT_EQ(SystemConfig::GetKaiseki(1), 1);
+    CDialog::SetRunner(previous);
+    place->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    DispatchPostedMessages();
+    EXPECT_EQ(Print().bKaiseki, 0);
 }
