@@ -19,6 +19,8 @@ public:
     // slip circle are shown, the section view zooms to them. Kept for the
     // program run.
     int m_bArcAutoZoom = 0;
+    // "マウス入力" of the map paper: clicks on the map place the print centre.
+    BYTE m_bPrintMapMouse = 0;
 
     // The version this program writes.
     static constexpr int CURRENT_VERSION = 101;

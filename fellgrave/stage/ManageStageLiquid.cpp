@@ -1,6 +1,7 @@
 // The common, liquefaction, hazard-map, legend, print and settings commands.
 #include "dialogs/countermeasure/EstyDlg.h"
-#include "dialogs/countermeasure/PrintDlg.h"
+#include "dialogs/countermeasure/PrintInfoDlg.h"
+#include "dialogs/countermeasure/PrintMapInfoDlg.h"
 #include "dialogs/countermeasure/PrintAllDlg.h"
 #include "dialogs/countermeasure/PrintSelectDlg.h"
 #include "dialogs/liquefaction/CmdLiquidDcyArchDlg.h"

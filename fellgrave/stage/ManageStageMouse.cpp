@@ -1,7 +1,8 @@
 // Clicks on the section to the open editors, the shown mouse position, the
 // editors' rubber bands, and the plan map's mouse.
 #include "dialogs/countermeasure/CmdMeasureDlg.h"
-#include "dialogs/countermeasure/PrintDlg.h"
+#include "dialogs/countermeasure/PrintInfoDlg.h"
+#include "dialogs/countermeasure/PrintMapInfoDlg.h"
 #include "dialogs/liquefaction/CmdLiquidPlaceDlg.h"
 #include "dialogs/project/CmdCommonBackgroundDlg.h"
 #include "dialogs/project/CmdHazardGroundDlg.h"
@@ -272,8 +273,10 @@ void CManageStage::LButtonDown(CDrawInfo* di, UINT flags, CPoint pt)
         return d->LButtonDown(di, flags, pt);
     if (auto* d = Get<CPrintInfoDlg>(SLOT_PRINT_INFO))
         return d->LButtonDown(di, flags, pt);
-    if (auto* d = Get<CPrintMapInfoDlg>(SLOT_PRINT_MAP_INFO))
-        return d->LButtonDown(di, flags, pt);
+    if (auto* d = Get<CPrintMapInfoDlg>(SLOT_PRINT_MAP_INFO)) {
+        d->LButtonDown(di, flags, pt);
+        return;
+    }
     m_pManageCore->m_Core.LButtonDown(di, flags, pt);
 }
 

@@ -2,7 +2,8 @@
 // messages of the common, liquefaction, hazard-map, legend, print,
 // countermeasure and settings commands of the command controller.
 #include "app/LiquidApp.h"
-#include "dialogs/countermeasure/PrintDlg.h"
+#include "dialogs/countermeasure/PrintInfoDlg.h"
+#include "dialogs/countermeasure/PrintMapInfoDlg.h"
 #include "frame/MainFrame.h"
 #include "framework/MessageBox.h"
 #include "framework/Path.h"

@@ -1,7 +1,8 @@
 #include "dialogs/liquefaction/LiquidPointPaging.h"
 
 #include "dialogs/countermeasure/PrintAllDlg.h"
-#include "dialogs/countermeasure/PrintDlg.h"
+#include "dialogs/countermeasure/PrintInfoDlg.h"
+#include "dialogs/countermeasure/PrintMapInfoDlg.h"
 #include "dialogs/countermeasure/PrintPreviewDlg.h"
 #include "dialogs/liquefaction/LiquidResultVariant.h"
 #include "dialogs/project/SetPlaceSelectDlg.h"

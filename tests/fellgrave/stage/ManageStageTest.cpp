@@ -5,7 +5,8 @@
 #include "StageFrame.h"
 #include "common/WindowDriver.h"
 #include "dialogs/CommandDlg.h"
-#include "dialogs/countermeasure/PrintDlg.h"
+#include "dialogs/countermeasure/PrintInfoDlg.h"
+#include "dialogs/countermeasure/PrintMapInfoDlg.h"
 #include "dialogs/liquefaction/LiquidPointPaging.h"
 #include "dialogs/project/CmdHazardGroundDlg.h"
 #include "dialogs/project/SetPlaceSelectDlg.h"
@@ -155,7 +156,8 @@ TEST_F(ManageStageTest, EveryModelessCommandOpensItsDialogAndItsCloseAnswersAndR
         {"scale legend", [](S& s, CWnd* p) { return s.CmdSetLegendScale(p); }, S::SLOT_LEGEND_SCALE, 0x8037, 2, 1,
             NONE},
         {"PL legend", [](S& s, CWnd* p) { return s.CmdSetLegendPL(p); }, S::SLOT_LEGEND_PL, 0x8039, 2, 1, NONE},
-        {"print items", [](S& s, CWnd* p) { return s.CmdPrintInfo(p); }, S::SLOT_PRINT_INFO, 0x8020, 2, 1, NONE},
+        {"print items", [](S& s, CWnd* p) { return s.CmdPrintInfo(p); }, S::SLOT_PRINT_INFO, 0x8020, 2, 1, NONE,
+            [](CDialog& d) { d.CheckDlgButton(CPrintInfoDlg::IDC_GAMEN, BST_CHECKED); }},
         {"map paper", [](S& s, CWnd* p) { return s.CmdPrintMapInfo(p, 1); }, S::SLOT_PRINT_MAP_INFO, 0x8022, 2, 1,
             NONE},
         {"loads", [](S& s, CWnd* p) { return s.CmdMeasureGeoLoadOpen(p); }, S::SLOT_LOAD, 0x81B9, 0, 1, BOTH,

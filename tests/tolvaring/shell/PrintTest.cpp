@@ -7,7 +7,8 @@
 #include "common/TestSupport.h"
 #include "common/WindowDriver.h"
 #include "dialogs/countermeasure/PrintAllDlg.h"
-#include "dialogs/countermeasure/PrintDlg.h"
+#include "dialogs/countermeasure/PrintInfoDlg.h"
+#include "dialogs/countermeasure/PrintMapInfoDlg.h"
 #include "dialogs/countermeasure/PrintInfoEntireDlg.h"
 #include "dialogs/countermeasure/PrintSelectDlg.h"
 #include "dialogs/liquefaction/CmdLiquidPlaceDlg.h"
@@ -483,7 +484,9 @@ TEST_F(PrintTest, OnThePlanMapThePrintItemsComeFirstAndOnTheBoringsThePointsPrin
     EXPECT_EQ(items->GetTemplateId(), UINT(CPrintInfoDlg::IDD));
     EXPECT_EQ(m_frame->GetCmdDlgOpen(), 1);
     EXPECT_EQ(m_printDialogs, 0);
-    // OK on them: the print runs and the frame is free again.
+    // OK on them with a sheet ticked: the print runs and the frame is free
+    // again.
+    items->CheckDlgButton(CPrintInfoDlg::IDC_GAMEN, BST_CHECKED);
     items->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     DispatchPostedMessages();
     EXPECT_EQ(stage.GetSlot(CManageStage::SLOT_PRINT_INFO), nullptr);
