@@ -9,10 +9,13 @@
 #include "outside/arnplan/Taisakukou.h"
 
 #include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arninput/ConditionList.h"
 #include "outside/arninput/DocVer.h"
 #include "outside/arninput/Record.h"
 #include "outside/arnplan/TaisakuFlow.h"
 #include "outside/arnplan/newmark/NewmarkCommon.h"
+
+#include <algorithm>
 
 namespace arn {
 
@@ -155,6 +158,36 @@ void CTaisakukou::KeisanPerDate(const CConditionList& cl, const CCase& c)
     m_perDate[1].Copy(m_perDate[0]);
     m_perDate[1].Keisan(cl, c);
     m_bModified = true;
+}
+
+void CTaisakukou::SetTaisakuStratumProp(const CConditionList& cl, const std::vector<unsigned>& map, bool markModified)
+{
+    std::vector<std::unique_ptr<CSauseProp>> old = m_sause.m_soils.RemoveAll(false);
+    const int n = int(old.size());
+    auto target = [&](int i) { return i < int(map.size()) ? int(map[size_t(i)]) : i; };
+    int size = std::max(n, cl.GetStratumPropSize());
+    for (int i = 0; i < n; ++i)
+        size = std::max(size, target(i) + 1);
+    m_sause.m_soils.SetSize(size);
+    bool moved = false;
+    for (int i = 0; i < n; ++i) {
+        if (!old[size_t(i)])
+            continue;
+        int to = target(i);
+        // A place already taken (a map that is no permutation): the first
+        // free one, so that no value is lost.
+        while (to < m_sause.m_soils.GetSize() && m_sause.m_soils.GetAt(to))
+            to = to + 1 < m_sause.m_soils.GetSize() ? to + 1 : 0;
+        moved = moved || to != i;
+        m_sause.m_soils.SetAt(to, std::move(old[size_t(i)]));
+    }
+    // Trailing empty places are not kept.
+    int last = m_sause.m_soils.GetSize();
+    while (last > n && !m_sause.m_soils.GetAt(last - 1))
+        --last;
+    m_sause.m_soils.SetSize(last);
+    if (moved && markModified)
+        m_bModified = true;
 }
 
 void CTaisakukou::CopyAll(const CTaisakukou& other)

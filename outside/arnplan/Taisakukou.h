@@ -131,6 +131,13 @@ public:
     bool IsModified() const { return m_bModified; }
     void SetModified(bool on) { m_bModified = on; }
 
+    // The condition list's stratum properties took a new order (map: old
+    // index to new index): what the works keep per stratum property (the
+    // seepage values of the strata) follows them; an index beyond the map
+    // keeps its place. With markModified the works are marked modified
+    // when anything moved.
+    void SetTaisakuStratumProp(const CConditionList& cl, const std::vector<unsigned>& map, bool markModified);
+
     void CopyAll(const CTaisakukou& other);
     bool operator==(const CTaisakukou& o) const;
     void Serialize(CArchive& ar);

@@ -4,6 +4,7 @@
 #include "dialogs/calc/RepeatedArcCheck.h"
 #include "dialogs/input/InputTisoPropListDlg.h"
 #include "dialogs/result/CalcResults.h"
+#include "doc/ARNwinDoc.h"
 #include "frame/MainFrame.h"
 #include "framework/MessageBox.h"
 #include "outside/arncalc/ArcCase.h"
@@ -44,12 +45,20 @@ int CARNwinView::OnStratumProps()
     if (dlg.DoModal() != IDOK)
         return 0;
     // The references to the properties follow them into their new order:
-    // the repeated-arc stratum flags of the cases and the polygons of
-    // every terrain line.
+    // the repeated-arc stratum flags of the cases, the polygons of every
+    // terrain line and what the countermeasure works of every open case
+    // keep per stratum.
     const std::vector<UINT>& map = dlg.GetMap();
     CMainFrame* frame = MainFrame();
-    if (frame)
+    if (frame) {
         frame->ReorderArcStratumFlags(map);
+        const std::vector<unsigned> order(map.begin(), map.end());
+        std::vector<CARNwinDoc*> docs;
+        frame->GetCaseDocArray(docs, 1);
+        for (CARNwinDoc* doc : docs)
+            if (arn::CTaisakukou* works = doc->GetTaisakukou())
+                works->SetTaisakuStratumProp(*cl, order, true);
+    }
     for (int t = 0; t < cl->GetShapeSize(arn::kTerrain); ++t)
         if (auto* line = dynamic_cast<arn::CSpTopograph*>(cl->GetShape(arn::kTerrain, t)))
             if (COwnArray<arn::CSpStratum>* polys = line->GetPolyArray())

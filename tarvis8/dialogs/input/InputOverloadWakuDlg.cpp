@@ -3,14 +3,11 @@
 #include "dialogs/input/HanTableDlg.h"
 #include "dialogs/input/InputPictures.h"
 #include "dialogs/shell/EnterMovesFocus.h"
-#include "framework/ui/WidgetPeer.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/UnitFilter.h"
-
-#include <QLabel>
 
 #include <cmath>
 
@@ -152,9 +149,7 @@ BOOL CInputOverloadWakuDlg::OnInitDialog()
         m_fields[i].SetNumberMode(decimals, 0, i < 3 ? 9999.9 : 999.999);
         m_fields[i].OnCommitted = [this] { Recalculate(true); };
     }
-    for (int id : {IDC_PICTURE_SECTION, IDC_PICTURE_FRAME})
-        if (auto* label = qobject_cast<QLabel*>(CWidgetPeer::WidgetOf(GetDlgItem(id))))
-            label->setPixmap(InputPicture(id, label->size()));
+    ShowInputPictures(*this, {IDC_PICTURE_SECTION, IDC_PICTURE_FRAME});
     Recalculate(false);
     EnableFill();
     SetCommandHandler(IDC_FILL, [this] {

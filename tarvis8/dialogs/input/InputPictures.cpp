@@ -1,6 +1,10 @@
 #include "dialogs/input/InputPictures.h"
 
+#include "framework/ui/WidgetPeer.h"
+#include "framework/ui/dialog/Dialog.h"
+
 #include <QFont>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -174,4 +178,11 @@ QPixmap InputPicture(int id, const QSize& size)
         break;
     }
     return picture;
+}
+
+void ShowInputPictures(CDialog& dialog, std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        if (auto* label = qobject_cast<QLabel*>(CWidgetPeer::WidgetOf(dialog.GetDlgItem(id))))
+            label->setPixmap(InputPicture(id, label->size()));
 }

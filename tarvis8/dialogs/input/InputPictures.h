@@ -7,4 +7,11 @@
 // explanation (376 to 380). An unknown id gives an empty picture.
 #include <QPixmap>
 
+#include <initializer_list>
+
+class CDialog;
+
 QPixmap InputPicture(int id, const QSize& size);
+// The picture controls of a dialog whose ids are picture ids get their
+// pictures at the size of the control.
+void ShowInputPictures(CDialog& dialog, std::initializer_list<int> ids);

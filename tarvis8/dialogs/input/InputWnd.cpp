@@ -2,6 +2,7 @@
 
 #include "app/ARNwinApp.h"
 #include "dialogs/input/InputBaseDlg.h"
+#include "dialogs/input/InputOverloadDlg.h"
 #include "dialogs/input/IwBaseWnd.h"
 #include "frame/PaneTabs.h"
 #include "frame/MainFrame.h"
@@ -221,6 +222,8 @@ void CInputWnd::OnTabSelected(int tab)
         if (arn::CShape* shape = cl->GetEditableShape(kind))
             page->SetShapeName(shape->GetName(), kind, index);
     } else {
+        if (auto* loads = dynamic_cast<CIwOverloadWnd*>(page); loads && loads->GetLoadDlg())
+            index = loads->GetLoadDlg()->GetShapeIndex();
         cl->SetEditable(kind, index);
         page->ShowShape(index);
         m_nLastKind = m_nLastIndex = -1;

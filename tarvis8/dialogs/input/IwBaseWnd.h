@@ -5,9 +5,13 @@
 // the load dialog.
 #include "framework/Wnd.h"
 
+#include <QPointer>
+#include <QScrollBar>
+
 #include <memory>
 
 class CInputBaseDlg;
+class CInputOverloadDlg;
 
 namespace arn {
 class CDPoint;
@@ -20,7 +24,7 @@ public:
     ~CIwBaseWnd() override;
 
     // Creates the page as a child of the window with its hosted dialog.
-    BOOL CreatePage(CWnd* parent, UINT id);
+    virtual BOOL CreatePage(CWnd* parent, UINT id);
 
     virtual void InitPage() = 0;
     virtual int InputPoint(arn::CDPoint* p);
@@ -38,8 +42,16 @@ public:
     virtual void ClearInput();
 
     CInputBaseDlg* GetDlg() const { return m_pDlg.get(); }
-    // The page's own colour (the grid's selection and the enabled look).
-    virtual COLORREF GetPageColor() const { return 0; }
+    // The page's own colour (the grid's selection and the enabled look):
+    // its colour for a display of 256 palette colours or for any other.
+    virtual COLORREF PageColor(bool palette) const
+    {
+        (void)palette;
+        return 0;
+    }
+    COLORREF GetPageColor() const { return PageColor(IsPaletteDisplay()); }
+    // The screen shows 256 colours from a palette.
+    static bool IsPaletteDisplay();
 
 protected:
     // A point page's grid with the page's caption and columns.
@@ -53,7 +65,7 @@ class CIwTopographWnd : public CIwBaseWnd
 public:
     void InitPage() override { InitPointPage(CString(u"地形名")); }
     int GetShapeKind() const override { return 0; }
-    COLORREF GetPageColor() const override { return 0x00B441; }
+    COLORREF PageColor(bool palette) const override { return palette ? 0x008000 : 0x00B441; }
 };
 
 class CIwStratumWnd : public CIwBaseWnd
@@ -61,7 +73,7 @@ class CIwStratumWnd : public CIwBaseWnd
 public:
     void InitPage() override { InitPointPage(CString(u"地層線名")); }
     int GetShapeKind() const override { return 1; }
-    COLORREF GetPageColor() const override { return 0x32649B; }
+    COLORREF PageColor(bool palette) const override { return palette ? 0x000080 : 0x32649B; }
 };
 
 class CIwWaterLevelWnd : public CIwBaseWnd
@@ -69,7 +81,7 @@ class CIwWaterLevelWnd : public CIwBaseWnd
 public:
     void InitPage() override { InitPointPage(CString(u"水位名")); }
     int GetShapeKind() const override { return 2; }
-    COLORREF GetPageColor() const override { return 0xFF5A3C; }
+    COLORREF PageColor(bool palette) const override { return palette ? 0xFF0000 : 0xFF5A3C; }
 };
 
 class CIwSlideFaceWnd : public CIwBaseWnd
@@ -77,23 +89,51 @@ class CIwSlideFaceWnd : public CIwBaseWnd
 public:
     void InitPage() override { InitPointPage(CString(u"すべり面名")); }
     int GetShapeKind() const override { return 3; }
-    COLORREF GetPageColor() const override { return 0x1919FA; }
+    COLORREF PageColor(bool palette) const override { return palette ? 0x0000FF : 0x1919FA; }
 };
 
-// The load page: its load dialog lives as long as the page; row operations
-// do nothing here.
+// The load page: its load dialog lives as long as the page and scrolls
+// inside it when the page is smaller; row operations do nothing here.
 class CIwOverloadWnd : public CIwBaseWnd
 {
 public:
+    CIwOverloadWnd();
+    ~CIwOverloadWnd() override;
+
+    BOOL CreatePage(CWnd* parent, UINT id) override;
     void InitPage() override { }
     int GetShapeKind() const override { return 5; }
+    int InputPoint(arn::CDPoint* p) override;
+    void ShowShape(int index) override;
+    void SetShapeName(const CString& name, int kind, int index) override;
+    void EnableInput(int enable) override;
+    void ClearInput() override;
     void InsertRow(int, int) override { }
     void DeleteRow(int, int) override { }
     int InsertRows() override { return 0; }
     int DeleteRows() override { return 0; }
-    void SetSIUnit(int si) { m_nSI = si; }
+    void SetSIUnit(int si);
     int GetSIUnit() const { return m_nSI; }
 
+    CInputOverloadDlg* GetLoadDlg() const { return m_pLoadDlg.get(); }
+    // Scroll positions 0 to 100 (of the part of the dialog beyond the page).
+    int GetScrollPosH() const { return m_nPosH; }
+    int GetScrollPosV() const { return m_nPosV; }
+    QScrollBar* ScrollBarH() const { return m_barH.data(); }
+    QScrollBar* ScrollBarV() const { return m_barV.data(); }
+
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override;
+    void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
+
 private:
+    void Scroll(bool vertical, UINT code, UINT pos);
+    void PlaceDialog();
+
+    std::unique_ptr<CInputOverloadDlg> m_pLoadDlg;
+    QPointer<QScrollBar> m_barH;
+    QPointer<QScrollBar> m_barV;
     int m_nSI = 1;
+    int m_nPosH = 0;
+    int m_nPosV = 0;
 };

@@ -445,6 +445,10 @@ TEST_F(ViewTest, ReorderedStrataKeepTheirPolygons)
     std::vector<CString> before;
     for (int i = 0; i < polys->GetSize(); ++i)
         before.push_back(Cl().GetStratumProp(polys->GetAt(i)->GetPropIndex())->m_name);
+    // The seepage permeability kept per stratum by the countermeasure works.
+    arn::CSauseDriver& seepage = view->GetTaisakukou()->GetSause();
+    seepage.MakeSoil(0).m_kx = 1e-3;
+    seepage.MakeSoil(1).m_kx = 2e-5;
     SiteState().bGenbaModified = false;
     m_script = [](CDialog& d) {
         auto& dlg = static_cast<CInputTisoPropListDlg&>(d);
@@ -458,6 +462,10 @@ TEST_F(ViewTest, ReorderedStrataKeepTheirPolygons)
     // Each polygon still shows the property it had.
     for (int i = 0; i < polys->GetSize(); ++i)
         EXPECT_EQ(Cl().GetStratumProp(polys->GetAt(i)->GetPropIndex())->m_name, before[size_t(i)]) << i;
+    // The permeabilities went with their strata.
+    ASSERT_NE(seepage.GetSoil(1), nullptr);
+    EXPECT_EQ(seepage.GetSoil(1)->m_kx, 1e-3);
+    EXPECT_EQ(seepage.GetSoil(0)->m_kx, 2e-5);
     EXPECT_TRUE(SiteState().bGenbaModified);
 }
 
