@@ -3,7 +3,6 @@
 #include "app/SiteState.h"
 #include "dialogs/input/InputOverloadDlg.h"
 #include "dialogs/input/RefArbitDlg.h"
-#include "dialogs/shell/EnterMovesFocus.h"
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
@@ -220,5 +219,5 @@ void CInputExtArbitDlg::InputPoint(double x)
 
 BOOL CInputExtArbitDlg::PreTranslateMessage(MSG* msg)
 {
-    return EnterMovesFocus(*this, msg) || CDialog::PreTranslateMessage(msg);
+    return CInputOverloadDlg::PageKeys(*this, msg) || CDialog::PreTranslateMessage(msg);
 }

@@ -5,7 +5,6 @@
 #include "dialogs/input/InputOverloadDlg.h"
 #include "dialogs/input/InputOverloadWakuDlg.h"
 #include "dialogs/input/RefOverloadDlg.h"
-#include "dialogs/shell/EnterMovesFocus.h"
 #include "frame/MainFrame.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/WidgetPeer.h"
@@ -280,5 +279,5 @@ void CInputExtOverloadSubDlg::OnFrameWeight()
 
 BOOL CInputExtOverloadSubDlg::PreTranslateMessage(MSG* msg)
 {
-    return EnterMovesFocus(*this, msg) || CDialog::PreTranslateMessage(msg);
+    return CInputOverloadDlg::PageKeys(*this, msg) || CDialog::PreTranslateMessage(msg);
 }

@@ -310,7 +310,14 @@ void CInputOverloadDlg::OnKillFocusName()
     NotifyRedraw();
 }
 
+BOOL CInputOverloadDlg::PageKeys(CDialog& page, MSG* msg)
+{
+    if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE)
+        return TRUE;
+    return EnterMovesFocus(page, msg);
+}
+
 BOOL CInputOverloadDlg::PreTranslateMessage(MSG* msg)
 {
-    return EnterMovesFocus(*this, msg) || CDialog::PreTranslateMessage(msg);
+    return PageKeys(*this, msg) || CDialog::PreTranslateMessage(msg);
 }

@@ -46,6 +46,9 @@ public:
     static arn::CCase* ActiveCase();
     // Redraw after a data change (WM_COMMAND 1039 to the main frame).
     static void NotifyRedraw();
+    // The keys of the page and its child pages: Enter moves the focus on,
+    // Escape does nothing (the pages never close).
+    static BOOL PageKeys(CDialog& page, MSG* msg);
 
     void ShowShape(int index);
     // Only the point's X is used.

@@ -93,6 +93,12 @@ TEST_F(LoadPageTest, TheLoadPageShowsTheNewLoadAndTypedValuesReachIt)
     EXPECT_EQ(m_load->m_q2, 7.5);
     EXPECT_TRUE(SiteState().bGenbaModified);
     EXPECT_TRUE(m_load->IsValidSettings());
+    // Escape leaves the page as it is.
+    testsupport::WindowDriver(sub).Key(Sub::IDC_Q2, Qt::Key_Escape);
+    testsupport::WindowDriver(*m_dlg).Key(Page::IDC_NAME, Qt::Key_Escape);
+    EXPECT_TRUE(sub.IsWindowVisible());
+    EXPECT_TRUE(m_dlg->IsWindowVisible());
+    EXPECT_EQ(m_load->m_q2, 7.5);
     // Laid on the terrain from (0, 10) to (50, 0): its ends at y 8 and 4.
     ASSERT_GE(m_load->GetSize(), 2);
     EXPECT_NEAR(m_load->GetAt(0)->y, 8.0, 1e-9);
