@@ -6,6 +6,7 @@
 #include "dialogs/countermeasure/CmdMeasureMtdDepthDlg.h"
 #include "dialogs/countermeasure/CmdMeasureMtdSetDlg.h"
 #include "dialogs/countermeasure/CmdMeasureScpDasetuDlg.h"
+#include "dialogs/countermeasure/CmdMeasureScpResultDlg.h"
 #include "dialogs/countermeasure/CmdMeasureScpSpecDlg.h"
 #include "dialogs/section/CmdAnteiAllMesDlg.h"
 #include "dialogs/section/CmdArcAreaPolygonDlg.h"

@@ -14,12 +14,6 @@ public:
     }
 };
 
-// Still to be built: the sand-compaction-pile result.
-class CCmdMeasureScpResultDlg : public CCmdMeasureDlgOf<7028, 0x81FE>
-{
-public:
-    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
-};
 // The first sheet-pile layout takes clicked points; the second does not.
 class CCmdMeasureArwHaichiDlg : public CCmdMeasureDlgOf<206, 0x820E>
 {

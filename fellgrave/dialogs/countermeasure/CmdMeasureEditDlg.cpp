@@ -86,3 +86,49 @@ bool CCmdMeasureEditDlg::ShowReference(const CString& title, UINT bitmap, bool o
     dlg.SetBitmap(bitmap, offer ? TRUE : FALSE);
     return dlg.DoModal() == IDOK && offer;
 }
+
+void CCmdMeasureEditDlg::OnSizing(UINT edge, CRect* rect)
+{
+    CCommandDlg::OnSizing(edge, rect);
+    if (m_bInitialising || m_resize.GetCount() == 0)
+        return;
+    m_bSizing = true;
+    m_resize.Resize(*rect);
+}
+
+void CCmdMeasureEditDlg::OnCaptureChanged(CWnd* wnd)
+{
+    CCommandDlg::OnCaptureChanged(wnd);
+    if (!m_bSizing)
+        return;
+    m_bSizing = false;
+    m_bSized = true;
+    OnResized();
+    Invalidate();
+}
+
+void CCmdMeasureEditDlg::OnSize(UINT type, int cx, int cy)
+{
+    CCommandDlg::OnSize(type, cx, cy);
+    if (m_bInitialising || m_resize.GetCount() == 0)
+        return;
+    // A drag may end without a capture change: the last size step ends it.
+    if (m_bSizing)
+        OnCaptureChanged(nullptr);
+    CRect window;
+    GetWindowRect(&window);
+    m_resize.Resize(window);
+    OnResized();
+    if (m_bSized) {
+        m_bSized = false;
+        Invalidate();
+    }
+}
+
+void CCmdMeasureEditDlg::OnGetMinMaxInfo(MINMAXINFO* info)
+{
+    if (m_resize.GetCount() == 0)
+        return;
+    info->ptMinTrackSize = m_resize.GetMinTrackSize();
+    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
+}

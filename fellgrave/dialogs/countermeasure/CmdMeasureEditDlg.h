@@ -5,6 +5,7 @@
 // leaves the list as it was closes as Cancel, Cancel puts the copy back.
 #include "countermeasure/PrmMeasureArray.h"
 #include "dialogs/CommandDlg.h"
+#include "framework/ui/ResizeManage.h"
 
 class CCase;
 class CPrmAnapack;
@@ -40,8 +41,24 @@ protected:
     // answers true.
     static bool ShowReference(const CString& title, UINT bitmap, bool offer);
 
+    // The resize protocol of the resizable ones, once their controls are
+    // registered in m_resize and m_bInitialising is cleared: the controls
+    // follow a dragged border live; at the end of the drag, and on every
+    // size outside one, OnResized runs and the dialog repaints.
+    void OnSizing(UINT edge, CRect* rect) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnGetMinMaxInfo(MINMAXINFO* info) override;
+    void OnCaptureChanged(CWnd* wnd) override;
+    virtual void OnResized() { }
+
     CCase* m_pCase = nullptr;
     CPrmMeasureArray* m_pMeasures = nullptr;
     CPrmMeasure* m_pMeasure = nullptr;
     CPrmMeasureArray m_backup;
+    CResizeManage m_resize;
+    bool m_bInitialising = true;
+
+private:
+    bool m_bSizing = false;
+    bool m_bSized = false;
 };

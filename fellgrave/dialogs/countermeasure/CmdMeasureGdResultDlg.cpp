@@ -2,6 +2,7 @@
 
 #include "dialogs/countermeasure/GdResultForm.h"
 #include "dialogs/liquefaction/LiquidPointPaging.h"
+#include "dialogs/reference/RefGdResultGraphDlg.h"
 #include "framework/Bitmap.h"
 #include "framework/DC.h"
 #include "framework/GdiObject.h"
@@ -49,6 +50,10 @@ CCmdMeasureGdResultDlg::CCmdMeasureGdResultDlg(CWnd* parent)
     SetCommandHandler(IDC_EDIT_TL, [this] { OnEditCheck(IDC_EDIT_TL); });
     SetCommandHandler(IDC_EDIT_RW, [this] { OnEditCheck(IDC_EDIT_RW); });
     SetCommandHandler(IDC_PRINT, [this] { OnPrint(); });
+    SetCommandHandler(IDC_CHARTS, [] {
+        CRefGdResultGraphDlg dlg;
+        dlg.DoModal();
+    });
 }
 
 CCmdMeasureGdResultDlg::~CCmdMeasureGdResultDlg() = default;
@@ -199,10 +204,6 @@ BOOL CCmdMeasureGdResultDlg::OnInitDialog()
         label.SetMarkup(1);
     }
     m_incomplete.SetTextColor(255);
-    // The table of all design charts has its own dialog, which is not part
-    // of the program yet.
-    if (CWnd* charts = GetDlgItem(IDC_CHARTS))
-        charts->EnableWindow(FALSE);
     m_chart.Init();
     m_graphRect = GetDlgItemRect(this, IDC_FRAME1);
 

@@ -3,6 +3,11 @@
 #include "dialogs/countermeasure/GdLayoutPicture.h"
 #include "dialogs/countermeasure/GdSpecForm.h"
 #include "dialogs/reference/RefCommonDlg.h"
+#include "dialogs/reference/RefGdSpecDrainDlg.h"
+#include "dialogs/reference/RefGdSpecGroundDlg.h"
+#include "dialogs/reference/RefGdSpecTimeDlg.h"
+#include "dialogs/reference/RefJudgeResultDlg.h"
+#include "liquefaction/PrmAnalyzeArray.h"
 #include "framework/WinUser.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
@@ -116,6 +121,7 @@ CCmdMeasureGdSpecDrainDlg::CCmdMeasureGdSpecDrainDlg(CWnd* parent, CCmdMeasureGd
     SetCommandHandler(IDC_TRIANGLE, [this] { ShowPictures(); });
     SetCommandHandler(IDC_RATIO_REF, [this] { OnRatioRef(); });
     SetCommandHandler(IDC_PITCH_REF, [this] { OnPitchRef(); });
+    SetCommandHandler(IDC_DRAIN_REF, [this] { OnDrainRef(); });
 }
 
 void CCmdMeasureGdSpecDrainDlg::LayoutDialog(CDialogTemplate& t)
@@ -172,9 +178,6 @@ BOOL CCmdMeasureGdSpecDrainDlg::OnInitDialog()
         const CRect r = GetDlgItemRect(this, id);
         GetDlgItem(id)->MoveWindow(CRect(r.left, r.top, r.left + first.Width(), r.top + first.Height() - 1));
     }
-    // The reference values of the radius and the permeability come with
-    // their own dialog, which is not part of the program yet.
-    Enable(this, IDC_DRAIN_REF, false);
     return TRUE;
 }
 
@@ -230,6 +233,17 @@ void CCmdMeasureGdSpecDrainDlg::OnRatioRef()
         m_ratio.SetDouble(0.5);
 }
 
+void CCmdMeasureGdSpecDrainDlg::OnDrainRef()
+{
+    CRefGdSpecDrainDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    if (IsValidValue(dlg.m_dRadius))
+        m_radius.SetDouble(dlg.m_dRadius);
+    if (IsValidValue(dlg.m_dPermeability))
+        m_kd.SetDouble(dlg.m_dPermeability);
+}
+
 void CCmdMeasureGdSpecDrainDlg::OnPitchRef()
 {
     if (AskPicture(u"参考値：間隔丸め", 246))
@@ -239,6 +253,8 @@ void CCmdMeasureGdSpecDrainDlg::OnPitchRef()
 CCmdMeasureGdSpecGroundDlg::CCmdMeasureGdSpecGroundDlg(CWnd* parent, CCmdMeasureGdSpecDlg* host)
     : CCmdMeasureGdSpecPage(IDD, parent, host)
 {
+    SetCommandHandler(IDC_KS_REF, [this] { OnKsRef(); });
+    SetCommandHandler(IDC_MV_REF, [this] { OnMvRef(); });
 }
 
 void CCmdMeasureGdSpecGroundDlg::LayoutDialog(CDialogTemplate& t)
@@ -278,25 +294,41 @@ BOOL CCmdMeasureGdSpecGroundDlg::OnInitDialog()
     m_mantissa.SetDoubleMode(4, 2, 0, 9.99, BLANK_DOUBLE);
     m_exponent.SetIntMode(2, 0, 99, BLANK_INT);
     m_mv.SetDoubleMode(7, 5, 0.00001, 0.1, BLANK_DOUBLE);
-    // The reference values of ks and mv come with their own dialogs, which
-    // are not part of the program yet.
-    Enable(this, IDC_KS_REF, false);
-    Enable(this, IDC_MV_REF, false);
     return TRUE;
 }
 
 void CCmdMeasureGdSpecGroundDlg::SetDlgData(const CPrmMesGd& gd)
 {
+    ShowKs(gd.ks);
+    m_mv.SetDouble(gd.mv);
+}
+
+void CCmdMeasureGdSpecGroundDlg::ShowKs(double ks)
+{
     double mantissa = 0;
     int negExp = 0;
-    if (GdSplitKs(gd.ks, mantissa, negExp)) {
+    if (GdSplitKs(ks, mantissa, negExp)) {
         m_mantissa.SetDouble(mantissa);
         m_exponent.SetInt(negExp);
     } else {
         m_mantissa.SetText(CString());
         m_exponent.SetText(CString());
     }
-    m_mv.SetDouble(gd.mv);
+}
+
+void CCmdMeasureGdSpecGroundDlg::OnKsRef()
+{
+    CRefGdSpecGroundDlg dlg;
+    dlg.SetManageCore(m_pManageCore);
+    if (dlg.DoModal() == IDOK && IsValidValue(dlg.m_dPermeability))
+        ShowKs(dlg.m_dPermeability);
+}
+
+void CCmdMeasureGdSpecGroundDlg::OnMvRef()
+{
+    CRefGdSpecGround2Dlg dlg;
+    if (dlg.DoModal() == IDOK && IsValidValue(dlg.m_dMv))
+        m_mv.SetDouble(dlg.m_dMv);
 }
 
 void CCmdMeasureGdSpecGroundDlg::GetDlgData(CPrmMesGd& gd)
@@ -312,6 +344,8 @@ CCmdMeasureGdSpecTimeDlg::CCmdMeasureGdSpecTimeDlg(CWnd* parent, CCmdMeasureGdSp
     SetCommandHandler(IDC_GIVEN, [this] { UpdateEnable(); });
     SetCommandHandler(
         IDC_FL, [this] { OnFlChanged(); }, EN_KILLFOCUS);
+    SetCommandHandler(IDC_FL_JUDGE, [this] { OnFlJudge(); });
+    SetCommandHandler(IDC_TIME_REF, [this] { OnTimeRef(); });
 }
 
 void CCmdMeasureGdSpecTimeDlg::SetManageCore(CManageCore* core)
@@ -378,9 +412,6 @@ BOOL CCmdMeasureGdSpecTimeDlg::OnInitDialog()
     m_nlGiven.SetDoubleMode(8, 3, 0.001, 9999.999, BLANK_DOUBLE);
     m_td.SetDoubleMode(4, 1, 0.1, 99.9, BLANK_DOUBLE);
     m_neq.SetDoubleMode(4, 1, 0.1, 99.9, BLANK_DOUBLE);
-    // The judgement results and the reference values of td and Neq come
-    // with their own dialogs, which are not part of the program yet.
-    Enable(this, IDC_TIME_REF, false);
     UpdateEnable();
     return TRUE;
 }
@@ -413,9 +444,36 @@ void CCmdMeasureGdSpecTimeDlg::UpdateEnable()
         Enable(this, id, given);
     for (int id : kGdFromFlControls)
         Enable(this, id, !given);
-    // Taking FL from the judgement results needs their dialog, which is
-    // not part of the program yet.
-    Enable(this, IDC_FL_JUDGE, false);
+}
+
+void CCmdMeasureGdSpecTimeDlg::OnFlJudge()
+{
+    CPrmMeasure* measure = m_measures ? m_measures->GetSelMeasure() : nullptr;
+    const CPrmMes* mes = measure ? measure->GetMes() : nullptr;
+    CPrmAnapack* point = mes && m_points ? m_points->GetAtAnaID(mes->anaID) : nullptr;
+    if (!point)
+        return;
+    CRefJudgeResultDlg dlg;
+    dlg.SetAnapack(m_pManageCore, point);
+    if (dlg.DoModal() != IDOK || !IsValidValue(dlg.m_dFL))
+        return;
+    m_fl.SetDouble(dlg.m_dFL);
+    m_nlComputed.SetDouble(CPrmMesGd::CalcN1(dlg.m_dFL));
+}
+
+void CCmdMeasureGdSpecTimeDlg::OnTimeRef()
+{
+    CPrmMeasure* measure = m_measures ? m_measures->GetSelMeasure() : nullptr;
+    if (!measure)
+        return;
+    CRefGdSpecTimeDlg dlg;
+    dlg.SetData(m_pManageCore, &measure->gd);
+    if (dlg.DoModal() != IDOK)
+        return;
+    if (IsValidValue(dlg.m_dTd))
+        m_td.SetDouble(dlg.m_dTd);
+    if (IsValidValue(dlg.m_dNeq))
+        m_neq.SetDouble(dlg.m_dNeq);
 }
 
 void CCmdMeasureGdSpecTimeDlg::OnFlChanged()

@@ -52,6 +52,7 @@ public:
     void ShowPictures();
     void OnRatioRef();
     void OnPitchRef();
+    void OnDrainRef();
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
@@ -71,6 +72,8 @@ public:
     CCmdMeasureGdSpecGroundDlg(CWnd* parent, CCmdMeasureGdSpecDlg* host);
     void SetDlgData(const CPrmMesGd& gd) override;
     void GetDlgData(CPrmMesGd& gd) override;
+    void OnKsRef();
+    void OnMvRef();
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
@@ -78,6 +81,9 @@ protected:
     BOOL OnInitDialog() override;
 
 private:
+    // ks as mantissa and power of ten; both empty for a blank or 0.
+    void ShowKs(double ks);
+
     CExpStatic m_ksLabel, m_powLabel, m_mvLabel, m_mvUnit;
     CExpEdit m_mantissa, m_exponent, m_mv;
 };
@@ -92,6 +98,8 @@ public:
     void GetDlgData(CPrmMesGd& gd) override;
     // "指定" enables the specified Nl, otherwise FL and its computed Nl.
     void UpdateEnable();
+    void OnFlJudge();
+    void OnTimeRef();
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;

@@ -2,6 +2,7 @@
 
 #include "dialogs/countermeasure/MtdDepthCheck.h"
 #include "dialogs/project/SetPlaceSelectDlg.h"
+#include "dialogs/reference/RefNdetailDlg.h"
 #include "framework/DC.h"
 #include "framework/GdiObject.h"
 #include "framework/MessageBox.h"
@@ -39,6 +40,7 @@ CCmdMeasureMtdDepthDlg::CCmdMeasureMtdDepthDlg(CWnd* parent)
     SetCommandHandler(IDC_SHOW_N, [this] { OnDisplay(); });
     SetCommandHandler(IDC_SHOW_STRATA, [this] { OnDisplay(); });
     SetCommandHandler(IDC_CHOOSE_POINT, [this] { OnChoosePoint(); });
+    SetCommandHandler(IDC_DETAIL, [this] { OnDetail(); });
 }
 
 CCmdMeasureMtdDepthDlg::~CCmdMeasureMtdDepthDlg() = default;
@@ -131,11 +133,6 @@ BOOL CCmdMeasureMtdDepthDlg::OnInitDialog()
             w->ShowWindow(drain ? SW_SHOW : SW_HIDE);
     CheckDlgButton(IDC_SHOW_N, (m_nDisplay & 1) ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_SHOW_STRATA, (m_nDisplay & 2) ? BST_CHECKED : BST_UNCHECKED);
-    // The N-value detail (the reference dialog of a point's N values
-    // between two depths) is not in the program yet: the button waits for
-    // it.
-    if (CWnd* detail = GetDlgItem(IDC_DETAIL))
-        detail->EnableWindow(FALSE);
     SetDlgData();
 
     CRect window;
@@ -265,6 +262,17 @@ void CCmdMeasureMtdDepthDlg::OnDisplay()
     SetDlgData();
 }
 
+void CCmdMeasureMtdDepthDlg::OnDetail()
+{
+    CPrmAnapack* point = MeasurePoint();
+    const CPrmMes* mes = Mes();
+    if (!point || !mes)
+        return;
+    CRefNdetailDetailDlg dlg;
+    dlg.SetAnapack(m_pManageCore, point, mes->GetDepthUp(point), mes->GetDepthDw(point), 0);
+    dlg.DoModal();
+}
+
 void CCmdMeasureMtdDepthDlg::OnChoosePoint()
 {
     CPrmMes* mes = Mes();
@@ -343,48 +351,4 @@ void CCmdMeasureMtdDepthDlg::OnCancel()
 {
     SendRedraw();
     CCmdMeasureEditDlg::OnCancel();
-}
-
-void CCmdMeasureMtdDepthDlg::OnSizing(UINT edge, CRect* rect)
-{
-    CCmdMeasureEditDlg::OnSizing(edge, rect);
-    if (m_bInitialising)
-        return;
-    m_bSizing = true;
-    m_resize.Resize(*rect);
-}
-
-void CCmdMeasureMtdDepthDlg::OnCaptureChanged(CWnd* wnd)
-{
-    CCmdMeasureEditDlg::OnCaptureChanged(wnd);
-    if (!m_bSizing)
-        return;
-    m_bSizing = false;
-    m_bSized = true;
-    Invalidate();
-}
-
-void CCmdMeasureMtdDepthDlg::OnSize(UINT type, int cx, int cy)
-{
-    CCmdMeasureEditDlg::OnSize(type, cx, cy);
-    if (m_bInitialising || m_resize.GetCount() == 0)
-        return;
-    // A drag may end without a capture change: the last size step ends it.
-    if (m_bSizing)
-        OnCaptureChanged(nullptr);
-    CRect window;
-    GetWindowRect(&window);
-    m_resize.Resize(window);
-    if (m_bSized) {
-        m_bSized = false;
-        Invalidate();
-    }
-}
-
-void CCmdMeasureMtdDepthDlg::OnGetMinMaxInfo(MINMAXINFO* info)
-{
-    if (m_resize.GetCount() == 0)
-        return;
-    info->ptMinTrackSize = m_resize.GetMinTrackSize();
-    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
 }

@@ -7,7 +7,6 @@
 // list is put back on Cancel.
 #include "dialogs/countermeasure/CmdMeasureEditDlg.h"
 #include "dialogs/liquefaction/BoringLogArea.h"
-#include "framework/ui/ResizeManage.h"
 #include "framework/ui/controls/ScrollBar.h"
 #include "framework/ui/grid/Spread7.h"
 #include "stage/ExpEdit.h"
@@ -65,10 +64,6 @@ protected:
     void OnCancel() override;
     void OnPaint() override;
     void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
-    void OnSizing(UINT edge, CRect* rect) override;
-    void OnSize(UINT type, int cx, int cy) override;
-    void OnGetMinMaxInfo(MINMAXINFO* info) override;
-    void OnCaptureChanged(CWnd* wnd) override;
 
 private:
     CPrmMes* Mes() const;
@@ -84,6 +79,7 @@ private:
     void OnToWater();
     void OnDisplay();
     void OnChoosePoint();
+    void OnDetail();
 
     int m_nStandard = 0;
     int m_nQuake = 0;
@@ -93,8 +89,4 @@ private:
     CBoringLogArea m_log;
     CExpEdit m_name, m_remark, m_point, m_fl, m_top, m_bottom, m_length, m_drain;
     CExpStatic m_flLabel, m_khgLabel;
-    CResizeManage m_resize;
-    bool m_bInitialising = true;
-    bool m_bSizing = false;
-    bool m_bSized = false;
 };

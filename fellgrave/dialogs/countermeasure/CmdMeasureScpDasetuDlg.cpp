@@ -1,6 +1,8 @@
 #include "dialogs/countermeasure/CmdMeasureScpDasetuDlg.h"
 
 #include "dialogs/countermeasure/ScpInterval.h"
+#include "dialogs/reference/RefNdetailDlg.h"
+#include "dialogs/reference/RefTikandetailDlg.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
@@ -60,6 +62,7 @@ CCmdMeasureScpDasetuDlg::CCmdMeasureScpDasetuDlg(CWnd* parent)
     SetCommandHandler(IDC_TARGET_REFERENCE, [this] { OnTargetReference(); });
     SetCommandHandler(IDC_STEP_REFERENCE, [this] { OnStepReference(); });
     SetCommandHandler(IDC_RATIO_DETAIL, [this] { OnRatioDetail(); });
+    SetCommandHandler(IDC_N_DETAIL, [this] { OnNDetail(); });
 }
 
 CCmdMeasureScpDasetuDlg::~CCmdMeasureScpDasetuDlg() = default;
@@ -139,10 +142,6 @@ BOOL CCmdMeasureScpDasetuDlg::OnInitDialog()
     m_step.SetDoubleMode(5, 3, 0.001, 9.999, BLANK_DOUBLE);
     m_comparison.AddString(CString(u"FL＞"));
     m_comparison.AddString(CString(u"FL≧"));
-    // The N-value detail of the reference dialogs is not in the program
-    // yet: the button waits for it.
-    if (CWnd* detail = GetDlgItem(IDC_N_DETAIL))
-        detail->EnableWindow(FALSE);
     SetDlgData();
     UpdateModeEnable();
     UpdateRatioEnable();
@@ -217,18 +216,12 @@ void CCmdMeasureScpDasetuDlg::UpdateRatioEnable()
     for (int id : kRatioControls)
         if (CWnd* w = GetDlgItem(id))
             w->EnableWindow(!target);
-    // The N-value detail stays off until its dialog is there.
-    if (CWnd* detail = GetDlgItem(IDC_N_DETAIL))
-        detail->EnableWindow(FALSE);
 }
 
 void CCmdMeasureScpDasetuDlg::OnIntervalMode()
 {
     UpdateModeEnable();
     UpdateRatioEnable();
-    if (IsDlgButtonChecked(IDC_INTERVAL_GIVEN) == BST_CHECKED)
-        if (CWnd* detail = GetDlgItem(IDC_N_DETAIL))
-            detail->EnableWindow(FALSE);
     CPrmMesScp* b = Block();
     if (!b)
         return;
@@ -290,8 +283,16 @@ void CCmdMeasureScpDasetuDlg::OnRatioDetail()
         AfxMessageBox(message, MB_OK);
         return;
     }
-    // The replacement-ratio detail of the reference dialogs is not in the
-    // program yet; the check above is what the button can give until then.
+    CRefTikandetailDlg dlg;
+    dlg.SetManageCore(m_pManageCore);
+    dlg.DoModal();
+}
+
+void CCmdMeasureScpDasetuDlg::OnNDetail()
+{
+    CRefNdetailDlg dlg;
+    dlg.SetManageCore(m_pManageCore);
+    dlg.DoModal();
 }
 
 void CCmdMeasureScpDasetuDlg::GetDlgData()

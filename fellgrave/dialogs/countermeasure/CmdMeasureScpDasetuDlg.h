@@ -72,6 +72,7 @@ private:
     void OnTargetReference();
     void OnStepReference();
     void OnRatioDetail();
+    void OnNDetail();
 
     CComboBox m_comparison;
     CExpEdit m_name, m_remark, m_given, m_interval, m_rounded, m_ratio, m_targetRatio, m_targetFL, m_step;

@@ -57,8 +57,14 @@ void RefLayoutDetailGrid(CSpread7* g)
     SprSetText(g, 15, SS_HEADER2, CString(u"c2"));
 }
 
+void RefLayoutExmResultGrid(CSpread7* g)
+{
+    Layout(g, {6, 4, 5, 7, 7, 7, 8, 8, 8, 8, 6, 6, 8, 8, 8, 7},
+        {{4, 2, nullptr}, {11, 2, u"有効層厚"}, {14, 3, u"改良後"}});
+}
+
 void RefLayoutChikanGrid(CSpread7* g)
 {
-    Layout(g, {6, 4, 5, 7, 7, 7, 7, 8, 8, 6, 6, 6, 8, 6, 8, 9, 8, 6, 7},
+    Layout(g, {6, 4, 5, 7, 7, 8, 8, 8, 8, 6, 6, 6, 8, 6, 8, 9, 8, 6, 7},
         {{4, 2, nullptr}, {6, 2, u"N値"}, {11, 2, u"間隙比"}, {13, 2, u"改良前"}, {15, 4, u"改良後"}});
 }

@@ -9,5 +9,7 @@ class CSpread7;
 void RefLayoutExmGrid(CSpread7* grid);
 // The liquefaction detail grid: 19 columns.
 void RefLayoutDetailGrid(CSpread7* grid);
+// The design-strength grid of the improved ground: 16 columns.
+void RefLayoutExmResultGrid(CSpread7* grid);
 // The replacement-ratio grid: 19 columns.
 void RefLayoutChikanGrid(CSpread7* grid);
