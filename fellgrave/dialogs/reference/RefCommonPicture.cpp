@@ -378,11 +378,65 @@ void CommonDrawSpacingRounding(CRefSketch& s)
             u"「代入」を押すと、丸め単位に 0.05 を代入します。"});
 }
 
+// Two piles of a row, their centres apart by the interval, labelled.
+void CommonDrawPilePair(CRefSketch& s, int left, int y, int interval, const char16_t* label, COLORREF color)
+{
+    s.Dot(left, y, 14, kSand);
+    s.Dot(left + interval, y, 14, kSand);
+    s.Line(left, y + 24, left + interval, y + 24, color);
+    s.Line(left, y + 19, left, y + 29, color);
+    s.Line(left + interval, y + 19, left + interval, y + 29, color);
+    s.Text(left + interval + 24, y - 7, label, 13, color, true);
+}
+
+void CommonDrawIntervalRounding(CRefSketch& s)
+{
+    s.Title(u"参考値：間隔丸め");
+    s.Lines(
+        16, 40, {u"置換率から求めた打設間隔 x1 を、丸め単位の倍数に切り下げて", u"打設間隔 x1(丸め) とします。"}, 13);
+    CommonDrawPilePair(s, 40, 96, 139, u"x1 = 1.387m（計算値）", kGrey);
+    CommonDrawPilePair(s, 40, 146, 135, u"x1(丸め) = 1.35m", kMark);
+    s.Lines(16, 186,
+        {u"例：丸め単位 0.05m のとき、1.387m は 1.35m になります。", u"丸め単位の参考値：0.05m",
+            u"「代入」を押すと、丸め単位に 0.05 を代入します。"},
+        13);
+}
+
 void CommonDrawTargetN(CRefSketch& s)
 {
     CommonDrawNote(s, u"参考値：目標N値について",
-        {u"目標N値は、改良後の地盤の液状化抵抗率 FL が目標の値を上回る N値とします。", u"目標の参考値：FL ＞ 1.1",
-            u"「代入」を押すと、「FL＞」と 1.1 を代入します。"});
+        {u"目標N値は、改良後の地盤の液状化抵抗率 FL が目標の値を上回る（FL＞）、",
+            u"または目標の値以上となる（FL≧）N値とします。"});
+    // FL by depth before and after the improvement, against the target.
+    const int left = 40, top = 116, bottom = 260;
+    const auto x = [left](double fl) { return left + int(fl * 150); };
+    s.Line(left, top, left, bottom);
+    s.Line(left, top, x(1.6), top);
+    const struct
+    {
+        double fl;
+        const char16_t* text;
+    } ticks[] = {{0.5, u"0.5"}, {1.0, u"1.0"}, {1.5, u"1.5"}};
+    for (const auto& t : ticks) {
+        s.Line(x(t.fl), top - 4, x(t.fl), top);
+        s.Text(x(t.fl) - 9, top - 18, t.text, 12, kGrey);
+    }
+    s.Text(x(1.6) + 6, top - 8, u"FL", 13);
+    s.Text(left - 30, bottom - 14, u"深度", 12);
+    s.Line(x(1.1), top, x(1.1), bottom, kMark, 2, PS_DASH);
+    s.Text(x(1.1) - 24, bottom + 4, u"目標 1.1", 13, kMark, true);
+    const double before[] = {0.72, 0.65, 0.80, 0.90};
+    const double after[] = {1.25, 1.14, 1.32, 1.18};
+    for (int i = 0; i < 4; ++i) {
+        const int y = top + 10 + i * 34;
+        s.Box(CRect(left + 1, y, x(before[i]), y + 10), kGrey, kGrey);
+        s.Box(CRect(left + 1, y + 12, x(after[i]), y + 22), kTitle, kTitle);
+    }
+    s.Box(CRect(330, 120, 344, 130), kGrey, kGrey);
+    s.Text(350, 118, u"改良前の FL", 13);
+    s.Box(CRect(330, 142, 344, 152), kTitle, kTitle);
+    s.Text(350, 140, u"目標N値での FL", 13);
+    s.Lines(330, 180, {u"目標の参考値：FL ＞ 1.1", u"「代入」を押すと、「FL＞」と", u"1.1 を代入します。"}, 13);
 }
 
 void CommonDrawPhi(CRefSketch& s)
@@ -416,7 +470,7 @@ void CommonDrawPileDiameter(CRefSketch& s)
     s.Line(38, 240, 82, 240, kTitle, 2);
     s.Text(20, 222, u"ds", 13, kTitle, true);
     s.Lines(260, 70,
-        {u"砂杭径 ds は、打設する砂杭の直径です。", u"砂杭の断面積 As = π (ds / 2)^2", u"",
+        {u"砂杭径 ds は、打設する砂杭の直径です。", u"砂杭の断面積 As = π × (ds / 2)²", u"",
             u"砂杭径の参考値：ds = 700mm", u"", u"「代入」を押すと、ds に 700 を", u"代入します。"},
         13);
 }
@@ -471,8 +525,8 @@ constexpr CommonPicture kCommonPictures[] = {
     {240, 550, 260, CommonDrawDisplacement},
     {245, 550, 200, CommonDrawPoreRatio},
     {246, 420, 140, CommonDrawSpacingRounding},
-    {249, 550, 160, CommonDrawTargetN},
-    {248, 420, 140, CommonDrawSpacingRounding},
+    {249, 550, 290, CommonDrawTargetN},
+    {248, 460, 250, CommonDrawIntervalRounding},
     {5203, 680, 400, CommonDrawFlAverage},
     {247, 480, 540, CommonDrawPhi},
     {251, 550, 310, CommonDrawPileDiameter},
