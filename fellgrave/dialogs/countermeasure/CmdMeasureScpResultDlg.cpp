@@ -472,7 +472,9 @@ void CCmdMeasureScpResultDlg::InitPage()
     for (int i = 0; i < 2; ++i) {
         auto page = std::make_unique<CCmdMeasureScpResultChildDlg>(this, this, i);
         page->SetManageCore(m_pManageCore, m_nStandard, m_pCase);
-        page->Create(page->GetTemplateId(), this);
+        // A page that cannot be made is left out; the dialog opens without it.
+        if (!page->Create(page->GetTemplateId(), this))
+            continue;
         page->ShowWindow(SW_HIDE);
         m_pages[size_t(i)] = std::move(page);
     }
@@ -513,8 +515,8 @@ void CCmdMeasureScpResultDlg::SetDlgData()
     CheckDlgButton(IDC_TARGET, block->bUseTargetAs == 1 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_NO_PHI, block->bNoFai ? BST_CHECKED : BST_UNCHECKED);
     CheckFormula(block->faiFormula);
-    for (auto& page : m_pages)
-        page->RefreshPage();
+    RefreshPage(0);
+    RefreshPage(1);
     ShowRatio();
 }
 
@@ -522,6 +524,12 @@ void CCmdMeasureScpResultDlg::CheckFormula(int formula)
 {
     for (int i = 0; i <= IDC_PHI_LAST - IDC_PHI_FIRST; ++i)
         CheckDlgButton(IDC_PHI_FIRST + i, i == formula ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CCmdMeasureScpResultDlg::RefreshPage(int index)
+{
+    if (CCmdMeasureScpResultChildDlg* page = m_pages[size_t(index)].get())
+        page->RefreshPage();
 }
 
 void CCmdMeasureScpResultDlg::ShowRatio()
@@ -592,7 +600,8 @@ void CCmdMeasureScpResultDlg::StorePage()
         }
     block->faiFormula = formula;
     for (auto& page : m_pages)
-        page->StoreGrid();
+        if (page)
+            page->StoreGrid();
 }
 
 void CCmdMeasureScpResultDlg::OnRatioChoice()
@@ -603,8 +612,8 @@ void CCmdMeasureScpResultDlg::OnRatioChoice()
     block->bUseTargetAs = IsChecked(this, IDC_RECOMPUTED) ? 0 : 1;
     if (MeasurePoint()) {
         RecalcMeasure();
-        for (auto& page : m_pages)
-            page->RefreshPage();
+        RefreshPage(0);
+        RefreshPage(1);
     }
     ShowRatio();
 }
@@ -613,7 +622,7 @@ void CCmdMeasureScpResultDlg::OnNoPhi()
 {
     if (CPrmMesScp* block = Block())
         block->bNoFai = IsNoPhi() ? 1 : 0;
-    m_pages[size_t(m_nCurrentPage)]->RefreshPage();
+    RefreshPage(m_nCurrentPage);
     UpdatePhiEnable();
 }
 
@@ -633,7 +642,7 @@ void CCmdMeasureScpResultDlg::OnFormula()
         CheckFormula(block->faiFormula);
         break;
     case CScpPhiChoice::Taken:
-        m_pages[1]->RefreshPage();
+        RefreshPage(1);
         break;
     case CScpPhiChoice::Unchanged:
         break;

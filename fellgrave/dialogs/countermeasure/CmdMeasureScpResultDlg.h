@@ -147,6 +147,7 @@ private:
     void ShowRatio();
     void UpdatePhiEnable();
     void ShowPage();
+    void RefreshPage(int index);
     void SizePages();
     void StorePage();
     void SetPrintSwitch(int on);

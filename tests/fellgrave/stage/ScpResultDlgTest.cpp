@@ -24,6 +24,7 @@
 #include "model/ManageCore.h"
 #include "stage/ManageStage.h"
 #include "stage/SpreadHelpers.h"
+#include "stage/UiFunc.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,19 @@ TEST_F(ScpResultDlgTest, OpensOnTheDesignWithBothPagesAndItsReportSwitchedOn)
     EXPECT_EQ(SprGetText(&strength->StrengthGrid(), 15, SS_HEADER2), CString(u"N値\n(平均)\nN"));
     EXPECT_EQ(OpenAverageRow(strength->StrengthGrid()), 0) << "N is not given: nothing is open";
 
+    // Taller: the tab and the pages' grids follow; shorter by 240 at most.
+    MINMAXINFO info {};
+    dlg->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMaxTrackSize.y - info.ptMinTrackSize.y, 240 + 9999);
+    EXPECT_EQ(info.ptMaxTrackSize.x, info.ptMinTrackSize.x);
+    const CRect tabBefore = GetDlgItemRect(dlg, Dlg::IDC_TAB);
+    WindowDriver(*dlg).Resize(dlg->Widget()->width(), dlg->Widget()->height() + 100);
+    EXPECT_EQ(GetDlgItemRect(dlg, Dlg::IDC_TAB).Height(), tabBefore.Height() + 100);
+    CRect client;
+    strength->GetClientRect(&client);
+    EXPECT_EQ(GetDlgItemRect(strength, Page::IDC_STRENGTH_GRID).Height(), client.Height() - 70);
+    EXPECT_EQ(GetDlgItemRect(ratios, Page::IDC_RATIO_GRID).Height(), client.Height() - 70);
+
     // The target ratio adopted at once.
     Press(*dlg, Dlg::IDC_TARGET);
     EXPECT_EQ(Measures().GetAt(0)->scp.bUseTargetAs, 1);
@@ -285,6 +299,19 @@ TEST_F(ScpResultDlgTest, AGivenIntervalAdoptsItsOwnRatio)
     Press(*dlg, IDOK);
     EXPECT_EQ(frame.Last(0x81FE).wParam, 1u);
     EXPECT_EQ(frame.lastAnswer, 1);
+}
+
+TEST_F(ScpResultDlgTest, TheBuildingStandardsOfferNoFirstN1Formula)
+{
+    CPrmQuake& q = core.m_Core.m_CoreCommon.m_PrmQuake;
+    q.type = 3;
+    q.ChangedDefault();
+    Designed();
+    Dlg* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_FALSE(Visible(*dlg, Dlg::IDC_PHI_FIRST));
+    EXPECT_TRUE(Visible(*dlg, Dlg::IDC_PHI_FIRST + 1));
+    Press(*dlg, IDCANCEL);
 }
 
 TEST_F(ScpResultDlgTest, ANewFormulaWithNGivenAsksAndCancelPutsTheRadioBack)
@@ -376,10 +403,10 @@ TEST_F(ScpResultDlgTest, TypedPhiIsDeletedOnlyInItsOwnColumn)
             row = r;
     ASSERT_GT(row, 0);
     grid.UserSelect(15, row, 16, row, 16, row);
-    strength->OnDeleteKey();
+    EXPECT_EQ(grid.UserKeyDown(VK_DELETE, 0), 0);
     EXPECT_FALSE(SprGetText(&grid, 16, row).IsEmpty()) << "a selection over two columns is kept";
     grid.UserSelect(16, row, 16, row, 16, row);
-    strength->OnDeleteKey();
+    grid.UserKeyDown(VK_DELETE, 0);
     EXPECT_TRUE(SprGetText(&grid, 16, row).IsEmpty());
     Press(*dlg, IDCANCEL);
     EXPECT_EQ(m.scp.bInpFai, 0);
