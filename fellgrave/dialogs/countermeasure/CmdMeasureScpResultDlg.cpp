@@ -37,15 +37,15 @@ constexpr long kScpPhiCol = 16;
 const char16_t* const kScpPhiTexts[] = {u"φ ＝ 4.8logN1 + 21", u"φ ＝ √(20N) + 15", u"φ ＝ √(12N) + 15",
     u"φ ＝ √(12N) + 20", u"φ ＝ √(12N) + 25", u"φ ＝ 4.8logN1 + 23"};
 
-bool IsChecked(const CDialog* dialog, int id) { return dialog->IsDlgButtonChecked(id) == BST_CHECKED; }
+bool ScpResultChecked(const CDialog* dialog, int id) { return dialog->IsDlgButtonChecked(id) == BST_CHECKED; }
 
-void Show(CWnd* dialog, int id, bool on)
+void ScpResultShow(CWnd* dialog, int id, bool on)
 {
     if (CWnd* w = dialog->GetDlgItem(id))
         w->ShowWindow(on ? SW_SHOW : SW_HIDE);
 }
 
-void Enable(CWnd* dialog, int id, bool on)
+void ScpResultEnable(CWnd* dialog, int id, bool on)
 {
     if (CWnd* w = dialog->GetDlgItem(id))
         w->EnableWindow(on);
@@ -168,12 +168,12 @@ void CCmdMeasureScpResultChildDlg::RefreshPage()
     const bool strength = m_nPage == 1;
     const bool phi = !m_host->IsNoPhi();
     for (int id : {IDC_RATIO_GRID, IDC_SHOW_STRATA_ONLY})
-        Show(this, id, !strength);
+        ScpResultShow(this, id, !strength);
     for (int id :
         {IDC_STRENGTH_GRID, IDC_DETAIL, IDC_DISPLAY_GROUP, IDC_SHOW_N, IDC_SHOW_STRATA, IDC_FL_HELP, IDC_FL_HELP_LABEL})
-        Show(this, id, strength);
+        ScpResultShow(this, id, strength);
     for (int id : {IDC_N_HELP, IDC_N_HELP_LABEL, IDC_N_GIVEN, IDC_PHI_GIVEN})
-        Show(this, id, strength && phi);
+        ScpResultShow(this, id, strength && phi);
     for (long col : {14L, kScpAverageCol, kScpPhiCol})
         SprSetColHidden(&m_strengthGrid, col, !phi);
     if (!m)
@@ -211,8 +211,8 @@ void CCmdMeasureScpResultChildDlg::StoreGrid()
         return;
     CPrmMesScp& block = m->scp;
     CPrmMesScpRes& res = m->scpRes;
-    block.bInpN = res.bInpN = IsChecked(this, IDC_N_GIVEN) ? 1 : 0;
-    block.bInpFai = res.bInpFai = IsChecked(this, IDC_PHI_GIVEN) ? 1 : 0;
+    block.bInpN = res.bInpN = ScpResultChecked(this, IDC_N_GIVEN) ? 1 : 0;
+    block.bInpFai = res.bInpFai = ScpResultChecked(this, IDC_PHI_GIVEN) ? 1 : 0;
     // Without the point the grid is empty: there is nothing to read back.
     if (!StrengthPoint())
         return;
@@ -279,7 +279,7 @@ BOOL CCmdMeasureScpResultChildDlg::PreTranslateMessage(MSG* msg)
 
 void CCmdMeasureScpResultChildDlg::OnStrataOnly()
 {
-    m_nFlags = IsChecked(this, IDC_SHOW_STRATA_ONLY) ? 3 : 1;
+    m_nFlags = ScpResultChecked(this, IDC_SHOW_STRATA_ONLY) ? 3 : 1;
     RefreshPage();
 }
 
@@ -288,7 +288,7 @@ void CCmdMeasureScpResultChildDlg::OnDisplay()
     const CPrmMeasure* m = Measure();
     if (m && (m->scp.bInpN || m->scp.bInpFai))
         StoreGrid();
-    m_nFlags = (IsChecked(this, IDC_SHOW_N) ? 1 : 0) + (IsChecked(this, IDC_SHOW_STRATA) ? 2 : 0);
+    m_nFlags = (ScpResultChecked(this, IDC_SHOW_N) ? 1 : 0) + (ScpResultChecked(this, IDC_SHOW_STRATA) ? 2 : 0);
     RefreshPage();
 }
 
@@ -369,7 +369,7 @@ void CCmdMeasureScpResultDlg::SetManageCore(CManageCore* core)
 
 CPrmMesScp* CCmdMeasureScpResultDlg::Block() const { return m_pMeasure ? &m_pMeasure->scp : nullptr; }
 
-bool CCmdMeasureScpResultDlg::IsNoPhi() const { return IsChecked(this, IDC_NO_PHI); }
+bool CCmdMeasureScpResultDlg::IsNoPhi() const { return ScpResultChecked(this, IDC_NO_PHI); }
 
 void CCmdMeasureScpResultDlg::SetPrintSwitch(int on)
 {
@@ -488,16 +488,16 @@ void CCmdMeasureScpResultDlg::InitPage()
     if (block->bDasetuByChikan == 0) {
         block->bUseTargetAs = 0;
         for (int id : {IDC_TARGET_LABEL, IDC_TARGET_VALUE, IDC_TARGET})
-            Enable(this, id, false);
+            ScpResultEnable(this, id, false);
     }
     SetDlgItemText(IDC_RECOMPUTED, CScpPhiChoice::RecomputedText(block->bDasetuByChikan));
     m_recomputedLabel.SetText(CScpPhiChoice::RatioFormula(block->haichi));
     // The case conditions' kind: an embankment model needs φ for its
     // stability check after the improvement.
     if (m_pCase && m_pCase->m_prmCase.number == 0)
-        Enable(this, IDC_NO_PHI, false);
+        ScpResultEnable(this, IDC_NO_PHI, false);
     if (CData::IsRefArch(m_nStandard))
-        Show(this, IDC_PHI_FIRST, false);
+        ScpResultShow(this, IDC_PHI_FIRST, false);
 }
 
 void CCmdMeasureScpResultDlg::SetDlgData()
@@ -537,14 +537,14 @@ void CCmdMeasureScpResultDlg::ShowRatio()
     if (!m_pMeasure)
         return;
     const CPrmMesScpRes& res = m_pMeasure->scpRes;
-    m_adopted.SetDouble(IsChecked(this, IDC_RECOMPUTED) ? res.chikan : res.targetAs);
+    m_adopted.SetDouble(ScpResultChecked(this, IDC_RECOMPUTED) ? res.chikan : res.targetAs);
 }
 
 void CCmdMeasureScpResultDlg::UpdatePhiEnable()
 {
     const bool on = !IsNoPhi();
     for (int id = IDC_PHI_FIRST; id < IDC_PHI_LAST; ++id)
-        Enable(this, id, on);
+        ScpResultEnable(this, id, on);
 }
 
 void CCmdMeasureScpResultDlg::SelectPage(int index)
@@ -590,11 +590,11 @@ void CCmdMeasureScpResultDlg::StorePage()
     CPrmMesScp* block = Block();
     if (!block)
         return;
-    block->bUseTargetAs = IsChecked(this, IDC_TARGET) ? 1 : 0;
+    block->bUseTargetAs = ScpResultChecked(this, IDC_TARGET) ? 1 : 0;
     block->bNoFai = IsNoPhi() ? 1 : 0;
     int formula = 0;
     for (int i = 0; i <= IDC_PHI_LAST - IDC_PHI_FIRST; ++i)
-        if (IsChecked(this, IDC_PHI_FIRST + i)) {
+        if (ScpResultChecked(this, IDC_PHI_FIRST + i)) {
             formula = i;
             break;
         }
@@ -609,7 +609,7 @@ void CCmdMeasureScpResultDlg::OnRatioChoice()
     CPrmMesScp* block = Block();
     if (!block)
         return;
-    block->bUseTargetAs = IsChecked(this, IDC_RECOMPUTED) ? 0 : 1;
+    block->bUseTargetAs = ScpResultChecked(this, IDC_RECOMPUTED) ? 0 : 1;
     if (MeasurePoint()) {
         RecalcMeasure();
         RefreshPage(0);
@@ -633,7 +633,7 @@ void CCmdMeasureScpResultDlg::OnFormula()
         return;
     int formula = -1;
     for (int i = 0; i <= IDC_PHI_LAST - IDC_PHI_FIRST && formula < 0; ++i)
-        if (IsChecked(this, IDC_PHI_FIRST + i))
+        if (ScpResultChecked(this, IDC_PHI_FIRST + i))
             formula = i;
     const auto ask
         = [](const CString& question) { return AfxMessageBox(question, MB_OKCANCEL | MB_ICONQUESTION) == IDOK; };

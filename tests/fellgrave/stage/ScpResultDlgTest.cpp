@@ -35,8 +35,8 @@
 
 using Slot = CManageStage::Slot;
 using testsupport::WindowDriver;
-using Dlg = CCmdMeasureScpResultDlg;
-using Page = CCmdMeasureScpResultChildDlg;
+using ScpDlg = CCmdMeasureScpResultDlg;
+using ScpPage = CCmdMeasureScpResultChildDlg;
 
 namespace {
 
@@ -107,10 +107,10 @@ protected:
         m.scp.design = 0;
         return m;
     }
-    Dlg* Open()
+    ScpDlg* Open()
     {
         stage.CmdMeasureScpResult(&frame);
-        return dynamic_cast<Dlg*>(stage.GetSlot(Slot::SLOT_MEASURE_SCP_RESULT));
+        return dynamic_cast<ScpDlg*>(stage.GetSlot(Slot::SLOT_MEASURE_SCP_RESULT));
     }
     void Press(CWnd& w, int id)
     {
@@ -207,28 +207,28 @@ TEST(ScpPhiChoice, RatioTextsFollowTheLayoutAndTheIntervalMode)
 TEST_F(ScpResultDlgTest, OpensOnTheDesignWithBothPagesAndItsReportSwitchedOn)
 {
     Designed();
-    Dlg* dlg = Open();
+    ScpDlg* dlg = Open();
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(core.m_Core.m_PrintInfo.bSCP, 1);
     EXPECT_TRUE(testsupport::ClippedTexts(dlg->Widget()).isEmpty())
         << testsupport::ClippedTexts(dlg->Widget()).join(u',').toStdString();
     EXPECT_EQ(dlg->Widget()->windowTitle(), QStringLiteral("計算結果"));
-    EXPECT_EQ(Text(*dlg, Dlg::IDC_DS), CString(u"700"));
-    EXPECT_EQ(Text(*dlg, Dlg::IDC_RECOMPUTED), CString(u"置換率(再計算)"));
-    EXPECT_TRUE(Checked(*dlg, Dlg::IDC_RECOMPUTED));
-    EXPECT_EQ(Text(*dlg, Dlg::IDC_ADOPTED), Text(*dlg, Dlg::IDC_RECOMPUTED_VALUE));
-    EXPECT_FALSE(Enabled(*dlg, Dlg::IDC_NO_PHI)) << "an embankment model derives φ";
-    EXPECT_TRUE(Visible(*dlg, Dlg::IDC_PHI_FIRST));
-    EXPECT_FALSE(Visible(*dlg, Dlg::IDC_PHI_LAST));
-    EXPECT_TRUE(Checked(*dlg, Dlg::IDC_PHI_FIRST + 1));
+    EXPECT_EQ(Text(*dlg, ScpDlg::IDC_DS), CString(u"700"));
+    EXPECT_EQ(Text(*dlg, ScpDlg::IDC_RECOMPUTED), CString(u"置換率(再計算)"));
+    EXPECT_TRUE(Checked(*dlg, ScpDlg::IDC_RECOMPUTED));
+    EXPECT_EQ(Text(*dlg, ScpDlg::IDC_ADOPTED), Text(*dlg, ScpDlg::IDC_RECOMPUTED_VALUE));
+    EXPECT_FALSE(Enabled(*dlg, ScpDlg::IDC_NO_PHI)) << "an embankment model derives φ";
+    EXPECT_TRUE(Visible(*dlg, ScpDlg::IDC_PHI_FIRST));
+    EXPECT_FALSE(Visible(*dlg, ScpDlg::IDC_PHI_LAST));
+    EXPECT_TRUE(Checked(*dlg, ScpDlg::IDC_PHI_FIRST + 1));
 
-    Page* ratios = dlg->GetPage(0);
-    Page* strength = dlg->GetPage(1);
+    ScpPage* ratios = dlg->GetPage(0);
+    ScpPage* strength = dlg->GetPage(1);
     EXPECT_TRUE(ratios->IsWindowVisible());
     EXPECT_FALSE(strength->IsWindowVisible());
     EXPECT_GT(ratios->RatioGrid().GetDataRowCnt(), 0);
     EXPECT_EQ(SprGetText(&ratios->RatioGrid(), 19, SS_HEADER), CString(u"置換率\n方法C\nas")) << "method C";
-    WindowDriver(*dlg).Choose(Dlg::IDC_TAB, 1);
+    WindowDriver(*dlg).Choose(ScpDlg::IDC_TAB, 1);
     EXPECT_EQ(dlg->GetCurrentPage(), 1);
     EXPECT_TRUE(strength->IsWindowVisible());
     EXPECT_FALSE(ratios->IsWindowVisible());
@@ -243,18 +243,18 @@ TEST_F(ScpResultDlgTest, OpensOnTheDesignWithBothPagesAndItsReportSwitchedOn)
     dlg->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     EXPECT_EQ(info.ptMaxTrackSize.y - info.ptMinTrackSize.y, 240 + 9999);
     EXPECT_EQ(info.ptMaxTrackSize.x, info.ptMinTrackSize.x);
-    const CRect tabBefore = GetDlgItemRect(dlg, Dlg::IDC_TAB);
+    const CRect tabBefore = GetDlgItemRect(dlg, ScpDlg::IDC_TAB);
     WindowDriver(*dlg).Resize(dlg->Widget()->width(), dlg->Widget()->height() + 100);
-    EXPECT_EQ(GetDlgItemRect(dlg, Dlg::IDC_TAB).Height(), tabBefore.Height() + 100);
+    EXPECT_EQ(GetDlgItemRect(dlg, ScpDlg::IDC_TAB).Height(), tabBefore.Height() + 100);
     CRect client;
     strength->GetClientRect(&client);
-    EXPECT_EQ(GetDlgItemRect(strength, Page::IDC_STRENGTH_GRID).Height(), client.Height() - 70);
-    EXPECT_EQ(GetDlgItemRect(ratios, Page::IDC_RATIO_GRID).Height(), client.Height() - 70);
+    EXPECT_EQ(GetDlgItemRect(strength, ScpPage::IDC_STRENGTH_GRID).Height(), client.Height() - 70);
+    EXPECT_EQ(GetDlgItemRect(ratios, ScpPage::IDC_RATIO_GRID).Height(), client.Height() - 70);
 
     // The target ratio adopted at once.
-    Press(*dlg, Dlg::IDC_TARGET);
+    Press(*dlg, ScpDlg::IDC_TARGET);
     EXPECT_EQ(Measures().GetAt(0)->scp.bUseTargetAs, 1);
-    EXPECT_EQ(Text(*dlg, Dlg::IDC_ADOPTED), Text(*dlg, Dlg::IDC_TARGET_VALUE));
+    EXPECT_EQ(Text(*dlg, ScpDlg::IDC_ADOPTED), Text(*dlg, ScpDlg::IDC_TARGET_VALUE));
     Press(*dlg, IDCANCEL);
     EXPECT_EQ(stage.GetSlot(Slot::SLOT_MEASURE_SCP_RESULT), nullptr);
     EXPECT_EQ(frame.Last(0x81FE).wParam, 2u);
@@ -272,30 +272,30 @@ TEST_F(ScpResultDlgTest, AGivenIntervalAdoptsItsOwnRatio)
     m.scp.haichi = 2;
     m.scp.x2 = 1.2;
     Case().m_prmCase.number = 1;
-    Dlg* dlg = Open();
+    ScpDlg* dlg = Open();
     ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(Text(*dlg, Dlg::IDC_RECOMPUTED), CString(u"置換率"));
-    EXPECT_TRUE(Checked(*dlg, Dlg::IDC_RECOMPUTED));
+    EXPECT_EQ(Text(*dlg, ScpDlg::IDC_RECOMPUTED), CString(u"置換率"));
+    EXPECT_TRUE(Checked(*dlg, ScpDlg::IDC_RECOMPUTED));
     EXPECT_EQ(m.scp.bUseTargetAs, 0);
-    EXPECT_FALSE(Enabled(*dlg, Dlg::IDC_TARGET));
-    EXPECT_FALSE(Enabled(*dlg, Dlg::IDC_TARGET_VALUE));
-    EXPECT_EQ(Text(*dlg, Dlg::IDC_RECOMPUTED_LABEL), CString(u"as = As/(x1×x2) ="));
-    EXPECT_EQ(Text(*dlg, Dlg::IDC_INTERVAL), CString(u"1.500"));
+    EXPECT_FALSE(Enabled(*dlg, ScpDlg::IDC_TARGET));
+    EXPECT_FALSE(Enabled(*dlg, ScpDlg::IDC_TARGET_VALUE));
+    EXPECT_EQ(Text(*dlg, ScpDlg::IDC_RECOMPUTED_LABEL), CString(u"as = As/(x1×x2) ="));
+    EXPECT_EQ(Text(*dlg, ScpDlg::IDC_INTERVAL), CString(u"1.500"));
     // π·0.35² / (1.5 × 1.2) = 0.3848 / 1.8 = 0.214
-    EXPECT_EQ(Text(*dlg, Dlg::IDC_ADOPTED), CString(u"0.214"));
+    EXPECT_EQ(Text(*dlg, ScpDlg::IDC_ADOPTED), CString(u"0.214"));
 
     // Another terrain model may leave φ out: columns, boxes and radios go.
-    ASSERT_TRUE(Enabled(*dlg, Dlg::IDC_NO_PHI));
+    ASSERT_TRUE(Enabled(*dlg, ScpDlg::IDC_NO_PHI));
     dlg->SelectPage(1);
-    Page* strength = dlg->GetPage(1);
-    Press(*dlg, Dlg::IDC_NO_PHI);
+    ScpPage* strength = dlg->GetPage(1);
+    Press(*dlg, ScpDlg::IDC_NO_PHI);
     EXPECT_EQ(m.scp.bNoFai, 1);
     for (long col : {14L, 15L, 16L})
         EXPECT_TRUE(strength->StrengthGrid().IsColHidden(col)) << col;
-    for (int id : {Page::IDC_N_GIVEN, Page::IDC_PHI_GIVEN, Page::IDC_N_HELP})
+    for (int id : {ScpPage::IDC_N_GIVEN, ScpPage::IDC_PHI_GIVEN, ScpPage::IDC_N_HELP})
         EXPECT_FALSE(Visible(*strength, id)) << id;
-    EXPECT_TRUE(Visible(*strength, Page::IDC_DETAIL));
-    EXPECT_FALSE(Enabled(*dlg, Dlg::IDC_PHI_FIRST + 2));
+    EXPECT_TRUE(Visible(*strength, ScpPage::IDC_DETAIL));
+    EXPECT_FALSE(Enabled(*dlg, ScpDlg::IDC_PHI_FIRST + 2));
     Press(*dlg, IDOK);
     EXPECT_EQ(frame.Last(0x81FE).wParam, 1u);
     EXPECT_EQ(frame.lastAnswer, 1);
@@ -307,45 +307,45 @@ TEST_F(ScpResultDlgTest, TheBuildingStandardsOfferNoFirstN1Formula)
     q.type = 3;
     q.ChangedDefault();
     Designed();
-    Dlg* dlg = Open();
+    ScpDlg* dlg = Open();
     ASSERT_NE(dlg, nullptr);
-    EXPECT_FALSE(Visible(*dlg, Dlg::IDC_PHI_FIRST));
-    EXPECT_TRUE(Visible(*dlg, Dlg::IDC_PHI_FIRST + 1));
+    EXPECT_FALSE(Visible(*dlg, ScpDlg::IDC_PHI_FIRST));
+    EXPECT_TRUE(Visible(*dlg, ScpDlg::IDC_PHI_FIRST + 1));
     Press(*dlg, IDCANCEL);
 }
 
 TEST_F(ScpResultDlgTest, ANewFormulaWithNGivenAsksAndCancelPutsTheRadioBack)
 {
     Designed();
-    Dlg* dlg = Open();
+    ScpDlg* dlg = Open();
     ASSERT_NE(dlg, nullptr);
     dlg->SelectPage(1);
-    Page* strength = dlg->GetPage(1);
-    WindowDriver(*strength).Tick(Page::IDC_N_GIVEN);
+    ScpPage* strength = dlg->GetPage(1);
+    WindowDriver(*strength).Tick(ScpPage::IDC_N_GIVEN);
     CPrmMeasure& m = *Measures().GetAt(0);
     EXPECT_EQ(m.scp.bInpN, 1);
     EXPECT_EQ(m.scpRes.bInpN, 1);
     EXPECT_GT(OpenAverageRow(strength->StrengthGrid()), 0);
 
     boxes.QueueAnswer(IDCANCEL);
-    Press(*dlg, Dlg::IDC_PHI_FIRST + 3);
+    Press(*dlg, ScpDlg::IDC_PHI_FIRST + 3);
     EXPECT_EQ(boxes.LastText(), CScpPhiChoice::QuestionN());
-    EXPECT_TRUE(Checked(*dlg, Dlg::IDC_PHI_FIRST + 1)) << "the stored formula's radio is back";
-    EXPECT_FALSE(Checked(*dlg, Dlg::IDC_PHI_FIRST + 3));
+    EXPECT_TRUE(Checked(*dlg, ScpDlg::IDC_PHI_FIRST + 1)) << "the stored formula's radio is back";
+    EXPECT_FALSE(Checked(*dlg, ScpDlg::IDC_PHI_FIRST + 3));
     EXPECT_EQ(m.scp.faiFormula, 1);
     EXPECT_EQ(m.scp.bInpN, 1);
 
     boxes.QueueAnswer(IDOK);
-    Press(*dlg, Dlg::IDC_PHI_FIRST);
+    Press(*dlg, ScpDlg::IDC_PHI_FIRST);
     EXPECT_EQ(m.scp.faiFormula, 0);
     EXPECT_EQ(m.scpRes.faiFormula, 0);
     EXPECT_EQ(m.scp.bInpN, 0);
-    EXPECT_FALSE(Checked(*strength, Page::IDC_N_GIVEN));
+    EXPECT_FALSE(Checked(*strength, ScpPage::IDC_N_GIVEN));
     EXPECT_EQ(SprGetText(&strength->StrengthGrid(), 15, SS_HEADER2), CString(u"換算N値\n(平均)\nN1"))
         << "a formula on N1 relabels the columns";
     EXPECT_EQ(SprGetText(&strength->StrengthGrid(), 14, SS_HEADER2), CString(u"換算N値\nN1"));
     const int asked = boxes.Count();
-    Press(*dlg, Dlg::IDC_PHI_FIRST + 4);
+    Press(*dlg, ScpDlg::IDC_PHI_FIRST + 4);
     EXPECT_EQ(boxes.Count(), asked) << "nothing typed: nothing asked";
     Press(*dlg, IDOK);
     EXPECT_EQ(frame.Last(0x81FE).wParam, 1u);
@@ -355,11 +355,11 @@ TEST_F(ScpResultDlgTest, ANewFormulaWithNGivenAsksAndCancelPutsTheRadioBack)
 TEST_F(ScpResultDlgTest, ATypedAverageNGivesItsPhiAtOnceAndOkKeepsIt)
 {
     CPrmMeasure& m = Designed();
-    Dlg* dlg = Open();
+    ScpDlg* dlg = Open();
     ASSERT_NE(dlg, nullptr);
     dlg->SelectPage(1);
-    Page* strength = dlg->GetPage(1);
-    WindowDriver(*strength).Tick(Page::IDC_N_GIVEN);
+    ScpPage* strength = dlg->GetPage(1);
+    WindowDriver(*strength).Tick(ScpPage::IDC_N_GIVEN);
     Press(*dlg, IDOK);
     ASSERT_EQ(frame.Last(0x81FE).wParam, 1u);
     ASSERT_EQ(m.scp.bInpN, 1);
@@ -390,11 +390,11 @@ TEST_F(ScpResultDlgTest, ATypedAverageNGivesItsPhiAtOnceAndOkKeepsIt)
 TEST_F(ScpResultDlgTest, TypedPhiIsDeletedOnlyInItsOwnColumn)
 {
     CPrmMeasure& m = Designed();
-    Dlg* dlg = Open();
+    ScpDlg* dlg = Open();
     ASSERT_NE(dlg, nullptr);
     dlg->SelectPage(1);
-    Page* strength = dlg->GetPage(1);
-    WindowDriver(*strength).Tick(Page::IDC_PHI_GIVEN);
+    ScpPage* strength = dlg->GetPage(1);
+    WindowDriver(*strength).Tick(ScpPage::IDC_PHI_GIVEN);
     EXPECT_EQ(m.scp.bInpFai, 1);
     CSpread7& grid = strength->StrengthGrid();
     long row = 0;
@@ -415,15 +415,15 @@ TEST_F(ScpResultDlgTest, TypedPhiIsDeletedOnlyInItsOwnColumn)
 TEST_F(ScpResultDlgTest, PrintingStoresTheChoicesAndRunsThePreviewOfItsReport)
 {
     CPrmMeasure& m = Designed();
-    Dlg* dlg = Open();
+    ScpDlg* dlg = Open();
     ASSERT_NE(dlg, nullptr);
-    Press(*dlg, Dlg::IDC_PHI_HELP);
+    Press(*dlg, ScpDlg::IDC_PHI_HELP);
     EXPECT_EQ(modalIds, (std::vector<UINT> {5196}));
     // A choice the handlers did not see is stored before the preview.
-    dlg->CheckDlgButton(Dlg::IDC_RECOMPUTED, BST_UNCHECKED);
-    dlg->CheckDlgButton(Dlg::IDC_TARGET, BST_CHECKED);
+    dlg->CheckDlgButton(ScpDlg::IDC_RECOMPUTED, BST_UNCHECKED);
+    dlg->CheckDlgButton(ScpDlg::IDC_TARGET, BST_CHECKED);
     core.m_Core.m_strPrnFolder = CString(VELKO_TEST_DATA_DIR "/../../resources/PrnFiles");
-    Press(*dlg, Dlg::IDC_PRINT);
+    Press(*dlg, ScpDlg::IDC_PRINT);
     EXPECT_EQ(m.scp.bUseTargetAs, 1);
     EXPECT_EQ(core.m_Core.m_PrintInfo.bSCP, 1);
     // The pages of the sand-compaction-pile report are composed elsewhere;
@@ -445,16 +445,16 @@ TEST_F(ScpResultDlgTest, PrintingStoresTheChoicesAndRunsThePreviewOfItsReport)
 TEST_F(ScpResultDlgTest, TheStrengthPageOpensTheDetailAndItsExplanations)
 {
     Designed();
-    Dlg* dlg = Open();
+    ScpDlg* dlg = Open();
     ASSERT_NE(dlg, nullptr);
     dlg->SelectPage(1);
-    Page* strength = dlg->GetPage(1);
+    ScpPage* strength = dlg->GetPage(1);
     look = [](CDialog& d) {
         if (d.GetTemplateId() == CRefNdetailDetailDlg::IDD) {
             EXPECT_GT(static_cast<CRefNdetailDetailDlg&>(d).Grid().GetDataRowCnt(), 0);
         }
     };
-    for (int id : {Page::IDC_DETAIL, Page::IDC_FL_HELP, Page::IDC_N_HELP})
+    for (int id : {ScpPage::IDC_DETAIL, ScpPage::IDC_FL_HELP, ScpPage::IDC_N_HELP})
         Press(*strength, id);
     EXPECT_EQ(modalIds, (std::vector<UINT> {CRefNdetailDetailDlg::IDD, 5196, 5145}));
     Press(*dlg, IDCANCEL);

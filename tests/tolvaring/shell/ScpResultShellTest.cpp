@@ -10,7 +10,7 @@
 #include "model/Case.h"
 
 using testsupport::WindowDriver;
-using Dlg = CCmdMeasureScpResultDlg;
+using ScpResultDlg = CCmdMeasureScpResultDlg;
 
 TEST_F(ShellTest, TheSandPileResultOpensLockedAndItsClosesUnlock)
 {
@@ -30,7 +30,7 @@ TEST_F(ShellTest, TheSandPileResultOpensLockedAndItsClosesUnlock)
     m_app->GetDocument()->SetModifiedFlag(FALSE);
 
     Send(0x81FD);
-    auto* dlg = dynamic_cast<Dlg*>(stage.GetSlot(CManageStage::SLOT_MEASURE_SCP_RESULT));
+    auto* dlg = dynamic_cast<ScpResultDlg*>(stage.GetSlot(CManageStage::SLOT_MEASURE_SCP_RESULT));
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(dlg->IsWindowVisible());
     EXPECT_EQ(m_frame->GetCmdDlgOpen(), 1);
@@ -43,9 +43,9 @@ TEST_F(ShellTest, TheSandPileResultOpensLockedAndItsClosesUnlock)
     EXPECT_EQ(core.m_Core.m_PrintInfo.bSCP, 0);
 
     Send(0x81FD);
-    dlg = dynamic_cast<Dlg*>(stage.GetSlot(CManageStage::SLOT_MEASURE_SCP_RESULT));
+    dlg = dynamic_cast<ScpResultDlg*>(stage.GetSlot(CManageStage::SLOT_MEASURE_SCP_RESULT));
     ASSERT_NE(dlg, nullptr);
-    WindowDriver(*dlg).Click(Dlg::IDC_TARGET);
+    WindowDriver(*dlg).Click(ScpResultDlg::IDC_TARGET);
     WindowDriver(*dlg).Click(IDOK);
     DispatchPostedMessages();
     EXPECT_EQ(stage.GetSlot(CManageStage::SLOT_MEASURE_SCP_RESULT), nullptr);
