@@ -11,7 +11,7 @@
 namespace {
 
 constexpr COLORREF kSelBack = 0xFFFFDB;
-constexpr COLORREF kLockBack = 0xCFFFFF;
+constexpr COLORREF kDeTableLockBack = 0xCFFFFF;
 const char16_t* const kBlank5 = u"-    ";
 
 void Text(CSpread7* g, long col, long row, const char16_t* text) { SprSetText(g, col, row, CString(text)); }
@@ -74,7 +74,7 @@ void CLiquidDeTable::InitGrid(CSpread7* g) const
     g->SetMaxRows(kDeTableRows);
     g->SetColHeaderRows(rows);
     g->SetSelBackColor(kSelBack);
-    g->SetLockBackColor(kLockBack);
+    g->SetLockBackColor(kDeTableLockBack);
     g->SetRowHeight(SS_HEADER, 14);
     g->SetRowHeight(SS_HEADER2, water ? 40 : 14);
     if (!water)
