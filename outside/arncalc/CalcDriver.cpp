@@ -32,7 +32,14 @@ int CCalcDriver::CheckCaseParams()
     if (!m_case || !m_cl || !m_calc)
         return 0;
     CSliceList list;
-    return list.SetSliceArray(*m_cl, *m_case) == kCalcOk ? 1 : 0;
+    if (list.SetSliceArray(*m_cl, *m_case) != kCalcOk)
+        return 0;
+    // The slices need a single arc for R/a and Bishop. SHIN-Janbu needs
+    // the downstream wall of the subsided block for slip types 2 and 3,
+    // the crack at the head for the others.
+    if (m_case->m_nCalcType == CCase::kShinJanbu)
+        return isvalids(m_case->m_crackX[m_case->m_nSlipType == 2 || m_case->m_nSlipType == 3 ? 1 : 0]) ? 1 : 0;
+    return 1;
 }
 
 CSliceList& CCalcDriver::List(CSliceList* given)

@@ -94,7 +94,7 @@ void CMainFrame::OnLiquefaction()
     if (c.IsRepeatCaseSetting()) {
         if (c.IsIncludeArbitLoad(*cl)) {
             CErrMsgRepeatDlg dlg;
-            dlg.SetTitle(CString(u"入力確認：液状化による計算"));
+            dlg.SetCaption(CString(u"入力確認：液状化による計算"));
             dlg.DoModal();
             return;
         }
@@ -203,7 +203,7 @@ int CMainFrame::DeformationLinkStep()
         return 1;
     if (c->IsRepeatCaseSetting() && c->IsIncludeArbitLoad(*cl)) {
         CErrMsgRepeatDlg dlg;
-        dlg.SetTitle(CString(u"入力確認：変形解析"));
+        dlg.SetCaption(CString(u"入力確認：変形解析"));
         dlg.DoModal();
         return 1;
     }

@@ -41,7 +41,7 @@ void CARNwinView::OnNewmark()
         return;
     if (c->IsIncludeArbitLoad(*cl)) {
         CErrMsgRepeatDlg dlg;
-        dlg.SetTitle(CString(u"入力確認：ニューマーク法計算"));
+        dlg.SetCaption(CString(u"入力確認：ニューマーク法計算"));
         dlg.DoModal();
         return;
     }

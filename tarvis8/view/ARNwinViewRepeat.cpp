@@ -67,7 +67,7 @@ bool CARNwinView::CheckArcInput(const CString& caption, bool acceptCode6, const 
     if (c->IsIncludeArbitLoad(*cl)) {
         CErrMsgRepeatDlg dlg;
         if (!caption.IsEmpty())
-            dlg.SetTitle(caption);
+            dlg.SetCaption(caption);
         dlg.DoModal();
         return false;
     }

@@ -1,5 +1,6 @@
 #include "dialogs/input/ErrMsgRepeatDlg.h"
 
+#include "dialogs/input/ErrMsgNotice.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 
 CErrMsgRepeatDlg::CErrMsgRepeatDlg()
@@ -11,17 +12,17 @@ CErrMsgRepeatDlg::~CErrMsgRepeatDlg() = default;
 
 void CErrMsgRepeatDlg::LayoutDialog(CDialogTemplate& t)
 {
-    t.SetCaption(m_strTitle);
-    t.SetSize(260, 60);
-    t.Add(IDC_TEXT, ControlKind::Static,
-        CString(u"荷重に任意抑止力が含まれています。「ケース登録変更」で任意抑止力を外してください。"), SS_LEFT, 7, 7,
-        246, 24);
-    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 203, 38, 50, 14);
+    LayoutErrMsgNotice(t,
+        {CString(u"入力確認：繰り返し円弧計算"), CString(u"ケース内の荷重要素に任意抑止力が含まれています。"),
+            CString(u"ケース登録変更コマンドを実行して、任意抑止力の荷重が考慮しているものがあれば"),
+            CString(u"そのすべてを［考慮せず］に変更"), CString(u"※設定例"), IDC_CHANGE, IDC_EXAMPLE, 130});
 }
 
 BOOL CErrMsgRepeatDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(m_strTitle);
+    if (!m_strCaption.IsEmpty())
+        SetWindowText(m_strCaption);
+    ShowErrMsgNotice(*this, IDC_CHANGE, IDC_EXAMPLE, IDB_EXAMPLE);
     return TRUE;
 }

@@ -1,24 +1,26 @@
 #pragma once
-// CErrMsgRepeatDlg: tells that the case's loads hold an arbitrary restraining
-// force, which the case-registration command must take out before the
-// calculation named in the caption. OK only.
+// CErrMsgRepeatDlg: the notice shown instead of a calculation whose case
+// has an arbitrary deterrent force among its loads: the case-registration
+// command must set every such load to be left out first. The opener names
+// the calculation in the caption. OK only.
 #include "framework/ui/dialog/Dialog.h"
 
 class CErrMsgRepeatDlg : public CDialog
 {
 public:
-    enum { IDD = 555, IDC_TEXT = 1000 };
+    enum { IDD = 555, IDC_CHANGE = 1000, IDC_EXAMPLE = 1001, IDB_EXAMPLE = 382 };
 
     CErrMsgRepeatDlg();
     ~CErrMsgRepeatDlg() override;
 
-    void SetTitle(const CString& title) { m_strTitle = title; }
-    const CString& GetTitle() const { return m_strTitle; }
+    // A non-empty caption replaces the template's when the notice opens.
+    void SetCaption(const CString& caption) { m_strCaption = caption; }
+    const CString& GetCaption() const { return m_strCaption; }
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
     BOOL OnInitDialog() override;
 
 private:
-    CString m_strTitle = CString(u"入力確認：繰り返し円弧計算");
+    CString m_strCaption;
 };

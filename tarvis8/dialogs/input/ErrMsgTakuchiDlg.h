@@ -1,14 +1,14 @@
 #pragma once
-// CErrMsgTakuchiDlg: tells that the slip surface of the case takes its
-// strength from a back-calculation, which the residential-land method
-// cannot use: the strength must be changed on the input screen first.
-// Shows an example of the slip-surface strength input. OK only.
+// CErrMsgTakuchiDlg: the notice shown instead of the residential-land
+// calculation when a slip-face section takes its strength from a
+// back-calculation, which that method cannot use: the strength must be
+// changed on the input screen first. OK only.
 #include "framework/ui/dialog/Dialog.h"
 
 class CErrMsgTakuchiDlg : public CDialog
 {
 public:
-    enum { IDD = 373, IDC_CHANGE = 1000, IDC_EXAMPLE = 1001 };
+    enum { IDD = 373, IDC_CHANGE = 1000, IDC_EXAMPLE = 1001, IDB_EXAMPLE = 374 };
 
     CErrMsgTakuchiDlg();
     ~CErrMsgTakuchiDlg() override;

@@ -5,6 +5,7 @@
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpOverLoad.h"
+#include "outside/arninput/SpSlideFace.h"
 
 #include <gtest/gtest.h>
 
@@ -623,4 +624,44 @@ TEST(Driver, JanbuSeepageForceFollowsTheFallOfTheWaterSurface)
     c.m_nJanbuType = 1;
     EXPECT_DOUBLE_EQ(Fs(cl, c, CCase::kJanbu), level);
     c.m_nJanbuType = 0;
+}
+
+// What each formula checks before the designated-slip calculation.
+TEST(Driver, CheckCaseParamsAsksForTheSlipShapeAndCracksOfTheFormula)
+{
+    auto check = [](CConditionList& cl, CCase& c, int formula, int slip = 0) {
+        c.m_nCalcType = formula;
+        c.m_nSlipType = slip;
+        CCalcDriver drv;
+        drv.CreateCalc(c);
+        drv.SetDataPtr(&c, &cl);
+        return drv.CheckCaseParams();
+    };
+    CConditionList circle;
+    CCase a;
+    CircleCase(circle, a, 10, 20);
+    EXPECT_EQ(check(circle, a, 0), 1);
+    EXPECT_EQ(check(circle, a, 4), 1); // Bishop takes a single arc
+    EXPECT_EQ(check(circle, a, 3), 1); // and so does the R/a correction
+    EXPECT_EQ(check(circle, a, 6), 0); // SHIN-Janbu wants the head crack
+    a.m_crackX[0] = 18;
+    EXPECT_EQ(check(circle, a, 6), 1);
+    EXPECT_EQ(check(circle, a, 6, 2), 0); // and the downstream wall for types 2 and 3
+    a.m_crackX[1] = 12;
+    EXPECT_EQ(check(circle, a, 6, 3), 1);
+
+    CConditionList composite;
+    CCase b;
+    slopefixture::Homogeneous(composite, b, {{0, 0}, {20, 0}, {40, 10}, {60, 10}}, 10, 20);
+    slopefixture::SetLine(composite, b, {{15, 0}, {22, -4}, {38, 2}, {48, 10}});
+    auto* face = static_cast<CSpSlideFace*>(composite.GetShape(kSlideFace, 0));
+    face->SetStyle(0, 2); // arc, line, arc
+    face->SetStyle(2, 3);
+    EXPECT_EQ(check(composite, b, 2), 1);
+    EXPECT_EQ(check(composite, b, 3), 0);
+    EXPECT_EQ(check(composite, b, 4), 0);
+    // Without the section nothing can be computed.
+    CConditionList empty;
+    CCase none;
+    EXPECT_EQ(check(empty, none, 0), 0);
 }

@@ -425,10 +425,47 @@ TEST_F(ViewTest, SimpleModeShowsItsOwnResultDialog)
     ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
     m_app->SetRunMode(1);
     m_boxes.Clear();
-    const std::vector<UINT> dialogs = RunDesignatedSlip(m_view);
+    // Only the Janbu method remains, and a Fellenius case is computed by it.
+    m_case->m_nCalcType = arn::CCase::kFellenius;
+    bool janbu = false, anyFormulaOffered = true;
+    const std::vector<UINT> dialogs = RunDesignatedSlip(m_view, {}, [&](CDialog& d) {
+        janbu = d.IsDlgButtonChecked(CCalcSelectExpansionDlg::IDC_JANBU) == BST_CHECKED;
+        anyFormulaOffered = false;
+        for (int id : CCalcSelectExpansionDlg::kFormulaIds)
+            anyFormulaOffered = anyFormulaOffered || d.GetDlgItem(id)->IsWindowEnabled();
+    });
     m_app->SetRunMode(0);
     EXPECT_EQ(m_boxes.Count(), 0) << QString(m_boxes.LastText()).toStdString();
     EXPECT_EQ(dialogs, std::vector<UINT>({CCalcSelectExpansionDlg::IDD, CCalcSafetyRateSimpleDlg::IDD}));
+    EXPECT_TRUE(janbu);
+    EXPECT_FALSE(anyFormulaOffered);
+    EXPECT_EQ(m_case->m_nCalcType, arn::CCase::kJanbu);
+}
+
+TEST_F(ViewTest, AnUnusualWaterWeightStopsTheDesignatedSlipInItsFormulaChoice)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    const double gammaW = arn::CCase::GetGanmaW();
+    arn::CCase::SetGanmaW(gammaW * 1.2);
+    m_boxes.Clear();
+    std::vector<UINT> dialogs;
+    bool stayed = false;
+    m_script = [&](CDialog& d) {
+        dialogs.push_back(d.GetTemplateId());
+        d.SendMessage(WM_COMMAND, CCalcSelectExpansionDlg::IDC_CALC, 0);
+        stayed = d.GetModalResult() != IDOK && d.GetModalResult() != IDCANCEL;
+        d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    };
+    m_view->OnDesignatedSlip();
+    m_script = nullptr;
+    arn::CCase::SetGanmaW(gammaW);
+    EXPECT_EQ(dialogs, std::vector<UINT>({CCalcSelectExpansionDlg::IDD}));
+    EXPECT_TRUE(stayed);
+    CString expected;
+    expected.Format(u"水の単位体積重量が γw=%.3f(kN/m3) と設定されています。\n"
+                    u"設定を変更するには、メニューの「設定」-「計算条件」を選択してください。",
+        gammaW * 1.2);
+    EXPECT_EQ(m_boxes.LastText(), expected);
 }
 
 TEST_F(ViewTest, ReorderedStrataKeepTheirPolygons)

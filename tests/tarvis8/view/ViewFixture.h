@@ -122,13 +122,16 @@ protected:
     // The designated-slip calculation of the view through the formula
     // choice to the result dialog, which is closed (after a look at it when
     // one is asked for); the dialogs shown.
-    std::vector<UINT> RunDesignatedSlip(CARNwinView* view, const std::function<void(CDialog&)>& lookAtResult = {})
+    std::vector<UINT> RunDesignatedSlip(CARNwinView* view, const std::function<void(CDialog&)>& lookAtResult = {},
+        const std::function<void(CDialog&)>& lookAtFormula = {})
     {
         std::vector<UINT> dialogs;
         m_script = [&](CDialog& d) {
             dialogs.push_back(d.GetTemplateId());
             if (d.GetTemplateId() == CCalcSelectExpansionDlg::IDD) {
-                d.SendMessage(WM_COMMAND, CCalcSelectExpansionDlg::IDC_NEXT, 0);
+                if (lookAtFormula)
+                    lookAtFormula(d);
+                d.SendMessage(WM_COMMAND, CCalcSelectExpansionDlg::IDC_CALC, 0);
                 return;
             }
             if (lookAtResult)
