@@ -6,11 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QVBoxLayout>
 
 namespace {
-const char16_t* const kNoCases = u"既存ケースが存在しません。";
+const char16_t* const kDfaNoCases = u"既存ケースが存在しません。";
 } // namespace
 
 CDfaPort2Dlg::CDfaPort2Dlg()
@@ -34,9 +35,10 @@ void CDfaPort2Dlg::ReadNames()
     m_paths.clear();
     if (m_strFolder.IsEmpty())
         return;
-    // Files only: a folder whose name ends in ".fec" is no case.
+    // Files only: a folder whose name ends in ".fec" is no case. The list
+    // keeps the order in which the folder gives them.
     const QDir dir(m_strFolder.ToQString());
-    for (const QFileInfo& f : dir.entryInfoList({QStringLiteral("*.fec")}, QDir::Files, QDir::Name)) {
+    for (const QFileInfo& f : dir.entryInfoList({QStringLiteral("*.fec")}, QDir::Files, QDir::Unsorted)) {
         m_paths.emplace_back(f.filePath());
         m_names.emplace_back(f.fileName().chopped(4));
     }
@@ -56,8 +58,14 @@ BOOL CDfaPort2Dlg::DeleteAt(int index)
         return FALSE;
     if (AfxMessageBox(m_names[size_t(index)] + CString(u" を削除してもよろしいですか？"), MB_OKCANCEL) != IDOK)
         return FALSE;
-    // The entry goes even when its file could not be removed.
-    QFile::remove(m_paths[size_t(index)].ToQString());
+    // A file that could not be removed stays listed, as it stays in the folder.
+    const QString path = m_paths[size_t(index)].ToQString();
+    if (!QFile::remove(path) && QFileInfo::exists(path)) {
+        CString text;
+        text.Format(u"%s を削除できませんでした。", m_names[size_t(index)]);
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
     m_names.erase(m_names.begin() + index);
     m_paths.erase(m_paths.begin() + index);
     return TRUE;
@@ -116,7 +124,7 @@ void CDfaPort2Dlg::OnDelete()
 {
     const int index = CurrentIndex();
     if (index < 0) {
-        AfxMessageBox(CString(m_names.empty() ? kNoCases : u"削除したいケースを選択してください。"), MB_OK);
+        AfxMessageBox(CString(m_names.empty() ? kDfaNoCases : u"削除したいケースを選択してください。"), MB_OK);
         return;
     }
     if (DeleteAt(index))
@@ -127,7 +135,7 @@ void CDfaPort2Dlg::OnOK()
 {
     const int index = CurrentIndex();
     if (index < 0 || index >= int(m_names.size())) {
-        AfxMessageBox(CString(m_names.empty() ? kNoCases : u"既存ケースをどれか選択してください。"), MB_OK);
+        AfxMessageBox(CString(m_names.empty() ? kDfaNoCases : u"既存ケースをどれか選択してください。"), MB_OK);
         return;
     }
     m_strSelected = m_names[size_t(index)];

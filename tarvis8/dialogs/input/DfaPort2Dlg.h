@@ -35,7 +35,7 @@ public:
     BOOL IsNewCase() const { return m_nMode == 1; }
     const CString& GetSelectedCaseName() const { return m_strSelected; }
     // The list entry at index goes (after asking) with its file; FALSE when
-    // the user kept it.
+    // the user kept it or the file could not be removed (the entry stays).
     BOOL DeleteAt(int index);
 
 protected:

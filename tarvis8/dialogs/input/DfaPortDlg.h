@@ -3,10 +3,7 @@
 // from, which of that case's strata are embankment layers, and its name.
 #include "frame/CaseState.h"
 #include "framework/ui/dialog/Dialog.h"
-
-#include <QPointer>
-
-class QTableWidget;
+#include "framework/ui/grid/Spread7.h"
 
 namespace arn {
 class CConditionList;
@@ -30,14 +27,18 @@ public:
     const std::vector<arn::CStratumProp*>& GetStrataProps() const { return m_props; }
     // A case name a file can carry: none of \ / : * ? " < > | ; ,
     static bool IsValidNameFile(const CString& name);
+    CSpread7& Grid() { return m_grid; }
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
+    void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
 
 private:
     void FillStrata();
+    // Row (from 0) is ticked as an embankment layer.
+    bool IsEmbankment(int row);
 
     CCasePtrArray m_cases; // the ordinary cases
     arn::CConditionList* m_pCl = nullptr;
@@ -45,5 +46,5 @@ private:
     CString m_strName;
     arn::CCase* m_pSource = nullptr;
     std::vector<arn::CStratumProp*> m_props;
-    QPointer<QTableWidget> m_grid;
+    CSpread7 m_grid;
 };

@@ -10,6 +10,7 @@
 #include "dialogs/calc/CalcReverseDlg.h"
 #include "dialogs/input/DfaPort2Dlg.h"
 #include "dialogs/input/DfaPortDlg.h"
+#include "outside/ui/arninput/GridCell.h"
 #include "model/transfer/QrCmnTransfer.h"
 #include "model/xml/XmlNode.h"
 #include "outside/arncalc/ArcCase.h"
@@ -343,26 +344,27 @@ TEST_F(HandOverTest, DeformationAnalysisOnANewAndAnExistingCase)
     // The new-case dialog cancelled brings the list back; then a new case.
     int round = 0;
     CString proposed, allRefused, badRefused;
-    int rows = -1;
+    int rows = -1, flagsWhileRefused = -1;
     m_script = [&](CDialog& d) {
         if (d.GetTemplateId() == CDfaPort2Dlg::IDD) {
             d.SendMessage(WM_COMMAND, CDfaPort2Dlg::IDC_NEW, 0);
         } else if (d.GetTemplateId() == CDfaPortDlg::IDD && round++ == 0) {
             d.EndDialog(IDCANCEL);
         } else {
-            auto* grid = testsupport::WindowDriver(d).Window()->findChild<QTableWidget*>(QStringLiteral("strata"));
-            ASSERT_NE(grid, nullptr);
-            rows = grid->rowCount();
+            CSpread7& grid = static_cast<CDfaPortDlg&>(d).Grid();
+            rows = int(grid.GetMaxRows());
             d.GetDlgItemText(CDfaPortDlg::IDC_NAME, proposed);
             // Every stratum an embankment: refused.
-            for (int r = 0; r < rows; ++r)
-                grid->item(r, 0)->setCheckState(Qt::Checked);
+            for (long r = 1; r <= rows; ++r)
+                arn::SetText(&grid, 1, r, CString(u"1"));
             d.SendMessage(WM_COMMAND, IDOK, 0);
             allRefused = m_boxes.LastText();
-            grid->item(1, 0)->setCheckState(Qt::Unchecked);
+            arn::SetText(&grid, 1, 2, CString(u"0"));
             d.SetDlgItemText(CDfaPortDlg::IDC_NAME, CString(u"変形:1"));
             d.SendMessage(WM_COMMAND, IDOK, 0);
             badRefused = m_boxes.LastText();
+            // Nothing refused reaches the site's strata.
+            flagsWhileRefused = Cl().GetStratumProp(0)->m_bMoridoLayer + Cl().GetStratumProp(1)->m_bMoridoLayer;
             d.SetDlgItemText(CDfaPortDlg::IDC_NAME, CString(u" 変形1 "));
             d.SendMessage(WM_COMMAND, IDOK, 0);
         }
@@ -373,6 +375,7 @@ TEST_F(HandOverTest, DeformationAnalysisOnANewAndAnExistingCase)
     EXPECT_EQ(proposed, CString(u"ケースA"));
     EXPECT_EQ(allRefused, CString(u"全ての地層を盛土層とすることはできません。"));
     EXPECT_EQ(badRefused, CString(u"ケース名として使えない文字が含まれています。\n\n\\ / : * ? \" < > | ; ,"));
+    EXPECT_EQ(flagsWhileRefused, 0);
     EXPECT_EQ(Cl().GetStratumProp(0)->m_bMoridoLayer, 1);
     EXPECT_EQ(Cl().GetStratumProp(1)->m_bMoridoLayer, 0);
     EXPECT_EQ(Log(),
@@ -425,6 +428,22 @@ TEST(DfaPort2DlgTest, AnEmptyFolderListsNothingAndDeleteRemovesTheEntry)
     EXPECT_EQ(boxes.LastText(), CString(u"a を削除してもよろしいですか？"));
     EXPECT_TRUE(list.GetNames().empty());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a.fec"))));
+
+    // A case whose file cannot be removed (here it became a folder with
+    // something in it after the listing) is told and stays listed.
+    QFile b(dir.filePath(QStringLiteral("b.fec")));
+    ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+    b.close();
+    CDfaPort2Dlg kept;
+    kept.SetData(nullptr, nullptr, CString(dir.path()));
+    ASSERT_EQ(kept.GetNames(), std::vector<CString>({CString(u"b")}));
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("b.fec"))));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("b.fec/inner")));
+    boxes.QueueAnswer(IDOK);
+    EXPECT_FALSE(kept.DeleteAt(0));
+    EXPECT_EQ(boxes.LastText(), CString(u"b を削除できませんでした。"));
+    EXPECT_EQ(kept.GetNames(), std::vector<CString>({CString(u"b")}));
+    EXPECT_EQ(kept.GetPaths().size(), 1u);
 }
 
 TEST_F(ShellTest, PondingBatchHiddenWritesTheResultTableAndDetails)

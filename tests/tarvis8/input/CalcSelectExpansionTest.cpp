@@ -24,24 +24,24 @@
 
 namespace {
 
-void RunWith(CDialog& dlg, std::function<void(CDialog&)> script)
+void CseRunWith(CDialog& dlg, std::function<void(CDialog&)> script)
 {
     auto previous = CDialog::SetRunner(std::move(script));
     dlg.DoModal();
     CDialog::SetRunner(previous);
 }
 
-void Grab(CDialog& d, const QString& name)
+void CseGrab(CDialog& d, const QString& name)
 {
     const QString dir = QDir::temp().filePath(QStringLiteral("tarvis8-dialogs"));
     QDir().mkpath(dir);
     d.Widget()->grab().save(dir + QLatin1Char('/') + name);
 }
 
-bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
-bool Checked(CDialog& d, int id) { return d.IsDlgButtonChecked(id) == BST_CHECKED; }
+bool CseEnabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+bool CseChecked(CDialog& d, int id) { return d.IsDlgButtonChecked(id) == BST_CHECKED; }
 
-arn::CCase MakeCase(int kind, int ponding, int janbu, int slip, int quake)
+arn::CCase CseCase(int kind, int ponding, int janbu, int slip, int quake)
 {
     arn::CCase c;
     c.m_nCalcType = kind;
@@ -85,7 +85,7 @@ TEST(CalcSelectExpansionTest, ACaseOpensAsItsRadiosAndIsWrittenBackByThem)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "kind " << r.kind << " ponding " << r.ponding << " janbu " << r.janbu);
-        const arn::CCase in = MakeCase(r.kind, r.ponding, r.janbu, r.slip, r.quake);
+        const arn::CCase in = CseCase(r.kind, r.ponding, r.janbu, r.slip, r.quake);
         CCalcSelectExpansion s;
         s.FromCase(in);
         s.Refresh();
@@ -125,7 +125,7 @@ TEST(CalcSelectExpansionTest, PondingRadiosDeriveTheirPondingKinds)
 // SHIN-Janbu type out of range) checks no formula; the cases keep theirs.
 TEST(CalcSelectExpansionTest, AFormulaNotShownIsKeptByTheCases)
 {
-    for (const arn::CCase& in : {MakeCase(10, 0, 0, 0, 0), MakeCase(6, 0, 0, 9, 0), MakeCase(1, 8, 0, 0, 0)}) {
+    for (const arn::CCase& in : {CseCase(10, 0, 0, 0, 0), CseCase(6, 0, 0, 9, 0), CseCase(1, 8, 0, 0, 0)}) {
         CCalcSelectExpansion s;
         s.FromCase(in);
         EXPECT_EQ(s.m_nFormula, -1);
@@ -144,25 +144,25 @@ TEST(CalcSelectExpansionTest, AFormulaNotShownIsKeptByTheCases)
 TEST(CalcSelectExpansionDlgTest, ShowsTheFirstCaseAndOffersOnlyTheFelleniusFamily)
 {
     arn::CConditionList cl;
-    arn::CCase first = MakeCase(4, 0, 0, 0, 2);
+    arn::CCase first = CseCase(4, 0, 0, 0, 2);
     first.m_Kh = 0.15;
     first.SetIsBunbo(1);
-    arn::CCase second = MakeCase(0, 0, 0, 0, 0);
+    arn::CCase second = CseCase(0, 0, 0, 0, 0);
     CCalcSelectExpansionDlg dlg;
     dlg.SetData({&first, &second}, &cl);
     CString caption, pr0, pr1, takuchi;
     bool bishop = false, both = false, seismicOnly = true, kh = false, janbuShown = true, takuchiShown = false;
     bool anyMethodOffered = false, formulaOffered = true;
-    bool afterQ = false;
+    bool afterQ = false, enterStayed = false;
     double khShown = 0;
     std::vector<int> order;
-    RunWith(dlg, [&](CDialog& d) {
+    CseRunWith(dlg, [&](CDialog& d) {
         auto& self = static_cast<CCalcSelectExpansionDlg&>(d);
         caption = d.GetWindowText();
-        bishop = Checked(d, CCalcSelectExpansionDlg::IDC_BISHOP);
-        both = Checked(d, CCalcSelectExpansionDlg::IDC_QUAKE_BOTH);
-        seismicOnly = Enabled(d, CCalcSelectExpansionDlg::IDC_QUAKE_SEISMIC);
-        kh = Enabled(d, CCalcSelectExpansionDlg::IDC_KH);
+        bishop = CseChecked(d, CCalcSelectExpansionDlg::IDC_BISHOP);
+        both = CseChecked(d, CCalcSelectExpansionDlg::IDC_QUAKE_BOTH);
+        seismicOnly = CseEnabled(d, CCalcSelectExpansionDlg::IDC_QUAKE_SEISMIC);
+        kh = CseEnabled(d, CCalcSelectExpansionDlg::IDC_KH);
         khShown = self.KhField().GetValue();
         d.GetDlgItemText(CCalcSelectExpansionDlg::IDC_PR_ADD, pr0);
         d.GetDlgItemText(CCalcSelectExpansionDlg::IDC_PR_SUBTRACT, pr1);
@@ -170,16 +170,20 @@ TEST(CalcSelectExpansionDlgTest, ShowsTheFirstCaseAndOffersOnlyTheFelleniusFamil
         janbuShown = self.IsJanbuShown();
         takuchiShown = d.GetDlgItem(CCalcSelectExpansionDlg::IDC_TAKUCHI)->IsWindowVisible() != FALSE;
         for (int id : {1019, 1020, 1128, 1123, 1124, 1023, 1035, 1091, 1118, 1119, 1120, 1121, 1125})
-            anyMethodOffered = anyMethodOffered || Enabled(d, id);
+            anyMethodOffered = anyMethodOffered || CseEnabled(d, id);
         for (int id : {1022, 1024, 1017, 1021, 1018})
-            formulaOffered = formulaOffered && Enabled(d, id);
-        Grab(d, QStringLiteral("calc-select-expansion.png"));
+            formulaOffered = formulaOffered && CseEnabled(d, id);
+        CseGrab(d, QStringLiteral("calc-select-expansion.png"));
+        // Enter in Kh walks on instead of calculating.
+        testsupport::WindowDriver(d).Key(CCalcSelectExpansionDlg::IDC_KH, Qt::Key_Return);
+        enterStayed = d.GetModalResult() != IDOK && d.GetModalResult() != IDCANCEL
+            && !testsupport::WindowDriver(d).Control(CCalcSelectExpansionDlg::IDC_KH)->hasFocus();
         testsupport::WindowDriver(d).Key(0, Qt::Key_Q);
         afterQ = self.IsJanbuShown();
         // A Fellenius radio clears Bishop and lets the seismic state alone be chosen.
         testsupport::WindowDriver(d).Click(CCalcSelectExpansionDlg::IDC_MODIFIED);
-        seismicOnly = seismicOnly || Enabled(d, CCalcSelectExpansionDlg::IDC_QUAKE_SEISMIC);
-        EXPECT_FALSE(Checked(d, CCalcSelectExpansionDlg::IDC_BISHOP));
+        seismicOnly = seismicOnly || CseEnabled(d, CCalcSelectExpansionDlg::IDC_QUAKE_SEISMIC);
+        EXPECT_FALSE(CseChecked(d, CCalcSelectExpansionDlg::IDC_BISHOP));
         d.SendMessage(WM_COMMAND, IDCANCEL, 0);
     });
     EXPECT_EQ(caption, CString(u"計算式の選択 (指定すべり計算)"));
@@ -193,6 +197,7 @@ TEST(CalcSelectExpansionDlgTest, ShowsTheFirstCaseAndOffersOnlyTheFelleniusFamil
     EXPECT_FALSE(janbuShown);
     EXPECT_TRUE(takuchiShown);
     EXPECT_TRUE(afterQ);
+    EXPECT_TRUE(enterStayed);
     EXPECT_FALSE(anyMethodOffered);
     EXPECT_TRUE(formulaOffered);
     EXPECT_TRUE(seismicOnly);
@@ -208,7 +213,7 @@ TEST(CalcSelectExpansionDlgTest, ShowsTheFirstCaseAndOffersOnlyTheFelleniusFamil
 TEST(CalcSelectExpansionDlgTest, SeismicWithoutKhKeepsTheDialogOpenOnBothButtons)
 {
     arn::CConditionList cl;
-    arn::CCase c = MakeCase(0, 0, 0, 0, 1);
+    arn::CCase c = CseCase(0, 0, 0, 0, 1);
     c.m_Kh = -9e32;
     CMessageBoxRecorder boxes;
     CCalcSelectExpansionDlg dlg;
@@ -252,7 +257,7 @@ TEST(CalcSelectExpansionDlgTest, NoCalculableCaseIsToldUnderTheMethodName)
             u"みが計算対象となります。"},
     };
     for (const Row& r : rows) {
-        arn::CCase c = MakeCase(r.kind, 0, 0, 0, 0);
+        arn::CCase c = CseCase(r.kind, 0, 0, 0, 0);
         CMessageBoxRecorder boxes;
         CCalcSelectExpansionDlg dlg;
         dlg.SetData({&c}, &cl);
@@ -274,12 +279,12 @@ TEST(CalcSelectExpansionDlgTest, NoCalculableCaseIsToldUnderTheMethodName)
 TEST(CalcSelectExpansionDlgTest, TheExplanationsOpenAndClose)
 {
     arn::CConditionList cl;
-    arn::CCase c = MakeCase(0, 0, 0, 0, 0);
+    arn::CCase c = CseCase(0, 0, 0, 0, 0);
     CCalcSelectExpansionDlg dlg;
     dlg.SetData({&c}, &cl);
     std::vector<CString> opened;
     bool pictures = true;
-    RunWith(dlg, [&](CDialog& d) {
+    CseRunWith(dlg, [&](CDialog& d) {
         if (d.GetTemplateId() != CCalcSelectExpansionDlg::IDD) {
             opened.push_back(d.GetWindowText());
             CString close;
@@ -287,7 +292,7 @@ TEST(CalcSelectExpansionDlgTest, TheExplanationsOpenAndClose)
             EXPECT_EQ(close, CString(u"閉じる"));
             auto* picture = d.Widget()->findChild<QLabel*>();
             pictures = pictures && picture;
-            Grab(d, QStringLiteral("ref-%1.png").arg(d.GetTemplateId()));
+            CseGrab(d, QStringLiteral("ref-%1.png").arg(d.GetTemplateId()));
             d.SendMessage(WM_COMMAND, IDCANCEL, 0);
             return;
         }
@@ -339,12 +344,12 @@ TEST(ErrMsgDlgTest, NoticesShowTheirTextsPictureAndCaption)
             dlg.SetCaption(r.set);
         CString caption, change;
         bool picture = false;
-        RunWith(dlg, [&](CDialog& d) {
+        CseRunWith(dlg, [&](CDialog& d) {
             caption = d.GetWindowText();
             d.GetDlgItemText(CErrMsgRepeatDlg::IDC_CHANGE, change);
             auto* label = qobject_cast<QLabel*>(testsupport::WindowDriver(d).Control(CErrMsgRepeatDlg::IDC_EXAMPLE));
             picture = label && !label->pixmap().isNull();
-            Grab(d, QStringLiteral("errmsg-repeat.png"));
+            CseGrab(d, QStringLiteral("errmsg-repeat.png"));
             d.SendMessage(WM_COMMAND, IDOK, 0);
         });
         EXPECT_EQ(caption, r.caption);
@@ -354,11 +359,11 @@ TEST(ErrMsgDlgTest, NoticesShowTheirTextsPictureAndCaption)
     CErrMsgTakuchiDlg takuchi;
     CString caption;
     QStringList texts;
-    RunWith(takuchi, [&](CDialog& d) {
+    CseRunWith(takuchi, [&](CDialog& d) {
         caption = d.GetWindowText();
         for (const QLabel* l : d.Widget()->findChildren<QLabel*>())
             texts << l->text();
-        Grab(d, QStringLiteral("errmsg-takuchi.png"));
+        CseGrab(d, QStringLiteral("errmsg-takuchi.png"));
         d.SendMessage(WM_COMMAND, IDOK, 0);
     });
     EXPECT_EQ(caption, CString(u"入力確認：二次元の分割法"));
