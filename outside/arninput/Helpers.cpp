@@ -86,6 +86,8 @@ CString SameString(int count, const CString& text)
     return count > 0 ? CString(text.ToQString().repeated(count)) : CString();
 }
 
+bool IsValidNameFile(const CString& name) { return name.FindOneOf(CString(u"\\/:*?\"<>|;,")) < 0; }
+
 CString TrimString(const CString& text)
 {
     const QString& s = text.ToQString();

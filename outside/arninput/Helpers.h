@@ -27,6 +27,8 @@ CString GetIntStr(int v);
 CString SameString(int count, const CString& text);
 // Blanks (half- and full-width) and tabs removed at both ends.
 CString TrimString(const CString& text);
+// A name a file can carry: none of \ / : * ? " < > | ; , in it.
+bool IsValidNameFile(const CString& name);
 
 // The text as a number rounded to decimals (decimals < 0: as typed); text that
 // is no number gives fallback.

@@ -16,8 +16,6 @@
 
 namespace {
 
-const char16_t* const kDfaBadChars = u"\\/:*?\"<>|;,";
-
 enum : long {
     kDfaColFlag = 1,
     kDfaColName,
@@ -60,8 +58,6 @@ void CDfaPortDlg::SetData(const CCasePtrArray* cases, arn::CConditionList* cl, a
     m_pCl = cl;
     m_pActive = active;
 }
-
-bool CDfaPortDlg::IsValidNameFile(const CString& name) { return name.FindOneOf(CString(kDfaBadChars)) < 0; }
 
 void CDfaPortDlg::LayoutDialog(CDialogTemplate& t)
 {
@@ -179,7 +175,7 @@ void CDfaPortDlg::OnOK()
         AfxMessageBox(CString(u"新しいケース名を入力してください"), MB_OK);
         return;
     }
-    if (!IsValidNameFile(name)) {
+    if (!arn::IsValidNameFile(name)) {
         AfxMessageBox(
             CString(u"ケース名として使えない文字が含まれています。\n\n") + CString(u"\\ / : * ? \" < > | ; ,"), MB_OK);
         return;

@@ -25,8 +25,6 @@ public:
     arn::CCase* GetSourceCase() const { return m_pSource; }
     // The stratum properties of the source case's strata, one per grid row.
     const std::vector<arn::CStratumProp*>& GetStrataProps() const { return m_props; }
-    // A case name a file can carry: none of \ / : * ? " < > | ; ,
-    static bool IsValidNameFile(const CString& name);
     CSpread7& Grid() { return m_grid; }
 
 protected:
