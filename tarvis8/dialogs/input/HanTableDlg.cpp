@@ -8,7 +8,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kRows = 10;
+constexpr int kHanTableRows = 10;
 } // namespace
 
 CHanTableDlg::CHanTableDlg(UINT templateId, int gridId)
@@ -33,7 +33,7 @@ void CHanTableDlg::LayoutTable(CDialogTemplate& t, const CString& caption, const
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), WS_TABSTOP, 219, 179, 50, 14);
     t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 273, 179, 50, 14);
     m_grid.SetMaxCols(4);
-    m_grid.SetMaxRows(kRows);
+    m_grid.SetMaxRows(kHanTableRows);
     for (long c = 1; c <= 4; ++c)
         arn::SetText(&m_grid, c, SS_HEADER, CString(headers[c - 1]));
     m_grid.SetColWidth(-1, 10);
@@ -65,7 +65,7 @@ BOOL CHanTableDlg::OnInitDialog()
 void CHanTableDlg::OnOK()
 {
     if (m_bSelect) {
-        TakeResult(std::clamp(int(m_grid.GetActiveRow()), 1, kRows));
+        TakeResult(std::clamp(int(m_grid.GetActiveRow()), 1, kHanTableRows));
     } else {
         UpdateGrid(true);
         if (m_pOwner)
@@ -100,7 +100,7 @@ BOOL CHanSunpouDlg::OnInitDialog()
 
 void CHanSunpouDlg::UpdateGrid(bool read)
 {
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < kHanTableRows; ++i) {
         CDataSunpou& s = m_work.m_Sunpou[size_t(i)];
         const long row = i + 1;
         if (read) {
@@ -147,7 +147,7 @@ void CHanJuuryoDlg::LayoutDialog(CDialogTemplate& t)
 
 void CHanJuuryoDlg::UpdateGrid(bool read)
 {
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < kHanTableRows; ++i) {
         CDataJuuryo& w = m_work.m_Juuryo[size_t(m_kind)][size_t(i)];
         const long row = i + 1;
         if (read) {
