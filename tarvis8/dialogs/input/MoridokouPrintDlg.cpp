@@ -163,11 +163,19 @@ void CMoridokouPrintDlg::PutConditions()
     PutLevel(1);
 }
 
-void CMoridokouPrintDlg::PutSummary()
+bool CMoridokouPrintDlg::BeginSheet(const char16_t* sheet)
+{
+    // A sheet the template lacks ends the report; the library has told the
+    // user which one.
+    return m_sheet.Page.PageBegin(CString(sheet), CString(kMoridokouPrintRange)) == SHEETCRAFT_OK;
+}
+
+bool CMoridokouPrintDlg::PutSummary()
 {
     const CMoridokouCheckDataSet& d = *m_pData;
     const auto put = [this](const char16_t* keyword, const CString& text) { Put(keyword, text); };
-    m_sheet.Page.PageBegin(CString(u"盛土工指針検討総括表"), CString(kMoridokouPrintRange));
+    if (!BeginSheet(u"盛土工指針検討総括表"))
+        return false;
     Put(u"**genbamei", d.m_siteName);
     Put(u"**rosenmei", d.m_routeName);
     Put(u"**bikou", d.m_remarks);
@@ -181,20 +189,23 @@ void CMoridokouPrintDlg::PutSummary()
     Put(u"**ninniseinou3", d.m_performance[3]);
     PutLevel(1);
     m_sheet.Page.PageEnd();
+    return true;
 }
 
-void CMoridokouPrintDlg::PutCheckLists()
+bool CMoridokouPrintDlg::PutCheckLists()
 {
     const CMoridokouCheckDataSet& d = *m_pData;
     auto putItem = [&](int i) {
         const arn::CMoridokouCheckItem* item = d.GetAt(i);
         m_sheet.Cell(MoridokouPrintIndexed(u"**check", i), 0, 0).Value = item ? item->GetHanteiStr() : CString();
     };
-    m_sheet.Page.PageBegin(CString(u"照査条件表"), CString(kMoridokouPrintRange));
+    if (!BeginSheet(u"照査条件表"))
+        return false;
     PutConditions();
     m_sheet.Page.PageEnd();
 
-    m_sheet.Page.PageBegin(CString(u"重要度判定チェックリスト"), CString(kMoridokouPrintRange));
+    if (!BeginSheet(u"重要度判定チェックリスト"))
+        return false;
     for (int i = 0; i <= 4; ++i)
         putItem(i);
     Put(u"**juuyoudohantei_str", d.JuuyoudoHantei_str());
@@ -203,7 +214,8 @@ void CMoridokouPrintDlg::PutCheckLists()
         Put(performance[i], d.m_performance[i]);
     m_sheet.Page.PageEnd();
 
-    m_sheet.Page.PageBegin(CString(u"検討チェックリスト"), CString(kMoridokouPrintRange));
+    if (!BeginSheet(u"検討チェックリスト"))
+        return false;
     for (int i = 5; i <= 26; ++i)
         putItem(i);
     Put(u"**antei1", StabilityText(d.AnteiseiHantei()));
@@ -212,6 +224,7 @@ void CMoridokouPrintDlg::PutCheckLists()
     Put(u"**lev1", LevelText(0, d.m_levelJudge[0]));
     Put(u"**lev2", LevelText(1, d.m_levelJudge[1]));
     m_sheet.Page.PageEnd();
+    return true;
 }
 
 bool CMoridokouPrintDlg::BuildReport()
@@ -229,11 +242,9 @@ bool CMoridokouPrintDlg::BuildReport()
     // told the user why.
     if (m_sheet.Start.StartFile() != SHEETCRAFT_OK)
         return false;
-    if (m_bSummary)
-        PutSummary();
-    if (m_bCheckList)
-        PutCheckLists();
-    return true;
+    if (m_bSummary && !PutSummary())
+        return false;
+    return !m_bCheckList || PutCheckLists();
 }
 
 void CMoridokouPrintDlg::OnPreview()

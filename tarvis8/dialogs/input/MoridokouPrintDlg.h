@@ -34,7 +34,9 @@ public:
     static CString LevelText(int level, int judgement);
 
     // Reads the check boxes and writes the chosen sheets into a new report;
-    // false (after the message) when no part is chosen.
+    // false (after the message) when no part is chosen, or when the template
+    // cannot be opened or lacks a sheet (the library's message), which ends
+    // the report unprinted.
     bool BuildReport();
     void OnPreview();
     void OnPrint();
@@ -50,8 +52,10 @@ private:
     void Put(const char16_t* keyword, const CString& text);
     void PutLevel(int level);
     void PutConditions();
-    void PutSummary();
-    void PutCheckLists();
+    // Each gives false when one of its sheets could not be begun.
+    bool BeginSheet(const char16_t* sheet);
+    bool PutSummary();
+    bool PutCheckLists();
 
     const arn::CMoridokouCheckDataSet* m_pData = nullptr;
     CSheetcraft m_sheet;

@@ -12,6 +12,7 @@
 #include "framework/Profile.h"
 #include "framework/ui/print/PrintInfo.h"
 #include "outside/arnplan/MoridokouCheck.h"
+#include "outside/word/DocxPackage.h"
 #include "outside/ui/sheetcraft/SheetcraftPreviewDlg.h"
 
 #include <QCoreApplication>
@@ -109,6 +110,8 @@ protected:
         m_previews = 0;
         m_previousRunner = CDialog::SetRunner([=, this](CDialog& d) {
             if (auto* dlg = dynamic_cast<CMoridokouPrintDlg*>(&d)) {
+                if (!m_template2.IsEmpty())
+                    dlg->Sheet().FileNameW = m_template2;
                 testsupport::WindowDriver driver(*dlg);
                 driver.Tick(CMoridokouPrintDlg::IDC_SUMMARY, summary);
                 driver.Tick(CMoridokouPrintDlg::IDC_CHECKLIST, checkList);
@@ -153,7 +156,7 @@ protected:
     XlsxCells m_template;
     QTemporaryDir m_dir;
     QString m_saved, m_pdf, m_caption;
-    CString m_offered;
+    CString m_offered, m_template2;
     int m_previews = 0, m_pages = 0;
     std::vector<QImage> m_pageImages;
     intptr_t m_printAnswer = IDOK;
@@ -312,6 +315,35 @@ TEST_F(CheckListReportTest, JudgementTextsOfTheStudyCheckList)
         EXPECT_EQ(At(out, kReportStudy, QStringLiteral("**lev1")), QString::fromUtf16(row.level1)) << row.value;
         EXPECT_EQ(At(out, kReportStudy, QStringLiteral("**lev2")), QString::fromUtf16(row.level2)) << row.value;
     }
+}
+
+TEST_F(CheckListReportTest, AMissingTemplateOrSheetEndsTheReportAfterOneMessage)
+{
+    // The shipped template with its conditions sheet renamed.
+    CDocxPackage package;
+    CString error;
+    ASSERT_TRUE(package.ReadFile(
+        CString(QCoreApplication::applicationDirPath() + QStringLiteral("/PrnFiles/ARN帳票関連.xlsx")), &error));
+    QByteArray& workbook = package.parts.at("xl/workbook.xml");
+    ASSERT_TRUE(workbook.contains(kReportConditions.toUtf8()));
+    workbook.replace(kReportConditions.toUtf8(), QByteArrayLiteral("other"));
+    const QString lacking = m_dir.filePath(QStringLiteral("lacking.xlsx"));
+    QFile f(lacking);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(package.Write(&error));
+    f.close();
+
+    for (const QString& path : {lacking, m_dir.filePath(QStringLiteral("none.xlsx"))})
+        for (int button : {int(CMoridokouPrintDlg::IDC_PREVIEW), int(CMoridokouPrintDlg::IDC_PRINT)}) {
+            CMessageBoxRecorder boxes;
+            m_template2 = CString(path);
+            Run(true, true, button);
+            EXPECT_EQ(m_previews, 0) << path.toStdString();
+            EXPECT_FALSE(QFile::exists(m_pdf)) << path.toStdString();
+            ASSERT_EQ(boxes.Entries().size(), 1u) << path.toStdString();
+            EXPECT_TRUE(boxes.Entries()[0].text.ToQString().contains(path == lacking ? kReportConditions : path))
+                << boxes.Entries()[0].text.ToQString().toStdString();
+        }
 }
 
 TEST_F(CheckListReportTest, PrintsOnTheChosenPrinterOnly)
