@@ -3,15 +3,13 @@
 #include "dialogs/input/MoridokouKentouEditComboitemDlg.h"
 #include "dialogs/input/MoridokouKentouSheet.h"
 #include "dialogs/input/MoridokouPrintDlg.h"
+#include "dialogs/input/MoridokouReferencePane.h"
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/PathHelpers.h"
 #include "outside/arnplan/MoridokouCheck.h"
 
-#include <QFileInfo>
-#include <QTextBrowser>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,6 +38,8 @@ CKentouSheetBase* CMoridokouKentouDlg::GetPage(int page) const
 {
     return (page >= 0 && page < kPages) ? m_pages[size_t(page)].get() : nullptr;
 }
+
+CMoridokouReferencePane* CMoridokouKentouDlg::GetReferencePane() const { return m_browser; }
 
 void CMoridokouKentouDlg::LayoutDialog(CDialogTemplate& t)
 {
@@ -104,8 +104,8 @@ BOOL CMoridokouKentouDlg::OnInitDialog()
     if (QWidget* host = CWidgetPeer::WidgetOf(GetDlgItem(IDC_BROWSER))) {
         auto* layout = new QVBoxLayout(host); // owned by the host
         layout->setContentsMargins(0, 0, 0, 0);
-        m_browser = new QTextBrowser(host); // owned by the host
-        m_browser->setOpenExternalLinks(false);
+        m_browser = new CMoridokouReferencePane(host); // owned by the host
+        m_browser->SetFolder((arn::GetAppPathFolder() + CString(u"PrnFiles")).ToQString());
         layout->addWidget(m_browser);
     }
     ShowPage(5);
@@ -135,13 +135,8 @@ void CMoridokouKentouDlg::ShowPage(int page)
                 p->ShowPage(selected);
     }
     m_reference = arn::GetAppPathFolder() + CString(u"PrnFiles/") + CString(kMoridokouReferences[m_nPage]);
-    if (m_browser) {
-        const QString path = m_reference.ToQString();
-        if (QFileInfo::exists(path))
-            m_browser->setSource(QUrl::fromLocalFile(path));
-        else
-            m_browser->clear();
-    }
+    if (m_browser)
+        m_browser->Navigate(m_reference.ToQString());
 }
 
 void CMoridokouKentouDlg::OnEditTexts()

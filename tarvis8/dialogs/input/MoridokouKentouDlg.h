@@ -14,7 +14,7 @@
 #include <memory>
 
 class CKentouSheetBase;
-class QTextBrowser;
+class CMoridokouReferencePane;
 
 namespace arn {
 class CMoridokouCheckDataSet;
@@ -53,6 +53,7 @@ public:
     CFowButton& FlowButton(int index) { return m_flow[size_t(index)]; }
     // The reference page the pane was last sent to.
     const CString& GetReferencePath() const { return m_reference; }
+    CMoridokouReferencePane* GetReferencePane() const;
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
@@ -71,7 +72,7 @@ private:
     std::array<CFowButton, 7> m_flow;
     std::array<std::unique_ptr<CKentouSheetBase>, kPages> m_pages;
     CResizeManage m_resize;
-    QPointer<QTextBrowser> m_browser;
+    QPointer<CMoridokouReferencePane> m_browser;
     CString m_reference;
     int m_nPage = 0;
     bool m_bReference = true;
