@@ -10,9 +10,14 @@ struct CXlsxCellLook
 {
     double points = 11; // font size
     bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    CString fontName; // empty: the sheet's usual font
+    unsigned color = 0x000000; // RGB of the text
     bool frame = false; // a line on any side
     unsigned fill = 0xFFFFFF; // RGB
     int align = 0; // 0 general, 1 left, 2 centre, 3 right
+    int valign = 2; // 0 top, 1 centre, 2 bottom
     bool wrap = false;
 };
 
@@ -40,4 +45,8 @@ struct CXlsxSheetView
     std::vector<double> rowHeights; // points, one per row of the range
     std::vector<CXlsxCellView> cells;
     std::vector<CXlsxMergeView> merges;
+    // Rows (0-based) that begin a new printed page.
+    std::vector<int> rowBreaks;
+    bool centerH = false; // centred across the paper
+    bool centerV = false; // centred down the paper
 };

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>
@@ -210,6 +211,95 @@ constexpr double kXlsxDefaultRowPoints = 15;
 // character and 5 of padding at 96 dpi).
 double XlsxCharsToPoints(double chars) { return (chars * 7 + 5) * 0.75; }
 
+// The worksheet's parts in the order the format requires them.
+const char* const kXlsxSheetOrder[] = {"sheetPr", "dimension", "sheetViews", "sheetFormatPr", "cols", "sheetData",
+    "sheetCalcPr", "sheetProtection", "protectedRanges", "scenarios", "autoFilter", "sortState", "dataConsolidate",
+    "customSheetViews", "mergeCells", "phoneticPr", "conditionalFormatting", "dataValidations", "hyperlinks",
+    "printOptions", "pageMargins", "pageSetup", "headerFooter", "rowBreaks", "colBreaks", "customProperties",
+    "cellWatches", "ignoredErrors", "smartTags", "drawing", "legacyDrawing", "legacyDrawingHF", "picture", "oleObjects",
+    "controls", "webPublishItems", "tableParts", "extLst"};
+// A style sheet's parts in their order.
+const char* const kXlsxStyleOrder[] = {"numFmts", "fonts", "fills", "borders", "cellStyleXfs", "cellXfs", "cellStyles",
+    "dxfs", "tableStyles", "colors", "extLst"};
+// A font's parts in their order.
+const char* const kXlsxFontOrder[] = {"b", "i", "strike", "condense", "extend", "outline", "shadow", "u", "vertAlign",
+    "sz", "color", "name", "family", "charset", "scheme"};
+
+int XlsxOrderOf(const char* name, const char* const* order, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        if (std::strcmp(order[i], name) == 0)
+            return int(i);
+    return int(n);
+}
+
+// The child of that name, added in its place in the order when missing.
+template <size_t N>
+pugi::xml_node XlsxChildInOrder(pugi::xml_node parent, const char* name, const char* const (&order)[N])
+{
+    if (pugi::xml_node found = parent.child(name))
+        return found;
+    const int wanted = XlsxOrderOf(name, order, N);
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && XlsxOrderOf(c.name(), order, N) > wanted)
+            return parent.insert_child_before(name, c);
+    return parent.append_child(name);
+}
+
+// Appends a copy of a node (or an empty one) to a list whose count
+// attribute follows; gives the new entry's index.
+int XlsxAppendCopy(pugi::xml_node list, const char* name, pugi::xml_node of, pugi::xml_node* added)
+{
+    *added = of ? list.append_copy(of) : list.append_child(name);
+    const int n = int(std::distance(list.children(name).begin(), list.children(name).end()));
+    if (list.attribute("count"))
+        list.attribute("count") = n;
+    return n - 1;
+}
+
+pugi::xml_node XlsxNth(pugi::xml_node list, const char* name, size_t index)
+{
+    for (pugi::xml_node n : list.children(name))
+        if (index-- == 0)
+            return n;
+    return {};
+}
+
+std::string XlsxArgb(unsigned rgb)
+{
+    char buf[9];
+    std::snprintf(buf, sizeof buf, "FF%06X", rgb & 0xFFFFFF);
+    return buf;
+}
+
+void XlsxSetColor(pugi::xml_node c, unsigned rgb)
+{
+    for (pugi::xml_attribute a = c.first_attribute(); a; a = c.first_attribute())
+        c.remove_attribute(a);
+    c.append_attribute("rgb") = XlsxArgb(rgb).c_str();
+}
+
+const char* const kXlsxFillColorOrder[] = {"fgColor", "bgColor"};
+
+const char* const kXlsxPatterns[] = {"none", "solid", "mediumGray", "darkGray", "lightGray", "darkHorizontal",
+    "darkVertical", "darkDown", "darkUp", "darkGrid", "darkTrellis", "lightHorizontal", "lightVertical", "lightDown",
+    "lightUp", "lightGrid", "lightTrellis", "gray125", "gray0625"};
+const char* const kXlsxHorizontal[]
+    = {"general", "left", "center", "right", "fill", "justify", "centerContinuous", "distributed"};
+const char* const kXlsxVertical[] = {"top", "center", "bottom", "justify", "distributed"};
+
+template <size_t N> const char* XlsxNameOf(const char* const (&names)[N], int value)
+{
+    return (value >= 0 && value < int(N)) ? names[value] : nullptr;
+}
+
+void XlsxSetFlag(pugi::xml_node node, const char* name, bool on)
+{
+    node.remove_attribute(name);
+    if (on)
+        node.append_attribute(name) = "1";
+}
+
 } // namespace
 
 struct CXlsxWorkbook::Impl
@@ -237,6 +327,11 @@ struct CXlsxWorkbook::Impl
     bool pageOpen = false;
     pugi::xml_node cell;
     std::string cellRef;
+    int cellCol = 0, cellRow = 0;
+    // The template's style sheet, which the report's own formats extend.
+    pugi::xml_document styles;
+    std::string stylesPart;
+    bool stylesChanged = false;
 
     void Reset()
     {
@@ -249,6 +344,9 @@ struct CXlsxWorkbook::Impl
         open = pageOpen = false;
         cell = pugi::xml_node();
         cellRef.clear();
+        styles.reset();
+        stylesPart.clear();
+        stylesChanged = false;
     }
     QString CellText(const pugi::xml_node& c) const
     {
@@ -262,18 +360,36 @@ struct CXlsxWorkbook::Impl
         return XlsxFromXml(c.child("v").text().get());
     }
     void ReadStyles(const std::string& part);
+    void RebuildLooks();
     bool ReadWorkbook(CString* error);
 };
 
 void CXlsxWorkbook::Impl::ReadStyles(const std::string& part)
 {
-    pugi::xml_document doc;
-    if (!XlsxParsePart(package, part, doc))
+    if (!XlsxParsePart(package, part, styles)) {
+        styles.reset();
         return;
-    const pugi::xml_node root = doc.child("styleSheet");
-    std::vector<std::pair<double, bool>> fonts;
-    for (pugi::xml_node f : root.child("fonts").children("font"))
-        fonts.emplace_back(f.child("sz").attribute("val").as_double(11), bool(f.child("b")));
+    }
+    stylesPart = part;
+    RebuildLooks();
+}
+
+void CXlsxWorkbook::Impl::RebuildLooks()
+{
+    looks.clear();
+    const pugi::xml_node root = styles.child("styleSheet");
+    std::vector<CXlsxCellLook> fonts;
+    for (pugi::xml_node f : root.child("fonts").children("font")) {
+        CXlsxCellLook look;
+        look.points = f.child("sz").attribute("val").as_double(11);
+        look.bold = f.child("b") && f.child("b").attribute("val").as_bool(true);
+        look.italic = f.child("i") && f.child("i").attribute("val").as_bool(true);
+        look.underline = f.child("u") && std::strcmp(f.child("u").attribute("val").value(), "none") != 0;
+        look.fontName = CString(XlsxFromXml(f.child("name").attribute("val").value()));
+        if (f.child("color").attribute("rgb"))
+            look.color = XlsxParseRgb(f.child("color").attribute("rgb").value());
+        fonts.push_back(look);
+    }
     std::vector<unsigned> fills;
     for (pugi::xml_node f : root.child("fills").children("fill")) {
         const pugi::xml_node p = f.child("patternFill");
@@ -292,16 +408,16 @@ void CXlsxWorkbook::Impl::ReadStyles(const std::string& part)
         CXlsxCellLook look;
         const size_t font = xf.attribute("fontId").as_uint(), fill = xf.attribute("fillId").as_uint(),
                      border = xf.attribute("borderId").as_uint();
-        if (font < fonts.size()) {
-            look.points = fonts[font].first;
-            look.bold = fonts[font].second;
-        }
+        if (font < fonts.size())
+            look = fonts[font];
         if (fill < fills.size())
             look.fill = fills[fill];
         look.frame = border < frames.size() && frames[border];
         const pugi::xml_node a = xf.child("alignment");
         const std::string h = a.attribute("horizontal").value();
         look.align = h == "left" ? 1 : h == "center" ? 2 : h == "right" ? 3 : 0;
+        const std::string v = a.attribute("vertical").value();
+        look.valign = v == "top" ? 0 : v == "center" ? 1 : 2;
         look.wrap = a.attribute("wrapText").as_bool();
         looks.push_back(look);
     }
@@ -454,6 +570,8 @@ bool CXlsxWorkbook::SelectCell(const CString& keyword, int dx, int dy)
         cellNode.append_attribute("r") = XlsxCellRefOf(int(tc), int(tr)).c_str();
     d->cell = cellNode;
     d->cellRef = XlsxCellRefOf(int(tc), int(tr));
+    d->cellCol = int(tc);
+    d->cellRow = int(tr);
     return true;
 }
 
@@ -483,6 +601,223 @@ bool CXlsxWorkbook::PutNumber(double value)
     const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
     d->cell.append_child("v").text().set(std::string(buf, end).c_str());
     d->pages.back()->written.insert(d->cellRef);
+    return true;
+}
+
+bool CXlsxWorkbook::SetColumnWidth(double chars)
+{
+    if (!d->cell || !(chars >= 0))
+        return false;
+    pugi::xml_node sheet = d->pages.back()->doc.child("worksheet");
+    pugi::xml_node cols = XlsxChildInOrder(sheet, "cols", kXlsxSheetOrder);
+    const long long col = d->cellCol + 1;
+    pugi::xml_node target, before;
+    for (pugi::xml_node c = cols.child("col"); c; c = c.next_sibling("col")) {
+        const long long lo = c.attribute("min").as_llong(1), hi = c.attribute("max").as_llong(lo);
+        if (col >= lo && col <= hi) {
+            // The column leaves its range: what lies before and after it
+            // keeps the range's settings.
+            if (lo < col)
+                cols.insert_copy_before(c, c).attribute("max") = col - 1;
+            if (hi > col)
+                cols.insert_copy_after(c, c).attribute("min") = col + 1;
+            target = c;
+            break;
+        }
+        if (lo > col) {
+            before = c;
+            break;
+        }
+    }
+    if (!target)
+        target = before ? cols.insert_child_before("col", before) : cols.append_child("col");
+    for (const char* name : {"min", "max", "width", "customWidth"})
+        target.remove_attribute(name);
+    target.prepend_attribute("customWidth") = "1";
+    target.prepend_attribute("width") = chars;
+    target.prepend_attribute("max") = col;
+    target.prepend_attribute("min") = col;
+    return true;
+}
+
+bool CXlsxWorkbook::SetRowHeight(double points)
+{
+    if (!d->cell || !(points >= 0))
+        return false;
+    pugi::xml_node row = d->cell.parent();
+    row.remove_attribute("ht");
+    row.remove_attribute("customHeight");
+    row.append_attribute("ht") = points;
+    row.append_attribute("customHeight") = "1";
+    return true;
+}
+
+bool CXlsxWorkbook::SetRowBreak(bool on)
+{
+    if (!d->cell)
+        return false;
+    pugi::xml_node sheet = d->pages.back()->doc.child("worksheet");
+    pugi::xml_node breaks = sheet.child("rowBreaks");
+    // A break is kept with the row above the one that begins the page.
+    const int id = d->cellRow;
+    pugi::xml_node before;
+    for (pugi::xml_node b = breaks.child("brk"); b;) {
+        const pugi::xml_node next = b.next_sibling("brk");
+        const int at = b.attribute("id").as_int();
+        if (at == id)
+            breaks.remove_child(b);
+        else if (at > id && !before)
+            before = b;
+        b = next;
+    }
+    if (on && id > 0) {
+        if (!breaks)
+            breaks = XlsxChildInOrder(sheet, "rowBreaks", kXlsxSheetOrder);
+        pugi::xml_node b = before ? breaks.insert_child_before("brk", before) : breaks.append_child("brk");
+        b.append_attribute("id") = id;
+        b.append_attribute("max") = kXlsxMaxCols - 1;
+        b.append_attribute("man") = "1";
+    }
+    if (breaks) {
+        const int n = int(std::distance(breaks.children("brk").begin(), breaks.children("brk").end()));
+        if (n == 0) {
+            sheet.remove_child(breaks);
+        } else {
+            breaks.remove_attribute("count");
+            breaks.remove_attribute("manualBreakCount");
+            breaks.append_attribute("count") = n;
+            breaks.append_attribute("manualBreakCount") = n;
+        }
+    }
+    return true;
+}
+
+int CXlsxWorkbook::GetCellStyle() const { return d->cell ? d->cell.attribute("s").as_int(0) : -1; }
+
+bool CXlsxWorkbook::SetCellStyle(int style)
+{
+    const pugi::xml_node xfs = d->styles.child("styleSheet").child("cellXfs");
+    if (!d->cell || style < 0 || !XlsxNth(xfs, "xf", size_t(style)))
+        return false;
+    d->cell.remove_attribute("s");
+    if (style != 0)
+        d->cell.append_attribute("s") = style;
+    return true;
+}
+
+bool CXlsxWorkbook::ChangeCellStyle(const CXlsxStyleChange& change)
+{
+    pugi::xml_node root = d->styles.child("styleSheet");
+    pugi::xml_node xfs = root.child("cellXfs");
+    if (!d->cell || !xfs)
+        return false;
+    pugi::xml_node xf;
+    XlsxAppendCopy(xfs, "xf", XlsxNth(xfs, "xf", size_t(GetCellStyle())), &xf);
+    const int style = int(std::distance(xfs.children("xf").begin(), xfs.children("xf").end())) - 1;
+
+    if (change.fontName || change.points || change.fontColor || change.fontStyle || change.underline) {
+        pugi::xml_node fonts = XlsxChildInOrder(root, "fonts", kXlsxStyleOrder);
+        pugi::xml_node font;
+        const int id = XlsxAppendCopy(fonts, "font", XlsxNth(fonts, "font", xf.attribute("fontId").as_uint()), &font);
+        if (change.fontStyle) {
+            font.remove_child("b");
+            font.remove_child("i");
+            if (*change.fontStyle & 1)
+                XlsxChildInOrder(font, "b", kXlsxFontOrder);
+            if (*change.fontStyle & 2)
+                XlsxChildInOrder(font, "i", kXlsxFontOrder);
+        }
+        if (change.underline) {
+            font.remove_child("u");
+            if (*change.underline)
+                XlsxChildInOrder(font, "u", kXlsxFontOrder);
+        }
+        if (change.points) {
+            pugi::xml_node sz = XlsxChildInOrder(font, "sz", kXlsxFontOrder);
+            sz.remove_attribute("val");
+            sz.append_attribute("val") = *change.points;
+        }
+        if (change.fontColor)
+            XlsxSetColor(XlsxChildInOrder(font, "color", kXlsxFontOrder), *change.fontColor);
+        if (change.fontName) {
+            pugi::xml_node name = XlsxChildInOrder(font, "name", kXlsxFontOrder);
+            name.remove_attribute("val");
+            name.append_attribute("val") = change.fontName->ToQString().toUtf8().constData();
+        }
+        xf.remove_attribute("fontId");
+        xf.append_attribute("fontId") = id;
+        XlsxSetFlag(xf, "applyFont", true);
+    }
+    if (change.pattern || change.foreColor || change.backColor) {
+        pugi::xml_node fills = XlsxChildInOrder(root, "fills", kXlsxStyleOrder);
+        pugi::xml_node fill;
+        const int id = XlsxAppendCopy(fills, "fill", XlsxNth(fills, "fill", xf.attribute("fillId").as_uint()), &fill);
+        fill.remove_child("gradientFill");
+        pugi::xml_node p = fill.child("patternFill") ? fill.child("patternFill") : fill.append_child("patternFill");
+        const char* type = change.pattern ? XlsxNameOf(kXlsxPatterns, *change.pattern) : nullptr;
+        // A colour alone shows only on a filled cell.
+        if (!type && change.foreColor && std::strcmp(p.attribute("patternType").as_string("none"), "none") == 0)
+            type = "solid";
+        if (type) {
+            p.remove_attribute("patternType");
+            p.prepend_attribute("patternType") = type;
+        }
+        if (change.foreColor)
+            XlsxSetColor(XlsxChildInOrder(p, "fgColor", kXlsxFillColorOrder), *change.foreColor);
+        if (change.backColor)
+            XlsxSetColor(XlsxChildInOrder(p, "bgColor", kXlsxFillColorOrder), *change.backColor);
+        xf.remove_attribute("fillId");
+        xf.append_attribute("fillId") = id;
+        XlsxSetFlag(xf, "applyFill", true);
+    }
+    if (change.horizontal || change.vertical || change.rotation || change.wrap || change.shrink) {
+        pugi::xml_node a = xf.child("alignment") ? xf.child("alignment") : xf.prepend_child("alignment");
+        auto set = [&a](const char* name, const char* value) {
+            a.remove_attribute(name);
+            if (value)
+                a.append_attribute(name) = value;
+        };
+        if (change.horizontal)
+            set("horizontal", XlsxNameOf(kXlsxHorizontal, *change.horizontal));
+        if (change.vertical)
+            set("vertical", XlsxNameOf(kXlsxVertical, *change.vertical));
+        if (change.rotation)
+            set("textRotation",
+                (*change.rotation > 0 && (*change.rotation <= 180 || *change.rotation == 255))
+                    ? std::to_string(*change.rotation).c_str()
+                    : nullptr);
+        if (change.wrap)
+            XlsxSetFlag(a, "wrapText", *change.wrap);
+        if (change.shrink)
+            XlsxSetFlag(a, "shrinkToFit", *change.shrink);
+        XlsxSetFlag(xf, "applyAlignment", true);
+    }
+    d->cell.remove_attribute("s");
+    d->cell.append_attribute("s") = style;
+    d->stylesChanged = true;
+    d->RebuildLooks();
+    return true;
+}
+
+bool CXlsxWorkbook::SetPageCentring(int center)
+{
+    if (!d->pageOpen)
+        return false;
+    pugi::xml_node sheet = d->pages.back()->doc.child("worksheet");
+    pugi::xml_node options = XlsxChildInOrder(sheet, "printOptions", kXlsxSheetOrder);
+    XlsxSetFlag(options, "horizontalCentered", center & 1);
+    XlsxSetFlag(options, "verticalCentered", center & 2);
+    return true;
+}
+
+bool CXlsxWorkbook::SetPageOrder(int order)
+{
+    if (!d->pageOpen)
+        return false;
+    pugi::xml_node setup = XlsxChildInOrder(d->pages.back()->doc.child("worksheet"), "pageSetup", kXlsxSheetOrder);
+    setup.remove_attribute("pageOrder");
+    if (order == 1)
+        setup.append_attribute("pageOrder") = "overThenDown";
     return true;
 }
 
@@ -574,6 +909,15 @@ CXlsxSheetView CXlsxWorkbook::PageView(int index) const
             skip[size_t(i)] = i + 1;
         }
     }
+    for (pugi::xml_node b : sheet.child("rowBreaks").children("brk")) {
+        const int row = b.attribute("id").as_int();
+        if (row > 0 && row < view.rows)
+            view.rowBreaks.push_back(row);
+    }
+    std::sort(view.rowBreaks.begin(), view.rowBreaks.end());
+    view.rowBreaks.erase(std::unique(view.rowBreaks.begin(), view.rowBreaks.end()), view.rowBreaks.end());
+    view.centerH = sheet.child("printOptions").attribute("horizontalCentered").as_bool();
+    view.centerV = sheet.child("printOptions").attribute("verticalCentered").as_bool();
     view.rowHeights.assign(size_t(view.rows), defaultHeight);
     for (const auto& [row, h] : heights)
         if (row < view.rows)
@@ -677,6 +1021,8 @@ QByteArray CXlsxWorkbook::Write(CString* error) const
         if (sheetRels != d->package.parts.end())
             out.parts[XlsxRelsPartOf(part)] = sheetRels->second;
     }
+    if (d->stylesChanged && !d->stylesPart.empty())
+        out.parts[d->stylesPart] = XlsxSaveXml(d->styles);
     out.parts[d->workbookPart] = XlsxSaveXml(workbook);
     out.parts[XlsxRelsPartOf(d->workbookPart)] = XlsxSaveXml(rels);
     out.parts["[Content_Types].xml"] = XlsxSaveXml(types);

@@ -2,6 +2,10 @@
 
 #include "framework/Wnd.h"
 
+#include <QString>
+
+#include <algorithm>
+
 int CXlsxStart::StartFile() { return SheetcraftStartFile(m_handle); }
 
 int CXlsxOut::DoPrint(const CString& documentName, int first, int last)
@@ -21,16 +25,174 @@ int CXlsxPage::PageBegin(const CString& sheet, const CString& pageRange)
 
 int CXlsxPage::PageEnd() { return SheetcraftPageEnd(m_handle); }
 
+// Binds a property to its library functions while there is a handle, and
+// unbinds it without one.
+#define SHEETCRAFT_BIND(property, put, get) property.Bind(handle ? put : nullptr, handle ? get : nullptr, handle)
+#define SHEETCRAFT_BIND_P(group, name) SHEETCRAFT_BIND(name, Sheetcraft##group##Put##name, nullptr)
+#define SHEETCRAFT_BIND_PG(group, name)                                                                                \
+    SHEETCRAFT_BIND(name, Sheetcraft##group##Put##name, Sheetcraft##group##Get##name)
+
+namespace {
+
+// The program's text buffers that the gets of the captions and save names
+// give.
+struct SheetcraftTextBuffers
+{
+    std::array<char, 1024> viewCaption {};
+    std::array<char, 1024> saveName {};
+    CString viewCaptionW;
+    CString saveNameW;
+};
+
+SheetcraftTextBuffers& TheSheetcraftTextBuffers()
+{
+    static SheetcraftTextBuffers buffers;
+    return buffers;
+}
+
+int SheetcraftReadViewCaption(SHEETCRAFT_HANDLE handle, const char** text)
+{
+    auto& b = TheSheetcraftTextBuffers().viewCaption;
+    const int result = SheetcraftOptionGetViewCaption(handle, b.data(), int(b.size()));
+    *text = b.data();
+    return result;
+}
+
+int SheetcraftReadSaveName(SHEETCRAFT_HANDLE handle, const char** text)
+{
+    auto& b = TheSheetcraftTextBuffers().saveName;
+    const int result = SheetcraftOptionGetSaveName(handle, b.data(), int(b.size()));
+    *text = b.data();
+    return result;
+}
+
+int SheetcraftReadViewCaptionW(SHEETCRAFT_HANDLE handle, CString* text)
+{
+    CString& b = TheSheetcraftTextBuffers().viewCaptionW;
+    const int result = SheetcraftOptionGetViewCaptionW(handle, &b);
+    *text = b;
+    return result;
+}
+
+int SheetcraftReadSaveNameW(SHEETCRAFT_HANDLE handle, CString* text)
+{
+    CString& b = TheSheetcraftTextBuffers().saveNameW;
+    const int result = SheetcraftOptionGetSaveNameW(handle, &b);
+    *text = b;
+    return result;
+}
+
+} // namespace
+
+void CXlsxOut::Bind(SHEETCRAFT_HANDLE handle)
+{
+    CXlsxBaseT::Bind(handle);
+    SHEETCRAFT_BIND(IsPrint, nullptr, SheetcraftOutGetIsPrint);
+}
+
+void CXlsxPageAttr::Bind(SHEETCRAFT_HANDLE handle)
+{
+    CXlsxBaseT::Bind(handle);
+    SHEETCRAFT_BIND_P(PageAttr, Center);
+    SHEETCRAFT_BIND_P(PageAttr, PageOrder);
+}
+
+void CXlsxPage::Bind(SHEETCRAFT_HANDLE handle)
+{
+    CXlsxBaseT::Bind(handle);
+    Attr.Bind(handle);
+}
+
 void CXlsxOption::Bind(SHEETCRAFT_HANDLE handle)
 {
     CXlsxBaseT::Bind(handle);
-    if (handle) {
-        ViewCaption.Bind(SheetcraftOptionPutViewCaption, SheetcraftOptionGetViewCaption, handle);
-        ViewCaptionW.Bind(SheetcraftOptionPutViewCaptionW, SheetcraftOptionGetViewCaptionW, handle);
-    } else {
-        ViewCaption.Bind(nullptr, nullptr, 0);
-        ViewCaptionW.Bind(nullptr, nullptr, 0);
-    }
+    SheetcraftTextBuffers& buffers = TheSheetcraftTextBuffers();
+    buffers.viewCaption.fill(0);
+    buffers.saveName.fill(0);
+    buffers.viewCaptionW.Empty();
+    buffers.saveNameW.Empty();
+    SHEETCRAFT_BIND_PG(Option, ExcelMode);
+    SHEETCRAFT_BIND_PG(Option, DoubleMode);
+    SHEETCRAFT_BIND(ViewCaption, SheetcraftOptionPutViewCaption, SheetcraftReadViewCaption);
+    SHEETCRAFT_BIND(ViewCaptionW, SheetcraftOptionPutViewCaptionW, SheetcraftReadViewCaptionW);
+    SHEETCRAFT_BIND_PG(Option, ViewZoom);
+    SHEETCRAFT_BIND_PG(Option, ViewPage);
+    SHEETCRAFT_BIND_PG(Option, ScaleMode);
+    SHEETCRAFT_BIND_PG(Option, DspInvalidArea);
+    SHEETCRAFT_BIND_PG(Option, DspMarginArea);
+    SHEETCRAFT_BIND_PG(Option, ProgressDialog);
+    SHEETCRAFT_BIND_PG(Option, OverFit);
+    SHEETCRAFT_BIND_PG(Option, ViewSaveEnable);
+    SHEETCRAFT_BIND_PG(Option, ViewPrintEnable);
+    SHEETCRAFT_BIND(SaveName, SheetcraftOptionPutSaveName, SheetcraftReadSaveName);
+    SHEETCRAFT_BIND(SaveNameW, SheetcraftOptionPutSaveNameW, SheetcraftReadSaveNameW);
+    SHEETCRAFT_BIND_PG(Option, PrintType);
+    SHEETCRAFT_BIND_PG(Option, ViewMinimizeBox);
+    SHEETCRAFT_BIND_P(Option, KeyWord);
+    SHEETCRAFT_BIND_P(Option, KeyWordW);
+    SHEETCRAFT_BIND_PG(Option, ViewSaveButtonHide);
+    SHEETCRAFT_BIND_PG(Option, ViewPrintButtonHide);
+    SHEETCRAFT_BIND_PG(Option, ViewPrevButtonHide);
+    SHEETCRAFT_BIND_PG(Option, ViewNextButtonHide);
+    SHEETCRAFT_BIND_PG(Option, ViewZoomButtonHide);
+    SHEETCRAFT_BIND_PG(Option, ViewCloseButtonHide);
+    SHEETCRAFT_BIND_P(Option, DefaultSheet);
+    SHEETCRAFT_BIND_P(Option, DefaultCell);
+    SHEETCRAFT_BIND_P(Option, DefaultCellW);
+    SHEETCRAFT_BIND_P(Option, SaveMessage);
+    SHEETCRAFT_BIND_P(Option, SaveMessageW);
+    SHEETCRAFT_BIND_P(Option, DocumentName);
+}
+
+void CXlsxPrinter::Bind(SHEETCRAFT_HANDLE handle)
+{
+    CXlsxBaseT::Bind(handle);
+    SHEETCRAFT_BIND_PG(Printer, PrintQuality);
+    SHEETCRAFT_BIND_PG(Printer, ColorMode);
+    SHEETCRAFT_BIND_PG(Printer, Duplex);
+    SHEETCRAFT_BIND_P(Printer, Copies);
+}
+
+void CXlsxDrawingT::Bind(SHEETCRAFT_HANDLE handle)
+{
+    CXlsxBaseT::Bind(handle);
+    SHEETCRAFT_BIND_P(Drawing, LineColor);
+    SHEETCRAFT_BIND_P(Drawing, LineWeight);
+    SHEETCRAFT_BIND_P(Drawing, LineStyle);
+    SHEETCRAFT_BIND_P(Drawing, ArrowTypeS);
+    SHEETCRAFT_BIND_P(Drawing, ArrowTypeE);
+    SHEETCRAFT_BIND_P(Drawing, FillColor);
+    SHEETCRAFT_BIND_P(Drawing, FontName);
+    SHEETCRAFT_BIND_P(Drawing, FontNameW);
+    SHEETCRAFT_BIND_P(Drawing, FontPoint);
+    SHEETCRAFT_BIND_P(Drawing, FontColor);
+    SHEETCRAFT_BIND_P(Drawing, FontStyle);
+    SHEETCRAFT_BIND_P(Drawing, FontULine);
+    SHEETCRAFT_BIND_P(Drawing, TextAnchor);
+    SHEETCRAFT_BIND_P(Drawing, TextVertical);
+    SHEETCRAFT_BIND_P(Drawing, TextAlign);
+}
+
+void CXlsxAttr::Bind(SHEETCRAFT_HANDLE handle)
+{
+    CXlsxBaseT::Bind(handle);
+    SHEETCRAFT_BIND_P(Attr, Format);
+    SHEETCRAFT_BIND_P(Attr, FormatW);
+    SHEETCRAFT_BIND_P(Attr, FontName);
+    SHEETCRAFT_BIND_P(Attr, FontNameW);
+    SHEETCRAFT_BIND_P(Attr, FontPoint);
+    SHEETCRAFT_BIND_P(Attr, FontColor);
+    SHEETCRAFT_BIND_P(Attr, FontStyle);
+    SHEETCRAFT_BIND_P(Attr, FontULine);
+    SHEETCRAFT_BIND_P(Attr, Pattern);
+    SHEETCRAFT_BIND_P(Attr, ForeColor);
+    SHEETCRAFT_BIND_P(Attr, BackColor);
+    SHEETCRAFT_BIND_P(Attr, PosHorz);
+    SHEETCRAFT_BIND_P(Attr, PosVert);
+    SHEETCRAFT_BIND_P(Attr, PosTurn);
+    SHEETCRAFT_BIND_P(Attr, OverReturn);
+    SHEETCRAFT_BIND_P(Attr, Fit);
+    SHEETCRAFT_BIND_P(Attr, Joint);
 }
 
 int CXlsxOption::SetPrinter(int showDialog, int reserved)
@@ -70,9 +232,20 @@ void CXlsxCell::Bind(SHEETCRAFT_HANDLE handle)
 {
     CXlsxBaseT::Bind(handle);
     Value.Bind(handle);
+    SHEETCRAFT_BIND_P(, ColWidth);
+    SHEETCRAFT_BIND_P(, RowHeight);
+    SHEETCRAFT_BIND_P(, Break);
+    SHEETCRAFT_BIND_PG(, AttrNo);
+    Canvas.Bind(handle);
+    Drawing.Bind(handle);
+    Attr.Bind(handle);
 }
 
-CSheetcraft::CSheetcraft() = default;
+CSheetcraft::CSheetcraft()
+    : m_errorBuffer(std::make_unique<std::array<char, 256>>())
+    , m_errorBufferW(std::make_unique<std::array<char16_t, 256>>())
+{
+}
 
 CSheetcraft::~CSheetcraft() { Release(); }
 
@@ -83,6 +256,7 @@ void CSheetcraft::BindAll(SHEETCRAFT_HANDLE handle)
     Start.Bind(handle);
     Page.Bind(handle);
     Option.Bind(handle);
+    Printer.Bind(handle);
     if (handle) {
         FileName.Bind(SheetcraftPutFileName, nullptr, handle);
         FileNameW.Bind(SheetcraftPutFileNameW, nullptr, handle);
@@ -129,15 +303,22 @@ CXlsxCell& CSheetcraft::Cell(const CString& keyword, int dx, int dy)
 
 int CSheetcraft::ReadErrorMessage(CSheetcraft* self, const char** text)
 {
-    const int result
-        = SheetcraftGetErrorMessage(self->m_handle, self->m_errorBuffer.data(), int(self->m_errorBuffer.size()));
-    *text = self->m_errorBuffer.data();
+    std::array<char, 256>& b = *self->m_errorBuffer;
+    const int result = SheetcraftGetErrorMessage(self->m_handle, b.data(), int(b.size()));
+    *text = b.data();
     return result;
 }
 
 int CSheetcraft::ReadErrorMessageW(CSheetcraft* self, CString* text)
 {
-    return SheetcraftGetErrorMessageW(self->m_handle, text);
+    std::array<char16_t, 256>& b = *self->m_errorBufferW;
+    CString message;
+    const int result = SheetcraftGetErrorMessageW(self->m_handle, &message);
+    const QString q = message.ToQString().left(int(b.size()) - 1);
+    std::copy(q.utf16(), q.utf16() + q.size(), b.begin());
+    b[size_t(q.size())] = 0;
+    *text = CString(QString::fromUtf16(b.data()));
+    return result;
 }
 
 void CSheetcraft::ErrorProc(void* user, int error) { static_cast<CSheetcraft*>(user)->OnError(error); }

@@ -9,6 +9,7 @@
 #include "outside/ui/sheetcraft/SheetcraftApi.h"
 
 #include <array>
+#include <memory>
 #include <type_traits>
 
 class CWnd;
@@ -73,15 +74,30 @@ public:
 class CXlsxOut : public CXlsxBaseT
 {
 public:
+    void Bind(SHEETCRAFT_HANDLE handle) override;
     int DoPrint(const CString& documentName, int first, int last);
     int PreView(int x, int y, int width, int height);
+
+    CXlsxProperty<int> IsPrint;
+};
+
+class CXlsxPageAttr : public CXlsxBaseT
+{
+public:
+    void Bind(SHEETCRAFT_HANDLE handle) override;
+
+    CXlsxProperty<int> Center;
+    CXlsxProperty<int> PageOrder;
 };
 
 class CXlsxPage : public CXlsxBaseT
 {
 public:
+    void Bind(SHEETCRAFT_HANDLE handle) override;
     int PageBegin(const CString& sheet, const CString& pageRange);
     int PageEnd();
+
+    CXlsxPageAttr Attr;
 };
 
 class CXlsxOption : public CXlsxBaseT
@@ -90,8 +106,50 @@ public:
     void Bind(SHEETCRAFT_HANDLE handle) override;
     int SetPrinter(int showDialog, int reserved);
 
+    CXlsxProperty<int> ExcelMode;
+    CXlsxProperty<int> DoubleMode;
+    // The get of the captions and save names reads into a text buffer of
+    // the program, one for each, and gives it.
     CXlsxProperty<const char*> ViewCaption;
     CXlsxProperty<CString> ViewCaptionW;
+    CXlsxProperty<int> ViewZoom;
+    CXlsxProperty<int> ViewPage;
+    CXlsxProperty<int> ScaleMode;
+    CXlsxProperty<int> DspInvalidArea;
+    CXlsxProperty<int> DspMarginArea;
+    CXlsxProperty<int> ProgressDialog;
+    CXlsxProperty<int> OverFit;
+    CXlsxProperty<int> ViewSaveEnable;
+    CXlsxProperty<int> ViewPrintEnable;
+    CXlsxProperty<const char*> SaveName;
+    CXlsxProperty<CString> SaveNameW;
+    CXlsxProperty<int> PrintType;
+    CXlsxProperty<int> ViewMinimizeBox;
+    CXlsxProperty<const char*> KeyWord;
+    CXlsxProperty<CString> KeyWordW;
+    CXlsxProperty<int> ViewSaveButtonHide;
+    CXlsxProperty<int> ViewPrintButtonHide;
+    CXlsxProperty<int> ViewPrevButtonHide;
+    CXlsxProperty<int> ViewNextButtonHide;
+    CXlsxProperty<int> ViewZoomButtonHide;
+    CXlsxProperty<int> ViewCloseButtonHide;
+    CXlsxProperty<const char*> DefaultSheet;
+    CXlsxProperty<const char*> DefaultCell;
+    CXlsxProperty<CString> DefaultCellW;
+    CXlsxProperty<const char*> SaveMessage;
+    CXlsxProperty<CString> SaveMessageW;
+    CXlsxProperty<const char*> DocumentName;
+};
+
+class CXlsxPrinter : public CXlsxBaseT
+{
+public:
+    void Bind(SHEETCRAFT_HANDLE handle) override;
+
+    CXlsxProperty<int> PrintQuality;
+    CXlsxProperty<int> ColorMode;
+    CXlsxProperty<int> Duplex;
+    CXlsxProperty<int> Copies;
 };
 
 // The cell's value: a text (narrow or wide), a double or a long.
@@ -112,11 +170,71 @@ private:
     SHEETCRAFT_HANDLE m_handle = 0;
 };
 
+// Drawing on the sheet; it has no settings of its own.
+class CXlsxCanvas : public CXlsxBaseT
+{
+};
+
+class CXlsxDrawingT : public CXlsxBaseT
+{
+public:
+    void Bind(SHEETCRAFT_HANDLE handle) override;
+
+    CXlsxProperty<int> LineColor;
+    CXlsxProperty<int> LineWeight;
+    CXlsxProperty<int> LineStyle;
+    CXlsxProperty<int> ArrowTypeS;
+    CXlsxProperty<int> ArrowTypeE;
+    CXlsxProperty<int> FillColor;
+    CXlsxProperty<const char*> FontName;
+    CXlsxProperty<CString> FontNameW;
+    CXlsxProperty<double> FontPoint;
+    CXlsxProperty<int> FontColor;
+    CXlsxProperty<int> FontStyle;
+    CXlsxProperty<int> FontULine;
+    CXlsxProperty<int> TextAnchor;
+    CXlsxProperty<int> TextVertical;
+    CXlsxProperty<int> TextAlign;
+};
+
+// The selected cell's format.
+class CXlsxAttr : public CXlsxBaseT
+{
+public:
+    void Bind(SHEETCRAFT_HANDLE handle) override;
+
+    CXlsxProperty<const char*> Format;
+    CXlsxProperty<CString> FormatW;
+    CXlsxProperty<const char*> FontName;
+    CXlsxProperty<CString> FontNameW;
+    CXlsxProperty<double> FontPoint;
+    CXlsxProperty<int> FontColor;
+    CXlsxProperty<int> FontStyle;
+    CXlsxProperty<int> FontULine;
+    CXlsxProperty<int> Pattern;
+    CXlsxProperty<int> ForeColor;
+    CXlsxProperty<int> BackColor;
+    CXlsxProperty<int> PosHorz;
+    CXlsxProperty<int> PosVert;
+    CXlsxProperty<int> PosTurn;
+    CXlsxProperty<int> OverReturn;
+    CXlsxProperty<int> Fit;
+    CXlsxProperty<int> Joint;
+};
+
 class CXlsxCell : public CXlsxBaseT
 {
 public:
     void Bind(SHEETCRAFT_HANDLE handle) override;
+
     CXlsxValue Value;
+    CXlsxProperty<double> ColWidth;
+    CXlsxProperty<double> RowHeight;
+    CXlsxProperty<int> Break;
+    CXlsxProperty<int> AttrNo;
+    CXlsxCanvas Canvas;
+    CXlsxDrawingT Drawing;
+    CXlsxAttr Attr;
 };
 
 class CSheetcraft
@@ -147,6 +265,7 @@ public:
     CXlsxOut Out;
     CXlsxPage Page;
     CXlsxOption Option;
+    CXlsxPrinter Printer;
 
 private:
     static int ReadErrorMessage(CSheetcraft* self, const char** text);
@@ -157,5 +276,6 @@ private:
 
     CXlsxCell m_cell;
     SHEETCRAFT_HANDLE m_handle = 0;
-    std::array<char, 256> m_errorBuffer {};
+    std::unique_ptr<std::array<char, 256>> m_errorBuffer;
+    std::unique_ptr<std::array<char16_t, 256>> m_errorBufferW;
 };

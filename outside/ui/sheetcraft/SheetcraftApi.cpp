@@ -19,6 +19,28 @@
 
 namespace {
 
+// The settings by name, and the values a report keeps of them.
+enum class SheetcraftKey {
+#define SHEETCRAFT_KEY(group, name, initial) group##name,
+    SHEETCRAFT_INT_SETTINGS(SHEETCRAFT_KEY) SHEETCRAFT_DOUBLE_SETTINGS(SHEETCRAFT_KEY)
+        SHEETCRAFT_TEXT_SETTINGS(SHEETCRAFT_KEY) SHEETCRAFT_NARROW_SETTINGS(SHEETCRAFT_KEY)
+#undef SHEETCRAFT_KEY
+};
+
+struct SheetcraftSettings
+{
+#define SHEETCRAFT_INT_FIELD(group, name, initial) int s##group##name = initial;
+#define SHEETCRAFT_DOUBLE_FIELD(group, name, initial) double s##group##name = initial;
+#define SHEETCRAFT_TEXT_FIELD(group, name, initial) CString s##group##name;
+    SHEETCRAFT_INT_SETTINGS(SHEETCRAFT_INT_FIELD)
+    SHEETCRAFT_DOUBLE_SETTINGS(SHEETCRAFT_DOUBLE_FIELD)
+    SHEETCRAFT_TEXT_SETTINGS(SHEETCRAFT_TEXT_FIELD)
+    SHEETCRAFT_NARROW_SETTINGS(SHEETCRAFT_TEXT_FIELD)
+#undef SHEETCRAFT_INT_FIELD
+#undef SHEETCRAFT_DOUBLE_FIELD
+#undef SHEETCRAFT_TEXT_FIELD
+};
+
 struct SheetcraftReport
 {
     CWnd* parent = nullptr;
@@ -30,8 +52,8 @@ struct SheetcraftReport
     void* errorUser = nullptr;
     SheetcraftProgressProc onProgress = nullptr;
     void* progressUser = nullptr;
-    CString viewCaption;
-    QByteArray viewCaptionBytes; // the narrow caption handed out
+    SheetcraftSettings settings;
+    int printed = 0; // the last preview or print printed
     std::unique_ptr<CPrintDialog> printer;
 };
 
@@ -72,6 +94,25 @@ int SheetcraftFail(SheetcraftReport& r, int error, const CString& text, bool sho
     if (show)
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
     return error;
+}
+
+// A text in code page 932, cut to the buffer at a whole character, as a
+// byte of a two-byte character alone would be a different text.
+void SheetcraftCopyNarrow(const CString& text, char* buffer, int size)
+{
+    if (!buffer || size <= 0)
+        return;
+    const QByteArray bytes = fw::ToCP932(text.ToQString());
+    int n = 0;
+    while (n < bytes.size()) {
+        const unsigned char lead = static_cast<unsigned char>(bytes[n]);
+        const int len = ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) ? 2 : 1;
+        if (n + len > size - 1 || n + len > bytes.size())
+            break;
+        n += len;
+    }
+    std::memcpy(buffer, bytes.constData(), size_t(n));
+    buffer[n] = 0;
 }
 
 CString SheetcraftFromNarrow(const char* text) { return CString(fw::FromCP932(QByteArray(text ? text : ""))); }
@@ -155,21 +196,7 @@ int SheetcraftGetErrorNo(SHEETCRAFT_HANDLE handle, int* error)
 int SheetcraftGetErrorMessage(SHEETCRAFT_HANDLE handle, char* buffer, int size)
 {
     SheetcraftReport* r = SheetcraftFindReport(handle);
-    if (!buffer || size <= 0)
-        return r ? SHEETCRAFT_OK : SHEETCRAFT_E_HANDLE;
-    const QByteArray bytes = r ? fw::ToCP932(r->errorMessage.ToQString()) : QByteArray();
-    // Cut at a whole character, as a byte of a two-byte character alone
-    // would be a different text.
-    int n = 0;
-    while (n < bytes.size()) {
-        const unsigned char lead = static_cast<unsigned char>(bytes[n]);
-        const int len = ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) ? 2 : 1;
-        if (n + len > size - 1 || n + len > bytes.size())
-            break;
-        n += len;
-    }
-    std::memcpy(buffer, bytes.constData(), size_t(n));
-    buffer[n] = 0;
+    SheetcraftCopyNarrow(r ? r->errorMessage : CString(), buffer, size);
     return r ? SHEETCRAFT_OK : SHEETCRAFT_E_HANDLE;
 }
 
@@ -203,6 +230,11 @@ int SheetcraftPageBegin(SHEETCRAFT_HANDLE handle, const CString& sheet, const CS
     if (!r->book.BeginPage(sheet))
         return SheetcraftFail(*r, SHEETCRAFT_E_SHEET,
             CString(u"帳票のテンプレートにシート「") + sheet + CString(u"」がありません。\n") + r->fileName, true);
+    // The page takes the report's page attributes set so far.
+    if (r->settings.sPageAttrCenter)
+        r->book.SetPageCentring(r->settings.sPageAttrCenter);
+    if (r->settings.sPageAttrPageOrder)
+        r->book.SetPageOrder(r->settings.sPageAttrPageOrder);
     return SheetcraftSucceed(*r);
 }
 
@@ -248,36 +280,224 @@ int SheetcraftPutValueLong(SHEETCRAFT_HANDLE handle, long value)
     return SheetcraftPutCell(handle, [&](CXlsxWorkbook& book) { return book.PutNumber(double(value)); });
 }
 
-int SheetcraftOptionPutViewCaption(SHEETCRAFT_HANDLE handle, const char* caption)
+namespace {
+
+// COLORREF 0x00BBGGRR as RGB.
+unsigned SheetcraftRgbOf(int colorref)
 {
-    return SheetcraftOptionPutViewCaptionW(handle, SheetcraftFromNarrow(caption));
+    const unsigned c = unsigned(colorref);
+    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
 }
 
-int SheetcraftOptionGetViewCaption(SHEETCRAFT_HANDLE handle, const char** caption)
+// What a setting does beyond being kept, once it is put.
+int SheetcraftHonour(SheetcraftReport& r, SheetcraftKey key)
+{
+    const SheetcraftSettings& s = r.settings;
+    CXlsxWorkbook& book = r.book;
+    switch (key) {
+    case SheetcraftKey::PageAttrCenter:
+        if (book.HasOpenPage())
+            book.SetPageCentring(s.sPageAttrCenter);
+        return SheetcraftSucceed(r);
+    case SheetcraftKey::PageAttrPageOrder:
+        if (book.HasOpenPage())
+            book.SetPageOrder(s.sPageAttrPageOrder);
+        return SheetcraftSucceed(r);
+    default:
+        break;
+    }
+    CXlsxStyleChange change;
+    bool cell = true;
+    switch (key) {
+    case SheetcraftKey::ColWidth:
+    case SheetcraftKey::RowHeight:
+    case SheetcraftKey::Break:
+    case SheetcraftKey::AttrNo:
+        break;
+    case SheetcraftKey::AttrFontName:
+        change.fontName = s.sAttrFontName;
+        break;
+    case SheetcraftKey::AttrFontPoint:
+        change.points = s.sAttrFontPoint;
+        break;
+    case SheetcraftKey::AttrFontColor:
+        change.fontColor = SheetcraftRgbOf(s.sAttrFontColor);
+        break;
+    case SheetcraftKey::AttrFontStyle:
+        change.fontStyle = s.sAttrFontStyle;
+        break;
+    case SheetcraftKey::AttrFontULine:
+        change.underline = s.sAttrFontULine != 0;
+        break;
+    case SheetcraftKey::AttrPattern:
+        change.pattern = s.sAttrPattern;
+        break;
+    case SheetcraftKey::AttrForeColor:
+        change.foreColor = SheetcraftRgbOf(s.sAttrForeColor);
+        break;
+    case SheetcraftKey::AttrBackColor:
+        change.backColor = SheetcraftRgbOf(s.sAttrBackColor);
+        break;
+    case SheetcraftKey::AttrPosHorz:
+        change.horizontal = s.sAttrPosHorz;
+        break;
+    case SheetcraftKey::AttrPosVert:
+        change.vertical = s.sAttrPosVert;
+        break;
+    case SheetcraftKey::AttrPosTurn:
+        change.rotation = s.sAttrPosTurn;
+        break;
+    case SheetcraftKey::AttrOverReturn:
+        change.wrap = s.sAttrOverReturn != 0;
+        break;
+    case SheetcraftKey::AttrFit:
+        change.shrink = s.sAttrFit != 0;
+        break;
+    default:
+        cell = false;
+    }
+    if (!cell)
+        return SheetcraftSucceed(r);
+    if (!book.HasSelectedCell())
+        return SheetcraftFail(r, SHEETCRAFT_E_CELL, CString(u"書式を設定するセルが選ばれていません。"), false);
+    bool done = true;
+    switch (key) {
+    case SheetcraftKey::ColWidth:
+        done = book.SetColumnWidth(s.sColWidth);
+        break;
+    case SheetcraftKey::RowHeight:
+        done = book.SetRowHeight(s.sRowHeight);
+        break;
+    case SheetcraftKey::Break:
+        done = book.SetRowBreak(s.sBreak != 0);
+        break;
+    case SheetcraftKey::AttrNo:
+        done = book.SetCellStyle(s.sAttrNo);
+        break;
+    default:
+        done = book.ChangeCellStyle(change);
+    }
+    if (!done)
+        return SheetcraftFail(r, SHEETCRAFT_E_STYLE, CString(u"セルの書式を設定できません。"), false);
+    return SheetcraftSucceed(r);
+}
+
+template <class T>
+int SheetcraftPutSetting(SHEETCRAFT_HANDLE handle, T SheetcraftSettings::*field, T value, SheetcraftKey key)
 {
     SheetcraftReport* r = SheetcraftFindReport(handle);
     if (!r)
         return SHEETCRAFT_E_HANDLE;
-    r->viewCaptionBytes = fw::ToCP932(r->viewCaption.ToQString());
-    if (caption)
-        *caption = r->viewCaptionBytes.constData();
-    return SHEETCRAFT_OK;
+    r->settings.*field = value;
+    return SheetcraftHonour(*r, key);
 }
 
-int SheetcraftOptionPutViewCaptionW(SHEETCRAFT_HANDLE handle, const CString& caption)
-{
-    return SheetcraftPutReportText(handle, &SheetcraftReport::viewCaption, caption);
-}
-
-int SheetcraftOptionGetViewCaptionW(SHEETCRAFT_HANDLE handle, CString* caption)
+template <class T> int SheetcraftGetSetting(SHEETCRAFT_HANDLE handle, T SheetcraftSettings::*field, T* value)
 {
     SheetcraftReport* r = SheetcraftFindReport(handle);
     if (!r)
         return SHEETCRAFT_E_HANDLE;
-    if (caption)
-        *caption = r->viewCaption;
+    if (value)
+        *value = r->settings.*field;
     return SHEETCRAFT_OK;
 }
+
+int SheetcraftGetNarrow(SHEETCRAFT_HANDLE handle, CString SheetcraftSettings::*field, char* buffer, int size)
+{
+    CString text;
+    const int result = SheetcraftGetSetting(handle, field, &text);
+    SheetcraftCopyNarrow(text, buffer, size);
+    return result;
+}
+
+} // namespace
+
+#define SHEETCRAFT_DEFINE_VALUE(group, name, type)                                                                     \
+    int Sheetcraft##group##Put##name(SHEETCRAFT_HANDLE handle, type value)                                             \
+    {                                                                                                                  \
+        return SheetcraftPutSetting(handle, &SheetcraftSettings::s##group##name, value, SheetcraftKey::group##name);   \
+    }
+#define SHEETCRAFT_DEFINE_INT(group, name, initial)                                                                    \
+    SHEETCRAFT_DEFINE_VALUE(group, name, int)                                                                          \
+    int Sheetcraft##group##Get##name(SHEETCRAFT_HANDLE handle, int* value)                                             \
+    {                                                                                                                  \
+        return SheetcraftGetInt(handle, &SheetcraftSettings::s##group##name, value, SheetcraftKey::group##name);       \
+    }
+#define SHEETCRAFT_DEFINE_DOUBLE(group, name, initial)                                                                 \
+    SHEETCRAFT_DEFINE_VALUE(group, name, double)                                                                       \
+    int Sheetcraft##group##Get##name(SHEETCRAFT_HANDLE handle, double* value)                                          \
+    {                                                                                                                  \
+        return SheetcraftGetSetting(handle, &SheetcraftSettings::s##group##name, value);                               \
+    }
+#define SHEETCRAFT_DEFINE_NARROW(group, name, initial)                                                                 \
+    int Sheetcraft##group##Put##name(SHEETCRAFT_HANDLE handle, const char* text)                                       \
+    {                                                                                                                  \
+        return SheetcraftPutSetting(                                                                                   \
+            handle, &SheetcraftSettings::s##group##name, SheetcraftFromNarrow(text), SheetcraftKey::group##name);      \
+    }                                                                                                                  \
+    int Sheetcraft##group##Get##name(SHEETCRAFT_HANDLE handle, char* buffer, int size)                                 \
+    {                                                                                                                  \
+        return SheetcraftGetNarrow(handle, &SheetcraftSettings::s##group##name, buffer, size);                         \
+    }
+#define SHEETCRAFT_DEFINE_TEXT(group, name, initial)                                                                   \
+    SHEETCRAFT_DEFINE_NARROW(group, name, initial)                                                                     \
+    int Sheetcraft##group##Put##name##W(SHEETCRAFT_HANDLE handle, const CString& text)                                 \
+    {                                                                                                                  \
+        return SheetcraftPutSetting(handle, &SheetcraftSettings::s##group##name, text, SheetcraftKey::group##name);    \
+    }                                                                                                                  \
+    int Sheetcraft##group##Get##name##W(SHEETCRAFT_HANDLE handle, CString* text)                                       \
+    {                                                                                                                  \
+        return SheetcraftGetSetting(handle, &SheetcraftSettings::s##group##name, text);                                \
+    }
+
+namespace {
+
+// The format number reads from the selected cell while there is one.
+int SheetcraftGetInt(SHEETCRAFT_HANDLE handle, int SheetcraftSettings::*field, int* value, SheetcraftKey key)
+{
+    SheetcraftReport* r = SheetcraftFindReport(handle);
+    if (r && key == SheetcraftKey::AttrNo && r->book.HasSelectedCell()) {
+        if (value)
+            *value = r->book.GetCellStyle();
+        return SHEETCRAFT_OK;
+    }
+    return SheetcraftGetSetting(handle, field, value);
+}
+
+} // namespace
+
+SHEETCRAFT_INT_SETTINGS(SHEETCRAFT_DEFINE_INT)
+SHEETCRAFT_DOUBLE_SETTINGS(SHEETCRAFT_DEFINE_DOUBLE)
+SHEETCRAFT_TEXT_SETTINGS(SHEETCRAFT_DEFINE_TEXT)
+SHEETCRAFT_NARROW_SETTINGS(SHEETCRAFT_DEFINE_NARROW)
+
+int SheetcraftOutGetIsPrint(SHEETCRAFT_HANDLE handle, int* printed)
+{
+    SheetcraftReport* r = SheetcraftFindReport(handle);
+    if (!r)
+        return SHEETCRAFT_E_HANDLE;
+    if (printed)
+        *printed = r->printed;
+    return SHEETCRAFT_OK;
+}
+
+namespace {
+
+// The report's printer settings that are given, over the printer's own.
+void SheetcraftApplyPrinter(const SheetcraftSettings& s, QPrinter& printer)
+{
+    if (s.sPrinterCopies > 0)
+        printer.setCopyCount(s.sPrinterCopies);
+    if (s.sPrinterDuplex >= 1 && s.sPrinterDuplex <= 3) {
+        static const QPrinter::DuplexMode modes[]
+            = {QPrinter::DuplexNone, QPrinter::DuplexLongSide, QPrinter::DuplexShortSide};
+        printer.setDuplex(modes[s.sPrinterDuplex - 1]);
+    }
+    if (s.sPrinterColorMode == 1 || s.sPrinterColorMode == 2)
+        printer.setColorMode(s.sPrinterColorMode == 1 ? QPrinter::GrayScale : QPrinter::Color);
+}
+
+} // namespace
 
 int SheetcraftOptionSetPrinter(SHEETCRAFT_HANDLE handle, int showDialog, int)
 {
@@ -287,7 +507,8 @@ int SheetcraftOptionSetPrinter(SHEETCRAFT_HANDLE handle, int showDialog, int)
     auto printer = std::make_unique<CPrintDialog>(
         FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION, r->parent);
     // The job's name, which the PDF file proposed takes.
-    printer->Printer()->setDocName(r->viewCaption.ToQString());
+    printer->Printer()->setDocName(r->settings.sOptionViewCaption.ToQString());
+    SheetcraftApplyPrinter(r->settings, *printer->Printer());
     if (showDialog ? printer->DoModal() != IDOK : !printer->SetUpDirect()) {
         r->printer.reset();
         return 0;
@@ -301,9 +522,11 @@ int SheetcraftOutDoPrint(SHEETCRAFT_HANDLE handle, const CString& documentName, 
     SheetcraftReport* r = SheetcraftFindReport(handle);
     if (!r)
         return SHEETCRAFT_E_HANDLE;
+    r->printed = 0;
     if (r->book.HasOpenPage())
         r->book.EndPage();
-    const int pages = r->book.GetPageCount();
+    const std::vector<std::pair<int, int>> printed = XlsxPrintedPages(r->book);
+    const int pages = int(printed.size());
     if (pages == 0)
         return SheetcraftFail(*r, SHEETCRAFT_E_OUTPUT, CString(u"出力するページがありません。"), true);
     if (!r->printer)
@@ -312,17 +535,20 @@ int SheetcraftOutDoPrint(SHEETCRAFT_HANDLE handle, const CString& documentName, 
     last = (last < 0 || last >= pages) ? pages - 1 : last;
     QPrinter& printer = *r->printer->Printer();
     printer.setDocName(documentName.ToQString());
+    SheetcraftApplyPrinter(r->settings, printer);
     CPrinterJob job(printer);
     for (int page = first; page <= last; ++page) {
         if (page == first ? !job.Begin() : !job.NewPage())
             return SheetcraftFail(*r, SHEETCRAFT_E_PRINTER, CString(job.FailureText()), true);
         const QRect paper = printer.pageLayout().fullRectPixels(printer.resolution());
-        PaintXlsxSheet(job.Painter(), r->book.PageView(page), XlsxSheetArea(paper.size(), printer.resolution()));
+        const auto [sheet, band] = printed[size_t(page)];
+        PaintXlsxSheet(job.Painter(), r->book.PageView(sheet), XlsxSheetArea(paper.size(), printer.resolution()), band);
         if (r->onProgress)
             r->onProgress(r->progressUser, page - first + 1, last - first + 1, 0, 0);
     }
     if (!job.End())
         return SheetcraftFail(*r, SHEETCRAFT_E_PRINTER, CString(job.FailureText()), true);
+    r->printed = 1;
     return SheetcraftSucceed(*r);
 }
 
@@ -331,18 +557,32 @@ int SheetcraftOutPreView(SHEETCRAFT_HANDLE handle, int x, int y, int width, int 
     SheetcraftReport* r = SheetcraftFindReport(handle);
     if (!r)
         return SHEETCRAFT_E_HANDLE;
+    r->printed = 0;
     if (r->book.HasOpenPage())
         r->book.EndPage();
     if (r->book.GetPageCount() == 0)
         return SheetcraftFail(*r, SHEETCRAFT_E_OUTPUT, CString(u"出力するページがありません。"), true);
+    const SheetcraftSettings& s = r->settings;
     CSheetcraftPreviewDlg preview(r->book, r->parent);
-    preview.SetCaption(r->viewCaption);
+    preview.SetCaption(s.sOptionViewCaption);
     preview.SetPlacement(x, y, width, height);
-    preview.SetSaveName(r->viewCaption.IsEmpty() ? CString() : r->viewCaption + CString(u".xlsx"));
+    preview.SetSaveName(!s.sOptionSaveName.IsEmpty() ? s.sOptionSaveName
+            : s.sOptionViewCaption.IsEmpty()         ? CString()
+                                                     : s.sOptionViewCaption + CString(u".xlsx"));
+    preview.SetZoom(s.sOptionViewZoom > 0 ? s.sOptionViewZoom : 100);
+    preview.EnableButton(CSheetcraftPreviewDlg::IDC_SAVE, s.sOptionViewSaveEnable != 0);
+    preview.EnableButton(CSheetcraftPreviewDlg::IDC_PRINT, s.sOptionViewPrintEnable != 0);
+    const std::pair<int, int> hidden[] = {{CSheetcraftPreviewDlg::IDC_SAVE, s.sOptionViewSaveButtonHide},
+        {CSheetcraftPreviewDlg::IDC_PRINT, s.sOptionViewPrintButtonHide},
+        {CSheetcraftPreviewDlg::IDC_PREV, s.sOptionViewPrevButtonHide},
+        {CSheetcraftPreviewDlg::IDC_NEXT, s.sOptionViewNextButtonHide},
+        {CSheetcraftPreviewDlg::IDC_ZOOM, s.sOptionViewZoomButtonHide}, {IDCANCEL, s.sOptionViewCloseButtonHide}};
+    for (const auto& [id, hide] : hidden)
+        preview.HideButton(id, hide != 0);
     preview.SetPrintHandler([handle] {
         if (SheetcraftOptionSetPrinter(handle, 1, 0) != 0)
             if (SheetcraftReport* again = SheetcraftFindReport(handle))
-                SheetcraftOutDoPrint(handle, again->viewCaption, 0, -1);
+                SheetcraftOutDoPrint(handle, again->settings.sOptionViewCaption, 0, -1);
     });
     preview.DoModal();
     return SheetcraftSucceed(*r);

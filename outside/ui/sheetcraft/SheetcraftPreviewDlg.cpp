@@ -14,7 +14,12 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
+
+// The zooms the zoom button steps through, per cent.
+constexpr int kSheetcraftPreviewZooms[] = {50, 75, 100, 150, 200};
 
 // A4 portrait at 96 dpi.
 constexpr int kSheetcraftPreviewDpi = 96;
@@ -32,6 +37,58 @@ CSheetcraftPreviewDlg::CSheetcraftPreviewDlg(CXlsxWorkbook& book, CWnd* parent)
         if (m_print)
             m_print();
     });
+    SetCommandHandler(IDC_PREV, [this] { GoTo(m_current - 1); });
+    SetCommandHandler(IDC_NEXT, [this] { GoTo(m_current + 1); });
+    SetCommandHandler(IDC_ZOOM, [this] {
+        // The next zoom up, or the smallest after the largest.
+        int next = kSheetcraftPreviewZooms[0];
+        for (int z : kSheetcraftPreviewZooms)
+            if (z > m_zoom) {
+                next = z;
+                break;
+            }
+        SetZoom(next);
+    });
+}
+
+void CSheetcraftPreviewDlg::SetZoom(int percent)
+{
+    m_zoom = std::clamp(percent, 10, 400);
+    ShowZoom();
+}
+
+void CSheetcraftPreviewDlg::EnableButton(int id, bool enable)
+{
+    m_enabled[id] = enable;
+    if (CWnd* w = GetDlgItem(id))
+        w->EnableWindow(enable);
+}
+
+void CSheetcraftPreviewDlg::HideButton(int id, bool hide)
+{
+    m_hidden[id] = hide;
+    if (CWnd* w = GetDlgItem(id))
+        w->ShowWindow(hide ? SW_HIDE : SW_SHOW);
+}
+
+void CSheetcraftPreviewDlg::ShowZoom()
+{
+    for (size_t i = 0; i < m_labels.size() && i < m_images.size(); ++i) {
+        const QImage& image = m_images[i];
+        m_labels[i]->setPixmap(QPixmap::fromImage(
+            image.scaled(image.size() * m_zoom / 100, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    }
+    if (!m_labels.empty() && m_labels.front()->parentWidget())
+        m_labels.front()->parentWidget()->adjustSize();
+}
+
+void CSheetcraftPreviewDlg::GoTo(int page)
+{
+    if (page < 0 || page >= int(m_labels.size()))
+        return;
+    m_current = page;
+    if (m_scroll)
+        m_scroll->ensureWidgetVisible(m_labels[size_t(page)], 0, 0);
 }
 
 void CSheetcraftPreviewDlg::SetPlacement(int x, int y, int width, int height)
@@ -42,14 +99,14 @@ void CSheetcraftPreviewDlg::SetPlacement(int x, int y, int width, int height)
     m_height = height;
 }
 
-QImage CSheetcraftPreviewDlg::RenderPage(const CXlsxWorkbook& book, int page)
+QImage CSheetcraftPreviewDlg::RenderPage(const CXlsxWorkbook& book, int page, int band)
 {
     QImage image(kSheetcraftPreviewPageWidth, kSheetcraftPreviewPageHeight, QImage::Format_RGB32);
     image.setDotsPerMeterX(int(kSheetcraftPreviewDpi / 0.0254 + 0.5));
     image.setDotsPerMeterY(int(kSheetcraftPreviewDpi / 0.0254 + 0.5));
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintXlsxSheet(painter, book.PageView(page), XlsxSheetArea(image.size(), kSheetcraftPreviewDpi));
+    PaintXlsxSheet(painter, book.PageView(page), XlsxSheetArea(image.size(), kSheetcraftPreviewDpi), band);
     return image;
 }
 
@@ -59,6 +116,9 @@ void CSheetcraftPreviewDlg::LayoutDialog(CDialogTemplate& t)
     t.BeginColumn();
     t.Add(IDC_PAGES, ControlKind::Custom, CString());
     t.BeginRow();
+    t.Add(IDC_PREV, ControlKind::PushButton, CString(u"前頁"), WS_TABSTOP);
+    t.Add(IDC_NEXT, ControlKind::PushButton, CString(u"次頁"), WS_TABSTOP);
+    t.Add(IDC_ZOOM, ControlKind::PushButton, CString(u"拡大縮小"), WS_TABSTOP);
     t.Add(IDC_SAVE, ControlKind::PushButton, CString(u"Excel保存"), WS_TABSTOP);
     t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"印刷"), WS_TABSTOP);
     t.AddStretch();
@@ -71,24 +131,30 @@ BOOL CSheetcraftPreviewDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_images.clear();
-    for (int i = 0; i < m_book.GetPageCount(); ++i)
-        m_images.push_back(RenderPage(m_book, i));
+    m_labels.clear();
+    for (const auto& [page, band] : XlsxPrintedPages(m_book))
+        m_images.push_back(RenderPage(m_book, page, band));
     if (QWidget* host = CWidgetPeer::WidgetOf(GetDlgItem(IDC_PAGES))) {
         auto* layout = new QVBoxLayout(host); // owned by the host
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* scroll = new QScrollArea(host); // owned by the host
+        m_scroll = new QScrollArea(host); // owned by the host
         auto* pages = new QWidget; // owned by the scroll area
         auto* column = new QVBoxLayout(pages); // owned by the pages
-        for (const QImage& image : m_images) {
+        for (size_t i = 0; i < m_images.size(); ++i) {
             auto* label = new QLabel(pages); // owned by the pages
-            label->setPixmap(QPixmap::fromImage(image));
             label->setFrameShape(QFrame::Box);
             column->addWidget(label, 0, Qt::AlignHCenter);
+            m_labels.push_back(label);
         }
-        scroll->setWidget(pages);
-        scroll->setBackgroundRole(QPalette::Dark);
-        layout->addWidget(scroll);
+        m_scroll->setWidget(pages);
+        m_scroll->setBackgroundRole(QPalette::Dark);
+        layout->addWidget(m_scroll);
     }
+    ShowZoom();
+    for (const auto& [id, enable] : m_enabled)
+        EnableButton(id, enable);
+    for (const auto& [id, hide] : m_hidden)
+        HideButton(id, hide);
     if (QWidget* w = Widget()) {
         w->resize(m_width > 0 ? m_width : 1024, m_height > 0 ? m_height : 768);
         if (m_x < 0 || m_y < 0)

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
 
 using testsupport::XlsxCells;
 
@@ -232,4 +235,161 @@ TEST_F(XlsxWorkbookTest, DamagedSheetsStayWithinTheSheetsBounds)
     error.Empty();
     EXPECT_FALSE(small.Read(bytes, &error, 100));
     EXPECT_FALSE(error.IsEmpty());
+}
+
+namespace {
+
+// The written report's part as XML.
+bool XlsxWorkbookPart(const QByteArray& xlsx, const char* part, pugi::xml_document& doc)
+{
+    CDocxPackage package;
+    CString error;
+    if (!package.Read(xlsx, &error) || !package.parts.count(part))
+        return false;
+    const QByteArray& bytes = package.parts.at(part);
+    return bool(doc.load_buffer(bytes.constData(), size_t(bytes.size())));
+}
+
+pugi::xml_node XlsxWorkbookNth(pugi::xml_node list, const char* name, int index)
+{
+    for (pugi::xml_node n : list.children(name))
+        if (index-- == 0)
+            return n;
+    return {};
+}
+
+std::vector<std::string> XlsxWorkbookChildNames(pugi::xml_node node)
+{
+    std::vector<std::string> names;
+    for (pugi::xml_node c : node.children())
+        names.push_back(c.name());
+    return names;
+}
+
+} // namespace
+
+TEST_F(XlsxWorkbookTest, CellFormatsSizesBreaksAndPrintingGoIntoTheSheet)
+{
+    // The conditions sheet with its first two columns in one range.
+    CDocxPackage package;
+    CString error;
+    ASSERT_TRUE(package.ReadFile(CString(ShippedTemplate()), &error)) << error.ToUtf8();
+    QByteArray& sheetXml = package.parts.at("xl/worksheets/sheet2.xml");
+    const QByteArray cols
+        = "<col min=\"1\" max=\"1\" width=\"26\" customWidth=\"1\"/><col min=\"2\" max=\"2\" width=\"26\" "
+          "customWidth=\"1\"/><col min=\"3\" max=\"3\" width=\"40\" customWidth=\"1\"/>";
+    ASSERT_TRUE(sheetXml.contains(cols));
+    sheetXml.replace(cols, "<col min=\"1\" max=\"3\" width=\"26\" customWidth=\"1\"/>");
+    CXlsxWorkbook book;
+    ASSERT_TRUE(book.Open(CString(Template(package.Write(&error))), &error)) << error.ToUtf8();
+
+    EXPECT_FALSE(book.SetColumnWidth(12)) << "no cell selected";
+    ASSERT_TRUE(book.BeginPage(CString(u"照査条件表")));
+    ASSERT_TRUE(book.SelectCell(CString(u"**p2_syousahouhou"), -1, 0)); // B4
+    ASSERT_TRUE(book.SetColumnWidth(12));
+    ASSERT_TRUE(book.SelectCell(CString(u"**p2_syousahouhou"), 0, 0)); // C4, format 4
+    EXPECT_EQ(book.GetCellStyle(), 4);
+    ASSERT_TRUE(book.SetRowHeight(33));
+    // One change at a time, each on top of the one before.
+    CXlsxStyleChange font;
+    font.fontName = CString(u"IPA明朝");
+    font.points = 14;
+    font.fontColor = 0xFF0000;
+    font.fontStyle = 3;
+    font.underline = true;
+    ASSERT_TRUE(book.ChangeCellStyle(font));
+    CXlsxStyleChange fill;
+    fill.foreColor = 0x00FF00;
+    ASSERT_TRUE(book.ChangeCellStyle(fill));
+    CXlsxStyleChange place;
+    place.horizontal = 3;
+    place.vertical = 0;
+    ASSERT_TRUE(book.ChangeCellStyle(place));
+    const int style = book.GetCellStyle();
+    EXPECT_EQ(style, 8); // three formats after the template's six
+    ASSERT_TRUE(book.SelectCell(CString(u"**p3_syousahouhou"), 0, 0));
+    const int breakRow = 8; // C9: the page breaks above row 9
+    EXPECT_TRUE(book.SetRowBreak(true));
+    EXPECT_TRUE(book.SetRowBreak(false));
+    EXPECT_TRUE(book.SetRowBreak(true));
+    EXPECT_TRUE(book.SetCellStyle(5));
+    EXPECT_FALSE(book.SetCellStyle(99));
+    EXPECT_EQ(book.GetCellStyle(), 5);
+    ASSERT_TRUE(book.SetPageCentring(3));
+    ASSERT_TRUE(book.SetPageOrder(1));
+
+    // What the preview and the printer draw.
+    const CXlsxSheetView view = book.PageView(0);
+    const auto cell = std::find_if(
+        view.cells.begin(), view.cells.end(), [](const CXlsxCellView& c) { return c.row == 3 && c.col == 2; });
+    ASSERT_NE(cell, view.cells.end());
+    EXPECT_EQ(cell->look.fontName, CString(u"IPA明朝"));
+    EXPECT_EQ(cell->look.points, 14);
+    EXPECT_TRUE(cell->look.bold && cell->look.italic && cell->look.underline);
+    EXPECT_EQ(cell->look.color, 0xFF0000u);
+    EXPECT_EQ(cell->look.fill, 0x00FF00u);
+    EXPECT_EQ(cell->look.align, 3);
+    EXPECT_EQ(cell->look.valign, 0);
+    EXPECT_TRUE(cell->look.wrap) << "the template's wrapping stays";
+    // 12 characters of 7 pixels and 5 of padding at 96 dpi, in points.
+    EXPECT_DOUBLE_EQ(view.colWidths[1], (12 * 7 + 5) * 0.75);
+    EXPECT_DOUBLE_EQ(view.colWidths[0], (26 * 7 + 5) * 0.75);
+    EXPECT_DOUBLE_EQ(view.colWidths[2], (26 * 7 + 5) * 0.75);
+    EXPECT_DOUBLE_EQ(view.rowHeights[3], 33);
+    EXPECT_EQ(view.rowBreaks, std::vector<int> {breakRow});
+    EXPECT_TRUE(view.centerH && view.centerV);
+    EXPECT_TRUE(book.EndPage());
+
+    const QByteArray written = book.Write(&error);
+    pugi::xml_document sheet, styles;
+    ASSERT_TRUE(XlsxWorkbookPart(written, "xl/worksheets/sheet1.xml", sheet));
+    ASSERT_TRUE(XlsxWorkbookPart(written, "xl/styles.xml", styles));
+    const pugi::xml_node ws = sheet.child("worksheet");
+    // The range is split around the column set; the parts stay in the
+    // format's order.
+    std::vector<std::string> ranges;
+    for (pugi::xml_node c : ws.child("cols").children("col"))
+        ranges.push_back(std::string(c.attribute("min").value()) + "-" + c.attribute("max").value() + ":"
+            + c.attribute("width").value());
+    EXPECT_EQ(ranges, (std::vector<std::string> {"1-1:26", "2-2:12", "3-3:26"}));
+    const std::vector<std::string> order = XlsxWorkbookChildNames(ws);
+    const auto at = [&order](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    EXPECT_LT(at("mergeCells"), at("printOptions"));
+    EXPECT_LT(at("printOptions"), at("pageMargins"));
+    EXPECT_LT(at("pageSetup"), at("rowBreaks"));
+    EXPECT_LT(at("rowBreaks"), long(order.size()));
+    EXPECT_STREQ(ws.child("printOptions").attribute("horizontalCentered").value(), "1");
+    EXPECT_STREQ(ws.child("printOptions").attribute("verticalCentered").value(), "1");
+    EXPECT_STREQ(ws.child("pageSetup").attribute("pageOrder").value(), "overThenDown");
+    EXPECT_STREQ(ws.child("pageSetup").attribute("paperSize").value(), "9") << "the template's setup stays";
+    ASSERT_EQ(XlsxWorkbookChildNames(ws.child("rowBreaks")), std::vector<std::string> {"brk"});
+    EXPECT_EQ(ws.child("rowBreaks").child("brk").attribute("id").as_int(), breakRow);
+    const pugi::xml_node row4 = ws.child("sheetData").find_child_by_attribute("row", "r", "4");
+    EXPECT_STREQ(row4.attribute("ht").value(), "33");
+    EXPECT_STREQ(row4.attribute("customHeight").value(), "1");
+    const pugi::xml_node c4 = row4.find_child_by_attribute("c", "r", "C4");
+    EXPECT_EQ(c4.attribute("s").as_int(), style);
+
+    const pugi::xml_node root = styles.child("styleSheet");
+    EXPECT_EQ(root.child("cellXfs").attribute("count").as_int(), 9);
+    const pugi::xml_node xf = XlsxWorkbookNth(root.child("cellXfs"), "xf", style);
+    EXPECT_STREQ(xf.attribute("numFmtId").value(), "49");
+    EXPECT_STREQ(xf.attribute("borderId").value(), "1");
+    const pugi::xml_node f = XlsxWorkbookNth(root.child("fonts"), "font", xf.attribute("fontId").as_int());
+    EXPECT_EQ(XlsxWorkbookChildNames(f),
+        (std::vector<std::string> {"b", "i", "u", "sz", "color", "name", "family", "charset"}));
+    EXPECT_STREQ(f.child("sz").attribute("val").value(), "14");
+    EXPECT_STREQ(f.child("color").attribute("rgb").value(), "FFFF0000");
+    EXPECT_STREQ(f.child("name").attribute("val").value(), "IPA明朝");
+    const pugi::xml_node p
+        = XlsxWorkbookNth(root.child("fills"), "fill", xf.attribute("fillId").as_int()).child("patternFill");
+    EXPECT_STREQ(p.attribute("patternType").value(), "solid");
+    EXPECT_STREQ(p.child("fgColor").attribute("rgb").value(), "FF00FF00");
+    EXPECT_STREQ(xf.child("alignment").attribute("horizontal").value(), "right");
+    EXPECT_STREQ(xf.child("alignment").attribute("vertical").value(), "top");
+    if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty()) {
+        QFile out(QString::fromLocal8Bit(grab) + QStringLiteral("/formatted.xlsx"));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(written);
+    }
 }
