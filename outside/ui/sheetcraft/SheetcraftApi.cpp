@@ -54,6 +54,9 @@ struct SheetcraftReport
     void* progressUser = nullptr;
     SheetcraftSettings settings;
     int printed = 0; // the last preview or print printed
+    // Printer settings put since the printer was chosen, which the print
+    // takes over the choice made in the print dialog.
+    bool printerChanged = false;
     std::unique_ptr<CPrintDialog> printer;
 };
 
@@ -295,6 +298,11 @@ int SheetcraftHonour(SheetcraftReport& r, SheetcraftKey key)
     const SheetcraftSettings& s = r.settings;
     CXlsxWorkbook& book = r.book;
     switch (key) {
+    case SheetcraftKey::PrinterCopies:
+    case SheetcraftKey::PrinterDuplex:
+    case SheetcraftKey::PrinterColorMode:
+        r.printerChanged = true;
+        return SheetcraftSucceed(r);
     case SheetcraftKey::PageAttrCenter:
         if (book.HasOpenPage())
             book.SetPageCentring(s.sPageAttrCenter);
@@ -509,6 +517,7 @@ int SheetcraftOptionSetPrinter(SHEETCRAFT_HANDLE handle, int showDialog, int)
     // The job's name, which the PDF file proposed takes.
     printer->Printer()->setDocName(r->settings.sOptionViewCaption.ToQString());
     SheetcraftApplyPrinter(r->settings, *printer->Printer());
+    r->printerChanged = false;
     if (showDialog ? printer->DoModal() != IDOK : !printer->SetUpDirect()) {
         r->printer.reset();
         return 0;
@@ -535,7 +544,9 @@ int SheetcraftOutDoPrint(SHEETCRAFT_HANDLE handle, const CString& documentName, 
     last = (last < 0 || last >= pages) ? pages - 1 : last;
     QPrinter& printer = *r->printer->Printer();
     printer.setDocName(documentName.ToQString());
-    SheetcraftApplyPrinter(r->settings, printer);
+    if (r->printerChanged)
+        SheetcraftApplyPrinter(r->settings, printer);
+    r->printerChanged = false;
     CPrinterJob job(printer);
     for (int page = first; page <= last; ++page) {
         if (page == first ? !job.Begin() : !job.NewPage())

@@ -76,8 +76,8 @@ int SheetcraftPutValueLong(SHEETCRAFT_HANDLE handle, long value);
 //   SaveName        the file name the preview's save offers (empty: the
 //                   caption followed by ".xlsx")
 //   the others      kept only
-// Printer (taken by SetPrinter as the print dialog's start and by DoPrint;
-// 0 leaves the printer's own):
+// Printer (taken by SetPrinter as the print dialog's start, and by DoPrint
+// when put after it; 0 leaves the printer's own):
 //   Copies          the number of copies
 //   Duplex          1 one side, 2 both sides turned on the long edge, 3 on
 //                   the short edge
