@@ -73,17 +73,18 @@ int CKentouSheetBase::LayoutItems(CDialogTemplate& t, const char16_t* heading, i
     t.SetStyle(WS_CHILD);
     t.Add(0, ControlKind::Static, CString(heading), 0, 5, 4, 290, 10);
     const int gridHeight = itemRows * kRowHeight + 4;
-    t.Add(IDC_ITEMS, ControlKind::Grid, CString(), WS_TABSTOP, 5, 16, 300, gridHeight);
+    t.Add(IDC_ITEMS, ControlKind::Grid, CString(), WS_TABSTOP, 5, 16, kGridWidth, gridHeight);
     int y = 16 + gridHeight + 3;
     for (const char16_t* note : notes) {
-        // About 36 characters a line; the notes wrap.
-        const int lines = int(QString::fromUtf16(note).size() + 35) / 36;
-        if (auto* label = qobject_cast<QLabel*>(t.Add(0, ControlKind::Static, CString(note), 0, 5, y, 300, 9 * lines)))
+        // About 38 characters a line; the notes wrap.
+        const int lines = int(QString::fromUtf16(note).size() + 37) / 38;
+        if (auto* label
+            = qobject_cast<QLabel*>(t.Add(0, ControlKind::Static, CString(note), 0, 5, y, kGridWidth, 9 * lines)))
             label->setWordWrap(true);
         y += 9 * lines + 2;
     }
     t.Add(IDC_MANUAL, ControlKind::CheckBox, CString(manual), WS_TABSTOP, 5, y + 12, 140, 10);
-    t.Add(IDC_JUDGE, ControlKind::Grid, CString(), WS_TABSTOP, 150, y, 75 * judgeColumns, 34);
+    t.Add(IDC_JUDGE, ControlKind::Grid, CString(), WS_TABSTOP, 150, y, 85 * judgeColumns, 34);
     return y + 38;
 }
 
@@ -134,9 +135,10 @@ void CKentouSheetBase::InitItemGrid(int rows)
     g->SetRowHeaderCols(0);
     g->SetMaxCols(4);
     g->SetMaxRows(rows);
-    g->SetColWidth(1, 38);
+    // The longest item text and choice in full.
+    g->SetColWidth(1, 42);
     for (long c = 2; c <= 4; ++c)
-        g->SetColWidth(c, 11);
+        g->SetColWidth(c, 10.6);
     g->SetCol(SS_ALL);
     g->SetRow(SS_ALL);
     g->SetCellType(SS_CELL_TYPE_STATIC);
@@ -166,7 +168,7 @@ void CKentouSheetBase::InitJudgeGrid(std::initializer_list<const char16_t*> head
     g->SetMaxRows(2);
     long col = 1;
     for (const char16_t* h : headers) {
-        g->SetColWidth(col, 16);
+        g->SetColWidth(col, 19);
         g->SetCol(col);
         g->SetRow(1);
         g->SetCellType(SS_CELL_TYPE_STATIC);

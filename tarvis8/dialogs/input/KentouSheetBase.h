@@ -26,6 +26,9 @@ public:
     static constexpr COLORREF kDisabled = 0xDCDCDC;
     // Height of a grid row in dialog units, for laying the grids out.
     static constexpr int kRowHeight = 11;
+    // Width of a page and of its grids in dialog units.
+    static constexpr int kPageWidth = 330;
+    static constexpr int kGridWidth = 320;
 
     ~CKentouSheetBase() override;
 

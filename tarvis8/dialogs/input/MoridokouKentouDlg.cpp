@@ -44,7 +44,7 @@ CMoridokouReferencePane* CMoridokouKentouDlg::GetReferencePane() const { return 
 void CMoridokouKentouDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"盛土工検討チェックリスト"));
-    t.SetSize(790, 365);
+    t.SetSize(810, 365);
     const char16_t* captions[] = {u"重要度判定\n性能レベル", u"常時の作用に対する\n盛土の安定照査",
         u"常時の作用に対する\n盛土の変形照査", u"降雨時の作用に対する\n盛土の安定照査",
         u"地震時の作用に対する\n盛土の安定・変形照査", u"現場の設定", u"出力"};
@@ -58,11 +58,11 @@ void CMoridokouKentouDlg::LayoutDialog(CDialogTemplate& t)
             y += 14;
         }
     }
-    t.Add(IDC_PAGE_AREA, ControlKind::Static, CString(), 0, 100, 7, 310, 345);
-    t.Add(IDC_BROWSER, ControlKind::Custom, CString(), 0, 418, 7, 365, 327);
-    t.Add(IDC_EDIT_TEXTS, ControlKind::PushButton, CString(u"登録文字編集"), WS_TABSTOP, 418, 340, 70, 14);
-    t.Add(IDC_REFERENCE, ControlKind::PushButton, CString(u"  参考 >>"), 0, 495, 340, 50, 14)->hide();
-    t.Add(IDOK, ControlKind::PushButton, CString(u"閉じる"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 733, 340, 50, 14);
+    t.Add(IDC_PAGE_AREA, ControlKind::Static, CString(), 0, 100, 7, 330, 345);
+    t.Add(IDC_BROWSER, ControlKind::Custom, CString(), 0, 438, 7, 365, 327);
+    t.Add(IDC_EDIT_TEXTS, ControlKind::PushButton, CString(u"登録文字編集"), WS_TABSTOP, 438, 340, 70, 14);
+    t.Add(IDC_REFERENCE, ControlKind::PushButton, CString(u"  参考 >>"), 0, 515, 340, 50, 14)->hide();
+    t.Add(IDOK, ControlKind::PushButton, CString(u"閉じる"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 753, 340, 50, 14);
 }
 
 void CMoridokouKentouDlg::DoDataExchange(CDataExchange* dx)

@@ -48,9 +48,9 @@ void KentouSheetLabels(CSpread7* grid, std::initializer_list<const char16_t*> la
 
 void CMoridokouKentouSheet1::LayoutDialog(CDialogTemplate& t)
 {
-    t.SetSize(310, 300);
+    t.SetSize(kPageWidth, 300);
     const int y = LayoutItems(t, u"重要度判定性能レベル", 6, {}, u"重要度を任意設定する", 1);
-    t.Add(IDC_CONDITIONS, ControlKind::Grid, CString(), WS_TABSTOP, 5, y, 300, 4 * kRowHeight + 6);
+    t.Add(IDC_CONDITIONS, ControlKind::Grid, CString(), WS_TABSTOP, 5, y, kGridWidth, 4 * kRowHeight + 6);
 }
 
 BOOL CMoridokouKentouSheet1::OnInitDialog()
@@ -58,7 +58,7 @@ BOOL CMoridokouKentouSheet1::OnInitDialog()
     CKentouSheetBase::OnInitDialog();
     InitItemGrid(6);
     InitJudgeGrid({u"重要度"});
-    InitConditionGrid(6, 4, {9, 10, 10, 15, 15, 5});
+    InitConditionGrid(6, 4, {10, 11, 11, 15, 15, 6});
     CSpread7* g = &m_conditions;
     // A fixed matrix: nothing is entered.
     SetBlockEnabled(g, 2, 3, 6, 4, false);
@@ -170,10 +170,10 @@ void CMoridokouJudgeSheet::OnJudgeChange(long col, long row)
 
 void CMoridokouKentouSheet2::LayoutDialog(CDialogTemplate& t)
 {
-    t.SetSize(310, 300);
+    t.SetSize(kPageWidth, 300);
     const int y = LayoutItems(t, u"常時の作用に対する盛土の安定照査", 4,
         {u"※１つでも「用いない」「行わない」があれば安定照査を行うことになります"}, u"任意で判定を行う", 1);
-    t.Add(IDC_CONDITIONS, ControlKind::Grid, CString(), WS_TABSTOP, 5, y, 300, 5 * kRowHeight + 6);
+    t.Add(IDC_CONDITIONS, ControlKind::Grid, CString(), WS_TABSTOP, 5, y, kGridWidth, 5 * kRowHeight + 6);
 }
 
 BOOL CMoridokouKentouSheet2::OnInitDialog()
@@ -181,7 +181,7 @@ BOOL CMoridokouKentouSheet2::OnInitDialog()
     CKentouSheetBase::OnInitDialog();
     InitItemGrid(4);
     InitJudgeGrid({u"安定照査判定"});
-    InitConditionGrid(3, 5, {12, 22, 22});
+    InitConditionGrid(3, 5, {13, 24, 24});
     CSpread7* g = &m_conditions;
     g->AddCellSpan(2, 1, 2, 1);
     SetCellText(g, 2, 1, CString(u"常時の作用に対する盛土の安定照査条件"));
@@ -255,10 +255,10 @@ CMoridokouKentouSheet3::CMoridokouKentouSheet3(CWnd* parent)
 
 void CMoridokouKentouSheet3::LayoutDialog(CDialogTemplate& t)
 {
-    t.SetSize(310, 300);
+    t.SetSize(kPageWidth, 300);
     const int y = LayoutItems(t, u"常時の作用に対する盛土の変形照査", 4,
         {u"※１つでも「用いない」「行わない」があれば変形照査を行うことになります"}, u"任意で判定を行う", 1);
-    t.Add(IDC_CONDITIONS, ControlKind::Grid, CString(), WS_TABSTOP, 5, y, 300, 6 * kRowHeight + 6);
+    t.Add(IDC_CONDITIONS, ControlKind::Grid, CString(), WS_TABSTOP, 5, y, kGridWidth, 6 * kRowHeight + 6);
     const int g = y + 6 * kRowHeight + 10;
     t.Add(IDC_GROUP, ControlKind::GroupBox, CString(u"照査指標および許容値"), 0, 5, g, 200, 36);
     t.Add(IDC_SETTLE_ONLY, ControlKind::RadioButton, CString(u"沈下量のみ照査する"), WS_TABSTOP | WS_GROUP, 12, g + 10,
@@ -271,7 +271,7 @@ BOOL CMoridokouKentouSheet3::OnInitDialog()
     CKentouSheetBase::OnInitDialog();
     InitItemGrid(4);
     InitJudgeGrid({u"変形照査の検討判定"});
-    InitConditionGrid(3, 6, {12, 22, 22});
+    InitConditionGrid(3, 6, {13, 24, 24});
     CSpread7* g = &m_conditions;
     g->AddCellSpan(2, 1, 2, 1);
     SetCellText(g, 2, 1, CString(u"常時の作用に対する盛土の変形照査条件"));
@@ -357,10 +357,10 @@ int CMoridokouKentouSheet3::GetSelectIndex() const
 
 void CMoridokouKentouSheet4::LayoutDialog(CDialogTemplate& t)
 {
-    t.SetSize(310, 300);
+    t.SetSize(kPageWidth, 300);
     const int y = LayoutItems(t, u"降雨時の作用に対する盛土の安定照査", 9,
         {u"※１つでも「該当する」「用いない」があれば安定照査を行うことになります"}, u"任意で判定を行う", 1);
-    t.Add(IDC_CONDITIONS, ControlKind::Grid, CString(), WS_TABSTOP, 5, y, 300, 5 * kRowHeight + 6);
+    t.Add(IDC_CONDITIONS, ControlKind::Grid, CString(), WS_TABSTOP, 5, y, kGridWidth, 5 * kRowHeight + 6);
 }
 
 BOOL CMoridokouKentouSheet4::OnInitDialog()
@@ -368,7 +368,7 @@ BOOL CMoridokouKentouSheet4::OnInitDialog()
     CKentouSheetBase::OnInitDialog();
     InitItemGrid(9);
     InitJudgeGrid({u"安定照査判定"});
-    InitConditionGrid(2, 5, {16, 40});
+    InitConditionGrid(2, 5, {17, 42});
     CSpread7* g = &m_conditions;
     SetCellText(g, 2, 1, CString(u"降雨時の作用に対する盛土の安定照査条件"));
     SetCellText(g, 2, 2, CString(u"長期間経過後（供用中）"));
@@ -438,19 +438,19 @@ CMoridokouKentouSheet5::CMoridokouKentouSheet5(CWnd* parent)
 
 void CMoridokouKentouSheet5::LayoutDialog(CDialogTemplate& t)
 {
-    t.SetSize(310, 345);
+    t.SetSize(kPageWidth, 345);
     const int y = LayoutItems(t, u"地震時の作用に対する盛土の安定・変形照査", 9,
         {u"※１つでも「該当する」「行わない」があればレベル１地震動の検討を行うことになります",
             u"※レベル１地震動の検討を行う場合、極めて重大な二次的被害のおそれのある盛土に該当せず、"
             u"十分な排水処理と入念な締固めを行う場合はレベル２地震動の検討を省略することができます"},
         u"任意で各地震動の判定を行う", 2);
-    t.Add(IDC_CONDITIONS, ControlKind::Grid, CString(), WS_TABSTOP, 5, y, 300, 7 * kRowHeight + 6);
+    t.Add(IDC_CONDITIONS, ControlKind::Grid, CString(), WS_TABSTOP, 5, y, kGridWidth, 7 * kRowHeight + 6);
     const int g = y + 7 * kRowHeight + 10;
-    t.Add(IDC_GROUP1, ControlKind::GroupBox, CString(u"地震動１の任意設定条件"), 0, 5, g, 145, 36);
+    t.Add(IDC_GROUP1, ControlKind::GroupBox, CString(u"地震動１の任意設定条件"), 0, 5, g, 150, 36);
     t.Add(
         IDC_L1_FS, ControlKind::RadioButton, CString(u"安全率で照査する"), WS_TABSTOP | WS_GROUP, 12, g + 10, 130, 10);
     t.Add(IDC_L1_DEFORM, ControlKind::RadioButton, CString(u"変形量で照査する"), 0, 12, g + 22, 130, 10);
-    t.Add(IDC_GROUP2, ControlKind::GroupBox, CString(u"地震動２の任意設定条件"), 0, 160, g, 145, 36);
+    t.Add(IDC_GROUP2, ControlKind::GroupBox, CString(u"地震動２の任意設定条件"), 0, 160, g, 160, 36);
     t.Add(
         IDC_L2_FS, ControlKind::RadioButton, CString(u"安全率で照査する"), WS_TABSTOP | WS_GROUP, 167, g + 10, 130, 10);
     t.Add(IDC_L2_DEFORM, ControlKind::RadioButton, CString(u"変形量で照査する"), 0, 167, g + 22, 130, 10);
@@ -465,7 +465,7 @@ BOOL CMoridokouKentouSheet5::OnInitDialog()
         FillComboCell(&m_judge, c, 2, KentouSheetChoices(4));
         m_judge.SetLock(FALSE);
     }
-    InitConditionGrid(3, 7, {12, 22, 22});
+    InitConditionGrid(3, 7, {13, 24, 24});
     CSpread7* g = &m_conditions;
     g->AddCellSpan(2, 1, 2, 1);
     SetCellText(g, 2, 1, CString(u"地震動"));
@@ -595,9 +595,9 @@ int CMoridokouKentouSheet5::GetSelectIndex() const
 void CMoridokouKentouSheetGenba::LayoutDialog(CDialogTemplate& t)
 {
     t.SetStyle(WS_CHILD);
-    t.SetSize(310, 300);
+    t.SetSize(kPageWidth, 300);
     t.Add(0, ControlKind::Static, CString(u" 現場の設定"), 0, 5, 4, 290, 10);
-    t.Add(IDC_ITEMS, ControlKind::Grid, CString(), WS_TABSTOP, 5, 16, 300, 4 * kRowHeight + 6);
+    t.Add(IDC_ITEMS, ControlKind::Grid, CString(), WS_TABSTOP, 5, 16, kGridWidth, 4 * kRowHeight + 6);
 }
 
 BOOL CMoridokouKentouSheetGenba::OnInitDialog()

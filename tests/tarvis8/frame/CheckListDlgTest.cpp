@@ -248,7 +248,7 @@ TEST_F(CheckListDlgTest, LooksOfThePages)
     // button of the shown page is drawn blue.
     Run([&](CMoridokouKentouDlg& dlg) {
         dlg.ShowWindow(SW_SHOW);
-        for (int page : {5, 0, 4}) {
+        for (int page : {5, 0, 1, 2, 3, 4}) {
             dlg.ShowPage(page);
             if (page == 4)
                 Choose(*dlg.GetPage(4), 2, u"該当する");
