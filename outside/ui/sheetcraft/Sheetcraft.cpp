@@ -327,3 +327,7 @@ void CSheetcraft::ProgressProc(void* user, int a, int b, int c, int d)
 {
     static_cast<CSheetcraft*>(user)->OnProgress(a, b, c, d);
 }
+
+#undef SHEETCRAFT_BIND_PG
+#undef SHEETCRAFT_BIND_P
+#undef SHEETCRAFT_BIND

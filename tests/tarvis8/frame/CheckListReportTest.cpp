@@ -179,6 +179,8 @@ TEST_F(CheckListReportTest, BothPartsWriteEverySheetFromTheCheckData)
     EXPECT_EQ(m_caption, QStringLiteral("盛土工検討"));
     EXPECT_EQ(m_offered, CString(u"盛土工検討.xlsx"));
     const XlsxCells out = Saved();
+    if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
+        QFile::copy(m_saved, QString::fromLocal8Bit(dir) + QStringLiteral("/checklist-report.xlsx"));
     ASSERT_EQ(out.order, (std::vector<QString> {kReportSummary, kReportConditions, kReportImportance, kReportStudy}));
     for (const QString& sheet : out.order)
         for (const auto& [ref, text] : out.sheets.at(sheet))
