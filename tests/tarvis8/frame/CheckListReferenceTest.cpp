@@ -16,8 +16,6 @@
 
 namespace {
 
-QString CheckListPrnFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/PrnFiles"); }
-
 void CheckListWrite(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
