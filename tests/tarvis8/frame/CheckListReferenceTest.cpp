@@ -6,7 +6,6 @@
 #include "dialogs/input/MoridokouReferencePane.h"
 #include "outside/arnplan/MoridokouCheck.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
