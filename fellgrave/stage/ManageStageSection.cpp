@@ -1,5 +1,7 @@
 // The cross-section, slip-circle and countermeasure commands: the editors of
 // the active case, and what a confirmed edit makes the case rebuild or clear.
+#include "dialogs/countermeasure/CmdMeasureArwResultDlg.h"
+#include "dialogs/countermeasure/CmdMeasureArwSelectDlg.h"
 #include "dialogs/countermeasure/CmdMeasureDlg.h"
 #include "dialogs/countermeasure/CmdMeasureGdResultDlg.h"
 #include "dialogs/countermeasure/CmdMeasureGdSpecDlg.h"
@@ -580,6 +582,8 @@ long CManageStage::CmdMeasureArwWeightClose(UINT result)
 
 long CManageStage::CmdMeasureArwBase(CWnd* parent)
 {
+    if (!GetSlot(SLOT_MEASURE_ARW_SELECT) && !HasSelectedMeasure(GetActiveCase(), 4))
+        return 0;
     return OpenWithCore<CCmdMeasureArwSelectDlg>(SLOT_MEASURE_ARW_SELECT, parent);
 }
 long CManageStage::CmdMeasureArwBaseClose(UINT result)
@@ -589,6 +593,8 @@ long CManageStage::CmdMeasureArwBaseClose(UINT result)
 
 long CManageStage::CmdMeasureArwResult(CWnd* parent)
 {
+    if (!GetSlot(SLOT_MEASURE_ARW_RESULT) && !HasSelectedMeasure(GetActiveCase(), 4))
+        return 0;
     return OpenWithCore<CCmdMeasureArwResultDlg>(SLOT_MEASURE_ARW_RESULT, parent);
 }
 long CManageStage::CmdMeasureArwResultClose(UINT result) { return CloseOnly(SLOT_MEASURE_ARW_RESULT, result); }

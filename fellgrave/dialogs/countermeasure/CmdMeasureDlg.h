@@ -36,13 +36,3 @@ class CCmdMeasureArwGroundDlg : public CCmdMeasureDlgOf<7061, 0x8212>
 public:
     using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
 };
-class CCmdMeasureArwSelectDlg : public CCmdMeasureDlgOf<7062, 0x8214>
-{
-public:
-    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
-};
-class CCmdMeasureArwResultDlg : public CCmdMeasureDlgOf<214, 0x8216>
-{
-public:
-    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
-};

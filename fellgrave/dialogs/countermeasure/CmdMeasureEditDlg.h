@@ -25,6 +25,9 @@ public:
     CPrmMeasure* GetMeasure() const { return m_pMeasure; }
     // The list differs from the copy taken at opening.
     bool IsListChanged() const;
+    // The reference picture under the title; offer: with "代入", which
+    // answers true.
+    static bool ShowReference(const CString& title, UINT bitmap, bool offer);
 
 protected:
     BOOL OnInitDialog() override;
@@ -37,9 +40,6 @@ protected:
     CPrmAnapack* MeasurePoint() const;
     void SendRedraw() const;
     void ShowNameAndRemark(int nameId, int remarkId);
-    // The reference picture under the title; offer: with "代入", which
-    // answers true.
-    static bool ShowReference(const CString& title, UINT bitmap, bool offer);
 
     // The resize protocol of the resizable ones, once their controls are
     // registered in m_resize and m_bInitialising is cleared: the controls

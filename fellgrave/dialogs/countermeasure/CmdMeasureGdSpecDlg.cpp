@@ -2,6 +2,7 @@
 
 #include "dialogs/countermeasure/GdLayoutPicture.h"
 #include "dialogs/countermeasure/GdSpecForm.h"
+#include "dialogs/countermeasure/MeasureTabPages.h"
 #include "dialogs/reference/RefCommonDlg.h"
 #include "dialogs/reference/RefGdSpecDrainDlg.h"
 #include "dialogs/reference/RefGdSpecGroundDlg.h"
@@ -541,16 +542,13 @@ BOOL CCmdMeasureGdSpecDlg::OnInitDialog()
     m_pages = {std::make_unique<CCmdMeasureGdSpecDrainDlg>(this, this),
         std::make_unique<CCmdMeasureGdSpecGroundDlg>(this, this),
         std::make_unique<CCmdMeasureGdSpecTimeDlg>(this, this)};
-    const CRect tab = GetDlgItemRect(this, IDC_TAB);
     auto* time = static_cast<CCmdMeasureGdSpecTimeDlg*>(m_pages[2].get());
     time->SetManageCore(m_pManageCore);
     for (auto& page : m_pages) {
         if (page.get() != time)
             page->SetManageCore(m_pManageCore);
         page->Create(page->GetTemplateId(), this);
-        // (2, 22) inside the tab control, as large as it leaves below the tabs.
-        page->MoveWindow(
-            CRect(tab.left + 2, tab.top + 22, tab.left + 2 + tab.Width() - 6, tab.top + 22 + tab.Height() - 24));
+        PlaceMeasurePage(this, IDC_TAB, *page);
     }
     m_nCurrentPage = 0;
     m_tab.SetCurSel(0);
@@ -566,19 +564,15 @@ BOOL CCmdMeasureGdSpecDlg::OnInitDialog()
 
 void CCmdMeasureGdSpecDlg::SelectPage(int index)
 {
-    if (index < 0 || index > 2)
+    if (!SelectMeasureTab(m_tab, index, 3))
         return;
     m_nCurrentPage = index;
-    if (m_tab.GetCurSel() != index)
-        m_tab.SetCurSel(index);
     ShowPage();
 }
 
 void CCmdMeasureGdSpecDlg::ShowPage()
 {
-    for (int i = 0; i < 3; ++i)
-        if (m_pages[size_t(i)])
-            m_pages[size_t(i)]->ShowWindow(i == m_nCurrentPage ? SW_SHOW : SW_HIDE);
+    ShowMeasurePages({m_pages[0].get(), m_pages[1].get(), m_pages[2].get()}, m_nCurrentPage);
 }
 
 void CCmdMeasureGdSpecDlg::OnOK()

@@ -1,5 +1,6 @@
 #include "dialogs/countermeasure/MeasurePicture.h"
 
+#include "dialogs/countermeasure/ArwResultPicture.h"
 #include "dialogs/reference/RefSketch.h"
 #include "framework/Bitmap.h"
 #include "framework/DC.h"
@@ -127,6 +128,9 @@ bool Draw(CRefSketch& s, UINT id, int w, int h)
     case kPictureLayoutTriangle:
     case kPictureLayoutDiamond:
         DrawLayout(s, w, h, id);
+        return true;
+    case kArwPictureResult:
+        DrawArwResultPicture(s, w, h);
         return true;
     default:
         return false;

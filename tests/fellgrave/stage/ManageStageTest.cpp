@@ -5,6 +5,7 @@
 #include "StageFrame.h"
 #include "common/WindowDriver.h"
 #include "dialogs/CommandDlg.h"
+#include "dialogs/countermeasure/CmdMeasureArwSelectDlg.h"
 #include "dialogs/countermeasure/PrintInfoDlg.h"
 #include "dialogs/countermeasure/PrintMapInfoDlg.h"
 #include "dialogs/liquefaction/LiquidPointPaging.h"
@@ -189,9 +190,21 @@ TEST_F(ManageStageTest, EveryModelessCommandOpensItsDialogAndItsCloseAnswersAndR
         {"sheet-pile weight", [](S& s, CWnd* p) { return s.CmdMeasureArwWeight(p); }, S::SLOT_MEASURE_ARW_GROUND,
             0x8212, 2, 1, NONE},
         {"sheet-pile base", [](S& s, CWnd* p) { return s.CmdMeasureArwBase(p); }, S::SLOT_MEASURE_ARW_SELECT, 0x8214, 2,
-            1, NONE},
+            1, NONE,
+            [](CDialog& d) {
+                testsupport::WindowDriver(*static_cast<CCmdMeasureArwSelectDlg&>(d).GetPage(0))
+                    .Click(CCmdMeasureArwSelectSelDlg::IDC_HIDE);
+            },
+            [](CCase& c) {
+                c.m_measures.AddNew()->type = 4;
+                c.m_measures.sel = c.m_measures.GetSize() - 1;
+            }},
         {"sheet-pile result", [](S& s, CWnd* p) { return s.CmdMeasureArwResult(p); }, S::SLOT_MEASURE_ARW_RESULT,
-            0x8216, 2, 1, NONE},
+            0x8216, 2, 1, NONE, {},
+            [](CCase& c) {
+                c.m_measures.AddNew()->type = 4;
+                c.m_measures.sel = c.m_measures.GetSize() - 1;
+            }},
     };
     Compute();
     // The mesh dialog's OK takes a complete mesh only.
