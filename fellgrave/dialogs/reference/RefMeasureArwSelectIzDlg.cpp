@@ -10,8 +10,6 @@
 
 namespace {
 
-using refgrid::kLockBack;
-using refgrid::kSelBack;
 constexpr COLORREF kGrey = 0xC0C0C0;
 constexpr COLORREF kMarked = 0xFFC0FF;
 constexpr long kRows = 4;
@@ -56,13 +54,14 @@ void CRefArwIzTable::Init()
     // The efficiencies stand centred under their headings.
     RefSetBlockAlign(g, 4, 1, 5, kRows, SS_ALIGN_CENTER);
 
-    g->SetSelBackColor(kSelBack);
+    g->SetSelBackColor(refgrid::kSelBack);
     SprSetBlockLock(g, 1, 1, g->GetMaxCols(), g->GetMaxRows(), true);
-    const COLORREF backs[kCols] = {kSelBack, kLockBack, kSelBack, kLockBack, kLockBack};
+    const COLORREF backs[kCols]
+        = {refgrid::kSelBack, refgrid::kLockBack, refgrid::kSelBack, refgrid::kLockBack, refgrid::kLockBack};
     for (long c = 1; c <= kCols; ++c)
         SprSetBlockBackColor(g, c, 1, c, g->GetMaxRows(), backs[c - 1]);
     SprSetBackColor(g, 5, 1, kGrey);
-    SprSetBlockBackColor(g, 4, 2, 5, 3, m_hat ? kGrey : kLockBack);
+    SprSetBlockBackColor(g, 4, 2, 5, 3, m_hat ? kGrey : refgrid::kLockBack);
     Highlight(m_hat ? 4 : 2);
 }
 
@@ -72,7 +71,7 @@ void CRefArwIzTable::Highlight(long row)
         row = 4;
     } else {
         row = std::clamp(row, 2L, 3L);
-        SprSetBlockBackColor(m_grid, 4, 2, 5, 3, kLockBack);
+        SprSetBlockBackColor(m_grid, 4, 2, 5, 3, refgrid::kLockBack);
     }
     SprSetBlockBackColor(m_grid, 4, row, 5, row, kMarked);
 }

@@ -42,20 +42,20 @@ using Cond = CCmdMeasureArwSelectCondDlg;
 
 namespace {
 
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kArwBlue = RGB(0, 0, 255);
+constexpr COLORREF kArwRed = RGB(255, 0, 0);
 
-CString Text(const CDialog& dlg, int id)
+CString ArwText(const CDialog& dlg, int id)
 {
     CString text;
     dlg.GetDlgItemText(id, text);
     return text;
 }
 
-bool Black(COLORREF c) { return c == 0 || c == SS_DEFAULT_COLOR; }
-COLORREF Fore(CSpread7& g, long col, long row) { return g.CellAt(col, row)->fore; }
+bool ArwBlack(COLORREF c) { return c == 0 || c == SS_DEFAULT_COLOR; }
+COLORREF ArwFore(CSpread7& g, long col, long row) { return g.CellAt(col, row)->fore; }
 
-void SaveGrab(CDialog& d, const char* name)
+void ArwSaveGrab(CDialog& d, const char* name)
 {
     if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
         d.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + QStringLiteral("/") + QLatin1String(name));
@@ -147,8 +147,8 @@ TEST_F(ArwDialogsTest, TheListTicksOneSectionAndHidesTypesTwoToFiveL)
     AddWall().arw.steelID = 2; // SP-Ⅲ
     CCmdMeasureArwSelectDlg* dlg = OpenSelect();
     ASSERT_NE(dlg, nullptr);
-    SaveGrab(*dlg, "arw-select-list.png");
-    EXPECT_EQ(Text(*dlg, CCmdMeasureArwSelectDlg::IDC_NAME), CString(u"改良仕様 1"));
+    ArwSaveGrab(*dlg, "arw-select-list.png");
+    EXPECT_EQ(ArwText(*dlg, CCmdMeasureArwSelectDlg::IDC_NAME), CString(u"改良仕様 1"));
     EXPECT_TRUE(testsupport::ClippedTexts(dlg->Widget()).isEmpty())
         << testsupport::ClippedTexts(dlg->Widget()).join(u'|').toStdString();
     auto* list = static_cast<CCmdMeasureArwSelectSelDlg*>(dlg->GetPage(0));
@@ -158,19 +158,19 @@ TEST_F(ArwDialogsTest, TheListTicksOneSectionAndHidesTypesTwoToFiveL)
     EXPECT_EQ(SprGetText(&g, 3, 2), CString(u"Ⅲ"));
     EXPECT_EQ(SprGetText(&g, 9, 2), CString(u"16800.0000"));
     EXPECT_EQ(SprGetInt(&g, 1, 2), 1);
-    EXPECT_EQ(Fore(g, 2, 2), kBlue);
-    EXPECT_TRUE(Black(Fore(g, 2, 1)));
+    EXPECT_EQ(ArwFore(g, 2, 2), kArwBlue);
+    EXPECT_TRUE(ArwBlack(ArwFore(g, 2, 1)));
 
     // Ticking another row moves the choice; clicking it again clears it.
     g.UserPress(1, 9); // SP-10H
     EXPECT_EQ(Selected().arw.steelID, 9);
     EXPECT_EQ(SprGetInt(&g, 1, 2), 0);
-    EXPECT_TRUE(Black(Fore(g, 2, 2)));
-    EXPECT_EQ(Fore(g, 10, 9), kBlue);
+    EXPECT_TRUE(ArwBlack(ArwFore(g, 2, 2)));
+    EXPECT_EQ(ArwFore(g, 10, 9), kArwBlue);
     g.UserPress(1, 9);
     EXPECT_EQ(Selected().arw.steelID, BLANK_INT);
     for (long r = 1; r <= 10; ++r)
-        EXPECT_TRUE(Black(Fore(g, 2, r))) << r;
+        EXPECT_TRUE(ArwBlack(ArwFore(g, 2, r))) << r;
 
     // Hiding drops a chosen type-Ⅲ section; showing again leaves it unchosen.
     g.UserPress(1, 2);
@@ -253,14 +253,14 @@ TEST_F(ArwDialogsTest, TheCorrosionPageShowsTheReducedValuesAndFollowsItsChoices
     ASSERT_NE(dlg, nullptr);
     dlg->SelectPage(CCmdMeasureArwSelectDlg::PAGE_CORROSION);
     auto* page = static_cast<Cond*>(dlg->GetPage(1));
-    SaveGrab(*dlg, "arw-select-corrosion.png");
+    ArwSaveGrab(*dlg, "arw-select-corrosion.png");
     EXPECT_TRUE(testsupport::ClippedTexts(page->Widget()).isEmpty())
         << testsupport::ClippedTexts(page->Widget()).join(u'|').toStdString();
     CSpread7& s = page->SectionGrid();
     CSpread7& u = page->UseGrid();
     EXPECT_EQ(SprGetText(&s, SS_HEADER, 1), CString(u"選択"));
     EXPECT_EQ(SprGetText(&s, 1, 1), CString(u"U形鋼矢板 SP-Ⅲ"));
-    EXPECT_EQ(Fore(s, 1, 1), kBlue);
+    EXPECT_EQ(ArwFore(s, 1, 1), kArwBlue);
     // 80 %, three significant digits: 13440 -> 13400, 1072 -> 1070.
     EXPECT_EQ(SprGetText(&s, 4, 1), CString(u"13400.0000"));
     EXPECT_EQ(SprGetText(&s, 5, 1), CString(u"1070.0000"));
@@ -307,7 +307,7 @@ TEST_F(ArwDialogsTest, TheCorrosionPageShowsTheReducedValuesAndFollowsItsChoices
     Leave(page, Cond::IDC_T1, u"0");
     Leave(page, Cond::IDC_T2, u"0");
     EXPECT_EQ(wall.etaMode, 0);
-    EXPECT_EQ(Text(*page, Cond::IDC_ETA_CHART), CString(u"100"));
+    EXPECT_EQ(ArwText(*page, Cond::IDC_ETA_CHART), CString(u"100"));
     EXPECT_EQ(SprGetText(&s, 4, 1), CString(u"16800.0000"));
     EXPECT_FALSE(page->GetDlgItem(Cond::IDC_ETA_GIVEN)->IsWindowEnabled());
     EXPECT_TRUE(page->GetDlgItem(Cond::IDC_T1)->IsWindowEnabled());
@@ -354,10 +354,10 @@ TEST_F(ArwDialogsTest, ReferenceButtonsOpenTheirDialogsAndTakeTheirValues)
     EXPECT_EQ(SprGetText(&u, 3, 2), CString(u"1.0000"));
     EXPECT_DOUBLE_EQ(wall.g2ZFactor, 1.0);
     page->SendMessage(WM_COMMAND, Cond::IDC_T_REF, 0);
-    EXPECT_EQ(Text(*page, Cond::IDC_T1), CString(u"1.0"));
+    EXPECT_EQ(ArwText(*page, Cond::IDC_T1), CString(u"1.0"));
     EXPECT_DOUBLE_EQ(wall.t2, 1.0);
     values->SendMessage(WM_COMMAND, CCmdMeasureArwSelectSetDlg::IDC_E_REF, 0);
-    EXPECT_EQ(Text(*values, CCmdMeasureArwSelectSetDlg::IDC_E), CString(u"200"));
+    EXPECT_EQ(ArwText(*values, CCmdMeasureArwSelectSetDlg::IDC_E), CString(u"200"));
     page->SendMessage(WM_COMMAND, Cond::IDC_DETAIL, 0);
     EXPECT_TRUE(Opened<CRefMeasureArwSelectDetailDlg>());
 
@@ -368,8 +368,8 @@ TEST_F(ArwDialogsTest, ReferenceButtonsOpenTheirDialogsAndTakeTheirValues)
     values->SendMessage(WM_COMMAND, CCmdMeasureArwSelectSetDlg::IDC_DELTA_REF, 0);
     values->SendMessage(WM_COMMAND, CCmdMeasureArwSelectSetDlg::IDC_SIGMA_REF, 0);
     EXPECT_TRUE(Opened<CRefMeasureArwSelectSigaDlg>());
-    EXPECT_EQ(Text(*values, CCmdMeasureArwSelectSetDlg::IDC_E), CString(u"190"));
-    EXPECT_EQ(Text(*values, CCmdMeasureArwSelectSetDlg::IDC_DELTA), CString());
+    EXPECT_EQ(ArwText(*values, CCmdMeasureArwSelectSetDlg::IDC_E), CString(u"190"));
+    EXPECT_EQ(ArwText(*values, CCmdMeasureArwSelectSetDlg::IDC_DELTA), CString());
 
     // The displacement fields follow their box.
     EXPECT_FALSE(values->GetDlgItem(CCmdMeasureArwSelectSetDlg::IDC_DELTA)->IsWindowEnabled());
@@ -377,7 +377,7 @@ TEST_F(ArwDialogsTest, ReferenceButtonsOpenTheirDialogsAndTakeTheirValues)
     EXPECT_TRUE(values->GetDlgItem(CCmdMeasureArwSelectSetDlg::IDC_DELTA)->IsWindowEnabled());
     EXPECT_TRUE(values->GetDlgItem(CCmdMeasureArwSelectSetDlg::IDC_DELTA_REF)->IsWindowEnabled());
     dlg->SelectPage(CCmdMeasureArwSelectDlg::PAGE_VALUES);
-    SaveGrab(*dlg, "arw-select-values.png");
+    ArwSaveGrab(*dlg, "arw-select-values.png");
     EXPECT_TRUE(testsupport::ClippedTexts(values->Widget()).isEmpty())
         << testsupport::ClippedTexts(values->Widget()).join(u'|').toStdString();
     dlg->SendMessage(WM_COMMAND, IDOK, 0);
@@ -408,7 +408,7 @@ TEST_F(ArwDialogsTest, TheResultShowsTheSectionLengthsAndChecks)
     EXPECT_EQ(stage.CmdMeasureArwResult(&frame), 0);
     auto* dlg = dynamic_cast<CCmdMeasureArwResultDlg*>(stage.GetSlot(Slot::SLOT_MEASURE_ARW_RESULT));
     ASSERT_NE(dlg, nullptr);
-    SaveGrab(*dlg, "arw-result.png");
+    ArwSaveGrab(*dlg, "arw-result.png");
     EXPECT_TRUE(testsupport::ClippedTexts(dlg->Widget()).isEmpty())
         << testsupport::ClippedTexts(dlg->Widget()).join(u'|').toStdString();
     const tagPRINTINFO& print = core.m_Core.m_PrintInfo;
@@ -431,10 +431,10 @@ TEST_F(ArwDialogsTest, TheResultShowsTheSectionLengthsAndChecks)
     CSpread7& c = dlg->CheckGrid();
     EXPECT_EQ(SprGetText(&c, 2, 1), CString(u"＞"));
     EXPECT_EQ(SprGetText(&c, 4, 1), CString(u"OUT"));
-    EXPECT_EQ(Fore(c, 4, 1), kRed);
+    EXPECT_EQ(ArwFore(c, 4, 1), kArwRed);
     EXPECT_EQ(SprGetText(&c, 2, 2), CString(u"≦"));
     EXPECT_EQ(SprGetText(&c, 4, 2), CString(u"OK"));
-    EXPECT_EQ(Fore(c, 4, 2), kBlue);
+    EXPECT_EQ(ArwFore(c, 4, 2), kArwBlue);
 
     // Input errors: the warning, the list, no printing.
     EXPECT_TRUE(dlg->GetDlgItem(CCmdMeasureArwResultDlg::IDC_WARNING)->IsWindowVisible());
@@ -499,7 +499,7 @@ TEST_F(ArwDialogsTest, AGivenEmbedmentLengthRecalculatesAndCancelRestoresTheDesi
     auto* dlg = dynamic_cast<CCmdMeasureArwResultDlg*>(stage.GetSlot(Slot::SLOT_MEASURE_ARW_RESULT));
     ASSERT_NE(dlg, nullptr);
     dlg->Invalidate();
-    SaveGrab(*dlg, "arw-result-designed.png");
+    ArwSaveGrab(*dlg, "arw-result-designed.png");
     CSpread7& s = dlg->SectionGrid();
     EXPECT_NE(SprGetText(&s, 9, 1), CString(u"-")) << "the minimum length is set";
     EXPECT_FALSE(SprGetText(&dlg->CheckGrid(), 1, 1).IsEmpty());
