@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr COLORREF kSelBack = 0xFFFFDB;
+constexpr COLORREF kDeTableSelBack = 0xFFFFDB;
 constexpr COLORREF kDeTableLockBack = 0xCFFFFF;
 const char16_t* const kBlank5 = u"-    ";
 
@@ -73,7 +73,7 @@ void CLiquidDeTable::InitGrid(CSpread7* g) const
     g->SetMaxCols(cols);
     g->SetMaxRows(kDeTableRows);
     g->SetColHeaderRows(rows);
-    g->SetSelBackColor(kSelBack);
+    g->SetSelBackColor(kDeTableSelBack);
     g->SetLockBackColor(kDeTableLockBack);
     g->SetRowHeight(SS_HEADER, 14);
     g->SetRowHeight(SS_HEADER2, water ? 40 : 14);
