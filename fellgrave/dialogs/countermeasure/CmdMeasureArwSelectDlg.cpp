@@ -99,7 +99,7 @@ BOOL CCmdMeasureArwSelectSelDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CSpread7& g = m_grid;
-    ArwShapeGrid(g, {10, 0, 2, 1, {3}, {3, 22, 5, 9, 9, 9, 11, 9, 11, 10}});
+    ArwShapeGrid(g, {10, 0, 2, 1, {3}, {3, 22, 5, 10, 10, 10, 13, 10, 13, 11}});
     RefSetCells(&g,
         {
             {1, SS_HEADER, u"選\n択", 1, 2},
