@@ -2,10 +2,12 @@
 
 #include "dialogs/project/FormLayout.h"
 #include "dialogs/project/PolyListEdit.h"
+#include "dialogs/reference/RefHazardPropDlg.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/WinUser.h"
 #include "framework/ui/dialog/DialogTemplate.h"
+#include "map/GeoMapImage.h"
 #include "map/PrmZoning.h"
 #include "model/ManageCore.h"
 
@@ -25,6 +27,8 @@ CCmdHazardZoningDlg::CCmdHazardZoningDlg(CWnd* parent)
         IDC_LABEL, [this] { OnLabelChanged(); }, EN_CHANGE);
     SetCommandHandler(IDC_IMPORT, [this] { OnImport(); });
     SetCommandHandler(IDC_EXPORT, [this] { OnExport(); });
+    SetCommandHandler(IDC_SHAPE_BL, [this] { OnShape(0); });
+    SetCommandHandler(IDC_SHAPE_XY, [this] { OnShape(1); });
 }
 
 CCmdHazardZoningDlg::~CCmdHazardZoningDlg() = default;
@@ -41,6 +45,9 @@ void CCmdHazardZoningDlg::LayoutDialog(CDialogTemplate& t)
     form.ButtonInRow(IDC_DELETE, CString(u"削除"), 50, true);
     form.ButtonInRow(IDC_IMPORT, CString(u"読込(.lxp)..."), 70, false);
     form.ButtonInRow(IDC_EXPORT, CString(u"保存(.lxp)..."), 70, true);
+    form.Heading(CString(u"シェープファイル読込"));
+    form.ButtonInRow(IDC_SHAPE_BL, CString(u"JGD2000"), 70, false);
+    form.ButtonInRow(IDC_SHAPE_XY, CString(u"平面直角(XY)"), 70, true);
     form.Note(CString(u"地図上をクリックすると、その位置の領域を選択します。"));
     form.Finish();
 }
@@ -89,6 +96,30 @@ void CCmdHazardZoningDlg::OnImport()
     if (!read.LoadXML(dlg.GetPathName(), false)) {
         AfxMessageBox(CString(u"座標データ形式のファイルではありません。"), MB_OK | MB_ICONEXCLAMATION);
         return;
+    }
+    CGeoMapXYPolyArray& polys = m_work->m_Polys;
+    const int first = polys.GetSize();
+    polys.Append(&read, true);
+    if (polys.GetSize() > first)
+        m_edit->Select(first);
+    FillList();
+    Redraw();
+}
+
+void CCmdHazardZoningDlg::OnShape(int coordKind)
+{
+    // Read apart, so that a cancelled choice of fields adds nothing.
+    CGeoMapImage shape;
+    shape.m_nCoordKind = coordKind;
+    const CGeoMapConv* conv = m_pManageCore ? &m_pManageCore->m_Core.m_GeoMap.m_Conv : nullptr;
+    if (!shape.OpenShapeDlg(CString(), conv))
+        return;
+    CGeoMapXYPolyArray& read = shape.m_Polys;
+    if (read.IsHeaderProperyExist()) {
+        CRefHazardPropDlg fields(this);
+        fields.SetPolyArray(&read);
+        if (fields.DoModal() != IDOK)
+            return;
     }
     CGeoMapXYPolyArray& polys = m_work->m_Polys;
     const int first = polys.GetSize();

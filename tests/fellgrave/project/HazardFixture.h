@@ -6,6 +6,7 @@
 #include "framework/MessageBox.h"
 #include "framework/Wnd.h"
 #include "geometry/DrawInfo.h"
+#include "model/AppMessage.h"
 #include "model/ManageCore.h"
 #include "stage/ManageStage.h"
 
@@ -50,6 +51,9 @@ protected:
             break;
         case 0x813C:
             answer = m_stage.CmdHazardTerritoryClose(r);
+            break;
+        case WM_APP_PROGRESS_STEP: // a long import goes on as the frame lets it
+            answer = 1;
             break;
         default:
             break;

@@ -4,11 +4,13 @@
 // files are read and written, and OK and Cancel give the map the project's
 // own polygons again.
 #include "HazardFixture.h"
+#include "common/TestSupport.h"
 #include "common/WindowDriver.h"
 #include "dialogs/project/CmdHazardPolyDlg.h"
 #include "dialogs/project/CmdHazardZoningDlg.h"
 #include "dialogs/project/HazardPolyGrid.h"
 #include "dialogs/project/PolyListEdit.h"
+#include "dialogs/reference/RefHazardPropDlg.h"
 #include "framework/FileDialog.h"
 #include "framework/ui/grid/Spread7.h"
 #include "map/PrmZoning.h"
@@ -281,4 +283,40 @@ TEST_F(ZoningDlgTest, RegionFilesAreWrittenAndReadBackAndAForeignFileAddsNothing
     SetFileDialogHandler(old);
     QFile::remove(path);
     QFile::remove(foreign);
+}
+
+TEST_F(ZoningDlgTest, AShapefilesRecordsBecomeRegionsNamedByTheChosenFields)
+{
+    const FileDialogHandler old = SetFileDialogHandler([](const FileDialogRequest&, CString& chosen) {
+        chosen = CString(testsupport::DataDir() + QStringLiteral("/shape/area.shp"));
+        return IDOK;
+    });
+    int answer = IDCANCEL;
+    std::vector<UINT> modal;
+    const CDialog::Runner previous = CDialog::SetRunner([&](CDialog& d) {
+        modal.push_back(d.GetTemplateId());
+        if (answer == IDOK)
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        if (d.GetModalResult() == -1)
+            d.EndDialog(answer);
+    });
+    // The records lie in latitude and longitude, within plane zone 8.
+    core.m_Core.m_GeoMap.PreCalc(8);
+    Z* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    testsupport::WindowDriver w(*dlg);
+    // The choice of fields cancelled: the whole import is abandoned.
+    w.Click(Z::IDC_SHAPE_BL);
+    EXPECT_EQ(modal, std::vector<UINT> {UINT(CRefHazardPropDlg::IDD)});
+    EXPECT_EQ(dlg->Work().m_Polys.GetSize(), 0);
+    // "完了" with every field and the slash: the records' values name them.
+    answer = IDOK;
+    w.Click(Z::IDC_SHAPE_BL);
+    ASSERT_EQ(dlg->Work().m_Polys.GetSize(), 2);
+    EXPECT_EQ(dlg->Work().m_Polys.GetAt(0)->m_strLabel, CString(u"建物/42/13"));
+    EXPECT_EQ(dlg->Edit().Selected(), 0);
+    CDialog::SetRunner(previous);
+    w.Click(IDCANCEL);
+    DispatchPostedMessages();
+    SetFileDialogHandler(old);
 }
