@@ -1,7 +1,9 @@
 // The cross-section, slip-circle and countermeasure commands: the editors of
 // the active case, and what a confirmed edit makes the case rebuild or clear.
+#include "dialogs/countermeasure/CmdMeasureArwGroundDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwResultDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwSelectDlg.h"
+#include "dialogs/countermeasure/CmdMeasureArwSoilDlg.h"
 #include "dialogs/countermeasure/CmdMeasureDlg.h"
 #include "dialogs/countermeasure/CmdMeasureGdResultDlg.h"
 #include "dialogs/countermeasure/CmdMeasureGdSpecDlg.h"
@@ -564,6 +566,8 @@ long CManageStage::CmdMeasureArwHaichiClose(UINT result)
 
 long CManageStage::CmdMeasureArwSoil(CWnd* parent)
 {
+    if (!GetSlot(SLOT_MEASURE_ARW_SOIL) && !HasSelectedMeasure(GetActiveCase(), 4))
+        return 0;
     return OpenWithCore<CCmdMeasureArwSoilDlg>(SLOT_MEASURE_ARW_SOIL, parent);
 }
 long CManageStage::CmdMeasureArwSoilClose(UINT result)
@@ -573,6 +577,8 @@ long CManageStage::CmdMeasureArwSoilClose(UINT result)
 
 long CManageStage::CmdMeasureArwWeight(CWnd* parent)
 {
+    if (!GetSlot(SLOT_MEASURE_ARW_GROUND) && !HasSelectedMeasure(GetActiveCase(), 4))
+        return 0;
     return OpenWithCore<CCmdMeasureArwGroundDlg>(SLOT_MEASURE_ARW_GROUND, parent);
 }
 long CManageStage::CmdMeasureArwWeightClose(UINT result)

@@ -26,13 +26,3 @@ class CCmdMeasureArwHaichi2Dlg : public CCmdMeasureDlgOf<7067, 0x820E>
 public:
     using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
 };
-class CCmdMeasureArwSoilDlg : public CCmdMeasureDlgOf<7060, 0x8210>
-{
-public:
-    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
-};
-class CCmdMeasureArwGroundDlg : public CCmdMeasureDlgOf<7061, 0x8212>
-{
-public:
-    using CCmdMeasureDlgOf::CCmdMeasureDlgOf;
-};

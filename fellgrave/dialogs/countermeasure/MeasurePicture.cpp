@@ -1,5 +1,6 @@
 #include "dialogs/countermeasure/MeasurePicture.h"
 
+#include "dialogs/countermeasure/ArwFillPicture.h"
 #include "dialogs/countermeasure/ArwResultPicture.h"
 #include "dialogs/reference/RefSketch.h"
 #include "framework/Bitmap.h"
@@ -131,6 +132,10 @@ bool Draw(CRefSketch& s, UINT id, int w, int h)
         return true;
     case kArwPictureResult:
         DrawArwResultPicture(s, w, h);
+        return true;
+    case kPictureArwFill:
+    case kPictureArwFillSurcharge:
+        DrawArwFillPicture(s, w, h, id == kPictureArwFillSurcharge);
         return true;
     default:
         return false;

@@ -1,8 +1,8 @@
 #pragma once
 // The pictures of the countermeasure dialogs that the program draws itself,
 // at the size of the control that shows them: the four methods of the
-// improvement specifications and the three layouts of the sand compaction
-// piles. A picture not chosen is shown dimmed to two thirds of its
+// improvement specifications, the three layouts of the sand compaction
+// piles and the fill behind a sheet-pile wall. A picture not chosen is shown dimmed to two thirds of its
 // brightness.
 #include "framework/Types.h"
 
@@ -17,6 +17,8 @@ enum : UINT {
     kPictureMethodSheetPile = 190,
     kPictureMethodScp = 191,
     kPictureMethodGd = 192,
+    kPictureArwFill = 229,
+    kPictureArwFillSurcharge = 235,
 };
 
 // The picture drawn into the bitmap at width x height; FALSE for a number

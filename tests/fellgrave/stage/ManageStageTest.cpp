@@ -2,10 +2,13 @@
 // real dialogs and a recording frame, the dispatch by design standard, the
 // section commands, the mouse routing and the settings.
 #include "../../dunmarrow/model/SmallCase.h"
+#include "SheetPileCase.h"
 #include "StageFrame.h"
 #include "common/WindowDriver.h"
 #include "dialogs/CommandDlg.h"
+#include "dialogs/countermeasure/CmdMeasureArwGroundDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwSelectDlg.h"
+#include "dialogs/countermeasure/CmdMeasureArwSoilDlg.h"
 #include "dialogs/countermeasure/PrintInfoDlg.h"
 #include "dialogs/countermeasure/PrintMapInfoDlg.h"
 #include "dialogs/liquefaction/LiquidPointPaging.h"
@@ -186,9 +189,11 @@ TEST_F(ManageStageTest, EveryModelessCommandOpensItsDialogAndItsCloseAnswersAndR
         {"sheet-pile layout", [](S& s, CWnd* p) { return s.CmdMeasureArwHaichi(p); }, S::SLOT_MEASURE_ARW_HAICHI,
             0x820E, 2, 1, NONE},
         {"sheet-pile soil", [](S& s, CWnd* p) { return s.CmdMeasureArwSoil(p); }, S::SLOT_MEASURE_ARW_SOIL, 0x8210, 2,
-            1, NONE},
+            1, NONE, [](CDialog& d) { d.SetDlgItemText(CCmdMeasureArwSoilDlg::IDC_BU, CString(u"12")); },
+            [](CCase& c) { sheetpile::SelectWall(c); }},
         {"sheet-pile weight", [](S& s, CWnd* p) { return s.CmdMeasureArwWeight(p); }, S::SLOT_MEASURE_ARW_GROUND,
-            0x8212, 2, 1, NONE},
+            0x8212, 2, 1, NONE, [](CDialog& d) { d.SetDlgItemText(CCmdMeasureArwGroundDlg::IDC_K, CString(u"0.2")); },
+            [](CCase& c) { sheetpile::SelectWall(c); }},
         {"sheet-pile base", [](S& s, CWnd* p) { return s.CmdMeasureArwBase(p); }, S::SLOT_MEASURE_ARW_SELECT, 0x8214, 2,
             1, NONE,
             [](CDialog& d) {
