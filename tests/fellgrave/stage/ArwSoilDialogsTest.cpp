@@ -2,6 +2,7 @@
 // stage controller: what they refuse to open on, what the user's edits show,
 // what the boring picker brings in, and what OK and Cancel send and leave.
 // With VELKO_GRAB_DIR set the dialogs are saved as pictures.
+#include "../../dunmarrow/model/SmallCase.h"
 #include "../results/ResultFixture.h"
 #include "SheetPileCase.h"
 #include "StageFrame.h"
@@ -352,6 +353,53 @@ TEST_F(ArwSoilDialogsTest, TheBoringPickerReplacesTheLayersAndCancelPutsBackLaye
     EXPECT_EQ(back.soilAnaID, -1);
     EXPECT_EQ(points.GetSelAnalyze(), points.GetAt(0));
     EXPECT_EQ(points.GetSize(), 2);
+}
+
+TEST_F(ArwSoilDialogsTest, TheSectionGivesTheLayersUnderThePassiveSideSurface)
+{
+    smallcase::Build(Case());
+    CPrmMeasure& wall = sheetpile::SelectWall(Case());
+    wall.arw.passiveX = 5;
+    CCmdMeasureArwSoilDlg* dlg = OpenSoil();
+    ASSERT_NE(dlg, nullptr);
+    boxes.QueueAnswer(IDCANCEL);
+    dlg->SendMessage(WM_COMMAND, CCmdMeasureArwSoilDlg::IDC_FROM_SECTION, 0);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Entries()[0].text, CString(u"地形モデルから、受働側地表面の情報を入力しますか？"));
+    EXPECT_EQ(boxes.Entries()[0].caption, CString(u"地形モデルから入力"));
+    EXPECT_DOUBLE_EQ(wall.arw.soil.GetAt(2)->z, 9) << "Cancel takes nothing";
+
+    // At x 5 the ground is at 0, the boundary at -3, the bottom at -8 and
+    // the water at -1: the water row first, then the liquefiable layer with
+    // its FL and the layer below.
+    dlg->SendMessage(WM_COMMAND, CCmdMeasureArwSoilDlg::IDC_FROM_SECTION, 0);
+    ASSERT_EQ(wall.arw.soil.GetSize(), 3);
+    const double z[] = {1, 3, 8}, hi[] = {1, 2, 5};
+    const int state[] = {2, 0, 2};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(SprGetDouble(&dlg->Grid(), CArwSoilTable::COL_Z, i + 1), z[i]) << i;
+        EXPECT_DOUBLE_EQ(SprGetDouble(&dlg->Grid(), CArwSoilTable::COL_HI, i + 1), hi[i]) << i;
+        EXPECT_EQ(SprGetComboIndex(&dlg->Grid(), CArwSoilTable::COL_STATE, i + 1), state[i]) << i;
+    }
+    EXPECT_EQ(SprGetInt(&dlg->Grid(), CArwSoilTable::COL_WATER, 1), 1);
+    EXPECT_DOUBLE_EQ(SprGetDouble(&dlg->Grid(), CArwSoilTable::COL_FL, 2), 0.8);
+
+    // The Delete key clears the selected value cells, not the choices.
+    dlg->Grid().UserSelect(CArwSoilTable::COL_GT2, 1, CArwSoilTable::COL_GT2, 2, CArwSoilTable::COL_GT2, 1);
+    EXPECT_EQ(dlg->Grid().UserKeyDown(46, 0), 0);
+    EXPECT_EQ(SprGetDouble(&dlg->Grid(), CArwSoilTable::COL_GT2, 2), kArwSoilBlank);
+    EXPECT_DOUBLE_EQ(SprGetDouble(&dlg->Grid(), CArwSoilTable::COL_GT2, 3), 19);
+    dlg->Grid().UserSelect(1, 3, CArwSoilTable::COL_STATE, 3, CArwSoilTable::COL_STATE, 3);
+    EXPECT_EQ(dlg->Grid().UserKeyDown(46, 0), 46);
+    EXPECT_EQ(SprGetComboIndex(&dlg->Grid(), CArwSoilTable::COL_STATE, 3), 2);
+    dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
+
+    // A case worked without its section offers no section input.
+    Case().m_prmCase.number = 1;
+    dlg = OpenSoil();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_FALSE(Enabled(*dlg, CCmdMeasureArwSoilDlg::IDC_FROM_SECTION));
+    dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
 }
 
 namespace {
