@@ -336,8 +336,8 @@ TEST_F(MenuTest, EachLineReachesTheCommandItNames)
         {0x81FF, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
         {0x8201, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
         {0x820D, MODELESS, 206, Slot::SLOT_MEASURE_ARW_HAICHI},
-        {0x820F, MODELESS, 7060, Slot::SLOT_MEASURE_ARW_SOIL},
-        {0x8211, MODELESS, 7061, Slot::SLOT_MEASURE_ARW_GROUND},
+        {0x820F, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
+        {0x8211, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
         {0x8213, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
         {0x8215, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
     };
