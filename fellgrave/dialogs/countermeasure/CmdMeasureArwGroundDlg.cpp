@@ -16,7 +16,7 @@
 
 namespace {
 
-using Ground = CArwGroundTable;
+using ArwGroundCols = CArwGroundTable;
 constexpr short kArwGroundDeleteKey = 46;
 // The constant shown while it is not given.
 constexpr double kArwGroundStandardConstant = 2;
@@ -100,14 +100,14 @@ BOOL CCmdMeasureArwGroundDlg::OnInitDialog()
     m_k.SetDoubleMode(5, 2, 0, 99.99, BLANK_DOUBLE);
     m_note.SetFontFrom(this);
     m_note.SetTextColor(RGB(0, 0, 255));
-    Ground::Prepare(m_grid, m_rows.GetSize());
+    ArwGroundCols::Prepare(m_grid, m_rows.GetSize());
     m_grid.OnChange = [this](long col, long row) { OnCellChanged(col, row); };
     m_grid.OnClick = [this](long col, long row) { FollowCell(col, row); };
     m_grid.OnLeaveCell = [this](long, long, long col, long row, BOOL&) { FollowCell(col, row); };
     m_grid.OnKeyDown = [this](short& key, short) {
         if (key != kArwGroundDeleteKey || m_grid.GetEditMode())
             return;
-        if (Ground::DeleteClears(m_grid)) {
+        if (ArwGroundCols::DeleteClears(m_grid)) {
             GetDlgData();
             SetDlgData();
         }
@@ -132,7 +132,7 @@ void CCmdMeasureArwGroundDlg::SetDlgData()
     CheckDlgButton(IDC_FINITE, b->neiModel == 0 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_SEMI_INFINITE, b->neiModel == 1 ? BST_CHECKED : BST_UNCHECKED);
     m_k.SetDouble(b->k);
-    Ground::Fill(m_grid, m_rows);
+    ArwGroundCols::Fill(m_grid, m_rows);
     m_note.ShowWindow(m_rows.GetSize() == 0 ? SW_SHOW : SW_HIDE);
 }
 
@@ -146,7 +146,7 @@ void CCmdMeasureArwGroundDlg::ShowConstant()
 void CCmdMeasureArwGroundDlg::UpdateCellLocks()
 {
     m_constant.SetReadOnlyMode(IsDlgButtonChecked(IDC_CONSTANT_GIVEN) != BST_CHECKED);
-    Ground::UpdateCellLocks(m_grid);
+    ArwGroundCols::UpdateCellLocks(m_grid);
 }
 
 void CCmdMeasureArwGroundDlg::GetDlgData()
@@ -164,7 +164,7 @@ void CCmdMeasureArwGroundDlg::GetDlgData()
     else
         b->neiModel = -1;
     b->k = m_k.GetDouble();
-    Ground::Read(m_grid, m_rows);
+    ArwGroundCols::Read(m_grid, m_rows);
 }
 
 void CCmdMeasureArwGroundDlg::OnConstantGiven()
@@ -180,7 +180,7 @@ void CCmdMeasureArwGroundDlg::OnCellChanged(long col, long row)
         return;
     m_nBusy = 1;
     GetDlgData();
-    if (col == Ground::COL_KH_METHOD || col == Ground::COL_E0_METHOD)
+    if (col == ArwGroundCols::COL_KH_METHOD || col == ArwGroundCols::COL_E0_METHOD)
         UpdateCellLocks();
     SetDlgData();
     m_nBusy = 0;
@@ -189,7 +189,7 @@ void CCmdMeasureArwGroundDlg::OnCellChanged(long col, long row)
 void CCmdMeasureArwGroundDlg::FollowCell(long col, long row)
 {
     if (CWnd* boring = GetDlgItem(IDC_BORING))
-        boring->EnableWindow(Ground::IsBoringCell(m_grid, col, row));
+        boring->EnableWindow(ArwGroundCols::IsBoringCell(m_grid, col, row));
 }
 
 void CCmdMeasureArwGroundDlg::OnBoring()
@@ -204,9 +204,9 @@ void CCmdMeasureArwGroundDlg::OnBoring()
     if (picker.m_nChosenID != -1)
         b->reactionAnaID = picker.m_nChosenID;
     const long row = m_grid.GetActiveRow();
-    if (!IsValidValue(picker.m_dAverageN) || !Ground::IsBoringCell(m_grid, Ground::COL_N, row))
+    if (!IsValidValue(picker.m_dAverageN) || !ArwGroundCols::IsBoringCell(m_grid, ArwGroundCols::COL_N, row))
         return;
-    SprSetDouble(&m_grid, Ground::COL_N, row, picker.m_dAverageN, 4, CString());
+    SprSetDouble(&m_grid, ArwGroundCols::COL_N, row, picker.m_dAverageN, 4, CString());
     m_nBusy = 1;
     GetDlgData();
     SetDlgData();
@@ -224,7 +224,8 @@ void CCmdMeasureArwGroundDlg::OnOK()
 {
     GetDlgData();
     if (const CPrmMesArw* b = Block()) {
-        const CString question = Ground::SemiInfiniteQuestion(b->neiModel, m_constant.GetDouble(), b->GetNeiConst());
+        const CString question
+            = ArwGroundCols::SemiInfiniteQuestion(b->neiModel, m_constant.GetDouble(), b->GetNeiConst());
         if (!question.IsEmpty() && AfxMessageBox(question, MB_OKCANCEL) != IDOK)
             return;
     }

@@ -22,7 +22,7 @@
 
 namespace {
 
-using Soil = CArwSoilTable;
+using ArwSoilCols = CArwSoilTable;
 constexpr short kArwSoilDeleteKey = 46;
 
 } // namespace
@@ -150,23 +150,23 @@ BOOL CCmdMeasureArwSoilDlg::OnInitDialog()
         label.SetMarkup(1);
         label.SetFontFrom(this);
     }
-    Soil::Prepare(m_grid);
+    ArwSoilCols::Prepare(m_grid);
     m_grid.OnChange = [this](long col, long row) {
-        if (col == Soil::COL_Z && row >= 1 && !m_nBusy)
+        if (col == ArwSoilCols::COL_Z && row >= 1 && !m_nBusy)
             OnDepthEdited();
     };
     m_grid.OnButtonClicked = [this](long col, long row, short) {
         if (!m_nBusy)
-            Soil::KeepOneTick(m_grid, col, row);
+            ArwSoilCols::KeepOneTick(m_grid, col, row);
     };
     const auto followColumn = [this](long col) {
         if (CWnd* flb = GetDlgItem(IDC_FLB))
-            flb->EnableWindow(col == Soil::COL_FLB);
+            flb->EnableWindow(col == ArwSoilCols::COL_FLB);
     };
     m_grid.OnClick = [followColumn](long col, long) { followColumn(col); };
     m_grid.OnLeaveCell = [followColumn](long, long, long newCol, long, BOOL&) { followColumn(newCol); };
     m_grid.OnKeyDown = [this](short& key, short) {
-        if (key == kArwSoilDeleteKey && !m_grid.GetEditMode() && m_grid.GetActiveCol() > Soil::COL_STATE) {
+        if (key == kArwSoilDeleteKey && !m_grid.GetEditMode() && m_grid.GetActiveCol() > ArwSoilCols::COL_STATE) {
             OnDeleteKey();
             key = 0;
         }
@@ -206,14 +206,14 @@ void CCmdMeasureArwSoilDlg::SetGridData()
     if (CPrmMesArw* b = Block()) {
         // The thicknesses shown follow the depths shown.
         CalcLayerThickness();
-        Soil::Fill(m_grid, b->soil);
+        ArwSoilCols::Fill(m_grid, b->soil);
     }
 }
 
 void CCmdMeasureArwSoilDlg::CalcLayerThickness()
 {
     if (CPrmMesArw* b = Block())
-        Soil::CalcLayerThickness(b->soil);
+        ArwSoilCols::CalcLayerThickness(b->soil);
 }
 
 void CCmdMeasureArwSoilDlg::GetDlgData(int flag)
@@ -228,7 +228,7 @@ void CCmdMeasureArwSoilDlg::GetDlgData(int flag)
     b->gt = m_gt.GetDouble();
     b->qFlag = IsDlgButtonChecked(IDC_SURCHARGE) == BST_CHECKED ? 1 : 0;
     b->q = m_q.GetDouble();
-    Soil::Read(m_grid, b->soil, flag == 1 ? Soil::READ_OK : Soil::READ_EDIT);
+    ArwSoilCols::Read(m_grid, b->soil, flag == 1 ? ArwSoilCols::READ_OK : ArwSoilCols::READ_EDIT);
 }
 
 void CCmdMeasureArwSoilDlg::UpdateRowButtons()
@@ -302,9 +302,9 @@ void CCmdMeasureArwSoilDlg::ShowNewRows(long first, long last)
 {
     CGridEventsOff quiet(m_grid);
     // The new grid rows show what the new layers hold.
-    Soil::FormatRows(m_grid, first, last);
+    ArwSoilCols::FormatRows(m_grid, first, last);
     for (long row = first; row <= last; ++row)
-        Soil::WriteRow(m_grid, row, *Block()->soil.GetAt(int(row - 1)));
+        ArwSoilCols::WriteRow(m_grid, row, *Block()->soil.GetAt(int(row - 1)));
     UpdateRowButtons();
     FocusGrid(1, first);
 }
@@ -415,7 +415,7 @@ void CCmdMeasureArwSoilDlg::OnFlb()
         b->flbAnaID = picker.m_nChosenID;
     const long row = m_grid.GetActiveRow();
     if (row >= 1 && row <= m_grid.GetMaxRows() && IsValidValue(picker.m_dAverageFL))
-        SprSetDouble(&m_grid, Soil::COL_FLB, row, picker.m_dAverageFL, 4, CString());
+        SprSetDouble(&m_grid, ArwSoilCols::COL_FLB, row, picker.m_dAverageFL, 4, CString());
 }
 
 BOOL CCmdMeasureArwSoilDlg::PreTranslateMessage(MSG* msg)
@@ -432,7 +432,7 @@ void CCmdMeasureArwSoilDlg::OnOK()
         OnCancel();
         return;
     }
-    if (!Soil::IsFillInRange(m_bu.GetDouble(), m_bb.GetDouble(), m_n.GetDouble())
+    if (!ArwSoilCols::IsFillInRange(m_bu.GetDouble(), m_bb.GetDouble(), m_n.GetDouble())
         && AfxMessageBox(CString(u"範囲外の値が入力されています。\n\t・天端幅　 Bu\n\t・水平距離 Bb\n\t・勾配　　 "
                                  u"n\n\nこのまま計算を実行しますか？"),
                MB_OKCANCEL)

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr double B = BLANK_DOUBLE;
+constexpr double kArwBlank = BLANK_DOUBLE;
 
-CPrmMesArwSoil Depths(std::initializer_list<double> depths)
+CPrmMesArwSoil ArwDepths(std::initializer_list<double> depths)
 {
     CPrmMesArwSoil soil;
     for (double z : depths)
@@ -35,8 +35,8 @@ TEST(ArwSoilTable, ThicknessesRunFromTheLastGivenDepth)
         std::vector<double> hi;
     } cases[] = {
         {{2, 5, 9}, {2, 3, 4}},
-        {{2, B, 9}, {2, B, 7}},
-        {{B, 3, 4.5}, {B, 3, 1.5}},
+        {{2, kArwBlank, 9}, {2, kArwBlank, 7}},
+        {{kArwBlank, 3, 4.5}, {kArwBlank, 3, 1.5}},
     };
     for (const auto& c : cases) {
         CPrmMesArwSoil soil;
@@ -52,7 +52,7 @@ TEST(ArwSoilTable, SupportAndWaterKeepOneTickWhileReactionTakesMany)
 {
     CSpread7 grid;
     CArwSoilTable::Prepare(grid);
-    CPrmMesArwSoil soil = Depths({2, 5, 9});
+    CPrmMesArwSoil soil = ArwDepths({2, 5, 9});
     soil.GetAt(0)->support = 1;
     soil.GetAt(0)->water = 1;
     CArwSoilTable::Fill(grid, soil);
@@ -77,7 +77,7 @@ TEST(ArwSoilTable, OkReadsTheRowsUpToTheLastNumberAndLeavesTheRestAsTheyWere)
 {
     CSpread7 grid;
     CArwSoilTable::Prepare(grid);
-    CPrmMesArwSoil soil = Depths({2, 5, 9});
+    CPrmMesArwSoil soil = ArwDepths({2, 5, 9});
     soil.GetAt(2)->liqClass = 1;
     CArwSoilTable::Fill(grid, soil);
     EXPECT_EQ(grid.DisplayText(CArwSoilTable::COL_STATE, 3), CString(u"準液状化層"));
@@ -96,7 +96,7 @@ TEST(ArwSoilTable, OkReadsTheRowsUpToTheLastNumberAndLeavesTheRestAsTheyWere)
     EXPECT_DOUBLE_EQ(soil.GetAt(2)->z, 9);
     EXPECT_EQ(soil.GetAt(2)->water, 0);
     CArwSoilTable::Read(grid, soil, CArwSoilTable::READ_EDIT);
-    EXPECT_EQ(soil.GetAt(2)->z, B);
+    EXPECT_EQ(soil.GetAt(2)->z, kArwBlank);
     EXPECT_EQ(soil.GetAt(2)->water, 1);
     EXPECT_EQ(soil.GetAt(2)->liqClass, 1);
 }
@@ -114,8 +114,8 @@ TEST(ArwSoilTable, TheFillRangeCountsABlankAsOutside)
         {10, 20.001, 3, false},
         {10, 9.999, 3, false},
         {10, 15, 0.99, false},
-        {B, 15, 3, false},
-        {10, 15, B, false},
+        {kArwBlank, 15, 3, false},
+        {10, 15, kArwBlank, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CArwSoilTable::IsFillInRange(c.Bu, c.Bb, c.n), c.inside) << c.Bu << " " << c.Bb << " " << c.n;
@@ -130,7 +130,7 @@ class ArwGroundTableTest : public ::testing::Test
 protected:
     ArwGroundTableTest()
     {
-        soil = Depths({2, 4, 6, 8, 10});
+        soil = ArwDepths({2, 4, 6, 8, 10});
         soil.GetAt(2)->support = 1;
         soil.GetAt(3)->reaction = 1;
         soil.GetAt(4)->reaction = 1;
@@ -165,7 +165,7 @@ TEST_F(ArwGroundTableTest, RowsStartAtTheFirstFlaggedLayerAndKeepTheirNumbers)
     }
     EXPECT_FALSE(CArwGroundTable::IsBoringCell(grid, CArwGroundTable::COL_N, 1));
 
-    CPrmMesArwSoil none = Depths({2, 4});
+    CPrmMesArwSoil none = ArwDepths({2, 4});
     CArray<tagMARW_SOIL*> noRows;
     none.GetHanryokuSoil(noRows);
     EXPECT_EQ(noRows.GetSize(), 0);
@@ -211,8 +211,8 @@ TEST_F(ArwGroundTableTest, DeleteClearsOneColumnOfOpenCellsOnly)
     EXPECT_FALSE(CArwGroundTable::DeleteClears(grid)) << "two columns";
     grid.UserSelect(CArwGroundTable::COL_N, 2, CArwGroundTable::COL_N, 3, CArwGroundTable::COL_N, 2);
     EXPECT_TRUE(CArwGroundTable::DeleteClears(grid));
-    EXPECT_EQ(SprGetDouble(&grid, CArwGroundTable::COL_N, 2), B);
-    EXPECT_EQ(SprGetDouble(&grid, CArwGroundTable::COL_N, 3), B);
+    EXPECT_EQ(SprGetDouble(&grid, CArwGroundTable::COL_N, 2), kArwBlank);
+    EXPECT_EQ(SprGetDouble(&grid, CArwGroundTable::COL_N, 3), kArwBlank);
     grid.UserSelect(CArwGroundTable::COL_N, 1, CArwGroundTable::COL_N, 2, CArwGroundTable::COL_N, 1);
     EXPECT_FALSE(CArwGroundTable::DeleteClears(grid)) << "its first cell is locked";
 }

@@ -520,3 +520,33 @@ TEST_F(ArwSoilDialogsTest, SubgradeReactionWithoutFlaggedLayersShowsTheNote)
     EXPECT_TRUE(dlg->GetDlgItem(CCmdMeasureArwGroundDlg::IDC_NO_LAYERS)->IsWindowVisible());
     dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
 }
+
+TEST_F(ArwSoilDialogsTest, EscapeKeepsBothDialogsOpenAndEnterMovesOnUntilOk)
+{
+    sheetpile::SelectWall(Case());
+    const struct
+    {
+        Slot slot;
+        long (CManageStage::*open)(CWnd*);
+        int field;
+        UINT close;
+    } dialogs[] = {
+        {Slot::SLOT_MEASURE_ARW_SOIL, &CManageStage::CmdMeasureArwSoil, CCmdMeasureArwSoilDlg::IDC_BB, 0x8210},
+        {Slot::SLOT_MEASURE_ARW_GROUND, &CManageStage::CmdMeasureArwWeight, CCmdMeasureArwGroundDlg::IDC_K, 0x8212},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.close);
+        (stage.*d.open)(&frame);
+        CDialog* dlg = stage.GetSlot(d.slot);
+        ASSERT_NE(dlg, nullptr);
+        WindowDriver w(*dlg);
+        w.Key(d.field, Qt::Key_Escape);
+        w.Key(d.field, Qt::Key_Return);
+        EXPECT_EQ(stage.GetSlot(d.slot), dlg);
+        EXPECT_EQ(frame.Count(d.close), 0);
+        w.Key(IDOK, Qt::Key_Return);
+        DispatchPostedMessages();
+        EXPECT_EQ(stage.GetSlot(d.slot), nullptr);
+        EXPECT_EQ(frame.Last(d.close).wParam, 2u) << "an unchanged OK";
+    }
+}
