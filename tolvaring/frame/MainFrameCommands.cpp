@@ -266,6 +266,8 @@ void CMainFrame::SetCommandMessages()
         SetMessageHandler(m, [this, &stage](WPARAM, LPARAM) {
             return OpenLocked(-1, Slot::SLOT_PRINT_MAP_INFO, [this, &stage] { return stage.CmdPrintMapInfo(this, 1); });
         });
+    // The map paper's command opens it as its messages do.
+    SetCommandHandler(32790, [this] { SendMessage(0x801F, 0, 0); });
     SetMessageHandler(0x8022, [this, &stage](WPARAM w, LPARAM) {
         // The map paper of the print items belongs to that dialog, which
         // holds the frame's lock itself.

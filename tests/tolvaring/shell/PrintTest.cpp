@@ -657,3 +657,18 @@ TEST_F(PrintTest, ThePointListsPrintChoosesItsListsForTheProjectAndTheSettingsBe
     DispatchPostedMessages();
     EXPECT_EQ(Print().bKaiseki, 0);
 }
+
+TEST_F(PrintTest, TheMapPaperCommandOpensThePaperAndItsCancelFreesTheFrame)
+{
+    Start();
+    CManageStage& stage = m_app->m_manageStage;
+    Send(WM_COMMAND, 32790);
+    CDialog* paper = stage.GetSlot(CManageStage::SLOT_PRINT_MAP_INFO);
+    ASSERT_NE(paper, nullptr);
+    EXPECT_EQ(paper->GetTemplateId(), UINT(CPrintMapInfoDlg::IDD));
+    EXPECT_EQ(m_frame->GetCmdDlgOpen(), 1);
+    paper->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    DispatchPostedMessages();
+    EXPECT_EQ(stage.GetSlot(CManageStage::SLOT_PRINT_MAP_INFO), nullptr);
+    EXPECT_EQ(m_frame->GetCmdDlgOpen(), 0);
+}
