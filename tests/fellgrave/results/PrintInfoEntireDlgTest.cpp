@@ -12,16 +12,16 @@ using namespace resultfixture;
 
 namespace {
 
-using Dlg = CPrintInfoEntireDlg;
+using LevelDlg = CPrintInfoEntireDlg;
 
 class PrintInfoEntireTest : public ResultProject
 {
 protected:
     tagPRINTINFO& Info() { return core.m_Core.m_PrintInfo; }
-    void Open(Dlg& dlg, int print)
+    void Open(LevelDlg& dlg, int print)
     {
         dlg.SetManageCore(&core, print);
-        ASSERT_TRUE(dlg.Create(Dlg::IDD, &frame));
+        ASSERT_TRUE(dlg.Create(LevelDlg::IDD, &frame));
         dlg.ShowWindow(SW_SHOW);
     }
     void SetLevels(std::array<int, 4> levels)
@@ -29,7 +29,7 @@ protected:
         for (int i = 0; i < 4; ++i)
             Info().bLevel[i] = levels[size_t(i)];
     }
-    static CString Text(const Dlg& dlg, int id)
+    static CString Text(const LevelDlg& dlg, int id)
     {
         CString text;
         dlg.GetDlgItemText(id, text);
@@ -58,11 +58,11 @@ TEST_F(PrintInfoEntireTest, TheBoxesStandForTheLevelsOfTheStandard)
         SCOPED_TRACE(c.type);
         Start(c.type, c.chosen);
         SetLevels({1, 1, 1, 1});
-        Dlg dlg;
+        LevelDlg dlg;
         Open(dlg, 1);
         testsupport::WindowDriver w(dlg);
         EXPECT_EQ(Text(dlg, IDOK), CString(u"印刷"));
-        const int ids[3] = {Dlg::IDC_LEVEL_A, Dlg::IDC_LEVEL_B, Dlg::IDC_LEVEL_C};
+        const int ids[3] = {LevelDlg::IDC_LEVEL_A, LevelDlg::IDC_LEVEL_B, LevelDlg::IDC_LEVEL_C};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(w.Control(ids[i])->isVisible(), c.shown[i]) << i;
             if (!c.shown[i])
@@ -82,12 +82,12 @@ TEST_F(PrintInfoEntireTest, OkWritesTheTickedLevelsOnlyAndNeedsOne)
     Start(0, {2, 3});
     SetLevels({1, 1, 0, 0});
     {
-        Dlg dlg;
+        LevelDlg dlg;
         Open(dlg, 0);
         testsupport::WindowDriver w(dlg);
         EXPECT_EQ(Text(dlg, IDOK), CString(u"プレビュー"));
-        w.Tick(Dlg::IDC_LEVEL_A);
-        w.Tick(Dlg::IDC_LEVEL_B);
+        w.Tick(LevelDlg::IDC_LEVEL_A);
+        w.Tick(LevelDlg::IDC_LEVEL_B);
         w.Click(IDOK);
         EXPECT_EQ(dlg.GetModalResult(), IDOK);
         EXPECT_EQ(Levels(), (std::array<int, 4> {0, 0, 1, 1}));
@@ -97,10 +97,10 @@ TEST_F(PrintInfoEntireTest, OkWritesTheTickedLevelsOnlyAndNeedsOne)
     Start(6, {0, 3});
     SetLevels({1, 1, 1, 1});
     {
-        Dlg dlg;
+        LevelDlg dlg;
         Open(dlg, 1);
         testsupport::WindowDriver w(dlg);
-        w.Tick(Dlg::IDC_LEVEL_C, false);
+        w.Tick(LevelDlg::IDC_LEVEL_C, false);
         w.Click(IDOK);
         EXPECT_EQ(Levels(), (std::array<int, 4> {1, 0, 0, 0}));
         dlg.DestroyWindow();
@@ -108,11 +108,11 @@ TEST_F(PrintInfoEntireTest, OkWritesTheTickedLevelsOnlyAndNeedsOne)
     // Nothing ticked: the message, the dialog stays, nothing written.
     SetLevels({1, 0, 0, 1});
     {
-        Dlg dlg;
+        LevelDlg dlg;
         Open(dlg, 1);
         testsupport::WindowDriver w(dlg);
-        w.Tick(Dlg::IDC_LEVEL_A, false);
-        w.Tick(Dlg::IDC_LEVEL_C, false);
+        w.Tick(LevelDlg::IDC_LEVEL_A, false);
+        w.Tick(LevelDlg::IDC_LEVEL_C, false);
         w.Click(IDOK);
         EXPECT_EQ(boxes.LastText(), CString(u"印刷する項目にチェックを入れてください。"));
         EXPECT_EQ(dlg.GetModalResult(), -1);
@@ -125,13 +125,13 @@ TEST_F(PrintInfoEntireTest, CancelGivesTheSwitchesBackAndEnterWalksOn)
 {
     Start(3, {0, 1});
     SetLevels({0, 1, 1, 0});
-    Dlg dlg;
+    LevelDlg dlg;
     Open(dlg, 0);
     testsupport::WindowDriver w(dlg);
-    w.Tick(Dlg::IDC_LEVEL_A);
-    w.Key(Dlg::IDC_LEVEL_A, Qt::Key_Return);
+    w.Tick(LevelDlg::IDC_LEVEL_A);
+    w.Key(LevelDlg::IDC_LEVEL_A, Qt::Key_Return);
     EXPECT_EQ(dlg.GetModalResult(), -1);
-    EXPECT_NE(QApplication::focusWidget(), w.Control(Dlg::IDC_LEVEL_A));
+    EXPECT_NE(QApplication::focusWidget(), w.Control(LevelDlg::IDC_LEVEL_A));
     w.Click(IDCANCEL);
     EXPECT_EQ(dlg.GetModalResult(), IDCANCEL);
     EXPECT_EQ(Levels(), (std::array<int, 4> {0, 1, 1, 0}));
