@@ -15,6 +15,7 @@ enum : DWORD {
     OFN_HIDEREADONLY = 0x4,
     OFN_ALLOWMULTISELECT = 0x200,
     OFN_FILEMUSTEXIST = 0x1000,
+    OFN_EXPLORER = 0x80000,
 };
 
 struct FileDialogRequest

@@ -1,4 +1,5 @@
 // The common, liquefaction, hazard-map, legend, print and settings commands.
+#include "dialogs/countermeasure/EstyArwSteelListDlg.h"
 #include "dialogs/countermeasure/EstyDlg.h"
 #include "dialogs/countermeasure/PrintInfoDlg.h"
 #include "dialogs/countermeasure/PrintMapInfoDlg.h"

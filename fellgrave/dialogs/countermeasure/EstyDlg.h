@@ -1,6 +1,6 @@
 #pragma once
-// The modal estimate dialogs: the unit prices and the steel sheet-pile
-// catalogue, given the core and the set (0 the defaults, 1 the project's).
+// The modal unit-price dialog, given the core and the set (0 the defaults,
+// 1 the project's).
 #include "dialogs/CommandDlg.h"
 
 class CEstyTankaMainDlg : public CCommandDlg
@@ -17,24 +17,6 @@ public:
         m_nMode = mode;
     }
     int GetMode() const { return m_nMode; }
-
-private:
-    int m_nMode = 0;
-};
-
-class CEstyArwSteelListDlg : public CCommandDlg
-{
-public:
-    enum { IDD = 9009 };
-    explicit CEstyArwSteelListDlg(CWnd* parent = nullptr)
-        : CCommandDlg(IDD, parent)
-    {
-    }
-    void SetEstyJouken(CManageCore* core, int mode)
-    {
-        m_pManageCore = core;
-        m_nMode = mode;
-    }
 
 private:
     int m_nMode = 0;
