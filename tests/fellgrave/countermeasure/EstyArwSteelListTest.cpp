@@ -297,6 +297,19 @@ TEST_F(EstyArwSteelListTest, TheGridShowsEditsAndDeletesRowsAndEscapeKeepsItOpen
         WindowDriver(d).Key(Dlg::IDC_GRID, Qt::Key_Escape);
         EXPECT_EQ(d.GetModalResult(), -1);
 
+        // Delete clears the selected block, except with the type column
+        // active.
+        g.SetActiveCell(2, 3);
+        g.SetSelection(2, 3, 4, 4);
+        WindowDriver(d).Key(Dlg::IDC_GRID, Qt::Key_Delete);
+        EXPECT_EQ(SprGetText(&g, 3, 4), CString(u"500")); // SP-ⅤL
+        g.SetActiveCell(3, 3);
+        g.SetSelection(2, 3, 4, 4);
+        WindowDriver(d).Key(Dlg::IDC_GRID, Qt::Key_Delete);
+        for (long c = 2; c <= 4; ++c)
+            EXPECT_TRUE(SprGetText(&g, c, 4).IsEmpty()) << c;
+        EXPECT_EQ(SprGetText(&g, 5, 4), CString(u"24.3"));
+
         // An edited row: a type text of none of the names is USER.
         SprSetText(&g, 2, 1, CString(u"独自"));
         SprSetText(&g, 8, 1, CString());
