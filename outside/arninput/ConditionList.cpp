@@ -440,10 +440,10 @@ void CConditionList::SetNorimenProperty(int property)
 void CConditionList::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 2);
+        StoreLayout(ar, 3);
         ar << m_siteName << m_lineName << m_caseText << m_remarks;
         ar << m_xMin << m_xMax << m_yMin << m_yMax << int32_t((m_rightUpper ? 1 : 0) | (m_nNorimen << 1))
-           << int32_t(m_gridMode) << m_gridPitch << m_numPitch;
+           << int32_t(m_gridMode) << m_gridPitchX << m_gridPitchY << m_numPitchX << m_numPitchY;
         for (auto& a : m_shapes)
             a.Serialize(ar);
         ar << int32_t(m_props.GetSize());
@@ -463,10 +463,18 @@ void CConditionList::Serialize(CArchive& ar)
     }
     // Read into a fresh list and take it over only when the whole record was read.
     CConditionList t(false);
-    const int layout = LoadLayout(ar, 2);
+    const int layout = LoadLayout(ar, 3);
     int32_t rightUpper = 0, gridMode = 0;
     ar >> t.m_siteName >> t.m_lineName >> t.m_caseText >> t.m_remarks;
-    ar >> t.m_xMin >> t.m_xMax >> t.m_yMin >> t.m_yMax >> rightUpper >> gridMode >> t.m_gridPitch >> t.m_numPitch;
+    ar >> t.m_xMin >> t.m_xMax >> t.m_yMin >> t.m_yMax >> rightUpper >> gridMode;
+    if (layout >= 3)
+        ar >> t.m_gridPitchX >> t.m_gridPitchY >> t.m_numPitchX >> t.m_numPitchY;
+    else {
+        // Older records keep one pitch of each kind for both axes.
+        ar >> t.m_gridPitchX >> t.m_numPitchX;
+        t.m_gridPitchY = t.m_gridPitchX;
+        t.m_numPitchY = t.m_numPitchX;
+    }
     t.m_rightUpper = rightUpper & 1;
     t.m_nNorimen = (rightUpper >> 1) & 3;
     if (t.m_nNorimen > 2)
@@ -504,8 +512,10 @@ void CConditionList::Serialize(CArchive& ar)
     m_rightUpper = t.m_rightUpper;
     m_nNorimen = t.m_nNorimen;
     m_gridMode = t.m_gridMode;
-    m_gridPitch = t.m_gridPitch;
-    m_numPitch = t.m_numPitch;
+    m_gridPitchX = t.m_gridPitchX;
+    m_gridPitchY = t.m_gridPitchY;
+    m_numPitchX = t.m_numPitchX;
+    m_numPitchY = t.m_numPitchY;
     m_shapes = std::move(t.m_shapes);
     m_props = std::move(t.m_props);
     m_cf = std::move(t.m_cf);

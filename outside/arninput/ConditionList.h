@@ -227,9 +227,14 @@ public:
     // are given and it is not empty, else the extent of every point of the
     // shapes; false when there is neither.
     bool GetSiteRange(double& xmin, double& ymin, double& xmax, double& ymax) const;
-    int m_gridMode = 0; // 0 none, 1 grid, 2 grid and numbers
-    double m_gridPitch = 1.0;
-    double m_numPitch = 5.0;
+    // The view's grid: the spacing of its lines and of its axis numbers on
+    // each axis, and what it shows (0 nothing, 1 the axes with ticks, 2 the
+    // axes and the grid lines).
+    double m_gridPitchX = 1.0;
+    double m_gridPitchY = 1.0;
+    double m_numPitchX = 5.0;
+    double m_numPitchY = 5.0;
+    int m_gridMode = 0;
 
     // Program-wide calculation settings the site file keeps.
     static int GetFitWtoG();

@@ -85,10 +85,12 @@ void CConditionList::ChangeValidGrid()
 {
     if (m_gridMode < 0 || m_gridMode > 2)
         m_gridMode = 0;
-    if (!(m_gridPitch > 0) || !std::isfinite(m_gridPitch))
-        m_gridPitch = 1.0;
-    if (!(m_numPitch > 0) || !std::isfinite(m_numPitch))
-        m_numPitch = 5.0;
+    for (double* pitch : {&m_gridPitchX, &m_gridPitchY})
+        if (!(*pitch > 0) || !std::isfinite(*pitch))
+            *pitch = 1.0;
+    for (double* pitch : {&m_numPitchX, &m_numPitchY})
+        if (!(*pitch > 0) || !std::isfinite(*pitch))
+            *pitch = 5.0;
     const bool range = isvalids(m_xMin) && isvalids(m_xMax) && isvalids(m_yMin) && isvalids(m_yMax) && m_xMax > m_xMin
         && m_yMax > m_yMin && m_xMax < 1e32 && m_yMax < 1e32;
     if (!range)

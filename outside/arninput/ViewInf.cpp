@@ -35,8 +35,10 @@ bool ViewInf::CalcScale(const CConditionList& cl)
 void ViewInf::DispGrid(CDC* dc, const CConditionList& cl, double xmin, double ymin, double xmax, double ymax) const
 {
     const int mode = cl.m_gridMode;
-    const double pitch = cl.m_gridPitch, label = cl.m_numPitch;
-    if (!dc || mode == 0 || !(pitch > 0) || !(label > 0) || !(xmax > xmin) || !(ymax > ymin))
+    const double pitchX = cl.m_gridPitchX, pitchY = cl.m_gridPitchY;
+    const double labelX = cl.m_numPitchX, labelY = cl.m_numPitchY;
+    if (!dc || mode == 0 || !(pitchX > 0) || !(pitchY > 0) || !(labelX > 0) || !(labelY > 0) || !(xmax > xmin)
+        || !(ymax > ymin))
         return;
     const bool print = m_bPrintMode;
     const int oldBk = dc->SetBkMode(TRANSPARENT);
@@ -47,10 +49,10 @@ void ViewInf::DispGrid(CDC* dc, const CConditionList& cl, double xmin, double ym
         dc->MoveTo(DPtoLP(x1, y1));
         dc->LineTo(DPtoLP(x2, y2));
     };
-    for (double x = RoundValuePerAny(xmin, pitch) - pitch; x <= xmax; x += pitch)
+    for (double x = RoundValuePerAny(xmin, pitchX) - pitchX; x <= xmax; x += pitchX)
         if (x >= xmin)
             line(x, ymin, x, mode == 2 ? ymax : ymin - 0.5);
-    for (double y = RoundValuePerAny(ymin, pitch) - pitch; y <= ymax; y += pitch)
+    for (double y = RoundValuePerAny(ymin, pitchY) - pitchY; y <= ymax; y += pitchY)
         if (y >= ymin)
             line(xmin, y, mode == 2 ? xmax : xmin - 0.5, y);
     CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
@@ -68,7 +70,7 @@ void ViewInf::DispGrid(CDC* dc, const CConditionList& cl, double xmin, double ym
     const UINT oldAlign = dc->SetTextAlign(TA_RIGHT);
     const int d = print ? -6 * m : 6 * m;
     CFont* oldFont = dc->SelectObject(&xFont);
-    for (double x = RoundValuePerAny(xmin, label) - label; x < xmax + 0.5; x += label) {
+    for (double x = RoundValuePerAny(xmin, labelX) - labelX; x < xmax + 0.5; x += labelX) {
         if (x < xmin)
             continue;
         const CPoint at = DPtoLP(x, ymin - 0.5);
@@ -77,7 +79,7 @@ void ViewInf::DispGrid(CDC* dc, const CConditionList& cl, double xmin, double ym
         dc->TextOut(at.x - std::abs(d), at.y, text);
     }
     dc->SelectObject(&yFont);
-    for (double y = RoundValuePerAny(ymin, label) - label; y < ymax + 0.5; y += label) {
+    for (double y = RoundValuePerAny(ymin, labelY) - labelY; y < ymax + 0.5; y += labelY) {
         if (y < ymin)
             continue;
         const CPoint at = DPtoLP(xmin - 0.5, y);

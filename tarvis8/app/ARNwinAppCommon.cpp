@@ -82,7 +82,7 @@ bool CARNwinApp::ExportCommonData(const CString& path, BOOL remember)
         site.SetLineName(cl->m_lineName);
         site.SetSiteNote(cl->m_remarks);
         site.SetSiteArea(cl->m_xMin, cl->m_xMax, cl->m_yMin, cl->m_yMax);
-        site.SetSiteGrid(cl->m_gridPitch, cl->m_gridPitch, cl->m_numPitch, cl->m_numPitch);
+        site.SetSiteGrid(cl->m_gridPitchX, cl->m_gridPitchY, cl->m_numPitchX, cl->m_numPitchY);
         out.SetSite(site);
 
         CVCmnCondition cond;
@@ -196,10 +196,7 @@ bool CARNwinApp::ImportCommonData()
         cl.m_lineName = site.GetLineName();
         cl.m_remarks = site.GetSiteNote();
         site.GetSiteArea(cl.m_xMin, cl.m_xMax, cl.m_yMin, cl.m_yMax);
-        double gridX = 0, gridY = 0, labelX = 0, labelY = 0;
-        site.GetSiteGrid(gridX, gridY, labelX, labelY);
-        cl.m_gridPitch = gridX;
-        cl.m_numPitch = labelX;
+        site.GetSiteGrid(cl.m_gridPitchX, cl.m_gridPitchY, cl.m_numPitchX, cl.m_numPitchY);
         cl.ChangeValidGrid();
 
         arn::CSpTopograph* ground = nullptr;

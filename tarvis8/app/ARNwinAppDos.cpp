@@ -107,7 +107,10 @@ void CARNwinApp::OnDosFileWrite()
         CSaveDosFileDlg settings(m_pConditionList.get());
         if (settings.DoModal() != IDOK)
             return;
-        prop = settings.GetStratumProp();
+        // The writer takes the property by its place in the list.
+        for (int i = 0; i < m_pConditionList->GetStratumPropSize(); ++i)
+            if (m_pConditionList->GetStratumProp(i) == settings.GetStratumProp())
+                prop = i;
         upper = settings.m_dGammaUpper;
         lower = settings.m_dGammaLower;
     }

@@ -4,6 +4,7 @@
 #include "app/OutsideProgram.h"
 #include "app/SiteState.h"
 #include "dialogs/input/InputBoringAllDlg.h"
+#include "dialogs/input/ShowGridDlg.h"
 #include "dialogs/input/InputNewDataDlg.h"
 #include "dialogs/shell/AppSystemDlg.h"
 #include "dialogs/shell/BarStyleDlg.h"
@@ -376,6 +377,12 @@ void CMainFrame::SetCommands()
     });
     Handle(ID_SYSTEM_CONDITIONS, [this] { OnSystemConditions(); });
     Handle(ID_SITE_SETTINGS, [this] { OnSiteSettings(); });
+    Handle(32865, [this] {
+        CShowGridDlg dlg;
+        dlg.SetConditionList(GetConditionList());
+        dlg.DoModal();
+        RedrawAllViews();
+    });
     Handle(ID_BORING_INPUT, [this] {
         CInputBoringAllDlg dlg;
         dlg.SetConditionList(GetConditionList());
@@ -488,12 +495,6 @@ BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra)
     if (COutsideProgram::IsRunning()) {
         if (code == CN_UPDATE_COMMAND_UI && extra)
             static_cast<CCmdUI*>(extra)->Enable(FALSE);
-        return TRUE;
-    }
-    // Commands that only open a dialog the program does not have yet.
-    static const std::set<UINT> unavailable = {32865, 33089};
-    if (code == CN_UPDATE_COMMAND_UI && extra && unavailable.count(id)) {
-        static_cast<CCmdUI*>(extra)->Enable(FALSE);
         return TRUE;
     }
     if (CFrameWnd::OnCmdMsg(id, code, extra))

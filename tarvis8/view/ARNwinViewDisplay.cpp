@@ -21,9 +21,9 @@ void CARNwinView::OnSliceFigure()
 void CARNwinView::OnSliceInfo()
 {
     CShowSliceInfoDlg dlg;
-    dlg.SetInfo(m_drawOption);
+    dlg.SetShowFlags(m_drawOption);
     if (dlg.DoModal() == IDOK)
-        dlg.GetInfo(m_drawOption);
+        dlg.GetShowFlags(m_drawOption);
     UpdateWindow();
     Invalidate();
 }

@@ -1,6 +1,7 @@
 #include "dialogs/input/InputNewDataDlg.h"
 
 #include "app/SiteState.h"
+#include "dialogs/input/RangeRows.h"
 #include "dialogs/shell/EnterMovesFocus.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/DataExchange.h"
@@ -49,24 +50,7 @@ void CInputNewDataDlg::LayoutDialog(CDialogTemplate& t)
         t.Add(f.id, ControlKind::Edit, CString(), WS_TABSTOP | ES_AUTOHSCROLL, 50, f.y, 243, 14);
     }
     t.Add(-1, ControlKind::GroupBox, CString(u"座標軸の範囲"), 0, 7, 64, 286, 58);
-    const struct
-    {
-        const char16_t* label;
-        int from, to, width;
-        const char16_t* widthLabel;
-        int y;
-    } ranges[] = {{u"X 座標の範囲", IDC_X1, IDC_X2, IDC_X_WIDTH, u"X 座標の幅", 78},
-        {u"Y 座標の範囲", IDC_Y1, IDC_Y2, IDC_Y_WIDTH, u"Y 座標の幅", 98}};
-    for (const auto& r : ranges) {
-        t.Add(-1, ControlKind::Static, CString(r.label), SS_LEFT, 14, r.y + 2, 50, 10);
-        t.Add(r.from, ControlKind::Edit, CString(), WS_TABSTOP | ES_RIGHT, 66, r.y, 44, 14);
-        t.Add(-1, ControlKind::Static, CString(u"～"), SS_CENTER, 111, r.y + 2, 10, 10);
-        t.Add(r.to, ControlKind::Edit, CString(), WS_TABSTOP | ES_RIGHT, 122, r.y, 44, 14);
-        t.Add(-1, ControlKind::Static, CString(u"(m)"), SS_LEFT, 168, r.y + 2, 14, 10);
-        t.Add(-1, ControlKind::Static, CString(r.widthLabel), SS_LEFT, 188, r.y + 2, 42, 10);
-        t.Add(r.width, ControlKind::Static, CString(), SS_RIGHT, 230, r.y + 2, 40, 10);
-        t.Add(-1, ControlKind::Static, CString(u"(m)"), SS_LEFT, 272, r.y + 2, 14, 10);
-    }
+    AddRangeRows(t, {IDC_X1, IDC_X2, IDC_X_WIDTH, IDC_Y1, IDC_Y2, IDC_Y_WIDTH}, 78, 20);
     t.Add(-1, ControlKind::GroupBox, CString(u"斜面傾斜の指定"), 0, 7, 126, 286, 86);
     t.Add(IDC_AUTO, ControlKind::RadioButton, CString(u"自動設定 (開始点と最終点の標高差で設定)"),
         WS_GROUP | WS_TABSTOP, 14, 139, 250, 10);

@@ -1,12 +1,9 @@
 #include "dialogs/input/SelectBunkenDlg.h"
 
-#include "framework/ui/WidgetPeer.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Case.h"
-
-#include <QLabel>
-#include <QPixmap>
+#include "outside/ui/vcontrols/ChangePic.h"
 
 #include <array>
 
@@ -161,16 +158,21 @@ void CSelectBunkenDlg::ShowContent(bool planned)
 {
     const int index = Selection(planned ? IDC_PLANNED : IDC_ASSUMED);
     SetDlgItemText(planned ? IDC_PLANNED_TEXT : IDC_ASSUMED_TEXT, GetContent(index, planned));
-    auto* frame
-        = qobject_cast<QLabel*>(CWidgetPeer::WidgetOf(GetDlgItem(planned ? IDC_PLANNED_PICTURE : IDC_ASSUMED_PICTURE)));
-    if (!frame)
-        return;
-    // Outside the list the frame stays empty; the picture fills the frame.
-    const QPixmap picture
-        = SelectBunkenInList(index) ? QPixmap(QStringLiteral(":/tarvis8/%1.png").arg(GetPictureId(index))) : QPixmap();
-    frame->setPixmap(picture.isNull()
-            ? QPixmap()
-            : picture.scaled(frame->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ShowPicture(planned);
+}
+
+void CSelectBunkenDlg::ShowPicture(bool planned)
+{
+    // Outside the list the frame stays empty; the picture fits the frame.
+    const int index = Selection(planned ? IDC_PLANNED : IDC_ASSUMED);
+    ChangePic(this, planned ? IDC_PLANNED_PICTURE : IDC_ASSUMED_PICTURE, UINT(GetPictureId(index)), 2);
+}
+
+void CSelectBunkenDlg::OnPaint()
+{
+    ShowPicture(false);
+    ShowPicture(true);
+    CDialog::OnPaint();
 }
 
 void CSelectBunkenDlg::OnOK()

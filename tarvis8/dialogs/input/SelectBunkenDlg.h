@@ -33,9 +33,12 @@ protected:
     void LayoutDialog(CDialogTemplate& t) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // Both pictures are drawn again with the dialog.
+    void OnPaint() override;
 
 private:
     // The text and picture of the list's selection.
     void ShowContent(bool planned);
+    void ShowPicture(bool planned);
     int Selection(int listId) const;
 };

@@ -1,12 +1,15 @@
 #include "dialogs/input/ShowSliceInfoDlg.h"
 
+#include "dialogs/shell/EnterMovesFocus.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 
 namespace {
 
-const char16_t* const kDetailTexts[CShowSliceInfoDlg::kDetails]
-    = {u"面積 A", u"単位体積重量 γ", u"重量 W", u"スライス番号", u"すべり面角度 α", u"粘着力 C", u"内部摩擦角 φ",
-        u"重心", u"すべり面長 L", u"間隙水圧 U", u"XY座標"};
+// The check box of each record field, in field order (area first).
+constexpr int kSliceInfoBoxes[CShowSliceInfoDlg::kDetails] = {CShowSliceInfoDlg::IDC_AREA, CShowSliceInfoDlg::IDC_GAMMA,
+    CShowSliceInfoDlg::IDC_WEIGHT, CShowSliceInfoDlg::IDC_NUMBER, CShowSliceInfoDlg::IDC_ALPHA,
+    CShowSliceInfoDlg::IDC_C, CShowSliceInfoDlg::IDC_PHI, CShowSliceInfoDlg::IDC_CENTROID,
+    CShowSliceInfoDlg::IDC_LENGTH, CShowSliceInfoDlg::IDC_U, CShowSliceInfoDlg::IDC_XY};
 
 } // namespace
 
@@ -17,50 +20,80 @@ CShowSliceInfoDlg::CShowSliceInfoDlg()
 
 CShowSliceInfoDlg::~CShowSliceInfoDlg() = default;
 
-void CShowSliceInfoDlg::SetInfo(const arn::SHOWINFO& info) { m_info = info; }
+int CShowSliceInfoDlg::CheckBoxOf(int field)
+{
+    return field >= 1 && field <= kDetails ? kSliceInfoBoxes[field - 1] : 0;
+}
 
-void CShowSliceInfoDlg::GetInfo(arn::SHOWINFO& info) const
+void CShowSliceInfoDlg::SetShowFlags(const arn::SHOWINFO& info) { m_info = info; }
+
+void CShowSliceInfoDlg::GetShowFlags(arn::SHOWINFO& info) const
 {
     int any = 0;
     for (int i = 1; i <= kDetails; ++i) {
-        info.flag[i] = m_info.flag[i];
-        any |= m_info.flag[i];
+        info.flag[i] = m_info.flag[i] ? 1 : 0;
+        any |= info.flag[i];
     }
     info.flag[0] = any;
 }
 
 void CShowSliceInfoDlg::LayoutDialog(CDialogTemplate& t)
 {
-    t.SetCaption(CString(u"スライス情報"));
-    t.SetSize(190, 150);
-    t.Add(0xFFFF, ControlKind::GroupBox, CString(u"スライス図に表示する項目"), 0, 7, 5, 120, 138);
-    for (int i = 0; i < kDetails; ++i)
-        t.Add(IDC_FIRST + i, ControlKind::CheckBox, CString(kDetailTexts[i]), WS_TABSTOP, 14, 17 + 11 * i, 108, 10);
-    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 133, 7, 50, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 133, 24, 50, 14);
-    t.Add(IDC_ALL_ON, ControlKind::PushButton, CString(u"すべて表示"), WS_TABSTOP, 133, 110, 50, 14);
-    t.Add(IDC_ALL_OFF, ControlKind::PushButton, CString(u"すべて消去"), WS_TABSTOP, 133, 127, 50, 14);
+    t.SetCaption(CString(u"スライス情報　表示設定"));
+    t.SetSize(250, 128);
+    const struct
+    {
+        int id;
+        const char16_t* text;
+    } strata[] = {{IDC_AREA, u"A　地層面積"}, {IDC_GAMMA, u"γ　単位体積重量"}, {IDC_WEIGHT, u"W　地層重量"},
+        {IDC_XY, u"XY 座標"}, {IDC_CENTROID, u"・　重心位置"}, {IDC_NUMBER, u"　　スライス番号"}},
+      slip[] = {{IDC_C, u"C　粘着力"}, {IDC_PHI, u"φ 内部摩擦角"}, {IDC_ALPHA, u"α すべり面角度 (°）"},
+          {IDC_LENGTH, u"L　すべり面長さ (m)"}, {IDC_U, u"U  間隙水圧"}};
+    t.Add(-1, ControlKind::GroupBox, CString(u"地層"), 0, 7, 5, 110, 96);
+    int y = 17;
+    for (const auto& b : strata) {
+        t.Add(b.id, ControlKind::CheckBox, CString(b.text), WS_TABSTOP, 14, y, 98, 10);
+        y += 13;
+    }
+    t.Add(-1, ControlKind::GroupBox, CString(u"すべり面"), 0, 123, 5, 120, 96);
+    y = 17;
+    for (const auto& b : slip) {
+        t.Add(b.id, ControlKind::CheckBox, CString(b.text), WS_TABSTOP, 130, y, 108, 10);
+        y += 13;
+    }
+    t.Add(IDC_ALL_ON, ControlKind::PushButton, CString(u"全ON"), WS_TABSTOP, 7, 107, 40, 14);
+    t.Add(IDC_ALL_OFF, ControlKind::PushButton, CString(u"全OFF"), WS_TABSTOP, 51, 107, 40, 14);
+    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 137, 107, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 193, 107, 50, 14);
 }
 
 BOOL CShowSliceInfoDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    for (int i = 0; i < kDetails; ++i)
-        CheckDlgButton(IDC_FIRST + i, m_info.flag[i + 1] ? BST_CHECKED : BST_UNCHECKED);
-    SetCommandHandler(IDC_ALL_ON, [this] { CheckAll(BST_CHECKED); });
-    SetCommandHandler(IDC_ALL_OFF, [this] { CheckAll(BST_UNCHECKED); });
+    ShowFlags();
+    for (int on : {1, 0})
+        SetCommandHandler(on ? IDC_ALL_ON : IDC_ALL_OFF, [this, on] {
+            for (int i = 1; i <= kDetails; ++i)
+                m_info.flag[i] = on;
+            ShowFlags();
+        });
     return TRUE;
 }
 
-void CShowSliceInfoDlg::CheckAll(UINT check)
+void CShowSliceInfoDlg::ShowFlags()
 {
-    for (int i = 0; i < kDetails; ++i)
-        CheckDlgButton(IDC_FIRST + i, check);
+    for (int i = 1; i <= kDetails; ++i)
+        CheckDlgButton(CheckBoxOf(i), m_info.flag[i] ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void CShowSliceInfoDlg::OnOK()
 {
-    for (int i = 0; i < kDetails; ++i)
-        m_info.flag[i + 1] = IsDlgButtonChecked(IDC_FIRST + i) == BST_CHECKED ? 1 : 0;
+    for (int i = 1; i <= kDetails; ++i)
+        m_info.flag[i] = IsDlgButtonChecked(CheckBoxOf(i)) == BST_CHECKED ? 1 : 0;
     CDialog::OnOK();
+}
+
+BOOL CShowSliceInfoDlg::PreTranslateMessage(MSG* msg)
+{
+    return EnterMovesFocus(*this, msg) || CDialog::PreTranslateMessage(msg);
 }

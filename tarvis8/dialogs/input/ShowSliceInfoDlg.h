@@ -1,24 +1,45 @@
 #pragma once
-// CShowSliceInfoDlg: what the slice figure shows, one check box per detail
-// (area A, unit weight, weight W, slice number, angle α, cohesion C,
-// friction φ, centroid, length L, pore pressure U, XY coordinates) and two
-// buttons that turn every detail on or off. OK writes the details back and
-// shows the figure when any of them is on.
+// CShowSliceInfoDlg: "スライス情報　表示設定", which values the case view
+// writes on its slices: of the stratum (area A, unit weight γ, weight W, XY
+// coordinates, centroid, slice number) and of the slip face (cohesion C,
+// friction φ, angle α, length L, pore pressure U), with two buttons that
+// turn every one on or off. The view's record has a first field that says
+// whether any of them is shown.
 #include "framework/ui/dialog/Dialog.h"
 #include "outside/arncalc/Slice.h"
 
 class CShowSliceInfoDlg : public CDialog
 {
 public:
-    enum { IDD = 225, IDC_FIRST = 1000, IDC_ALL_ON = 1020, IDC_ALL_OFF = 1021 };
+    enum {
+        IDD = 225,
+        IDC_AREA = 1127,
+        IDC_GAMMA = 1128,
+        IDC_WEIGHT = 1129,
+        IDC_XY = 1218,
+        IDC_CENTROID = 1133,
+        IDC_NUMBER = 1139,
+        IDC_C = 1131,
+        IDC_PHI = 1132,
+        IDC_ALPHA = 1130,
+        IDC_LENGTH = 1134,
+        IDC_U = 1135,
+        IDC_ALL_ON = 1025,
+        IDC_ALL_OFF = 1026,
+    };
     static constexpr int kDetails = 11;
 
     CShowSliceInfoDlg();
     ~CShowSliceInfoDlg() override;
 
-    // Flags 2 to 12 of the record in, and after OK out with flag 1 their OR.
-    void SetInfo(const arn::SHOWINFO& info);
-    void GetInfo(arn::SHOWINFO& info) const;
+    // The eleven flags of the record in; after IDOK out, the first field
+    // 1 when any of them is on, else 0.
+    void SetShowFlags(const arn::SHOWINFO& info);
+    void GetShowFlags(arn::SHOWINFO& info) const;
+    // The check box of a record field (1 to 11).
+    static int CheckBoxOf(int field);
+
+    BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
@@ -26,7 +47,7 @@ protected:
     void OnOK() override;
 
 private:
-    void CheckAll(UINT check);
+    void ShowFlags();
 
     arn::SHOWINFO m_info;
 };

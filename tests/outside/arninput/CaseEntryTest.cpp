@@ -140,16 +140,16 @@ TEST(CaseEntry, ImportedSettingsAndShapesAreMadeUsable)
     for (const Row& r : {Row {2, 2.0, 10.0, 0, 50, 2, 2.0, 10.0, true}, Row {7, 0.0, -1.0, 50, 0, 0, 1.0, 5.0, false},
              Row {1, NAN, INFINITY, -9e32, 50, 1, 1.0, 5.0, false}}) {
         cl.m_gridMode = r.mode;
-        cl.m_gridPitch = r.pitch;
-        cl.m_numPitch = r.number;
+        cl.m_gridPitchX = cl.m_gridPitchY = r.pitch;
+        cl.m_numPitchX = cl.m_numPitchY = r.number;
         cl.m_xMin = r.xmin;
         cl.m_xMax = r.xmax;
         cl.m_yMin = -10;
         cl.m_yMax = 20;
         cl.ChangeValidGrid();
         EXPECT_EQ(cl.m_gridMode, r.wantMode) << r.mode;
-        EXPECT_EQ(cl.m_gridPitch, r.wantPitch) << r.mode;
-        EXPECT_EQ(cl.m_numPitch, r.wantNumber) << r.mode;
+        EXPECT_EQ(cl.m_gridPitchY, r.wantPitch) << r.mode;
+        EXPECT_EQ(cl.m_numPitchY, r.wantNumber) << r.mode;
         EXPECT_EQ(cl.m_yMax == 20, r.range) << r.mode;
     }
 
@@ -215,4 +215,32 @@ TEST(CaseEntry, TheEditedShapeIsMarkedAndTheGridDrawnOnRequest)
     EXPECT_EQ(rec.Count(DCRecord::Rectangle), 1);
     EXPECT_EQ(rec.Count(DCRecord::Text), 11 + 3);
     EXPECT_EQ(rec.OfKind(DCRecord::Polyline).front().pen.color, COLORREF(0xC8C8C8));
+
+    // Each axis its own pitches: grid 10 across and 5 up over 0-50 x 0-20
+    // gives six verticals (0 to 50) and five horizontals (0 to 20); numbers
+    // every 25 across (0, 25, 50) and 20 up (0, 20).
+    rec.Clear();
+    cl.m_xMin = 0;
+    cl.m_xMax = 50;
+    cl.m_yMin = 0;
+    cl.m_yMax = 20;
+    cl.m_gridPitchX = 10;
+    cl.m_gridPitchY = 5;
+    cl.m_numPitchX = 25;
+    cl.m_numPitchY = 20;
+    v.DispGrid(&dc, cl);
+    int vertical = 0, horizontal = 0;
+    for (const DCRecord& r : rec.OfKind(DCRecord::Polyline)) {
+        ASSERT_EQ(r.points.size(), 2u);
+        vertical += r.points[0].x == r.points[1].x;
+        horizontal += r.points[0].y == r.points[1].y;
+    }
+    EXPECT_EQ(vertical, 6);
+    EXPECT_EQ(horizontal, 5);
+    EXPECT_EQ(rec.Count(DCRecord::Text), 3 + 2);
+    // A pitch of 0 on one axis draws nothing.
+    rec.Clear();
+    cl.m_gridPitchY = 0;
+    v.DispGrid(&dc, cl);
+    EXPECT_EQ(rec.Count(DCRecord::Polyline) + rec.Count(DCRecord::Text), 0);
 }

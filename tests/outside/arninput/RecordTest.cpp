@@ -115,7 +115,7 @@ TEST(SiteRecords, ALayoutThisBuildDoesNotKnowIsRefused)
     CConditionList cl;
     sitefixture::Fill(cl);
     QByteArray bytes = StoreBytes([&](CArchive& ar) { cl.Serialize(ar); });
-    for (int32_t layout : {0, 3, -1, 0x54524156}) {
+    for (int32_t layout : {0, 4, -1, 0x54524156}) {
         QByteArray foreign = bytes;
         std::memcpy(foreign.data(), &layout, 4);
         CConditionList t(false);
@@ -220,6 +220,38 @@ TEST(SiteRecords, TheSlopeDirectionAndHowItIsGivenReadBack)
         // Automatic keeps the flag it had; the manual ones set it.
         EXPECT_EQ(back.m_rightUpper, property == 2 ? 0 : 1);
     }
+}
+
+TEST(SiteRecords, TheGridKeepsAPitchPerAxisAndOlderLayoutsShareOne)
+{
+    CConditionList cl;
+    cl.m_gridPitchX = 2.5;
+    cl.m_gridPitchY = 3.5;
+    cl.m_numPitchX = 11.5;
+    cl.m_numPitchY = 21.5;
+    cl.m_gridMode = 1;
+    const QByteArray bytes = StoreBytes([&](CArchive& ar) { cl.Serialize(ar); });
+    CConditionList back(false);
+    LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+    EXPECT_EQ(back.m_gridPitchX, 2.5);
+    EXPECT_EQ(back.m_gridPitchY, 3.5);
+    EXPECT_EQ(back.m_numPitchX, 11.5);
+    EXPECT_EQ(back.m_numPitchY, 21.5);
+    EXPECT_EQ(back.m_gridMode, 1);
+
+    // Layout 2 holds the grid pitch and the number pitch once each.
+    const double four[4] = {2.5, 3.5, 11.5, 21.5};
+    const int at = int(bytes.indexOf(QByteArray(reinterpret_cast<const char*>(four), sizeof four)));
+    ASSERT_GT(at, 0);
+    QByteArray second = bytes.left(at + 8) + bytes.mid(at + 16, 8) + bytes.mid(at + 32);
+    second[0] = 2;
+    CConditionList old(false);
+    LoadBytes(second, [&](CArchive& ar) { old.Serialize(ar); });
+    EXPECT_EQ(old.m_gridPitchX, 2.5);
+    EXPECT_EQ(old.m_gridPitchY, 2.5);
+    EXPECT_EQ(old.m_numPitchX, 11.5);
+    EXPECT_EQ(old.m_numPitchY, 11.5);
+    EXPECT_EQ(old.m_gridMode, 1);
 }
 
 TEST(StratumRecord, TheStrengthIncreaseReadsBackAndOlderLayoutsHaveNone)

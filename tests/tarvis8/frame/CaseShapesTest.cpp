@@ -161,8 +161,10 @@ TEST_F(CaseShapesTest, AnImportedSectionIsMadeUsable)
         EXPECT_EQ(s.GetAt(0)->x, 0) << kind;
         EXPECT_EQ(s.GetAt(1)->x, 50) << kind;
     }
-    EXPECT_EQ(Cl().m_gridPitch, 1.0);
-    EXPECT_EQ(Cl().m_numPitch, 5.0);
+    EXPECT_EQ(Cl().m_gridPitchX, 1.0);
+    EXPECT_EQ(Cl().m_gridPitchY, 1.0);
+    EXPECT_EQ(Cl().m_numPitchX, 5.0);
+    EXPECT_EQ(Cl().m_numPitchY, 5.0);
     EXPECT_LE(Cl().m_xMin, -1e32);
     double xmin, ymin, xmax, ymax;
     ASSERT_TRUE(Cl().GetSiteRange(xmin, ymin, xmax, ymax));

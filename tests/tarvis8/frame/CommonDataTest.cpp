@@ -72,6 +72,10 @@ protected:
 TEST_F(CommonDataTest, ExportThenImportGivesBackTheSection)
 {
     MakeSection();
+    Cl().m_gridPitchX = 2;
+    Cl().m_gridPitchY = 3;
+    Cl().m_numPitchX = 10;
+    Cl().m_numPitchY = 15;
     const QString path = m_dir.filePath(QStringLiteral("断面.xml"));
     const CString lastExport = m_app->GetSystemData().m_strLastExport;
     ASSERT_TRUE(m_app->ExportCommonData(CString(path), FALSE));
@@ -85,6 +89,11 @@ TEST_F(CommonDataTest, ExportThenImportGivesBackTheSection)
     arn::CConditionList& cl = Cl();
     EXPECT_EQ(Docs().size(), 1u); // the new site's input screen
     EXPECT_EQ(cl.m_siteName, CString(u"現場A"));
+    // Each axis keeps its own pitches.
+    EXPECT_EQ(cl.m_gridPitchX, 2.0);
+    EXPECT_EQ(cl.m_gridPitchY, 3.0);
+    EXPECT_EQ(cl.m_numPitchX, 10.0);
+    EXPECT_EQ(cl.m_numPitchY, 15.0);
     ASSERT_EQ(cl.GetShapeSize(0), 1);
     EXPECT_EQ(cl.GetShape(0, 0)->GetSize(), 4);
     EXPECT_EQ(cl.GetShapeSize(1), 1);

@@ -1,13 +1,18 @@
 #include "ShellFixture.h"
 #include "common/WindowDriver.h"
 #include "dialogs/input/InputNewDataDlg.h"
+#include "dialogs/input/ShowGridDlg.h"
 #include "dialogs/shell/AboutDlg.h"
 #include "dialogs/shell/BarStyleDlg.h"
 #include "dialogs/shell/CaseReplacementDlg.h"
 #include "dialogs/shell/NewCaseDlg.h"
 #include "dialogs/shell/SplashWnd.h"
 #include "frame/UpdateRules.h"
+#include "framework/ui/WidgetPeer.h"
+#include "view/ARNwinView.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QLabel>
 
@@ -189,11 +194,11 @@ TEST_F(ShellTest, SimpleModeKeepsShapeCommandsDisabled)
     ui.m_nID = 32859;
     ASSERT_TRUE(m_frame->OnCmdMsg(32859, CN_UPDATE_COMMAND_UI, &ui));
     EXPECT_FALSE(ui.m_enabled);
-    // A command only a missing dialog would carry is disabled too.
-    CCmdUI grid;
-    grid.m_nID = 32865;
-    ASSERT_TRUE(m_frame->OnCmdMsg(32865, CN_UPDATE_COMMAND_UI, &grid));
-    EXPECT_FALSE(grid.m_enabled);
+    // A command nobody carries is disabled too.
+    CCmdUI none;
+    none.m_nID = 39999;
+    ASSERT_TRUE(m_frame->OnCmdMsg(39999, CN_UPDATE_COMMAND_UI, &none));
+    EXPECT_FALSE(none.m_enabled);
 }
 
 TEST_F(ShellTest, SplashShowsWhileTheFrameIsMadeAndAPressHidesIt)
@@ -396,4 +401,102 @@ TEST_F(ShellTest, TheEditedShapeIsMarkedWhileTheInputWindowIsShown)
         ASSERT_TRUE(m_frame->OnCmdMsg(32782, CN_UPDATE_COMMAND_UI, &ui));
         EXPECT_EQ(Cl().IsHilight(), shown);
     }
+}
+
+namespace {
+
+// Counts the paints of a widget.
+class DialogsTestPaints : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(ShellTest, GridSettingsAreKeptAndEveryViewRedraws)
+{
+    Start();
+    AddShapes();
+    using Dlg = CShowGridDlg;
+    CCmdUI ui;
+    ui.m_nID = 32865;
+    m_frame->OnCmdMsg(32865, CN_UPDATE_COMMAND_UI, &ui);
+    EXPECT_TRUE(ui.m_enabled);
+    Cl().m_xMin = 0;
+    Cl().m_xMax = 50;
+    Cl().m_yMin = 0;
+    Cl().m_yMax = 20;
+    CARNwinView* view = m_frame->GetActiveCaseView();
+    ASSERT_NE(view, nullptr);
+    QWidget* viewWidget = CWidgetPeer::WidgetOf(view);
+    ASSERT_NE(viewWidget, nullptr);
+    DialogsTestPaints paints;
+    viewWidget->installEventFilter(&paints);
+    auto run = [&](const std::function<void(CDialog&)>& script) {
+        m_script = script;
+        QCoreApplication::processEvents();
+        paints.count = 0;
+        m_modal.clear();
+        m_frame->SendMessage(WM_COMMAND, 32865, 0);
+        QCoreApplication::processEvents();
+        m_script = nullptr;
+        EXPECT_EQ(m_modal, std::vector<UINT>({UINT(Dlg::IDD)}));
+        EXPECT_GT(paints.count, 0);
+    };
+
+    // Grid X 10: kept, the site modified, the views drawn again.
+    SetGenbaModified(FALSE);
+    QStringList clipped;
+    run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        clipped = testsupport::ClippedTexts(driver.Window());
+        if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
+            driver.Window()->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("showgrid.png")));
+        d.SetDlgItemText(Dlg::IDC_GRID_X, CString(u"10"));
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Cl().m_gridPitchX, 10.0);
+    EXPECT_EQ(Cl().m_gridPitchY, 1.0);
+    EXPECT_TRUE(SiteState().bGenbaModified);
+
+    // X from 50 to 10: stored in order, width 40.0; a new mode alone leaves
+    // the site unmodified; Cancel stores nothing, and the views redraw all
+    // the same.
+    SetGenbaModified(FALSE);
+    CString width;
+    run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        driver.Click(Dlg::IDC_MODE_GRID);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(Cl().m_gridMode, 2);
+    EXPECT_FALSE(SiteState().bGenbaModified);
+    run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        // Each value committed as the focus leaves its field.
+        driver.Focus(Dlg::IDC_X_FROM);
+        d.SetDlgItemText(Dlg::IDC_X_FROM, CString(u"50"));
+        driver.Focus(Dlg::IDC_X_TO);
+        d.SetDlgItemText(Dlg::IDC_X_TO, CString(u"10"));
+        driver.Focus(Dlg::IDC_Y_FROM);
+        d.GetDlgItemText(Dlg::IDC_X_WIDTH, width);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(width, CString(u"40.0"));
+    EXPECT_EQ(Cl().m_xMin, 10.0);
+    EXPECT_EQ(Cl().m_xMax, 50.0);
+    EXPECT_TRUE(SiteState().bGenbaModified);
+    run([&](CDialog& d) {
+        d.SetDlgItemText(Dlg::IDC_GRID_Y, CString(u"7"));
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(Cl().m_gridPitchY, 1.0);
+    viewWidget->removeEventFilter(&paints);
 }

@@ -231,8 +231,8 @@ TEST_F(ViewOutputTest, ScreenPrintOfAPondedArcWithoutResultPrintsKind11)
 {
     m_case->m_bRepeat = 1;
     Cl().m_gridMode = 2;
-    Cl().m_gridPitch = 10;
-    Cl().m_numPitch = 10;
+    Cl().m_gridPitchX = Cl().m_gridPitchY = 10;
+    Cl().m_numPitchX = Cl().m_numPitchY = 10;
     ASSERT_EQ(m_doc->GetTansuiArc()->IsResult(), 0);
     const arn::ViewInf window = m_view.ViewInfo();
     m_view.SendMessage(WM_COMMAND, CARNwinView::ID_SCREEN_PRINT, 0);
@@ -333,8 +333,8 @@ TEST_F(ViewOutputTest, ThePreviewShowsThePagesOfTheCase)
 TEST_F(ViewOutputTest, ThePrintedSectionIsTheViewsDrawingWithTheGridInsideTheMargins)
 {
     Cl().m_gridMode = 2;
-    Cl().m_gridPitch = 10;
-    Cl().m_numPitch = 10;
+    Cl().m_gridPitchX = Cl().m_gridPitchY = 10;
+    Cl().m_numPitchX = Cl().m_numPitchY = 10;
     m_view.DrawOption().flag[0] = 1;
     const arn::ViewInf window = m_view.ViewInfo();
     // An A4 landscape page at 100 dpi: 10 mm margins are 39 pixels.
@@ -592,8 +592,8 @@ TEST_F(ViewOutputTest, ASavedSitesCasePrintsItsSectionAndReport)
     ASSERT_NE(printed, nullptr);
     m_doc->AddView(&m_view);
     Cl().m_gridMode = 2;
-    Cl().m_gridPitch = 5;
-    Cl().m_numPitch = 10;
+    Cl().m_gridPitchX = Cl().m_gridPitchY = 5;
+    Cl().m_numPitchX = Cl().m_numPitchY = 10;
     m_view.DrawOption().flag[0] = 1;
 
     m_view.SendMessage(WM_COMMAND, CARNwinView::ID_SCREEN_PRINT, 0);

@@ -42,15 +42,18 @@ TEST_F(ViewTest, SliceInfoShowsTheFigureWhenAnyDetailIsOn)
     EXPECT_EQ(view->DrawOption().flag[0], 0);
     for (int i = 1; i < 12; ++i)
         EXPECT_EQ(view->DrawOption().flag[i], 0) << i;
-    // One detail on shows it.
+    // One detail on shows it; each box is its own field of the record.
     m_script = [](CDialog& d) {
-        d.CheckDlgButton(CShowSliceInfoDlg::IDC_FIRST + 9, BST_CHECKED);
+        d.CheckDlgButton(CShowSliceInfoDlg::IDC_U, BST_CHECKED);
+        d.CheckDlgButton(CShowSliceInfoDlg::IDC_XY, BST_CHECKED);
         GrabDialog(d, QStringLiteral("sliceinfo.png"));
         d.SendMessage(WM_COMMAND, IDOK, 0);
     };
     view->SendMessage(WM_COMMAND, CARNwinView::ID_SLICE_INFO, 0);
     EXPECT_EQ(view->DrawOption().flag[0], 1);
     EXPECT_EQ(view->DrawOption().flag[arn::SHOWINFO::kU], 1);
+    EXPECT_EQ(view->DrawOption().flag[arn::SHOWINFO::kXY], 1);
+    EXPECT_EQ(view->DrawOption().flag[arn::SHOWINFO::kNumber], 0);
     // Cancel keeps the record.
     m_script = [](CDialog& d) {
         d.SendMessage(WM_COMMAND, CShowSliceInfoDlg::IDC_ALL_ON, 0);

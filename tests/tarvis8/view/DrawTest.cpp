@@ -216,8 +216,8 @@ TEST_F(ViewTest, GridModesDrawTicksOrDottedLines)
     AddSlope();
     CARNwinView* view = InputView();
     view->OnZoomOut();
-    Cl().m_gridPitch = 10;
-    Cl().m_numPitch = 20;
+    Cl().m_gridPitchX = Cl().m_gridPitchY = 10;
+    Cl().m_numPitchX = Cl().m_numPitchY = 20;
     Cl().m_gridMode = 0;
     EXPECT_EQ(FirstWith(Paint(view).rec, kGrid), -1);
     const int tick = int(0.5 * view->ViewInfo().m_scale + 0.5);

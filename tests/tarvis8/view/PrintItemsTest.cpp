@@ -10,6 +10,7 @@
 #include "dialogs/print/ArcAnchorPrint2Dlg.h"
 #include "dialogs/print/ArcAnchorPrintDlg.h"
 #include "dialogs/print/CalcRepeatPrint.h"
+#include "framework/ui/WidgetPeer.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/RepMesh.h"
@@ -21,6 +22,10 @@
 #include "outside/ui/arnplan/TansuiJoukenDlg.h"
 #include "outside/ui/arnplan/TansuiKeisanJoukenDlg.h"
 #include "report/PreviewDlg.h"
+
+#include <QLabel>
+
+#include <utility>
 
 namespace {
 
@@ -54,6 +59,18 @@ TEST_F(ViewTest, DesignStandardKeepsEachListsReferenceOnOk)
             PrintItemsText(d, CSelectBunkenDlg::IDC_ASSUMED_TEXT).Find(CString(u"平成20年4月　　P52（一部修正）")) > 0);
         EXPECT_TRUE(PrintItemsText(d, CSelectBunkenDlg::IDC_PLANNED_TEXT).Find(CString(u"令和6年8月　　P1182")) > 0);
         GrabDialog(d, QStringLiteral("selectbunken.png"));
+        // Each picture fits its frame with its proportions kept.
+        for (auto [frameId, picture] : {std::pair {int(CSelectBunkenDlg::IDC_ASSUMED_PICTURE), 2320},
+                 std::pair {int(CSelectBunkenDlg::IDC_PLANNED_PICTURE), 2324}}) {
+            auto* frame = qobject_cast<QLabel*>(CWidgetPeer::WidgetOf(d.GetDlgItem(frameId)));
+            ASSERT_TRUE(frame);
+            const QSize shown = frame->pixmap().size(), room = frame->contentsRect().size();
+            const QSize own = QPixmap(QStringLiteral(":/tarvis8/%1.png").arg(picture)).size();
+            EXPECT_TRUE(shown.width() == room.width() || shown.height() == room.height()) << frameId;
+            EXPECT_LE(shown.width(), room.width());
+            EXPECT_LE(shown.height(), room.height());
+            EXPECT_NEAR(double(shown.width()) / shown.height(), double(own.width()) / own.height(), 0.05) << frameId;
+        }
         d.SendMessage(WM_COMMAND, IDOK, 0);
     };
     view->SendMessage(CARNwinView::WM_DESIGN_STANDARD, 0, 0);
