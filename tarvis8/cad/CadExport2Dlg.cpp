@@ -4,6 +4,7 @@
 #include "app/AppSystemData.h"
 #include "app/SiteState.h"
 #include "cad/CadSection.h"
+#include "dialogs/input/SetCadParamConditionDlg.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/DialogTemplate.h"
@@ -25,9 +26,29 @@ void CCadExport2Dlg::LayoutDialog(CDialogTemplate& t)
     t.Add(-1, ControlKind::Static, CString(u"ファイル名"), 0, 7, 9, 40, 10);
     t.Add(IDC_PATH, ControlKind::Edit, CString(), WS_TABSTOP | ES_AUTOHSCROLL, 48, 7, 170, 14);
     t.Add(IDC_BROWSE, ControlKind::PushButton, CString(u"参照..."), WS_TABSTOP, 222, 7, 50, 14);
+    t.Add(IDC_DEFAULTS, ControlKind::PushButton, CString(u"既定値"), WS_TABSTOP, 7, 40, 50, 14);
     t.Add(IDOK, ControlKind::PushButton, CString(u"保存"), WS_TABSTOP | BS_DEFPUSHBUTTON, 168, 40, 50, 14);
     t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 222, 40, 50, 14);
     SetCommandHandler(IDC_BROWSE, [this] { OnBrowse(); });
+    SetCommandHandler(IDC_DEFAULTS, [this] { OnDefaults(); });
+}
+
+void CCadExport2Dlg::OnDefaults()
+{
+    if (!m_pCadSetting)
+        return;
+    arn::CCadSetting own;
+    own.Copy(*m_pCadSetting);
+    CSetCadParamConditionDlg dlg;
+    dlg.SetCadSetting(&own, 1);
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_pCadSetting->Copy(own);
+    if (CARNwinApp* app = GetARNwinApp()) {
+        if (dlg.IsDefFileChanged())
+            app->GetSystemData().m_strDefaultCadParamFile = own.m_path;
+        app->GetSystemData().WriteFile(CString());
+    }
 }
 
 BOOL CCadExport2Dlg::OnInitDialog()

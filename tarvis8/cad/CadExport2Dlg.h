@@ -5,6 +5,7 @@
 // with the current CAD settings through the CAD writer (DXF or SXF); a file
 // that cannot be written is reported and the dialog stays open. IDOK means
 // a file was saved; its folder and type become the last ones used.
+// "既定値" shows the CAD defaults and can take another defaults file.
 #include "framework/ui/dialog/Dialog.h"
 
 namespace arn {
@@ -22,7 +23,7 @@ class CCadExport2Dlg : public CDialog
 {
 public:
     enum { IDD = 556 };
-    enum : int { IDC_PATH = 1001, IDC_BROWSE = 1002 };
+    enum : int { IDC_PATH = 1001, IDC_BROWSE = 1002, IDC_DEFAULTS = 5001 };
     explicit CCadExport2Dlg(CWnd* parent = nullptr)
         : CDialog(IDD, parent)
     {
@@ -68,4 +69,6 @@ protected:
 
 private:
     void OnBrowse();
+    // "既定値": another defaults file for this export, taken as a whole.
+    void OnDefaults();
 };

@@ -1,11 +1,13 @@
 #include "frame/MainFrame.h"
 
 #include "app/ARNwinApp.h"
+#include "app/AppSystemData.h"
 #include "app/OutsideProgram.h"
 #include "app/SiteState.h"
 #include "dialogs/input/InputBoringAllDlg.h"
 #include "dialogs/input/ShowGridDlg.h"
 #include "dialogs/input/InputNewDataDlg.h"
+#include "dialogs/input/SetCadParamConditionDlg.h"
 #include "dialogs/shell/AppSystemDlg.h"
 #include "dialogs/shell/BarStyleDlg.h"
 #include "dialogs/shell/CustomizeSheet.h"
@@ -382,6 +384,17 @@ void CMainFrame::SetCommands()
         dlg.SetConditionList(GetConditionList());
         dlg.DoModal();
         RedrawAllViews();
+    });
+    Handle(33089, [this] {
+        arn::CCadSetting& defaults = m_app.GetCadDefault();
+        CSetCadParamConditionDlg dlg;
+        dlg.SetCadSetting(&defaults, 0);
+        // A file loaded or the initial values put back count even on
+        // "閉じる": the program's defaults have changed all the same.
+        if (dlg.DoModal() == IDOK || dlg.IsDefFileChanged()) {
+            m_app.GetSystemData().m_strDefaultCadParamFile = defaults.m_path;
+            m_app.GetSystemData().WriteFile(CString());
+        }
     });
     Handle(ID_BORING_INPUT, [this] {
         CInputBoringAllDlg dlg;

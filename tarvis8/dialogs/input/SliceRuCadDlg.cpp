@@ -1,6 +1,7 @@
 #include "dialogs/input/SliceRuCadDlg.h"
 
 #include "app/ARNwinApp.h"
+#include "cad/CadPaperLists.h"
 #include "app/AppSystemData.h"
 #include "app/SiteState.h"
 #include "cad/CadLayers.h"
@@ -60,14 +61,7 @@ BOOL CSliceRuCadDlg::OnInitDialog()
     auto* paper = static_cast<CComboBox*>(GetDlgItem(IDC_PAPER));
     auto* scale = static_cast<CComboBox*>(GetDlgItem(IDC_SCALE));
     if (paper && scale) {
-        for (const char16_t* p :
-            {u"A0 1189 × 841", u"A1  841 × 594", u"A2  594 × 420", u"A3  420 × 297", u"A4  297 × 210"})
-            paper->AddString(CString(p));
-        for (int d : {1000, 500, 200, 100, 50, 20, 10}) {
-            CString text;
-            text.Format(u"1:%d", d);
-            scale->AddString(text);
-        }
+        FillCadPaperLists(*paper, *scale);
         paper->SetCurSel(m_pCadSetting ? m_pCadSetting->m_nPaper : 1);
         scale->SetCurSel(3);
         SetCommandHandler(

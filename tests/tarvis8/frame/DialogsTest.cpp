@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 #include "common/WindowDriver.h"
 #include "dialogs/input/InputNewDataDlg.h"
+#include "dialogs/input/SetCadParamConditionDlg.h"
 #include "dialogs/input/ShowGridDlg.h"
 #include "dialogs/shell/AboutDlg.h"
 #include "dialogs/shell/BarStyleDlg.h"
@@ -8,6 +9,8 @@
 #include "dialogs/shell/NewCaseDlg.h"
 #include "dialogs/shell/SplashWnd.h"
 #include "frame/UpdateRules.h"
+#include "framework/FileDialog.h"
+#include "outside/arninput/CadSetting.h"
 #include "framework/ui/WidgetPeer.h"
 #include "view/ARNwinView.h"
 
@@ -499,4 +502,54 @@ TEST_F(ShellTest, GridSettingsAreKeptAndEveryViewRedraws)
     });
     EXPECT_EQ(Cl().m_gridPitchY, 1.0);
     viewWidget->removeEventFilter(&paints);
+}
+
+TEST_F(ShellTest, CadDefaultsAreSavedAsTheProgramsDefaultsFile)
+{
+    Start();
+    using Dlg = CSetCadParamConditionDlg;
+    CCmdUI ui;
+    ui.m_nID = 33089;
+    m_frame->OnCmdMsg(33089, CN_UPDATE_COMMAND_UI, &ui);
+    EXPECT_TRUE(ui.m_enabled);
+    arn::CCadSetting other;
+    other.m_title = CString(u"別の既定値");
+    other.m_path = CString(m_dir.filePath(QStringLiteral("other.cdst")));
+    ASSERT_TRUE(other.WriteDefCad());
+    const CString saved(m_dir.filePath(QStringLiteral("saved.cdst")));
+    // The load dialog answers the other file, the save dialog a new one.
+    auto previous = SetFileDialogHandler([&](const FileDialogRequest& r, CString& path) {
+        path = r.open ? other.m_path : saved;
+        return int(IDOK);
+    });
+    QStringList clipped;
+    m_script = [&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        clipped = testsupport::ClippedTexts(driver.Window());
+        if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
+            driver.Window()->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("cadparam.png")));
+        d.SendMessage(WM_COMMAND, Dlg::IDC_LOAD, 0);
+        d.SendMessage(WM_COMMAND, Dlg::IDC_SAVE, 0);
+    };
+    m_modal.clear();
+    m_frame->SendMessage(WM_COMMAND, 33089, 0);
+    EXPECT_EQ(m_modal, std::vector<UINT>({UINT(Dlg::IDD)}));
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(m_app->GetCadDefault().m_title, CString(u"別の既定値"));
+    EXPECT_EQ(m_app->GetCadDefault().m_path, saved);
+    EXPECT_TRUE(QFile::exists(saved));
+    EXPECT_EQ(m_app->GetSystemData().m_strDefaultCadParamFile, saved);
+
+    // The initial values put back and "閉じる": the program's defaults are
+    // the initial ones, of no file.
+    m_boxes.QueueAnswer(IDOK);
+    m_script = [&](CDialog& d) {
+        d.SendMessage(WM_COMMAND, Dlg::IDC_RESET, 0);
+        d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    };
+    m_frame->SendMessage(WM_COMMAND, 33089, 0);
+    m_script = nullptr;
+    SetFileDialogHandler(previous);
+    EXPECT_TRUE(m_app->GetCadDefault().m_title.IsEmpty());
+    EXPECT_TRUE(m_app->GetSystemData().m_strDefaultCadParamFile.IsEmpty());
 }
