@@ -35,6 +35,7 @@ int CFileDialog::DoModal()
     m_request.flags = m_ofn.Flags;
     m_request.initialDir = m_ofn.lpstrInitialDir;
     m_request.title = m_ofn.lpstrTitle;
+    m_request.filterIndex = int(m_ofn.nFilterIndex);
     CString path;
     const int result = Handler()(m_request, path);
     if (result == IDOK)

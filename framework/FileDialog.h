@@ -27,6 +27,7 @@ struct FileDialogRequest
     CString filter; // "description|pattern|...||"
     CString initialDir;
     CString title; // empty: the system's own
+    int filterIndex = 0; // the filter shown first, from 1; 0 the first
 };
 
 // Returns IDOK with the chosen path, or IDCANCEL. A dialog that allows
@@ -49,6 +50,7 @@ public:
         DWORD Flags = 0;
         CString lpstrInitialDir;
         CString lpstrTitle;
+        DWORD nFilterIndex = 0;
     };
 
     explicit CFileDialog(BOOL openFileDialog, const CString& defExt = CString(), const CString& fileName = CString(),

@@ -36,7 +36,12 @@ void InstallWidgetFileDialog()
                 : request.open     ? QFileDialog::ExistingFile
                                    : QFileDialog::AnyFile);
         dialog.setNameFilter(QtNameFilters(request.filter));
+        if (request.filterIndex > 0 && request.filterIndex <= dialog.nameFilters().size())
+            dialog.selectNameFilter(dialog.nameFilters().at(request.filterIndex - 1));
+        // "dxf", ".dxf" and "*.dxf" all name the extension.
         QString suffix = request.defExt.ToQString();
+        if (suffix.startsWith(QChar('*')))
+            suffix.remove(0, 1);
         if (suffix.startsWith(QChar('.')))
             suffix.remove(0, 1);
         dialog.setDefaultSuffix(suffix);

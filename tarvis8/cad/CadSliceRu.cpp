@@ -129,11 +129,7 @@ bool MakeFrame(const arn::CSliceList& list, Frame& frame)
     return true;
 }
 
-arn::CDPoint GetDrawCenter(const Frame& frame, int scale)
-{
-    const double below = kCadSliceRuBelow * scale / 1000.0;
-    return arn::CDPoint(frame.left + frame.width / 2, (frame.bottom + frame.height + frame.ruBottom - below) / 2);
-}
+double BelowMetres(int scale) { return kCadSliceRuBelow * scale / 1000.0; }
 
 void DrawSliceRuSheet(CV_Zl5Gen7& cad, const arn::CCadSetting& setting, arn::CCalcDriver& driver, arn::CSliceList& list,
     int seismic, double fs, double pr, double k)

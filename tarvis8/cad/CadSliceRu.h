@@ -28,9 +28,9 @@ struct Frame
 
 // The frame of a list with slices; false for none.
 bool MakeFrame(const arn::CSliceList& list, Frame& frame);
-// The model point (metres) that lies at the middle of the paper: the
-// middle of both figures with their titles.
-arn::CDPoint GetDrawCenter(const Frame& frame, int scale);
+// The model length (metres) of the room for a title and the X values under
+// each figure, at a scale (its denominator).
+double BelowMetres(int scale);
 
 // Draws both figures of the list's result in the state (1 seismic); the
 // driver has computed the list. Each layer of the setting goes to the

@@ -93,44 +93,27 @@ void CSliceRuCadDlg::Compose(bool refresh)
     if (!m_pCadSetting || !m_pConditionList || !m_pCase)
         return;
     arn::CCadSetting& setting = *m_pCadSetting;
-    // The slices, the ruler and its values always go out.
+    // The crack, the slices with their numbers, the ruler and its values
+    // always go out.
     for (int i : {int(arn::CCadSetting::kLayerCrack), int(arn::CCadSetting::kLayerSlice),
              int(arn::CCadSetting::kLayerRulerTick), int(arn::CCadSetting::kLayerRulerValue)})
         if (arn::CLayerSetting* layer = setting.GetLayerSetting(i))
             layer->m_bOutput = 1;
+    m_output.SetCad(&cad);
 
-    // The result in the state drawn, on a copy of the case.
-    const bool seismic = m_nQuake == 2;
-    arn::CCase work(*m_pCase);
-    work.SetQuake(seismic ? 1 : 0);
-    arn::CCalcDriver driver;
-    driver.SetDataPtr(&work, m_pConditionList);
-    driver.CreateCalc(work);
-    arn::CSliceList list;
-    int status = arn::kCalcOk;
-    if (m_pTansui)
-        status = m_pTansui->CreatePeculiarData(m_bTansuiDown, list, &work.m_tansuiLevels, work, *m_pConditionList);
-    else {
-        list.SetTansui(&work.m_tansuiLevels);
-        status = list.SetSliceArray(*m_pConditionList, work);
-    }
-    double fs = -9e32, fsq = -9e32, pr = -9e32, prq = -9e32;
-    if (status == arn::kCalcOk)
-        driver.KeisanFsPrOnList(fs, fsq, pr, prq, work.m_PFs[0], seismic ? work.m_PFs[1] : -9e32, list);
-    cadsliceru::Frame frame;
-    const bool drawn = status == arn::kCalcOk && cadsliceru::MakeFrame(list, frame);
-
+    // The middle of the section goes to the middle of the paper, moved for
+    // what lies below it.
+    arn::CDPoint centre(0, 0);
+    m_output.GetRangeCenter(centre);
+    m_output.GetDrawCenter(centre);
     const double k = setting.m_bUnitMeter ? 1.0 : 1000.0;
     const arn::CDPoint paper = setting.GetPaperSize();
-    const arn::CDPoint centre = drawn ? cadsliceru::GetDrawCenter(frame, setting.GetScale()) : arn::CDPoint(0, 0);
     cad.SetPaper(short(setting.m_nPaper), 1, 10.0, 0.0, 0.0);
     cad.SetView(1, paper.x / 2, paper.y / 2, centre.x * k, centre.y * k);
     cad.SetScale(short(setting.GetScale()));
     cad.SetUnit(setting.m_bUnitMeter ? 1000.0 : 1.0);
     cadlayers::BindCadLayers(cad, setting, true);
-    if (drawn)
-        cadsliceru::DrawSliceRuSheet(
-            cad, setting, driver, list, seismic ? 1 : 0, seismic ? fsq : fs, seismic ? prq : pr, k);
+    m_output.DrawSliceRuSheet();
     if (refresh) {
         cad.Refresh();
         if (m_pPreview)
@@ -167,6 +150,7 @@ void CSliceRuCadDlg::OnOK()
         this);
     if (!folder.IsEmpty())
         dialog.m_ofn.lpstrInitialDir = folder;
+    dialog.m_ofn.nFilterIndex = DWORD(FileTypeIndex(ext));
     EnableWindow(FALSE);
     const int answer = dialog.DoModal();
     EnableWindow(TRUE);
@@ -183,9 +167,20 @@ void CSliceRuCadDlg::OnOK()
     EndDialog(IDOK);
 }
 
+int CSliceRuCadDlg::FileTypeIndex(const CString& ext)
+{
+    const char16_t* const types[] = {u"dwg", u"dxf", u"sfc", u"p21"};
+    for (int i = 0; i < 4; ++i)
+        if (ext == CString(types[i]))
+            return i + 2;
+    return 1;
+}
+
 void CSliceRuCadDlg::StoreDefaults(CAppSystemData& system) const
 {
-    system.m_strLastExport = m_strFolder;
+    // A cancelled file dialog leaves the last folder as it was.
+    if (!m_strFolder.IsEmpty())
+        system.m_strLastExport = m_strFolder;
     const CString ext = arn::GetFileExtension(m_strPath);
     if (!ext.IsEmpty())
         system.m_strDefaultCad = CString(ext.ToQString().toLower());

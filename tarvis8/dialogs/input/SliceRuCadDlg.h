@@ -5,6 +5,7 @@
 // "CAD出力", asks for the file and writes it through the CAD writer; the
 // opener reads the folder and the full path of the file written after IDOK
 // (both empty when no file was written).
+#include "cad/CadOutput.h"
 #include "framework/ui/dialog/Dialog.h"
 
 #include <memory>
@@ -42,20 +43,32 @@ public:
     {
         m_pConditionList = cl;
         m_pCase = c;
+        m_output.SetConditionList(cl, c);
     }
     // The ponding data whose level the case is (its slices carry that
     // level's water), and whether the level is of the falling phase.
-    void SetTansuiData(const arn::CTansuiData* data, bool down = false)
+    void SetTansuiData(const arn::CTansuiData* data, bool down = false) { m_output.SetTansuiData(data, down); }
+    void SetTaisakukou(arn::CTaisakukou* works)
     {
-        m_pTansui = data;
-        m_bTansuiDown = down;
+        m_pTaisakukou = works;
+        m_output.SetTaisakukou(works);
     }
-    void SetTaisakukou(arn::CTaisakukou* works) { m_pTaisakukou = works; }
     // The figure takes no drawing options of its sender.
     void SetSliceOption(const arn::SHOWINFO*) { }
-    void SetCadSetting(arn::CCadSetting* setting) { m_pCadSetting = setting; }
+    void SetCadSetting(arn::CCadSetting* setting)
+    {
+        m_pCadSetting = setting;
+        m_output.SetCadSetting(setting);
+    }
     // 2 seismic, 0 normal.
-    void SetQuake(int quake) { m_nQuake = quake; }
+    void SetQuake(int quake)
+    {
+        m_nQuake = quake;
+        m_output.SetQuake(quake);
+    }
+    // The file type the save dialog starts on for the last CAD extension:
+    // 2 dwg, 3 dxf, 4 sfc, 5 p21, else 1 (ZELTA5); the comparison is exact.
+    static int FileTypeIndex(const CString& ext);
     void SetRecord(const CSliceRuCadRecord* record) { m_pRecord = record; }
 
     // The drawing on the setting's paper and scale, as the preview shows
@@ -66,7 +79,8 @@ public:
     // "無題" for none.
     CString ProposeFileName() const;
     // After IDOK: the program keeps the folder and the type (lower case,
-    // unless the path has none) as its defaults and writes its settings.
+    // unless the path has none) as its defaults and writes its settings;
+    // with no file written it keeps the ones it had.
     void StoreDefaults(CAppSystemData& system) const;
 
     arn::CConditionList* m_pConditionList = nullptr;
@@ -88,8 +102,7 @@ protected:
 private:
     void OnPaperOrScale();
 
-    const arn::CTansuiData* m_pTansui = nullptr;
-    bool m_bTansuiDown = false;
     std::unique_ptr<CV_Zl5Gen7> m_cad;
+    CCadOutput m_output;
     CadWriterView* m_pPreview = nullptr; // owned by its frame
 };

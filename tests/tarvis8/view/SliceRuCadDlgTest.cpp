@@ -3,6 +3,7 @@
 #include "ViewFixture.h"
 #include "app/AppSystemData.h"
 #include "cad/CadLayers.h"
+#include "cad/CadOutput.h"
 #include "dialogs/input/SliceRuCadDlg.h"
 #include "dialogs/result/CalcSafetyRateDlg.h"
 #include "framework/CodePage.h"
@@ -10,6 +11,9 @@
 #include "framework/ui/controls/ComboBox.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/CadSetting.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/DPoint.h"
 #include "outside/arninput/PathHelpers.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/cadwriter/CadWriter.h"
@@ -125,6 +129,7 @@ TEST_F(ViewTest, SliceRuCadOutputWritesBothFiguresAndKeepsTheFolderAndType)
     EXPECT_EQ(opened, (std::vector<UINT> {CCalcSafetyRateDlg::IDD, CSliceRuCadDlg::IDD}));
     EXPECT_EQ(quake, 2) << "the seismic radio button chooses the seismic figures";
     EXPECT_EQ(asked.fileName, CString(u"ケース1.DXF")) << "the case's name, of the type last used";
+    EXPECT_EQ(asked.filterIndex, 1) << "an upper-case type is not one of the named ones";
     EXPECT_EQ(m_boxes.LastText(), CString(u"CAD出力が完了しました"));
     EXPECT_EQ(system.m_strDefaultCad, CString(u"dxf"));
     EXPECT_EQ(system.m_strLastExport, arn::GetFileDirectory(CString(path)));
@@ -181,8 +186,47 @@ TEST_F(ViewTest, SliceRuCadOutputCancelledOrRefusedKeepsTheDefaults)
     EXPECT_EQ(cancelled.DoModal(), IDOK);
     EXPECT_TRUE(folder.IsEmpty());
     EXPECT_TRUE(written.IsEmpty());
+    // Nothing written: the last folder and type stay.
+    cancelled.StoreDefaults(system);
+    EXPECT_EQ(system.m_strLastExport, CString(u"/before/"));
+    EXPECT_EQ(system.m_strDefaultCad, CString(u"sfc"));
     SetFileDialogHandler(previous);
     m_script = nullptr;
+}
+
+TEST(SliceRuCadDlgTest, TheFileTypeFollowsTheLastExtensionExactly)
+{
+    const struct
+    {
+        const char16_t* ext;
+        int index;
+    } rows[] = {{u"dwg", 2}, {u"dxf", 3}, {u"sfc", 4}, {u"p21", 5}, {u"cfv", 1}, {u"DXF", 1}, {u"", 1}, {u"dxf ", 1}};
+    for (const auto& r : rows)
+        EXPECT_EQ(CSliceRuCadDlg::FileTypeIndex(CString(r.ext)), r.index) << QString(CString(r.ext)).toStdString();
+}
+
+TEST(CadOutputTest, TheSectionsRangeIsCentredWithRoomForWhatLiesBelow)
+{
+    arn::CConditionList cl(false);
+    cl.m_xMin = 0;
+    cl.m_xMax = 100;
+    cl.m_yMin = 0;
+    cl.m_yMax = 40;
+    arn::CCase c; // no shapes: no slices, the titles' room only
+    arn::CCadSetting setting;
+    setting.m_nScale = 3; // 1:100
+    CCadOutput output;
+    output.SetConditionList(&cl, &c);
+    output.SetCadSetting(&setting);
+    arn::CDPoint centre(0, 0);
+    ASSERT_TRUE(output.GetRangeCenter(centre));
+    EXPECT_DOUBLE_EQ(centre.x, 50.0);
+    EXPECT_DOUBLE_EQ(centre.y, 20.0);
+    // 14 mm on the sheet at 1:100 is 1.4 m below the section: half of it.
+    output.GetDrawCenter(centre);
+    EXPECT_DOUBLE_EQ(centre.x, 50.0);
+    EXPECT_DOUBLE_EQ(centre.y, 19.3);
+    EXPECT_FALSE(output.DrawSliceRuSheet());
 }
 
 TEST(CadLayers, EachSettingIsBoundAfreshAndANameInUseSharesItsLayer)
