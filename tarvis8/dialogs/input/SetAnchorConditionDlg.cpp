@@ -59,6 +59,7 @@ void CSetAnchorConditionDlg::OnChoose()
 {
     CFileDialog dlg(TRUE, CString(), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
         CString(u"TENDRA Program (Tendra*.exe)|Tendra*.exe|All Files (*.*)|*.*||"), this);
+    dlg.m_ofn.lpstrTitle = CString(u"TENDRA プログラムのリンク先を指定");
     if (dlg.DoModal() != IDOK)
         return;
     const CString path = dlg.GetPathName();

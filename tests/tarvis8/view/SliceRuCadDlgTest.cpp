@@ -2,8 +2,10 @@
 // page, the drawing on the sheet and the file written.
 #include "ViewFixture.h"
 #include "app/AppSystemData.h"
+#include "cad/CadExport2Dlg.h"
 #include "cad/CadLayers.h"
 #include "cad/CadOutput.h"
+#include "dialogs/input/SetCadParamConditionDlg.h"
 #include "dialogs/input/SliceRuCadDlg.h"
 #include "dialogs/result/CalcSafetyRateDlg.h"
 #include "framework/CodePage.h"
@@ -261,4 +263,65 @@ TEST(CadLayers, EachSettingIsBoundAfreshAndANameInUseSharesItsLayer)
     setting.ResetLayerID();
     for (int i = 0; i < setting.GetSize(); ++i)
         EXPECT_EQ(setting.GetLayerSetting(i)->m_nLayerID, -1) << i;
+}
+
+TEST_F(ViewTest, TheDetailsAndTheSectionExportOpenTheReferencesAndTheCadDefaults)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    // "基準選択" of the values page opens the design references.
+    std::vector<UINT> opened;
+    bool onValues = false, onFigures = true;
+    CString text;
+    m_script = [&](CDialog& d) {
+        opened.push_back(d.GetTemplateId());
+        if (d.GetTemplateId() == CCalcSafetyRateDlg::IDD) {
+            d.GetDlgItemText(CResultDetailDlg::IDC_STANDARD, text);
+            onValues = d.GetDlgItem(CResultDetailDlg::IDC_STANDARD)->IsWindowVisible() != FALSE;
+            d.SendMessage(WM_COMMAND, CResultDetailDlg::IDC_STANDARD, 0);
+            static_cast<CCalcSafetyRateDlg&>(d).ShowPage(1);
+            onFigures = d.GetDlgItem(CResultDetailDlg::IDC_STANDARD)->IsWindowVisible() != FALSE;
+        }
+        d.EndDialog(IDCANCEL);
+    };
+    CCalcSafetyRateDlg detail;
+    detail.SetCase(m_case, &Cl());
+    detail.DoModal();
+    EXPECT_EQ(opened, (std::vector<UINT> {CCalcSafetyRateDlg::IDD, 319}));
+    EXPECT_EQ(text, CString(u"基準選択"));
+    EXPECT_TRUE(onValues);
+    EXPECT_FALSE(onFigures);
+
+    // "既定値" of the section export looks at the defaults and takes a
+    // file as a whole for the export's setting.
+    QTemporaryDir dir;
+    arn::CCadSetting other;
+    other.m_title = CString(u"別の既定値");
+    other.m_nPaper = 4;
+    other.m_path = CString(dir.filePath(QStringLiteral("other.cdst")));
+    ASSERT_TRUE(other.WriteDefCad());
+    const FileDialogHandler previous = SetFileDialogHandler([&](const FileDialogRequest&, CString& path) {
+        path = other.m_path;
+        return IDOK;
+    });
+    opened.clear();
+    bool looking = false;
+    m_script = [&](CDialog& d) {
+        opened.push_back(d.GetTemplateId());
+        if (d.GetTemplateId() == CCadExport2Dlg::IDD) {
+            d.SendMessage(WM_COMMAND, CCadExport2Dlg::IDC_DEFAULTS, 0);
+            d.EndDialog(IDCANCEL);
+            return;
+        }
+        looking = !d.GetDlgItem(CSetCadParamConditionDlg::IDC_RESET)->IsWindowVisible();
+        d.SendMessage(WM_COMMAND, CSetCadParamConditionDlg::IDC_LOAD, 0);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_CAD_SAVE, 0);
+    m_script = nullptr;
+    SetFileDialogHandler(previous);
+    EXPECT_EQ(opened, (std::vector<UINT> {CCadExport2Dlg::IDD, CSetCadParamConditionDlg::IDD}));
+    EXPECT_TRUE(looking);
+    EXPECT_EQ(m_app->GetCadCurrent().m_title, CString(u"別の既定値"));
+    EXPECT_EQ(m_app->GetCadCurrent().m_nPaper, 4);
+    EXPECT_EQ(m_app->GetSystemData().m_strDefaultCadParamFile, other.m_path);
 }

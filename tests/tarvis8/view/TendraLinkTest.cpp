@@ -37,6 +37,7 @@ TEST_F(ViewTest, TendraLinkRegistersAValidProgramAndRemovesTheLink)
     CString chosen;
     const FileDialogHandler previous = SetFileDialogHandler([&](const FileDialogRequest& r, CString& path) {
         EXPECT_TRUE(r.open);
+        EXPECT_EQ(r.title, CString(u"TENDRA プログラムのリンク先を指定"));
         path = chosen;
         return IDOK;
     });
