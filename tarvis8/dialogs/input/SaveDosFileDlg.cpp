@@ -53,8 +53,8 @@ void CSaveDosFileDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(-1, ControlKind::Static,
         CString(u"MS-DOS版には２層だけ渡せます （上層と下層）\n上層には地形データが使用されます。"), SS_LEFT, 7, 7, 206,
         20);
-    t.Add(-1, ControlKind::Static, CString(u"「下層」にする地層"), SS_LEFT, 7, 35, 70, 10);
-    t.Add(IDC_PROP, ControlKind::ComboBox, CString(), DWORD(CBS_DROPDOWNLIST) | WS_TABSTOP, 80, 33, 133, 80);
+    t.Add(-1, ControlKind::Static, CString(u"「下層」にする地層"), SS_LEFT, 7, 35, 78, 10);
+    t.Add(IDC_PROP, ControlKind::ComboBox, CString(), DWORD(CBS_DROPDOWNLIST) | WS_TABSTOP, 88, 33, 125, 80);
     t.Add(-1, ControlKind::GroupBox, CString(u"単位体積重量"), 0, 7, 52, 206, 46);
     const struct
     {

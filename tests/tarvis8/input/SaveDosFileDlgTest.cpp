@@ -7,6 +7,9 @@
 #include "outside/arninput/StratumProp.h"
 #include "outside/ui/vcontrols/V_Edit.h"
 
+#include <QDir>
+#include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -80,8 +83,12 @@ TEST(SaveDosFileDlgTest, ChoosingAStratumProposesBothWeightsAndOkAsksForTheBlank
     CMessageBoxRecorder boxes;
     bool lowerAtStart = true, lowerWithStratum = false, stillOpen = false;
     CString first, count, upperAfter, lowerAfter, asked;
+    QStringList clipped;
     auto previous = CDialog::SetRunner([&](CDialog& d) {
         testsupport::WindowDriver driver(d);
+        clipped = testsupport::ClippedTexts(driver.Window());
+        if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
+            driver.Window()->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("savedosfile.png")));
         auto* list = static_cast<CComboBox*>(d.GetDlgItem(CSaveDosFileDlg::IDC_PROP));
         list->GetLBText(0, first);
         count.Format(u"%d", list->GetCount());
@@ -105,6 +112,7 @@ TEST(SaveDosFileDlgTest, ChoosingAStratumProposesBothWeightsAndOkAsksForTheBlank
     CSaveDosFileDlg dlg(&s.cl);
     EXPECT_EQ(dlg.DoModal(), IDOK);
     CDialog::SetRunner(previous);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(first, CString(u"( 地層なし )"));
     EXPECT_EQ(count, CString(u"4"));
     EXPECT_FALSE(lowerAtStart);
