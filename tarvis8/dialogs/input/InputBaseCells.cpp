@@ -17,7 +17,7 @@ namespace {
 
 constexpr COLORREF kStraight = 0xFF0000;
 constexpr COLORREF kArc = 0x0000FF;
-constexpr long kRows = 1000;
+constexpr long kInputBaseRows = 1000;
 
 bool Shown(const arn::CDPoint& p) { return std::fabs(p.x) <= 1e8 && std::fabs(p.y) <= 1e8; }
 
@@ -59,7 +59,7 @@ COLORREF CInputBaseCells::StrengthColor(int type)
 void CInputBaseCells::StyleGrid()
 {
     m_grid.SetMaxCols(GetColumns());
-    m_grid.SetMaxRows(kRows);
+    m_grid.SetMaxRows(kInputBaseRows);
     static const char16_t* const headers[4] = {u"X座標 (m)", u"Y座標 (m)", u"形状", u"強度"};
     for (long c = 1; c <= GetColumns(); ++c)
         arn::SetText(&m_grid, c, SS_HEADER, CString(headers[c - 1]));
@@ -70,7 +70,7 @@ void CInputBaseCells::StyleGrid()
         m_grid.SetCol(c);
         m_grid.SetCol2(c);
         m_grid.SetRow(1);
-        m_grid.SetRow2(kRows);
+        m_grid.SetRow2(kInputBaseRows);
         m_grid.SetBlockMode(TRUE);
         m_grid.SetCellType(SS_CELL_TYPE_FLOAT);
         m_grid.SetTypeFloatMin(-999.999);
@@ -83,7 +83,7 @@ void CInputBaseCells::StyleGrid()
         m_grid.SetCol(c);
         m_grid.SetCol2(c);
         m_grid.SetRow(1);
-        m_grid.SetRow2(kRows);
+        m_grid.SetRow2(kInputBaseRows);
         m_grid.SetBlockMode(TRUE);
         m_grid.SetCellType(SS_CELL_TYPE_BUTTON);
         m_grid.SetBackColor(0xC0C0C0);
@@ -122,14 +122,14 @@ void CInputBaseCells::ShowShape(const arn::CShape* shape) const
 {
     const BOOL redraw = m_grid.GetReDraw();
     m_grid.SetReDraw(FALSE);
-    m_grid.ClearRange(1, 1, GetColumns(), kRows, TRUE);
+    m_grid.ClearRange(1, 1, GetColumns(), kInputBaseRows, TRUE);
     if (GetColumns() == 4)
-        for (long row = 1; row <= kRows; ++row) {
+        for (long row = 1; row <= kInputBaseRows; ++row) {
             ShowForm(row, 0);
             ShowStrength(row, 0);
         }
     const int n = shape ? shape->GetSize() : 0;
-    for (int i = 0; i < n && i < kRows; ++i) {
+    for (int i = 0; i < n && i < kInputBaseRows; ++i) {
         const arn::CDPoint& p = *shape->GetAt(i);
         // A point beyond the drawing (a blank coordinate among them) keeps
         // its row empty, so that the rows stay the points.
@@ -145,7 +145,7 @@ void CInputBaseCells::ShowShape(const arn::CShape* shape) const
     }
     if (m_kind == 3 && shape) {
         const auto& face = static_cast<const arn::CSpSlideFace&>(*shape);
-        for (int i = 0; i < n && i < kRows; ++i) {
+        for (int i = 0; i < n && i < kInputBaseRows; ++i) {
             if (i > 0 && face.GetStyle(i - 1) == 1)
                 ShowFixed(i + 1, true);
             else
@@ -168,7 +168,7 @@ void CInputBaseCells::UpdateShapeColumn(const arn::CSpSlideFace& face) const
         if (i > 0 && (s == 3 || s == 4 || s == 5))
             fixed[size_t(i - 1)] = 1;
     }
-    for (int i = 0; i < n && i < kRows; ++i) {
+    for (int i = 0; i < n && i < kInputBaseRows; ++i) {
         if (fixed[size_t(i)])
             ShowFixed(i + 1, true);
         else
