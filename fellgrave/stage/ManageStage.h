@@ -162,7 +162,8 @@ public:
     long SetBoring();
     long SetBackUp(CWnd* frame);
     void SetTankaData();
-    void SetTankaDataCurrent();
+    // 1 when the project's unit prices were altered and kept.
+    long SetTankaDataCurrent();
     long SetArwSteel();
     long CmdMeasureDrawDetailSet();
 

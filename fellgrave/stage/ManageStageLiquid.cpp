@@ -1,6 +1,6 @@
 // The common, liquefaction, hazard-map, legend, print and settings commands.
 #include "dialogs/countermeasure/EstyArwSteelListDlg.h"
-#include "dialogs/countermeasure/EstyDlg.h"
+#include "dialogs/countermeasure/EstyTankaMainDlg.h"
 #include "dialogs/countermeasure/PrintInfoDlg.h"
 #include "dialogs/countermeasure/PrintMapInfoDlg.h"
 #include "dialogs/countermeasure/PrintAllDlg.h"
@@ -750,11 +750,12 @@ void CManageStage::SetTankaData()
     dlg.DoModal();
 }
 
-void CManageStage::SetTankaDataCurrent()
+long CManageStage::SetTankaDataCurrent()
 {
     CEstyTankaMainDlg dlg;
     dlg.SetEstyJouken(m_pManageCore, 1);
-    dlg.DoModal();
+    // The project stores this set: a kept change modifies the document.
+    return dlg.DoModal() == IDOK ? 1 : 0;
 }
 
 long CManageStage::SetArwSteel()

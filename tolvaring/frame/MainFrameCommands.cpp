@@ -158,7 +158,10 @@ void CMainFrame::SetCommandMessages()
         });
     SetCommandHandler(32781, [this, &stage] { stage.SetBackUp(this); });
     SetCommandHandler(32805, [&stage] { stage.SetTankaData(); });
-    SetCommandHandler(32806, [&stage] { stage.SetTankaDataCurrent(); });
+    SetCommandHandler(32806, [this, &stage] {
+        if (stage.SetTankaDataCurrent() != 0)
+            AfterEdit();
+    });
 
     // --- Common commands
     SetMessageHandler(0x8068, [this, &stage](WPARAM, LPARAM) {
