@@ -15,6 +15,7 @@
 #include "geometry/CommonFunc.h"
 #include "model/ManageCore.h"
 #include "model/settings/SystemConfig.h"
+#include "stage/InputBoxDlg.h"
 #include "stage/ManageStage.h"
 #include "stage/SpreadHelpers.h"
 
@@ -257,7 +258,12 @@ TEST_F(EstyTankaDlgTest, ProjectModeCancelRestoresCommentAndScpConditions)
 
 TEST_F(EstyTankaDlgTest, ProjectModeOkTellsWhetherTheSetWasAltered)
 {
-    onMain = [](Main& d) { Press(d, IDOK); };
+    onMain = [](Main& d) {
+        // Enter in a field moves on and closes nothing.
+        WindowDriver(d).Key(Main::IDC_COMMENT, Qt::Key_Return);
+        EXPECT_EQ(d.GetModalResult(), -1);
+        Press(d, IDOK);
+    };
     EXPECT_EQ(stage.SetTankaDataCurrent(), 0);
     onMain = [](Main& d) {
         SprSetText(&Arw(d).SteelPage()->Grid(), 10, 1, CString(u"150000"));
@@ -386,4 +392,59 @@ TEST_F(EstyTankaDlgTest, WageRowWithoutADrivingLengthIsDropped)
     EXPECT_EQ(wages->GetAt(0)->dData[0], 20);
     EXPECT_EQ(wages->GetAt(0)->dData[1], 11);
     EXPECT_EQ(wages->m_nNmax, 50);
+}
+
+TEST_F(EstyTankaDlgTest, WageMethodsAndRowsAreAddedAndRemoved)
+{
+    CEstyTankaSubArwWagesDlg* page = nullptr;
+    using W = CEstyTankaSubArwWagesDlg;
+    onMain = [&](Main& d) {
+        page = Arw(d).WagesPage();
+        const CDialog::Runner outer = CDialog::SetRunner([](CDialog& box) {
+            box.SetDlgItemText(CInputBoxDlg::IDC_EDIT, CString(u"油圧圧入"));
+            box.SendMessage(WM_COMMAND, IDOK, 0);
+        });
+        Press(*page, W::IDC_METHOD_ADD);
+        CDialog::SetRunner(outer);
+        EXPECT_TRUE(page->GetDlgItem(W::IDC_METHOD)->IsWindowEnabled());
+        EXPECT_TRUE(page->GetDlgItem(W::IDC_ROW_ADD)->IsWindowEnabled());
+        EXPECT_FALSE(page->GetDlgItem(W::IDC_ROW_INSERT)->IsWindowEnabled());
+        // A new set: "陸上", "なし".
+        EXPECT_EQ(Text(*page, W::IDC_PLACE), CString(u"陸上"));
+        EXPECT_EQ(Text(*page, W::IDC_CONT), CString(u"なし"));
+        Press(*page, W::IDC_ROW_ADD);
+        Press(*page, W::IDC_ROW_ADD);
+        SprSetText(&page->Grid(), 1, 1, CString(u"15"));
+        page->GetDlgData();
+        // The read dropped the blank row 2; a new row goes before row 1.
+        page->Grid().SetActiveCell(1, 1);
+        Press(*page, W::IDC_ROW_INSERT);
+        EXPECT_EQ(page->Grid().GetMaxRows(), 2);
+        EXPECT_EQ(SprGetText(&page->Grid(), 1, 2), CString(u"15"));
+        page->Grid().SetActiveCell(1, 1);
+        Press(*page, W::IDC_ROW_DELETE);
+        EXPECT_EQ(SprGetText(&page->Grid(), 1, 1), CString(u"15"));
+        Press(d, IDOK);
+    };
+    EXPECT_EQ(stage.SetTankaDataCurrent(), 1);
+    ASSERT_EQ(Set(1).m_arw.m_wages.GetSize(), 1);
+    const CEstyArwWages& wages = *Set(1).m_arw.m_wages.GetAt(0);
+    EXPECT_EQ(wages.m_strName, CString(u"油圧圧入"));
+    ASSERT_EQ(wages.GetSize(), 1);
+    EXPECT_EQ(wages.GetAt(0)->dData[0], 15);
+
+    // Deleting the only set leaves the page without one.
+    onMain = [&](Main& d) {
+        page = Arw(d).WagesPage();
+        boxes.QueueAnswer(IDOK);
+        Press(*page, W::IDC_METHOD_DELETE);
+        EXPECT_EQ(boxes.LastText(), CString(u"油圧圧入 を削除してよろしいですか？"));
+        EXPECT_EQ(page->GetCurrentIndex(), -1);
+        EXPECT_FALSE(page->GetDlgItem(W::IDC_METHOD)->IsWindowEnabled());
+        EXPECT_FALSE(page->GetDlgItem(W::IDC_ROW_ADD)->IsWindowEnabled());
+        EXPECT_EQ(page->Grid().GetMaxRows(), 0);
+        Press(d, IDOK);
+    };
+    EXPECT_EQ(stage.SetTankaDataCurrent(), 1);
+    EXPECT_EQ(Set(1).m_arw.m_wages.GetSize(), 0);
 }
