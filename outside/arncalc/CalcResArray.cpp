@@ -54,12 +54,16 @@ int CCalcResArray::GetIndexSameParam(const CCase& c) const
     return -1;
 }
 
-void CCalcResArray::DeleteSameResCase(const CCase& c)
+void CCalcResArray::DeleteSameResCase(const CConditionList*)
 {
-    const QByteArray key = ParamBytes(c);
-    for (int i = GetSize() - 1; i >= 0; --i)
-        if (ParamBytes(*GetAt(i)) == key)
+    std::vector<QByteArray> later;
+    for (int i = GetSize() - 1; i >= 0; --i) {
+        QByteArray key = ParamBytes(*GetAt(i));
+        if (std::find(later.begin(), later.end(), key) != later.end())
             m_res.RemoveAt(i);
+        else
+            later.push_back(std::move(key));
+    }
 }
 
 void CCalcResArray::ChangeCasename(const CString& oldName, const CString& newName)
@@ -76,11 +80,24 @@ void CCalcResArray::DeleteCase(const CString& name)
             m_res.RemoveAt(i);
 }
 
-void CCalcResArray::SortCalcRes()
+void CCalcResArray::SortCalcRes(int item, const CConditionList*, const std::vector<CCase*>& cases)
 {
+    if (item != 0)
+        return;
+    auto tab = [&cases](const CCase& c) {
+        for (size_t i = 0; i < cases.size(); ++i)
+            if (cases[i] && cases[i]->GetCaseName() == c.GetCaseName())
+                return int(i);
+        return int(cases.size());
+    };
     std::vector<std::unique_ptr<CCase>> all = m_res.RemoveAll(false);
-    std::stable_sort(
-        all.begin(), all.end(), [](const auto& a, const auto& b) { return a->GetCaseName() < b->GetCaseName(); });
+    std::stable_sort(all.begin(), all.end(), [&tab](const auto& a, const auto& b) {
+        const int ca = std::max(a->GetCFID(), -1);
+        const int cb = std::max(b->GetCFID(), -1);
+        if (ca != cb)
+            return ca < cb;
+        return tab(*a) < tab(*b);
+    });
     for (auto& c : all)
         m_res.Add(std::move(c));
 }

@@ -4,6 +4,9 @@
 // safety cross-section store, the cases chosen as the site's safety sections.
 #include "framework/OwnArray.h"
 #include "framework/String.h"
+#include "outside/arncalc/SaftyDanmen.h"
+
+#include <vector>
 
 class CArchive;
 
@@ -31,23 +34,19 @@ public:
     // The stored result computed with the same parameters as the case (its
     // results aside); -1 when none.
     int GetIndexSameParam(const CCase& c) const;
-    // Removes the stored results with the same parameters as the case.
-    void DeleteSameResCase(const CCase& c);
+    // Of results computed with the same parameters only the newest (the
+    // last) stays.
+    void DeleteSameResCase(const CConditionList* cl);
     void ChangeCasename(const CString& oldName, const CString& newName);
     void DeleteCase(const CString& name);
-    // Orders the results by case name; equal names keep their order.
-    void SortCalcRes();
+    // Item 0: by C-φ number (none first), then by the order of the open
+    // cases (results of cases not open last); equal keys keep their order.
+    void SortCalcRes(int item, const CConditionList* cl, const std::vector<CCase*>& cases);
     void ConvertSiUnit(bool toSI, double coef);
     void Serialize(CArchive& ar);
 
 private:
     COwnArray<CCase> m_res;
-};
-
-class CSaftyDanmen : public CCalcResArray
-{
-public:
-    void RemoveAll() { DeleteAll(); }
 };
 
 } // namespace arn

@@ -11,10 +11,12 @@ namespace {
 
 struct Stores
 {
-    arn::CCalcResArray pending;
+    arn::CCalcResArray PendingCalcResults;
     // A loaded site hands over its own stores.
-    std::unique_ptr<arn::CCalcResArray> saved = std::make_unique<arn::CCalcResArray>();
-    std::unique_ptr<arn::CSaftyDanmen> danmen = std::make_unique<arn::CSaftyDanmen>();
+    std::unique_ptr<arn::CCalcResArray> SavedCalcResults = std::make_unique<arn::CCalcResArray>();
+    std::unique_ptr<arn::CSaftyDanmen> SaftyDanmenStore = std::make_unique<arn::CSaftyDanmen>();
+    std::array<int, 12> CalcPrintItems {1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+    int SelCalcResultIndex = -1;
 };
 
 Stores& TheStores()
@@ -25,7 +27,7 @@ Stores& TheStores()
 
 template <class F> void ForEachStored(F f)
 {
-    for (arn::CCalcResArray* store : {&TheStores().pending, TheStores().saved.get()})
+    for (arn::CCalcResArray* store : {&TheStores().PendingCalcResults, TheStores().SavedCalcResults.get()})
         for (int i = 0; i < store->GetSize(); ++i)
             f(*store->GetAt(i));
 }
@@ -34,30 +36,31 @@ template <class F> void ForEachStored(F f)
 
 void ClearCalcResults()
 {
-    TheStores().pending.DeleteAll();
-    TheStores().saved->DeleteAll();
-    TheStores().danmen->RemoveAll();
+    TheStores().PendingCalcResults.DeleteAll();
+    TheStores().SavedCalcResults->DeleteAll();
+    TheStores().SaftyDanmenStore->RemoveAll();
 }
 
 void SerializeCalcResults(CArchive& ar)
 {
-    TheStores().saved->Serialize(ar);
+    TheStores().SavedCalcResults->Serialize(ar);
     if (arn::TarvGetDocVer() >= 370)
-        TheStores().danmen->Serialize(ar);
+        TheStores().SaftyDanmenStore->Serialize(ar);
 }
 
 void ConvertCalcResultSiUnit()
 {
-    TheStores().saved->ConvertSiUnit(arn::CUnitFilter::IsEnableSIUnit() != 0, arn::CUnitFilter::GetCoefValue());
+    TheStores().SavedCalcResults->ConvertSiUnit(
+        arn::CUnitFilter::IsEnableSIUnit() != 0, arn::CUnitFilter::GetCoefValue());
 }
 
-void AddCalcResult(const arn::CCase& c, const arn::CConditionList& cl) { TheStores().pending.Add(c, &cl); }
+void AddCalcResult(const arn::CCase& c, const arn::CConditionList& cl) { TheStores().PendingCalcResults.Add(c, &cl); }
 
 void CommitCalcResults(const arn::CConditionList& cl, int clear)
 {
-    TheStores().saved->Add(TheStores().pending, &cl);
-    if (clear == 1)
-        TheStores().pending.DeleteAll();
+    TheStores().SavedCalcResults->Add(TheStores().PendingCalcResults, &cl);
+    if (clear != 0)
+        TheStores().PendingCalcResults.DeleteAll();
 }
 
 void AdjustCalcResultSize(const arn::CConditionList& cl)
@@ -72,21 +75,33 @@ void RemoveCalcResultShape(int kind, int index)
 
 void RenameCalcResultCase(const CString& oldName, const CString& newName)
 {
-    TheStores().saved->ChangeCasename(oldName, newName);
+    TheStores().SavedCalcResults->ChangeCasename(oldName, newName);
 }
 
-void DeleteCalcResultCase(const CString& name) { TheStores().saved->DeleteCase(name); }
+void DeleteCalcResultCase(const CString& name) { TheStores().SavedCalcResults->DeleteCase(name); }
 
-arn::CCalcResArray* GetCalcResArray() { return TheStores().saved.get(); }
+arn::CCalcResArray* GetCalcResArray() { return TheStores().SavedCalcResults.get(); }
 
-arn::CCalcResArray* GetPendingCalcResArray() { return &TheStores().pending; }
+arn::CCalcResArray* GetPendingCalcResArray() { return &TheStores().PendingCalcResults; }
 
-arn::CSaftyDanmen* GetSaftyDanmen() { return TheStores().danmen.get(); }
+arn::CSaftyDanmen* GetSaftyDanmen() { return TheStores().SaftyDanmenStore.get(); }
+
+int GetCalcResultSize() { return TheStores().SavedCalcResults->GetSize(); }
+
+arn::CCase* GetCalcResult(int index) { return TheStores().SavedCalcResults->GetAt(index); }
+
+std::array<int, 12>& CalcPrintItems() { return TheStores().CalcPrintItems; }
+
+int GetPrintItem(unsigned int item) { return item < 12 ? TheStores().CalcPrintItems[item] : 0; }
+
+int& SelCalcResultIndex() { return TheStores().SelCalcResultIndex; }
+
+arn::CCase* GetSelectedCalcResult() { return GetCalcResult(TheStores().SelCalcResultIndex); }
 
 void AdoptCalcResults(std::unique_ptr<arn::CCalcResArray> saved, std::unique_ptr<arn::CSaftyDanmen> danmen)
 {
     if (saved)
-        TheStores().saved = std::move(saved);
+        TheStores().SavedCalcResults = std::move(saved);
     if (danmen)
-        TheStores().danmen = std::move(danmen);
+        TheStores().SaftyDanmenStore = std::move(danmen);
 }

@@ -71,7 +71,8 @@ std::unique_ptr<CSite> MakeSite()
     site->cases[2].pArcCase->GetKey().m_nQuake = 1;
     site->activeCase = 2;
     site->results->Add(*site->cases[1].pCase, &cl);
-    site->danmen->Add(*site->cases[2].pCase, &cl);
+    site->danmen->SetSize(1);
+    site->danmen->SetCaseParam(0, site->cases[2].pCase.get(), &cl);
     site->check->m_siteName = CString(u"盛土工区");
     CMoridokouCheckItem* item = site->check->AddItem();
     item->m_item = CString(u"重要度");
