@@ -271,6 +271,9 @@ TEST_F(ViewTest, ResultListMarksTheNewestResultsAndActsOnlyOnAResultRow)
     ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
     ClearCalcResults();
     SaftyItiranAddPending(*m_case, Cl());
+    arn::CCase* freeWater = GetPendingCalcResArray()->GetAt(1);
+    freeWater->m_nCalcType = arn::CCase::kJanbu;
+    freeWater->m_nJanbuType = 1;
     std::vector<UINT> opened;
     m_script = [&](CDialog& d) {
         opened.push_back(d.GetTemplateId());
@@ -290,6 +293,14 @@ TEST_F(ViewTest, ResultListMarksTheNewestResultsAndActsOnlyOnAResultRow)
         EXPECT_TRUE(d.GetDlgItem(CSaftyItiranDlg::IDC_PRINT)->IsWindowEnabled());
         EXPECT_EQ(GetPendingCalcResArray()->GetSize(), 0);
         GrabDialog(d, QStringLiteral("saftyitiran.png"));
+
+        // Simplified Janbu with free groundwater has no standard report.
+        g.UserMoveTo(1, 2);
+        for (int id : {1218, 1225, int(CSaftyItiranDlg::IDC_PRINT), int(CSaftyItiranDlg::IDC_DANMEN_ONE)})
+            EXPECT_FALSE(d.GetDlgItem(id)->IsWindowEnabled()) << id;
+        g.UserMoveTo(1, 1);
+        EXPECT_TRUE(d.GetDlgItem(1218)->IsWindowEnabled());
+        EXPECT_TRUE(d.GetDlgItem(CSaftyItiranDlg::IDC_WORD)->IsWindowEnabled());
 
         // Every report item off: a warning, nothing handed on.
         g.SetActiveCell(1, 2);
