@@ -40,9 +40,11 @@ CExpEdit::CExpEdit()
     m_editBrush.CreateSolidBrush(GetSysColor(COLOR_WINDOW));
     m_readOnlyBrush.CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     SetReflectHandler(EN_CHANGE, [this] { OnChange(); });
-    SetReflectHandler(EN_SETFOCUS, [this] {
+    // The parent hears of the focus too (dialogs track the focused field).
+    SetReflectHandlerEx(EN_SETFOCUS, [this] {
         if (m_selectAll)
             PostMessage(EM_SETSEL, 0, -1);
+        return FALSE;
     });
     SetReflectHandlerEx(EN_KILLFOCUS, [this] { return OnFocusLost(); });
 }

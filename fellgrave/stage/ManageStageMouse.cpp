@@ -1,6 +1,6 @@
 // Clicks on the section to the open editors, the shown mouse position, the
 // editors' rubber bands, and the plan map's mouse.
-#include "dialogs/countermeasure/CmdMeasureDlg.h"
+#include "dialogs/countermeasure/CmdMeasureArwHaichiDlg.h"
 #include "dialogs/countermeasure/PrintInfoDlg.h"
 #include "dialogs/countermeasure/PrintMapInfoDlg.h"
 #include "dialogs/liquefaction/CmdLiquidPlaceDlg.h"

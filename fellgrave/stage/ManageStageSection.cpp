@@ -1,10 +1,11 @@
 // The cross-section, slip-circle and countermeasure commands: the editors of
 // the active case, and what a confirmed edit makes the case rebuild or clear.
 #include "dialogs/countermeasure/CmdMeasureArwGroundDlg.h"
+#include "dialogs/countermeasure/CmdMeasureArwHaichi2Dlg.h"
+#include "dialogs/countermeasure/CmdMeasureArwHaichiDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwResultDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwSelectDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwSoilDlg.h"
-#include "dialogs/countermeasure/CmdMeasureDlg.h"
 #include "dialogs/countermeasure/CmdMeasureGdResultDlg.h"
 #include "dialogs/countermeasure/CmdMeasureGdSpecDlg.h"
 #include "dialogs/countermeasure/CmdMeasureMtdDepthDlg.h"
@@ -555,6 +556,8 @@ long CManageStage::CmdMeasureArwHaichi(CWnd* parent)
 {
     // The layout kind of the case at this moment chooses the dialog.
     CCase* active = GetActiveCase();
+    if (!GetSlot(SLOT_MEASURE_ARW_HAICHI) && !HasSelectedMeasure(active, 4))
+        return 0;
     if (active && active->m_prmCase.number != 0)
         return OpenWithCore<CCmdMeasureArwHaichi2Dlg>(SLOT_MEASURE_ARW_HAICHI, parent);
     return OpenWithCore<CCmdMeasureArwHaichiDlg>(SLOT_MEASURE_ARW_HAICHI, parent);

@@ -23,7 +23,7 @@ CPrmMesArw::CPrmMesArw(const CPrmMesArw& other)
 
 void CPrmMesArw::init()
 {
-    passiveX = passiveY = driveX = driveY = spareCoord = slipY = BLANK_DOUBLE;
+    passiveX = passiveY = driveX = driveY = slipX = slipY = BLANK_DOUBLE;
     laMode = 1;
     laByPos = laValue = BLANK_DOUBLE;
     lbFlag = 0;
@@ -89,7 +89,7 @@ CPrmMesArw& CPrmMesArw::operator=(const CPrmMesArw& o)
     passiveY = o.passiveY;
     driveX = o.driveX;
     driveY = o.driveY;
-    spareCoord = o.spareCoord;
+    slipX = o.slipX;
     slipY = o.slipY;
     laMode = o.laMode;
     laByPos = o.laByPos;
@@ -156,15 +156,15 @@ bool CPrmMesArw::operator==(const CPrmMesArw& o) const
     if (soil != o.soil)
         return false;
     return passiveX == o.passiveX && passiveY == o.passiveY && driveX == o.driveX && driveY == o.driveY
-        && spareCoord == o.spareCoord && slipY == o.slipY && laMode == o.laMode && laByPos == o.laByPos
-        && laValue == o.laValue && lbFlag == o.lbFlag && lbValue == o.lbValue && lminFlag == o.lminFlag
-        && lminMode == o.lminMode && lminByFs == o.lminByFs && lminValue == o.lminValue && lengthPitch == o.lengthPitch
-        && Bu == o.Bu && Bb == o.Bb && h == o.h && n == o.n && gt == o.gt && qFlag == o.qFlag && q == o.q
-        && soilAnaID == o.soilAnaID && flbAnaID == o.flbAnaID && constFlag == o.constFlag && constValue == o.constValue
-        && neiModel == o.neiModel && k == o.k && reactionAnaID == o.reactionAnaID && steelID == o.steelID
-        && hideTypes == o.hideTypes && t1 == o.t1 && t2 == o.t2 && etaMode == o.etaMode && etaValue == o.etaValue
-        && roundFlag == o.roundFlag && roundDigits == o.roundDigits && editIZ == o.editIZ && editI == o.editI
-        && editZ == o.editZ && g1Corroded == o.g1Corroded && g1IFactor == o.g1IFactor && g1IPrint == o.g1IPrint
+        && slipX == o.slipX && slipY == o.slipY && laMode == o.laMode && laByPos == o.laByPos && laValue == o.laValue
+        && lbFlag == o.lbFlag && lbValue == o.lbValue && lminFlag == o.lminFlag && lminMode == o.lminMode
+        && lminByFs == o.lminByFs && lminValue == o.lminValue && lengthPitch == o.lengthPitch && Bu == o.Bu
+        && Bb == o.Bb && h == o.h && n == o.n && gt == o.gt && qFlag == o.qFlag && q == o.q && soilAnaID == o.soilAnaID
+        && flbAnaID == o.flbAnaID && constFlag == o.constFlag && constValue == o.constValue && neiModel == o.neiModel
+        && k == o.k && reactionAnaID == o.reactionAnaID && steelID == o.steelID && hideTypes == o.hideTypes
+        && t1 == o.t1 && t2 == o.t2 && etaMode == o.etaMode && etaValue == o.etaValue && roundFlag == o.roundFlag
+        && roundDigits == o.roundDigits && editIZ == o.editIZ && editI == o.editI && editZ == o.editZ
+        && g1Corroded == o.g1Corroded && g1IFactor == o.g1IFactor && g1IPrint == o.g1IPrint
         && g2Corroded == o.g2Corroded && g2IFactor == o.g2IFactor && g2IPrint == o.g2IPrint && g2ZFactor == o.g2ZFactor
         && g2ZPrint == o.g2ZPrint && grade == o.grade && sgmA == o.sgmA && E == o.E && deltaFlag == o.deltaFlag
         && deltaA == o.deltaA && neireFlag == o.neireFlag && neireL == o.neireL && pitchSoilFlag == o.pitchSoilFlag
@@ -179,7 +179,7 @@ void CPrmMesArw::Store(CArchive& ar, int version) const
 
 void CPrmMesArw::storeBody(CArchive& ar, int version) const
 {
-    ar << passiveX << passiveY << driveX << driveY << spareCoord << slipY;
+    ar << passiveX << passiveY << driveX << driveY << slipX << slipY;
     ar << int32_t(laMode) << laByPos << laValue << int32_t(lbFlag) << lbValue;
     ar << int32_t(lminFlag) << int32_t(lminMode);
     ar << lminByFs << lminValue << lengthPitch << Bu << Bb << h << n << gt;
@@ -218,7 +218,7 @@ void CPrmMesArw::loadBody(CArchive& ar, int version)
         ar >> x;
         v = x;
     };
-    ar >> passiveX >> passiveY >> driveX >> driveY >> spareCoord >> slipY;
+    ar >> passiveX >> passiveY >> driveX >> driveY >> slipX >> slipY;
     readInt(laMode);
     ar >> laByPos >> laValue;
     readInt(lbFlag);

@@ -64,7 +64,7 @@ public:
     // Position.
     double passiveX, passiveY; // "受働側地表面座標"
     double driveX, driveY; // "矢板打ち込み位置"
-    double spareCoord; // stored and compared only
+    double slipX; // x at which the deepest failing slip surface was found
     double slipY; // deepest slip surface whose safety factor is out
     // Head.
     int laMode; // 0 la = 0, 1 from the coordinates, 2 given

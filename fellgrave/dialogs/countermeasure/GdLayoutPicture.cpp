@@ -1,14 +1,7 @@
 #include "dialogs/countermeasure/GdLayoutPicture.h"
 
+#include "dialogs/countermeasure/SketchControl.h"
 #include "dialogs/reference/RefSketch.h"
-#include "framework/Bitmap.h"
-#include "framework/DC.h"
-#include "framework/Wnd.h"
-#include "framework/ui/WidgetPeer.h"
-
-#include <QImage>
-#include <QLabel>
-#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -46,23 +39,8 @@ void DrawGdLayoutPicture(CRefSketch& s, unsigned picture, int width, int height,
 
 void ShowGdLayoutPicture(CWnd* dialog, int id, unsigned picture, bool dimmed)
 {
-    CWnd* item = dialog ? dialog->GetDlgItem(id) : nullptr;
-    auto* label = qobject_cast<QLabel*>(item ? CWidgetPeer::WidgetOf(item) : nullptr);
-    if (!label)
-        return;
-    CRect rect;
-    item->GetWindowRect(&rect);
-    if (rect.Width() <= 0 || rect.Height() <= 0)
-        return;
-    CDC memory;
-    memory.CreateCompatibleDC(nullptr);
-    CBitmap bitmap;
-    if (!bitmap.CreateCompatibleBitmap(&memory, rect.Width(), rect.Height()))
-        return;
-    CBitmap* old = memory.SelectObject(&bitmap);
-    CRefSketch sketch(memory);
-    DrawGdLayoutPicture(sketch, picture, rect.Width(), rect.Height(), dimmed);
-    memory.SelectObject(old);
-    if (bitmap.Image())
-        label->setPixmap(QPixmap::fromImage(*bitmap.Image()));
+    ShowSketch(dialog, id, [picture, dimmed](CRefSketch& s, int w, int h) {
+        DrawGdLayoutPicture(s, picture, w, h, dimmed);
+        return true;
+    });
 }

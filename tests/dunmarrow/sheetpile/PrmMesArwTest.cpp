@@ -19,7 +19,7 @@ CPrmMesArw Filled()
     w.passiveY = 8;
     w.driveX = 12.5;
     w.driveY = 9.5;
-    w.spareCoord = 1.25;
+    w.slipX = 1.25;
     w.slipY = -3;
     w.laMode = 2;
     w.laValue = 1.5;

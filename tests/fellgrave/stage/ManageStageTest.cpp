@@ -7,6 +7,7 @@
 #include "common/WindowDriver.h"
 #include "dialogs/CommandDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwGroundDlg.h"
+#include "dialogs/countermeasure/CmdMeasureArwHaichiDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwSelectDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwSoilDlg.h"
 #include "dialogs/countermeasure/PrintInfoDlg.h"
@@ -187,7 +188,14 @@ TEST_F(ManageStageTest, EveryModelessCommandOpensItsDialogAndItsCloseAnswersAndR
                 c.m_measures.sel = 0;
             }},
         {"sheet-pile layout", [](S& s, CWnd* p) { return s.CmdMeasureArwHaichi(p); }, S::SLOT_MEASURE_ARW_HAICHI,
-            0x820E, 2, 1, NONE},
+            0x820E, 2, 1, NONE, [](CDialog& d) { dynamic_cast<CCmdMeasureArwHaichiDlg&>(d).SetCmdPos(5, 2, 0, 0); },
+            [](CCase& c) {
+                if (!c.m_measures.GetSelMeasure()) {
+                    c.m_measures.AddNew();
+                    c.m_measures.sel = c.m_measures.GetSize() - 1;
+                }
+                c.m_measures.GetSelMeasure()->type = 4;
+            }},
         {"sheet-pile soil", [](S& s, CWnd* p) { return s.CmdMeasureArwSoil(p); }, S::SLOT_MEASURE_ARW_SOIL, 0x8210, 2,
             1, NONE, [](CDialog& d) { d.SetDlgItemText(CCmdMeasureArwSoilDlg::IDC_BU, CString(u"12")); },
             [](CCase& c) { sheetpile::SelectWall(c); }},
@@ -518,6 +526,8 @@ TEST_F(ManageStageTest, EditorsRaiseTheirMarksAndMouseInputWhileOpen)
     Press(Slot::SLOT_ARC, IDCANCEL);
 
     // The layout kind of the case chooses the sheet-pile layout dialog.
+    Case().m_measures.AddNew()->type = 4;
+    Case().m_measures.sel = Case().m_measures.GetSize() - 1;
     Case().m_prmCase.number = 1;
     stage.CmdMeasureArwHaichi(&frame);
     EXPECT_EQ(stage.GetSlot(Slot::SLOT_MEASURE_ARW_HAICHI)->GetTemplateId(), 7067u);
