@@ -13,13 +13,16 @@
 
 namespace {
 
-using D2 = CCmdMeasureArwHaichi2Dlg;
+using ArwHaichi2 = CCmdMeasureArwHaichi2Dlg;
 
 constexpr double kArwHaichi2ReferencePitch = 0.5;
 
-constexpr int kArwHaichi2LaItems[] = {D2::IDC_LA_LABEL, D2::IDC_LA_EQUALS, D2::IDC_LA_UNIT, D2::IDC_LA_VALUE};
-constexpr int kArwHaichi2LbItems[] = {D2::IDC_LB_LABEL, D2::IDC_LB_EQUALS, D2::IDC_LB, D2::IDC_LB_UNIT};
-constexpr int kArwHaichi2LminItems[] = {D2::IDC_LMIN_LABEL, D2::IDC_LMIN_EQUALS, D2::IDC_LMIN, D2::IDC_LMIN_UNIT};
+constexpr int kArwHaichi2LaItems[]
+    = {ArwHaichi2::IDC_LA_LABEL, ArwHaichi2::IDC_LA_EQUALS, ArwHaichi2::IDC_LA_UNIT, ArwHaichi2::IDC_LA_VALUE};
+constexpr int kArwHaichi2LbItems[]
+    = {ArwHaichi2::IDC_LB_LABEL, ArwHaichi2::IDC_LB_EQUALS, ArwHaichi2::IDC_LB, ArwHaichi2::IDC_LB_UNIT};
+constexpr int kArwHaichi2LminItems[]
+    = {ArwHaichi2::IDC_LMIN_LABEL, ArwHaichi2::IDC_LMIN_EQUALS, ArwHaichi2::IDC_LMIN, ArwHaichi2::IDC_LMIN_UNIT};
 
 } // namespace
 

@@ -20,17 +20,15 @@ constexpr UINT kArwHaichiViewStage = 0x801C;
 constexpr int kArwHaichiSectionStage = 2;
 constexpr double kArwHaichiReferencePitch = 0.5;
 
-using PosPage = CCmdMeasureArwHaichiPosDlg;
-using GroundPage = CCmdMeasureArwHaichiGroundDlg;
-using ArwPage = CCmdMeasureArwHaichiArwDlg;
+using ArwHaichiLength = CCmdMeasureArwHaichiArwDlg;
 
 // The length page's items of the length to the slip surface and of the
 // given length.
-constexpr int kArwHaichiSlipItems[]
-    = {ArwPage::IDC_SLIP_LABEL, ArwPage::IDC_SLIP_EQUALS, ArwPage::IDC_SLIP_UNIT, ArwPage::IDC_LMIN_BY_FS,
-        ArwPage::IDC_SLIP_TITLE, ArwPage::IDC_SLIP_Y_LABEL, ArwPage::IDC_SLIP_Y, ArwPage::IDC_SLIP_Y_UNIT};
-constexpr int kArwHaichiGivenItems[]
-    = {ArwPage::IDC_GIVEN_LABEL, ArwPage::IDC_GIVEN_EQUALS, ArwPage::IDC_GIVEN_UNIT, ArwPage::IDC_LMIN_VALUE};
+constexpr int kArwHaichiSlipItems[] = {ArwHaichiLength::IDC_SLIP_LABEL, ArwHaichiLength::IDC_SLIP_EQUALS,
+    ArwHaichiLength::IDC_SLIP_UNIT, ArwHaichiLength::IDC_LMIN_BY_FS, ArwHaichiLength::IDC_SLIP_TITLE,
+    ArwHaichiLength::IDC_SLIP_Y_LABEL, ArwHaichiLength::IDC_SLIP_Y, ArwHaichiLength::IDC_SLIP_Y_UNIT};
+constexpr int kArwHaichiGivenItems[] = {ArwHaichiLength::IDC_GIVEN_LABEL, ArwHaichiLength::IDC_GIVEN_EQUALS,
+    ArwHaichiLength::IDC_GIVEN_UNIT, ArwHaichiLength::IDC_LMIN_VALUE};
 
 bool ArwHaichiChecked(const CDialog* dialog, int id) { return dialog->IsDlgButtonChecked(id) == BST_CHECKED; }
 

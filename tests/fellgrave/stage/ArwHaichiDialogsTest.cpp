@@ -24,20 +24,20 @@ using testsupport::WindowDriver;
 
 namespace {
 
-using Host = CCmdMeasureArwHaichiDlg;
-using Pos = CCmdMeasureArwHaichiPosDlg;
-using Ground = CCmdMeasureArwHaichiGroundDlg;
-using Length = CCmdMeasureArwHaichiArwDlg;
-using NoSection = CCmdMeasureArwHaichi2Dlg;
+using ArwHost = CCmdMeasureArwHaichiDlg;
+using ArwPos = CCmdMeasureArwHaichiPosDlg;
+using ArwGround = CCmdMeasureArwHaichiGroundDlg;
+using ArwLength = CCmdMeasureArwHaichiArwDlg;
+using ArwNoSection = CCmdMeasureArwHaichi2Dlg;
 
-CString Text(const CDialog& dlg, int id)
+CString ArwText(const CDialog& dlg, int id)
 {
     CString text;
     dlg.GetDlgItemText(id, text);
     return text;
 }
 
-bool Enabled(const CDialog& dlg, int id) { return dlg.GetDlgItem(id)->IsWindowEnabled(); }
+bool ArwEnabled(const CDialog& dlg, int id) { return dlg.GetDlgItem(id)->IsWindowEnabled(); }
 
 class ArwHaichiTest : public ::testing::Test
 {
@@ -49,7 +49,7 @@ protected:
         if (cases.GetSize() == 0)
             cases.AddNew();
         cases.SetActiveID(0);
-        // Ground at 12 up to x 10, falling to 10 at x 20 and level beyond.
+        // ArwGround at 12 up to x 10, falling to 10 at x 20 and level beyond.
         CDPolyM& ground = Case().m_prmSection.danmenTikei.ground;
         ground.AddNew(0, 12, 0);
         ground.AddNew(10, 12, 0);
@@ -80,10 +80,10 @@ protected:
         return *m;
     }
     CPrmMesArw& Wall() { return Case().m_measures.GetSelMeasure()->arw; }
-    Host* Open()
+    ArwHost* Open()
     {
         stage.CmdMeasureArwHaichi(&frame);
-        return dynamic_cast<Host*>(stage.GetSlot(Slot::SLOT_MEASURE_ARW_HAICHI));
+        return dynamic_cast<ArwHost*>(stage.GetSlot(Slot::SLOT_MEASURE_ARW_HAICHI));
     }
     void Press(int button)
     {
@@ -119,21 +119,21 @@ TEST_F(ArwHaichiTest, OkWithoutAnEditClosesAsCancelAndUndoesStageMouseAndCircles
 {
     AddWall();
     core.m_Core.m_ShowInfo.nMode = 4;
-    Host* dlg = Open();
+    ArwHost* dlg = Open();
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(testsupport::ClippedTexts(dlg->Widget()).isEmpty())
         << testsupport::ClippedTexts(dlg->Widget()).join(u',').toStdString();
     for (int page = 0; page < 3; ++page)
         EXPECT_TRUE(testsupport::ClippedTexts(dlg->GetPage(page)->Widget()).isEmpty())
             << page << ": " << testsupport::ClippedTexts(dlg->GetPage(page)->Widget()).join(u',').toStdString();
-    EXPECT_EQ(Text(*dlg, Host::IDC_NAME), CString(u"矢板 1"));
-    EXPECT_EQ(Text(*dlg, Host::IDC_REMARK), CString(u"備考の文"));
+    EXPECT_EQ(ArwText(*dlg, ArwHost::IDC_NAME), CString(u"矢板 1"));
+    EXPECT_EQ(ArwText(*dlg, ArwHost::IDC_REMARK), CString(u"備考の文"));
     EXPECT_EQ(dlg->GetCurrentPage(), 0);
     EXPECT_TRUE(dlg->GetPage(0)->IsWindowVisible());
     EXPECT_FALSE(dlg->GetPage(1)->IsWindowVisible());
     EXPECT_EQ(frame.Last(0x801C).wParam, 2u) << "the section is shown while the wall is placed";
 
-    WindowDriver(*dlg->GetPage(0)).Tick(Pos::IDC_MOUSE);
+    WindowDriver(*dlg->GetPage(0)).Tick(ArwPos::IDC_MOUSE);
     EXPECT_EQ(SystemEditConfig::GetMouseInput(), 1);
     Case().m_tempList.Add(nullptr);
     Press(IDOK);
@@ -149,43 +149,43 @@ TEST_F(ArwHaichiTest, TypedPointsTakeTheirElevationsAndGiveLa)
 {
     AddWall();
     core.m_Core.m_ShowInfo.nMode = 2;
-    Host* dlg = Open();
+    ArwHost* dlg = Open();
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(frame.Count(0x801C), 0) << "the section is shown already";
     CDialog& pos = *dlg->GetPage(0);
     WindowDriver drive(pos);
     const int redraws = frame.Count(0x800E);
-    drive.Type(Pos::IDC_PASSIVE_X, QStringLiteral("30"));
-    drive.Type(Pos::IDC_DRIVE_X, QStringLiteral("5"));
-    drive.Focus(Pos::IDC_MOUSE);
-    EXPECT_EQ(Text(pos, Pos::IDC_PASSIVE_Y), CString(u"10.000"));
-    EXPECT_EQ(Text(pos, Pos::IDC_DRIVE_Y), CString(u"12.000"));
+    drive.Type(ArwPos::IDC_PASSIVE_X, QStringLiteral("30"));
+    drive.Type(ArwPos::IDC_DRIVE_X, QStringLiteral("5"));
+    drive.Focus(ArwPos::IDC_MOUSE);
+    EXPECT_EQ(ArwText(pos, ArwPos::IDC_PASSIVE_Y), CString(u"10.000"));
+    EXPECT_EQ(ArwText(pos, ArwPos::IDC_DRIVE_Y), CString(u"12.000"));
     EXPECT_DOUBLE_EQ(Wall().driveY, 12.0);
     EXPECT_DOUBLE_EQ(Wall().slipX, 5.0);
     EXPECT_GE(frame.Count(0x800E), redraws + 2);
 
     // Off the section the passive side keeps its elevation.
-    pos.SetDlgItemText(Pos::IDC_PASSIVE_X, CString());
-    drive.Type(Pos::IDC_PASSIVE_X, QStringLiteral("80"));
-    drive.Focus(Pos::IDC_MOUSE);
-    EXPECT_EQ(Text(pos, Pos::IDC_PASSIVE_Y), CString(u"10.000"));
+    pos.SetDlgItemText(ArwPos::IDC_PASSIVE_X, CString());
+    drive.Type(ArwPos::IDC_PASSIVE_X, QStringLiteral("80"));
+    drive.Focus(ArwPos::IDC_MOUSE);
+    EXPECT_EQ(ArwText(pos, ArwPos::IDC_PASSIVE_Y), CString(u"10.000"));
     EXPECT_DOUBLE_EQ(Wall().passiveX, 80.0);
 
     dlg->SelectPage(1);
     CDialog& ground = *dlg->GetPage(1);
     EXPECT_TRUE(ground.IsWindowVisible());
-    EXPECT_EQ(Text(ground, Ground::IDC_LA_BY_POS), CString(u"2.000"));
-    EXPECT_EQ(ground.IsDlgButtonChecked(Ground::IDC_LA_POS), UINT(BST_CHECKED));
-    EXPECT_TRUE(Enabled(ground, Ground::IDC_LA_BY_POS));
-    EXPECT_FALSE(Enabled(ground, Ground::IDC_LA_VALUE));
-    EXPECT_FALSE(Enabled(ground, Ground::IDC_LB));
-    WindowDriver(ground).Click(Ground::IDC_LA_GIVEN);
+    EXPECT_EQ(ArwText(ground, ArwGround::IDC_LA_BY_POS), CString(u"2.000"));
+    EXPECT_EQ(ground.IsDlgButtonChecked(ArwGround::IDC_LA_POS), UINT(BST_CHECKED));
+    EXPECT_TRUE(ArwEnabled(ground, ArwGround::IDC_LA_BY_POS));
+    EXPECT_FALSE(ArwEnabled(ground, ArwGround::IDC_LA_VALUE));
+    EXPECT_FALSE(ArwEnabled(ground, ArwGround::IDC_LB));
+    WindowDriver(ground).Click(ArwGround::IDC_LA_GIVEN);
     EXPECT_EQ(Wall().laMode, 2);
-    EXPECT_FALSE(Enabled(ground, Ground::IDC_LA_BY_POS));
-    EXPECT_TRUE(Enabled(ground, Ground::IDC_LA_VALUE));
-    WindowDriver(ground).Tick(Ground::IDC_LB_FLAG);
+    EXPECT_FALSE(ArwEnabled(ground, ArwGround::IDC_LA_BY_POS));
+    EXPECT_TRUE(ArwEnabled(ground, ArwGround::IDC_LA_VALUE));
+    WindowDriver(ground).Tick(ArwGround::IDC_LB_FLAG);
     EXPECT_EQ(Wall().lbFlag, 1);
-    EXPECT_TRUE(Enabled(ground, Ground::IDC_LB));
+    EXPECT_TRUE(ArwEnabled(ground, ArwGround::IDC_LB));
 
     Press(IDOK);
     EXPECT_EQ(frame.Last(0x820E).wParam, 1u);
@@ -197,29 +197,29 @@ TEST_F(ArwHaichiTest, TypedPointsTakeTheirElevationsAndGiveLa)
 TEST_F(ArwHaichiTest, ClicksPlaceTheActivePointOnlyWhileMouseInputIsOnAndThePositionPageShows)
 {
     AddWall();
-    Host* dlg = Open();
+    ArwHost* dlg = Open();
     ASSERT_NE(dlg, nullptr);
     CDialog& pos = *dlg->GetPage(0);
     stage.ReceiveClickPosition(19.7, 3.0, 1);
     EXPECT_EQ(Wall().passiveX, BLANK_DOUBLE) << "mouse input is off";
 
     WindowDriver driver(pos);
-    driver.Tick(Pos::IDC_MOUSE);
-    EXPECT_EQ(Text(pos, Pos::IDC_POINT_LABEL), CString(u"（受働側地表面座標）"));
+    driver.Tick(ArwPos::IDC_MOUSE);
+    EXPECT_EQ(ArwText(pos, ArwPos::IDC_POINT_LABEL), CString(u"（受働側地表面座標）"));
     ASSERT_TRUE(stage.IsArwHaichiDlg());
     // Shift snaps to the vertex at x 20; the elevation is the ground's.
     stage.ReceiveClickPosition(19.7, 3.0, 1);
-    EXPECT_EQ(Text(pos, Pos::IDC_PASSIVE_X), CString(u"20.000"));
-    EXPECT_EQ(Text(pos, Pos::IDC_PASSIVE_Y), CString(u"10.000"));
+    EXPECT_EQ(ArwText(pos, ArwPos::IDC_PASSIVE_X), CString(u"20.000"));
+    EXPECT_EQ(ArwText(pos, ArwPos::IDC_PASSIVE_Y), CString(u"10.000"));
     EXPECT_DOUBLE_EQ(Wall().passiveY, 10.0);
 
     // After the driving position's field had the focus, clicks place it.
-    driver.Focus(Pos::IDC_DRIVE_X);
-    EXPECT_EQ(Text(pos, Pos::IDC_POINT_LABEL), CString(u"（矢板打ち込み位置）"));
-    driver.Focus(Pos::IDC_MOUSE);
+    driver.Focus(ArwPos::IDC_DRIVE_X);
+    EXPECT_EQ(ArwText(pos, ArwPos::IDC_POINT_LABEL), CString(u"（矢板打ち込み位置）"));
+    driver.Focus(ArwPos::IDC_MOUSE);
     stage.ReceiveClickPosition(5.0004, 30.0, 0);
-    EXPECT_EQ(Text(pos, Pos::IDC_DRIVE_X), CString(u"5.000"));
-    EXPECT_EQ(Text(pos, Pos::IDC_DRIVE_Y), CString(u"12.000"));
+    EXPECT_EQ(ArwText(pos, ArwPos::IDC_DRIVE_X), CString(u"5.000"));
+    EXPECT_EQ(ArwText(pos, ArwPos::IDC_DRIVE_Y), CString(u"12.000"));
     EXPECT_DOUBLE_EQ(Wall().passiveX, 20.0);
     EXPECT_DOUBLE_EQ(Wall().driveX, 5.0);
     stage.SetCmdArwHaichiDlg(BLANK_DOUBLE, 3.0, 0);
@@ -248,37 +248,37 @@ TEST_F(ArwHaichiTest, TheMinimumLengthRunsFromTheHeadToTheDeepestFailingSlipSurf
     wall.lbValue = 0.5;
     wall.lminFlag = 1;
     wall.lminMode = 0;
-    Host* dlg = Open();
+    ArwHost* dlg = Open();
     ASSERT_NE(dlg, nullptr);
     dlg->SelectPage(2);
     CDialog& length = *dlg->GetPage(2);
-    EXPECT_EQ(Text(length, Length::IDC_LMIN_BY_FS), CString(u"15.500"));
-    EXPECT_EQ(Text(length, Length::IDC_SLIP_Y), CString(u"-3.000"));
-    EXPECT_TRUE(Enabled(length, Length::IDC_LMIN_BY_FS));
-    EXPECT_FALSE(Enabled(length, Length::IDC_LMIN_VALUE));
+    EXPECT_EQ(ArwText(length, ArwLength::IDC_LMIN_BY_FS), CString(u"15.500"));
+    EXPECT_EQ(ArwText(length, ArwLength::IDC_SLIP_Y), CString(u"-3.000"));
+    EXPECT_TRUE(ArwEnabled(length, ArwLength::IDC_LMIN_BY_FS));
+    EXPECT_FALSE(ArwEnabled(length, ArwLength::IDC_LMIN_VALUE));
 
     // Without the protrusion lb is not counted.
     dlg->SelectPage(1);
-    WindowDriver(*dlg->GetPage(1)).Tick(Ground::IDC_LB_FLAG, false);
+    WindowDriver(*dlg->GetPage(1)).Tick(ArwGround::IDC_LB_FLAG, false);
     dlg->SelectPage(2);
-    EXPECT_EQ(Text(length, Length::IDC_LMIN_BY_FS), CString(u"15.000"));
+    EXPECT_EQ(ArwText(length, ArwLength::IDC_LMIN_BY_FS), CString(u"15.000"));
 
     WindowDriver driver(length);
-    driver.Click(Length::IDC_GIVEN);
+    driver.Click(ArwLength::IDC_GIVEN);
     EXPECT_EQ(Wall().lminMode, 1);
-    EXPECT_FALSE(Enabled(length, Length::IDC_SLIP_Y));
-    EXPECT_TRUE(Enabled(length, Length::IDC_LMIN_VALUE));
-    driver.Tick(Length::IDC_LMIN_FLAG, false);
-    for (int id : {Length::IDC_TO_SLIP, Length::IDC_GIVEN, Length::IDC_LMIN_VALUE, Length::IDC_LMIN_BY_FS})
-        EXPECT_FALSE(Enabled(length, id)) << id;
+    EXPECT_FALSE(ArwEnabled(length, ArwLength::IDC_SLIP_Y));
+    EXPECT_TRUE(ArwEnabled(length, ArwLength::IDC_LMIN_VALUE));
+    driver.Tick(ArwLength::IDC_LMIN_FLAG, false);
+    for (int id : {ArwLength::IDC_TO_SLIP, ArwLength::IDC_GIVEN, ArwLength::IDC_LMIN_VALUE, ArwLength::IDC_LMIN_BY_FS})
+        EXPECT_FALSE(ArwEnabled(length, id)) << id;
 
     // "参考値" with "代入" puts 0.5 into the rounding; closed, it leaves it.
     takeReference = false;
-    driver.Click(Length::IDC_PITCH_REF);
-    EXPECT_EQ(Text(length, Length::IDC_PITCH), CString());
+    driver.Click(ArwLength::IDC_PITCH_REF);
+    EXPECT_EQ(ArwText(length, ArwLength::IDC_PITCH), CString());
     takeReference = true;
-    driver.Click(Length::IDC_PITCH_REF);
-    EXPECT_EQ(Text(length, Length::IDC_PITCH), CString(u"0.500"));
+    driver.Click(ArwLength::IDC_PITCH_REF);
+    EXPECT_EQ(ArwText(length, ArwLength::IDC_PITCH), CString(u"0.500"));
     Press(IDOK);
     EXPECT_EQ(frame.Last(0x820E).wParam, 1u);
     EXPECT_DOUBLE_EQ(Wall().lengthPitch, 0.5);
@@ -289,9 +289,9 @@ TEST_F(ArwHaichiTest, ACaseWithoutASectionRefusesThePositionPage)
 {
     AddWall();
     Case().m_prmCase.number = 1;
-    Host dlg(&frame);
+    ArwHost dlg(&frame);
     dlg.SetManageCore(&core);
-    dlg.Create(Host::IDD, &frame);
+    dlg.Create(ArwHost::IDD, &frame);
     EXPECT_EQ(dlg.GetCurrentPage(), 1);
     dlg.SelectPage(2);
     dlg.SelectPage(0);
@@ -307,37 +307,37 @@ TEST_F(ArwHaichiTest, WithoutASectionTheLayoutSetsOnlyTheLengths)
     wall.laMode = 1;
     Case().m_prmCase.number = 1;
     stage.CmdMeasureArwHaichi(&frame);
-    auto* dlg = dynamic_cast<NoSection*>(stage.GetSlot(Slot::SLOT_MEASURE_ARW_HAICHI));
+    auto* dlg = dynamic_cast<ArwNoSection*>(stage.GetSlot(Slot::SLOT_MEASURE_ARW_HAICHI));
     ASSERT_NE(dlg, nullptr);
     EXPECT_FALSE(stage.IsArwHaichiDlg());
     EXPECT_TRUE(testsupport::ClippedTexts(dlg->Widget()).isEmpty())
         << testsupport::ClippedTexts(dlg->Widget()).join(u',').toStdString();
     EXPECT_EQ(frame.Count(0x801C), 0);
-    EXPECT_EQ(dlg->IsDlgButtonChecked(NoSection::IDC_LA_ZERO), UINT(BST_CHECKED));
-    EXPECT_FALSE(Enabled(*dlg, NoSection::IDC_LA_VALUE));
-    EXPECT_FALSE(Enabled(*dlg, NoSection::IDC_LB));
-    EXPECT_FALSE(Enabled(*dlg, NoSection::IDC_LMIN));
+    EXPECT_EQ(dlg->IsDlgButtonChecked(ArwNoSection::IDC_LA_ZERO), UINT(BST_CHECKED));
+    EXPECT_FALSE(ArwEnabled(*dlg, ArwNoSection::IDC_LA_VALUE));
+    EXPECT_FALSE(ArwEnabled(*dlg, ArwNoSection::IDC_LB));
+    EXPECT_FALSE(ArwEnabled(*dlg, ArwNoSection::IDC_LMIN));
 
     WindowDriver driver(*dlg);
-    driver.Key(NoSection::IDC_PITCH, Qt::Key_Escape);
+    driver.Key(ArwNoSection::IDC_PITCH, Qt::Key_Escape);
     EXPECT_NE(stage.GetSlot(Slot::SLOT_MEASURE_ARW_HAICHI), nullptr) << "Escape does not close";
-    driver.Click(NoSection::IDC_LA_GIVEN);
-    EXPECT_TRUE(Enabled(*dlg, NoSection::IDC_LA_VALUE));
+    driver.Click(ArwNoSection::IDC_LA_GIVEN);
+    EXPECT_TRUE(ArwEnabled(*dlg, ArwNoSection::IDC_LA_VALUE));
     EXPECT_EQ(Wall().laMode, 1) << "a radio alone is read at OK";
-    driver.Tick(NoSection::IDC_LMIN_FLAG);
-    EXPECT_TRUE(Enabled(*dlg, NoSection::IDC_LMIN));
+    driver.Tick(ArwNoSection::IDC_LMIN_FLAG);
+    EXPECT_TRUE(ArwEnabled(*dlg, ArwNoSection::IDC_LMIN));
     EXPECT_EQ(Wall().lminFlag, 1);
-    driver.Click(NoSection::IDC_LA_ZERO);
-    driver.Tick(NoSection::IDC_LMIN_FLAG, false);
+    driver.Click(ArwNoSection::IDC_LA_ZERO);
+    driver.Tick(ArwNoSection::IDC_LMIN_FLAG, false);
 
-    driver.Click(NoSection::IDC_PITCH_REF);
-    EXPECT_EQ(Text(*dlg, NoSection::IDC_PITCH), CString(u"0.500"));
-    dlg->SetDlgItemText(NoSection::IDC_PITCH, CString());
+    driver.Click(ArwNoSection::IDC_PITCH_REF);
+    EXPECT_EQ(ArwText(*dlg, ArwNoSection::IDC_PITCH), CString(u"0.500"));
+    dlg->SetDlgItemText(ArwNoSection::IDC_PITCH, CString());
     // The rounding takes up to 99.999 here.
-    driver.Type(NoSection::IDC_PITCH, QStringLiteral("50"));
-    driver.Focus(NoSection::IDC_LB_FLAG);
+    driver.Type(ArwNoSection::IDC_PITCH, QStringLiteral("50"));
+    driver.Focus(ArwNoSection::IDC_LB_FLAG);
     EXPECT_EQ(boxes.Count(), 0);
-    EXPECT_EQ(Text(*dlg, NoSection::IDC_PITCH), CString(u"50.000"));
+    EXPECT_EQ(ArwText(*dlg, ArwNoSection::IDC_PITCH), CString(u"50.000"));
 
     // Mode 1 is written back as 0: OK closes as OK without another edit.
     Press(IDOK);
@@ -357,12 +357,12 @@ TEST_F(ArwHaichiTest, WithoutASectionTheLayoutSetsOnlyTheLengths)
 TEST_F(ArwHaichiTest, TheRoundingOfThePageWithASectionStopsAt9999)
 {
     AddWall();
-    Host* dlg = Open();
+    ArwHost* dlg = Open();
     ASSERT_NE(dlg, nullptr);
     dlg->SelectPage(2);
     WindowDriver driver(*dlg->GetPage(2));
-    driver.Type(Length::IDC_PITCH, QStringLiteral("50"));
-    driver.Focus(Length::IDC_LMIN_FLAG);
+    driver.Type(ArwLength::IDC_PITCH, QStringLiteral("50"));
+    driver.Focus(ArwLength::IDC_LMIN_FLAG);
     EXPECT_EQ(boxes.LastText(), CString(u"数値が範囲外です。\n\n（0.001 ～ 9.999 までの範囲で入力してください。）"));
     Press(IDCANCEL);
 }
