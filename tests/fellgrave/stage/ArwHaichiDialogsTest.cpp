@@ -292,11 +292,12 @@ TEST_F(ArwHaichiTest, ACaseWithoutASectionRefusesThePositionPage)
     ArwHost dlg(&frame);
     dlg.SetManageCore(&core);
     dlg.Create(ArwHost::IDD, &frame);
+    dlg.ShowWindow(SW_SHOW);
     EXPECT_EQ(dlg.GetCurrentPage(), 1);
     dlg.SelectPage(2);
     dlg.SelectPage(0);
     EXPECT_EQ(dlg.GetCurrentPage(), 2);
-    EXPECT_TRUE(dlg.GetPage(2)->IsWindowVisible() || !dlg.IsWindowVisible());
+    EXPECT_TRUE(dlg.GetPage(2)->IsWindowVisible());
     EXPECT_FALSE(dlg.GetPage(0)->IsWindowVisible());
     dlg.DestroyWindow();
 }

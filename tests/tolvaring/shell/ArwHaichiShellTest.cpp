@@ -1,6 +1,6 @@
-// The sheet-pile layout as the frame answers its open and close: the frame
-// locked while it is open, the section shown, and the view stage, lock and
-// document state after OK and Cancel.
+// The sheet-pile layout as the frame answers its open and close: refused
+// on another method, the frame locked while it is open, the section shown,
+// and the view stage, lock and document state after OK and Cancel.
 #include "ShellFixture.h"
 #include "common/WindowDriver.h"
 #include "dialogs/countermeasure/CmdMeasureArwHaichiDlg.h"
@@ -15,6 +15,12 @@ TEST_F(ShellTest, TheSheetPileLayoutLocksTheFrameAndItsOkModifiesTheDocument)
     Start();
     CManageStage& stage = m_app->m_manageStage;
     CPrmMeasure* wall = Active()->m_measures.AddNew();
+    wall->type = 2;
+    Active()->m_measures.sel = 0;
+    Send(0x820D);
+    EXPECT_EQ(stage.GetSlot(CManageStage::SLOT_MEASURE_ARW_HAICHI), nullptr);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"選択中の改良仕様は矢板工法ではありません。"));
+    EXPECT_EQ(m_frame->GetCmdDlgOpen(), 0);
     wall->type = 4;
     Active()->m_measures.sel = 0;
     tagSHOWINFO& show = m_app->m_manageCore.m_Core.m_ShowInfo;

@@ -335,7 +335,7 @@ TEST_F(MenuTest, EachLineReachesTheCommandItNames)
         {0x81FD, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
         {0x81FF, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
         {0x8201, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
-        {0x820D, MODELESS, 206, Slot::SLOT_MEASURE_ARW_HAICHI},
+        {0x820D, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
         {0x820F, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
         {0x8211, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
         {0x8213, BOX, 0, Slot::SLOT_COUNT, u"改良仕様が選択されていません。"},
