@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr COLORREF kSelBack = 0xFFFFDB;
-constexpr COLORREF kLockBack = 0xCFFFFF;
+constexpr COLORREF kAlphaSelBack = 0xFFFFDB;
+constexpr COLORREF kAlphaLockBack = 0xCFFFFF;
 
 } // namespace
 
@@ -63,8 +63,8 @@ BOOL CRefLiquidAlphaDlg::OnInitDialog()
     g->SetMaxRows(1);
     g->SetColHeaderRows(1);
     g->SetRowHeaderCols(2);
-    g->SetSelBackColor(kSelBack);
-    g->SetLockBackColor(kLockBack);
+    g->SetSelBackColor(kAlphaSelBack);
+    g->SetLockBackColor(kAlphaLockBack);
     g->SetColWidth(SS_HEADER, 7);
     g->SetColWidth(SS_HEADER2, 7);
     g->AddCellSpan(SS_HEADER, SS_HEADER, 2, 1);
