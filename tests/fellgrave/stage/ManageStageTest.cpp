@@ -189,13 +189,7 @@ TEST_F(ManageStageTest, EveryModelessCommandOpensItsDialogAndItsCloseAnswersAndR
             }},
         {"sheet-pile layout", [](S& s, CWnd* p) { return s.CmdMeasureArwHaichi(p); }, S::SLOT_MEASURE_ARW_HAICHI,
             0x820E, 2, 1, NONE, [](CDialog& d) { dynamic_cast<CCmdMeasureArwHaichiDlg&>(d).SetCmdPos(5, 2, 0, 0); },
-            [](CCase& c) {
-                if (!c.m_measures.GetSelMeasure()) {
-                    c.m_measures.AddNew();
-                    c.m_measures.sel = c.m_measures.GetSize() - 1;
-                }
-                c.m_measures.GetSelMeasure()->type = 4;
-            }},
+            [](CCase& c) { sheetpile::SelectWall(c); }},
         {"sheet-pile soil", [](S& s, CWnd* p) { return s.CmdMeasureArwSoil(p); }, S::SLOT_MEASURE_ARW_SOIL, 0x8210, 2,
             1, NONE, [](CDialog& d) { d.SetDlgItemText(CCmdMeasureArwSoilDlg::IDC_BU, CString(u"12")); },
             [](CCase& c) { sheetpile::SelectWall(c); }},
