@@ -4,6 +4,7 @@
 #include "app/ARNwinApp.h"
 #include "dialogs/calc/CalcReverseDlg.h"
 #include "dialogs/calc/CalcSelectExpansionDlg.h"
+#include "dialogs/result/CalcSafetyRateSimpleDlg.h"
 #include "frame/MainFrame.h"
 #include "framework/MessageBox.h"
 #include "outside/arncalc/SliceList.h"

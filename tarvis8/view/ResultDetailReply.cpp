@@ -3,6 +3,9 @@
 #include "app/ARNwinApp.h"
 #include "dialogs/result/CalcSafetyRateAnchorDlg.h"
 #include "dialogs/result/CalcSafetyRateDlg.h"
+#include "outside/arncalc/RepMesh.h"
+#include "outside/arninput/SlideDrawObj.h"
+#include "outside/arninput/SpSlideFace.h"
 #include "outside/arnplan/PlanWork.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "view/ARNwinView.h"
@@ -75,6 +78,20 @@ LRESULT ShowAnchorDetail(CARNwinView& view, LPARAM which)
         if (stage) {
             c = &stage->Case();
             cl = &stage->List();
+        }
+    }
+    // A repeated-arc case is shown on the circle chosen in the plan's mesh,
+    // so that every row, both figures and the slice table describe the
+    // circle the anchor safety factor belongs to.
+    arn::CCase circle;
+    if (c->IsRepeatCaseSetting()) {
+        const arn::CRepMesh* mesh = anchor.GetMesh();
+        const arn::CRepMeshPoint* chosen = mesh ? mesh->GetSelected() : nullptr;
+        const auto draw = chosen ? chosen->GetDrawObj() : nullptr;
+        if (const auto face = draw ? draw->TransSpSlide(-1) : nullptr) {
+            circle = *c;
+            circle.SetRepSlideFace(face.get());
+            c = &circle;
         }
     }
     // While the dialog runs the case carries the planned safety factors

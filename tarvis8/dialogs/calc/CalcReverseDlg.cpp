@@ -25,12 +25,7 @@ QString Value(double v) { return v > -1e32 ? QString::number(v, 'f', 3) : QStrin
 } // namespace
 
 CCalcReverseDlg::CCalcReverseDlg()
-    : CCalcReverseDlg(UINT(IDD))
-{
-}
-
-CCalcReverseDlg::CCalcReverseDlg(UINT templateId)
-    : CDialog(templateId, nullptr)
+    : CDialog(IDD, nullptr)
 {
     SetCommandHandler(IDC_BACK, [this] {
         m_nNext = 0;

@@ -34,8 +34,6 @@ public:
     void OnSelectCalc();
 
 protected:
-    // The simple mode's result dialog is this one under its own template.
-    explicit CCalcReverseDlg(UINT templateId);
     void LayoutDialog(CDialogTemplate& t) override;
     BOOL OnInitDialog() override;
 
@@ -47,16 +45,4 @@ private:
     std::vector<int> m_sets;
     arn::CConditionList* m_pCl = nullptr;
     int m_nNext = 2;
-};
-
-// CCalcSafetyRateSimpleDlg: the designated-slip result of the simple mode,
-// the same table and steps under the simple mode's dialog.
-class CCalcSafetyRateSimpleDlg : public CCalcReverseDlg
-{
-public:
-    enum { IDD = 278 };
-    CCalcSafetyRateSimpleDlg()
-        : CCalcReverseDlg(IDD)
-    {
-    }
 };

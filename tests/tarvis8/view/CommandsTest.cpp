@@ -13,6 +13,7 @@
 #include "dialogs/input/SetCalcConditionDlg.h"
 #include "dialogs/input/SetSliceWidthDlg.h"
 #include "dialogs/input/ShowSliceInfoDlg.h"
+#include "dialogs/result/CalcSafetyRateSimpleDlg.h"
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
 #include "framework/ui/controls/Menu.h"
@@ -431,7 +432,9 @@ TEST_F(ViewTest, SimpleModeShowsItsOwnResultDialog)
     // Only the Janbu method remains, and a Fellenius case is computed by it.
     m_case->m_nCalcType = arn::CCase::kFellenius;
     bool janbu = false, anyFormulaOffered = true;
-    const std::vector<UINT> dialogs = RunDesignatedSlip(m_view, {}, [&](CDialog& d) {
+    // "閉じる" ends the command; the close box would go back to the choice.
+    const auto close = [](CDialog& d) { d.SendMessage(WM_COMMAND, CCalcSafetyRateSimpleDlg::IDC_CLOSE, 0); };
+    const std::vector<UINT> dialogs = RunDesignatedSlip(m_view, close, [&](CDialog& d) {
         janbu = d.IsDlgButtonChecked(CCalcSelectExpansionDlg::IDC_JANBU) == BST_CHECKED;
         anyFormulaOffered = false;
         for (int id : CCalcSelectExpansionDlg::kFormulaIds)

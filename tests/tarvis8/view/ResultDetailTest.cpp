@@ -11,6 +11,7 @@
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/Shape.h"
+#include "outside/arninput/SlideDrawObj.h"
 #include "outside/arnplan/ProjectLineData.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/UnitFilter.h"
@@ -22,6 +23,7 @@
 #include "outside/ui/arnplan/TansuiDlg.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -396,10 +398,28 @@ TEST_F(ViewTest, AnchorDetailOfARepeatedArcCaseTakesTheChosenCircleOfThePlansMes
     mesh->m_ny = mesh->m_nr = 1;
     mesh->m_points.resize(3);
     const double fs[3][2] = {{1.31, 1.12}, {1.24, 1.05}, {1.40, 1.20}};
+    // Circles through the slope, each other than the designated slip: centre,
+    // radius, and where they meet the crest (y 20) and the toe (y 5).
+    const double circles[3][5] = {{36, 44, 40, 4.0, 44.89}, {40, 40, 36, 10.07, 48.43}, {38, 42, 38, 7.02, 46.66}};
     for (int i = 0; i < 3; ++i) {
-        mesh->m_points[size_t(i)].ancFs[0] = fs[i][0];
-        mesh->m_points[size_t(i)].ancFs[1] = fs[i][1];
+        arn::CRepMeshPoint& p = mesh->m_points[size_t(i)];
+        p.ancFs[0] = fs[i][0];
+        p.ancFs[1] = fs[i][1];
+        p.xc = circles[i][0];
+        p.yc = circles[i][1];
+        p.r = circles[i][2];
+        p.xEntry = circles[i][3];
+        p.xExit = circles[i][4];
     }
+    // The safety factors of the case on a circle, from the calculation.
+    const auto circleFs = [&](int i) {
+        arn::CCase work(*m_case);
+        const auto face = mesh->m_points[size_t(i)].GetDrawObj()->TransSpSlide(-1);
+        work.SetRepSlideFace(face.get());
+        const std::array<double, 4> v = LibraryFsPr(work, Cl());
+        return std::array<double, 2> {v[0], v[1]};
+    };
+    const double designated = anchor.GetResult().m_Fs[0];
     const struct
     {
         bool withMesh;
@@ -419,6 +439,13 @@ TEST_F(ViewTest, AnchorDetailOfARepeatedArcCaseTakesTheChosenCircleOfThePlansMes
                 EXPECT_EQ(t.CellText(3, q),
                     k.selected >= 0 ? CResultValueTable::ValueText(fs[k.selected][q], 13) : CString(u"---"))
                     << k.withMesh << k.selected << q;
+            // The rows without anchors describe the same circle.
+            if (k.selected >= 0) {
+                const std::array<double, 2> expected = circleFs(k.selected);
+                ASSERT_GT(std::abs(expected[0] - designated), 1e-3);
+                for (int q = 0; q < 2; ++q)
+                    EXPECT_EQ(t.CellText(0, q), CResultValueTable::ValueText(expected[size_t(q)], 13)) << k.selected;
+            }
             d.EndDialog(IDCANCEL);
         };
         m_view->SendMessage(CARNwinView::WM_ANCHOR_DETAIL, 0, 0);

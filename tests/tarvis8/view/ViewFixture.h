@@ -10,6 +10,7 @@
 #include "framework/WinUser.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/ArcSetRadius.h"
+#include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/SpTopograph.h"
 #include "tarvis8/frame/ShellFixture.h"
@@ -19,6 +20,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class ViewTest : public ShellTest
@@ -206,6 +208,18 @@ protected:
         const QString dir = QDir::temp().filePath(QStringLiteral("tarvis8-view"));
         QDir().mkpath(dir);
         image.save(dir + QLatin1Char('/') + name);
+    }
+
+    // Fs normal, Fs seismic, Pr normal, Pr seismic of a case as the
+    // calculation library gives them, computed on a copy.
+    static std::array<double, 4> LibraryFsPr(arn::CCase work, const arn::CConditionList& cl)
+    {
+        arn::CCalcDriver driver;
+        driver.SetDataPtr(&work, &cl);
+        driver.CreateCalc(work);
+        std::array<double, 4> v {-9e32, -9e32, -9e32, -9e32};
+        driver.KeisanFsPr(v[0], v[1], v[2], v[3], work.m_PFs[0], work.m_PFs[1]);
+        return v;
     }
 
     // A dialog as shown, saved beside the view's pictures.
