@@ -133,17 +133,32 @@ struct RESULTSLICE
     double GetTTe() const { return TTe; }
 };
 
-// The slice-figure options of a view: twelve int flags (48 bytes); flag 0
-// shows the slices, flags 1 to 11 the values written in them.
-// What the slice figure shows: 0 the figure itself, then area A, unit weight
-// γ, weight W, slice number, angle α, cohesion C, friction φ, centroid,
-// length L, pore pressure U, XY coordinates. The figure starts hidden.
-struct SHOWINFO
+// The drawing options of a view's slice figure: twelve int flags (48
+// bytes); flag 0 shows the slices, flags 1 to 11 the values written in
+// them: area A, unit weight γ, weight W, slice number, angle α, cohesion C,
+// friction φ, centroid, length L, pore pressure U, XY coordinates. The
+// figure starts hidden, the slice numbers on.
+struct CDrawOption
 {
-    enum { kShown, kArea, kGamma, kWeight, kNumber, kAlpha, kC, kPhi, kCentroid, kLength, kU, kXY };
+    enum {
+        kShowSlices,
+        kShown = kShowSlices,
+        kArea,
+        kGamma,
+        kWeight,
+        kNumber,
+        kAlpha,
+        kC,
+        kPhi,
+        kCentroid,
+        kLength,
+        kU,
+        kXY
+    };
     int flag[12] = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
-    void Init() { *this = SHOWINFO(); }
+    void Init() { *this = CDrawOption(); }
 };
-static_assert(sizeof(SHOWINFO) == 48);
+static_assert(sizeof(CDrawOption) == 48);
+using SHOWINFO = CDrawOption;
 
 } // namespace arn

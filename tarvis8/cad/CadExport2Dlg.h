@@ -16,7 +16,7 @@ class CConditionList;
 class CRepeatList;
 class CTansuiArc;
 class CTaisakukou;
-struct SHOWINFO;
+struct CDrawOption;
 } // namespace arn
 
 class CCadExport2Dlg : public CDialog
@@ -41,7 +41,7 @@ public:
     }
     void SetTansuiArc(arn::CTansuiArc* arc) { m_pTansuiArc = arc; }
     void SetTaisakukou(arn::CTaisakukou* works) { m_pTaisakukou = works; }
-    void SetViewInf(const arn::SHOWINFO* option) { m_pDrawOption = option; }
+    void SetViewInf(const arn::CDrawOption* option) { m_pDrawOption = option; }
 
     // Writes the section to path; false (the writer has said why) when it
     // could not be written.
@@ -57,7 +57,7 @@ public:
     arn::CArcCase* m_pArcCase = nullptr;
     arn::CTansuiArc* m_pTansuiArc = nullptr;
     arn::CTaisakukou* m_pTaisakukou = nullptr;
-    const arn::SHOWINFO* m_pDrawOption = nullptr;
+    const arn::CDrawOption* m_pDrawOption = nullptr;
     // After IDOK: the folder and the full path of the file written.
     CString m_strFolder;
     CString m_strPath;

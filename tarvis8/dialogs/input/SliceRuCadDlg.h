@@ -20,7 +20,7 @@ class CCase;
 class CConditionList;
 class CTaisakukou;
 class CTansuiData;
-struct SHOWINFO;
+struct CDrawOption;
 } // namespace arn
 
 // The record a result dialog sends with the slice-figure CAD request: the
@@ -54,7 +54,7 @@ public:
         m_output.SetTaisakukou(works);
     }
     // The figure takes no drawing options of its sender.
-    void SetSliceOption(const arn::SHOWINFO*) { }
+    void SetSliceOption(const arn::CDrawOption*) { }
     void SetCadSetting(arn::CCadSetting* setting)
     {
         m_pCadSetting = setting;

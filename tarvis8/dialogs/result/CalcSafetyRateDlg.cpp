@@ -156,8 +156,9 @@ void CCalcSafetyRateDlg::OnSliceRuCadOutput()
     if (m_pTansui)
         dialog.SetTansuiData(m_pTansui, m_bTansuiDown);
     dialog.SetTaisakukou(view ? view->GetTaisakukou() : nullptr);
-    arn::SHOWINFO option;
-    option.flag[arn::SHOWINFO::kNumber] = 0;
+    arn::CDrawOption option;
+    option.Init();
+    option.flag[arn::CDrawOption::kNumber] = 0;
     dialog.SetSliceOption(&option);
     arn::CCadSetting setting;
     setting.DefaultLayer();

@@ -68,3 +68,14 @@ TEST(SliceFigure, OutlinesAndTheChosenValues)
     EXPECT_EQ(rec.OfKind(DCRecord::Polyline).back().points.size(), 4u);
     EXPECT_EQ(rec.OfKind(DCRecord::Polyline).front().points.size(), 3u);
 }
+
+TEST(SliceFigure, DrawOptionInitHidesTheSlicesAndShowsOnlyTheirNumbers)
+{
+    CDrawOption option;
+    for (int& f : option.flag)
+        f = 7;
+    option.Init();
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(option.flag[i], i == 4 ? 1 : 0) << i;
+    EXPECT_EQ(CDrawOption::kShowSlices, 0);
+}
