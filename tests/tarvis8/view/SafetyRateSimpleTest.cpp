@@ -180,3 +180,23 @@ TEST_F(ViewTest, SimpleModeResultOfACaseWithoutSeismicPartOrWithAnOrphanBackCalc
     EXPECT_EQ(pending, pendingBefore) << "nothing computed, nothing pending";
     EXPECT_EQ(m_case->m_Fs[0], -9e32);
 }
+
+TEST_F(ViewTest, SimpleModeResultRefusesToComputeAnActiveCaseItWasNotGiven)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    m_boxes.Clear();
+    CCalcSafetyRateSimpleDlg dlg;
+    dlg.SetCases({}, &Cl());
+    int end = 1;
+    m_script = [&](CDialog& d) {
+        CV_Edit& pfs = static_cast<CCalcSafetyRateSimpleDlg&>(d).Field(Fill::kPFs);
+        pfs.SetWindowText(CString(u"1.5"));
+        pfs.Commit();
+        d.EndDialog(IDCANCEL);
+    };
+    end = dlg.Execute();
+    m_script = nullptr;
+    EXPECT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"情報が取得できませんので計算できません。"));
+    EXPECT_EQ(end, 0) << "the close box goes back to the formula choice";
+}
