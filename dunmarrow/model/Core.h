@@ -30,6 +30,7 @@ class CInsAll3;
 class CPrmAnapack;
 class CPrmLiquid;
 class CPrmMeasure;
+class CGdReportWriter;
 class CWnd;
 class CXmlNodeEx;
 struct PolyRegion;
@@ -200,6 +201,13 @@ public:
     int PrintWord(CData* data, const CString& path);
     void PrintTitleWord(CData* data);
     void PrintCoverWord(CData* data, int kind);
+    // Countermeasure reports (report/countermeasure): the selected
+    // countermeasure of the active case when it is of the type and holds a
+    // result, else null.
+    CPrmMeasure* GetReportMeasure(int type) const;
+    void PrintGD(CData* data);
+    void PrintGDWord(CData* data);
+    void printGD(CGdReportWriter& out, CData* data);
     // Renders a named figure of the Word reports into its figure bitmap.
     void DrawGraph(CDataRef* ref, const CString& name, CRect canvas);
     CString GetPrnFolder() const;

@@ -51,14 +51,13 @@ void ChartFont(CFont& font, int height, int escapement)
         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_ROMAN, CString(u"ＭＳ ゴシック"));
 }
 
-// Font size of the view's chart text in millimetres.
+// Font size of the view's chart text in millimetres. The view's font turns
+// millimetres into Word's units itself.
 double ViewFontSize(const CViewInfo* view)
 {
     double k = 1.0;
     if (view->IsPrint() || view->IsPreview())
         k = 1.0 / 3.0;
-    else if (view->IsWord())
-        k = 1.0 / 25.4;
     return 4.5 * k;
 }
 

@@ -55,7 +55,10 @@ void CCore::Print(CData* data)
         layout.SetReturn();
         if (m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze() != nullptr)
             printDetail(data);
-    } else if (info.bKaiseki || info.bSCP || info.bGD || info.bArw) {
+    } else if (info.bGD) {
+        m_PrintStr.SetSize(kSlotCount);
+        PrintGD(data);
+    } else if (info.bKaiseki || info.bSCP || info.bArw) {
         // Analysis conditions and countermeasure reports: their own groups.
     } else if (info.bAntei[0]) {
         m_PrintStr.SetSize(kSlotCount);

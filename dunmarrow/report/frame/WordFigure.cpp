@@ -1,5 +1,7 @@
 // The named figures of the Word reports, rendered into the core's figure
 // bitmaps before the sections that insert them run.
+#include "countermeasure/PrmMeasure.h"
+#include "countermeasure/gd/GdDesignChart.h"
 #include "framework/DC.h"
 #include "liquefaction/BoringDrawInfo.h"
 #include "liquefaction/PrmAnapack.h"
@@ -81,10 +83,18 @@ void CCore::DrawGraph(CDataRef* ref, const CString& name, CRect canvas)
         point->DrawFL(&memDC, CRect(split, r.top, r.right, r.bottom), info, GetType(), 1, 1);
     }
     // The active case draws its section, arc, slice and countermeasure
-    // figures and its selected countermeasure's sheet-pile diagrams. The
-    // gravel-drain charts come from a drawing that is not there yet; their
-    // bitmaps stay white.
+    // figures and its selected countermeasure's sheet-pile diagrams and
+    // gravel-drain charts.
     CCase* active = m_CoreMeasure.m_CaseArray.GetActiveCase();
+    const CPrmMeasure* measure = active != nullptr ? active->m_measures.GetSelMeasure() : nullptr;
+    const bool gdChart = name == CString(u"GDグラフ1") || name == CString(u"GDグラフ2");
+    if (gdChart && measure != nullptr && measure->type == 2) {
+        // The chart lays itself out in the picture's pixels.
+        GdChartFigure chart = name == CString(u"GDグラフ1") ? measure->gd.figure1 : measure->gd.figure2;
+        chart.axes.rcFrame = CRect(0, 0, canvas.Width(), canvas.Height());
+        chart.axes.nFontHeight = -1;
+        CGdDesignChart().Draw(&memDC, chart);
+    }
     const CCaseFigure figure = CCaseFigure::FromWordName(name);
     if (active != nullptr && figure.kind != CCaseFigure::None) {
         CRect frame(0, 0, canvas.Width(), canvas.Height());

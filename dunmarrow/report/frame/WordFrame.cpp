@@ -80,6 +80,10 @@ int CCore::PrintWord(CData* data, const CString& path)
     } else if (info.bSCP) {
         name = CString("LiqSCP.docx");
     } else if (info.bGD) {
+        if (GetReportMeasure(2) == nullptr) {
+            AfxMessageBox(CString(u"出力する対策工の計算結果がありません"));
+            return 0;
+        }
         name = CString("LiqGD.docx");
     } else if (info.bArw) {
         name = CString("LiqArw.docx");
@@ -119,6 +123,11 @@ int CCore::PrintWord(CData* data, const CString& path)
         }
     }
 
+    if (info.bGD) {
+        DrawGraph(ref, CString(u"GDグラフ1"), CRect(0, 0, 498, 348));
+        DrawGraph(ref, CString(u"GDグラフ2"), CRect(0, 0, 498, 348));
+    }
+
     m_pWord = std::make_unique<CWordServer>();
     CWordServer& word = *m_pWord;
     word.Open(templatePath, TRUE);
@@ -144,6 +153,8 @@ int CCore::PrintWord(CData* data, const CString& path)
         recalcDE();
         PrintTitleWord(data);
         printDetailWord(data);
+    } else if (info.bGD) {
+        PrintGDWord(data);
     } else if (info.bAntei[0]) {
         m_bFirstSection = true;
         if (info.bAnteiItem[0][0])
