@@ -31,6 +31,7 @@ class CPrmAnapack;
 class CPrmLiquid;
 class CPrmMeasure;
 class CGdReportWriter;
+class CArwFrameWriter;
 class CWnd;
 class CXmlNodeEx;
 struct PolyRegion;
@@ -208,6 +209,9 @@ public:
     void PrintGD(CData* data);
     void PrintGDWord(CData* data);
     void printGD(CGdReportWriter& out, CData* data);
+    void PrintArwFrameAnalysis(CData* data);
+    void PrintArwFrameAnalysisWord(CData* data);
+    void printArwFrameAnalysis(CArwFrameWriter& out, CData* data);
     // Renders a named figure of the Word reports into its figure bitmap.
     void DrawGraph(CDataRef* ref, const CString& name, CRect canvas);
     CString GetPrnFolder() const;

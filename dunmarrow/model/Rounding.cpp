@@ -25,6 +25,13 @@ void GetMantissaExp(double value, double& mantissa, int& exponent)
     mantissa = value * std::pow(10.0, -exponent);
 }
 
+void SplitMantissaExponent(double value, double& mantissa, int& exponent)
+{
+    const double l = std::log10(value / 10.0);
+    exponent = int(std::trunc(l));
+    mantissa = std::pow(10.0, l - exponent) * 10.0;
+}
+
 double RoundSignificant(double value, int digits)
 {
     if (!IsValidValue(value))

@@ -14,4 +14,8 @@ double RoundDown(double value, double pitch);
 double RoundUp(double value, double pitch);
 // value = mantissa * 10^exponent with 1 <= |mantissa| < 10; both 0 for 0.
 void GetMantissaExp(double value, double& mantissa, int& exponent);
+// v = mantissa x 10^exponent with exponent = log10(v / 10) truncated toward
+// zero, so that the mantissa of a value above ten lies between 10 and 100.
+// For a positive value only.
+void SplitMantissaExponent(double value, double& mantissa, int& exponent);
 double RoundSignificant(double value, int digits);

@@ -58,7 +58,11 @@ void CCore::Print(CData* data)
     } else if (info.bGD) {
         m_PrintStr.SetSize(kSlotCount);
         PrintGD(data);
-    } else if (info.bKaiseki || info.bSCP || info.bArw) {
+    } else if (info.bArw) {
+        m_PrintStr.SetSize(kSlotCount);
+        if (info.bArwFrame)
+            PrintArwFrameAnalysis(data);
+    } else if (info.bKaiseki || info.bSCP) {
         // Analysis conditions and countermeasure reports: their own groups.
     } else if (info.bAntei[0]) {
         m_PrintStr.SetSize(kSlotCount);

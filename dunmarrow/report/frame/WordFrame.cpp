@@ -86,6 +86,10 @@ int CCore::PrintWord(CData* data, const CString& path)
         }
         name = CString("LiqGD.docx");
     } else if (info.bArw) {
+        if (GetReportMeasure(4) == nullptr) {
+            AfxMessageBox(CString(u"出力する対策工の計算結果がありません"));
+            return 0;
+        }
         name = CString("LiqArw.docx");
     } else if (info.bAntei[0] || info.bAntei[1]) {
         name = CString("LiqAntei.docx");
@@ -155,6 +159,13 @@ int CCore::PrintWord(CData* data, const CString& path)
         printDetailWord(data);
     } else if (info.bGD) {
         PrintGDWord(data);
+    } else if (info.bArw) {
+        if (info.bArwFrame) {
+            DrawGraph(ref, CString(u"変位図2"), CRect(0, 0, 710, 1180));
+            DrawGraph(ref, CString(u"曲げモーメント図2"), CRect(0, 0, 710, 1180));
+            DrawGraph(ref, CString(u"荷重分布図_荷重合計"), CRect(0, 0, 1450, 2150));
+            PrintArwFrameAnalysisWord(data);
+        }
     } else if (info.bAntei[0]) {
         m_bFirstSection = true;
         if (info.bAnteiItem[0][0])
