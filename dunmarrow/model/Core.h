@@ -17,6 +17,7 @@
 #include "outside/word/WordServer.h"
 
 #include <memory>
+#include <vector>
 
 class CCADDataMain;
 class CData;
@@ -308,6 +309,19 @@ public:
     void PrintDcy_Arch2019(CData* data, int type, int quakeChoice) { printDcy(data, type, quakeChoice, true); }
     void PrintDcyWord_Arch(CData* data, int type, int quakeChoice) { printDcyWord(data, type, quakeChoice, false); }
     void PrintDcyWord_Arch2019(CData* data, int type, int quakeChoice) { printDcyWord(data, type, quakeChoice, true); }
+    // The summary of the selected point for one earthquake level, general
+    // and building standards (report/summary).
+    void PrintEntire(CData* data, int level);
+    void PrintEntireWord(CData* data, int level);
+    void PrintEntireArch(CData* data, int level);
+    void PrintEntireArchWord(CData* data, int level);
+    // The earthquake levels that hold results under a standard, in print order.
+    static std::vector<int> summaryLevels(int type);
+    void getEntirePageStr(CPrmAnapack* point, CString& head, CString& row, CString& layerEnd);
+    void printEntireOf(CData* data, int level, bool arch);
+    void printEntireWordOf(CData* data, int level, bool arch);
+    void printEntireTable(CPrmAnapack& point, const CPrmLiquid* liquid, const CString& form, bool arch);
+    void printEntireTableWord(CPrmAnapack& point, const CPrmLiquid* liquid, bool arch);
     // Point pages the reports share (report/point).
     void printNdata(CPrmAnapack* point, const CString& form);
     void printNdataWord(CPrmAnapack* point, const CString& prefix);

@@ -18,6 +18,15 @@ constexpr int kSlotCount = 300;
 
 } // namespace
 
+std::vector<int> CCore::summaryLevels(int type)
+{
+    if (type == 0)
+        return {2, 3};
+    if (CData::IsRefLevel3(type))
+        return {0, 2, 3};
+    return {0, 1};
+}
+
 CString CCore::GetPrnFolder() const
 {
     QString folder = m_strPrnFolder.ToQString();
@@ -47,8 +56,15 @@ void CCore::Print(CData* data)
     };
 
     if (info.bJudge && info.bJudgeList) {
-        // The summary groups are laid by their own reports once they exist.
         recalcDE();
+        for (int level : summaryLevels(GetType())) {
+            if (info.bLevel[level] == 0)
+                continue;
+            if (CData::IsRefArch(GetType()))
+                PrintEntireArch(data, level);
+            else
+                PrintEntire(data, level);
+        }
     } else if (info.bJudge) {
         recalcDE();
         PrintTitle(data);

@@ -152,7 +152,14 @@ int CCore::PrintWord(CData* data, const CString& path)
         insertFigure(0, u"ＦＬ図");
         insertFigure(1, u"ＦＬ図２");
         m_bFirstSection = true;
-        // The summary of each level is written by its own report once it exists.
+        for (int level : summaryLevels(type)) {
+            if (info.bLevel[level] == 0)
+                continue;
+            if (CData::IsRefArch(type))
+                PrintEntireArchWord(data, level);
+            else
+                PrintEntireWord(data, level);
+        }
     } else if (info.bJudge) {
         recalcDE();
         PrintTitleWord(data);
