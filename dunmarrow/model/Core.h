@@ -318,6 +318,31 @@ public:
     // The earthquake levels that hold results under a standard, in print order.
     static std::vector<int> summaryLevels(int type);
     void getEntirePageStr(CPrmAnapack* point, CString& head, CString& row, CString& layerEnd);
+    // The analysis-conditions report: the point list and the index list
+    // (report/analysis).
+    void PrintKaiseki(CData* data);
+    void PrintKaisekiWord(CData* data);
+    void printKaisekiPL(CData* data);
+    void printKaisekiPLWord(CData* data);
+    void printKaisekiPL2(CData* data);
+    void printKaisekiPL2Word(CData* data);
+    // The two levels of a two-level index list and what its head shows.
+    struct KaisekiTwoLevels
+    {
+        bool road = false, arch = false, perHundred = false, cz = false;
+        int u = 0, v = 1, count = 0, one = 0;
+        CString head;
+    };
+    KaisekiTwoLevels kaisekiTwoLevels(CData* data) const;
+    // The rows of an index list: the page limit and the levels shown.
+    struct KaisekiRows
+    {
+        int limit;
+        std::vector<int> levels;
+        bool amax, perHundred;
+    };
+    void printKaisekiRows(const CString& form, const CString& header, const CString& rowBlock, const KaisekiRows& rows);
+    void printKaisekiRowsWord(const CString& table, const CString& seismic, const KaisekiRows& rows);
     void printEntireOf(CData* data, int level, bool arch);
     void printEntireWordOf(CData* data, int level, bool arch);
     void printEntireTable(CPrmAnapack& point, const CPrmLiquid* liquid, const CString& form, bool arch);

@@ -80,6 +80,8 @@ void CCore::Print(CData* data)
             PrintArwFrameAnalysis(data);
     } else if (info.bKaiseki || info.bSCP) {
         // Analysis conditions and countermeasure reports: their own groups.
+        if (info.bKaiseki)
+            PrintKaiseki(data);
     } else if (info.bAntei[0]) {
         m_PrintStr.SetSize(kSlotCount);
         m_bFirstSection = true;

@@ -164,6 +164,8 @@ int CCore::PrintWord(CData* data, const CString& path)
         recalcDE();
         PrintTitleWord(data);
         printDetailWord(data);
+    } else if (info.bKaiseki) {
+        PrintKaisekiWord(data);
     } else if (info.bGD) {
         PrintGDWord(data);
     } else if (info.bArw) {

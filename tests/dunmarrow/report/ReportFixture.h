@@ -147,6 +147,17 @@ inline std::vector<std::vector<QString>> PageBlocks(const CInsAll3& layout)
     return pages;
 }
 
+// The laid blocks of a form and name, in laid order.
+inline std::vector<const CPlacedBlock*> BlocksOf(const CInsAll3& layout, const char* form, const char* block)
+{
+    std::vector<const CPlacedBlock*> out;
+    for (int i = 1; i <= layout.GetPageCount(); ++i)
+        for (const CPlacedBlock& b : layout.GetPage(i)->m_blocks)
+            if (b.form->name == CString(form) && b.Block().name == CString(block))
+                out.push_back(&b);
+    return out;
+}
+
 inline int Count(const std::vector<QString>& names, const QString& name)
 {
     return int(std::count(names.begin(), names.end(), name));

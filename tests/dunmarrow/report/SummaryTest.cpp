@@ -19,12 +19,7 @@ struct Summary
     }
     std::vector<const CPlacedBlock*> Blocks(const char* form, const char* block) const
     {
-        std::vector<const CPlacedBlock*> out;
-        for (int i = 1; i <= layout.GetPageCount(); ++i)
-            for (const CPlacedBlock& b : layout.GetPage(i)->m_blocks)
-                if (b.form->name == CString(form) && b.Block().name == CString(block))
-                    out.push_back(&b);
-        return out;
+        return BlocksOf(layout, form, block);
     }
 };
 
@@ -84,13 +79,10 @@ TEST(Summary, RoadTableBreaksAfterFiftyRowsThenEveryFiftyFive)
     const std::vector<QString> head2(pages[1].begin(), pages[1].begin() + 4);
     EXPECT_EQ(head2, (std::vector<QString> {f + "6", QStringLiteral("Gyokan.gfm:3"), f + "11", f + "12"}));
     EXPECT_EQ(pages[1].back(), f + QStringLiteral("15"));
-    const auto tableRows = s.Blocks("LiqEntire.gfm", "12");
-    ASSERT_FALSE(tableRows.empty());
     // Row 51 opens the second page.
-    for (int i = 1; i <= s.layout.GetPageCount(); ++i)
-        for (const CPlacedBlock& b : s.layout.GetPage(i)->m_blocks)
-            if (b.Block().name == CString("12") && b.SlotText(51) == CString("51"))
-                EXPECT_EQ(i, 2);
+    const std::vector<CPlacedBlock>& page2 = s.layout.GetPage(2)->m_blocks;
+    ASSERT_GT(page2.size(), 3u);
+    EXPECT_EQ(page2[3].SlotText(51), CString("51"));
     const auto info = s.Blocks("LiqEntire.gfm", "1");
     ASSERT_EQ(info.size(), 1u);
     EXPECT_EQ(info[0]->SlotText(14), CString(u"レベル2　(タイプⅠ)"));
