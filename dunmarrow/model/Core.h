@@ -343,6 +343,8 @@ public:
     };
     void printKaisekiRows(const CString& form, const CString& header, const CString& rowBlock, const KaisekiRows& rows);
     void printKaisekiRowsWord(const CString& table, const CString& seismic, const KaisekiRows& rows);
+    // The map views ticked for printing, one page each (report/analysis).
+    void PrintGamen(CData* data);
     void printEntireOf(CData* data, int level, bool arch);
     void printEntireWordOf(CData* data, int level, bool arch);
     void printEntireTable(CPrmAnapack& point, const CPrmLiquid* liquid, const CString& form, bool arch);

@@ -89,5 +89,6 @@ private:
     // show stays as the layout drew it.
     bool DrawPointFigure(const CString& name, CDC& dc, const CRect& frame);
     bool DrawGdChartFigure(const CString& name, CDC& dc, const CRect& frame);
+    bool DrawScreenFigure(const CString& name, CDC& dc, const CRect& frame);
     void AfterLoad(int version);
 };

@@ -5,6 +5,7 @@
 #include "countermeasure/PrmMeasure.h"
 #include "countermeasure/gd/GdDesignChart.h"
 #include "framework/DC.h"
+#include "geometry/DrawInfo.h"
 #include "geometry/ViewInfo.h"
 #include "liquefaction/BoringDrawInfo.h"
 #include "liquefaction/PrmAnapack.h"
@@ -40,6 +41,18 @@ int PageGdChart(const CString& name)
         return 0;
     if (name == CString(u"GDグラフ2"))
         return 1;
+    return -1;
+}
+
+// 0 the screen, 1 the PL map, 2 to 5 the zoning maps of kinds 0 to 3; -1
+// for other names.
+int PageScreenMap(const CString& name)
+{
+    static const char16_t* const names[]
+        = {u"画面", u"PL値マップ", u"微地形分類図", u"グレード1", u"グレード2", u"グレード3"};
+    for (int i = 0; i < 6; ++i)
+        if (name == CString(names[i]))
+            return i;
     return -1;
 }
 
@@ -108,6 +121,44 @@ bool CManageCore::DrawGdChartFigure(const CString& name, CDC& dc, const CRect& f
     return true;
 }
 
+bool CManageCore::DrawScreenFigure(const CString& name, CDC& dc, const CRect& frame)
+{
+    const int map = PageScreenMap(name);
+    if (map < 0)
+        return false;
+    // The map is drawn at the print centre and scale; the view the user
+    // works in keeps its own.
+    CGeoMap& geo = m_Core.m_GeoMap;
+    tagSHOWINFO& show = m_Core.m_ShowInfo;
+    const int oldScale = geo.m_nScaleID;
+    const CGeoMapXY oldCenter = geo.m_Center;
+    const int oldPL = show.bPLMap;
+    const int oldHazard = show.nHazardMap;
+    CDrawInfo di;
+    di.ModePrint();
+    di._targetDC = &dc;
+    di._logicalRect = frame;
+    di.BeginDraw();
+    m_Core.SetShowAllSize(&di);
+    m_Core.SetDIScale(&di);
+    di._originLX = geo.m_Center.m_dY;
+    di._originLY = geo.m_Center.m_dX;
+    if (map <= 1) {
+        if (map == 1)
+            show.bPLMap = 1;
+        m_Core.DrawCommon(&di, &m_Data);
+    } else {
+        show.nHazardMap = map - 2;
+        m_Core.DrawHazard(&di, &m_Data);
+    }
+    di.EndDraw();
+    geo.m_nScaleID = oldScale;
+    geo.m_Center = oldCenter;
+    show.bPLMap = oldPL;
+    show.nHazardMap = oldHazard;
+    return true;
+}
+
 void CManageCore::DrawPageFigures(CInsAll3& layout, CDC& pageDC)
 {
     if (!layout.m_pCurPage)
@@ -120,7 +171,8 @@ void CManageCore::DrawPageFigures(CInsAll3& layout, CDC& pageDC)
             continue;
         CDC* figureDC = layout.GetGraphDC(&pageDC);
         if (figureDC && !DrawPointFigure(item.name, *figureDC, item.rect)
-            && !DrawGdChartFigure(item.name, *figureDC, item.rect) && active) {
+            && !DrawGdChartFigure(item.name, *figureDC, item.rect) && !DrawScreenFigure(item.name, *figureDC, item.rect)
+            && active) {
             active->DrawFigure(CCaseFigure::FromFrameName(item.name), figureDC, item.rect,
                 m_Core.m_CoreMeasure.GetDrawSetMeasure(), &m_Core.m_CoreLiquid.m_PrmAnalyzeArray, GetDataRef());
         }

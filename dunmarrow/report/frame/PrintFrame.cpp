@@ -95,6 +95,8 @@ void CCore::Print(CData* data)
     } else if (info.bSlice[0] || info.bSlice[1]) {
         m_bFirstSection = true;
         m_PrintStr.SetSize(kSlotCount);
+    } else {
+        PrintGamen(data);
     }
     layout.SetEnd();
 }
