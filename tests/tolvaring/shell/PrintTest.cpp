@@ -631,11 +631,10 @@ TEST_F(PrintTest, ThePointListsPrintChoosesItsListsForTheProjectAndTheSettingsBe
     // While the list is open a print is its report.
     EXPECT_EQ(Print().bKaiseki, 1);
     testsupport::WindowDriver(*place).Click(CCmdLiquidPlaceDlg::IDC_PRINT);
-    // The preview follows; the analysis report lays no page yet, so it says
-    // so instead of opening.
-    EXPECT_EQ(modal, std::vector<UINT> {UINT(CPrintSelectDlg::IDD)});
-    EXPECT_EQ(m_boxes.Count(), 1);
-    EXPECT_EQ(m_boxes.LastText(), CString(u"印刷する項目がありません。"));
+    // The preview of the analysis report follows.
+    ASSERT_EQ(modal.size(), 2u);
+    EXPECT_EQ(modal[0], UINT(CPrintSelectDlg::IDD));
+    EXPECT_EQ(m_boxes.Count(), 0);
     EXPECT_EQ(Print().bKaisekiItem[0], 0);
     EXPECT_EQ(Print().bKaisekiItem[1], 1);
     EXPECT_EQ(SystemConfig::GetKaiseki(0), 0);
@@ -649,7 +648,7 @@ TEST_F(PrintTest, ThePointListsPrintChoosesItsListsForTheProjectAndTheSettingsBe
     confirm = false;
     testsupport::WindowDriver(*place).Click(CCmdLiquidPlaceDlg::IDC_PRINT);
     EXPECT_EQ(modal, std::vector<UINT> {UINT(CPrintSelectDlg::IDD)});
-    EXPECT_EQ(m_boxes.Count(), 2);
+    EXPECT_EQ(m_boxes.Count(), 1);
     EXPECT_EQ(Print().bKaisekiItem[1], 1);
     EXPECT_EQ(SystemConfig::GetKaiseki(1), 1);
     CDialog::SetRunner(previous);
