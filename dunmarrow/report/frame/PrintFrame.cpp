@@ -71,6 +71,10 @@ void CCore::Print(CData* data)
         layout.SetReturn();
         if (m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze() != nullptr)
             printDetail(data);
+    } else if (info.bKaiseki) {
+        PrintKaiseki(data);
+    } else if (info.bSCP) {
+        // The sand-compaction-pile report is laid by its own group once it exists.
     } else if (info.bGD) {
         m_PrintStr.SetSize(kSlotCount);
         PrintGD(data);
@@ -78,10 +82,6 @@ void CCore::Print(CData* data)
         m_PrintStr.SetSize(kSlotCount);
         if (info.bArwFrame)
             PrintArwFrameAnalysis(data);
-    } else if (info.bKaiseki || info.bSCP) {
-        // Analysis conditions and countermeasure reports: their own groups.
-        if (info.bKaiseki)
-            PrintKaiseki(data);
     } else if (info.bAntei[0]) {
         m_PrintStr.SetSize(kSlotCount);
         m_bFirstSection = true;
