@@ -30,7 +30,7 @@ using ArwGround = CCmdMeasureArwHaichiGroundDlg;
 using ArwLength = CCmdMeasureArwHaichiArwDlg;
 using ArwNoSection = CCmdMeasureArwHaichi2Dlg;
 
-CString ArwText(const CDialog& dlg, int id)
+CString HaichiText(const CDialog& dlg, int id)
 {
     CString text;
     dlg.GetDlgItemText(id, text);
@@ -126,8 +126,8 @@ TEST_F(ArwHaichiTest, OkWithoutAnEditClosesAsCancelAndUndoesStageMouseAndCircles
     for (int page = 0; page < 3; ++page)
         EXPECT_TRUE(testsupport::ClippedTexts(dlg->GetPage(page)->Widget()).isEmpty())
             << page << ": " << testsupport::ClippedTexts(dlg->GetPage(page)->Widget()).join(u',').toStdString();
-    EXPECT_EQ(ArwText(*dlg, ArwHost::IDC_NAME), CString(u"矢板 1"));
-    EXPECT_EQ(ArwText(*dlg, ArwHost::IDC_REMARK), CString(u"備考の文"));
+    EXPECT_EQ(HaichiText(*dlg, ArwHost::IDC_NAME), CString(u"矢板 1"));
+    EXPECT_EQ(HaichiText(*dlg, ArwHost::IDC_REMARK), CString(u"備考の文"));
     EXPECT_EQ(dlg->GetCurrentPage(), 0);
     EXPECT_TRUE(dlg->GetPage(0)->IsWindowVisible());
     EXPECT_FALSE(dlg->GetPage(1)->IsWindowVisible());
@@ -158,8 +158,8 @@ TEST_F(ArwHaichiTest, TypedPointsTakeTheirElevationsAndGiveLa)
     drive.Type(ArwPos::IDC_PASSIVE_X, QStringLiteral("30"));
     drive.Type(ArwPos::IDC_DRIVE_X, QStringLiteral("5"));
     drive.Focus(ArwPos::IDC_MOUSE);
-    EXPECT_EQ(ArwText(pos, ArwPos::IDC_PASSIVE_Y), CString(u"10.000"));
-    EXPECT_EQ(ArwText(pos, ArwPos::IDC_DRIVE_Y), CString(u"12.000"));
+    EXPECT_EQ(HaichiText(pos, ArwPos::IDC_PASSIVE_Y), CString(u"10.000"));
+    EXPECT_EQ(HaichiText(pos, ArwPos::IDC_DRIVE_Y), CString(u"12.000"));
     EXPECT_DOUBLE_EQ(Wall().driveY, 12.0);
     EXPECT_DOUBLE_EQ(Wall().slipX, 5.0);
     EXPECT_GE(frame.Count(0x800E), redraws + 2);
@@ -168,13 +168,13 @@ TEST_F(ArwHaichiTest, TypedPointsTakeTheirElevationsAndGiveLa)
     pos.SetDlgItemText(ArwPos::IDC_PASSIVE_X, CString());
     drive.Type(ArwPos::IDC_PASSIVE_X, QStringLiteral("80"));
     drive.Focus(ArwPos::IDC_MOUSE);
-    EXPECT_EQ(ArwText(pos, ArwPos::IDC_PASSIVE_Y), CString(u"10.000"));
+    EXPECT_EQ(HaichiText(pos, ArwPos::IDC_PASSIVE_Y), CString(u"10.000"));
     EXPECT_DOUBLE_EQ(Wall().passiveX, 80.0);
 
     dlg->SelectPage(1);
     CDialog& ground = *dlg->GetPage(1);
     EXPECT_TRUE(ground.IsWindowVisible());
-    EXPECT_EQ(ArwText(ground, ArwGround::IDC_LA_BY_POS), CString(u"2.000"));
+    EXPECT_EQ(HaichiText(ground, ArwGround::IDC_LA_BY_POS), CString(u"2.000"));
     EXPECT_EQ(ground.IsDlgButtonChecked(ArwGround::IDC_LA_POS), UINT(BST_CHECKED));
     EXPECT_TRUE(ArwEnabled(ground, ArwGround::IDC_LA_BY_POS));
     EXPECT_FALSE(ArwEnabled(ground, ArwGround::IDC_LA_VALUE));
@@ -205,21 +205,21 @@ TEST_F(ArwHaichiTest, ClicksPlaceTheActivePointOnlyWhileMouseInputIsOnAndThePosi
 
     WindowDriver driver(pos);
     driver.Tick(ArwPos::IDC_MOUSE);
-    EXPECT_EQ(ArwText(pos, ArwPos::IDC_POINT_LABEL), CString(u"（受働側地表面座標）"));
+    EXPECT_EQ(HaichiText(pos, ArwPos::IDC_POINT_LABEL), CString(u"（受働側地表面座標）"));
     ASSERT_TRUE(stage.IsArwHaichiDlg());
     // Shift snaps to the vertex at x 20; the elevation is the ground's.
     stage.ReceiveClickPosition(19.7, 3.0, 1);
-    EXPECT_EQ(ArwText(pos, ArwPos::IDC_PASSIVE_X), CString(u"20.000"));
-    EXPECT_EQ(ArwText(pos, ArwPos::IDC_PASSIVE_Y), CString(u"10.000"));
+    EXPECT_EQ(HaichiText(pos, ArwPos::IDC_PASSIVE_X), CString(u"20.000"));
+    EXPECT_EQ(HaichiText(pos, ArwPos::IDC_PASSIVE_Y), CString(u"10.000"));
     EXPECT_DOUBLE_EQ(Wall().passiveY, 10.0);
 
     // After the driving position's field had the focus, clicks place it.
     driver.Focus(ArwPos::IDC_DRIVE_X);
-    EXPECT_EQ(ArwText(pos, ArwPos::IDC_POINT_LABEL), CString(u"（矢板打ち込み位置）"));
+    EXPECT_EQ(HaichiText(pos, ArwPos::IDC_POINT_LABEL), CString(u"（矢板打ち込み位置）"));
     driver.Focus(ArwPos::IDC_MOUSE);
     stage.ReceiveClickPosition(5.0004, 30.0, 0);
-    EXPECT_EQ(ArwText(pos, ArwPos::IDC_DRIVE_X), CString(u"5.000"));
-    EXPECT_EQ(ArwText(pos, ArwPos::IDC_DRIVE_Y), CString(u"12.000"));
+    EXPECT_EQ(HaichiText(pos, ArwPos::IDC_DRIVE_X), CString(u"5.000"));
+    EXPECT_EQ(HaichiText(pos, ArwPos::IDC_DRIVE_Y), CString(u"12.000"));
     EXPECT_DOUBLE_EQ(Wall().passiveX, 20.0);
     EXPECT_DOUBLE_EQ(Wall().driveX, 5.0);
     stage.SetCmdArwHaichiDlg(BLANK_DOUBLE, 3.0, 0);
@@ -252,8 +252,8 @@ TEST_F(ArwHaichiTest, TheMinimumLengthRunsFromTheHeadToTheDeepestFailingSlipSurf
     ASSERT_NE(dlg, nullptr);
     dlg->SelectPage(2);
     CDialog& length = *dlg->GetPage(2);
-    EXPECT_EQ(ArwText(length, ArwLength::IDC_LMIN_BY_FS), CString(u"15.500"));
-    EXPECT_EQ(ArwText(length, ArwLength::IDC_SLIP_Y), CString(u"-3.000"));
+    EXPECT_EQ(HaichiText(length, ArwLength::IDC_LMIN_BY_FS), CString(u"15.500"));
+    EXPECT_EQ(HaichiText(length, ArwLength::IDC_SLIP_Y), CString(u"-3.000"));
     EXPECT_TRUE(ArwEnabled(length, ArwLength::IDC_LMIN_BY_FS));
     EXPECT_FALSE(ArwEnabled(length, ArwLength::IDC_LMIN_VALUE));
 
@@ -261,7 +261,7 @@ TEST_F(ArwHaichiTest, TheMinimumLengthRunsFromTheHeadToTheDeepestFailingSlipSurf
     dlg->SelectPage(1);
     WindowDriver(*dlg->GetPage(1)).Tick(ArwGround::IDC_LB_FLAG, false);
     dlg->SelectPage(2);
-    EXPECT_EQ(ArwText(length, ArwLength::IDC_LMIN_BY_FS), CString(u"15.000"));
+    EXPECT_EQ(HaichiText(length, ArwLength::IDC_LMIN_BY_FS), CString(u"15.000"));
 
     WindowDriver driver(length);
     driver.Click(ArwLength::IDC_GIVEN);
@@ -275,10 +275,10 @@ TEST_F(ArwHaichiTest, TheMinimumLengthRunsFromTheHeadToTheDeepestFailingSlipSurf
     // "参考値" with "代入" puts 0.5 into the rounding; closed, it leaves it.
     takeReference = false;
     driver.Click(ArwLength::IDC_PITCH_REF);
-    EXPECT_EQ(ArwText(length, ArwLength::IDC_PITCH), CString());
+    EXPECT_EQ(HaichiText(length, ArwLength::IDC_PITCH), CString());
     takeReference = true;
     driver.Click(ArwLength::IDC_PITCH_REF);
-    EXPECT_EQ(ArwText(length, ArwLength::IDC_PITCH), CString(u"0.500"));
+    EXPECT_EQ(HaichiText(length, ArwLength::IDC_PITCH), CString(u"0.500"));
     Press(IDOK);
     EXPECT_EQ(frame.Last(0x820E).wParam, 1u);
     EXPECT_DOUBLE_EQ(Wall().lengthPitch, 0.5);
@@ -332,13 +332,13 @@ TEST_F(ArwHaichiTest, WithoutASectionTheLayoutSetsOnlyTheLengths)
     driver.Tick(ArwNoSection::IDC_LMIN_FLAG, false);
 
     driver.Click(ArwNoSection::IDC_PITCH_REF);
-    EXPECT_EQ(ArwText(*dlg, ArwNoSection::IDC_PITCH), CString(u"0.500"));
+    EXPECT_EQ(HaichiText(*dlg, ArwNoSection::IDC_PITCH), CString(u"0.500"));
     dlg->SetDlgItemText(ArwNoSection::IDC_PITCH, CString());
     // The rounding takes up to 99.999 here.
     driver.Type(ArwNoSection::IDC_PITCH, QStringLiteral("50"));
     driver.Focus(ArwNoSection::IDC_LB_FLAG);
     EXPECT_EQ(boxes.Count(), 0);
-    EXPECT_EQ(ArwText(*dlg, ArwNoSection::IDC_PITCH), CString(u"50.000"));
+    EXPECT_EQ(HaichiText(*dlg, ArwNoSection::IDC_PITCH), CString(u"50.000"));
 
     // Mode 1 is written back as 0: OK closes as OK without another edit.
     Press(IDOK);
