@@ -408,8 +408,9 @@ TEST_F(ScpResultDlgTest, TypedPhiIsDeletedOnlyInItsOwnColumn)
     grid.UserSelect(16, row, 16, row, 16, row);
     grid.UserKeyDown(VK_DELETE, 0);
     EXPECT_TRUE(SprGetText(&grid, 16, row).IsEmpty());
+    // Cancel puts back a copy of the list: the countermeasure is read anew.
     Press(*dlg, IDCANCEL);
-    EXPECT_EQ(m.scp.bInpFai, 0);
+    EXPECT_EQ(Measures().GetSelMeasure()->scp.bInpFai, 0);
 }
 
 TEST_F(ScpResultDlgTest, PrintingStoresTheChoicesAndRunsThePreviewOfItsReport)
@@ -431,7 +432,7 @@ TEST_F(ScpResultDlgTest, PrintingStoresTheChoicesAndRunsThePreviewOfItsReport)
     EXPECT_EQ(boxes.LastText(), CString(u"印刷する項目がありません。"));
     EXPECT_EQ(frame.Count(0x8023), 0) << "no preview OK: neither printed nor written";
     Press(*dlg, IDCANCEL);
-    EXPECT_EQ(m.scp.bUseTargetAs, 0);
+    EXPECT_EQ(Measures().GetSelMeasure()->scp.bUseTargetAs, 0);
     EXPECT_EQ(core.m_Core.m_PrintInfo.bSCP, 0);
 
     // OK without an edit closes as a cancel.
@@ -462,7 +463,7 @@ TEST_F(ScpResultDlgTest, TheStrengthPageOpensTheDetailAndItsExplanations)
 
 TEST_F(ScpResultDlgTest, TheDepthAndIntervalDetailsOpenTheirReferences)
 {
-    CPrmMeasure& m = Designed();
+    Designed();
     stage.CmdMeasureMtdDepth(&frame);
     CDialog* depth = stage.GetSlot(Slot::SLOT_MEASURE_MTD_DEPTH);
     ASSERT_NE(depth, nullptr);
@@ -470,6 +471,8 @@ TEST_F(ScpResultDlgTest, TheDepthAndIntervalDetailsOpenTheirReferences)
     Press(*depth, CCmdMeasureMtdDepthDlg::IDC_DETAIL);
     Press(*depth, IDCANCEL);
     EXPECT_EQ(modalIds, (std::vector<UINT> {CRefNdetailDetailDlg::IDD}));
+    // Cancel put back a copy of the list: the countermeasure is read anew.
+    CPrmMeasure& m = *Measures().GetSelMeasure();
 
     modalIds.clear();
     stage.CmdMeasureScpSpace(&frame);
