@@ -7,7 +7,7 @@
 #include "dialogs/countermeasure/CmdMeasureArwSelectDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwSoilDlg.h"
 #include "dialogs/countermeasure/CmdMeasureGdResultDlg.h"
-#include "dialogs/countermeasure/CmdMeasureGdSpecDlg.h"
+#include "dialogs/countermeasure/CmdMeasureGdConditionsDlg.h"
 #include "dialogs/countermeasure/CmdMeasureMtdDepthDlg.h"
 #include "dialogs/countermeasure/CmdMeasureMtdSetDlg.h"
 #include "dialogs/countermeasure/CmdMeasureScpDasetuDlg.h"

@@ -1,6 +1,6 @@
 #pragma once
 // CEstyTankaDataEditDlg: the small modal editor of one labour row of the
-// sand-compaction-pile unit prices: its specification, length reference and
+// sand-compaction-pile unit prices: its pile size, length reference and
 // price. The caller sets the caption and the row, and takes the row back
 // after IDOK; OK without an alteration ends as Cancel.
 #include "countermeasure/estimate/EstyTanka.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of the countermeasure dialogs that the program draws itself,
 // at the size of the control that shows them: the four methods of the
-// improvement specifications, the three layouts of the sand compaction
+// countermeasure list, the three layouts of the sand compaction
 // piles and the fill behind a sheet-pile wall. A picture not chosen is shown dimmed to two thirds of its
 // brightness.
 #include "framework/Types.h"

@@ -1,5 +1,5 @@
 #pragma once
-// CMtdSetList: the improvement specifications of a case as the dialog edits
+// CMtdSetList: the countermeasure entries of a case as the dialog edits
 // them: at most three countermeasures, added, copied, renamed and deleted by
 // name, one of them selected, and the case's method following the method of
 // the selected one; which controls apply to the list as it stands.

@@ -1,5 +1,5 @@
 // What the countermeasure dialogs decide without a window: the list of
-// improvement specifications and its enabling, the OK checks of the
+// countermeasure entries and its enabling, the OK checks of the
 // improvement depth, and the driving interval of sand compaction piles.
 #include "countermeasure/PrmMeasureArray.h"
 #include "countermeasure/scp/PrmMesScpRes.h"

@@ -6,9 +6,9 @@
 #include "countermeasure/gd/GdChartFigure.h"
 #include "countermeasure/gd/GdDesignChart.h"
 #include "dialogs/countermeasure/CmdMeasureGdResultDlg.h"
-#include "dialogs/countermeasure/CmdMeasureGdSpecDlg.h"
+#include "dialogs/countermeasure/CmdMeasureGdConditionsDlg.h"
 #include "dialogs/countermeasure/GdResultForm.h"
-#include "dialogs/countermeasure/GdSpecForm.h"
+#include "dialogs/countermeasure/GdConditionsForm.h"
 #include "framework/MessageBox.h"
 #include "model/Case.h"
 #include "model/ManageCore.h"
@@ -54,7 +54,7 @@ protected:
     CMessageBoxRecorder boxes;
 };
 
-TEST(GdSpecForm, PermeabilityIsSplitIntoMantissaAndNegatedPower)
+TEST(GdConditionsForm, PermeabilityIsSplitIntoMantissaAndNegatedPower)
 {
     double m = 0;
     int e = 0;

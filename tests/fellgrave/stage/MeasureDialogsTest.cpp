@@ -1,4 +1,4 @@
-// The countermeasure dialogs of the improvement specifications, depth and
+// The countermeasure dialogs of the countermeasure entries, depth and
 // sand compaction piles opened by the stage controller: what they refuse
 // to open on, what their OK sends and what the close recalculates.
 #include "StageFrame.h"

@@ -7,7 +7,7 @@
 #include "StageFrame.h"
 #include "common/WindowDriver.h"
 #include "dialogs/countermeasure/CmdMeasureGdResultDlg.h"
-#include "dialogs/countermeasure/CmdMeasureGdSpecDlg.h"
+#include "dialogs/countermeasure/CmdMeasureGdConditionsDlg.h"
 #include "dialogs/countermeasure/CmdMeasureMtdDepthDlg.h"
 #include "dialogs/countermeasure/CmdMeasureScpDasetuDlg.h"
 #include "dialogs/countermeasure/CmdMeasureScpResultDlg.h"

@@ -1,5 +1,5 @@
-// The countermeasure commands as the frame answers them: the improvement
-// specifications opened and confirmed, the steel selection of a sheet-pile
+// The countermeasure commands as the frame answers them: the list of
+// countermeasure entries opened and confirmed, the steel selection of a sheet-pile
 // wall confirmed and designed, and a command that needs a selected
 // countermeasure of its method refused with the frame unlocked.
 #include "ShellFixture.h"

@@ -1,4 +1,4 @@
-#include "dialogs/countermeasure/GdSpecForm.h"
+#include "dialogs/countermeasure/GdConditionsForm.h"
 
 #include "model/Rounding.h"
 

@@ -1,7 +1,7 @@
-#include "dialogs/countermeasure/CmdMeasureGdSpecDlg.h"
+#include "dialogs/countermeasure/CmdMeasureGdConditionsDlg.h"
 
 #include "dialogs/countermeasure/GdLayoutPicture.h"
-#include "dialogs/countermeasure/GdSpecForm.h"
+#include "dialogs/countermeasure/GdConditionsForm.h"
 #include "dialogs/countermeasure/MeasureTabPages.h"
 #include "dialogs/reference/RefCommonDlg.h"
 #include "dialogs/reference/RefGdSpecDrainDlg.h"
