@@ -1,7 +1,5 @@
 #include "dialogs/result/CalcSafetyRateDlg.h"
 
-#include "dialogs/input/SelectBunkenDlg.h"
-
 #include "app/ARNwinApp.h"
 #include "app/AppSystemData.h"
 #include "dialogs/input/SliceRuCadDlg.h"
@@ -174,12 +172,6 @@ void CCalcSafetyRateDlg::LayoutDialog(CDialogTemplate& t)
     LayoutPages(t, kRows);
     t.Add(IDC_SLICE_CAD, ControlKind::PushButton, CString(u"有効抵抗力図CAD出力"), WS_TABSTOP, 190, 299, 88, 14);
     SetCommandHandler(IDC_SLICE_CAD, [this] { OnSliceRuCadOutput(); });
-    // The references behind the assumed and the planned Fs of the values.
-    t.Add(IDC_STANDARD, ControlKind::PushButton, CString(u"基準選択"), WS_TABSTOP, 270, 273, 56, 14);
-    SetCommandHandler(IDC_STANDARD, [] {
-        CSelectBunkenDlg dlg;
-        dlg.DoModal();
-    });
 }
 
 CString CCalcSafetyRateDlg::NormalColumnTitle() const

@@ -104,8 +104,7 @@ void CResultDetailDlg::ShowPage(int page)
         m_tab.SetCurSel(m_nPage);
     const int grids = m_nPage == 0 ? SW_SHOW : SW_HIDE;
     const int figures = m_nPage == 1 ? SW_SHOW : SW_HIDE;
-    for (int id : {int(IDC_CASE), int(IDC_VALUES), int(IDC_COPY_VALUES), int(IDC_CASE_LABEL), int(IDC_VALUE_LABEL),
-             int(IDC_STANDARD)})
+    for (int id : {int(IDC_CASE), int(IDC_VALUES), int(IDC_COPY_VALUES), int(IDC_CASE_LABEL), int(IDC_VALUE_LABEL)})
         if (CWnd* w = GetDlgItem(id))
             w->ShowWindow(grids);
     if (CWnd* frame = GetDlgItem(IDC_FIGURE))

@@ -35,7 +35,6 @@ public:
         IDC_NORMAL = 1502,
         IDC_SEISMIC = 1503,
         IDC_COPY_VALUES = 1564,
-        IDC_STANDARD = 1431,
         kBitmapCopy = 355,
     };
 

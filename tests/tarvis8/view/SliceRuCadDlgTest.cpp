@@ -8,6 +8,7 @@
 #include "dialogs/input/SetCadParamConditionDlg.h"
 #include "dialogs/input/SliceRuCadDlg.h"
 #include "dialogs/result/CalcSafetyRateDlg.h"
+#include "dialogs/result/SaftyItiranDlg.h"
 #include "framework/CodePage.h"
 #include "framework/FileDialog.h"
 #include "framework/ui/controls/ComboBox.h"
@@ -265,31 +266,42 @@ TEST(CadLayers, EachSettingIsBoundAfreshAndANameInUseSharesItsLayer)
         EXPECT_EQ(setting.GetLayerSetting(i)->m_nLayerID, -1) << i;
 }
 
-TEST_F(ViewTest, TheDetailsAndTheSectionExportOpenTheReferencesAndTheCadDefaults)
+TEST_F(ViewTest, TheReferencesOpenFromTheListAndTheSectionExportTakesTheCadDefaults)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
-    // "基準選択" of the values page opens the design references.
+    // The design references are chosen on the result list ("基準選択",
+    // 1431); the details carry no such button on either page.
     std::vector<UINT> opened;
-    bool onValues = false, onFigures = true;
-    CString text;
+    bool hasReferences = true;
     m_script = [&](CDialog& d) {
         opened.push_back(d.GetTemplateId());
         if (d.GetTemplateId() == CCalcSafetyRateDlg::IDD) {
-            d.GetDlgItemText(CResultDetailDlg::IDC_STANDARD, text);
-            onValues = d.GetDlgItem(CResultDetailDlg::IDC_STANDARD)->IsWindowVisible() != FALSE;
-            d.SendMessage(WM_COMMAND, CResultDetailDlg::IDC_STANDARD, 0);
+            hasReferences = d.GetDlgItem(CSaftyItiranDlg::IDC_BUNKEN) != nullptr;
             static_cast<CCalcSafetyRateDlg&>(d).ShowPage(1);
-            onFigures = d.GetDlgItem(CResultDetailDlg::IDC_STANDARD)->IsWindowVisible() != FALSE;
+            hasReferences = hasReferences || d.GetDlgItem(CSaftyItiranDlg::IDC_BUNKEN) != nullptr;
         }
         d.EndDialog(IDCANCEL);
     };
     CCalcSafetyRateDlg detail;
     detail.SetCase(m_case, &Cl());
     detail.DoModal();
-    EXPECT_EQ(opened, (std::vector<UINT> {CCalcSafetyRateDlg::IDD, 319}));
+    EXPECT_EQ(opened, (std::vector<UINT> {CCalcSafetyRateDlg::IDD}));
+    EXPECT_FALSE(hasReferences);
+
+    opened.clear();
+    CString text;
+    m_script = [&](CDialog& d) {
+        opened.push_back(d.GetTemplateId());
+        if (d.GetTemplateId() == CSaftyItiranDlg::IDD) {
+            d.GetDlgItemText(CSaftyItiranDlg::IDC_BUNKEN, text);
+            d.SendMessage(WM_COMMAND, CSaftyItiranDlg::IDC_BUNKEN, 0);
+        }
+        d.EndDialog(IDCANCEL);
+    };
+    CSaftyItiranDlg list;
+    list.DoModal();
+    EXPECT_EQ(opened, (std::vector<UINT> {CSaftyItiranDlg::IDD, 319}));
     EXPECT_EQ(text, CString(u"基準選択"));
-    EXPECT_TRUE(onValues);
-    EXPECT_FALSE(onFigures);
 
     // "既定値" of the section export looks at the defaults and takes a
     // file as a whole for the export's setting.
