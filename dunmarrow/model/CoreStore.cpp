@@ -3,6 +3,7 @@
 // migrations of older projects.
 #include "framework/Archive.h"
 #include "framework/MessageBox.h"
+#include "model/Case.h"
 #include "model/ManageCore.h"
 #include "model/settings/SystemConfig.h"
 
@@ -141,6 +142,11 @@ void CManageCore::AfterLoad(int version)
             points.OnbDiluvial();
     }
     CalcLiquidAll(false, true);
+    // Only the sand-compaction-pile result is kept in the file: the gravel
+    // drains and the walls are designed again from their stored inputs, so
+    // that a reopened project shows and prints what was saved.
+    for (const auto& c : m_Core.m_CoreMeasure.m_CaseArray)
+        c->CalcMeasure(&points, &m_Core.m_CoreCommon, &m_Data, &m_Core.m_EstyManager);
 
     if (quake.type != kTypeSewer2006)
         return;

@@ -57,9 +57,17 @@ void CCore::Print(CData* data)
 
     if (info.bJudge && info.bJudgeList) {
         recalcDE();
+        // Each level after the first starts a page of its own: the FL figure
+        // beside a table reaches to the foot of its page and would lie over
+        // the next level's conditions and rows.
+        const bool selected = m_CoreLiquid.m_PrmAnalyzeArray.IsSelAnalyze();
+        bool firstLevel = true;
         for (int level : summaryLevels(GetType())) {
             if (info.bLevel[level] == 0)
                 continue;
+            if (selected && !firstLevel)
+                layout.SetReturn();
+            firstLevel = false;
             if (CData::IsRefArch(GetType()))
                 PrintEntireArch(data, level);
             else

@@ -99,6 +99,10 @@ TEST(Summary, BothRoadLevelsAndTheirTextsInBothSinks)
     Summary s(pr);
     const auto info = s.Blocks("LiqEntire.gfm", "1");
     ASSERT_EQ(info.size(), 2u);
+    // Type II starts its own page, clear of type I's FL figure.
+    const auto pages = PageBlocks(s.layout);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[1].front(), QStringLiteral("LiqEntire.gfm:5"));
     EXPECT_EQ(info[0]->SlotText(14), CString(u"レベル2　(タイプⅠ)"));
     EXPECT_EQ(info[1]->SlotText(14), CString(u"レベル2　(タイプⅡ)"));
     EXPECT_EQ(info[1]->SlotText(26), FormatDouble(pr.Point().pLiquid(3)->PL(), 3));
