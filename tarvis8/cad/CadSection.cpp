@@ -25,10 +25,12 @@ enum { kLayerTerrain = 0, kLayerStratum = 1, kLayerFill = 2, kLayerWater = 3, kL
 class Composer
 {
 public:
-    Composer(CV_Zl5Gen7& cad, const arn::CCadSetting& setting, double unitScale)
+    Composer(CV_Zl5Gen7& cad, const arn::CCadSetting& setting, double unitScale, double dx, double dy)
         : m_cad(cad)
         , m_setting(setting)
         , m_k(unitScale)
+        , m_dx(dx)
+        , m_dy(dy)
     {
     }
 
@@ -56,7 +58,7 @@ public:
             points.push_back(points.front());
         m_cad.BeginPolyline();
         for (const arn::CDPoint& p : points)
-            m_cad.AddVertex(p.x * m_k, p.y * m_k);
+            m_cad.AddVertex((p.x + m_dx) * m_k, (p.y + m_dy) * m_k);
         m_cad.EndFigure();
     }
 
@@ -64,6 +66,7 @@ private:
     CV_Zl5Gen7& m_cad;
     const arn::CCadSetting& m_setting;
     double m_k;
+    double m_dx, m_dy; // metres the section is moved by
 };
 
 // The range of every valid point of the section's shapes; false for none.
@@ -89,21 +92,12 @@ bool Range(const arn::CConditionList& cl, double& xmin, double& ymin, double& xm
 
 } // namespace
 
-void Compose(CV_Zl5Gen7& cad, arn::CCadSetting& setting, const arn::CConditionList& cl, const arn::CCase& c)
+void DrawCaseSection(CV_Zl5Gen7& cad, const arn::CCadSetting& setting, const arn::CConditionList& cl,
+    const arn::CCase& c, double dx, double dy)
 {
     // Model units are metres, or millimetres when the settings ask for them.
     const double k = setting.m_bUnitMeter ? 1.0 : 1000.0;
-    cad.Initialize();
-    cad.SetPaper(short(setting.m_nPaper), 1, 10.0, 0.0, 0.0);
-    cad.SetScale(short(setting.GetScale()));
-    cad.SetUnit(1000.0 / k);
-    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-    if (!Range(cl, xmin, ymin, xmax, ymax))
-        xmin = ymin = xmax = ymax = 0;
-    cad.SetView(1, cad.PaperWidth() / 2, cad.PaperHeight() / 2, (xmin + xmax) / 2 * k, (ymin + ymax) / 2 * k);
-    cadlayers::BindCadLayers(cad, setting, false);
-
-    Composer out(cad, setting, k);
+    Composer out(cad, setting, k, dx, dy);
     const auto* terrain = dynamic_cast<const arn::CSpTopograph*>(c.GetActiveShape(arn::kTerrain, cl));
     if (terrain && terrain->GetPolyArray() && out.UseLayer(kLayerFill)) {
         for (int i = 0; i < terrain->GetPolyArray()->GetSize(); ++i) {
@@ -127,6 +121,21 @@ void Compose(CV_Zl5Gen7& cad, arn::CCadSetting& setting, const arn::CConditionLi
             if (const arn::CShape* load = cl.GetShape(arn::kOverLoad, index))
                 out.Shape(*load, false);
     cad.SetFillColor(-1);
+}
+
+void Compose(CV_Zl5Gen7& cad, arn::CCadSetting& setting, const arn::CConditionList& cl, const arn::CCase& c)
+{
+    const double k = setting.m_bUnitMeter ? 1.0 : 1000.0;
+    cad.Initialize();
+    cad.SetPaper(short(setting.m_nPaper), 1, 10.0, 0.0, 0.0);
+    cad.SetScale(short(setting.GetScale()));
+    cad.SetUnit(1000.0 / k);
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    if (!Range(cl, xmin, ymin, xmax, ymax))
+        xmin = ymin = xmax = ymax = 0;
+    cad.SetView(1, cad.PaperWidth() / 2, cad.PaperHeight() / 2, (xmin + xmax) / 2 * k, (ymin + ymax) / 2 * k);
+    cadlayers::BindCadLayers(cad, setting, false);
+    DrawCaseSection(cad, setting, cl, c, 0, 0);
     cad.ZoomAll();
     cad.Refresh();
 }

@@ -15,6 +15,10 @@ class CConditionList;
 
 namespace cadsection {
 
+// The section's figures alone, moved by (dx, dy) metres, onto the layers
+// the settings are bound to; the drawing's paper, view and layers stay.
+void DrawCaseSection(CV_Zl5Gen7& cad, const arn::CCadSetting& setting, const arn::CConditionList& cl,
+    const arn::CCase& c, double dx, double dy);
 void Compose(CV_Zl5Gen7& cad, arn::CCadSetting& setting, const arn::CConditionList& cl, const arn::CCase& c);
 
 } // namespace cadsection

@@ -137,48 +137,50 @@ void CSetCadParamConditionDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_DL, m_dl);
 }
 
-void CSetCadParamConditionDlg::StyleGrid()
+void CSetCadParamConditionDlg::StyleGrid() { StyleLayerGrid(m_grid, m_nMode == 1); }
+
+void CSetCadParamConditionDlg::StyleLayerGrid(CSpread7& grid, bool lookOnly)
 {
-    m_grid.SetMaxCols(kCols);
+    grid.SetMaxCols(kCols);
     static const char16_t* const headers[kCols] = {u"出力", u"項目", u"レイヤ名", u"線色", u"線太さ\n(mm)"};
     for (long c = 1; c <= kCols; ++c) {
-        CadParamAt(m_grid, c, SS_HEADER);
-        m_grid.SetText(CString(headers[c - 1]));
+        CadParamAt(grid, c, SS_HEADER);
+        grid.SetText(CString(headers[c - 1]));
     }
-    m_grid.SetRowHeight(SS_HEADER, 24);
+    grid.SetRowHeight(SS_HEADER, 24);
     const double widths[kCols] = {5, 22, 18, 6, 9};
     for (long c = 1; c <= kCols; ++c)
-        m_grid.SetColWidth(c, widths[c - 1]);
-    CadParamAt(m_grid, kColOutput, SS_ALL);
-    m_grid.SetCellType(SS_CELL_TYPE_CHECKBOX);
-    CadParamAt(m_grid, kColItem, SS_ALL);
-    m_grid.SetCellType(SS_CELL_TYPE_STATIC);
-    m_grid.SetBackColor(0xC0FFFF);
-    m_grid.SetLock(TRUE);
-    CadParamAt(m_grid, kColName, SS_ALL);
-    m_grid.SetCellType(SS_CELL_TYPE_TEXT);
-    m_grid.SetTypeMaxEditLen(60);
+        grid.SetColWidth(c, widths[c - 1]);
+    CadParamAt(grid, kColOutput, SS_ALL);
+    grid.SetCellType(SS_CELL_TYPE_CHECKBOX);
+    CadParamAt(grid, kColItem, SS_ALL);
+    grid.SetCellType(SS_CELL_TYPE_STATIC);
+    grid.SetBackColor(0xC0FFFF);
+    grid.SetLock(TRUE);
+    CadParamAt(grid, kColName, SS_ALL);
+    grid.SetCellType(SS_CELL_TYPE_TEXT);
+    grid.SetTypeMaxEditLen(60);
     // The colour is chosen with a click, never typed.
-    CadParamAt(m_grid, kColColor, SS_ALL);
-    m_grid.SetCellType(SS_CELL_TYPE_STATIC);
-    m_grid.SetLock(TRUE);
-    CadParamAt(m_grid, kColWidth, SS_ALL);
-    m_grid.SetCellType(SS_CELL_TYPE_COMBOBOX);
-    m_grid.SetTypeComboBoxIndex(-1);
-    m_grid.SetTypeComboBoxList(CString(kCadParamWidths));
-    if (m_nMode == 1) {
+    CadParamAt(grid, kColColor, SS_ALL);
+    grid.SetCellType(SS_CELL_TYPE_STATIC);
+    grid.SetLock(TRUE);
+    CadParamAt(grid, kColWidth, SS_ALL);
+    grid.SetCellType(SS_CELL_TYPE_COMBOBOX);
+    grid.SetTypeComboBoxIndex(-1);
+    grid.SetTypeComboBoxList(CString(kCadParamWidths));
+    if (lookOnly) {
         for (long c = 1; c <= kCols; ++c) {
-            CadParamAt(m_grid, c, SS_ALL);
-            m_grid.SetLock(TRUE);
+            CadParamAt(grid, c, SS_ALL);
+            grid.SetLock(TRUE);
         }
-        m_grid.SetProtect(TRUE);
-        m_grid.SetGridColor(0x808080);
+        grid.SetProtect(TRUE);
+        grid.SetGridColor(0x808080);
         for (long c : {long(kColName), long(kColWidth)}) {
-            CadParamAt(m_grid, c, SS_ALL);
-            m_grid.SetForeColor(0xD0D0D0);
+            CadParamAt(grid, c, SS_ALL);
+            grid.SetForeColor(0xD0D0D0);
         }
     }
-    m_grid.SetBlockMode(FALSE);
+    grid.SetBlockMode(FALSE);
 }
 
 BOOL CSetCadParamConditionDlg::OnInitDialog()

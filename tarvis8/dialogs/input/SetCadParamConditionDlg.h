@@ -52,6 +52,9 @@ public:
     // read back; a missing layer leaves its row empty).
     static void FillGrid(CSpread7& grid, const arn::CCadSetting& setting);
     static void ReadGrid(CSpread7& grid, arn::CCadSetting& setting);
+    // The layer table's columns: output check, item (locked), layer name,
+    // colour (clicked, never typed) and the width list; lookOnly locks all.
+    static void StyleLayerGrid(CSpread7& grid, bool lookOnly);
     // The datum-line elevation typed: blank for an empty field, else
     // rounded to one decimal.
     static double ReadDL(const CString& text);

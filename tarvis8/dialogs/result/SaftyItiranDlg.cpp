@@ -1,9 +1,12 @@
 #include "dialogs/result/SaftyItiranDlg.h"
 
 #include "app/ARNwinApp.h"
+#include "app/SiteState.h"
+#include "cad/SaftyDanmenCad2Dlg.h"
 #include "dialogs/input/SelectBunkenDlg.h"
 #include "dialogs/result/CalcResults.h"
 #include "dialogs/result/CalcSafetyRateDlg.h"
+#include "dialogs/result/SaftyDanmenDlg.h"
 #include "dialogs/result/SaftyItiranTable.h"
 #include "frame/CaseState.h"
 #include "frame/MainFrame.h"
@@ -11,6 +14,8 @@
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arncalc/CalcResArray.h"
+#include "outside/arncalc/SaftyDanmen.h"
+#include "outside/arninput/CadSetting.h"
 #include "outside/arncalc/ClipboardText.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
@@ -52,6 +57,8 @@ CSaftyItiranDlg::CSaftyItiranDlg(CWnd* parent)
     SetCommandHandler(IDC_PRINT, [this] { OnPrint(); });
     SetCommandHandler(IDC_WORD, [this] { OnWordOut(); });
     SetCommandHandler(IDC_INPUT_DATA, [this] { OnInputData(); });
+    SetCommandHandler(IDC_DANMEN_ONE, [this] { OnDanmenOne(); });
+    SetCommandHandler(IDC_DANMEN_FLOW, [this] { OnDanmenFlow(); });
 }
 
 CSaftyItiranDlg::~CSaftyItiranDlg() = default;
@@ -327,6 +334,46 @@ void CSaftyItiranDlg::SendReport(int mode)
     if (CARNwinView* view = SaftyItiranActiveView())
         view->SendMessage(WM_CASE_REPORT, WPARAM(GetSelectedCalcResult()), LPARAM(mode));
     SelCalcResultIndex() = -1;
+}
+
+void CSaftyItiranDlg::OpenDanmenCad(const arn::CCase* single)
+{
+    CARNwinApp* app = GetARNwinApp();
+    if (!app)
+        return;
+    arn::CCadSetting settings;
+    settings.Copy(app->GetCadCurrent());
+    const arn::CSaftyDanmenCadPos pos = GetSaftyDanmen()->GetCadPos();
+    CSaftyDanmenCad2Dlg dlg(this);
+    dlg.SetCadSetting(&app->GetCadCurrent());
+    dlg.SetDefCadSetting(&app->GetCadDefault());
+    dlg.SetData(m_pConditionList, single, GetSaftyDanmen());
+    dlg.SetCalcResults(GetCalcResArray());
+    dlg.DoModal();
+    // The sheet's layout and the CAD settings belong to the site.
+    const arn::CSaftyDanmenCadPos& now = GetSaftyDanmen()->GetCadPos();
+    if (!(settings == app->GetCadCurrent()) || pos.m_nPattern != now.m_nPattern || pos.m_bMove != now.m_bMove
+        || pos.m_x != now.m_x || pos.m_y != now.m_y)
+        SetGenbaModified(TRUE);
+}
+
+void CSaftyItiranDlg::OnDanmenOne()
+{
+    SelCalcResultIndex() = int(m_grid.GetActiveRow()) - 1;
+    const arn::CCase* c = GetSelectedCalcResult();
+    if (!c)
+        return;
+    OpenDanmenCad(c);
+}
+
+void CSaftyItiranDlg::OnDanmenFlow()
+{
+    CSaftyDanmenDlg flow(this);
+    flow.SetData(GetCalcResArray(), GetSaftyDanmen(), m_pConditionList);
+    if (flow.DoModal() != IDOK)
+        return;
+    SetGenbaModified(TRUE);
+    OpenDanmenCad(nullptr);
 }
 
 void CSaftyItiranDlg::OnCopy()

@@ -72,6 +72,10 @@ public:
     void OnWordOut() { SendReport(2); }
     void OnCopy();
     void OnInputData();
+    // "単断面": the sheet of the active row's result; "複数断面": the
+    // safety-factor flow, then its sheet.
+    void OnDanmenOne();
+    void OnDanmenFlow();
     void SetAllItems(int on);
 
 protected:
@@ -87,6 +91,7 @@ private:
     void StorePrintItems();
     void SendReport(int mode);
     int ResultCount() const;
+    void OpenDanmenCad(const arn::CCase* single);
 
     arn::CConditionList* m_pConditionList = nullptr;
     CSpread7 m_grid;
