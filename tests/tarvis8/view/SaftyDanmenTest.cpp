@@ -12,6 +12,8 @@
 #include "dialogs/result/SaftyItiranDlg.h"
 #include "framework/CodePage.h"
 #include "framework/FileDialog.h"
+#include "framework/ui/controls/ColorDialog.h"
+#include "dialogs/input/SetCadParamConditionDlg.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "outside/arncalc/CalcResArray.h"
 #include "outside/arncalc/SaftyDanmen.h"
@@ -387,6 +389,20 @@ TEST_F(ViewTest, SafetySheetDialogSetsTheViewMergesLayersAndWritesTheFileOnlyWhe
         EXPECT_DOUBLE_EQ(danmen.GetCadPos().m_x[arn::CSaftyDanmenCadPos::kTable], before + 0.1);
         GrabDialog(d, QStringLiteral("safty-danmen-cad.png"));
 
+        // A colour cell clicked: the colour chosen goes to the layer and
+        // its pen.
+        const CColorDialog::Handler colours = CColorDialog::SetHandler([](CColorDialog& c) {
+            c.m_cc.rgbResult = RGB(10, 20, 30);
+            return intptr_t(IDOK);
+        });
+        dlg.LayerGrid().UserClick(4, 4);
+        CColorDialog::SetHandler(colours);
+        EXPECT_EQ(setting.GetLayerSetting(3)->m_color, RGB(10, 20, 30));
+        EXPECT_EQ(dlg.LayerGrid().CellAt(4, 4)->back, RGB(10, 20, 30));
+        const CadPen* water = cad.PenOf(CadFigure {CadFigure::Polyline, setting.GetLayerSetting(3)->m_nLayerID});
+        ASSERT_NE(water, nullptr);
+        EXPECT_EQ(water->colour, RGB(10, 20, 30));
+
         // Every layer off: a warning, no file asked for.
         d.SendMessage(WM_COMMAND, CSaftyDanmenCad2Dlg::IDC_ALL_OFF, 0);
         d.SendMessage(WM_COMMAND, IDOK, 0);
@@ -425,9 +441,22 @@ TEST_F(ViewTest, SafetySheetDialogSetsTheViewMergesLayersAndWritesTheFileOnlyWhe
     EXPECT_EQ(std::count(texts.begin(), texts.end(), QStringLiteral("ケース1")), 0) << "no flow on a one-case sheet";
     EXPECT_GE(polylines, 3 + 3) << "paper edge, frame, title line and the section's lines";
 
-    // The next output starts on the type kept.
+    // The next output starts on the type kept; before it, "既定値" shows
+    // the defaults for a look only and the site's settings take them.
     asked.clear();
-    m_script = [&](CDialog& d) { d.SendMessage(WM_COMMAND, IDOK, 0); };
+    defaults.m_nPaper = 4;
+    bool looked = false;
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() == CSetCadParamConditionDlg::IDD) {
+            looked = !d.GetDlgItem(CSetCadParamConditionDlg::IDC_SAVE)->IsWindowVisible();
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+            return;
+        }
+        d.SendMessage(WM_COMMAND, CSaftyDanmenCad2Dlg::IDC_DEFAULTS, 0);
+        EXPECT_EQ(static_cast<CComboBox*>(d.GetDlgItem(CSaftyDanmenCad2Dlg::IDC_PAPER))->GetCurSel(), 4);
+        EXPECT_EQ(static_cast<CSaftyDanmenCad2Dlg&>(d).GetCad().Paper(), 4);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
     {
         CSaftyDanmenCad2Dlg dlg;
         dlg.SetCadSetting(&setting);
@@ -435,6 +464,8 @@ TEST_F(ViewTest, SafetySheetDialogSetsTheViewMergesLayersAndWritesTheFileOnlyWhe
         dlg.SetData(&Cl(), nullptr, &danmen);
         dlg.DoModal();
     }
+    EXPECT_TRUE(looked) << "the defaults dialog in its look-only mode";
+    EXPECT_EQ(setting.m_nPaper, 4);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].filterIndex, 3);
     EXPECT_TRUE(asked[0].fileName.IsEmpty()) << "the flow has no one name";
@@ -505,4 +536,26 @@ TEST_F(ViewTest, ResultListOpensTheSheetForOneResultAndAfterTheFlow)
     EXPECT_EQ(flowSize, 2);
     ClearCalcResults();
     SelCalcResultIndex() = -1;
+}
+
+TEST_F(ViewTest, AnEmptyResultListPicksNothingAndTheEntryStays)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    arn::CCalcResArray none;
+    arn::CSaftyDanmen danmen;
+    danmen.SetSize(1);
+    danmen.GetAt(0)->m_strCaseName = CString(u"元のまま");
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() == CSaftyDanmenResListDlg::IDD) {
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+            return;
+        }
+        static_cast<CSaftyDanmenDlg&>(d).FlowGrid().UserPress(1, 1);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    CSaftyDanmenDlg dlg;
+    dlg.SetData(&none, &danmen, &Cl());
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    m_script = nullptr;
+    EXPECT_EQ(danmen.GetAt(0)->m_strCaseName, CString(u"元のまま"));
 }
