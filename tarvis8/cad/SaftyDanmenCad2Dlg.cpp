@@ -58,34 +58,34 @@ void CSaftyDanmenCad2Dlg::SetData(const arn::CConditionList* cl, const arn::CCas
 void CSaftyDanmenCad2Dlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"安定解析断面図"));
-    t.SetSize(600, 330);
+    t.SetSize(670, 330);
     t.Add(-1, ControlKind::Static, CString(u"用紙サイズ"), SS_LEFT, 7, 9, 40, 10);
-    t.Add(IDC_PAPER, ControlKind::ComboBox, CString(), DWORD(CBS_DROPDOWNLIST) | WS_TABSTOP, 48, 7, 80, 80);
-    t.Add(-1, ControlKind::Static, CString(u"スケール"), SS_LEFT, 136, 9, 34, 10);
-    t.Add(IDC_SCALE, ControlKind::ComboBox, CString(), DWORD(CBS_DROPDOWNLIST) | WS_TABSTOP, 170, 7, 56, 80);
+    t.Add(IDC_PAPER, ControlKind::ComboBox, CString(), DWORD(CBS_DROPDOWNLIST) | WS_TABSTOP, 48, 7, 90, 80);
+    t.Add(-1, ControlKind::Static, CString(u"スケール"), SS_LEFT, 146, 9, 34, 10);
+    t.Add(IDC_SCALE, ControlKind::ComboBox, CString(), DWORD(CBS_DROPDOWNLIST) | WS_TABSTOP, 180, 7, 60, 80);
     t.Add(IDC_ALL_ON, ControlKind::PushButton, CString(u"全ON"), WS_TABSTOP, 7, 25, 36, 14);
     t.Add(IDC_ALL_OFF, ControlKind::PushButton, CString(u"全OFF"), WS_TABSTOP, 47, 25, 36, 14);
-    t.Add(IDC_DEFAULTS, ControlKind::PushButton, CString(u"既定値"), WS_TABSTOP, 176, 25, 50, 14);
-    t.Add(IDC_LAYERS, ControlKind::Grid, CString(), WS_TABSTOP, 7, 43, 219, 200);
+    t.Add(IDC_DEFAULTS, ControlKind::PushButton, CString(u"既定値"), WS_TABSTOP, 246, 25, 50, 14);
+    t.Add(IDC_LAYERS, ControlKind::Grid, CString(), WS_TABSTOP, 7, 43, 289, 200);
     t.Add(IDC_NOTE, ControlKind::Static, CString(u"【注意】"), SS_LEFT, 7, 247, 40, 10);
     t.Add(-1, ControlKind::Static, CString(u"同じレイヤ名の項目は同一レイヤに統合され、線色および"), SS_LEFT, 7, 258,
-        219, 10);
-    t.Add(-1, ControlKind::Static, CString(u"線太さは上位の設定が適用されます。"), SS_LEFT, 7, 269, 219, 10);
-    t.Add(-1, ControlKind::GroupBox, CString(u"配置"), 0, 234, 4, 120, 54);
-    t.Add(IDC_PATTERN_A, ControlKind::RadioButton, CString(u"パターンＡ"), WS_GROUP | WS_TABSTOP, 240, 15, 52, 10);
-    t.Add(IDC_PATTERN_B, ControlKind::RadioButton, CString(u"パターンＢ"), 0, 296, 15, 52, 10);
-    t.Add(IDC_PATTERN_C, ControlKind::RadioButton, CString(u"パターンＣ"), 0, 240, 28, 52, 10);
-    t.Add(IDC_PATTERN_MANUAL, ControlKind::RadioButton, CString(u"手動調整"), 0, 296, 28, 52, 10);
-    t.Add(-1, ControlKind::GroupBox, CString(u"手動調整"), 0, 360, 4, 233, 54);
-    t.Add(IDC_UP, ControlKind::PushButton, CString(u"↑"), WS_TABSTOP, 384, 13, 18, 13);
-    t.Add(IDC_LEFT, ControlKind::PushButton, CString(u"←"), WS_TABSTOP, 366, 27, 18, 13);
-    t.Add(IDC_DOWN, ControlKind::PushButton, CString(u"↓"), WS_TABSTOP, 384, 41, 18, 13);
-    t.Add(IDC_RIGHT, ControlKind::PushButton, CString(u"→"), WS_TABSTOP, 402, 27, 18, 13);
-    t.Add(IDC_MOVE_SECTION, ControlKind::CheckBox, CString(u"断面図"), WS_TABSTOP, 430, 15, 70, 10);
-    t.Add(IDC_MOVE_FLOW, ControlKind::CheckBox, CString(u"フロー"), WS_TABSTOP, 510, 15, 70, 10);
-    t.Add(IDC_MOVE_TABLE, ControlKind::CheckBox, CString(u"条件・結果表"), WS_TABSTOP, 430, 30, 70, 10);
-    t.Add(IDC_MOVE_CFAI, ControlKind::CheckBox, CString(u"Ｃφ関係図"), WS_TABSTOP, 510, 30, 70, 10);
-    QWidget* frame = t.Add(IDC_PREVIEW, ControlKind::Custom, CString(), 0, 234, 62, 359, 240);
+        289, 10);
+    t.Add(-1, ControlKind::Static, CString(u"線太さは上位の設定が適用されます。"), SS_LEFT, 7, 269, 289, 10);
+    t.Add(-1, ControlKind::GroupBox, CString(u"配置"), 0, 304, 4, 120, 54);
+    t.Add(IDC_PATTERN_A, ControlKind::RadioButton, CString(u"パターンＡ"), WS_GROUP | WS_TABSTOP, 310, 15, 52, 10);
+    t.Add(IDC_PATTERN_B, ControlKind::RadioButton, CString(u"パターンＢ"), 0, 366, 15, 52, 10);
+    t.Add(IDC_PATTERN_C, ControlKind::RadioButton, CString(u"パターンＣ"), 0, 310, 28, 52, 10);
+    t.Add(IDC_PATTERN_MANUAL, ControlKind::RadioButton, CString(u"手動調整"), 0, 366, 28, 52, 10);
+    t.Add(-1, ControlKind::GroupBox, CString(u"手動調整"), 0, 430, 4, 233, 54);
+    t.Add(IDC_UP, ControlKind::PushButton, CString(u"↑"), WS_TABSTOP, 454, 13, 18, 13);
+    t.Add(IDC_LEFT, ControlKind::PushButton, CString(u"←"), WS_TABSTOP, 436, 27, 18, 13);
+    t.Add(IDC_DOWN, ControlKind::PushButton, CString(u"↓"), WS_TABSTOP, 454, 41, 18, 13);
+    t.Add(IDC_RIGHT, ControlKind::PushButton, CString(u"→"), WS_TABSTOP, 472, 27, 18, 13);
+    t.Add(IDC_MOVE_SECTION, ControlKind::CheckBox, CString(u"断面図"), WS_TABSTOP, 500, 15, 70, 10);
+    t.Add(IDC_MOVE_FLOW, ControlKind::CheckBox, CString(u"フロー"), WS_TABSTOP, 580, 15, 70, 10);
+    t.Add(IDC_MOVE_TABLE, ControlKind::CheckBox, CString(u"条件・結果表"), WS_TABSTOP, 500, 30, 70, 10);
+    t.Add(IDC_MOVE_CFAI, ControlKind::CheckBox, CString(u"Ｃφ関係図"), WS_TABSTOP, 580, 30, 70, 10);
+    QWidget* frame = t.Add(IDC_PREVIEW, ControlKind::Custom, CString(), 0, 304, 62, 359, 240);
     if (frame) {
         auto* layout = new QVBoxLayout(frame); // owned by the frame
         layout->setContentsMargins(0, 0, 0, 0);
@@ -93,8 +93,8 @@ void CSaftyDanmenCad2Dlg::LayoutDialog(CDialogTemplate& t)
         m_pPreview->SetControl(m_cad.get());
         layout->addWidget(m_pPreview);
     }
-    t.Add(IDOK, ControlKind::PushButton, CString(u"CAD出力"), WS_TABSTOP, 489, 309, 50, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 543, 309, 50, 14);
+    t.Add(IDOK, ControlKind::PushButton, CString(u"CAD出力"), WS_TABSTOP, 559, 309, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 613, 309, 50, 14);
 }
 
 void CSaftyDanmenCad2Dlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_LAYERS, m_grid); }
