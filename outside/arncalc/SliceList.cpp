@@ -99,8 +99,10 @@ int BuildSection(const CConditionList& cl, const CCase& c, slicekernel::Section&
     }
 
     const SCF* cf = cl.GetCF(c.GetCFID());
-    for (const int prop : SliceListLayerProps(cl, *terrain, s.bounds.size())) {
-        const CStratumProp& p = *cl.GetStratumProp(prop);
+    const auto* polys = static_cast<const CSpTopograph&>(*terrain).GetPolyArray();
+    const std::vector<int> layerProps = SliceListLayerProps(cl, *terrain, s.bounds.size());
+    for (size_t k = 0; k < layerProps.size(); ++k) {
+        const CStratumProp& p = *cl.GetStratumProp(layerProps[k]);
         slicekernel::Layer layer;
         layer.gammaT = isvalids(p.m_gammaT) ? p.m_gammaT : 0;
         layer.gammaSat = isvalids(p.m_gammaSat) ? p.m_gammaSat : layer.gammaT;
@@ -109,6 +111,12 @@ int BuildSection(const CConditionList& cl, const CCase& c, slicekernel::Section&
         if (cf) {
             layer.c = cf->m_c;
             layer.tanPhi = TanDeg(cf->m_phi);
+        }
+        // A stratum marked for a back-calculation takes the case's result.
+        const bool marked = polys && polys->GetSize() == int(layerProps.size()) && polys->GetAt(int(k))->m_bGyaku;
+        if (marked && isvalids(c.m_revC) && isvalids(c.m_revPhi)) {
+            layer.c = c.m_revC;
+            layer.tanPhi = TanDeg(c.m_revPhi);
         }
         s.layers.push_back(layer);
     }

@@ -116,6 +116,18 @@ int ConvInt(const CString& text, int fallback)
     return ok ? v : fallback;
 }
 
+bool ReadOptionalDouble(const CString& text, double& value)
+{
+    const QString t = text.ToQString().trimmed();
+    if (t.isEmpty()) {
+        value = -9e32;
+        return true;
+    }
+    bool ok = false;
+    value = t.toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
 int GetDoubleDigit(double x)
 {
     if (!isvalids(x))

@@ -34,6 +34,9 @@ bool IsValidNameFile(const CString& name);
 // is no number gives fallback.
 double ConvDbl(const CString& text, int decimals, double fallback);
 int ConvInt(const CString& text, int fallback);
+// A field that may be left empty: empty gives the blank value (-9e32);
+// false for a text that is no finite number.
+bool ReadOptionalDouble(const CString& text, double& value);
 // Decimals a value carries when written with at most 10 of them.
 int GetDoubleDigit(double x);
 

@@ -37,6 +37,11 @@ public:
     // The section figure writes each stratum's name inside its polygon.
     static bool m_bShowName;
 
+    // Set while a back-calculation over repeated arcs computes one of its
+    // circles: the stratum then takes the case's back-calculated C and φ.
+    // Not part of the site; copies start unmarked.
+    int m_bGyaku = 0;
+
 protected:
     void SerializeOwn(CArchive& ar) override;
 

@@ -182,6 +182,7 @@ void CARNwinView::OnArcReverse()
     // The back-calculation works with the strata's own strength.
     const int strength = arc->GetStrengthType();
     arc->SetStrengthType(2);
+    arc->m_bGyaku = 1;
     CCalcArcReverseDlg dlg;
     m_pCalcCase = dlg.SetData(GetCase(), Cl(), arc, RepeatList(), dc.get(), &m_viewInf, this);
     dlg.SetSIUnit(arn::CUnitFilter::IsEnableSIUnit());

@@ -11,19 +11,6 @@ namespace arn {
 
 namespace {
 
-// An empty field is the open side (-9e32); false for a text that is no number.
-bool Read(const CString& text, double& v)
-{
-    const QString t = text.ToQString().trimmed();
-    if (t.isEmpty()) {
-        v = -9e32;
-        return true;
-    }
-    bool ok = false;
-    v = t.toDouble(&ok);
-    return ok;
-}
-
 CString Text(double v) { return isvalids(v) ? CString(QString::number(v, 'f', 3)) : CString(); }
 
 } // namespace
@@ -39,7 +26,7 @@ bool CCalcSetSliderangeDlg::Apply(
     const CString& left, const CString& right, CRepeateKey& key, bool& changed, CString& message)
 {
     double l, r;
-    if (!Read(left, l) || !Read(right, r) || (isvalids(l) && isvalids(r) && l >= r)) {
+    if (!ReadOptionalDouble(left, l) || !ReadOptionalDouble(right, r) || (isvalids(l) && isvalids(r) && l >= r)) {
         message = CString(u"円弧の制限範囲を正しく入力してください。\n(左端 < 右端、空欄は制限なし)");
         return false;
     }

@@ -129,13 +129,8 @@ bool CCalcArcTansuiDlg::CheckCalcData()
         AfxMessageBox(CString(u"すべり面強度が正しく設定されていません。[すべり面強度] にて確認してください。"), MB_OK);
         return false;
     }
-    if (arn::CCase::IsAbnormalGammaW()) {
-        CString text;
-        text.Format(u"水の単位体積重量が γw=%.3f(kN/m3) と設定されています。\n", arn::CCase::GetGanmaW());
-        AfxMessageBox(text + CString(u"設定を変更するには、メニューの「設定」-「計算条件」を選択してください。"),
-            MB_OK | MB_ICONEXCLAMATION);
+    if (ReportAbnormalGammaW())
         return false;
-    }
     return true;
 }
 

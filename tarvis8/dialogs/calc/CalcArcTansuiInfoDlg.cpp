@@ -1,5 +1,6 @@
 #include "dialogs/calc/CalcArcTansuiInfoDlg.h"
 
+#include "dialogs/calc/CircleSlipFace.h"
 #include "app/ARNwinApp.h"
 #include "app/SiteState.h"
 #include "dialogs/print/CalcRepeatPrint.h"
@@ -18,7 +19,6 @@
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/TansuiArc.h"
-#include "outside/ui/arncalc/SlideNameDlg.h"
 
 #include <QBrush>
 #include <QHeaderView>
@@ -243,26 +243,8 @@ void CCalcArcTansuiInfoDlg::OnRegister()
     const int row = SelectedRow();
     if (row < 0 || !m_pCl || !m_pStep->m_mesh)
         return;
-    const arn::CRepMeshPoint* arc = m_pStep->m_mesh->GetAt(m_list[size_t(row)]);
-    const auto draw = arc ? arc->GetDrawObj() : nullptr;
-    std::unique_ptr<arn::CSpSlideFace> face = draw ? draw->TransSpSlide(-1) : nullptr;
-    if (!face)
-        return;
-    face->SetOR(arc->xc, arc->yc, arc->r);
-    CString name;
-    name.Format(u"R%.3f", arc->r);
-    face->SetName(name);
-    m_pCl->CorrectShapeName(*face);
-    arn::CSlideNameDlg dlg(this);
-    dlg.SetData(face.get());
-    if (dlg.DoModal() != IDOK)
-        return;
-    m_pCl->CorrectShapeName(*face);
-    m_pCl->GetShapeArrayPtr(arn::kSlideFace)->Add(std::move(face));
-    SetGenbaModified(TRUE);
-    CARNwinApp* app = GetARNwinApp();
-    if (CMainFrame* frame = app ? app->GetMainFrame() : nullptr)
-        frame->UpdateWorkspace();
+    if (const arn::CRepMeshPoint* arc = m_pStep->m_mesh->GetAt(m_list[size_t(row)]))
+        RegisterCircleAsSlipFace(*arc, *m_pCl, this);
 }
 
 CString CCalcArcTansuiInfoDlg::ClipboardText() const

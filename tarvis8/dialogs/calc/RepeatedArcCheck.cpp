@@ -85,6 +85,17 @@ bool CheckRepeatedArcReverse(const arn::CConditionList* cl, const arn::CCase* c,
     return false;
 }
 
+bool ReportAbnormalGammaW()
+{
+    if (!arn::CCase::IsAbnormalGammaW())
+        return false;
+    CString text;
+    text.Format(u"水の単位体積重量が γw=%.3f(kN/m3) と設定されています。\n", arn::CCase::GetGanmaW());
+    AfxMessageBox(text + CString(u"設定を変更するには、メニューの「設定」-「計算条件」を選択してください。"),
+        MB_OK | MB_ICONEXCLAMATION);
+    return true;
+}
+
 int ReportCirclesBelowBottom(const arn::CRepMesh& mesh)
 {
     int below = 0;

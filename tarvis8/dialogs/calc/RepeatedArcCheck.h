@@ -20,6 +20,10 @@ bool CheckRepeatedArcInput(arn::CConditionList* cl, arn::CCase* c, arn::CArcCase
 // Shows the first failure and returns false.
 bool CheckRepeatedArcReverse(const arn::CConditionList* cl, const arn::CCase* c, const arn::CArcCase* arcCase);
 
+// An abnormal unit weight of water stops a calculation: the warning with
+// the value and where to change it. True when it was shown.
+bool ReportAbnormalGammaW();
+
 // Circles of a search that go below the bottom of the lowest stratum have
 // no soil to be computed in: when the mesh holds any, one message tells how
 // many were left out of the result. Returns their count.

@@ -13,6 +13,7 @@
 #include "outside/arncalc/RepeatList.h"
 #include "outside/ui/arncalc/ArcLineDlg.h"
 #include "outside/ui/arncalc/ArcSetDlg.h"
+#include "outside/ui/arncalc/CalcSelectReverse.h"
 #include "outside/ui/arncalc/NotpassStratumDlg.h"
 #include "outside/ui/arncalc/RepGridStyleDlg.h"
 #include "outside/ui/arncalc/RepeateCrackDlg.h"
@@ -584,4 +585,73 @@ TEST_F(RepeatSettings, ThePassAndNoPassLineSettingsEditEachLineAndCancelPutsThem
         driver.Click(IDOK);
     });
     EXPECT_EQ(none.DoModal(), IDOK);
+}
+
+TEST(CalcSelectReverseTest, EntriesOfTheBackCalculationSettingsAreCheckedBeforeTheyAreTaken)
+{
+    // The formula: the assumed Fs above 0 or empty (not given), the ponding
+    // elevation a number or empty, and only for Tschebotarioff's form.
+    struct FormulaCase
+    {
+        int formula;
+        bool tschebo;
+        const char16_t* fs;
+        const char16_t* level;
+        bool taken;
+        double keptFs, keptLevel;
+    };
+    const FormulaCase formulas[] = {
+        {0, false, u"1.2", u"", true, 1.2, 7}, {0, false, u"", u"", true, -9e32, 7}, {0, false, u"0", u"", false, 5, 7},
+        {0, false, u"abc", u"", false, 5, 7}, {7, true, u"1.1", u"12.5", true, 1.1, 12.5},
+        {7, true, u"1.1", u"", true, 1.1, -9e32}, {7, true, u"1.1", u"x", false, 5, 7},
+        {0, true, u"1.1", u"x", true, 1.1, 7}, // the level belongs to formula 7 only
+    };
+    for (const FormulaCase& f : formulas) {
+        CRepeateKey key;
+        key.m_assumedFs = 5;
+        key.m_tscheboLevel = 7;
+        CCalcSelectReverse::FormulaEntry e;
+        e.formula = f.formula;
+        e.tschebo = f.tschebo;
+        e.seismic = true;
+        e.assumedFs = CString(f.fs);
+        e.level = CString(f.level);
+        CString message;
+        EXPECT_EQ(CCalcSelectReverse::ApplyFormula(e, key, message), f.taken)
+            << f.formula << " " << CString(f.fs).ToUtf8();
+        EXPECT_EQ(key.m_assumedFs, f.keptFs);
+        EXPECT_EQ(key.m_tscheboLevel, f.keptLevel);
+        EXPECT_EQ(key.m_nQuake, f.taken ? 2 : 0);
+        EXPECT_EQ(key.m_bTschebo, f.taken && f.formula == 7 ? 1 : 0);
+        EXPECT_EQ(message.IsEmpty(), f.taken);
+    }
+
+    // The strength: a given value from 0; φ given below 90°.
+    struct CFaiCase
+    {
+        bool solveC;
+        const char16_t* given;
+        bool taken;
+    };
+    const CFaiCase strengths[] = {{true, u"30", true}, {true, u"90", false}, {true, u"-1", false},
+        {false, u"12.5", true}, {false, u"", false}, {false, u"c", false}};
+    for (const CFaiCase& c : strengths) {
+        CArcCase arc;
+        CString message;
+        EXPECT_EQ(CCalcSelectReverse::ApplyCFai(c.solveC, CString(c.given), arc, message), c.taken)
+            << CString(c.given).ToUtf8();
+        if (c.taken) {
+            EXPECT_EQ(arc.m_nCFaiSolve, c.solveC ? 1 : 0);
+            EXPECT_EQ(arc.m_cfaiGiven, CString(c.given).ToQString().toDouble());
+        }
+    }
+
+    // The strata: one at least.
+    CArcCase arc;
+    CString message;
+    EXPECT_FALSE(CCalcSelectReverse::ApplyStrata({0, 0}, arc, message));
+    EXPECT_EQ(message, CString(u"逆算する地層を選択してください。"));
+    EXPECT_TRUE(CCalcSelectReverse::ApplyStrata({0, 1, 1}, arc, message));
+    EXPECT_EQ(arc.GetGyaku(0), 0);
+    EXPECT_EQ(arc.GetGyaku(2), 1);
 }

@@ -1,6 +1,7 @@
 // The print items of the Cφ back-calculation over repeated arcs: opened from
 // its dialog for the current circle, they need one item and then ask the
 // case view for the report.
+#include "ArcReverseScript.h"
 #include "ViewFixture.h"
 
 #include "dialogs/calc/CalcArcReverseDlg.h"
@@ -18,7 +19,9 @@ TEST_F(ViewTest, BackCalculationPrintItemsShowTheCurrentCircleAndNeedOneItem)
     bool printBefore = true, printAfter = false, slides = false;
     CString x, radius;
     m_script = [&](CDialog& d) {
-        shown.push_back(d.GetTemplateId());
+        if (d.GetTemplateId() != arn::CFumeiSouDlg::IDD && d.GetTemplateId() != arn::CSelectSikiDlg::IDD
+            && d.GetTemplateId() != arn::CCFaiDlg::IDD)
+            shown.push_back(d.GetTemplateId());
         if (d.GetTemplateId() == CArcReversePrintDlg::IDD) {
             d.GetDlgItemText(CArcReversePrintDlg::IDC_X, x);
             d.GetDlgItemText(CArcReversePrintDlg::IDC_RADIUS, radius);
@@ -35,15 +38,15 @@ TEST_F(ViewTest, BackCalculationPrintItemsShowTheCurrentCircleAndNeedOneItem)
             d.SendMessage(WM_COMMAND, IDOK, 0);
             return;
         }
+        if (ArcReverseAnswer(d, {0, u"1.0", true, u"30"}))
+            return;
         if (d.GetTemplateId() != CCalcArcReverseDlg::IDD) {
             d.EndDialog(IDCANCEL); // the report the request starts
             return;
         }
         printBefore = d.GetDlgItem(CCalcArcReverseDlg::IDC_PRINT)->IsWindowEnabled();
-        d.SetDlgItemText(CCalcArcReverseDlg::IDC_GIVEN, CString(u"30"));
-        d.SetDlgItemText(CCalcArcReverseDlg::IDC_FS, CString(u"1.0"));
-        d.CheckDlgButton(CCalcArcReverseDlg::IDC_STRATUM + 0, BST_CHECKED);
-        d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
+        d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_FORMULA, 0);
+        d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_CALC, 0);
         printAfter = d.GetDlgItem(CCalcArcReverseDlg::IDC_PRINT)->IsWindowEnabled();
         d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_PRINT, 0);
         d.EndDialog(IDCANCEL);

@@ -3,6 +3,7 @@
 // replies of the countermeasure flows, the countermeasure's mouse and the
 // ponded arc on the view.
 #include "common/WindowDriver.h"
+#include "ArcReverseScript.h"
 #include "ViewFixture.h"
 #include "dialogs/calc/CalcArcReverseDlg.h"
 #include "dialogs/calc/CalcReverseDlg.h"
@@ -226,17 +227,19 @@ TEST_F(ViewTest, BackCalculationTakesCode6AndKeepsItsOwnStore)
     arc->SetStrengthType(4);
     Cl().SetDesignatedCF(1, 5, 20);
     EXPECT_TRUE(Enabled(m_view, CARNwinView::ID_ARC_REVERSE));
-    // The dialog refuses to start without a marked stratum.
+    // The strata dialog refuses to close without a marked stratum.
     m_boxes.Clear();
+    bool refused = false;
     m_script = [&](CDialog& d) {
         EXPECT_EQ(arc->GetStrengthType(), 2);
-        d.SetDlgItemText(CCalcArcReverseDlg::IDC_GIVEN, CString(u"30"));
-        d.SetDlgItemText(CCalcArcReverseDlg::IDC_FS, CString(u"1.0"));
-        d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
-        EXPECT_EQ(m_boxes.LastText(), CString(u"逆算する地層を選択してください。"));
-        d.CheckDlgButton(CCalcArcReverseDlg::IDC_STRATUM + 0, BST_CHECKED);
-        d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
-        GrabDialog(d, QStringLiteral("arc-reverse.png"));
+        if (d.GetTemplateId() == arn::CFumeiSouDlg::IDD && !refused) {
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+            refused = d.GetModalResult() < 0 && m_boxes.LastText() == CString(u"逆算する地層を選択してください。");
+        }
+        if (ArcReverseAnswer(d, {0, u"1.0", true, u"30"}))
+            return;
+        d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_FORMULA, 0);
+        d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_CALC, 0);
         d.EndDialog(IDCANCEL);
     };
     m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_REVERSE, 0);
@@ -250,6 +253,7 @@ TEST_F(ViewTest, BackCalculationTakesCode6AndKeepsItsOwnStore)
     EXPECT_TRUE(arn::isvalids(arc->m_adoptC));
     EXPECT_EQ(arc->m_adoptPhi, 30);
     EXPECT_EQ(m_view->GetCalcCase(), nullptr);
+    EXPECT_TRUE(refused);
 }
 
 TEST_F(ViewTest, CrackDialogStaysOpenBesideTheViewUntilItCloses)
