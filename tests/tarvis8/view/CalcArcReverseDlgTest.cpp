@@ -49,6 +49,7 @@ TEST_F(ViewTest, ArcReverseRunListsCirclesByReferenceFsAndShowsTheMinimumInRed)
     arc->GetKey().m_nDrawMode = arn::CRepeateKey::kDrawBelowLimit;
     const int slipsBefore = Cl().GetShapeSize(arn::kSlideFace);
     bool hintsBefore = false, detailBefore = true, cfaiAsked = false;
+    bool sizingHeld = false, sizingResumed = false, closeMoved = false, toggled = false, allOn = false;
     long rows = 0;
     std::vector<COLORREF> firstRow, secondRow;
     std::vector<double> refFs, resorted;
@@ -79,6 +80,18 @@ TEST_F(ViewTest, ArcReverseRunListsCirclesByReferenceFsAndShowsTheMinimumInRed)
         auto& dlg = static_cast<CCalcArcReverseDlg&>(d);
         hintsBefore = d.GetDlgItem(CCalcArcReverseDlg::IDC_HINT1)->IsWindowVisible() && !dlg.List().IsWindowVisible();
         detailBefore = d.GetDlgItem(CCalcArcReverseDlg::IDC_DETAIL)->IsWindowEnabled();
+        // A sizing drag holds the list's repainting until it ends; the
+        // list stays hidden without a result, the close button follows.
+        CRect window, closeBefore, closeAfter;
+        d.GetWindowRect(&window);
+        d.GetDlgItem(IDCANCEL)->GetWindowRect(&closeBefore);
+        CRect bigger(window.left, window.top, window.right + 40, window.bottom + 30);
+        d.SendMessage(WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&bigger));
+        sizingHeld = !dlg.List().GetReDraw();
+        d.SendMessage(WM_CAPTURECHANGED, 0, 0);
+        sizingResumed = dlg.List().GetReDraw() && !dlg.List().IsWindowVisible();
+        d.GetDlgItem(IDCANCEL)->GetWindowRect(&closeAfter);
+        closeMoved = closeAfter.left - closeBefore.left == 40 && closeAfter.top - closeBefore.top == 30;
         d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_FORMULA, 0);
         d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_CALC, 0);
         d.GetDlgItemText(CCalcArcReverseDlg::IDC_MODE, mode);
@@ -93,6 +106,16 @@ TEST_F(ViewTest, ArcReverseRunListsCirclesByReferenceFsAndShowsTheMinimumInRed)
         }
         GrabDialog(d, QStringLiteral("arcreverse.png"));
         clip = dlg.ClipboardText();
+        // A click in the display column switches the circle's drawing.
+        const arn::CRepMeshPoint* second = arc->GetResultMesh()->GetAt(dlg.GetResultList()[1]);
+        const int shownBefore = second->disp;
+        dlg.OnListClick(1, 2);
+        toggled
+            = second->disp != shownBefore && arn::GetTextStr(&dlg.List(), 1, 2) == CString(second->disp ? u"1" : u"0");
+        d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_ALL_ON, 0);
+        allOn = true;
+        for (int i : dlg.GetResultList())
+            allOn = allOn && arc->GetResultMesh()->GetAt(i)->disp == 1;
         // The second row is current; sorting by Fs twice keeps it current.
         dlg.List().UserMoveTo(1, 2);
         currentBefore = dlg.GetResultList()[1];
@@ -109,6 +132,11 @@ TEST_F(ViewTest, ArcReverseRunListsCirclesByReferenceFsAndShowsTheMinimumInRed)
     };
     m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_REVERSE, 0);
     m_script = nullptr;
+    EXPECT_TRUE(sizingHeld);
+    EXPECT_TRUE(sizingResumed);
+    EXPECT_TRUE(closeMoved);
+    EXPECT_TRUE(toggled);
+    EXPECT_TRUE(allOn);
     EXPECT_TRUE(hintsBefore);
     EXPECT_FALSE(detailBefore);
     EXPECT_TRUE(cfaiAsked);
@@ -150,4 +178,17 @@ TEST_F(ViewTest, ArcReverseRunListsCirclesByReferenceFsAndShowsTheMinimumInRed)
     EXPECT_TRUE(Cl().GetShape(arn::kSlideFace, slipsBefore)->GetName().ToQString().startsWith(QLatin1Char('R')));
     EXPECT_EQ(arc->GetKey().m_nDrawMode, arn::CRepeateKey::kDrawBelowLimit);
     ASSERT_NE(arc->GetResultStore(arn::CArcCase::kStoreReverse), nullptr);
+
+    // Opened again, the result is there: no strata dialog, the same list.
+    std::vector<UINT> again;
+    long rowsAgain = 0;
+    m_script = [&](CDialog& d) {
+        again.push_back(d.GetTemplateId());
+        rowsAgain = static_cast<CCalcArcReverseDlg&>(d).List().GetMaxRows();
+        d.EndDialog(IDCANCEL);
+    };
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_REVERSE, 0);
+    m_script = nullptr;
+    EXPECT_EQ(again, (std::vector<UINT> {CCalcArcReverseDlg::IDD}));
+    EXPECT_EQ(rowsAgain, rows);
 }
