@@ -11,6 +11,7 @@
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpStratum.h"
+#include "outside/ui/arncalc/CalcRepeatFilter.h"
 #include "outside/ui/arncalc/SlideNameDlg.h"
 #include "outside/ui/arninput/GridCell.h"
 
@@ -180,15 +181,36 @@ TEST_F(ViewTest, ArcReverseRunListsCirclesByReferenceFsAndShowsTheMinimumInRed)
     ASSERT_NE(arc->GetResultStore(arn::CArcCase::kStoreReverse), nullptr);
 
     // Opened again, the result is there: no strata dialog, the same list.
+    // A filter that leaves no circle empties the list.
     std::vector<UINT> again;
-    long rowsAgain = 0;
+    long rowsAgain = 0, rowsFiltered = -1;
+    bool detailFiltered = true;
+    CString filterText;
     m_script = [&](CDialog& d) {
         again.push_back(d.GetTemplateId());
-        rowsAgain = static_cast<CCalcArcReverseDlg&>(d).List().GetMaxRows();
+        if (d.GetTemplateId() == arn::CCalcRepeatFilter::IDD) {
+            const int depth = arn::CCalcRepeatFilter::IDC_RANGE + 3 * arn::CCalcRepeatFilter::kDepth;
+            d.CheckDlgButton(depth, BST_CHECKED);
+            d.SetDlgItemText(depth + 1, CString(u"1000"));
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+            return;
+        }
+        auto& dlg = static_cast<CCalcArcReverseDlg&>(d);
+        rowsAgain = dlg.List().GetMaxRows();
+        d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_FILTER, 0);
+        rowsFiltered = dlg.List().GetMaxRows();
+        detailFiltered = d.GetDlgItem(CCalcArcReverseDlg::IDC_DETAIL)->IsWindowEnabled();
+        d.GetDlgItemText(CCalcArcReverseDlg::IDC_FILTER_TEXT, filterText);
         d.EndDialog(IDCANCEL);
     };
     m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_REVERSE, 0);
     m_script = nullptr;
-    EXPECT_EQ(again, (std::vector<UINT> {CCalcArcReverseDlg::IDD}));
+    EXPECT_EQ(again, (std::vector<UINT> {CCalcArcReverseDlg::IDD, arn::CCalcRepeatFilter::IDD}));
     EXPECT_EQ(rowsAgain, rows);
+    EXPECT_EQ(rowsFiltered, 0);
+    EXPECT_FALSE(detailFiltered);
+    CString total;
+    total.Format(u"\n表示件数 0 / 全データ件数 %d", int(rows));
+    EXPECT_TRUE(filterText.ToQString().startsWith(QStringLiteral("深度")));
+    EXPECT_TRUE(filterText.ToQString().endsWith(total.ToQString()));
 }
