@@ -22,6 +22,7 @@
 
 class CArchive;
 class CDC;
+class CRect;
 class CWnd;
 
 namespace arn {
@@ -107,6 +108,14 @@ public:
     CProjectCutAncData& GetProjectCutAnc() { return m_projectCutAnc; }
     CTansuiData& GetTansui() { return m_tansui; }
     const CTansuiData& GetTansui() const { return m_tansui; }
+    // The ponding results' Fs figure, Pr figure and legend, each on its own
+    // context (null leaves it out), in the contexts' pixels.
+    void DrawTansuiGraph(CDC* dcFs, const CRect& rcFs, CDC* dcPr, const CRect& rcPr, CDC* dcLegend,
+        const CRect& rcLegend, int target) const;
+    // The effective-resistance pile range: its slice figure, its Ru figure
+    // with the ranges (laid over the slice figure's x scale) and the legend.
+    void DrawTeikouGraph(CDC* dcSlice, const CRect& rcSlice, CDC* dcPile, const CRect& rcPile, CDC* dcLegend,
+        const CRect& rcLegend, int target) const;
     CTakuchiData& GetTakuchi() { return m_takuchi; }
     // The survey data as entered (0) and the calculated copy (1).
     CPerDateGroundWaterData& GetPerDate(int i) { return m_perDate[i ? 1 : 0]; }

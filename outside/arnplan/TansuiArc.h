@@ -7,6 +7,7 @@
 
 class CArchive;
 class CDC;
+class CRect;
 class CString;
 
 namespace arn {
@@ -48,6 +49,10 @@ public:
     // client, the arcs marked for display in its arc list and its current
     // arc. Nothing without results.
     void Draw(CDC* dc, const ViewInf& view, bool rightUpper) const;
+    // The results' Fs figure, Pr figure and legend, each on its own context
+    // (null leaves it out); the rectangles are the contexts' pixels.
+    void DrawTansuiGraph(CDC* dcFs, const CRect& rcFs, CDC* dcPr, const CRect& rcPr, CDC* dcLegend,
+        const CRect& rcLegend, int target) const;
     // Chooses the step the view draws: its index in the phase (0 rising,
     // 1 falling) and the result column of the ponded dialog's table that
     // was chosen (0 normal Fs, 1 normal Pr, 2 seismic Fs, 3 seismic Pr;

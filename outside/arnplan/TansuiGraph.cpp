@@ -1,0 +1,299 @@
+#include "outside/arnplan/TansuiGraph.h"
+
+#include "framework/DC.h"
+#include "framework/Font.h"
+#include "framework/GdiObject.h"
+#include "framework/Rect.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/TansuiArc.h"
+#include "outside/arnplan/TansuiData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace arn {
+
+namespace {
+
+// An axis from lo to hi in steps of 1, 2 or 5 times a power of ten, about
+// five of them; a range without width is widened by one unit each side.
+struct TansuiGraphAxis
+{
+    double lo = 0, hi = 1, step = 0.2;
+    TansuiGraphAxis(double min, double max)
+    {
+        if (!(max > min)) {
+            min -= 1;
+            max += 1;
+        }
+        const double rough = (max - min) / 5;
+        const double power = std::pow(10.0, std::floor(std::log10(rough)));
+        const double f = rough / power;
+        step = (f > 5 ? 10 : f > 2 ? 5 : f > 1 ? 2 : 1) * power;
+        lo = std::floor(min / step + 1e-9) * step;
+        hi = std::ceil(max / step - 1e-9) * step;
+    }
+};
+
+// The growth of text and margins: 1 on a dialog-sized rectangle.
+double TansuiGraphScale(const CRect& rect)
+{
+    return std::max(1.0, std::min(std::abs(rect.Width()) / 430.0, std::abs(rect.Height()) / 330.0));
+}
+
+int TansuiGraphUnits(double scale, int pixels) { return int(std::lround(pixels * scale)); }
+
+// The value a figure plots for a level and a state (0 normal, 1 seismic).
+double TansuiGraphValue(const CTansui& t, int state, bool pr)
+{
+    return pr ? t.m_Pr[size_t(state)] : t.m_RD[size_t(state)];
+}
+
+// Selects the font, colours and stock objects of a figure and puts them
+// back when it ends.
+class TansuiGraphStyle
+{
+public:
+    TansuiGraphStyle(CDC& dc, double scale)
+        : m_dc(dc)
+    {
+        const int h = TansuiGraphUnits(scale, 12);
+        m_font.CreateFont(h, h / 2, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+            DEFAULT_QUALITY, DEFAULT_PITCH, CString(u"MS Gothic"));
+        m_oldFont = dc.SelectObject(&m_font);
+        m_oldMode = dc.SetBkMode(TRANSPARENT);
+        m_oldAlign = dc.GetTextAlign();
+        m_oldColor = dc.SetTextColor(RGB(0, 0, 0));
+        m_oldBrush = dc.SelectStockObject(WHITE_BRUSH);
+        m_oldPen = dc.SelectObject(&m_frame);
+    }
+    ~TansuiGraphStyle()
+    {
+        m_dc.SelectObject(m_oldPen);
+        m_dc.SelectObject(m_oldBrush);
+        m_dc.SetTextColor(m_oldColor);
+        m_dc.SetTextAlign(m_oldAlign);
+        m_dc.SetBkMode(m_oldMode);
+        m_dc.SelectObject(m_oldFont);
+    }
+    TansuiGraphStyle(const TansuiGraphStyle&) = delete;
+    TansuiGraphStyle& operator=(const TansuiGraphStyle&) = delete;
+
+    CPen& Frame() { return m_frame; }
+
+private:
+    CDC& m_dc;
+    CFont m_font;
+    CPen m_frame {PS_SOLID, 1, RGB(0, 0, 0)};
+    CFont* m_oldFont = nullptr;
+    int m_oldMode = 0;
+    UINT m_oldAlign = 0;
+    COLORREF m_oldColor = 0;
+    CGdiObject* m_oldBrush = nullptr;
+    CPen* m_oldPen = nullptr;
+};
+
+// The legend's entries from (x, y) to the right: the two phases, the
+// seismic dash and, for the Fs figure, the planned factor.
+void DrawTansuiLegendRow(CDC& dc, CPen& frame, int x, int y, double scale, bool seismic, bool planned)
+{
+    const int line = TansuiGraphUnits(scale, 20), gap = TansuiGraphUnits(scale, 4), step = TansuiGraphUnits(scale, 70);
+    dc.SetTextAlign(TA_LEFT | TA_BASELINE);
+    for (int phase = 0; phase < 2; ++phase) {
+        CPen pen(PS_SOLID, std::max(2, TansuiGraphUnits(scale, 2)), phase ? RGB(255, 0, 0) : RGB(0, 0, 255));
+        dc.SelectObject(&pen);
+        dc.MoveTo(x, y - gap);
+        dc.LineTo(x + line, y - gap);
+        dc.SelectObject(&frame);
+        dc.TextOut(x + line + gap, y, CString(phase ? u"下降時" : u"上昇時"));
+        x += step;
+    }
+    if (planned) {
+        CPen pen(PS_DASH, 1, RGB(0, 128, 0));
+        dc.SelectObject(&pen);
+        dc.MoveTo(x, y - gap);
+        dc.LineTo(x + line, y - gap);
+        dc.SelectObject(&frame);
+        dc.TextOut(x + line + gap, y, CString(u"計画安全率"));
+        x += step + TansuiGraphUnits(scale, 14);
+    }
+    if (seismic)
+        dc.TextOut(x, y, CString(u"破線：地震時"));
+}
+
+// One figure in the rectangle, the plot leaving `headroom` pixels above it.
+void DrawTansuiFigure(CDC& dc, const CRect& rect, const CTansuiData& data, bool pr, int headroom, double scale)
+{
+    const CTansuiBase& base = data.GetTansuiBase();
+    const int states = data.IsQuake() ? 2 : 1;
+    double vMin = 9e32, vMax = -9e32, wlMin = 9e32, wlMax = -9e32;
+    const auto widen = [](double v, double& lo, double& hi) {
+        if (!isvalids(v))
+            return;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    };
+    for (const CTansuiArray* a : {&base.m_up, &base.m_down})
+        for (int i = 0; i < a->GetSize(); ++i) {
+            const CTansui* t = a->GetAt(i);
+            if (!t || !isvalids(t->m_WL))
+                continue;
+            widen(t->m_WL, wlMin, wlMax);
+            for (int q = 0; q < states; ++q)
+                widen(TansuiGraphValue(*t, q, pr), vMin, vMax);
+        }
+    if (!pr) {
+        widen(base.m_pFsN, vMin, vMax);
+        if (states == 2)
+            widen(base.m_pFsQ, vMin, vMax);
+    }
+    if (wlMin > wlMax)
+        wlMin = wlMax = 0;
+    if (vMin > vMax)
+        vMin = vMax = pr ? 0 : 1;
+    const TansuiGraphAxis ax(vMin, vMax), ay(wlMin, wlMax);
+
+    const int left = rect.left + TansuiGraphUnits(scale, 56), right = rect.right - TansuiGraphUnits(scale, 16);
+    const int top = rect.top + headroom, bottom = rect.bottom - TansuiGraphUnits(scale, 40);
+    if (right <= left || bottom <= top)
+        return;
+    const auto px = [&](double v) { return left + int(std::lround((v - ax.lo) / (ax.hi - ax.lo) * (right - left))); };
+    const auto py
+        = [&](double wl) { return bottom - int(std::lround((wl - ay.lo) / (ay.hi - ay.lo) * (bottom - top))); };
+
+    TansuiGraphStyle style(dc, scale);
+    CPen grid(PS_SOLID, 1, RGB(180, 180, 180));
+    dc.SelectObject(&grid);
+    dc.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
+    CString label;
+    const int pad = TansuiGraphUnits(scale, 3);
+    dc.SetTextAlign(TA_CENTER | TA_TOP);
+    for (int k = 0; ax.lo + k * ax.step <= ax.hi + ax.step * 1e-6; ++k) {
+        const double v = ax.lo + k * ax.step;
+        dc.MoveTo(px(v), top);
+        dc.LineTo(px(v), bottom);
+        label.Format(pr ? u"%.1f" : u"%.2f", v);
+        dc.TextOut(px(v), bottom + pad, label);
+    }
+    dc.SetTextAlign(TA_RIGHT | TA_BASELINE);
+    for (int k = 0; ay.lo + k * ay.step <= ay.hi + ay.step * 1e-6; ++k) {
+        const double v = ay.lo + k * ay.step;
+        dc.MoveTo(left, py(v));
+        dc.LineTo(right, py(v));
+        label.Format(u"%.2f", v);
+        dc.TextOut(left - TansuiGraphUnits(scale, 4), py(v) + TansuiGraphUnits(scale, 4), label);
+    }
+    CPen& frame = style.Frame();
+    dc.SelectObject(&frame);
+    const CPoint box[5] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+    dc.Polyline(box, 5);
+    dc.SetTextAlign(TA_CENTER | TA_TOP);
+    const CString unit(CUnitFilter::IsEnableSIUnit() ? u"kN/m" : u"tf/m");
+    dc.TextOut((left + right) / 2, bottom + TansuiGraphUnits(scale, 20),
+        pr ? CString(u"最大必要抑止力 Pr(") + unit + CString(u")") : CString(u"最小安全率 Fs"));
+    dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
+    dc.TextOut(rect.left + TansuiGraphUnits(scale, 4), top - TansuiGraphUnits(scale, 6), CString(u"湛水標高 WL(m)"));
+
+    if (!pr)
+        for (int q = 0; q < states; ++q) {
+            const double planned = q ? base.m_pFsQ : base.m_pFsN;
+            if (!isvalids(planned))
+                continue;
+            CPen line(q ? PS_DOT : PS_DASH, 1, RGB(0, 128, 0));
+            dc.SelectObject(&line);
+            dc.MoveTo(px(planned), top);
+            dc.LineTo(px(planned), bottom);
+            dc.SelectObject(&frame);
+        }
+    // The phases: rising blue, falling red.
+    const int mark = TansuiGraphUnits(scale, 2);
+    for (int phase = 0; phase < 2; ++phase) {
+        const CTansuiArray& a = phase ? base.m_down : base.m_up;
+        const COLORREF colour = phase ? RGB(255, 0, 0) : RGB(0, 0, 255);
+        for (int q = 0; q < states; ++q) {
+            std::vector<CPoint> points;
+            for (int i = 0; i < a.GetSize(); ++i) {
+                const CTansui* t = a.GetAt(i);
+                if (t && isvalids(t->m_WL) && isvalids(TansuiGraphValue(*t, q, pr)))
+                    points.emplace_back(px(TansuiGraphValue(*t, q, pr)), py(t->m_WL));
+            }
+            if (points.empty())
+                continue;
+            CPen line(q ? PS_DASH : PS_SOLID, q ? 1 : std::max(2, TansuiGraphUnits(scale, 2)), colour);
+            dc.SelectObject(&line);
+            dc.Polyline(points.data(), int(points.size()));
+            for (const CPoint& p : points)
+                dc.Rectangle(p.x - mark, p.y - mark, p.x + mark + 1, p.y + mark + 1);
+            dc.SelectObject(&frame);
+        }
+    }
+}
+
+} // namespace
+
+void DrawTansuiPart(CDC& dc, const CRect& rect, const CTansuiData& data, TansuiGraphPart part)
+{
+    const double scale = TansuiGraphScale(rect);
+    if (part != TansuiGraphPart::Legend) {
+        DrawTansuiFigure(dc, rect, data, part == TansuiGraphPart::Pr, TansuiGraphUnits(scale, 20), scale);
+        return;
+    }
+    if (rect.Width() <= 0 || rect.Height() <= 0)
+        return;
+    TansuiGraphStyle style(dc, scale);
+    DrawTansuiLegendRow(dc, style.Frame(), rect.left + TansuiGraphUnits(scale, 8),
+        rect.top + rect.Height() / 2 + TansuiGraphUnits(scale, 5), scale, data.IsQuake() != 0, true);
+}
+
+void DrawTansuiCorrelation(CDC& dc, const CRect& rect, const CTansuiData& data)
+{
+    const double scale = TansuiGraphScale(rect);
+    DrawTansuiFigure(dc, rect, data, false, TansuiGraphUnits(scale, 28), scale);
+    const int top = rect.top + TansuiGraphUnits(scale, 28);
+    if (rect.right - TansuiGraphUnits(scale, 16) <= rect.left + TansuiGraphUnits(scale, 56)
+        || rect.bottom - TansuiGraphUnits(scale, 40) <= top)
+        return;
+    TansuiGraphStyle style(dc, scale);
+    DrawTansuiLegendRow(dc, style.Frame(), rect.right - TansuiGraphUnits(scale, 190), top - TansuiGraphUnits(scale, 4),
+        scale, data.IsQuake() != 0, false);
+}
+
+void DrawTansuiGraph(const CTansuiData& data, CDC* dcFs, const CRect& rcFs, CDC* dcPr, const CRect& rcPr, CDC* dcLegend,
+    const CRect& rcLegend, int /*target*/)
+{
+    if (dcFs)
+        DrawTansuiPart(*dcFs, rcFs, data, TansuiGraphPart::Fs);
+    if (dcPr)
+        DrawTansuiPart(*dcPr, rcPr, data, TansuiGraphPart::Pr);
+    if (dcLegend)
+        DrawTansuiPart(*dcLegend, rcLegend, data, TansuiGraphPart::Legend);
+}
+
+void CTansuiArc::DrawTansuiGraph(
+    CDC* dcFs, const CRect& rcFs, CDC* dcPr, const CRect& rcPr, CDC* dcLegend, const CRect& rcLegend, int target) const
+{
+    arn::DrawTansuiGraph(m_data, dcFs, rcFs, dcPr, rcPr, dcLegend, rcLegend, target);
+}
+
+void CTaisakukou::DrawTansuiGraph(
+    CDC* dcFs, const CRect& rcFs, CDC* dcPr, const CRect& rcPr, CDC* dcLegend, const CRect& rcLegend, int target) const
+{
+    arn::DrawTansuiGraph(m_tansui, dcFs, rcFs, dcPr, rcPr, dcLegend, rcLegend, target);
+}
+
+void CTaisakukou::DrawTeikouGraph(CDC* dcSlice, const CRect& rcSlice, CDC* dcPile, const CRect& rcPile, CDC* dcLegend,
+    const CRect& rcLegend, int target) const
+{
+    const CTeikouData& teikou = m_kuihani.m_teikou;
+    if (dcSlice)
+        teikou.DrawSlice(dcSlice, rcSlice, target);
+    if (dcPile)
+        teikou.DrawKuihanni(dcPile, rcSlice, rcPile, target);
+    if (dcLegend)
+        teikou.DrawHanrei(dcLegend, rcLegend, target);
+}
+
+} // namespace arn

@@ -1,0 +1,116 @@
+// The ponding results' figures without a window: the Pr figure plots the
+// greatest deterrent force of each level, the figure keeps its proportions
+// on a printer-sized rectangle, and each part goes to its own context.
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
+#include "framework/Rect.h"
+#include "outside/arnplan/TansuiData.h"
+#include "outside/arnplan/TansuiGraph.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Rising levels 1, 2, 3 m with Fs 1.5, 1.3, 1.1 and Pr 10, 20, 30.
+void TansuiGraphData(arn::CTansuiData& data)
+{
+    const double wl[] = {1, 2, 3}, fs[] = {1.5, 1.3, 1.1}, pr[] = {10, 20, 30};
+    for (int i = 0; i < 3; ++i) {
+        arn::CTansui* t = data.GetArrayUp().AddNew();
+        t->m_WL = wl[i];
+        t->m_RD = {fs[i], -9e32};
+        t->m_Pr = {pr[i], -9e32};
+    }
+}
+
+// What one part draws on a rectangle of the size.
+CDCRecorder TansuiGraphDraw(const arn::CTansuiData& data, arn::TansuiGraphPart part, const CSize& size)
+{
+    CDCRecorder recorder;
+    CDC dc;
+    dc.AttachRecorder(&recorder, 96, 96, size);
+    arn::DrawTansuiPart(dc, CRect(0, 0, size.cx, size.cy), data, part);
+    dc.Detach();
+    return recorder;
+}
+
+// The rising phase's line (blue).
+std::vector<CPoint> TansuiGraphRising(const CDCRecorder& recorder)
+{
+    for (const DCRecord& r : recorder.OfKind(DCRecord::Polyline))
+        if (r.pen.color == RGB(0, 0, 255) && r.points.size() == 3)
+            return r.points;
+    return {};
+}
+
+bool TansuiGraphHasText(const CDCRecorder& recorder, const QString& text)
+{
+    for (const DCRecord& r : recorder.OfKind(DCRecord::Text))
+        if (r.text.contains(text))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(TansuiGraph, ThePrFigurePlotsTheForceOfEachLevel)
+{
+    arn::CTansuiData data;
+    TansuiGraphData(data);
+    const CDCRecorder pr = TansuiGraphDraw(data, arn::TansuiGraphPart::Pr, CSize(430, 330));
+    const std::vector<CPoint> line = TansuiGraphRising(pr);
+    ASSERT_EQ(line.size(), 3u);
+    // Higher levels higher, larger forces to the right, evenly: Pr rises by
+    // 10 per metre of level.
+    EXPECT_GT(line[0].y, line[2].y);
+    EXPECT_LT(line[0].x, line[1].x);
+    EXPECT_NEAR(line[1].x - line[0].x, line[2].x - line[1].x, 1);
+    EXPECT_TRUE(TansuiGraphHasText(pr, QStringLiteral("最大必要抑止力 Pr")));
+    // The planned factors belong to the Fs figure only.
+    for (const DCRecord& r : pr.OfKind(DCRecord::Polyline))
+        EXPECT_NE(r.pen.color, RGB(0, 128, 0));
+    const CDCRecorder fs = TansuiGraphDraw(data, arn::TansuiGraphPart::Fs, CSize(430, 330));
+    const std::vector<CPoint> fsLine = TansuiGraphRising(fs);
+    ASSERT_EQ(fsLine.size(), 3u);
+    EXPECT_GT(fsLine[0].x, fsLine[2].x); // Fs falls as the water rises
+    EXPECT_TRUE(TansuiGraphHasText(fs, QStringLiteral("最小安全率 Fs")));
+}
+
+TEST(TansuiGraph, APrinterSizedFrameKeepsTheFiguresProportions)
+{
+    arn::CTansuiData data;
+    TansuiGraphData(data);
+    const CDCRecorder onScreen = TansuiGraphDraw(data, arn::TansuiGraphPart::Fs, CSize(430, 330));
+    const std::vector<CPoint> screen = TansuiGraphRising(onScreen);
+    const CDCRecorder paper = TansuiGraphDraw(data, arn::TansuiGraphPart::Fs, CSize(1720, 1320));
+    const std::vector<CPoint> printed = TansuiGraphRising(paper);
+    ASSERT_EQ(screen.size(), 3u);
+    ASSERT_EQ(printed.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(printed[i].x, 4 * screen[i].x, 4) << i;
+        EXPECT_NEAR(printed[i].y, 4 * screen[i].y, 4) << i;
+    }
+    // The text grows with the figure.
+    const auto small = onScreen.OfKind(DCRecord::Text);
+    const auto large = paper.OfKind(DCRecord::Text);
+    ASSERT_FALSE(small.empty());
+    ASSERT_FALSE(large.empty());
+    EXPECT_NEAR(large.front().font.pixelSize(), 4 * small.front().font.pixelSize(), 4);
+}
+
+TEST(TansuiGraph, EachPartGoesToItsOwnContext)
+{
+    arn::CTansuiData data;
+    TansuiGraphData(data);
+    CDCRecorder legend;
+    CDC dc;
+    dc.AttachRecorder(&legend, 96, 96, CSize(400, 60));
+    arn::DrawTansuiGraph(
+        data, nullptr, CRect(0, 0, 400, 300), nullptr, CRect(0, 0, 400, 300), &dc, CRect(0, 0, 400, 60), 1);
+    dc.Detach();
+    EXPECT_TRUE(TansuiGraphHasText(legend, QStringLiteral("上昇時")));
+    EXPECT_TRUE(TansuiGraphHasText(legend, QStringLiteral("下降時")));
+    EXPECT_TRUE(TansuiGraphHasText(legend, QStringLiteral("計画安全率")));
+    EXPECT_FALSE(TansuiGraphHasText(legend, QStringLiteral("破線：地震時"))); // no seismic state calculated
+    EXPECT_TRUE(TansuiGraphRising(legend).empty());
+}
