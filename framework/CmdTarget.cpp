@@ -59,6 +59,16 @@ BOOL CCmdTarget::OnCmdMsg(UINT id, int code, void* extra)
     return FALSE;
 }
 
+BOOL CCmdTarget::HasCommandHandler(UINT id) const
+{
+    if (auto it = m_commands.find({UINT(CN_COMMAND), id}); it != m_commands.end() && it->second)
+        return TRUE;
+    for (const auto& r : m_ranges)
+        if (r.code == UINT(CN_COMMAND) && id >= r.first && id <= r.last && r.handler)
+            return TRUE;
+    return FALSE;
+}
+
 void CCmdUI::Enable(BOOL on)
 {
     m_enabled = on != FALSE;

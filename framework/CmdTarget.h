@@ -35,6 +35,10 @@ public:
     // Runs the handler of (code, id) or, for CN_UPDATE_COMMAND_UI, the update
     // handler with extra as the CCmdUI. TRUE when a handler was found.
     virtual BOOL OnCmdMsg(UINT id, int code, void* extra);
+    // TRUE when the command (a menu, toolbar or accelerator id) has a handler
+    // here. A command no update handler answers for is enabled when some
+    // target on its route carries it.
+    virtual BOOL HasCommandHandler(UINT id) const;
 
 protected:
     // The table: ON_COMMAND / ON_BN_CLICKED / ON_CONTROL (code, id).

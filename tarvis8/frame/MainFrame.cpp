@@ -331,61 +331,55 @@ void CMainFrame::OnClose()
     DestroyWindow();
 }
 
-void CMainFrame::Handle(UINT id, std::function<void()> handler)
-{
-    m_handled.insert(id);
-    SetCommandHandler(id, std::move(handler));
-}
-
 void CMainFrame::SetCommands()
 {
-    Handle(ID_REDRAW_ALL, [this] {
+    SetCommandHandler(ID_REDRAW_ALL, [this] {
         if (m_bRedrawOnInput)
             RedrawAllViews();
     });
-    Handle(ID_VIEW_WORKSPACE, [this] { ToggleBar(m_wndWorkspace); });
-    Handle(32870, [this] { m_wndWorkspace.RepeatedArcView().NewCentreRange(); });
-    Handle(33051, [this] {
+    SetCommandHandler(ID_VIEW_WORKSPACE, [this] { ToggleBar(m_wndWorkspace); });
+    SetCommandHandler(32870, [this] { m_wndWorkspace.RepeatedArcView().NewCentreRange(); });
+    SetCommandHandler(33051, [this] {
         m_wndWorkspace.RepeatedArcView().NewPassLine();
         SetGenbaModified(TRUE);
     });
-    Handle(32872, [this] {
+    SetCommandHandler(32872, [this] {
         m_wndWorkspace.RepeatedArcView().NewNoPassLine();
         SetGenbaModified(TRUE);
     });
-    Handle(ID_VIEW_INPUT, [this] { ToggleBar(m_wndInput); });
-    Handle(ID_GRADIENT_BAR, [this] {
+    SetCommandHandler(ID_VIEW_INPUT, [this] { ToggleBar(m_wndInput); });
+    SetCommandHandler(ID_GRADIENT_BAR, [this] {
         m_wndSlope.SetCase(GetActiveCase());
         m_wndSlope.ShowEditablePoint();
         m_wndSlope.ShowWindow(SW_SHOW);
     });
     // The point commands of the menus and of the input window's context
     // menu act on the page in front.
-    Handle(32930, [this] { m_wndInput.InsertPoint(); });
-    Handle(32931, [this] { m_wndInput.DeletePoint(); });
-    Handle(33008, [this] { m_wndInput.CutPoints(); });
-    Handle(33009, [this] { m_wndInput.CopyPoints(); });
-    Handle(33010, [this] { m_wndInput.PastePoints(); });
-    Handle(33021, [this] { m_wndInput.EditPoints(); });
-    Handle(ID_CUSTOMIZE, [this] { OnCustomize(); });
-    Handle(ID_BAR_STYLE, [this] { OnBarStyle(); });
-    Handle(ID_MOUSE_INPUT, [this] {
+    SetCommandHandler(32930, [this] { m_wndInput.InsertPoint(); });
+    SetCommandHandler(32931, [this] { m_wndInput.DeletePoint(); });
+    SetCommandHandler(33008, [this] { m_wndInput.CutPoints(); });
+    SetCommandHandler(33009, [this] { m_wndInput.CopyPoints(); });
+    SetCommandHandler(33010, [this] { m_wndInput.PastePoints(); });
+    SetCommandHandler(33021, [this] { m_wndInput.EditPoints(); });
+    SetCommandHandler(ID_CUSTOMIZE, [this] { OnCustomize(); });
+    SetCommandHandler(ID_BAR_STYLE, [this] { OnBarStyle(); });
+    SetCommandHandler(ID_MOUSE_INPUT, [this] {
         SiteState().bMouseInput = !SiteState().bMouseInput;
         RedrawAllViews();
     });
-    Handle(ID_STRATUM_NAME, [this] {
+    SetCommandHandler(ID_STRATUM_NAME, [this] {
         arn::CSpStratum::m_bShowName = !arn::CSpStratum::m_bShowName;
         RedrawAllViews();
     });
-    Handle(ID_SYSTEM_CONDITIONS, [this] { OnSystemConditions(); });
-    Handle(ID_SITE_SETTINGS, [this] { OnSiteSettings(); });
-    Handle(32865, [this] {
+    SetCommandHandler(ID_SYSTEM_CONDITIONS, [this] { OnSystemConditions(); });
+    SetCommandHandler(ID_SITE_SETTINGS, [this] { OnSiteSettings(); });
+    SetCommandHandler(32865, [this] {
         CShowGridDlg dlg;
         dlg.SetConditionList(GetConditionList());
         dlg.DoModal();
         RedrawAllViews();
     });
-    Handle(33089, [this] {
+    SetCommandHandler(33089, [this] {
         arn::CCadSetting& defaults = m_app.GetCadDefault();
         CSetCadParamConditionDlg dlg;
         dlg.SetCadSetting(&defaults, 0);
@@ -396,7 +390,7 @@ void CMainFrame::SetCommands()
             m_app.GetSystemData().WriteFile(CString());
         }
     });
-    Handle(ID_BORING_INPUT, [this] {
+    SetCommandHandler(ID_BORING_INPUT, [this] {
         CInputBoringAllDlg dlg;
         dlg.SetConditionList(GetConditionList());
         if (dlg.DoModal() == IDOK)
@@ -404,48 +398,44 @@ void CMainFrame::SetCommands()
     });
     const UINT shapeCommands[5] = {32859, 32860, 32864, 32862, 32863};
     for (int kind = 0; kind < 5; ++kind)
-        Handle(shapeCommands[kind], [this, kind] {
+        SetCommandHandler(shapeCommands[kind], [this, kind] {
             SiteState().bMouseInput = false;
             CreateNewShape(kind);
         });
-    Handle(ID_CASE_REGISTRATION, [this] { EditCaseRegistration(); });
-    Handle(ID_CASE_ORDER, [this] { OnReorderCases(); });
-    Handle(ID_CASE_DELETE, [this] { OnCaseDelete(); });
-    Handle(ID_INPUT_SCREEN, [this] { OnInputScreen(); });
+    SetCommandHandler(ID_CASE_REGISTRATION, [this] { EditCaseRegistration(); });
+    SetCommandHandler(ID_CASE_ORDER, [this] { OnReorderCases(); });
+    SetCommandHandler(ID_CASE_DELETE, [this] { OnCaseDelete(); });
+    SetCommandHandler(ID_INPUT_SCREEN, [this] { OnInputScreen(); });
     for (UINT id :
         {UINT(ID_HOME_PAGE), UINT(ID_HELP_INDEX), UINT(ID_HELP_FINDER), UINT(ID_SUPPORT_PAGE), UINT(ID_INFO_SERVICE)})
-        Handle(id, [this, id] { OnWebCommand(id); });
-    Handle(ID_WORKBOOK_MODE, [this] {
+        SetCommandHandler(id, [this, id] { OnWebCommand(id); });
+    SetCommandHandler(ID_WORKBOOK_MODE, [this] {
         if (m_mdi)
             m_mdi->setViewMode(
                 m_mdi->viewMode() == QMdiArea::TabbedView ? QMdiArea::SubWindowView : QMdiArea::TabbedView);
     });
-    Handle(ID_VIEW_TOOLBAR, [this] {
+    SetCommandHandler(ID_VIEW_TOOLBAR, [this] {
         const std::vector<QToolBar*> bars = GetToolBars();
         const bool show = !bars.empty() && !bars.front()->isVisible();
         for (QToolBar* bar : bars)
             bar->setVisible(show);
     });
-    Handle(ID_VIEW_STATUS_BAR, [this] {
+    SetCommandHandler(ID_VIEW_STATUS_BAR, [this] {
         if (QMainWindow* window = MainWindow())
             window->statusBar()->setVisible(!window->statusBar()->isVisible());
     });
-    Handle(ID_WINDOW_CASCADE, [this] {
+    SetCommandHandler(ID_WINDOW_CASCADE, [this] {
         if (m_mdi)
             m_mdi->cascadeSubWindows();
     });
-    Handle(ID_WINDOW_TILE, [this] {
+    SetCommandHandler(ID_WINDOW_TILE, [this] {
         if (m_mdi)
             m_mdi->tileSubWindows();
     });
-    Handle(ID_APP_EXIT, [this] { SendMessage(WM_CLOSE); });
-    Handle(ID_LIQUEFACTION, [this] { OnLiquefaction(); });
-    Handle(ID_DEFORMATION, [this] { OnDeformation(); });
-    Handle(ID_MORIDOKOU_CHECK, [this] { OnMoridokouCheck(); });
-    // The case commands of the application route through here too.
-    for (UINT id : {57600u, 33084u, 32982u, 33023u, 57664u, 33039u, 57616u, 57617u, 57618u, 57619u, 57620u, 57621u,
-             57622u, 57623u, 57624u, 57625u, 32932u, 32897u, 32965u, 32898u, 33062u, 33068u, 32994u, 32995u})
-        m_handled.insert(id);
+    SetCommandHandler(ID_APP_EXIT, [this] { SendMessage(WM_CLOSE); });
+    SetCommandHandler(ID_LIQUEFACTION, [this] { OnLiquefaction(); });
+    SetCommandHandler(ID_DEFORMATION, [this] { OnDeformation(); });
+    SetCommandHandler(ID_MORIDOKOU_CHECK, [this] { OnMoridokouCheck(); });
 }
 
 void CMainFrame::SetUpdateRules()
@@ -512,9 +502,9 @@ BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra)
     }
     if (CFrameWnd::OnCmdMsg(id, code, extra))
         return TRUE;
-    // A command nobody carries yet is shown disabled rather than doing
-    // nothing when chosen.
-    if (code == CN_UPDATE_COMMAND_UI && extra && !m_handled.count(id)) {
+    // A command that no target on the route carries is shown disabled
+    // rather than doing nothing when chosen.
+    if (code == CN_UPDATE_COMMAND_UI && extra) {
         static_cast<CCmdUI*>(extra)->Enable(FALSE);
         return TRUE;
     }

@@ -20,7 +20,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 class CARNwinApp;
@@ -238,7 +237,6 @@ private:
     void OnSystemConditions();
     void OnSiteSettings();
     void OnWebCommand(UINT id);
-    void Handle(UINT id, std::function<void()> handler);
     LRESULT OnSetEditable(WPARAM kind, LPARAM index, bool inputWindow);
 
     CARNwinApp& m_app;
@@ -260,6 +258,5 @@ private:
     std::map<UINT, DWORD> m_barStyles; // extended styles of the toolbars and docking windows
     DWORD m_fixedWord = 0;
     bool m_bCoolLook = true;
-    std::set<UINT> m_handled; // commands the frame or the program carries
     QPointer<QTimer> m_idle;
 };

@@ -83,7 +83,27 @@ BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra)
     if (life.expired())
         return TRUE;
     CWinApp* app = AfxGetApp();
-    return app ? app->OnCmdMsg(id, code, extra) : FALSE;
+    if (app && app->OnCmdMsg(id, code, extra))
+        return TRUE;
+    if (code == CN_UPDATE_COMMAND_UI && extra && HasCommandHandler(id)) {
+        static_cast<CCmdUI*>(extra)->Enable(TRUE);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CFrameWnd::HasCommandHandler(UINT id) const
+{
+    CView* view = m_activeViewLife.expired() ? nullptr : m_activeView;
+    if (view && view->HasCommandHandler(id))
+        return TRUE;
+    if (CWnd::HasCommandHandler(id))
+        return TRUE;
+    CDocument* doc = view ? view->GetDocument() : nullptr;
+    if (doc && doc->HasCommandHandler(id))
+        return TRUE;
+    const CWinApp* app = AfxGetApp();
+    return app && app->HasCommandHandler(id);
 }
 
 void CFrameWnd::OnClose()

@@ -34,6 +34,7 @@ public:
     void RecalcLayout(BOOL notify = TRUE);
 
     BOOL OnCmdMsg(UINT id, int code, void* extra) override;
+    BOOL HasCommandHandler(UINT id) const override;
     void OnClose() override;
 
 protected:

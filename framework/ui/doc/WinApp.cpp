@@ -7,6 +7,7 @@
 #include "framework/ui/controls/SysColor.h"
 #include "framework/ui/doc/DocTemplate.h"
 #include "framework/ui/doc/Document.h"
+#include "framework/ui/print/PrintInfo.h"
 
 namespace {
 CWinApp*& TheApp()
@@ -35,6 +36,7 @@ CWinApp::CWinApp()
     InstallWaitCursor();
     SetCommandHandler(ID_FILE_NEW, [this] { OnFileNew(); });
     SetCommandHandler(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    SetCommandHandler(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
     SetCommandRangeHandler(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + 15, [this](UINT id) {
         const size_t i = id - ID_FILE_MRU_FILE1;
         if (i < m_recent.size())
@@ -158,4 +160,12 @@ void CWinApp::OnFileOpen()
     CFileDialog dialog(TRUE);
     if (dialog.DoModal() == IDOK)
         OpenDocumentFile(dialog.GetPathName());
+}
+
+void CWinApp::OnFilePrintSetup()
+{
+    // The dialog keeps what it was given (printer or PDF file, paper and
+    // orientation) for the print runs that follow.
+    CPrintDialog dialog(TRUE);
+    dialog.DoModal();
 }

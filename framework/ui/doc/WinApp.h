@@ -57,6 +57,9 @@ public:
     virtual CDocument* OpenDocumentFile(const CString& path);
     void OnFileNew();
     void OnFileOpen();
+    // ID_FILE_PRINT_SETUP: the print dialog in setup mode; its choice serves
+    // the later print runs.
+    void OnFilePrintSetup();
 
     CWnd* m_pMainWnd = nullptr;
     CString m_pszAppName;

@@ -4,7 +4,9 @@
 #include "framework/ui/print/PageSetup.h"
 #include "framework/ui/print/PrintTarget.h"
 
+#include <QLineEdit>
 #include <QPrintDialog>
+#include <QTimer>
 #include <QPrinter>
 
 namespace {
@@ -36,6 +38,16 @@ intptr_t RunQtPrintDialog(CPrintDialog& dialog)
     qt.setOptions(options);
     if (!(dialog.m_pd.Flags & PD_NOPAGENUMS))
         qt.setMinMax(dialog.m_pd.nMinPage, dialog.m_pd.nMaxPage);
+    const QPrinter& proposed = *dialog.Printer();
+    if (proposed.outputFileName().isEmpty() && !dialog.GetPdfFolder().IsEmpty()) {
+        // The file its PDF entry proposes, once the dialog has filled in
+        // its own; the printer stays the one chosen.
+        const QString file = printtarget::ProposedPdfFile(dialog.GetPdfFolder().ToQString(), proposed.docName());
+        QTimer::singleShot(0, &qt, [&qt, file] {
+            if (auto* name = qt.findChild<QLineEdit*>(QStringLiteral("filename")))
+                name->setText(file);
+        });
+    }
     if (qt.exec() != QDialog::Accepted)
         return IDCANCEL;
     if (qt.printRange() == QAbstractPrintDialog::PageRange) {
@@ -53,7 +65,7 @@ intptr_t RunQtPrintDialog(CPrintDialog& dialog)
 intptr_t RunSystemPrintDialog(CPrintDialog& dialog)
 {
     if (printtarget::InstalledPrinters().isEmpty())
-        return printtarget::AskPdfFile(*dialog.Printer()) ? IDOK : IDCANCEL;
+        return printtarget::AskPdfFile(*dialog.Printer(), dialog.GetPdfFolder().ToQString()) ? IDOK : IDCANCEL;
     return RunQtPrintDialog(dialog);
 }
 
@@ -63,7 +75,14 @@ CPrintDialog::CPrintDialog(BOOL printSetupOnly, DWORD flags, CWnd*)
     : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     m_pd.Flags = flags | (printSetupOnly ? DWORD(PD_PRINTSETUP) : DWORD(0));
+    printtarget::ApplyRemembered(*m_printer);
     m_devMode = DevModeOf(*m_printer);
+}
+
+void CPrintDialog::SetPdfProposal(const CString& folder, const CString& name)
+{
+    m_pdfFolder = folder;
+    m_printer->setDocName(name.ToQString());
 }
 
 CPrintDialog::~CPrintDialog() = default;

@@ -2,9 +2,11 @@
 // CPrintDialog: the print dialog's request and answer (pages, copies, the
 // device mode), and the printer the job prints on. It is shown through one
 // replaceable handler; the programs use Qt's print dialog, which always
-// offers a PDF file, or, with no printer installed, the prompt for the PDF
-// file (PrintTarget.h); tests answer in code. CPrintInfo: one print or preview job's state as the view's printing
-// hooks see it.
+// offers a PDF file (whatever PD_HIDEPRINTTOFILE says), or, with no printer
+// installed, the prompt for the PDF file (PrintTarget.h); tests answer in
+// code. A new dialog starts from the last one's answer, so that the setup
+// dialog's choice serves the later runs. CPrintInfo: one print or preview
+// job's state as the view's printing hooks see it.
 #include "framework/DevMode.h"
 #include "framework/Rect.h"
 #include "framework/String.h"
@@ -57,6 +59,10 @@ public:
     BOOL PrintAll() const { return (m_pd.Flags & (PD_PAGENUMS | PD_SELECTION)) == 0; }
     BOOL PrintRange() const { return (m_pd.Flags & PD_PAGENUMS) != 0; }
     QPrinter* Printer() const { return m_printer.get(); }
+    // The PDF file the dialog proposes: "<name>.pdf" in the folder (the
+    // folder of the last PDF when empty). The name also names the job.
+    void SetPdfProposal(const CString& folder, const CString& name);
+    const CString& GetPdfFolder() const { return m_pdfFolder; }
 
     PRINTDLG m_pd;
 
@@ -77,6 +83,7 @@ public:
 private:
     std::unique_ptr<QPrinter> m_printer;
     DEVMODE m_devMode;
+    CString m_pdfFolder;
 };
 
 class CPrintInfo

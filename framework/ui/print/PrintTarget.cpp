@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -24,6 +25,7 @@ struct Answer
     bool kept = false;
     QString printer; // empty: the default printer
     QString pdf; // the PDF file; empty: a printer
+    QPageLayout layout; // paper and orientation chosen
 };
 
 Answer& TheAnswer()
@@ -91,12 +93,12 @@ void SetPdfOutput(QPrinter& printer, const QString& path)
     printer.setOutputFileName(path);
 }
 
-bool AskPdfFile(QPrinter& printer)
+bool AskPdfFile(QPrinter& printer, const QString& folder)
 {
     CFileDialog dialog(FALSE, CString(u"pdf"), CString(ProposedPdfFile(QString(), printer.docName())),
         OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CString(u"PDFファイル(*.pdf)|*.pdf|すべて|*.*||"));
     dialog.m_ofn.lpstrTitle = CString(u"PDFファイルに出力");
-    dialog.m_ofn.lpstrInitialDir = CString(PdfFolder());
+    dialog.m_ofn.lpstrInitialDir = CString(folder.isEmpty() ? PdfFolder() : folder);
     if (dialog.DoModal() != IDOK || dialog.GetPathName().IsEmpty())
         return false;
     SetPdfOutput(printer, PdfFileOf(dialog.GetPathName().ToQString(), printer.docName()));
@@ -111,8 +113,22 @@ void Remember(const QPrinter& printer)
     const bool pdf = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
     answer.pdf = pdf ? printer.outputFileName() : QString();
     answer.printer = pdf ? QString() : printer.printerName();
+    answer.layout = printer.pageLayout();
     if (pdf)
         PdfFolder() = QFileInfo(answer.pdf).absolutePath();
+}
+
+void ApplyRemembered(QPrinter& printer)
+{
+    const Answer& answer = TheAnswer();
+    if (!answer.kept)
+        return;
+    if (!answer.printer.isEmpty() && InstalledPrinters().contains(answer.printer))
+        printer.setPrinterName(answer.printer);
+    if (answer.layout.isValid()) {
+        printer.setPageSize(answer.layout.pageSize());
+        printer.setPageOrientation(answer.layout.orientation());
+    }
 }
 
 void Forget()

@@ -30,12 +30,16 @@ QString PdfFileOf(const QString& chosen, const QString& docName);
 QString NextPdfFile(const QString& path);
 // The printer writes the PDF file.
 void SetPdfOutput(QPrinter& printer, const QString& path);
-// The save prompt "PDFファイルに出力" in the folder of the last PDF; on OK the
+// The save prompt "PDFファイルに出力" for the document's proposed file in the
+// folder given, or, with none, in the folder of the last PDF; on OK the
 // printer writes the chosen file. False when the prompt was cancelled.
-bool AskPdfFile(QPrinter& printer);
+bool AskPdfFile(QPrinter& printer, const QString& folder = QString());
 
-// A dialog's answer: later jobs without a dialog go where it sends its job.
+// A dialog's answer: later jobs without a dialog go where it sends its job,
+// and later dialogs open on its printer, paper and orientation.
 void Remember(const QPrinter& printer);
+// A new dialog's printer starts from the last answer (ApplyRemembered).
+void ApplyRemembered(QPrinter& printer);
 // Forgets the answer: later jobs without a dialog go as if none had run.
 void Forget();
 // A job without a dialog: the last dialog's printer, or the next numbered

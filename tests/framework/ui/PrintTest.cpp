@@ -7,7 +7,17 @@
 #include "framework/ui/doc/FrameWnd.h"
 #include "framework/ui/doc/View.h"
 #include "framework/ui/print/PreviewWnd.h"
+#include "framework/ui/doc/WinApp.h"
 #include "framework/ui/print/PrintInfo.h"
+#include "framework/ui/print/PrintTarget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QTimer>
 
 #include <QFile>
 #include <QPrinter>
@@ -180,4 +190,116 @@ TEST_F(PrintTest, APrintCommandPostedToADialogReachesTheView)
     DispatchPostedMessages();
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(MediaBoxes(pdf).size(), 2u);
+}
+
+namespace {
+
+// A frame and a view whose command and update tables a test fills.
+class RouteFrame : public CFrameWnd
+{
+public:
+    using CFrameWnd::SetCommandHandler;
+    using CFrameWnd::SetUpdateHandler;
+};
+
+class RouteView : public CView
+{
+public:
+    using CView::SetCommandHandler;
+    using CView::SetUpdateHandler;
+    void OnDraw(CDC*) override { }
+};
+
+} // namespace
+
+TEST(CommandRouteTest, AnUpdateHandlerDecidesElseACarriedCommandIsEnabled)
+{
+    struct Row
+    {
+        const char* name;
+        bool viewUpdate; // the view's update handler disables it
+        bool viewCommand;
+        bool frameCommand;
+        bool answered;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {"disabling update beats the view's command", true, true, false, true, false},
+        {"disabling update beats the frame's command", true, false, true, true, false},
+        {"the view's command without update", false, true, false, true, true},
+        {"the frame's command without update", false, false, true, true, true},
+        {"carried by nobody", false, false, false, false, true},
+    };
+    UINT id = 40100;
+    for (const Row& r : rows) {
+        ++id;
+        RouteFrame frame;
+        RouteView view;
+        frame.SetActiveView(&view);
+        if (r.viewUpdate)
+            view.SetUpdateHandler(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+        if (r.viewCommand)
+            view.SetCommandHandler(id, [] {});
+        if (r.frameCommand)
+            frame.SetCommandHandler(id, [] {});
+        CCmdUI ui;
+        ui.m_nID = id;
+        EXPECT_EQ(frame.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui) != FALSE, r.answered) << r.name;
+        EXPECT_EQ(ui.m_enabled, r.enabled) << r.name;
+        EXPECT_EQ(frame.HasCommandHandler(id) != FALSE, r.viewCommand || r.frameCommand) << r.name;
+    }
+    // The application's commands count too: printer setup is one.
+    CWinApp app;
+    RouteFrame frame;
+    CCmdUI ui;
+    ui.m_nID = ID_FILE_PRINT_SETUP;
+    ui.m_enabled = false;
+    EXPECT_TRUE(frame.OnCmdMsg(ID_FILE_PRINT_SETUP, CN_UPDATE_COMMAND_UI, &ui));
+    EXPECT_TRUE(ui.m_enabled);
+}
+
+TEST_F(PrintTest, PrinterSetupIsTheDialogInSetupModeAndItsChoiceServesTheNextRuns)
+{
+    CWinApp app;
+    DWORD flags = 0;
+    CPrintDialog::SetHandler([&](CPrintDialog& d) -> intptr_t {
+        flags = d.m_pd.Flags;
+        ++dialogs;
+        d.Printer()->setPageOrientation(QPageLayout::Landscape);
+        d.Printer()->setOutputFormat(QPrinter::PdfFormat);
+        d.Printer()->setOutputFileName(pdf);
+        return IDOK;
+    });
+    EXPECT_TRUE(app.OnCmdMsg(ID_FILE_PRINT_SETUP, CN_COMMAND, nullptr));
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(flags & PD_PRINTSETUP);
+    // A later dialog opens on the paper chosen.
+    CPrintDialog next(FALSE);
+    EXPECT_EQ(next.Printer()->pageLayout().orientation(), QPageLayout::Landscape);
+    printtarget::Forget();
+}
+
+TEST_F(PrintTest, ThePrintDialogOffersItsPdfFileWhenPrintingToAFileIsHidden)
+{
+    CPrintDialog::SetHandler({});
+    printtarget::PrinterSource source = printtarget::SetPrinterSource([] { return QStringList {"事務所"}; });
+    CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION);
+    dialog.SetPdfProposal(CString(dir.path()), CString(u"現場A"));
+    QStringList entries;
+    QString file;
+    // Read once the dialog runs and has taken its proposal.
+    QTimer::singleShot(20, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        ASSERT_NE(shown, nullptr);
+        if (auto* printers = shown->findChild<QComboBox*>(QStringLiteral("printers")))
+            for (int i = 0; i < printers->count(); ++i)
+                entries << printers->itemText(i);
+        if (auto* name = shown->findChild<QLineEdit*>(QStringLiteral("filename")))
+            file = name->text();
+        static_cast<QDialog*>(shown)->reject();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    printtarget::SetPrinterSource(source);
+    EXPECT_TRUE(entries.filter(QStringLiteral("PDF")).size() == 1) << entries.join(u'|').toStdString();
+    EXPECT_EQ(file, QDir(dir.path()).filePath(QStringLiteral("現場A.pdf")));
 }

@@ -12,6 +12,10 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QMdiSubWindow>
 #include <QTableView>
 #include <QTreeView>
@@ -150,4 +154,46 @@ TEST_F(AcceleratorsTest, ACommandItsUpdateDisablesIsNotCarriedOut)
     works->SetMode(-1);
     Press(CaseView(), Qt::Key_S);
     EXPECT_TRUE(Saved());
+}
+
+TEST_F(AcceleratorsTest, ThePrintEntriesAreOfferedInTheMenuTheToolbarAndByCtrlP)
+{
+    ASSERT_NO_FATAL_FAILURE(StartShown());
+    m_frame->ActivateCaseAt(1);
+    QCoreApplication::processEvents();
+    QMainWindow* window = m_frame->MainWindow();
+    // The menu's print entries, as the menu shows them when opened.
+    std::map<UINT, bool> menu;
+    for (QMenu* popup : window->menuBar()->findChildren<QMenu*>()) {
+        emit popup->aboutToShow();
+        for (QAction* a : popup->actions())
+            if (!a->menu()
+                && (a->data().toUInt() == 33002 || a->data().toUInt() == 33017
+                    || a->data().toUInt() == ID_FILE_PRINT_SETUP))
+                menu[a->data().toUInt()] = a->isEnabled();
+    }
+    EXPECT_EQ(menu, (std::map<UINT, bool> {{33002, true}, {33017, true}, {ID_FILE_PRINT_SETUP, true}}));
+    // The toolbar's buttons follow on the frame's idle update.
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 400)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    int buttons = 0;
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        for (QAction* a : bar->actions())
+            if (a->data().toUInt() == 33002) {
+                ++buttons;
+                EXPECT_TRUE(a->isEnabled());
+            }
+    EXPECT_EQ(buttons, 1);
+    // A command no one carries stays off.
+    CCmdUI ui;
+    ui.m_nID = 39999;
+    EXPECT_TRUE(m_frame->OnCmdMsg(39999, CN_UPDATE_COMMAND_UI, &ui));
+    EXPECT_FALSE(ui.m_enabled);
+    // Ctrl+P opens the result list for printing.
+    m_modal.clear();
+    m_script = [](CDialog& d) { d.EndDialog(IDCANCEL); };
+    Press(CaseView(1), Qt::Key_P);
+    EXPECT_EQ(m_modal, (std::vector<UINT> {228}));
 }
