@@ -4,6 +4,7 @@
 // child frame (a workbook tab) with the case view. The first document of a
 // site is the input screen.
 #include "doc/Site.h"
+#include "framework/Array.h"
 #include "framework/ui/doc/Document.h"
 
 #include <memory>
@@ -21,6 +22,9 @@ public:
     arn::CArcCase* GetArcCase() const { return m_data.pArcCase.get(); }
     arn::CTansuiArc* GetTansuiArc() const { return m_data.pTansuiArc.get(); }
     arn::CTaisakukou* GetTaisakukou() const { return m_data.pTaisakukou.get(); }
+    // The value slots of the printed reports: a report writes them, the
+    // form blocks it lays show them.
+    CStringArray& GetPrnValues() { return m_prnValues; }
     CSiteCase& Data() { return m_data; }
 
     BOOL IsInputScreen() const { return m_data.pCase->m_bInputScreen != 0; }
@@ -45,6 +49,7 @@ public:
     void DestroyWindows();
 
 private:
+    CStringArray m_prnValues;
     CSiteCase m_data;
     std::unique_ptr<CChildFrame> m_pFrame;
 };

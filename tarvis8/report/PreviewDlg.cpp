@@ -1,11 +1,14 @@
 #include "report/PreviewDlg.h"
 
 #include "framework/DC.h"
+#include "framework/GdiObject.h"
+#include "framework/WinUser.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "framework/ui/print/PrintInfo.h"
 #include "outside/arninput/Case.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/LayoutPage.h"
+#include "report/PreviewFit.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -85,10 +88,28 @@ CPreviewDlg::CPreviewDlg(CWnd* parent)
 {
 }
 
-CPreviewDlg::~CPreviewDlg()
+CPreviewDlg::~CPreviewDlg() { Unbind(); }
+
+// The layout ends and the manager lets go of the document, the view and
+// the layout; once only, whether the window was destroyed or not.
+void CPreviewDlg::Unbind()
 {
     if (m_pInsAll)
         m_pInsAll->EndPrinting();
+    if (m_bBound) {
+        m_Manager.Detach();
+        m_Manager.SetInsAll(nullptr, nullptr);
+        m_Manager.SetCase(nullptr);
+        m_bBound = false;
+    }
+    m_pPrintInfo.reset();
+    m_pInsAll.reset();
+}
+
+void CPreviewDlg::OnDestroy()
+{
+    CDialog::OnDestroy();
+    Unbind();
 }
 
 void CPreviewDlg::SetDocView(CARNwinDoc* doc, CARNwinView* view, int kind)
@@ -130,21 +151,95 @@ void CPreviewDlg::LayoutDialog(CDialogTemplate& t)
     SetCommandHandler(IDC_PREV, [this] { ShowPage(m_nCurPage - 1); });
     SetCommandHandler(IDC_NEXT, [this] { ShowPage(m_nCurPage + 1); });
     SetCommandHandler(
-        IDC_PAGE,
-        [this] {
-            BOOL ok = FALSE;
-            const int page = int(GetDlgItemInt(IDC_PAGE, &ok));
-            if (!ok || !ShowPage(page))
-                SetDlgItemInt(IDC_PAGE, UINT(m_nCurPage));
-        },
-        EN_KILLFOCUS);
+        IDC_PAGE, [this] { OnPageEditKillFocus(); }, EN_KILLFOCUS);
+}
+
+void CPreviewDlg::OnPageEditKillFocus()
+{
+    CString text;
+    GetDlgItemText(IDC_PAGE, text);
+    bool ok = false;
+    const double typed = text.ToQString().trimmed().toDouble(&ok);
+    if (!ok || !ShowPage(int(typed)))
+        SetDlgItemInt(IDC_PAGE, UINT(m_nCurPage));
 }
 
 BOOL CPreviewDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    InitLayout();
     Init();
+    m_bInitializing = false;
     return TRUE;
+}
+
+void CPreviewDlg::InitLayout()
+{
+    CRect window;
+    GetWindowRect(&window);
+    m_Resize.RemoveAll();
+    m_Resize.SetBaseRect(window.left, window.top, window.right, window.bottom, window.Width(), window.Height(),
+        window.Width() + 10000, window.Height() + 10000);
+    if (CWnd* frame = GetDlgItem(IDC_FRAME))
+        m_Resize.AddCtrl(this, frame, false, false, true, true, true);
+}
+
+BOOL CPreviewDlg::PreTranslateMessage(MSG* msg)
+{
+    // Enter moves on to the next control instead of closing the dialog.
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
+        CWnd* focus = GetFocus();
+        if (!focus || focus->GetDlgCtrlID() != IDOK) {
+            NextDlgCtrl();
+            return TRUE;
+        }
+    }
+    return CDialog::PreTranslateMessage(msg);
+}
+
+void CPreviewDlg::OnSizing(UINT side, CRect* rect)
+{
+    CDialog::OnSizing(side, rect);
+    if (m_bInitializing || !rect)
+        return;
+    m_Resize.Resize(*rect);
+    m_bSizing = true;
+}
+
+void CPreviewDlg::OnCaptureChanged(CWnd* wnd)
+{
+    if (m_bSizing) {
+        Invalidate(TRUE);
+        UpdateWindow();
+        m_bSizing = false;
+    }
+    m_bSizeChanged = true;
+    CDialog::OnCaptureChanged(wnd);
+}
+
+void CPreviewDlg::OnSize(UINT type, int cx, int cy)
+{
+    CDialog::OnSize(type, cx, cy);
+    if (m_bInitializing || !m_bSizeChanged)
+        return;
+    CRect window;
+    GetWindowRect(&window);
+    m_Resize.Resize(window);
+    Invalidate(TRUE);
+    UpdateWindow();
+    RedrawPage();
+    m_bSizeChanged = false;
+}
+
+void CPreviewDlg::OnGetMinMaxInfo(MINMAXINFO* info)
+{
+    if (!info)
+        return;
+    const CPoint least = m_Resize.GetMinTrackSize(), most = m_Resize.GetMaxTrackSize();
+    if (least.x > 0 && least.y > 0)
+        info->ptMinTrackSize = least;
+    if (most.x > 0 && most.y > 0)
+        info->ptMaxTrackSize = most;
 }
 
 void CPreviewDlg::Init()
@@ -156,12 +251,15 @@ void CPreviewDlg::Init()
     m_pInsAll->SetSoejiFlag(1);
     m_pInsAll->SetPrintPageNum(firstPage);
     if (!m_pInsAll->BeginPrinting()) {
-        AfxMessageBox(CString(u"印刷できませんでした。"), MB_OK);
+        // Nothing is laid on a layout that could not begin.
+        AfxMessageBox(CString(u"印刷を開始できませんでした。"), MB_OK);
         EndDialog(IDCANCEL);
+        return;
     }
     m_Manager.SetDocView(m_pDoc, m_pView, m_nPrintKind);
     m_Manager.SetInsAll(m_pInsAll.get(), m_pPrintInfo.get());
     m_Manager.SetCase(m_pCase);
+    m_bBound = true;
     MakePages();
     if (m_nButtonMode == 1)
         GetDlgItem(IDC_WORD)->ShowWindow(SW_HIDE);
@@ -175,9 +273,10 @@ void CPreviewDlg::MakePages()
 {
     const CString folder = CPrnManager::FindPrnFolder();
     if (folder.IsEmpty()) {
+        // Without the forms there is nothing to browse.
         AfxMessageBox(CString(u"印刷用データ gfm フォルダが見つかりません。"), MB_OK | MB_ICONEXCLAMATION);
         SetDlgItemText(IDC_PAGES, CString(u"/ 0"));
-        UpdateButtons();
+        EndDialog(IDCANCEL);
         return;
     }
     m_Manager.SetPrnFolder(folder);
@@ -211,40 +310,42 @@ void CPreviewDlg::RedrawPage()
 {
     if (!m_pPageView)
         return;
-    QSize size = m_pPageView->size();
-    if (size.width() < 50 || size.height() < 50) {
-        // Not laid out yet: the whole page at the screen resolution.
-        m_pPageView->setPixmap(QPixmap::fromImage(RenderPage(m_nCurPage, kScreenDpi)));
-        return;
-    }
-    m_pPageView->setPixmap(QPixmap::fromImage(FrameImage(size.width(), size.height())));
+    const QSize size = m_pPageView->size();
+    const QImage image = FrameImage(size.width(), size.height());
+    if (image.isNull())
+        m_pPageView->clear();
+    else
+        m_pPageView->setPixmap(QPixmap::fromImage(image));
 }
 
 QImage CPreviewDlg::FrameImage(int width, int height)
 {
-    QImage frame(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    if (width <= 0 || height <= 0)
+        return QImage();
+    QImage frame(width, height, QImage::Format_RGB32);
     frame.fill(kFrameGrey);
     if (!m_pInsAll || !m_pInsAll->GetPage(m_nCurPage))
         return frame;
     m_pInsAll->m_nOrientation = m_Manager.GetPageFlag(m_nCurPage) == 2 ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
     const CSize paper = m_pInsAll->GetPaperSize();
-    const double paperW = std::abs(paper.cx) + 2 * kPaperMargin, paperH = std::abs(paper.cy) + 2 * kPaperMargin;
-    // The whole paper with its margin fits the frame at zoom 1.
-    const double fit = std::min(frame.width() / paperW, frame.height() / paperH) * kTwipsPerInch;
-    const int dpi = std::max(1, int(std::lround(fit * m_dZoom)));
-    if (dpi != m_nRenderedDpi || m_nCurPage != m_nRenderedPage || m_rendered.isNull()) {
-        m_rendered = RenderPage(m_nCurPage, dpi);
-        m_nRenderedDpi = dpi;
-        m_nRenderedPage = m_nCurPage;
-    }
-    // Centred where the page is narrower than the frame, else from its
-    // top-left corner with the margin; then moved by the drag.
-    const int margin = kPaperMargin * dpi / kTwipsPerInch;
-    const int x = m_rendered.width() + 2 * margin <= frame.width() ? (frame.width() - m_rendered.width()) / 2 : margin;
-    const int y
-        = m_rendered.height() + 2 * margin <= frame.height() ? (frame.height() - m_rendered.height()) / 2 : margin;
-    QPainter painter(&frame);
-    painter.drawImage(x + m_nPanX, y + m_nPanY, m_rendered);
+    const PreviewMapping mapping = FitPreviewPage(CRect(0, 0, width, height), paper, m_dZoom, m_nPanX, m_nPanY);
+    if (!mapping.valid)
+        return frame;
+    CDC dc;
+    dc.AttachImage(&frame, kScreenDpi, kScreenDpi);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowOrg(mapping.windowOrg);
+    dc.SetWindowExt(mapping.windowExt);
+    dc.SetViewportOrg(0, 0);
+    dc.SetViewportExt(mapping.viewportExt);
+    CBrush white(RGB(255, 255, 255));
+    const CRect sheet(0, 0, paper.cx, paper.cy);
+    dc.FillRect(&sheet, &white);
+    m_pPrintInfo->m_nCurPage = UINT(m_nCurPage);
+    m_pInsAll->DrawPage(&dc, UINT(m_nCurPage), UINT(m_nCurPage));
+    m_Manager.DrawPageFigures(GetDlgItem(IDC_FRAME), m_pInsAll->GetGraphDC(&dc), 1);
+    m_pInsAll->DeleteGraphDC();
+    dc.Detach();
     return frame;
 }
 

@@ -6,6 +6,7 @@
 // page again), and returns the
 // user's choice in m_nResult: 0 "印刷", 1 "Word出力", -1 closed. The opener
 // prints or writes Word itself (the manager stays laid out for that).
+#include "framework/ui/ResizeManage.h"
 #include "framework/ui/dialog/Dialog.h"
 #include "report/PrnManager.h"
 
@@ -62,29 +63,45 @@ public:
     double GetZoom() const { return m_dZoom; }
     CPoint GetPan() const { return CPoint(m_nPanX, m_nPanY); }
     // What the page frame shows: the current page fitted into the frame,
-    // zoomed and dragged, on grey.
+    // zoomed and dragged, on grey; a frame without area shows nothing.
     QImage FrameImage(int width, int height);
+    // The page edit left: a page of the report is shown, another number
+    // puts the current page back.
+    void OnPageEditKillFocus();
 
     int m_nResult = -1;
+    int m_nButtonMode = -1;
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
     BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    void OnDestroy() override;
+    void OnSizing(UINT side, CRect* rect) override;
+    void OnCaptureChanged(CWnd* wnd) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnGetMinMaxInfo(MINMAXINFO* info) override;
 
 private:
+    void InitLayout();
     void Init();
     void MakePages();
     void UpdateButtons();
     void RedrawPage();
     void OnPrint();
     void OnWordOut();
+    void Unbind();
 
     CARNwinDoc* m_pDoc = nullptr;
     CARNwinView* m_pView = nullptr;
     arn::CCase* m_pCase = nullptr;
     int m_nPrintKind = -1;
-    int m_nButtonMode = -1;
     int m_nCurPage = 1;
+    CResizeManage m_Resize;
+    bool m_bSizing = false;
+    bool m_bSizeChanged = false;
+    bool m_bInitializing = true;
+    bool m_bBound = false;
     std::unique_ptr<CInsAll3> m_pInsAll;
     std::unique_ptr<CPrintInfo> m_pPrintInfo;
     mutable CPrnManager m_Manager;
@@ -92,8 +109,4 @@ private:
     double m_dZoom = 1.0;
     int m_nPanX = 0;
     int m_nPanY = 0;
-    // The page last rendered for the frame (page, resolution) and its image.
-    int m_nRenderedPage = 0;
-    int m_nRenderedDpi = 0;
-    QImage m_rendered;
 };

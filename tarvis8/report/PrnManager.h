@@ -1,18 +1,22 @@
 #pragma once
 // CPrnManager: turns a case of a case view into a report. Bound to the
 // document, the view, the page composer with the print information and the
-// case, it lays the report out (Print), draws the named figures of each page
-// (DrawPageFigures) and writes the same report as a Word document
-// (PrintWord). The report kind chooses what is laid for the bound case: a
-// portrait page with the report's title, the case's name and the results
-// of that kind, then a landscape page with the section figure (the
-// stability, countermeasure and repeated-arc kinds), the coordinate tables
-// of the site's shapes (100), nothing more (101), or no page at all (6).
-#include "framework/Array.h"
+// case, it lays the whole report of the report kind out (Print): the kinds
+// of one report class hand the layout to that class, the others are
+// assembled by a driver from the sections of their print-item set. While it
+// lays out it records which pages are landscape. It draws the named figures
+// of a page (DrawPageFigures) and writes the report as a Word document
+// (PrintWord).
 #include "framework/String.h"
+#include "framework/Rect.h"
 #include "framework/Types.h"
 #include "outside/arncalc/Slice.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ViewInf.h"
+#include "report/PrnPageInfo.h"
 
+#include <functional>
 #include <vector>
 
 class CARNwinDoc;
@@ -20,10 +24,12 @@ class CARNwinView;
 class CDC;
 class CInsAll3;
 class CPrintInfo;
+class CPrnARN;
+class CPrnStable;
 class CWnd;
 
 namespace arn {
-class CCase;
+class CTaisakukou;
 }
 
 class CPrnManager
@@ -34,18 +40,32 @@ public:
     CPrnManager(const CPrnManager&) = delete;
     CPrnManager& operator=(const CPrnManager&) = delete;
 
-    // Binds document and view and takes the view's drawing options, report
-    // kind (-1: the view's own) and display flags.
+    void Clear();
+    // Binds document and view and takes the view's settings with the kind.
     void SetDocView(CARNwinDoc* doc, CARNwinView* view, int kind);
+    // The view's drawing options, transform and flags; kind -1: the view's
+    // own report kind.
+    void SetViewSetting(int kind);
     void SetInsAll(CInsAll3* insAll, CPrintInfo* info);
     // A case sets 1000 page flags to portrait; null empties them.
     void SetCase(arn::CCase* c);
     void SetPrnFolder(const CString& folder) { m_strPrnFolder = folder; }
     void SetPrintMode(int mode) { m_nPrintMode = mode; }
-    // Unbinds document and view.
+    // Empties the document's value slots, clears the view's page composer
+    // and unbinds document and view.
     void Detach();
 
-    // Lays the report out into the bound page composer.
+    // 2 landscape, 1 (and any page outside the flags) portrait.
+    int GetPageFlag(int page) const;
+    int GetPageFlagCount() const { return int(m_arrPageFlag.size()); }
+    void SaveDrawOption(arn::SHOWINFO* out);
+    void LoadDrawOption(const arn::SHOWINFO* in);
+    // Whether an item before item n of a print-item group is on.
+    bool HasPrintItem(int group, int n);
+    // Whether item i of the group is on.
+    bool IsPrintItem(int group, int i) const;
+
+    // Lays the report of the kind out into the bound page composer.
     void Print();
     // Draws the figures of the composer's current page into the DC.
     void DrawPageFigures(CWnd* target, CDC* dc, int preview);
@@ -53,42 +73,85 @@ public:
     // the print data folder, the template or the save fails.
     int PrintWord(const CString& path);
 
-    // 2 landscape, 1 (and any page outside the flags) portrait.
-    int GetPageFlag(int page) const;
-    int GetPageFlagCount() const { return int(m_arrPageFlag.size()); }
+    // The kind drivers.
+    void PrintStable();
+    void PrintRepeatArc();
+    void PrintRepeatArcCFai();
+    void PrintRepeatArcTansui();
+    void PrintAutoTansui();
+    void PrintNewmark();
+    void PrintSauseOp();
+    void PrintTakuchi();
+    void PrintArcAnchor();
+
     int GetPrintKind() const { return m_nPrintKind; }
     arn::CCase* GetCase() const { return m_pCase; }
     const arn::SHOWINFO& GetDrawOption() const { return m_DrawOption; }
     const CString& GetPrnFolder() const { return m_strPrnFolder; }
+    const CPrnPageInfoArray& GetPageInfo() const { return m_PageInfo; }
 
     // The folder of the print data: the program folder's "PrnFiles" when it
     // holds "CaseMemoT.gfm", else the "gfm" folder beside the program
     // folder; empty when neither does.
     static CString FindPrnFolder();
-    // The report's title for a report kind.
-    static CString ReportTitle(int kind);
-    // The name of the figure frame the section is drawn into.
-    static const char16_t* SectionFrameName() { return u"断面図"; }
-
-    // What a report kind lays after its case page.
-    enum class Layout { None, Section, Coordinates, CaseOnly };
-    static Layout LayoutOf(int kind);
+    static CString FindPrnFolderFrom(const QString& programFolder);
+    // Which of the three repeated-arc drivers lays kind 10: 0 plain, 1 the
+    // C-φ back-calculation, 2 anchor or geotextile.
+    int RepeatArcDriver() const;
 
 private:
-    void SetCaseValues();
-    void LayCoordinates(const CString& form);
+    // One section of an item-driven report.
+    struct ItemSection
+    {
+        int item = 0;
+        bool landscape = false;
+        // Told whether the opening was a page break.
+        std::function<void(bool newPage)> print;
+        // False: the item prints nothing and opens no page.
+        std::function<bool()> printable;
+        // Runs before the opening.
+        std::function<void()> before;
+        // The section opens its page with its own report object.
+        bool opensItself = false;
+    };
+    void RunItems(int group, int wideItem, CPrnStable& report, const std::vector<ItemSection>& items);
+    static ItemSection StableSection(int item, CPrnStable& report, void (CPrnStable::*entry)(), bool landscape = false);
+    ItemSection RepeatArcListSection(int item, bool ponded);
+    void PrintRepeatArcItems(int group, int stableFlag, bool ponded);
+    void OpenSection(CPrnARN& report, bool newPage, bool landscape);
+    void GrowPageFlags();
+    // Pages first up to, not including, end become landscape.
+    void FlagLandscape(int first, int end);
+    arn::CTaisakukou* Taisakukou() const;
 
     CARNwinDoc* m_pDoc = nullptr;
     CARNwinView* m_pView = nullptr;
     CInsAll3* m_pInsAll = nullptr;
     CPrintInfo* m_pPrintInfo = nullptr;
+    void* m_pWord = nullptr;
     arn::CCase* m_pCase = nullptr;
     CString m_strPrnFolder;
     std::vector<int> m_arrPageFlag;
+    arn::CCase m_CaseWork;
+    int m_nWordLine = 0;
+    CRect m_rcTeikouSlice;
+    CRect m_rcTeikouPile;
     arn::SHOWINFO m_DrawOption;
+    arn::ViewInf m_ViewInf;
     int m_nPrintKind = 0;
     bool m_bViewFlag1 = false;
     bool m_bViewFlag2 = false;
+    CPrnPageInfoArray m_PageInfo;
+    arn::CSliceList* m_pTansuiSlices = nullptr;
+    arn::CSliceList m_SliceWork;
+    int m_nMidasi1 = 0;
+    int m_nMidasi2 = 0;
+    int m_nMidasi3 = 0;
+    int m_nCalcMethod = -1;
+    int m_nTansuiMethod = -1;
+    int m_nIsBunbo = -1;
+    int m_nJanbuKind = -1;
+    int m_nShinJanbuKind = -1;
     int m_nPrintMode = 0;
-    CStringArray m_values;
+    arn::CTaisakukou* m_pTaisakukou = nullptr;
 };

@@ -139,6 +139,9 @@ public:
     // The page composer and report manager of a print run.
     std::unique_ptr<CInsAll3> m_pInsAll;
     std::unique_ptr<CPrnManager> m_pPrnManager;
+    // The page composer the reports lay their blocks into while a report
+    // manager lays out (its own or the preview's; not owned).
+    CInsAll3* m_pReportLayout = nullptr;
     // 0 not set; 100 input-coordinate data; 101 slope-frame load sheet;
     // else the report kind taken when printing begins.
     int m_nPrintKind = 0;

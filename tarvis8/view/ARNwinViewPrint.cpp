@@ -28,7 +28,8 @@ namespace {
 
 enum : int { kInputDataReport = 100, kFrameLoadReport = 101 };
 
-// The Word file the save dialog proposes: the site's name, "無題" untitled.
+// The Word or PDF file the save dialogs propose: the site's name, "無題"
+// untitled.
 CString DefaultWordName()
 {
     const CString name = arn::GetSingleFileNameNoExt(SiteState().strGenbaPath);
@@ -54,11 +55,6 @@ void CARNwinView::SetOutputCommands()
     SetCommandHandler(ID_RESULT_LIST, [this] { OnResultList(); });
     SetMessageHandler(WM_CASE_REPORT, [this](WPARAM w, LPARAM l) { return OnCaseReport(w, l); });
     SetCommandHandler(ID_SCREEN_PRINT, [this] { OnScreenPrint(); });
-    // The print commands are there wherever a case view is, as its own
-    // commands are: the frame shows a command that no one answers for as
-    // disabled.
-    SetUpdateHandler(ID_RESULT_LIST, [](CCmdUI* ui) { ui->Enable(TRUE); });
-    SetUpdateHandler(ID_SCREEN_PRINT, [this](CCmdUI* ui) { ui->Enable(GetCaseDoc() ? TRUE : FALSE); });
     SetCommandHandler(ID_CAD_SAVE, [this] { OnCadSave(); });
     SetMessageHandler(WM_CAD_SAVE, [this](WPARAM w, LPARAM l) { return OnCadSaveMessage(w, l); });
     SetCommandHandler(ID_IMAGE_WINDOW, [this] { OnImageWindow(); });
@@ -78,7 +74,11 @@ int CARNwinView::GetPrintKind() const
 
 BOOL CARNwinView::OnPreparePrinting(CPrintInfo* info)
 {
+    // The print dialog offers its PDF file all the same: the site's name in
+    // the folder of the last export.
     info->m_pPD->m_pd.Flags |= PD_HIDEPRINTTOFILE;
+    CAppSystemData& system = GetARNwinApp()->GetSystemData();
+    info->m_pPD->SetPdfProposal(system.m_strLastExport, DefaultWordName());
     return DoPreparePrinting(info);
 }
 
@@ -136,6 +136,7 @@ void CARNwinView::OnEndPrinting(CDC* dc, CPrintInfo* info)
         m_pInsAll->EndPrinting();
     m_pInsAll.reset();
     m_pPrnManager.reset();
+    m_pReportLayout = nullptr;
     m_pPrintCase = nullptr;
     if (m_bDrawOptionSaved)
         m_drawOption = m_savedDrawOption;
@@ -157,9 +158,15 @@ void CARNwinView::ReportPreview(int kind)
         m_pPrintCase = c;
         OnFilePrint();
     } else if (preview.m_nResult == 1) {
+        // The preview's manager let go of the document when the dialog
+        // closed: the Word report is written by a manager bound anew.
         const CString path = AskWordPath(CString());
-        if (!path.IsEmpty())
-            preview.GetPrnManager()->PrintWord(path);
+        if (!path.IsEmpty()) {
+            CPrnManager manager;
+            manager.SetDocView(GetCaseDoc(), this, kind);
+            manager.SetCase(c);
+            manager.PrintWord(path);
+        }
     }
     // A preview closed without printing, or a print dialog cancelled, leaves
     // no report kind behind for the next plain print.

@@ -15,7 +15,10 @@
 #include "outside/printlayout/LayoutPage.h"
 #include "outside/arninput/ConditionList.h"
 #include "report/PreviewDlg.h"
+#include "report/PreviewFit.h"
 #include "report/PrnManager.h"
+#include "dialogs/result/CalcResults.h"
+#include "report/CaseMemoLines.h"
 #include "tarvis8/frame/ShellFixture.h"
 #include "view/ARNwinView.h"
 
@@ -86,6 +89,12 @@ protected:
         });
         Start();
         AddShapes();
+        // The standard report of these tests: the safety factors on a
+        // portrait page, the slice summary on a landscape one and its
+        // explanation on a portrait one.
+        m_items = CalcPrintItems();
+        CalcPrintItems().fill(0);
+        CalcPrintItems()[3] = CalcPrintItems()[8] = 1;
         m_case = NewCase(CString(u"ケースA"), 0, 1, 1);
         ASSERT_NE(m_case, nullptr);
         m_doc = Docs().back();
@@ -98,6 +107,7 @@ protected:
             m_doc->RemoveView(&m_view);
         SetFileDialogHandler(m_previousFile);
         CPrintDialog::SetHandler(m_previousPrint);
+        CalcPrintItems() = m_items;
         ShellTest::TearDown();
     }
     // The preview dialog answers with one of its buttons, or closes.
@@ -138,6 +148,7 @@ protected:
     int m_previewPages = -1;
     std::vector<FileDialogRequest> m_fileRequests;
     CString m_chosen;
+    std::array<int, 12> m_items {};
 };
 
 } // namespace
@@ -148,17 +159,20 @@ TEST_F(ViewOutputTest, APrintRunLaysTheReportOutAndPrintsItsPagesInTheirOrientat
     m_view.changeOptions = true;
     m_view.m_pPrintCase = m_case;
     m_view.OnFilePrint();
-    EXPECT_EQ(m_view.hooks, (std::vector<std::string> {"prepare", "begin", "dc", "print", "dc", "print", "end"}));
-    EXPECT_EQ(m_view.maxPage, 2u);
+    EXPECT_EQ(m_view.hooks,
+        (std::vector<std::string> {"prepare", "begin", "dc", "print", "dc", "print", "dc", "print", "end"}));
+    EXPECT_EQ(m_view.maxPage, 3u);
     EXPECT_EQ(m_view.DrawOption().flag[0], 1);
     EXPECT_EQ(m_view.m_nPrintKind, 0);
     EXPECT_EQ(m_view.m_pPrintCase, nullptr);
     EXPECT_EQ(m_view.m_pInsAll, nullptr);
     const QString info = PdfInfo();
-    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           2"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           3"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +1 size: +595(\\.\\d*)? x 84[12]"))))
         << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +2 size: +84[12](\\.\\d*)? x 595"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +3 size: +595(\\.\\d*)? x 84[12]"))))
         << info.toStdString();
     QByteArray text;
     QString error;
@@ -185,7 +199,7 @@ TEST_F(ViewOutputTest, InputDataReportClosedWithoutPrintingLeavesNoKind)
     AnswerPreview(0);
     m_view.SendMessage(WM_COMMAND, CARNwinView::ID_INPUT_DATA_REPORT, 0);
     EXPECT_EQ(m_modal, (std::vector<UINT> {CPreviewDlg::IDD}));
-    EXPECT_EQ(m_previewPages, 2);
+    EXPECT_EQ(m_previewPages, 1);
     EXPECT_EQ(m_view.m_nPrintKind, 0);
     EXPECT_EQ(m_printDialogs, 0);
 
@@ -312,7 +326,7 @@ TEST_F(ViewOutputTest, ThePreviewShowsThePagesOfTheCase)
         m_previewPages = preview.GetPageCount();
         first = preview.RenderPage(1, 50);
         second = preview.RenderPage(2, 50);
-        EXPECT_FALSE(preview.ShowPage(3));
+        EXPECT_FALSE(preview.ShowPage(4));
         d.EndDialog(IDCANCEL);
     };
     CPreviewDlg preview;
@@ -320,7 +334,7 @@ TEST_F(ViewOutputTest, ThePreviewShowsThePagesOfTheCase)
     preview.SetCase(m_case);
     preview.DoModal();
     EXPECT_EQ(preview.m_nResult, -1);
-    EXPECT_EQ(m_previewPages, 2);
+    EXPECT_EQ(m_previewPages, 3);
     EXPECT_LT(first.width(), first.height());
     EXPECT_GT(second.width(), second.height());
     const QByteArray shots = qgetenv("VELKO_SHOT_DIR");
@@ -378,48 +392,8 @@ TEST_F(ViewOutputTest, ThePrintedSectionIsTheViewsDrawingWithTheGridInsideTheMar
     EXPECT_FALSE(m_view.ViewInfo().m_bPrintMode);
 }
 
-TEST_F(ViewOutputTest, EachReportKindLaysItsOwnPages)
+TEST_F(ViewOutputTest, TheInputDataReportListsEveryShapeInPrintAndInWord)
 {
-    struct Row
-    {
-        int kind;
-        int pages;
-        bool section;
-        const char16_t* title;
-    };
-    const Row rows[] = {
-        {0, 2, true, u"安定計算書"},
-        {3, 2, true, u"対策工検討計算書"},
-        {10, 2, true, u"繰り返し円弧計算書"},
-        {11, 2, true, u"湛水時繰り返し円弧計算書"},
-        {100, 2, false, u"入力座標データ"},
-        {101, 1, false, u"法枠荷重計算書"},
-        {6, 0, false, u""},
-    };
-    for (const Row& r : rows) {
-        CInsAll3 layout;
-        ASSERT_TRUE(layout.BeginPrinting());
-        CPrintInfo info;
-        CPrnManager manager;
-        manager.SetDocView(m_doc, &m_view, r.kind);
-        manager.SetInsAll(&layout, &info);
-        manager.SetCase(m_case);
-        manager.Print();
-        EXPECT_TRUE(layout.GetLayoutErrors().empty()) << r.kind;
-        ASSERT_EQ(layout.GetPageCount(), r.pages) << r.kind;
-        if (r.pages == 0)
-            continue;
-        EXPECT_EQ(layout.GetPage(1)->m_blocks.front().SlotText(0), CString(r.title)) << r.kind;
-        EXPECT_EQ(layout.GetPage(1)->m_blocks.front().SlotText(1), CString(u"ケースA")) << r.kind;
-        bool frame = false;
-        for (int page = 1; page <= r.pages; ++page)
-            for (const CLayoutItem& item : layout.GetPage(page)->m_items)
-                frame = frame || item.name == CString(CPrnManager::SectionFrameName());
-        EXPECT_EQ(frame, r.section) << r.kind;
-        EXPECT_EQ(manager.GetPageFlag(2), r.section ? 2 : 1) << r.kind;
-        layout.EndPrinting();
-    }
-
     // The input-coordinate report lists every shape with its points.
     CInsAll3 layout;
     ASSERT_TRUE(layout.BeginPrinting());
@@ -430,7 +404,10 @@ TEST_F(ViewOutputTest, EachReportKindLaysItsOwnPages)
     manager.SetCase(m_case);
     manager.Print();
     QStringList headings, rowsX;
-    for (const CPlacedBlock& b : layout.GetPage(2)->m_blocks) {
+    ASSERT_EQ(layout.GetPageCount(), 1);
+    for (const CPlacedBlock& b : layout.GetPage(1)->m_blocks) {
+        if (b.form->name != CString(u"CaseInput.gfm"))
+            continue;
         if (b.Block().name == CString(u"0"))
             headings << b.SlotText(10).ToQString();
         else
@@ -605,7 +582,7 @@ TEST_F(ViewOutputTest, ASavedSitesCasePrintsItsSectionAndReport)
     QFile::remove(m_pdf);
     m_view.m_pPrintCase = printed;
     m_view.OnFilePrint();
-    EXPECT_TRUE(PdfInfo().contains(QStringLiteral("Pages:           2")));
+    EXPECT_TRUE(PdfInfo().contains(QStringLiteral("Pages:           3")));
     QByteArray text;
     QString error;
     ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {m_pdf, QStringLiteral("-")}, &text, &error));
@@ -629,14 +606,14 @@ TEST_F(ViewOutputTest, EachPrintedPageLiesOnThePaperAsThePreviewShowsIt)
     preview.SetDocView(m_doc, &m_view, 0);
     preview.SetCase(m_case);
     preview.DoModal();
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 3u);
     const QByteArray shots = qgetenv("VELKO_SHOT_DIR");
     // The portrait cover with its underlines and the landscape section in
     // its frame: the paper is the same (but for the rounding of its size to
     // whole points in the PDF), and so is the place of the first line across
     // and of the first line down.
-    const int linesOfPage[2] = {1, 2};
-    for (int page = 1; page <= 2; ++page) {
+    const int linesOfPage[3] = {1, 2, 1};
+    for (int page = 1; page <= 3; ++page) {
         QString error;
         const QImage printed = testsupport::RenderPdfPage(m_pdf, page, 150, &error);
         ASSERT_FALSE(printed.isNull()) << error.toStdString();
@@ -657,17 +634,135 @@ TEST_F(ViewOutputTest, EachPrintedPageLiesOnThePaperAsThePreviewShowsIt)
     }
 }
 
-TEST_F(ViewOutputTest, ThePrintCommandsAreOfferedWhereACaseIsShown)
+TEST(PreviewFitTest, ThePaperFitsTheFrameAlongTheDirectionThatDecides)
 {
-    auto enabled = [](CARNwinView& view, UINT id) {
-        CCmdUI ui;
-        ui.m_nID = id;
-        EXPECT_TRUE(view.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui)) << id;
-        return ui.m_enabled;
+    struct Row
+    {
+        CRect frame;
+        double zoom;
+        int panX, panY;
+        CPoint org;
+        CSize ext;
     };
-    EXPECT_TRUE(enabled(m_view, CARNwinView::ID_RESULT_LIST));
-    EXPECT_TRUE(enabled(m_view, CARNwinView::ID_SCREEN_PRINT));
-    // A view without its case has no section to print.
-    RecordingView alone;
-    EXPECT_FALSE(enabled(alone, CARNwinView::ID_SCREEN_PRINT));
+    const CSize a4(11906, -16838);
+    const Row rows[] = {
+        // Height decides: 29 <= 56 twips a pixel; centred across. The
+        // paper's height rounds toward zero: r(-16838) is -16837.
+        {CRect(10, 20, 410, 320), 1.0, 0, 0, CPoint(-6107, 1420), CSize(23000, 17437)},
+        // Zoomed twice and dragged: r(-8419) is -8418, the pan 20 twips a
+        // pixel over the zoom.
+        {CRect(10, 20, 410, 320), 2.0, 10, -5, CPoint(-3303, 810), CSize(11800, 9018)},
+        // Width decides in a tall frame: centred down.
+        {CRect(0, 0, 100, 400), 1.0, 0, 0, CPoint(-300, 15681), CSize(12506, 48200)},
+    };
+    for (const Row& r : rows) {
+        const PreviewMapping m = FitPreviewPage(r.frame, a4, r.zoom, r.panX, r.panY);
+        ASSERT_TRUE(m.valid);
+        EXPECT_EQ(m.windowOrg, r.org) << r.frame.Width() << " " << r.zoom;
+        EXPECT_EQ(m.windowExt, r.ext) << r.frame.Width() << " " << r.zoom;
+        EXPECT_EQ(m.viewportExt, CSize(r.frame.Width(), -r.frame.Height()));
+    }
+    // A frame without area paints nothing.
+    EXPECT_FALSE(FitPreviewPage(CRect(5, 5, 5, 300), a4, 1.0, 0, 0).valid);
+    EXPECT_FALSE(FitPreviewPage(CRect(5, 5, 300, 5), a4, 1.0, 0, 0).valid);
+}
+
+TEST_F(ViewOutputTest, ThePreviewBrowsesItsPagesAndShowsALandscapePage)
+{
+    std::vector<std::string> states;
+    QImage landscape, portrait, empty;
+    QString edit0, edit4;
+    m_script = [&](CDialog& d) {
+        auto& preview = static_cast<CPreviewDlg&>(d);
+        auto state = [&] {
+            states.push_back(std::to_string(preview.GetCurPage())
+                + (preview.GetDlgItem(CPreviewDlg::IDC_PREV)->IsWindowEnabled() ? "<" : "")
+                + (preview.GetDlgItem(CPreviewDlg::IDC_NEXT)->IsWindowEnabled() ? ">" : ""));
+        };
+        state();
+        preview.SendMessage(WM_COMMAND, CPreviewDlg::IDC_NEXT, 0);
+        state();
+        landscape = preview.FrameImage(300, 300);
+        preview.SendMessage(WM_COMMAND, CPreviewDlg::IDC_NEXT, 0);
+        state();
+        portrait = preview.FrameImage(300, 300);
+        empty = preview.FrameImage(0, 300);
+        // Numbers outside the report put the current page back.
+        for (QString* shown : {&edit0, &edit4}) {
+            preview.SetDlgItemText(CPreviewDlg::IDC_PAGE, CString(shown == &edit0 ? u"0" : u"4"));
+            preview.OnPageEditKillFocus();
+            CString text;
+            preview.GetDlgItemText(CPreviewDlg::IDC_PAGE, text);
+            *shown = text.ToQString();
+        }
+        preview.SetDlgItemText(CPreviewDlg::IDC_PAGE, CString(u"1"));
+        preview.OnPageEditKillFocus();
+        state();
+        if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty()) {
+            preview.SendMessage(WM_COMMAND, CPreviewDlg::IDC_NEXT, 0);
+            d.Widget()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/previewdlg-landscape.png"));
+        }
+        d.EndDialog(IDCANCEL);
+    };
+    CPreviewDlg preview;
+    preview.SetDocView(m_doc, &m_view, 0);
+    preview.SetCase(m_case);
+    preview.DoModal();
+    EXPECT_EQ(states, (std::vector<std::string> {"1>", "2<>", "3<", "1>"}));
+    EXPECT_EQ(edit0, QStringLiteral("3"));
+    EXPECT_EQ(edit4, QStringLiteral("3"));
+    EXPECT_TRUE(empty.isNull());
+    // The white paper's extent in the square frame: wider than high for
+    // the landscape page, higher than wide for the portrait one.
+    auto paper = [](const QImage& image) {
+        QRect r;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFFu)
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    EXPECT_GT(paper(landscape).width(), paper(landscape).height());
+    EXPECT_LT(paper(portrait).width(), paper(portrait).height());
+    // The preview let go of the document and the view when it closed.
+    EXPECT_EQ(m_doc->GetPrnValues().GetSize(), 0);
+    EXPECT_EQ(m_view.m_pReportLayout, nullptr);
+}
+
+TEST_F(ViewOutputTest, AWordOnlyPreviewLaysItsPagesAndOffersOnlyTheWordButton)
+{
+    bool printShown = true, wordShown = false;
+    m_script = [&](CDialog& d) {
+        auto& preview = static_cast<CPreviewDlg&>(d);
+        m_previewPages = preview.GetPageCount();
+        printShown = preview.GetDlgItem(CPreviewDlg::IDC_PRINT)->IsWindowVisible();
+        wordShown = preview.GetDlgItem(CPreviewDlg::IDC_WORD)->IsWindowVisible();
+        d.EndDialog(IDCANCEL);
+    };
+    CPreviewDlg preview;
+    preview.SetDocView(m_doc, &m_view, 0);
+    preview.SetCase(m_case);
+    preview.SetPreviewMode(2);
+    preview.DoModal();
+    EXPECT_EQ(m_previewPages, 3);
+    EXPECT_FALSE(printShown);
+    EXPECT_TRUE(wordShown);
+}
+
+TEST(PrnFolderTest, TheFormsAreLookedForInPrnFilesThenInGfmBesideTheProgramFolder)
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("bin"));
+    QDir().mkpath(program);
+    EXPECT_TRUE(CPrnManager::FindPrnFolderFrom(program).IsEmpty());
+    QDir().mkpath(dir.filePath(QStringLiteral("gfm")));
+    QFile gfm(dir.filePath(QStringLiteral("gfm/CaseMemoT.gfm")));
+    ASSERT_TRUE(gfm.open(QIODevice::WriteOnly));
+    gfm.close();
+    EXPECT_EQ(CPrnManager::FindPrnFolderFrom(program).ToQString(), dir.filePath(QStringLiteral("gfm/")));
+    QDir().mkpath(program + QStringLiteral("/PrnFiles"));
+    QFile prn(program + QStringLiteral("/PrnFiles/CaseMemoT.gfm"));
+    ASSERT_TRUE(prn.open(QIODevice::WriteOnly));
+    prn.close();
+    EXPECT_EQ(CPrnManager::FindPrnFolderFrom(program).ToQString(), program + QStringLiteral("/PrnFiles/"));
 }

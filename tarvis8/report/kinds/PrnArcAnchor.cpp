@@ -1,0 +1,69 @@
+#include "report/kinds/PrnArcAnchor.h"
+
+#include "outside/printlayout/InsAll3.h"
+#include "report/CaseMemoLines.h"
+
+namespace {
+
+void PrintArcOptionSection(CPrnARN& report, const char16_t* title)
+{
+    report.m_strTitle = CString(title);
+    report.PrintCaseMemo(false);
+    casememo::PrintResultLines(report);
+}
+
+} // namespace
+
+CPrnArcAnchor::CPrnArcAnchor() { SetUnit(); }
+
+CPrnArcAnchor::~CPrnArcAnchor() = default;
+
+void CPrnArcAnchor::PrintSection(const char16_t* title) { PrintArcOptionSection(*this, title); }
+
+void CPrnArcAnchor::PrintOrderTitle() { PrintSection(u"アンカー打設順序の検討"); }
+
+void CPrnArcAnchor::PrintOrderKekka() { PrintSection(u"打設段階別の計算結果"); }
+
+void CPrnArcAnchor::PrintOrderDraw(int first, int last)
+{
+    CInsAll3* layout = Layout();
+    if (!layout || last < first)
+        return;
+    for (int stage = first; stage <= last; ++stage) {
+        NewPage(true, 0);
+        if (stage == first)
+            m_nWidePage2First = layout->m_nPage;
+        m_strTitle.Format(u"打設段階 %d", stage + 1);
+        PrintCaseMemo(true);
+        casememo::PrintSectionFrame(*this, true);
+        m_nWidePage2Last = layout->m_nPage;
+    }
+}
+
+void CPrnArcAnchor::PrintAnchorTitle() { PrintSection(u"アンカー工の検討"); }
+
+void CPrnArcAnchor::PrintAnchorRange() { PrintSection(u"アンカー配置"); }
+
+void CPrnArcAnchor::PrintAnchorForce() { PrintSection(u"アンカー抑止力"); }
+
+void CPrnArcAnchor::PrintAnchorEffect() { PrintSection(u"アンカー効果の判定"); }
+
+void CPrnArcAnchor::PrintAnchorDetail() { PrintSection(u"アンカー設計力の照査"); }
+
+CPrnArcGeotext::CPrnArcGeotext() { SetUnit(); }
+
+CPrnArcGeotext::~CPrnArcGeotext() = default;
+
+void CPrnArcGeotext::PrintSection(const char16_t* title) { PrintArcOptionSection(*this, title); }
+
+void CPrnArcGeotext::PrintGeotextTitle() { PrintSection(u"ジオテキスタイル工の検討"); }
+
+void CPrnArcGeotext::PrintGeotextRange() { PrintSection(u"ジオテキスタイル配置"); }
+
+void CPrnArcGeotext::PrintGeotextForce() { PrintSection(u"ジオテキスタイル引張力"); }
+
+void CPrnArcGeotext::PrintGeotextEffect() { PrintSection(u"ジオテキスタイル効果の判定"); }
+
+void CPrnArcGeotext::PrintSigmaV() { PrintSection(u"定着部の鉛直力"); }
+
+void CPrnArcGeotext::PrintSliceKaju() { PrintSection(u"定着部の上載荷重"); }

@@ -1,0 +1,42 @@
+#pragma once
+// CPrnArcAnchor and CPrnArcGeotext: the sections of the anchor and the
+// geotextile reports of the repeated arcs, each laid when called after its
+// opening. Until their tables are laid each shows its title line and the
+// case's results.
+#include "report/PrnARN.h"
+
+class CPrnArcAnchor : public CPrnARN
+{
+public:
+    CPrnArcAnchor();
+    ~CPrnArcAnchor() override;
+    void PrintOrderTitle();
+    void PrintOrderKekka();
+    // The driving-order figure pages of the stages given; landscape, kept
+    // as the second landscape range.
+    void PrintOrderDraw(int first, int last);
+    void PrintAnchorTitle();
+    void PrintAnchorRange();
+    void PrintAnchorForce();
+    void PrintAnchorEffect();
+    void PrintAnchorDetail();
+
+private:
+    void PrintSection(const char16_t* title);
+};
+
+class CPrnArcGeotext : public CPrnARN
+{
+public:
+    CPrnArcGeotext();
+    ~CPrnArcGeotext() override;
+    void PrintGeotextTitle();
+    void PrintGeotextRange();
+    void PrintGeotextForce();
+    void PrintGeotextEffect();
+    void PrintSigmaV();
+    void PrintSliceKaju();
+
+private:
+    void PrintSection(const char16_t* title);
+};

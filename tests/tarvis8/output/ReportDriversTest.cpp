@@ -1,0 +1,386 @@
+// The printed reports of a case: the page composition base (value slots,
+// headings, case-name lines, number texts, page records) and the report
+// manager with its kind drivers, laid on a page composer whose pages are
+// read back block by block.
+#include "dialogs/result/CalcResults.h"
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/printlayout/Form.h"
+#include "outside/printlayout/InsAll3.h"
+#include "outside/printlayout/LayoutPage.h"
+#include "framework/ui/print/PrintInfo.h"
+#include "report/PrnARN.h"
+#include "report/PrnManager.h"
+#include "report/PrnPageInfo.h"
+#include "tarvis8/frame/ShellFixture.h"
+#include "view/ARNwinView.h"
+
+#include <cmath>
+
+namespace {
+
+// One laid page as the report left it: its landscape flag, its first
+// block (form and name), the case-name text of that block and the titles
+// of its title lines in order.
+struct DriversPage
+{
+    int flag = 0;
+    QString first;
+    QString caseName;
+    QStringList titles;
+};
+
+class ReportDriversTest : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Start();
+        AddShapes();
+        m_case = NewCase(CString(u"ケースA"), 0, 1, 1);
+        ASSERT_NE(m_case, nullptr);
+        m_doc = Docs().back();
+        m_doc->AddView(&m_view);
+        m_items = CalcPrintItems();
+        m_caseName = arn::CCase::GetPrintCaseName();
+        arn::CCase::SetPrintCaseName(1);
+    }
+    void TearDown() override
+    {
+        CalcPrintItems() = m_items;
+        arn::CCase::SetPrintCaseName(m_caseName);
+        if (m_doc)
+            m_doc->RemoveView(&m_view);
+        ShellTest::TearDown();
+    }
+    // The standard report's items that are on.
+    static void Items(std::initializer_list<int> on)
+    {
+        CalcPrintItems().fill(0);
+        for (int i : on)
+            CalcPrintItems()[size_t(i)] = 1;
+    }
+    std::vector<DriversPage> Lay(int kind)
+    {
+        CInsAll3 layout;
+        EXPECT_TRUE(layout.BeginPrinting());
+        CPrintInfo info;
+        m_manager = std::make_unique<CPrnManager>();
+        m_manager->SetDocView(m_doc, &m_view, kind);
+        m_manager->SetInsAll(&layout, &info);
+        m_manager->SetCase(m_case);
+        m_manager->Print();
+        EXPECT_TRUE(layout.GetLayoutErrors().empty()) << kind << " " << layout.GetLayoutErrors().front().ToUtf8();
+        std::vector<DriversPage> pages;
+        for (int n = 1; n <= layout.GetPageCount(); ++n) {
+            DriversPage& page = pages.emplace_back();
+            page.flag = m_manager->GetPageFlag(n);
+            const CLayoutPage* laid = layout.GetPage(n);
+            if (!laid->m_blocks.empty()) {
+                const CPlacedBlock& b = laid->m_blocks.front();
+                page.first = b.form->name.ToQString() + QStringLiteral(":") + b.Block().name.ToQString();
+                page.caseName = b.SlotText(0).ToQString();
+            }
+            for (const CPlacedBlock& b : laid->m_blocks)
+                if (b.Block().name == CString(u"1") && b.form->name.ToQString().startsWith(u"CaseMemo"))
+                    page.titles << b.SlotText(1).ToQString();
+        }
+        m_manager->SetInsAll(nullptr, nullptr);
+        m_manager->Detach();
+        layout.EndPrinting();
+        return pages;
+    }
+    static QStringList Titles(const std::vector<DriversPage>& pages)
+    {
+        QStringList all;
+        for (const DriversPage& p : pages)
+            all << (p.titles.isEmpty() ? QStringLiteral("-") : p.titles.join(u'+'));
+        return all;
+    }
+    static std::vector<int> Flags(const std::vector<DriversPage>& pages)
+    {
+        std::vector<int> flags;
+        for (const DriversPage& p : pages)
+            flags.push_back(p.flag);
+        return flags;
+    }
+
+    CARNwinView m_view;
+    arn::CCase* m_case = nullptr;
+    CARNwinDoc* m_doc = nullptr;
+    std::unique_ptr<CPrnManager> m_manager;
+    std::array<int, 12> m_items {};
+    int m_caseName = 0;
+};
+
+} // namespace
+
+TEST_F(ReportDriversTest, TheStandardReportOpensItsSectionsAndFlagsOnlyTheSliceSummaryLandscape)
+{
+    struct Row
+    {
+        std::initializer_list<int> items;
+        std::vector<int> flags;
+        QStringList titles;
+        const char* first;
+    };
+    const Row rows[] = {
+        // Only the slice summary: the first page is its landscape page,
+        // its explanation follows on a portrait page.
+        {{8}, {2, 1}, {QStringLiteral("スライス集計表"), QStringLiteral("-")}, "CaseMemoY.gfm:0"},
+        // The summary table shares the first page; the slice summary
+        // starts a new landscape page.
+        {{0, 8}, {1, 2, 1}, {QStringLiteral("総括表"), QStringLiteral("スライス集計表"), QStringLiteral("-")},
+            "CaseMemoT.gfm:0"},
+        // The back-calculation item of a case in no C-φ set prints nothing
+        // and opens no page of its own.
+        {{2, 3}, {1}, {QStringLiteral("安全率計算")}, "CaseMemoT.gfm:0"},
+        {{3, 4, 6}, {1, 1, 1},
+            {QStringLiteral("安全率計算"), QStringLiteral("有効抵抗力計算式"), QStringLiteral("座標の入力情報")},
+            "CaseMemoT.gfm:0"},
+    };
+    for (const Row& r : rows) {
+        Items(r.items);
+        const std::vector<DriversPage> pages = Lay(0);
+        EXPECT_EQ(Flags(pages), r.flags) << Titles(pages).join(u',').toStdString();
+        EXPECT_EQ(Titles(pages), r.titles);
+        ASSERT_FALSE(pages.empty());
+        EXPECT_EQ(pages[0].first, QString::fromLatin1(r.first));
+        // Every page opens with the case-name line.
+        for (const DriversPage& p : pages) {
+            EXPECT_TRUE(p.first.endsWith(QStringLiteral(":0"))) << p.first.toStdString();
+            EXPECT_EQ(p.caseName, QStringLiteral("ケースA"));
+        }
+    }
+}
+
+TEST_F(ReportDriversTest, TheSafetyFactorSectionNumbersItsStates)
+{
+    Items({3});
+    CInsAll3 layout;
+    ASSERT_TRUE(layout.BeginPrinting());
+    CPrintInfo info;
+    CPrnManager manager;
+    manager.SetDocView(m_doc, &m_view, 0);
+    manager.SetInsAll(&layout, &info);
+    manager.SetCase(m_case);
+    manager.Print();
+    QStringList headings;
+    for (const CPlacedBlock& b : layout.GetPage(1)->m_blocks)
+        if (b.form->name == CString(u"Midasi.gfm"))
+            headings << b.SlotText(0).ToQString() + b.SlotText(1).ToQString();
+    EXPECT_EQ(headings, (QStringList {QStringLiteral(" 1.常時"), QStringLiteral(" 2.地震時")}));
+    manager.Detach();
+    layout.EndPrinting();
+}
+
+TEST_F(ReportDriversTest, TheComparisonListTurnsTheCaseNameOffForTheLaterSections)
+{
+    Items({3, 5, 6});
+    const std::vector<DriversPage> pages = Lay(0);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0].caseName, QStringLiteral("ケースA"));
+    EXPECT_EQ(pages[1].caseName, QString());
+    EXPECT_EQ(pages[2].caseName, QString());
+}
+
+TEST_F(ReportDriversTest, KindsOfOneReportClassAndTheirCaseNameOption)
+{
+    struct Row
+    {
+        int mode;
+        int kind;
+        const char16_t* title;
+        const char16_t* caseName;
+    };
+    const Row rows[] = {
+        {0, 1, u"排土工計算", u"ケースA"},
+        {3, 4, u"地下水位変化計算", u"ケースA"},
+        // The pile-range reports never print the case name.
+        {7, 8, u"有効抵抗力による杭範囲特定", u""},
+        {8, 9, u"杭はね上げ、杭下方すべりによる杭範囲特定", u""},
+        {10, 12, u"切土施工時の安定度照査", u"ケースA"},
+        {14, 16, u"観測日時別地下水位安定計算", u"ケースA"},
+        // The input data and the load sheet set it off themselves.
+        {-1, 100, u"入力座標データ", u""},
+        {-1, 101, u"法枠荷重計算書", u""},
+    };
+    for (const Row& r : rows) {
+        m_doc->GetTaisakukou()->SetMode(r.mode);
+        const int kind = r.kind >= 100 ? r.kind : m_view.GetPrintKind();
+        EXPECT_EQ(kind, r.kind) << r.mode;
+        const std::vector<DriversPage> pages = Lay(kind);
+        ASSERT_FALSE(pages.empty()) << r.kind;
+        EXPECT_EQ(pages[0].first, QStringLiteral("CaseMemoT.gfm:0")) << r.kind;
+        EXPECT_EQ(pages[0].caseName, QString::fromUtf16(r.caseName)) << r.kind;
+        EXPECT_EQ(pages[0].titles.value(0), QString::fromUtf16(r.title)) << r.kind;
+    }
+    m_doc->GetTaisakukou()->SetMode(-1);
+}
+
+TEST_F(ReportDriversTest, KindSixAndEmptyKindsLayNoPageAndKeepTheirFlags)
+{
+    EXPECT_TRUE(Lay(6).empty());
+    EXPECT_EQ(m_manager->GetPageFlagCount(), 1000);
+    EXPECT_EQ(m_manager->GetPageFlag(-1), 1);
+    EXPECT_EQ(m_manager->GetPageFlag(1000), 1);
+    // Newmark without a Newmark record lays nothing.
+    EXPECT_TRUE(Lay(17).empty());
+    // Seepage with only the results and a steady calculation: nothing.
+    arn::CSauseDriver& sause = m_doc->GetTaisakukou()->GetSause();
+    sause.m_print = {1, 0, 0, 0};
+    sause.m_nType = 1;
+    EXPECT_TRUE(Lay(18).empty());
+    sause.m_nType = 0;
+    EXPECT_EQ(Titles(Lay(18)), QStringList {QStringLiteral("浸透流解析結果")});
+}
+
+TEST_F(ReportDriversTest, KindTenChoosesItsDriverByTheArcCaseAndTheCountermeasureMode)
+{
+    arn::CArcCase* arc = m_doc->GetArcCase();
+    ASSERT_NE(arc, nullptr);
+    const QStringList plain {QStringLiteral("総括表"), QStringLiteral("計算条件"), QStringLiteral("安全率計算"),
+        QStringLiteral("有効抵抗力計算式")};
+    // The back-calculation report: its least-Fs page needs a result (none
+    // here, so its page keeps only the case-name line).
+    const QStringList reverse {QStringLiteral("総括表"), QStringLiteral("計算条件"), QStringLiteral("-"),
+        QStringLiteral("計算結果(選択行の円弧）")};
+    struct Row
+    {
+        int mode;
+        int reverseCalc;
+        int crack;
+        int driver;
+        QStringList titles;
+    };
+    const Row rows[] = {
+        {-1, 0, 0, 0, plain},
+        {-1, 1, 0, 1, reverse},
+        // With the embankment crack the plain driver.
+        {-1, 1, 1, 0, plain},
+        // Countermeasure mode 16 counts every mode as off.
+        {16, 1, 0, 0, plain},
+        {22, 0, 0, 2,
+            {QStringLiteral("アンカー工の検討"), QStringLiteral("アンカー配置"), QStringLiteral("アンカー抑止力"),
+                QStringLiteral("アンカー効果の判定")}},
+    };
+    for (const Row& r : rows) {
+        m_doc->GetTaisakukou()->SetMode(r.mode);
+        arc->m_bReverseCalc = r.reverseCalc;
+        arc->m_bCrackCalc = r.crack;
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, 10);
+        EXPECT_EQ(manager.RepeatArcDriver(), r.driver) << r.mode << r.reverseCalc << r.crack;
+        const std::vector<DriversPage> pages = Lay(10);
+        EXPECT_EQ(Titles(pages), r.titles) << r.mode << r.reverseCalc << r.crack;
+        EXPECT_EQ(Flags(pages), std::vector<int>(pages.size(), 1));
+    }
+    arc->m_bReverseCalc = arc->m_bCrackCalc = 0;
+    m_doc->GetTaisakukou()->SetMode(-1);
+}
+
+TEST_F(ReportDriversTest, PondingWithoutAPrintCaseOpensItsReportWithTheCaseNameLine)
+{
+    arn::CTansuiData& data = m_doc->GetTaisakukou()->GetTansui();
+    data.m_print.fill(0);
+    data.m_print[4] = 1; // item 5, the ponding report
+    m_doc->GetTaisakukou()->SetMode(5);
+    ASSERT_EQ(m_view.GetPrintKind(), 7);
+    const std::vector<DriversPage> pages = Lay(7);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].first, QStringLiteral("CaseMemoT.gfm:0"));
+    EXPECT_TRUE(pages[0].titles.value(0).startsWith(QStringLiteral("湛水計算")))
+        << pages[0].titles.join(u',').toStdString();
+    EXPECT_EQ(m_manager->GetPageInfo().GetSize(), 0);
+    // An item on but no print case: no earlier section counts.
+    data.m_print[0] = 1;
+    CPrnManager manager;
+    manager.SetDocView(m_doc, &m_view, 7);
+    EXPECT_FALSE(manager.HasPrintItem(1, 5));
+    EXPECT_TRUE(manager.HasPrintItem(1, 2));
+    m_doc->GetTaisakukou()->SetMode(-1);
+}
+
+TEST_F(ReportDriversTest, TheBaseWritesSlotsHeadingsAndCaseNameLines)
+{
+    CInsAll3 layout;
+    ASSERT_TRUE(layout.BeginPrinting());
+    m_view.m_pReportLayout = &layout;
+    CPrnARN report;
+    EXPECT_EQ(report.SetView(&m_view), 256);
+    report.SetCase(m_case);
+    layout.SetSpace(1200, 0);
+    layout.SetStart(&m_doc->GetPrnValues(), report.GetPrnFilePath(CString()));
+    EXPECT_TRUE(report.GetPrnFilePath(CString()).ToQString().endsWith(QStringLiteral("PrnFiles/")));
+    // A slot past the end grows the slots.
+    report.SetValue(300, CString(u"先"));
+    EXPECT_EQ(m_doc->GetPrnValues().GetSize(), 301);
+    EXPECT_EQ(m_doc->GetPrnValues().GetAt(300), CString(u"先"));
+    // The case-name option off: the line shows "" and slot 0 keeps its text.
+    report.SetValue(0, CString(u"前"));
+    report.PrintCaseName(false, 0);
+    EXPECT_EQ(layout.m_pCurPage->m_blocks.back().SlotText(0), CString());
+    EXPECT_EQ(m_doc->GetPrnValues().GetAt(0), CString(u"前"));
+    report.SetPrintCaseName(1);
+    report.PrintCaseName(true, 1);
+    EXPECT_EQ(layout.m_pCurPage->m_blocks.back().Block().name, CString(u"2"));
+    EXPECT_EQ(layout.m_pCurPage->m_blocks.back().SlotText(0), CString(u"ケースA"));
+    // Two level-0 headings number 1 and 2; the lower counters read 1.
+    report.m_strTitle = CString(u"見出し");
+    report.PrintMidasi(0);
+    report.m_nMidasi2 = 5;
+    report.PrintMidasi(0);
+    QStringList numbers;
+    for (const CPlacedBlock& b : layout.m_pCurPage->m_blocks)
+        if (b.form->name == CString(u"Midasi.gfm"))
+            numbers << b.SlotText(0).ToQString();
+    EXPECT_EQ(numbers, (QStringList {QStringLiteral(" 1."), QStringLiteral(" 2.")}));
+    EXPECT_EQ(report.m_nMidasi2, 1);
+    EXPECT_EQ(report.m_nMidasi3, 1);
+    // The title line resets the counters and the line count.
+    report.PrintCaseMemo(false);
+    EXPECT_EQ(report.m_nMidasi1, 1);
+    EXPECT_EQ(report.m_dLineCount, 0);
+    // Full when less than the space asked is left.
+    const int left = std::abs(layout.m_nPageLength) - std::abs(layout.m_nPosition);
+    EXPECT_FALSE(report.IsPageFull(left));
+    EXPECT_TRUE(report.IsPageFull(left + 1));
+    layout.SetEnd();
+    EXPECT_TRUE(layout.GetLayoutErrors().empty());
+    m_view.m_pReportLayout = nullptr;
+    layout.EndPrinting();
+}
+
+TEST(ReportBaseNumbers, TangentRoundingAndTexts)
+{
+    // π as 3.1415926536: tan(0.7853981634).
+    EXPECT_DOUBLE_EQ(CPrnARN::TanDeg(45), std::tan(0.7853981634));
+    EXPECT_NE(CPrnARN::TanDeg(45), 1.0);
+    EXPECT_EQ(CPrnARN::TanDeg(-9e32), -9e32);
+    EXPECT_EQ(CPrnARN::RoundValue(2.5, 0, false), 3.0);
+    EXPECT_EQ(CPrnARN::RoundValue(2.345, 2, false), 2.35);
+    EXPECT_EQ(CPrnARN::RoundValue(9e32, 2, false), 9e32);
+    CString text;
+    CPrnARN::FormatValueBlank(1e-10, 7, 3, -9e32, text, false);
+    EXPECT_EQ(text, CString(u"  0.000"));
+    CPrnARN::FormatValueBlank(-9e32, 7, 3, -9e32, text, false);
+    EXPECT_EQ(text, CString(u"       "));
+    CPrnARN::FormatRoundValue(2.345, 6, 2, text, false);
+    EXPECT_EQ(text, CString(u"  2.35"));
+    CPrnARN::FormatValue(12.7, 4, 0, text, false);
+    EXPECT_EQ(text, CString(u"  12"));
+}
+
+TEST(ReportPageInfo, TheLastRecordOfAPageIsFound)
+{
+    CPrnPageInfoArray info;
+    info.AddInfo(1.0, 2.0, 0, 0, 3);
+    info.AddInfo(5.0, 6.0, 1, 1, 3);
+    ASSERT_NE(info.FindPage(3), nullptr);
+    EXPECT_EQ(info.FindPage(3)->m_dWaterLevel1, 5.0);
+    EXPECT_EQ(info.FindPage(3)->m_bDown, 1);
+    EXPECT_EQ(info.FindPage(4), nullptr);
+    info.RemoveAllInfo();
+    EXPECT_EQ(info.GetSize(), 0);
+}
