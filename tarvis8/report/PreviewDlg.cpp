@@ -24,11 +24,10 @@
 namespace {
 
 constexpr int kTwipsPerInch = 1440;
-// The page frame before it has a size of its own.
+// The resolution the frame's image claims; the page's own mapping scales it.
 constexpr int kScreenDpi = 60;
-// Grey around the paper; the paper's margin in the frame, twips.
+// Grey around the paper.
 constexpr QRgb kFrameGrey = 0xC9C9C9;
-constexpr int kPaperMargin = 300;
 constexpr double kZoomStep = 1.25;
 constexpr double kZoomMax = 8.0;
 

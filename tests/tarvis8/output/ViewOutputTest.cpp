@@ -78,6 +78,7 @@ protected:
         m_pdf = m_dir.filePath(QStringLiteral("out.pdf"));
         m_previousPrint = CPrintDialog::SetHandler([this](CPrintDialog& d) -> intptr_t {
             ++m_printDialogs;
+            m_pdfProposal = QDir(d.GetPdfFolder().ToQString()).filePath(d.Printer()->docName() + ".pdf");
             d.Printer()->setOutputFormat(QPrinter::PdfFormat);
             d.Printer()->setOutputFileName(m_pdf);
             return m_printAnswer;
@@ -145,6 +146,7 @@ protected:
     FileDialogHandler m_previousFile;
     intptr_t m_printAnswer = IDOK;
     int m_printDialogs = 0;
+    QString m_pdfProposal;
     int m_previewPages = -1;
     std::vector<FileDialogRequest> m_fileRequests;
     CString m_chosen;
@@ -178,6 +180,17 @@ TEST_F(ViewOutputTest, APrintRunLaysTheReportOutAndPrintsItsPagesInTheirOrientat
     QString error;
     ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {m_pdf, QStringLiteral("-")}, &text, &error));
     EXPECT_TRUE(QString::fromUtf8(text).contains(QStringLiteral("ケースA"))) << text.toStdString();
+}
+
+TEST_F(ViewOutputTest, ThePrintDialogProposesTheSitesPdfInTheLastExportFolder)
+{
+    const QString folder = m_dir.filePath(QStringLiteral("出力"));
+    GetARNwinApp()->GetSystemData().m_strLastExport = CString(folder);
+    m_printAnswer = IDCANCEL;
+    m_view.m_pPrintCase = m_case;
+    m_view.OnFilePrint();
+    EXPECT_EQ(m_printDialogs, 1);
+    EXPECT_EQ(m_pdfProposal, QDir(folder).filePath(QStringLiteral("無題.pdf")));
 }
 
 TEST_F(ViewOutputTest, ARefusedBeginLaysNothingAndLeavesTheOptions)
