@@ -249,10 +249,12 @@ void CPrnManager::PrintAutoTansui()
             if (landscape)
                 m_pInsAll->SetSpace(600, 0);
             OpenSection(report, HasPrintItem(1, item) || printedCase, landscape);
+            // The layout's counter is the page being filled: the summary
+            // and the effective-resistance page are the page just opened.
             if (item == 1)
-                m_PageInfo.AddInfo(level1, level2, downFlag, 0, m_pInsAll->m_nPage + 1);
+                m_PageInfo.AddInfo(level1, level2, downFlag, 0, m_pInsAll->m_nPage);
             if (item == 4)
-                m_PageInfo.AddInfo(level1, level2, downFlag, 1, m_pInsAll->m_nPage + 1);
+                m_PageInfo.AddInfo(level1, level2, downFlag, 1, m_pInsAll->m_nPage);
             if (landscape)
                 wideFirst = m_pInsAll->m_nPage;
             switch (item) {

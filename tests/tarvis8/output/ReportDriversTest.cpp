@@ -5,6 +5,8 @@
 #include "dialogs/result/CalcResults.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/TansuiData.h"
+#include "outside/arncalc/SliceList.h"
 #include "outside/printlayout/Form.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/LayoutPage.h"
@@ -383,4 +385,37 @@ TEST(ReportPageInfo, TheLastRecordOfAPageIsFound)
     EXPECT_EQ(info.FindPage(4), nullptr);
     info.RemoveAllInfo();
     EXPECT_EQ(info.GetSize(), 0);
+}
+
+TEST_F(ReportDriversTest, EachPondingPrintCaseStartsItsPagesAndRecordsThem)
+{
+    arn::CTansuiData& data = m_doc->GetTaisakukou()->GetTansui();
+    data.m_case = *m_case;
+    for (double level : {4.0, 6.0}) {
+        arn::CTansui* step = data.GetTansuiBase().m_up.AddNew();
+        step->m_WL = level;
+        step->m_nStatus = arn::kCalcOk;
+    }
+    data.m_print.fill(0);
+    data.m_print[0] = data.m_print[7] = 1; // items 1 and 8
+    m_doc->GetTaisakukou()->SetMode(5);
+    const std::vector<DriversPage> pages = Lay(7);
+    // Summary, slice summary (landscape) and its explanation for each
+    // print case; the second starts on a page of its own.
+    EXPECT_EQ(Flags(pages), (std::vector<int> {1, 2, 1, 1, 2, 1}));
+    EXPECT_EQ(Titles(pages),
+        (QStringList {QStringLiteral("総括表"), QStringLiteral("スライス集計表"), QStringLiteral("-"),
+            QStringLiteral("総括表"), QStringLiteral("スライス集計表"), QStringLiteral("-")}));
+    // One record for each summary page and each last slice-summary page.
+    const CPrnPageInfoArray& info = m_manager->GetPageInfo();
+    ASSERT_EQ(info.GetSize(), 4);
+    const int recordPages[4] = {1, 2, 4, 5};
+    const double recordLevels[4] = {4, 4, 6, 6};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(info.GetAt(i)->m_nPage, recordPages[i]) << i;
+        EXPECT_EQ(info.GetAt(i)->m_dWaterLevel1, recordLevels[i]) << i;
+        EXPECT_EQ(info.GetAt(i)->m_bDown, 0) << i;
+        EXPECT_EQ(info.GetAt(i)->m_nKind, 0) << i;
+    }
+    m_doc->GetTaisakukou()->SetMode(-1);
 }
