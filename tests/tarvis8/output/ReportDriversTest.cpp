@@ -348,6 +348,34 @@ TEST_F(ReportDriversTest, TheBaseWritesSlotsHeadingsAndCaseNameLines)
     const int left = std::abs(layout.m_nPageLength) - std::abs(layout.m_nPosition);
     EXPECT_FALSE(report.IsPageFull(left));
     EXPECT_TRUE(report.IsPageFull(left + 1));
+    // The site header and the automatic-calculation case block by the
+    // quake settings: 2 without seismic state, else 3, or 4 seismic only.
+    report.PrintGenba(CString(u"修正Fellenius法"));
+    QStringList blocks;
+    for (int quake : {0, 1, 2}) {
+        report.m_bQuake = quake == 0 ? 0 : 1;
+        m_case->SetQuake(quake);
+        report.PrintAutoCase();
+    }
+    m_case->SetQuake(1);
+    for (const CPlacedBlock& b : layout.m_pCurPage->m_blocks)
+        if (b.form->name == CString(u"KaniReport.gfm") || b.form->name == CString(u"Genba.gfm")
+            || b.form->name == CString(u"AutoCase.gfm"))
+            blocks << b.form->name.ToQString() + QStringLiteral(":") + b.Block().name.ToQString() + QStringLiteral("=")
+                    + b.SlotText(b.form->name == CString(u"AutoCase.gfm") ? 0 : 3).ToQString();
+    EXPECT_EQ(blocks,
+        (QStringList {QStringLiteral("KaniReport.gfm:0="), QStringLiteral("Genba.gfm:0=修正Fellenius法"),
+            QStringLiteral("AutoCase.gfm:2=ケースA"), QStringLiteral("AutoCase.gfm:3=ケースA"),
+            QStringLiteral("AutoCase.gfm:4=ケースA")}));
+    // The first frame of the name on the current page takes the suffix.
+    report.PlaceBlock(CString(u"CaseMemoT.gfm"), CString(u"4"));
+    CPrnARN::RenamePicture(&layout, CString(u"断面図"), CString(u"_TansuiDown"));
+    CPrnARN::RenamePicture(&layout, CString(u"無い図"), CString(u"_Newmark"));
+    QStringList frames;
+    for (const CLayoutItem& item : layout.m_pCurPage->m_items)
+        if (item.kind == int(FormItemKind::Frame))
+            frames << item.name.ToQString();
+    EXPECT_EQ(frames.filter(QStringLiteral("断面図")), QStringList {QStringLiteral("断面図_TansuiDown")});
     layout.SetEnd();
     EXPECT_TRUE(layout.GetLayoutErrors().empty());
     m_view.m_pReportLayout = nullptr;
