@@ -389,7 +389,7 @@ void CArcCase::Serialize(CArchive& ar)
         mesh = std::make_unique<CRepMesh>();
         mesh->Serialize(ar);
     }
-    int32_t weakType = 0;
+    int32_t weakType = -1;
     double weakDepth = -9e32;
     std::vector<CDPoint> weakLine;
     if (layout >= 2) {

@@ -212,9 +212,11 @@ public:
     double m_minC = -9e32, m_minPhi = -9e32, m_minRefFs = -9e32;
     void CalcCFai();
 
-    // The crack of the crack-in-embankment search: 0 a depth below the
-    // ground, 1 the crack-depth line (elevations, left to right).
-    int m_nWeakType = 0;
+    // The crack of the crack-in-embankment search: 0 the crack-depth line
+    // (elevations, left to right), 1 a depth below the ground, 2 no crack;
+    // any other value: no crack was set yet.
+    enum WeakType { kWeakLine = 0, kWeakDepth = 1, kWeakNone = 2 };
+    int m_nWeakType = -1;
     double m_weakDepth = -9e32;
     std::vector<CDPoint> m_weakLine;
     // Sites written before version 420 kept the crack-depth line as depths

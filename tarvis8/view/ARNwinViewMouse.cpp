@@ -169,7 +169,7 @@ void CARNwinView::OnLButtonDown(UINT flags, CPoint point)
         if (!snap)
             p.SetRound(0.001);
         GetTaisakukou()->SetShapeMousePoint(p);
-    } else if (m_pCrackDlg && m_pCrackDlg->m_bCrackPointInput) {
+    } else if (m_pCrackDlg && m_pCrackDlg->IsCrackLineOpen()) {
         m_pCrackDlg->SetShapeMousePoint(SnapOrRound(p, snap));
     } else if (SiteState().bMouseInput) {
         p = SnapOrRound(p, snap);

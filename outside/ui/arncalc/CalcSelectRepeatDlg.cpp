@@ -1,5 +1,6 @@
 #include "outside/ui/arncalc/CalcSelectRepeatDlg.h"
 
+#include "framework/MessageBox.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arncalc/CalcDriver.h"
@@ -58,8 +59,12 @@ BOOL CCalcSelectRepeatDlg::OnInitDialog()
 
 void CCalcSelectRepeatDlg::OnOK()
 {
+    int formula = m_formula;
     if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FORMULA)))
-        m_formula = FormulaOfItem(combo->GetCurSel());
+        formula = FormulaOfItem(combo->GetCurSel());
+    if (formula != m_formula && m_confirm && AfxMessageBox(m_confirmText, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    m_formula = formula;
     CDialog::OnOK();
 }
 

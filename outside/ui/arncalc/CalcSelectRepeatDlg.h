@@ -17,6 +17,12 @@ public:
 
     void SetData(const CRepeateKey& key);
     void GetData(CRepeateKey& key) const;
+    // With results, another formula asks first: they are cleared.
+    void SetConfirmMessage(int resultsExist, const CString& text)
+    {
+        m_confirm = resultsExist != 0;
+        m_confirmText = text;
+    }
 
     // The list's items: item 0 is the case's formula (-1), then the formula
     // indexes a circle can be computed with.
@@ -30,6 +36,8 @@ protected:
 
 private:
     int m_formula = -1;
+    bool m_confirm = false;
+    CString m_confirmText;
 };
 
 } // namespace arn

@@ -34,7 +34,7 @@ void CRepeatWeakStratumDlg::SetData(CArcCase* arcCase, const COwnArray<CSpStratu
 void CRepeatWeakStratumDlg::SetShapeMousePoint(CDPoint p)
 {
     if (!isvalids(p.x) || !isvalids(p.y)
-        || (Widget() && GetCheckedRadioButton(IDC_TYPE_DEPTH, IDC_TYPE_LINE) != IDC_TYPE_LINE))
+        || (Widget() && GetCheckedRadioButton(IDC_TYPE_DEPTH, IDC_TYPE_NONE) != IDC_TYPE_LINE))
         return;
     p.flag = 0;
     auto at = std::lower_bound(m_line.begin(), m_line.end(), p.x, [](const CDPoint& a, double x) { return a.x < x; });
@@ -48,18 +48,18 @@ void CRepeatWeakStratumDlg::SetShapeMousePoint(CDPoint p)
 bool CRepeatWeakStratumDlg::Apply(const Entry& entry, CArcCase& arcCase, bool& changed, CString& message)
 {
     double depth = arcCase.m_weakDepth;
-    if (entry.type == 0) {
+    if (entry.type == CArcCase::kWeakDepth) {
         bool ok = false;
         depth = entry.depth.ToQString().trimmed().toDouble(&ok);
         if (!ok || !(depth > 0)) {
             message = CString(u"亀裂の深さを 0 より大きい数値で入力してください。");
             return false;
         }
-    } else if (entry.line.size() < 2) {
+    } else if (entry.type == CArcCase::kWeakLine && entry.line.size() < 2) {
         message = CString(u"亀裂深さ線の点を 2 点以上入力してください。");
         return false;
     }
-    const std::vector<CDPoint>& line = entry.type == 0 ? arcCase.m_weakLine : entry.line;
+    const std::vector<CDPoint>& line = entry.type == CArcCase::kWeakLine ? entry.line : arcCase.m_weakLine;
     changed = entry.type != arcCase.m_nWeakType || depth != arcCase.m_weakDepth || line != arcCase.m_weakLine;
     arcCase.m_nWeakType = entry.type;
     arcCase.m_weakDepth = depth;
@@ -67,18 +67,24 @@ bool CRepeatWeakStratumDlg::Apply(const Entry& entry, CArcCase& arcCase, bool& c
     return true;
 }
 
+int CRepeatWeakStratumDlg::RadioOf(int type)
+{
+    return type == CArcCase::kWeakLine ? IDC_TYPE_LINE : type == CArcCase::kWeakNone ? IDC_TYPE_NONE : IDC_TYPE_DEPTH;
+}
+
 void CRepeatWeakStratumDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"亀裂の設定"));
-    t.SetSize(220, 196);
+    t.SetSize(220, 210);
     t.Add(IDC_TYPE_DEPTH, ControlKind::RadioButton, CString(u"地表面からの深さ"), WS_TABSTOP | WS_GROUP, 7, 7, 100, 10);
     t.Add(IDC_DEPTH, ControlKind::Edit, CString(), WS_TABSTOP, 120, 5, 50, 13);
     t.Add(0, ControlKind::Static, CString(u"m"), SS_LEFT, 174, 7, 20, 10);
     t.Add(IDC_TYPE_LINE, ControlKind::RadioButton, CString(u"亀裂深さ線 (画面でクリック)"), 0, 7, 24, 200, 10);
     t.Add(IDC_POINTS, ControlKind::Grid, CString(), WS_TABSTOP, 7, 38, 206, 112);
     t.Add(IDC_REMOVE, ControlKind::PushButton, CString(u"最後の点を削除"), WS_TABSTOP, 7, 155, 80, 14);
-    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 100, 175, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 159, 175, 54, 14);
+    t.Add(IDC_TYPE_NONE, ControlKind::RadioButton, CString(u"亀裂を考慮しない"), 0, 7, 174, 100, 10);
+    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 100, 189, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 159, 189, 54, 14);
 }
 
 void CRepeatWeakStratumDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_POINTS, m_grid); }
@@ -86,8 +92,8 @@ void CRepeatWeakStratumDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, 
 BOOL CRepeatWeakStratumDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const int type = m_arc ? m_arc->m_nWeakType : 0;
-    CheckRadioButton(IDC_TYPE_DEPTH, IDC_TYPE_LINE, type == 1 ? IDC_TYPE_LINE : IDC_TYPE_DEPTH);
+    const int type = m_arc ? m_arc->m_nWeakType : CArcCase::kWeakDepth;
+    CheckRadioButton(IDC_TYPE_DEPTH, IDC_TYPE_NONE, RadioOf(type));
     if (m_arc && isvalids(m_arc->m_weakDepth))
         SetDlgItemText(IDC_DEPTH, CString(QString::number(m_arc->m_weakDepth, 'f', 3)));
     m_grid.SetMaxCols(2);
@@ -115,7 +121,10 @@ void CRepeatWeakStratumDlg::OnOK()
     if (!m_arc)
         return Close(0);
     Entry e;
-    e.type = GetCheckedRadioButton(IDC_TYPE_DEPTH, IDC_TYPE_LINE) == IDC_TYPE_LINE ? 1 : 0;
+    const int radio = GetCheckedRadioButton(IDC_TYPE_DEPTH, IDC_TYPE_NONE);
+    e.type = radio == IDC_TYPE_LINE ? CArcCase::kWeakLine
+        : radio == IDC_TYPE_NONE    ? CArcCase::kWeakNone
+                                    : CArcCase::kWeakDepth;
     GetDlgItemText(IDC_DEPTH, e.depth);
     e.line = m_line;
     CArcCase probe;

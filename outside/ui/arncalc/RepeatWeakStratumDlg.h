@@ -27,6 +27,7 @@ public:
         IDC_DEPTH = 9153,
         IDC_POINTS = 9154,
         IDC_REMOVE = 9155,
+        IDC_TYPE_NONE = 9156,
     };
     static constexpr UINT kClosedMessage = 0x44C;
 
@@ -49,14 +50,16 @@ public:
     // Whether OK changed the arc case's crack.
     bool IsChanged() const { return m_changed; }
 
+    // The crack types of the arc case (CArcCase::WeakType).
     struct Entry
     {
-        int type = 0;
+        int type = 1;
         CString depth;
         std::vector<CDPoint> line;
     };
     // The entry into the arc case; false with the message when the depth
-    // is no number above 0, or the line has fewer than two points. Sets
+    // is no number above 0, or the line has fewer than two points (no crack
+    // needs neither). Sets
     // changed when the crack differs from the arc case's.
     static bool Apply(const Entry& entry, CArcCase& arcCase, bool& changed, CString& message);
     const std::vector<CDPoint>& Line() const { return m_line; }
@@ -69,6 +72,7 @@ protected:
     void OnCancel() override;
 
 private:
+    static int RadioOf(int type);
     void ShowLine();
     void Close(int accepted);
 

@@ -1,6 +1,7 @@
 #include "dialogs/calc/CalcArcTansuiInfoDlg.h"
 
 #include "dialogs/calc/CircleSlipFace.h"
+#include "dialogs/calc/RepeatedArcTable.h"
 #include "app/ARNwinApp.h"
 #include "app/SiteState.h"
 #include "dialogs/print/CalcRepeatPrint.h"
@@ -250,20 +251,7 @@ void CCalcArcTansuiInfoDlg::OnRegister()
 CString CCalcArcTansuiInfoDlg::ClipboardText() const
 {
     const bool si = m_bSIUnit != 0;
-    CString text(u"No. \t 表示 \t 中心X \t 中心Y \t 半径 \t");
-    text += CString(
-        si ? u" 常時すべり抵抗力(kN/m) \t 常時すべり力(kN/m) \t" : u" 常時すべり抵抗力(tf/m) \t 常時すべり力(tf/m) \t");
-    text += CString(u" 常時安全率 \t");
-    text += CString(si ? u" 常時抑止力(kN/m) \t" : u" 常時抑止力(tf/m) \t");
-    text += CString(u" 最大深度(m) ");
-    if (m_bQuake) {
-        text += CString(si ? u"\t 地震時すべり抵抗力(kN/m)\t 地震時すべり力(kN/m)"
-                           : u"\t 地震時すべり抵抗力(tf/m)\t 地震時すべり力(tf/m)");
-        text += CString(u"\t 地震時安全率 \t");
-        text += CString(si ? u" 地震時抑止力(kN/m) \n" : u" 地震時抑止力(tf/m) \n");
-    } else {
-        text += CString(u"\n");
-    }
+    CString text = CRepeatedArcTable::ClipboardHeader(m_bQuake ? 1 : 0, si);
     const arn::CRepMesh* mesh = m_pStep ? m_pStep->m_mesh.get() : nullptr;
     for (size_t row = 0; mesh && row < m_list.size(); ++row) {
         const arn::CRepMeshPoint& p = *mesh->GetAt(m_list[row]);

@@ -1,39 +1,58 @@
 #pragma once
-// CCalcWeakSoilDlg: the repeated-arc calculation with a tension crack in the
-// embankment, a modeless dialog beside the case view. The crack reaches a
-// depth Zt below the ground, or down to a crack-depth line whose points
-// the user clicks in the view while "亀裂点入力" is on. Closing posts the
-// view its message (0x44B); the view then saves the result and destroys
-// the dialog.
+// CCalcWeakSoilDlg: the repeated-arc calculation with a crack in the
+// embankment, a modeless dialog beside the case view. Everything but the
+// crack is the repeated-arc dialog's; the crack is set in the crack-line
+// dialog, as a depth below the ground or as a crack-depth line whose
+// points the user clicks in the view while it is open. Closing tells the
+// view (0x44B), which keeps the result and destroys the dialog.
 #include "dialogs/calc/CalcRepeatedArcDlg.h"
+
+#include <memory>
 
 namespace arn {
 class CDPoint;
-}
+class CRepeatWeakStratumDlg;
+} // namespace arn
 
 class CCalcWeakSoilDlg : public CCalcRepeatedArcDlg
 {
 public:
-    enum { IDD = 1020, IDC_DEPTH = 1010, IDC_POINTS = 1011, IDC_INPUT = 1012, IDC_CLEAR = 1013 };
+    enum { IDD = 1020 };
     static constexpr UINT kClosedMessage = 0x44B;
+    static constexpr UINT kCrackLineClosed = 0x44C;
 
     explicit CCalcWeakSoilDlg(CWnd* parent);
     ~CCalcWeakSoilDlg() override;
 
-    // Set while the view's clicks are crack points.
-    int m_bCrackPointInput = 0;
-    // A crack point from the view: it joins the crack-depth line of the arc
-    // case's strength key in order of x (a point at an x already on the line
-    // replaces it), and the crack follows the line.
-    void SetShapeMousePoint(const arn::CDPoint& point);
-    // The crack of the next calculation from the dialog: the line when it
-    // has two points or more, else the depth; false with a message when
-    // neither is usable.
-    bool TakeCrack();
+    // A click of the view while the crack-line dialog is open: handed on to
+    // it; ignored otherwise.
+    void SetShapeMousePoint(arn::CDPoint point);
+    bool IsCrackLineOpen() const { return m_pCrackLine != nullptr; }
+    arn::CRepeatWeakStratumDlg* GetCrackLineDlg() const { return m_pCrackLine.get(); }
+    // The crack-line dialog closed; accepted 1.
+    LRESULT OnCrackLineClosed(WPARAM accepted, LPARAM);
+    // The crack of the arc case can be computed; else one message.
+    bool CheckCrackData();
+    // The message of a crack that cannot be computed; empty when it can.
+    static CString CrackFailure(const arn::CArcCase& arc);
+    // The crack summary of the arc case.
+    static CString CrackTypeText(const arn::CArcCase& arc);
+
+    void OnCrack() override;
+    void OnRun() override;
+    bool Calculate() override;
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
-    BOOL OnInitDialog() override;
     void OnCancel() override;
-    void ShowResult() override;
+    CString CrackButtonText() const override;
+    CString StyleButtonText() const override;
+    bool HasGraph() const override { return false; }
+    CString CrackSummary() const override;
+    int HeaderActiveCol(int) const override { return 1; }
+
+private:
+    std::unique_ptr<arn::CRepeatWeakStratumDlg> m_pCrackLine;
+    // A closed crack-line dialog lives on until its own handlers are done.
+    std::unique_ptr<arn::CRepeatWeakStratumDlg> m_pClosedCrackLine;
 };

@@ -304,15 +304,16 @@ TEST(CrackLine, EntriesGoIntoTheArcCase)
         std::vector<CDPoint> line;
         bool ok, changed;
     } cases[] = {
-        {0, u"1.5", {}, true, false}, // the arc case's own depth
-        {0, u"2", {}, true, true},
-        {0, u"0", {}, false, false},
-        {0, u"x", {}, false, false},
-        {1, u"", {{10, 5}}, false, false}, // one point is no line
-        {1, u"", {{10, 5}, {20, 6}}, true, true},
+        {CArcCase::kWeakDepth, u"1.5", {}, true, false}, // the arc case's own depth
+        {CArcCase::kWeakDepth, u"2", {}, true, true}, {CArcCase::kWeakDepth, u"0", {}, false, false},
+        {CArcCase::kWeakDepth, u"x", {}, false, false},
+        {CArcCase::kWeakLine, u"", {{10, 5}}, false, false}, // one point is no line
+        {CArcCase::kWeakLine, u"", {{10, 5}, {20, 6}}, true, true},
+        {CArcCase::kWeakNone, u"x", {}, true, true}, // no crack needs no depth
     };
     for (const auto& c : cases) {
         CArcCase arc;
+        arc.m_nWeakType = CArcCase::kWeakDepth;
         arc.m_weakDepth = 1.5;
         bool changed = false;
         CString message;
@@ -357,7 +358,7 @@ TEST(CrackLine, ClickedPointsMakeTheLineAndTheParentIsTold)
     EXPECT_EQ(boxes.Count(), 1); // results existed: asked first
     EXPECT_EQ(told, std::vector<WPARAM> {1});
     EXPECT_TRUE(dlg->IsChanged());
-    EXPECT_EQ(arc.m_nWeakType, 1);
+    EXPECT_EQ(arc.m_nWeakType, CArcCase::kWeakLine);
     EXPECT_EQ(arc.m_weakLine, (std::vector<CDPoint> {{10, 5}, {20, 6.5}}));
 }
 

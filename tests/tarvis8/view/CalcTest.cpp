@@ -262,11 +262,12 @@ TEST_F(ViewTest, FromAnEmptySiteToBothResultsOnScreen)
     arn::CArcCase* arc = Docs().back()->GetArcCase();
     ASSERT_GT(arc->GetResultCount(), 0);
     ASSERT_NE(arc->GetResultStore(arn::CArcCase::kStorePlain), nullptr);
-    CDCRecorder rec;
-    CDC dc;
-    dc.AttachRecorder(&rec, 96, 96, CSize(640, 480));
-    arcView->OnDraw(&dc);
-    EXPECT_EQ(rec.Count(DCRecord::Ellipse), 1);
+    // The list opens on the least circle, which stays the view's selected
+    // one.
+    const arn::CRepMesh* mesh = arc->GetResultMesh();
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_NE(mesh->GetSelected(), nullptr);
+    EXPECT_EQ(mesh->GetSelected(), mesh->GetAt(mesh->GetMinIndex(0)));
     Screenshot(arcView, QStringLiteral("repeated.png"));
 }
 

@@ -25,6 +25,7 @@
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/ui/arninput/GridCell.h"
+#include "outside/ui/arncalc/RepeatWeakStratumDlg.h"
 #include "outside/ui/arncalc/SettingPassNotLineDlg.h"
 #include "outside/ui/arninput/ReserevedCFaiDlg.h"
 
@@ -278,19 +279,38 @@ TEST_F(ViewTest, CrackDialogStaysOpenBesideTheViewUntilItCloses)
     m_view->OnContextMenu(m_view, CPoint(-1, -1));
     CMenu::SetPopupHandler(previous);
     EXPECT_EQ(menus, 0);
-    // Crack points from the m_view while the input is on, rounded and in
-    // order of x; clicks without it are plain selections.
+    // Clicks before the crack-line dialog opens are plain selections.
     m_view->OnLButtonDown(0, At(m_view, 10, 20));
     m_view->OnLButtonUp(0, At(m_view, 10, 20));
-    EXPECT_TRUE(arc->GetStrengthKey().m_crackLine.empty());
-    dlg->m_bCrackPointInput = 1;
-    m_view->OnLButtonDown(0, At(m_view, 18.3, 17.2));
-    m_view->OnLButtonDown(0, At(m_view, 4.6, 16.1));
-    const std::vector<arn::CDPoint>& line = arc->GetStrengthKey().m_crackLine;
-    ASSERT_EQ(line.size(), 2u);
-    EXPECT_LT(line[0].x, line[1].x);
-    EXPECT_DOUBLE_EQ(line[0].x, std::round(line[0].x * 1000) / 1000);
-    EXPECT_EQ(arc->GetStrengthKey().m_nCrackMode, arn::CRepStrengthKey::kCrackLine);
+    EXPECT_TRUE(arc->m_weakLine.empty());
+    // "盛土内亀裂" hides the dialog behind the crack-line dialog; two Shift
+    // clicks hand it the input points next to them.
+    dlg->SendMessage(WM_COMMAND, CCalcWeakSoilDlg::IDC_CRACK, 0);
+    arn::CRepeatWeakStratumDlg* line = dlg->GetCrackLineDlg();
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(dlg->IsWindowVisible());
+    dlg->SendMessage(WM_COMMAND, CCalcWeakSoilDlg::IDC_CRACK, 0);
+    EXPECT_EQ(dlg->GetCrackLineDlg(), line);
+    line->CheckRadioButton(arn::CRepeatWeakStratumDlg::IDC_TYPE_DEPTH, arn::CRepeatWeakStratumDlg::IDC_TYPE_NONE,
+        arn::CRepeatWeakStratumDlg::IDC_TYPE_LINE);
+    m_shift = true;
+    m_view->OnLButtonDown(0, At(m_view, 39.6, 5.3));
+    m_view->OnLButtonDown(0, At(m_view, 20.4, 19.7));
+    m_shift = false;
+    ASSERT_EQ(line->Line().size(), 2u);
+    EXPECT_EQ(line->Line()[0].x, 20);
+    EXPECT_EQ(line->Line()[0].y, 20);
+    EXPECT_EQ(line->Line()[1].x, 40);
+    EXPECT_EQ(line->Line()[1].y, 5);
+    EXPECT_FALSE(Enabled(m_view, CARNwinView::ID_ARC_CRACK));
+    line->SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_FALSE(dlg->IsCrackLineOpen());
+    EXPECT_TRUE(dlg->IsWindowVisible());
+    EXPECT_EQ(arc->m_nWeakType, arn::CArcCase::kWeakLine);
+    ASSERT_EQ(arc->m_weakLine.size(), 2u);
+    CString crackText;
+    dlg->GetDlgItemText(CCalcWeakSoilDlg::IDC_CRACK_TEXT, crackText);
+    EXPECT_EQ(crackText, CString(u"( 亀裂深さラインを使用 )"));
     // Computed with the crack; closing saves the crack store and frees all.
     dlg->SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
     EXPECT_GT(arc->GetResultCount(), 0);
