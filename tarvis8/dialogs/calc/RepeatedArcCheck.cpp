@@ -29,7 +29,7 @@ bool CheckRepeatedArcInput(arn::CConditionList* cl, arn::CCase* c, arn::CArcCase
         AfxMessageBox(text, MB_OK);
         return false;
     }
-    arn::CArcSetRadius* set = repeat ? repeat->GetActiveArcset() : nullptr;
+    arn::CArcSetRadius* set = repeat ? repeat->GetActiveArcset(arcCase) : nullptr;
     if (!set) {
         AfxMessageBox(CString(u"円弧の中心範囲を入力し、「アクティブ」に設定してください。"), MB_OK);
         return false;

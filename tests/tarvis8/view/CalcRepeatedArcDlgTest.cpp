@@ -7,11 +7,14 @@
 #include "common/WindowDriver.h"
 #include "dialogs/calc/CalcRepeatedArcDlg.h"
 #include "dialogs/calc/CalcWeakSoilDlg.h"
+#include "dialogs/calc/RepeatedArcCheck.h"
 #include "dialogs/calc/RepeatedArcTable.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/grid/Spread7.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/RepMesh.h"
+#include "outside/arninput/SpTopograph.h"
+#include "outside/arninput/StratumProp.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/ui/arncalc/CalcSelectRepeatDlg.h"
 #include "outside/ui/arncalc/SlideNameDlg.h"
@@ -484,7 +487,69 @@ TEST_F(RepeatedArcDlgTest, CrackRunStopsOnItsCrackMessages)
     EXPECT_EQ(m_arc->GetStrengthKey().m_nCrack, 0);
     QCoreApplication::processEvents();
     GrabDialog(*dlg, QStringLiteral("crack-list.png"));
+    const size_t listed = dlg->GetList().size();
     dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
     DispatchPostedMessages();
     EXPECT_EQ(m_view->GetCrackDlg(), nullptr);
+    // Opened again, it lists the kept result without a run.
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_CRACK, 0);
+    dlg = m_view->GetCrackDlg();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_NE(dlg->GetMesh(), nullptr);
+    EXPECT_EQ(dlg->GetList().size(), listed);
+    EXPECT_EQ(dlg->ListGrid().GetMaxRows(), long(listed));
+    dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    DispatchPostedMessages();
+}
+
+TEST_F(RepeatedArcDlgTest, BackCalculationVisitsTheStrataInOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenWithRange());
+    const auto* terrain = static_cast<const arn::CSpTopograph*>(m_case->GetActiveShape(0, Cl()));
+    const COwnArray<arn::CSpStratum>* strata = terrain->GetPolyArray();
+    ASSERT_GE(strata->GetSize(), 2);
+    arn::CStratumProp* first = Cl().GetStratumProp(strata->GetAt(0)->GetPropIndex());
+    arn::CStratumProp* second = Cl().GetStratumProp(strata->GetAt(1)->GetPropIndex());
+    ASSERT_NE(first, second);
+    m_arc->GetKey().m_assumedFs = 1.0;
+    struct Case
+    {
+        int marked; // the stratum marked for back-calculation
+        int blank; // the stratum without C and φ
+        bool blankNotPassed;
+        const char16_t* message;
+    };
+    const Case cases[] = {
+        // The visit stops at the blank first stratum before the marked one.
+        {1, 0, false, u"逆算する層 が設定されていません。[不明層の設定] にて確認してください。"},
+        {0, 1, false, u"逆算する層 以外で C、φが設定されていない層があります。[不明層の設定] にて確認してください。"},
+        // A stratum no circle passes needs no strength.
+        {0, 1, true, u""},
+    };
+    for (const Case& c : cases) {
+        const double c0 = first->m_c, c1 = second->m_c;
+        for (int j = 0; j < strata->GetSize(); ++j) {
+            m_arc->SetGyaku(j, j == c.marked ? 1 : 0);
+            m_arc->SetActive(2, j, j == c.blank && c.blankNotPassed);
+        }
+        (c.blank == 0 ? first : second)->m_c = -9e32;
+        m_boxes.Clear();
+        EXPECT_EQ(CheckRepeatedArcReverse(&Cl(), m_case, m_arc), *c.message == 0) << c.marked << c.blank;
+        EXPECT_EQ(m_boxes.LastText(), CString(c.message));
+        first->m_c = c0;
+        second->m_c = c1;
+    }
+}
+
+TEST_F(RepeatedArcDlgTest, ADesignatedStrengthWithoutItsCBecomesTheStrata)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenWithRange());
+    m_arc->SetStrengthType(4);
+    Cl().SetDesignatedCF(1, -9e32, 30);
+    m_boxes.Clear();
+    CString text;
+    RunDialog([&](CCalcRepeatedArcDlg& d) { text = RepeatedArcDlgText(d, CCalcRepeatedArcDlg::IDC_STRENGTH_TEXT); });
+    EXPECT_EQ(m_boxes.LastText(), CString(u"すべり面強度設定を「地層値」にしました。"));
+    EXPECT_EQ(m_arc->GetStrengthType(), 2);
+    EXPECT_EQ(text, CString(u"地層値"));
 }

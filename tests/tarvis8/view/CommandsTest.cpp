@@ -303,6 +303,7 @@ TEST_F(ViewTest, CrackDialogStaysOpenBesideTheViewUntilItCloses)
     EXPECT_EQ(line->Line()[1].x, 40);
     EXPECT_EQ(line->Line()[1].y, 5);
     EXPECT_FALSE(Enabled(m_view, CARNwinView::ID_ARC_CRACK));
+    GrabDialog(*line, QStringLiteral("crack-line.png"));
     line->SendMessage(WM_COMMAND, IDOK, 0);
     EXPECT_FALSE(dlg->IsCrackLineOpen());
     EXPECT_TRUE(dlg->IsWindowVisible());
