@@ -136,20 +136,9 @@ void CCalcRepeatedArcDlg::SelectForView(int index)
     InvalidateView();
 }
 
-bool CCalcRepeatedArcDlg::WarnAbnormalGammaW() const
-{
-    if (!arn::CCase::IsAbnormalGammaW())
-        return false;
-    CString text;
-    text.Format(u"水の単位体積重量が γw=%.3f(kN/m3) と設定されています。\n", arn::CCase::GetGanmaW());
-    AfxMessageBox(text + CString(u"設定を変更するには、メニューの「設定」-「計算条件」を選択してください。"),
-        MB_OK | MB_ICONEXCLAMATION);
-    return true;
-}
-
 void CCalcRepeatedArcDlg::OnRun()
 {
-    if (CheckCalcData() != 1 || WarnAbnormalGammaW())
+    if (CheckCalcData() != 1 || ReportAbnormalGammaW())
         return;
     RunCalculation(false);
 }

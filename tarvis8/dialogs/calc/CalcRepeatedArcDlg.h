@@ -137,8 +137,6 @@ protected:
     // The column of the active cell after a header click on col.
     virtual int HeaderActiveCol(int col) const { return col; }
 
-    // The warning of an abnormal unit weight of water; true when shown.
-    bool WarnAbnormalGammaW() const;
     // The run after the checks: hidden or minimised, computed, shown again.
     void RunCalculation(bool hide);
     void LayoutList();

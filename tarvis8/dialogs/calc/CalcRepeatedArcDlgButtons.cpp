@@ -3,10 +3,10 @@
 // with the circle of the active row or with the whole list.
 #include "app/SiteState.h"
 #include "dialogs/calc/CalcRepeatedArcDlg.h"
-#include "dialogs/calc/RegisterArcSlide.h"
-#include "dialogs/calc/RepeatGraphOpen.h"
+#include "dialogs/calc/CircleSlipFace.h"
 #include "dialogs/calc/RepeatedArcTable.h"
 #include "dialogs/print/CalcRepeatPrint.h"
+#include "dialogs/result/RepeatGraph.h"
 #include "dialogs/result/CalcSafetyRateDlg.h"
 #include "framework/WaitCursor.h"
 #include "outside/arncalc/ArcCase.h"
@@ -168,14 +168,18 @@ void CCalcRepeatedArcDlg::OnPrintItems()
     dlg.DoModal();
 }
 
-void CCalcRepeatedArcDlg::OnGraph() { OpenRepeatGraph(this, CRepeatedArcTable::Points(m_pMesh, m_list), m_pKey); }
+void CCalcRepeatedArcDlg::OnGraph()
+{
+    if (m_pMesh && m_pKey)
+        OpenRepeatGraph(this, *m_pKey, *m_pMesh, m_list);
+}
 
 void CCalcRepeatedArcDlg::OnRegister()
 {
     const int current = CurrentIndex();
     const arn::CRepMeshPoint* p = current >= 0 && m_pMesh ? m_pMesh->GetAt(m_list[size_t(current)]) : nullptr;
     if (p && m_pCl)
-        RegisterArcSlide(*p, *m_pCl, nullptr);
+        RegisterCircleAsSlipFace(*p, *m_pCl, nullptr);
 }
 
 CString CCalcRepeatedArcDlg::ClipboardText() const

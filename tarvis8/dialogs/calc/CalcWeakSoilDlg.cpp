@@ -1,5 +1,7 @@
 #include "dialogs/calc/CalcWeakSoilDlg.h"
 
+#include "dialogs/calc/RepeatedArcCheck.h"
+
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arncalc/ArcCase.h"
@@ -71,7 +73,7 @@ bool CCalcWeakSoilDlg::CheckCrackData()
 
 void CCalcWeakSoilDlg::OnRun()
 {
-    if (CheckCalcData() != 1 || !CheckCrackData() || WarnAbnormalGammaW())
+    if (CheckCalcData() != 1 || !CheckCrackData() || ReportAbnormalGammaW())
         return;
     RunCalculation(true);
 }
