@@ -17,6 +17,7 @@
 #include "outside/arninput/StratumProp.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/ui/arncalc/CalcSelectRepeatDlg.h"
+#include "outside/ui/arncalc/RepeatWeakStratumDlg.h"
 #include "outside/ui/arncalc/SlideNameDlg.h"
 
 #include <QCoreApplication>
@@ -487,6 +488,32 @@ TEST_F(RepeatedArcDlgTest, CrackRunStopsOnItsCrackMessages)
     EXPECT_EQ(m_arc->GetStrengthKey().m_nCrack, 0);
     QCoreApplication::processEvents();
     GrabDialog(*dlg, QStringLiteral("crack-list.png"));
+    // A cancelled crack-line dialog leaves text and result; an accepted
+    // edit clears the result after the crack-line dialog's question.
+    CString crackText;
+    dlg->GetDlgItemText(CCalcRepeatedArcDlg::IDC_CRACK_TEXT, crackText);
+    dlg->SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CRACK, 0);
+    ASSERT_TRUE(dlg->IsCrackLineOpen());
+    dlg->GetCrackLineDlg()->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    EXPECT_FALSE(dlg->IsCrackLineOpen());
+    EXPECT_NE(dlg->GetMesh(), nullptr);
+    CString after;
+    dlg->GetDlgItemText(CCalcRepeatedArcDlg::IDC_CRACK_TEXT, after);
+    EXPECT_EQ(after, crackText);
+    dlg->SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CRACK, 0);
+    ASSERT_TRUE(dlg->IsCrackLineOpen());
+    dlg->GetCrackLineDlg()->SetDlgItemText(arn::CRepeatWeakStratumDlg::IDC_DEPTH, CString(u"3"));
+    m_boxes.Clear();
+    m_boxes.QueueAnswer(IDYES);
+    dlg->GetCrackLineDlg()->SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_arc->m_weakDepth, 3);
+    EXPECT_EQ(dlg->GetMesh(), nullptr);
+    EXPECT_TRUE(RepeatedArcDlgShown(*dlg, CCalcRepeatedArcDlg::IDC_HINT1));
+    dlg->GetDlgItemText(CCalcRepeatedArcDlg::IDC_CRACK_TEXT, after);
+    EXPECT_EQ(after, CString(u"( 地表からの深さ 3.000 m )"));
+    dlg->SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
+    ASSERT_NE(dlg->GetMesh(), nullptr);
     const size_t listed = dlg->GetList().size();
     dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
     DispatchPostedMessages();
