@@ -32,7 +32,7 @@ class CPrmAnapack;
 class CPrmLiquid;
 class CPrmMeasure;
 class CGdReportWriter;
-class CArwFrameWriter;
+class CMeasureReportWriter;
 class CWnd;
 class CXmlNodeEx;
 struct PolyRegion;
@@ -210,9 +210,18 @@ public:
     void PrintGD(CData* data);
     void PrintGDWord(CData* data);
     void printGD(CGdReportWriter& out, CData* data);
+    void PrintArw(CData* data);
+    void PrintArwWord(CData* data);
+    void printArw(CMeasureReportWriter& out, CData* data);
+    void printArwConditions(CMeasureReportWriter& out, CPrmMeasure& measure);
+    void printArwLoads(CMeasureReportWriter& out, CPrmMeasure& measure);
+    void printArwEmbedment(CMeasureReportWriter& out, CPrmMeasure& measure);
     void PrintArwFrameAnalysis(CData* data);
     void PrintArwFrameAnalysisWord(CData* data);
-    void printArwFrameAnalysis(CArwFrameWriter& out, CData* data);
+    void printArwFrameAnalysis(CMeasureReportWriter& out, CData* data);
+    void PrintSCP(CData* data);
+    void PrintSCPWord(CData* data);
+    void printSCP(CMeasureReportWriter& out, CData* data);
     // Renders a named figure of the Word reports into its figure bitmap.
     void DrawGraph(CDataRef* ref, const CString& name, CRect canvas);
     CString GetPrnFolder() const;
@@ -224,6 +233,8 @@ public:
     void setPrintSpace(int first, int last);
     void setWordDbl(const CString& field, double value, int decimals, const CString& blank);
     void addWordDbl(const CString& cell, int row, double value, int decimals, const CString& blank);
+    // The value with the decimals; "-  " when blank.
+    static CString GetStrHyphen(double value, int decimals);
     static CString getJudgeStr(int judge);
     static CString getAreaName(const CString& zone);
     static bool isQuake3(int type);

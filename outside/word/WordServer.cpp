@@ -18,6 +18,10 @@ namespace {
 
 const char* const kPageBreakBlock = "ＳｅｔＲｅｔｕｒｎ";
 const char* const kEndBlock = "Ｅｎｄ";
+// End the section written so far as portrait or landscape; what follows
+// takes the template's orientation again.
+const char* const kPortraitEndBlock = "ＳｅｔＴａｔｅ";
+const char* const kLandscapeEndBlock = "ＳｅｔＹｏｋｏ";
 
 // A value as the document shows it: text, line breaks and tabs.
 struct Piece
@@ -151,6 +155,8 @@ struct CWordServer::Impl
     pugi::xml_node body;
     pugi::xml_document sectionProto; // w:sectPr of the sections
     bool landscape = false;
+    bool templateLandscape = false;
+    int pendingEnd = -1; // orientation of a section ended but not yet broken
     bool hasContent = false;
     std::map<std::string, Value> fields;
     std::map<std::string, std::map<long, Value>> cells;
@@ -168,7 +174,8 @@ struct CWordServer::Impl
         out.reset();
         body = pugi::xml_node();
         sectionProto.reset();
-        landscape = hasContent = false;
+        landscape = templateLandscape = hasContent = false;
+        pendingEnd = -1;
         fields.clear();
         cells.clear();
         pictures.clear();
@@ -190,8 +197,31 @@ struct CWordServer::Impl
         SetOrientation(sect, landscape);
     }
 
+    // The section written so far ends as portrait or landscape. The break is
+    // written when more follows, so that neither an empty section nor a
+    // blank last page is left behind.
+    void EndSection(bool asLandscape)
+    {
+        if (hasContent)
+            pendingEnd = asLandscape ? 1 : 0;
+        landscape = templateLandscape;
+    }
+
+    void FlushSectionEnd()
+    {
+        if (pendingEnd < 0)
+            return;
+        const bool following = landscape;
+        landscape = pendingEnd == 1;
+        AppendSectionBreak();
+        landscape = following;
+        pendingEnd = -1;
+        hasContent = false;
+    }
+
     void AppendPageBreak()
     {
+        FlushSectionEnd();
         pugi::xml_node br = body.append_child("w:p").append_child("w:r").append_child("w:br");
         br.append_attribute("w:type") = "page";
         hasContent = true;
@@ -398,6 +428,7 @@ struct CWordServer::Impl
 
     void Insert(const CWordBlock& block)
     {
+        FlushSectionEnd();
         if (block.section != WORD_SECTION_NONE) {
             if (hasContent)
                 AppendSectionBreak();
@@ -419,7 +450,7 @@ struct CWordServer::Impl
     QByteArray Build(CString* why)
     {
         pugi::xml_node sect = body.append_copy(sectionProto.first_child());
-        SetOrientation(sect, landscape);
+        SetOrientation(sect, pendingEnd >= 0 ? pendingEnd == 1 : landscape);
         StringWriter writer;
         out.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
         body.remove_child(sect);
@@ -504,6 +535,7 @@ void CWordServer::Open(const CString& templatePath, BOOL asNew)
     }
     const pugi::xml_node size = d.sectionProto.first_child().child("w:pgSz");
     d.landscape = std::strcmp(size.attribute("w:orient").value(), "landscape") == 0;
+    d.templateLandscape = d.landscape;
     d.open = true;
 }
 
@@ -540,6 +572,8 @@ void CWordServer::InsertBlock(const CString& name)
         d.Insert(it->second);
     else if (key == kPageBreakBlock)
         d.AppendPageBreak();
+    else if (key == kPortraitEndBlock || key == kLandscapeEndBlock)
+        d.EndSection(key == kLandscapeEndBlock);
     else if (key != kEndBlock)
         d.Fail(CString(u"テンプレートにブロック「") + name + CString(u"」がありません"));
     if (key == kEndBlock)

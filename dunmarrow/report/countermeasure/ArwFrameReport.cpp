@@ -5,6 +5,7 @@
 // rows with their figures and the rows of the maxima. Each Word field or
 // cell has a print slot and each Word block a form block.
 #include "countermeasure/PrmMeasure.h"
+#include "report/countermeasure/MeasureReportWriter.h"
 #include "geometry/CommonFunc.h"
 #include "model/Core.h"
 #include "model/Rounding.h"
@@ -15,12 +16,6 @@
 #include <cmath>
 
 namespace {
-
-struct ArwFrameSlot
-{
-    const char16_t* word;
-    int slot;
-};
 
 // A value below one (and not zero) as sign × mantissa and an exponent of
 // ten; any other value as it is. The sign is split off first, so negative
@@ -45,97 +40,11 @@ void ArwFrameScientific(double v, CString& number, CString& exponent)
 
 } // namespace
 
-// Writes either sink; the paged one when no Word server runs. Word cells go
-// to the row counter of the current table part; a paged row is one block.
-class CArwFrameWriter
-{
-public:
-    CArwFrameWriter(CCore& core, bool word)
-        : m_core(core)
-        , m_word(word)
-    {
-    }
-
-    void Field(const ArwFrameSlot& f, const CString& text)
-    {
-        if (m_word)
-            m_core.m_pWord->SetField(CString(f.word), text);
-        else
-            m_core.SetPrintStr(f.slot, text);
-    }
-    void Cell(const ArwFrameSlot& f, const CString& text)
-    {
-        if (m_word)
-            m_core.m_pWord->SetCell(CString(f.word), m_row, text);
-        else
-            m_core.SetPrintStr(f.slot, text);
-    }
-    void Dbl(const ArwFrameSlot& f, double v, int decimals, const CString& blank = CString(), bool cell = true)
-    {
-        const CString text = v == BLANK_DOUBLE ? blank : FormatDouble(v, decimals);
-        if (cell)
-            Cell(f, text);
-        else
-            Field(f, text);
-    }
-    void Block(const char16_t* word, const char* paged)
-    {
-        // A block of one sink only has no name in the other.
-        if (m_word) {
-            if (word != nullptr)
-                m_core.m_pWord->InsertBlock(CString(word));
-        } else if (paged != nullptr && m_core.m_pInsAll != nullptr)
-            m_core.m_pInsAll->SetPage(CString("LiqFrame.gfm"), 1, CString(paged));
-    }
-    // Word: a page break; paper: a new page, the spacer and the head again.
-    void Return(const char* pagedHead = nullptr)
-    {
-        if (m_word) {
-            m_core.m_pWord->InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
-            return;
-        }
-        if (m_core.m_pInsAll == nullptr)
-            return;
-        m_core.m_pInsAll->SetReturn();
-        if (pagedHead != nullptr) {
-            m_core.PrintGyokan(3);
-            Block(nullptr, pagedHead);
-        }
-    }
-    void Reset()
-    {
-        m_row = 0;
-        if (m_word)
-            m_core.m_pWord->SetCell(CString("all"), -1, CString());
-    }
-    // The row is complete: paper lays it, Word moves to the next row.
-    void EndRow(const char* pagedRow)
-    {
-        if (!m_word)
-            Block(nullptr, pagedRow);
-        ++m_row;
-    }
-    // A table part ends: Word inserts the table block and clears the cells.
-    void EndPart(const char16_t* table)
-    {
-        if (m_word)
-            Block(table, nullptr);
-        Reset();
-    }
-    int Row() const { return m_row; }
-    bool IsWord() const { return m_word; }
-
-private:
-    CCore& m_core;
-    bool m_word;
-    int m_row = 0;
-};
-
 void CCore::PrintArwFrameAnalysis(CData* data)
 {
     if (m_pInsAll == nullptr)
         return;
-    CArwFrameWriter writer(*this, false);
+    CMeasureReportWriter writer(*this, false, "LiqFrame.gfm");
     printArwFrameAnalysis(writer, data);
 }
 
@@ -143,11 +52,11 @@ void CCore::PrintArwFrameAnalysisWord(CData* data)
 {
     if (!m_pWord)
         return;
-    CArwFrameWriter writer(*this, true);
+    CMeasureReportWriter writer(*this, true, "LiqFrame.gfm");
     printArwFrameAnalysis(writer, data);
 }
 
-void CCore::printArwFrameAnalysis(CArwFrameWriter& out, CData*)
+void CCore::printArwFrameAnalysis(CMeasureReportWriter& out, CData*)
 {
     const CPrmMeasure* measure = GetReportMeasure(4);
     if (measure == nullptr)
@@ -254,7 +163,7 @@ void CCore::printArwFrameAnalysis(CArwFrameWriter& out, CData*)
         struct Constant
         {
             double value;
-            ArwFrameSlot number, factor, exponent;
+            MeasureSlot number, factor, exponent;
         };
         const Constant constants[] = {{m.intA, {u"Ａ", 43}, {u"１０Ａ", 44}, {u"上付きＡ", 45}},
             {m.intB, {u"Ｂ", 46}, {u"１０Ｂ", 47}, {u"上付きＢ", 48}},

@@ -82,12 +82,15 @@ void CCore::Print(CData* data)
     } else if (info.bKaiseki) {
         PrintKaiseki(data);
     } else if (info.bSCP) {
-        // The sand-compaction-pile report is laid by its own group once it exists.
+        m_PrintStr.SetSize(kSlotCount);
+        PrintSCP(data);
     } else if (info.bGD) {
         m_PrintStr.SetSize(kSlotCount);
         PrintGD(data);
     } else if (info.bArw) {
         m_PrintStr.SetSize(kSlotCount);
+        if (info.bArwStress)
+            PrintArw(data);
         if (info.bArwFrame)
             PrintArwFrameAnalysis(data);
     } else if (info.bAntei[0]) {

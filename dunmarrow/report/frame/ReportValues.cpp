@@ -28,6 +28,11 @@ void CCore::addWordDbl(const CString& cell, int row, double value, int decimals,
         m_pWord->SetCell(cell, row, value == BLANK_DOUBLE ? blank : FormatDouble(value, decimals));
 }
 
+CString CCore::GetStrHyphen(double value, int decimals)
+{
+    return value == BLANK_DOUBLE ? CString(u"-  ") : FormatDouble(value, decimals);
+}
+
 CString CCore::getJudgeStr(int judge)
 {
     if (judge == 1)

@@ -78,6 +78,10 @@ int CCore::PrintWord(CData* data, const CString& path)
     } else if (info.bKaiseki) {
         name = CString("LiqKaiseki.docx");
     } else if (info.bSCP) {
+        if (GetReportMeasure(1) == nullptr) {
+            AfxMessageBox(CString(u"出力する対策工の計算結果がありません"));
+            return 0;
+        }
         name = CString("LiqSCP.docx");
     } else if (info.bGD) {
         if (GetReportMeasure(2) == nullptr) {
@@ -166,9 +170,19 @@ int CCore::PrintWord(CData* data, const CString& path)
         printDetailWord(data);
     } else if (info.bKaiseki) {
         PrintKaisekiWord(data);
+    } else if (info.bSCP) {
+        PrintSCPWord(data);
     } else if (info.bGD) {
         PrintGDWord(data);
     } else if (info.bArw) {
+        if (info.bArwStress) {
+            DrawGraph(ref, CString(u"変位図"), CRect(0, 0, 710, 1180));
+            DrawGraph(ref, CString(u"曲げモーメント図"), CRect(0, 0, 710, 1180));
+            DrawGraph(ref, CString(u"荷重分布図"), CRect(0, 0, 1350, 900));
+            DrawGraph(ref, CString(u"矢板設計図"), CRect(0, 0, 1350, 900));
+            DrawGraph(ref, CString(u"地形モデル図_対策工"), CRect(0, 0, 2600, 1500));
+            PrintArwWord(data);
+        }
         if (info.bArwFrame) {
             DrawGraph(ref, CString(u"変位図2"), CRect(0, 0, 710, 1180));
             DrawGraph(ref, CString(u"曲げモーメント図2"), CRect(0, 0, 710, 1180));

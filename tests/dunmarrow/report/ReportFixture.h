@@ -4,12 +4,14 @@
 // document text of a Word file.
 #include "common/TestSupport.h"
 #include "liquefaction/PrmAnapack.h"
+#include "model/Case.h"
 #include "model/Core.h"
 #include "model/Data.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/PdfRun.h"
 #include "outside/word/DocxPackage.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -201,6 +203,31 @@ inline QStringList Paragraphs(const QString& xml)
         out << line;
     }
     return out;
+}
+
+// A new active case with one countermeasure of the type, selected.
+inline CPrmMeasure& AddSelectedMeasure(Project& pr, int type)
+{
+    CCaseArray& cases = pr.core.m_CoreMeasure.m_CaseArray;
+    CCase* active = cases.AddNew();
+    cases.SetActiveID(cases.GetSize() - 1);
+    CPrmMeasure* measure = active->m_measures.AddNew();
+    measure->type = type;
+    active->m_measures.sel = active->m_measures.GetSize() - 1;
+    return *measure;
+}
+
+// Word refuses the document: nonzero never comes back and the file that
+// was there stays as it was.
+inline void ExpectWordRefusedAndFileKept(Project& pr, const QString& path)
+{
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    EXPECT_EQ(pr.core.PrintWord(&pr.data, CString(path)), 0);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
 }
 
 } // namespace reportfixture

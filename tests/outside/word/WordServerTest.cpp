@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // Paragraph texts of a document part, with breaks as "\n" and tabs as "\t".
@@ -187,6 +189,37 @@ TEST_F(Word, RefusedTemplateOrUnknownBlockWritesNothing)
 
     word.Quit();
     EXPECT_EQ(word.SaveAs(CString(out)), 0); // nothing open
+}
+
+// The portrait and landscape section ends: each closes what was written so
+// far in its orientation; the template's orientation follows, and an end
+// with nothing after it leaves no empty section.
+TEST_F(Word, SectionEndsCloseWhatWasWrittenInTheirOrientation)
+{
+    struct Case
+    {
+        std::vector<const char*> blocks;
+        std::vector<bool> landscape; // of each section, the last one included
+    };
+    const Case cases[] = {
+        {{"Ｔｉｔｌｅ", "ＳｅｔＴａｔｅ", "Ｔｉｔｌｅ", "ＳｅｔＹｏｋｏ"}, {false, true}},
+        {{"Ｔｉｔｌｅ", "ＳｅｔＹｏｋｏ", "Ｔｉｔｌｅ"}, {true, false}},
+        {{"ＳｅｔＴａｔｅ", "Ｔｉｔｌｅ", "ＳｅｔＹｏｋｏ", "ＳｅｔＹｏｋｏ", "Ｔｉｔｌｅ"}, {true, false}},
+    };
+    for (const Case& c : cases) {
+        CWordServer server;
+        server.Open(CString(templ), TRUE);
+        for (const char* b : c.blocks)
+            server.InsertBlock(CString(b));
+        const QString out = dir.filePath(QStringLiteral("sections.docx"));
+        ASSERT_EQ(server.SaveAs(CString(out)), 1) << server.GetLastError().ToUtf8();
+        const QString doc = QString::fromUtf8(Part(out, "word/document.xml"));
+        std::vector<bool> got;
+        const QRegularExpression pgSz(QStringLiteral("<w:pgSz[^>]*>"));
+        for (auto it = pgSz.globalMatch(doc); it.hasNext();)
+            got.push_back(it.next().captured(0).contains(QStringLiteral("landscape")));
+        EXPECT_EQ(got, c.landscape) << c.blocks.size();
+    }
 }
 
 TEST_F(Word, PictureAndLandscapeSectionConvertWithLibreOffice)

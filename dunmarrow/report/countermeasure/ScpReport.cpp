@@ -1,0 +1,144 @@
+// The design report of a sand-compaction-pile countermeasure, on paper (form
+// LiqSCP.gfm) and in Word (template LiqSCP.docx): the countermeasure and its
+// point, the design conditions, the replacement ratio and the driving pitch,
+// the replacement-ratio rows of the design method by boring depth and the
+// improved-soil values of the layers of the range.
+#include "countermeasure/PrmMeasure.h"
+#include "liquefaction/PrmAnalyzeArray.h"
+#include "liquefaction/PrmAnapack.h"
+#include "model/Core.h"
+#include "report/countermeasure/MeasureReportWriter.h"
+
+namespace {
+
+constexpr int kScpRowsPerPart = 45;
+
+CString ScpLayoutText(int haichi)
+{
+    switch (haichi) {
+    case 0:
+        return u"正方形配置";
+    case 1:
+        return u"正三角形配置";
+    case 2:
+        return u"菱形配置";
+    default:
+        return CString();
+    }
+}
+
+} // namespace
+
+void CCore::PrintSCP(CData* data)
+{
+    if (m_pInsAll == nullptr)
+        return;
+    CMeasureReportWriter writer(*this, false, "LiqSCP.gfm");
+    printSCP(writer, data);
+}
+
+void CCore::PrintSCPWord(CData* data)
+{
+    if (!m_pWord)
+        return;
+    CMeasureReportWriter writer(*this, true, "LiqSCP.gfm");
+    printSCP(writer, data);
+}
+
+void CCore::printSCP(CMeasureReportWriter& out, CData*)
+{
+    CPrmMeasure* measure = GetReportMeasure(1);
+    if (measure == nullptr)
+        return;
+    const CPrmMesScp& scp = measure->scp;
+    CPrmMesScpRes& res = measure->scpRes;
+    const CPrmAnapack* point = m_CoreLiquid.m_PrmAnalyzeArray.GetAtAnaID(scp.anaID);
+
+    out.Field({u"改良仕様", 0}, measure->name);
+    out.Field({u"地点名", 1}, point != nullptr ? point->Name() : CString());
+    out.Field({u"備考", 2}, measure->remark);
+    out.Block(u"ＬｉｑＳＣＰ＿０", "0");
+
+    // Design conditions.
+    out.FieldDbl({u"ｄｓ", 10}, scp.ds, 0);
+    out.Field({u"設計法", 11}, CString(scp.design == 0 ? u"C法" : scp.design == 1 ? u"D法" : u""));
+    out.Field({u"配置", 12}, ScpLayoutText(scp.haichi));
+    out.Field({u"ｘ２", 13}, scp.haichi == 2 ? GetStrHyphen(scp.x2, 3) : CString(u"-  "));
+    const bool byTarget = scp.bDasetuByChikan == 1 && scp.bChikanByTarget == 1;
+    out.Field({u"目標ＦＬ", 14},
+        byTarget ? CString(scp.bFlEqual == 1 ? u"FL≧" : u"FL＞") + GetStrHyphen(scp.targetFL, 3) : CString(u"-  "));
+    out.Field({u"丸め", 15}, scp.bDasetuByChikan == 1 ? GetStrHyphen(scp.roundX1, 3) : CString(u"-  "));
+    out.Field({u"摩擦角算定式", 16}, scp.bNoFai == 1 ? CString(u"算出しない") : scp.GetFaiFormulaStr());
+    out.Block(u"ＬｉｑＳＣＰ＿１", "1");
+
+    // Replacement ratio and driving pitch.
+    out.Field({u"Ａｓ", 20}, GetStrHyphen(CPrmMesScpRes::CalcCrsSecAs(scp.ds), 4));
+    out.Field({u"ａｓ", 21}, GetStrHyphen(res.targetAs, 3));
+    out.Field({u"ｘ１式", 22}, scp.GetX1FormulaStr());
+    out.Field({u"ｘ１", 23}, GetStrHyphen(res.dasetuX1Raw, 3));
+    out.Field({u"ｘ１丸め", 24}, GetStrHyphen(res.dasetuX1, 3));
+    out.Field({u"再計算ａｓ", 25}, GetStrHyphen(res.chikan, 3));
+    out.Block(u"ＬｉｑＳＣＰ＿２", "2");
+    out.Return();
+
+    // The replacement ratio of each boring depth by the design method.
+    const bool methodC = res.design == 0;
+    const CPrmMesScpAs& ratios = byTarget && res.GetScpAsByFL().GetSize() > 0 ? res.GetScpAsByFL() : res.GetScpAsByAs();
+    CPrmAnapack* copy = res.GetAnalyze();
+    const char16_t* ratioTable = methodC ? u"ＬｉｑＳＣＰ＿３＿表Ｃ" : u"ＬｉｑＳＣＰ＿３＿表Ｄ";
+    const char* ratioHead = methodC ? "3" : "4";
+    out.Block(u"ＬｉｑＳＣＰ＿３", "5");
+    out.Reset();
+    out.Block(nullptr, ratioHead);
+    for (int i = 0; i < ratios.GetSize(); ++i) {
+        const tagMSCP_AS& r = *ratios.GetAt(i);
+        if (out.Row() == kScpRowsPerPart)
+            out.BreakPart(ratioTable, ratioHead);
+        double depth = BLANK_DOUBLE;
+        if (copy != nullptr && i < copy->BoringPlan().GetSize())
+            depth = copy->BoringPlan().GetAt(i)->depth;
+        out.Cell({u"ＮＯ", 30}, FormatInt(i + 1, BLANK_INT));
+        out.Dbl({u"深度", 31}, depth, 3);
+        out.Dbl({u"Ｎ０", 32}, r.N0, 1);
+        out.Dbl({u"目標Ｎ", 33}, r.targetN, 1);
+        out.Dbl({u"σｖ", 34}, r.sigmaVb, 2);
+        out.Dbl({u"ｅｍａｘ", 35}, r.emax, 3);
+        out.Dbl({u"ｅｍｉｎ", 36}, r.emin, 3);
+        out.Dbl({u"Ｄｒ０", 37}, r.Dr0, 1);
+        out.Dbl({u"ｅ０", 38}, r.e0, 3);
+        out.Dbl({u"Ｄｒ１", 39}, r.Dr1, 1);
+        out.Dbl({u"ｅ１", 40}, r.e1, 3);
+        out.Dbl({u"ａｓ", 41}, r.as, 3);
+        if (methodC) {
+            out.Dbl({u"β", 42}, r.beta, 3);
+            out.Dbl({u"Ｎ１ｄ", 43}, r.N1d, 1);
+        } else {
+            out.Dbl({u"ΔＮｆ", 42}, r.deltaNf, 1);
+            out.Dbl({u"Ｒｃ", 43}, r.Rc, 3);
+        }
+        out.EndRow(methodC ? "6" : "7");
+    }
+    out.EndPart(ratioTable);
+    out.Return();
+
+    // The improved-soil values of the layers.
+    const char16_t* soilTable = u"ＬｉｑＳＣＰ＿４＿表";
+    const CPrmMesScpSoil& layers = res.GetScpSoil();
+    out.Block(u"ＬｉｑＳＣＰ＿４", "8");
+    out.Block(nullptr, "9");
+    for (int i = 0; i < layers.GetSize(); ++i) {
+        const tagSCPSOIL& r = *layers.GetAt(i);
+        if (out.Row() == kScpRowsPerPart)
+            out.BreakPart(soilTable, "9");
+        out.Cell({u"ＮＯ", 50}, FormatInt(i + 1, BLANK_INT));
+        out.Dbl({u"層厚", 51}, r.H, 3);
+        out.Dbl({u"ＦＬ", 52}, r.FL, 3);
+        out.Dbl({u"ｒｕ", 53}, r.ru, 3);
+        out.Dbl({u"抵抗比", 54}, r.value2, 3);
+        out.Dbl({u"Ｎ１", 55}, r.N1, 1);
+        out.Dbl({u"Ｎ", 56}, r.N, 1);
+        out.Dbl({u"φ", 57}, r.fai, 1);
+        out.EndRow("10");
+    }
+    out.EndPart(soilTable);
+}

@@ -1,0 +1,134 @@
+// The sand-compaction-pile report on paper and in Word, for a pile designed
+// on a judged point by its own calculation: the conditions, the ratio and
+// pitch, the ratio rows of the design method, the improved-soil rows and
+// what is written without a designed pile.
+#include "ReportFixture.h"
+#include "framework/MessageBox.h"
+
+#include <cmath>
+
+using namespace reportfixture;
+
+namespace {
+
+class ScpReport : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    CMessageBoxRecorder boxes;
+    Project pr {1};
+    CPrmMeasure* pile = nullptr;
+
+    void SetUp() override
+    {
+        // Loose sand under a strong level-1 motion: liquefiable throughout.
+        std::vector<Boring> loose;
+        for (int i = 0; i < 36; ++i)
+            loose.push_back({1.0 + 0.25 * i, 3.0});
+        CPrmAnapack& point = AddPoint(pr, CString("P1"), 1.0, loose);
+        point.SetAmax(0, 400.0);
+        pr.core.CalcLiquidAll(&pr.data, true, false);
+        pile = &AddSelectedMeasure(pr, 1);
+        pile->name = CString(u"SCP-1");
+        CPrmMesScp& scp = pile->scp;
+        scp.anaID = point.AnaID();
+        scp.depthType = 0;
+        scp.depthUp = 2.0;
+        scp.depthDw = 9.0;
+        scp.ds = 700.0;
+        scp.haichi = 0;
+        scp.design = 0;
+        scp.bDasetuByChikan = 1;
+        scp.bChikanByTarget = 1;
+        scp.targetFL = 1.0;
+        scp.roundX1 = 0.1;
+        scp.faiFormula = 1;
+        pr.core.m_PrintInfo = tagPRINTINFO();
+        pr.core.m_PrintInfo.bSCP = 1;
+    }
+    void Design()
+    {
+        ASSERT_TRUE(
+            pile->CalcMeasure(0, &pr.core.m_CoreLiquid.m_PrmAnalyzeArray, &pr.core.m_CoreCommon, &pr.data, nullptr));
+        ASSERT_FALSE(pile->IsCalcClear());
+    }
+    void Paged(CInsAll3& layout)
+    {
+        pr.core.SetInsAll(&layout);
+        pr.core.Print(&pr.data);
+        EXPECT_TRUE(layout.GetLayoutErrors().empty()) << layout.GetLayoutErrors()[0].ToUtf8();
+    }
+};
+
+} // namespace
+
+TEST_F(ScpReport, ConditionsRatioAndPitchOfTheDesignedPile)
+{
+    struct Case
+    {
+        int flEqual;
+        int design;
+        const char16_t* target;
+        const char* ratioHead;
+        const char* ratioRow;
+    };
+    for (const Case& c : {Case {0, 0, u"FL＞1.000", "3", "6"}, Case {1, 1, u"FL≧1.000", "4", "7"}}) {
+        pile->scp.bFlEqual = c.flEqual;
+        pile->scp.design = c.design;
+        Design();
+        CInsAll3 layout;
+        Paged(layout);
+        const auto title = BlocksOf(layout, "LiqSCP.gfm", "0");
+        const auto conditions = BlocksOf(layout, "LiqSCP.gfm", "1");
+        const auto ratio = BlocksOf(layout, "LiqSCP.gfm", "2");
+        ASSERT_EQ(title.size(), 1u);
+        ASSERT_EQ(conditions.size(), 1u);
+        ASSERT_EQ(ratio.size(), 1u);
+        EXPECT_EQ(title[0]->SlotText(0), CString(u"SCP-1"));
+        EXPECT_EQ(title[0]->SlotText(1), CString("P1"));
+        EXPECT_EQ(conditions[0]->SlotText(10), CString("700"));
+        EXPECT_EQ(conditions[0]->SlotText(11), CString(c.design == 0 ? u"C法" : u"D法"));
+        EXPECT_EQ(conditions[0]->SlotText(12), CString(u"正方形配置"));
+        EXPECT_EQ(conditions[0]->SlotText(13), CString(u"-  "));
+        EXPECT_EQ(conditions[0]->SlotText(14), CString(c.target));
+        EXPECT_EQ(conditions[0]->SlotText(15), CString("0.100"));
+        EXPECT_EQ(conditions[0]->SlotText(16), CString(u"Φ＝√(20×N)＋15"));
+        // As = π × 0.35² = 0.38485 m2.
+        EXPECT_EQ(ratio[0]->SlotText(20), CString("0.3848"));
+        EXPECT_EQ(ratio[0]->SlotText(22), CString(u"x1 = √(As/as) ="));
+        // x1 = √(As/as), then cut down to the 0.1 step.
+        const double as = ratio[0]->SlotText(21).ToQString().toDouble();
+        ASSERT_GT(as, 0.0);
+        const double x1 = ratio[0]->SlotText(23).ToQString().toDouble();
+        EXPECT_NEAR(x1, std::sqrt(0.3848 / as), 0.002);
+        EXPECT_EQ(ratio[0]->SlotText(24), FormatDouble(std::floor(x1 * 10.0 + 1e-9) / 10.0, 3));
+        // The ratio table of the method, and the improved-soil rows.
+        EXPECT_EQ(BlocksOf(layout, "LiqSCP.gfm", c.ratioHead).size(), 1u);
+        EXPECT_FALSE(BlocksOf(layout, "LiqSCP.gfm", c.ratioRow).empty());
+        EXPECT_FALSE(BlocksOf(layout, "LiqSCP.gfm", "10").empty());
+    }
+}
+
+TEST_F(ScpReport, WordWritesTheSameValues)
+{
+    Design();
+    const QString path = dir.filePath(QStringLiteral("scp.docx"));
+    ASSERT_EQ(pr.core.PrintWord(&pr.data, CString(path)), 1) << boxes.LastText().ToUtf8();
+    const QStringList text = Paragraphs(DocumentXml(path));
+    const QString all = text.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("サンドコンパクションパイル工法の設計計算書"))) << all.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("砂杭の断面積 As = 0.3848 m2"))) << all.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("目標とする安全率 : FL＞1.000")));
+    EXPECT_TRUE(all.contains(QStringLiteral("打設間隔 x1 = √(As/as) = ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("設計法 : C法")));
+}
+
+TEST_F(ScpReport, WithoutADesignedPileNothingIsWritten)
+{
+    // Not designed: the result is empty.
+    ExpectWordRefusedAndFileKept(pr, dir.filePath(QStringLiteral("old.docx")));
+    EXPECT_EQ(boxes.LastText(), CString(u"出力する対策工の計算結果がありません"));
+    CInsAll3 layout;
+    Paged(layout);
+    EXPECT_EQ(layout.GetPageCount(), 0);
+}
