@@ -176,4 +176,8 @@ void CCore::printArwEmbedment(CMeasureReportWriter& out, CPrmMeasure& measure)
             out.Block(nullptr, "45");
         }
     }
+    // Paper: what follows (the frame analysis) starts on a page of its own,
+    // as the section end gives it in Word.
+    if (!out.IsWord())
+        out.Return();
 }

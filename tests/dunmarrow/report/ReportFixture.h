@@ -4,6 +4,7 @@
 // document text of a Word file.
 #include "common/TestSupport.h"
 #include "liquefaction/PrmAnapack.h"
+#include "countermeasure/PrmMeasure.h"
 #include "model/Case.h"
 #include "model/Core.h"
 #include "model/Data.h"
@@ -228,6 +229,25 @@ inline void ExpectWordRefusedAndFileKept(Project& pr, const QString& path)
     EXPECT_EQ(pr.core.PrintWord(&pr.data, CString(path)), 0);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old"));
+}
+
+// A gravel drain of 2a = 400 mm on a square grid from 2 m to 10 m of the
+// point.
+inline void FillDrainInputs(CPrmMesGd& gd, int anaID)
+{
+    gd.anaID = anaID;
+    gd.depthType = 0;
+    gd.depthUp = 2.0;
+    gd.depthDw = 10.0;
+    gd.drainToWater = 0;
+    gd.layout = 0;
+    gd.a = 200;
+    gd.kd = 10;
+    gd.ks = 0.0025;
+    gd.allowRatio = 0.5;
+    gd.pitchRound = 0.05;
+    gd.NlMode = 0;
+    gd.NlInput = 20;
 }
 
 } // namespace reportfixture
