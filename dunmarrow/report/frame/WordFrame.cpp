@@ -131,9 +131,26 @@ int CCore::PrintWord(CData* data, const CString& path)
         }
     }
 
-    if (info.bGD) {
+    // The countermeasure figures share the figure bitmaps with the FL
+    // figures: only the family that runs draws them.
+    const bool countermeasure = !info.bJudge && !info.bKaiseki && !info.bSCP;
+    if (countermeasure && info.bGD) {
         DrawGraph(ref, CString(u"GDグラフ1"), CRect(0, 0, 498, 348));
         DrawGraph(ref, CString(u"GDグラフ2"), CRect(0, 0, 498, 348));
+    }
+    if (countermeasure && !info.bGD && info.bArw) {
+        if (info.bArwStress) {
+            DrawGraph(ref, CString(u"変位図"), CRect(0, 0, 710, 1180));
+            DrawGraph(ref, CString(u"曲げモーメント図"), CRect(0, 0, 710, 1180));
+            DrawGraph(ref, CString(u"荷重分布図"), CRect(0, 0, 1350, 900));
+            DrawGraph(ref, CString(u"矢板設計図"), CRect(0, 0, 1350, 900));
+            DrawGraph(ref, CString(u"地形モデル図_対策工"), CRect(0, 0, 2600, 1500));
+        }
+        if (info.bArwFrame) {
+            DrawGraph(ref, CString(u"変位図2"), CRect(0, 0, 710, 1180));
+            DrawGraph(ref, CString(u"曲げモーメント図2"), CRect(0, 0, 710, 1180));
+            DrawGraph(ref, CString(u"荷重分布図_荷重合計"), CRect(0, 0, 1450, 2150));
+        }
     }
 
     m_pWord = std::make_unique<CWordServer>();
@@ -175,20 +192,10 @@ int CCore::PrintWord(CData* data, const CString& path)
     } else if (info.bGD) {
         PrintGDWord(data);
     } else if (info.bArw) {
-        if (info.bArwStress) {
-            DrawGraph(ref, CString(u"変位図"), CRect(0, 0, 710, 1180));
-            DrawGraph(ref, CString(u"曲げモーメント図"), CRect(0, 0, 710, 1180));
-            DrawGraph(ref, CString(u"荷重分布図"), CRect(0, 0, 1350, 900));
-            DrawGraph(ref, CString(u"矢板設計図"), CRect(0, 0, 1350, 900));
-            DrawGraph(ref, CString(u"地形モデル図_対策工"), CRect(0, 0, 2600, 1500));
+        if (info.bArwStress)
             PrintArwWord(data);
-        }
-        if (info.bArwFrame) {
-            DrawGraph(ref, CString(u"変位図2"), CRect(0, 0, 710, 1180));
-            DrawGraph(ref, CString(u"曲げモーメント図2"), CRect(0, 0, 710, 1180));
-            DrawGraph(ref, CString(u"荷重分布図_荷重合計"), CRect(0, 0, 1450, 2150));
+        if (info.bArwFrame)
             PrintArwFrameAnalysisWord(data);
-        }
     } else if (info.bAntei[0]) {
         m_bFirstSection = true;
         if (info.bAnteiItem[0][0])
