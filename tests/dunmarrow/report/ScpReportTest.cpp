@@ -111,12 +111,14 @@ TEST_F(ScpReport, ConditionsRatioAndPitchOfTheDesignedPile)
 
 TEST_F(ScpReport, WordWritesTheSameValues)
 {
+    pile->name = CString(u"A&B <c>");
     Design();
     const QString path = dir.filePath(QStringLiteral("scp.docx"));
     ASSERT_EQ(pr.core.PrintWord(&pr.data, CString(path)), 1) << boxes.LastText().ToUtf8();
     const QStringList text = Paragraphs(DocumentXml(path));
     const QString all = text.join(u'\n');
     EXPECT_TRUE(text.contains(QStringLiteral("サンドコンパクションパイル工法の設計計算書"))) << all.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("改良仕様 : A&B <c>"))) << all.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("砂杭の断面積 As = 0.3848 m2"))) << all.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("目標とする安全率 : FL＞1.000")));
     EXPECT_TRUE(all.contains(QStringLiteral("打設間隔 x1 = √(As/as) = ")));
