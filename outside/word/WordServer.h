@@ -8,8 +8,10 @@
 //     "{{#block <name> section=landscape|portrait}}" starts a new section;
 //   {{<name>}} a field; {{@<column>}} a cell of a table row that is
 //   repeated per row set; {{!<name> 120x80}} a picture in a 120 x 80 mm box.
-// "ＳｅｔＲｅｔｕｒｎ" breaks the page and "Ｅｎｄ" ends the document even when
-// the template has no such block.
+// "ＳｅｔＲｅｔｕｒｎ" breaks the page, "ＳｅｔＴａｔｅ" and "ＳｅｔＹｏｋｏ" end the
+// section written so far as portrait or landscape (what follows takes the
+// template's orientation), and "Ｅｎｄ" ends the document, even when the
+// template has no such block.
 #include "framework/String.h"
 #include "framework/Types.h"
 
