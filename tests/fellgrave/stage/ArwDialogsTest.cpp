@@ -7,6 +7,7 @@
 #include "StageFrame.h"
 #include "common/WindowDriver.h"
 #include "countermeasure/sheetpile/TornvikSettings.h"
+#include "dialogs/countermeasure/PrintPreviewDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwResultDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwSelectCondDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwSelectDlg.h"
@@ -459,7 +460,9 @@ TEST_F(ArwDialogsTest, TheResultShowsTheSectionLengthsAndChecks)
     EXPECT_FALSE(dlg->GetDlgItem(CCmdMeasureArwResultDlg::IDC_WARNING)->IsWindowVisible());
     EXPECT_TRUE(dlg->GetDlgItem(CCmdMeasureArwResultDlg::IDC_PRINT)->IsWindowEnabled());
     int entryResult = 0;
-    answer = [&entryResult](CDialog& d) {
+    bool previewed = false;
+    answer = [&entryResult, &previewed](CDialog& d) {
+        previewed = previewed || dynamic_cast<CPrintPreviewDlg*>(&d) != nullptr;
         if (dynamic_cast<CPrintEntryArwDlg*>(&d)) {
             EXPECT_EQ(d.IsDlgButtonChecked(CPrintEntryArwDlg::IDC_STRESS), UINT(BST_CHECKED));
             d.SendMessage(WM_COMMAND, IDOK, 0);
@@ -469,8 +472,9 @@ TEST_F(ArwDialogsTest, TheResultShowsTheSectionLengthsAndChecks)
     boxes.Clear();
     dlg->SendMessage(WM_COMMAND, CCmdMeasureArwResultDlg::IDC_PRINT, 0);
     EXPECT_EQ(entryResult, IDOK);
-    // The preview composes the report; it has no pages of its own here.
-    EXPECT_EQ(boxes.LastText(), CString(u"印刷する項目がありません。"));
+    // The preview shows the wall's report.
+    EXPECT_NE(boxes.LastText(), CString(u"印刷する項目がありません。"));
+    EXPECT_TRUE(previewed);
 
     // OK closes with 1 and switches the report off; nothing is recalculated.
     dlg->SendMessage(WM_COMMAND, IDOK, 0);

@@ -427,9 +427,9 @@ TEST_F(ScpResultDlgTest, PrintingStoresTheChoicesAndRunsThePreviewOfItsReport)
     Press(*dlg, ScpDlg::IDC_PRINT);
     EXPECT_EQ(m.scp.bUseTargetAs, 1);
     EXPECT_EQ(core.m_Core.m_PrintInfo.bSCP, 1);
-    // The pages of the sand-compaction-pile report are composed elsewhere;
-    // until they are, the preview finds nothing to show.
-    EXPECT_EQ(boxes.LastText(), CString(u"印刷する項目がありません。"));
+    // The preview shows the pages of the sand-compaction-pile report.
+    EXPECT_NE(boxes.LastText(), CString(u"印刷する項目がありません。"));
+    EXPECT_EQ(modalIds, (std::vector<UINT> {5196, UINT(CPrintPreviewDlg::IDD)}));
     EXPECT_EQ(frame.Count(0x8023), 0) << "no preview OK: neither printed nor written";
     Press(*dlg, IDCANCEL);
     EXPECT_EQ(Measures().GetSelMeasure()->scp.bUseTargetAs, 0);
