@@ -222,6 +222,18 @@ double CCalcDriver::KeisanCFromTF(double tanPhi, double fs, bool seismic)
     CSliceList& list = List(nullptr);
     if (list.SetSliceArray(*m_cl, *m_case) != kCalcOk)
         return kNoFs;
+    return CFromTFOnList(list, tanPhi, fs, seismic);
+}
+
+double CCalcDriver::KeisanCFromTF(CSliceList& list, double tanPhi, double fs)
+{
+    if (!m_case || (!m_calc && !CreateCalc(*m_case)) || !(fs > 0) || list.m_ws.slices.empty())
+        return kNoFs;
+    return CFromTFOnList(list, tanPhi, fs, m_case->GetQuake() == 2);
+}
+
+double CCalcDriver::CFromTFOnList(CSliceList& list, double tanPhi, double fs, bool seismic)
+{
     std::vector<slicekernel::SliceData> work;
     if (m_calc->LinearStrength()) {
         // S = c·A + tanφ·B: A and B from two evaluations.
@@ -245,6 +257,30 @@ double CCalcDriver::KeisanTFFromC(double c, double fs, bool seismic)
     CSliceList& list = List(nullptr);
     if (list.SetSliceArray(*m_cl, *m_case) != kCalcOk)
         return kNoFs;
+    return TFFromCOnList(list, c, fs, seismic);
+}
+
+double CCalcDriver::KeisanTFFromC(CSliceList& list, double c, double fs)
+{
+    if (!m_case || (!m_calc && !CreateCalc(*m_case)) || !(fs > 0) || list.m_ws.slices.empty())
+        return kNoFs;
+    return TFFromCOnList(list, c, fs, m_case->GetQuake() == 2);
+}
+
+bool CCalcDriver::KeisanReverse(CSliceList& list, double* c0, double* tanPhi0, double fs)
+{
+    const double c = KeisanCFromTF(list, 0.0, fs);
+    const double t = KeisanTFFromC(list, 0.0, fs);
+    const bool ok = isvalids(c) && isvalids(t);
+    if (c0)
+        *c0 = ok ? c : kNoFs;
+    if (tanPhi0)
+        *tanPhi0 = ok ? t : kNoFs;
+    return ok;
+}
+
+double CCalcDriver::TFFromCOnList(CSliceList& list, double c, double fs, bool seismic)
+{
     std::vector<slicekernel::SliceData> work;
     if (m_calc->LinearStrength() && !CCase::GetNU0()) {
         const double f0 = UniformFs(*m_calc, list, seismic, c, 0, work);

@@ -61,6 +61,14 @@ public:
     // c (cFromTanPhi) or tanφ from the other, at the case's assumed Fs, in
     // the case's state (seismic when it computes the seismic state only).
     double KeisanReverse(bool cFromTanPhi, double given);
+    // The same on the slices of a list built for the case (SetSliceArray),
+    // in the case's state: c from tanφ, tanφ from c.
+    double KeisanCFromTF(CSliceList& list, double tanPhi, double fs);
+    double KeisanTFFromC(CSliceList& list, double c, double fs);
+    // The line of the back-calculation at Fs on the list's slices: c0, the
+    // C at tanφ = 0, and tanφ0, the tanφ at C = 0. False, both blank, when
+    // either cannot be found.
+    bool KeisanReverse(CSliceList& list, double* c0, double* tanPhi0, double fs);
     // The Kh at which the seismic Fs is 1 (Newmark's yield coefficient).
     // A negative Ky is 0 when the case-wide rule says so.
     double KeisanKhReverse();
@@ -76,6 +84,8 @@ public:
 
 private:
     CSliceList& List(CSliceList* given);
+    double CFromTFOnList(CSliceList& list, double tanPhi, double fs, bool seismic);
+    double TFFromCOnList(CSliceList& list, double c, double fs, bool seismic);
     // The formula on the list's slices; the results go to the case.
     int Solve(double& fs, double& fsq, double& pr, double& prq, double pfs, double pfsq, CSliceList& list);
     double StateFs(CSliceList& list, bool seismic, const slicekernel::SliceData* d, size_t n);

@@ -1,4 +1,4 @@
-// CCase record (layout 4; layout 1 ends after the repeat slip face):
+// CCase record (layout 6; layout 1 ends after the repeat slip face):
 //   int32 layout, string name, int32 quake, int32 formula, int32 water
 //   variant, int32 Janbu variant, int32 ponding method, int32 slip type,
 //   double Kh, 2 x double planned Fs, 2 x double Fs, 2 x double Pr,
@@ -10,7 +10,8 @@
 //   CShape record; 2 x double SHIN-Janbu θ, 2 x double Zw, double γt,
 //   double γsat, double φe; from layout 3 6 x (int32 n + n x int32 index of
 //   a shape shown otherwise than its kind), from layout 4 int32 Pr formula
-//   (GetIsBunbo).
+//   (GetIsBunbo), from layout 5 int32 side of the assumed Fs, from layout 6
+//   double C at tanφ = 0 and double tanφ at C = 0 of the back-calculation.
 // Case statics record (layout 1): int32 layout, int32 print case name,
 //   int32 print page number.
 #include "outside/arninput/Case.h"
@@ -72,6 +73,8 @@ CCase& CCase::operator=(const CCase& o)
     m_Pr = o.m_Pr;
     m_revC = o.m_revC;
     m_revPhi = o.m_revPhi;
+    m_revC0 = o.m_revC0;
+    m_revTanPhi0 = o.m_revTanPhi0;
     m_assumedFs = o.m_assumedFs;
     m_nRelation = o.m_nRelation;
     m_crackX = o.m_crackX;
@@ -413,6 +416,18 @@ void CCase::SetInActiveAll()
 
 bool CCase::IsIncludeRev() const { return isvalids(m_revC) || isvalids(m_revPhi); }
 
+bool CCase::IsIncludeRev(const CConditionList& cl) const
+{
+    if (IsIncludeRev())
+        return true;
+    const CSpSlideFace* face
+        = m_repSlide ? m_repSlide.get() : static_cast<const CSpSlideFace*>(GetActiveShape(kSlideFace, cl));
+    for (int i = 0; face && i < face->GetSize(); ++i)
+        if (face->GetStrengthType(i) == 0 || face->GetStrengthType(i) == 1)
+            return true;
+    return false;
+}
+
 void CCase::SetRepSlideFace(const CSpSlideFace* face)
 {
     if (!face) {
@@ -448,7 +463,7 @@ void CCase::ConvertSiUnit(bool toSI, double coef)
     if (!(coef > 0))
         return;
     const double f = toSI ? coef : 1.0 / coef;
-    for (double* v : {&m_Pr[0], &m_Pr[1], &m_revC, &m_shinGammaT, &m_shinGammaSat})
+    for (double* v : {&m_Pr[0], &m_Pr[1], &m_revC, &m_revC0, &m_shinGammaT, &m_shinGammaSat})
         if (isvalids(*v))
             *v *= f;
     if (m_repSlide)
@@ -458,7 +473,7 @@ void CCase::ConvertSiUnit(bool toSI, double coef)
 void CCase::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 5);
+        StoreLayout(ar, 6);
         ar << m_caseName << int32_t(m_nQuake) << int32_t(m_nCalcType) << int32_t(m_nWaterType) << int32_t(m_nJanbuType)
            << int32_t(m_nTansuiMethod) << int32_t(m_nSlipType);
         ar << m_Kh << m_PFs[0] << m_PFs[1] << m_Fs[0] << m_Fs[1] << m_Pr[0] << m_Pr[1];
@@ -480,10 +495,11 @@ void CCase::Serialize(CArchive& ar)
         for (std::vector<int>& except : m_visibleExcept)
             SerializeInts(ar, except);
         ar << int32_t(m_nIsBunbo) << int32_t(m_nRelation);
+        ar << m_revC0 << m_revTanPhi0;
         return;
     }
     CCase t;
-    const int layout = LoadLayout(ar, 5);
+    const int layout = LoadLayout(ar, 6);
     int32_t i[6];
     ar >> t.m_caseName;
     for (int32_t& v : i)
@@ -547,6 +563,8 @@ void CCase::Serialize(CArchive& ar)
         ar >> relation;
         t.m_nRelation = relation;
     }
+    if (layout >= 6)
+        ar >> t.m_revC0 >> t.m_revTanPhi0;
     *this = t;
 }
 

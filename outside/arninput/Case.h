@@ -146,6 +146,10 @@ public:
     int GetCFID() const { return m_nCFID; }
     void SetCFID(int id) { m_nCFID = id; }
     bool IsIncludeRev() const;
+    // The case takes part in a back-calculation: it has back-calculated
+    // values, or its slip face computes a segment with them (strength
+    // methods 0 and 1).
+    bool IsIncludeRev(const CConditionList& cl) const;
     bool IsCalcBishopJanbu() const { return m_nCalcType >= kBishop && m_nCalcType <= kShinJanbu; }
     bool IsCalcJanbu() const { return m_nCalcType == kJanbu || m_nCalcType == kShinJanbu; }
     bool IsTakuchiSiki() const { return m_nCalcType == kTakuchiFellenius || m_nCalcType == kTakuchiModified; }
@@ -212,6 +216,10 @@ public:
     std::array<double, 2> m_Pr {-9e32, -9e32};
     double m_revC = -9e32; // back-calculated C and φ
     double m_revPhi = -9e32;
+    // The line of the back-calculation at the assumed Fs: its C at tanφ = 0
+    // and its tanφ at C = 0 (-9e32 not back-calculated).
+    double m_revC0 = -9e32;
+    double m_revTanPhi0 = -9e32;
     double m_assumedFs = 1.0; // assumed Fs of the back-calculation
     // The side of the assumed Fs the case's true Fs lies on: 0 at most it
     // (Fs ≦ vFs), 1 above it (Fs ＞ vFs).

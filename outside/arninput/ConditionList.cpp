@@ -249,6 +249,15 @@ void CConditionList::DeleteCF(int id)
         m_cf.RemoveAt(id);
 }
 
+std::vector<int> CConditionList::GetCFbyCalcType(const CCase& c) const
+{
+    std::vector<int> r;
+    for (int i = 0; i < m_cf.GetSize(); ++i)
+        if (m_cf.GetAt(i)->IsSameCalc(c))
+            r.push_back(i);
+    return r;
+}
+
 std::vector<int> CConditionList::GetCFbyCalcType(int kind) const
 {
     std::vector<int> r;
@@ -284,7 +293,8 @@ int CConditionList::GetSameParamCF(const SCF& cf, int from) const
     };
     const std::vector<CString> cases = sorted(cf.m_cases);
     for (int i = std::max(from, 0); i < m_cf.GetSize(); ++i)
-        if (m_cf.GetAt(i)->m_kind == cf.m_kind && sorted(m_cf.GetAt(i)->m_cases) == cases)
+        if (m_cf.GetAt(i)->m_kind == cf.m_kind && m_cf.GetAt(i)->IsSameCalc(cf)
+            && sorted(m_cf.GetAt(i)->m_cases) == cases)
             return i;
     return -1;
 }
@@ -309,20 +319,31 @@ void CConditionList::DeleteAllCF(const std::vector<CCase*>& cases)
     m_cf.RemoveAll();
 }
 
+int CConditionList::DisposeCFlist(const std::vector<CCase*>& cases)
+{
+    int removed = 0;
+    for (int i = m_cf.GetSize(); i-- > 0;) {
+        const bool used
+            = std::any_of(cases.begin(), cases.end(), [i](const CCase* c) { return c && c->GetCFID() == i; });
+        if (used)
+            continue;
+        // The cases of later sets follow the list.
+        RemoveCFbyIndex(i, cases);
+        ++removed;
+    }
+    return removed;
+}
+
 void CConditionList::RevInfoCasename(const CString& oldName, const CString& newName)
 {
     for (int i = 0; i < m_cf.GetSize(); ++i)
-        for (CString& s : m_cf.GetAt(i)->m_cases)
-            if (s == oldName)
-                s = newName;
+        m_cf.GetAt(i)->RenameCase(oldName, newName);
 }
 
 void CConditionList::DeleteCase(const CString& name)
 {
-    for (int i = 0; i < m_cf.GetSize(); ++i) {
-        CCaseArray& c = m_cf.GetAt(i)->m_cases;
-        c.erase(std::remove(c.begin(), c.end(), name), c.end());
-    }
+    for (int i = 0; i < m_cf.GetSize(); ++i)
+        m_cf.GetAt(i)->RemoveCase(name);
 }
 
 int CConditionList::CreateTisoPoly(int terrainIndex)

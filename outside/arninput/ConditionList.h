@@ -74,13 +74,17 @@ public:
     double GetF(int id) const;
     int Add(const SCF& cf);
     void DeleteCF(int id);
+    // The sets found in the way `kind` names (SCF::m_kind).
     std::vector<int> GetCFbyCalcType(int kind) const;
+    // The sets of the case's calculation (SCF::IsSameCalc), in list order.
+    std::vector<int> GetCFbyCalcType(const CCase& c) const;
     // The C-φ list of the back-calculation: a set's index is its place in
     // the list, which a case's C-φ id names; the number the dialogs show
     // is the index + 1.
     SCF* GetCFbyIndex(int index) const { return GetCF(index); }
     // The number of sets found in the way `kind` names (SCF::m_kind).
     int GetCountSameCalcInCFList(int kind) const { return int(GetCFbyCalcType(kind).size()); }
+    int GetCountSameCalcInCFList(const CCase& c) const { return int(GetCFbyCalcType(c).size()); }
     // A new entered set of C and φ (degrees); its index.
     int AddCF(double c, double phi);
     // The set into the list: mode 2 with the index of a set replaces that
@@ -88,7 +92,8 @@ public:
     // index appends it. The set's index.
     int AddCF(const SCF& cf, int mode, int index);
     // The first set from index `from` on that was found in the same way
-    // (kind) from the same cases (their names in any order); -1 none.
+    // (kind) by the same calculation from the same cases (their names in
+    // any order); -1 none.
     int GetSameParamCF(const SCF& cf, int from) const;
     // Takes a set out of the list and hands it over (null: no such set).
     // The cases given (every case of the site) follow the list: those
@@ -99,6 +104,10 @@ public:
     {
         return RemoveCFbyIndex(number - 1, cases);
     }
+    // Removes the sets that none of the cases given uses (pass every open
+    // case and every stored result); the cases of the sets that stay follow
+    // the list. Returns how many went.
+    int DisposeCFlist(const std::vector<CCase*>& cases);
     // Empties the list; the cases given (every case of the site) have no
     // set any more.
     void DeleteAllCF(const std::vector<CCase*>& cases);

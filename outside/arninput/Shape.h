@@ -13,6 +13,7 @@ class CDC;
 namespace arn {
 
 class CSpStratum;
+class CShapeArray;
 class ViewInf;
 
 enum ShapeKind { kTerrain = 0, kStratumLine = 1, kWaterLevel = 2, kSlideFace = 3, kOverLoad = 4, kBoring = 5 };
@@ -92,6 +93,27 @@ public:
     // lowest crossings of the vertical through the middle of its x range;
     // false for fewer than three points or no such crossings.
     bool CalcInnerPoint(CDPoint& p) const;
+    // The shape taken as a closed polygon, cut by the line through the
+    // points of `line` (its end segments carried on without end; a line of
+    // several points is taken as a function of x): the piece on the right
+    // of the line's direction (below a line running to the right), then the
+    // piece on its left, each a closed polygon, into out. A side the polygon
+    // does not reach into gives no piece; a line of fewer than two points
+    // gives the whole polygon.
+    void CutPolyWithLine(const CShape& line, CShapeArray& out) const;
+    // The crossings of the two polylines (their segments, ends included),
+    // appended to out; their number.
+    int GetCrossPointList(const CShape& other, CShape& out) const;
+    // The points in order of y (ascending or descending; equal ones keep
+    // their order).
+    void SortY(bool ascending);
+    // Removes every point within tol of an earlier one.
+    void DelSamePoint(double tol);
+    // A number the shape's user keeps with it (not saved, not copied by
+    // Copy); 0 for a new shape.
+    int GetFlag() const { return m_nFlag; }
+    void SetFlag(int flag) { m_nFlag = flag; }
+
     // The upper outline of the shape taken as a polygon, as a terrain line
     // from left to right: its vertices that lie on the highest edge above
     // their x.
@@ -141,6 +163,7 @@ private:
     int m_kind;
     CString m_name;
     COwnArray<CDPoint> m_points;
+    int m_nFlag = 0;
     // The two ends of the rubber band on the screen, while bMovCap is set.
     static CDPoint s_bandFrom, s_bandTo;
 };

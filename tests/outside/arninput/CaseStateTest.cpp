@@ -147,8 +147,9 @@ TEST(CaseState, TheRecordKeepsThePrFormula)
     ASSERT_TRUE(testsupport::LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
     EXPECT_EQ(back.GetIsBunbo(), 1);
     EXPECT_EQ(testsupport::StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
-    // The third layout has no Pr formula: Pr is added to the resistance.
-    QByteArray third = bytes.left(bytes.size() - 8);
+    // The third layout has no Pr formula: Pr is added to the resistance
+    // (nor the side of the assumed Fs or the intercepts of the back-calculation).
+    QByteArray third = bytes.left(bytes.size() - 8 - 16);
     third[0] = 3;
     CCase old;
     old.SetIsBunbo(1);
@@ -198,7 +199,7 @@ TEST(CaseState, TheFsIsJudgedOnTheSideOfTheAssumedFsTheRecordKeeps)
     CCase copied(c);
     EXPECT_EQ(copied.m_nRelation, 1);
     // A case of the fourth layout lies at or below its assumed Fs.
-    QByteArray fourth = bytes.left(bytes.size() - 4);
+    QByteArray fourth = bytes.left(bytes.size() - 4 - 16);
     fourth[0] = 4;
     CCase old;
     old.m_nRelation = 1;

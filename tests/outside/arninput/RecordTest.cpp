@@ -145,10 +145,10 @@ TEST(CaseRecord, TheFirstLayoutReadsWithoutTheShinJanbuValues)
     auto cases = sitefixture::Cases();
     CCase& b = *cases[1];
     const QByteArray bytes = StoreBytes([&](CArchive& ar) { b.Serialize(ar); });
-    // Without the relation to the assumed Fs, the Pr formula, the six lists
-    // of shapes shown apart from their kind, then without the seven
-    // SHIN-Janbu values.
-    QByteArray first = bytes.left(bytes.size() - 4 - 4 - 6 * 4 - 7 * 8);
+    // Without the intercepts of the back-calculation, the relation to the
+    // assumed Fs, the Pr formula, the six lists of shapes shown apart from
+    // their kind, then without the seven SHIN-Janbu values.
+    QByteArray first = bytes.left(bytes.size() - 2 * 8 - 4 - 4 - 6 * 4 - 7 * 8);
     first[0] = 1;
     CCase back;
     EXPECT_TRUE(LoadBytes(first, [&](CArchive& ar) { back.Serialize(ar); }));
