@@ -84,6 +84,8 @@ void CARNwinView::OnDesignatedSlip()
         } else if (step == 1) {
             CCalcReverseDlg dlg;
             dlg.SetCases(calculable, cl);
+            // The sets no case or stored result uses any more leave the list first.
+            dlg.Work().DisposeUnused();
             step = dlg.Execute();
         } else {
             step = -1;

@@ -1,6 +1,4 @@
-// The cases a C,φ set recalculates, and the back-calculation dialog's
-// button that opens their choice.
-#include "dialogs/calc/CalcReverseDlg.h"
+// The cases a C,φ set recalculates.
 #include "dialogs/input/SelectCalcCaseDlg.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/controls/ComboBox.h"
@@ -96,36 +94,4 @@ TEST(SelectCalcCaseDlgTest, OnlyTickedOpenCasesAreReturnedWithTheSet)
         EXPECT_EQ(c->m_revPhi, 22);
     }
     EXPECT_EQ(dlg.GetCases()[1], f.cases[1].get());
-}
-
-TEST(SelectCalcCaseDlgTest, TheBackCalculationOpensTheChoiceOnlyForASetWithCases)
-{
-    Cases f;
-    arn::SCF empty;
-    empty.m_kind = 0;
-    f.cl.Add(empty);
-    CMessageBoxRecorder boxes;
-    std::vector<UINT> opened;
-    CCalcReverseDlg dlg;
-    dlg.SetCases(f.Open(), &f.cl);
-    auto previous = CDialog::SetRunner([&](CDialog& d) {
-        opened.push_back(d.GetTemplateId());
-        if (d.GetTemplateId() != CCalcReverseDlg::IDD) {
-            d.EndDialog(IDCANCEL);
-            return;
-        }
-        auto& r = static_cast<CCalcReverseDlg&>(d);
-        ASSERT_EQ(r.GetSets().size(), 2u);
-        // The first set has cases: the choice opens.
-        r.OnSelectCalc();
-        EXPECT_EQ(boxes.Count(), 0);
-        // The set without cases is refused with the message.
-        static_cast<CComboBox*>(d.GetDlgItem(CCalcReverseDlg::IDC_CF))->SetCurSel(1);
-        r.OnSelectCalc();
-        EXPECT_EQ(boxes.LastText(), CString(u"この C,φ番号に関連付けられているケースがないので計算できません。"));
-        d.EndDialog(IDCANCEL);
-    });
-    dlg.DoModal();
-    CDialog::SetRunner(previous);
-    EXPECT_EQ(opened, std::vector<UINT>({CCalcReverseDlg::IDD, CSelectCalcCaseDlg::IDD}));
 }

@@ -213,8 +213,10 @@ TEST_F(ViewTest, FromAnEmptySiteToBothResultsOnScreen)
     bool seismicShown = false;
     const auto lookAtResult = [&](CDialog& d) {
         GrabDialog(d, seismicShown ? QStringLiteral("designated-normal.png") : QStringLiteral("designated-result.png"));
-        if (auto* table = d.Widget() ? d.Widget()->findChild<QTableWidget*>() : nullptr)
-            seismicShown = !table->isColumnHidden(2) && !table->isColumnHidden(4);
+        if (d.GetTemplateId() == CCalcReverseDlg::IDD) {
+            CSpread7& sheet = static_cast<CCalcReverseDlg&>(d).Sheet();
+            seismicShown = !sheet.IsColHidden(7) && !sheet.IsColHidden(9);
+        }
     };
     EXPECT_EQ(
         RunDesignatedSlip(view, lookAtResult), std::vector<UINT>({CCalcSelectExpansionDlg::IDD, CCalcReverseDlg::IDD}));

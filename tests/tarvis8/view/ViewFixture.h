@@ -128,9 +128,18 @@ protected:
         const std::function<void(CDialog&)>& lookAtFormula = {})
     {
         std::vector<UINT> dialogs;
+        bool chosen = false;
         m_script = [&](CDialog& d) {
             dialogs.push_back(d.GetTemplateId());
             if (d.GetTemplateId() == CCalcSelectExpansionDlg::IDD) {
+                // The result dialog goes back to the formula choice: the
+                // second choice ends the command.
+                if (chosen) {
+                    dialogs.pop_back();
+                    d.EndDialog(IDCANCEL);
+                    return;
+                }
+                chosen = true;
                 if (lookAtFormula)
                     lookAtFormula(d);
                 d.SendMessage(WM_COMMAND, CCalcSelectExpansionDlg::IDC_CALC, 0);

@@ -1,0 +1,311 @@
+// The designated-slip calculation and C-φ back-calculation dialog on three
+// cases of the slope whose slip faces take the back-calculated strength:
+// ticking, the values read off the graph, the judgement, the registration
+// of sets and the crossing list.
+#include "ViewFixture.h"
+#include "app/SiteState.h"
+#include "dialogs/calc/CalcReverseDlg.h"
+#include "dialogs/result/CFaiCrossPointsDlg.h"
+#include "dialogs/input/SelectCalcCaseDlg.h"
+#include "dialogs/result/CalcResults.h"
+#include "dialogs/result/SaftyItiranDlg.h"
+#include "outside/arninput/CFSet.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/ui/arninput/GridCell.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class CalcReverseTest : public ViewTest
+{
+protected:
+    // Three cases over slip faces that take the back-calculated strength
+    // along their whole length, normal state only.
+    void ThreeCases()
+    {
+        Start();
+        AddSlope();
+        AddShape(3, CString(u"深いすべり"), {{8, 20}, {26, 4}, {48, 5}});
+        AddShape(3, CString(u"浅いすべり"), {{16, 20}, {27, 13}, {40, 5}});
+        for (int k = 0; k < Cl().GetShapeSize(3); ++k) {
+            auto* face = static_cast<arn::CSpSlideFace*>(Cl().GetShape(3, k));
+            for (int i = 0; i < face->GetSize(); ++i)
+                face->SetStrengthType(i, 0);
+        }
+        Recognise(InputView());
+        for (int k = 0; k < 3; ++k) {
+            CString name;
+            name.Format(u"ケース%d", k + 1);
+            arn::CCase* c = NewCase(name, 0, k + 1, 1);
+            ASSERT_NE(c, nullptr);
+            c->SetQuake(0);
+            c->m_assumedFs = 1.0;
+            m_cases.push_back(c);
+        }
+        m_boxes.Clear();
+    }
+    // Runs the dialog with the script, then closes it.
+    void Run(const std::function<void(CCalcReverseDlg&)>& script)
+    {
+        CCalcReverseDlg dlg;
+        dlg.SetCases(m_cases, &Cl());
+        bool ran = false;
+        m_opened.clear();
+        m_script = [&](CDialog& d) {
+            m_opened.push_back(d.GetTemplateId());
+            if (&d == &dlg && !ran) {
+                ran = true;
+                script(dlg);
+            }
+            if (d.GetModalResult() < 0)
+                d.EndDialog(IDCANCEL);
+        };
+        EXPECT_EQ(dlg.Execute(), 0) << "back to the formula choice";
+        m_script = nullptr;
+        EXPECT_TRUE(ran);
+    }
+    static void Tick(CCalcReverseDlg& d, long row) { d.Sheet().UserPress(1, row); }
+    static bool Ticked(CCalcReverseDlg& d, long row) { return arn::GetTextStr(&d.Sheet(), 1, row) == CString(u"1"); }
+    static void Type(CCalcReverseDlg& d, int value, const CString& text)
+    {
+        d.Edit(value).SetWindowText(text);
+        d.Edit(value).Commit();
+    }
+
+    std::vector<arn::CCase*> m_cases;
+    std::vector<UINT> m_opened;
+};
+
+using W = CCalcReverseWork;
+
+} // namespace
+
+TEST_F(CalcReverseTest, OneCaseModeKeepsOneTickAndRefusesACaseWithoutAssumedFs)
+{
+    ASSERT_NO_FATAL_FAILURE(ThreeCases());
+    m_cases[2]->m_assumedFs = 0;
+    Run([&](CCalcReverseDlg& d) {
+        d.OnSourceMode(0);
+        ASSERT_EQ(d.Sheet().GetMaxRows(), 3);
+        EXPECT_TRUE(d.Sheet().IsColHidden(2)) << "no side in the one-case mode";
+        EXPECT_TRUE(d.Sheet().IsColHidden(7)) << "no seismic columns";
+        EXPECT_EQ(arn::GetTextStr(&d.Sheet(), 4, 1), CString(u"      ")) << "no set yet: no Fs";
+        Tick(d, 1);
+        EXPECT_TRUE(Ticked(d, 1));
+        const arn::CCase& first = *m_cases[0];
+        ASSERT_GT(first.m_revC0, 0);
+        ASSERT_GT(first.m_revTanPhi0, 0);
+        Tick(d, 2);
+        EXPECT_TRUE(Ticked(d, 2));
+        EXPECT_FALSE(Ticked(d, 1)) << "one case only";
+        EXPECT_EQ(d.Work().TickedCount(), 1);
+        // Ticking set C = h at once and read tanφ off the second case's line.
+        const arn::CCase& second = *m_cases[1];
+        const double c = d.Work().Get(W::kC);
+        ASSERT_GT(c, 0);
+        const double tan = (1 - c / second.m_revC0) * second.m_revTanPhi0;
+        if (tan >= 0) {
+            EXPECT_NEAR(d.Work().Get(W::kTan), arn::CUnitFilter::GetRoundRevTanFai(tan), 1e-9);
+            EXPECT_EQ(d.Work().Get(W::kAdoptTan), d.Work().Get(W::kTan));
+        }
+        EXPECT_TRUE(d.GetDlgItem(CCalcReverseDlg::IDC_REGISTER)->IsWindowEnabled());
+
+        // The third case has no assumed Fs.
+        m_boxes.Clear();
+        Tick(d, 3);
+        ASSERT_EQ(m_boxes.Count(), 1);
+        EXPECT_EQ(m_boxes.LastText(), CString(u"ケース \"ケース3\" の仮定安全率が設定されていません。"));
+        EXPECT_FALSE(Ticked(d, 3));
+        EXPECT_TRUE(Ticked(d, 2));
+        EXPECT_EQ(d.Sheet().GetActiveCol(), 3);
+        EXPECT_EQ(d.Sheet().GetActiveRow(), 3);
+    });
+}
+
+TEST_F(CalcReverseTest, TypingTanPhiLeavesTheSiteAloneTypingCMarksIt)
+{
+    ASSERT_NO_FATAL_FAILURE(ThreeCases());
+    Run([&](CCalcReverseDlg& d) {
+        d.OnSourceMode(0);
+        Tick(d, 1);
+        SiteState().bGenbaModified = false;
+        Type(d, W::kTan, CString(u"0.3"));
+        EXPECT_FALSE(SiteState().bGenbaModified);
+        EXPECT_EQ(d.Work().CInput(), 0);
+        const arn::CCase& c = *m_cases[0];
+        EXPECT_NEAR(d.Work().Get(W::kC), arn::CUnitFilter::GetRoundRevC((1 - 0.3 / c.m_revTanPhi0) * c.m_revC0), 1e-9);
+        EXPECT_NEAR(d.Work().Get(W::kPhi),
+            arn::CUnitFilter::RoundUnit(std::atan(0.3) / 3.1415926536 * 180, arn::CUnitFilter::Phi), 1e-9);
+        Type(d, W::kC, CString(u"2"));
+        EXPECT_TRUE(SiteState().bGenbaModified);
+        EXPECT_EQ(d.Work().CInput(), 1);
+        EXPECT_EQ(d.Work().Get(W::kAdoptC), 2);
+    });
+}
+
+TEST_F(CalcReverseTest, TwoCaseModeTakesTheSingleCrossingOrTellsOfNone)
+{
+    ASSERT_NO_FATAL_FAILURE(ThreeCases());
+    // The deep and the shallow slip cross when their intercepts lie in
+    // opposite order; the same slip at another assumed Fs runs parallel.
+    m_cases[2]->m_assumedFs = 1.0;
+    Run([&](CCalcReverseDlg& d) {
+        d.OnSourceMode(1);
+        d.CheckDlgButton(CCalcReverseDlg::IDC_TWO_CASE, 1);
+        d.OnTwoCase();
+        EXPECT_TRUE(d.Sheet().IsColHidden(2));
+        EXPECT_FALSE(d.GetDlgItem(CCalcReverseDlg::IDC_C)->IsWindowEnabled());
+        Tick(d, 2);
+        Tick(d, 3);
+        const arn::CCase& a = *m_cases[1];
+        const arn::CCase& b = *m_cases[2];
+        const bool cross = (a.m_revC0 - b.m_revC0) * (a.m_revTanPhi0 - b.m_revTanPhi0) < 0;
+        ASSERT_TRUE(cross) << a.m_revC0 << " " << a.m_revTanPhi0 << " " << b.m_revC0 << " " << b.m_revTanPhi0;
+        // By hand: c = a0 (1 - t / at) = b0 (1 - t / bt).
+        const double t = (a.m_revC0 - b.m_revC0) / (a.m_revC0 / a.m_revTanPhi0 - b.m_revC0 / b.m_revTanPhi0);
+        const double c = a.m_revC0 * (1 - t / a.m_revTanPhi0);
+        for (int v : {W::kC, W::kAdoptC})
+            EXPECT_NEAR(d.Work().Get(v), arn::CUnitFilter::GetRoundRevC(c), 1e-6) << v;
+        for (int v : {W::kTan, W::kAdoptTan})
+            EXPECT_NEAR(d.Work().Get(v), arn::CUnitFilter::GetRoundRevTanFai(t), 1e-6) << v;
+        EXPECT_EQ(d.Work().JudgementText(), CString(u"   "));
+        // A third tick is refused.
+        m_boxes.Clear();
+        Tick(d, 1);
+        EXPECT_EQ(m_boxes.LastText(), CString(u"すでに2ケース選択済みです"));
+        EXPECT_FALSE(Ticked(d, 1));
+        GrabDialog(d, QStringLiteral("calc-reverse-two-case.png"));
+    });
+}
+
+TEST_F(CalcReverseTest, ParallelLinesInTheTwoCaseModeShowNoCrossingInRed)
+{
+    ASSERT_NO_FATAL_FAILURE(ThreeCases());
+    // Cases 1 and 2 over the same slip at two assumed Fs: their lines are
+    // the same line scaled, so they run parallel.
+    m_cases[1]->SetActive(3, 0, true);
+    m_cases[1]->m_assumedFs = 1.3;
+    Run([&](CCalcReverseDlg& d) {
+        d.OnSourceMode(1);
+        d.CheckDlgButton(CCalcReverseDlg::IDC_TWO_CASE, 1);
+        d.OnTwoCase();
+        Tick(d, 1);
+        Tick(d, 2);
+        EXPECT_NEAR(m_cases[1]->m_revC0 / m_cases[0]->m_revC0, 1.3, 1e-6);
+        EXPECT_EQ(d.Work().JudgementText(), CString(u"交点なし"));
+        EXPECT_EQ(d.Work().JudgementColor(), RGB(255, 0, 0));
+        EXPECT_EQ(d.GetDlgItem(CCalcReverseDlg::IDC_JUDGE)->GetWindowText(), CString(u"交点なし"));
+        for (int v = 0; v < W::kValues; ++v)
+            EXPECT_EQ(d.Work().Get(v), -9e32) << v;
+    });
+}
+
+TEST_F(CalcReverseTest, RegisteringTheSameCasesAgainAsksToOverwriteAndNoAppends)
+{
+    ASSERT_NO_FATAL_FAILURE(ThreeCases());
+    Run([&](CCalcReverseDlg& d) {
+        d.OnSourceMode(1);
+        Tick(d, 1);
+        Tick(d, 2);
+        // Nothing adopted yet.
+        m_boxes.Clear();
+        d.OnRegister();
+        ASSERT_EQ(m_boxes.Count(), 1);
+        EXPECT_EQ(m_boxes.LastText(), CString(u"採用値の欄が未入力です。"));
+        EXPECT_EQ(m_boxes.Entries().back().caption, d.GetWindowText());
+        EXPECT_EQ(Cl().GetCFSize(), 0);
+
+        Type(d, W::kC, CString(u"3"));
+        Type(d, W::kPhi, CString(u"20"));
+        EXPECT_NE(d.Work().JudgementText(), CString(u"   ")) << "both values given: judged";
+        d.OnRegister();
+        ASSERT_EQ(Cl().GetCFSize(), 1);
+        const arn::SCF& set = *Cl().GetCF(0);
+        EXPECT_EQ(set.m_c, 3);
+        EXPECT_NEAR(set.m_phi, 20, 1e-9);
+        EXPECT_EQ(set.m_nSource, 1);
+        EXPECT_EQ(set.m_nCalcType, m_cases[0]->m_nCalcType);
+        ASSERT_EQ(set.GetCaseCount(), 2);
+        EXPECT_EQ(set.GetCase(1)->GetCaseName(), CString(u"ケース2"));
+        EXPECT_EQ(m_cases[0]->GetCFID(), 0) << "the registered set is selected";
+        EXPECT_GT(m_cases[0]->m_Fs[0], 0) << "and its cases computed with it";
+        EXPECT_EQ(d.List().GetMaxRows(), 1);
+
+        // The same cases again: No appends a second set.
+        m_boxes.Clear();
+        m_boxes.QueueAnswer(IDNO);
+        Type(d, W::kC, CString(u"4"));
+        Type(d, W::kPhi, CString(u"21"));
+        d.OnRegister();
+        ASSERT_EQ(m_boxes.Count(), 1);
+        EXPECT_EQ(m_boxes.LastText(),
+            CString(u"C,φ番号[1] は、計算式、逆算に使用したケースが同じです。\n\n    C,φ番号[1] : C = ")
+                + arn::CUnitFilter::ValidValStr(3, arn::CUnitFilter::C) + CString(u", φ = ")
+                + arn::CUnitFilter::ValidValStr(20, arn::CUnitFilter::Phi) + CString(u"\n\n上書きしますか？"));
+        ASSERT_EQ(Cl().GetCFSize(), 2);
+        EXPECT_EQ(Cl().GetCF(0)->m_c, 3);
+        EXPECT_EQ(Cl().GetCF(1)->m_c, 4);
+        EXPECT_EQ(d.List().GetMaxRows(), 2);
+        // Yes replaces the first one asked about.
+        m_boxes.QueueAnswer(IDYES);
+        Type(d, W::kC, CString(u"5"));
+        d.OnRegister();
+        ASSERT_EQ(Cl().GetCFSize(), 2);
+        EXPECT_EQ(Cl().GetCF(0)->m_c, 5);
+
+        // "選択計算" offers the cases of the set.
+        d.List().SetActiveCell(1, 1);
+        d.OnSelectCalc();
+        EXPECT_EQ(m_opened.back(), UINT(CSelectCalcCaseDlg::IDD));
+        // A set without cases is not applied; no case uses it, so it leaves
+        // the list after the result list.
+        const int empty = Cl().Add(arn::SCF());
+        m_boxes.Clear();
+        EXPECT_FALSE(d.Work().ApplyAll(empty));
+        EXPECT_EQ(m_boxes.LastText(), CString(u"この C,φ番号に関連付けられているケースがないので計算できません。"));
+        d.OnResults();
+        EXPECT_EQ(m_opened.back(), UINT(CSaftyItiranDlg::IDD));
+        EXPECT_EQ(Cl().GetCFSize(), 2);
+        EXPECT_EQ(d.List().GetMaxRows(), 2);
+
+        // Deleting the second set: the list follows.
+        d.List().SetActiveCell(1, 2);
+        m_boxes.QueueAnswer(IDYES);
+        d.OnDelete();
+        EXPECT_EQ(m_boxes.LastText(), CString(u"C,φ番号[2] を削除しますか？"));
+        EXPECT_EQ(Cl().GetCFSize(), 1);
+        EXPECT_EQ(d.List().GetMaxRows(), 1);
+        GrabDialog(d, QStringLiteral("calc-reverse-registered.png"));
+    });
+}
+
+TEST_F(CalcReverseTest, TheCrossingListGivesTheChosenRowOrNothing)
+{
+    arn::CUnitFilter::SetDefault();
+    for (int pick : {0, 2}) {
+        CCFaiCrossPointsDlg dlg;
+        for (double x : {0.1, 0.2, 0.3})
+            dlg.Points().Add(x, 10 * x);
+        m_script = [&](CDialog& d) {
+            EXPECT_EQ(static_cast<CCFaiCrossPointsDlg&>(d).Grid().GetMaxRows(), 3);
+            if (pick)
+                static_cast<CCFaiCrossPointsDlg&>(d).Grid().UserClick(2, pick);
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+        };
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        m_script = nullptr;
+        if (!pick) {
+            EXPECT_EQ(dlg.m_c, -9e32);
+            EXPECT_EQ(dlg.m_tanPhi, -9e32);
+            EXPECT_EQ(dlg.m_phi, -9e32);
+            continue;
+        }
+        EXPECT_NEAR(dlg.m_c, 2, 1e-9);
+        EXPECT_NEAR(dlg.m_tanPhi, 0.2, 1e-9);
+        EXPECT_NEAR(dlg.m_phi, std::atan(0.2) * 180 / 3.1415926536, 1e-9);
+    }
+}
