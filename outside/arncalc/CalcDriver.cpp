@@ -247,7 +247,8 @@ double CCalcDriver::CFromTFOnList(CSliceList& list, double tanPhi, double fs, bo
         const double f = UniformFs(*m_calc, list, seismic, c, tanPhi, work);
         return isvalids(f) ? f - fs : std::nan("");
     };
-    return BrentRoot(g, 0.0, 1.0, 1e-9);
+    // A soil of no strength at all has no safety factor to start from.
+    return BrentRoot(g, tanPhi > 0 ? 0.0 : 1e-6, 1.0, 1e-9);
 }
 
 double CCalcDriver::KeisanTFFromC(double c, double fs, bool seismic)
@@ -294,7 +295,7 @@ double CCalcDriver::TFFromCOnList(CSliceList& list, double c, double fs, bool se
         const double f = UniformFs(*m_calc, list, seismic, c, t, work);
         return isvalids(f) ? f - fs : std::nan("");
     };
-    return BrentRoot(g, 0.0, 1.0, 1e-9);
+    return BrentRoot(g, c > 0 ? 0.0 : 1e-6, 1.0, 1e-9);
 }
 
 double CCalcDriver::KeisanReverse(bool cFromTanPhi, double given)

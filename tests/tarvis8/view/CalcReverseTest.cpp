@@ -9,12 +9,15 @@
 #include "dialogs/input/SelectCalcCaseDlg.h"
 #include "dialogs/result/CalcResults.h"
 #include "dialogs/result/SaftyItiranDlg.h"
+#include "outside/arncalc/CalcResArray.h"
 #include "outside/arninput/CFSet.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/ui/arninput/GridCell.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include <cmath>
 
@@ -60,6 +63,8 @@ protected:
             if (&d == &dlg && !ran) {
                 ran = true;
                 script(dlg);
+            } else if (&d != &dlg && m_nested) {
+                m_nested(d);
             }
             if (d.GetModalResult() < 0)
                 d.EndDialog(IDCANCEL);
@@ -78,6 +83,8 @@ protected:
 
     std::vector<arn::CCase*> m_cases;
     std::vector<UINT> m_opened;
+    // What a dialog the dialog opens does.
+    std::function<void(CDialog&)> m_nested;
 };
 
 using W = CCalcReverseWork;
@@ -308,4 +315,169 @@ TEST_F(CalcReverseTest, TheCrossingListGivesTheChosenRowOrNothing)
         EXPECT_NEAR(dlg.m_tanPhi, 0.2, 1e-9);
         EXPECT_NEAR(dlg.m_phi, std::atan(0.2) * 180 / 3.1415926536, 1e-9);
     }
+}
+
+TEST_F(CalcReverseTest, ANonLinearFormulaDrawsItsLineThroughFifteenPoints)
+{
+    ASSERT_NO_FATAL_FAILURE(ThreeCases());
+    arn::CCase& c = *m_cases[0];
+    c.m_nCalcType = arn::CCase::kJanbu;
+    CCFaiGraph graph;
+    graph.m_pCl = &Cl();
+    ASSERT_TRUE(graph.KeisanReverse(c));
+    ASSERT_GT(c.m_revC0, 0);
+    ASSERT_GT(c.m_revTanPhi0, 0);
+    graph.CreateFromCases({&c}, &Cl(), {1});
+    ASSERT_EQ(graph.GetLines()->GetSize(), 1);
+    const arn::CShape& line = *graph.GetLines()->GetAt(0);
+    ASSERT_EQ(line.GetSize(), 15);
+    const int ks[15] = {0, 1, 2, 3, 4, 5, 6, 9, 12, 13, 14, 15, 16, 17, 18};
+    double previous = c.m_revC0 + 1;
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_NEAR(line.GetAt(i)->x, ks[i] * c.m_revTanPhi0 / 18, 1e-12) << i;
+        EXPECT_LT(line.GetAt(i)->y, previous) << "C falls as tanφ grows: " << i;
+        previous = line.GetAt(i)->y;
+    }
+    EXPECT_EQ(line.GetAt(0)->y, c.m_revC0);
+    EXPECT_EQ(line.GetAt(14)->y, 0);
+}
+
+TEST_F(CalcReverseTest, AOneCaseSetRebuiltFromTheSiteDerivesItsOtherInputValue)
+{
+    ASSERT_NO_FATAL_FAILURE(ThreeCases());
+    arn::CCase& c = *m_cases[1];
+    CCFaiGraph probe;
+    probe.m_pCl = &Cl();
+    ASSERT_TRUE(probe.KeisanReverse(c));
+    const double c0 = c.m_revC0, t0 = c.m_revTanPhi0;
+    for (const int cInput : {1, 0}) {
+        arn::SCF set;
+        set.m_kind = 1;
+        set.m_nSource = 0;
+        set.m_bCInput = cInput;
+        set.m_inputC = cInput ? c0 / 2 : 99;
+        set.m_inputPhi = cInput ? 99 : std::atan(t0 / 2) * 180 / 3.1415926536;
+        set.SetCalcIdentity(c);
+        set.AddCase(c);
+        c.SetCFID(Cl().Add(set));
+        CCFaiGraph graph;
+        ASSERT_EQ(graph.Create(&c, &Cl()), 1);
+        const arn::SCF& kept = *Cl().GetCF(c.GetCFID());
+        if (cInput) {
+            // Half the C intercept lies at half the tanφ intercept.
+            EXPECT_NEAR(std::tan(kept.m_inputPhi * 3.1415926536 / 180), t0 / 2, 2e-3);
+            EXPECT_EQ(graph.GetAdoptC(), c0 / 2);
+        } else {
+            EXPECT_NEAR(kept.m_inputC, c0 / 2, 2e-2);
+            EXPECT_EQ(graph.GetAdoptC(), kept.m_inputC);
+        }
+    }
+    // A case without a set gives no graph.
+    c.SetCFID(-1);
+    CCFaiGraph none;
+    EXPECT_EQ(none.Create(&c, &Cl()), 0);
+}
+
+TEST_F(CalcReverseTest, SeveralCasesAreJudgedOnTheValuesTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(ThreeCases());
+    // Both cases lie at or below their assumed Fs 1: a weak soil keeps
+    // them there, a strong one lifts them above it.
+    const struct
+    {
+        const char16_t *c, *phi, *text;
+        COLORREF color;
+    } cases[] = {
+        {u"0.1", u"1", u"･･･ＯＫ", RGB(0, 0, 255)},
+        {u"100", u"40", u"･･･ＯＵＴ", RGB(255, 0, 0)},
+    };
+    Run([&](CCalcReverseDlg& d) {
+        d.OnSourceMode(1);
+        EXPECT_FALSE(d.Sheet().IsColHidden(2)) << "the side is chosen per case";
+        Tick(d, 1);
+        Tick(d, 2);
+        for (const auto& k : cases) {
+            Type(d, W::kC, CString(k.c));
+            Type(d, W::kPhi, CString(k.phi));
+            EXPECT_EQ(d.Work().JudgementText(), CString(k.text)) << QString(CString(k.c)).toStdString();
+            EXPECT_EQ(d.Work().JudgementColor(), k.color);
+        }
+        EXPECT_EQ(Cl().GetCFSize(), 0) << "the judgement adds no set to the site";
+    });
+}
+
+TEST_F(CalcReverseTest, ARightClickOnTheGraphOffersItsCrossingsToAdopt)
+{
+    ASSERT_NO_FATAL_FAILURE(ThreeCases());
+    Run([&](CCalcReverseDlg& d) {
+        d.OnSourceMode(1);
+        Tick(d, 2);
+        Tick(d, 3);
+        CRect rect;
+        d.GetDlgItem(CCalcReverseDlg::IDC_GRAPH)->GetWindowRect(&rect);
+        d.ScreenToClient(&rect);
+        const CPoint inside((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        m_nested = [&](CDialog& list) {
+            auto& points = static_cast<CCFaiCrossPointsDlg&>(list);
+            EXPECT_EQ(points.Grid().GetMaxRows(), 1);
+            points.Grid().UserClick(1, 1);
+            list.SendMessage(WM_COMMAND, IDOK, 0);
+        };
+        d.OnGraphContextMenu(inside);
+        ASSERT_EQ(m_opened.back(), UINT(CCFaiCrossPointsDlg::IDD));
+        const arn::CCase& a = *m_cases[1];
+        const arn::CCase& b = *m_cases[2];
+        const double t = (a.m_revC0 - b.m_revC0) / (a.m_revC0 / a.m_revTanPhi0 - b.m_revC0 / b.m_revTanPhi0);
+        const double c = a.m_revC0 * (1 - t / a.m_revTanPhi0);
+        EXPECT_NEAR(d.Work().Get(W::kAdoptC), arn::CUnitFilter::GetRoundRevC(c), 1e-6);
+        EXPECT_NEAR(d.Work().Get(W::kTan), arn::CUnitFilter::GetRoundRevTanFai(t), 1e-6);
+        m_nested = nullptr;
+        // Outside the graph nothing opens.
+        const size_t opened = m_opened.size();
+        d.OnGraphContextMenu(CPoint(rect.right + 5, rect.top));
+        EXPECT_EQ(m_opened.size(), opened);
+        d.EndDialog(IDCANCEL);
+    });
+}
+
+TEST_F(CalcReverseTest, TheCommandDisposesOfSetsNoCaseUsesBeforeTheDialog)
+{
+    ASSERT_NO_FATAL_FAILURE(ThreeCases());
+    Cl().AddCF(5, 30);
+    const int used = Cl().AddCF(6, 31);
+    // A saved result computed with the second set (the formula choice
+    // leaves the open cases without a set).
+    arn::CCase result(*m_cases[0]);
+    result.SetCFID(used);
+    GetCalcResArray()->Add(result, &Cl());
+    const int last = GetCalcResArray()->GetSize() - 1;
+    int sets = -1;
+    RunDesignatedSlip(InputView(), [&](CDialog&) { sets = Cl().GetCFSize(); });
+    EXPECT_EQ(sets, 1);
+    EXPECT_EQ(GetCalcResArray()->GetAt(last)->GetCFID(), 0) << "its number follows the list";
+    EXPECT_EQ(Cl().GetC(0), 6);
+}
+
+TEST_F(CalcReverseTest, EnterInAValueGoesToTheRegistrationAndOnAButtonPressesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(ThreeCases());
+    Run([&](CCalcReverseDlg& d) {
+        d.OnSourceMode(1);
+        Tick(d, 1);
+        MSG enter;
+        enter.message = WM_KEYDOWN;
+        enter.wParam = VK_RETURN;
+        QApplication::setActiveWindow(d.Widget());
+        // A value typed and Enter: taken, and the focus waits on "リストへ登録".
+        d.GotoDlgCtrl(&d.Edit(W::kAdoptC));
+        d.Edit(W::kAdoptC).SetWindowText(CString(u"2.5"));
+        EXPECT_TRUE(d.PreTranslateMessage(&enter));
+        EXPECT_EQ(d.Work().Get(W::kAdoptC), 2.5);
+        ASSERT_NE(CWnd::GetFocus(), nullptr);
+        EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), int(CCalcReverseDlg::IDC_REGISTER));
+        // Enter on it registers: the adopted tanφ is still blank.
+        m_boxes.Clear();
+        EXPECT_TRUE(d.PreTranslateMessage(&enter));
+        EXPECT_EQ(m_boxes.LastText(), CString(u"採用値の欄が未入力です。"));
+    });
 }
