@@ -62,6 +62,11 @@ public:
         if (formula >= 0 && formula < kFormulas)
             m_nCalcType = formula;
     }
+    // The seismic mode as the dialogs name it: "常時", "常時・地震時", "地震時".
+    CString GetQuakeSourceText() const
+    {
+        return CString(m_nQuake == 0 ? u"常時" : m_nQuake == 2 ? u"地震時" : u"常時・地震時");
+    }
     bool HasNormal() const { return m_nQuake != 2; }
     bool HasSeismic() const { return m_nQuake != 0; }
 

@@ -178,9 +178,7 @@ BOOL CCalcReverseDlg::OnInitDialog()
     SetDlgItemText(IDC_SET_H, CString(si ? u"C = h に設定" : u"C = 1/10 h に設定"));
     CString mode(u"計算モード ： ");
     if (first)
-        mode += first->GetQuake() == 0 ? CString(u"常時")
-            : first->GetQuake() == 2   ? CString(u"地震時")
-                                       : CString(u"常時＋地震時");
+        mode += first->GetQuakeSourceText();
     SetDlgItemText(IDC_MODE, mode);
     CheckRadioButton(IDC_ONE, IDC_SEVERAL, m_work.SourceMode() == 1 ? IDC_SEVERAL : IDC_ONE);
     CheckDlgButton(IDC_TWO_CASE, 0);

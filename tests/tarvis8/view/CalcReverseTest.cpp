@@ -120,6 +120,10 @@ TEST_F(CalcReverseTest, OneCaseModeKeepsOneTickAndRefusesACaseWithoutAssumedFs)
             EXPECT_EQ(d.Work().Get(W::kAdoptTan), d.Work().Get(W::kTan));
         }
         EXPECT_TRUE(d.GetDlgItem(CCalcReverseDlg::IDC_REGISTER)->IsWindowEnabled());
+        EXPECT_EQ(d.GetDlgItem(CCalcReverseDlg::IDC_MODE)->GetWindowText(), CString(u"計算モード ： 常時"));
+        EXPECT_EQ(d.GetDlgItem(CCalcReverseDlg::IDC_BACK_STATE)->GetWindowText(), CString(u"逆算 ： 常時"));
+        d.Widget()->repaint();
+        GrabDialog(d, QStringLiteral("calc-reverse-one-case.png"));
 
         // The third case has no assumed Fs.
         m_boxes.Clear();
