@@ -485,3 +485,24 @@ TEST_F(CalcReverseTest, EnterInAValueGoesToTheRegistrationAndOnAButtonPressesIt)
         EXPECT_EQ(m_boxes.LastText(), CString(u"採用値の欄が未入力です。"));
     });
 }
+
+TEST_F(CalcReverseTest, ReopeningStartsInTheLastSourceModeWithNothingTicked)
+{
+    ASSERT_NO_FATAL_FAILURE(ThreeCases());
+    Run([&](CCalcReverseDlg& d) {
+        d.CheckRadioButton(CCalcReverseDlg::IDC_ONE, CCalcReverseDlg::IDC_SEVERAL, CCalcReverseDlg::IDC_SEVERAL);
+        d.SendMessage(WM_COMMAND, CCalcReverseDlg::IDC_SEVERAL, 0);
+        Tick(d, 1);
+        // "戻る" saves the pending results.
+        d.SendMessage(WM_COMMAND, CCalcReverseDlg::IDC_BACK, 0);
+    });
+    EXPECT_EQ(GetPendingCalcResArray()->GetSize(), 0);
+    Run([&](CCalcReverseDlg& d) {
+        EXPECT_EQ(d.Work().SourceMode(), 1);
+        EXPECT_EQ(d.IsDlgButtonChecked(CCalcReverseDlg::IDC_SEVERAL), UINT(BST_CHECKED));
+        EXPECT_EQ(d.Work().TickedCount(), 0);
+        EXPECT_FALSE(Ticked(d, 1));
+        d.OnSourceMode(0);
+    });
+    Run([&](CCalcReverseDlg& d) { EXPECT_EQ(d.Work().SourceMode(), 0); });
+}
