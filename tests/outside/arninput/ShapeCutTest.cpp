@@ -19,7 +19,7 @@ std::unique_ptr<CShape> ShapeCutOf(std::initializer_list<std::pair<double, doubl
     return s;
 }
 
-double ShapeCutArea(const CShape& s)
+double ShapeCutTestArea(const CShape& s)
 {
     double a = 0;
     for (int i = 0; i + 1 < s.GetSize(); ++i)
@@ -37,8 +37,8 @@ TEST(ShapeCut, AFrameCutByADecreasingLineGivesTheTriangleBelowThenTheRestAbove)
     CShapeArray pieces;
     frame->CutPolyWithLine(*line, pieces);
     ASSERT_EQ(pieces.GetSize(), 2);
-    EXPECT_NEAR(ShapeCutArea(*pieces.GetAt(0)), 0.5 * 0.5 * 10, 1e-9) << "below the line: the triangle";
-    EXPECT_NEAR(ShapeCutArea(*pieces.GetAt(1)), 10 - 2.5, 1e-9);
+    EXPECT_NEAR(ShapeCutTestArea(*pieces.GetAt(0)), 0.5 * 0.5 * 10, 1e-9) << "below the line: the triangle";
+    EXPECT_NEAR(ShapeCutTestArea(*pieces.GetAt(1)), 10 - 2.5, 1e-9);
     // Each piece is closed.
     const CShape& below = *pieces.GetAt(0);
     EXPECT_EQ(below.GetAt(0)->x, below.GetAt(below.GetSize() - 1)->x);
@@ -48,14 +48,14 @@ TEST(ShapeCut, AFrameCutByADecreasingLineGivesTheTriangleBelowThenTheRestAbove)
     pieces.RemoveAll();
     frame->CutPolyWithLine(*ShapeCutOf({{0, 30}, {3, 20}}), pieces);
     ASSERT_EQ(pieces.GetSize(), 1);
-    EXPECT_NEAR(ShapeCutArea(*pieces.GetAt(0)), 10, 1e-9);
+    EXPECT_NEAR(ShapeCutTestArea(*pieces.GetAt(0)), 10, 1e-9);
 
     // A curve of several points is carried on past its ends.
     pieces.RemoveAll();
     frame->CutPolyWithLine(*ShapeCutOf({{0, 4}, {0.25, 4}, {0.5, 4}}), pieces);
     ASSERT_EQ(pieces.GetSize(), 2);
-    EXPECT_NEAR(ShapeCutArea(*pieces.GetAt(0)), 4, 1e-9);
-    EXPECT_NEAR(ShapeCutArea(*pieces.GetAt(1)), 6, 1e-9);
+    EXPECT_NEAR(ShapeCutTestArea(*pieces.GetAt(0)), 4, 1e-9);
+    EXPECT_NEAR(ShapeCutTestArea(*pieces.GetAt(1)), 6, 1e-9);
 }
 
 TEST(ShapeCut, CrossingsAreFoundSortedByYAndMergedWithinTheTolerance)
