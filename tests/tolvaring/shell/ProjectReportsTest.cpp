@@ -272,16 +272,27 @@ TEST_F(ProjectReportsTest, ARealProjectSavedAndReopenedPrintsAndWritesEveryFamil
     EXPECT_TRUE(drainWord.contains(QStringLiteral("GD-1"))) << drainWord.toStdString();
     EXPECT_TRUE(drainWord.contains(QString::number(b)));
 
-    // The frame analysis of the designed wall, its diagrams drawn.
+    // The sand compaction piles: their rounded pitch x1.
+    Select(1);
+    PrintOnly(&tagPRINTINFO::bSCP);
+    const QString piles = PrintToPdf("piles");
+    EXPECT_TRUE(piles.contains(QStringLiteral("サンドコンパクションパイル工法の設計計算書"))) << piles.toStdString();
+    EXPECT_TRUE(piles.contains(Fixed(x1, 3))) << x1;
+    const QString pilesWord = WriteWord("piles-word");
+    EXPECT_TRUE(pilesWord.contains(QStringLiteral("SCP-1"))) << pilesWord.toStdString();
+    EXPECT_TRUE(pilesWord.contains(Fixed(x1, 3)));
+
+    // The designed wall with its frame analysis: the tip lies the designed
+    // length below the head, and the diagrams are drawn.
     Select(4);
     PrintOnly(&tagPRINTINFO::bArw);
+    Print().bArwStress = 1;
     Print().bArwFrame = 1;
-    const QString frame = PrintToPdf("frame");
-    EXPECT_TRUE(frame.contains(QStringLiteral("フレーム解析"))) << frame.toStdString();
-    // The tip lies the designed length below the head.
-    EXPECT_TRUE(frame.contains(Fixed(L, 3))) << L;
-    const QString frameWord = WriteWord("frame-word");
-    EXPECT_TRUE(frameWord.contains(QStringLiteral("フレーム解析"))) << frameWord.toStdString();
-    EXPECT_TRUE(frameWord.contains(Fixed(L, 3)));
-    (void)x1;
+    const QString wall = PrintToPdf("wall");
+    for (const char* text : {"鋼矢板工法の設計計算書", "フレーム解析"})
+        EXPECT_TRUE(wall.contains(QString::fromUtf8(text))) << text;
+    EXPECT_TRUE(wall.contains(Fixed(L, 3))) << L;
+    const QString wallWord = WriteWord("wall-word");
+    EXPECT_TRUE(wallWord.contains(QStringLiteral("フレーム解析"))) << wallWord.toStdString();
+    EXPECT_TRUE(wallWord.contains(Fixed(L, 3)));
 }
