@@ -56,6 +56,8 @@ arn::CConditionList* GetConditionList() { return TheApp() ? TheApp()->GetConditi
 
 arn::CRepeatList* GetRepeatList() { return TheApp() ? TheApp()->GetRepeatList() : nullptr; }
 
+CRepGraphstyleList* GetRepGraphstyleList() { return TheApp() ? &TheApp()->GetRepGraphstyleList() : nullptr; }
+
 CString GetProductName() { return CString(u"Tarvisco"); }
 
 CString GetVersionString(int kind)

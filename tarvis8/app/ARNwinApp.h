@@ -6,6 +6,7 @@
 // input screen, and carries the application-level commands: about box,
 // manual, new case and copy, units, CAD import.
 #include "app/AppSystemData.h"
+#include "app/RepGraphstyleList.h"
 #include "dialogs/input/HanSettei.h"
 #include "doc/Site.h"
 #include "framework/ui/doc/WinApp.h"
@@ -97,6 +98,8 @@ public:
     arn::CMoridokouCheckDataSet* GetMoridokouCheck() const { return m_pMoridokouCheck.get(); }
     arn::CCadSetting& GetCadDefault() { return *m_cadDefault; }
     arn::CCadSetting& GetCadCurrent() { return *m_cadCurrent; }
+    // The named styles of the repeated-arc graph, kept for this run only.
+    CRepGraphstyleList& GetRepGraphstyleList() { return m_repGraphstyles; }
 
     // Case commands.
     arn::CCase* CreateCase();
@@ -235,6 +238,7 @@ private:
     std::unique_ptr<arn::CCadSetting> m_cadDefault;
     std::unique_ptr<arn::CCadSetting> m_cadCurrent;
     CPictureSettings m_picture;
+    CRepGraphstyleList m_repGraphstyles;
     std::unique_ptr<CMainFrame> m_pMainFrame;
 };
 

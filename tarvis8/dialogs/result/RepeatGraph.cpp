@@ -1,12 +1,13 @@
 #include "dialogs/result/RepeatGraph.h"
 
-#include "framework/MessageBox.h"
+#include "dialogs/result/DlgRepeateGraph1.h"
 #include "outside/arncalc/RepMesh.h"
 
-int OpenRepeatGraph(CWnd*, arn::CRepeateKey&, const std::vector<const arn::CRepMeshPoint*>&)
+int OpenRepeatGraph(CWnd* parent, arn::CRepeateKey& key, const std::vector<const arn::CRepMeshPoint*>& points)
 {
-    // The graph dialog of the circles opens here once it is built.
-    return IDCANCEL;
+    CDlgRepeateGraph1 dlg(parent);
+    dlg.SetData(&key, &points);
+    return int(dlg.DoModal());
 }
 
 int OpenRepeatGraph(CWnd* parent, arn::CRepeateKey& key, const arn::CRepMesh& mesh, const std::vector<int>& list)
