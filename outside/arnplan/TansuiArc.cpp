@@ -30,6 +30,12 @@ void CTansuiArc::Copy(const CTansuiArc& source)
     m_nDrawStep = -1;
 }
 
+void CTansuiArc::KeisanJouken(const CArcSetRadius* arcSet, const CCase& c)
+{
+    if (arcSet)
+        m_data.m_case = c;
+}
+
 void CTansuiArc::Keisan(const CConditionList& cl, const CCase& c, CArcSetRadius& arcSet, CArcCase* arcCase)
 {
     m_data.KeisanArc(cl, c, arcSet, arcCase);

@@ -41,6 +41,11 @@ public:
     // The number of steps computed in both phases; 0 without results.
     int IsResult() const { return m_data.GetArrayUpNum() + m_data.GetArrayDownNum(); }
     void ClearResult();
+    // Prepares a calculation over the active arc set: the ponding data
+    // takes the case as the one its levels are computed from, so that the
+    // case of a level (its detail and its report) is made from it also for
+    // results read from a result file. Without an arc set nothing changes.
+    void KeisanJouken(const CArcSetRadius* arcSet, const CCase& c);
     // Both phases over the arc set's circles on copies of the case.
     void Keisan(const CConditionList& cl, const CCase& c, CArcSetRadius& arcSet, CArcCase* arcCase = nullptr);
     // The step of the results on the view: the one chosen with

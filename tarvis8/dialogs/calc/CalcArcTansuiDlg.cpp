@@ -117,6 +117,8 @@ arn::CCase* CCalcArcTansuiDlg::SetData(arn::CCase* c, arn::CConditionList* cl, a
         m_pArcCase->GetKey().m_bGyaku = m_pArcCase->m_bGyaku;
         m_pArcCase->GetKey().ParameterCleaning(0, 2);
     }
+    if (ponded && m_work)
+        ponded->KeisanJouken(repeat ? repeat->GetActiveArcset() : nullptr, *m_work);
     return m_work.get();
 }
 
@@ -275,8 +277,7 @@ bool CCalcArcTansuiDlg::ResultFileStep(bool saving)
         ok = saving ? SaveResultFile(path) : LoadResultFile(path);
     }
     if (!ok) {
-        AfxMessageBox(CString(saving ? u"結果ファイルを保存できませんでした" : u"結果ファイルを読み込めませんでした"),
-            MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(CString(u"ファイルオープンに失敗しました"), MB_OK);
         return false;
     }
     m_strLastWork = arn::GetFileDirectory(path);
@@ -299,8 +300,7 @@ void CCalcArcTansuiDlg::OnLoadResult()
         return;
     if (!ResultFileStep(false))
         return;
-    if (arn::CArcSetRadius* set = m_pRepeat ? m_pRepeat->GetActiveArcset() : nullptr)
-        set->SetDataPtr(m_work.get(), m_pCl, m_pArcCase, m_pRepeat);
+    m_pTansuiArc->KeisanJouken(m_pRepeat ? m_pRepeat->GetActiveArcset() : nullptr, *m_work);
     AfxMessageBox(CString(u"結果ファイルの読み込みを完了しました"), MB_OK);
     EnableControls();
     FillResult();

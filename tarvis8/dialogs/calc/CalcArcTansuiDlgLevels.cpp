@@ -9,6 +9,7 @@
 #include "frame/MainFrame.h"
 #include "framework/MessageBox.h"
 #include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/CalcResArray.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
@@ -149,6 +150,11 @@ void CCalcArcTansuiDlg::OnAddCase()
     made->m_bTansuiMode = 0;
     made->m_PFs = {data.GetTansuiBase().m_pFsN, data.GetTansuiBase().m_pFsQ};
     made->SetQuake(0);
+    // The new case shows its own slip surface and water level only.
+    for (int kind : {int(arn::kSlideFace), int(arn::kWaterLevel)})
+        for (int i = 0; i < m_pCl->GetShapeSize(kind); ++i)
+            if (m_work->IsVisible(kind, i))
+                made->SetVisible(kind, i, false);
     made->SetActive(arn::kSlideFace, s, true);
     made->SetVisible(arn::kSlideFace, s, true);
     const int w = m_pCl->GetShapeArrayPtr(arn::kWaterLevel)->Add(std::move(water));
@@ -158,7 +164,9 @@ void CCalcArcTansuiDlg::OnAddCase()
     frame->SendMessage(CMainFrame::WM_CASE_ACTIVATED, 0, 0);
     frame->UpdateWorkspace();
     frame->RedrawAllViews();
-    AddCalcResult(*made, *m_pCl);
+    // The registered level is a saved result at once: a pending one would
+    // only reach the saved results when a result list opened.
+    GetCalcResArray()->Add(*made, m_pCl);
     SetGenbaModified(TRUE);
     if (works)
         works->SetMovingCase(0);

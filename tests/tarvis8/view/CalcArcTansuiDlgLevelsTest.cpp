@@ -5,6 +5,9 @@
 #include "PondedFixture.h"
 
 #include "dialogs/calc/CalcArcTansuiDlg.h"
+#include "dialogs/calc/CalcArcTansuiInfoDlg.h"
+#include "dialogs/result/CalcResults.h"
+#include "outside/arncalc/CalcResArray.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arnplan/TansuiArc.h"
@@ -93,6 +96,9 @@ TEST_F(ViewTest, PondedTableCellChoosesTheDrawnLevelAndFigureOpens)
         EXPECT_FALSE(LevelsTestShown(d, CCalcArcTansuiDlg::IDC_ADD_CASE));
         d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_CORRELATION, 0);
         GrabDialog(d, QStringLiteral("arctansui-levels.png"));
+        // Without an active row the arc list has no level to list.
+        grid->setCurrentCell(-1, -1);
+        d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_ARC_LIST, 0);
         Screenshot(m_view, QStringLiteral("arctansui-level-view.png"));
         d.EndDialog(IDCANCEL);
     };
@@ -100,6 +106,7 @@ TEST_F(ViewTest, PondedTableCellChoosesTheDrawnLevelAndFigureOpens)
     m_script = nullptr;
     EXPECT_TRUE(listHiddenBefore) << "no results yet: no arc list, no figure";
     EXPECT_TRUE(figureShown);
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), UINT(CCalcArcTansuiInfoDlg::IDD)), 0);
     ASSERT_EQ(drawn.size(), 3u);
     const std::vector<std::pair<int, int>> steps {{0, 0}, {0, 2}, {1, 0}};
     for (size_t i = 0; i < drawn.size(); ++i) {
@@ -195,6 +202,19 @@ TEST_F(ViewTest, PondedFallingLevelBecomesACase)
     EXPECT_EQ(made->m_nCalcType, arn::CCase::kFelleniusPonding);
     EXPECT_EQ(made->m_tansuiLevels, std::vector<double>({step->m_WL}));
     EXPECT_EQ(made->GetQuake(), 0);
+    // It shows its own slip surface and water level only.
+    for (int kind : {int(arn::kSlideFace), int(arn::kWaterLevel)})
+        for (int i = 0; i < Cl().GetShapeSize(kind); ++i)
+            EXPECT_EQ(made->IsVisible(kind, i), i == made->GetActive(kind)) << kind << " " << i;
+    // The registered case is a saved result at once, not a pending one.
+    const auto named = [](const arn::CCalcResArray& store) {
+        int n = 0;
+        for (int i = 0; i < store.GetSize(); ++i)
+            n += store.GetAt(i)->GetCaseName() == CString(u"湛水ケース") ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(named(*GetCalcResArray()), 1);
+    EXPECT_EQ(named(*GetPendingCalcResArray()), 0);
     // The slip is the level's circle; the water stands at the residual level
     // in the slope.
     double x = 0, y = 0, r = 0;

@@ -111,6 +111,7 @@ TEST_F(ViewTest, PondedSlopeResultsGoToAFileAndComeBack)
     });
     arn::CTansuiArray savedUp;
     int loadedUp = -1, afterDamage = -1, afterCancel = -1;
+    bool loadedLevelHasTerrain = false;
     CString lastWork;
     m_script = [&](CDialog& d) {
         if (d.GetTemplateId() != CCalcArcTansuiDlg::IDD) {
@@ -127,10 +128,16 @@ TEST_F(ViewTest, PondedSlopeResultsGoToAFileAndComeBack)
         m_boxes.QueueAnswer(IDCANCEL);
         d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_LOAD_RESULT, 0);
         afterCancel = ponded->IsResult();
+        // Read into a ponded slope that never computed: its levels are
+        // cases of this case all the same.
         ponded->ClearResult();
+        ponded->GetTansuiData().m_case = arn::CCase();
         answers.push_back(path);
         d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_LOAD_RESULT, 0);
         loadedUp = ponded->GetTansuiData().GetArrayUpNum();
+        arn::CCase level;
+        loadedLevelHasTerrain = ponded->GetTansuiData().GetResultCase(0, level, false)
+            && level.GetActiveShape(arn::kTerrain, Cl()) != nullptr;
         // A cut-short file is refused and the results stay.
         QFile in(path), out(damaged);
         ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
@@ -153,6 +160,7 @@ TEST_F(ViewTest, PondedSlopeResultsGoToAFileAndComeBack)
     EXPECT_EQ(lastWork, CString(dir.path() + QLatin1Char('/')));
     EXPECT_GT(afterCancel, 0);
     EXPECT_EQ(loadedUp, 3);
+    EXPECT_TRUE(loadedLevelHasTerrain);
     EXPECT_TRUE(ponded->GetTansuiData().GetArrayUp() == savedUp);
     EXPECT_EQ(afterDamage, 3);
     std::vector<CString> texts;
@@ -160,7 +168,7 @@ TEST_F(ViewTest, PondedSlopeResultsGoToAFileAndComeBack)
         texts.push_back(e.text);
     EXPECT_NE(std::find(texts.begin(), texts.end(), CString(u"結果ファイルを保存しました")), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), CString(u"結果ファイルの読み込みを完了しました")), texts.end());
-    EXPECT_EQ(texts.back(), CString(u"結果ファイルを読み込めませんでした"));
+    EXPECT_EQ(texts.back(), CString(u"ファイルオープンに失敗しました"));
 }
 
 TEST_F(ViewTest, PondedResultFileWithoutAStepRecordShowsAnEmptyRow)
