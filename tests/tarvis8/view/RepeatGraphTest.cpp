@@ -12,6 +12,7 @@
 #include "dialogs/result/RepeatGraph.h"
 #include "framework/Clipboard.h"
 #include "framework/DCRecorder.h"
+#include "framework/ui/WidgetPeer.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "outside/arncalc/RepMesh.h"
 
@@ -366,7 +367,10 @@ TEST_F(ViewTest, RepeatGraphOpensWithTheProgramsStylesAndCopiesAPicture)
         d.SendMessage(WM_COMMAND, CDlgRepeateGraph1::IDC_SETTING, 0);
         GrabDialog(d, QStringLiteral("repeat-graph-pr.png"));
         d.SendMessage(WM_COMMAND, CDlgRepeateGraph1::IDC_COPY, 0);
-        copied = AfxClipboard().HasImage() != 0;
+        // The picture is the graph control as shown.
+        const QWidget* graph = CWidgetPeer::WidgetOf(d.GetDlgItem(CDlgRepeateGraph1::IDC_GRAPH));
+        copied = AfxClipboard().HasImage() && graph && graph->width() > 100
+            && AfxClipboard().GetImage().size() == graph->size() * graph->devicePixelRatio();
         d.SendMessage(WM_COMMAND, IDOK, 0);
     };
     EXPECT_EQ(OpenRepeatGraph(m_view, key, mesh, list), IDOK);
