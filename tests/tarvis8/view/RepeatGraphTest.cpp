@@ -383,3 +383,37 @@ TEST_F(ViewTest, RepeatGraphOpensWithTheProgramsStylesAndCopiesAPicture)
     EXPECT_EQ(styles->GetAt(0)->y, 5);
     EXPECT_EQ(key.m_nGraphStyle, 0);
 }
+
+TEST_F(ViewTest, RepeatedArcGraphButtonPlotsTheListedCircles)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    AddCentreRange();
+    size_t listed = 0;
+    bool inside = false, graphOpened = false, lastPlaced = false, beyondBlank = false;
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() == CCalcRepeatedArcDlg::IDD && !inside) {
+            inside = true;
+            auto& arcs = static_cast<CCalcRepeatedArcDlg&>(d);
+            d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
+            listed = arcs.GetList().size();
+            d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_GRAPH, 0);
+            inside = false;
+            d.EndDialog(IDCANCEL);
+            return;
+        }
+        if (d.GetTemplateId() == CDlgRepeateGraph1::IDD) {
+            graphOpened = true;
+            CGraphFs& graph = static_cast<CDlgRepeateGraph1&>(d).GetGraph();
+            lastPlaced = listed > 0 && graph.GetValue(int(listed) - 1, CGraphFs::kAxisX) != -9e32;
+            beyondBlank = graph.GetValue(int(listed), CGraphFs::kAxisX) == -9e32;
+            GrabDialog(d, QStringLiteral("repeat-graph-of-run.png"));
+        }
+        d.EndDialog(IDCANCEL);
+    };
+    m_view->OnRepeatedArc();
+    m_script = nullptr;
+    EXPECT_GT(listed, 0u);
+    EXPECT_TRUE(graphOpened);
+    EXPECT_TRUE(lastPlaced);
+    EXPECT_TRUE(beyondBlank);
+}
