@@ -59,6 +59,7 @@ void CPrnManager::Clear()
     m_pInsAll = nullptr;
     m_pPrintInfo = nullptr;
     m_pWord = nullptr;
+    m_Bitmap.reset();
     m_pCase = nullptr;
     m_strPrnFolder = CString();
     m_arrPageFlag.clear();

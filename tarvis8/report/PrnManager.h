@@ -17,6 +17,7 @@
 #include "report/PrnPageInfo.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CARNwinDoc;
@@ -27,6 +28,8 @@ class CPrintInfo;
 class CPrnARN;
 class CPrnStable;
 class CWnd;
+class CWordServer;
+class QImage;
 
 namespace arn {
 class CTaisakukou;
@@ -69,9 +72,51 @@ public:
     void Print();
     // Draws the figures of the composer's current page into the DC.
     void DrawPageFigures(CWnd* target, CDC* dc, int preview);
-    // Writes the report as a Word document at path; 0 (with a message) when
-    // the print data folder, the template or the save fails.
+    // Writes the report as a Word document at path and tells the user how
+    // it went; 0 when the print data folder is missing or the save fails
+    // (an existing file then stays as it was).
     int PrintWord(const CString& path);
+
+    // Helpers of the Word reports, for use while PrintWord runs.
+    void WordSetReturn();
+    void WordGyokan(int n);
+    void WordSetUnit();
+    void ResetMidasiNo();
+    void NextMidasi1();
+    void NextMidasi2();
+    void NextMidasi3();
+    void SetTansuiPage(bool down, double value1, double value2, double value3, arn::CSliceList* slices);
+    CWordServer* GetWord() const { return m_pWord.get(); }
+    int GetWordLine() const { return m_nWordLine; }
+    int GetMidasiNo(int level) const;
+    static CString FormatNum(double x, int digits, bool unitCode, const CString& blankText);
+    static CString FormatNumRoundDown(double x, int digits, bool unitCode, const CString& blankText);
+    static CString FormatInt(int v, int blank, const CString& blankText);
+    static CString FormatTanDeg(double degrees, bool raw);
+    static CString EscapeXml(const CString& text);
+    static CString ToFullWidthNum(int n);
+
+    // Word pictures: renders the figure named by the id at the rectangle's
+    // size and hands it to the Word server under PictureName(id).
+    void WordInsertPicture(const CString& id, const CRect& rect);
+    void DrawPicture(std::unique_ptr<QImage>& target, const CString& id, const CRect& rect);
+    void DrawDanmenPicture(CDC* dc, const CRect& rect, int tansuiIndex);
+    void DeletePicture();
+    static CString PictureName(const CString& id);
+
+    // The Word reports of the kinds (tarvis8/word).
+    void WordStable();
+    void WordAllInput();
+    void WordWakuKaju();
+    void WordRepeatArc();
+    void WordRepeatArcCFai();
+    void WordArcAnchor();
+    void WordRepeatArcTansui();
+    void WordAutoTansui();
+    void WordTaisaku();
+    void WordNewmark();
+    void WordSauseOp();
+    void WordTakuchi();
 
     // The kind drivers.
     void PrintStable();
@@ -123,12 +168,16 @@ private:
     // Pages first up to, not including, end become landscape.
     void FlagLandscape(int first, int end);
     arn::CTaisakukou* Taisakukou() const;
+    // The case-memo document the kinds' Word reports write for now.
+    void WordCaseMemo();
+    void DispatchWord();
 
     CARNwinDoc* m_pDoc = nullptr;
     CARNwinView* m_pView = nullptr;
     CInsAll3* m_pInsAll = nullptr;
     CPrintInfo* m_pPrintInfo = nullptr;
-    void* m_pWord = nullptr;
+    std::unique_ptr<CWordServer> m_pWord;
+    std::unique_ptr<QImage> m_Bitmap;
     arn::CCase* m_pCase = nullptr;
     CString m_strPrnFolder;
     std::vector<int> m_arrPageFlag;
@@ -143,6 +192,11 @@ private:
     bool m_bViewFlag2 = false;
     CPrnPageInfoArray m_PageInfo;
     arn::CSliceList* m_pTansuiSlices = nullptr;
+    struct TansuiPage
+    {
+        bool down = false;
+        double value[3] = {-9e32, -9e32, -9e32};
+    } m_TansuiPage;
     arn::CSliceList m_SliceWork;
     int m_nMidasi1 = 0;
     int m_nMidasi2 = 0;

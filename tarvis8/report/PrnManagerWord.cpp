@@ -1,46 +1,48 @@
-// The Word output of the report manager: until the kinds' own Word reports
-// are written, every kind writes the case-memo document: its title, the
-// case, its method and results, the section picture, and for the input
-// data the coordinate tables.
+// The Word output of the report manager: the run through the Word server
+// and the helpers every Word report uses (page breaks and line spacing with
+// their line counter, the force unit, heading counters, the ponding print
+// case of the next figures, and the number and text formatters). Numbers
+// are written in the C conventions whatever the user's locale.
 #include "report/PrnManager.h"
 
 #include "doc/ARNwinDoc.h"
-#include "framework/DC.h"
 #include "framework/MessageBox.h"
-#include "outside/arncalc/ArcCase.h"
-#include "outside/arncalc/CalcDriver.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/vhenkan/VHenkan.h"
 #include "outside/word/WordServer.h"
-#include "report/CaseMemoLines.h"
-#include "report/PrnAllInput.h"
-#include "view/ARNwinView.h"
 
 #include <QImage>
 
-#include <memory>
+#include <climits>
+#include <cmath>
+#include <cstring>
 
 namespace {
 
-// The section picture: 170 x 110 mm at 8 pixels per mm.
-constexpr int kWordPictureWidth = 1360;
-constexpr int kWordPictureHeight = 880;
-constexpr int kWordPictureDpi = 203;
+constexpr double kWordBlank = 9e32;
+constexpr double kWordPi = 3.1415926536;
 
-CString WordReportTitle(int kind)
+bool IsWordBlank(double x)
 {
-    switch (kind) {
-    case 0:
-        return CString(u"安定計算書");
-    case 10:
-        return CString(u"繰り返し円弧計算書");
-    case 11:
-        return CString(u"湛水時繰り返し円弧計算書");
-    case 100:
-        return CString(u"入力座標データ");
-    case 101:
-        return CString(u"法枠荷重計算書");
-    default:
-        return CString(u"対策工検討計算書");
-    }
+    // Compared bit for bit: only the blank values themselves are blank.
+    const double blanks[2] = {-kWordBlank, kWordBlank};
+    for (double b : blanks)
+        if (std::memcmp(&x, &b, sizeof x) == 0)
+            return true;
+    return false;
+}
+
+int WordDecimals(int digits, bool unitCode)
+{
+    const int d = unitCode ? arn::CUnitFilter::ValidDigit(digits) : digits - 1;
+    return d < 0 ? 0 : d > 7 ? 7 : d;
+}
+
+CString WordFixed(double x, int decimals)
+{
+    CString text;
+    text.Format(CString("%.*f"), decimals, x);
+    return text;
 }
 
 } // namespace
@@ -52,68 +54,202 @@ int CPrnManager::PrintWord(const CString& path)
         AfxMessageBox(CString(u"印刷用データ gfm フォルダが見つかりません。"), MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
-    m_strPrnFolder = folder;
-    m_pTaisakukou = m_pDoc ? m_pDoc->GetTaisakukou() : nullptr;
-    if (!m_pCase)
-        return 0;
-    if (m_nPrintKind == 6) {
-        AfxMessageBox(CString(u"印刷する項目がありません。"), MB_OK | MB_ICONEXCLAMATION);
-        return 0;
+    SetPrnFolder(folder);
+    m_pWord = std::make_unique<CWordServer>();
+    ResetMidasiNo();
+    if (m_pDoc)
+        m_pTaisakukou = m_pDoc->GetTaisakukou();
+    WordSetUnit();
+    DispatchWord();
+    // A refused template or a failed write leaves any file at path as it was.
+    const long saved = m_pWord->SaveAs(path);
+    DeletePicture();
+    m_pWord->Quit();
+    m_pWord.reset();
+    MessageBoxText(saved ? CString(u"Word 出力は完了しました。") : CString(u"Word 出力に失敗しました。"),
+        CString(u"Word 出力"), MB_OK | MB_ICONINFORMATION);
+    return saved ? 1 : 0;
+}
+
+void CPrnManager::DispatchWord()
+{
+    switch (m_nPrintKind) {
+    case 0:
+        WordStable();
+        break;
+    case 10:
+        if (RepeatArcDriver() == 2)
+            WordArcAnchor();
+        else if (RepeatArcDriver() == 1)
+            WordRepeatArcCFai();
+        else
+            WordRepeatArc();
+        break;
+    case 11:
+        WordRepeatArcTansui();
+        break;
+    case 100:
+        WordAllInput();
+        break;
+    case 101:
+        WordWakuKaju();
+        break;
+    case 7:
+        WordAutoTansui();
+        break;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+        WordTaisaku();
+        break;
+    case 17:
+        WordNewmark();
+        break;
+    case 18:
+        WordSauseOp();
+        break;
+    case 19:
+        WordTakuchi();
+        break;
+    default:
+        // Kind 6 has no Word report.
+        break;
     }
-    const bool section = m_nPrintKind != 100 && m_nPrintKind != 101;
-    CWordServer word;
-    word.Open(folder + CString(u"CaseMemo.docx"), TRUE);
-    word.SetField(CString(u"計算書名"), WordReportTitle(m_nPrintKind));
-    word.SetField(CString(u"ケース名"), m_pCase->GetCaseName());
-    CString lines[2];
-    if (section) {
-        double fs[2] = {m_pCase->m_Fs[0], m_pCase->m_Fs[1]}, pr[2] = {m_pCase->m_Pr[0], m_pCase->m_Pr[1]};
-        if (m_nPrintKind == 10 && m_pDoc && m_pDoc->GetArcCase())
-            for (int s = 0; s < 2; ++s) {
-                fs[s] = m_pDoc->GetArcCase()->GetMinFs(s == 1);
-                pr[s] = m_pDoc->GetArcCase()->GetMaxPr(s == 1);
-            }
-        if (m_pCase->HasNormal())
-            lines[0] = casememo::ResultLine(fs[0], pr[0], 0);
-        if (m_pCase->HasSeismic())
-            lines[1] = casememo::ResultLine(fs[1], pr[1], 1);
-        word.SetField(CString(u"計算式"), arn::CCalcDriver::CalcNameFromCase(*m_pCase));
-    } else {
-        word.SetField(CString(u"計算式"), CString());
-    }
-    word.SetField(CString(u"常時"), lines[0]);
-    word.SetField(CString(u"地震時"), lines[1]);
-    word.InsertBlock(CString(u"ＣａｓｅＭｅｍｏ＿０"));
-    if (m_pView && section) {
-        auto picture = std::make_unique<QImage>(kWordPictureWidth, kWordPictureHeight, QImage::Format_RGB32);
-        picture->fill(Qt::white);
-        {
-            CDC dc;
-            dc.AttachImage(picture.get(), kWordPictureDpi, kWordPictureDpi);
-            m_pView->DrawPrintSection(&dc, CRect(0, 0, kWordPictureWidth, kWordPictureHeight), m_pCase);
-            dc.Detach();
+}
+
+void CPrnManager::WordSetReturn()
+{
+    if (m_pWord)
+        m_pWord->InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
+    m_nWordLine = 0;
+}
+
+void CPrnManager::WordGyokan(int n)
+{
+    // A page never starts with spacing.
+    if (m_nWordLine == 0)
+        return;
+    if (m_pWord)
+        m_pWord->InsertBlock(CString(u"ＶＰ＿Ｇｙｏｋａｎ＿") + ToFullWidthNum(n));
+    m_nWordLine += n <= 1 ? 2 : 1;
+}
+
+void CPrnManager::WordSetUnit()
+{
+    if (m_pWord)
+        m_pWord->SetField(CString(u"ＫＮ"), CString(arn::CUnitFilter::IsEnableSIUnit() ? "kN" : "tf"));
+}
+
+void CPrnManager::ResetMidasiNo()
+{
+    m_nMidasi1 = m_nMidasi2 = m_nMidasi3 = 0;
+    m_nWordLine = 0;
+}
+
+void CPrnManager::NextMidasi1()
+{
+    ++m_nMidasi1;
+    m_nMidasi2 = m_nMidasi3 = 0;
+}
+
+void CPrnManager::NextMidasi2()
+{
+    ++m_nMidasi2;
+    m_nMidasi3 = 0;
+}
+
+void CPrnManager::NextMidasi3() { ++m_nMidasi3; }
+
+int CPrnManager::GetMidasiNo(int level) const
+{
+    return level == 1 ? m_nMidasi1 : level == 2 ? m_nMidasi2 : level == 3 ? m_nMidasi3 : 0;
+}
+
+void CPrnManager::SetTansuiPage(bool down, double value1, double value2, double value3, arn::CSliceList* slices)
+{
+    m_TansuiPage.down = down;
+    m_TansuiPage.value[0] = value1;
+    m_TansuiPage.value[1] = value2;
+    m_TansuiPage.value[2] = value3;
+    m_pTansuiSlices = slices;
+}
+
+CString CPrnManager::FormatNum(double x, int digits, bool unitCode, const CString& blankText)
+{
+    if (IsWordBlank(x))
+        return blankText;
+    if (std::fabs(x) <= 1e-9)
+        x = 0;
+    return WordFixed(x, WordDecimals(digits, unitCode));
+}
+
+CString CPrnManager::FormatNumRoundDown(double x, int digits, bool unitCode, const CString& blankText)
+{
+    if (IsWordBlank(x))
+        return blankText;
+    if (std::fabs(x) <= 1e-9)
+        x = 0;
+    const int d = WordDecimals(digits, unitCode);
+    const bool negative = x < -1e-8;
+    const CString text = WordFixed(vhenkan::RoundDown(std::fabs(x), std::pow(10.0, -d)), d);
+    return negative ? CString("-") + text : text;
+}
+
+CString CPrnManager::FormatInt(int v, int blank, const CString& blankText)
+{
+    if (v == INT_MIN || v == blank)
+        return blankText;
+    CString text;
+    text.Format(CString("%d"), v);
+    return text;
+}
+
+CString CPrnManager::FormatTanDeg(double degrees, bool raw)
+{
+    if (std::fabs(degrees) == kWordBlank)
+        return CString();
+    const double t = std::tan(degrees / 180.0 * kWordPi);
+    // Unit code 11: tan φ.
+    return FormatNum(raw ? t : arn::CUnitFilter::RoundUnit(t, 11), 11, true, CString());
+}
+
+CString CPrnManager::EscapeXml(const CString& text)
+{
+    CString out = text;
+    const char16_t* const from[3] = {u"<", u">", u"'"};
+    const char16_t* const to[3] = {u"&lt;", u"&gt;", u"&apos;"};
+    for (bool replaced = true; replaced;) {
+        replaced = false;
+        for (int i = 0; i < 3; ++i) {
+            const int at = out.Find(CString(from[i]));
+            if (at < 0)
+                continue;
+            out = out.Left(at) + CString(to[i]) + out.Mid(at + 1);
+            replaced = true;
         }
-        word.InsertPicture(CString(casememo::SectionFrameName()), std::move(picture));
-        word.InsertBlock(CString(u"ＣａｓｅＭｅｍｏ＿断面図"));
     }
-    if (m_nPrintKind == 100) {
-        const char16_t* const columns[3] = {u"No", u"X", u"Y"};
-        for (const CPrnAllInput::CoordinateTable& table : CPrnAllInput::CoordinateTables()) {
-            word.SetField(CString(u"形状"), table.heading);
-            word.SetCell(CString(u"all"), -1, CString());
-            for (size_t row = 0; row < table.rows.size(); ++row)
-                for (size_t column = 0; column < 3; ++column)
-                    word.SetCell(CString(columns[column]), long(row), table.rows[row][column]);
-            word.InsertBlock(CString(u"ＣａｓｅＭｅｍｏ＿座標"));
-        }
+    return out;
+}
+
+CString CPrnManager::ToFullWidthNum(int n)
+{
+    CString plain;
+    plain.Format(CString("%d"), n);
+    CString out;
+    for (int i = 0; i < plain.GetLength(); ++i) {
+        const char16_t c = plain[i];
+        // As atoi reads one character: a sign reads as 0.
+        const int digit = c >= u'0' && c <= u'9' ? c - u'0' : 0;
+        out += char16_t(u'０' + digit);
     }
-    word.InsertBlock(CString(u"Ｅｎｄ"));
-    const long saved = word.SaveAs(path);
-    const CString error = word.GetLastError();
-    word.Quit();
-    if (!saved) {
-        AfxMessageBox(CString(u"Wordファイルを保存できませんでした。\n") + error, MB_OK | MB_ICONEXCLAMATION);
-        return 0;
-    }
-    return 1;
+    return out;
 }

@@ -241,7 +241,8 @@ TEST_F(ViewOutputTest, WordOutputOfAnUntitledSiteProposesItsNameAndKeepsTheFolde
     EXPECT_EQ(m_fileRequests[0].defExt, CString(u"docx"));
     EXPECT_FALSE(m_fileRequests[0].open);
     EXPECT_TRUE(QFile::exists(m_chosen.ToQString()));
-    EXPECT_EQ(m_boxes.Count(), boxes) << m_boxes.LastText().ToUtf8();
+    EXPECT_EQ(m_boxes.Count(), boxes + 1);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"Word 出力は完了しました。"));
 
     // The folder is kept in the settings file.
     CAppSystemData saved;

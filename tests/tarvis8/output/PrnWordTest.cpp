@@ -1,0 +1,208 @@
+// The Word output of the report manager: the document a case writes, the
+// outcome of the save, the pictures and the number and text formatters.
+#include "common/TestSupport.h"
+#include "outside/arninput/Case.h"
+#include "report/PrnManager.h"
+#include "tarvis8/frame/ShellFixture.h"
+#include "view/ARNwinView.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <climits>
+#include <clocale>
+#include <string>
+
+namespace {
+
+class PrnWordTest : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Start();
+        AddShapes();
+        m_case = NewCase(CString(u"ケースW"), 0, 1, 1);
+        ASSERT_NE(m_case, nullptr);
+        m_doc = Docs().back();
+        m_doc->AddView(&m_view);
+    }
+    void TearDown() override
+    {
+        if (m_doc)
+            m_doc->RemoveView(&m_view);
+        ShellTest::TearDown();
+    }
+    int Write(int kind, const QString& path)
+    {
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, kind);
+        manager.SetCase(m_case);
+        return manager.PrintWord(CString(path));
+    }
+    QByteArray DocxPart(const QString& docx, const QString& part)
+    {
+        QByteArray out;
+        QString error;
+        EXPECT_TRUE(testsupport::RunTool(QStringLiteral("unzip"), {QStringLiteral("-p"), docx, part}, &out, &error))
+            << error.toStdString();
+        return out;
+    }
+    static bool AllWhite(const QImage& image)
+    {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xffffff) != 0xffffff)
+                    return false;
+        return true;
+    }
+
+    CARNwinView m_view;
+    arn::CCase* m_case = nullptr;
+    CARNwinDoc* m_doc = nullptr;
+};
+
+} // namespace
+
+TEST_F(PrnWordTest, TheStandardReportHoldsTheCasesResultsAndSection)
+{
+    m_case->m_Fs[0] = 1.234;
+    m_case->m_Pr[0] = 56.78;
+    m_boxes.Clear();
+    const char* const localeBefore = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string numeric = localeBefore ? localeBefore : "";
+    const QString docx = m_dir.filePath(QStringLiteral("安定.docx"));
+    ASSERT_EQ(Write(0, docx), 1) << m_boxes.LastText().ToUtf8();
+    const char* const localeAfter = std::setlocale(LC_NUMERIC, nullptr);
+    EXPECT_EQ(std::string(localeAfter ? localeAfter : ""), numeric);
+
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+        QFile::copy(docx, QString::fromLocal8Bit(shots) + QStringLiteral("/standard.docx"));
+    const QString body = QString::fromUtf8(DocxPart(docx, QStringLiteral("word/document.xml")));
+    EXPECT_TRUE(body.contains(QStringLiteral("ケースW")));
+    EXPECT_TRUE(body.contains(QStringLiteral("Fs = 1.234"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("Pr = 56.78")));
+    EXPECT_FALSE(body.contains(QStringLiteral("{{")));
+    // The section picture filled its placeholder and is not blank.
+    EXPECT_TRUE(body.contains(QStringLiteral("<wp:inline")));
+    QImage section;
+    ASSERT_TRUE(section.loadFromData(DocxPart(docx, QStringLiteral("word/media/velko_image1.png"))));
+    EXPECT_EQ(section.size(), QSize(1360, 880));
+    EXPECT_FALSE(AllWhite(section));
+
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.Entries()[0].text, CString(u"Word 出力は完了しました。"));
+    EXPECT_EQ(m_boxes.Entries()[0].caption, CString(u"Word 出力"));
+    EXPECT_EQ(m_boxes.Entries()[0].type & MB_ICONMASK, UINT(MB_ICONINFORMATION));
+}
+
+TEST_F(PrnWordTest, AFailedSaveReturnsZeroAndKeepsTheOldFile)
+{
+    // Kind 6 has no Word report: nothing is opened, the save fails and the
+    // file written before stays as it was.
+    const QString old = m_dir.filePath(QStringLiteral("old.docx"));
+    {
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    m_boxes.Clear();
+    EXPECT_EQ(Write(6, old), 0);
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old"));
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"Word 出力に失敗しました。"));
+
+    // A report whose file cannot be written ends the same way.
+    m_boxes.Clear();
+    EXPECT_EQ(Write(0, m_dir.filePath(QStringLiteral("無い/a.docx"))), 0);
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"Word 出力に失敗しました。"));
+}
+
+TEST_F(PrnWordTest, PicturesStartWhiteAtTheirSize)
+{
+    CPrnManager manager;
+    manager.SetDocView(m_doc, &m_view, 0);
+    manager.SetCase(m_case);
+    std::unique_ptr<QImage> picture;
+    manager.DrawPicture(picture, CString("NO_SUCH_FIGURE"), CRect(0, 0, 600, 400));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->size(), QSize(600, 400));
+    EXPECT_TRUE(AllWhite(*picture));
+
+    // The section is drawn inside the margins; the view keeps its options.
+    m_view.DrawOption().flag[0] = 1;
+    manager.DrawPicture(picture, CString("DANMEN"), CRect(0, 0, 600, 400));
+    EXPECT_EQ(picture->size(), QSize(600, 400));
+    EXPECT_FALSE(AllWhite(*picture));
+    EXPECT_EQ(picture->pixel(2, 2) & 0xffffff, 0xffffffu);
+    EXPECT_EQ(m_view.DrawOption().flag[0], 1);
+}
+
+TEST(PrnWordNames, PicturesAreInsertedUnderTheirServerNames)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"DANMEN_ANCHOR_A002_P005", "DANMEN_ANCHOR_5"},
+        {"DANMEN_ANCHOR_A010_P120", "DANMEN_ANCHOR_120"},
+        {"DANMEN_SLICE_3_TansuiDown", "DANMEN_SLICE_3"},
+        {"DANMEN_ANCHORMAE", "DANMEN_ANCHORMAE"},
+        {"DANMEN", "DANMEN"},
+    };
+    for (const auto& [id, name] : cases)
+        EXPECT_EQ(CPrnManager::PictureName(CString(id)), CString(name)) << id;
+}
+
+TEST(PrnWordFormat, NumbersAndTextsForWord)
+{
+    const CString blank(u"－");
+    const std::tuple<double, int, const char*> nums[] = {
+        {2.5, 3, "2.50"},
+        {2.5, 9, "2.5000000"}, // at most seven decimals
+        {2.5, -4, "2"}, // no fewer than none
+        {1e-10, 1, "0"},
+        {-1e-10, 3, "0.00"},
+    };
+    for (const auto& [x, digits, text] : nums)
+        EXPECT_EQ(CPrnManager::FormatNum(x, digits, false, blank), CString(text)) << x << " " << digits;
+    EXPECT_EQ(CPrnManager::FormatNum(-9e32, 3, false, blank), blank);
+    EXPECT_EQ(CPrnManager::FormatNum(9e32, 3, true, blank), blank);
+    // Only the blank values themselves are blank.
+    EXPECT_NE(CPrnManager::FormatNum(-8.9e32, 1, false, blank), blank);
+
+    const std::tuple<double, int, const char*> downs[] = {
+        {-1.239, 3, "-1.23"},
+        {-0.000000001, 3, "0.00"},
+        {1.239, 3, "1.23"},
+        {0.999, 1, "0"},
+        {2.5, 9, "2.5000000"},
+    };
+    for (const auto& [x, digits, text] : downs)
+        EXPECT_EQ(CPrnManager::FormatNumRoundDown(x, digits, false, blank), CString(text)) << x << " " << digits;
+    EXPECT_EQ(CPrnManager::FormatNumRoundDown(-9e32, 3, false, blank), blank);
+
+    EXPECT_EQ(CPrnManager::FormatInt(INT_MIN, 0, blank), blank);
+    EXPECT_EQ(CPrnManager::FormatInt(5, 5, blank), blank);
+    EXPECT_EQ(CPrnManager::FormatInt(-12, 0, blank), CString("-12"));
+
+    EXPECT_EQ(CPrnManager::FormatTanDeg(9e32, true), CString());
+    EXPECT_EQ(CPrnManager::FormatTanDeg(-9e32, false), CString());
+    EXPECT_NEAR(CPrnManager::FormatTanDeg(45, true).ToQString().toDouble(), 1.0, 1e-3);
+    EXPECT_NEAR(CPrnManager::FormatTanDeg(-30, true).ToQString().toDouble(), -0.57735, 1e-3);
+
+    EXPECT_EQ(CPrnManager::EscapeXml(CString("a<b<c>'d")), CString("a&lt;b&lt;c&gt;&apos;d"));
+    EXPECT_EQ(CPrnManager::EscapeXml(CString("a&b\"c")), CString("a&b\"c"));
+
+    EXPECT_EQ(CPrnManager::ToFullWidthNum(12), CString(u"１２"));
+    EXPECT_EQ(CPrnManager::ToFullWidthNum(7), CString(u"７"));
+    EXPECT_EQ(CPrnManager::ToFullWidthNum(0), CString(u"０"));
+    EXPECT_EQ(CPrnManager::ToFullWidthNum(-3), CString(u"０３"));
+
+    // Spacing never opens a page.
+    CPrnManager manager;
+    manager.WordSetReturn();
+    manager.WordGyokan(1);
+    EXPECT_EQ(manager.GetWordLine(), 0);
+}
