@@ -3,8 +3,12 @@
 // Word server, where it fills the picture placeholder of its name.
 #include "report/PrnManager.h"
 
+#include "app/ARNwinApp.h"
+#include "dialogs/result/GraphRu.h"
 #include "doc/ARNwinDoc.h"
 #include "framework/DC.h"
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/SliceList.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiData.h"
@@ -111,6 +115,24 @@ void CPrnManager::DrawPicture(std::unique_ptr<QImage>& target, const CString& id
             ponded->DrawTansuiGraph(dcs[0], picture, dcs[1], picture, dcs[2], picture, kPictureTarget);
     };
 
+    // The slice division and effective resistance of the case; a ponding
+    // report hands the slices of its print case over first.
+    auto resistance = [&](bool seismic) {
+        arn::CConditionList* cl = GetConditionList();
+        if (!m_pCase || !cl)
+            return;
+        arn::CCase work(*m_pCase);
+        arn::CCalcDriver driver;
+        driver.SetDataPtr(&work, cl);
+        CGraphRu graph;
+        graph.m_bQuake = seismic ? 1 : 0;
+        graph.SetDrawArea(picture.left, picture.top, picture.right, picture.bottom, &dc);
+        if ((m_nPrintKind == 7 || m_nPrintKind == 11) && m_pTansuiSlices)
+            graph.DrawTansui(&driver, m_pTansuiSlices);
+        else
+            graph.Draw(&driver);
+    };
+
     if (id == CString("SLICE_DANMEN")) {
         withViewFlag1(false, [&] { section(1, -1); });
     } else if (id == CString("DANMEN") || id == CString("DANMEN_N") || id == CString("DANMEN_Q")
@@ -119,6 +141,8 @@ void CPrnManager::DrawPicture(std::unique_ptr<QImage>& target, const CString& id
     } else if (IdHas(id, "DANMEN_SLICE")) {
         // The slice figure of the case: the section with its slices.
         withViewFlag1(IdHas(id, "TansuiDown"), [&] { section(1, -1); });
+    } else if (IdHas(id, "SLICE_RU_N") || IdHas(id, "SLICE_RU_Q")) {
+        resistance(IdHas(id, "SLICE_RU_Q"));
     } else if (id == CString("TANSUI_WL_RD")) {
         tansuiGraph(0);
     } else if (id == CString("TANSUI_WL_PR")) {

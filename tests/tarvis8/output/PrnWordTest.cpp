@@ -22,7 +22,18 @@ protected:
     {
         ShellTest::SetUp();
         Start();
-        AddShapes();
+        // A slope with a slip line through it.
+        const std::vector<std::pair<int, std::vector<std::pair<double, double>>>> shapes = {
+            {0, {{0, 20}, {20, 20}, {40, 10}, {60, 10}}},
+            {3, {{12, 20}, {22, 12}, {34, 9}, {44, 10}}},
+            {2, {{0, 14}, {60, 8}}},
+        };
+        const char16_t* const names[3] = {u"地形", u"すべり1", u"水位"};
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            arn::CShape* s = Cl().CreateShape(shapes[i].first, CString(names[i]));
+            for (const auto& [x, y] : shapes[i].second)
+                s->Add(x, y);
+        }
         m_case = NewCase(CString(u"ケースW"), 0, 1, 1);
         ASSERT_NE(m_case, nullptr);
         m_doc = Docs().back();
@@ -49,14 +60,15 @@ protected:
             << error.toStdString();
         return out;
     }
-    static bool AllWhite(const QImage& image)
+    static int Inked(const QImage& image)
     {
+        int n = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if ((image.pixel(x, y) & 0xffffff) != 0xffffff)
-                    return false;
-        return true;
+                n += (image.pixel(x, y) & 0xffffff) != 0xffffff;
+        return n;
     }
+    static bool AllWhite(const QImage& image) { return Inked(image) == 0; }
 
     CARNwinView m_view;
     arn::CCase* m_case = nullptr;
@@ -133,13 +145,20 @@ TEST_F(PrnWordTest, PicturesStartWhiteAtTheirSize)
     EXPECT_EQ(picture->size(), QSize(600, 400));
     EXPECT_TRUE(AllWhite(*picture));
 
-    // The section is drawn inside the margins; the view keeps its options.
+    // The section is drawn inside the margins, with its slices only where
+    // the picture asks for them; the view keeps its options.
     m_view.DrawOption().flag[0] = 1;
     manager.DrawPicture(picture, CString("DANMEN"), CRect(0, 0, 600, 400));
     EXPECT_EQ(picture->size(), QSize(600, 400));
-    EXPECT_FALSE(AllWhite(*picture));
+    const int plain = Inked(*picture);
+    EXPECT_GT(plain, 0);
     EXPECT_EQ(picture->pixel(2, 2) & 0xffffff, 0xffffffu);
+    manager.DrawPicture(picture, CString("SLICE_DANMEN"), CRect(0, 0, 600, 400));
+    EXPECT_GT(Inked(*picture), plain + 200);
     EXPECT_EQ(m_view.DrawOption().flag[0], 1);
+
+    manager.DrawPicture(picture, CString("SLICE_RU_N"), CRect(0, 0, 600, 400));
+    EXPECT_GT(Inked(*picture), 1000);
 }
 
 TEST(PrnWordNames, PicturesAreInsertedUnderTheirServerNames)
