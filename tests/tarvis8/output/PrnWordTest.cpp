@@ -134,6 +134,17 @@ TEST_F(PrnWordTest, AFailedSaveReturnsZeroAndKeepsTheOldFile)
     EXPECT_EQ(m_boxes.LastText(), CString(u"Word 出力に失敗しました。"));
 }
 
+TEST_F(PrnWordTest, EveryKindButSixWritesADocument)
+{
+    for (int kind : {0, 1, 5, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, 100, 101}) {
+        const QString docx = m_dir.filePath(QStringLiteral("k%1.docx").arg(kind));
+        m_boxes.Clear();
+        EXPECT_EQ(Write(kind, docx), 1) << kind << " " << m_boxes.LastText().ToUtf8();
+        EXPECT_TRUE(QFile::exists(docx)) << kind;
+        EXPECT_EQ(m_boxes.LastText(), CString(u"Word 出力は完了しました。")) << kind;
+    }
+}
+
 TEST_F(PrnWordTest, PicturesStartWhiteAtTheirSize)
 {
     CPrnManager manager;
