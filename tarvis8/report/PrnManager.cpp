@@ -50,7 +50,11 @@ void LayOneReport(CInsAll3& layout, CARNwinDoc& doc, CARNwinView* view, int case
 
 CPrnManager::CPrnManager() { Clear(); }
 
-CPrnManager::~CPrnManager() { Clear(); }
+CPrnManager::~CPrnManager()
+{
+    RestoreFigureSettings();
+    Clear();
+}
 
 void CPrnManager::Clear()
 {
@@ -115,6 +119,7 @@ void CPrnManager::SetCase(arn::CCase* c)
 
 void CPrnManager::Detach()
 {
+    RestoreFigureSettings();
     if (m_pDoc)
         m_pDoc->GetPrnValues().RemoveAll();
     if (m_pView)
@@ -332,21 +337,6 @@ void CPrnManager::Print()
     }
     layout.SetEnd();
     GrowPageFlags();
-}
-
-void CPrnManager::DrawPageFigures(CWnd*, CDC* dc, int)
-{
-    if (!m_pInsAll || !m_pView || !dc || !m_pInsAll->m_pCurPage)
-        return;
-    // A copy: the figures never change the page's list under the loop.
-    const std::vector<CLayoutItem> items = m_pInsAll->m_pCurPage->m_items;
-    for (const CLayoutItem& item : items) {
-        if (item.kind != int(FormItemKind::Frame) || item.name != CString(casememo::SectionFrameName()))
-            continue;
-        CDC* figure = m_pInsAll->GetGraphDC(dc);
-        m_pView->DrawPrintSection(figure, item.rect, m_pCase);
-        m_pInsAll->DeleteGraphDC();
-    }
 }
 
 CString CPrnManager::FindPrnFolderFrom(const QString& programFolder)

@@ -72,6 +72,15 @@ public:
     void Print();
     // Draws the figures of the composer's current page into the DC.
     void DrawPageFigures(CWnd* target, CDC* dc, int preview);
+    // The section of the case fitted into a frame (logical units of the DC).
+    void DrawDanmen(CDC* dc, const CRect& frame);
+    // Axes, grid and numbers over the extent of the section last fitted.
+    void DrawScale(CDC* dc);
+    // The slices of the case fitted to their own extent; kind 0 plain, 7 or
+    // 11 ponding, 17 Newmark.
+    void DrawSliceFigure(CDC* dc, arn::ViewInf& view, const CString& name, const CRect& frame, int kind);
+    // Puts back the document settings the figures changed while printing.
+    void RestoreFigureSettings();
     // Writes the report as a Word document at path and tells the user how
     // it went; 0 when the print data folder is missing or the save fails
     // (an existing file then stays as it was).
@@ -145,6 +154,7 @@ public:
     int RepeatArcDriver() const;
 
 private:
+    friend class CPrnFigureDrawer;
     // One section of an item-driven report.
     struct ItemSection
     {
@@ -208,4 +218,8 @@ private:
     int m_nShinJanbuKind = -1;
     int m_nPrintMode = 0;
     arn::CTaisakukou* m_pTaisakukou = nullptr;
+    // The world extent (left, bottom, right, top) DrawScale covers.
+    double m_figureRange[4] = {0, 0, 100, 50};
+    // Document settings a figure changed, each with what puts it back.
+    std::vector<std::pair<const void*, std::function<void()>>> m_figureRestore;
 };

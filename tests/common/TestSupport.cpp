@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace testsupport {
 
 QString DataDir() { return QStringLiteral(VELKO_TEST_DATA_DIR); }
@@ -80,6 +82,18 @@ QImage DrawPdfPage(const QString& pdf, int page, const QStringList& size, QStrin
 }
 
 } // namespace
+
+int DarkPixelsInFrame(const QImage& paper, double xMm, double yMm, double wMm, double hMm)
+{
+    const double perMm = paper.width() / 210.0;
+    const int x0 = int((xMm + 2) * perMm), x1 = int((xMm + wMm - 2) * perMm);
+    const int y0 = int((yMm + 2) * perMm), y1 = int((yMm + hMm - 2) * perMm);
+    int n = 0;
+    for (int y = std::max(0, y0); y < y1 && y < paper.height(); ++y)
+        for (int x = std::max(0, x0); x < x1 && x < paper.width(); ++x)
+            n += qGray(paper.pixel(x, y)) < 200;
+    return n;
+}
 
 QImage RenderPdfPage(const QString& pdf, int page, int dpi, QString* error)
 {

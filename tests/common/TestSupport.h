@@ -32,6 +32,10 @@ std::vector<std::pair<int, QByteArray>> DxfPairs(const QByteArray& text);
 QImage RenderPdfPage(const QString& pdf, int page, int dpi, QString* error);
 // The same, with the page drawn to the size in pixels.
 QImage RenderPdfPage(const QString& pdf, int page, const QSize& size, QString* error);
+// Dark pixels (grey below 200) inside a rectangle of an A4-wide page
+// picture given in millimetres from the paper's top-left corner, inset by
+// 2 mm on every side so that a border line does not count.
+int DarkPixelsInFrame(const QImage& paper, double xMm, double yMm, double wMm, double hMm);
 // Where the first line of the image lies, from the top (horizontal lines,
 // rows) or from the left (vertical lines, columns), that runs through at
 // least minLength dark pixels in a row: the middle of the pixels it covers,

@@ -85,17 +85,9 @@ protected:
     static std::vector<int> FrameInk(const QImage& paper)
     {
         std::vector<int> ink;
-        const double perMm = paper.width() / 210.0;
-        for (const FigureFrame& r : kPageFrames) {
-            // The form's frames lie within its margins: 15 mm left, 20 mm top.
-            const int x0 = int((15 + r.x + 2) * perMm), x1 = int((15 + r.x + r.w - 2) * perMm);
-            const int y0 = int((20 + r.y + 2) * perMm), y1 = int((20 + r.y + r.h - 2) * perMm);
-            int n = 0;
-            for (int y = y0; y < y1 && y < paper.height(); ++y)
-                for (int x = x0; x < x1 && x < paper.width(); ++x)
-                    n += qGray(paper.pixel(x, y)) < 200;
-            ink.push_back(n);
-        }
+        // The form's frames lie within its margins: 15 mm left, 20 mm top.
+        for (const FigureFrame& r : kPageFrames)
+            ink.push_back(testsupport::DarkPixelsInFrame(paper, 15 + r.x, 20 + r.y, r.w, r.h));
         return ink;
     }
 

@@ -1,0 +1,274 @@
+// The section and slice figures of a printed page: the case's section
+// fitted into a frame with its axes and grid, and the slice figure fitted
+// to the extent of its slices.
+#include "report/PrnManager.h"
+
+#include "app/ARNwinApp.h"
+#include "dialogs/print/CalcRepeatPrint.h"
+#include "doc/ARNwinDoc.h"
+#include "framework/DC.h"
+#include "framework/ui/print/PrintInfo.h"
+#include "outside/arncalc/RepeatList.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/SpWaterLevel.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/TansuiArc.h"
+#include "outside/arnplan/TansuiData.h"
+
+#include <algorithm>
+
+namespace {
+
+// Texts of a printed section are this many 0.1 mm per screen pixel.
+constexpr int kPrnFigureFontMultiple = 3;
+
+// Turns the DC into 0.1 mm units, y down from the frame's top-left corner
+// (the section transform counts y downwards), and gives the frame in them.
+CRect PrnFigureTenthMillimetres(CDC& dc, const CRect& frame)
+{
+    CRect device(frame);
+    dc.LPtoDP(&device);
+    device.NormalizeRect();
+    const int dpiX = std::max(1, dc.GetDeviceCaps(LOGPIXELSX));
+    const int dpiY = std::max(1, dc.GetDeviceCaps(LOGPIXELSY));
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowOrg(0, 0);
+    dc.SetWindowExt(254, 254);
+    dc.SetViewportOrg(device.left, device.top);
+    dc.SetViewportExt(dpiX, dpiY);
+    return CRect(0, 0, device.Width() * 254 / dpiX, device.Height() * 254 / dpiY);
+}
+
+// The client of a transform: the frame less a margin on every side.
+void PrnFigureFitClient(arn::ViewInf& view, const CRect& page, int margin)
+{
+    view.m_ptScroll = CPoint(0, 0);
+    view.m_bPrintMode = true;
+    view.m_fontMultiple = kPrnFigureFontMultiple;
+    view.m_marginRate = 0;
+    const int mx = std::min(margin, page.Width() / 4), my = std::min(margin, page.Height() / 4);
+    view.m_ptLT = CPoint(page.left + mx, page.top + my);
+    view.m_ptRB = CPoint(page.right - mx, page.bottom - my);
+}
+
+// The water of the ponding data is hidden while it shows the state before
+// the ponding (state word 0), for the length of one drawing.
+class PrnFigureWaterShown
+{
+public:
+    explicit PrnFigureWaterShown(arn::CTansuiData* data)
+        : m_data(data)
+        , m_kept(data ? data->m_bShowWater : true)
+    {
+        if (m_data && m_data->m_nState == 0)
+            m_data->m_bShowWater = false;
+    }
+    ~PrnFigureWaterShown()
+    {
+        if (m_data)
+            m_data->m_bShowWater = m_kept;
+    }
+    PrnFigureWaterShown(const PrnFigureWaterShown&) = delete;
+    PrnFigureWaterShown& operator=(const PrnFigureWaterShown&) = delete;
+
+private:
+    arn::CTansuiData* m_data;
+    bool m_kept;
+};
+
+} // namespace
+
+void CPrnManager::DrawScale(CDC* dc)
+{
+    const arn::CConditionList* cl = ::GetConditionList();
+    if (!dc || !cl)
+        return;
+    m_ViewInf.DispGrid(dc, *cl, m_figureRange[0], m_figureRange[1], m_figureRange[2], m_figureRange[3]);
+}
+
+void CPrnManager::DrawDanmen(CDC* dc, const CRect& frame)
+{
+    arn::CConditionList* cl = ::GetConditionList();
+    if (!dc || !cl || !m_pCase || !m_pDoc)
+        return;
+    const int saved = dc->SaveDC();
+    CRect page = PrnFigureTenthMillimetres(*dc, frame);
+    page.NormalizeRect();
+    const arn::ViewInf kept = m_ViewInf;
+    double l = 0, b = 0, r = 100, t = 50;
+    if (!cl->GetSiteRange(l, b, r, t)) {
+        l = 0;
+        b = 0;
+        r = 100;
+        t = 50;
+    }
+    m_figureRange[0] = l;
+    m_figureRange[1] = b;
+    m_figureRange[2] = r;
+    m_figureRange[3] = t;
+    m_ViewInf.m_bZoomed = false;
+    PrnFigureFitClient(m_ViewInf, page, 100);
+    m_ViewInf.CalcScale(l, t, r, b);
+    dc->IntersectClipRect(&page);
+
+    arn::CTaisakukou* works = m_pDoc->GetTaisakukou();
+    const bool worksDraw = works && works->IsUseTaisaku();
+    const int kind = m_nPrintKind;
+    const bool worksOnly = worksDraw
+        && ((kind >= 12 && kind <= 15) || ((kind == 17 || kind == 18) && m_bViewFlag1) || (kind == 10 && m_bViewFlag2)
+            || kind == 19);
+    if (worksOnly) {
+        works->Draw(dc, m_ViewInf);
+        DrawScale(dc);
+        m_ViewInf = kept;
+        dc->RestoreDC(saved);
+        return;
+    }
+    cl->Draw(dc, m_ViewInf, m_pCase);
+    DrawScale(dc);
+    const bool rightUpper = m_pCase->IsRightUpper(*cl);
+    if (!worksDraw) {
+        if (arn::CRepeatList* repeat = ::GetRepeatList())
+            repeat->Draw(dc, m_ViewInf, m_pDoc->GetArcCase(), m_pCase, cl, -1);
+        arn::CTansuiArc* ponded = m_pDoc->GetTansuiArc();
+        const bool peculiar = kind == 11 && ponded && ponded->GetTansuiData().IsPeculiar();
+        if (m_DrawOption.flag[0] == 1) {
+            arn::CSliceList list;
+            if (kind == 11)
+                list.SetTansui(&m_pCase->m_tansuiLevels);
+            if (peculiar && m_bViewFlag1)
+                ponded->GetTansuiData().CreatePeculiarData(true, list, &m_pCase->m_tansuiLevels, *m_pCase, *cl);
+            else
+                list.SetSliceArray(*cl, *m_pCase);
+            list.Draw(dc, m_ViewInf, m_DrawOption);
+        }
+        m_pCase->DrawSpecialSettings(dc, m_ViewInf, *cl);
+        if (ponded && m_pCase->IsRepeatCaseSetting()) {
+            const PrnFigureWaterShown water(&ponded->GetTansuiData());
+            ponded->Draw(dc, m_ViewInf, rightUpper);
+        }
+        if (peculiar && !m_bViewFlag1)
+            ponded->GetTansuiData().DrawZanLines(dc, m_ViewInf);
+    } else {
+        arn::CTansuiData& ponding = works->GetTansui();
+        if (kind == 7) {
+            const CPrnPageInfo* record = m_pPrintInfo ? m_PageInfo.FindPage(int(m_pPrintInfo->m_nCurPage)) : nullptr;
+            if (record) {
+                // The page's print case: its two levels as level lines.
+                const std::vector<double> keptLevels = m_CaseWork.m_tansuiLevels;
+                m_CaseWork.m_tansuiLevels = {record->m_dWaterLevel1, record->m_dWaterLevel2};
+                const bool workRightUpper = m_CaseWork.IsRightUpper(*cl);
+                for (double level : m_CaseWork.m_tansuiLevels)
+                    if (arn::isvalids(level))
+                        arn::CSpWaterLevel::LineWaterLev(dc, m_ViewInf, workRightUpper, l, level, r, level);
+                if (ponding.IsPeculiar() && record->m_bDown)
+                    ponding.DrawZanLines(dc, m_ViewInf);
+                m_CaseWork.m_tansuiLevels = keptLevels;
+            } else {
+                const arn::CTansuiData::Shown shown = ponding.PrepareShown();
+                ponding.Draw(dc, m_ViewInf, rightUpper, l, r, !ponding.IsPeculiar() || m_bViewFlag1);
+                ponding.RestoreShown(shown);
+            }
+        }
+        if (m_DrawOption.flag[0] == 1) {
+            arn::CSliceList list;
+            const std::vector<double>* levels = &m_pCase->m_tansuiLevels;
+            if (kind == 7 && ponding.IsPeculiar() && m_bViewFlag1)
+                ponding.CreatePeculiarData(true, list, levels, *m_pCase, *cl);
+            else {
+                list.SetTansui(kind == 7 ? levels : nullptr);
+                list.SetSliceArray(*cl, *m_pCase);
+            }
+            list.Draw(dc, m_ViewInf, m_DrawOption);
+        }
+        if (m_PageInfo.GetSize() == 0)
+            m_pTansuiSlices = nullptr;
+    }
+    m_ViewInf = kept;
+    dc->RestoreDC(saved);
+}
+
+void CPrnManager::DrawSliceFigure(CDC* dc, arn::ViewInf& view, const CString& name, const CRect& frame, int kind)
+{
+    arn::CConditionList* cl = ::GetConditionList();
+    if (!dc || !cl || !m_pCase || !m_pDoc)
+        return;
+    arn::CTaisakukou* works = m_pDoc->GetTaisakukou();
+    arn::CTansuiArc* ponded = m_pDoc->GetTansuiArc();
+    arn::CTansuiData* ponding = nullptr;
+    if (kind == 7 && works)
+        ponding = &works->GetTansui();
+    else if (kind == 11 && ponded)
+        ponding = &ponded->GetTansuiData();
+
+    arn::CSliceList list;
+    if (kind == 7 || kind == 11)
+        list.SetTansui(&m_pCase->m_tansuiLevels);
+    if (ponding && ponding->IsPeculiar() && m_bViewFlag1)
+        ponding->CreatePeculiarData(true, list, &m_pCase->m_tansuiLevels, *m_pCase, *cl);
+    else
+        list.SetSliceArray(*cl, *m_pCase);
+    if (list.GetSize() == 0)
+        return;
+
+    const int saved = dc->SaveDC();
+    double l = 0, t = 0, r = 0, b = 0;
+    list.GetRect(l, t, r, b);
+    CRect page(frame);
+    int margin = 0;
+    if (view.m_bPrintMode) {
+        view.m_bZoomed = true;
+        margin = 50;
+        page = PrnFigureTenthMillimetres(*dc, frame);
+    }
+    page.NormalizeRect();
+    PrnFigureFitClient(view, page, margin);
+    view.m_bPrintMode = true;
+    view.CalcScale(l, t, r, b);
+    dc->IntersectClipRect(&page);
+
+    // The section is drawn over the slices' extent only.
+    const double range[4] = {cl->m_xMin, cl->m_xMax, cl->m_yMin, cl->m_yMax};
+    cl->m_xMin = l;
+    cl->m_xMax = r;
+    cl->m_yMin = b;
+    cl->m_yMax = t;
+    const bool worksDraw = works && works->IsUseTaisaku();
+    const bool newmark = works && works->IsNewmark();
+    if (!worksDraw && !newmark) {
+        cl->Draw(dc, view, m_pCase);
+        list.Draw(dc, view, m_DrawOption);
+    } else {
+        arn::CTansuiData::Shown shown;
+        if (kind == 7 && ponding) {
+            const int at = name.Find(CString(u"DANMEN_SLICE")) >= 0 ? name.ReverseFind(u'_') : -1;
+            const int pageNo = m_pPrintInfo ? int(m_pPrintInfo->m_nCurPage)
+                                            : (at >= 0 ? name.Mid(at + 1).ToQString().toInt() + 1 : -1);
+            shown = ponding->PrepareShown();
+            if (!m_PageInfo.FindPage(pageNo) && ponding->m_nState == 0)
+                ponding->m_bShowWater = false;
+        }
+        works->Draw(dc, view);
+        list.Draw(dc, view, m_DrawOption);
+        if (kind == 7 && ponding)
+            ponding->RestoreShown(shown);
+    }
+    if (!worksDraw || newmark) {
+        arn::CArcCase* arcCase = m_pDoc->GetArcCase();
+        if (CCalcRepeatPrint::GetSet() == 1 && ponded && ponded->GetArcCase())
+            arcCase = ponded->GetArcCase();
+        if (arn::CRepeatList* repeat = ::GetRepeatList())
+            repeat->Draw(dc, view, arcCase, m_pCase, cl, -1);
+        m_pCase->DrawSpecialSettings(dc, view, *cl);
+        if (ponded && m_pCase->IsRepeatCaseSetting()) {
+            const PrnFigureWaterShown water(&ponded->GetTansuiData());
+            ponded->Draw(dc, view, m_pCase->IsRightUpper(*cl));
+        }
+    }
+    cl->m_xMin = range[0];
+    cl->m_xMax = range[1];
+    cl->m_yMin = range[2];
+    cl->m_yMax = range[3];
+    dc->RestoreDC(saved);
+}

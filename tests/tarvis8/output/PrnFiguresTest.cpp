@@ -1,0 +1,215 @@
+// The figures the report manager draws into the named frames of a laid
+// page, on the computed designated-slip case of a small slope: the frames
+// are filled on paper (a PDF drawn back by pdftoppm), the section's axis
+// numbers are texts of the PDF, and the settings a figure changes are put
+// back after it or, for the document's, when the manager lets go.
+#include "framework/ui/print/PrintInfo.h"
+#include "outside/arncalc/anchor/AnchorData.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/seepage/SauseDriver.h"
+#include "outside/printlayout/InsAll3.h"
+#include "outside/printlayout/LayoutPage.h"
+#include "outside/printlayout/PdfRun.h"
+#include "report/PrnManager.h"
+#include "tarvis8/view/ViewFixture.h"
+#include "common/TestSupport.h"
+
+#include <QFile>
+#include <QImage>
+
+namespace {
+
+// A frame in millimetres from the paper's top-left corner less its margins
+// (15 mm left, 20 mm top), as the test form has it.
+struct PrnFiguresFrame
+{
+    const char16_t* name;
+    int x, y, w, h;
+};
+
+class PrnFiguresTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(OpenSeismicTarget(1));
+        // The designated slip computed in both states.
+        arn::CCalcDriver driver;
+        driver.SetDataPtr(m_case, &Cl());
+        ASSERT_TRUE(driver.CreateCalc(*m_case));
+        double fs = -9e32, fsq = -9e32, pr = -9e32, prq = -9e32;
+        driver.KeisanFsPr(fs, fsq, pr, prq, m_case->m_PFs[0], m_case->m_PFs[1]);
+        ASSERT_GT(fs, 0);
+    }
+
+    // One page of the given frames, laid by a layout of the test's own form.
+    void Lay(std::initializer_list<PrnFiguresFrame> frames)
+    {
+        m_frames.assign(frames.begin(), frames.end());
+        QFile f(m_dir.filePath(QStringLiteral("FigTest.gfm")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QString xml = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>)"
+                                     R"(<form paper="A4" orientation="portrait" margins="20 15 15 15">)"
+                                     R"(<block name="0" height="250">)");
+        for (const PrnFiguresFrame& r : m_frames)
+            xml += QStringLiteral(R"(<frame name="%1" x="%2" y="%3" w="%4" h="%5"/>)")
+                       .arg(QString::fromUtf16(r.name))
+                       .arg(r.x)
+                       .arg(r.y)
+                       .arg(r.w)
+                       .arg(r.h);
+        xml += QStringLiteral("</block></form>");
+        f.write(xml.toUtf8());
+        f.close();
+        m_layout = std::make_unique<CInsAll3>();
+        ASSERT_TRUE(m_layout->BeginPrinting());
+        m_values.SetSize(300);
+        m_layout->SetStart(&m_values, CString(m_dir.path() + QStringLiteral("/")));
+        m_layout->SetPage(CString(u"FigTest.gfm"), 1, CString(u"0"));
+        m_layout->SetEnd();
+        ASSERT_EQ(m_layout->GetPageCount(), 1);
+        ASSERT_TRUE(m_layout->GetLayoutErrors().empty()) << m_layout->GetLayoutErrors()[0].ToUtf8();
+        m_manager = std::make_unique<CPrnManager>();
+        m_manager->SetDocView(m_doc, m_view, 0);
+        m_manager->SetInsAll(m_layout.get(), &m_info);
+        m_manager->SetCase(m_case);
+    }
+    // The page printed to a PDF with its figures, the PDF's path.
+    QString Print(const QString& name)
+    {
+        const QString pdf = m_dir.filePath(name);
+        CString error;
+        EXPECT_TRUE(CPdfRun::Write(
+            *m_layout, CString(pdf), [this](CInsAll3&, CDC& dc, UINT) { m_manager->DrawPageFigures(nullptr, &dc, 0); },
+            &error))
+            << error.ToUtf8();
+        return pdf;
+    }
+    // Dark pixels inside each frame of the printed page.
+    std::vector<int> FrameInk(const QString& pdf)
+    {
+        QString why;
+        const QImage paper = testsupport::RenderPdfPage(pdf, 1, 60, &why);
+        EXPECT_FALSE(paper.isNull()) << why.toStdString();
+        if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
+            paper.save(QString::fromLocal8Bit(dir) + QStringLiteral("/prnfigures-") + QFileInfo(pdf).baseName()
+                + QStringLiteral(".png"));
+        std::vector<int> ink;
+        for (const PrnFiguresFrame& r : m_frames)
+            ink.push_back(testsupport::DarkPixelsInFrame(paper, 15 + r.x, 20 + r.y, r.w, r.h));
+        return ink;
+    }
+    static QStringList Words(const QString& pdf)
+    {
+        QByteArray text;
+        QString error;
+        EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &text, &error))
+            << error.toStdString();
+        return QString::fromUtf8(text).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    }
+
+    std::vector<PrnFiguresFrame> m_frames;
+    std::unique_ptr<CInsAll3> m_layout;
+    CStringArray m_values;
+    CPrintInfo m_info;
+    std::unique_ptr<CPrnManager> m_manager;
+};
+
+} // namespace
+
+TEST_F(PrnFiguresTest, TheSectionTheSlicedSectionAndTheResistanceFiguresFillTheirFrames)
+{
+    m_view->DrawOption().flag[0] = 1;
+    Lay({{u"断面図", 0, 0, 175, 70}, {u"スライス付断面図", 0, 75, 175, 70}, {u"有効抵抗力分布図", 0, 150, 175, 95},
+        {u"名前のない図", 0, 245, 175, 5}});
+    const std::vector<int> ink = FrameInk(Print(QStringLiteral("three.pdf")));
+    EXPECT_GT(ink[0], 200);
+    EXPECT_GT(ink[1], 200);
+    EXPECT_GT(ink[2], 200);
+    EXPECT_EQ(ink[3], 0);
+    // The slices are shown in the second frame only: it holds more ink.
+    EXPECT_GT(ink[1], ink[0]);
+    // "断面図" hides the slices and leaves them hidden for the next frame.
+    EXPECT_EQ(m_manager->GetDrawOption().flag[0], 0);
+}
+
+TEST_F(PrnFiguresTest, TheSectionsAxisNumbersFollowTheGridSettings)
+{
+    Cl().m_gridMode = 1;
+    Cl().m_gridPitchX = Cl().m_gridPitchY = 10;
+    Cl().m_numPitchX = Cl().m_numPitchY = 20;
+    Cl().m_xMin = 0;
+    Cl().m_xMax = 100;
+    Cl().m_yMin = 0;
+    Cl().m_yMax = 50;
+    Lay({{u"断面図", 0, 0, 175, 120}});
+    const QStringList words = Words(Print(QStringLiteral("grid.pdf")));
+    // Numbers at every 20 m of both axes (0 to 100 along x, 0 to 40 up y),
+    // none at the 10 m ticks between them.
+    for (const char* n : {"0", "20", "40", "60", "80", "100"})
+        EXPECT_TRUE(words.contains(QString::fromLatin1(n))) << n << " " << words.join(u' ').toStdString();
+    for (const char* n : {"10", "30", "50", "70", "90"})
+        EXPECT_FALSE(words.contains(QString::fromLatin1(n))) << n;
+    // Mode 0 draws no numbers at all.
+    Cl().m_gridMode = 0;
+    Lay({{u"断面図", 0, 0, 175, 120}});
+    EXPECT_FALSE(Words(Print(QStringLiteral("nogrid.pdf"))).contains(QStringLiteral("100")));
+}
+
+TEST_F(PrnFiguresTest, AFailedCTanPhiFrameLeavesTheNextFrameToDraw)
+{
+    // The case is in no C-φ set: its graph cannot be built.
+    ASSERT_EQ(m_case->GetCFID(), -1);
+    Lay({{u"粘着力と内部摩擦角関係図", 0, 0, 175, 100}, {u"断面図", 0, 110, 175, 100}});
+    const int quake = m_case->GetQuake();
+    const std::vector<int> ink = FrameInk(Print(QStringLiteral("cfai.pdf")));
+    EXPECT_EQ(ink[0], 0);
+    EXPECT_GT(ink[1], 200);
+    EXPECT_EQ(m_case->GetQuake(), quake);
+}
+
+TEST_F(PrnFiguresTest, AnAnchorArrangementFrameDrawsItsStageAndPutsTheDriverBack)
+{
+    m_works->SetMode(22);
+    arn::CAnchorData& data = m_works->GetAnchor();
+    data.GetSteps().resize(6);
+    for (int i = 0; i < 6; ++i) {
+        data.GetSteps()[size_t(i)].m_nInstalled = i;
+        data.GetSteps()[size_t(i)].m_bExclude = i == 1;
+    }
+    data.m_nCurrentStep = 5;
+    arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+    const int kind = driver.m_nKind;
+    driver.SetData(&data, m_case, &Cl());
+    driver.m_nKind = arn::CAnchorDriver::kCutStages;
+    Lay({{u"アンカー配置図_A003_P012", 0, 0, 175, 120}});
+    const std::vector<int> ink = FrameInk(Print(QStringLiteral("anchor.pdf")));
+    EXPECT_GT(ink[0], 200);
+    EXPECT_EQ(data.m_nCurrentStep, 5);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(data.GetSteps()[size_t(i)].m_nInstalled, i);
+        EXPECT_EQ(data.GetSteps()[size_t(i)].m_bExclude, i == 1 ? 1 : 0);
+    }
+    driver.m_nKind = kind;
+    driver.SetData(nullptr, nullptr, nullptr);
+    m_works->SetMode(-1);
+}
+
+TEST_F(PrnFiguresTest, TheDocumentSettingsFiguresChangeComeBackWhenTheManagerLetsGo)
+{
+    arn::CArcCase* arcCase = m_doc->GetArcCase();
+    ASSERT_NE(arcCase, nullptr);
+    arcCase->GetKey().m_bContour = 1;
+    m_works->GetSause().SetUnsteadyView(0);
+    Lay({{u"繰円-最小安全率図", 0, 0, 175, 100}, {u"浸透流初期画面", 0, 110, 175, 100}});
+    Print(QStringLiteral("settings.pdf"));
+    // While the report is on the page they stay as the figures left them ...
+    EXPECT_EQ(arcCase->GetKey().m_bContour, 0);
+    EXPECT_EQ(m_works->GetSause().GetUnsteadyView(), 1);
+    // ... and the view gets its own back.
+    m_manager->Detach();
+    EXPECT_EQ(arcCase->GetKey().m_bContour, 1);
+    EXPECT_EQ(m_works->GetSause().GetUnsteadyView(), 0);
+}
