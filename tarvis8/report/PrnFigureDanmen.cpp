@@ -223,8 +223,11 @@ void CPrnManager::DrawSliceFigure(CDC* dc, arn::ViewInf& view, const CString& na
         page = PrnFigureTenthMillimetres(*dc, frame);
     }
     page.NormalizeRect();
+    const bool print = view.m_bPrintMode;
     PrnFigureFitClient(view, page, margin);
-    view.m_bPrintMode = true;
+    view.m_bPrintMode = print;
+    if (!print)
+        view.m_fontMultiple = 1;
     view.CalcScale(l, t, r, b);
     dc->IntersectClipRect(&page);
 

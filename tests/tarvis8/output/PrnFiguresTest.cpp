@@ -51,7 +51,7 @@ protected:
         QFile f(m_dir.filePath(QStringLiteral("FigTest.gfm")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         QString xml = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>)"
-                                     R"(<form paper="A4" orientation="portrait" margins="20 15 15 15">)"
+                                     R"(<form paper="A4" orientation="portrait" margins="15 20 15 15">)"
                                      R"(<block name="0" height="250">)");
         for (const PrnFiguresFrame& r : m_frames)
             xml += QStringLiteral(R"(<frame name="%1" x="%2" y="%3" w="%4" h="%5"/>)")
@@ -94,8 +94,9 @@ protected:
         const QImage paper = testsupport::RenderPdfPage(pdf, 1, 60, &why);
         EXPECT_FALSE(paper.isNull()) << why.toStdString();
         if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
-            paper.save(QString::fromLocal8Bit(dir) + QStringLiteral("/prnfigures-") + QFileInfo(pdf).baseName()
-                + QStringLiteral(".png"));
+            QFile::copy(pdf, QString::fromLocal8Bit(dir) + QStringLiteral("/prnfigures-") + QFileInfo(pdf).fileName()),
+                paper.save(QString::fromLocal8Bit(dir) + QStringLiteral("/prnfigures-") + QFileInfo(pdf).baseName()
+                    + QStringLiteral(".png"));
         std::vector<int> ink;
         for (const PrnFiguresFrame& r : m_frames)
             ink.push_back(testsupport::DarkPixelsInFrame(paper, 15 + r.x, 20 + r.y, r.w, r.h));
@@ -122,13 +123,16 @@ protected:
 TEST_F(PrnFiguresTest, TheSectionTheSlicedSectionAndTheResistanceFiguresFillTheirFrames)
 {
     m_view->DrawOption().flag[0] = 1;
-    Lay({{u"断面図", 0, 0, 175, 70}, {u"スライス付断面図", 0, 75, 175, 70}, {u"有効抵抗力分布図", 0, 150, 175, 95},
-        {u"名前のない図", 0, 245, 175, 5}});
+    Lay({{u"断面図", 0, 0, 85, 70}, {u"スライス付断面図", 0, 75, 175, 70}, {u"有効抵抗力分布図", 0, 150, 175, 95},
+        {u"名前のない図", 0, 245, 175, 5}, {u"スライス図", 90, 0, 85, 70}});
     const std::vector<int> ink = FrameInk(Print(QStringLiteral("three.pdf")));
     EXPECT_GT(ink[0], 200);
     EXPECT_GT(ink[1], 200);
     EXPECT_GT(ink[2], 200);
     EXPECT_EQ(ink[3], 0);
+    // The slice figure fits the slices alone: they fill more of its frame
+    // than of the section's of the same size.
+    EXPECT_GT(ink[4], ink[0]);
     // The slices are shown in the second frame only: it holds more ink.
     EXPECT_GT(ink[1], ink[0]);
     // "断面図" hides the slices and leaves them hidden for the next frame.
