@@ -43,9 +43,15 @@ protected:
         driver.KeisanFsPr(fs, fsq, pr, prq, m_case->m_PFs[0], m_case->m_PFs[1]);
         ASSERT_GT(fs, 0);
     }
+    void TearDown() override
+    {
+        // The manager lets go of the document before the program ends.
+        m_manager.reset();
+        ViewTest::TearDown();
+    }
 
     // One page of the given frames, laid by a layout of the test's own form.
-    void Lay(std::initializer_list<PrnFiguresFrame> frames)
+    void Lay(std::initializer_list<PrnFiguresFrame> frames, int kind = 0)
     {
         m_frames.assign(frames.begin(), frames.end());
         QFile f(m_dir.filePath(QStringLiteral("FigTest.gfm")));
@@ -72,7 +78,7 @@ protected:
         ASSERT_EQ(m_layout->GetPageCount(), 1);
         ASSERT_TRUE(m_layout->GetLayoutErrors().empty()) << m_layout->GetLayoutErrors()[0].ToUtf8();
         m_manager = std::make_unique<CPrnManager>();
-        m_manager->SetDocView(m_doc, m_view, 0);
+        m_manager->SetDocView(m_doc, m_view, kind);
         m_manager->SetInsAll(m_layout.get(), &m_info);
         m_manager->SetCase(m_case);
     }
@@ -137,6 +143,26 @@ TEST_F(PrnFiguresTest, TheSectionTheSlicedSectionAndTheResistanceFiguresFillThei
     EXPECT_GT(ink[1], ink[0]);
     // "断面図" hides the slices and leaves them hidden for the next frame.
     EXPECT_EQ(m_manager->GetDrawOption().flag[0], 0);
+
+    // A page whose record has no frames is left as the forms drew it.
+    m_layout->GetPage(1)->m_nContent = 0;
+    for (int n : FrameInk(Print(QStringLiteral("none.pdf"))))
+        EXPECT_EQ(n, 0);
+}
+
+TEST_F(PrnFiguresTest, ThePlannedGroundLineSectionIsDrawnOnlyForItsReportKinds)
+{
+    const struct
+    {
+        int kind;
+        bool drawn;
+    } rows[] = {{10, true}, {12, true}, {15, true}, {11, false}, {0, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        Lay({{u"計画地形線表示", 0, 0, 175, 100}}, row.kind);
+        const std::vector<int> ink = FrameInk(Print(QStringLiteral("plan.pdf")));
+        EXPECT_EQ(ink[0] > 200, row.drawn) << ink[0];
+    }
 }
 
 TEST_F(PrnFiguresTest, TheSectionsAxisNumbersFollowTheGridSettings)
