@@ -91,6 +91,9 @@ protected:
             *m_layout, CString(pdf), [this](CInsAll3&, CDC& dc, UINT) { m_manager->DrawPageFigures(nullptr, &dc, 0); },
             &error))
             << error.ToUtf8();
+        // With VELKO_GRAB_DIR set the PDF is kept to look at.
+        if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
+            QFile::copy(pdf, QString::fromLocal8Bit(dir) + QStringLiteral("/prnfigures-") + name);
         return pdf;
     }
     // Dark pixels inside each frame of the printed page.
@@ -99,10 +102,6 @@ protected:
         QString why;
         const QImage paper = testsupport::RenderPdfPage(pdf, 1, 60, &why);
         EXPECT_FALSE(paper.isNull()) << why.toStdString();
-        if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
-            QFile::copy(pdf, QString::fromLocal8Bit(dir) + QStringLiteral("/prnfigures-") + QFileInfo(pdf).fileName()),
-                paper.save(QString::fromLocal8Bit(dir) + QStringLiteral("/prnfigures-") + QFileInfo(pdf).baseName()
-                    + QStringLiteral(".png"));
         std::vector<int> ink;
         for (const PrnFiguresFrame& r : m_frames)
             ink.push_back(testsupport::DarkPixelsInFrame(paper, 15 + r.x, 20 + r.y, r.w, r.h));
