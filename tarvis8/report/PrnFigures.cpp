@@ -535,9 +535,9 @@ void CPrnFigureDrawer::Contours(CDC* dc, const CString& name, const CRect& frame
 
 void CPrnManager::DrawPageFigures(CWnd*, CDC* dc, int)
 {
-    if (!m_pInsAll || !m_pView || !dc || !m_pInsAll->m_pCurPage)
+    if (!m_pInsAll)
         return;
-    if (m_pInsAll->m_pCurPage->m_nContent == 0) {
+    if (!m_pView || !dc || !m_pInsAll->m_pCurPage || m_pInsAll->m_pCurPage->m_nContent == 0) {
         m_pInsAll->DeleteGraphDC();
         return;
     }
