@@ -1,8 +1,10 @@
-// CCadSetting record (layout 1):
+// CCadSetting record (layout 2):
 //   int32 layout; strings file name, path, title; int32 paper, scale,
 //   automatic datum line; double datum line; int32 soil-table side, unit in
 //   metres; int32 n, then n layers: int32 output, string item, string layer
-//   name, uint32 colour, int32 width index.
+//   name, uint32 colour, int32 width index, int32 line type.
+// Layout 1 has no line type and the layers in their old order: each
+// record layer goes to the built-in layer that took over its item.
 // A defaults file (.cdst) is the string "TARVCADSETTING", int32 document
 // version, then the record.
 #include "outside/arninput/CadSetting.h"
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace arn {
 
@@ -34,29 +37,71 @@ struct BuiltInLayer
 const std::array<BuiltInLayer, 24> kLayers {{
     {"地形線", "TOPO", RGB(0, 128, 0), 3},
     {"地層線", "STRATUM", RGB(128, 64, 0), 2},
-    {"地層の塗りつぶし", "STRATUM-FILL", RGB(192, 192, 192), 0},
-    {"水位線", "WATER", RGB(0, 0, 255), 2},
+    {"地層ポリゴン", "STRATUM-POLY", RGB(192, 192, 192), 0},
     {"すべり面", "SLIP", RGB(255, 0, 0), 3},
+    {"水位線", "WATER", RGB(0, 0, 255), 2},
     {"荷重", "LOAD", RGB(255, 0, 255), 2},
     {"クラック", "CRACK", RGB(255, 128, 0), 2},
     {"ボーリング", "BORING", RGB(0, 0, 0), 1},
-    {"土質表", "SOIL-TABLE", RGB(0, 0, 0), 1},
-    {"タイトル", "TITLE", RGB(0, 0, 0), 2},
-    {"基準線(DL)", "DL", RGB(0, 0, 0), 1},
-    {"円弧中心", "CENTER", RGB(255, 0, 0), 1},
-    {"分割片・分割番号", "SLICE", RGB(0, 128, 128), 1},
-    {"有効抵抗力", "RESIST", RGB(0, 0, 255), 2},
-    {"抑止力", "PR", RGB(255, 0, 0), 2},
+    {"ボーリング名", "BORING-NAME", RGB(0, 0, 0), 1},
     {"アンカー", "ANCHOR", RGB(128, 0, 128), 2},
-    {"補強材", "REINFORCE", RGB(128, 0, 128), 2},
-    {"計画線", "PLAN", RGB(0, 0, 255), 3},
-    {"湛水位", "PONDING", RGB(0, 128, 255), 2},
-    {"安全率・計算結果", "RESULT", RGB(0, 0, 0), 1},
+    {"アンカー文字・施工高", "ANCHOR-TEXT", RGB(128, 0, 128), 1},
+    {"繰返し円弧メッシュ", "MESH", RGB(255, 0, 0), 1},
+    {"分割片・分割番号", "SLICE", RGB(0, 128, 128), 1},
+    {"スライス情報", "SLICE-INFO", RGB(0, 128, 128), 1},
+    {"タイトル", "TITLE", RGB(0, 0, 0), 2},
+    {"表", "TABLE", RGB(0, 0, 0), 1},
+    {"土質表", "SOIL-TABLE", RGB(0, 0, 0), 1},
+    {"Cφ関係図", "CFAI-GRAPH", RGB(0, 0, 0), 1},
+    {"DL線", "DL", RGB(0, 0, 0), 1},
+    {"DL文字", "DL-TEXT", RGB(0, 0, 0), 1},
     {"ルーラー目盛", "RULER", RGB(0, 0, 0), 1},
     {"ルーラー数値", "RULER-TEXT", RGB(0, 0, 0), 1},
-    {"凡例", "LEGEND", RGB(0, 0, 0), 1},
-    {"文字", "TEXT", RGB(0, 0, 0), 1},
+    {"用紙枠", "PAPER", RGB(0, 0, 0), 1},
+    {"図枠", "FRAME", RGB(0, 0, 0), 2},
 }};
+
+// The items of the layer table before its reordering (record layout 1)
+// and the index each became; -1 for an item that is no longer drawn.
+struct OldLayerItem
+{
+    const char* item;
+    int index;
+};
+const std::array<OldLayerItem, 24> kOldItems {{
+    {"地形線", 0},
+    {"地層線", 1},
+    {"地層の塗りつぶし", 2},
+    {"水位線", 4},
+    {"すべり面", 3},
+    {"荷重", 5},
+    {"クラック", 6},
+    {"ボーリング", 7},
+    {"土質表", 16},
+    {"タイトル", 14},
+    {"基準線(DL)", 18},
+    {"円弧中心", 11},
+    {"分割片・分割番号", 12},
+    {"有効抵抗力", -1},
+    {"抑止力", -1},
+    {"アンカー", 9},
+    {"補強材", -1},
+    {"計画線", -1},
+    {"湛水位", -1},
+    {"安全率・計算結果", 15},
+    {"ルーラー目盛", 20},
+    {"ルーラー数値", 21},
+    {"凡例", -1},
+    {"文字", -1},
+}};
+
+int NewIndexOfOldItem(const CString& item)
+{
+    for (const OldLayerItem& o : kOldItems)
+        if (item == CString(QString::fromUtf8(o.item)))
+            return o.index;
+    return -1;
+}
 
 const std::array<double, 9> kWidths {0.13, 0.18, 0.25, 0.35, 0.50, 0.70, 1.00, 1.40, 2.00};
 const std::array<int, 7> kScales {1000, 500, 200, 100, 50, 20, 10};
@@ -68,7 +113,7 @@ const std::array<std::array<double, 2>, 5> kPapers {{{1189, 841}, {841, 594}, {5
 bool CLayerSetting::operator==(const CLayerSetting& o) const
 {
     return m_bOutput == o.m_bOutput && m_item == o.m_item && m_layerName == o.m_layerName && m_color == o.m_color
-        && m_nWidth == o.m_nWidth;
+        && m_nWidth == o.m_nWidth && m_nLineType == o.m_nLineType;
 }
 
 double CLayerSetting::GetWidthMM() const { return kWidths[size_t(std::clamp(m_nWidth, 0, 8))]; }
@@ -146,20 +191,36 @@ CDPoint CCadSetting::GetPaperSize() const
 
 int CCadSetting::GetScale() const { return kScales[size_t(std::clamp(m_nScale, 0, 6))]; }
 
+double CCadSetting::GetTextHeight(int i) const
+{
+    if (i == kLayerTitle)
+        return 5.0;
+    if (i == kLayerMesh || i == kLayerSliceInfo)
+        return 2.0;
+    return 2.5;
+}
+
+double CCadSetting::GetfontScale() const { return 5.0 * GetScale() / 1000.0; }
+
+double CCadSetting::GetCalcTextHeight(double h) const { return std::max(h / 200.0, 2.0); }
+
+CString CCadSetting::GetPaperScaleName() const { return CString(QStringLiteral("S=1:%1").arg(GetScale())); }
+
 int CCadSetting::Serialize(CArchive& ar, int /*version*/)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
+        StoreLayout(ar, 2);
         ar << m_fileName << m_path << m_title << int32_t(m_nPaper) << int32_t(m_nScale) << int32_t(m_bAutoDL) << m_DL
            << int32_t(m_nSoilTableSide) << int32_t(m_bUnitMeter);
         ar << int32_t(GetSize());
         for (int i = 0; i < GetSize(); ++i) {
             const CLayerSetting& l = *m_layers.GetAt(i);
-            ar << int32_t(l.m_bOutput) << l.m_item << l.m_layerName << uint32_t(l.m_color) << int32_t(l.m_nWidth);
+            ar << int32_t(l.m_bOutput) << l.m_item << l.m_layerName << uint32_t(l.m_color) << int32_t(l.m_nWidth)
+               << int32_t(l.m_nLineType);
         }
         return 1;
     }
-    LoadLayout(ar, 1);
+    const int layout = LoadLayout(ar, 2);
     CCadSetting t;
     LoadBoundedString(ar, t.m_fileName, kTextLimit);
     LoadBoundedString(ar, t.m_path, kTextLimit);
@@ -174,18 +235,40 @@ int CCadSetting::Serialize(CArchive& ar, int /*version*/)
     const int n = LoadCount(ar, 14);
     if (n > kMaxLayers)
         throw CArchiveException(CArchiveException::badIndex);
-    t.m_layers.RemoveAll();
-    for (int i = 0; i < n; ++i) {
-        CLayerSetting* l = t.m_layers.AddNew();
-        int32_t out = 0, width = 0;
+    std::vector<CLayerSetting> read(static_cast<size_t>(n));
+    for (CLayerSetting& l : read) {
+        int32_t out = 0, width = 0, lineType = 0;
         uint32_t color = 0;
         ar >> out;
-        LoadBoundedString(ar, l->m_item, kTextLimit);
-        LoadBoundedString(ar, l->m_layerName, kTextLimit);
+        LoadBoundedString(ar, l.m_item, kTextLimit);
+        LoadBoundedString(ar, l.m_layerName, kTextLimit);
         ar >> color >> width;
-        l->m_bOutput = out ? 1 : 0;
-        l->m_color = color & 0xFFFFFF;
-        l->m_nWidth = std::clamp<int>(width, 0, 8);
+        if (layout >= 2)
+            ar >> lineType;
+        l.m_bOutput = out ? 1 : 0;
+        l.m_color = color & 0xFFFFFF;
+        l.m_nWidth = std::clamp<int>(width, 0, 8);
+        l.m_nLineType = std::clamp<int>(lineType, 0, 4);
+    }
+    if (layout >= 2) {
+        t.m_layers.RemoveAll();
+        for (const CLayerSetting& l : read)
+            *t.m_layers.AddNew() = l;
+    } else {
+        // The built-in layers stay for items the old table did not have;
+        // the first old layer of an item wins.
+        std::array<bool, 24> taken {};
+        for (const CLayerSetting& l : read) {
+            const int i = NewIndexOfOldItem(l.m_item);
+            if (i < 0 || taken[size_t(i)])
+                continue;
+            taken[size_t(i)] = true;
+            CLayerSetting& to = *t.m_layers.GetAt(i);
+            to.m_bOutput = l.m_bOutput;
+            to.m_layerName = l.m_layerName;
+            to.m_color = l.m_color;
+            to.m_nWidth = l.m_nWidth;
+        }
     }
     Copy(t);
     return 1;

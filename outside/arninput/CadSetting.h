@@ -20,6 +20,7 @@ public:
     CString m_layerName;
     COLORREF m_color = 0;
     int m_nWidth = 0; // 0-8: 0.13, 0.18, 0.25, 0.35, 0.50, 0.70, 1.00, 1.40, 2.00 mm
+    int m_nLineType = 0; // 0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot
     // The number of the layer in the CAD writer's drawing that this setting
     // was bound to by the last composition; -1 for none. It belongs to one
     // drawing only, so it is neither stored nor compared.
@@ -33,7 +34,32 @@ class CCadSetting
 {
 public:
     // Layers the drawing code addresses by index.
-    enum Layer { kLayerCrack = 6, kLayerSlice = 12, kLayerRulerTick = 20, kLayerRulerValue = 21 };
+    enum Layer {
+        kLayerTerrain = 0,
+        kLayerStratum = 1,
+        kLayerStratumPoly = 2,
+        kLayerSlip = 3,
+        kLayerWater = 4,
+        kLayerLoad = 5,
+        kLayerCrack = 6,
+        kLayerBoring = 7,
+        kLayerBoringName = 8,
+        kLayerAnchor = 9,
+        kLayerAnchorText = 10,
+        kLayerMesh = 11,
+        kLayerSlice = 12,
+        kLayerSliceInfo = 13,
+        kLayerTitle = 14,
+        kLayerTable = 15,
+        kLayerSoilTable = 16,
+        kLayerCFaiGraph = 17,
+        kLayerDLLine = 18,
+        kLayerDLText = 19,
+        kLayerRulerTick = 20,
+        kLayerRulerValue = 21,
+        kLayerPaper = 22,
+        kLayerBorder = 23,
+    };
 
     CCadSetting();
     ~CCadSetting();
@@ -54,6 +80,18 @@ public:
     CDPoint GetPaperSize() const;
     // The scale denominator (1000 for 1:1000).
     int GetScale() const;
+    // Text height of layer i in sheet millimetres: 5.0 for the title, 2.0
+    // for the mesh values and the slice labels (11 and 13), else 2.5.
+    double GetTextHeight(int i) const;
+    // Model metres that 5 sheet millimetres cover at the scale.
+    double GetfontScale() const;
+    // The factor of the sheet's furniture sizes.
+    double GetFontPaper() const { return 1.0; }
+    // A text height in sheet millimetres for a figure h millimetres high:
+    // h / 200, at least 2.0.
+    double GetCalcTextHeight(double h) const;
+    // "S=1:100" for the scale.
+    CString GetPaperScaleName() const;
     // Unbinds every layer from the drawing: each control layer number
     // becomes -1, before a composition binds them again.
     void ResetLayerID();

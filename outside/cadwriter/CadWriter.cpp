@@ -116,6 +116,8 @@ void CV_Zl5Gen7::Begin(CadFigure::Kind kind)
     m_current.pen = m_pen;
     m_current.fill = m_fill;
     m_current.hatch = m_hatch;
+    m_current.hatchPitch = m_hatchPitch;
+    m_current.hatchAngle = m_hatchAngle;
     m_open = true;
 }
 
@@ -227,6 +229,46 @@ std::vector<CadPoint> CV_Zl5Gen7::FillRing(const CadFigure& figure)
     return ring;
 }
 
+std::vector<std::pair<CadPoint, CadPoint>> CV_Zl5Gen7::HatchLines(const CadFigure& figure) const
+{
+    std::vector<std::pair<CadPoint, CadPoint>> lines;
+    const std::vector<CadPoint> ring = FillRing(figure);
+    const double pitch = figure.hatchPitch * m_scale / m_unit;
+    if (!figure.hatch || ring.empty() || !(pitch > 0))
+        return lines;
+    // In a frame turned so that the lines run along u, they are the rows
+    // v = k pitch; each row is cut by the outline's edges and the pieces
+    // between pairs of crossings lie inside.
+    const double a = figure.hatchAngle * 3.141592653589793 / 180;
+    const double c = std::cos(a), s = std::sin(a);
+    std::vector<CadPoint> turned;
+    double vmin = INFINITY, vmax = -INFINITY;
+    for (const CadPoint& p : ring) {
+        turned.push_back({p.x * c + p.y * s, -p.x * s + p.y * c});
+        vmin = std::min(vmin, turned.back().y);
+        vmax = std::max(vmax, turned.back().y);
+    }
+    constexpr double kMaxRows = 20000;
+    if ((vmax - vmin) / pitch > kMaxRows)
+        return lines;
+    for (double v = std::ceil(vmin / pitch) * pitch; v <= vmax; v += pitch) {
+        std::vector<double> cuts;
+        for (size_t i = 0; i < turned.size(); ++i) {
+            const CadPoint& p = turned[i];
+            const CadPoint& q = turned[(i + 1) % turned.size()];
+            // Half-open on each edge so that a vertex on the row counts once.
+            if ((p.y <= v) != (q.y <= v))
+                cuts.push_back(p.x + (v - p.y) * (q.x - p.x) / (q.y - p.y));
+        }
+        std::sort(cuts.begin(), cuts.end());
+        for (size_t i = 0; i + 1 < cuts.size(); i += 2) {
+            auto back = [&](double u) { return CadPoint {u * c - v * s, u * s + v * c}; };
+            lines.emplace_back(back(cuts[i]), back(cuts[i + 1]));
+        }
+    }
+    return lines;
+}
+
 const CadLayer* CV_Zl5Gen7::LayerOf(int number) const
 {
     for (const CadLayer& l : m_layers)
@@ -286,6 +328,10 @@ void CV_Zl5Gen7::Draw(CDC* dc, const CRect& rect) const
                 } else {
                     dc->Polyline(pts.data(), int(pts.size()));
                 }
+            }
+            for (const auto& [from, to] : HatchLines(f)) {
+                const CPoint line[2] = {at(from.x, from.y), at(to.x, to.y)};
+                dc->Polyline(line, 2);
             }
             break;
         }

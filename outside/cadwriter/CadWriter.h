@@ -12,6 +12,7 @@
 #include "framework/String.h"
 #include "framework/Types.h"
 
+#include <utility>
 #include <vector>
 
 class CDC;
@@ -54,7 +55,11 @@ struct CadFigure
     double angle = 0; // radians
     int align = 0; // 0/2/6 left, right, centre + 0/8/16 top, bottom, middle
     long fill = -1; // colour of a closed polyline or a circle, -1 none
+    // Hatch lines over the fill: their angle (degrees) and distance (sheet
+    // millimetres).
     bool hatch = false;
+    double hatchAngle = -45.0;
+    double hatchPitch = 2.0;
 };
 
 class CV_Zl5Gen7
@@ -88,7 +93,14 @@ public:
         short align);
     void EndFigure();
     void SetFillColor(long colour) { m_fill = colour; }
-    void SetHatch(short, double, double, double) { m_hatch = true; }
+    // Hatch lines of the next fill: pitch in sheet millimetres, angle in
+    // degrees; the third value is not used.
+    void SetHatch(short, double pitch, double, double angle)
+    {
+        m_hatch = pitch > 0;
+        m_hatchPitch = pitch;
+        m_hatchAngle = angle;
+    }
     void ZoomAll() { m_zoomed = true; }
     void Refresh() { ++m_refreshes; }
     // Writes the drawing; 0 on success, -1 with a message when the format
@@ -108,6 +120,9 @@ public:
     // The outline of a figure's fill (model units, not closed again): a
     // polyline's points, a circle as a polygon; empty without a fill.
     static std::vector<CadPoint> FillRing(const CadFigure& figure);
+    // The hatch lines of a hatched fill clipped to its outline, each a
+    // two-point segment in model units; empty without a hatch.
+    std::vector<std::pair<CadPoint, CadPoint>> HatchLines(const CadFigure& figure) const;
     // The sheet fitted into a rectangle of the context (device units).
     void Draw(CDC* dc, const CRect& rect) const;
 
@@ -145,6 +160,8 @@ private:
     int m_pen = -1;
     long m_fill = -1;
     bool m_hatch = false;
+    double m_hatchPitch = 2.0;
+    double m_hatchAngle = -45.0;
     bool m_open = false;
     CadFigure m_current;
     bool m_zoomed = false;

@@ -46,6 +46,57 @@ int LineWeight(const CadPen* pen)
 
 int TrueColour(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
 
+// A hatch of parallel lines over an outline (model millimetres): the
+// user-defined pattern of one line family at the angle (degrees) and the
+// distance, written by hand since the library writes solid fills only.
+void WritePatternHatch(const DL_WriterA& dw, const std::string& layer, int colour, const std::vector<CadPoint>& ring,
+    double k, double angle, double distance)
+{
+    dw.dxfString(0, "HATCH");
+    dw.handle();
+    dw.dxfString(100, "AcDbEntity");
+    dw.dxfString(8, layer);
+    dw.dxfInt(62, 7);
+    dw.dxfInt(420, colour);
+    dw.dxfString(100, "AcDbHatch");
+    dw.dxfReal(10, 0.0);
+    dw.dxfReal(20, 0.0);
+    dw.dxfReal(30, 0.0);
+    dw.dxfReal(210, 0.0);
+    dw.dxfReal(220, 0.0);
+    dw.dxfReal(230, 1.0);
+    dw.dxfString(2, "_USER");
+    dw.dxfInt(70, 0);
+    dw.dxfInt(71, 0);
+    dw.dxfInt(91, 1);
+    dw.dxfInt(92, 1);
+    dw.dxfInt(93, int(ring.size()));
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const CadPoint& a = ring[i];
+        const CadPoint& b = ring[(i + 1) % ring.size()];
+        dw.dxfInt(72, 1);
+        dw.dxfReal(10, a.x * k);
+        dw.dxfReal(20, a.y * k);
+        dw.dxfReal(11, b.x * k);
+        dw.dxfReal(21, b.y * k);
+    }
+    dw.dxfInt(97, 0);
+    dw.dxfInt(75, 0);
+    dw.dxfInt(76, 0);
+    dw.dxfReal(52, angle);
+    dw.dxfReal(41, distance);
+    dw.dxfInt(77, 0);
+    dw.dxfInt(78, 1);
+    const double a = angle * std::numbers::pi / 180;
+    dw.dxfReal(53, angle);
+    dw.dxfReal(43, 0.0);
+    dw.dxfReal(44, 0.0);
+    dw.dxfReal(45, -distance * std::sin(a));
+    dw.dxfReal(46, distance * std::cos(a));
+    dw.dxfInt(79, 0);
+    dw.dxfInt(98, 0);
+}
+
 std::string Text(const CString& s)
 {
     const QByteArray bytes = s.ToCP932();
@@ -148,6 +199,9 @@ bool CV_Zl5Gen7::SaveDxf(const CString& path)
             }
             dxf.writeHatchLoop2(dw, DL_HatchLoopData(int(ring.size())));
             dxf.writeHatch2(dw, DL_HatchData(1, true, 1.0, 0.0, "SOLID"), fill);
+            if (f.hatch && f.hatchPitch > 0)
+                WritePatternHatch(dw, LayerName(*this, f.layer), pen ? TrueColour(pen->colour) : 0, ring, k,
+                    f.hatchAngle, f.hatchPitch * scale);
         }
         if (pen && pen->lineType == CadPen::kNoLine)
             continue;

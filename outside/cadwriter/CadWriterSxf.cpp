@@ -158,6 +158,15 @@ bool CV_Zl5Gen7::SaveSxf(const CString& path)
         }
         if (pen && pen->lineType == CadPen::kNoLine)
             continue;
+        for (const auto& [from, to] : HatchLines(f)) {
+            SxfPolylineRecord r;
+            r.layer = layer;
+            r.colour = colour;
+            r.lineType = 1;
+            r.lineWidth = 1;
+            sheetPolyline({from, to}, r);
+            check(form.feature("POLYLINE", &r));
+        }
         switch (f.kind) {
         case CadFigure::Polyline:
         case CadFigure::Arrow: {

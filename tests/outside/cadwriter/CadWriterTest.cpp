@@ -211,3 +211,77 @@ TEST(CadWriter, FailedSaveKeepsTheOlderFile)
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral(".part")));
 }
+
+// A hatched fill: a 10 m square at 1:100 with lines 2 sheet mm (0.2 m)
+// apart at -45 degrees. The preview and SXF clip them to the square, the
+// DXF gets a solid and a line-pattern HATCH beside the outline; an open
+// figure never ended is dropped by the next one.
+TEST(CadWriter, HatchedFillClippedAndWritten)
+{
+    CV_Zl5Gen7 cad;
+    cad.ClearDrawing();
+    cad.SetPaper(3, 1, 10.0, 0.0, 0.0);
+    cad.SetView(1, 210, 148.5, 5, 5);
+    cad.SetScale(100);
+    cad.SetUnit(1000.0);
+    cad.DefineLayer(0, CString(u"杭"), CString(u"杭"));
+    cad.SetLayerPen(0, cad.DefinePen(CString(u"杭"), 0, 1, RGB(0, 0, 0), RGB(255, 255, 255)));
+    cad.SetCurrentLayer(0);
+    cad.BeginPolyline(); // never ended
+    cad.SetHatch(0, 2.0, 0.5, -45.0);
+    cad.SetFillColor(0x808080);
+    cad.BeginPolyline();
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}, {0.0, 0.0}})
+        cad.AddVertex(x, y);
+    cad.EndFigure();
+    ASSERT_EQ(cad.Figures().size(), 1U);
+    const CadFigure& f = cad.Figures()[0];
+    EXPECT_TRUE(f.hatch);
+    const auto lines = cad.HatchLines(f);
+    // Rows every 0.2 m across the diagonal extent 10 sqrt 2: about 70.7 rows.
+    EXPECT_NEAR(double(lines.size()), 10 * std::sqrt(2.0) / 0.2, 1.5);
+    for (const auto& [a, b] : lines) {
+        for (const CadPoint& p : {a, b}) {
+            EXPECT_GE(p.x, -1e-9);
+            EXPECT_LE(p.x, 10 + 1e-9);
+            EXPECT_GE(p.y, -1e-9);
+            EXPECT_LE(p.y, 10 + 1e-9);
+        }
+        // At -45 degrees: x rises as y falls.
+        EXPECT_NEAR((b.y - a.y) + (b.x - a.x), 0.0, 1e-9);
+    }
+    // The next figure has neither fill nor hatch.
+    cad.BeginPolyline();
+    cad.AddVertex(0, 0);
+    cad.AddVertex(1, 1);
+    cad.EndFigure();
+    EXPECT_FALSE(cad.Figures()[1].hatch);
+    EXPECT_TRUE(cad.HatchLines(cad.Figures()[1]).empty());
+
+    QTemporaryDir dir;
+    const QString dxf = dir.filePath(QStringLiteral("h.dxf"));
+    ASSERT_EQ(cad.SaveFile(CString(dxf)), 0);
+    const auto pairs = testsupport::DxfPairs(testsupport::ReadFile(dxf));
+    std::vector<QByteArray> patterns;
+    double spacing = 0;
+    for (size_t i = 0; i + 1 < pairs.size(); ++i) {
+        if (pairs[i].first == 0 && pairs[i].second == "HATCH")
+            for (size_t k = i + 1; k < pairs.size() && pairs[k].first != 0; ++k) {
+                if (pairs[k].first == 2)
+                    patterns.push_back(pairs[k].second);
+                if (pairs[k].first == 41 && pairs[k - 1].first == 52)
+                    spacing = pairs[k].second.toDouble();
+            }
+    }
+    ASSERT_EQ(patterns.size(), 2U);
+    EXPECT_EQ(patterns[0], "SOLID");
+    EXPECT_EQ(patterns[1], "_USER");
+    EXPECT_DOUBLE_EQ(spacing, 200.0); // 2 sheet mm at 1:100 in millimetres
+
+    const QString sfc = dir.filePath(QStringLiteral("h.sfc"));
+    ASSERT_EQ(cad.SaveFile(CString(sfc)), 0);
+    const QByteArray body = testsupport::ReadFile(sfc);
+    // The outline curve, the square, the next line and every hatch line.
+    EXPECT_EQ(body.count("polyline_feature"), 3 + int(lines.size()));
+    EXPECT_EQ(body.count("fill_area_style_colour_feature"), 1);
+}
