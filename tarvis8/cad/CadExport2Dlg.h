@@ -1,12 +1,21 @@
 #pragma once
-// CCadExport2Dlg: the modal dialog that saves the section as a CAD file.
-// It takes what its opener hands it, proposes a file in the last export
-// folder of the file type last used, and on "保存" writes the case's section
-// with the current CAD settings through the CAD writer (DXF or SXF); a file
-// that cannot be written is reported and the dialog stays open. IDOK means
-// a file was saved; its folder and type become the last ones used.
-// "既定値" shows the CAD defaults and can take another defaults file.
+// CCadExport2Dlg: "CADデータに保存", the stability cross-section of the
+// active case laid out as a CAD sheet. The left half holds the title,
+// paper, scale, datum line (automatic or typed), side of the soil table,
+// output unit and the grid of the 24 layer settings (output, item, layer
+// name, colour, width); the right half the CAD writer's preview, which
+// grows with the dialog. Every change rebuilds the sheet. "CAD出力" asks
+// for a file and has the writer save it; the site's CAD settings are
+// edited in place and "キャンセル" gives them back as they were.
+#include "cad/CadOutput.h"
+#include "framework/ui/ResizeManage.h"
 #include "framework/ui/dialog/Dialog.h"
+#include "framework/ui/grid/Spread7.h"
+
+#include <memory>
+
+class CV_Zl5Gen7;
+class CadWriterView;
 
 namespace arn {
 class CArcCase;
@@ -23,52 +32,75 @@ class CCadExport2Dlg : public CDialog
 {
 public:
     enum { IDD = 556 };
-    enum : int { IDC_PATH = 1001, IDC_BROWSE = 1002, IDC_DEFAULTS = 5001 };
-    explicit CCadExport2Dlg(CWnd* parent = nullptr)
-        : CDialog(IDD, parent)
-    {
-    }
+    enum : int {
+        IDC_TITLE = 1564,
+        IDC_PAPER = 1422,
+        IDC_SCALE = 1424,
+        IDC_AUTO_DL = 1568,
+        IDC_DL = 1569,
+        IDC_LEFT_SIDE = 1566,
+        IDC_RIGHT_SIDE = 1567,
+        IDC_METRE = 1623,
+        IDC_MILLIMETRE = 1624,
+        IDC_ALL_ON = 1025,
+        IDC_ALL_OFF = 1026,
+        IDC_DEFAULTS = 5001,
+        IDC_LAYERS = 1622,
+        IDC_PREVIEW = 1512,
+        IDC_NOTE = 1054,
+    };
+    enum { kColOutput = 1, kColItem, kColName, kColColor, kColWidth };
 
-    void SetCaseData(arn::CConditionList* cl, arn::CCase* c)
-    {
-        m_pConditionList = cl;
-        m_pCase = c;
-    }
-    void SetRepeatData(arn::CRepeatList* repeat, arn::CArcCase* arcCase)
-    {
-        m_pRepeatList = repeat;
-        m_pArcCase = arcCase;
-    }
-    void SetTansuiArc(arn::CTansuiArc* arc) { m_pTansuiArc = arc; }
-    void SetTaisakukou(arn::CTaisakukou* works) { m_pTaisakukou = works; }
-    void SetViewInf(const arn::CDrawOption* option) { m_pDrawOption = option; }
+    explicit CCadExport2Dlg(CWnd* parent = nullptr);
+    ~CCadExport2Dlg() override;
 
-    // Writes the section to path; false (the writer has said why) when it
-    // could not be written.
-    bool SaveSection(const CString& path);
+    void SetCaseData(arn::CConditionList* cl, arn::CCase* c);
+    void SetRepeatData(arn::CRepeatList* repeat, arn::CArcCase* arcCase);
+    void SetTansuiArc(arn::CTansuiArc* arc);
+    void SetTaisakukou(arn::CTaisakukou* works);
+    void SetViewInf(const arn::CDrawOption* option);
 
-    // The program's current and default CAD settings.
+    // The site's CAD settings (edited in place) and the application's
+    // defaults; not owned.
     arn::CCadSetting* m_pCadSetting = nullptr;
     arn::CCadSetting* m_pCadDefault = nullptr;
 
-    arn::CConditionList* m_pConditionList = nullptr;
-    arn::CCase* m_pCase = nullptr;
-    arn::CRepeatList* m_pRepeatList = nullptr;
-    arn::CArcCase* m_pArcCase = nullptr;
-    arn::CTansuiArc* m_pTansuiArc = nullptr;
-    arn::CTaisakukou* m_pTaisakukou = nullptr;
-    const arn::CDrawOption* m_pDrawOption = nullptr;
-    // After IDOK: the folder and the full path of the file written.
-    CString m_strFolder;
-    CString m_strPath;
+    // The sheet composed anew into the writer (fitted when asked).
+    void BuildDrawing(bool zoom);
+    const CV_Zl5Gen7& GetCad() const { return *m_cad; }
+    CSpread7& LayerGrid() { return m_grid; }
+    // The controls from the settings, and back.
+    void FillControls();
+    void ReadControls();
+    // The grid's colour cell clicked: the colour dialog.
+    void OnGridClick(long col, long row);
+
+    BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
+    void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnGetMinMaxInfo(MINMAXINFO* info) override;
 
 private:
-    void OnBrowse();
-    // "既定値": another defaults file for this export, taken as a whole.
+    void Rebuild();
+    void ReadRow(long row);
+    void OnAutoDL();
+    void OnAllLayers(bool on);
     void OnDefaults();
+    void OnDLKillFocus();
+
+    arn::CConditionList* m_pConditionList = nullptr;
+    arn::CCase* m_pCase = nullptr;
+    std::unique_ptr<arn::CCadSetting> m_backup;
+    std::unique_ptr<CV_Zl5Gen7> m_cad;
+    CCadOutput m_output;
+    CSpread7 m_grid;
+    CadWriterView* m_pPreview = nullptr; // owned by its frame
+    CResizeManage m_resize;
+    bool m_bFilling = false;
 };

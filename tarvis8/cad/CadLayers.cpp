@@ -1,5 +1,6 @@
 #include "cad/CadLayers.h"
 
+#include "framework/String.h"
 #include "framework/Types.h"
 #include "outside/arninput/CadSetting.h"
 #include "outside/cadwriter/CadWriter.h"
@@ -25,14 +26,32 @@ void BindCadLayers(CV_Zl5Gen7& cad, arn::CCadSetting& setting, bool outputOnly)
             continue;
         }
         cad.DefineLayer(short(next), layer.m_layerName, layer.m_layerName);
-        // White does not show on the paper, black not on the screen.
-        const long colour = layer.m_color == RGB(255, 255, 255) ? long(RGB(0, 0, 0)) : long(layer.m_color);
-        const long second = layer.m_color == RGB(0, 0, 0) ? long(RGB(255, 255, 255)) : long(layer.m_color);
-        const short pen
-            = cad.DefinePen(layer.m_layerName, 0, short(std::clamp(layer.m_nWidth, 0, 8) + 1), colour, second);
+        const short pen = cad.DefinePen(layer.m_layerName, short(layer.m_nLineType),
+            short(std::clamp(layer.m_nWidth, 0, 8) + 1), CadPaperColour(layer.m_color), CadScreenColour(layer.m_color));
         cad.SetLayerPen(short(next), pen);
         layer.m_nLayerID = next++;
     }
+}
+
+long CadPaperColour(unsigned long colour) { return colour == RGB(255, 255, 255) ? long(RGB(0, 0, 0)) : long(colour); }
+
+long CadScreenColour(unsigned long colour) { return colour == RGB(0, 0, 0) ? long(RGB(255, 255, 255)) : long(colour); }
+
+CadWorkPens DefineWorkPens(CV_Zl5Gen7& cad, const arn::CCadSetting& setting)
+{
+    auto pen = [&](const char16_t* name, int index, bool ownWidth) {
+        const arn::CLayerSetting* layer = setting.GetLayerSetting(index);
+        if (!layer)
+            return -1;
+        const int width = ownWidth ? std::clamp(layer->m_nWidth, 0, 8) + 1 : 0;
+        return int(cad.DefinePen(
+            CString(name), 2, short(width), CadPaperColour(layer->m_color), CadScreenColour(layer->m_color)));
+    };
+    CadWorkPens pens;
+    pens.slide = pen(u"D_WORK_SLIDE", 3, false);
+    pens.notAnchor = pen(u"D_WORK_NOTANCHOR", 9, true);
+    pens.thin = pen(u"0.13黒", 17, true);
+    return pens;
 }
 
 } // namespace cadlayers

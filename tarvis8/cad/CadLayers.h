@@ -16,4 +16,20 @@ namespace cadlayers {
 // `outputOnly` leaves the layers whose output is off unbound.
 void BindCadLayers(CV_Zl5Gen7& cad, arn::CCadSetting& setting, bool outputOnly);
 
+// The work pens of the sheets, dotted, in the colour of their layer
+// setting: the slip face's radius lines (setting 3, the thinnest), the
+// anchors not yet built (setting 9) and thin black (setting 17), those two
+// in their settings' widths. -1 where the setting does not exist.
+struct CadWorkPens
+{
+    int slide = -1;
+    int notAnchor = -1;
+    int thin = -1;
+};
+CadWorkPens DefineWorkPens(CV_Zl5Gen7& cad, const arn::CCadSetting& setting);
+
+// White does not show on the paper, black not on the screen.
+long CadPaperColour(unsigned long colour);
+long CadScreenColour(unsigned long colour);
+
 } // namespace cadlayers

@@ -1,30 +1,57 @@
 #pragma once
-// CCadOutput: composes the CAD sheets of calculated cases on the CAD
-// writer's drawing: the slice-division figure with the effective-
-// resistance figure of one case, and the safety cross-section sheet of one
-// case or of the site's safety-factor flow. It takes the section (the
-// condition list with its coordinate range), the case or none, its
-// countermeasure data, the CAD setting with its layers, the seismic mode,
-// the safety cross-section and the drawing; a result is computed again on
-// a copy of the case, which is never changed.
+// CCadOutput: composes the CAD sheets of a case on the CAD writer's
+// drawing: the stability cross-section (terrain, strata, slip faces, water,
+// loads, crack, borings, slices with the sheet's title, soil table, datum
+// line, ruler and frames), the slice-division figure with the effective-
+// resistance figure, and the safety cross-section sheet of one case or of
+// the site's safety-factor flow. It points to the section (the condition
+// list with its drawing range), the case or none, its countermeasure and
+// repeated-arc data, the CAD settings with their layers and the drawing,
+// and owns none of them. Every element passes the layer gate of its layer
+// (on and bound to a layer of the drawing) and draws through the four
+// primitives; a result is computed again on a copy of the case.
+// Coordinates are model metres; a drawing in millimetres (the settings'
+// unit flag off) gets them times 1000.
 #include "framework/String.h"
 #include "framework/Types.h"
 
 #include <map>
 #include <memory>
+#include <initializer_list>
 #include <utility>
+#include <vector>
 
 class CV_Zl5Gen7;
 
 namespace arn {
+class CArcCase;
 class CCadSetting;
 class CCase;
 class CConditionList;
 class CDPoint;
+class CRepeatList;
+class CShape;
+class CSpOverLoad;
+class CSpSlideFace;
+class CSlideDrawObj;
 class CTaisakukou;
+class CTansuiArc;
 class CTansuiData;
 class CSaftyDanmen;
+struct CArc;
+struct CDrawOption;
 } // namespace arn
+
+// The length of a text in CP932 bytes: the half-width cells it takes on a
+// sheet.
+int CadByteLength(const CString& text);
+// The number slice i carries when slices s + 1 to e are shown with slice
+// s: i + 1 up to s, shifted down by the hidden ones after e, none between
+// (s or e negative: no hidden range).
+CString CadSliceNumberText(int i, int s, int e);
+// Whether anchor `index` is not yet built in construction step
+// `currentStep` of countermeasure kind `kind`.
+bool CadAnchorPending(int index, int currentStep, int kind);
 
 // A pen the composer made in the drawing, by its number there.
 struct CCadPen
@@ -61,6 +88,77 @@ public:
     // 0 normal, 2 seismic.
     void SetQuake(int quake);
     void SetCad(CV_Zl5Gen7* cad) { m_pCad = cad; }
+    void SetRepeatData(const arn::CRepeatList* repeat, const arn::CArcCase* arcCase)
+    {
+        m_pRepeat = repeat;
+        m_pArcCase = arcCase;
+    }
+    void SetTansuiArc(const arn::CTansuiArc* arc) { m_pTansuiArc = arc; }
+    // The view's slice-information display record: which slice labels go
+    // on the section.
+    void SetViewInf(const arn::CDrawOption* flags) { m_pSliceFlags = flags; }
+    // The pen numbers of the slip-face and anchor work pens in the drawing.
+    void SetSlidePen(int pen) { m_nPenSlide = pen; }
+    void SetAnchorPen(int pen) { m_nPenNotAnchor = pen; }
+
+    // ---- primitives ----
+    void SetLayer(int layer) const;
+    int SelectPen(int pen) const;
+    void DrawShape(const arn::CShape& shape) const;
+    void DrawArc(const arn::CArc& arc) const;
+    void DrawText(const CString& text, double x, double y, double width, double height, double fifth, double angle,
+        short align) const;
+    // The model point (metres) that the paper centre shows: the middle of
+    // the drawing range across; the range's bottom one title offset above
+    // the lower paper edge.
+    void GetDrawCenter(double& x, double& y) const;
+    // The room under the section: four font scales on A0 and A1, three on
+    // the smaller papers.
+    double GetTitleOffset() const;
+    // Model coordinates to the drawing's units (1 or 1000).
+    double ModelFactor() const;
+
+    // ---- the stability cross-section ----
+    void DrawSection();
+    void DrawTikei();
+    void DrawTikeiShape(const arn::CShape* shape);
+    void DrawTisoOfCase();
+    void DrawTiso(const arn::CShape* terrain);
+    void DrawTisoShape(const arn::CShape* shape);
+    void DrawTikeiPolyOfCase();
+    void DrawTikeiPoly(const arn::CShape* terrain);
+    void DrawSuberimenOfCase();
+    void DrawSuberimen(const arn::CShape* terrain, const arn::CSpSlideFace* face, bool radii);
+    void DrawSlideShape(const arn::CSlideDrawObj& obj, bool radii, bool repeated);
+    void DrawSuii();
+    void DrawSuiiShape(const arn::CShape* shape, double level);
+    void DrawSuiiLine(const arn::CShape* shape, double level, double left, double right);
+    void DrawTansuiSuii();
+    void DrawKaju();
+    void DrawKajuShape(const std::vector<arn::CShape*>& loads, const arn::CShape* terrain);
+    void DrawBunpuKaju(const arn::CSpOverLoad& load, const arn::CShape* terrain);
+    void DrawSyutyuArrow(const arn::CSpOverLoad& load, const arn::CShape* terrain);
+    void DrawArbitKaju(const arn::CSpOverLoad& load, const arn::CShape* terrain);
+    void DrawKiretu();
+    void DrawKiretuShape(const arn::CDPoint& a, const arn::CDPoint& b);
+    void DrawBoring();
+    void DrawBoringName();
+    void DrawAnchor();
+    void DrawAnchorText();
+    void DrawSlice();
+    void DrawSliceInfo();
+
+    // ---- sheet furniture ----
+    void DrawTitle();
+    void DrawDositu(bool names);
+    void DrawDosituName(const arn::CShape* terrain);
+    void DrawDLLine();
+    void DrawDL();
+    void DrawMemori();
+    void DrawMemoriText();
+    void DrawWaku();
+    void DrawTitleFrame();
+    void DrawTitleFrameBody(double cx, double cy);
 
     // The middle of the section's coordinate range; false when the section
     // has neither a range nor shapes.
@@ -68,17 +166,13 @@ public:
     // centre in: the middle of the section's range; out: the model point
     // (metres) that goes to the middle of the paper, moved down for the
     // effective-resistance figure and the titles below the section.
-    void GetDrawCenter(arn::CDPoint& centre) const;
+    void GetSliceRuCenter(arn::CDPoint& centre) const;
     // Both figures with their texts onto the drawing's layers bound to the
     // setting; false when the case gives no slices to draw.
     bool DrawSliceRuSheet();
 
     // ---- the safety cross-section sheet ----
     void SetSaftyDanmen(arn::CSaftyDanmen* danmen) { m_pDanmen = danmen; }
-    // The model point (metres) at the middle of the paper: the middle of
-    // the section's range across, and up from its bottom by half the paper
-    // less the room of the title below; (0, 0) without a range.
-    void GetDrawCenter(double& x, double& y) const;
     // The sheet: frame and title, the result table of the single case or
     // the flow of the safety cross-section, and the section of the single
     // case or of every flow entry with a result, at the blocks of its
@@ -118,8 +212,14 @@ private:
     // The margin inside the paper (metres): two font scales on A0 and A1,
     // one on smaller papers.
     double SheetMargin() const;
-    // Selects the layer of setting i; false when it is off or unbound.
+    // The layer gate: selects the layer of setting i and its own pen;
+    // false when the setting is off or unbound.
     bool UseLayer(int i) const;
+    // A polyline of model points; fewer than two draw nothing.
+    void DrawLine(std::initializer_list<std::pair<double, double>> points) const;
+    // The sheet quantities of the furniture.
+    struct Sheet;
+    bool GetSheet(Sheet& sheet) const;
     void SheetText(const CString& text, double x, double y, double height, short align) const;
     void SheetRect(double left, double bottom, double right, double top) const;
 
@@ -129,6 +229,10 @@ private:
 
     const arn::CConditionList* m_pCl = nullptr;
     const arn::CCase* m_pCase = nullptr;
+    const arn::CRepeatList* m_pRepeat = nullptr;
+    const arn::CArcCase* m_pArcCase = nullptr;
+    const arn::CTansuiArc* m_pTansuiArc = nullptr;
+    const arn::CDrawOption* m_pSliceFlags = nullptr;
     arn::CTaisakukou* m_pTaisakukou = nullptr;
     const arn::CTansuiData* m_pTansui = nullptr;
     bool m_bTansuiDown = false;

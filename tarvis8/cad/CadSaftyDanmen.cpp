@@ -20,10 +20,9 @@
 namespace {
 
 // Layer settings the sheet draws on besides the section's 0 to 5.
-constexpr int kSaftySheetTitleLayer = 9; // title, paper frame, title frame
-constexpr int kSaftySheetTableLayer = 19; // result table and flow
+constexpr int kSaftySheetTitleLayer = arn::CCadSetting::kLayerTitle; // title, paper frame, title frame
+constexpr int kSaftySheetTableLayer = arn::CCadSetting::kLayerTable; // result table and flow
 // Paper millimetres.
-constexpr double kSaftySheetFontMm = 5.0;
 constexpr double kSaftySheetTitleMm = 7.0;
 constexpr double kSaftySheetTextMm = 3.0;
 // Writer alignment codes: left top, left bottom, centre bottom.
@@ -49,33 +48,9 @@ CString SaftyValue(double v, int item)
 
 } // namespace
 
-double CCadOutput::FontScale() const
-{
-    const int scale = m_pSetting ? m_pSetting->GetScale() : 100;
-    return scale / 1000.0 * kSaftySheetFontMm;
-}
-
-double CCadOutput::SheetMargin() const
-{
-    const int paper = m_pSetting ? m_pSetting->m_nPaper : 3;
-    return (paper >= 2 ? 1.0 : 2.0) * FontScale();
-}
-
 bool CCadOutput::SheetUsesLayer(int i)
 {
     return (i >= 0 && i <= 5) || i == kSaftySheetTitleLayer || i == kSaftySheetTableLayer;
-}
-
-void CCadOutput::GetDrawCenter(double& x, double& y) const
-{
-    x = y = 0;
-    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-    if (!m_pCl || !m_pSetting || !m_pCl->GetSiteRange(xmin, ymin, xmax, ymax))
-        return;
-    const double halfHeight = m_pSetting->GetScale() / 1000.0 * m_pSetting->GetPaperSize().y / 2;
-    const double titleOffset = FontScale() * (m_pSetting->m_nPaper <= 1 ? 4 : 3);
-    x = (xmin + xmax) / 2;
-    y = ymin + halfHeight - titleOffset;
 }
 
 void CCadOutput::SetSaftyDanmenPos()
@@ -166,17 +141,6 @@ void CCadOutput::MoveFigurePos(int direction)
             break;
         }
     }
-}
-
-bool CCadOutput::UseLayer(int i) const
-{
-    const arn::CLayerSetting* layer = m_pSetting ? m_pSetting->GetLayerSetting(i) : nullptr;
-    if (!m_pCad || !layer || !layer->m_bOutput || layer->m_nLayerID < 0)
-        return false;
-    m_pCad->SetCurrentLayer(short(layer->m_nLayerID));
-    m_pCad->SetPen(-1);
-    m_pCad->SetFillColor(-1);
-    return true;
 }
 
 void CCadOutput::SheetText(const CString& text, double x, double y, double height, short align) const

@@ -2,6 +2,7 @@
 
 #include "app/ARNwinApp.h"
 #include "app/AppSystemData.h"
+#include "cad/CadDialogParts.h"
 #include "cad/CadLayers.h"
 #include "cad/CadPaperLists.h"
 #include "dialogs/input/SetCadParamConditionDlg.h"
@@ -30,10 +31,6 @@ constexpr int kSaftyCadMaxWidth = 1980;
 constexpr int kSaftyCadMaxHeight = 1080;
 const int kSaftyCadMoveChecks[arn::CSaftyDanmenCadPos::kBlocks] = {CSaftyDanmenCad2Dlg::IDC_MOVE_SECTION,
     CSaftyDanmenCad2Dlg::IDC_MOVE_FLOW, CSaftyDanmenCad2Dlg::IDC_MOVE_TABLE, CSaftyDanmenCad2Dlg::IDC_MOVE_CFAI};
-
-// White does not show on the paper, black not on the screen.
-long SaftyCadPaperColour(COLORREF c) { return c == RGB(255, 255, 255) ? long(RGB(0, 0, 0)) : long(c); }
-long SaftyCadScreenColour(COLORREF c) { return c == RGB(0, 0, 0) ? long(RGB(255, 255, 255)) : long(c); }
 
 } // namespace
 
@@ -85,14 +82,7 @@ void CSaftyDanmenCad2Dlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_MOVE_FLOW, ControlKind::CheckBox, CString(u"フロー"), WS_TABSTOP, 580, 15, 70, 10);
     t.Add(IDC_MOVE_TABLE, ControlKind::CheckBox, CString(u"条件・結果表"), WS_TABSTOP, 500, 30, 70, 10);
     t.Add(IDC_MOVE_CFAI, ControlKind::CheckBox, CString(u"Ｃφ関係図"), WS_TABSTOP, 580, 30, 70, 10);
-    QWidget* frame = t.Add(IDC_PREVIEW, ControlKind::Custom, CString(), 0, 304, 62, 359, 240);
-    if (frame) {
-        auto* layout = new QVBoxLayout(frame); // owned by the frame
-        layout->setContentsMargins(0, 0, 0, 0);
-        m_pPreview = new CadWriterView(frame); // owned by the frame
-        m_pPreview->SetControl(m_cad.get());
-        layout->addWidget(m_pPreview);
-    }
+    m_pPreview = caddialog::AddPreview(t, IDC_PREVIEW, m_cad.get(), 304, 62, 359, 240);
     t.Add(IDOK, ControlKind::PushButton, CString(u"CAD出力"), WS_TABSTOP, 559, 309, 50, 14);
     t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 613, 309, 50, 14);
 }
@@ -213,18 +203,8 @@ void CSaftyDanmenCad2Dlg::SaveControls()
 
 void CSaftyDanmenCad2Dlg::ReadLayerRow(long row)
 {
-    arn::CLayerSetting* layer = m_pCadSetting ? m_pCadSetting->GetLayerSetting(int(row) - 1) : nullptr;
-    if (!layer)
-        return;
-    layer->m_bOutput = QString(arn::GetTextStr(&m_grid, kColOutput, row)).trimmed().toInt() ? 1 : 0;
-    CString name = arn::GetTextStr(&m_grid, kColName, row);
-    layer->m_layerName = name.Trim();
-    if (const SpreadCell* colour = m_grid.CellAt(kColColor, row); colour && colour->back != SS_DEFAULT_COLOR)
-        layer->m_color = colour->back;
-    m_grid.SetCol(kColWidth);
-    m_grid.SetRow(row);
-    if (m_grid.GetTypeComboBoxCurSel() >= 0)
-        layer->m_nWidth = m_grid.GetTypeComboBoxCurSel();
+    if (m_pCadSetting)
+        caddialog::ReadLayerRow(m_grid, *m_pCadSetting, row);
 }
 
 void CSaftyDanmenCad2Dlg::EnableManual()
@@ -262,22 +242,13 @@ void CSaftyDanmenCad2Dlg::Compose(bool fit)
         const CadPen& p = cad.Pens()[i];
         pens[int(i)].Set(p.name, p.lineType, p.widthCode, p.colour, p.second);
     }
-    // The work pens of the slip line, the second work line and thin black.
-    auto workPen = [&](const char16_t* name, int layerIndex, bool ownWidth) {
-        const arn::CLayerSetting* layer = setting.GetLayerSetting(layerIndex);
-        if (!layer)
-            return -1;
-        const int width = ownWidth ? layer->m_nWidth + 1 : 0;
-        const short pen = cad.DefinePen(
-            CString(name), 2, short(width), SaftyCadPaperColour(layer->m_color), SaftyCadScreenColour(layer->m_color));
-        pens[pen].Set(CString(name), 2, width, COLORREF(SaftyCadPaperColour(layer->m_color)),
-            COLORREF(SaftyCadScreenColour(layer->m_color)));
-        return int(pen);
-    };
-    const int slide = workPen(u"D_WORK_SLIDE", 3, false);
-    const int notAnchor = workPen(u"D_WORK_NOTANCHOR", 9, true);
-    const int thin = workPen(u"0.13黒", 17, true);
-    m_output.SetWorkPens(slide, notAnchor, thin);
+    const cadlayers::CadWorkPens work = cadlayers::DefineWorkPens(cad, setting);
+    for (int pen : {work.slide, work.notAnchor, work.thin})
+        if (pen >= 0) {
+            const CadPen& p = cad.Pens()[size_t(pen)];
+            pens[pen].Set(p.name, p.lineType, p.widthCode, p.colour, p.second);
+        }
+    m_output.SetWorkPens(work.slide, work.notAnchor, work.thin);
     m_output.DrawSaftyDanmen();
     if (fit)
         cad.ZoomAll();
@@ -300,8 +271,7 @@ void CSaftyDanmenCad2Dlg::OnMove(int direction)
 void CSaftyDanmenCad2Dlg::OnAllLayers(bool on)
 {
     m_bBusy = true;
-    for (long row = 1; row <= m_grid.GetMaxRows(); ++row)
-        arn::SetText(&m_grid, kColOutput, row, CString(on ? u"1" : u"0"));
+    caddialog::SetAllOutputs(m_grid, on);
     m_bBusy = false;
     SaveControls();
     Redraw();
@@ -311,32 +281,14 @@ void CSaftyDanmenCad2Dlg::OnLayerClick(long col, long row)
 {
     if (m_bBusy || col != kColColor || row < 1 || !m_pCadSetting)
         return;
-    arn::CLayerSetting* layer = m_pCadSetting->GetLayerSetting(int(row) - 1);
-    if (!layer)
-        return;
-    CColorDialog dialog(layer->m_color, 0, this);
-    if (dialog.DoModal() != IDOK)
-        return;
-    layer->m_color = dialog.GetColor();
-    arn::SetBackColor(&m_grid, kColColor, row, layer->m_color);
-    ReadLayerRow(row);
-    Redraw();
+    if (caddialog::PickLayerColour(this, m_grid, *m_pCadSetting, row))
+        Redraw();
 }
 
 void CSaftyDanmenCad2Dlg::OnDefaults()
 {
-    if (!m_pDefCadSetting || !m_pCadSetting)
+    if (!m_pDefCadSetting || !m_pCadSetting || !caddialog::TakeDefaults(*m_pCadSetting, *m_pDefCadSetting))
         return;
-    CSetCadParamConditionDlg dialog;
-    dialog.SetCadSetting(m_pDefCadSetting, 1);
-    if (dialog.DoModal() != IDOK)
-        return;
-    m_pCadSetting->Copy(*m_pDefCadSetting);
-    if (dialog.IsDefFileChanged())
-        if (CARNwinApp* app = GetARNwinApp()) {
-            app->GetSystemData().m_strDefaultCadParamFile = m_pDefCadSetting->m_path;
-            app->GetSystemData().WriteFile(CString());
-        }
     LoadControls();
     SaveControls();
     Compose(true);
@@ -393,20 +345,10 @@ void CSaftyDanmenCad2Dlg::OnOK()
 void CSaftyDanmenCad2Dlg::OnSize(UINT type, int cx, int cy)
 {
     CDialog::OnSize(type, cx, cy);
-    if (m_resize.GetMinTrackSize().x == 0)
-        return;
-    CRect window;
-    GetWindowRect(&window);
-    m_resize.Resize(window);
+    caddialog::ResizeControls(m_resize, this);
 }
 
-void CSaftyDanmenCad2Dlg::OnGetMinMaxInfo(MINMAXINFO* info)
-{
-    if (m_resize.GetMinTrackSize().x == 0)
-        return;
-    info->ptMinTrackSize = m_resize.GetMinTrackSize();
-    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
-}
+void CSaftyDanmenCad2Dlg::OnGetMinMaxInfo(MINMAXINFO* info) { caddialog::TrackLimits(m_resize, info); }
 
 BOOL CSaftyDanmenCad2Dlg::PreTranslateMessage(MSG* msg)
 {

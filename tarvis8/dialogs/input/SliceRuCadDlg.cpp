@@ -4,6 +4,7 @@
 #include "cad/CadPaperLists.h"
 #include "app/AppSystemData.h"
 #include "app/SiteState.h"
+#include "cad/CadDialogParts.h"
 #include "cad/CadLayers.h"
 #include "cad/CadSliceRu.h"
 #include "framework/FileDialog.h"
@@ -39,14 +40,7 @@ void CSliceRuCadDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(-1, ControlKind::Static, CString(u"スケール "), 0, 150, 9, 36, 10);
     t.Add(IDC_SCALE, ControlKind::ComboBox, CString(), DWORD(CBS_DROPDOWNLIST) | WS_TABSTOP, 188, 7, 60, 80);
     t.Add(IDC_UNUSED, ControlKind::Edit, CString(), 0, 260, 7, 10, 12);
-    QWidget* frame = t.Add(IDC_PREVIEW, ControlKind::Custom, CString(), 0, 7, 26, 406, 248);
-    if (frame) {
-        auto* layout = new QVBoxLayout(frame); // owned by the frame
-        layout->setContentsMargins(0, 0, 0, 0);
-        m_pPreview = new CadWriterView(frame); // owned by the frame
-        m_pPreview->SetControl(m_cad.get());
-        layout->addWidget(m_pPreview);
-    }
+    m_pPreview = caddialog::AddPreview(t, IDC_PREVIEW, m_cad.get(), 7, 26, 406, 248);
     t.Add(IDOK, ControlKind::PushButton, CString(u"CAD出力"), DWORD(WS_TABSTOP) | BS_DEFPUSHBUTTON, 307, 280, 50, 14);
     t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 363, 280, 50, 14);
 }
@@ -105,7 +99,7 @@ void CSliceRuCadDlg::Compose(bool refresh)
     // what lies below it.
     arn::CDPoint centre(0, 0);
     m_output.GetRangeCenter(centre);
-    m_output.GetDrawCenter(centre);
+    m_output.GetSliceRuCenter(centre);
     const double k = setting.m_bUnitMeter ? 1.0 : 1000.0;
     const arn::CDPoint paper = setting.GetPaperSize();
     cad.SetPaper(short(setting.m_nPaper), 1, 10.0, 0.0, 0.0);

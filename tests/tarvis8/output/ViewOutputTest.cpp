@@ -513,28 +513,26 @@ TEST_F(ViewOutputTest, SectionCadSaveWritesTheCaseSectionAndKeepsTheFolderAndTyp
     system.m_strDefaultCad = CString(u"dxf");
     const QString folder = m_dir.filePath(QStringLiteral("図面"));
     QDir().mkpath(folder);
-    CString typed, proposed;
     int modalResult = 0;
     m_script = [&](CDialog& d) {
         if (d.GetTemplateId() != CCadExport2Dlg::IDD) {
             d.EndDialog(IDCANCEL);
             return;
         }
-        d.GetDlgItemText(CCadExport2Dlg::IDC_PATH, proposed);
         if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
             d.Widget()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/cadsave.png"));
-        d.SetDlgItemText(CCadExport2Dlg::IDC_PATH, typed);
         d.SendMessage(WM_COMMAND, IDOK, 0);
         modalResult = d.GetModalResult();
         if (modalResult < 0)
             d.EndDialog(IDCANCEL);
     };
 
-    // A name without extension takes the type last used, which stays.
-    typed = CString(folder + QStringLiteral("/断面"));
+    m_chosen = CString(folder + QStringLiteral("/断面.dxf"));
     m_view.SendMessage(WM_COMMAND, CARNwinView::ID_CAD_SAVE, 0);
     EXPECT_EQ(m_modal, (std::vector<UINT> {CCadExport2Dlg::IDD}));
-    EXPECT_TRUE(proposed.ToQString().endsWith(QStringLiteral("無題.dxf"))) << proposed.ToUtf8();
+    ASSERT_FALSE(m_fileRequests.empty());
+    EXPECT_EQ(m_fileRequests.back().fileName, CString(u"ケースA")) << "the case's name";
+    EXPECT_EQ(m_fileRequests.back().filterIndex, 3) << "DXF last used";
     QFile dxf(folder + QStringLiteral("/断面.dxf"));
     ASSERT_TRUE(dxf.open(QIODevice::ReadOnly));
     const QByteArray text = dxf.readAll();
@@ -547,20 +545,24 @@ TEST_F(ViewOutputTest, SectionCadSaveWritesTheCaseSectionAndKeepsTheFolderAndTyp
     saved.ReadFile(CString(QDir(DataDir()).filePath(QStringLiteral("SystemData.pxm"))));
     EXPECT_EQ(saved.m_strLastExport, system.m_strLastExport);
 
-    // The type typed becomes the last one, in lower case; the ponded-slope
+    // The type chosen becomes the last one, in lower case; the ponded-slope
     // dialog's request opens the same dialog.
-    typed = CString(folder + QStringLiteral("/x.SFC"));
+    m_chosen = CString(folder + QStringLiteral("/x.SFC"));
     m_view.SendMessage(CARNwinView::WM_CAD_SAVE, 0, 0);
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/x.SFC")));
     EXPECT_EQ(system.m_strDefaultCad, CString(u"sfc"));
+    EXPECT_EQ(m_fileRequests.back().filterIndex, 3) << "the request was made before";
 
-    // A type the writer refuses is reported and nothing changes.
+    // A type the writer refuses is reported, the dialog stays open and
+    // nothing is remembered.
     const int boxes = m_boxes.Count();
-    typed = CString(folder + QStringLiteral("/x.dwg"));
+    m_chosen = CString(folder + QStringLiteral("/x.dwg"));
     system.m_strLastExport = CString(u"/before/");
     m_view.SendMessage(WM_COMMAND, CARNwinView::ID_CAD_SAVE, 0);
     EXPECT_LT(modalResult, 0);
+    EXPECT_EQ(m_fileRequests.back().filterIndex, 4) << "SFC last used";
     EXPECT_EQ(m_boxes.Count(), boxes + 1);
+    EXPECT_FALSE(m_boxes.LastText().ToQString().contains(QStringLiteral("CAD出力が完了")));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/x.dwg")));
     EXPECT_EQ(system.m_strDefaultCad, CString(u"sfc"));
     EXPECT_EQ(system.m_strLastExport, CString(u"/before/"));

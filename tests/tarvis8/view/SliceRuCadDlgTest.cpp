@@ -226,7 +226,7 @@ TEST(CadOutputTest, TheSectionsRangeIsCentredWithRoomForWhatLiesBelow)
     EXPECT_DOUBLE_EQ(centre.x, 50.0);
     EXPECT_DOUBLE_EQ(centre.y, 20.0);
     // 14 mm on the sheet at 1:100 is 1.4 m below the section: half of it.
-    output.GetDrawCenter(centre);
+    output.GetSliceRuCenter(centre);
     EXPECT_DOUBLE_EQ(centre.x, 50.0);
     EXPECT_DOUBLE_EQ(centre.y, 19.3);
     EXPECT_FALSE(output.DrawSliceRuSheet());
