@@ -19,6 +19,7 @@ packages=(
   libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   poppler-utils libreoffice-writer-nogui
+  python3-ezdxf
   tzdata locales
 )
 

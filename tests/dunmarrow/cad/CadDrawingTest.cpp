@@ -1,7 +1,7 @@
 // The CAD figure model written as an SXF file and read back: tables, colour
 // and font numbering, the geometric and annotation objects, and what a
 // failed save leaves behind.
-#include "SfcReader.h"
+#include "common/SfcReader.h"
 #include "common/TestSupport.h"
 #include "map/cad/CADDataMain.h"
 #include "map/cad/ObjCircle.h"

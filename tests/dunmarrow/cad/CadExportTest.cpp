@@ -1,7 +1,7 @@
 // The plan map written as an SXF drawing by the core and read back: the
 // switches, the sheet, the ground-to-paper scale, the analysis points, the
 // furniture, and what a failed or cancelled save does.
-#include "SfcReader.h"
+#include "common/SfcReader.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "geometry/DrawInfo.h"

@@ -1,7 +1,7 @@
 // The CAD export of the section and of the plan map: the layer choice kept
 // in the print items, the files written with the layers chosen, and what a
 // file that cannot be written does.
-#include "../../dunmarrow/cad/SfcReader.h"
+#include "common/SfcReader.h"
 #include "../../dunmarrow/model/SmallCase.h"
 #include "../results/ResultFixture.h"
 #include "cadwriter/CadWriter.h"

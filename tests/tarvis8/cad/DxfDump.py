@@ -1,0 +1,47 @@
+#!/usr/bin/python3
+"""Prints what a DXF file holds as JSON: its layers, the number of
+entities of each type on each layer, and its texts (with their layer).
+Needs ezdxf from Debian's python3-ezdxf (scripts/install-deps.sh)."""
+import json
+import sys
+
+try:
+    import ezdxf
+except ImportError:
+    sys.stderr.write("ezdxf is missing: run scripts/install-deps.sh (package python3-ezdxf)\n")
+    sys.exit(3)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.stderr.write("usage: DxfDump.py FILE.dxf\n")
+        return 2
+    try:
+        doc = ezdxf.readfile(sys.argv[1])
+    except (IOError, ezdxf.DXFStructureError) as error:
+        sys.stderr.write("cannot read %s: %s\n" % (sys.argv[1], error))
+        return 1
+    entities = {}
+    texts = []
+    hatches = []
+    for e in doc.modelspace():
+        layer = e.dxf.layer
+        kind = e.dxftype()
+        entities.setdefault(layer, {})
+        entities[layer][kind] = entities[layer].get(kind, 0) + 1
+        if kind == "TEXT":
+            texts.append({"layer": layer, "text": e.dxf.text})
+        if kind == "HATCH":
+            hatches.append({"layer": layer, "pattern": e.dxf.pattern_name})
+    out = {
+        "layers": [layer.dxf.name for layer in doc.layers],
+        "entities": entities,
+        "texts": texts,
+        "hatches": hatches,
+    }
+    json.dump(out, sys.stdout, ensure_ascii=False)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,403 @@
+// The section CAD sheet: where the composer puts the sheet and its
+// furniture, the slice numbers and pending anchors, the save-as-CAD
+// dialog's decisions, and the dialog from the view's command to the DXF
+// (read by ezdxf) and SXF files.
+#include "ViewFixture.h"
+#include "app/AppSystemData.h"
+#include "cad/CadExport2Dlg.h"
+#include "cad/CadExportForm.h"
+#include "cad/CadLayers.h"
+#include "cad/CadOutput.h"
+#include "common/SfcReader.h"
+#include "common/TestSupport.h"
+#include "framework/FileDialog.h"
+#include "framework/ui/controls/ComboBox.h"
+#include "outside/arninput/CadSetting.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpBoring.h"
+#include "outside/arninput/SpOverLoad.h"
+#include "outside/arninput/StratumProp.h"
+#include "outside/cadwriter/CadWriter.h"
+#include "outside/ui/arninput/GridCell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <set>
+
+namespace {
+
+// A section 0 to 100 m across and 20 to 50 m high, without strata, on A3
+// at 1:100 (font scale 0.5 m), every layer bound to the drawing.
+struct SheetFixture
+{
+    SheetFixture(int paper = 3)
+    {
+        while (cl.GetStratumPropSize() > 0)
+            cl.RemoveStratumProp(0);
+        cl.m_xMin = 0;
+        cl.m_xMax = 100;
+        cl.m_yMin = 20;
+        cl.m_yMax = 50;
+        setting.m_nPaper = paper;
+        setting.m_nScale = 3;
+        cad.ClearDrawing();
+        cadlayers::BindCadLayers(cad, setting, false);
+        out.SetConditionList(&cl, nullptr);
+        out.SetCadSetting(&setting);
+        out.SetCad(&cad);
+    }
+    // The polylines drawn on the layer of setting i.
+    std::vector<std::vector<CadPoint>> Lines(int i) const
+    {
+        std::vector<std::vector<CadPoint>> lines;
+        for (const CadFigure& f : cad.Figures())
+            if (f.kind == CadFigure::Polyline && f.layer == setting.GetLayerSetting(i)->m_nLayerID)
+                lines.push_back(f.points);
+        return lines;
+    }
+    arn::CConditionList cl;
+    arn::CCadSetting setting;
+    CV_Zl5Gen7 cad;
+    CCadOutput out;
+};
+
+// What DxfDump.py finds in a DXF file.
+QJsonObject CadSheetDxfDump(const QString& path)
+{
+    QByteArray json;
+    QString error;
+    const QString script = testsupport::DataDir() + QStringLiteral("/../tarvis8/cad/DxfDump.py");
+    // Debian's python3: the one python3-ezdxf belongs to.
+    EXPECT_TRUE(testsupport::RunTool(QStringLiteral("/usr/bin/python3"), {script, path}, &json, &error))
+        << error.toStdString();
+    return QJsonDocument::fromJson(json).object();
+}
+
+QStringList CadSheetDxfTexts(const QJsonObject& dump)
+{
+    QStringList texts;
+    for (const QJsonValue& t : dump[QStringLiteral("texts")].toArray())
+        texts << t.toObject()[QStringLiteral("text")].toString();
+    return texts;
+}
+
+} // namespace
+
+TEST(CadSectionSheet, DrawCentreTitleOffsetAndFrames)
+{
+    {
+        SheetFixture sheet;
+        EXPECT_DOUBLE_EQ(sheet.out.GetTitleOffset(), 1.5);
+        double x = 0, y = 0;
+        sheet.out.GetDrawCenter(x, y);
+        EXPECT_DOUBLE_EQ(x, 50);
+        EXPECT_NEAR(y, 33.35, 1e-9); // 20 + 0.1 x 297 / 2 - 1.5
+        sheet.out.DrawWaku();
+        sheet.out.DrawTitleFrame();
+        const auto edge = sheet.Lines(arn::CCadSetting::kLayerPaper);
+        ASSERT_EQ(edge.size(), 1U);
+        ASSERT_EQ(edge[0].size(), 5U);
+        EXPECT_NEAR(edge[0][0].x, 71, 1e-9);
+        EXPECT_NEAR(edge[0][0].y, 48.2, 1e-9);
+        EXPECT_NEAR(edge[0][2].x, 29, 1e-9);
+        EXPECT_NEAR(edge[0][2].y, 18.5, 1e-9);
+        // One font scale inside the paper on A3.
+        const auto border = sheet.Lines(arn::CCadSetting::kLayerBorder);
+        ASSERT_EQ(border.size(), 1U);
+        EXPECT_NEAR(border[0][0].x, 70.5, 1e-9);
+        EXPECT_NEAR(border[0][0].y, 47.7, 1e-9);
+        EXPECT_NEAR(border[0][2].x, 29.5, 1e-9);
+        EXPECT_NEAR(border[0][2].y, 19.0, 1e-9);
+        // No stratum property: no soil table; no DL: no marks.
+        sheet.out.DrawDositu(true);
+        sheet.out.DrawDLLine();
+        sheet.out.DrawDL();
+        for (const CadFigure& f : sheet.cad.Figures())
+            for (int i : {16, 18, 19})
+                EXPECT_NE(f.layer, sheet.setting.GetLayerSetting(i)->m_nLayerID) << i;
+    }
+    {
+        SheetFixture sheet(1); // A1: two font scales
+        EXPECT_DOUBLE_EQ(sheet.out.GetTitleOffset(), 2.0);
+        double x = 0, y = 0;
+        sheet.out.GetDrawCenter(x, y);
+        EXPECT_NEAR(y, 47.7, 1e-9); // 20 + 0.1 x 594 / 2 - 2
+        sheet.out.DrawTitleFrame();
+        const auto border = sheet.Lines(arn::CCadSetting::kLayerBorder);
+        ASSERT_EQ(border.size(), 1U);
+        EXPECT_NEAR(border[0][0].x, 50 + 42.05 - 1.0, 1e-9);
+    }
+}
+
+TEST(CadSectionSheet, FurnitureTextsRulerAndLayerGate)
+{
+    SheetFixture sheet;
+    sheet.cl.m_numPitchX = 2.5;
+    sheet.cl.m_numPitchY = 10;
+    sheet.cl.m_gridPitchX = 10;
+    sheet.cl.m_gridPitchY = 0; // a broken pitch counts as 1 m
+    sheet.setting.m_DL = 20;
+    sheet.setting.m_title = CString(u"断面図");
+    auto* prop = sheet.cl.AddNewStratumProp();
+    prop->m_name = CString(u"砂");
+    prop->m_c = 12.5;
+    sheet.out.DrawTitle();
+    sheet.out.DrawDositu(false);
+    sheet.out.DrawDL();
+    sheet.out.DrawMemori();
+    sheet.out.DrawMemoriText();
+    std::set<QString> texts;
+    for (const CadFigure& f : sheet.cad.Figures())
+        if (f.kind == CadFigure::Text)
+            texts.insert(f.text.ToQString());
+    for (const char16_t* t : {u"断面図", u"S=1:100", u"土質定数", u"砂", u"DL＝20.00", u"2.5", u"97.5", u"20.0"})
+        EXPECT_TRUE(texts.count(QString::fromUtf16(t))) << QString::fromUtf16(t).toStdString();
+    // The scale name sits (6 / 3 + 3) font scales right of the title.
+    for (const CadFigure& f : sheet.cad.Figures())
+        if (f.text == CString(u"S=1:100"))
+            EXPECT_NEAR(f.points[0].x, 50 + 5 * 0.5, 1e-9);
+    // Ticks: 11 along x (0 to 100 by 10), 31 along y (20 to 50 by 1), and
+    // the axis line.
+    EXPECT_EQ(sheet.Lines(arn::CCadSetting::kLayerRulerTick).size(), 1U + 11U + 31U);
+
+    // A layer switched off, or bound to no layer, draws nothing.
+    const size_t before = sheet.cad.Figures().size();
+    sheet.setting.GetLayerSetting(arn::CCadSetting::kLayerTitle)->m_bOutput = 0;
+    sheet.out.DrawTitle();
+    sheet.setting.GetLayerSetting(arn::CCadSetting::kLayerPaper)->m_nLayerID = -1;
+    sheet.out.DrawWaku();
+    EXPECT_EQ(sheet.cad.Figures().size(), before);
+    // An empty shape is no figure.
+    sheet.out.DrawShape(arn::CShape(arn::kTerrain));
+    EXPECT_EQ(sheet.cad.Figures().size(), before);
+}
+
+TEST(CadSectionSheet, SliceNumbersAndPendingAnchors)
+{
+    // Slices 3 and 4 (index 2 < i <= 4) go with slice 2.
+    const char16_t* numbers[] = {u"1", u"2", u"3", u"", u"", u"4"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(CadSliceNumberText(i, 2, 4), CString(numbers[i])) << i;
+    EXPECT_EQ(CadSliceNumberText(5, -1, -1), CString(u"6"));
+    // Step 2: the driver kinds have anchors 2 on pending, the works 3 on.
+    const std::pair<int, std::vector<bool>> kinds[]
+        = {{20, {false, false, true, true}}, {12, {false, false, false, true}}};
+    for (const auto& [kind, pending] : kinds)
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(CadAnchorPending(i, 2, kind), pending[size_t(i)]) << kind << " " << i;
+}
+
+TEST(CadSectionSheet, ExportFormReadsFiltersAndDatumLine)
+{
+    arn::CConditionList cl;
+    EXPECT_DOUBLE_EQ(CCadExportForm::AutoDL(&cl), 0.0);
+    EXPECT_DOUBLE_EQ(CCadExportForm::AutoDL(nullptr), 0.0);
+    arn::CShape* terrain = cl.CreateShape(arn::kTerrain, CString(u"地形"));
+    terrain->Add(0, 23.7);
+    terrain->Add(10, 13.2);
+    EXPECT_DOUBLE_EQ(CCadExportForm::AutoDL(&cl), 10.0);
+    terrain->Add(20, -3.5);
+    EXPECT_DOUBLE_EQ(CCadExportForm::AutoDL(&cl), -10.0);
+
+    const std::pair<const char16_t*, int> filters[]
+        = {{u"dwg", 2}, {u"dxf", 3}, {u"sfc", 4}, {u"p21", 5}, {u"cfv", 1}, {u"", 1}, {u"jww", 1}};
+    for (auto [ext, index] : filters)
+        EXPECT_EQ(CCadExportForm::FilterIndex(CString(ext)), index) << QString::fromUtf16(ext).toStdString();
+    EXPECT_EQ(CCadExportForm::ProposedExtension(CString()), CString(u"dxf"));
+    EXPECT_EQ(CCadExportForm::ProposedExtension(CString(u"cfv")), CString(u"dxf"));
+    EXPECT_EQ(CCadExportForm::ProposedExtension(CString(u"SFC")), CString(u"sfc"));
+
+    arn::CCadSetting s;
+    CCadExportForm::Fields f;
+    f.title = CString(u"  断面 ");
+    f.paper = 2;
+    f.scale = 4;
+    f.autoDL = false;
+    f.dl = CString(u"12.36");
+    f.side = 1;
+    f.metres = false;
+    CCadExportForm::Read(f, 10.0, s);
+    EXPECT_EQ(s.m_title, CString(u"断面"));
+    EXPECT_EQ(s.m_nPaper, 2);
+    EXPECT_EQ(s.GetScale(), 50);
+    EXPECT_DOUBLE_EQ(s.m_DL, 12.4);
+    EXPECT_EQ(s.m_nSoilTableSide, 1);
+    EXPECT_EQ(s.m_bUnitMeter, 0);
+    f.dl = CString(u"");
+    CCadExportForm::Read(f, 10.0, s);
+    EXPECT_EQ(s.m_DL, arn::kBlank);
+    f.autoDL = true;
+    CCadExportForm::Read(f, 10.0, s);
+    EXPECT_DOUBLE_EQ(s.m_DL, 10.0);
+    EXPECT_EQ(CCadExportForm::FormatDL(arn::kBlank), CString());
+    EXPECT_EQ(CCadExportForm::FormatDL(20), CString(u"20.0"));
+
+    EXPECT_TRUE(CCadExportForm::AnyLayerOn(s));
+    for (int i = 0; i < s.GetSize(); ++i)
+        s.GetLayerSetting(i)->m_bOutput = 0;
+    EXPECT_FALSE(CCadExportForm::AnyLayerOn(s));
+}
+
+// The view's command on a computed case with two strata, water, a load,
+// a boring, a crack and slice labels: the typed title and DL, a layer
+// switched off and two settings sharing a name, saved as DXF and SXF.
+TEST_F(ViewTest, SectionCadDialogSavesTheSheetAsDxfAndSxf)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    arn::CConditionList& cl = Cl();
+    ASSERT_GE(cl.GetStratumPropSize(), 2);
+    auto* boring = static_cast<arn::CSpBoring*>(cl.CreateShape(arn::kBoring, CString(u"B-1")));
+    boring->m_x = 30;
+    boring->m_collar = 12.5;
+    boring->m_depth = 10;
+    boring->BuildPoints();
+    auto* load = static_cast<arn::CSpOverLoad*>(cl.CreateShape(arn::kOverLoad, CString(u"荷重")));
+    load->m_nKind = arn::CSpOverLoad::kBunpu;
+    load->m_x1 = 45;
+    load->m_x2 = 55;
+    load->m_q1 = load->m_q2 = 10;
+    m_case->SetActive(arn::kOverLoad, cl.GetShapeSize(arn::kOverLoad) - 1, false);
+    m_case->m_crackX[0] = 15;
+    m_case->m_crackDepth[0] = 2;
+    m_view->DrawOption().flag[arn::CDrawOption::kNumber] = 1;
+    m_view->DrawOption().flag[arn::CDrawOption::kArea] = 1;
+    cl.m_gridPitchX = cl.m_gridPitchY = 5;
+    cl.m_numPitchX = cl.m_numPitchY = 10;
+
+    CAppSystemData& system = m_app->GetSystemData();
+    system.m_strDefaultCad.Empty();
+    system.m_strLastExport.Empty();
+    QTemporaryDir dir;
+    QString chosen;
+    std::vector<FileDialogRequest> requests;
+    const FileDialogHandler previous = SetFileDialogHandler([&](const FileDialogRequest& r, CString& path) {
+        requests.push_back(r);
+        path = CString(chosen);
+        return chosen.isEmpty() ? IDCANCEL : IDOK;
+    });
+    arn::CCadSetting& site = m_app->GetCadCurrent();
+    const CString nameBefore = site.GetLayerSetting(19)->m_layerName;
+    int modal = 0;
+    auto run = [&](const std::function<void(CCadExport2Dlg&)>& act) {
+        m_script = [&](CDialog& d) {
+            if (d.GetTemplateId() != CCadExport2Dlg::IDD) {
+                d.EndDialog(IDCANCEL);
+                return;
+            }
+            act(static_cast<CCadExport2Dlg&>(d));
+            modal = d.GetModalResult();
+            if (modal < 0)
+                d.EndDialog(IDCANCEL);
+        };
+        m_view->SendMessage(WM_COMMAND, CARNwinView::ID_CAD_SAVE, 0);
+        m_script = nullptr;
+    };
+    auto setRow = [](CCadExport2Dlg& d, int layer, int col, const CString& text) {
+        arn::SetText(&d.LayerGrid(), col, layer + 1, text);
+        d.LayerGrid().OnChange(col, layer + 1);
+    };
+
+    // "キャンセル" gives the site's settings back.
+    run([&](CCadExport2Dlg& d) {
+        setRow(d, 19, CCadExport2Dlg::kColName, CString(u"別名"));
+        EXPECT_EQ(site.GetLayerSetting(19)->m_layerName, CString(u"別名"));
+        d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(site.GetLayerSetting(19)->m_layerName, nameBefore);
+
+    // All layers off: refused with the message, nothing written.
+    const int boxes = m_boxes.Count();
+    chosen = dir.filePath(QStringLiteral("none.dxf"));
+    run([&](CCadExport2Dlg& d) {
+        d.SendMessage(WM_COMMAND, CCadExport2Dlg::IDC_ALL_OFF, 0);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(d.GetModalResult(), -1);
+        d.SendMessage(WM_COMMAND, CCadExport2Dlg::IDC_ALL_ON, 0);
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(m_boxes.Count(), boxes + 1);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"表示レイヤが全てOFFになっています。"));
+    EXPECT_TRUE(requests.empty());
+    EXPECT_FALSE(QFile::exists(chosen));
+
+    // A folder that cannot be written: the writer's message, the dialog
+    // open, nothing remembered.
+    chosen = QStringLiteral("/proc/no-such-folder/x.dxf");
+    run([&](CCadExport2Dlg& d) { d.SendMessage(WM_COMMAND, IDOK, 0); });
+    EXPECT_LT(modal, 0);
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0].defExt, CString(u"dxf")) << "no type used yet";
+    EXPECT_EQ(requests[0].filterIndex, 3);
+    EXPECT_EQ(requests[0].fileName, CString(u"ケース1"));
+    EXPECT_FALSE(m_boxes.LastText().ToQString().contains(QStringLiteral("完了")));
+    EXPECT_TRUE(system.m_strLastExport.IsEmpty());
+    EXPECT_TRUE(system.m_strDefaultCad.IsEmpty());
+
+    // The sheet: title, DL 20 typed, slice labels off, the DL labels on
+    // the stubs' layer.
+    auto layOut = [&](CCadExport2Dlg& d) {
+        d.SetDlgItemText(CCadExport2Dlg::IDC_TITLE, CString(u"横断図 No.1"));
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CCadExport2Dlg::IDC_TITLE, EN_KILLFOCUS), 0);
+        d.CheckDlgButton(CCadExport2Dlg::IDC_AUTO_DL, BST_UNCHECKED);
+        d.SendMessage(WM_COMMAND, CCadExport2Dlg::IDC_AUTO_DL, 0);
+        EXPECT_TRUE(d.GetDlgItem(CCadExport2Dlg::IDC_DL)->IsWindowEnabled());
+        d.SetDlgItemText(CCadExport2Dlg::IDC_DL, CString(u"20"));
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CCadExport2Dlg::IDC_DL, EN_KILLFOCUS), 0);
+        CString dl;
+        d.GetDlgItemText(CCadExport2Dlg::IDC_DL, dl);
+        EXPECT_EQ(dl, CString(u"20.0"));
+        setRow(d, 13, CCadExport2Dlg::kColOutput, CString(u"0"));
+        setRow(d, 19, CCadExport2Dlg::kColName, CString(u"DL"));
+        if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty()) {
+            d.Widget()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/cad-export2.png"));
+            // Dragged larger, the preview grows with the dialog.
+            d.Widget()->resize(1900, 1060);
+            d.Widget()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/cad-export2-large.png"));
+        }
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    chosen = dir.filePath(QStringLiteral("断面.dxf"));
+    run(layOut);
+    EXPECT_EQ(modal, IDOK);
+    EXPECT_EQ(system.m_strDefaultCad, CString(u"dxf"));
+    EXPECT_EQ(QDir(system.m_strLastExport.ToQString()), QDir(dir.path()));
+    EXPECT_EQ(m_boxes.LastText(), CString(u"CAD出力が完了しました。"));
+    EXPECT_EQ(site.GetLayerSetting(19)->m_layerName, CString(u"DL")) << "an OK keeps the settings";
+
+    const QJsonObject dump = CadSheetDxfDump(chosen);
+    const QStringList texts = CadSheetDxfTexts(dump);
+    for (const char16_t* t : {u"土質定数", u"DL＝20.00", u"横断図 No.1", u"S=1:100", u"B-1"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf16(t))) << QString::fromUtf16(t).toStdString();
+    const QJsonObject entities = dump[QStringLiteral("entities")].toObject();
+    for (const char* layer : {"TOPO", "STRATUM", "STRATUM-POLY", "SLIP", "WATER", "LOAD", "CRACK", "BORING",
+             "BORING-NAME", "SLICE", "TITLE", "SOIL-TABLE", "DL", "RULER", "RULER-TEXT", "PAPER", "FRAME"})
+        EXPECT_TRUE(entities.contains(QString::fromLatin1(layer))) << layer;
+    EXPECT_FALSE(entities.contains(QStringLiteral("SLICE-INFO"))) << "a layer switched off";
+    EXPECT_FALSE(dump[QStringLiteral("layers")].toArray().contains(QStringLiteral("DL-TEXT")))
+        << "the DL labels share the stubs' layer";
+    int dlTexts = 0;
+    for (const QJsonValue& t : dump[QStringLiteral("texts")].toArray())
+        if (t.toObject()[QStringLiteral("layer")].toString() == QStringLiteral("DL"))
+            ++dlTexts;
+    EXPECT_EQ(dlTexts, 2);
+
+    // The next save proposes DXF in that folder; as SXF the same texts.
+    chosen = dir.filePath(QStringLiteral("断面.sfc"));
+    run(layOut);
+    EXPECT_EQ(requests.back().filterIndex, 3);
+    EXPECT_EQ(QDir(requests.back().initialDir), QDir(dir.path()));
+    const sfc::File file = sfc::Read(chosen);
+    EXPECT_TRUE(file.error.isEmpty()) << file.error.toStdString();
+    QStringList sxfTexts;
+    for (const auto& t : file.Of(QStringLiteral("text_string_feature")))
+        sxfTexts << t.args[3];
+    for (const char16_t* t : {u"土質定数", u"DL＝20.00", u"横断図 No.1", u"S=1:100"})
+        EXPECT_TRUE(sxfTexts.contains(QString::fromUtf16(t))) << QString::fromUtf16(t).toStdString();
+    SetFileDialogHandler(previous);
+}
