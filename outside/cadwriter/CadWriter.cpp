@@ -34,6 +34,8 @@ void CV_Zl5Gen7::Initialize()
 void CV_Zl5Gen7::ClearDrawing()
 {
     m_figures.clear();
+    m_placePaper = m_viewPaper;
+    m_placeModel = m_viewModel;
     m_open = false;
     m_fill = -1;
     m_hatch = false;
@@ -51,8 +53,21 @@ void CV_Zl5Gen7::SetPaper(short paper, short landscape, double, double, double)
 
 void CV_Zl5Gen7::SetView(short, double paperX, double paperY, double modelX, double modelY)
 {
-    m_viewPaper = {paperX, paperY};
-    m_viewModel = {modelX, modelY};
+    // The first view of a drawing is the sheet's; one set while figures
+    // exist places only the figures that follow.
+    if (m_figures.empty() && !m_open) {
+        m_viewPaper = {paperX, paperY};
+        m_viewModel = {modelX, modelY};
+    }
+    m_placePaper = {paperX, paperY};
+    m_placeModel = {modelX, modelY};
+}
+
+CadPoint CV_Zl5Gen7::Placed(double x, double y) const
+{
+    const double k = m_scale / m_unit;
+    return {x + (m_viewModel.x - m_placeModel.x) + (m_placePaper.x - m_viewPaper.x) * k,
+        y + (m_viewModel.y - m_placeModel.y) + (m_placePaper.y - m_viewPaper.y) * k};
 }
 
 void CV_Zl5Gen7::SetScale(short denominator)
@@ -129,14 +144,15 @@ void CV_Zl5Gen7::AddVertex(double x, double y)
 {
     if (!m_open)
         BeginPolyline();
-    m_current.points.push_back({x, y});
+    m_current.points.push_back(Placed(x, y));
 }
 
 void CV_Zl5Gen7::AddArc(double cx, double cy, double radius, double start, double end)
 {
     Begin(CadFigure::Arc);
-    m_current.cx = cx;
-    m_current.cy = cy;
+    const CadPoint c = Placed(cx, cy);
+    m_current.cx = c.x;
+    m_current.cy = c.y;
     m_current.radius = radius;
     m_current.start = start;
     m_current.end = end;
@@ -145,8 +161,9 @@ void CV_Zl5Gen7::AddArc(double cx, double cy, double radius, double start, doubl
 void CV_Zl5Gen7::AddCircle(double cx, double cy, double radius)
 {
     Begin(CadFigure::Circle);
-    m_current.cx = cx;
-    m_current.cy = cy;
+    const CadPoint c = Placed(cx, cy);
+    m_current.cx = c.x;
+    m_current.cy = c.y;
     m_current.radius = radius;
 }
 
@@ -154,7 +171,7 @@ void CV_Zl5Gen7::AddText(
     const CString& text, double x, double y, double charWidth, double charHeight, double, double angle, short align)
 {
     Begin(CadFigure::Text);
-    m_current.points.push_back({x, y});
+    m_current.points.push_back(Placed(x, y));
     m_current.text = text;
     m_current.charWidth = charWidth;
     m_current.charHeight = charHeight;

@@ -72,6 +72,9 @@ public:
     void ClearDrawing();
     // Paper 0 A0 to 4 A4; landscape 1.
     void SetPaper(short paper, short landscape, double margin, double, double);
+    // That paper point shows that model point. The first view of a drawing
+    // is the sheet's; a later one, set while figures exist, places the
+    // figures that follow (their points are kept in the sheet's view).
     void SetView(short, double paperX, double paperY, double modelX, double modelY);
     void SetScale(short denominator);
     void SetUnit(double unit);
@@ -143,6 +146,8 @@ private:
     bool SaveDxf(const CString& path);
     bool SaveSxf(const CString& path);
     void Begin(CadFigure::Kind kind);
+    // A point given under the current placing view, in the sheet's view.
+    CadPoint Placed(double x, double y) const;
 
     long m_mode = 0;
     int m_paper = 3;
@@ -151,6 +156,8 @@ private:
     double m_paperH = 297;
     CadPoint m_viewPaper;
     CadPoint m_viewModel;
+    CadPoint m_placePaper;
+    CadPoint m_placeModel;
     int m_scale = 100;
     double m_unit = 1000.0;
     std::vector<CadLayer> m_layers;

@@ -15,6 +15,7 @@
 #include "framework/String.h"
 #include "framework/Types.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <initializer_list>
@@ -52,6 +53,13 @@ CString CadSliceNumberText(int i, int s, int e);
 // Whether anchor `index` is not yet built in construction step
 // `currentStep` of countermeasure kind `kind`.
 bool CadAnchorPending(int index, int currentStep, int kind);
+
+// A row of the result and conditions tables: kind, symbol, unit, value
+// (or the normal state's) and the seismic state's value.
+struct CCadTableRow
+{
+    CString kind, symbol, unit, value, second;
+};
 
 // A pen the composer made in the drawing, by its number there.
 struct CCadPen
@@ -200,13 +208,30 @@ public:
         m_nPenThin = thin;
     }
 
-private:
-    void SetFigureView();
+    // The sheet's view: the draw centre at the paper centre, moved by the
+    // section block's place when `section` is 1.
+    void SetFigureView(int section);
     void DrawSaftyFrame();
     void DrawSaftyTitle();
-    void DrawSaftySection(const arn::CCase& c);
-    void DrawSaftyResultTable(const arn::CCase& c);
-    void DrawSaftyFlowTable();
+    // The current case's section at the section block.
+    void DrawSaftySection();
+
+    // ---- the tables of the safety sheet ----
+    void DrawResultTable();
+    void DrawResultTableBody(double x, double y);
+    // The result rows of the current case into the row buffer; their number.
+    int FillResultRows();
+    // False for the formulas without a normal-force total (4, 5, 6).
+    bool ShowsNormalForce() const;
+    void DrawSingleValueTable(int n, double x, double y);
+    void DrawDualValueTable(int n, double x, double y);
+    void DrawTaisakuFlow();
+    void DrawTaisakuFlowBody(double x, double y);
+    void DrawFlowArrow(double x, double y, double e);
+    void DrawKaisekiJouken(const arn::CCase& c);
+    const std::array<CCadTableRow, 10>& TableRows() const { return m_tableRows; }
+
+private:
     // The model point of a block's top left corner.
     std::pair<double, double> BlockCorner(int block) const;
     // The margin inside the paper (metres): two font scales on A0 and A1,
@@ -220,8 +245,6 @@ private:
     // The sheet quantities of the furniture.
     struct Sheet;
     bool GetSheet(Sheet& sheet) const;
-    void SheetText(const CString& text, double x, double y, double height, short align) const;
-    void SheetRect(double left, double bottom, double right, double top) const;
 
     struct Result;
     // The slices of the case in the state drawn, computed once.
@@ -244,6 +267,7 @@ private:
     double m_blockUnitX = 1;
     double m_blockUnitY = 1;
     std::map<int, CCadPen> m_pens;
+    std::array<CCadTableRow, 10> m_tableRows;
     int m_nPenSlide = -1;
     int m_nPenNotAnchor = -1;
     int m_nPenThin = -1;
