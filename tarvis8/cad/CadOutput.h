@@ -14,6 +14,7 @@
 // unit flag off) gets them times 1000.
 #include "framework/String.h"
 #include "framework/Types.h"
+#include "outside/arninput/DPoint.h"
 
 #include <array>
 #include <map>
@@ -29,7 +30,6 @@ class CArcCase;
 class CCadSetting;
 class CCase;
 class CConditionList;
-class CDPoint;
 class CRepeatList;
 class CShape;
 class CSpOverLoad;
@@ -38,6 +38,8 @@ class CSlideDrawObj;
 class CTaisakukou;
 class CTansuiArc;
 class CTansuiData;
+class CTeikouData;
+class CSliceList;
 class CSaftyDanmen;
 struct CArc;
 struct CDrawOption;
@@ -53,6 +55,9 @@ CString CadSliceNumberText(int i, int s, int e);
 // Whether anchor `index` is not yet built in construction step
 // `currentStep` of countermeasure kind `kind`.
 bool CadAnchorPending(int index, int currentStep, int kind);
+// The Ru pitch of an effective-resistance figure: the first of 1, 2, 5,
+// 10, 20, 50 ... 5 000 000 above the step; 10 000 000 beyond.
+double CadRuPitch(double step);
 
 // A row of the result and conditions tables: kind, symbol, unit, value
 // (or the normal state's) and the seismic state's value.
@@ -168,16 +173,21 @@ public:
     void DrawTitleFrame();
     void DrawTitleFrameBody(double cx, double cy);
 
-    // The middle of the section's coordinate range; false when the section
-    // has neither a range nor shapes.
-    bool GetRangeCenter(arn::CDPoint& centre) const;
-    // centre in: the middle of the section's range; out: the model point
-    // (metres) that goes to the middle of the paper, moved down for the
-    // effective-resistance figure and the titles below the section.
-    void GetSliceRuCenter(arn::CDPoint& centre) const;
-    // Both figures with their texts onto the drawing's layers bound to the
-    // setting; false when the case gives no slices to draw.
+    // The slice and effective-resistance sheet; false when the case gives
+    // no slices or no slip face to draw.
     bool DrawSliceRuSheet();
+    // The pile range's resistance data: its sheet shows the pile kinds.
+    void SetTeikouData(const arn::CTeikouData* data) { m_pTeikou = data; }
+    // The slices of the case (on `work`, a copy) with Pr of both states and
+    // the resistance curve of the resistance mode.
+    void MakeSliceList(arn::CSliceList& list, arn::CCase& work);
+    void DrawSliceLines(const arn::CSliceList& list);
+    void DrawSliceFigure(double l, double r, double t, double b);
+    void DrawRuFigure(double l, double r, double t, double b);
+    void DrawRuKuiArea(double l, double r, double t, double b);
+    void DrawHatchArea(const arn::CShape& shape, int kind, long colour);
+    double XPitch() const { return m_xPitch; }
+    double YPitch() const { return m_yPitch; }
 
     // ---- the safety cross-section sheet ----
     void SetSaftyDanmen(arn::CSaftyDanmen* danmen) { m_pDanmen = danmen; }
@@ -246,9 +256,17 @@ private:
     struct Sheet;
     bool GetSheet(Sheet& sheet) const;
 
-    struct Result;
-    // The slices of the case in the state drawn, computed once.
-    const Result* Calculate() const;
+    // The axes of an effective-resistance figure: Ru pitch and range, the
+    // model extent and the Ru to y mapping.
+    struct RuAxes
+    {
+        double pitch = 1, ruTop = 1, ruBot = 0, u = 0.5, l = 0, r = 0, top = 0, bottom = 0;
+        double Map(double v) const { return (v - ruBot) * (top - bottom) / (ruTop - ruBot) + bottom; }
+    };
+    bool DrawRuAxes(double l, double r, double t, double b, RuAxes& axes);
+    void DrawRuTicks(const RuAxes& axes);
+    // Selects the control layer of setting i; false when it has none.
+    bool SliceRuLayer(int i) const;
 
     const arn::CConditionList* m_pCl = nullptr;
     const arn::CCase* m_pCase = nullptr;
@@ -262,7 +280,11 @@ private:
     arn::CCadSetting* m_pSetting = nullptr;
     int m_nQuake = 0;
     CV_Zl5Gen7* m_pCad = nullptr;
-    mutable std::unique_ptr<Result> m_result;
+    const arn::CTeikouData* m_pTeikou = nullptr;
+    std::vector<arn::CDPoint> m_ruCurve;
+    double m_prNormal = -9e32, m_prSeismic = -9e32;
+    double m_xPitch = -9e32, m_yPitch = -9e32;
+    double m_paperFactor = 1.0;
     arn::CSaftyDanmen* m_pDanmen = nullptr;
     double m_blockUnitX = 1;
     double m_blockUnitY = 1;

@@ -6,7 +6,6 @@
 #include "app/SiteState.h"
 #include "cad/CadDialogParts.h"
 #include "cad/CadLayers.h"
-#include "cad/CadSliceRu.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/controls/ComboBox.h"
@@ -87,26 +86,22 @@ void CSliceRuCadDlg::Compose(bool refresh)
     if (!m_pCadSetting || !m_pConditionList || !m_pCase)
         return;
     arn::CCadSetting& setting = *m_pCadSetting;
-    // The crack, the slices with their numbers, the ruler and its values
-    // always go out.
+    // The crack, the slice lines and the axes with their values always go
+    // out.
     for (int i : {int(arn::CCadSetting::kLayerCrack), int(arn::CCadSetting::kLayerSlice),
              int(arn::CCadSetting::kLayerRulerTick), int(arn::CCadSetting::kLayerRulerValue)})
         if (arn::CLayerSetting* layer = setting.GetLayerSetting(i))
             layer->m_bOutput = 1;
     m_output.SetCad(&cad);
-
-    // The middle of the section goes to the middle of the paper, moved for
-    // what lies below it.
-    arn::CDPoint centre(0, 0);
-    m_output.GetRangeCenter(centre);
-    m_output.GetSliceRuCenter(centre);
-    const double k = setting.m_bUnitMeter ? 1.0 : 1000.0;
+    double x = 0, y = 0;
+    m_output.GetDrawCenter(x, y);
+    const double k = m_output.ModelFactor();
     const arn::CDPoint paper = setting.GetPaperSize();
     cad.SetPaper(short(setting.m_nPaper), 1, 10.0, 0.0, 0.0);
-    cad.SetView(1, paper.x / 2, paper.y / 2, centre.x * k, centre.y * k);
+    cad.SetView(1, paper.x / 2, paper.y / 2, x * k, y * k);
     cad.SetScale(short(setting.GetScale()));
     cad.SetUnit(setting.m_bUnitMeter ? 1000.0 : 1.0);
-    cadlayers::BindCadLayers(cad, setting, true);
+    cadlayers::BindCadLayers(cad, setting, false);
     m_output.DrawSliceRuSheet();
     if (refresh) {
         cad.Refresh();

@@ -20,6 +20,7 @@ class CCase;
 class CConditionList;
 class CTaisakukou;
 class CTansuiData;
+class CTeikouData;
 struct CDrawOption;
 } // namespace arn
 
@@ -53,6 +54,9 @@ public:
         m_pTaisakukou = works;
         m_output.SetTaisakukou(works);
     }
+    // The pile range's resistance data: the sheet shows where each pile
+    // kind can stand.
+    void SetTeikouData(const arn::CTeikouData* data) { m_output.SetTeikouData(data); }
     // The figure takes no drawing options of its sender.
     void SetSliceOption(const arn::CDrawOption*) { }
     void SetCadSetting(arn::CCadSetting* setting)

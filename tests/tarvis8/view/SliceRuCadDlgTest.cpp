@@ -85,22 +85,24 @@ TEST_F(ViewTest, SliceRuCadOutputWritesBothFiguresAndKeepsTheFolderAndType)
         if (d.GetTemplateId() == CSliceRuCadDlg::IDD) {
             auto& cad = static_cast<CSliceRuCadDlg&>(d);
             quake = cad.m_nQuake;
-            // Always 1:100 on opening; the sheet has both figures, a
-            // number per slice on the slice layer.
+            // Always 1:100 on opening; the sheet has both figures, a line
+            // per slice boundary and the Ru curve on the slice layer.
             EXPECT_EQ(static_cast<CComboBox*>(d.GetDlgItem(CSliceRuCadDlg::IDC_SCALE))->GetCurSel(), 3);
             EXPECT_EQ(cad.GetCad().Scale(), 100);
-            int numbers = 0, titles = 0;
+            int lines = 0, titles = 0;
             for (const CadFigure& f : cad.GetCad().Figures()) {
-                if (f.kind != CadFigure::Text)
-                    continue;
                 const CadLayer* layer = cad.GetCad().LayerOf(f.layer);
                 ASSERT_NE(layer, nullptr);
-                if (layer->name == CString(u"SLICE"))
-                    ++numbers;
-                if (f.text == CString(u"スライス分割図") || f.text == CString(u"有効抵抗力図"))
+                if (f.kind == CadFigure::Polyline && layer->name == CString(u"SLICE"))
+                    ++lines;
+                if (f.kind == CadFigure::Text
+                    && (f.text == CString(u"スライス分割図") || f.text == CString(u"有効抵抗力図")))
                     ++titles;
             }
-            EXPECT_EQ(numbers, slices.GetSize());
+            // The inner boundaries and the Ru curve; an end boundary of no
+            // height is no line.
+            EXPECT_GE(lines, slices.GetSize());
+            EXPECT_LE(lines, slices.GetSize() + 2);
             EXPECT_EQ(titles, 2);
             // A new scale composes the sheet again.
             auto* scale = static_cast<CComboBox*>(d.GetDlgItem(CSliceRuCadDlg::IDC_SCALE));
@@ -144,7 +146,7 @@ TEST_F(ViewTest, SliceRuCadOutputWritesBothFiguresAndKeepsTheFolderAndType)
     EXPECT_EQ(entities.count("ARC") ? entities.at("ARC") : 0, 1) << "the slip circle";
     EXPECT_EQ(std::count(texts.begin(), texts.end(), QStringLiteral("有効抵抗力図")), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), QStringLiteral("Ru(kN/m)")), 1);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), QString::number(slices.GetSize())), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), QStringLiteral("スライス分割図")), 1);
 }
 
 TEST_F(ViewTest, SliceRuCadOutputCancelledOrRefusedKeepsTheDefaults)
@@ -208,28 +210,25 @@ TEST(SliceRuCadDlgTest, TheFileTypeFollowsTheLastExtensionExactly)
         EXPECT_EQ(CSliceRuCadDlg::FileTypeIndex(CString(r.ext)), r.index) << QString(CString(r.ext)).toStdString();
 }
 
-TEST(CadOutputTest, TheSectionsRangeIsCentredWithRoomForWhatLiesBelow)
+TEST(CadOutputTest, RuPitchAndACaseWithoutSlices)
 {
+    // Ru from -35 to 140 in 8 divisions: a step of 21.875, pitch 50; a
+    // step of exactly 20 also takes 50.
+    const std::pair<double, double> pitches[]
+        = {{175.0 / 8, 50}, {20, 50}, {0.5, 1}, {0, 1}, {1.5, 2}, {4e6, 5e6}, {6e6, 1e7}};
+    for (auto [step, pitch] : pitches)
+        EXPECT_DOUBLE_EQ(CadRuPitch(step), pitch) << step;
+
     arn::CConditionList cl(false);
-    cl.m_xMin = 0;
-    cl.m_xMax = 100;
-    cl.m_yMin = 0;
-    cl.m_yMax = 40;
-    arn::CCase c; // no shapes: no slices, the titles' room only
+    arn::CCase c; // no shapes: no slices
     arn::CCadSetting setting;
-    setting.m_nScale = 3; // 1:100
+    CV_Zl5Gen7 cad;
     CCadOutput output;
     output.SetConditionList(&cl, &c);
     output.SetCadSetting(&setting);
-    arn::CDPoint centre(0, 0);
-    ASSERT_TRUE(output.GetRangeCenter(centre));
-    EXPECT_DOUBLE_EQ(centre.x, 50.0);
-    EXPECT_DOUBLE_EQ(centre.y, 20.0);
-    // 14 mm on the sheet at 1:100 is 1.4 m below the section: half of it.
-    output.GetSliceRuCenter(centre);
-    EXPECT_DOUBLE_EQ(centre.x, 50.0);
-    EXPECT_DOUBLE_EQ(centre.y, 19.3);
+    output.SetCad(&cad);
     EXPECT_FALSE(output.DrawSliceRuSheet());
+    EXPECT_TRUE(cad.Figures().empty());
 }
 
 TEST(CadLayers, EachSettingIsBoundAfreshAndANameInUseSharesItsLayer)
