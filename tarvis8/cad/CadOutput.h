@@ -17,6 +17,7 @@
 #include "outside/arninput/DPoint.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <initializer_list>
@@ -65,6 +66,20 @@ struct CCadTableRow
 {
     CString kind, symbol, unit, value, second;
 };
+
+// What the C-tanφ graph plots: one line per case of the C-φ set, points
+// (tanφ, C); the largest C and tanφ over the set; the adopted C and tanφ.
+struct CCadCFaiPlot
+{
+    std::vector<std::vector<arn::CDPoint>> lines;
+    double maxC = 0, maxT = 0;
+    double adoptC = -9e32, adoptT = -9e32;
+};
+
+// The spacing of the C-tanφ graph's axis values for a fifth of the axis:
+// the step of 0.01, 0.02, 0.05 ... 20 below it and the next above it, 50
+// from 50 on (beyond 50 with `fiftyAtEqual` off), 1.0 otherwise.
+double CadCFaiStep(double fifth, bool fiftyAtEqual);
 
 // A pen the composer made in the drawing, by its number there.
 struct CCadPen
@@ -241,6 +256,16 @@ public:
     void DrawKaisekiJouken(const arn::CCase& c);
     const std::array<CCadTableRow, 10>& TableRows() const { return m_tableRows; }
 
+    // ---- the C-tanφ graph ----
+    // The plot of a case's C-φ set; without one the graph shows its box,
+    // title and the set's values only.
+    void SetCFaiSource(std::function<bool(const arn::CCase&, CCadCFaiPlot&)> source)
+    {
+        m_cfaiSource = std::move(source);
+    }
+    void DrawCFaiGraph(const arn::CCase& c);
+    void DrawCFaiGraphAxes(double x0, double y0, double w, double h, const CCadCFaiPlot& plot);
+
 private:
     // The model point of a block's top left corner.
     std::pair<double, double> BlockCorner(int block) const;
@@ -290,6 +315,7 @@ private:
     double m_blockUnitY = 1;
     std::map<int, CCadPen> m_pens;
     std::array<CCadTableRow, 10> m_tableRows;
+    std::function<bool(const arn::CCase&, CCadCFaiPlot&)> m_cfaiSource;
     int m_nPenSlide = -1;
     int m_nPenNotAnchor = -1;
     int m_nPenThin = -1;

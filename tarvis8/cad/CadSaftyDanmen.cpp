@@ -199,6 +199,8 @@ void CCadOutput::DrawSaftyDanmen()
     DrawSaftyFrame();
     if (m_pCase) {
         DrawResultTable();
+        if (m_pCase->GetCFID() != -1)
+            DrawCFaiGraph(*m_pCase);
         DrawSaftySection();
         return;
     }
@@ -211,6 +213,8 @@ void CCadOutput::DrawSaftyDanmen()
         const arn::CCase* c = m_pDanmen->GetAt(i)->m_pCase;
         if (!c)
             continue;
+        if (i == 0 && c->GetCFID() != -1)
+            DrawCFaiGraph(*c);
         m_pCase = c;
         DrawSaftySection();
         SetFigureView(0);

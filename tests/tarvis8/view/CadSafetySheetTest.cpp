@@ -3,13 +3,20 @@
 // countermeasure flow figure with its conditions table.
 #include "ViewFixture.h"
 #include "cad/CadLayers.h"
+#include "cad/SaftyDanmenCad2Dlg.h"
+#include "common/DxfDump.h"
+#include "dialogs/input/SliceRuCadDlg.h"
+#include "framework/FileDialog.h"
 #include "cad/CadOutput.h"
 #include "outside/arncalc/SaftyDanmen.h"
 #include "outside/arninput/CadSetting.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/TeikouData.h"
 #include "outside/cadwriter/CadWriter.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -212,4 +219,150 @@ TEST_F(ViewTest, SafetySheetFlowFigure)
             }
         }
     EXPECT_TRUE(found);
+}
+
+// Through the dialogs to the files ezdxf reads: the single-case and the
+// flow safety sheets, and the slice sheet with pile ranges.
+TEST_F(ViewTest, SafetyAndSliceSheetsReachTheirDxfFiles)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    m_case->m_Fs = {1.05, arn::kBlank};
+    m_case->m_Pr = {120, arn::kBlank};
+    arn::CCadSetting setting, defaults;
+    setting.m_nPaper = 3;
+    setting.m_nScale = 3;
+    QTemporaryDir dir;
+    QString chosen;
+    const FileDialogHandler previous = SetFileDialogHandler([&](const FileDialogRequest&, CString& path) {
+        path = CString(chosen);
+        return int(IDOK);
+    });
+    m_script = [](CDialog& d) { d.SendMessage(WM_COMMAND, IDOK, 0); };
+
+    arn::CSaftyDanmen danmen;
+    chosen = dir.filePath(QStringLiteral("single.dxf"));
+    {
+        CSaftyDanmenCad2Dlg dlg;
+        dlg.SetData(&Cl(), m_case, &danmen);
+        dlg.SetCadSetting(&setting);
+        dlg.SetDefCadSetting(&defaults);
+        dlg.DoModal();
+    }
+    QStringList texts = testsupport::DxfTexts(testsupport::DxfDump(chosen));
+    for (const char16_t* t : {u"安定解析断面図", u"S=1:100", u"種別", u"数値", u"安全率", u"すべり面長", u"法線力"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf16(t))) << QString::fromUtf16(t).toStdString();
+    EXPECT_EQ(texts.filter(QStringLiteral("計算結果  － ")).size(), 1);
+
+    // The flow of three cases, the second in both states.
+    arn::CCase a(*m_case), b(*m_case), c(*m_case);
+    a.SetCaseName(CString(u"現況"));
+    b.SetCaseName(CString(u"対策1"));
+    c.SetCaseName(CString(u"対策2"));
+    b.SetQuake(1);
+    b.m_Fs = {1.2, 1.0};
+    danmen.SetSize(3);
+    danmen.GetAt(0)->m_pCase = &a;
+    danmen.GetAt(1)->m_pCase = &b;
+    danmen.GetAt(2)->m_pCase = &c;
+    danmen.GetAt(2)->m_strComment = CString(u"アンカー工");
+    chosen = dir.filePath(QStringLiteral("flow.dxf"));
+    {
+        CSaftyDanmenCad2Dlg dlg;
+        dlg.SetData(&Cl(), nullptr, &danmen);
+        dlg.SetCadSetting(&setting);
+        dlg.SetDefCadSetting(&defaults);
+        dlg.DoModal();
+    }
+    texts = testsupport::DxfTexts(testsupport::DxfDump(chosen));
+    for (const char16_t* t :
+        {u"対策工フロー図", u"現況", u"対策1", u"対策2", u"アンカー工", u"()内の数値は地震時", u"初期安全率"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf16(t))) << QString::fromUtf16(t).toStdString();
+    EXPECT_EQ(texts.filter(QStringLiteral("解析条件  － ")).size(), 1);
+
+    // The slice sheet with the pile ranges: a hatch per marked box.
+    arn::CTeikouData teikou;
+    teikou.m_pFs = 1.3; // a little above the slope's Fs: a small Pr
+    teikou.Keisan(Cl(), *m_case);
+    ASSERT_GE(teikou.GetCrossSize(), 2);
+    int solid = 2, lined = 1; // the legend's two boxes
+    for (int i = 0; i + 1 < teikou.GetCrossSize(); ++i) {
+        const int code = teikou.GetAreaCode(teikou.GetCrossPoint(i + 1).x, teikou.GetCrossPoint(i).x);
+        solid += code == 0 || code == 1 ? 1 : code == 2 ? 2 : 0;
+        lined += code == 1 ? 1 : 0;
+    }
+    chosen = dir.filePath(QStringLiteral("piles.dxf"));
+    {
+        CSliceRuCadDlg dlg;
+        dlg.SetConditionList(&Cl(), m_case);
+        dlg.SetTaisakukou(m_works);
+        arn::CCadSetting sheet;
+        dlg.SetCadSetting(&sheet);
+        dlg.SetQuake(0);
+        dlg.SetTeikouData(&teikou);
+        m_script = [](CDialog& d) {
+            if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+                d.Widget()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/slice-ru-piles.png"));
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+        };
+        dlg.DoModal();
+    }
+    const QJsonObject dump = testsupport::DxfDump(chosen);
+    texts = testsupport::DxfTexts(dump);
+    for (const char16_t* t : {u"スライス分割図", u"くさび杭", u"せん断杭", u"抑え杭", u"設置可能", u"条件付設置可能",
+             u"凡例", u"有効抵抗力と杭範囲表示図"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf16(t))) << QString::fromUtf16(t).toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("有効抵抗力図")));
+    EXPECT_EQ(testsupport::DxfHatches(dump, QStringLiteral("SOLID")), solid);
+    EXPECT_EQ(testsupport::DxfHatches(dump, QStringLiteral("_USER")), lined);
+    m_script = nullptr;
+    SetFileDialogHandler(previous);
+}
+
+TEST(CadCFaiGraph, AxisValuesStepsAndAnEmptyAxis)
+{
+    const std::pair<double, double> steps[] = {{2.2, 2}, {0.11, 0.1}, {0.005, 1.0}, {0.02, 1.0}, {60, 50}, {7, 5}};
+    for (auto [fifth, step] : steps)
+        EXPECT_DOUBLE_EQ(CadCFaiStep(fifth, true), step) << fifth;
+    EXPECT_DOUBLE_EQ(CadCFaiStep(50, true), 50);
+    EXPECT_DOUBLE_EQ(CadCFaiStep(50, false), 1.0) << "tanφ takes 50 only beyond it";
+
+    arn::CConditionList cl(false);
+    SafetySheet sheet(cl, nullptr);
+    CCadOutput& out = sheet.out;
+    CCadCFaiPlot plot;
+    plot.maxC = 10;
+    plot.maxT = 0.5;
+    plot.adoptC = 5;
+    plot.adoptT = 0.25;
+    plot.lines = {{{0, 10}, {0.5, 0}}};
+    out.DrawCFaiGraphAxes(0, 7, 3.5, 3.5, plot);
+    std::vector<QString> c, t;
+    for (const CadFigure& f : sheet.cad.Figures())
+        if (f.kind == CadFigure::Text && f.text.ToQString().contains(QLatin1Char('.')))
+            (f.angle == 0 ? c : t).push_back(f.text.ToQString());
+    EXPECT_EQ(c, (std::vector<QString> {"0.00", "2.00", "4.00", "6.00", "8.00"}));
+    EXPECT_EQ(t, (std::vector<QString> {"0.00", "0.10", "0.20", "0.30", "0.40"}));
+    // The case line ends at (0.5 / 0.55 of the width, the bottom).
+    bool line = false;
+    for (const CadFigure& f : sheet.cad.Figures())
+        if (f.kind == CadFigure::Polyline && f.points.size() == 2 && std::fabs(f.points[1].x - 3.5 / 1.1) < 1e-9
+            && std::fabs(f.points[1].y - 3.5) < 1e-9) {
+            EXPECT_NEAR(f.points[0].x, 0, 1e-9);
+            EXPECT_NEAR(f.points[0].y, 3.5 + 3.5 / 1.1, 1e-9);
+            line = true;
+        }
+    EXPECT_TRUE(line);
+
+    // No positive C: the axis keeps its title, no value and no line reach
+    // the drawing.
+    sheet.cad.ClearDrawing();
+    plot.maxC = 0;
+    out.DrawCFaiGraphAxes(0, 7, 3.5, 3.5, plot);
+    int texts = 0;
+    for (const CadFigure& f : sheet.cad.Figures()) {
+        texts += f.kind == CadFigure::Text ? 1 : 0;
+        for (const CadPoint& p : f.points)
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    }
+    EXPECT_EQ(texts, 2 + 5) << "the two titles and the tanφ values";
 }

@@ -8,6 +8,7 @@
 #include "cad/CadExportForm.h"
 #include "cad/CadLayers.h"
 #include "cad/CadOutput.h"
+#include "common/DxfDump.h"
 #include "common/SfcReader.h"
 #include "common/TestSupport.h"
 #include "framework/FileDialog.h"
@@ -23,9 +24,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <set>
@@ -66,26 +64,6 @@ struct SheetFixture
     CV_Zl5Gen7 cad;
     CCadOutput out;
 };
-
-// What DxfDump.py finds in a DXF file.
-QJsonObject CadSheetDxfDump(const QString& path)
-{
-    QByteArray json;
-    QString error;
-    const QString script = testsupport::DataDir() + QStringLiteral("/../tarvis8/cad/DxfDump.py");
-    // Debian's python3: the one python3-ezdxf belongs to.
-    EXPECT_TRUE(testsupport::RunTool(QStringLiteral("/usr/bin/python3"), {script, path}, &json, &error))
-        << error.toStdString();
-    return QJsonDocument::fromJson(json).object();
-}
-
-QStringList CadSheetDxfTexts(const QJsonObject& dump)
-{
-    QStringList texts;
-    for (const QJsonValue& t : dump[QStringLiteral("texts")].toArray())
-        texts << t.toObject()[QStringLiteral("text")].toString();
-    return texts;
-}
 
 } // namespace
 
@@ -370,8 +348,8 @@ TEST_F(ViewTest, SectionCadDialogSavesTheSheetAsDxfAndSxf)
     EXPECT_EQ(m_boxes.LastText(), CString(u"CAD出力が完了しました。"));
     EXPECT_EQ(site.GetLayerSetting(19)->m_layerName, CString(u"DL")) << "an OK keeps the settings";
 
-    const QJsonObject dump = CadSheetDxfDump(chosen);
-    const QStringList texts = CadSheetDxfTexts(dump);
+    const QJsonObject dump = testsupport::DxfDump(chosen);
+    const QStringList texts = testsupport::DxfTexts(dump);
     for (const char16_t* t : {u"土質定数", u"DL＝20.00", u"横断図 No.1", u"S=1:100", u"B-1"})
         EXPECT_TRUE(texts.contains(QString::fromUtf16(t))) << QString::fromUtf16(t).toStdString();
     const QJsonObject entities = dump[QStringLiteral("entities")].toObject();
