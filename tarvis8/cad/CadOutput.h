@@ -17,7 +17,6 @@
 #include "outside/arninput/DPoint.h"
 
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <initializer_list>
@@ -67,7 +66,7 @@ struct CCadTableRow
     CString kind, symbol, unit, value, second;
 };
 
-// What the C-tanφ graph plots: one line per case of the C-φ set, points
+// What the C-tanφ graph plots (from the engine): one line per case of the C-φ set, points
 // (tanφ, C); the largest C and tanφ over the set; the adopted C and tanφ.
 struct CCadCFaiPlot
 {
@@ -257,12 +256,8 @@ public:
     const std::array<CCadTableRow, 10>& TableRows() const { return m_tableRows; }
 
     // ---- the C-tanφ graph ----
-    // The plot of a case's C-φ set; without one the graph shows its box,
-    // title and the set's values only.
-    void SetCFaiSource(std::function<bool(const arn::CCase&, CCadCFaiPlot&)> source)
-    {
-        m_cfaiSource = std::move(source);
-    }
+    // The graph of the case's C-φ set from the C-tanφ engine; without a set
+    // the box, its plot square and the title only.
     void DrawCFaiGraph(const arn::CCase& c);
     void DrawCFaiGraphAxes(double x0, double y0, double w, double h, const CCadCFaiPlot& plot);
 
@@ -315,7 +310,6 @@ private:
     double m_blockUnitY = 1;
     std::map<int, CCadPen> m_pens;
     std::array<CCadTableRow, 10> m_tableRows;
-    std::function<bool(const arn::CCase&, CCadCFaiPlot&)> m_cfaiSource;
     int m_nPenSlide = -1;
     int m_nPenNotAnchor = -1;
     int m_nPenThin = -1;

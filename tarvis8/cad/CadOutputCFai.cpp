@@ -4,12 +4,15 @@
 // on layer 17.
 #include "cad/CadOutput.h"
 
+#include "dialogs/result/CFaiGraph.h"
+
 #include "outside/arncalc/SaftyDanmen.h"
 #include "outside/arninput/CFSet.h"
 #include "outside/arninput/CadSetting.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/Shape.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/cadwriter/CadWriter.h"
 
@@ -54,9 +57,23 @@ void CCadOutput::DrawCFaiGraph(const arn::CCase& c)
     const arn::SCF* set = c.GetCFID() >= 0 ? m_pCl->GetCF(c.GetCFID()) : nullptr;
     if (!set)
         return;
-    CCadCFaiPlot plot;
-    if (m_cfaiSource && m_cfaiSource(c, plot))
+    // The engine back-calculates the set's cases and writes their
+    // intercepts into the set: that is its work, on the bound data.
+    CCFaiGraph graph;
+    if (graph.Create(const_cast<arn::CCase*>(&c), const_cast<arn::CConditionList*>(m_pCl))) {
+        CCadCFaiPlot plot;
+        plot.maxC = graph.GetMaxC();
+        plot.maxT = graph.GetMaxTanFai();
+        plot.adoptC = graph.GetAdoptC();
+        plot.adoptT = graph.GetAdoptTanFai();
+        if (const arn::CShapeArray* lines = graph.GetLines())
+            for (int i = 0; i < lines->GetSize(); ++i) {
+                std::vector<arn::CDPoint>& line = plot.lines.emplace_back();
+                for (int k = 0; k < lines->GetAt(i)->GetSize(); ++k)
+                    line.push_back(*lines->GetAt(i)->GetAt(k));
+            }
         DrawCFaiGraphAxes(x0, y0, gs, gs, plot);
+    }
     // The set's values carry the unit system's stress unit, as the axis.
     const bool si = arn::CUnitFilter::IsEnableSIUnit() != 0;
     DrawText(CString(u"C = ") + CFaiValue(set->m_c, 3) + CString(si ? u" (kN/m2)" : u" (tf/m2)"), r + g + e,

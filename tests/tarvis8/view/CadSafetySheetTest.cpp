@@ -237,7 +237,12 @@ TEST_F(ViewTest, SafetyAndSliceSheetsReachTheirDxfFiles)
         path = CString(chosen);
         return int(IDOK);
     });
-    m_script = [](CDialog& d) { d.SendMessage(WM_COMMAND, IDOK, 0); };
+    int shot = 0;
+    m_script = [&shot](CDialog& d) {
+        if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+            d.Widget()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/safety-sheet-%1.png").arg(++shot));
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
 
     arn::CSaftyDanmen danmen;
     chosen = dir.filePath(QStringLiteral("single.dxf"));
@@ -365,4 +370,39 @@ TEST(CadCFaiGraph, AxisValuesStepsAndAnEmptyAxis)
             EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
     }
     EXPECT_EQ(texts, 2 + 5) << "the two titles and the tanφ values";
+}
+
+// A case of a one-case C-φ set: the engine's lines on the graph, the set's
+// adopted values below it; a case without a set gets the box alone.
+TEST_F(ViewTest, SafetySheetCFaiGraphOfTheCasesSet)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    SafetySheet sheet(Cl(), m_case);
+    sheet.danmen.GetCadPos().m_nPattern = 0;
+    sheet.out.SetSaftyDanmenPos();
+    sheet.out.DrawCFaiGraph(*m_case);
+    EXPECT_TRUE(sheet.Has(QStringLiteral("C-tanφ関係図")));
+    EXPECT_EQ(sheet.cad.Figures().size(), 3U) << "title, box and plot square";
+
+    arn::SCF set;
+    set.m_kind = 1;
+    set.m_nSource = 0;
+    set.m_bCInput = 1;
+    set.m_inputC = 5;
+    set.m_c = 5;
+    set.m_phi = 20;
+    set.SetCalcIdentity(*m_case);
+    set.AddCase(*m_case);
+    m_case->SetCFID(Cl().Add(set));
+    sheet.cad.ClearDrawing();
+    sheet.out.DrawCFaiGraph(*m_case);
+    const auto texts = sheet.Texts();
+    auto starts = [&](const QString& head) {
+        return std::count_if(texts.begin(), texts.end(), [&](const QString& t) { return t.startsWith(head); });
+    };
+    EXPECT_EQ(starts(QStringLiteral("C = ")), 1);
+    EXPECT_EQ(starts(QStringLiteral("tanφ = ")), 1);
+    EXPECT_TRUE(sheet.Has(QStringLiteral("C(kN/m2)")));
+    EXPECT_TRUE(sheet.Has(QStringLiteral("tanφ")));
+    EXPECT_TRUE(sheet.Has(QStringLiteral("0.00")));
 }
