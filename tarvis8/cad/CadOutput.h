@@ -27,6 +27,7 @@ class CV_Zl5Gen7;
 
 namespace arn {
 class CArcCase;
+class CArcSetRadius;
 class CCadSetting;
 class CCase;
 class CConditionList;
@@ -58,6 +59,9 @@ bool CadAnchorPending(int index, int currentStep, int kind);
 // The Ru pitch of an effective-resistance figure: the first of 1, 2, 5,
 // 10, 20, 50 ... 5 000 000 above the step; 10 000 000 beyond.
 double CadRuPitch(double step);
+// A repeated-arc centre's value (Pr with `pr`, else Fs): "?" outside its
+// plausible range, empty when blank.
+CString CadMeshValueText(double v, bool pr);
 
 // A row of the result and conditions tables: kind, symbol, unit, value
 // (or the normal state's) and the seismic state's value.
@@ -174,6 +178,12 @@ public:
     void DrawAnchorText();
     void DrawSlice();
     void DrawSliceInfo();
+    // Repeated arcs: the shown circles of the result, the active arc set's
+    // frame with the centres' values and the contours.
+    void DrawSuberimenRepeat();
+    void DrawRepSuberimen(const arn::CShape* terrain, const arn::CSpSlideFace* face, bool radii);
+    void DrawRepMesh();
+    void DrawArcSetFrame(const arn::CArcSetRadius& set);
 
     // ---- sheet furniture ----
     void DrawTitle();

@@ -45,7 +45,9 @@ void CCadOutput::DrawSection()
         DrawTisoOfCase();
         DrawTikeiPolyOfCase();
         // A repeated-arc case has no designated slip face of its own.
-        if (!repeated)
+        if (repeated)
+            DrawSuberimenRepeat();
+        else
             DrawSuberimenOfCase();
         DrawSuii();
         if (kind == kSectionPonded)
@@ -56,6 +58,8 @@ void CCadOutput::DrawSection()
         DrawBoringName();
         DrawAnchor();
         DrawAnchorText();
+        if (repeated)
+            DrawRepMesh();
         DrawSlice();
         DrawSliceInfo();
     }

@@ -13,6 +13,7 @@
 #include "common/TestSupport.h"
 #include "framework/FileDialog.h"
 #include "framework/ui/controls/ComboBox.h"
+#include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arninput/CadSetting.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
@@ -378,4 +379,30 @@ TEST_F(ViewTest, SectionCadDialogSavesTheSheetAsDxfAndSxf)
     for (const char16_t* t : {u"土質定数", u"DL＝20.00", u"横断図 No.1", u"S=1:100"})
         EXPECT_TRUE(sxfTexts.contains(QString::fromUtf16(t))) << QString::fromUtf16(t).toStdString();
     SetFileDialogHandler(previous);
+}
+
+TEST(CadSectionSheet, RepeatedArcValuesAndArcSetFrame)
+{
+    EXPECT_EQ(CadMeshValueText(0, false), CString(u"?"));
+    EXPECT_EQ(CadMeshValueText(100000, false), CString(u"?"));
+    EXPECT_EQ(CadMeshValueText(-100000, true), CString(u"?"));
+    EXPECT_EQ(CadMeshValueText(arn::kBlank, false), CString());
+    EXPECT_FALSE(CadMeshValueText(1.234, false).IsEmpty());
+    EXPECT_NE(CadMeshValueText(1.234, false), CString(u"?"));
+    EXPECT_NE(CadMeshValueText(-50, true), CString(u"?"));
+
+    SheetFixture sheet;
+    arn::CArcSetRadius set;
+    set.m_x0 = 10;
+    set.m_x1 = 20;
+    set.m_nx = 3; // lines at 15 and 20
+    set.m_y0 = 30;
+    set.m_y1 = 40;
+    set.m_ny = 1; // no pitch: the frame only across
+    sheet.out.DrawArcSetFrame(set);
+    const auto& figures = sheet.cad.Figures();
+    ASSERT_EQ(figures.size(), 3U);
+    EXPECT_EQ(figures[0].points.size(), 5U);
+    EXPECT_DOUBLE_EQ(figures[1].points[0].x, 15);
+    EXPECT_DOUBLE_EQ(figures[2].points[0].x, 20);
 }

@@ -1,0 +1,110 @@
+// The repeated-arc result on CCadOutput's section: the shown circles as
+// slip faces (layer 3), and on layer 11 the frame and centre grid of the
+// active arc set, the safety factor at each computed centre and the
+// contour lines of the least safety factor.
+#include "cad/CadOutput.h"
+
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/ArcSetRadius.h"
+#include "outside/arncalc/RepMesh.h"
+#include "outside/arncalc/RepeatList.h"
+#include "outside/arninput/CadSetting.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/SlideDrawObj.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/Taisakukou.h"
+
+CString CadMeshValueText(double v, bool pr)
+{
+    if (v == arn::kBlank)
+        return CString();
+    const int code = pr ? 25 : 13;
+    const bool plausible = pr ? (v > -100000 && v < 100000) : (v > 0 && v < 100000);
+    if (!plausible)
+        return CString(u"?");
+    return arn::CUnitFilter::ValidValStr(arn::CUnitFilter::RoundUnit(v, code), code);
+}
+
+void CCadOutput::DrawSuberimenRepeat()
+{
+    if (!m_pArcCase || !m_pCase || !m_pCl)
+        return;
+    const arn::CRepMesh* mesh = m_pArcCase->GetResultMesh();
+    if (!mesh)
+        return;
+    const arn::CShape* terrain = m_pCase->GetActiveShape(arn::kTerrain, *m_pCl);
+    for (int i = 0; i < mesh->GetSize(); ++i) {
+        const arn::CRepMeshPoint& p = *mesh->GetAt(i);
+        if (!p.disp || !p.IsComputed())
+            continue;
+        const std::unique_ptr<arn::CSlideDrawObj> obj = p.GetDrawObj();
+        if (!obj)
+            continue;
+        const std::unique_ptr<arn::CSpSlideFace> face = obj->TransSpSlide(-1);
+        DrawRepSuberimen(terrain, face.get(), true);
+    }
+}
+
+void CCadOutput::DrawRepSuberimen(const arn::CShape* terrain, const arn::CSpSlideFace* face, bool radii)
+{
+    if (!terrain || !face || !UseLayer(arn::CCadSetting::kLayerSlip))
+        return;
+    std::vector<std::unique_ptr<arn::CSlideDrawObj>> objects;
+    face->CorrectSlideObj(terrain, objects, false);
+    for (const auto& obj : objects)
+        DrawSlideShape(*obj, radii, true);
+}
+
+void CCadOutput::DrawArcSetFrame(const arn::CArcSetRadius& set)
+{
+    const double xl = set.m_x0, xr = set.m_x1, yb = set.m_y0, yt = set.m_y1;
+    DrawLine({{xl, yb}, {xr, yb}, {xr, yt}, {xl, yt}, {xl, yb}});
+    const double px = set.m_nx > 1 ? (xr - xl) / (set.m_nx - 1) : 0;
+    const double py = set.m_ny > 1 ? (yt - yb) / (set.m_ny - 1) : 0;
+    if (px > 0)
+        for (double x = xl + px; x <= xr + 1e-9; x += px)
+            DrawLine({{x, yb}, {x, yt}});
+    if (py > 0)
+        for (double y = yb + py; y <= yt + 1e-9; y += py)
+            DrawLine({{xl, y}, {xr, y}});
+}
+
+void CCadOutput::DrawRepMesh()
+{
+    if (!m_pRepeat || !m_pArcCase || !m_pCase || !m_pCl)
+        return;
+    const arn::CArcSetRadius* set = m_pRepeat->GetActiveArcset(m_pArcCase);
+    if (!set || !UseLayer(arn::CCadSetting::kLayerMesh))
+        return;
+    DrawArcSetFrame(*set);
+    const arn::CRepMesh* mesh = m_pArcCase->GetResultMesh();
+    if (!mesh)
+        return;
+    const arn::CRepeateKey& key = m_pArcCase->GetKey();
+    if (key.m_bCentreValue) {
+        const double th = m_pSetting->GetTextHeight(arn::CCadSetting::kLayerMesh);
+        const short align = m_pCase->IsRightUpper(*m_pCl) ? 10 : 8;
+        const int state = key.GetQuake() == 2 ? 1 : 0;
+        for (int ix = 0; ix < mesh->GetSizeX(); ++ix)
+            for (int iy = 0; iy < mesh->GetSizeY(); ++iy) {
+                const arn::CRepMeshPoint* p = mesh->GetPoint(ix, iy);
+                if (!p || !p->IsComputed())
+                    continue;
+                DrawText(CadMeshValueText(p->GetFs(state), false), p->xc, p->yc, th, th, 0.0, 0.0, align);
+            }
+    }
+    // A ponded slope's contours belong to its water-level step.
+    const int kind = m_pTaisakukou ? m_pTaisakukou->GetMode() : -1;
+    if (!key.m_bContour || kind == 5)
+        return;
+    for (const arn::CContourLine& line : mesh->GetContourArray()) {
+        arn::CShape shape(arn::kTerrain);
+        for (const arn::CDPoint& q : line.points)
+            shape.Add(q.x, q.y);
+        if (shape.GetSize() >= 2)
+            DrawShape(shape);
+    }
+}
