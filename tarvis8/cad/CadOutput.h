@@ -293,6 +293,8 @@ private:
         double pitch = 1, ruTop = 1, ruBot = 0, u = 0.5, l = 0, r = 0, top = 0, bottom = 0;
         double Map(double v) const { return (v - ruBot) * (top - bottom) / (ruTop - ruBot) + bottom; }
     };
+    // The slip face corrected to the terrain on layer 3.
+    void DrawSlipOnTerrain(const arn::CShape* terrain, const arn::CSpSlideFace* face, bool radii, bool repeated);
     bool DrawRuAxes(double l, double r, double t, double b, RuAxes& axes);
     void DrawRuTicks(const RuAxes& axes);
     // Selects the control layer of setting i; false when it has none.

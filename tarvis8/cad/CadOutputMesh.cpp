@@ -50,12 +50,7 @@ void CCadOutput::DrawSuberimenRepeat()
 
 void CCadOutput::DrawRepSuberimen(const arn::CShape* terrain, const arn::CSpSlideFace* face, bool radii)
 {
-    if (!terrain || !face || !UseLayer(arn::CCadSetting::kLayerSlip))
-        return;
-    std::vector<std::unique_ptr<arn::CSlideDrawObj>> objects;
-    face->CorrectSlideObj(terrain, objects, false);
-    for (const auto& obj : objects)
-        DrawSlideShape(*obj, radii, true);
+    DrawSlipOnTerrain(terrain, face, radii, true);
 }
 
 void CCadOutput::DrawArcSetFrame(const arn::CArcSetRadius& set)

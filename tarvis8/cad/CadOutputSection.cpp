@@ -136,12 +136,17 @@ void CCadOutput::DrawSuberimenOfCase()
 
 void CCadOutput::DrawSuberimen(const arn::CShape* terrain, const arn::CSpSlideFace* face, bool radii)
 {
+    DrawSlipOnTerrain(terrain, face, radii, false);
+}
+
+void CCadOutput::DrawSlipOnTerrain(const arn::CShape* terrain, const arn::CSpSlideFace* face, bool radii, bool repeated)
+{
     if (!terrain || !face || !UseLayer(arn::CCadSetting::kLayerSlip))
         return;
     std::vector<std::unique_ptr<arn::CSlideDrawObj>> objects;
     face->CorrectSlideObj(terrain, objects, false);
     for (const auto& obj : objects)
-        DrawSlideShape(*obj, radii, false);
+        DrawSlideShape(*obj, radii, repeated);
 }
 
 void CCadOutput::DrawSlideShape(const arn::CSlideDrawObj& obj, bool radii, bool repeated)
