@@ -222,6 +222,8 @@ LRESULT CARNwinView::OnCadSaveMessage(WPARAM wParam, LPARAM lParam)
     dialog.SetCadSetting(&setting);
     dialog.SetQuake(record->bQuake ? 2 : 0);
     dialog.SetRecord(record);
+    if (record->pTeikou)
+        dialog.SetTeikouData(record->pTeikou);
     dialog.m_nFigureKind = 7;
     if (dialog.DoModal() == IDOK)
         dialog.StoreDefaults(app->GetSystemData());

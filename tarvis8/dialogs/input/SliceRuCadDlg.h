@@ -30,6 +30,9 @@ struct CSliceRuCadRecord
 {
     arn::CCase* pCase = nullptr;
     int bQuake = 0;
+    // The pile range's resistance data when the figure shows the pile
+    // kinds; null for the plain effective-resistance figure.
+    const arn::CTeikouData* pTeikou = nullptr;
 };
 
 class CSliceRuCadDlg : public CDialog

@@ -406,3 +406,32 @@ TEST_F(ViewTest, SafetySheetCFaiGraphOfTheCasesSet)
     EXPECT_TRUE(sheet.Has(QStringLiteral("tanφ")));
     EXPECT_TRUE(sheet.Has(QStringLiteral("0.00")));
 }
+
+// Each build of the slice sheet starts from the ruler's pitch: A3, A2 and
+// A3 again give the first drawing twice.
+TEST_F(ViewTest, SliceSheetBuildsDoNotDependOnTheOnesBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    arn::CCadSetting setting;
+    setting.m_nScale = 3;
+    CV_Zl5Gen7 cad;
+    CCadOutput out;
+    out.SetConditionList(&Cl(), m_case);
+    out.SetCadSetting(&setting);
+    out.SetCad(&cad);
+    auto build = [&](int paper) {
+        setting.m_nPaper = paper;
+        cad.ClearDrawing();
+        cadlayers::BindCadLayers(cad, setting, false);
+        EXPECT_TRUE(out.DrawSliceRuSheet());
+        std::vector<std::pair<double, double>> points;
+        for (const CadFigure& f : cad.Figures())
+            for (const CadPoint& p : f.points)
+                points.emplace_back(p.x, p.y);
+        return points;
+    };
+    const auto first = build(3);
+    EXPECT_DOUBLE_EQ(out.XPitch(), Cl().m_gridPitchX);
+    build(2);
+    EXPECT_EQ(build(3), first);
+}
