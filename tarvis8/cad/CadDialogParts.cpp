@@ -19,9 +19,8 @@
 
 namespace caddialog {
 
-namespace {
-enum { kColOutput = 1, kColItem, kColName, kColColor, kColWidth };
-}
+// The layer grid's columns, as the CAD defaults dialog lays them out.
+using LayerColumns = CSetCadParamConditionDlg;
 
 CadWriterView* AddPreview(CDialogTemplate& t, int id, CV_Zl5Gen7* cad, int x, int y, int width, int height)
 {
@@ -41,12 +40,13 @@ void ReadLayerRow(CSpread7& grid, arn::CCadSetting& setting, long row)
     arn::CLayerSetting* layer = setting.GetLayerSetting(int(row) - 1);
     if (!layer)
         return;
-    layer->m_bOutput = QString(arn::GetTextStr(&grid, kColOutput, row)).trimmed().toInt() ? 1 : 0;
-    CString name = arn::GetTextStr(&grid, kColName, row);
+    layer->m_bOutput = QString(arn::GetTextStr(&grid, LayerColumns::kColOutput, row)).trimmed().toInt() ? 1 : 0;
+    CString name = arn::GetTextStr(&grid, LayerColumns::kColName, row);
     layer->m_layerName = name.Trim();
-    if (const SpreadCell* colour = grid.CellAt(kColColor, row); colour && colour->back != SS_DEFAULT_COLOR)
+    if (const SpreadCell* colour = grid.CellAt(LayerColumns::kColColor, row);
+        colour && colour->back != SS_DEFAULT_COLOR)
         layer->m_color = colour->back;
-    grid.SetCol(kColWidth);
+    grid.SetCol(LayerColumns::kColWidth);
     grid.SetRow(row);
     if (grid.GetTypeComboBoxCurSel() >= 0)
         layer->m_nWidth = grid.GetTypeComboBoxCurSel();
@@ -61,7 +61,7 @@ bool PickLayerColour(CWnd* parent, CSpread7& grid, arn::CCadSetting& setting, lo
     if (dialog.DoModal() != IDOK)
         return false;
     layer->m_color = dialog.GetColor();
-    arn::SetBackColor(&grid, kColColor, row, layer->m_color);
+    arn::SetBackColor(&grid, LayerColumns::kColColor, row, layer->m_color);
     ReadLayerRow(grid, setting, row);
     return true;
 }
@@ -84,7 +84,7 @@ bool TakeDefaults(arn::CCadSetting& site, arn::CCadSetting& defaults)
 void SetAllOutputs(CSpread7& grid, bool on)
 {
     for (long row = 1; row <= grid.GetMaxRows(); ++row)
-        arn::SetText(&grid, kColOutput, row, CString(on ? u"1" : u"0"));
+        arn::SetText(&grid, LayerColumns::kColOutput, row, CString(on ? u"1" : u"0"));
 }
 
 void ResizeControls(CResizeManage& resize, CWnd* dialog)
