@@ -203,6 +203,15 @@ public:
     int PrintWord(CData* data, const CString& path);
     void PrintTitleWord(CData* data);
     void PrintCoverWord(CData* data, int kind);
+    // Stability reports after liquefaction (report/stability): the input
+    // data of the active case's liquefaction stability calculation and its
+    // load tables, which take and return the page's line count.
+    void PrintAntei0Tikei(CData* data);
+    void PrintAntei0TikeiWord(CData* data);
+    int PrintLoadSub(int condition, int lineCount);
+    int PrintLoadSub2(int condition, int lineCount);
+    int PrintLoadSubWord(int condition, int lineCount);
+    int PrintLoadSubWord2(int condition, int lineCount);
     // Countermeasure reports (report/countermeasure): the selected
     // countermeasure of the active case when it is of the type and holds a
     // result, else null.

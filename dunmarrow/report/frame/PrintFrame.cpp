@@ -98,6 +98,8 @@ void CCore::Print(CData* data)
         m_bFirstSection = true;
         if (info.bAnteiItem[0][0])
             PrintCover(data, 0);
+        if (info.bAnteiItem[0][1])
+            PrintAntei0Tikei(data);
     } else if (info.bAntei[1]) {
         m_PrintStr.SetSize(kSlotCount);
         m_bFirstSection = true;

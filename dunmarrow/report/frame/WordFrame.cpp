@@ -95,6 +95,10 @@ int CCore::PrintWord(CData* data, const CString& path)
             return 0;
         }
         name = CString("LiqArw.docx");
+    } else if ((info.bAntei[0] || info.bAntei[1]) && active == nullptr) {
+        // The stability reports print a case: without one there is nothing.
+        AfxMessageBox(CString(u"まだ出力できません"));
+        return 0;
     } else if (info.bAntei[0] || info.bAntei[1]) {
         name = CString("LiqAntei.docx");
     } else if (info.bSlice[0] || info.bSlice[1]) {
@@ -206,6 +210,7 @@ int CCore::PrintWord(CData* data, const CString& path)
             if (figure != nullptr)
                 DrawGraph(ref, CString(figure), CRect(0, 0, 950, 540));
             DrawGraph(ref, CString(u"断面図"), CRect(0, 0, 950, 540));
+            PrintAntei0TikeiWord(data);
         }
         if (info.bAnteiItem[0][2]) {
             DrawGraph(ref, CString(u"円弧_左"), CRect(0, 0, 950, 600));
