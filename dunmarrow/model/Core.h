@@ -212,6 +212,9 @@ public:
     int PrintLoadSub2(int condition, int lineCount);
     int PrintLoadSubWord(int condition, int lineCount);
     int PrintLoadSubWord2(int condition, int lineCount);
+    // The slip-circle search range of calculation state 0 or 1.
+    void PrintAnteiEnkoRange(CData* data, int state);
+    void PrintAnteiEnkoRangeWord(CData* data, int state);
     // Countermeasure reports (report/countermeasure): the selected
     // countermeasure of the active case when it is of the type and holds a
     // result, else null.

@@ -216,12 +216,16 @@ int CCore::PrintWord(CData* data, const CString& path)
             DrawGraph(ref, CString(u"円弧_左"), CRect(0, 0, 950, 600));
             DrawGraph(ref, CString(u"円弧_右"), CRect(0, 0, 950, 600));
         }
+        if (info.bAnteiItem[0][3])
+            PrintAnteiEnkoRangeWord(data, 0);
     } else if (info.bAntei[1]) {
         m_bFirstSection = true;
         if (info.bAnteiItem[1][0])
             PrintCoverWord(data, 1);
         if (info.bAnteiItem[1][1])
             DrawGraph(ref, CString(u"対策工配置図"), CRect(0, 0, 950, 540));
+        if (info.bAnteiItem[1][2])
+            PrintAnteiEnkoRangeWord(data, 1);
         if (info.bAnteiItem[1][3]) {
             DrawGraph(ref, CString(u"円弧_左_ATR"), CRect(0, 0, 950, 600));
             DrawGraph(ref, CString(u"円弧_右_ATR"), CRect(0, 0, 950, 600));

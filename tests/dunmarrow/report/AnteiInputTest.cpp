@@ -22,13 +22,7 @@ protected:
     QTemporaryDir dir;
     CMessageBoxRecorder boxes;
 
-    void SetUp() override
-    {
-        pr.core.m_PrintStr.SetSize(300);
-        layout.SetStart(&pr.core.m_PrintStr, pr.core.GetPrnFolder());
-        pr.core.SetInsAll(&layout);
-        pr.core.m_bFirstSection = true;
-    }
+    void SetUp() override { StartStabilityLayout(pr, layout); }
     CCase& Case() { return *pr.core.m_CoreMeasure.m_CaseArray.GetActiveCase(); }
     CDanmenTikei& Tikei() { return Case().m_prmSection.danmenTikei; }
 
@@ -108,9 +102,7 @@ TEST_F(AnteiInput, TerrainTableColumnsAndPages)
     };
     for (const Case& c : cases) {
         CInsAll3 fresh;
-        fresh.SetStart(&pr.core.m_PrintStr, pr.core.GetPrnFolder());
-        pr.core.SetInsAll(&fresh);
-        pr.core.m_bFirstSection = true;
+        StartStabilityLayout(pr, fresh);
         CDPolyM ground;
         Points(ground, c.points);
         CAnteiInputWriter writer(pr.core, false);

@@ -137,6 +137,16 @@ inline CPrmAnapack& AddPoint(Project& pr, const CString& name, double hw, const 
     return p;
 }
 
+// A paged run started as the stability dispatcher starts one: 300 slots,
+// the layout handed to the core and the first-section flag set.
+inline void StartStabilityLayout(Project& pr, CInsAll3& layout)
+{
+    pr.core.m_PrintStr.SetSize(300);
+    layout.SetStart(&pr.core.m_PrintStr, pr.core.GetPrnFolder());
+    pr.core.SetInsAll(&layout);
+    pr.core.m_bFirstSection = true;
+}
+
 // Names of the blocks laid on each page, in laid order.
 inline std::vector<std::vector<QString>> PageBlocks(const CInsAll3& layout)
 {
