@@ -215,6 +215,12 @@ public:
     // The slip-circle search range of calculation state 0 or 1.
     void PrintAnteiEnkoRange(CData* data, int state);
     void PrintAnteiEnkoRangeWord(CData* data, int state);
+    // The critical circles of the liquefaction calculation and of the
+    // overall calculation with the countermeasures.
+    void PrintAntei0Calc(CData* data);
+    void PrintAntei0CalcWord(CData* data);
+    void PrintAnteiAllResult(CData* data);
+    void PrintAnteiAllResultWord(CData* data);
     // Countermeasure reports (report/countermeasure): the selected
     // countermeasure of the active case when it is of the type and holds a
     // result, else null.

@@ -100,6 +100,8 @@ void CCore::Print(CData* data)
             PrintCover(data, 0);
         if (info.bAnteiItem[0][1])
             PrintAntei0Tikei(data);
+        if (info.bAnteiItem[0][2])
+            PrintAntei0Calc(data);
         if (info.bAnteiItem[0][3])
             PrintAnteiEnkoRange(data, 0);
     } else if (info.bAntei[1]) {
@@ -109,6 +111,8 @@ void CCore::Print(CData* data)
             PrintCover(data, 1);
         if (info.bAnteiItem[1][2])
             PrintAnteiEnkoRange(data, 1);
+        if (info.bAnteiItem[1][3])
+            PrintAnteiAllResult(data);
     } else if (info.bSlice[0] || info.bSlice[1]) {
         m_bFirstSection = true;
         m_PrintStr.SetSize(kSlotCount);

@@ -215,6 +215,7 @@ int CCore::PrintWord(CData* data, const CString& path)
         if (info.bAnteiItem[0][2]) {
             DrawGraph(ref, CString(u"円弧_左"), CRect(0, 0, 950, 600));
             DrawGraph(ref, CString(u"円弧_右"), CRect(0, 0, 950, 600));
+            PrintAntei0CalcWord(data);
         }
         if (info.bAnteiItem[0][3])
             PrintAnteiEnkoRangeWord(data, 0);
@@ -229,6 +230,7 @@ int CCore::PrintWord(CData* data, const CString& path)
         if (info.bAnteiItem[1][3]) {
             DrawGraph(ref, CString(u"円弧_左_ATR"), CRect(0, 0, 950, 600));
             DrawGraph(ref, CString(u"円弧_右_ATR"), CRect(0, 0, 950, 600));
+            PrintAnteiAllResultWord(data);
         }
     } else if (info.bSlice[0] || info.bSlice[1]) {
         m_bFirstSection = true;

@@ -14,16 +14,11 @@ using namespace reportfixture;
 
 namespace {
 
-class AnteiInput : public ::testing::Test
+class AnteiInput : public StabilityReportTest
 {
 protected:
-    Project pr {0};
-    CInsAll3 layout;
-    QTemporaryDir dir;
     CMessageBoxRecorder boxes;
 
-    void SetUp() override { StartStabilityLayout(pr, layout); }
-    CCase& Case() { return *pr.core.m_CoreMeasure.m_CaseArray.GetActiveCase(); }
     CDanmenTikei& Tikei() { return Case().m_prmSection.danmenTikei; }
 
     static void Points(CDPolyM& poly, int n, double y = 0)

@@ -8,15 +8,9 @@ using namespace reportfixture;
 
 namespace {
 
-class AnteiRange : public ::testing::Test
+class AnteiRange : public StabilityReportTest
 {
 protected:
-    Project pr {0};
-    CInsAll3 layout;
-    QTemporaryDir dir;
-
-    void SetUp() override { StartStabilityLayout(pr, layout); }
-    CCase& Case() { return *pr.core.m_CoreMeasure.m_CaseArray.GetActiveCase(); }
     CArcPack& Side(int state, int side) { return *Case().m_prmArc[state].GetAreaSet(side); }
     static void Line(CArcNotLine& set, int points)
     {

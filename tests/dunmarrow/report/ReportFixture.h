@@ -147,6 +147,19 @@ inline void StartStabilityLayout(Project& pr, CInsAll3& layout)
     pr.core.m_bFirstSection = true;
 }
 
+// The stability reports' tests: a project with its active case and a paged
+// run started as the stability dispatcher starts one.
+class StabilityReportTest : public ::testing::Test
+{
+protected:
+    Project pr {0};
+    CInsAll3 layout;
+    QTemporaryDir dir;
+
+    void SetUp() override { StartStabilityLayout(pr, layout); }
+    CCase& Case() { return *pr.core.m_CoreMeasure.m_CaseArray.GetActiveCase(); }
+};
+
 // Names of the blocks laid on each page, in laid order.
 inline std::vector<std::vector<QString>> PageBlocks(const CInsAll3& layout)
 {
