@@ -221,6 +221,9 @@ public:
     void PrintAntei0CalcWord(CData* data);
     void PrintAnteiAllResult(CData* data);
     void PrintAnteiAllResultWord(CData* data);
+    // The placed countermeasures of the overall stability report.
+    void PrintAnteiAllMeasurePos(CData* data);
+    void PrintAnteiAllMeasurePosWord(CData* data);
     // Countermeasure reports (report/countermeasure): the selected
     // countermeasure of the active case when it is of the type and holds a
     // result, else null.

@@ -109,6 +109,8 @@ void CCore::Print(CData* data)
         m_bFirstSection = true;
         if (info.bAnteiItem[1][0])
             PrintCover(data, 1);
+        if (info.bAnteiItem[1][1])
+            PrintAnteiAllMeasurePos(data);
         if (info.bAnteiItem[1][2])
             PrintAnteiEnkoRange(data, 1);
         if (info.bAnteiItem[1][3])

@@ -223,8 +223,10 @@ int CCore::PrintWord(CData* data, const CString& path)
         m_bFirstSection = true;
         if (info.bAnteiItem[1][0])
             PrintCoverWord(data, 1);
-        if (info.bAnteiItem[1][1])
+        if (info.bAnteiItem[1][1]) {
             DrawGraph(ref, CString(u"対策工配置図"), CRect(0, 0, 950, 540));
+            PrintAnteiAllMeasurePosWord(data);
+        }
         if (info.bAnteiItem[1][2])
             PrintAnteiEnkoRangeWord(data, 1);
         if (info.bAnteiItem[1][3]) {

@@ -5,8 +5,7 @@
 // slip-surface length and the area come from one more slice calculation of
 // the circle.
 #include "model/Case.h"
-#include "model/Core.h"
-#include "outside/printlayout/InsAll3.h"
+#include "report/stability/AnteiSink.h"
 #include "stability/CalcDriver.h"
 #include "stability/Slice.h"
 
@@ -22,12 +21,11 @@ struct AnteiCircleValues
     CString texts[8];
 };
 
-class CAnteiCircleWriter
+class CAnteiCircleWriter : public CAnteiSink
 {
 public:
     CAnteiCircleWriter(CCore& core, bool word, const CCase& active, int result)
-        : m_core(core)
-        , m_word(word)
+        : CAnteiSink(core, word)
         , m_case(active)
         , m_result(active.m_prmResult[result])
         , m_index(result)
@@ -100,16 +98,7 @@ private:
             m_core.PrintGyokan(0);
         Word(u"ＬｉｑＡｎｔｅｉ３＿ＢＦＲ");
     }
-    void Paged(const char* block)
-    {
-        if (!m_word && m_core.m_pInsAll != nullptr)
-            m_core.m_pInsAll->SetPage(CString(kAnteiArcForm), 1, CString(block));
-    }
-    void Word(const char16_t* block)
-    {
-        if (m_word)
-            m_core.m_pWord->InsertBlock(CString(block));
-    }
+    void Paged(const char* block) { CAnteiSink::Paged(kAnteiArcForm, block); }
     void Picture(int slot, const char16_t* name)
     {
         if (!m_word)
@@ -150,22 +139,14 @@ private:
 
     void Side(int side)
     {
-        const CString name(side == 0 ? u"左側" : u"右側");
-        if (m_word)
-            m_core.m_pWord->SetField(CString(u"左右"), name);
-        else
-            m_core.SetPrintStr(0, name);
+        Value(0, u"左右", CString(side == 0 ? u"左側" : u"右側"));
         Paged("1");
         Word(u"ＬｉｑＡｎｔｅｉ３＿１＿ＢＦＲ");
         static const char16_t* const fields[8]
             = {u"Ｘ", u"Ｙ", u"Ｒ", u"抵抗力", u"滑動力", u"安全率", u"すべり面長", u"面積"};
         const AnteiCircleValues v = Values(side);
-        for (int i = 0; i < 8; ++i) {
-            if (m_word)
-                m_core.m_pWord->SetField(CString(fields[i]), v.texts[i]);
-            else
-                m_core.SetPrintStr(113 + i, v.texts[i]);
-        }
+        for (int i = 0; i < 8; ++i)
+            Value(113 + i, fields[i], v.texts[i]);
         Paged(side == 0 ? "3" : "4");
         Paged("2");
         Word(side == 0 ? u"ＬｉｑＡｎｔｅｉ３＿左図＿ＢＦＲ" : u"ＬｉｑＡｎｔｅｉ３＿右図＿ＢＦＲ");
@@ -176,8 +157,6 @@ private:
             CCore::SetGraphNameExtent(m_core.m_pInsAll, CString(side == 0 ? u"円弧_左" : u"円弧_右"), CString("_ATR"));
     }
 
-    CCore& m_core;
-    bool m_word;
     const CCase& m_case;
     const CPrmResult& m_result;
     int m_index;

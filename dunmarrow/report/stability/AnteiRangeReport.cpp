@@ -4,8 +4,7 @@
 // range, the pass and not-pass lines and the not-pass layers, and for the
 // liquefaction calculation the filter of the result list that follows.
 #include "model/Case.h"
-#include "model/Core.h"
-#include "outside/printlayout/InsAll3.h"
+#include "report/stability/AnteiSink.h"
 
 #include <vector>
 
@@ -14,12 +13,11 @@ namespace {
 constexpr int kAnteiRangePageLines = 42;
 const char kAnteiRangeForm[] = "LiqAnteiResultList.gfm";
 
-class CAnteiRangeWriter
+class CAnteiRangeWriter : public CAnteiSink
 {
 public:
     CAnteiRangeWriter(CCore& core, bool word, const CCase& active, int state)
-        : m_core(core)
-        , m_word(word)
+        : CAnteiSink(core, word)
         , m_case(active)
         , m_state(state)
     {
@@ -52,23 +50,7 @@ public:
     }
 
 private:
-    void Value(int slot, const char16_t* field, const CString& text)
-    {
-        if (m_word)
-            m_core.m_pWord->SetField(CString(field), text);
-        else
-            m_core.SetPrintStr(slot, text);
-    }
-    void Paged(const char* block, const char* form = kAnteiRangeForm)
-    {
-        if (!m_word && m_core.m_pInsAll != nullptr)
-            m_core.m_pInsAll->SetPage(CString(form), 1, CString(block));
-    }
-    void Word(const char16_t* block)
-    {
-        if (m_word)
-            m_core.m_pWord->InsertBlock(CString(block));
-    }
+    void Paged(const char* block, const char* form = kAnteiRangeForm) { CAnteiSink::Paged(form, block); }
     // A new page: in Word the page break alone; on paper the return and,
     // unless told otherwise, the thin spacer at the top of the new page.
     void Break(bool spacer = true)
@@ -330,8 +312,6 @@ private:
         m_lines += 5;
     }
 
-    CCore& m_core;
-    bool m_word;
     const CCase& m_case;
     int m_state;
     int m_lines = 0;
