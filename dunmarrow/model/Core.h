@@ -224,6 +224,10 @@ public:
     // The placed countermeasures of the overall stability report.
     void PrintAnteiAllMeasurePos(CData* data);
     void PrintAnteiAllMeasurePosWord(CData* data);
+    // The circles a stability result lists, per side, with the planned
+    // safety factor.
+    void PrintAnteiResultList(CData* data, int index);
+    void PrintAnteiResultListWord(CData* data, int index);
     // Countermeasure reports (report/countermeasure): the selected
     // countermeasure of the active case when it is of the type and holds a
     // result, else null.

@@ -102,8 +102,10 @@ void CCore::Print(CData* data)
             PrintAntei0Tikei(data);
         if (info.bAnteiItem[0][2])
             PrintAntei0Calc(data);
-        if (info.bAnteiItem[0][3])
+        if (info.bAnteiItem[0][3]) {
             PrintAnteiEnkoRange(data, 0);
+            PrintAnteiResultList(data, 0);
+        }
     } else if (info.bAntei[1]) {
         m_PrintStr.SetSize(kSlotCount);
         m_bFirstSection = true;
@@ -113,8 +115,10 @@ void CCore::Print(CData* data)
             PrintAnteiAllMeasurePos(data);
         if (info.bAnteiItem[1][2])
             PrintAnteiEnkoRange(data, 1);
-        if (info.bAnteiItem[1][3])
+        if (info.bAnteiItem[1][3]) {
             PrintAnteiAllResult(data);
+            PrintAnteiResultList(data, 1);
+        }
     } else if (info.bSlice[0] || info.bSlice[1]) {
         m_bFirstSection = true;
         m_PrintStr.SetSize(kSlotCount);

@@ -217,8 +217,10 @@ int CCore::PrintWord(CData* data, const CString& path)
             DrawGraph(ref, CString(u"円弧_右"), CRect(0, 0, 950, 600));
             PrintAntei0CalcWord(data);
         }
-        if (info.bAnteiItem[0][3])
+        if (info.bAnteiItem[0][3]) {
             PrintAnteiEnkoRangeWord(data, 0);
+            PrintAnteiResultListWord(data, 0);
+        }
     } else if (info.bAntei[1]) {
         m_bFirstSection = true;
         if (info.bAnteiItem[1][0])
@@ -233,6 +235,7 @@ int CCore::PrintWord(CData* data, const CString& path)
             DrawGraph(ref, CString(u"円弧_左_ATR"), CRect(0, 0, 950, 600));
             DrawGraph(ref, CString(u"円弧_右_ATR"), CRect(0, 0, 950, 600));
             PrintAnteiAllResultWord(data);
+            PrintAnteiResultListWord(data, 1);
         }
     } else if (info.bSlice[0] || info.bSlice[1]) {
         m_bFirstSection = true;
