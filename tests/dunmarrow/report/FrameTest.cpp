@@ -66,6 +66,9 @@ TEST(PagedFrame, GroupChoice)
     // The stability cover: cover page, then the arc pages with the ru method.
     pr.core.m_PrintInfo = tagPRINTINFO();
     pr.core.m_PrintInfo.bAntei[0] = 1;
+    // The cover alone: the other items lay their own sections.
+    for (int item = 1; item < 4; ++item)
+        pr.core.m_PrintInfo.bAnteiItem[0][item] = 0;
     CCase* c = pr.core.m_CoreMeasure.m_CaseArray.AddNew();
     c->m_prmCase.caseName = CString(u"ケース1");
     c->m_prmCalc.nRuMethod = 1;
