@@ -228,6 +228,10 @@ public:
     // safety factor.
     void PrintAnteiResultList(CData* data, int index);
     void PrintAnteiResultListWord(CData* data, int index);
+    // The slice tables of the circle a case keeps for printing, for result
+    // 0 or 1 (report/stability/slice).
+    void PrintSliceTotalPrint(CData* data, int result);
+    void PrintSliceTotalPrintWord(CData* data, int result, int summaryOnly);
     // Countermeasure reports (report/countermeasure): the selected
     // countermeasure of the active case when it is of the type and holds a
     // result, else null.

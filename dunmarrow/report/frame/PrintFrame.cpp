@@ -122,6 +122,9 @@ void CCore::Print(CData* data)
     } else if (info.bSlice[0] || info.bSlice[1]) {
         m_bFirstSection = true;
         m_PrintStr.SetSize(kSlotCount);
+        const int result = info.bSlice[0] ? 0 : 1;
+        if (info.bSliceItem[0])
+            PrintSliceTotalPrint(data, result);
     } else {
         PrintGamen(data);
     }

@@ -244,6 +244,7 @@ int CCore::PrintWord(CData* data, const CString& path)
             const bool left = active == nullptr || active->m_printSide == 0;
             const CString stage(info.bSlice[0] ? u"スライス図_前" : u"スライス図_後");
             DrawGraph(ref, stage + CString(left ? u"左" : u"右"), CRect(0, 0, 1007, 588));
+            PrintSliceTotalPrintWord(data, info.bSlice[0] ? 0 : 1, totalOnly ? 1 : 0);
         }
     }
     // Analysis conditions, countermeasures and the stability and slice

@@ -1,0 +1,124 @@
+// The slice summary table of the kept circle: the figure frame's name, the
+// segments with their rows and subtotals and the page breaks on paper, the
+// templates and the section end in Word, and a circle that is not there.
+#include "ReportFixture.h"
+#include "common/LeveeSection.h"
+#include "stability/CalcDriver.h"
+#include "stability/SliceList.h"
+
+using namespace reportfixture;
+
+namespace {
+
+class SliceTotal : public StabilityReportTest
+{
+protected:
+    // The levee computed on its left side with slices of at most `width`;
+    // the kept circle is the critical one, at its row of the left display
+    // list.
+    CPrmResult& Levee(int index, double width)
+    {
+        CPrmResult& r = Case().m_prmResult[index];
+        testsupport::BuildLevee(r, width);
+        CArcSet& set = r.prmArc.GetAreaSet(0)->setRadius;
+        set.dCenterPitchX = set.dCenterPitchY = 6;
+        set.dRangePitch = 4;
+        EXPECT_TRUE(r.StartCalc());
+        const CRepPointSerial& list = r.meshResult[0].serialShow[0];
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (list.GetAt(i) == r.meshResult[0].selectResult.GetSelect(0, 0))
+                m_row = i;
+        Case().SetPrintFlag(nullptr, 0, m_row + 1);
+        return r;
+    }
+    // The slices of the kept circle, counted by a driver of the test's own.
+    int SliceCount(const CPrmResult& r)
+    {
+        const CRepPoint* p = r.meshResult[0].serialShow[0].GetAt(m_row);
+        CCalcDriver driver;
+        driver.SetData(&r, &p->lineSlide[0], 0, p->ptCenter, 0);
+        driver.CreateSliceList(0, 0);
+        driver.KeisanFs(0, 0);
+        return driver.pSliceList[0][0] ? driver.pSliceList[0][0]->GetSliceSize() : -1;
+    }
+    QString WordRun(const char* name)
+    {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        EXPECT_EQ(pr.core.PrintWord(&pr.data, CString(path)), 1);
+        return DocumentXml(path);
+    }
+    int m_row = 0;
+};
+
+TEST_F(SliceTotal, FigureRowsSubtotalsAndPageBreaksOnPaper)
+{
+    CPrmResult& r = Levee(0, 0.5);
+    const int slices = SliceCount(r);
+    ASSERT_GT(slices, 30); // more than a page
+    pr.core.PrintSliceTotalPrint(&pr.data, 0);
+    EXPECT_FALSE(pr.core.m_bFirstSection);
+    std::vector<QString> frames;
+    for (int i = 1; i <= layout.GetPageCount(); ++i)
+        for (const CLayoutItem& item : layout.GetPage(i)->m_items)
+            if (item.kind == int(FormItemKind::Frame))
+                frames.push_back(item.name.ToQString());
+    EXPECT_EQ(frames, std::vector<QString> {QStringLiteral("スライス図_前左常0")});
+    const auto pages = PageBlocks(layout);
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_EQ(pages[0], (std::vector<QString> {QStringLiteral("Gyokan.gfm:3"), QStringLiteral("断面図.gfm:3")}));
+    EXPECT_EQ(pages[1].at(0), QStringLiteral("スライス集計表.gfm:0"));
+    EXPECT_EQ(BlocksOf(layout, "スライス集計表.gfm", "0")[0]->SlotText(30), CString(u"( 液状化時 - 左側 )"));
+    // A row per slice and a subtotal per segment.
+    const auto rows = BlocksOf(layout, "スライス集計表.gfm", "11");
+    const auto heads = BlocksOf(layout, "スライス集計表.gfm", "1");
+    ASSERT_FALSE(heads.empty());
+    EXPECT_EQ(int(rows.size()), slices + int(heads.size()));
+    EXPECT_EQ(rows.back()->SlotText(10), CString(u"小計"));
+    EXPECT_EQ(rows.back()->SlotText(11), CString(u"-  "));
+    EXPECT_EQ(rows[0]->SlotText(10), CString("1"));
+    EXPECT_EQ(heads[0]->SlotText(0), CString("1"));
+    // After the title (2) and a segment head (6) a page takes 23 rows
+    // before the line count passes 30; the next page repeats the heads.
+    const std::vector<QString>& first = pages[1];
+    EXPECT_EQ(Count(first, QStringLiteral("スライス集計表.gfm:11")), 23);
+    EXPECT_EQ(pages[2].at(0), QStringLiteral("Gyokan.gfm:3"));
+    EXPECT_EQ(pages[2].at(1), QStringLiteral("スライス集計表.gfm:10"));
+}
+
+TEST_F(SliceTotal, WordTemplatesAndTheSectionEnd)
+{
+    Levee(1, 2.0);
+    tagPRINTINFO& info = pr.core.m_PrintInfo;
+    info = tagPRINTINFO();
+    info.bSlice[1] = 1;
+    for (int& item : info.bSliceItem)
+        item = 0;
+    info.bSliceItem[0] = 1;
+    // The summary alone: its own template, landscape to the end.
+    const QString only = WordRun("only.docx");
+    EXPECT_TRUE(only.contains(QStringLiteral("スライス集計表 ( 液状化時 - 左側 )")));
+    EXPECT_EQ(only.count(QStringLiteral("w:orient=\"landscape\"")), 1);
+    EXPECT_FALSE(only.contains(QStringLiteral("w:orient=\"portrait\"")));
+    EXPECT_TRUE(only.contains(QStringLiteral("小計")));
+    // With another table chosen the summary ends its landscape section.
+    info.bSliceItem[1] = 1;
+    const QString with = WordRun("with.docx");
+    EXPECT_EQ(with.count(QStringLiteral("w:orient=\"landscape\"")), 1);
+    EXPECT_TRUE(pr.core.m_bSlicePageBreak);
+    EXPECT_FALSE(pr.core.m_bFirstSection);
+}
+
+TEST_F(SliceTotal, NoCircleAtTheKeptRowPrintsNothing)
+{
+    Levee(0, 2.0);
+    Case().SetPrintFlag(nullptr, 0, 100000);
+    pr.core.PrintSliceTotalPrint(&pr.data, 0);
+    EXPECT_TRUE(layout.GetPage(1)->m_blocks.empty());
+    EXPECT_TRUE(pr.core.m_bFirstSection);
+    // The right side has no circles at all.
+    Case().SetPrintFlag(nullptr, 1, 1);
+    pr.core.PrintSliceTotalPrint(&pr.data, 0);
+    EXPECT_TRUE(layout.GetPage(1)->m_blocks.empty());
+}
+
+} // namespace
