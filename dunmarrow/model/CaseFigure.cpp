@@ -336,8 +336,15 @@ void CCase::drawSliceFigure(const CCaseFigure& figure, const CDrawSetM* set, CPr
     view->SetStandardRect();
     view->SetGridRect();
 
-    // The slices of the phase's chosen circle on the side, computed afresh.
-    const CRepPoint* circle = result.pPointSlide;
+    // The slices of the circle the slice tables print, computed afresh: the
+    // kept row of the side's display list. Without one, the result's chosen
+    // circle on the side.
+    const CRepPoint* circle = nullptr;
+    const CRepPointSerial& kept = result.meshResult[figure.side].serialShow[0];
+    if (figure.side == m_printSide && m_printIndex >= 0 && m_printIndex < kept.GetSize())
+        circle = kept.GetAt(m_printIndex);
+    if (circle == nullptr)
+        circle = result.pPointSlide;
     if (circle == nullptr)
         circle = result.meshResult[figure.side].selectResult.GetSelect(0, result.keyShow.GetDrawMode());
     CCalcDriver driver;

@@ -3,6 +3,10 @@
 // templates and the section end in Word, and a circle that is not there.
 #include "ReportFixture.h"
 #include "common/LeveeSection.h"
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
+#include "geometry/DrawSetM.h"
+#include "model/CaseFigure.h"
 #include "stability/CalcDriver.h"
 #include "stability/SliceList.h"
 
@@ -106,6 +110,34 @@ TEST_F(SliceTotal, WordTemplatesAndTheSectionEnd)
     EXPECT_EQ(with.count(QStringLiteral("w:orient=\"landscape\"")), 1);
     EXPECT_TRUE(pr.core.m_bSlicePageBreak);
     EXPECT_FALSE(pr.core.m_bFirstSection);
+}
+
+TEST_F(SliceTotal, TheFigureDrawsTheKeptCircleWhateverTheResultShows)
+{
+    CPrmResult& r = Levee(0, 1.0);
+    const CRepPointSerial& list = r.meshResult[0].serialShow[0];
+    Case().m_show.assign(CCase::kShowSwitches, true);
+    const CDrawSetM set;
+    auto draw = [&] {
+        CDCRecorder rec;
+        CDC dc;
+        dc.AttachRecorder(&rec);
+        Case().DrawFigure(CCaseFigure::FromFrameName(CString(u"スライス図_前左常0")), &dc, CRect(0, 0, 800, 500), &set,
+            &pr.core.m_CoreLiquid.m_PrmAnalyzeArray, nullptr);
+        std::vector<std::vector<CPoint>> lines;
+        for (const DCRecord& d : rec.OfKind(DCRecord::Polyline))
+            lines.push_back(d.points);
+        return lines;
+    };
+    const auto kept = draw();
+    // The result showing another circle (an arc figure sets it) changes
+    // nothing: the figure follows the tables' circle.
+    int other = m_row == 0 ? 1 : 0;
+    r.SetPointSlide(list.GetAt(other), nullptr);
+    EXPECT_EQ(draw(), kept);
+    // Keeping that other row draws another circle.
+    Case().SetPrintFlag(nullptr, 0, other + 1);
+    EXPECT_NE(draw(), kept);
 }
 
 TEST_F(SliceTotal, NoCircleAtTheKeptRowPrintsNothing)
