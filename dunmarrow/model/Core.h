@@ -232,6 +232,10 @@ public:
     // 0 or 1 (report/stability/slice).
     void PrintSliceTotalPrint(CData* data, int result);
     void PrintSliceTotalPrintWord(CData* data, int result, int summaryOnly);
+    void PrintSliceGridPrint(CData* data, int result);
+    void PrintSliceGridPrintWord(CData* data, int result);
+    void PrintSliceInfoPrint(CData* data, int result);
+    void PrintSliceInfoPrintWord(CData* data, int result);
     // Countermeasure reports (report/countermeasure): the selected
     // countermeasure of the active case when it is of the type and holds a
     // result, else null.

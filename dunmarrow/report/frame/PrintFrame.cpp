@@ -125,6 +125,10 @@ void CCore::Print(CData* data)
         const int result = info.bSlice[0] ? 0 : 1;
         if (info.bSliceItem[0])
             PrintSliceTotalPrint(data, result);
+        if (info.bSliceItem[1])
+            PrintSliceGridPrint(data, result);
+        if (info.bSliceItem[2])
+            PrintSliceInfoPrint(data, result);
     } else {
         PrintGamen(data);
     }

@@ -246,6 +246,11 @@ int CCore::PrintWord(CData* data, const CString& path)
             DrawGraph(ref, stage + CString(left ? u"左" : u"右"), CRect(0, 0, 1007, 588));
             PrintSliceTotalPrintWord(data, info.bSlice[0] ? 0 : 1, totalOnly ? 1 : 0);
         }
+        const int sliceResult = info.bSlice[0] ? 0 : 1;
+        if (info.bSliceItem[1])
+            PrintSliceGridPrintWord(data, sliceResult);
+        if (info.bSliceItem[2])
+            PrintSliceInfoPrintWord(data, sliceResult);
     }
     // Analysis conditions, countermeasures and the stability and slice
     // sections write their pages through their own reports once they exist.

@@ -108,7 +108,12 @@ TEST_F(SliceTotal, WordTemplatesAndTheSectionEnd)
     info.bSliceItem[1] = 1;
     const QString with = WordRun("with.docx");
     EXPECT_EQ(with.count(QStringLiteral("w:orient=\"landscape\"")), 1);
-    EXPECT_TRUE(pr.core.m_bSlicePageBreak);
+    // The coordinates start on the page the section end gives them, with
+    // no page break of their own.
+    const qsizetype end = with.indexOf(QStringLiteral("w:orient=\"landscape\""));
+    const qsizetype grid = with.indexOf(QStringLiteral("スライス座標一覧表"));
+    ASSERT_GT(grid, end);
+    EXPECT_FALSE(with.mid(end, grid - end).contains(QStringLiteral("w:type=\"page\"")));
     EXPECT_FALSE(pr.core.m_bFirstSection);
 }
 
@@ -151,6 +156,88 @@ TEST_F(SliceTotal, NoCircleAtTheKeptRowPrintsNothing)
     Case().SetPrintFlag(nullptr, 1, 1);
     pr.core.PrintSliceTotalPrint(&pr.data, 0);
     EXPECT_TRUE(layout.GetPage(1)->m_blocks.empty());
+}
+
+} // namespace
+
+namespace {
+
+class SliceTables : public StabilityReportTest
+{
+protected:
+    void SetUp() override
+    {
+        StabilityReportTest::SetUp();
+        CPrmResult& r = Case().m_prmResult[0];
+        testsupport::BuildLevee(r, 0.5);
+        CArcSet& set = r.prmArc.GetAreaSet(0)->setRadius;
+        set.dCenterPitchX = set.dCenterPitchY = 6;
+        set.dRangePitch = 4;
+        ASSERT_TRUE(r.StartCalc());
+        const CRepPointSerial& list = r.meshResult[0].serialShow[0];
+        int row = 0;
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (list.GetAt(i) == r.meshResult[0].selectResult.GetSelect(0, 0))
+                row = i;
+        Case().SetPrintFlag(nullptr, 0, row + 1);
+    }
+};
+
+TEST_F(SliceTables, CoordinateTableBoundariesAndTheLastOne)
+{
+    pr.core.PrintSliceGridPrint(&pr.data, 0);
+    const auto first = BlocksOf(layout, "スライス座標一覧表.gfm", "2");
+    ASSERT_GT(first.size(), 36u); // more than the first page holds
+    EXPECT_EQ(first[0]->SlotText(0), CString("1"));
+    EXPECT_FALSE(first[0]->SlotText(6).IsEmpty());
+    // The last boundary: its x and heights, no number or centroid.
+    EXPECT_EQ(first.back()->SlotText(0), CString());
+    EXPECT_EQ(first.back()->SlotText(6), CString());
+    EXPECT_FALSE(first.back()->SlotText(1).IsEmpty());
+    EXPECT_FALSE(first.back()->SlotText(5).IsEmpty());
+    // Every boundary line but the first of its boundary is a "3" line, and
+    // the page breaks after line 36 of the first page.
+    const auto pages = PageBlocks(layout);
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(Count(pages[0], QStringLiteral("スライス座標一覧表.gfm:2"))
+            + Count(pages[0], QStringLiteral("スライス座標一覧表.gfm:3")),
+        36);
+    EXPECT_EQ(pages[1].at(0), QStringLiteral("Gyokan.gfm:3"));
+    EXPECT_EQ(pages[1].at(1), QStringLiteral("スライス座標一覧表.gfm:1"));
+}
+
+TEST_F(SliceTables, DetailTablePartsTotalsAndTheEndPage)
+{
+    pr.core.PrintSliceInfoPrint(&pr.data, 0);
+    const auto totals = BlocksOf(layout, "スライス詳細集計表.gfm", "4");
+    const auto firsts = BlocksOf(layout, "スライス詳細集計表.gfm", "2");
+    ASSERT_FALSE(totals.empty());
+    EXPECT_EQ(totals.size(), firsts.size());
+    EXPECT_EQ(totals[0]->SlotText(1), CString(u"集計"));
+    EXPECT_EQ(totals[0]->SlotText(2), CString(u"       -"));
+    EXPECT_EQ(totals[0]->SlotText(7), CString(u"-   "));
+    EXPECT_EQ(firsts[0]->SlotText(0), CString("1"));
+    EXPECT_EQ(firsts[0]->SlotText(5), CString(u"-   "));
+    // The last part of a slice lies on the arc.
+    const auto all = PageBlocks(layout);
+    const auto others = BlocksOf(layout, "スライス詳細集計表.gfm", "3");
+    const CPlacedBlock* lastPart = others.empty() ? firsts[0] : others.back();
+    EXPECT_EQ(lastPart->SlotText(9), CString(u"円弧"));
+    // The call ends on a page of its own holding block 13.
+    EXPECT_EQ(all.back(), std::vector<QString> {QStringLiteral("スライス詳細集計表.gfm:13")});
+
+    // Word: the last boundary of the coordinates shows "-".
+    tagPRINTINFO& info = pr.core.m_PrintInfo;
+    info = tagPRINTINFO();
+    info.bSlice[0] = 1;
+    const QString path = dir.filePath(QStringLiteral("slices.docx"));
+    ASSERT_EQ(pr.core.PrintWord(&pr.data, CString(path)), 1);
+    const QStringList text = Paragraphs(DocumentXml(path));
+    EXPECT_TRUE(text.contains(QStringLiteral("スライス座標一覧表 ( 液状化時 - 左側 )")));
+    EXPECT_TRUE(text.contains(QStringLiteral("スライス詳細集計表 ( 液状化時 - 左側 )")));
+    EXPECT_TRUE(text.contains(QStringLiteral("集計")));
+    EXPECT_TRUE(text.contains(QStringLiteral("円弧")));
+    EXPECT_GE(text.count(QStringLiteral("-")), 2);
 }
 
 } // namespace
