@@ -236,6 +236,10 @@ public:
     void PrintSliceGridPrintWord(CData* data, int result);
     void PrintSliceInfoPrint(CData* data, int result);
     void PrintSliceInfoPrintWord(CData* data, int result);
+    void PrintSliceLoadPrint(CData* data, int result);
+    void PrintSliceLoadPrintWord(CData* data, int result);
+    void PrintSliceLiquidPrint(CData* data, int result);
+    void PrintSliceLiquidPrintWord(CData* data, int result);
     // Countermeasure reports (report/countermeasure): the selected
     // countermeasure of the active case when it is of the type and holds a
     // result, else null.

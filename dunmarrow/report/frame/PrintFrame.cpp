@@ -129,6 +129,10 @@ void CCore::Print(CData* data)
             PrintSliceGridPrint(data, result);
         if (info.bSliceItem[2])
             PrintSliceInfoPrint(data, result);
+        if (info.bSliceItem[3])
+            PrintSliceLoadPrint(data, result);
+        if (info.bSliceItem[4])
+            PrintSliceLiquidPrint(data, result);
     } else {
         PrintGamen(data);
     }

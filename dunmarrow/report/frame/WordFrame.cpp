@@ -251,6 +251,10 @@ int CCore::PrintWord(CData* data, const CString& path)
             PrintSliceGridPrintWord(data, sliceResult);
         if (info.bSliceItem[2])
             PrintSliceInfoPrintWord(data, sliceResult);
+        if (info.bSliceItem[3])
+            PrintSliceLoadPrintWord(data, sliceResult);
+        if (info.bSliceItem[4])
+            PrintSliceLiquidPrintWord(data, sliceResult);
     }
     // Analysis conditions, countermeasures and the stability and slice
     // sections write their pages through their own reports once they exist.

@@ -241,3 +241,54 @@ TEST_F(SliceTables, DetailTablePartsTotalsAndTheEndPage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SliceTables, LoadTableRowsOfTheLoadedSlicesOnly)
+{
+    pr.core.PrintSliceLoadPrint(&pr.data, 0);
+    const auto rows = BlocksOf(layout, "上載荷重集計表.gfm", "2");
+    ASSERT_FALSE(rows.empty()); // the crest load lies over the circle
+    EXPECT_EQ(BlocksOf(layout, "上載荷重集計表.gfm", "0").size(), 1u);
+    // One distributed load a slice: its row, then the group's end, no total.
+    EXPECT_EQ(BlocksOf(layout, "上載荷重集計表.gfm", "4").size(), rows.size());
+    EXPECT_TRUE(BlocksOf(layout, "上載荷重集計表.gfm", "3").empty());
+    EXPECT_EQ(rows[0]->SlotText(4), CString("10.00"));
+    EXPECT_EQ(rows[0]->SlotText(3), CString(u"-   "));
+    EXPECT_EQ(PageBlocks(layout).back(), std::vector<QString> {QStringLiteral("上載荷重集計表.gfm:7")});
+
+    // Without loads nothing prints and the flag stays.
+    Case().m_prmResult[0].tikei.loads.Init();
+    CInsAll3 fresh;
+    StartStabilityLayout(pr, fresh);
+    pr.core.PrintSliceLoadPrint(&pr.data, 0);
+    EXPECT_TRUE(fresh.GetPage(1)->m_blocks.empty());
+    EXPECT_TRUE(pr.core.m_bFirstSection);
+    pr.core.SetInsAll(&layout);
+}
+
+TEST_F(SliceTables, LiquefactionShareFollowsTheStoredMethodInBothSinks)
+{
+    // Computed by FL per slice; the case's conditions changed since.
+    Case().m_prmResult[0].prmCalc.nDuMethod = 2;
+    Case().m_prmCalc.nDuMethod = 0;
+    pr.core.PrintSliceLiquidPrint(&pr.data, 0);
+    EXPECT_EQ(BlocksOf(layout, "液状化考慮分集計表.gfm", "10").size(), 1u);
+    EXPECT_TRUE(BlocksOf(layout, "液状化考慮分集計表.gfm", "13").empty());
+    const auto rows = BlocksOf(layout, "液状化考慮分集計表.gfm", "11");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(BlocksOf(layout, "液状化考慮分集計表.gfm", "0")[0]->SlotText(20), CString(u"( 左側 )"));
+
+    pr.core.m_pWord = std::make_unique<CWordServer>();
+    pr.core.m_pWord->Open(pr.core.GetPrnFolder() + CString("Slice.docx"), TRUE);
+    pr.core.m_bFirstSection = true;
+    pr.core.PrintSliceLiquidPrintWord(&pr.data, 0);
+    const QString path = dir.filePath(QStringLiteral("liquid.docx"));
+    ASSERT_NE(pr.core.m_pWord->SaveAs(CString(path)), 0) << pr.core.m_pWord->GetLastError().ToUtf8();
+    const QStringList text = Paragraphs(DocumentXml(path));
+    EXPECT_TRUE(text.contains(QStringLiteral("σ'v"))); // the per-slice table
+    EXPECT_FALSE(text.contains(QStringLiteral("N-U (kN/m)")));
+    EXPECT_TRUE(pr.core.m_bFirstSection);
+}
+
+} // namespace

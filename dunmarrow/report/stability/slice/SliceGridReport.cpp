@@ -3,8 +3,7 @@
 // boundary its x, the ground, the stratum boundaries, the water surface, the
 // slip surface and the centroid of the slice to its right.
 #include "model/Case.h"
-#include "report/stability/AnteiSink.h"
-#include "report/stability/slice/SliceSelection.h"
+#include "report/stability/slice/SliceSink.h"
 #include "stability/SliceList.h"
 
 #include <cmath>
@@ -32,24 +31,17 @@ std::vector<double> SliceGridBoundaries(const CSliceHeight& h)
     return out;
 }
 
-class CSliceGridWriter : public CAnteiSink
+class CSliceGridWriter : public CSliceSink
 {
 public:
-    CSliceGridWriter(CCore& core, bool word, const CCase& active, int result)
-        : CAnteiSink(core, word)
-        , m_sel(active, result)
-    {
-    }
+    using CSliceSink::CSliceSink;
 
     void Run()
     {
-        if (m_sel.Circle() == nullptr)
-            return;
-        const CSliceList* list = m_sel.Slices();
+        const CSliceList* list = KeptSlices();
         if (list == nullptr)
             return;
-        const CString heading
-            = CString(u"( ") + GetPatternName(m_sel.Pattern()) + CString(u" - ") + m_sel.SideName() + CString(u" )");
+        const CString heading = SideHeading();
         if (m_word) {
             if (!m_core.m_bFirstSection && !m_core.m_bSlicePageBreak)
                 Return();
@@ -148,7 +140,6 @@ private:
         ++m_lines;
     }
 
-    CSliceSelection m_sel;
     int m_lines = 0;
     int m_boundaryLines = 0;
     bool m_firstPage = true;
@@ -156,16 +147,6 @@ private:
 
 } // namespace
 
-void CCore::PrintSliceGridPrint(CData*, int result)
-{
-    const CCase* active = m_CoreMeasure.m_CaseArray.GetActiveCase();
-    if (m_pInsAll != nullptr && active != nullptr)
-        CSliceGridWriter(*this, false, *active, result).Run();
-}
+void CCore::PrintSliceGridPrint(CData*, int result) { RunSliceTable<CSliceGridWriter>(*this, false, result); }
 
-void CCore::PrintSliceGridPrintWord(CData*, int result)
-{
-    const CCase* active = m_CoreMeasure.m_CaseArray.GetActiveCase();
-    if (m_pWord && active != nullptr)
-        CSliceGridWriter(*this, true, *active, result).Run();
-}
+void CCore::PrintSliceGridPrintWord(CData*, int result) { RunSliceTable<CSliceGridWriter>(*this, true, result); }

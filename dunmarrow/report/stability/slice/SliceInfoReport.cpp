@@ -3,8 +3,7 @@
 // parts the strata cut it into, with heights, area, unit weight, weight and
 // where they lie, and the slice's total.
 #include "model/Case.h"
-#include "report/stability/AnteiSink.h"
-#include "report/stability/slice/SliceSelection.h"
+#include "report/stability/slice/SliceSink.h"
 #include "stability/SliceList.h"
 
 #include <algorithm>
@@ -22,13 +21,12 @@ int SliceInfoWrapLines(const CString& stratum, const CString& soil)
     return std::max(a, b) / 7;
 }
 
-class CSliceInfoWriter : public CAnteiSink
+class CSliceInfoWriter : public CSliceSink
 {
 public:
     CSliceInfoWriter(CCore& core, bool word, const CCase& active, int result)
-        : CAnteiSink(core, word)
+        : CSliceSink(core, word, active, result)
         , m_case(active)
-        , m_sel(active, result)
     {
     }
 
@@ -162,21 +160,10 @@ private:
     }
 
     const CCase& m_case;
-    CSliceSelection m_sel;
 };
 
 } // namespace
 
-void CCore::PrintSliceInfoPrint(CData*, int result)
-{
-    const CCase* active = m_CoreMeasure.m_CaseArray.GetActiveCase();
-    if (m_pInsAll != nullptr && active != nullptr)
-        CSliceInfoWriter(*this, false, *active, result).Run();
-}
+void CCore::PrintSliceInfoPrint(CData*, int result) { RunSliceTable<CSliceInfoWriter>(*this, false, result); }
 
-void CCore::PrintSliceInfoPrintWord(CData*, int result)
-{
-    const CCase* active = m_CoreMeasure.m_CaseArray.GetActiveCase();
-    if (m_pWord && active != nullptr)
-        CSliceInfoWriter(*this, true, *active, result).Run();
-}
+void CCore::PrintSliceInfoPrintWord(CData*, int result) { RunSliceTable<CSliceInfoWriter>(*this, true, result); }

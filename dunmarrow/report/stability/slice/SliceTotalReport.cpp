@@ -3,8 +3,7 @@
 // Slice.docx and SliceTotalOnly.docx): the slice figure, then per segment
 // of the slip line its circle and strength, a row per slice and a subtotal.
 #include "model/Case.h"
-#include "report/stability/AnteiSink.h"
-#include "report/stability/slice/SliceSelection.h"
+#include "report/stability/slice/SliceSink.h"
 #include "stability/SliceList.h"
 
 #include <QImage>
@@ -27,14 +26,13 @@ const SliceTotalColumn kSliceTotalColumns[15]
     = {{10, u"番号"}, {11, u"ｈ１"}, {12, u"ｈ２"}, {13, u"ｂ"}, {14, u"ｌ"}, {15, u"α"}, {16, u"ｈｗ"}, {17, u"Ｗ"},
         {19, u"Ｎ"}, {21, u"Ｕ"}, {22, u"Ｓ"}, {23, u"Ｔ"}, {25, u"ＮＵ"}, {26, u"ＮＵＤＵ"}, {27, u"ＤＵ"}};
 
-class CSliceTotalWriter : public CAnteiSink
+class CSliceTotalWriter : public CSliceSink
 {
 public:
     CSliceTotalWriter(CCore& core, bool word, const CCase& active, int result)
-        : CAnteiSink(core, word)
+        : CSliceSink(core, word, active, result)
         , m_case(active)
         , m_index(result == 1 ? 1 : 0)
-        , m_sel(active, result)
     {
     }
 
@@ -45,7 +43,7 @@ public:
         const CSliceList* list = m_sel.Slices();
         if (list == nullptr)
             return;
-        Value(30, nullptr, Heading());
+        Value(30, nullptr, SideHeading());
         if (!m_core.m_bFirstSection)
             Return();
         m_core.m_bFirstSection = false;
@@ -166,10 +164,6 @@ public:
 private:
     using Texts = std::array<CString, 15>;
 
-    CString Heading() const
-    {
-        return CString(u"( ") + GetPatternName(m_sel.Pattern()) + CString(u" - ") + m_sel.SideName() + CString(u" )");
-    }
     const CRounding& ForceRules() const { return m_case.m_prmResult[0].rounding; }
 
     void Header(int s, const CSliceRange& range)
@@ -237,7 +231,6 @@ private:
 
     const CCase& m_case;
     int m_index;
-    CSliceSelection m_sel;
 };
 
 } // namespace
