@@ -19,7 +19,6 @@
 #include "outside/arnplan/seepage/SauseDriver.h"
 #include "outside/printlayout/InsAll3.h"
 #include "report/PrnStable.h"
-#include "report/kinds/PrnArcAnchor.h"
 #include "report/kinds/PrnNewmark.h"
 #include "report/kinds/PrnRepeatArc.h"
 #include "report/kinds/PrnSauseOp.h"
@@ -391,42 +390,4 @@ void CPrnManager::PrintTakuchi()
         StableSection(9, report, &CPrnStable::PrintSliceZahyo),
     };
     RunItems(5, 7, report, items);
-}
-
-void CPrnManager::PrintArcAnchor()
-{
-    // The anchor and geotextile sections in their order, each after the
-    // one before on a page of its own.
-    const arn::CTaisakukou* works = Taisakukou();
-    const bool geotext = works && works->GetMode() == 24;
-    m_pInsAll->SetSpace(1200, 0);
-    if (geotext) {
-        CPrnArcGeotext report;
-        m_pInsAll->SetStart(&m_pDoc->GetPrnValues(), report.GetPrnFilePath(CString()));
-        report.SetView(m_pView);
-        report.SetCase(m_pCase);
-        report.SetPrintCaseName(arn::CCase::GetPrintCaseName());
-        bool printed = false;
-        for (void (CPrnArcGeotext::*entry)() : {&CPrnArcGeotext::PrintGeotextTitle, &CPrnArcGeotext::PrintGeotextRange,
-                 &CPrnArcGeotext::PrintGeotextForce, &CPrnArcGeotext::PrintGeotextEffect}) {
-            OpenSection(report, printed, false);
-            (report.*entry)();
-            printed = true;
-        }
-    } else {
-        CPrnArcAnchor report;
-        m_pInsAll->SetStart(&m_pDoc->GetPrnValues(), report.GetPrnFilePath(CString()));
-        report.SetView(m_pView);
-        report.SetCase(m_pCase);
-        report.SetPrintCaseName(arn::CCase::GetPrintCaseName());
-        bool printed = false;
-        for (void (CPrnArcAnchor::*entry)() : {&CPrnArcAnchor::PrintAnchorTitle, &CPrnArcAnchor::PrintAnchorRange,
-                 &CPrnArcAnchor::PrintAnchorForce, &CPrnArcAnchor::PrintAnchorEffect}) {
-            OpenSection(report, printed, false);
-            (report.*entry)();
-            printed = true;
-        }
-    }
-    m_pInsAll->SetEnd();
-    GrowPageFlags();
 }

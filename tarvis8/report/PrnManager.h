@@ -137,6 +137,9 @@ public:
     void PrintSauseOp();
     void PrintTakuchi();
     void PrintArcAnchor();
+    // Brings the current result of the anchor or geotextile driver up to
+    // date on its current circle; nothing outside those modes.
+    void RecalcAnchorResult();
 
     int GetPrintKind() const { return m_nPrintKind; }
     arn::CCase* GetCase() const { return m_pCase; }

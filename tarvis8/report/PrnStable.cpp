@@ -2,10 +2,27 @@
 
 #include "app/ARNwinApp.h"
 #include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/Shape.h"
+#include "outside/arninput/SpTopograph.h"
 #include "report/CaseMemoLines.h"
 
-CPrnStable::CPrnStable() { SetUnit(); }
+#include <vector>
 
+namespace {
+
+const CString kFsPrRuBunForm(u"FsPrRuBun.gfm");
+
+} // namespace
+
+CPrnStable::CPrnStable()
+{
+    m_bQuake = 1;
+    SetUnit();
+}
+
+// The work lists own their records; they go with the report.
 CPrnStable::~CPrnStable() = default;
 
 void CPrnStable::SetCase(arn::CCase* c)
@@ -14,20 +31,27 @@ void CPrnStable::SetCase(arn::CCase* c)
     if (!c)
         return;
     m_nCalcMethod = c->m_nCalcType;
-    m_nTansuiMethod = c->m_nTansuiMethod;
-    m_nIsBunbo = c->GetIsBunbo();
     m_nJanbuKind = c->m_nJanbuType;
     m_nShinJanbuKind = c->m_nSlipType;
-    m_bQuake = c->HasSeismic() ? 1 : 0;
+    m_nTansuiMethod = c->m_nTansuiMethod;
+    m_nIsBunbo = c->GetIsBunbo();
+    m_bQuake = c->GetQuake() != 0 ? 1 : 0;
 }
 
 void CPrnStable::SetTansuiPage(bool down, double value1, double value2, double value3, arn::CSliceList* slices)
 {
     m_bTansuiDown = down;
-    m_dTansuiValue[0] = value1;
-    m_dTansuiValue[1] = value2;
-    m_dTansuiValue[2] = value3;
+    m_dTansuiValue1 = value1;
+    m_dTansuiValue2 = value2;
+    m_dTansuiValue3 = value3;
     m_pTansuiSlices = slices;
+}
+
+bool CPrnStable::HasSlipPoints() const
+{
+    const arn::CConditionList* cl = GetConditionList();
+    const arn::CShape* slip = m_pCase && cl ? m_pCase->GetActiveShape(arn::kSlideFace, *cl) : nullptr;
+    return slip && slip->GetSize() >= 1;
 }
 
 void CPrnStable::PrintTitled(const char16_t* title, bool landscape)
@@ -50,8 +74,7 @@ void CPrnStable::PrintCalcJouken()
 
 void CPrnStable::PrintCFaiReverse()
 {
-    const arn::CConditionList* cl = GetConditionList();
-    if (!m_pCase || !cl || m_pCase->GetCFID() == -1)
+    if (!HasSlipPoints() || m_pCase->GetCFID() == -1)
         return;
     PrintTitled(u"C、φ逆計算", false);
     casememo::PrintResultLines(*this);
@@ -61,21 +84,56 @@ void CPrnStable::PrintFsPr()
 {
     if (!m_pCase)
         return;
+    const int quake = m_pCase->GetQuake();
+    const bool seismicOnly = quake == 2 && !m_pCase->IsTansuiKeisanModeNow() && !m_pCase->IsCalcBishopJanbu();
     PrintTitled(u"安全率計算", false);
+    // The part's opening: the method and the results of the case.
+    casememo::PrintResultLines(*this);
     PrintGyokan(1);
-    const bool both = m_pCase->HasNormal() && m_pCase->HasSeismic();
-    if (m_pCase->HasNormal()) {
+    if (seismicOnly) {
+        PlaceBlock(kFsPrRuBunForm, CString(u"8"));
+        casememo::PrintStateLine(*this, 1);
+    } else {
         m_strTitle = CString(u"常時");
-        if (both)
+        if (m_bQuake == 1)
             PrintMidasi(0);
+        PlaceBlock(kFsPrRuBunForm, CString(m_bQuake == 1 ? u"7" : u"2"));
+        casememo::PrintStateLine(*this, 0);
+        if (m_bQuake == 1) {
+            PrintGyokan(1);
+            m_strTitle = CString(u"地震時");
+            PrintMidasi(0);
+            PlaceBlock(kFsPrRuBunForm, CString(u"8"));
+            casememo::PrintStateLine(*this, 1);
+        }
+    }
+    // The required deterrent force of each state with a planned safety
+    // factor.
+    const bool normal = arn::isvalids(m_pCase->m_PFs[0]);
+    const bool seismic = m_bQuake == 1 && arn::isvalids(m_pCase->m_PFs[1]);
+    if ((m_bQuake == 0 && !normal) || (m_bQuake == 1 && !normal && !seismic) || (quake == 2 && !seismic))
+        return;
+    NewPage(false, 0);
+    PrintTitled(u"必要抑止力計算", false);
+    if (seismicOnly) {
+        PlaceBlock(kFsPrRuBunForm, CString(u"10"));
+        casememo::PrintStateLine(*this, 1);
+        return;
+    }
+    if (normal) {
+        m_strTitle = CString(u"常時");
+        if (seismic)
+            PrintMidasi(0);
+        PlaceBlock(kFsPrRuBunForm, CString(seismic ? u"9" : u"3"));
         casememo::PrintStateLine(*this, 0);
     }
-    if (m_pCase->HasSeismic()) {
-        if (both)
+    if (seismic) {
+        if (normal)
             PrintGyokan(1);
         m_strTitle = CString(u"地震時");
-        if (both)
+        if (normal)
             PrintMidasi(0);
+        PlaceBlock(kFsPrRuBunForm, CString(u"10"));
         casememo::PrintStateLine(*this, 1);
     }
 }
@@ -83,6 +141,7 @@ void CPrnStable::PrintFsPr()
 void CPrnStable::PrintRu()
 {
     PrintTitled(u"有効抵抗力計算式", false);
+    PlaceBlock(kFsPrRuBunForm, CString(u"4"));
     casememo::PrintResultLines(*this);
 }
 
@@ -96,33 +155,39 @@ void CPrnStable::PrintInputInfo()
 {
     PrintTitled(u"座標の入力情報", false);
     casememo::PrintSectionFrame(*this, false);
+    const arn::CConditionList* cl = GetConditionList();
+    if (!cl || !m_pCase)
+        return;
+    const int lines = cl->GetShapeSize(arn::kStratumLine);
+    const arn::CShape* first = cl->GetShape(arn::kStratumLine, 0);
+    if (lines > 1 || (lines == 1 && first && first->GetSize() > 1)) {
+        NewPage(false, 0);
+        PrintGyokan(1);
+        PrintTitled(u"地層線の情報", false);
+    }
+    std::vector<arn::CShape*> borings;
+    if (m_pCase->GetShapeActiveList(arn::kBoring, *cl, borings) > 0) {
+        NewPage(false, 0);
+        PrintGyokan(1);
+        PrintTitled(u"ボーリングの入力情報", false);
+    }
 }
 
 void CPrnStable::PrintInputLoad()
 {
-    PrintTitled(u"荷重の入力情報", false);
-    casememo::PrintResultLines(*this);
-}
-
-void CPrnStable::PrintSliceInfo()
-{
-    PrintTitled(u"スライス集計表", true);
-    casememo::PrintSectionFrame(*this, true);
-    // The explanation follows on a portrait page of its own.
-    NewPage(false, 0);
-    casememo::PrintResultLines(*this);
-}
-
-void CPrnStable::PrintSliceDetail()
-{
-    PrintTitled(u"スライス詳細集計表", false);
-    casememo::PrintResultLines(*this);
-}
-
-void CPrnStable::PrintSliceZahyo()
-{
-    PrintTitled(u"スライス座標一覧", false);
-    casememo::PrintResultLines(*this);
+    const arn::CConditionList* cl = GetConditionList();
+    if (!cl || !m_pCase)
+        return;
+    std::vector<arn::CShape*> loads;
+    if (m_pCase->GetShapeActiveList(arn::kOverLoad, *cl, loads) > 0) {
+        PrintGyokan(1);
+        PrintTitled(u"荷重の入力情報", false);
+    }
+    const auto* terrain = dynamic_cast<const arn::CSpTopograph*>(m_pCase->GetActiveShape(arn::kTerrain, *cl));
+    if (terrain && terrain->GetPolyArray() && terrain->GetPolyArray()->GetSize() > 0) {
+        PrintGyokan(1);
+        PrintTitled(u"地層の情報", false);
+    }
 }
 
 void CPrnStable::PrintTakuchiResult()

@@ -482,6 +482,27 @@ void AnchorCircleWorks(const CArcCircleCalc& k, const CAnchorData& data, bool ge
         AnchorRestraint(s, data.GetArrayAnchor(), data, installed, out, write);
 }
 
+// One circle of a bound arc set again, alone, with the works: the values
+// of each anchor or layer on it go to the data.
+int AnchorOneCircle(const CArcSetRadius& set, CAnchorData& data, bool geotext, int installed, const CRepMeshPoint& p,
+    CArcAnchorResult& out)
+{
+    CArcSetRadius one = set;
+    one.m_nKind = CArcSetRadius::kRadius;
+    one.m_x0 = one.m_x1 = p.xc;
+    one.m_y0 = one.m_y1 = p.yc;
+    one.m_r0 = one.m_r1 = p.r;
+    one.m_nx = one.m_ny = one.m_nr = 1;
+    bool found = false;
+    one.Calculate(1, [&](const CArcCircleCalc& k, CRepMeshPoint&) {
+        AnchorCircleWorks(k, data, geotext, installed, out, &data.GetArrayAnchor());
+        found = true;
+    });
+    if (!found)
+        return out.m_nStatus = kCalcNoCrossing;
+    return out.m_nStatus;
+}
+
 // The works over the circles of the arc set: every circle with them, then
 // the circle of least Fs with them again, alone, for the values of each
 // anchor or layer on it.
@@ -521,20 +542,7 @@ int AnchorArcSearch(const CConditionList& cl, const CCase& c, CAnchorData& data,
     // Its place in the list of computed circles (GetCurrentSerial).
     const std::vector<const CRepMeshPoint*> serial = mesh->GetComputedPoints();
     mesh->SetSelected(int(std::find(serial.begin(), serial.end(), &p) - serial.begin()), best);
-    CArcSetRadius one = set;
-    one.m_nKind = CArcSetRadius::kRadius;
-    one.m_x0 = one.m_x1 = p.xc;
-    one.m_y0 = one.m_y1 = p.yc;
-    one.m_r0 = one.m_r1 = p.r;
-    one.m_nx = one.m_ny = one.m_nr = 1;
-    bool found = false;
-    one.Calculate(1, [&](const CArcCircleCalc& k, CRepMeshPoint&) {
-        AnchorCircleWorks(k, data, geotext, installed, out, &data.GetArrayAnchor());
-        found = true;
-    });
-    if (!found)
-        return out.m_nStatus = kCalcNoCrossing;
-    return out.m_nStatus;
+    return AnchorOneCircle(set, data, geotext, installed, p, out);
 }
 
 } // namespace
@@ -666,6 +674,18 @@ int CAnchorDriver::KeisanAnchor(const CConditionList& cl, const CCase& c, CAncho
         list.m_slip, list.m_ws.direction, list.m_ws.slices, list.m_section, *d.GetCalc(), list.m_ctx, work};
     AnchorRestraint(s, anchors, data, installed, out, &anchors);
     return status;
+}
+
+int CAnchorDriver::KeisanCircle(const CConditionList& cl, const CCase& c, CAnchorData& data, bool geotext,
+    int installed, const CAnchorArcs& arcs, const CRepMeshPoint& circle, CArcAnchorResult& out)
+{
+    out = CArcAnchorResult();
+    AnchorClearResults(data.GetArrayAnchor());
+    if (!arcs.set)
+        return out.m_nStatus = kCalcArcSetting;
+    CArcSetRadius set = *arcs.set;
+    set.SetDataPtr(&c, &cl, arcs.arcCase, arcs.list);
+    return AnchorOneCircle(set, data, geotext, installed, circle, out);
 }
 
 int CAnchorDriver::KeisanAnchor(const CConditionList& cl, const CCase& c, CAnchorData& data, const CAnchorArcs* arcs)

@@ -138,6 +138,13 @@ public:
     // that circle, and the circles go to `mesh` when given.
     static int KeisanAnchor(const CConditionList& cl, const CCase& c, CAnchorData& data, CArcAnchorResult& out,
         int installed = -1, const CAnchorArcs* arcs = nullptr, std::shared_ptr<CRepMesh>* mesh = nullptr);
+    // The works on one computed circle of a search over `arcs` (its centre
+    // and radius) with the first `installed` anchors (all when negative) or
+    // every geotextile layer: the result into `out`, the values of each
+    // anchor or layer on that circle into the data. The data's circles are
+    // kept. kCalcArcSetting without a centre range.
+    static int KeisanCircle(const CConditionList& cl, const CCase& c, CAnchorData& data, bool geotext, int installed,
+        const CAnchorArcs& arcs, const CRepMeshPoint& circle, CArcAnchorResult& out);
     // The same into the data's current result and circles.
     static int KeisanAnchor(
         const CConditionList& cl, const CCase& c, CAnchorData& data, const CAnchorArcs* arcs = nullptr);

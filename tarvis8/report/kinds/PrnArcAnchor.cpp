@@ -27,16 +27,19 @@ void CPrnArcAnchor::PrintOrderKekka() { PrintSection(u"打設段階別の計算�
 void CPrnArcAnchor::PrintOrderDraw(int first, int last)
 {
     CInsAll3* layout = Layout();
-    if (!layout || last < first)
+    if (!layout)
         return;
+    // The caller opened the first landscape page; each later stage opens
+    // its own with the alternative case-name line.
+    m_nWidePage2First = layout->m_nPage;
+    m_nWidePage2Last = m_nWidePage2First - 1;
     for (int stage = first; stage <= last; ++stage) {
-        NewPage(true, 0);
-        if (stage == first)
-            m_nWidePage2First = layout->m_nPage;
+        if (stage != first)
+            NewPage(true, 1);
+        ++m_nWidePage2Last;
         m_strTitle.Format(u"打設段階 %d", stage + 1);
         PrintCaseMemo(true);
         casememo::PrintSectionFrame(*this, true);
-        m_nWidePage2Last = layout->m_nPage;
     }
 }
 

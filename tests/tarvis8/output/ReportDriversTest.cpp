@@ -127,19 +127,23 @@ TEST_F(ReportDriversTest, TheStandardReportOpensItsSectionsAndFlagsOnlyTheSliceS
         QStringList titles;
         const char* first;
     };
+    const QString normal = QStringLiteral("スライス集計表 (常時)");
+    const QString seismic = QStringLiteral("スライス集計表 (地震時)");
+    const QString pr = QStringLiteral("必要抑止力計算");
     const Row rows[] = {
-        // Only the slice summary: the first page is its landscape page,
-        // its explanation follows on a portrait page.
-        {{8}, {2, 1}, {QStringLiteral("スライス集計表"), QStringLiteral("-")}, "CaseMemoY.gfm:0"},
+        // Only the slice summary of a case in both states: the normal
+        // table's page, the seismic table's landscape page with the figure,
+        // the explanation on a portrait page.
+        {{8}, {2, 2, 1}, {normal, seismic, QStringLiteral("-")}, "CaseMemoY.gfm:0"},
         // The summary table shares the first page; the slice summary
         // starts a new landscape page.
-        {{0, 8}, {1, 2, 1}, {QStringLiteral("総括表"), QStringLiteral("スライス集計表"), QStringLiteral("-")},
-            "CaseMemoT.gfm:0"},
+        {{0, 8}, {1, 2, 2, 1}, {QStringLiteral("総括表"), normal, seismic, QStringLiteral("-")}, "CaseMemoT.gfm:0"},
         // The back-calculation item of a case in no C-φ set prints nothing
-        // and opens no page of its own.
-        {{2, 3}, {1}, {QStringLiteral("安全率計算")}, "CaseMemoT.gfm:0"},
-        {{3, 4, 6}, {1, 1, 1},
-            {QStringLiteral("安全率計算"), QStringLiteral("有効抵抗力計算式"), QStringLiteral("座標の入力情報")},
+        // and opens no page of its own; the required deterrent force of the
+        // planned safety factors follows on a page of its own.
+        {{2, 3}, {1, 1}, {QStringLiteral("安全率計算"), pr}, "CaseMemoT.gfm:0"},
+        {{3, 4, 6}, {1, 1, 1, 1},
+            {QStringLiteral("安全率計算"), pr, QStringLiteral("有効抵抗力計算式"), QStringLiteral("座標の入力情報")},
             "CaseMemoT.gfm:0"},
     };
     for (const Row& r : rows) {
@@ -181,10 +185,11 @@ TEST_F(ReportDriversTest, TheComparisonListTurnsTheCaseNameOffForTheLaterSection
 {
     Items({3, 5, 6});
     const std::vector<DriversPage> pages = Lay(0);
-    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_EQ(pages.size(), 4u);
     EXPECT_EQ(pages[0].caseName, QStringLiteral("ケースA"));
-    EXPECT_EQ(pages[1].caseName, QString());
+    EXPECT_EQ(pages[1].caseName, QStringLiteral("ケースA"));
     EXPECT_EQ(pages[2].caseName, QString());
+    EXPECT_EQ(pages[3].caseName, QString());
 }
 
 TEST_F(ReportDriversTest, KindsOfOneReportClassAndTheirCaseNameOption)
@@ -243,7 +248,7 @@ TEST_F(ReportDriversTest, KindTenChoosesItsDriverByTheArcCaseAndTheCountermeasur
     arn::CArcCase* arc = m_doc->GetArcCase();
     ASSERT_NE(arc, nullptr);
     const QStringList plain {QStringLiteral("総括表"), QStringLiteral("計算条件"), QStringLiteral("安全率計算"),
-        QStringLiteral("有効抵抗力計算式")};
+        QStringLiteral("必要抑止力計算"), QStringLiteral("有効抵抗力計算式")};
     // The back-calculation report: its least-Fs page needs a result (none
     // here, so its page keeps only the case-name line).
     const QStringList reverse {QStringLiteral("総括表"), QStringLiteral("計算条件"), QStringLiteral("-"),
@@ -264,8 +269,8 @@ TEST_F(ReportDriversTest, KindTenChoosesItsDriverByTheArcCaseAndTheCountermeasur
         // Countermeasure mode 16 counts every mode as off.
         {16, 1, 0, 0, plain},
         {22, 0, 0, 2,
-            {QStringLiteral("アンカー工の検討"), QStringLiteral("アンカー配置"), QStringLiteral("アンカー抑止力"),
-                QStringLiteral("アンカー効果の判定")}},
+            {QStringLiteral("アンカー工の検討"),
+                QStringLiteral("アンカー配置+アンカー抑止力+アンカー効果の判定+アンカー設計力の照査")}},
     };
     for (const Row& r : rows) {
         m_doc->GetTaisakukou()->SetMode(r.mode);

@@ -98,6 +98,10 @@ protected:
         CalcPrintItems()[3] = CalcPrintItems()[8] = 1;
         m_case = NewCase(CString(u"ケースA"), 0, 1, 1);
         ASSERT_NE(m_case, nullptr);
+        // The normal state only and no planned safety factor: one slice
+        // table page and no required-deterrent-force page.
+        m_case->SetQuake(0);
+        m_case->m_PFs = {-9e32, -9e32};
         m_doc = Docs().back();
         m_doc->AddView(&m_view);
         m_modal.clear();
@@ -598,7 +602,10 @@ TEST_F(ViewOutputTest, ASavedSitesCasePrintsItsSectionAndReport)
     QFile::remove(m_pdf);
     m_view.m_pPrintCase = printed;
     m_view.OnFilePrint();
-    EXPECT_TRUE(PdfInfo().contains(QStringLiteral("Pages:           3")));
+    // The site's case computes both states: the safety factors, the
+    // required deterrent force, the normal and the seismic slice table and
+    // the explanation.
+    EXPECT_TRUE(PdfInfo().contains(QStringLiteral("Pages:           5"))) << PdfInfo().toStdString();
     QByteArray text;
     QString error;
     ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {m_pdf, QStringLiteral("-")}, &text, &error));
