@@ -23,7 +23,9 @@ constexpr int kSliceFigureSpace = 6240;
 
 void CPrnStable::PrintSliceInfo()
 {
-    if (m_pCase) {
+    // Without slip surface points no table prints, and no page is opened
+    // between the tables.
+    if (HasSlipPoints()) {
         const int quake = m_pCase->GetQuake();
         if (m_pCase->IsTansuiKeisanModeNow()) {
             PrintSliceInfoPages(-1);

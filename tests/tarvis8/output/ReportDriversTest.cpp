@@ -14,6 +14,10 @@
 #include "report/PrnARN.h"
 #include "report/PrnManager.h"
 #include "report/PrnPageInfo.h"
+#include "report/PrnStable.h"
+#include "report/AnchorStepState.h"
+#include "outside/arncalc/ArcSetRadius.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
 #include "tarvis8/frame/ShellFixture.h"
 #include "view/ARNwinView.h"
 
@@ -451,4 +455,371 @@ TEST_F(ReportDriversTest, EachPondingPrintCaseStartsItsPagesAndRecordsThem)
         EXPECT_EQ(info.GetAt(i)->m_nKind, 0) << i;
     }
     m_doc->GetTaisakukou()->SetMode(-1);
+}
+
+TEST_F(ReportDriversTest, TheSliceSummaryAndTheDeterrentForcePartFollowTheCasesStates)
+{
+    struct Row
+    {
+        const char* what;
+        int formula;
+        int quake;
+        double plannedNormal, plannedSeismic;
+        std::initializer_list<int> items;
+        std::vector<int> flags;
+        QStringList titles;
+    };
+    const QString summary = QStringLiteral("スライス集計表");
+    const Row rows[] = {
+        // Bishop with a planned normal safety factor, normal state only:
+        // the three-column pages, then a landscape page of the
+        // required-deterrent-force table, the explanation on a portrait one.
+        {"bishop", arn::CCase::kBishop, 0, 1.2, -9e32, {8}, {2, 2, 1},
+            {summary, summary + QStringLiteral(" (必要抑止力算出用)"), QStringLiteral("-")}},
+        // Bishop without planned safety factors: no deterrent-force table.
+        {"bishop unplanned", arn::CCase::kBishop, 1, -9e32, -9e32, {8}, {2, 1}, {summary, QStringLiteral("-")}},
+        // Fellenius, normal state only: one table without a state suffix.
+        {"normal", 0, 0, 1.2, 1.0, {8}, {2, 1}, {summary, QStringLiteral("-")}},
+        // Seismic only without a seismic planned safety factor: the
+        // deterrent-force part is left out.
+        {"seismic unplanned", 0, 2, 1.2, -9e32, {3}, {1}, {QStringLiteral("安全率計算")}},
+        {"seismic planned", 0, 2, -9e32, 1.0, {3}, {1, 1},
+            {QStringLiteral("安全率計算"), QStringLiteral("必要抑止力計算")}},
+        // Normal only without a planned safety factor.
+        {"normal unplanned", 0, 0, -9e32, -9e32, {3}, {1}, {QStringLiteral("安全率計算")}},
+    };
+    for (const Row& r : rows) {
+        m_case->SetSikiSelect(r.formula);
+        m_case->SetQuake(r.quake);
+        m_case->m_PFs = {r.plannedNormal, r.plannedSeismic};
+        Items(r.items);
+        const std::vector<DriversPage> pages = Lay(0);
+        EXPECT_EQ(Flags(pages), r.flags) << r.what;
+        EXPECT_EQ(Titles(pages), r.titles) << r.what;
+        for (const DriversPage& p : pages)
+            EXPECT_EQ(p.caseName, QStringLiteral("ケースA")) << r.what;
+    }
+    m_case->SetSikiSelect(0);
+    m_case->SetQuake(1);
+    m_case->m_PFs = {1.2, 1.0};
+}
+
+TEST_F(ReportDriversTest, TheSafetyFactorPartPlacesTheLeadOfEachState)
+{
+    auto leads = [this](int quake) {
+        m_case->SetQuake(quake);
+        Items({3});
+        CInsAll3 layout;
+        EXPECT_TRUE(layout.BeginPrinting());
+        CPrintInfo info;
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, 0);
+        manager.SetInsAll(&layout, &info);
+        manager.SetCase(m_case);
+        manager.Print();
+        QStringList blocks;
+        for (int n = 1; n <= layout.GetPageCount(); ++n)
+            for (const CPlacedBlock& b : layout.GetPage(n)->m_blocks)
+                if (b.form->name == CString(u"FsPrRuBun.gfm"))
+                    blocks << QString::number(n) + QStringLiteral(":") + b.Block().name.ToQString();
+        EXPECT_TRUE(layout.GetLayoutErrors().empty());
+        manager.Detach();
+        layout.EndPrinting();
+        return blocks;
+    };
+    // Both states: 7 and 8 for the safety factor, 9 and 10 for the
+    // required deterrent force on the next page.
+    EXPECT_EQ(leads(1), (QStringList {"1:7", "1:8", "2:9", "2:10"}));
+    EXPECT_EQ(leads(0), (QStringList {"1:2", "2:3"}));
+    EXPECT_EQ(leads(2), (QStringList {"1:8", "2:10"}));
+    m_case->SetQuake(1);
+}
+
+TEST_F(ReportDriversTest, WithoutASlipSurfaceOnlyTheSliceFigureAndItsExplanationPrint)
+{
+    const int slip = m_case->GetActive(arn::kSlideFace);
+    m_case->SetActive(arn::kSlideFace, -1);
+    Items({8, 9, 10});
+    CInsAll3 layout;
+    ASSERT_TRUE(layout.BeginPrinting());
+    CPrintInfo info;
+    CPrnManager manager;
+    manager.SetDocView(m_doc, &m_view, 0);
+    manager.SetInsAll(&layout, &info);
+    manager.SetCase(m_case);
+    manager.Print();
+    m_case->SetActive(arn::kSlideFace, slip);
+    ASSERT_GE(layout.GetPageCount(), 2);
+    QStringList first;
+    for (const CLayoutItem& item : layout.GetPage(1)->m_items)
+        if (item.kind == int(FormItemKind::Frame))
+            first << item.name.ToQString();
+    EXPECT_EQ(first, QStringList {QStringLiteral("スライス図")});
+    // No table title on any page: the detail and the coordinates print
+    // nothing after their openings.
+    for (int n = 1; n <= layout.GetPageCount(); ++n)
+        for (const CPlacedBlock& b : layout.GetPage(n)->m_blocks)
+            EXPECT_FALSE(b.Block().name == CString(u"1") && b.form->name.ToQString().startsWith(u"CaseMemo"))
+                << n << " " << b.SlotText(1).ToUtf8();
+    EXPECT_EQ(manager.GetPageFlag(1), 2);
+    EXPECT_EQ(manager.GetPageFlag(2), 1);
+    manager.Detach();
+    layout.EndPrinting();
+}
+
+TEST_F(ReportDriversTest, AFallingPondingPrintCaseRenamesItsSliceFigure)
+{
+    CInsAll3 layout;
+    ASSERT_TRUE(layout.BeginPrinting());
+    m_view.m_pReportLayout = &layout;
+    CPrnStable report;
+    report.SetView(&m_view);
+    layout.SetSpace(600, 0);
+    layout.SetStart(&m_doc->GetPrnValues(), report.GetPrnFilePath(CString()));
+    m_case->SetSikiSelect(1);
+    report.SetCase(m_case);
+    m_case->SetSikiSelect(0);
+    report.SetTansuiFlag(1);
+    QStringList names;
+    for (bool down : {true, false}) {
+        report.SetTansuiPage(down, 4.0, 5.0, 6.0, nullptr);
+        report.PrintCaseName(true, 0);
+        report.PrintSliceInfo();
+    }
+    layout.SetEnd();
+    for (int n = 1; n <= layout.GetPageCount(); ++n)
+        for (const CLayoutItem& item : layout.GetPage(n)->m_items)
+            if (item.kind == int(FormItemKind::Frame) && item.name.ToQString().startsWith(u"スライス図"))
+                names << item.name.ToQString();
+    EXPECT_EQ(names, (QStringList {QStringLiteral("スライス図_TansuiDown"), QStringLiteral("スライス図")}));
+    EXPECT_TRUE(layout.GetLayoutErrors().empty());
+    m_view.m_pReportLayout = nullptr;
+    layout.EndPrinting();
+}
+
+namespace {
+
+// The anchor print items and the process-wide driver as a test found them.
+class AnchorReportTest : public ReportDriversTest
+{
+protected:
+    void SetUp() override
+    {
+        ReportDriversTest::SetUp();
+        m_flags = arn::CAnchorDriver::printFlag;
+        arn::CAnchorDriver::printFlag = arn::CAnchorPrintFlag();
+        arn::CAnchorDriver::printFlag.stablePrint = 0;
+    }
+    void TearDown() override
+    {
+        arn::CAnchorDriver::printFlag = m_flags;
+        arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+        driver.SetData(nullptr, nullptr, nullptr);
+        driver.SetArcCase(nullptr);
+        driver.SetCut(arn::CAnchorCutSettings());
+        driver.m_nKind = arn::CAnchorDriver::kCheck;
+        m_doc->GetTaisakukou()->SetMode(-1);
+        ReportDriversTest::TearDown();
+    }
+    static arn::CAnchorPrintFlag& Flag() { return arn::CAnchorDriver::printFlag; }
+    // A cut with anchors at its first step: the planned case is the test's
+    // case, the step's ground a lowered copy of the terrain.
+    void BindCutStage(arn::CAnchorData& data)
+    {
+        arn::CShape ground(arn::kTerrain);
+        ground.Add(0.0, 8.0);
+        ground.Add(50.0, 0.0);
+        data.m_heights.clear();
+        data.m_heights.emplace_back(1, 4.0, 2.0, 0, 0).SetShapes(&ground, nullptr, nullptr);
+        data.m_nCurrentStep = 0;
+        arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+        driver.m_nKind = arn::CAnchorDriver::kCutStages;
+        driver.SetData(&data, m_case, &Cl());
+        arn::CAnchorCutSettings cut;
+        cut.base = m_case;
+        cut.keepBase = cut.loadFromBase = 1;
+        cut.start = 10.0;
+        cut.end = 0.0;
+        driver.SetCut(cut);
+    }
+
+    arn::CAnchorPrintFlag m_flags;
+};
+
+} // namespace
+
+TEST_F(AnchorReportTest, ThePrintItemsChooseTheSectionsOfTheAnchorAndGeotextileReports)
+{
+    struct Row
+    {
+        const char* what;
+        int mode;
+        std::function<void(arn::CAnchorPrintFlag&)> set;
+        QStringList titles;
+        std::vector<int> flags;
+        const char* first;
+    };
+    const Row rows[] = {
+        // Only the driving order, whatever the other items say: title and
+        // step results, then one landscape page per step opened with the
+        // alternative case-name line.
+        {"order only", 22,
+            [](arn::CAnchorPrintFlag& f) {
+                f.orderMode = f.orderPrint = 1;
+                f.stablePrint = f.inputInfoPrint = f.sliceInfoPrint = 1;
+                f.orderFirst20 = 0;
+                f.orderLast20 = 1;
+            },
+            {QStringLiteral("アンカー打設順序の検討+打設段階別の計算結果"), QStringLiteral("打設段階 1"),
+                QStringLiteral("打設段階 2")},
+            {1, 2, 2}, "CaseMemoT.gfm:1"},
+        // Every switch off: no section.
+        {"nothing", 22, [](arn::CAnchorPrintFlag&) {}, {}, {}, ""},
+        // The geotextile's σv tables without the stability report follow on
+        // the first page without a case-name line of their own.
+        {"sigma-v", 24, [](arn::CAnchorPrintFlag& f) { f.sigmaVPrint = 1; },
+            {QStringLiteral("定着部の鉛直力+定着部の上載荷重")}, {1}, "CaseMemoT.gfm:1"},
+        // The first section opens with the case-name line, the later ones
+        // with page breaks; only the slice summary is landscape.
+        {"details", 22, [](arn::CAnchorPrintFlag& f) { f.inputInfoPrint = f.sliceInfoPrint = f.sliceZahyoPrint = 1; },
+            {QStringLiteral("座標の入力情報"), QStringLiteral("スライス集計表 (常時)"),
+                QStringLiteral("スライス集計表 (地震時)"), QStringLiteral("-"), QStringLiteral("スライス座標一覧")},
+            {1, 2, 2, 1, 1}, "CaseMemoT.gfm:0"},
+        {"geotextile report", 24, [](arn::CAnchorPrintFlag& f) { f.stablePrint = 1; },
+            {QStringLiteral("ジオテキスタイル工の検討"),
+                QStringLiteral("ジオテキスタイル配置+ジオテキスタイル引張力+ジオテキスタイル効果の判定")},
+            {1, 1}, "CaseMemoT.gfm:0"},
+    };
+    // A driving-order result of the works' anchors.
+    arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+    driver.m_nKind = arn::CAnchorDriver::kOrder;
+    driver.SetData(&m_doc->GetTaisakukou()->GetAnchor(), m_case, &Cl());
+    for (const Row& r : rows) {
+        Flag() = arn::CAnchorPrintFlag();
+        Flag().stablePrint = 0;
+        r.set(Flag());
+        m_doc->GetTaisakukou()->SetMode(r.mode);
+        ASSERT_EQ(m_view.GetPrintKind(), 10);
+        CInsAll3 layout;
+        ASSERT_TRUE(layout.BeginPrinting());
+        CPrintInfo info;
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, 10);
+        manager.SetInsAll(&layout, &info);
+        manager.SetCase(m_case);
+        manager.Print();
+        EXPECT_TRUE(layout.GetLayoutErrors().empty()) << r.what;
+        QStringList titles;
+        std::vector<int> flags;
+        for (int n = 1; n <= layout.GetPageCount(); ++n) {
+            const CLayoutPage* page = layout.GetPage(n);
+            if (page->m_blocks.empty())
+                continue;
+            QStringList own;
+            for (const CPlacedBlock& b : page->m_blocks)
+                if (b.Block().name == CString(u"1") && b.form->name.ToQString().startsWith(u"CaseMemo"))
+                    own << b.SlotText(1).ToQString();
+            titles << (own.isEmpty() ? QStringLiteral("-") : own.join(u'+'));
+            flags.push_back(manager.GetPageFlag(n));
+            if (n == 1) {
+                const CPlacedBlock& b = page->m_blocks.front();
+                EXPECT_EQ(b.form->name.ToQString() + QStringLiteral(":") + b.Block().name.ToQString(),
+                    QString::fromLatin1(r.first))
+                    << r.what;
+            }
+            if (n > 1 && flags.back() == 2 && QString::fromLatin1(r.what) == QStringLiteral("order only"))
+                EXPECT_EQ(page->m_blocks.front().Block().name, CString(u"2")) << n;
+        }
+        EXPECT_EQ(titles, r.titles) << r.what;
+        EXPECT_EQ(flags, r.flags) << r.what;
+        manager.Detach();
+        layout.EndPrinting();
+        // The driver keeps working on what it was bound to.
+        EXPECT_EQ(driver.GetData(), &m_doc->GetTaisakukou()->GetAnchor()) << r.what;
+        EXPECT_EQ(driver.m_nKind, arn::CAnchorDriver::kOrder) << r.what;
+    }
+}
+
+TEST_F(AnchorReportTest, TheStepStateOfACutIsPutBackOnEveryWayOut)
+{
+    arn::CAnchorData& data = m_doc->GetTaisakukou()->GetAnchor();
+    BindCutStage(data);
+    arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+    arn::CCase* managerCase = m_case;
+    CPrnStable report;
+    report.SetCase(m_case);
+    const arn::CShape* documentGround = m_case->GetActiveShape(arn::kTerrain, Cl());
+    ASSERT_NE(documentGround, nullptr);
+    const double documentY = documentGround->GetAt(0)->y;
+    // An early return from the middle of the slice sections.
+    auto printSlices = [&](bool leaveEarly) {
+        const CAnchorStepState step(driver, managerCase, report, Cl(), true);
+        EXPECT_TRUE(step.IsActive());
+        EXPECT_EQ(managerCase, step.StepCase());
+        EXPECT_EQ(driver.GetCase(), step.StepCase());
+        EXPECT_EQ(report.m_pCase, step.StepCase());
+        // The step's ground in the copy, the document's as it was.
+        const arn::CShape* stepGround
+            = driver.GetConditionList()->GetShape(arn::kTerrain, step.StepCase()->GetActive(arn::kTerrain));
+        EXPECT_EQ(stepGround->GetAt(0)->y, 8.0);
+        EXPECT_EQ(documentGround->GetAt(0)->y, documentY);
+        if (leaveEarly)
+            return;
+        report.PrintSliceZahyo();
+    };
+    for (bool leaveEarly : {true, false}) {
+        printSlices(leaveEarly);
+        EXPECT_EQ(managerCase, m_case) << leaveEarly;
+        EXPECT_EQ(driver.GetCase(), m_case) << leaveEarly;
+        EXPECT_EQ(driver.GetConditionList(), &Cl()) << leaveEarly;
+        EXPECT_EQ(report.m_pCase, m_case) << leaveEarly;
+    }
+    // No slice table to print, or a driver of another kind: nothing moves.
+    {
+        const CAnchorStepState step(driver, managerCase, report, Cl(), false);
+        EXPECT_FALSE(step.IsActive());
+        driver.m_nKind = arn::CAnchorDriver::kOrder;
+        const CAnchorStepState order(driver, managerCase, report, Cl(), true);
+        EXPECT_FALSE(order.IsActive());
+        EXPECT_EQ(managerCase, m_case);
+    }
+}
+
+TEST_F(AnchorReportTest, TheArcSetsPassPointFollowsTheCutWhileTheListPrints)
+{
+    arn::CAnchorData& data = m_doc->GetTaisakukou()->GetAnchor();
+    BindCutStage(data);
+    arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+    arn::CArcSetRadius set;
+    set.m_nKind = arn::CArcSetRadius::kPass1;
+    set.m_pass[0] = arn::CDPoint(1.0, 2.0);
+    data.m_nFollowCut = 1;
+    {
+        const CAnchorPassPointGuard point(driver, &set);
+        // The step's ground 8 → 0 over 0..50 reaches the step's height 4 at
+        // x = 25.
+        EXPECT_DOUBLE_EQ(set.m_pass[0].x, 25.0);
+        EXPECT_DOUBLE_EQ(set.m_pass[0].y, 4.0);
+    }
+    EXPECT_EQ(set.m_pass[0].x, 1.0);
+    EXPECT_EQ(set.m_pass[0].y, 2.0);
+    // Without following the cut the set keeps its point.
+    data.m_nFollowCut = 0;
+    {
+        const CAnchorPassPointGuard point(driver, &set);
+        EXPECT_EQ(set.m_pass[0].x, 1.0);
+    }
+    data.m_nFollowCut = 0;
+}
+
+TEST_F(AnchorReportTest, AnUnboundDriverWorksOnTheModesDataForTheReportOnly)
+{
+    arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+    driver.SetData(nullptr, nullptr, nullptr);
+    Flag().inputInfoPrint = 1;
+    m_doc->GetTaisakukou()->SetMode(24);
+    const std::vector<DriversPage> pages = Lay(10);
+    EXPECT_EQ(Titles(pages), QStringList {QStringLiteral("座標の入力情報")});
+    EXPECT_EQ(driver.GetData(), nullptr);
+    EXPECT_EQ(driver.m_nKind, arn::CAnchorDriver::kCheck);
 }

@@ -10,6 +10,7 @@
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
 #include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/CalcDriver.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/LayoutPage.h"
@@ -602,10 +603,10 @@ TEST_F(ViewOutputTest, ASavedSitesCasePrintsItsSectionAndReport)
     QFile::remove(m_pdf);
     m_view.m_pPrintCase = printed;
     m_view.OnFilePrint();
-    // The site's case computes both states: the safety factors, the
-    // required deterrent force, the normal and the seismic slice table and
-    // the explanation.
-    EXPECT_TRUE(PdfInfo().contains(QStringLiteral("Pages:           5"))) << PdfInfo().toStdString();
+    // The safety factors, the required deterrent force of the planned
+    // safety factors, the slice figure's landscape page and its
+    // explanation.
+    EXPECT_TRUE(PdfInfo().contains(QStringLiteral("Pages:           4"))) << PdfInfo().toStdString();
     QByteArray text;
     QString error;
     ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {m_pdf, QStringLiteral("-")}, &text, &error));
@@ -788,4 +789,67 @@ TEST(PrnFolderTest, TheFormsAreLookedForInPrnFilesThenInGfmBesideTheProgramFolde
     ASSERT_TRUE(prn.open(QIODevice::WriteOnly));
     prn.close();
     EXPECT_EQ(CPrnManager::FindPrnFolderFrom(program).ToQString(), program + QStringLiteral("/PrnFiles/"));
+}
+
+TEST_F(ViewOutputTest, TheStandardReportPrintsItsSectionsInItemOrderWithLandscapeSliceSummaries)
+{
+    // A computed designated-slip case in both states.
+    m_case->SetQuake(1);
+    m_case->m_PFs = {1.2, 1.0};
+    arn::CCalcDriver driver;
+    driver.SetDataPtr(m_case, &Cl());
+    if (driver.CreateCalc(*m_case)) {
+        double fs = -9e32, fsq = -9e32;
+        if (driver.KeisanFs(fs, fsq) == arn::kCalcOk) {
+            m_case->m_Fs[0] = fs;
+            m_case->m_Fs[1] = fsq;
+        }
+    }
+    CalcPrintItems().fill(0);
+    for (int i : {3, 4, 6, 7, 8, 9, 10, 11})
+        CalcPrintItems()[size_t(i)] = 1;
+    arn::CCase::SetPrintCaseName(1);
+    m_view.m_pPrintCase = m_case;
+    m_view.OnFilePrint();
+    const QByteArray shots = qgetenv("VELKO_SHOT_DIR");
+    if (!shots.isEmpty())
+        QFile::copy(m_pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/standard-report.pdf"));
+    const QString info = PdfInfo();
+    const QRegularExpression pagesLine(QStringLiteral("Pages: +(\\d+)"));
+    const int pages = pagesLine.match(info).captured(1).toInt();
+    ASSERT_GE(pages, 6) << info.toStdString();
+    QString all;
+    for (int n = 1; n <= pages; ++n) {
+        QByteArray text;
+        QString error;
+        ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"),
+            {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"), QString::number(n), m_pdf,
+                QStringLiteral("-")},
+            &text, &error));
+        // The page number stands above the case-name line.
+        const QString page
+            = QString::fromUtf8(text).trimmed().remove(QRegularExpression(QStringLiteral("^%1\\s*").arg(n)));
+        // Every page opens with the case name.
+        EXPECT_TRUE(page.startsWith(QStringLiteral("ケースA"))) << n << page.left(60).toStdString();
+        // Only the slice-summary pages are landscape.
+        const bool summary = page.contains(QStringLiteral("スライス集計表"));
+        const QRegularExpression size(QStringLiteral("Page +%1 size: +(\\d+)(\\.\\d*)? x (\\d+)").arg(n));
+        QByteArray pageInfo;
+        ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdfinfo"),
+            {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"), QString::number(n), m_pdf}, &pageInfo,
+            &error));
+        const QRegularExpressionMatch m = size.match(QString::fromUtf8(pageInfo));
+        ASSERT_TRUE(m.hasMatch()) << n;
+        EXPECT_EQ(m.captured(1).toInt() > m.captured(3).toInt(), summary) << n << page.left(60).toStdString();
+        all += page + QStringLiteral("\n");
+    }
+    qsizetype at = 0;
+    for (const QString& title : {QStringLiteral("安全率計算"), QStringLiteral(" 1."), QStringLiteral("常時"),
+             QStringLiteral(" 2."), QStringLiteral("地震時"), QStringLiteral("有効抵抗力計算式"),
+             QStringLiteral("座標の入力情報"), QStringLiteral("スライス集計表")}) {
+        const qsizetype found = all.indexOf(title.trimmed(), at);
+        EXPECT_GE(found, at) << title.toStdString();
+        if (found >= 0)
+            at = found + 1;
+    }
 }
