@@ -97,22 +97,20 @@ void CPrnManager::RecalcAnchorResult()
     // of a cut are computed on their own cases and stay as they are.
     if (!c || !cl || data->GetResult().m_nStatus == -1 || driver.m_nKind == arn::CAnchorDriver::kCutStages)
         return;
+    // On the designated slip the result has no circle of its own: the
+    // anchors keep the values of their calculation.
+    if (!c->IsRepeatCaseSetting())
+        return;
+    // The circle chosen in the result list; without one the anchors keep
+    // their values.
+    const arn::CRepMesh* mesh = driver.GetCurrentMesh();
+    const arn::CRepMeshPoint* circle = mesh ? mesh->GetSelected() : nullptr;
+    if (!circle)
+        return;
     const bool geotext = driver.m_nKind == arn::CAnchorDriver::kGeotext;
-    if (c->IsRepeatCaseSetting()) {
-        // The circle chosen in the result list; without one the anchors
-        // keep their values.
-        const arn::CRepMesh* mesh = driver.GetCurrentMesh();
-        const arn::CRepMeshPoint* circle = mesh ? mesh->GetSelected() : nullptr;
-        if (!circle)
-            return;
-        const arn::CAnchorArcs arcs = arn::CAnchorArcs::Of(*c, driver.GetArcCase(), GetRepeatList());
-        const arn::CRepMeshPoint point = *circle;
-        arn::CAnchorDriver::KeisanCircle(*cl, *c, *data, geotext, data->m_nInstalled, arcs, point, data->GetResult());
-    } else if (geotext) {
-        arn::CAnchorDriver::KeisanGeotext(*cl, *c, *data);
-    } else {
-        arn::CAnchorDriver::KeisanAnchor(*cl, *c, *data, data->GetResult(), data->m_nInstalled);
-    }
+    const arn::CAnchorArcs arcs = arn::CAnchorArcs::Of(*c, driver.GetArcCase(), GetRepeatList());
+    const arn::CRepMeshPoint point = *circle;
+    arn::CAnchorDriver::KeisanCircle(*cl, *c, *data, geotext, data->m_nInstalled, arcs, point, data->GetResult());
 }
 
 void CPrnManager::PrintArcAnchor()

@@ -180,6 +180,43 @@ TEST_F(AnchorArcsCase, TheCriticalCircleIsTheLeastFsWithTheWorksOfTheCirclesOneB
     }
 }
 
+TEST_F(AnchorArcsCase, OneCircleOfTheSearchIsComputedAgainWithTheWorks)
+{
+    for (bool geotext : {false, true}) {
+        data.GetAreas().RemoveAll();
+        Works(geotext);
+        const CAnchorArcs arcs = Arcs(&set);
+        ASSERT_EQ(geotext ? CAnchorDriver::KeisanGeotext(cl, c, data, &arcs)
+                          : CAnchorDriver::KeisanAnchor(cl, c, data, &arcs),
+            kCalcOk);
+        const CRepMesh& mesh = *data.GetMesh();
+        const CArcAnchorResult critical = data.GetResult();
+        // Another computed circle than the critical one, with the works
+        // acting on it.
+        const CRepMeshPoint* other = nullptr;
+        for (int i = 0; i < mesh.GetSize() && !other; ++i) {
+            const CRepMeshPoint& p = *mesh.GetAt(i);
+            if (p.status == kCalcOk && &p != mesh.GetSelected() && p.ancFs[0] > p.fs[0] + 1e-9)
+                other = &p;
+        }
+        ASSERT_NE(other, nullptr) << geotext;
+        const CArcAnchorResult designated = OnCircle(other->xc, other->yc, other->r, geotext);
+        CArcAnchorResult out;
+        EXPECT_EQ(CAnchorDriver::KeisanCircle(cl, c, data, geotext, -1, arcs, *other, out), kCalcOk);
+        EXPECT_EQ(out, designated) << geotext;
+        EXPECT_EQ(out.m_AFs[0], other->ancFs[0]) << geotext;
+        // The anchors carry their values on that circle; the circles stay.
+        EXPECT_EQ(data.GetMesh(), &mesh);
+        CArcAnchorResult again;
+        CAnchorDriver::KeisanCircle(cl, c, data, geotext, -1, arcs, *mesh.GetSelected(), again);
+        EXPECT_EQ(again, critical) << geotext;
+        // Without a centre range nothing is computed.
+        CAnchorArcs none = arcs;
+        none.set = nullptr;
+        EXPECT_EQ(CAnchorDriver::KeisanCircle(cl, c, data, geotext, -1, none, *other, out), kCalcArcSetting);
+    }
+}
+
 TEST_F(AnchorArcsCase, DrivingOrderSearchesTheCirclesAtEveryStep)
 {
     Works(false);
