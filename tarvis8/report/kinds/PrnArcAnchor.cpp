@@ -1,5 +1,6 @@
 #include "report/kinds/PrnArcAnchor.h"
 
+#include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/printlayout/InsAll3.h"
 #include "report/CaseMemoLines.h"
 
@@ -20,9 +21,21 @@ CPrnArcAnchor::~CPrnArcAnchor() = default;
 
 void CPrnArcAnchor::PrintSection(const char16_t* title) { PrintArcOptionSection(*this, title); }
 
-void CPrnArcAnchor::PrintOrderTitle() { PrintSection(u"アンカー打設順序の検討"); }
+void CPrnArcAnchor::PrintOrderTitle()
+{
+    // The conditions page of the check by driving order or of the cut with
+    // anchors, opened by spacing instead of a case-name line.
+    PrintGyokan(5);
+    PrintSection(arn::CAnchorDriver::Get().m_nKind == arn::CAnchorDriver::kOrder ? u"アンカー打設順序による安定度照査"
+                                                                                 : u"切土+アンカー施工時の安定度照査");
+}
 
-void CPrnArcAnchor::PrintOrderKekka() { PrintSection(u"打設段階別の計算結果"); }
+void CPrnArcAnchor::PrintOrderKekka()
+{
+    // The step results on a page of their own.
+    NewPage(false, 0);
+    casememo::PrintResultLines(*this);
+}
 
 void CPrnArcAnchor::PrintOrderDraw(int first, int last)
 {

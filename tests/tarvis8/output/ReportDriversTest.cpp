@@ -18,6 +18,7 @@
 #include "report/AnchorStepState.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arncalc/anchor/ArcAnchorResult.h"
 #include "tarvis8/frame/ShellFixture.h"
 #include "view/ARNwinView.h"
 
@@ -670,9 +671,9 @@ TEST_F(AnchorReportTest, ThePrintItemsChooseTheSectionsOfTheAnchorAndGeotextileR
                 f.orderFirst20 = 0;
                 f.orderLast20 = 1;
             },
-            {QStringLiteral("アンカー打設順序の検討+打設段階別の計算結果"), QStringLiteral("打設段階 1"),
+            {QStringLiteral("アンカー打設順序による安定度照査"), QStringLiteral("-"), QStringLiteral("打設段階 1"),
                 QStringLiteral("打設段階 2")},
-            {1, 2, 2}, "CaseMemoT.gfm:1"},
+            {1, 1, 2, 2}, "Gyokan.gfm:5"},
         // Every switch off: no section.
         {"nothing", 22, [](arn::CAnchorPrintFlag&) {}, {}, {}, ""},
         // The geotextile's σv tables without the stability report follow on
@@ -822,4 +823,53 @@ TEST_F(AnchorReportTest, AnUnboundDriverWorksOnTheModesDataForTheReportOnly)
     EXPECT_EQ(Titles(pages), QStringList {QStringLiteral("座標の入力情報")});
     EXPECT_EQ(driver.GetData(), nullptr);
     EXPECT_EQ(driver.m_nKind, arn::CAnchorDriver::kCheck);
+}
+
+TEST_F(ReportDriversTest, TheAnchorSliceSummaryIsHeadedByTheSafetyFactorWithTheAnchors)
+{
+    CInsAll3 layout;
+    ASSERT_TRUE(layout.BeginPrinting());
+    m_view.m_pReportLayout = &layout;
+    CPrnStable report;
+    report.SetView(&m_view);
+    report.SetCase(m_case);
+    layout.SetSpace(600, 0);
+    layout.SetStart(&m_doc->GetPrnValues(), report.GetPrnFilePath(CString()));
+    report.PrintCaseName(true, 0);
+    // The normal state's Fs with the anchors, to the three decimals of Fs.
+    arn::CArcAnchorResult record;
+    record.m_Fs = {1.05, 0.9};
+    record.m_AFs = {1.2346, 1.01};
+    report.PrintSliceInfoAnchor(&record);
+    EXPECT_EQ(report.GetSliceHeader(), CString(u"Fs = 1.235"));
+    // Without a record the header is empty; the title has no state.
+    report.NewPage(true, 0);
+    report.PrintSliceInfoAnchor(nullptr);
+    EXPECT_EQ(report.GetSliceHeader(), CString());
+    // Without a slip surface nothing at all, not even the figure.
+    const int slip = m_case->GetActive(arn::kSlideFace);
+    m_case->SetActive(arn::kSlideFace, -1);
+    report.NewPage(true, 0);
+    const int before = layout.m_nPage;
+    const size_t blocks = layout.m_pCurPage->m_blocks.size();
+    report.PrintSliceInfoAnchor(&record);
+    m_case->SetActive(arn::kSlideFace, slip);
+    EXPECT_EQ(layout.m_nPage, before);
+    EXPECT_EQ(layout.m_pCurPage->m_blocks.size(), blocks);
+    layout.SetEnd();
+    QStringList titles;
+    int figures = 0;
+    for (int n = 1; n <= layout.GetPageCount(); ++n) {
+        for (const CPlacedBlock& b : layout.GetPage(n)->m_blocks)
+            if (b.Block().name == CString(u"1") && b.form->name.ToQString().startsWith(u"CaseMemo"))
+                titles << b.form->name.ToQString() + QStringLiteral(":") + b.SlotText(1).ToQString();
+        for (const CLayoutItem& item : layout.GetPage(n)->m_items)
+            figures += item.kind == int(FormItemKind::Frame) && item.name == CString(u"スライス図");
+    }
+    EXPECT_EQ(titles,
+        (QStringList {QStringLiteral("CaseMemoY.gfm:スライス集計表"), QStringLiteral("CaseMemoY.gfm:スライス集計表")}));
+    EXPECT_EQ(figures, 2);
+    EXPECT_TRUE(layout.GetLayoutErrors().empty());
+    m_view.m_pReportLayout = nullptr;
+    layout.EndPrinting();
 }
