@@ -11,6 +11,8 @@
 #include "framework/DCRecorder.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arninput/StratumProp.h"
+#include "outside/arninput/Shape.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/LayoutPage.h"
@@ -793,18 +795,28 @@ TEST(PrnFolderTest, TheFormsAreLookedForInPrnFilesThenInGfmBesideTheProgramFolde
 
 TEST_F(ViewOutputTest, TheStandardReportPrintsItsSectionsInItemOrderWithLandscapeSliceSummaries)
 {
-    // A computed designated-slip case in both states.
+    // A computed designated-slip case in both states: one stratum, a slip
+    // surface from the terrain at x 5 down to y 1 and up to it at x 40.
     m_case->SetQuake(1);
     m_case->m_PFs = {1.2, 1.0};
+    m_case->m_Kh = 0.15;
+    arn::CStratumProp* soil = Cl().GetStratumProp(0);
+    ASSERT_NE(soil, nullptr);
+    soil->m_gammaT = soil->m_gammaSat = 18;
+    soil->m_c = 5;
+    soil->m_phi = 25;
+    arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
+    ASSERT_NE(slip, nullptr);
+    slip->RemoveAll();
+    for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
+        slip->Add(x, y);
     arn::CCalcDriver driver;
     driver.SetDataPtr(m_case, &Cl());
-    if (driver.CreateCalc(*m_case)) {
-        double fs = -9e32, fsq = -9e32;
-        if (driver.KeisanFs(fs, fsq) == arn::kCalcOk) {
-            m_case->m_Fs[0] = fs;
-            m_case->m_Fs[1] = fsq;
-        }
-    }
+    ASSERT_TRUE(driver.CreateCalc(*m_case));
+    double fs = -9e32, fsq = -9e32;
+    ASSERT_EQ(driver.KeisanFs(fs, fsq), arn::kCalcOk);
+    m_case->m_Fs[0] = fs;
+    m_case->m_Fs[1] = fsq;
     CalcPrintItems().fill(0);
     for (int i : {3, 4, 6, 7, 8, 9, 10, 11})
         CalcPrintItems()[size_t(i)] = 1;
@@ -819,6 +831,8 @@ TEST_F(ViewOutputTest, TheStandardReportPrintsItsSectionsInItemOrderWithLandscap
     const int pages = pagesLine.match(info).captured(1).toInt();
     ASSERT_GE(pages, 6) << info.toStdString();
     QString all;
+    int firstSummary = -1;
+    std::vector<bool> landscape;
     for (int n = 1; n <= pages; ++n) {
         QByteArray text;
         QString error;
@@ -831,8 +845,8 @@ TEST_F(ViewOutputTest, TheStandardReportPrintsItsSectionsInItemOrderWithLandscap
             = QString::fromUtf8(text).trimmed().remove(QRegularExpression(QStringLiteral("^%1\\s*").arg(n)));
         // Every page opens with the case name.
         EXPECT_TRUE(page.startsWith(QStringLiteral("ケースA"))) << n << page.left(60).toStdString();
-        // Only the slice-summary pages are landscape.
-        const bool summary = page.contains(QStringLiteral("スライス集計表"));
+        if (page.contains(QStringLiteral("スライス集計表")) && firstSummary < 0)
+            firstSummary = n;
         const QRegularExpression size(QStringLiteral("Page +%1 size: +(\\d+)(\\.\\d*)? x (\\d+)").arg(n));
         QByteArray pageInfo;
         ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdfinfo"),
@@ -840,9 +854,19 @@ TEST_F(ViewOutputTest, TheStandardReportPrintsItsSectionsInItemOrderWithLandscap
             &error));
         const QRegularExpressionMatch m = size.match(QString::fromUtf8(pageInfo));
         ASSERT_TRUE(m.hasMatch()) << n;
-        EXPECT_EQ(m.captured(1).toInt() > m.captured(3).toInt(), summary) << n << page.left(60).toStdString();
+        landscape.push_back(m.captured(1).toInt() > m.captured(3).toInt());
         all += page + QStringLiteral("\n");
     }
+    // Only the slice-summary pages are landscape: from the summary's first
+    // page (normal table, its further sections, the seismic table, the
+    // figure) up to the explanation's portrait page.
+    ASSERT_GT(firstSummary, 0);
+    int end = firstSummary;
+    while (end <= pages && landscape[size_t(end - 1)])
+        ++end;
+    EXPECT_GE(end - firstSummary, 2) << "the normal and the seismic table";
+    for (int n = 1; n <= pages; ++n)
+        EXPECT_EQ(landscape[size_t(n - 1)], n >= firstSummary && n < end) << n;
     qsizetype at = 0;
     for (const QString& title : {QStringLiteral("安全率計算"), QStringLiteral(" 1."), QStringLiteral("常時"),
              QStringLiteral(" 2."), QStringLiteral("地震時"), QStringLiteral("有効抵抗力計算式"),
