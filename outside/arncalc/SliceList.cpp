@@ -1,5 +1,7 @@
 #include "outside/arncalc/SliceList.h"
 
+#include "outside/arninput/CFSet.h"
+
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
@@ -477,6 +479,22 @@ int CSliceList::ArbitSlice(const CSpOverLoad& load) const
 }
 
 int CSliceList::CheckFsCalculatable(const CConditionList& cl, const CCase& c) { return SetSliceArray(cl, c); }
+
+bool CSliceList::GetInfoSameSlideStrength(SCF& out, int& kind) const
+{
+    if (m_slices.empty())
+        return false;
+    const CSlice& first = m_slices.front();
+    auto same = [](double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a)); };
+    for (const CSlice& s : m_slices)
+        if (s.m_nStrengthType != first.m_nStrengthType || !same(s.m_d.c, first.m_d.c)
+            || !same(s.m_d.tanPhi, first.m_d.tanPhi))
+            return false;
+    out.m_c = first.m_d.c;
+    out.m_phi = std::atan(first.m_d.tanPhi) * 180.0 / std::numbers::pi;
+    kind = first.m_nStrengthType;
+    return true;
+}
 
 double CSliceList::Sum(double SliceForce::*field, bool seismic) const
 {

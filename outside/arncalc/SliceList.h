@@ -16,6 +16,7 @@ class ViewInf;
 class CCase;
 class CConditionList;
 class CSpOverLoad;
+struct SCF;
 
 // Why a case cannot be computed (CheckFsCalculatable).
 enum CalcCheck {
@@ -68,6 +69,11 @@ public:
     int SetSliceArray(
         const CConditionList& cl, const CCase& c, const void* = nullptr, const void* = nullptr, const void* = nullptr);
     int CheckFsCalculatable(const CConditionList& cl, const CCase& c);
+    // The strength all slices' bases share (C and φ in degrees into the
+    // set's adopted values), with the strength method they share as kind;
+    // false (out untouched) when the list has no slice or two slices differ
+    // in either.
+    bool GetInfoSameSlideStrength(SCF& out, int& kind) const;
 
     int GetSize() const { return int(m_slices.size()); }
     CSlice* GetSlicePtr(int i) { return (i >= 0 && i < GetSize()) ? &m_slices[size_t(i)] : nullptr; }

@@ -43,6 +43,8 @@ public:
     // Decimals of an item code, and the value rounded to them by the item's
     // rule. With rounding switched off values pass unchanged.
     static int ValidDigit(int code);
+    // The item code whose decimals the unit weight of water shows with.
+    static int GetGammaWdigitType() { return 16; }
     static double RoundUnit(double value, int code);
     static CString ValidValStr(double value, int code);
     // The value rounded by the item's decimals and rule whether rounding is

@@ -374,6 +374,18 @@ const NewmarkArcPoint* CNewmark::GetCurrentSelectRes(int& index) const
     return m_nSelect >= 0 && m_nSelect < int(m_points.size()) ? &m_points[size_t(m_nSelect)] : nullptr;
 }
 
+DatNewmarkCont CNewmark::GetCurrentCont() const
+{
+    DatNewmarkCont cont;
+    int index = -1;
+    if (const NewmarkArcPoint* p = GetCurrentSelectRes(index)) {
+        cont.m_xc = p->xc;
+        cont.m_yc = p->yc;
+    }
+    cont.m_r = GetRadius();
+    return cont;
+}
+
 double CNewmark::GetRadius() const
 {
     int i = -1;

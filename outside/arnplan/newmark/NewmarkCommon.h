@@ -153,6 +153,15 @@ struct NewmarkArcPoint
     bool operator==(const NewmarkArcPoint&) const = default;
 };
 
+// The contour record of the circle a repeated-arc history was computed
+// for: its centre and the radius its rotation turns into a displacement at.
+class DatNewmarkCont
+{
+public:
+    double m_xc = -9e32, m_yc = -9e32, m_r = 1.0;
+    double GetRadius() const { return m_r; }
+};
+
 class CNewmark : public CNewmarkCommon
 {
 public:
@@ -168,6 +177,8 @@ public:
     const NewmarkArcPoint* GetCurrentSelectRes(int& index) const;
     // The radius the history's rotation turns into a displacement at.
     double GetRadius() const;
+    // The contour record of the chosen circle (radius 1 without one).
+    DatNewmarkCont GetCurrentCont() const;
     void ClearResult() override;
     // Takes the circles from the active centre range of radii when the
     // repeated-arc list has one.

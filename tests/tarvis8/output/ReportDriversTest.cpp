@@ -4,6 +4,12 @@
 // read back block by block.
 #include "dialogs/result/CalcResults.h"
 #include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/StratumProp.h"
+#include "outside/arnplan/newmark/NewmarkCommon.h"
+#include "app/ARNwinApp.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiData.h"
 #include "outside/arncalc/SliceList.h"
@@ -871,5 +877,119 @@ TEST_F(ReportDriversTest, TheAnchorSliceSummaryIsHeadedByTheSafetyFactorWithTheA
     EXPECT_EQ(figures, 2);
     EXPECT_TRUE(layout.GetLayoutErrors().empty());
     m_view.m_pReportLayout = nullptr;
+    layout.EndPrinting();
+}
+
+namespace {
+
+// One laid block of a Newmark report: its page, form, name and slot texts.
+struct NewmarkLaidBlock
+{
+    int page = 0;
+    QString form, name;
+    const CPlacedBlock* block = nullptr;
+    QString Slot(int i) const { return block->SlotText(i).ToQString(); }
+};
+
+// A 10 m slope (1:1) of one stratum (γt 18, c 10, φ 25) and a circle
+// about (20, 22) of radius 22.5 through it, made the case's own.
+void NewmarkReportSlope(arn::CConditionList& cl, arn::CCase& c)
+{
+    arn::CShape* t = cl.CreateShape(arn::kTerrain, CString(u"斜面"));
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {30.0, 10.0}, {60.0, 10.0}})
+        t->Add(x, y);
+    arn::CStratumProp* p = cl.GetStratumProp(0);
+    p->m_gammaT = 18;
+    p->m_gammaSat = 20;
+    p->m_c = 10;
+    p->m_phi = 25;
+    auto* f = static_cast<arn::CSpSlideFace*>(cl.CreateShape(arn::kSlideFace, CString(u"円弧")));
+    f->SetOR(20, 22, 22.5);
+    c.SetActive(arn::kTerrain, cl.GetShapeSize(arn::kTerrain) - 1, true);
+    c.SetActive(arn::kSlideFace, cl.GetShapeSize(arn::kSlideFace) - 1, true);
+    c.SetActive(arn::kWaterLevel, -1, true);
+    c.SetQuake(1);
+    c.m_Kh = 0.15;
+}
+
+} // namespace
+
+TEST_F(ReportDriversTest, NewmarkOfADesignatedArcPrintsItsDisplacementYieldAndPagedHistory)
+{
+    arn::CConditionList* cl = GetConditionList();
+    ASSERT_NE(cl, nullptr);
+    NewmarkReportSlope(*cl, *m_case);
+    arn::CNewmarkCommon& nm = m_doc->GetTaisakukou()->MakeNewmark(1);
+    // Ky of the case at Fs 1, by the calculation library itself.
+    double ky = 0;
+    {
+        arn::CCase work = *m_case;
+        arn::CCalcDriver d;
+        d.CreateCalc(work);
+        d.SetDataPtr(&work, cl);
+        ky = d.KeisanKhReverse();
+    }
+    ASSERT_GT(ky, 0);
+    ASSERT_LT(ky, 5);
+    arn::CNewmarkWave wave;
+    wave.m_name = CString(u"一定波");
+    wave.m_dt = 0.01;
+    wave.m_acc.assign(75, (ky + 0.3) * arn::CCase::GetGalUnit());
+    nm.m_waves.push_back(wave);
+    CString why;
+    ASSERT_TRUE(nm.Keisan(*cl, *m_case, why)) << why.ToUtf8();
+    const arn::DatNewmarkArray* history = nm.GetCurrentResult();
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->GetSize(), 75);
+    nm.m_print.m_item = {0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+
+    CInsAll3 layout;
+    ASSERT_TRUE(layout.BeginPrinting());
+    CPrintInfo info;
+    m_manager = std::make_unique<CPrnManager>();
+    m_manager->SetDocView(m_doc, &m_view, 17);
+    m_manager->SetInsAll(&layout, &info);
+    m_manager->SetCase(m_case);
+    m_manager->Print();
+    ASSERT_TRUE(layout.GetLayoutErrors().empty()) << layout.GetLayoutErrors().front().ToUtf8();
+    std::vector<NewmarkLaidBlock> blocks;
+    for (int n = 1; n <= layout.GetPageCount(); ++n)
+        for (const CPlacedBlock& b : layout.GetPage(n)->m_blocks)
+            blocks.push_back({n, b.form->name.ToQString(), b.Block().name.ToQString(), &b});
+    auto find = [&](const QString& form, const QString& name) -> const NewmarkLaidBlock* {
+        for (const NewmarkLaidBlock& b : blocks)
+            if (b.form == form && b.name == name)
+                return &b;
+        return nullptr;
+    };
+    // The result page: δ of the final step, Ky at Fs 1, the calculation's name.
+    const NewmarkLaidBlock* result = find(QStringLiteral("NewmarkResult1Ra.gfm"), QStringLiteral("1"));
+    ASSERT_NE(result, nullptr);
+    EXPECT_NEAR(result->Slot(4).toDouble(), nm.GetFinalResult()->GetDisplacement(1.0), 0.0005);
+    EXPECT_NEAR(result->Slot(6).toDouble(), ky, 0.0005);
+    EXPECT_EQ(result->Slot(2), QStringLiteral("Fellenius法(R/a補正)"));
+    EXPECT_EQ(result->Slot(3), QStringLiteral("一定波"));
+    EXPECT_EQ(result->Slot(1), QStringLiteral("(ピーク)"));
+    ASSERT_NE(find(QStringLiteral("NewmarkResult1.gfm"), QStringLiteral("0")), nullptr);
+    // The history: rows 1-30 on its first page, 31-70 on the next, then 71-75.
+    std::vector<int> rowsPerPage;
+    std::vector<QString> firstTimes;
+    int lastPage = 0;
+    for (const NewmarkLaidBlock& b : blocks) {
+        if (b.form != QStringLiteral("NewmarkResult2Ra.gfm") || b.name != QStringLiteral("9"))
+            continue;
+        if (b.page != lastPage) {
+            rowsPerPage.push_back(0);
+            firstTimes.push_back(b.Slot(81).trimmed());
+            lastPage = b.page;
+        }
+        ++rowsPerPage.back();
+    }
+    EXPECT_EQ(rowsPerPage, (std::vector<int> {30, 40, 5}));
+    ASSERT_EQ(firstTimes.size(), 3u);
+    EXPECT_NEAR(firstTimes[1].toDouble(), history->GetResult(30)->GetTime(), 0.0005);
+    EXPECT_NEAR(firstTimes[2].toDouble(), history->GetResult(70)->GetTime(), 0.0005);
+    m_manager->SetInsAll(nullptr, nullptr);
+    m_manager->Detach();
     layout.EndPrinting();
 }
