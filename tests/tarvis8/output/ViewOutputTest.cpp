@@ -23,6 +23,9 @@
 #include "dialogs/result/CalcResults.h"
 #include "report/CaseMemoLines.h"
 #include "tarvis8/frame/ShellFixture.h"
+#include "tarvis8/output/NewmarkReportSlope.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/newmark/NewmarkCommon.h"
 #include "view/ARNwinView.h"
 
 #include <QFile>
@@ -876,4 +879,35 @@ TEST_F(ViewOutputTest, TheStandardReportPrintsItsSectionsInItemOrderWithLandscap
         if (found >= 0)
             at = found + 1;
     }
+}
+
+TEST_F(ViewOutputTest, TheNewmarkReportOfAComputedArcPrintsItsResultsAndHistoryToPdf)
+{
+    NewmarkReportSlope(Cl(), *m_case);
+    arn::CNewmarkCommon& nm = m_doc->GetTaisakukou()->MakeNewmark(1);
+    arn::CNewmarkWave wave;
+    wave.m_name = CString(u"矩形波");
+    wave.m_dt = 0.01;
+    wave.m_acc.assign(75, 400.0);
+    nm.m_waves.push_back(wave);
+    CString why;
+    ASSERT_TRUE(nm.Keisan(Cl(), *m_case, why)) << why.ToUtf8();
+    nm.m_print.m_item = {1, 1, 1, 0, 1, 0, 0, 1, 0, 0, 0, 0};
+    // The designated-arc Newmark mode prints report kind 17.
+    m_doc->GetTaisakukou()->SetMode(18);
+    m_view.m_pPrintCase = m_case;
+    m_view.OnFilePrint();
+    QByteArray text;
+    QString error;
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {m_pdf, QStringLiteral("-")}, &text, &error));
+    const QString all = QString::fromUtf8(text);
+    for (const char16_t* want : {u"ニューマーク法による滑動変位量の計算", u"Fellenius法(R/a補正)", u"矩形波",
+             u"時刻歴計算結果", u"すべり面の強度", u"モデル3"})
+        EXPECT_TRUE(all.contains(QString::fromUtf16(want))) << QString::fromUtf16(want).toStdString();
+    // The slice summary is the only landscape part.
+    const QString info = PdfInfo();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +1 size: +595(\\.\\d*)? x 84[12]"))))
+        << info.toStdString();
+    if (qEnvironmentVariableIsSet("NMS_KEEP_PDF"))
+        QFile::copy(m_pdf, qEnvironmentVariable("NMS_KEEP_PDF"));
 }
