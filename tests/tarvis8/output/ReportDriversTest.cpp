@@ -973,3 +973,62 @@ TEST_F(ReportDriversTest, NewmarkOfADesignatedArcPrintsItsDisplacementYieldAndPa
     m_manager->Detach();
     layout.EndPrinting();
 }
+
+TEST_F(ReportDriversTest, NewmarkOverRepeatedArcsListsEveryCircleAndMarksAResidualYieldNotFound)
+{
+    arn::CConditionList* cl = GetConditionList();
+    NewmarkReportSlope(*cl, *m_case);
+    m_case->m_bRepeat = 1;
+    auto& nm = static_cast<arn::CNewmark&>(m_doc->GetTaisakukou()->MakeNewmark(0));
+    nm.m_x0 = 20;
+    nm.m_y0 = 22;
+    nm.m_r0 = 21;
+    nm.m_r1 = 24;
+    nm.m_nr = 4;
+    // Without any residual strength there is no residual yield coefficient.
+    nm.m_bResidual = 1;
+    nm.m_resStrength.assign(size_t(cl->GetStratumPropSize()), {0.0, 0.0});
+    arn::CNewmarkWave wave;
+    wave.m_name = CString(u"一定波");
+    wave.m_dt = 0.01;
+    wave.m_acc.assign(20, 300.0);
+    nm.m_waves.push_back(wave);
+    CString why;
+    ASSERT_TRUE(nm.Keisan(*cl, *m_case, why)) << why.ToUtf8();
+    ASSERT_EQ(nm.GetPoints().size(), 4u);
+    int selected = -1;
+    const arn::NewmarkArcPoint* p = nm.GetCurrentSelectRes(selected);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->KhRevRes, 100.0);
+    nm.m_print.m_item = {0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+
+    CInsAll3 layout;
+    ASSERT_TRUE(layout.BeginPrinting());
+    CPrintInfo info;
+    m_manager = std::make_unique<CPrnManager>();
+    m_manager->SetDocView(m_doc, &m_view, 17);
+    m_manager->SetInsAll(&layout, &info);
+    m_manager->SetCase(m_case);
+    m_manager->Print();
+    ASSERT_TRUE(layout.GetLayoutErrors().empty()) << layout.GetLayoutErrors().front().ToUtf8();
+    QStringList rows;
+    QString ky2, radius;
+    for (int n = 1; n <= layout.GetPageCount(); ++n)
+        for (const CPlacedBlock& b : layout.GetPage(n)->m_blocks) {
+            const QString form = b.form->name.ToQString(), name = b.Block().name.ToQString();
+            if (form == QStringLiteral("NewmarkResult1.gfm") && name == QStringLiteral("10"))
+                rows << b.SlotText(41).ToQString() + QStringLiteral(":") + b.SlotText(44).ToQString().trimmed();
+            if (form == QStringLiteral("NewmarkResult1.gfm") && name == QStringLiteral("1")) {
+                ky2 = b.SlotText(12).ToQString();
+                radius = b.SlotText(7).ToQString().trimmed();
+            }
+        }
+    EXPECT_EQ(rows,
+        (QStringList {QStringLiteral("1:21.000"), QStringLiteral("2:22.000"), QStringLiteral("3:23.000"),
+            QStringLiteral("4:24.000")}));
+    EXPECT_EQ(ky2, QStringLiteral("/    -"));
+    EXPECT_NEAR(radius.toDouble(), p->r, 0.0005);
+    m_manager->SetInsAll(nullptr, nullptr);
+    m_manager->Detach();
+    layout.EndPrinting();
+}
