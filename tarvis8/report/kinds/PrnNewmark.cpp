@@ -27,13 +27,6 @@ const char16_t* const kNewmarkTisou = u"InpTisou.gfm";
 
 CString NewmarkText(const char16_t* text) { return CString(text); }
 
-CString NewmarkInt(int v)
-{
-    CString s;
-    s.Format(u"%d", v);
-    return s;
-}
-
 // The strata of the case's active terrain; null without one.
 const COwnArray<arn::CSpStratum>* NewmarkStrata(const arn::CCase* c, const arn::CConditionList* cl)
 {
@@ -200,7 +193,7 @@ void CPrnNewmark::Print()
             for (int b = 0; b <= 6; ++b) {
                 if (b >= 2)
                     NewPage(false, 0);
-                PlaceBlock(NewmarkText(u"NewmarkSetumeiRa.gfm"), NewmarkInt(b));
+                PlaceBlock(NewmarkText(u"NewmarkSetumeiRa.gfm"), arn::GetIntStr(b));
             }
         }
     }
@@ -518,7 +511,7 @@ void CPrnNewmark::PrintTiso()
     int index = -1;
     const arn::CNewmark* rep = Repeat();
     const arn::NewmarkArcPoint* p = rep ? rep->GetCurrentSelectRes(index) : nullptr;
-    SetValue(31, NewmarkInt(index + 1));
+    SetValue(31, arn::GetIntStr(index + 1));
     SetRB(32, p ? p->xc : kNewmarkBlank, 8, 33);
     SetRB(33, p ? p->yc : kNewmarkBlank, 8, 33);
     SetRB(34, p ? p->r : kNewmarkBlank, 7, 33);
@@ -593,7 +586,7 @@ void CPrnNewmark::PrintArcList()
     const std::vector<arn::NewmarkArcPoint>& points = rep->GetPoints();
     for (int i = 0; i < int(points.size()); ++i) {
         const arn::NewmarkArcPoint& p = points[size_t(i)];
-        SetValue(41, NewmarkInt(i + 1));
+        SetValue(41, arn::GetIntStr(i + 1));
         SetRB(42, p.xc, 8, 33);
         SetRB(43, p.yc, 8, 33);
         SetRB(44, p.r, 8, 33);

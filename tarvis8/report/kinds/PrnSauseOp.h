@@ -1,8 +1,17 @@
 #pragma once
-// CPrnSauseOp: the sections of the seepage-flow report (results,
-// conditions, result list, unsaturated-property graphs), each laid when
-// called after its opening.
+// CPrnSauseOp: the sections of the seepage-flow report of the case's
+// seepage driver: the analysis results of the chosen output time, the
+// conditions of the seepage model (permeabilities, rainfall, initial water
+// level, faces, mesh, drainage layers) and of the stability calculation
+// under its water levels, the safety factor over time, and the graphs of
+// the unsaturated characteristics of every stratum and drainage layer.
 #include "report/PrnARN.h"
+
+namespace arn {
+class CSauseDriver;
+class CSauseProp;
+class CSpStratum;
+} // namespace arn
 
 class CPrnSauseOp : public CPrnARN
 {
@@ -11,9 +20,34 @@ public:
     ~CPrnSauseOp() override;
     void PrintResult();
     void PrintJouken();
+    void PrintHaisui();
+    void PrintSiki();
+    void PrintTiso();
+    void PrintStrength();
     void PrintItiran();
     void PrintHuhowa();
+    void PrintHuhowaTable(const arn::CSauseProp* prop);
+
+    // The stratum polygons of the active terrain of the driver's case.
+    int GetTisoNum() const;
+    arn::CSpStratum* GetTiso(int i) const;
+
+    // A value as its mantissa with three decimals ("%.3f") in slot m and,
+    // unless its exponent of ten is 0, "×10" in slot x and the exponent in
+    // slot e (both empty otherwise).
+    void SetMantissaExponent(double v, int m, int x, int e);
 
 private:
-    void PrintSection(const char16_t* title);
+    arn::CSauseDriver* Driver() const;
+    arn::CCase* DriverCase() const;
+    const arn::CSauseProp* SoilOf(const arn::CSpStratum* stratum) const;
+    bool IsRepeat() const;
+    int MethodNumber() const;
+    // Planned Fs of the state (0 normal, 1 seismic).
+    double PlannedFs(int seismic) const;
+    int QuakeSetting() const;
+    // Lays a table row: on a full page the foot, a page break and the head
+    // come first.
+    void PlaceRow(const CString& form, int threshold, const char16_t* foot, const char16_t* head, const char16_t* row);
+    void SetText(int slot, const char16_t* format, double v);
 };

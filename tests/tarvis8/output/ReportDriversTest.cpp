@@ -9,6 +9,7 @@
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/StratumProp.h"
 #include "outside/arnplan/newmark/NewmarkCommon.h"
+#include "outside/arnplan/seepage/SauseDriver.h"
 #include "app/ARNwinApp.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiData.h"
@@ -252,7 +253,9 @@ TEST_F(ReportDriversTest, KindSixAndEmptyKindsLayNoPageAndKeepTheirFlags)
     sause.m_nType = 1;
     EXPECT_TRUE(Lay(18).empty());
     sause.m_nType = 0;
-    EXPECT_EQ(Titles(Lay(18)), QStringList {QStringLiteral("浸透流解析結果")});
+    const std::vector<DriversPage> results = Lay(18);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].first, QStringLiteral("CaseMemoT.gfm:0"));
 }
 
 TEST_F(ReportDriversTest, KindTenChoosesItsDriverByTheArcCaseAndTheCountermeasureMode)
@@ -1031,4 +1034,149 @@ TEST_F(ReportDriversTest, NewmarkOverRepeatedArcsListsEveryCircleAndMarksAResidu
     m_manager->SetInsAll(nullptr, nullptr);
     m_manager->Detach();
     layout.EndPrinting();
+}
+
+namespace {
+
+// The laid blocks of a report in order: page, form:name and the block.
+std::vector<NewmarkLaidBlock> SauseLaidBlocks(const CInsAll3& layout)
+{
+    std::vector<NewmarkLaidBlock> blocks;
+    for (int n = 1; n <= layout.GetPageCount(); ++n)
+        for (const CPlacedBlock& b : layout.GetPage(n)->m_blocks)
+            blocks.push_back({n, b.form->name.ToQString(), b.Block().name.ToQString(), &b});
+    return blocks;
+}
+
+// A soil's seepage values with both characteristic lists of mode 0.
+void SauseReportSoil(arn::CSauseProp& s)
+{
+    s.m_name = CString(u"砂質土");
+    s.m_sauName = CString(u"砂");
+    s.m_kx = 1e-5;
+    s.m_ky = 2.5e-2;
+    s.m_ss = 1e-4;
+    s.m_meshX = 1;
+    s.m_meshY = 0.5;
+    s.m_sau[0] = {arn::CDPoint(0.01, 0.40), arn::CDPoint(0.1, 0.38), arn::CDPoint(1, 0.30), arn::CDPoint(10, 0.15),
+        arn::CDPoint(100, 0.08)};
+    s.m_sau[1] = {arn::CDPoint(0.01, 1.0), arn::CDPoint(0.1, 0.5), arn::CDPoint(1, 0.05), arn::CDPoint(10, 1e-3),
+        arn::CDPoint(100, 1e-5)};
+}
+
+} // namespace
+
+TEST_F(ReportDriversTest, SeepageReportOfAComputedRainfallPrintsItsSectionsAndGraphs)
+{
+    arn::CConditionList* cl = GetConditionList();
+    NewmarkReportSlope(*cl, *m_case);
+    arn::CShape* w = cl->CreateShape(arn::kWaterLevel, CString(u"初期水位"));
+    for (auto [x, y] : {std::pair {0.0, -1.0}, {30.0, 2.0}, {60.0, 4.0}})
+        w->Add(x, y);
+    m_case->SetActive(arn::kWaterLevel, cl->GetShapeSize(arn::kWaterLevel) - 1, true);
+    arn::CSauseDriver& d = m_doc->GetTaisakukou()->GetSause();
+    SauseReportSoil(d.MakeSoil(0));
+    d.m_nType = 0;
+    d.m_nFlowUnit = 2;
+    d.m_bFixLeft = 1;
+    d.m_bFixRight = 0;
+    for (auto [t, r] : {std::pair {0.0, 0.0}, {2.0, 40.0}, {6.0, 40.0}})
+        *d.m_steps.AddNew() = [&] {
+            arn::CSauseRainData s;
+            s.m_time = t;
+            s.m_rain = r;
+            return s;
+        }();
+    // A second drainage layer in use with characteristics, the first not.
+    d.m_drains.AddNew()->m_name = CString(u"排水1");
+    arn::CSauseProp* drain = d.m_drains.AddNew();
+    SauseReportSoil(*drain);
+    drain->m_name = CString(u"排水2");
+    drain->m_bUse = 1;
+    CString why;
+    ASSERT_TRUE(d.Keisan(*cl, *m_case, why)) << why.ToUtf8();
+    ASSERT_EQ(d.m_results.GetSize(), 3);
+    // The last time has no stability result: the list leaves it out.
+    d.m_results.RemoveAt(2);
+    d.m_nSelect = 1;
+    d.m_print = {1, 1, 1, 1};
+
+    CInsAll3 layout;
+    ASSERT_TRUE(layout.BeginPrinting());
+    CPrintInfo info;
+    auto lay = [&](CInsAll3& on) {
+        m_manager = std::make_unique<CPrnManager>();
+        m_manager->SetDocView(m_doc, &m_view, 18);
+        m_manager->SetInsAll(&on, &info);
+        m_manager->SetCase(m_case);
+        m_manager->Print();
+        EXPECT_TRUE(on.GetLayoutErrors().empty()) << on.GetLayoutErrors().front().ToUtf8();
+        m_manager->SetInsAll(nullptr, nullptr);
+        m_manager->Detach();
+    };
+    lay(layout);
+    const std::vector<NewmarkLaidBlock> blocks = SauseLaidBlocks(layout);
+    auto first = [&](const QString& form, const QString& name) -> const NewmarkLaidBlock* {
+        for (const NewmarkLaidBlock& b : blocks)
+            if (b.form == form && b.name == name)
+                return &b;
+        return nullptr;
+    };
+    const NewmarkLaidBlock* result = first(QStringLiteral("ShintouryuResult.gfm"), QStringLiteral("0"));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->Slot(0), QStringLiteral("非定常流解析"));
+    EXPECT_EQ(result->Slot(9), QStringLiteral("(m^3/h)"));
+    EXPECT_EQ(result->Slot(6), QStringLiteral("2.00"));
+    // kx 1e-5 and ky 2.5e-2 as mantissa, "×10" and exponent.
+    const NewmarkLaidBlock* perm = first(QStringLiteral("ShintouryuJouken1.gfm"), QStringLiteral("4"));
+    ASSERT_NE(perm, nullptr);
+    EXPECT_EQ(QStringList({perm->Slot(3), perm->Slot(4), perm->Slot(14)}),
+        QStringList({QStringLiteral("1.000"), QStringLiteral("×10"), QStringLiteral("-5")}));
+    EXPECT_EQ(QStringList({perm->Slot(5), perm->Slot(6), perm->Slot(16)}),
+        QStringList({QStringLiteral("2.500"), QStringLiteral("×10"), QStringLiteral("-2")}));
+    // The initial level is fixed at its left end only.
+    QStringList fixed;
+    for (const NewmarkLaidBlock& b : blocks)
+        if (b.form == QStringLiteral("ShintouryuJouken1.gfm") && b.name == QStringLiteral("12"))
+            fixed << b.Slot(3);
+    EXPECT_EQ(fixed, (QStringList {QStringLiteral("水位固定"), QString(), QString()}));
+    // Drainage rows keep their place in the list.
+    const NewmarkLaidBlock* drainRow = first(QStringLiteral("ShintouryuJouken3_Haisui.gfm"), QStringLiteral("2"));
+    ASSERT_NE(drainRow, nullptr);
+    EXPECT_EQ(drainRow->Slot(0), QStringLiteral("2"));
+    // The list: the steps with a result, numbered by their step.
+    QStringList rows;
+    for (const NewmarkLaidBlock& b : blocks)
+        if (b.form == QStringLiteral("ShintouryuItiran.gfm") && b.name == QStringLiteral("6"))
+            rows << b.Slot(0) + QStringLiteral("@") + b.Slot(1);
+    EXPECT_EQ(rows, (QStringList {QStringLiteral("1@0.00"), QStringLiteral("2@2.00")}));
+    // The graphs are named by the stratum's and the layer's positions.
+    QStringList frames;
+    for (int n = 1; n <= layout.GetPageCount(); ++n)
+        for (const CLayoutItem& item : layout.GetPage(n)->m_items)
+            if (item.kind == int(FormItemKind::Frame)
+                && (item.name.ToQString().startsWith(u"不飽和") || item.name.ToQString().startsWith(u"排水層")))
+                frames << item.name.ToQString();
+    EXPECT_EQ(frames, (QStringList {QStringLiteral("不飽和浸透特性グラフ図0"), QStringLiteral("排水層グラフ図1")}));
+    // Rows past a list's points leave the exponent empty with the mantissa.
+    QStringList exponents;
+    for (const NewmarkLaidBlock& b : blocks)
+        if (b.form == QStringLiteral("ShintouryuHuhowa.gfm") && b.name == QStringLiteral("8") && exponents.size() < 6)
+            exponents << b.Slot(2) + b.Slot(13);
+    EXPECT_EQ(exponents[4], QStringLiteral("1.000-5"));
+    EXPECT_EQ(exponents[5], QString());
+    layout.EndPrinting();
+
+    // A steady analysis's list is its result figure alone.
+    d.m_nType = 1;
+    d.m_print = {0, 0, 1, 0};
+    CInsAll3 steady;
+    ASSERT_TRUE(steady.BeginPrinting());
+    lay(steady);
+    QStringList names;
+    for (const NewmarkLaidBlock& b : SauseLaidBlocks(steady))
+        if (!b.form.startsWith(u"CaseMemo"))
+            names << b.form + QStringLiteral(":") + b.name;
+    EXPECT_EQ(names, (QStringList {QStringLiteral("ShintouryuItiran.gfm:10")}));
+    steady.EndPrinting();
 }
