@@ -140,6 +140,24 @@ void CPrnSauseOp::PlaceRow(
     PlaceBlock(form, SauseText(row));
 }
 
+void CPrnSauseOp::PrintTable(const CString& form, int space, const std::array<const char16_t*, 4>& blocks, int count,
+    const std::function<void(int)>& fill)
+{
+    // An empty list prints neither its heading nor its table.
+    if (count <= 0)
+        return;
+    if (IsPageFull(space))
+        NewPage(false, 0);
+    PlaceBlock(form, SauseText(blocks[0]));
+    PlaceBlock(form, SauseText(blocks[1]));
+    for (int i = 0; i < count; ++i) {
+        SetValue(0, arn::GetIntStr(i + 1));
+        fill(i);
+        PlaceRow(form, 1320, blocks[3], blocks[1], blocks[2]);
+    }
+    PlaceBlock(form, SauseText(blocks[3]));
+}
+
 void CPrnSauseOp::PrintResult()
 {
     arn::CSauseDriver* d = Driver();
@@ -244,27 +262,18 @@ void CPrnSauseOp::PrintJouken()
     const CString f2 = SauseText(kSauseJouken2);
     PlaceBlock(f2, SauseText(u"0"));
     if (d->m_nFaceSetting == 1) {
-        auto faces = [&](const std::vector<arn::CSauseBoundItem>& list, const char16_t* heading, const char16_t* head,
-                         const char16_t* row, const char16_t* foot) {
-            if (list.empty())
-                return;
-            if (IsPageFull(3600))
-                NewPage(false, 0);
-            PlaceBlock(f2, SauseText(heading));
-            PlaceBlock(f2, SauseText(head));
-            for (size_t i = 0; i < list.size(); ++i) {
-                SetValue(0, arn::GetIntStr(int(i) + 1));
-                SetText(1, u"%.3f", list[i].m_xs);
-                SetText(2, u"%.3f", list[i].m_ys);
-                SetText(3, u"%.3f", list[i].m_xe);
-                SetText(4, u"%.3f", list[i].m_ye);
-                SetValue(5, list[i].m_area);
-                PlaceRow(f2, 1320, foot, head, row);
-            }
-            PlaceBlock(f2, SauseText(foot));
+        auto faces = [&](const std::vector<arn::CSauseBoundItem>& list, std::array<const char16_t*, 4> blocks) {
+            PrintTable(f2, 3600, blocks, int(list.size()), [&](int i) {
+                const arn::CSauseBoundItem& face = list[size_t(i)];
+                SetText(1, u"%.3f", face.m_xs);
+                SetText(2, u"%.3f", face.m_ys);
+                SetText(3, u"%.3f", face.m_xe);
+                SetText(4, u"%.3f", face.m_ye);
+                SetValue(5, face.m_area);
+            });
         };
-        faces(d->m_impermeable, u"1", u"2", u"3", u"4");
-        faces(d->m_noOutflow, u"6", u"7", u"8", u"9");
+        faces(d->m_impermeable, {u"1", u"2", u"3", u"4"});
+        faces(d->m_noOutflow, {u"6", u"7", u"8", u"9"});
     }
     if (IsPageFull(1920))
         NewPage(false, 0);
@@ -285,37 +294,19 @@ void CPrnSauseOp::PrintJouken()
         PlaceRow(f3, 1320, u"4", u"2", u"3");
     }
     PlaceBlock(f3, SauseText(u"4"));
-    if (!d->m_partMesh.empty()) {
-        if (IsPageFull(3360))
-            NewPage(false, 0);
-        PlaceBlock(f3, SauseText(u"5"));
-        PlaceBlock(f3, SauseText(u"6"));
-        for (size_t i = 0; i < d->m_partMesh.size(); ++i) {
-            const arn::CSausePartMesh& m = d->m_partMesh[i];
-            SetValue(0, arn::GetIntStr(int(i) + 1));
-            SetText(1, u"%.3f", m.m_xs);
-            SetText(2, u"%.3f", m.m_ys);
-            SetText(3, u"%.3f", m.m_xe);
-            SetText(4, u"%.3f", m.m_ye);
-            SetText(5, u"%.3f", m.m_pitchX);
-            SetText(6, u"%.3f", m.m_pitchY);
-            PlaceRow(f3, 1320, u"8", u"6", u"7");
-        }
-        PlaceBlock(f3, SauseText(u"8"));
-    }
-    if (!d->m_addPoints.empty()) {
-        if (IsPageFull(3360))
-            NewPage(false, 0);
-        PlaceBlock(f3, SauseText(u"9"));
-        PlaceBlock(f3, SauseText(u"10"));
-        for (size_t i = 0; i < d->m_addPoints.size(); ++i) {
-            SetValue(0, arn::GetIntStr(int(i) + 1));
-            SetText(1, u"%.3f", d->m_addPoints[i].x);
-            SetText(2, u"%.3f", d->m_addPoints[i].y);
-            PlaceRow(f3, 1320, u"12", u"10", u"11");
-        }
-        PlaceBlock(f3, SauseText(u"12"));
-    }
+    PrintTable(f3, 3360, {u"5", u"6", u"7", u"8"}, int(d->m_partMesh.size()), [&](int i) {
+        const arn::CSausePartMesh& m = d->m_partMesh[size_t(i)];
+        SetText(1, u"%.3f", m.m_xs);
+        SetText(2, u"%.3f", m.m_ys);
+        SetText(3, u"%.3f", m.m_xe);
+        SetText(4, u"%.3f", m.m_ye);
+        SetText(5, u"%.3f", m.m_pitchX);
+        SetText(6, u"%.3f", m.m_pitchY);
+    });
+    PrintTable(f3, 3360, {u"9", u"10", u"11", u"12"}, int(d->m_addPoints.size()), [&](int i) {
+        SetText(1, u"%.3f", d->m_addPoints[size_t(i)].x);
+        SetText(2, u"%.3f", d->m_addPoints[size_t(i)].y);
+    });
     if (!steady)
         PrintHaisui();
     if (IsPageFull(8400))

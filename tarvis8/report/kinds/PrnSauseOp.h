@@ -7,6 +7,9 @@
 // the unsaturated characteristics of every stratum and drainage layer.
 #include "report/PrnARN.h"
 
+#include <array>
+#include <functional>
+
 namespace arn {
 class CSauseDriver;
 class CSauseProp;
@@ -50,4 +53,8 @@ private:
     // come first.
     void PlaceRow(const CString& form, int threshold, const char16_t* foot, const char16_t* head, const char16_t* row);
     void SetText(int slot, const char16_t* format, double v);
+    // A titled table of count rows (blocks: heading, head, row, foot) after
+    // the page test with space; fill sets a row's slots besides its No.
+    void PrintTable(const CString& form, int space, const std::array<const char16_t*, 4>& blocks, int count,
+        const std::function<void(int)>& fill);
 };
