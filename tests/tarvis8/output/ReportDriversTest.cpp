@@ -27,7 +27,7 @@
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arncalc/anchor/ArcAnchorResult.h"
 #include "tarvis8/frame/ShellFixture.h"
-#include "tarvis8/output/NewmarkReportSlope.h"
+#include "tarvis8/output/KindReportSites.h"
 #include "view/ARNwinView.h"
 
 #include <cmath>
@@ -1046,22 +1046,6 @@ std::vector<NewmarkLaidBlock> SauseLaidBlocks(const CInsAll3& layout)
         for (const CPlacedBlock& b : layout.GetPage(n)->m_blocks)
             blocks.push_back({n, b.form->name.ToQString(), b.Block().name.ToQString(), &b});
     return blocks;
-}
-
-// A soil's seepage values with both characteristic lists of mode 0.
-void SauseReportSoil(arn::CSauseProp& s)
-{
-    s.m_name = CString(u"砂質土");
-    s.m_sauName = CString(u"砂");
-    s.m_kx = 1e-5;
-    s.m_ky = 2.5e-2;
-    s.m_ss = 1e-4;
-    s.m_meshX = 1;
-    s.m_meshY = 0.5;
-    s.m_sau[0] = {arn::CDPoint(0.01, 0.40), arn::CDPoint(0.1, 0.38), arn::CDPoint(1, 0.30), arn::CDPoint(10, 0.15),
-        arn::CDPoint(100, 0.08)};
-    s.m_sau[1] = {arn::CDPoint(0.01, 1.0), arn::CDPoint(0.1, 0.5), arn::CDPoint(1, 0.05), arn::CDPoint(10, 1e-3),
-        arn::CDPoint(100, 1e-5)};
 }
 
 } // namespace

@@ -23,9 +23,10 @@
 #include "dialogs/result/CalcResults.h"
 #include "report/CaseMemoLines.h"
 #include "tarvis8/frame/ShellFixture.h"
-#include "tarvis8/output/NewmarkReportSlope.h"
+#include "tarvis8/output/KindReportSites.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/newmark/NewmarkCommon.h"
+#include "outside/arnplan/seepage/SauseDriver.h"
 #include "view/ARNwinView.h"
 
 #include <QFile>
@@ -908,6 +909,41 @@ TEST_F(ViewOutputTest, TheNewmarkReportOfAComputedArcPrintsItsResultsAndHistoryT
     const QString info = PdfInfo();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +1 size: +595(\\.\\d*)? x 84[12]"))))
         << info.toStdString();
+    if (qEnvironmentVariableIsSet("NMS_KEEP_PDF"))
+        QFile::copy(m_pdf, qEnvironmentVariable("NMS_KEEP_PDF"));
+}
+
+TEST_F(ViewOutputTest, TheSeepageReportOfAComputedRainfallPrintsItsSectionsToPdf)
+{
+    NewmarkReportSlope(Cl(), *m_case);
+    arn::CShape* w = Cl().CreateShape(arn::kWaterLevel, CString(u"初期水位"));
+    for (auto [x, y] : {std::pair {0.0, -1.0}, {30.0, 2.0}, {60.0, 4.0}})
+        w->Add(x, y);
+    m_case->SetActive(arn::kWaterLevel, Cl().GetShapeSize(arn::kWaterLevel) - 1, true);
+    arn::CSauseDriver& d = m_doc->GetTaisakukou()->GetSause();
+    SauseReportSoil(d.MakeSoil(0));
+    d.m_nType = 0;
+    d.m_rainName = CString(u"集中豪雨");
+    for (auto [t, r] : {std::pair {0.0, 0.0}, {2.0, 40.0}, {6.0, 40.0}}) {
+        arn::CSauseRainData* s = d.m_steps.AddNew();
+        s->m_time = t;
+        s->m_rain = r;
+    }
+    CString why;
+    ASSERT_TRUE(d.Keisan(Cl(), *m_case, why)) << why.ToUtf8();
+    d.m_nSelect = 2;
+    d.m_print = {1, 1, 1, 1};
+    // The seepage mode prints report kind 18.
+    m_doc->GetTaisakukou()->SetMode(16);
+    m_view.m_pPrintCase = m_case;
+    m_view.OnFilePrint();
+    QByteArray text;
+    QString error;
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {m_pdf, QStringLiteral("-")}, &text, &error));
+    const QString all = QString::fromUtf8(text);
+    for (const char16_t* want : {u"非定常流解析", u"集中豪雨", u"(m^3/h)", u"透水係数", u"安定計算の条件",
+             u"安全率の経時変化", u"不飽和浸透特性", u"指定すべりによりすべり面の安定計算を実施する。"})
+        EXPECT_TRUE(all.contains(QString::fromUtf16(want))) << QString::fromUtf16(want).toStdString();
     if (qEnvironmentVariableIsSet("NMS_KEEP_PDF"))
         QFile::copy(m_pdf, qEnvironmentVariable("NMS_KEEP_PDF"));
 }

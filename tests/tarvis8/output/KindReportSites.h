@@ -1,10 +1,11 @@
 #pragma once
-// The section the Newmark report tests compute, added to a site.
+// The sites the Newmark and seepage report tests compute.
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/StratumProp.h"
+#include "outside/arnplan/seepage/SauseProp.h"
 
 #include <utility>
 
@@ -29,4 +30,20 @@ inline void NewmarkReportSlope(arn::CConditionList& cl, arn::CCase& c)
     c.SetActive(arn::kWaterLevel, -1, true);
     c.SetQuake(1);
     c.m_Kh = 0.15;
+}
+
+// A soil's seepage values with both characteristic lists of mode 0.
+inline void SauseReportSoil(arn::CSauseProp& s)
+{
+    s.m_name = CString(u"砂質土");
+    s.m_sauName = CString(u"砂");
+    s.m_kx = 1e-5;
+    s.m_ky = 2.5e-2;
+    s.m_ss = 1e-4;
+    s.m_meshX = 1;
+    s.m_meshY = 0.5;
+    s.m_sau[0] = {arn::CDPoint(0.01, 0.40), arn::CDPoint(0.1, 0.38), arn::CDPoint(1, 0.30), arn::CDPoint(10, 0.15),
+        arn::CDPoint(100, 0.08)};
+    s.m_sau[1] = {arn::CDPoint(0.01, 1.0), arn::CDPoint(0.1, 0.5), arn::CDPoint(1, 0.05), arn::CDPoint(10, 1e-3),
+        arn::CDPoint(100, 1e-5)};
 }
