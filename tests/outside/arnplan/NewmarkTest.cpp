@@ -1,6 +1,7 @@
 #include "common/ArchiveBytes.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/SliceList.h"
+#include "outside/arninput/CFSet.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/SpSlideFace.h"
@@ -548,3 +549,19 @@ TEST(NewmarkRecord, PrintSetChoosesSectionsOnly)
 }
 
 } // namespace
+
+TEST_F(NewmarkSlope, TheSlicesOfOneStratumShareItsStrengthUntilOneDiffers)
+{
+    CSliceList list;
+    ASSERT_EQ(list.SetSliceArray(cl, c), kCalcOk);
+    ASSERT_GT(list.GetSize(), 1);
+    SCF shared;
+    int kind = -1;
+    ASSERT_TRUE(list.GetInfoSameSlideStrength(shared, kind));
+    EXPECT_EQ(kind, 2); // the stratum's own values
+    EXPECT_NEAR(shared.m_c, 10, 1e-9);
+    EXPECT_NEAR(shared.m_phi, 25, 1e-9);
+    list.GetSlicePtr(list.GetSize() - 1)->m_d.c = 5;
+    EXPECT_FALSE(list.GetInfoSameSlideStrength(shared, kind));
+    EXPECT_FALSE(CSliceList().GetInfoSameSlideStrength(shared, kind));
+}
