@@ -1003,7 +1003,10 @@ TEST_F(ReportDriversTest, NewmarkOverRepeatedArcsListsEveryCircleAndMarksAResidu
     const arn::NewmarkArcPoint* p = nm.GetCurrentSelectRes(selected);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->KhRevRes, 100.0);
-    nm.m_print.m_item = {0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    // With the slice summary, which turns the case's seismic state off.
+    nm.m_print.m_item = {0, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0};
+    const bool enableU = nm.m_case.IsEnableU();
+    const int quake = nm.m_case.GetQuake();
 
     CInsAll3 layout;
     ASSERT_TRUE(layout.BeginPrinting());
@@ -1031,6 +1034,10 @@ TEST_F(ReportDriversTest, NewmarkOverRepeatedArcsListsEveryCircleAndMarksAResidu
             QStringLiteral("4:24.000")}));
     EXPECT_EQ(ky2, QStringLiteral("/    -"));
     EXPECT_NEAR(radius.toDouble(), p->r, 0.0005);
+    // The circle lent to the case and its settings are the case's again.
+    EXPECT_EQ(nm.m_case.GetRepSlideFace(), nullptr);
+    EXPECT_EQ(nm.m_case.IsEnableU(), enableU);
+    EXPECT_EQ(nm.m_case.GetQuake(), quake);
     m_manager->SetInsAll(nullptr, nullptr);
     m_manager->Detach();
     layout.EndPrinting();
