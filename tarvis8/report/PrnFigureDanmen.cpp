@@ -79,6 +79,8 @@ private:
 
 } // namespace
 
+int CPrnManager::FigurePage() const { return m_pPrintInfo ? int(m_pPrintInfo->m_nCurPage) : m_nPicturePage; }
+
 void CPrnManager::DrawScale(CDC* dc)
 {
     const arn::CConditionList* cl = ::GetConditionList();
@@ -153,7 +155,7 @@ void CPrnManager::DrawDanmen(CDC* dc, const CRect& frame)
     } else {
         arn::CTansuiData& ponding = works->GetTansui();
         if (kind == 7) {
-            const CPrnPageInfo* record = m_pPrintInfo ? m_PageInfo.FindPage(int(m_pPrintInfo->m_nCurPage)) : nullptr;
+            const CPrnPageInfo* record = m_PageInfo.FindPage(FigurePage());
             if (record) {
                 // The page's print case: its two levels as level lines.
                 const std::vector<double> keptLevels = m_CaseWork.m_tansuiLevels;
@@ -216,10 +218,11 @@ void CPrnManager::DrawSliceFigure(CDC* dc, arn::ViewInf& view, const CString& na
     double l = 0, t = 0, r = 0, b = 0;
     list.GetRect(l, t, r, b);
     CRect page(frame);
-    int margin = 0;
+    // Printed and picture figures alike keep 50 units clear on every side,
+    // so that the slice numbers above the ground stay inside.
+    const int margin = 50;
     if (view.m_bPrintMode) {
         view.m_bZoomed = true;
-        margin = 50;
         page = PrnFigureTenthMillimetres(*dc, frame);
     }
     page.NormalizeRect();

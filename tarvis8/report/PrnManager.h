@@ -112,6 +112,9 @@ public:
     void DrawDanmenPicture(CDC* dc, const CRect& rect, int tansuiIndex);
     void DeletePicture();
     static CString PictureName(const CString& id);
+    // The printed figure a picture id draws; empty for the ids drawn on
+    // their own (and a negative soil or layer number).
+    static CString PrintFigureName(const CString& id);
 
     // The Word reports of the kinds (tarvis8/word).
     void WordStable();
@@ -181,6 +184,9 @@ private:
     // Pages first up to, not including, end become landscape.
     void FlagLandscape(int first, int end);
     arn::CTaisakukou* Taisakukou() const;
+    // The page whose ponding print case a figure shows: the page printed,
+    // or the one a Word picture names.
+    int FigurePage() const;
     // The case-memo document the kinds' Word reports write for now.
     void WordCaseMemo();
     void DispatchWord();
@@ -221,6 +227,8 @@ private:
     int m_nShinJanbuKind = -1;
     int m_nPrintMode = 0;
     arn::CTaisakukou* m_pTaisakukou = nullptr;
+    // The page of the picture being drawn; -1 outside a picture.
+    int m_nPicturePage = -1;
     // The world extent (left, bottom, right, top) DrawScale covers.
     double m_figureRange[4] = {0, 0, 100, 50};
     // Document settings a figure changed, each with what puts it back.

@@ -3,11 +3,13 @@
 // Word server, where it fills the picture placeholder of its name.
 #include "report/PrnManager.h"
 
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
+#include "report/PrnFigureDrawer.h"
+
 #include "app/ARNwinApp.h"
-#include "dialogs/result/GraphRu.h"
 #include "doc/ARNwinDoc.h"
 #include "framework/DC.h"
-#include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/Taisakukou.h"
@@ -17,6 +19,8 @@
 #include "view/ARNwinView.h"
 
 #include <QImage>
+
+#include <cstring>
 
 namespace {
 
@@ -90,16 +94,6 @@ void CPrnManager::DrawPicture(std::unique_ptr<QImage>& target, const CString& id
     m_ViewInf.m_ptRB = CPoint(picture.right - 50, picture.bottom - 50);
 
     arn::CTaisakukou* works = m_pTaisakukou ? m_pTaisakukou : Taisakukou();
-    // Draws the section with the show-slices word given for this picture
-    // only.
-    auto section = [&](int showSlices, int tansuiIndex) {
-        const arn::SHOWINFO option = m_DrawOption;
-        if (showSlices == 1 && m_DrawOption.flag[0] == 0)
-            m_DrawOption.Init();
-        m_DrawOption.flag[0] = showSlices;
-        DrawDanmenPicture(&dc, picture, tansuiIndex);
-        m_DrawOption = option;
-    };
     auto withViewFlag1 = [&](bool on, const std::function<void()>& draw) {
         const bool flag = m_bViewFlag1;
         m_bViewFlag1 = on;
@@ -115,34 +109,46 @@ void CPrnManager::DrawPicture(std::unique_ptr<QImage>& target, const CString& id
             ponded->DrawTansuiGraph(dcs[0], picture, dcs[1], picture, dcs[2], picture, kPictureTarget);
     };
 
-    // The slice division and effective resistance of the case; a ponding
-    // report hands the slices of its print case over first.
-    auto resistance = [&](bool seismic) {
-        arn::CConditionList* cl = GetConditionList();
-        if (!m_pCase || !cl)
-            return;
-        arn::CCase work(*m_pCase);
-        arn::CCalcDriver driver;
-        driver.SetDataPtr(&work, cl);
-        CGraphRu graph;
-        graph.m_bQuake = seismic ? 1 : 0;
-        graph.SetDrawArea(picture.left, picture.top, picture.right, picture.bottom, &dc);
-        if ((m_nPrintKind == 7 || m_nPrintKind == 11) && m_pTansuiSlices)
-            graph.DrawTansui(&driver, m_pTansuiSlices);
-        else
-            graph.Draw(&driver);
-    };
-
+    CPrnFigureDrawer drawer(*this);
+    drawer.SetPicture(true);
+    const CString printed = PrintFigureName(id);
     if (id == CString("SLICE_DANMEN")) {
-        withViewFlag1(false, [&] { section(1, -1); });
-    } else if (id == CString("DANMEN") || id == CString("DANMEN_N") || id == CString("DANMEN_Q")
-        || id == CString("DANMEN_ANCHORMAE") || IdHas(id, "DANMEN_ANCHOR_A")) {
-        section(0, -1);
-    } else if (IdHas(id, "DANMEN_SLICE")) {
-        // The slice figure of the case: the section with its slices.
-        withViewFlag1(IdHas(id, "TansuiDown"), [&] { section(1, -1); });
+        withViewFlag1(false, [&] { drawer.Draw(&dc, printed, picture); });
     } else if (IdHas(id, "SLICE_RU_N") || IdHas(id, "SLICE_RU_Q")) {
-        resistance(IdHas(id, "SLICE_RU_Q"));
+        // A ponding report's picture names the print case it shows.
+        const int n = IdNumberAfter(id, 10);
+        m_nPicturePage = n >= 0 ? n + 1 : -1;
+        drawer.Draw(&dc, printed, picture);
+    } else if (id == CString("DANMEN_N") || id == CString("DANMEN_Q")) {
+        // The state is the one of the anchor driver's repeated arcs.
+        arn::CArcCase* arcCase = works && works->GetMode() == 24 ? arn::CAnchorDriver::Get().GetArcCase() : nullptr;
+        const int kept = arcCase ? arcCase->GetKey().m_nQuake : 0;
+        if (arcCase) {
+            arcCase->GetKey().m_nQuake = id == CString("DANMEN_N") ? 0 : 2;
+            arn::CAnchorDriver::Get().RemakeContour(false);
+        }
+        drawer.DrawPlain(&dc, picture);
+        if (arcCase)
+            arcCase->GetKey().m_nQuake = kept;
+    } else if (IdHas(id, "DANMEN_SLICE")) {
+        withViewFlag1(IdHas(id, "TansuiDown"), [&] {
+            const arn::SHOWINFO option = m_DrawOption;
+            if (m_DrawOption.flag[0] == 0)
+                SaveDrawOption(nullptr);
+            m_DrawOption.flag[0] = 1;
+            const int kind = m_nPrintKind;
+            DrawSliceFigure(&dc, m_ViewInf, id, picture, (kind == 7 || kind == 11 || kind == 17) ? kind : 0);
+            m_DrawOption = option;
+        });
+    } else if (id == CString("ARC_FS_MIN_CONTOUR") || id == CString("ARC_PR_MAX_CONTOUR")) {
+        // The contours of the state the arc case shows; nothing remade.
+        arn::CArcCase* arcCase = drawer.SelectedArcCase();
+        const int kept = arcCase ? arcCase->GetKey().m_bContour : 0;
+        if (arcCase)
+            arcCase->GetKey().m_bContour = 1;
+        drawer.DrawPlain(&dc, picture);
+        if (arcCase)
+            arcCase->GetKey().m_bContour = kept;
     } else if (id == CString("TANSUI_WL_RD")) {
         tansuiGraph(0);
     } else if (id == CString("TANSUI_WL_PR")) {
@@ -160,12 +166,22 @@ void CPrnManager::DrawPicture(std::unique_ptr<QImage>& target, const CString& id
     } else if (id == CString("RU_KUIAREA_LEGEND")) {
         if (works)
             works->GetTeikou().DrawHanrei(&dc, picture, kPictureTarget);
+    } else if (!printed.IsEmpty()) {
+        drawer.Draw(&dc, printed, picture);
     } else if (IdHas(id, "TANSUI")) {
         // A ponding print case's section; a negative number draws nothing.
         const int n = IdNumberAfter(id, 6);
         if (n >= 0)
-            withViewFlag1(true, [&] { section(m_DrawOption.flag[0], n); });
+            withViewFlag1(true, [&] {
+                const arn::SHOWINFO option = m_DrawOption;
+                if (m_DrawOption.flag[0] == 0)
+                    SaveDrawOption(nullptr);
+                m_DrawOption.flag[0] = option.flag[0];
+                DrawDanmenPicture(&dc, picture, n);
+                m_DrawOption = option;
+            });
     }
+    m_nPicturePage = -1;
 
     dc.SelectClipRgn(nullptr);
     dc.SetBkMode(background);
@@ -175,22 +191,63 @@ void CPrnManager::DrawPicture(std::unique_ptr<QImage>& target, const CString& id
 
 void CPrnManager::DrawDanmenPicture(CDC* dc, const CRect& rect, int tansuiIndex)
 {
-    if (!m_pView || !m_pCase || !dc)
-        return;
-    // The section is drawn by the view with the manager's settings for the
-    // picture; the view's own settings are back afterwards, so writing a
-    // document never changes what the window shows.
-    const arn::SHOWINFO option = m_pView->DrawOption();
-    const BYTE peculiar = m_pView->m_bPeculiarRock;
-    const int kind = m_pView->m_nPrintKind;
-    m_pView->DrawOption() = m_DrawOption;
-    m_pView->m_bPeculiarRock = m_bViewFlag1 ? 1 : 0;
-    m_pView->m_nPrintKind = m_nPrintKind;
-    // The view draws the ponding levels of the case itself: the print case
-    // of the index is not handed over.
-    (void)tansuiIndex;
-    m_pView->DrawPrintSection(dc, rect, m_pCase);
-    m_pView->DrawOption() = option;
-    m_pView->m_bPeculiarRock = peculiar;
-    m_pView->m_nPrintKind = kind;
+    // The print case of a ponding picture is the page after its index
+    // (none for -1); the section is the printed one, so the view's own
+    // settings are never touched.
+    const int keptPage = m_nPicturePage;
+    m_nPicturePage = tansuiIndex >= 0 ? tansuiIndex + 1 : -1;
+    DrawDanmen(dc, rect);
+    m_nPicturePage = keptPage;
+}
+
+CString CPrnManager::PrintFigureName(const CString& id)
+{
+    struct Entry
+    {
+        const char* id;
+        const char16_t* name;
+    };
+    // Exact ids, in the order of the tests.
+    static const Entry exact[] = {
+        {"C_FAI_PIC", u"粘着力と内部摩擦角関係図"},
+        {"SLICE_DANMEN", u"スライス付断面図"},
+        {"DANMEN", u"断面図"},
+        {"DANMEN_ANCHORMAE", u"アンカー基礎図"},
+        {"ARC_FS_MIN_CONTOUR_N", u"繰円-最小安全率等高線図常時"},
+        {"ARC_FS_MIN_CONTOUR_Q", u"繰円-最小安全率等高線図地震時"},
+        {"ARC_PR_MAX_CONTOUR_N", u"繰円-最大抑止力等高線図常時"},
+        {"ARC_PR_MAX_CONTOUR_Q", u"繰円-最大抑止力等高線図地震時"},
+        {"ARC_C_PHI", u"繰円-Cφ関係図"},
+        {"PLAN_TERRAIN_LINE_DISP", u"計画地形線表示"},
+        {"OVERALL_PLAN_TERRAIN_LINE", u"計画地形線全体図"},
+        {"NEWMARK_ARC", u"ニューマーク円弧"},
+        {"FS_RAIN_SEL", u"安全率と降雨の選択"},
+        {"RAIN_WAVE", u"降雨波形"},
+        {"FS_RAIN_CHANGE_WITH_TIME", u"安全率と降雨の経時変化図"},
+        {"SAUSE_INIT", u"浸透流初期画面"},
+        {"STEADY_FLOW_ANALYSIS_RESULT", u"定常流解析結果画面"},
+        {"SAUSE_RESULT", u"浸透流結果画面"},
+        {"MESH_TRANSIENT_ANALYSIS", u"非定常解析時メッシュ図"},
+        {"MESH_STEADY_ANALYSIS", u"定常解析時メッシュ図"},
+    };
+    for (const Entry& e : exact)
+        if (id == CString(e.id))
+            return CString(e.name);
+    if (IdHas(id, "SLICE_RU_Q"))
+        return CString(u"有効抵抗力分布図_地震専用");
+    if (IdHas(id, "SLICE_RU_N"))
+        return CString(u"有効抵抗力分布図");
+    if (IdHas(id, "DANMEN_ANCHOR_A") && id.GetLength() >= 10)
+        return CString(u"アンカー配置図") + id.Right(10);
+    // The soil or layer number follows the id's prefix; a negative one
+    // names no figure.
+    const auto numbered = [&](const char* prefix, const char16_t* name) {
+        const int n = IdNumberAfter(id, int(std::strlen(prefix)));
+        return n >= 0 ? CString(name) + CString(QString::number(n)) : CString();
+    };
+    if (IdHas(id, "UNSATURATED_PENETRATION_CHARACTERISTICS_"))
+        return numbered("UNSATURATED_PENETRATION_CHARACTERISTICS_", u"不飽和浸透特性グラフ図");
+    if (IdHas(id, "DRAINAGE_GRAPH_"))
+        return numbered("DRAINAGE_GRAPH_", u"排水層グラフ図");
+    return CString();
 }

@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <climits>
+#include <cstring>
 #include <clocale>
 #include <string>
 
@@ -170,6 +171,54 @@ TEST_F(PrnWordTest, PicturesStartWhiteAtTheirSize)
 
     manager.DrawPicture(picture, CString("SLICE_RU_N"), CRect(0, 0, 600, 400));
     EXPECT_GT(Inked(*picture), 1000);
+}
+
+TEST_F(PrnWordTest, PicturesDrawThePrintedFiguresAndLeaveTheViewAsItWas)
+{
+    CPrnManager manager;
+    manager.SetDocView(m_doc, &m_view, 0);
+    manager.SetCase(m_case);
+    m_view.DrawOption().flag[0] = 1;
+    m_view.m_bPeculiarRock = 0;
+    const arn::SHOWINFO option = m_view.DrawOption();
+    const int quake = m_case->GetQuake();
+    struct
+    {
+        const char* id;
+        bool inked;
+    } const cases[] = {
+        // The slice figure, the state sections and the contours of the
+        // site's arcs are all the case's section.
+        {"DANMEN_SLICE_0", true},
+        {"DANMEN_N", true},
+        {"DANMEN_Q", true},
+        {"ARC_FS_MIN_CONTOUR", true},
+        {"ARC_PR_MAX_CONTOUR_Q", true},
+        {"SAUSE_INIT", true},
+        // No C-φ set: the graph cannot be built.
+        {"C_FAI_PIC", false},
+        // A negative soil or layer number draws nothing.
+        {"UNSATURATED_PENETRATION_CHARACTERISTICS_-1", false},
+        {"DRAINAGE_GRAPH_-1", false},
+    };
+    std::unique_ptr<QImage> picture;
+    for (const auto& c : cases) {
+        manager.DrawPicture(picture, CString(c.id), CRect(0, 0, 600, 400));
+        ASSERT_NE(picture, nullptr) << c.id;
+        EXPECT_EQ(picture->size(), QSize(600, 400)) << c.id;
+        EXPECT_EQ(Inked(*picture) > 500, c.inked) << c.id << " " << Inked(*picture);
+        EXPECT_EQ(std::memcmp(&m_view.DrawOption(), &option, sizeof option), 0) << c.id;
+        EXPECT_EQ(m_view.m_bPeculiarRock, 0) << c.id;
+        EXPECT_EQ(m_case->GetQuake(), quake) << c.id;
+    }
+    // The slice figure is fitted to its slices: it fills more of the
+    // picture than the whole section with the same slices.
+    manager.DrawPicture(picture, CString("DANMEN_SLICE_0"), CRect(0, 0, 600, 400));
+    const int slices = Inked(*picture);
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+        picture->save(QString::fromLocal8Bit(shots) + QStringLiteral("/word-slice-picture.png"));
+    manager.DrawPicture(picture, CString("SLICE_DANMEN"), CRect(0, 0, 600, 400));
+    EXPECT_GT(slices, Inked(*picture));
 }
 
 TEST(PrnWordNames, PicturesAreInsertedUnderTheirServerNames)
