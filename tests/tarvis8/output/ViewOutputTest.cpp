@@ -17,6 +17,7 @@
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/LayoutPage.h"
 #include "outside/arninput/ConditionList.h"
+#include "dialogs/result/SaftyItiranDlg.h"
 #include "report/PreviewDlg.h"
 #include "report/PreviewFit.h"
 #include "report/PrnManager.h"
@@ -29,7 +30,9 @@
 #include "outside/arnplan/seepage/SauseDriver.h"
 #include "view/ARNwinView.h"
 
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QWidget>
@@ -147,6 +150,92 @@ protected:
             &error))
             << error.toStdString();
         return QString::fromUtf8(output);
+    }
+
+    // A computed designated-slip case in both states: one stratum, a slip
+    // surface from the terrain at x 5 down to y 1 and up to it at x 40,
+    // printed with the items 3, 4 and 6 to 11.
+    void ComputeDesignatedSlip()
+    {
+        m_case->SetQuake(1);
+        m_case->m_PFs = {1.2, 1.0};
+        m_case->m_Kh = 0.15;
+        arn::CStratumProp* soil = Cl().GetStratumProp(0);
+        ASSERT_NE(soil, nullptr);
+        soil->m_gammaT = soil->m_gammaSat = 18;
+        soil->m_c = 5;
+        soil->m_phi = 25;
+        arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
+        ASSERT_NE(slip, nullptr);
+        slip->RemoveAll();
+        for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
+            slip->Add(x, y);
+        arn::CCalcDriver driver;
+        driver.SetDataPtr(m_case, &Cl());
+        ASSERT_TRUE(driver.CreateCalc(*m_case));
+        double fs = -9e32, fsq = -9e32;
+        ASSERT_EQ(driver.KeisanFs(fs, fsq), arn::kCalcOk);
+        m_case->m_Fs[0] = fs;
+        m_case->m_Fs[1] = fsq;
+        CalcPrintItems().fill(0);
+        for (int i : {3, 4, 6, 7, 8, 9, 10, 11})
+            CalcPrintItems()[size_t(i)] = 1;
+    }
+    // Every page opens with the case name, the titles follow in item order
+    // and only the slice summary's run of pages is landscape; gives the
+    // orientation of each page.
+    void ExpectStandardReportPages(std::vector<bool>& landscape)
+    {
+        const QString info = PdfInfo();
+        const QRegularExpression pagesLine(QStringLiteral("Pages: +(\\d+)"));
+        const int pages = pagesLine.match(info).captured(1).toInt();
+        ASSERT_GE(pages, 6) << info.toStdString();
+        QString all;
+        int firstSummary = -1;
+        landscape.clear();
+        for (int n = 1; n <= pages; ++n) {
+            QByteArray text;
+            QString error;
+            ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"), QString::number(n), m_pdf,
+                    QStringLiteral("-")},
+                &text, &error));
+            // The page number stands above the case-name line.
+            const QString page
+                = QString::fromUtf8(text).trimmed().remove(QRegularExpression(QStringLiteral("^%1\\s*").arg(n)));
+            // Every page opens with the case name.
+            EXPECT_TRUE(page.startsWith(QStringLiteral("ケースA"))) << n << page.left(60).toStdString();
+            if (page.contains(QStringLiteral("スライス集計表")) && firstSummary < 0)
+                firstSummary = n;
+            const QRegularExpression size(QStringLiteral("Page +%1 size: +(\\d+)(\\.\\d*)? x (\\d+)").arg(n));
+            QByteArray pageInfo;
+            ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdfinfo"),
+                {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"), QString::number(n), m_pdf}, &pageInfo,
+                &error));
+            const QRegularExpressionMatch m = size.match(QString::fromUtf8(pageInfo));
+            ASSERT_TRUE(m.hasMatch()) << n;
+            landscape.push_back(m.captured(1).toInt() > m.captured(3).toInt());
+            all += page + QStringLiteral("\n");
+        }
+        // Only the slice-summary pages are landscape: from the summary's first
+        // page (normal table, its further sections, the seismic table, the
+        // figure) up to the explanation's portrait page.
+        ASSERT_GT(firstSummary, 0);
+        int end = firstSummary;
+        while (end <= pages && landscape[size_t(end - 1)])
+            ++end;
+        EXPECT_GE(end - firstSummary, 2) << "the normal and the seismic table";
+        for (int n = 1; n <= pages; ++n)
+            EXPECT_EQ(landscape[size_t(n - 1)], n >= firstSummary && n < end) << n;
+        qsizetype at = 0;
+        for (const QString& title : {QStringLiteral("安全率計算"), QStringLiteral(" 1."), QStringLiteral("常時"),
+                 QStringLiteral(" 2."), QStringLiteral("地震時"), QStringLiteral("有効抵抗力計算式"),
+                 QStringLiteral("座標の入力情報"), QStringLiteral("スライス集計表")}) {
+            const qsizetype found = all.indexOf(title.trimmed(), at);
+            EXPECT_GE(found, at) << title.toStdString();
+            if (found >= 0)
+                at = found + 1;
+        }
     }
 
     RecordingView m_view;
@@ -799,87 +888,65 @@ TEST(PrnFolderTest, TheFormsAreLookedForInPrnFilesThenInGfmBesideTheProgramFolde
 
 TEST_F(ViewOutputTest, TheStandardReportPrintsItsSectionsInItemOrderWithLandscapeSliceSummaries)
 {
-    // A computed designated-slip case in both states: one stratum, a slip
-    // surface from the terrain at x 5 down to y 1 and up to it at x 40.
-    m_case->SetQuake(1);
-    m_case->m_PFs = {1.2, 1.0};
-    m_case->m_Kh = 0.15;
-    arn::CStratumProp* soil = Cl().GetStratumProp(0);
-    ASSERT_NE(soil, nullptr);
-    soil->m_gammaT = soil->m_gammaSat = 18;
-    soil->m_c = 5;
-    soil->m_phi = 25;
-    arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
-    ASSERT_NE(slip, nullptr);
-    slip->RemoveAll();
-    for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
-        slip->Add(x, y);
-    arn::CCalcDriver driver;
-    driver.SetDataPtr(m_case, &Cl());
-    ASSERT_TRUE(driver.CreateCalc(*m_case));
-    double fs = -9e32, fsq = -9e32;
-    ASSERT_EQ(driver.KeisanFs(fs, fsq), arn::kCalcOk);
-    m_case->m_Fs[0] = fs;
-    m_case->m_Fs[1] = fsq;
-    CalcPrintItems().fill(0);
-    for (int i : {3, 4, 6, 7, 8, 9, 10, 11})
-        CalcPrintItems()[size_t(i)] = 1;
+    ASSERT_NO_FATAL_FAILURE(ComputeDesignatedSlip());
     arn::CCase::SetPrintCaseName(1);
     m_view.m_pPrintCase = m_case;
     m_view.OnFilePrint();
     const QByteArray shots = qgetenv("VELKO_SHOT_DIR");
     if (!shots.isEmpty())
         QFile::copy(m_pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/standard-report.pdf"));
-    const QString info = PdfInfo();
-    const QRegularExpression pagesLine(QStringLiteral("Pages: +(\\d+)"));
-    const int pages = pagesLine.match(info).captured(1).toInt();
-    ASSERT_GE(pages, 6) << info.toStdString();
-    QString all;
-    int firstSummary = -1;
     std::vector<bool> landscape;
-    for (int n = 1; n <= pages; ++n) {
-        QByteArray text;
+    ExpectStandardReportPages(landscape);
+}
+
+TEST_F(ViewOutputTest, TheResultListPrintsTheStandardReportWithTheSliceFigureOfTheCase)
+{
+    ASSERT_NO_FATAL_FAILURE(ComputeDesignatedSlip());
+    ClearCalcResults();
+    AddCalcResult(*m_case, Cl());
+    CommitCalcResults(Cl(), 1);
+    // The list prints its first row; the preview sends it to the printer.
+    m_script = [](CDialog& d) {
+        if (d.GetTemplateId() == CSaftyItiranDlg::IDD) {
+            d.SendMessage(WM_COMMAND, CSaftyItiranDlg::IDC_PRINT, 0);
+            d.EndDialog(IDCANCEL);
+        } else if (d.GetTemplateId() == CPreviewDlg::IDD)
+            d.SendMessage(WM_COMMAND, CPreviewDlg::IDC_PRINT, 0);
+        else
+            d.EndDialog(IDCANCEL);
+    };
+    CARNwinView* view = m_frame->GetActiveCaseView();
+    ASSERT_NE(view, nullptr);
+    m_modal.clear();
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_RESULT_LIST, 0);
+    m_script = nullptr;
+    ClearCalcResults();
+    EXPECT_EQ(m_modal, (std::vector<UINT> {CSaftyItiranDlg::IDD, CPreviewDlg::IDD}));
+    EXPECT_EQ(m_printDialogs, 1);
+    const QByteArray shots = qgetenv("VELKO_SHOT_DIR");
+    if (!shots.isEmpty())
+        QFile::copy(m_pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/result-list-report.pdf"));
+    std::vector<bool> landscape;
+    ASSERT_NO_FATAL_FAILURE(ExpectStandardReportPages(landscape));
+
+    // The slice figure's frame, on a landscape page of the summary, holds
+    // the coloured lines of the slip surface and its slices.
+    int figureInk = 0;
+    for (size_t n = 1; n <= landscape.size(); ++n) {
+        if (!landscape[n - 1])
+            continue;
         QString error;
-        ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"),
-            {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"), QString::number(n), m_pdf,
-                QStringLiteral("-")},
-            &text, &error));
-        // The page number stands above the case-name line.
-        const QString page
-            = QString::fromUtf8(text).trimmed().remove(QRegularExpression(QStringLiteral("^%1\\s*").arg(n)));
-        // Every page opens with the case name.
-        EXPECT_TRUE(page.startsWith(QStringLiteral("ケースA"))) << n << page.left(60).toStdString();
-        if (page.contains(QStringLiteral("スライス集計表")) && firstSummary < 0)
-            firstSummary = n;
-        const QRegularExpression size(QStringLiteral("Page +%1 size: +(\\d+)(\\.\\d*)? x (\\d+)").arg(n));
-        QByteArray pageInfo;
-        ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdfinfo"),
-            {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"), QString::number(n), m_pdf}, &pageInfo,
-            &error));
-        const QRegularExpressionMatch m = size.match(QString::fromUtf8(pageInfo));
-        ASSERT_TRUE(m.hasMatch()) << n;
-        landscape.push_back(m.captured(1).toInt() > m.captured(3).toInt());
-        all += page + QStringLiteral("\n");
+        const QImage page = testsupport::RenderPdfPage(m_pdf, int(n), 40, &error);
+        ASSERT_FALSE(page.isNull()) << n << error.toStdString();
+        int coloured = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                coloured += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60;
+            }
+        figureInk = std::max(figureInk, coloured);
     }
-    // Only the slice-summary pages are landscape: from the summary's first
-    // page (normal table, its further sections, the seismic table, the
-    // figure) up to the explanation's portrait page.
-    ASSERT_GT(firstSummary, 0);
-    int end = firstSummary;
-    while (end <= pages && landscape[size_t(end - 1)])
-        ++end;
-    EXPECT_GE(end - firstSummary, 2) << "the normal and the seismic table";
-    for (int n = 1; n <= pages; ++n)
-        EXPECT_EQ(landscape[size_t(n - 1)], n >= firstSummary && n < end) << n;
-    qsizetype at = 0;
-    for (const QString& title : {QStringLiteral("安全率計算"), QStringLiteral(" 1."), QStringLiteral("常時"),
-             QStringLiteral(" 2."), QStringLiteral("地震時"), QStringLiteral("有効抵抗力計算式"),
-             QStringLiteral("座標の入力情報"), QStringLiteral("スライス集計表")}) {
-        const qsizetype found = all.indexOf(title.trimmed(), at);
-        EXPECT_GE(found, at) << title.toStdString();
-        if (found >= 0)
-            at = found + 1;
-    }
+    EXPECT_GT(figureInk, 300);
 }
 
 TEST_F(ViewOutputTest, TheNewmarkReportOfAComputedArcPrintsItsResultsAndHistoryToPdf)
