@@ -39,6 +39,7 @@ struct Settings
         {CUnitFilter::X, 3},
         {CUnitFilter::Y, 3},
         {CUnitFilter::Radius, 3},
+        {CUnitFilter::Count, 0},
     };
 };
 

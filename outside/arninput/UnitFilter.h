@@ -24,7 +24,9 @@ public:
         LoadQ = 32,
         X = 33,
         Y = 34,
-        Radius = 38
+        Radius = 38,
+        // Counters and millimetre sizes (slice numbers, frame sizes).
+        Count = 42
     };
     // Rounding rules of the precision settings.
     enum RoundType { RoundUp = 0, RoundDown = 1, RoundHalf = 2 };

@@ -3,7 +3,15 @@
 #include "app/ARNwinApp.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Shape.h"
-#include "report/CaseMemoLines.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/SpBoring.h"
+#include "outside/arninput/SpOverLoad.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/UnitFilter.h"
+#include "report/stable/InputTables.h"
+
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -43,23 +51,149 @@ std::vector<CPrnAllInput::CoordinateTable> CPrnAllInput::CoordinateTables()
 void CPrnAllInput::PrintAllInput()
 {
     PrintCaseName(false, 0);
-    m_strTitle = CString(u"入力座標データ");
+    m_strTitle = CString(u"入力全データ");
     PrintCaseMemo(false);
-    for (const CoordinateTable& table : CoordinateTables()) {
-        SetValue(kInputSlotShape, table.heading);
-        PlaceBlock(CString(u"CaseInput.gfm"), CString(u"0"));
-        for (const auto& row : table.rows) {
-            for (int column = 0; column < 3; ++column)
-                SetValue(kInputSlotNo + column, row[size_t(column)]);
-            PlaceBlock(CString(u"CaseInput.gfm"), CString(u"1"));
-        }
-    }
+    PrintChikei();
+    PrintTisLine();
+    PrintSuberi();
+    PrintSuii();
+    PrintKajyu();
+    PrintInpBoring();
+    PrintInpTisou();
+}
+
+void CPrnAllInput::PrintShapesOfKind(int kind)
+{
+    if (const arn::CConditionList* cl = GetConditionList())
+        for (int i = 0; i < cl->GetShapeSize(kind); ++i)
+            PrintIdvZahyo(kind, i);
+}
+
+void CPrnAllInput::PrintChikei() { PrintShapesOfKind(arn::kTerrain); }
+void CPrnAllInput::PrintTisLine() { PrintShapesOfKind(arn::kStratumLine); }
+void CPrnAllInput::PrintSuii() { PrintShapesOfKind(arn::kWaterLevel); }
+
+void CPrnAllInput::PrintSuberi()
+{
+    const arn::CConditionList* cl = GetConditionList();
+    if (!cl)
+        return;
+    for (int i = 0; i < cl->GetShapeSize(arn::kSlideFace); ++i)
+        if (const auto* face = dynamic_cast<const arn::CSpSlideFace*>(cl->GetShape(arn::kSlideFace, i)))
+            inputtables::PrintIdvSuberi(*this, *face);
+}
+
+void CPrnAllInput::PrintIdvZahyo(int kind, int index)
+{
+    const arn::CConditionList* cl = GetConditionList();
+    if (const arn::CShape* shape = cl ? cl->GetShape(kind, index) : nullptr)
+        inputtables::PrintIdvZahyo(*this, *shape);
+}
+
+void CPrnAllInput::PrintKajyu()
+{
+    const arn::CConditionList* cl = GetConditionList();
+    if (!cl || cl->GetShapeSize(arn::kOverLoad) == 0)
+        return;
+    for (int kind = 0; kind < 3; ++kind)
+        for (int seismic = 0; seismic < 2; ++seismic)
+            PrintInpKajyu(kind, seismic);
+}
+
+void CPrnAllInput::PrintInpKajyu(int kind, int seismic)
+{
+    const arn::CConditionList* cl = GetConditionList();
+    if (!cl)
+        return;
+    std::vector<const arn::CSpOverLoad*> loads;
+    for (int i = 0; i < cl->GetShapeSize(arn::kOverLoad); ++i)
+        loads.push_back(dynamic_cast<const arn::CSpOverLoad*>(cl->GetShape(arn::kOverLoad, i)));
+    inputtables::PrintInpKajyu(*this, loads, kind, seismic, inputtables::InputPaging::AllInput, nullptr);
+}
+
+void CPrnAllInput::PrintInpBoring()
+{
+    const arn::CConditionList* cl = GetConditionList();
+    if (!cl)
+        return;
+    std::vector<const arn::CSpBoring*> borings;
+    for (int i = 0; i < cl->GetShapeSize(arn::kBoring); ++i)
+        borings.push_back(dynamic_cast<const arn::CSpBoring*>(cl->GetShape(arn::kBoring, i)));
+    inputtables::PrintInpBoring(*this, borings, inputtables::InputPaging::AllInput);
+}
+
+void CPrnAllInput::PrintInpTisou()
+{
+    if (const arn::CConditionList* cl = GetConditionList())
+        inputtables::PrintInpTisou(*this, inputtables::SiteStrata(*cl), inputtables::InputPaging::AllInput);
 }
 
 void CPrnAllInput::PrintWakuKaju()
 {
-    PrintCaseName(false, 0);
-    m_strTitle = CString(u"法枠荷重計算書");
+    PrintGyokan(0);
+    PrintGyokan(0);
+    m_strTitle = CString(u"のり枠荷重計算書");
     PrintCaseMemo(false);
-    casememo::PrintResultLines(*this);
+    const arn::CConditionList* cl = GetConditionList();
+    const auto* edited = dynamic_cast<const arn::CSpOverLoad*>(cl ? cl->GetEditableShape(arn::kOverLoad) : nullptr);
+    if (!edited)
+        return;
+    // The sheet works on a copy: laying the load onto its terrain for the
+    // slope length must not move the site's load.
+    const std::unique_ptr<arn::CSpOverLoad> load = edited->CopyKaju();
+    const arn::CShape* terrain = edited->m_pWakuTerrain;
+    if (terrain)
+        load->SetDrawingData(terrain, 0.0);
+    const WakuSheet sheet = WakuSheetValues(*load);
+    const bool fill = load->m_bWakuFill != 0;
+    const auto rb = [](double x, int width, int code) {
+        CString s;
+        FormatRoundValueBlank(x, width, code, -9e32, s, true);
+        return s;
+    };
+    const CString dash(u"  -");
+    SetValue(0, terrain ? terrain->GetName() : CString());
+    SetValue(1, rb(load->m_x1, 8, 33));
+    SetValue(2, rb(load->m_x2, 8, 33));
+    SetValue(4, m_strUnit);
+    SetValue(6, rb(MmToM(load->m_wakuB), 5, 33));
+    SetValue(7, rb(MmToM(load->m_wakuH), 5, 33));
+    SetValue(8, fill ? rb(MmToM(load->m_wakuHe), 5, 33) : dash);
+    SetValue(9, rb(load->m_wakuLx, 5, 33));
+    SetValue(10, rb(load->m_wakuLy, 5, 33));
+    SetValue(11, rb(load->m_wakuGammaC, 5, 40));
+    SetValue(12, fill ? rb(load->m_wakuGammaE, 5, 40) : dash);
+    SetValue(13, rb(sheet.length, 7, 33));
+    SetValue(14, rb(sheet.w1, 8, sheet.weightCode));
+    SetValue(15, rb(sheet.width, 8, 33));
+    SetValue(16, rb(sheet.wA, 6 + sheet.loadDigits, sheet.weightCode));
+    SetValue(17, rb(sheet.q, 5 + sheet.loadDigits, 32));
+    SetValue(36, rb(load->m_wakuB, 6, 42));
+    SetValue(37, rb(load->m_wakuH, 6, 42));
+    SetValue(38, fill ? rb(load->m_wakuHe, 6, 42) : dash);
+    const CString form(u"InpKajyu.gfm");
+    PlaceBlock(form, CString(u"5"));
+    PlaceBlock(form, CString(fill ? u"6" : u"7"));
+    PlaceBlock(form, CString(u"8"));
+}
+
+double CPrnAllInput::MmToM(double mm) { return arn::isvalids(mm) ? mm / 1000 : mm; }
+
+CPrnAllInput::WakuSheet CPrnAllInput::WakuSheetValues(const arn::CSpOverLoad& load)
+{
+    WakuSheet s;
+    s.loadDigits = arn::CUnitFilter::ValidDigit(32);
+    s.weightCode = s.loadDigits == 1 ? 39 : 38;
+    s.length = arn::CUnitFilter::RoundUnit(load.GetTotalLength(), 33);
+    if (arn::isvalids(load.m_x1) && arn::isvalids(load.m_x2))
+        s.width = std::fabs(load.m_x2 - load.m_x1);
+    s.w1 = arn::CUnitFilter::RoundUnit(load.CalcWakuOneSpan(), s.weightCode);
+    // Without a frame weight, or with a span or the range's width 0, the
+    // quotients have no value: the sheet leaves both blank.
+    const double ly = load.m_wakuLy, lx = load.m_wakuLx;
+    if (!arn::isvalids(s.w1) || !arn::isvalids(ly) || !arn::isvalids(lx) || ly * lx == 0 || !(s.width > 0))
+        return s;
+    s.wA = s.w1 / (ly * lx);
+    s.q = s.wA * s.length / s.width;
+    return s;
 }

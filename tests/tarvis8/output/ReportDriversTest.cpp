@@ -223,8 +223,8 @@ TEST_F(ReportDriversTest, KindsOfOneReportClassAndTheirCaseNameOption)
         {10, 12, u"切土施工時の安定度照査", u"ケースA"},
         {14, 16, u"観測日時別地下水位安定計算", u"ケースA"},
         // The input data and the load sheet set it off themselves.
-        {-1, 100, u"入力座標データ", u""},
-        {-1, 101, u"法枠荷重計算書", u""},
+        {-1, 100, u"入力全データ", u""},
+        {-1, 101, u"のり枠荷重計算書", u""},
     };
     for (const Row& r : rows) {
         m_doc->GetTaisakukou()->SetMode(r.mode);
@@ -232,7 +232,9 @@ TEST_F(ReportDriversTest, KindsOfOneReportClassAndTheirCaseNameOption)
         EXPECT_EQ(kind, r.kind) << r.mode;
         const std::vector<DriversPage> pages = Lay(kind);
         ASSERT_FALSE(pages.empty()) << r.kind;
-        EXPECT_EQ(pages[0].first, QStringLiteral("CaseMemoT.gfm:0")) << r.kind;
+        // The load sheet opens with two spacing lines, no case-name line.
+        EXPECT_EQ(pages[0].first, r.kind == 101 ? QStringLiteral("Gyokan.gfm:0") : QStringLiteral("CaseMemoT.gfm:0"))
+            << r.kind;
         EXPECT_EQ(pages[0].caseName, QString::fromUtf16(r.caseName)) << r.kind;
         EXPECT_EQ(pages[0].titles.value(0), QString::fromUtf16(r.title)) << r.kind;
     }

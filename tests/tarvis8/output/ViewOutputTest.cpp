@@ -325,7 +325,7 @@ TEST_F(ViewOutputTest, InputDataReportClosedWithoutPrintingLeavesNoKind)
     QByteArray text;
     QString error;
     ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {m_pdf, QStringLiteral("-")}, &text, &error));
-    EXPECT_TRUE(QString::fromUtf8(text).contains(QStringLiteral("法枠荷重計算書"))) << text.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(text).contains(QStringLiteral("のり枠荷重計算書"))) << text.toStdString();
 }
 
 TEST_F(ViewOutputTest, WordOutputOfAnUntitledSiteProposesItsNameAndKeepsTheFolder)
@@ -508,7 +508,8 @@ TEST_F(ViewOutputTest, ThePrintedSectionIsTheViewsDrawingWithTheGridInsideTheMar
 
 TEST_F(ViewOutputTest, TheInputDataReportListsEveryShapeInPrintAndInWord)
 {
-    // The input-coordinate report lists every shape with its points.
+    // The all-input report lists every shape with its points: terrains,
+    // slip surfaces and water levels, each in its own table.
     CInsAll3 layout;
     ASSERT_TRUE(layout.BeginPrinting());
     CPrintInfo info;
@@ -520,16 +521,16 @@ TEST_F(ViewOutputTest, TheInputDataReportListsEveryShapeInPrintAndInWord)
     QStringList headings, rowsX;
     ASSERT_EQ(layout.GetPageCount(), 1);
     for (const CPlacedBlock& b : layout.GetPage(1)->m_blocks) {
-        if (b.form->name != CString(u"CaseInput.gfm"))
+        if (!b.form->name.ToQString().startsWith(u"Idv"))
             continue;
         if (b.Block().name == CString(u"0"))
-            headings << b.SlotText(10).ToQString();
-        else
-            rowsX << b.SlotText(12).ToQString();
+            headings << b.SlotText(0).ToQString();
+        else if (b.Block().name == CString(u"2"))
+            rowsX << b.SlotText(2).ToQString().trimmed();
     }
     EXPECT_EQ(headings,
-        (QStringList {QStringLiteral("地形　地形"), QStringLiteral("水位　水位"), QStringLiteral("すべり面　すべり1"),
-            QStringLiteral("すべり面　すべり2")}));
+        (QStringList {
+            QStringLiteral("地形"), QStringLiteral("すべり1"), QStringLiteral("すべり2"), QStringLiteral("水位")}));
     EXPECT_EQ(rowsX.size(), 8);
     EXPECT_EQ(rowsX.value(1), QStringLiteral("50.000"));
     layout.EndPrinting();
