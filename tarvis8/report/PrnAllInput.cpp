@@ -146,11 +146,7 @@ void CPrnAllInput::PrintWakuKaju()
         load->SetDrawingData(terrain, 0.0);
     const WakuSheet sheet = WakuSheetValues(*load);
     const bool fill = load->m_bWakuFill != 0;
-    const auto rb = [](double x, int width, int code) {
-        CString s;
-        FormatRoundValueBlank(x, width, code, -9e32, s, true);
-        return s;
-    };
+    const auto rb = inputtables::FormatRB;
     const CString dash(u"  -");
     SetValue(0, terrain ? terrain->GetName() : CString());
     SetValue(1, rb(load->m_x1, 8, 33));

@@ -28,13 +28,6 @@ const CString kInpKajyu2Form(u"InpKajyu2.gfm");
 const CString kInpBoringForm(u"InpBoring.gfm");
 const CString kInpTisouForm(u"InpTisou.gfm");
 
-CString InputRB(double x, int width, int code)
-{
-    CString s;
-    CPrnARN::FormatRoundValueBlank(x, width, code, kInputBlank, s, true);
-    return s;
-}
-
 CString InputR(double x, int width, int code)
 {
     CString s;
@@ -46,20 +39,6 @@ CString InputVB(double x, int width, int code)
 {
     CString s;
     CPrnARN::FormatValueBlank(x, width, code, kInputBlank, s, true);
-    return s;
-}
-
-CString InputNo(int n, int width)
-{
-    CString s;
-    s.Format(u"%*d", width, n);
-    return s;
-}
-
-CString BlockName(int n)
-{
-    CString s;
-    s.Format(u"%d", n);
     return s;
 }
 
@@ -83,7 +62,7 @@ void PrintColumns(CPrnARN& r, const CString& form, const arn::CShape& shape, int
 {
     const int n = shape.GetSize();
     const int rows = (n + c - 1) / c;
-    const CString header = BlockName(3 * c - 2), row = BlockName(3 * c - 1), end = BlockName(3 * c);
+    const CString header = BlockText(3 * c - 2), row = BlockText(3 * c - 1), end = BlockText(3 * c);
     CheckLines(r, rows, kInputLineLimit);
     r.SetValue(0, shape.GetName());
     r.PlaceBlock(form, CString(u"0"));
@@ -143,6 +122,34 @@ StratumRow RowOfProp(const arn::CStratumProp& p)
 
 } // namespace
 
+CString FormatRB(double x, int width, int code)
+{
+    CString s;
+    CPrnARN::FormatRoundValueBlank(x, width, code, kInputBlank, s, true);
+    return s;
+}
+
+CString FormatV(double x, int width, int code)
+{
+    CString s;
+    CPrnARN::FormatValue(x, width, code, s, true);
+    return s;
+}
+
+CString FormatNo(int n, int width)
+{
+    CString s;
+    s.Format(u"%*d", width, n);
+    return s;
+}
+
+CString BlockText(int n)
+{
+    CString s;
+    s.Format(u"%d", n);
+    return s;
+}
+
 CString StrengthTypeText(int type)
 {
     static const char16_t* const texts[] = {u"逆算", u"逆算C=0", u"地層値", u"地層値C=0", u"指定1", u"指定2"};
@@ -165,7 +172,7 @@ void PrintIdvZahyo(CPrnARN& r, const arn::CShape& shape)
     const int c = n <= 5 ? 1 : (n <= 10 ? 2 : 3);
     PrintColumns(r, kIdvZahyoForm, shape, c, 3, [&](int base, int p) {
         const arn::CDPoint& pt = *shape.GetAt(p);
-        r.SetValue(base + 1, InputNo(p + 1, 4));
+        r.SetValue(base + 1, FormatNo(p + 1, 4));
         r.SetValue(base + 2, InputR(pt.x, 8, 33));
         r.SetValue(base + 3, InputR(pt.y, 8, 34));
     });
@@ -179,7 +186,7 @@ void PrintIdvSuberi(CPrnARN& r, const arn::CSpSlideFace& face)
     const int c = n <= 5 ? 1 : 2;
     PrintColumns(r, kIdvSuberiForm, face, c, 5, [&](int base, int p) {
         const arn::CDPoint& pt = *face.GetAt(p);
-        r.SetValue(base + 1, InputNo(p + 1, 4));
+        r.SetValue(base + 1, FormatNo(p + 1, 4));
         r.SetValue(base + 2, InputR(pt.x, 8, 33));
         r.SetValue(base + 3, InputR(pt.y, 8, 34));
         r.SetValue(base + 4, face.GetStyleString(p));
@@ -227,9 +234,9 @@ void PrintInpKajyu(CPrnARN& r, const std::vector<const arn::CSpOverLoad*>& loads
         if (kind == 2) {
             // The entered definition of the force.
             r.SetValue(0, load->GetName());
-            r.SetValue(1, load->m_bArbitHead ? CString(u"すべり頭部") : InputRB(load->m_x1, 8, 33));
-            r.SetValue(2, InputRB(load->m_arbitS[side], 8, 39));
-            r.SetValue(3, InputRB(load->m_arbitT[side], 8, 39));
+            r.SetValue(1, load->m_bArbitHead ? CString(u"すべり頭部") : FormatRB(load->m_x1, 8, 33));
+            r.SetValue(2, FormatRB(load->m_arbitS[side], 8, 39));
+            r.SetValue(3, FormatRB(load->m_arbitT[side], 8, 39));
             r.SetValue(4, CString(u"-   "));
             r.SetValue(5, Mark(load->m_bAddResist));
             r.SetValue(6, Mark(load->m_bAddSlide));
@@ -239,10 +246,10 @@ void PrintInpKajyu(CPrnARN& r, const std::vector<const arn::CSpOverLoad*>& loads
         }
         const auto fillRow = [&] {
             r.SetValue(0, load->GetName());
-            r.SetValue(1, InputRB(load->m_x1, 8, 33));
-            r.SetValue(2, InputRB(load->m_x2, 8, 33));
-            r.SetValue(3, InputRB(load->m_q1, 8, 32));
-            r.SetValue(4, InputRB(load->m_q2, 8, 32));
+            r.SetValue(1, FormatRB(load->m_x1, 8, 33));
+            r.SetValue(2, FormatRB(load->m_x2, 8, 33));
+            r.SetValue(3, FormatRB(load->m_q1, 8, 32));
+            r.SetValue(4, FormatRB(load->m_q2, 8, 32));
             r.SetValue(5, Mark(load->m_bAddSlide));
             r.SetValue(6, Mark(load->m_bAddResist));
             r.SetValue(7, DirectionText(*load));
@@ -301,9 +308,9 @@ void PrintInpBoring(CPrnARN& r, const std::vector<const arn::CSpBoring*>& boring
         if (!b)
             continue;
         r.SetValue(0, b->GetName());
-        r.SetValue(1, InputRB(b->m_x, 8, 33));
-        r.SetValue(2, InputRB(b->m_collar, 8, 34));
-        r.SetValue(3, InputRB(b->m_depth, 8, 34));
+        r.SetValue(1, FormatRB(b->m_x, 8, 33));
+        r.SetValue(2, FormatRB(b->m_collar, 8, 34));
+        r.SetValue(3, FormatRB(b->m_depth, 8, 34));
         r.SetValue(4, CString());
         r.SetValue(5, CString());
         std::vector<std::pair<double, CString>> items {
@@ -317,7 +324,7 @@ void PrintInpBoring(CPrnARN& r, const std::vector<const arn::CSpBoring*>& boring
         for (const auto& [depth, name] : items) {
             if (depth == kInputBlank)
                 continue;
-            r.SetValue(4, InputRB(depth, 8, 34));
+            r.SetValue(4, FormatRB(depth, 8, 34));
             r.SetValue(5, name);
             check();
             r.PlaceBlock(kInpBoringForm, CString(first ? u"1" : u"2"));
@@ -382,7 +389,7 @@ void PrintInpTisou(CPrnARN& r, const std::vector<StratumRow>& rows, InputPaging 
         r.m_dLineCount += 2;
     const auto fillNames = [&](size_t i) {
         const StratumRow& row = rows[i];
-        r.SetValue(0, InputNo(int(i) + 1, 5));
+        r.SetValue(0, FormatNo(int(i) + 1, 5));
         r.SetValue(1, row.name);
         r.SetValue(2, row.soil);
     };
@@ -393,9 +400,9 @@ void PrintInpTisou(CPrnARN& r, const std::vector<StratumRow>& rows, InputPaging 
         fillNames(i);
         r.SetValue(3, InputVB(row.gammaT, 7, 16));
         r.SetValue(4, InputVB(row.gammaSat, 7, 15));
-        r.SetValue(5, InputRB(row.c, 7, 3));
-        r.SetValue(6, InputRB(row.phi, 7, 10));
-        r.SetValue(7, InputRB(CPrnARN::TanDeg(row.phi), 8, 11));
+        r.SetValue(5, FormatRB(row.c, 7, 3));
+        r.SetValue(6, FormatRB(row.phi, 7, 10));
+        r.SetValue(7, FormatRB(CPrnARN::TanDeg(row.phi), 8, 11));
         if (all) {
             BreakLines(r, kInpTisouForm, CString(u"2"), {CString(u"0")}, limit);
         } else if (r.IsPageFull(900)) {
@@ -430,7 +437,7 @@ void PrintInpTisou(CPrnARN& r, const std::vector<StratumRow>& rows, InputPaging 
         }
         fillNames(i);
         r.SetValue(3, InputVB(row.coef, 7, 39));
-        r.SetValue(4, InputRB(row.coefHeight, 7, 38));
+        r.SetValue(4, FormatRB(row.coefHeight, 7, 38));
         r.PlaceBlock(kInpTisouForm, CString(u"10"));
     }
     r.PlaceBlock(kInpTisouForm, CString(u"11"));

@@ -25,6 +25,13 @@ namespace inputtables {
 // the all-input strata); row counter: a counter of the table's own.
 enum class InputPaging { Report, AllInput };
 
+// Numbers for the tables, by the decimals of an item code: rounded, blank
+// (-9e32) printing empty; as they are; a whole number; a block's name.
+CString FormatRB(double x, int width, int code);
+CString FormatV(double x, int width, int code);
+CString FormatNo(int n, int width);
+CString BlockText(int n);
+
 // The text of a slip segment's strength kind ("逆算" ... "指定2"); empty
 // for another number.
 CString StrengthTypeText(int type);

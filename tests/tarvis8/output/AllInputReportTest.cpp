@@ -7,7 +7,10 @@
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/LayoutPage.h"
 #include "framework/ui/print/PrintInfo.h"
+#include "report/PrnAllInput.h"
 #include "report/PrnManager.h"
+#include "report/stable/InputTables.h"
+#include "report/stable/InputZahyo.h"
 #include "tarvis8/frame/ShellFixture.h"
 #include "view/ARNwinView.h"
 
@@ -216,8 +219,9 @@ TEST_F(AllInputReportTest, EveryShapeLoadBoringAndStratumOfTheSiteIsListedInItsO
     // Every stratum record, then water's unit weight.
     const QStringList tisou = Names(blocks, QStringLiteral("InpTisou.gfm:"));
     EXPECT_EQ(tisou.count(QStringLiteral("1")), strata);
-    if (strata > 0)
+    if (strata > 0) {
         EXPECT_EQ(tisou.mid(tisou.size() - 2), (QStringList {"2", "7"}));
+    }
 }
 
 TEST_F(AllInputReportTest, LongTablesBreakByTheLineCountAndRepeatTheirHeader)
@@ -308,4 +312,106 @@ TEST_F(AllInputReportTest, TheFrameSheetDerivesTheLoadOfASlopeFrame)
     const std::vector<AllInputBlock> blocks = Lay(101);
     EXPECT_TRUE(Names(blocks, QStringLiteral("InpKajyu.gfm:")).isEmpty());
     EXPECT_EQ(Of(blocks, QStringLiteral("CaseMemoT.gfm:1")).at(0).Slot(1), QStringLiteral("のり枠荷重計算書"));
+}
+
+TEST(AllInputZahyoList, MergesShapesOnSharedXAndKeepsTheOrderOfEqualX)
+{
+    arn::CShape terrain(arn::kTerrain), water(arn::kWaterLevel), slip(arn::kSlideFace);
+    for (auto [x, y] : {std::pair {0.0, 10.0}, {5.0, 8.0}, {10.0, 6.0}})
+        terrain.Add(x, y);
+    water.Add(5.0, 7.0);
+    water.Add(2.0, 7.5);
+    // The slip's first x shares the terrain row; its second point at the
+    // same x finds no free slip column there and opens a row of its own.
+    slip.Add(5.0, 8.0);
+    slip.Add(5.0, 4.0);
+    slip.Add(-1.0, 3.0);
+    CPrnInpZahyo list;
+    inputtables::MakeZahyoList(list, &terrain, &water, &slip);
+    struct Expect
+    {
+        double x, terrainY, waterY, slipY;
+        int slipIndex;
+    };
+    const double b = -9e32;
+    const Expect rows[] = {
+        {-1, b, b, 3, 2}, {0, 10, b, b, -1}, {2, b, 7.5, b, -1}, {5, 8, 7, 8, 0}, {5, b, b, 4, 1}, {10, 6, b, b, -1}};
+    ASSERT_EQ(list.GetPointNum(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const CPrnInpZahyoPoint& p = *list.GetPoint(i);
+        const Expect& e = rows[i];
+        EXPECT_EQ(p.m_x, e.x) << i;
+        EXPECT_EQ(p.m_terrainY, e.terrainY) << i;
+        EXPECT_EQ(p.m_waterY, e.waterY) << i;
+        EXPECT_EQ(p.m_slipY, e.slipY) << i;
+        EXPECT_EQ(p.m_slipIndex, e.slipIndex) << i;
+    }
+    list.RemovePoint(6);
+    EXPECT_EQ(list.GetPointNum(), 6);
+    EXPECT_EQ(list.GetPoint(6), nullptr);
+}
+
+TEST(AllInputZahyoList, StrengthRowsAndLines)
+{
+    CPrnCFai a, other;
+    a.m_label = other.m_label = CString(u"地層1");
+    a.m_c = other.m_c = 10;
+    a.m_phi = other.m_phi = 30;
+    a.m_tanPhi = 0.577;
+    EXPECT_TRUE(a.IsSame(other));
+    other.m_phi = 30.0001;
+    EXPECT_FALSE(a.IsSame(other));
+
+    double slope = 7, intercept = 7;
+    EXPECT_TRUE(CTyokusen(1, 3, 2, 6).GetLineCoef(slope, intercept));
+    EXPECT_EQ(slope, 2);
+    EXPECT_EQ(intercept, 0);
+    // A vertical line has neither: the values stay as they were.
+    slope = intercept = 7;
+    EXPECT_FALSE(CTyokusen(2, 2, 0, 5).GetLineCoef(slope, intercept));
+    EXPECT_EQ(slope, 7);
+    EXPECT_EQ(intercept, 7);
+}
+
+TEST_F(AllInputReportTest, StandardInputTablesGroupStratumLinesAndSkipACaseWithoutTerrain)
+{
+    for (const char16_t* name : {u"線1", u"線2", u"線3", u"線4"})
+        AddShape(arn::kStratumLine, name, AllInputLine(2));
+    AddShape(arn::kStratumLine, u"線5", AllInputLine(4));
+    AddShape(arn::kStratumLine, u"空", {});
+    AddShape(arn::kTerrain, u"地形", AllInputLine(3));
+    OpenCase();
+    ASSERT_NE(m_case, nullptr);
+    // The case's terrain is gone from the site.
+    Cl().DeleteShape(arn::kTerrain, 0);
+    ASSERT_EQ(m_case->GetActiveShape(arn::kTerrain, Cl()), nullptr);
+    CInsAll3 layout;
+    ASSERT_TRUE(layout.BeginPrinting());
+    m_view.m_pReportLayout = &layout;
+    CPrnAllInput report;
+    layout.SetSpace(1200, 0);
+    layout.SetStart(&m_doc->GetPrnValues(), report.GetPrnFilePath(CString()));
+    report.SetView(&m_view);
+    // Without terrain the case's coordinate section prints nothing.
+    CPrnInpZahyo list;
+    inputtables::PrintInpZahyo(report, *m_case, Cl(), list);
+    EXPECT_EQ(list.GetPointNum(), 0);
+    inputtables::PrintInpTisLine(report, Cl());
+    layout.SetEnd();
+    ASSERT_EQ(layout.GetPageCount(), 1);
+    QStringList names;
+    std::vector<QString> lastNames;
+    for (const CPlacedBlock& b : layout.GetPage(1)->m_blocks) {
+        if (b.form->name != CString(u"InpTisLine.gfm"))
+            continue;
+        names << b.Block().name.ToQString();
+        if (b.Block().name == CString(u"3"))
+            lastNames = {b.SlotText(1).ToQString(), b.SlotText(4).ToQString()};
+    }
+    // Five lines with points: a group of three, then one of two as long
+    // as its longest line.
+    EXPECT_EQ(names, (QStringList {"9", "6", "7", "7", "8", "3", "4", "4", "4", "4", "5"}));
+    EXPECT_EQ(lastNames, (std::vector<QString> {QStringLiteral("線4"), QStringLiteral("線5")}));
+    m_view.m_pReportLayout = nullptr;
+    layout.EndPrinting();
 }
