@@ -5,8 +5,12 @@
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Shape.h"
+#include "outside/arninput/SpBoring.h"
+#include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/SpTopograph.h"
 #include "report/CaseMemoLines.h"
+#include "report/stable/InputTables.h"
+#include "report/stable/InputZahyo.h"
 
 #include <vector>
 
@@ -154,22 +158,28 @@ void CPrnStable::PrintCaseItiran()
 void CPrnStable::PrintInputInfo()
 {
     PrintTitled(u"座標の入力情報", false);
-    casememo::PrintSectionFrame(*this, false);
     const arn::CConditionList* cl = GetConditionList();
     if (!cl || !m_pCase)
         return;
+    CPrnInpZahyo zahyo;
+    inputtables::PrintInpZahyo(*this, *m_pCase, *cl, zahyo);
     const int lines = cl->GetShapeSize(arn::kStratumLine);
     const arn::CShape* first = cl->GetShape(arn::kStratumLine, 0);
     if (lines > 1 || (lines == 1 && first && first->GetSize() > 1)) {
         NewPage(false, 0);
         PrintGyokan(1);
         PrintTitled(u"地層線の情報", false);
+        inputtables::PrintInpTisLine(*this, *cl);
     }
     std::vector<arn::CShape*> borings;
     if (m_pCase->GetShapeActiveList(arn::kBoring, *cl, borings) > 0) {
         NewPage(false, 0);
         PrintGyokan(1);
         PrintTitled(u"ボーリングの入力情報", false);
+        std::vector<const arn::CSpBoring*> active;
+        for (const arn::CShape* b : borings)
+            active.push_back(dynamic_cast<const arn::CSpBoring*>(b));
+        inputtables::PrintInpBoring(*this, active, inputtables::InputPaging::Report);
     }
 }
 
@@ -182,11 +192,33 @@ void CPrnStable::PrintInputLoad()
     if (m_pCase->GetShapeActiveList(arn::kOverLoad, *cl, loads) > 0) {
         PrintGyokan(1);
         PrintTitled(u"荷重の入力情報", false);
+        std::vector<const arn::CSpOverLoad*> active;
+        for (const arn::CShape* l : loads)
+            active.push_back(dynamic_cast<const arn::CSpOverLoad*>(l));
+        // Distributed and concentrated loads as entered, in the states
+        // the case computes; the deterrent forces as the calculation
+        // places them belong with the slice tables.
+        const int quake = m_pCase->GetQuake();
+        int counter = 0;
+        for (int kind = 0; kind < 2; ++kind)
+            for (int seismic = 0; seismic < 2; ++seismic)
+                if (seismic ? quake != 0 : quake != 2)
+                    inputtables::PrintInpKajyu(
+                        *this, active, kind, seismic, inputtables::InputPaging::Report, &counter);
     }
     const auto* terrain = dynamic_cast<const arn::CSpTopograph*>(m_pCase->GetActiveShape(arn::kTerrain, *cl));
     if (terrain && terrain->GetPolyArray() && terrain->GetPolyArray()->GetSize() > 0) {
         PrintGyokan(1);
         PrintTitled(u"地層の情報", false);
+        inputtables::PrintInpTisou(*this, inputtables::CaseStrata(*m_pCase, *cl), inputtables::InputPaging::Report);
+    }
+    if (arn::isvalids(cl->GetDesignatedC(1)) || arn::isvalids(cl->GetDesignatedPhi(1))
+        || arn::isvalids(cl->GetDesignatedC(2)) || arn::isvalids(cl->GetDesignatedPhi(2))) {
+        if (IsPageFull(2520))
+            NewPage(false, 0);
+        else
+            PrintGyokan(1);
+        inputtables::PrintInpShitei(*this, *cl);
     }
 }
 

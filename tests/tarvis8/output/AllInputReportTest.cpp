@@ -1,5 +1,6 @@
 // The all-input-data report and the slope-frame load sheet laid through the
 // report manager, read back block by block with the slots each block showed.
+#include "dialogs/result/CalcResults.h"
 #include "outside/arninput/SpBoring.h"
 #include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/SpSlideFace.h"
@@ -414,4 +415,27 @@ TEST_F(AllInputReportTest, StandardInputTablesGroupStratumLinesAndSkipACaseWitho
     EXPECT_EQ(lastNames, (std::vector<QString> {QStringLiteral("線4"), QStringLiteral("線5")}));
     m_view.m_pReportLayout = nullptr;
     layout.EndPrinting();
+}
+
+TEST_F(AllInputReportTest, TheStandardReportsCoordinateItemPrintsTheMergedTable)
+{
+    AddShape(arn::kTerrain, u"地形", {{0, 10}, {5, 8}, {10, 6}});
+    AddShape(arn::kSlideFace, u"すべり", {{5, 8}, {8, 3}});
+    const std::array<int, 12> items = CalcPrintItems();
+    CalcPrintItems().fill(0);
+    CalcPrintItems()[6] = 1;
+    const std::vector<AllInputBlock> blocks = Lay(0);
+    CalcPrintItems() = items;
+    EXPECT_EQ(Names(blocks, QStringLiteral("InpZahyo.gfm:")), (QStringList {"0", "1", "1", "1", "1", "2"}));
+    const std::vector<AllInputBlock> rows = Of(blocks, QStringLiteral("InpZahyo.gfm:1"));
+    ASSERT_EQ(rows.size(), 4u);
+    // x 5 holds the terrain and the slip's first point with its segment.
+    EXPECT_EQ(rows[1].Trim(4), QStringLiteral("5.000"));
+    EXPECT_EQ(rows[1].Trim(5), QStringLiteral("8.000"));
+    EXPECT_EQ(rows[1].Trim(7), QStringLiteral("8.000"));
+    EXPECT_EQ(rows[1].Slot(8), QStringLiteral("直線"));
+    EXPECT_EQ(rows[1].Slot(9), QStringLiteral("地層値"));
+    EXPECT_EQ(rows[2].Trim(5), QString());
+    EXPECT_EQ(rows[2].Trim(7), QStringLiteral("3.000"));
+    EXPECT_EQ(Of(blocks, QStringLiteral("InpZahyo.gfm:0")).at(0).Slot(2), QStringLiteral("すべり"));
 }
