@@ -71,6 +71,11 @@ public:
     double m_r0 = 0, m_r1 = 0; // radius range (depth range of kDepth)
     int m_nr = 1;
     std::array<CDPoint, 2> m_pass {};
+    // How the printed conditions describe the centre mesh: made at half the
+    // pitch, and traced along its outer edge (0 off, -1 without limit, n
+    // times). Printed only; the search reads neither.
+    int m_bHalfMesh = 0;
+    int m_nTrace = 0;
 
     int WhatKind() const override { return m_nKind; }
     void SetDataPtr(const CCase* c, const CConditionList* cl, CArcCase* arcCase = nullptr, CRepeatList* list = nullptr);
@@ -89,6 +94,8 @@ public:
     // radius shorter than half the distance of the pass points).
     bool Circle(int i, double& xc, double& yc, double& r, const slicekernel::Profile* ground = nullptr) const;
     int GetCircleCount() const;
+    // The case SetDataPtr bound; null before.
+    const CCase* GetCase() const { return m_case; }
 
     void SetResultMesh(CRepMesh* mesh) { m_result = mesh; }
     CRepMesh* GetResultMesh() const { return m_result; }

@@ -254,6 +254,10 @@ public:
     int m_bInputScreen = 0;
     int m_bTansuiMode = 0;
     std::vector<double> m_tansuiLevels; // ponding water elevations
+    // Residual rate of the pore-water pressure of the ponding calculation
+    // (a fraction; not positive: none), or taken stratum by stratum.
+    double m_tansuiZanRate = -9e32;
+    int m_bTansuiZanByStratum = 0;
     int m_bEnableU = 1;
     int m_nCFID = -1;
 

@@ -1,0 +1,266 @@
+// The repeated-arc result list of a case: its search conditions and one row
+// per listed circle, laid on a page composer whose blocks are read back.
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/ArcNotLine.h"
+#include "outside/arncalc/ArcSetRadius.h"
+#include "outside/arncalc/RepMesh.h"
+#include "outside/arncalc/RepeatList.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/printlayout/Form.h"
+#include "outside/printlayout/InsAll3.h"
+#include "outside/printlayout/LayoutPage.h"
+#include "report/kinds/PrnRepeatArc.h"
+#include "tarvis8/frame/ShellFixture.h"
+#include "view/ARNwinView.h"
+
+namespace {
+
+// One laid block: form, block name, whether it was a marker and its slots.
+struct RepArcLaid
+{
+    QString form, block;
+    int page = 0;
+    const CPlacedBlock* placed = nullptr;
+    QString Slot(int n) const { return placed->SlotText(n).ToQString().trimmed(); }
+};
+
+class RepeatArcReportTest : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Start();
+        AddShapes();
+        m_case = NewCase(CString(u"ケースA"), 0, 1, 1);
+        ASSERT_NE(m_case, nullptr);
+        m_doc = Docs().back();
+        m_doc->AddView(&m_view);
+        m_arc = m_doc->GetArcCase();
+        ASSERT_NE(m_arc, nullptr);
+        arn::CRepeatList* list = m_app->GetRepeatList();
+        m_set = list->Sets().AddNew();
+        m_set->m_name = CString(u"中心範囲1");
+        m_set->m_x0 = 35;
+        m_set->m_x1 = 45;
+        m_set->m_nx = 3;
+        m_set->m_y0 = 30;
+        m_set->m_y1 = 40;
+        m_set->m_ny = 3;
+        m_set->m_r0 = 25;
+        m_set->m_r1 = 35;
+        m_set->m_nr = 3;
+        list->SetActiveIndex(list->Sets().GetSize() - 1);
+        m_arc->SetActive(0, list->Sets().GetSize() - 1, true);
+        m_set->SetDataPtr(m_case, &Cl(), m_arc, list);
+    }
+    void TearDown() override
+    {
+        if (m_layout)
+            m_layout->EndPrinting();
+        m_view.m_pReportLayout = nullptr;
+        if (m_doc)
+            m_doc->RemoveView(&m_view);
+        ShellTest::TearDown();
+    }
+    // A result of hand-made circles: centre x, Fs and Pr of both states.
+    void HandResult(const std::vector<std::array<double, 5>>& circles)
+    {
+        auto mesh = std::make_unique<arn::CRepMesh>();
+        mesh->m_nx = int(circles.size());
+        mesh->m_ny = mesh->m_nr = 1;
+        for (const auto& c : circles) {
+            arn::CRepMeshPoint& p = mesh->m_points.emplace_back();
+            p.xc = c[0];
+            p.yc = 30;
+            p.r = 25;
+            p.depth = 2.5;
+            p.fs[0] = c[1];
+            p.pr[0] = c[2];
+            p.fs[1] = c[3];
+            p.pr[1] = c[4];
+        }
+        m_arc->SetResultMesh(std::move(mesh));
+    }
+    // Lays the list as the repeated-arc report does and reads every block back.
+    std::vector<RepArcLaid> Lay(arn::CTansuiArc* tansui = nullptr)
+    {
+        if (m_layout)
+            m_layout->EndPrinting();
+        m_layout = std::make_unique<CInsAll3>();
+        EXPECT_TRUE(m_layout->BeginPrinting());
+        m_view.m_pReportLayout = m_layout.get();
+        CPrnRepeatArc report;
+        report.SetView(&m_view);
+        report.SetCase(m_case);
+        report.SetTansuiArc(tansui);
+        m_layout->SetSpace(1200, 0);
+        m_layout->SetStart(&m_doc->GetPrnValues(), report.GetPrnFilePath(CString()));
+        report.PrintCaseName(false, 0);
+        report.Print();
+        m_layout->SetEnd();
+        EXPECT_TRUE(m_layout->GetLayoutErrors().empty()) << m_layout->GetLayoutErrors().front().ToUtf8();
+        std::vector<RepArcLaid> laid;
+        for (int n = 1; n <= m_layout->GetPageCount(); ++n)
+            for (const CPlacedBlock& b : m_layout->GetPage(n)->m_blocks)
+                laid.push_back({b.form->name.ToQString(), b.Block().name.ToQString(), n, &b});
+        return laid;
+    }
+    static std::vector<RepArcLaid> Blocks(const std::vector<RepArcLaid>& laid, const QString& form, const QString& name)
+    {
+        std::vector<RepArcLaid> out;
+        for (const RepArcLaid& b : laid)
+            if (b.form == form && b.block == name)
+                out.push_back(b);
+        return out;
+    }
+    // The names of the markers laid directly before each row, per row.
+    static QStringList MarkersOfRows(const std::vector<RepArcLaid>& laid, const QString& row)
+    {
+        QStringList rows;
+        QString pending;
+        for (const RepArcLaid& b : laid) {
+            if (b.form == QStringLiteral("EnkoKekka.gfm") && b.block == row) {
+                rows << pending;
+                pending.clear();
+            } else if ((b.form == QStringLiteral("EnkoKekka.gfm")
+                           && QStringList {"10", "11", "12", "13"}.contains(b.block))
+                || (b.form == QStringLiteral("EnkoKekka2.gfm") && (b.block == "0" || b.block == "1")))
+                pending += (pending.isEmpty() ? QString() : QStringLiteral("+"))
+                    + (b.form == QStringLiteral("EnkoKekka2.gfm") ? QStringLiteral("2:") : QString()) + b.block;
+        }
+        return rows;
+    }
+    static QString Fixed(double v, int code) { return QString::number(v, 'f', arn::CUnitFilter::ValidDigit(code)); }
+
+    CARNwinView m_view;
+    arn::CCase* m_case = nullptr;
+    CARNwinDoc* m_doc = nullptr;
+    arn::CArcCase* m_arc = nullptr;
+    arn::CArcSetRadius* m_set = nullptr;
+    std::unique_ptr<CInsAll3> m_layout;
+};
+
+} // namespace
+
+TEST_F(RepeatArcReportTest, EveryComputedCircleIsARowWithTheArcCasesValues)
+{
+    std::unique_ptr<arn::CRepMesh> mesh = m_set->Calculate();
+    ASSERT_NE(mesh, nullptr);
+    m_arc->SetResultMesh(std::move(mesh));
+    std::vector<const arn::CRepMeshPoint*> rows;
+    ASSERT_GT(m_app->GetRepeatList()->GetActiveResult(m_arc, rows), 0);
+    m_case->m_nQuake = 0;
+    const std::vector<RepArcLaid> laid = Lay();
+    EXPECT_EQ(Blocks(laid, "CaseMemoT.gfm", "1").front().Slot(1), QStringLiteral("繰り返し円弧計算結果一覧"));
+    // The centre range of kind 0 with its pitches.
+    const std::vector<RepArcLaid> range = Blocks(laid, "EnkoJouken.gfm", "0");
+    ASSERT_EQ(range.size(), 1u);
+    EXPECT_EQ(range[0].Slot(0), QStringLiteral("中心範囲1"));
+    EXPECT_EQ(range[0].Slot(10), QStringLiteral("半径の変化範囲"));
+    EXPECT_EQ(range[0].Slot(5), Fixed(5, 33));
+    EXPECT_EQ(range[0].Slot(9), Fixed(5, 33));
+    EXPECT_TRUE(Blocks(laid, "EnkoJouken.gfm", "14").empty());
+    const std::vector<RepArcLaid> printed = Blocks(laid, "EnkoKekka.gfm", "4");
+    ASSERT_EQ(printed.size(), rows.size());
+    const double least = m_arc->GetMinFs(false);
+    int marked = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const arn::CRepMeshPoint& p = *rows[i];
+        EXPECT_EQ(printed[i].Slot(14), QString::number(i + 1));
+        EXPECT_EQ(printed[i].Slot(15), Fixed(p.xc, 33));
+        EXPECT_EQ(printed[i].Slot(17), Fixed(p.r, 33));
+        EXPECT_EQ(printed[i].Slot(18),
+            p.fs[0] > 0 && p.fs[0] <= 99999.999 ? Fixed(p.fs[0], 13) : QStringLiteral("#########"));
+        EXPECT_EQ(printed[i].Slot(19), Fixed(p.pr[0], 25));
+        marked += p.fs[0] == least;
+    }
+    const QStringList markers = MarkersOfRows(laid, "4");
+    EXPECT_EQ(markers.filter(QStringLiteral("10")).size(), marked);
+    EXPECT_GE(markers.filter(QStringLiteral("11")).size(), 1);
+    // The contour frame follows the table.
+    EXPECT_EQ(laid.back().form + laid.back().block, QStringLiteral("EnkoKekka.gfm9"));
+}
+
+TEST_F(RepeatArcReportTest, MarkersAndUnprintableValuesInBothStates)
+{
+    // Two circles share the least normal Fs; Fs 0 and a normal Pr of
+    // -99999.999 cannot be printed, the same seismic Pr can.
+    HandResult({{35, 1.2, 10, 0.9, 5}, {40, 1.1, 30, 0.0, -99999.999}, {45, 1.1, -99999.999, 0.8, 40}});
+    m_case->m_nQuake = 1;
+    std::vector<RepArcLaid> laid = Lay();
+    std::vector<RepArcLaid> rows = Blocks(laid, "EnkoKekka.gfm", "7");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].Slot(23), QStringLiteral("#########"));
+    EXPECT_EQ(rows[1].Slot(22), Fixed(-99999.999, 25));
+    EXPECT_EQ(rows[2].Slot(19), QStringLiteral("#########"));
+    EXPECT_EQ(MarkersOfRows(laid, "7"), (QStringList {"", "12+2:0+2:1", "13+2:0"}));
+    // Seismic only: the seismic values take the normal columns.
+    m_case->m_nQuake = 2;
+    m_arc->GetKey().m_nQuake = 2;
+    laid = Lay();
+    rows = Blocks(laid, "EnkoKekka.gfm", "4");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].Slot(18), Fixed(0.9, 13));
+    EXPECT_EQ(rows[2].Slot(19), Fixed(40, 25));
+    EXPECT_EQ(MarkersOfRows(laid, "4"), (QStringList {"", "10", "11"}));
+    EXPECT_FALSE(Blocks(laid, "EnkoKekka4.gfm", "1").empty());
+}
+
+TEST_F(RepeatArcReportTest, ConditionsNameLinesMeshAndWeakLayer)
+{
+    HandResult({{35, 1.2, 10, 0.9, 5}});
+    m_case->m_nQuake = 0;
+    arn::CRepeatList* list = m_app->GetRepeatList();
+    arn::CArcNotLine* line = list->PassLines().AddNew();
+    line->m_name = CString(u"通過線A");
+    line->GetShape().Add(10.0, 5.0);
+    line->GetShape().Add(-9e32, -9e32);
+    line->GetShape().Add(20.0, 4.0);
+    m_arc->SetActive(arn::CRepeatList::kPassLine, 0, true);
+    list->SetPassCondition(1);
+    m_set->m_bHalfMesh = 1;
+    m_set->m_nTrace = -1;
+    m_arc->m_bCrackCalc = 1;
+    m_arc->m_nWeakType = arn::CArcCase::kWeakLine;
+    for (int i = 1; i <= 7; ++i)
+        m_arc->m_weakLine.emplace_back(double(i), 1.0);
+    const std::vector<RepArcLaid> laid = Lay();
+    EXPECT_EQ(
+        Blocks(laid, "CaseMemoT.gfm", "1").front().Slot(1), QStringLiteral("繰り返し円弧(盛土内亀裂)計算結果一覧"));
+    const std::vector<RepArcLaid> head = Blocks(laid, "EnkoJouken.gfm", "6");
+    ASSERT_EQ(head.size(), 1u);
+    EXPECT_EQ(head[0].Slot(19), QStringLiteral("(条件：全て通過したすべりのみ採用)"));
+    // The invalid point is skipped; the name stands on the first row only.
+    const std::vector<RepArcLaid> points = Blocks(laid, "EnkoJouken.gfm", "7");
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].Slot(14), QStringLiteral("通過線A"));
+    EXPECT_EQ(points[1].Slot(14), QString());
+    EXPECT_EQ(points[1].Slot(17), QStringLiteral("3"));
+    EXPECT_EQ(Blocks(laid, "EnkoJouken.gfm", "14").front().Slot(19),
+        QStringLiteral("ピッチ1/2のメッシュ作成、外周追跡する(回数制限なし)"));
+    // Seven weak-layer points in three columns: 1,4,7 / 2,5 / 3,6.
+    const std::vector<RepArcLaid> weak = Blocks(laid, "EnkoKekka3.gfm", "3");
+    ASSERT_EQ(weak.size(), 3u);
+    QStringList numbers;
+    for (const RepArcLaid& r : weak)
+        numbers << r.Slot(30) + "," + r.Slot(33) + "," + r.Slot(36);
+    EXPECT_EQ(numbers, (QStringList {"1,4,7", "2,5,", "3,6,"}));
+    m_arc->m_bCrackCalc = 0;
+}
+
+TEST(RepeatArcTexts, MeshTextAndResidualRate)
+{
+    EXPECT_EQ(CPrnRepeatArc::MeshText(0, 3), CString(u"外周追跡する(3回)"));
+    EXPECT_EQ(CPrnRepeatArc::MeshText(1, 0), CString(u"ピッチ1/2のメッシュ作成"));
+    EXPECT_EQ(CPrnRepeatArc::MeshText(0, 0), CString());
+    struct Row
+    {
+        double rate;
+        bool byStratum;
+        const char16_t* text;
+    };
+    for (const Row& r : {Row {0.25, false, u"25"}, Row {0.29, false, u"29"}, Row {0.255, false, u"25"},
+             Row {0.25, true, u"地層値"}, Row {0, false, u"－"}, Row {0, true, u"－"}, Row {-9e32, false, u"－"}})
+        EXPECT_EQ(CPrnRepeatArc::ResidualRateText(r.rate, r.byStratum), CString(r.text)) << r.rate;
+}
