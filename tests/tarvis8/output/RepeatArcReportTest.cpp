@@ -1,5 +1,8 @@
 // The repeated-arc result list of a case: its search conditions and one row
 // per listed circle, laid on a page composer whose blocks are read back.
+#include "common/TestSupport.h"
+#include "dialogs/print/CalcRepeatPrint.h"
+#include "framework/ui/print/PrintInfo.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/ArcNotLine.h"
 #include "outside/arncalc/ArcSetRadius.h"
@@ -12,6 +15,9 @@
 #include "report/kinds/PrnRepeatArc.h"
 #include "tarvis8/frame/ShellFixture.h"
 #include "view/ARNwinView.h"
+
+#include <QFile>
+#include <QPrinter>
 
 namespace {
 
@@ -263,4 +269,62 @@ TEST(RepeatArcTexts, MeshTextAndResidualRate)
     for (const Row& r : {Row {0.25, false, u"25"}, Row {0.29, false, u"29"}, Row {0.255, false, u"25"},
              Row {0.25, true, u"地層値"}, Row {0, false, u"－"}, Row {0, true, u"－"}, Row {-9e32, false, u"－"}})
         EXPECT_EQ(CPrnRepeatArc::ResidualRateText(r.rate, r.byStratum), CString(r.text)) << r.rate;
+}
+
+TEST_F(RepeatArcReportTest, AComputedRepeatedArcCasePrintsItsListToPdf)
+{
+    std::unique_ptr<arn::CRepMesh> mesh = m_set->Calculate();
+    ASSERT_NE(mesh, nullptr);
+    m_arc->SetResultMesh(std::move(mesh));
+    m_case->m_bRepeat = 1;
+    m_case->m_nQuake = 0;
+    std::vector<const arn::CRepMeshPoint*> rows;
+    ASSERT_GT(m_app->GetRepeatList()->GetActiveResult(m_arc, rows), 0);
+    const QString pdf = m_dir.filePath(QStringLiteral("repeat.pdf"));
+    const auto previous = CPrintDialog::SetHandler([&pdf](CPrintDialog& d) -> intptr_t {
+        d.Printer()->setOutputFormat(QPrinter::PdfFormat);
+        d.Printer()->setOutputFileName(pdf);
+        return IDOK;
+    });
+    // The list alone, chosen in the print items as a user does; the preview
+    // that the choice opens is closed.
+    auto choose = [this](std::initializer_list<int> boxes) {
+        m_script = [boxes](CDialog& d) {
+            if (d.GetTemplateId() != CCalcRepeatPrint::IDD) {
+                d.EndDialog(IDCANCEL);
+                return;
+            }
+            d.SendMessage(WM_COMMAND, CCalcRepeatPrint::IDC_ALL_OFF, 0);
+            for (int box : boxes)
+                d.CheckDlgButton(box, BST_CHECKED);
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+        };
+        CCalcRepeatPrint items;
+        items.DoModal();
+        m_script = nullptr;
+    };
+    choose({CCalcRepeatPrint::IDC_LIST});
+    ASSERT_EQ(CCalcRepeatPrint::IsPrint(4), 1);
+    ASSERT_EQ(CCalcRepeatPrint::IsPrint(0), 0);
+    m_view.m_pPrintCase = m_case;
+    m_view.OnFilePrint();
+    CPrintDialog::SetHandler(previous);
+    QByteArray text;
+    QString error;
+    ASSERT_TRUE(testsupport::RunTool(
+        QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &text, &error))
+        << error.toStdString();
+    const QString all = QString::fromUtf8(text);
+    for (const QString& want : {QStringLiteral("繰り返し円弧計算結果一覧"), QStringLiteral("中心範囲1"),
+             QStringLiteral("半径の変化範囲"), QStringLiteral("表示条件")})
+        EXPECT_TRUE(all.contains(want)) << want.toStdString() << "\n" << all.toStdString();
+    const arn::CRepMeshPoint& first = *rows.front();
+    EXPECT_TRUE(all.contains(Fixed(first.r, 33))) << all.toStdString();
+    EXPECT_TRUE(all.contains(Fixed(m_arc->GetMinFs(false), 13))) << all.toStdString();
+    const QByteArray shots = qgetenv("VELKO_SHOT_DIR");
+    if (!shots.isEmpty())
+        QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/repeat-arc-list.pdf"));
+    // The items as the program starts with them.
+    choose({CCalcRepeatPrint::IDC_SUMMARY, CCalcRepeatPrint::IDC_CONDITIONS, CCalcRepeatPrint::IDC_THIRD,
+        CCalcRepeatPrint::IDC_FOURTH});
 }
