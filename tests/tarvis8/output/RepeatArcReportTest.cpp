@@ -1,23 +1,16 @@
 // The repeated-arc result list of a case: its search conditions and one row
 // per listed circle, laid on a page composer whose blocks are read back.
-#include "common/TestSupport.h"
 #include "dialogs/print/CalcRepeatPrint.h"
-#include "framework/ui/print/PrintInfo.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/ArcNotLine.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/RepeatList.h"
-#include "outside/arninput/UnitFilter.h"
 #include "outside/printlayout/Form.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/LayoutPage.h"
 #include "report/kinds/PrnRepeatArc.h"
-#include "tarvis8/frame/ShellFixture.h"
-#include "view/ARNwinView.h"
-
-#include <QFile>
-#include <QPrinter>
+#include "tarvis8/output/KindReportFixture.h"
 
 namespace {
 
@@ -30,18 +23,14 @@ struct RepArcLaid
     QString Slot(int n) const { return placed->SlotText(n).ToQString().trimmed(); }
 };
 
-class RepeatArcReportTest : public ShellTest
+class RepeatArcReportTest : public KindReportFixture
 {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
-        Start();
-        AddShapes();
-        m_case = NewCase(CString(u"ケースA"), 0, 1, 1);
-        ASSERT_NE(m_case, nullptr);
-        m_doc = Docs().back();
-        m_doc->AddView(&m_view);
+        KindReportFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         m_arc = m_doc->GetArcCase();
         ASSERT_NE(m_arc, nullptr);
         arn::CRepeatList* list = m_app->GetRepeatList();
@@ -65,9 +54,7 @@ protected:
         if (m_layout)
             m_layout->EndPrinting();
         m_view.m_pReportLayout = nullptr;
-        if (m_doc)
-            m_doc->RemoveView(&m_view);
-        ShellTest::TearDown();
+        KindReportFixture::TearDown();
     }
     // A result of hand-made circles: centre x, Fs and Pr of both states.
     void HandResult(const std::vector<std::array<double, 5>>& circles)
@@ -137,11 +124,6 @@ protected:
         }
         return rows;
     }
-    static QString Fixed(double v, int code) { return QString::number(v, 'f', arn::CUnitFilter::ValidDigit(code)); }
-
-    CARNwinView m_view;
-    arn::CCase* m_case = nullptr;
-    CARNwinDoc* m_doc = nullptr;
     arn::CArcCase* m_arc = nullptr;
     arn::CArcSetRadius* m_set = nullptr;
     std::unique_ptr<CInsAll3> m_layout;
@@ -280,12 +262,6 @@ TEST_F(RepeatArcReportTest, AComputedRepeatedArcCasePrintsItsListToPdf)
     m_case->m_nQuake = 0;
     std::vector<const arn::CRepMeshPoint*> rows;
     ASSERT_GT(m_app->GetRepeatList()->GetActiveResult(m_arc, rows), 0);
-    const QString pdf = m_dir.filePath(QStringLiteral("repeat.pdf"));
-    const auto previous = CPrintDialog::SetHandler([&pdf](CPrintDialog& d) -> intptr_t {
-        d.Printer()->setOutputFormat(QPrinter::PdfFormat);
-        d.Printer()->setOutputFileName(pdf);
-        return IDOK;
-    });
     // The list alone, chosen in the print items as a user does; the preview
     // that the choice opens is closed.
     auto choose = [this](std::initializer_list<int> boxes) {
@@ -303,28 +279,20 @@ TEST_F(RepeatArcReportTest, AComputedRepeatedArcCasePrintsItsListToPdf)
         items.DoModal();
         m_script = nullptr;
     };
+    const int caseName = arn::CCase::GetPrintCaseName(), pageNumber = arn::CCase::GetPrintPageNum();
     choose({CCalcRepeatPrint::IDC_LIST});
     ASSERT_EQ(CCalcRepeatPrint::IsPrint(4), 1);
     ASSERT_EQ(CCalcRepeatPrint::IsPrint(0), 0);
-    m_view.m_pPrintCase = m_case;
-    m_view.OnFilePrint();
-    CPrintDialog::SetHandler(previous);
-    QByteArray text;
-    QString error;
-    ASSERT_TRUE(testsupport::RunTool(
-        QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &text, &error))
-        << error.toStdString();
-    const QString all = QString::fromUtf8(text);
+    const QString all = PrintToPdfText(QStringLiteral("repeat-arc-list.pdf"));
     for (const QString& want : {QStringLiteral("繰り返し円弧計算結果一覧"), QStringLiteral("中心範囲1"),
              QStringLiteral("半径の変化範囲"), QStringLiteral("表示条件")})
         EXPECT_TRUE(all.contains(want)) << want.toStdString() << "\n" << all.toStdString();
     const arn::CRepMeshPoint& first = *rows.front();
     EXPECT_TRUE(all.contains(Fixed(first.r, 33))) << all.toStdString();
     EXPECT_TRUE(all.contains(Fixed(m_arc->GetMinFs(false), 13))) << all.toStdString();
-    const QByteArray shots = qgetenv("VELKO_SHOT_DIR");
-    if (!shots.isEmpty())
-        QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/repeat-arc-list.pdf"));
     // The items as the program starts with them.
     choose({CCalcRepeatPrint::IDC_SUMMARY, CCalcRepeatPrint::IDC_CONDITIONS, CCalcRepeatPrint::IDC_THIRD,
         CCalcRepeatPrint::IDC_FOURTH});
+    arn::CCase::SetPrintCaseName(caseName);
+    arn::CCase::SetPrintPageNum(pageNumber);
 }
