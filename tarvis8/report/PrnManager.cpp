@@ -20,6 +20,7 @@
 #include "outside/word/WordServer.h"
 #include "report/CaseMemoLines.h"
 #include "report/PrnAllInput.h"
+#include "report/kinds/PrnAutoHane.h"
 #include "report/kinds/PrnAutoTika.h"
 #include "report/kinds/PrnKindMemo.h"
 #include "view/ARNwinView.h"

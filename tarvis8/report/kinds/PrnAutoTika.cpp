@@ -2,26 +2,11 @@
 
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TikaHenkaData.h"
+#include "report/kinds/PrnRowPager.h"
 
 namespace {
 
 const char16_t* const kTikaForm = u"UnderWater.gfm";
-constexpr double kTikaBlank = -9e32;
-
-CString TikaRound(double v, int width, int code, bool unitDigits = true)
-{
-    CString out;
-    CPrnARN::FormatRoundValueBlank(v, width, code, kTikaBlank, out, unitDigits);
-    return out;
-}
-
-CString TikaPlain(double v, int width, int code)
-{
-    CString out;
-    CPrnARN::FormatValueBlank(v, width, code, kTikaBlank, out, true);
-    return out;
-}
-
 } // namespace
 
 CPrnAutoTika::CPrnAutoTika() { SetUnit(); }
@@ -54,20 +39,20 @@ void CPrnAutoTika::PrintJouken()
     const arn::CTikaHenkaData& data = m_pTaisakukou->GetTika();
     if (m_nMode == 0) {
         // The parallel change keeps four decimals whatever the unit settings.
-        SetValue(0, TikaRound(data.m_parallel.m_min, 8, 4, false));
-        SetValue(1, TikaRound(data.m_parallel.m_max, 8, 4, false));
-        SetValue(2, TikaRound(data.m_parallel.m_pitch, 8, 4, false));
+        SetValue(0, prnkinds::RoundBlank(data.m_parallel.m_min, 8, 4, false));
+        SetValue(1, prnkinds::RoundBlank(data.m_parallel.m_max, 8, 4, false));
+        SetValue(2, prnkinds::RoundBlank(data.m_parallel.m_pitch, 8, 4, false));
         PlaceBlock(CString(kTikaForm), CString(u"0"));
         return;
     }
     const arn::CTikaHenkaData::Wedge& w = data.m_wedge;
-    SetValue(3, TikaRound(w.m_x1, 8, 33));
-    SetValue(4, TikaRound(w.m_y1, 8, 34));
-    SetValue(5, TikaRound(w.m_x2, 8, 33));
-    SetValue(6, TikaRound(w.m_y2, 8, 34));
-    SetValue(7, TikaRound(w.m_min, 8, 34));
-    SetValue(8, TikaRound(w.m_max, 8, 34));
-    SetValue(9, TikaRound(w.m_pitch, 8, 34));
+    SetValue(3, prnkinds::RoundBlank(w.m_x1, 8, 33));
+    SetValue(4, prnkinds::RoundBlank(w.m_y1, 8, 34));
+    SetValue(5, prnkinds::RoundBlank(w.m_x2, 8, 33));
+    SetValue(6, prnkinds::RoundBlank(w.m_y2, 8, 34));
+    SetValue(7, prnkinds::RoundBlank(w.m_min, 8, 34));
+    SetValue(8, prnkinds::RoundBlank(w.m_max, 8, 34));
+    SetValue(9, prnkinds::RoundBlank(w.m_pitch, 8, 34));
     if (w.m_nCont == 0 || w.m_nCont == 1)
         SetValue(10, CString(w.m_nCont == 0 ? u"平行" : u"延長"));
     PlaceBlock(CString(kTikaForm), CString(u"1"));
@@ -81,33 +66,21 @@ void CPrnAutoTika::PrintKekka()
     head.Format(u"%d", 3 * s + 2);
     row.Format(u"%d", 3 * s + 3);
     tail.Format(u"%d", 3 * s + 4);
-    const CString form(kTikaForm);
     const arn::CPlanStepArray& records = m_pTaisakukou->GetTika().GetResults();
-    SetValue(15, m_strUnit);
-    PlaceBlock(form, head);
-    int rows = 0, pages = 0;
+    CPrnRowPager pager(*this, CString(kTikaForm), head, tail, 25, 35, false, [this] { SetValue(15, m_strUnit); });
+    pager.LayHead();
     for (int k = 0; k < records.GetSize(); ++k) {
-        CString number;
-        FormatValue(k + 1, 4, 0, number, false);
-        SetValue(11, number);
+        SetValue(11, prnkinds::RowNumber(k + 1));
         const arn::CPlanStep* step = records.GetAt(k);
         if (!step)
             continue;
-        SetValue(12, TikaRound(step->m_h, 8, 34));
-        SetValue(13, TikaPlain(step->m_Fs[0], 8, 13));
-        SetValue(14, TikaPlain(step->m_Pr[0], 9, 25));
-        SetValue(16, TikaPlain(step->m_Fs[1], 8, 13));
-        SetValue(17, TikaPlain(step->m_Pr[1], 9, 25));
-        if ((pages == 0 && rows > 25) || rows > 35) {
-            PlaceBlock(form, tail);
-            NewPage(false, 0);
-            SetValue(15, m_strUnit);
-            PlaceBlock(form, head);
-            rows = 0;
-            ++pages;
-        }
-        PlaceBlock(form, row);
-        ++rows;
+        SetValue(12, prnkinds::RoundBlank(step->m_h, 8, 34));
+        SetValue(13, prnkinds::PlainBlank(step->m_Fs[0], 8, 13));
+        SetValue(14, prnkinds::PlainBlank(step->m_Pr[0], 9, 25));
+        SetValue(16, prnkinds::PlainBlank(step->m_Fs[1], 8, 13));
+        SetValue(17, prnkinds::PlainBlank(step->m_Pr[1], 9, 25));
+        pager.BeforeRow();
+        pager.LayRow(row);
     }
-    PlaceBlock(form, tail);
+    pager.LayTail();
 }

@@ -6,6 +6,7 @@
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/TansuiData.h"
 #include "report/CaseMemoLines.h"
+#include "report/kinds/PrnRowPager.h"
 
 #include "app/ARNwinApp.h"
 #include "outside/arncalc/ArcNotLine.h"
@@ -75,12 +76,7 @@ const char16_t* const kRepArcKekka3 = u"EnkoKekka3.gfm";
 const char16_t* const kRepArcKekka4 = u"EnkoKekka4.gfm";
 constexpr double kRepArcBlank = -9e32;
 
-CString RepArcNum(double v, int width, int code)
-{
-    CString out;
-    CPrnARN::FormatRoundValueBlank(v, width, code, kRepArcBlank, out, true);
-    return out;
-}
+CString RepArcNum(double v, int width, int code) { return prnkinds::RoundBlank(v, width, code); }
 
 CString RepArcInt(int n)
 {

@@ -6,6 +6,9 @@
 #include "outside/printlayout/LayoutPage.h"
 #include "report/PrnManager.h"
 #include "report/kinds/PrnAutoTika.h"
+#include "outside/arnplan/HaneageData.h"
+
+#include <cmath>
 #include "tarvis8/output/KindReportFixture.h"
 
 namespace {
@@ -150,6 +153,87 @@ TEST_F(KindReportsTest, GroundwaterChangeWedgeConditionsNumbersAndBlanks)
     EXPECT_EQ(SlotOf(rows[0], 17), QString());
     EXPECT_EQ(SlotOf(rows[1], 11), QStringLiteral("3"));
     EXPECT_EQ(SlotOf(rows[1], 17), Fixed(30, 25));
+}
+
+TEST_F(KindReportsTest, KickUpRowsBreakAfter24AndThen36)
+{
+    m_works->SetMode(4);
+    arn::CHaneageData& hane = m_works->GetHaneage();
+    hane.m_case = *m_case;
+    struct Row
+    {
+        int quake, records;
+        std::vector<int> rows;
+    };
+    for (const Row& r : {Row {0, 24, {24}}, Row {0, 25, {24, 1}}, Row {1, 61, {24, 36, 1}}, Row {2, 25, {24, 1}}}) {
+        hane.m_case.m_nQuake = r.quake;
+        hane.GetSet().m_results.SetSize(0);
+        for (int i = 0; i < r.records; ++i)
+            hane.GetSet().m_results.AddNew()->m_x = i;
+        EXPECT_EQ(RowsPerPage(Lay(5), r.quake == 1 ? "Haneage.gfm:5" : "Haneage.gfm:2"), r.rows)
+            << r.quake << " " << r.records;
+    }
+}
+
+TEST_F(KindReportsTest, KickUpStateLabelStrengthFromTheStrataAndTheAngleMode)
+{
+    m_works->SetMode(4);
+    arn::CHaneageData& hane = m_works->GetHaneage();
+    hane.m_case = *m_case;
+    hane.m_case.m_nQuake = 2;
+    hane.m_nMode = 0;
+    arn::CHaneageData::Set& set = hane.GetSet();
+    set.m_nPosition = 2;
+    set.m_nStrength = 0;
+    set.m_c = set.m_phi = -9e32;
+    arn::CPlanStep* step = set.m_results.AddNew();
+    step->m_Fs = {1.3, 1.05};
+    step->m_Pr = {-20, 15};
+    auto find = [](const auto& pages, const QString& name) -> const CPlacedBlock* {
+        for (const auto& page : pages)
+            for (const auto& b : page)
+                if (b.first == name)
+                    return b.second;
+        return nullptr;
+    };
+    auto pages = Lay(5);
+    const CPlacedBlock* conditions = find(pages, "Haneage.gfm:0");
+    ASSERT_NE(conditions, nullptr);
+    EXPECT_EQ(SlotOf(conditions, 0), QStringLiteral("標高変化"));
+    EXPECT_EQ(SlotOf(conditions, 1), QStringLiteral("接線"));
+    EXPECT_EQ(SlotOf(conditions, 2), QStringLiteral("45-(地層φ/2)"));
+    for (int slot : {3, 4, 5})
+        EXPECT_EQ(conditions->SlotText(slot), CString(u"  地層値")) << slot;
+    const CPlacedBlock* head = find(pages, "Haneage.gfm:1");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(SlotOf(head, 20), QStringLiteral("(地震時)"));
+    const CPlacedBlock* row = find(pages, "Haneage.gfm:2");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(SlotOf(row, 12), Fixed(1.05, 13));
+    EXPECT_EQ(SlotOf(row, 13), Fixed(15, 25));
+    // The angle mode at a fixed point, with a strength of its own.
+    hane.m_nMode = 2;
+    hane.m_case.m_nQuake = 0;
+    hane.m_x = 20;
+    hane.m_y = 6;
+    arn::CHaneageData::Set& angles = hane.GetSet();
+    angles.m_nPosition = 1;
+    angles.m_angle = 30;
+    angles.m_nStrength = 1;
+    angles.m_c = 5;
+    angles.m_phi = 30;
+    angles.m_min = 20;
+    angles.m_results.AddNew()->m_Fs = {1.2, -9e32};
+    pages = Lay(5);
+    conditions = find(pages, "Haneage.gfm:7");
+    ASSERT_NE(conditions, nullptr);
+    EXPECT_EQ(find(pages, "Haneage.gfm:0"), nullptr);
+    EXPECT_EQ(SlotOf(conditions, 0), QStringLiteral("はね上げ角度変化"));
+    EXPECT_EQ(SlotOf(conditions, 18), Fixed(20, 33));
+    EXPECT_EQ(SlotOf(conditions, 2), QStringLiteral("30.000"));
+    EXPECT_EQ(SlotOf(conditions, 6), QStringLiteral("20.000"));
+    EXPECT_EQ(SlotOf(conditions, 5), Fixed(std::tan(30 * 3.14159265358979323846 / 180), 11));
+    EXPECT_EQ(SlotOf(find(pages, "Haneage.gfm:1"), 20), QStringLiteral("(常時)"));
 }
 
 TEST_F(KindReportsTest, WithoutCountermeasureDataNothingIsLaid)
