@@ -109,6 +109,11 @@ public:
     int m_bContour = 1;
     double m_contourPitch = 0.1;
     int m_bCentreValue = 0;
+    // What the centres' values are on a CAD sheet: the required deterrent
+    // force Pr, else the Fs with the countermeasure when set, else the Fs
+    // (display only, not stored).
+    int m_bValuePr = 0;
+    int m_bValueAncFs = 0;
 
     int GetQuake() const { return m_nQuake; }
     bool Pass(const CRepMeshPoint& p) const;

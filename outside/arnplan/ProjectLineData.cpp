@@ -5,6 +5,7 @@
 // CProjectCutAncData record (layout 1): int32 layout, the cut plan, the
 // anchor data.
 #include "outside/arnplan/ProjectLineData.h"
+#include "outside/arninput/SpSlideFace.h"
 
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/SliceList.h"
@@ -224,6 +225,15 @@ const CConstructionHeight* CProjectCutAncData::GetCurrentHeight() const
     if (driver.GetData() == &m_anchor && driver.m_nKind == CAnchorDriver::kCutStages)
         return driver.GetCurrentHeightLine();
     return m_anchor.GetCurrentHeight();
+}
+
+std::unique_ptr<CSpSlideFace> CProjectCutAncData::GetExpandSlideFace(const CCase&, const CShape* face) const
+{
+    if (!dynamic_cast<const CSpSlideFace*>(face))
+        return nullptr;
+    auto copy = std::make_unique<CSpSlideFace>();
+    copy->Copy(*face);
+    return copy;
 }
 
 std::unique_ptr<CPlanWork> CProjectCutAncData::MakeHeightWork(

@@ -18,6 +18,7 @@ namespace arn {
 
 class CConditionList;
 class CPlanWork;
+class CSpSlideFace;
 
 struct CProjectStep
 {
@@ -102,6 +103,10 @@ public:
     // active ground, slip surface and water level are the height's (none
     // where the height has none). Null without a height or its ground.
     std::unique_ptr<CPlanWork> MakeHeightWork(const CConditionList& cl, const CConstructionHeight* height) const;
+    // The slip surface a stage view shows, taken from a case: a copy of
+    // its slip surface `face` that the caller owns (null when `face` is
+    // none or no slip surface). The sheet corrects it to the stage's ground.
+    std::unique_ptr<CSpSlideFace> GetExpandSlideFace(const CCase& c, const CShape* face) const;
     void Copy(const CProjectCutAncData& o);
     bool operator==(const CProjectCutAncData& o) const;
     void Serialize(CArchive& ar);

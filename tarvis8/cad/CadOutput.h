@@ -32,6 +32,7 @@ class CCadSetting;
 class CCase;
 class CConditionList;
 class CRepeatList;
+class CRepMesh;
 class CShape;
 class CSpOverLoad;
 class CSpSlideFace;
@@ -178,11 +179,22 @@ public:
     void DrawAnchorText();
     void DrawSlice();
     void DrawSliceInfo();
+    // The construction-stage sections: the section of the stage the anchor
+    // driver of a cut shows (the anchor option of the anchor check), and the
+    // section of the stage of the cut-with-anchors works; the base case when
+    // no stage is chosen, then the rest of the sheet.
+    void DrawAnchorStage();
+    void DrawCutAnchorStage();
+    // The construction-height mark: "EL＝" at both section ends with 4 m
+    // ticks (layer 10).
+    void DrawAnchorEL(double elevation);
     // Repeated arcs: the shown circles of the result, the active arc set's
     // frame with the centres' values and the contours.
     void DrawSuberimenRepeat();
     void DrawRepSuberimen(const arn::CShape* terrain, const arn::CSpSlideFace* face, bool radii);
     void DrawRepMesh();
+    // The shown circles of a mesh over the bound case's terrain (layer 3).
+    void DrawRepSlideFaces(const arn::CRepMesh* mesh);
     void DrawArcSetFrame(const arn::CArcSetRadius& set);
 
     // ---- sheet furniture ----
@@ -295,6 +307,20 @@ private:
     };
     // The slip face corrected to the terrain on layer 3.
     void DrawSlipOnTerrain(const arn::CShape* terrain, const arn::CSpSlideFace* face, bool radii, bool repeated);
+    // The bound case's terrain over the stretch where it departs from the
+    // stage ground `g` (layer 0).
+    void DrawStageDeparture(const arn::CShape* g);
+    // The base case drawn whole while it is bound as the case.
+    void DrawStageBaseCase(const arn::CCase* base);
+    // The stage ground with its strata, polygons and names, its slip face
+    // (deleted after), water line, the loads and the crack.
+    void DrawStageView(const arn::CShape* g, std::unique_ptr<arn::CSpSlideFace> face, const arn::CShape* water,
+        const arn::CCase* loadsOf, const arn::CCase* crackOf);
+    // The section's sheet furniture: title, soil table (with the stratum
+    // names in the case's polygons when `names`), datum line, ruler, frames.
+    void DrawSectionFurniture(bool names);
+    // Borings, anchors, mesh, slices and the sheet furniture after a stage.
+    void DrawStageRest();
     bool DrawRuAxes(double l, double r, double t, double b, RuAxes& axes);
     void DrawRuTicks(const RuAxes& axes);
     // Selects the control layer of setting i; false when it has none.

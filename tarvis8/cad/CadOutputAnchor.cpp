@@ -5,10 +5,13 @@
 
 #include "outside/arncalc/anchor/Anchor.h"
 #include "outside/arncalc/anchor/AnchorData.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arncalc/anchor/ConstructionHeight.h"
 #include "outside/arninput/CadSetting.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arnplan/ProjectLineData.h"
 #include "outside/arnplan/Taisakukou.h"
 
 #include <cmath>
@@ -17,7 +20,53 @@
 namespace {
 
 constexpr int kAnchorWorks = 12; // countermeasure kind: anchor works
+constexpr int kAnchorCut = 13; // the cut dug in stages with anchors
+constexpr int kAnchorCutStages = 21; // the same by its anchor driver
+constexpr int kAnchorOption = 22; // the anchor check with its driver's option
 constexpr int kGeotextOption = 24; // countermeasure kind: geotextiles
+
+// The anchor data a countermeasure kind draws; null for the kinds without.
+const arn::CAnchorData* AnchorDataOfKind(arn::CTaisakukou& works, int kind)
+{
+    switch (kind) {
+    case kAnchorWorks:
+    case kAnchorOption:
+        return &works.GetAnchor();
+    case kAnchorCut:
+    case kAnchorCutStages:
+        return &works.GetProjectCutAnc().m_anchor;
+    case kGeotextOption:
+        return &works.GetGeotext();
+    default:
+        return nullptr;
+    }
+}
+
+// The anchors lie all at once: the anchor check by itself and the
+// geotextile layers.
+bool AnchorsAllAtOnce(int kind)
+{
+    return kind == kGeotextOption
+        || (kind == kAnchorOption && arn::CAnchorDriver::Get().m_nKind == arn::CAnchorDriver::kCheck);
+}
+
+// The elevation of the construction height the section shows; blank when
+// no stage is chosen or the stage has no height.
+double AnchorStageElevation(arn::CTaisakukou& works, int kind)
+{
+    const arn::CConstructionHeight* height = nullptr;
+    if (kind == kAnchorCut || kind == kAnchorCutStages) {
+        const arn::CProjectCutAncData& cut = works.GetProjectCutAnc();
+        if (cut.m_anchor.m_nCurrentStep >= 0)
+            height = cut.GetCurrentHeight();
+    } else if (kind == kAnchorOption) {
+        const arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+        if (driver.m_nKind == arn::CAnchorDriver::kCutStages && driver.GetData()
+            && driver.GetData()->m_nCurrentStep >= 0)
+            height = driver.GetCurrentHeightLine();
+    }
+    return height ? height->m_height : arn::kBlank;
+}
 
 // The far end of an anchor: where the calculation put it, else its total
 // length from the head at its inclination into the slope.
@@ -50,20 +99,20 @@ void CCadOutput::DrawAnchor()
     if (!m_pTaisakukou || !m_pCase || !m_pCl)
         return;
     const int kind = m_pTaisakukou->GetMode();
-    if (kind != kAnchorWorks && kind != kGeotextOption)
+    const arn::CAnchorData* data = AnchorDataOfKind(*m_pTaisakukou, kind);
+    if (!data || !UseLayer(arn::CCadSetting::kLayerAnchor))
         return;
-    if (!UseLayer(arn::CCadSetting::kLayerAnchor))
-        return;
-    const arn::CAnchorData& data = kind == kAnchorWorks ? m_pTaisakukou->GetAnchor() : m_pTaisakukou->GetGeotext();
     const bool rightUpper = m_pCase->IsRightUpper(*m_pCl);
-    const int step = data.m_nCurrentStep;
-    for (int i = 0; i < data.GetSizeAllAnchor(); ++i) {
-        const arn::CAnchor& a = *data.GetArrayAnchor().GetAt(i);
+    const bool allAtOnce = AnchorsAllAtOnce(kind);
+    const int step = data->m_nCurrentStep;
+    for (int i = 0; i < data->GetSizeAllAnchor(); ++i) {
+        const arn::CAnchor& a = *data->GetArrayAnchor().GetAt(i);
         arn::CDPoint end;
         if (!AnchorFarEnd(a, rightUpper, end))
             continue;
-        // The geotextiles all lie at once; anchors by construction step.
-        if (kind == kAnchorWorks) {
+        // All at once every anchor lies; by step only the ones in use, the
+        // ones not built yet in the current step in the work pen.
+        if (!allAtOnce) {
             if (!a.m_bActive)
                 continue;
             const bool pending = step >= 0 && CadAnchorPending(i, step, kind);
@@ -79,18 +128,19 @@ void CCadOutput::DrawAnchorText()
     if (!m_pTaisakukou || !m_pCase || !m_pCl)
         return;
     const int kind = m_pTaisakukou->GetMode();
-    if (kind != kAnchorWorks && kind != kGeotextOption)
+    const arn::CAnchorData* found = AnchorDataOfKind(*m_pTaisakukou, kind);
+    if (!found || !UseLayer(arn::CCadSetting::kLayerAnchorText))
         return;
-    if (!UseLayer(arn::CCadSetting::kLayerAnchorText))
-        return;
-    const arn::CAnchorData& data = kind == kAnchorWorks ? m_pTaisakukou->GetAnchor() : m_pTaisakukou->GetGeotext();
+    const arn::CAnchorData& data = *found;
+    const bool allAtOnce = AnchorsAllAtOnce(kind);
     const double th = m_pSetting->GetTextHeight(arn::CCadSetting::kLayerAnchorText);
     const double f = m_pSetting->GetfontScale() * m_pSetting->GetFontPaper();
     const bool rightUpper = m_pCase->IsRightUpper(*m_pCl);
     for (int i = 0; i < data.GetSizeAllAnchor(); ++i) {
         const arn::CAnchor& a = *data.GetArrayAnchor().GetAt(i);
         arn::CDPoint end;
-        if (!a.m_bAlphaH || !arn::isvalids(a.m_alphaH) || !AnchorFarEnd(a, rightUpper, end))
+        if ((!allAtOnce && !a.m_bActive) || !a.m_bAlphaH || !arn::isvalids(a.m_alphaH)
+            || !AnchorFarEnd(a, rightUpper, end))
             continue;
         // The anchor model keeps no offset basis of its own: the default.
         const double d = 0.5;
@@ -101,4 +151,6 @@ void CCadOutput::DrawAnchorText()
         const double dy = th / 2 / f - d;
         DrawText(text, a.m_x + dx, a.m_y + dy, th, th, 0.0, 0.0, left ? 2 : 0);
     }
+    // The construction-height mark of the stage the section shows.
+    DrawAnchorEL(AnchorStageElevation(*m_pTaisakukou, kind));
 }

@@ -8,6 +8,7 @@
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/RepeatList.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/CadSetting.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
@@ -30,10 +31,13 @@ CString CadMeshValueText(double v, bool pr)
 
 void CCadOutput::DrawSuberimenRepeat()
 {
-    if (!m_pArcCase || !m_pCase || !m_pCl)
-        return;
-    const arn::CRepMesh* mesh = m_pArcCase->GetResultMesh();
-    if (!mesh)
+    if (m_pArcCase)
+        DrawRepSlideFaces(m_pArcCase->GetResultMesh());
+}
+
+void CCadOutput::DrawRepSlideFaces(const arn::CRepMesh* mesh)
+{
+    if (!mesh || !m_pCase || !m_pCl)
         return;
     const arn::CShape* terrain = m_pCase->GetActiveShape(arn::kTerrain, *m_pCl);
     for (int i = 0; i < mesh->GetSize(); ++i) {
@@ -75,24 +79,31 @@ void CCadOutput::DrawRepMesh()
     if (!set || !UseLayer(arn::CCadSetting::kLayerMesh))
         return;
     DrawArcSetFrame(*set);
+    const int kind = m_pTaisakukou ? m_pTaisakukou->GetMode() : -1;
+    // The anchor and geotextile works keep their circles in the driver.
     const arn::CRepMesh* mesh = m_pArcCase->GetResultMesh();
+    if (kind == 12 || kind == 13 || (kind >= 19 && kind <= 22) || kind == 24)
+        if (const arn::CRepMesh* own = arn::CAnchorDriver::Get().GetCurrentMesh())
+            mesh = own;
     if (!mesh)
         return;
     const arn::CRepeateKey& key = m_pArcCase->GetKey();
-    if (key.m_bCentreValue) {
+    // One text per centre cannot show both states.
+    if (key.m_bCentreValue && key.GetQuake() != 1) {
         const double th = m_pSetting->GetTextHeight(arn::CCadSetting::kLayerMesh);
         const short align = m_pCase->IsRightUpper(*m_pCl) ? 10 : 8;
-        const int state = key.GetQuake() == 2 ? 1 : 0;
+        const int state = key.State();
         for (int ix = 0; ix < mesh->GetSizeX(); ++ix)
             for (int iy = 0; iy < mesh->GetSizeY(); ++iy) {
                 const arn::CRepMeshPoint* p = mesh->GetPoint(ix, iy);
                 if (!p || !p->IsComputed())
                     continue;
-                DrawText(CadMeshValueText(p->GetFs(state), false), p->xc, p->yc, th, th, 0.0, 0.0, align);
+                const bool pr = key.m_bValuePr != 0;
+                const double v = pr ? p->GetPr(state) : key.m_bValueAncFs ? p->GetAncFs(state) : p->GetFs(state);
+                DrawText(CadMeshValueText(v, pr), p->xc, p->yc, th, th, 0.0, 0.0, align);
             }
     }
     // A ponded slope's contours belong to its water-level step.
-    const int kind = m_pTaisakukou ? m_pTaisakukou->GetMode() : -1;
     if (!key.m_bContour || kind == 5)
         return;
     for (const arn::CContourLine& line : mesh->GetContourArray()) {

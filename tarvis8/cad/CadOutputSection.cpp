@@ -4,6 +4,7 @@
 // levels, loads, crack, borings and their names).
 #include "cad/CadOutput.h"
 
+#include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/Arc.h"
 #include "outside/arninput/CadSetting.h"
 #include "outside/arninput/Case.h"
@@ -26,6 +27,9 @@
 namespace {
 
 constexpr int kSectionPonded = 5; // countermeasure kind: ponded slope
+constexpr int kSectionCutAnchor = 13; // the cut dug in stages with anchors
+constexpr int kSectionCutStages = 21; // the same by its anchor driver
+constexpr int kSectionAnchorOption = 22; // the anchor check with its driver's option
 
 const arn::CSpTopograph* SectionTopo(const arn::CShape* terrain)
 {
@@ -38,6 +42,15 @@ void CCadOutput::DrawSection()
 {
     if (!m_pCl || !m_pSetting || !m_pCad)
         return;
+    const int mode = m_pTaisakukou ? m_pTaisakukou->GetMode() : -1;
+    if (mode == kSectionCutAnchor || mode == kSectionCutStages) {
+        DrawCutAnchorStage();
+        return;
+    }
+    if (mode == kSectionAnchorOption && arn::CAnchorDriver::Get().m_nKind == arn::CAnchorDriver::kCutStages) {
+        DrawAnchorStage();
+        return;
+    }
     if (m_pCase) {
         const bool repeated = m_pCase->IsRepeatCaseSetting();
         const int kind = m_pTaisakukou ? m_pTaisakukou->GetMode() : -1;
@@ -63,8 +76,13 @@ void CCadOutput::DrawSection()
         DrawSlice();
         DrawSliceInfo();
     }
+    DrawSectionFurniture(true);
+}
+
+void CCadOutput::DrawSectionFurniture(bool names)
+{
     DrawTitle();
-    DrawDositu(true);
+    DrawDositu(names);
     DrawDLLine();
     DrawDL();
     DrawMemori();

@@ -74,6 +74,10 @@ struct CAnchorCutSettings
     double start = -9e32, end = -9e32;
     int slipFrom = 0, waterFrom = 0;
     int keepBase = 0, loadFromBase = 0;
+    // Whose crack a stage shows: 1 the crack of the case the stages belong
+    // to (unless it computes over repeated arcs), otherwise the crack of the
+    // case the stages were computed on.
+    int crackFrom = 0;
 };
 
 class CAnchorDriver
