@@ -13,14 +13,13 @@
 #include "outside/arnplan/ProjectLineData.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/cadwriter/CadWriter.h"
+#include "outside/ui/cadwriter/CadWriterView.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int kStageWorkPen = 7;
 
 // A section 0 to 100 m across on A3 at 1:100; the planned case cuts from
 // 40 m down to 30 m between x 40 and 60; stage 1 has reached 35 m. Two
@@ -59,16 +58,25 @@ struct StageSheetFixture
         anchors.m_nCurrentStep = 0;
         Draw();
     }
+    // As the save-as-CAD dialog lays the sheet out.
     void Draw()
     {
-        cad.ClearDrawing();
-        cadlayers::BindCadLayers(cad, setting, false);
         CCadOutput out;
         out.SetConditionList(&cl, &works.GetProjectCutAnc().m_cut.GetBase().m_work);
         out.SetTaisakukou(&works);
         out.SetCadSetting(&setting);
         out.SetCad(&cad);
-        out.SetAnchorPen(kStageWorkPen);
+        double x = 0, y = 0;
+        out.GetDrawCenter(x, y);
+        const arn::CDPoint paper = setting.GetPaperSize();
+        cad.ClearDrawing();
+        cad.SetPaper(short(setting.m_nPaper), 1, 10.0, 0.0, 0.0);
+        cad.SetView(1, paper.x / 2, paper.y / 2, x, y);
+        cad.SetScale(short(setting.GetScale()));
+        cad.SetUnit(1000.0);
+        cadlayers::BindCadLayers(cad, setting, false);
+        workPen = cadlayers::DefineWorkPens(cad, setting).notAnchor;
+        out.SetAnchorPen(workPen);
         out.DrawSection();
     }
     std::vector<const CadFigure*> On(int i) const
@@ -98,6 +106,7 @@ struct StageSheetFixture
     arn::CCadSetting setting;
     arn::CTaisakukou works;
     CV_Zl5Gen7 cad;
+    int workPen = -1;
 };
 
 } // namespace
@@ -127,8 +136,8 @@ TEST(CadStageSection, ChosenStageDrawsItsGroundHeightMarkAndAnchors)
     // in the work pen.
     const auto anchors = sheet.On(L::kLayerAnchor);
     ASSERT_EQ(anchors.size(), 2U);
-    EXPECT_NE(anchors[0]->pen, kStageWorkPen);
-    EXPECT_EQ(anchors[1]->pen, kStageWorkPen);
+    EXPECT_NE(anchors[0]->pen, sheet.workPen);
+    EXPECT_EQ(anchors[1]->pen, sheet.workPen);
     EXPECT_DOUBLE_EQ(anchors[1]->points[1].x, 75.0);
 
     // A layer switched off has no entity; the others stay.
@@ -152,7 +161,7 @@ TEST(CadStageSection, NoStageChosenDrawsTheBaseCaseWithoutMark)
     const auto anchors = sheet.On(L::kLayerAnchor);
     ASSERT_EQ(anchors.size(), 2U);
     for (const CadFigure* f : anchors)
-        EXPECT_NE(f->pen, kStageWorkPen);
+        EXPECT_NE(f->pen, sheet.workPen);
 }
 
 TEST(CadStageSection, StageSheetReadsBackThroughEzdxf)
@@ -166,6 +175,12 @@ TEST(CadStageSection, StageSheetReadsBackThroughEzdxf)
     QJsonObject entities = dump[QStringLiteral("entities")].toObject();
     for (const char* layer : {"TOPO", "ANCHOR", "ANCHOR-TEXT"})
         EXPECT_TRUE(entities.contains(QString::fromLatin1(layer))) << layer;
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty()) {
+        CadWriterView view;
+        view.SetControl(&sheet.cad);
+        view.resize(1100, 780);
+        view.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/cad-stage.png"));
+    }
 
     sheet.setting.GetLayerSetting(arn::CCadSetting::kLayerAnchorText)->m_bOutput = 0;
     sheet.Draw();
