@@ -1,7 +1,7 @@
 // The countermeasure placement of the overall stability report, on paper
 // (forms LiqAnteiAllMeasurePos.gfm and LiqAnteiAllMeasurePos2.gfm) and in
 // Word (template LiqAntei.docx): the layout figure, then per placed
-// countermeasure its specification and extent and, for sand compaction piles
+// countermeasure its design values and extent and, for sand compaction piles
 // and gravel drains, the soil layers of the improvement range.
 #include "countermeasure/MesSoil.h"
 #include "countermeasure/PrmMeasure.h"
