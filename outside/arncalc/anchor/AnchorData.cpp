@@ -238,11 +238,11 @@ CString CAnchorData::GetTextYokusi() const
 {
     switch (m_nEffect) {
     case 0:
-        return CString(u"引き止め効果");
+        return CString(u"引き止め");
     case 1:
-        return CString(u"締め付け効果");
+        return CString(u"締め付け");
     default:
-        return CString(u"引き止め効果＋締め付け効果");
+        return CString(u"引き止め＋締め付け");
     }
 }
 

@@ -221,6 +221,7 @@ public:
     const std::vector<CAnchorStep>& GetSteps() const { return m_steps; }
     void ClearResult();
 
+    // The effects counted, as the reports name them before "効果".
     CString GetTextYokusi() const;
     CString GetTextYokusiGeotext() const;
 

@@ -56,14 +56,6 @@ void CPrnArcAnchor::PrintOrderDraw(int first, int last)
     }
 }
 
-void CPrnArcAnchor::PrintAnchorTitle() { PrintSection(u"アンカー工の検討"); }
-
-void CPrnArcAnchor::PrintAnchorRange() { PrintSection(u"アンカー配置"); }
-
-void CPrnArcAnchor::PrintAnchorForce() { PrintSection(u"アンカー抑止力"); }
-
-void CPrnArcAnchor::PrintAnchorEffect() { PrintSection(u"アンカー効果の判定"); }
-
 void CPrnArcAnchor::PrintAnchorDetail() { PrintSection(u"アンカー設計力の照査"); }
 
 CPrnArcGeotext::CPrnArcGeotext() { SetUnit(); }

@@ -23,6 +23,14 @@ public:
 
 private:
     void PrintSection(const char16_t* title);
+    // The value rounded for its digit code in width characters (blank as
+    // blanks), and unrounded.
+    CString Round(double x, int width, int code) const;
+    CString Value(double x, int width, int code) const;
+    // A table breaks its page where the line counter reaches a multiple of 39.
+    bool PageBreakDue() const;
+    // The site texts and the section figure of that Picture.gfm block.
+    void PrintSiteBlock(const char16_t* picture);
 };
 
 class CPrnArcGeotext : public CPrnARN

@@ -1,0 +1,365 @@
+// The anchor-force stability report of CPrnArcAnchor: the summary with the
+// results, the anchors' arrangement, each anchor's restraint with the sums
+// and the effect check.
+#include "report/kinds/PrnArcAnchor.h"
+
+#include "app/ARNwinApp.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
+#include <cmath>
+
+namespace {
+
+constexpr double kArcAnchorBlank = -9e32;
+
+bool IsArcAnchorBlank(double x) { return std::fabs(x) == 9e32; }
+
+// The state the report's result is read in: the seismic one only for a
+// result without a normal state.
+int ArcAnchorState(const arn::CArcAnchorResult& r)
+{
+    return IsArcAnchorBlank(r.m_Fs[0]) && IsArcAnchorBlank(r.m_AFs[0]) ? 1 : 0;
+}
+
+// The result the summary and the effect page read: the driver's current
+// result, brought to the chosen circle before printing; null when it was
+// never computed.
+const arn::CArcAnchorResult* ArcAnchorPrintedResult()
+{
+    const arn::CArcAnchorResult* r = arn::CAnchorDriver::Get().GetCurrentResult();
+    return r && r->m_nStatus != -1 ? r : nullptr;
+}
+
+} // namespace
+
+CString CPrnArcAnchor::Round(double x, int width, int code) const
+{
+    CString out;
+    FormatRoundValueBlank(x, width, code, kArcAnchorBlank, out, true);
+    return out;
+}
+
+CString CPrnArcAnchor::Value(double x, int width, int code) const
+{
+    CString out;
+    FormatValue(x, width, code, out, true);
+    return out;
+}
+
+bool CPrnArcAnchor::PageBreakDue() const
+{
+    const int lines = int(m_dLineCount);
+    return lines % 39 == 0;
+}
+
+void CPrnArcAnchor::PrintSiteBlock(const char16_t* picture)
+{
+    const arn::CConditionList* cl = GetConditionList();
+    SetValue(0, cl ? cl->m_siteName : CString());
+    SetValue(1, cl ? cl->m_caseText : CString());
+    SetValue(2, cl ? cl->m_remarks : CString());
+    PlaceBlock(CString(u"Genba.gfm"), CString(u"3"));
+    PrintGyokan(2);
+    PlaceBlock(CString(u"Picture.gfm"), CString(picture));
+}
+
+void CPrnArcAnchor::PrintAnchorTitle()
+{
+    arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+    const arn::CAnchorData* data = driver.GetData();
+    if (!data)
+        return;
+    const CString form(u"KaniReportAnchorOp1.gfm");
+    m_strTitle = CString(u"アンカー力を考慮した安定計算報告書");
+    PrintCaseMemo(false);
+    PrintSiteBlock(u"12");
+    SetValue(37, m_strUnit);
+    SetValue(9, data->GetTextYokusi() + CString(u"効果"));
+    if (const arn::CArcAnchorResult* r = ArcAnchorPrintedResult()) {
+        const int q = ArcAnchorState(*r);
+        const double pFs = data->m_pFs[q];
+        const double afs = r->m_AFs[q];
+        const int d13 = GetValidDigit(13), d28 = GetValidDigit(28), d29 = GetValidDigit(29);
+        SetValue(66, GetCalcName());
+        SetValue(23, Round(pFs, 7 + d13, 13));
+        SetValue(17, Value(r->m_S[q], 10 + d28, 28));
+        SetValue(18, Value(r->m_T[q], 10 + d29, 29));
+        SetValue(64, Value(r->m_f0, 7, 9));
+        SetValue(65, Value(r->m_SA, 10 + d28, 28));
+        SetValue(61, data->m_nEffect == 1 ? CString(u"        -") : Round(r->m_Pcos[q], 12, 39));
+        SetValue(62, data->m_nEffect == 0 ? CString(u"        -") : Round(r->m_Psin[q], 12, 39));
+        SetValue(22, Value(r->m_Fs[q], 7 + d13, 13));
+        CString pr;
+        FormatValueBlank(r->m_Pr[q], 7 + GetValidDigit(25), 25, kArcAnchorBlank, pr, true);
+        SetValue(24, pr);
+        const bool blank = IsArcAnchorBlank(afs);
+        SetValue(63, blank ? CString(u"     -") : Round(afs, 10, 13));
+        const bool ok = afs >= pFs;
+        const CString mark(ok ? u" ≧" : u" ＜");
+        SetValue(80, blank ? CString(ok ? u"-  ≧" : u"-  ＜") : arn::GetFormatStr(afs, d13 + 2, d13, CString()) + mark);
+        SetValue(81, arn::GetFormatStr(pFs, d13 + 2, d13, CString()) + CString(ok ? u" … OK" : u" … OUT"));
+    }
+    // Bishop and Janbu show the resisting sum at the factor with the anchors
+    // (Janbu its correction too); the first block of a pair is the check's.
+    const arn::CCase* base = driver.GetCase();
+    const char16_t* pair[2] = {u"1", u"2"};
+    if (base && !base->IsRepeatCaseSetting() && base->IsCalcBishopJanbu()) {
+        const bool janbu = m_pCase && m_pCase->IsCalcJanbu();
+        pair[0] = janbu ? u"11" : u"13";
+        pair[1] = janbu ? u"12" : u"14";
+    }
+    PlaceBlock(form, CString(driver.m_nKind == arn::CAnchorDriver::kCheck ? pair[0] : pair[1]));
+}
+
+void CPrnArcAnchor::PrintAnchorRange()
+{
+    const arn::CAnchorData* data = arn::CAnchorDriver::Get().GetData();
+    if (!data)
+        return;
+    const CString form(u"KaniReportAnchorOp1.gfm");
+    PlaceBlock(form, CString(u"3"));
+    PlaceBlock(form, CString(u"4"));
+    m_dLineCount += 7;
+    const arn::CAnchorHaitiAreaArray& areas = data->GetAreas();
+    CString text;
+    for (int i = 0; i < areas.GetSize(); ++i) {
+        const arn::CAnchorHaitiArea& a = *areas.GetAt(i);
+        if (!a.IsValid())
+            continue;
+        text.Format(u"範囲%2d", i + 1);
+        SetValue(1, text);
+        SetValue(2, Round(a.m_x1, 8, 33));
+        SetValue(3, Round(a.m_y1, 8, 34));
+        SetValue(4, Round(a.m_x2, 8, 33));
+        SetValue(5, Round(a.m_y2, 8, 34));
+        SetValue(6, Round(a.GetTotalLength(), 7, 33));
+        SetValue(7, CString(a.m_nLineType != 0 ? u"連続線" : u"単線"));
+        SetValue(8, CString(a.m_nRefEnd == 1 ? u"下端点" : u"上端点"));
+        if (a.m_nCount < 0)
+            text = CString();
+        else
+            text.Format(u"%d", a.m_nCount);
+        SetValue(9, text);
+        SetValue(10, Round(a.m_hanare, 6, 39));
+        PlaceBlock(form, CString(u"5"));
+        m_dLineCount += 1;
+    }
+    PlaceBlock(form, CString(u"6"));
+    PrintGyokan(0);
+    PlaceBlock(form, CString(u"7"));
+    m_dLineCount += 2;
+    arn::CAnchorArray anchors;
+    areas.GetFullAreaAnchor(anchors);
+    PlaceBlock(form, CString(u"8"));
+    m_dLineCount += 3;
+    for (int j = 0; j < anchors.GetSize(); ++j) {
+        if (PageBreakDue()) {
+            PlaceBlock(form, CString(u"10"));
+            NewPage(false, 0);
+            PrintGyokan(0);
+            PlaceBlock(form, CString(u"8"));
+            m_dLineCount += 4;
+        }
+        const arn::CAnchor& a = *anchors.GetAt(j);
+        text.Format(u"%d", j + 1);
+        SetValue(21, text);
+        text.Format(u"範囲 %d", a.m_nArea + 1);
+        SetValue(22, text);
+        SetValue(23, CString(a.m_nRefEnd == 1 ? u"下端点" : u"上端点"));
+        SetValue(24, Round(a.m_hanare, 6, 39));
+        SetValue(25, IsArcAnchorBlank(a.m_tate) ? CString(u"-  ") : Round(a.m_tate, 6, 39));
+        SetValue(26, Round(a.m_x, 8, 33));
+        SetValue(27, Round(a.m_y, 8, 34));
+        SetValue(28, Round(a.m_hanryoku, 6, 39));
+        SetValue(29, Round(a.m_Lf, 6, 39));
+        SetValue(30, Round(a.m_La, 6, 39));
+        SetValue(31, Round(a.GetL(), 6, 39));
+        PlaceBlock(form, CString(u"9"));
+        m_dLineCount += 1;
+    }
+    PlaceBlock(form, CString(u"10"));
+}
+
+void CPrnArcAnchor::PrintAnchorForce()
+{
+    arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+    arn::CAnchorData* data = driver.GetData();
+    if (!data)
+        return;
+    const CString form(u"KaniReportAnchorOp2.gfm");
+    NewPage(false, 0);
+    const arn::CCase* current = driver.GetCase();
+    CString phText(u"( Ph＝Po･cosβ )"), psText(u"( Ps＝Po･sinβ･tanφ )");
+    const bool janbu = current && current->IsCalcJanbu();
+    const bool code4 = current && current->m_nCalcType == 4;
+    if (janbu) {
+        phText = CString(u"( Ph＝Po･cosβ/cosα )");
+        psText = CString(u"( Ps＝Po･sinθ･tanφ/nα )");
+    } else if (code4) {
+        psText = CString(u"( Ps＝Po･sinθ･tanφ/nα )");
+    }
+    const int effect = data->m_nEffect;
+    const char16_t* lead = u"";
+    if (effect == 0)
+        lead = u"アンカー抑止力は、引き止め効果(Ph) のみを考慮し、以下のように算出する。";
+    else if (effect == 1)
+        lead = u"アンカー抑止力は、締め付け効果(Ps) のみを考慮し、以下のように算出する。";
+    else if (effect == 2)
+        lead = u"アンカー抑止力は、引き止め効果(Ph) と締め付け効果(Ps) を考慮し、以下のように算出する。";
+    SetValue(32, CString(lead));
+    PlaceBlock(form, CString(u"0"));
+    m_dLineCount += 3;
+
+    // The calculation anchors in the order of the arrangement table.
+    arn::CAnchorArray arranged;
+    data->GetAreas().GetFullAreaAnchor(arranged);
+    arn::CAnchorArray& calc = data->GetArrayAnchor();
+    std::vector<arn::CAnchor*> ordered(size_t(arranged.GetSize()), nullptr);
+    for (int i = 0; i < calc.GetSize(); ++i) {
+        arn::CAnchor* a = calc.GetAt(i);
+        a->m_nIndex = i;
+        const int k = arranged.SearchAnchorIndexID(a->m_nArea, a->m_x, a->m_y);
+        if (k >= 0 && k < int(ordered.size()))
+            ordered[size_t(k)] = a;
+    }
+    const bool bishop = m_pCase && m_pCase->IsCalcBishopJanbu();
+    const CString head(bishop ? u"14" : u"1");
+    const CString row(bishop ? u"15" : u"2");
+    SetValue(40, m_strUnit);
+    PlaceBlock(form, head);
+    m_dLineCount += bishop ? 4 : 3;
+    double sumPh = 0, sumPs = 0;
+    bool note = false;
+    CString text;
+    const CString dash(u"-  ");
+    for (int i = 0; i < calc.GetSize(); ++i) {
+        for (int s = 41; s <= 54; ++s)
+            SetValue(s, CString());
+        if (PageBreakDue()) {
+            PlaceBlock(form, CString(u"3"));
+            NewPage(false, 0);
+            PrintGyokan(0);
+            SetValue(40, m_strUnit);
+            PlaceBlock(form, head);
+            m_dLineCount += bishop ? 5 : 4;
+        }
+        text.Format(u"%d", i + 1);
+        SetValue(41, text);
+        // An arrangement anchor without its calculation anchor prints its
+        // number only.
+        const arn::CAnchor* a = i < int(ordered.size()) ? ordered[size_t(i)] : nullptr;
+        if (a && a->m_bActive && a->m_nState != 1) {
+            SetValue(42, Round(a->GetTd(), 7, 39));
+            SetValue(43, Round(a->m_pitch, 5, 39));
+            SetValue(44, Round(a->m_theta, 6, 39));
+            SetValue(54, a->m_bAlphaH ? Round(a->m_alphaH, 6, 39) : CString(u"- "));
+            if (effect != 0) {
+                const double tanPhi = data->m_nPhiSource ? a->m_tanPhi2 : a->m_tanPhi;
+                double phi = a->m_phi;
+                if (data->m_nPhiSource)
+                    phi = IsArcAnchorBlank(a->m_tanPhi2) ? kArcAnchorBlank
+                                                         : std::atan(a->m_tanPhi2) / 3.1415926536 * 180.0;
+                SetValue(46, Round(tanPhi, 9, 11));
+                SetValue(45, Round(phi, 8, 44));
+            } else {
+                SetValue(46, CString(u"-    "));
+                SetValue(45, CString(u"-    "));
+            }
+            if (!IsArcAnchorBlank(a->m_Po)) {
+                const double alpha = !IsArcAnchorBlank(a->m_beta) && !IsArcAnchorBlank(a->m_theta)
+                    ? a->m_beta - a->m_theta
+                    : kArcAnchorBlank;
+                SetValue(47, Round(alpha, 6, 39));
+                SetValue(48, Round(a->m_Po, 7, 39));
+                SetValue(50, Round(a->m_beta, 6, 39));
+                SetValue(51, effect == 1 ? dash : Round(a->m_Ph, 7, 39));
+                SetValue(52, effect == 0 ? dash : Round(a->m_Ps, 7, 39));
+                SetValue(53, Round(a->m_nAlpha, 6, 23));
+                if (a->m_nNote == 2) {
+                    SetValue(49, CString(u"※"));
+                    note = true;
+                }
+                if (!IsArcAnchorBlank(a->m_Ph))
+                    sumPh += a->m_Ph;
+                if (!IsArcAnchorBlank(a->m_Ps))
+                    sumPs += a->m_Ps;
+            } else {
+                const bool counted = a->m_bActive && a->m_nState == 0
+                    && (driver.m_nKind == arn::CAnchorDriver::kCheck || a->m_nIndex < data->m_nInstalled);
+                if (counted) {
+                    for (int s = 47; s <= 53; ++s)
+                        SetValue(s, dash);
+                    SetValue(49, CString());
+                }
+            }
+        }
+        m_dLineCount += 1;
+        PlaceBlock(form, row);
+    }
+    PlaceBlock(form, CString(u"3"));
+    SetValue(51, effect == 1 ? dash : Round(sumPh, 7, 39));
+    SetValue(52, effect == 0 ? dash : Round(sumPs, 7, 39));
+    PlaceBlock(form, CString(u"4"));
+    m_dLineCount += 1;
+    if (note) {
+        PlaceBlock(form, CString(u"5"));
+        m_dLineCount += 1;
+    }
+    PrintGyokan(2);
+    SetValue(55, CString(u"(") + data->GetTextKakudo() + CString(u")"));
+    SetValue(56, phText);
+    SetValue(57, psText);
+    PlaceBlock(form, CString(u"6"));
+    m_dLineCount += 9;
+    if (janbu) {
+        PlaceBlock(form, CString(u"12"));
+        m_dLineCount += 2;
+    } else if (code4) {
+        PlaceBlock(form, CString(u"13"));
+        m_dLineCount += 2;
+    }
+}
+
+void CPrnArcAnchor::PrintAnchorEffect()
+{
+    const arn::CAnchorData* data = arn::CAnchorDriver::Get().GetData();
+    if (!data)
+        return;
+    const CString form(u"KaniReportAnchorOp3.gfm");
+    NewPage(false, 0);
+    SetValue(6, data->GetTextYokusi() + CString(u"効果"));
+    const int effect = data->m_nEffect;
+    SetValue(7, effect == 0 ? CString(u"※ ΣPs=0 とする") : effect == 1 ? CString(u"※ ΣPh=0 とする") : CString());
+    const bool bishop = m_pCase && m_pCase->IsCalcBishopJanbu();
+    const bool janbu = m_pCase && m_pCase->IsCalcJanbu();
+    if (const arn::CArcAnchorResult* r = ArcAnchorPrintedResult()) {
+        const int q = ArcAnchorState(*r);
+        const double pFs = data->m_pFs[q];
+        const double afs = r->m_AFs[q];
+        const int d28 = GetValidDigit(28), d29 = GetValidDigit(29);
+        SetValue(1, Round(pFs, 11, 13));
+        SetValue(2, Round(bishop ? r->m_SA : r->m_S[q], 8 + d28, 28));
+        SetValue(3, Round(r->m_T[q], 8 + d29, 29));
+        const CString pcos = Round(r->m_Pcos[q], 10, 39);
+        const CString psin = Round(r->m_Psin[q], 10, 39);
+        SetValue(4, pcos);
+        SetValue(24, effect == 1 ? CString(u"      -") : pcos);
+        SetValue(5, psin);
+        SetValue(25, effect != 0 ? psin : CString(u"      -"));
+        SetValue(19, Round(r->m_f0, 7, 9));
+        SetValue(10, IsArcAnchorBlank(afs) ? CString(u"    -") : Round(afs, 7, 13));
+        SetValue(12, Round(pFs, 7, 13));
+        const bool ok = afs >= pFs;
+        SetValue(11, CString(ok ? u"≧" : u"＜"));
+        SetValue(13, CString(ok ? u"OK" : u"OUT"));
+        SetValue(14, CString(ok ? u"いる。" : u"いない。"));
+    }
+    PlaceBlock(form, CString(janbu ? u"11" : u"0"));
+    if (data->m_nBlockVariant == 0)
+        PlaceBlock(form, CString(janbu ? u"9" : u"1"));
+    else
+        PlaceBlock(form, CString(janbu ? u"10" : u"2"));
+    PlaceBlock(form, CString(u"3"));
+}
