@@ -8,6 +8,7 @@
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/UnitFilter.h"
 #include <cmath>
 
 namespace {
@@ -81,7 +82,8 @@ void CPrnArcAnchor::PrintAnchorTitle()
         const int q = ArcAnchorState(*r);
         const double pFs = data->m_pFs[q];
         const double afs = r->m_AFs[q];
-        const int d13 = GetValidDigit(13), d28 = GetValidDigit(28), d29 = GetValidDigit(29);
+        const int d13 = arn::CUnitFilter::ValidDigit(13), d28 = arn::CUnitFilter::ValidDigit(28),
+                  d29 = arn::CUnitFilter::ValidDigit(29);
         SetValue(66, GetCalcName());
         SetValue(23, Round(pFs, 7 + d13, 13));
         SetValue(17, Value(r->m_S[q], 10 + d28, 28));
@@ -92,7 +94,7 @@ void CPrnArcAnchor::PrintAnchorTitle()
         SetValue(62, data->m_nEffect == 0 ? CString(u"        -") : Round(r->m_Psin[q], 12, 39));
         SetValue(22, Value(r->m_Fs[q], 7 + d13, 13));
         CString pr;
-        FormatValueBlank(r->m_Pr[q], 7 + GetValidDigit(25), 25, kArcAnchorBlank, pr, true);
+        FormatValueBlank(r->m_Pr[q], 7 + arn::CUnitFilter::ValidDigit(25), 25, kArcAnchorBlank, pr, true);
         SetValue(24, pr);
         const bool blank = IsArcAnchorBlank(afs);
         SetValue(63, blank ? CString(u"     -") : Round(afs, 10, 13));
@@ -338,7 +340,7 @@ void CPrnArcAnchor::PrintAnchorEffect()
         const int q = ArcAnchorState(*r);
         const double pFs = data->m_pFs[q];
         const double afs = r->m_AFs[q];
-        const int d28 = GetValidDigit(28), d29 = GetValidDigit(29);
+        const int d28 = arn::CUnitFilter::ValidDigit(28), d29 = arn::CUnitFilter::ValidDigit(29);
         SetValue(1, Round(pFs, 11, 13));
         SetValue(2, Round(bishop ? r->m_SA : r->m_S[q], 8 + d28, 28));
         SetValue(3, Round(r->m_T[q], 8 + d29, 29));

@@ -26,6 +26,7 @@
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arncalc/anchor/ArcAnchorResult.h"
+#include "outside/arninput/StratumProp.h"
 #include "tarvis8/frame/ShellFixture.h"
 #include "tarvis8/output/KindReportSites.h"
 #include "view/ARNwinView.h"
@@ -1059,6 +1060,27 @@ std::vector<NewmarkLaidBlock> SauseLaidBlocks(const CInsAll3& layout)
 
 } // namespace
 
+namespace {
+
+// The texts of the slots of every block of that form laid by the print, by
+// block name, in order.
+QStringList AnchorReportSlots(
+    const CInsAll3& layout, const QString& form, const QString& block, std::vector<int> slotList)
+{
+    QStringList out;
+    for (int n = 1; n <= layout.GetPageCount(); ++n)
+        for (const CPlacedBlock& b : layout.GetPage(n)->m_blocks)
+            if (b.form->name.ToQString() == form && b.Block().name.ToQString() == block) {
+                QStringList row;
+                for (int s : slotList)
+                    row << b.SlotText(s).ToQString().trimmed();
+                out << row.join(u'|');
+            }
+    return out;
+}
+
+} // namespace
+
 TEST_F(ReportDriversTest, SeepageReportOfAComputedRainfallPrintsItsSectionsAndGraphs)
 {
     arn::CConditionList* cl = GetConditionList();
@@ -1172,4 +1194,104 @@ TEST_F(ReportDriversTest, SeepageReportOfAComputedRainfallPrintsItsSectionsAndGr
             names << b.form + QStringLiteral(":") + b.name;
     EXPECT_EQ(names, (QStringList {QStringLiteral("ShintouryuItiran.gfm:10")}));
     steady.EndPrinting();
+}
+
+TEST_F(AnchorReportTest, TheStabilityReportShowsTheDriversResultAndTheAnchorsSums)
+{
+    // Two rows of anchors on the slope, computed on the case's slip surface
+    // by the planning library.
+    m_doc->GetTaisakukou()->SetMode(22);
+    arn::CStratumProp* soil = Cl().GetStratumProp(0);
+    ASSERT_NE(soil, nullptr);
+    soil->m_gammaT = soil->m_gammaSat = 18;
+    soil->m_c = 5;
+    soil->m_phi = 25;
+    arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
+    ASSERT_NE(slip, nullptr);
+    slip->RemoveAll();
+    for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
+        slip->Add(x, y);
+    arn::CAnchorData& data = m_doc->GetTaisakukou()->GetAnchor();
+    const arn::CShape* ground = m_case->GetActiveShape(arn::kTerrain, Cl());
+    ASSERT_NE(ground, nullptr);
+    ASSERT_GE(ground->GetSize(), 2);
+    for (double t : {0.45, 0.6}) {
+        arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
+        const arn::CDPoint a = *ground->GetAt(0), b = *ground->GetAt(ground->GetSize() - 1);
+        area->m_x1 = area->m_x2 = a.x + t * (b.x - a.x);
+        area->m_y1 = area->m_y2 = ground->GetY(area->m_x1);
+        area->m_x2 += 1e-6;
+        area->m_nCount = 1;
+        area->m_theta = 20;
+        area->m_Td = 150;
+        area->m_pitch = 2;
+        area->m_Lf = 8;
+        area->m_La = 4;
+    }
+    data.MakeCalcAnchors();
+    arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+    driver.m_nKind = arn::CAnchorDriver::kCheck;
+    driver.SetData(&data, m_case, &Cl());
+    const int status = arn::CAnchorDriver::KeisanAnchor(Cl(), *m_case, data);
+    ASSERT_EQ(status, arn::kCalcOk);
+    const arn::CArcAnchorResult& r = data.GetResult();
+    ASSERT_TRUE(r.IsValid());
+    double ph = 0, ps = 0;
+    for (int i = 0; i < data.GetArrayAnchor().GetSize(); ++i) {
+        ph += data.GetArrayAnchor().GetAt(i)->m_Ph;
+        ps += data.GetArrayAnchor().GetAt(i)->m_Ps;
+    }
+    ASSERT_GT(ph, 0);
+    Flag().stablePrint = 1;
+    const auto fixed = [](double v, int d) { return QString::number(v, 'f', d); };
+    struct Row
+    {
+        double pFs;
+        const char* judgement;
+    };
+    // The planned factor just below and just above the factor with anchors.
+    for (const Row& row : {Row {r.m_AFs[0] - 0.01, "OK"}, Row {r.m_AFs[0] + 0.01, "OUT"}}) {
+        data.m_pFs[0] = row.pFs;
+        QStringList first;
+        for (int twice = 0; twice < 2; ++twice) {
+            CInsAll3 layout;
+            ASSERT_TRUE(layout.BeginPrinting());
+            CPrintInfo info;
+            CPrnManager manager;
+            manager.SetDocView(m_doc, &m_view, 10);
+            manager.SetInsAll(&layout, &info);
+            manager.SetCase(m_case);
+            manager.Print();
+            EXPECT_TRUE(layout.GetLayoutErrors().empty());
+            const QStringList summary = AnchorReportSlots(
+                layout, QStringLiteral("KaniReportAnchorOp1.gfm"), QStringLiteral("1"), {22, 63, 81, 61, 62});
+            ASSERT_EQ(summary.size(), 1);
+            const QStringList v = summary.front().split(u'|');
+            EXPECT_EQ(v[0], fixed(r.m_Fs[0], 3));
+            EXPECT_EQ(v[1], fixed(r.m_AFs[0], 3));
+            EXPECT_EQ(v[2], fixed(row.pFs, 3) + QStringLiteral(" … ") + QString::fromLatin1(row.judgement));
+            const QStringList sums
+                = AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp2.gfm"), QStringLiteral("4"), {51, 52});
+            ASSERT_EQ(sums.size(), 1);
+            // Forces to three decimals.
+            EXPECT_EQ(sums.front(), fixed(ph, 3) + QStringLiteral("|") + fixed(ps, 3));
+            // One row per anchor; the effect check says the same.
+            EXPECT_EQ(
+                AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp2.gfm"), QStringLiteral("2"), {41}).size(),
+                2);
+            EXPECT_EQ(AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp3.gfm"), QStringLiteral("3"), {13}),
+                QStringList {QString::fromLatin1(row.judgement)});
+            QStringList all;
+            for (int n = 1; n <= layout.GetPageCount(); ++n)
+                for (const CPlacedBlock& b : layout.GetPage(n)->m_blocks)
+                    for (int s = 0; s < 100; ++s)
+                        all << b.SlotText(s).ToQString();
+            if (twice == 0)
+                first = all;
+            else
+                EXPECT_EQ(all, first);
+            manager.Detach();
+            layout.EndPrinting();
+        }
+    }
 }
