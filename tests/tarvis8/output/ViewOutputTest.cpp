@@ -14,6 +14,8 @@
 #include "outside/arninput/StratumProp.h"
 #include "outside/arninput/Shape.h"
 #include "outside/arnplan/TansuiArc.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/LayoutPage.h"
 #include "outside/arninput/ConditionList.h"
@@ -1014,4 +1016,67 @@ TEST_F(ViewOutputTest, TheSeepageReportOfAComputedRainfallPrintsItsSectionsToPdf
         EXPECT_TRUE(all.contains(QString::fromUtf16(want))) << QString::fromUtf16(want).toStdString();
     if (qEnvironmentVariableIsSet("NMS_KEEP_PDF"))
         QFile::copy(m_pdf, qEnvironmentVariable("NMS_KEEP_PDF"));
+}
+
+TEST_F(ViewOutputTest, TheAnchorStabilityReportPrintsTheAnchorsResultToPdf)
+{
+    ASSERT_NO_FATAL_FAILURE(ComputeDesignatedSlip());
+    arn::CTaisakukou* works = m_doc->GetTaisakukou();
+    works->SetMode(22);
+    arn::CAnchorData& data = works->GetAnchor();
+    for (double x : {18.0, 24.0}) {
+        arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
+        const arn::CShape* ground = m_case->GetActiveShape(arn::kTerrain, Cl());
+        ASSERT_NE(ground, nullptr);
+        area->m_x1 = x;
+        area->m_y1 = area->m_y2 = ground->GetY(x);
+        area->m_x2 = x + 1e-6;
+        area->m_nCount = 1;
+        area->m_theta = 20;
+        area->m_Td = 150;
+        area->m_pitch = 2;
+    }
+    data.MakeCalcAnchors();
+    data.m_pFs[0] = 1.2;
+    arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+    const arn::CAnchorPrintFlag flags = arn::CAnchorDriver::printFlag;
+    arn::CAnchorDriver::printFlag = arn::CAnchorPrintFlag();
+    arn::CAnchorDriver::printFlag.stablePrint = 1;
+    driver.m_nKind = arn::CAnchorDriver::kCheck;
+    driver.SetData(&data, m_case, &Cl());
+    ASSERT_EQ(arn::CAnchorDriver::KeisanAnchor(Cl(), *m_case, data), arn::kCalcOk);
+    const arn::CArcAnchorResult& r = data.GetResult();
+    double ph = 0, ps = 0;
+    for (int i = 0; i < data.GetArrayAnchor().GetSize(); ++i) {
+        ph += data.GetArrayAnchor().GetAt(i)->m_Ph;
+        ps += data.GetArrayAnchor().GetAt(i)->m_Ps;
+    }
+    arn::CCase::SetPrintCaseName(1);
+    QString texts[2];
+    for (QString& all : texts) {
+        // A print run lets go of its case.
+        m_view.m_pPrintCase = m_case;
+        m_view.OnFilePrint();
+        QByteArray text;
+        QString error;
+        ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {m_pdf, QStringLiteral("-")}, &text, &error));
+        all = QString::fromUtf8(text);
+    }
+    const QByteArray shots = qgetenv("VELKO_SHOT_DIR");
+    if (!shots.isEmpty())
+        QFile::copy(m_pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/anchor-report.pdf"));
+    arn::CAnchorDriver::printFlag = flags;
+    driver.SetData(nullptr, nullptr, nullptr);
+    works->SetMode(-1);
+    const QString& all = texts[0];
+    const auto fixed = [](double v, int d) { return QString::number(v, 'f', d); };
+    EXPECT_TRUE(all.contains(QStringLiteral("アンカー力を考慮した安定計算報告書")));
+    EXPECT_TRUE(all.contains(fixed(r.m_Fs[0], 3)));
+    EXPECT_TRUE(all.contains(fixed(r.m_AFs[0], 3)));
+    EXPECT_TRUE(
+        all.contains(QStringLiteral("1.200 … ") + (r.m_AFs[0] >= 1.2 ? QStringLiteral("OK") : QStringLiteral("OUT"))))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(fixed(ph, 3))) << ph;
+    EXPECT_TRUE(all.contains(fixed(ps, 3))) << ps;
+    EXPECT_EQ(texts[1], texts[0]);
 }
