@@ -56,8 +56,6 @@ void CPrnArcAnchor::PrintOrderDraw(int first, int last)
     }
 }
 
-void CPrnArcAnchor::PrintAnchorDetail() { PrintSection(u"アンカー設計力の照査"); }
-
 CPrnArcGeotext::CPrnArcGeotext() { SetUnit(); }
 
 CPrnArcGeotext::~CPrnArcGeotext() = default;

@@ -365,3 +365,86 @@ void CPrnArcAnchor::PrintAnchorEffect()
         PlaceBlock(form, CString(janbu ? u"10" : u"2"));
     PlaceBlock(form, CString(u"3"));
 }
+
+void CPrnArcAnchor::PrintAnchorDetail()
+{
+    const arn::CAnchorData* data = arn::CAnchorDriver::Get().GetData();
+    if (!data || !data->GetArrayAnchor().IsExistTdCalc())
+        return;
+    const arn::CAnchorRates& rates = data->GetAreas().m_rates;
+    const CString op2(u"KaniReportAnchorOp2.gfm"), op3(u"KaniReportAnchorOp3.gfm");
+    NewPage(false, 0);
+    SetValue(40, m_strUnit);
+    SetValue(60, data->GetTextAncType());
+    SetValue(75, Round(rates.kTus, 4, 39));
+    SetValue(76, Round(rates.kTys, 4, 39));
+    SetValue(77, Round(rates.hiki, 4, 40));
+    PlaceBlock(op2, CString(u"7"));
+    m_dLineCount += 6;
+    arn::CAnchorArray anchors;
+    data->GetAreas().GetFullAreaAnchor(anchors);
+    const CString dash(u"-  "), none(u"  -  ");
+    CString text;
+    // One table after the other, each with its own head, row and foot.
+    const auto table = [&](const CString& form, const char16_t* head, const char16_t* row, const char16_t* foot,
+                           double headLines, auto fill) {
+        for (int j = 0; j < anchors.GetSize(); ++j) {
+            for (int s = 61; s <= 71; ++s)
+                SetValue(s, CString());
+            if (PageBreakDue()) {
+                PlaceBlock(form, CString(foot));
+                NewPage(false, 0);
+                PrintGyokan(0);
+                PlaceBlock(form, CString(head));
+                m_dLineCount += headLines;
+            }
+            text.Format(u"%d", j + 1);
+            SetValue(61, text);
+            const arn::CAnchor& a = *anchors.GetAt(j);
+            if (a.m_tendon.m_bTdCalc == 0) {
+                for (int s = 62; s <= 71; ++s)
+                    SetValue(s, none);
+            } else {
+                fill(a);
+            }
+            m_dLineCount += 1;
+            PlaceBlock(form, CString(row));
+        }
+        PlaceBlock(form, CString(foot));
+        PrintGyokan(2);
+    };
+    PlaceBlock(op2, CString(u"8"));
+    m_dLineCount += 3;
+    table(op2, u"8", u"9", u"10", 3, [&](const arn::CAnchor& a) {
+        const arn::CAnchorTendon& t = a.m_tendon;
+        SetValue(62, a.m_name);
+        SetValue(63, CString(t.m_bBy ? u"しない" : u"する"));
+        SetValue(64, CString(t.m_bBt ? u"しない" : u"する"));
+        SetValue(65, Round(t.m_lambda, 4, 39));
+        SetValue(66, Round(t.m_Tus, 7, 40));
+        SetValue(67, t.m_bBy ? dash : Round(t.m_Tys, 7, 40));
+        SetValue(68, t.m_bBt ? dash : Round(t.m_da, 7, 40));
+        SetValue(69, Round(t.m_U, 7, 42));
+        SetValue(70, t.m_bBt ? dash : Round(t.m_taub, 7, 39));
+        SetValue(71, Round(t.m_tau, 7, 39));
+    });
+    PlaceBlock(op2, CString(u"11"));
+    NewPage(false, 0);
+    PlaceBlock(op3, CString(u"4"));
+    PlaceBlock(op3, CString(u"5"));
+    m_dLineCount += 6;
+    table(op3, u"5", u"6", u"7", 4, [&](const arn::CAnchor& a) {
+        const arn::CAnchorTendon& t = a.m_tendon;
+        SetValue(62, a.m_name);
+        SetValue(63, Round(a.GetkTus(), 7, 39));
+        SetValue(64, t.m_bBy ? dash : Round(a.GetkTys(), 7, 39));
+        SetValue(65, Round(t.m_lambda, 4, 39));
+        SetValue(66, Round(a.GetTa1(), 7, 39));
+        SetValue(67, Round(a.m_La, 6, 39));
+        SetValue(68, t.m_bBt ? dash : Round(a.GetTab(), 7, 39));
+        SetValue(69, Round(a.GetTag(), 7, 39));
+        SetValue(70, Round(a.GetTa2(), 7, 39));
+        SetValue(71, Round(a.GetTa(), 7, 39));
+    });
+    PlaceBlock(op3, CString(u"8"));
+}

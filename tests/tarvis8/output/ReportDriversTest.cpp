@@ -1227,6 +1227,11 @@ TEST_F(AnchorReportTest, TheStabilityReportShowsTheDriversResultAndTheAnchorsSum
         area->m_pitch = 2;
         area->m_Lf = 8;
         area->m_La = 4;
+        // The upper row's design force is checked on its tendon alone.
+        if (t < 0.5) {
+            area->m_tendon.m_bTdCalc = area->m_tendon.m_bBy = 1;
+            area->m_tendon.m_Tus = 200;
+        }
     }
     data.MakeCalcAnchors();
     arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
@@ -1281,6 +1286,14 @@ TEST_F(AnchorReportTest, TheStabilityReportShowsTheDriversResultAndTheAnchorsSum
                 2);
             EXPECT_EQ(AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp3.gfm"), QStringLiteral("3"), {13}),
                 QStringList {QString::fromLatin1(row.judgement)});
+            // The design-force tables: the unchecked anchor by its number
+            // only; kTus = 0.65 × 200, no kTys, Ta1 = λ × kTus = 130.
+            EXPECT_EQ(AnchorReportSlots(
+                          layout, QStringLiteral("KaniReportAnchorOp2.gfm"), QStringLiteral("9"), {61, 63, 64, 67}),
+                (QStringList {QStringLiteral("1|しない|する|-"), QStringLiteral("2|-|-|-")}));
+            EXPECT_EQ(AnchorReportSlots(
+                          layout, QStringLiteral("KaniReportAnchorOp3.gfm"), QStringLiteral("6"), {61, 63, 64, 66}),
+                (QStringList {QStringLiteral("1|130.000|-|130.000"), QStringLiteral("2|-|-|-")}));
             QStringList all;
             for (int n = 1; n <= layout.GetPageCount(); ++n)
                 for (const CPlacedBlock& b : layout.GetPage(n)->m_blocks)
