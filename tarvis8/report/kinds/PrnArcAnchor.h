@@ -31,6 +31,9 @@ private:
     bool PageBreakDue() const;
     // The site texts and the section figure of that Picture.gfm block.
     void PrintSiteBlock(const char16_t* picture);
+    // Fs and judgement of driving step i against the planned factor: dashes
+    // for an excluded step, empty without a result.
+    void StepValues(int i, CString& fs, CString& judgement, int width) const;
 };
 
 class CPrnArcGeotext : public CPrnARN

@@ -286,9 +286,12 @@ TEST_F(ReportDriversTest, KindTenChoosesItsDriverByTheArcCaseAndTheCountermeasur
         {-1, 1, 1, 0, plain},
         // Countermeasure mode 16 counts every mode as off.
         {16, 1, 0, 0, plain},
+        // The anchor-force report: its summary, then the arrangement, the
+        // restraint and the effect on pages of their own; no design-force
+        // check without a checked anchor.
         {22, 0, 0, 2,
-            {QStringLiteral("アンカー工の検討"),
-                QStringLiteral("アンカー配置+アンカー抑止力+アンカー効果の判定+アンカー設計力の照査")}},
+            {QStringLiteral("アンカー力を考慮した安定計算報告書"), QStringLiteral("-"), QStringLiteral("-"),
+                QStringLiteral("-"), QStringLiteral("-")}},
     };
     for (const Row& r : rows) {
         m_doc->GetTaisakukou()->SetMode(r.mode);
@@ -684,8 +687,8 @@ TEST_F(AnchorReportTest, ThePrintItemsChooseTheSectionsOfTheAnchorAndGeotextileR
                 f.orderFirst20 = 0;
                 f.orderLast20 = 1;
             },
-            {QStringLiteral("アンカー打設順序による安定度照査"), QStringLiteral("-"), QStringLiteral("打設段階 1"),
-                QStringLiteral("打設段階 2")},
+            {QStringLiteral("アンカー打設順序による安定度照査"), QStringLiteral("-"), QStringLiteral("-"),
+                QStringLiteral("-")},
             {1, 1, 2, 2}, "Gyokan.gfm:5"},
         // Every switch off: no section.
         {"nothing", 22, [](arn::CAnchorPrintFlag&) {}, {}, {}, ""},
@@ -741,8 +744,16 @@ TEST_F(AnchorReportTest, ThePrintItemsChooseTheSectionsOfTheAnchorAndGeotextileR
                     QString::fromLatin1(r.first))
                     << r.what;
             }
-            if (n > 1 && flags.back() == 2 && QString::fromLatin1(r.what) == QStringLiteral("order only"))
+            if (n > 1 && flags.back() == 2 && QString::fromLatin1(r.what) == QStringLiteral("order only")) {
                 EXPECT_EQ(page->m_blocks.front().Block().name, CString(u"2")) << n;
+                // Each figure page names its step and page for the drawer.
+                QStringList frames;
+                for (const CLayoutItem& item : page->m_items)
+                    if (item.kind == int(FormItemKind::Frame) && item.name.ToQString().startsWith(u"アンカー配置図"))
+                        frames << item.name.ToQString();
+                EXPECT_EQ(frames, QStringList {QStringLiteral("アンカー配置図_A%1_P%1").arg(n - 3, 3, 10, QChar(u'0'))})
+                    << n;
+            }
         }
         EXPECT_EQ(titles, r.titles) << r.what;
         EXPECT_EQ(flags, r.flags) << r.what;
