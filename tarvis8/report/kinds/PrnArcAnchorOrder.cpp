@@ -21,6 +21,21 @@ CString OrderShapeName(const arn::CCase* c, int kind, const char16_t* none)
     return shape ? shape->GetName() : CString(none);
 }
 
+// The construction height of step i of a cut, null outside the list.
+const arn::CConstructionHeight* OrderHeight(const arn::CAnchorData& data, int i)
+{
+    return i >= 0 && i < int(data.m_heights.size()) ? &data.m_heights[size_t(i)] : nullptr;
+}
+
+// The anchors a cut's step installs: their number (0 none, also before
+// the first anchor) and the index of the first.
+int OrderAnchorRange(const arn::CConstructionHeight* h, int& first)
+{
+    int last = 0;
+    first = 0;
+    return h && h->m_nLastAnchor >= 1 ? h->GetAnchorRangeID(first, last) : 0;
+}
+
 } // namespace
 
 void CPrnArcAnchor::StepValues(int i, CString& fs, CString& judgement, int width) const
@@ -120,7 +135,7 @@ void CPrnArcAnchor::PrintOrderKekka()
             SetValue(5, judgement);
             SetValue(6, data->GetSteps()[size_t(i)].m_remark);
         } else {
-            const arn::CConstructionHeight* h = i < int(data->m_heights.size()) ? &data->m_heights[size_t(i)] : nullptr;
+            const arn::CConstructionHeight* h = OrderHeight(*data, i);
             text.Format(u"%d", i + 1);
             SetValue(1, text);
             text = CString();
@@ -138,8 +153,8 @@ void CPrnArcAnchor::PrintOrderKekka()
             previousDepth = depth;
             SetValue(5, fs);
             SetValue(6, judgement);
-            int first = 0, last = 0;
-            const int count = h && h->m_nLastAnchor >= 1 ? h->GetAnchorRangeID(first, last) : 0;
+            int first = 0;
+            const int count = OrderAnchorRange(h, first);
             if (count > 0) {
                 text.Format(u"%d", first + 1);
                 SetValue(7, text);
@@ -195,8 +210,7 @@ void CPrnArcAnchor::PrintOrderDraw(int first, int last)
                 text.Format(u"%d", all.SearchAnchorIndexID(a->m_nArea, a->m_x, a->m_y) + 1);
             SetValue(25, text);
         } else {
-            const arn::CConstructionHeight* h
-                = s >= 0 && s < int(data->m_heights.size()) ? &data->m_heights[size_t(s)] : nullptr;
+            const arn::CConstructionHeight* h = OrderHeight(*data, s);
             text.Format(u"%d", s + 1);
             SetValue(21, text);
             text = CString();
@@ -205,8 +219,8 @@ void CPrnArcAnchor::PrintOrderDraw(int first, int last)
             SetValue(22, text);
             SetValue(23, Round(h ? h->m_height : -9e32, 8, 38));
             SetValue(24, fs);
-            int firstAnchor = 0, lastAnchor = 0;
-            const int count = h && h->m_nLastAnchor >= 1 ? h->GetAnchorRangeID(firstAnchor, lastAnchor) : 0;
+            int firstAnchor = 0;
+            const int count = OrderAnchorRange(h, firstAnchor);
             if (count > 0) {
                 text.Format(u"%d ～ %d", firstAnchor + 1, h->m_nLastAnchor);
                 SetValue(25, text);
