@@ -5,6 +5,8 @@
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/LayoutPage.h"
 #include "report/PrnManager.h"
+#include "report/kinds/PrnAutoHaido.h"
+#include "report/kinds/PrnAutoMorido.h"
 #include "report/kinds/PrnAutoTika.h"
 #include "outside/arnplan/HaneageData.h"
 
@@ -64,6 +66,16 @@ protected:
             counts.push_back(n);
         }
         return counts;
+    }
+    // The first block of that name on any page.
+    static const CPlacedBlock* FindBlock(
+        const std::vector<std::vector<std::pair<QString, const CPlacedBlock*>>>& pages, const QString& name)
+    {
+        for (const auto& page : pages)
+            for (const auto& b : page)
+                if (b.first == name)
+                    return b.second;
+        return nullptr;
     }
     static QString SlotOf(const CPlacedBlock* b, int slot) { return b->SlotText(slot).ToQString().trimmed(); }
     arn::CTaisakukou* m_works = nullptr;
@@ -272,4 +284,285 @@ TEST_F(KindReportsTest, AComputedGroundwaterChangePrintsToPdf)
             EXPECT_TRUE(all.contains(Fixed(step->m_Fs[0], 13))) << i << all.toStdString();
             EXPECT_TRUE(all.contains(Fixed(step->m_Pr[0], 25))) << i << all.toStdString();
         }
+}
+
+namespace {
+
+// A step of an earthwork plan with its point, width and safety factors.
+arn::CPlanStep* AddEarthworkStep(arn::CPlanStepArray& steps, int i)
+{
+    arn::CPlanStep* step = steps.AddNew();
+    step->m_h = 5 + 0.1 * i;
+    step->m_x = 30 + i;
+    step->m_y = 8;
+    step->m_width = 4;
+    step->m_Fs = {1.0 + 0.01 * i, 0.9};
+    step->m_Pr = {10.0 * i, 20.0};
+    return step;
+}
+
+} // namespace
+
+TEST_F(KindReportsTest, EarthworkRowsBreakAfter26Or16AndThen36)
+{
+    struct Row
+    {
+        int kind, quake, records;
+        std::vector<int> rows;
+    };
+    for (const Row& r : {Row {1, 0, 0, {0}}, Row {1, 0, 26, {26}}, Row {1, 0, 27, {26, 1}}, Row {1, 1, 63, {26, 36, 1}},
+             Row {2, 0, 16, {16}}, Row {2, 0, 17, {16, 1}}, Row {2, 2, 53, {16, 36, 1}}}) {
+        m_works->SetMode(r.kind - 1);
+        arn::CHaidoData& plan = r.kind == 1 ? m_works->GetHaido() : m_works->GetMorido();
+        plan.m_case = *m_case;
+        plan.m_case.m_nQuake = r.quake;
+        // Soil removal varies the base width (shoulder in the table), the
+        // fill its crest height from a given toe (crest width in the table).
+        plan.m_nMode = r.kind == 1 ? 1 : 0;
+        plan.GetCondition().m_nRef = 0;
+        plan.GetCondition().m_results.SetSize(0);
+        for (int i = 0; i < r.records; ++i)
+            AddEarthworkStep(plan.GetCondition().m_results, i);
+        const int first = (r.kind == 1 ? 0 : 3) + (r.quake ? 6 : 0);
+        const auto pages = Lay(r.kind);
+        EXPECT_EQ(RowsPerPage(pages, QStringLiteral("HaidoKekka.gfm:%1").arg(first + 1)), r.rows)
+            << r.kind << " " << r.quake << " " << r.records;
+        int heads = 0, tails = 0;
+        for (const auto& page : pages)
+            for (const auto& b : page) {
+                heads += b.first == QStringLiteral("HaidoKekka.gfm:%1").arg(first);
+                tails += b.first == QStringLiteral("HaidoKekka.gfm:%1").arg(first + 2);
+            }
+        EXPECT_EQ(heads, int(r.rows.size())) << r.kind << " " << r.records;
+        EXPECT_EQ(tails, int(r.rows.size())) << r.kind << " " << r.records;
+    }
+}
+
+TEST_F(KindReportsTest, SoilRemovalGradientRowsGapsBlanksAndTheShoulderResult)
+{
+    m_works->SetMode(0);
+    arn::CHaidoData& plan = m_works->GetHaido();
+    plan.m_case = *m_case;
+    plan.m_case.m_nQuake = 0;
+    plan.m_nMode = 3;
+    arn::CEarthworkCondition& k = plan.GetCondition();
+    k.m_nRef = 0;
+    k.m_x = 36;
+    k.m_y = 10;
+    k.m_level = 8;
+    k.m_height = 5;
+    k.m_bermW = 1;
+    k.m_min = 1;
+    k.m_max = 2;
+    k.m_pitch = 0.5;
+    k.m_results.SetSize(3);
+    arn::CPlanStep* first = k.m_results.SetAtNew(0);
+    first->m_angle = 1.5;
+    first->m_width = 6;
+    first->m_Fs = {1.234, -9e32};
+    first->m_Pr = {12.5, -9e32};
+    first->m_cut = 12;
+    // The second step was not made; the third has no safety factor.
+    k.m_results.SetAtNew(2)->m_angle = 2;
+    auto pages = Lay(1);
+    ASSERT_EQ(pages.size(), 1u);
+    const CPlacedBlock* title = FindBlock(pages, "CaseMemoT.gfm:1");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(SlotOf(title, 1), QStringLiteral("排土工計算"));
+    const CPlacedBlock* conditions = FindBlock(pages, "HaidoJouken.gfm:7");
+    ASSERT_NE(conditions, nullptr);
+    EXPECT_EQ(FindBlock(pages, "HaidoJouken.gfm:6"), nullptr);
+    EXPECT_EQ(SlotOf(conditions, 6), Fixed(5, 34));
+    EXPECT_EQ(SlotOf(conditions, 7), Fixed(1, 33));
+    EXPECT_EQ(SlotOf(conditions, 10), QStringLiteral("1.0000"));
+    EXPECT_EQ(SlotOf(conditions, 12), QStringLiteral("0.5000"));
+    EXPECT_EQ(SlotOf(conditions, 13), Fixed(36, 33));
+    EXPECT_EQ(SlotOf(conditions, 15), Fixed(8, 34));
+    EXPECT_EQ(SlotOf(conditions, 17), QStringLiteral("法勾配変化"));
+    EXPECT_EQ(SlotOf(conditions, 18), QStringLiteral("法肩"));
+    EXPECT_EQ(SlotOf(conditions, 19), QStringLiteral("基面高"));
+    EXPECT_EQ(SlotOf(conditions, 21), QStringLiteral("法勾配変化"));
+    // With the shoulder given the base width is the result.
+    const CPlacedBlock* head = FindBlock(pages, "HaidoKekka.gfm:3");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(SlotOf(head, 0), QStringLiteral("法勾配"));
+    EXPECT_EQ(SlotOf(head, 20), QString());
+    EXPECT_EQ(SlotOf(head, 11), QStringLiteral("基面幅"));
+    EXPECT_EQ(SlotOf(head, 16), QStringLiteral("切土量"));
+    std::vector<const CPlacedBlock*> rows;
+    for (const auto& b : pages[0])
+        if (b.first == "HaidoKekka.gfm:4")
+            rows.push_back(b.second);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(SlotOf(rows[0], 1), QStringLiteral("1"));
+    EXPECT_EQ(SlotOf(rows[0], 2), QStringLiteral("1:1.5000"));
+    EXPECT_EQ(SlotOf(rows[0], 7), Fixed(6, 33));
+    EXPECT_EQ(SlotOf(rows[0], 5), Fixed(1.234, 13));
+    EXPECT_EQ(SlotOf(rows[0], 6), Fixed(12.5, 25));
+    EXPECT_EQ(SlotOf(rows[0], 14), Fixed(12, 33));
+    EXPECT_EQ(SlotOf(rows[1], 1), QStringLiteral("3"));
+    EXPECT_EQ(SlotOf(rows[1], 2), QStringLiteral("1:2.0000"));
+    for (int slot : {5, 6, 14})
+        EXPECT_EQ(SlotOf(rows[1], slot), QString()) << slot;
+
+    // The base level from a given width in the seismic state: the shoulder
+    // is the result.
+    plan.m_nMode = 0;
+    plan.m_case.m_nQuake = 1;
+    arn::CEarthworkCondition& level = plan.GetCondition();
+    level.m_nRef = 1;
+    level.m_gradN = 1.5;
+    level.m_width = 4;
+    AddEarthworkStep(level.m_results, 0)->m_Fs = {1.3, 1.05};
+    pages = Lay(1);
+    conditions = FindBlock(pages, "HaidoJouken.gfm:1");
+    ASSERT_NE(conditions, nullptr);
+    EXPECT_EQ(SlotOf(conditions, 5), QStringLiteral("1:1.5000"));
+    EXPECT_EQ(SlotOf(conditions, 9), Fixed(4, 33));
+    EXPECT_EQ(SlotOf(conditions, 17), QStringLiteral("基面高変化"));
+    head = FindBlock(pages, "HaidoKekka.gfm:6");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(SlotOf(head, 20), QStringLiteral("(m)"));
+    EXPECT_EQ(SlotOf(head, 9), QStringLiteral("法肩 X"));
+    const CPlacedBlock* row = FindBlock(pages, "HaidoKekka.gfm:7");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(SlotOf(row, 2), Fixed(5, 34));
+    EXPECT_EQ(SlotOf(row, 3), Fixed(30, 33));
+    EXPECT_EQ(SlotOf(row, 12), Fixed(1.05, 13));
+    EXPECT_EQ(SlotOf(row, 13), Fixed(20, 25));
+}
+
+TEST_F(KindReportsTest, CounterweightFillMaterialTreatmentsAndEndStrength)
+{
+    m_works->SetMode(1);
+    arn::CMoridoData& plan = m_works->GetMorido();
+    plan.m_case = *m_case;
+    plan.m_case.m_nQuake = 0;
+    plan.m_nMode = 2;
+    arn::CEarthworkCondition& k = plan.GetCondition();
+    k.m_nRef = 0;
+    k.m_x = 14;
+    k.m_y = 0;
+    k.m_level = 3;
+    arn::CPlanStep* step = AddEarthworkStep(k.m_results, 0);
+    step->m_height = 5;
+    step->m_fill = 15.75;
+    step->m_cut = 99;
+    arn::CFillMaterial& m = plan.m_material;
+    m.m_name = CString(u"盛土A");
+    m.m_kind = CString(u"砂質土");
+    m.m_gammaT = 19;
+    m.m_gammaSat = 20;
+    m.m_phi = 30;
+    m.m_c = 5;
+    m.m_nToe = 2;
+    m.m_nHead = 1;
+    // The toe end has its own strength; the head keeps the fill's.
+    m.m_toePhi = 28.46;
+    m.m_toeC = 4.5;
+    m.m_headPhi = m.m_headC = -9e32;
+    const double toRad = 3.14159265358979323846 / 180;
+    auto pages = Lay(2);
+    const CPlacedBlock* title = FindBlock(pages, "CaseMemoT.gfm:1");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(SlotOf(title, 1), QStringLiteral("押さえ盛土工計算"));
+    const CPlacedBlock* material = FindBlock(pages, "MoridoJouken.gfm:0");
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(SlotOf(material, 70), QStringLiteral("地層"));
+    EXPECT_EQ(SlotOf(material, 71), QStringLiteral("盛土A"));
+    EXPECT_EQ(SlotOf(material, 72), QStringLiteral("砂質土"));
+    EXPECT_EQ(SlotOf(material, 73), Fixed(19, 16));
+    EXPECT_EQ(SlotOf(material, 76), Fixed(std::tan(30 * toRad), 11));
+    EXPECT_EQ(SlotOf(material, 59), QStringLiteral("水平からの角度"));
+    EXPECT_EQ(SlotOf(material, 60), QStringLiteral("水平からの角度指定"));
+    EXPECT_EQ(SlotOf(material, 61), Fixed(28.46, 10));
+    EXPECT_EQ(SlotOf(material, 62), Fixed(std::tan(28.46 * toRad), 11));
+    EXPECT_EQ(SlotOf(material, 63), Fixed(4.5, 3));
+    EXPECT_EQ(SlotOf(material, 64), Fixed(30, 10));
+    EXPECT_EQ(SlotOf(material, 66), Fixed(5, 3));
+    // The figure of the slope height from a given toe, after the material.
+    const CPlacedBlock* conditions = FindBlock(pages, "HaidoJouken.gfm:5");
+    ASSERT_NE(conditions, nullptr);
+    EXPECT_EQ(SlotOf(conditions, 13), Fixed(14, 33));
+    EXPECT_EQ(SlotOf(conditions, 15), Fixed(3, 34));
+    EXPECT_EQ(SlotOf(conditions, 17), QStringLiteral("法高変化"));
+    EXPECT_EQ(SlotOf(conditions, 18), QStringLiteral("法尻"));
+    EXPECT_EQ(SlotOf(conditions, 19), QStringLiteral("天端高"));
+    const CPlacedBlock* head = FindBlock(pages, "HaidoKekka.gfm:3");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(SlotOf(head, 0), QStringLiteral("法高"));
+    EXPECT_EQ(SlotOf(head, 11), QStringLiteral("天端幅"));
+    EXPECT_EQ(SlotOf(head, 16), QStringLiteral("盛土量"));
+    const CPlacedBlock* row = FindBlock(pages, "HaidoKekka.gfm:4");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(SlotOf(row, 2), Fixed(5, 34));
+    EXPECT_EQ(SlotOf(row, 14), Fixed(15.75, 33));
+    // A treatment index out of its range prints nothing.
+    m.m_nToe = 7;
+    material = FindBlock(Lay(2), "MoridoJouken.gfm:0");
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(SlotOf(material, 59), QString());
+}
+
+TEST_F(KindReportsTest, EarthworksWithoutCountermeasureDataLayNothing)
+{
+    auto layNone = [this](auto& report) {
+        CInsAll3 layout;
+        ASSERT_TRUE(layout.BeginPrinting());
+        m_view.m_pReportLayout = &layout;
+        report.SetView(&m_view);
+        report.m_pTaisakukou = nullptr;
+        layout.SetStart(&m_doc->GetPrnValues(), report.GetPrnFilePath(CString()));
+        report.Print();
+        layout.SetEnd();
+        EXPECT_EQ(layout.GetPageCount(), 0);
+        m_view.m_pReportLayout = nullptr;
+        layout.EndPrinting();
+    };
+    CPrnAutoHaido haido;
+    layNone(haido);
+    CPrnAutoMorido morido;
+    layNone(morido);
+}
+
+TEST_F(KindReportsTest, ComputedEarthworksPrintToPdf)
+{
+    m_case->m_nQuake = 0;
+    for (int kind : {1, 2}) {
+        m_works->SetMode(kind - 1);
+        arn::CHaidoData& plan = kind == 1 ? m_works->GetHaido() : m_works->GetMorido();
+        plan.m_nMode = 0;
+        arn::CEarthworkCondition& k = plan.GetCondition();
+        k.m_nRef = 1;
+        k.m_width = 4;
+        k.m_gradN = 1;
+        k.m_height = 1;
+        k.m_bermW = 1;
+        k.m_bermGrad = 0;
+        k.m_min = kind == 1 ? 4 : 1;
+        k.m_max = kind == 1 ? 6 : 2;
+        k.m_pitch = 1;
+        if (kind == 2) {
+            arn::CFillMaterial& m = m_works->GetMorido().m_material;
+            m.m_name = CString(u"盛土");
+            m.m_gammaT = 19;
+            m.m_gammaSat = 20;
+            m.m_c = 5;
+            m.m_phi = 30;
+            m_works->GetMorido().Keisan(Cl(), *m_case);
+        } else {
+            plan.Keisan(Cl(), *m_case);
+        }
+        ASSERT_GT(k.m_results.GetSize(), 0);
+        const QString all = PrintToPdfText(QStringLiteral("earthwork-%1.pdf").arg(kind));
+        EXPECT_TRUE(all.contains(kind == 1 ? QStringLiteral("排土工計算") : QStringLiteral("押さえ盛土工計算")))
+            << all.toStdString();
+        EXPECT_TRUE(all.contains(QStringLiteral("ケースA"))) << all.toStdString();
+        EXPECT_TRUE(all.contains(kind == 1 ? QStringLiteral("切土量") : QStringLiteral("盛土量"))) << all.toStdString();
+        for (int i = 0; i < k.m_results.GetSize(); ++i)
+            if (const arn::CPlanStep* step = k.m_results.GetAt(i); step && step->m_Fs[0] > -1e32) {
+                EXPECT_TRUE(all.contains(Fixed(step->m_Fs[0], 13))) << kind << " " << i << all.toStdString();
+                EXPECT_TRUE(all.contains(Fixed(step->m_Pr[0], 25))) << kind << " " << i << all.toStdString();
+            }
+    }
 }
