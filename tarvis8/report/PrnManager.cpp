@@ -23,6 +23,7 @@
 #include "report/kinds/PrnAutoHaido.h"
 #include "report/kinds/PrnAutoHane.h"
 #include "report/kinds/PrnAutoMorido.h"
+#include "report/kinds/PrnAutoRoad.h"
 #include "report/kinds/PrnAutoTika.h"
 #include "report/kinds/PrnKindMemo.h"
 #include "view/ARNwinView.h"

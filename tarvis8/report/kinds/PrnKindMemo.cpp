@@ -25,7 +25,6 @@ void CPrnKindMemo::PrintKindMemo()
     Name::~Name() = default;                                                                                           \
     void Name::Print() { PrintKindMemo(); }
 
-VELKO_PRN_KIND_MEMO_DEFINE(CPrnAutoRoad, u"道路切り盛り工計算")
 VELKO_PRN_KIND_MEMO_DEFINE(CPrnTaisakuPr, u"有効抵抗力による杭範囲特定")
 VELKO_PRN_KIND_MEMO_DEFINE(CPrnTaisakuHane, u"杭はね上げ、杭下方すべりによる杭範囲特定")
 VELKO_PRN_KIND_MEMO_DEFINE(CPrnAutoProjectKirido, u"切土施工時の安定度照査")

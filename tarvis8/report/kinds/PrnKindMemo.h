@@ -25,7 +25,6 @@ private:
         void Print();                                                                                                  \
     };
 
-VELKO_PRN_KIND_MEMO(CPrnAutoRoad)
 VELKO_PRN_KIND_MEMO(CPrnTaisakuPr)
 VELKO_PRN_KIND_MEMO(CPrnTaisakuHane)
 VELKO_PRN_KIND_MEMO(CPrnAutoProjectKirido)
