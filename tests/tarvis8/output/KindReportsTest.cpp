@@ -47,8 +47,7 @@ protected:
         manager.Print();
         manager.SetInsAll(nullptr, nullptr);
         manager.Detach();
-        for (const CString& error : m_layout->GetLayoutErrors())
-            ADD_FAILURE() << error.ToQString().toStdString();
+        EXPECT_TRUE(m_layout->GetLayoutErrors().empty());
         std::vector<std::vector<std::pair<QString, const CPlacedBlock*>>> pages;
         for (int n = 1; n <= m_layout->GetPageCount(); ++n) {
             auto& page = pages.emplace_back();
@@ -571,158 +570,202 @@ TEST_F(KindReportsTest, ComputedEarthworksPrintToPdf)
                 EXPECT_TRUE(all.contains(Fixed(step->m_Pr[0], 25))) << kind << " " << i << all.toStdString();
             }
     }
-    TEST_F(KindReportsTest, RoadCutResultsStartOnTheirOwnPageWith36Rows)
-    {
-        m_works->SetMode(2);
-        arn::CKiriMoriData& road = m_works->GetKiriMori();
-        road.m_case = *m_case;
-        struct Row
-        {
-            int quake, mode, records;
-            std::vector<int> rows;
-        };
-        for (const Row& r : {Row {0, 0, 0, {0}}, Row {0, 0, 36, {36}}, Row {0, 1, 37, {36, 1}},
-                 Row {1, 0, 73, {36, 36, 1}}, Row {2, 1, 37, {36, 1}}}) {
-            road.m_case.m_nQuake = r.quake;
-            road.m_nMode = r.mode;
-            for (arn::CPlanStepArray& list : road.m_results)
-                list.SetSize(0);
-            for (int i = 0; i < r.records; ++i)
-                road.GetResults().AddNew()->m_h = i;
-            auto pages = Lay(3);
-            // The results begin on the page after the one that ends the conditions.
-            size_t conditionsEnd = pages.size();
-            for (size_t n = 0; n < pages.size(); ++n)
-                for (const auto& b : pages[n])
-                    if (b.first == "RoadCut.gfm:1")
-                        conditionsEnd = n;
-            ASSERT_LT(conditionsEnd, pages.size()) << r.quake << " " << r.records;
-            pages.erase(pages.begin(), pages.begin() + std::ptrdiff_t(conditionsEnd) + 1);
-            const QString head = r.quake ? QStringLiteral("RoadCut.gfm:5") : QStringLiteral("RoadCut.gfm:2");
-            const QString row = r.quake ? QStringLiteral("RoadCut.gfm:6") : QStringLiteral("RoadCut.gfm:3");
-            const QString tail = r.quake ? QStringLiteral("RoadCut.gfm:7") : QStringLiteral("RoadCut.gfm:4");
-            EXPECT_EQ(RowsPerPage(pages, row), r.rows) << r.quake << " " << r.records;
-            // Every results page has its head and tail; an empty list has the
-            // results heading alone.
-            const std::vector<int> framed(r.rows.size(), r.records > 0 ? 1 : 0);
-            EXPECT_EQ(RowsPerPage(pages, head), framed) << r.quake << " " << r.records;
-            EXPECT_EQ(RowsPerPage(pages, tail), framed) << r.quake << " " << r.records;
-            EXPECT_FALSE(pages.empty() || pages.front().empty()) << r.quake << " " << r.records;
-        }
-    }
+}
 
-    TEST_F(KindReportsTest, RoadCutSlopeStepsCentreVariationAndRows)
+TEST_F(KindReportsTest, RoadCutResultsStartOnTheirOwnPageWith36Rows)
+{
+    m_works->SetMode(2);
+    arn::CKiriMoriData& road = m_works->GetKiriMori();
+    road.m_case = *m_case;
+    struct Row
     {
-        m_works->SetMode(2);
-        arn::CKiriMoriData& road = m_works->GetKiriMori();
-        road.m_case = *m_case;
-        road.m_case.m_nQuake = 1;
-        road.m_nMode = 0;
-        for (size_t i = 0; i < road.m_steps.size(); ++i) {
-            road.m_steps[i].m_gradN = 0.1 * double(i + 1);
-            road.m_steps[i].m_nRepeat = int(i);
-            road.m_steps[i].m_nDir = int(i % 2);
-        }
-        road.m_material.m_nToe = 3;
-        road.m_material.m_nHead = 1;
-        road.m_road[0].m_leftW = 3.5;
-        road.m_road[0].m_leftSlope = 0.02;
-        road.m_road[0].m_min = -4;
-        road.m_road[0].m_pitch = 2;
-        arn::CPlanStepArray& results = road.m_results[0];
-        results.SetSize(3);
-        arn::CPlanStep* first = results.SetAtNew(0);
-        first->m_h = -4;
-        first->m_x = 12.5;
-        first->m_y2 = 7.25;
-        first->m_Fs = {1.234, 1.05};
-        first->m_Pr = {12.5, 30};
-        first->m_cut = 20.5;
-        // A missing step: no row, the next keeps its number.
-        arn::CPlanStep* third = results.SetAtNew(2);
-        third->m_h = 0;
-        third->m_fill = 3.125;
-        const auto pages = Lay(3);
-        ASSERT_GE(pages.size(), 2u);
-        std::vector<const CPlacedBlock*> sides, rows;
-        const CPlacedBlock* centre = nullptr;
-        const CPlacedBlock* head = nullptr;
-        QString title;
-        for (const auto& page : pages)
-            for (const auto& b : page) {
-                if (b.first == "RoadCut.gfm:6")
-                    rows.push_back(b.second);
-                if (b.first == "RoadCut.gfm:5")
-                    head = b.second;
-            }
-        for (const auto& page : pages)
-            for (const auto& b : page) {
-                if (b.first == "RoadCut.gfm:0")
-                    sides.push_back(b.second);
+        int quake, mode, records;
+        std::vector<int> rows;
+    };
+    for (const Row& r : {Row {0, 0, 0, {0}}, Row {0, 0, 36, {36}}, Row {0, 1, 37, {36, 1}}, Row {1, 0, 73, {36, 36, 1}},
+             Row {2, 1, 37, {36, 1}}}) {
+        road.m_case.m_nQuake = r.quake;
+        road.m_nMode = r.mode;
+        for (arn::CPlanStepArray& list : road.m_results)
+            list.SetSize(0);
+        for (int i = 0; i < r.records; ++i)
+            road.GetResults().AddNew()->m_h = i;
+        auto pages = Lay(3);
+        // The results begin on the page after the one that ends the conditions.
+        size_t conditionsEnd = pages.size();
+        for (size_t n = 0; n < pages.size(); ++n)
+            for (const auto& b : pages[n])
                 if (b.first == "RoadCut.gfm:1")
-                    centre = b.second;
-                if (b.first == "CaseMemoT.gfm:1")
-                    title = SlotOf(b.second, 1);
-            }
-        EXPECT_EQ(title, QStringLiteral("道路切り盛り工計算"));
-        ASSERT_EQ(sides.size(), 2u);
-        // Left: records 0-2 then 6-8; right: 3-5 then 9-11.
-        EXPECT_EQ(SlotOf(sides[0], 0), QStringLiteral("左側"));
-        EXPECT_EQ(SlotOf(sides[0], 1), QStringLiteral("1:0.1000"));
-        EXPECT_EQ(SlotOf(sides[0], 6), QStringLiteral("上方向"));
-        EXPECT_EQ(SlotOf(sides[0], 19), QStringLiteral("1:0.7000"));
-        EXPECT_EQ(SlotOf(sides[0], 23), QStringLiteral("6"));
-        EXPECT_EQ(SlotOf(sides[0], 36), QStringLiteral("上方向"));
-        EXPECT_EQ(SlotOf(sides[1], 0), QStringLiteral("右側"));
-        EXPECT_EQ(SlotOf(sides[1], 1), QStringLiteral("1:0.4000"));
-        EXPECT_EQ(SlotOf(sides[1], 6), QStringLiteral("下方向"));
-        EXPECT_EQ(SlotOf(sides[1], 31), QStringLiteral("1:1.2000"));
-        EXPECT_EQ(SlotOf(sides[0], 59), QStringLiteral("すべり面末端からの角度"));
-        EXPECT_EQ(SlotOf(sides[0], 60), QStringLiteral("水平からの角度指定"));
-        // Blank values print empty.
-        EXPECT_EQ(SlotOf(sides[0], 2), QString());
-        ASSERT_NE(centre, nullptr);
-        EXPECT_EQ(SlotOf(centre, 37), Fixed(3.5, 33));
-        EXPECT_EQ(SlotOf(centre, 38), QStringLiteral("0.020"));
-        EXPECT_EQ(SlotOf(centre, 42), Fixed(-4, 33));
-        EXPECT_EQ(SlotOf(centre, 43), QString());
-        EXPECT_EQ(SlotOf(centre, 45), QStringLiteral("標高"));
-        EXPECT_EQ(SlotOf(centre, 46), QStringLiteral("道路センター位置変化"));
-        ASSERT_NE(head, nullptr);
-        EXPECT_EQ(SlotOf(head, 55), QStringLiteral("センター距離"));
-        ASSERT_EQ(rows.size(), 2u);
-        EXPECT_EQ(SlotOf(rows[0], 47), QStringLiteral("1"));
-        EXPECT_EQ(SlotOf(rows[0], 48), Fixed(-4, 33));
-        EXPECT_EQ(SlotOf(rows[0], 49), Fixed(12.5, 33));
-        EXPECT_EQ(SlotOf(rows[0], 50), QString());
-        EXPECT_EQ(SlotOf(rows[0], 52), Fixed(7.25, 34));
-        EXPECT_EQ(SlotOf(rows[0], 53), Fixed(1.234, 13));
-        EXPECT_EQ(SlotOf(rows[0], 57), Fixed(1.05, 13));
-        EXPECT_EQ(SlotOf(rows[0], 58), Fixed(30, 25));
-        EXPECT_EQ(SlotOf(rows[0], 81), Fixed(20.5, 33));
-        EXPECT_EQ(SlotOf(rows[0], 82), QString());
-        EXPECT_EQ(SlotOf(rows[1], 47), QStringLiteral("3"));
-        EXPECT_EQ(SlotOf(rows[1], 82), Fixed(3.125, 33));
-
-        // The elevation mode reads its own section and list.
-        road.m_nMode = 1;
-        road.m_case.m_nQuake = 0;
-        road.m_road[1].m_min = 101;
-        road.m_results[1].SetSize(0);
-        road.m_results[1].AddNew()->m_h = 101;
-        const auto elevation = Lay(3);
-        int normalRows = 0;
-        for (const auto& page : elevation)
-            for (const auto& b : page) {
-                if (b.first == "RoadCut.gfm:3") {
-                    ++normalRows;
-                    EXPECT_EQ(SlotOf(b.second, 48), Fixed(101, 34));
-                }
-                if (b.first != "RoadCut.gfm:1")
-                    continue;
-                EXPECT_EQ(SlotOf(b.second, 42), Fixed(101, 34));
-                EXPECT_EQ(SlotOf(b.second, 45), QStringLiteral("位置"));
-                EXPECT_EQ(SlotOf(b.second, 46), QStringLiteral("道路センター標高変化"));
-            }
-        EXPECT_EQ(normalRows, 1);
+                    conditionsEnd = n;
+        ASSERT_LT(conditionsEnd, pages.size()) << r.quake << " " << r.records;
+        pages.erase(pages.begin(), pages.begin() + std::ptrdiff_t(conditionsEnd) + 1);
+        const QString head = r.quake ? QStringLiteral("RoadCut.gfm:5") : QStringLiteral("RoadCut.gfm:2");
+        const QString row = r.quake ? QStringLiteral("RoadCut.gfm:6") : QStringLiteral("RoadCut.gfm:3");
+        const QString tail = r.quake ? QStringLiteral("RoadCut.gfm:7") : QStringLiteral("RoadCut.gfm:4");
+        EXPECT_EQ(RowsPerPage(pages, row), r.rows) << r.quake << " " << r.records;
+        // Every results page has its head and tail; an empty list has the
+        // results heading alone.
+        const std::vector<int> framed(r.rows.size(), r.records > 0 ? 1 : 0);
+        EXPECT_EQ(RowsPerPage(pages, head), framed) << r.quake << " " << r.records;
+        EXPECT_EQ(RowsPerPage(pages, tail), framed) << r.quake << " " << r.records;
+        EXPECT_FALSE(pages.empty() || pages.front().empty()) << r.quake << " " << r.records;
     }
+}
+
+TEST_F(KindReportsTest, RoadCutSlopeStepsCentreVariationAndRows)
+{
+    m_works->SetMode(2);
+    arn::CKiriMoriData& road = m_works->GetKiriMori();
+    road.m_case = *m_case;
+    road.m_case.m_nQuake = 1;
+    road.m_nMode = 0;
+    for (size_t i = 0; i < road.m_steps.size(); ++i) {
+        road.m_steps[i].m_gradN = 0.1 * double(i + 1);
+        road.m_steps[i].m_nRepeat = int(i);
+        road.m_steps[i].m_nDir = int(i % 2);
+    }
+    road.m_material.m_nToe = 3;
+    road.m_material.m_nHead = 1;
+    road.m_road[0].m_leftW = 3.5;
+    road.m_road[0].m_leftSlope = 0.02;
+    road.m_road[0].m_min = -4;
+    road.m_road[0].m_pitch = 2;
+    arn::CPlanStepArray& results = road.m_results[0];
+    results.SetSize(3);
+    arn::CPlanStep* first = results.SetAtNew(0);
+    first->m_h = -4;
+    first->m_x = 12.5;
+    first->m_y2 = 7.25;
+    first->m_Fs = {1.234, 1.05};
+    first->m_Pr = {12.5, 30};
+    first->m_cut = 20.5;
+    // A missing step: no row, the next keeps its number.
+    arn::CPlanStep* third = results.SetAtNew(2);
+    third->m_h = 0;
+    third->m_fill = 3.125;
+    const auto pages = Lay(3);
+    ASSERT_GE(pages.size(), 2u);
+    std::vector<const CPlacedBlock*> sides, rows;
+    const CPlacedBlock* centre = nullptr;
+    const CPlacedBlock* head = nullptr;
+    QString title;
+    for (const auto& page : pages)
+        for (const auto& b : page) {
+            if (b.first == "RoadCut.gfm:6")
+                rows.push_back(b.second);
+            if (b.first == "RoadCut.gfm:5")
+                head = b.second;
+        }
+    for (const auto& page : pages)
+        for (const auto& b : page) {
+            if (b.first == "RoadCut.gfm:0")
+                sides.push_back(b.second);
+            if (b.first == "RoadCut.gfm:1")
+                centre = b.second;
+            if (b.first == "CaseMemoT.gfm:1")
+                title = SlotOf(b.second, 1);
+        }
+    EXPECT_EQ(title, QStringLiteral("道路切り盛り工計算"));
+    ASSERT_EQ(sides.size(), 2u);
+    // Left: records 0-2 then 6-8; right: 3-5 then 9-11.
+    EXPECT_EQ(SlotOf(sides[0], 0), QStringLiteral("左側"));
+    EXPECT_EQ(SlotOf(sides[0], 1), QStringLiteral("1:0.1000"));
+    EXPECT_EQ(SlotOf(sides[0], 6), QStringLiteral("上方向"));
+    EXPECT_EQ(SlotOf(sides[0], 19), QStringLiteral("1:0.7000"));
+    EXPECT_EQ(SlotOf(sides[0], 23), QStringLiteral("6"));
+    EXPECT_EQ(SlotOf(sides[0], 36), QStringLiteral("上方向"));
+    EXPECT_EQ(SlotOf(sides[1], 0), QStringLiteral("右側"));
+    EXPECT_EQ(SlotOf(sides[1], 1), QStringLiteral("1:0.4000"));
+    EXPECT_EQ(SlotOf(sides[1], 6), QStringLiteral("下方向"));
+    EXPECT_EQ(SlotOf(sides[1], 31), QStringLiteral("1:1.2000"));
+    EXPECT_EQ(SlotOf(sides[0], 59), QStringLiteral("すべり面末端からの角度"));
+    EXPECT_EQ(SlotOf(sides[0], 60), QStringLiteral("水平からの角度指定"));
+    // Blank values print empty.
+    EXPECT_EQ(SlotOf(sides[0], 2), QString());
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(SlotOf(centre, 37), Fixed(3.5, 33));
+    EXPECT_EQ(SlotOf(centre, 38), QStringLiteral("0.020"));
+    EXPECT_EQ(SlotOf(centre, 42), Fixed(-4, 33));
+    EXPECT_EQ(SlotOf(centre, 43), QString());
+    EXPECT_EQ(SlotOf(centre, 45), QStringLiteral("標高"));
+    EXPECT_EQ(SlotOf(centre, 46), QStringLiteral("道路センター位置変化"));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(SlotOf(head, 55), QStringLiteral("センター距離"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(SlotOf(rows[0], 47), QStringLiteral("1"));
+    EXPECT_EQ(SlotOf(rows[0], 48), Fixed(-4, 33));
+    EXPECT_EQ(SlotOf(rows[0], 49), Fixed(12.5, 33));
+    EXPECT_EQ(SlotOf(rows[0], 50), QString());
+    EXPECT_EQ(SlotOf(rows[0], 52), Fixed(7.25, 34));
+    EXPECT_EQ(SlotOf(rows[0], 53), Fixed(1.234, 13));
+    EXPECT_EQ(SlotOf(rows[0], 57), Fixed(1.05, 13));
+    EXPECT_EQ(SlotOf(rows[0], 58), Fixed(30, 25));
+    EXPECT_EQ(SlotOf(rows[0], 81), Fixed(20.5, 33));
+    EXPECT_EQ(SlotOf(rows[0], 82), QString());
+    EXPECT_EQ(SlotOf(rows[1], 47), QStringLiteral("3"));
+    EXPECT_EQ(SlotOf(rows[1], 82), Fixed(3.125, 33));
+
+    // The elevation mode reads its own section and list.
+    road.m_nMode = 1;
+    road.m_case.m_nQuake = 0;
+    road.m_road[1].m_min = 101;
+    road.m_results[1].SetSize(0);
+    road.m_results[1].AddNew()->m_h = 101;
+    const auto elevation = Lay(3);
+    int normalRows = 0;
+    for (const auto& page : elevation)
+        for (const auto& b : page) {
+            if (b.first == "RoadCut.gfm:3") {
+                ++normalRows;
+                EXPECT_EQ(SlotOf(b.second, 48), Fixed(101, 34));
+            }
+            if (b.first != "RoadCut.gfm:1")
+                continue;
+            EXPECT_EQ(SlotOf(b.second, 42), Fixed(101, 34));
+            EXPECT_EQ(SlotOf(b.second, 45), QStringLiteral("位置"));
+            EXPECT_EQ(SlotOf(b.second, 46), QStringLiteral("道路センター標高変化"));
+        }
+    EXPECT_EQ(normalRows, 1);
+}
+
+TEST_F(KindReportsTest, AComputedRoadCutPrintsToPdf)
+{
+    m_works->SetMode(2);
+    arn::CKiriMoriData& road = m_works->GetKiriMori();
+    road.m_nMode = 0;
+    arn::CRoadSection& r = road.m_road[0];
+    r.m_fixed = 5;
+    r.m_leftW = r.m_rightW = 3;
+    r.m_leftSlope = r.m_rightSlope = 0;
+    r.m_min = 20;
+    r.m_max = 30;
+    r.m_pitch = 5;
+    for (size_t side = 0; side < 2; ++side) {
+        road.m_steps[side * 3] = {1, -9e32, -9e32, -9e32, 1, 0};
+        road.m_steps[side * 3 + 1] = {1.5, -9e32, -9e32, -9e32, 1, 1};
+    }
+    road.m_material.m_name = CString(u"盛土材");
+    road.m_material.m_gammaT = 18;
+    road.m_material.m_gammaSat = 20;
+    road.m_material.m_c = 10;
+    road.m_material.m_phi = 25;
+    m_case->m_nQuake = 0;
+    road.Keisan(Cl(), *m_case);
+    ASSERT_EQ(road.GetResults().GetSize(), 3);
+    const QString all = PrintToPdfText(QStringLiteral("road-cut.pdf"));
+    for (const char16_t* text :
+        {u"道路切り盛り工計算", u"ケースA", u"左側", u"右側", u"上方向", u"下方向", u"道路センター位置変化"})
+        EXPECT_TRUE(all.contains(QString::fromUtf16(text))) << all.toStdString();
+    int fs = 0;
+    for (int i = 0; i < road.GetResults().GetSize(); ++i)
+        if (const arn::CPlanStep* step = road.GetResults().GetAt(i)) {
+            EXPECT_TRUE(all.contains(Fixed(step->m_h, 33))) << i << all.toStdString();
+            EXPECT_TRUE(all.contains(Fixed(step->m_cut, 33))) << i << all.toStdString();
+            if (step->m_Fs[0] > -1e32) {
+                ++fs;
+                EXPECT_TRUE(all.contains(Fixed(step->m_Fs[0], 13))) << i << all.toStdString();
+                EXPECT_TRUE(all.contains(Fixed(step->m_Pr[0], 25))) << i << all.toStdString();
+            }
+        }
+    EXPECT_GT(fs, 0);
+}
