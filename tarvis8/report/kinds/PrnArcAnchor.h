@@ -5,6 +5,30 @@
 // case's results.
 #include "report/PrnARN.h"
 
+#include <vector>
+
+namespace arn {
+class CAnchor;
+class CAnchorData;
+}
+
+// A value of the anchor and geotextile reports rounded for its digit code
+// in width characters (the blank value as blanks), and unrounded.
+CString ArcReportRound(double x, int width, int code);
+CString ArcReportValue(double x, int width, int code);
+
+// The calculation anchors (or layers) at the places of the arrangement
+// table, each numbered by its calculation index; null where an arrangement
+// entry has no calculation anchor.
+std::vector<arn::CAnchor*> ArrangedCalcAnchors(arn::CAnchorData& data);
+
+// The arrangement tables of the anchors or the geotextile layers on their
+// form: the areas, then each anchor or layer, breaking where the line
+// counter reaches a multiple of 39. A layer's area shows the height of its
+// line instead of the length, and its row no reaction, anchorage or total
+// length.
+void PrintArcArrangement(CPrnARN& report, const arn::CAnchorData& data, const CString& form, bool geotext);
+
 class CPrnArcAnchor : public CPrnARN
 {
 public:
@@ -47,7 +71,16 @@ public:
     void PrintGeotextEffect();
     void PrintSigmaV();
     void PrintSliceKaju();
+    // The summary page for the seismic setting given (0 normal, 1 both, 2
+    // seismic), the two tables of state q and the judgement page of state q.
+    void PrintGeotextSummary(int quake);
+    void PrintGeotextTensile(int q);
+    void PrintGeotextJudge(int q);
 
 private:
     void PrintSection(const char16_t* title);
+    CString Round(double x, int width, int code) const;
+    CString Value(double x, int width, int code) const;
+    bool PageBreakDue() const;
+    int Quake() const;
 };

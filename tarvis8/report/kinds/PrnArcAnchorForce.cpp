@@ -35,19 +35,9 @@ const arn::CArcAnchorResult* ArcAnchorPrintedResult()
 
 } // namespace
 
-CString CPrnArcAnchor::Round(double x, int width, int code) const
-{
-    CString out;
-    FormatRoundValueBlank(x, width, code, kArcAnchorBlank, out, true);
-    return out;
-}
+CString CPrnArcAnchor::Round(double x, int width, int code) const { return ArcReportRound(x, width, code); }
 
-CString CPrnArcAnchor::Value(double x, int width, int code) const
-{
-    CString out;
-    FormatValue(x, width, code, out, true);
-    return out;
-}
+CString CPrnArcAnchor::Value(double x, int width, int code) const { return ArcReportValue(x, width, code); }
 
 bool CPrnArcAnchor::PageBreakDue() const
 {
@@ -117,71 +107,8 @@ void CPrnArcAnchor::PrintAnchorTitle()
 
 void CPrnArcAnchor::PrintAnchorRange()
 {
-    const arn::CAnchorData* data = arn::CAnchorDriver::Get().GetData();
-    if (!data)
-        return;
-    const CString form(u"KaniReportAnchorOp1.gfm");
-    PlaceBlock(form, CString(u"3"));
-    PlaceBlock(form, CString(u"4"));
-    m_dLineCount += 7;
-    const arn::CAnchorHaitiAreaArray& areas = data->GetAreas();
-    CString text;
-    for (int i = 0; i < areas.GetSize(); ++i) {
-        const arn::CAnchorHaitiArea& a = *areas.GetAt(i);
-        if (!a.IsValid())
-            continue;
-        text.Format(u"範囲%2d", i + 1);
-        SetValue(1, text);
-        SetValue(2, Round(a.m_x1, 8, 33));
-        SetValue(3, Round(a.m_y1, 8, 34));
-        SetValue(4, Round(a.m_x2, 8, 33));
-        SetValue(5, Round(a.m_y2, 8, 34));
-        SetValue(6, Round(a.GetTotalLength(), 7, 33));
-        SetValue(7, CString(a.m_nLineType != 0 ? u"連続線" : u"単線"));
-        SetValue(8, CString(a.m_nRefEnd == 1 ? u"下端点" : u"上端点"));
-        if (a.m_nCount < 0)
-            text = CString();
-        else
-            text.Format(u"%d", a.m_nCount);
-        SetValue(9, text);
-        SetValue(10, Round(a.m_hanare, 6, 39));
-        PlaceBlock(form, CString(u"5"));
-        m_dLineCount += 1;
-    }
-    PlaceBlock(form, CString(u"6"));
-    PrintGyokan(0);
-    PlaceBlock(form, CString(u"7"));
-    m_dLineCount += 2;
-    arn::CAnchorArray anchors;
-    areas.GetFullAreaAnchor(anchors);
-    PlaceBlock(form, CString(u"8"));
-    m_dLineCount += 3;
-    for (int j = 0; j < anchors.GetSize(); ++j) {
-        if (PageBreakDue()) {
-            PlaceBlock(form, CString(u"10"));
-            NewPage(false, 0);
-            PrintGyokan(0);
-            PlaceBlock(form, CString(u"8"));
-            m_dLineCount += 4;
-        }
-        const arn::CAnchor& a = *anchors.GetAt(j);
-        text.Format(u"%d", j + 1);
-        SetValue(21, text);
-        text.Format(u"範囲 %d", a.m_nArea + 1);
-        SetValue(22, text);
-        SetValue(23, CString(a.m_nRefEnd == 1 ? u"下端点" : u"上端点"));
-        SetValue(24, Round(a.m_hanare, 6, 39));
-        SetValue(25, IsArcAnchorBlank(a.m_tate) ? CString(u"-  ") : Round(a.m_tate, 6, 39));
-        SetValue(26, Round(a.m_x, 8, 33));
-        SetValue(27, Round(a.m_y, 8, 34));
-        SetValue(28, Round(a.m_hanryoku, 6, 39));
-        SetValue(29, Round(a.m_Lf, 6, 39));
-        SetValue(30, Round(a.m_La, 6, 39));
-        SetValue(31, Round(a.GetL(), 6, 39));
-        PlaceBlock(form, CString(u"9"));
-        m_dLineCount += 1;
-    }
-    PlaceBlock(form, CString(u"10"));
+    if (const arn::CAnchorData* data = arn::CAnchorDriver::Get().GetData())
+        PrintArcArrangement(*this, *data, CString(u"KaniReportAnchorOp1.gfm"), false);
 }
 
 void CPrnArcAnchor::PrintAnchorForce()
@@ -215,17 +142,8 @@ void CPrnArcAnchor::PrintAnchorForce()
     m_dLineCount += 3;
 
     // The calculation anchors in the order of the arrangement table.
-    arn::CAnchorArray arranged;
-    data->GetAreas().GetFullAreaAnchor(arranged);
     arn::CAnchorArray& calc = data->GetArrayAnchor();
-    std::vector<arn::CAnchor*> ordered(size_t(arranged.GetSize()), nullptr);
-    for (int i = 0; i < calc.GetSize(); ++i) {
-        arn::CAnchor* a = calc.GetAt(i);
-        a->m_nIndex = i;
-        const int k = arranged.SearchAnchorIndexID(a->m_nArea, a->m_x, a->m_y);
-        if (k >= 0 && k < int(ordered.size()))
-            ordered[size_t(k)] = a;
-    }
+    const std::vector<arn::CAnchor*> ordered = ArrangedCalcAnchors(*data);
     const bool bishop = m_pCase && m_pCase->IsCalcBishopJanbu();
     const CString head(bishop ? u"14" : u"1");
     const CString row(bishop ? u"15" : u"2");

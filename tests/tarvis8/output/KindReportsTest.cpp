@@ -1,5 +1,8 @@
 // The reports of the countermeasure kinds, laid by the report manager on a
 // page composer whose pages are read back block by block.
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arncalc/SliceList.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/printlayout/Form.h"
 #include "outside/printlayout/InsAll3.h"
@@ -768,4 +771,98 @@ TEST_F(KindReportsTest, AComputedRoadCutPrintsToPdf)
             }
         }
     EXPECT_GT(fs, 0);
+}
+
+// A 45° face from (20, 0) to (30, 10), the circle about (20, 20) of radius
+// 18 and one layer 20 m long at (25, 5) of strength 40: the strength governs
+// (its pull-out 2·Le·σv·α1·tanφ is far larger), Le = 25 − √99 under
+// σv = 18·5, and its restraint about the centre is 40·15/18.
+TEST_F(KindReportsTest, GeotextileReportPrintsBothStatesWithTheLayersForces)
+{
+    arn::CShape* ground = Cl().GetShape(arn::kTerrain, 0);
+    ground->RemoveAll();
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {30.0, 10.0}, {60.0, 10.0}})
+        ground->Add(x, y);
+    arn::CShape* water = Cl().GetShape(arn::kWaterLevel, 0);
+    water->RemoveAll();
+    water->Add(0, -50);
+    water->Add(60, -50);
+    arn::CStratumProp* soil = Cl().GetStratumProp(0);
+    soil->m_gammaT = soil->m_gammaSat = 18;
+    soil->m_c = 5;
+    soil->m_phi = 30;
+    static_cast<arn::CSpSlideFace*>(Cl().GetShape(arn::kSlideFace, 0))->SetOR(20, 20, 18);
+    m_case->SetQuake(1);
+    m_case->m_Kh = 0.1;
+    m_works->SetMode(24);
+    arn::CAnchorData& data = m_works->GetGeotext();
+    arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
+    area->m_x1 = 20;
+    area->m_y1 = 0;
+    area->m_x2 = 30;
+    area->m_y2 = 10;
+    area->m_nRefEnd = 1;
+    area->m_nCount = 1;
+    area->m_hanare = 5 * std::sqrt(2.0);
+    area->m_theta = 0;
+    area->m_L = 20;
+    area->m_TA = {40, 40};
+    area->m_name = CString(u"G1");
+    data.MakeCalcAnchors();
+    ASSERT_EQ(data.GetArrayAnchor().GetSize(), 1);
+    ASSERT_EQ(arn::CAnchorDriver::KeisanGeotext(Cl(), *m_case, data), arn::kCalcOk);
+    const arn::CAnchor& layer = *data.GetArrayAnchor().GetAt(0);
+    const arn::CArcAnchorResult& r = data.GetResult();
+    const auto pages = Lay(m_view.GetPrintKind());
+    const auto all = [&](const char* name) {
+        std::vector<const CPlacedBlock*> found;
+        for (const auto& page : pages)
+            for (const auto& b : page)
+                if (b.first == QLatin1String(name))
+                    found.push_back(b.second);
+        return found;
+    };
+    // Seismic setting 1: the block of both states, each with its own values,
+    // on the first page below the section figure.
+    ASSERT_EQ(all("KaniReportGeotextOp1.gfm:12").size(), 1u);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages[0].back().first, QStringLiteral("KaniReportGeotextOp1.gfm:12"));
+    EXPECT_TRUE(all("KaniReportGeotextOp1.gfm:1").empty());
+    const CPlacedBlock* summary = all("KaniReportGeotextOp1.gfm:12").front();
+    const double tr = 40.0 * 15 / 18;
+    for (int q = 0; q < 2; ++q) {
+        const int fsSlot = q ? 33 : 22, afsSlot = q ? 73 : 63, prSlot = q ? 71 : 61, judge = q ? 85 : 84;
+        EXPECT_EQ(SlotOf(summary, fsSlot), Fixed(r.m_Fs[size_t(q)], 13)) << q;
+        EXPECT_EQ(SlotOf(summary, afsSlot), Fixed(r.m_AFs[size_t(q)], 13)) << q;
+        EXPECT_EQ(SlotOf(summary, prSlot), Fixed(r.m_Pcos[size_t(q)] + r.m_Psin[size_t(q)], 39)) << q;
+        const double pFs = data.m_pFs[size_t(q)];
+        const QString verdict = r.m_AFs[size_t(q)] >= pFs ? QStringLiteral("≧") + Fixed(pFs, 13) + "…OK"
+                                                          : QStringLiteral("＜") + Fixed(pFs, 13) + "…OUT";
+        EXPECT_EQ(SlotOf(summary, judge), Fixed(r.m_AFs[size_t(q)], 13) + verdict) << q;
+    }
+    EXPECT_NEAR(r.m_Pcos[0] + r.m_Psin[0], tr, 1e-6);
+    // One tensile and one restraint table per state, the seismic one later.
+    const auto rows = all("KaniReportGeotextOp2.gfm:9");
+    const auto restraint = all("KaniReportGeotextOp2.gfm:12");
+    const auto sums = all("KaniReportGeotextOp2.gfm:14");
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(restraint.size(), 2u);
+    ASSERT_EQ(sums.size(), 2u);
+    EXPECT_EQ(SlotOf(rows[0], 45), Fixed(25 - std::sqrt(99.0), 33));
+    EXPECT_EQ(SlotOf(rows[0], 46), Fixed(90, 38));
+    EXPECT_EQ(SlotOf(rows[0], 51), Fixed(40, 38));
+    EXPECT_EQ(SlotOf(restraint[0], 58), Fixed(tr, 39));
+    EXPECT_EQ(SlotOf(sums[0], 58), Fixed(tr, 39));
+    for (int q = 0; q < 2; ++q) {
+        const arn::GeotextState& g = layer.m_geo[size_t(q)];
+        EXPECT_EQ(SlotOf(rows[size_t(q)], 42), QStringLiteral("G1"));
+        EXPECT_EQ(SlotOf(rows[size_t(q)], 45), Fixed(g.Le, 33)) << q;
+        EXPECT_EQ(SlotOf(rows[size_t(q)], 49), Fixed(g.Tp, 38)) << q;
+        EXPECT_EQ(SlotOf(rows[size_t(q)], 51), Fixed(g.Tavail, 38)) << q;
+        EXPECT_EQ(SlotOf(restraint[size_t(q)], 58), Fixed(g.GetTr(), 39)) << q;
+    }
+    const auto judges = all("KaniReportGeotextOp3.gfm:4");
+    ASSERT_EQ(judges.size(), 2u);
+    EXPECT_EQ(SlotOf(judges[0], 9), QStringLiteral("(常時)"));
+    EXPECT_EQ(SlotOf(judges[1], 9), QStringLiteral("(地震時)"));
 }

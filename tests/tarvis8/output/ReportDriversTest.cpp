@@ -702,10 +702,14 @@ TEST_F(AnchorReportTest, ThePrintItemsChooseTheSectionsOfTheAnchorAndGeotextileR
             {QStringLiteral("座標の入力情報"), QStringLiteral("スライス集計表 (常時)"),
                 QStringLiteral("スライス集計表 (地震時)"), QStringLiteral("-"), QStringLiteral("スライス座標一覧")},
             {1, 2, 2, 1, 1}, "CaseMemoT.gfm:0"},
+        // The geotextile report of both states: summary, arrangement, the
+        // explanations, the coefficients, the tables of each state and the
+        // judgement of each state, each on its own page.
         {"geotextile report", 24, [](arn::CAnchorPrintFlag& f) { f.stablePrint = 1; },
-            {QStringLiteral("ジオテキスタイル工の検討"),
-                QStringLiteral("ジオテキスタイル配置+ジオテキスタイル引張力+ジオテキスタイル効果の判定")},
-            {1, 1}, "CaseMemoT.gfm:0"},
+            {QStringLiteral("ジオテキスタイルを考慮した安定計算報告書"), QStringLiteral("-"), QStringLiteral("-"),
+                QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"),
+                QStringLiteral("-")},
+            {1, 1, 1, 1, 1, 1, 1, 1}, "CaseMemoT.gfm:0"},
     };
     // A driving-order result of the works' anchors.
     arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
