@@ -1,5 +1,7 @@
 #include "report/kinds/PrnNewmark.h"
 
+#include "report/kinds/PrnRepeatArc.h"
+
 #include "app/ARNwinApp.h"
 #include "doc/ARNwinDoc.h"
 #include "outside/arncalc/ArcCase.h"
@@ -564,9 +566,17 @@ void CPrnNewmark::PrintArcList()
     if (!rep)
         return;
     const CString form = NewmarkText(kNewmarkResult1);
-    // The circles' conditions take no lines of their own here: the list
-    // follows the result heading on the same page.
-    const int used = 0;
+    // The repeated-arc conditions of the active arc set come first; the
+    // lines they take decide how many circles the first page holds.
+    int used = 0;
+    {
+        CPrnRepeatArc arcs;
+        arcs.SetView(m_pView);
+        arcs.m_pCase = m_pCase;
+        arn::CArcCase* arcCase = m_pDoc ? m_pDoc->GetArcCase() : nullptr;
+        arn::CRepeatList* list = GetRepeatList();
+        used = arcs.PrintForNewmark(list && arcCase ? list->GetActiveArcset(arcCase) : nullptr, arcCase);
+    }
     int capacity = 0;
     if (used > 33) {
         NewPage(false, 0);

@@ -11,6 +11,7 @@
 #include "outside/arnplan/newmark/NewmarkCommon.h"
 #include "outside/arnplan/seepage/SauseDriver.h"
 #include "app/ARNwinApp.h"
+#include "outside/arncalc/RepeatList.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiData.h"
 #include "outside/arncalc/SliceList.h"
@@ -1023,6 +1024,15 @@ TEST_F(ReportDriversTest, NewmarkOverRepeatedArcsListsEveryCircleAndMarksAResidu
     EXPECT_EQ(p->KhRevRes, 100.0);
     // With the slice summary, which turns the case's seismic state off.
     nm.m_print.m_item = {0, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0};
+    // The document's active arc set: its conditions come before the list.
+    arn::CArcCase* arcCase = m_doc->GetArcCase();
+    ASSERT_NE(arcCase, nullptr);
+    arn::CRepeatList* arcs = m_app->GetRepeatList();
+    arn::CArcSetRadius* arcSet = arcs->Sets().AddNew();
+    arcSet->m_name = CString(u"中心範囲1");
+    arcs->SetActiveIndex(arcs->Sets().GetSize() - 1);
+    arcCase->SetActive(0, arcs->Sets().GetSize() - 1, true);
+    arcSet->SetDataPtr(m_case, cl, arcCase, arcs);
     const bool enableU = nm.m_case.IsEnableU();
     const int quake = nm.m_case.GetQuake();
 
@@ -1037,9 +1047,15 @@ TEST_F(ReportDriversTest, NewmarkOverRepeatedArcsListsEveryCircleAndMarksAResidu
     ASSERT_TRUE(layout.GetLayoutErrors().empty()) << layout.GetLayoutErrors().front().ToUtf8();
     QStringList rows;
     QString ky2, radius;
+    int order = 0, conditionsAt = -1, listHeadAt = -1;
     for (int n = 1; n <= layout.GetPageCount(); ++n)
         for (const CPlacedBlock& b : layout.GetPage(n)->m_blocks) {
             const QString form = b.form->name.ToQString(), name = b.Block().name.ToQString();
+            ++order;
+            if (form == QStringLiteral("EnkoJouken.gfm") && conditionsAt < 0)
+                conditionsAt = order;
+            if (form == QStringLiteral("NewmarkResult1.gfm") && name == QStringLiteral("8") && listHeadAt < 0)
+                listHeadAt = order;
             if (form == QStringLiteral("NewmarkResult1.gfm") && name == QStringLiteral("10"))
                 rows << b.SlotText(41).ToQString() + QStringLiteral(":") + b.SlotText(44).ToQString().trimmed();
             if (form == QStringLiteral("NewmarkResult1.gfm") && name == QStringLiteral("1")) {
@@ -1052,6 +1068,8 @@ TEST_F(ReportDriversTest, NewmarkOverRepeatedArcsListsEveryCircleAndMarksAResidu
             QStringLiteral("4:24.000")}));
     EXPECT_EQ(ky2, QStringLiteral("/    -"));
     EXPECT_NEAR(radius.toDouble(), p->r, 0.0005);
+    ASSERT_GT(conditionsAt, 0);
+    EXPECT_LT(conditionsAt, listHeadAt);
     // The circle lent to the case and its settings are the case's again.
     EXPECT_EQ(nm.m_case.GetRepSlideFace(), nullptr);
     EXPECT_EQ(nm.m_case.IsEnableU(), enableU);
