@@ -158,12 +158,10 @@ TEST_F(MeasureProjectReports, EachFamilyPrintsAndWritesTheDesignedValuesAfterReo
     ASSERT_EQ(active->m_measures.GetSize(), 3);
     tagPRINTINFO& info = m.m_Core.m_PrintInfo;
 
-    // The gravel drain, designed again as its result dialog does (its
-    // result is not stored): its spacing b in mm.
+    // The gravel drain, designed again as the project opens (its result is
+    // not stored): its spacing b in mm.
     active->m_measures.sel = 0;
     CPrmMeasure& drain = *active->m_measures.GetAt(0);
-    ASSERT_TRUE(
-        drain.CalcMeasure(0, &m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray, &m.m_Core.m_CoreCommon, &m.m_Data, nullptr));
     const CPrmMesGdRes& gd = drain.gdRes;
     ASSERT_NE(gd.b, BLANK_INT) << gd.Tl << " " << gd.Rw;
     info = tagPRINTINFO();
