@@ -382,18 +382,37 @@ const CRepMeshPoint* CRepMesh::GetPoint(int ix, int iy) const
     return best;
 }
 
-int CRepMesh::GetMinIndex(int seismic) const
+namespace {
+
+// The computed point with the extreme value (least, or greatest with
+// `greatest`) of one member in the state; ties go to the lower index.
+int RepMeshExtremeIndex(
+    const std::vector<CRepMeshPoint>& points, double (CRepMeshPoint::*value)[2], int seismic, bool greatest)
 {
     int best = -1;
-    for (int i = 0; i < GetSize(); ++i) {
-        const CRepMeshPoint& p = m_points[size_t(i)];
-        const double f = p.fs[seismic ? 1 : 0];
-        if (p.status != 0 || !isvalids(f))
+    double bestValue = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const double f = (points[i].*value)[seismic ? 1 : 0];
+        if (points[i].status != 0 || !isvalids(f))
             continue;
-        if (best < 0 || f < m_points[size_t(best)].fs[seismic ? 1 : 0])
-            best = i;
+        if (best < 0 || (greatest ? f > bestValue : f < bestValue)) {
+            best = int(i);
+            bestValue = f;
+        }
     }
     return best;
+}
+
+} // namespace
+
+int CRepMesh::GetMinIndex(int seismic) const
+{
+    return RepMeshExtremeIndex(m_points, &CRepMeshPoint::fs, seismic, false);
+}
+
+int CRepMesh::GetMaxPrIndex(int seismic) const
+{
+    return RepMeshExtremeIndex(m_points, &CRepMeshPoint::pr, seismic, true);
 }
 
 std::vector<int> CRepMesh::Filter(const CRepeateKey& key) const
@@ -514,44 +533,32 @@ std::vector<const CRepMeshPoint*> CRepMesh::GetComputedPoints() const
     return r;
 }
 
-void CRepMesh::CreateContour(const CRepeateKey& key, bool works)
+namespace {
+
+// Contour lines over a grid of centre values (blank where a centre has
+// none) at levels that are multiples of the pitch.
+std::vector<CContourLine> RepMeshContourLines(
+    const std::vector<double>& v, const std::vector<CDPoint>& at, int nx, int ny, double pitch)
 {
-    m_contour.clear();
-    if (!key.m_bContour || !(key.m_contourPitch > 0) || m_nx < 2 || m_ny < 2 || m_nr < 1)
-        return;
-    const int s = key.State();
-    // The least Fs of every centre and where the centre lies.
-    std::vector<double> v(size_t(m_nx * m_ny), kBlank);
-    std::vector<CDPoint> at(v.size());
-    for (int iy = 0; iy < m_ny; ++iy)
-        for (int ix = 0; ix < m_nx; ++ix) {
-            const size_t k = size_t(iy * m_nx + ix);
-            at[k] = GetCircle(ix, iy, 0)->GetPoint();
-            for (int ir = 0; ir < m_nr; ++ir) {
-                const CRepMeshPoint* p = GetCircle(ix, iy, ir);
-                const double f = works ? p->ancFs[s] : p->fs[s];
-                if (key.Pass(*p) && isvalids(f) && (!isvalids(v[k]) || f < v[k]))
-                    v[k] = f;
-            }
-        }
+    std::vector<CContourLine> lines;
     double lo = INFINITY, hi = -INFINITY;
     for (double f : v)
         if (isvalids(f)) {
             lo = std::min(lo, f);
             hi = std::max(hi, f);
         }
-    if (!(hi > lo))
-        return;
-    const double first = std::ceil(lo / key.m_contourPitch) * key.m_contourPitch;
-    // A pitch far finer than the spread of Fs would draw a solid area.
-    if ((hi - first) / key.m_contourPitch > 500)
-        return;
-    for (double level = first; level <= hi; level += key.m_contourPitch) {
-        for (int iy = 0; iy + 1 < m_ny; ++iy)
-            for (int ix = 0; ix + 1 < m_nx; ++ix) {
+    if (!(hi > lo) || !(pitch > 0))
+        return lines;
+    const double first = std::ceil(lo / pitch) * pitch;
+    // A pitch far finer than the spread of the values would draw a solid area.
+    if ((hi - first) / pitch > 500)
+        return lines;
+    for (double level = first; level <= hi; level += pitch) {
+        for (int iy = 0; iy + 1 < ny; ++iy)
+            for (int ix = 0; ix + 1 < nx; ++ix) {
                 // Corners counter-clockwise from the lower left.
-                const size_t k[4] = {size_t(iy * m_nx + ix), size_t(iy * m_nx + ix + 1),
-                    size_t((iy + 1) * m_nx + ix + 1), size_t((iy + 1) * m_nx + ix)};
+                const size_t k[4] = {size_t(iy * nx + ix), size_t(iy * nx + ix + 1), size_t((iy + 1) * nx + ix + 1),
+                    size_t((iy + 1) * nx + ix)};
                 bool ok = true;
                 for (size_t q : k)
                     ok = ok && isvalids(v[q]);
@@ -567,21 +574,84 @@ void CRepMesh::CreateContour(const CRepeateKey& key, bool works)
                     cut.emplace_back(at[a].x + t * (at[b].x - at[a].x), at[a].y + t * (at[b].y - at[a].y));
                 }
                 if (cut.size() == 2) {
-                    m_contour.push_back({level, {cut[0], cut[1]}});
+                    lines.push_back({level, {cut[0], cut[1]}});
                 } else if (cut.size() == 4) {
                     // A saddle: the centre value decides which corners join.
                     const double mid = (v[k[0]] + v[k[1]] + v[k[2]] + v[k[3]]) / 4;
                     const bool lowerLeftHigh = v[k[0]] >= level;
                     if ((mid >= level) == lowerLeftHigh) {
-                        m_contour.push_back({level, {cut[0], cut[1]}});
-                        m_contour.push_back({level, {cut[2], cut[3]}});
+                        lines.push_back({level, {cut[0], cut[1]}});
+                        lines.push_back({level, {cut[2], cut[3]}});
                     } else {
-                        m_contour.push_back({level, {cut[3], cut[0]}});
-                        m_contour.push_back({level, {cut[1], cut[2]}});
+                        lines.push_back({level, {cut[3], cut[0]}});
+                        lines.push_back({level, {cut[1], cut[2]}});
                     }
                 }
             }
     }
+    return lines;
+}
+
+// A pitch of 1, 2 or 5 times a power of ten giving about ten steps over
+// the spread; 0 without a spread.
+double RepMeshNicePitch(double spread)
+{
+    if (!(spread > 0))
+        return 0;
+    const double raw = spread / 10;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double m : {1.0, 2.0, 5.0})
+        if (raw <= m * power * (1 + 1e-9))
+            return m * power;
+    return 10 * power;
+}
+
+} // namespace
+
+void CRepMesh::CentreValues(const CRepeateKey& key, double (CRepMeshPoint::*value)[2], bool greatest,
+    std::vector<double>& v, std::vector<CDPoint>& at) const
+{
+    const int s = key.State();
+    v.assign(size_t(m_nx * m_ny), kBlank);
+    at.assign(v.size(), CDPoint());
+    for (int iy = 0; iy < m_ny; ++iy)
+        for (int ix = 0; ix < m_nx; ++ix) {
+            const size_t k = size_t(iy * m_nx + ix);
+            at[k] = GetCircle(ix, iy, 0)->GetPoint();
+            for (int ir = 0; ir < m_nr; ++ir) {
+                const CRepMeshPoint* p = GetCircle(ix, iy, ir);
+                const double f = (p->*value)[s];
+                if (key.Pass(*p) && isvalids(f) && (!isvalids(v[k]) || (greatest ? f > v[k] : f < v[k])))
+                    v[k] = f;
+            }
+        }
+}
+
+void CRepMesh::CreateContour(const CRepeateKey& key, bool works)
+{
+    m_contour.clear();
+    if (!key.m_bContour || !(key.m_contourPitch > 0) || m_nx < 2 || m_ny < 2 || m_nr < 1)
+        return;
+    std::vector<double> v;
+    std::vector<CDPoint> at;
+    CentreValues(key, works ? &CRepMeshPoint::ancFs : &CRepMeshPoint::fs, false, v, at);
+    m_contour = RepMeshContourLines(v, at, m_nx, m_ny, key.m_contourPitch);
+}
+
+std::vector<CContourLine> CRepMesh::MakePrContour(const CRepeateKey& key) const
+{
+    if (!key.m_bContour || m_nx < 2 || m_ny < 2 || m_nr < 1)
+        return {};
+    std::vector<double> v;
+    std::vector<CDPoint> at;
+    CentreValues(key, &CRepMeshPoint::pr, true, v, at);
+    double lo = INFINITY, hi = -INFINITY;
+    for (double f : v)
+        if (isvalids(f)) {
+            lo = std::min(lo, f);
+            hi = std::max(hi, f);
+        }
+    return RepMeshContourLines(v, at, m_nx, m_ny, RepMeshNicePitch(hi - lo));
 }
 
 void CRepMesh::ConvertSiUnit(double factor)

@@ -114,6 +114,11 @@ public:
     // (display only, not stored).
     int m_bValuePr = 0;
     int m_bValueAncFs = 0;
+    // Which result the drawing shows (display only, not stored): the least
+    // Fs (contours of the least Fs over the centres, the least-Fs circle
+    // marked) or the greatest required deterrent force Pr.
+    enum { kResultLeastFs = 0, kResultGreatestPr = 1 };
+    int m_nResultKind = kResultLeastFs;
 
     int GetQuake() const { return m_nQuake; }
     bool Pass(const CRepMeshPoint& p) const;
@@ -229,6 +234,9 @@ public:
     // The computed point of least Fs in the state; -1 when none was computed.
     // Ties go to the lower index.
     int GetMinIndex(int seismic) const;
+    // The computed point of greatest Pr in the state; -1 when none has one.
+    // Ties go to the lower index.
+    int GetMaxPrIndex(int seismic) const;
     // Indexes of the points the key passes, in index order.
     std::vector<int> Filter(const CRepeateKey& key) const;
     // Sorts a list of point indexes by a sort key; descending when
@@ -251,6 +259,12 @@ public:
     // not two centres wide and high. With `works` the Fs with the
     // countermeasure of an anchor or geotextile search is contoured instead.
     void CreateContour(const CRepeateKey& key, bool works = false);
+    // Contour lines of the greatest Pr of the centres (circles the key
+    // passes), ten steps or so over their spread at a pitch of 1, 2 or 5
+    // times a power of ten; none where CreateContour would draw none.
+    std::vector<CContourLine> MakePrContour(const CRepeateKey& key) const;
+    // Lines as DrawContour draws them, from any list.
+    static void DrawContourLines(CDC* dc, const ViewInf& view, const std::vector<CContourLine>& lines);
     const std::vector<CContourLine>& GetContourArray() const { return m_contour; }
     // The contour lines as the case view draws them.
     void DrawContour(CDC* dc, const ViewInf& view) const;
@@ -263,6 +277,10 @@ public:
     void Serialize(CArchive& ar);
 
 private:
+    // The least (greatest) value of every centre over its circles the key
+    // passes, blank where none has one, and where each centre lies.
+    void CentreValues(const CRepeateKey& key, double (CRepMeshPoint::*value)[2], bool greatest, std::vector<double>& v,
+        std::vector<CDPoint>& at) const;
     int m_nSelectIndex = -1;
     int m_nSelectPoint = -1;
     bool m_bRightUp = false;

@@ -8,13 +8,15 @@
 
 namespace arn {
 
-void CRepMesh::DrawContour(CDC* dc, const ViewInf& view) const
+void CRepMesh::DrawContour(CDC* dc, const ViewInf& view) const { DrawContourLines(dc, view, m_contour); }
+
+void CRepMesh::DrawContourLines(CDC* dc, const ViewInf& view, const std::vector<CContourLine>& lines)
 {
-    if (!dc || m_contour.empty())
+    if (!dc || lines.empty())
         return;
     CPen pen(PS_SOLID, 1, RGB(0, 128, 255));
     CPen* oldPen = dc->SelectObject(&pen);
-    for (const CContourLine& l : m_contour) {
+    for (const CContourLine& l : lines) {
         std::vector<CPoint> pts;
         for (const CDPoint& p : l.points)
             pts.push_back(view.DPtoLP(p));

@@ -169,17 +169,26 @@ void CRepeatList::Draw(
     if (!mesh)
         return;
     const CRepeateKey& key = arcCase->GetKey();
-    if (key.m_bContour)
-        mesh->DrawContour(dc, view);
+    const bool pr = key.m_nResultKind == CRepeateKey::kResultGreatestPr;
+    if (key.m_bContour) {
+        if (pr)
+            CRepMesh::DrawContourLines(dc, view, mesh->MakePrContour(key));
+        else
+            mesh->DrawContour(dc, view);
+    }
     if (key.m_bCentreValue) {
-        // The least Fs of every centre beside it, away from the slope.
+        // The value of every centre's representative circle beside it, away
+        // from the slope.
         const int oldBk = dc->SetBkMode(TRANSPARENT);
         const UINT oldAlign = dc->SetTextAlign((mesh->IsContourRightup() ? TA_RIGHT : TA_LEFT) | TA_BOTTOM);
         for (int iy = 0; iy < mesh->GetSizeY(); ++iy)
             for (int ix = 0; ix < mesh->GetSizeX(); ++ix)
-                if (const CRepMeshPoint* p = mesh->GetPoint(ix, iy); p && isvalids(p->fs[key.State()])) {
+                if (const CRepMeshPoint* p = mesh->GetPoint(ix, iy)) {
+                    const double v = pr ? p->pr[key.State()] : p->fs[key.State()];
+                    if (!isvalids(v))
+                        continue;
                     const CPoint at = view.DPtoLP(p->xc, p->yc);
-                    dc->TextOut(at.x, at.y, CString(QString::number(p->fs[key.State()], 'f', 3)));
+                    dc->TextOut(at.x, at.y, CString(QString::number(v, 'f', pr ? 2 : 3)));
                 }
         dc->SetTextAlign(oldAlign);
         dc->SetBkMode(oldBk);
@@ -197,8 +206,8 @@ void CRepeatList::Draw(
         dc->SelectObject(&pen);
         Circle(dc, view, *sel);
         dc->SelectObject(oldPen);
-    } else if (const int least = mesh->GetMinIndex(key.State()); least >= 0) {
-        // Nothing chosen yet: the circle of least Fs.
+    } else if (const int least = pr ? mesh->GetMaxPrIndex(key.State()) : mesh->GetMinIndex(key.State()); least >= 0) {
+        // Nothing chosen yet: the circle of least Fs (greatest Pr).
         const CRepMeshPoint& m = *mesh->GetAt(least);
         CPen pen(PS_SOLID, 2, kLeastColor);
         dc->SelectObject(&pen);

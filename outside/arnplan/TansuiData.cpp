@@ -401,6 +401,18 @@ CTansuiData::Shown CTansuiData::PrepareShown()
     return before;
 }
 
+int CTansuiData::GetWLTansuiIndex(bool down, double wl, double zan) const
+{
+    const CTansuiArray& phase = down ? m_base.m_down : m_base.m_up;
+    const auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); };
+    for (int i = 0; i < phase.GetSize(); ++i) {
+        const CTansui* t = phase.GetAt(i);
+        if (t && isvalids(wl) && same(t->m_WL, wl) && (!down || !isvalids(zan) || same(t->m_zanWL, zan)))
+            return i;
+    }
+    return -1;
+}
+
 void CTansuiData::RestoreShown(const Shown& s)
 {
     m_nState = s.state;

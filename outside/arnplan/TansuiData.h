@@ -160,6 +160,10 @@ public:
     };
     Shown PrepareShown();
     void RestoreShown(const Shown& s);
+    // The step of the phase (falling with `down`) whose ponding level is wl
+    // and, falling, whose water left in the slope is zan (a blank zan
+    // matches any); -1 when no step has them.
+    int GetWLTansuiIndex(bool down, double wl, double zan) const;
     // The active step as level lines from xl to xr: its ponding level and,
     // where it differs, the water left in the slope; with `peculiar` in the
     // mode of the special drawdown also the residual water lines. Nothing

@@ -252,7 +252,19 @@ void CPrnManager::DrawSliceFigure(CDC* dc, arn::ViewInf& view, const CString& na
             const int pageNo = m_pPrintInfo ? int(m_pPrintInfo->m_nCurPage)
                                             : (at >= 0 ? name.Mid(at + 1).ToQString().toInt() + 1 : -1);
             shown = ponding->PrepareShown();
-            if (!m_PageInfo.FindPage(pageNo) && ponding->m_nState == 0)
+            const CPrnPageInfo* record = m_PageInfo.FindPage(pageNo);
+            const int step = record
+                ? ponding->GetWLTansuiIndex(record->m_bDown != 0, record->m_dWaterLevel1, record->m_dWaterLevel2)
+                : -1;
+            if (step >= 0) {
+                // The page's own print case: its level is drawn by the
+                // ponding data, not by the slices.
+                ponding->m_nState = record->m_bDown ? 1 : 0;
+                ponding->m_nActiveStep = step;
+                list.SetTansui(nullptr);
+            }
+            // The first rising step is the slope before the water rises.
+            if (record ? (step == 0 && !record->m_bDown) : ponding->m_nState == 0)
                 ponding->m_bShowWater = false;
         }
         works->Draw(dc, view);

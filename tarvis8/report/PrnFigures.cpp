@@ -151,8 +151,12 @@ void CPrnFigureDrawer::Draw(CDC* dc, const CString& name, const CRect& frame)
         SliceFigure(dc, name, frame);
     else if (Is(name, u"繰円-最小安全率図") || Is(name, u"繰円-最大抑止力図")) {
         if (arn::CArcCase* arcCase = SelectedArcCase()) {
-            KeepUntilDetach(arcCase->GetKey().m_bContour);
-            arcCase->GetKey().m_bContour = 0;
+            arn::CRepeateKey& key = arcCase->GetKey();
+            KeepUntilDetach(key.m_bContour);
+            KeepUntilDetach(key.m_nResultKind);
+            key.m_bContour = 0;
+            key.m_nResultKind = Is(name, u"繰円-最大抑止力図") ? arn::CRepeateKey::kResultGreatestPr
+                                                               : arn::CRepeateKey::kResultLeastFs;
         }
         DrawPlain(dc, frame);
     } else if (Has(name, u"繰円-最小安全率等高線図"))
@@ -441,14 +445,15 @@ void CPrnFigureDrawer::SliceFigure(CDC* dc, const CString& name, const CRect& fr
 
 void CPrnFigureDrawer::Contours(CDC* dc, const CString& name, const CRect& frame, int kind)
 {
-    (void)kind;
     arn::CArcCase* arcCase = SelectedArcCase();
-    int keptQuake = 0, keptContour = 0;
+    int keptQuake = 0, keptContour = 0, keptKind = 0;
     if (arcCase) {
         arn::CRepeateKey& key = arcCase->GetKey();
         keptQuake = key.m_nQuake;
         keptContour = key.m_bContour;
+        keptKind = key.m_nResultKind;
         key.m_bContour = 1;
+        key.m_nResultKind = kind;
         if (name.Right(2) == CString(u"常時"))
             key.m_nQuake = 0;
         else if (name.Right(3) == CString(u"地震時"))
@@ -460,6 +465,7 @@ void CPrnFigureDrawer::Contours(CDC* dc, const CString& name, const CRect& frame
     if (arcCase) {
         arcCase->GetKey().m_nQuake = keptQuake;
         arcCase->GetKey().m_bContour = keptContour;
+        arcCase->GetKey().m_nResultKind = keptKind;
     }
 }
 

@@ -699,3 +699,44 @@ TEST(RepeatResult, ACopyOfTheArcCaseIsItsOwnAndWritesTheSourcesRecord)
     s.arc.CopyAll(s.arc);
     EXPECT_EQ(record(s.arc), bytes);
 }
+
+TEST(RepeatResult, GreatestPrContoursAndCircle)
+{
+    // Two centres by two, two radii each: each centre's greatest Pr is what
+    // its contour uses, the smaller radius never.
+    CRepMesh m;
+    m.m_nx = m.m_ny = m.m_nr = 2;
+    const double greatest[4] = {0, 10, 20, 30}; // (0,0) (10,0) (0,10) (10,10)
+    for (int k = 0; k < 4; ++k)
+        for (int ir = 0; ir < 2; ++ir) {
+            CRepMeshPoint p;
+            p.xc = (k % 2) * 10;
+            p.yc = (k / 2) * 10;
+            p.r = 5 + ir;
+            p.fs[0] = 1.0 + k * 0.1;
+            p.pr[0] = ir ? greatest[k] : greatest[k] - 100;
+            m.m_points.push_back(p);
+        }
+    CRepeateKey key;
+    // Spread 30: ten steps of 3 round up to a pitch of 5.
+    const std::vector<CContourLine> lines = m.MakePrContour(key);
+    std::vector<double> levels;
+    for (const CContourLine& l : lines)
+        if (levels.empty() || levels.back() != l.level)
+            levels.push_back(l.level);
+    EXPECT_EQ(levels, (std::vector<double> {5, 10, 15, 20, 25, 30}));
+    // Level 10 runs from (10, 0) on the lower edge to (0, 5) on the left one.
+    for (const CContourLine& l : lines)
+        if (l.level == 10) {
+            ASSERT_EQ(l.points.size(), 2u);
+            EXPECT_NEAR(l.points[0].x, 10, 1e-9);
+            EXPECT_NEAR(l.points[0].y, 0, 1e-9);
+            EXPECT_NEAR(l.points[1].x, 0, 1e-9);
+            EXPECT_NEAR(l.points[1].y, 5, 1e-9);
+        }
+    // The greatest Pr circle: the larger radius at (10, 10), point 7.
+    EXPECT_EQ(m.GetMaxPrIndex(0), 7);
+    EXPECT_EQ(m.GetMaxPrIndex(1), -1); // no seismic values
+    key.m_bContour = 0;
+    EXPECT_TRUE(m.MakePrContour(key).empty());
+}

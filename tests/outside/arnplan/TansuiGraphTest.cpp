@@ -114,3 +114,32 @@ TEST(TansuiGraph, EachPartGoesToItsOwnContext)
     EXPECT_FALSE(TansuiGraphHasText(legend, QStringLiteral("破線：地震時"))); // no seismic state calculated
     EXPECT_TRUE(TansuiGraphRising(legend).empty());
 }
+
+TEST(TansuiStepLookup, APrintedLevelFindsItsStepInItsPhase)
+{
+    arn::CTansuiData data;
+    for (double wl : {4.0, 6.0})
+        data.GetArrayUp().AddNew()->m_WL = wl;
+    const double down[2][2] = {{6.0, 5.5}, {4.0, 4.8}};
+    for (const auto& d : down) {
+        arn::CTansui* t = data.GetArrayDown().AddNew();
+        t->m_WL = d[0];
+        t->m_zanWL = d[1];
+    }
+    struct Case
+    {
+        bool down;
+        double wl, zan;
+        int step;
+    };
+    const Case cases[] = {
+        {false, 6.0, -9e32, 1},
+        {false, 5.0, -9e32, -1},
+        {false, -9e32, -9e32, -1},
+        {true, 4.0, 4.8, 1},
+        {true, 4.0, 5.0, -1}, // the level of another residual state
+        {true, 6.0, -9e32, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(data.GetWLTansuiIndex(c.down, c.wl, c.zan), c.step) << c.down << " " << c.wl << " " << c.zan;
+}

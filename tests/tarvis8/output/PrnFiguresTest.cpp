@@ -232,13 +232,19 @@ TEST_F(PrnFiguresTest, TheDocumentSettingsFiguresChangeComeBackWhenTheManagerLet
     ASSERT_NE(arcCase, nullptr);
     arcCase->GetKey().m_bContour = 1;
     m_works->GetSause().SetUnsteadyView(0);
-    Lay({{u"繰円-最小安全率図", 0, 0, 175, 100}, {u"浸透流初期画面", 0, 110, 175, 100}});
+    // The contour figure of the greatest Pr puts its result kind back at
+    // once; the plain Pr figure leaves it for the frames after it.
+    Lay({{u"繰円-最小安全率図", 0, 0, 175, 100}, {u"浸透流初期画面", 0, 110, 175, 100},
+        {u"繰円-最大抑止力図", 0, 220, 175, 50}, {u"繰円-最大抑止力等高線図地震時", 0, 280, 175, 50}});
     Print(QStringLiteral("settings.pdf"));
     // While the report is on the page they stay as the figures left them ...
     EXPECT_EQ(arcCase->GetKey().m_bContour, 0);
+    EXPECT_EQ(arcCase->GetKey().m_nResultKind, arn::CRepeateKey::kResultGreatestPr);
+    EXPECT_EQ(arcCase->GetKey().m_nQuake, 0);
     EXPECT_EQ(m_works->GetSause().GetUnsteadyView(), 1);
     // ... and the view gets its own back.
     m_manager->Detach();
     EXPECT_EQ(arcCase->GetKey().m_bContour, 1);
+    EXPECT_EQ(arcCase->GetKey().m_nResultKind, arn::CRepeateKey::kResultLeastFs);
     EXPECT_EQ(m_works->GetSause().GetUnsteadyView(), 0);
 }
