@@ -134,6 +134,10 @@ void CTaisakukou::Draw(CDC* dc, const ViewInf& view) const
     case CAnchorDriver::kGeotext:
         DrawAnchors(dc, view, m_geotext);
         break;
+    case 23:
+        if (m_bTakuchiDraw)
+            DrawTakuchiCentre(dc, view);
+        break;
     default:
         break;
     }
@@ -151,6 +155,32 @@ void CTaisakukou::Draw(CDC* dc, const ViewInf& view) const
         dc->MoveTo(p.x, p.y - 6);
         dc->LineTo(p.x, p.y + 7);
     }
+    dc->RestoreDC(saved);
+}
+
+void CTaisakukou::DrawTakuchiCentre(CDC* dc, const ViewInf& view) const
+{
+    const CTakuchiResult* res = m_takuchi.GetActiveRes(-1);
+    const double x = res ? res->XO : m_takuchi.m_XO, y = res ? res->YO : m_takuchi.m_YO;
+    if (!isvalids(x) || !isvalids(y))
+        return;
+    const int saved = dc->SaveDC();
+    CPen pen(PS_SOLID, 2, RGB(255, 0, 0));
+    CFont font;
+    font.CreateFont(12 * view.GetFontMultiple(), 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, CString(u"MS Gothic"));
+    dc->SelectObject(&pen);
+    const CPoint p = view.DPtoLP(x, y);
+    const int arm = 6 * view.GetFontMultiple();
+    dc->MoveTo(p.x - arm, p.y);
+    dc->LineTo(p.x + arm + 1, p.y);
+    dc->MoveTo(p.x, p.y - arm);
+    dc->LineTo(p.x, p.y + arm + 1);
+    dc->SelectObject(&font);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(RGB(255, 0, 0));
+    dc->SetTextAlign(TA_LEFT | TA_BOTTOM);
+    dc->TextOut(p.x + arm, p.y - arm, CString(u"O"));
     dc->RestoreDC(saved);
 }
 

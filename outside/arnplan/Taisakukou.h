@@ -74,6 +74,9 @@ public:
     // arc) and the residential-land method.
     bool IsNewmark() const { return m_nMode == 15 || m_nMode == 18; }
     bool IsTakuchi() const { return m_nMode == 23; }
+    // Set while a residential-land report draws: the section marks the
+    // moment centre of the active result (else of the data).
+    bool m_bTakuchiDraw = false;
     // The section of the target case as the view shows it while a
     // calculation runs, with what the plan of the mode adds: the water
     // level of the chosen step (groundwater-level change) or the planned
@@ -156,6 +159,8 @@ private:
     // The ground of a construction step, and its elevation marked at both
     // ends of that ground: "EL＝" with the elevation over a 4 m tick.
     static void DrawConstructionHeight(CDC* dc, const ViewInf& view, const CConstructionHeight* height);
+    // The moment centre of a residential-land calculation, a cross marked "O".
+    void DrawTakuchiCentre(CDC* dc, const ViewInf& view) const;
 
     int m_nMode = -1;
     int m_bMovingCase = 0;

@@ -94,6 +94,18 @@ void CPrnManager::DrawPicture(std::unique_ptr<QImage>& target, const CString& id
     m_ViewInf.m_ptRB = CPoint(picture.right - 50, picture.bottom - 50);
 
     arn::CTaisakukou* works = m_pTaisakukou ? m_pTaisakukou : Taisakukou();
+    // Residential-land pictures mark the moment centre while they draw.
+    struct PictureTakuchiFlag
+    {
+        arn::CTaisakukou* works;
+        ~PictureTakuchiFlag()
+        {
+            if (works)
+                works->m_bTakuchiDraw = false;
+        }
+    } const takuchiFlag {m_nPrintKind == 19 ? works : nullptr};
+    if (takuchiFlag.works)
+        takuchiFlag.works->m_bTakuchiDraw = true;
     auto withViewFlag1 = [&](bool on, const std::function<void()>& draw) {
         const bool flag = m_bViewFlag1;
         m_bViewFlag1 = on;
@@ -144,11 +156,17 @@ void CPrnManager::DrawPicture(std::unique_ptr<QImage>& target, const CString& id
         // The contours of the state the arc case shows; nothing remade.
         arn::CArcCase* arcCase = drawer.SelectedArcCase();
         const int kept = arcCase ? arcCase->GetKey().m_bContour : 0;
-        if (arcCase)
+        const int keptKind = arcCase ? arcCase->GetKey().m_nResultKind : 0;
+        if (arcCase) {
             arcCase->GetKey().m_bContour = 1;
+            arcCase->GetKey().m_nResultKind = id == CString("ARC_PR_MAX_CONTOUR") ? arn::CRepeateKey::kResultGreatestPr
+                                                                                  : arn::CRepeateKey::kResultLeastFs;
+        }
         drawer.DrawPlain(&dc, picture);
-        if (arcCase)
+        if (arcCase) {
             arcCase->GetKey().m_bContour = kept;
+            arcCase->GetKey().m_nResultKind = keptKind;
+        }
     } else if (id == CString("TANSUI_WL_RD")) {
         tansuiGraph(0);
     } else if (id == CString("TANSUI_WL_PR")) {

@@ -1067,6 +1067,40 @@ TEST_F(Slope, WorksDrawTheTargetCaseWithTheStateOfTheChosenStep)
     EXPECT_FALSE(works.IsMouseEnable());
 }
 
+TEST_F(Slope, AResidentialLandReportsSectionMarksTheMomentCentre)
+{
+    CTaisakukou works;
+    SectionRecorder section(cl);
+    works.SetTargetCase(&c);
+    works.SetMode(23);
+    works.GetTakuchi().m_XO = 20;
+    works.GetTakuchi().m_YO = 25;
+    CCalcResArray none;
+    CMessageBoxRecorder boxes;
+    works.ShowDlg(nullptr, &cl, &none, nullptr, nullptr, nullptr, nullptr); // binds the site; no flows here
+    const auto marks = [&] {
+        section.rec.Clear();
+        works.Draw(&section.dc, section.view);
+        std::vector<DCRecord> out;
+        for (const DCRecord& r : section.rec.OfKind(DCRecord::Text))
+            if (r.text == QStringLiteral("O"))
+                out.push_back(r);
+        return out;
+    };
+    EXPECT_TRUE(marks().empty()); // the view's own drawing
+    works.m_bTakuchiDraw = true;
+    const std::vector<DCRecord> centre = marks();
+    ASSERT_EQ(centre.size(), 1u);
+    EXPECT_EQ(centre[0].textColor, RGB(255, 0, 0));
+    // The cross is centred on the point.
+    const CPoint at = section.view.DPtoLP(20, 25);
+    bool cross = false;
+    for (const DCRecord& r : section.rec.OfKind(DCRecord::Polyline))
+        cross
+            = cross || (r.points.size() == 2 && r.points[0].y == at.y && r.points[0].x < at.x && r.points[1].x > at.x);
+    EXPECT_TRUE(cross);
+}
+
 TEST(Works, GoneWorksLeaveTheAnchorDriverEmpty)
 {
     {
