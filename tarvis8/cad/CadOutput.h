@@ -33,6 +33,7 @@ class CCase;
 class CConditionList;
 class CRepeatList;
 class CRepMesh;
+class CRepeateKey;
 class CShape;
 class CSpOverLoad;
 class CSpSlideFace;
@@ -193,6 +194,14 @@ public:
     void DrawSuberimenRepeat();
     void DrawRepSuberimen(const arn::CShape* terrain, const arn::CSpSlideFace* face, bool radii);
     void DrawRepMesh();
+    // The values (one text per computed centre, when shown) and the contour
+    // lines of a mesh on layer 11.
+    void DrawRepMeshValues(const arn::CRepMesh& mesh, const arn::CRepeateKey& key, bool show);
+    void DrawRepContour(const arn::CRepMesh& mesh, const arn::CRepeateKey& key);
+    // The active water-level step of a ponded slope over repeated arcs: its
+    // levels, the residual water lines of the special drawdown, and the
+    // step's contours and values.
+    void DrawTansuiSuiiRepeat();
     // The shown circles of a mesh over the bound case's terrain (layer 3).
     void DrawRepSlideFaces(const arn::CRepMesh* mesh);
     void DrawArcSetFrame(const arn::CArcSetRadius& set);

@@ -17,6 +17,8 @@
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/TansuiArc.h"
+#include "outside/arnplan/TansuiData.h"
 
 CString CadMeshValueText(double v, bool pr)
 {
@@ -88,29 +90,68 @@ void CCadOutput::DrawRepMesh()
     if (!mesh)
         return;
     const arn::CRepeateKey& key = m_pArcCase->GetKey();
-    // One text per centre cannot show both states.
-    if (key.m_bCentreValue && key.GetQuake() != 1) {
-        const double th = m_pSetting->GetTextHeight(arn::CCadSetting::kLayerMesh);
-        const short align = m_pCase->IsRightUpper(*m_pCl) ? 10 : 8;
-        const int state = key.State();
-        for (int ix = 0; ix < mesh->GetSizeX(); ++ix)
-            for (int iy = 0; iy < mesh->GetSizeY(); ++iy) {
-                const arn::CRepMeshPoint* p = mesh->GetPoint(ix, iy);
-                if (!p || !p->IsComputed())
-                    continue;
-                const bool pr = key.m_bValuePr != 0;
-                const double v = pr ? p->GetPr(state) : key.m_bValueAncFs ? p->GetAncFs(state) : p->GetFs(state);
-                DrawText(CadMeshValueText(v, pr), p->xc, p->yc, th, th, 0.0, 0.0, align);
-            }
-    }
+    DrawRepMeshValues(*mesh, key, key.m_bCentreValue != 0);
     // A ponded slope's contours belong to its water-level step.
-    if (!key.m_bContour || kind == 5)
+    if (kind != 5)
+        DrawRepContour(*mesh, key);
+}
+
+void CCadOutput::DrawRepMeshValues(const arn::CRepMesh& mesh, const arn::CRepeateKey& key, bool show)
+{
+    // One text per centre cannot show both states.
+    if (!show || key.GetQuake() == 1 || !m_pCase || !m_pCl || !UseLayer(arn::CCadSetting::kLayerMesh))
         return;
-    for (const arn::CContourLine& line : mesh->GetContourArray()) {
+    const double th = m_pSetting->GetTextHeight(arn::CCadSetting::kLayerMesh);
+    const short align = m_pCase->IsRightUpper(*m_pCl) ? 10 : 8;
+    const int state = key.State();
+    const bool pr = key.m_bValuePr != 0;
+    for (int ix = 0; ix < mesh.GetSizeX(); ++ix)
+        for (int iy = 0; iy < mesh.GetSizeY(); ++iy) {
+            const arn::CRepMeshPoint* p = mesh.GetPoint(ix, iy);
+            if (!p || !p->IsComputed())
+                continue;
+            const double v = pr ? p->GetPr(state) : key.m_bValueAncFs ? p->GetAncFs(state) : p->GetFs(state);
+            DrawText(CadMeshValueText(v, pr), p->xc, p->yc, th, th, 0.0, 0.0, align);
+        }
+}
+
+void CCadOutput::DrawRepContour(const arn::CRepMesh& mesh, const arn::CRepeateKey& key)
+{
+    if (!key.m_bContour || !UseLayer(arn::CCadSetting::kLayerMesh))
+        return;
+    for (const arn::CContourLine& line : mesh.GetContourArray()) {
         arn::CShape shape(arn::kTerrain);
         for (const arn::CDPoint& q : line.points)
             shape.Add(q.x, q.y);
         if (shape.GetSize() >= 2)
             DrawShape(shape);
     }
+}
+
+void CCadOutput::DrawTansuiSuiiRepeat()
+{
+    if (!m_pTansuiArc)
+        return;
+    const arn::CTansuiData& data = m_pTansuiArc->GetTansuiData();
+    const arn::CTansuiBase& base = data.GetTansuiBase();
+    const arn::CTansuiArray& steps = data.m_nState ? base.m_down : base.m_up;
+    const int index = data.m_nActiveStep;
+    if (index < 0 || index >= steps.GetSize())
+        return;
+    const arn::CTansui& step = *steps.GetAt(index);
+    if (arn::isvalids(step.m_WL))
+        DrawSuiiShape(nullptr, step.m_WL);
+    if (arn::isvalids(step.m_zanWL) && step.m_zanWL != step.m_WL)
+        DrawSuiiShape(nullptr, step.m_zanWL);
+    // The special drawdown gives the water in the slope its own lines.
+    if (data.IsPeculiar())
+        for (int i = 0; i < 2; ++i)
+            if (const arn::CShape* zan = data.GetZanLine(i))
+                DrawSuiiShape(zan, arn::kBlank);
+    const arn::CArcCase* arcCase = m_pTansuiArc->GetArcCase();
+    if (!step.m_mesh || !arcCase)
+        return;
+    const arn::CRepeateKey& key = arcCase->GetKey();
+    DrawRepContour(*step.m_mesh, key);
+    DrawRepMeshValues(*step.m_mesh, key, key.m_bCentreValue != 0);
 }

@@ -17,6 +17,7 @@
 #include "outside/arninput/SpStratum.h"
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/TansuiData.h"
 #include "outside/cadwriter/CadWriter.h"
 
@@ -63,8 +64,12 @@ void CCadOutput::DrawSection()
         else
             DrawSuberimenOfCase();
         DrawSuii();
-        if (kind == kSectionPonded)
+        // A ponded slope: the works' single arc, or the ponded-arc data's
+        // repeated arcs once they have a result.
+        if (kind == kSectionPonded && !repeated)
             DrawTansuiSuii();
+        else if (repeated && (kind == kSectionPonded || (m_pTansuiArc && m_pTansuiArc->IsResult() > 0)))
+            DrawTansuiSuiiRepeat();
         DrawKaju();
         DrawKiretu();
         DrawBoring();

@@ -13,7 +13,10 @@
 #include "common/TestSupport.h"
 #include "framework/FileDialog.h"
 #include "framework/ui/controls/ComboBox.h"
+#include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/ArcSetRadius.h"
+#include "outside/arncalc/RepMesh.h"
+#include "outside/arnplan/TansuiArc.h"
 #include "outside/arninput/CadSetting.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
@@ -405,4 +408,49 @@ TEST(CadSectionSheet, RepeatedArcValuesAndArcSetFrame)
     EXPECT_EQ(figures[0].points.size(), 5U);
     EXPECT_DOUBLE_EQ(figures[1].points[0].x, 15);
     EXPECT_DOUBLE_EQ(figures[2].points[0].x, 20);
+}
+
+TEST(CadSectionSheet, PondedRepeatedArcsDrawTheActiveStepsLevelsAndMesh)
+{
+    SheetFixture sheet;
+    arn::CCase c;
+    sheet.out.SetConditionList(&sheet.cl, &c);
+    arn::CArcCase arcCase;
+    arcCase.GetKey().m_bContour = 1;
+    arn::CTansuiArc ponded;
+    ponded.SetArcCase(&arcCase);
+    arn::CTansuiData& data = ponded.GetTansuiData();
+    for (double wl : {30.0, 35.0})
+        data.GetArrayUp().AddNew()->m_WL = wl;
+    // The second step has a mesh of two centres by two, Fs 1.0 to 1.3.
+    auto mesh = std::make_shared<arn::CRepMesh>();
+    mesh->m_nx = mesh->m_ny = 2;
+    mesh->m_nr = 1;
+    for (int k = 0; k < 4; ++k) {
+        arn::CRepMeshPoint p;
+        p.xc = 40 + (k % 2) * 10;
+        p.yc = 60 + (k / 2) * 10;
+        p.r = 30;
+        p.fs[0] = 1.0 + 0.1 * k;
+        mesh->m_points.push_back(p);
+    }
+    mesh->CreateContour(arcCase.GetKey());
+    ASSERT_FALSE(mesh->GetContourArray().empty());
+    data.GetArrayUp().GetAt(1)->m_mesh = mesh;
+    sheet.out.SetTansuiArc(&ponded);
+
+    const auto water = [&] { return sheet.Lines(arn::CCadSetting::kLayerWater); };
+    const auto meshLines = [&] { return sheet.Lines(arn::CCadSetting::kLayerMesh); };
+    // No active step: nothing.
+    data.m_nActiveStep = -1;
+    sheet.out.DrawTansuiSuiiRepeat();
+    EXPECT_TRUE(water().empty());
+    data.m_nActiveStep = 1;
+    sheet.out.DrawTansuiSuiiRepeat();
+    // The step's level across the site, then its contours.
+    ASSERT_EQ(water().size(), 1U);
+    EXPECT_DOUBLE_EQ(water()[0][0].y, 35);
+    EXPECT_DOUBLE_EQ(water()[0][0].x, 0);
+    EXPECT_DOUBLE_EQ(water()[0][1].x, 100);
+    EXPECT_EQ(meshLines().size(), mesh->GetContourArray().size());
 }
