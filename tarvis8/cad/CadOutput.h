@@ -202,6 +202,9 @@ public:
     // levels, the residual water lines of the special drawdown, and the
     // step's contours and values.
     void DrawTansuiSuiiRepeat();
+    // The slip faces of the anchor or geotextile driver's circles: the
+    // critical one with its radii, then every shown one.
+    void DrawSuberimenAnchor();
     // The shown circles of a mesh over the bound case's terrain (layer 3).
     void DrawRepSlideFaces(const arn::CRepMesh* mesh);
     void DrawArcSetFrame(const arn::CArcSetRadius& set);

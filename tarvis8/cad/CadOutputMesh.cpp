@@ -37,6 +37,20 @@ void CCadOutput::DrawSuberimenRepeat()
         DrawRepSlideFaces(m_pArcCase->GetResultMesh());
 }
 
+void CCadOutput::DrawSuberimenAnchor()
+{
+    // The anchor and geotextile checks keep their circles in the driver.
+    const arn::CRepMesh* mesh = arn::CAnchorDriver::Get().GetCurrentMesh();
+    if (!mesh || !m_pCase || !m_pCl)
+        return;
+    if (const arn::CRepMeshPoint* critical = mesh->GetSelected(); critical && critical->IsComputed())
+        if (const std::unique_ptr<arn::CSlideDrawObj> obj = critical->GetDrawObj()) {
+            const std::unique_ptr<arn::CSpSlideFace> face = obj->TransSpSlide(-1);
+            DrawSlipOnTerrain(m_pCase->GetActiveShape(arn::kTerrain, *m_pCl), face.get(), true, false);
+        }
+    DrawRepSlideFaces(mesh);
+}
+
 void CCadOutput::DrawRepSlideFaces(const arn::CRepMesh* mesh)
 {
     if (!mesh || !m_pCase || !m_pCl)

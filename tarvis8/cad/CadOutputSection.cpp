@@ -58,8 +58,16 @@ void CCadOutput::DrawSection()
         DrawTikei();
         DrawTisoOfCase();
         DrawTikeiPolyOfCase();
-        // A repeated-arc case has no designated slip face of its own.
-        if (repeated)
+        // A repeated-arc case has no designated slip face of its own; the
+        // anchor and geotextile checks over repeated arcs show their driver's.
+        const int driverKind = arn::CAnchorDriver::Get().m_nKind;
+        const bool anchorMesh = repeated
+            && ((kind == kSectionAnchorOption
+                    && (driverKind == arn::CAnchorDriver::kCheck || driverKind == arn::CAnchorDriver::kOrder))
+                || kind == arn::CAnchorDriver::kGeotext);
+        if (anchorMesh)
+            DrawSuberimenAnchor();
+        else if (repeated)
             DrawSuberimenRepeat();
         else
             DrawSuberimenOfCase();

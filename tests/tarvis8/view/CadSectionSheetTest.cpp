@@ -14,6 +14,8 @@
 #include "framework/FileDialog.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/anchor/AnchorData.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arnplan/TansuiArc.h"
@@ -453,4 +455,45 @@ TEST(CadSectionSheet, PondedRepeatedArcsDrawTheActiveStepsLevelsAndMesh)
     EXPECT_DOUBLE_EQ(water()[0][0].x, 0);
     EXPECT_DOUBLE_EQ(water()[0][1].x, 100);
     EXPECT_EQ(meshLines().size(), mesh->GetContourArray().size());
+}
+
+TEST(CadSectionSheet, TheGeotextileCheckOverRepeatedArcsDrawsItsDriversSlipFaces)
+{
+    SheetFixture sheet;
+    arn::CShape* terrain = sheet.cl.CreateShape(arn::kTerrain, CString(u"地形"));
+    for (auto [x, y] : {std::pair {0.0, 40.0}, {40.0, 40.0}, {60.0, 30.0}, {100.0, 30.0}})
+        terrain->Add(x, y);
+    arn::CCase c;
+    c.SetActive(arn::kTerrain, 0);
+    sheet.out.SetConditionList(&sheet.cl, &c);
+    // The driver's circles: the critical one (selected) and one more shown.
+    auto mesh = std::make_shared<arn::CRepMesh>();
+    mesh->m_nx = 2;
+    mesh->m_ny = mesh->m_nr = 1;
+    for (double xc : {50.0, 55.0}) {
+        arn::CRepMeshPoint p;
+        p.xc = xc;
+        p.yc = 55;
+        p.r = 25;
+        p.fs[0] = 1.1;
+        p.xEntry = xc - 20;
+        p.xExit = xc + 18;
+        p.disp = 1;
+        mesh->m_points.push_back(p);
+    }
+    mesh->SetSelected(0, 0);
+    arn::CAnchorData data;
+    data.SetMesh(mesh);
+    arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+    driver.SetData(&data, nullptr, nullptr);
+    sheet.out.DrawSuberimenAnchor();
+    driver.SetData(nullptr, nullptr, nullptr);
+    // The critical face with its radii, then both shown faces.
+    const auto faces = sheet.Lines(arn::CCadSetting::kLayerSlip);
+    EXPECT_GE(faces.size(), 3U);
+    // Without a mesh nothing is drawn.
+    sheet.cad.ClearDrawing();
+    cadlayers::BindCadLayers(sheet.cad, sheet.setting, false);
+    sheet.out.DrawSuberimenAnchor();
+    EXPECT_TRUE(sheet.Lines(arn::CCadSetting::kLayerSlip).empty());
 }
