@@ -67,11 +67,17 @@ struct SliceForce
     double P = 0; // seepage force of free groundwater (Janbu variant 1)
 };
 
-// The SHIN-Janbu crack block of a calculation: the slices between the crack
-// and the head of the mass, and the forces the slip type gives it.
+// The crack block of a Janbu calculation: the slices between the crack and
+// the head of the mass, and the forces the slip type gives it.
 struct CrackTerms
 {
     bool exists = false;
+    // The water thrust Q drives the mass (a crack inside the mass, or a
+    // simplified-Janbu crack just behind its head).
+    bool hasQ = false;
+    // The earth pressure Ea on the crack face (and ΔEa in the seismic
+    // state) drives the mass.
+    bool drivesEa = false;
     int c0 = -1, c1 = -1; // first and last slice of the block
     double d = 0; // width of the block
     double theta = 0; // angle of its slip, degrees

@@ -138,15 +138,25 @@ int CCalcDriver::Solve(double& fs, double& fsq, double& pr, double& prq, double 
             (seismic ? list.m_slices[i].m_seismic : list.m_slices[i].m_normal) = forces[i];
         (seismic ? fsq : fs) = f;
         (seismic ? prq : pr) = r;
+        // The resisting sum at the planned safety factor, for the required
+        // deterrent force's own table.
+        const double planned = isvalids(p) ? p : m_case->m_PFs[size_t(state)];
+        double& sp = seismic ? list.m_SQ : list.m_SN;
+        sp = kNoFs;
+        if (isvalids(planned) && planned > 0) {
+            const Sums at = m_calc->Evaluate(d, n, ctx, planned, nullptr);
+            if (at.ok)
+                sp = at.S;
+        }
     }
     const bool janbu = m_case->m_nCalcType == CCase::kJanbu || m_case->m_nCalcType == CCase::kShinJanbu;
     list.m_f0 = janbu ? CCalcJanbu::CorrectionF0(d, n) : 1.0;
     if (janbu)
         CCalcJanbu::Chord(d, n, list.m_da, list.m_La);
-    if (m_case->m_nCalcType == CCase::kShinJanbu) {
+    if (janbu) {
         CalcContext ctx = list.m_ctx;
         ctx.seismic = m_case->HasSeismic();
-        list.m_crack = CCalcJanbu::Crack(d, n, ctx);
+        list.m_crack = CCalcJanbu::Terms(m_case->m_nCalcType == CCase::kShinJanbu, d, n, ctx);
     }
     if (m_case->m_nCalcType == CCase::kFelleniusRa)
         FillRa(list);

@@ -96,6 +96,8 @@ CrackTerms CCalcJanbu::Crack(const slicekernel::SliceData* d, size_t n, const Ca
     if (!(xc > ctx.xEntry && xc < ctx.xExit) || !Wall(ctx, k))
         return k;
     k.exists = true;
+    k.hasQ = true;
+    k.drivesEa = ctx.slipType == 1 || ctx.slipType == 2;
     // The head lies at the high-x end when the mass slides towards -x.
     for (size_t i = 0; i < n; ++i) {
         const double mid = (d[i].xl + d[i].xr) / 2;
@@ -129,6 +131,24 @@ CrackTerms CCalcJanbu::Crack(const slicekernel::SliceData* d, size_t n, const Ca
     return k;
 }
 
+CrackTerms CCalcJanbu::CrownCrack(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx)
+{
+    CalcContext irregular = ctx;
+    irregular.slipType = 1;
+    irregular.crackTheta = -9e32;
+    CrackTerms k = Crack(d, n, irregular);
+    if (k.exists)
+        return k;
+    k = CrackTerms();
+    const double xc = ctx.crackX[0], z = ctx.crackDepth[0];
+    const double behind = ctx.direction > 0 ? xc - ctx.xExit : ctx.xEntry - xc;
+    if (n > 0 && Given(xc) && behind >= 0 && behind <= z && Wall(ctx, k)) {
+        k.hasQ = true;
+        k.Ea = k.dEa = 0;
+    }
+    return k;
+}
+
 double CCalcJanbu::SeepageForce(const slicekernel::SliceData& q, const CalcContext& ctx)
 {
     if (!ctx.section || ctx.section->water.Empty() || !(q.b > 0))
@@ -147,9 +167,9 @@ Sums CCalcJanbu::Evaluate(
 {
     Sums s;
     const double kh = ctx.seismic ? ctx.kh : 0.0;
-    const CrackTerms k = m_crackBlock ? Crack(d, n, ctx) : CrackTerms();
+    const CrackTerms k = Terms(m_crackBlock, d, n, ctx);
     // Types 0 and 2 take the block's slices out of the sums.
-    const bool apart = k.exists && (ctx.slipType == 0 || ctx.slipType == 2);
+    const bool apart = m_crackBlock && k.exists && (ctx.slipType == 0 || ctx.slipType == 2);
     for (size_t i = 0; i < n; ++i) {
         if (apart && int(i) >= k.c0 && int(i) <= k.c1) {
             if (out)
@@ -178,7 +198,7 @@ Sums CCalcJanbu::Evaluate(
         if (out)
             out[i] = f;
     }
-    if (k.exists && ctx.slipType == 0 && k.c0 >= 0) {
+    if (m_crackBlock && k.exists && ctx.slipType == 0 && k.c0 >= 0) {
         // The block as one body on its slip: width-mean strength of its base.
         // Loads entering one side only, and horizontal loads, join the
         // block's own side.
@@ -199,15 +219,23 @@ Sums CCalcJanbu::Evaluate(
             s.ok = false;
             return s;
         }
-        s.S += (c * k.d + Effective(k.Wn + vN, ctx) * tanPhi) / (cs * mt);
-        s.T += (k.Wn + vT) * sn / cs + kh * (k.Wn + vT) + hT;
+        SliceForce body;
+        body.N = Effective(k.Wn + vN, ctx);
+        body.S = (c * k.d + body.N * tanPhi) / (cs * mt);
+        body.T = (k.Wn + vT) * sn / cs + hT;
+        body.Te = kh * (k.Wn + vT);
+        for (int i = k.c0; i <= k.c1; ++i)
+            body.U += d[i].u * d[i].b;
+        s.S += body.S;
+        s.T += body.T + body.Te;
+        if (out)
+            out[k.c0] = body;
     }
     s.S *= CorrectionF0(d, n);
-    if (k.exists) {
+    if (k.hasQ)
         s.T += k.Q;
-        if (ctx.slipType == 1 || ctx.slipType == 2)
-            s.T += k.Ea + (ctx.seismic ? k.dEa : 0.0);
-    }
+    if (k.drivesEa)
+        s.T += k.Ea + (ctx.seismic ? k.dEa : 0.0);
     return s;
 }
 

@@ -21,6 +21,10 @@
 //   1 irregular slip: the block stays in the sums; EaN + Q (+ ΔEa) drive.
 //   2 single slip: the block drops out; EaN + Q (+ ΔEa) drive.
 //   3 joint slip: the block stays in the sums; Q alone drives.
+// In the initial slip the block's first slice carries the block's forces
+// as one body, its other slices none.
+// Simplified Janbu takes a crown crack inside the mass as the irregular
+// slip does; one just behind the head adds its water thrust Q alone.
 // Variant 1 adds the seepage force of free groundwater to the driving sum:
 // on each slice P = γw A sinθ along the water surface, A the slice's area
 // below the water (and the ground), θ the surface's inclination; its
@@ -49,6 +53,15 @@ public:
     static double CrackBlock(const CalcContext& ctx);
     // The crack block of the slices as the context's slip type takes it.
     static CrackTerms Crack(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx);
+    // The crown crack of simplified Janbu: inside the mass its block stays
+    // in the sums and Ea + Q (+ ΔEa) drive; behind the head, no farther
+    // than its own depth, only its water thrust Q drives.
+    static CrackTerms CrownCrack(const slicekernel::SliceData* d, size_t n, const CalcContext& ctx);
+    // The terms of the formula (SHIN-Janbu with its crack block or not).
+    static CrackTerms Terms(bool crackBlock, const slicekernel::SliceData* d, size_t n, const CalcContext& ctx)
+    {
+        return crackBlock ? Crack(d, n, ctx) : CrownCrack(d, n, ctx);
+    }
     // The horizontal seepage force on a slice, positive in the sliding direction.
     static double SeepageForce(const slicekernel::SliceData& q, const CalcContext& ctx);
 

@@ -1,5 +1,6 @@
 #include "outside/arncalc/Slice.h"
 
+#include "outside/arninput/ArbitST.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpOverLoad.h"
 
@@ -159,17 +160,54 @@ void RESULTKAJU::Plus(const sKaju& k)
     ++count;
 }
 
-void RESULTSLICE::PlusData(const CSlice& s)
+RESULTSLICE RESULTSLICE::Of(const CSlice& s)
 {
-    l += s.m_d.l;
-    W += s.m_d.W + s.m_d.Q;
-    U += s.m_normal.U;
-    S += s.m_normal.S;
-    Se += s.m_seismic.S;
-    N += s.m_normal.N;
-    NNe += s.m_seismic.N - s.m_seismic.Ne;
-    T += s.m_normal.T;
-    TTe += s.m_seismic.T + s.m_seismic.Te;
+    RESULTSLICE r;
+    r.b = s.m_d.b;
+    r.l = s.m_d.l;
+    r.W = s.m_d.W + s.m_d.Q;
+    r.U = s.m_normal.U;
+    r.S = s.m_normal.S;
+    r.Se = s.m_seismic.S;
+    r.N = s.m_normal.N;
+    r.NNe = s.m_seismic.N - s.m_seismic.Ne;
+    r.T = s.m_normal.T;
+    r.TTe = s.m_seismic.T + s.m_seismic.Te;
+    return r;
+}
+
+void RESULTSLICE::PlusData(const RESULTSLICE& o, int mode)
+{
+    if (mode == -1 || mode == 1) {
+        b += o.b;
+        l += o.l;
+        W += o.W;
+        U += o.U;
+        N += o.N;
+        NNe += o.NNe;
+    }
+    if (mode == -1 || mode == 2) {
+        S += o.S;
+        Se += o.Se;
+        T += o.T;
+        TTe += o.TTe;
+        dEa += o.dEa;
+    }
+    if (mode == 3) {
+        H += o.H;
+        for (size_t i = 0; i < 2; ++i) {
+            MR[i] += o.MR[i];
+            MD[i] += o.MD[i];
+        }
+    }
+}
+
+void RESULTSLICE::PlusArbit(const CArbitST& sum)
+{
+    S += sum.m_addS[0];
+    T -= sum.m_decT[0];
+    Se += sum.m_addS[1];
+    TTe -= sum.m_decT[1];
 }
 
 } // namespace arn

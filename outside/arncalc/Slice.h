@@ -115,12 +115,34 @@ public:
     const SliceForce& Force(bool seismic) const { return seismic ? m_seismic : m_normal; }
 };
 
+struct CArbitST;
+
+// The result record of one slice, or the sums of a group of them: widths,
+// base lengths, weights and forces in the normal and the seismic state, the
+// strength the group shares, and the residential-land moments.
 struct RESULTSLICE
 {
+    double b = 0; // width
     double l = 0, W = 0, U = 0, S = 0, Se = 0, N = 0, NNe = 0, T = 0, TTe = 0;
+    // The seismic addend of the crack block's earth pressure, part of the
+    // seismic driving force.
+    double dEa = 0;
+    // Residential land: the seismic force H and the resisting and driving
+    // moments, normal [0] and seismic [1].
+    double H = 0;
+    double MR[2] = {0, 0}, MD[2] = {0, 0};
     double c = 0, phi = 0;
 
-    void PlusData(const CSlice& s);
+    // The record of one slice from its forces as last computed.
+    static RESULTSLICE Of(const CSlice& s);
+    void PlusData(const CSlice& s) { PlusData(Of(s), -1); }
+    // Adds another record by mode: -1 everything but the strength and the
+    // moments; 1 widths, lengths, weights, pore-water and normal forces;
+    // 2 the resisting and driving forces; 3 the residential-land terms.
+    void PlusData(const RESULTSLICE& o, int mode);
+    // The arbitrary deterrent forces of a sum: the resisting forces gain
+    // their additions, the driving forces lose their reductions.
+    void PlusArbit(const CArbitST& sum);
     void SetCFai(double c_, double phi_)
     {
         c = c_;
@@ -129,8 +151,8 @@ struct RESULTSLICE
     void CopyData(const RESULTSLICE& o) { *this = o; }
     double GetN(bool seismic) const { return seismic ? NNe : N; }
     double GetNNe() const { return NNe; }
-    double GetT(bool seismic) const { return seismic ? TTe : T; }
-    double GetTTe() const { return TTe; }
+    double GetT(bool seismic) const { return seismic ? GetTTe() : T; }
+    double GetTTe() const { return TTe + dEa; }
 };
 
 // The drawing options of a view's slice figure: twelve int flags (48

@@ -1,7 +1,7 @@
 #include "outside/arncalc/SliceList.h"
 
+#include "outside/arncalc/CalcJanbu.h"
 #include "outside/arninput/CFSet.h"
-
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
@@ -272,6 +272,7 @@ int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const vo
     m_ctx.arbit = nullptr;
     m_ctx.arbitCount = 0;
     m_crack = CrackTerms();
+    m_SN = m_SQ = kNoFs;
     m_ra[0] = m_ra[1] = RaCrack();
     m_raZone[0] = m_raZone[1] = m_raZone[2] = RaZone();
     m_da = m_La = 0;
@@ -309,7 +310,57 @@ int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const vo
         m_slices[i].m_layers = &m_layers;
     }
     CalcArbitrary(cl, c);
+    // The crack block decides the sections before any calculation.
+    if (c.m_nCalcType == CCase::kJanbu || c.m_nCalcType == CCase::kShinJanbu)
+        m_crack = CCalcJanbu::Terms(c.m_nCalcType == CCase::kShinJanbu, m_ws.slices.data(), m_ws.slices.size(), m_ctx);
     return kCalcOk;
+}
+
+bool CSliceList::GetCF(int i, double* c, double* phi) const
+{
+    const CSlice* s = GetSlicePtr(i);
+    if (!s)
+        return false;
+    if (c)
+        *c = s->GetC();
+    // φ comes back from its tangent: rounded to 1e-9° it is the angle as
+    // entered, so equal strengths compare equal.
+    if (phi)
+        *phi = std::round(s->GetPhi() * 1e9) / 1e9;
+    return true;
+}
+
+void CSliceList::CopyFrom(const CSliceList& o)
+{
+    if (this == &o)
+        return;
+    m_section = o.m_section;
+    m_slip = o.m_slip;
+    m_ws = o.m_ws;
+    m_ctx = o.m_ctx;
+    m_f0 = o.m_f0;
+    m_da = o.m_da;
+    m_La = o.m_La;
+    m_crack = o.m_crack;
+    m_SN = o.m_SN;
+    m_SQ = o.m_SQ;
+    for (size_t i = 0; i < 2; ++i)
+        m_ra[i] = o.m_ra[i];
+    for (size_t i = 0; i < 3; ++i)
+        m_raZone[i] = o.m_raZone[i];
+    m_arbitST = o.m_arbitST;
+    m_arbit = o.m_arbit;
+    m_slices = o.m_slices;
+    m_layers = o.m_layers;
+    m_tansui = o.m_tansui;
+    m_hasTansui = o.m_hasTansui;
+    // Everything that pointed into the other list points into this one.
+    m_layers.section = &m_section;
+    for (CSlice& s : m_slices)
+        s.m_layers = &m_layers;
+    m_ctx.section = &m_section;
+    m_ctx.arbit = m_arbit.empty() ? nullptr : m_arbit.data();
+    m_ctx.arbitCount = m_arbit.size();
 }
 
 void CSliceList::CalcArbitrary(const CConditionList& cl, const CCase& c)
@@ -602,18 +653,6 @@ void CSliceList::GetCrackCoordinates(double x[2], double y[2]) const
 
 namespace {
 
-// The x of the section ends along the slip line under the mass.
-std::vector<double> SectionBreaks(const slicekernel::Slip& slip, const slicekernel::Workspace& ws)
-{
-    std::vector<double> b {ws.xEntry};
-    if (!slip.circle)
-        for (double x : slip.line.x)
-            if (x > ws.xEntry && x < ws.xExit)
-                b.push_back(x);
-    b.push_back(ws.xExit);
-    return b;
-}
-
 double SlipY(const slicekernel::Slip& slip, double x)
 {
     if (!slip.circle)
@@ -623,6 +662,27 @@ double SlipY(const slicekernel::Slip& slip, double x)
 }
 
 } // namespace
+
+std::vector<double> CSliceList::SectionBreaks() const
+{
+    const slicekernel::Slip& slip = m_slip;
+    const slicekernel::Workspace& ws = m_ws;
+    std::vector<double> b {ws.xEntry};
+    if (!slip.circle)
+        for (double x : slip.line.x)
+            if (x > ws.xEntry && x < ws.xExit)
+                b.push_back(x);
+    b.push_back(ws.xExit);
+    if (m_crack.exists) {
+        // The block from the crack to the head is one section.
+        const double xc = m_ctx.crackX[0];
+        const double lo = ws.direction > 0 ? xc : ws.xEntry;
+        const double hi = ws.direction > 0 ? ws.xExit : xc;
+        std::erase_if(b, [&](double x) { return x > lo && x < hi; });
+        b.insert(std::upper_bound(b.begin(), b.end(), xc), xc);
+    }
+    return b;
+}
 
 double CSliceList::GetKukanRa(int i) const
 {
@@ -639,7 +699,7 @@ double CSliceList::GetKukanRa(int i) const
     return kNoFs;
 }
 
-int CSliceList::GetKukanSize() const { return m_slices.empty() ? 0 : int(SectionBreaks(m_slip, m_ws).size()) - 1; }
+int CSliceList::GetKukanSize() const { return m_slices.empty() ? 0 : int(SectionBreaks().size()) - 1; }
 
 bool CSliceList::IsGroupHead(int i) const
 {
@@ -657,7 +717,7 @@ bool CSliceList::GetKukanInfo(int i, int& first, int& last, CDPoint& start, CDPo
 {
     if (i < 0 || i >= GetKukanSize())
         return false;
-    const std::vector<double> b = SectionBreaks(m_slip, m_ws);
+    const std::vector<double> b = SectionBreaks();
     const double x0 = b[size_t(i)], x1 = b[size_t(i) + 1];
     first = -1;
     last = -1;

@@ -130,8 +130,31 @@ public:
     // with its slice, or out of range), as the slices were made.
     void CalcArbitrary(const CConditionList& cl, const CCase& c);
 
+    // The strength of slice i's base as the formula takes it: C and φ in
+    // degrees, to 1e-9° (either pointer may be null); false for no such
+    // slice.
+    bool GetCF(int i, double* c, double* phi) const;
+
+    // The crown crack of the Janbu formulas, known once the slices are made
+    // and brought up to date by a calculation: whether its block lies in
+    // the mass (the crack flag), the block's first and last slice (-1
+    // none), the water thrust Q (-9e32 when none drives the mass), and the
+    // earth pressure Ea and its seismic addend ΔEa as the formula drives
+    // with them (0 when it does not).
+    bool IsCrack() const { return m_crack.exists; }
+    int GetCrackSlice() const { return m_crack.exists ? m_crack.c0 : -1; }
+    int GetCrackLastSlice() const { return m_crack.exists ? m_crack.c1 : -1; }
+    double GetCrownQ() const { return m_crack.hasQ ? m_crack.Q : kNoFs; }
+    double GetCrackEa() const { return m_crack.drivesEa ? m_crack.Ea : 0.0; }
+    double GetCrackDEa() const { return m_crack.drivesEa ? m_crack.dEa : 0.0; }
+
+    // Makes this list a copy of another one (its slices, forces and
+    // results), pointing into its own section.
+    void CopyFrom(const CSliceList& other);
+
     // Sections of the slip line under the mass: the arc of a circle, or each
-    // straight piece of a polyline between its vertices.
+    // straight piece of a polyline between its vertices. A crown crack's
+    // block is a section of its own, from the crack to the head.
     int GetKukanSize() const;
     // Slice i is the first of its section.
     bool IsGroupHead(int i) const;
@@ -146,8 +169,12 @@ public:
     CalcContext m_ctx;
     double m_f0 = 1.0; // Janbu correction factor of the last calculation
     double m_da = 0, m_La = 0; // its depth and chord
-    // SHIN-Janbu crack block of the last calculation (seismic addend included).
+    // Janbu crack block of the last calculation (seismic addend included).
     CrackTerms m_crack;
+    // ΣS of the formula at the planned safety factors, normal and seismic
+    // (the resisting force of the required deterrent force); -9e32 when
+    // the state has no planned safety factor or is not computed.
+    double m_SN = kNoFs, m_SQ = kNoFs;
     // R/a correction of the last calculation: the two cracks and the zones
     // ab, bc, cd with their partial sums.
     RaCrack m_ra[2];
@@ -177,6 +204,8 @@ private:
     void MakeArbitForces();
     // The section of the slip line that holds the slice; -1 none.
     int KukanOfSlice(int slice) const;
+    // The x of the section ends along the slip line under the mass.
+    std::vector<double> SectionBreaks() const;
     // The force's record on this slip (its slice and section, or out of range).
     CArbitST ArbitRecord(const CSpOverLoad& load) const;
     double Sum(double SliceForce::*field, bool seismic) const;

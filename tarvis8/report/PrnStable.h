@@ -6,14 +6,19 @@
 // title, starts its title lines and decides its own pages. Until the section
 // tables are laid, a section shows the case's method and results, and the
 // input and slice sections the frame of the case's section.
+#include "framework/Array.h"
 #include "framework/Object.h"
+#include "outside/arncalc/Slice.h"
+#include "outside/arninput/ArbitST.h"
 #include "report/PrnARN.h"
+#include "report/stable/InputZahyo.h"
 
 #include <memory>
 #include <vector>
 
 namespace arn {
 class CArcAnchorResult;
+class CCalcDriver;
 class CNewmarkCommon;
 class CSliceList;
 class CTakuchiData;
@@ -71,10 +76,13 @@ public:
     int m_nJanbuKind = -1;
     int m_nShinJanbuKind = -1;
     // Result records and rows the grouping of the tables fills; owned.
-    std::vector<std::unique_ptr<CObject>> m_arrWork1;
-    std::vector<std::unique_ptr<CObject>> m_arrWork2;
-    std::vector<std::unique_ptr<CObject>> m_arrWork3;
-    std::vector<std::unique_ptr<CObject>> m_arrWork4;
+    // 1: by strength, in the order of each group's first slice; 2: by
+    // section of the slip line; 3: the known strengths; 4: copies of the
+    // strength groups that begin outside the crack block.
+    std::vector<std::unique_ptr<arn::RESULTSLICE>> m_arrWork1;
+    std::vector<std::unique_ptr<arn::RESULTSLICE>> m_arrWork2;
+    std::vector<std::unique_ptr<CPrnCFai>> m_arrWork3;
+    std::vector<std::unique_ptr<arn::RESULTSLICE>> m_arrWork4;
     int m_nTansuiPrint = -1;
     bool m_bTansuiDown = false;
     double m_dTansuiValue1 = -9e32;
@@ -85,6 +93,35 @@ public:
     // Non-null: the Newmark variants of the slice tables.
     arn::CNewmarkCommon* m_pNewmark = nullptr;
     arn::CTakuchiData* m_pTakuchiData = nullptr;
+
+    // --- Result records: the slices summed by strength and by section ---
+    // The slice list the report shows for a case (null: the report's):
+    // the ponding print case's slices, else the case's own. Returns the
+    // list's CalcCheck code.
+    int MakeReportSliceList(arn::CSliceList& list, arn::CCase* pCase = nullptr) const;
+    // That list computed by the driver with the report's calculation kind,
+    // which the case takes for the computation only. Returns the CalcCheck
+    // code of the list or the calculation.
+    int CalcReportSliceList(
+        arn::CSliceList& list, arn::CCalcDriver& driver, double& fsN, double& fsQ, arn::CCase* pCase = nullptr) const;
+    // Strength groups into m_arrWork1 and m_arrWork4; the list's arbitrary
+    // deterrent forces into m_ArbitST.
+    void MakeResultSlice(arn::CCase* pCase = nullptr);
+    int GetResultSliceNum() const { return int(m_arrWork1.size()); }
+    // Section records appended to m_arrWork2; the one for the required
+    // deterrent force empties it first and sums the resisting forces at
+    // the planned safety factors.
+    void MakeKukanResultSlice();
+    void MakeKukanResultSlicePr();
+    void MakeTakuchiResultSlice();
+    // The known strengths of the slip face's sections and of the strata.
+    void MakeCFaiList();
+    // One flag a slice, appended: 1 for the first slice of a section.
+    void GetGroupHeadFlags(CUIntArray* flags) const;
+    // 0 no back-calculated strength on the slip face, 1 back-calculated
+    // strengths only, 2 a case that needs the table by strength groups.
+    int GetStrengthKind();
+    arn::CArbitSTArray m_ArbitST;
 
 private:
     CString m_strSliceHeader;

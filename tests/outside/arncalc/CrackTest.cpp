@@ -125,8 +125,11 @@ TEST(ShinJanbu, SlipTypesTakeTheCrackBlockAsTheySay)
     CCase c;
     PlaneCase(cl, c);
     CSliceList list;
+    // Plain simplified Janbu: without the crack, which it would take too.
     c.m_nCalcType = CCase::kJanbu;
+    c.m_crackDepth[0] = -9e32;
     const double janbu = Compute(cl, c, list);
+    c.m_crackDepth[0] = 2;
     c.m_nCalcType = CCase::kShinJanbu;
 
     // A dry crack in a joint slip changes nothing.

@@ -1,0 +1,307 @@
+// The standard report's result records: slices summed by strength and by
+// section of the slip line, with deterrent forces and crack terms, the
+// strength kind and the known-strength rows.
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arninput/SpOverLoad.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/SpStratum.h"
+#include "outside/arninput/SpTopograph.h"
+#include "report/PrnStable.h"
+#include "tarvis8/frame/ShellFixture.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+class ResultGroupingTest : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Start();
+        m_gammaW = arn::CCase::GetGanmaW();
+    }
+    void TearDown() override
+    {
+        arn::CCase::SetGanmaW(m_gammaW);
+        ShellTest::TearDown();
+    }
+    arn::CShape* Add(int kind, std::initializer_list<std::pair<double, double>> pts)
+    {
+        arn::CShape* s = Cl().CreateShape(kind, CString(u"形状"));
+        for (auto [x, y] : pts)
+            s->Add(x, y);
+        return s;
+    }
+    arn::CSpSlideFace& Face() { return *static_cast<arn::CSpSlideFace*>(Cl().GetShape(arn::kSlideFace, 0)); }
+    // A dry embankment of one stratum "盛土" (γ 18, c 10, φ 30) and a slip
+    // line of three segments: x 16.75-22, 22-34 and 34-41.3846.
+    void Embankment()
+    {
+        Add(arn::kTerrain, {{0, 0}, {20, 0}, {35, 10}, {60, 10}});
+        Add(arn::kSlideFace, {{15, 1}, {22, -3}, {34, -2}, {42, 11}});
+        arn::CStratumProp* p = Cl().GetStratumProp(0);
+        p->m_name = CString(u"盛土");
+        p->m_gammaT = p->m_gammaSat = 18;
+        p->m_c = 10;
+        p->m_phi = 30;
+        Cl().SetDesignatedCF(1, 5, 20);
+        m_case.m_revC = 8;
+        m_case.m_revPhi = 22;
+        Bind(0);
+    }
+    // A plane slip under a ridge (c 5, φ 25, γ 18), with a vertex at x 20,
+    // from x 11.333 to the head at x 33.2.
+    void Ridge(int kind)
+    {
+        Add(arn::kTerrain, {{0, 0}, {10, 0}, {20, 10}, {30, 10}, {40, 0}});
+        Add(arn::kSlideFace, {{8, 0.5}, {20, 3.5}, {40, 8.5}});
+        arn::CStratumProp* p = Cl().GetStratumProp(0);
+        p->m_gammaT = p->m_gammaSat = 18;
+        p->m_c = 5;
+        p->m_phi = 25;
+        Bind(kind);
+    }
+    void Bind(int kind)
+    {
+        m_case.SetActive(arn::kTerrain, 0);
+        m_case.SetActive(arn::kSlideFace, 0);
+        m_case.SetQuake(0);
+        m_case.m_nCalcType = kind;
+        m_report.SetCase(&m_case);
+    }
+    void SetTypes(std::initializer_list<int> types)
+    {
+        int i = 0;
+        for (int t : types)
+            Face().SetStrengthType(i++, t);
+    }
+    // The slices of the case as computed on their own.
+    void Compute(arn::CSliceList& list)
+    {
+        arn::CCalcDriver driver;
+        driver.SetDataPtr(&m_case, &Cl());
+        ASSERT_TRUE(driver.CreateCalc(m_case));
+        double fs, fsq;
+        ASSERT_EQ(driver.KeisanFs(fs, fsq, &list), arn::kCalcOk);
+    }
+    static double SumT(const arn::CSliceList& list, int first, int last)
+    {
+        double t = 0;
+        for (int j = first; j <= last; ++j)
+            t += list.GetSlicePtr(j)->m_normal.T;
+        return t;
+    }
+    arn::CSpOverLoad& AddArbit(double addS, double decT)
+    {
+        auto* load = static_cast<arn::CSpOverLoad*>(Cl().CreateShape(arn::kOverLoad, CString(u"抑止力")));
+        load->m_nKind = arn::CSpOverLoad::kArbit;
+        load->m_bArbitHead = 1;
+        load->m_arbitS[0] = load->m_arbitS[1] = addS;
+        load->m_arbitT[0] = load->m_arbitT[1] = decT;
+        m_case.SetActiveKaju({Cl().GetShapeSize(arn::kOverLoad) - 1});
+        return *load;
+    }
+
+    arn::CCase m_case;
+    CPrnStable m_report;
+    double m_gammaW = 9.81;
+};
+
+} // namespace
+
+TEST_F(ResultGroupingTest, SlicesOfOneStrengthFormOneGroupWhereverTheyLie)
+{
+    Embankment();
+    // Designated strength at both ends, the stratum's between them.
+    SetTypes({4, 2, 4});
+    m_report.MakeResultSlice(nullptr);
+    ASSERT_EQ(m_report.GetResultSliceNum(), 2);
+    const arn::RESULTSLICE& ends = *m_report.m_arrWork1[0];
+    const arn::RESULTSLICE& middle = *m_report.m_arrWork1[1];
+    EXPECT_DOUBLE_EQ(ends.c, 5);
+    EXPECT_NEAR(ends.phi, 20, 1e-9);
+    EXPECT_DOUBLE_EQ(middle.c, 10);
+    EXPECT_NEAR(middle.phi, 30, 1e-9);
+    EXPECT_NEAR(ends.b, (22 - 16.75) + (34 + 12 / 1.625 - 34), 1e-6);
+    EXPECT_NEAR(middle.b, 12, 1e-6);
+    // Without a crack block every group is also a group outside it.
+    EXPECT_EQ(m_report.m_arrWork4.size(), 2u);
+    EXPECT_TRUE(m_report.m_ArbitST.GetSize() == 0);
+
+    // Rebuilt, not added to.
+    m_report.MakeResultSlice(nullptr);
+    EXPECT_EQ(m_report.GetResultSliceNum(), 2);
+}
+
+TEST_F(ResultGroupingTest, StrengthKindFollowsTheFaceSegmentsAndDeterrentForces)
+{
+    Embankment();
+    struct Row
+    {
+        std::initializer_list<int> types;
+        bool arbit;
+        int kind;
+    };
+    const Row rows[] = {
+        {{2, 3, 4}, false, 0}, // no back-calculated strength
+        {{2, 0, 2}, false, 2}, // one back-calculated segment among others
+        {{0, 1, 0}, false, 1}, // back-calculated only
+        {{0, 0, 0}, true, 2}, // a deterrent force needs the groups
+    };
+    for (const Row& r : rows) {
+        SetTypes(r.types);
+        if (r.arbit)
+            AddArbit(30, 20);
+        EXPECT_EQ(m_report.GetStrengthKind(), r.kind) << r.kind;
+    }
+    m_case.SetActive(arn::kSlideFace, -1);
+    EXPECT_EQ(m_report.GetStrengthKind(), 0);
+}
+
+TEST_F(ResultGroupingTest, SectionRecordsSumTheirSlicesAndDeterrentForces)
+{
+    Embankment();
+    AddArbit(30, 20);
+    arn::CSliceList list;
+    Compute(list);
+    m_report.MakeKukanResultSlice();
+    ASSERT_EQ(m_report.m_arrWork2.size(), 3u);
+    const double widths[3] = {22 - 16.75, 12, 12 / 1.625};
+    for (int r = 0; r < 3; ++r) {
+        const arn::RESULTSLICE& rec = *m_report.m_arrWork2[size_t(r)];
+        EXPECT_NEAR(rec.b, widths[r], 1e-6) << r;
+        EXPECT_EQ(rec.c, 0);
+        int first, last;
+        arn::CDPoint a, b;
+        bool isArc;
+        arn::CArc arc;
+        ASSERT_TRUE(list.GetKukanInfo(r, first, last, a, b, isArc, arc));
+        // The force acts on the head slice, the last one of the rising slope.
+        EXPECT_NEAR(rec.T, SumT(list, first, last) - (r == 2 ? 20 : 0), 1e-6) << r;
+    }
+    // A second run appends.
+    m_report.MakeKukanResultSlice();
+    EXPECT_EQ(m_report.m_arrWork2.size(), 6u);
+    // The required-deterrent-force records start again.
+    m_report.MakeKukanResultSlicePr();
+    EXPECT_EQ(m_report.m_arrWork2.size(), 3u);
+}
+
+TEST_F(ResultGroupingTest, SimplifiedJanbuCrownForceDrivesOnlyTheEndSection)
+{
+    Ridge(arn::CCase::kJanbu);
+    arn::CCase::SetGanmaW(10);
+    // A crack 0.3 m behind the head with 1 m of water: Q = ½·10·1² = 5.
+    m_case.m_crackX[0] = 33.5;
+    m_case.m_crackDepth[0] = 2;
+    m_case.m_shinZw[0] = 1;
+    arn::CSliceList list;
+    Compute(list);
+    EXPECT_FALSE(list.IsCrack());
+    EXPECT_NEAR(list.GetCrownQ(), 5, 1e-9);
+    ASSERT_TRUE(list.IsRightUpper());
+    m_report.MakeKukanResultSlice();
+    ASSERT_EQ(m_report.m_arrWork2.size(), 2u);
+    int first, last;
+    arn::CDPoint a, b;
+    bool isArc;
+    arn::CArc arc;
+    for (int r = 0; r < 2; ++r) {
+        ASSERT_TRUE(list.GetKukanInfo(r, first, last, a, b, isArc, arc));
+        EXPECT_NEAR(m_report.m_arrWork2[size_t(r)]->T, SumT(list, first, last) + (r == 1 ? 5 : 0), 1e-6) << r;
+    }
+}
+
+TEST_F(ResultGroupingTest, SingleSlipCrackSectionDrivesWithTheWallThrust)
+{
+    Ridge(arn::CCase::kShinJanbu);
+    m_case.m_nSlipType = 2;
+    m_report.SetCase(&m_case);
+    // A dry crack 2 m deep at x 28: Ea = tan²(45° − 12.5°)·½·18·2².
+    m_case.m_crackX[0] = 28;
+    m_case.m_crackDepth[0] = 2;
+    const double t = std::tan((45 - 12.5) * std::numbers::pi / 180);
+    const double ea = t * t * 0.5 * 18 * 4;
+    m_report.MakeKukanResultSlice();
+    // The vertex at x 20 and the crack make three sections; the last one is
+    // the block from the crack to the head.
+    ASSERT_EQ(m_report.m_arrWork2.size(), 3u);
+    const arn::RESULTSLICE& block = *m_report.m_arrWork2[2];
+    EXPECT_NEAR(block.b, 33.2 - 28, 0.5); // the slices whose middle lies behind the crack
+    EXPECT_EQ(block.S, 0); // the block drops out of the sums
+    EXPECT_NEAR(block.T, ea, 1e-9);
+    EXPECT_NEAR(block.GetTTe(), ea, 1e-9); // no seismic addend at Kh 0
+    // The one strength group begins before the block: it counts outside it.
+    m_report.MakeResultSlice(nullptr);
+    EXPECT_EQ(m_report.GetResultSliceNum(), 1);
+    EXPECT_EQ(m_report.m_arrWork4.size(), 1u);
+}
+
+TEST_F(ResultGroupingTest, KnownStrengthRowsNameTheirSource)
+{
+    Embankment();
+    SetTypes({3, 2, 4});
+    // Two strata of the terrain: the slip's own and one it does not reach.
+    arn::CStratumProp* clay = Cl().AddNewStratumProp();
+    clay->m_name = CString(u"粘土");
+    clay->m_c = 25;
+    clay->m_phi = 5;
+    auto polys = std::make_unique<COwnArray<arn::CSpStratum>>();
+    for (int prop : {0, 1}) {
+        auto poly = std::make_unique<arn::CSpStratum>();
+        poly->SetPropID(prop);
+        // Both reach below the slip: the model's bottom is theirs.
+        for (auto [x, y] : {std::pair {0.0, -20.0}, {60.0, -20.0}, {60.0, 10.0}})
+            poly->Add(x, y);
+        polys->Add(std::move(poly));
+    }
+    static_cast<arn::CSpTopograph*>(Cl().GetShape(arn::kTerrain, 0))->SetPolyArray(std::move(polys));
+
+    m_report.MakeCFaiList();
+    ASSERT_EQ(m_report.m_arrWork3.size(), 4u);
+    struct Want
+    {
+        const char16_t* name;
+        double c, phi;
+    };
+    const Want want[] = {{u"盛土 C=0", 0, 30}, {u"盛土", 10, 30}, {u"指定1", 5, 20}, {u"粘土", 25, 5}};
+    for (size_t i = 0; i < 4; ++i) {
+        const CPrnCFai& row = *m_report.m_arrWork3[i];
+        EXPECT_EQ(row.m_label, CString(want[i].name)) << i;
+        EXPECT_NEAR(row.m_c, want[i].c, 1e-9) << i;
+        EXPECT_NEAR(row.m_phi, want[i].phi, 1e-9) << i;
+        EXPECT_NEAR(row.m_tanPhi, std::tan(want[i].phi * std::numbers::pi / 180), 1e-9) << i;
+    }
+    // A second run adds nothing.
+    m_report.MakeCFaiList();
+    EXPECT_EQ(m_report.m_arrWork3.size(), 4u);
+}
+
+TEST_F(ResultGroupingTest, CaseKeepsItsOwnKindAndHeadsMarkSections)
+{
+    Embankment();
+    m_report.m_nCalcMethod = arn::CCase::kBishop; // a circle-only method on a polyline
+    arn::CCase other = m_case;
+    other.m_nCalcType = arn::CCase::kFellenius;
+    m_report.MakeResultSlice(&other);
+    EXPECT_EQ(other.m_nCalcType, arn::CCase::kFellenius);
+    EXPECT_EQ(m_report.GetResultSliceNum(), 0); // Bishop makes no slices of it
+
+    m_report.m_nCalcMethod = arn::CCase::kFellenius;
+    CUIntArray flags;
+    flags.Add(7);
+    m_report.GetGroupHeadFlags(&flags);
+    arn::CSliceList list;
+    Compute(list);
+    ASSERT_EQ(flags.GetSize(), list.GetSize() + 1);
+    EXPECT_EQ(flags[0], 7u);
+    int heads = 0;
+    for (int i = 1; i < flags.GetSize(); ++i)
+        heads += int(flags[i]);
+    EXPECT_EQ(heads, 3);
+    EXPECT_EQ(flags[1], 1u);
+}
