@@ -123,6 +123,17 @@ public:
     int GetStrengthKind();
     arn::CArbitSTArray m_ArbitST;
 
+    // --- Formula values: the numbers and term texts of the formula pages ---
+    // Computes the case (null: the report's) with the report's calculation
+    // kind and fills every value slot a formula page shows.
+    void SetFelleSetumei(arn::CCase* pCase = nullptr);
+    // The main and the second block of the case's formula form as decimal
+    // text; base 0 the normal, 1 the seismic state.
+    void GetSikiBlock(CString& blockA, CString& blockB, int base, arn::CCase* pCase = nullptr);
+    // Computes the case and tells which tension cracks of the R/a
+    // correction it has: 2 only the second, 1 only the first, 0 both.
+    int KeisanFsPr(arn::CCase* pCase = nullptr);
+
 private:
     CString m_strSliceHeader;
     void PrintTitled(const char16_t* title, bool landscape);

@@ -14,31 +14,11 @@
 #include "outside/arnplan/TakuchiData.h"
 #include "outside/arnplan/TansuiData.h"
 #include "report/PrnStable.h"
+#include "report/stable/CalcKindScope.h"
 
 #include <algorithm>
 
 namespace {
-
-// The case computes with the report's calculation kind while the object
-// lives and takes its own kind back after: a back-calculation case of a
-// C-φ set keeps its own method.
-class GroupCalcKindScope
-{
-public:
-    GroupCalcKindScope(arn::CCase& c, int kind)
-        : m_case(c)
-        , m_kind(c.m_nCalcType)
-    {
-        c.SetSikiSelect(kind);
-    }
-    ~GroupCalcKindScope() { m_case.m_nCalcType = m_kind; }
-    GroupCalcKindScope(const GroupCalcKindScope&) = delete;
-    GroupCalcKindScope& operator=(const GroupCalcKindScope&) = delete;
-
-private:
-    arn::CCase& m_case;
-    int m_kind;
-};
 
 // The section's slice range; false when the list has no such section.
 bool GroupKukanRange(const arn::CSliceList& list, int section, int& first, int& last)
@@ -133,7 +113,7 @@ int CPrnStable::CalcReportSliceList(
     arn::CCase* c = pCase ? pCase : m_pCase;
     if (!c)
         return arn::kCalcBadFormula;
-    GroupCalcKindScope kind(*c, m_nCalcMethod);
+    CCalcKindScope kind(*c, m_nCalcMethod);
     const int status = MakeReportSliceList(list, c);
     if (status != arn::kCalcOk)
         return status;
@@ -206,7 +186,7 @@ void CPrnStable::MakeKukanResultSlicePr()
     arn::CCalcDriver driver;
     double fsN, fsQ;
     if (CalcReportSliceList(list, driver, fsN, fsQ) == arn::kCalcOk && m_pCase) {
-        GroupCalcKindScope kind(*m_pCase, m_nCalcMethod);
+        CCalcKindScope kind(*m_pCase, m_nCalcMethod);
         driver.KeisanFixNaToGetS(listN, listQ);
     }
     GroupEachSection(
@@ -239,7 +219,7 @@ void CPrnStable::MakeTakuchiResultSlice()
     const arn::CTakuchiResult* res = m_pTakuchiData ? m_pTakuchiData->GetActiveRes(-1) : nullptr;
     if (!res || !m_pCase || !cl)
         return;
-    GroupCalcKindScope kind(*m_pCase, m_nCalcMethod);
+    CCalcKindScope kind(*m_pCase, m_nCalcMethod);
     // The residential-land calculation's own Kh, for this computation only.
     const double kh = m_pCase->m_Kh;
     m_pCase->m_Kh = m_pTakuchiData->m_Kh;
@@ -348,7 +328,7 @@ void CPrnStable::GetGroupHeadFlags(CUIntArray* flags) const
         return;
     arn::CSliceList list;
     if (m_pCase) {
-        GroupCalcKindScope kind(*m_pCase, m_nCalcMethod);
+        CCalcKindScope kind(*m_pCase, m_nCalcMethod);
         MakeReportSliceList(list);
     }
     for (int i = 0; i < list.GetSize(); ++i)

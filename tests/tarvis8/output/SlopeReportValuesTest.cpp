@@ -1,6 +1,7 @@
-// The standard report's result records: slices summed by strength and by
+// The standard report's result records (slices summed by strength and by
 // section of the slip line, with deterrent forces and crack terms, the
-// strength kind and the known-strength rows.
+// strength kind and the known-strength rows) and the values of its formula
+// pages.
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/SpOverLoad.h"
@@ -8,14 +9,16 @@
 #include "outside/arninput/SpStratum.h"
 #include "outside/arninput/SpTopograph.h"
 #include "report/PrnStable.h"
+#include "outside/arninput/UnitFilter.h"
 #include "tarvis8/frame/ShellFixture.h"
+#include "view/ARNwinView.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-class ResultGroupingTest : public ShellTest
+class SlopeReportValuesTest : public ShellTest
 {
 protected:
     void SetUp() override
@@ -26,8 +29,28 @@ protected:
     }
     void TearDown() override
     {
+        if (m_doc)
+            m_doc->RemoveView(&m_view);
         arn::CCase::SetGanmaW(m_gammaW);
         ShellTest::TearDown();
+    }
+    // A case view of the section, whose document takes the value slots.
+    void BindView()
+    {
+        ASSERT_NE(NewCase(CString(u"ケースA"), 0, 1, 0), nullptr);
+        m_doc = Docs().back();
+        m_doc->AddView(&m_view);
+        m_report.SetView(&m_view);
+    }
+    QString Slot(int i) const { return m_doc->GetPrnValues().GetAt(i).ToQString(); }
+    // The slot shows the value with the decimals of its unit code.
+    void ExpectValue(int slot, double v, int code) const
+    {
+        const QString text = Slot(slot).trimmed();
+        bool ok = false;
+        const double shown = text.toDouble(&ok);
+        EXPECT_TRUE(ok) << slot << " " << text.toStdString();
+        EXPECT_NEAR(shown, v, 0.51 * std::pow(10.0, -arn::CUnitFilter::ValidDigit(code))) << slot;
     }
     arn::CShape* Add(int kind, std::initializer_list<std::pair<double, double>> pts)
     {
@@ -108,12 +131,14 @@ protected:
 
     arn::CCase m_case;
     CPrnStable m_report;
+    CARNwinView m_view;
+    CARNwinDoc* m_doc = nullptr;
     double m_gammaW = 9.81;
 };
 
 } // namespace
 
-TEST_F(ResultGroupingTest, SlicesOfOneStrengthFormOneGroupWhereverTheyLie)
+TEST_F(SlopeReportValuesTest, SlicesOfOneStrengthFormOneGroupWhereverTheyLie)
 {
     Embankment();
     // Designated strength at both ends, the stratum's between them.
@@ -137,7 +162,7 @@ TEST_F(ResultGroupingTest, SlicesOfOneStrengthFormOneGroupWhereverTheyLie)
     EXPECT_EQ(m_report.GetResultSliceNum(), 2);
 }
 
-TEST_F(ResultGroupingTest, StrengthKindFollowsTheFaceSegmentsAndDeterrentForces)
+TEST_F(SlopeReportValuesTest, StrengthKindFollowsTheFaceSegmentsAndDeterrentForces)
 {
     Embankment();
     struct Row
@@ -162,7 +187,7 @@ TEST_F(ResultGroupingTest, StrengthKindFollowsTheFaceSegmentsAndDeterrentForces)
     EXPECT_EQ(m_report.GetStrengthKind(), 0);
 }
 
-TEST_F(ResultGroupingTest, SectionRecordsSumTheirSlicesAndDeterrentForces)
+TEST_F(SlopeReportValuesTest, SectionRecordsSumTheirSlicesAndDeterrentForces)
 {
     Embankment();
     AddArbit(30, 20);
@@ -191,7 +216,7 @@ TEST_F(ResultGroupingTest, SectionRecordsSumTheirSlicesAndDeterrentForces)
     EXPECT_EQ(m_report.m_arrWork2.size(), 3u);
 }
 
-TEST_F(ResultGroupingTest, SimplifiedJanbuCrownForceDrivesOnlyTheEndSection)
+TEST_F(SlopeReportValuesTest, SimplifiedJanbuCrownForceDrivesOnlyTheEndSection)
 {
     Ridge(arn::CCase::kJanbu);
     arn::CCase::SetGanmaW(10);
@@ -216,7 +241,7 @@ TEST_F(ResultGroupingTest, SimplifiedJanbuCrownForceDrivesOnlyTheEndSection)
     }
 }
 
-TEST_F(ResultGroupingTest, SingleSlipCrackSectionDrivesWithTheWallThrust)
+TEST_F(SlopeReportValuesTest, SingleSlipCrackSectionDrivesWithTheWallThrust)
 {
     Ridge(arn::CCase::kShinJanbu);
     m_case.m_nSlipType = 2;
@@ -241,7 +266,7 @@ TEST_F(ResultGroupingTest, SingleSlipCrackSectionDrivesWithTheWallThrust)
     EXPECT_EQ(m_report.m_arrWork4.size(), 1u);
 }
 
-TEST_F(ResultGroupingTest, KnownStrengthRowsNameTheirSource)
+TEST_F(SlopeReportValuesTest, KnownStrengthRowsNameTheirSource)
 {
     Embankment();
     SetTypes({3, 2, 4});
@@ -281,7 +306,7 @@ TEST_F(ResultGroupingTest, KnownStrengthRowsNameTheirSource)
     EXPECT_EQ(m_report.m_arrWork3.size(), 4u);
 }
 
-TEST_F(ResultGroupingTest, CaseKeepsItsOwnKindAndHeadsMarkSections)
+TEST_F(SlopeReportValuesTest, CaseKeepsItsOwnKindAndHeadsMarkSections)
 {
     Embankment();
     m_report.m_nCalcMethod = arn::CCase::kBishop; // a circle-only method on a polyline
@@ -304,4 +329,180 @@ TEST_F(ResultGroupingTest, CaseKeepsItsOwnKindAndHeadsMarkSections)
         heads += int(flags[i]);
     EXPECT_EQ(heads, 3);
     EXPECT_EQ(flags[1], 1u);
+}
+
+TEST_F(SlopeReportValuesTest, FormulaValuesOfACaseAndItsJudgement)
+{
+    Embankment();
+    BindView();
+    m_case.m_PFs = {-9e32, -9e32}; // no planned safety factor: no Pr
+    m_case.m_assumedFs = 1.2;
+    m_case.m_nRelation = 0;
+    m_report.SetFelleSetumei(nullptr);
+    arn::CSliceList list;
+    Compute(list);
+    arn::CCalcDriver driver;
+    driver.SetDataPtr(&m_case, &Cl());
+    driver.CreateCalc(m_case);
+    double fs, fsq;
+    driver.KeisanFs(fs, fsq, nullptr);
+    ExpectValue(0, list.GetTotalS(), 28);
+    ExpectValue(1, list.GetTotalT(), 29);
+    ExpectValue(16, list.GetTotalL(), 22);
+    ExpectValue(2, fs, 13);
+    EXPECT_EQ(Slot(3), QStringLiteral("   -"));
+    ExpectValue(13, 30, 10); // the stratum's φ and C on slice 0
+    ExpectValue(15, 10, 3);
+    EXPECT_TRUE(Slot(10).trimmed().isEmpty()); // planned Fs not given
+    EXPECT_EQ(Slot(44), QStringLiteral("C,φが既知のスライス (任意抑止力も含む)"));
+    EXPECT_EQ(Slot(115), QStringLiteral("地すべり抵抗力 (必要抑止力算出用)"));
+    EXPECT_EQ(Slot(47), QStringLiteral("kN"));
+    EXPECT_EQ(Slot(77), QStringLiteral("≦"));
+    ExpectValue(78, 1.2, 38);
+    EXPECT_EQ(Slot(79), fs <= 1.2 ? QStringLiteral("...OK") : QStringLiteral("...OUT"));
+    m_case.m_nRelation = 1;
+    m_report.SetFelleSetumei(nullptr);
+    EXPECT_EQ(Slot(77), QStringLiteral("＞"));
+    EXPECT_EQ(Slot(79), fs > 1.2 ? QStringLiteral("...OK") : QStringLiteral("...OUT"));
+}
+
+TEST_F(SlopeReportValuesTest, BackCalculationCaseKeepsItsMethod)
+{
+    Embankment();
+    BindView();
+    arn::CCase set = m_case;
+    set.m_nCalcType = arn::CCase::kFellenius;
+    m_report.m_nCalcMethod = arn::CCase::kModifiedFellenius;
+    m_report.SetFelleSetumei(&set);
+    EXPECT_EQ(set.m_nCalcType, arn::CCase::kFellenius);
+    m_report.KeisanFsPr(&set);
+    EXPECT_EQ(set.m_nCalcType, arn::CCase::kFellenius);
+    CString a, b;
+    m_report.GetSikiBlock(a, b, 0, &set);
+    EXPECT_EQ(set.m_nCalcType, arn::CCase::kFellenius);
+}
+
+TEST_F(SlopeReportValuesTest, RaCorrectionWithOneCrack)
+{
+    // The ground rises to the right; the circle (15, 18) r 16. Crack 1 at
+    // x 26 (ground 10, 2 m deep): its thrust acts z/3 above the bottom at
+    // y 8.667, a = 18 − 8.667 below the centre.
+    Add(arn::kTerrain, {{0, 0}, {10, 0}, {20, 10}, {40, 10}});
+    Add(arn::kSlideFace, {});
+    static_cast<arn::CSpSlideFace&>(Face()).SetOR(15, 18, 16);
+    arn::CStratumProp* p = Cl().GetStratumProp(0);
+    p->m_gammaT = p->m_gammaSat = 18;
+    p->m_c = 10;
+    p->m_phi = 20;
+    Bind(arn::CCase::kFelleniusRa);
+    m_case.m_crackX = {26, -9e32};
+    m_case.m_crackDepth = {2, -9e32};
+    BindView();
+    EXPECT_EQ(m_report.KeisanFsPr(), 1);
+    m_report.SetFelleSetumei();
+    ExpectValue(52, 28.0 / 3, 33);
+    ExpectValue(51, 16, 34);
+    ExpectValue(54, 0, 33);
+    ExpectValue(80, 26, 33);
+    ExpectValue(81, 10, 34);
+    EXPECT_EQ(Slot(82), QStringLiteral("   -"));
+    EXPECT_EQ(Slot(83), QStringLiteral("   -"));
+    CString a, b;
+    m_report.GetSikiBlock(a, b, 0);
+    EXPECT_EQ(a, CString(u"7")); // one crack, one strength group
+    EXPECT_EQ(b, CString(u"4"));
+
+    // Only the second crack, x 14 (ground 4, 1 m deep): it takes the first
+    // crack's slots, a = 18 − (3 + 1/3); the second crack's stay unwritten.
+    m_case.m_crackX = {-9e32, 14};
+    m_case.m_crackDepth = {-9e32, 1};
+    m_report.SetView(&m_view); // empty slots again
+    EXPECT_EQ(m_report.KeisanFsPr(), 2);
+    m_report.SetFelleSetumei();
+    ExpectValue(52, 18 - (3 + 1.0 / 3), 33);
+    ExpectValue(51, 16, 34);
+    for (int slot : {53, 54, 56, 59, 62, 65})
+        EXPECT_TRUE(Slot(slot).isEmpty()) << slot;
+}
+
+TEST_F(SlopeReportValuesTest, ShinJanbuSingleSlipWallTerms)
+{
+    Ridge(arn::CCase::kShinJanbu);
+    m_case.m_nSlipType = 2;
+    m_case.m_crackX[0] = 28;
+    m_case.m_crackDepth[0] = 2;
+    m_report.SetCase(&m_case);
+    BindView();
+    m_report.SetFelleSetumei();
+    // Ka = tan²(45° − 25°/2), Ea = Ka·½·γt·z² with γt 18, z 2, dry.
+    const double t = std::tan((45 - 12.5) * std::numbers::pi / 180);
+    ExpectValue(81, t * t * 36, 8);
+    EXPECT_EQ(Slot(82).trimmed(), QString::number(t * t, 'f', 4));
+    ExpectValue(86, 57.5, 30); // Rankine's plane, 45° + φ / 2
+    ExpectValue(83, 18, 16);
+    ExpectValue(91, 0, 35);
+    ExpectValue(116, 0, 38); // the dry crack's water depth
+    CString a, b;
+    m_report.GetSikiBlock(a, b, 1);
+    EXPECT_EQ(a, CString(u"5")); // base + 2 · slip type
+    EXPECT_EQ(b, CString(u"9"));
+}
+
+TEST_F(SlopeReportValuesTest, FormulaBlocksByMethod)
+{
+    Embankment();
+    struct Row
+    {
+        int kind;
+        int base;
+        const char16_t* a;
+        const char16_t* b;
+    };
+    // One strength group and no deterrent force throughout; the slip is a
+    // polyline, which Bishop does not take, but its blocks do not depend on it.
+    const Row rows[] = {
+        {0, 0, u"0", u"4"},
+        {0, 1, u"1", u"5"},
+        {4, 0, u"0", u"2"},
+        {5, 1, u"1", u"3,6"},
+        {10, 0, u"", u""},
+    };
+    for (const Row& r : rows) {
+        Bind(r.kind);
+        CString a, b;
+        m_report.GetSikiBlock(a, b, r.base);
+        EXPECT_EQ(a, CString(r.a)) << r.kind;
+        EXPECT_EQ(b, CString(r.b)) << r.kind;
+    }
+    // Two strength groups: the second block family.
+    Bind(0);
+    SetTypes({4, 2, 4});
+    CString a, b;
+    m_report.GetSikiBlock(a, b, 0);
+    EXPECT_EQ(a, CString(u"2"));
+}
+
+TEST_F(SlopeReportValuesTest, BishopResistanceAtThePlannedSafetyFactor)
+{
+    Add(arn::kTerrain, {{0, 0}, {10, 0}, {20, 10}, {40, 10}});
+    Add(arn::kSlideFace, {});
+    Face().SetOR(15, 18, 16);
+    arn::CStratumProp* p = Cl().GetStratumProp(0);
+    p->m_gammaT = p->m_gammaSat = 18;
+    p->m_c = 10;
+    p->m_phi = 20;
+    Bind(arn::CCase::kBishop);
+    m_case.m_PFs = {1.2, -9e32};
+    BindView();
+    m_report.SetFelleSetumei();
+    // Pr = PFs·ΣT − ΣS(PFs), and Bishop's T does not depend on the safety
+    // factor: ΣS at PFs is PFs·ΣT − Pr.
+    arn::CSliceList list;
+    arn::CCalcDriver driver;
+    driver.SetDataPtr(&m_case, &Cl());
+    driver.CreateCalc(m_case);
+    double fs, fsq, pr, prq;
+    ASSERT_EQ(driver.KeisanFsPr(fs, fsq, pr, prq, 1.2, -9e32, &list), arn::kCalcOk);
+    ExpectValue(112, 1.2 * list.GetTotalT() - pr, 28);
+    EXPECT_TRUE(Slot(113).trimmed().isEmpty()); // no planned seismic Fs
 }
