@@ -88,6 +88,19 @@ protected:
         p->m_phi = 25;
         Bind(kind);
     }
+    // A circle (15, 18) r 16 under a slope rising to the right (c 10, φ 20,
+    // γ 18).
+    void Circle(int kind)
+    {
+        Add(arn::kTerrain, {{0, 0}, {10, 0}, {20, 10}, {40, 10}});
+        Add(arn::kSlideFace, {});
+        Face().SetOR(15, 18, 16);
+        arn::CStratumProp* p = Cl().GetStratumProp(0);
+        p->m_gammaT = p->m_gammaSat = 18;
+        p->m_c = 10;
+        p->m_phi = 20;
+        Bind(kind);
+    }
     void Bind(int kind)
     {
         m_case.SetActive(arn::kTerrain, 0);
@@ -102,14 +115,40 @@ protected:
         for (int t : types)
             Face().SetStrengthType(i++, t);
     }
-    // The slices of the case as computed on their own.
-    void Compute(arn::CSliceList& list)
+    // The slices of the case as computed on their own, with the safety
+    // factors and, at planned safety factors pfs, the required deterrent
+    // forces.
+    void Compute(
+        arn::CSliceList& list, double* fs = nullptr, double* fsq = nullptr, double* pr = nullptr, double pfs = -9e32)
     {
         arn::CCalcDriver driver;
         driver.SetDataPtr(&m_case, &Cl());
         ASSERT_TRUE(driver.CreateCalc(m_case));
-        double fs, fsq;
-        ASSERT_EQ(driver.KeisanFs(fs, fsq, &list), arn::kCalcOk);
+        double f, fq, p, pq;
+        ASSERT_EQ(driver.KeisanFsPr(f, fq, p, pq, pfs, -9e32, &list), arn::kCalcOk);
+        if (fs)
+            *fs = f;
+        if (fsq)
+            *fsq = fq;
+        if (pr)
+            *pr = p;
+    }
+    static void Range(const arn::CSliceList& list, int section, int& first, int& last)
+    {
+        arn::CDPoint a, b;
+        bool isArc;
+        arn::CArc arc;
+        ASSERT_TRUE(list.GetKukanInfo(section, first, last, a, b, isArc, arc));
+    }
+    // Simplified Janbu on the ridge with a crack at x, 2 m deep with 1 m of
+    // water, γw 10.
+    void JanbuCrack(double x)
+    {
+        Ridge(arn::CCase::kJanbu);
+        arn::CCase::SetGanmaW(10);
+        m_case.m_crackX[0] = x;
+        m_case.m_crackDepth[0] = 2;
+        m_case.m_shinZw[0] = 1;
     }
     static double SumT(const arn::CSliceList& list, int first, int last)
     {
@@ -201,10 +240,7 @@ TEST_F(SlopeReportValuesTest, SectionRecordsSumTheirSlicesAndDeterrentForces)
         EXPECT_NEAR(rec.b, widths[r], 1e-6) << r;
         EXPECT_EQ(rec.c, 0);
         int first, last;
-        arn::CDPoint a, b;
-        bool isArc;
-        arn::CArc arc;
-        ASSERT_TRUE(list.GetKukanInfo(r, first, last, a, b, isArc, arc));
+        Range(list, r, first, last);
         // The force acts on the head slice, the last one of the rising slope.
         EXPECT_NEAR(rec.T, SumT(list, first, last) - (r == 2 ? 20 : 0), 1e-6) << r;
     }
@@ -218,12 +254,8 @@ TEST_F(SlopeReportValuesTest, SectionRecordsSumTheirSlicesAndDeterrentForces)
 
 TEST_F(SlopeReportValuesTest, SimplifiedJanbuCrownForceDrivesOnlyTheEndSection)
 {
-    Ridge(arn::CCase::kJanbu);
-    arn::CCase::SetGanmaW(10);
     // A crack 0.3 m behind the head with 1 m of water: Q = ½·10·1² = 5.
-    m_case.m_crackX[0] = 33.5;
-    m_case.m_crackDepth[0] = 2;
-    m_case.m_shinZw[0] = 1;
+    JanbuCrack(33.5);
     arn::CSliceList list;
     Compute(list);
     EXPECT_FALSE(list.IsCrack());
@@ -232,11 +264,8 @@ TEST_F(SlopeReportValuesTest, SimplifiedJanbuCrownForceDrivesOnlyTheEndSection)
     m_report.MakeKukanResultSlice();
     ASSERT_EQ(m_report.m_arrWork2.size(), 2u);
     int first, last;
-    arn::CDPoint a, b;
-    bool isArc;
-    arn::CArc arc;
     for (int r = 0; r < 2; ++r) {
-        ASSERT_TRUE(list.GetKukanInfo(r, first, last, a, b, isArc, arc));
+        Range(list, r, first, last);
         EXPECT_NEAR(m_report.m_arrWork2[size_t(r)]->T, SumT(list, first, last) + (r == 1 ? 5 : 0), 1e-6) << r;
     }
 }
@@ -260,6 +289,17 @@ TEST_F(SlopeReportValuesTest, SingleSlipCrackSectionDrivesWithTheWallThrust)
     EXPECT_EQ(block.S, 0); // the block drops out of the sums
     EXPECT_NEAR(block.T, ea, 1e-9);
     EXPECT_NEAR(block.GetTTe(), ea, 1e-9); // no seismic addend at Kh 0
+    // Kh 0.15: ΔEa = Kh·Wk, the wedge Wk = ½·18·2²·tan(45° − 12.5°).
+    m_case.SetQuake(1);
+    m_case.m_Kh = 0.15;
+    m_report.SetCase(&m_case);
+    m_report.m_arrWork2.clear();
+    m_report.MakeKukanResultSlice();
+    ASSERT_EQ(m_report.m_arrWork2.size(), 3u);
+    EXPECT_NEAR(m_report.m_arrWork2[2]->GetTTe(), ea + 0.15 * 0.5 * 18 * 4 * t, 1e-9);
+    EXPECT_NEAR(m_report.m_arrWork2[2]->T, ea, 1e-9);
+    m_case.SetQuake(0);
+    m_report.SetCase(&m_case);
     // The one strength group begins before the block: it counts outside it.
     m_report.MakeResultSlice(nullptr);
     EXPECT_EQ(m_report.GetResultSliceNum(), 1);
@@ -340,12 +380,8 @@ TEST_F(SlopeReportValuesTest, FormulaValuesOfACaseAndItsJudgement)
     m_case.m_nRelation = 0;
     m_report.SetFelleSetumei(nullptr);
     arn::CSliceList list;
-    Compute(list);
-    arn::CCalcDriver driver;
-    driver.SetDataPtr(&m_case, &Cl());
-    driver.CreateCalc(m_case);
-    double fs, fsq;
-    driver.KeisanFs(fs, fsq, nullptr);
+    double fs;
+    Compute(list, &fs);
     ExpectValue(0, list.GetTotalS(), 28);
     ExpectValue(1, list.GetTotalT(), 29);
     ExpectValue(16, list.GetTotalL(), 22);
@@ -384,17 +420,9 @@ TEST_F(SlopeReportValuesTest, BackCalculationCaseKeepsItsMethod)
 
 TEST_F(SlopeReportValuesTest, RaCorrectionWithOneCrack)
 {
-    // The ground rises to the right; the circle (15, 18) r 16. Crack 1 at
-    // x 26 (ground 10, 2 m deep): its thrust acts z/3 above the bottom at
+    // Crack 1 at x 26 (ground 10, 2 m deep): its thrust acts z/3 above the bottom at
     // y 8.667, a = 18 − 8.667 below the centre.
-    Add(arn::kTerrain, {{0, 0}, {10, 0}, {20, 10}, {40, 10}});
-    Add(arn::kSlideFace, {});
-    static_cast<arn::CSpSlideFace&>(Face()).SetOR(15, 18, 16);
-    arn::CStratumProp* p = Cl().GetStratumProp(0);
-    p->m_gammaT = p->m_gammaSat = 18;
-    p->m_c = 10;
-    p->m_phi = 20;
-    Bind(arn::CCase::kFelleniusRa);
+    Circle(arn::CCase::kFelleniusRa);
     m_case.m_crackX = {26, -9e32};
     m_case.m_crackDepth = {2, -9e32};
     BindView();
@@ -484,25 +512,106 @@ TEST_F(SlopeReportValuesTest, FormulaBlocksByMethod)
 
 TEST_F(SlopeReportValuesTest, BishopResistanceAtThePlannedSafetyFactor)
 {
-    Add(arn::kTerrain, {{0, 0}, {10, 0}, {20, 10}, {40, 10}});
-    Add(arn::kSlideFace, {});
-    Face().SetOR(15, 18, 16);
-    arn::CStratumProp* p = Cl().GetStratumProp(0);
-    p->m_gammaT = p->m_gammaSat = 18;
-    p->m_c = 10;
-    p->m_phi = 20;
-    Bind(arn::CCase::kBishop);
+    Circle(arn::CCase::kBishop);
     m_case.m_PFs = {1.2, -9e32};
     BindView();
     m_report.SetFelleSetumei();
     // Pr = PFs·ΣT − ΣS(PFs), and Bishop's T does not depend on the safety
     // factor: ΣS at PFs is PFs·ΣT − Pr.
     arn::CSliceList list;
-    arn::CCalcDriver driver;
-    driver.SetDataPtr(&m_case, &Cl());
-    driver.CreateCalc(m_case);
-    double fs, fsq, pr, prq;
-    ASSERT_EQ(driver.KeisanFsPr(fs, fsq, pr, prq, 1.2, -9e32, &list), arn::kCalcOk);
+    double pr;
+    Compute(list, nullptr, nullptr, &pr, 1.2);
     ExpectValue(112, 1.2 * list.GetTotalT() - pr, 28);
     EXPECT_TRUE(Slot(113).trimmed().isEmpty()); // no planned seismic Fs
+    // The circle's one section record of the required deterrent force
+    // resists with the same sum and spans the whole mass.
+    m_report.MakeKukanResultSlicePr();
+    ASSERT_EQ(m_report.m_arrWork2.size(), 1u);
+    EXPECT_NEAR(m_report.m_arrWork2[0]->S, 1.2 * list.GetTotalT() - pr, 1e-6);
+    EXPECT_NEAR(m_report.m_arrWork2[0]->b, list.GetTotalWidth(), 1e-9);
+}
+
+TEST_F(SlopeReportValuesTest, SimplifiedJanbuCrackInsideTheMassDrivesItsSection)
+{
+    // A crack at x 28: Q = ½·10·1² = 5 and
+    // Ea = Ka·(½·18·1² + 18·1·1 + ½·(18 − 10)·1²) = 31·Ka.
+    JanbuCrack(28);
+    const double t = std::tan((45 - 12.5) * std::numbers::pi / 180);
+    arn::CSliceList list;
+    Compute(list);
+    ASSERT_TRUE(list.IsCrack());
+    m_report.MakeKukanResultSlice();
+    ASSERT_EQ(m_report.m_arrWork2.size(), 3u);
+    int first, last;
+    Range(list, 2, first, last);
+    EXPECT_EQ(first, list.GetCrackSlice());
+    EXPECT_EQ(last, list.GetCrackLastSlice());
+    EXPECT_NEAR(m_report.m_arrWork2[2]->T, SumT(list, first, last) + 5 + 31 * t * t, 1e-9);
+    // The records are the formula's sums: Fs = f0·ΣS / ΣT.
+    double s = 0, tt = 0;
+    for (const auto& rec : m_report.m_arrWork2) {
+        s += rec->S;
+        tt += rec->T;
+    }
+    double fs;
+    Compute(list, &fs);
+    EXPECT_NEAR(fs, list.m_f0 * s / tt, 1e-6);
+}
+
+TEST_F(SlopeReportValuesTest, SectionRecordsOfEverySlipTypeSumToTheSafetyFactor)
+{
+    Ridge(arn::CCase::kShinJanbu);
+    m_case.m_crackX[0] = 28;
+    m_case.m_crackDepth[0] = 2;
+    m_case.m_shinZw = {1, 1};
+    m_case.SetQuake(1);
+    m_case.m_Kh = 0.15;
+    for (int type = 0; type < 4; ++type) {
+        m_case.m_nSlipType = type;
+        m_report.SetCase(&m_case);
+        m_report.m_arrWork2.clear();
+        m_report.MakeKukanResultSlice();
+        double s = 0, t = 0, se = 0, te = 0;
+        for (const auto& rec : m_report.m_arrWork2) {
+            s += rec->S;
+            t += rec->T;
+            se += rec->Se;
+            te += rec->GetTTe();
+        }
+        arn::CSliceList list;
+        double fs, fsq;
+        Compute(list, &fs, &fsq);
+        EXPECT_NEAR(fs, list.m_f0 * s / t, 1e-6) << type;
+        EXPECT_NEAR(fsq, list.m_f0 * se / te, 1e-6) << type;
+    }
+}
+
+TEST_F(SlopeReportValuesTest, PondingPrintCaseGroupsItsOwnSlices)
+{
+    Embankment();
+    m_case.m_tansuiLevels = {2};
+    Bind(arn::CCase::kFelleniusPonding);
+    // The print case's slices come from another slip, 16.75-28 only.
+    arn::CCase printed = m_case;
+    Face().RemoveAll();
+    for (auto [x, y] : {std::pair {15.0, 1.0}, {22.0, -3.0}, {28.0, 6.0}})
+        Face().Add(x, y);
+    arn::CSliceList slices;
+    ASSERT_EQ(slices.SetSliceArray(Cl(), printed), arn::kCalcOk);
+    const double width = slices.GetTotalWidth();
+    // The case's own slip again.
+    Face().RemoveAll();
+    for (auto [x, y] : {std::pair {15.0, 1.0}, {22.0, -3.0}, {34.0, -2.0}, {42.0, 11.0}})
+        Face().Add(x, y);
+    m_report.SetTansuiPage(false, 2, -9e32, -9e32, &slices);
+    m_report.SetTansuiFlag(1);
+    m_report.MakeResultSlice(nullptr);
+    ASSERT_EQ(m_report.GetResultSliceNum(), 1);
+    EXPECT_NEAR(m_report.m_arrWork1[0]->b, width, 1e-9);
+    EXPECT_LT(width, 12); // not the case's own 24.6 m
+    // A standard report of the same case takes the case's slices.
+    m_report.SetTansuiFlag(0);
+    m_report.MakeResultSlice(nullptr);
+    ASSERT_EQ(m_report.GetResultSliceNum(), 1);
+    EXPECT_NEAR(m_report.m_arrWork1[0]->b, 41.3846 - 16.75, 1e-3);
 }
