@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 #include <zip.h>
 
 namespace {
@@ -167,10 +168,67 @@ bool CDocxPackage::ReadFolder(const CString& folder, CString* error)
     return true;
 }
 
-bool PackDocxFolder(const CString& folder, const CString& docxPath, CString* error)
+namespace {
+
+bool ExpandDocxIncludesAt(QByteArray& text, const QDir& dir, std::vector<QString>& chain, CString* error)
+{
+    static const QByteArray kOpen("{{#include ");
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype at = text.indexOf(kOpen, from);
+        if (at < 0)
+            return true;
+        const qsizetype close = text.indexOf("}}", at);
+        // The paragraph around the marker: from its <w:p> or <w:p ...> to </w:p>.
+        qsizetype start = -1;
+        for (qsizetype s = text.lastIndexOf("<w:p", at); s >= 0; s = text.lastIndexOf("<w:p", s - 1)) {
+            const char next = s + 4 < text.size() ? text[s + 4] : '\0';
+            if (next == '>' || next == ' ') {
+                start = s;
+                break;
+            }
+        }
+        const qsizetype end = text.indexOf("</w:p>", at);
+        if (close < 0 || start < 0 || end < 0)
+            return DocxFail(error, CString(u"取り込みの段落が読めません"));
+        const QString name = QString::fromUtf8(text.mid(at + kOpen.size(), close - at - kOpen.size())).trimmed();
+        if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.'))
+            return DocxFail(error, CString(u"取り込む部品の名前が不正です: ") + CString(name));
+        if (std::find(chain.begin(), chain.end(), name) != chain.end())
+            return DocxFail(error, CString(u"部品が自分を取り込んでいます: ") + CString(name));
+        QFile f(dir.filePath(name + QStringLiteral(".xml")));
+        if (!f.open(QIODevice::ReadOnly))
+            return DocxFail(error, CString(u"取り込む部品がありません: ") + CString(name));
+        QByteArray fragment = f.readAll();
+        chain.push_back(name);
+        const bool ok = ExpandDocxIncludesAt(fragment, dir, chain, error);
+        chain.pop_back();
+        if (!ok)
+            return false;
+        text.replace(start, end + 6 - start, fragment);
+        from = start + fragment.size();
+    }
+}
+
+} // namespace
+
+bool ExpandDocxIncludes(QByteArray& document, const CString& fragments, CString* error)
+{
+    if (!document.contains("{{#include "))
+        return true;
+    if (fragments.IsEmpty())
+        return DocxFail(error, CString(u"部品のフォルダーが指定されていません"));
+    std::vector<QString> chain;
+    return ExpandDocxIncludesAt(document, QDir(fw::NativePath(fragments)), chain, error);
+}
+
+bool PackDocxFolder(const CString& folder, const CString& docxPath, CString* error, const CString& fragments)
 {
     CDocxPackage package;
     if (!package.ReadFolder(folder, error))
+        return false;
+    if (auto doc = package.parts.find("word/document.xml");
+        doc != package.parts.end() && !ExpandDocxIncludes(doc->second, fragments, error))
         return false;
     const QByteArray bytes = package.Write(error);
     if (bytes.isEmpty())

@@ -31,4 +31,11 @@ public:
 
 // Zips an unpacked template folder into a .docx file (written in full or
 // not at all). Used by the build's template tool and the tests.
-bool PackDocxFolder(const CString& folder, const CString& docxPath, CString* error);
+// A paragraph of word/document.xml that reads "{{#include <name>}}" is
+// replaced by the file <fragments>/<name>.xml (body content; it may include
+// further fragments), so that templates share their common blocks.
+bool PackDocxFolder(
+    const CString& folder, const CString& docxPath, CString* error, const CString& fragments = CString());
+// The document text with every include paragraph expanded; false (error
+// set) for a fragment that is missing or includes itself.
+bool ExpandDocxIncludes(QByteArray& document, const CString& fragments, CString* error);

@@ -163,6 +163,8 @@ struct CWordServer::Impl
     std::map<std::string, std::unique_ptr<QImage>> pictures;
     std::vector<Media> media;
     int drawingId = 1000;
+    std::vector<CWordLogEntry> log;
+    pugi::xml_node lastPageBreak; // the break just appended, while nothing follows it
 
     void Reset()
     {
@@ -181,6 +183,44 @@ struct CWordServer::Impl
         pictures.clear();
         media.clear();
         drawingId = 1000;
+        log.clear();
+        lastPageBreak = pugi::xml_node();
+    }
+
+    static CString ValueText(const Value& v)
+    {
+        std::string text;
+        for (const Piece& p : v)
+            text += p.kind == Piece::Break ? std::string("\n") : p.kind == Piece::Tab ? std::string("\t") : p.text;
+        return CString::FromUtf8(text);
+    }
+
+    // The fields a block shows with their values now, and its pictures.
+    void LogBlock(const std::string& name, const CWordBlock* block, const std::set<std::string>& used)
+    {
+        CWordLogEntry entry;
+        entry.block = CString::FromUtf8(name);
+        if (block)
+            for (const pugi::xml_node& n : block->nodes) {
+                const std::string text = WordNodeText(n);
+                size_t pos = 0;
+                while ((pos = text.find("{{", pos)) != std::string::npos) {
+                    const size_t close = text.find("}}", pos + 2);
+                    if (close == std::string::npos)
+                        break;
+                    CWordPlaceholder ph;
+                    if (ParsePlaceholder(text.substr(pos + 2, close - pos - 2), &ph)
+                        && ph.kind == CWordPlaceholder::Field) {
+                        const auto it = fields.find(ph.name);
+                        entry.fields[CString::FromUtf8(ph.name)]
+                            = it != fields.end() ? ValueText(it->second) : CString();
+                    }
+                    pos = close + 2;
+                }
+            }
+        for (const std::string& picture : used)
+            entry.pictures.push_back(CString::FromUtf8(picture));
+        log.push_back(std::move(entry));
     }
 
     void Fail(const CString& why)
@@ -222,7 +262,8 @@ struct CWordServer::Impl
     void AppendPageBreak()
     {
         FlushSectionEnd();
-        pugi::xml_node br = body.append_child("w:p").append_child("w:r").append_child("w:br");
+        lastPageBreak = body.append_child("w:p");
+        pugi::xml_node br = lastPageBreak.append_child("w:r").append_child("w:br");
         br.append_attribute("w:type") = "page";
         hasContent = true;
     }
@@ -429,11 +470,19 @@ struct CWordServer::Impl
     void Insert(const CWordBlock& block)
     {
         FlushSectionEnd();
+        // A block of the other orientation starts a section; one of the
+        // orientation in force goes on in it. The section starts a page of
+        // its own, so a page break just before it would leave a blank page.
         if (block.section != WORD_SECTION_NONE) {
-            if (hasContent)
+            const bool wanted = block.section == WORD_SECTION_LANDSCAPE;
+            if (wanted != landscape && hasContent) {
+                if (lastPageBreak && lastPageBreak == body.last_child())
+                    body.remove_child(lastPageBreak);
                 AppendSectionBreak();
-            landscape = block.section == WORD_SECTION_LANDSCAPE;
+            }
+            landscape = wanted;
         }
+        lastPageBreak = pugi::xml_node();
         std::set<std::string> used;
         for (const pugi::xml_node& n : block.nodes) {
             pugi::xml_node copy = body.append_copy(n);
@@ -443,6 +492,7 @@ struct CWordServer::Impl
             // A row itself is never a body child; tables and paragraphs are.
             Fill(copy, used);
         }
+        LogBlock(block.name, &block, used);
         for (const std::string& name : used)
             pictures.erase(name);
     }
@@ -576,6 +626,9 @@ void CWordServer::InsertBlock(const CString& name)
         d.EndSection(key == kLandscapeEndBlock);
     else if (key != kEndBlock)
         d.Fail(CString(u"テンプレートにブロック「") + name + CString(u"」がありません"));
+    if (it == d.tmpl.blocks.end()
+        && (key == kPageBreakBlock || key == kPortraitEndBlock || key == kLandscapeEndBlock || key == kEndBlock))
+        d.LogBlock(key, nullptr, {});
     if (key == kEndBlock)
         d.ended = true;
 }
@@ -602,3 +655,5 @@ long CWordServer::SaveAs(const CString& path)
 void CWordServer::Quit() { m_impl->Reset(); }
 
 CString CWordServer::GetLastError() const { return m_impl->error; }
+
+const std::vector<CWordLogEntry>& CWordServer::GetLog() const { return m_impl->log; }

@@ -15,9 +15,21 @@
 #include "framework/String.h"
 #include "framework/Types.h"
 
+#include <map>
 #include <memory>
+#include <vector>
 
 class QImage;
+
+// One block the server inserted, with the fields it shows and the values
+// they had ("\n" a line break, "\t" a tab) and the pictures it placed.
+// The page and section blocks the server knows itself are logged as well.
+struct CWordLogEntry
+{
+    CString block;
+    std::map<CString, CString> fields;
+    std::vector<CString> pictures;
+};
 
 class CWordServer
 {
@@ -49,6 +61,8 @@ public:
 
     // Why the document cannot be saved ("" while all is well).
     CString GetLastError() const;
+    // Every block inserted since the last Open, in order.
+    const std::vector<CWordLogEntry>& GetLog() const;
 
 private:
     struct Impl;

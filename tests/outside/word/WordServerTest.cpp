@@ -280,3 +280,93 @@ TEST_F(Word, PictureAndLandscapeSectionConvertWithLibreOffice)
 }
 
 } // namespace
+
+TEST_F(Word, TheLogListsEachBlockWithTheFieldsItShowed)
+{
+    word.Open(CString(templ), TRUE);
+    word.SetField(CString("Ｔｉｔｌｅ"), CString("一\n二"));
+    word.InsertBlock(CString("Ｔｉｔｌｅ"));
+    word.InsertBlock(CString("ＳｅｔＲｅｔｕｒｎ"));
+    word.SetField(CString("Ｔｉｔｌｅ"), CString("三"));
+    word.InsertBlock(CString("Ｔｉｔｌｅ"));
+    word.InsertBlock(CString("Ｅｎｄ"));
+    const std::vector<CWordLogEntry>& log = word.GetLog();
+    ASSERT_EQ(log.size(), 4U);
+    EXPECT_EQ(log[0].block, CString("Ｔｉｔｌｅ"));
+    EXPECT_EQ(log[0].fields.at(CString("Ｔｉｔｌｅ")), CString("一\n二"));
+    EXPECT_EQ(log[1].block, CString("ＳｅｔＲｅｔｕｒｎ"));
+    EXPECT_TRUE(log[1].fields.empty());
+    EXPECT_EQ(log[2].fields.at(CString("Ｔｉｔｌｅ")), CString("三"));
+    EXPECT_EQ(log[3].block, CString("Ｅｎｄ"));
+    // A new output starts a new log.
+    word.Open(CString(templ), TRUE);
+    EXPECT_TRUE(word.GetLog().empty());
+}
+
+TEST_F(Word, ASectionOfTheSameOrientationGoesOnAndABreakBeforeANewOneMerges)
+{
+    struct Case
+    {
+        std::vector<const char*> blocks;
+        std::vector<bool> landscape; // of each section
+        int pageBreaks;
+    };
+    const Case cases[] = {
+        // Two landscape blocks in a row: one landscape section.
+        {{"Ｔｉｔｌｅ", "ＬＡＮＤ", "ＬＡＮＤ", "ＰＯＲＴ"}, {false, true, false}, 0},
+        // A break just before the section is the section's own page.
+        {{"Ｔｉｔｌｅ", "ＳｅｔＲｅｔｕｒｎ", "ＬＡＮＤ"}, {false, true}, 0},
+        // A break with something after it stays.
+        {{"Ｔｉｔｌｅ", "ＳｅｔＲｅｔｕｒｎ", "Ｔｉｔｌｅ", "ＬＡＮＤ"}, {false, true}, 1},
+        // The portrait template's portrait block starts nothing.
+        {{"Ｔｉｔｌｅ", "ＰＯＲＴ"}, {false}, 0},
+    };
+    for (const Case& c : cases) {
+        CWordServer server;
+        server.Open(CString(templ), TRUE);
+        for (const char* b : c.blocks)
+            server.InsertBlock(CString(b));
+        const QString out = dir.filePath(QStringLiteral("merge.docx"));
+        ASSERT_EQ(server.SaveAs(CString(out)), 1) << server.GetLastError().ToUtf8();
+        const QString doc = QString::fromUtf8(Part(out, "word/document.xml"));
+        std::vector<bool> got;
+        const QRegularExpression pgSz(QStringLiteral("<w:pgSz[^>]*>"));
+        for (auto it = pgSz.globalMatch(doc); it.hasNext();)
+            got.push_back(it.next().captured(0).contains(QStringLiteral("landscape")));
+        EXPECT_EQ(got, c.landscape) << c.blocks.size();
+        EXPECT_EQ(doc.count(QStringLiteral("w:type=\"page\"")), c.pageBreaks) << c.blocks.size();
+    }
+}
+
+TEST(WordIncludes, FragmentsReplaceTheirParagraphsAndBadOnesAreRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const QString& name, const QByteArray& text) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write(QStringLiteral("Inner.xml"), "<w:p><w:r><w:t>inner</w:t></w:r></w:p>");
+    write(QStringLiteral("Outer.xml"),
+        "<w:p><w:r><w:t>outer</w:t></w:r></w:p><w:p><w:pPr/><w:r><w:t>{{#include Inner}}</w:t></w:r></w:p>");
+    write(QStringLiteral("Loop.xml"), "<w:p><w:r><w:t>{{#include Loop}}</w:t></w:r></w:p>");
+    const CString fragments(dir.path());
+    QByteArray doc(
+        "<w:body><w:p><w:r><w:t>a</w:t></w:r></w:p>"
+        "<w:p w:rsidR=\"1\"><w:r><w:t>{{#include Outer}}</w:t></w:r></w:p><w:p><w:r><w:t>b</w:t></w:r></w:p></w:body>");
+    CString error;
+    ASSERT_TRUE(ExpandDocxIncludes(doc, fragments, &error)) << error.ToUtf8();
+    EXPECT_EQ(doc,
+        QByteArray("<w:body><w:p><w:r><w:t>a</w:t></w:r></w:p><w:p><w:r><w:t>outer</w:t></w:r></w:p>"
+                   "<w:p><w:r><w:t>inner</w:t></w:r></w:p><w:p><w:r><w:t>b</w:t></w:r></w:p></w:body>"));
+    for (const char* bad : {"{{#include Missing}}", "{{#include Loop}}", "{{#include ../Inner}}"}) {
+        QByteArray d = QByteArray("<w:p><w:r><w:t>") + bad + "</w:t></w:r></w:p>";
+        CString why;
+        EXPECT_FALSE(ExpandDocxIncludes(d, fragments, &why)) << bad;
+        EXPECT_FALSE(why.IsEmpty()) << bad;
+    }
+    // No fragment folder for a document that includes: refused.
+    QByteArray d("<w:p><w:r><w:t>{{#include Inner}}</w:t></w:r></w:p>");
+    EXPECT_FALSE(ExpandDocxIncludes(d, CString(), &error));
+}
