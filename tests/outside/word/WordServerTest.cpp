@@ -43,6 +43,16 @@ QStringList Paragraphs(const QByteArray& xml)
     return out;
 }
 
+// Whether each section of a document is landscape, in order.
+std::vector<bool> SectionOrientations(const QString& doc)
+{
+    std::vector<bool> got;
+    const QRegularExpression pgSz(QStringLiteral("<w:pgSz[^>]*>"));
+    for (auto it = pgSz.globalMatch(doc); it.hasNext();)
+        got.push_back(it.next().captured(0).contains(QStringLiteral("landscape")));
+    return got;
+}
+
 class Word : public ::testing::Test
 {
 protected:
@@ -214,10 +224,7 @@ TEST_F(Word, SectionEndsCloseWhatWasWrittenInTheirOrientation)
         const QString out = dir.filePath(QStringLiteral("sections.docx"));
         ASSERT_EQ(server.SaveAs(CString(out)), 1) << server.GetLastError().ToUtf8();
         const QString doc = QString::fromUtf8(Part(out, "word/document.xml"));
-        std::vector<bool> got;
-        const QRegularExpression pgSz(QStringLiteral("<w:pgSz[^>]*>"));
-        for (auto it = pgSz.globalMatch(doc); it.hasNext();)
-            got.push_back(it.next().captured(0).contains(QStringLiteral("landscape")));
+        const std::vector<bool> got = SectionOrientations(doc);
         EXPECT_EQ(got, c.landscape) << c.blocks.size();
     }
 }
@@ -329,10 +336,7 @@ TEST_F(Word, ASectionOfTheSameOrientationGoesOnAndABreakBeforeANewOneMerges)
         const QString out = dir.filePath(QStringLiteral("merge.docx"));
         ASSERT_EQ(server.SaveAs(CString(out)), 1) << server.GetLastError().ToUtf8();
         const QString doc = QString::fromUtf8(Part(out, "word/document.xml"));
-        std::vector<bool> got;
-        const QRegularExpression pgSz(QStringLiteral("<w:pgSz[^>]*>"));
-        for (auto it = pgSz.globalMatch(doc); it.hasNext();)
-            got.push_back(it.next().captured(0).contains(QStringLiteral("landscape")));
+        const std::vector<bool> got = SectionOrientations(doc);
         EXPECT_EQ(got, c.landscape) << c.blocks.size();
         EXPECT_EQ(doc.count(QStringLiteral("w:type=\"page\"")), c.pageBreaks) << c.blocks.size();
     }
