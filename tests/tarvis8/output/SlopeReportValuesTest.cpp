@@ -408,9 +408,16 @@ TEST_F(SlopeReportValuesTest, BackCalculationCaseKeepsItsMethod)
     BindView();
     arn::CCase set = m_case;
     set.m_nCalcType = arn::CCase::kFellenius;
+    set.m_Fs = {1.25, -9e32};
+    set.m_Pr = {30, -9e32};
     m_report.m_nCalcMethod = arn::CCase::kModifiedFellenius;
     m_report.SetFelleSetumei(&set);
     EXPECT_EQ(set.m_nCalcType, arn::CCase::kFellenius);
+    // Its stored results stay too.
+    EXPECT_EQ(set.m_Fs[0], 1.25);
+    EXPECT_EQ(set.m_Pr[0], 30);
+    m_report.MakeResultSlice(&set);
+    EXPECT_EQ(set.m_Pr[0], 30);
     m_report.KeisanFsPr(&set);
     EXPECT_EQ(set.m_nCalcType, arn::CCase::kFellenius);
     CString a, b;
