@@ -10,6 +10,7 @@
 #include "outside/arninput/SpTopograph.h"
 #include "report/PrnStable.h"
 #include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/TakuchiData.h"
 #include "tarvis8/frame/ShellFixture.h"
 #include "view/ARNwinView.h"
 
@@ -621,4 +622,32 @@ TEST_F(SlopeReportValuesTest, PondingPrintCaseGroupsItsOwnSlices)
     m_report.MakeResultSlice(nullptr);
     ASSERT_EQ(m_report.GetResultSliceNum(), 1);
     EXPECT_NEAR(m_report.m_arrWork1[0]->b, 41.3846 - 16.75, 1e-3);
+}
+
+TEST_F(SlopeReportValuesTest, ResidentialLandRecordsTakeTheirOwnSeismicCoefficient)
+{
+    Circle(arn::CCase::kTakuchiFellenius);
+    m_case.SetQuake(1);
+    m_case.m_Kh = 0.2;
+    m_report.SetCase(&m_case);
+    arn::CTakuchiData data;
+    m_report.m_pTakuchiData = &data;
+    m_report.MakeTakuchiResultSlice();
+    EXPECT_TRUE(m_report.m_arrWork2.empty()); // no result set yet
+
+    data.m_XO = 15;
+    data.m_YO = 18;
+    data.m_Kh = 0.1;
+    data.Keisan(Cl(), m_case);
+    ASSERT_NE(data.GetActiveRes(-1), nullptr);
+    m_report.MakeTakuchiResultSlice();
+    ASSERT_EQ(m_report.m_arrWork2.size(), 1u);
+    // Dry and unloaded: each slice's seismic force is Kh·W, with the
+    // residential land's Kh, and the case keeps its own.
+    const arn::RESULTSLICE& rec = *m_report.m_arrWork2[0];
+    EXPECT_GT(rec.W, 0);
+    EXPECT_NEAR(rec.H, 0.1 * rec.W, 1e-9);
+    EXPECT_GT(rec.MR[0], 0);
+    EXPECT_EQ(m_case.m_Kh, 0.2);
+    EXPECT_EQ(m_case.m_nCalcType, arn::CCase::kTakuchiFellenius);
 }
