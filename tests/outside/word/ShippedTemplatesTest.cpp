@@ -1,5 +1,6 @@
 // Every Word template kept in resources/word is packed beside the programs
-// and opens; each of its blocks can be inserted and the document saved.
+// and opens; each of its blocks, those of its included fragments too, can
+// be inserted and the document saved.
 #include "common/TestSupport.h"
 #include "outside/word/DocxPackage.h"
 #include "outside/word/WordServer.h"
@@ -18,6 +19,9 @@ TEST(ShippedTemplates, EveryTemplateOpensAndEveryBlockInserts)
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
     for (const QString& name : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        // The shared block fragments are pulled into templates, no template.
+        if (name == QStringLiteral("blocks"))
+            continue;
         const QString docx = beside.filePath(name + QStringLiteral(".docx"));
         CDocxPackage package;
         CString error;
