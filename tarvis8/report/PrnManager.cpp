@@ -21,11 +21,16 @@
 #include "report/CaseMemoLines.h"
 #include "report/PrnAllInput.h"
 #include "report/kinds/PrnAutoHaido.h"
+#include "report/kinds/PrnAutoPerDateWater.h"
+#include "report/kinds/PrnAutoProjectKirido.h"
+#include "report/kinds/PrnAutoProjectMorido.h"
 #include "report/kinds/PrnAutoHane.h"
 #include "report/kinds/PrnAutoMorido.h"
 #include "report/kinds/PrnAutoRoad.h"
 #include "report/kinds/PrnAutoTika.h"
 #include "report/kinds/PrnKindMemo.h"
+#include "report/kinds/PrnTaisakuHane.h"
+#include "report/kinds/PrnTaisakuPr.h"
 #include "view/ARNwinView.h"
 
 #include <QImage>

@@ -2,6 +2,7 @@
 
 #include "outside/arnplan/EarthworkData.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "report/kinds/PrnPlanCase.h"
 #include "report/kinds/PrnRowPager.h"
 
 namespace {
@@ -36,13 +37,12 @@ void CPrnAutoHaido::Print()
 
 void CPrnAutoHaido::PrintPlan(arn::CHaidoData& plan, const char16_t* title)
 {
-    // The plan keeps the case it ran on; a plan not yet run reports the
-    // case it was asked for.
     bool ran = false;
     for (const arn::CEarthworkCondition& cond : plan.m_cond)
         ran = ran || cond.m_results.GetSize() > 0;
-    if (!m_pCase || !plan.m_case.GetCaseName().IsEmpty() || ran)
-        m_pCase = &plan.m_case;
+    if (!prnkinds::HasPlanCase(plan.m_case, ran))
+        return;
+    m_pCase = &plan.m_case;
     m_bQuake = m_pCase->GetQuake() != 0 ? 1 : 0;
     m_nMode = plan.m_nMode >= 0 && plan.m_nMode < 4 ? plan.m_nMode : 0;
     m_nRefKind = plan.GetCondition().m_nRef;

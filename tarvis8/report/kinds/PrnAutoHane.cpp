@@ -4,6 +4,7 @@
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/HaneageData.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "report/kinds/PrnPlanCase.h"
 #include "report/kinds/PrnRowPager.h"
 
 namespace {
@@ -21,13 +22,12 @@ void CPrnAutoHane::Print()
     if (!m_pTaisakukou)
         return;
     arn::CHaneageData& data = m_pTaisakukou->GetHaneage();
-    // The plan keeps the case it ran on; a plan not yet run reports the
-    // case it was asked for.
     bool ran = false;
     for (const arn::CHaneageData::Set& set : data.m_sets)
         ran = ran || set.m_results.GetSize() > 0;
-    if (!m_pCase || !data.m_case.GetCaseName().IsEmpty() || ran)
-        m_pCase = &data.m_case;
+    if (!prnkinds::HasPlanCase(data.m_case, ran))
+        return;
+    m_pCase = &data.m_case;
     m_bQuake = m_pCase->GetQuake() != 0 ? 1 : 0;
     m_nMode = data.m_nMode;
     PrintCaseName(false, 0);

@@ -4,6 +4,7 @@
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/KiriMoriData.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "report/kinds/PrnPlanCase.h"
 #include "report/kinds/PrnRowPager.h"
 
 namespace {
@@ -59,11 +60,10 @@ void CPrnAutoRoad::Print()
     if (!m_pTaisakukou)
         return;
     arn::CKiriMoriData& data = m_pTaisakukou->GetKiriMori();
-    // The plan keeps the case it ran on; a plan not yet run reports the
-    // case it was asked for.
     const bool ran = data.m_results[0].GetSize() > 0 || data.m_results[1].GetSize() > 0;
-    if (!m_pCase || !data.m_case.GetCaseName().IsEmpty() || ran)
-        m_pCase = &data.m_case;
+    if (!prnkinds::HasPlanCase(data.m_case, ran))
+        return;
+    m_pCase = &data.m_case;
     m_bQuake = m_pCase->GetQuake() != 0 ? 1 : 0;
     m_nMode = data.m_nMode;
     PrintCaseName(false, 0);

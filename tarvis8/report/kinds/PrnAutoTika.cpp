@@ -2,6 +2,7 @@
 
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TikaHenkaData.h"
+#include "report/kinds/PrnPlanCase.h"
 #include "report/kinds/PrnRowPager.h"
 
 namespace {
@@ -18,10 +19,9 @@ void CPrnAutoTika::Print()
     if (!m_pTaisakukou)
         return;
     arn::CTikaHenkaData& data = m_pTaisakukou->GetTika();
-    // The plan keeps the case it ran on; a plan not yet run reports the
-    // case it was asked for.
-    if (!m_pCase || !data.m_case.GetCaseName().IsEmpty() || data.IsResult())
-        m_pCase = &data.m_case;
+    if (!prnkinds::HasPlanCase(data.m_case, data.IsResult()))
+        return;
+    m_pCase = &data.m_case;
     m_bQuake = m_pCase->GetQuake() != 0 ? 1 : 0;
     m_nMode = data.m_nMode;
     PrintCaseName(false, 0);

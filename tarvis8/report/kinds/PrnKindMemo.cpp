@@ -25,9 +25,4 @@ void CPrnKindMemo::PrintKindMemo()
     Name::~Name() = default;                                                                                           \
     void Name::Print() { PrintKindMemo(); }
 
-VELKO_PRN_KIND_MEMO_DEFINE(CPrnTaisakuPr, u"有効抵抗力による杭範囲特定")
-VELKO_PRN_KIND_MEMO_DEFINE(CPrnTaisakuHane, u"杭はね上げ、杭下方すべりによる杭範囲特定")
-VELKO_PRN_KIND_MEMO_DEFINE(CPrnAutoProjectKirido, u"切土施工時の安定度照査")
-VELKO_PRN_KIND_MEMO_DEFINE(CPrnAutoProjectMorido, u"盛土施工時の安定度照査")
 VELKO_PRN_KIND_MEMO_DEFINE(CPrnAutoProjectAnchor, u"アンカー施工時の安定度照査")
-VELKO_PRN_KIND_MEMO_DEFINE(CPrnAutoPerDateWater, u"観測日時別地下水位安定計算")

@@ -25,11 +25,6 @@ private:
         void Print();                                                                                                  \
     };
 
-VELKO_PRN_KIND_MEMO(CPrnTaisakuPr)
-VELKO_PRN_KIND_MEMO(CPrnTaisakuHane)
-VELKO_PRN_KIND_MEMO(CPrnAutoProjectKirido)
-VELKO_PRN_KIND_MEMO(CPrnAutoProjectMorido)
 VELKO_PRN_KIND_MEMO(CPrnAutoProjectAnchor)
-VELKO_PRN_KIND_MEMO(CPrnAutoPerDateWater)
 
 #undef VELKO_PRN_KIND_MEMO

@@ -12,8 +12,15 @@
 #include "report/kinds/PrnAutoMorido.h"
 #include "report/kinds/PrnAutoRoad.h"
 #include "report/kinds/PrnAutoTika.h"
+#include "report/kinds/PrnAutoPerDateWater.h"
+#include "report/kinds/PrnAutoProjectKirido.h"
+#include "report/kinds/PrnAutoProjectMorido.h"
+#include "report/kinds/PrnTaisakuHane.h"
+#include "report/kinds/PrnTaisakuPr.h"
 #include "outside/arnplan/HaneageData.h"
 #include "outside/arnplan/KiriMoriData.h"
+#include "outside/arninput/Helpers.h"
+#include "tarvis8/output/KindReportSites.h"
 
 #include <cmath>
 #include "tarvis8/output/KindReportFixture.h"
@@ -81,6 +88,16 @@ protected:
                 if (b.first == name)
                     return b.second;
         return nullptr;
+    }
+    // The blocks of that name on all pages.
+    static int CountBlocks(const std::vector<std::vector<std::pair<QString, const CPlacedBlock*>>>& pages,
+        const QString& name)
+    {
+        int n = 0;
+        for (const auto& page : pages)
+            for (const auto& b : page)
+                n += b.first == name;
+        return n;
     }
     static QString SlotOf(const CPlacedBlock* b, int slot) { return b->SlotText(slot).ToQString().trimmed(); }
     arn::CTaisakukou* m_works = nullptr;
@@ -270,6 +287,11 @@ TEST_F(KindReportsTest, WithoutCountermeasureDataNothingIsLaid)
     };
     check(CPrnAutoTika());
     check(CPrnAutoRoad());
+    check(CPrnTaisakuPr());
+    check(CPrnTaisakuHane());
+    check(CPrnAutoProjectKirido());
+    check(CPrnAutoProjectMorido());
+    check(CPrnAutoPerDateWater());
 }
 
 TEST_F(KindReportsTest, AComputedGroundwaterChangePrintsToPdf)
@@ -865,4 +887,194 @@ TEST_F(KindReportsTest, GeotextileReportPrintsBothStatesWithTheLayersForces)
     ASSERT_EQ(judges.size(), 2u);
     EXPECT_EQ(SlotOf(judges[0], 9), QStringLiteral("(常時)"));
     EXPECT_EQ(SlotOf(judges[1], 9), QStringLiteral("(地震時)"));
+}
+
+TEST_F(KindReportsTest, APlanThatNeverRanPrintsNothing)
+{
+    // Kind and countermeasure mode; every plan of the works is as new.
+    for (auto [kind, mode] :
+        {std::pair {1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {8, 7}, {9, 8}, {12, 10}, {13, 11}, {16, 14}}) {
+        m_works->SetMode(mode);
+        EXPECT_TRUE(Lay(kind).empty()) << kind;
+    }
+    // The same plan with the case it ran on prints its report.
+    m_works->SetMode(3);
+    m_works->GetTika().m_case = *m_case;
+    EXPECT_FALSE(Lay(4).empty());
+}
+
+namespace {
+
+// Pile positions of the kick-up and downward-slip range with their values.
+void AddPileSteps(arn::CPlanStepArray& steps, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        arn::CPlanStep* step = steps.AddNew();
+        step->m_x = 10 + i;
+        step->m_y = 5 - 0.1 * i;
+        step->m_Fs = {1.1 + 0.01 * i, 0.9};
+        step->m_Fs2 = {1.3, 1.05};
+        step->m_Pr = {20.0 + i, 35};
+    }
+}
+
+} // namespace
+
+TEST_F(KindReportsTest, PileRangeTableLayoutsAndRowsPerPage)
+{
+    m_works->SetMode(8);
+    arn::CKuihaniData& pile = m_works->GetKuihani();
+    pile.m_case = *m_case;
+    struct Row
+    {
+        int quake, layout, records;
+        const char *head, *row, *tail, *conditions;
+        std::vector<int> rows;
+    };
+    for (const Row& r : {Row {0, 0, 24, "5", "6", "7", "1", {24}}, Row {0, 0, 25, "5", "6", "7", "1", {24, 1}},
+             Row {2, 1, 23, "8", "9", "10", "3", {23}}, Row {1, 0, 61, "11", "12", "13", "2", {24, 36, 1}},
+             Row {1, 1, 24, "14", "15", "13", "4", {23, 1}}}) {
+        pile.m_case.m_nQuake = r.quake;
+        pile.m_nLayout = r.layout;
+        pile.m_range[0].m_results.SetSize(0);
+        AddPileSteps(pile.m_range[0].m_results, r.records);
+        const auto pages = Lay(9);
+        const QString form = QStringLiteral("TaisakuHane.gfm:");
+        EXPECT_EQ(RowsPerPage(pages, form + r.row), r.rows) << r.quake << " " << r.layout << " " << r.records;
+        EXPECT_EQ(CountBlocks(pages, form + r.head), int(r.rows.size())) << r.quake << " " << r.layout;
+        EXPECT_EQ(CountBlocks(pages, form + r.tail), int(r.rows.size())) << r.quake << " " << r.layout;
+        EXPECT_NE(FindBlock(pages, form + r.conditions), nullptr) << r.quake << " " << r.layout;
+    }
+}
+
+TEST_F(KindReportsTest, PileRangeConditionsStrataTextsAndShownState)
+{
+    m_works->SetMode(8);
+    arn::CKuihaniData& pile = m_works->GetKuihani();
+    pile.m_case = *m_case;
+    pile.m_case.m_nQuake = 2;
+    pile.m_nMode = 1;
+    // The layout with the deterrent force.
+    pile.m_nLayout = 1;
+    arn::CKuiRange& range = pile.m_range[1];
+    range.m_start = 2;
+    range.m_end = 6;
+    range.m_pitch = 0.5;
+    range.m_bDia = 0;
+    range.m_dia = 0.8;
+    pile.m_haneage.m_pFs = {1.2, 1.05};
+    pile.m_haneage.m_nAngle = 0;
+    pile.m_haneage.m_nStrength = 0;
+    pile.m_kahou.m_pFs = {1.25, 1.1};
+    pile.m_kahou.m_angle = 30;
+    pile.m_kahou.m_nStrength = 0;
+    pile.m_pFs3 = {1.3, 1.15};
+    AddPileSteps(range.m_results, 1);
+    // Missing records: no rows for them.
+    range.m_results.SetSize(4);
+    range.m_results.SetAtNew(2)->m_x = 40;
+    const int printCaseName = arn::CCase::GetPrintCaseName();
+    arn::CCase::SetPrintCaseName(1);
+    auto pages = Lay(9);
+    arn::CCase::SetPrintCaseName(printCaseName);
+    ASSERT_FALSE(pages.empty());
+    // The case-name line stays blank even when the case asks for it.
+    ASSERT_EQ(pages[0].front().first, QStringLiteral("CaseMemoT.gfm:0"));
+    EXPECT_EQ(SlotOf(pages[0].front().second, 0), QString());
+    EXPECT_EQ(
+        SlotOf(FindBlock(pages, "CaseMemoT.gfm:1"), 1), QStringLiteral("杭はね上げ、杭下方すべりによる杭範囲特定"));
+    EXPECT_EQ(SlotOf(FindBlock(pages, "AutoCase.gfm:4"), 0), QStringLiteral("ケースA"));
+    const CPlacedBlock* first = FindBlock(pages, "TaisakuHane.gfm:0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(SlotOf(first, 0), QStringLiteral("杭標高変化"));
+    EXPECT_EQ(SlotOf(first, 3), Fixed(0.5, 34));
+    EXPECT_EQ(first->SlotText(4), CString(u"    -"));
+    // Seismic only: the shown planned factors are the seismic ones.
+    const CPlacedBlock* second = FindBlock(pages, "TaisakuHane.gfm:3");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(SlotOf(second, 5), Fixed(1.05, 14));
+    EXPECT_EQ(SlotOf(second, 11), Fixed(1.1, 14));
+    EXPECT_EQ(SlotOf(second, 17), Fixed(1.15, 13));
+    EXPECT_EQ(SlotOf(second, 7), QStringLiteral("45-(地層φ)/2"));
+    EXPECT_EQ(SlotOf(second, 13), Fixed(30, 10));
+    EXPECT_EQ(SlotOf(second, 20), QStringLiteral("kN"));
+    for (int slot : {8, 9, 10, 15, 16})
+        EXPECT_EQ(second->SlotText(slot), CString(u" 地層値")) << slot;
+    // The downward slip's stratum φ leaves its c as a blank.
+    EXPECT_EQ(SlotOf(second, 14), QString());
+    EXPECT_EQ(SlotOf(FindBlock(pages, "TaisakuHane.gfm:8"), 30), QStringLiteral("(地震時)"));
+    std::vector<const CPlacedBlock*> rows;
+    for (const auto& page : pages)
+        for (const auto& b : page)
+            if (b.first == "TaisakuHane.gfm:9")
+                rows.push_back(b.second);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(SlotOf(rows[0], 21), Fixed(10, 33));
+    EXPECT_EQ(SlotOf(rows[0], 22), Fixed(5, 34));
+    EXPECT_EQ(SlotOf(rows[0], 23), Fixed(0.9, 13));
+    EXPECT_EQ(SlotOf(rows[0], 25), Fixed(1.05, 13));
+    EXPECT_EQ(SlotOf(rows[0], 27), Fixed(35, 25));
+    EXPECT_EQ(SlotOf(rows[1], 21), Fixed(40, 33));
+    // Strengths of their own: values, and the stratum text only where the
+    // setting asks for it; a diameter flag of 1 prints the diameter.
+    pile.m_haneage.m_nStrength = 1;
+    pile.m_haneage.m_c = 12.3;
+    pile.m_haneage.m_phi = 25;
+    pile.m_kahou.m_nStrength = 2;
+    range.m_bDia = 1;
+    pile.m_case.m_nQuake = 0;
+    pile.m_nLayout = 0;
+    pages = Lay(9);
+    second = FindBlock(pages, "TaisakuHane.gfm:1");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(SlotOf(second, 5), Fixed(1.2, 14));
+    EXPECT_EQ(SlotOf(second, 8), Fixed(12.3, 3));
+    EXPECT_EQ(SlotOf(second, 10), Fixed(std::tan(25 * 3.14159265358979323846 / 180), 11));
+    for (int slot : {14, 15, 16})
+        EXPECT_EQ(second->SlotText(slot), CString(u" 地層値")) << slot;
+    EXPECT_EQ(SlotOf(FindBlock(pages, "TaisakuHane.gfm:0"), 4), Fixed(0.8, 40));
+    EXPECT_EQ(SlotOf(FindBlock(pages, "TaisakuHane.gfm:5"), 30), QStringLiteral("(常時)"));
+}
+
+TEST_F(KindReportsTest, ComputedPileRangesPrintToPdf)
+{
+    NewmarkReportSlope(Cl(), *m_case);
+    m_case->SetQuake(0);
+    arn::CKuihaniData& pile = m_works->GetKuihani();
+    // A planned factor above the slope's Fs: a deterrent force to carry.
+    pile.m_teikou.m_pFs = 1.6;
+    pile.KeisanEffective(Cl(), *m_case);
+    ASSERT_TRUE(arn::isvalids(pile.m_teikou.m_Fs));
+    ASSERT_GT(pile.m_teikou.m_Pr, 0);
+    m_works->SetMode(7);
+    QString all = PrintToPdfText(QStringLiteral("pile-effective.pdf"));
+    for (const char16_t* text : {u"有効抵抗力による杭範囲特定", u"ケースA", u"有効抵抗力のスライス分割図"})
+        EXPECT_TRUE(all.contains(QString::fromUtf16(text))) << all.toStdString();
+    EXPECT_TRUE(all.contains(Fixed(pile.m_teikou.m_Fs, 13))) << all.toStdString();
+    EXPECT_TRUE(all.contains(Fixed(pile.m_teikou.m_Pr, 25))) << all.toStdString();
+    for (double x : {pile.m_teikou.m_x1, pile.m_teikou.m_x2, pile.m_teikou.m_x1r, pile.m_teikou.m_x2r})
+        if (arn::isvalids(x))
+            EXPECT_TRUE(all.contains(Fixed(x, 33))) << x << all.toStdString();
+
+    pile.m_nMode = 0;
+    arn::CKuiRange& range = pile.m_range[0];
+    range.m_start = 20;
+    range.m_end = 30;
+    range.m_pitch = 5;
+    pile.Keisan(Cl(), *m_case);
+    ASSERT_EQ(range.m_results.GetSize(), 3);
+    m_works->SetMode(8);
+    all = PrintToPdfText(QStringLiteral("pile-kickup.pdf"));
+    for (const char16_t* text : {u"杭はね上げ、杭下方すべりによる杭範囲特定", u"ケースA", u"杭水平距離変化"})
+        EXPECT_TRUE(all.contains(QString::fromUtf16(text))) << all.toStdString();
+    for (int i = 0; i < range.m_results.GetSize(); ++i) {
+        const arn::CPlanStep* step = range.m_results.GetAt(i);
+        ASSERT_NE(step, nullptr);
+        if (arn::isvalids(step->m_x))
+            EXPECT_TRUE(all.contains(Fixed(step->m_x, 33))) << i << all.toStdString();
+        if (arn::isvalids(step->m_Fs[0]))
+            EXPECT_TRUE(all.contains(Fixed(step->m_Fs[0], 13))) << i << all.toStdString();
+        if (arn::isvalids(step->m_Fs2[0]))
+            EXPECT_TRUE(all.contains(Fixed(step->m_Fs2[0], 13))) << i << all.toStdString();
+    }
 }

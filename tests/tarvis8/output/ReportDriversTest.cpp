@@ -228,6 +228,13 @@ TEST_F(ReportDriversTest, KindsOfOneReportClassAndTheirCaseNameOption)
         {-1, 100, u"入力全データ", u""},
         {-1, 101, u"のり枠荷重計算書", u""},
     };
+    // Each plan keeps the case it ran on.
+    arn::CTaisakukou& works = *m_doc->GetTaisakukou();
+    works.GetHaido().m_case = *m_case;
+    works.GetTika().m_case = *m_case;
+    works.GetKuihani().m_case = *m_case;
+    works.GetProject(0).GetBase().m_work = *m_case;
+    works.GetPerDate(0).m_case = *m_case;
     for (const Row& r : rows) {
         m_doc->GetTaisakukou()->SetMode(r.mode);
         const int kind = r.kind >= 100 ? r.kind : m_view.GetPrintKind();

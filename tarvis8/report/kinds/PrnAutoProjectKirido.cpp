@@ -1,0 +1,8 @@
+#include "report/kinds/PrnAutoProjectKirido.h"
+
+CPrnAutoProjectKirido::CPrnAutoProjectKirido()
+    : CPrnAutoProjectLine(false)
+{
+}
+
+CPrnAutoProjectKirido::~CPrnAutoProjectKirido() = default;

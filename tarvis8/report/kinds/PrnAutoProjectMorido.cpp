@@ -1,0 +1,8 @@
+#include "report/kinds/PrnAutoProjectMorido.h"
+
+CPrnAutoProjectMorido::CPrnAutoProjectMorido()
+    : CPrnAutoProjectLine(true)
+{
+}
+
+CPrnAutoProjectMorido::~CPrnAutoProjectMorido() = default;
