@@ -90,8 +90,8 @@ protected:
         return nullptr;
     }
     // The blocks of that name on all pages.
-    static int CountBlocks(const std::vector<std::vector<std::pair<QString, const CPlacedBlock*>>>& pages,
-        const QString& name)
+    static int CountBlocks(
+        const std::vector<std::vector<std::pair<QString, const CPlacedBlock*>>>& pages, const QString& name)
     {
         int n = 0;
         for (const auto& page : pages)
@@ -1077,4 +1077,200 @@ TEST_F(KindReportsTest, ComputedPileRangesPrintToPdf)
         if (arn::isvalids(step->m_Fs2[0]))
             EXPECT_TRUE(all.contains(Fixed(step->m_Fs2[0], 13))) << i << all.toStdString();
     }
+}
+
+namespace {
+
+// The steps of a construction-stage plan: every one calculated, with its
+// elevation, Fs, Pr and both volumes.
+void AddProjectSteps(arn::CProjectLineBase& base, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        arn::CProjectStep& step = base.m_steps.emplace_back();
+        step.m_bCalc = 1;
+        step.m_checkY = 10 - 0.1 * i;
+        step.m_Fs = 1.1 + 0.01 * i;
+        step.m_Pr = 5.0 * i;
+        step.m_cut = 2.0 * i;
+        step.m_fill = 3.0 * i;
+    }
+}
+
+} // namespace
+
+TEST_F(KindReportsTest, ConstructionStageRowsBreakAfter30AndThen35)
+{
+    struct Row
+    {
+        int fill, steps;
+        std::vector<int> rows;
+    };
+    for (const Row& r : {Row {0, 0, {0}}, Row {0, 30, {30}}, Row {1, 31, {30, 1}}, Row {0, 66, {30, 35, 1}}}) {
+        m_works->SetMode(r.fill ? 11 : 10);
+        arn::CProjectLineBase& base = m_works->GetProject(r.fill).GetBase();
+        base.m_work = *m_case;
+        base.m_steps.clear();
+        AddProjectSteps(base, r.steps);
+        const auto pages = Lay(r.fill ? 13 : 12);
+        const QString form = QStringLiteral("KeikakuKiridoKekka.gfm:");
+        // The conditions fill their page: the table begins on the next.
+        ASSERT_GE(pages.size(), 2u) << r.fill << " " << r.steps;
+        EXPECT_NE(FindBlock(pages, QStringLiteral("KeikakuKiridoJouken.gfm:") + (r.fill ? "13" : "12")), nullptr);
+        EXPECT_EQ(CountBlocks({pages[0]}, form + "7"), 0) << r.fill << " " << r.steps;
+        std::vector<int> rows = RowsPerPage(pages, form + "4");
+        rows.erase(rows.begin());
+        EXPECT_EQ(rows, r.rows) << r.fill << " " << r.steps;
+        EXPECT_EQ(CountBlocks(pages, form + "7"), 1);
+        // An empty list lays no header and no footer.
+        EXPECT_EQ(CountBlocks(pages, form + "3"), r.steps ? int(r.rows.size()) : 0) << r.fill << " " << r.steps;
+        EXPECT_EQ(CountBlocks(pages, form + "5"), r.steps ? int(r.rows.size()) : 0) << r.fill << " " << r.steps;
+        EXPECT_EQ(CountBlocks(pages, form + (r.fill ? "9" : "8")), 1);
+        m_works->GetProject(r.fill).ClearPlan();
+    }
+}
+
+TEST_F(KindReportsTest, ConstructionStageJudgementRemarksAndShapeNames)
+{
+    // A planned ground of its own and, for the case before construction,
+    // the second slip surface and no water level.
+    Cl().CreateShape(arn::kTerrain, CString(u"計画地形"))->Add(0, 0);
+    m_works->SetMode(10);
+    arn::CProjectLineData& cut = m_works->GetProject(0);
+    cut.m_pFs = 1.2;
+    cut.m_y1 = 9.5;
+    cut.m_y2 = 8;
+    arn::CProjectLineBase& base = cut.GetBase();
+    base.m_work = *m_case;
+    base.m_work.SetActive(arn::kTerrain, 1);
+    AddProjectSteps(base, 4);
+    base.m_steps[0].m_Fs = 1.2; // equal to the planned factor
+    base.m_steps[1].m_Fs = 1.1999;
+    base.m_steps[1].m_checkY = 9.5004; // within 0.0005 of the first range elevation
+    base.m_steps[2].m_bCalc = 0; // not calculated, whatever its values
+    base.m_steps[2].m_checkY = 8.0004;
+    base.m_steps[3].m_Fs = -9e32;
+    base.m_steps[3].m_Pr = -9e32;
+    base.m_steps[3].m_checkY = 9.5006;
+    auto rowsOf = [](const auto& pages) {
+        std::vector<const CPlacedBlock*> rows;
+        for (const auto& page : pages)
+            for (const auto& b : page)
+                if (b.first == "KeikakuKiridoKekka.gfm:4")
+                    rows.push_back(b.second);
+        return rows;
+    };
+    auto pages = Lay(12);
+    EXPECT_EQ(SlotOf(FindBlock(pages, "CaseMemoT.gfm:1"), 1), QStringLiteral("切土施工時の安定度照査"));
+    const CPlacedBlock* figure = FindBlock(pages, "KeikakuKiridoJouken.gfm:11");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(SlotOf(figure, 21), QStringLiteral("切土断面図"));
+    const CPlacedBlock* conditions = FindBlock(pages, "KeikakuKiridoJouken.gfm:12");
+    ASSERT_NE(conditions, nullptr);
+    EXPECT_EQ(SlotOf(conditions, 91), Fixed(1.2, 13));
+    EXPECT_EQ(SlotOf(conditions, 93), QStringLiteral("計画地形"));
+    EXPECT_EQ(SlotOf(conditions, 95), Fixed(9.5, 34));
+    // Cutting without the case before construction: its terrain, the slip
+    // surface and the water level stay "-".
+    for (int slot : {92, 94, 97})
+        EXPECT_EQ(SlotOf(conditions, slot), QStringLiteral("-")) << slot;
+    const CPlacedBlock* head = FindBlock(pages, "KeikakuKiridoKekka.gfm:3");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(SlotOf(head, 3), QStringLiteral("切土量"));
+    EXPECT_EQ(SlotOf(head, 4), QStringLiteral("切土照査標高"));
+    auto rows = rowsOf(pages);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0]->SlotText(11), CString(u"   1"));
+    EXPECT_EQ(SlotOf(rows[0], 16), QStringLiteral("OK"));
+    EXPECT_EQ(SlotOf(rows[0], 17), QString());
+    EXPECT_EQ(SlotOf(rows[1], 16), QStringLiteral("OUT"));
+    EXPECT_EQ(SlotOf(rows[1], 17), QStringLiteral("切土開始位置"));
+    EXPECT_EQ(SlotOf(rows[1], 15), Fixed(2, 33));
+    EXPECT_EQ(SlotOf(rows[2], 16), QStringLiteral("-"));
+    EXPECT_EQ(SlotOf(rows[2], 17), QStringLiteral("切土終了位置"));
+    EXPECT_EQ(rows[3]->SlotText(13), CString(u"    -"));
+    EXPECT_EQ(rows[3]->SlotText(14), CString(u"      -"));
+    EXPECT_EQ(SlotOf(rows[3], 17), QString());
+
+    // Filling: without the case before construction the working case's slip
+    // surface and water level; with one, those of the cases the flags choose.
+    m_works->SetMode(11);
+    arn::CProjectLineData& fill = m_works->GetProject(1);
+    fill.m_y1 = 8;
+    fill.m_y2 = 8; // a step at both range elevations gets the first remark
+    fill.GetBase().m_work = *m_case;
+    AddProjectSteps(fill.GetBase(), 1);
+    fill.GetBase().m_steps[0].m_checkY = 8;
+    pages = Lay(13);
+    EXPECT_EQ(SlotOf(FindBlock(pages, "CaseMemoT.gfm:1"), 1), QStringLiteral("盛土施工時の安定度照査"));
+    conditions = FindBlock(pages, "KeikakuKiridoJouken.gfm:13");
+    ASSERT_NE(conditions, nullptr);
+    EXPECT_EQ(SlotOf(conditions, 92), QStringLiteral("-"));
+    EXPECT_EQ(SlotOf(conditions, 97), QStringLiteral("すべり1"));
+    EXPECT_EQ(SlotOf(conditions, 94), QStringLiteral("水位"));
+    rows = rowsOf(pages);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(SlotOf(rows[0], 17), QStringLiteral("盛土終了位置"));
+    EXPECT_EQ(SlotOf(rows[0], 15), Fixed(0, 33));
+    EXPECT_EQ(SlotOf(FindBlock(pages, "KeikakuKiridoKekka.gfm:3"), 3), QStringLiteral("盛土量"));
+    auto before = std::make_unique<arn::CCase>(*m_case);
+    before->SetActive(arn::kSlideFace, 1);
+    before->SetActive(arn::kWaterLevel, -1);
+    fill.GetBase().m_before = std::move(before);
+    fill.m_nSlipFrom = 0;
+    fill.m_nWaterFrom = 0;
+    conditions = FindBlock(Lay(13), "KeikakuKiridoJouken.gfm:13");
+    ASSERT_NE(conditions, nullptr);
+    EXPECT_EQ(SlotOf(conditions, 92), QStringLiteral("地形"));
+    EXPECT_EQ(SlotOf(conditions, 97), QStringLiteral("すべり2"));
+    EXPECT_EQ(SlotOf(conditions, 94), QStringLiteral("(水位なし)"));
+    fill.m_nSlipFrom = 1;
+    fill.m_nWaterFrom = 1;
+    conditions = FindBlock(Lay(13), "KeikakuKiridoJouken.gfm:13");
+    ASSERT_NE(conditions, nullptr);
+    EXPECT_EQ(SlotOf(conditions, 97), QStringLiteral("すべり1"));
+    EXPECT_EQ(SlotOf(conditions, 94), QStringLiteral("水位"));
+    cut.ClearPlan();
+    fill.ClearPlan();
+}
+
+TEST_F(KindReportsTest, ComputedConstructionStagesPrintToPdf)
+{
+    NewmarkReportSlope(Cl(), *m_case);
+    m_case->SetQuake(0);
+    // The head is cut down to 8 with a berm from x 28 to 36.
+    arn::CShape* planned = Cl().CreateShape(arn::kTerrain, CString(u"計画地形"));
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {28.0, 8.0}, {36.0, 8.0}, {38.0, 10.0}, {60.0, 10.0}})
+        planned->Add(x, y);
+    m_works->SetMode(10);
+    arn::CProjectLineData& cut = m_works->GetProject(0);
+    cut.m_pFs = 1.2;
+    cut.m_y1 = 10;
+    cut.m_y2 = 8;
+    arn::CProjectLineBase& base = cut.GetBase();
+    base.m_work = *m_case;
+    base.m_work.SetActive(arn::kTerrain, Cl().GetShapeSize(arn::kTerrain) - 1);
+    base.m_before = std::make_unique<arn::CCase>(*m_case);
+    base.m_steps.resize(3);
+    base.m_steps[0].m_checkY = 9;
+    base.m_steps[1].m_checkY = 8;
+    cut.Keisan(Cl(), false);
+    ASSERT_EQ(base.m_steps[1].m_bCalc, 1);
+    // The section figure shows the case the plan's flow works on: the flow
+    // is opened on it and closed again.
+    m_works->SetTargetCase(m_case);
+    m_script = [](CDialog& d) { d.EndDialog(IDCANCEL); };
+    m_works->ShowDlg(&m_view, &Cl(), nullptr, nullptr, nullptr, nullptr, nullptr);
+    m_script = nullptr;
+    m_works->SetMode(10);
+    const QString all = PrintToPdfText(QStringLiteral("construction-cut.pdf"));
+    m_works->SetTargetCase(nullptr);
+    for (const char16_t* text : {u"切土施工時の安定度照査", u"ケースA", u"切土断面図", u"計画地形", u"斜面", u"円弧",
+             u"(水位なし)", u"切土終了位置"})
+        EXPECT_TRUE(all.contains(QString::fromUtf16(text))) << all.toStdString();
+    for (const arn::CProjectStep& step : base.m_steps)
+        if (step.m_bCalc) {
+            EXPECT_TRUE(all.contains(Fixed(step.m_Fs, 13))) << all.toStdString();
+            EXPECT_TRUE(all.contains(Fixed(step.m_cut, 33))) << all.toStdString();
+        }
+    cut.ClearPlan();
 }
