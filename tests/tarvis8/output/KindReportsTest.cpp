@@ -1274,3 +1274,177 @@ TEST_F(KindReportsTest, ComputedConstructionStagesPrintToPdf)
         }
     cut.ClearPlan();
 }
+
+namespace {
+
+// Gauges named "観測孔1" on and surveys with a level in every gauge and
+// both ends; results when asked.
+void FillPerDateData(arn::CPerDateGroundWaterData& data, int gauges, int surveys, bool results)
+{
+    for (int g = 0; g < gauges; ++g) {
+        arn::CPerDateGroundWaterGauge& gauge = data.AddGauge();
+        gauge.m_name = CString(QStringLiteral("観測孔%1").arg(g + 1));
+        gauge.m_headHigh = 10 - g;
+        gauge.m_pipeLength = 5;
+        gauge.m_x = 10.0 * (g + 1);
+    }
+    for (int s = 0; s < surveys; ++s) {
+        arn::CPerDateGroundWater& survey = data.AddSurvey();
+        survey.m_time = CString(QStringLiteral("2024/04/%1 10:00").arg(s + 1, 2, 10, QLatin1Char('0')));
+        survey.m_leftX = 0;
+        survey.m_leftWL = 2;
+        survey.m_rightX = 60;
+        survey.m_rightWL = 8;
+        for (int g = 0; g < gauges; ++g)
+            survey.m_levels.push_back(3 + 0.5 * g + 0.01 * s);
+        if (results) {
+            survey.m_nStatus = 0;
+            survey.m_Fs = {1.5 - 0.01 * s, 1.2 - 0.01 * s};
+            survey.m_Pr = {10.0 * s, 20.0 * s};
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(KindReportsTest, ObservationDateGaugeGroupsAndRowsPerPage)
+{
+    m_works->SetMode(14);
+    struct Row
+    {
+        int gauges, surveys;
+        std::vector<int> rows; // survey rows per page of the gauge table
+        int groups;
+    };
+    for (const Row& r : {Row {0, 3, {}, 0}, Row {4, 27, {27}, 1}, Row {5, 28, {27, 1, 28}, 2},
+             Row {11, 70, {27, 42, 1, 38, 32, 38, 32}, 3}}) {
+        arn::CPerDateGroundWaterData& data = m_works->GetPerDate(0);
+        data = arn::CPerDateGroundWaterData();
+        data.m_case = *m_case;
+        FillPerDateData(data, r.gauges, r.surveys, false);
+        const auto pages = Lay(16);
+        std::vector<int> rows = RowsPerPage(pages, "PerDateWater.gfm:8");
+        std::erase(rows, 0);
+        EXPECT_EQ(rows, r.rows) << r.gauges << " " << r.surveys;
+        EXPECT_EQ(CountBlocks(pages, "PerDateWater.gfm:0"), 1);
+        EXPECT_EQ(CountBlocks(pages, "PerDateWater.gfm:10"), r.groups) << r.gauges;
+        EXPECT_EQ(CountBlocks(pages, "PerDateWater.gfm:1"), int(r.rows.size())) << r.gauges;
+        EXPECT_EQ(CountBlocks(pages, "PerDateWater.gfm:9"), int(r.rows.size())) << r.gauges;
+        // Without results neither the summary nor the result table.
+        EXPECT_EQ(CountBlocks(pages, "PerDateWater.gfm:11"), 0);
+    }
+}
+
+TEST_F(KindReportsTest, ObservationDateColumnsSummaryAndResultPages)
+{
+    m_works->SetMode(14);
+    arn::CPerDateGroundWaterData& data = m_works->GetPerDate(1);
+    data.m_case = *m_case;
+    data.m_case.m_nQuake = 0;
+    FillPerDateData(data, 5, 61, true);
+    data.GetGaugePointer(0)->m_name = CString(u"観測孔ABCDEFGHIJ続き");
+    auto pages = Lay(16);
+    EXPECT_EQ(SlotOf(FindBlock(pages, "CaseMemoT.gfm:1"), 1), QStringLiteral("観測日時別地下水位安定計算"));
+    // The first group: both ends, then the gauges with their split names.
+    const CPlacedBlock* header = FindBlock(pages, "PerDateWater.gfm:1");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(SlotOf(header, 2), QStringLiteral("左端水位"));
+    EXPECT_EQ(SlotOf(header, 7), QStringLiteral("(m)"));
+    EXPECT_EQ(SlotOf(header, 8), QStringLiteral("観測孔ABCDEFG"));
+    EXPECT_EQ(SlotOf(header, 9), QStringLiteral("HIJ続き"));
+    EXPECT_EQ(SlotOf(header, 11), QStringLiteral("観測孔2"));
+    EXPECT_EQ(SlotOf(header, 17), QStringLiteral("観測孔4"));
+    const CPlacedBlock* constants = FindBlock(pages, "PerDateWater.gfm:10");
+    ASSERT_NE(constants, nullptr);
+    EXPECT_EQ(SlotOf(constants, 28), QStringLiteral("-"));
+    EXPECT_EQ(SlotOf(constants, 33), Fixed(60, 33));
+    EXPECT_EQ(SlotOf(constants, 34), Fixed(10, 33));
+    EXPECT_EQ(SlotOf(constants, 36), Fixed(10, 33));
+    const CPlacedBlock* row = FindBlock(pages, "PerDateWater.gfm:8");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(SlotOf(row, 20), QStringLiteral("1"));
+    EXPECT_EQ(SlotOf(row, 21), QStringLiteral("2024/04/01 10:00"));
+    EXPECT_EQ(SlotOf(row, 22), Fixed(2, 33));
+    EXPECT_EQ(SlotOf(row, 25), Fixed(3.5, 34));
+    // The fifth gauge alone in the second group, on a page of its own.
+    std::vector<const CPlacedBlock*> headers;
+    size_t secondGroupPage = 0;
+    for (size_t n = 0; n < pages.size(); ++n)
+        for (const auto& b : pages[n])
+            if (b.first == "PerDateWater.gfm:10" && !headers.empty())
+                secondGroupPage = n;
+            else if (b.first == "PerDateWater.gfm:10")
+                headers.push_back(b.second);
+    ASSERT_GT(secondGroupPage, 0u);
+    EXPECT_EQ(pages[secondGroupPage][1].first, QStringLiteral("PerDateWater.gfm:1"));
+    const CPlacedBlock* second = pages[secondGroupPage][1].second;
+    EXPECT_EQ(SlotOf(second, 2), QStringLiteral("観測孔5"));
+    EXPECT_EQ(SlotOf(second, 5), QStringLiteral("-"));
+    EXPECT_EQ(SlotOf(pages[secondGroupPage][2].second, 30), Fixed(50, 33));
+    // Normal state only: one summary, the least Fs the last survey, the
+    // greatest the first.
+    ASSERT_EQ(CountBlocks(pages, "PerDateWater.gfm:11"), 1);
+    const CPlacedBlock* summary = FindBlock(pages, "PerDateWater.gfm:11");
+    EXPECT_EQ(SlotOf(summary, 53), QStringLiteral("常時安全率 結果概略"));
+    EXPECT_EQ(SlotOf(summary, 54), QStringLiteral("61"));
+    EXPECT_EQ(SlotOf(summary, 58), Fixed(0.9, 13));
+    EXPECT_EQ(SlotOf(summary, 60), Fixed(600, 25));
+    EXPECT_EQ(SlotOf(summary, 55), QStringLiteral("1"));
+    EXPECT_EQ(SlotOf(summary, 57), QStringLiteral("2024/04/01 10:00"));
+    std::vector<int> rows = RowsPerPage(pages, "PerDateWater.gfm:3");
+    std::erase(rows, 0);
+    EXPECT_EQ(rows, (std::vector<int> {25, 35, 1}));
+    // The seismic state adds its summary and the two-state table.
+    data.m_case.m_nQuake = 1;
+    pages = Lay(16);
+    ASSERT_EQ(CountBlocks(pages, "PerDateWater.gfm:11"), 2);
+    EXPECT_EQ(CountBlocks(pages, "PerDateWater.gfm:6"), 61);
+    const CPlacedBlock* last = nullptr;
+    for (const auto& page : pages)
+        for (const auto& b : page)
+            if (b.first == "PerDateWater.gfm:11")
+                last = b.second;
+            else if (b.first == "PerDateWater.gfm:6")
+                row = b.second;
+    EXPECT_EQ(SlotOf(last, 53), QStringLiteral("地震時安全率 結果概略"));
+    EXPECT_EQ(SlotOf(last, 58), Fixed(0.6, 13));
+    EXPECT_EQ(SlotOf(row, 47), QStringLiteral("61"));
+    EXPECT_EQ(SlotOf(row, 52), Fixed(1200, 25));
+}
+
+TEST_F(KindReportsTest, AComputedObservationDatePrintsToPdf)
+{
+    NewmarkReportSlope(Cl(), *m_case);
+    m_case->SetQuake(0);
+    arn::CPerDateGroundWaterData& input = m_works->GetPerDate(0);
+    for (double x : {25.0, 35.0}) {
+        arn::CPerDateGroundWaterGauge& g = input.AddGauge();
+        g.m_name = CString(x < 30 ? u"孔A" : u"孔B");
+        g.m_x = x;
+        g.m_headHigh = 10;
+        g.m_pipeLength = 8;
+    }
+    for (int s = 0; s < 2; ++s) {
+        arn::CPerDateGroundWater& survey = input.AddSurvey();
+        survey.m_time = CString(s ? u"2024/05/02" : u"2024/05/01");
+        survey.m_leftX = 0;
+        survey.m_leftWL = -1;
+        survey.m_rightX = 60;
+        survey.m_rightWL = 6 + s;
+        survey.m_levels = {2.0 + s, 4.0 + s};
+    }
+    m_works->KeisanPerDate(Cl(), *m_case);
+    arn::CPerDateGroundWaterData& calculated = m_works->GetPerDate(1);
+    ASSERT_TRUE(calculated.IsExistCalcResult());
+    m_works->SetMode(14);
+    const QString all = PrintToPdfText(QStringLiteral("observation-date.pdf"));
+    for (const char16_t* text :
+        {u"観測日時別地下水位安定計算", u"ケースA", u"左端水位", u"孔A", u"孔B", u"2024/05/02", u"常時安全率 結果概略"})
+        EXPECT_TRUE(all.contains(QString::fromUtf16(text))) << all.toStdString();
+    for (int s = 0; s < calculated.GetSurveyCount(); ++s) {
+        const arn::CPerDateGroundWater& survey = *calculated.GetSurveyDataPointer(s);
+        ASSERT_TRUE(arn::isvalids(survey.m_Fs[0])) << s;
+        EXPECT_TRUE(all.contains(Fixed(survey.m_Fs[0], 13))) << s << all.toStdString();
+        EXPECT_TRUE(all.contains(Fixed(survey.m_Pr[0], 25))) << s << all.toStdString();
+    }
+}
