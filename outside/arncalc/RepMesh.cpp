@@ -98,7 +98,9 @@ bool CRepMeshPoint::operator==(const CRepMeshPoint& o) const
         && pr[1] == o.pr[1] && status == o.status && xEntry == o.xEntry && xExit == o.xExit && disp == o.disp
         && S[0] == o.S[0] && S[1] == o.S[1] && T[0] == o.T[0] && T[1] == o.T[1] && depth == o.depth
         && overhang == o.overhang && c0 == o.c0 && phi0 == o.phi0 && tanPhi0 == o.tanPhi0 && c == o.c && phi == o.phi
-        && refFs == o.refFs && reqS == o.reqS && ancFs[0] == o.ancFs[0] && ancFs[1] == o.ancFs[1];
+        && refFs == o.refFs && reqS == o.reqS && ancFs[0] == o.ancFs[0] && ancFs[1] == o.ancFs[1]
+        && ancPcos[0] == o.ancPcos[0] && ancPcos[1] == o.ancPcos[1] && ancPsin[0] == o.ancPsin[0]
+        && ancPsin[1] == o.ancPsin[1];
 }
 
 bool CRepeateKey::Pass(const CRepMeshPoint& p) const
@@ -657,7 +659,8 @@ std::vector<CContourLine> CRepMesh::MakePrContour(const CRepeateKey& key) const
 void CRepMesh::ConvertSiUnit(double factor)
 {
     for (CRepMeshPoint& p : m_points) {
-        for (double* v : {&p.pr[0], &p.pr[1], &p.S[0], &p.S[1], &p.T[0], &p.T[1], &p.c0, &p.c, &p.reqS})
+        for (double* v : {&p.pr[0], &p.pr[1], &p.S[0], &p.S[1], &p.T[0], &p.T[1], &p.c0, &p.c, &p.reqS, &p.ancPcos[0],
+                 &p.ancPcos[1], &p.ancPsin[0], &p.ancPsin[1]})
             ScaleIfGiven(*v, factor);
     }
 }
@@ -665,7 +668,7 @@ void CRepMesh::ConvertSiUnit(double factor)
 void CRepMesh::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 3);
+        StoreLayout(ar, 4);
         ar << int32_t(m_nx) << int32_t(m_ny) << int32_t(m_nr) << int32_t(m_points.size());
         for (const CRepMeshPoint& p : m_points) {
             ar << p.xc << p.yc << p.r << p.fs[0] << p.fs[1] << p.pr[0] << p.pr[1] << int32_t(p.status) << p.xEntry
@@ -673,14 +676,15 @@ void CRepMesh::Serialize(CArchive& ar)
             ar << int32_t(p.disp) << p.S[0] << p.S[1] << p.T[0] << p.T[1] << p.depth << int32_t(p.overhang) << p.c0
                << p.phi0 << p.tanPhi0 << p.c << p.phi << p.refFs << p.reqS;
             ar << p.ancFs[0] << p.ancFs[1];
+            ar << p.ancPcos[0] << p.ancPcos[1] << p.ancPsin[0] << p.ancPsin[1];
         }
         ar << int32_t(m_nSelectIndex) << int32_t(m_nSelectPoint) << int32_t(m_bRightUp ? 1 : 0);
         return;
     }
-    const int layout = LoadLayout(ar, 3);
+    const int layout = LoadLayout(ar, 4);
     int32_t nx = 0, ny = 0, nr = 0;
     ar >> nx >> ny >> nr;
-    const int n = LoadCount(ar, layout >= 3 ? 196 : layout >= 2 ? 180 : 76);
+    const int n = LoadCount(ar, layout >= 4 ? 228 : layout >= 3 ? 196 : layout >= 2 ? 180 : 76);
     std::vector<CRepMeshPoint> pts(static_cast<size_t>(n));
     for (CRepMeshPoint& p : pts) {
         int32_t st = 0;
@@ -695,6 +699,8 @@ void CRepMesh::Serialize(CArchive& ar)
         }
         if (layout >= 3)
             ar >> p.ancFs[0] >> p.ancFs[1];
+        if (layout >= 4)
+            ar >> p.ancPcos[0] >> p.ancPcos[1] >> p.ancPsin[0] >> p.ancPsin[1];
     }
     int32_t selIndex = -1, selPoint = -1, rightUp = 0;
     if (layout >= 2)

@@ -42,6 +42,11 @@ struct CRepMeshPoint
     // Fs with the anchors or geotextile layers of a countermeasure acting,
     // normal and seismic; blank when none was computed.
     double ancFs[2] = {-9e32, -9e32};
+    // The two parts of the works' force on the circle, normal and seismic:
+    // the anchors' pulling (P cos) and tightening (P sin) parts, or the
+    // geotextile layers' moment and tightening parts; blank when none.
+    double ancPcos[2] = {-9e32, -9e32};
+    double ancPsin[2] = {-9e32, -9e32};
 
     double GetFs(int state) const { return fs[state ? 1 : 0]; }
     double GetPr(int state) const { return pr[state ? 1 : 0]; }

@@ -523,8 +523,11 @@ int AnchorArcSearch(const CConditionList& cl, const CCase& c, CAnchorData& data,
         = set.Calculate(arcs.threads, [&shared, geotext, installed](const CArcCircleCalc& k, CRepMeshPoint& p) {
               CArcAnchorResult r;
               AnchorCircleWorks(k, shared, geotext, installed, r, nullptr);
-              p.ancFs[0] = r.m_AFs[0];
-              p.ancFs[1] = r.m_AFs[1];
+              for (size_t q = 0; q < 2; ++q) {
+                  p.ancFs[q] = r.m_AFs[q];
+                  p.ancPcos[q] = r.m_Pcos[q];
+                  p.ancPsin[q] = r.m_Psin[q];
+              }
           });
     if (!mesh)
         return out.m_nStatus = kCalcArcSetting;

@@ -2,6 +2,8 @@
 
 #include "doc/ARNwinDoc.h"
 #include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arnplan/Taisakukou.h"
 #include "outside/arninput/Case.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/TansuiData.h"
@@ -74,6 +76,8 @@ const char16_t* const kRepArcKekka = u"EnkoKekka.gfm";
 const char16_t* const kRepArcKekka2 = u"EnkoKekka2.gfm";
 const char16_t* const kRepArcKekka3 = u"EnkoKekka3.gfm";
 const char16_t* const kRepArcKekka4 = u"EnkoKekka4.gfm";
+const char16_t* const kRepArcKekkaAnchor = u"EnkoKekkaAnchor.gfm";
+const char16_t* const kRepArcKekkaGeotext = u"EnkoKekkaGeotext.gfm";
 constexpr double kRepArcBlank = -9e32;
 
 CString RepArcNum(double v, int width, int code) { return prnkinds::RoundBlank(v, width, code); }
@@ -430,6 +434,10 @@ void CPrnRepeatArc::PrintKekka()
         PrintPondedList();
     else if (m_pArc->m_bReverseCalc)
         PrintCFaiList();
+    else if (OptionMode() == 22)
+        PrintAnchorList();
+    else if (OptionMode() == 24)
+        PrintGeotextList();
     else
         PrintPlainList();
 }
@@ -568,10 +576,23 @@ void CPrnRepeatArc::PrintDisplay()
         PlaceBlock(CString(kRepArcKekka2), CString(u"4"));
     }
     SetValue(11, key.GetPrintMoji_Fs());
+    const int option = OptionMode();
+    if (option)
+        SetValue(15, key.GetPrintMoji_AncFs());
     SetValue(12, key.GetPrintMoji_Pr());
     SetValue(14, key.GetPrintMoji_T());
     SetValue(13, key.GetPrintMoji_Depth());
-    PlaceBlock(CString(kRepArcKekka), CString(u"15"));
+    if (!option) {
+        PlaceBlock(CString(kRepArcKekka), CString(u"15"));
+        return;
+    }
+    const int kind = OptionData() ? arn::CAnchorDriver::Get().m_nKind : -1;
+    const char16_t* block = u"14";
+    if (kind == arn::CAnchorDriver::kCheck)
+        block = u"15";
+    else if (kind == arn::CAnchorDriver::kGeotext)
+        block = u"13";
+    PlaceBlock(CString(kRepArcKekka3), CString(block));
 }
 
 namespace {
@@ -588,18 +609,46 @@ void RepArcCommonColumns(CPrnARN& r, int n, const arn::CRepMeshPoint& p, int dep
     r.SetValue(20, RepArcNum(p.depth, depthWidth, 34));
 }
 
-CString RepArcPrN(double pr)
+CString RepArcPrN(double pr, int width = 9)
 {
     if (pr > 99999.999 || pr <= -99999.999)
         return CString(u"#########");
-    return RepArcNum(pr, 9, 25);
+    return RepArcNum(pr, width, 25);
 }
 
-CString RepArcPrQ(double pr)
+CString RepArcPrQ(double pr, int width = 9)
 {
     if (pr > 99999.999 || pr < -99999.999)
         return CString(u"#########");
-    return RepArcNum(pr, 9, 25);
+    return RepArcNum(pr, width, 25);
+}
+
+// The Fs with the works: "#########" from 100000 up or not above 0.
+CString RepArcWorksFs(double fs)
+{
+    if (fs >= 100000 || fs <= 0)
+        return CString(u"#########");
+    return RepArcNum(fs, 9, 13);
+}
+
+// Fs and Pr of both states; the seismic ones in the normal columns when the
+// case has only that state.
+void RepArcStateColumns(CPrnARN& r, const arn::CRepMeshPoint& p, bool seismicInNormal, int prWidth)
+{
+    r.SetValue(18, RepArcFs(p.fs[0]));
+    r.SetValue(19, RepArcPrN(p.pr[0], prWidth));
+    r.SetValue(seismicInNormal ? 18 : 23, RepArcFs(p.fs[1]));
+    r.SetValue(seismicInNormal ? 19 : 22, RepArcPrQ(p.pr[1], prWidth));
+}
+
+// A row that does not fit: the tail, a new page and the head again.
+void RepArcBreakIfFull(CPrnARN& r, const CString& form, const CString& head, const CString& tail)
+{
+    if (!r.IsPageFull(960))
+        return;
+    r.PlaceBlock(form, tail);
+    r.NewPage(false, 0);
+    r.PlaceBlock(form, head);
 }
 
 void RepArcContour(CPrnARN& r, const arn::CRepeateKey& key)
@@ -623,15 +672,8 @@ void CPrnRepeatArc::LayCircleList(const std::vector<const arn::CRepMeshPoint*>& 
             continue;
         ++n;
         RepArcCommonColumns(*this, n, *p, 8);
-        SetValue(18, RepArcFs(p->fs[0]));
-        SetValue(19, RepArcPrN(p->pr[0]));
-        SetValue(seismicInNormal ? 18 : 23, RepArcFs(p->fs[1]));
-        SetValue(seismicInNormal ? 19 : 22, RepArcPrQ(p->pr[1]));
-        if (IsPageFull(960)) {
-            PlaceBlock(form, tail);
-            NewPage(false, 0);
-            PlaceBlock(form, head);
-        }
+        RepArcStateColumns(*this, *p, seismicInNormal, 9);
+        RepArcBreakIfFull(*this, form, head, tail);
         // Markers lie over the row laid next; equal values are all marked.
         if (!bothMarked) {
             if (p->fs[state] == minFs[state])
@@ -735,6 +777,127 @@ void CPrnRepeatArc::PrintCFaiList()
         PlaceBlock(form, CString(u"6"));
     }
     PlaceBlock(form, CString(u"7"));
+}
+
+int CPrnRepeatArc::OptionMode() const
+{
+    const int mode = m_pTaisakukou ? m_pTaisakukou->GetMode() : -1;
+    return mode == 22 || mode == 24 ? mode : 0;
+}
+
+const arn::CAnchorData* CPrnRepeatArc::OptionData() const
+{
+    const int mode = OptionMode();
+    if (!mode)
+        return nullptr;
+    const arn::CAnchorData* data = mode == 22 ? &m_pTaisakukou->GetAnchor() : &m_pTaisakukou->GetGeotext();
+    return arn::CAnchorDriver::Get().GetData() == data ? data : nullptr;
+}
+
+void CPrnRepeatArc::PrintAnchorList()
+{
+    const arn::CAnchorData* data = OptionData();
+    if (!data)
+        return;
+    const bool check = arn::CAnchorDriver::Get().m_nKind == arn::CAnchorDriver::kCheck;
+    const CString form(kRepArcKekkaAnchor);
+    const CString head(check ? u"3" : u"6"), row(check ? u"4" : u"7"), tail(check ? u"5" : u"8");
+    std::vector<const arn::CRepMeshPoint*> rows;
+    if (m_pList)
+        m_pList->GetActiveResult(m_pArc, rows);
+    const int q = m_pCase ? m_pCase->GetQuake() : 0;
+    // The state the markers compare and whose force parts are listed.
+    const int state = m_bQuake ? 1 : 0;
+    const int forces = q == 2 ? 1 : 0;
+    double minFs = kRepArcBlank, minWorksFs[2] = {kRepArcBlank, kRepArcBlank};
+    for (int st = 0; st < 2; ++st)
+        m_pArc->GetMinFs2(minFs, minWorksFs[st], st == 1);
+    const double maxPr = m_pArc->GetMaxPr(state == 1);
+    PlaceBlock(form, head);
+    int n = 0;
+    for (const arn::CRepMeshPoint* p : rows) {
+        if (!p)
+            continue;
+        ++n;
+        RepArcCommonColumns(*this, n, *p, 7);
+        RepArcStateColumns(*this, *p, q == 2, 8);
+        SetValue(26, RepArcWorksFs(p->ancFs[0]));
+        SetValue(q == 2 ? 26 : 27, RepArcWorksFs(p->ancFs[1]));
+        // A case of the normal state only has no seismic values to print.
+        if (q == 0)
+            for (int slot : {22, 23, 27})
+                SetValue(slot, CString());
+        // Anchors that only tighten have no pulling part, and the reverse.
+        const CString none(u"     -");
+        SetValue(29, data->m_nEffect == 1 ? none : RepArcNum(p->ancPcos[forces], 8, 39));
+        SetValue(30, data->m_nEffect == 0 ? none : RepArcNum(p->ancPsin[forces], 8, 39));
+        RepArcBreakIfFull(*this, form, head, tail);
+        if (check) {
+            if (p->pr[state] == maxPr)
+                PlaceMarker(form, CString(u"11"));
+            if (p->ancFs[state] == minWorksFs[state])
+                PlaceMarker(form, CString(u"2"));
+        } else if (p->ancFs[0] == minWorksFs[0])
+            PlaceMarker(form, CString(u"14"));
+        PlaceBlock(form, row);
+    }
+    PlaceBlock(form, tail);
+    RepArcContour(*this, m_pArc->GetKey());
+}
+
+void CPrnRepeatArc::PrintGeotextList()
+{
+    if (!OptionData())
+        return;
+    const int q = m_pCase ? m_pCase->GetQuake() : 0;
+    if (q != 2)
+        PrintGeotextState(0);
+    if (q == 0)
+        return;
+    if (q == 1) {
+        NewPage(false, 0);
+        m_strTitle = CString(u"ジオテキスタイルを考慮した繰り返し円弧計算結果一覧 (地震時)");
+        PrintCaseMemo(false);
+    }
+    PrintGeotextState(1);
+}
+
+void CPrnRepeatArc::PrintGeotextState(int st)
+{
+    const CString form(kRepArcKekkaGeotext);
+    std::vector<const arn::CRepMeshPoint*> rows;
+    if (m_pList)
+        m_pList->GetActiveResult(m_pArc, rows);
+    const int state = m_bQuake ? 1 : 0;
+    double minFs = kRepArcBlank, minWorksFs = kRepArcBlank;
+    m_pArc->GetMinFs2(minFs, minWorksFs, state == 1);
+    const double maxPr = m_pArc->GetMaxPr(state == 1);
+    PlaceBlock(form, CString(u"3"));
+    int n = 0;
+    for (const arn::CRepMeshPoint* p : rows) {
+        if (!p)
+            continue;
+        ++n;
+        RepArcCommonColumns(*this, n, *p, 7);
+        SetValue(18, RepArcFs(p->fs[st]));
+        SetValue(19, st ? RepArcPrQ(p->pr[1], 8) : RepArcPrN(p->pr[0], 8));
+        SetValue(26, RepArcWorksFs(p->ancFs[st]));
+        // A blank part counts as none; both blank leave the force blank.
+        const double pcos = p->ancPcos[st], psin = p->ancPsin[st];
+        double force = kRepArcBlank;
+        if (arn::isvalids(pcos) || arn::isvalids(psin))
+            force = (arn::isvalids(pcos) ? pcos : 0) + (arn::isvalids(psin) ? psin : 0);
+        SetValue(29, RepArcNum(force, 8, 39));
+        RepArcBreakIfFull(*this, form, CString(u"3"), CString(u"5"));
+        if (p->pr[state] == maxPr)
+            PlaceMarker(form, CString(u"11"));
+        if (p->ancFs[state] == minWorksFs)
+            PlaceMarker(form, CString(u"2"));
+        PlaceBlock(form, CString(u"4"));
+    }
+    PlaceBlock(form, CString(u"5"));
+    // The key's contours are those of the least Fs.
+    PlaceBlock(CString(kRepArcKekka4), CString(m_pArc->GetKey().m_bContour && st ? u"13" : u"12"));
 }
 
 CPrnAutoTansuiEnko::CPrnAutoTansuiEnko() { SetUnit(); }

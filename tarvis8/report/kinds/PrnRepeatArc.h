@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace arn {
+class CAnchorData;
 struct CRepMeshPoint;
 class CArcCase;
 class CArcSetRadius;
@@ -53,6 +54,15 @@ private:
     void PrintPlainList();
     void PrintPondedList();
     void PrintCFaiList();
+    // The lists of an anchor (countermeasure mode 22) or geotextile (24)
+    // search: the works' Fs and force beside each circle.
+    void PrintAnchorList();
+    void PrintGeotextList();
+    void PrintGeotextState(int state);
+    // 22 or 24 for the repeated arcs of an anchor or geotextile search,
+    // else 0; the works' data the driver computes, null without it.
+    int OptionMode() const;
+    const arn::CAnchorData* OptionData() const;
     // Head, rows and tail of the circles (blocks headBlock to headBlock + 2),
     // each row after its markers: the least Fs and greatest Pr of `state`,
     // or of both states.

@@ -161,6 +161,11 @@ TEST_F(AnchorArcsCase, TheCriticalCircleIsTheLeastFsWithTheWorksOfTheCirclesOneB
             EXPECT_EQ(p.fs[0], one.m_Fs[0]) << i;
             EXPECT_EQ(p.ancFs[0], one.m_AFs[0]) << i;
             EXPECT_EQ(p.ancFs[1], one.m_AFs[1]) << i;
+            // The circle keeps the works' two force parts of both states.
+            for (size_t q = 0; q < 2; ++q) {
+                EXPECT_EQ(p.ancPcos[q], one.m_Pcos[q]) << i;
+                EXPECT_EQ(p.ancPsin[q], one.m_Psin[q]) << i;
+            }
             helped += one.m_AFs[0] > one.m_Fs[0] + 1e-9;
             least = std::min(least, one.m_AFs[0]);
         }

@@ -5,6 +5,8 @@
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/RepeatList.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arnplan/Taisakukou.h"
 #include "outside/printlayout/Form.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/LayoutPage.h"
@@ -278,4 +280,150 @@ TEST_F(RepeatArcReportTest, AComputedRepeatedArcCasePrintsItsListToPdf)
     // cannot be printed.
     const double least = m_arc->GetMinFs(false);
     EXPECT_TRUE(all.contains(least > 0 ? Fixed(least, 13) : QStringLiteral("#########"))) << all.toStdString();
+}
+
+namespace {
+
+// The circles of an anchor or geotextile search: each hand-made circle with
+// its Fs with the works and the works' two force parts, the driver bound to
+// the works of the countermeasure mode with the calculation kind.
+class RepeatArcOptionTest : public RepeatArcReportTest
+{
+protected:
+    void TearDown() override
+    {
+        arn::CAnchorDriver::Get().SetData(nullptr, nullptr, nullptr);
+        arn::CAnchorDriver::Get().m_nKind = m_kind;
+        m_doc->GetTaisakukou()->SetMode(-1);
+        RepeatArcReportTest::TearDown();
+    }
+    arn::CAnchorData& Works(int mode, int kind)
+    {
+        arn::CTaisakukou& works = *m_doc->GetTaisakukou();
+        works.SetMode(mode);
+        arn::CAnchorData& data = mode == 22 ? works.GetAnchor() : works.GetGeotext();
+        arn::CAnchorDriver::Get().SetData(&data, m_case, &Cl());
+        arn::CAnchorDriver::Get().m_nKind = kind;
+        return data;
+    }
+    // Per circle: works' Fs normal and seismic, P cos and P sin normal and seismic.
+    void WorksValues(const std::vector<std::array<double, 6>>& values)
+    {
+        arn::CRepMesh* mesh = m_arc->GetResultMesh();
+        ASSERT_NE(mesh, nullptr);
+        ASSERT_EQ(mesh->m_points.size(), values.size());
+        for (size_t i = 0; i < values.size(); ++i) {
+            arn::CRepMeshPoint& p = mesh->m_points[i];
+            const auto& v = values[i];
+            p.ancFs[0] = v[0];
+            p.ancFs[1] = v[1];
+            p.ancPcos[0] = v[2];
+            p.ancPcos[1] = v[3];
+            p.ancPsin[0] = v[4];
+            p.ancPsin[1] = v[5];
+        }
+    }
+    // The markers laid directly before each row of the form.
+    static QStringList OptionMarkers(const std::vector<RepArcLaid>& laid, const QString& form, const QString& row)
+    {
+        QStringList rows;
+        QString pending;
+        for (const RepArcLaid& b : laid) {
+            if (b.form != form)
+                continue;
+            if (b.block == row) {
+                rows << pending;
+                pending.clear();
+            } else if (QStringList {"2", "11", "14"}.contains(b.block))
+                pending += (pending.isEmpty() ? QString() : QStringLiteral("+")) + b.block;
+        }
+        return rows;
+    }
+    int m_kind = arn::CAnchorDriver::Get().m_nKind;
+};
+
+} // namespace
+
+TEST_F(RepeatArcOptionTest, AnchorListShowsTheWorksFsAndTheForcePartsOfItsEffect)
+{
+    HandResult({{35, 1.2, 10, 0.9, 5}, {40, 1.1, 30, 0.8, 45}, {45, 1.1, 20, 0.85, 45}});
+    WorksValues({{1.4, 1.1, 12, 14, 3, 4}, {1.3, 1.0, 20, 22, 5, 6}, {100000, 1.0, 7, 8, 0, 0}});
+    m_case->m_nQuake = 1;
+    m_arc->GetKey().m_nQuake = 1;
+    arn::CAnchorData& data = Works(22, arn::CAnchorDriver::kCheck);
+    data.m_nEffect = 0; // pulling only
+    std::vector<RepArcLaid> laid = Lay();
+    const QString form = QStringLiteral("EnkoKekkaAnchor.gfm");
+    EXPECT_EQ(Blocks(laid, form, "3").size(), 1u);
+    EXPECT_EQ(Blocks(laid, form, "5").size(), 1u);
+    std::vector<RepArcLaid> rows = Blocks(laid, form, "4");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].Slot(26), Fixed(1.4, 13));
+    EXPECT_EQ(rows[0].Slot(27), Fixed(1.1, 13));
+    EXPECT_EQ(rows[0].Slot(29), Fixed(12, 39));
+    EXPECT_EQ(rows[0].placed->SlotText(30), CString(u"     -"));
+    EXPECT_EQ(rows[1].Slot(22), Fixed(45, 25));
+    EXPECT_EQ(rows[2].Slot(26), QStringLiteral("#########"));
+    // The seismic values decide the markers: both greatest seismic Pr, both
+    // least seismic Fs with the anchors.
+    EXPECT_EQ(OptionMarkers(laid, form, "4"), (QStringList {"", "11+2", "11+2"}));
+    const std::vector<RepArcLaid> display = Blocks(laid, "EnkoKekka3.gfm", "15");
+    ASSERT_EQ(display.size(), 1u);
+    EXPECT_EQ(display[0].Slot(15), m_arc->GetKey().GetPrintMoji_AncFs().ToQString().trimmed());
+    EXPECT_TRUE(Blocks(laid, "EnkoKekka.gfm", "4").empty());
+    EXPECT_EQ(laid.back().form + laid.back().block, QStringLiteral("EnkoKekka.gfm9"));
+
+    // Another calculation kind, tightening only and the normal state only:
+    // its own blocks, the least normal Fs with the anchors marked, no
+    // seismic values.
+    arn::CAnchorDriver::Get().m_nKind = arn::CAnchorDriver::kOrder;
+    data.m_nEffect = 1;
+    m_case->m_nQuake = 0;
+    m_arc->GetKey().m_nQuake = 0;
+    laid = Lay();
+    rows = Blocks(laid, form, "7");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].placed->SlotText(29), CString(u"     -"));
+    EXPECT_EQ(rows[0].Slot(30), Fixed(3, 39));
+    EXPECT_EQ(rows[0].Slot(23), QString());
+    EXPECT_EQ(rows[0].Slot(27), QString());
+    EXPECT_EQ(OptionMarkers(laid, form, "7"), (QStringList {"", "14", ""}));
+    EXPECT_EQ(Blocks(laid, "EnkoKekka3.gfm", "14").size(), 1u);
+
+    // Without the anchor calculation the list is left out.
+    arn::CAnchorDriver::Get().SetData(nullptr, nullptr, nullptr);
+    laid = Lay();
+    EXPECT_TRUE(Blocks(laid, form, "6").empty());
+    EXPECT_TRUE(Blocks(laid, form, "3").empty());
+}
+
+TEST_F(RepeatArcOptionTest, GeotextileListsEachStateWithTheLayersForce)
+{
+    HandResult({{35, 1.2, 10, 0.9, 5}, {40, 1.1, 30, 0.8, 45}});
+    WorksValues({{1.4, 1.1, 12, 14, 3, 4}, {1.3, 1.0, 20, 22, -9e32, 6}});
+    m_case->m_nQuake = 1;
+    m_arc->GetKey().m_nQuake = 1;
+    Works(24, arn::CAnchorDriver::kGeotext);
+    const std::vector<RepArcLaid> laid = Lay();
+    const QString form = QStringLiteral("EnkoKekkaGeotext.gfm");
+    const std::vector<RepArcLaid> rows = Blocks(laid, form, "4");
+    ASSERT_EQ(rows.size(), 4u);
+    // The normal list first, the seismic one on a page of its own.
+    EXPECT_EQ(rows[0].Slot(18), Fixed(1.2, 13));
+    EXPECT_EQ(rows[0].Slot(26), Fixed(1.4, 13));
+    EXPECT_EQ(rows[0].Slot(29), Fixed(15, 39));
+    EXPECT_EQ(rows[1].Slot(29), Fixed(20, 39));
+    EXPECT_EQ(rows[2].Slot(18), Fixed(0.9, 13));
+    EXPECT_EQ(rows[3].Slot(19), Fixed(45, 25));
+    EXPECT_EQ(rows[3].Slot(29), Fixed(28, 39));
+    EXPECT_GT(rows[2].page, rows[1].page);
+    const std::vector<RepArcLaid> titles = Blocks(laid, "CaseMemoT.gfm", "1");
+    ASSERT_GE(titles.size(), 2u);
+    EXPECT_EQ(titles.back().Slot(1), QStringLiteral("ジオテキスタイルを考慮した繰り返し円弧計算結果一覧 (地震時)"));
+    EXPECT_EQ(titles.back().page, rows[2].page);
+    EXPECT_EQ(OptionMarkers(laid, form, "4"), (QStringList {"", "11+2", "", "11+2"}));
+    EXPECT_EQ(Blocks(laid, "EnkoKekka3.gfm", "13").size(), 1u);
+    ASSERT_EQ(Blocks(laid, "EnkoKekka4.gfm", "12").size(), 1u);
+    ASSERT_EQ(Blocks(laid, "EnkoKekka4.gfm", "13").size(), 1u);
+    EXPECT_LT(Blocks(laid, "EnkoKekka4.gfm", "12")[0].page, Blocks(laid, "EnkoKekka4.gfm", "13")[0].page);
 }
