@@ -651,11 +651,20 @@ void RepArcBreakIfFull(CPrnARN& r, const CString& form, const CString& head, con
     r.PlaceBlock(form, head);
 }
 
+// The contours the key draws: of the least Fs (0), of the greatest Pr (1),
+// none (-1).
+int RepArcContourKind(const arn::CRepeateKey& key)
+{
+    if (!key.m_bContour)
+        return -1;
+    return key.m_nResultKind == arn::CRepeateKey::kResultGreatestPr ? 1 : 0;
+}
+
 void RepArcContour(CPrnARN& r, const arn::CRepeateKey& key)
 {
-    // The key draws the contours of the least Fs or none.
-    if (key.m_bContour)
-        r.PlaceBlock(CString(kRepArcKekka), CString(u"9"));
+    const int kind = RepArcContourKind(key);
+    if (kind >= 0)
+        r.PlaceBlock(CString(kRepArcKekka), CString(kind == 1 ? u"14" : u"9"));
 }
 
 } // namespace
@@ -896,8 +905,11 @@ void CPrnRepeatArc::PrintGeotextState(int st)
         PlaceBlock(form, CString(u"4"));
     }
     PlaceBlock(form, CString(u"5"));
-    // The key's contours are those of the least Fs.
-    PlaceBlock(CString(kRepArcKekka4), CString(m_pArc->GetKey().m_bContour && st ? u"13" : u"12"));
+    // Each state's frame of the contours the key draws; the least Fs's of the
+    // normal state when it draws none.
+    const int kind = RepArcContourKind(m_pArc->GetKey());
+    CString block = RepArcInt(12 + (kind == 1 ? 2 : 0) + (kind >= 0 ? st : 0));
+    PlaceBlock(CString(kRepArcKekka4), block);
 }
 
 CPrnAutoTansuiEnko::CPrnAutoTansuiEnko() { SetUnit(); }

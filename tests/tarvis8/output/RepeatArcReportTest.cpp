@@ -426,4 +426,21 @@ TEST_F(RepeatArcOptionTest, GeotextileListsEachStateWithTheLayersForce)
     ASSERT_EQ(Blocks(laid, "EnkoKekka4.gfm", "12").size(), 1u);
     ASSERT_EQ(Blocks(laid, "EnkoKekka4.gfm", "13").size(), 1u);
     EXPECT_LT(Blocks(laid, "EnkoKekka4.gfm", "12")[0].page, Blocks(laid, "EnkoKekka4.gfm", "13")[0].page);
+    // The contours of the greatest Pr have frames of their own; without
+    // contours both lists lay the first frame.
+    m_arc->GetKey().m_nResultKind = arn::CRepeateKey::kResultGreatestPr;
+    std::vector<RepArcLaid> again = Lay();
+    EXPECT_EQ(Blocks(again, "EnkoKekka4.gfm", "14").size(), 1u);
+    EXPECT_EQ(Blocks(again, "EnkoKekka4.gfm", "15").size(), 1u);
+    m_arc->GetKey().m_bContour = 0;
+    again = Lay();
+    EXPECT_EQ(Blocks(again, "EnkoKekka4.gfm", "12").size(), 2u);
+    // The anchor list's contour block follows the key the same way.
+    Works(22, arn::CAnchorDriver::kCheck);
+    m_arc->GetKey().m_bContour = 1;
+    again = Lay();
+    EXPECT_EQ(again.back().form + again.back().block, QStringLiteral("EnkoKekka.gfm14"));
+    m_arc->GetKey().m_bContour = 0;
+    again = Lay();
+    EXPECT_EQ(again.back().form + again.back().block, QStringLiteral("EnkoKekkaAnchor.gfm5"));
 }
