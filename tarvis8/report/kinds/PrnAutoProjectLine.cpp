@@ -53,9 +53,8 @@ void ProjectShapeSlot(CPrnARN& r, int slot, const arn::CCase& c, int kind)
 
 CString ProjectWaterName(const arn::CCase& c)
 {
-    const arn::CConditionList* cl = GetConditionList();
-    const arn::CShape* shape = cl ? c.GetActiveShape(arn::kWaterLevel, *cl) : nullptr;
-    return shape ? shape->GetName() : CString(u"(水位なし)");
+    const CString name = ProjectShapeName(c, arn::kWaterLevel);
+    return name.IsEmpty() ? CString(u"(水位なし)") : name;
 }
 
 } // namespace
