@@ -888,7 +888,7 @@ void CPrnRepeatArc::PrintGeotextState(int st)
             continue;
         ++n;
         RepArcCommonColumns(*this, n, *p, 7);
-        SetValue(18, RepArcFs(p->fs[st]));
+        SetValue(18, RepArcFs(p->fs[st], 8));
         SetValue(19, st ? RepArcPrQ(p->pr[1], 8) : RepArcPrN(p->pr[0], 8));
         SetValue(26, RepArcWorksFs(p->ancFs[st]));
         // A blank part counts as none; both blank leave the force blank.

@@ -1263,7 +1263,6 @@ TEST_F(KindReportsTest, ComputedConstructionStagesPrintToPdf)
     m_script = nullptr;
     m_works->SetMode(10);
     const QString all = PrintToPdfText(QStringLiteral("construction-cut.pdf"));
-    m_works->SetTargetCase(nullptr);
     for (const char16_t* text : {u"切土施工時の安定度照査", u"ケースA", u"切土断面図", u"計画地形", u"斜面", u"円弧",
              u"(水位なし)", u"切土終了位置"})
         EXPECT_TRUE(all.contains(QString::fromUtf16(text))) << all.toStdString();
@@ -1272,7 +1271,31 @@ TEST_F(KindReportsTest, ComputedConstructionStagesPrintToPdf)
             EXPECT_TRUE(all.contains(Fixed(step.m_Fs, 13))) << all.toStdString();
             EXPECT_TRUE(all.contains(Fixed(step.m_cut, 33))) << all.toStdString();
         }
+
+    // Filling the cut ground back up to the slope.
+    m_works->SetMode(11);
+    arn::CProjectLineData& fill = m_works->GetProject(1);
+    fill.m_pFs = 1.2;
+    fill.m_y1 = 10;
+    fill.m_y2 = 8;
+    arn::CProjectLineBase& filled = fill.GetBase();
+    filled.m_work = *m_case;
+    filled.m_before = std::make_unique<arn::CCase>(base.m_work);
+    filled.m_steps.resize(2);
+    filled.m_steps[0].m_checkY = 9;
+    filled.m_steps[1].m_checkY = 10;
+    fill.Keisan(Cl(), true);
+    ASSERT_EQ(filled.m_steps[1].m_bCalc, 1);
+    const QString fillText = PrintToPdfText(QStringLiteral("construction-fill.pdf"));
+    for (const char16_t* text : {u"盛土施工時の安定度照査", u"盛土断面図", u"盛土量", u"盛土終了位置"})
+        EXPECT_TRUE(fillText.contains(QString::fromUtf16(text))) << fillText.toStdString();
+    for (const arn::CProjectStep& step : filled.m_steps) {
+        EXPECT_TRUE(fillText.contains(Fixed(step.m_Fs, 13))) << fillText.toStdString();
+        EXPECT_TRUE(fillText.contains(Fixed(step.m_fill, 33))) << fillText.toStdString();
+    }
+    m_works->SetTargetCase(nullptr);
     cut.ClearPlan();
+    fill.ClearPlan();
 }
 
 namespace {
