@@ -65,6 +65,9 @@ struct SliceForce
     double Te = 0; // seismic driving addend
     double Ne = 0; // seismic normal reduction
     double P = 0; // seepage force of free groundwater (Janbu variant 1)
+    // The factor nα the resistance was divided by (Bishop and Janbu forms
+    // at the safety factor they were taken at); -9e32 for the other forms.
+    double na = -9e32;
 };
 
 // The crack block of a Janbu calculation: the slices between the crack and

@@ -134,6 +134,7 @@ int CCalcDriver::Solve(double& fs, double& fsq, double& pr, double& prq, double 
         // The slice forces at the solved Fs, for the tables.
         std::vector<SliceForce> forces(n);
         m_calc->Evaluate(d, n, ctx, isvalids(f) ? f : 1.0, forces.data());
+        FillNAlpha(d, forces, isvalids(f) ? f : 1.0);
         for (size_t i = 0; i < n; ++i)
             (seismic ? list.m_slices[i].m_seismic : list.m_slices[i].m_normal) = forces[i];
         (seismic ? fsq : fs) = f;
@@ -163,6 +164,15 @@ int CCalcDriver::Solve(double& fs, double& fsq, double& pr, double& prq, double 
     m_case->m_Fs = {fs, fsq};
     m_case->m_Pr = {pr, prq};
     return kCalcOk;
+}
+
+void CCalcDriver::FillNAlpha(const slicekernel::SliceData* d, std::vector<SliceForce>& forces, double F) const
+{
+    const int formula = m_case ? m_case->m_nCalcType : -1;
+    if (formula < CCase::kBishop || formula > CCase::kShinJanbu)
+        return;
+    for (size_t i = 0; i < forces.size(); ++i)
+        forces[i].na = CCalcBase::NAlpha(d[i], F, formula != CCase::kBishop);
 }
 
 void CCalcDriver::FillRa(CSliceList& list)
@@ -201,6 +211,7 @@ int CCalcDriver::KeisanFixNaToGetS(CSliceList& normal, CSliceList& seismic)
         const double F = (isvalids(p) && p > 0) ? p : 1.0;
         std::vector<SliceForce> forces(list.m_ws.slices.size());
         m_calc->Evaluate(list.m_ws.slices.data(), forces.size(), ctx, F, forces.data());
+        FillNAlpha(list.m_ws.slices.data(), forces, F);
         for (size_t i = 0; i < forces.size(); ++i)
             (state ? list.m_slices[i].m_seismic : list.m_slices[i].m_normal) = forces[i];
     }

@@ -89,6 +89,8 @@ private:
     // The formula on the list's slices; the results go to the case.
     int Solve(double& fs, double& fsq, double& pr, double& prq, double pfs, double pfsq, CSliceList& list);
     double StateFs(CSliceList& list, bool seismic, const slicekernel::SliceData* d, size_t n);
+    // nα of each slice at F for the Bishop and Janbu forms.
+    void FillNAlpha(const slicekernel::SliceData* d, std::vector<SliceForce>& forces, double F) const;
     // The R/a cracks and zone sums of the list after a calculation.
     static void FillRa(CSliceList& list);
 

@@ -1,6 +1,7 @@
 #include "outside/arncalc/Slice.h"
 
 #include "outside/arninput/ArbitST.h"
+#include "outside/arninput/Case.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpOverLoad.h"
 
@@ -141,6 +142,13 @@ void CSlice::GetWaterLev(double* left, double* right) const
         *left = water ? s->water.At(m_d.xl) : kBlank;
     if (right)
         *right = water ? s->water.At(m_d.xr) : kBlank;
+}
+
+double CSlice::GetShowHwater(const CCase* c) const
+{
+    if ((c && !c->IsEnableU()) || !m_layers || !m_layers->section || m_layers->section->water.Empty())
+        return -1;
+    return m_d.hw;
 }
 
 double CSlice::GetAlpha() const { return m_d.alpha * 180.0 / std::numbers::pi; }

@@ -101,6 +101,9 @@ public:
     // Non-zero when the case's back-calculated strength is the slice's.
     int IsGyaku() const { return m_bGyaku; }
     double GetShowHwater() const { return m_d.hw; }
+    // The water height the tables show for the case: -1 when the slice's
+    // section has no water line or the case takes no pore water.
+    double GetShowHwater(const CCase* c) const;
     double GetWeight() const { return m_d.W; }
     double GetSurcharge() const { return m_d.Q; }
     double GetAlpha() const; // degrees

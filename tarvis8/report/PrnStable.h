@@ -25,6 +25,8 @@ class CTakuchiData;
 class CTansuiData;
 } // namespace arn
 
+class CSliceSection;
+
 class CPrnStable : public CPrnARN
 {
 public:
@@ -64,6 +66,26 @@ public:
     void PrintTakuchiKekka();
     // The C-φ relay page: 1 of the least-Fs circle, 0 of the selected one.
     void PrintEnkoCFai(int least);
+
+    // Slice summary tables: the section header, the segment table and the
+    // slice tables of one slip-line section, each building its own slice
+    // list and calculation when list is null.
+    // type: -1 three-column table, 0 normal, 2 seismic, 3 required deterrent
+    // force; fsText replaces the safety-factor text when not empty.
+    void PrintSliceTop(int section, int type, CString fsText, arn::CSliceList* list);
+    void PrintSliceTopSegment(int section, arn::CSliceList* list);
+    // Normal and seismic columns side by side; anchor is the anchor record
+    // whose restraint the safety factor takes (null: none).
+    void PrintSliceInfoTable(int section, arn::CSliceList* list, void* anchor);
+    // S and nα at the planned safety factors from listN and listQ.
+    void PrintSliceInfoNotT(int section, arn::CSliceList* list, arn::CSliceList* listN, arn::CSliceList* listQ);
+    void PrintSliceInfoMain(int section, bool seismic, arn::CSliceList* list);
+    void PrintSliceInfoTakuchi(int section, bool seismic, arn::CSliceList* list);
+    // The explanation under the slice figure: true after the summary, false
+    // after the slice detail.
+    void PrintSlicePicExp(bool afterSummary);
+    // The slice summary of a Newmark report (m_pNewmark set).
+    void PrintNewmarkSliceInfo();
 
     // The case has active slip surface points.
     bool HasSlipPoints() const;
@@ -137,8 +159,14 @@ public:
 private:
     CString m_strSliceHeader;
     void PrintTitled(const char16_t* title, bool landscape);
-    // The per-section pages of a slice summary under its title.
-    void PrintSliceSections(const CString& header);
-    // The slice figure and, on a portrait page, its explanation.
-    void PrintSliceFigure();
+    // The per-section pages of a slice summary under its title: type as
+    // PrintSliceInfoPages, header the safety-factor text of the anchor
+    // report (empty: the header builds it), anchor its record; given the
+    // list every section shows (null: the case's own).
+    void PrintSliceSections(int type, const CString& header, void* anchor, arn::CSliceList* given = nullptr);
+    // The note under a slice table: the crack section's or the crown's.
+    void PrintSliceNote(const CSliceSection& s);
+    // The slice figure and, on a portrait page, its explanation; suffix
+    // names the figure of a Newmark summary (empty: the ponding rule).
+    void PrintSliceFigure(const CString& suffix = CString());
 };

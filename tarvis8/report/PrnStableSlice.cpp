@@ -4,6 +4,7 @@
 #include "report/PrnStable.h"
 
 #include "app/ARNwinApp.h"
+#include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arncalc/anchor/ArcAnchorResult.h"
 #include "outside/arninput/Case.h"
@@ -49,16 +50,17 @@ void CPrnStable::PrintSliceInfo()
     PrintSliceFigure();
 }
 
-void CPrnStable::PrintSliceFigure()
+void CPrnStable::PrintSliceFigure(const CString& suffix)
 {
     if (IsPageFull(kSliceFigureSpace))
         NewPage(true, 0);
     PlaceBlock(CString(u"SliceInfo.gfm"), CString(u"15"));
-    if (IsTansuiPrintCase() && m_bTansuiDown)
+    if (!suffix.IsEmpty())
+        RenamePicture(Layout(), CString(u"スライス図"), suffix);
+    else if (IsTansuiPrintCase() && m_bTansuiDown)
         RenamePicture(Layout(), CString(u"スライス図"), CString(u"_TansuiDown"));
     NewPage(false, 0);
-    // The explanation under the slice figure.
-    casememo::PrintResultLines(*this);
+    PrintSlicePicExp(true);
 }
 
 void CPrnStable::PrintSliceInfoPages(int type)
@@ -75,19 +77,34 @@ void CPrnStable::PrintSliceInfoPages(int type)
             m_strTitle += CString(u" (常時)");
     }
     PrintCaseMemo(true);
-    PrintSliceSections(CString());
+    PrintSliceSections(type, CString(), nullptr);
 }
 
-void CPrnStable::PrintSliceSections(const CString& header)
+void CPrnStable::PrintSliceSections(int type, const CString& header, void* anchor, arn::CSliceList* given)
 {
     m_strSliceHeader = header;
-    const arn::CConditionList* cl = GetConditionList();
-    arn::CSliceList own;
+    arn::CConditionList* cl = GetConditionList();
+    if (!cl || !m_pCase)
+        return;
+    // One list for every section, and the two lists of S at the planned
+    // safety factors for the required-deterrent-force table.
+    arn::CSliceList own, listN, listQ;
     arn::CSliceList* list = &own;
-    if (IsTansuiPrintCase() && m_pTansuiSlices)
+    if (given)
+        list = given;
+    else if (IsTansuiPrintCase() && m_pTansuiSlices)
         list = m_pTansuiSlices;
-    else if (cl)
+    else
         own.SetSliceArray(*cl, *m_pCase);
+    if (type == 3) {
+        const int method = m_pCase->m_nCalcType;
+        m_pCase->m_nCalcType = m_nCalcMethod;
+        arn::CCalcDriver driver;
+        driver.SetDataPtr(m_pCase, cl);
+        if (driver.CreateCalc(*m_pCase))
+            driver.KeisanFixNaToGetS(listN, listQ);
+        m_pCase->m_nCalcType = method;
+    }
     bool printed = false;
     for (int i = 0; i < list->GetKukanSize(); ++i) {
         int first = 0, last = 0;
@@ -99,9 +116,18 @@ void CPrnStable::PrintSliceSections(const CString& header)
         if (printed)
             NewPage(true, 0);
         printed = true;
-        // The section's header and segment table, then its slice table.
+        PrintSliceTop(i, type, header, list);
         PrintGyokan(1);
+        PrintSliceTopSegment(i, list);
         PrintGyokan(1);
+        if (type == -1)
+            PrintSliceInfoTable(i, list, anchor);
+        else if (type == 3)
+            PrintSliceInfoNotT(i, list, &listN, &listQ);
+        else if (m_nCalcMethod == 10 || m_nCalcMethod == 11)
+            PrintSliceInfoTakuchi(i, type == 2, list);
+        else
+            PrintSliceInfoMain(i, type == 2, list);
     }
 }
 
@@ -114,14 +140,11 @@ void CPrnStable::PrintSliceInfoAnchor(const arn::CArcAnchorResult* record)
     const int state = m_pCase->HasNormal() ? 0 : 1;
     const double fs = record ? record->m_AFs[size_t(state)] : -9e32;
     CString header;
-    if (fs != -9e32) {
-        CString text;
-        FormatRoundValue(fs, 0, 13, text, true);
-        header = CString(u"Fs = ") + text.Trim();
-    }
+    if (fs != -9e32)
+        header = CString(u"Fs = ") + arn::GetFormatStr(fs, -1, arn::CUnitFilter::ValidDigit(13), CString());
     m_strTitle = CString(u"スライス集計表");
     PrintCaseMemo(true);
-    PrintSliceSections(header);
+    PrintSliceSections(-1, header, const_cast<arn::CArcAnchorResult*>(record));
     PrintSliceFigure();
 }
 

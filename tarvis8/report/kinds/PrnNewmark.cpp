@@ -253,7 +253,9 @@ void CPrnNewmark::Print()
         m_pCase->SetQuake(0);
         m_Stable.m_bQuake = 0;
         m_nWidePage1First = layout->m_nPage;
-        m_Stable.PrintSliceInfo();
+        // The slices of the mass as the motion left it.
+        m_Stable.m_pNewmark = m_pNewmark;
+        m_Stable.PrintNewmarkSliceInfo();
         m_nWidePage1Last = layout->m_nPage;
         m_pCase->SetQuake(quake);
         m_Stable.m_bQuake = stableQuake;
