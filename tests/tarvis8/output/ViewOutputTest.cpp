@@ -22,6 +22,7 @@
 #include "dialogs/result/SaftyItiranDlg.h"
 #include "report/PreviewDlg.h"
 #include "report/PreviewFit.h"
+#include "report/PrnARN.h"
 #include "report/PrnManager.h"
 #include "dialogs/result/CalcResults.h"
 #include "report/CaseMemoLines.h"
@@ -1079,4 +1080,71 @@ TEST_F(ViewOutputTest, TheAnchorStabilityReportPrintsTheAnchorsResultToPdf)
     EXPECT_TRUE(all.contains(fixed(ph, 3))) << ph;
     EXPECT_TRUE(all.contains(fixed(ps, 3))) << ps;
     EXPECT_EQ(texts[1], texts[0]);
+}
+
+TEST_F(ViewOutputTest, TheSliceSummaryPrintsEverySliceAndTheLibrarysSumsOfBothStates)
+{
+    ASSERT_NO_FATAL_FAILURE(ComputeDesignatedSlip());
+    CalcPrintItems().fill(0);
+    CalcPrintItems()[8] = 1;
+    arn::CCase::SetPrintCaseName(1);
+    m_view.m_pPrintCase = m_case;
+    m_view.OnFilePrint();
+    QByteArray out;
+    QString error;
+    ASSERT_TRUE(testsupport::RunTool(
+        QStringLiteral("pdftotext"), {QStringLiteral("-layout"), m_pdf, QStringLiteral("-")}, &out, &error))
+        << error.toStdString();
+    const QString text = QString::fromUtf8(out);
+    const qsizetype normal = text.indexOf(QStringLiteral("スライス集計表 (常時)"));
+    const qsizetype seismic = text.indexOf(QStringLiteral("スライス集計表 (地震時)"));
+    ASSERT_GE(normal, 0);
+    ASSERT_GT(seismic, normal);
+    // The library's slices and forces of the case.
+    arn::CCalcDriver driver;
+    driver.SetDataPtr(m_case, &Cl());
+    ASSERT_TRUE(driver.CreateCalc(*m_case));
+    arn::CSliceList list;
+    double fs = 0, fsq = 0;
+    ASSERT_EQ(driver.KeisanFs(fs, fsq, &list), arn::kCalcOk);
+    for (int state = 0; state < 2; ++state) {
+        const QString part = state ? text.mid(seismic) : text.mid(normal, seismic - normal);
+        // Every slice's row in order, by its number at the start of a line.
+        const QRegularExpression row(
+            QStringLiteral("^\\s+(\\d+)\\s+\\d+\\.\\d{3}\\s"), QRegularExpression::MultilineOption);
+        QList<int> numbers;
+        for (auto it = row.globalMatch(part); it.hasNext();)
+            numbers << it.next().captured(1).toInt();
+        QList<int> expected;
+        for (int j = 1; j <= list.GetSize(); ++j)
+            expected << j;
+        EXPECT_EQ(numbers, expected) << state;
+        // The section ends in the segment tables.
+        for (const char* x : {"5.000", "15.000", "25.000", "40.000"})
+            EXPECT_TRUE(part.contains(QString::fromLatin1(x))) << state << x;
+        // Each section's subtotal: ΣS and ΣT of its slices.
+        for (int i = 0; i < list.GetKukanSize(); ++i) {
+            int first = 0, last = 0;
+            arn::CDPoint a, b;
+            bool isArc = false;
+            arn::CArc arc;
+            ASSERT_TRUE(list.GetKukanInfo(i, first, last, a, b, isArc, arc));
+            double S = 0, T = 0;
+            for (int j = first; j <= last; ++j) {
+                const arn::SliceForce& f = list.GetSlicePtr(j)->Force(state == 1);
+                S += f.S;
+                T += f.T + (state ? f.Te : 0.0);
+            }
+            CString s, t;
+            CPrnARN::FormatValue(S, 11, 28, s, true);
+            CPrnARN::FormatValue(T, 11, 29, t, true);
+            const QRegularExpression subtotal(QStringLiteral("小計.*\\s%1\\s+%2\\s")
+                                                  .arg(QRegularExpression::escape(s.ToQString().trimmed()),
+                                                      QRegularExpression::escape(t.ToQString().trimmed())));
+            EXPECT_TRUE(part.contains(subtotal)) << state << " " << i << " " << s.ToUtf8() << " " << t.ToUtf8();
+        }
+    }
+    const QByteArray shots = qgetenv("VELKO_SHOT_DIR");
+    if (!shots.isEmpty())
+        QFile::copy(m_pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/slice-summary.pdf"));
 }

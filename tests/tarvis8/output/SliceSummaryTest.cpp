@@ -1,0 +1,316 @@
+// The slice summary of the standard report laid block by block: each
+// section's header and segment table, the slice tables with their page
+// breaks, subtotals and notes, the required-deterrent-force table and the
+// Newmark slice summary.
+#include "app/ARNwinApp.h"
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/Shape.h"
+#include "outside/arninput/StratumProp.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/newmark/NewmarkCommon.h"
+#include "outside/printlayout/InsAll3.h"
+#include "outside/printlayout/LayoutPage.h"
+#include "report/PrnARN.h"
+#include "report/PrnStable.h"
+#include "tarvis8/frame/ShellFixture.h"
+#include "view/ARNwinView.h"
+
+namespace {
+
+// One placed block of the laid slice summary: its page, form, block name
+// and the slot texts read back.
+struct SliceSummaryBlock
+{
+    int page = 0;
+    QString form, name;
+    const CPlacedBlock* placed = nullptr;
+    QString Slot(int slot) const { return placed->SlotText(slot).ToQString(); }
+};
+
+class SliceSummaryTest : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Start();
+        AddShapes();
+        m_case = NewCase(CString(u"ケースA"), 0, 1, 1);
+        ASSERT_NE(m_case, nullptr);
+        m_doc = Docs().back();
+        m_doc->AddView(&m_view);
+        m_regDist = arn::CSliceList::m_regDist;
+        m_enRegDist = arn::CSliceList::m_bEnRegDist;
+        // The designated slip of the report tests: one stratum, three
+        // straight sections from the terrain at x 5 down to y 1 and up to
+        // it at x 40.
+        arn::CStratumProp* soil = Cl().GetStratumProp(0);
+        ASSERT_NE(soil, nullptr);
+        soil->m_gammaT = soil->m_gammaSat = 18;
+        soil->m_c = 5;
+        soil->m_phi = 25;
+        arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
+        ASSERT_NE(slip, nullptr);
+        slip->RemoveAll();
+        for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
+            slip->Add(x, y);
+        m_case->SetQuake(1);
+        m_case->m_PFs = {1.2, 1.0};
+        m_case->m_Kh = 0.15;
+    }
+    void TearDown() override
+    {
+        arn::CSliceList::m_regDist = m_regDist;
+        arn::CSliceList::m_bEnRegDist = m_enRegDist;
+        m_view.m_pReportLayout = nullptr;
+        if (m_doc)
+            m_doc->RemoveView(&m_view);
+        ShellTest::TearDown();
+    }
+    // Lays what print does on a report bound to the case, landscape, and
+    // reads every placed block back.
+    std::vector<SliceSummaryBlock> Lay(const std::function<void(CPrnStable&)>& print)
+    {
+        m_layout = std::make_unique<CInsAll3>();
+        EXPECT_TRUE(m_layout->BeginPrinting());
+        m_view.m_pReportLayout = m_layout.get();
+        CPrnStable report;
+        report.SetView(&m_view);
+        report.SetCase(m_case);
+        m_layout->SetSpace(600, 0);
+        m_layout->SetStart(&m_doc->GetPrnValues(), report.GetPrnFilePath(CString()));
+        report.PrintCaseName(true, 0);
+        print(report);
+        m_layout->SetEnd();
+        EXPECT_TRUE(m_layout->GetLayoutErrors().empty()) << m_layout->GetLayoutErrors().front().ToUtf8();
+        std::vector<SliceSummaryBlock> blocks;
+        for (int n = 1; n <= m_layout->GetPageCount(); ++n)
+            for (const CPlacedBlock& b : m_layout->GetPage(n)->m_blocks)
+                blocks.push_back({n, b.form->name.ToQString(), b.Block().name.ToQString(), &b});
+        return blocks;
+    }
+    static std::vector<const SliceSummaryBlock*> Of(
+        const std::vector<SliceSummaryBlock>& blocks, const QString& form, const QString& name)
+    {
+        std::vector<const SliceSummaryBlock*> out;
+        for (const SliceSummaryBlock& b : blocks)
+            if (b.form == form && b.name == name)
+                out.push_back(&b);
+        return out;
+    }
+    static CString Fs(double v) { return arn::GetFormatStr(v, -1, arn::CUnitFilter::ValidDigit(13), CString()); }
+    static QString Value(double v, int width, int code)
+    {
+        CString t;
+        CPrnARN::FormatValue(v, width, code, t, true);
+        return t.ToQString();
+    }
+    // The library's safety factors of the case with a method.
+    void Library(int method, double& fs, double& fsq, arn::CSliceList& list)
+    {
+        m_case->m_nCalcType = method;
+        arn::CCalcDriver driver;
+        driver.SetDataPtr(m_case, &Cl());
+        ASSERT_TRUE(driver.CreateCalc(*m_case));
+        ASSERT_EQ(driver.KeisanFs(fs, fsq, &list), arn::kCalcOk);
+    }
+
+    CARNwinView m_view;
+    arn::CCase* m_case = nullptr;
+    CARNwinDoc* m_doc = nullptr;
+    std::unique_ptr<CInsAll3> m_layout;
+    double m_regDist = 0;
+    int m_enRegDist = 0;
+};
+
+} // namespace
+
+TEST_F(SliceSummaryTest, ASectionOfFortySlicesBreaksAfterFifteenRowsThenTwenty)
+{
+    // Widths of at most 0.38 m: 27, 27 and 40 slices in the three sections.
+    arn::CSliceList::m_bEnRegDist = 1;
+    arn::CSliceList::m_regDist = 0.38;
+    m_case->SetQuake(0);
+    const std::vector<SliceSummaryBlock> blocks = Lay([](CPrnStable& r) { r.PrintSliceInfoPages(0); });
+    // The third section's rows: numbers 55 to 94, then the subtotal.
+    std::map<int, QStringList> rows;
+    int firstPage = 0;
+    for (const SliceSummaryBlock* b : Of(blocks, QStringLiteral("SliceInfo.gfm"), QStringLiteral("1"))) {
+        const int number = b->Slot(0).trimmed().toInt();
+        if (number >= 55 || (firstPage && b->page >= firstPage)) {
+            if (!firstPage)
+                firstPage = b->page;
+            rows[b->page] << b->Slot(0).trimmed();
+        }
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[firstPage].size(), 15);
+    EXPECT_EQ(rows[firstPage].front(), QStringLiteral("55"));
+    EXPECT_EQ(rows[firstPage + 1].size(), 20);
+    EXPECT_EQ(rows[firstPage + 1].front(), QStringLiteral("70"));
+    EXPECT_EQ(rows[firstPage + 2],
+        (QStringList {QStringLiteral("90"), QStringLiteral("91"), QStringLiteral("92"), QStringLiteral("93"),
+            QStringLiteral("94"), QStringLiteral("小計")}));
+    // Every page of the table is landscape and opens with the case name and
+    // the table's head; the page before a break ends with the foot.
+    for (int n = firstPage; n <= firstPage + 2; ++n) {
+        EXPECT_EQ(m_layout->GetPage(n)->m_nOrientation, 2) << n;
+        const std::vector<CPlacedBlock>& laid = m_layout->GetPage(n)->m_blocks;
+        EXPECT_EQ(laid.front().form->name, CString(u"CaseMemoY.gfm")) << n;
+        if (n > firstPage)
+            EXPECT_EQ(laid[1].Block().name, CString(u"0")) << n;
+        if (n < firstPage + 2)
+            EXPECT_EQ(laid.back().Block().name, CString(u"2")) << n;
+    }
+}
+
+TEST_F(SliceSummaryTest, TheSectionsOpenWithTheirLinesAndStrengthAndSumToTheLibrarysForces)
+{
+    double fs = 0, fsq = 0;
+    arn::CSliceList list;
+    ASSERT_NO_FATAL_FAILURE(Library(0, fs, fsq, list));
+    const std::vector<SliceSummaryBlock> blocks = Lay([](CPrnStable& r) { r.PrintSliceInfo(); });
+    // Normal pages, then seismic ones, each with the three straight
+    // sections: y = -0.6x + 12, y = -0.2x + 6, y = x / 15 - 2 / 3.
+    const auto headers = Of(blocks, QStringLiteral("SliceTop.gfm"), QStringLiteral("1"));
+    ASSERT_EQ(headers.size(), 6u);
+    const QString lines[3][3] = {{QStringLiteral("1"), QStringLiteral("-0.600"), QStringLiteral("12.000")},
+        {QStringLiteral("2"), QStringLiteral("-0.200"), QStringLiteral("6.000")},
+        {QStringLiteral("3"), QStringLiteral("0.067"), QStringLiteral("-0.667")}};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(headers[i]->Slot(0).trimmed(), lines[i % 3][0]);
+        EXPECT_EQ(headers[i]->Slot(1).trimmed(), lines[i % 3][1]);
+        EXPECT_EQ(headers[i]->Slot(2).trimmed(), lines[i % 3][2]);
+        EXPECT_EQ(headers[i]->Slot(9), (CString(u"Fs = ") + Fs(i < 3 ? fs : fsq)).ToQString()) << i;
+    }
+    // One segment row a section, with its ends and the stratum's strength.
+    const auto segments = Of(blocks, QStringLiteral("SliceTop.gfm"), QStringLiteral("4"));
+    ASSERT_EQ(segments.size(), 6u);
+    const double ends[4][2] = {{5, 9}, {15, 3}, {25, 1}, {40, 2}};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(segments[i]->Slot(0).trimmed(), QString::number(ends[i % 3][0], 'f', 3));
+        EXPECT_EQ(segments[i]->Slot(1).trimmed(), QString::number(ends[i % 3][1], 'f', 3));
+        EXPECT_EQ(segments[i]->Slot(2).trimmed(), QString::number(ends[i % 3 + 1][0], 'f', 3));
+        EXPECT_EQ(segments[i]->Slot(3).trimmed(), QString::number(ends[i % 3 + 1][1], 'f', 3));
+        EXPECT_EQ(segments[i]->Slot(4).trimmed(), QStringLiteral("25.00"));
+        EXPECT_EQ(segments[i]->Slot(5).trimmed(), QStringLiteral("0.466"));
+        EXPECT_EQ(segments[i]->Slot(6).trimmed(), QStringLiteral("5.00"));
+    }
+    // The slices numbered 1 to n in order in each state, and the subtotals
+    // of each section equal to the library's forces of its slices.
+    std::vector<int> firsts, lasts;
+    std::vector<arn::CDPoint> starts, stops;
+    for (int i = 0; i < list.GetKukanSize(); ++i) {
+        int first = 0, last = 0;
+        arn::CDPoint a, b;
+        bool isArc = false;
+        arn::CArc arc;
+        ASSERT_TRUE(list.GetKukanInfo(i, first, last, a, b, isArc, arc));
+        firsts.push_back(first);
+        lasts.push_back(last);
+    }
+    ASSERT_EQ(firsts.size(), 3u);
+    QStringList numbers, expected;
+    std::vector<const SliceSummaryBlock*> subtotals;
+    for (const SliceSummaryBlock* b : Of(blocks, QStringLiteral("SliceInfo.gfm"), QStringLiteral("1"))) {
+        if (b->Slot(0) == QStringLiteral("小計"))
+            subtotals.push_back(b);
+        else
+            numbers << b->Slot(0).trimmed();
+    }
+    for (int state = 0; state < 2; ++state)
+        for (int j = 0; j < list.GetSize(); ++j)
+            expected << QString::number(j + 1);
+    EXPECT_EQ(numbers, expected);
+    ASSERT_EQ(subtotals.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        const bool seismic = i >= 3;
+        double S = 0, T = 0;
+        for (int j = firsts[i % 3]; j <= lasts[i % 3]; ++j) {
+            const arn::SliceForce& f = list.GetSlicePtr(j)->Force(seismic);
+            S += f.S;
+            T += f.T + (seismic ? f.Te : 0.0);
+        }
+        EXPECT_EQ(subtotals[i]->Slot(11), Value(S, 11, 28)) << i;
+        EXPECT_EQ(subtotals[i]->Slot(13), Value(T, 11, 29)) << i;
+    }
+}
+
+TEST_F(SliceSummaryTest, TheHeaderShowsTheSafetyFactorsOfTheStatesTheCaseComputes)
+{
+    // Simplified Janbu: the three-column table of both states, then the
+    // required-deterrent-force table at the planned safety factors.
+    struct Row
+    {
+        int quake;
+        double pfs[2];
+        QString table, deterrent;
+    };
+    double fs = 0, fsq = 0;
+    arn::CSliceList list;
+    ASSERT_NO_FATAL_FAILURE(Library(5, fs, fsq, list));
+    const QString both = (CString(u"常時Fs = ") + Fs(fs) + CString(u"   地震時Fs = ") + Fs(fsq)).ToQString();
+    const QString seismicOnly = (CString(u"地震時Fs = ") + Fs(fsq)).ToQString();
+    for (const Row& row : {Row {1, {1.2, 1.0}, both, QStringLiteral("常時p.Fs = 1.200   地震時p.Fs = 1.000")},
+             Row {1, {-9e32, 1.0}, both, QStringLiteral("地震時p.Fs = 1.000")},
+             Row {2, {1.2, 1.0}, seismicOnly, QStringLiteral("地震時p.Fs = 1.000")}}) {
+        m_case->SetQuake(row.quake);
+        m_case->m_PFs = {row.pfs[0], row.pfs[1]};
+        m_case->m_nCalcType = 5;
+        const std::vector<SliceSummaryBlock> blocks = Lay([](CPrnStable& r) { r.PrintSliceInfo(); });
+        const auto headers = Of(blocks, QStringLiteral("SliceTop.gfm"), QStringLiteral("1"));
+        ASSERT_EQ(headers.size(), 6u) << row.quake;
+        EXPECT_EQ(headers[0]->Slot(9), row.table) << row.quake;
+        EXPECT_EQ(headers[3]->Slot(9), row.deterrent) << row.quake;
+        // The table carries the seismic and the nα columns (blocks 9-11):
+        // a head for each section and one for the third section's break.
+        EXPECT_EQ(Of(blocks, QStringLiteral("SliceInfo.gfm"), QStringLiteral("9")).size(), 4u);
+        for (const char16_t* other : {u"0", u"3", u"6"})
+            EXPECT_TRUE(Of(blocks, QStringLiteral("SliceInfo.gfm"), QString::fromUtf16(other)).empty());
+        const auto deterrent = Of(blocks, QStringLiteral("SliceInfoNotT.gfm"), QStringLiteral("10"));
+        ASSERT_FALSE(deterrent.empty());
+        // A state without a planned safety factor has no S: its rows and
+        // its subtotal show a dash.
+        const bool normalS = row.pfs[0] > 0;
+        EXPECT_EQ(deterrent.back()->Slot(0), QStringLiteral("小計"));
+        EXPECT_EQ(deterrent.back()->Slot(11) == QStringLiteral("  -"), !normalS) << row.quake;
+        EXPECT_EQ(deterrent.front()->Slot(17) == QStringLiteral("  -"), !normalS) << row.quake;
+        EXPECT_NE(deterrent.back()->Slot(12), QStringLiteral("  -"));
+    }
+}
+
+TEST_F(SliceSummaryTest, TheNewmarkSummaryShowsTheSlicesOfItsCaseAndNamesItsFigure)
+{
+    arn::CNewmarkCommon newmark;
+    newmark.SetData(nullptr, &Cl(), m_case, nullptr, nullptr);
+    newmark.m_case = *m_case;
+    double fs = 0, fsq = 0;
+    arn::CSliceList list;
+    ASSERT_NO_FATAL_FAILURE(Library(0, fs, fsq, list));
+    const std::vector<SliceSummaryBlock> blocks = Lay([&newmark](CPrnStable& r) {
+        r.m_pNewmark = &newmark;
+        r.m_nCalcMethod = 0;
+        r.PrintNewmarkSliceInfo();
+    });
+    EXPECT_EQ(Of(blocks, QStringLiteral("SliceTop.gfm"), QStringLiteral("1")).size(), 3u);
+    int rows = 0;
+    for (const SliceSummaryBlock* b : Of(blocks, QStringLiteral("SliceInfo.gfm"), QStringLiteral("4")))
+        rows += b->Slot(0) != QStringLiteral("小計");
+    EXPECT_EQ(rows, list.GetSize());
+    // The figure under the name of the Newmark summary, the explanation on
+    // a portrait page after it.
+    QStringList frames;
+    for (int n = 1; n <= m_layout->GetPageCount(); ++n)
+        for (const CLayoutItem& item : m_layout->GetPage(n)->m_items)
+            if (item.kind == int(FormItemKind::Frame))
+                frames << item.name.ToQString();
+    EXPECT_EQ(frames, QStringList {QStringLiteral("スライス図_Newmark")});
+    const auto explanation = Of(blocks, QStringLiteral("SlicePicExp.gfm"), QStringLiteral("0"));
+    ASSERT_EQ(explanation.size(), 1u);
+    EXPECT_EQ(explanation.front()->page, m_layout->GetPageCount());
+    EXPECT_EQ(m_layout->GetPage(explanation.front()->page)->m_nOrientation, 1);
+    EXPECT_EQ(explanation.front()->Slot(0), QStringLiteral("kN"));
+}
