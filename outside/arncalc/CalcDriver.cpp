@@ -3,6 +3,7 @@
 #include "outside/arncalc/CalcFellenius.h"
 #include "outside/arncalc/CalcJanbu.h"
 #include "outside/arncalc/Roots.h"
+#include "outside/arncalc/anchor/ArcAnchorResult.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
@@ -126,7 +127,9 @@ int CCalcDriver::Solve(double& fs, double& fsq, double& pr, double& prq, double 
             continue;
         CalcContext ctx = list.m_ctx;
         ctx.seismic = seismic;
-        const double f = m_calc->Fs(d, n, ctx);
+        double f = m_calc->Fs(d, n, ctx);
+        if (m_anchor && isvalids(f) && isvalids(m_anchor->m_AFs[size_t(state)]))
+            f = m_anchor->m_AFs[size_t(state)];
         const double p = seismic ? pfsq : pfs;
         double r = kNoFs;
         if (isvalids(p) && p > 0 && isvalids(f))

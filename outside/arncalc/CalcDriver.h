@@ -9,6 +9,7 @@
 
 namespace arn {
 
+class CArcAnchorResult;
 class CCase;
 class CConditionList;
 
@@ -21,6 +22,10 @@ public:
     CCalcDriver& operator=(const CCalcDriver&) = delete;
 
     void SetDataPtr(CCase* c, const CConditionList* cl);
+    // The anchors' result of the slip (null: none): the safety factor of
+    // each state it solved is the one with the anchors, and the slices'
+    // forces are taken at it.
+    void SetDataPtrAnchor(const CArcAnchorResult* record) { m_anchor = record; }
     CCase* GetCase() const { return m_case; }
     // The formula of the case; false for an index outside 0-11.
     bool CreateCalc(const CCase& c);
@@ -96,6 +101,7 @@ private:
 
     CCase* m_case = nullptr;
     const CConditionList* m_cl = nullptr;
+    const CArcAnchorResult* m_anchor = nullptr;
     std::unique_ptr<CCalcBase> m_calc;
     std::unique_ptr<CSliceList> m_own;
 };

@@ -45,11 +45,8 @@ CString SliceTableForm(const CPrnStable& report, const char16_t* form)
 void CPrnStable::PrintSliceInfoTable(int section, arn::CSliceList* given, void* anchor)
 {
     using namespace slicefmt;
-    // The anchors' restraint joins the safety factor in the anchor report's
-    // own calculation; the table shows the slices' own forces.
-    (void)anchor;
     CSliceSection s;
-    if (!s.Make(*this, section, given))
+    if (!s.Make(*this, section, given, anchor))
         return;
     const arn::CSliceList& list = *s.list;
     CSliceTablePager pager(*this, SliceTableForm(*this, u"SliceInfo.gfm"), SliceTableBase(m_nCalcMethod, m_bQuake));

@@ -35,9 +35,10 @@ private:
 
 } // namespace
 
-bool CSliceSection::Make(CPrnStable& report, int sectionIndex, arn::CSliceList* given)
+bool CSliceSection::Make(CPrnStable& report, int sectionIndex, arn::CSliceList* given, const void* anchor)
 {
     m_report = &report;
+    m_anchor = anchor;
     section = sectionIndex;
     arn::CConditionList* cl = GetConditionList();
     if (!report.m_pCase || !cl)
@@ -62,6 +63,7 @@ void CSliceSection::Compute()
     SliceSectionResultKeeper keep(c);
     c.m_nCalcType = m_report->m_nCalcMethod;
     driver.SetDataPtr(&c, GetConditionList());
+    driver.SetDataPtrAnchor(static_cast<const arn::CArcAnchorResult*>(m_anchor));
     fsN = fsQ = -9e32;
     if (driver.CreateCalc(c))
         driver.KeisanFsOnList(fsN, fsQ, *list);

@@ -60,7 +60,8 @@ public:
     // Builds the list when none is given and computes it with the report's
     // method; false (nothing to print) when the section has no slices.
     // The case keeps its stored results: the tables compute for themselves.
-    bool Make(CPrnStable& report, int section, arn::CSliceList* given);
+    // anchor: the anchors' result whose safety factor the slices take.
+    bool Make(CPrnStable& report, int section, arn::CSliceList* given, const void* anchor = nullptr);
 
     // Computes the list again with the report's method.
     void Compute();
@@ -102,6 +103,7 @@ public:
 
 private:
     CPrnStable* m_report = nullptr;
+    const void* m_anchor = nullptr;
     std::unique_ptr<arn::CSliceList> m_own;
 };
 
