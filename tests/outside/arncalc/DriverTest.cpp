@@ -3,6 +3,7 @@
 #include "SlopeFixture.h"
 
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/anchor/ArcAnchorResult.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/SpSlideFace.h"
@@ -664,4 +665,47 @@ TEST(Driver, CheckCaseParamsAsksForTheSlipShapeAndCracksOfTheFormula)
     CConditionList empty;
     CCase none;
     EXPECT_EQ(check(empty, none, 0), 0);
+}
+
+TEST(Driver, TheSlicesCarryNAlphaAtTheSolvedFsAndTheAnchorsSafetyFactor)
+{
+    CConditionList cl;
+    CCase c;
+    CircleCase(cl, c, 10, 20);
+    const double tanPhi = TanDeg(20);
+    for (int formula : {CCase::kFellenius, CCase::kBishop, CCase::kJanbu}) {
+        c.m_nCalcType = formula;
+        CCalcDriver drv;
+        drv.SetDataPtr(&c, &cl);
+        ASSERT_TRUE(drv.CreateCalc(c));
+        CSliceList list;
+        double fs = 0, fsq = 0;
+        ASSERT_EQ(drv.KeisanFs(fs, fsq, &list), kCalcOk);
+        ASSERT_GT(list.GetSize(), 2);
+        for (int i : {0, list.GetSize() / 2, list.GetSize() - 1}) {
+            const CSlice& s = *list.GetSlicePtr(i);
+            // mα = cosα + sinα tanφ / Fs; the Janbu forms divide by cosα mα.
+            const double a = s.m_d.alpha;
+            const double ma = std::cos(a) + std::sin(a) * tanPhi / fs;
+            const double expected = formula == CCase::kFellenius ? -9e32
+                : formula == CCase::kBishop                      ? ma
+                                                                 : std::cos(a) * ma;
+            EXPECT_NEAR(s.m_normal.na, expected, 1e-9) << formula << " " << i;
+        }
+    }
+    // With the anchors' result the normal Fs is the one with the anchors,
+    // and the slices' nα is taken at it.
+    c.m_nCalcType = CCase::kBishop;
+    CArcAnchorResult anchors;
+    anchors.m_AFs = {1.75, -9e32};
+    CCalcDriver drv;
+    drv.SetDataPtr(&c, &cl);
+    drv.SetDataPtrAnchor(&anchors);
+    ASSERT_TRUE(drv.CreateCalc(c));
+    CSliceList list;
+    double fs = 0, fsq = 0;
+    ASSERT_EQ(drv.KeisanFs(fs, fsq, &list), kCalcOk);
+    EXPECT_EQ(fs, 1.75);
+    const CSlice& s = *list.GetSlicePtr(0);
+    EXPECT_NEAR(s.m_normal.na, std::cos(s.m_d.alpha) + std::sin(s.m_d.alpha) * tanPhi / 1.75, 1e-9);
 }
