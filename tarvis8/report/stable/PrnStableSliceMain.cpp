@@ -93,12 +93,19 @@ void CPrnStable::PrintSliceInfoTakuchi(int section, bool seismic, arn::CSliceLis
     CSliceSection s;
     if (!s.Make(*this, section, nullptr))
         return;
+    // The moments about the active result's centre with its seismic
+    // coefficient, as the residential-land calculation took them.
+    const double kh = arn::isvalids(res->Kh) ? res->Kh : m_pTakuchiData->m_Kh;
+    s.list->m_ctx.xo = res->XO;
+    s.list->m_ctx.yo = res->YO;
+    s.list->m_ctx.kh = kh;
+    s.Compute();
     const arn::CSliceList& list = *s.list;
     const int state = seismic ? 2 : 0;
     const bool loads = m_pCase->IsExistLoad(true, state, *cl) || m_pCase->IsExistLoad(false, state, *cl);
     CSliceTablePager pager(*this, CString(seismic ? u"SliceInfoTakuchi2.gfm" : u"SliceInfoTakuchi.gfm"), loads ? 3 : 0);
     pager.Head();
-    const arn::CTakuchiMoments moments = arn::CTakuchiData::Moments(list, m_pTakuchiData->m_Kh);
+    const arn::CTakuchiMoments moments = arn::CTakuchiData::Moments(list, kh);
     const size_t k = seismic ? 1 : 0;
     arn::CArbitSTArray out;
     CSliceSums sums;

@@ -10,6 +10,7 @@
 #include "outside/arninput/Shape.h"
 #include "outside/arninput/StratumProp.h"
 #include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/TakuchiData.h"
 #include "outside/arnplan/newmark/NewmarkCommon.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/LayoutPage.h"
@@ -313,4 +314,46 @@ TEST_F(SliceSummaryTest, TheNewmarkSummaryShowsTheSlicesOfItsCaseAndNamesItsFigu
     EXPECT_EQ(explanation.front()->page, m_layout->GetPageCount());
     EXPECT_EQ(m_layout->GetPage(explanation.front()->page)->m_nOrientation, 1);
     EXPECT_EQ(explanation.front()->Slot(0), QStringLiteral("kN"));
+}
+
+TEST_F(SliceSummaryTest, TheResidentialLandTablesShowTheMomentCalculationsForces)
+{
+    m_case->m_nCalcType = 10;
+    arn::CTakuchiData takuchi;
+    takuchi.m_XO = 20;
+    takuchi.m_YO = 20;
+    takuchi.m_Kh = 0.25;
+    ASSERT_EQ(takuchi.Keisan(Cl(), *m_case), arn::kCalcOk);
+    const arn::CTakuchiResult& res = *takuchi.GetActiveRes(-1);
+    const std::vector<SliceSummaryBlock> blocks = Lay([&takuchi](CPrnStable& r) {
+        r.m_pTakuchiData = &takuchi;
+        r.PrintSliceInfo();
+    });
+    // No surcharge: blocks 0-2 of each state's form.
+    for (const char16_t* form : {u"SliceInfoTakuchi.gfm", u"SliceInfoTakuchi2.gfm"}) {
+        EXPECT_FALSE(Of(blocks, QString::fromUtf16(form), QStringLiteral("1")).empty());
+        EXPECT_TRUE(Of(blocks, QString::fromUtf16(form), QStringLiteral("4")).empty());
+    }
+    // The sections' subtotals add up to the calculation's H and Nd; the
+    // normal table has no H.
+    double h = 0, nd[2] = {0, 0};
+    int rows = 0;
+    for (int state = 0; state < 2; ++state)
+        for (const SliceSummaryBlock* b :
+            Of(blocks, state ? QStringLiteral("SliceInfoTakuchi2.gfm") : QStringLiteral("SliceInfoTakuchi.gfm"),
+                QStringLiteral("1"))) {
+            if (state == 0)
+                EXPECT_EQ(b->Slot(13), QStringLiteral("-"));
+            if (b->Slot(0) != QStringLiteral("小計")) {
+                rows += state == 0;
+                continue;
+            }
+            nd[state] += b->Slot(14).toDouble();
+            if (state)
+                h += b->Slot(13).toDouble();
+        }
+    EXPECT_EQ(rows, int(res.slices.size()));
+    EXPECT_NEAR(h, res.H, 0.05);
+    EXPECT_NEAR(nd[0], res.Nd[0], 0.05);
+    EXPECT_NEAR(nd[1], res.Nd[1], 0.05);
 }
