@@ -721,9 +721,15 @@ bool CSliceList::GetKukanInfo(int i, int& first, int& last, CDPoint& start, CDPo
     const double x0 = b[size_t(i)], x1 = b[size_t(i) + 1];
     first = -1;
     last = -1;
+    // A slice whose middle lies on a break belongs to one section only: to
+    // the one away from the head, as the crack block leaves it out.
+    const bool lowerHolds = m_ws.direction > 0;
+    const bool firstSection = i == 0, lastSection = i + 2 == int(b.size());
     for (int j = 0; j < GetSize(); ++j) {
         const double mid = (m_slices[size_t(j)].GetLeftX() + m_slices[size_t(j)].GetRightX()) / 2;
-        if (mid >= x0 && mid <= x1) {
+        const bool in = lowerHolds ? (mid > x0 || (firstSection && mid >= x0)) && mid <= x1
+                                   : mid >= x0 && (mid < x1 || (lastSection && mid <= x1));
+        if (in) {
             if (first < 0)
                 first = j;
             last = j;

@@ -62,7 +62,7 @@ void CPrnStable::PrintSliceInfoMain(int section, bool seismic, arn::CSliceList* 
     }
     if (s.crackSection)
         st += s.Q + s.Ea + (seismic ? s.dEa : 0.0);
-    else if (!list.m_crack.exists && s.IsCrownSection() && m_nCalcMethod == 5 && arn::isvalids(s.Q))
+    else if (s.HasCrownThrust())
         st += s.Q;
     sums.Write(*this, false);
     SetValue(11, V(ss, 11, 28));

@@ -103,7 +103,7 @@ void CPrnStable::PrintSliceInfoTable(int section, arn::CSliceList* given, void* 
         sums.Add(*slice, fn.N, nq, fn.U);
         pager.Row();
     }
-    const bool crown = !list.m_crack.exists && s.IsCrownSection() && m_nCalcMethod == 5 && arn::isvalids(s.Q);
+    const bool crown = s.HasCrownThrust();
     if (s.crackSection) {
         st += s.Q + s.Ea;
         stq += s.Q + s.Ea + s.dEa;
@@ -147,7 +147,7 @@ void CPrnStable::PrintSliceNote(const CSliceSection& s)
         if (s.IsInitialSlideCrack(*this))
             return;
         PlaceBlock(form, CString(m_nCalcMethod == 6 && m_nShinJanbuKind == 2 ? u"13" : u"12"));
-    } else if (!s.list->m_crack.exists && s.IsCrownSection() && m_nCalcMethod == 5 && arn::isvalids(s.Q)) {
+    } else if (s.HasCrownThrust()) {
         SetValue(13, slicefmt::V(s.Q, 8, 26));
         PlaceBlock(form, CString(u"14"));
     }

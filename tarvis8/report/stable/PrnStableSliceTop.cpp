@@ -124,11 +124,9 @@ void CPrnStable::PrintSliceTopSegment(int section, arn::CSliceList* list)
     PlaceBlock(kSliceTopForm, CString(u"3"));
     double lastC = 0, lastPhi = 0;
     for (int k = s.first; k <= last; ++k) {
-        const arn::CSlice* slice = s.list->GetSlicePtr(k);
-        if (!slice)
+        double c = 0, phi = 0;
+        if (!s.list->GetCF(k, &c, &phi))
             continue;
-        const double c = slice->GetC();
-        const double phi = slice->GetPhi();
         if (k == s.first) {
             SetValue(0, V(start.x, 8, 33));
             SetValue(1, V(start.y, 8, 34));

@@ -67,14 +67,14 @@ void CSliceSection::Compute()
     fsN = fsQ = -9e32;
     if (driver.CreateCalc(c))
         driver.KeisanFsOnList(fsN, fsQ, *list);
-    const arn::CrackTerms& k = list->m_crack;
-    crackMethod = (m_report->m_nCalcMethod == 5 || m_report->m_nCalcMethod == 6) && k.exists && k.c0 >= 0;
-    c0 = crackMethod ? k.c0 : -1;
-    c1 = crackMethod ? k.c1 : -1;
+    crackMethod = (m_report->m_nCalcMethod == 5 || m_report->m_nCalcMethod == 6) && list->IsCrack()
+        && list->GetCrackSlice() >= 0;
+    c0 = crackMethod ? list->GetCrackSlice() : -1;
+    c1 = crackMethod ? list->GetCrackLastSlice() : -1;
     crackSection = crackMethod && first == c0;
-    Q = k.exists ? k.Q : -9e32;
-    Ea = k.exists ? k.Ea : 0;
-    dEa = k.exists ? k.dEa : 0;
+    Q = list->GetCrownQ();
+    Ea = list->GetCrackEa();
+    dEa = list->GetCrackDEa();
 }
 
 int CSliceSection::SliceNumber(int j) const
@@ -101,6 +101,11 @@ int CSliceSection::BeginRow(
 }
 
 bool CSliceSection::IsCrownSection() const { return section == (list->IsRightUpper() ? list->GetKukanSize() - 1 : 0); }
+
+bool CSliceSection::HasCrownThrust() const
+{
+    return !list->IsCrack() && IsCrownSection() && m_report->m_nCalcMethod == 5 && arn::isvalids(Q);
+}
 
 bool CSliceSection::IsInitialSlideCrack(const CPrnStable& report) const
 {

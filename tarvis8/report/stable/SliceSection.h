@@ -97,6 +97,9 @@ public:
     // The section whose end is the crown: the last one when the ground
     // rises to the right, else the first.
     bool IsCrownSection() const;
+    // Simplified Janbu whose crack lies just behind the head: its water
+    // thrust Q drives the crown section.
+    bool HasCrownThrust() const;
     // The SHIN-Janbu initial slide takes the crack section's slices as one
     // body.
     bool IsInitialSlideCrack(const CPrnStable& report) const;

@@ -87,3 +87,39 @@ TEST(SlipSections, APolylineHasOneStraightSectionPerPieceUnderTheMass)
     EXPECT_DOUBLE_EQ(e.x, 26);
     ExpectContiguous(list);
 }
+
+TEST(SlipSections, ACrownCrackThroughASlicesMiddleLeavesThatSliceToTheNextSection)
+{
+    // A slope falling to +x and its mirror image; the crack lies on the
+    // middle of the eighth slice from the head, which stays out of the
+    // block and so out of the crack's section.
+    for (bool mirror : {false, true}) {
+        auto x = [mirror](double v) { return mirror ? 50 - v : v; };
+        CConditionList cl;
+        CCase c;
+        if (mirror)
+            slopefixture::Homogeneous(cl, c, {{0, 0}, {50, 10}}, 5, 25);
+        else
+            slopefixture::Homogeneous(cl, c, {{0, 10}, {50, 0}}, 5, 25);
+        if (mirror)
+            slopefixture::SetLine(cl, c, {{x(40), 2}, {x(25), 1}, {x(15), 3}, {x(5), 9}});
+        else
+            slopefixture::SetLine(cl, c, {{x(5), 9}, {x(15), 3}, {x(25), 1}, {x(40), 2}});
+        c.m_nCalcType = CCase::kJanbu;
+        c.m_crackX[0] = x(10);
+        c.m_crackDepth[0] = 2;
+        CSliceList list;
+        ASSERT_EQ(list.SetSliceArray(cl, c), kCalcOk);
+        ASSERT_TRUE(list.IsCrack()) << mirror;
+        ExpectContiguous(list);
+        const int head = mirror ? list.GetKukanSize() - 1 : 0;
+        int first = 0, last = 0;
+        CDPoint s, e;
+        bool isArc = false;
+        CArc arc;
+        ASSERT_TRUE(list.GetKukanInfo(head, first, last, s, e, isArc, arc));
+        EXPECT_EQ(last - first + 1, 7) << mirror;
+        EXPECT_EQ(mirror ? last : first, mirror ? list.GetCrackLastSlice() : list.GetCrackSlice()) << mirror;
+        EXPECT_EQ(mirror ? first : last, mirror ? list.GetCrackSlice() : list.GetCrackLastSlice()) << mirror;
+    }
+}

@@ -357,3 +357,67 @@ TEST_F(SliceSummaryTest, TheResidentialLandTablesShowTheMomentCalculationsForces
     EXPECT_NEAR(nd[0], res.Nd[0], 0.05);
     EXPECT_NEAR(nd[1], res.Nd[1], 0.05);
 }
+
+TEST_F(SliceSummaryTest, SimplifiedJanbuShowsItsCrownCrackBlockOrTheCrownsWaterThrust)
+{
+    // The normal state without the required-deterrent-force pages.
+    m_case->SetQuake(0);
+    m_case->m_PFs = {-9e32, -9e32};
+    m_case->m_crackDepth[0] = 2;
+    // A crack inside the mass at x 10: its block from the head at x 5 is a
+    // section of its own; the block's slices after its first share that
+    // one's number and the numbers go on without a gap after the block.
+    m_case->m_crackX[0] = 10;
+    double fs = 0, fsq = 0;
+    arn::CSliceList list;
+    ASSERT_NO_FATAL_FAILURE(Library(5, fs, fsq, list));
+    ASSERT_TRUE(list.IsCrack());
+    const int c0 = list.GetCrackSlice(), c1 = list.GetCrackLastSlice();
+    ASSERT_EQ(c0, 0);
+    ASSERT_GT(c1, c0 + 1);
+    std::vector<SliceSummaryBlock> blocks = Lay([](CPrnStable& r) { r.PrintSliceInfo(); });
+    const auto crackHeader = Of(blocks, QStringLiteral("SliceTop.gfm"), QStringLiteral("2"));
+    ASSERT_EQ(crackHeader.size(), 1u);
+    EXPECT_EQ(crackHeader.front()->Slot(7), QStringLiteral("冠頭部亀裂"));
+    EXPECT_EQ(Of(blocks, QStringLiteral("SliceTop.gfm"), QStringLiteral("6")).size(), 1u);
+    QStringList numbers, expected;
+    for (const SliceSummaryBlock* b : Of(blocks, QStringLiteral("SliceInfo.gfm"), QStringLiteral("7")))
+        if (b->Slot(0) != QStringLiteral("小計"))
+            numbers << b->Slot(0);
+    for (int j = 0; j < list.GetSize(); ++j) {
+        if (j > c0 && j <= c1)
+            expected << QStringLiteral(" 〃");
+        else
+            expected << QStringLiteral("%1").arg(j > c1 ? j + 1 - (c1 - c0) : j + 1, 3);
+    }
+    EXPECT_EQ(numbers, expected);
+    EXPECT_EQ(Of(blocks, QStringLiteral("SliceInfo.gfm"), QStringLiteral("12")).size(), 1u);
+    EXPECT_TRUE(Of(blocks, QStringLiteral("SliceInfo.gfm"), QStringLiteral("14")).empty());
+
+    // A crack 1 m behind the head, full of water: only its thrust
+    // Q = γw z² / 2 drives, in the crown section (the first one: the mass
+    // slides towards +x), and the note gives it.
+    m_case->m_crackX[0] = 4;
+    arn::CSliceList behind;
+    ASSERT_NO_FATAL_FAILURE(Library(5, fs, fsq, behind));
+    ASSERT_FALSE(behind.IsCrack());
+    blocks = Lay([](CPrnStable& r) { r.PrintSliceInfo(); });
+    EXPECT_TRUE(Of(blocks, QStringLiteral("SliceTop.gfm"), QStringLiteral("2")).empty());
+    const double q = behind.m_ctx.gammaW * 2 * 2 / 2;
+    const auto note = Of(blocks, QStringLiteral("SliceInfo.gfm"), QStringLiteral("14"));
+    ASSERT_EQ(note.size(), 1u);
+    EXPECT_EQ(note.front()->Slot(13), Value(q, 8, 26));
+    int first = 0, last = 0;
+    arn::CDPoint a, b;
+    bool isArc = false;
+    arn::CArc arc;
+    ASSERT_TRUE(behind.GetKukanInfo(0, first, last, a, b, isArc, arc));
+    double T = 0;
+    for (int j = first; j <= last; ++j)
+        T += behind.GetSlicePtr(j)->m_normal.T;
+    const auto rows = Of(blocks, QStringLiteral("SliceInfo.gfm"), QStringLiteral("7"));
+    const auto sub = std::find_if(
+        rows.begin(), rows.end(), [](const SliceSummaryBlock* r) { return r->Slot(0) == QStringLiteral("小計"); });
+    ASSERT_NE(sub, rows.end());
+    EXPECT_EQ((*sub)->Slot(13), Value(T + q, 11, 29));
+}
