@@ -421,3 +421,66 @@ TEST_F(SliceSummaryTest, SimplifiedJanbuShowsItsCrownCrackBlockOrTheCrownsWaterT
     ASSERT_NE(sub, rows.end());
     EXPECT_EQ((*sub)->Slot(13), Value(T + q, 11, 29));
 }
+
+TEST_F(SliceSummaryTest, TheShinJanbuSlipTypesLabelTheirCrackSectionAndNoteIt)
+{
+    struct Row
+    {
+        int slipType;
+        QString label;
+        QStringList markers; // header blocks laid over the crack header
+        QString note;
+    };
+    m_case->m_nCalcType = 6;
+    m_case->m_PFs = {-9e32, -9e32};
+    m_case->m_crackX = {10, 10};
+    m_case->m_crackDepth = {2, 2};
+    for (const Row& row : {Row {0, QStringLiteral("冠頭部亀裂"), {QStringLiteral("6")}, QString()},
+             Row {1, QStringLiteral("冠頭部亀裂"), {QStringLiteral("6")}, QStringLiteral("12")},
+             Row {2, QStringLiteral("陥没帯下流壁"), {QStringLiteral("6"), QStringLiteral("8")}, QStringLiteral("13")},
+             Row {3, QStringLiteral("陥没帯下流壁"), {QStringLiteral("6")}, QStringLiteral("12")}}) {
+        m_case->m_nSlipType = row.slipType;
+        double fs = 0, fsq = 0;
+        arn::CSliceList list;
+        ASSERT_NO_FATAL_FAILURE(Library(6, fs, fsq, list));
+        ASSERT_TRUE(list.IsCrack()) << row.slipType;
+        const std::vector<SliceSummaryBlock> blocks = Lay([](CPrnStable& r) { r.PrintSliceInfo(); });
+        QStringList markers, notes;
+        QString label, text, split;
+        for (const SliceSummaryBlock& b : blocks) {
+            if (b.form == QStringLiteral("SliceTop.gfm") && QStringList {"6", "7", "8"}.contains(b.name))
+                markers << b.name;
+            if (b.form == QStringLiteral("SliceTop.gfm") && b.name == QStringLiteral("2")) {
+                label = b.Slot(7);
+                text = b.Slot(9);
+            }
+            if (b.form == QStringLiteral("SliceTop.gfm") && b.name == QStringLiteral("9"))
+                split = b.Slot(9);
+            if (b.form == QStringLiteral("SliceInfo.gfm") && QStringList {"12", "13", "14"}.contains(b.name))
+                notes << b.name;
+        }
+        EXPECT_EQ(label, row.label) << row.slipType;
+        EXPECT_EQ(markers, row.markers) << row.slipType;
+        EXPECT_EQ(notes, row.note.isEmpty() ? QStringList() : QStringList {row.note}) << row.slipType;
+        // The single slide with its seismic state moves the safety factors
+        // to a line of their own under the header.
+        const QString both = (CString(u"常時Fs = ") + Fs(fs) + CString(u"   地震時Fs = ") + Fs(fsq)).ToQString();
+        EXPECT_EQ(text, row.slipType == 2 ? QString() : both) << row.slipType;
+        EXPECT_EQ(split, row.slipType == 2 ? both : QString()) << row.slipType;
+        if (row.slipType != 0)
+            continue;
+        // The initial slide's crack rows print no S or T; the subtotal shows
+        // the block as one body, whose forces the first slice carries, with
+        // the water thrust Q driving.
+        const auto rows = Of(blocks, QStringLiteral("SliceInfo.gfm"), QStringLiteral("10"));
+        ASSERT_GT(rows.size(), 2u);
+        EXPECT_EQ(rows[0]->Slot(11), QStringLiteral("   -"));
+        EXPECT_EQ(rows[1]->Slot(13), QStringLiteral("   -"));
+        const auto sub = std::find_if(
+            rows.begin(), rows.end(), [](const SliceSummaryBlock* r) { return r->Slot(0) == QStringLiteral("小計"); });
+        ASSERT_NE(sub, rows.end());
+        const arn::SliceForce& body = list.GetSlicePtr(list.GetCrackSlice())->m_normal;
+        EXPECT_EQ((*sub)->Slot(11), Value(body.S, 11, 28));
+        EXPECT_EQ((*sub)->Slot(13), Value(body.T + list.GetCrownQ(), 11, 29));
+    }
+}
