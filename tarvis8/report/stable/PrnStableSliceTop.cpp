@@ -169,6 +169,9 @@ void CPrnStable::PrintNewmarkSliceInfo()
             }
     arn::CCalcDriver driver;
     arn::CNewmarkTempData temp;
+    // The Newmark data keep their case as saved: the report's method is
+    // the case's only while the slices are computed.
+    const int method = m_pNewmark->m_case.m_nCalcType;
     m_pNewmark->m_case.m_nCalcType = m_nCalcMethod;
     if (m_pNewmark->WhatNM() == 15) {
         static_cast<const arn::CNewmark&>(*m_pNewmark).MakeCalcDriverAfterMoveEnko(driver, rot, temp);
@@ -178,6 +181,7 @@ void CPrnStable::PrintNewmarkSliceInfo()
         double fs1, fs2, fs3, fs4;
         driver.KeisanFsPr(fs1, fs2, fs3, fs4, m_pNewmark->m_case.m_PFs[0], m_pNewmark->m_case.m_PFs[1]);
     }
+    m_pNewmark->m_case.m_nCalcType = method;
     arn::CSliceList* list = &driver.GetSliceList();
     m_strTitle = CString(u"スライス集計表");
     if (list->GetSize() == 0) {

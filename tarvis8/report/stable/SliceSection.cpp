@@ -9,19 +9,23 @@
 
 namespace {
 
-// Computing for a table changes the method and the results of the case;
-// the results the user computed stay as they were.
+// Computing for a table sets the report's method into the case and writes
+// results into it; the case keeps its own method and the results the user
+// computed (a Newmark or repeated-arc case would otherwise count as
+// changed after printing).
 class SliceSectionResultKeeper
 {
 public:
     explicit SliceSectionResultKeeper(arn::CCase& c)
         : m_case(c)
+        , m_method(c.m_nCalcType)
         , m_fs(c.m_Fs)
         , m_pr(c.m_Pr)
     {
     }
     ~SliceSectionResultKeeper()
     {
+        m_case.m_nCalcType = m_method;
         m_case.m_Fs = m_fs;
         m_case.m_Pr = m_pr;
     }
@@ -30,6 +34,7 @@ public:
 
 private:
     arn::CCase& m_case;
+    int m_method;
     std::array<double, 2> m_fs, m_pr;
 };
 

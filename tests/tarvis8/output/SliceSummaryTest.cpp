@@ -287,10 +287,13 @@ TEST_F(SliceSummaryTest, TheNewmarkSummaryShowsTheSlicesOfItsCaseAndNamesItsFigu
 {
     arn::CNewmarkCommon newmark;
     newmark.SetData(nullptr, &Cl(), m_case, nullptr, nullptr);
-    newmark.m_case = *m_case;
     double fs = 0, fsq = 0;
     arn::CSliceList list;
     ASSERT_NO_FATAL_FAILURE(Library(0, fs, fsq, list));
+    // The Newmark data's case as saved, with a method of its own that the
+    // report's method replaces only while it computes.
+    newmark.m_case = *m_case;
+    newmark.m_case.m_nCalcType = 2;
     const std::vector<SliceSummaryBlock> blocks = Lay([&newmark](CPrnStable& r) {
         r.m_pNewmark = &newmark;
         r.m_nCalcMethod = 0;
@@ -314,6 +317,7 @@ TEST_F(SliceSummaryTest, TheNewmarkSummaryShowsTheSlicesOfItsCaseAndNamesItsFigu
     EXPECT_EQ(explanation.front()->page, m_layout->GetPageCount());
     EXPECT_EQ(m_layout->GetPage(explanation.front()->page)->m_nOrientation, 1);
     EXPECT_EQ(explanation.front()->Slot(0), QStringLiteral("kN"));
+    EXPECT_EQ(newmark.m_case.m_nCalcType, 2);
 }
 
 TEST_F(SliceSummaryTest, TheResidentialLandTablesShowTheMomentCalculationsForces)
