@@ -561,7 +561,10 @@ CWordServer::~CWordServer() = default;
 void CWordServer::Open(const CString& templatePath, BOOL asNew)
 {
     Impl& d = *m_impl;
+    // Fields set before the template opens (the unit of the output) stay.
+    std::map<std::string, Value> fields = std::move(d.fields);
     d.Reset();
+    d.fields = std::move(fields);
     CString why;
     if (!d.tmpl.Load(templatePath, &why)) {
         d.Fail(why);

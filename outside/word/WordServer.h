@@ -39,7 +39,7 @@ public:
     CWordServer(const CWordServer&) = delete;
     CWordServer& operator=(const CWordServer&) = delete;
 
-    // Opens a template as a new document. A template that cannot be read, or
+    // Opens a template as a new document; the fields set so far stay. A template that cannot be read, or
     // that splits a placeholder, repeats a block or holds macros, is refused:
     // the later SaveAs then writes nothing.
     void Open(const CString& templatePath, BOOL asNew);

@@ -116,6 +116,38 @@ public:
     // their own (and a negative soil or layer number).
     static CString PrintFigureName(const CString& id);
 
+    // Shared blocks of the Word reports (tarvis8/word), written while the
+    // template server is open. The page title line (it restarts the heading
+    // numbers), a numbered heading of level 0, 1, 2 (or another, unnumbered),
+    // the two extra heading blocks, and the site blocks.
+    void WordCaseMemo(const CString& title, bool landscape);
+    void WordMidasi(const CString& title, int level, bool spacing);
+    void WordMidasi10();
+    void WordMidasi11();
+    void WordGenba(const CString& formulaName);
+    void WordGenbaTitle(const CString& title);
+    // The name of a stability formula; empty for a kind or variant without one.
+    static CString GetCalcMethodName(int kind, int tansuiMethod, int janbuKind, int shinJanbuKind);
+    // The current case's formula name as the calculation names it, without
+    // the "no ponding" remarks.
+    CString GetCalcMethodNameOp() const;
+    // The Word report family: 0 standard and residential land, 1 ponding, 2
+    // repeated arcs, anchors, geotextiles and Newmark; -1 none yet.
+    int m_nWordKind = -1;
+
+    // Sections of the standard Word report.
+    void WordKaniReport(int mode);
+    void WordKeisanJouken();
+    void WordCFai();
+    void WordFsPrRuBun();
+    void WordRuSiki(int mode);
+    void WordCaseItiran();
+    void WordInpZahyo();
+    void WordInpKajuTiso();
+    void WordSliceSum(int mode);
+    void WordSliceDetail();
+    void WordSliceZahyo();
+
     // The Word reports of the kinds (tarvis8/word).
     void WordStable();
     void WordAllInput();
@@ -187,8 +219,9 @@ private:
     // The page whose ponding print case a figure shows: the page printed,
     // or the one a Word picture names.
     int FigurePage() const;
-    // The case-memo document the kinds' Word reports write for now.
-    void WordCaseMemo();
+    // The case-memo document the kinds' Word reports write until their own
+    // sections are laid.
+    void WordCaseMemoPage();
     void DispatchWord();
 
     CARNwinDoc* m_pDoc = nullptr;

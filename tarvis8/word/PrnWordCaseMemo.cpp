@@ -37,7 +37,7 @@ CString CaseMemoWordTitle(int kind)
 
 } // namespace
 
-void CPrnManager::WordCaseMemo()
+void CPrnManager::WordCaseMemoPage()
 {
     CWordServer* word = GetWord();
     if (!word || !m_pCase)

@@ -3,20 +3,20 @@
 // writes the case-memo document.
 #include "report/PrnManager.h"
 
-void CPrnManager::WordRepeatArc() { WordCaseMemo(); }
+void CPrnManager::WordRepeatArc() { WordCaseMemoPage(); }
 
-void CPrnManager::WordRepeatArcCFai() { WordCaseMemo(); }
+void CPrnManager::WordRepeatArcCFai() { WordCaseMemoPage(); }
 
-void CPrnManager::WordArcAnchor() { WordCaseMemo(); }
+void CPrnManager::WordArcAnchor() { WordCaseMemoPage(); }
 
-void CPrnManager::WordRepeatArcTansui() { WordCaseMemo(); }
+void CPrnManager::WordRepeatArcTansui() { WordCaseMemoPage(); }
 
-void CPrnManager::WordAutoTansui() { WordCaseMemo(); }
+void CPrnManager::WordAutoTansui() { WordCaseMemoPage(); }
 
-void CPrnManager::WordTaisaku() { WordCaseMemo(); }
+void CPrnManager::WordTaisaku() { WordCaseMemoPage(); }
 
-void CPrnManager::WordNewmark() { WordCaseMemo(); }
+void CPrnManager::WordNewmark() { WordCaseMemoPage(); }
 
-void CPrnManager::WordSauseOp() { WordCaseMemo(); }
+void CPrnManager::WordSauseOp() { WordCaseMemoPage(); }
 
-void CPrnManager::WordTakuchi() { WordCaseMemo(); }
+void CPrnManager::WordTakuchi() { WordCaseMemoPage(); }

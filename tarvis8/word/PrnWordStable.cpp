@@ -3,8 +3,12 @@
 // the case-memo document.
 #include "report/PrnManager.h"
 
-void CPrnManager::WordStable() { WordCaseMemo(); }
+#include "app/ARNwinApp.h"
+#include "outside/arninput/Case.h"
+#include "outside/word/WordServer.h"
 
-void CPrnManager::WordAllInput() { WordCaseMemo(); }
+void CPrnManager::WordStable() { WordCaseMemoPage(); }
 
-void CPrnManager::WordWakuKaju() { WordCaseMemo(); }
+void CPrnManager::WordAllInput() { WordCaseMemoPage(); }
+
+void CPrnManager::WordWakuKaju() { WordCaseMemoPage(); }

@@ -374,3 +374,12 @@ TEST(WordIncludes, FragmentsReplaceTheirParagraphsAndBadOnesAreRefused)
     QByteArray d("<w:p><w:r><w:t>{{#include Inner}}</w:t></w:r></w:p>");
     EXPECT_FALSE(ExpandDocxIncludes(d, CString(), &error));
 }
+
+TEST_F(Word, FieldsSetBeforeTheTemplateOpensStay)
+{
+    word.SetField(CString("Ｔｉｔｌｅ"), CString("単位"));
+    word.Open(CString(templ), TRUE);
+    word.InsertBlock(CString("Ｔｉｔｌｅ"));
+    ASSERT_EQ(word.GetLog().size(), 1U);
+    EXPECT_EQ(word.GetLog()[0].fields.at(CString("Ｔｉｔｌｅ")), CString("単位"));
+}

@@ -285,3 +285,27 @@ TEST(PrnWordFormat, NumbersAndTextsForWord)
     manager.WordGyokan(1);
     EXPECT_EQ(manager.GetWordLine(), 0);
 }
+
+TEST(PrnWordNames, FormulaNamesByKindAndVariant)
+{
+    struct Case
+    {
+        int kind, tansui, janbu, shin;
+        const char16_t* name;
+    };
+    const Case cases[] = {
+        {0, -1, -1, -1, u"Fellenius法"},
+        {1, 0, -1, -1, u"Fellenius法(基準水面法)"},
+        {1, 5, -1, -1, u"修正Fellenius法(道路土工式・フィルダム法)"},
+        {1, 6, -1, -1, u""},
+        {5, -1, 1, -1, u"簡易Janbu法(自由地下水対応)"},
+        {5, -1, 2, -1, u""},
+        {6, -1, -1, 3, u"SHIN-Janbu法(一体すべり)"},
+        {6, -1, -1, -1, u""},
+        {11, -1, -1, -1, u"二次元の分割法(修正フェレニウス式)"},
+        {12, -1, -1, -1, u""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CPrnManager::GetCalcMethodName(c.kind, c.tansui, c.janbu, c.shin), CString(c.name))
+            << c.kind << " " << c.tansui << " " << c.janbu << " " << c.shin;
+}

@@ -1,0 +1,99 @@
+// The blocks every slope Word report shares: the page title line, the
+// numbered headings, the two extra heading blocks and the site blocks.
+#include "report/PrnManager.h"
+
+#include "app/ARNwinApp.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/word/WordServer.h"
+
+void CPrnManager::WordCaseMemo(const CString& title, bool landscape)
+{
+    if (m_pWord) {
+        m_pWord->SetField(CString(u"Ｔｉｔｌｅ"), title);
+        m_pWord->InsertBlock(CString(landscape ? u"ＶＰ＿ＣａｓｅＭｅｍｏＹ＿１" : u"ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１"));
+    }
+    ResetMidasiNo();
+    m_nWordLine = 2;
+}
+
+void CPrnManager::WordMidasi(const CString& title, int level, bool spacing)
+{
+    CString number;
+    switch (level) {
+    case 0:
+        ++m_nMidasi1;
+        m_nMidasi2 = m_nMidasi3 = 0;
+        number.Format(u"%d.", m_nMidasi1);
+        break;
+    case 1:
+        ++m_nMidasi2;
+        m_nMidasi3 = 0;
+        number.Format(u"%d.%d", m_nMidasi1, m_nMidasi2);
+        break;
+    case 2:
+        ++m_nMidasi3;
+        number.Format(u"%d.%d.%d", m_nMidasi1, m_nMidasi2, m_nMidasi3);
+        break;
+    default:
+        break;
+    }
+    if (m_pWord) {
+        m_pWord->SetField(CString(u"Ｍｉｄａｓｉ"), number);
+        m_pWord->SetField(CString(u"Ｔｉｔｌｅ"), title);
+        m_pWord->InsertBlock(CString(u"ＶＰ＿Ｍｉｄａｓｉ＿") + ToFullWidthNum(level));
+    }
+    ++m_nWordLine;
+    if (spacing)
+        WordGyokan(3);
+}
+
+void CPrnManager::WordMidasi10()
+{
+    if (m_pWord)
+        m_pWord->InsertBlock(CString(u"ＶＰ＿Ｍｉｄａｓｉ＿１０"));
+    WordGyokan(3);
+}
+
+void CPrnManager::WordMidasi11()
+{
+    if (m_pWord)
+        m_pWord->InsertBlock(CString(u"ＶＰ＿Ｍｉｄａｓｉ＿１１"));
+    WordGyokan(3);
+}
+
+namespace {
+
+void WordSiteFields(CWordServer& word)
+{
+    const arn::CConditionList* cl = GetConditionList();
+    word.SetField(CString(u"Ｓｉｔｅ"), CPrnManager::EscapeXml(cl ? cl->m_siteName : CString()));
+    word.SetField(CString(u"Ｃａｓｅ"), CPrnManager::EscapeXml(cl ? cl->m_lineName : CString()));
+    word.SetField(CString(u"Ｒｅｍａｒｋｓ"), CPrnManager::EscapeXml(cl ? cl->m_remarks : CString()));
+}
+
+} // namespace
+
+void CPrnManager::WordGenba(const CString& formulaName)
+{
+    if (m_pWord) {
+        WordSiteFields(*m_pWord);
+        m_pWord->SetField(CString(u"ＫｅｉｓａｎＳｉｋｉＮａｍｅ"), formulaName);
+        m_pWord->InsertBlock(CString(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿０"));
+    }
+    WordSetReturn();
+    if (m_pWord)
+        m_pWord->InsertBlock(CString(u"ＶＰ＿Ｇｅｎｂａ＿０"));
+    m_nWordLine += 5;
+    WordGyokan(2);
+}
+
+void CPrnManager::WordGenbaTitle(const CString& title)
+{
+    if (m_pWord)
+        WordSiteFields(*m_pWord);
+    WordCaseMemo(title, false);
+    if (m_pWord)
+        m_pWord->InsertBlock(CString(u"ＶＰ＿Ｇｅｎｂａ＿３"));
+    m_nWordLine += 5;
+    WordGyokan(2);
+}

@@ -1,0 +1,25 @@
+// Sections of the standard Word report whose blocks are still being laid;
+// each moves to a source of its own when it is written.
+#include "report/PrnManager.h"
+
+void CPrnManager::WordKaniReport(int) { }
+
+void CPrnManager::WordKeisanJouken() { }
+
+void CPrnManager::WordCFai() { }
+
+void CPrnManager::WordFsPrRuBun() { }
+
+void CPrnManager::WordRuSiki(int) { }
+
+void CPrnManager::WordCaseItiran() { }
+
+void CPrnManager::WordInpZahyo() { }
+
+void CPrnManager::WordInpKajuTiso() { }
+
+void CPrnManager::WordSliceSum(int) { }
+
+void CPrnManager::WordSliceDetail() { }
+
+void CPrnManager::WordSliceZahyo() { }
