@@ -70,12 +70,6 @@ void CPrnStable::PrintKaniReport()
     casememo::PrintResultLines(*this);
 }
 
-void CPrnStable::PrintCalcJouken()
-{
-    PrintTitled(u"計算条件", false);
-    casememo::PrintResultLines(*this);
-}
-
 void CPrnStable::PrintCFaiReverse()
 {
     if (!HasSlipPoints() || m_pCase->GetCFID() == -1)

@@ -92,6 +92,28 @@ public:
     // The header text of the anchor slice summary's sections ("Fs = ...").
     const CString& GetSliceHeader() const { return m_strSliceHeader; }
 
+    // Calculation conditions and the stability formula pages.
+    // The method's name as the reports print it ("" for a method or
+    // variant the table does not hold).
+    static CString GetCalcMethodName(int calcKind, int tansuiMethod, int janbuKind, int shinJanbuKind);
+    // The formula form of a method and page type (0 safety factor, 1
+    // required deterrent force, 2 effective resistance, 3 judgement of the
+    // back-calculation cases, 4 C-φ decision, 5 formula page of the
+    // conditions); "" when none. Sets the length symbol of slots 101, 102.
+    CString GetSikiForm(int calcKind, int tansuiMethod, int pageType);
+    void PrintFsSiki();
+    void PrintFsSikiTakuchi();
+    // Slot 100: the sum of the driving forces as the formulas name it.
+    void SetSumTSymbol(int = 0, int = 0, int = 0);
+    bool IsTakuchiKind() const { return m_nCalcMethod == 10 || m_nCalcMethod == 11; }
+    bool IsFillDam() const { return m_nTansuiMethod == 1 || m_nTansuiMethod == 3 || m_nTansuiMethod == 5; }
+    bool IsKijunSuimen() const { return m_nTansuiMethod == 0 || m_nTansuiMethod == 2 || m_nTansuiMethod == 4; }
+    void SetJoukenValues();
+    void PrintTisituTeisu();
+    void PrintCFaiStrength();
+    void PrintRevCaseTable(bool second);
+    void PrintCFaiReportFs();
+
     int m_nCalcMethod = -1;
     int m_nTansuiMethod = -1;
     int m_nIsBunbo = -1;
@@ -157,6 +179,14 @@ public:
     int KeisanFsPr(arn::CCase* pCase = nullptr);
 
 private:
+    // Calculation conditions and the stability formula pages.
+    bool PrintArcStrata();
+    // Surcharge or arbitrary deterrent forces in the report's state.
+    bool HasSikiLoads(bool takuchi);
+    void PrintSikiLegend();
+    void PlaceCountedRow(
+        const CString& form, const CString& head, const CString& row, const CString& foot, double limit, int headLines);
+
     CString m_strSliceHeader;
     void PrintTitled(const char16_t* title, bool landscape);
     // The per-section pages of a slice summary under its title: type as

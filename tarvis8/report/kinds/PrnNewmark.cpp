@@ -508,7 +508,7 @@ void CPrnNewmark::PrintTiso()
     const arn::CConditionList* cl = GetConditionList();
     const bool u = RepeatPore() && cl && m_pCase->GetActiveShape(2, *cl);
     m_pCase->SetEnableU(u);
-    m_Stable.PrintCalcJouken();
+    m_Stable.PrintFsSiki();
     m_Stable.m_bQuake = quake;
     m_pCase->SetEnableU(enableU);
 
@@ -559,7 +559,7 @@ void CPrnNewmark::PrintTisoRa()
         PrintStrengthRows();
     }
     NewPage(false, 0);
-    m_Stable.PrintCalcJouken();
+    m_Stable.PrintFsSiki();
 }
 
 void CPrnNewmark::PrintArcList()

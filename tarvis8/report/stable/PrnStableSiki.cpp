@@ -306,6 +306,7 @@ void CPrnStable::SetFelleSetumei(arn::CCase* pCase)
     values.Text(77, c->m_nRelation == 0 ? u"≦" : u"＞");
     values.VB(78, c->m_assumedFs, 9, 38);
     values.Text(79, c->IsValidFsArea(c->GetQuake() == 2 ? fsQ : fsN) ? u"...OK" : u"...OUT");
+    SetSumTSymbol();
 }
 
 int CPrnStable::KeisanFsPr(arn::CCase* pCase)

@@ -273,12 +273,13 @@ TEST_F(ReportDriversTest, KindTenChoosesItsDriverByTheArcCaseAndTheCountermeasur
 {
     arn::CArcCase* arc = m_doc->GetArcCase();
     ASSERT_NE(arc, nullptr);
-    const QStringList plain {QStringLiteral("総括表"), QStringLiteral("計算条件"), QStringLiteral("安全率計算"),
-        QStringLiteral("必要抑止力計算"), QStringLiteral("有効抵抗力計算式")};
+    // The conditions' planned safety factors open a page of their own.
+    const QStringList plain {QStringLiteral("総括表"), QStringLiteral("計算条件"), QStringLiteral("-"),
+        QStringLiteral("安全率計算"), QStringLiteral("必要抑止力計算"), QStringLiteral("有効抵抗力計算式")};
     // The back-calculation report: its least-Fs page needs a result (none
     // here, so its page keeps only the case-name line).
     const QStringList reverse {QStringLiteral("総括表"), QStringLiteral("計算条件"), QStringLiteral("-"),
-        QStringLiteral("計算結果(選択行の円弧）")};
+        QStringLiteral("-"), QStringLiteral("計算結果(選択行の円弧）")};
     struct Row
     {
         int mode;

@@ -10,6 +10,7 @@
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
 #include "outside/arncalc/ArcCase.h"
+#include "report/PrnARN.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arninput/StratumProp.h"
 #include "outside/arninput/Shape.h"
@@ -951,6 +952,51 @@ TEST_F(ViewOutputTest, TheResultListPrintsTheStandardReportWithTheSliceFigureOfT
         figureInk = std::max(figureInk, coloured);
     }
     EXPECT_GT(figureInk, 300);
+}
+
+TEST_F(ViewOutputTest, TheConditionsNameTheMethodAndShowItsFormulaAndThePlannedSafetyFactors)
+{
+    ASSERT_NO_FATAL_FAILURE(ComputeDesignatedSlip());
+    ASSERT_EQ(m_case->m_nCalcType, arn::CCase::kFellenius);
+    // The strata as the terrain recognises them: one stratum.
+    ASSERT_EQ(Cl().CreateTisoPoly(-1), 1);
+    CalcPrintItems().fill(0);
+    CalcPrintItems()[1] = 1;
+    arn::CCase::SetPrintCaseName(1);
+    struct Row
+    {
+        int kind;
+        const char16_t* sentence;
+        QStringList terms; // of its formulas
+    };
+    const Row rows[] = {
+        {arn::CCase::kFellenius, u"Fellenius法を用いる。", {QStringLiteral("Σ{C・l + (N − Ne − U・l)・tanφ}")}},
+        {arn::CCase::kBishop, u"簡易Bishop法を用いる。",
+            {QStringLiteral("mα = cosα + sinα・tanφ / Fs"), QStringLiteral("地震時の慣性力のモーメント")}},
+    };
+    for (const Row& r : rows) {
+        m_case->m_nCalcType = r.kind;
+        m_view.m_pPrintCase = m_case;
+        QFile::remove(m_pdf);
+        m_view.OnFilePrint();
+        const QByteArray shots = qgetenv("VELKO_SHOT_DIR");
+        if (!shots.isEmpty())
+            QFile::copy(m_pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/conditions%1.pdf").arg(r.kind));
+        QByteArray bytes;
+        QString error;
+        ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {m_pdf, QStringLiteral("-")}, &bytes, &error));
+        const QString text = QString::fromUtf8(bytes);
+        // The sentence names the case's method; one stratum of 18 kN/m3 is
+        // the reference weight; the strengths are the stratum's.
+        EXPECT_TRUE(text.contains(QString::fromUtf16(r.sentence))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("と同じ値である。")));
+        EXPECT_TRUE(text.contains(QStringLiteral("すべり面の強度定数は、次の値を用いる。")));
+        // The formula page of both states with the seismic terms, and the
+        // planned factors 1.2 and 1.0 of both states.
+        for (const QString& term : r.terms + QStringList {"＜常時＞", "＜地震時＞", "Kh = 0.150"})
+            EXPECT_TRUE(text.contains(term)) << r.kind << term.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("計画安全率は 常時 PFs =1.200"))) << r.kind;
+    }
 }
 
 TEST_F(ViewOutputTest, TheNewmarkReportOfAComputedArcPrintsItsResultsAndHistoryToPdf)
