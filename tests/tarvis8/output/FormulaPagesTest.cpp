@@ -80,6 +80,16 @@ protected:
         blocks.removeIf([&](const QString& b) { return b.startsWith(form + QStringLiteral(":")); });
         return blocks;
     }
+    // A stratum line below the terrain: two strata recognised.
+    void TwoStrata()
+    {
+        arn::CShape* line = Cl().CreateShape(arn::kStratumLine, CString(u"地層線"));
+        ASSERT_NE(line, nullptr);
+        line->Add(0.0, 6.0);
+        line->Add(50.0, -3.0);
+        Cl().AddNewStratumProp()->m_name = CString(u"砂質土");
+        ASSERT_EQ(Cl().CreateTisoPoly(-1), 2);
+    }
     // A slip surface below the terrain, from x 5 to 40.
     void SlipBelowTerrain()
     {
@@ -327,12 +337,7 @@ TEST_F(FormulaPagesTest, TheBackCalculationCasesGiveTheirAssumedSafetyFactors)
 
 TEST_F(FormulaPagesTest, SeveralStrataAreListedInATableWithWatersWeight)
 {
-    arn::CShape* line = Cl().CreateShape(arn::kStratumLine, CString(u"地層線"));
-    ASSERT_NE(line, nullptr);
-    line->Add(0.0, 6.0);
-    line->Add(50.0, -3.0);
-    Cl().AddNewStratumProp()->m_name = CString(u"砂質土");
-    ASSERT_EQ(Cl().CreateTisoPoly(-1), 2);
+    ASSERT_NO_FATAL_FAILURE(TwoStrata());
     m_case->SetQuake(0);
     const QStringList blocks = Lay(&CPrnStable::PrintCalcJouken);
     const qsizetype at = blocks.indexOf(QStringLiteral("CFaiReport.gfm:0"));
@@ -415,12 +420,7 @@ TEST_F(FormulaPagesTest, TheResidentialLandPageFollowsTheSeismicSetting)
 
 TEST_F(FormulaPagesTest, TheRepeatedArcBackCalculationListsTheStrataItSolvesFor)
 {
-    arn::CShape* line = Cl().CreateShape(arn::kStratumLine, CString(u"地層線"));
-    ASSERT_NE(line, nullptr);
-    line->Add(0.0, 6.0);
-    line->Add(50.0, -3.0);
-    Cl().AddNewStratumProp()->m_name = CString(u"砂質土");
-    ASSERT_EQ(Cl().CreateTisoPoly(-1), 2);
+    ASSERT_NO_FATAL_FAILURE(TwoStrata());
     arn::CArcCase* arc = m_doc->GetArcCase();
     ASSERT_NE(arc, nullptr);
     arc->m_bGyaku = 1;
