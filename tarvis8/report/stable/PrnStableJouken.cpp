@@ -140,12 +140,11 @@ void CPrnStable::PrintTisituTeisu()
     if (n == 1) {
         const inputtables::StratumRow& row = strata.front();
         fillRow(row);
-        // γt against the weight the sentence names, at the decimals shown.
+        // γt against the weight the sentence names, at the decimals shown;
+        // a stratum without γt weighs nothing in the calculation.
         const double reference = m_bSIUnit ? 18.0 : 1.8;
-        const double gamma = RoundValue(row.gammaT, 16, true);
-        const char16_t* block = !arn::isvalids(row.gammaT) || std::abs(gamma - reference) < 1e-9 ? u"1"
-            : gamma > reference                                                                  ? u"2"
-                                                                                                 : u"3";
+        const double gamma = arn::isvalids(row.gammaT) ? RoundValue(row.gammaT, 16, true) : 0.0;
+        const char16_t* block = std::abs(gamma - reference) < 1e-9 ? u"1" : gamma > reference ? u"2" : u"3";
         PlaceBlock(kJoukenCFaiReport, CString(block));
         m_dLineCount += 4;
         SetValue(4, JoukenGammaW());

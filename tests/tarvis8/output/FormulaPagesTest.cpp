@@ -188,8 +188,9 @@ TEST_F(FormulaPagesTest, TheFormulaFormOfEachMethodAndPageTypeAndItsLengthSymbol
         for (int ponding = 0; ponding <= 5; ++ponding)
             for (int page = 0; page <= 5; ++page) {
                 const QString name = report.GetSikiForm(kind, ponding, page).ToQString();
-                if (!name.isEmpty())
+                if (!name.isEmpty()) {
                     EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(name))) << name.toStdString();
+                }
             }
 }
 
@@ -413,8 +414,9 @@ TEST_F(FormulaPagesTest, TheResidentialLandPageFollowsTheSeismicSetting)
                 QStringLiteral("CaseMemoT.gfm"));
         EXPECT_EQ(blocks, r.blocks) << r.quake << " " << blocks.join(u' ').toStdString();
         // Both states under their captions.
-        if (r.quake == 1)
+        if (r.quake == 1) {
             EXPECT_EQ(SlotOf(f + "3", 0), QStringLiteral("＜常時＞"));
+        }
     }
 }
 
