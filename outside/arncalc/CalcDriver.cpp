@@ -121,6 +121,10 @@ int CCalcDriver::Solve(double& fs, double& fsq, double& pr, double& prq, double 
 {
     const slicekernel::SliceData* d = list.m_ws.slices.data();
     const size_t n = list.m_ws.slices.size();
+    if (isvalids(m_xo) && isvalids(m_yo)) {
+        list.m_ctx.xo = m_xo;
+        list.m_ctx.yo = m_yo;
+    }
     for (int state = 0; state < 2; ++state) {
         const bool seismic = state == 1;
         if ((seismic && !m_case->HasSeismic()) || (!seismic && !m_case->HasNormal()))

@@ -27,6 +27,13 @@ public:
     // forces are taken at it.
     void SetDataPtrAnchor(const CArcAnchorResult* record) { m_anchor = record; }
     CCase* GetCase() const { return m_case; }
+    // The moment centre the residential-land formulas take in place of the
+    // case's own (both valid), for every later calculation of the driver.
+    void SetMomentCentre(double xo, double yo)
+    {
+        m_xo = xo;
+        m_yo = yo;
+    }
     // The formula of the case; false for an index outside 0-11.
     bool CreateCalc(const CCase& c);
     CCalcBase* GetCalc() const { return m_calc.get(); }
@@ -102,6 +109,7 @@ private:
     CCase* m_case = nullptr;
     const CConditionList* m_cl = nullptr;
     const CArcAnchorResult* m_anchor = nullptr;
+    double m_xo = -9e32, m_yo = -9e32;
     std::unique_ptr<CCalcBase> m_calc;
     std::unique_ptr<CSliceList> m_own;
 };

@@ -26,6 +26,8 @@
 #include "outside/arnplan/PerDateGroundWaterData.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TakuchiData.h"
+#include "outside/arnplan/TakuchiTerms.h"
+#include "outside/arncalc/CalcTakuchi.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/TansuiData.h"
 #include "outside/arnplan/TikaHenkaData.h"
@@ -346,6 +348,72 @@ TEST(ResidentialLandMoments, TakeTheLoadsOnTheSlidingSide)
     EXPECT_NEAR(m.H, kh * 15, 1e-12);
     EXPECT_NEAR(m.Nd[0], 11, 1e-12);
     EXPECT_NEAR(m.Nd[1], 15, 1e-12);
+}
+
+TEST(ResidentialLandTerms, AddUpToTheFormulasDrivingMoment)
+{
+    // One flat slice from x 0 to 1 under ground at 4, centroid (0.5, 2),
+    // W 10, surcharge 2 and a horizontal load 4 on the sliding side, about
+    // the centre (0, 10), sliding towards -x, Kh 0.2.
+    CSliceList list;
+    list.m_ctx.xo = 0;
+    list.m_ctx.yo = 10;
+    list.m_ctx.kh = 0.2;
+    list.m_ctx.direction = 1;
+    CSlice s;
+    slicekernel::SliceData& d = s.m_d;
+    d.xr = d.b = d.l = 1;
+    d.groundL = d.groundR = 4;
+    d.xg = 0.5;
+    d.yg = 2;
+    d.W = 10;
+    d.Q = 2;
+    d.side[0].hT = d.side[1].hT = 4;
+    list.m_slices.push_back(s);
+    const CTakuchiTerms t = TakuchiTerms(list);
+    ASSERT_EQ(t.slices.size(), 1u);
+    const CTakuchiSliceTerms& m = t.slices[0];
+    // Levers: Rw = 0.5, Re = 10 − 2, Rr 0.5 (the base point below the
+    // centroid, along the flat base), Rt = 10 − 4 of the load at the ground.
+    EXPECT_DOUBLE_EQ(m.Rw, 0.5);
+    EXPECT_DOUBLE_EQ(m.Re, 8);
+    EXPECT_DOUBLE_EQ(m.Rr, 0.5);
+    EXPECT_DOUBLE_EQ(m.Rt, 6);
+    // QT·Rt = 2 · 0.5 + 4 · 6 = 25; Nd = 12; MD = 5 + 25 − 6 = 24; seismic
+    // H = 0.2 · 12 = 2.4, H·Re = 19.2, MD′ = 5 + 25 + 19.2 − 6 = 43.2.
+    EXPECT_DOUBLE_EQ(m.QTRt[0], 25);
+    EXPECT_DOUBLE_EQ(m.Nd[0], 12);
+    EXPECT_DOUBLE_EQ(m.MD[0], 24);
+    EXPECT_DOUBLE_EQ(m.H, 2.4);
+    EXPECT_NEAR(m.HRe, 19.2, 1e-12);
+    EXPECT_NEAR(m.MD[1], 43.2, 1e-12);
+    // The formula's driving sum per lever (r = 10) is the same moment.
+    CCalcTakuchi formula(false);
+    for (int state = 0; state < 2; ++state) {
+        CalcContext ctx = list.m_ctx;
+        ctx.seismic = state == 1;
+        EXPECT_NEAR(formula.Evaluate(&d, 1, ctx, 1, nullptr).T * 10, m.MD[state], 1e-9) << state;
+    }
+}
+
+TEST_F(Slope, TheDriversMomentCentreReplacesTheCases)
+{
+    CCase work = c;
+    work.m_nCalcType = CCase::kTakuchiFellenius;
+    work.m_Kh = 0.15;
+    CCalcDriver d;
+    d.SetMomentCentre(20, 22);
+    d.SetDataPtr(&work, &cl);
+    d.CreateCalc(work);
+    CSliceList list;
+    double fs, fsq;
+    ASSERT_EQ(d.KeisanFs(fs, fsq, &list), kCalcOk);
+    const CTakuchiTerms t = TakuchiTerms(list);
+    EXPECT_EQ(t.XO, 20);
+    EXPECT_EQ(t.YO, 22);
+    // The terms' totals are the moments that give the safety factors.
+    for (int q = 0; q < 2; ++q)
+        EXPECT_NEAR(t.MR[q] / t.MD[q], q ? fsq : fs, 1e-9) << q;
 }
 
 TEST_F(Slope, SurveysComputeTheirWaterLinesAndExtremes)
