@@ -7,7 +7,29 @@
 #include "outside/arninput/StratumProp.h"
 #include "outside/arnplan/seepage/SauseProp.h"
 
+#include <gtest/gtest.h>
+
 #include <utility>
+
+// The shell's section with a designated slip from the terrain at x 5 down
+// to y 1 and up to it at x 40 through its one stratum (γ 18, c 5, φ 25),
+// computed in both states with Kh 0.15 and planned Fs 1.2 and 1.0.
+inline void DesignatedSlipCase(arn::CConditionList& cl, arn::CCase& c)
+{
+    c.SetQuake(1);
+    c.m_PFs = {1.2, 1.0};
+    c.m_Kh = 0.15;
+    arn::CStratumProp* soil = cl.GetStratumProp(0);
+    ASSERT_NE(soil, nullptr);
+    soil->m_gammaT = soil->m_gammaSat = 18;
+    soil->m_c = 5;
+    soil->m_phi = 25;
+    arn::CShape* slip = c.GetActiveShape(arn::kSlideFace, cl);
+    ASSERT_NE(slip, nullptr);
+    slip->RemoveAll();
+    for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
+        slip->Add(x, y);
+}
 
 // A 10 m slope (1:1) of one stratum (γt 18, c 10, φ 25) and a circle
 // about (20, 22) of radius 22.5 through it, made the case's own.

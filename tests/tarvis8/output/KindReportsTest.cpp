@@ -45,27 +45,7 @@ protected:
         KindReportFixture::TearDown();
     }
     // Lays the report kind through the manager; the blocks of every page.
-    std::vector<std::vector<std::pair<QString, const CPlacedBlock*>>> Lay(int kind)
-    {
-        m_layout = std::make_unique<CInsAll3>();
-        EXPECT_TRUE(m_layout->BeginPrinting());
-        CPrintInfo info;
-        CPrnManager manager;
-        manager.SetDocView(m_doc, &m_view, kind);
-        manager.SetInsAll(m_layout.get(), &info);
-        manager.SetCase(m_case);
-        manager.Print();
-        manager.SetInsAll(nullptr, nullptr);
-        manager.Detach();
-        EXPECT_TRUE(m_layout->GetLayoutErrors().empty());
-        std::vector<std::vector<std::pair<QString, const CPlacedBlock*>>> pages;
-        for (int n = 1; n <= m_layout->GetPageCount(); ++n) {
-            auto& page = pages.emplace_back();
-            for (const CPlacedBlock& b : m_layout->GetPage(n)->m_blocks)
-                page.emplace_back(b.form->name.ToQString() + ":" + b.Block().name.ToQString(), &b);
-        }
-        return pages;
-    }
+    LaidPages Lay(int kind) { return LayPages(kind); }
     // The row blocks per page.
     static std::vector<int> RowsPerPage(
         const std::vector<std::vector<std::pair<QString, const CPlacedBlock*>>>& pages, const QString& row)
@@ -101,7 +81,6 @@ protected:
     }
     static QString SlotOf(const CPlacedBlock* b, int slot) { return b->SlotText(slot).ToQString().trimmed(); }
     arn::CTaisakukou* m_works = nullptr;
-    std::unique_ptr<CInsAll3> m_layout;
 };
 
 } // namespace

@@ -161,19 +161,9 @@ protected:
     // printed with the items 3, 4 and 6 to 11.
     void ComputeDesignatedSlip()
     {
-        m_case->SetQuake(1);
-        m_case->m_PFs = {1.2, 1.0};
-        m_case->m_Kh = 0.15;
-        arn::CStratumProp* soil = Cl().GetStratumProp(0);
-        ASSERT_NE(soil, nullptr);
-        soil->m_gammaT = soil->m_gammaSat = 18;
-        soil->m_c = 5;
-        soil->m_phi = 25;
-        arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
-        ASSERT_NE(slip, nullptr);
-        slip->RemoveAll();
-        for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
-            slip->Add(x, y);
+        DesignatedSlipCase(Cl(), *m_case);
+        if (HasFatalFailure())
+            return;
         arn::CCalcDriver driver;
         driver.SetDataPtr(m_case, &Cl());
         ASSERT_TRUE(driver.CreateCalc(*m_case));
