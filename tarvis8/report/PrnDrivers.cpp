@@ -126,7 +126,7 @@ void CPrnManager::PrintStable()
         StableSection(2, report, &CPrnStable::PrintCFaiReverse),
         StableSection(3, report, &CPrnStable::PrintFsPr),
         StableSection(4, report, &CPrnStable::PrintRu),
-        StableSection(5, report, &CPrnStable::PrintCaseItiran),
+        StableSection(5, report, &CPrnStable::PrintResultList),
         StableSection(6, report, &CPrnStable::PrintInputInfo),
         StableSection(7, report, &CPrnStable::PrintInputLoad),
         StableSection(8, report, &CPrnStable::PrintSliceInfo, true),

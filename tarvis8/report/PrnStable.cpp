@@ -64,12 +64,6 @@ void CPrnStable::PrintTitled(const char16_t* title, bool landscape)
     PrintCaseMemo(landscape);
 }
 
-void CPrnStable::PrintKaniReport()
-{
-    PrintTitled(u"総括表", false);
-    casememo::PrintResultLines(*this);
-}
-
 void CPrnStable::PrintCFaiReverse()
 {
     if (!HasSlipPoints() || m_pCase->GetCFID() == -1)
@@ -143,12 +137,6 @@ void CPrnStable::PrintRu()
     casememo::PrintResultLines(*this);
 }
 
-void CPrnStable::PrintCaseItiran()
-{
-    PrintTitled(u"計算結果比較一覧", false);
-    casememo::PrintResultLines(*this);
-}
-
 void CPrnStable::PrintInputInfo()
 {
     PrintTitled(u"座標の入力情報", false);
@@ -214,18 +202,6 @@ void CPrnStable::PrintInputLoad()
             PrintGyokan(1);
         inputtables::PrintInpShitei(*this, *cl);
     }
-}
-
-void CPrnStable::PrintTakuchiResult()
-{
-    PrintTitled(u"宅地の滑動崩落に対する検討", false);
-    casememo::PrintResultLines(*this);
-}
-
-void CPrnStable::PrintTakuchiKekka()
-{
-    PrintTitled(u"宅地計算結果一覧", false);
-    casememo::PrintResultLines(*this);
 }
 
 void CPrnStable::PrintEnkoCFai(int least)

@@ -22,6 +22,7 @@ class CCalcDriver;
 class CNewmarkCommon;
 class CSliceList;
 class CTakuchiData;
+class CTakuchiResult;
 class CTansuiData;
 } // namespace arn
 
@@ -178,6 +179,13 @@ public:
     // correction it has: 2 only the second, 1 only the first, 0 both.
     int KeisanFsPr(arn::CCase* pCase = nullptr);
 
+    // Summary table, figure page, moment report and result lists.
+    void PrintKaniReportTable();
+    void PrintKaniReportTK(int lines, bool second, int* linesOut);
+    void PrintKaniReportPic();
+    void PrintKaniReportTakuchiPic();
+    void PrintResultList();
+
 private:
     // Calculation conditions and the stability formula pages.
     bool PrintArcStrata();
@@ -186,6 +194,25 @@ private:
     void PrintSikiLegend();
     void PlaceCountedRow(
         const CString& form, const CString& head, const CString& row, const CString& foot, double limit, int headLines);
+
+    // The centre line's slots of the moment report: XO, YO and the case's Kh.
+    void SetTakuchiCentreSlots(double xo, double yo);
+    // The case's slices computed about the active residential-land result's
+    // centre, with the residential-land data's Kh for the run when dataKh;
+    // the result, or null (nothing computed) without one.
+    const arn::CTakuchiResult* CalcTakuchiSlices(
+        arn::CSliceList& list, bool dataKh, double& fsNormal, double& fsSeismic);
+    // The method's name in slot 20, 120 or 121 by its length.
+    void SetMethodNameSlots(const CString& name);
+    // The view draws the slices on its section.
+    bool ViewShowsSlices() const;
+    // The per-section table of the general methods after the section
+    // table, on its computed slice list; counter is the page's row count,
+    // in and out.
+    void PrintKaniSectionTable(const arn::CSliceList& list, int& counter);
+    // A per-section table's start: a new page after more than 30 rows,
+    // else a line spacing that counts 4.
+    void OpenKaniSectionTable(int& counter);
 
     CString m_strSliceHeader;
     void PrintTitled(const char16_t* title, bool landscape);

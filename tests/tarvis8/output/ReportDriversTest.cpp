@@ -150,9 +150,11 @@ TEST_F(ReportDriversTest, TheStandardReportOpensItsSectionsAndFlagsOnlyTheSliceS
         // table's page, the seismic table's landscape page with the figure,
         // the explanation on a portrait page.
         {{8}, {2, 2, 1}, {normal, seismic, QStringLiteral("-")}, "CaseMemoY.gfm:0"},
-        // The summary table shares the first page; the slice summary
-        // starts a new landscape page.
-        {{0, 8}, {1, 2, 2, 1}, {QStringLiteral("総括表"), normal, seismic, QStringLiteral("-")}, "CaseMemoT.gfm:0"},
+        // The summary table's figure page and its tables' page (headed by
+        // the site header, no title line); the slice summary starts a new
+        // landscape page.
+        {{0, 8}, {1, 1, 2, 2, 1}, {QStringLiteral("-"), QStringLiteral("-"), normal, seismic, QStringLiteral("-")},
+            "CaseMemoT.gfm:0"},
         // The back-calculation item of a case in no C-φ set prints nothing
         // and opens no page of its own; the required deterrent force of the
         // planned safety factors follows on a page of its own.
@@ -274,12 +276,12 @@ TEST_F(ReportDriversTest, KindTenChoosesItsDriverByTheArcCaseAndTheCountermeasur
     arn::CArcCase* arc = m_doc->GetArcCase();
     ASSERT_NE(arc, nullptr);
     // The conditions' planned safety factors open a page of their own.
-    const QStringList plain {QStringLiteral("総括表"), QStringLiteral("計算条件"), QStringLiteral("-"),
+    const QStringList plain {QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("計算条件"), QStringLiteral("-"),
         QStringLiteral("安全率計算"), QStringLiteral("必要抑止力計算"), QStringLiteral("有効抵抗力計算式")};
     // The back-calculation report: its least-Fs page needs a result (none
     // here, so its page keeps only the case-name line).
-    const QStringList reverse {QStringLiteral("総括表"), QStringLiteral("計算条件"), QStringLiteral("-"),
-        QStringLiteral("-"), QStringLiteral("計算結果(選択行の円弧）")};
+    const QStringList reverse {QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("計算条件"),
+        QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("計算結果(選択行の円弧）")};
     struct Row
     {
         int mode;
@@ -463,16 +465,17 @@ TEST_F(ReportDriversTest, EachPondingPrintCaseStartsItsPagesAndRecordsThem)
     data.m_print[0] = data.m_print[7] = 1; // items 1 and 8
     m_doc->GetTaisakukou()->SetMode(5);
     const std::vector<DriversPage> pages = Lay(7);
-    // Summary, slice summary (landscape) and its explanation for each
-    // print case; the second starts on a page of its own.
-    EXPECT_EQ(Flags(pages), (std::vector<int> {1, 2, 1, 1, 2, 1}));
+    // Summary (figure page and tables), slice summary (landscape) and its
+    // explanation for each print case; the second starts on a page of its
+    // own.
+    EXPECT_EQ(Flags(pages), (std::vector<int> {1, 1, 2, 1, 1, 1, 2, 1}));
     EXPECT_EQ(Titles(pages),
-        (QStringList {QStringLiteral("総括表"), QStringLiteral("スライス集計表"), QStringLiteral("-"),
-            QStringLiteral("総括表"), QStringLiteral("スライス集計表"), QStringLiteral("-")}));
+        (QStringList {QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("スライス集計表"), QStringLiteral("-"),
+            QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("スライス集計表"), QStringLiteral("-")}));
     // One record for each summary page and each last slice-summary page.
     const CPrnPageInfoArray& info = m_manager->GetPageInfo();
     ASSERT_EQ(info.GetSize(), 4);
-    const int recordPages[4] = {1, 2, 4, 5};
+    const int recordPages[4] = {1, 3, 5, 7};
     const double recordLevels[4] = {4, 4, 6, 6};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(info.GetAt(i)->m_nPage, recordPages[i]) << i;
