@@ -59,11 +59,31 @@ std::vector<SlicePart> CSlice::GetParts() const
 
 namespace {
 
-// Part j of the slice, if it has one.
+// The arc part of an arc slice: the segment between the chord of its base
+// and the arc, of the soil of the lowest stratum part.
+std::optional<SlicePart> SliceArcPart(const CSlice& s, const std::vector<SlicePart>& parts)
+{
+    if (!s.IsArc() || parts.empty() || !(s.m_arcR > 0))
+        return std::nullopt;
+    SlicePart p = parts.back();
+    const double r = s.m_arcR;
+    const double chord = std::min(std::hypot(s.m_d.xr - s.m_d.xl, s.m_d.baseR - s.m_d.baseL), 2 * r);
+    const double theta = 2 * std::asin(chord / (2 * r));
+    p.topL = s.m_d.baseL;
+    p.topR = s.m_d.baseR;
+    p.htL = p.htR = 0;
+    p.area = r * r / 2 * (theta - std::sin(theta));
+    p.weight = p.gamma * p.area;
+    return p;
+}
+
+// Part j of the slice, if it has one (an arc slice's arc part included).
 std::optional<SlicePart> SlicePartOf(const CSlice& s, int j)
 {
     std::vector<SlicePart> parts = s.GetParts();
-    if (j < 0 || j >= int(parts.size()))
+    if (j == int(parts.size()))
+        return SliceArcPart(s, parts);
+    if (j < 0 || j > int(parts.size()))
         return std::nullopt;
     return parts[size_t(j)];
 }

@@ -63,6 +63,12 @@ public:
     // back-calculated values of the case took the place of the stratum's.
     int m_nStrengthType = 2;
     int m_bGyaku = 0;
+    // Non-zero when the slice's base lies on an arc (of radius m_arcR).
+    int m_nArc = 0;
+    double m_arcR = 0;
+    // The name of the case's boring that stands in the slice; empty when
+    // none does.
+    CString m_boringName;
 
     double GetWidth() const { return m_d.b; }
     double GetLeftX() const { return m_d.xl; }
@@ -77,6 +83,13 @@ public:
     // divided at the water line, in the order of the layers.
     std::vector<SlicePart> GetParts() const;
     int GetTisoCount() const { return int(GetParts().size()); }
+    int IsArc() const { return m_nArc; }
+    const CString& GetBoringName() const { return m_boringName; }
+    // An arc slice has one part more, after its strata: the arc part, the
+    // segment between the base's chord and its arc, of the soil the base
+    // lies in. Its area, unit weight and weight are read at index
+    // GetTisoCount(); the slice's own area and weight (index -1) are those
+    // the calculation takes, to the chord.
     // Point j of an edge: 0 the ground, j >= 1 the top of part j (the
     // boundaries and the water line below the ground); blank past the parts.
     CDPoint GetPointLeft(int j) const;

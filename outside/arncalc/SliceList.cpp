@@ -5,6 +5,7 @@
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/SpBoring.h"
 #include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/SpTopograph.h"
@@ -305,9 +306,25 @@ int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const vo
         m_layers.tisoName.push_back(cl.GetStratumProp(prop)->m_name);
         m_layers.tishituName.push_back(cl.GetStratumProp(prop)->m_geology);
     }
+    std::vector<CShape*> borings;
+    c.GetShapeActiveList(kBoring, cl, borings);
     for (size_t i = 0; i < m_slices.size(); ++i) {
-        m_slices[i].m_d = m_ws.slices[i];
-        m_slices[i].m_layers = &m_layers;
+        CSlice& s = m_slices[i];
+        s.m_d = m_ws.slices[i];
+        s.m_layers = &m_layers;
+        s.m_nArc = m_slip.circle ? 1 : 0;
+        s.m_arcR = m_slip.circle ? m_slip.r : 0;
+        // The first boring standing in the slice; the last slice holds its
+        // right edge too.
+        const bool last = i + 1 == m_slices.size();
+        for (const CShape* b : borings) {
+            const auto* boring = dynamic_cast<const CSpBoring*>(b);
+            if (boring && boring->m_x >= s.GetLeftX()
+                && (boring->m_x < s.GetRightX() || (last && boring->m_x == s.GetRightX()))) {
+                s.m_boringName = boring->GetName();
+                break;
+            }
+        }
     }
     CalcArbitrary(cl, c);
     // The crack block decides the sections before any calculation.
@@ -492,6 +509,7 @@ double CSliceList::GetTotalKajuQ(bool seismic) const
 void CSliceList::PutKaju(const CConditionList& cl, const std::vector<int>& loads)
 {
     for (CSlice& s : m_slices) {
+        const bool last = &s == &m_slices.back();
         for (int state = 0; state < 2; ++state) {
             RESULTKAJU& sum = s.m_kaju[state];
             sum.Init();
@@ -500,7 +518,13 @@ void CSliceList::PutKaju(const CConditionList& cl, const std::vector<int>& loads
                 if (!load || !(state == 1 ? load->m_bSeismic : load->m_bNormal))
                     continue;
                 sKaju rec;
-                if (load->CalcQ(IsRightUpper(), s.GetLeftX(), s.GetRightX(), s.GetWidth(), s.m_d.alpha, rec))
+                bool on = load->CalcQ(IsRightUpper(), s.GetLeftX(), s.GetRightX(), s.GetWidth(), s.m_d.alpha, rec);
+                // A concentrated load at the far end of the mass bears on
+                // the last slice, as the calculation takes it.
+                if (!on && last && load->IsSyutyu())
+                    on = load->CalcQ(IsRightUpper(), s.GetRightX() - kEndLoadReach, s.GetRightX() + kEndLoadReach,
+                        s.GetWidth(), s.m_d.alpha, rec);
+                if (on)
                     sum.Plus(rec);
             }
         }

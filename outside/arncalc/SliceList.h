@@ -51,6 +51,10 @@ double MaxSliceWidth();
 class CSliceList
 {
 public:
+    // How far past the last slice's right edge a concentrated load still
+    // stands on that slice.
+    static constexpr double kEndLoadReach = 1e-7;
+
     CSliceList() = default;
     // The formula context points into the list's own section.
     CSliceList(const CSliceList&) = delete;

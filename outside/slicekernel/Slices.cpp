@@ -1,5 +1,6 @@
 #include "outside/slicekernel/Slices.h"
 
+#include <cmath>
 #include <algorithm>
 
 namespace slicekernel {
@@ -276,7 +277,10 @@ int MakeSlices(const Section& s, const Slip& slip, double maxWidth, double minWi
         for (const Load& q : s.loads) {
             double force;
             if (q.x1 == q.x2) {
-                if (!(q.x1 >= d.xl && q.x1 < d.xr))
+                // A concentrated load standing at the mass's far end still
+                // bears on its last slice.
+                const bool atEnd = &d == &ws.slices.back() && std::fabs(q.x1 - d.xr) <= 1e-7;
+                if (!(q.x1 >= d.xl && q.x1 < d.xr) && !atEnd)
                     continue;
                 force = q.q1;
             } else {

@@ -179,14 +179,19 @@ void CPrnStable::PrintInputLoad()
             active.push_back(dynamic_cast<const arn::CSpOverLoad*>(l));
         // Distributed and concentrated loads as entered, in the states
         // the case computes; the deterrent forces as the calculation
-        // places them belong with the slice tables.
+        // places them.
         const int quake = m_pCase->GetQuake();
         int counter = 0;
-        for (int kind = 0; kind < 2; ++kind)
-            for (int seismic = 0; seismic < 2; ++seismic)
-                if (seismic ? quake != 0 : quake != 2)
+        for (int kind = 0; kind < 3; ++kind)
+            for (int seismic = 0; seismic < 2; ++seismic) {
+                if (seismic ? quake == 0 : quake == 2)
+                    continue;
+                if (kind == 2)
+                    PrintInpKajyuArbit(seismic, &counter);
+                else
                     inputtables::PrintInpKajyu(
                         *this, active, kind, seismic, inputtables::InputPaging::Report, &counter);
+            }
     }
     const auto* terrain = dynamic_cast<const arn::CSpTopograph*>(m_pCase->GetActiveShape(arn::kTerrain, *cl));
     if (terrain && terrain->GetPolyArray() && terrain->GetPolyArray()->GetSize() > 0) {

@@ -88,6 +88,22 @@ public:
     // The slice summary of a Newmark report (m_pNewmark set).
     void PrintNewmarkSliceInfo();
 
+    // Slice coordinate, slice detail and surcharge tables: each builds its
+    // slice list again (the displaced arc's in a Newmark report) and lays
+    // its rows from the current position, on portrait pages.
+    void PrintSliceZahyoTable();
+    void PrintSliceZahyoNewmark();
+    void PrintSliceDetailTable();
+    void PrintSliceDetailNewmark();
+    // The surcharge summary of one load kind (0 normal, 2 seismic), told
+    // whether the other kind's table has just printed; true when it placed
+    // anything.
+    bool PrintSliceKaju(int loadKind, bool previousPrinted);
+    // The arbitrary deterrent forces of one condition (0 normal, 1 seismic)
+    // as a new calculation places them on the slices, counting on the load
+    // section's counter *lines.
+    void PrintInpKajyuArbit(int seismic, int* lines);
+
     // The case has active slip surface points.
     bool HasSlipPoints() const;
     // The header text of the anchor slice summary's sections ("Fs = ...").

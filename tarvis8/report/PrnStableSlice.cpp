@@ -153,7 +153,22 @@ void CPrnStable::PrintSliceDetail()
     if (!HasSlipPoints())
         return;
     PrintTitled(u"スライス詳細集計表", false);
-    casememo::PrintResultLines(*this);
+    if (m_pNewmark)
+        PrintSliceDetailNewmark();
+    else
+        PrintSliceDetailTable();
+    // The surcharge tables of the states the case computes.
+    const int quake = m_pCase->GetQuake();
+    bool normal = false, seismic = false;
+    if (quake == 0 || quake == 1)
+        normal = PrintSliceKaju(0, false);
+    if (quake == 1 || quake == 2)
+        seismic = PrintSliceKaju(2, normal);
+    if (normal || seismic) {
+        NewPage(false, 0);
+        SetValue(0, m_strUnit);
+        PlaceBlock(CString(u"SlicePicExp.gfm"), CString(u"2"));
+    }
 }
 
 void CPrnStable::PrintSliceZahyo()
@@ -161,5 +176,8 @@ void CPrnStable::PrintSliceZahyo()
     if (!HasSlipPoints())
         return;
     PrintTitled(u"スライス座標一覧", false);
-    casememo::PrintResultLines(*this);
+    if (m_pNewmark)
+        PrintSliceZahyoNewmark();
+    else
+        PrintSliceZahyoTable();
 }

@@ -28,20 +28,6 @@ const CString kInpKajyu2Form(u"InpKajyu2.gfm");
 const CString kInpBoringForm(u"InpBoring.gfm");
 const CString kInpTisouForm(u"InpTisou.gfm");
 
-CString InputR(double x, int width, int code)
-{
-    CString s;
-    CPrnARN::FormatRoundValue(x, width, code, s, true);
-    return s;
-}
-
-CString InputVB(double x, int width, int code)
-{
-    CString s;
-    CPrnARN::FormatValueBlank(x, width, code, kInputBlank, s, true);
-    return s;
-}
-
 // The per-row break of a line-counted table: past the limit the end block
 // closes the page and the header opens the next one.
 void BreakLines(CPrnARN& r, const CString& form, const CString& end, const std::vector<CString>& header, int limit)
@@ -136,6 +122,20 @@ CString FormatV(double x, int width, int code)
     return s;
 }
 
+CString FormatR(double x, int width, int code)
+{
+    CString s;
+    CPrnARN::FormatRoundValue(x, width, code, s, true);
+    return s;
+}
+
+CString FormatVB(double x, int width, int code)
+{
+    CString s;
+    CPrnARN::FormatValueBlank(x, width, code, kInputBlank, s, true);
+    return s;
+}
+
 CString FormatNo(int n, int width)
 {
     CString s;
@@ -173,8 +173,8 @@ void PrintIdvZahyo(CPrnARN& r, const arn::CShape& shape)
     PrintColumns(r, kIdvZahyoForm, shape, c, 3, [&](int base, int p) {
         const arn::CDPoint& pt = *shape.GetAt(p);
         r.SetValue(base + 1, FormatNo(p + 1, 4));
-        r.SetValue(base + 2, InputR(pt.x, 8, 33));
-        r.SetValue(base + 3, InputR(pt.y, 8, 34));
+        r.SetValue(base + 2, FormatR(pt.x, 8, 33));
+        r.SetValue(base + 3, FormatR(pt.y, 8, 34));
     });
 }
 
@@ -187,8 +187,8 @@ void PrintIdvSuberi(CPrnARN& r, const arn::CSpSlideFace& face)
     PrintColumns(r, kIdvSuberiForm, face, c, 5, [&](int base, int p) {
         const arn::CDPoint& pt = *face.GetAt(p);
         r.SetValue(base + 1, FormatNo(p + 1, 4));
-        r.SetValue(base + 2, InputR(pt.x, 8, 33));
-        r.SetValue(base + 3, InputR(pt.y, 8, 34));
+        r.SetValue(base + 2, FormatR(pt.x, 8, 33));
+        r.SetValue(base + 3, FormatR(pt.y, 8, 34));
         r.SetValue(base + 4, face.GetStyleString(p));
         r.SetValue(base + 5, StrengthTypeText(face.GetStrengthType(p)));
     });
@@ -398,8 +398,8 @@ void PrintInpTisou(CPrnARN& r, const std::vector<StratumRow>& rows, InputPaging 
         if (row.missing)
             continue;
         fillNames(i);
-        r.SetValue(3, InputVB(row.gammaT, 7, 16));
-        r.SetValue(4, InputVB(row.gammaSat, 7, 15));
+        r.SetValue(3, FormatVB(row.gammaT, 7, 16));
+        r.SetValue(4, FormatVB(row.gammaSat, 7, 15));
         r.SetValue(5, FormatRB(row.c, 7, 3));
         r.SetValue(6, FormatRB(row.phi, 7, 10));
         r.SetValue(7, FormatRB(CPrnARN::TanDeg(row.phi), 8, 11));
@@ -415,7 +415,7 @@ void PrintInpTisou(CPrnARN& r, const std::vector<StratumRow>& rows, InputPaging 
             r.m_dLineCount += 1;
     }
     r.PlaceBlock(kInpTisouForm, CString(u"2"));
-    r.SetValue(9, InputVB(arn::CCase::GetGanmaW(), 9, arn::CUnitFilter::GetGammaWdigitType()));
+    r.SetValue(9, FormatVB(arn::CCase::GetGanmaW(), 9, arn::CUnitFilter::GetGammaWdigitType()));
     r.PlaceBlock(kInpTisouForm, CString(u"7"));
     if (all)
         r.m_dLineCount += 1;
@@ -436,7 +436,7 @@ void PrintInpTisou(CPrnARN& r, const std::vector<StratumRow>& rows, InputPaging 
             r.PlaceBlock(kInpTisouForm, CString(u"9"));
         }
         fillNames(i);
-        r.SetValue(3, InputVB(row.coef, 7, 39));
+        r.SetValue(3, FormatVB(row.coef, 7, 39));
         r.SetValue(4, FormatRB(row.coefHeight, 7, 38));
         r.PlaceBlock(kInpTisouForm, CString(u"10"));
     }

@@ -25,10 +25,13 @@ namespace inputtables {
 // the all-input strata); row counter: a counter of the table's own.
 enum class InputPaging { Report, AllInput };
 
-// Numbers for the tables, by the decimals of an item code: rounded, blank
-// (-9e32) printing empty; as they are; a whole number; a block's name.
+// Numbers for the tables, by the decimals of an item code: rounded (blank
+// -9e32 printing empty, or never blank); as they are (never blank, or blank
+// printing empty); a whole number; a block's name.
 CString FormatRB(double x, int width, int code);
+CString FormatR(double x, int width, int code);
 CString FormatV(double x, int width, int code);
+CString FormatVB(double x, int width, int code);
 CString FormatNo(int n, int width);
 CString BlockText(int n);
 

@@ -1,0 +1,80 @@
+#pragma once
+// The slices a slice table of the standard report lists, built again for
+// the one table call: the case's own (a ponding print case's through its
+// ponding data) completed by a new calculation, or, in a Newmark report,
+// those of the arc after its displacement. The case keeps its results; its
+// calculation method becomes the report's.
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arnplan/newmark/NewmarkMove.h"
+
+#include <array>
+#include <vector>
+
+class CPrnStable;
+
+namespace arn {
+class CCase;
+} // namespace arn
+
+namespace slicetables {
+
+// The crack block of a slice list: the crack slice c0 and its sub-slices
+// up to c1, which the tables show as one slice.
+struct CrackBlock
+{
+    int c0 = -1, c1 = -1;
+
+    bool IsOn() const { return c0 >= 0 && c1 >= c0; }
+    bool Inside(int i) const { return IsOn() && i >= c0 && i <= c1; }
+    // The number printed for slice (or boundary) i: c0 + 1 inside the
+    // block, counted on from there after it.
+    int Number(int i) const
+    {
+        if (!IsOn() || i <= c0)
+            return i + 1;
+        return i <= c1 ? c0 + 1 : i + 1 - (c1 - c0);
+    }
+};
+
+// The list's crack block when its crack flag is set; with byMethod only
+// for the simplified and SHIN-Janbu methods (5, 6).
+CrackBlock CrackOf(const arn::CSliceList& list, int method, bool byMethod);
+
+class CReportSliceList
+{
+public:
+    CReportSliceList() = default;
+    ~CReportSliceList();
+    CReportSliceList(const CReportSliceList&) = delete;
+    CReportSliceList& operator=(const CReportSliceList&) = delete;
+
+    // The report's list of its case. With residential, a residential-land
+    // method takes the active result's moment centre. False without a
+    // case or condition list (the list stays empty).
+    bool BuildReport(CPrnStable& r, bool residential = false);
+    // The displaced arc's list of the report's Newmark object. False when
+    // it has no slices.
+    bool BuildDisplaced(CPrnStable& r);
+
+    arn::CSliceList& List() { return m_list ? *m_list : m_own; }
+
+private:
+    // Keeps what the calculation writes into the case, to put it back.
+    void Keep(arn::CCase* c);
+
+    arn::CNewmarkTempData m_temp;
+    // The driver may point into m_temp: it goes first.
+    arn::CCalcDriver m_driver;
+    arn::CSliceList m_own;
+    arn::CSliceList* m_list = nullptr;
+    struct Kept
+    {
+        arn::CCase* c;
+        std::array<double, 2> fs, pr;
+        double xo, yo;
+    };
+    std::vector<Kept> m_kept;
+};
+
+} // namespace slicetables
