@@ -16,10 +16,13 @@
 #include "outside/printlayout/Form.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/LayoutPage.h"
+#include "dialogs/result/CalcResults.h"
 #include "report/PrnStable.h"
 #include "report/stable/ArbitLoadRows.h"
-#include "tarvis8/frame/ShellFixture.h"
+#include "tarvis8/output/KindReportFixture.h"
 #include "view/ARNwinView.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 #include <functional>
@@ -41,18 +44,13 @@ struct SliceTablesBlock
     }
 };
 
-class SliceTablesTest : public ShellTest
+class SliceTablesTest : public KindReportFixture
 {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
-        Start();
-        AddShapes();
-        m_case = NewCase(CString(u"ケースA"), 0, 1, 1);
+        KindReportFixture::SetUp();
         ASSERT_NE(m_case, nullptr);
-        m_doc = Docs().back();
-        m_doc->AddView(&m_view);
         arn::CShape* terrain = m_case->GetActiveShape(arn::kTerrain, Cl());
         arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
         ASSERT_TRUE(terrain && slip);
@@ -80,9 +78,8 @@ protected:
     void TearDown() override
     {
         arn::CSliceList::SetDefault();
-        if (m_doc)
-            m_doc->RemoveView(&m_view);
-        ShellTest::TearDown();
+        CalcPrintItems() = m_items;
+        KindReportFixture::TearDown();
     }
 
     arn::CSpOverLoad* AddLoad(const char16_t* name, int kind, double x1, double x2, double q)
@@ -154,10 +151,8 @@ protected:
         return names;
     }
 
-    CARNwinView m_view;
-    arn::CCase* m_case = nullptr;
-    CARNwinDoc* m_doc = nullptr;
     QString m_soil;
+    std::array<int, 12> m_items = CalcPrintItems();
     int m_pages = 0;
 };
 
@@ -530,4 +525,34 @@ TEST_F(SliceTablesTest, TheNewmarkVariantsListTheDisplacedArc)
     for (const SliceTablesBlock& b : Of(blocks, QStringLiteral("SliceDetail.gfm"), QStringLiteral("2")))
         totals += b.At(1) == QStringLiteral("集計");
     EXPECT_EQ(totals, 6);
+}
+
+TEST_F(SliceTablesTest, TheStandardReportPrintsTheLoadsSliceDetailSurchargeAndCoordinatesToPdf)
+{
+    AddLoad(u"端部", arn::CSpOverLoad::kSyutyu, 25, 25, 10);
+    AddForce(u"抑止1", 13, 50, 30);
+    CalcPrintItems().fill(0);
+    for (int i : {7, 9, 10})
+        CalcPrintItems()[size_t(i)] = 1;
+    const QString text = PrintToPdfText(QStringLiteral("slice-tables.pdf"));
+    qsizetype at = 0;
+    // In order: the load section with the force on slice 3, section 3; the
+    // detail table; the surcharge table with the load at the last slice's
+    // right end (θ −21.801°, QN 9.28, QT −3.71); the coordinate list with
+    // every slice number and boundary x.
+    const QStringList expected {u"荷重の入力情報"_s, u"抑止1"_s, u"13.000"_s, u"50.000"_s, u"30.000"_s,
+        u"スライス詳細集計表"_s, u"517.50"_s, u"上載荷重集計表 (常時)"_s, u"-21.801"_s, u"10.000"_s, u"9.28"_s,
+        u"-3.71"_s, u"スライス座標一覧"_s, u"5.000"_s, u"8.000"_s, u"10.000"_s, u"15.000"_s, u"20.000"_s, u"22.500"_s,
+        u"25.000"_s};
+    for (const QString& word : expected) {
+        const qsizetype found = text.indexOf(word, at);
+        EXPECT_GE(found, 0) << word.toStdString();
+        if (found >= 0)
+            at = found + word.size();
+    }
+    const qsizetype list = text.indexOf(u"スライス座標一覧"_s);
+    ASSERT_GE(list, 0);
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_TRUE(text.mid(list).contains(QRegularExpression(QStringLiteral("\\n\\s*%1\\s+\\d+\\.\\d{3}").arg(n))))
+            << n;
 }
