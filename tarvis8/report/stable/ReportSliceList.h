@@ -2,8 +2,8 @@
 // The slices a slice table of the standard report lists, built again for
 // the one table call: the case's own (a ponding print case's through its
 // ponding data) completed by a new calculation, or, in a Newmark report,
-// those of the arc after its displacement. The case keeps its results; its
-// calculation method becomes the report's.
+// those of the arc after its displacement. The calculation takes the
+// report's method; the case keeps its own method and its results.
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arnplan/newmark/NewmarkMove.h"
@@ -73,6 +73,7 @@ private:
         arn::CCase* c;
         std::array<double, 2> fs, pr;
         double xo, yo;
+        int method;
     };
     std::vector<Kept> m_kept;
 };

@@ -192,6 +192,16 @@ std::vector<bool> ZahyoHeadsOf(const arn::CSliceList& list)
     return heads;
 }
 
+std::vector<bool> ZahyoHeadsOf(const CPrnStable& r)
+{
+    CUIntArray flags;
+    r.GetGroupHeadFlags(&flags);
+    std::vector<bool> heads;
+    for (int i = 0; i < flags.GetSize(); ++i)
+        heads.push_back(flags.GetAt(i) != 0);
+    return heads;
+}
+
 } // namespace
 
 void CPrnStable::PrintSliceZahyoTable()
@@ -200,7 +210,7 @@ void CPrnStable::PrintSliceZahyoTable()
     source.BuildReport(*this);
     CSliceZahyoWriter writer(*this, ZahyoHeadOf(*this, false));
     writer.Head();
-    writer.Rows(source.List(), ZahyoHeadsOf(source.List()));
+    writer.Rows(source.List(), ZahyoHeadsOf(*this));
 }
 
 void CPrnStable::PrintSliceZahyoNewmark()
