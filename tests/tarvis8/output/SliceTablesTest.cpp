@@ -556,3 +556,51 @@ TEST_F(SliceTablesTest, TheStandardReportPrintsTheLoadsSliceDetailSurchargeAndCo
         EXPECT_TRUE(text.mid(list).contains(QRegularExpression(QStringLiteral("\\n\\s*%1\\s+\\d+\\.\\d{3}").arg(n))))
             << n;
 }
+
+TEST_F(SliceTablesTest, ACrackBlockIsListedAsOneSlice)
+{
+    // SHIN-Janbu with a crack at x 12, 2 m deep: the mass slides towards
+    // +x, so the block holds the slices whose middle lies before the crack,
+    // [5, 8] and [8, 10].
+    m_case->m_nCalcType = arn::CCase::kShinJanbu;
+    m_case->m_nSlipType = 2;
+    m_case->m_crackX[0] = 12;
+    m_case->m_crackDepth[0] = 2;
+    const auto blocks = Lay([](CPrnStable& r) {
+        r.PrintSliceZahyo();
+        r.PrintSliceDetail();
+    });
+    // The boundary inside the block (x 8) is left out; the block is
+    // slice 1 and the slices after it count on from 2.
+    QStringList xs, numbers;
+    for (const SliceTablesBlock& b : Of(blocks, QStringLiteral("SliceZahyo.gfm"), QStringLiteral("1"))) {
+        xs << b.At(1).trimmed();
+        numbers << b.At(0).trimmed();
+    }
+    EXPECT_EQ(xs, (QStringList {u"5.000"_s, u"10.000"_s, u"15.000"_s, u"20.000"_s, u"22.500"_s, u"25.000"_s}));
+    EXPECT_EQ(numbers, (QStringList {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, QString()}));
+    // The detail table: the parts of both slices (one, then two), the
+    // number on the first slice only, one total over the block: depths
+    // 0 (left of [5, 8]) and 7 (right of [8, 10]), area 9 + 13 = 22, width
+    // 3 + 2 = 5, weight 18·22 = 396.
+    std::vector<SliceTablesBlock> rows;
+    QStringList numbered;
+    for (const SliceTablesBlock& b : Of(blocks, QStringLiteral("SliceDetail.gfm")))
+        if (b.name == u"2"_s || b.name == u"3"_s) {
+            if (b.name == u"2"_s)
+                rows.push_back(b);
+            if (!b.At(0).trimmed().isEmpty())
+                numbered << b.At(0).trimmed();
+        }
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_NE(rows[0].At(1), u"集計"_s);
+    EXPECT_NE(rows[2].At(1), u"集計"_s);
+    const SliceTablesBlock& total = rows[3];
+    EXPECT_EQ(total.At(1), u"集計"_s);
+    EXPECT_EQ(total.At(2).trimmed(), u"0.000"_s);
+    EXPECT_EQ(total.At(3).trimmed(), u"7.000"_s);
+    EXPECT_EQ(total.At(4).trimmed(), u"22.000"_s);
+    EXPECT_EQ(total.At(5).trimmed(), u"5.000"_s);
+    EXPECT_EQ(total.At(7).trimmed(), u"396.00"_s);
+    EXPECT_EQ(numbered, (QStringList {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+}
