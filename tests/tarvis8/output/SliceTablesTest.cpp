@@ -36,6 +36,7 @@ namespace {
 struct SliceTablesBlock
 {
     QString form, name;
+    int page = 0;
     std::map<int, QString> texts;
     QString At(int slot) const
     {
@@ -126,6 +127,7 @@ protected:
             for (const CPlacedBlock& b : layout.GetPage(n)->m_blocks) {
                 SliceTablesBlock& out = blocks.emplace_back();
                 out.form = b.form->name.ToQString();
+                out.page = n;
                 out.name = b.Block().name.ToQString();
                 for (int slot : b.Block().slotList)
                     out.texts[slot] = b.SlotText(slot).ToQString();
@@ -603,4 +605,64 @@ TEST_F(SliceTablesTest, ACrackBlockIsListedAsOneSlice)
     EXPECT_EQ(total.At(5).trimmed(), u"5.000"_s);
     EXPECT_EQ(total.At(7).trimmed(), u"396.00"_s);
     EXPECT_EQ(numbered, (QStringList {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+}
+
+TEST_F(SliceTablesTest, TheTablesBreakTheirPagesBetweenWholeSlicesAndBoundaries)
+{
+    // Slices at most 0.25 m wide: 80 slices of one to two parts.
+    arn::CSliceList::m_regDist = 0.25;
+    const auto blocks = Lay([](CPrnStable& r) {
+        r.PrintSliceDetail();
+        r.NewPage(false, 0);
+        r.PrintSliceZahyo();
+    });
+    // The detail table: at most 39 rows a page, each page closed by "6"
+    // and opened by the head "1"; a slice of fewer than 38 parts never
+    // runs over a page: its total row stands on the page of its first row.
+    const auto detail = Of(blocks, QStringLiteral("SliceDetail.gfm"));
+    std::map<int, int> rows;
+    int firstPage = 0, pages = 0;
+    bool sliceStart = true;
+    for (size_t i = 0; i < detail.size(); ++i) {
+        const SliceTablesBlock& b = detail[i];
+        if (b.name == u"1"_s) {
+            ++pages;
+            if (i > 0)
+                EXPECT_EQ(detail[i - 1].name, u"6"_s) << i;
+        }
+        if (b.name != u"2"_s)
+            continue;
+        ++rows[b.page];
+        if (sliceStart)
+            firstPage = b.page;
+        sliceStart = b.At(1) == u"集計"_s;
+        if (sliceStart)
+            EXPECT_EQ(b.page, firstPage) << i;
+    }
+    EXPECT_GE(pages, 3);
+    for (const auto& [page, count] : rows)
+        EXPECT_LE(count, 39) << page;
+    // The coordinate list: at most 36 rows a page, a page closed before a
+    // boundary's first row by "5", the table by "3".
+    const auto zahyo = Of(blocks, QStringLiteral("SliceZahyo.gfm"));
+    std::map<int, int> entries;
+    int heads = 0;
+    for (size_t i = 0; i < zahyo.size(); ++i) {
+        if (zahyo[i].name == u"1"_s || zahyo[i].name == u"2"_s)
+            ++entries[zahyo[i].page];
+        if (zahyo[i].name == u"0"_s && heads++ > 0)
+            EXPECT_EQ(zahyo[i - 1].name, u"5"_s) << i;
+    }
+    EXPECT_GE(heads, 3);
+    for (const auto& [page, count] : entries)
+        EXPECT_LE(count, 36) << page;
+    EXPECT_EQ(zahyo.back().name, u"3"_s);
+    // Every page fits what the tables put on it: each after the first
+    // opens with its case-name line, none by running over.
+    int page = 1;
+    for (const SliceTablesBlock& b : blocks)
+        if (b.page != page) {
+            page = b.page;
+            EXPECT_EQ(b.form + u":"_s + b.name, u"CaseMemoT.gfm:0"_s) << page;
+        }
 }
