@@ -666,3 +666,91 @@ TEST_F(SliceTablesTest, TheTablesBreakTheirPagesBetweenWholeSlicesAndBoundaries)
             EXPECT_EQ(b.form + u":"_s + b.name, u"CaseMemoT.gfm:0"_s) << page;
         }
 }
+
+namespace {
+
+// The computed designated-slip case of the report tests: one stratum, a
+// slip from the terrain at x 5 down to y 1 and up to it at x 40, both
+// states with Kh 0.15.
+class SliceTablesDesignatedTest : public KindReportFixture
+{
+protected:
+    void SetUp() override
+    {
+        KindReportFixture::SetUp();
+        ASSERT_NE(m_case, nullptr);
+        m_case->SetQuake(1);
+        m_case->m_PFs = {1.2, 1.0};
+        m_case->m_Kh = 0.15;
+        arn::CStratumProp* soil = Cl().GetStratumProp(0);
+        soil->m_gammaT = soil->m_gammaSat = 18;
+        soil->m_c = 5;
+        soil->m_phi = 25;
+        arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
+        slip->RemoveAll();
+        for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
+            slip->Add(x, y);
+    }
+    void TearDown() override
+    {
+        CalcPrintItems() = m_items;
+        KindReportFixture::TearDown();
+    }
+    std::array<int, 12> m_items = CalcPrintItems();
+};
+
+} // namespace
+
+TEST_F(SliceTablesDesignatedTest, TheSliceTablesListEverySliceAndTheLoadAtTheSlipsEnd)
+{
+    // A concentrated load of 10 in both states where the slip meets the
+    // ground again (x 40, the last slice's right edge).
+    auto* load = static_cast<arn::CSpOverLoad*>(Cl().CreateShape(arn::kOverLoad, CString(u"端部荷重")));
+    load->m_nKind = arn::CSpOverLoad::kSyutyu;
+    load->m_x1 = load->m_x2 = 40;
+    load->m_q1 = 10;
+    m_case->SetActive(arn::kOverLoad, Cl().GetShapeSize(arn::kOverLoad) - 1, false);
+    CalcPrintItems().fill(0);
+    for (int i : {9, 10})
+        CalcPrintItems()[size_t(i)] = 1;
+    const QString text = PrintToPdfText(QStringLiteral("designated-slice-tables.pdf"));
+    arn::CSliceList list;
+    ASSERT_EQ(list.SetSliceArray(Cl(), *m_case), arn::kCalcOk);
+    const int n = list.GetSize();
+    ASSERT_GT(n, 40);
+    // The coordinate list: every boundary numbered by the slice to its
+    // right, with its x; the last one, the right edge of the last slice,
+    // with its x alone.
+    const qsizetype at = text.indexOf(u"スライス座標一覧"_s);
+    ASSERT_GE(at, 0);
+    const QString coordinates = text.mid(at);
+    for (int i = 0; i <= n; ++i) {
+        const double x = i < n ? list.GetSlicePtr(i)->GetLeftX() : list.GetSlicePtr(n - 1)->GetRightX();
+        const QString number = i < n ? QString::number(i + 1) + u"\\s+"_s : QString();
+        const QRegularExpression line(u"\\n\\s*"_s + number + QRegularExpression::escape(QString::number(x, 'f', 3)));
+        EXPECT_TRUE(coordinates.contains(line)) << i;
+    }
+    // The surcharge tables of both states: the load's row on the last
+    // slice, whose base rises the way the mass slides: θ = the base angle in
+    // degrees, QN = 10·cos θ, QT = 10·sin θ.
+    const arn::CSlice& last = *list.GetSlicePtr(n - 1);
+    const double theta = last.m_d.alpha / 3.1415926536 * 180;
+    const QString row = QStringLiteral(
+        "\\n\\s*%1\\s+%2\\s+%3\\s+10\\.000\\s+－\\s+－\\s+0\\.000\\s+0\\.00\\s+10\\.00\\s+10\\.00\\s+%4\\s+%5")
+                            .arg(n)
+                            .arg(QRegularExpression::escape(QString::number(last.GetWidth(), 'f', 3)))
+                            .arg(QRegularExpression::escape(QString::number(theta, 'f', 3)))
+                            .arg(QRegularExpression::escape(QString::number(10 * std::cos(last.m_d.alpha), 'f', 2)))
+                            .arg(QRegularExpression::escape(QString::number(10 * std::sin(last.m_d.alpha), 'f', 2)));
+    const qsizetype normal = text.indexOf(u"上載荷重集計表 (常時)"_s);
+    const qsizetype seismic = text.indexOf(u"上載荷重集計表 (地震時)"_s);
+    ASSERT_GE(normal, 0);
+    ASSERT_GT(seismic, normal);
+    EXPECT_TRUE(text.mid(normal, seismic - normal).contains(QRegularExpression(row))) << row.toStdString();
+    EXPECT_TRUE(text.mid(seismic).contains(QRegularExpression(row)));
+    // The detail table numbers every slice.
+    const QString detail
+        = text.mid(text.indexOf(u"スライス詳細集計表"_s), normal - text.indexOf(u"スライス詳細集計表"_s));
+    for (int i = 1; i <= n; ++i)
+        EXPECT_TRUE(detail.contains(QRegularExpression(QStringLiteral("\\n\\s*%1\\n").arg(i)))) << i;
+}
