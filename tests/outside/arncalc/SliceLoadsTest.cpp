@@ -206,3 +206,31 @@ TEST(SliceLoads, DeterrentForcesAreListedOnTheirSlicesOrOutOfRange)
     EXPECT_FALSE(list.m_arbitST.IsExist());
     EXPECT_FALSE(list.m_arbitST.IsExistOB());
 }
+
+TEST(SliceLoads, AConcentratedLoadWhereTheSlipMeetsTheGroundBearsOnTheLastSlice)
+{
+    // The slip leaves the ground at x 33.2 (0.5 + (x − 8)/4 = 40 − x): a
+    // vertical 10 standing exactly there is on the last slice, in the
+    // calculation and in the slice's surcharge alike.
+    CConditionList cl;
+    CCase c;
+    SliceLoadsBlock(cl, c);
+    CSpOverLoad& p = SliceLoadsAdd(cl, CSpOverLoad::kSyutyu, u"端部");
+    p.m_x1 = p.m_x2 = 50;
+    p.m_q1 = 10;
+    c.SetActiveKaju({0});
+    CSliceList list;
+    ASSERT_NO_FATAL_FAILURE(SliceLoadsCompute(cl, c, list));
+    const double end = list.GetSlicePtr(list.GetSize() - 1)->GetRightX();
+    ASSERT_NEAR(end, 33.2, 1e-9);
+    p.m_x1 = p.m_x2 = end;
+    ASSERT_NO_FATAL_FAILURE(SliceLoadsCompute(cl, c, list));
+    list.CalcKaju(cl, c);
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const CSlice& s = *list.GetSlicePtr(i);
+        const bool last = i == list.GetSize() - 1;
+        EXPECT_NEAR(s.m_d.Q, last ? 10 : 0, 1e-9) << i;
+        EXPECT_EQ(s.m_kaju[0].count, last ? 1 : 0) << i;
+        EXPECT_NEAR(s.m_kaju[0].QvN, last ? 10 : 0, 1e-9) << i;
+    }
+}
