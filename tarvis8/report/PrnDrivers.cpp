@@ -336,6 +336,13 @@ void CPrnManager::PrintNewmark()
     report.m_Stable.SetView(m_pView);
     report.m_Stable.SetCase(m_pCase);
     report.m_Stable.SetTansuiFlag(2);
+    // The slice tables of the report list the arc after its displacement,
+    // which is cut on the site's condition list: a record read from a file
+    // is bound to it here.
+    report.m_Stable.m_pNewmark = record;
+    if (!record->GetConditionList())
+        record->SetData(record->GetView(), GetConditionList(), record->GetDataCase(), record->GetRepeatList(),
+            record->GetArcCase());
     report.Print();
     m_pInsAll->SetEnd();
     GrowPageFlags();

@@ -754,3 +754,33 @@ TEST_F(SliceTablesDesignatedTest, TheSliceTablesListEverySliceAndTheLoadAtTheSli
     for (int i = 1; i <= n; ++i)
         EXPECT_TRUE(detail.contains(QRegularExpression(QStringLiteral("\\n\\s*%1\\n").arg(i)))) << i;
 }
+
+TEST_F(SliceTablesTest, TheNewmarkReportPrintsTheSliceTablesOfTheDisplacedArc)
+{
+    static_cast<arn::CSpSlideFace*>(m_case->GetActiveShape(arn::kSlideFace, Cl()))->SetOR(15, 20, 17);
+    m_case->m_nCalcType = arn::CCase::kFelleniusRa;
+    m_case->SetQuake(1);
+    m_case->m_Kh = 0.15;
+    arn::CNewmarkCommon& nm = m_doc->GetTaisakukou()->MakeNewmark(1);
+    arn::CNewmarkWave wave;
+    wave.m_name = CString(u"矩形波");
+    wave.m_dt = 0.01;
+    wave.m_acc.assign(75, 400.0);
+    nm.m_waves.push_back(wave);
+    CString why;
+    ASSERT_TRUE(nm.Keisan(Cl(), *m_case, why)) << why.ToUtf8();
+    // The slice detail and the slice coordinates only.
+    nm.m_print.m_item = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0};
+    m_doc->GetTaisakukou()->SetMode(18);
+    const QString text = PrintToPdfText(QStringLiteral("newmark-slice-tables.pdf"));
+    m_doc->GetTaisakukou()->SetMode(-1);
+    const qsizetype detail = text.indexOf(u"スライス詳細集計表"_s);
+    const qsizetype list = text.indexOf(u"スライス座標一覧"_s);
+    ASSERT_GE(detail, 0);
+    ASSERT_GT(list, detail);
+    // The coordinate list names the displaced arc as its slip surface, and
+    // the arc's slices carry their arc parts.
+    EXPECT_TRUE(text.mid(list).contains(u"変化後円弧"_s));
+    EXPECT_TRUE(text.mid(detail, list - detail).contains(u"円弧"_s));
+    EXPECT_TRUE(text.mid(detail, list - detail).contains(u"集計"_s));
+}
