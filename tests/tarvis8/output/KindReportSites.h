@@ -5,6 +5,8 @@
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/StratumProp.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/newmark/NewmarkCommon.h"
 #include "outside/arnplan/seepage/SauseProp.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +54,21 @@ inline void NewmarkReportSlope(arn::CConditionList& cl, arn::CCase& c)
     c.SetActive(arn::kWaterLevel, -1, true);
     c.SetQuake(1);
     c.m_Kh = 0.15;
+}
+
+// A rectangular input motion of 400 gal for 0.75 s, computed on the
+// document's first Newmark record for the case.
+inline arn::CNewmarkCommon& ComputedNewmark(arn::CTaisakukou& works, arn::CConditionList& cl, arn::CCase& c)
+{
+    arn::CNewmarkCommon& nm = works.MakeNewmark(1);
+    arn::CNewmarkWave wave;
+    wave.m_name = CString(u"矩形波");
+    wave.m_dt = 0.01;
+    wave.m_acc.assign(75, 400.0);
+    nm.m_waves.push_back(wave);
+    CString why;
+    EXPECT_TRUE(nm.Keisan(cl, c, why)) << why.ToUtf8();
+    return nm;
 }
 
 // A soil's seepage values with both characteristic lists of mode 0.

@@ -20,6 +20,7 @@
 #include "report/PrnStable.h"
 #include "report/stable/ArbitLoadRows.h"
 #include "tarvis8/output/KindReportFixture.h"
+#include "tarvis8/output/KindReportSites.h"
 #include "view/ARNwinView.h"
 
 #include <QRegularExpression>
@@ -761,14 +762,8 @@ TEST_F(SliceTablesTest, TheNewmarkReportPrintsTheSliceTablesOfTheDisplacedArc)
     m_case->m_nCalcType = arn::CCase::kFelleniusRa;
     m_case->SetQuake(1);
     m_case->m_Kh = 0.15;
-    arn::CNewmarkCommon& nm = m_doc->GetTaisakukou()->MakeNewmark(1);
-    arn::CNewmarkWave wave;
-    wave.m_name = CString(u"矩形波");
-    wave.m_dt = 0.01;
-    wave.m_acc.assign(75, 400.0);
-    nm.m_waves.push_back(wave);
-    CString why;
-    ASSERT_TRUE(nm.Keisan(Cl(), *m_case, why)) << why.ToUtf8();
+    arn::CNewmarkCommon& nm = ComputedNewmark(*m_doc->GetTaisakukou(), Cl(), *m_case);
+    ASSERT_TRUE(nm.IsResult());
     // The slice detail and the slice coordinates only.
     nm.m_print.m_item = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0};
     m_doc->GetTaisakukou()->SetMode(18);

@@ -992,14 +992,8 @@ TEST_F(ViewOutputTest, TheConditionsNameTheMethodAndShowItsFormulaAndThePlannedS
 TEST_F(ViewOutputTest, TheNewmarkReportOfAComputedArcPrintsItsResultsAndHistoryToPdf)
 {
     NewmarkReportSlope(Cl(), *m_case);
-    arn::CNewmarkCommon& nm = m_doc->GetTaisakukou()->MakeNewmark(1);
-    arn::CNewmarkWave wave;
-    wave.m_name = CString(u"矩形波");
-    wave.m_dt = 0.01;
-    wave.m_acc.assign(75, 400.0);
-    nm.m_waves.push_back(wave);
-    CString why;
-    ASSERT_TRUE(nm.Keisan(Cl(), *m_case, why)) << why.ToUtf8();
+    arn::CNewmarkCommon& nm = ComputedNewmark(*m_doc->GetTaisakukou(), Cl(), *m_case);
+    ASSERT_TRUE(nm.IsResult());
     nm.m_print.m_item = {1, 1, 1, 0, 1, 0, 0, 1, 0, 0, 0, 0};
     // The designated-arc Newmark mode prints report kind 17.
     m_doc->GetTaisakukou()->SetMode(18);
