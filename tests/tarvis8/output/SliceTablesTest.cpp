@@ -779,3 +779,25 @@ TEST_F(SliceTablesTest, TheNewmarkReportPrintsTheSliceTablesOfTheDisplacedArc)
     EXPECT_TRUE(text.mid(detail, list - detail).contains(u"円弧"_s));
     EXPECT_TRUE(text.mid(detail, list - detail).contains(u"集計"_s));
 }
+
+TEST_F(SliceTablesTest, TheDeterrentForceTablesHeadRepeatedOverAPageNamesTheConditionAndUnit)
+{
+    for (int i = 0; i < 40; ++i)
+        AddForce(u"抑止", 13, 50, 30);
+    const auto blocks = Lay([](CPrnStable& r) {
+        int lines = 0;
+        r.PrintInpKajyuArbit(1, &lines);
+    });
+    const auto heads = Of(blocks, QStringLiteral("InpKajyu2.gfm"), QStringLiteral("0"));
+    // 34 rows fill the first page (2 head lines + 34 > 35).
+    ASSERT_EQ(heads.size(), 2u);
+    EXPECT_EQ(heads[1].page, 2);
+    for (const SliceTablesBlock& h : heads) {
+        EXPECT_EQ(h.At(0), u"地震時"_s);
+        EXPECT_EQ(h.At(4), u"kN"_s);
+    }
+    int first = 0;
+    for (const SliceTablesBlock& b : Of(blocks, QStringLiteral("InpKajyu2.gfm"), QStringLiteral("1")))
+        first += b.page == 1;
+    EXPECT_EQ(first, 34);
+}
