@@ -7,6 +7,8 @@
 #include "outside/arnplan/newmark/NewmarkCommon.h"
 #include "report/PrnStable.h"
 
+#include <algorithm>
+
 namespace slicetables {
 
 CrackBlock CrackOf(const arn::CSliceList& list, int method, bool byMethod)
@@ -25,23 +27,18 @@ CrackBlock CrackOf(const arn::CSliceList& list, int method, bool byMethod)
 
 CReportSliceList::~CReportSliceList()
 {
-    for (const Kept& k : m_kept) {
-        k.c->m_Fs = k.fs;
-        k.c->m_Pr = k.pr;
-        k.c->m_xo = k.xo;
-        k.c->m_yo = k.yo;
-        k.c->m_nCalcType = k.method;
+    if (m_centreCase) {
+        m_centreCase->m_xo = m_xo;
+        m_centreCase->m_yo = m_yo;
     }
 }
 
-void CReportSliceList::Keep(arn::CCase* c)
+void CReportSliceList::Keep(CPrnStable& r, arn::CCase* c)
 {
-    if (!c)
+    if (!c || std::find(m_cases.begin(), m_cases.end(), c) != m_cases.end())
         return;
-    for (const Kept& k : m_kept)
-        if (k.c == c)
-            return;
-    m_kept.push_back({c, c->m_Fs, c->m_Pr, c->m_xo, c->m_yo, c->m_nCalcType});
+    m_cases.push_back(c);
+    m_kinds.push_back(std::make_unique<CCalcKindScope>(*c, r.m_nCalcMethod));
 }
 
 bool CReportSliceList::BuildReport(CPrnStable& r, bool residential)
@@ -50,11 +47,14 @@ bool CReportSliceList::BuildReport(CPrnStable& r, bool residential)
     arn::CCase* c = r.m_pCase;
     if (!GetConditionList() || !c)
         return false;
-    Keep(c);
+    Keep(r, c);
     if (residential
         && (r.m_nCalcMethod == arn::CCase::kTakuchiFellenius || r.m_nCalcMethod == arn::CCase::kTakuchiModified)
         && r.m_pTakuchiData)
         if (const arn::CTakuchiResult* res = r.m_pTakuchiData->GetActiveRes(-1)) {
+            m_centreCase = c;
+            m_xo = c->m_xo;
+            m_yo = c->m_yo;
             c->m_xo = res->XO;
             c->m_yo = res->YO;
         }
@@ -68,12 +68,9 @@ bool CReportSliceList::BuildDisplaced(CPrnStable& r)
     m_list = &m_own;
     if (!r.m_pNewmark)
         return false;
-    if (r.m_pCase) {
-        Keep(r.m_pCase);
-        r.m_pCase->m_nCalcType = r.m_nCalcMethod;
-    }
     // The Newmark object's case may be the report's: kept once.
-    Keep(&r.m_pNewmark->m_case);
+    Keep(r, r.m_pCase);
+    Keep(r, &r.m_pNewmark->m_case);
     if (!r.m_pNewmark->MakeSliceDriver(m_driver, m_temp))
         return false;
     m_list = &m_driver.GetSliceList();

@@ -7,8 +7,9 @@
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arnplan/newmark/NewmarkMove.h"
+#include "report/stable/CalcKindScope.h"
 
-#include <array>
+#include <memory>
 #include <vector>
 
 class CPrnStable;
@@ -60,22 +61,20 @@ public:
     arn::CSliceList& List() { return m_list ? *m_list : m_own; }
 
 private:
-    // Keeps what the calculation writes into the case, to put it back.
-    void Keep(arn::CCase* c);
+    // The case computes with the report's method; it takes its own and its
+    // results back when the list goes.
+    void Keep(CPrnStable& r, arn::CCase* c);
 
+    std::vector<std::unique_ptr<CCalcKindScope>> m_kinds;
+    // The moment centre a residential-land list took for the calculation.
+    arn::CCase* m_centreCase = nullptr;
+    double m_xo = 0, m_yo = 0;
     arn::CNewmarkTempData m_temp;
     // The driver may point into m_temp: it goes first.
     arn::CCalcDriver m_driver;
     arn::CSliceList m_own;
     arn::CSliceList* m_list = nullptr;
-    struct Kept
-    {
-        arn::CCase* c;
-        std::array<double, 2> fs, pr;
-        double xo, yo;
-        int method;
-    };
-    std::vector<Kept> m_kept;
+    std::vector<arn::CCase*> m_cases;
 };
 
 } // namespace slicetables

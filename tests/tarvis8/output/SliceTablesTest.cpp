@@ -261,7 +261,15 @@ TEST_F(SliceTablesTest, AnEmptySliceListGivesTheCoordinateListsHeadAndEndOnly)
 
 TEST_F(SliceTablesTest, TheDetailTableListsEachSlicesPartsAndItsTotal)
 {
-    const auto blocks = Lay([](CPrnStable& r) { r.PrintSliceDetail(); });
+    // The report computes with its own method; the case keeps its method
+    // and its stored results.
+    m_case->m_Fs = {1.25, -9e32};
+    const auto blocks = Lay([](CPrnStable& r) {
+        r.m_nCalcMethod = arn::CCase::kModifiedFellenius;
+        r.PrintSliceDetail();
+    });
+    EXPECT_EQ(m_case->m_Fs[0], 1.25);
+    EXPECT_EQ(m_case->m_nCalcType, arn::CCase::kFellenius);
     const auto detail = Of(blocks, QStringLiteral("SliceDetail.gfm"));
     ASSERT_FALSE(detail.empty());
     EXPECT_EQ(detail.front().name, QStringLiteral("1"));
