@@ -166,8 +166,7 @@ void CPrnStable::PrintSliceDetail()
         seismic = PrintSliceKaju(2, normal);
     if (normal || seismic) {
         NewPage(false, 0);
-        SetValue(0, m_strUnit);
-        PlaceBlock(CString(u"SlicePicExp.gfm"), CString(u"2"));
+        PrintSlicePicExp(false);
     }
 }
 

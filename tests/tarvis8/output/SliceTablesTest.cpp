@@ -446,6 +446,16 @@ TEST_F(SliceTablesTest, TheSeismicTableFollowsTheNormalOneOnItsPageUnderANameles
     EXPECT_EQ(
         lines, (QStringList {u"0:ケースA"_s, u"1:上載荷重集計表 (常時)"_s, u"0:"_s, u"1:上載荷重集計表 (地震時)"_s}));
     EXPECT_EQ(m_pages, 1);
+    // The slice detail section prints both under its table and ends with
+    // the explanation on a page of its own.
+    m_case->SetQuake(1);
+    const auto section = Lay([](CPrnStable& r) { r.PrintSliceDetail(); });
+    const auto heads = Of(section, QStringLiteral("SliceKaju.gfm"), QStringLiteral("0"));
+    const auto explanation = Of(section, QStringLiteral("SlicePicExp.gfm"), QStringLiteral("2"));
+    ASSERT_EQ(heads.size(), 2u);
+    ASSERT_EQ(explanation.size(), 1u);
+    EXPECT_EQ(explanation.front().page, heads.back().page + 1);
+    EXPECT_EQ(explanation.front().At(0), u"kN"_s);
 }
 
 TEST_F(SliceTablesTest, TheDeterrentForcesListAsTheCalculationPlacesThem)
@@ -515,8 +525,21 @@ TEST_F(SliceTablesTest, AForceWhoseSliceOrSectionTheListDoesNotHoldPrintsThoseCe
     }
 }
 
-TEST_F(SliceTablesTest, TheNewmarkVariantsListTheDisplacedArc)
+TEST_F(SliceTablesTest, TheNewmarkVariantsListTheDisplacedArcOrTheirNoticeOnly)
 {
+    // Without a condition list the displaced arc has no slices: the notice
+    // block only.
+    arn::CNewmarkCommon none;
+    const auto empty = Lay(
+        [](CPrnStable& r) {
+            r.PrintSliceZahyo();
+            r.PrintSliceDetail();
+        },
+        &none);
+    EXPECT_TRUE(Of(empty, QStringLiteral("SliceZahyo.gfm")).empty());
+    EXPECT_TRUE(Of(empty, QStringLiteral("SliceDetail.gfm")).empty());
+    EXPECT_EQ(Of(empty, QStringLiteral("NewmarkResult1.gfm"), QStringLiteral("13")).size(), 2u);
+
     // The designated arc's own case at rest: its slices under the name of
     // the displaced arc.
     arn::CNewmarkCommon nm;
