@@ -701,9 +701,7 @@ TEST_F(SliceTablesTest, TheTablesBreakTheirPagesBetweenWholeSlicesAndBoundaries)
 
 namespace {
 
-// The computed designated-slip case of the report tests: one stratum, a
-// slip from the terrain at x 5 down to y 1 and up to it at x 40, both
-// states with Kh 0.15.
+// The computed designated-slip case of the report tests.
 class SliceTablesDesignatedTest : public KindReportFixture
 {
 protected:
@@ -711,17 +709,7 @@ protected:
     {
         KindReportFixture::SetUp();
         ASSERT_NE(m_case, nullptr);
-        m_case->SetQuake(1);
-        m_case->m_PFs = {1.2, 1.0};
-        m_case->m_Kh = 0.15;
-        arn::CStratumProp* soil = Cl().GetStratumProp(0);
-        soil->m_gammaT = soil->m_gammaSat = 18;
-        soil->m_c = 5;
-        soil->m_phi = 25;
-        arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
-        slip->RemoveAll();
-        for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
-            slip->Add(x, y);
+        DesignatedSlipCase(Cl(), *m_case);
     }
     void TearDown() override
     {
