@@ -148,6 +148,29 @@ public:
     void WordSliceDetail();
     void WordSliceZahyo();
 
+    // Calculation conditions, the stability formula page and the fields of
+    // the formula symbols (tarvis8/word: PrnWordJouken, PrnWordAnteiSiki,
+    // PrnWordSetumei).
+    void WordKeisanJoukenMain();
+    void WordAnteiFields();
+    void WordCFaiReportTiso();
+    void WordCFaiReportStrength();
+    void WordCFaiReportFs();
+    // The cases of the report case's C-φ set; table 0 or 1 picks the blocks.
+    void WordCFaiReportCase(int table);
+    // seismic 1: the page shows the normal and the seismic formulas.
+    void WordAnteiSiki(int seismic);
+    // Fills the formula fields from the case (null: the report case)
+    // computed with the report's method; true when its judgement is
+    // "...OUT". The case keeps its own method and seismic setting.
+    bool WordFelleSetumei(int quake, arn::CCase* c);
+    void SetBunboField(int quake);
+    // Binds a report calculator to the manager's view, case, report family,
+    // ponding print case and case settings.
+    void WordBindStable(CPrnStable& report) const;
+    // A value slot of the printed report, without its padding.
+    CString WordPrnValue(int slot) const;
+
     // The Word reports of the kinds (tarvis8/word).
     void WordStable();
     void WordAllInput();
@@ -193,6 +216,8 @@ public:
 
 private:
     friend class CPrnFigureDrawer;
+    // Opens the Word server for one section at a time in the tests.
+    friend class CPrnWordSectionProbe;
     // One section of an item-driven report.
     struct ItemSection
     {

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace arn {
+struct SCF;
 class CArcAnchorResult;
 class CCalcDriver;
 class CNewmarkCommon;
@@ -128,6 +129,9 @@ public:
     void SetJoukenValues();
     void PrintTisituTeisu();
     void PrintCFaiStrength();
+    // The C given to a set of one case follows C = h (in tf h/10), h the
+    // greatest slice height of the report's slice list.
+    bool IsCohesionOfHeight(const arn::SCF& cf) const;
     void PrintRevCaseTable(bool second);
     void PrintCFaiReportFs();
 

@@ -4,8 +4,6 @@
 
 void CPrnManager::WordKaniReport(int) { }
 
-void CPrnManager::WordKeisanJouken() { }
-
 void CPrnManager::WordCFai() { }
 
 void CPrnManager::WordFsPrRuBun() { }

@@ -229,13 +229,7 @@ void CPrnStable::PrintCFaiStrength()
             if (!cf)
                 return;
             if (cf->m_bCInput == 1) {
-                arn::CSliceList list;
-                MakeReportSliceList(list);
-                double h = list.GetH(arn::CConditionList::GetHMax());
-                if (!m_bSIUnit)
-                    h /= 10;
-                // C taken as the slope's height (in tf, a tenth of it).
-                if (std::abs(h - cf->m_c) < 0.5) {
+                if (IsCohesionOfHeight(*cf)) {
                     if (m_dLineCount > 0 && m_dLineCount + 14 > kJoukenStrengthLimit)
                         NewPage(false, 0);
                     if (CInsAll3* layout = Layout())
@@ -285,6 +279,17 @@ void CPrnStable::PrintCFaiStrength()
     }
     PlaceBlock(kJoukenCFaiKnown, CString(u"2"));
     PrintGyokan(1);
+}
+
+bool CPrnStable::IsCohesionOfHeight(const arn::SCF& cf) const
+{
+    arn::CSliceList list;
+    MakeReportSliceList(list);
+    double h = list.GetH(arn::CConditionList::GetHMax());
+    if (!m_bSIUnit)
+        h /= 10;
+    // C taken as the slope's height (in tf, a tenth of it).
+    return std::abs(h - cf.m_c) < 0.5;
 }
 
 void CPrnStable::PlaceCountedRow(

@@ -1,0 +1,187 @@
+// The stability formula page of the Word reports: the heading, the
+// formulas of the case's method for the normal and the seismic state, the
+// closing and explanation blocks and the legend of the surcharge terms.
+#include "report/PrnManager.h"
+
+#include "app/ARNwinApp.h"
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/word/WordServer.h"
+#include "report/PrnStable.h"
+
+namespace {
+
+// The page's lines by method, without and with the seismic state.
+int AnteiSikiPageLines(int kind, bool fillDam, bool seismic)
+{
+    switch (kind) {
+    case 1:
+        return fillDam ? (seismic ? 42 : 33) : (seismic ? 33 : 27);
+    case 3:
+        return seismic ? 20 : 16;
+    case 4:
+        return seismic ? 15 : 12;
+    case 5:
+    case 7:
+        return seismic ? 16 : 15;
+    case 6:
+        return seismic ? 14 : 11;
+    default:
+        return seismic ? 13 : 10;
+    }
+}
+
+CString AnteiSikiFullWidth(const CString& ascii)
+{
+    QString out = ascii.ToQString();
+    for (QChar& ch : out)
+        if (ch.unicode() > 0x20 && ch.unicode() < 0x7f)
+            ch = QChar(char16_t(ch.unicode() + 0xfee0));
+    return CString(out);
+}
+
+// The block-name prefix of the formula page's forms (the printed report's
+// form table, in full-width letters) and the pore-water term's fields.
+CString AnteiSikiPrefix(CWordServer& word, CPrnStable& report, int kind, int tansuiMethod)
+{
+    if (tansuiMethod == 2 || tansuiMethod == 3) {
+        word.SetField(CString(u"Ｕ式"), CString(u"l･cos"));
+        word.SetField(CString(u"添え字"), CString(u"2"));
+        word.SetField(CString(u"Ｕ式２"), CString(u"α"));
+    } else {
+        word.SetField(CString(u"Ｕ式"), CString(tansuiMethod == 4 || tansuiMethod == 5 ? u"d･cosα" : u"l"));
+        word.SetField(CString(u"添え字"), CString());
+        word.SetField(CString(u"Ｕ式２"), CString());
+    }
+    if (kind == arn::CCase::kTakuchiFellenius || kind == arn::CCase::kTakuchiModified)
+        return CString();
+    CString form = report.GetSikiForm(kind, tansuiMethod, 5);
+    if (form.IsEmpty())
+        return CString();
+    form = form.Left(form.GetLength() - 4);
+    return CString(u"ＶＰ＿") + AnteiSikiFullWidth(form) + CString(u"＿");
+}
+
+} // namespace
+
+void CPrnManager::WordAnteiSiki(int seismic)
+{
+    if (!m_pWord || !m_pCase)
+        return;
+    CWordServer& word = *m_pWord;
+    const int s = seismic != 0 ? 1 : 0;
+    const int kind = m_nCalcMethod >= 0 ? m_nCalcMethod : m_pCase->m_nCalcType;
+    const int quake = m_pCase->GetQuake();
+    const bool seismicOnly = quake == 2 && !m_pCase->IsTansuiKeisanModeNow() && !m_pCase->IsCalcBishopJanbu();
+    CPrnStable report;
+    WordBindStable(report);
+    const bool fillDam = m_nTansuiMethod == 1 || m_nTansuiMethod == 3 || m_nTansuiMethod == 5;
+    const int lines = AnteiSikiPageLines(kind, fillDam, s == 1);
+    const bool shin = kind == arn::CCase::kShinJanbu;
+    const int b = shin ? 4 : 3;
+    if (m_nWordLine + lines + (b + 1) * (s + 1) + 2 > 30)
+        WordSetReturn();
+    WordMidasi(CString(u"安定計算式"), 0, false);
+    word.InsertBlock(CString(u"ＶＰ＿ＣＦａｉＲｅｐｏｒｔ＿１５"));
+    m_nWordLine += 2;
+    WordFelleSetumei(s, nullptr);
+    const CString prefix = AnteiSikiPrefix(word, report, kind, m_nTansuiMethod);
+    const bool pore = m_nWordKind == 2 ? m_pCase->IsEnableU() : true;
+    const int shinType = m_nShinJanbuKind < 0 ? 0 : m_nShinJanbuKind;
+    const int normalNo = shin ? 2 * shinType : (pore ? 0 : 2);
+    const int seismicNo = shin ? 2 * shinType + 1 : (pore ? 1 : 3);
+    const CString closing = shin                         ? ToFullWidthNum(8 + s)
+        : kind == arn::CCase::kFelleniusRa && quake == 2 ? CString(u"１４")
+                                                         : ToFullWidthNum(4 + s);
+    const auto formula = [&](const char16_t* title, int number) {
+        if (title) {
+            word.SetField(CString(u"Ｔｉｔｌｅ"), CString(title));
+            word.InsertBlock(CString(u"ＶＰ＿ＣＦａｉＤｅｃ＿２"));
+            ++m_nWordLine;
+        }
+        word.InsertBlock(prefix + ToFullWidthNum(number));
+        m_nWordLine += b;
+    };
+    if (seismicOnly) {
+        formula(nullptr, seismicNo);
+    } else {
+        formula(s == 1 ? u"＜常時＞" : nullptr, normalNo);
+        if (s == 1)
+            formula(u"＜地震時＞", seismicNo);
+    }
+    if ((kind == arn::CCase::kFelleniusPonding && s == 1) || m_nWordLine + lines <= 41)
+        WordGyokan(2);
+    else
+        WordSetReturn();
+    if (shin)
+        word.InsertBlock(prefix + CString(u"１１"));
+    word.InsertBlock(prefix + closing);
+    if (s == 1 && (kind == 0 || kind == 2 || kind == 4 || kind == 8)) {
+        const int m = kind == 4 ? 6 : quake == 2 ? 9 : 5;
+        word.InsertBlock(CString(u"ＶＰ＿ＳｅｔｕｍｅｉＴ＿") + ToFullWidthNum(m));
+    }
+    if (kind == arn::CCase::kFelleniusPonding && s == 1) {
+        WordSetReturn();
+        word.InsertBlock(prefix + CString(u"７"));
+    }
+    m_nWordLine += lines;
+    if (shin && shinType == 0) {
+        word.InsertBlock(prefix + CString(u"１３"));
+        m_nWordLine += 4;
+    }
+
+    // The legend of the surcharge terms, when such terms act in the state
+    // the page shows.
+    const arn::CConditionList* cl = GetConditionList();
+    if (!cl)
+        return;
+    arn::CSliceList list;
+    arn::CCalcDriver driver;
+    double fsN = -9e32, fsQ = -9e32;
+    report.CalcReportSliceList(list, driver, fsN, fsQ);
+    list.CalcKaju(*cl, *m_pCase);
+    const bool terms
+        = s == 1 ? list.IsKajuExist(2) || list.m_arbitST.IsExistQ() : list.IsKajuExist(0) || list.m_arbitST.IsExistN();
+    if (!terms)
+        return;
+    const char16_t* legend = nullptr;
+    bool pageBreak = false;
+    switch (kind) {
+    case 4:
+        legend = s == 1 ? u"１０" : u"９";
+        break;
+    case 5:
+        legend = u"０";
+        break;
+    case 6:
+        if (shinType == 0) {
+            legend = u"１";
+            pageBreak = s == 1;
+        } else if (shinType <= 3) {
+            legend = u"０";
+        }
+        break;
+    case 0:
+    case 2:
+    case 3:
+    case 8:
+        legend = s == 1 ? u"４" : u"３";
+        pageBreak = s == 1 && !seismicOnly;
+        break;
+    case 9:
+        legend = s == 1 ? u"６" : u"３";
+        break;
+    case 7:
+        legend = s == 1 ? u"８" : u"７";
+        break;
+    default:
+        break;
+    }
+    if (!legend)
+        return;
+    if (pageBreak)
+        WordSetReturn();
+    word.InsertBlock(CString(u"ＶＰ＿ＬｅｇｅｎｄＯｖｅｒＬｏａｄ＿") + CString(legend));
+}
