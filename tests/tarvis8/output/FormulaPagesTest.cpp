@@ -21,22 +21,9 @@
 
 namespace {
 
-class FormulaPagesTest : public KindReportFixture
+class FormulaPagesTest : public KindReportConditionsFixture
 {
 protected:
-    void SetUp() override
-    {
-        KindReportFixture::SetUp();
-        m_bunkenFs = arn::CCase::GetBunkenFs();
-        m_bunkenPFs = arn::CCase::GetBunkenPFs();
-        m_case->m_PFs = {1.2, 1.0};
-    }
-    void TearDown() override
-    {
-        arn::CCase::SetBunkenFs(m_bunkenFs);
-        arn::CCase::SetBunkenPFs(m_bunkenPFs);
-        KindReportFixture::TearDown();
-    }
     // Lays one entry of a report bound to the case and gives every block
     // as "form:block" in order; the layout reports no missing form or block.
     template <class Entry> QStringList Lay(Entry entry, std::function<void(CPrnStable&)> prepare = nullptr)
@@ -80,25 +67,6 @@ protected:
         blocks.removeIf([&](const QString& b) { return b.startsWith(form + QStringLiteral(":")); });
         return blocks;
     }
-    // A stratum line below the terrain: two strata recognised.
-    void TwoStrata()
-    {
-        arn::CShape* line = Cl().CreateShape(arn::kStratumLine, CString(u"地層線"));
-        ASSERT_NE(line, nullptr);
-        line->Add(0.0, 6.0);
-        line->Add(50.0, -3.0);
-        Cl().AddNewStratumProp()->m_name = CString(u"砂質土");
-        ASSERT_EQ(Cl().CreateTisoPoly(-1), 2);
-    }
-    // A slip surface below the terrain, from x 5 to 40.
-    void SlipBelowTerrain()
-    {
-        arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
-        ASSERT_NE(slip, nullptr);
-        slip->RemoveAll();
-        for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
-            slip->Add(x, y);
-    }
     // The slip face's segments all back-calculated, in a C-φ set of the
     // given case names (strength kind 1).
     void BackCalculated(const std::vector<CString>& names)
@@ -123,8 +91,6 @@ protected:
     }
 
     std::vector<CPlacedBlock> m_placed;
-    int m_bunkenFs = 0;
-    int m_bunkenPFs = 0;
 };
 
 } // namespace

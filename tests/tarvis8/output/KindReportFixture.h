@@ -3,6 +3,8 @@
 // reports of the calculation kinds, and its print run to PDF read back as
 // text.
 #include "framework/ui/print/PrintInfo.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/StratumProp.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/printlayout/Form.h"
 #include "outside/printlayout/InsAll3.h"
@@ -60,8 +62,51 @@ protected:
     // A value as the reports print it with the decimals of its unit code.
     static QString Fixed(double v, int code) { return QString::number(v, 'f', arn::CUnitFilter::ValidDigit(code)); }
 
+    // A stratum line below the terrain: two strata recognised.
+    void TwoStrata()
+    {
+        arn::CShape* line = Cl().CreateShape(arn::kStratumLine, CString(u"地層線"));
+        ASSERT_NE(line, nullptr);
+        line->Add(0.0, 6.0);
+        line->Add(50.0, -3.0);
+        Cl().AddNewStratumProp()->m_name = CString(u"砂質土");
+        ASSERT_EQ(Cl().CreateTisoPoly(-1), 2);
+    }
+    // A slip surface below the terrain, from x 5 to 40.
+    void SlipBelowTerrain()
+    {
+        arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
+        ASSERT_NE(slip, nullptr);
+        slip->RemoveAll();
+        for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
+            slip->Add(x, y);
+    }
+
     CARNwinView m_view;
     arn::CCase* m_case = nullptr;
     CARNwinDoc* m_doc = nullptr;
     std::unique_ptr<CInsAll3> m_layout;
+};
+
+// The case with its planned safety factors 1.2 and 1.0, for the conditions
+// of the reports; the design references chosen are given back after.
+class KindReportConditionsFixture : public KindReportFixture
+{
+protected:
+    void SetUp() override
+    {
+        KindReportFixture::SetUp();
+        m_bunkenFs = arn::CCase::GetBunkenFs();
+        m_bunkenPFs = arn::CCase::GetBunkenPFs();
+        m_case->m_PFs = {1.2, 1.0};
+    }
+    void TearDown() override
+    {
+        arn::CCase::SetBunkenFs(m_bunkenFs);
+        arn::CCase::SetBunkenPFs(m_bunkenPFs);
+        KindReportFixture::TearDown();
+    }
+
+    int m_bunkenFs = 0;
+    int m_bunkenPFs = 0;
 };

@@ -1,0 +1,441 @@
+// The calculation conditions, the stability formula page and the formula
+// symbols of the Word reports, each written into the standard template and
+// read back from the server's log or as the document's text.
+#include "common/TestSupport.h"
+#include "outside/arninput/CFSet.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/StratumProp.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/word/DocxPackage.h"
+#include "outside/word/WordServer.h"
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "report/PrnManager.h"
+#include "tarvis8/output/KindReportFixture.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+#include <functional>
+
+// Opens the standard template for the sections a test writes.
+class CPrnWordSectionProbe
+{
+public:
+    // templ: the template's path; empty, the standard one.
+    CPrnWordSectionProbe(CPrnManager& m, int line, const CString& templ)
+        : m_manager(m)
+    {
+        m.SetPrnFolder(CPrnManager::FindPrnFolder());
+        m.m_pWord = std::make_unique<CWordServer>();
+        m.m_pWord->Open(templ.IsEmpty() ? m.GetPrnFolder() + CString(u"ARN_REPORT.docx") : templ, TRUE);
+        m.m_nWordKind = 0;
+        m.ResetMidasiNo();
+        m.WordSetUnit();
+        m.m_nWordLine = line;
+    }
+    ~CPrnWordSectionProbe()
+    {
+        if (m_manager.m_pWord)
+            m_manager.m_pWord->Quit();
+        m_manager.m_pWord.reset();
+    }
+    CPrnWordSectionProbe(const CPrnWordSectionProbe&) = delete;
+    CPrnWordSectionProbe& operator=(const CPrnWordSectionProbe&) = delete;
+    CWordServer& Word() { return *m_manager.m_pWord; }
+    int& Line() { return m_manager.m_nWordLine; }
+
+private:
+    CPrnManager& m_manager;
+};
+
+namespace {
+
+// A block name without the common prefix, with the fields it showed.
+struct WordCondBlock
+{
+    QString name;
+    std::map<CString, CString> fields;
+    QString Field(const char16_t* f) const
+    {
+        const auto it = fields.find(CString(f));
+        return it == fields.end() ? QStringLiteral("<none>") : it->second.ToQString();
+    }
+};
+
+class PrnWordConditionsTest : public KindReportConditionsFixture
+{
+protected:
+    // Writes the sections into the template from that line count and gives
+    // the blocks in order; saved to path when one is given.
+    std::vector<WordCondBlock> Write(
+        const std::function<void(CPrnManager&)>& write, int line = 2, const QString& path = QString())
+    {
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, 0);
+        manager.SetCase(m_case);
+        CPrnWordSectionProbe probe(manager, line, CString(m_template));
+        write(manager);
+        m_endLine = probe.Line();
+        std::vector<WordCondBlock> out;
+        for (const CWordLogEntry& e : probe.Word().GetLog()) {
+            QString name = e.block.ToQString();
+            if (name.startsWith(QStringLiteral("ＶＰ＿")))
+                name = name.mid(3);
+            out.push_back({name, e.fields});
+        }
+        if (!path.isEmpty())
+            EXPECT_NE(probe.Word().SaveAs(CString(path)), 0) << probe.Word().GetLastError().ToUtf8();
+        return out;
+    }
+    static QStringList Names(const std::vector<WordCondBlock>& blocks)
+    {
+        QStringList names;
+        for (const WordCondBlock& b : blocks)
+            names << b.name;
+        return names;
+    }
+    static const WordCondBlock* Find(const std::vector<WordCondBlock>& blocks, const QString& name)
+    {
+        for (const WordCondBlock& b : blocks)
+            if (b.name == name)
+                return &b;
+        return nullptr;
+    }
+    // A C-φ set of one or more cases, each with its target Fs.
+    int Set(const std::vector<std::pair<CString, double>>& cases, int twoCase = 0)
+    {
+        arn::SCF set;
+        set.m_c = 5;
+        set.m_phi = 20;
+        set.m_bCInput = 0;
+        set.m_bTwoCase = twoCase;
+        for (const auto& [name, fs] : cases) {
+            arn::CCase copy;
+            copy.SetCaseName(name);
+            copy.m_assumedFs = fs;
+            copy.m_nRelation = 2;
+            set.AddCase(copy);
+        }
+        const int id = Cl().Add(set);
+        m_case->SetCFID(id);
+        return id;
+    }
+
+    // The standard template with a block "ＶＰ＿ＰｒｏｂｅＦｉｅｌｄｓ" that
+    // shows the fields, for the sections writes that fill fields only.
+    void UseProbeTemplate(const QStringList& fields)
+    {
+        CDocxPackage package;
+        CString error;
+        ASSERT_TRUE(package.ReadFile(CPrnManager::FindPrnFolder() + CString(u"ARN_REPORT.docx"), &error))
+            << error.ToUtf8();
+        QString shown;
+        for (const QString& f : fields)
+            shown += QStringLiteral("{{") + f + QStringLiteral("}}|");
+        const auto para = [](const QString& t) {
+            return QStringLiteral("<w:p><w:r><w:t xml:space=\"preserve\">") + t + QStringLiteral("</w:t></w:r></w:p>");
+        };
+        QString doc = QString::fromUtf8(package.parts["word/document.xml"]);
+        const qsizetype at = doc.lastIndexOf(QStringLiteral("<w:sectPr"));
+        ASSERT_GT(at, 0);
+        doc.insert(at,
+            para(QStringLiteral("{{#block ＶＰ＿ＰｒｏｂｅＦｉｅｌｄｓ}}")) + para(shown.toHtmlEscaped())
+                + para(QStringLiteral("{{/block}}")));
+        package.parts["word/document.xml"] = doc.toUtf8();
+        m_template = m_dir.filePath(QStringLiteral("probe.docx"));
+        QFile file(m_template);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(package.Write(&error));
+    }
+
+    int m_endLine = 0;
+    QString m_template;
+};
+
+} // namespace
+
+TEST_F(PrnWordConditionsTest, TheFormulaPageTakesTheBlocksOfTheMethodAndState)
+{
+    struct Row
+    {
+        int kind, quake, line;
+        QStringList blocks;
+    };
+    const QString p = QStringLiteral("ＢａｓＦｅｌｌｅＮｏ＿");
+    const Row rows[] = {
+        // Normal state only: no titles and no explanation of the seismic terms.
+        {0, 0, 2,
+            {QStringLiteral("Ｍｉｄａｓｉ＿０"), QStringLiteral("ＣＦａｉＲｅｐｏｒｔ＿１５"), p + QStringLiteral("０"),
+                QStringLiteral("Ｇｙｏｋａｎ＿２"), p + QStringLiteral("４")}},
+        // Both states from line 20: 20 + 13 + 8 + 2 > 30 opens a new page.
+        {0, 1, 20,
+            {QStringLiteral("ＳｅｔＲｅｔｕｒｎ"), QStringLiteral("Ｍｉｄａｓｉ＿０"),
+                QStringLiteral("ＣＦａｉＲｅｐｏｒｔ＿１５"), QStringLiteral("ＣＦａｉＤｅｃ＿２"),
+                p + QStringLiteral("０"), QStringLiteral("ＣＦａｉＤｅｃ＿２"), p + QStringLiteral("１"),
+                QStringLiteral("Ｇｙｏｋａｎ＿２"), p + QStringLiteral("５"), QStringLiteral("ＳｅｔｕｍｅｉＴ＿５")}},
+        // Seismic state only: the seismic formula alone.
+        {0, 2, 2,
+            {QStringLiteral("Ｍｉｄａｓｉ＿０"), QStringLiteral("ＣＦａｉＲｅｐｏｒｔ＿１５"), p + QStringLiteral("１"),
+                QStringLiteral("Ｇｙｏｋａｎ＿２"), p + QStringLiteral("５"), QStringLiteral("ＳｅｔｕｍｅｉＴ＿９")}},
+        // 2 + 20 + 4 × 2 + 2 > 30: the page of the R/a correction opens a
+        // new page; its closing block is that of the seismic state alone.
+        {3, 2, 2,
+            {QStringLiteral("ＳｅｔＲｅｔｕｒｎ"), QStringLiteral("Ｍｉｄａｓｉ＿０"),
+                QStringLiteral("ＣＦａｉＲｅｐｏｒｔ＿１５"), QStringLiteral("ＢａｓＦｅｌｌｅＣｏｒｒＲＡ＿１"),
+                QStringLiteral("Ｇｙｏｋａｎ＿２"), QStringLiteral("ＢａｓＦｅｌｌｅＣｏｒｒＲＡ＿１４")}},
+        // Bishop computes both states even when the case asks for the
+        // seismic one; its explanation is block 6.
+        {4, 2, 2,
+            {QStringLiteral("Ｍｉｄａｓｉ＿０"), QStringLiteral("ＣＦａｉＲｅｐｏｒｔ＿１５"),
+                QStringLiteral("ＣＦａｉＤｅｃ＿２"), QStringLiteral("ＢａｓＫａｎｉＢｉｓｈｏｐ＿０"),
+                QStringLiteral("ＣＦａｉＤｅｃ＿２"), QStringLiteral("ＢａｓＫａｎｉＢｉｓｈｏｐ＿１"),
+                QStringLiteral("Ｇｙｏｋａｎ＿２"), QStringLiteral("ＢａｓＫａｎｉＢｉｓｈｏｐ＿５"),
+                QStringLiteral("ＳｅｔｕｍｅｉＴ＿６")}},
+    };
+    for (const Row& r : rows) {
+        m_case->m_nCalcType = r.kind;
+        m_case->SetQuake(r.quake);
+        const auto blocks = Write([&](CPrnManager& m) { m.WordAnteiSiki(r.quake != 0 ? 1 : 0); }, r.line);
+        EXPECT_EQ(Names(blocks), r.blocks) << r.kind << " " << r.quake;
+        if (r.quake == 1) {
+            EXPECT_EQ(blocks[3].Field(u"Ｔｉｔｌｅ"), QStringLiteral("＜常時＞"));
+            EXPECT_EQ(blocks[5].Field(u"Ｔｉｔｌｅ"), QStringLiteral("＜地震時＞"));
+        }
+    }
+    // Heading 2 lines, two titled 3-line formulas, spacing 2, page 13.
+    // From line 2: heading 1 + 2, two titled formulas 2 × (1 + 3), the
+    // spacing 1 and the page's 15 lines.
+    EXPECT_EQ(m_endLine, 2 + 3 + 8 + 1 + 15);
+}
+
+TEST_F(PrnWordConditionsTest, TheSymbolFieldsShowTheCaseComputedAndGiveItsSettingsBack)
+{
+    ASSERT_NO_FATAL_FAILURE(SlipBelowTerrain());
+    m_case->m_nCalcType = 0;
+    m_case->SetQuake(1);
+    // The safety factor the calculation gives the case.
+    double fsN = -9e32, fsQ = -9e32;
+    {
+        arn::CSliceList list;
+        list.SetSliceArray(Cl(), *m_case);
+        arn::CCalcDriver driver;
+        driver.SetDataPtr(m_case, &Cl());
+        ASSERT_TRUE(driver.CreateCalc(*m_case));
+        driver.KeisanFs(fsN, fsQ, &list);
+    }
+    ASSERT_TRUE(arn::isvalids(fsN));
+    // Another case of another method and setting is read with the report's
+    // method and keeps its own.
+    arn::CCase other = *m_case;
+    other.m_nCalcType = 2;
+    other.SetQuake(2);
+    other.m_nRelation = 1;
+    bool outOther = false;
+    ASSERT_NO_FATAL_FAILURE(UseProbeTemplate({"Ｂｕｎｂｏ", "ＦｓＮ", "ｓｔｒＳＰ", "ｓｔｒＷ’ｎ", "ＫＮ", "ａ１",
+        "ａ２", "ｒ２", "ΣＳｃｄ", "ΣＴｃｄ", "ΣＳｅｃｄ", "ΣＳＮ", "≦", "判定", "Ｘ１"}));
+    const auto blocks = Write([&](CPrnManager& m) {
+        m.GetWord()->SetField(CString(u"ａ２"), CString(u"old"));
+        m.WordFelleSetumei(1, nullptr);
+        m.GetWord()->InsertBlock(CString(u"ＶＰ＿ＰｒｏｂｅＦｉｅｌｄｓ"));
+        outOther = m.WordFelleSetumei(0, &other);
+        m.GetWord()->InsertBlock(CString(u"ＶＰ＿ＰｒｏｂｅＦｉｅｌｄｓ"));
+        // The R/a correction of a case without a first corrected section
+        // (here none at all) shows no values of a second one.
+        m_case->m_nCalcType = 3;
+        m.SetCase(m_case);
+        m.WordFelleSetumei(0, nullptr);
+        m.GetWord()->InsertBlock(CString(u"ＶＰ＿ＰｒｏｂｅＦｉｅｌｄｓ"));
+    });
+    EXPECT_EQ(other.m_nCalcType, 2);
+    EXPECT_EQ(other.GetQuake(), 2);
+    EXPECT_EQ(m_case->m_nCalcType, 3);
+    ASSERT_EQ(blocks.size(), 3u);
+    const WordCondBlock& first = blocks[0];
+    EXPECT_EQ(first.Field(u"Ｂｕｎｂｏ"), QStringLiteral("ΣT"));
+    EXPECT_EQ(first.Field(u"ＦｓＮ"), Fixed(fsN, 13));
+    EXPECT_EQ(first.Field(u"ｓｔｒＳＰ"), QStringLiteral("地すべり抵抗力 (必要抵抗力算出用)"));
+    EXPECT_EQ(first.Field(u"ｓｔｒＷ’ｎ"), QStringLiteral("亀裂スライスの有効重量"));
+    EXPECT_EQ(first.Field(u"ＫＮ"), QStringLiteral("kN"));
+    // Fellenius sets none of the R/a or Bishop terms.
+    EXPECT_EQ(first.Field(u"ａ２"), QStringLiteral("old"));
+    EXPECT_EQ(first.Field(u"ΣＳＮ"), QString());
+    EXPECT_EQ(first.Field(u"≦"), QStringLiteral("≦"));
+    EXPECT_EQ(blocks[1].Field(u"Ｂｕｎｂｏ"), QStringLiteral("ΣW･sinα"));
+    EXPECT_EQ(blocks[1].Field(u"≦"), QStringLiteral("＞"));
+    EXPECT_EQ(outOther, blocks[1].Field(u"判定") == QStringLiteral("...OUT"));
+    EXPECT_TRUE(blocks[1].Field(u"判定").startsWith(QStringLiteral("...O")));
+    for (const char16_t* f : {u"ａ２", u"ｒ２", u"ΣＳｃｄ", u"ΣＴｃｄ", u"ΣＳｅｃｄ"})
+        EXPECT_EQ(blocks[2].Field(f), QString()) << QString::fromUtf16(f).toStdString();
+    EXPECT_FALSE(blocks[2].Field(u"ａ１").isEmpty());
+    EXPECT_EQ(blocks[2].Field(u"Ｘ１"), QStringLiteral("-"));
+}
+
+TEST_F(PrnWordConditionsTest, TheGroundConstantsListTheStrataWithTheirWeights)
+{
+    // No strata: neither the opening nor the heading.
+    auto blocks = Write([](CPrnManager& m) { m.WordCFaiReportTiso(); });
+    EXPECT_TRUE(blocks.empty()) << Names(blocks).join(u' ').toStdString();
+
+    ASSERT_EQ(Cl().CreateTisoPoly(-1), 1);
+    arn::CStratumProp* soil = Cl().GetStratumProp(0);
+    ASSERT_NE(soil, nullptr);
+    // The weight compared unrounded: 18.0004 shows as 18.0 but is heavier.
+    struct WeightRow
+    {
+        double gamma;
+        const char* block;
+        double shown;
+    };
+    for (auto [gamma, block, shown] : {WeightRow {18.0, "１", 18.0}, {18.0004, "２", 18.0}, {17.0, "３", 17.0}}) {
+        soil->m_gammaT = gamma;
+        blocks = Write([](CPrnManager& m) { m.WordCFaiReportTiso(); });
+        EXPECT_EQ(Names(blocks),
+            (QStringList {"ＣＦａｉＲｅｐｏｒｔ＿０", "Ｍｉｄａｓｉ＿０",
+                QStringLiteral("ＣＦａｉＲｅｐｏｒｔ＿") + QString::fromUtf8(block), "ＩｎｐＴｉｓｏｕ＿８",
+                "Ｇｙｏｋａｎ＿１"}))
+            << gamma;
+        ASSERT_EQ(blocks.size(), 5u);
+        EXPECT_EQ(blocks[2].Field(u"γ＿０"), Fixed(shown, 16));
+        EXPECT_EQ(blocks[1].Field(u"Ｍｉｄａｓｉ"), QStringLiteral("1."));
+        EXPECT_EQ(blocks[1].Field(u"Ｔｉｔｌｅ"), QStringLiteral("地質定数"));
+    }
+    EXPECT_EQ(m_endLine, 2 + 1 + 1 + 3 + 1 + 2);
+
+    // Three strata from line 36: the opening ends at 40, the table goes to
+    // the next page; from 30 it follows on the same one.
+    arn::CShape* line = Cl().CreateShape(arn::kStratumLine, CString(u"地層線1"));
+    line->Add(0.0, 6.0);
+    line->Add(50.0, -3.0);
+    arn::CShape* line2 = Cl().CreateShape(arn::kStratumLine, CString(u"地層線2"));
+    line2->Add(0.0, 2.0);
+    line2->Add(50.0, -6.0);
+    Cl().AddNewStratumProp()->m_name = CString(u"砂&礫");
+    Cl().AddNewStratumProp()->m_name = CString(u"粘土");
+    ASSERT_EQ(Cl().CreateTisoPoly(-1), 3);
+    for (auto [start, broken] : {std::pair {30, false}, {36, true}}) {
+        blocks = Write([](CPrnManager& m) { m.WordCFaiReportTiso(); }, start);
+        QStringList expected {"ＣＦａｉＲｅｐｏｒｔ＿０", "Ｍｉｄａｓｉ＿０", "ＣＦａｉＲｅｐｏｒｔ＿４"};
+        if (broken)
+            expected << "ＳｅｔＲｅｔｕｒｎ";
+        expected << "ＩｎｐＴｉｓｏｕ＿ＨＥＡＤ＿３"
+                 << "ＩｎｐＴｉｓｏｕ＿ＤＡＴＡ＿４"
+                 << "ＩｎｐＴｉｓｏｕ＿ＤＡＴＡ＿４"
+                 << "ＩｎｐＴｉｓｏｕ＿ＤＡＴＡ＿４"
+                 << "ＩｎｐＴｉｓｏｕ＿６";
+        QStringList names = Names(blocks);
+        names.removeAll(QStringLiteral("Ｇｙｏｋａｎ＿１"));
+        names.removeAll(QStringLiteral("ＳｅｔＲｅｔｕｒｎ").repeated(broken ? 0 : 1));
+        EXPECT_EQ(names.mid(0, expected.size()), expected) << start;
+    }
+}
+
+TEST_F(PrnWordConditionsTest, TheSafetyFactorBasisFollowsTheSetAndThePlannedFactors)
+{
+    ASSERT_NO_FATAL_FAILURE(SlipBelowTerrain());
+    arn::CCase::SetBunkenFs(0);
+    // Strength kind 0, seismic only with both planned factors: mode 3.
+    m_case->SetQuake(2);
+    for (auto [reference, tail] : {std::pair {2,
+                                       QStringList {"ＣＦａｉＲｅｐｏｒｔ２＿７", "ＣＦａｉＲｅｐｏｒｔ２＿Ｂ＿２",
+                                           "ＣＦａｉＲｅｐｏｒｔ２＿９"}},
+             {0, QStringList {"ＣＦａｉＲｅｐｏｒｔ２＿１２"}}}) {
+        arn::CCase::SetBunkenPFs(reference);
+        const auto blocks = Write([](CPrnManager& m) { m.WordCFaiReportFs(); });
+        EXPECT_EQ(Names(blocks), QStringList({"ＳｅｔＲｅｔｕｒｎ", "Ｍｉｄａｓｉ＿０"}) + tail) << reference;
+        ASSERT_GE(blocks.size(), 2u);
+        EXPECT_EQ(blocks[1].Field(u"Ｔｉｔｌｅ"), QStringLiteral("計画安全率"));
+    }
+    // No planned factor of the normal-only case: nothing at all.
+    m_case->SetQuake(0);
+    m_case->m_PFs[0] = -9e32;
+    EXPECT_TRUE(Write([](CPrnManager& m) { m.WordCFaiReportFs(); }).empty());
+}
+
+TEST_F(PrnWordConditionsTest, TheSetsCasesShowTheirTargetsAndASetOfOneItsOwnCopy)
+{
+    ASSERT_NO_FATAL_FAILURE(SlipBelowTerrain());
+    // Every segment back-calculated: strength kind 1.
+    auto* face = dynamic_cast<arn::CSpSlideFace*>(m_case->GetActiveShape(arn::kSlideFace, Cl()));
+    ASSERT_NE(face, nullptr);
+    face->SetStrengthSize(face->GetSize());
+    for (int i = 0; i + 1 < face->GetSize(); ++i)
+        face->SetStrengthType(i, 0);
+    arn::CCase::SetBunkenFs(0);
+    arn::CCase::SetBunkenPFs(0);
+    m_case->SetQuake(0);
+
+    // A set of one case that is not open: its target from the set's copy.
+    Set({{CString(u"閉じたケース"), 0.98}});
+    auto blocks = Write([](CPrnManager& m) { m.WordCFaiReportFs(); });
+    EXPECT_EQ(Names(blocks),
+        (QStringList {"ＳｅｔＲｅｔｕｒｎ", "Ｍｉｄａｓｉ＿０", "ＣＦａｉＲｅｐｏｒｔ２＿３", "Ｇｙｏｋａｎ＿１",
+            "ＣＦａｉＲｅｐｏｒｔ２＿５", "ＣＦａｉＲｅｐｏｒｔ２＿１１"}));
+    ASSERT_GE(blocks.size(), 3u);
+    EXPECT_EQ(blocks[1].Field(u"Ｔｉｔｌｅ"), QStringLiteral("安全率の考え方"));
+    EXPECT_EQ(blocks[2].Field(u"Ｆｓ"), Fixed(0.98, 13));
+
+    // Several cases: the relation of the set (all equal) or of each case.
+    for (auto [twoCase, relation] : {std::pair {1, "Fs＝"}, {0, ""}}) {
+        Set({{CString(u"A<1>"), 0.95}, {CString(u"B"), 1.0}}, twoCase);
+        blocks = Write([](CPrnManager& m) { m.WordCFaiReportCase(1); });
+        EXPECT_EQ(Names(blocks),
+            (QStringList {"ＣＦａｉＲｅｐｏｒｔＣａｓｅ＿ＨＥＡＤ＿３", "ＣＦａｉＲｅｐｏｒｔＣａｓｅ＿ＤＡＴＡ＿４",
+                "ＣＦａｉＲｅｐｏｒｔＣａｓｅ＿ＤＡＴＡ＿４", "ＣＦａｉＲｅｐｏｒｔＣａｓｅ＿ＦＯＯＴ＿５"}));
+        ASSERT_EQ(blocks.size(), 4u);
+        EXPECT_EQ(blocks[1].Field(u"ＣａｓｅＮａｍｅ"), QStringLiteral("A<1>"));
+        EXPECT_EQ(blocks[1].Field(u"ｓｔｒｖＦｓ").trimmed(), QString::fromUtf8(relation));
+        EXPECT_EQ(blocks[2].Field(u"ｖＦｓ"), Fixed(1.0, 38));
+    }
+
+    // A set record that cannot be read lists no cases.
+    m_case->SetCFID(Cl().GetCFSize() + 5);
+    blocks = Write([](CPrnManager& m) { m.WordCFaiReportCase(1); });
+    EXPECT_EQ(Names(blocks),
+        (QStringList {"ＣＦａｉＲｅｐｏｒｔＣａｓｅ＿ＨＥＡＤ＿３", "ＣＦａｉＲｅｐｏｒｔＣａｓｅ＿ＦＯＯＴ＿５"}));
+}
+
+TEST_F(PrnWordConditionsTest, TheConditionsOfAComputedCaseReadAsADocument)
+{
+    ASSERT_NO_FATAL_FAILURE(TwoStrata());
+    ASSERT_NO_FATAL_FAILURE(SlipBelowTerrain());
+    m_case->SetQuake(1);
+    const QString docx = m_dir.filePath(QStringLiteral("条件.docx"));
+    const auto blocks = Write(
+        [](CPrnManager& m) {
+            m.WordCaseMemo(CString(u"計算条件"), false);
+            m.WordKeisanJouken();
+            m.GetWord()->InsertBlock(CString(u"Ｅｎｄ"));
+        },
+        0, docx);
+    ASSERT_FALSE(blocks.empty());
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+        QFile::copy(docx, QString::fromLocal8Bit(shots) + QStringLiteral("/conditions.docx"));
+    QByteArray output;
+    QString error;
+    QTemporaryDir profile;
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), m_dir.path(), docx},
+        &output, &error))
+        << error.toStdString();
+    const QString pdf = m_dir.filePath(QStringLiteral("条件.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf)) << output.toStdString();
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &output, &error));
+    const QString text = QString::fromUtf8(output);
+    for (const char* t :
+        {"計算条件", "地質定数", "法を用いる。", "安定計算式", "＜常時＞", "＜地震時＞", "砂質土", "安全率", "kN"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("{{")));
+    // One page per break and the first.
+    const int breaks = int(std::count_if(blocks.begin(), blocks.end(),
+        [](const WordCondBlock& b) { return b.name == QStringLiteral("ＳｅｔＲｅｔｕｒｎ"); }));
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdfinfo"), {pdf}, &output, &error));
+    EXPECT_TRUE(QString::fromUtf8(output).contains(QRegularExpression(QStringLiteral("Pages: +%1\\n").arg(breaks + 1))))
+        << output.toStdString() << breaks;
+}
