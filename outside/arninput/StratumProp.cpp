@@ -28,12 +28,12 @@ void CStratumProp::ConvertSiUnit(double factor)
 void CStratumProp::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 3);
+        StoreLayout(ar, 4);
         ar << m_name << uint32_t(m_color) << m_gammaT << m_gammaSat << m_c << m_phi << m_geology
-           << int32_t(m_bMoridoLayer) << int32_t(m_bUseCoef) << m_coef << m_coefBaseY;
+           << int32_t(m_bMoridoLayer) << int32_t(m_bUseCoef) << m_coef << m_coefBaseY << m_downRate;
         return;
     }
-    const int layout = LoadLayout(ar, 3);
+    const int layout = LoadLayout(ar, 4);
     uint32_t color = 0;
     ar >> m_name >> color >> m_gammaT >> m_gammaSat >> m_c >> m_phi >> m_geology;
     m_color = color;
@@ -48,6 +48,10 @@ void CStratumProp::Serialize(CArchive& ar)
     m_bUseCoef = useCoef ? 1 : 0;
     m_coef = coef;
     m_coefBaseY = baseY;
+    double downRate = kBlank;
+    if (layout >= 4)
+        ar >> downRate;
+    m_downRate = downRate;
 }
 
 } // namespace arn

@@ -25,6 +25,10 @@ public:
     int m_bUseCoef = 0;
     double m_coef = -9e32;
     double m_coefBaseY = -9e32;
+    // The share of the water held in the stratum that drains as the pond
+    // falls (0 to 1), used when the ponding plan sets it per stratum;
+    // blank when not given.
+    double m_downRate = -9e32;
 
     bool operator==(const CStratumProp&) const = default;
     // A new stratum of the name and colour with the default soil values.

@@ -158,6 +158,18 @@ const CRepMeshPoint* CTansui::GetCurrentArc(int state) const
 CTansuiData::CTansuiData() = default;
 CTansuiData::~CTansuiData() = default;
 
+CShape* CTansuiData::CreateZanLine(int i, const CString& name)
+{
+    if (i != 0 && i != 1)
+        return nullptr;
+    auto& line = m_zan[size_t(i)];
+    if (!line) {
+        line = CShape::Create(kWaterLevel);
+        line->SetName(name);
+    }
+    return line.get();
+}
+
 void CTansuiData::ClearResult()
 {
     m_base.m_up.RemoveAll();

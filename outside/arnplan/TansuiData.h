@@ -112,6 +112,9 @@ public:
     int GetArrayUpNum() const { return m_base.m_up.GetSize(); }
     int GetArrayDownNum() const { return m_base.m_down.GetSize(); }
     CShape* GetZanLine(int i) const { return (i == 0 || i == 1) ? m_zan[size_t(i)].get() : nullptr; }
+    // Residual water line i (0 or 1), made empty with that name when there
+    // is none yet; null for another index.
+    CShape* CreateZanLine(int i, const CString& name);
     bool IsResult() const { return GetArrayUpNum() > 0 || GetArrayDownNum() > 0; }
     void ClearResult();
 

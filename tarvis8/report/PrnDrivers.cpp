@@ -20,6 +20,7 @@
 #include "outside/printlayout/InsAll3.h"
 #include "report/PrnStable.h"
 #include "report/kinds/PrnNewmark.h"
+#include "report/kinds/PrnAutoTansui.h"
 #include "report/kinds/PrnRepeatArc.h"
 #include "report/kinds/PrnSauseOp.h"
 #include "view/ARNwinView.h"
@@ -242,7 +243,9 @@ void CPrnManager::PrintAutoTansui()
         const int downFlag = n < up ? 0 : 1;
         int wideFirst = -1, wideEnd = -1;
         for (int item : {1, 2, 3, 4, 6, 7, 8, 9, 10}) {
-            if (!IsPrintItem(1, item))
+            // The calculation conditions print only when their setting is
+            // exactly 1.
+            if (!IsPrintItem(1, item) || (item == 2 && data.IsPrint(2) != 1))
                 continue;
             const bool landscape = item == 8;
             if (landscape)
@@ -301,7 +304,6 @@ void CPrnManager::PrintAutoTansui()
         CPrnAutoTansui report;
         report.SetView(m_pView);
         report.SetCase(m_pCase);
-        report.m_pTansuiData = &data;
         OpenSection(report, HasPrintItem(1, 5), false);
         report.Print();
     }

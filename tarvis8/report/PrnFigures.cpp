@@ -334,7 +334,8 @@ void CPrnFigureDrawer::PondingGraph(CDC* dc, const CRect& frame, int part)
     arn::CTansuiArc* ponded = m.m_pDoc ? m.m_pDoc->GetTansuiArc() : nullptr;
     InTextMode(dc, frame, [&](const CRect& device) {
         CDC* dcs[3] = {part == 1 ? dc : nullptr, part == 2 ? dc : nullptr, part == 3 ? dc : nullptr};
-        if (works && works->GetMode() == 7)
+        // Report kind 7 is the ponding of the countermeasure data (mode 5).
+        if (works && m.m_nPrintKind == 7)
             works->DrawTansuiGraph(dcs[0], device, dcs[1], device, dcs[2], device, 1);
         else if (ponded)
             ponded->DrawTansuiGraph(dcs[0], device, dcs[1], device, dcs[2], device, 1);

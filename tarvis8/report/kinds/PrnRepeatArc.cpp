@@ -7,7 +7,6 @@
 #include "outside/arninput/Case.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/TansuiData.h"
-#include "report/CaseMemoLines.h"
 #include "report/kinds/PrnRowPager.h"
 
 #include "app/ARNwinApp.h"
@@ -26,44 +25,6 @@
 
 using arn::CDPoint;
 using arn::isvalids;
-
-namespace {
-
-// The least Fs of a state over the steps of both ponding phases, with the
-// Pr of that step; -9e32 without steps.
-void LeastPondedStep(const arn::CTansuiData& data, int state, double& fs, double& pr)
-{
-    fs = pr = -9e32;
-    for (const arn::CTansuiArray* phase : {&data.GetTansuiBase().m_up, &data.GetTansuiBase().m_down})
-        for (int i = 0; i < phase->GetSize(); ++i) {
-            const arn::CTansui* step = phase->GetAt(i);
-            if (!step || step->m_RD[size_t(state)] < -1e32)
-                continue;
-            if (fs < -1e32 || step->m_RD[size_t(state)] < fs) {
-                fs = step->m_RD[size_t(state)];
-                pr = step->m_Pr[size_t(state)];
-            }
-        }
-}
-
-void PrintPondedLines(CPrnARN& report, const arn::CTansuiData* data)
-{
-    if (!data) {
-        casememo::PrintResultLines(report);
-        return;
-    }
-    double fs[2], pr[2];
-    LeastPondedStep(*data, 0, fs[0], pr[0]);
-    LeastPondedStep(*data, 1, fs[1], pr[1]);
-    casememo::PrintResultLines(report, fs, pr);
-}
-
-CString PondingTitle(const arn::CTansuiData* data)
-{
-    return CString(u"湛水計算") + CString(data && !data->IsTansuiStandardWater() ? u"(フィルダム法)" : u"(基準水面法)");
-}
-
-} // namespace
 
 CPrnRepeatArc::CPrnRepeatArc() { SetUnit(); }
 
@@ -910,27 +871,4 @@ void CPrnRepeatArc::PrintGeotextState(int st)
     const int kind = RepArcContourKind(m_pArc->GetKey());
     CString block = RepArcInt(12 + (kind == 1 ? 2 : 0) + (kind >= 0 ? st : 0));
     PlaceBlock(CString(kRepArcKekka4), block);
-}
-
-CPrnAutoTansuiEnko::CPrnAutoTansuiEnko() { SetUnit(); }
-
-CPrnAutoTansuiEnko::~CPrnAutoTansuiEnko() = default;
-
-void CPrnAutoTansuiEnko::Print()
-{
-    const arn::CTansuiData* data = m_pTansuiArc ? &m_pTansuiArc->GetTansuiData() : nullptr;
-    m_strTitle = PondingTitle(data);
-    PrintCaseMemo(false);
-    PrintPondedLines(*this, data);
-}
-
-CPrnAutoTansui::CPrnAutoTansui() { SetUnit(); }
-
-CPrnAutoTansui::~CPrnAutoTansui() = default;
-
-void CPrnAutoTansui::Print()
-{
-    m_strTitle = PondingTitle(m_pTansuiData);
-    PrintCaseMemo(false);
-    PrintPondedLines(*this, m_pTansuiData);
 }

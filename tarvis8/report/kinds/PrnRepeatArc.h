@@ -1,8 +1,6 @@
 #pragma once
-// The reports of the repeated arcs and of the ponding: the repeated-arc
-// result list, the ponding report of repeated arcs and the ponding report of
-// a designated slip surface. Until their tables are laid each shows its
-// title line and the least result of its calculation.
+// The report of the repeated arcs: the search conditions and the lists of
+// the computed circles.
 #include "report/PrnARN.h"
 
 #include <vector>
@@ -14,7 +12,6 @@ class CArcCase;
 class CArcSetRadius;
 class CRepeatList;
 class CTansuiArc;
-class CTansuiData;
 } // namespace arn
 
 class CPrnRepeatArc : public CPrnARN
@@ -73,23 +70,4 @@ private:
     arn::CArcCase* m_pArc = nullptr;
     arn::CArcSetRadius* m_pArcSet = nullptr;
     arn::CRepeatList* m_pList = nullptr;
-};
-
-class CPrnAutoTansuiEnko : public CPrnARN
-{
-public:
-    CPrnAutoTansuiEnko();
-    ~CPrnAutoTansuiEnko() override;
-    void Print();
-    void SetTansuiArc(arn::CTansuiArc* tansui) { m_pTansuiArc = tansui; }
-    arn::CTansuiArc* m_pTansuiArc = nullptr;
-};
-
-class CPrnAutoTansui : public CPrnARN
-{
-public:
-    CPrnAutoTansui();
-    ~CPrnAutoTansui() override;
-    void Print();
-    arn::CTansuiData* m_pTansuiData = nullptr;
 };

@@ -262,13 +262,22 @@ TEST(StratumRecord, TheStrengthIncreaseReadsBackAndOlderLayoutsHaveNone)
     p.m_bUseCoef = 1;
     p.m_coef = 0.5;
     p.m_coefBaseY = 20;
+    p.m_downRate = 0.3;
     const QByteArray bytes = StoreBytes([&](CArchive& ar) { p.Serialize(ar); });
     CStratumProp back;
     EXPECT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
     EXPECT_EQ(back, p);
 
+    // Layout 3 ends before the falling rate of the ponding.
+    QByteArray third = bytes.left(bytes.size() - 8);
+    third[0] = 3;
+    CStratumProp before;
+    EXPECT_TRUE(LoadBytes(third, [&](CArchive& ar) { before.Serialize(ar); }));
+    EXPECT_EQ(before.m_coefBaseY, 20);
+    EXPECT_EQ(before.m_downRate, -9e32);
+
     // Layout 2 ends before the flag, k and H.
-    QByteArray second = bytes.left(bytes.size() - 4 - 8 - 8);
+    QByteArray second = bytes.left(bytes.size() - 8 - 4 - 8 - 8);
     second[0] = 2;
     CStratumProp old;
     EXPECT_TRUE(LoadBytes(second, [&](CArchive& ar) { old.Serialize(ar); }));

@@ -21,6 +21,12 @@
 #include "outside/arnplan/KiriMoriData.h"
 #include "outside/arninput/Helpers.h"
 #include "tarvis8/output/KindReportSites.h"
+#include "outside/arnplan/TansuiArc.h"
+#include "outside/arnplan/TansuiData.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Shape.h"
+#include "outside/arninput/StratumProp.h"
+#include "report/kinds/PrnAutoTansui.h"
 
 #include <cmath>
 #include "tarvis8/output/KindReportFixture.h"
@@ -80,6 +86,17 @@ protected:
         return n;
     }
     static QString SlotOf(const CPlacedBlock* b, int slot) { return b->SlotText(slot).ToQString().trimmed(); }
+    // Every block of that name, with the page (from 1) it lies on.
+    static std::vector<std::pair<int, const CPlacedBlock*>> AllOf(
+        const std::vector<std::vector<std::pair<QString, const CPlacedBlock*>>>& pages, const QString& name)
+    {
+        std::vector<std::pair<int, const CPlacedBlock*>> found;
+        for (size_t n = 0; n < pages.size(); ++n)
+            for (const auto& b : pages[n])
+                if (b.first == name)
+                    found.emplace_back(int(n) + 1, b.second);
+        return found;
+    }
     arn::CTaisakukou* m_works = nullptr;
 };
 
@@ -1449,4 +1466,339 @@ TEST_F(KindReportsTest, AComputedObservationDatePrintsToPdf)
         EXPECT_TRUE(all.contains(Fixed(survey.m_Fs[0], 13))) << s << all.toStdString();
         EXPECT_TRUE(all.contains(Fixed(survey.m_Pr[0], 25))) << s << all.toStdString();
     }
+}
+
+namespace {
+
+// A slope the calculations can compute: a 10 m rise from x 20 to 30 on one
+// stratum (γ 18, c 5, φ 30), the water far below and a circle through it.
+void MakeComputableSlope(arn::CConditionList& cl)
+{
+    arn::CShape* ground = cl.GetShape(arn::kTerrain, 0);
+    ground->RemoveAll();
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {30.0, 10.0}, {60.0, 10.0}})
+        ground->Add(x, y);
+    arn::CShape* water = cl.GetShape(arn::kWaterLevel, 0);
+    water->RemoveAll();
+    water->Add(0, -50);
+    water->Add(60, -50);
+    arn::CStratumProp* soil = cl.GetStratumProp(0);
+    soil->m_gammaT = soil->m_gammaSat = 18;
+    soil->m_c = 5;
+    soil->m_phi = 30;
+    static_cast<arn::CSpSlideFace*>(cl.GetShape(arn::kSlideFace, 0))->SetOR(20, 20, 18);
+}
+
+// The ponding plan of the countermeasure data printing its summary alone,
+// on a copy of the case in the normal state only.
+arn::CTansuiData& PondingSummaryOnly(arn::CTaisakukou* works, const arn::CCase& c)
+{
+    works->SetMode(5);
+    arn::CTansuiData& data = works->GetTansui();
+    data.m_print.fill(0);
+    data.m_print[4] = 1;
+    data.m_case = c;
+    data.m_case.SetQuake(0);
+    return data;
+}
+
+// Rising and falling steps of a ponding plan, rows of the given counts.
+void FillPondingSteps(arn::CTansuiData& data, int up, int down)
+{
+    data.ClearResult();
+    for (int k = 0; k < up + down; ++k) {
+        arn::CTansui* step = (k < up ? data.GetArrayUp() : data.GetArrayDown()).AddNew();
+        step->m_WL = 2 + 0.1 * k;
+        step->m_RD = {1.5 - 0.01 * k, 1.1 - 0.01 * k};
+        step->m_Pr = {10.0 + k, 20.0 + k};
+    }
+}
+
+} // namespace
+
+TEST_F(KindReportsTest, PondingSummaryConditionsWaterTableAndMethodSlots)
+{
+    arn::CTansuiData& data = PondingSummaryOnly(m_works, *m_case);
+    data.GetTansuiBase().m_Gyakusan = 1.05;
+    data.GetTansuiBase().m_Hosei = 0.25;
+    for (int r = 0; r < arn::CTansuiData::kRows; ++r) {
+        data.m_rows[size_t(r)].WL = 10.0 - 2 * r;
+        data.m_rows[size_t(r)].upP = data.m_rows[size_t(r)].downP = 0.5;
+        data.m_rows[size_t(r)].downRest = 40;
+        data.m_rows[size_t(r)].restClear = 1;
+        data.m_rows[size_t(r)].upSel = r == 2;
+    }
+    FillPondingSteps(data, 1, 1);
+    struct Case
+    {
+        int mode;
+        QString title, slot22, slot23, slot4, slot5;
+    };
+    for (const Case& c : {Case {0, "湛水計算(基準水面法)", "基準水面法", "", Fixed(1.05, 13), Fixed(0.25, 34)},
+             Case {3, "湛水計算(フィルダム法)", "", "フィルダム法", "-", "-"},
+             // Outside the modes neither method holds: the title reads as the
+             // fill-dam method and slots 4 and 5 stay empty.
+             Case {7, "湛水計算(フィルダム法)", "", "フィルダム法", "", ""}}) {
+        data.m_nMode = c.mode;
+        const auto pages = Lay(7);
+        const auto titles = AllOf(pages, "CaseMemoT.gfm:1");
+        ASSERT_EQ(titles.size(), 1u);
+        EXPECT_EQ(SlotOf(titles[0].second, 1), c.title) << c.mode;
+        const CPlacedBlock* cond = FindBlock(pages, "AutoTansui.gfm:0");
+        ASSERT_NE(cond, nullptr);
+        EXPECT_EQ(SlotOf(cond, 4), c.slot4) << c.mode;
+        EXPECT_EQ(SlotOf(cond, 5), c.slot5) << c.mode;
+        const CPlacedBlock* head = FindBlock(pages, "AutoTansui.gfm:2");
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(SlotOf(head, 22), c.slot22) << c.mode;
+        EXPECT_EQ(SlotOf(head, 23), c.slot23) << c.mode;
+        EXPECT_EQ(FindBlock(pages, "AutoTansui.gfm:1"), nullptr);
+    }
+    const auto pages = Lay(7);
+    const auto rows = AllOf(pages, "AutoTansui.gfm:3");
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(SlotOf(rows[0].second, 6), QStringLiteral("最高水位"));
+    EXPECT_EQ(SlotOf(rows[0].second, 9), QStringLiteral("－"));
+    EXPECT_EQ(SlotOf(rows[0].second, 13), QStringLiteral("－"));
+    EXPECT_EQ(SlotOf(rows[0].second, 11), Fixed(0.5, 34));
+    EXPECT_EQ(SlotOf(rows[0].second, 12), QStringLiteral("40.000"));
+    EXPECT_EQ(SlotOf(rows[2].second, 8), QStringLiteral("選択"));
+    EXPECT_EQ(SlotOf(rows[1].second, 8), QString());
+    EXPECT_EQ(SlotOf(rows[1].second, 13), QStringLiteral("選択"));
+    EXPECT_EQ(SlotOf(rows[4].second, 6), QStringLiteral("最低水位"));
+    EXPECT_EQ(SlotOf(rows[4].second, 7), Fixed(2, 34));
+    EXPECT_EQ(SlotOf(rows[4].second, 11), QStringLiteral("－"));
+    EXPECT_EQ(SlotOf(rows[4].second, 12), QStringLiteral("－"));
+    EXPECT_EQ(SlotOf(rows[4].second, 9), Fixed(0.5, 34));
+    // Results on a page of their own, the graphs on the next, the section
+    // on the last.
+    const auto head = AllOf(pages, "AutoTansui.gfm:5");
+    ASSERT_EQ(head.size(), 2u);
+    EXPECT_EQ(head[0].first, 2);
+    EXPECT_EQ(SlotOf(head[0].second, 21), QStringLiteral("上昇時"));
+    EXPECT_EQ(SlotOf(head[1].second, 21), QStringLiteral("下降時"));
+    ASSERT_EQ(AllOf(pages, "AutoTansui.gfm:11").size(), 1u);
+    EXPECT_EQ(AllOf(pages, "AutoTansui.gfm:11")[0].first, 3);
+    ASSERT_EQ(AllOf(pages, "Picture.gfm:14").size(), 1u);
+    EXPECT_EQ(AllOf(pages, "Picture.gfm:14")[0].first, 4);
+    // A seismic case: the blocks of both states.
+    data.m_case.SetQuake(2);
+    const auto seismic = Lay(7);
+    EXPECT_NE(FindBlock(seismic, "AutoTansui.gfm:1"), nullptr);
+    EXPECT_EQ(FindBlock(seismic, "AutoTansui.gfm:0"), nullptr);
+    EXPECT_EQ(AllOf(seismic, "AutoTansui.gfm:9").size(), 2u);
+    EXPECT_TRUE(AllOf(seismic, "AutoTansui.gfm:6").empty());
+    data.ClearResult();
+}
+
+TEST_F(KindReportsTest, PondingResultTablesBreakAfter40LinesAndBeforeALateFallingTable)
+{
+    arn::CTansuiData& data = PondingSummaryOnly(m_works, *m_case);
+    // The results page opens with the heading (1 line) and the head (5):
+    // rows are laid while the counter stays at 40 or below, so 35 fit on
+    // it and 36 on a later page (head after the case-name line). The
+    // falling table moves on when the counter passes 25 after the spacing.
+    struct Case
+    {
+        int up, down;
+        std::vector<int> rows; // row blocks per page
+        std::vector<int> headPages;
+    };
+    for (const Case& c : {Case {50, 0, {0, 35, 14, 0, 0}, {2, 3}}, Case {18, 2, {0, 20, 0, 0}, {2, 2}},
+             Case {19, 2, {0, 19, 2, 0, 0}, {2, 3}}}) {
+        FillPondingSteps(data, c.up, c.down);
+        // A missing row lays nothing.
+        if (c.up == 50)
+            data.GetArrayUp().SetAt(49, nullptr);
+        const auto pages = Lay(7);
+        EXPECT_EQ(RowsPerPage(pages, "AutoTansui.gfm:6"), c.rows) << c.up << " " << c.down;
+        std::vector<int> headPages;
+        for (const auto& [page, block] : AllOf(pages, "AutoTansui.gfm:5"))
+            headPages.push_back(page);
+        EXPECT_EQ(headPages, c.headPages) << c.up << " " << c.down;
+        EXPECT_EQ(AllOf(pages, "AutoTansui.gfm:7").size(), c.headPages.size());
+    }
+    // Numbers run on across a page break.
+    const auto pages = Lay(7);
+    const auto rows = AllOf(pages, "AutoTansui.gfm:6");
+    ASSERT_EQ(rows.size(), 21u);
+    EXPECT_EQ(SlotOf(rows[19].second, 18), QStringLiteral("1"));
+    EXPECT_EQ(SlotOf(rows[20].second, 18), QStringLiteral("2"));
+    EXPECT_EQ(SlotOf(rows[20].second, 15), Fixed(1.5 - 0.2, 13));
+    data.ClearResult();
+}
+
+TEST_F(KindReportsTest, PondingStrataAndResidualLinesChooseTheirFormsAndRates)
+{
+    arn::CTansuiData& data = PondingSummaryOnly(m_works, *m_case);
+    data.m_nMode = 0;
+    FillPondingSteps(data, 1, 0);
+    while (Cl().GetStratumPropSize() < 2)
+        Cl().AddNewStratumProp();
+    Cl().GetStratumProp(0)->m_name = CString(u"砂");
+    Cl().GetStratumProp(0)->m_downRate = 0.25;
+    Cl().GetStratumProp(1)->m_downRate = -9e32;
+    struct Case
+    {
+        int strata, zan;
+        const char* waterForm;
+    };
+    for (const Case& c : {Case {0, 0, "AutoTansui.gfm"}, Case {1, 0, "AutoTansuiTiso.gfm"},
+             Case {0, 1, "AutoTansuiNewWater.gfm"}, Case {1, 1, "AutoTansuiNewWater.gfm"}}) {
+        data.GetTansuiBase().m_nStrata = c.strata;
+        data.m_nZanLine = c.zan;
+        const auto pages = Lay(7);
+        const QString form = QString::fromLatin1(c.waterForm);
+        EXPECT_EQ(AllOf(pages, form + ":2").size(), 1u) << c.strata << c.zan;
+        EXPECT_EQ(AllOf(pages, form + ":3").size(), 5u) << c.strata << c.zan;
+        const auto soils = AllOf(pages, "AutoTansuiTiso.gfm:6");
+        EXPECT_EQ(int(soils.size()), c.strata ? Cl().GetStratumPropSize() : 0) << c.strata << c.zan;
+        if (c.strata) {
+            EXPECT_EQ(SlotOf(soils[0].second, 98), QStringLiteral("砂"));
+            EXPECT_EQ(SlotOf(soils[0].second, 99), QStringLiteral("0.250"));
+            EXPECT_EQ(SlotOf(soils[1].second, 99), QString());
+        }
+        // The rates block, even without a residual line point.
+        EXPECT_EQ(AllOf(pages, "AutoTansuiTiso.gfm:12").size(), size_t(c.zan)) << c.strata << c.zan;
+        EXPECT_TRUE(AllOf(pages, "AutoTansuiTiso.gfm:9").empty());
+    }
+    // The rates in per cent up to 1, a dash above; the first line's points.
+    data.m_rateByZanline_MaxB = 1.0;
+    data.m_rateByZanline_MaxMin = 1.01;
+    arn::CShape* line = data.CreateZanLine(0, CString(u"残留1"));
+    for (auto [x, y] : {std::pair {0.0, 5.0}, {10.0, 4.5}, {20.0, 4.0}})
+        line->Add(x, y);
+    const auto pages = Lay(7);
+    const CPlacedBlock* rates = FindBlock(pages, "AutoTansuiTiso.gfm:12");
+    ASSERT_NE(rates, nullptr);
+    EXPECT_EQ(SlotOf(rates, 105), Fixed(100, 40) + " %");
+    EXPECT_EQ(SlotOf(rates, 106), QStringLiteral("-"));
+    const CPlacedBlock* head = FindBlock(pages, "AutoTansuiTiso.gfm:9");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(SlotOf(head, 96), QStringLiteral("残留1"));
+    const auto points = AllOf(pages, "AutoTansuiTiso.gfm:10");
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(SlotOf(points[2].second, 97), QStringLiteral("3"));
+    EXPECT_EQ(SlotOf(points[2].second, 98), Fixed(20, 33));
+    EXPECT_EQ(SlotOf(points[2].second, 99), Fixed(4, 34));
+    EXPECT_EQ(AllOf(pages, "AutoTansuiTiso.gfm:11").size(), 1u);
+    data.m_nZanLine = 0;
+    data.GetTansuiBase().m_nStrata = 0;
+    data.ClearResult();
+}
+
+TEST_F(KindReportsTest, PondingOverArcsPutsTheResultsOnANewPageWhenTheTablesTookTooMuch)
+{
+    arn::CTansuiArc& arcs = *m_doc->GetTansuiArc();
+    arn::CTansuiData& data = arcs.GetTansuiData();
+    data.m_case = *m_case;
+    data.m_nMode = 1;
+    data.GetTansuiBase().m_nStrata = 1;
+    while (Cl().GetStratumPropSize() < 5)
+        Cl().AddNewStratumProp();
+    while (Cl().GetStratumPropSize() > 5)
+        Cl().RemoveStratumProp(Cl().GetStratumPropSize() - 1);
+    auto lay = [&] {
+        auto layout = std::make_unique<CInsAll3>();
+        EXPECT_TRUE(layout->BeginPrinting());
+        m_view.m_pReportLayout = layout.get();
+        CPrnAutoTansuiEnko report;
+        report.SetView(&m_view);
+        report.SetCase(&data.m_case);
+        layout->SetSpace(1200, 0);
+        layout->SetStart(&m_doc->GetPrnValues(), report.GetPrnFilePath(CString()));
+        report.PrintCaseName(false, 0);
+        report.SetTansuiArc(&arcs);
+        report.Print();
+        layout->SetEnd();
+        EXPECT_TRUE(layout->GetLayoutErrors().empty());
+        std::vector<std::vector<std::pair<QString, const CPlacedBlock*>>> pages;
+        for (int n = 1; n <= layout->GetPageCount(); ++n) {
+            auto& page = pages.emplace_back();
+            for (const CPlacedBlock& b : layout->GetPage(n)->m_blocks)
+                page.emplace_back(b.form->name.ToQString() + ":" + b.Block().name.ToQString(), &b);
+        }
+        m_view.m_pReportLayout = nullptr;
+        m_layout = std::move(layout);
+        return pages;
+    };
+    // Five soil conditions take 8 lines: 9 result steps do not fit in the
+    // 16 − 8 left, 8 do.
+    for (auto [up, page] : {std::pair {9, 2}, {8, 1}}) {
+        FillPondingSteps(data, up, 0);
+        ASSERT_EQ(arcs.IsResult(), up);
+        const auto pages = lay();
+        const auto heads = AllOf(pages, "AutoTansui.gfm:5");
+        ASSERT_EQ(heads.size(), 1u);
+        EXPECT_EQ(heads[0].first, page) << up;
+    }
+    auto pages = lay();
+    EXPECT_EQ(SlotOf(FindBlock(pages, "CaseMemoT.gfm:1"), 1), QStringLiteral("湛水計算(フィルダム法)"));
+    const CPlacedBlock* cond = FindBlock(pages, "AutoTansui.gfm:0");
+    ASSERT_NE(cond, nullptr);
+    EXPECT_EQ(SlotOf(cond, 4), QStringLiteral("-"));
+    EXPECT_EQ(SlotOf(cond, 5), QStringLiteral("-"));
+    // Two residual lines of 3 and 5 points side by side.
+    data.m_nZanLine = 1;
+    data.GetTansuiBase().m_nStrata = 0;
+    data.m_nMode = 0;
+    data.GetTansuiBase().m_Gyakusan = 1.2;
+    arn::CShape* first = data.CreateZanLine(0, CString(u"L1"));
+    arn::CShape* second = data.CreateZanLine(1, CString(u"L2"));
+    for (int i = 0; i < 5; ++i) {
+        if (i < 3)
+            first->Add(i, 5 - 0.5 * i);
+        second->Add(10 + i, 4 - 0.25 * i);
+    }
+    pages = lay();
+    cond = FindBlock(pages, "AutoTansui.gfm:0");
+    EXPECT_EQ(SlotOf(cond, 4), Fixed(1.2, 14));
+    EXPECT_EQ(SlotOf(cond, 5), QStringLiteral("個々に計算"));
+    const CPlacedBlock* head = FindBlock(pages, "AutoTansuiTiso.gfm:13");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(SlotOf(head, 96), QStringLiteral("L1"));
+    EXPECT_EQ(SlotOf(head, 101), QStringLiteral("L2"));
+    const auto rows = AllOf(pages, "AutoTansuiTiso.gfm:14");
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(SlotOf(rows[2].second, 98), Fixed(2, 33));
+    EXPECT_EQ(SlotOf(rows[3].second, 97), QStringLiteral("4"));
+    EXPECT_EQ(SlotOf(rows[3].second, 98), QString());
+    EXPECT_EQ(SlotOf(rows[3].second, 99), QString());
+    EXPECT_EQ(SlotOf(rows[4].second, 103), Fixed(14, 33));
+    EXPECT_EQ(SlotOf(rows[4].second, 104), Fixed(3, 34));
+    // The unit and method slots are not set by this report.
+    EXPECT_EQ(SlotOf(FindBlock(pages, "AutoTansuiNewWater.gfm:2"), 22), QString());
+    data.m_nZanLine = 0;
+    data.ClearResult();
+}
+
+TEST_F(KindReportsTest, AComputedPondingPrintsItsTablesToPdf)
+{
+    m_works->SetMode(5);
+    arn::CTansuiData& data = m_works->GetTansui();
+    data.m_print.fill(0);
+    data.m_print[4] = 1;
+    MakeComputableSlope(Cl());
+    m_case->SetQuake(0);
+    data.m_nMode = 3;
+    data.m_rows[0].WL = 8;
+    data.m_rows[4].WL = 2;
+    data.m_rows[0].downP = 3;
+    data.m_rows[4].upP = 3;
+    data.Keisan(Cl(), *m_case);
+    data.m_case = *m_case;
+    ASSERT_GT(data.GetArrayUpNum(), 0);
+    ASSERT_GT(data.GetArrayDownNum(), 0);
+    const QString all = PrintToPdfText(QStringLiteral("ponding.pdf"));
+    EXPECT_TRUE(all.contains(QStringLiteral("湛水計算(フィルダム法)"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("上昇時"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("下降時"))) << all.toStdString();
+    for (const arn::CTansuiArray* phase : {&data.GetArrayUp(), &data.GetArrayDown()})
+        for (int i = 0; i < phase->GetSize(); ++i) {
+            const arn::CTansui* t = phase->GetAt(i);
+            ASSERT_TRUE(t && t->m_RD[0] > 0) << i;
+            EXPECT_TRUE(all.contains(Fixed(t->m_RD[0], 13))) << i << all.toStdString();
+            EXPECT_TRUE(all.contains(Fixed(t->m_Pr[0], 25))) << i << all.toStdString();
+        }
+    data.ClearResult();
 }

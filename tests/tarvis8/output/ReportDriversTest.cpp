@@ -327,7 +327,8 @@ TEST_F(ReportDriversTest, PondingWithoutAPrintCaseOpensItsReportWithTheCaseNameL
     m_doc->GetTaisakukou()->SetMode(5);
     ASSERT_EQ(m_view.GetPrintKind(), 7);
     const std::vector<DriversPage> pages = Lay(7);
-    ASSERT_EQ(pages.size(), 1u);
+    // Conditions, results, graphs and the section.
+    ASSERT_EQ(pages.size(), 4u);
     EXPECT_EQ(pages[0].first, QStringLiteral("CaseMemoT.gfm:0"));
     EXPECT_TRUE(pages[0].titles.value(0).startsWith(QStringLiteral("湛水計算")))
         << pages[0].titles.join(u',').toStdString();
