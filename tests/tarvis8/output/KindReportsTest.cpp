@@ -27,6 +27,8 @@
 #include "outside/arninput/Shape.h"
 #include "outside/arninput/StratumProp.h"
 #include "report/kinds/PrnAutoTansui.h"
+#include "outside/arnplan/ProjectLineData.h"
+#include <QRegularExpression>
 
 #include <cmath>
 #include "tarvis8/output/KindReportFixture.h"
@@ -1801,4 +1803,254 @@ TEST_F(KindReportsTest, AComputedPondingPrintsItsTablesToPdf)
             EXPECT_TRUE(all.contains(Fixed(t->m_Pr[0], 25))) << i << all.toStdString();
         }
     data.ClearResult();
+}
+
+namespace {
+
+// Three anchors up the slope face of the computable slope, 3 m apart.
+void AddFaceAnchors(arn::CAnchorData& data, double pitch)
+{
+    arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
+    area->m_x1 = 20;
+    area->m_y1 = 0;
+    area->m_x2 = 30;
+    area->m_y2 = 10;
+    area->m_nRefEnd = 1;
+    area->m_nCount = 3;
+    area->m_hanare = 2;
+    area->m_tate = 3;
+    area->m_theta = 20;
+    area->m_Td = 150;
+    area->m_pitch = pitch;
+    area->m_Lf = 8;
+    area->m_La = 4;
+    data.MakeCalcAnchors();
+}
+
+// Steps of a stage table without a calculation: step 0 and one per anchor.
+void FillStageSteps(arn::CAnchorData& data, int n)
+{
+    data.GetSteps().assign(size_t(n), arn::CAnchorStep());
+    for (int k = 0; k < n; ++k) {
+        arn::CAnchorStep& s = data.GetSteps()[size_t(k)];
+        s.m_nStep = k;
+        s.m_bCalc = 1;
+        s.m_result.m_nStatus = 0;
+        s.m_result.m_AFs = {1.0 + 0.01 * k, -9e32};
+        s.m_remark = k == 0 ? CString(u"当初状態") : CString(u"施工Step");
+    }
+}
+
+// Page orientations of a PDF from pdfinfo: true for a landscape page.
+std::vector<bool> PdfLandscape(const QString& path)
+{
+    QByteArray out;
+    QString error;
+    EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdfinfo"),
+        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("99"), path}, &out, &error))
+        << error.toStdString();
+    std::vector<bool> pages;
+    for (const QString& line : QString::fromUtf8(out).split(u'\n')) {
+        static const QRegularExpression size(QStringLiteral("^Page +\\d+ size: +([\\d.]+) x ([\\d.]+)"));
+        const QRegularExpressionMatch m = size.match(line);
+        if (m.hasMatch())
+            pages.push_back(m.captured(1).toDouble() > m.captured(2).toDouble());
+    }
+    return pages;
+}
+
+} // namespace
+
+TEST_F(KindReportsTest, AnchorStageTableHolds18RowsThen22AndKeepsExcludedStepsByKind)
+{
+    for (int mode : {12, 13}) {
+        m_works->SetMode(mode);
+        arn::CAnchorData& data = mode == 12 ? m_works->GetAnchor() : m_works->GetProjectCutAnc().m_anchor;
+        data.m_bStageTables = 1;
+        data.m_bDesignSheet = 0;
+        FillStageSteps(data, 45);
+        const QString row = mode == 12 ? "KeikakuAnchorKekka2.gfm:10" : "KeikakuAnchorKekka2.gfm:14";
+        auto pages = Lay(mode + 2);
+        // Conditions and section, anchor force and ranges, then the table.
+        EXPECT_EQ(RowsPerPage(pages, row), (std::vector<int> {0, 0, 18, 22, 5})) << mode;
+        EXPECT_EQ(FindBlock(pages, "KeikakuAnchorJouken2.gfm:1"), nullptr);
+        // An excluded first and last step: the plan keeps the first only,
+        // the cut both; excluded steps between are left out.
+        FillStageSteps(data, 5);
+        for (int k : {0, 2, 4})
+            data.GetSteps()[size_t(k)].m_bExclude = 1;
+        pages = Lay(mode + 2);
+        std::vector<QString> steps;
+        for (const auto& [page, b] : AllOf(pages, row))
+            steps.push_back(SlotOf(b, 21));
+        EXPECT_EQ(
+            steps, mode == 12 ? (std::vector<QString> {"-", "1", "3"}) : (std::vector<QString> {"-", "1", "3", "4"}))
+            << mode;
+        data.GetSteps().clear();
+    }
+}
+
+TEST_F(KindReportsTest, AnchorStageRowsJudgeAgainstThePlannedFactorAndDashTheCutEnd)
+{
+    m_works->SetMode(12);
+    arn::CAnchorData& data = m_works->GetAnchor();
+    data.m_bStageTables = 1;
+    data.m_bDesignSheet = 0;
+    data.m_pFs = {1.2, 1.0};
+    data.m_nOrder = 1;
+    FillStageSteps(data, 4);
+    data.GetSteps()[1].m_result.m_AFs[0] = 1.2;
+    data.GetSteps()[1].m_head = arn::CDPoint(22.5, 2.5);
+    data.GetSteps()[1].m_Lf = 8;
+    data.GetSteps()[2].m_result.m_AFs[0] = 1.19;
+    data.GetSteps()[3].m_bCalc = 0;
+    data.GetSteps()[3].m_remark = CString(u"切土末端");
+    const auto pages = Lay(14);
+    const auto rows = AllOf(pages, "KeikakuAnchorKekka2.gfm:10");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(SlotOf(rows[0].second, 21), QStringLiteral("-"));
+    EXPECT_EQ(SlotOf(rows[0].second, 22), QStringLiteral("-"));
+    EXPECT_EQ(SlotOf(rows[1].second, 21), QStringLiteral("1"));
+    EXPECT_EQ(SlotOf(rows[1].second, 22), Fixed(22.5, 33));
+    EXPECT_EQ(SlotOf(rows[1].second, 24), Fixed(8, 39));
+    EXPECT_EQ(SlotOf(rows[1].second, 27), Fixed(1.2, 13));
+    EXPECT_EQ(SlotOf(rows[1].second, 28), QStringLiteral("OK"));
+    EXPECT_EQ(SlotOf(rows[2].second, 28), QStringLiteral("OUT"));
+    EXPECT_EQ(SlotOf(rows[3].second, 28), QStringLiteral("-"));
+    EXPECT_EQ(SlotOf(rows[3].second, 21), QStringLiteral("-"));
+    EXPECT_EQ(SlotOf(rows[3].second, 25), QStringLiteral("-"));
+    EXPECT_EQ(SlotOf(rows[3].second, 30), QStringLiteral("切土末端"));
+    EXPECT_EQ(SlotOf(FindBlock(pages, "KeikakuAnchorKekka2.gfm:8"), 89), QStringLiteral("下段から上段へ打設する。"));
+    // The plan names its slip surface in slot 92.
+    const CPlacedBlock* cond = FindBlock(pages, "KeikakuAnchorJouken.gfm:2");
+    ASSERT_NE(cond, nullptr);
+    EXPECT_EQ(SlotOf(cond, 92), QStringLiteral("すべり1"));
+    EXPECT_EQ(SlotOf(cond, 91), Fixed(1.2, 13));
+    data.GetSteps().clear();
+}
+
+TEST_F(KindReportsTest, CutWithAnchorsConditionsWithoutAndWithTheCaseBeforeTheCut)
+{
+    m_works->SetMode(13);
+    arn::CProjectCutAncData& plan = m_works->GetProjectCutAnc();
+    plan.m_anchor.m_bStageTables = 1;
+    plan.m_anchor.m_bDesignSheet = 0;
+    plan.m_cut.GetBase().m_work = *m_case;
+    plan.m_cut.m_y1 = 8;
+    plan.m_cut.m_y2 = 4;
+    auto pages = Lay(15);
+    const CPlacedBlock* cond = FindBlock(pages, "KeikakuAnchorJouken.gfm:12");
+    ASSERT_NE(cond, nullptr);
+    for (int slot : {92, 94, 95, 96, 97})
+        EXPECT_EQ(SlotOf(cond, slot), QStringLiteral("-")) << slot;
+    EXPECT_EQ(SlotOf(cond, 93), QStringLiteral("地形"));
+    EXPECT_EQ(SlotOf(FindBlock(pages, "CaseMemoT.gfm:1"), 1), QStringLiteral("切土 + アンカー工施工時の安定度照査"));
+    plan.m_cut.GetBase().m_before = std::make_unique<arn::CCase>(*m_case);
+    plan.m_cut.m_nSlipFrom = 0;
+    plan.m_cut.m_nWaterFrom = 1;
+    pages = Lay(15);
+    cond = FindBlock(pages, "KeikakuAnchorJouken.gfm:12");
+    ASSERT_NE(cond, nullptr);
+    EXPECT_EQ(SlotOf(cond, 92), QStringLiteral("地形"));
+    EXPECT_EQ(SlotOf(cond, 97), QStringLiteral("すべり1"));
+    EXPECT_EQ(SlotOf(cond, 94), QStringLiteral("水位"));
+    EXPECT_EQ(SlotOf(cond, 95), Fixed(8, 34));
+    EXPECT_EQ(SlotOf(cond, 96), Fixed(4, 34));
+    plan.m_cut.GetBase().m_before.reset();
+}
+
+TEST_F(KindReportsTest, AnchorDesignSheetPagesAndTheCheckPageName)
+{
+    m_works->SetMode(12);
+    arn::CAnchorData& data = m_works->GetAnchor();
+    AddFaceAnchors(data, 2);
+    FillStageSteps(data, 4);
+    for (int k = 1; k < 4; ++k)
+        data.GetSteps()[size_t(k)].m_nInstalled = k;
+    data.m_pFs = {1.2, 1.0};
+    data.m_nCurrentStep = 3;
+    data.GetSteps()[3].m_result.m_AFs[0] = 1.2;
+    data.m_bDesignSheet = 1;
+    data.m_bStageTables = 0;
+    struct Case
+    {
+        int forceKind, sign, effect;
+        double secondPitch;
+        const char* blocks; // of the check page
+        int pages;
+    };
+    for (const Case& c : {Case {1, 0, 2, 2, "0,11,9", 5}, Case {0, 1, 1, 3, "3,11,5", 3}}) {
+        data.m_nForceKind = c.forceKind;
+        data.m_nSign = c.sign;
+        data.m_nEffect = c.effect;
+        data.GetArrayAnchor().GetAt(1)->m_pitch = c.secondPitch;
+        const auto pages = Lay(14);
+        // Short layout: the sheet (two pages more for the allowable force),
+        // the check page and the landscape section; no title line.
+        ASSERT_EQ(int(pages.size()), c.pages) << c.blocks;
+        EXPECT_TRUE(AllOf(pages, "CaseMemoT.gfm:1").empty());
+        EXPECT_TRUE(AllOf(pages, "KeikakuAnchorKekka2.gfm:8").empty());
+        QStringList check;
+        for (const auto& b : pages[size_t(c.pages - 2)])
+            if (b.first.startsWith("KeikakuAnchor4.gfm:"))
+                check << b.first.mid(19);
+        EXPECT_EQ(check.join(u','), QString::fromLatin1(c.blocks));
+        EXPECT_EQ(pages.back().back().first, QStringLiteral("KeikakuAnchorJouken2.gfm:1"));
+        // Fs equal to the planned factor passes on both pages.
+        const CPlacedBlock* force = FindBlock(pages, c.forceKind ? "KeikakuAnchor1.gfm:2" : "KeikakuAnchor1.gfm:4");
+        ASSERT_NE(force, nullptr);
+        EXPECT_EQ(SlotOf(force, 80), Fixed(1.2, 13) + " ≧");
+        EXPECT_EQ(SlotOf(force, 81), Fixed(1.2, 13) + " … OK");
+        const CPlacedBlock* judge = FindBlock(pages, "KeikakuAnchor4.gfm:11");
+        ASSERT_NE(judge, nullptr);
+        EXPECT_EQ(SlotOf(judge, 74), QStringLiteral("≧"));
+        EXPECT_EQ(SlotOf(judge, 76), QStringLiteral("OK"));
+        EXPECT_EQ(SlotOf(judge, 77), QStringLiteral("いる。"));
+    }
+    // Effect kind 1: no cosine term; layout 3 the sub form without β.
+    data.m_nEffect = 1;
+    data.m_nLayout = 3;
+    const auto pages = Lay(14);
+    const CPlacedBlock* formula = FindBlock(pages, "KeikakuAnchor4Sub.gfm:5");
+    ASSERT_NE(formula, nullptr);
+    EXPECT_EQ(SlotOf(formula, 91), QStringLiteral("0.0"));
+    EXPECT_EQ(SlotOf(FindBlock(pages, "KeikakuAnchor1.gfm:3"), 8), QStringLiteral("-"));
+    data.m_nLayout = 0;
+    data.GetSteps().clear();
+}
+
+TEST_F(KindReportsTest, AComputedAnchorPlanPrintsItsStagesLandscapeToPdf)
+{
+    MakeComputableSlope(Cl());
+    m_case->SetQuake(0);
+    m_works->SetMode(12);
+    arn::CAnchorData& data = m_works->GetAnchor();
+    AddFaceAnchors(data, 2);
+    data.m_pFs = {1.2, 1.0};
+    data.m_bStageTables = 1;
+    data.m_bDesignSheet = 1;
+    ASSERT_TRUE(m_works->Keisan(Cl(), *m_case));
+    ASSERT_EQ(data.GetSteps().size(), 4u);
+    // The sheet describes the second anchor, which crosses the slip.
+    data.m_nCurrentStep = 2;
+    data.m_Td = 150;
+    data.m_La = 4;
+    data.CalcDesign();
+    const arn::CAnchorStep& sheet = data.GetSteps()[2];
+    ASSERT_GT(sheet.m_Po, 0);
+    const QString path = m_dir.filePath(QStringLiteral("anchor-stages.pdf"));
+    const QString all = PrintToPdfText(QStringLiteral("anchor-stages.pdf"));
+    EXPECT_TRUE(all.contains(QStringLiteral("アンカー工施工時の安定度照査"))) << all.toStdString();
+    for (const arn::CAnchorStep& s : data.GetSteps()) {
+        ASSERT_TRUE(s.GetFs() > 0);
+        EXPECT_TRUE(all.contains(Fixed(s.GetFs(), 13))) << all.toStdString();
+    }
+    EXPECT_TRUE(all.contains(QStringLiteral("安全率の照査"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(Fixed(sheet.m_Po, 41))) << all.toStdString();
+    EXPECT_TRUE(all.contains(Fixed(sheet.m_result.m_S[0], 28))) << all.toStdString();
+    EXPECT_TRUE(all.contains(Fixed(150, 41))) << all.toStdString();
+    // Conditions, ranges: portrait; the stage table landscape; the sheet
+    // and its check portrait; the section landscape.
+    EXPECT_EQ(PdfLandscape(path), (std::vector<bool> {false, false, true, false, false, true}));
+    data.GetSteps().clear();
 }
