@@ -170,9 +170,9 @@ int BuildSection(const CConditionList& cl, const CCase& c, slicekernel::Section&
     return kCalcOk;
 }
 
-bool BuildSlip(const CConditionList& cl, const CCase& c, slicekernel::Slip& slip)
+// The slip of a face over the case's ground.
+static bool BuildSlipOfFace(const CConditionList& cl, const CCase& c, const CSpSlideFace* face, slicekernel::Slip& slip)
 {
-    const auto* face = static_cast<const CSpSlideFace*>(c.GetActiveShape(kSlideFace, cl));
     if (!face)
         return false;
     double ox, oy, r;
@@ -195,13 +195,17 @@ bool BuildSlip(const CConditionList& cl, const CCase& c, slicekernel::Slip& slip
     return !slip.line.Empty();
 }
 
+bool BuildSlip(const CConditionList& cl, const CCase& c, slicekernel::Slip& slip)
+{
+    return BuildSlipOfFace(cl, c, static_cast<const CSpSlideFace*>(c.GetActiveShape(kSlideFace, cl)), slip);
+}
+
 // The strength methods of the face's segments over the strata's strength;
 // each slice's method and whether the case's back-calculated values were
 // taken go to the list's slices.
-static void ApplySegmentStrength(
-    const CConditionList& cl, const CCase& c, std::vector<slicekernel::SliceData>& slices, std::vector<CSlice>& out)
+static void ApplySegmentStrength(const CConditionList& cl, const CSpSlideFace* face, const CCase& c,
+    std::vector<slicekernel::SliceData>& slices, std::vector<CSlice>& out)
 {
-    const auto* face = static_cast<const CSpSlideFace*>(c.GetActiveShape(kSlideFace, cl));
     if (!face)
         return;
     for (size_t i = 0; i < slices.size(); ++i) {
@@ -266,6 +270,16 @@ void CSliceList::SetTansui(const std::vector<double>* levels)
 
 int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const void*, const void*, const void*)
 {
+    return MakeSliceArray(cl, c, static_cast<const CSpSlideFace*>(c.GetActiveShape(kSlideFace, cl)), m_regMinimumDist);
+}
+
+int CSliceList::SetSliceArrayFace(const CConditionList& cl, const CCase& c, const CSpSlideFace& face)
+{
+    return MakeSliceArray(cl, c, &face, 0.0);
+}
+
+int CSliceList::MakeSliceArray(const CConditionList& cl, const CCase& c, const CSpSlideFace* face, double mergeDistance)
+{
     m_slices.clear();
     m_layers = SliceLayers();
     m_arbitST.Init();
@@ -285,11 +299,11 @@ int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const vo
     int status = BuildSection(cl, work, m_section);
     if (status != kCalcOk)
         return status;
-    if (!BuildSlip(cl, work, m_slip))
+    if (!BuildSlipOfFace(cl, work, face, m_slip))
         return kCalcNoSlip;
     if ((c.m_nCalcType == CCase::kFelleniusRa || c.m_nCalcType == CCase::kBishop) && !m_slip.circle)
         return kCalcNeedsArc;
-    status = slicekernel::MakeSlices(m_section, m_slip, MaxSliceWidth(), m_regMinimumDist, m_ws);
+    status = slicekernel::MakeSlices(m_section, m_slip, MaxSliceWidth(), mergeDistance, m_ws);
     if (status == slicekernel::kNoGround)
         return kCalcNoTerrain;
     if (status == slicekernel::kNoCrossing)
@@ -299,7 +313,7 @@ int CSliceList::SetSliceArray(const CConditionList& cl, const CCase& c, const vo
     if (status != slicekernel::kSlicesOk)
         return kCalcTooNarrow;
     m_slices.resize(m_ws.slices.size());
-    ApplySegmentStrength(cl, work, m_ws.slices, m_slices);
+    ApplySegmentStrength(cl, face, work, m_ws.slices, m_slices);
     m_ctx = MakeContext(work, m_section, m_slip, m_ws);
     m_layers.section = &m_section;
     for (const int prop : SliceListLayerProps(cl, *work.GetActiveShape(kTerrain, cl), m_section.bounds.size())) {

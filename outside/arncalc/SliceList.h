@@ -16,6 +16,7 @@ class ViewInf;
 class CCase;
 class CConditionList;
 class CSpOverLoad;
+class CSpSlideFace;
 struct SCF;
 
 // Why a case cannot be computed (CheckFsCalculatable).
@@ -72,6 +73,11 @@ public:
     // Builds the slices of the case; returns a CalcCheck code.
     int SetSliceArray(
         const CConditionList& cl, const CCase& c, const void* = nullptr, const void* = nullptr, const void* = nullptr);
+    // The same with a slip face of the caller's in place of the case's own
+    // (read while the slices are made, not kept); its nodes stay slice
+    // edges however close they lie to where it meets the ground, so that a
+    // face with steep sides cuts exactly the soil between them.
+    int SetSliceArrayFace(const CConditionList& cl, const CCase& c, const CSpSlideFace& face);
     int CheckFsCalculatable(const CConditionList& cl, const CCase& c);
     // The strength all slices' bases share (C and φ in degrees into the
     // set's adopted values), with the strength method they share as kind;
@@ -202,6 +208,7 @@ public:
     void KeepSlices(const std::vector<bool>& keep);
 
 private:
+    int MakeSliceArray(const CConditionList& cl, const CCase& c, const CSpSlideFace* face, double mergeDistance);
     // The surcharge of the loads (indices of kind-4 shapes) on the slices.
     void PutKaju(const CConditionList& cl, const std::vector<int>& loads);
     // The forces within the slip, for the formulas, from the table.

@@ -125,7 +125,3 @@ CPrnArcGeotext::CPrnArcGeotext() { SetUnit(); }
 CPrnArcGeotext::~CPrnArcGeotext() = default;
 
 void CPrnArcGeotext::PrintSection(const char16_t* title) { PrintArcOptionSection(*this, title); }
-
-void CPrnArcGeotext::PrintSigmaV() { PrintSection(u"定着部の鉛直力"); }
-
-void CPrnArcGeotext::PrintSliceKaju() { PrintSection(u"定着部の上載荷重"); }

@@ -69,8 +69,12 @@ public:
     void PrintGeotextRange();
     void PrintGeotextForce();
     void PrintGeotextEffect();
+    // The vertical force on each layer's anchorage, slice by slice, and the
+    // surcharges that act on it: once per state of the seismic setting.
     void PrintSigmaV();
+    void PrintSigmaVTable(int q);
     void PrintSliceKaju();
+    void PrintSliceKajuTable(int q);
     // The summary page for the seismic setting given (0 normal, 1 both, 2
     // seismic), the two tables of state q and the judgement page of state q.
     void PrintGeotextSummary(int quake);

@@ -27,6 +27,7 @@
 #include "outside/arninput/Shape.h"
 #include "outside/arninput/StratumProp.h"
 #include "report/kinds/PrnAutoTansui.h"
+#include "outside/arninput/SpOverLoad.h"
 #include "outside/arnplan/ProjectLineData.h"
 #include <QRegularExpression>
 
@@ -88,6 +89,24 @@ protected:
         return n;
     }
     static QString SlotOf(const CPlacedBlock* b, int slot) { return b->SlotText(slot).ToQString().trimmed(); }
+    // The print items of the anchor options with only the geotextile's
+    // anchorage tables on; returns the items before.
+    static arn::CAnchorPrintFlag SigmaVOnlyFlags()
+    {
+        const arn::CAnchorPrintFlag kept = arn::CAnchorDriver::printFlag;
+        arn::CAnchorDriver::printFlag = arn::CAnchorPrintFlag();
+        arn::CAnchorDriver::printFlag.stablePrint = 0;
+        arn::CAnchorDriver::printFlag.sigmaVPrint = 1;
+        return kept;
+    }
+    // The repeated-arc kind laid with only those tables.
+    std::vector<std::vector<std::pair<QString, const CPlacedBlock*>>> LaySigmaVOnly()
+    {
+        const arn::CAnchorPrintFlag kept = SigmaVOnlyFlags();
+        auto pages = Lay(10);
+        arn::CAnchorDriver::printFlag = kept;
+        return pages;
+    }
     // Every block of that name, with the page (from 1) it lies on.
     static std::vector<std::pair<int, const CPlacedBlock*>> AllOf(
         const std::vector<std::vector<std::pair<QString, const CPlacedBlock*>>>& pages, const QString& name)
@@ -2053,4 +2072,140 @@ TEST_F(KindReportsTest, AComputedAnchorPlanPrintsItsStagesLandscapeToPdf)
     // and its check portrait; the section landscape.
     EXPECT_EQ(PdfLandscape(path), (std::vector<bool> {false, false, true, false, false, true}));
     data.GetSteps().clear();
+}
+
+namespace {
+
+// A geotextile layer at y 5 from the slope face 20 m into the slope, its
+// anchorage from where it leaves the circle (x = 20 + √99) to x = 45, and a
+// second layer left out of the calculation.
+arn::CAnchorData& MakeAnchoredGeotext(arn::CTaisakukou& works)
+{
+    works.SetMode(24);
+    arn::CAnchorData& data = works.GetGeotext();
+    for (double y : {5.0, 7.0}) {
+        arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
+        area->m_x1 = area->m_x2 = y + 20;
+        area->m_y1 = area->m_y2 = y;
+        area->m_x2 += 1e-3;
+        area->m_nRefEnd = 1;
+        area->m_nCount = 1;
+        area->m_hanare = 0;
+        area->m_theta = 0;
+        area->m_L = 20;
+        area->m_TA = {40, 40};
+    }
+    data.MakeCalcAnchors();
+    for (int i = 0; i < data.GetArrayAnchor().GetSize(); ++i)
+        if (data.GetArrayAnchor().GetAt(i)->m_y == 7)
+            data.GetArrayAnchor().GetAt(i)->m_nState = 1;
+    return data;
+}
+
+} // namespace
+
+TEST_F(KindReportsTest, GeotextileAnchorageForceTablesWeighTheSoilAboveEachLayer)
+{
+    MakeComputableSlope(Cl());
+    // The water at 7: the anchorage's soil is submerged from 5 to 7.
+    arn::CShape* water = Cl().GetShape(arn::kWaterLevel, 0);
+    water->RemoveAll();
+    water->Add(0, 7);
+    water->Add(60, 7);
+    m_case->SetQuake(1);
+    m_case->m_Kh = 0.1;
+    arn::CAnchorData& data = MakeAnchoredGeotext(*m_works);
+    ASSERT_EQ(arn::CAnchorDriver::KeisanGeotext(Cl(), *m_case, data), arn::kCalcOk);
+    arn::CAnchorDriver::Get().SetData(&data, m_case, &Cl());
+    const auto pages = LaySigmaVOnly();
+    const auto heads = AllOf(pages, "SliceDetailGeotext.gfm:9");
+    // The normal table, then the seismic one on a page of its own.
+    ASSERT_EQ(heads.size(), 2u);
+    EXPECT_LT(heads[0].first, heads[1].first);
+    const auto titles = AllOf(pages, "CaseMemoT.gfm:1");
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(SlotOf(titles[0].second, 1), QStringLiteral("定着部における鉛直力σv 集計表 (常時)"));
+    EXPECT_EQ(SlotOf(titles[1].second, 1), QStringLiteral("定着部における鉛直力σv 集計表 (地震時)"));
+    // The layer left out: its number only.
+    const auto skipped = AllOf(pages, "SliceDetailGeotext.gfm:10");
+    ASSERT_EQ(skipped.size(), 2u);
+    EXPECT_EQ(SlotOf(skipped[0].second, 50), QStringLiteral("2"));
+    // By hand: the soil from 5 to the ground over the anchorage (a sliver
+    // of the slope face at its start), γ 18, less γw over the 2 m below the
+    // water; no surcharge counts.
+    const double gammaW = arn::CCase::GetGanmaW();
+    const double dx = 25 - std::sqrt(99.0), face = 10 - std::sqrt(99.0);
+    const double area = 5 * dx - face * face / 2;
+    const double wd = 18 * area - gammaW * 2 * dx;
+    EXPECT_EQ(SlotOf(heads[0].second, 50), QStringLiteral("1"));
+    EXPECT_EQ(SlotOf(heads[0].second, 51), Fixed(wd, 32));
+    EXPECT_EQ(SlotOf(heads[0].second, 52), Fixed(dx, 33));
+    const arn::CAnchor* layer = nullptr;
+    for (int i = 0; i < data.GetArrayAnchor().GetSize(); ++i)
+        if (data.GetArrayAnchor().GetAt(i)->m_y == 5)
+            layer = data.GetArrayAnchor().GetAt(i);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(SlotOf(heads[0].second, 53), Fixed(layer->m_geo[0].Sv, 38));
+    int submerged = 0;
+    for (const auto& [page, row] : AllOf(pages, "SliceDetailGeotext.gfm:2")) {
+        EXPECT_NE(SlotOf(row, 1), QStringLiteral("(上載荷重)"));
+        if (SlotOf(row, 12) != QStringLiteral("水中"))
+            continue;
+        ++submerged;
+        EXPECT_EQ(SlotOf(row, 6), Fixed(18 - gammaW, 16));
+    }
+    EXPECT_GT(submerged, 0);
+    EXPECT_EQ(SlotOf(FindBlock(pages, "SliceDetailGeotext.gfm:3"), 7), Fixed(wd, 32));
+    // Without counted surcharges there is no surcharge table.
+    EXPECT_TRUE(AllOf(pages, "SliceKaju.gfm:9").empty());
+    arn::CAnchorDriver::Get().SetData(nullptr, nullptr, nullptr);
+}
+
+TEST_F(KindReportsTest, GeotextileSurchargeTableListsTheLoadOnTheAnchorage)
+{
+    MakeComputableSlope(Cl());
+    m_case->SetQuake(0);
+    // A distributed load of 10 from x 35 to 55 on the crest, normal state.
+    auto* load = static_cast<arn::CSpOverLoad*>(Cl().CreateShape(arn::kOverLoad, CString(u"荷重")));
+    load->Add(35, 10);
+    load->Add(55, 10);
+    load->m_x1 = 35;
+    load->m_x2 = 55;
+    load->m_q1 = load->m_q2 = 10;
+    load->m_bSeismic = 0;
+    m_case->SetActiveKaju({Cl().GetShapeSize(arn::kOverLoad) - 1});
+    arn::CAnchorData& data = MakeAnchoredGeotext(*m_works);
+    data.m_bSurcharge = 1;
+    ASSERT_EQ(arn::CAnchorDriver::KeisanGeotext(Cl(), *m_case, data), arn::kCalcOk);
+    arn::CAnchorDriver::Get().SetData(&data, m_case, &Cl());
+    const auto pages = LaySigmaVOnly();
+    // The load over x 35 to 45 of the anchorage: 10 × 10 on the slices.
+    const CPlacedBlock* head = FindBlock(pages, "SliceDetailGeotext.gfm:9");
+    ASSERT_NE(head, nullptr);
+    const double dx = 25 - std::sqrt(99.0), face = 10 - std::sqrt(99.0);
+    EXPECT_EQ(SlotOf(head, 51), Fixed(18 * (5 * dx - face * face / 2) + 100, 32));
+    bool surchargeRow = false;
+    for (const auto& [page, row] : AllOf(pages, "SliceDetailGeotext.gfm:2"))
+        surchargeRow = surchargeRow || SlotOf(row, 1) == QStringLiteral("(上載荷重)");
+    EXPECT_TRUE(surchargeRow);
+    // The surcharge table of the normal state only, with the layer's total.
+    const auto tables = AllOf(pages, "SliceKaju.gfm:9");
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(SlotOf(tables[0].second, 50), QStringLiteral("1"));
+    EXPECT_EQ(SlotOf(tables[0].second, 51), Fixed(100, 32));
+    double qv = 0;
+    for (const auto& [page, row] : AllOf(pages, "SliceKaju.gfm:11")) {
+        EXPECT_EQ(SlotOf(row, 4), Fixed(10, 39));
+        qv += SlotOf(row, 8).toDouble();
+    }
+    EXPECT_NEAR(qv, 100, 0.05);
+    // The case view prints both tables.
+    const arn::CAnchorPrintFlag kept = SigmaVOnlyFlags();
+    const QString all = PrintToPdfText(QStringLiteral("geotext-anchorage.pdf"));
+    arn::CAnchorDriver::printFlag = kept;
+    EXPECT_TRUE(all.contains(QStringLiteral("定着部における鉛直力σv 集計表 (常時)"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("σvに作用する上載荷重 集計表 (常時)"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("(上載荷重)"))) << all.toStdString();
+    arn::CAnchorDriver::Get().SetData(nullptr, nullptr, nullptr);
+    m_case->SetActiveKaju({});
 }

@@ -705,10 +705,13 @@ TEST_F(AnchorReportTest, ThePrintItemsChooseTheSectionsOfTheAnchorAndGeotextileR
             {1, 1, 2, 2}, "Gyokan.gfm:5"},
         // Every switch off: no section.
         {"nothing", 22, [](arn::CAnchorPrintFlag&) {}, {}, {}, ""},
-        // The geotextile's σv tables without the stability report follow on
-        // the first page without a case-name line of their own.
+        // The geotextile's σv tables without the stability report open with
+        // a line spacing, the table of each state on a page of its own; no
+        // surcharge table while surcharges do not count.
         {"sigma-v", 24, [](arn::CAnchorPrintFlag& f) { f.sigmaVPrint = 1; },
-            {QStringLiteral("定着部の鉛直力+定着部の上載荷重")}, {1}, "CaseMemoT.gfm:1"},
+            {QStringLiteral("定着部における鉛直力σv 集計表 (常時)"),
+                QStringLiteral("定着部における鉛直力σv 集計表 (地震時)")},
+            {1, 1}, "Gyokan.gfm:5"},
         // The first section opens with the case-name line, the later ones
         // with page breaks; only the slice summary is landscape.
         {"details", 22, [](arn::CAnchorPrintFlag& f) { f.inputInfoPrint = f.sliceInfoPrint = f.sliceZahyoPrint = 1; },
