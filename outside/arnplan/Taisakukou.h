@@ -153,9 +153,10 @@ public:
     void CopyAll(const CTaisakukou& other);
     bool operator==(const CTaisakukou& o) const;
     void Serialize(CArchive& ar);
+    // The anchors (or geotextile layers) of a plan on the section.
+    static void DrawAnchors(CDC* dc, const ViewInf& view, const CAnchorData& data);
 
 private:
-    static void DrawAnchors(CDC* dc, const ViewInf& view, const CAnchorData& data);
     // The ground of a construction step, and its elevation marked at both
     // ends of that ground: "EL＝" with the elevation over a 4 m tick.
     static void DrawConstructionHeight(CDC* dc, const ViewInf& view, const CConstructionHeight* height);

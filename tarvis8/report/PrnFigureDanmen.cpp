@@ -12,6 +12,7 @@
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpWaterLevel.h"
+#include "outside/arnplan/ProjectLineData.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/TansuiData.h"
@@ -120,6 +121,18 @@ void CPrnManager::DrawDanmen(CDC* dc, const CRect& frame)
     const bool worksOnly = worksDraw
         && ((kind >= 12 && kind <= 15) || ((kind == 17 || kind == 18) && m_bViewFlag1) || (kind == 10 && m_bViewFlag2)
             || kind == 19);
+    if (worksOnly && !works->GetTargetCase() && (kind == 14 || kind == 15)) {
+        // A plan printed before any countermeasure flow ran on it (a
+        // reopened site) has no target case: the printed case's section
+        // with the plan's anchors.
+        cl->Draw(dc, m_ViewInf, m_pCase);
+        arn::CTaisakukou::DrawAnchors(
+            dc, m_ViewInf, kind == 14 ? works->GetAnchor() : works->GetProjectCutAnc().m_anchor);
+        DrawScale(dc);
+        m_ViewInf = kept;
+        dc->RestoreDC(saved);
+        return;
+    }
     if (worksOnly) {
         works->Draw(dc, m_ViewInf);
         DrawScale(dc);
