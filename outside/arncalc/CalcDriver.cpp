@@ -229,7 +229,7 @@ namespace {
 
 // Fs of the list with every slice at the strength (c, tanφ).
 double UniformFs(const CCalcBase& calc, CSliceList& list, bool seismic, double c, double tanPhi,
-    std::vector<slicekernel::SliceData>& work)
+    std::vector<slicekernel::SliceData>& work, Sums* at = nullptr)
 {
     work = list.m_ws.slices;
     for (auto& d : work) {
@@ -238,7 +238,7 @@ double UniformFs(const CCalcBase& calc, CSliceList& list, bool seismic, double c
     }
     CalcContext ctx = list.m_ctx;
     ctx.seismic = seismic;
-    return calc.Fs(work.data(), work.size(), ctx);
+    return calc.Fs(work.data(), work.size(), ctx, at);
 }
 
 } // namespace
@@ -261,6 +261,42 @@ double CCalcDriver::KeisanCFromTF(CSliceList& list, double tanPhi, double fs)
 }
 
 double CCalcDriver::CFromTFOnList(CSliceList& list, double tanPhi, double fs, bool seismic)
+{
+    const double c = SolveCFromTF(list, tanPhi, fs, seismic);
+    LeaveReverseTotals(list, c, tanPhi, seismic);
+    return c;
+}
+
+double CCalcDriver::TFFromCOnList(CSliceList& list, double c, double fs, bool seismic)
+{
+    const double tanPhi = SolveTFFromC(list, c, fs, seismic);
+    LeaveReverseTotals(list, c, tanPhi, seismic);
+    return tanPhi;
+}
+
+void CCalcDriver::LeaveReverseTotals(CSliceList& list, double c, double tanPhi, bool seismic)
+{
+    list.m_revSC0 = list.m_revSF0 = kNoFs;
+    std::vector<slicekernel::SliceData> work;
+    Sums at;
+    // The resisting sum per unit tanφ (C = 0) and per unit C (φ = 0).
+    if (isvalids(UniformFs(*m_calc, list, seismic, 0, 1, work, &at)) && at.ok)
+        list.m_revSC0 = at.S;
+    if (isvalids(UniformFs(*m_calc, list, seismic, 1, 0, work, &at)) && at.ok)
+        list.m_revSF0 = at.S;
+    if (!isvalids(c) || !isvalids(tanPhi))
+        return;
+    // The slices' forces of the state at the strength found.
+    const double f = UniformFs(*m_calc, list, seismic, c, tanPhi, work);
+    CalcContext ctx = list.m_ctx;
+    ctx.seismic = seismic;
+    std::vector<SliceForce> forces(work.size());
+    m_calc->Evaluate(work.data(), work.size(), ctx, isvalids(f) ? f : 1.0, forces.data());
+    for (size_t i = 0; i < forces.size() && i < list.m_slices.size(); ++i)
+        (seismic ? list.m_slices[i].m_seismic : list.m_slices[i].m_normal) = forces[i];
+}
+
+double CCalcDriver::SolveCFromTF(CSliceList& list, double tanPhi, double fs, bool seismic)
 {
     std::vector<slicekernel::SliceData> work;
     if (m_calc->LinearStrength()) {
@@ -308,7 +344,7 @@ bool CCalcDriver::KeisanReverse(CSliceList& list, double* c0, double* tanPhi0, d
     return ok;
 }
 
-double CCalcDriver::TFFromCOnList(CSliceList& list, double c, double fs, bool seismic)
+double CCalcDriver::SolveTFFromC(CSliceList& list, double c, double fs, bool seismic)
 {
     std::vector<slicekernel::SliceData> work;
     if (m_calc->LinearStrength() && !CCase::GetNU0()) {

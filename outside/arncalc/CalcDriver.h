@@ -74,7 +74,9 @@ public:
     // the case's state (seismic when it computes the seismic state only).
     double KeisanReverse(bool cFromTanPhi, double given);
     // The same on the slices of a list built for the case (SetSliceArray),
-    // in the case's state: c from tanφ, tanφ from c.
+    // in the case's state: c from tanφ, tanφ from c. The list keeps the
+    // totals of the back-calculation (CSliceList::m_revSC0, m_revSF0) and
+    // the slices' forces at the strength found.
     double KeisanCFromTF(CSliceList& list, double tanPhi, double fs);
     double KeisanTFFromC(CSliceList& list, double c, double fs);
     // The line of the back-calculation at Fs on the list's slices: c0, the
@@ -98,6 +100,12 @@ private:
     CSliceList& List(CSliceList* given);
     double CFromTFOnList(CSliceList& list, double tanPhi, double fs, bool seismic);
     double TFFromCOnList(CSliceList& list, double c, double fs, bool seismic);
+    double SolveCFromTF(CSliceList& list, double tanPhi, double fs, bool seismic);
+    double SolveTFFromC(CSliceList& list, double c, double fs, bool seismic);
+    // What a back-calculation leaves in the list: the resisting sums per
+    // unit tanφ and per unit C, and the slices' forces of the state at the
+    // strength found (when it was found).
+    void LeaveReverseTotals(CSliceList& list, double c, double tanPhi, bool seismic);
     // The formula on the list's slices; the results go to the case.
     int Solve(double& fs, double& fsq, double& pr, double& prq, double pfs, double pfsq, CSliceList& list);
     double StateFs(CSliceList& list, bool seismic, const slicekernel::SliceData* d, size_t n);

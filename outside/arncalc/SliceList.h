@@ -178,6 +178,10 @@ public:
     slicekernel::Workspace m_ws;
     CalcContext m_ctx;
     double m_f0 = 1.0; // Janbu correction factor of the last calculation
+    // The last back-calculation on the list: the resisting sum with C = 0
+    // and tanφ = 1 (ΣSC0), and with C = 1 and φ = 0 (ΣSF0); -9e32 none.
+    double m_revSC0 = -9e32;
+    double m_revSF0 = -9e32;
     double m_da = 0, m_La = 0; // its depth and chord
     // Janbu crack block of the last calculation (seismic addend included).
     CrackTerms m_crack;

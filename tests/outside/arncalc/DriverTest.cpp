@@ -302,6 +302,34 @@ TEST(Driver, BackCalculationsInvertTheSafetyFactor)
     }
 }
 
+// The back-calculation on a list leaves its totals there: for Fellenius
+// S = c·l + (N − U)·tanφ, so the resisting sum per unit C is Σl, and the
+// slices' forces at the strength found give ΣS = Fs·ΣT.
+TEST(Driver, ABackCalculationOnAListLeavesItsTotals)
+{
+    CConditionList cl;
+    CCase c;
+    slopefixture::Embankment(cl, c);
+    slopefixture::SetCircle(cl, c, 18, 22, 23);
+    c.SetQuake(0);
+    CCalcDriver drv;
+    drv.SetDataPtr(&c, &cl);
+    drv.CreateCalc(c);
+    CSliceList list;
+    ASSERT_EQ(list.SetSliceArray(cl, c), kCalcOk);
+    EXPECT_EQ(list.m_revSF0, -9e32);
+    const double tanPhi = drv.KeisanTFFromC(list, 8.0, 1.1);
+    ASSERT_TRUE(isvalids(tanPhi));
+    EXPECT_NEAR(list.m_revSF0, list.GetTotalL(), 1e-9 * list.GetTotalL());
+    ASSERT_GT(list.m_revSC0, 0);
+    EXPECT_NEAR(8.0 * list.m_revSF0 + tanPhi * list.m_revSC0, list.GetTotalS(), 1e-6 * list.GetTotalS());
+    EXPECT_NEAR(list.GetTotalS() / list.GetTotalT(), 1.1, 1e-6);
+    // C from φ the same way.
+    const double coh = drv.KeisanCFromTF(list, TanDeg(15), 1.2);
+    ASSERT_TRUE(isvalids(coh));
+    EXPECT_NEAR(coh * list.m_revSF0 + TanDeg(15) * list.m_revSC0, 1.2 * list.GetTotalT(), 1e-6 * list.GetTotalS());
+}
+
 TEST(Driver, EffectiveResistanceVanishesAtBothEndsAtTheSolvedFs)
 {
     CConditionList cl;
