@@ -8,7 +8,6 @@
 #include "outside/arninput/SpBoring.h"
 #include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/SpTopograph.h"
-#include "report/CaseMemoLines.h"
 #include "report/stable/InputTables.h"
 #include "report/stable/InputZahyo.h"
 
@@ -64,14 +63,6 @@ void CPrnStable::PrintTitled(const char16_t* title, bool landscape)
     PrintCaseMemo(landscape);
 }
 
-void CPrnStable::PrintCFaiReverse()
-{
-    if (!HasSlipPoints() || m_pCase->GetCFID() == -1)
-        return;
-    PrintTitled(u"C、φ逆計算", false);
-    casememo::PrintResultLines(*this);
-}
-
 void CPrnStable::PrintFsPr()
 {
     if (!m_pCase)
@@ -79,24 +70,24 @@ void CPrnStable::PrintFsPr()
     const int quake = m_pCase->GetQuake();
     const bool seismicOnly = quake == 2 && !m_pCase->IsTansuiKeisanModeNow() && !m_pCase->IsCalcBishopJanbu();
     PrintTitled(u"安全率計算", false);
-    // The part's opening: the method and the results of the case.
-    casememo::PrintResultLines(*this);
+    PrintFsPrRuBunSum();
     PrintGyokan(1);
     if (seismicOnly) {
+        SetFelleSetumei();
         PlaceBlock(kFsPrRuBunForm, CString(u"8"));
-        casememo::PrintStateLine(*this, 1);
+        PrintFsKeisan(1, true);
     } else {
         m_strTitle = CString(u"常時");
         if (m_bQuake == 1)
             PrintMidasi(0);
         PlaceBlock(kFsPrRuBunForm, CString(m_bQuake == 1 ? u"7" : u"2"));
-        casememo::PrintStateLine(*this, 0);
+        PrintFsKeisan(0, m_bQuake != 1);
         if (m_bQuake == 1) {
             PrintGyokan(1);
             m_strTitle = CString(u"地震時");
             PrintMidasi(0);
             PlaceBlock(kFsPrRuBunForm, CString(u"8"));
-            casememo::PrintStateLine(*this, 1);
+            PrintFsKeisan(1, true);
         }
     }
     // The required deterrent force of each state with a planned safety
@@ -109,7 +100,7 @@ void CPrnStable::PrintFsPr()
     PrintTitled(u"必要抑止力計算", false);
     if (seismicOnly) {
         PlaceBlock(kFsPrRuBunForm, CString(u"10"));
-        casememo::PrintStateLine(*this, 1);
+        PrintPrKeisan(1, true);
         return;
     }
     if (normal) {
@@ -117,7 +108,7 @@ void CPrnStable::PrintFsPr()
         if (seismic)
             PrintMidasi(0);
         PlaceBlock(kFsPrRuBunForm, CString(seismic ? u"9" : u"3"));
-        casememo::PrintStateLine(*this, 0);
+        PrintPrKeisan(0, !seismic);
     }
     if (seismic) {
         if (normal)
@@ -126,7 +117,7 @@ void CPrnStable::PrintFsPr()
         if (normal)
             PrintMidasi(0);
         PlaceBlock(kFsPrRuBunForm, CString(u"10"));
-        casememo::PrintStateLine(*this, 1);
+        PrintPrKeisan(1, true);
     }
 }
 
@@ -134,7 +125,11 @@ void CPrnStable::PrintRu()
 {
     PrintTitled(u"有効抵抗力計算式", false);
     PlaceBlock(kFsPrRuBunForm, CString(u"4"));
-    casememo::PrintResultLines(*this);
+    if (!m_pCase)
+        return;
+    const bool plain = m_pCase->IsTansuiKeisanModeNow() || m_pCase->IsCalcBishopJanbu();
+    PrintRuSikiBody(plain ? 0 : m_pCase->GetQuake(), true);
+    PrintRuPic();
 }
 
 void CPrnStable::PrintInputInfo()
@@ -207,10 +202,4 @@ void CPrnStable::PrintInputLoad()
             PrintGyokan(1);
         inputtables::PrintInpShitei(*this, *cl);
     }
-}
-
-void CPrnStable::PrintEnkoCFai(int least)
-{
-    PrintTitled(least ? u"Cφ逆計算（最小安全率）" : u"計算結果(選択行の円弧）", false);
-    casememo::PrintResultLines(*this);
 }

@@ -105,6 +105,43 @@ public:
     // section's counter *lines.
     void PrintInpKajyuArbit(int seismic, int* lines);
 
+    // Back-calculation, safety-factor, deterrent-force and
+    // effective-resistance sections.
+    // The body of the C-φ back-calculation part.
+    void PrintCFaiMain();
+    void PrintCFaiMulti();
+    void PrintCFaiSingle();
+    // The table of the set's back-calculation cases.
+    void PrintCFaiCase();
+    // The frame of the C-tanφ relation figure.
+    void PrintCFaiPic();
+    // The decided C, φ and tanφ of the set.
+    void PrintCFaiDec(bool single);
+    // The judgement page of every back-calculation case of the set.
+    void PrintCFaiDec2();
+    // The value slots of the decision page of a set of one case.
+    void SetCFaiSingleValues();
+    // The decision page of a set of one case.
+    void PrintCFaiSingleCalc();
+    // The opening of the safety-factor part.
+    void PrintFsPrRuBunSum();
+    // The slip-face totals per strength group.
+    void PrintSlideSum();
+    // The fill conditions of the ponding methods.
+    void PrintFillJouken();
+    // The formula of the safety factor (base 0 normal, 1 seismic); last
+    // closes the part with the closing blocks and the surcharge legend.
+    void PrintFsKeisan(int base, bool last);
+    // The formula of the required deterrent force, the same way; Bishop and
+    // Janbu add the resisting forces per slip-line section.
+    void PrintPrKeisan(int base, bool last);
+    // The formula of the effective resistance for the seismic setting q.
+    void PrintRuSikiBody(int q, bool last);
+    // The slice division with the effective resistance, a page per state.
+    void PrintRuPic();
+    // Calc kind 7 computed with its fill conditions (a ponding level).
+    bool HasFillCondition() const;
+
     // The case has active slip surface points.
     bool HasSlipPoints() const;
     // The header text of the anchor slice summary's sections ("Fs = ...").

@@ -158,9 +158,13 @@ TEST_F(ReportDriversTest, TheStandardReportOpensItsSectionsAndFlagsOnlyTheSliceS
         // The back-calculation item of a case in no C-φ set prints nothing
         // and opens no page of its own; the required deterrent force of the
         // planned safety factors follows on a page of its own.
-        {{2, 3}, {1, 1}, {QStringLiteral("安全率計算"), pr}, "CaseMemoT.gfm:0"},
-        {{3, 4, 6}, {1, 1, 1, 1},
-            {QStringLiteral("安全率計算"), pr, QStringLiteral("有効抵抗力計算式"), QStringLiteral("座標の入力情報")},
+        // The seismic formula's closing blocks take a page of their own.
+        {{2, 3}, {1, 1, 1}, {QStringLiteral("安全率計算"), QStringLiteral("-"), pr}, "CaseMemoT.gfm:0"},
+        // The effective resistance is followed by its figure page per state.
+        {{3, 4, 6}, {1, 1, 1, 1, 1, 1, 1},
+            {QStringLiteral("安全率計算"), QStringLiteral("-"), pr, QStringLiteral("有効抵抗力計算式"),
+                QStringLiteral("スライス分割図と有効抵抗力図(常時)"),
+                QStringLiteral("スライス分割図と有効抵抗力図(地震時)"), QStringLiteral("座標の入力情報")},
             "CaseMemoT.gfm:0"},
     };
     for (const Row& r : rows) {
@@ -202,11 +206,11 @@ TEST_F(ReportDriversTest, TheComparisonListTurnsTheCaseNameOffForTheLaterSection
 {
     Items({3, 5, 6});
     const std::vector<DriversPage> pages = Lay(0);
-    ASSERT_EQ(pages.size(), 4u);
+    ASSERT_EQ(pages.size(), 5u);
     EXPECT_EQ(pages[0].caseName, QStringLiteral("ケースA"));
-    EXPECT_EQ(pages[1].caseName, QStringLiteral("ケースA"));
-    EXPECT_EQ(pages[2].caseName, QString());
+    EXPECT_EQ(pages[2].caseName, QStringLiteral("ケースA"));
     EXPECT_EQ(pages[3].caseName, QString());
+    EXPECT_EQ(pages[4].caseName, QString());
 }
 
 TEST_F(ReportDriversTest, KindsOfOneReportClassAndTheirCaseNameOption)
@@ -277,11 +281,14 @@ TEST_F(ReportDriversTest, KindTenChoosesItsDriverByTheArcCaseAndTheCountermeasur
     ASSERT_NE(arc, nullptr);
     // The conditions' planned safety factors open a page of their own.
     const QStringList plain {QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("計算条件"), QStringLiteral("-"),
-        QStringLiteral("安全率計算"), QStringLiteral("必要抑止力計算"), QStringLiteral("有効抵抗力計算式")};
+        QStringLiteral("安全率計算"), QStringLiteral("-"), QStringLiteral("必要抑止力計算"),
+        QStringLiteral("有効抵抗力計算式"), QStringLiteral("スライス分割図と有効抵抗力図(常時)"),
+        QStringLiteral("スライス分割図と有効抵抗力図(地震時)")};
     // The back-calculation report: its least-Fs page needs a result (none
-    // here, so its page keeps only the case-name line).
+    // here, so its page keeps only the case-name line); the selected arc's
+    // page opens with its circle and no title line.
     const QStringList reverse {QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("計算条件"),
-        QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("計算結果(選択行の円弧）")};
+        QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")};
     struct Row
     {
         int mode;
@@ -557,11 +564,12 @@ TEST_F(ReportDriversTest, TheSafetyFactorPartPlacesTheLeadOfEachState)
         layout.EndPrinting();
         return blocks;
     };
-    // Both states: 7 and 8 for the safety factor, 9 and 10 for the
-    // required deterrent force on the next page.
-    EXPECT_EQ(leads(1), (QStringList {"1:7", "1:8", "2:9", "2:10"}));
-    EXPECT_EQ(leads(0), (QStringList {"1:2", "2:3"}));
-    EXPECT_EQ(leads(2), (QStringList {"1:8", "2:10"}));
+    // The part's opening (6 both states, else 1), then 7 and 8 for the
+    // safety factor; the seismic formula's closing blocks take a page of
+    // their own, and 9 and 10 lead the required deterrent force after it.
+    EXPECT_EQ(leads(1), (QStringList {"1:6", "1:7", "1:8", "3:9", "3:10"}));
+    EXPECT_EQ(leads(0), (QStringList {"1:1", "1:2", "2:3"}));
+    EXPECT_EQ(leads(2), (QStringList {"1:1", "1:8", "2:10"}));
     m_case->SetQuake(1);
 }
 

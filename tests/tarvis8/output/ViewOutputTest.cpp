@@ -12,7 +12,9 @@
 #include "outside/arncalc/ArcCase.h"
 #include "report/PrnARN.h"
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arninput/CFSet.h"
 #include "outside/arninput/StratumProp.h"
+#include "outside/arninput/UnitFilter.h"
 #include "outside/arninput/Shape.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/Taisakukou.h"
@@ -693,10 +695,10 @@ TEST_F(ViewOutputTest, ASavedSitesCasePrintsItsSectionAndReport)
     QFile::remove(m_pdf);
     m_view.m_pPrintCase = printed;
     m_view.OnFilePrint();
-    // The safety factors, the required deterrent force of the planned
-    // safety factors, the slice figure's landscape page and its
-    // explanation.
-    EXPECT_TRUE(PdfInfo().contains(QStringLiteral("Pages:           4"))) << PdfInfo().toStdString();
+    // The safety factors (the seismic formula's closing blocks on a page of
+    // their own), the required deterrent force of the planned safety
+    // factors, the slice figure's landscape page and its explanation.
+    EXPECT_TRUE(PdfInfo().contains(QStringLiteral("Pages:           5"))) << PdfInfo().toStdString();
     QByteArray text;
     QString error;
     ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {m_pdf, QStringLiteral("-")}, &text, &error));
@@ -892,6 +894,133 @@ TEST_F(ViewOutputTest, TheStandardReportPrintsItsSectionsInItemOrderWithLandscap
         QFile::copy(m_pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/standard-report.pdf"));
     std::vector<bool> landscape;
     ExpectStandardReportPages(landscape);
+}
+
+// The safety-factor part of the computed case holds the safety factors and
+// the required deterrent forces of both states as the calculation gives
+// them (Fs and Pr with the decimals of their unit settings).
+TEST_F(ViewOutputTest, TheSafetyFactorPartPrintsTheCasesFsAndPrOfBothStates)
+{
+    ASSERT_NO_FATAL_FAILURE(ComputeDesignatedSlip());
+    arn::CCalcDriver driver;
+    driver.SetDataPtr(m_case, &Cl());
+    ASSERT_TRUE(driver.CreateCalc(*m_case));
+    double fs = -9e32, fsq = -9e32, pr = -9e32, prq = -9e32;
+    ASSERT_EQ(driver.KeisanFs(fs, fsq), arn::kCalcOk);
+    ASSERT_EQ(driver.KeisanPr(pr, prq, m_case->m_PFs[0], m_case->m_PFs[1]), arn::kCalcOk);
+    ASSERT_GT(fsq, 0);
+    ASSERT_LT(fsq, fs);
+    CalcPrintItems().fill(0);
+    CalcPrintItems()[3] = 1;
+    arn::CCase::SetPrintCaseName(1);
+    m_view.m_pPrintCase = m_case;
+    m_view.OnFilePrint();
+    const QByteArray shots = qgetenv("VELKO_SHOT_DIR");
+    if (!shots.isEmpty())
+        QFile::copy(m_pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/safety-factor-part.pdf"));
+    QByteArray text;
+    QString error;
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {m_pdf, QStringLiteral("-")}, &text, &error));
+    const QString all = QString::fromUtf8(text);
+    for (const auto& [value, code] : {std::pair {fs, 13}, {fsq, 13}, {pr, 25}, {prq, 25}}) {
+        const QString shown = QString::number(value, 'f', arn::CUnitFilter::ValidDigit(code));
+        EXPECT_TRUE(all.contains(shown)) << shown.toStdString() << "\n" << all.toStdString();
+    }
+    for (const QString& heading : {QStringLiteral("安全率計算"), QStringLiteral("常時および地震時の安全率"),
+             QStringLiteral("地震時の安全率"), QStringLiteral("必要抑止力計算")})
+        EXPECT_TRUE(all.contains(heading)) << heading.toStdString();
+}
+
+// The standard report of the computed case with only the item on, as text.
+static QString ViewOutputItemText(CARNwinView& view, arn::CCase* c, const QString& pdf, int item, const char* shot)
+{
+    CalcPrintItems().fill(0);
+    CalcPrintItems()[size_t(item)] = 1;
+    arn::CCase::SetPrintCaseName(1);
+    view.m_pPrintCase = c;
+    view.OnFilePrint();
+    const QByteArray shots = qgetenv("VELKO_SHOT_DIR");
+    if (!shots.isEmpty())
+        QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/") + QString::fromLatin1(shot));
+    QByteArray text;
+    QString error;
+    EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &text, &error));
+    QFile::remove(pdf);
+    return QString::fromUtf8(text);
+}
+
+// A C-φ set of the computed case: with two cases whose safety factors lie
+// on their sides of the assumed Fs every case holds; with one case given C
+// the decision page shows the tanφ that gives the assumed Fs.
+TEST_F(ViewOutputTest, TheBackCalculationPartDecidesAndJudgesTheSetsCases)
+{
+    ASSERT_NO_FATAL_FAILURE(ComputeDesignatedSlip());
+    arn::SCF two;
+    arn::CCase first(*m_case), second(*m_case);
+    second.SetCaseName(CString(u"ケースB"));
+    first.m_assumedFs = 100; // Fs ≦ 100
+    second.m_assumedFs = 0.01; // Fs ＞ 0.01
+    second.m_nRelation = 1;
+    two.AddCase(first);
+    two.AddCase(second);
+    two.m_c = 5;
+    two.m_phi = 25;
+    two.m_nCalcType = 0;
+    m_case->SetCFID(Cl().Add(two));
+    const QString all = ViewOutputItemText(m_view, m_case, m_pdf, 2, "back-calculation-two.pdf");
+    for (const QString& text :
+        {QStringLiteral("C、φ逆計算"), QStringLiteral("逆計算に用いたケース"), QStringLiteral("決定されたC,φ"),
+            QStringLiteral("(2) ケースB"), QStringLiteral("すべてのケースで逆算した強度定数は妥当である")})
+        EXPECT_TRUE(all.contains(text)) << text.toStdString() << "\n" << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("妥当でないケースがある")));
+
+    // One case, C given: tanφ from the case's slices at its assumed Fs.
+    arn::SCF one;
+    arn::CCase only(*m_case);
+    only.m_assumedFs = 1.1;
+    only.SetQuake(0);
+    one.AddCase(only);
+    one.m_bCInput = 1;
+    one.m_inputC = 4;
+    one.m_c = 4;
+    one.m_phi = 20;
+    one.m_nCalcType = 0;
+    m_case->SetCFID(Cl().Add(one));
+    arn::CSliceList list;
+    ASSERT_EQ(list.SetSliceArray(Cl(), only), arn::kCalcOk);
+    arn::CCalcDriver driver;
+    driver.SetDataPtr(&only, &Cl());
+    ASSERT_TRUE(driver.CreateCalc(only));
+    const double tanPhi = driver.KeisanTFFromC(list, 4, 1.1);
+    ASSERT_GT(tanPhi, 0);
+    const QString page = ViewOutputItemText(m_view, m_case, m_pdf, 2, "back-calculation-one.pdf");
+    EXPECT_TRUE(page.contains(QStringLiteral("C、φの決定"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("逆計算に用いたケース")));
+    const QString shown = QString::number(tanPhi, 'f', arn::CUnitFilter::ValidDigit(11));
+    EXPECT_TRUE(page.contains(shown)) << shown.toStdString() << "\n" << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("逆計算により決定されたC,φ")));
+    m_case->SetCFID(-1);
+}
+
+// Janbu's required deterrent force lists the resisting forces per section
+// of the slip line: the seismic column only with a seismic planned Fs; the
+// total of the widths is the slip's extent, 5 to 40, and of the base
+// lengths that of its three straight pieces.
+TEST_F(ViewOutputTest, JanbusDeterrentForceListsTheSectionsResistingForces)
+{
+    ASSERT_NO_FATAL_FAILURE(ComputeDesignatedSlip());
+    m_case->SetSikiSelect(arn::CCase::kJanbu);
+    for (const double seismicPlanned : {1.0, -9e32}) {
+        m_case->m_PFs = {1.2, seismicPlanned};
+        const QString all = ViewOutputItemText(m_view, m_case, m_pdf, 3, "janbu-sections.pdf");
+        EXPECT_TRUE(all.contains(QStringLiteral("すべり面区間ごとの抵抗力"))) << all.toStdString();
+        EXPECT_TRUE(all.contains(QStringLiteral("合計")));
+        EXPECT_TRUE(all.contains(QString::number(35.0, 'f', arn::CUnitFilter::ValidDigit(5))));
+        // Σl of the three straight sections: √136 + √104 + √226.
+        const double length = std::sqrt(136.0) + std::sqrt(104.0) + std::sqrt(226.0);
+        EXPECT_TRUE(all.contains(QString::number(length, 'f', arn::CUnitFilter::ValidDigit(22))));
+        EXPECT_EQ(all.contains(QStringLiteral("SQ")), seismicPlanned > 0) << seismicPlanned;
+    }
 }
 
 TEST_F(ViewOutputTest, TheResultListPrintsTheStandardReportWithTheSliceFigureOfTheCase)
