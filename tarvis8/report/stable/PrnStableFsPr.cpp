@@ -44,15 +44,15 @@ CString FsPrV(double v, int width, int code)
 }
 
 // The columns of the surcharge legend's table.
-enum class LegendColumn { SafetyFactor, DeterrentForce, Resistance };
+enum class FsPrLegendColumn { SafetyFactor, DeterrentForce, Resistance };
 
 // The page test and block of the legend for the report's method; test 0
 // breaks the page without a test, an empty block places nothing after the
 // page step, and false means the method shows no legend in the column.
-bool FsPrLegendRule(int kind, int slipType, int quake, LegendColumn column, int& test, CString& block)
+bool FsPrLegendRule(int kind, int slipType, int quake, FsPrLegendColumn column, int& test, CString& block)
 {
-    const bool fs = column == LegendColumn::SafetyFactor;
-    const bool ru = column == LegendColumn::Resistance;
+    const bool fs = column == FsPrLegendColumn::SafetyFactor;
+    const bool ru = column == FsPrLegendColumn::Resistance;
     switch (kind) {
     case 4:
         test = 4800;
@@ -136,7 +136,7 @@ bool FsPrLegendShown(const CPrnStable& report, const FsPrCaseSlices& slices)
     return report.m_bQuake == 1 ? slices.HasQ() : slices.HasN();
 }
 
-void FsPrPlaceLegend(CPrnStable& report, LegendColumn column)
+void FsPrPlaceLegend(CPrnStable& report, FsPrLegendColumn column)
 {
     int test = 0;
     CString block;
@@ -276,7 +276,7 @@ void CPrnStable::PrintFsKeisan(int base, bool last)
             PrintGyokan(1);
         PlaceBlock(f, b);
         if (k == 7 && FsPrLegendShown(*this, slices))
-            FsPrPlaceLegend(*this, LegendColumn::SafetyFactor);
+            FsPrPlaceLegend(*this, FsPrLegendColumn::SafetyFactor);
         return;
     }
     if (k == 6) {
@@ -315,7 +315,7 @@ void CPrnStable::PrintFsKeisan(int base, bool last)
         if (t == 1 || t == 3)
             PlaceBlock(kFsPrShinJanbuForm, CString(u"0"));
         if (FsPrLegendShown(*this, slices))
-            FsPrPlaceLegend(*this, LegendColumn::SafetyFactor);
+            FsPrPlaceLegend(*this, FsPrLegendColumn::SafetyFactor);
         return;
     }
     if (quake == 1)
@@ -339,7 +339,7 @@ void CPrnStable::PrintFsKeisan(int base, bool last)
         }
     }
     if (FsPrLegendShown(*this, slices))
-        FsPrPlaceLegend(*this, LegendColumn::SafetyFactor);
+        FsPrPlaceLegend(*this, FsPrLegendColumn::SafetyFactor);
 }
 
 void CPrnStable::PrintPrKeisan(int base, bool last)
@@ -378,7 +378,7 @@ void CPrnStable::PrintPrKeisan(int base, bool last)
     {
         FsPrCaseSlices slices(*this, *m_pCase);
         if (FsPrLegendShown(*this, slices))
-            FsPrPlaceLegend(*this, LegendColumn::DeterrentForce);
+            FsPrPlaceLegend(*this, FsPrLegendColumn::DeterrentForce);
     }
     if (!m_pCase->IsCalcBishopJanbu())
         return;
@@ -487,7 +487,7 @@ void CPrnStable::PrintRuSikiBody(int q, bool last)
     const bool hasN = slices.HasN();
     const bool hasQ = slices.HasQ();
     if ((q == 0 && hasN) || (q == 2 && hasQ) || (q == 1 && (hasN || hasQ)))
-        FsPrPlaceLegend(*this, LegendColumn::Resistance);
+        FsPrPlaceLegend(*this, FsPrLegendColumn::Resistance);
 }
 
 void CPrnStable::PrintRuPic()

@@ -10,6 +10,7 @@
 #include "outside/printlayout/Form.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/LayoutPage.h"
+#include "report/PrnStable.h"
 #include "report/kinds/PrnRepeatArc.h"
 #include "tarvis8/frame/ReportPdfSupport.h"
 #include "tarvis8/output/KindReportFixture.h"
@@ -443,4 +444,58 @@ TEST_F(RepeatArcOptionTest, GeotextileListsEachStateWithTheLayersForce)
     m_arc->GetKey().m_bContour = 0;
     again = Lay();
     EXPECT_EQ(again.back().form + again.back().block, QStringLiteral("EnkoKekkaAnchor.gfm5"));
+}
+
+// The C-φ relay page: the strength back-calculated over the circles and the
+// least-Fs circle under the title, then the safety-factor part of that
+// circle; the selected circle's page starts with its circle alone.
+TEST_F(RepeatArcReportTest, TheCPhiRelayPageShowsTheStrengthAndItsCircle)
+{
+    HandResult({{38, 1.30, 10, 1.0, 20}, {41, 1.05, 30, 0.9, 40}, {44, 1.20, 15, 1.1, 25}});
+    m_arc->GetResultMesh()->SetSelected(2, 2);
+    m_arc->m_adoptC = 6.5;
+    m_arc->m_adoptPhi = 22;
+    m_arc->m_adoptTanPhi = std::tan(22 * 3.1415926536 / 180);
+    m_case->SetQuake(0);
+    for (int least : {1, 0}) {
+        if (m_layout)
+            m_layout->EndPrinting();
+        m_layout = std::make_unique<CInsAll3>();
+        ASSERT_TRUE(m_layout->BeginPrinting());
+        m_view.m_pReportLayout = m_layout.get();
+        CPrnStable report;
+        report.SetView(&m_view);
+        report.SetCase(m_case);
+        report.SetTansuiFlag(2);
+        m_layout->SetSpace(1200, 0);
+        m_layout->SetStart(&m_doc->GetPrnValues(), report.GetPrnFilePath(CString()));
+        report.PrintCaseName(false, 0);
+        report.PrintEnkoCFai(least);
+        m_layout->SetEnd();
+        QStringList names;
+        QString circle, strength;
+        for (int n = 1; n <= m_layout->GetPageCount(); ++n)
+            for (const CPlacedBlock& b : m_layout->GetPage(n)->m_blocks) {
+                const QString name = b.form->name.ToQString() + QStringLiteral(":") + b.Block().name.ToQString();
+                names << name;
+                if (name == QStringLiteral("FsPrRuBun.gfm:14"))
+                    circle = b.SlotText(1).ToQString().trimmed() + QStringLiteral(" ")
+                        + b.SlotText(2).ToQString().trimmed() + QStringLiteral(" ")
+                        + b.SlotText(3).ToQString().trimmed();
+                if (name == QStringLiteral("CFaiRelay.gfm:3"))
+                    strength = b.SlotText(11).ToQString().trimmed() + QStringLiteral(" ")
+                        + b.SlotText(3).ToQString().trimmed();
+            }
+        // The least-Fs circle is the second, the selected one the third.
+        const double x = least ? 41 : 44;
+        EXPECT_EQ(circle, QStringLiteral("%1 %2 %3").arg(Fixed(x, 33), Fixed(30, 33), Fixed(25, 33))) << least;
+        EXPECT_EQ(names.contains(QStringLiteral("CFaiRelay.gfm:3")), bool(least));
+        EXPECT_EQ(names.contains(QStringLiteral("EnkoKekka2.gfm:10")), bool(least));
+        if (least)
+            EXPECT_EQ(strength, Fixed(6.5, 3) + QStringLiteral(" ") + Fixed(22, 10));
+        // The safety-factor part of the circle follows its lead.
+        EXPECT_TRUE(names.contains(QStringLiteral("FsPrRuBun.gfm:2"))) << names.join(u' ').toStdString();
+        EXPECT_TRUE(
+            names.indexOf(QStringLiteral("FsPrRuBun.gfm:14")) < names.indexOf(QStringLiteral("FsPrRuBun.gfm:2")));
+    }
 }
