@@ -102,10 +102,6 @@ bool FsPrLegendRule(int kind, int slipType, int quake, FsPrLegendColumn column, 
     }
 }
 
-} // namespace
-
-namespace {
-
 // The report's slice list of the case computed, with its surcharge loads.
 struct FsPrCaseSlices
 {
