@@ -14,6 +14,7 @@
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ViewInf.h"
+#include "outside/word/WordServer.h"
 #include "report/PrnPageInfo.h"
 
 #include <functional>
@@ -171,6 +172,27 @@ public:
     // A value slot of the printed report, without its padding.
     CString WordPrnValue(int slot) const;
 
+    // Standard report sections: the summary, the slip-face totals, the
+    // comparison of saved results and the formula-block chooser
+    // (tarvis8/word/PrnWordSummary.cpp, PrnWordSlideSum.cpp,
+    // PrnWordCaseItiran.cpp, PrnWordFelleSiki.cpp).
+    void WordKaniReportPic(int mode);
+    void WordKaniReportTable();
+    void WordSlideSum();
+    void WordCaseItiranTable();
+    // The block-name prefix of a formula page family (0 Fs, 1 Pr, 2
+    // effective resistance, 3 judgement lines, 4 back-calculation, 5 the
+    // conditions' formula page); sets the pore-water term fields.
+    CString WordFelleSiki(int kind, int tansuiMethod, int family, int strengthKind);
+    bool IsTakuchiCalc() const { return m_nCalcMethod == 10 || m_nCalcMethod == 11; }
+    bool IsKijunSuimen() const { return m_nTansuiMethod == 0 || m_nTansuiMethod == 2 || m_nTansuiMethod == 4; }
+    bool IsFillDam() const { return m_nTansuiMethod == 1 || m_nTansuiMethod == 3 || m_nTansuiMethod == 5; }
+    // Opens a Word server for sections written outside a whole output
+    // (PrintWord makes its own); its log shows what they inserted.
+    CWordServer* StartWord();
+    // The blocks the last PrintWord inserted, with their fields.
+    const std::vector<CWordLogEntry>& GetLastWordLog() const { return m_lastWordLog; }
+
     // The Word reports of the kinds (tarvis8/word).
     void WordStable();
     void WordAllInput();
@@ -254,6 +276,7 @@ private:
     CInsAll3* m_pInsAll = nullptr;
     CPrintInfo* m_pPrintInfo = nullptr;
     std::unique_ptr<CWordServer> m_pWord;
+    std::vector<CWordLogEntry> m_lastWordLog;
     std::unique_ptr<QImage> m_Bitmap;
     arn::CCase* m_pCase = nullptr;
     CString m_strPrnFolder;

@@ -63,12 +63,20 @@ int CPrnManager::PrintWord(const CString& path)
     DispatchWord();
     // A refused template or a failed write leaves any file at path as it was.
     const long saved = m_pWord->SaveAs(path);
+    m_lastWordLog = m_pWord->GetLog();
     DeletePicture();
     m_pWord->Quit();
     m_pWord.reset();
     MessageBoxText(saved ? CString(u"Word 出力は完了しました。") : CString(u"Word 出力に失敗しました。"),
         CString(u"Word 出力"), MB_OK | MB_ICONINFORMATION);
     return saved ? 1 : 0;
+}
+
+CWordServer* CPrnManager::StartWord()
+{
+    m_pWord = std::make_unique<CWordServer>();
+    ResetMidasiNo();
+    return m_pWord.get();
 }
 
 void CPrnManager::DispatchWord()

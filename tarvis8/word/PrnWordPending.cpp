@@ -2,15 +2,11 @@
 // each moves to a source of its own when it is written.
 #include "report/PrnManager.h"
 
-void CPrnManager::WordKaniReport(int) { }
-
 void CPrnManager::WordCFai() { }
 
 void CPrnManager::WordFsPrRuBun() { }
 
 void CPrnManager::WordRuSiki(int) { }
-
-void CPrnManager::WordCaseItiran() { }
 
 void CPrnManager::WordInpZahyo() { }
 

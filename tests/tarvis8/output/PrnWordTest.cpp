@@ -1,7 +1,10 @@
 // The Word output of the report manager: the document a case writes, the
 // outcome of the save, the pictures and the number and text formatters.
 #include "common/TestSupport.h"
+#include "outside/arncalc/CalcDriver.h"
 #include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/StratumProp.h"
 #include "report/PrnManager.h"
 #include "tarvis8/frame/ShellFixture.h"
 #include "view/ARNwinView.h"
@@ -10,6 +13,7 @@
 #include <QImage>
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <clocale>
 #include <string>
@@ -80,8 +84,27 @@ protected:
 
 TEST_F(PrnWordTest, TheStandardReportHoldsTheCasesResultsAndSection)
 {
+    // The summary computes the case afresh: its Fs and Pr are those of the
+    // calculation, whatever the case last stored.
+    arn::CStratumProp* soil = Cl().GetStratumProp(0);
+    ASSERT_NE(soil, nullptr);
+    soil->m_c = 3;
+    soil->m_phi = 10;
+    Cl().m_siteName = CString(u"現場ケースW");
     m_case->m_Fs[0] = 1.234;
     m_case->m_Pr[0] = 56.78;
+    double fs = 0, fsq = 0, pr = 0, prq = 0;
+    {
+        arn::CCalcDriver driver;
+        driver.SetDataPtr(m_case, &Cl());
+        ASSERT_TRUE(driver.CreateCalc(*m_case));
+        driver.KeisanFsPr(fs, fsq, pr, prq, m_case->m_PFs[0], m_case->m_PFs[1]);
+    }
+    ASSERT_GT(fs, 0.1);
+    ASSERT_GT(pr, 0.1);
+    // Safety factors to three decimals, forces to two, both rounded down.
+    const QString fsText = QString::number(std::floor(fs * 1000 + 1e-9) / 1000, 'f', 3);
+    const QString prText = QString::number(std::floor(pr * 100 + 1e-9) / 100, 'f', 2);
     m_boxes.Clear();
     const char* const localeBefore = std::setlocale(LC_NUMERIC, nullptr);
     const std::string numeric = localeBefore ? localeBefore : "";
@@ -93,15 +116,17 @@ TEST_F(PrnWordTest, TheStandardReportHoldsTheCasesResultsAndSection)
     if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
         QFile::copy(docx, QString::fromLocal8Bit(shots) + QStringLiteral("/standard.docx"));
     const QString body = QString::fromUtf8(DocxPart(docx, QStringLiteral("word/document.xml")));
-    EXPECT_TRUE(body.contains(QStringLiteral("ケースW")));
-    EXPECT_TRUE(body.contains(QStringLiteral("Fs = 1.234"))) << body.toStdString();
-    EXPECT_TRUE(body.contains(QStringLiteral("Pr = 56.78")));
+    // The summary names the case by its site.
+    EXPECT_TRUE(body.contains(QStringLiteral("現場ケースW")));
+    EXPECT_TRUE(body.contains(QStringLiteral("Fs = ") + fsText)) << fsText.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("Pr = ") + prText)) << prText.toStdString();
+    EXPECT_FALSE(body.contains(QStringLiteral("Fs = 1.234")));
     EXPECT_FALSE(body.contains(QStringLiteral("{{")));
     // The section picture filled its placeholder and is not blank.
     EXPECT_TRUE(body.contains(QStringLiteral("<wp:inline")));
     QImage section;
     ASSERT_TRUE(section.loadFromData(DocxPart(docx, QStringLiteral("word/media/velko_image1.png"))));
-    EXPECT_EQ(section.size(), QSize(1360, 880));
+    EXPECT_EQ(section.size(), QSize(900, 450));
     EXPECT_FALSE(AllWhite(section));
 
     ASSERT_EQ(m_boxes.Count(), 1);

@@ -1,0 +1,327 @@
+// The summary of the Word reports: the cover, the site block, the figure of
+// the case with its summary values, the slip-data table by slip-line
+// section and the totals table by section. The values are computed afresh
+// from the case.
+#include "report/PrnManager.h"
+
+#include "app/ARNwinApp.h"
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/Shape.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/word/WordServer.h"
+#include "report/PrnStable.h"
+#include "report/stable/CalcKindScope.h"
+#include "view/ARNwinView.h"
+
+#include <cmath>
+
+namespace {
+
+const CString kSummaryNone;
+
+CString SummaryDown(double x, int code) { return CPrnManager::FormatNumRoundDown(x, code, true, kSummaryNone); }
+
+// The slices of the case as the summary shows them, computed with the
+// report's formula: Fs and, at the planned safety factors, Pr.
+struct SummaryCalc
+{
+    arn::CSliceList list;
+    arn::CCalcDriver driver;
+    double fs[2] = {-9e32, -9e32};
+    double pr[2] = {-9e32, -9e32};
+};
+
+void SummaryCompute(CPrnStable& report, arn::CCase& c, SummaryCalc& calc)
+{
+    CCalcKindScope kind(c, report.m_nCalcMethod);
+    if (report.MakeReportSliceList(calc.list, &c) != arn::kCalcOk)
+        return;
+    calc.driver.SetDataPtr(&c, GetConditionList());
+    if (!calc.driver.CreateCalc(c))
+        return;
+    calc.driver.KeisanFsPrOnList(calc.fs[0], calc.fs[1], calc.pr[0], calc.pr[1], c.m_PFs[0], c.m_PFs[1], calc.list);
+}
+
+// One section of the slip line; false when the list has no such section.
+struct SummarySection
+{
+    int first = 0, last = 0;
+    arn::CDPoint start, end;
+    bool isArc = false;
+    arn::CArc arc;
+    bool Read(const arn::CSliceList& list, int k) { return list.GetKukanInfo(k, first, last, start, end, isArc, arc); }
+};
+
+// The Janbu crown crack is shown (formula kinds 5 and 6 with the crack).
+bool SummaryCrack(int kind, const arn::CSliceList& list) { return (kind == 5 || kind == 6) && list.IsCrack(); }
+
+} // namespace
+
+void CPrnManager::WordKaniReport(int mode)
+{
+    const arn::CConditionList* cl = GetConditionList();
+    const arn::CShape* slip = m_pCase && cl ? m_pCase->GetActiveShape(arn::kSlideFace, *cl) : nullptr;
+    if (!m_pWord || !slip || slip->GetSize() < 1)
+        return;
+    WordGenba(GetCalcMethodName(m_nCalcMethod, m_nTansuiMethod, m_nJanbuKind, m_nShinJanbuKind));
+    WordGyokan(3);
+    WordKaniReportPic(mode);
+    WordSetReturn();
+    WordKaniReportTable();
+}
+
+void CPrnManager::WordKaniReportPic(int mode)
+{
+    if (!m_pWord || !m_pCase)
+        return;
+    CWordServer& word = *m_pWord;
+    arn::CCase& c = *m_pCase;
+    CPrnStable report;
+    WordBindStable(report);
+    if (arn::CTaisakukou* works = Taisakukou())
+        report.m_pTansuiData = &works->GetTansui();
+    SummaryCalc calc;
+    SummaryCompute(report, c, calc);
+    const arn::CSliceList& list = calc.list;
+
+    const bool ponding = m_nCalcMethod == 1 && m_nWordKind == 1;
+    if (ponding) {
+        CString id;
+        id.Format(CString("TANSUI%d"), mode);
+        WordInsertPicture(id, CRect(0, 0, 900, 460));
+        word.InsertBlock(CString(u"ＶＰ＿Ｐｉｃｔｕｒｅ＿１５＿") + ToFullWidthNum(mode));
+    } else if (m_pView && m_pView->DrawOption().flag[0]) {
+        WordInsertPicture(CString("SLICE_DANMEN"), CRect(0, 0, 975, 500));
+        word.InsertBlock(CString(u"ＶＰ＿Ｐｉｃｔｕｒｅ＿３"));
+    } else {
+        WordInsertPicture(CString("DANMEN"), CRect(0, 0, 900, 450));
+        word.InsertBlock(CString(u"ＶＰ＿Ｐｉｃｔｕｒｅ＿１４"));
+    }
+    m_nWordLine += 15;
+    WordGyokan(3);
+
+    const int kind = m_nCalcMethod;
+    word.SetField(CString(u"Ｌ"), SummaryDown(list.GetTotalL(), 22));
+    word.SetField(CString(u"Ａ"), SummaryDown(list.GetTotalA(), 1));
+    word.SetField(CString(u"ＮＮ"), SummaryDown(list.GetTotalN(), 24));
+    word.SetField(CString(u"Ｕ"), SummaryDown(list.GetTotalU(), 31));
+    word.SetField(CString(u"ＳＮ"), SummaryDown(list.GetTotalS(), 28));
+    word.SetField(CString(u"ＴＮ"), SummaryDown(list.GetTotalT(), 29));
+    word.SetField(CString(u"ＦｓＮ"), SummaryDown(calc.fs[0], 13));
+    word.SetField(CString(u"ＰｒＮ"), SummaryDown(calc.pr[0], 25));
+    word.SetField(CString(u"ｐＦｓＮ"), arn::isvalids(c.m_PFs[0]) ? SummaryDown(c.m_PFs[0], 13) : kSummaryNone);
+    word.SetField(CString(u"ｆ０"), SummaryDown(list.m_f0, 9));
+    // The case keeps its water as the ponding levels, the first one the
+    // reference level.
+    const double wl = c.m_tansuiLevels.empty() ? -9e32 : c.m_tansuiLevels.front();
+    word.SetField(CString(u"ＷＬ"), SummaryDown(wl, 34));
+    if (SummaryCrack(kind, list)) {
+        word.SetField(CString(u"Ｑ"), SummaryDown(list.GetCrownQ(), 26));
+        word.SetField(CString(u"Ｚｗ"), SummaryDown(c.GetCrackZw(), 35));
+    } else {
+        // No Q switch of its own: a simplified Janbu case without the crack
+        // shows no Q.
+        word.SetField(CString(u"Ｑ"), CString(u"-"));
+        word.SetField(CString(u"Ｚｗ"), CString(u"-"));
+    }
+    word.SetField(CString(u"ＮＱ"), SummaryDown(list.GetTotalNNe(), 24));
+    word.SetField(CString(u"ＳＱ"), SummaryDown(list.GetTotalSe(), 28));
+    word.SetField(CString(u"ＴＱ"), SummaryDown(list.GetTotalTTe(), 29));
+    word.SetField(CString(u"Ｋｈ"), SummaryDown(c.m_Kh, 21));
+    word.SetField(CString(u"ＦｓＱ"), SummaryDown(calc.fs[1], 13));
+    word.SetField(CString(u"ＰｒＱ"), SummaryDown(calc.pr[1], 25));
+    word.SetField(CString(u"ｐＦｓＱ"), arn::isvalids(c.m_PFs[1]) ? SummaryDown(c.m_PFs[1], 13) : kSummaryNone);
+    word.SetField(
+        CString(u"ＳｉｋｉＮａｍｅ"), GetCalcMethodName(kind, m_nTansuiMethod, m_nJanbuKind, m_nShinJanbuKind));
+
+    const bool repeat = c.IsRepeatCaseSetting();
+    if (repeat)
+        for (const char16_t* f : {u"Ｘ", u"Ｙ", u"Ｒ"})
+            word.SetField(CString(f), kSummaryNone);
+
+    const bool seismic = c.GetQuake() != 0;
+    const bool seismicOnly = c.GetQuake() == 2;
+    const bool useU = m_nWordKind != 2 || c.IsEnableU();
+    const CString p1(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿"), p2(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿"),
+        p3(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ３＿");
+    // The ponding formula (the case keeps no water-level state of its own:
+    // its levels stand still).
+    if (kind == 5 || kind == 6)
+        word.InsertBlock(p1 + ToFullWidthNum(seismic ? 7 : 6));
+    else if (kind == 1)
+        word.InsertBlock(p1 + ToFullWidthNum(seismic ? 9 : 8));
+    else if (seismicOnly)
+        word.InsertBlock(p3 + ToFullWidthNum(11));
+    else
+        word.InsertBlock(p1 + ToFullWidthNum(seismic ? 11 : 10));
+    if (repeat)
+        word.InsertBlock(p3 + ToFullWidthNum(15));
+    if (kind == 5 || kind == 6)
+        word.InsertBlock(p1 + ToFullWidthNum(seismic ? 13 : 12));
+    else if (kind == 4)
+        word.InsertBlock(p2 + ToFullWidthNum(seismic ? 13 : 12));
+    else if (seismicOnly)
+        word.InsertBlock(p3 + ToFullWidthNum(useU ? 12 : 13));
+    else if (useU)
+        word.InsertBlock(p1 + ToFullWidthNum(seismic ? 5 : 4));
+    else
+        word.InsertBlock(p1 + ToFullWidthNum(seismic ? 15 : 14));
+    if (kind == 3)
+        word.InsertBlock(CString(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＲＡ＿６"));
+}
+
+void CPrnManager::WordKaniReportTable()
+{
+    if (!m_pWord || !m_pCase)
+        return;
+    CWordServer& word = *m_pWord;
+    arn::CCase& c = *m_pCase;
+    const int kind = m_nCalcMethod;
+    const bool seismicCols = c.GetQuake() == 2 && !c.IsTansuiKeisanModeNow() && !c.IsCalcBishopJanbu();
+    CPrnStable report;
+    WordBindStable(report);
+    if (arn::CTaisakukou* works = Taisakukou())
+        report.m_pTansuiData = &works->GetTansui();
+    SummaryCalc calc;
+    SummaryCompute(report, c, calc);
+    const arn::CSliceList& list = calc.list;
+
+    // Part 1: the slip-line sections with their strengths.
+    const CString head1(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿１");
+    word.InsertBlock(head1);
+    m_nWordLine += 4;
+    const bool crack = SummaryCrack(kind, list);
+    for (int k = 0; k < list.GetKukanSize(); ++k) {
+        SummarySection sec;
+        if (!sec.Read(list, k))
+            continue;
+        const int first = sec.first, last = sec.last;
+        const bool isArc = sec.isArc;
+        arn::CDPoint start = sec.start, end = sec.end;
+        start.SetDigit(3);
+        end.SetDigit(3);
+        const int rowsEnd = crack && first == list.GetCrackSlice() ? last : first;
+        double prevC = 0, prevPhi = 0;
+        for (int j = first; j <= rowsEnd; ++j) {
+            const arn::CSlice* s = list.GetSlicePtr(j);
+            double coh = 0, phi = 0;
+            if (!s || !list.GetCF(j, &coh, &phi))
+                continue;
+            if (j > first && coh == prevC && phi == prevPhi)
+                continue;
+            prevC = coh;
+            prevPhi = phi;
+            if (j == first) {
+                CString no;
+                no.Format(CString("%d"), k + 1);
+                word.SetField(CString(u"Ｎｏ"), no);
+                word.SetField(CString(u"Ｘｓ"), SummaryDown(start.x, 33));
+                word.SetField(CString(u"Ｙｓ"), SummaryDown(start.y, 34));
+                word.SetField(CString(u"Ｘｅ"), SummaryDown(end.x, 33));
+                word.SetField(CString(u"Ｙｅ"), SummaryDown(end.y, 34));
+            } else {
+                word.SetField(CString(u"Ｎｏ"), CString(u"〃"));
+                for (const char16_t* f : {u"Ｘｓ", u"Ｙｓ", u"Ｘｅ", u"Ｙｅ"})
+                    word.SetField(CString(f), CString(u"-"));
+            }
+            word.SetField(CString(u"Ｃ"), FormatNum(arn::CUnitFilter::RoundUnit(coh, 3), 3, true, kSummaryNone));
+            word.SetField(CString(u"φ"), FormatNum(arn::CUnitFilter::RoundUnit(phi, 10), 10, true, kSummaryNone));
+            word.SetField(CString(u"ｔａｎφ"), FormatTanDeg(phi, true));
+            const char16_t* const strength[6] = {u"逆算", u"逆算C=0", u"地層値", u"地層値C=0", u"指定1", u"指定2"};
+            if (s->m_nStrengthType >= 0 && s->m_nStrengthType < 6)
+                word.SetField(CString(u"Ｓｔｒｅｎｇｔｈ"), CString(strength[s->m_nStrengthType]));
+            if (s->IsGyaku())
+                word.SetField(CString(u"Ｓｔｒｅｎｇｔｈ"), CString(u"逆算"));
+            word.SetField(CString(u"ａｒｃＴｙｐｅ"), CString(isArc ? u"円弧" : u"直線"));
+            if (m_nWordLine + 1 > 41) {
+                WordSetReturn();
+                word.InsertBlock(head1);
+                m_nWordLine = 4;
+            }
+            word.InsertBlock(CString(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２"));
+            ++m_nWordLine;
+        }
+    }
+
+    // Part 2: the totals by section; the residential-land formulas have
+    // theirs with their own report.
+    if (IsTakuchiCalc())
+        return;
+    report.MakeKukanResultSlice();
+    if (report.m_arrWork2.empty())
+        return;
+    if (m_nWordLine <= 41)
+        WordGyokan(2);
+    else
+        WordSetReturn();
+    const bool useU = m_nWordKind != 2 || c.IsEnableU();
+    const CString prefix(kind == 3 ? u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＲＡ＿"
+            : useU                 ? u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿"
+                                   : u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ３＿");
+    int base = kind >= 4 && kind <= 6 ? 6 : 0;
+    if (c.GetQuake() != 0 && !seismicCols)
+        base += 3;
+    const CString head = prefix + ToFullWidthNum(base), row = prefix + ToFullWidthNum(base + 1),
+                  foot = prefix + ToFullWidthNum(base + 2);
+    word.InsertBlock(head);
+    m_nWordLine += 4;
+    auto place = [&](const CString& no, double d, const arn::RESULTSLICE& r, const CString& ra) {
+        word.SetField(CString(u"Ｎｏ"), no);
+        word.SetField(CString(u"ｄ"), SummaryDown(d, 5));
+        word.SetField(CString(u"ｌ"), SummaryDown(r.l, 22));
+        word.SetField(CString(u"Ｗ"), SummaryDown(r.W, 32));
+        word.SetField(CString(u"ＮＮ"), SummaryDown(r.GetN(false), 24));
+        word.SetField(CString(u"Ｕ"), SummaryDown(r.U, 31));
+        word.SetField(CString(u"ＳＮ"), SummaryDown(r.S, 28));
+        word.SetField(CString(u"ＴＮ"), SummaryDown(r.GetT(false), 29));
+        word.SetField(CString(seismicCols ? u"ＮＮ" : u"ＮＱ"), SummaryDown(r.GetNNe(), 24));
+        word.SetField(CString(seismicCols ? u"ＳＮ" : u"ＳＱ"), SummaryDown(r.Se, 28));
+        word.SetField(CString(seismicCols ? u"ＴＮ" : u"ＴＱ"), SummaryDown(r.GetTTe(), 29));
+        word.SetField(CString(u"Ｒａ"), ra);
+        if (m_nWordLine + 2 > 41) {
+            word.InsertBlock(foot);
+            WordSetReturn();
+            word.InsertBlock(head);
+            m_nWordLine = 4;
+        }
+        word.InsertBlock(row);
+        ++m_nWordLine;
+    };
+    arn::RESULTSLICE total;
+    double totalD = 0;
+    size_t rec = 0;
+    for (int k = 0; k < list.GetKukanSize() && rec < report.m_arrWork2.size(); ++k) {
+        SummarySection sec;
+        if (!sec.Read(list, k))
+            continue;
+        const int first = sec.first, last = sec.last;
+        const bool isArc = sec.isArc;
+        const arn::RESULTSLICE& r = *report.m_arrWork2[rec++];
+        double d = 0;
+        for (int j = first; j <= last; ++j)
+            if (const arn::CSlice* s = list.GetSlicePtr(j))
+                d += s->GetWidth();
+        totalD += d;
+        total.l += r.l;
+        total.W += r.W;
+        total.N += r.N;
+        total.U += r.U;
+        total.S += r.S;
+        total.T += r.T;
+        total.NNe += r.NNe;
+        total.Se += r.Se;
+        total.TTe += r.TTe;
+        total.dEa += r.dEa;
+        CString no;
+        no.Format(CString("%d"), k + 1);
+        // The R/a of an arc to four decimals.
+        place(no, d, r, isArc ? FormatNumRoundDown(list.GetKukanRa(k), 5, false, kSummaryNone) : CString(u"-"));
+    }
+    place(CString(u"合計"), totalD, total, CString(u"-"));
+    word.InsertBlock(foot);
+}
