@@ -28,6 +28,7 @@ struct Settings
     int sameDigit = 0;
     // Decimals by item code; codes not in the table show 3 decimals.
     std::map<int, int> digits {
+        {0, 0}, // a count or a number in a list
         {CUnitFilter::C, 2},
         {CUnitFilter::Ea, 2},
         {CUnitFilter::Phi, 2},

@@ -5,6 +5,7 @@
 #include "common/TestSupport.h"
 #include "dialogs/result/CalcResults.h"
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arninput/CFSet.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Shape.h"
@@ -271,4 +272,201 @@ TEST_F(WordStandardReportTest, SlipTotalsTakeTheirBlocksByGroupsAndStates)
         EXPECT_EQ(names.back(), "ＳｅｔＲｅｔｕｒｎ");
         EXPECT_EQ(manager.GetWordLine(), 0);
     }
+}
+
+namespace {
+
+arn::CCase WordStdResult(const char16_t* name, int kind, int tansui, int quake, int cfId, std::array<double, 2> fs,
+    std::array<double, 2> pfs, std::array<double, 2> pr)
+{
+    arn::CCase c;
+    c.SetCaseName(CString(name));
+    c.SetQuake(quake);
+    c.m_nCalcType = kind;
+    c.m_nTansuiMethod = tansui;
+    c.SetCFID(cfId);
+    c.m_Fs = fs;
+    c.m_PFs = pfs;
+    c.m_Pr = pr;
+    return c;
+}
+
+// Each block of a log from `from` on, with the values of the fields asked.
+std::vector<std::string> WordStdRows(
+    const std::vector<CWordLogEntry>& log, size_t from, std::initializer_list<const char16_t*> fields)
+{
+    std::vector<std::string> out;
+    for (size_t i = from; i < log.size(); ++i) {
+        std::string row = log[i].block.ToUtf8();
+        for (const char16_t* f : fields) {
+            const auto it = log[i].fields.find(CString(f));
+            if (it != log[i].fields.end())
+                row += "|" + it->second.ToUtf8();
+        }
+        out.push_back(row);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(WordStandardReportTest, ComparisonListRowsTheSavedResultsAndTheirSets)
+{
+    const double no = -9e32;
+    {
+        // No saved result: the page title alone.
+        CPrnManager manager;
+        CWordServer& word = *Bound(manager).GetWord();
+        manager.WordCaseItiran();
+        EXPECT_EQ(WordStdRows(word.GetLog(), 0, {u"Ｔｉｔｌｅ"}),
+            std::vector<std::string> {"ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１|計算結果一覧表"});
+    }
+    // One result with both states and two normal ones: the two-state list,
+    // whose rows grow with the formula name (41 bytes 4 lines, 39 bytes 3,
+    // "Fellenius法" 1). Sets 2 and 5, neither in the site any more, are
+    // listed once each.
+    AddCalcResult(WordStdResult(u"A<1", 1, 5, 1, 2, {1.2349, 1.0555}, {1.2, 1.0}, {12.345, 6.789}), Cl());
+    AddCalcResult(WordStdResult(u"B", 1, 4, 0, 5, {1.5, no}, {no, 1.0}, {3.0, no}), Cl());
+    AddCalcResult(WordStdResult(u"C", 0, 0, 0, 2, {2.0, no}, {1.2, 1.0}, {-4.5, no}), Cl());
+    CommitCalcResults(Cl(), 1);
+    {
+        CPrnManager manager;
+        CWordServer& word = *Bound(manager).GetWord();
+        manager.WordCaseItiran();
+        const std::string f = "      -";
+        const std::vector<std::string> want = {
+            "ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１",
+            "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿ＨＥＡＤ＿３",
+            "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿ＤＡＴＡ＿４|A<1|2|修正Fellenius法(道路土工式・フィルダム法)|1.234|1.200|12."
+            "34|1.055|1.000|6.78",
+            "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿ＤＡＴＡ＿４|B|5|修正Fellenius法(道路土工式・基準水面法)|1.500|" + f + "|" + f
+                + "|" + f + "|" + f + "|" + f,
+            "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿ＤＡＴＡ＿４|C|2|Fellenius法|2.000|1.200|-4.50|" + f + "|" + f + "|" + f,
+            "ＶＰ＿Ｇｙｏｋａｎ＿２",
+            "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿ＨＥＡＤ＿６",
+            "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿ＤＡＴＡ＿７|2|リストから削除されています|-|-|-|-",
+            "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿ＤＡＴＡ＿７|5|リストから削除されています|-|-|-|-",
+        };
+        EXPECT_EQ(
+            WordStdRows(word.GetLog(), 0,
+                {u"ＣａｓｅＮａｍｅ", u"Ｃφ番号", u"ＳｉｋｉＮａｍｅ", u"ＧｙａｋｕＳｉｋｉＮａｍｅ", u"ＦｓＮ",
+                    u"ｐＦｓＮ", u"ＰｒＮ", u"ＦｓＱ", u"ｐＦｓＱ", u"ＰｒＱ", u"Ｃ", u"φ", u"ｔａｎφ", u"Ｙｕｒａｉ"}),
+            want);
+        // Title 2, head 3, rows 4 + 3 + 1, spacing 1, set head 2, sets 2.
+        EXPECT_EQ(manager.GetWordLine(), 18);
+    }
+    ClearCalcResults();
+    // Seismic-only results: the one-state list shows the seismic values in
+    // its columns.
+    AddCalcResult(WordStdResult(u"D", 0, 0, 2, -1, {no, 0.9876}, {1.2, 1.1}, {no, 3.219}), Cl());
+    CommitCalcResults(Cl(), 1);
+    {
+        CPrnManager manager;
+        CWordServer& word = *Bound(manager).GetWord();
+        manager.WordCaseItiran();
+        const std::vector<std::string> want = {
+            "ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１",
+            "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿１０|(地震時)",
+            "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿ＨＥＡＤ＿０",
+            "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿ＤＡＴＡ＿１|D||Fellenius法|0.987|1.100|3.21",
+        };
+        EXPECT_EQ(WordStdRows(word.GetLog(), 0,
+                      {u"ＱｕａｋｅＭｏｄｅ", u"ＣａｓｅＮａｍｅ", u"Ｃφ番号", u"ＳｉｋｉＮａｍｅ", u"ＦｓＮ",
+                          u"ｐＦｓＮ", u"ＰｒＮ"}),
+            want);
+        EXPECT_EQ(manager.GetWordLine(), 7);
+    }
+}
+
+TEST_F(WordStandardReportTest, FormulaBlocksArePickedByKindMethodAndFamily)
+{
+    // The shipped template with one more block that shows the three fields
+    // of the pore-water term.
+    const QString templ = m_dir.filePath(QStringLiteral("u.docx"));
+    {
+        CDocxPackage package;
+        ASSERT_TRUE(package.ReadFile(CPrnManager::FindPrnFolder() + CString(u"ARN_REPORT.docx"), nullptr));
+        QString doc = QString::fromUtf8(package.parts["word/document.xml"]);
+        const QString extra = QStringLiteral("<w:p><w:r><w:t>{{#block ＵＣｈｅｃｋ}}</w:t></w:r></w:p>"
+                                             "<w:p><w:r><w:t>{{Ｕ式}}|{{添え字}}|{{Ｕ式２}}</w:t></w:r></w:p>"
+                                             "<w:p><w:r><w:t>{{/block}}</w:t></w:r></w:p>");
+        const qsizetype at = doc.lastIndexOf(QStringLiteral("<w:sectPr"));
+        ASSERT_GT(at, 0);
+        doc.insert(at, extra);
+        package.parts["word/document.xml"] = doc.toUtf8();
+        QFile f(templ);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(package.Write(nullptr));
+    }
+    CPrnManager manager;
+    manager.SetDocView(m_doc, &m_view, 0);
+    manager.SetCase(m_case);
+    CWordServer& word = *manager.StartWord();
+    word.Open(CString(templ), TRUE);
+    auto uTerm = [&](int kind, int method, int family) {
+        manager.WordFelleSiki(kind, method, family, 0);
+        word.InsertBlock(CString(u"ＵＣｈｅｃｋ"));
+        const auto& f = word.GetLog().back().fields;
+        return f.at(CString(u"Ｕ式")).ToUtf8() + "|" + f.at(CString(u"添え字")).ToUtf8() + "|"
+            + f.at(CString(u"Ｕ式２")).ToUtf8();
+    };
+    // The method sets the term on every call, whatever the kind or family.
+    EXPECT_EQ(uTerm(1, 3, 3), "l･cos|2|α");
+    EXPECT_EQ(uTerm(0, 3, 0), "l･cos|2|α");
+    EXPECT_EQ(uTerm(1, 5, 1), "d･cosα||");
+    EXPECT_EQ(uTerm(1, 1, 9), "l||");
+
+    struct Row
+    {
+        int kind, method, family, strength;
+        const char16_t* prefix;
+    };
+    const Row rows[] = {
+        {0, 0, 0, 0, u"ＶＰ＿ＦｅｌｌｅＮｏ＿"},
+        {1, 4, 1, 0, u"ＶＰ＿ＰｒＦｅｌｌｅＫｉｊｕｎ＿"},
+        {1, 3, 2, 0, u"ＶＰ＿ＰＦｅｌｌｅＦｉｌｌ＿"},
+        {1, 6, 0, 0, u""},
+        {1, 6, 3, 0, u"ＶＰ＿ＣｈｋＦｅｌｌｅＴａｎｓｕｉ＿"},
+        {7, 0, 5, 0, u"ＶＰ＿ＢａｓＦｅｌｌｅＣｈｅｂｏ＿"},
+        // Kind 8's Pr page is kind 2's; its other pages are its own.
+        {8, 0, 1, 0, u"ＶＰ＿ＰｒＦｅｌｌｅＲｅｖｉｓｅ＿"},
+        {8, 0, 0, 0, u"ＶＰ＿ＦｅｌｌｅＲｅｖｉｓｅＵＢ＿"},
+        {8, 0, 2, 0, u"ＶＰ＿ＰＦｅｌｌｅＲｅｖｉｓｅＵＢ＿"},
+        {8, 0, 3, 0, u"ＶＰ＿ＣｈｋＦｅｌｌｅＲｅｖｉｓｅＵＢ＿"},
+        {8, 0, 4, 0, u"ＶＰ＿ＣＦａｉ０ＦｅｌｌｅＲｅｖｉｓｅＵＢ＿"},
+        {8, 0, 5, 0, u"ＶＰ＿ＢａｓＦｅｌｌｅＲｅｖｉｓｅＵＢ＿"},
+        // Without a seismic set kind 9 back-calculates as kind 0.
+        {9, 0, 4, 0, u"ＶＰ＿ＣＦａｉ０Ｆｅｌｌｅ＿"},
+        {6, 0, 4, 1, u"ＶＰ＿ＣＦａｉ０ＳｈｉｎＪａｎｂｕ２＿"},
+        {6, 0, 4, 2, u"ＶＰ＿ＣＦａｉ０ＳｈｉｎＪａｎｂｕ＿"},
+        {10, 0, 0, 0, u""},
+        {11, 0, 5, 0, u""},
+        {0, 0, 6, 0, u""},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(manager.WordFelleSiki(r.kind, r.method, r.family, r.strength), CString(r.prefix))
+            << r.kind << " " << r.method << " " << r.family << " " << r.strength;
+
+    // A set back-calculated in the seismic state has its own formulas.
+    const int id = Cl().AddCF(5, 10);
+    ASSERT_NE(Cl().GetCF(id), nullptr);
+    Cl().GetCF(id)->m_nQuake = 2;
+    m_case->SetCFID(id);
+    EXPECT_EQ(manager.WordFelleSiki(9, 0, 4, 0), CString(u"ＶＰ＿ＣＦａｉ１ＦｅｌｌｅＮｏｒｉｎ＿"));
+    EXPECT_EQ(manager.WordFelleSiki(4, 0, 4, 0), CString());
+    m_case->SetCFID(-1);
+
+    // The predicates read the ponding method alone.
+    m_case->m_nCalcType = 0;
+    m_case->m_nTansuiMethod = 0;
+    manager.SetCase(m_case);
+    EXPECT_TRUE(manager.IsKijunSuimen());
+    EXPECT_FALSE(manager.IsFillDam());
+    EXPECT_FALSE(manager.IsTakuchiCalc());
+    m_case->m_nCalcType = 11;
+    m_case->m_nTansuiMethod = 5;
+    manager.SetCase(m_case);
+    EXPECT_FALSE(manager.IsKijunSuimen());
+    EXPECT_TRUE(manager.IsFillDam());
+    EXPECT_TRUE(manager.IsTakuchiCalc());
 }
