@@ -5,7 +5,10 @@
 #include "report/PrnManager.h"
 
 #include "app/ARNwinApp.h"
+#include "doc/ARNwinDoc.h"
+#include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
@@ -39,12 +42,8 @@ struct SummaryCalc
 void SummaryCompute(CPrnStable& report, arn::CCase& c, SummaryCalc& calc)
 {
     CCalcKindScope kind(c, report.m_nCalcMethod);
-    if (report.MakeReportSliceList(calc.list, &c) != arn::kCalcOk)
-        return;
-    calc.driver.SetDataPtr(&c, GetConditionList());
-    if (!calc.driver.CreateCalc(c))
-        return;
-    calc.driver.KeisanFsPrOnList(calc.fs[0], calc.fs[1], calc.pr[0], calc.pr[1], c.m_PFs[0], c.m_PFs[1], calc.list);
+    report.CalcReportSliceList(calc.list, calc.driver, calc.fs[0], calc.fs[1]);
+    calc.driver.KeisanPr(calc.pr[0], calc.pr[1], c.m_PFs[0], c.m_PFs[1], &calc.list);
 }
 
 // One section of the slip line; false when the list has no such section.
@@ -106,6 +105,19 @@ void CPrnManager::WordKaniReportPic(int mode)
     WordGyokan(3);
 
     const int kind = m_nCalcMethod;
+    const int quake = c.GetQuake();
+    const bool seismic = quake != 0;
+    const bool seismicOnly = quake == 2;
+    const bool useU = m_nWordKind != 2 || c.IsEnableU();
+    // The ponding print case gives the water levels and their state; a
+    // falling case keeps the water left in the slope as its second level.
+    const bool pondingCase = report.IsTansuiPrintCase();
+    const int waterState = pondingCase ? (report.m_bTansuiDown ? 2 : 1) : 0;
+    const double wl
+        = pondingCase ? report.m_dTansuiValue1 : (c.m_tansuiLevels.empty() ? -9e32 : c.m_tansuiLevels.front());
+    const double wl0 = pondingCase && arn::isvalids(report.m_dTansuiValue2) ? report.m_dTansuiValue2 : wl;
+    const bool fill = kind == 7 && c.IsTansuiKeisanModeNow();
+
     word.SetField(CString(u"Ｌ"), SummaryDown(list.GetTotalL(), 22));
     word.SetField(CString(u"Ａ"), SummaryDown(list.GetTotalA(), 1));
     word.SetField(CString(u"ＮＮ"), SummaryDown(list.GetTotalN(), 24));
@@ -116,19 +128,17 @@ void CPrnManager::WordKaniReportPic(int mode)
     word.SetField(CString(u"ＰｒＮ"), SummaryDown(calc.pr[0], 25));
     word.SetField(CString(u"ｐＦｓＮ"), arn::isvalids(c.m_PFs[0]) ? SummaryDown(c.m_PFs[0], 13) : kSummaryNone);
     word.SetField(CString(u"ｆ０"), SummaryDown(list.m_f0, 9));
-    // The case keeps its water as the ponding levels, the first one the
-    // reference level.
-    const double wl = c.m_tansuiLevels.empty() ? -9e32 : c.m_tansuiLevels.front();
     word.SetField(CString(u"ＷＬ"), SummaryDown(wl, 34));
-    if (SummaryCrack(kind, list)) {
+    // The crown force: the crack's water thrust, or the one simplified
+    // Janbu puts on the head of the mass without a crack.
+    const bool crack = SummaryCrack(kind, list);
+    if (crack)
+        word.SetField(CString(u"Ｑ"), SummaryDown(list.m_crack.Q, 26));
+    else if (kind == 5 && arn::isvalids(list.GetCrownQ()))
         word.SetField(CString(u"Ｑ"), SummaryDown(list.GetCrownQ(), 26));
-        word.SetField(CString(u"Ｚｗ"), SummaryDown(c.GetCrackZw(), 35));
-    } else {
-        // No Q switch of its own: a simplified Janbu case without the crack
-        // shows no Q.
+    else
         word.SetField(CString(u"Ｑ"), CString(u"-"));
-        word.SetField(CString(u"Ｚｗ"), CString(u"-"));
-    }
+    word.SetField(CString(u"Ｚｗ"), crack ? SummaryDown(c.GetCrackZw(), 35) : CString(u"-"));
     word.SetField(CString(u"ＮＱ"), SummaryDown(list.GetTotalNNe(), 24));
     word.SetField(CString(u"ＳＱ"), SummaryDown(list.GetTotalSe(), 28));
     word.SetField(CString(u"ＴＱ"), SummaryDown(list.GetTotalTTe(), 29));
@@ -139,26 +149,59 @@ void CPrnManager::WordKaniReportPic(int mode)
     word.SetField(
         CString(u"ＳｉｋｉＮａｍｅ"), GetCalcMethodName(kind, m_nTansuiMethod, m_nJanbuKind, m_nShinJanbuKind));
 
+    arn::CArcCase* arc = m_pDoc ? m_pDoc->GetArcCase() : nullptr;
     const bool repeat = c.IsRepeatCaseSetting();
-    if (repeat)
-        for (const char16_t* f : {u"Ｘ", u"Ｙ", u"Ｒ"})
-            word.SetField(CString(f), kSummaryNone);
+    if (repeat) {
+        const arn::CRepMeshPoint* p = nullptr;
+        if (arc)
+            p = kind == 1 ? arc->GetCurrentSelectPoint()
+                          : (arc->GetResultMesh() ? arc->GetResultMesh()->GetSelected() : nullptr);
+        word.SetField(CString(u"Ｘ"), p ? FormatNum(p->xc, 33, true, kSummaryNone) : kSummaryNone);
+        word.SetField(CString(u"Ｙ"), p ? FormatNum(p->yc, 33, true, kSummaryNone) : kSummaryNone);
+        word.SetField(CString(u"Ｒ"), p ? FormatNum(p->r, 33, true, kSummaryNone) : kSummaryNone);
+    }
 
-    const bool seismic = c.GetQuake() != 0;
-    const bool seismicOnly = c.GetQuake() == 2;
-    const bool useU = m_nWordKind != 2 || c.IsEnableU();
     const CString p1(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿"), p2(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿"),
         p3(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ３＿");
-    // The ponding formula (the case keeps no water-level state of its own:
-    // its levels stand still).
-    if (kind == 5 || kind == 6)
+    const CString rv(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＲｖ＿");
+    if (m_nWordKind == 2 && arc && arc->m_bGyaku) {
+        // The back-calculation over repeated arcs: its assumed Fs, the
+        // strengths of the selected circle and those the arc case adopted.
+        const arn::CRepMeshPoint* p = arc->GetCurrentSelectPoint();
+        word.SetField(CString(u"Ｆｓ０"), SummaryDown(arc->GetKey().m_assumedFs, 14));
+        word.SetField(CString(u"Ｃ０"), FormatNum(p ? p->c0 : -9e32, 3, true, kSummaryNone));
+        word.SetField(CString(u"φ０"), FormatNum(p ? p->phi0 : -9e32, 10, true, kSummaryNone));
+        word.SetField(CString(u"ｔａｎφ０"), FormatNum(p ? p->tanPhi0 : -9e32, 11, true, kSummaryNone));
+        word.SetField(CString(u"Ｃ"), SummaryDown(arc->m_adoptC, 3));
+        word.SetField(CString(u"φ"), SummaryDown(arc->m_adoptPhi, 10));
+        word.SetField(CString(u"ｔａｎφ"), SummaryDown(arc->m_adoptTanPhi, 11));
+        word.InsertBlock(rv + ToFullWidthNum(fill ? 8 : seismicOnly ? 11 : 10));
+        word.InsertBlock(p3 + ToFullWidthNum(15));
+        word.InsertBlock(rv + ToFullWidthNum(seismicOnly ? (useU ? 5 : 15) : (useU ? 4 : 14)));
+        word.InsertBlock(rv + ToFullWidthNum(12));
+        return;
+    }
+
+    if (kind == 5 || kind == 6) {
         word.InsertBlock(p1 + ToFullWidthNum(seismic ? 7 : 6));
-    else if (kind == 1)
-        word.InsertBlock(p1 + ToFullWidthNum(seismic ? 9 : 8));
-    else if (seismicOnly)
+    } else if (kind == 1 || fill) {
+        if (waterState == 0) {
+            word.InsertBlock(p1 + ToFullWidthNum(seismic ? 9 : 8));
+        } else {
+            if (wl == wl0) {
+                word.SetField(CString(u"ＷＬ０"), CString(waterState == 1 ? u"上昇時" : u"下降時"));
+                word.SetField(CString(u"Ａｒｗ"), kSummaryNone);
+            } else {
+                word.SetField(CString(u"ＷＬ０"), SummaryDown(wl0, 38));
+                word.SetField(CString(u"Ａｒｗ"), CString(u"→"));
+            }
+            word.InsertBlock(p3 + ToFullWidthNum(seismic ? 9 : 8));
+        }
+    } else if (seismicOnly) {
         word.InsertBlock(p3 + ToFullWidthNum(11));
-    else
+    } else {
         word.InsertBlock(p1 + ToFullWidthNum(seismic ? 11 : 10));
+    }
     if (repeat)
         word.InsertBlock(p3 + ToFullWidthNum(15));
     if (kind == 5 || kind == 6)

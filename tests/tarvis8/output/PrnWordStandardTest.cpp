@@ -470,3 +470,72 @@ TEST_F(WordStandardReportTest, FormulaBlocksArePickedByKindMethodAndFamily)
     EXPECT_TRUE(manager.IsFillDam());
     EXPECT_TRUE(manager.IsTakuchiCalc());
 }
+
+TEST_F(WordStandardReportTest, SummaryWritesCoverFigureAndBothTables)
+{
+    auto summary = [&](std::vector<std::string>& names, CPrnManager& manager) -> const std::vector<CWordLogEntry>& {
+        CWordServer& word = *Bound(manager).GetWord();
+        manager.WordKaniReport(0);
+        for (const CWordLogEntry& e : word.GetLog())
+            names.push_back(e.block.ToUtf8());
+        return word.GetLog();
+    };
+    {
+        // Normal and seismic, the slip line in three straight sections.
+        m_case->m_PFs = {1.2, -9e32};
+        CPrnManager manager;
+        std::vector<std::string> names;
+        const auto& log = summary(names, manager);
+        const std::vector<std::string> want = {"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿０", "ＳｅｔＲｅｔｕｒｎ",
+            "ＶＰ＿Ｇｅｎｂａ＿０", "ＶＰ＿Ｇｙｏｋａｎ＿２", "ＶＰ＿Ｇｙｏｋａｎ＿３", "ＶＰ＿Ｐｉｃｔｕｒｅ＿１４",
+            "ＶＰ＿Ｇｙｏｋａｎ＿３", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿１１", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿５",
+            "ＳｅｔＲｅｔｕｒｎ", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿１", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２",
+            "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２", "ＶＰ＿Ｇｙｏｋａｎ＿２",
+            "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿３", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿４", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿４",
+            "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿４", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿４", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿５"};
+        EXPECT_EQ(names, want);
+        // Cover page, then 5 + 1 + 1 + 15 + 1 lines; the tables' page:
+        // head 4, rows 3, spacing 1, head 4, rows 3 and the total.
+        EXPECT_EQ(manager.GetWordLine(), 16);
+        ASSERT_EQ(log.size(), want.size());
+        EXPECT_EQ(log[5].pictures, std::vector<CString> {CString("DANMEN")});
+        EXPECT_EQ(log[7].fields.at(CString(u"ＳｉｋｉＮａｍｅ")), CString(u"Fellenius法"));
+        EXPECT_EQ(log[7].fields.at(CString(u"ｐＦｓＮ")), CString(u"1.200"));
+        EXPECT_EQ(log[7].fields.at(CString(u"ｐＦｓＱ")), CString());
+        // The first section from (12, 20) to (22, 12); the totals row.
+        EXPECT_EQ(log[11].fields.at(CString(u"Ｎｏ")), CString(u"1"));
+        EXPECT_EQ(log[11].fields.at(CString(u"Ｘｓ")), CString(u"12.000"));
+        EXPECT_EQ(log[11].fields.at(CString(u"Ｙｅ")), CString(u"12.000"));
+        EXPECT_EQ(log[11].fields.at(CString(u"ａｒｃＴｙｐｅ")), CString(u"直線"));
+        EXPECT_EQ(log[19].fields.at(CString(u"Ｎｏ")), CString(u"合計"));
+        // The section widths: 10 + 12 + 10.
+        EXPECT_EQ(log[19].fields.at(CString(u"ｄ")), CString(u"32.000"));
+    }
+    {
+        // Seismic only, the slice figure on: the figure with its slices and
+        // the normal-only totals table carrying the seismic sums.
+        m_case->m_nQuake = 2;
+        m_view.DrawOption().flag[0] = 1;
+        CPrnManager manager;
+        std::vector<std::string> names;
+        const auto& log = summary(names, manager);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "ＶＰ＿Ｐｉｃｔｕｒｅ＿３"), 1);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ３＿１１"), 1);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ３＿１２"), 1);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿０"), 1);
+        const auto row = std::find_if(log.begin(), log.end(),
+            [](const CWordLogEntry& e) { return e.block == CString(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿１"); });
+        ASSERT_NE(row, log.end());
+        EXPECT_FALSE(row->fields.at(CString(u"ＳＮ")).IsEmpty());
+        m_view.DrawOption().flag[0] = 0;
+    }
+    {
+        // Without a slip face no summary at all, not even the cover.
+        m_case->SetActive(arn::kSlideFace, -1);
+        CPrnManager manager;
+        std::vector<std::string> names;
+        summary(names, manager);
+        EXPECT_TRUE(names.empty());
+        EXPECT_EQ(manager.GetWordLine(), 0);
+    }
+}
