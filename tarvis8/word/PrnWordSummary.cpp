@@ -14,6 +14,7 @@
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Shape.h"
+#include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/word/WordServer.h"
@@ -65,7 +66,9 @@ void CPrnManager::WordKaniReport(int mode)
 {
     const arn::CConditionList* cl = GetConditionList();
     const arn::CShape* slip = m_pCase && cl ? m_pCase->GetActiveShape(arn::kSlideFace, *cl) : nullptr;
-    if (!m_pWord || !slip || slip->GetSize() < 1)
+    // A single arc given by its centre and radius is a slip face too.
+    const auto* face = dynamic_cast<const arn::CSpSlideFace*>(slip);
+    if (!m_pWord || !slip || (slip->GetSize() < 1 && !(face && face->IsSingleArc())))
         return;
     WordGenba(GetCalcMethodName(m_nCalcMethod, m_nTansuiMethod, m_nJanbuKind, m_nShinJanbuKind));
     WordGyokan(3);

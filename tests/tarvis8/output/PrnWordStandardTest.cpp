@@ -14,9 +14,11 @@
 #include "outside/word/WordServer.h"
 #include "report/PrnManager.h"
 #include "tarvis8/frame/ShellFixture.h"
+#include "tarvis8/output/KindReportSites.h"
 #include "view/ARNwinView.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -538,4 +540,75 @@ TEST_F(WordStandardReportTest, SummaryWritesCoverFigureAndBothTables)
         EXPECT_TRUE(names.empty());
         EXPECT_EQ(manager.GetWordLine(), 0);
     }
+}
+
+TEST_F(WordStandardReportTest, ASavedSitesCaseWritesItsSummaryAsWordPages)
+{
+    const QString path = m_dir.filePath(QStringLiteral("断面.tv8"));
+    ASSERT_TRUE(QFile::copy(testsupport::DataDir() + QStringLiteral("/tv8/section.tv8"), path));
+    m_doc->RemoveView(&m_view);
+    m_doc = nullptr;
+    ASSERT_EQ(m_app->OpenSitePath(CString(path)), 1);
+    for (CARNwinDoc* doc : Docs())
+        if (doc->GetCase() && !doc->GetCase()->m_bInputScreen) {
+            m_doc = doc;
+            m_case = doc->GetCase();
+            break;
+        }
+    ASSERT_NE(m_doc, nullptr);
+    // Its section gains the report fixtures' slope and circle.
+    NewmarkReportSlope(Cl(), *m_case);
+    m_doc->AddView(&m_view);
+    if (Cl().m_siteName.IsEmpty())
+        Cl().m_siteName = CString(u"保存現場");
+    const CString site = Cl().m_siteName;
+
+    // The case computed as the calculation command does.
+    double fs[2] = {0, 0}, pr[2] = {0, 0};
+    {
+        arn::CCalcDriver driver;
+        driver.SetDataPtr(m_case, &Cl());
+        ASSERT_TRUE(driver.CreateCalc(*m_case));
+        driver.KeisanFsPr(fs[0], fs[1], pr[0], pr[1], m_case->m_PFs[0], m_case->m_PFs[1]);
+    }
+    ASSERT_GT(fs[0], 0);
+    // Rounded down: safety factors to three decimals, forces to two.
+    auto down = [](double v, int decimals) {
+        const double scale = std::pow(10.0, decimals);
+        const double r = std::floor(std::fabs(v) * scale + 1e-7) / scale;
+        return (v < -1e-8 ? QStringLiteral("-") : QString()) + QString::number(r, 'f', decimals);
+    };
+
+    // A single arc given by its centre and radius has no points of its own.
+    ASSERT_EQ(m_case->GetActiveShape(arn::kSlideFace, Cl())->GetSize(), 0);
+    const auto log = WriteItems({0}, QStringLiteral("保存.docx"));
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                  [](const CWordLogEntry& e) { return e.block == CString(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２"); }),
+        1);
+    const QString docx = m_dir.filePath(QStringLiteral("保存.docx"));
+    QByteArray output;
+    QString error;
+    QTemporaryDir profile;
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), m_dir.path(), docx},
+        &output, &error))
+        << error.toStdString();
+    const QString pdf = m_dir.filePath(QStringLiteral("保存.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf)) << output.toStdString();
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+        QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/word-summary.pdf"));
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &output, &error));
+    // pdftotext may split the texts at their spaces.
+    const QString text = QString::fromUtf8(output).remove(u' ');
+    EXPECT_TRUE(text.contains(QString(site.ToQString()).remove(u' '))) << text.toStdString();
+    const CString formula = CPrnManager::GetCalcMethodName(
+        m_case->m_nCalcType, m_case->m_nTansuiMethod, m_case->m_nJanbuType, m_case->m_nSlipType);
+    ASSERT_FALSE(formula.IsEmpty());
+    EXPECT_TRUE(text.contains(formula.ToQString())) << formula.ToUtf8();
+    EXPECT_TRUE(text.contains(QStringLiteral("Fs=") + down(fs[0], 3))) << down(fs[0], 3).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Pr=") + down(pr[0], 2))) << down(pr[0], 2).toStdString();
+    // Cover, figure page and the tables' page.
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdfinfo"), {pdf}, &output, &error));
+    EXPECT_TRUE(QString::fromUtf8(output).contains(QStringLiteral("Pages:           3"))) << output.toStdString();
 }
