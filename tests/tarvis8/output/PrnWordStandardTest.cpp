@@ -241,6 +241,10 @@ TEST_F(WordStandardReportTest, SlipTotalsTakeTheirBlocksByGroupsAndStates)
         std::sort(cs.begin(), cs.end());
         EXPECT_EQ(cs, (std::vector<CString> {CString(u"10.00"), CString(u"15.00")}));
         EXPECT_EQ(manager.GetWordLine(), 6);
+        if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty()) {
+            manager.GetWord()->InsertBlock(kWordStdEnd);
+            manager.GetWord()->SaveAs(CString(QString::fromLocal8Bit(shots) + QStringLiteral("/word-slidesum.docx")));
+        }
     }
     {
         // Seismic only: the seismic sums stand in the normal columns of the
@@ -357,6 +361,12 @@ TEST_F(WordStandardReportTest, ComparisonListRowsTheSavedResultsAndTheirSets)
         // Title 2, head 3, rows 4 + 3 + 1, spacing 1, set head 2, sets 2.
         EXPECT_EQ(manager.GetWordLine(), 18);
     }
+    // The whole report of the list saves: the template holds its blocks.
+    const auto written = WriteItems({5}, QStringLiteral("list.docx"));
+    EXPECT_EQ(written.back().block, kWordStdEnd);
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+        QFile::copy(m_dir.filePath(QStringLiteral("list.docx")),
+            QString::fromLocal8Bit(shots) + QStringLiteral("/word-list.docx"));
     ClearCalcResults();
     // Seismic-only results: the one-state list shows the seismic values in
     // its columns.
