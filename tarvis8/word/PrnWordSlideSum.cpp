@@ -25,6 +25,8 @@ void CPrnManager::WordSlideSum()
     if (groups < 1)
         return;
     const int quake = m_pCase->GetQuake();
+    // The fields naming the formula symbols the table's head shows.
+    WordFelleSetumei(quake != 0 ? 1 : 0, nullptr);
     const bool useU = m_nWordKind != 2 || m_pCase->IsEnableU();
     const int head = (useU ? 0 : 8) + (groups != 1 ? 4 : 0);
     const int data = head + (quake == 1 ? 2 : 1);
