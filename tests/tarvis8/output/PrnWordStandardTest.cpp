@@ -18,6 +18,7 @@
 #include "view/ARNwinView.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -591,7 +592,7 @@ TEST_F(WordStandardReportTest, ASavedSitesCaseWritesItsSummaryAsWordPages)
 
     // A single arc given by its centre and radius has no points of its own.
     ASSERT_EQ(m_case->GetActiveShape(arn::kSlideFace, Cl())->GetSize(), 0);
-    const auto log = WriteItems({0}, QStringLiteral("保存.docx"));
+    const auto log = WriteItems({0, 1}, QStringLiteral("保存.docx"));
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                   [](const CWordLogEntry& e) { return e.block == CString(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２"); }),
         1);
@@ -618,7 +619,13 @@ TEST_F(WordStandardReportTest, ASavedSitesCaseWritesItsSummaryAsWordPages)
     EXPECT_TRUE(text.contains(formula.ToQString())) << formula.ToUtf8();
     EXPECT_TRUE(text.contains(QStringLiteral("Fs=") + down(fs[0], 3))) << down(fs[0], 3).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Pr=") + down(pr[0], 2))) << down(pr[0], 2).toStdString();
-    // Cover, figure page and the tables' page.
+    // The conditions that follow number their headings from 1.
+    EXPECT_TRUE(QString::fromUtf8(output).contains(QRegularExpression(QStringLiteral("(^|\\s)1\\.(\\s|　)"))));
+    EXPECT_TRUE(text.contains(QStringLiteral("地質定数")));
+    // Every page break opens one page.
+    const auto breaks
+        = std::count_if(log.begin(), log.end(), [](const CWordLogEntry& e) { return e.block == kWordStdBreak; });
     ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdfinfo"), {pdf}, &output, &error));
-    EXPECT_TRUE(QString::fromUtf8(output).contains(QStringLiteral("Pages:           3"))) << output.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(output).contains(QStringLiteral("Pages:           %1").arg(breaks + 1)))
+        << output.toStdString() << breaks;
 }
