@@ -999,11 +999,12 @@ TEST_F(ViewOutputTest, TheBackCalculationPartDecidesAndJudgesTheSetsCases)
     const QString shown = QString::number(tanPhi, 'f', arn::CUnitFilter::ValidDigit(11));
     EXPECT_TRUE(page.contains(shown)) << shown.toStdString() << "\n" << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("逆計算により決定されたC,φ")));
-    // The back-calculation's formula carries its numbers: Σl of the slices
-    // is only in it.
-    ASSERT_GT(list.m_revSF0, 0);
-    const QString sumL = QString::number(list.m_revSF0, 'f', arn::CUnitFilter::ValidDigit(22));
-    EXPECT_TRUE(page.contains(sumL)) << sumL.toStdString() << "\n" << page.toStdString();
+    // The back-calculation's formula carries its numbers: the assumed Fs
+    // times ΣT, and C times Σl.
+    const QString fs0 = QString::number(1.1, 'f', arn::CUnitFilter::ValidDigit(13)) + QStringLiteral(" ×");
+    const QString c = QString::number(4.0, 'f', arn::CUnitFilter::ValidDigit(3)) + QStringLiteral(" ×");
+    EXPECT_TRUE(page.contains(fs0)) << fs0.toStdString() << "\n" << page.toStdString();
+    EXPECT_TRUE(page.contains(c)) << c.toStdString() << "\n" << page.toStdString();
     m_case->SetCFID(-1);
 }
 
