@@ -33,37 +33,6 @@ int AnteiSikiPageLines(int kind, bool fillDam, bool seismic)
     }
 }
 
-CString AnteiSikiFullWidth(const CString& ascii)
-{
-    QString out = ascii.ToQString();
-    for (QChar& ch : out)
-        if (ch.unicode() > 0x20 && ch.unicode() < 0x7f)
-            ch = QChar(char16_t(ch.unicode() + 0xfee0));
-    return CString(out);
-}
-
-// The block-name prefix of the formula page's forms (the printed report's
-// form table, in full-width letters) and the pore-water term's fields.
-CString AnteiSikiPrefix(CWordServer& word, CPrnStable& report, int kind, int tansuiMethod)
-{
-    if (tansuiMethod == 2 || tansuiMethod == 3) {
-        word.SetField(CString(u"Ｕ式"), CString(u"l･cos"));
-        word.SetField(CString(u"添え字"), CString(u"2"));
-        word.SetField(CString(u"Ｕ式２"), CString(u"α"));
-    } else {
-        word.SetField(CString(u"Ｕ式"), CString(tansuiMethod == 4 || tansuiMethod == 5 ? u"d･cosα" : u"l"));
-        word.SetField(CString(u"添え字"), CString());
-        word.SetField(CString(u"Ｕ式２"), CString());
-    }
-    if (kind == arn::CCase::kTakuchiFellenius || kind == arn::CCase::kTakuchiModified)
-        return CString();
-    CString form = report.GetSikiForm(kind, tansuiMethod, 5);
-    if (form.IsEmpty())
-        return CString();
-    form = form.Left(form.GetLength() - 4);
-    return CString(u"ＶＰ＿") + AnteiSikiFullWidth(form) + CString(u"＿");
-}
-
 } // namespace
 
 void CPrnManager::WordAnteiSiki(int seismic)
@@ -77,8 +46,7 @@ void CPrnManager::WordAnteiSiki(int seismic)
     const bool seismicOnly = quake == 2 && !m_pCase->IsTansuiKeisanModeNow() && !m_pCase->IsCalcBishopJanbu();
     CPrnStable report;
     WordBindStable(report);
-    const bool fillDam = m_nTansuiMethod == 1 || m_nTansuiMethod == 3 || m_nTansuiMethod == 5;
-    const int lines = AnteiSikiPageLines(kind, fillDam, s == 1);
+    const int lines = AnteiSikiPageLines(kind, IsFillDam(), s == 1);
     const bool shin = kind == arn::CCase::kShinJanbu;
     const int b = shin ? 4 : 3;
     if (m_nWordLine + lines + (b + 1) * (s + 1) + 2 > 30)
@@ -87,7 +55,7 @@ void CPrnManager::WordAnteiSiki(int seismic)
     word.InsertBlock(CString(u"ＶＰ＿ＣＦａｉＲｅｐｏｒｔ＿１５"));
     m_nWordLine += 2;
     WordFelleSetumei(s, nullptr);
-    const CString prefix = AnteiSikiPrefix(word, report, kind, m_nTansuiMethod);
+    const CString prefix = WordFelleSiki(kind, m_nTansuiMethod, 5, report.GetStrengthKind());
     const bool pore = m_nWordKind == 2 ? m_pCase->IsEnableU() : true;
     const int shinType = m_nShinJanbuKind < 0 ? 0 : m_nShinJanbuKind;
     const int normalNo = shin ? 2 * shinType : (pore ? 0 : 2);

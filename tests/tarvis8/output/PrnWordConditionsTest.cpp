@@ -89,8 +89,9 @@ protected:
                 name = name.mid(3);
             out.push_back({name, e.fields});
         }
-        if (!path.isEmpty())
+        if (!path.isEmpty()) {
             EXPECT_NE(probe.Word().SaveAs(CString(path)), 0) << probe.Word().GetLastError().ToUtf8();
+        }
         return out;
     }
     static QStringList Names(const std::vector<WordCondBlock>& blocks)
@@ -166,8 +167,11 @@ TEST_F(PrnWordConditionsTest, TheFormulaPageTakesTheBlocksOfTheMethodAndState)
     {
         int kind, quake, line;
         QStringList blocks;
+        int shinType = 0;
     };
     const QString p = QStringLiteral("ＢａｓＦｅｌｌｅＮｏ＿");
+    const QString shin = QStringLiteral("ＢａｓＳｈｉｎＪａｎｂｕ＿");
+    const QString kijun = QStringLiteral("ＢａｓＦｅｌｌｅＫｉｊｕｎ＿");
     const Row rows[] = {
         // Normal state only: no titles and no explanation of the seismic terms.
         {0, 0, 2,
@@ -197,21 +201,94 @@ TEST_F(PrnWordConditionsTest, TheFormulaPageTakesTheBlocksOfTheMethodAndState)
                 QStringLiteral("ＣＦａｉＤｅｃ＿２"), QStringLiteral("ＢａｓＫａｎｉＢｉｓｈｏｐ＿１"),
                 QStringLiteral("Ｇｙｏｋａｎ＿２"), QStringLiteral("ＢａｓＫａｎｉＢｉｓｈｏｐ＿５"),
                 QStringLiteral("ＳｅｔｕｍｅｉＴ＿６")}},
+        // SHIN-Janbu's single slip: four-line formulas 2t and 2t + 1, its
+        // symbol block 11 before the closing 9; no initial-slip block 13.
+        {6, 1, 2,
+            {QStringLiteral("Ｍｉｄａｓｉ＿０"), QStringLiteral("ＣＦａｉＲｅｐｏｒｔ＿１５"),
+                QStringLiteral("ＣＦａｉＤｅｃ＿２"), shin + QStringLiteral("４"), QStringLiteral("ＣＦａｉＤｅｃ＿２"),
+                shin + QStringLiteral("５"), QStringLiteral("Ｇｙｏｋａｎ＿２"), shin + QStringLiteral("１１"),
+                shin + QStringLiteral("９")},
+            2},
+        // Ponding by the reference water surface: 2 + 33 + 8 + 2 > 30, and
+        // after its closing block a page of its own for block 7.
+        {1, 1, 2,
+            {QStringLiteral("ＳｅｔＲｅｔｕｒｎ"), QStringLiteral("Ｍｉｄａｓｉ＿０"),
+                QStringLiteral("ＣＦａｉＲｅｐｏｒｔ＿１５"), QStringLiteral("ＣＦａｉＤｅｃ＿２"),
+                kijun + QStringLiteral("０"), QStringLiteral("ＣＦａｉＤｅｃ＿２"), kijun + QStringLiteral("１"),
+                QStringLiteral("Ｇｙｏｋａｎ＿２"), kijun + QStringLiteral("５"), QStringLiteral("ＳｅｔＲｅｔｕｒｎ"),
+                kijun + QStringLiteral("７")}},
     };
     for (const Row& r : rows) {
         m_case->m_nCalcType = r.kind;
+        m_case->m_nSlipType = r.shinType;
+        m_case->m_nTansuiMethod = 0;
         m_case->SetQuake(r.quake);
         const auto blocks = Write([&](CPrnManager& m) { m.WordAnteiSiki(r.quake != 0 ? 1 : 0); }, r.line);
         EXPECT_EQ(Names(blocks), r.blocks) << r.kind << " " << r.quake;
-        if (r.quake == 1) {
-            EXPECT_EQ(blocks[3].Field(u"Ｔｉｔｌｅ"), QStringLiteral("＜常時＞"));
-            EXPECT_EQ(blocks[5].Field(u"Ｔｉｔｌｅ"), QStringLiteral("＜地震時＞"));
+        if (r.kind == 4) {
+            // From line 2: heading 1 + 2, two titled formulas 2 × (1 + 3),
+            // the spacing 1 and the page's 15 lines.
+            EXPECT_EQ(m_endLine, 2 + 3 + 8 + 1 + 15);
+        }
+        // The captions name the states above their formulas.
+        QStringList titles;
+        for (const WordCondBlock& b : blocks)
+            if (b.name == QStringLiteral("ＣＦａｉＤｅｃ＿２"))
+                titles << b.Field(u"Ｔｉｔｌｅ");
+        if (!titles.isEmpty()) {
+            EXPECT_EQ(titles, (QStringList {"＜常時＞", "＜地震時＞"})) << r.kind;
         }
     }
     // Heading 2 lines, two titled 3-line formulas, spacing 2, page 13.
-    // From line 2: heading 1 + 2, two titled formulas 2 × (1 + 3), the
-    // spacing 1 and the page's 15 lines.
-    EXPECT_EQ(m_endLine, 2 + 3 + 8 + 1 + 15);
+}
+
+TEST_F(PrnWordConditionsTest, TheFormulaPrefixesAndThePoreWaterTerm)
+{
+    struct Row
+    {
+        int kind, ponding, family, strength;
+        const char16_t* prefix;
+    };
+    const Row rows[] = {
+        {0, 0, 5, 0, u"ＶＰ＿ＢａｓＦｅｌｌｅＮｏ＿"},
+        {1, 3, 0, 0, u"ＶＰ＿ＦｅｌｌｅＦｉｌｌ＿"},
+        {1, 2, 1, 0, u"ＶＰ＿ＰｒＦｅｌｌｅＫｉｊｕｎ＿"},
+        {1, 5, 3, 0, u"ＶＰ＿ＣｈｋＦｅｌｌｅＴａｎｓｕｉ＿"},
+        {1, 6, 0, 0, u""},
+        // Kind 8 takes kind 2's deterrent-force block, its own elsewhere.
+        {8, 0, 1, 0, u"ＶＰ＿ＰｒＦｅｌｌｅＲｅｖｉｓｅ＿"},
+        {8, 0, 2, 0, u"ＶＰ＿ＰＦｅｌｌｅＲｅｖｉｓｅＵＢ＿"},
+        {8, 0, 5, 0, u"ＶＰ＿ＢａｓＦｅｌｌｅＲｅｖｉｓｅＵＢ＿"},
+        {9, 0, 4, 0, u"ＶＰ＿ＣＦａｉ０Ｆｅｌｌｅ＿"},
+        {6, 0, 4, 1, u"ＶＰ＿ＣＦａｉ０ＳｈｉｎＪａｎｂｕ２＿"},
+        {6, 0, 4, 2, u"ＶＰ＿ＣＦａｉ０ＳｈｉｎＪａｎｂｕ＿"},
+        {10, 0, 5, 0, u""},
+        {11, 0, 0, 0, u""},
+        {0, 0, 6, 0, u""},
+    };
+    const auto blocks = Write([&](CPrnManager& m) {
+        for (const Row& r : rows)
+            EXPECT_EQ(
+                m.WordFelleSiki(r.kind, r.ponding, r.family, r.strength).ToQString(), QString::fromUtf16(r.prefix))
+                << r.kind << " " << r.ponding << " " << r.family;
+        // A set found in the seismic state: the seismic back-calculation forms.
+        arn::SCF seismic;
+        seismic.m_nQuake = 2;
+        m_case->SetCFID(Cl().Add(seismic));
+        EXPECT_EQ(m.WordFelleSiki(9, 0, 4, 0).ToQString(), QStringLiteral("ＶＰ＿ＣＦａｉ１ＦｅｌｌｅＮｏｒｉｎ＿"));
+        EXPECT_EQ(m.WordFelleSiki(4, 0, 4, 0).ToQString(), QString());
+        // The pore-water term follows the ponding method, whatever the method.
+        m.WordFelleSiki(0, 3, 3, 0);
+        m.GetWord()->InsertBlock(CString(u"ＶＰ＿ＢａｓＦｅｌｌｅＮｏ＿０"));
+        m.WordFelleSiki(1, 4, 0, 0);
+        m.GetWord()->InsertBlock(CString(u"ＶＰ＿ＢａｓＦｅｌｌｅＮｏ＿０"));
+    });
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0].Field(u"Ｕ式"), QStringLiteral("l･cos"));
+    EXPECT_EQ(blocks[0].Field(u"添え字"), QStringLiteral("2"));
+    EXPECT_EQ(blocks[0].Field(u"Ｕ式２"), QStringLiteral("α"));
+    EXPECT_EQ(blocks[1].Field(u"Ｕ式"), QStringLiteral("d･cosα"));
+    EXPECT_EQ(blocks[1].Field(u"添え字"), QString());
 }
 
 TEST_F(PrnWordConditionsTest, TheSymbolFieldsShowTheCaseComputedAndGiveItsSettingsBack)
