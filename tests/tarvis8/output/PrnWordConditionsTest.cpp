@@ -108,6 +108,15 @@ protected:
                 return &b;
         return nullptr;
     }
+    // Every segment of the slip face back-calculated: strength kind 1.
+    void BackCalculatedFace()
+    {
+        auto* face = dynamic_cast<arn::CSpSlideFace*>(m_case->GetActiveShape(arn::kSlideFace, Cl()));
+        ASSERT_NE(face, nullptr);
+        face->SetStrengthSize(face->GetSize());
+        for (int i = 0; i + 1 < face->GetSize(); ++i)
+            face->SetStrengthType(i, 0);
+    }
     // A C-φ set of one or more cases, each with its target Fs.
     int Set(const std::vector<std::pair<CString, double>>& cases, int twoCase = 0)
     {
@@ -437,12 +446,7 @@ TEST_F(PrnWordConditionsTest, TheSafetyFactorBasisFollowsTheSetAndThePlannedFact
 TEST_F(PrnWordConditionsTest, TheSetsCasesShowTheirTargetsAndASetOfOneItsOwnCopy)
 {
     ASSERT_NO_FATAL_FAILURE(SlipBelowTerrain());
-    // Every segment back-calculated: strength kind 1.
-    auto* face = dynamic_cast<arn::CSpSlideFace*>(m_case->GetActiveShape(arn::kSlideFace, Cl()));
-    ASSERT_NE(face, nullptr);
-    face->SetStrengthSize(face->GetSize());
-    for (int i = 0; i + 1 < face->GetSize(); ++i)
-        face->SetStrengthType(i, 0);
+    ASSERT_NO_FATAL_FAILURE(BackCalculatedFace());
     arn::CCase::SetBunkenFs(0);
     arn::CCase::SetBunkenPFs(0);
     m_case->SetQuake(0);
@@ -481,6 +485,10 @@ TEST_F(PrnWordConditionsTest, TheConditionsOfAComputedCaseReadAsADocument)
 {
     ASSERT_NO_FATAL_FAILURE(TwoStrata());
     ASSERT_NO_FATAL_FAILURE(SlipBelowTerrain());
+    ASSERT_NO_FATAL_FAILURE(BackCalculatedFace());
+    Set({{CString(u"ケース1"), 0.98}, {CString(u"ケース2"), 1.0}});
+    arn::CCase::SetBunkenFs(0);
+    arn::CCase::SetBunkenPFs(2);
     m_case->SetQuake(1);
     const QString docx = m_dir.filePath(QStringLiteral("条件.docx"));
     const auto blocks = Write(
