@@ -23,20 +23,20 @@
 
 namespace {
 
-constexpr int kJoukenPageLines = 41;
+constexpr int kWordJoukenPageLines = 41;
 
-CString JoukenDown(double x, int code) { return CPrnManager::FormatNumRoundDown(x, code, true, CString()); }
+CString WordJoukenDown(double x, int code) { return CPrnManager::FormatNumRoundDown(x, code, true, CString()); }
 
-CString JoukenGammaW() { return JoukenDown(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType()); }
+CString WordJoukenGammaW() { return WordJoukenDown(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType()); }
 
 // The back-calculation of the document's arc case, when it is switched on.
-const arn::CArcCase* JoukenArcGyaku(CARNwinDoc* doc)
+const arn::CArcCase* WordJoukenArcGyaku(CARNwinDoc* doc)
 {
     const arn::CArcCase* arc = doc ? doc->GetArcCase() : nullptr;
     return arc && arc->m_bGyaku ? arc : nullptr;
 }
 
-CCasePtrArray JoukenOpenCases()
+CCasePtrArray WordJoukenOpenCases()
 {
     CCasePtrArray open;
     if (CARNwinApp* app = GetARNwinApp(); app && app->GetMainFrame())
@@ -90,7 +90,7 @@ void CPrnManager::WordCFaiReportTiso()
     ++m_nWordLine;
     if (n == 1) {
         const inputtables::StratumRow& row = strata.front();
-        word.SetField(CString(u"γ＿０"), JoukenDown(row.gammaT, 16));
+        word.SetField(CString(u"γ＿０"), WordJoukenDown(row.gammaT, 16));
         // The unrounded weight against the one the sentence names; a
         // stratum without one is lighter, as the calculation takes it.
         const double reference = arn::CUnitFilter::IsEnableSIUnit() ? 18.0 : 1.8;
@@ -99,7 +99,7 @@ void CPrnManager::WordCFaiReportTiso()
                 : gamma > reference                 ? u"ＶＰ＿ＣＦａｉＲｅｐｏｒｔ＿２"
                                                     : u"ＶＰ＿ＣＦａｉＲｅｐｏｒｔ＿３"));
         m_nWordLine += 3;
-        word.SetField(CString(u"γｗ"), JoukenGammaW());
+        word.SetField(CString(u"γｗ"), WordJoukenGammaW());
         word.InsertBlock(CString(u"ＶＰ＿ＩｎｐＴｉｓｏｕ＿８"));
         ++m_nWordLine;
         WordGyokan(1);
@@ -107,7 +107,7 @@ void CPrnManager::WordCFaiReportTiso()
     }
     word.InsertBlock(CString(u"ＶＰ＿ＣＦａｉＲｅｐｏｒｔ＿４"));
     m_nWordLine += 2;
-    if (m_nWordLine > 0 && m_nWordLine + n + 2 > kJoukenPageLines)
+    if (m_nWordLine > 0 && m_nWordLine + n + 2 > kWordJoukenPageLines)
         WordSetReturn();
     const CString head(u"ＶＰ＿ＩｎｐＴｉｓｏｕ＿ＨＥＡＤ＿３");
     word.InsertBlock(head);
@@ -116,8 +116,8 @@ void CPrnManager::WordCFaiReportTiso()
         if (row.missing)
             continue;
         word.SetField(CString(u"Ｎａｍｅ"), EscapeXml(row.name));
-        word.SetField(CString(u"γｔ"), JoukenDown(row.gammaT, 16));
-        if (m_nWordLine + 1 > kJoukenPageLines - 1) {
+        word.SetField(CString(u"γｔ"), WordJoukenDown(row.gammaT, 16));
+        if (m_nWordLine + 1 > kWordJoukenPageLines - 1) {
             WordSetReturn();
             word.InsertBlock(head);
             m_nWordLine += 2;
@@ -125,10 +125,10 @@ void CPrnManager::WordCFaiReportTiso()
         word.InsertBlock(CString(u"ＶＰ＿ＩｎｐＴｉｓｏｕ＿ＤＡＴＡ＿４"));
         ++m_nWordLine;
     }
-    word.SetField(CString(u"γｗ"), JoukenGammaW());
+    word.SetField(CString(u"γｗ"), WordJoukenGammaW());
     word.InsertBlock(CString(u"ＶＰ＿ＩｎｐＴｉｓｏｕ＿６"));
     ++m_nWordLine;
-    if (m_nWordLine + 3 > kJoukenPageLines)
+    if (m_nWordLine + 3 > kWordJoukenPageLines)
         WordSetReturn();
     else
         WordGyokan(1);
@@ -141,7 +141,7 @@ void CPrnManager::WordCFaiReportStrength()
         return;
     CWordServer& word = *m_pWord;
     const auto check = [this](int lines) {
-        if (m_nWordLine + lines > kJoukenPageLines)
+        if (m_nWordLine + lines > kWordJoukenPageLines)
             WordSetReturn();
     };
     const auto block = [&word, this](const char16_t* name, int lines) {
@@ -153,7 +153,7 @@ void CPrnManager::WordCFaiReportStrength()
     const int k = report.GetStrengthKind();
     const size_t groups = report.m_arrWork4.size();
 
-    if (const arn::CArcCase* arc = JoukenArcGyaku(m_pDoc)) {
+    if (const arn::CArcCase* arc = WordJoukenArcGyaku(m_pDoc)) {
         check(6);
         word.InsertBlock(CString(u"ＶＰ＿ＣＦａｉＲｅｐｏｒｔ３＿２"));
         block(u"ＶＰ＿ＣＦａｉＲｅｐｏｒｔ３＿ＨＥＡＤ", 4);
@@ -219,7 +219,7 @@ void CPrnManager::WordCFaiReportStrength()
             block(u"ＶＰ＿ＣＦａｉＲｅｐｏｒｔ＿９", 1);
             block(u"ＶＰ＿ＣＦａｉＲｅｐｏｒｔ＿１０", 1);
             if (k == 2 && groups > 1) {
-                if (m_nWordLine + 3 > kJoukenPageLines)
+                if (m_nWordLine + 3 > kWordJoukenPageLines)
                     WordSetReturn();
                 else
                     WordGyokan(2);
@@ -232,7 +232,7 @@ void CPrnManager::WordCFaiReportStrength()
         return;
     report.MakeCFaiList();
     const CString head(u"ＶＰ＿ＣＦａｉＫｎｏｗｎ＿ＨＥＡＤ");
-    if (m_nWordLine > 0 && m_nWordLine + int(report.m_arrWork3.size()) + 2 > kJoukenPageLines)
+    if (m_nWordLine > 0 && m_nWordLine + int(report.m_arrWork3.size()) + 2 > kWordJoukenPageLines)
         WordSetReturn();
     word.InsertBlock(head);
     m_nWordLine += 2;
@@ -241,7 +241,7 @@ void CPrnManager::WordCFaiReportStrength()
         word.SetField(CString(u"φ"), FormatNum(row->m_phi, 10, true, CString()));
         word.SetField(CString(u"ｔａｎφ"), FormatNum(row->m_tanPhi, 11, true, CString()));
         word.SetField(CString(u"Ｔｙｐｅ"), row->m_label);
-        if (m_nWordLine + 1 > kJoukenPageLines - 1) {
+        if (m_nWordLine + 1 > kWordJoukenPageLines - 1) {
             WordSetReturn();
             word.InsertBlock(head);
             m_nWordLine = 2;
@@ -265,7 +265,7 @@ void CPrnManager::WordCFaiReportFs()
     const auto named = [](const char16_t* prefix, int n) { return CString(prefix) + ToFullWidthNum(n); };
     const CString report2(u"ＶＰ＿ＣＦａｉＲｅｐｏｒｔ２＿");
 
-    if (const arn::CArcCase* arc = JoukenArcGyaku(m_pDoc)) {
+    if (const arn::CArcCase* arc = WordJoukenArcGyaku(m_pDoc)) {
         word.SetField(CString(u"Ｆｓ"), FormatNum(arc->GetKey().m_assumedFs, 13, true, CString()));
         WordSetReturn();
         WordMidasi(CString(u"仮定安全率"), 0, false);
@@ -281,8 +281,8 @@ void CPrnManager::WordCFaiReportFs()
     CPrnStable report;
     WordBindStable(report);
     const int k = report.GetStrengthKind();
-    word.SetField(CString(u"ｐＦｓＮ"), JoukenDown(m_pCase->m_PFs[0], 14));
-    word.SetField(CString(u"ｐＦｓＱ"), JoukenDown(m_pCase->m_PFs[1], 14));
+    word.SetField(CString(u"ｐＦｓＮ"), WordJoukenDown(m_pCase->m_PFs[0], 14));
+    word.SetField(CString(u"ｐＦｓＱ"), WordJoukenDown(m_pCase->m_PFs[1], 14));
     // Which planned factors the case gives: 1 and 2 the normal one (of a
     // case without and with the seismic state), 3 the seismic one, 4 both.
     const int quake = m_pCase->GetQuake();
@@ -334,12 +334,12 @@ void CPrnManager::WordCFaiReportFs()
     if (m == 1) {
         // A set case that is not open gives its target Fs from the set's
         // own copy of it.
-        const CCasePtrArray open = JoukenOpenCases();
+        const CCasePtrArray open = WordJoukenOpenCases();
         const arn::CCase* target = cl->GetRevCasePtr(id, 0, open);
         if (!target)
             if (const arn::SCF* cf = cl->GetCF(id); cf && cf->GetCaseCount() > 0)
                 target = cf->GetCase(0);
-        word.SetField(CString(u"Ｆｓ"), JoukenDown(target ? target->m_assumedFs : -9e32, 13));
+        word.SetField(CString(u"Ｆｓ"), WordJoukenDown(target ? target->m_assumedFs : -9e32, 13));
         if (const int n = arn::CCase::GetBunkenFs(); n >= 1) {
             block(report2 + CString(u"１"), 1);
             block(named(u"ＶＰ＿ＣＦａｉＲｅｐｏｒｔ２＿Ａ＿", n), 3);
@@ -371,14 +371,14 @@ void CPrnManager::WordCFaiReportCase(int table)
     const CString head = CString(u"ＶＰ＿ＣＦａｉＲｅｐｏｒｔＣａｓｅ＿ＨＥＡＤ＿") + ToFullWidthNum(3 * table);
     const CString data = CString(u"ＶＰ＿ＣＦａｉＲｅｐｏｒｔＣａｓｅ＿ＤＡＴＡ＿") + ToFullWidthNum(3 * table + 1);
     const CString foot = CString(u"ＶＰ＿ＣＦａｉＲｅｐｏｒｔＣａｓｅ＿ＦＯＯＴ＿") + ToFullWidthNum(3 * table + 2);
-    if (m_nWordLine > 0 && m_nWordLine + m + 2 > kJoukenPageLines)
+    if (m_nWordLine > 0 && m_nWordLine + m + 2 > kWordJoukenPageLines)
         WordSetReturn();
     word.InsertBlock(head);
     ++m_nWordLine;
     for (int i = 0; i < m; ++i) {
         word.SetField(CString(u"ＣａｓｅＮａｍｅ"), EscapeXml(cl->GetRevCaseName(id, i)));
         const arn::CCase* c = cf && i < cf->GetCaseCount() ? cf->GetCase(i) : nullptr;
-        word.SetField(CString(u"ｖＦｓ"), JoukenDown(c ? c->m_assumedFs : -9e32, 38));
+        word.SetField(CString(u"ｖＦｓ"), WordJoukenDown(c ? c->m_assumedFs : -9e32, 38));
         CString relation;
         if (cf && cf->m_bTwoCase == 1)
             relation = CString(u" Fs＝");
@@ -387,7 +387,7 @@ void CPrnManager::WordCFaiReportCase(int table)
         else if (c && c->m_nRelation == 1)
             relation = CString(u" Fs＞");
         word.SetField(CString(u"ｓｔｒｖＦｓ"), relation);
-        if (m_nWordLine + 2 > kJoukenPageLines) {
+        if (m_nWordLine + 2 > kWordJoukenPageLines) {
             word.InsertBlock(foot);
             WordSetReturn();
             word.InsertBlock(head);
