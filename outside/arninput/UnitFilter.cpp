@@ -26,21 +26,29 @@ struct Settings
     int roundTypePr = CUnitFilter::RoundHalf;
     int cfaiRoundup = 0;
     int sameDigit = 0;
-    // Decimals by item code; codes not in the table show 3 decimals.
+    // Decimals by item code; codes not in the table show 3 decimals. Counts
+    // show none; coordinates, lengths and ratios 3; forces, weights, angles,
+    // unit weights and moments 2. The printed and the Word reports read the
+    // same table.
     std::map<int, int> digits {
         {0, 0}, // a count or a number in a list
-        {CUnitFilter::C, 2},
-        {CUnitFilter::Ea, 2},
-        {CUnitFilter::Phi, 2},
-        {CUnitFilter::TanPhi, 3},
-        {CUnitFilter::Fs, 3},
-        {CUnitFilter::Pr, 2},
-        {CUnitFilter::Q, 2},
-        {CUnitFilter::LoadQ, 2},
-        {CUnitFilter::X, 3},
-        {CUnitFilter::Y, 3},
-        {CUnitFilter::Radius, 3},
-        {CUnitFilter::Count, 0},
+        {CUnitFilter::C, 2}, {CUnitFilter::Ea, 2}, {9, 3}, // correction factor f0
+        {CUnitFilter::Phi, 2}, {CUnitFilter::TanPhi, 3}, {CUnitFilter::Fs, 3}, {14, 3}, // planned safety factor
+        {15, 2}, // saturated unit weight
+        {16, 2}, // wet unit weight
+        {21, 3}, // seismic coefficient
+        {22, 3}, // length
+        {24, 2}, // normal force
+        {CUnitFilter::Pr, 2}, {CUnitFilter::Q, 2}, {28, 2}, // resisting force
+        {29, 2}, // sliding force
+        {31, 2}, // pore-water force
+        {CUnitFilter::LoadQ, 2}, {CUnitFilter::X, 3}, {CUnitFilter::Y, 3}, {CUnitFilter::Radius, 3},
+        {39, 2}, // force, weight of a frame span
+        {40, 2}, // unit weight of a frame or its infill
+        {CUnitFilter::Count, 0}, {46, 2}, // friction angle of a strength set
+        {50, 2}, // seismic force
+        {52, 2}, // resisting moment
+        {53, 2}, // sliding moment
     };
 };
 

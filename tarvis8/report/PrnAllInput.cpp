@@ -105,10 +105,8 @@ void CPrnAllInput::PrintInpKajyu(int kind, int seismic)
     const arn::CConditionList* cl = GetConditionList();
     if (!cl)
         return;
-    std::vector<const arn::CSpOverLoad*> loads;
-    for (int i = 0; i < cl->GetShapeSize(arn::kOverLoad); ++i)
-        loads.push_back(dynamic_cast<const arn::CSpOverLoad*>(cl->GetShape(arn::kOverLoad, i)));
-    inputtables::PrintInpKajyu(*this, loads, kind, seismic, inputtables::InputPaging::AllInput, nullptr);
+    inputtables::PrintInpKajyu(
+        *this, inputtables::SiteLoads(*cl), kind, seismic, inputtables::InputPaging::AllInput, nullptr);
 }
 
 void CPrnAllInput::PrintInpBoring()
@@ -116,10 +114,7 @@ void CPrnAllInput::PrintInpBoring()
     const arn::CConditionList* cl = GetConditionList();
     if (!cl)
         return;
-    std::vector<const arn::CSpBoring*> borings;
-    for (int i = 0; i < cl->GetShapeSize(arn::kBoring); ++i)
-        borings.push_back(dynamic_cast<const arn::CSpBoring*>(cl->GetShape(arn::kBoring, i)));
-    inputtables::PrintInpBoring(*this, borings, inputtables::InputPaging::AllInput);
+    inputtables::PrintInpBoring(*this, inputtables::SiteBorings(*cl), inputtables::InputPaging::AllInput);
 }
 
 void CPrnAllInput::PrintInpTisou()
@@ -134,16 +129,10 @@ void CPrnAllInput::PrintWakuKaju()
     PrintGyokan(0);
     m_strTitle = CString(u"のり枠荷重計算書");
     PrintCaseMemo(false);
-    const arn::CConditionList* cl = GetConditionList();
-    const auto* edited = dynamic_cast<const arn::CSpOverLoad*>(cl ? cl->GetEditableShape(arn::kOverLoad) : nullptr);
-    if (!edited)
+    const std::unique_ptr<arn::CSpOverLoad> load = LaidWakuLoad();
+    if (!load)
         return;
-    // The sheet works on a copy: laying the load onto its terrain for the
-    // slope length must not move the site's load.
-    const std::unique_ptr<arn::CSpOverLoad> load = edited->CopyKaju();
-    const arn::CShape* terrain = edited->m_pWakuTerrain;
-    if (terrain)
-        load->SetDrawingData(terrain, 0.0);
+    const arn::CShape* terrain = load->m_pWakuTerrain;
     const WakuSheet sheet = WakuSheetValues(*load);
     const bool fill = load->m_bWakuFill != 0;
     const auto rb = inputtables::FormatRB;
@@ -171,6 +160,21 @@ void CPrnAllInput::PrintWakuKaju()
     PlaceBlock(form, CString(u"5"));
     PlaceBlock(form, CString(fill ? u"6" : u"7"));
     PlaceBlock(form, CString(u"8"));
+}
+
+std::unique_ptr<arn::CSpOverLoad> CPrnAllInput::LaidWakuLoad()
+{
+    const arn::CConditionList* cl = GetConditionList();
+    const auto* edited = dynamic_cast<const arn::CSpOverLoad*>(cl ? cl->GetEditableShape(arn::kOverLoad) : nullptr);
+    if (!edited)
+        return nullptr;
+    // A copy: laying the load onto its terrain for the slope length must not
+    // move the site's load.
+    std::unique_ptr<arn::CSpOverLoad> load = edited->CopyKaju();
+    load->m_pWakuTerrain = edited->m_pWakuTerrain;
+    if (load->m_pWakuTerrain)
+        load->SetDrawingData(load->m_pWakuTerrain, 0.0);
+    return load;
 }
 
 double CPrnAllInput::MmToM(double mm) { return arn::isvalids(mm) ? mm / 1000 : mm; }

@@ -6,6 +6,7 @@
 #include "report/PrnARN.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace arn {
@@ -57,6 +58,10 @@ public:
         int weightCode = 38;
     };
     static WakuSheet WakuSheetValues(const arn::CSpOverLoad& load);
+    // The load being edited, as a copy laid onto its frame's terrain (when
+    // it has one) for the slope length; null when no load is being edited.
+    // The site's load stays where it is; the copy names the same terrain.
+    static std::unique_ptr<arn::CSpOverLoad> LaidWakuLoad();
 
 private:
     static double MmToM(double mm);

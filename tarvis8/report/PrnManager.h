@@ -207,6 +207,16 @@ public:
     void WordSauseOp();
     void WordTakuchi();
 
+    // All-input-data Word report: one shape's coordinate list, one slip
+    // face's list with segment shapes and strengths, the load tables of every
+    // kind and state, one load table, the borings and the strata.
+    void WordIdvZahyo(int kind, int index);
+    void WordIdvSuberi(int index);
+    void WordInpKajuAll();
+    void WordInpKaju(int type, int seismic);
+    void WordInpBoring();
+    void WordInpTisou();
+
     // The kind drivers.
     void PrintStable();
     void PrintRepeatArc();

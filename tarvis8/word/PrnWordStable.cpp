@@ -1,8 +1,6 @@
 // The standard stability report as a Word document: the sections of the
 // print items chosen in the result list, each after a page break (the
 // slice summary after a landscape section) when an earlier item was chosen.
-// The input-data report and the slope-frame load sheet write the case-memo
-// document until their own blocks are laid.
 #include "report/PrnManager.h"
 
 #include "app/ARNwinApp.h"
@@ -68,7 +66,3 @@ void CPrnManager::WordStable()
     }
     m_pWord->InsertBlock(CString(u"Ｅｎｄ"));
 }
-
-void CPrnManager::WordAllInput() { WordCaseMemoPage(); }
-
-void CPrnManager::WordWakuKaju() { WordCaseMemoPage(); }

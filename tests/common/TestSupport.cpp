@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -37,6 +38,15 @@ bool RunTool(const QString& program, const QStringList& arguments, QByteArray* o
     if (output)
         *output = p.readAllStandardOutput();
     return true;
+}
+
+bool OfficeToPdf(const QString& document, const QString& outDir, QByteArray* output, QString* error)
+{
+    QTemporaryDir profile;
+    return RunTool(QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), outDir, document},
+        output, error);
 }
 
 QByteArray Hex(const char* pairs)

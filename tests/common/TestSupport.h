@@ -21,6 +21,9 @@ QByteArray ReadData(const QString& relativePath);
 // names the script installing the tools.
 bool RunTool(
     const QString& program, const QStringList& arguments, QByteArray* output, QString* error, int timeoutMs = 120000);
+// Converts a document (.docx, .xlsx) to PDF in outDir with LibreOffice,
+// under a profile of its own; the PDF takes the document's base name.
+bool OfficeToPdf(const QString& document, const QString& outDir, QByteArray* output, QString* error);
 // Bytes written as hex pairs, for readable expectations ("01 ff 00").
 QByteArray Hex(const char* pairs);
 // The bytes of a file; empty when it cannot be read.

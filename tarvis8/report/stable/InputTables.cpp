@@ -69,26 +69,6 @@ void PrintColumns(CPrnARN& r, const CString& form, const arn::CShape& shape, int
     r.PlaceBlock(form, end);
 }
 
-CString DirectionText(const arn::CSpOverLoad& load)
-{
-    switch (load.m_nDirection) {
-    case arn::CSpOverLoad::kVertical:
-        return CString(u"鉛直");
-    case arn::CSpOverLoad::kToRight:
-        return CString(u"右方向");
-    case arn::CSpOverLoad::kToLeft:
-        return CString(u"左方向");
-    case arn::CSpOverLoad::kGivenAngle: {
-        CString s;
-        if (load.m_angle != kInputBlank)
-            s.Format(u"%.1lf", load.m_angle);
-        return s;
-    }
-    default:
-        return CString();
-    }
-}
-
 CString Mark(bool on) { return on ? CString(u"○") : CString(); }
 
 StratumRow RowOfProp(const arn::CStratumProp& p)
@@ -156,6 +136,26 @@ CString StrengthTypeText(int type)
     return type >= 0 && type < 6 ? CString(texts[type]) : CString();
 }
 
+CString LoadDirectionText(const arn::CSpOverLoad& load)
+{
+    switch (load.m_nDirection) {
+    case arn::CSpOverLoad::kVertical:
+        return CString(u"鉛直");
+    case arn::CSpOverLoad::kToRight:
+        return CString(u"右方向");
+    case arn::CSpOverLoad::kToLeft:
+        return CString(u"左方向");
+    case arn::CSpOverLoad::kGivenAngle: {
+        CString s;
+        if (load.m_angle != kInputBlank)
+            s.Format(u"%.1lf", load.m_angle);
+        return s;
+    }
+    default:
+        return CString();
+    }
+}
+
 void CheckLines(CPrnARN& r, int rows, int limit)
 {
     if (r.m_dLineCount > 0 && r.m_dLineCount + 2 + rows > limit)
@@ -194,13 +194,35 @@ void PrintIdvSuberi(CPrnARN& r, const arn::CSpSlideFace& face)
     });
 }
 
-void PrintInpKajyu(CPrnARN& r, const std::vector<const arn::CSpOverLoad*>& loads, int kind, int seismic,
-    InputPaging paging, int* lines)
+std::vector<const arn::CSpOverLoad*> SiteLoads(const arn::CConditionList& cl)
+{
+    std::vector<const arn::CSpOverLoad*> loads;
+    for (int i = 0; i < cl.GetShapeSize(arn::kOverLoad); ++i)
+        loads.push_back(dynamic_cast<const arn::CSpOverLoad*>(cl.GetShape(arn::kOverLoad, i)));
+    return loads;
+}
+
+std::vector<const arn::CSpBoring*> SiteBorings(const arn::CConditionList& cl)
+{
+    std::vector<const arn::CSpBoring*> borings;
+    for (int i = 0; i < cl.GetShapeSize(arn::kBoring); ++i)
+        borings.push_back(dynamic_cast<const arn::CSpBoring*>(cl.GetShape(arn::kBoring, i)));
+    return borings;
+}
+
+std::vector<const arn::CSpOverLoad*> LoadsOf(const std::vector<const arn::CSpOverLoad*>& loads, int kind, int seismic)
 {
     std::vector<const arn::CSpOverLoad*> chosen;
     for (const arn::CSpOverLoad* load : loads)
         if (load && load->m_nKind == kind && (seismic ? load->m_bSeismic : load->m_bNormal))
             chosen.push_back(load);
+    return chosen;
+}
+
+void PrintInpKajyu(CPrnARN& r, const std::vector<const arn::CSpOverLoad*>& loads, int kind, int seismic,
+    InputPaging paging, int* lines)
+{
+    const std::vector<const arn::CSpOverLoad*> chosen = LoadsOf(loads, kind, seismic);
     const int n = int(chosen.size());
     if (n == 0)
         return;
@@ -252,7 +274,7 @@ void PrintInpKajyu(CPrnARN& r, const std::vector<const arn::CSpOverLoad*>& loads
             r.SetValue(4, FormatRB(load->m_q2, 8, 32));
             r.SetValue(5, Mark(load->m_bAddSlide));
             r.SetValue(6, Mark(load->m_bAddResist));
-            r.SetValue(7, DirectionText(*load));
+            r.SetValue(7, LoadDirectionText(*load));
         };
         fillRow();
         if (report && count > kInputLineLimit) {

@@ -38,6 +38,9 @@ CString BlockText(int n);
 // The text of a slip segment's strength kind ("逆算" ... "指定2"); empty
 // for another number.
 CString StrengthTypeText(int type);
+// The direction of a concentrated load ("鉛直", "右方向", "左方向", or the
+// angle in degrees by "%.1lf", empty when not given).
+CString LoadDirectionText(const arn::CSpOverLoad& load);
 
 // One shape's coordinates in one to three columns side by side (form
 // IdvZahyo); nothing for a shape without points. Pages by line count.
@@ -45,6 +48,13 @@ void PrintIdvZahyo(CPrnARN& r, const arn::CShape& shape);
 // A slip surface's points with each segment's shape and strength kind in
 // one or two columns (form IdvSuberi). Pages by line count.
 void PrintIdvSuberi(CPrnARN& r, const arn::CSpSlideFace& face);
+
+// The site's loads and borings, in list order.
+std::vector<const arn::CSpOverLoad*> SiteLoads(const arn::CConditionList& cl);
+std::vector<const arn::CSpBoring*> SiteBorings(const arn::CConditionList& cl);
+// The loads of one kind that apply under one condition (0 normal, 1
+// seismic), in their order.
+std::vector<const arn::CSpOverLoad*> LoadsOf(const std::vector<const arn::CSpOverLoad*>& loads, int kind, int seismic);
 
 // The loads of one kind (0 distributed, 1 concentrated, 2 arbitrary
 // deterrent force, the last as entered) under one condition (0 normal,

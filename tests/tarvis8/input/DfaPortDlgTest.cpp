@@ -109,13 +109,13 @@ TEST(DfaPortDlgTest, TheGridShowsTheSourceStrataAndTheNameFollowsTheSource)
         d.SendMessage(WM_COMMAND, IDOK, 0);
         d.EndDialog(IDCANCEL);
     });
-    // γt and γsat with the unit weights' 3 decimals, C and φ with theirs;
+    // γt and γsat with the unit weights' 2 decimals, C and φ with theirs;
     // blanks stay empty.
     EXPECT_EQ(row1,
-        (std::vector<CString> {CString(u"0"), CString(u"盛土"), CString(), CString(u"砂質土"), CString(u"18.500"),
-            CString(u"19.250"), CString(u"10.00"), CString(u"30.0")}));
+        (std::vector<CString> {CString(u"0"), CString(u"盛土"), CString(), CString(u"砂質土"), CString(u"18.50"),
+            CString(u"19.25"), CString(u"10.00"), CString(u"30.0")}));
     EXPECT_EQ(row2,
-        (std::vector<CString> {CString(u"1"), CString(u"基盤"), CString(), CString(), CString(u"20.000"), CString(),
+        (std::vector<CString> {CString(u"1"), CString(u"基盤"), CString(), CString(), CString(u"20.00"), CString(),
             CString(), CString()}));
     EXPECT_EQ(heads,
         (std::vector<CString> {CString(u"盛土層\n選択"), CString(u"表示\n色"), CString(u"単位体積重量"),

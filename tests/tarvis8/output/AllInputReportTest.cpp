@@ -12,8 +12,7 @@
 #include "report/PrnManager.h"
 #include "report/stable/InputTables.h"
 #include "report/stable/InputZahyo.h"
-#include "tarvis8/frame/ShellFixture.h"
-#include "view/ARNwinView.h"
+#include "tarvis8/output/SiteInputFixture.h"
 
 #include <cmath>
 
@@ -29,50 +28,18 @@ struct AllInputBlock
     QString Trim(int slot) const { return Slot(slot).trimmed(); }
 };
 
-class AllInputReportTest : public ShellTest
+class AllInputReportTest : public SiteInputFixture
 {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        Start();
-    }
     void TearDown() override
     {
-        if (m_doc)
-            m_doc->RemoveView(&m_view);
         if (m_manager) {
             m_manager->SetInsAll(nullptr, nullptr);
             m_manager->Detach();
         }
         if (m_layout)
             m_layout->EndPrinting();
-        ShellTest::TearDown();
-    }
-    arn::CShape* AddShape(int kind, const char16_t* name, std::vector<std::pair<double, double>> points)
-    {
-        arn::CShape* s = Cl().CreateShape(kind, CString(name));
-        for (auto [x, y] : points)
-            s->Add(x, y);
-        return s;
-    }
-    arn::CSpOverLoad* AddLoad(const char16_t* name, int kind)
-    {
-        auto* load = static_cast<arn::CSpOverLoad*>(Cl().CreateShape(arn::kOverLoad, CString(name)));
-        load->m_nKind = kind;
-        return load;
-    }
-    // A case on the first terrain and slip, so that there is a view.
-    void OpenCase()
-    {
-        if (m_case)
-            return;
-        if (Cl().GetShapeSize(arn::kSlideFace) == 0)
-            AddShape(arn::kSlideFace, u"円弧", {{0, 10}, {5, 0}});
-        m_case = NewCase(CString(u"ケースA"), 0, 1, 0);
-        ASSERT_NE(m_case, nullptr);
-        m_doc = Docs().back();
-        m_doc->AddView(&m_view);
+        SiteInputFixture::TearDown();
     }
     std::vector<AllInputBlock> Lay(int kind)
     {
@@ -108,9 +75,6 @@ protected:
         return out;
     }
 
-    CARNwinView m_view;
-    arn::CCase* m_case = nullptr;
-    CARNwinDoc* m_doc = nullptr;
     CPrintInfo m_info;
     std::unique_ptr<CInsAll3> m_layout;
     std::unique_ptr<CPrnManager> m_manager;
@@ -206,7 +170,8 @@ TEST_F(AllInputReportTest, EveryShapeLoadBoringAndStratumOfTheSiteIsListedInItsO
     EXPECT_EQ(Names(blocks, QStringLiteral("InpKajyu2.gfm:")), (QStringList {"2", "3"}));
     const AllInputBlock force = Of(blocks, QStringLiteral("InpKajyu2.gfm:3")).at(0);
     EXPECT_EQ(force.Slot(1), QStringLiteral("すべり頭部"));
-    EXPECT_EQ(force.Trim(2), QStringLiteral("50.000"));
+    // Forces show two decimals.
+    EXPECT_EQ(force.Trim(2), QStringLiteral("50.00"));
     EXPECT_EQ(force.Slot(5), QStringLiteral("○"));
     EXPECT_EQ(force.Slot(6), QString());
 
@@ -271,9 +236,10 @@ TEST_F(AllInputReportTest, TheFrameSheetDerivesTheLoadOfASlopeFrame)
     // w1 = 0.2·0.2·(2 + 2 − 0.2)·24 = 3.648, wA = 3.648 / 4 = 0.912,
     // q = 0.912·3.606 / 3 = 1.096; with the infill
     // w1 += 1.8·1.8·0.1·18 = 5.832. x2 = x1 leaves the quotients blank.
+    // Unit weights show two decimals.
     const Row rows[] = {
         {0, 3, "7", u"3.648", u"0.912", u"1.10", u"-"},
-        {1, 3, "6", u"9.480", u"2.370", u"2.85", u"18.000"},
+        {1, 3, "6", u"9.480", u"2.370", u"2.85", u"18.00"},
         {0, 0, "7", u"3.648", u"", u"", u"-"},
     };
     for (const Row& r : rows) {

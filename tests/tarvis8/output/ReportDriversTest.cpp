@@ -1334,8 +1334,13 @@ TEST_F(AnchorReportTest, TheStabilityReportShowsTheDriversResultAndTheAnchorsSum
             const QStringList sums
                 = AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp2.gfm"), QStringLiteral("4"), {51, 52});
             ASSERT_EQ(sums.size(), 1);
-            // Forces to three decimals.
-            EXPECT_EQ(sums.front(), fixed(ph, 3) + QStringLiteral("|") + fixed(ps, 3));
+            // Forces to two decimals.
+            const QStringList sum = sums.front().split(u'|');
+            ASSERT_EQ(sum.size(), 2);
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_EQ(sum[k].size() - sum[k].indexOf(u'.'), 3) << sum[k].toStdString();
+                EXPECT_NEAR(sum[k].toDouble(), k == 0 ? ph : ps, 0.005 + 1e-9);
+            }
             // One row per anchor; the effect check says the same.
             EXPECT_EQ(
                 AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp2.gfm"), QStringLiteral("2"), {41}).size(),
@@ -1349,7 +1354,7 @@ TEST_F(AnchorReportTest, TheStabilityReportShowsTheDriversResultAndTheAnchorsSum
                 (QStringList {QStringLiteral("1|しない|する|-"), QStringLiteral("2|-|-|-")}));
             EXPECT_EQ(AnchorReportSlots(
                           layout, QStringLiteral("KaniReportAnchorOp3.gfm"), QStringLiteral("6"), {61, 63, 64, 66}),
-                (QStringList {QStringLiteral("1|130.000|-|130.000"), QStringLiteral("2|-|-|-")}));
+                (QStringList {QStringLiteral("1|130.00|-|130.00"), QStringLiteral("2|-|-|-")}));
             QStringList all;
             for (int n = 1; n <= layout.GetPageCount(); ++n)
                 for (const CPlacedBlock& b : layout.GetPage(n)->m_blocks)

@@ -302,7 +302,7 @@ TEST_F(SliceTablesTest, TheDetailTableListsEachSlicesPartsAndItsTotal)
     EXPECT_EQ(third[0]->At(3).trimmed(), QStringLiteral("3.500"));
     EXPECT_EQ(third[0]->At(4).trimmed(), QStringLiteral("23.750"));
     EXPECT_EQ(third[0]->At(5), QStringLiteral("   －"));
-    EXPECT_EQ(third[0]->At(6).trimmed(), QStringLiteral("18.000"));
+    EXPECT_EQ(third[0]->At(6).trimmed(), QStringLiteral("18.00"));
     EXPECT_EQ(third[1]->At(2).trimmed(), QStringLiteral("1.000"));
     EXPECT_EQ(third[1]->At(4).trimmed(), QStringLiteral("5.000"));
     EXPECT_EQ(third[2]->At(1), QStringLiteral("集計"));
@@ -385,8 +385,8 @@ TEST_F(SliceTablesTest, TheSurchargeTableShowsEveryLoadOnItsSlicesWithSubtotals)
     EXPECT_EQ(spread.At(1).trimmed(), QStringLiteral("5.000"));
     EXPECT_EQ(spread.At(2).trimmed(), QStringLiteral("0.000"));
     EXPECT_EQ(spread.At(3), QStringLiteral("   －"));
-    EXPECT_EQ(spread.At(4).trimmed(), QStringLiteral("20.000"));
-    EXPECT_EQ(spread.At(5).trimmed(), QStringLiteral("20.000"));
+    EXPECT_EQ(spread.At(4).trimmed(), QStringLiteral("20.00"));
+    EXPECT_EQ(spread.At(5).trimmed(), QStringLiteral("20.00"));
     EXPECT_EQ(spread.At(6), QStringLiteral("   －"));
     // 20 over the slice's 5 m, vertical on a level base.
     EXPECT_EQ(spread.At(8).trimmed(), QStringLiteral("100.00"));
@@ -395,7 +395,7 @@ TEST_F(SliceTablesTest, TheSurchargeTableShowsEveryLoadOnItsSlicesWithSubtotals)
     const SliceTablesBlock& point = kaju[4];
     EXPECT_EQ(point.At(0), QString());
     EXPECT_EQ(point.At(1), QString());
-    EXPECT_EQ(point.At(3).trimmed(), QStringLiteral("5.000"));
+    EXPECT_EQ(point.At(3).trimmed(), QStringLiteral("5.00"));
     EXPECT_EQ(point.At(4), QStringLiteral("   －"));
     EXPECT_EQ(point.At(5), QStringLiteral("   －"));
     const SliceTablesBlock& sub = kaju[6];
@@ -409,8 +409,8 @@ TEST_F(SliceTablesTest, TheSurchargeTableShowsEveryLoadOnItsSlicesWithSubtotals)
     EXPECT_EQ(end.At(0), QStringLiteral("  6"));
     EXPECT_EQ(end.At(1).trimmed(), QStringLiteral("2.500"));
     EXPECT_EQ(end.At(2).trimmed(), QStringLiteral("-21.801"));
-    EXPECT_EQ(end.At(3).trimmed(), QStringLiteral("10.000"));
-    EXPECT_EQ(end.At(6).trimmed(), QStringLiteral("0.000"));
+    EXPECT_EQ(end.At(3).trimmed(), QStringLiteral("10.00"));
+    EXPECT_EQ(end.At(6).trimmed(), QStringLiteral("0.00"));
     EXPECT_EQ(end.At(7).trimmed(), QStringLiteral("0.00"));
     EXPECT_EQ(end.At(8).trimmed(), QStringLiteral("10.00"));
     EXPECT_EQ(end.At(10).trimmed(), QStringLiteral("9.28"));
@@ -475,14 +475,14 @@ TEST_F(SliceTablesTest, TheDeterrentForcesListAsTheCalculationPlacesThem)
     EXPECT_EQ(input[0].At(0), QStringLiteral("常時"));
     EXPECT_EQ(input[1].At(0), QStringLiteral("抑止1"));
     EXPECT_EQ(input[1].At(1).trimmed(), QStringLiteral("13.000"));
-    EXPECT_EQ(input[1].At(2).trimmed(), QStringLiteral("50.000"));
-    EXPECT_EQ(input[1].At(3).trimmed(), QStringLiteral("30.000"));
+    EXPECT_EQ(input[1].At(2).trimmed(), QStringLiteral("50.00"));
+    EXPECT_EQ(input[1].At(3).trimmed(), QStringLiteral("30.00"));
     EXPECT_EQ(input[1].At(4).trimmed(), QStringLiteral("3"));
     EXPECT_EQ(input[1].At(5).trimmed(), QStringLiteral("3"));
     EXPECT_EQ(input[2].At(4), QStringLiteral("範囲外"));
     EXPECT_EQ(input[2].At(5), QStringLiteral("範囲外"));
     EXPECT_EQ(input[3].At(0), QStringLiteral("合計 (範囲外は除く)"));
-    EXPECT_EQ(input[3].At(2).trimmed(), QStringLiteral("50.000"));
+    EXPECT_EQ(input[3].At(2).trimmed(), QStringLiteral("50.00"));
     EXPECT_EQ(input[3].At(4), QStringLiteral("-   "));
     // The surcharge summary lists them too, without the out-of-range mark
     // (the force beyond the slip has no slice or section), totalled "合計".
@@ -493,7 +493,7 @@ TEST_F(SliceTablesTest, TheDeterrentForcesListAsTheCalculationPlacesThem)
     EXPECT_EQ(list[2].At(4), QString());
     EXPECT_EQ(list[2].At(5), QString());
     EXPECT_EQ(list[3].At(0), QStringLiteral("合計"));
-    EXPECT_EQ(list[3].At(3).trimmed(), QStringLiteral("30.000"));
+    EXPECT_EQ(list[3].At(3).trimmed(), QStringLiteral("30.00"));
 }
 
 TEST_F(SliceTablesTest, AForceWhoseSliceOrSectionTheListDoesNotHoldPrintsThoseCellsBlank)
@@ -518,7 +518,7 @@ TEST_F(SliceTablesTest, AForceWhoseSliceOrSectionTheListDoesNotHoldPrintsThoseCe
         Lay([&](CPrnStable& r) { slicetables::SetArbitRow(r, f, 1, list, CString(u"範囲外")); });
         const CStringArray& v = m_doc->GetPrnValues();
         EXPECT_EQ(v.GetAt(1), CString(u" 頭部 "));
-        EXPECT_EQ(v.GetAt(2).ToQString().trimmed(), u"7.000"_s);
+        EXPECT_EQ(v.GetAt(2).ToQString().trimmed(), u"7.00"_s);
         EXPECT_EQ(v.GetAt(3), CString(u"-   "));
         EXPECT_EQ(v.GetAt(4).ToQString().trimmed(), QString::fromUtf16(c.sliceText)) << c.slice;
         EXPECT_EQ(v.GetAt(5).ToQString().trimmed(), QString::fromUtf16(c.sectionText)) << c.section;
@@ -574,8 +574,8 @@ TEST_F(SliceTablesTest, TheStandardReportPrintsTheLoadsSliceDetailSurchargeAndCo
     // detail table; the surcharge table with the load at the last slice's
     // right end (θ −21.801°, QN 9.28, QT −3.71); the coordinate list with
     // every slice number and boundary x.
-    const QStringList expected {u"荷重の入力情報"_s, u"抑止1"_s, u"13.000"_s, u"50.000"_s, u"30.000"_s,
-        u"スライス詳細集計表"_s, u"517.50"_s, u"上載荷重集計表 (常時)"_s, u"-21.801"_s, u"10.000"_s, u"9.28"_s,
+    const QStringList expected {u"荷重の入力情報"_s, u"抑止1"_s, u"13.000"_s, u"50.00"_s, u"30.00"_s,
+        u"スライス詳細集計表"_s, u"517.50"_s, u"上載荷重集計表 (常時)"_s, u"-21.801"_s, u"10.00"_s, u"9.28"_s,
         u"-3.71"_s, u"スライス座標一覧"_s, u"5.000"_s, u"8.000"_s, u"10.000"_s, u"15.000"_s, u"20.000"_s, u"22.500"_s,
         u"25.000"_s};
     for (const QString& word : expected) {
@@ -756,7 +756,7 @@ TEST_F(SliceTablesDesignatedTest, TheSliceTablesListEverySliceAndTheLoadAtTheSli
     const arn::CSlice& last = *list.GetSlicePtr(n - 1);
     const double theta = last.m_d.alpha / 3.1415926536 * 180;
     const QString row = QStringLiteral(
-        "\\n\\s*%1\\s+%2\\s+%3\\s+10\\.000\\s+－\\s+－\\s+0\\.000\\s+0\\.00\\s+10\\.00\\s+10\\.00\\s+%4\\s+%5")
+        "\\n\\s*%1\\s+%2\\s+%3\\s+10\\.00\\s+－\\s+－\\s+0\\.00\\s+0\\.00\\s+10\\.00\\s+10\\.00\\s+%4\\s+%5")
                             .arg(n)
                             .arg(QRegularExpression::escape(QString::number(last.GetWidth(), 'f', 3)))
                             .arg(QRegularExpression::escape(QString::number(theta, 'f', 3)))

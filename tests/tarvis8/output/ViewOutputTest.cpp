@@ -540,7 +540,7 @@ TEST_F(ViewOutputTest, TheInputDataReportListsEveryShapeInPrintAndInWord)
         QStringLiteral("unzip"), {QStringLiteral("-p"), docx, QStringLiteral("word/document.xml")}, &xml, &error))
         << error.toStdString();
     const QString body = QString::fromUtf8(xml);
-    EXPECT_TRUE(body.contains(QStringLiteral("すべり面　すべり2")));
+    EXPECT_TRUE(body.contains(QStringLiteral("すべり2")));
     EXPECT_EQ(body.count(QStringLiteral("50.000")), 4);
     EXPECT_FALSE(body.contains(QStringLiteral("{{")));
 }
@@ -1242,8 +1242,9 @@ TEST_F(ViewOutputTest, TheAnchorStabilityReportPrintsTheAnchorsResultToPdf)
     EXPECT_TRUE(
         all.contains(QStringLiteral("1.200 … ") + (r.m_AFs[0] >= 1.2 ? QStringLiteral("OK") : QStringLiteral("OUT"))))
         << all.toStdString();
-    EXPECT_TRUE(all.contains(fixed(ph, 3))) << ph;
-    EXPECT_TRUE(all.contains(fixed(ps, 3))) << ps;
+    // The anchor forces with the two decimals of a force.
+    EXPECT_TRUE(all.contains(fixed(ph, 2))) << ph;
+    EXPECT_TRUE(all.contains(fixed(ps, 2))) << ps;
     EXPECT_EQ(texts[1], texts[0]);
 }
 

@@ -162,13 +162,7 @@ protected:
         EXPECT_EQ(m_boxes.LastText(), CString(u"Word出力しました")) << name;
         QByteArray output;
         QString error;
-        QTemporaryDir profile;
-        EXPECT_TRUE(testsupport::RunTool(QStringLiteral("soffice"),
-            {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
-                QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), m_dir.path(),
-                m_docx},
-            &output, &error))
-            << error.toStdString();
+        EXPECT_TRUE(testsupport::OfficeToPdf(m_docx, m_dir.path(), &output, &error)) << error.toStdString();
         return Text(m_dir.filePath(QString::fromUtf8(name) + QStringLiteral(".pdf")));
     }
 
