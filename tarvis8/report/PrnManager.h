@@ -193,6 +193,32 @@ public:
     // The blocks the last PrintWord inserted, with their fields.
     const std::vector<CWordLogEntry>& GetLastWordLog() const { return m_lastWordLog; }
 
+    // Back-calculation, safety-factor, required-force and effective-resistance
+    // sections of the Word reports (tarvis8/word/PrnWordCFai.cpp,
+    // PrnWordFsPr.cpp, PrnWordRu.cpp).
+    void WordCFaiMain();
+    void WordCFaiMulti();
+    void WordCFaiCase();
+    void WordCFaiPic();
+    void WordCFaiDec(bool single);
+    void WordCFaiDec2();
+    // The full-width numbers of the case's Fs and Pr formula blocks (null:
+    // the report case); seismic 1 for the seismic state. Both are empty for
+    // a formula without such blocks.
+    void GetFsPrSikiText(CString& fsNo, CString& prNo, int seismic, arn::CCase* c);
+    void WordCFaiSingle();
+    void WordCFaiSingleCalc();
+    void WordCFaiSingleValues();
+    void WordFsPrRuBunSum();
+    void WordFillJouken();
+    void WordFsPrSiki(int seismic, int follow);
+    void WordPrSiki(int seismic, int follow);
+    void WordRuSikiBody(int state, int closing);
+    void WordSliceRuPic(int n);
+    // Inserts prefix + number; nothing when either is empty (a formula
+    // without that block).
+    void WordFormulaBlock(const CString& prefix, const CString& number);
+
     // The Word reports of the kinds (tarvis8/word).
     void WordStable();
     void WordAllInput();

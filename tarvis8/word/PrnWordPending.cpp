@@ -2,12 +2,6 @@
 // each moves to a source of its own when it is written.
 #include "report/PrnManager.h"
 
-void CPrnManager::WordCFai() { }
-
-void CPrnManager::WordFsPrRuBun() { }
-
-void CPrnManager::WordRuSiki(int) { }
-
 void CPrnManager::WordInpZahyo() { }
 
 void CPrnManager::WordInpKajuTiso() { }
