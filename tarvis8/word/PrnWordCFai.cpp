@@ -423,8 +423,8 @@ void CPrnManager::WordCFaiSingleValues()
     m_pWord->SetField(CString(u"ｖＦｓ"), FormatNum(c0->m_assumedFs, 13, true, CString()));
     m_pWord->SetField(CString(u"ΣＴ"), CFaiRD(seismic ? list.GetTotalTTe() : list.GetTotalT(), 29));
     m_pWord->SetField(CString(u"ΣＳ"), CFaiRD(seismic ? list.GetTotalSe() : list.GetTotalS(), 28));
-    m_pWord->SetField(CString(u"ΣＳＣ０"), CString());
-    m_pWord->SetField(CString(u"ΣＳＦ０"), CString());
+    m_pWord->SetField(CString(u"ΣＳＣ０"), CFaiRD(list.m_revSC0, 28));
+    m_pWord->SetField(CString(u"ΣＳＦ０"), CFaiRD(list.m_revSF0, 22));
     m_pWord->SetField(CString(u"ｃＧｙａｋｕ"), CFaiRD(set->m_inputC, 3));
     m_pWord->SetField(CString(u"Ｆ０"), CFaiRD(list.m_f0, 9));
 }

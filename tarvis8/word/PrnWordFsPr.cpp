@@ -90,8 +90,9 @@ void CPrnManager::WordFsPrRuBunSum()
     const int k = m_nCalcMethod;
     if (FsPrSummedKind(k))
         m_pWord->InsertBlock(FsPrRuBun(m_pCase->GetQuake() == 1 ? 6 : 1));
-    const bool fill = k == 7 && !m_pCase->m_tansuiLevels.empty() && arn::isvalids(m_pCase->m_tansuiLevels.front());
-    if (k == 1 || fill) {
+    CPrnStable report;
+    WordBindStable(report);
+    if (k == 1 || (k == 7 && report.HasFillCondition())) {
         WordFillJouken();
         WordGyokan(2);
     }

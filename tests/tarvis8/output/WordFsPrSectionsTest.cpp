@@ -363,6 +363,10 @@ TEST_F(WordFsPrSectionsTest, OneCaseWithPhiGivenStoresTheBackCalculatedCohesion)
     EXPECT_TRUE(SiteState().bGenbaModified);
     EXPECT_EQ(Field(QStringLiteral("ＣＦａｉＤｅｃ＿５"), QStringLiteral("ｃＧｙａｋｕ")),
         CPrnManager::FormatNumRoundDown(expected, 3, true, CString()).ToQString());
+    // The resisting sum per unit tanφ that the back-calculation leaves.
+    EXPECT_EQ(Field(QStringLiteral("ＣＦａｉＤｅｃ＿５"), QStringLiteral("ΣＳＣ０")),
+        CPrnManager::FormatNumRoundDown(list.m_revSC0, 28, true, CString()).ToQString());
+    EXPECT_FALSE(Field(QStringLiteral("ＣＦａｉＤｅｃ＿５"), QStringLiteral("ΣＳＣ０")).isEmpty());
     // The set's case keeps its own seismic setting.
     EXPECT_EQ(set->GetCase(0)->GetQuake(), 1);
     EXPECT_EQ(blocks.mid(0, 4),
