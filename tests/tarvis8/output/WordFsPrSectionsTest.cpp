@@ -6,6 +6,7 @@
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/CFSet.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpSlideFace.h"
 #include "outside/word/WordServer.h"
 #include "doc/ARNwinDoc.h"
 #include "report/PrnManager.h"
@@ -154,6 +155,11 @@ TEST_F(WordFsPrSectionsTest, TheSafetyFactorSectionFollowsTheStatesAndThePlanned
 
 TEST_F(WordFsPrSectionsTest, ABishopCaseOfTheSeismicStateGetsBothStatesAndItsSectionTable)
 {
+    // Bishop takes one arc: a circle through the slope.
+    auto* face = dynamic_cast<arn::CSpSlideFace*>(m_case->GetActiveShape(arn::kSlideFace, Cl()));
+    ASSERT_NE(face, nullptr);
+    face->RemoveAll();
+    face->SetOR(22, 22, 20);
     m_case->m_nCalcType = arn::CCase::kBishop;
     m_case->SetQuake(2);
     const QStringList blocks = Run([](CPrnManager& m) { m.WordFsPrRuBun(); });
@@ -170,7 +176,9 @@ TEST_F(WordFsPrSectionsTest, ABishopCaseOfTheSeismicStateGetsBothStatesAndItsSec
     // column since the seismic factor is planned.
     arn::CSliceList list;
     list.SetSliceArray(Cl(), *m_case);
+    ASSERT_EQ(list.SetSliceArray(Cl(), *m_case), arn::kCalcOk);
     const int sections = list.GetKukanSize();
+    ASSERT_GT(sections, 0);
     const QStringList rows = blocks.mid(fs.size());
     EXPECT_EQ(rows, QStringList(sections + 1, QStringLiteral("ＫａｎｉＲｅｐｏｒｔ４＿１０")));
     EXPECT_EQ(Field(QStringLiteral("ＫａｎｉＲｅｐｏｒｔ４＿１０"), QStringLiteral("Ｎｏ"), sections),
