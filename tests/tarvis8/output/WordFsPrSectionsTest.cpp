@@ -2,6 +2,7 @@
 // resistance sections of the Word reports, written on the standard
 // template and read back from the server's log of inserted blocks.
 #include "app/SiteState.h"
+#include "dialogs/result/CalcResults.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/CFSet.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -399,17 +401,22 @@ TEST_F(WordFsPrSectionsTest, TheSectionsPrintWithTheirFiguresAndThePapersNumbers
         fsQ = m_doc->GetPrnValues().GetAt(7).ToQString().trimmed();
     }
     ASSERT_FALSE(fsN.isEmpty());
+    // "Word出力" of the standard report with the three sections chosen.
     const QString docx = m_dir.filePath(QStringLiteral("逆計算.docx"));
+    const std::array<int, 12> items = CalcPrintItems();
+    CalcPrintItems().fill(0);
+    for (int i : {2, 3, 4})
+        CalcPrintItems()[size_t(i)] = 1;
+    {
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, 0);
+        manager.SetCase(m_case);
+        EXPECT_EQ(manager.PrintWord(CString(docx)), 1);
+        m_log = manager.GetLastWordLog();
+    }
+    CalcPrintItems() = items;
+    EXPECT_EQ(m_boxes.LastText(), CString(u"Word 出力は完了しました。"));
     int breaks = 0;
-    Run([&](CPrnManager& m) {
-        m.WordCFai();
-        m.WordSetReturn();
-        m.WordFsPrRuBun();
-        m.WordSetReturn();
-        m.WordRuSiki(0);
-        m.GetWord()->InsertBlock(CString(u"Ｅｎｄ"));
-        ASSERT_NE(m.GetWord()->SaveAs(CString(docx)), 0) << m.GetWord()->GetLastError().ToUtf8();
-    });
     for (const CWordLogEntry& e : m_log)
         breaks += e.block == CString(u"ＳｅｔＲｅｔｕｒｎ");
 
