@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr double kCFaiBlank = -9e32;
+constexpr double kWordCFaiBlank = -9e32;
 
-CString CFaiRD(double x, int code) { return CPrnManager::FormatNumRoundDown(x, code, true, CString()); }
+CString WordCFaiRD(double x, int code) { return CPrnManager::FormatNumRoundDown(x, code, true, CString()); }
 
 // A case of the set lends its seismic setting to one calculation or figure
 // and gets it back on every path.
@@ -53,7 +53,7 @@ private:
 
 // The name of the open case's active shape of the kind; "情報なし" when the
 // case is not open, `none` when it has no such shape.
-CString CFaiOpenShapeName(const arn::CCase* open, int kind, const arn::CConditionList& cl, const CString& none)
+CString WordCFaiShapeName(const arn::CCase* open, int kind, const arn::CConditionList& cl, const CString& none)
 {
     if (!open)
         return CString(u"情報なし");
@@ -64,7 +64,7 @@ CString CFaiOpenShapeName(const arn::CCase* open, int kind, const arn::CConditio
 // The case's set after its C-tanφ graph was built: the build back-calculates
 // every case of the set, so that their intercepts and the set's value are up
 // to date; null without a set.
-arn::SCF* CFaiBuiltSet(arn::CCase* c, arn::CConditionList* cl)
+arn::SCF* WordCFaiBuiltSet(arn::CCase* c, arn::CConditionList* cl)
 {
     if (!c || !cl || c->GetCFID() == -1)
         return nullptr;
@@ -140,9 +140,9 @@ void CPrnManager::WordCFaiCase()
         number.Format(u"%d", i + 1);
         m_pWord->SetField(CString(u"Ｎｏ"), number);
         m_pWord->SetField(CString(u"ＣａｓｅＮａｍｅ"), EscapeXml(cl->GetRevCaseName(id, i)));
-        m_pWord->SetField(CString(u"ＴｉｋｅｉＮａｍｅ"), CFaiOpenShapeName(shown, arn::kTerrain, *cl, CString()));
-        m_pWord->SetField(CString(u"ＳｕｉｉＮａｍｅ"), CFaiOpenShapeName(shown, arn::kWaterLevel, *cl, CString(u"-")));
-        m_pWord->SetField(CString(u"ＳｕｂｅｒｉＮａｍｅ"), CFaiOpenShapeName(shown, arn::kSlideFace, *cl, CString()));
+        m_pWord->SetField(CString(u"ＴｉｋｅｉＮａｍｅ"), WordCFaiShapeName(shown, arn::kTerrain, *cl, CString()));
+        m_pWord->SetField(CString(u"ＳｕｉｉＮａｍｅ"), WordCFaiShapeName(shown, arn::kWaterLevel, *cl, CString(u"-")));
+        m_pWord->SetField(CString(u"ＳｕｂｅｒｉＮａｍｅ"), WordCFaiShapeName(shown, arn::kSlideFace, *cl, CString()));
         CString relation;
         if (set && set->m_bTwoCase == 1)
             relation = CString(u" Fs＝");
@@ -150,18 +150,18 @@ void CPrnManager::WordCFaiCase()
             relation = CString(u" Fs≦");
         else if (copy && copy->m_nRelation == 1)
             relation = CString(u" Fs＞");
-        const auto value = [copy](double arn::CCase::*one) { return copy ? copy->*one : kCFaiBlank; };
+        const auto value = [copy](double arn::CCase::*one) { return copy ? copy->*one : kWordCFaiBlank; };
         const auto pair = [copy](std::array<double, 2> arn::CCase::*two, int state) {
-            return copy ? (copy->*two)[size_t(state)] : kCFaiBlank;
+            return copy ? (copy->*two)[size_t(state)] : kWordCFaiBlank;
         };
-        m_pWord->SetField(CString(u"ｖＦｓ"), CFaiRD(value(&arn::CCase::m_assumedFs), 38));
+        m_pWord->SetField(CString(u"ｖＦｓ"), WordCFaiRD(value(&arn::CCase::m_assumedFs), 38));
         m_pWord->SetField(CString(u"ｓｔｒｖＦｓ"), relation);
-        m_pWord->SetField(CString(u"ｐＦｓＮ"), CFaiRD(pair(&arn::CCase::m_PFs, 0), 14));
-        m_pWord->SetField(CString(u"ＦｓＮ"), CFaiRD(pair(&arn::CCase::m_Fs, 0), 13));
-        m_pWord->SetField(CString(u"ＰｒＮ"), CFaiRD(pair(&arn::CCase::m_Pr, 0), 25));
-        m_pWord->SetField(CString(u"ｐＦｓＱ"), CFaiRD(pair(&arn::CCase::m_PFs, 1), 14));
-        m_pWord->SetField(CString(u"ＦｓＱ"), CFaiRD(pair(&arn::CCase::m_Fs, 1), 13));
-        m_pWord->SetField(CString(u"ＰｒＱ"), CFaiRD(pair(&arn::CCase::m_Pr, 1), 25));
+        m_pWord->SetField(CString(u"ｐＦｓＮ"), WordCFaiRD(pair(&arn::CCase::m_PFs, 0), 14));
+        m_pWord->SetField(CString(u"ＦｓＮ"), WordCFaiRD(pair(&arn::CCase::m_Fs, 0), 13));
+        m_pWord->SetField(CString(u"ＰｒＮ"), WordCFaiRD(pair(&arn::CCase::m_Pr, 0), 25));
+        m_pWord->SetField(CString(u"ｐＦｓＱ"), WordCFaiRD(pair(&arn::CCase::m_PFs, 1), 14));
+        m_pWord->SetField(CString(u"ＦｓＱ"), WordCFaiRD(pair(&arn::CCase::m_Fs, 1), 13));
+        m_pWord->SetField(CString(u"ＰｒＱ"), WordCFaiRD(pair(&arn::CCase::m_Pr, 1), 25));
         m_pWord->InsertBlock(CString(u"ＶＰ＿ＣＦａｉＣａｓｅ＿ＤＡＴＡ"));
     }
     m_pWord->InsertBlock(CString(u"ＶＰ＿ＣＦａｉＣａｓｅ＿ＦＯＯＴ"));
@@ -194,7 +194,7 @@ void CPrnManager::WordCFaiDec(bool single)
     const arn::SCF* set = m_pCase && cl ? cl->GetCF(m_pCase->GetCFID()) : nullptr;
     if (!set || !m_pWord)
         return;
-    m_pWord->SetField(CString(u"Ｃ"), CFaiRD(arn::CUnitFilter::RoundUnit(set->m_c, 3), 3));
+    m_pWord->SetField(CString(u"Ｃ"), WordCFaiRD(arn::CUnitFilter::RoundUnit(set->m_c, 3), 3));
     m_pWord->SetField(CString(u"φ"), FormatNum(arn::CUnitFilter::RoundUnit(set->m_phi, 10), 10, true, CString()));
     m_pWord->SetField(CString(u"ｔａｎφ"), FormatTanDeg(set->m_phi, false));
     m_pWord->InsertBlock(CString(single ? u"ＶＰ＿ＣＦａｉＤｅｃ＿１１" : u"ＶＰ＿ＣＦａｉＤｅｃ＿１０"));
@@ -283,7 +283,7 @@ void CPrnManager::WordCFaiSingle()
 void CPrnManager::WordCFaiSingleCalc()
 {
     arn::CConditionList* cl = GetConditionList();
-    arn::SCF* set = CFaiBuiltSet(m_pCase, cl);
+    arn::SCF* set = WordCFaiBuiltSet(m_pCase, cl);
     if (!set || !m_pWord)
         return;
     CPrnStable report;
@@ -384,7 +384,7 @@ void CPrnManager::WordCFaiSingleCalc()
 void CPrnManager::WordCFaiSingleValues()
 {
     arn::CConditionList* cl = GetConditionList();
-    arn::SCF* set = CFaiBuiltSet(m_pCase, cl);
+    arn::SCF* set = WordCFaiBuiltSet(m_pCase, cl);
     if (!set || set->GetCaseCount() < 1 || !m_pWord)
         return;
     arn::CCase* c0 = set->GetCase(0);
@@ -399,32 +399,32 @@ void CPrnManager::WordCFaiSingleValues()
     driver.CreateCalc(*c0);
     driver.SetDataPtr(c0, cl);
     c0->SetQuake(set->m_nQuake == 2 ? 2 : 0);
-    double tanPhi = kCFaiBlank;
+    double tanPhi = kWordCFaiBlank;
     if (set->m_bCInput == 1) {
         tanPhi = driver.KeisanTFFromC(list, set->m_inputC, c0->m_assumedFs);
     } else {
         // The C that goes with the tangent as the page shows it.
         bool ok = false;
         const double shown = FormatTanDeg(set->m_inputPhi, false).ToQString().toDouble(&ok);
-        tanPhi = ok ? shown : kCFaiBlank;
-        const double c = ok ? driver.KeisanCFromTF(list, tanPhi, c0->m_assumedFs) : kCFaiBlank;
+        tanPhi = ok ? shown : kWordCFaiBlank;
+        const double c = ok ? driver.KeisanCFromTF(list, tanPhi, c0->m_assumedFs) : kWordCFaiBlank;
         if (c != set->m_inputC) {
             set->m_inputC = c;
             SetGenbaModified(TRUE);
         }
     }
     const bool seismic = c0->GetQuake() == 2;
-    m_pWord->SetField(CString(u"Ｃ"), CFaiRD(arn::CUnitFilter::RoundUnit(set->m_c, 3), 3));
+    m_pWord->SetField(CString(u"Ｃ"), WordCFaiRD(arn::CUnitFilter::RoundUnit(set->m_c, 3), 3));
     m_pWord->SetField(CString(u"ｔａｎφＧｙａｋｕ"),
-        CFaiRD(arn::isvalids(tanPhi) ? arn::CUnitFilter::RoundUnit(tanPhi, 11) : kCFaiBlank, 11));
+        WordCFaiRD(arn::isvalids(tanPhi) ? arn::CUnitFilter::RoundUnit(tanPhi, 11) : kWordCFaiBlank, 11));
     m_pWord->SetField(CString(u"ｔａｎφ"), FormatTanDeg(set->m_phi, false));
-    m_pWord->SetField(CString(u"ｔａｎφ０"), CFaiRD(c0->m_revTanPhi0, 12));
-    m_pWord->SetField(CString(u"Ｃ０"), CFaiRD(c0->m_revC0, 4));
+    m_pWord->SetField(CString(u"ｔａｎφ０"), WordCFaiRD(c0->m_revTanPhi0, 12));
+    m_pWord->SetField(CString(u"Ｃ０"), WordCFaiRD(c0->m_revC0, 4));
     m_pWord->SetField(CString(u"ｖＦｓ"), FormatNum(c0->m_assumedFs, 13, true, CString()));
-    m_pWord->SetField(CString(u"ΣＴ"), CFaiRD(seismic ? list.GetTotalTTe() : list.GetTotalT(), 29));
-    m_pWord->SetField(CString(u"ΣＳ"), CFaiRD(seismic ? list.GetTotalSe() : list.GetTotalS(), 28));
-    m_pWord->SetField(CString(u"ΣＳＣ０"), CFaiRD(list.m_revSC0, 28));
-    m_pWord->SetField(CString(u"ΣＳＦ０"), CFaiRD(list.m_revSF0, 22));
-    m_pWord->SetField(CString(u"ｃＧｙａｋｕ"), CFaiRD(set->m_inputC, 3));
-    m_pWord->SetField(CString(u"Ｆ０"), CFaiRD(list.m_f0, 9));
+    m_pWord->SetField(CString(u"ΣＴ"), WordCFaiRD(seismic ? list.GetTotalTTe() : list.GetTotalT(), 29));
+    m_pWord->SetField(CString(u"ΣＳ"), WordCFaiRD(seismic ? list.GetTotalSe() : list.GetTotalS(), 28));
+    m_pWord->SetField(CString(u"ΣＳＣ０"), WordCFaiRD(list.m_revSC0, 28));
+    m_pWord->SetField(CString(u"ΣＳＦ０"), WordCFaiRD(list.m_revSF0, 22));
+    m_pWord->SetField(CString(u"ｃＧｙａｋｕ"), WordCFaiRD(set->m_inputC, 3));
+    m_pWord->SetField(CString(u"Ｆ０"), WordCFaiRD(list.m_f0, 9));
 }

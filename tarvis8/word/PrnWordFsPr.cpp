@@ -16,15 +16,18 @@
 
 namespace {
 
-constexpr int kFsPrPageLines = 41;
+constexpr int kWordFsPrPageLines = 41;
 
-CString FsPrRD(double x, int code) { return CPrnManager::FormatNumRoundDown(x, code, true, CString()); }
+CString WordFsPrRD(double x, int code) { return CPrnManager::FormatNumRoundDown(x, code, true, CString()); }
 
-CString FsPrRuBun(int n) { return CString(u"ＶＰ＿ＦｓＰｒＲｕＢｕｎ＿") + CPrnManager::ToFullWidthNum(n); }
+CString WordFsPrRuBunName(int n) { return CString(u"ＶＰ＿ＦｓＰｒＲｕＢｕｎ＿") + CPrnManager::ToFullWidthNum(n); }
 
-CString FsPrLegend(int n) { return CString(u"ＶＰ＿ＬｅｇｅｎｄＯｖｅｒＬｏａｄ＿") + CPrnManager::ToFullWidthNum(n); }
+CString WordFsPrLegendName(int n)
+{
+    return CString(u"ＶＰ＿ＬｅｇｅｎｄＯｖｅｒＬｏａｄ＿") + CPrnManager::ToFullWidthNum(n);
+}
 
-bool FsPrSummedKind(int k) { return k == 0 || k == 1 || k == 2 || k == 7 || k == 8 || k == 9; }
+bool WordFsPrSummedKind(int k) { return k == 0 || k == 1 || k == 2 || k == 7 || k == 8 || k == 9; }
 
 } // namespace
 
@@ -40,17 +43,17 @@ void CPrnManager::WordFsPrRuBun()
     WordGyokan(1);
     if (seismicOnly) {
         WordFelleSetumei(e, nullptr);
-        m_pWord->InsertBlock(FsPrRuBun(8));
+        m_pWord->InsertBlock(WordFsPrRuBunName(8));
         WordFsPrSiki(1, 1);
     } else {
         if (e)
             WordMidasi(CString(u"常時"), 0, true);
-        m_pWord->InsertBlock(FsPrRuBun(5 * e + 2));
+        m_pWord->InsertBlock(WordFsPrRuBunName(5 * e + 2));
         WordFsPrSiki(0, 1 - e);
         if (e) {
             WordGyokan(1);
             WordMidasi(CString(u"地震時"), 0, true);
-            m_pWord->InsertBlock(FsPrRuBun(8));
+            m_pWord->InsertBlock(WordFsPrRuBunName(8));
             WordFsPrSiki(1, 1);
         }
     }
@@ -62,7 +65,7 @@ void CPrnManager::WordFsPrRuBun()
     WordCaseMemo(CString(u"必要抑止力計算"), false);
     if (seismicOnly) {
         if (pq) {
-            m_pWord->InsertBlock(FsPrRuBun(10));
+            m_pWord->InsertBlock(WordFsPrRuBunName(10));
             WordPrSiki(1, 1);
         }
         return;
@@ -70,7 +73,7 @@ void CPrnManager::WordFsPrRuBun()
     if (pn) {
         if (pq)
             WordMidasi(CString(u"常時"), 0, true);
-        m_pWord->InsertBlock(FsPrRuBun(6 * (pq ? 1 : 0) + 3));
+        m_pWord->InsertBlock(WordFsPrRuBunName(6 * (pq ? 1 : 0) + 3));
         WordPrSiki(0, pq ? 0 : 1);
     }
     if (pq) {
@@ -78,7 +81,7 @@ void CPrnManager::WordFsPrRuBun()
             WordGyokan(1);
             WordMidasi(CString(u"地震時"), 0, true);
         }
-        m_pWord->InsertBlock(FsPrRuBun(10));
+        m_pWord->InsertBlock(WordFsPrRuBunName(10));
         WordPrSiki(1, 1);
     }
 }
@@ -88,15 +91,15 @@ void CPrnManager::WordFsPrRuBunSum()
     if (!m_pCase || !m_pWord)
         return;
     const int k = m_nCalcMethod;
-    if (FsPrSummedKind(k))
-        m_pWord->InsertBlock(FsPrRuBun(m_pCase->GetQuake() == 1 ? 6 : 1));
+    if (WordFsPrSummedKind(k))
+        m_pWord->InsertBlock(WordFsPrRuBunName(m_pCase->GetQuake() == 1 ? 6 : 1));
     CPrnStable report;
     WordBindStable(report);
     if (k == 1 || (k == 7 && report.HasFillCondition())) {
         WordFillJouken();
         WordGyokan(2);
     }
-    if (FsPrSummedKind(k))
+    if (WordFsPrSummedKind(k))
         WordSlideSum();
 }
 
@@ -111,11 +114,11 @@ void CPrnManager::WordFillJouken()
     else if (m_nCalcMethod == 7 || IsFillDam())
         n = CString(u"２");
     const double wl = m_pCase->m_tansuiLevels.empty() ? -9e32 : m_pCase->m_tansuiLevels.front();
-    m_pWord->SetField(CString(u"ＷＬ"), FsPrRD(wl, 34));
+    m_pWord->SetField(CString(u"ＷＬ"), WordFsPrRD(wl, 34));
     // The case keeps no correction factor λ of its own: it stays empty,
     // as on the paper report.
-    m_pWord->SetField(CString(u"λ"), FsPrRD(-9e32, 2));
-    m_pWord->SetField(CString(u"Ｋｈ"), FsPrRD(m_pCase->m_Kh, 21));
+    m_pWord->SetField(CString(u"λ"), WordFsPrRD(-9e32, 2));
+    m_pWord->SetField(CString(u"Ｋｈ"), WordFsPrRD(m_pCase->m_Kh, 21));
     m_pWord->InsertBlock(CString(u"ＶＰ＿ＦｉｌｌＪｏｕｋｅｎ＿") + n);
 }
 
@@ -150,10 +153,10 @@ void CPrnManager::WordFsPrSiki(int seismic, int follow)
         WordFormulaBlock(h, prNo);
         if (k == 7) {
             if (quake == 0) {
-                block(FsPrLegend(7));
+                block(WordFsPrLegendName(7));
             } else {
                 WordSetReturn();
-                block(FsPrLegend(8));
+                block(WordFsPrLegendName(8));
             }
         }
         return;
@@ -196,15 +199,15 @@ void CPrnManager::WordFsPrSiki(int seismic, int follow)
             if (t == 2) {
                 if (a == 0)
                     WordSetReturn();
-                block(FsPrLegend(2));
+                block(WordFsPrLegendName(2));
             } else if (t == 0) {
                 if (a == 0)
                     WordSetReturn();
-                block(FsPrLegend(1));
+                block(WordFsPrLegendName(1));
             } else if (t == 1 || t == 3) {
                 if (a == 1)
                     WordSetReturn();
-                block(FsPrLegend(0));
+                block(WordFsPrLegendName(0));
             }
         }
         return;
@@ -238,21 +241,21 @@ void CPrnManager::WordFsPrSiki(int seismic, int follow)
         return;
     if (k == 4) {
         if (quake == 0) {
-            block(FsPrLegend(9));
+            block(WordFsPrLegendName(9));
         } else {
             if (a == 1)
                 WordSetReturn();
-            block(FsPrLegend(10));
+            block(WordFsPrLegendName(10));
         }
     } else if (k == 5) {
-        block(FsPrLegend(0));
+        block(WordFsPrLegendName(0));
     } else if (k == 0 || k == 2 || k == 3 || k == 8 || k == 9) {
         if (quake == 0) {
-            block(FsPrLegend(3));
+            block(WordFsPrLegendName(3));
         } else {
             if (quake == 2)
                 WordSetReturn();
-            block(FsPrLegend(k == 9 ? 6 : 4));
+            block(WordFsPrLegendName(k == 9 ? 6 : 4));
         }
     }
 }
@@ -306,35 +309,35 @@ void CPrnManager::WordPrSiki(int seismic, int follow)
     if (slices.NeedsLegend(quake)) {
         // A legend of n lines starts a new page when it would not fit.
         const auto fit = [this](int n) {
-            if (m_nWordLine + n >= kFsPrPageLines)
+            if (m_nWordLine + n >= kWordFsPrPageLines)
                 WordSetReturn();
             m_nWordLine += n;
         };
         if (k == 4 && quake == 0) {
             fit(10);
-            block(FsPrLegend(9));
+            block(WordFsPrLegendName(9));
         } else if (k == 4) {
             fit(13);
-            block(FsPrLegend(10));
+            block(WordFsPrLegendName(10));
         } else if (k == 6 && t == 0) {
             fit(16);
-            block(FsPrLegend(1));
+            block(WordFsPrLegendName(1));
         } else if (k == 5 || k == 6) {
             fit(11);
-            block(FsPrLegend(0));
+            block(WordFsPrLegendName(0));
         } else if (quake == 0) {
             if (k == 0 || k == 2 || k == 3 || k == 8 || k == 9)
-                block(FsPrLegend(3));
+                block(WordFsPrLegendName(3));
             else if (k == 7)
-                block(FsPrLegend(7));
+                block(WordFsPrLegendName(7));
         } else {
             WordSetReturn();
             if (k == 0 || k == 2 || k == 3 || k == 8)
-                block(FsPrLegend(4));
+                block(WordFsPrLegendName(4));
             else if (k == 9)
-                block(FsPrLegend(6));
+                block(WordFsPrLegendName(6));
             else if (k == 7)
-                block(FsPrLegend(8));
+                block(WordFsPrLegendName(8));
         }
     }
     if (!m_pCase->IsCalcBishopJanbu())
@@ -345,7 +348,7 @@ void CPrnManager::WordPrSiki(int seismic, int follow)
     const bool qColumns = quake != 0 && arn::isvalids(m_pCase->m_PFs[1]);
     const CString head(qColumns ? u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ４＿９" : u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ４＿６");
     const CString row(qColumns ? u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ４＿１０" : u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ４＿７");
-    if (m_nWordLine + 6 >= kFsPrPageLines)
+    if (m_nWordLine + 6 >= kWordFsPrPageLines)
         WordSetReturn();
     else
         WordGyokan(2);
@@ -358,22 +361,22 @@ void CPrnManager::WordPrSiki(int seismic, int follow)
         m_pWord->SetField(CString(u"ＳＮ"), CString(u"－"));
         m_pWord->SetField(CString(u"ＳＱ"), CString(u"－"));
         if (normalPlanned)
-            m_pWord->SetField(CString(u"ＳＮ"), FsPrRD(sn, 28));
+            m_pWord->SetField(CString(u"ＳＮ"), WordFsPrRD(sn, 28));
         if (qColumns)
-            m_pWord->SetField(CString(u"ＳＱ"), FsPrRD(sq, 28));
+            m_pWord->SetField(CString(u"ＳＱ"), WordFsPrRD(sq, 28));
     };
     const auto lengths = [&](double d, double l, double w, double u) {
-        m_pWord->SetField(CString(u"ｄ"), FsPrRD(d, 5));
-        m_pWord->SetField(CString(u"ｌ"), FsPrRD(l, 22));
-        m_pWord->SetField(CString(u"Ｗ"), FsPrRD(w, 32));
-        m_pWord->SetField(CString(u"Ｕ"), FsPrRD(u, 31));
+        m_pWord->SetField(CString(u"ｄ"), WordFsPrRD(d, 5));
+        m_pWord->SetField(CString(u"ｌ"), WordFsPrRD(l, 22));
+        m_pWord->SetField(CString(u"Ｗ"), WordFsPrRD(w, 32));
+        m_pWord->SetField(CString(u"Ｕ"), WordFsPrRD(u, 31));
     };
     int i = 0;
     for (const auto& record : report.m_arrWork2) {
         const arn::RESULTSLICE* r = record.get();
         if (!r)
             continue;
-        if (m_nWordLine >= kFsPrPageLines) {
+        if (m_nWordLine >= kWordFsPrPageLines) {
             WordSetReturn();
             block(head);
             m_nWordLine += 3;

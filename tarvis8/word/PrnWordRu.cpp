@@ -11,10 +11,10 @@
 
 namespace {
 
-CString RuLegend(const char16_t* n) { return CString(u"ＶＰ＿ＬｅｇｅｎｄＯｖｅｒＬｏａｄ＿") + CString(n); }
+CString WordRuLegendName(const char16_t* n) { return CString(u"ＶＰ＿ＬｅｇｅｎｄＯｖｅｒＬｏａｄ＿") + CString(n); }
 
 // Ponding calculations and Bishop or Janbu cases show the normal state only.
-bool RuNormalOnly(const arn::CCase& c) { return c.IsTansuiKeisanModeNow() || c.IsCalcBishopJanbu(); }
+bool WordRuNormalOnly(const arn::CCase& c) { return c.IsTansuiKeisanModeNow() || c.IsCalcBishopJanbu(); }
 
 } // namespace
 
@@ -24,7 +24,7 @@ void CPrnManager::WordRuSiki(int n)
         return;
     WordCaseMemo(CString(u"有効抵抗力計算式"), false);
     m_pWord->InsertBlock(CString(u"ＶＰ＿ＦｓＰｒＲｕＢｕｎ＿４"));
-    WordRuSikiBody(RuNormalOnly(*m_pCase) ? 0 : m_pCase->GetQuake(), 1);
+    WordRuSikiBody(WordRuNormalOnly(*m_pCase) ? 0 : m_pCase->GetQuake(), 1);
     WordSliceRuPic(n);
 }
 
@@ -81,18 +81,18 @@ void CPrnManager::WordRuSikiBody(int state, int closing)
         return;
     const int quake = m_pCase->GetQuake();
     if (k == 4) {
-        m_pWord->InsertBlock(RuLegend(quake != 0 ? u"１０" : u"９"));
+        m_pWord->InsertBlock(WordRuLegendName(quake != 0 ? u"１０" : u"９"));
     } else if (k == 6 && sj == 0) {
         WordSetReturn();
-        m_pWord->InsertBlock(RuLegend(u"１"));
+        m_pWord->InsertBlock(WordRuLegendName(u"１"));
     } else if (k == 5 || k == 6) {
-        m_pWord->InsertBlock(RuLegend(u"０"));
+        m_pWord->InsertBlock(WordRuLegendName(u"０"));
     } else if (k == 0 || k == 2 || k == 3 || k == 8 || k == 9 || k == 7) {
         if (t != 0) {
             WordSetReturn();
-            m_pWord->InsertBlock(RuLegend(k == 9 ? u"６" : k == 7 ? u"８" : u"４"));
+            m_pWord->InsertBlock(WordRuLegendName(k == 9 ? u"６" : k == 7 ? u"８" : u"４"));
         } else {
-            m_pWord->InsertBlock(RuLegend(k == 7 ? u"７" : u"３"));
+            m_pWord->InsertBlock(WordRuLegendName(k == 7 ? u"７" : u"３"));
         }
     }
 }
@@ -101,7 +101,7 @@ void CPrnManager::WordSliceRuPic(int n)
 {
     if (!m_pCase || !m_pWord)
         return;
-    const int m = RuNormalOnly(*m_pCase) ? 0 : m_pCase->GetQuake();
+    const int m = WordRuNormalOnly(*m_pCase) ? 0 : m_pCase->GetQuake();
     const CString title(u"スライス分割図と有効抵抗力図");
     CString index;
     index.Format(u"%d", n);
