@@ -28,11 +28,14 @@ class CInsAll3;
 class CPrintInfo;
 class CPrnARN;
 class CPrnStable;
+class CSliceSection;
+struct CSliceSums;
 class CWnd;
 class CWordServer;
 class QImage;
 
 namespace arn {
+class CShape;
 class CTaisakukou;
 }
 
@@ -171,6 +174,31 @@ public:
     void WordBindStable(CPrnStable& report) const;
     // A value slot of the printed report, without its padding.
     CString WordPrnValue(int slot) const;
+    // Word input-data and slice-summary sections (tarvis8/word): the input
+    // coordinates, loads, strata and strengths, and per slip-line section
+    // the head, the segment table and the slice tables of the landscape
+    // slice summary.
+    void WordInpSuberi();
+    void WordInpZahyoShape(const arn::CShape& shape);
+    void WordInpTisLine();
+    void WordInpBoringTable();
+    void WordInpKajuList();
+    // Returns how many of the listed loads are slope-frame weights.
+    int WordInpKajuTable(int type, int seismic);
+    void WordInpTisouTable();
+    void WordInpKyoudo();
+    // mode: -1 the case as calculated, 0 normal, 2 seismic, 3 the required
+    // restraining force.
+    void WordSliceSumBody(int mode);
+    void WordSliceSumAnchor(void* anchor);
+    void WordSliceTopHead(int section, int mode, const CString& headText, arn::CSliceList* list);
+    void WordSliceTop(int section, arn::CSliceList* list);
+    void WordSliceInfo(int section, arn::CSliceList* list, void* anchor);
+    void WordSliceInfoMain(int section, bool seismic, arn::CSliceList* list);
+    void WordSliceInfoNotT(int section, arn::CSliceList* list, arn::CSliceList* listN, arn::CSliceList* listQ);
+    // A field and a block while the server is open.
+    void WordSet(const CString& field, const CString& value);
+    void WordPut(const CString& block);
 
     // Standard report sections: the summary, the slip-face totals, the
     // comparison of saved results and the formula-block chooser
@@ -305,6 +333,15 @@ private:
     // The case-memo document the kinds' Word reports write until their own
     // sections are laid.
     void WordCaseMemoPage();
+    // Word input and slice-summary helpers.
+    friend class CWordSliceTable;
+    void WordInpKajuArbit(int seismic);
+    void WordSliceRowGeometry(const arn::CSlice& slice);
+    void WordSliceSubtotalGeometry(const CSliceSums& sums);
+    void WordSliceNote(const CSliceSection& s, const CPrnStable& report);
+    CString WordSliceInfoStem(const char16_t* stem) const;
+    void WordSliceFigure(const CString& id, const CString& block);
+    void WordSliceSections(const arn::CSliceList& list, const std::function<void(int)>& section);
     void DispatchWord();
 
     CARNwinDoc* m_pDoc = nullptr;

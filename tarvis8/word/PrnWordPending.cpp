@@ -2,12 +2,6 @@
 // each moves to a source of its own when it is written.
 #include "report/PrnManager.h"
 
-void CPrnManager::WordInpZahyo() { }
-
-void CPrnManager::WordInpKajuTiso() { }
-
-void CPrnManager::WordSliceSum(int) { }
-
 void CPrnManager::WordSliceDetail() { }
 
 void CPrnManager::WordSliceZahyo() { }

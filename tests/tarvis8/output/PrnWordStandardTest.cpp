@@ -131,10 +131,11 @@ TEST_F(WordStandardReportTest, PrintItemsChooseTheSectionsAndTheirSeparators)
     const auto slices = Blocks(WriteItems({8}, QStringLiteral("slices.docx")));
     EXPECT_EQ(std::count(slices.begin(), slices.end(), kWordStdLandscape), 0);
     const auto listed = Blocks(WriteItems({5, 8}, QStringLiteral("listed.docx")));
-    ASSERT_GE(listed.size(), 3u);
+    ASSERT_GE(listed.size(), 4u);
     EXPECT_EQ(listed[0], CString(u"ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１"));
     EXPECT_EQ(listed[1], kWordStdLandscape);
-    EXPECT_EQ(std::count(listed.begin(), listed.end(), kWordStdBreak), 0);
+    // The summary's title opens the landscape page: no break in between.
+    EXPECT_EQ(listed[2], CString(u"ＶＰ＿ＣａｓｅＭｅｍｏＹ＿１"));
 
     // The summary first, then the comparison list on a page of its own.
     const auto both = WriteItems({0, 5}, QStringLiteral("both.docx"));
