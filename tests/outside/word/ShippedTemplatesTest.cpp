@@ -39,3 +39,42 @@ TEST(ShippedTemplates, EveryTemplateOpensAndEveryBlockInserts)
             << name.toStdString() << ": " << word.GetLastError().ToUtf8();
     }
 }
+
+// The slope reports count their pages in 6.5 mm lines: 41 must fit a
+// portrait page and 28 a landscape one, and each spacing block must be as
+// tall as the lines the reports count for it (the first two, the others one).
+TEST(ShippedTemplates, TheSlopeReportPagesHoldTheirCountedLines)
+{
+    const QDir beside(QCoreApplication::applicationDirPath() + QStringLiteral("/PrnFiles"));
+    for (const char* name : {"ARN_REPORT", "ARN_INPUT"}) {
+        CDocxPackage package;
+        CString error;
+        ASSERT_TRUE(
+            package.ReadFile(CString(beside.filePath(QString::fromUtf8(name) + QStringLiteral(".docx"))), &error))
+            << error.ToUtf8();
+        const QString doc = QString::fromUtf8(package.parts["word/document.xml"]);
+        const auto attribute = [&](const char* element, const char* attr) {
+            const QRegularExpression re(QStringLiteral("<w:%1[^>]* w:%2=\"(\\d+)\"").arg(element, attr));
+            const QRegularExpressionMatch m = re.match(doc);
+            return m.hasMatch() ? m.captured(1).toInt() : -1;
+        };
+        const int w = attribute("pgSz", "w"), h = attribute("pgSz", "h");
+        const int top = attribute("pgMar", "top"), bottom = attribute("pgMar", "bottom");
+        ASSERT_GT(w, 0) << name;
+        constexpr int kLine = 369;
+        EXPECT_GE(h - top - bottom, 41 * kLine) << name;
+        EXPECT_GE(w - top - bottom, 28 * kLine) << name;
+        const QRegularExpression spacing(
+            QStringLiteral("\\{\\{#block ＶＰ＿Ｇｙｏｋａｎ＿(.)\\}\\}(.*?)\\{\\{/block\\}\\}"),
+            QRegularExpression::DotMatchesEverythingOption);
+        int blocks = 0;
+        for (auto it = spacing.globalMatch(doc); it.hasNext(); ++blocks) {
+            const QRegularExpressionMatch m = it.next();
+            // The marker's own paragraph closes inside the match.
+            const int paragraphs = int(m.captured(2).count(QStringLiteral("<w:p>"))) - 1;
+            EXPECT_EQ(paragraphs, m.captured(1) == QStringLiteral("１") ? 2 : 1)
+                << name << " " << m.captured(1).toStdString();
+        }
+        EXPECT_EQ(blocks, 5) << name;
+    }
+}
