@@ -36,6 +36,8 @@ class QImage;
 
 namespace arn {
 class CShape;
+
+class CNewmarkCommon;
 class CTaisakukou;
 }
 
@@ -246,6 +248,26 @@ public:
     // Inserts prefix + number; nothing when either is empty (a formula
     // without that block).
     void WordFormulaBlock(const CString& prefix, const CString& number);
+
+    // Word slice figure, slice detail, surcharge and slice coordinate
+    // sections (tarvis8/word).
+    void WordSliceDanmenPic(CString id, CString block);
+    void WordSlicePicExp(bool portrait);
+    void WordSliceDetailTable();
+    void WordSliceDetailNewmark();
+    // state 0 normal, 2 seismic; afterOther: the normal table was just
+    // written. True when the tables were written.
+    bool WordSliceKaju(int state, bool afterOther);
+    // A slice's surcharge totals hold a component that is set and not 0.
+    static bool IsSliceKajuSet(const arn::RESULTKAJU& totals);
+    void WordSliceZahyoTable();
+    void WordSliceZahyoNewmark();
+    // WordBindStable's calculator with the Newmark arc and the
+    // residential-land data the slice tables also read.
+    void WordSliceReport(CPrnStable& report) const;
+    // The arc after its movement whose slice tables a Newmark report
+    // writes; null otherwise.
+    arn::CNewmarkCommon* m_pWordNewmark = nullptr;
 
     // The Word reports of the kinds (tarvis8/word).
     void WordStable();

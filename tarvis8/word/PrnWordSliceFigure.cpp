@@ -1,0 +1,28 @@
+// The cross-section figure of the sliced slip surface under the slice
+// tables, and the fixed explanation of the slice quantities.
+#include "report/PrnManager.h"
+
+#include "outside/word/WordServer.h"
+
+void CPrnManager::WordSliceDanmenPic(CString id, CString block)
+{
+    if (m_pWord)
+        m_pWord->InsertBlock(CString(u"ＶＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿ＴＩＴＬＥ"));
+    m_nWordLine += 1;
+    WordInsertPicture(id, CRect(0, 0, 1240, 760));
+    if (m_pWord)
+        m_pWord->InsertBlock(block);
+    m_nWordLine += 29;
+}
+
+void CPrnManager::WordSlicePicExp(bool portrait)
+{
+    if (!m_pWord)
+        return;
+    if (portrait) {
+        m_pWord->InsertBlock(CString(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ１"));
+        m_pWord->InsertBlock(CString(u"ＶＰ＿ＳｌｉｃｅＰｉｃＥｘｐ＿０"));
+    } else {
+        m_pWord->InsertBlock(CString(u"ＶＰ＿ＳｌｉｃｅＰｉｃＥｘｐ＿２"));
+    }
+}
