@@ -86,7 +86,8 @@ private:
         const bool numbered = !inZone || i == crack.c0;
         // The moved-arc table shows the number on the slice's middle row.
         const int numberRow = m_newmark ? (n % 2 == 0 ? n / 2 : (n - 1) / 2) : 0;
-        const CString number = m_newmark ? DetailN(crack.Number(i), 0) : CPrnManager::FormatInt(crack.Number(i), int(0x80000000), CString());
+        const CString number = m_newmark ? DetailN(crack.Number(i), 0)
+                                         : CPrnManager::FormatInt(crack.Number(i), int(0x80000000), CString());
         const double need = std::max(n - 1, 0) * kDetailPieceRow + 13;
         for (int k = 0; k <= n; ++k) {
             const bool total = k == n;
@@ -97,7 +98,8 @@ private:
             if (total && inZone)
                 TotalRow(zone.depthL, zone.depthR, zone.area, zone.width, zone.weight);
             else if (total)
-                TotalRow(s.GetDepthLeft(), s.GetDepthRight(), s.GetArea(-1), s.GetWidth(), s.GetWeight(m_r.m_pCase, -1));
+                TotalRow(
+                    s.GetDepthLeft(), s.GetDepthRight(), s.GetArea(-1), s.GetWidth(), s.GetWeight(m_r.m_pCase, -1));
             else
                 weight = PieceRow(s, k, arc && k == n - 1);
             if (m_h + kDetailLine > kDetailPage || (k == 0 && need < kDetailPage && m_h + need > kDetailPage)) {

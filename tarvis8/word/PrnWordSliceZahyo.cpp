@@ -108,9 +108,9 @@ private:
         if (i < n) {
             const arn::CSlice& s = *list.GetSlicePtr(i);
             const bool head = size_t(i) < heads.size() && heads[size_t(i)];
-            Set(u"Ｎｏ", crack.IsOn() && i > crack.c0
-                              ? CPrnManager::FormatNumRoundDown(crack.Number(i), 0, true, CString())
-                              : CPrnManager::FormatInt(i + 1, int(0x80000000), CString()));
+            Set(u"Ｎｏ",
+                crack.IsOn() && i > crack.c0 ? CPrnManager::FormatNumRoundDown(crack.Number(i), 0, true, CString())
+                                             : CPrnManager::FormatInt(i + 1, int(0x80000000), CString()));
             Set(u"ａｒｃＴｙｐｅ", !head ? CString(u"〃") : CString(s.IsArc() ? u"円弧" : u"直線"));
             Set(u"Ｓｔｒｅｎｇｔｈ", !head ? CString(u"〃") : inputtables::StrengthTypeText(s.m_nStrengthType));
             Set(u"ＢｏｒｉｎｇＮａｍｅ", CPrnManager::EscapeXml(s.GetBoringName()));
@@ -118,7 +118,8 @@ private:
             Set(u"Ｘｊ", ZahyoWordN(g.x, 33));
             Set(u"Ｙｊ", ZahyoWordN(g.y, 34));
         } else {
-            for (const char16_t* f : {u"Ｎｏ", u"ａｒｃＴｙｐｅ", u"Ｓｔｒｅｎｇｔｈ", u"ＢｏｒｉｎｇＮａｍｅ", u"Ｘｊ", u"Ｙｊ"})
+            for (const char16_t* f :
+                {u"Ｎｏ", u"ａｒｃＴｙｐｅ", u"Ｓｔｒｅｎｇｔｈ", u"ＢｏｒｉｎｇＮａｍｅ", u"Ｘｊ", u"Ｙｊ"})
                 Set(f, CString());
         }
         Set(u"ｄ", ZahyoWordN(right ? edge->GetRightX() : edge->GetLeftX(), 33));
@@ -206,8 +207,8 @@ void CPrnManager::WordSliceZahyoTable()
     std::vector<bool> heads;
     for (int i = 0; i < flags.GetSize(); ++i)
         heads.push_back(flags.GetAt(i) != 0);
-    CWordZahyoWriter writer(*this, m_pWord.get(), report, WordZahyoHeadOf(report, slip ? slip->GetName() : CString()),
-        m_nWordLine);
+    CWordZahyoWriter writer(
+        *this, m_pWord.get(), report, WordZahyoHeadOf(report, slip ? slip->GetName() : CString()), m_nWordLine);
     m_nWordLine = writer.Write(source.List(), heads);
 }
 

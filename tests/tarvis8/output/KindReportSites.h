@@ -1,7 +1,9 @@
 #pragma once
 // The sites the Newmark and seepage report tests compute.
+#include "outside/arncalc/SliceList.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/StratumProp.h"
@@ -31,6 +33,65 @@ inline void DesignatedSlipCase(arn::CConditionList& cl, arn::CCase& c)
     slip->RemoveAll();
     for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
         slip->Add(x, y);
+}
+
+// The slice-table site: terrain (0, 10) (10, 10) (20, 5) (40, 5), one
+// stratum boundary at y = 4, no water level, a slip (5, 10) (8, 4) (10, 3)
+// (20, 3) (22.5, 4) (25, 5) through the stratum (γ 18, c 5, φ 25) and
+// slices at most 5 m wide: boundaries at x 5, 8, 10, 15, 20, 22.5 and 25.
+// Fellenius, normal state only. The slice width setting wants
+// CSliceList::SetDefault after.
+inline void SliceTableSite(arn::CConditionList& cl, arn::CCase& c)
+{
+    arn::CShape* terrain = c.GetActiveShape(arn::kTerrain, cl);
+    arn::CShape* slip = c.GetActiveShape(arn::kSlideFace, cl);
+    ASSERT_TRUE(terrain && slip);
+    terrain->RemoveAll();
+    for (auto [x, y] : {std::pair {0.0, 10.0}, {10.0, 10.0}, {20.0, 5.0}, {40.0, 5.0}})
+        terrain->Add(x, y);
+    slip->RemoveAll();
+    for (auto [x, y] : {std::pair {5.0, 10.0}, {8.0, 4.0}, {10.0, 3.0}, {20.0, 3.0}, {22.5, 4.0}, {25.0, 5.0}})
+        slip->Add(x, y);
+    arn::CShape* line = cl.CreateShape(arn::kStratumLine, CString(u"境界"));
+    line->Add(0.0, 4.0);
+    line->Add(40.0, 4.0);
+    c.SetActive(arn::kWaterLevel, -1, true);
+    arn::CStratumProp* soil = cl.GetStratumProp(0);
+    ASSERT_NE(soil, nullptr);
+    soil->m_gammaT = soil->m_gammaSat = 18;
+    soil->m_c = 5;
+    soil->m_phi = 25;
+    c.m_nCalcType = arn::CCase::kFellenius;
+    c.SetQuake(0);
+    arn::CSliceList::m_bEnRegDist = 1;
+    arn::CSliceList::m_regDist = 5;
+}
+
+// A load of the site made active in the case: kind, x range and intensity.
+inline arn::CSpOverLoad* AddSiteLoad(
+    arn::CConditionList& cl, arn::CCase& c, const char16_t* name, int kind, double x1, double x2, double q)
+{
+    auto* load = static_cast<arn::CSpOverLoad*>(cl.CreateShape(arn::kOverLoad, CString(name)));
+    load->m_nKind = kind;
+    load->m_x1 = x1;
+    load->m_x2 = x2;
+    load->m_q1 = load->m_q2 = q;
+    c.SetActive(arn::kOverLoad, cl.GetShapeSize(arn::kOverLoad) - 1, false);
+    return load;
+}
+
+// An arbitrary restraining force at x: the normal amounts given, the
+// seismic ones 10 less.
+inline arn::CSpOverLoad* AddSiteForce(
+    arn::CConditionList& cl, arn::CCase& c, const char16_t* name, double x, double addS, double decT)
+{
+    arn::CSpOverLoad* f = AddSiteLoad(cl, c, name, arn::CSpOverLoad::kArbit, x, x, -9e32);
+    f->m_bArbitHead = 0;
+    f->m_arbitS[0] = addS;
+    f->m_arbitS[1] = addS - 10;
+    f->m_arbitT[0] = decT;
+    f->m_arbitT[1] = decT - 10;
+    return f;
 }
 
 // A 10 m slope (1:1) of one stratum (γt 18, c 10, φ 25) and a circle

@@ -14,6 +14,7 @@
 #include "outside/arninput/SpSlideFace.h"
 #include "report/PrnManager.h"
 #include "tarvis8/output/KindReportFixture.h"
+#include "tarvis8/output/PrnWordSectionProbe.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -22,37 +23,6 @@
 #include <algorithm>
 
 #include <functional>
-
-// Opens the standard template for the sections a test writes.
-class CPrnWordSectionProbe
-{
-public:
-    // templ: the template's path; empty, the standard one.
-    CPrnWordSectionProbe(CPrnManager& m, int line, const CString& templ)
-        : m_manager(m)
-    {
-        m.SetPrnFolder(CPrnManager::FindPrnFolder());
-        m.m_pWord = std::make_unique<CWordServer>();
-        m.m_pWord->Open(templ.IsEmpty() ? m.GetPrnFolder() + CString(u"ARN_REPORT.docx") : templ, TRUE);
-        m.m_nWordKind = 0;
-        m.ResetMidasiNo();
-        m.WordSetUnit();
-        m.m_nWordLine = line;
-    }
-    ~CPrnWordSectionProbe()
-    {
-        if (m_manager.m_pWord)
-            m_manager.m_pWord->Quit();
-        m_manager.m_pWord.reset();
-    }
-    CPrnWordSectionProbe(const CPrnWordSectionProbe&) = delete;
-    CPrnWordSectionProbe& operator=(const CPrnWordSectionProbe&) = delete;
-    CWordServer& Word() { return *m_manager.m_pWord; }
-    int& Line() { return m_manager.m_nWordLine; }
-
-private:
-    CPrnManager& m_manager;
-};
 
 namespace {
 
@@ -501,18 +471,9 @@ TEST_F(PrnWordConditionsTest, TheConditionsOfAComputedCaseReadAsADocument)
     ASSERT_FALSE(blocks.empty());
     if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
         QFile::copy(docx, QString::fromLocal8Bit(shots) + QStringLiteral("/conditions.docx"));
-    QByteArray output;
-    QString error;
-    QTemporaryDir profile;
-    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("soffice"),
-        {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
-            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), m_dir.path(), docx},
-        &output, &error))
-        << error.toStdString();
-    const QString pdf = m_dir.filePath(QStringLiteral("条件.pdf"));
-    ASSERT_TRUE(QFile::exists(pdf)) << output.toStdString();
-    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &output, &error));
-    const QString text = QString::fromUtf8(output);
+    QString text, error;
+    int pages = 0;
+    ASSERT_TRUE(WordDocumentAsPdf(docx, m_dir.path(), false, text, pages, error)) << error.toStdString();
     for (const char* t :
         {"計算条件", "地質定数", "法を用いる。", "安定計算式", "＜常時＞", "＜地震時＞", "砂質土", "安全率", "kN"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
@@ -520,7 +481,5 @@ TEST_F(PrnWordConditionsTest, TheConditionsOfAComputedCaseReadAsADocument)
     // One page per break and the first.
     const int breaks = int(std::count_if(blocks.begin(), blocks.end(),
         [](const WordCondBlock& b) { return b.name == QStringLiteral("ＳｅｔＲｅｔｕｒｎ"); }));
-    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdfinfo"), {pdf}, &output, &error));
-    EXPECT_TRUE(QString::fromUtf8(output).contains(QRegularExpression(QStringLiteral("Pages: +%1\\n").arg(breaks + 1))))
-        << output.toStdString() << breaks;
+    EXPECT_EQ(pages, breaks + 1);
 }

@@ -53,29 +53,8 @@ protected:
     {
         KindReportFixture::SetUp();
         ASSERT_NE(m_case, nullptr);
-        arn::CShape* terrain = m_case->GetActiveShape(arn::kTerrain, Cl());
-        arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
-        ASSERT_TRUE(terrain && slip);
-        terrain->RemoveAll();
-        for (auto [x, y] : {std::pair {0.0, 10.0}, {10.0, 10.0}, {20.0, 5.0}, {40.0, 5.0}})
-            terrain->Add(x, y);
-        slip->RemoveAll();
-        for (auto [x, y] : {std::pair {5.0, 10.0}, {8.0, 4.0}, {10.0, 3.0}, {20.0, 3.0}, {22.5, 4.0}, {25.0, 5.0}})
-            slip->Add(x, y);
-        arn::CShape* line = Cl().CreateShape(arn::kStratumLine, CString(u"境界"));
-        line->Add(0.0, 4.0);
-        line->Add(40.0, 4.0);
-        m_case->SetActive(arn::kWaterLevel, -1, true);
-        arn::CStratumProp* soil = Cl().GetStratumProp(0);
-        ASSERT_NE(soil, nullptr);
-        soil->m_gammaT = soil->m_gammaSat = 18;
-        soil->m_c = 5;
-        soil->m_phi = 25;
-        m_soil = soil->m_name.ToQString();
-        m_case->m_nCalcType = arn::CCase::kFellenius;
-        m_case->SetQuake(0);
-        arn::CSliceList::m_bEnRegDist = 1;
-        arn::CSliceList::m_regDist = 5;
+        ASSERT_NO_FATAL_FAILURE(SliceTableSite(Cl(), *m_case));
+        m_soil = Cl().GetStratumProp(0)->m_name.ToQString();
     }
     void TearDown() override
     {
@@ -86,23 +65,11 @@ protected:
 
     arn::CSpOverLoad* AddLoad(const char16_t* name, int kind, double x1, double x2, double q)
     {
-        auto* load = static_cast<arn::CSpOverLoad*>(Cl().CreateShape(arn::kOverLoad, CString(name)));
-        load->m_nKind = kind;
-        load->m_x1 = x1;
-        load->m_x2 = x2;
-        load->m_q1 = load->m_q2 = q;
-        m_case->SetActive(arn::kOverLoad, Cl().GetShapeSize(arn::kOverLoad) - 1, false);
-        return load;
+        return AddSiteLoad(Cl(), *m_case, name, kind, x1, x2, q);
     }
     arn::CSpOverLoad* AddForce(const char16_t* name, double x, double addS, double decT)
     {
-        arn::CSpOverLoad* f = AddLoad(name, arn::CSpOverLoad::kArbit, x, x, -9e32);
-        f->m_bArbitHead = 0;
-        f->m_arbitS[0] = addS;
-        f->m_arbitS[1] = addS - 10;
-        f->m_arbitT[0] = decT;
-        f->m_arbitT[1] = decT - 10;
-        return f;
+        return AddSiteForce(Cl(), *m_case, name, x, addS, decT);
     }
 
     // The blocks the report lays for the case, on their pages.

@@ -1,0 +1,344 @@
+// The slice detail, surcharge and slice coordinate sections of the Word
+// reports, written into the standard template for the slice-table site,
+// whose slices can be worked out by hand.
+#include "common/TestSupport.h"
+#include "outside/arncalc/SliceList.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Shape.h"
+#include "outside/arninput/SpOverLoad.h"
+#include "outside/arninput/StratumProp.h"
+#include "outside/word/WordServer.h"
+#include "report/PrnManager.h"
+#include "tarvis8/output/KindReportFixture.h"
+#include "tarvis8/output/KindReportSites.h"
+#include "tarvis8/output/PrnWordSectionProbe.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct WordSliceBlock
+{
+    QString name;
+    std::map<CString, CString> fields;
+    QString F(const char16_t* f) const
+    {
+        const auto it = fields.find(CString(f));
+        return it == fields.end() ? u"<none>"_s : it->second.ToQString().trimmed();
+    }
+};
+
+class PrnWordSliceTablesTest : public KindReportFixture
+{
+protected:
+    void SetUp() override
+    {
+        KindReportFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SliceTableSite(Cl(), *m_case));
+    }
+    void TearDown() override
+    {
+        arn::CSliceList::SetDefault();
+        KindReportFixture::TearDown();
+    }
+    arn::CSpOverLoad* AddLoad(const char16_t* name, int kind, double x1, double x2, double q)
+    {
+        return AddSiteLoad(Cl(), *m_case, name, kind, x1, x2, q);
+    }
+    arn::CSpOverLoad* AddForce(const char16_t* name, double x, double addS, double decT)
+    {
+        return AddSiteForce(Cl(), *m_case, name, x, addS, decT);
+    }
+    // The sections written from that line count; the blocks without their
+    // common prefix. Saved to path when one is given.
+    std::vector<WordSliceBlock> Write(
+        const std::function<void(CPrnManager&)>& write, int line = 0, const QString& path = QString())
+    {
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, 0);
+        manager.SetCase(m_case);
+        CPrnWordSectionProbe probe(manager, line, CString());
+        write(manager);
+        m_endLine = probe.Line();
+        std::vector<WordSliceBlock> out;
+        for (const CWordLogEntry& e : probe.Word().GetLog()) {
+            QString name = e.block.ToQString();
+            if (name.startsWith(u"ＶＰ＿"_s))
+                name = name.mid(3);
+            out.push_back({name, e.fields});
+        }
+        if (!path.isEmpty())
+            EXPECT_NE(probe.Word().SaveAs(CString(path)), 0) << probe.Word().GetLastError().ToUtf8();
+        return out;
+    }
+    static std::vector<WordSliceBlock> Of(const std::vector<WordSliceBlock>& blocks, const QString& stem)
+    {
+        std::vector<WordSliceBlock> out;
+        for (const WordSliceBlock& b : blocks)
+            if (b.name.startsWith(stem))
+                out.push_back(b);
+        return out;
+    }
+    static QStringList Names(const std::vector<WordSliceBlock>& blocks, const QString& stem = QString())
+    {
+        QStringList names;
+        for (const WordSliceBlock& b : blocks)
+            if (b.name.startsWith(stem))
+                names << b.name.mid(stem.size());
+        return names;
+    }
+
+    int m_endLine = 0;
+};
+
+} // namespace
+
+TEST_F(PrnWordSliceTablesTest, TheDetailTableListsEachSlicesPiecesAndTotalAndHandsBackItsLines)
+{
+    const auto blocks = Write([](CPrnManager& m) { m.WordSliceDetail(); });
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_EQ(blocks.front().name, u"ＣａｓｅＭｅｍｏＴ＿１"_s);
+    EXPECT_EQ(blocks.front().F(u"Ｔｉｔｌｅ"), u"スライス詳細集計表"_s);
+    const auto rows = Of(blocks, u"ＳｌｉｃｅＤｅｔａｉｌ"_s);
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows.front().name, u"ＳｌｉｃｅＤｅｔａｉｌ＿ＨＥＡＤ"_s);
+    EXPECT_EQ(rows.back().name, u"ＳｌｉｃｅＤｅｔａｉｌ＿ＦＯＯＴ"_s);
+    // Six slices, each closed by its total; the number on its first row.
+    QStringList numbers;
+    int pieces = 0, totals = 0;
+    bool first = true;
+    for (const WordSliceBlock& b : rows) {
+        if (b.name.endsWith(u"ＤＡＴＡ１"_s) || b.name.endsWith(u"ＤＡＴＡ２"_s)) {
+            if (first)
+                numbers << b.F(u"Ｎｏ");
+            else
+                EXPECT_EQ(b.F(u"Ｎｏ"), QString());
+            first = b.name.endsWith(u"ＤＡＴＡ２"_s);
+            if (first) {
+                ++totals;
+                EXPECT_EQ(b.F(u"Ｎａｍｅ"), u"集計"_s);
+                EXPECT_EQ(b.F(u"γ"), u"－"_s);
+            } else {
+                ++pieces;
+                EXPECT_EQ(b.F(u"ｄ"), u"－"_s);
+            }
+        }
+    }
+    EXPECT_EQ(numbers, (QStringList {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}));
+    EXPECT_EQ(totals, 6);
+    // Slice 1, [5, 8]: the slip runs from the ground at 10 to 4, all above
+    // the stratum line: one piece, then its total of depths 0 and 6, area
+    // 3 · 6 / 2 = 9, width 3 and weight 18 · 9 = 162.
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[1].name, u"ＳｌｉｃｅＤｅｔａｉｌ＿ＤＡＴＡ１"_s);
+    EXPECT_EQ(rows[1].F(u"Ｍｏｉｓｔ"), u"水位線より上"_s);
+    const WordSliceBlock& total = rows[2];
+    EXPECT_EQ(total.name, u"ＳｌｉｃｅＤｅｔａｉｌ＿ＤＡＴＡ２"_s);
+    EXPECT_EQ(total.F(u"ｈ１"), Fixed(0, 19));
+    EXPECT_EQ(total.F(u"ｈ２"), Fixed(6, 20));
+    EXPECT_EQ(total.F(u"Ａ"), Fixed(9, 1));
+    EXPECT_EQ(total.F(u"ｄ"), Fixed(3, 5));
+    EXPECT_EQ(total.F(u"Ｗ"), Fixed(162, 32));
+    // From the title's 2 lines: 13 + 14 for the head, 8.5 a piece and 6.5
+    // a total; the counter takes the whole lines of that, plus one.
+    const double h = 13 + 14 + 8.5 * pieces + 6.5 * totals;
+    EXPECT_EQ(m_endLine, int(h / 6.5) + 1);
+    // No load: no surcharge table, no explanation.
+    EXPECT_TRUE(Of(blocks, u"ＳｌｉｃｅＫａｊｕ"_s).empty());
+    EXPECT_TRUE(Of(blocks, u"ＳｌｉｃｅＰｉｃＥｘｐ"_s).empty());
+}
+
+TEST_F(PrnWordSliceTablesTest, ASliceThatDoesNotFitStartsOnANewPageWithTheHeadAgain)
+{
+    // 35 lines used: 227.5 + 14 for the head. Slice 1 (one piece) asks for
+    // 13 points and takes 8.5 + 6.5, up to 256.5; slice 2 (two pieces)
+    // asks for 8.5 + 13 and starts a new page.
+    const auto blocks = Write([](CPrnManager& m) { m.WordSliceDetailTable(); }, 35);
+    const QStringList names = Names(blocks);
+    ASSERT_GE(names.size(), 6);
+    EXPECT_EQ(names.mid(0, 7),
+        (QStringList {u"ＳｌｉｃｅＤｅｔａｉｌ＿ＨＥＡＤ"_s, u"ＳｌｉｃｅＤｅｔａｉｌ＿ＤＡＴＡ１"_s,
+            u"ＳｌｉｃｅＤｅｔａｉｌ＿ＤＡＴＡ２"_s, u"ＳｌｉｃｅＤｅｔａｉｌ＿ＦＯＯＴ"_s, u"ＳｅｔＲｅｔｕｒｎ"_s,
+            u"ＳｌｉｃｅＤｅｔａｉｌ＿ＨＥＡＤ"_s, u"ＳｌｉｃｅＤｅｔａｉｌ＿ＤＡＴＡ１"_s}))
+        << names.join(u' ').toStdString();
+    EXPECT_EQ(blocks[6].F(u"Ｎｏ"), u"2"_s);
+}
+
+TEST_F(PrnWordSliceTablesTest, TheSurchargeTableShowsEveryLoadWithTotalsAndKeepsTheSeismicMode)
+{
+    // A concentrated load of 10 at the slip's far end (x 25), a distributed
+    // load of 20 over x 10-20 (slices 3 and 4) and a concentrated load of 5
+    // at x 15.
+    AddLoad(u"端部", arn::CSpOverLoad::kSyutyu, 25, 25, 10);
+    AddLoad(u"分布", arn::CSpOverLoad::kBunpu, 10, 20, 20);
+    AddLoad(u"集中", arn::CSpOverLoad::kSyutyu, 15, 15, 5);
+    m_case->SetQuake(1);
+    const auto blocks = Write([](CPrnManager& m) { m.WordSliceDetail(); });
+    EXPECT_EQ(m_case->GetQuake(), 1);
+    const QString stem = u"ＳｌｉｃｅＫａｊｕ＿"_s;
+    const QStringList table {u"ＨＥＡＤ＿０"_s, u"ＤＡＴＡ＿３"_s, u"ＤＡＴＡ＿１"_s, u"ＤＡＴＡ＿１"_s,
+        u"ＤＡＴＡ＿２"_s, u"ＤＡＴＡ＿３"_s, u"ＦＯＯＴ＿５"_s};
+    // The normal table, then the seismic one under it.
+    EXPECT_EQ(Names(blocks, stem), table + table);
+    QStringList titles;
+    for (const WordSliceBlock& b : blocks)
+        if (b.name == u"ＣａｓｅＭｅｍｏＴ＿１"_s)
+            titles << b.F(u"Ｔｉｔｌｅ");
+    EXPECT_EQ(
+        titles, (QStringList {u"スライス詳細集計表"_s, u"上載荷重集計表 (常時)"_s, u"上載荷重集計表 (地震時)"_s}));
+    const auto kaju = Of(blocks, stem);
+    // Slice 3: the distributed load alone, 20 over 5 m on a level base.
+    const WordSliceBlock& spread = kaju[1];
+    EXPECT_EQ(spread.F(u"Ｎｏ"), u"3"_s);
+    EXPECT_EQ(spread.F(u"ｂ"), Fixed(5, 5));
+    EXPECT_EQ(spread.F(u"θ"), Fixed(0, 2));
+    EXPECT_EQ(spread.F(u"Ｑ"), u"－"_s);
+    EXPECT_EQ(spread.F(u"α"), u"－"_s);
+    EXPECT_EQ(spread.F(u"ｑ１"), Fixed(20, 39));
+    EXPECT_EQ(spread.F(u"ＱｖＮ"), Fixed(100, 32));
+    // Slice 4: both loads, the second row without the slice columns, and
+    // the slice's own total of 100 + 5.
+    EXPECT_EQ(kaju[2].F(u"Ｎｏ"), u"4"_s);
+    EXPECT_EQ(kaju[3].F(u"Ｎｏ"), QString());
+    EXPECT_EQ(kaju[3].F(u"ｂ"), QString());
+    EXPECT_EQ(kaju[3].F(u"Ｑ"), Fixed(5, 39));
+    EXPECT_EQ(kaju[3].F(u"ｑ１"), u"－"_s);
+    EXPECT_EQ(kaju[4].F(u"ｂ"), u"集計"_s);
+    EXPECT_EQ(kaju[4].F(u"ＱｖＮ"), Fixed(105, 32));
+    // The load at the last slice's right end; the slice rises 1 over 2.5:
+    // θ = −atan(0.4) = −21.801°.
+    EXPECT_EQ(kaju[5].F(u"Ｎｏ"), u"6"_s);
+    EXPECT_EQ(kaju[5].F(u"θ"), Fixed(-21.801, 2));
+    EXPECT_EQ(kaju[5].F(u"Ｑ"), Fixed(10, 39));
+    // The seismic table stays on the page after a spacing line; a page
+    // break and the explanation close the section.
+    const QStringList names = Names(blocks);
+    const qsizetype second = names.indexOf(u"ＳｐａｃｅＬｉｎｅ２"_s);
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(names[second + 1], u"ＣａｓｅＭｅｍｏＴ＿１"_s);
+    EXPECT_EQ(names.mid(names.size() - 2), (QStringList {u"ＳｅｔＲｅｔｕｒｎ"_s, u"ＳｌｉｃｅＰｉｃＥｘｐ＿２"_s}));
+    // Seismic only: one table.
+    m_case->SetQuake(2);
+    EXPECT_EQ(Names(Write([](CPrnManager& m) { m.WordSliceDetail(); }), stem), table);
+    EXPECT_EQ(m_case->GetQuake(), 2);
+}
+
+TEST_F(PrnWordSliceTablesTest, AForceOutsideTheSlipIsMarkedAndTheTotalComesOnceAfterTheLast)
+{
+    // One force on slice 3 (x 13, section [10, 20], the third), one beyond
+    // the slip and one more on slice 3.
+    AddForce(u"抑止1", 13, 50, 30);
+    AddForce(u"外", 100, 20, 10);
+    AddForce(u"抑止2", 14, 5, 3);
+    bool written = false;
+    const auto blocks = Write([&](CPrnManager& m) { written = m.WordSliceKaju(0, false); });
+    EXPECT_TRUE(written);
+    const QStringList names = Names(blocks);
+    // No surcharge: no surcharge head or footer, but the forces' table.
+    EXPECT_FALSE(names.contains(u"ＳｌｉｃｅＫａｊｕ＿ＨＥＡＤ＿０"_s));
+    const qsizetype head = names.indexOf(u"ＳｌｉｃｅＫａｊｕ＿ＨＥＡＤ＿７"_s);
+    ASSERT_GE(head, 0);
+    EXPECT_EQ(names.mid(head + 1),
+        (QStringList {u"ＳｌｉｃｅＫａｊｕ＿ＤＡＴＡ＿８"_s, u"ＳｌｉｃｅＫａｊｕ＿ＤＡＴＡ＿８"_s,
+            u"ＳｌｉｃｅＫａｊｕ＿ＤＡＴＡ＿８"_s, u"ＳｌｉｃｅＫａｊｕ＿ＤＡＴＡ＿８"_s,
+            u"ＩｎｐＫａｊｙｕ＿ＡＲＢＩＴ＿ＦＯＯＴ"_s}));
+    const auto rows = Of(blocks, u"ＳｌｉｃｅＫａｊｕ＿ＤＡＴＡ＿８"_s);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].F(u"Ｎａｍｅ"), u"抑止1"_s);
+    EXPECT_EQ(rows[0].F(u"Ｘｐ"), Fixed(13, 33));
+    EXPECT_EQ(rows[0].F(u"ＡｄｄＳ"), Fixed(50, 39));
+    EXPECT_EQ(rows[0].F(u"ＤｅｃＴ"), Fixed(30, 39));
+    EXPECT_EQ(rows[0].F(u"ＳｌＮｏ"), Fixed(3, 42));
+    EXPECT_EQ(rows[0].F(u"ＡｒＮｏ"), Fixed(3, 42));
+    EXPECT_EQ(rows[1].F(u"ＳｌＮｏ"), u"範囲外"_s);
+    EXPECT_EQ(rows[1].F(u"ＡｒＮｏ"), u"範囲外"_s);
+    // The total of the forces within the slip: 50 + 5 and 30 + 3.
+    EXPECT_EQ(rows[3].F(u"Ｎａｍｅ"), u"合計 (範囲外は除く)"_s);
+    EXPECT_EQ(rows[3].F(u"ＡｄｄＳ"), Fixed(55, 39));
+    EXPECT_EQ(rows[3].F(u"ＤｅｃＴ"), Fixed(33, 39));
+    EXPECT_EQ(rows[3].F(u"ＳｌＮｏ"), u"-"_s);
+}
+
+TEST_F(PrnWordSliceTablesTest, TheCoordinateListGivesEveryBoundaryAndHandsBackItsLines)
+{
+    const auto blocks = Write([](CPrnManager& m) { m.WordSliceZahyo(); });
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_EQ(blocks.front().F(u"Ｔｉｔｌｅ"), u"スライス座標一覧"_s);
+    const auto head = Of(blocks, u"ＳｌｉｃｅＺａｈｙｏ＿０"_s);
+    ASSERT_EQ(head.size(), 1u);
+    EXPECT_EQ(head[0].F(u"Ｎａｍｅ３"), m_case->GetActiveShape(arn::kSlideFace, Cl())->GetName().ToQString());
+    QStringList xs, numbers;
+    int lines = 0;
+    for (const WordSliceBlock& b : blocks) {
+        if (b.name == u"ＳｌｉｃｅＺａｈｙｏ＿１＿２"_s) {
+            xs << b.F(u"ｄ");
+            numbers << b.F(u"Ｎｏ");
+        }
+        if (b.name == u"ＳｌｉｃｅＺａｈｙｏ＿１＿２"_s || b.name == u"ＳｌｉｃｅＺａｈｙｏ＿２"_s)
+            ++lines;
+    }
+    QStringList expected;
+    for (double x : {5.0, 8.0, 10.0, 15.0, 20.0, 22.5, 25.0})
+        expected << Fixed(x, 33);
+    EXPECT_EQ(xs, expected);
+    // The last boundary carries no slice.
+    EXPECT_EQ(numbers, (QStringList {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, QString()}));
+    EXPECT_EQ(blocks.back().name, u"ＳｌｉｃｅＺａｈｙｏ＿３"_s);
+    // The title's 2 lines, the head's 4 and one a line.
+    EXPECT_EQ(m_endLine, 2 + 4 + lines);
+}
+
+TEST_F(PrnWordSliceTablesTest, WithoutSlipPointsNoSectionIsWritten)
+{
+    m_case->GetActiveShape(arn::kSlideFace, Cl())->RemoveAll();
+    AddLoad(u"分布", arn::CSpOverLoad::kBunpu, 10, 20, 20);
+    const auto blocks = Write([](CPrnManager& m) {
+        m.WordSliceDetail();
+        m.WordSliceZahyo();
+    });
+    EXPECT_TRUE(blocks.empty()) << Names(blocks).join(u' ').toStdString();
+}
+
+TEST_F(PrnWordSliceTablesTest, TheSectionsConvertToADocumentWithTheirTablesAndPages)
+{
+    AddLoad(u"端部", arn::CSpOverLoad::kSyutyu, 25, 25, 10);
+    AddForce(u"外", 100, 20, 10);
+    const QString docx = m_dir.filePath(QStringLiteral("スライス表.docx"));
+    const auto blocks = Write(
+        [](CPrnManager& m) {
+            m.WordSliceDetail();
+            m.WordSetReturn();
+            m.WordSliceZahyo();
+            m.GetWord()->InsertBlock(CString(u"Ｅｎｄ"));
+        },
+        0, docx);
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+        QFile::copy(docx, QString::fromLocal8Bit(shots) + QStringLiteral("/slice-tables.docx"));
+    QString text, error;
+    int pages = 0;
+    ASSERT_TRUE(WordDocumentAsPdf(docx, m_dir.path(), true, text, pages, error)) << error.toStdString();
+    qsizetype at = 0;
+    for (const QString& word : {u"スライス詳細集計表"_s, u"集計"_s, u"上載荷重集計表 (常時)"_s, Fixed(-21.801, 2),
+             u"範囲外"_s, u"合計 (範囲外は除く)"_s, u"記号の説明"_s, u"スライス座標一覧"_s, Fixed(22.5, 33)}) {
+        const qsizetype found = text.indexOf(word, at);
+        EXPECT_GE(found, 0) << word.toStdString() << "\n" << text.toStdString();
+        if (found >= 0)
+            at = found + word.size();
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("{{")));
+    const qsizetype list = text.indexOf(u"スライス座標一覧"_s);
+    ASSERT_GE(list, 0);
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_TRUE(text.mid(list).contains(QRegularExpression(QStringLiteral("\\n\\s*%1\\s+\\d+\\.\\d+").arg(n))))
+            << n;
+    // One page per break and the first.
+    const auto breaks = std::count_if(
+        blocks.begin(), blocks.end(), [](const WordSliceBlock& b) { return b.name == u"ＳｅｔＲｅｔｕｒｎ"_s; });
+    EXPECT_EQ(pages, breaks + 1);
+}
