@@ -1,5 +1,5 @@
-// The Word reports of the repeated-arc, ponding, countermeasure, Newmark,
-// seepage and residential-land kinds. Until their own blocks are laid each
+// The Word reports of the repeated-arc, ponding, countermeasure, Newmark
+// and seepage kinds. Until their own blocks are laid each
 // writes the case-memo document.
 #include "report/PrnManager.h"
 
@@ -18,5 +18,3 @@ void CPrnManager::WordTaisaku() { WordCaseMemoPage(); }
 void CPrnManager::WordNewmark() { WordCaseMemoPage(); }
 
 void CPrnManager::WordSauseOp() { WordCaseMemoPage(); }
-
-void CPrnManager::WordTakuchi() { WordCaseMemoPage(); }

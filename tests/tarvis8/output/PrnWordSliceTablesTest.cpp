@@ -7,6 +7,9 @@
 #include "outside/arninput/Shape.h"
 #include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/StratumProp.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/TakuchiData.h"
+#include "doc/ARNwinDoc.h"
 #include "outside/word/WordServer.h"
 #include "report/PrnManager.h"
 #include "tarvis8/output/KindReportFixture.h"
@@ -341,4 +344,39 @@ TEST_F(PrnWordSliceTablesTest, TheSectionsConvertToADocumentWithTheirTablesAndPa
     const auto breaks = std::count_if(
         blocks.begin(), blocks.end(), [](const WordSliceBlock& b) { return b.name == u"ＳｅｔＲｅｔｕｒｎ"_s; });
     EXPECT_EQ(pages, breaks + 1);
+}
+
+TEST_F(PrnWordSliceTablesTest, TheResidentialLandReportWritesItsSelectedItemsInOrder)
+{
+    arn::CTakuchiData& data = m_doc->GetTaisakukou()->GetTakuchi();
+    data.m_print.fill(0);
+    for (int item : {2, 7, 9})
+        data.m_print[size_t(item - 1)] = 1;
+    const QStringList names = Names(Write([](CPrnManager& m) { m.WordTakuchi(); }));
+    // The slice summary opens with the landscape section, not a page
+    // break; the coordinates after a page break; the end last.
+    const qsizetype wide = names.indexOf(u"ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ１"_s);
+    ASSERT_GT(wide, 0) << names.join(u' ').toStdString();
+    EXPECT_NE(names[wide - 1], u"ＳｅｔＲｅｔｕｒｎ"_s);
+    EXPECT_FALSE(names.contains(u"ＳｌｉｃｅＤｅｔａｉｌ＿ＨＥＡＤ"_s));
+    const qsizetype list = names.indexOf(u"ＳｌｉｃｅＺａｈｙｏ＿０"_s);
+    ASSERT_GT(list, wide);
+    EXPECT_EQ(names.mid(list - 2, 2), (QStringList {u"ＳｅｔＲｅｔｕｒｎ"_s, u"ＣａｓｅＭｅｍｏＴ＿１"_s}));
+    EXPECT_EQ(names.back(), u"Ｅｎｄ"_s);
+
+    // Only the slice tables, through the Word export of report kind 19.
+    data.m_print.fill(0);
+    data.m_print[7] = data.m_print[8] = 1;
+    const QString docx = m_dir.filePath(QStringLiteral("宅地.docx"));
+    CPrnManager manager;
+    manager.SetDocView(m_doc, &m_view, 19);
+    manager.SetCase(m_case);
+    ASSERT_EQ(manager.PrintWord(CString(docx)), 1);
+    QString text, error;
+    int pages = 0;
+    ASSERT_TRUE(WordDocumentAsPdf(docx, m_dir.path(), false, text, pages, error)) << error.toStdString();
+    const qsizetype detail = text.indexOf(u"スライス詳細集計表"_s);
+    EXPECT_GE(detail, 0) << text.toStdString();
+    EXPECT_GT(text.indexOf(u"スライス座標一覧"_s), detail);
+    EXPECT_EQ(pages, 2);
 }
