@@ -269,6 +269,12 @@ public:
     // writes; null otherwise.
     arn::CNewmarkCommon* m_pWordNewmark = nullptr;
 
+    // The residential-land summary's figure page with the slip totals and
+    // its segment table (second: the seismic one of a normal-and-seismic
+    // case), for formula kinds 10 and 11.
+    void WordKaniReportTakuchiPic();
+    void WordKaniReportTK(int second);
+
     // The Word reports of the kinds (tarvis8/word).
     void WordStable();
     void WordAllInput();

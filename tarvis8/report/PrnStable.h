@@ -241,6 +241,11 @@ public:
     void PrintKaniReportTK(int lines, bool second, int* linesOut);
     void PrintKaniReportPic();
     void PrintKaniReportTakuchiPic();
+    // The case's slices computed about the active residential-land result's
+    // centre, with the residential-land data's Kh for the run when dataKh;
+    // the result, or null (nothing computed) without one.
+    const arn::CTakuchiResult* CalcTakuchiSlices(
+        arn::CSliceList& list, bool dataKh, double& fsNormal, double& fsSeismic);
     void PrintResultList();
 
 private:
@@ -254,11 +259,6 @@ private:
 
     // The centre line's slots of the moment report: XO, YO and the case's Kh.
     void SetTakuchiCentreSlots(double xo, double yo);
-    // The case's slices computed about the active residential-land result's
-    // centre, with the residential-land data's Kh for the run when dataKh;
-    // the result, or null (nothing computed) without one.
-    const arn::CTakuchiResult* CalcTakuchiSlices(
-        arn::CSliceList& list, bool dataKh, double& fsNormal, double& fsSeismic);
     // The method's name in slot 20, 120 or 121 by its length.
     void SetMethodNameSlots(const CString& name);
     // The view draws the slices on its section.

@@ -72,7 +72,10 @@ void CPrnManager::WordKaniReport(int mode)
         return;
     WordGenba(GetCalcMethodName(m_nCalcMethod, m_nTansuiMethod, m_nJanbuKind, m_nShinJanbuKind));
     WordGyokan(3);
-    WordKaniReportPic(mode);
+    if (IsTakuchiCalc())
+        WordKaniReportTakuchiPic();
+    else
+        WordKaniReportPic(mode);
     WordSetReturn();
     WordKaniReportTable();
 }
@@ -294,10 +297,14 @@ void CPrnManager::WordKaniReportTable()
         }
     }
 
-    // Part 2: the totals by section; the residential-land formulas have
-    // theirs with their own report.
-    if (IsTakuchiCalc())
+    // Part 2: the totals by section; the residential-land formulas show
+    // their moments per segment, the seismic ones in a table of their own.
+    if (IsTakuchiCalc()) {
+        WordKaniReportTK(0);
+        if (c.GetQuake() == 1)
+            WordKaniReportTK(1);
         return;
+    }
     report.MakeKukanResultSlice();
     if (report.m_arrWork2.empty())
         return;

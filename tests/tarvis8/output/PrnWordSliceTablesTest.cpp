@@ -9,6 +9,7 @@
 #include "outside/arninput/StratumProp.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TakuchiData.h"
+#include "dialogs/result/CalcResults.h"
 #include "doc/ARNwinDoc.h"
 #include "outside/word/WordServer.h"
 #include "report/PrnManager.h"
@@ -37,27 +38,9 @@ struct WordSliceBlock
     }
 };
 
-class PrnWordSliceTablesTest : public KindReportFixture
+class PrnWordSliceProbeTest : public KindReportFixture
 {
 protected:
-    void SetUp() override
-    {
-        KindReportFixture::SetUp();
-        ASSERT_NO_FATAL_FAILURE(SliceTableSite(Cl(), *m_case));
-    }
-    void TearDown() override
-    {
-        arn::CSliceList::SetDefault();
-        KindReportFixture::TearDown();
-    }
-    arn::CSpOverLoad* AddLoad(const char16_t* name, int kind, double x1, double x2, double q)
-    {
-        return AddSiteLoad(Cl(), *m_case, name, kind, x1, x2, q);
-    }
-    arn::CSpOverLoad* AddForce(const char16_t* name, double x, double addS, double decT)
-    {
-        return AddSiteForce(Cl(), *m_case, name, x, addS, decT);
-    }
     // The sections written from that line count; the blocks without their
     // common prefix. Saved to path when one is given.
     std::vector<WordSliceBlock> Write(
@@ -98,6 +81,52 @@ protected:
     }
 
     int m_endLine = 0;
+};
+
+class PrnWordSliceTablesTest : public PrnWordSliceProbeTest
+{
+protected:
+    void SetUp() override
+    {
+        PrnWordSliceProbeTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SliceTableSite(Cl(), *m_case));
+    }
+    void TearDown() override
+    {
+        arn::CSliceList::SetDefault();
+        PrnWordSliceProbeTest::TearDown();
+    }
+    arn::CSpOverLoad* AddLoad(const char16_t* name, int kind, double x1, double x2, double q)
+    {
+        return AddSiteLoad(Cl(), *m_case, name, kind, x1, x2, q);
+    }
+    arn::CSpOverLoad* AddForce(const char16_t* name, double x, double addS, double decT)
+    {
+        return AddSiteForce(Cl(), *m_case, name, x, addS, decT);
+    }
+};
+
+// The shell's own section, for the residential-land summary.
+class PrnWordTakuchiTest : public PrnWordSliceProbeTest
+{
+protected:
+    // The designated slip in both states, its residential-land result by
+    // formula 10 computed about (20, 25) with Kh 0.2; only that print item
+    // selected (none for 0). Null when the calculation failed.
+    const arn::CTakuchiResult* Computed(int item)
+    {
+        DesignatedSlipCase(Cl(), *m_case);
+        m_case->m_nCalcType = 10;
+        arn::CTakuchiData& t = m_doc->GetTaisakukou()->GetTakuchi();
+        t.m_XO = 20;
+        t.m_YO = 25;
+        t.m_Kh = 0.2;
+        t.m_nFormula = 10;
+        t.m_print.fill(0);
+        if (item > 0)
+            t.m_print[size_t(item - 1)] = 1;
+        return t.Keisan(Cl(), *m_case) == arn::kCalcOk ? t.GetActiveRes(-1) : nullptr;
+    }
 };
 
 } // namespace
@@ -379,4 +408,99 @@ TEST_F(PrnWordSliceTablesTest, TheResidentialLandReportWritesItsSelectedItemsInO
     EXPECT_GE(detail, 0) << text.toStdString();
     EXPECT_GT(text.indexOf(u"スライス座標一覧"_s), detail);
     EXPECT_EQ(pages, 2);
+}
+
+TEST_F(PrnWordTakuchiTest, TheResidentialSummaryShowsItsMomentsOnceAndBothSegmentTables)
+{
+    const arn::CTakuchiResult* res = Computed(0);
+    ASSERT_NE(res, nullptr);
+    const auto blocks = Write(
+        [](CPrnManager& m) {
+            m.WordKaniReportTakuchiPic();
+            m.WordKaniReportTK(0);
+            m.WordKaniReportTK(1);
+        },
+        2);
+    const QString stem = u"ＫａｎｉＲｅｐｏｒｔＴＫ＿"_s;
+    QStringList tables = Names(blocks, stem);
+    ASSERT_FALSE(tables.isEmpty());
+    EXPECT_EQ(tables.front(), u"４Ｂ"_s);
+    EXPECT_EQ(tables.count(u"４Ｂ"_s), 1);
+    tables.removeFirst();
+    // Two tables, normal then seismic, each a head and rows.
+    const qsizetype second = tables.indexOf(u"８"_s);
+    ASSERT_GT(second, 1) << tables.join(u' ').toStdString();
+    EXPECT_EQ(tables.front(), u"６"_s);
+    for (qsizetype i = 1; i < tables.size(); ++i)
+        if (i != second)
+            EXPECT_EQ(tables[i], i < second ? u"７"_s : u"９"_s) << i;
+    EXPECT_EQ(tables.size(), 2 * second);
+    const auto pic = Of(blocks, stem + u"４Ｂ"_s).front();
+    EXPECT_EQ(pic.F(u"ＳｉｋｉＮａｍｅ"), u"二次元の分割法(フェレニウス式)"_s);
+    EXPECT_EQ(pic.F(u"ＭＲＮ"), Fixed(res->MR[0], 52));
+    EXPECT_EQ(pic.F(u"ＭＤＱ"), Fixed(res->MD[1], 53));
+    EXPECT_EQ(pic.F(u"Ｋｈ"), Fixed(0.2, 21));
+    EXPECT_FALSE(Of(blocks, u"Ｐｉｃｔｕｒｅ＿１４"_s).empty());
+    // The total rows close each table with the sums of the summary.
+    const auto normal = Of(blocks, stem + u"７"_s);
+    const auto seismic = Of(blocks, stem + u"９"_s);
+    ASSERT_FALSE(normal.empty());
+    ASSERT_FALSE(seismic.empty());
+    EXPECT_EQ(normal.back().F(u"Ｎｏ"), u"合計"_s);
+    EXPECT_EQ(normal.back().F(u"ＭＲＮ"), pic.F(u"ＭＲＮ"));
+    EXPECT_EQ(seismic.back().F(u"ＭＤＱ"), pic.F(u"ＭＤＱ"));
+    EXPECT_EQ(normal.front().F(u"Ｎｏ"), u"1"_s);
+}
+
+TEST_F(PrnWordSliceTablesTest, TheStandardReportsSliceItemsWriteTheirPagesThroughTheExport)
+{
+    AddLoad(u"端部", arn::CSpOverLoad::kSyutyu, 25, 25, 10);
+    AddForce(u"外", 100, 20, 10);
+    const std::array<int, 12> items = CalcPrintItems();
+    CalcPrintItems().fill(0);
+    CalcPrintItems()[9] = CalcPrintItems()[10] = 1;
+    const QString docx = m_dir.filePath(QStringLiteral("安定スライス.docx"));
+    CPrnManager manager;
+    manager.SetDocView(m_doc, &m_view, 0);
+    manager.SetCase(m_case);
+    const int written = manager.PrintWord(CString(docx));
+    CalcPrintItems() = items;
+    ASSERT_EQ(written, 1);
+    const auto breaks = std::count_if(manager.GetLastWordLog().begin(), manager.GetLastWordLog().end(),
+        [](const CWordLogEntry& e) { return e.block == CString(u"ＳｅｔＲｅｔｕｒｎ"); });
+    QString text, error;
+    int pages = 0;
+    ASSERT_TRUE(WordDocumentAsPdf(docx, m_dir.path(), true, text, pages, error)) << error.toStdString();
+    qsizetype at = 0;
+    for (const QString& word :
+        {u"スライス詳細集計表"_s, u"上載荷重集計表 (常時)"_s, u"範囲外"_s, u"スライス座標一覧"_s}) {
+        const qsizetype found = text.indexOf(word, at);
+        EXPECT_GE(found, 0) << word.toStdString() << "\n" << text.toStdString();
+        if (found >= 0)
+            at = found + word.size();
+    }
+    EXPECT_EQ(pages, int(breaks) + 1);
+}
+
+TEST_F(PrnWordTakuchiTest, TheResidentialReportsSummaryShowsTheMomentsOfTheResult)
+{
+    const arn::CTakuchiResult* res = Computed(1);
+    ASSERT_NE(res, nullptr);
+    const QString docx = m_dir.filePath(QStringLiteral("宅地総括.docx"));
+    CPrnManager manager;
+    manager.SetDocView(m_doc, &m_view, 19);
+    manager.SetCase(m_case);
+    ASSERT_EQ(manager.PrintWord(CString(docx)), 1);
+    QStringList tables;
+    for (const CWordLogEntry& e : manager.GetLastWordLog())
+        if (e.block.ToQString().startsWith(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＴＫ＿"_s))
+            tables << e.block.ToQString().mid(16, 1);
+    EXPECT_EQ(tables.count(u"４"_s), 1) << tables.join(u' ').toStdString();
+    EXPECT_GT(tables.indexOf(u"８"_s), tables.indexOf(u"６"_s));
+    QString text, error;
+    int pages = 0;
+    ASSERT_TRUE(WordDocumentAsPdf(docx, m_dir.path(), true, text, pages, error)) << error.toStdString();
+    for (const QString& word : {u"二次元の分割法(フェレニウス式)"_s, Fixed(res->MR[0], 52), Fixed(res->MD[0], 53),
+             Fixed(res->MR[1], 52), Fixed(res->MD[1], 53)})
+        EXPECT_TRUE(text.contains(word)) << word.toStdString() << "\n" << text.toStdString();
 }
