@@ -274,6 +274,8 @@ public:
     // case), for formula kinds 10 and 11.
     void WordKaniReportTakuchiPic();
     void WordKaniReportTK(int second);
+    // The residential-land data's list of every stored result.
+    void WordTakuchiRes();
 
     // The Word reports of the kinds (tarvis8/word).
     void WordStable();

@@ -504,3 +504,33 @@ TEST_F(PrnWordTakuchiTest, TheResidentialReportsSummaryShowsTheMomentsOfTheResul
              Fixed(res->MR[1], 52), Fixed(res->MD[1], 53)})
         EXPECT_TRUE(text.contains(word)) << word.toStdString() << "\n" << text.toStdString();
 }
+
+TEST_F(PrnWordTakuchiTest, TheResultListShowsEveryStoredResultInBothStates)
+{
+    ASSERT_NE(Computed(4), nullptr);
+    // A second result about (22, 27), now the active one.
+    arn::CTakuchiData& t = m_doc->GetTaisakukou()->GetTakuchi();
+    t.m_XO = 22;
+    t.m_YO = 27;
+    ASSERT_EQ(t.Keisan(Cl(), *m_case), arn::kCalcOk);
+    ASSERT_EQ(t.GetResSize(), 2);
+    const auto blocks = Write([](CPrnManager& m) { m.WordTakuchi(); });
+    const QStringList names = Names(blocks);
+    const qsizetype title = names.indexOf(u"ＴａｋｕｃｈｉＲｅｓ＿１Ｑ"_s);
+    ASSERT_GT(title, 0) << names.join(u' ').toStdString();
+    EXPECT_EQ(blocks[size_t(title - 1)].F(u"Ｔｉｔｌｅ"), u"計算結果一覧表"_s);
+    EXPECT_EQ(names.mid(title + 1),
+        (QStringList {u"Ｇｙｏｋａｎ＿３"_s, u"ＴａｋｕｃｈｉＲｅｓ＿ＨＥＡＤ＿２"_s,
+            u"ＴａｋｕｃｈｉＲｅｓ＿ＤＡＴＡ＿２"_s, u"ＴａｋｕｃｈｉＲｅｓ＿ＤＡＴＡ＿２"_s, u"Ｅｎｄ"_s}));
+    const auto rows = Of(blocks, u"ＴａｋｕｃｈｉＲｅｓ＿ＤＡＴＡ＿２"_s);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].F(u"ＸＯ"), Fixed(20, 33));
+    EXPECT_EQ(rows[1].F(u"Ｎｏ"), u"2"_s);
+    EXPECT_EQ(rows[1].F(u"ＹＯ"), Fixed(27, 33));
+    const arn::CTakuchiResult* second = t.GetActiveRes(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(rows[1].F(u"ＭＲＮ"), Fixed(second->MR[0], 52));
+    EXPECT_EQ(rows[1].F(u"ＭＤＱ"), Fixed(second->MD[1], 53));
+    // The case's own coefficient heads the seismic columns.
+    EXPECT_EQ(blocks[size_t(title)].F(u"Ｋｈ"), Fixed(m_case->m_Kh, 21));
+}
