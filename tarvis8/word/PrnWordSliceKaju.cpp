@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int kKajuPage = 41;
-const CString kKajuDash(u"－");
+const CString kWordKajuDash(u"－");
 
 // The case's seismic mode, set for one state's calculation and given back
 // on every way out.
@@ -248,7 +248,7 @@ private:
     void ClearLoadCells()
     {
         for (const char16_t* f : {u"Ｑ", u"ｑ１", u"ｑ２", u"α", u"Ｑｈ", u"ＱｖＮ", u"ＱｖＴ", u"ＱＮ"})
-            Set(f, kKajuDash);
+            Set(f, kWordKajuDash);
     }
     void ClearSliceCells()
     {
@@ -269,13 +269,13 @@ private:
     {
         CloseOpen();
         if (load.IsBunpu()) {
-            Set(u"Ｑ", kKajuDash);
-            Set(u"α", kKajuDash);
+            Set(u"Ｑ", kWordKajuDash);
+            Set(u"α", kWordKajuDash);
             Set(u"ｑ１", KajuV(rec.q1, 7, 39));
             Set(u"ｑ２", KajuV(rec.q2, 7, 39));
         } else {
-            Set(u"ｑ１", kKajuDash);
-            Set(u"ｑ２", kKajuDash);
+            Set(u"ｑ１", kWordKajuDash);
+            Set(u"ｑ２", kWordKajuDash);
             Set(u"Ｑ", KajuV(rec.Q, 7, 39));
             Set(u"α", KajuV(rec.alpha, 7, 40));
         }
