@@ -149,13 +149,7 @@ void CPrnManager::WordSliceSections(const arn::CSliceList& list, const std::func
 
 void CPrnManager::WordSliceFigure(const CString& id, const CString& block)
 {
-    // The figure's title, the picture in its block, then the explanation
-    // on a portrait page.
-    WordPut(CString(u"ＶＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿ＴＩＴＬＥ"));
-    m_nWordLine += 1;
-    WordInsertPicture(id, CRect(0, 0, 1240, 760));
-    WordPut(block);
-    m_nWordLine += 29;
-    WordPut(CString(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ１"));
-    WordPut(CString(u"ＶＰ＿ＳｌｉｃｅＰｉｃＥｘｐ＿０"));
+    // The figure, then the explanation on a portrait page.
+    WordSliceDanmenPic(id, block);
+    WordSlicePicExp(true);
 }
