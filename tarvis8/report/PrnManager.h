@@ -18,6 +18,7 @@
 #include "report/PrnPageInfo.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,8 @@ namespace arn {
 class CShape;
 
 class CNewmarkCommon;
+class CAnchorData;
+class CArcAnchorResult;
 class CTaisakukou;
 }
 
@@ -276,6 +279,42 @@ public:
     void WordKaniReportTK(int second);
     // The residential-land data's list of every stored result.
     void WordTakuchiRes();
+    // Anchor and geotextile options of the Word reports (tarvis8/word:
+    // PrnWordKaniAnchor, PrnWordKaniAnchorTables): the anchor-option summary
+    // with its tables. Each part writes nothing without the works of the mode
+    // (22 anchors, 24 geotextile layers) on the anchor driver.
+    void WordKaniReportAnchor();
+    void WordKaniReportAnchorOp1();
+    void WordKaniReportAnchorOp3();
+    void WordKaniReportAnchorArea();
+    void WordKaniReportAnchorOp2();
+    void WordKaniReportAnchorList();
+    // The geotextile-option summary and its anchorage tables
+    // (PrnWordKaniGeotext, PrnWordSliceGeotext); q of the option's case.
+    void WordKaniReportGeotext();
+    void WordKaniReportGeotextOp1();
+    void WordKaniReportGeotextOp1Body(int q);
+    void WordKaniReportGeotextArea();
+    void WordKaniReportGeotextOp2();
+    void WordKaniReportGeotextList(bool seismic);
+    void WordKaniReportGeotextOp3All();
+    void WordKaniReportGeotextOp3(bool seismic);
+    void WordSliceDetailGeotextAll();
+    void WordSliceDetailGeotext(bool seismic);
+    void WordSliceKajuGeotextAll();
+    void WordSliceKajuGeotext(bool seismic);
+    // The seismic setting of the option's case (0 without one).
+    int WordGeotextQuake() const;
+    // The driver's data while the works are of the mode and a document is
+    // open; the driver's computed result (null when never computed) and the
+    // state it is read in (1 when it has no normal state).
+    arn::CAnchorData* WordAnchorData(int mode) const;
+    const arn::CArcAnchorResult* WordAnchorResult() const;
+    static int WordAnchorState(const arn::CArcAnchorResult& r);
+    // Whether the report case's active slip face has a point.
+    bool WordHasSlipPoint() const;
+    // Empties fields a section sets only with a result.
+    void WordClearFields(std::initializer_list<const char16_t*> names);
 
     // The Word reports of the kinds (tarvis8/word).
     void WordStable();

@@ -3,13 +3,20 @@
 // geotextile reports of the repeated arcs, each laid when called after its
 // opening. Until their tables are laid each shows its title line and the
 // case's results.
+#include "outside/arncalc/SliceList.h"
+#include "outside/arninput/Case.h"
 #include "report/PrnARN.h"
+
+#include <memory>
+#include <vector>
 
 #include <vector>
 
 namespace arn {
 class CAnchor;
 class CAnchorData;
+class CConditionList;
+class CSlice;
 }
 
 // A value of the anchor and geotextile reports rounded for its digit code
@@ -28,6 +35,28 @@ std::vector<arn::CAnchor*> ArrangedCalcAnchors(arn::CAnchorData& data);
 // line instead of the length, and its row no reaction, anchorage or total
 // length.
 void PrintArcArrangement(CPrnARN& report, const arn::CAnchorData& data, const CString& form, bool geotext);
+
+// The slices of the soil over a layer's anchorage (between the point where
+// it leaves the slip and its far end), with the surcharges of the case
+// when they count.
+struct SigmaVSlices
+{
+    arn::CCase work;
+    arn::CSliceList list;
+    double total[2] = {0, 0};
+    bool made = false;
+    // The slices the tables list: those between the face's leaning sides
+    // (the slivers where the sides meet the ground weigh nothing).
+    std::vector<const arn::CSlice*> shown;
+};
+
+// A layer whose anchorage the anchorage tables list, the slices over it
+// (with the case's surcharges when they count) and a slice's vertical
+// surcharge in state q.
+bool IsSigmaVListed(const arn::CAnchor* a);
+std::unique_ptr<SigmaVSlices> MakeSigmaVSlices(
+    const arn::CConditionList& cl, const arn::CCase& c, const arn::CAnchor& layer, bool surcharge);
+double SigmaVSurcharge(const arn::CSlice& s, int q);
 
 class CPrnArcAnchor : public CPrnARN
 {

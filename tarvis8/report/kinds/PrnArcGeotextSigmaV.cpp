@@ -24,11 +24,6 @@
 
 using arn::isvalids;
 
-namespace {
-
-const char16_t* const kSigmaVForm = u"SliceDetailGeotext.gfm";
-const char16_t* const kSliceKajuForm = u"SliceKaju.gfm";
-
 // A layer whose anchorage the tables list: in the calculation with an
 // inclination and a point where it leaves the slip.
 bool IsSigmaVListed(const arn::CAnchor* a)
@@ -36,21 +31,11 @@ bool IsSigmaVListed(const arn::CAnchor* a)
     return a && a->m_bActive && a->m_nState != 1 && isvalids(a->m_theta) && a->m_cross.IsValidPoint();
 }
 
-// The slices of the soil over a layer's anchorage (between the point where
-// it leaves the slip and its far end), with the surcharges of the case
-// when they count.
-struct SigmaVSlices
-{
-    arn::CCase work;
-    arn::CSliceList list;
-    double total[2] = {0, 0};
-    bool made = false;
-    // The slices the tables list: those between the face's leaning sides
-    // (the slivers where the sides meet the ground weigh nothing).
-    std::vector<const arn::CSlice*> shown;
-};
+namespace {
 
 constexpr double kSigmaVSliver = 1e-4;
+
+} // namespace
 
 std::unique_ptr<SigmaVSlices> MakeSigmaVSlices(
     const arn::CConditionList& cl, const arn::CCase& c, const arn::CAnchor& layer, bool surcharge)
@@ -92,6 +77,11 @@ std::unique_ptr<SigmaVSlices> MakeSigmaVSlices(
     return s;
 }
 
+namespace {
+
+const char16_t* const kSigmaVForm = u"SliceDetailGeotext.gfm";
+const char16_t* const kSliceKajuForm = u"SliceKaju.gfm";
+
 CString SigmaVRound(double v, int width, int code) { return ArcReportRound(v, width, code); }
 
 CString SigmaVPlain(double v, int width, int code)
@@ -127,9 +117,9 @@ void OpenSigmaVTable(CPrnARN& report, const char16_t* table, int q, int unitSlot
     report.SetValue(unitSlot, CString(arn::CUnitFilter::IsEnableSIUnit() ? u"kN" : u"tf"));
 }
 
-double SigmaVSurcharge(const arn::CSlice& s, int q) { return s.m_kaju[q ? 1 : 0].QvN; }
-
 } // namespace
+
+double SigmaVSurcharge(const arn::CSlice& s, int q) { return s.m_kaju[q ? 1 : 0].QvN; }
 
 void CPrnArcGeotext::PrintSigmaV()
 {

@@ -26,17 +26,7 @@
 
 namespace {
 
-// A block name without the common prefix, with the fields it showed.
-struct WordCondBlock
-{
-    QString name;
-    std::map<CString, CString> fields;
-    QString Field(const char16_t* f) const
-    {
-        const auto it = fields.find(CString(f));
-        return it == fields.end() ? QStringLiteral("<none>") : it->second.ToQString();
-    }
-};
+using WordCondBlock = CWordLoggedBlock;
 
 class PrnWordConditionsTest : public KindReportConditionsFixture
 {
@@ -52,13 +42,7 @@ protected:
         CPrnWordSectionProbe probe(manager, line, CString(m_template));
         write(manager);
         m_endLine = probe.Line();
-        std::vector<WordCondBlock> out;
-        for (const CWordLogEntry& e : probe.Word().GetLog()) {
-            QString name = e.block.ToQString();
-            if (name.startsWith(QStringLiteral("ＶＰ＿")))
-                name = name.mid(3);
-            out.push_back({name, e.fields});
-        }
+        std::vector<WordCondBlock> out = probe.Blocks(QStringLiteral("ＶＰ＿"));
         if (!path.isEmpty()) {
             EXPECT_NE(probe.Word().SaveAs(CString(path)), 0) << probe.Word().GetLastError().ToUtf8();
         }

@@ -9,7 +9,30 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <map>
 #include <memory>
+#include <vector>
+
+// A block of the server's log, its name without a common prefix, with the
+// fields it showed.
+struct CWordLoggedBlock
+{
+    QString name;
+    std::map<CString, CString> fields;
+    QString Field(const char16_t* f) const
+    {
+        const auto it = fields.find(CString(f));
+        return it == fields.end() ? QStringLiteral("<none>") : it->second.ToQString();
+    }
+};
+
+inline const CWordLoggedBlock* FindLoggedBlock(const std::vector<CWordLoggedBlock>& blocks, const QString& name)
+{
+    for (const CWordLoggedBlock& b : blocks)
+        if (b.name == name)
+            return &b;
+    return nullptr;
+}
 
 // Opens the standard template for the sections a test writes.
 class CPrnWordSectionProbe
@@ -37,6 +60,18 @@ public:
     CPrnWordSectionProbe& operator=(const CPrnWordSectionProbe&) = delete;
     CWordServer& Word() { return *m_manager.m_pWord; }
     int& Line() { return m_manager.m_nWordLine; }
+    // The blocks inserted so far, a name starting with the prefix without it.
+    std::vector<CWordLoggedBlock> Blocks(const QString& prefix)
+    {
+        std::vector<CWordLoggedBlock> out;
+        for (const CWordLogEntry& e : Word().GetLog()) {
+            QString name = e.block.ToQString();
+            if (name.startsWith(prefix))
+                name = name.mid(prefix.size());
+            out.push_back({name, e.fields});
+        }
+        return out;
+    }
 
 private:
     CPrnManager& m_manager;
@@ -72,4 +107,16 @@ inline bool WordDocumentAsPdf(
         = QRegularExpression(QStringLiteral("Pages: +(\\d+)\\n")).match(QString::fromUtf8(output));
     pages = m.hasMatch() ? m.captured(1).toInt() : -1;
     return true;
+}
+
+// The document converted by LibreOffice into a PDF beside it; the PDF's
+// path, empty when the conversion failed (why in error).
+inline QString WordDocxToPdf(const QString& docx, QString& error)
+{
+    const QFileInfo info(docx);
+    QString text;
+    int pages = 0;
+    if (!WordDocumentAsPdf(docx, info.absolutePath(), false, text, pages, error))
+        return QString();
+    return info.absolutePath() + QStringLiteral("/") + info.completeBaseName() + QStringLiteral(".pdf");
 }

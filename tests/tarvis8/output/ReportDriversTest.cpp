@@ -26,6 +26,7 @@
 #include "report/AnchorStepState.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
+#include "tarvis8/output/AnchorRowsFixture.h"
 #include "outside/arncalc/anchor/ArcAnchorResult.h"
 #include "outside/arninput/StratumProp.h"
 #include "tarvis8/frame/ShellFixture.h"
@@ -1271,25 +1272,7 @@ TEST_F(AnchorReportTest, TheStabilityReportShowsTheDriversResultAndTheAnchorsSum
     const arn::CShape* ground = m_case->GetActiveShape(arn::kTerrain, Cl());
     ASSERT_NE(ground, nullptr);
     ASSERT_GE(ground->GetSize(), 2);
-    for (double t : {0.45, 0.6}) {
-        arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
-        const arn::CDPoint a = *ground->GetAt(0), b = *ground->GetAt(ground->GetSize() - 1);
-        area->m_x1 = area->m_x2 = a.x + t * (b.x - a.x);
-        area->m_y1 = area->m_y2 = ground->GetY(area->m_x1);
-        area->m_x2 += 1e-6;
-        area->m_nCount = 1;
-        area->m_theta = 20;
-        area->m_Td = 150;
-        area->m_pitch = 2;
-        area->m_Lf = 8;
-        area->m_La = 4;
-        // The upper row's design force is checked on its tendon alone.
-        if (t < 0.5) {
-            area->m_tendon.m_bTdCalc = area->m_tendon.m_bBy = 1;
-            area->m_tendon.m_Tus = 200;
-        }
-    }
-    data.MakeCalcAnchors();
+    AddTwoAnchorRows(data, *ground);
     arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
     driver.m_nKind = arn::CAnchorDriver::kCheck;
     driver.SetData(&data, m_case, &Cl());

@@ -1,0 +1,445 @@
+// The anchor-option summary of the Word reports on a case whose anchors the
+// planning library computed: its blocks and fields from the server's log,
+// and the document converted to PDF.
+#include "common/TestSupport.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/StratumProp.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/word/WordServer.h"
+#include "report/PrnManager.h"
+#include "tarvis8/output/AnchorRowsFixture.h"
+#include "tarvis8/output/GeotextSlopeFixture.h"
+#include "tarvis8/output/KindReportFixture.h"
+#include "tarvis8/output/PrnWordSectionProbe.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using WordAnchorBlock = CWordLoggedBlock;
+
+class PrnWordAnchorTest : public KindReportConditionsFixture
+{
+protected:
+    void SetUp() override
+    {
+        KindReportConditionsFixture::SetUp();
+        m_doc->GetTaisakukou()->SetMode(22);
+        arn::CStratumProp* soil = Cl().GetStratumProp(0);
+        ASSERT_NE(soil, nullptr);
+        soil->m_gammaT = soil->m_gammaSat = 18;
+        soil->m_c = 5;
+        soil->m_phi = 25;
+        ASSERT_NO_FATAL_FAILURE(SlipBelowTerrain());
+        arn::CAnchorData& data = Data();
+        const arn::CShape* ground = m_case->GetActiveShape(arn::kTerrain, Cl());
+        ASSERT_NE(ground, nullptr);
+        AddTwoAnchorRows(data, *ground);
+        arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+        driver.m_nKind = arn::CAnchorDriver::kCheck;
+        driver.SetData(&data, m_case, &Cl());
+        ASSERT_EQ(arn::CAnchorDriver::KeisanAnchor(Cl(), *m_case, data), arn::kCalcOk);
+        ASSERT_TRUE(data.GetResult().IsValid());
+    }
+    void TearDown() override
+    {
+        arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+        driver.SetData(nullptr, nullptr, nullptr);
+        driver.m_nKind = arn::CAnchorDriver::kCheck;
+        m_doc->GetTaisakukou()->SetMode(-1);
+        KindReportConditionsFixture::TearDown();
+    }
+    arn::CAnchorData& Data() { return m_doc->GetTaisakukou()->GetAnchor(); }
+
+    std::vector<WordAnchorBlock> Write(const std::function<void(CPrnManager&)>& write, const QString& path = QString())
+    {
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, 10);
+        manager.SetCase(m_case);
+        CPrnWordSectionProbe probe(manager, 0, CString());
+        write(manager);
+        std::vector<WordAnchorBlock> out = probe.Blocks(QStringLiteral("ＶＰ＿ＫａｎｉＲｅｐｏｒｔＡｎｃｈｏｒ"));
+        if (!path.isEmpty())
+            EXPECT_NE(probe.Word().SaveAs(CString(path)), 0) << probe.Word().GetLastError().ToUtf8();
+        return out;
+    }
+    static const WordAnchorBlock* Find(const std::vector<WordAnchorBlock>& blocks, const QString& name)
+    {
+        return FindLoggedBlock(blocks, name);
+    }
+    static std::vector<const WordAnchorBlock*> All(const std::vector<WordAnchorBlock>& blocks, const QString& name)
+    {
+        std::vector<const WordAnchorBlock*> out;
+        for (const WordAnchorBlock& b : blocks)
+            if (b.name == name)
+                out.push_back(&b);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(PrnWordAnchorTest, TheSummaryOfAComputedCaseReadsAsADocument)
+{
+    const arn::CArcAnchorResult& r = Data().GetResult();
+    Data().m_pFs[0] = r.m_AFs[0] - 0.01;
+    const QString docx = m_dir.filePath(QStringLiteral("アンカー.docx"));
+    const auto blocks = Write(
+        [](CPrnManager& m) {
+            m.WordKaniReportAnchor();
+            m.GetWord()->InsertBlock(CString(u"Ｅｎｄ"));
+        },
+        docx);
+    QStringList names;
+    for (const WordAnchorBlock& b : blocks)
+        names << b.name;
+    // The site block, the section figure and the check's summary block,
+    // then the tables and the effect check in their order.
+    const QStringList order {QStringLiteral("ＶＰ＿Ｐｉｃｔｕｒｅ＿１４"), QStringLiteral("Ｏｐ１＿１"),
+        QStringLiteral("Ｏｐ１＿３"), QStringLiteral("Ｏｐ２＿０"), QStringLiteral("Ｏｐ３＿０"),
+        QStringLiteral("Ｏｐ２＿７"), QStringLiteral("Ｏｐ３＿８")};
+    qsizetype at = 0;
+    for (const QString& n : order) {
+        at = names.indexOf(n, at);
+        EXPECT_GE(at, 0) << n.toStdString() << "\n" << names.join(u' ').toStdString();
+    }
+    const WordAnchorBlock* op1 = Find(blocks, QStringLiteral("Ｏｐ１＿１"));
+    ASSERT_NE(op1, nullptr);
+    const QString afs = Fixed(r.m_AFs[0], 13);
+    EXPECT_EQ(op1->Field(u"ＡｎｃＦｓ"), afs);
+    EXPECT_EQ(op1->Field(u"Ｆｓ"), Fixed(r.m_Fs[0], 13));
+    EXPECT_EQ(op1->Field(u"≦"), QStringLiteral("≧"));
+    EXPECT_EQ(op1->Field(u"Ｊｕｄｇｅ１"), QStringLiteral("OK"));
+    // Both anchors restrain; the sums row adds what the rows show.
+    double ph = 0;
+    for (int i = 0; i < Data().GetArrayAnchor().GetSize(); ++i)
+        ph += Data().GetArrayAnchor().GetAt(i)->m_Ph;
+    const auto rows = All(blocks, QStringLiteral("Ｏｐ２＿ＤＡＴＡ＿２"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->Field(u"Ｎｏ"), QStringLiteral("1"));
+    EXPECT_EQ(rows[1]->Field(u"Ｎｏ"), QStringLiteral("2"));
+    const WordAnchorBlock* sums = Find(blocks, QStringLiteral("Ｏｐ２＿４"));
+    ASSERT_NE(sums, nullptr);
+    EXPECT_EQ(sums->Field(u"Ｐｃｏｓ"), Fixed(ph, 39));
+    // Only the upper row's design force is checked: the second tendon row
+    // shows dashes.
+    const auto tendons = All(blocks, QStringLiteral("Ｏｐ２＿ＤＡＴＡ＿９"));
+    ASSERT_EQ(tendons.size(), 2u);
+    EXPECT_EQ(tendons[0]->Field(u"ｂｙ"), QStringLiteral("しない"));
+    EXPECT_EQ(tendons[0]->Field(u"Ｔｙｓ"), QStringLiteral("-"));
+    EXPECT_EQ(tendons[1]->Field(u"Ｎａｍｅ"), QStringLiteral("-"));
+
+    QString error;
+    const QString pdf = WordDocxToPdf(docx, error);
+    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty()) {
+        QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/anchor.pdf"));
+        QFile::copy(docx, QString::fromLocal8Bit(shots) + QStringLiteral("/anchor.docx"));
+    }
+    QByteArray output;
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &output, &error));
+    const QString text = QString::fromUtf8(output);
+    for (const QString& t : {QStringLiteral("アンカー力を考慮した安定計算報告書"), afs, QStringLiteral("OK"),
+             QStringLiteral("いる。"), QStringLiteral("範囲 1")})
+        EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("{{")));
+}
+
+TEST_F(PrnWordAnchorTest, AFactorWithTheAnchorsNotComputedShowsADashAndFails)
+{
+    struct Row
+    {
+        double afs;
+        const char* shown;
+        const char* mark;
+        const char* judge;
+        const char* sentence;
+    };
+    arn::CArcAnchorResult& r = Data().GetResult();
+    Data().m_pFs[0] = 1.2;
+    for (const Row& row : {Row {9e32, "-", "＜", "OUT", "いない。"}, Row {-9e32, "-", "＜", "OUT", "いない。"},
+             Row {1.2, nullptr, "≧", "OK", "いる。"}}) {
+        r.m_AFs[0] = row.afs;
+        const auto blocks = Write([](CPrnManager& m) {
+            m.WordKaniReportAnchorOp1();
+            m.WordKaniReportAnchorOp3();
+        });
+        const WordAnchorBlock* op1 = Find(blocks, QStringLiteral("Ｏｐ１＿１"));
+        const WordAnchorBlock* op3 = Find(blocks, QStringLiteral("Ｏｐ３＿１"));
+        ASSERT_TRUE(op1 && op3);
+        const QString shown = row.shown ? QString::fromUtf8(row.shown) : Fixed(1.2, 13);
+        EXPECT_EQ(op1->Field(u"ＡｎｃＦｓ"), shown) << row.afs;
+        EXPECT_EQ(op3->Field(u"Ｆｓ"), shown) << row.afs;
+        for (const WordAnchorBlock* b : {op1, op3}) {
+            EXPECT_EQ(b->Field(u"≦"), QString::fromUtf8(row.mark)) << row.afs;
+            EXPECT_EQ(b->Field(u"Ｊｕｄｇｅ１"), QString::fromUtf8(row.judge)) << row.afs;
+        }
+        EXPECT_EQ(op3->Field(u"Ｊｕｄｇｅ２"), QString::fromUtf8(row.sentence)) << row.afs;
+    }
+}
+
+TEST_F(PrnWordAnchorTest, WithoutAResultTheValuesOfAnEarlierSectionAreEmptied)
+{
+    const arn::CArcAnchorResult computed = Data().GetResult();
+    const auto blocks = Write([this, &computed](CPrnManager& m) {
+        m.WordKaniReportAnchorOp1();
+        Data().GetResult() = arn::CArcAnchorResult();
+        m.WordKaniReportAnchorOp1();
+        m.WordKaniReportAnchorOp3();
+        Data().GetResult() = computed;
+    });
+    const auto op1 = All(blocks, QStringLiteral("Ｏｐ１＿１"));
+    ASSERT_EQ(op1.size(), 2u);
+    EXPECT_NE(op1[0]->Field(u"ＡｎｃＦｓ"), QString());
+    for (const char16_t* f : {u"ＡｎｃＦｓ", u"Ｆｓ", u"Ｐｒ", u"Ｊｕｄｇｅ１", u"Ｓｉｋｉ"})
+        EXPECT_EQ(op1[1]->Field(f), QString()) << QString::fromUtf16(f).toStdString();
+    const WordAnchorBlock* op3 = Find(blocks, QStringLiteral("Ｏｐ３＿０"));
+    const WordAnchorBlock* judged = Find(blocks, QStringLiteral("Ｏｐ３＿１"));
+    ASSERT_TRUE(op3 && judged);
+    for (const char16_t* f : {u"Ｆｓ", u"Ｐｃｏｓ０", u"Ｓ"})
+        EXPECT_EQ(op3->Field(f), QString()) << QString::fromUtf16(f).toStdString();
+    EXPECT_EQ(judged->Field(u"Ｊｕｄｇｅ２"), QString());
+}
+
+TEST_F(PrnWordAnchorTest, TheEffectKindChoosesTheSumsShownAndTheRemark)
+{
+    struct Row
+    {
+        int effect;
+        bool pcos, psin;
+        const char16_t* remark;
+    };
+    for (const Row& row :
+        {Row {0, true, false, u"※ ΣPs=0 とする"}, Row {1, false, true, u"※ ΣPh=0 とする"}, Row {2, true, true, u""}}) {
+        Data().m_nEffect = row.effect;
+        const auto blocks = Write([](CPrnManager& m) {
+            m.WordKaniReportAnchorOp1();
+            m.WordKaniReportAnchorOp2();
+            m.WordKaniReportAnchorOp3();
+        });
+        const WordAnchorBlock* op1 = Find(blocks, QStringLiteral("Ｏｐ１＿１"));
+        const WordAnchorBlock* op3 = Find(blocks, QStringLiteral("Ｏｐ３＿０"));
+        const WordAnchorBlock* sums = Find(blocks, QStringLiteral("Ｏｐ２＿４"));
+        ASSERT_TRUE(op1 && op3 && sums);
+        EXPECT_EQ(op1->Field(u"Ｐｃｏｓ") == QStringLiteral("-"), !row.pcos) << row.effect;
+        EXPECT_EQ(op1->Field(u"Ｐｓｉｎ") == QStringLiteral("-"), !row.psin) << row.effect;
+        EXPECT_EQ(op3->Field(u"Ｐｃｏｓ０") == QStringLiteral("-"), !row.pcos) << row.effect;
+        EXPECT_EQ(op3->Field(u"Ｐｓｉｎ０") == QStringLiteral("-"), !row.psin) << row.effect;
+        EXPECT_EQ(sums->Field(u"Ｐｃｏｓ") == QStringLiteral("- "), !row.pcos) << row.effect;
+        EXPECT_EQ(sums->Field(u"Ｐｓｉｎ") == QStringLiteral("- "), !row.psin) << row.effect;
+        EXPECT_EQ(op3->Field(u"Ｒｅｍａｒｋ"), QString::fromUtf16(row.remark)) << row.effect;
+    }
+}
+
+TEST_F(PrnWordAnchorTest, AnArrangementPlaceWithoutItsAnchorShowsItsNumberOnly)
+{
+    // The second anchor no longer sits where the arrangement puts it, the
+    // first is left out of the calculation.
+    Data().GetArrayAnchor().GetAt(1)->m_x += 5;
+    Data().GetArrayAnchor().GetAt(0)->m_nState = 1;
+    const auto blocks = Write([](CPrnManager& m) { m.WordKaniReportAnchorOp2(); });
+    const auto rows = All(blocks, QStringLiteral("Ｏｐ２＿ＤＡＴＡ＿２"));
+    ASSERT_EQ(rows.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(rows[size_t(k)]->Field(u"Ｎｏ"), QString::number(k + 1));
+        for (const char16_t* f : {u"Ｔ", u"Ｐｏ", u"Ｐｃｏｓ", u"ｔａｎφ"})
+            EXPECT_EQ(rows[size_t(k)]->Field(f), QString()) << k;
+    }
+    const WordAnchorBlock* sums = Find(blocks, QStringLiteral("Ｏｐ２＿４"));
+    ASSERT_NE(sums, nullptr);
+    EXPECT_EQ(sums->Field(u"Ｐｃｏｓ"), Fixed(0, 39));
+}
+
+TEST_F(PrnWordAnchorTest, TheAreaTableNumbersAreasByTheirPlaceAndTheAnchorTableBreaksAtForty)
+{
+    // A second area left without an end point has no row; the third keeps
+    // its number. Forty-five anchors on the first area.
+    arn::CAnchorHaitiAreaArray& areas = Data().GetAreas();
+    areas.GetAt(0)->m_x2 = areas.GetAt(0)->m_x1 + 20;
+    areas.GetAt(0)->m_nCount = 45;
+    areas.GetAt(1)->m_nCount = -1;
+    arn::CAnchorHaitiArea* third = areas.AddNew();
+    *third = *areas.GetAt(1);
+    areas.GetAt(1)->m_x2 = -9e32;
+    const auto blocks = Write([](CPrnManager& m) { m.WordKaniReportAnchorArea(); });
+    const auto areaRows = All(blocks, QStringLiteral("Ｏｐ１＿ＤＡＴＡ＿５"));
+    ASSERT_EQ(areaRows.size(), 2u);
+    EXPECT_EQ(areaRows[0]->Field(u"Ａｒｅａ"), QStringLiteral("範囲 1"));
+    EXPECT_EQ(areaRows[1]->Field(u"Ａｒｅａ"), QStringLiteral("範囲 3"));
+    EXPECT_EQ(areaRows[1]->Field(u"Ｈｏｎ"), QStringLiteral(" "));
+    // From line 0: 6 + 3 + 2 area rows, one line of spacing, 2 + 2 heads:
+    // the rows start at line 16, so 24 rows fill the page to line 40.
+    int row = 0, breakAfter = -1, heads = 0;
+    bool anchors = false;
+    for (const WordAnchorBlock& b : blocks) {
+        if (b.name == QStringLiteral("Ｏｐ１＿ＨＥＡＤ＿８")) {
+            ++heads;
+            anchors = true;
+        } else if (anchors && b.name == QStringLiteral("Ｏｐ１＿ＤＡＴＡ＿９")) {
+            ++row;
+        } else if (anchors && b.name == QStringLiteral("ＳｅｔＲｅｔｕｒｎ")) {
+            breakAfter = row;
+        }
+    }
+    EXPECT_EQ(row, 46);
+    EXPECT_EQ(heads, 2);
+    EXPECT_EQ(breakAfter, 24);
+}
+
+namespace {
+
+// The geotextile option on a slope its calculation runs on: one layer in
+// the calculation and one left out, in the normal and the seismic state.
+class PrnWordGeotextTest : public PrnWordAnchorTest
+{
+protected:
+    void SetUp() override
+    {
+        KindReportConditionsFixture::SetUp();
+        MakeComputableSlope(Cl());
+        m_case->SetQuake(1);
+        m_case->m_Kh = 0.1;
+        arn::CAnchorData& data = MakeAnchoredGeotext(*m_doc->GetTaisakukou());
+        ASSERT_EQ(arn::CAnchorDriver::KeisanGeotext(Cl(), *m_case, data), arn::kCalcOk);
+        arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+        driver.m_nKind = arn::CAnchorDriver::kGeotext;
+        driver.SetData(&data, m_case, &Cl());
+        m_flags = arn::CAnchorDriver::printFlag;
+    }
+    void TearDown() override
+    {
+        arn::CAnchorDriver::printFlag = m_flags;
+        PrnWordAnchorTest::TearDown();
+    }
+    arn::CAnchorData& Geotext() { return m_doc->GetTaisakukou()->GetGeotext(); }
+    arn::CAnchorPrintFlag m_flags;
+};
+
+} // namespace
+
+TEST_F(PrnWordGeotextTest, BothStatesWriteTheSummaryTablesAndJudgementsInTurn)
+{
+    arn::CAnchorDriver::printFlag.stablePrint = 1;
+    arn::CAnchorDriver::printFlag.sigmaVPrint = 0;
+    const QString docx = m_dir.filePath(QStringLiteral("ジオ.docx"));
+    const auto blocks = Write(
+        [](CPrnManager& m) {
+            m.WordKaniReportGeotext();
+            m.GetWord()->InsertBlock(CString(u"Ｅｎｄ"));
+        },
+        docx);
+    QStringList names;
+    for (const WordAnchorBlock& b : blocks)
+        names << b.name;
+    const QString joined = names.join(u' ');
+    const QString p1 = QStringLiteral("ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＯｐ１＿");
+    const QString p2 = QStringLiteral("ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＯｐ２＿");
+    const QString p3 = QStringLiteral("ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＯｐ３＿");
+    EXPECT_TRUE(names.contains(p1 + QStringLiteral("１２"))) << joined.toStdString();
+    // The normal material table, a page break, the seismic one; then each
+    // judgement on a page of its own.
+    const auto tables = All(blocks, p2 + QStringLiteral("７"));
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(tables[0]->Field(u"ＮＱ"), QStringLiteral("常時"));
+    EXPECT_EQ(tables[1]->Field(u"ＮＱ"), QStringLiteral("地震時"));
+    const qsizetype second = names.indexOf(p2 + QStringLiteral("７"), names.indexOf(p2 + QStringLiteral("７")) + 1);
+    EXPECT_EQ(names[second - 1], QStringLiteral("ＳｅｔＲｅｔｕｒｎ"));
+    const auto judged = All(blocks, p3 + QStringLiteral("４"));
+    ASSERT_EQ(judged.size(), 2u);
+    for (qsizetype at = names.indexOf(p3 + QStringLiteral("４")); at >= 0;
+         at = names.indexOf(p3 + QStringLiteral("４"), at + 1))
+        EXPECT_EQ(names[at - 1], QStringLiteral("ＳｅｔＲｅｔｕｒｎ"));
+    // The layer left out shows its number only in both tables.
+    const auto rows = All(blocks, p2 + QStringLiteral("ＤＡＴＡ＿１２"));
+    ASSERT_EQ(rows.size(), 4u);
+    const arn::CArcAnchorResult& r = Geotext().GetResult();
+    const WordAnchorBlock* summary = Find(blocks, p1 + QStringLiteral("１２"));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->Field(u"ＡＦｓＮ"), Fixed(r.m_AFs[0], 13));
+    EXPECT_EQ(summary->Field(u"ＪｕｄｇｅＮ"), QString::fromUtf8(r.m_AFs[0] >= Geotext().m_pFs[0] ? "OK" : "OUT"));
+
+    QString error;
+    const QString pdf = WordDocxToPdf(docx, error);
+    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+        QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/geotext.pdf"));
+    QByteArray output;
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &output, &error));
+    const QString text = QString::fromUtf8(output);
+    for (const QString& t : {QStringLiteral("ジオテキスタイルを考慮した安定計算報告書"), Fixed(r.m_AFs[0], 13),
+             QStringLiteral("地震時の引張力"), QStringLiteral("常時の引張力")})
+        EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("{{")));
+}
+
+TEST_F(PrnWordGeotextTest, ABlankFactorFailsAndABlankPartOfTheForceAddsNothing)
+{
+    arn::CArcAnchorResult& r = Geotext().GetResult();
+    r.m_AFs[0] = 9e32;
+    arn::CAnchor* layer = nullptr;
+    for (int i = 0; i < Geotext().GetArrayAnchor().GetSize(); ++i)
+        if (Geotext().GetArrayAnchor().GetAt(i)->IsCalc())
+            layer = Geotext().GetArrayAnchor().GetAt(i);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(std::fabs(layer->m_theta) == 9e32, false);
+    struct Row
+    {
+        double part0, part1;
+        const char* shown;
+    };
+    for (const Row& row : {Row {12.5, -9e32, "12.5"}, Row {-9e32, -9e32, "-"}, Row {12.5, 2.5, "15.0"}}) {
+        layer->m_geo[0].part[0] = row.part0;
+        layer->m_geo[0].part[1] = row.part1;
+        const auto blocks = Write([](CPrnManager& m) {
+            m.WordKaniReportGeotextOp1Body(0);
+            m.WordKaniReportGeotextList(false);
+            m.WordKaniReportGeotextOp3(false);
+        });
+        const WordAnchorBlock* summary
+            = Find(blocks, QStringLiteral("ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＯｐ１＿１"));
+        const WordAnchorBlock* judged
+            = Find(blocks, QStringLiteral("ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＯｐ３＿６"));
+        ASSERT_TRUE(summary && judged);
+        EXPECT_EQ(summary->Field(u"ＡＦｓＮ"), QStringLiteral("-"));
+        EXPECT_EQ(summary->Field(u"≦Ｎ"), QStringLiteral("＜"));
+        EXPECT_EQ(summary->Field(u"ＪｕｄｇｅＮ"), QStringLiteral("OUT"));
+        EXPECT_EQ(judged->Field(u"Ｊｕｄｇｅ２"), QStringLiteral("いない。"));
+        const auto rows = All(blocks, QStringLiteral("ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＯｐ２＿ＤＡＴＡ＿１２"));
+        ASSERT_EQ(rows.size(), 2u);
+        const WordAnchorBlock* counted = rows[0]->Field(u"Ｔａｖａｉｌ").isEmpty() ? rows[1] : rows[0];
+        const QString shown = QString::fromUtf8(row.shown);
+        EXPECT_EQ(counted->Field(u"Ｔｒ"), shown == QStringLiteral("-") ? shown : Fixed(shown.toDouble(), 39));
+        const WordAnchorBlock* total
+            = Find(blocks, QStringLiteral("ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＯｐ２＿１４"));
+        ASSERT_NE(total, nullptr);
+        EXPECT_EQ(total->Field(u"Ｔｒ"), Fixed(shown == QStringLiteral("-") ? 0.0 : shown.toDouble(), 39));
+    }
+}
+
+TEST_F(PrnWordGeotextTest, TheAnchorageTableBreaksARowThatDoesNotFitAndRepeatsItsHead)
+{
+    const auto blocks = Write([](CPrnManager& m) { m.WordSliceDetailGeotext(false); });
+    const QString d = QStringLiteral("ＶＰ＿ＳｌｉｃｅＤｅｔａｉｌＧｅｏｔｅｘｔ＿");
+    // The title (2 lines), the table's lead (4), the layer's line (1) and
+    // head (3) leave 29 rows on the 39 lines of the first page; the rest
+    // go on under the head on the next.
+    ASSERT_GT(All(blocks, d + QStringLiteral("ＤＡＴＡ１")).size(), 29u);
+    int rows = 0, breaks = 0;
+    for (size_t at = 0; at < blocks.size(); ++at) {
+        if (blocks[at].name == d + QStringLiteral("ＤＡＴＡ１"))
+            ++rows;
+        if (blocks[at].name != QStringLiteral("ＳｅｔＲｅｔｕｒｎ"))
+            continue;
+        ++breaks;
+        EXPECT_EQ(rows, 29);
+        ASSERT_LT(at + 1, blocks.size());
+        EXPECT_EQ(blocks[at + 1].name, d + QStringLiteral("ＨＥＡＤ"));
+    }
+    EXPECT_EQ(breaks, 1);
+}
