@@ -42,6 +42,8 @@ class CNewmarkCommon;
 class CAnchorData;
 class CArcAnchorResult;
 class CTaisakukou;
+class CProjectLineData;
+class CAnchorData;
 }
 
 class CPrnManager
@@ -330,6 +332,23 @@ public:
     void WordSauseOp();
     void WordTakuchi();
 
+    // Construction-stage checks of the countermeasure Word report: the cut
+    // and fill stages, the anchor stages and the anchor-force detail
+    // (tarvis8/word/PrnWordKeikakuLine.cpp, PrnWordKeikakuAnchor.cpp,
+    // PrnWordKeikakuAnchorForce.cpp).
+    void WordKeikakuKirido();
+    void WordKeikakuMorido();
+    void WordKeikakuKiridoJouken();
+    void WordKeikakuKiridoKekka();
+    void WordKeikakuMoridoJouken();
+    void WordKeikakuMoridoKekka();
+    void WordKeikakuAnchor();
+    void WordKeikakuAnchorJouken();
+    void WordKeikakuAnchorKekka2();
+    void WordKeikakuPic(bool overall, bool landscape);
+    void WordKeikakuAnchor1();
+    void WordKeikakuAnchor4();
+
     // All-input-data Word report: one shape's coordinate list, one slip
     // face's list with segment shapes and strengths, the load tables of every
     // kind and state, one load table, the borings and the strata.
@@ -411,6 +430,13 @@ private:
     CString WordSliceInfoStem(const char16_t* stem) const;
     void WordSliceFigure(const CString& id, const CString& block);
     void WordSliceSections(const arn::CSliceList& list, const std::function<void(int)>& section);
+    // The construction-stage sections' plan: the cut or fill plan that ran,
+    // the anchor data of the countermeasure mode (12 or 13); null without.
+    arn::CProjectLineData* WordKeikakuPlan(bool fill) const;
+    arn::CAnchorData* WordKeikakuAnchorData() const;
+    void WordKeikakuLine(bool fill);
+    void WordKeikakuLineJouken(bool fill);
+    void WordKeikakuLineKekka(bool fill);
     void DispatchWord();
 
     CARNwinDoc* m_pDoc = nullptr;

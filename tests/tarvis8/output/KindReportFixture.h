@@ -6,6 +6,8 @@
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/StratumProp.h"
 #include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/ProjectLineData.h"
+#include "outside/arnplan/Taisakukou.h"
 #include "outside/printlayout/Form.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/LayoutPage.h"
@@ -109,4 +111,41 @@ protected:
 
     int m_bunkenFs = 0;
     int m_bunkenPFs = 0;
+};
+
+// The case with the document's countermeasure data, its mode given back
+// after the test.
+class KindReportWorksFixture : public KindReportFixture
+{
+protected:
+    void SetUp() override
+    {
+        KindReportFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_works = m_doc->GetTaisakukou();
+        ASSERT_NE(m_works, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_works)
+            m_works->SetMode(-1);
+        KindReportFixture::TearDown();
+    }
+    // The steps of a construction-stage plan: every one calculated, with its
+    // elevation, Fs, Pr and both volumes.
+    static void AddProjectSteps(arn::CProjectLineBase& base, int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            arn::CProjectStep& step = base.m_steps.emplace_back();
+            step.m_bCalc = 1;
+            step.m_checkY = 10 - 0.1 * i;
+            step.m_Fs = 1.1 + 0.01 * i;
+            step.m_Pr = 5.0 * i;
+            step.m_cut = 2.0 * i;
+            step.m_fill = 3.0 * i;
+        }
+    }
+
+    arn::CTaisakukou* m_works = nullptr;
 };

@@ -37,23 +37,9 @@
 
 namespace {
 
-class KindReportsTest : public KindReportFixture
+class KindReportsTest : public KindReportWorksFixture
 {
 protected:
-    void SetUp() override
-    {
-        KindReportFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        m_works = m_doc->GetTaisakukou();
-        ASSERT_NE(m_works, nullptr);
-    }
-    void TearDown() override
-    {
-        if (m_works)
-            m_works->SetMode(-1);
-        KindReportFixture::TearDown();
-    }
     // Lays the report kind through the manager; the blocks of every page.
     LaidPages Lay(int kind) { return LayPages(kind); }
     // The row blocks per page.
@@ -119,7 +105,6 @@ protected:
                     found.emplace_back(int(n) + 1, b.second);
         return found;
     }
-    arn::CTaisakukou* m_works = nullptr;
 };
 
 } // namespace
@@ -1096,25 +1081,6 @@ TEST_F(KindReportsTest, ComputedPileRangesPrintToPdf)
             EXPECT_TRUE(all.contains(Fixed(step->m_Fs2[0], 13))) << i << all.toStdString();
     }
 }
-
-namespace {
-
-// The steps of a construction-stage plan: every one calculated, with its
-// elevation, Fs, Pr and both volumes.
-void AddProjectSteps(arn::CProjectLineBase& base, int n)
-{
-    for (int i = 0; i < n; ++i) {
-        arn::CProjectStep& step = base.m_steps.emplace_back();
-        step.m_bCalc = 1;
-        step.m_checkY = 10 - 0.1 * i;
-        step.m_Fs = 1.1 + 0.01 * i;
-        step.m_Pr = 5.0 * i;
-        step.m_cut = 2.0 * i;
-        step.m_fill = 3.0 * i;
-    }
-}
-
-} // namespace
 
 TEST_F(KindReportsTest, ConstructionStageRowsBreakAfter30AndThen35)
 {
