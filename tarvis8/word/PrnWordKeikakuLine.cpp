@@ -11,6 +11,7 @@
 #include "outside/arninput/Shape.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/word/WordServer.h"
+#include "word/WordKeikakuShapes.h"
 #include "report/kinds/PrnPlanCase.h"
 
 #include <climits>
@@ -39,29 +40,6 @@ const KeikakuLineTexts kKeikakuLineFill {u"盛土施工時の安定度照査", u
 
 const char16_t* const kKeikakuJouken = u"ＶＰ＿ＫｅｉｋａｋｕＫｉｒｉｄｏＪｏｕｋｅｎ＿";
 const char16_t* const kKeikakuKekka = u"ＶＰ＿ＫｅｉｋａｋｕＫｉｒｉｄｏＫｅｋｋａ＿";
-
-// The escaped name of the case's active shape of that kind; empty without one.
-CString KeikakuShapeName(const arn::CCase& c, int kind)
-{
-    const arn::CConditionList* cl = GetConditionList();
-    const arn::CShape* shape = cl ? c.GetActiveShape(kind, *cl) : nullptr;
-    return shape ? CPrnManager::EscapeXml(shape->GetName()) : CString();
-}
-
-// A shape's name into the field; a case without that shape leaves the
-// field's "-" standing.
-void KeikakuShapeField(CWordServer& word, const char16_t* field, const arn::CCase& c, int kind)
-{
-    const CString name = KeikakuShapeName(c, kind);
-    if (!name.IsEmpty())
-        word.SetField(CString(field), name);
-}
-
-void KeikakuWaterField(CWordServer& word, const arn::CCase& c)
-{
-    const CString name = KeikakuShapeName(c, arn::kWaterLevel);
-    word.SetField(CString(u"ＷＬＤａｔａ"), name.IsEmpty() ? CString(u"(水位なし)") : name);
-}
 
 } // namespace
 
@@ -123,18 +101,19 @@ void CPrnManager::WordKeikakuLineJouken(bool fill)
         word.SetField(CString(f), CString(u"-"));
     word.SetField(CString(u"ｓｔｒＳｉｋｉ"), arn::CCalcDriver::CalcNameFromCase(after));
     word.SetField(CString(u"Ｆｓ"), FormatNum(plan->m_pFs, 13, true, none));
-    KeikakuShapeField(word, u"ＡｆｔＴｉｋｅｉ", after, arn::kTerrain);
+    wordkeikaku::ShapeField(word, u"ＡｆｔＴｉｋｅｉ", &after, arn::kTerrain);
     // The cut starts at the first range elevation, the fill ends there.
     word.SetField(CString(t.startField), FormatNum(fill ? plan->m_y2 : plan->m_y1, 34, true, none));
     word.SetField(CString(t.endField), FormatNum(fill ? plan->m_y1 : plan->m_y2, 34, true, none));
     if (fill) {
-        KeikakuShapeField(word, u"ＳｕｂｅｒｉＤａｔａ", after, arn::kSlideFace);
-        KeikakuWaterField(word, after);
+        wordkeikaku::ShapeField(word, u"ＳｕｂｅｒｉＤａｔａ", &after, arn::kSlideFace);
+        wordkeikaku::WaterField(word, &after);
     }
     if (const arn::CCase* before = base.GetBeforeCase()) {
-        KeikakuShapeField(word, u"ＢｅｆＴｉｋｅｉ", *before, arn::kTerrain);
-        KeikakuShapeField(word, u"ＳｕｂｅｒｉＤａｔａ", plan->m_nSlipFrom != 0 ? after : *before, arn::kSlideFace);
-        KeikakuWaterField(word, plan->m_nWaterFrom != 0 ? after : *before);
+        wordkeikaku::ShapeField(word, u"ＢｅｆＴｉｋｅｉ", before, arn::kTerrain);
+        wordkeikaku::ShapeField(
+            word, u"ＳｕｂｅｒｉＤａｔａ", plan->m_nSlipFrom != 0 ? &after : before, arn::kSlideFace);
+        wordkeikaku::WaterField(word, plan->m_nWaterFrom != 0 ? &after : before);
     }
     WordMidasi(CString(u"計算条件"), 0, false);
     word.InsertBlock(stem + CString(t.lastBlock));

@@ -1,5 +1,6 @@
 // The construction-stage sections of the countermeasure Word report, read
 // from the Word server's log: their blocks, page breaks and fields.
+#include "outside/arncalc/anchor/AnchorData.h"
 #include "outside/arninput/Shape.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/word/WordServer.h"
@@ -190,4 +191,224 @@ TEST_F(PrnWordKeikakuTest, StageSectionsWriteNothingWithoutTheirPlan)
     m_works->GetProject(0).ClearPlan();
     log = Write([](CPrnManager& m) { m.WordKeikakuKirido(); });
     EXPECT_EQ(log.size(), 1u);
+}
+
+namespace {
+
+const char16_t* const kAnchorStageRow = u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＫｅｋｋａ２＿ＤＡＴＡ＿１０";
+const char16_t* const kAnchorCutRow = u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＫｅｋｋａ２＿ＤＡＴＡ＿１４";
+const char16_t* const kAnchorForceFirst = u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒ１＿";
+
+// Steps 0 .. n-1, each installing one more anchor of slope β 10 + k and
+// Fs 1.0 + 0.01 k; step 0 the initial state.
+void AddAnchorStageSteps(arn::CAnchorData& data, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        arn::CAnchor* a = data.GetArrayAnchor().AddNew();
+        a->m_theta = 20;
+        a->m_beta = 10 + k;
+        arn::CAnchorStep& s = data.GetSteps().emplace_back();
+        s.m_nStep = k;
+        s.m_bCalc = 1;
+        s.m_nInstalled = k + 1;
+        s.m_result.m_AFs = {1.0 + 0.01 * k, -9e32};
+        s.m_remark = k == 0 ? CString(u"当初状態") : CString(u"施工Step");
+    }
+}
+
+// Rows of the landscape results table per page: counted from its section.
+std::vector<int> AnchorRowsPerPage(const std::vector<CWordLogEntry>& log, const char16_t* row)
+{
+    std::vector<int> pages;
+    for (const CWordLogEntry& e : log) {
+        if (e.block == CString(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ１") && pages.empty())
+            pages.push_back(0);
+        else if (!pages.empty() && e.block == CString(u"ＳｅｔＲｅｔｕｒｎ"))
+            pages.push_back(0);
+        else if (!pages.empty() && e.block == CString(row))
+            ++pages.back();
+        else if (!pages.empty() && e.block == CString(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ１"))
+            break;
+    }
+    return pages;
+}
+
+const CWordLogEntry* LastAnchorBlock(const std::vector<CWordLogEntry>& log, const CString& name)
+{
+    const CWordLogEntry* found = nullptr;
+    for (const CWordLogEntry& e : log)
+        if (e.block == name)
+            found = &e;
+    return found;
+}
+
+} // namespace
+
+TEST_F(PrnWordKeikakuTest, AnchorStageTableHolds18RowsThen22AndJudgesEachRow)
+{
+    m_works->SetMode(12);
+    arn::CAnchorData& data = m_works->GetAnchor();
+    data.m_pFs = {1.2, 1.0};
+    data.m_bStageTables = 1;
+    data.m_bDesignSheet = 0;
+    AddAnchorStageSteps(data, 41);
+    const auto log = Write([](CPrnManager& m) { m.WordKeikakuAnchor(); });
+    EXPECT_EQ(AnchorRowsPerPage(log, kAnchorStageRow), (std::vector<int> {18, 22, 1}));
+    EXPECT_EQ(Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＫｅｋｋａ２＿ＨＥＡＤ＿９").size(), 3u);
+    EXPECT_EQ(Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＫｅｋｋａ２＿ＦＯＯＴ＿１１").size(), 3u);
+    const auto rows = Blocks(log, kAnchorStageRow);
+    ASSERT_EQ(rows.size(), 41u);
+    EXPECT_EQ(Field(*rows[0], u"Ｄａｎ"), QStringLiteral("-")) << "the initial state has no stage";
+    EXPECT_EQ(Field(*rows[20], u"Ｆｓ"), Fixed(1.2, 13));
+    EXPECT_EQ(Field(*rows[20], u"判定"), QStringLiteral("OK")) << "Fs equal to the planned one";
+    EXPECT_EQ(Field(*rows[19], u"判定"), QStringLiteral("OUT"));
+    EXPECT_EQ(Field(*rows[19], u"β"), Fixed(29, 39));
+    EXPECT_EQ(Field(*rows[19], u"Ｘ"), QStringLiteral("-"));
+    const auto lead = Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＫｅｋｋａ２＿８");
+    ASSERT_EQ(lead.size(), 1u);
+    EXPECT_EQ(Field(*lead[0], u"ｓｔｒＡｎｃｈｏｒ"), QStringLiteral("上段から下段へ打設する。"));
+    // No detail after the table without the detail flag.
+    EXPECT_TRUE(Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒ１＿３").empty());
+    EXPECT_TRUE(Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＪｏｕｋｅｎ＿２１").empty());
+}
+
+TEST_F(PrnWordKeikakuTest, AnchorStageRowsLeftOutAndTheCutsEnd)
+{
+    m_works->SetMode(13);
+    arn::CAnchorData& data = m_works->GetProjectCutAnc().m_anchor;
+    data.m_bStageTables = 1;
+    AddAnchorStageSteps(data, 4);
+    for (arn::CAnchorStep& s : data.GetSteps())
+        s.m_bExclude = 1;
+    data.GetSteps()[3].m_remark = CString(u"切土末端");
+    data.GetSteps()[3].m_bCalc = 0;
+    const auto log = Write([](CPrnManager& m) { m.WordKeikakuAnchor(); });
+    // Left out: all but the first and, with a cut, the last.
+    const auto rows = Blocks(log, kAnchorCutRow);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(Field(*rows[1], u"ｓｔｒＢｉｋｏｕ"), QStringLiteral("切土末端"));
+    for (const char16_t* f : {u"Ｄａｎ", u"α", u"β"})
+        EXPECT_EQ(Field(*rows[1], f), QStringLiteral("-"));
+    EXPECT_EQ(Field(*rows[1], u"判定"), QStringLiteral("-"));
+    const auto memo = Blocks(log, u"ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１");
+    ASSERT_EQ(memo.size(), 1u);
+    EXPECT_EQ(Field(*memo[0], u"Ｔｉｔｌｅ"), QStringLiteral("切土 + アンカー工施工時の安定度照査"));
+    // Without the case before the cut its fields keep their dashes.
+    const auto cond = Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＪｏｕｋｅｎ＿１２");
+    ASSERT_EQ(cond.size(), 1u);
+    for (const char16_t* f : {u"ＢｅｆＴｉｋｅｉ", u"ＳｕｂｅｒｉＤａｔａ", u"ＷＬＤａｔａ", u"ＫｉｒｉｄｏＳｔａｒｔ",
+             u"ＫｉｒｉｄｏＥｎｄ"})
+        EXPECT_EQ(Field(*cond[0], f), QStringLiteral("-"));
+
+    // Another countermeasure mode writes nothing.
+    m_works->SetMode(11);
+    EXPECT_EQ(Write([](CPrnManager& m) { m.WordKeikakuAnchor(); }).size(), 1u);
+}
+
+TEST_F(PrnWordKeikakuTest, AnchorRangesListOnlyFilledRangesWithTheirTotal)
+{
+    m_works->SetMode(12);
+    arn::CAnchorData& data = m_works->GetAnchor();
+    data.m_bStageTables = 1;
+    auto log = Write([](CPrnManager& m) { m.WordKeikakuAnchor(); });
+    EXPECT_TRUE(Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＪｏｕｋｅｎ＿ＨＥＡＤ＿４").empty());
+    EXPECT_EQ(Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＪｏｕｋｅｎ＿７").size(), 1u);
+    EXPECT_TRUE(Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＫｅｋｋａ２＿ＨＥＡＤ＿９").empty());
+    for (int count : {3, 0, 2}) {
+        arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
+        area->m_x1 = 20;
+        area->m_y1 = 0;
+        area->m_x2 = 30;
+        area->m_y2 = 10;
+        area->m_nRefEnd = 1;
+        area->m_nCount = count;
+        area->m_hanare = 1;
+        area->m_tate = 3;
+        area->m_theta = 20;
+        area->m_Td = 150;
+        area->m_Lf = 8;
+        area->m_La = 4;
+    }
+    log = Write([](CPrnManager& m) { m.WordKeikakuAnchor(); });
+    const auto rows = Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＪｏｕｋｅｎ＿ＤＡＴＡ＿５");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(Field(*rows[0], u"ＰｏｓＲａｎｇｅ"), QStringLiteral("範囲  1"));
+    EXPECT_EQ(Field(*rows[1], u"ＰｏｓＲａｎｇｅ"), QStringLiteral("範囲  3"));
+    EXPECT_EQ(Field(*rows[0], u"ＡｎｃＣｔ"), QStringLiteral("  3"));
+    const auto foot = Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＪｏｕｋｅｎ＿ＦＯＯＴ＿６");
+    ASSERT_EQ(foot.size(), 1u);
+    EXPECT_EQ(Field(*foot[0], u"ＡｎｃＣｔ"), QStringLiteral("  5"));
+}
+
+TEST_F(PrnWordKeikakuTest, AnchorForceDetailBlocksFollowTheForceKindAndEffect)
+{
+    m_works->SetMode(12);
+    arn::CAnchorData& data = m_works->GetAnchor();
+    data.m_pFs = {1.02, 1.0};
+    AddAnchorStageSteps(data, 3);
+    data.GetSteps()[2].m_dT = 4.0;
+    data.m_nCurrentStep = 2; // Fs 1.02, β 12
+    data.m_bDesignSheet = 1;
+    data.m_bStageTables = 0;
+    struct Row
+    {
+        int force, variant, mode, layout;
+        const char16_t* first; // first block of the first page
+        const char16_t* total; // total-force block
+        const char16_t* effect; // result block; null for none
+        const char* sinTerm;
+        const char* cosTerm;
+    };
+    const CString a4(u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒ４＿");
+    for (const Row& r :
+        {Row {1, 1, 2, 0, u"０", u"０", u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒ４＿６", "sin(12.00)", "cos(12.00)"},
+            Row {0, 0, 1, 0, u"３", u"１", u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒ４＿８", "sin(12.00)", "0.0"},
+            Row {0, 0, 0, 3, u"３", u"１", u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒ４Ｓｕｂ＿７", "0.0", "cos(12.00)"},
+            Row {1, 2, 0, 0, u"０", u"０", nullptr, "0.0", "cos(12.00)"}}) {
+        data.m_nForceKind = r.force;
+        data.m_nSign = r.variant;
+        data.m_nEffect = r.mode;
+        data.m_nLayout = r.layout;
+        const auto log = Write([](CPrnManager& m) { m.WordKeikakuAnchor(); });
+        const std::string tag = std::to_string(r.force) + std::to_string(r.variant) + std::to_string(r.mode);
+        // The detail alone: no title line, the plan figure after it.
+        EXPECT_TRUE(Blocks(log, u"ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１").empty()) << tag;
+        EXPECT_EQ(Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＪｏｕｋｅｎ＿２１").size(), 1u) << tag;
+        const CWordLogEntry* first = LastAnchorBlock(log, CString(kAnchorForceFirst) + CString(r.first));
+        ASSERT_NE(first, nullptr) << tag;
+        const CWordLogEntry* check
+            = LastAnchorBlock(log, CString(kAnchorForceFirst) + CString(r.force ? u"２" : u"４"));
+        ASSERT_NE(check, nullptr) << tag;
+        EXPECT_EQ(Field(*check, u"≧"), Fixed(1.02, 13) + QStringLiteral(" ≧")) << tag;
+        EXPECT_EQ(Field(*check, u"判定"), Fixed(1.02, 13) + QStringLiteral(" … OK")) << tag;
+        EXPECT_EQ(Field(*first, u"β"), r.layout == 3 ? QStringLiteral("-  ") : QStringLiteral("12.00")) << tag;
+        EXPECT_EQ(Field(*first, u"ｓｔｒｔａｎφ"), r.mode == 0 ? QStringLiteral("-") : QString()) << tag;
+        // The allowable-force pages only for the computed force.
+        bool tendon = false;
+        for (const CWordLogEntry& e : log)
+            tendon = tendon || e.block.ToQString().startsWith(QStringLiteral("ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒ２＿"));
+        EXPECT_EQ(tendon, r.force == 1) << tag;
+        const CWordLogEntry* total = LastAnchorBlock(log, a4 + CString(r.total));
+        ASSERT_NE(total, nullptr) << tag;
+        const CWordLogEntry* conditions = LastAnchorBlock(log,
+            CString(r.layout == 3 ? u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒ４Ｓｕｂ＿１１"
+                                  : u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒ４＿１１"));
+        ASSERT_NE(conditions, nullptr) << tag;
+        // Variant 0 shows the increment with its sign turned.
+        EXPECT_EQ(Field(*conditions, u"ｄｔ"), Fixed(r.variant == 0 ? -4.0 : 4.0, 29)) << tag;
+        // Outside the table no result block at all; the judgement follows.
+        const CWordLogEntry* effect = r.effect ? LastAnchorBlock(log, CString(r.effect)) : nullptr;
+        if (r.effect) {
+            ASSERT_NE(effect, nullptr) << tag;
+            EXPECT_EQ(Field(*effect, u"ｓｉｎβ").toStdString(), r.sinTerm) << tag;
+            EXPECT_EQ(Field(*effect, u"ｃｏｓβ").toStdString(), r.cosTerm) << tag;
+        } else {
+            EXPECT_EQ(log[log.size() - 6].block, CString(u"ＶＰ＿Ｍｉｄａｓｉ＿１")) << tag;
+        }
+        const auto judge = Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒ４＿１１＿Ｊｕｄｇｅ");
+        ASSERT_EQ(judge.size(), 1u) << tag;
+        EXPECT_EQ(Field(*judge[0], u"判定"), QStringLiteral("OK")) << tag;
+        EXPECT_EQ(Field(*judge[0], u"≧"), QStringLiteral("≧")) << tag;
+        EXPECT_EQ(Field(*judge[0], u"ｓｔｒＭａｎｚｏｋｕ"), QStringLiteral("いる。")) << tag;
+    }
 }
