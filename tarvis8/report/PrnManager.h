@@ -359,6 +359,27 @@ public:
     void WordInpBoring();
     void WordInpTisou();
 
+    // The countermeasure Word report (tarvis8/word/PrnWordTaisaku*.cpp):
+    // the frames of the kinds, the planned-safety-factor header and the
+    // conditions and results sections of each kind.
+    void WordAutoCase();
+    void WordHaido();
+    void WordMorido();
+    void WordHaidoJouken();
+    void WordHaidoKekka();
+    void WordMoridoJouken();
+    void WordMoridoKekka();
+    // The shared body of the soil-removal (fill false) and counterweight
+    // fill sections; the fill-soil block the road report shows too.
+    void WordEarthwork(bool fill);
+    void WordEarthworkJouken(bool fill);
+    void WordEarthworkKekka(bool fill);
+    void WordMoridoSoil();
+    void WordTaisakuTitle(const CString& title);
+    void WordTaisakuKomidasi(const CString& title);
+    void WordTaisakuMidasi(const CString& title);
+    void WordTaisakuSpacer();
+
     // The kind drivers.
     void PrintStable();
     void PrintRepeatArc();

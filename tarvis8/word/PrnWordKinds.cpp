@@ -13,8 +13,6 @@ void CPrnManager::WordRepeatArcTansui() { WordCaseMemoPage(); }
 
 void CPrnManager::WordAutoTansui() { WordCaseMemoPage(); }
 
-void CPrnManager::WordTaisaku() { WordCaseMemoPage(); }
-
 void CPrnManager::WordNewmark() { WordCaseMemoPage(); }
 
 void CPrnManager::WordSauseOp() { WordCaseMemoPage(); }

@@ -1,0 +1,85 @@
+// The countermeasure Word report: one document per countermeasure or
+// planning kind, its section framed by the title, the input conditions
+// with the planned safety factors and the results.
+#include "report/PrnManager.h"
+
+#include "outside/arninput/Case.h"
+#include "outside/word/WordServer.h"
+
+void CPrnManager::WordTaisaku()
+{
+    CWordServer* word = GetWord();
+    if (!word)
+        return;
+    word->Open(GetPrnFolder() + CString(u"ARN_TAISAKU.docx"), TRUE);
+    switch (m_nPrintKind) {
+    case 1:
+        WordHaido();
+        break;
+    case 2:
+        WordMorido();
+        break;
+    default:
+        break;
+    }
+    word->InsertBlock(CString(u"Ｅｎｄ"));
+}
+
+void CPrnManager::WordAutoCase()
+{
+    CWordServer* word = GetWord();
+    if (!word || !m_pCase)
+        return;
+    const CString none;
+    word->SetField(CString(u"ＰＦｓＮ"), FormatNumRoundDown(m_pCase->m_PFs[0], 14, true, none));
+    word->SetField(CString(u"ＰＦｓＱ"), FormatNumRoundDown(m_pCase->m_PFs[1], 14, true, none));
+    word->SetField(CString(u"Ｋｈ"), FormatNum(m_pCase->m_Kh, 21, true, none));
+    switch (m_pCase->GetQuake()) {
+    case 0:
+        word->InsertBlock(CString(u"ＶＰ＿ＡｕｔｏＣａｓｅ＿Ｎ"));
+        m_nWordLine += 3;
+        break;
+    case 2:
+        word->InsertBlock(CString(u"ＶＰ＿ＡｕｔｏＣａｓｅ＿Ｑ"));
+        m_nWordLine += 3;
+        break;
+    default:
+        word->InsertBlock(CString(u"ＶＰ＿ＡｕｔｏＣａｓｅ＿ＮＱ"));
+        m_nWordLine += 4;
+        break;
+    }
+}
+
+void CPrnManager::WordTaisakuTitle(const CString& title)
+{
+    if (CWordServer* word = GetWord()) {
+        word->SetField(CString(u"ＨｅａｄＴｉｔｌｅ"), title);
+        word->InsertBlock(CString(u"ＶＰ＿ＡＲＮＴＡＩＳＡＫＵ＿ＴＩＴＬＥ"));
+    }
+    m_nWordLine += 3;
+}
+
+void CPrnManager::WordTaisakuKomidasi(const CString& title)
+{
+    if (CWordServer* word = GetWord()) {
+        word->SetField(CString(u"Ｋｏｍｉｄａｓｉ"), title);
+        word->InsertBlock(CString(u"ＶＰ＿ＡＲＮＴＡＩＳＡＫＵ＿Ｋｏｍｉｄａｓｉ"));
+    }
+    m_nWordLine += 1;
+}
+
+void CPrnManager::WordTaisakuMidasi(const CString& title)
+{
+    if (CWordServer* word = GetWord()) {
+        word->SetField(CString(u"Ｍｉｄａｓｉ"), title);
+        word->InsertBlock(CString(u"ＶＰ＿ＡＲＮＴＡＩＳＡＫＵ＿ＭＩＤＡＳＩ"));
+    }
+    m_nWordLine += 1;
+}
+
+void CPrnManager::WordTaisakuSpacer()
+{
+    if (CWordServer* word = GetWord())
+        word->InsertBlock(CString(u"ＳｐａｃｅＬｉｎｅ２"));
+    m_nWordLine += 1;
+}

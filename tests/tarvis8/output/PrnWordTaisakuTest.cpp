@@ -1,0 +1,278 @@
+// The countermeasure Word report: its frames, the planned-safety-factor
+// header and the sections of the kinds, read from the call log and from
+// the document converted to PDF.
+#include "outside/arnplan/EarthworkData.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/word/WordServer.h"
+#include "common/TestSupport.h"
+#include "tarvis8/output/KindReportFixture.h"
+
+#include <QRegularExpression>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using TaisakuWordLog = std::vector<CWordLogEntry>;
+
+class PrnWordTaisakuTest : public KindReportWorksFixture
+{
+protected:
+    TaisakuWordLog Write(int kind, const QString& name)
+    {
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, kind);
+        manager.SetCase(m_case);
+        EXPECT_EQ(manager.PrintWord(CString(m_dir.filePath(name))), 1) << kind;
+        return manager.GetLastWordLog();
+    }
+    // The document as text, and its page count.
+    QString PdfText(const QString& name, int* pages)
+    {
+        QByteArray output;
+        QString error;
+        QTemporaryDir profile;
+        EXPECT_TRUE(testsupport::RunTool(QStringLiteral("soffice"),
+            {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+                QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), m_dir.path(),
+                m_dir.filePath(name)},
+            &output, &error))
+            << error.toStdString();
+        const QString pdf = m_dir.filePath(QString(name).replace(QStringLiteral(".docx"), QStringLiteral(".pdf")));
+        if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+            QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/") + QFileInfo(pdf).fileName());
+        EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdfinfo"), {pdf}, &output, &error));
+        const QRegularExpressionMatch m
+            = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(output));
+        *pages = m.hasMatch() ? m.captured(1).toInt() : -1;
+        EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &output, &error));
+        return QString::fromUtf8(output);
+    }
+    static int CountBlocks(const TaisakuWordLog& log, const char16_t* block)
+    {
+        return int(
+            std::count_if(log.begin(), log.end(), [&](const CWordLogEntry& e) { return e.block == CString(block); }));
+    }
+    // The data rows between page breaks.
+    static std::vector<int> RowsPerPage(const TaisakuWordLog& log, const CString& row)
+    {
+        std::vector<int> pages {0};
+        for (const CWordLogEntry& e : log) {
+            if (e.block == CString(u"ＳｅｔＲｅｔｕｒｎ"))
+                pages.push_back(0);
+            pages.back() += e.block == row;
+        }
+        return pages;
+    }
+    static QString Field(const CWordLogEntry& e, const char16_t* name)
+    {
+        const auto it = e.fields.find(CString(name));
+        return it == e.fields.end() ? QStringLiteral("<none>") : it->second.ToQString();
+    }
+    // A step of a made-up plan, its values from i.
+    static arn::CPlanStep* AddTaisakuStep(arn::CPlanStepArray& steps, int i)
+    {
+        arn::CPlanStep* step = steps.AddNew();
+        step->m_h = 5 + 0.1 * i;
+        step->m_x = 30 + i;
+        step->m_y = 8;
+        step->m_width = 4;
+        step->m_Fs = {1.0 + 0.01 * i, 0.9};
+        step->m_Pr = {10.0 * i, 20.0};
+        step->m_cut = 3;
+        step->m_fill = 7;
+        return step;
+    }
+};
+
+TEST_F(PrnWordTaisakuTest, ComputedCounterweightFillShowsItsConditionsAndEveryRow)
+{
+    TwoStrata();
+    m_case->SetQuake(1);
+    m_case->m_PFs = {1.25, 1.05};
+    m_case->m_Kh = 0.15;
+    m_works->SetMode(1);
+    arn::CMoridoData& plan = m_works->GetMorido();
+    plan.m_nMode = 0;
+    arn::CEarthworkCondition& k = plan.GetCondition();
+    k.m_nRef = 1;
+    k.m_width = 4;
+    k.m_gradN = 1;
+    k.m_height = 1;
+    k.m_bermW = 1;
+    k.m_bermGrad = 0;
+    k.m_min = 1;
+    k.m_max = 2;
+    k.m_pitch = 0.5;
+    plan.m_material.m_name = CString(u"盛土<A>");
+    plan.m_material.m_gammaT = 19;
+    plan.m_material.m_gammaSat = 20;
+    plan.m_material.m_c = 5;
+    plan.m_material.m_phi = 30;
+    plan.Keisan(Cl(), *m_case);
+    ASSERT_GT(k.m_results.GetSize(), 0);
+    const TaisakuWordLog log = Write(2, QStringLiteral("押さえ盛土.docx"));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().block, CString(u"Ｅｎｄ"));
+    EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＡｕｔｏＣａｓｅ＿ＮＱ"), 1);
+    // Crest height varied from a given crest width: the toe is the result.
+    EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＨａｉｄｏＪｏｕｋｅｎ＿１"), 1);
+    EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿６"), 1);
+    int pages = 0;
+    const QString text = PdfText(QStringLiteral("押さえ盛土.docx"), &pages);
+    for (const char* s : {"押さえ盛土工計算", "入力条件", "計算結果", "盛土<A>", "1.25", "1.05", "0.15", "天端高変化"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
+    auto down = [](double v, int code) {
+        const int d = arn::CUnitFilter::ValidDigit(code);
+        const double p = std::pow(10.0, d);
+        return QString::number(std::floor(v * p + 1e-9) / p, 'f', d);
+    };
+    for (int i = 0; i < k.m_results.GetSize(); ++i)
+        if (const arn::CPlanStep* step = k.m_results.GetAt(i); step && step->m_Fs[0] > -1e32) {
+            EXPECT_TRUE(text.contains(down(step->m_Fs[0], 13))) << i << " " << text.toStdString();
+            EXPECT_TRUE(text.contains(down(step->m_Fs[1], 13))) << i << " " << text.toStdString();
+        }
+    EXPECT_EQ(pages, CountBlocks(log, u"ＳｅｔＲｅｔｕｒｎ") + 1);
+}
+
+TEST_F(PrnWordTaisakuTest, EarthworkRowsFillTheirPagesAndSkipAbsentSteps)
+{
+    // Lines before the first row: title 3, sub-heading 1, header 3 or 4,
+    // heading 1, conditions 3 (kind 2: fill soil 11 and a spacer first),
+    // spacer 1, sub-heading 1, head 2 + q. A row goes on while the page
+    // has lines up to 40, after a break under a new head.
+    struct Row
+    {
+        int kind, quake, records;
+        std::vector<int> rows;
+    };
+    for (const Row& r : {Row {1, 0, 25, {25}}, Row {1, 0, 64, {25, 38, 1}}, Row {2, 1, 11, {11}},
+             Row {2, 1, 49, {11, 37, 1}}, Row {2, 2, 13, {12, 1}}}) {
+        m_works->SetMode(r.kind - 1);
+        arn::CHaidoData& plan = r.kind == 1 ? m_works->GetHaido() : m_works->GetMorido();
+        plan.m_case = *m_case;
+        plan.m_case.SetQuake(r.quake);
+        plan.m_nMode = 0;
+        plan.GetCondition().m_nRef = 0;
+        plan.GetCondition().m_results.SetSize(0);
+        for (int i = 0; i < r.records; ++i)
+            AddTaisakuStep(plan.GetCondition().m_results, i);
+        const TaisakuWordLog log = Write(r.kind, QStringLiteral("rows.docx"));
+        // A given toe or shoulder: the width is the result.
+        const CString data = CString(
+            r.quake ? u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＤＡＴＡ＿１０" : u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＤＡＴＡ＿４");
+        EXPECT_EQ(RowsPerPage(log, data), r.rows) << r.kind << " " << r.quake << " " << r.records;
+        EXPECT_EQ(
+            CountBlocks(log,
+                r.quake ? u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿９" : u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿３"),
+            int(r.rows.size()));
+        EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＭｏｒｉｄｏＪｏｕｋｅｎ"), r.kind == 2 ? 1 : 0);
+    }
+
+    // An absent step writes no row and keeps its number; an empty list no head.
+    m_works->SetMode(0);
+    arn::CHaidoData& plan = m_works->GetHaido();
+    plan.m_case.SetQuake(0);
+    arn::CPlanStepArray& steps = plan.GetCondition().m_results;
+    steps.SetSize(0);
+    AddTaisakuStep(steps, 0);
+    steps.SetSize(3);
+    steps.SetAtNew(2)->m_h = 7.5;
+    TaisakuWordLog log = Write(1, QStringLiteral("gap.docx"));
+    std::vector<QString> numbers;
+    for (const CWordLogEntry& e : log)
+        if (e.block == CString(u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＤＡＴＡ＿４"))
+            numbers.push_back(Field(e, u"Ｎｏ"));
+    EXPECT_EQ(numbers, (std::vector<QString> {QStringLiteral("1"), QStringLiteral("3")}));
+    steps.SetSize(0);
+    plan.m_case.SetCaseName(CString(u"計画"));
+    log = Write(1, QStringLiteral("empty.docx"));
+    EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿３"), 0);
+    EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＡＲＮＴＡＩＳＡＫＵ＿ＴＩＴＬＥ"), 1);
+}
+
+TEST_F(PrnWordTaisakuTest, EarthworkConditionVariantsAndHeaderLines)
+{
+    struct Row
+    {
+        int mode, ref, quake;
+        const char16_t* jouken; // null: none written
+        const char16_t* head;
+        const char16_t* data;
+        const char16_t* autoCase;
+    };
+    for (const Row& r : {Row {0, 0, 0, u"ＶＰ＿ＨａｉｄｏＪｏｕｋｅｎ＿２", u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿３",
+                             u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＤＡＴＡ＿４", u"ＶＰ＿ＡｕｔｏＣａｓｅ＿Ｎ"},
+             Row {0, 1, 2, u"ＶＰ＿ＨａｉｄｏＪｏｕｋｅｎ＿１", u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿６",
+                 u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＤＡＴＡ＿７", u"ＶＰ＿ＡｕｔｏＣａｓｅ＿Ｑ"},
+             // Mode 1 always has the point as the result.
+             Row {1, 0, 1, u"ＶＰ＿ＨａｉｄｏＪｏｕｋｅｎ＿３", u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿６",
+                 u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＤＡＴＡ＿７", u"ＶＰ＿ＡｕｔｏＣａｓｅ＿ＮＱ"},
+             Row {2, 0, 0, u"ＶＰ＿ＨａｉｄｏＪｏｕｋｅｎ＿５", u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿３",
+                 u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＤＡＴＡ＿４", u"ＶＰ＿ＡｕｔｏＣａｓｅ＿Ｎ"},
+             Row {2, 1, 0, u"ＶＰ＿ＨａｉｄｏＪｏｕｋｅｎ＿４", u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿０",
+                 u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＤＡＴＡ＿１", u"ＶＰ＿ＡｕｔｏＣａｓｅ＿Ｎ"},
+             Row {3, 0, 0, u"ＶＰ＿ＨａｉｄｏＪｏｕｋｅｎ＿７", u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿３",
+                 u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＤＡＴＡ＿４", u"ＶＰ＿ＡｕｔｏＣａｓｅ＿Ｎ"},
+             Row {3, 1, 0, u"ＶＰ＿ＨａｉｄｏＪｏｕｋｅｎ＿６", u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿０",
+                 u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＤＡＴＡ＿１", u"ＶＰ＿ＡｕｔｏＣａｓｅ＿Ｎ"},
+             Row {0, 5, 0, nullptr, u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿３",
+                 u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＤＡＴＡ＿４", u"ＶＰ＿ＡｕｔｏＣａｓｅ＿Ｎ"}}) {
+        m_works->SetMode(0);
+        arn::CHaidoData& plan = m_works->GetHaido();
+        plan.m_case = *m_case;
+        plan.m_case.SetQuake(r.quake);
+        plan.m_nMode = r.mode;
+        arn::CEarthworkCondition& k = plan.GetCondition();
+        k.m_nRef = r.ref;
+        k.m_gradN = 1.5;
+        k.m_min = 1;
+        k.m_results.SetSize(0);
+        // The rows that fill the first page when every block keeps its lines.
+        const int q = r.quake ? 1 : 0;
+        const int fits = 40 - (3 + 1 + (r.quake == 1 ? 4 : 3) + 1 + 3 + 1 + 1 + 2 + q);
+        for (int i = 0; i < fits + 1; ++i)
+            AddTaisakuStep(k.m_results, i)->m_angle = 2;
+        const TaisakuWordLog log = Write(1, QStringLiteral("variant.docx"));
+        const auto jouken = std::find_if(log.begin(), log.end(), [](const CWordLogEntry& e) {
+            return e.block.ToQString().startsWith(QStringLiteral("ＶＰ＿ＨａｉｄｏＪｏｕｋｅｎ"));
+        });
+        if (r.jouken) {
+            ASSERT_NE(jouken, log.end()) << r.mode << " " << r.ref;
+            EXPECT_EQ(jouken->block, CString(r.jouken)) << r.mode << " " << r.ref;
+            if (r.mode == 3)
+                EXPECT_FALSE(Field(*jouken, u"Ｍｉｎ").startsWith(QStringLiteral("1:")));
+            else
+                EXPECT_EQ(Field(*jouken, u"ＮｏｒｉＫｏｕｂａｉ"), QStringLiteral("1: ") + Fixed(1.5, 38));
+        } else {
+            EXPECT_EQ(jouken, log.end());
+        }
+        EXPECT_EQ(CountBlocks(log, r.autoCase), 1) << r.mode;
+        EXPECT_EQ(CountBlocks(log, r.head), 2) << r.mode << " " << r.ref;
+        const std::vector<int> rows = RowsPerPage(log, CString(r.data));
+        EXPECT_EQ(rows, (std::vector<int> {fits, 1})) << r.mode << " " << r.ref << " " << r.quake;
+        if (r.mode == 3)
+            for (const CWordLogEntry& e : log)
+                if (e.block.ToQString().startsWith(QStringLiteral("ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＤＡＴＡ"))) {
+                    EXPECT_TRUE(Field(e, u"Ｖａｌｕｅ１").startsWith(QStringLiteral("1: ")))
+                        << Field(e, u"Ｖａｌｕｅ１").toStdString();
+                    EXPECT_TRUE(Field(e, u"Ｖａｌｕｅ１").endsWith(QStringLiteral("  ")));
+                    break;
+                }
+    }
+}
+
+TEST_F(PrnWordTaisakuTest, CountermeasureDataWithoutThePlanWritesTheEndOnly)
+{
+    for (int kind : {1, 2}) {
+        m_works->SetMode(kind - 1);
+        const TaisakuWordLog log = Write(kind, QStringLiteral("none.docx"));
+        ASSERT_EQ(log.size(), 1u) << kind;
+        EXPECT_EQ(log.back().block, CString(u"Ｅｎｄ"));
+    }
+}
+
+} // namespace
