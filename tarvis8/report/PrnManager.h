@@ -374,11 +374,18 @@ public:
     void WordEarthwork(bool fill);
     void WordEarthworkJouken(bool fill);
     void WordEarthworkKekka(bool fill);
-    void WordMoridoSoil();
+    // road: the road plan's fill, its end strengths rounded down.
+    void WordMoridoSoil(bool road);
+    void WordRoadCut();
+    void WordRoadCutJouken();
+    void WordRoadCutKekka();
     void WordTaisakuTitle(const CString& title);
     void WordTaisakuKomidasi(const CString& title);
     void WordTaisakuMidasi(const CString& title);
     void WordTaisakuSpacer();
+    // A table row: on a page without room for it (limit lines), a page
+    // break and the head of headLines lines first.
+    void WordTaisakuRow(const CString& head, int headLines, const CString& data, int limit);
 
     // The kind drivers.
     void PrintStable();

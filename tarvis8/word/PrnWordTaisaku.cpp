@@ -19,6 +19,9 @@ void CPrnManager::WordTaisaku()
     case 2:
         WordMorido();
         break;
+    case 3:
+        WordRoadCut();
+        break;
     default:
         break;
     }
@@ -81,5 +84,19 @@ void CPrnManager::WordTaisakuSpacer()
 {
     if (CWordServer* word = GetWord())
         word->InsertBlock(CString(u"ＳｐａｃｅＬｉｎｅ２"));
+    m_nWordLine += 1;
+}
+
+void CPrnManager::WordTaisakuRow(const CString& head, int headLines, const CString& data, int limit)
+{
+    CWordServer* word = GetWord();
+    if (!word)
+        return;
+    if (m_nWordLine + 1 >= limit) {
+        WordSetReturn();
+        word->InsertBlock(head);
+        m_nWordLine += headLines;
+    }
+    word->InsertBlock(data);
     m_nWordLine += 1;
 }

@@ -6,6 +6,7 @@
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/EarthworkData.h"
+#include "outside/arnplan/KiriMoriData.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/word/WordServer.h"
 #include "report/kinds/PrnPlanCase.h"
@@ -80,13 +81,14 @@ void CPrnManager::WordEarthwork(bool fill)
     m_pCase = reportCase;
 }
 
-void CPrnManager::WordMoridoSoil()
+void CPrnManager::WordMoridoSoil(bool road)
 {
     CWordServer* word = GetWord();
     if (!word || !m_pTaisakukou)
         return;
     const arn::CMoridoData& plan = m_pTaisakukou->GetMorido();
-    const arn::CFillMaterial& m = plan.m_material;
+    const arn::CKiriMoriData& roadPlan = m_pTaisakukou->GetKiriMori();
+    const arn::CFillMaterial& m = road ? roadPlan.m_material : plan.m_material;
     const CString none;
     word->SetField(CString(u"Ｍｏｒｉｄｏ"), CString(u"地層"));
     word->SetField(CString(u"Ｎａｍｅ"), EscapeXml(m.m_name));
@@ -102,19 +104,26 @@ void CPrnManager::WordMoridoSoil()
     word->SetField(CString(u"Ｍａｔｔａｎ"), treatment(m.m_nToe));
     word->SetField(CString(u"Ｔｏｕｂｕ"), treatment(m.m_nHead));
     auto strength = [&](const char16_t* n, double c, double phi) {
-        word->SetField(CString(u"Ｆａｉ") + CString(n), FormatNum(EarthworkWordRounded(phi, 10), 10, true, none));
+        auto format = road ? &CPrnManager::FormatNumRoundDown : &CPrnManager::FormatNum;
+        word->SetField(CString(u"Ｆａｉ") + CString(n), format(EarthworkWordRounded(phi, 10), 10, true, none));
         word->SetField(CString(u"ＴａｎＦａｉ") + CString(n), FormatTanDeg(phi, true));
-        word->SetField(CString(u"Ｃ") + CString(n), FormatNum(EarthworkWordRounded(c, 3), 3, true, none));
+        word->SetField(CString(u"Ｃ") + CString(n), format(EarthworkWordRounded(c, 3), 3, true, none));
     };
     // Each end starts from the fill's own strength: where an end gives
     // none the slip keeps the fill's there, as the calculation runs it
     // (starting the head from the toe's values would show the toe's).
     double c = m.m_c, phi = m.m_phi;
-    plan.GetMattanKyoudo(c, phi);
+    if (road)
+        roadPlan.GetMattanKyoudo(c, phi);
+    else
+        plan.GetMattanKyoudo(c, phi);
     strength(u"１", c, phi);
     c = m.m_c;
     phi = m.m_phi;
-    plan.GetToubuKyoudo(c, phi);
+    if (road)
+        roadPlan.GetToubuKyoudo(c, phi);
+    else
+        plan.GetToubuKyoudo(c, phi);
     strength(u"２", c, phi);
     word->InsertBlock(CString(u"ＶＰ＿ＭｏｒｉｄｏＪｏｕｋｅｎ"));
     m_nWordLine += 11;
@@ -128,7 +137,7 @@ void CPrnManager::WordEarthworkJouken(bool fill)
     const EarthworkWordTexts& texts = fill ? kMoridoWordTexts : kHaidoWordTexts;
     const arn::CHaidoData& plan = EarthworkWordPlan(*m_pTaisakukou, fill);
     if (fill) {
-        WordMoridoSoil();
+        WordMoridoSoil(false);
         WordTaisakuSpacer();
     }
     const int mode = EarthworkWordMode(plan);
@@ -250,12 +259,6 @@ void CPrnManager::WordEarthworkKekka(bool fill)
         set(u"ＦｓＱ", down(step->m_Fs[1], 13));
         set(u"ＰｒＱ", down(step->m_Pr[1], 25));
         set(u"ＶａｌｕｅＶ", down(fill ? step->m_fill : step->m_cut, 38));
-        if (m_nWordLine + 1 >= 41) {
-            WordSetReturn();
-            word->InsertBlock(head);
-            m_nWordLine += 2 + q;
-        }
-        word->InsertBlock(data);
-        m_nWordLine += 1;
+        WordTaisakuRow(head, 2 + q, data, 41);
     }
 }

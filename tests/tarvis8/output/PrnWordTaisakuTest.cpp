@@ -2,6 +2,7 @@
 // header and the sections of the kinds, read from the call log and from
 // the document converted to PDF.
 #include "outside/arnplan/EarthworkData.h"
+#include "outside/arnplan/KiriMoriData.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/word/WordServer.h"
 #include "common/TestSupport.h"
@@ -265,9 +266,61 @@ TEST_F(PrnWordTaisakuTest, EarthworkConditionVariantsAndHeaderLines)
     }
 }
 
+TEST_F(PrnWordTaisakuTest, RoadResultsOpenTheirPageAndHoldFiftyOneLowerLines)
+{
+    m_works->SetMode(2);
+    arn::CKiriMoriData& road = m_works->GetKiriMori();
+    road.m_case = *m_case;
+    road.m_steps[0] = {1.5, 2, 1, 0.05, 1, 0};
+    road.m_steps[3] = {2, 2, 1, 0.05, 1, 1};
+    // After the break: sub-heading 1, head 2 or 4; a row goes on while the
+    // page has lines up to 50, a following page under its head alone.
+    struct Row
+    {
+        int quake, mode, records;
+        std::vector<int> rows;
+    };
+    for (const Row& r : {Row {0, 0, 0, {0}}, Row {0, 0, 47, {0, 47}}, Row {0, 1, 97, {0, 47, 48, 2}},
+             Row {1, 0, 46, {0, 45, 1}}, Row {2, 1, 93, {0, 45, 46, 2}}}) {
+        road.m_case.SetQuake(r.quake);
+        road.m_nMode = r.mode;
+        for (arn::CPlanStepArray& list : road.m_results)
+            list.SetSize(0);
+        for (int i = 0; i < r.records; ++i)
+            road.GetResults().AddNew()->m_h = i;
+        const TaisakuWordLog log = Write(3, QStringLiteral("road.docx"));
+        const CString data(r.quake ? u"ＶＰ＿ＲｏａｄＣｕｔ＿ＤＡＴＡ＿６" : u"ＶＰ＿ＲｏａｄＣｕｔ＿ＤＡＴＡ＿３");
+        EXPECT_EQ(RowsPerPage(log, data), r.rows) << r.quake << " " << r.mode << " " << r.records;
+        // Without rows there is no results heading.
+        int results = 0;
+        for (const CWordLogEntry& e : log)
+            results += e.block == CString(u"ＶＰ＿ＡＲＮＴＡＩＳＡＫＵ＿Ｋｏｍｉｄａｓｉ")
+                && Field(e, u"Ｋｏｍｉｄａｓｉ") == QStringLiteral("計算結果");
+        EXPECT_EQ(results, r.records ? 1 : 0);
+    }
+    const TaisakuWordLog log = Write(3, QStringLiteral("road.docx"));
+    std::vector<const CWordLogEntry*> shapes;
+    const CWordLogEntry* centre = nullptr;
+    for (const CWordLogEntry& e : log) {
+        if (e.block == CString(u"ＶＰ＿ＲｏａｄＣｕｔ＿０"))
+            shapes.push_back(&e);
+        if (e.block == CString(u"ＶＰ＿ＲｏａｄＣｕｔ＿１"))
+            centre = &e;
+    }
+    ASSERT_EQ(shapes.size(), 2u);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(Field(*shapes[0], u"Ｈｅａｄ"), QStringLiteral("左側"));
+    EXPECT_EQ(Field(*shapes[0], u"ＮｏｒｉＫｏｕｂａｉ１"), QStringLiteral(" 1: ") + Fixed(1.5, 38));
+    EXPECT_EQ(Field(*shapes[0], u"Ｄｉｒ１"), QStringLiteral("上方向"));
+    EXPECT_EQ(Field(*shapes[1], u"Ｈｅａｄ"), QStringLiteral("右側"));
+    EXPECT_EQ(Field(*shapes[1], u"Ｄｉｒ１"), QStringLiteral("下方向"));
+    EXPECT_EQ(Field(*centre, u"Ｈｅａｄ"), QString());
+    EXPECT_EQ(Field(*centre, u"Ｃｈａｎｇｅ"), QStringLiteral("道路センター標高変化"));
+}
+
 TEST_F(PrnWordTaisakuTest, CountermeasureDataWithoutThePlanWritesTheEndOnly)
 {
-    for (int kind : {1, 2}) {
+    for (int kind : {1, 2, 3}) {
         m_works->SetMode(kind - 1);
         const TaisakuWordLog log = Write(kind, QStringLiteral("none.docx"));
         ASSERT_EQ(log.size(), 1u) << kind;
