@@ -379,6 +379,12 @@ public:
     void WordRoadCut();
     void WordRoadCutJouken();
     void WordRoadCutKekka();
+    void WordUnderWater();
+    void WordUnderWaterJouken();
+    void WordUnderWaterKekka();
+    void WordHaneage();
+    void WordHaneageJouken();
+    void WordHaneageKekka();
     void WordTaisakuTitle(const CString& title);
     void WordTaisakuKomidasi(const CString& title);
     void WordTaisakuMidasi(const CString& title);

@@ -22,6 +22,12 @@ void CPrnManager::WordTaisaku()
     case 3:
         WordRoadCut();
         break;
+    case 4:
+        WordUnderWater();
+        break;
+    case 5:
+        WordHaneage();
+        break;
     default:
         break;
     }

@@ -2,6 +2,8 @@
 // header and the sections of the kinds, read from the call log and from
 // the document converted to PDF.
 #include "outside/arnplan/EarthworkData.h"
+#include "outside/arnplan/HaneageData.h"
+#include "outside/arnplan/TikaHenkaData.h"
 #include "outside/arnplan/KiriMoriData.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/word/WordServer.h"
@@ -318,9 +320,119 @@ TEST_F(PrnWordTaisakuTest, RoadResultsOpenTheirPageAndHoldFiftyOneLowerLines)
     EXPECT_EQ(Field(*centre, u"Ｃｈａｎｇｅ"), QStringLiteral("道路センター標高変化"));
 }
 
+TEST_F(PrnWordTaisakuTest, GroundwaterAndKickUpRowsFillTheirPages)
+{
+    // Before the rows: title 3, sub-heading 1, header 3 or 4, then heading 1
+    // and conditions 3 (kick-up: conditions 5 without a heading), spacer 1,
+    // sub-heading 1, head 2 + q (kick-up 3); rows go on while the page has
+    // lines up to 40.
+    struct Row
+    {
+        int kind, quake, records;
+        const char16_t* head;
+        const char16_t* data;
+        std::vector<int> rows;
+    };
+    for (const Row& r : {Row {4, 0, 64, u"ＶＰ＿ＵｎｄｅｒＷａｔｅｒ＿ＨＥＡＤ＿２",
+                             u"ＶＰ＿ＵｎｄｅｒＷａｔｅｒ＿ＤＡＴＡ＿３", {25, 38, 1}},
+             Row {4, 2, 61, u"ＶＰ＿ＵｎｄｅｒＷａｔｅｒ＿ＨＥＡＤ＿５", u"ＶＰ＿ＵｎｄｅｒＷａｔｅｒ＿ＤＡＴＡ＿６",
+                 {24, 37}},
+             Row {4, 1, 24, u"ＶＰ＿ＵｎｄｅｒＷａｔｅｒ＿ＨＥＡＤ＿５", u"ＶＰ＿ＵｎｄｅｒＷａｔｅｒ＿ＤＡＴＡ＿６",
+                 {23, 1}},
+             Row {5, 0, 24, u"ＶＰ＿Ｈａｎｅａｇｅ＿ＨＥＡＤ＿１", u"ＶＰ＿Ｈａｎｅａｇｅ＿ＤＡＴＡ＿２", {23, 1}},
+             Row {5, 1, 60, u"ＶＰ＿Ｈａｎｅａｇｅ＿ＨＥＡＤ＿４", u"ＶＰ＿Ｈａｎｅａｇｅ＿ＤＡＴＡ＿５", {22, 37, 1}},
+             Row {5, 2, 0, u"ＶＰ＿Ｈａｎｅａｇｅ＿ＨＥＡＤ＿１", u"ＶＰ＿Ｈａｎｅａｇｅ＿ＤＡＴＡ＿２", {0}}}) {
+        m_works->SetMode(r.kind - 1);
+        arn::CPlanStepArray* list = nullptr;
+        if (r.kind == 4) {
+            arn::CTikaHenkaData& tika = m_works->GetTika();
+            tika.m_case = *m_case;
+            tika.m_case.SetQuake(r.quake);
+            tika.m_nMode = r.quake == 0 ? 0 : 1;
+            list = &tika.GetResults();
+        } else {
+            arn::CHaneageData& hane = m_works->GetHaneage();
+            hane.m_case = *m_case;
+            hane.m_case.SetQuake(r.quake);
+            hane.m_nMode = r.quake;
+            list = &hane.GetSet().m_results;
+        }
+        list->SetSize(0);
+        for (int i = 0; i < r.records; ++i)
+            AddTaisakuStep(*list, i)->m_Fs = {1.5, 1.1};
+        const TaisakuWordLog log = Write(r.kind, QStringLiteral("water.docx"));
+        EXPECT_EQ(RowsPerPage(log, CString(r.data)), r.rows) << r.kind << " " << r.quake;
+        EXPECT_EQ(CountBlocks(log, r.head), r.records ? int(r.rows.size()) : 0) << r.kind << " " << r.quake;
+        if (r.kind == 5 && r.records) {
+            const auto row = std::find_if(
+                log.begin(), log.end(), [&](const CWordLogEntry& e) { return e.block == CString(r.data); });
+            ASSERT_NE(row, log.end());
+            if (r.quake == 0) {
+                EXPECT_EQ(Field(*row, u"ＦｓＶａｌｕｅ"), Fixed(1.5, 13));
+                const auto head = std::find_if(
+                    log.begin(), log.end(), [&](const CWordLogEntry& e) { return e.block == CString(r.head); });
+                EXPECT_EQ(Field(*head, u"ＮＱ"), QStringLiteral("(常時)"));
+            } else {
+                EXPECT_EQ(Field(*row, u"ＦｓＱ"), Fixed(1.1, 13));
+            }
+        }
+    }
+}
+
+TEST_F(PrnWordTaisakuTest, KickUpStrengthAndAngleAndTheWedgeTreatment)
+{
+    m_works->SetMode(4);
+    arn::CHaneageData& hane = m_works->GetHaneage();
+    hane.m_case = *m_case;
+    hane.m_nMode = 0;
+    arn::CHaneageData::Set& set = hane.GetSet();
+    set.m_nPosition = 1;
+    set.m_nStrength = 0;
+    hane.m_case.SetCaseName(CString(u"はね上げ"));
+    auto conditions = [&] {
+        const TaisakuWordLog log = Write(5, QStringLiteral("hane.docx"));
+        const auto it = std::find_if(log.begin(), log.end(),
+            [](const CWordLogEntry& e) { return e.block == CString(u"ＶＰ＿Ｈａｎｅａｇｅ＿０"); });
+        EXPECT_NE(it, log.end());
+        return it == log.end() ? CWordLogEntry() : *it;
+    };
+    // No row yet: the designated angle is empty; no strength: the stratum's.
+    CWordLogEntry e = conditions();
+    EXPECT_EQ(Field(e, u"Ａｎｇｌｅ"), QString());
+    EXPECT_EQ(Field(e, u"Ｐｏｓ"), QStringLiteral("水平"));
+    EXPECT_EQ(Field(e, u"Ｃ"), QStringLiteral("地層値"));
+    EXPECT_EQ(Field(e, u"ＴａｎＦａｉ"), QStringLiteral("地層値"));
+    AddTaisakuStep(set.m_results, 0)->m_angle = 30;
+    set.m_nStrength = 1;
+    set.m_c = 12;
+    e = conditions();
+    EXPECT_EQ(Field(e, u"Ａｎｇｌｅ"), Fixed(30, 39));
+    EXPECT_EQ(Field(e, u"Ｃ"), Fixed(12, 3));
+    EXPECT_EQ(Field(e, u"Ｆａｉ"), QString());
+    set.m_nPosition = 2;
+    e = conditions();
+    EXPECT_EQ(Field(e, u"Ｐｏｓ"), QStringLiteral("接線"));
+    EXPECT_EQ(Field(e, u"Ａｎｇｌｅ"), QStringLiteral("45-(地層φ/2)"));
+
+    m_works->SetMode(3);
+    arn::CTikaHenkaData& tika = m_works->GetTika();
+    tika.m_case = *m_case;
+    tika.m_nMode = 1;
+    AddTaisakuStep(tika.GetResults(), 0);
+    for (auto [cont, text] : {std::pair {0, u"平行"}, {1, u"延長"}, {2, u""}}) {
+        tika.m_wedge.m_nCont = cont;
+        const TaisakuWordLog log = Write(4, QStringLiteral("tika.docx"));
+        const auto it = std::find_if(log.begin(), log.end(),
+            [](const CWordLogEntry& w) { return w.block == CString(u"ＶＰ＿ＵｎｄｅｒＷａｔｅｒ＿１"); });
+        ASSERT_NE(it, log.end());
+        const QString shown = Field(*it, u"Ｊｏｕｋｅｎ");
+        EXPECT_EQ(shown == QStringLiteral("<none>") ? QString() : shown, QString::fromUtf16(text)) << cont;
+    }
+}
+
 TEST_F(PrnWordTaisakuTest, CountermeasureDataWithoutThePlanWritesTheEndOnly)
 {
-    for (int kind : {1, 2, 3}) {
+    for (int kind : {1, 2, 3, 4, 5}) {
         m_works->SetMode(kind - 1);
         const TaisakuWordLog log = Write(kind, QStringLiteral("none.docx"));
         ASSERT_EQ(log.size(), 1u) << kind;
