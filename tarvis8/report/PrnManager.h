@@ -36,6 +36,7 @@ class CWordServer;
 class QImage;
 
 namespace arn {
+class CPerDateGroundWaterData;
 class CShape;
 
 class CNewmarkCommon;
@@ -385,6 +386,14 @@ public:
     void WordHaneage();
     void WordHaneageJouken();
     void WordHaneageKekka();
+    void WordPerDateWater();
+    void WordPerDateWaterJouken();
+    void WordPerDateWaterKekka();
+    // The per-date data the report shows: the last calculation's when it
+    // has results, else the input.
+    arn::CPerDateGroundWaterData* WordPerDateData() const;
+    // The minimum (kind 0 or 2) and maximum (1 or 3) dates of one state.
+    void WordPerDateSummary(int minKind, int maxKind, bool seismic);
     void WordTaisakuTitle(const CString& title);
     void WordTaisakuKomidasi(const CString& title);
     void WordTaisakuMidasi(const CString& title);

@@ -28,6 +28,9 @@ void CPrnManager::WordTaisaku()
     case 5:
         WordHaneage();
         break;
+    case 16:
+        WordPerDateWater();
+        break;
     default:
         break;
     }

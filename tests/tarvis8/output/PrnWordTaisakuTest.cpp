@@ -5,6 +5,7 @@
 #include "outside/arnplan/HaneageData.h"
 #include "outside/arnplan/TikaHenkaData.h"
 #include "outside/arnplan/KiriMoriData.h"
+#include "outside/arnplan/PerDateGroundWaterData.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/word/WordServer.h"
 #include "common/TestSupport.h"
@@ -430,9 +431,115 @@ TEST_F(PrnWordTaisakuTest, KickUpStrengthAndAngleAndTheWedgeTreatment)
     }
 }
 
+TEST_F(PrnWordTaisakuTest, PerDateLevelsSpreadTheGaugesOverPagesOfColumns)
+{
+    m_works->SetMode(16);
+    arn::CPerDateGroundWaterData& input = m_works->GetPerDate(0);
+    input.m_case = *m_case;
+    input.m_case.SetQuake(1);
+    for (int g = 0; g < 5; ++g) {
+        arn::CPerDateGroundWaterGauge& gauge = input.AddGauge();
+        gauge.m_name = CString(u"孔") + CPrnManager::ToFullWidthNum(g);
+        gauge.m_headHigh = 20 + g;
+        gauge.m_pipeLength = 10;
+        gauge.m_x = 10.0 * g;
+    }
+    // Gauges without a date: the ends are not known.
+    TaisakuWordLog log = Write(16, QStringLiteral("perdate.docx"));
+    auto blocks = [&](const char16_t* name) {
+        std::vector<const CWordLogEntry*> out;
+        for (const CWordLogEntry& e : log)
+            if (e.block == CString(name))
+                out.push_back(&e);
+        return out;
+    };
+    auto heads = blocks(u"ＶＰ＿ＰｅｒＤａｔｅＷａｔｅｒ＿ＨＥＡＤ＿１");
+    auto gauges = blocks(u"ＶＰ＿ＰｅｒＤａｔｅＷａｔｅｒ＿ＨＥＡＤ＿１０");
+    ASSERT_EQ(heads.size(), 2u);
+    ASSERT_EQ(gauges.size(), 2u);
+    EXPECT_EQ(Field(*gauges[0], u"Ｘ１"), QStringLiteral("-"));
+    EXPECT_EQ(Field(*gauges[0], u"Ｙ１"), QStringLiteral("-"));
+    EXPECT_EQ(Field(*heads[0], u"Ｈｅａｄ１１"), QStringLiteral("左端水位"));
+    EXPECT_EQ(Field(*heads[0], u"Ｈｅａｄ３１"), QStringLiteral("孔０"));
+    EXPECT_EQ(Field(*heads[0], u"Ｈｅａｄ６１"), QStringLiteral("孔３"));
+    EXPECT_EQ(Field(*gauges[0], u"Ｘ６"), Fixed(30, 33));
+    // The second page: gauge 4 in column 1, the rest "-" and empty.
+    EXPECT_EQ(Field(*heads[1], u"Ｈｅａｄ１１"), QStringLiteral("孔４"));
+    EXPECT_EQ(Field(*heads[1], u"Ｈｅａｄ２１"), QStringLiteral("-"));
+    EXPECT_EQ(Field(*heads[1], u"Ｈｅａｄ２３"), QString());
+    EXPECT_EQ(Field(*gauges[1], u"Ｙ１"), Fixed(24, 34));
+    EXPECT_EQ(Field(*gauges[1], u"Ｙ２"), QString());
+    EXPECT_EQ(CountBlocks(log, u"ＳｅｔＲｅｔｕｒｎ"), 1);
+
+    // One gauge and 26 dates: title 3, sub-heading 1, header 4, heading 1
+    // and the two heads 6 leave 25 rows; the next page repeats the names.
+    arn::CPerDateGroundWaterData& one = m_works->GetPerDate(0);
+    one = arn::CPerDateGroundWaterData();
+    one.m_case = *m_case;
+    one.m_case.SetQuake(1);
+    one.AddGauge().m_name = CString(u"孔");
+    for (int s = 0; s < 26; ++s) {
+        arn::CPerDateGroundWater& date = one.AddSurvey();
+        date.m_time = CString(u"2024/01/") + CPrnManager::ToFullWidthNum(s);
+        date.m_leftX = 0;
+        date.m_leftWL = 5;
+        date.m_levels = {6.5};
+    }
+    log = Write(16, QStringLiteral("perdate.docx"));
+    EXPECT_EQ(RowsPerPage(log, CString(u"ＶＰ＿ＰｅｒＤａｔｅＷａｔｅｒ＿ＤＡＴＡ＿８")), (std::vector<int> {25, 1}));
+    EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＰｅｒＤａｔｅＷａｔｅｒ＿ＨＥＡＤ＿１"), 2);
+    EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＰｅｒＤａｔｅＷａｔｅｒ＿ＨＥＡＤ＿１０"), 1);
+    // No calculation yet: no results.
+    EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＰｅｒＤａｔｅＷａｔｅｒ＿１１"), 0);
+    const auto row = std::find_if(log.begin(), log.end(),
+        [](const CWordLogEntry& e) { return e.block == CString(u"ＶＰ＿ＰｅｒＤａｔｅＷａｔｅｒ＿ＤＡＴＡ＿８"); });
+    ASSERT_NE(row, log.end());
+    EXPECT_EQ(Field(*row, u"Ｗａ１"), Fixed(5, 34));
+    EXPECT_EQ(Field(*row, u"Ｗａ３"), Fixed(6.5, 34));
+}
+
+TEST_F(PrnWordTaisakuTest, PerDateResultsSummariseTheExtremesOfEachState)
+{
+    m_works->SetMode(16);
+    arn::CPerDateGroundWaterData& calc = m_works->GetPerDate(1);
+    calc.m_case = *m_case;
+    struct Date
+    {
+        double fsN, fsQ;
+    };
+    for (const Date& d : {Date {1.30, 1.05}, Date {1.10, 0.95}, Date {1.45, 1.15}}) {
+        arn::CPerDateGroundWater& date = calc.AddSurvey();
+        date.m_time = CString(u"日") + CPrnManager::ToFullWidthNum(calc.GetSurveyCount());
+        date.m_Fs = {d.fsN, d.fsQ};
+        date.m_Pr = {1, 2};
+        date.m_nStatus = 0;
+    }
+    for (int quake : {0, 1}) {
+        calc.m_case.SetQuake(quake);
+        const TaisakuWordLog log = Write(16, QStringLiteral("perdate-kekka.docx"));
+        std::vector<const CWordLogEntry*> sums;
+        for (const CWordLogEntry& e : log)
+            if (e.block == CString(u"ＶＰ＿ＰｅｒＤａｔｅＷａｔｅｒ＿１１"))
+                sums.push_back(&e);
+        ASSERT_EQ(sums.size(), quake ? 2u : 1u);
+        EXPECT_EQ(Field(*sums[0], u"ＮｏＭＩＮ"), QStringLiteral("2"));
+        EXPECT_EQ(Field(*sums[0], u"ＦｓＭＩＮ"), Fixed(1.10, 13));
+        EXPECT_EQ(Field(*sums[0], u"ＮｏＭＡＸ"), QStringLiteral("3"));
+        if (quake)
+            EXPECT_EQ(Field(*sums[1], u"ＦｓＭＩＮ"), Fixed(0.95, 13));
+        const CString head(
+            quake ? u"ＶＰ＿ＰｅｒＤａｔｅＷａｔｅｒ＿ＨＥＡＤ＿５" : u"ＶＰ＿ＰｅｒＤａｔｅＷａｔｅｒ＿ＨＥＡＤ＿２");
+        EXPECT_EQ(CountBlocks(log, head.GetString()), 1) << quake;
+        EXPECT_EQ(RowsPerPage(log,
+                      CString(quake ? u"ＶＰ＿ＰｅｒＤａｔｅＷａｔｅｒ＿ＤＡＴＡ＿６"
+                                    : u"ＶＰ＿ＰｅｒＤａｔｅＷａｔｅｒ＿ＤＡＴＡ＿３")),
+            (std::vector<int> {0, 3}));
+    }
+}
+
 TEST_F(PrnWordTaisakuTest, CountermeasureDataWithoutThePlanWritesTheEndOnly)
 {
-    for (int kind : {1, 2, 3, 4, 5}) {
+    for (int kind : {1, 2, 3, 4, 5, 16}) {
         m_works->SetMode(kind - 1);
         const TaisakuWordLog log = Write(kind, QStringLiteral("none.docx"));
         ASSERT_EQ(log.size(), 1u) << kind;
