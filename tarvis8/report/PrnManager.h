@@ -394,6 +394,12 @@ public:
     arn::CPerDateGroundWaterData* WordPerDateData() const;
     // The minimum (kind 0 or 2) and maximum (1 or 3) dates of one state.
     void WordPerDateSummary(int minKind, int maxKind, bool seismic);
+    void WordTaisakuPr();
+    void WordTaisakuPrKekka();
+    void WordTaisakuPrPic();
+    void WordTaisakuHane();
+    void WordTaisakuHaneJouken();
+    void WordTaisakuHaneKekka();
     void WordTaisakuTitle(const CString& title);
     void WordTaisakuKomidasi(const CString& title);
     void WordTaisakuMidasi(const CString& title);

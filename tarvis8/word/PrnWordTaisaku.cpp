@@ -28,6 +28,12 @@ void CPrnManager::WordTaisaku()
     case 5:
         WordHaneage();
         break;
+    case 8:
+        WordTaisakuPr();
+        break;
+    case 9:
+        WordTaisakuHane();
+        break;
     case 16:
         WordPerDateWater();
         break;

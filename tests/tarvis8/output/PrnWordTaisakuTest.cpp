@@ -1,18 +1,22 @@
 // The countermeasure Word report: its frames, the planned-safety-factor
 // header and the sections of the kinds, read from the call log and from
 // the document converted to PDF.
+#include "outside/arninput/Helpers.h"
 #include "outside/arnplan/EarthworkData.h"
 #include "outside/arnplan/HaneageData.h"
 #include "outside/arnplan/TikaHenkaData.h"
 #include "outside/arnplan/KiriMoriData.h"
+#include "outside/arnplan/KuihaniData.h"
 #include "outside/arnplan/PerDateGroundWaterData.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/word/WordServer.h"
 #include "common/TestSupport.h"
 #include "tarvis8/output/KindReportFixture.h"
+#include "tarvis8/output/KindReportSites.h"
 
 #include <QRegularExpression>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -537,9 +541,127 @@ TEST_F(PrnWordTaisakuTest, PerDateResultsSummariseTheExtremesOfEachState)
     }
 }
 
+TEST_F(PrnWordTaisakuTest, PileRangeByResistanceDrawsItsThreeFigures)
+{
+    NewmarkReportSlope(Cl(), *m_case);
+    m_case->SetQuake(0);
+    m_works->SetMode(8);
+    arn::CKuihaniData& pile = m_works->GetKuihani();
+    pile.m_teikou.m_pFs = 1.6;
+    pile.KeisanEffective(Cl(), *m_case);
+    ASSERT_TRUE(arn::isvalids(pile.m_teikou.m_Fs));
+    const TaisakuWordLog log = Write(8, QStringLiteral("pile.docx"));
+    std::vector<QString> order;
+    for (const CWordLogEntry& e : log)
+        if (!e.block.ToQString().startsWith(QStringLiteral("ＶＰ＿ＡＲＮＴＡＩＳＡＫＵ")))
+            order.push_back(e.block.ToQString());
+    // No planned-safety-factor header: the range values come first.
+    const std::vector<QString> expected {QStringLiteral("ＶＰ＿ＴａｉｓａｋｕＰｒ＿０"),
+        QStringLiteral("ＳｐａｃｅＬｉｎｅ２"), QStringLiteral("ＶＰ＿ＴａｉｓａｋｕＰｒ＿Ｐｉｃ１"),
+        QStringLiteral("ＳｐａｃｅＬｉｎｅ１"), QStringLiteral("ＶＰ＿ＴａｉｓａｋｕＰｒ＿Ｐｉｃ２"),
+        QStringLiteral("ＶＰ＿ＴａｉｓａｋｕＰｒ＿Ｐｉｃ３"), QStringLiteral("Ｅｎｄ")};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(Field(log[2], u"ＰＦｓ"), Fixed(1.6, 14));
+    // Every figure has ink.
+    QByteArray list;
+    QString error;
+    ASSERT_TRUE(testsupport::RunTool(
+        QStringLiteral("unzip"), {QStringLiteral("-Z1"), m_dir.filePath(QStringLiteral("pile.docx"))}, &list, &error));
+    int inked = 0;
+    for (const QString& part : QString::fromUtf8(list).split(u'\n', Qt::SkipEmptyParts)) {
+        if (!part.startsWith(QStringLiteral("word/media/")))
+            continue;
+        QByteArray bytes;
+        ASSERT_TRUE(testsupport::RunTool(QStringLiteral("unzip"),
+            {QStringLiteral("-p"), m_dir.filePath(QStringLiteral("pile.docx")), part}, &bytes, &error));
+        const QImage image = QImage::fromData(bytes);
+        ASSERT_FALSE(image.isNull()) << part.toStdString();
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += (image.pixel(x, y) & 0xffffff) != 0xffffff;
+        inked += ink > 0;
+    }
+    EXPECT_EQ(inked, 3);
+}
+
+TEST_F(PrnWordTaisakuTest, PileKickUpBlocksFollowTheStatesAndTheLayout)
+{
+    m_works->SetMode(9);
+    arn::CKuihaniData& pile = m_works->GetKuihani();
+    pile.m_case = *m_case;
+    pile.m_nMode = 0;
+    AddTaisakuStep(pile.m_range[0].m_results, 0)->m_Fs2 = {1.3, 1.2};
+    pile.m_range[0].m_bDia = 0;
+    // Its own c without φ: the number, and φ not given.
+    pile.m_kahou.m_nStrength = 1;
+    pile.m_kahou.m_c = 8;
+    struct Row
+    {
+        int quake, layout;
+        const char16_t* jouken;
+        const char16_t* head;
+        const char16_t* data;
+        int rowsFirstPage; // of 40 rows
+    };
+    // Before the rows: title 3, header 3 or 4, heading 1, range 3, spacer 1,
+    // heading 1, conditions 5 or 6, spacer 1, head 3.
+    for (const Row& r : {Row {0, 0, u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿１", u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＨＥＡＤ＿５",
+                             u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＤＡＴＡ＿６", 19},
+             Row {1, 0, u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿２", u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＨＥＡＤ＿１１",
+                 u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＤＡＴＡ＿１２", 18},
+             Row {2, 1, u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿３", u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＨＥＡＤ＿８",
+                 u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＤＡＴＡ＿９", 18},
+             Row {1, 1, u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿４", u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＨＥＡＤ＿１４",
+                 u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＤＡＴＡ＿１５", 17}}) {
+        pile.m_case.SetQuake(r.quake);
+        pile.m_nLayout = r.layout;
+        pile.m_range[0].m_results.SetSize(1);
+        for (int i = 1; i < 40; ++i)
+            AddTaisakuStep(pile.m_range[0].m_results, i);
+        const TaisakuWordLog log = Write(9, QStringLiteral("hane.docx"));
+        const auto jouken = std::find_if(
+            log.begin(), log.end(), [&](const CWordLogEntry& e) { return e.block == CString(r.jouken); });
+        ASSERT_NE(jouken, log.end()) << r.quake << " " << r.layout;
+        EXPECT_EQ(Field(*jouken, u"Ｃ２"), Fixed(8, 3));
+        EXPECT_EQ(
+            Field(*std::find_if(log.begin(), log.end(),
+                      [](const CWordLogEntry& e) { return e.block == CString(u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿０"); }),
+                u"Ｋｕｉｋｅｉ"),
+            QStringLiteral("-"));
+        EXPECT_EQ(Field(*jouken, u"Ｆａｉ２"), QString());
+        EXPECT_EQ(Field(*jouken, u"ＰＦｓＮ１"), Fixed(r.quake == 2 ? 1.0 : 1.2, 14));
+        const CString data(r.data);
+        EXPECT_EQ(CountBlocks(log, r.head), 2);
+        const std::vector<int> rows = RowsPerPage(log, data);
+        ASSERT_EQ(rows.size(), 2u) << r.quake << " " << r.layout;
+        EXPECT_EQ(rows[0], r.rowsFirstPage) << r.quake << " " << r.layout;
+        EXPECT_EQ(rows[0] + rows[1], 40);
+        const auto first
+            = std::find_if(log.begin(), log.end(), [&](const CWordLogEntry& e) { return e.block == data; });
+        ASSERT_NE(first, log.end());
+        EXPECT_EQ(Field(*first, u"ＦｓＮ２"), Fixed(r.quake == 2 ? 1.2 : 1.3, 13));
+    }
+    // Strength mode 2 without values takes the stratum's.
+    pile.m_kahou.m_nStrength = 2;
+    pile.m_kahou.m_c = -9e32;
+    {
+        const TaisakuWordLog log = Write(9, QStringLiteral("hane.docx"));
+        const auto jouken = std::find_if(log.begin(), log.end(),
+            [](const CWordLogEntry& e) { return e.block == CString(u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿４"); });
+        ASSERT_NE(jouken, log.end());
+        for (const char16_t* name : {u"Ｃ２", u"Ｆａｉ２", u"ＴａｎＦａｉ２"})
+            EXPECT_EQ(Field(*jouken, name), QStringLiteral("地層値"));
+    }
+    // Without rows no head.
+    pile.m_range[0].m_results.SetSize(0);
+    pile.m_case.SetCaseName(CString(u"杭"));
+    EXPECT_EQ(CountBlocks(Write(9, QStringLiteral("hane.docx")), u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＨＥＡＤ＿１４"), 0);
+}
+
 TEST_F(PrnWordTaisakuTest, CountermeasureDataWithoutThePlanWritesTheEndOnly)
 {
-    for (int kind : {1, 2, 3, 4, 5, 16}) {
+    for (int kind : {1, 2, 3, 4, 5, 8, 9, 16}) {
         m_works->SetMode(kind - 1);
         const TaisakuWordLog log = Write(kind, QStringLiteral("none.docx"));
         ASSERT_EQ(log.size(), 1u) << kind;
