@@ -11,6 +11,12 @@ void CPrnManager::WordTaisaku()
     CWordServer* word = GetWord();
     if (!word)
         return;
+    // The construction-stage kinds keep the case page until their sections
+    // are laid.
+    if (m_nPrintKind >= 12 && m_nPrintKind <= 15) {
+        WordCaseMemoPage();
+        return;
+    }
     word->Open(GetPrnFolder() + CString(u"ARN_TAISAKU.docx"), TRUE);
     switch (m_nPrintKind) {
     case 1:
