@@ -11,12 +11,6 @@ void CPrnManager::WordTaisaku()
     CWordServer* word = GetWord();
     if (!word)
         return;
-    // The construction-stage kinds keep the case page until their sections
-    // are laid.
-    if (m_nPrintKind >= 12 && m_nPrintKind <= 15) {
-        WordCaseMemoPage();
-        return;
-    }
     word->Open(GetPrnFolder() + CString(u"ARN_TAISAKU.docx"), TRUE);
     switch (m_nPrintKind) {
     case 1:
@@ -39,6 +33,16 @@ void CPrnManager::WordTaisaku()
         break;
     case 9:
         WordTaisakuHane();
+        break;
+    case 12:
+        WordKeikakuKirido();
+        break;
+    case 13:
+        WordKeikakuMorido();
+        break;
+    case 14:
+    case 15:
+        WordKeikakuAnchor();
         break;
     case 16:
         WordPerDateWater();
