@@ -42,9 +42,12 @@ class CShape;
 class CNewmarkCommon;
 class CAnchorData;
 class CArcAnchorResult;
+class CRepeateKey;
+class CTansuiArc;
 class CTaisakukou;
 class CProjectLineData;
 class CAnchorData;
+struct CRepMeshPoint;
 }
 
 class CPrnManager
@@ -407,6 +410,39 @@ public:
     // A table row: on a page without room for it (limit lines), a page
     // break and the head of headLines lines first.
     void WordTaisakuRow(const CString& head, int headLines, const CString& data, int limit);
+    // Repeated-arc Word reports (tarvis8/word: PrnWordRepeatArc,
+    // PrnWordEnkoItiran, PrnWordEnkoKekka): the choice of the kind-10
+    // entry, the item sequence, the result list with its search conditions
+    // and its results.
+    void WordRepeatArcEntry();
+    void WordRepeatArcOpen();
+    void WordRepeatArcItems(int group, const std::function<void(int)>& section);
+    void WordRepeatArcSection(int item);
+    void WordEnkoItiran();
+    void WordEnkoJouken(int kind);
+    void WordEnkoJoukenProp();
+    void WordEnkoJoukenStrength();
+    void WordEnkoJoukenPass();
+    void WordEnkoJoukenNotPass();
+    void WordEnkoJoukenLines(bool pass);
+    void WordEnkoJoukenRange();
+    void WordEnkoJoukenArc(int kind);
+    void WordEnkoKekka();
+    void WordEnkoKekkaWeak();
+    void WordEnkoKekkaCrack();
+    void WordEnkoKekkaCalc();
+    void WordEnkoKekkaMin();
+    void WordEnkoKekkaList();
+    void WordEnkoKekkaList2();
+    void WordEnkoKekkaCFai();
+    // The circle table: head 3 (or 6 for both states) with its data and
+    // foot blocks, the marked rows and the contour figure of the key.
+    void WordEnkoKekkaRows(const std::vector<const arn::CRepMeshPoint*>& rows, const CString& suffixes, bool pondedForm,
+        bool markText, int markState, bool seismicInNormal, const double minFs[2], const double maxPr[2],
+        const arn::CRepeateKey& key);
+    // The ponded-slope calculation the result list shows; null the case's
+    // own repeated arcs.
+    arn::CTansuiArc* m_pWordTansuiArc = nullptr;
 
     // The kind drivers.
     void PrintStable();

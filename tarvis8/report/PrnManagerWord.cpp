@@ -60,6 +60,8 @@ int CPrnManager::PrintWord(const CString& path)
     if (m_pDoc)
         m_pTaisakukou = m_pDoc->GetTaisakukou();
     WordSetUnit();
+    // Only the ponded-slope report shows a ponded-slope calculation.
+    m_pWordTansuiArc = nullptr;
     DispatchWord();
     // A refused template or a failed write leaves any file at path as it was.
     const long saved = m_pWord->SaveAs(path);
@@ -86,12 +88,7 @@ void CPrnManager::DispatchWord()
         WordStable();
         break;
     case 10:
-        if (RepeatArcDriver() == 2)
-            WordArcAnchor();
-        else if (RepeatArcDriver() == 1)
-            WordRepeatArcCFai();
-        else
-            WordRepeatArc();
+        WordRepeatArcEntry();
         break;
     case 11:
         WordRepeatArcTansui();

@@ -3,13 +3,9 @@
 // writes the case-memo document.
 #include "report/PrnManager.h"
 
-void CPrnManager::WordRepeatArc() { WordCaseMemoPage(); }
-
 void CPrnManager::WordRepeatArcCFai() { WordCaseMemoPage(); }
 
 void CPrnManager::WordArcAnchor() { WordCaseMemoPage(); }
-
-void CPrnManager::WordRepeatArcTansui() { WordCaseMemoPage(); }
 
 void CPrnManager::WordAutoTansui() { WordCaseMemoPage(); }
 
