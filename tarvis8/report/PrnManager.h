@@ -44,6 +44,7 @@ class CAnchorData;
 class CArcAnchorResult;
 class CRepeateKey;
 class CTansuiArc;
+class CTansuiData;
 class CTaisakukou;
 class CProjectLineData;
 class CAnchorData;
@@ -443,6 +444,30 @@ public:
     // The ponded-slope calculation the result list shows; null the case's
     // own repeated arcs.
     arn::CTansuiArc* m_pWordTansuiArc = nullptr;
+
+    // Ponding Word reports (tarvis8/word: PrnWordAutoTansui,
+    // PrnWordAutoTansuiEnko): the print cases and the ponding summary of
+    // the ponding data, and the summary of the ponded-slope calculation.
+    void WordAutoTansuiMain();
+    void WordAutoTansuiJouken();
+    void WordAutoTansuiSettings();
+    void WordAutoTansuiPic();
+    void WordAutoTansuiKekka(int falling);
+    void WordAutoTansuiEnko();
+    int WordAutoTansuiEnkoJouken();
+    void WordAutoTansuiEnkoSettings();
+    void WordAutoTansuiEnkoPic();
+    void WordAutoTansuiEnkoKekka(int falling);
+    void WordAutoTansuiField(const CString& name, const CString& value);
+    void WordAutoTansuiBlock(const CString& name, int lines);
+    void WordAutoTansuiPlanned(const arn::CTansuiData& data);
+    void WordAutoTansuiWaterRows(const arn::CTansuiData& data, const CString& prefix, bool escapeNames);
+    void WordAutoTansuiStrata(const CString& prefix);
+    void WordAutoTansuiRates(const arn::CTansuiData& data);
+    // The results per water level; ponded: the ponded-slope summary's page
+    // tests.
+    void WordAutoTansuiResults(arn::CTansuiData& data, int falling, bool quake, bool ponded);
+    void WordAutoTansuiFigures();
 
     // The kind drivers.
     void PrintStable();

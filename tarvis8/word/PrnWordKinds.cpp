@@ -7,8 +7,6 @@ void CPrnManager::WordRepeatArcCFai() { WordCaseMemoPage(); }
 
 void CPrnManager::WordArcAnchor() { WordCaseMemoPage(); }
 
-void CPrnManager::WordAutoTansui() { WordCaseMemoPage(); }
-
 void CPrnManager::WordNewmark() { WordCaseMemoPage(); }
 
 void CPrnManager::WordSauseOp() { WordCaseMemoPage(); }

@@ -123,14 +123,18 @@ void CPrnManager::WordRepeatArc()
 
 void CPrnManager::WordRepeatArcTansui()
 {
+    WordRepeatArcOpen();
     arn::CTansuiArc* tansui = m_pDoc ? m_pDoc->GetTansuiArc() : nullptr;
     if (IsPrintItem(4, 5)) {
-        // The ponding summary of the ponded slope is the whole report; it
-        // keeps the case-memo page until its own blocks are laid.
-        WordCaseMemoPage();
+        // The ponding summary of the ponded slope is the whole report.
+        WordRepeatArcRestore<arn::CTansuiArc*> shown(m_pWordTansuiArc, tansui);
+        WordRepeatArcRestore<arn::CCase*> reported(
+            m_pCase, tansui ? const_cast<arn::CCase*>(&tansui->GetCase()) : m_pCase);
+        WordAutoTansuiEnko();
+        if (m_pWord)
+            m_pWord->InsertBlock(CString(u"Ｅｎｄ"));
         return;
     }
-    WordRepeatArcOpen();
     m_nWordKind = 1;
     WordRepeatArcItems(2, [this, tansui](int i) {
         if (i == 4) {
