@@ -11,6 +11,8 @@
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/LayoutPage.h"
 #include "report/PrnStable.h"
+#include "outside/word/WordServer.h"
+#include "report/PrnManager.h"
 #include "report/kinds/PrnRepeatArc.h"
 #include "tarvis8/frame/ReportPdfSupport.h"
 #include "tarvis8/output/KindReportFixture.h"
@@ -498,4 +500,170 @@ TEST_F(RepeatArcReportTest, TheCPhiRelayPageShowsTheStrengthAndItsCircle)
         EXPECT_TRUE(
             names.indexOf(QStringLiteral("FsPrRuBun.gfm:14")) < names.indexOf(QStringLiteral("FsPrRuBun.gfm:2")));
     }
+}
+
+namespace {
+
+// The Word report of the repeated arcs: the blocks PrintWord wrote for the
+// items chosen in the print-items dialog.
+class RepeatArcWordTest : public RepeatArcReportTest
+{
+protected:
+    std::vector<CWordLogEntry> WriteWord(int kind, std::initializer_list<int> boxes, const QString& file)
+    {
+        reportpdf::ChooseRepeatItems(m_script, boxes);
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, kind);
+        manager.SetCase(m_case);
+        EXPECT_EQ(manager.PrintWord(CString(m_dir.filePath(file))), 1) << m_boxes.LastText().ToUtf8();
+        return manager.GetLastWordLog();
+    }
+    static std::vector<std::string> Names(const std::vector<CWordLogEntry>& log)
+    {
+        std::vector<std::string> out;
+        for (const CWordLogEntry& e : log)
+            out.push_back(e.block.ToUtf8());
+        return out;
+    }
+    static std::vector<const CWordLogEntry*> Starting(const std::vector<CWordLogEntry>& log, const char* stem)
+    {
+        std::vector<const CWordLogEntry*> out;
+        for (const CWordLogEntry& e : log)
+            if (e.block.ToUtf8().rfind(stem, 0) == 0)
+                out.push_back(&e);
+        return out;
+    }
+    static std::string Field(const CWordLogEntry& e, const char16_t* name)
+    {
+        const auto it = e.fields.find(CString(name));
+        return it == e.fields.end() ? std::string("<none>") : it->second.ToUtf8();
+    }
+    void TearDown() override
+    {
+        // The program's starting items for the tests after this one.
+        reportpdf::ChooseRepeatItems(m_script,
+            {CCalcRepeatPrint::IDC_SUMMARY, CCalcRepeatPrint::IDC_CONDITIONS, CCalcRepeatPrint::IDC_THIRD,
+                CCalcRepeatPrint::IDC_FOURTH});
+        RepeatArcReportTest::TearDown();
+    }
+};
+
+const std::string kRepWordLandscape = "ＶＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ１";
+const std::string kRepWordBreak = "ＳｅｔＲｅｔｕｒｎ";
+const std::string kRepWordEnd = "Ｅｎｄ";
+const int kRepWordSliceSum = CCalcRepeatPrint::IDC_DETAIL1 + 2;
+
+} // namespace
+
+TEST_F(RepeatArcWordTest, ItemsChooseTheSectionsTheirBreaksAndTheLandscapeSection)
+{
+    HandResult({{35, 1.2, 10, -9e32, -9e32}, {40, 1.1, 30, -9e32, -9e32}});
+    // The slice summary alone: no landscape section, no break.
+    auto only = Names(WriteWord(10, {kRepWordSliceSum}, QStringLiteral("slices.docx")));
+    EXPECT_EQ(std::count(only.begin(), only.end(), kRepWordLandscape), 0);
+    EXPECT_EQ(std::count(only.begin(), only.end(), kRepWordBreak), 0);
+    EXPECT_EQ(only.back(), kRepWordEnd);
+    // The summary, then the slice summary in the landscape section in place
+    // of a page break.
+    auto both = Names(WriteWord(10, {CCalcRepeatPrint::IDC_SUMMARY, kRepWordSliceSum}, QStringLiteral("both.docx")));
+    ASSERT_GE(both.size(), 3u);
+    EXPECT_EQ(both.front(), "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿０");
+    const auto wide = std::find(both.begin(), both.end(), kRepWordLandscape);
+    ASSERT_NE(wide, both.end());
+    EXPECT_NE(*(wide - 1), kRepWordBreak);
+    EXPECT_EQ(both.back(), kRepWordEnd);
+    // The list after the summary starts on a page of its own.
+    auto list
+        = Names(WriteWord(10, {CCalcRepeatPrint::IDC_SUMMARY, CCalcRepeatPrint::IDC_LIST}, QStringLiteral("l.docx")));
+    const auto title = std::find(list.begin(), list.end(), "ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１");
+    ASSERT_NE(title, list.end());
+    ASSERT_NE(title, list.begin());
+    EXPECT_EQ(*(title - 1), kRepWordBreak);
+}
+
+TEST_F(RepeatArcWordTest, TheArcCasesSwitchesChooseThePlainReport)
+{
+    HandResult({{35, 1.2, 10, -9e32, -9e32}});
+    arn::CTaisakukou* works = m_doc->GetTaisakukou();
+    ASSERT_NE(works, nullptr);
+    struct Switches
+    {
+        int cfai, crack, option, mode;
+    };
+    // C-φ with the embankment crack, and any switch under countermeasure
+    // mode 16, list the circles of the plain report.
+    for (const Switches s : {Switches {1, 1, 0, 0}, Switches {1, 0, 1, 16}, Switches {0, 0, 0, 0}}) {
+        m_arc->m_bReverseCalc = s.cfai;
+        m_arc->m_bCrackCalc = s.crack;
+        m_arc->m_bOtherCalc = s.option;
+        works->SetMode(s.mode);
+        const auto log = WriteWord(10, {CCalcRepeatPrint::IDC_LIST}, QStringLiteral("sw.docx"));
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.front().block.ToUtf8(), "ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１") << s.cfai << s.crack << s.option;
+        EXPECT_FALSE(Starting(log, "ＶＰ＿ＥｎｋｏＪｏｕｋｅｎ＿０").empty()) << s.cfai << s.crack << s.option;
+        EXPECT_EQ(log.back().block.ToUtf8(), kRepWordEnd);
+    }
+    m_arc->m_bReverseCalc = m_arc->m_bCrackCalc = m_arc->m_bOtherCalc = 0;
+    works->SetMode(0);
+}
+
+TEST_F(RepeatArcWordTest, TheCircleTableMarksTheGoverningRowsAndOverflows)
+{
+    // A normal Pr of -99999.999 cannot be printed, the same seismic Pr can
+    // (rounded down). The second circle holds both normal extremes and the
+    // least seismic Fs.
+    HandResult({{35, 1.2, 10, 0.9, 5}, {40, 1.1, 30, 0.7, -99999.999}, {45, 1.3, -99999.999, 0.8, 40}});
+    m_case->m_nQuake = 1;
+    m_arc->GetKey().m_nQuake = 1;
+    auto log = WriteWord(10, {CCalcRepeatPrint::IDC_LIST}, QStringLiteral("rows.docx"));
+    auto rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＤＡＴＡ＿");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＤＡＴＡ＿７");
+    EXPECT_EQ(rows[1]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＤＡＴＡ＿ＬＩＮＥ＿０＋１＋１２");
+    EXPECT_EQ(rows[2]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＤＡＴＡ＿ＬＩＮＥ＿１３");
+    EXPECT_EQ(Field(*rows[2], u"ＰｒＮ"), "#########");
+    EXPECT_EQ(Field(*rows[1], u"ＰｒＱ"), "-99999.99");
+    EXPECT_EQ(Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＨＥＡＤ＿").front()->block.ToUtf8(),
+        "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＨＥＡＤ＿６");
+    // Seismic only: the seismic values in the normal fields, the marks of
+    // the seismic extremes.
+    m_case->m_nQuake = 2;
+    log = WriteWord(10, {CCalcRepeatPrint::IDC_LIST}, QStringLiteral("q.docx"));
+    rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＤＡＴＡ＿");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(Field(*rows[0], u"ＦｓＮ"), Fixed(0.9, 13).toStdString());
+    EXPECT_EQ(rows[1]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＤＡＴＡ＿１０");
+    EXPECT_EQ(rows[2]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＤＡＴＡ＿１１");
+    // An Fs of exactly 0 cannot be printed.
+    m_case->m_nQuake = 0;
+    m_arc->GetKey().m_nQuake = 0;
+    HandResult({{35, 0.0, 10, -9e32, -9e32}});
+    log = WriteWord(10, {CCalcRepeatPrint::IDC_LIST}, QStringLiteral("zero.docx"));
+    rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＤＡＴＡ＿");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(Field(*rows[0], u"ＦｓＮ"), "#########");
+}
+
+TEST_F(RepeatArcWordTest, AnEmbankmentCrackLineFillsThreeColumnsColumnByColumn)
+{
+    HandResult({{35, 1.2, 10, -9e32, -9e32}});
+    m_arc->m_bCrackCalc = 1;
+    m_arc->m_nWeakType = arn::CArcCase::kWeakLine;
+    m_arc->m_weakLine.clear();
+    for (int i = 0; i < 7; ++i)
+        m_arc->m_weakLine.push_back(arn::CDPoint(10.0 + i, 5.0));
+    const auto log = WriteWord(10, {CCalcRepeatPrint::IDC_LIST}, QStringLiteral("crack.docx"));
+    m_arc->m_bCrackCalc = 0;
+    const auto rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａ３＿３");
+    ASSERT_EQ(rows.size(), 3u);
+    const std::vector<std::array<std::string, 3>> want = {{"1", "4", "7"}, {"2", "5", ""}, {"3", "6", ""}};
+    for (size_t r = 0; r < 3; ++r) {
+        EXPECT_EQ(Field(*rows[r], u"Ｎｏ１"), want[r][0]) << r;
+        EXPECT_EQ(Field(*rows[r], u"Ｎｏ２"), want[r][1]) << r;
+        EXPECT_EQ(Field(*rows[r], u"Ｎｏ３"), want[r][2]) << r;
+    }
+    EXPECT_EQ(Field(*rows[2], u"Ｘ３"), "");
+    const auto title = Starting(log, "ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１");
+    ASSERT_FALSE(title.empty());
+    EXPECT_EQ(Field(*title.front(), u"Ｔｉｔｌｅ"), "繰り返し円弧(盛土内亀裂)計算結果一覧");
 }
