@@ -17,6 +17,12 @@
 #include "tarvis8/frame/ReportPdfSupport.h"
 #include "tarvis8/output/KindReportFixture.h"
 
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cmath>
+
 namespace {
 
 // One laid block: form, block name, whether it was a marker and its slots.
@@ -666,4 +672,74 @@ TEST_F(RepeatArcWordTest, AnEmbankmentCrackLineFillsThreeColumnsColumnByColumn)
     const auto title = Starting(log, "ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１");
     ASSERT_FALSE(title.empty());
     EXPECT_EQ(Field(*title.front(), u"Ｔｉｔｌｅ"), "繰り返し円弧(盛土内亀裂)計算結果一覧");
+}
+
+TEST_F(RepeatArcWordTest, AComputedRepeatedArcCaseConvertsToPagesWithItsLeastFsAndContour)
+{
+    TwoStrata();
+    for (int i = 0; i < Cl().GetStratumPropSize(); ++i) {
+        Cl().GetStratumProp(i)->m_c = 10;
+        Cl().GetStratumProp(i)->m_phi = 25;
+    }
+    m_set->m_nx = m_set->m_ny = 5;
+    m_set->SetDataPtr(m_case, &Cl(), m_arc, m_app->GetRepeatList());
+    std::unique_ptr<arn::CRepMesh> mesh = m_set->Calculate();
+    ASSERT_NE(mesh, nullptr);
+    m_arc->SetResultMesh(std::move(mesh));
+    m_case->m_bRepeat = 1;
+    m_case->m_nQuake = 0;
+    const double least = m_arc->GetMinFs(false);
+    ASSERT_GT(least, 0);
+    ASSERT_LT(least, 99999);
+    const arn::CRepMeshPoint* critical = nullptr;
+    std::vector<const arn::CRepMeshPoint*> rows;
+    m_app->GetRepeatList()->GetActiveResult(m_arc, rows);
+    for (const arn::CRepMeshPoint* p : rows)
+        if (p && p->fs[0] == least)
+            critical = p;
+    ASSERT_NE(critical, nullptr);
+    const auto log = WriteWord(10,
+        {CCalcRepeatPrint::IDC_SUMMARY, CCalcRepeatPrint::IDC_CONDITIONS, CCalcRepeatPrint::IDC_LIST,
+            CCalcRepeatPrint::IDC_DETAIL1, kRepWordSliceSum},
+        QStringLiteral("円弧.docx"));
+    const QString docx = m_dir.filePath(QStringLiteral("円弧.docx"));
+    QByteArray output;
+    QString error;
+    QTemporaryDir profile;
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), m_dir.path(), docx},
+        &output, &error))
+        << error.toStdString();
+    const QString pdf = m_dir.filePath(QStringLiteral("円弧.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf)) << output.toStdString();
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+        QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/word-repeat-arc.pdf"));
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &output, &error));
+    const QString text = QString::fromUtf8(output).remove(u' ');
+    // The least Fs rounded down to its shown digits, its centre as shown.
+    const int fsDigits = arn::CUnitFilter::ValidDigit(13);
+    const double scale = std::pow(10.0, fsDigits);
+    const QString fsText = QString::number(std::floor(least * scale + 1e-9) / scale, 'f', fsDigits);
+    for (const QString& want : {QStringLiteral("繰り返し円弧計算結果一覧"), QStringLiteral("中心範囲1"),
+             QStringLiteral("半径の変化範囲"), fsText, Fixed(critical->xc, 33), Fixed(critical->yc, 34)})
+        EXPECT_TRUE(text.contains(want)) << want.toStdString() << "\n" << text.toStdString();
+    // Every page break and the landscape section open one page each.
+    const auto opens = std::count_if(log.begin(), log.end(), [](const CWordLogEntry& e) {
+        return e.block.ToUtf8() == kRepWordBreak || e.block.ToUtf8() == kRepWordLandscape;
+    });
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdfinfo"), {pdf}, &output, &error));
+    EXPECT_TRUE(QString::fromUtf8(output).contains(QStringLiteral("Pages:           %1").arg(opens + 1)))
+        << output.toStdString() << opens;
+    // The contour figure is drawn, not white.
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdfimages"),
+        {QStringLiteral("-png"), pdf, m_dir.filePath(QStringLiteral("img"))}, &output, &error));
+    bool inked = false;
+    for (const QString& name : QDir(m_dir.path()).entryList({QStringLiteral("img-*.png")})) {
+        const QImage image(m_dir.filePath(name));
+        for (int y = 0; y < image.height() && !inked; y += 3)
+            for (int x = 0; x < image.width() && !inked; x += 3)
+                inked = (image.pixel(x, y) & 0xffffff) != 0xffffff;
+    }
+    EXPECT_TRUE(inked);
 }
