@@ -419,6 +419,10 @@ public:
     void WordRepeatArcOpen();
     void WordRepeatArcItems(int group, const std::function<void(int)>& section);
     void WordRepeatArcSection(int item);
+    // The C-φ item of the least-Fs circle: its face for the section, the
+    // selected circle's back after it.
+    void WordRepeatArcCFaiMin();
+    void WordEnkoCFai(bool atMinimum);
     void WordEnkoItiran();
     void WordEnkoJouken(int kind);
     void WordEnkoJoukenProp();

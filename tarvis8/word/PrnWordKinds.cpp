@@ -3,8 +3,6 @@
 // writes the case-memo document.
 #include "report/PrnManager.h"
 
-void CPrnManager::WordRepeatArcCFai() { WordCaseMemoPage(); }
-
 void CPrnManager::WordArcAnchor() { WordCaseMemoPage(); }
 
 void CPrnManager::WordNewmark() { WordCaseMemoPage(); }

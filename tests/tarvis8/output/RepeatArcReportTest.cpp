@@ -14,6 +14,7 @@
 #include "outside/word/WordServer.h"
 #include "report/PrnManager.h"
 #include "report/kinds/PrnRepeatArc.h"
+#include "dialogs/print/ArcReversePrintDlg.h"
 #include "tarvis8/frame/ReportPdfSupport.h"
 #include "tarvis8/output/KindReportFixture.h"
 
@@ -544,6 +545,23 @@ protected:
         const auto it = e.fields.find(CString(name));
         return it == e.fields.end() ? std::string("<none>") : it->second.ToUtf8();
     }
+    // The circles of a 5 x 5 centre grid over two strata with strength,
+    // computed in the normal state.
+    void ComputeGrid()
+    {
+        TwoStrata();
+        for (int i = 0; i < Cl().GetStratumPropSize(); ++i) {
+            Cl().GetStratumProp(i)->m_c = 10;
+            Cl().GetStratumProp(i)->m_phi = 25;
+        }
+        m_set->m_nx = m_set->m_ny = 5;
+        m_set->SetDataPtr(m_case, &Cl(), m_arc, m_app->GetRepeatList());
+        std::unique_ptr<arn::CRepMesh> mesh = m_set->Calculate();
+        ASSERT_NE(mesh, nullptr);
+        m_arc->SetResultMesh(std::move(mesh));
+        m_case->m_bRepeat = 1;
+        m_case->m_nQuake = 0;
+    }
     void TearDown() override
     {
         // The program's starting items for the tests after this one.
@@ -676,18 +694,8 @@ TEST_F(RepeatArcWordTest, AnEmbankmentCrackLineFillsThreeColumnsColumnByColumn)
 
 TEST_F(RepeatArcWordTest, AComputedRepeatedArcCaseConvertsToPagesWithItsLeastFsAndContour)
 {
-    TwoStrata();
-    for (int i = 0; i < Cl().GetStratumPropSize(); ++i) {
-        Cl().GetStratumProp(i)->m_c = 10;
-        Cl().GetStratumProp(i)->m_phi = 25;
-    }
-    m_set->m_nx = m_set->m_ny = 5;
-    m_set->SetDataPtr(m_case, &Cl(), m_arc, m_app->GetRepeatList());
-    std::unique_ptr<arn::CRepMesh> mesh = m_set->Calculate();
-    ASSERT_NE(mesh, nullptr);
-    m_arc->SetResultMesh(std::move(mesh));
-    m_case->m_bRepeat = 1;
-    m_case->m_nQuake = 0;
+    ComputeGrid();
+    ASSERT_FALSE(HasFatalFailure());
     const double least = m_arc->GetMinFs(false);
     ASSERT_GT(least, 0);
     ASSERT_LT(least, 99999);
@@ -742,4 +750,61 @@ TEST_F(RepeatArcWordTest, AComputedRepeatedArcCaseConvertsToPagesWithItsLeastFsA
                 inked = (image.pixel(x, y) & 0xffffff) != 0xffffff;
     }
     EXPECT_TRUE(inked);
+}
+
+TEST_F(RepeatArcWordTest, TheCPhiItemsShowTheLeastCircleWithItsGraphAndTheSelectedOne)
+{
+    ComputeGrid();
+    ASSERT_FALSE(HasFatalFailure());
+    m_arc->m_bReverseCalc = 1;
+    m_arc->m_adoptC = 12.5;
+    m_arc->m_adoptPhi = 20;
+    m_arc->m_adoptTanPhi = 0.364;
+    const arn::CRepMeshPoint* least = m_arc->GetResultMesh()->GetAt(m_arc->GetMinFsMeshPoint());
+    ASSERT_NE(least, nullptr);
+    auto chooseCFai = [this](std::initializer_list<int> boxes) {
+        m_script = [boxes](CDialog& d) {
+            if (d.GetTemplateId() != CArcReversePrintDlg::IDD) {
+                d.EndDialog(IDCANCEL);
+                return;
+            }
+            d.SendMessage(WM_COMMAND, CArcReversePrintDlg::IDC_ALL_OFF, 0);
+            for (int box : boxes)
+                d.CheckDlgButton(box, BST_CHECKED);
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+        };
+        CArcReversePrintDlg items;
+        items.DoModal();
+        m_script = nullptr;
+    };
+    chooseCFai({CArcReversePrintDlg::IDC_THIRD, CArcReversePrintDlg::IDC_FOURTH});
+    ASSERT_EQ(CArcReversePrintDlg::IsPrint(2), 1);
+    ASSERT_EQ(CArcReversePrintDlg::IsPrint(3), 1);
+    CPrnManager manager;
+    manager.SetDocView(m_doc, &m_view, 10);
+    manager.SetCase(m_case);
+    ASSERT_EQ(manager.PrintWord(CString(m_dir.filePath(QStringLiteral("cfai.docx")))), 1)
+        << m_boxes.LastText().ToUtf8();
+    const auto& log = manager.GetLastWordLog();
+    const std::vector<std::string> names = Names(log);
+    const std::vector<std::string> head
+        = {"ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１", "ＶＰ＿ＣＦａｉＣａｓｅ＿８", "ＶＰ＿ＥｎｋｏＫｅｋｋａ２＿１０",
+            "ＶＰ＿Ｇｙｏｋａｎ＿１", "ＶＰ＿ＣＦａｉＲｅｌａｙ＿３", kRepWordBreak, "ＶＰ＿ＦｓＰｒＲｕＢｕｎ＿１４"};
+    ASSERT_GE(names.size(), head.size());
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + long(head.size())), head);
+    EXPECT_EQ(Field(log[0], u"Ｔｉｔｌｅ"), "C、φ逆計算");
+    EXPECT_EQ(log[2].pictures, std::vector<CString> {CString("ARC_C_PHI")});
+    EXPECT_EQ(Field(log[4], u"Ｃ"), "12.50");
+    // The centre's y takes the digits of x.
+    EXPECT_EQ(Field(log[6], u"Ｙ"), Fixed(least->yc, 33).toStdString());
+    EXPECT_EQ(Field(log[6], u"Ｒ"), Fixed(least->r, 33).toStdString());
+    // Without a selected circle the second item opens its page and writes
+    // nothing more.
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[names.size() - 2], kRepWordBreak);
+    EXPECT_EQ(names.back(), kRepWordEnd);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "ＶＰ＿ＦｓＰｒＲｕＢｕｎ＿１４"), 1);
+    m_arc->m_bReverseCalc = 0;
+    chooseCFai({CArcReversePrintDlg::IDC_SUMMARY, CArcReversePrintDlg::IDC_CONDITIONS, CArcReversePrintDlg::IDC_THIRD,
+        CArcReversePrintDlg::IDC_FOURTH});
 }
