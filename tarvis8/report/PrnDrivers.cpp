@@ -25,24 +25,6 @@
 #include "report/kinds/PrnSauseOp.h"
 #include "view/ARNwinView.h"
 
-namespace {
-
-// The slip face of a mesh point given to the case as its repeated-arc
-// slip face; false without the point.
-bool GiveMeshPointFace(arn::CCase* c, const arn::CRepMeshPoint* point)
-{
-    if (!c || !point)
-        return false;
-    const std::unique_ptr<arn::CSlideDrawObj> slip = point->GetDrawObj();
-    if (!slip)
-        return false;
-    const std::unique_ptr<arn::CSpSlideFace> face = slip->TransSpSlide(-1);
-    c->SetRepSlideFace(face.get());
-    return true;
-}
-
-} // namespace
-
 void CPrnManager::OpenSection(CPrnARN& report, bool newPage, bool landscape)
 {
     if (newPage)
@@ -167,10 +149,10 @@ void CPrnManager::PrintRepeatArcItems(int group, int stableFlag, bool ponded)
         items[2].print = [this, &report](bool) {
             const arn::CArcCase* arc = m_pView ? m_pView->GetArcCase() : nullptr;
             const arn::CRepMesh* mesh = arc ? arc->GetResultMesh() : nullptr;
-            if (mesh && GiveMeshPointFace(m_pCase, mesh->GetAt(arc->GetMinFsMeshPoint()))) {
+            if (mesh && GiveRepSlideFace(m_pCase, mesh->GetAt(arc->GetMinFsMeshPoint()))) {
                 report.PrintEnkoCFai(1);
                 // The case shows the selected circle again.
-                GiveMeshPointFace(m_pCase, arc->GetSelMeshPoint());
+                GiveRepSlideFace(m_pCase, arc->GetSelMeshPoint());
             }
         };
         items[3].print = [&report](bool) { report.PrintEnkoCFai(0); };

@@ -422,6 +422,9 @@ public:
     // The C-φ item of the least-Fs circle: its face for the section, the
     // selected circle's back after it.
     void WordRepeatArcCFaiMin();
+    // The slip face of a mesh point becomes the case's representative slip
+    // face; false, the face as it was, without the point or its drawing.
+    static bool GiveRepSlideFace(arn::CCase* c, const arn::CRepMeshPoint* point);
     void WordEnkoCFai(bool atMinimum);
     void WordEnkoItiran();
     void WordEnkoJouken(int kind);

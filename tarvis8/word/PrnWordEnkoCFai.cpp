@@ -13,9 +13,16 @@
 
 namespace {
 
-// The slip face of a mesh point becomes the case's representative slip
-// face; false, the face as it was, without the point or its drawing.
-bool EnkoCFaiGiveFace(arn::CCase* c, const arn::CRepMeshPoint* point)
+const arn::CRepMeshPoint* EnkoCFaiMinPoint(const arn::CArcCase* arc)
+{
+    const arn::CRepMesh* mesh = arc ? arc->GetResultMesh() : nullptr;
+    const int index = arc ? arc->GetMinFsMeshPoint() : -1;
+    return mesh && index >= 0 ? mesh->GetAt(index) : nullptr;
+}
+
+} // namespace
+
+bool CPrnManager::GiveRepSlideFace(arn::CCase* c, const arn::CRepMeshPoint* point)
 {
     if (!c || !point)
         return false;
@@ -26,15 +33,6 @@ bool EnkoCFaiGiveFace(arn::CCase* c, const arn::CRepMeshPoint* point)
     c->SetRepSlideFace(face.get());
     return true;
 }
-
-const arn::CRepMeshPoint* EnkoCFaiMinPoint(const arn::CArcCase* arc)
-{
-    const arn::CRepMesh* mesh = arc ? arc->GetResultMesh() : nullptr;
-    const int index = arc ? arc->GetMinFsMeshPoint() : -1;
-    return mesh && index >= 0 ? mesh->GetAt(index) : nullptr;
-}
-
-} // namespace
 
 void CPrnManager::WordRepeatArcCFai()
 {
@@ -55,11 +53,11 @@ void CPrnManager::WordRepeatArcCFai()
 void CPrnManager::WordRepeatArcCFaiMin()
 {
     const arn::CArcCase* arc = m_pView ? m_pView->GetArcCase() : nullptr;
-    if (EnkoCFaiGiveFace(m_pCase, EnkoCFaiMinPoint(arc)))
+    if (GiveRepSlideFace(m_pCase, EnkoCFaiMinPoint(arc)))
         WordEnkoCFai(true);
     // The case shows the selected circle again; without one it keeps the
     // face it has.
-    EnkoCFaiGiveFace(m_pCase, arc ? arc->GetSelMeshPoint() : nullptr);
+    GiveRepSlideFace(m_pCase, arc ? arc->GetSelMeshPoint() : nullptr);
 }
 
 void CPrnManager::WordEnkoCFai(bool atMinimum)

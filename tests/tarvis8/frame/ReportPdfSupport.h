@@ -43,23 +43,29 @@ inline QString PrintToText(CARNwinView& view, arn::CCase* c, const QString& path
     return QString::fromUtf8(text);
 }
 
-// Only the given boxes of the repeated-arc print items on, confirmed with
-// "印刷"; the preview that the confirmation opens is closed.
-inline void ChooseRepeatItems(std::function<void(CDialog&)>& script, std::initializer_list<int> boxes)
+// Only the given boxes of a print-items dialog on, confirmed with "印刷";
+// the preview that the confirmation opens is closed.
+template <class Items> void ChoosePrintItems(std::function<void(CDialog&)>& script, std::initializer_list<int> boxes)
 {
     script = [boxes](CDialog& d) {
-        if (d.GetTemplateId() != CCalcRepeatPrint::IDD) {
+        if (d.GetTemplateId() != Items::IDD) {
             d.EndDialog(IDCANCEL);
             return;
         }
-        d.SendMessage(WM_COMMAND, CCalcRepeatPrint::IDC_ALL_OFF, 0);
+        d.SendMessage(WM_COMMAND, Items::IDC_ALL_OFF, 0);
         for (int box : boxes)
             d.CheckDlgButton(box, BST_CHECKED);
         d.SendMessage(WM_COMMAND, IDOK, 0);
     };
-    CCalcRepeatPrint items;
+    Items items;
     items.DoModal();
     script = nullptr;
+}
+
+// Only the given boxes of the repeated-arc print items on.
+inline void ChooseRepeatItems(std::function<void(CDialog&)>& script, std::initializer_list<int> boxes)
+{
+    ChoosePrintItems<CCalcRepeatPrint>(script, boxes);
 }
 
 // The list alone for the scope; the items the program starts with, the

@@ -763,19 +763,7 @@ TEST_F(RepeatArcWordTest, TheCPhiItemsShowTheLeastCircleWithItsGraphAndTheSelect
     const arn::CRepMeshPoint* least = m_arc->GetResultMesh()->GetAt(m_arc->GetMinFsMeshPoint());
     ASSERT_NE(least, nullptr);
     auto chooseCFai = [this](std::initializer_list<int> boxes) {
-        m_script = [boxes](CDialog& d) {
-            if (d.GetTemplateId() != CArcReversePrintDlg::IDD) {
-                d.EndDialog(IDCANCEL);
-                return;
-            }
-            d.SendMessage(WM_COMMAND, CArcReversePrintDlg::IDC_ALL_OFF, 0);
-            for (int box : boxes)
-                d.CheckDlgButton(box, BST_CHECKED);
-            d.SendMessage(WM_COMMAND, IDOK, 0);
-        };
-        CArcReversePrintDlg items;
-        items.DoModal();
-        m_script = nullptr;
+        reportpdf::ChoosePrintItems<CArcReversePrintDlg>(m_script, boxes);
     };
     chooseCFai({CArcReversePrintDlg::IDC_THIRD, CArcReversePrintDlg::IDC_FOURTH});
     ASSERT_EQ(CArcReversePrintDlg::IsPrint(2), 1);
