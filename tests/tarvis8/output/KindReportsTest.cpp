@@ -29,6 +29,7 @@
 #include "report/kinds/PrnAutoTansui.h"
 #include "outside/arninput/SpOverLoad.h"
 #include "outside/arnplan/ProjectLineData.h"
+#include "outside/word/WordServer.h"
 #include <QRegularExpression>
 
 #include <cmath>
@@ -2130,4 +2131,73 @@ TEST_F(KindReportsTest, GeotextileSurchargeTableListsTheLoadOnTheAnchorage)
     EXPECT_TRUE(all.contains(QStringLiteral("(上載荷重)"))) << all.toStdString();
     arn::CAnchorDriver::Get().SetData(nullptr, nullptr, nullptr);
     m_case->SetActiveKaju({});
+}
+
+namespace {
+
+// The blocks and the named fields the ponding Word report wrote.
+std::vector<std::pair<std::string, std::map<CString, CString>>> PondingWordLog(
+    CARNwinDoc* doc, CARNwinView& view, arn::CCase* c, const QString& path)
+{
+    CPrnManager manager;
+    manager.SetDocView(doc, &view, 7);
+    manager.SetCase(c);
+    EXPECT_EQ(manager.PrintWord(CString(path)), 1);
+    std::vector<std::pair<std::string, std::map<CString, CString>>> out;
+    for (const CWordLogEntry& e : manager.GetLastWordLog())
+        out.emplace_back(e.block.ToUtf8(), e.fields);
+    EXPECT_EQ(manager.GetCase(), c);
+    return out;
+}
+
+} // namespace
+
+TEST_F(KindReportsTest, PondingWordReportWritesEachPrintCaseThenTheSummary)
+{
+    MakeComputableSlope(Cl());
+    arn::CTansuiData& data = PondingSummaryOnly(m_works, *m_case);
+    for (int r = 0; r < arn::CTansuiData::kRows; ++r) {
+        data.m_rows[size_t(r)].WL = 10.0 - 2 * r;
+        data.m_rows[size_t(r)].upP = data.m_rows[size_t(r)].downP = 0.5;
+        data.m_rows[size_t(r)].downRest = 0.4;
+    }
+    FillPondingSteps(data, 1, 1);
+    data.GetArrayUp().GetAt(0)->m_nStatus = arn::kCalcOk;
+    data.GetArrayDown().GetAt(0)->m_nStatus = arn::kCalcOk;
+    data.m_print[0] = 1; // the summary of every print case
+    const double pfs = m_case->m_PFs[0];
+    const auto log = PondingWordLog(m_doc, m_view, m_case, m_dir.filePath(QStringLiteral("tansui.docx")));
+    std::vector<size_t> summaries;
+    for (size_t i = 0; i < log.size(); ++i)
+        if (log[i].first == "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿０")
+            summaries.push_back(i);
+    // One summary per print case, the falling one on a page of its own, then
+    // the ponding summary after a break.
+    ASSERT_EQ(summaries.size(), 2u);
+    EXPECT_EQ(summaries[0], 0u);
+    EXPECT_NE(std::find_if(log.begin() + long(summaries[0]), log.begin() + long(summaries[1]),
+                  [](const auto& e) { return e.first == "ＳｅｔＲｅｔｕｒｎ"; }),
+        log.begin() + long(summaries[1]));
+    const auto title = std::find_if(log.begin(), log.end(), [](const auto& e) {
+        const auto t = e.second.find(CString(u"Ｔｉｔｌｅ"));
+        return e.first == "ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１" && t != e.second.end()
+            && t->second == CString(u"湛水計算(基準水面法)");
+    });
+    ASSERT_NE(title, log.end());
+    EXPECT_EQ((title - 1)->first, "ＳｅｔＲｅｔｕｒｎ");
+    // The highest level has no rising pitch nor residual clearing, the
+    // lowest no falling pitch nor residual rate; the rate has two decimals.
+    std::vector<const std::map<CString, CString>*> levels;
+    for (const auto& e : log)
+        if (e.first == "ＶＰ＿ＡｕｔｏＴａｎｓｕｉ＿ＤＡＴＡ＿３")
+            levels.push_back(&e.second);
+    ASSERT_EQ(levels.size(), 5u);
+    EXPECT_EQ(levels[0]->at(CString(u"ｕｐＰ")), CString(u"－"));
+    EXPECT_EQ(levels[0]->at(CString(u"ｒｅｓｔＣｌｅａｒ")), CString(u"－"));
+    EXPECT_EQ(levels[1]->at(CString(u"ｄｏｗｎＲｅｓｔ")), CString(u"0.40"));
+    EXPECT_EQ(levels[4]->at(CString(u"ｄｏｗｎＰ")), CString(u"－"));
+    EXPECT_EQ(levels[4]->at(CString(u"ｄｏｗｎＲｅｓｔ")), CString(u"－"));
+    EXPECT_EQ(log.back().first, "Ｅｎｄ");
+    // The report case is given back as it was.
+    EXPECT_EQ(m_case->m_PFs[0], pfs);
 }
