@@ -42,6 +42,7 @@ class CShape;
 class CNewmarkCommon;
 class CAnchorData;
 class CArcAnchorResult;
+class CAnchorDriver;
 class CRepeateKey;
 class CTansuiArc;
 class CTansuiData;
@@ -422,6 +423,9 @@ public:
     // The C-φ item of the least-Fs circle: its face for the section, the
     // selected circle's back after it.
     void WordRepeatArcCFaiMin();
+    // The result list of the anchor report: a cut with anchors searches
+    // through the current step's toe of the cut; the pass point is put back.
+    void WordArcAnchorList(arn::CAnchorDriver* driver);
     // The slip face of a mesh point becomes the case's representative slip
     // face; false, the face as it was, without the point or its drawing.
     static bool GiveRepSlideFace(arn::CCase* c, const arn::CRepMeshPoint* point);

@@ -3,8 +3,6 @@
 // writes the case-memo document.
 #include "report/PrnManager.h"
 
-void CPrnManager::WordArcAnchor() { WordCaseMemoPage(); }
-
 void CPrnManager::WordNewmark() { WordCaseMemoPage(); }
 
 void CPrnManager::WordSauseOp() { WordCaseMemoPage(); }

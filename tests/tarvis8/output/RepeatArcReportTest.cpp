@@ -796,3 +796,47 @@ TEST_F(RepeatArcWordTest, TheCPhiItemsShowTheLeastCircleWithItsGraphAndTheSelect
     chooseCFai({CArcReversePrintDlg::IDC_SUMMARY, CArcReversePrintDlg::IDC_CONDITIONS, CArcReversePrintDlg::IDC_THIRD,
         CArcReversePrintDlg::IDC_FOURTH});
 }
+
+TEST_F(RepeatArcWordTest, TheAnchorOptionListsTheCirclesOnlyWithItsDriver)
+{
+    HandResult({{35, 1.2, 10, -9e32, -9e32}});
+    m_arc->m_bOtherCalc = 1;
+    arn::CTaisakukou* works = m_doc->GetTaisakukou();
+    arn::CAnchorPrintFlag& flags = arn::CAnchorDriver::printFlag;
+    const arn::CAnchorPrintFlag saved = flags;
+    flags = arn::CAnchorPrintFlag();
+    flags.stablePrint = 0;
+    flags.repeatListPrint = 1;
+    flags.inputInfoPrint = 1;
+    struct Row
+    {
+        int mode;
+        bool listed;
+    };
+    for (const Row r : {Row {22, true}, Row {0, false}}) {
+        works->SetMode(r.mode);
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, 10);
+        manager.SetCase(m_case);
+        ASSERT_EQ(manager.PrintWord(CString(m_dir.filePath(QStringLiteral("anchor.docx")))), 1);
+        const auto& log = manager.GetLastWordLog();
+        const auto titles = Starting(log, "ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１");
+        ASSERT_EQ(titles.size(), r.listed ? 1u : 0u) << r.mode;
+        if (r.listed) {
+            EXPECT_EQ(Field(*titles.front(), u"Ｔｉｔｌｅ"), "アンカー力を考慮した繰り返し円弧計算結果一覧");
+            // The coordinates follow on a page of their own.
+            EXPECT_NE(std::find_if(log.begin(), log.end(),
+                          [](const CWordLogEntry& e) { return e.block.ToUtf8() == kRepWordBreak; }),
+                log.end());
+        } else {
+            // The coordinates come first, without a break.
+            EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const CWordLogEntry& e) { return e.block.ToUtf8() == kRepWordBreak; }),
+                0);
+        }
+        EXPECT_EQ(log.back().block.ToUtf8(), kRepWordEnd);
+    }
+    flags = saved;
+    works->SetMode(-1);
+    m_arc->m_bOtherCalc = 0;
+}
