@@ -54,6 +54,18 @@ void CPrnManager::WordArcAnchor()
             WordSetReturn();
     };
     const bool normal = flags.orderMode == 0;
+    if (normal && flags.stablePrint && mode == 22) {
+        separate();
+        WordKaniReportAnchor();
+        first = false;
+    }
+    if (normal && mode == 24) {
+        separate();
+        WordKaniReportGeotext();
+        // With neither of its parts asked for the summary writes no page.
+        if (flags.stablePrint || flags.sigmaVPrint)
+            first = false;
+    }
     // The result list and the slice summary read the driver: without one
     // they are left out.
     if (normal && flags.repeatListPrint && driver) {
