@@ -28,6 +28,7 @@ class CDC;
 class CInsAll3;
 class CPrintInfo;
 class CPrnARN;
+class CPrnNewmark;
 class CPrnStable;
 class CSliceSection;
 struct CSliceSums;
@@ -479,6 +480,16 @@ public:
     // tests.
     void WordAutoTansuiResults(arn::CTansuiData& data, int falling, bool quake, bool ponded);
     void WordAutoTansuiFigures();
+
+    // The Newmark displacement report's sections (tarvis8/word: PrnWordNewmark,
+    // PrnWordNewmarkTables).
+    void WordNewmarkMain(CPrnNewmark& report);
+    void WordNewmarkResult(CPrnNewmark& report);
+    void WordNewmarkSlice(bool first);
+    void WordNewmarkTiso(CPrnNewmark& report);
+    void WordNewmarkTisoRa(CPrnNewmark& report);
+    void WordNewmarkResult1(CPrnNewmark& report);
+    void WordNewmarkResult2(CPrnNewmark& report);
 
     // The kind drivers.
     void PrintStable();

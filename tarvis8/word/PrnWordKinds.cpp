@@ -3,6 +3,4 @@
 // writes the case-memo document.
 #include "report/PrnManager.h"
 
-void CPrnManager::WordNewmark() { WordCaseMemoPage(); }
-
 void CPrnManager::WordSauseOp() { WordCaseMemoPage(); }

@@ -15,6 +15,9 @@ class CRepeateKey;
 
 class CPrnNewmark : public CPrnARN
 {
+    // The Word report reads the same mode, arc and yield values.
+    friend class CPrnManager;
+
 public:
     CPrnNewmark();
     ~CPrnNewmark() override;

@@ -1,0 +1,322 @@
+// The Newmark Word report's tables: the ground constants with the
+// stability formula, the list of the computed circles, the time history,
+// and the slice summary of the moved circle. Values are those of the
+// printed report's record.
+#include "report/PrnManager.h"
+
+#include "app/ARNwinApp.h"
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/RepMesh.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/SpStratum.h"
+#include "outside/arninput/SpTopograph.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/word/WordServer.h"
+#include "report/kinds/PrnNewmark.h"
+
+namespace {
+
+CString WordNmTabNum(double x, int item) { return CPrnManager::FormatNum(x, item, true, CString()); }
+
+const COwnArray<arn::CSpStratum>* WordNmTabStrata(const arn::CCase* c, const arn::CConditionList* cl)
+{
+    if (!c || !cl)
+        return nullptr;
+    const auto* terrain = dynamic_cast<const arn::CSpTopograph*>(c->GetActiveShape(0, *cl));
+    return terrain ? terrain->GetPolyArray() : nullptr;
+}
+
+} // namespace
+
+void CPrnManager::WordNewmarkTiso(CPrnNewmark& report)
+{
+    CWordServer& word = *GetWord();
+    const arn::CConditionList* cl = ::GetConditionList();
+    const COwnArray<arn::CSpStratum>* strata = WordNmTabStrata(m_pCase, cl);
+    if (!strata || strata->GetSize() < 1)
+        return;
+    const bool repeat = report.IsRepeat();
+    const CString s3(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿");
+    word.InsertBlock(s3 + CString(u"０"));
+    WordMidasi(CString(u"地質定数"), 0, false);
+    word.InsertBlock(s3 + CString(u"０＿１"));
+    if (repeat)
+        m_nWordLine += 2;
+    word.SetField(CString(u"ｓｔｒＡｎｔｅｉ"), report.GetCalcName() + CString(u"を用いる。"));
+    const int add = repeat ? 2 : 3;
+    auto weight = [&](double v) { return repeat ? WordNmTabNum(v, 16) : FormatNumRoundDown(v, 16, true, CString()); };
+    const CString gw = repeat
+        ? WordNmTabNum(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType())
+        : FormatNumRoundDown(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType(), true, CString());
+    const int n = strata->GetSize();
+    if (n == 1) {
+        const arn::CSpStratum* s = strata->GetAt(0);
+        const double gt = s ? s->GetPropValue(3, *cl) : -9e32;
+        const bool si = arn::CUnitFilter::IsEnableSIUnit() != 0;
+        const double threshold = si ? 18.0 : 1.8;
+        word.SetField(CString(u"γ"), weight(gt));
+        word.SetField(CString(u"γ＿３"), CString(si ? u"18.0" : u"1.80"));
+        word.InsertBlock(s3 + CString(gt == threshold ? u"１" : gt > threshold ? u"２" : u"３"));
+        m_nWordLine += add;
+        word.SetField(CString(u"γｗ"), gw);
+        word.InsertBlock(CString(u"ＶＰ＿ＩｎｐＴｉｓｏｕ＿８"));
+        m_nWordLine += 1;
+        WordGyokan(1);
+    } else {
+        word.InsertBlock(s3 + CString(u"４"));
+        m_nWordLine += add;
+        if (m_nWordLine > 0 && m_nWordLine + n + 2 > 41)
+            WordSetReturn();
+        word.InsertBlock(CString(u"ＶＰ＿ＩｎｐＴｉｓｏｕ＿ＨＥＡＤ＿３"));
+        m_nWordLine += 2;
+        for (int i = 0; i < n; ++i) {
+            const arn::CSpStratum* s = strata->GetAt(i);
+            if (!s)
+                continue;
+            word.SetField(CString(u"Ｎａｍｅ"), EscapeXml(s->GetPropString(0, *cl)));
+            word.SetField(CString(u"γｔ"), weight(s->GetPropValue(3, *cl)));
+            if (m_nWordLine + 1 >= 41) {
+                WordSetReturn();
+                word.InsertBlock(CString(u"ＶＰ＿ＩｎｐＴｉｓｏｕ＿ＨＥＡＤ＿３"));
+                m_nWordLine = 2;
+            }
+            word.InsertBlock(CString(u"ＶＰ＿ＩｎｐＴｉｓｏｕ＿ＤＡＴＡ＿４"));
+            m_nWordLine += 1;
+        }
+        word.SetField(CString(u"γｗ"), gw);
+        word.InsertBlock(CString(u"ＶＰ＿ＩｎｐＴｉｓｏｕ＿６"));
+        m_nWordLine += 1;
+        WordGyokan(1);
+    }
+    if (m_nWordLine > 36)
+        WordSetReturn();
+    word.InsertBlock(s3 + CString(u"５"));
+    m_nWordLine += add;
+
+    // Strength rows: peak strengths of the strata, residual ones kept by
+    // the Newmark record per stratum property.
+    const arn::CNewmarkCommon& nm = *report.m_pNewmark;
+    word.InsertBlock(s3 + CString(u"ＨＥＡＤ＿６"));
+    m_nWordLine += 2;
+    for (int i = 0; i < n; ++i) {
+        const arn::CSpStratum* s = strata->GetAt(i);
+        if (!s)
+            continue;
+        word.SetField(CString(u"Ｎａｍｅ"), EscapeXml(s->GetPropString(0, *cl)));
+        word.SetField(CString(u"ＧｅｏＮａｍｅ"), EscapeXml(s->GetPropString(1, *cl)));
+        word.SetField(CString(u"Ｃ＿Ｐｅａｋ"), WordNmTabNum(s->GetPropValue(5, *cl), 3));
+        word.SetField(CString(u"φ＿Ｐｅａｋ"), WordNmTabNum(s->GetPropValue(4, *cl), 10));
+        const int prop = s->GetPropIndex();
+        const bool res = prop >= 0 && prop < int(nm.m_resStrength.size());
+        word.SetField(CString(u"Ｃ＿Ｒｅｓ"), res ? WordNmTabNum(nm.m_resStrength[size_t(prop)][0], 3) : CString());
+        word.SetField(CString(u"φ＿Ｒｅｓ"), res ? WordNmTabNum(nm.m_resStrength[size_t(prop)][1], 10) : CString());
+        if (m_nWordLine + 1 > 41) {
+            WordSetReturn();
+            word.InsertBlock(s3 + CString(u"ＨＥＡＤ＿６"));
+            m_nWordLine = 2;
+        }
+        word.InsertBlock(s3 + CString(u"ＤＡＴＡ＿７"));
+        m_nWordLine += 1;
+    }
+    WordSetReturn();
+    if (!repeat) {
+        WordAnteiSiki(report.m_Stable.m_bQuake != 0 ? 1 : 0);
+        return;
+    }
+    // The selected circle's result under the formula of the repeated arcs.
+    const bool enableU = m_pCase->IsEnableU();
+    const bool u = report.RepeatPore() && cl && m_pCase->GetActiveShape(2, *cl);
+    m_pCase->SetEnableU(u);
+    WordAnteiSiki(1);
+    m_pCase->SetEnableU(enableU);
+    int index = -1;
+    const arn::CNewmark* rep = report.Repeat();
+    const arn::NewmarkArcPoint* p = rep ? rep->GetCurrentSelectRes(index) : nullptr;
+    word.SetField(CString(u"Ｎｏ"), arn::GetIntStr(index + 1));
+    word.SetField(CString(u"Ｘｃ"), p ? WordNmTabNum(p->xc, 33) : CString());
+    word.SetField(CString(u"Ｙｃ"), p ? WordNmTabNum(p->yc, 33) : CString());
+    word.SetField(CString(u"Ｒ"), p ? WordNmTabNum(p->r, 33) : CString());
+    word.SetField(CString(u"ＫｈＲｅｖ"), p ? WordNmTabNum(p->KhRev, 43) : CString());
+    word.SetField(
+        CString(u"ＫｈＲｅｖＲｅｓ"), nm.m_bResidual && p ? WordNmTabNum(p->KhRevRes, 43) : CString(u"     -"));
+    word.SetField(CString(u"ｓｔｒＳｉｋｉ"), report.GetCalcName());
+    word.SetField(CString(u"Ｔｙｐｅ"), report.GetPoreText());
+    WordGyokan(2);
+    word.InsertBlock(CString(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ１＿")
+        + CString(!u                         ? u"３"
+                : report.RepeatMethod() == 8 ? u"４"
+                                             : u"５"));
+    word.InsertBlock(CString(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ１＿６"));
+}
+
+void CPrnManager::WordNewmarkTisoRa(CPrnNewmark& report) { WordNewmarkTiso(report); }
+
+void CPrnManager::WordNewmarkResult1(CPrnNewmark& report)
+{
+    CWordServer& word = *GetWord();
+    const arn::CNewmark* rep = report.Repeat();
+    if (!rep)
+        return;
+    const CString s1(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ１＿");
+    WordCaseMemo(CString(u"繰り返し円弧計算結果一覧"), false);
+    if (m_nWordLine > 31)
+        WordSetReturn();
+    else
+        WordGyokan(1);
+    const arn::CRepeateKey* key = report.RepeatKey();
+    const arn::CRepeateKey fallback;
+    const arn::CRepeateKey& k = key ? *key : fallback;
+    word.SetField(CString(u"ｓｔｒＫｙ"), k.GetPrintMoji_Ky());
+    word.SetField(CString(u"ｓｔｒＦｓ"), k.GetPrintMoji_Fs());
+    word.SetField(CString(u"ｓｔｒＤｅｐｔｈ"), k.GetPrintMoji_Depth());
+    word.InsertBlock(s1 + CString(u"８"));
+    m_nWordLine += 4;
+    word.InsertBlock(s1 + CString(u"ＨＥＡＤ＿９"));
+    m_nWordLine += 2;
+    const bool residual = report.m_pNewmark->m_bResidual != 0;
+    int i = 0;
+    for (const arn::NewmarkArcPoint& p : rep->GetPoints()) {
+        word.SetField(CString(u"Ｎｏ"), arn::GetIntStr(++i));
+        word.SetField(CString(u"Ｘｃ"), WordNmTabNum(p.xc, 33));
+        word.SetField(CString(u"Ｙｃ"), WordNmTabNum(p.yc, 33));
+        word.SetField(CString(u"Ｒ"), WordNmTabNum(p.r, 33));
+        word.SetField(
+            CString(u"Ｆｓ"), p.fs > 99999.999 || !(p.fs > 0.0) ? CString(u"#########") : WordNmTabNum(p.fs, 13));
+        word.SetField(CString(u"ＫｈＲｅｖ"), WordNmTabNum(p.KhRev, 43));
+        word.SetField(CString(u"ＫｈＲｅｖＲｅｓ"), residual ? WordNmTabNum(p.KhRevRes, 43) : CString());
+        word.SetField(CString(u"Ｄｅｐｔｈ"), WordNmTabNum(p.depth, 33));
+        if (m_nWordLine + 2 > 41) {
+            WordSetReturn();
+            word.InsertBlock(s1 + CString(u"ＨＥＡＤ＿９"));
+            m_nWordLine = 2;
+        }
+        word.InsertBlock(s1 + CString(u"ＤＡＴＡ＿１０"));
+        m_nWordLine += 1;
+    }
+}
+
+void CPrnManager::WordNewmarkResult2(CPrnNewmark& report)
+{
+    CWordServer& word = *GetWord();
+    const arn::CNewmarkCommon& nm = *report.m_pNewmark;
+    const arn::DatNewmarkArray* history = nm.GetCurrentResult();
+    if (!history || history->GetSize() < 1)
+        return;
+    const bool repeat = nm.WhatNM() == 15;
+    const arn::CNewmark* rep = repeat ? report.Repeat() : nullptr;
+    int index = -1;
+    const arn::NewmarkArcPoint* p = rep ? rep->GetCurrentSelectRes(index) : nullptr;
+    const double radius = rep ? rep->GetCurrentCont().GetRadius() : 1.0;
+    const CString t(repeat ? u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ２＿" : u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ２Ｒａ＿");
+    const bool moved = nm.m_bReCut != 0;
+    const CString summary(moved ? u"１２" : u"７"), head(moved ? u"ＨＥＡＤ＿１３" : u"ＨＥＡＤ＿８"),
+        row(moved ? u"ＤＡＴＡ＿１４" : u"ＤＡＴＡ＿９"), foot(moved ? u"１５" : u"１１");
+    const int extra = moved ? 4 : 2;
+    word.SetField(CString(u"ＷａｖｅＮａｍｅ"), EscapeXml(nm.GetCurrentDataName()));
+    const arn::DatNewmark* firstStep = history->GetFirst();
+    const arn::CNewmarkRA_CalcBase* b1 = nm.GetRABase(1);
+    const arn::CNewmarkRA_CalcBase* b3 = nm.GetRABase(3);
+    if (!moved) {
+        double ky = -9e32;
+        if (nm.m_bResidual)
+            ky = firstStep->GetNowKy();
+        else if (repeat)
+            ky = p ? p->KhRev : -9e32;
+        else
+            ky = report.ComputeKy(0);
+        word.SetField(CString(u"Ｋｙ"), WordNmTabNum(ky, 43));
+        if (repeat) {
+            word.SetField(CString(u"Ｊ"), WordNmTabNum(firstStep->GetNowJ(false), 38));
+            word.SetField(CString(u"ＭＤＫ"), WordNmTabNum(firstStep->GetNowMdk(), 38));
+            word.SetField(CString(u"ＭＲＫ"), WordNmTabNum(firstStep->GetNowMrk(), 38));
+            m_nWordLine += 6;
+        } else {
+            const CString preset(u"        0.000");
+            word.SetField(CString(u"ｍａｓｓ"), preset);
+            for (int k = 0; k <= 3; ++k)
+                for (const char16_t* f : {u"ｒ", u"Ｊ", u"ＭＤＫ", u"ＭＲＫ", u"ａ"})
+                    word.SetField(CString(f) + ToFullWidthNum(k), preset);
+            auto base = [&](int k, const arn::CNewmarkRA_CalcBase& b, bool lengths) {
+                const CString n = ToFullWidthNum(k);
+                if (lengths) {
+                    word.SetField(CString(u"ｒ") + n, WordNmTabNum(b.GetRadius(), 38));
+                    word.SetField(CString(u"ａ") + n, WordNmTabNum(b.GetArm(), 38));
+                }
+                word.SetField(CString(u"Ｊ") + n, WordNmTabNum(b.GetMoment(false), 38));
+                word.SetField(CString(u"ＭＤＫ") + n, WordNmTabNum(b.GetMdk(), 38));
+                word.SetField(CString(u"ＭＲＫ") + n, WordNmTabNum(b.GetMrk(), 38));
+            };
+            if (b1 && b1->IsCalcParamData())
+                base(1, *b1, true);
+            if (const arn::CNewmarkRA_CalcBase* b2 = nm.GetRABase(2))
+                base(2, *b2, false);
+            if (b3 && b3->IsCalcParamData())
+                base(3, *b3, true);
+            m_nWordLine += 10;
+        }
+    } else {
+        m_nWordLine += 3;
+    }
+    word.InsertBlock(t + summary);
+    WordGyokan(2);
+    word.InsertBlock(t + head);
+    m_nWordLine += 2;
+    // The displacement of a rigid form scaled by its radius over its arm;
+    // an arm of 0 has none.
+    auto scaled = [&](double d, const arn::CNewmarkRA_CalcBase* b) {
+        if (!b || !b->IsCalcParamData())
+            return CString();
+        if (!arn::isvalids(b->GetArm()) || b->GetArm() == 0 || !arn::isvalids(b->GetRadius()))
+            return CString(u"-");
+        return WordNmTabNum(d / b->GetArm() * b->GetRadius(), 38);
+    };
+    for (int i = 0; i < history->GetSize(); ++i) {
+        const arn::DatNewmark* step = history->GetResult(i);
+        if (!step)
+            continue;
+        word.SetField(CString(u"ｓｔｒＢｉｋｏｕ"), CString());
+        word.SetField(CString(u"δ１"), CString());
+        word.SetField(CString(u"δ２"), CString());
+        const double d = step->GetDisplacement(radius);
+        word.SetField(CString(u"ｔ"), WordNmTabNum(step->GetTime(), 38));
+        word.SetField(CString(u"Ｋｈ"), WordNmTabNum(step->GetHorizontal(), 43));
+        word.SetField(CString(u"Ａｃｃ"), WordNmTabNum(step->GetAcc(), 46));
+        word.SetField(CString(u"Ｖｅｌ"), WordNmTabNum(step->GetVel(), 46));
+        word.SetField(CString(u"θ"), WordNmTabNum(step->GetRot(), 46));
+        word.SetField(CString(u"δ"), WordNmTabNum(d, 38));
+        if (moved) {
+            word.SetField(
+                CString(u"Ｋｙ"), step->GetNowKy() == 100.0 ? CString(u"-") : WordNmTabNum(step->GetNowKy(), 43));
+            word.SetField(CString(u"ＭＤＫ"), WordNmTabNum(step->GetNowMdk(), 38));
+            word.SetField(CString(u"ＭＲＫ"), WordNmTabNum(step->GetNowMrk(), 38));
+            word.SetField(CString(u"Ｊ"), WordNmTabNum(step->GetNowJ(false), 38));
+        }
+        if (!repeat) {
+            word.SetField(CString(u"δ１"), scaled(d, b1));
+            word.SetField(CString(u"δ２"), scaled(d, b3));
+        }
+        if (m_nWordLine + extra + 1 >= 41) {
+            WordGyokan(2);
+            word.InsertBlock(t + foot);
+            WordSetReturn();
+            word.InsertBlock(t + head);
+            m_nWordLine += 2;
+        }
+        word.InsertBlock(t + row);
+        m_nWordLine += 1;
+    }
+    WordGyokan(2);
+    word.InsertBlock(t + foot);
+    m_nWordLine += extra;
+}
+
+void CPrnManager::WordNewmarkSlice(bool first)
+{
+    // The moved circle's slice tables are written by the shared slice
+    // summary of the standard report.
+    if (!first)
+        GetWord()->InsertBlock(CString(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ１"));
+    WordCaseMemo(CString(u"スライス集計表"), false);
+    WordSliceSum(0);
+}
