@@ -11,6 +11,7 @@
 #include "view/ARNwinView.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -128,4 +129,25 @@ TEST_F(WordNewmarkReportTest, ADesignatedArcWritesItsExplanationOnSixPagesAndIts
     EXPECT_FALSE(result->fields.at(CString(u"Ｋｙ１")).IsEmpty());
     // The history closes with its footer.
     EXPECT_NE(Find(log, u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ２Ｒａ＿１１"), nullptr);
+
+    // The document opens and shows the method and the displacement.
+    const QString docx = m_dir.filePath(QStringLiteral("plain.docx"));
+    QByteArray output;
+    QString error;
+    QTemporaryDir profile;
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+        QFile::copy(docx, QString::fromLocal8Bit(shots) + QStringLiteral("/word-newmark.docx"));
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), m_dir.path(), docx},
+        &output, &error))
+        << error.toStdString();
+    const QString pdf = m_dir.filePath(QStringLiteral("plain.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf)) << output.toStdString();
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+        QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/word-newmark.pdf"));
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &output, &error));
+    const QString text = QString::fromUtf8(output).remove(u' ');
+    EXPECT_TRUE(text.contains(QStringLiteral("Fellenius法(R/a補正)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString(result->fields.at(CString(u"δ")).ToQString()).remove(u' ')));
 }
