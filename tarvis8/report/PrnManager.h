@@ -47,6 +47,7 @@ class CAnchorDriver;
 class CRepeateKey;
 class CTansuiArc;
 class CTansuiData;
+class CSauseProp;
 class CTaisakukou;
 class CProjectLineData;
 class CAnchorData;
@@ -490,6 +491,13 @@ public:
     void WordNewmarkTisoRa(CPrnNewmark& report);
     void WordNewmarkResult1(CPrnNewmark& report);
     void WordNewmarkResult2(CPrnNewmark& report);
+
+    // The seepage-flow report's sections (tarvis8/word: PrnWordSause,
+    // PrnWordSauseHuhowa).
+    void WordShintouryuResult();
+    void WordShintouryuItiran();
+    void WordShintouryuHuhowa();
+    void WordShintouryuHuhowaTable(const arn::CSauseProp* record);
 
     // The kind drivers.
     void PrintStable();

@@ -18,6 +18,9 @@ class CSpStratum;
 
 class CPrnSauseOp : public CPrnARN
 {
+    // The Word report reads the same driver, mode and planned factors.
+    friend class CPrnManager;
+
 public:
     CPrnSauseOp();
     ~CPrnSauseOp() override;

@@ -4,7 +4,9 @@
 #include "doc/ARNwinDoc.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/seepage/SauseDriver.h"
 #include "outside/word/WordServer.h"
 #include "report/PrnManager.h"
 #include "tarvis8/frame/ShellFixture.h"
@@ -150,4 +152,130 @@ TEST_F(WordNewmarkReportTest, ADesignatedArcWritesItsExplanationOnSixPagesAndIts
     const QString text = QString::fromUtf8(output).remove(u' ');
     EXPECT_TRUE(text.contains(QStringLiteral("Fellenius法(R/a補正)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString(result->fields.at(CString(u"δ")).ToQString()).remove(u' ')));
+}
+
+namespace {
+
+// The seepage report of a computed rainfall of three records whose last
+// has no stability result.
+class WordSauseReportTest : public WordNewmarkReportTest
+{
+protected:
+    void SetUp() override
+    {
+        WordNewmarkReportTest::SetUp();
+        arn::CShape* w = Cl().CreateShape(arn::kWaterLevel, CString(u"初期水位"));
+        for (auto [x, y] : {std::pair {0.0, -1.0}, {30.0, 2.0}, {60.0, 4.0}})
+            w->Add(x, y);
+        m_case->SetActive(arn::kWaterLevel, Cl().GetShapeSize(arn::kWaterLevel) - 1, true);
+        arn::CSauseDriver& d = Driver();
+        SauseReportSoil(d.MakeSoil(0));
+        d.m_nType = 0;
+        d.m_nFlowUnit = 2;
+        for (auto [t, r] : {std::pair {0.0, 0.0}, {2.0, 40.0}, {6.0, 40.0}}) {
+            arn::CSauseRainData s;
+            s.m_time = t;
+            s.m_rain = r;
+            *d.m_steps.AddNew() = s;
+        }
+        CString why;
+        ASSERT_TRUE(d.Keisan(Cl(), *m_case, why)) << why.ToUtf8();
+        ASSERT_EQ(d.m_results.GetSize(), 3);
+        d.m_results.RemoveAt(2);
+    }
+    arn::CSauseDriver& Driver() { return m_doc->GetTaisakukou()->GetSause(); }
+    std::vector<CWordLogEntry> WriteSause(const QString& name)
+    {
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, 18);
+        manager.SetCase(m_case);
+        EXPECT_EQ(manager.PrintWord(CString(m_dir.filePath(name))), 1);
+        return manager.GetLastWordLog();
+    }
+};
+
+} // namespace
+
+TEST_F(WordSauseReportTest, TheResultOfTheSelectedRainAndTheListKeepTheRecordsPositions)
+{
+    arn::CSauseDriver& d = Driver();
+    d.m_print = {1, 0, 1, 0};
+    d.m_nSelect = 1;
+    auto log = WriteSause(QStringLiteral("result.docx"));
+    const CWordLogEntry* result = Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＲｅｓｕｌｔ＿０");
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->fields.at(CString(u"Ｔｉｍｅ")), CString(u"2.00"));
+    EXPECT_EQ(result->fields.at(CString(u"ＵＴＭ")), CString(u"(m^3/h)"));
+    EXPECT_EQ(result->fields.at(CString(u"ｓｔｒＳｉｋｉ")), CString(u"非定常流解析"));
+    EXPECT_EQ(result->fields.at(CString(u"ＳｕｂｅｒｉＴｙｐｅ")), CString(u"指定すべり"));
+    EXPECT_EQ(result->pictures.size(), 2u);
+    std::vector<CString> rows;
+    for (const CWordLogEntry& e : log)
+        if (e.block == CString(u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＩｔｉｒａｎ＿ＤＡＴＡ＿６"))
+            rows.push_back(e.fields.at(CString(u"ＲａｉｎＴｉｍｅ")));
+    EXPECT_EQ(rows, (std::vector<CString> {CString(u"0.00"), CString(u"2.00")}));
+    EXPECT_EQ(log.back().block, CString(u"Ｅｎｄ"));
+
+    // The last record has no result: no result section, the list alone.
+    d.m_nSelect = 2;
+    log = WriteSause(QStringLiteral("noresult.docx"));
+    EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＲｅｓｕｌｔ＿０"), nullptr);
+    EXPECT_NE(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＩｔｉｒａｎ＿０"), nullptr);
+    EXPECT_EQ(log.back().block, CString(u"Ｅｎｄ"));
+
+    // A steady analysis: no result section, its list is one picture.
+    d.m_nType = 1;
+    d.m_nSelect = 1;
+    log = WriteSause(QStringLiteral("steady.docx"));
+    EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＲｅｓｕｌｔ＿０"), nullptr);
+    const auto blocks = Blocks(log);
+    EXPECT_EQ(
+        blocks, (std::vector<CString> {CString(u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＩｔｉｒａｎ＿１０"), CString(u"Ｅｎｄ")}));
+}
+
+TEST_F(WordSauseReportTest, CharacteristicTablesShowThirtyRowsAndExponentsOnlyWhereTheyAreNotZero)
+{
+    arn::CSauseDriver& d = Driver();
+    d.m_print = {0, 0, 0, 1};
+    // A named characteristic of the stratum: skipped, the drainage layer
+    // with curves of its own still follows.
+    arn::CSauseProp* drain = d.m_drains.AddNew();
+    SauseReportSoil(*drain);
+    drain->m_name = CString(u"排水");
+    drain->m_sauName = CString();
+    drain->m_bUse = 1;
+    auto log = WriteSause(QStringLiteral("named.docx"));
+    EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＨｕｈｏｗａ＿０"), nullptr);
+    ASSERT_NE(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＨｕｈｏｗａ＿１２＿０"), nullptr);
+
+    // The stratum's own curves (mode 0): θ-ψ beside ψ, θ-Kr beside Kr.
+    d.MakeSoil(0).m_sauName = CString();
+    log = WriteSause(QStringLiteral("own.docx"));
+    const CWordLogEntry* graph = Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＨｕｈｏｗａ＿１＿０");
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->pictures, (std::vector<CString> {CString("UNSATURATED_PENETRATION_CHARACTERISTICS_0")}));
+    std::vector<const CWordLogEntry*> rows;
+    for (const CWordLogEntry& e : log)
+        if (e.block == CString(u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＨｕｈｏｗａ＿ＤＡＴＡ＿８"))
+            rows.push_back(&e);
+    // Thirty rows for the stratum and thirty for the drainage layer.
+    ASSERT_EQ(rows.size(), 60u);
+    struct Row
+    {
+        int row;
+        const char16_t *thetaPsi, *psi, *thetaKr, *kr, *mul, *keta;
+    };
+    for (const Row& r : {Row {0, u"0.010", u"0.400", u"0.010", u"1.000", u"", u""},
+             Row {3, u"10.000", u"0.150", u"10.000", u"1.000", u"×10", u"-3"},
+             Row {4, u"100.000", u"0.080", u"100.000", u"1.000", u"×10", u"-5"},
+             Row {5, u"", u"", u"", u"", u"", u""}}) {
+        const auto& f = rows[size_t(r.row)]->fields;
+        EXPECT_EQ(f.at(CString(u"Ｎｏ")), arn::GetIntStr(r.row + 1));
+        EXPECT_EQ(f.at(CString(u"θ－ψ")), CString(r.thetaPsi)) << r.row;
+        EXPECT_EQ(f.at(CString(u"ψ")), CString(r.psi)) << r.row;
+        EXPECT_EQ(f.at(CString(u"θ－Ｋｒ")), CString(r.thetaKr)) << r.row;
+        EXPECT_EQ(f.at(CString(u"Ｋｒ")), CString(r.kr)) << r.row;
+        EXPECT_EQ(f.at(CString(u"ＫｒＭｕｌ")), CString(r.mul)) << r.row;
+        EXPECT_EQ(f.at(CString(u"ＫｒＫｅｔａ")), CString(r.keta)) << r.row;
+    }
 }
