@@ -21,14 +21,6 @@ CString WordHuhowaFixed(double v)
     return s;
 }
 
-bool WordHuhowaAnyDrainInUse(const arn::CSauseDriver& d)
-{
-    for (int i = 0; i < d.m_drains.GetSize(); ++i)
-        if (const arn::CSauseProp* p = d.m_drains.GetAt(i); p && p->m_bUse)
-            return true;
-    return false;
-}
-
 } // namespace
 
 void CPrnManager::WordShintouryuHuhowa()
@@ -68,7 +60,7 @@ void CPrnManager::WordShintouryuHuhowa()
         WordGyokan(2);
         WordShintouryuHuhowaTable(soil);
     }
-    if (d->m_drains.GetSize() == 0 || !WordHuhowaAnyDrainInUse(*d))
+    if (d->m_drains.GetSize() == 0 || !CPrnSauseOp::AnyDrainInUse(*d))
         return;
     WordSetReturn();
     for (int i = 0; i < d->m_drains.GetSize(); ++i) {

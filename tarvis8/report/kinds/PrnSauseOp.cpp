@@ -31,17 +31,17 @@ const char16_t* const kSauseHuhowa = u"ShintouryuHuhowa.gfm";
 
 CString SauseText(const char16_t* text) { return CString(text); }
 
-bool SauseAnyDrainInUse(const arn::CSauseDriver& d)
+} // namespace
+
+CPrnSauseOp::CPrnSauseOp() { SetUnit(); }
+
+bool CPrnSauseOp::AnyDrainInUse(const arn::CSauseDriver& d)
 {
     for (int i = 0; i < d.m_drains.GetSize(); ++i)
         if (const arn::CSauseProp* p = d.m_drains.GetAt(i); p && p->m_bUse)
             return true;
     return false;
 }
-
-} // namespace
-
-CPrnSauseOp::CPrnSauseOp() { SetUnit(); }
 
 CPrnSauseOp::~CPrnSauseOp() = default;
 
@@ -327,7 +327,7 @@ void CPrnSauseOp::PrintJouken()
 void CPrnSauseOp::PrintHaisui()
 {
     arn::CSauseDriver* d = Driver();
-    if (!d || d->m_drains.GetSize() == 0 || !SauseAnyDrainInUse(*d))
+    if (!d || d->m_drains.GetSize() == 0 || !CPrnSauseOp::AnyDrainInUse(*d))
         return;
     const CString f = SauseText(kSauseHaisui);
     if (IsPageFull(3360))
@@ -558,7 +558,7 @@ void CPrnSauseOp::PrintHuhowa()
         RenamePicture(Layout(), SauseText(u"不飽和浸透特性グラフ図"), arn::GetIntStr(i));
         PrintHuhowaTable(soil);
     }
-    if (d->m_drains.GetSize() == 0 || !SauseAnyDrainInUse(*d))
+    if (d->m_drains.GetSize() == 0 || !CPrnSauseOp::AnyDrainInUse(*d))
         return;
     NewPage(false, 0);
     for (int j = 0; j < d->m_drains.GetSize(); ++j) {

@@ -34,6 +34,9 @@ public:
     void PrintHuhowa();
     void PrintHuhowaTable(const arn::CSauseProp* prop);
 
+    // Whether any drainage layer of the driver is in use.
+    static bool AnyDrainInUse(const arn::CSauseDriver& d);
+
     // The stratum polygons of the active terrain of the driver's case.
     int GetTisoNum() const;
     arn::CSpStratum* GetTiso(int i) const;

@@ -48,10 +48,10 @@ protected:
             m_doc->RemoveView(&m_view);
         ShellTest::TearDown();
     }
-    std::vector<CWordLogEntry> Write(const QString& name)
+    std::vector<CWordLogEntry> Write(const QString& name, int kind = 17)
     {
         CPrnManager manager;
-        manager.SetDocView(m_doc, &m_view, 17);
+        manager.SetDocView(m_doc, &m_view, kind);
         manager.SetCase(m_case);
         EXPECT_EQ(manager.PrintWord(CString(m_dir.filePath(name))), 1);
         return manager.GetLastWordLog();
@@ -184,14 +184,7 @@ protected:
         d.m_results.RemoveAt(2);
     }
     arn::CSauseDriver& Driver() { return m_doc->GetTaisakukou()->GetSause(); }
-    std::vector<CWordLogEntry> WriteSause(const QString& name)
-    {
-        CPrnManager manager;
-        manager.SetDocView(m_doc, &m_view, 18);
-        manager.SetCase(m_case);
-        EXPECT_EQ(manager.PrintWord(CString(m_dir.filePath(name))), 1);
-        return manager.GetLastWordLog();
-    }
+    std::vector<CWordLogEntry> WriteSause(const QString& name) { return Write(name, 18); }
 };
 
 } // namespace
