@@ -486,7 +486,7 @@ public:
     // PrnWordNewmarkTables).
     void WordNewmarkMain(CPrnNewmark& report);
     void WordNewmarkResult(CPrnNewmark& report);
-    void WordNewmarkSlice(bool first);
+    void WordNewmarkSlice(CPrnNewmark& report, bool first);
     void WordNewmarkTiso(CPrnNewmark& report);
     void WordNewmarkTisoRa(CPrnNewmark& report);
     void WordNewmarkResult1(CPrnNewmark& report);

@@ -21,6 +21,7 @@ struct SCF;
 class CArcAnchorResult;
 class CCalcDriver;
 class CNewmarkCommon;
+class CNewmarkTempData;
 class CSliceList;
 class CTakuchiData;
 class CTakuchiResult;
@@ -88,6 +89,9 @@ public:
     void PrintSlicePicExp(bool afterSummary);
     // The slice summary of a Newmark report (m_pNewmark set).
     void PrintNewmarkSliceInfo();
+    // The driver of the Newmark mass as it came to rest (the slices of its
+    // moved circle), computed with the report's method.
+    void MakeNewmarkMovedDriver(arn::CCalcDriver& driver, arn::CNewmarkTempData& temp) const;
 
     // Slice coordinate, slice detail and surcharge tables: each builds its
     // slice list again (the displaced arc's in a Newmark report) and lays

@@ -184,7 +184,7 @@ void CPrnManager::WordNewmarkMain(CPrnNewmark& report)
     if (set.m_item[7] && slices) {
         WordNewmarkQuakeGuard quake(c);
         if (report.m_Stable.m_pNewmark) {
-            WordNewmarkSlice(first);
+            WordNewmarkSlice(report, first);
         } else {
             if (!first)
                 word->InsertBlock(CString(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ１"));

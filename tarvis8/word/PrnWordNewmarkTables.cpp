@@ -6,6 +6,8 @@
 
 #include "app/ARNwinApp.h"
 #include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/SliceList.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
@@ -311,12 +313,33 @@ void CPrnManager::WordNewmarkResult2(CPrnNewmark& report)
     m_nWordLine += extra;
 }
 
-void CPrnManager::WordNewmarkSlice(bool first)
+void CPrnManager::WordNewmarkSlice(CPrnNewmark& report, bool first)
 {
-    // The moved circle's slice tables are written by the shared slice
-    // summary of the standard report.
+    arn::CNewmarkCommon* nm = report.m_Stable.m_pNewmark;
+    CWordServer* word = GetWord();
+    if (!nm || !word)
+        return;
+    arn::CCalcDriver driver;
+    arn::CNewmarkTempData temp;
+    report.m_Stable.MakeNewmarkMovedDriver(driver, temp);
+    arn::CSliceList& list = driver.GetSliceList();
+    if (list.GetSize() == 0) {
+        if (!first)
+            WordSetReturn();
+        WordCaseMemo(CString(u"スライス集計表"), false);
+        word->InsertBlock(CString(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ１＿１３"));
+        return;
+    }
     if (!first)
-        GetWord()->InsertBlock(CString(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ１"));
+        word->InsertBlock(CString(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ１"));
     WordCaseMemo(CString(u"スライス集計表"), false);
-    WordSliceSum(0);
+    WordSliceSections(list, [&](int i) {
+        WordSliceTopHead(i, -1, CString(), &list);
+        WordGyokan(1);
+        WordSliceTop(i, &list);
+        WordGyokan(1);
+        WordSliceInfo(i, &list, nullptr);
+    });
+    WordSetReturn();
+    WordSliceFigure(CString(u"DANMEN_SLICE_0"), CString(u"ＶＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿０"));
 }

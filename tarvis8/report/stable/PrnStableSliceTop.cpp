@@ -154,9 +154,9 @@ void CPrnStable::PrintSlicePicExp(bool afterSummary)
     PlaceBlock(CString(u"SlicePicExp.gfm"), CString(afterSummary ? u"0" : u"2"));
 }
 
-void CPrnStable::PrintNewmarkSliceInfo()
+void CPrnStable::MakeNewmarkMovedDriver(arn::CCalcDriver& driver, arn::CNewmarkTempData& temp) const
 {
-    if (!m_pNewmark || !m_pCase)
+    if (!m_pNewmark)
         return;
     // The rotation at which the mass last stood still: of the last step
     // whose velocity is not positive; 0 without one.
@@ -167,8 +167,6 @@ void CPrnStable::PrintNewmarkSliceInfo()
                 rot = step->GetRot();
                 break;
             }
-    arn::CCalcDriver driver;
-    arn::CNewmarkTempData temp;
     // The Newmark data keep their case as saved: the report's method is
     // the case's only while the slices are computed.
     const int method = m_pNewmark->m_case.m_nCalcType;
@@ -182,6 +180,15 @@ void CPrnStable::PrintNewmarkSliceInfo()
         driver.KeisanFsPr(fs1, fs2, fs3, fs4, m_pNewmark->m_case.m_PFs[0], m_pNewmark->m_case.m_PFs[1]);
     }
     m_pNewmark->m_case.m_nCalcType = method;
+}
+
+void CPrnStable::PrintNewmarkSliceInfo()
+{
+    if (!m_pNewmark || !m_pCase)
+        return;
+    arn::CCalcDriver driver;
+    arn::CNewmarkTempData temp;
+    MakeNewmarkMovedDriver(driver, temp);
     arn::CSliceList* list = &driver.GetSliceList();
     m_strTitle = CString(u"スライス集計表");
     if (list->GetSize() == 0) {

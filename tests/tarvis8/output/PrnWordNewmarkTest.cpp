@@ -272,3 +272,26 @@ TEST_F(WordSauseReportTest, CharacteristicTablesShowThirtyRowsAndExponentsOnlyWh
         EXPECT_EQ(f.at(CString(u"ＫｒＫｅｔａ")), CString(r.keta)) << r.row;
     }
 }
+
+TEST_F(WordNewmarkReportTest, TheFinalStateWritesNoInputsAndTheMovedArcsSlices)
+{
+    arn::CNewmarkCommon& nm = ComputedNewmark(*m_doc->GetTaisakukou(), Cl(), *m_case);
+    for (int& item : nm.m_print.m_item)
+        item = 0;
+    for (int item : {5, 6, 7})
+        nm.m_print.m_item[item] = 1;
+    nm.m_print.m_item[11] = 1;
+    nm.m_bReCut = 1;
+    const int quake = nm.m_case.GetQuake();
+    const auto log = Write(QStringLiteral("moved.docx"));
+    const auto blocks = Blocks(log);
+    // Neither input section; the slices of the moved circle with their figure.
+    for (const CWordLogEntry& e : log) {
+        EXPECT_FALSE(e.block.ToQString().startsWith(QStringLiteral("ＶＰ＿ＩｎｐＺａｈｙｏ"))) << e.block.ToUtf8();
+        EXPECT_FALSE(e.block.ToQString().startsWith(QStringLiteral("ＶＰ＿ＩｎｐＫａｊｕ"))) << e.block.ToUtf8();
+    }
+    EXPECT_NE(std::find(blocks.begin(), blocks.end(), CString(u"ＶＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿０")), blocks.end());
+    EXPECT_EQ(blocks.back(), CString(u"Ｅｎｄ"));
+    // The seismic setting the section cleared is back.
+    EXPECT_EQ(nm.m_case.GetQuake(), quake);
+}
