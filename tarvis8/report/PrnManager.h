@@ -50,7 +50,6 @@ class CTansuiData;
 class CSauseProp;
 class CTaisakukou;
 class CProjectLineData;
-class CAnchorData;
 struct CRepMeshPoint;
 }
 
@@ -558,9 +557,6 @@ private:
     // The page whose ponding print case a figure shows: the page printed,
     // or the one a Word picture names.
     int FigurePage() const;
-    // The case-memo document the kinds' Word reports write until their own
-    // sections are laid.
-    void WordCaseMemoPage();
     // Word input and slice-summary helpers.
     friend class CWordSliceTable;
     void WordInpKajuArbit(int seismic);
