@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kSigmaVPage = 39;
-constexpr int kKajuPage = 41;
+constexpr int kGeotextKajuPage = 41;
 
 const CString kSigmaVD(u"ＶＰ＿ＳｌｉｃｅＤｅｔａｉｌＧｅｏｔｅｘｔ＿");
 const CString kSigmaVK(u"ＶＰ＿ＳｌｉｃｅＫａｊｕ＿");
@@ -208,7 +208,7 @@ void CPrnManager::WordSliceKajuGeotext(bool seismic)
             continue;
         word.SetField(CString(u"Ｎｏ"), FormatInt(i + 1, int(0x80000000), CString()));
         word.SetField(CString(u"ＱｖＮ０"), SigmaVNum(slices->total[s], 32));
-        if (m_nWordLine + 5 < kKajuPage)
+        if (m_nWordLine + 5 < kGeotextKajuPage)
             WordGyokan(2);
         else
             WordSetReturn();
@@ -229,7 +229,7 @@ void CPrnManager::WordSliceKajuGeotext(bool seismic)
             bool first = true;
             int rows = 0;
             const auto put = [&](const arn::CSpOverLoad& load, const arn::sKaju& rec) {
-                if (m_nWordLine + 1 >= kKajuPage) {
+                if (m_nWordLine + 1 >= kGeotextKajuPage) {
                     WordSetReturn();
                     if (hasKaju) {
                         word.InsertBlock(kSigmaVK + CString(u"ＨＥＡＤ＿１０"));
