@@ -288,6 +288,12 @@ public:
     void WordKaniReportTK(int second);
     // The residential-land data's list of every stored result.
     void WordTakuchiRes();
+    // The residential-land results chapter: lever arms, resisting and
+    // driving moments per slice and the result's safety factors; a table's
+    // preface and head come again on each page it continues on.
+    void WordTakuchiResult();
+    void WordTakuchiResultTable(
+        const CString& preface, const CString& head, int rows, const std::function<void(int)>& row);
     // Anchor and geotextile options of the Word reports (tarvis8/word:
     // PrnWordKaniAnchor, PrnWordKaniAnchorTables): the anchor-option summary
     // with its tables. Each part writes nothing without the works of the mode

@@ -25,6 +25,7 @@ void CPrnManager::WordTakuchi()
         WordKaniReport(0);
     const std::pair<int, std::function<void()>> items[] = {
         {2, [this] { WordKeisanJouken(); }},
+        {3, [this] { WordTakuchiResult(); }},
         {4, [this] { WordTakuchiRes(); }},
         {5, [this] { WordInpZahyo(); }},
         {6, [this] { WordInpKajuTiso(); }},

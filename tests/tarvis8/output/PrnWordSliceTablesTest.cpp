@@ -21,6 +21,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -533,4 +535,116 @@ TEST_F(PrnWordTakuchiTest, TheResultListShowsEveryStoredResultInBothStates)
     EXPECT_EQ(rows[1].F(u"ＭＤＱ"), Fixed(second->MD[1], 53));
     // The case's own coefficient heads the seismic columns.
     EXPECT_EQ(blocks[size_t(title)].F(u"Ｋｈ"), Fixed(m_case->m_Kh, 21));
+}
+
+TEST_F(PrnWordTakuchiTest, TheResultsChapterGivesArmsMomentsAndSafetyFactorsOfBothStates)
+{
+    const arn::CTakuchiResult* res = Computed(3);
+    ASSERT_NE(res, nullptr);
+    ASSERT_EQ(m_case->GetQuake(), 1);
+    const auto blocks = Write([](CPrnManager& m) { m.WordTakuchi(); });
+    const auto arms = Of(blocks, u"Ｔａｋｕｃｈｉ＿ＤＡＴＡ＿１Ｑ"_s);
+    const qsizetype n = qsizetype(arms.size());
+    ASSERT_GT(n, 0);
+    // The driving tables carry the load column only where loads act.
+    const QStringList names = Names(blocks);
+    const QString kind = names.contains(u"Ｔａｋｕｃｈｉ＿ＨＥＡＤ＿３Ｎ"_s) ? u"３"_s : u"４"_s;
+    QStringList expected {u"Ｔａｋｕｃｈｉ＿３Ｎ"_s, u"Ｔａｋｕｃｈｉ＿ＨＥＡＤ＿１Ｑ"_s};
+    const auto rows = [&](const QString& row) {
+        for (qsizetype i = 0; i < n; ++i)
+            expected << u"Ｔａｋｕｃｈｉ＿"_s + row;
+    };
+    rows(u"ＤＡＴＡ＿１Ｑ"_s);
+    for (const QString& table : {u"２"_s, kind}) {
+        expected << u"ＳｅｔＲｅｔｕｒｎ"_s;
+        for (const QString& state : {u"Ｎ"_s, u"Ｑ"_s}) {
+            if (state == u"Ｑ"_s)
+                expected << u"ＳｅｔＲｅｔｕｒｎ"_s;
+            const QString suffix = table == u"２"_s ? table : table + state;
+            expected << u"Ｔａｋｕｃｈｉ＿４"_s + state << u"Ｔａｋｕｃｈｉ＿３"_s + state
+                     << u"Ｔａｋｕｃｈｉ＿ＨＥＡＤ＿"_s + suffix;
+            rows(u"ＤＡＴＡ＿"_s + suffix);
+            expected << u"Ｔａｋｕｃｈｉ＿ＦＯＯＴ＿"_s + suffix;
+        }
+    }
+    // Formula 10: blocks 13/12 with loads, 8/7 without.
+    const bool load = kind == u"３"_s;
+    expected << u"ＳｅｔＲｅｔｕｒｎ"_s << u"Ｔａｋｕｃｈｉ＿０"_s << u"Ｔａｋｕｃｈｉ＿５Ｎ"_s
+             << (load ? u"Ｔａｋｕｃｈｉ＿１３"_s : u"Ｔａｋｕｃｈｉ＿８"_s) << u"Ｔａｋｕｃｈｉ＿５Ｑ"_s
+             << (load ? u"Ｔａｋｕｃｈｉ＿１２"_s : u"Ｔａｋｕｃｈｉ＿７"_s);
+    QStringList chapter;
+    for (const QString& name : names)
+        if (name.startsWith(u"Ｔａｋｕｃｈｉ＿"_s) || name == u"ＳｅｔＲｅｔｕｒｎ"_s)
+            chapter << name;
+    // A table that runs over a page goes on after a break under its preface
+    // and head again; a page holds 41 lines, of which preface and head take
+    // 5 and two stay free, so at most 35 rows.
+    QStringList compact;
+    std::vector<int> pageRows;
+    int onPage = 0;
+    for (qsizetype i = 0; i < chapter.size(); ++i) {
+        const bool row = chapter[i].contains(u"ＤＡＴＡ"_s);
+        if (chapter[i] == u"ＳｅｔＲｅｔｕｒｎ"_s && i > 0 && chapter[i - 1].contains(u"ＤＡＴＡ"_s)
+            && i + 2 < chapter.size() && chapter[i + 2].contains(u"ＨＥＡＤ"_s)) {
+            EXPECT_EQ(chapter[i + 1], compact[compact.lastIndexOf(chapter[i + 2]) - 1]);
+            pageRows.push_back(onPage);
+            onPage = 0;
+            i += 2;
+            continue;
+        }
+        if (row)
+            ++onPage;
+        else if (onPage > 0) {
+            pageRows.push_back(onPage);
+            onPage = 0;
+        }
+        compact << chapter[i];
+    }
+    if (onPage > 0)
+        pageRows.push_back(onPage);
+    EXPECT_EQ(compact.join(u' ').toStdString(), expected.join(u' ').toStdString());
+    ASSERT_GT(n, 34);
+    // A first page takes rows while the counter stays at 39 or less, so it
+    // holds 40 minus the line the rows start on: the arms table starts on 9
+    // (two headings of 2 lines, preface and head), the normal moment tables
+    // on 8 (heading, caption, preface and head), the seismic ones on 6 (a
+    // page of their own: caption, preface and head).
+    std::vector<int> expectedRows;
+    for (const int start : {9, 8, 6, 8, 6})
+        expectedRows.insert(expectedRows.end(), {40 - start, int(n) - (40 - start)});
+    EXPECT_EQ(pageRows, expectedRows);
+    // The chapter opens its own numbering with the results heading.
+    ASSERT_FALSE(blocks.empty());
+    const auto heading = std::find_if(
+        blocks.begin(), blocks.end(), [](const WordSliceBlock& b) { return b.F(u"Ｔｉｔｌｅ") == u"計算結果"_s; });
+    EXPECT_NE(heading, blocks.end());
+
+    EXPECT_EQ(arms[0].F(u"Ｎｏ"), u"1"_s);
+    EXPECT_EQ(arms[size_t(n - 1)].F(u"Ｎｏ"), QString::number(n));
+    const auto pref = Of(blocks, u"Ｔａｋｕｃｈｉ＿３Ｎ"_s);
+    ASSERT_FALSE(pref.empty());
+    EXPECT_EQ(pref[0].F(u"ＸＯ"), Fixed(20, 33));
+    EXPECT_EQ(pref[0].F(u"ＹＯ"), Fixed(25, 34));
+    EXPECT_EQ(pref[0].F(u"Ｎｏ"), QString());
+    // The normal state does not depend on Kh: the totals of the moment
+    // tables give the stored result's factor, Fs = ΣMr / ΣMd.
+    const auto footR = Of(blocks, u"Ｔａｋｕｃｈｉ＿ＦＯＯＴ＿２"_s);
+    const auto footD = Of(blocks, u"Ｔａｋｕｃｈｉ＿ＦＯＯＴ＿"_s + kind + u"Ｎ"_s);
+    ASSERT_EQ(footR.size(), 2u);
+    ASSERT_EQ(footD.size(), 1u);
+    const double mr = footR[0].F(u"ＭＲ").toDouble(), md = footD[0].F(u"ＭＤ").toDouble();
+    ASSERT_GT(md, 0);
+    EXPECT_NEAR(mr / md, res->Fs[0], 0.01);
+    // The normal table has no seismic force.
+    const auto driving = Of(blocks, u"Ｔａｋｕｃｈｉ＿ＤＡＴＡ＿"_s + kind + u"Ｎ"_s);
+    ASSERT_EQ(qsizetype(driving.size()), n);
+    EXPECT_EQ(driving[0].F(u"Ｈ"), u"-"_s);
+    EXPECT_EQ(driving[0].F(u"ＨＲｅ"), u"-"_s);
+    const auto fsN = Of(blocks, load ? u"Ｔａｋｕｃｈｉ＿１３"_s : u"Ｔａｋｕｃｈｉ＿８"_s);
+    ASSERT_EQ(fsN.size(), 1u);
+    EXPECT_EQ(fsN[0].F(u"ＭＲ"), Fixed(res->MR[0], 52));
+    EXPECT_EQ(fsN[0].F(u"ＭＤ"), Fixed(res->MD[0], 53));
+    // The factor is cut, not rounded, at its last digit.
+    const double scale = std::pow(10.0, arn::CUnitFilter::ValidDigit(13));
+    EXPECT_EQ(fsN[0].F(u"ＦｓＮ"), Fixed(std::floor(res->Fs[0] * scale) / scale, 13));
 }
