@@ -459,6 +459,18 @@ public:
     void WordEnkoKekkaRows(const std::vector<const arn::CRepMeshPoint*>& rows, const CString& suffixes, bool pondedForm,
         bool markText, int markState, bool seismicInNormal, const double minFs[2], const double maxPr[2],
         const arn::CRepeateKey& key);
+    // The circle tables of an anchor or geotextile search
+    // (tarvis8/word/PrnWordEnkoKekkaAnchor.cpp).
+    void WordEnkoKekkaAnchor();
+    void WordEnkoKekkaGeotextTitle();
+    void WordEnkoKekkaGeotext(bool seismic);
+    // The rows of one works table from its head number, the circles' Fs and
+    // Pr of a state; row sets a circle's further fields and gives its marked
+    // block (empty: the data block).
+    void WordEnkoKekkaWorksRows(
+        const CString& prefix, int head, int state, const std::function<CString(const arn::CRepMeshPoint& p)>& row);
+    // The circle's number, centre, radius, depth and the Fs and Pr of a state.
+    void WordEnkoKekkaCircle(int n, const arn::CRepMeshPoint& p, int state);
     // The ponded-slope calculation the result list shows; null the case's
     // own repeated arcs.
     arn::CTansuiArc* m_pWordTansuiArc = nullptr;

@@ -112,8 +112,10 @@ void CPrnManager::WordEnkoKekka()
         WordEnkoKekkaCFai();
     else if (!arc->m_bOtherCalc)
         WordEnkoKekkaList();
-    // An anchor or geotextile search lists its circles with the works'
-    // tables of that report.
+    else if (const arn::CTaisakukou* works = Taisakukou(); works && works->GetMode() == 22)
+        WordEnkoKekkaAnchor();
+    else if (works && works->GetMode() == 24)
+        WordEnkoKekkaGeotextTitle();
 }
 
 void CPrnManager::WordEnkoKekkaWeak()
@@ -333,14 +335,7 @@ void CPrnManager::WordEnkoKekkaRows(const std::vector<const arn::CRepMeshPoint*>
     for (const arn::CRepMeshPoint* p : rows) {
         if (!p)
             continue;
-        ++n;
-        field(u"Ｎｏ", EnkoKekkaN(n, 0));
-        field(u"Ｘｃ", EnkoKekkaN(p->xc, 33));
-        field(u"Ｙｃ", EnkoKekkaN(p->yc, 34));
-        field(u"Ｒ", EnkoKekkaN(p->r, 33));
-        field(u"ＦｓＮ", EnkoKekkaFs(p->fs[0]));
-        field(u"ＰｒＮ", EnkoKekkaPrN(p->pr[0]));
-        field(u"Ｄｅｐｔｈ", EnkoKekkaN(p->depth, 34));
+        WordEnkoKekkaCircle(++n, *p, 0);
         field(seismicInNormal ? u"ＦｓＮ" : u"ＦｓＱ", EnkoKekkaFs(p->fs[1]));
         field(seismicInNormal ? u"ＰｒＮ" : u"ＰｒＱ", EnkoKekkaPrQ(p->pr[1]));
         const bool full = pondedForm ? m_nWordLine + 2 > 41 : m_nWordLine + 2 >= 41;
@@ -370,6 +365,19 @@ void CPrnManager::WordEnkoKekkaRows(const std::vector<const arn::CRepMeshPoint*>
         insert(CString(contour == 0 ? u"ＶＰ＿ＥｎｋｏＫｅｋｋａ＿９" : u"ＶＰ＿ＥｎｋｏＫｅｋｋａ＿１４"));
     }
     m_nWordLine += 23;
+}
+
+void CPrnManager::WordEnkoKekkaCircle(int n, const arn::CRepMeshPoint& p, int state)
+{
+    if (!m_pWord)
+        return;
+    m_pWord->SetField(CString(u"Ｎｏ"), EnkoKekkaN(n, 0));
+    m_pWord->SetField(CString(u"Ｘｃ"), EnkoKekkaN(p.xc, 33));
+    m_pWord->SetField(CString(u"Ｙｃ"), EnkoKekkaN(p.yc, 34));
+    m_pWord->SetField(CString(u"Ｒ"), EnkoKekkaN(p.r, 33));
+    m_pWord->SetField(CString(u"ＦｓＮ"), EnkoKekkaFs(p.fs[state ? 1 : 0]));
+    m_pWord->SetField(CString(u"ＰｒＮ"), state ? EnkoKekkaPrQ(p.pr[1]) : EnkoKekkaPrN(p.pr[0]));
+    m_pWord->SetField(CString(u"Ｄｅｐｔｈ"), EnkoKekkaN(p.depth, 34));
 }
 
 void CPrnManager::WordEnkoKekkaList()

@@ -69,6 +69,41 @@ protected:
         m_view.m_pReportLayout = nullptr;
         KindReportFixture::TearDown();
     }
+    // The driver bound to the works of the countermeasure mode with the
+    // calculation kind.
+    arn::CAnchorData& Works(int mode, int kind)
+    {
+        arn::CTaisakukou& works = *m_doc->GetTaisakukou();
+        works.SetMode(mode);
+        arn::CAnchorData& data = mode == 22 ? works.GetAnchor() : works.GetGeotext();
+        arn::CAnchorDriver::Get().SetData(&data, m_case, &Cl());
+        arn::CAnchorDriver::Get().m_nKind = kind;
+        return data;
+    }
+    // Per circle: works' Fs normal and seismic, P cos and P sin normal and seismic.
+    void WorksValues(const std::vector<std::array<double, 6>>& values)
+    {
+        arn::CRepMesh* mesh = m_arc->GetResultMesh();
+        ASSERT_NE(mesh, nullptr);
+        ASSERT_EQ(mesh->m_points.size(), values.size());
+        for (size_t i = 0; i < values.size(); ++i) {
+            arn::CRepMeshPoint& p = mesh->m_points[i];
+            const auto& v = values[i];
+            p.ancFs[0] = v[0];
+            p.ancFs[1] = v[1];
+            p.ancPcos[0] = v[2];
+            p.ancPcos[1] = v[3];
+            p.ancPsin[0] = v[4];
+            p.ancPsin[1] = v[5];
+        }
+    }
+    // Unbinds the driver and the countermeasure mode again.
+    void ReleaseWorks(int kind)
+    {
+        arn::CAnchorDriver::Get().SetData(nullptr, nullptr, nullptr);
+        arn::CAnchorDriver::Get().m_nKind = kind;
+        m_doc->GetTaisakukou()->SetMode(-1);
+    }
     // A result of hand-made circles: centre x, Fs and Pr of both states.
     void HandResult(const std::vector<std::array<double, 5>>& circles)
     {
@@ -303,36 +338,8 @@ class RepeatArcOptionTest : public RepeatArcReportTest
 protected:
     void TearDown() override
     {
-        arn::CAnchorDriver::Get().SetData(nullptr, nullptr, nullptr);
-        arn::CAnchorDriver::Get().m_nKind = m_kind;
-        m_doc->GetTaisakukou()->SetMode(-1);
+        ReleaseWorks(m_kind);
         RepeatArcReportTest::TearDown();
-    }
-    arn::CAnchorData& Works(int mode, int kind)
-    {
-        arn::CTaisakukou& works = *m_doc->GetTaisakukou();
-        works.SetMode(mode);
-        arn::CAnchorData& data = mode == 22 ? works.GetAnchor() : works.GetGeotext();
-        arn::CAnchorDriver::Get().SetData(&data, m_case, &Cl());
-        arn::CAnchorDriver::Get().m_nKind = kind;
-        return data;
-    }
-    // Per circle: works' Fs normal and seismic, P cos and P sin normal and seismic.
-    void WorksValues(const std::vector<std::array<double, 6>>& values)
-    {
-        arn::CRepMesh* mesh = m_arc->GetResultMesh();
-        ASSERT_NE(mesh, nullptr);
-        ASSERT_EQ(mesh->m_points.size(), values.size());
-        for (size_t i = 0; i < values.size(); ++i) {
-            arn::CRepMeshPoint& p = mesh->m_points[i];
-            const auto& v = values[i];
-            p.ancFs[0] = v[0];
-            p.ancFs[1] = v[1];
-            p.ancPcos[0] = v[2];
-            p.ancPcos[1] = v[3];
-            p.ancPsin[0] = v[4];
-            p.ancPsin[1] = v[5];
-        }
     }
     // The markers laid directly before each row of the form.
     static QStringList OptionMarkers(const std::vector<RepArcLaid>& laid, const QString& form, const QString& row)
@@ -861,4 +868,184 @@ TEST_F(RepeatArcWordTest, TheAnchorOptionListsTheCirclesOnlyWithItsDriver)
     flags = saved;
     works->SetMode(-1);
     m_arc->m_bOtherCalc = 0;
+}
+
+namespace {
+
+// The Word circle tables of an anchor or geotextile search: hand-made
+// circles with their Fs with the works and the works' two force parts.
+class RepeatArcWordWorksTest : public RepeatArcWordTest
+{
+protected:
+    void TearDown() override
+    {
+        ReleaseWorks(m_savedKind);
+        m_arc->m_bOtherCalc = 0;
+        arn::CAnchorDriver::printFlag = m_savedFlags;
+        RepeatArcWordTest::TearDown();
+    }
+    // Three circles; per circle: works' Fs normal and seismic, P cos normal
+    // and seismic, P sin normal and seismic.
+    arn::CAnchorData& WordWorks(int mode, int kind, const std::vector<std::array<double, 6>>& values)
+    {
+        HandResult({{35, 1.2, 10, 0.9, 5}, {40, 1.1, 30, 0.8, 45}, {45, 1.1, 20, 0.85, 45}});
+        if (!values.empty())
+            WorksValues(values);
+        m_arc->m_bOtherCalc = 1;
+        // The circle list alone.
+        arn::CAnchorPrintFlag& flags = arn::CAnchorDriver::printFlag;
+        flags = arn::CAnchorPrintFlag();
+        flags.stablePrint = flags.sigmaVPrint = flags.inputInfoPrint = 0;
+        flags.repeatListPrint = 1;
+        return Works(mode, kind);
+    }
+    std::vector<CWordLogEntry> WorksTable(int quake, const QString& file)
+    {
+        m_case->m_nQuake = quake;
+        m_arc->GetKey().m_nQuake = quake ? 1 : 0;
+        return WriteWord(10, {CCalcRepeatPrint::IDC_LIST}, file);
+    }
+    // The block names from the first one starting with stem to the end.
+    static std::vector<std::string> From(const std::vector<CWordLogEntry>& log, const char* stem)
+    {
+        std::vector<std::string> names = Names(log);
+        const auto it
+            = std::find_if(names.begin(), names.end(), [stem](const std::string& n) { return n.rfind(stem, 0) == 0; });
+        return std::vector<std::string>(it, names.end());
+    }
+    int m_savedKind = arn::CAnchorDriver::Get().m_nKind;
+    arn::CAnchorPrintFlag m_savedFlags = arn::CAnchorDriver::printFlag;
+};
+
+const std::vector<std::array<double, 6>> kRepWordWorks
+    = {{1.4, 1.1, 12, 14, 3, 4}, {1.3, 1.0, 20, 22, 5, 6}, {100000, 1.0, 7, 8, 0, 0}};
+
+} // namespace
+
+TEST_F(RepeatArcWordWorksTest, TheAnchorTableListsTheWorksFsForcesAndMarks)
+{
+    arn::CAnchorData& data = WordWorks(22, arn::CAnchorDriver::kCheck, kRepWordWorks);
+    data.m_nEffect = 0; // pulling only
+    auto log = WorksTable(1, QStringLiteral("anchor.docx"));
+    // Both seismic extremes (Pr 45, Fs with anchors 1.0) in the last two
+    // circles; the contour of the least Fs closes the table.
+    EXPECT_EQ(From(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿"),
+        (std::vector<std::string> {"ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＨＥＡＤ＿３",
+            "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＤＡＴＡ＿４",
+            "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＤＡＴＡ＿１１＋２",
+            "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＤＡＴＡ＿１１＋２",
+            "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＦＯＯＴ＿５", "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿９", kRepWordEnd}));
+    auto rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＤＡＴＡ＿");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(Field(*rows[0], u"ａｎｃＦｓＮ"), Fixed(1.4, 13).toStdString());
+    EXPECT_EQ(Field(*rows[0], u"ａｎｃＦｓＱ"), Fixed(1.1, 13).toStdString());
+    EXPECT_EQ(Field(*rows[0], u"ＦｓＱ"), Fixed(0.9, 13).toStdString());
+    EXPECT_EQ(Field(*rows[0], u"Ｐｃｏｓ"), Fixed(12, 39).toStdString());
+    EXPECT_EQ(Field(*rows[0], u"Ｐｓｉｎ"), "-");
+    EXPECT_EQ(Field(*rows[1], u"ＰｒＱ"), Fixed(45, 25).toStdString());
+    EXPECT_EQ(Field(*rows[2], u"ａｎｃＦｓＮ"), "#########");
+
+    // Seismic only: the seismic values take the normal fields.
+    log = WorksTable(2, QStringLiteral("anchorq.docx"));
+    rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＤＡＴＡ＿");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(Field(*rows[0], u"ＦｓＮ"), Fixed(0.9, 13).toStdString());
+    EXPECT_EQ(Field(*rows[0], u"ＰｒＮ"), Fixed(5, 25).toStdString());
+    EXPECT_EQ(Field(*rows[0], u"ａｎｃＦｓＮ"), Fixed(1.1, 13).toStdString());
+    EXPECT_EQ(Field(*rows[0], u"ａｎｃＦｓＱ"), "");
+
+    // Another kind, tightening only, normal state: its own blocks and the
+    // least normal Fs with the anchors (1.3, second circle) shaded.
+    arn::CAnchorDriver::Get().m_nKind = arn::CAnchorDriver::kOrder;
+    data.m_nEffect = 1;
+    log = WorksTable(0, QStringLiteral("order.docx"));
+    rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＤＡＴＡ＿");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＨＥＡＤ＿").front()->block.ToUtf8(),
+        "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＨＥＡＤ＿６");
+    EXPECT_EQ(rows[0]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＤＡＴＡ＿７");
+    EXPECT_EQ(rows[1]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＤＡＴＡ＿ＬＩＮＥ＿１４");
+    EXPECT_EQ(Field(*rows[0], u"Ｐｃｏｓ"), "-");
+    EXPECT_EQ(Field(*rows[0], u"Ｐｓｉｎ"), Fixed(3, 39).toStdString());
+
+    // Without the anchor calculation no table.
+    arn::CAnchorDriver::Get().SetData(nullptr, nullptr, nullptr);
+    log = WorksTable(0, QStringLiteral("none.docx"));
+    EXPECT_TRUE(Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿").empty());
+}
+
+TEST_F(RepeatArcWordWorksTest, ALongAnchorTableBreaksWithFootAndHead)
+{
+    std::vector<std::array<double, 5>> circles;
+    for (int i = 0; i < 60; ++i)
+        circles.push_back({30.0 + i, 1.2, 10, 0.9, 5});
+    WordWorks(22, arn::CAnchorDriver::kCheck, {});
+    HandResult(circles);
+    const auto names = From(WorksTable(0, QStringLiteral("long.docx")), "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿");
+    const auto brk = std::find(names.begin(), names.end(), kRepWordBreak);
+    ASSERT_NE(brk, names.end());
+    EXPECT_EQ(*(brk - 1), "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＦＯＯＴ＿５");
+    EXPECT_EQ(*(brk + 1), "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＨＥＡＤ＿３");
+    // After the break the head's 3 lines: rows on lines 3 to 38 (a row
+    // needs 2 lines below 41 for itself and the foot), 36 rows.
+    const auto next = std::find(brk + 1, names.end(), kRepWordBreak);
+    ASSERT_NE(next, names.end());
+    EXPECT_EQ(next - brk - 3, 36);
+}
+
+TEST_F(RepeatArcWordWorksTest, GeotextileTablesFollowTheSeismicMode)
+{
+    WordWorks(24, arn::CAnchorDriver::kGeotext,
+        {{1.4, 1.1, 12, 14, 3, 4}, {1.3, 1.0, 20, 22, -9e32, 6}, {1.5, 1.2, 7, 8, 0, 0}});
+    const char* const title = "ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１";
+    const std::string seismicTitle = "ジオテキスタイルを考慮した繰り返し円弧計算結果一覧 (地震時)";
+    auto log = WorksTable(1, QStringLiteral("geo1.docx"));
+    auto rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＤＡＴＡ＿");
+    ASSERT_EQ(rows.size(), 6u);
+    // Normal: the P cos column holds P cos + P sin; a blank P sin counts as
+    // none. Both normal extremes (Pr 30, Fs 1.3) in the second circle.
+    EXPECT_EQ(Field(*rows[0], u"Ｐｃｏｓ"), Fixed(15, 39).toStdString());
+    EXPECT_EQ(Field(*rows[0], u"Ｐｓｉｎ"), Fixed(3, 39).toStdString());
+    EXPECT_EQ(Field(*rows[1], u"Ｐｃｏｓ"), Fixed(20, 39).toStdString());
+    EXPECT_EQ(Field(*rows[0], u"ａｎｃＦｓＮ"), Fixed(1.4, 13).toStdString());
+    EXPECT_EQ(rows[1]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＤＡＴＡ＿１１＋２");
+    // Seismic, after a break and its own title.
+    EXPECT_EQ(Field(*rows[3], u"ＦｓＮ"), Fixed(0.9, 13).toStdString());
+    EXPECT_EQ(Field(*rows[3], u"Ｐｃｏｓ"), Fixed(18, 39).toStdString());
+    EXPECT_EQ(Field(*rows[4], u"ＰｒＮ"), Fixed(45, 25).toStdString());
+    EXPECT_EQ(rows[3]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＤＡＴＡ＿４");
+    // Seismic extremes: Pr 45 in the last two circles, Fs 1.0 in the second.
+    EXPECT_EQ(rows[4]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＤＡＴＡ＿１１＋２");
+    EXPECT_EQ(rows[5]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＤＡＴＡ＿１１");
+    auto names = From(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿");
+    const auto foot = std::find(names.begin(), names.end(), "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＦＯＯＴ＿５");
+    ASSERT_NE(foot, names.end());
+    // The normal contour does not fit under the table: a break before its
+    // frame; then the break before the seismic title.
+    const std::vector<std::string> afterFoot(foot + 1, foot + 5);
+    EXPECT_EQ(afterFoot,
+        (std::vector<std::string> {kRepWordBreak, "ＶＰ＿ＥｎｋｏＫｅｋｋａ４＿１２", kRepWordBreak, title}));
+    const auto titles = Starting(log, title);
+    EXPECT_EQ(Field(*titles.back(), u"Ｔｉｔｌｅ"), seismicTitle);
+    EXPECT_EQ(Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａ４＿１３").size(), 1u);
+
+    struct Mode
+    {
+        int quake;
+        size_t rows;
+        bool seismicTitle;
+    };
+    for (const Mode m : {Mode {2, 3, false}, Mode {0, 3, false}}) {
+        log = WorksTable(m.quake, QStringLiteral("geo.docx"));
+        rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＤＡＴＡ＿");
+        ASSERT_EQ(rows.size(), m.rows) << m.quake;
+        EXPECT_EQ(Field(*rows[0], u"ＦｓＮ"), Fixed(m.quake ? 0.9 : 1.2, 13).toStdString()) << m.quake;
+        bool any = false;
+        for (const CWordLogEntry* t : Starting(log, title))
+            any = any || Field(*t, u"Ｔｉｔｌｅ") == seismicTitle;
+        EXPECT_EQ(any, m.seismicTitle) << m.quake;
+        EXPECT_EQ(
+            Starting(log, m.quake ? "ＶＰ＿ＥｎｋｏＫｅｋｋａ４＿１３" : "ＶＰ＿ＥｎｋｏＫｅｋｋａ４＿１２").size(),
+            1u);
+    }
 }
