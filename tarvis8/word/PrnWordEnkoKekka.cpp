@@ -3,6 +3,7 @@
 // values, the table of the circles with the governing ones marked and the
 // contour figure.
 #include "report/PrnManager.h"
+#include "report/PrnStable.h"
 
 #include "app/ARNwinApp.h"
 #include "doc/ARNwinDoc.h"
@@ -32,31 +33,15 @@ CString EnkoKekkaFs(double fs) { return (fs > 99999.999 || fs <= 0) ? kEnkoKekka
 CString EnkoKekkaPrN(double pr) { return (pr > 99999.999 || pr <= -99999.999) ? kEnkoKekkaOver : EnkoKekkaD(pr, 25); }
 CString EnkoKekkaPrQ(double pr) { return (pr > 99999.999 || pr < -99999.999) ? kEnkoKekkaOver : EnkoKekkaD(pr, 25); }
 
+// The formulas a repeated-arc search runs, named as the stability report
+// names them; other codes have no name here.
 CString EnkoKekkaMethodName(int code)
 {
-    switch (code) {
-    case 0:
-        return CString(u"Fellenius法");
-    case 9:
-        return CString(u"Fellenius法(土地改良基準)");
-    case 2:
-        return CString(u"修正Fellenius法");
-    case 8:
-        return CString(u"修正Fellenius法(道路土工式)");
-    case 7:
-        return CString(u"チェボタリオフ法");
-    default:
-        return CString();
-    }
+    const bool searched = code == 0 || code == 2 || code == 7 || code == 8 || code == 9;
+    return searched ? CPrnStable::GetCalcMethodName(code, -1, -1, -1) : CString();
 }
 
-CString EnkoKekkaPondedMethodName(int code)
-{
-    static const char16_t* const names[6] = {u"Fellenius法(基準水面法)", u"Fellenius法(フィルダム法)",
-        u"修正Fellenius法(基準水面法)", u"修正Fellenius法(フィルダム法)", u"修正Fellenius法(道路土工式・基準水面法)",
-        u"修正Fellenius法(道路土工式・フィルダム法)"};
-    return code >= 0 && code < 6 ? CString(names[code]) : CString();
-}
+CString EnkoKekkaPondedMethodName(int code) { return CPrnStable::GetCalcMethodName(1, code, -1, -1); }
 
 // The mark of a row of both states: which of the four extremes it holds.
 CString EnkoKekkaMarkText(const arn::CRepMeshPoint& p, const double minFs[2], const double maxPr[2])

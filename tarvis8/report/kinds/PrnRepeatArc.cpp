@@ -7,6 +7,7 @@
 #include "outside/arninput/Case.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/TansuiData.h"
+#include "report/PrnStable.h"
 #include "report/kinds/PrnRowPager.h"
 
 #include "app/ARNwinApp.h"
@@ -62,31 +63,15 @@ CString RepArcFs(double fs, int width = 9)
 // The pitch of n evenly spaced values from a to b; blank for fewer than two.
 double RepArcPitch(double a, double b, int n) { return n > 1 ? (b - a) / double(n - 1) : kRepArcBlank; }
 
+// The formulas a repeated-arc search runs, named as the stability report
+// names them; other codes have no name here.
 CString RepArcMethodName(int method)
 {
-    switch (method) {
-    case 0:
-        return CString(u"Fellenius法");
-    case 9:
-        return CString(u"Fellenius法(土地改良基準)");
-    case 2:
-        return CString(u"修正Fellenius法");
-    case 8:
-        return CString(u"修正Fellenius法(道路土工式)");
-    case 7:
-        return CString(u"チェボタリオフ法");
-    default:
-        return CString();
-    }
+    const bool searched = method == 0 || method == 2 || method == 7 || method == 8 || method == 9;
+    return searched ? CPrnStable::GetCalcMethodName(method, -1, -1, -1) : CString();
 }
 
-CString RepArcPondingMethod(int index)
-{
-    static const char16_t* const names[] = {u"Fellenius法(基準水面法)", u"Fellenius法(フィルダム法)",
-        u"修正Fellenius法(基準水面法)", u"修正Fellenius法(フィルダム法)", u"修正Fellenius法(道路土工式・基準水面法)",
-        u"修正Fellenius法(道路土工式・フィルダム法)"};
-    return index >= 0 && index < 6 ? CString(names[index]) : CString();
-}
+CString RepArcPondingMethod(int index) { return CPrnStable::GetCalcMethodName(1, index, -1, -1); }
 
 } // namespace
 
