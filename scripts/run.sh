@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the packages, builds the programs and starts the liquefaction tool.
+# Installs the packages, builds the programs and starts the liquefaction tool
+# with its sample project (or the files named after the script).
 # On a machine without a display: QT_QPA_PLATFORM=offscreen scripts/run.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -7,4 +8,9 @@ bash scripts/install-deps.sh
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$(nproc)" --target tolvaring tarvis8
+# Without a file named, the program opens its sample project.
+sample="$build/bin/samples/sample-liquefaction.tvlq1"
+if [ $# -eq 0 ] && [ -f "$sample" ]; then
+  set -- "$sample"
+fi
 exec "$build/bin/tolvaring" "$@"
