@@ -32,6 +32,7 @@ CTakuchiTerms TakuchiTerms(const CSliceList& list)
             const slicekernel::SliceData::SideLoads& side = q.side[k];
             const double loads = q.Q + (k == 1 ? q.Qe : q.Qn) + side.vT;
             loaded[k] = q.W + loads;
+            t.QT[k] = loads;
             t.QTRt[k] = loads * t.Rw + side.hT * t.Rt;
         }
         t.H = out.Kh * loaded[1];

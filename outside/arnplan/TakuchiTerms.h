@@ -28,8 +28,10 @@ struct CTakuchiSliceTerms
     double WRw = 0; // same in both states
     double NdRr[2] = {0, 0};
     double HRe = 0;
-    // The load term's moment, QT·Rt and QT′·Rt; its lever Rt is that of the
+    // The vertical loads on the sliding side, QT and QT′, and the load
+    // term's moment, QT·Rt and QT′·Rt; its lever Rt is that of the
     // horizontal part (the vertical part's lever is Rw).
+    double QT[2] = {0, 0};
     double QTRt[2] = {0, 0};
     double MR[2] = {0, 0}, MD[2] = {0, 0};
 };

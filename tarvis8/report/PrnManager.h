@@ -294,6 +294,18 @@ public:
     void WordTakuchiResult();
     void WordTakuchiResultTable(
         const CString& preface, const CString& head, int rows, const std::function<void(int)>& row);
+    // The case's slices about the active residential-land result's centre
+    // with the data's Kh, as the residential-land sections show them; false
+    // (nothing computed) without such a result.
+    bool WordTakuchiSlices(arn::CSliceList& list, double& fsN, double& fsQ) const;
+    // The residential-land formula page of the calculation conditions, in
+    // place of the stability formulas and the planned safety factors.
+    void WordAnteiSikiTakuchi();
+    // The residential-land slice table of one slip-line section of the
+    // slice summary, normal or seismic; the moments' normal forces on the
+    // sliding side, the seismic forces and the loads there. The table
+    // takes the case's own slices: list is there for the callers' form.
+    void WordSliceInfoTakuchi(int section, bool seismic, arn::CSliceList* list);
     // Anchor and geotextile options of the Word reports (tarvis8/word:
     // PrnWordKaniAnchor, PrnWordKaniAnchorTables): the anchor-option summary
     // with its tables. Each part writes nothing without the works of the mode

@@ -57,8 +57,10 @@ void CPrnManager::WordKeisanJoukenMain()
     WordCFaiReportStrength();
     // The residential-land formulas have their own formula page and no
     // safety-factor basis.
-    if (m_nCalcMethod == arn::CCase::kTakuchiFellenius || m_nCalcMethod == arn::CCase::kTakuchiModified)
+    if (IsTakuchiCalc()) {
+        WordAnteiSikiTakuchi();
         return;
+    }
     WordAnteiSiki(m_pCase->GetQuake() != 0 ? 1 : 0);
     WordCFaiReportFs();
 }

@@ -10,54 +10,17 @@
 #include "outside/word/WordServer.h"
 #include "report/PrnStable.h"
 #include "report/stable/SliceSection.h"
+#include "word/WordSliceTable.h"
 
 #include <vector>
 
 namespace {
-
-constexpr int kSliceInfoPage = 28;
 
 CString SliceInfoN(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 CString SliceInfoR(double v, int item) { return CPrnManager::FormatNumRoundDown(v, item, true, CString()); }
 const CString kSliceInfoDash(u"-");
 
 } // namespace
-
-// The head, data, foot and subtotal blocks of one slice table, with the
-// page test before each row.
-class CWordSliceTable
-{
-public:
-    CWordSliceTable(CPrnManager& manager, const CString& stem, int base)
-        : m_manager(manager)
-        , m_head(stem + CString(u"ＨＥＡＤ＿") + CPrnManager::ToFullWidthNum(base))
-        , m_data(stem + CString(u"ＤＡＴＡ＿") + CPrnManager::ToFullWidthNum(base + 1))
-        , m_foot(stem + CString(u"ＦＯＯＴ＿") + CPrnManager::ToFullWidthNum(base + 2))
-    {
-    }
-    void Head()
-    {
-        m_manager.WordPut(m_head);
-        m_manager.m_nWordLine += 3;
-    }
-    void Row()
-    {
-        if (m_manager.m_nWordLine + 1 >= kSliceInfoPage) {
-            m_manager.WordPut(m_foot);
-            m_manager.WordSetReturn();
-            m_manager.WordPut(m_head);
-            m_manager.m_nWordLine = 3;
-        }
-        m_manager.WordPut(m_data);
-        m_manager.m_nWordLine += 1;
-    }
-    // Closes the table; the counter stays.
-    void Subtotal() { m_manager.WordPut(m_data + CString(u"＿Ｓｕｍ")); }
-
-private:
-    CPrnManager& m_manager;
-    CString m_head, m_data, m_foot;
-};
 
 void CPrnManager::WordSliceRowGeometry(const arn::CSlice& slice)
 {

@@ -73,7 +73,7 @@ void CPrnManager::WordSliceSumBody(int mode)
             driver.KeisanFixNaToGetS(listN, listQ);
     }
     CString title(u"スライス集計表");
-    const bool takuchi = m_nCalcMethod == 10 || m_nCalcMethod == 11;
+    const bool takuchi = IsTakuchiCalc();
     if (mode == 3)
         title += CString(u" (必要抑止力算出用)");
     else if ((mode == 0 || mode == 2) && (takuchi || m_pCase->GetQuake() != 0))
@@ -92,7 +92,10 @@ void CPrnManager::WordSliceSumBody(int mode)
             WordSliceInfoNotT(i, &list, &listN, &listQ);
             break;
         default:
-            WordSliceInfoMain(i, mode == 2, nullptr);
+            if (takuchi)
+                WordSliceInfoTakuchi(i, mode == 2, nullptr);
+            else
+                WordSliceInfoMain(i, mode == 2, nullptr);
             break;
         }
     });

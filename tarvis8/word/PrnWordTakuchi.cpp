@@ -6,6 +6,7 @@
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TakuchiData.h"
 #include "outside/word/WordServer.h"
+#include "report/PrnStable.h"
 
 #include <functional>
 #include <utility>
@@ -46,4 +47,14 @@ void CPrnManager::WordTakuchi()
         section();
     }
     m_pWord->InsertBlock(CString(u"Ｅｎｄ"));
+}
+
+bool CPrnManager::WordTakuchiSlices(arn::CSliceList& list, double& fsN, double& fsQ) const
+{
+    arn::CTaisakukou* works = Taisakukou();
+    if (!m_pCase || !works || !works->GetTakuchi().GetActiveRes(-1))
+        return false;
+    CPrnStable report;
+    WordSliceReport(report);
+    return report.CalcTakuchiSlices(list, true, fsN, fsQ) != nullptr;
 }

@@ -7,6 +7,7 @@
 #include "outside/arninput/Shape.h"
 #include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/StratumProp.h"
+#include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TakuchiData.h"
 #include "dialogs/result/CalcResults.h"
@@ -28,6 +29,13 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A value cut, not rounded, at the digits of its unit code.
+QString WordSliceCut(double v, int code)
+{
+    const double scale = std::pow(10.0, arn::CUnitFilter::ValidDigit(code));
+    return QString::number(std::floor(v * scale + 1e-6) / scale, 'f', arn::CUnitFilter::ValidDigit(code));
+}
 
 struct WordSliceBlock
 {
@@ -82,7 +90,36 @@ protected:
         return names;
     }
 
+    // Report kind `kind` of the case exported as the Word file `name` of
+    // the test folder, then converted: the text and pages of the PDF; the
+    // export's log in m_wordLog. A copy goes to $VELKO_SHOT_DIR if set.
+    void ExportWord(int kind, const QString& name, bool layout, QString& text, int& pages)
+    {
+        const QString docx = m_dir.filePath(name);
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, kind);
+        manager.SetCase(m_case);
+        ASSERT_EQ(manager.PrintWord(CString(docx)), 1);
+        m_wordLog = manager.GetLastWordLog();
+        if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+            QFile::copy(docx, QString::fromLocal8Bit(shots) + QStringLiteral("/") + name);
+        QString error;
+        ASSERT_TRUE(WordDocumentAsPdf(docx, m_dir.path(), layout, text, pages, error)) << error.toStdString();
+    }
+    // Each word found in the text after the one before it.
+    static void ExpectInOrder(const QString& text, std::initializer_list<QString> words)
+    {
+        qsizetype at = 0;
+        for (const QString& word : words) {
+            const qsizetype found = text.indexOf(word, at);
+            EXPECT_GE(found, 0) << word.toStdString() << "\n" << text.toStdString();
+            if (found >= 0)
+                at = found + word.size();
+        }
+    }
+
     int m_endLine = 0;
+    std::vector<CWordLogEntry> m_wordLog;
 };
 
 class PrnWordSliceTablesTest : public PrnWordSliceProbeTest
@@ -105,6 +142,19 @@ protected:
     arn::CSpOverLoad* AddForce(const char16_t* name, double x, double addS, double decT)
     {
         return AddSiteForce(Cl(), *m_case, name, x, addS, decT);
+    }
+    // The site by residential-land formula 10 in both states, its result
+    // computed about (15, 15) with the data's Kh 0.2; null when it failed.
+    const arn::CTakuchiResult* Residential()
+    {
+        m_case->m_nCalcType = arn::CCase::kTakuchiFellenius;
+        m_case->SetQuake(1);
+        arn::CTakuchiData& t = m_doc->GetTaisakukou()->GetTakuchi();
+        t.m_XO = 15;
+        t.m_YO = 15;
+        t.m_Kh = 0.2;
+        t.m_nFormula = 10;
+        return t.Keisan(Cl(), *m_case) == arn::kCalcOk ? t.GetActiveRes(-1) : nullptr;
     }
 };
 
@@ -398,14 +448,9 @@ TEST_F(PrnWordSliceTablesTest, TheResidentialLandReportWritesItsSelectedItemsInO
     // Only the slice tables, through the Word export of report kind 19.
     data.m_print.fill(0);
     data.m_print[7] = data.m_print[8] = 1;
-    const QString docx = m_dir.filePath(QStringLiteral("宅地.docx"));
-    CPrnManager manager;
-    manager.SetDocView(m_doc, &m_view, 19);
-    manager.SetCase(m_case);
-    ASSERT_EQ(manager.PrintWord(CString(docx)), 1);
-    QString text, error;
+    QString text;
     int pages = 0;
-    ASSERT_TRUE(WordDocumentAsPdf(docx, m_dir.path(), false, text, pages, error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(ExportWord(19, QStringLiteral("宅地.docx"), false, text, pages));
     const qsizetype detail = text.indexOf(u"スライス詳細集計表"_s);
     EXPECT_GE(detail, 0) << text.toStdString();
     EXPECT_GT(text.indexOf(u"スライス座標一覧"_s), detail);
@@ -488,20 +533,15 @@ TEST_F(PrnWordTakuchiTest, TheResidentialReportsSummaryShowsTheMomentsOfTheResul
 {
     const arn::CTakuchiResult* res = Computed(1);
     ASSERT_NE(res, nullptr);
-    const QString docx = m_dir.filePath(QStringLiteral("宅地総括.docx"));
-    CPrnManager manager;
-    manager.SetDocView(m_doc, &m_view, 19);
-    manager.SetCase(m_case);
-    ASSERT_EQ(manager.PrintWord(CString(docx)), 1);
+    QString text;
+    int pages = 0;
+    ASSERT_NO_FATAL_FAILURE(ExportWord(19, QStringLiteral("宅地総括.docx"), true, text, pages));
     QStringList tables;
-    for (const CWordLogEntry& e : manager.GetLastWordLog())
+    for (const CWordLogEntry& e : m_wordLog)
         if (e.block.ToQString().startsWith(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＴＫ＿"_s))
             tables << e.block.ToQString().mid(16, 1);
     EXPECT_EQ(tables.count(u"４"_s), 1) << tables.join(u' ').toStdString();
     EXPECT_GT(tables.indexOf(u"８"_s), tables.indexOf(u"６"_s));
-    QString text, error;
-    int pages = 0;
-    ASSERT_TRUE(WordDocumentAsPdf(docx, m_dir.path(), true, text, pages, error)) << error.toStdString();
     for (const QString& word : {u"二次元の分割法(フェレニウス式)"_s, Fixed(res->MR[0], 52), Fixed(res->MD[0], 53),
              Fixed(res->MR[1], 52), Fixed(res->MD[1], 53)})
         EXPECT_TRUE(text.contains(word)) << word.toStdString() << "\n" << text.toStdString();
@@ -647,4 +687,239 @@ TEST_F(PrnWordTakuchiTest, TheResultsChapterGivesArmsMomentsAndSafetyFactorsOfBo
     // The factor is cut, not rounded, at its last digit.
     const double scale = std::pow(10.0, arn::CUnitFilter::ValidDigit(13));
     EXPECT_EQ(fsN[0].F(u"ＦｓＮ"), Fixed(std::floor(res->Fs[0] * scale) / scale, 13));
+}
+
+TEST_F(PrnWordSliceTablesTest, TheResidentialSliceTableGivesEachStateOfASectionAsWorkedOutByHand)
+{
+    // Slice 1, [5, 8], alone in the first section: weight 162 (area 9),
+    // base l = √45 falling 6 over 3, and a load of 10 over it: Q = 30, so
+    // the loaded weight is 192. cos α = 3/√45, sin α = 6/√45.
+    AddLoad(u"宅地荷重", arn::CSpOverLoad::kBunpu, 5, 8, 10);
+    ASSERT_NE(Residential(), nullptr);
+    const auto blocks = Write([](CPrnManager& m) {
+        m.WordSliceInfoTakuchi(0, false, nullptr);
+        m.WordSliceInfoTakuchi(0, true, nullptr);
+    });
+    // With loads in both states: the tables with the load column.
+    EXPECT_EQ(Names(blocks),
+        (QStringList {u"ＳｌｉｃｅＩｎｆｏＴａｋｕｃｈｉ＿ＨＥＡＤ＿２"_s,
+            u"ＳｌｉｃｅＩｎｆｏＴａｋｕｃｈｉ＿ＤＡＴＡ＿２"_s,
+            u"ＳｌｉｃｅＩｎｆｏＴａｋｕｃｈｉ＿ＦＯＯＴ＿２＿ＳＵＭ"_s,
+            u"ＳｌｉｃｅＩｎｆｏＴａｋｕｃｈｉ２＿ＨＥＡＤ＿２"_s,
+            u"ＳｌｉｃｅＩｎｆｏＴａｋｕｃｈｉ２＿ＤＡＴＡ＿２"_s,
+            u"ＳｌｉｃｅＩｎｆｏＴａｋｕｃｈｉ２＿ＦＯＯＴ＿２＿ＳＵＭ"_s}));
+    ASSERT_EQ(blocks.size(), 6u);
+    // Both heads of 3 lines and a row each; the subtotals take none.
+    EXPECT_EQ(m_endLine, 8);
+    const double cosA = 3 / std::sqrt(45.0), sinA = 6 / std::sqrt(45.0), tanPhi = std::tan(25 * M_PI / 180);
+    const double cl = 5 * std::sqrt(45.0);
+    const double n = 192 * cosA;
+    // Seismic: H = Kh · 192 = 38.4 takes H sin α off the normal force.
+    const double nq = n - 38.4 * sinA;
+    struct Expected
+    {
+        const WordSliceBlock& row;
+        const WordSliceBlock& sum;
+        double N, S;
+        QString H;
+    };
+    for (const Expected& e : {Expected {blocks[1], blocks[2], n, cl + n * tanPhi, u"-"_s},
+             Expected {blocks[4], blocks[5], nq, cl + nq * tanPhi, WordSliceCut(38.4, 50)}}) {
+        EXPECT_EQ(e.row.F(u"Ｎｏ"), u"1"_s);
+        EXPECT_EQ(e.row.F(u"ｈＬ"), WordSliceCut(0, 19));
+        EXPECT_EQ(e.row.F(u"ｈＲ"), WordSliceCut(6, 20));
+        EXPECT_EQ(e.row.F(u"ｄ"), Fixed(3, 5));
+        EXPECT_EQ(e.row.F(u"α"), Fixed(std::atan(2.0) * 180 / 3.1415926536, 2));
+        EXPECT_EQ(e.row.F(u"ｈｗ"), u"-"_s);
+        EXPECT_EQ(e.row.F(u"ｌ"), WordSliceCut(std::sqrt(45.0), 22));
+        EXPECT_EQ(e.row.F(u"Ｗ"), WordSliceCut(162, 32));
+        EXPECT_EQ(e.row.F(u"ＮＮ"), WordSliceCut(e.N, 24));
+        EXPECT_EQ(e.row.F(u"Ｕ"), WordSliceCut(0, 31));
+        EXPECT_EQ(e.row.F(u"ＳＮ"), WordSliceCut(e.S, 28));
+        EXPECT_EQ(e.row.F(u"Ｈ"), e.H);
+        // The normal force on the sliding side is the state's N here: no
+        // horizontal loads.
+        EXPECT_EQ(e.row.F(u"Ｎｄ"), WordSliceCut(e.N, 24));
+        EXPECT_EQ(e.row.F(u"ＱＴ"), WordSliceCut(30, 32));
+        // One slice: the subtotal is its row.
+        EXPECT_EQ(e.sum.F(u"Ｎｏ"), u"小計"_s);
+        for (const char16_t* dash : {u"ｈＬ", u"ｈＲ", u"α", u"ｈｗ"})
+            EXPECT_EQ(e.sum.F(dash), u"-"_s);
+        EXPECT_EQ(e.sum.F(u"ｄ"), WordSliceCut(3, 5));
+        for (const char16_t* same : {u"ｌ", u"Ｗ", u"ＮＮ", u"Ｕ", u"ＳＮ", u"Ｈ", u"Ｎｄ", u"ＱＴ"})
+            EXPECT_EQ(e.sum.F(same), e.row.F(same)) << QString::fromUtf16(same).toStdString();
+    }
+}
+
+TEST_F(PrnWordSliceTablesTest, TheResidentialSliceSummaryWritesItsOwnTablesAndTheirSubtotals)
+{
+    ASSERT_NE(Residential(), nullptr);
+    const auto blocks = Write([](CPrnManager& m) { m.WordSliceSum(0); });
+    QStringList titles;
+    for (const WordSliceBlock& b : blocks)
+        if (b.name == u"ＣａｓｅＭｅｍｏＹ＿１"_s)
+            titles << b.F(u"Ｔｉｔｌｅ");
+    EXPECT_EQ(titles, (QStringList {u"スライス集計表 (常時)"_s, u"スライス集計表 (地震時)"_s}));
+    const QStringList names = Names(blocks);
+    // No loads: the tables without the load column, one per section and
+    // state, never the general ones.
+    EXPECT_EQ(names.filter(u"ＳｌｉｃｅＩｎｆｏ＿"_s), QStringList());
+    const int sections = int(names.count(u"ＳｌｉｃｅＴｏｐ＿ＨＥＡＤ"_s));
+    ASSERT_GT(sections, 1);
+    EXPECT_EQ(names.count(u"ＳｌｉｃｅＩｎｆｏＴａｋｕｃｈｉ＿ＨＥＡＤ＿１"_s), sections / 2);
+    EXPECT_EQ(names.count(u"ＳｌｉｃｅＩｎｆｏＴａｋｕｃｈｉ２＿ＨＥＡＤ＿１"_s), sections / 2);
+    // Each subtotal sums its section's rows (the rows are cut too, so by
+    // at most a unit of the last digit per row).
+    for (const QString& stem : {u"ＳｌｉｃｅＩｎｆｏＴａｋｕｃｈｉ＿"_s, u"ＳｌｉｃｅＩｎｆｏＴａｋｕｃｈｉ２＿"_s}) {
+        std::map<QString, double> sums;
+        int rows = 0, tables = 0;
+        for (const WordSliceBlock& b : blocks) {
+            if (b.name == stem + u"ＤＡＴＡ＿１"_s) {
+                ++rows;
+                for (const char16_t* f : {u"Ｗ", u"ＮＮ", u"ＳＮ", u"Ｎｄ"})
+                    sums[QString::fromUtf16(f)] += b.F(f).toDouble();
+            } else if (b.name == stem + u"ＦＯＯＴ＿１＿ＳＵＭ"_s) {
+                ++tables;
+                for (const char16_t* f : {u"Ｗ", u"ＮＮ", u"ＳＮ", u"Ｎｄ"})
+                    EXPECT_NEAR(b.F(f).toDouble(), sums[QString::fromUtf16(f)], 0.01 * (rows + 1))
+                        << QString::fromUtf16(f).toStdString();
+                // Without loads the table has no load column.
+                EXPECT_EQ(b.F(u"ＱＴ"), u"<none>"_s);
+                EXPECT_EQ(b.F(u"Ｈ") == u"-"_s, stem.endsWith(u"ｃｈｉ＿"_s));
+                sums.clear();
+                rows = 0;
+            }
+        }
+        EXPECT_EQ(tables, sections / 2) << stem.toStdString();
+    }
+}
+
+TEST_F(PrnWordSliceTablesTest, TheResidentialSliceTableBreaksBeforeTheTwentyFifthRowOfAPage)
+{
+    // Slices 0.4 m wide at most: the level section [10, 20] holds 25.
+    arn::CSliceList::m_regDist = 0.4;
+    ASSERT_NE(Residential(), nullptr);
+    const auto blocks = Write([](CPrnManager& m) { m.WordSliceInfoTakuchi(2, true, nullptr); });
+    const QString stem = u"ＳｌｉｃｅＩｎｆｏＴａｋｕｃｈｉ２＿"_s;
+    QStringList expected {stem + u"ＨＥＡＤ＿１"_s};
+    for (int i = 0; i < 24; ++i)
+        expected << stem + u"ＤＡＴＡ＿１"_s;
+    expected << stem + u"ＦＯＯＴ＿１"_s << u"ＳｅｔＲｅｔｕｒｎ"_s << stem + u"ＨＥＡＤ＿１"_s
+             << stem + u"ＤＡＴＡ＿１"_s << stem + u"ＦＯＯＴ＿１＿ＳＵＭ"_s;
+    EXPECT_EQ(Names(blocks).join(u' ').toStdString(), expected.join(u' ').toStdString());
+    EXPECT_EQ(m_endLine, 4);
+    // The rows number the slices of the whole list, on across the break.
+    const auto rows = Of(blocks, stem + u"ＤＡＴＡ＿１"_s);
+    ASSERT_EQ(rows.size(), 25u);
+    const int first = rows.front().F(u"Ｎｏ").toInt();
+    EXPECT_GT(first, 1);
+    EXPECT_EQ(rows.back().F(u"Ｎｏ").toInt(), first + 24);
+    EXPECT_EQ(rows.front().F(u"α"), Fixed(0, 2));
+}
+
+TEST_F(PrnWordSliceTablesTest, WithoutAResidentialResultTheResidentialSectionsWriteNothing)
+{
+    ASSERT_NE(Residential(), nullptr);
+    m_doc->GetTaisakukou()->GetTakuchi().ClearResult();
+    const auto blocks = Write(
+        [](CPrnManager& m) {
+            m.WordSliceInfoTakuchi(0, false, nullptr);
+            m.WordAnteiSikiTakuchi();
+        },
+        5);
+    EXPECT_TRUE(blocks.empty()) << Names(blocks).join(u' ').toStdString();
+    EXPECT_EQ(m_endLine, 5);
+}
+
+TEST_F(PrnWordTakuchiTest, TheFormulaPageWritesTheBlocksOfEachSeismicSettingAndFormula)
+{
+    ASSERT_NE(Computed(0), nullptr);
+    const QString stem = u"ＢａｓＴａｋｕｃｈｉ"_s;
+    struct Case
+    {
+        int quake, formula, line;
+        QStringList blocks;
+        int end;
+    };
+    const QStringList lead {u"Ｍｉｄａｓｉ＿０"_s, u"ＣＦａｉＲｅｐｏｒｔ＿１５"_s};
+    const QString br = u"ＳｅｔＲｅｔｕｒｎ"_s;
+    const Case cases[] = {
+        // Both states: the normal and the seismic formula under their
+        // captions, the page's lines counted after its break.
+        {1, 10, 0,
+            lead
+                + QStringList {stem + u"＿３Ｎ"_s, stem + u"＿５"_s, stem + u"＿３Ｑ"_s, stem + u"＿４"_s,
+                    stem + u"＿０"_s, br, stem + u"＿８"_s, stem + u"＿１"_s},
+            23},
+        {0, 10, 1, lead + QStringList {stem + u"＿５"_s, stem + u"＿１０"_s, stem + u"＿７"_s, br, stem + u"＿２"_s},
+            21},
+        // From line 2 the page opens on a page of its own.
+        {2, 11, 2,
+            QStringList {br} + lead
+                + QStringList {stem + u"ＵＢ＿４"_s, stem + u"ＵＢ＿０"_s, stem + u"ＵＢ＿６"_s, br,
+                    stem + u"ＵＢ＿１"_s},
+            23},
+    };
+    for (const Case& c : cases) {
+        m_case->SetQuake(c.quake);
+        m_case->m_nCalcType = c.formula;
+        const auto blocks = Write([](CPrnManager& m) { m.WordAnteiSikiTakuchi(); }, c.line);
+        EXPECT_EQ(Names(blocks).join(u' ').toStdString(), c.blocks.join(u' ').toStdString()) << c.quake;
+        EXPECT_EQ(m_endLine, c.end) << c.quake;
+        ASSERT_FALSE(blocks.empty());
+        const auto heading = Of(blocks, u"Ｍｉｄａｓｉ＿０"_s);
+        ASSERT_EQ(heading.size(), 1u);
+        EXPECT_EQ(heading[0].F(u"Ｔｉｔｌｅ"), u"安定計算式"_s);
+        // The symbols' fields are filled before the formulas.
+        const auto symbols = std::find_if(blocks.begin(), blocks.end(), [](const WordSliceBlock& b) {
+            return b.name.endsWith(u"＿６"_s) || b.name.endsWith(u"＿７"_s) || b.name.endsWith(u"＿８"_s);
+        });
+        ASSERT_NE(symbols, blocks.end());
+        EXPECT_EQ(symbols->F(u"ｓｔｒＦｓ"), u"安全率"_s);
+    }
+}
+
+TEST_F(PrnWordTakuchiTest, TheFormulaPageEndsWithTheLoadLegendWhereLoadsAct)
+{
+    ASSERT_NE(Computed(0), nullptr);
+    AddSiteLoad(Cl(), *m_case, u"宅地荷重", arn::CSpOverLoad::kBunpu, 20, 30, 10);
+    const std::pair<int, QStringList> cases[] = {
+        {1, {u"ＳｅｔＲｅｔｕｒｎ"_s, u"ＬｅｇｅｎｄＯｖｅｒＬｏａｄ＿１４"_s}},
+        {0, {u"Ｇｙｏｋａｎ＿１"_s, u"ＬｅｇｅｎｄＯｖｅｒＬｏａｄ＿１３"_s}},
+        {2, {u"Ｇｙｏｋａｎ＿１"_s, u"ＬｅｇｅｎｄＯｖｅｒＬｏａｄ＿１２"_s}},
+    };
+    for (const auto& [quake, tail] : cases) {
+        m_case->SetQuake(quake);
+        const QStringList names = Names(Write([](CPrnManager& m) { m.WordAnteiSikiTakuchi(); }));
+        ASSERT_GE(names.size(), 2);
+        EXPECT_EQ(names.mid(names.size() - 2), tail) << quake;
+        EXPECT_TRUE(names[names.size() - 3].startsWith(u"ＢａｓＴａｋｕｃｈｉ＿"_s)) << quake;
+    }
+}
+
+TEST_F(PrnWordTakuchiTest, TheConditionsOfAResidentialCaseEndWithItsFormulaPage)
+{
+    ASSERT_NE(Computed(0), nullptr);
+    const QStringList names = Names(Write([](CPrnManager& m) { m.WordKeisanJouken(); }));
+    const qsizetype page = names.indexOf(u"ＣＦａｉＲｅｐｏｒｔ＿１５"_s);
+    ASSERT_GT(page, 0) << names.join(u' ').toStdString();
+    // Nothing after the formula page: no other formulas, no planned factors.
+    for (qsizetype i = page + 1; i < names.size(); ++i)
+        EXPECT_TRUE(names[i].startsWith(u"ＢａｓＴａｋｕｃｈｉ＿"_s) || names[i] == u"ＳｅｔＲｅｔｕｒｎ"_s)
+            << names[i].toStdString();
+    EXPECT_EQ(names.back(), u"ＢａｓＴａｋｕｃｈｉ＿１"_s);
+}
+
+TEST_F(PrnWordTakuchiTest, TheResidentialReportConvertsWithItsFormulaPageAndSliceTables)
+{
+    ASSERT_NE(Computed(0), nullptr);
+    arn::CTakuchiData& t = m_doc->GetTaisakukou()->GetTakuchi();
+    t.m_print[1] = t.m_print[6] = 1;
+    QString text;
+    int pages = 0;
+    ASSERT_NO_FATAL_FAILURE(ExportWord(19, QStringLiteral("宅地計算式.docx"), true, text, pages));
+    ExpectInOrder(text,
+        {u"安定計算式"_s, u"＜常時＞"_s, u"Σ(S･r)"_s, u"＜地震時＞"_s, u"Kh･W･(YO－yg)"_s, u"モーメントの中心"_s,
+            u"スライス集計表 (常時)"_s, u"滑動側"_s, u"スライス集計表 (地震時)"_s, u"慣性力"_s});
+    EXPECT_FALSE(text.contains(QStringLiteral("{{")));
 }

@@ -1,0 +1,48 @@
+#include "word/WordSliceTable.h"
+
+#include "report/PrnManager.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int kWordSliceTablePage = 28;
+
+} // namespace
+
+CWordSliceTable::CWordSliceTable(CPrnManager& manager, const CString& stem, int base)
+    : CWordSliceTable(manager, stem + CString(u"ＨＥＡＤ＿") + CPrnManager::ToFullWidthNum(base),
+        stem + CString(u"ＤＡＴＡ＿") + CPrnManager::ToFullWidthNum(base + 1),
+        stem + CString(u"ＦＯＯＴ＿") + CPrnManager::ToFullWidthNum(base + 2),
+        stem + CString(u"ＤＡＴＡ＿") + CPrnManager::ToFullWidthNum(base + 1) + CString(u"＿Ｓｕｍ"))
+{
+}
+
+CWordSliceTable::CWordSliceTable(CPrnManager& manager, CString head, CString data, CString foot, CString subtotal)
+    : m_manager(manager)
+    , m_head(std::move(head))
+    , m_data(std::move(data))
+    , m_foot(std::move(foot))
+    , m_subtotal(std::move(subtotal))
+{
+}
+
+void CWordSliceTable::Head()
+{
+    m_manager.WordPut(m_head);
+    m_manager.m_nWordLine += 3;
+}
+
+void CWordSliceTable::Row()
+{
+    if (m_manager.m_nWordLine + 1 >= kWordSliceTablePage) {
+        m_manager.WordPut(m_foot);
+        m_manager.WordSetReturn();
+        m_manager.WordPut(m_head);
+        m_manager.m_nWordLine = 3;
+    }
+    m_manager.WordPut(m_data);
+    m_manager.m_nWordLine += 1;
+}
+
+void CWordSliceTable::Subtotal() { m_manager.WordPut(m_subtotal); }

@@ -1,0 +1,26 @@
+#pragma once
+// CWordSliceTable: the frame of a landscape slice table of the Word slice
+// summary: its head, the data rows with the page test before each (28
+// lines a page, the head again after a break, the foot before it) and the
+// subtotal that closes the table.
+#include "framework/String.h"
+
+class CPrnManager;
+
+class CWordSliceTable
+{
+public:
+    // The numbered blocks stem + "ＨＥＡＤ＿" b, "ＤＡＴＡ＿" b + 1 and
+    // "ＦＯＯＴ＿" b + 2; the subtotal is the data block + "＿Ｓｕｍ".
+    CWordSliceTable(CPrnManager& manager, const CString& stem, int base);
+    CWordSliceTable(CPrnManager& manager, CString head, CString data, CString foot, CString subtotal);
+
+    void Head();
+    void Row();
+    // Closes the table; the counter stays.
+    void Subtotal();
+
+private:
+    CPrnManager& m_manager;
+    CString m_head, m_data, m_foot, m_subtotal;
+};
