@@ -9,9 +9,19 @@
 
 CAnchorStepState::CAnchorStepState(arn::CAnchorDriver& driver, arn::CCase*& managerCase, CPrnStable& report,
     const arn::CConditionList& cl, bool slicesPrint)
+    : CAnchorStepState(driver, managerCase, cl, slicesPrint)
+{
+    if (!m_work)
+        return;
+    m_report = &report;
+    m_savedReportCase = report.m_pCase;
+    report.SetCase(&m_work->Case());
+}
+
+CAnchorStepState::CAnchorStepState(
+    arn::CAnchorDriver& driver, arn::CCase*& managerCase, const arn::CConditionList& cl, bool slicesPrint)
     : m_driver(driver)
     , m_managerCase(managerCase)
-    , m_report(report)
 {
     const arn::CConstructionHeight* height = driver.GetCurrentHeightLine();
     const arn::CAnchorCutSettings& cut = driver.GetCut();
@@ -35,12 +45,10 @@ CAnchorStepState::CAnchorStepState(arn::CAnchorDriver& driver, arn::CCase*& mana
     step.SetActiveKaju(cut.loadFromBase ? base.GetActiveKaju() : before.GetActiveKaju());
     step.CopyPartial(cut.keepBase ? base : before, 0);
     m_savedManagerCase = managerCase;
-    m_savedReportCase = report.m_pCase;
     m_savedDriverCase = driver.GetCase();
     m_savedDriverList = driver.GetConditionList();
     managerCase = &step;
     driver.SetData(driver.GetData(), &step, &m_work->List());
-    report.SetCase(&step);
 }
 
 CAnchorStepState::~CAnchorStepState()
@@ -49,10 +57,34 @@ CAnchorStepState::~CAnchorStepState()
         return;
     m_managerCase = m_savedManagerCase;
     m_driver.SetData(m_driver.GetData(), m_savedDriverCase, m_savedDriverList);
-    m_report.SetCase(m_savedReportCase);
+    if (m_report)
+        m_report->SetCase(m_savedReportCase);
 }
 
 arn::CCase* CAnchorStepState::StepCase() const { return m_work ? &m_work->Case() : nullptr; }
+
+CAnchorStepShapes::CAnchorStepShapes(
+    const arn::CAnchorDriver& driver, const arn::CCase* stepCase, arn::CConditionList* cl)
+{
+    const arn::CConstructionHeight* height = driver.GetCurrentHeightLine();
+    if (!stepCase || !cl || !height || driver.m_nKind != arn::CAnchorDriver::kCutStages)
+        return;
+    const std::pair<int, const arn::CShape*> shapes[] = {{arn::kTerrain, height->GetTerrain()},
+        {arn::kSlideFace, height->GetSlideFace()}, {arn::kWaterLevel, height->GetWaterLevel()}};
+    for (const auto& [kind, shape] : shapes) {
+        arn::CShape* active = stepCase->GetActiveShape(kind, *cl);
+        if (!shape || !active)
+            continue;
+        m_kept.push_back({active, active->Clone()});
+        active->Copy(*shape);
+    }
+}
+
+CAnchorStepShapes::~CAnchorStepShapes()
+{
+    for (Kept& k : m_kept)
+        k.shape->Copy(*k.own);
+}
 
 CAnchorPassPointGuard::CAnchorPassPointGuard(const arn::CAnchorDriver& driver, arn::CArcSetRadius* set)
 {

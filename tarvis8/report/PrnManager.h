@@ -44,6 +44,7 @@ class CNewmarkCommon;
 class CAnchorData;
 class CArcAnchorResult;
 class CAnchorDriver;
+class CConstructionHeight;
 class CRepeateKey;
 class CTansuiArc;
 class CTansuiData;
@@ -204,10 +205,10 @@ public:
     // mode: -1 the case as calculated, 0 normal, 2 seismic, 3 the required
     // restraining force.
     void WordSliceSumBody(int mode);
-    void WordSliceSumAnchor(void* anchor);
+    void WordSliceSumAnchor(const arn::CArcAnchorResult* anchor);
     void WordSliceTopHead(int section, int mode, const CString& headText, arn::CSliceList* list);
     void WordSliceTop(int section, arn::CSliceList* list);
-    void WordSliceInfo(int section, arn::CSliceList* list, void* anchor);
+    void WordSliceInfo(int section, arn::CSliceList* list, const void* anchor);
     void WordSliceInfoMain(int section, bool seismic, arn::CSliceList* list);
     void WordSliceInfoNotT(int section, arn::CSliceList* list, arn::CSliceList* listN, arn::CSliceList* listQ);
     // A field and a block while the server is open.
@@ -316,6 +317,15 @@ public:
     void WordKaniReportAnchorArea();
     void WordKaniReportAnchorOp2();
     void WordKaniReportAnchorList();
+    // The anchor-order pages (tarvis8/word/PrnWordKaniAnchorOrder.cpp): the
+    // overview with its step table, and the landscape page of each step
+    // from first to last. The anchor data of the order report: the anchor
+    // option's with the arc case's option switch set, else null.
+    void WordKaniReportAnchorOp0();
+    void WordKaniReportAnchorOpDw(int first, int last);
+    arn::CAnchorData* WordAnchorOrderData() const;
+    void WordAnchorOrderTable(const arn::CAnchorData& data, bool order);
+    void WordAnchorOrderRange(const arn::CConstructionHeight& h, const char16_t* none);
     // The geotextile-option summary and its anchorage tables
     // (PrnWordKaniGeotext, PrnWordSliceGeotext); q of the option's case.
     void WordKaniReportGeotext();

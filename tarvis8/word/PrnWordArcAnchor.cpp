@@ -1,6 +1,7 @@
 // The Word report of repeated arcs with the anchor or the geotextile
-// option: the sections the anchor print flags ask for, in order, the result
-// list searching through each construction step's toe of the cut.
+// option: the anchor-order pages, or the sections the anchor print flags ask
+// for in order, the result list searching through each construction step's
+// toe of the cut and the slice sections showing the cut's current step.
 #include "report/PrnManager.h"
 
 #include "app/ARNwinApp.h"
@@ -9,34 +10,12 @@
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arncalc/anchor/ConstructionHeight.h"
+#include "outside/arninput/Case.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/word/WordServer.h"
+#include "report/AnchorStepState.h"
 
-namespace {
-
-// The pass point of the arc set, put back however the list leaves.
-class ArcAnchorPassPoint
-{
-public:
-    explicit ArcAnchorPassPoint(arn::CArcSetRadius* set)
-        : m_set(set)
-        , m_saved(set ? set->m_pass[0] : arn::CDPoint())
-    {
-    }
-    ~ArcAnchorPassPoint()
-    {
-        if (m_set)
-            m_set->m_pass[0] = m_saved;
-    }
-    ArcAnchorPassPoint(const ArcAnchorPassPoint&) = delete;
-    ArcAnchorPassPoint& operator=(const ArcAnchorPassPoint&) = delete;
-
-private:
-    arn::CArcSetRadius* m_set;
-    arn::CDPoint m_saved;
-};
-
-} // namespace
+#include <optional>
 
 void CPrnManager::WordArcAnchor()
 {
@@ -54,6 +33,21 @@ void CPrnManager::WordArcAnchor()
             WordSetReturn();
     };
     const bool normal = flags.orderMode == 0;
+    auto section = [this](const char16_t* block) {
+        if (m_pWord)
+            m_pWord->InsertBlock(CString(block));
+        m_nWordLine = 0;
+    };
+    if (driver && flags.orderMode == 1 && flags.orderPrint) {
+        WordKaniReportAnchorOp0();
+        section(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ１");
+        if (driver->m_nKind == arn::CAnchorDriver::kOrder)
+            WordKaniReportAnchorOpDw(flags.orderFirst20, flags.orderLast20);
+        else
+            WordKaniReportAnchorOpDw(flags.orderFirst21, flags.orderLast21);
+        // The next item starts on the portrait section's new page.
+        section(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ１");
+    }
     if (normal && flags.stablePrint && mode == 22) {
         separate();
         WordKaniReportAnchor();
@@ -83,13 +77,26 @@ void CPrnManager::WordArcAnchor()
         WordInpKajuTiso();
         first = false;
     }
+    // The slice sections of a cut with anchors show its current
+    // construction step; everything is given back after the slice
+    // coordinates, however the sections end.
+    std::optional<CAnchorStepState> step;
+    std::optional<CAnchorStepShapes> stepShapes;
+    if (normal && driver && flags.IsPrintSliceInfo() && GetConditionList()) {
+        step.emplace(*driver, m_pCase, *GetConditionList(), true);
+        if (step->IsActive())
+            stepShapes.emplace(*driver, step->StepCase(), GetConditionList());
+    }
     if (normal && flags.sliceInfoPrint && driver) {
-        if (!first) {
-            if (m_pWord)
-                m_pWord->InsertBlock(CString(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ１"));
-            m_nWordLine = 0;
-        }
-        WordSliceSum(0);
+        if (!first)
+            section(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ１");
+        // Bishop and Janbu sum the slices with the anchors of the current
+        // result; the case the stages were computed on decides.
+        const arn::CCase* calc = driver->GetCut().base ? driver->GetCut().base : driver->GetCase();
+        if (calc && calc->IsCalcBishopJanbu())
+            WordSliceSumAnchor(driver->GetCurrentResult());
+        else
+            WordSliceSum(0);
         first = false;
     }
     if (normal && flags.sliceDetailPrint) {
@@ -102,6 +109,8 @@ void CPrnManager::WordArcAnchor()
         WordSliceZahyo();
         first = false;
     }
+    stepShapes.reset();
+    step.reset();
     if (m_pWord)
         m_pWord->InsertBlock(CString(u"Ｅｎｄ"));
 }
@@ -112,14 +121,6 @@ void CPrnManager::WordArcAnchorList(arn::CAnchorDriver* driver)
     arn::CArcCase* arc = m_pDoc ? m_pDoc->GetArcCase() : nullptr;
     arn::CArcSetRadius* set = (list && arc) ? list->GetActiveArcset(arc) : nullptr;
     // A cut with anchors searches each step through the toe of its cut.
-    const bool stages = driver && driver->m_nKind == arn::CAnchorDriver::kCutStages && set && set->WhatKind() == 2;
-    ArcAnchorPassPoint keep(stages ? set : nullptr);
-    if (stages && driver->GetFollowCut() == 1)
-        if (const arn::CConstructionHeight* line = driver->GetCurrentHeightLine()) {
-            const arn::CDPoint toe = arn::CAnchorDriver::GetKatanPt(
-                line->GetTerrain(), line->m_height, driver->GetCut().start, driver->GetCut().end);
-            if (toe.IsValidPoint())
-                set->m_pass[0] = toe;
-        }
+    const CAnchorPassPointGuard point(*driver, set);
     WordEnkoItiran();
 }

@@ -63,7 +63,7 @@ CString CPrnManager::WordSliceInfoStem(const char16_t* stem) const
     return CString(m_nWordKind == 2 && m_pCase && !m_pCase->IsEnableU() ? u"ＶＰ＿ＳｌｉｃｅＩｎｆｏＮｏｔＵ＿" : stem);
 }
 
-void CPrnManager::WordSliceInfo(int segment, arn::CSliceList* given, void* anchor)
+void CPrnManager::WordSliceInfo(int segment, arn::CSliceList* given, const void* anchor)
 {
     CPrnStable report;
     WordBindStable(report);

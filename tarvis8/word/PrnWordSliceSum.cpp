@@ -101,7 +101,7 @@ void CPrnManager::WordSliceSumBody(int mode)
     });
 }
 
-void CPrnManager::WordSliceSumAnchor(void* anchor)
+void CPrnManager::WordSliceSumAnchor(const arn::CArcAnchorResult* anchor)
 {
     const arn::CConditionList* cl = GetConditionList();
     if (!cl || !SliceSumHasSlip(m_pCase))
@@ -113,7 +113,7 @@ void CPrnManager::WordSliceSumAnchor(void* anchor)
         CCalcKindScope kind(*m_pCase, m_nCalcMethod >= 0 ? m_nCalcMethod : m_pCase->m_nCalcType);
         arn::CCalcDriver driver;
         driver.SetDataPtr(m_pCase, cl);
-        driver.SetDataPtrAnchor(static_cast<const arn::CArcAnchorResult*>(anchor));
+        driver.SetDataPtrAnchor(anchor);
         if (driver.CreateCalc(*m_pCase))
             driver.KeisanFsOnList(fs, second, list);
     }

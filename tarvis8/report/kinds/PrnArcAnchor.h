@@ -15,6 +15,7 @@
 namespace arn {
 class CAnchor;
 class CAnchorData;
+class CConstructionHeight;
 class CConditionList;
 class CSlice;
 }
@@ -23,6 +24,18 @@ class CSlice;
 // in width characters (the blank value as blanks), and unrounded.
 CString ArcReportRound(double x, int width, int code);
 CString ArcReportValue(double x, int width, int code);
+
+// The steps of a driving order or a cut with anchors as the order reports
+// show them: the construction height of step i of a cut (null outside the
+// list); the anchors a cut's step installs, their number (0 none, also
+// before the first anchor) and the index of the first; the Fs with the
+// anchors of step i and whether the step is left out, false when the step
+// has no computed result or lies outside the steps.
+const arn::CConstructionHeight* AnchorOrderHeight(const arn::CAnchorData& data, int i);
+int AnchorOrderRange(const arn::CConstructionHeight* h, int& first);
+bool AnchorOrderStepFs(const arn::CAnchorData& data, int i, double& fs, bool& excluded);
+// The name of the case's active shape of a kind, `none` without one.
+CString AnchorOrderShapeName(const arn::CCase* c, int kind, const char16_t* none);
 
 // The calculation anchors (or layers) at the places of the arrangement
 // table, each numbered by its calculation index; null where an arrangement

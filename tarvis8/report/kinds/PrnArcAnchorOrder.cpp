@@ -12,43 +12,49 @@
 #include "outside/printlayout/InsAll3.h"
 #include <cmath>
 
-namespace {
-
-CString OrderShapeName(const arn::CCase* c, int kind, const char16_t* none)
+CString AnchorOrderShapeName(const arn::CCase* c, int kind, const char16_t* none)
 {
     const arn::CConditionList* cl = GetConditionList();
     const arn::CShape* shape = c && cl ? c->GetActiveShape(kind, *cl) : nullptr;
     return shape ? shape->GetName() : CString(none);
 }
 
-// The construction height of step i of a cut, null outside the list.
-const arn::CConstructionHeight* OrderHeight(const arn::CAnchorData& data, int i)
+const arn::CConstructionHeight* AnchorOrderHeight(const arn::CAnchorData& data, int i)
 {
     return i >= 0 && i < int(data.m_heights.size()) ? &data.m_heights[size_t(i)] : nullptr;
 }
 
-// The anchors a cut's step installs: their number (0 none, also before
-// the first anchor) and the index of the first.
-int OrderAnchorRange(const arn::CConstructionHeight* h, int& first)
+int AnchorOrderRange(const arn::CConstructionHeight* h, int& first)
 {
     int last = 0;
     first = 0;
     return h && h->m_nLastAnchor >= 1 ? h->GetAnchorRangeID(first, last) : 0;
 }
 
-} // namespace
+bool AnchorOrderStepFs(const arn::CAnchorData& data, int i, double& fs, bool& excluded)
+{
+    fs = -9e32;
+    excluded = false;
+    if (i < 0 || i >= int(data.GetSteps().size()))
+        return false;
+    const arn::CAnchorStep& step = data.GetSteps()[size_t(i)];
+    const double v = step.GetFs();
+    if (step.m_result.m_nStatus == -1 || std::fabs(v) == 9e32)
+        return false;
+    fs = v;
+    excluded = step.m_bExclude != 0;
+    return true;
+}
 
 void CPrnArcAnchor::StepValues(int i, CString& fs, CString& judgement, int width) const
 {
     fs = judgement = CString();
     const arn::CAnchorData* data = arn::CAnchorDriver::Get().GetData();
-    if (!data || i < 0 || i >= int(data->GetSteps().size()))
+    double v = -9e32;
+    bool excluded = false;
+    if (!data || !AnchorOrderStepFs(*data, i, v, excluded))
         return;
-    const arn::CAnchorStep& step = data->GetSteps()[size_t(i)];
-    const double v = step.GetFs();
-    if (step.m_result.m_nStatus == -1 || std::fabs(v) == 9e32)
-        return;
-    if (step.m_bExclude) {
+    if (excluded) {
         fs = CString(u"-   ");
         judgement = CString(u"-");
         return;
@@ -76,17 +82,17 @@ void CPrnArcAnchor::PrintOrderTitle()
         SetValue(90, arn::CCalcDriver::CalcNameFromCase(*m_pCase));
     SetValue(91, Round(data->m_pFs[0], 10, 13));
     const bool repeat = current && current->IsRepeatCaseSetting();
-    SetValue(92, repeat ? CString(u"(繰返し円弧)") : OrderShapeName(current, arn::kSlideFace, u""));
-    SetValue(93, OrderShapeName(current, arn::kTerrain, u""));
-    SetValue(94, OrderShapeName(current, arn::kWaterLevel, u"(水位なし)"));
+    SetValue(92, repeat ? CString(u"(繰返し円弧)") : AnchorOrderShapeName(current, arn::kSlideFace, u""));
+    SetValue(93, AnchorOrderShapeName(current, arn::kTerrain, u""));
+    SetValue(94, AnchorOrderShapeName(current, arn::kWaterLevel, u"(水位なし)"));
     if (!order) {
         const arn::CAnchorCutSettings& cut = driver.GetCut();
         if (cut.before) {
-            SetValue(95, OrderShapeName(cut.before, arn::kTerrain, u""));
+            SetValue(95, AnchorOrderShapeName(cut.before, arn::kTerrain, u""));
             if (!repeat)
-                SetValue(92, OrderShapeName(cut.slipFrom == 0 ? cut.before : current, arn::kSlideFace, u""));
+                SetValue(92, AnchorOrderShapeName(cut.slipFrom == 0 ? cut.before : current, arn::kSlideFace, u""));
             if (cut.waterFrom == 0)
-                SetValue(94, OrderShapeName(cut.before, arn::kWaterLevel, u"(水位なし)"));
+                SetValue(94, AnchorOrderShapeName(cut.before, arn::kWaterLevel, u"(水位なし)"));
         }
         SetValue(96, Round(cut.start, 10, 34));
         SetValue(97, Round(cut.end, 10, 34));
@@ -135,7 +141,7 @@ void CPrnArcAnchor::PrintOrderKekka()
             SetValue(5, judgement);
             SetValue(6, data->GetSteps()[size_t(i)].m_remark);
         } else {
-            const arn::CConstructionHeight* h = OrderHeight(*data, i);
+            const arn::CConstructionHeight* h = AnchorOrderHeight(*data, i);
             text.Format(u"%d", i + 1);
             SetValue(1, text);
             text = CString();
@@ -154,7 +160,7 @@ void CPrnArcAnchor::PrintOrderKekka()
             SetValue(5, fs);
             SetValue(6, judgement);
             int first = 0;
-            const int count = OrderAnchorRange(h, first);
+            const int count = AnchorOrderRange(h, first);
             if (count > 0) {
                 text.Format(u"%d", first + 1);
                 SetValue(7, text);
@@ -210,7 +216,7 @@ void CPrnArcAnchor::PrintOrderDraw(int first, int last)
                 text.Format(u"%d", all.SearchAnchorIndexID(a->m_nArea, a->m_x, a->m_y) + 1);
             SetValue(25, text);
         } else {
-            const arn::CConstructionHeight* h = OrderHeight(*data, s);
+            const arn::CConstructionHeight* h = AnchorOrderHeight(*data, s);
             text.Format(u"%d", s + 1);
             SetValue(21, text);
             text = CString();
@@ -220,7 +226,7 @@ void CPrnArcAnchor::PrintOrderDraw(int first, int last)
             SetValue(23, Round(h ? h->m_height : -9e32, 8, 38));
             SetValue(24, fs);
             int firstAnchor = 0;
-            const int count = OrderAnchorRange(h, firstAnchor);
+            const int count = AnchorOrderRange(h, firstAnchor);
             if (count > 0) {
                 text.Format(u"%d ～ %d", firstAnchor + 1, h->m_nLastAnchor);
                 SetValue(25, text);
