@@ -443,3 +443,320 @@ TEST_F(PrnWordGeotextTest, TheAnchorageTableBreaksARowThatDoesNotFitAndRepeatsIt
     }
     EXPECT_EQ(breaks, 1);
 }
+
+namespace {
+
+// The anchor-order pages of the anchor option: the arc case computed with
+// the option, the anchors placed one after another (three steps from the
+// initial state) or a cut by hand-made construction steps.
+class PrnWordAnchorOrderTest : public PrnWordAnchorTest
+{
+protected:
+    void SetUp() override
+    {
+        PrnWordAnchorTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_flags = arn::CAnchorDriver::printFlag;
+        m_doc->GetArcCase()->m_bOtherCalc = 1;
+        arn::CAnchorDriver::Get().m_nKind = arn::CAnchorDriver::kOrder;
+        ASSERT_EQ(arn::CAnchorDriver::KeisanOrder(Cl(), *m_case, Data()), arn::kCalcOk);
+        ASSERT_EQ(Data().GetSteps().size(), 3u);
+    }
+    void TearDown() override
+    {
+        arn::CAnchorDriver::printFlag = m_flags;
+        arn::CAnchorDriver::Get().SetCut(arn::CAnchorCutSettings());
+        if (m_doc)
+            m_doc->GetArcCase()->m_bOtherCalc = 0;
+        PrnWordAnchorTest::TearDown();
+    }
+    // The server's log of what the sections wrote.
+    std::vector<CWordLogEntry> Log(const std::function<void(CPrnManager&)>& write)
+    {
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, 10);
+        manager.SetCase(m_case);
+        CPrnWordSectionProbe probe(manager, 0, CString());
+        write(manager);
+        return probe.Word().GetLog();
+    }
+    // The log of the whole Word report of the case, written to `file`.
+    std::vector<CWordLogEntry> PrintWordLog(const QString& file)
+    {
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, 10);
+        manager.SetCase(m_case);
+        EXPECT_EQ(manager.PrintWord(CString(file)), 1);
+        return manager.GetLastWordLog();
+    }
+    static std::vector<const CWordLogEntry*> Named(const std::vector<CWordLogEntry>& log, const QString& name)
+    {
+        std::vector<const CWordLogEntry*> out;
+        for (const CWordLogEntry& e : log)
+            if (e.block.ToQString() == name)
+                out.push_back(&e);
+        return out;
+    }
+    static QString Field(const CWordLogEntry& e, const char16_t* name)
+    {
+        const auto it = e.fields.find(CString(name));
+        return it == e.fields.end() ? QStringLiteral("<none>") : it->second.ToQString();
+    }
+    static QStringList Names(const std::vector<CWordLogEntry>& log)
+    {
+        QStringList out;
+        for (const CWordLogEntry& e : log)
+            out << e.block.ToQString();
+        return out;
+    }
+    // A cut of `n` construction steps, each with its result (anchor Fs
+    // 1.1 + 0.01 i) and its height line: dig step i + 1, height 10 - i,
+    // cut depth 2 (i + 1), anchors none on the first step, else the two of
+    // the data from the second on.
+    void CutSteps(int n)
+    {
+        arn::CAnchorDriver::Get().m_nKind = arn::CAnchorDriver::kCutStages;
+        Data().GetSteps().assign(size_t(n), arn::CAnchorStep());
+        Data().m_heights.clear();
+        for (int i = 0; i < n; ++i) {
+            arn::CAnchorStep& step = Data().GetSteps()[size_t(i)];
+            step.m_result.m_nStatus = 0;
+            step.m_result.m_AFs[0] = 1.1 + 0.01 * i;
+            Data().m_heights.emplace_back(i + 1, 10.0 - i, 2.0 * (i + 1), 0, i == 0 ? 0 : 2);
+        }
+        arn::CAnchorCutSettings cut;
+        cut.base = m_case;
+        cut.start = 10;
+        cut.end = 4;
+        arn::CAnchorDriver::Get().SetCut(cut);
+    }
+
+    arn::CAnchorPrintFlag m_flags;
+};
+
+const QString kOrderOp0 = QStringLiteral("ＶＰ＿ＫａｎｉＲｅｐｏｒｔＡｎｃｈｏｒＯｐ０＿");
+const QString kOrderDw = QStringLiteral("ＶＰ＿ＫａｎｉＲｅｐｏｒｔＡｎｃｈｏｒＯｐＤｗ＿");
+
+} // namespace
+
+TEST_F(PrnWordAnchorOrderTest, ThePlacementOverviewJudgesEveryStepAgainstThePlannedFactor)
+{
+    std::vector<arn::CAnchorStep>& steps = Data().GetSteps();
+    // The initial state's own factor is the planned one: "OK"; the last
+    // step is left out.
+    Data().m_pFs[0] = steps[0].GetFs();
+    steps[2].m_bExclude = 1;
+    const auto log = Log([](CPrnManager& m) { m.WordKaniReportAnchorOp0(); });
+    const QStringList names = Names(log);
+    const auto titles = Named(log, QStringLiteral("ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１"));
+    ASSERT_FALSE(titles.empty());
+    EXPECT_EQ(Field(*titles.front(), u"Ｔｉｔｌｅ"), QStringLiteral("アンカー打設順序による安定度照査"));
+    // Figure, conditions, a page break, the result head, the table.
+    const QStringList order {QStringLiteral("ＶＰ＿Ｐｉｃｔｕｒｅ＿１３"), kOrderOp0 + QStringLiteral("１４"),
+        QStringLiteral("ＳｅｔＲｅｔｕｒｎ"), kOrderOp0 + QStringLiteral("１５"),
+        kOrderOp0 + QStringLiteral("ＨＥＡＤ＿０")};
+    qsizetype at = 0;
+    for (const QString& n : order) {
+        at = names.indexOf(n, at);
+        ASSERT_GE(at, 0) << n.toStdString() << "\n" << names.join(u' ').toStdString();
+    }
+    ASSERT_EQ(Named(log, QStringLiteral("ＶＰ＿Ｐｉｃｔｕｒｅ＿１３")).front()->pictures,
+        std::vector<CString> {CString(u"DANMEN_ANCHORMAE")});
+    const CWordLogEntry& conditions = *Named(log, kOrderOp0 + QStringLiteral("１４")).front();
+    EXPECT_EQ(Field(conditions, u"ｐＦｓ"), Fixed(steps[0].GetFs(), 13));
+    EXPECT_EQ(Field(conditions, u"ＳｕｂｅｒｉＤａｔａ"),
+        m_case->GetActiveShape(arn::kSlideFace, Cl())->GetName().ToQString());
+    EXPECT_EQ(Field(*Named(log, kOrderOp0 + QStringLiteral("ＨＥＡＤ＿０")).front(), u"ＦｓＮａｍｅ"),
+        QStringLiteral("安全率"));
+    const auto rows = Named(log, kOrderOp0 + QStringLiteral("ＤＡＴＡ＿１"));
+    ASSERT_EQ(rows.size(), 3u);
+    for (const char16_t* f : {u"Ｎｏ", u"Ｘ", u"Ｙ"})
+        EXPECT_EQ(Field(*rows[0], f), QStringLiteral("-"));
+    EXPECT_EQ(Field(*rows[0], u"ＡｎｃＦｓ"), Fixed(steps[0].GetFs(), 13));
+    EXPECT_EQ(Field(*rows[0], u"ｓｔｒＪｕｄｇｅ"), QStringLiteral("OK"));
+    EXPECT_EQ(Field(*rows[0], u"Ｂｉｋｏｕ"), QStringLiteral("当初状態"));
+    const arn::CAnchor* first = Data().GetArrayAnchor().GetAt(0);
+    EXPECT_EQ(Field(*rows[1], u"Ｎｏ"), QStringLiteral("1"));
+    EXPECT_EQ(Field(*rows[1], u"Ｘ"), Fixed(first->m_x, 33));
+    EXPECT_EQ(Field(*rows[1], u"Ｙ"), Fixed(first->m_y, 34));
+    EXPECT_EQ(
+        Field(*rows[1], u"ｓｔｒＪｕｄｇｅ"), QString::fromUtf8(steps[1].GetFs() >= steps[0].GetFs() ? "OK" : "OUT"));
+    EXPECT_EQ(Field(*rows[2], u"ＡｎｃＦｓ"), QStringLiteral("-"));
+    EXPECT_EQ(Field(*rows[2], u"ｓｔｒＪｕｄｇｅ"), QStringLiteral("-"));
+
+    // Without the arc case's option switch the pages write nothing.
+    m_doc->GetArcCase()->m_bOtherCalc = 0;
+    EXPECT_TRUE(Log([](CPrnManager& m) {
+        m.WordKaniReportAnchorOp0();
+        m.WordKaniReportAnchorOpDw(0, 2);
+    }).empty());
+}
+
+TEST_F(PrnWordAnchorOrderTest, TheCutOverviewShowsARepeatedCutOnceAndAStepWithoutAnchors)
+{
+    CutSteps(3);
+    // Cut depths 2, 2, 3; the second step not computed.
+    Data().m_heights[1].m_cutDepth = 2;
+    Data().m_heights[2].m_cutDepth = 3;
+    Data().GetSteps()[1].m_result = arn::CArcAnchorResult();
+    const auto log = Log([](CPrnManager& m) {
+        m.WordKaniReportAnchorOp0();
+        m.WordKaniReportAnchorOpDw(0, 0);
+    });
+    const auto titles = Named(log, QStringLiteral("ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１"));
+    ASSERT_FALSE(titles.empty());
+    EXPECT_EQ(Field(*titles.front(), u"Ｔｉｔｌｅ"), QStringLiteral("切土+アンカー施工時の安定度照査"));
+    const auto conditions = Named(log, kOrderOp0 + QStringLiteral("１３"));
+    ASSERT_EQ(conditions.size(), 1u);
+    EXPECT_EQ(Field(*conditions[0], u"ＫｉｒｉｄｏＳｔａｒｔ"), Fixed(10, 34));
+    EXPECT_EQ(Field(*conditions[0], u"ＫｉｒｉｄｏＥｎｄ"), Fixed(4, 34));
+    ASSERT_EQ(Named(log, kOrderOp0 + QStringLiteral("ＨＥＡＤ＿３")).size(), 1u);
+    const auto rows = Named(log, kOrderOp0 + QStringLiteral("ＤＡＴＡ＿４"));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(Field(*rows[0], u"Ｃｕｔ"), Fixed(2, 38));
+    EXPECT_EQ(Field(*rows[1], u"Ｃｕｔ"), QStringLiteral("-"));
+    EXPECT_EQ(Field(*rows[2], u"Ｃｕｔ"), Fixed(3, 38));
+    EXPECT_EQ(Field(*rows[0], u"Ｓｔｅｐ"), QStringLiteral("1"));
+    EXPECT_EQ(Field(*rows[0], u"ＤｉｇＳｔｅｐ"), QStringLiteral("1 段目掘削"));
+    EXPECT_EQ(Field(*rows[2], u"Ｈｅｉｇｈｔ"), Fixed(8, 38));
+    // The first step installs no anchor, the others the first two.
+    EXPECT_EQ(Field(*rows[0], u"ＡｎｃＮｏ"), QStringLiteral("～"));
+    EXPECT_EQ(Field(*rows[0], u"Ｃｏｕｎｔ"), QStringLiteral("-"));
+    EXPECT_EQ(Field(*rows[2], u"ＡｎｃＮｏ"), QStringLiteral("1 ～ 2"));
+    EXPECT_EQ(Field(*rows[2], u"Ｃｏｕｎｔ"), QStringLiteral("2"));
+    // A step without a result judges nothing.
+    EXPECT_EQ(Field(*rows[1], u"ＡｎｃＦｓ"), QString());
+    EXPECT_EQ(Field(*rows[1], u"ｓｔｒＪｕｄｇｅ"), QString());
+    EXPECT_EQ(Field(*rows[0], u"ｓｔｒＪｕｄｇｅ"), QStringLiteral("OUT"));
+    // The first step's page: the blanks around the tilde.
+    const auto page = Named(log, kOrderDw + QStringLiteral("１"));
+    ASSERT_EQ(page.size(), 1u);
+    EXPECT_EQ(Field(*page[0], u"ＡｎｃＮｏ"), QStringLiteral("　～　"));
+    EXPECT_EQ(Field(*page[0], u"Ｃｏｕｎｔ"), QStringLiteral("-"));
+    EXPECT_EQ(Field(*page[0], u"ＤｉｇＳｔｅｐ"), QStringLiteral("1"));
+    EXPECT_EQ(Field(*page[0], u"ＡｎｃＦｓ"), Fixed(1.1, 13));
+}
+
+TEST_F(PrnWordAnchorOrderTest, StepPagesNameTheirFiguresByTheirCountAndStayInsideTheSteps)
+{
+    CutSteps(6);
+    struct Row
+    {
+        int first, last;
+        std::vector<int> steps;
+    };
+    for (const Row& r : {Row {3, 5, {4, 5, 6}}, Row {-1, -1, {}}, Row {4, 9, {5, 6}}}) {
+        const auto log = Log([&r](CPrnManager& m) { m.WordKaniReportAnchorOpDw(r.first, r.last); });
+        const QStringList names = Names(log);
+        QStringList expected;
+        for (size_t k = 0; k < r.steps.size(); ++k) {
+            if (k > 0)
+                expected << QStringLiteral("ＳｅｔＲｅｔｕｒｎ");
+            expected << kOrderDw + QStringLiteral("１") << QStringLiteral("ＶＰ＿Ｇｙｏｋａｎ＿３")
+                     << kOrderDw + QStringLiteral("２＿") + QString(QChar(u'０' + int(k)));
+        }
+        EXPECT_EQ(names, expected) << r.first << " " << r.last;
+        const auto pages = Named(log, kOrderDw + QStringLiteral("１"));
+        ASSERT_EQ(pages.size(), r.steps.size());
+        for (size_t k = 0; k < r.steps.size(); ++k) {
+            EXPECT_EQ(Field(*pages[k], u"Ｓｔｅｐ"), QString::number(r.steps[k]));
+            const auto figure = Named(log, kOrderDw + QStringLiteral("２＿") + QString(QChar(u'０' + int(k))));
+            ASSERT_EQ(figure.size(), 1u);
+            EXPECT_EQ(figure[0]->pictures, std::vector<CString> {CString(QStringLiteral("DANMEN_ANCHOR_%1").arg(k))});
+        }
+    }
+}
+
+TEST_F(PrnWordAnchorOrderTest, TheStepTableBreaksBeforeItsFortiethLineWithItsHead)
+{
+    CutSteps(50);
+    const auto log = Log([](CPrnManager& m) { m.WordKaniReportAnchorOp0(); });
+    const QString row = kOrderOp0 + QStringLiteral("ＤＡＴＡ＿４");
+    const QString head = kOrderOp0 + QStringLiteral("ＨＥＡＤ＿３");
+    // The result head (4 lines) and the table head (2) leave 34 rows on the
+    // page; the rest follow the head on the next.
+    int rows = 0, breaks = 0;
+    bool table = false;
+    for (size_t at = 0; at < log.size(); ++at) {
+        const QString name = log[at].block.ToQString();
+        if (name == head)
+            table = true;
+        if (!table)
+            continue;
+        if (name == row)
+            ++rows;
+        if (name != QStringLiteral("ＳｅｔＲｅｔｕｒｎ"))
+            continue;
+        ++breaks;
+        EXPECT_EQ(rows, 34);
+        ASSERT_LT(at + 1, log.size());
+        EXPECT_EQ(log[at + 1].block.ToQString(), head);
+    }
+    EXPECT_EQ(rows, 50);
+    EXPECT_EQ(breaks, 1);
+}
+
+TEST_F(PrnWordAnchorOrderTest, TheOrderReportConvertsToItsOverviewAndALandscapePagePerStep)
+{
+    arn::CAnchorPrintFlag& flags = arn::CAnchorDriver::printFlag;
+    flags = arn::CAnchorPrintFlag();
+    flags.orderMode = flags.orderPrint = 1;
+    flags.orderFirst20 = 0;
+    flags.orderLast20 = 2;
+    // The items of the other dialog are left out of the order report.
+    flags.inputInfoPrint = 1;
+    const QString docx = m_dir.filePath(QStringLiteral("順序.docx"));
+    const auto log = PrintWordLog(docx);
+    const QStringList names = Names(log);
+    const qsizetype wide = names.indexOf(QStringLiteral("ＶＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ１"));
+    const qsizetype tall = names.indexOf(QStringLiteral("ＶＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ１"));
+    ASSERT_GE(wide, 0) << names.join(u' ').toStdString();
+    ASSERT_GT(tall, wide);
+    EXPECT_GT(names.indexOf(kOrderOp0 + QStringLiteral("ＤＡＴＡ＿１")), 0);
+    EXPECT_LT(names.indexOf(kOrderOp0 + QStringLiteral("ＤＡＴＡ＿１")), wide);
+    EXPECT_EQ(names.mid(wide + 1, 1), QStringList {kOrderDw + QStringLiteral("０")});
+    EXPECT_EQ(names.count(kOrderDw + QStringLiteral("０")), 3);
+    EXPECT_EQ(names.mid(tall + 1), QStringList {QStringLiteral("Ｅｎｄ")});
+    const auto pages = Named(log, kOrderDw + QStringLiteral("０"));
+    EXPECT_EQ(Field(*pages[0], u"ＡｎｃＮｏ"), QStringLiteral("当初状態"));
+    EXPECT_EQ(Field(*pages[1], u"Ｏｒｄｅｒ"), QStringLiteral("1"));
+
+    QString text, error;
+    int count = 0;
+    ASSERT_TRUE(WordDocumentAsPdf(docx, m_dir.path(), false, text, count, error)) << error.toStdString();
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+        QFile::copy(
+            m_dir.filePath(QStringLiteral("順序.pdf")), QString::fromLocal8Bit(shots) + QStringLiteral("/order.pdf"));
+    // The overview's figure and conditions, its step table, a page per step
+    // and the portrait section the report ends with.
+    EXPECT_EQ(count, 6) << text.toStdString();
+    for (const QString& t : {QStringLiteral("アンカー打設順序による安定度照査"), QStringLiteral("検討条件"),
+             QStringLiteral("安定度照査結果"), QStringLiteral("当初状態"), QStringLiteral("施工 Step2")})
+        EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("{{")));
+}
+
+TEST_F(PrnWordAnchorOrderTest, AJanbuCaseSumsItsSlicesWithTheAnchorsOfTheCurrentResult)
+{
+    // Janbu, for a slip that is no circle.
+    m_case->m_nCalcType = arn::CCase::kJanbu;
+    arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+    driver.m_nKind = arn::CAnchorDriver::kCheck;
+    ASSERT_EQ(arn::CAnchorDriver::KeisanAnchor(Cl(), *m_case, Data()), arn::kCalcOk);
+    const double afs = Data().GetResult().m_AFs[0];
+    arn::CAnchorPrintFlag& flags = arn::CAnchorDriver::printFlag;
+    flags = arn::CAnchorPrintFlag();
+    flags.stablePrint = 0;
+    flags.sliceInfoPrint = 1;
+    const auto log = PrintWordLog(m_dir.filePath(QStringLiteral("janbu.docx")));
+    const auto titles = Named(log, QStringLiteral("ＶＰ＿ＣａｓｅＭｅｍｏＹ＿１"));
+    ASSERT_EQ(titles.size(), 1u) << Names(log).join(u' ').toStdString();
+    EXPECT_EQ(Field(*titles[0], u"Ｔｉｔｌｅ"), QStringLiteral("スライス集計表"));
+    // The slice head shows the factor with the anchors.
+    bool head = false;
+    for (const CWordLogEntry& e : log)
+        head = head || Field(e, u"Ｏｐｔｉｏｎ") == QStringLiteral("Fs = ") + Fixed(afs, 13);
+    EXPECT_TRUE(head);
+    m_case->m_nCalcType = arn::CCase::kFellenius;
+}

@@ -839,6 +839,44 @@ TEST_F(AnchorReportTest, TheStepStateOfACutIsPutBackOnEveryWayOut)
     }
 }
 
+TEST_F(AnchorReportTest, TheDocumentsShapesShowTheCutsStepOnlyWhileTheSlicesPrint)
+{
+    arn::CAnchorData& data = m_doc->GetTaisakukou()->GetAnchor();
+    BindCutStage(data);
+    arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+    arn::CCase* managerCase = m_case;
+    arn::CShape* ground = m_case->GetActiveShape(arn::kTerrain, Cl());
+    ASSERT_NE(ground, nullptr);
+    const int points = ground->GetSize();
+    const double y = ground->GetAt(0)->y;
+    ASSERT_NE(y, 8.0);
+    for (bool leaveEarly : {true, false}) {
+        [&] {
+            const CAnchorStepState step(driver, managerCase, Cl(), true);
+            ASSERT_TRUE(step.IsActive());
+            EXPECT_EQ(managerCase, step.StepCase());
+            const CAnchorStepShapes shapes(driver, step.StepCase(), &Cl());
+            // The step's ground 8 → 0 in the document's list, for the
+            // sections that read it there.
+            EXPECT_EQ(ground->GetSize(), 2);
+            EXPECT_EQ(ground->GetAt(0)->y, 8.0);
+            if (leaveEarly)
+                return;
+            EXPECT_EQ(step.StepCase()->GetActiveShape(arn::kTerrain, Cl()), ground);
+        }();
+        EXPECT_EQ(managerCase, m_case) << leaveEarly;
+        EXPECT_EQ(driver.GetCase(), m_case) << leaveEarly;
+        EXPECT_EQ(ground->GetSize(), points) << leaveEarly;
+        EXPECT_EQ(ground->GetAt(0)->y, y) << leaveEarly;
+    }
+    // A driver of another kind shows no step.
+    driver.m_nKind = arn::CAnchorDriver::kOrder;
+    {
+        const CAnchorStepShapes shapes(driver, m_case, &Cl());
+        EXPECT_EQ(ground->GetAt(0)->y, y);
+    }
+}
+
 TEST_F(AnchorReportTest, TheArcSetsPassPointFollowsTheCutWhileTheListPrints)
 {
     arn::CAnchorData& data = m_doc->GetTaisakukou()->GetAnchor();
