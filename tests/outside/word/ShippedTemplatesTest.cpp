@@ -42,7 +42,8 @@ TEST(ShippedTemplates, EveryTemplateOpensAndEveryBlockInserts)
 
 // The slope reports count their pages in 6.5 mm lines: 41 must fit a
 // portrait page and 28 a landscape one, and each spacing block must be as
-// tall as the lines the reports count for it (the first two, the others one).
+// tall as the lines the reports count for it (the first two, "０" and "１",
+// the others one).
 TEST(ShippedTemplates, TheSlopeReportPagesHoldTheirCountedLines)
 {
     const QDir beside(QCoreApplication::applicationDirPath() + QStringLiteral("/PrnFiles"));
@@ -72,9 +73,9 @@ TEST(ShippedTemplates, TheSlopeReportPagesHoldTheirCountedLines)
             const QRegularExpressionMatch m = it.next();
             // The marker's own paragraph closes inside the match.
             const int paragraphs = int(m.captured(2).count(QStringLiteral("<w:p>"))) - 1;
-            EXPECT_EQ(paragraphs, m.captured(1) == QStringLiteral("１") ? 2 : 1)
-                << name << " " << m.captured(1).toStdString();
+            const bool two = m.captured(1) == QStringLiteral("０") || m.captured(1) == QStringLiteral("１");
+            EXPECT_EQ(paragraphs, two ? 2 : 1) << name << " " << m.captured(1).toStdString();
         }
-        EXPECT_EQ(blocks, 5) << name;
+        EXPECT_EQ(blocks, 6) << name;
     }
 }

@@ -9,6 +9,8 @@
 #include "outside/ui/arncalc/CalcSetSliderangeDlg.h"
 #include "outside/ui/arncalc/RepGridStyleDlg.h"
 #include "outside/ui/arncalc/RepeateStrengthDlg.h"
+#include "report/PreviewDlg.h"
+#include "tarvis8/output/PrnWordSectionProbe.h"
 
 #include "framework/FileDialog.h"
 
@@ -226,4 +228,56 @@ TEST_F(ViewTest, PondedResultFileWithoutAStepRecordShowsAnEmptyRow)
     EXPECT_NE(text.Find(CString(u"1\t6.000\t")), -1);
     EXPECT_EQ(text.Find(CString(u"\n2\t")), -1);
     EXPECT_EQ(selected, -1);
+}
+
+TEST_F(ViewTest, PondedSlopeWordOutputWritesThePondingSummaryOnlyWhileTheDialogHandsItOver)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    AddCentreRange();
+    PondedThreeLevels(m_doc);
+    QTemporaryDir dir;
+    const QString docx = dir.filePath(QStringLiteral("ponded.docx"));
+    const FileDialogHandler previous = SetFileDialogHandler([&](const FileDialogRequest&, CString& chosen) {
+        chosen = CString(docx);
+        return IDOK;
+    });
+    int before = -1, during = -1, kind = -1;
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() == CCalcArcTansuiDlg::IDD) {
+            d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_CALC, 0);
+            before = CCalcArcTansuiDlg::GetPrintItem(5);
+            d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_WORD, 0);
+            d.EndDialog(IDCANCEL);
+        } else if (d.GetTemplateId() == CPreviewDlg::IDD) {
+            // The preview of the report the dialog hands over: Word output.
+            during = CCalcArcTansuiDlg::GetPrintItem(5);
+            kind = m_view->GetPrintKind();
+            d.SendMessage(WM_COMMAND, CPreviewDlg::IDC_WORD, 0);
+        } else {
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+        }
+        if (d.GetModalResult() < 0)
+            d.EndDialog(IDCANCEL);
+    };
+    m_boxes.Clear();
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+    m_script = nullptr;
+    SetFileDialogHandler(previous);
+    EXPECT_EQ(before, 0);
+    EXPECT_EQ(during, 1);
+    EXPECT_EQ(kind, 11);
+    EXPECT_EQ(CCalcArcTansuiDlg::GetPrintItem(5), 0);
+    ASSERT_FALSE(m_boxes.Entries().empty());
+    EXPECT_EQ(m_boxes.Entries().back().text, CString(u"Word 出力は完了しました。"))
+        << m_boxes.Entries().back().text.ToUtf8();
+    // The ponding summary alone, whatever the repeated-arc items say.
+    QString text, error;
+    int pages = 0;
+    ASSERT_TRUE(WordDocumentAsPdf(docx, dir.path(), false, text, pages, error)) << error.toStdString();
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+        QFile::copy(
+            dir.filePath(QStringLiteral("ponded.pdf")), QString::fromLocal8Bit(shots) + QStringLiteral("/ponded.pdf"));
+    EXPECT_TRUE(text.contains(QStringLiteral("湛水計算(基準水面法)"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("繰り返し円弧計算結果一覧"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("{{")));
 }
