@@ -481,6 +481,14 @@ protected:
         write(manager);
         return probe.Word().GetLog();
     }
+    // The print flags of the item dialog with that one item alone.
+    static void OnlyItem(int arn::CAnchorPrintFlag::*item)
+    {
+        arn::CAnchorPrintFlag& flags = arn::CAnchorDriver::printFlag;
+        flags = arn::CAnchorPrintFlag();
+        flags.stablePrint = 0;
+        flags.*item = 1;
+    }
     // The log of the whole Word report of the case, written to `file`.
     std::vector<CWordLogEntry> PrintWordLog(const QString& file)
     {
@@ -745,10 +753,7 @@ TEST_F(PrnWordAnchorOrderTest, AJanbuCaseSumsItsSlicesWithTheAnchorsOfTheCurrent
     driver.m_nKind = arn::CAnchorDriver::kCheck;
     ASSERT_EQ(arn::CAnchorDriver::KeisanAnchor(Cl(), *m_case, Data()), arn::kCalcOk);
     const double afs = Data().GetResult().m_AFs[0];
-    arn::CAnchorPrintFlag& flags = arn::CAnchorDriver::printFlag;
-    flags = arn::CAnchorPrintFlag();
-    flags.stablePrint = 0;
-    flags.sliceInfoPrint = 1;
+    OnlyItem(&arn::CAnchorPrintFlag::sliceInfoPrint);
     const auto log = PrintWordLog(m_dir.filePath(QStringLiteral("janbu.docx")));
     const auto titles = Named(log, QStringLiteral("ＶＰ＿ＣａｓｅＭｅｍｏＹ＿１"));
     ASSERT_EQ(titles.size(), 1u) << Names(log).join(u' ').toStdString();
@@ -759,4 +764,30 @@ TEST_F(PrnWordAnchorOrderTest, AJanbuCaseSumsItsSlicesWithTheAnchorsOfTheCurrent
         head = head || Field(e, u"Ｏｐｔｉｏｎ") == QStringLiteral("Fs = ") + Fixed(afs, 13);
     EXPECT_TRUE(head);
     m_case->m_nCalcType = arn::CCase::kFellenius;
+}
+
+TEST_F(PrnWordAnchorOrderTest, TheSliceSectionsOfACutShowItsCurrentStepAndGiveTheDocumentBack)
+{
+    CutSteps(2);
+    // The current step's ground: the terrain half a metre lower.
+    arn::CShape* terrain = m_case->GetActiveShape(arn::kTerrain, Cl());
+    ASSERT_NE(terrain, nullptr);
+    const CString name = terrain->GetName();
+    const double y = terrain->GetAt(0)->y;
+    arn::CShape ground(arn::kTerrain);
+    ground.SetName(CString(u"施工時地形"));
+    for (int i = 0; i < terrain->GetSize(); ++i)
+        ground.Add(terrain->GetAt(i)->x, terrain->GetAt(i)->y - 0.5);
+    Data().m_heights[0].SetShapes(&ground, nullptr, nullptr);
+    Data().m_nCurrentStep = 0;
+    OnlyItem(&arn::CAnchorPrintFlag::sliceZahyoPrint);
+    const auto log = PrintWordLog(m_dir.filePath(QStringLiteral("cut.docx")));
+    const auto heads = Named(log, QStringLiteral("ＶＰ＿ＳｌｉｃｅＺａｈｙｏ＿０"));
+    ASSERT_FALSE(heads.empty()) << Names(log).join(u' ').toStdString();
+    EXPECT_EQ(Field(*heads.front(), u"Ｎａｍｅ１"), QStringLiteral("施工時地形"));
+    // The document's terrain and the driver's case as they were.
+    EXPECT_EQ(terrain->GetName(), name);
+    EXPECT_EQ(terrain->GetAt(0)->y, y);
+    EXPECT_EQ(m_case->GetActiveShape(arn::kTerrain, Cl()), terrain);
+    EXPECT_EQ(arn::CAnchorDriver::Get().GetCase(), m_case);
 }
