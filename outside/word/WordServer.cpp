@@ -22,6 +22,8 @@ const char* const kEndBlock = "Ｅｎｄ";
 // takes the template's orientation again.
 const char* const kPortraitEndBlock = "ＳｅｔＴａｔｅ";
 const char* const kLandscapeEndBlock = "ＳｅｔＹｏｋｏ";
+// A block name ending in it stands for its stem followed by any number.
+const char* const kNumberedSuffix = "＃";
 
 // A value as the document shows it: text, line breaks and tabs.
 struct Piece
@@ -165,6 +167,7 @@ struct CWordServer::Impl
     int drawingId = 1000;
     std::vector<CWordLogEntry> log;
     pugi::xml_node lastPageBreak; // the break just appended, while nothing follows it
+    std::string number; // ASCII digits of the numbered block being filled, else empty
 
     void Reset()
     {
@@ -185,6 +188,7 @@ struct CWordServer::Impl
         drawingId = 1000;
         log.clear();
         lastPageBreak = pugi::xml_node();
+        number.clear();
     }
 
     static CString ValueText(const Value& v)
@@ -358,10 +362,11 @@ struct CWordServer::Impl
                             v = &it->second;
                     }
                 } else if (ph.kind == CWordPlaceholder::Picture) {
-                    auto it = pictures.find(ph.name);
+                    const std::string name = NumberedName(ph.name);
+                    auto it = pictures.find(name);
                     if (it != pictures.end() && it->second) {
                         push({}, it->second.get(), ph);
-                        usedPictures.insert(ph.name);
+                        usedPictures.insert(name);
                     }
                 }
                 if (v) {
@@ -467,8 +472,44 @@ struct CWordServer::Impl
             FillText(t, -1, usedPictures);
     }
 
-    void Insert(const CWordBlock& block)
+    // A picture name of a numbered block with its "#" replaced by the number.
+    std::string NumberedName(std::string name) const
     {
+        if (number.empty())
+            return name;
+        for (size_t at = name.find('#'); at != std::string::npos; at = name.find('#', at + number.size()))
+            name.replace(at, 1, number);
+        return name;
+    }
+
+    // The block a name asks for: its own, else the numbered block of its
+    // stem ("＃" for the full-width number it ends in), with that number.
+    const CWordBlock* Find(const std::string& name, std::string* digits) const
+    {
+        digits->clear();
+        if (const auto it = tmpl.blocks.find(name); it != tmpl.blocks.end())
+            return &it->second;
+        // Full-width digits are the three bytes EF BC 90 to EF BC 99.
+        size_t end = name.size();
+        std::string ascii;
+        while (end >= 3 && static_cast<unsigned char>(name[end - 3]) == 0xEF
+            && static_cast<unsigned char>(name[end - 2]) == 0xBC && static_cast<unsigned char>(name[end - 1]) >= 0x90
+            && static_cast<unsigned char>(name[end - 1]) <= 0x99) {
+            ascii.insert(ascii.begin(), char('0' + (static_cast<unsigned char>(name[end - 1]) - 0x90)));
+            end -= 3;
+        }
+        if (ascii.empty())
+            return nullptr;
+        const auto it = tmpl.blocks.find(name.substr(0, end) + kNumberedSuffix);
+        if (it == tmpl.blocks.end())
+            return nullptr;
+        *digits = ascii;
+        return &it->second;
+    }
+
+    void Insert(const CWordBlock& block, const std::string& name, const std::string& digits)
+    {
+        number = digits;
         FlushSectionEnd();
         // A block of the other orientation starts a section; one of the
         // orientation in force goes on in it. The section starts a page of
@@ -492,9 +533,10 @@ struct CWordServer::Impl
             // A row itself is never a body child; tables and paragraphs are.
             Fill(copy, used);
         }
-        LogBlock(block.name, &block, used);
-        for (const std::string& name : used)
-            pictures.erase(name);
+        LogBlock(name, &block, used);
+        for (const std::string& picture : used)
+            pictures.erase(picture);
+        number.clear();
     }
 
     QByteArray Build(CString* why)
@@ -620,17 +662,17 @@ void CWordServer::InsertBlock(const CString& name)
     if (!d.open || d.ended)
         return;
     const std::string key = name.ToUtf8();
-    const auto it = d.tmpl.blocks.find(key);
-    if (it != d.tmpl.blocks.end())
-        d.Insert(it->second);
+    std::string digits;
+    const CWordBlock* block = d.Find(key, &digits);
+    if (block)
+        d.Insert(*block, key, digits);
     else if (key == kPageBreakBlock)
         d.AppendPageBreak();
     else if (key == kPortraitEndBlock || key == kLandscapeEndBlock)
         d.EndSection(key == kLandscapeEndBlock);
     else if (key != kEndBlock)
         d.Fail(CString(u"テンプレートにブロック「") + name + CString(u"」がありません"));
-    if (it == d.tmpl.blocks.end()
-        && (key == kPageBreakBlock || key == kPortraitEndBlock || key == kLandscapeEndBlock || key == kEndBlock))
+    if (!block && (key == kPageBreakBlock || key == kPortraitEndBlock || key == kLandscapeEndBlock || key == kEndBlock))
         d.LogBlock(key, nullptr, {});
     if (key == kEndBlock)
         d.ended = true;

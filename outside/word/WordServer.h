@@ -8,6 +8,10 @@
 //     "{{#block <name> section=landscape|portrait}}" starts a new section;
 //   {{<name>}} a field; {{@<column>}} a cell of a table row that is
 //   repeated per row set; {{!<name> 120x80}} a picture in a 120 x 80 mm box.
+// A block named <stem>＃ is a numbered block: it answers to <stem> followed
+// by any number in full-width digits ("…＿１２"), unless the template has a
+// block of that very name, and a "#" in its picture names stands for that
+// number in ASCII digits ({{!GRAPH_# 90x45}} shows the picture "GRAPH_12").
 // "ＳｅｔＲｅｔｕｒｎ" breaks the page, "ＳｅｔＴａｔｅ" and "ＳｅｔＹｏｋｏ" end the
 // section written so far as portrait or landscape (what follows takes the
 // template's orientation), and "Ｅｎｄ" ends the document, even when the

@@ -537,6 +537,22 @@ public:
     void WordShintouryuItiran();
     void WordShintouryuHuhowa();
     void WordShintouryuHuhowaTable(const arn::CSauseProp* record);
+    // Its analysis conditions (tarvis8/word/PrnWordSauseJouken): the
+    // seepage model, the drainage layers, and the formula, unit weights and
+    // strengths of the stability calculation.
+    void WordShintouryuJouken();
+    void WordShintouryuHaisui();
+    void WordShintouryuSiki();
+    void WordShintouryuTiso();
+    void WordShintouryuStrength();
+    // A page break when `lines` more would pass the page's 41, otherwise
+    // with `spacing` the two-line spacing block.
+    void WordSausePageTest(int lines, bool spacing);
+    // The conditions block "ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ" + suffix, counted as `lines`.
+    void WordSauseBlock(const char16_t* suffix, int lines);
+    // A value in the fields stem, stem + "Ｍｕｌ" and stem + "Ｋｅｔａ": its
+    // mantissa "%.3f" and, unless its exponent is 0, "×10" and the exponent.
+    void WordSauseExponent(const CString& stem, double v);
 
     // The kind drivers.
     void PrintStable();

@@ -42,6 +42,7 @@ void CPrnManager::WordSauseOp()
             written = true;
         };
         section(d.m_print[0] && !d.IsTeijouKeisan(), &CPrnManager::WordShintouryuResult);
+        section(d.m_print[1] != 0, &CPrnManager::WordShintouryuJouken);
         section(d.m_print[2] != 0, &CPrnManager::WordShintouryuItiran);
         section(d.m_print[3] != 0, &CPrnManager::WordShintouryuHuhowa);
     }

@@ -93,14 +93,7 @@ void CPrnManager::WordShintouryuHuhowaTable(const arn::CSauseProp* record)
     const CString stem(u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＨｕｈｏｗａ＿");
     word.InsertBlock(stem + CString(k == 1 ? u"ＨＥＡＤ＿３" : u"ＨＥＡＤ＿７"));
     const CString row = stem + CString(k == 1 ? u"ＤＡＴＡ＿４" : u"ＤＡＴＡ＿８");
-    auto exponent = [&](double b) {
-        // The mantissa rounded to four decimals and the exponent of ten.
-        const double m = arn::RoundExpValue(b, 4);
-        const int e = arn::GetExpValue(b);
-        word.SetField(CString(u"Ｋｒ"), WordHuhowaFixed(m));
-        word.SetField(CString(u"ＫｒＭｕｌ"), e != 0 ? CString(u"×10") : CString());
-        word.SetField(CString(u"ＫｒＫｅｔａ"), e != 0 ? arn::GetIntStr(e) : CString());
-    };
+    auto exponent = [&](double b) { WordSauseExponent(CString(u"Ｋｒ"), b); };
     const int a = record->GetSauTokuseiSize(2 * k), b = record->GetSauTokuseiSize(2 * k + 1);
     for (int r = 0; r < 30; ++r) {
         word.SetField(CString(u"Ｎｏ"), FormatInt(r + 1, int(0x80000000), CString()));

@@ -15,6 +15,7 @@
 #include "outside/arnplan/seepage/SauseDriver.h"
 #include "outside/printlayout/InsAll3.h"
 
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 
@@ -109,6 +110,22 @@ void CPrnSauseOp::SetText(int slot, const char16_t* format, double v)
     SetValue(slot, s);
 }
 
+bool CPrnSauseOp::SplitExponent(double v, double* mantissa, int* exponent)
+{
+    *mantissa = 0;
+    *exponent = 0;
+    if (!arn::isvalids(v))
+        return false;
+    *mantissa = arn::RoundExpValue(v, 4);
+    *exponent = arn::GetExpValue(v);
+    // 9.99996e-5 rounds up to a mantissa of 10: it is 1.0000e-4.
+    if (std::fabs(*mantissa) >= 10.0) {
+        *mantissa /= 10.0;
+        ++*exponent;
+    }
+    return true;
+}
+
 void CPrnSauseOp::SetMantissaExponent(double v, int m, int x, int e)
 {
     if (!arn::isvalids(v)) {
@@ -117,8 +134,9 @@ void CPrnSauseOp::SetMantissaExponent(double v, int m, int x, int e)
         SetValue(e, CString());
         return;
     }
-    const double r = arn::RoundExpValue(v, 4);
-    const int exponent = arn::GetExpValue(v);
+    double r = 0;
+    int exponent = 0;
+    SplitExponent(v, &r, &exponent);
     SetText(m, u"%.3f", r);
     if (exponent != 0) {
         SetValue(x, SauseText(u"×10"));

@@ -45,6 +45,10 @@ public:
     // unless its exponent of ten is 0, "×10" in slot x and the exponent in
     // slot e (both empty otherwise).
     void SetMantissaExponent(double v, int m, int x, int e);
+    // The value rounded to four decimals of its mantissa, split into that
+    // mantissa (1 <= |m| < 10) and its exponent of ten; false for a blank
+    // value.
+    static bool SplitExponent(double v, double* mantissa, int* exponent);
 
 private:
     arn::CSauseDriver* Driver() const;

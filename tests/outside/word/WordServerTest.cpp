@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -382,4 +383,58 @@ TEST_F(Word, FieldsSetBeforeTheTemplateOpensStay)
     word.InsertBlock(CString("Ｔｉｔｌｅ"));
     ASSERT_EQ(word.GetLog().size(), 1U);
     EXPECT_EQ(word.GetLog()[0].fields.at(CString("Ｔｉｔｌｅ")), CString("単位"));
+}
+
+// A block named with "＃" answers to its stem and any full-width number; its
+// pictures take that number in ASCII digits. A block of the very name wins.
+TEST_F(Word, ANumberedBlockAnswersToEveryNumberOfItsStem)
+{
+    const QString numbered = Variant("numbered", QStringLiteral("{{#block Ｆｉｇｕｒｅ}}</w:t></w:r></w:p>"),
+        QStringLiteral("{{#block 図＿＃}}</w:t></w:r></w:p>"));
+    CDocxPackage package;
+    ASSERT_TRUE(package.ReadFile(CString(numbered), nullptr));
+    QString doc = QString::fromUtf8(package.parts["word/document.xml"]);
+    doc.replace(QStringLiteral("{{!ＦＬ図 120x80}}"), QStringLiteral("{{!GRAPH_# 120x80}}"));
+    doc.replace(QStringLiteral("{{#block Ｎｏｔｅ}}"), QStringLiteral("{{#block 図＿７}}"));
+    package.parts["word/document.xml"] = doc.toUtf8();
+    {
+        QFile f(numbered);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(package.Write(nullptr));
+    }
+    auto picture = [] {
+        auto image = std::make_unique<QImage>(40, 20, QImage::Format_RGB32);
+        image->fill(Qt::blue);
+        return image;
+    };
+    word.Open(CString(numbered), TRUE);
+    word.InsertPicture(CString("GRAPH_2"), picture());
+    word.InsertPicture(CString("GRAPH_35"), picture());
+    word.InsertBlock(CString("図＿２"));
+    word.InsertBlock(CString("図＿３５"));
+    word.InsertBlock(CString("図＿＃"));
+    word.InsertBlock(CString("Ｅｎｄ"));
+    const QString out = dir.filePath(QStringLiteral("numbered-out.docx"));
+    ASSERT_EQ(word.SaveAs(CString(out)), 1) << word.GetLastError().ToUtf8();
+    const std::vector<CWordLogEntry>& log = word.GetLog();
+    ASSERT_EQ(log.size(), 4U);
+    EXPECT_EQ(log[0].block, CString("図＿２"));
+    EXPECT_EQ(log[0].pictures, (std::vector<CString> {CString("GRAPH_2")}));
+    EXPECT_EQ(log[1].block, CString("図＿３５"));
+    EXPECT_EQ(log[1].pictures, (std::vector<CString> {CString("GRAPH_35")}));
+    EXPECT_TRUE(log[2].pictures.empty());
+    EXPECT_EQ(Part(out, "word/document.xml").count("<w:drawing>"), 2);
+
+    // Neither a stem without a number nor another stem answers.
+    for (const char* name : {"図＿", "図＿x", "表＿２"}) {
+        word.Open(CString(numbered), TRUE);
+        word.InsertBlock(CString(name));
+        EXPECT_EQ(word.SaveAs(CString(out)), 0) << name;
+    }
+    // A block of the very name is preferred to the numbered one.
+    word.Open(CString(numbered), TRUE);
+    word.InsertPicture(CString("GRAPH_7"), picture());
+    word.InsertBlock(CString("図＿７"));
+    EXPECT_TRUE(word.GetLog().back().pictures.empty());
+    EXPECT_EQ(word.GetLog().back().fields.count(CString("備考")), 1U);
 }

@@ -1,10 +1,12 @@
 // The Newmark displacement report written as a Word document.
 #include "KindReportSites.h"
+#include "PrnWordSectionProbe.h"
 #include "common/TestSupport.h"
 #include "doc/ARNwinDoc.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/SpTopograph.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/seepage/SauseDriver.h"
 #include "outside/word/WordServer.h"
@@ -13,6 +15,7 @@
 #include "view/ARNwinView.h"
 
 #include <QFile>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -271,6 +274,256 @@ TEST_F(WordSauseReportTest, CharacteristicTablesShowThirtyRowsAndExponentsOnlyWh
         EXPECT_EQ(f.at(CString(u"ＫｒＭｕｌ")), CString(r.mul)) << r.row;
         EXPECT_EQ(f.at(CString(u"ＫｒＫｅｔａ")), CString(r.keta)) << r.row;
     }
+}
+
+namespace {
+
+// A name of the given length in CP932 bytes: full-width letters, then one
+// half-width one when the length is odd.
+CString WordSauseName(int bytes)
+{
+    QString s(bytes / 2, QChar(u'あ'));
+    if (bytes % 2)
+        s += u'a';
+    return CString(s);
+}
+
+std::vector<CString> WordSauseBlocksFrom(const std::vector<CWordLogEntry>& log, const char16_t* first)
+{
+    std::vector<CString> out;
+    bool on = false;
+    for (const CWordLogEntry& e : log) {
+        on = on || e.block == CString(first);
+        if (on)
+            out.push_back(e.block);
+    }
+    return out;
+}
+
+} // namespace
+
+// A steady analysis: no rainfall, drainage layers or stability conditions,
+// its mesh figure; a face row takes a line per 34 bytes of its area name,
+// so the page breaks before the row that no longer fits 41 lines.
+TEST_F(WordSauseReportTest, TheFaceRowsOfASteadyAnalysisTakeTheLinesOfTheirAreaNames)
+{
+    arn::CSauseDriver& d = Driver();
+    d.m_print = {0, 1, 0, 0};
+    d.m_nType = 1;
+    d.m_nFaceSetting = 1;
+    // 28 lines are used when the faces begin (the initial water level opened
+    // a page: heading, figure 21, spacing, header 2, three points); their list
+    // needs more than the rest of that page, so they open one: heading and
+    // rule 4, heading, title 3 and header 2 make 10, and a row of L lines
+    // still fits while 10 + L * (rows before it) + L <= 41.
+    struct Case
+    {
+        int bytes, rows, fit;
+    };
+    for (const Case& c :
+        {Case {34, 32, 31}, Case {35, 16, 15}, Case {68, 16, 15}, Case {69, 11, 10}, Case {103, 8, 7}}) {
+        d.m_impermeable.assign(size_t(c.rows), arn::CSauseBoundItem());
+        for (arn::CSauseBoundItem& f : d.m_impermeable) {
+            f.m_area = WordSauseName(c.bytes);
+            f.m_xs = 1.5;
+            f.m_ye = -2.25;
+        }
+        d.m_noOutflow.assign(1, arn::CSauseBoundItem());
+        d.m_noOutflow[0].m_area = CString(u"法尻");
+        const auto log = WriteSause(QStringLiteral("faces.docx"));
+        const auto blocks = WordSauseBlocksFrom(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ２＿ＨＥＡＤ＿２");
+        ASSERT_GT(blocks.size(), size_t(c.fit + 3)) << c.bytes;
+        int fitted = 0;
+        while (blocks[size_t(fitted + 1)] == CString(u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ２＿ＤＡＴＡ＿３"))
+            ++fitted;
+        EXPECT_EQ(fitted, c.fit) << c.bytes;
+        EXPECT_EQ(blocks[size_t(c.fit + 1)], CString(u"ＳｅｔＲｅｔｕｒｎ")) << c.bytes;
+        EXPECT_EQ(blocks[size_t(c.fit + 2)], CString(u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ２＿ＨＥＡＤ＿２"))
+            << c.bytes;
+        const CWordLogEntry* row = Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ２＿ＤＡＴＡ＿３");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->fields.at(CString(u"Ｎｏ")), CString(u"1"));
+        EXPECT_EQ(row->fields.at(CString(u"ＸＹＡｒｅａ")), WordSauseName(c.bytes));
+        EXPECT_EQ(row->fields.at(CString(u"Ｘｓ")), CString(u"1.500"));
+        EXPECT_EQ(row->fields.at(CString(u"Ｙｅ")), CString(u"-2.250"));
+    }
+    // The 8 rows of 103 bytes: the last on the new page, then the other
+    // list, the base mesh and the steady mesh figure on a page of its own.
+    const auto log = WriteSause(QStringLiteral("faces.docx"));
+    const auto tail = WordSauseBlocksFrom(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ２＿ＨＥＡＤ＿２");
+    const std::vector<CString> expected {CString(u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ２＿ＨＥＡＤ＿２"),
+        CString(u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ２＿ＤＡＴＡ＿３"), CString(u"ＶＰ＿Ｇｙｏｋａｎ＿２"),
+        CString(u"ＶＰ＿Ｍｉｄａｓｉ＿２"), CString(u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ２＿６"),
+        CString(u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ２＿ＨＥＡＤ＿７"),
+        CString(u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ２＿ＤＡＴＡ＿８"), CString(u"ＶＰ＿Ｇｙｏｋａｎ＿２"),
+        CString(u"ＶＰ＿Ｍｉｄａｓｉ＿１"), CString(u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ３＿０"),
+        CString(u"ＶＰ＿Ｍｉｄａｓｉ＿２"), CString(u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ３＿１"),
+        CString(u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ３＿ＨＥＡＤ＿２"),
+        CString(u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ３＿ＤＡＴＡ＿３"), CString(u"ＶＰ＿Ｇｙｏｋａｎ＿２"),
+        CString(u"ＳｅｔＲｅｔｕｒｎ"), CString(u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ３＿１４"), CString(u"Ｅｎｄ")};
+    ASSERT_GE(tail.size(), expected.size());
+    EXPECT_EQ(std::vector<CString>(tail.end() - std::ptrdiff_t(expected.size()), tail.end()), expected);
+    EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ１＿１")->fields.size(), 0u);
+    EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ３＿１４")->pictures,
+        (std::vector<CString> {CString("MESH_STEADY_ANALYSIS")}));
+    // Rows of four lines fill the pages as counted.
+    const QString docx = m_dir.filePath(QStringLiteral("faces.docx"));
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+        QFile::copy(docx, QString::fromLocal8Bit(shots) + QStringLiteral("/word-sause-faces.docx"));
+    QString text, error;
+    int pages = 0;
+    ASSERT_TRUE(WordDocumentAsPdf(docx, m_dir.path(), false, text, pages, error)) << error.toStdString();
+    EXPECT_EQ(pages, 1 + std::count_if(log.begin(), log.end(), [](const CWordLogEntry& e) {
+        return e.block == CString(u"ＳｅｔＲｅｔｕｒｎ");
+    }));
+    for (const char16_t* absent :
+        {u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ１＿７", u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ３＿Ｈａｉｓｕｉ＿０",
+            u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ４＿０"})
+        EXPECT_EQ(Find(log, absent), nullptr);
+}
+
+// An unsteady analysis: exponent forms, the fixed water-level end, the
+// drainage layers in use numbered by their place, and the stability
+// conditions by formula, unit weights and strengths.
+TEST_F(WordSauseReportTest, TheConditionsOfAnUnsteadyAnalysisShowTheStabilityCalculation)
+{
+    arn::CSauseDriver& d = Driver();
+    d.m_print = {0, 1, 0, 0};
+    d.m_bQuake = 1;
+    d.m_bFixRight = 0;
+    d.GetCase()->m_nCalcType = arn::CCase::kFellenius;
+    arn::CSauseProp& soil = d.MakeSoil(0);
+    soil.m_kx = 5.0; // exponent 0: the mantissa alone
+    soil.m_ky = 9.99996e-5; // rounds up to the next power of ten
+    arn::CSauseProp* unused = d.m_drains.AddNew();
+    unused->m_name = CString(u"使わない層");
+    arn::CSauseProp* drain = d.m_drains.AddNew();
+    SauseReportSoil(*drain);
+    drain->m_name = CString(u"排水");
+    drain->m_bUse = 1;
+    drain->m_wd = 0.5;
+    drain->m_xs = 2;
+    m_doc->GetArcCase()->SetStrengthType(2);
+    auto log = WriteSause(QStringLiteral("unsteady.docx"));
+
+    const CWordLogEntry* perm = Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ１＿ＤＡＴＡ＿４");
+    ASSERT_NE(perm, nullptr);
+    struct Exp
+    {
+        const char16_t *stem, *value, *mul, *keta;
+    };
+    for (const Exp& e : {Exp {u"ｋｘ", u"5.000", u"", u""}, Exp {u"ｋｙ", u"1.000", u"×10", u"-4"},
+             Exp {u"Ｓｓ", u"1.000", u"×10", u"-4"}}) {
+        EXPECT_EQ(perm->fields.at(CString(e.stem)), CString(e.value)) << CString(e.stem).ToUtf8();
+        EXPECT_EQ(perm->fields.at(CString(e.stem) + CString(u"Ｍｕｌ")), CString(e.mul));
+        EXPECT_EQ(perm->fields.at(CString(e.stem) + CString(u"Ｋｅｔａ")), CString(e.keta));
+    }
+    EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ１＿７")->pictures,
+        (std::vector<CString> {CString("RAIN_WAVE")}));
+    std::vector<CString> marks;
+    for (const CWordLogEntry& e : log)
+        if (e.block == CString(u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ１＿ＤＡＴＡ＿１２"))
+            marks.push_back(e.fields.at(CString(u"ｓｔｒＢｉｋｏｕ")));
+    EXPECT_EQ(marks, (std::vector<CString> {CString(u"水位固定"), CString(), CString()}));
+
+    // Only the layer in use, as the second of the list; kx 1e-5 of its own.
+    const CWordLogEntry* dperm = Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ３＿Ｈａｉｓｕｉ＿ＤＡＴＡ＿２");
+    ASSERT_NE(dperm, nullptr);
+    EXPECT_EQ(dperm->fields.at(CString(u"Ｎｏ")), CString(u"2"));
+    EXPECT_EQ(dperm->fields.at(CString(u"Ｎａｍｅ")), CString(u"排水"));
+    EXPECT_EQ(dperm->fields.at(CString(u"ｋｘＫｅｔａ")), CString(u"-5"));
+    const CWordLogEntry* geometry = Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ３＿Ｈａｉｓｕｉ＿ＤＡＴＡ＿７");
+    ASSERT_NE(geometry, nullptr);
+    EXPECT_EQ(geometry->fields.at(CString(u"ｗｄ")), CString(u"0.500"));
+    EXPECT_EQ(geometry->fields.at(CString(u"Ｘｓ")), CString(u"2.000"));
+    EXPECT_EQ(geometry->fields.at(CString(u"ＭｅｓｈＹ")), CString(u"0.5"));
+    const auto count = [&](const char16_t* block) {
+        return std::count_if(log.begin(), log.end(), [&](const CWordLogEntry& e) { return e.block == CString(block); });
+    };
+    EXPECT_EQ(count(u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ３＿Ｈａｉｓｕｉ＿ＤＡＴＡ＿７"), 1);
+    EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ３＿１３")->pictures,
+        (std::vector<CString> {CString("MESH_TRANSIENT_ANALYSIS")}));
+
+    // Fellenius, seismic: planned factors 1.2 and 1.0, kh 0.15.
+    EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ４＿０")->fields.at(CString(u"ｓｔｒＣａｌｃ")),
+        CString(u"指定すべりによりすべり面の安定計算を実施する。"));
+    const CWordLogEntry* siki = Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ４＿Ｓｉｋｉ＿１");
+    ASSERT_NE(siki, nullptr);
+    EXPECT_EQ(siki->fields.at(CString(u"ｐＦｓＮ")), CString(u"1.200"));
+    EXPECT_EQ(siki->fields.at(CString(u"ｐＦｓＱ")), CString(u"1.000"));
+    EXPECT_EQ(siki->fields.at(CString(u"Ｋｈ")), CString(u"0.150"));
+    // γt 18 and γw; the strata's strengths: C 10, φ 25, tan 25° = 0.4663.
+    EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ４＿ＤＡＴＡ＿５")->fields.at(CString(u"γｔ")),
+        CString(u"18.00"));
+    EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ４＿７")->fields.at(CString(u"γｗ")),
+        CPrnManager::FormatNumRoundDown(arn::CCase::GetGanmaW(), 16, true, CString()));
+    const CWordLogEntry* strength = Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ４＿ＤＡＴＡ＿１０");
+    ASSERT_NE(strength, nullptr);
+    EXPECT_EQ(strength->fields.at(CString(u"Ｃ")), CString(u"10.00"));
+    EXPECT_EQ(strength->fields.at(CString(u"φ")), CString(u"25.00"));
+    EXPECT_EQ(strength->fields.at(CString(u"ｔａｎφ")), CString(u"0.466"));
+    EXPECT_EQ(log.back().block, CString(u"Ｅｎｄ"));
+
+    // Every block is as tall as the lines counted for it: LibreOffice lays
+    // out the pages the call log starts, no more.
+    const QString docx = m_dir.filePath(QStringLiteral("unsteady.docx"));
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+        QFile::copy(docx, QString::fromLocal8Bit(shots) + QStringLiteral("/word-sause-jouken.docx"));
+    QString text, error;
+    int pages = 0;
+    ASSERT_TRUE(WordDocumentAsPdf(docx, m_dir.path(), false, text, pages, error)) << error.toStdString();
+    EXPECT_EQ(pages, 1 + count(u"ＳｅｔＲｅｔｕｒｎ"));
+    text.remove(u' ');
+    for (const char* shown : {"非定常流解析による地下水位の推定と安定度照査", "透水係数･非貯留係数", "水位固定",
+             "排水層の設定", "指定すべりによりすべり面の安定計算を実施する。", "0.466"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
+
+    // A designated set with neither value: the header without a row; the
+    // normal state only: the normal formula block.
+    m_doc->GetArcCase()->SetStrengthType(4);
+    d.m_bQuake = 0;
+    log = WriteSause(QStringLiteral("designated.docx"));
+    EXPECT_NE(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ４＿ＨＥＡＤ＿９"), nullptr);
+    EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ４＿ＤＡＴＡ＿１０"), nullptr);
+    EXPECT_NE(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ４＿Ｓｉｋｉ＿０"), nullptr);
+    EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ４＿Ｓｉｋｉ＿１"), nullptr);
+}
+
+// The characteristics of any number of strata and drainage layers: the
+// third stratum's graph is picture 2 in block 2, the 36th layer's 35.
+TEST_F(WordSauseReportTest, EveryStratumAndDrainageLayerHasItsCharacteristicGraph)
+{
+    arn::CSauseDriver& d = Driver();
+    d.m_print = {0, 0, 0, 1};
+    for (double y : {-3.0, -6.0}) {
+        arn::CShape* line = Cl().CreateShape(arn::kStratumLine, CString(u"地層線"));
+        line->Add(0.0, y);
+        line->Add(60.0, y);
+        Cl().AddNewStratumProp()->m_name = CString(u"粘性土");
+    }
+    const int terrain = Cl().GetShapeSize(arn::kTerrain) - 1;
+    ASSERT_EQ(Cl().CreateTisoPoly(terrain), 3);
+    Cl().SetStratumPropOfTopograph(
+        *static_cast<arn::CSpTopograph*>(Cl().GetShapeArrayPtr(arn::kTerrain)->GetAt(terrain)));
+    for (int i = 0; i < 3; ++i) {
+        SauseReportSoil(d.MakeSoil(i));
+        d.MakeSoil(i).m_sauName = CString();
+    }
+    for (int i = 0; i < 36; ++i) {
+        arn::CSauseProp* drain = d.m_drains.AddNew();
+        SauseReportSoil(*drain);
+        drain->m_sauName = CString();
+        drain->m_bUse = 1;
+    }
+    const auto log = WriteSause(QStringLiteral("graphs.docx"));
+    const CWordLogEntry* third = Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＨｕｈｏｗａ＿１＿２");
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->pictures, (std::vector<CString> {CString("UNSATURATED_PENETRATION_CHARACTERISTICS_2")}));
+    const CWordLogEntry* last = Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＨｕｈｏｗａ＿１２＿３５");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->pictures, (std::vector<CString> {CString("DRAINAGE_GRAPH_35")}));
+    EXPECT_EQ(log.back().block, CString(u"Ｅｎｄ"));
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("graphs.docx"))));
 }
 
 TEST_F(WordNewmarkReportTest, TheFinalStateWritesNoInputsAndTheMovedArcsSlices)
