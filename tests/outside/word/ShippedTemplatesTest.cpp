@@ -79,3 +79,57 @@ TEST(ShippedTemplates, TheSlopeReportPagesHoldTheirCountedLines)
         EXPECT_EQ(blocks, 6) << name;
     }
 }
+
+// The seepage report's blocks are as tall as the lines it counts for them:
+// a paragraph of exact line spacing takes its lines, a table row one line.
+TEST(ShippedTemplates, TheSeepageBlocksAreAsTallAsTheirCountedLines)
+{
+    const QDir beside(QCoreApplication::applicationDirPath() + QStringLiteral("/PrnFiles"));
+    CDocxPackage package;
+    CString error;
+    ASSERT_TRUE(package.ReadFile(CString(beside.filePath(QStringLiteral("ARN_MORIDO.docx"))), &error))
+        << error.ToUtf8();
+    const QString doc = QString::fromUtf8(package.parts["word/document.xml"]);
+    const QString j = QStringLiteral("ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ");
+    const QString h = QStringLiteral("ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＨｕｈｏｗａ＿");
+    const std::vector<std::pair<QString, int>> expected {{j + "１＿０", 3}, {j + "１＿１", 2}, {j + "１＿２", 1},
+        {j + "１＿ＨＥＡＤ＿３", 2}, {j + "１＿ＤＡＴＡ＿４", 1}, {j + "１＿６", 6}, {j + "１＿７", 14},
+        {j + "１＿１０", 21}, {j + "１＿ＨＥＡＤ＿１１", 2}, {j + "１＿ＤＡＴＡ＿１２", 1}, {j + "２＿０", 3},
+        {j + "２＿１", 3}, {j + "２＿ＨＥＡＤ＿２", 2}, {j + "２＿ＤＡＴＡ＿３", 1}, {j + "２＿６", 3},
+        {j + "２＿ＨＥＡＤ＿７", 2}, {j + "２＿ＤＡＴＡ＿８", 1}, {j + "３＿０", 2}, {j + "３＿１", 2},
+        {j + "３＿ＨＥＡＤ＿２", 2}, {j + "３＿ＤＡＴＡ＿３", 1}, {j + "３＿５", 2}, {j + "３＿ＨＥＡＤ＿６", 2},
+        {j + "３＿ＤＡＴＡ＿７", 1}, {j + "３＿９", 2}, {j + "３＿ＨＥＡＤ＿１０", 2}, {j + "３＿ＤＡＴＡ＿１１", 1},
+        {j + "３＿１３", 21}, {j + "３＿１４", 21}, {j + "３＿Ｈａｉｓｕｉ＿０", 2},
+        {j + "３＿Ｈａｉｓｕｉ＿ＨＥＡＤ＿１", 2}, {j + "３＿Ｈａｉｓｕｉ＿ＤＡＴＡ＿２", 1},
+        {j + "３＿Ｈａｉｓｕｉ＿５", 2}, {j + "３＿Ｈａｉｓｕｉ＿ＨＥＡＤ＿６", 2},
+        {j + "３＿Ｈａｉｓｕｉ＿ＤＡＴＡ＿７", 1}, {j + "４＿０", 2}, {j + "４＿Ｓｉｋｉ＿０", 13},
+        {j + "４＿Ｓｉｋｉ＿１", 21}, {j + "４＿Ｓｉｋｉ＿２", 13}, {j + "４＿Ｓｉｋｉ＿３", 15},
+        {j + "４＿Ｓｉｋｉ＿４", 13}, {j + "４＿Ｓｉｋｉ＿５", 21}, {j + "４＿Ｓｉｋｉ＿６", 14},
+        {j + "４＿Ｓｉｋｉ＿７", 22}, {j + "４＿３", 3}, {j + "４＿ＨＥＡＤ＿４", 2}, {j + "４＿ＤＡＴＡ＿５", 1},
+        {j + "４＿７", 2}, {j + "４＿８", 3}, {j + "４＿ＨＥＡＤ＿９", 2}, {j + "４＿ＤＡＴＡ＿１０", 1}, {h + "０", 3},
+        {h + "１１", 3}, {h + "１＿＃", 11}, {h + "１２＿＃", 11}};
+    const QRegularExpression row(QStringLiteral("<w:tr>"));
+    const QRegularExpression table(
+        QStringLiteral("<w:tbl>.*?</w:tbl>"), QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression paragraph(QStringLiteral("<w:p>(.*?)</w:p>"));
+    const QRegularExpression exact(QStringLiteral("w:line=\"(\\d+)\" w:lineRule=\"exact\""));
+    for (const auto& [name, lines] : expected) {
+        const QString open = QStringLiteral("{{#block ") + name + QStringLiteral("}}");
+        const qsizetype from = doc.indexOf(open);
+        ASSERT_GE(from, 0) << name.toStdString();
+        // From the end of the marker's paragraph to the start of the closing one.
+        const qsizetype start = doc.indexOf(QStringLiteral("</w:p>"), from) + 6;
+        const qsizetype end = doc.lastIndexOf(QStringLiteral("<w:p>"), doc.indexOf(QStringLiteral("{{/block}}"), from));
+        QString body = doc.mid(start, end - start);
+        int height = 0;
+        for (auto it = table.globalMatch(body); it.hasNext();)
+            height += int(it.next().captured(0).count(row));
+        body.remove(table);
+        for (auto it = paragraph.globalMatch(body); it.hasNext();) {
+            const QRegularExpressionMatch line = exact.match(it.next().captured(1));
+            EXPECT_TRUE(line.hasMatch()) << name.toStdString() << ": a paragraph of no exact height";
+            height += line.hasMatch() ? line.captured(1).toInt() / 369 : 0;
+        }
+        EXPECT_EQ(height, lines) << name.toStdString();
+    }
+}
