@@ -81,7 +81,8 @@ TEST(ShippedTemplates, TheSlopeReportPagesHoldTheirCountedLines)
 }
 
 // The seepage report's blocks are as tall as the lines it counts for them:
-// a paragraph of exact line spacing takes its lines, a table row one line.
+// a paragraph of exact line spacing or a table row takes the lines of its
+// height.
 TEST(ShippedTemplates, TheSeepageBlocksAreAsTallAsTheirCountedLines)
 {
     const QDir beside(QCoreApplication::applicationDirPath() + QStringLiteral("/PrnFiles"));
@@ -108,7 +109,7 @@ TEST(ShippedTemplates, TheSeepageBlocksAreAsTallAsTheirCountedLines)
         {j + "４＿Ｓｉｋｉ＿７", 22}, {j + "４＿３", 3}, {j + "４＿ＨＥＡＤ＿４", 2}, {j + "４＿ＤＡＴＡ＿５", 1},
         {j + "４＿７", 2}, {j + "４＿８", 3}, {j + "４＿ＨＥＡＤ＿９", 2}, {j + "４＿ＤＡＴＡ＿１０", 1}, {h + "０", 3},
         {h + "１１", 3}, {h + "１＿＃", 11}, {h + "１２＿＃", 11}};
-    const QRegularExpression row(QStringLiteral("<w:tr>"));
+    const QRegularExpression row(QStringLiteral("<w:trHeight w:val=\"(\\d+)\""));
     const QRegularExpression table(
         QStringLiteral("<w:tbl>.*?</w:tbl>"), QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpression paragraph(QStringLiteral("<w:p>(.*?)</w:p>"));
@@ -122,8 +123,11 @@ TEST(ShippedTemplates, TheSeepageBlocksAreAsTallAsTheirCountedLines)
         const qsizetype end = doc.lastIndexOf(QStringLiteral("<w:p>"), doc.indexOf(QStringLiteral("{{/block}}"), from));
         QString body = doc.mid(start, end - start);
         int height = 0;
-        for (auto it = table.globalMatch(body); it.hasNext();)
-            height += int(it.next().captured(0).count(row));
+        for (auto it = table.globalMatch(body); it.hasNext();) {
+            const QString rows = it.next().captured(0);
+            for (auto r = row.globalMatch(rows); r.hasNext();)
+                height += r.next().captured(1).toInt() / 369;
+        }
         body.remove(table);
         for (auto it = paragraph.globalMatch(body); it.hasNext();) {
             const QRegularExpressionMatch line = exact.match(it.next().captured(1));

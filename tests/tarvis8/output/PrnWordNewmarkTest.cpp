@@ -489,6 +489,23 @@ TEST_F(WordSauseReportTest, TheConditionsOfAnUnsteadyAnalysisShowTheStabilityCal
     EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ４＿Ｓｉｋｉ＿１"), nullptr);
 }
 
+// Without seepage results every section still writes what it has: the
+// conditions in full, no result, the list's figure, and the document ends.
+TEST_F(WordSauseReportTest, ACaseWithoutResultsStillWritesItsConditions)
+{
+    arn::CSauseDriver& d = Driver();
+    d.m_print = {1, 1, 1, 1};
+    d.ClearResult();
+    ASSERT_EQ(d.m_results.GetSize(), 0);
+    const auto log = WriteSause(QStringLiteral("noresults.docx"));
+    EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＲｅｓｕｌｔ＿０"), nullptr);
+    EXPECT_NE(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ４＿ＤＡＴＡ＿５"), nullptr);
+    EXPECT_NE(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＩｔｉｒａｎ＿０"), nullptr);
+    EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＩｔｉｒａｎ＿ＤＡＴＡ＿６"), nullptr);
+    EXPECT_EQ(log.back().block, CString(u"Ｅｎｄ"));
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("noresults.docx"))));
+}
+
 // The characteristics of any number of strata and drainage layers: the
 // third stratum's graph is picture 2 in block 2, the 36th layer's 35.
 TEST_F(WordSauseReportTest, EveryStratumAndDrainageLayerHasItsCharacteristicGraph)
@@ -524,6 +541,9 @@ TEST_F(WordSauseReportTest, EveryStratumAndDrainageLayerHasItsCharacteristicGrap
     EXPECT_EQ(last->pictures, (std::vector<CString> {CString("DRAINAGE_GRAPH_35")}));
     EXPECT_EQ(log.back().block, CString(u"Ｅｎｄ"));
     EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("graphs.docx"))));
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+        QFile::copy(m_dir.filePath(QStringLiteral("graphs.docx")),
+            QString::fromLocal8Bit(shots) + QStringLiteral("/word-sause-graphs.docx"));
 }
 
 TEST_F(WordNewmarkReportTest, TheFinalStateWritesNoInputsAndTheMovedArcsSlices)
