@@ -266,8 +266,18 @@ struct CWordServer::Impl
     void AppendPageBreak()
     {
         FlushSectionEnd();
+        // The break's paragraph is a 1 pt line: a page the reports filled
+        // to its last counted line still holds it, and the page it starts
+        // keeps room for all of its lines.
         lastPageBreak = body.append_child("w:p");
-        pugi::xml_node br = lastPageBreak.append_child("w:r").append_child("w:br");
+        pugi::xml_node spacing = lastPageBreak.append_child("w:pPr").append_child("w:spacing");
+        spacing.append_attribute("w:before") = "0";
+        spacing.append_attribute("w:after") = "0";
+        spacing.append_attribute("w:line") = "20";
+        spacing.append_attribute("w:lineRule") = "exact";
+        pugi::xml_node run = lastPageBreak.append_child("w:r");
+        run.append_child("w:rPr").append_child("w:sz").append_attribute("w:val") = "2";
+        pugi::xml_node br = run.append_child("w:br");
         br.append_attribute("w:type") = "page";
         hasContent = true;
     }

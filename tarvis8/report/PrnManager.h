@@ -41,6 +41,8 @@ class CPerDateGroundWaterData;
 class CShape;
 
 class CNewmarkCommon;
+class CArcCase;
+class CArcSetRadius;
 class CAnchorData;
 class CArcAnchorResult;
 class CAnchorDriver;
@@ -528,7 +530,15 @@ public:
     void WordNewmarkSlice(CPrnNewmark& report, bool first);
     void WordNewmarkTiso(CPrnNewmark& report);
     void WordNewmarkTisoRa(CPrnNewmark& report);
+    // The unit weights and the strength table's title of both modes; false,
+    // with nothing written, without strata.
+    bool WordNewmarkTisoHead(CPrnNewmark& report, bool plain);
+    // The strengths stratum by stratum under their header.
+    void WordNewmarkTisoRows(const arn::CNewmarkCommon& nm);
     void WordNewmarkResult1(CPrnNewmark& report);
+    // The list's title and the search conditions of the arc set; the line
+    // counter, 0 without an arc set.
+    int WordNewmarkItiranTitle(arn::CArcSetRadius* set, arn::CArcCase* arc);
     void WordNewmarkResult2(CPrnNewmark& report);
 
     // The seepage-flow report's sections (tarvis8/word: PrnWordSause,

@@ -5,21 +5,35 @@
 #include "report/PrnManager.h"
 
 #include "app/ARNwinApp.h"
+#include "doc/ARNwinDoc.h"
 #include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arncalc/RepMesh.h"
+#include "outside/arncalc/RepeatList.h"
+#include "outside/arninput/CFSet.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpStratum.h"
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/word/WordServer.h"
+#include "report/PrnARN.h"
 #include "report/kinds/PrnNewmark.h"
 
 namespace {
 
 CString WordNmTabNum(double x, int item) { return CPrnManager::FormatNum(x, item, true, CString()); }
+
+// A value right-aligned in its field as the ground-constant tables show
+// it; blanks for a value not given.
+CString WordNmTabField(double x, int width, int item)
+{
+    CString out;
+    CPrnARN::FormatValueBlank(x, width, item, -9e32, out, true);
+    return out;
+}
 
 const COwnArray<arn::CSpStratum>* WordNmTabStrata(const arn::CCase* c, const arn::CConditionList* cl)
 {
@@ -31,33 +45,32 @@ const COwnArray<arn::CSpStratum>* WordNmTabStrata(const arn::CCase* c, const arn
 
 } // namespace
 
-void CPrnManager::WordNewmarkTiso(CPrnNewmark& report)
+bool CPrnManager::WordNewmarkTisoHead(CPrnNewmark& report, bool plain)
 {
     CWordServer& word = *GetWord();
     const arn::CConditionList* cl = ::GetConditionList();
     const COwnArray<arn::CSpStratum>* strata = WordNmTabStrata(m_pCase, cl);
     if (!strata || strata->GetSize() < 1)
-        return;
-    const bool repeat = report.IsRepeat();
+        return false;
     const CString s3(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿");
     word.InsertBlock(s3 + CString(u"０"));
     WordMidasi(CString(u"地質定数"), 0, false);
     word.InsertBlock(s3 + CString(u"０＿１"));
-    if (repeat)
+    if (!plain)
         m_nWordLine += 2;
     word.SetField(CString(u"ｓｔｒＡｎｔｅｉ"), report.GetCalcName() + CString(u"を用いる。"));
-    const int add = repeat ? 2 : 3;
-    auto weight = [&](double v) { return repeat ? WordNmTabNum(v, 16) : FormatNumRoundDown(v, 16, true, CString()); };
-    const CString gw = repeat
-        ? WordNmTabNum(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType())
-        : FormatNumRoundDown(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType(), true, CString());
+    const int add = plain ? 3 : 2;
+    auto weight = [&](double v, int item) {
+        return plain ? FormatNumRoundDown(v, item, true, CString()) : WordNmTabField(v, 7, item);
+    };
+    const CString gw = weight(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType());
     const int n = strata->GetSize();
     if (n == 1) {
         const arn::CSpStratum* s = strata->GetAt(0);
         const double gt = s ? s->GetPropValue(3, *cl) : -9e32;
         const bool si = arn::CUnitFilter::IsEnableSIUnit() != 0;
         const double threshold = si ? 18.0 : 1.8;
-        word.SetField(CString(u"γ"), weight(gt));
+        word.SetField(CString(u"γ"), WordNmTabField(gt, 7, 16));
         word.SetField(CString(u"γ＿３"), CString(si ? u"18.0" : u"1.80"));
         word.InsertBlock(s3 + CString(gt == threshold ? u"１" : gt > threshold ? u"２" : u"３"));
         m_nWordLine += add;
@@ -77,7 +90,7 @@ void CPrnManager::WordNewmarkTiso(CPrnNewmark& report)
             if (!s)
                 continue;
             word.SetField(CString(u"Ｎａｍｅ"), EscapeXml(s->GetPropString(0, *cl)));
-            word.SetField(CString(u"γｔ"), weight(s->GetPropValue(3, *cl)));
+            word.SetField(CString(u"γｔ"), weight(s->GetPropValue(3, *cl), 16));
             if (m_nWordLine + 1 >= 41) {
                 WordSetReturn();
                 word.InsertBlock(CString(u"ＶＰ＿ＩｎｐＴｉｓｏｕ＿ＨＥＡＤ＿３"));
@@ -95,24 +108,33 @@ void CPrnManager::WordNewmarkTiso(CPrnNewmark& report)
         WordSetReturn();
     word.InsertBlock(s3 + CString(u"５"));
     m_nWordLine += add;
+    return true;
+}
 
-    // Strength rows: peak strengths of the strata, residual ones kept by
-    // the Newmark record per stratum property.
-    const arn::CNewmarkCommon& nm = *report.m_pNewmark;
+void CPrnManager::WordNewmarkTisoRows(const arn::CNewmarkCommon& nm)
+{
+    // Peak strengths of the strata, residual ones kept by the Newmark
+    // record per stratum property.
+    CWordServer& word = *GetWord();
+    const arn::CConditionList* cl = ::GetConditionList();
+    const COwnArray<arn::CSpStratum>* strata = WordNmTabStrata(m_pCase, cl);
+    const CString s3(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿");
     word.InsertBlock(s3 + CString(u"ＨＥＡＤ＿６"));
     m_nWordLine += 2;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; strata && i < strata->GetSize(); ++i) {
         const arn::CSpStratum* s = strata->GetAt(i);
         if (!s)
             continue;
         word.SetField(CString(u"Ｎａｍｅ"), EscapeXml(s->GetPropString(0, *cl)));
         word.SetField(CString(u"ＧｅｏＮａｍｅ"), EscapeXml(s->GetPropString(1, *cl)));
-        word.SetField(CString(u"Ｃ＿Ｐｅａｋ"), WordNmTabNum(s->GetPropValue(5, *cl), 3));
-        word.SetField(CString(u"φ＿Ｐｅａｋ"), WordNmTabNum(s->GetPropValue(4, *cl), 10));
+        word.SetField(CString(u"Ｃ＿Ｐｅａｋ"), WordNmTabField(s->GetPropValue(5, *cl), 7, 3));
+        word.SetField(CString(u"φ＿Ｐｅａｋ"), WordNmTabField(s->GetPropValue(4, *cl), 8, 10));
         const int prop = s->GetPropIndex();
         const bool res = prop >= 0 && prop < int(nm.m_resStrength.size());
-        word.SetField(CString(u"Ｃ＿Ｒｅｓ"), res ? WordNmTabNum(nm.m_resStrength[size_t(prop)][0], 3) : CString());
-        word.SetField(CString(u"φ＿Ｒｅｓ"), res ? WordNmTabNum(nm.m_resStrength[size_t(prop)][1], 10) : CString());
+        word.SetField(CString(u"Ｃ＿Ｒｅｓ"), WordNmTabField(res ? nm.m_resStrength[size_t(prop)][0] : -9e32, 7, 3));
+        word.SetField(CString(u"φ＿Ｒｅｓ"), WordNmTabField(res ? nm.m_resStrength[size_t(prop)][1] : -9e32, 8, 10));
+        // A row that would make the page's 42nd line starts the next page,
+        // in both modes.
         if (m_nWordLine + 1 > 41) {
             WordSetReturn();
             word.InsertBlock(s3 + CString(u"ＨＥＡＤ＿６"));
@@ -121,12 +143,17 @@ void CPrnManager::WordNewmarkTiso(CPrnNewmark& report)
         word.InsertBlock(s3 + CString(u"ＤＡＴＡ＿７"));
         m_nWordLine += 1;
     }
-    WordSetReturn();
-    if (!repeat) {
-        WordAnteiSiki(report.m_Stable.m_bQuake != 0 ? 1 : 0);
+}
+void CPrnManager::WordNewmarkTiso(CPrnNewmark& report)
+{
+    if (!WordNewmarkTisoHead(report, false))
         return;
-    }
+    WordNewmarkTisoRows(*report.m_pNewmark);
+    WordSetReturn();
     // The selected circle's result under the formula of the repeated arcs.
+    CWordServer& word = *GetWord();
+    const arn::CConditionList* cl = ::GetConditionList();
+    const arn::CNewmarkCommon& nm = *report.m_pNewmark;
     const bool enableU = m_pCase->IsEnableU();
     const bool u = report.RepeatPore() && cl && m_pCase->GetActiveShape(2, *cl);
     m_pCase->SetEnableU(u);
@@ -152,7 +179,53 @@ void CPrnManager::WordNewmarkTiso(CPrnNewmark& report)
     word.InsertBlock(CString(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ１＿６"));
 }
 
-void CPrnManager::WordNewmarkTisoRa(CPrnNewmark& report) { WordNewmarkTiso(report); }
+void CPrnManager::WordNewmarkTisoRa(CPrnNewmark& report)
+{
+    if (!WordNewmarkTisoHead(report, true))
+        return;
+    // One strength over the whole slip surface is one row of its own; the
+    // list takes no residual strength, so those cells stay empty.
+    arn::CNewmarkCommon& nm = *report.m_pNewmark;
+    const arn::CConditionList* cl = nm.GetConditionList() ? nm.GetConditionList() : ::GetConditionList();
+    arn::SCF shared;
+    int kind = -1;
+    bool same = false;
+    if (cl) {
+        arn::CCase& c = nm.m_case;
+        arn::CCalcDriver driver;
+        driver.SetDataPtr(&c, cl);
+        driver.CreateCalc(c);
+        arn::CSliceList list;
+        list.SetSliceArray(*cl, c);
+        same = list.GetInfoSameSlideStrength(shared, kind);
+    }
+    if (same) {
+        CWordServer& word = *GetWord();
+        const CString s3(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿");
+        word.InsertBlock(s3 + CString(u"ＨＥＡＤ＿１０"));
+        word.SetField(CString(u"Ｃ＿Ｐｅａｋ"), WordNmTabField(shared.m_c, 7, 3));
+        word.SetField(CString(u"φ＿Ｐｅａｋ"), WordNmTabField(shared.m_phi, 8, 10));
+        word.SetField(CString(u"Ｃ＿Ｒｅｓ"), CString());
+        word.SetField(CString(u"φ＿Ｒｅｓ"), CString());
+        word.InsertBlock(s3 + CString(kind == 4 || kind == 5 ? u"ＤＡＴＡ＿１２" : u"ＤＡＴＡ＿１１"));
+    } else {
+        WordNewmarkTisoRows(nm);
+    }
+    WordSetReturn();
+    WordAnteiSiki(report.m_Stable.m_bQuake != 0 ? 1 : 0);
+}
+
+// The conditions read the document's arc case, the one the search ran on.
+int CPrnManager::WordNewmarkItiranTitle(arn::CArcSetRadius* set, arn::CArcCase* /*arc*/)
+{
+    if (!set)
+        return 0;
+    if (const arn::CCase* c = set->GetCase())
+        m_pCase = const_cast<arn::CCase*>(c);
+    WordCaseMemo(CString(u"繰り返し円弧計算結果一覧"), false);
+    WordEnkoJouken(set->WhatKind());
+    return m_nWordLine;
+}
 
 void CPrnManager::WordNewmarkResult1(CPrnNewmark& report)
 {
@@ -161,7 +234,18 @@ void CPrnManager::WordNewmarkResult1(CPrnNewmark& report)
     if (!rep)
         return;
     const CString s1(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ１＿");
-    WordCaseMemo(CString(u"繰り返し円弧計算結果一覧"), false);
+    // The search conditions are those of the arc set's own case; the
+    // sections after the list go on with the Newmark record's case.
+    struct CaseBack
+    {
+        arn::CCase*& ref;
+        arn::CCase* keep;
+        ~CaseBack() { ref = keep; }
+    } back {m_pCase, m_pCase};
+    // A record the case view never handed its lists reads the program's.
+    arn::CRepeatList* repeats = rep->GetRepeatList() ? rep->GetRepeatList() : GetRepeatList();
+    arn::CArcCase* arc = rep->GetArcCase() ? rep->GetArcCase() : (m_pDoc ? m_pDoc->GetArcCase() : nullptr);
+    WordNewmarkItiranTitle(repeats && arc ? repeats->GetActiveArcset(arc) : nullptr, arc);
     if (m_nWordLine > 31)
         WordSetReturn();
     else

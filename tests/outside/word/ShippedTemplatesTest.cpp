@@ -47,7 +47,7 @@ TEST(ShippedTemplates, EveryTemplateOpensAndEveryBlockInserts)
 TEST(ShippedTemplates, TheSlopeReportPagesHoldTheirCountedLines)
 {
     const QDir beside(QCoreApplication::applicationDirPath() + QStringLiteral("/PrnFiles"));
-    for (const char* name : {"ARN_REPORT", "ARN_INPUT"}) {
+    for (const char* name : {"ARN_REPORT", "ARN_INPUT", "ARN_MORIDO"}) {
         CDocxPackage package;
         CString error;
         ASSERT_TRUE(
@@ -80,6 +80,44 @@ TEST(ShippedTemplates, TheSlopeReportPagesHoldTheirCountedLines)
     }
 }
 
+namespace {
+
+// The lines a block of a document takes: its table rows and its paragraphs
+// of exact line spacing, each by its height in 369-twip lines; -1 when the
+// block is missing or one of its paragraphs has no exact height.
+int ShippedBlockLines(const QString& doc, const QString& name)
+{
+    static const QRegularExpression row(QStringLiteral("<w:trHeight w:val=\"(\\d+)\""));
+    static const QRegularExpression table(
+        QStringLiteral("<w:tbl>.*?</w:tbl>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression paragraph(QStringLiteral("<w:p>(.*?)</w:p>"));
+    static const QRegularExpression exact(QStringLiteral("w:line=\"(\\d+)\" w:lineRule=\"exact\""));
+    const QString open = QStringLiteral("{{#block ") + name + QStringLiteral("}}");
+    const qsizetype from = doc.indexOf(open);
+    if (from < 0)
+        return -1;
+    // From the end of the marker's paragraph to the start of the closing one.
+    const qsizetype start = doc.indexOf(QStringLiteral("</w:p>"), from) + 6;
+    const qsizetype end = doc.lastIndexOf(QStringLiteral("<w:p>"), doc.indexOf(QStringLiteral("{{/block}}"), from));
+    QString body = doc.mid(start, end - start);
+    int height = 0;
+    for (auto it = table.globalMatch(body); it.hasNext();) {
+        const QString rows = it.next().captured(0);
+        for (auto r = row.globalMatch(rows); r.hasNext();)
+            height += r.next().captured(1).toInt() / 369;
+    }
+    body.remove(table);
+    for (auto it = paragraph.globalMatch(body); it.hasNext();) {
+        const QRegularExpressionMatch line = exact.match(it.next().captured(1));
+        if (!line.hasMatch())
+            return -1;
+        height += line.captured(1).toInt() / 369;
+    }
+    return height;
+}
+
+} // namespace
+
 // The seepage report's blocks are as tall as the lines it counts for them:
 // a paragraph of exact line spacing or a table row takes the lines of its
 // height.
@@ -109,31 +147,59 @@ TEST(ShippedTemplates, TheSeepageBlocksAreAsTallAsTheirCountedLines)
         {j + "４＿Ｓｉｋｉ＿７", 22}, {j + "４＿３", 3}, {j + "４＿ＨＥＡＤ＿４", 2}, {j + "４＿ＤＡＴＡ＿５", 1},
         {j + "４＿７", 2}, {j + "４＿８", 3}, {j + "４＿ＨＥＡＤ＿９", 2}, {j + "４＿ＤＡＴＡ＿１０", 1}, {h + "０", 3},
         {h + "１１", 3}, {h + "１＿＃", 11}, {h + "１２＿＃", 11}};
-    const QRegularExpression row(QStringLiteral("<w:trHeight w:val=\"(\\d+)\""));
-    const QRegularExpression table(
-        QStringLiteral("<w:tbl>.*?</w:tbl>"), QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpression paragraph(QStringLiteral("<w:p>(.*?)</w:p>"));
-    const QRegularExpression exact(QStringLiteral("w:line=\"(\\d+)\" w:lineRule=\"exact\""));
-    for (const auto& [name, lines] : expected) {
-        const QString open = QStringLiteral("{{#block ") + name + QStringLiteral("}}");
-        const qsizetype from = doc.indexOf(open);
-        ASSERT_GE(from, 0) << name.toStdString();
-        // From the end of the marker's paragraph to the start of the closing one.
-        const qsizetype start = doc.indexOf(QStringLiteral("</w:p>"), from) + 6;
-        const qsizetype end = doc.lastIndexOf(QStringLiteral("<w:p>"), doc.indexOf(QStringLiteral("{{/block}}"), from));
-        QString body = doc.mid(start, end - start);
-        int height = 0;
-        for (auto it = table.globalMatch(body); it.hasNext();) {
-            const QString rows = it.next().captured(0);
-            for (auto r = row.globalMatch(rows); r.hasNext();)
-                height += r.next().captured(1).toInt() / 369;
-        }
-        body.remove(table);
-        for (auto it = paragraph.globalMatch(body); it.hasNext();) {
-            const QRegularExpressionMatch line = exact.match(it.next().captured(1));
-            EXPECT_TRUE(line.hasMatch()) << name.toStdString() << ": a paragraph of no exact height";
-            height += line.hasMatch() ? line.captured(1).toInt() / 369 : 0;
-        }
-        EXPECT_EQ(height, lines) << name.toStdString();
+    for (const auto& [name, lines] : expected)
+        EXPECT_EQ(ShippedBlockLines(doc, name), lines) << name.toStdString();
+}
+
+// The Newmark report counts its lines block by block: each counted block is
+// as tall as its count, and the pages it does not count hold their blocks.
+TEST(ShippedTemplates, TheNewmarkBlocksAreAsTallAsTheLinesTheReportCounts)
+{
+    const QDir beside(QCoreApplication::applicationDirPath() + QStringLiteral("/PrnFiles"));
+    CDocxPackage package;
+    CString error;
+    ASSERT_TRUE(package.ReadFile(CString(beside.filePath(QStringLiteral("ARN_MORIDO.docx"))), &error))
+        << error.ToUtf8();
+    const QString doc = QString::fromUtf8(package.parts["word/document.xml"]);
+    const auto lines = [&](const QString& block) { return ShippedBlockLines(doc, block); };
+    const QString s1 = QStringLiteral("ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ１＿"),
+                  s3 = QStringLiteral("ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿");
+    std::vector<std::pair<QString, int>> counted
+        = {{s1 + u"８", 4}, {s1 + u"ＨＥＡＤ＿９", 2}, {s1 + u"ＤＡＴＡ＿１０", 1},
+            // The title blocks around the heading take no line of their own;
+            // the unit-weight texts and the strength title are counted two
+            // lines over repeated arcs (a designated arc counts one more).
+            {s3 + u"０", 0}, {s3 + u"０＿１", 0}, {s3 + u"１", 2}, {s3 + u"２", 2}, {s3 + u"３", 2}, {s3 + u"４", 2},
+            {s3 + u"５", 2}, {s3 + u"ＨＥＡＤ＿６", 2}, {s3 + u"ＤＡＴＡ＿７", 1}, {s3 + u"ＨＥＡＤ＿１０", 2},
+            {s3 + u"ＤＡＴＡ＿１１", 1}, {s3 + u"ＤＡＴＡ＿１２", 1}};
+    for (const char16_t* stem :
+        {u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ２＿", u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ２Ｒａ＿"}) {
+        const QString t = QString::fromUtf16(stem);
+        const bool plain = t.contains(u"Ｒａ");
+        counted.insert(counted.end(),
+            {{t + u"７", plain ? 10 : 6}, {t + u"１２", 3}, {t + u"ＨＥＡＤ＿８", 2}, {t + u"ＤＡＴＡ＿９", 1},
+                {t + u"ＨＥＡＤ＿１３", 2}, {t + u"ＤＡＴＡ＿１４", 1}, {t + u"１１", 2}, {t + u"１５", 4}});
     }
+    for (const auto& [block, expected] : counted)
+        EXPECT_EQ(lines(block), expected) << block.toStdString();
+
+    // Pages the report does not count: the explanation's, the result's top
+    // with each of its tables, and the closing rows of the arc result.
+    constexpr int kPage = 41;
+    const QString setumei = QStringLiteral("ＶＰ＿ＮｅｗｍａｒｋＳｅｔｕｍｅｉ");
+    EXPECT_LE(lines(setumei + u"＿０") + lines(setumei + u"＿１"), kPage);
+    EXPECT_LE(lines(setumei + u"Ｒａ＿０") + lines(setumei + u"Ｒａ＿１"), kPage);
+    for (const char16_t* n :
+        {u"＿０", u"＿１", u"Ｒａ＿０", u"Ｒａ＿１", u"Ｒａ＿２", u"Ｒａ＿３", u"Ｒａ＿４", u"Ｒａ＿５", u"Ｒａ＿６"}) {
+        EXPECT_GT(lines(setumei + n), 0) << QString::fromUtf16(n).toStdString();
+        EXPECT_LE(lines(setumei + n), kPage) << QString::fromUtf16(n).toStdString();
+    }
+    EXPECT_GT(lines(s1 + u"０"), 0);
+    for (const char16_t* n : {u"１＿１", u"１＿２", u"１Ｒａ＿１", u"１Ｒａ＿２"}) {
+        const QString result = QStringLiteral("ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ") + n;
+        EXPECT_GT(lines(result), 0) << result.toStdString();
+        EXPECT_LE(lines(s1 + u"０") + lines(result), kPage) << result.toStdString();
+    }
+    for (const char16_t* n : {u"３", u"４", u"５", u"６"})
+        EXPECT_GT(lines(s1 + n), 0) << QString::fromUtf16(n).toStdString();
 }

@@ -1,5 +1,8 @@
 #pragma once
 // The sites the Newmark and seepage report tests compute.
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/ArcSetRadius.h"
+#include "outside/arncalc/RepeatList.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
@@ -117,19 +120,61 @@ inline void NewmarkReportSlope(arn::CConditionList& cl, arn::CCase& c)
     c.m_Kh = 0.15;
 }
 
+// The record computed for the case under a constant motion of steps of
+// 0.01 s.
+inline void ComputeNewmarkUnder(
+    arn::CNewmarkCommon& nm, arn::CConditionList& cl, arn::CCase& c, const char16_t* name, int steps, double gal)
+{
+    arn::CNewmarkWave wave;
+    wave.m_name = CString(name);
+    wave.m_dt = 0.01;
+    wave.m_acc.assign(size_t(steps), gal);
+    nm.m_waves.push_back(wave);
+    CString why;
+    EXPECT_TRUE(nm.Keisan(cl, c, why)) << why.ToUtf8();
+}
+
 // A rectangular input motion of 400 gal for 0.75 s, computed on the
 // document's first Newmark record for the case.
 inline arn::CNewmarkCommon& ComputedNewmark(arn::CTaisakukou& works, arn::CConditionList& cl, arn::CCase& c)
 {
     arn::CNewmarkCommon& nm = works.MakeNewmark(1);
-    arn::CNewmarkWave wave;
-    wave.m_name = CString(u"矩形波");
-    wave.m_dt = 0.01;
-    wave.m_acc.assign(75, 400.0);
-    nm.m_waves.push_back(wave);
-    CString why;
-    EXPECT_TRUE(nm.Keisan(cl, c, why)) << why.ToUtf8();
+    ComputeNewmarkUnder(nm, cl, c, u"矩形波", 75, 400.0);
     return nm;
+}
+
+// A repeated-arc Newmark record of the case computed over circles about
+// (20, 22) of radii 21 to 24 (four) under a constant 300 gal for 0.2 s;
+// residual: strengths of 0 for every stratum.
+inline arn::CNewmark& RepeatedNewmark(
+    arn::CTaisakukou& works, arn::CConditionList& cl, arn::CCase& c, bool residual = false)
+{
+    c.m_bRepeat = 1;
+    auto& nm = static_cast<arn::CNewmark&>(works.MakeNewmark(0));
+    nm.m_x0 = 20;
+    nm.m_y0 = 22;
+    nm.m_r0 = 21;
+    nm.m_r1 = 24;
+    nm.m_nr = 4;
+    if (residual) {
+        nm.m_bResidual = 1;
+        nm.m_resStrength.assign(size_t(cl.GetStratumPropSize()), {0.0, 0.0});
+    }
+    ComputeNewmarkUnder(nm, cl, c, u"一定波", 20, 300.0);
+    return nm;
+}
+
+// A new arc set of the repeat list, made the arc case's active one for
+// the case.
+inline arn::CArcSetRadius* ActiveNewmarkArcSet(
+    arn::CRepeatList& arcs, arn::CArcCase& arcCase, arn::CConditionList& cl, arn::CCase& c)
+{
+    arn::CArcSetRadius* arcSet = arcs.Sets().AddNew();
+    arcSet->m_name = CString(u"中心範囲1");
+    arcs.SetActiveIndex(arcs.Sets().GetSize() - 1);
+    arcCase.SetActive(0, arcs.Sets().GetSize() - 1, true);
+    arcSet->SetDataPtr(&c, &cl, &arcCase, &arcs);
+    return arcSet;
 }
 
 // A soil's seepage values with both characteristic lists of mode 0.

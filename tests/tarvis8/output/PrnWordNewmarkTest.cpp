@@ -3,10 +3,15 @@
 #include "PrnWordSectionProbe.h"
 #include "common/TestSupport.h"
 #include "doc/ARNwinDoc.h"
+#include "app/ARNwinApp.h"
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/ArcSetRadius.h"
+#include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpTopograph.h"
+#include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/seepage/SauseDriver.h"
 #include "outside/word/WordServer.h"
@@ -72,6 +77,45 @@ protected:
             if (e.block == CString(block))
                 return &e;
         return nullptr;
+    }
+
+    static std::vector<const CWordLogEntry*> FindAll(const std::vector<CWordLogEntry>& log, const char16_t* block)
+    {
+        std::vector<const CWordLogEntry*> out;
+        for (const CWordLogEntry& e : log)
+            if (e.block == CString(block))
+                out.push_back(&e);
+        return out;
+    }
+    // A value right-aligned in a field of the width with the decimals of its
+    // unit code, as the ground-constant tables show it.
+    static QString Field(double v, int width, int code)
+    {
+        return QString::number(v, 'f', arn::CUnitFilter::ValidDigit(code)).rightJustified(width);
+    }
+    // Only the given items of the record's print set.
+    static void PrintOnly(arn::CNewmarkCommon& nm, std::initializer_list<int> items)
+    {
+        for (int& item : nm.m_print.m_item)
+            item = 0;
+        for (int item : items)
+            nm.m_print.m_item[size_t(item)] = 1;
+    }
+    // A second stratum below y 4 (c 20, φ 30) under the slope's one.
+    void SecondStratum()
+    {
+        arn::CShape* line = Cl().CreateShape(arn::kStratumLine, CString(u"境界"));
+        line->Add(0.0, 4.0);
+        line->Add(60.0, 4.0);
+        arn::CStratumProp* p = Cl().AddNewStratumProp();
+        p->m_name = CString(u"粘性土");
+        p->m_gammaT = 17;
+        p->m_gammaSat = 19;
+        p->m_c = 20;
+        p->m_phi = 30;
+        const int terrain = Cl().GetShapeSize(arn::kTerrain) - 1;
+        ASSERT_EQ(Cl().CreateTisoPoly(terrain), 2);
+        Cl().SetStratumPropOfTopograph(*static_cast<arn::CSpTopograph*>(Cl().GetShape(arn::kTerrain, terrain)));
     }
 
     CARNwinView m_view;
@@ -155,6 +199,130 @@ TEST_F(WordNewmarkReportTest, ADesignatedArcWritesItsExplanationOnSixPagesAndIts
     const QString text = QString::fromUtf8(output).remove(u' ');
     EXPECT_TRUE(text.contains(QStringLiteral("Fellenius法(R/a補正)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString(result->fields.at(CString(u"δ")).ToQString()).remove(u' ')));
+}
+
+TEST_F(WordNewmarkReportTest, ADesignatedArcOfOneStrengthShowsItOnceAndSeveralStrataRowByRow)
+{
+    ASSERT_TRUE(arn::CUnitFilter::IsEnableSIUnit());
+    arn::CNewmarkCommon& nm = ComputedNewmark(*m_doc->GetTaisakukou(), Cl(), *m_case);
+    PrintOnly(nm, {2});
+    auto log = Write(QStringLiteral("oneStrength.docx"));
+    // One stratum of γt 18.0: the block of the threshold itself.
+    const CWordLogEntry* gamma = Find(log, u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿１");
+    ASSERT_NE(gamma, nullptr);
+    EXPECT_EQ(gamma->fields.at(CString(u"γ＿３")), CString(u"18.0"));
+    // Every slice stands on the slope's soil: its c 10 and φ 25 once, the
+    // stratum values' data block, no residual strength.
+    const CWordLogEntry* shared = Find(log, u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿ＤＡＴＡ＿１１");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->fields.at(CString(u"Ｃ＿Ｐｅａｋ")).ToQString(), Field(10.0, 7, 3));
+    EXPECT_EQ(shared->fields.at(CString(u"φ＿Ｐｅａｋ")).ToQString(), Field(25.0, 8, 10));
+    EXPECT_TRUE(shared->fields.at(CString(u"Ｃ＿Ｒｅｓ")).IsEmpty());
+    EXPECT_NE(Find(log, u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿ＨＥＡＤ＿１０"), nullptr);
+    EXPECT_EQ(Find(log, u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿ＨＥＡＤ＿６"), nullptr);
+    EXPECT_EQ(Find(log, u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿ＤＡＴＡ＿７"), nullptr);
+    // The formula follows on a page of its own.
+    const auto blocks = Blocks(log);
+    const auto data
+        = std::find(blocks.begin(), blocks.end(), CString(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿ＤＡＴＡ＿１１"));
+    ASSERT_NE(data + 1, blocks.end());
+    EXPECT_EQ(*(data + 1), CString(u"ＳｅｔＲｅｔｕｒｎ"));
+    EXPECT_EQ(blocks.back(), CString(u"Ｅｎｄ"));
+
+    // Two strata of their own strengths: a row for each under the header.
+    SecondStratum();
+    arn::CNewmarkCommon& two = ComputedNewmark(*m_doc->GetTaisakukou(), Cl(), *m_case);
+    PrintOnly(two, {2});
+    log = Write(QStringLiteral("twoStrata.docx"));
+    EXPECT_EQ(Find(log, u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿ＨＥＡＤ＿１０"), nullptr);
+    EXPECT_NE(Find(log, u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿ＨＥＡＤ＿６"), nullptr);
+    QStringList cohesion;
+    for (const CWordLogEntry* e : FindAll(log, u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿ＤＡＴＡ＿７"))
+        cohesion << e->fields.at(CString(u"Ｃ＿Ｐｅａｋ")).ToQString() + QStringLiteral("/")
+                + e->fields.at(CString(u"φ＿Ｐｅａｋ")).ToQString();
+    EXPECT_EQ(cohesion,
+        (QStringList {Field(10.0, 7, 3) + QStringLiteral("/") + Field(25.0, 8, 10),
+            Field(20.0, 7, 3) + QStringLiteral("/") + Field(30.0, 8, 10)}));
+    EXPECT_EQ(Blocks(log).back(), CString(u"Ｅｎｄ"));
+}
+
+TEST_F(WordNewmarkReportTest, TheCirclesOfARepeatedSearchFollowTheirTitleAndSearchConditions)
+{
+    arn::CNewmark& nm = RepeatedNewmark(*m_doc->GetTaisakukou(), Cl(), *m_case);
+    ASSERT_EQ(nm.GetPoints().size(), 4u);
+    // The document's active arc set, whose conditions head the list.
+    arn::CArcCase* arcCase = m_doc->GetArcCase();
+    ASSERT_NE(arcCase, nullptr);
+    ActiveNewmarkArcSet(*m_app->GetRepeatList(), *arcCase, Cl(), *m_case);
+    PrintOnly(nm, {0, 1, 2, 3, 4});
+    const auto log = Write(QStringLiteral("repeated.docx"));
+    const auto blocks = Blocks(log);
+    ASSERT_FALSE(blocks.empty());
+    // The title line, the conditions of a radius range, then the list head
+    // and one row a circle.
+    const auto at
+        = [&](const char16_t* name) { return std::find(blocks.begin(), blocks.end(), CString(name)) - blocks.begin(); };
+    const CWordLogEntry* memo = Find(log, u"ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１");
+    ASSERT_NE(memo, nullptr);
+    bool titled = false;
+    for (const auto& [field, value] : memo->fields)
+        titled = titled || value == CString(u"繰り返し円弧計算結果一覧");
+    EXPECT_TRUE(titled);
+    const CWordLogEntry* arc = Find(log, u"ＶＰ＿ＥｎｋｏＪｏｕｋｅｎ＿０");
+    ASSERT_NE(arc, nullptr);
+    EXPECT_EQ(arc->fields.at(CString(u"Ｎａｍｅ")), CString(u"中心範囲1"));
+    EXPECT_EQ(arc->fields.at(CString(u"Ｔｙｐｅ")), CString(u"半径の変化範囲"));
+    EXPECT_LT(at(u"ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１"), at(u"ＶＰ＿ＥｎｋｏＪｏｕｋｅｎ＿０"));
+    EXPECT_LT(at(u"ＶＰ＿ＥｎｋｏＪｏｕｋｅｎ＿０"), at(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ１＿８"));
+    EXPECT_EQ(FindAll(log, u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ１＿ＤＡＴＡ＿１０").size(), 4u);
+    EXPECT_EQ(blocks.back(), CString(u"Ｅｎｄ"));
+    // The whole report lies on the pages its breaks start.
+    QString text, error;
+    int pages = 0;
+    ASSERT_TRUE(
+        WordDocumentAsPdf(m_dir.filePath(QStringLiteral("repeated.docx")), m_dir.path(), false, text, pages, error))
+        << error.toStdString();
+    EXPECT_EQ(pages, int(std::count(blocks.begin(), blocks.end(), CString(u"ＳｅｔＲｅｔｕｒｎ"))) + 1);
+    EXPECT_TRUE(QString(text).remove(u' ').contains(QStringLiteral("円弧中心：中心範囲1"))) << text.toStdString();
+}
+
+TEST_F(WordNewmarkReportTest, ALongHistoryFillsItsPagesAsTheirLinesAreCounted)
+{
+    arn::CNewmarkCommon& nm = ComputedNewmark(*m_doc->GetTaisakukou(), Cl(), *m_case);
+    ASSERT_EQ(nm.GetCurrentResult()->GetSize(), 75);
+    PrintOnly(nm, {0, 1, 2, 4});
+    const auto log = Write(QStringLiteral("long.docx"));
+    // The history starts a page: 13 lines of summary, spacing and header,
+    // rows up to line 38 (25), the spacing and the two-line footer to 41;
+    // then pages of 36 rows after the header, and the last 14.
+    std::vector<int> rows;
+    bool history = false;
+    CString before;
+    for (const CWordLogEntry& e : log) {
+        if (e.block == CString(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ２Ｒａ＿７"))
+            history = true;
+        if (!history)
+            continue;
+        if (e.block == CString(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ２Ｒａ＿ＨＥＡＤ＿８"))
+            rows.push_back(0);
+        if (e.block == CString(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ２Ｒａ＿ＤＡＴＡ＿９"))
+            ++rows.back();
+        // Each page of the table closes with its footer.
+        if (e.block == CString(u"ＳｅｔＲｅｔｕｒｎ"))
+            EXPECT_EQ(before, CString(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ２Ｒａ＿１１"));
+        before = e.block;
+    }
+    EXPECT_EQ(rows, (std::vector<int> {25, 36, 14}));
+    // LibreOffice lays the document out on the pages the breaks start.
+    const auto breaks = std::count_if(
+        log.begin(), log.end(), [](const CWordLogEntry& e) { return e.block == CString(u"ＳｅｔＲｅｔｕｒｎ"); });
+    const QString docx = m_dir.filePath(QStringLiteral("long.docx"));
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+        QFile::copy(docx, QString::fromLocal8Bit(shots) + QStringLiteral("/word-newmark-long.docx"));
+    QString text, error;
+    int pages = 0;
+    ASSERT_TRUE(WordDocumentAsPdf(docx, m_dir.path(), false, text, pages, error)) << error.toStdString();
+    EXPECT_EQ(pages, int(breaks) + 1);
 }
 
 namespace {

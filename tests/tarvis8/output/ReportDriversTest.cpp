@@ -1062,23 +1062,8 @@ TEST_F(ReportDriversTest, NewmarkOverRepeatedArcsListsEveryCircleAndMarksAResidu
 {
     arn::CConditionList* cl = GetConditionList();
     NewmarkReportSlope(*cl, *m_case);
-    m_case->m_bRepeat = 1;
-    auto& nm = static_cast<arn::CNewmark&>(m_doc->GetTaisakukou()->MakeNewmark(0));
-    nm.m_x0 = 20;
-    nm.m_y0 = 22;
-    nm.m_r0 = 21;
-    nm.m_r1 = 24;
-    nm.m_nr = 4;
     // Without any residual strength there is no residual yield coefficient.
-    nm.m_bResidual = 1;
-    nm.m_resStrength.assign(size_t(cl->GetStratumPropSize()), {0.0, 0.0});
-    arn::CNewmarkWave wave;
-    wave.m_name = CString(u"一定波");
-    wave.m_dt = 0.01;
-    wave.m_acc.assign(20, 300.0);
-    nm.m_waves.push_back(wave);
-    CString why;
-    ASSERT_TRUE(nm.Keisan(*cl, *m_case, why)) << why.ToUtf8();
+    arn::CNewmark& nm = RepeatedNewmark(*m_doc->GetTaisakukou(), *cl, *m_case, true);
     ASSERT_EQ(nm.GetPoints().size(), 4u);
     int selected = -1;
     const arn::NewmarkArcPoint* p = nm.GetCurrentSelectRes(selected);
@@ -1089,12 +1074,7 @@ TEST_F(ReportDriversTest, NewmarkOverRepeatedArcsListsEveryCircleAndMarksAResidu
     // The document's active arc set: its conditions come before the list.
     arn::CArcCase* arcCase = m_doc->GetArcCase();
     ASSERT_NE(arcCase, nullptr);
-    arn::CRepeatList* arcs = m_app->GetRepeatList();
-    arn::CArcSetRadius* arcSet = arcs->Sets().AddNew();
-    arcSet->m_name = CString(u"中心範囲1");
-    arcs->SetActiveIndex(arcs->Sets().GetSize() - 1);
-    arcCase->SetActive(0, arcs->Sets().GetSize() - 1, true);
-    arcSet->SetDataPtr(m_case, cl, arcCase, arcs);
+    ActiveNewmarkArcSet(*m_app->GetRepeatList(), *arcCase, *cl, *m_case);
     const bool enableU = nm.m_case.IsEnableU();
     const int quake = nm.m_case.GetQuake();
 
