@@ -166,6 +166,9 @@ public:
     void WordInpZahyo();
     void WordInpKajuTiso();
     void WordSliceSum(int mode);
+    // Whether the report case has a slip face to cut into slices: points,
+    // or a single arc given by its centre and radius.
+    bool WordHasSlipFace() const;
     void WordSliceDetail();
     void WordSliceZahyo();
 

@@ -172,9 +172,7 @@ private:
 
 void CPrnManager::WordSliceDetail()
 {
-    const arn::CConditionList* cl = GetConditionList();
-    const arn::CShape* slip = m_pCase && cl ? m_pCase->GetActiveShape(arn::kSlideFace, *cl) : nullptr;
-    if (!slip || slip->GetSize() <= 0)
+    if (!WordHasSlipFace())
         return;
     WordCaseMemo(CString(u"スライス詳細集計表"), false);
     if (m_pWordNewmark)

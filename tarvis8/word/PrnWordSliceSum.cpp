@@ -9,26 +9,24 @@
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/UnitFilter.h"
 #include "report/PrnStable.h"
 #include "report/stable/CalcKindScope.h"
 
-namespace {
-
-bool SliceSumHasSlip(const arn::CCase* c)
+bool CPrnManager::WordHasSlipFace() const
 {
     const arn::CConditionList* cl = GetConditionList();
-    const arn::CShape* slip = c && cl ? c->GetActiveShape(arn::kSlideFace, *cl) : nullptr;
-    return slip && slip->GetSize() >= 1;
+    const arn::CShape* slip = m_pCase && cl ? m_pCase->GetActiveShape(arn::kSlideFace, *cl) : nullptr;
+    const auto* face = dynamic_cast<const arn::CSpSlideFace*>(slip);
+    return slip && (slip->GetSize() >= 1 || (face && face->IsSingleArc()));
 }
-
-} // namespace
 
 void CPrnManager::WordSliceSum(int n)
 {
     // Without a slip face there is nothing to sum nor to draw: no empty
     // pages either.
-    if (!SliceSumHasSlip(m_pCase))
+    if (!WordHasSlipFace())
         return;
     const int quake = m_pCase->GetQuake();
     if (m_pCase->IsTansuiKeisanModeNow()) {
@@ -58,7 +56,7 @@ void CPrnManager::WordSliceSum(int n)
 void CPrnManager::WordSliceSumBody(int mode)
 {
     const arn::CConditionList* cl = GetConditionList();
-    if (!cl || !SliceSumHasSlip(m_pCase))
+    if (!cl || !WordHasSlipFace())
         return;
     CPrnStable report;
     WordBindStable(report);
@@ -104,7 +102,7 @@ void CPrnManager::WordSliceSumBody(int mode)
 void CPrnManager::WordSliceSumAnchor(const arn::CArcAnchorResult* anchor)
 {
     const arn::CConditionList* cl = GetConditionList();
-    if (!cl || !SliceSumHasSlip(m_pCase))
+    if (!cl || !WordHasSlipFace())
         return;
     arn::CSliceList list;
     list.SetSliceArray(*cl, *m_pCase, nullptr, nullptr, nullptr);

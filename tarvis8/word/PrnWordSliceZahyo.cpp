@@ -182,9 +182,7 @@ WordZahyoHead WordZahyoHeadOf(const CPrnStable& r, const CString& slipName)
 
 void CPrnManager::WordSliceZahyo()
 {
-    const arn::CConditionList* cl = GetConditionList();
-    const arn::CShape* slip = m_pCase && cl ? m_pCase->GetActiveShape(arn::kSlideFace, *cl) : nullptr;
-    if (!slip || slip->GetSize() <= 0)
+    if (!WordHasSlipFace())
         return;
     WordCaseMemo(CString(u"スライス座標一覧"), false);
     if (m_pWordNewmark)

@@ -64,11 +64,7 @@ bool SummaryCrack(int kind, const arn::CSliceList& list) { return (kind == 5 || 
 
 void CPrnManager::WordKaniReport(int mode)
 {
-    const arn::CConditionList* cl = GetConditionList();
-    const arn::CShape* slip = m_pCase && cl ? m_pCase->GetActiveShape(arn::kSlideFace, *cl) : nullptr;
-    // A single arc given by its centre and radius is a slip face too.
-    const auto* face = dynamic_cast<const arn::CSpSlideFace*>(slip);
-    if (!m_pWord || !slip || (slip->GetSize() < 1 && !(face && face->IsSingleArc())))
+    if (!m_pWord || !WordHasSlipFace())
         return;
     WordGenba(GetCalcMethodName(m_nCalcMethod, m_nTansuiMethod, m_nJanbuKind, m_nShinJanbuKind));
     WordGyokan(3);

@@ -736,3 +736,16 @@ TEST_F(WordNewmarkReportTest, TheFinalStateWritesNoInputsAndTheMovedArcsSlices)
     // The seismic setting the section cleared is back.
     EXPECT_EQ(nm.m_case.GetQuake(), quake);
 }
+
+TEST_F(WordNewmarkReportTest, TheSlicesOfADesignatedCircleAreSummedDetailedAndListed)
+{
+    // The slope's slip face is a circle given by its centre and radius
+    // alone, no points.
+    arn::CNewmarkCommon& nm = ComputedNewmark(*m_doc->GetTaisakukou(), Cl(), *m_case);
+    PrintOnly(nm, {7, 8, 9});
+    const auto blocks = Blocks(Write(QStringLiteral("circle.docx")));
+    for (const char16_t* block : {u"ＶＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿０", u"ＶＰ＿ＳｌｉｃｅＤｅｔａｉｌ＿ＨＥＡＤ",
+             u"ＶＰ＿ＳｌｉｃｅＺａｈｙｏ＿０"})
+        EXPECT_NE(std::find(blocks.begin(), blocks.end(), CString(block)), blocks.end()) << CString(block).ToUtf8();
+    EXPECT_EQ(blocks.back(), CString(u"Ｅｎｄ"));
+}
