@@ -211,6 +211,7 @@ TEST_F(WordNewmarkReportTest, ADesignatedArcOfOneStrengthShowsItOnceAndSeveralSt
     const CWordLogEntry* gamma = Find(log, u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿１");
     ASSERT_NE(gamma, nullptr);
     EXPECT_EQ(gamma->fields.at(CString(u"γ＿３")), CString(u"18.0"));
+    EXPECT_EQ(gamma->fields.at(CString(u"γ")).ToQString(), Field(18.0, 7, 16));
     // Every slice stands on the slope's soil: its c 10 and φ 25 once, the
     // stratum values' data block, no residual strength.
     const CWordLogEntry* shared = Find(log, u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿ＤＡＴＡ＿１１");
@@ -228,6 +229,14 @@ TEST_F(WordNewmarkReportTest, ADesignatedArcOfOneStrengthShowsItOnceAndSeveralSt
     ASSERT_NE(data + 1, blocks.end());
     EXPECT_EQ(*(data + 1), CString(u"ＳｅｔＲｅｔｕｒｎ"));
     EXPECT_EQ(blocks.back(), CString(u"Ｅｎｄ"));
+
+    // Heavier than the threshold by a hundredth: the block of the heavier.
+    Cl().GetStratumProp(0)->m_gammaT = 18.01;
+    log = Write(QStringLiteral("heavier.docx"));
+    gamma = Find(log, u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿２");
+    ASSERT_NE(gamma, nullptr);
+    EXPECT_EQ(gamma->fields.at(CString(u"γ")).ToQString(), Field(18.01, 7, 16));
+    Cl().GetStratumProp(0)->m_gammaT = 18.0;
 
     // Two strata of their own strengths: a row for each under the header.
     SecondStratum();
