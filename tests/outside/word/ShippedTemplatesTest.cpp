@@ -82,6 +82,18 @@ TEST(ShippedTemplates, TheSlopeReportPagesHoldTheirCountedLines)
 
 namespace {
 
+// The body of a template packed beside the programs; empty when it cannot
+// be read.
+QString ShippedDocument(const QString& name)
+{
+    const QDir beside(QCoreApplication::applicationDirPath() + QStringLiteral("/PrnFiles"));
+    CDocxPackage package;
+    CString error;
+    if (!package.ReadFile(CString(beside.filePath(name + QStringLiteral(".docx"))), &error))
+        return QString();
+    return QString::fromUtf8(package.parts["word/document.xml"]);
+}
+
 // The lines a block of a document takes: its table rows and its paragraphs
 // of exact line spacing, each by its height in 369-twip lines; -1 when the
 // block is missing or one of its paragraphs has no exact height.
@@ -123,12 +135,8 @@ int ShippedBlockLines(const QString& doc, const QString& name)
 // height.
 TEST(ShippedTemplates, TheSeepageBlocksAreAsTallAsTheirCountedLines)
 {
-    const QDir beside(QCoreApplication::applicationDirPath() + QStringLiteral("/PrnFiles"));
-    CDocxPackage package;
-    CString error;
-    ASSERT_TRUE(package.ReadFile(CString(beside.filePath(QStringLiteral("ARN_MORIDO.docx"))), &error))
-        << error.ToUtf8();
-    const QString doc = QString::fromUtf8(package.parts["word/document.xml"]);
+    const QString doc = ShippedDocument(QStringLiteral("ARN_MORIDO"));
+    ASSERT_FALSE(doc.isEmpty());
     const QString j = QStringLiteral("ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ");
     const QString h = QStringLiteral("ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＨｕｈｏｗａ＿");
     const std::vector<std::pair<QString, int>> expected {{j + "１＿０", 3}, {j + "１＿１", 2}, {j + "１＿２", 1},
@@ -155,12 +163,8 @@ TEST(ShippedTemplates, TheSeepageBlocksAreAsTallAsTheirCountedLines)
 // as tall as its count, and the pages it does not count hold their blocks.
 TEST(ShippedTemplates, TheNewmarkBlocksAreAsTallAsTheLinesTheReportCounts)
 {
-    const QDir beside(QCoreApplication::applicationDirPath() + QStringLiteral("/PrnFiles"));
-    CDocxPackage package;
-    CString error;
-    ASSERT_TRUE(package.ReadFile(CString(beside.filePath(QStringLiteral("ARN_MORIDO.docx"))), &error))
-        << error.ToUtf8();
-    const QString doc = QString::fromUtf8(package.parts["word/document.xml"]);
+    const QString doc = ShippedDocument(QStringLiteral("ARN_MORIDO"));
+    ASSERT_FALSE(doc.isEmpty());
     const auto lines = [&](const QString& block) { return ShippedBlockLines(doc, block); };
     const QString s1 = QStringLiteral("ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ１＿"),
                   s3 = QStringLiteral("ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿");

@@ -93,6 +93,18 @@ protected:
     {
         return QString::number(v, 'f', arn::CUnitFilter::ValidDigit(code)).rightJustified(width);
     }
+    // The saved document laid out by LibreOffice: its text and page count;
+    // kept in VELKO_SHOT_DIR under the shot's name when that is set.
+    bool Rendered(const QString& name, const QString& shot, QString& text, int& pages)
+    {
+        const QString docx = m_dir.filePath(name);
+        if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+            QFile::copy(docx, QString::fromLocal8Bit(shots) + QStringLiteral("/") + shot);
+        QString error;
+        const bool done = WordDocumentAsPdf(docx, m_dir.path(), false, text, pages, error);
+        EXPECT_TRUE(done) << error.toStdString();
+        return done;
+    }
     // Only the given items of the record's print set.
     static void PrintOnly(arn::CNewmarkCommon& nm, std::initializer_list<int> items)
     {
@@ -286,11 +298,9 @@ TEST_F(WordNewmarkReportTest, TheCirclesOfARepeatedSearchFollowTheirTitleAndSear
     EXPECT_EQ(FindAll(log, u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ１＿ＤＡＴＡ＿１０").size(), 4u);
     EXPECT_EQ(blocks.back(), CString(u"Ｅｎｄ"));
     // The whole report lies on the pages its breaks start.
-    QString text, error;
+    QString text;
     int pages = 0;
-    ASSERT_TRUE(
-        WordDocumentAsPdf(m_dir.filePath(QStringLiteral("repeated.docx")), m_dir.path(), false, text, pages, error))
-        << error.toStdString();
+    ASSERT_TRUE(Rendered(QStringLiteral("repeated.docx"), QStringLiteral("word-newmark-repeated.docx"), text, pages));
     EXPECT_EQ(pages, int(std::count(blocks.begin(), blocks.end(), CString(u"ＳｅｔＲｅｔｕｒｎ"))) + 1);
     EXPECT_TRUE(QString(text).remove(u' ').contains(QStringLiteral("円弧中心：中心範囲1"))) << text.toStdString();
 }
@@ -325,12 +335,9 @@ TEST_F(WordNewmarkReportTest, ALongHistoryFillsItsPagesAsTheirLinesAreCounted)
     // LibreOffice lays the document out on the pages the breaks start.
     const auto breaks = std::count_if(
         log.begin(), log.end(), [](const CWordLogEntry& e) { return e.block == CString(u"ＳｅｔＲｅｔｕｒｎ"); });
-    const QString docx = m_dir.filePath(QStringLiteral("long.docx"));
-    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
-        QFile::copy(docx, QString::fromLocal8Bit(shots) + QStringLiteral("/word-newmark-long.docx"));
-    QString text, error;
+    QString text;
     int pages = 0;
-    ASSERT_TRUE(WordDocumentAsPdf(docx, m_dir.path(), false, text, pages, error)) << error.toStdString();
+    ASSERT_TRUE(Rendered(QStringLiteral("long.docx"), QStringLiteral("word-newmark-long.docx"), text, pages));
     EXPECT_EQ(pages, int(breaks) + 1);
 }
 
@@ -544,12 +551,9 @@ TEST_F(WordSauseReportTest, TheFaceRowsOfASteadyAnalysisTakeTheLinesOfTheirAreaN
     EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ３＿１４")->pictures,
         (std::vector<CString> {CString("MESH_STEADY_ANALYSIS")}));
     // Rows of four lines fill the pages as counted.
-    const QString docx = m_dir.filePath(QStringLiteral("faces.docx"));
-    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
-        QFile::copy(docx, QString::fromLocal8Bit(shots) + QStringLiteral("/word-sause-faces.docx"));
-    QString text, error;
+    QString text;
     int pages = 0;
-    ASSERT_TRUE(WordDocumentAsPdf(docx, m_dir.path(), false, text, pages, error)) << error.toStdString();
+    ASSERT_TRUE(Rendered(QStringLiteral("faces.docx"), QStringLiteral("word-sause-faces.docx"), text, pages));
     EXPECT_EQ(pages, 1 + std::count_if(log.begin(), log.end(), [](const CWordLogEntry& e) {
         return e.block == CString(u"ＳｅｔＲｅｔｕｒｎ");
     }));
@@ -643,12 +647,9 @@ TEST_F(WordSauseReportTest, TheConditionsOfAnUnsteadyAnalysisShowTheStabilityCal
 
     // Every block is as tall as the lines counted for it: LibreOffice lays
     // out the pages the call log starts, no more.
-    const QString docx = m_dir.filePath(QStringLiteral("unsteady.docx"));
-    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
-        QFile::copy(docx, QString::fromLocal8Bit(shots) + QStringLiteral("/word-sause-jouken.docx"));
-    QString text, error;
+    QString text;
     int pages = 0;
-    ASSERT_TRUE(WordDocumentAsPdf(docx, m_dir.path(), false, text, pages, error)) << error.toStdString();
+    ASSERT_TRUE(Rendered(QStringLiteral("unsteady.docx"), QStringLiteral("word-sause-jouken.docx"), text, pages));
     EXPECT_EQ(pages, 1 + count(u"ＳｅｔＲｅｔｕｒｎ"));
     text.remove(u' ');
     for (const char* shown : {"非定常流解析による地下水位の推定と安定度照査", "透水係数･非貯留係数", "水位固定",
