@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,6 +16,8 @@
 #include <QTabBar>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVariant>
@@ -202,6 +205,27 @@ QStringList ClippedTexts(const QWidget* root)
         }
     }
     return clipped;
+}
+
+QAction* MenuLine(QMenuBar* bar, std::initializer_list<const char16_t*> path)
+{
+    QList<QAction*> actions = bar->actions();
+    QAction* found = nullptr;
+    for (const char16_t* text : path) {
+        found = nullptr;
+        for (QAction* a : actions)
+            if (a->text() == QString::fromUtf16(text))
+                found = a;
+        if (!found) {
+            ADD_FAILURE() << "no menu line " << QString::fromUtf16(text).toStdString();
+            return nullptr;
+        }
+        if (QMenu* sub = found->menu()) {
+            Q_EMIT sub->aboutToShow();
+            actions = sub->actions();
+        }
+    }
+    return found;
 }
 
 } // namespace testsupport

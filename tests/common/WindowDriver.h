@@ -4,10 +4,14 @@
 // the application, so PreTranslateMessage, the handlers and the widgets see
 // them as they would see the user's.
 #include <QString>
+
+#include <initializer_list>
 #include <QStringList>
 #include <Qt>
 
 class CWnd;
+class QAction;
+class QMenuBar;
 class QWidget;
 
 namespace testsupport {
@@ -39,6 +43,11 @@ public:
 private:
     CWnd& m_window;
 };
+
+// The menu bar's line along its texts ("ファイル(&F)", "開く(&O)..."), each
+// menu on the way asked for its lines' state as it is before it shows;
+// null (and a failure) when a text is not there.
+QAction* MenuLine(QMenuBar* bar, std::initializer_list<const char16_t*> path);
 
 // The texts of the visible labels, buttons and group boxes below the widget
 // that their controls cut off (too narrow, or too low for the lines they

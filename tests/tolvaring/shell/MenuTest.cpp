@@ -207,23 +207,7 @@ protected:
     // each asks for its state as it does before it shows).
     QAction* Line(std::initializer_list<const char16_t*> path)
     {
-        QList<QAction*> actions = m_frame->MainWindow()->menuBar()->actions();
-        QAction* found = nullptr;
-        for (const char16_t* text : path) {
-            found = nullptr;
-            for (QAction* a : actions)
-                if (a->text() == QString::fromUtf16(text))
-                    found = a;
-            if (!found) {
-                ADD_FAILURE() << QString::fromUtf16(text).toStdString();
-                return nullptr;
-            }
-            if (QMenu* sub = found->menu()) {
-                Q_EMIT sub->aboutToShow();
-                actions = sub->actions();
-            }
-        }
-        return found;
+        return testsupport::MenuLine(m_frame->MainWindow()->menuBar(), path);
     }
     // Chooses the line as the user does; false when it is disabled.
     bool Choose(std::initializer_list<const char16_t*> path)

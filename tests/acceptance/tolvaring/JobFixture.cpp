@@ -1,0 +1,127 @@
+#include "JobFixture.h"
+
+#include "common/WindowDriver.h"
+
+#include "framework/Wnd.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QStandardPaths>
+
+void JobFixture::SetUp()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QDir().mkpath(Path(QStringLiteral("program/SystemData")));
+    SystemConfig::SetSystemDataDir(CString(Path(QStringLiteral("program/SystemData"))));
+    SystemConfig::ResetToDefaults();
+    m_previousBoxes = SetMessageBoxHandler([this](const CString& text, const CString&, UINT type) {
+        m_boxes.push_back(text);
+        if (!m_expected.empty() && text.ToQString().startsWith(m_expected.front().start.ToQString())) {
+            const int answer = m_expected.front().answer;
+            m_expected.erase(m_expected.begin());
+            return answer;
+        }
+        m_unexpected.push_back(text);
+        return DefaultMessageBoxAnswer(type);
+    });
+    m_previousRunner = CDialog::SetRunner([this](CDialog& d) {
+        m_modal.push_back(d.GetTemplateId());
+        auto script = m_scripts.find(d.GetTemplateId());
+        if (script != m_scripts.end())
+            script->second(d);
+        else
+            ADD_FAILURE() << "an unexpected dialog ran: " << d.GetTemplateId() << " "
+                          << d.GetWindowText().ToUtf8().c_str();
+        if (d.GetModalResult() == -1)
+            d.EndDialog(IDCANCEL);
+    });
+    m_previousFiles = SetFileDialogHandler([this](const FileDialogRequest& request, CString& path) {
+        m_fileRequests.push_back(request);
+        if (m_files.empty()) {
+            ADD_FAILURE() << "an unexpected file dialog: " << request.filter.ToUtf8().c_str();
+            return IDCANCEL;
+        }
+        path = CString(m_files.front());
+        m_files.erase(m_files.begin());
+        return IDOK;
+    });
+    m_previousPrint = CPrintDialog::SetHandler([this](CPrintDialog& d) -> intptr_t {
+        if (m_pdf.isEmpty()) {
+            ADD_FAILURE() << "an unexpected print dialog";
+            return IDCANCEL;
+        }
+        d.Printer()->setOutputFormat(QPrinter::PdfFormat);
+        d.Printer()->setOutputFileName(m_pdf);
+        return IDOK;
+    });
+}
+
+void JobFixture::TearDown()
+{
+    Quit();
+    CPrintDialog::SetHandler(m_previousPrint);
+    SetFileDialogHandler(m_previousFiles);
+    CDialog::SetRunner(m_previousRunner);
+    SetMessageBoxHandler(m_previousBoxes);
+    SystemConfig::ResetToDefaults();
+    SystemConfig::SetSystemDataDir(CString());
+}
+
+void JobFixture::Start(std::vector<CString> args)
+{
+    m_app = std::make_unique<CLiquidApp>();
+    m_app->SetArguments(args);
+    ASSERT_TRUE(m_app->InitInstance()) << "the program does not start";
+    m_frame = m_app->GetMainFrame();
+    ASSERT_NE(m_frame, nullptr) << "the program has no main window";
+}
+
+void JobFixture::Quit()
+{
+    Settle();
+    m_app.reset();
+    m_frame = nullptr;
+}
+
+void JobFixture::Choose(std::initializer_list<const char16_t*> path)
+{
+    ASSERT_NE(m_frame, nullptr);
+    QAction* found = testsupport::MenuLine(m_frame->MainWindow()->menuBar(), path);
+    ASSERT_NE(found, nullptr);
+    ASSERT_TRUE(found->isEnabled()) << "greyed menu line " << found->text().toStdString();
+    found->trigger();
+    Settle();
+}
+
+void JobFixture::ExpectBox(const char16_t* start, int answer) { m_expected.push_back({CString(start), answer}); }
+
+void JobFixture::ExpectAllAnswered()
+{
+    std::vector<CString> unexpected;
+    unexpected.swap(m_unexpected);
+    for (const CString& text : unexpected)
+        ADD_FAILURE() << "an unexpected message: " << text.ToUtf8().c_str();
+    ASSERT_TRUE(unexpected.empty());
+    ASSERT_TRUE(m_expected.empty()) << "an expected message did not come: "
+                                    << m_expected.front().start.ToUtf8().c_str();
+    ASSERT_TRUE(m_files.empty()) << "a file answer was not asked for: " << m_files.front().toStdString();
+}
+
+void JobFixture::RunStep(const char* name, const std::function<void()>& step)
+{
+    SCOPED_TRACE(std::string("step: ") + name);
+    step();
+    if (!HasFatalFailure())
+        ExpectAllAnswered();
+}
+
+void JobFixture::Settle()
+{
+    DispatchPostedMessages();
+    QCoreApplication::processEvents();
+}

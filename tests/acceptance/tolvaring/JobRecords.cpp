@@ -1,0 +1,186 @@
+#include "JobRecords.h"
+
+#include "common/TestSupport.h"
+#include "framework/ui/grid/Spread7.h"
+#include "liquefaction/PrmAnapack.h"
+#include "liquefaction/PrmLiqRes.h"
+#include "liquefaction/PrmLiquid.h"
+#include "model/PrmQuake.h"
+#include "model/ProjectFile.h"
+#include "stage/SpreadHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace jobrecords {
+
+const std::vector<Blow>& HandBlows()
+{
+    static const std::vector<Blow> blows
+        = {{1.3, 4}, {2.3, 5}, {3.3, 3}, {4.3, 6}, {5.3, 8}, {6.3, 7}, {7.3, 10}, {8.3, 12}, {9.3, 16}, {10.3, 21}};
+    return blows;
+}
+
+std::vector<Layer> LayersOf(int point)
+{
+    switch (point) {
+    case 0:
+        return {{4.0, 0, 1, 18.0, 19.0}, {8.0, 0, 1, 18.0, 19.5}, {12.45, 1, 0, 17.0, 18.0}};
+    case 1:
+        return {{3.5, 0, 1, 17.0, 18.5}, {9.0, 0, 1, 18.0, 19.0}, {12.45, 1, 0, 16.5, 17.5}};
+    case 2:
+        return {{5.0, 0, 1, 18.0, 19.0}, {10.0, 0, 1, 18.5, 19.5}, {12.45, 1, 2, 19.0, 20.0}};
+    default:
+        return {{2.0, 0, 1, 17.0, 18.0}, {7.0, 0, 1, 18.0, 19.0}, {11.0, 1, 0, 17.0, 18.0}};
+    }
+}
+
+std::vector<Sample> SamplesOf(int point)
+{
+    // One sample at every N value's depth: the building standards take the
+    // fines content of the test at that depth.
+    std::vector<Sample> samples;
+    const double fc = 8.0 + 4.0 * point;
+    if (point == 3) {
+        for (const Blow& b : HandBlows())
+            samples.push_back({b.depth, b.depth < 7 ? fc : 45.0, b.depth < 7 ? 0.0 : 18.0, b.depth < 7 ? 0.25 : 0.03});
+        return samples;
+    }
+    const double clayFrom = LayersOf(point)[1].depth;
+    for (int metre = 2; metre <= 12; ++metre) {
+        const double depth = metre + 0.15;
+        const bool clay = depth > clayFrom;
+        samples.push_back({depth, clay ? 50.0 : fc + metre % 3, clay ? 20.0 : 0.0, clay ? 0.02 : 0.2 + 0.01 * metre});
+    }
+    return samples;
+}
+
+QStringList BoringFiles()
+{
+    QStringList files;
+    for (const char* name : {"B-1.xml", "B-2.xml", "B-3.xml"})
+        files << testsupport::DataDir() + QStringLiteral("/boring/") + QLatin1String(name);
+    return files;
+}
+
+UINT QuakeDialogOf(int type) { return type == 8 ? 8075 : 8084; }
+
+void SetQuake(CPrmQuake& q, int type)
+{
+    q.type = type;
+    q.ChangedDefault();
+    q.gmw = 9.8;
+    if (type == 8)
+        q.areaH24 = 1;
+    else {
+        q.M = 7.5;
+        q.bDcyCalc = 1;
+    }
+    q.epoch = 1;
+    q.bClay = 1;
+    q.PLmethod = 1;
+}
+
+CString Text(double value) { return CString(QString::number(value, 'g', 10)); }
+
+void CopyProject(CManageCore& from, CManageCore& to)
+{
+    to.m_Data.Default();
+    to.m_Core.Copy(&from.m_Core);
+}
+
+std::string PartsThatDiffer(const CCore& a, const CCore& b)
+{
+    std::string parts;
+    auto part = [&parts](bool same, const char* name) {
+        if (!same)
+            parts += std::string(parts.empty() ? "" : ", ") + name;
+    };
+    part(a.m_CoreCommon.IsSame(&b.m_CoreCommon), "common settings");
+    part(a.m_CoreLiquid.IsSame(&b.m_CoreLiquid), "analysis points");
+    part(a.m_CoreHazard.IsSame(&b.m_CoreHazard), "hazard data");
+    part(a.m_CoreMeasure.IsSame(&b.m_CoreMeasure), "cases and countermeasures");
+    part(a.m_GeoMap.IsSame(&b.m_GeoMap), "map");
+    part(a.m_EstyManager.IsSame(&b.m_EstyManager), "estimate");
+    return parts;
+}
+
+void ReadProject(const QString& path, CManageCore& to)
+{
+    to.m_Data.Default();
+    to.InitCore();
+    ASSERT_TRUE(CProjectFile::Open(CString(path), to, false)) << "the project file does not read";
+}
+
+void Reference::Build(CManageCore& project)
+{
+    CopyProject(project, m_core);
+    m_core.CalcLiquidAll(true, false);
+}
+
+const CPrmAnapack& Reference::Point(int index) const
+{
+    return *m_core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetAt(index);
+}
+
+namespace {
+
+// A shown number against the core's, to the shown decimals.
+void ExpectShown(const CString& shown, double want, const std::string& what)
+{
+    if (!IsValidValue(want)) {
+        const QString t = shown.ToQString().trimmed();
+        EXPECT_TRUE(t.isEmpty() || t == QStringLiteral("－") || t == QStringLiteral("-"))
+            << what << ": shows " << shown.ToUtf8().c_str() << " where the core has none";
+        return;
+    }
+    bool ok = false;
+    const QString text = shown.ToQString().trimmed();
+    const double got = text.toDouble(&ok);
+    ASSERT_TRUE(ok) << what << ": shows " << text.toStdString() << ", the core " << want;
+    const int dot = text.indexOf(QLatin1Char('.'));
+    const int decimals = dot < 0 ? 0 : int(text.size()) - dot - 1;
+    EXPECT_LE(std::abs(got - want), 0.5 * std::pow(10.0, -decimals) + 1e-9)
+        << what << ": shows " << text.toStdString() << ", the core " << want;
+}
+
+long FlColumn(CSpread7& grid)
+{
+    for (long c = grid.GetMaxCols(); c >= 1; --c) {
+        const QString h = SprGetText(&grid, c, SS_HEADER).ToQString();
+        if (h.endsWith(QStringLiteral("FL")) || h.endsWith(QStringLiteral("Fl")))
+            return c;
+    }
+    return 0;
+}
+
+} // namespace
+
+void ExpectShownFL(CSpread7& grid, const CPrmAnapack& want, int slot)
+{
+    const CPrmLiquid* liquid = want.pLiquid(slot);
+    ASSERT_NE(liquid, nullptr) << "the core judged no motion " << slot;
+    const long col = FlColumn(grid);
+    ASSERT_GT(col, 0) << "the table has no FL column";
+    int judged = 0;
+    for (int i = 0; i < liquid->GetSize(); ++i) {
+        const double fl = liquid->GetAt(i)->FL;
+        judged += IsValidValue(fl) ? 1 : 0;
+        ASSERT_NO_FATAL_FAILURE(ExpectShown(SprGetText(&grid, col, i + 1), fl, "FL row " + std::to_string(i + 1)));
+    }
+    EXPECT_GT(judged, 0) << "no layer was judged";
+}
+
+void ExpectShownPL(CSpread7& grid, const CPrmAnapack& want, const std::vector<int>& motions)
+{
+    ASSERT_EQ(grid.GetMaxRows(), long(motions.size())) << "the PL table's motions";
+    for (size_t k = 0; k < motions.size(); ++k) {
+        const CPrmLiquid* liquid = want.pLiquid(motions[k]);
+        ASSERT_NE(liquid, nullptr) << "the core judged no motion " << motions[k];
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectShown(SprGetText(&grid, 1, long(k) + 1), liquid->PL(), "PL of motion " + std::to_string(motions[k])));
+    }
+}
+
+} // namespace jobrecords

@@ -1,0 +1,96 @@
+#pragma once
+// What the liquefaction job types, and the core it is checked against: a
+// core given the project's records directly and judged on its own.
+#include "framework/String.h"
+#include "model/ManageCore.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+class CPrmAnapack;
+class CPrmQuake;
+class CSpread7;
+
+namespace jobrecords {
+
+inline constexpr const char16_t* kJobName = u"堤防液状化検討業務";
+inline constexpr const char16_t* kDistrict = u"北川地区";
+
+struct HandPoint
+{
+    const char16_t* name;
+    const char16_t* lat[3];
+    const char16_t* lon[3];
+    const char16_t* elevation;
+    const char16_t* water;
+};
+inline constexpr HandPoint kHandPoint = {u"No.4", {u"35", u"40", u"21.0"}, {u"139", u"45", u"48.5"}, u"3.20", u"1.40"};
+
+struct Blow
+{
+    double depth;
+    double n;
+};
+struct Layer
+{
+    double depth;
+    int age;
+    int soil;
+    double gmt;
+    double gmsat;
+};
+struct Sample
+{
+    double depth;
+    double fc;
+    double ip;
+    double d50;
+};
+// The N values typed for the hand point.
+const std::vector<Blow>& HandBlows();
+// The layers typed for a point (0 to 2 read from files, 3 by hand).
+std::vector<Layer> LayersOf(int point);
+std::vector<Sample> SamplesOf(int point);
+// The boring files the job reads, in order.
+QStringList BoringFiles();
+
+// The earthquake dialog of a standard and the record the job types there.
+UINT QuakeDialogOf(int type);
+void SetQuake(CPrmQuake& quake, int type);
+
+// A number as the user types it.
+CString Text(double value);
+
+// The design accelerations typed for the building standard (m/s2).
+inline constexpr double kAmax[2] = {2.0, 3.5};
+
+// A whole project copied into another core.
+void CopyProject(CManageCore& from, CManageCore& to);
+// A project file read into a core of its own.
+void ReadProject(const QString& path, CManageCore& to);
+
+// The parts of two projects that differ ("" when none does).
+std::string PartsThatDiffer(const CCore& a, const CCore& b);
+
+// The core the dialogs' numbers are checked against.
+class Reference
+{
+public:
+    // The project's records, judged by a core of their own.
+    void Build(CManageCore& project);
+    const CPrmAnapack& Point(int index) const;
+    CManageCore& Core() { return m_core; }
+
+private:
+    CManageCore m_core;
+};
+
+// The FL by depth a judgement table shows for the motion, against the
+// core's; the PL table against the core's PL of each motion.
+void ExpectShownFL(CSpread7& grid, const CPrmAnapack& want, int slot);
+void ExpectShownPL(CSpread7& grid, const CPrmAnapack& want, const std::vector<int>& motions);
+
+} // namespace jobrecords

@@ -1,0 +1,354 @@
+// A whole liquefaction job through the program's windows, once for each of
+// two design standards: a new project, its site, standard and earthquake,
+// four analysis points (three read from boring files, one typed), their
+// layers and tests, the judgement and its results, saved, closed and
+// reopened unchanged. Every number a dialog shows is checked against a core
+// given the same records directly.
+#include "JobFixture.h"
+#include "JobRecords.h"
+#include "common/TestSupport.h"
+#include "common/WindowDriver.h"
+#include "dialogs/liquefaction/CmdLiquidBoringDlg.h"
+#include "dialogs/liquefaction/CmdLiquidGroundDlg.h"
+#include "dialogs/liquefaction/CmdLiquidKhDlg.h"
+#include "dialogs/liquefaction/CmdLiquidPlaceDlg.h"
+#include "dialogs/liquefaction/CmdLiquidResultDlg.h"
+#include "dialogs/liquefaction/CmdLiquidSoilDlg.h"
+#include "dialogs/liquefaction/LiquidBoringTable.h"
+#include "dialogs/liquefaction/LiquidKhTable.h"
+#include "dialogs/liquefaction/LiquidPlaceTable.h"
+#include "dialogs/liquefaction/LiquidTestTable.h"
+#include "dialogs/project/CmdCommonDlg.h"
+#include "dialogs/project/CmdCommonQuakeDlg.h"
+#include "dialogs/project/SetLiquidPlaceDepthDlg.h"
+#include "doc/LiquidDoc.h"
+#include "liquefaction/PrmLiquid.h"
+#include "stage/SpreadHelpers.h"
+
+#include <QFile>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace {
+
+using testsupport::WindowDriver;
+using Q = CCmdCommonQuakeBaseDlg;
+
+// The cells of a grid row typed in turn, column by column.
+void JobTypeRow(CSpread7& grid, long row, std::initializer_list<std::pair<long, CString>> cells)
+{
+    for (const auto& [col, text] : cells)
+        ASSERT_TRUE(grid.UserEdit(col, row, text)) << "row " << row << " column " << col;
+}
+
+// A dialog of one analysis point at a time, filled point by point with
+// "次へ" between them and closed with OK.
+void JobPageThroughPoints(CDialog& d, int points, const std::function<void(int)>& fill)
+{
+    WindowDriver w(d);
+    for (int point = 0; point < points; ++point) {
+        SCOPED_TRACE("point " + std::to_string(point));
+        ASSERT_NO_FATAL_FAILURE(fill(point));
+        if (point + 1 < points)
+            w.Click(CCmdLiquidPointDlg::IDC_NEXT);
+    }
+    w.Click(IDOK);
+}
+
+class LiquefactionJob : public JobFixture, public ::testing::WithParamInterface<int>
+{
+protected:
+    int Type() const { return GetParam(); }
+    CPrmAnalyzeArray& Points() { return Core().m_Core.m_CoreLiquid.m_PrmAnalyzeArray; }
+
+    void NewProject();
+    void JobSite();
+    void Standard();
+    void Earthquake();
+    void AnalysisPoints();
+    void HandBoring();
+    void Layers();
+    void Tests();
+    void GroundTypes();
+    void Judgement();
+    void SaveCloseReopen();
+
+    // The job up to its saved end state, written to this file.
+    void RunJob(const QString& project);
+
+    jobrecords::Reference m_reference;
+    QString m_project;
+};
+
+void LiquefactionJob::NewProject()
+{
+    Start();
+    Choose({u"ファイル(&F)", u"新規作成(&N)\tCtrl+N"});
+    EXPECT_TRUE(m_frame->GetWindowText().ToQString().startsWith(QStringLiteral("無題")))
+        << m_frame->GetWindowText().ToUtf8().c_str();
+    ASSERT_EQ(Points().GetSize(), 0);
+}
+
+void LiquefactionJob::JobSite()
+{
+    using D = CCmdCommonJobsiteDlg;
+    OnModal(D::IDD, [](CDialog& d) {
+        d.SetDlgItemText(D::IDC_JOBNAME, CString(jobrecords::kJobName));
+        d.SetDlgItemText(D::IDC_DISTRICT, CString(jobrecords::kDistrict));
+        WindowDriver(d).Click(IDOK);
+    });
+    Choose({u"共通設定(&C)", u"現場の設定(&J)..."});
+    const CPrmJobsite& site = Core().m_Core.m_CoreCommon.m_PrmJobsite;
+    ASSERT_EQ(site.m_strJobName, CString(jobrecords::kJobName));
+    ASSERT_EQ(site.m_strDistrict, CString(jobrecords::kDistrict));
+}
+
+void LiquefactionJob::Standard()
+{
+    using D = CCmdCommonReferenceDlg;
+    const int type = Type();
+    OnModal(D::IDD, [type](CDialog& d) {
+        WindowDriver w(d);
+        w.Choose(D::IDC_STANDARD, type);
+        w.Click(IDOK);
+    });
+    Choose({u"共通設定(&C)", u"適用基準(&S)..."});
+    ASSERT_EQ(Core().m_Core.GetType(), type);
+}
+
+void LiquefactionJob::Earthquake()
+{
+    const int type = Type();
+    OnModal(jobrecords::QuakeDialogOf(type), [type](CDialog& d) {
+        WindowDriver w(d);
+        // The road standard by its zone, the building one by its magnitude
+        // with the settlement computed.
+        d.SetDlgItemText(Q::IDC_GMW, CString(u"9.8"));
+        if (type == 9) {
+            d.SetDlgItemText(Q::IDC_MAGNITUDE, CString(u"7.5"));
+            w.Tick(Q::IDC_DCY, true);
+        }
+        for (const int combo : {int(Q::IDC_EPOCH), int(Q::IDC_PL), type == 8 ? int(Q::IDC_ZONE) : 0})
+            if (combo != 0)
+                w.Choose(combo, 1);
+        w.Tick(Q::IDC_CLAY, true);
+        w.Click(IDOK);
+    });
+    Choose({u"共通設定(&C)", u"地震動(&Q)..."});
+    CPrmQuake want;
+    jobrecords::SetQuake(want, type);
+    ASSERT_TRUE(Core().m_Core.m_CoreCommon.m_PrmQuake.IsSame(want)) << "the earthquake differs from what was typed";
+}
+
+void LiquefactionJob::AnalysisPoints()
+{
+    using D = CCmdLiquidPlaceDlg;
+    Choose({u"液状化判定(&L)", u"解析地点(&P)..."});
+    auto* dlg = dynamic_cast<D*>(Stage().GetSlot(CManageStage::SLOT_LIQUID_PLACE));
+    ASSERT_NE(dlg, nullptr) << "the analysis points do not open";
+    // The three boring files chosen at once.
+    QString chosen;
+    for (const QString& file : jobrecords::BoringFiles())
+        chosen += file + QChar(0);
+    AnswerFile(chosen);
+    using Depth = CSetLiquidPlaceDepthDlg;
+    OnModal(Depth::IDD, [](CDialog& d) {
+        WindowDriver w(d);
+        w.Click(Depth::IDC_DEPTH_30CM);
+        w.Click(Depth::IDC_WATER_MAX);
+        w.Click(IDOK);
+    });
+    WindowDriver w(*dlg);
+    w.Click(D::IDC_BORING_READ);
+    ASSERT_EQ(dlg->WorkingCopy().GetSize(), 3) << "the boring files were not read";
+    // The fourth point typed by hand: its name and place.
+    w.Click(D::IDC_ADD);
+    ASSERT_EQ(dlg->WorkingCopy().GetSize(), 4);
+    const jobrecords::HandPoint& hand = jobrecords::kHandPoint;
+    CSpread7& g = dlg->Grid();
+    using namespace placetable;
+    JobTypeRow(g, 4,
+        {{ColName, CString(hand.name)}, {ColLatDeg, CString(hand.lat[0])}, {ColLatMin, CString(hand.lat[1])},
+            {ColLatSec, CString(hand.lat[2])}, {ColLonDeg, CString(hand.lon[0])}, {ColLonMin, CString(hand.lon[1])},
+            {ColLonSec, CString(hand.lon[2])}, {ColElevation, CString(hand.elevation)}});
+    w.Click(IDOK);
+    Settle();
+    ASSERT_EQ(Stage().GetSlot(CManageStage::SLOT_LIQUID_PLACE), nullptr) << "the analysis points stay open";
+    ASSERT_EQ(Points().GetSize(), 4);
+    EXPECT_EQ(Points().GetAt(0)->Inspet().name(), CString(u"B-1"));
+    EXPECT_EQ(Points().GetAt(3)->Inspet().name(), CString(hand.name));
+}
+
+void LiquefactionJob::HandBoring()
+{
+    using D = CCmdLiquidBoringDlg;
+    Points().SetSelAnalyze(3);
+    OnModal(D::IDD, [](CDialog& d) {
+        auto& dlg = dynamic_cast<D&>(d);
+        ASSERT_EQ(dlg.GetDlgItem(D::IDC_NAME)->GetWindowText(), CString(jobrecords::kHandPoint.name));
+        WindowDriver w(d);
+        w.Tick(D::IDC_EDIT_INSPECT);
+        dlg.SetDlgItemText(D::IDC_WATER, CString(jobrecords::kHandPoint.water));
+        dlg.SetDlgItemText(D::IDC_WATER_REAL, CString(jobrecords::kHandPoint.water));
+        using namespace boringtable;
+        long row = 1;
+        for (const jobrecords::Blow& b : jobrecords::HandBlows())
+            JobTypeRow(dlg.Grid(), row++,
+                {{ColDepth, jobrecords::Text(b.depth)}, {ColNInspect, jobrecords::Text(b.n)},
+                    {ColN, jobrecords::Text(b.n)}});
+        w.Click(IDOK);
+    });
+    Choose({u"液状化判定(&L)", u"柱状図(&B)..."});
+    const CPrmBoring& b = Points().GetAt(3)->BoringInspect();
+    ASSERT_EQ(b.GetSize(), int(jobrecords::HandBlows().size())) << "the typed N values did not reach the point";
+}
+
+void LiquefactionJob::Layers()
+{
+    using D = CCmdLiquidKhDlg;
+    Points().SetSelAnalyze(0);
+    OnModal(Type() == 9 ? UINT(CCmdLiquidKhArchDlg::IDD) : UINT(D::IDD), [](CDialog& d) {
+        auto& dlg = dynamic_cast<D&>(d);
+        JobPageThroughPoints(d, 4, [&dlg](int point) {
+            using namespace khtable;
+            long row = 1;
+            for (const jobrecords::Layer& l : jobrecords::LayersOf(point)) {
+                // The layers read from a boring file have their depths.
+                if (point == 3)
+                    JobTypeRow(dlg.Grid(), row, {{ColDepth, jobrecords::Text(l.depth)}});
+                JobTypeRow(dlg.Grid(), row++,
+                    {{ColAge, jobrecords::Text(l.age)}, {ColSoil, jobrecords::Text(l.soil)},
+                        {ColGmt, jobrecords::Text(l.gmt)}, {ColGmsat, jobrecords::Text(l.gmsat)}});
+            }
+        });
+    });
+    Choose({u"液状化判定(&L)", u"地層データ(&K)..."});
+    for (int point = 0; point < 4; ++point) {
+        const CPrmSoil& s = Points().GetAt(point)->SoilInspect();
+        const auto layers = jobrecords::LayersOf(point);
+        ASSERT_EQ(s.GetSize(), int(layers.size())) << "point " << point;
+        for (int i = 0; i < s.GetSize(); ++i) {
+            EXPECT_EQ(s.GetAt(i)->soilType, layers[i].soil) << "point " << point << " layer " << i;
+            EXPECT_DOUBLE_EQ(s.GetAt(i)->gmt, layers[i].gmt) << "point " << point << " layer " << i;
+        }
+    }
+}
+
+void LiquefactionJob::Tests()
+{
+    using D = CCmdLiquidSoilDlg;
+    Points().SetSelAnalyze(0);
+    OnModal(D::IDD, [](CDialog& d) {
+        auto& dlg = dynamic_cast<D&>(d);
+        JobPageThroughPoints(d, 4, [&dlg](int point) {
+            using namespace testtable;
+            long row = 1;
+            for (const jobrecords::Sample& s : jobrecords::SamplesOf(point))
+                JobTypeRow(dlg.Grid(), row++,
+                    {{ColDepth, jobrecords::Text(s.depth)}, {ColFC, jobrecords::Text(s.fc)},
+                        {ColIp, jobrecords::Text(s.ip)}, {ColD50, jobrecords::Text(s.d50)}});
+        });
+    });
+    Choose({u"液状化判定(&L)", u"試験データ(&T)..."});
+    for (int point = 0; point < 4; ++point)
+        ASSERT_EQ(Points().GetAt(point)->test().GetSize(), int(jobrecords::SamplesOf(point).size())) << point;
+}
+
+void LiquefactionJob::GroundTypes()
+{
+    using D = CCmdLiquidGroundDlg;
+    Points().SetSelAnalyze(0);
+    const bool arch = Type() == 9;
+    OnModal(arch ? UINT(CCmdLiquidGroundArchDlg::IDD) : UINT(D::IDD), [arch](CDialog& d) {
+        auto& dlg = dynamic_cast<D&>(d);
+        JobPageThroughPoints(d, 4, [&dlg, arch](int) {
+            // The building standard's design accelerations are the user's
+            // (m/s2); the road standard's ground type is the core's.
+            if (arch)
+                JobTypeRow(dlg.CoefGrid(), 1,
+                    {{1, jobrecords::Text(jobrecords::kAmax[0])}, {2, jobrecords::Text(jobrecords::kAmax[1])}});
+        });
+    });
+    Choose({u"液状化判定(&L)", u"地盤種別(&G)..."});
+    if (arch)
+        for (int point = 0; point < 4; ++point)
+            ASSERT_DOUBLE_EQ(Points().GetAt(point)->Amax(1), jobrecords::kAmax[1] * 100) << "point " << point;
+}
+
+void LiquefactionJob::Judgement()
+{
+    m_reference.Build(Core());
+    const int* chosen = Core().m_Core.m_CoreCommon.m_PrmQuake.bQuake;
+    Points().SetSelAnalyze(0);
+    Choose({u"液状化判定(&L)", u"液状化の判定(&R)..."});
+    auto* dlg = dynamic_cast<CCmdLiquidResultBaseDlg*>(Stage().GetSlot(CManageStage::SLOT_LIQUID_RESULT));
+    ASSERT_NE(dlg, nullptr) << "the judgement does not open";
+    WindowDriver w(*dlg);
+    for (int point = 0; point < 4; ++point) {
+        SCOPED_TRACE(point);
+        const CPrmAnapack& want = m_reference.Point(point);
+        const LiquidResultVariant& v = dlg->Variant();
+        std::vector<int> motions;
+        for (int k = 0; k < v.slotCount; ++k) {
+            if (!chosen[v.quakeSlots[k]])
+                continue;
+            motions.push_back(v.quakeSlots[k]);
+            // Each motion's own table.
+            w.Click(CCmdLiquidResultBaseDlg::IDC_QUAKE1 + k);
+            ASSERT_EQ(dlg->GetQuakeCheck(), k);
+            ASSERT_NO_FATAL_FAILURE(jobrecords::ExpectShownFL(dlg->OneGrid(), want, v.quakeSlots[k]));
+        }
+        ASSERT_FALSE(motions.empty()) << "no motion is judged";
+        ASSERT_NO_FATAL_FAILURE(jobrecords::ExpectShownPL(dlg->PLGrid(), want, motions));
+        if (point < 3)
+            w.Click(CCmdLiquidResultBaseDlg::IDC_NEXT);
+    }
+    w.Click(IDOK);
+    Settle();
+    ASSERT_EQ(Stage().GetSlot(CManageStage::SLOT_LIQUID_RESULT), nullptr);
+}
+
+void LiquefactionJob::SaveCloseReopen()
+{
+    AnswerFile(m_project);
+    Choose({u"ファイル(&F)", u"名前を付けて保存(&A)..."});
+    ASSERT_TRUE(QFile::exists(m_project)) << "the project was not written";
+    // The file holds the project as it is on the screen.
+    CManageCore saved;
+    ASSERT_NO_FATAL_FAILURE(jobrecords::ReadProject(m_project, saved));
+    ASSERT_TRUE(Core().m_Core.IsSame(&saved.m_Core))
+        << "the saved file differs from the project in " << jobrecords::PartsThatDiffer(Core().m_Core, saved.m_Core);
+    Choose({u"ファイル(&F)", u"新規作成(&N)\tCtrl+N"});
+    ASSERT_EQ(Points().GetSize(), 0) << "the project was not closed";
+    AnswerFile(m_project);
+    Choose({u"ファイル(&F)", u"開く(&O)...\tCtrl+O"});
+    ASSERT_TRUE(Core().m_Core.IsSame(&saved.m_Core)) << "the reopened project differs from the saved one in "
+                                                     << jobrecords::PartsThatDiffer(Core().m_Core, saved.m_Core);
+    ASSERT_FALSE(m_app->GetDocument()->IsModified());
+}
+
+void LiquefactionJob::RunJob(const QString& project)
+{
+    m_project = project;
+    JOB_STEP("新規作成", NewProject());
+    JOB_STEP("現場の設定", JobSite());
+    JOB_STEP("適用基準", Standard());
+    JOB_STEP("地震動", Earthquake());
+    JOB_STEP("解析地点", AnalysisPoints());
+    JOB_STEP("柱状図", HandBoring());
+    JOB_STEP("地層データ", Layers());
+    JOB_STEP("試験データ", Tests());
+    JOB_STEP("地盤種別", GroundTypes());
+    JOB_STEP("液状化の判定", Judgement());
+    JOB_STEP("保存・再読込", SaveCloseReopen());
+}
+
+} // namespace
+
+TEST_P(LiquefactionJob, RunsThroughTheWindows) { RunJob(Path(QStringLiteral("job.tvlq1"))); }
+
+INSTANTIATE_TEST_SUITE_P(Standards, LiquefactionJob, ::testing::Values(8, 9),
+    [](const ::testing::TestParamInfo<int>& info) { return info.param == 8 ? "RoadH29" : "Arch2019"; });
