@@ -26,6 +26,7 @@
 #include "stage/SpreadHelpers.h"
 
 #include <QFile>
+#include <QMainWindow>
 
 #include <cmath>
 #include <functional>
@@ -58,10 +59,10 @@ void JobPageThroughPoints(CDialog& d, int points, const std::function<void(int)>
     w.Click(IDOK);
 }
 
-class LiquefactionJob : public JobFixture, public ::testing::WithParamInterface<int>
+class LiquefactionJob : public JobFixture
 {
 protected:
-    int Type() const { return GetParam(); }
+    int Type() const { return m_type; }
     CPrmAnalyzeArray& Points() { return Core().m_Core.m_CoreLiquid.m_PrmAnalyzeArray; }
 
     void NewProject();
@@ -81,6 +82,7 @@ protected:
 
     jobrecords::Reference m_reference;
     QString m_project;
+    int m_type = 8; // the design standard
 };
 
 void LiquefactionJob::NewProject()
@@ -348,7 +350,100 @@ void LiquefactionJob::RunJob(const QString& project)
 
 } // namespace
 
-TEST_P(LiquefactionJob, RunsThroughTheWindows) { RunJob(Path(QStringLiteral("job.tvlq1"))); }
+// The sample project shipped beside the program: the road standard's end
+// state of the job.
+static QString JobSamplePath()
+{
+    return testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-liquefaction.tvlq1");
+}
 
-INSTANTIATE_TEST_SUITE_P(Standards, LiquefactionJob, ::testing::Values(8, 9),
+class LiquefactionStandards : public LiquefactionJob, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        LiquefactionJob::SetUp();
+        m_type = GetParam();
+    }
+};
+
+TEST_P(LiquefactionStandards, RunsThroughTheWindows)
+{
+    const QString project = Path(QStringLiteral("job.tvlq1"));
+    RunJob(project);
+    // VELKO_WRITE_SAMPLE=<folder> writes the end state as the sample project.
+    const QByteArray sampleDir = qgetenv("VELKO_WRITE_SAMPLE");
+    if (!HasFailure() && Type() == 8 && !sampleDir.isEmpty()) {
+        const QString sample = QString::fromLocal8Bit(sampleDir) + QStringLiteral("/sample-liquefaction.tvlq1");
+        QFile::remove(sample);
+        ASSERT_TRUE(QFile::copy(project, sample)) << sample.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Standards, LiquefactionStandards, ::testing::Values(8, 9),
     [](const ::testing::TestParamInfo<int>& info) { return info.param == 8 ? "RoadH29" : "Arch2019"; });
+
+// The road standard's job.
+using LiquefactionSample = LiquefactionJob;
+
+TEST_F(LiquefactionSample, TheJobTwiceInOneProcessWritesTheSameBytes)
+{
+    RunJob(Path(QStringLiteral("first.tvlq1")));
+    ASSERT_FALSE(HasFailure());
+    Quit();
+    RunJob(Path(QStringLiteral("second.tvlq1")));
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(testsupport::ReadFile(Path(QStringLiteral("first.tvlq1"))),
+        testsupport::ReadFile(Path(QStringLiteral("second.tvlq1"))));
+}
+
+TEST_F(LiquefactionSample, TheShippedSampleIsTheJobsEndStateAndOpensFromTheCommandLine)
+{
+    ASSERT_TRUE(QFile::exists(JobSamplePath())) << JobSamplePath().toStdString();
+    RunJob(Path(QStringLiteral("job.tvlq1")));
+    ASSERT_FALSE(HasFailure());
+    CManageCore end;
+    jobrecords::ReadProject(Path(QStringLiteral("job.tvlq1")), end);
+    Quit();
+    Start({CString(JobSamplePath())});
+    EXPECT_EQ(m_app->GetDocument()->GetPathName(), CString(JobSamplePath()));
+    EXPECT_TRUE(m_frame->GetWindowText().ToQString().startsWith(QStringLiteral("sample-liquefaction.tvlq1 - ")))
+        << m_frame->GetWindowText().ToUtf8();
+    // VELKO_GRAB_DIR=<folder> keeps a picture of the window with the sample.
+    if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty()) {
+        QMainWindow* window = m_frame->MainWindow();
+        window->resize(1280, 800);
+        window->show();
+        Settle();
+        window->grab().save(QString::fromLocal8Bit(grab) + QStringLiteral("/sample-liquefaction.png"));
+    }
+    EXPECT_TRUE(Core().m_Core.IsSame(&end.m_Core))
+        << "the sample differs from the job's end state in " << jobrecords::PartsThatDiffer(Core().m_Core, end.m_Core)
+        << "; VELKO_WRITE_SAMPLE=resources/samples makes it again";
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(LiquefactionSample, ADamagedSampleOpensWithAMessageAndLeavesTheProjectAsItWas)
+{
+    const QString damaged = Path(QStringLiteral("damaged.tvlq1"));
+    QByteArray bytes = testsupport::ReadFile(JobSamplePath());
+    ASSERT_GT(bytes.size(), 400);
+    bytes.truncate(bytes.size() * 2 / 3);
+    QFile f(damaged);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+
+    Start({CString(JobSamplePath())});
+    CManageCore before;
+    jobrecords::ReadProject(JobSamplePath(), before);
+    ASSERT_TRUE(Core().m_Core.IsSame(&before.m_Core));
+    RunStep("壊れたファイルを開く", [&] {
+        ExpectBox(reinterpret_cast<const char16_t*>(damaged.utf16()));
+        AnswerFile(damaged);
+        Choose({u"ファイル(&F)", u"開く(&O)...\tCtrl+O"});
+    });
+    EXPECT_TRUE(Core().m_Core.IsSame(&before.m_Core))
+        << "the open project changed in " << jobrecords::PartsThatDiffer(Core().m_Core, before.m_Core);
+    EXPECT_EQ(m_app->GetDocument()->GetPathName(), CString(JobSamplePath()));
+}
