@@ -5,12 +5,16 @@
 #include "liquefaction/PrmAnapack.h"
 #include "liquefaction/PrmLiqRes.h"
 #include "liquefaction/PrmLiquid.h"
+#include "model/Case.h"
+#include "stability/ArcPack.h"
+#include "model/CaseArray.h"
 #include "model/PrmQuake.h"
 #include "model/ProjectFile.h"
 #include "stage/SpreadHelpers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace jobrecords {
@@ -54,6 +58,17 @@ std::vector<Sample> SamplesOf(int point)
         samples.push_back({depth, clay ? 50.0 : fc + metre % 3, clay ? 20.0 : 0.0, clay ? 0.02 : 0.2 + 0.01 * metre});
     }
     return samples;
+}
+
+// Until the slope program's sample site ships its own hand-over, the job
+// takes over the fixtures' section and single arc.
+const char* const kHandOverXml = "/common-terrain/section.xml";
+const char* const kHandOverAlq = "/transfer/single_arc_v202.alq";
+
+std::vector<std::pair<QString, QString>> HandOverFiles()
+{
+    return {{testsupport::DataDir() + QLatin1String(kHandOverXml), QStringLiteral(".xml")},
+        {testsupport::DataDir() + QLatin1String(kHandOverAlq), QStringLiteral(".alq")}};
 }
 
 QStringList BoringFiles()
@@ -101,9 +116,40 @@ std::string PartsThatDiffer(const CCore& a, const CCore& b)
     part(a.m_CoreLiquid.IsSame(&b.m_CoreLiquid), "analysis points");
     part(a.m_CoreHazard.IsSame(&b.m_CoreHazard), "hazard data");
     part(a.m_CoreMeasure.IsSame(&b.m_CoreMeasure), "cases and countermeasures");
+    const CCaseArray& ca = a.m_CoreMeasure.m_CaseArray;
+    const CCaseArray& cb = b.m_CoreMeasure.m_CaseArray;
+    for (int i = 0; i < std::min(ca.GetSize(), cb.GetSize()); ++i) {
+        const CCase& x = *ca.GetAt(i);
+        const CCase& y = *cb.GetAt(i);
+        const std::string n = " of case " + std::to_string(i + 1);
+        for (int k = 0; k < 2; ++k) {
+            part(x.m_prmArc[k].IsSame(&y.m_prmArc[k]), ("slip-circle set " + std::to_string(k) + n).c_str());
+            part(x.m_prmResult[k].IsSame(&y.m_prmResult[k]), ("result " + std::to_string(k) + n).c_str());
+        }
+        part(x.m_prmCase.IsSame(&y.m_prmCase), ("settings" + n).c_str());
+        part(x.m_prmGrid.IsSame(&y.m_prmGrid), ("grid" + n).c_str());
+        part(x.m_prmLoad.IsSame(&y.m_prmLoad), ("loads" + n).c_str());
+        part(x.m_prmSection.IsSame(&y.m_prmSection), ("section" + n).c_str());
+        part(x.m_prmCalc.IsSame(&y.m_prmCalc), ("calculation conditions" + n).c_str());
+        part(x.m_measures.IsSame(&y.m_measures), ("countermeasures" + n).c_str());
+    }
     part(a.m_GeoMap.IsSame(&b.m_GeoMap), "map");
     part(a.m_EstyManager.IsSame(&b.m_EstyManager), "estimate");
     return parts;
+}
+
+void TakeLineColours(const CManageCore& from, CManageCore& to)
+{
+    const CCaseArray& a = from.m_Core.m_CoreMeasure.m_CaseArray;
+    CCaseArray& b = to.m_Core.m_CoreMeasure.m_CaseArray;
+    for (int i = 0; i < std::min(a.GetSize(), b.GetSize()); ++i)
+        for (int k = 0; k < 2; ++k)
+            for (int side = 0; side < 2; ++side) {
+                const CArcPack& x = a.GetAt(i)->m_prmArc[k].packArea[side];
+                CArcPack& y = b.GetAt(i)->m_prmArc[k].packArea[side];
+                y.linePass.color = x.linePass.color;
+                y.lineNotPass.color = x.lineNotPass.color;
+            }
 }
 
 void ReadProject(const QString& path, CManageCore& to)

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CPrmAnapack;
@@ -54,6 +55,9 @@ const std::vector<Blow>& HandBlows();
 // The layers typed for a point (0 to 2 read from files, 3 by hand).
 std::vector<Layer> LayersOf(int point);
 std::vector<Sample> SamplesOf(int point);
+// The slope program's hand-over of a case: its common terrain-data file
+// and its transfer file, with the extensions the tool looks for.
+std::vector<std::pair<QString, QString>> HandOverFiles();
 // The boring files the job reads, in order.
 QStringList BoringFiles();
 
@@ -69,6 +73,10 @@ inline constexpr double kAmax[2] = {2.0, 3.5};
 
 // A whole project copied into another core.
 void CopyProject(CManageCore& from, CManageCore& to);
+// The pass and not-pass lines' colours of every case taken over: the
+// colours a hand-over brings are held while the project is open, but the
+// project file keeps none (a reopened project draws them in their own).
+void TakeLineColours(const CManageCore& from, CManageCore& to);
 // A project file read into a core of its own.
 void ReadProject(const QString& path, CManageCore& to);
 

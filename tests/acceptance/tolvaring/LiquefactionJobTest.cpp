@@ -23,11 +23,15 @@
 #include "dialogs/project/SetLiquidPlaceDepthDlg.h"
 #include "doc/LiquidDoc.h"
 #include "liquefaction/PrmLiquid.h"
+#include "model/Case.h"
 #include "stage/SpreadHelpers.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -64,8 +68,9 @@ class LiquefactionJob : public JobFixture
 protected:
     int Type() const { return m_type; }
     CPrmAnalyzeArray& Points() { return Core().m_Core.m_CoreLiquid.m_PrmAnalyzeArray; }
+    CCase* Active() { return Stage().GetActiveCase(); }
 
-    void NewProject();
+    void HandOver();
     void JobSite();
     void Standard();
     void Earthquake();
@@ -85,13 +90,24 @@ protected:
     int m_type = 8; // the design standard
 };
 
-void LiquefactionJob::NewProject()
+void LiquefactionJob::HandOver()
 {
-    Start();
-    Choose({u"ファイル(&F)", u"新規作成(&N)\tCtrl+N"});
-    EXPECT_TRUE(m_frame->GetWindowText().ToQString().startsWith(QStringLiteral("無題")))
-        << m_frame->GetWindowText().ToUtf8().c_str();
-    ASSERT_EQ(Points().GetSize(), 0);
+    // The slope program starts the tool with its case's hand-over files.
+    const QString folder = QFileInfo(m_project).absolutePath();
+    const QString name = QFileInfo(m_project).completeBaseName();
+    QDir().mkpath(folder);
+    for (const auto& [from, ext] : jobrecords::HandOverFiles()) {
+        const QString to = folder + QStringLiteral("/") + name + ext;
+        QFile::remove(to);
+        ASSERT_TRUE(QFile::copy(from, to)) << from.toStdString();
+    }
+    Start({CString(u"-fromarn"), CString(folder), CString(name)});
+    ASSERT_TRUE(m_app->IsFromArn());
+    EXPECT_TRUE(m_frame->GetWindowText().ToQString().startsWith(name + QStringLiteral(".tvlq1 * - ")))
+        << m_frame->GetWindowText().ToUtf8();
+    ASSERT_EQ(Points().GetSize(), 0) << "a new project has no analysis points";
+    ASSERT_NE(Active(), nullptr);
+    ASSERT_GT(Active()->m_prmSection.danmenTikei.blocks.GetSize(), 0) << "the handed-over section has no soil blocks";
 }
 
 void LiquefactionJob::JobSite()
@@ -315,14 +331,20 @@ void LiquefactionJob::Judgement()
 
 void LiquefactionJob::SaveCloseReopen()
 {
-    AnswerFile(m_project);
-    Choose({u"ファイル(&F)", u"名前を付けて保存(&A)..."});
+    // The handed-over case's project is saved where the hand-over named it.
+    Choose({u"ファイル(&F)", u"上書き保存(&S)\tCtrl+S"});
     ASSERT_TRUE(QFile::exists(m_project)) << "the project was not written";
-    // The file holds the project as it is on the screen.
+    // The file holds the project as it is on the screen (but for the
+    // handed-over lines' colours, which no project file keeps).
     CManageCore saved;
     ASSERT_NO_FATAL_FAILURE(jobrecords::ReadProject(m_project, saved));
-    ASSERT_TRUE(Core().m_Core.IsSame(&saved.m_Core))
-        << "the saved file differs from the project in " << jobrecords::PartsThatDiffer(Core().m_Core, saved.m_Core);
+    {
+        CManageCore shown;
+        ASSERT_NO_FATAL_FAILURE(jobrecords::ReadProject(m_project, shown));
+        jobrecords::TakeLineColours(Core(), shown);
+        ASSERT_TRUE(Core().m_Core.IsSame(&shown.m_Core)) << "the saved file differs from the project in "
+                                                         << jobrecords::PartsThatDiffer(Core().m_Core, shown.m_Core);
+    }
     Choose({u"ファイル(&F)", u"新規作成(&N)\tCtrl+N"});
     ASSERT_EQ(Points().GetSize(), 0) << "the project was not closed";
     AnswerFile(m_project);
@@ -335,7 +357,7 @@ void LiquefactionJob::SaveCloseReopen()
 void LiquefactionJob::RunJob(const QString& project)
 {
     m_project = project;
-    JOB_STEP("新規作成", NewProject());
+    JOB_STEP("引き渡し", HandOver());
     JOB_STEP("現場の設定", JobSite());
     JOB_STEP("適用基準", Standard());
     JOB_STEP("地震動", Earthquake());
@@ -369,7 +391,7 @@ protected:
 
 TEST_P(LiquefactionStandards, RunsThroughTheWindows)
 {
-    const QString project = Path(QStringLiteral("job.tvlq1"));
+    const QString project = Path(QStringLiteral("job/sample-liquefaction.tvlq1"));
     RunJob(project);
     // VELKO_WRITE_SAMPLE=<folder> writes the end state as the sample project.
     const QByteArray sampleDir = qgetenv("VELKO_WRITE_SAMPLE");
@@ -388,22 +410,23 @@ using LiquefactionSample = LiquefactionJob;
 
 TEST_F(LiquefactionSample, TheJobTwiceInOneProcessWritesTheSameBytes)
 {
-    RunJob(Path(QStringLiteral("first.tvlq1")));
+    RunJob(Path(QStringLiteral("first/sample-liquefaction.tvlq1")));
     ASSERT_FALSE(HasFailure());
     Quit();
-    RunJob(Path(QStringLiteral("second.tvlq1")));
+    RunJob(Path(QStringLiteral("second/sample-liquefaction.tvlq1")));
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(testsupport::ReadFile(Path(QStringLiteral("first.tvlq1"))),
-        testsupport::ReadFile(Path(QStringLiteral("second.tvlq1"))));
+    EXPECT_EQ(testsupport::ReadFile(Path(QStringLiteral("first/sample-liquefaction.tvlq1"))),
+        testsupport::ReadFile(Path(QStringLiteral("second/sample-liquefaction.tvlq1"))));
 }
 
 TEST_F(LiquefactionSample, TheShippedSampleIsTheJobsEndStateAndOpensFromTheCommandLine)
 {
     ASSERT_TRUE(QFile::exists(JobSamplePath())) << JobSamplePath().toStdString();
-    RunJob(Path(QStringLiteral("job.tvlq1")));
+    const QString project = Path(QStringLiteral("job/sample-liquefaction.tvlq1"));
+    RunJob(project);
     ASSERT_FALSE(HasFailure());
     CManageCore end;
-    jobrecords::ReadProject(Path(QStringLiteral("job.tvlq1")), end);
+    jobrecords::ReadProject(project, end);
     Quit();
     Start({CString(JobSamplePath())});
     EXPECT_EQ(m_app->GetDocument()->GetPathName(), CString(JobSamplePath()));
