@@ -12,6 +12,9 @@
 #include "model/ProjectFile.h"
 #include "stage/SpreadHelpers.h"
 
+#include <QImage>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -227,6 +230,62 @@ void ExpectShownPL(CSpread7& grid, const CPrmAnapack& want, const std::vector<in
         ASSERT_NO_FATAL_FAILURE(
             ExpectShown(SprGetText(&grid, 1, long(k) + 1), liquid->PL(), "PL of motion " + std::to_string(motions[k])));
     }
+}
+
+QString PdfText(const QString& pdf)
+{
+    QByteArray out;
+    QString error;
+    EXPECT_TRUE(testsupport::RunTool(
+        QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &out, &error))
+        << error.toStdString();
+    return QString::fromUtf8(out);
+}
+
+void ExpectReportText(const QString& text, const CString& standard, const CPrmAnapack& point,
+    const std::vector<int>& motions, const std::string& what)
+{
+    // pdftotext breaks long lines; the standard's title is looked for
+    // without its spaces.
+    QString flat = text;
+    flat.remove(QRegularExpression(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption));
+    QString title = standard.ToQString();
+    title.remove(QRegularExpression(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption));
+    EXPECT_TRUE(flat.contains(title)) << what << " has not the standard " << title.toStdString();
+    for (const char16_t* name : {kJobName, kDistrict})
+        EXPECT_TRUE(text.contains(QString::fromUtf16(name)))
+            << what << " has not " << QString::fromUtf16(name).toStdString();
+    EXPECT_TRUE(text.contains(point.Inspet().name().ToQString())) << what << " has not the point's name";
+    auto three = [](double v) { return QString::number(v, 'f', 3); };
+    for (int slot : motions) {
+        const CPrmLiquid* liquid = point.pLiquid(slot);
+        ASSERT_NE(liquid, nullptr);
+        EXPECT_TRUE(text.contains(three(liquid->PL())))
+            << what << " has not the PL " << three(liquid->PL()).toStdString();
+        for (int i = 0; i < liquid->GetSize(); ++i)
+            if (IsValidValue(liquid->GetAt(i)->FL))
+                EXPECT_TRUE(text.contains(three(liquid->GetAt(i)->FL)))
+                    << what << " has not the FL " << three(liquid->GetAt(i)->FL).toStdString() << " of row " << i + 1;
+    }
+}
+
+int ExpectPagesDrawn(const QString& pdf, const std::string& what)
+{
+    int pages = 0;
+    for (int page = 1;; ++page) {
+        QString error;
+        const QImage image = testsupport::RenderPdfPage(pdf, page, 30, &error);
+        if (image.isNull())
+            break;
+        ++pages;
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += qGray(image.pixel(x, y)) < 200 ? 1 : 0;
+        EXPECT_GT(ink, 50) << what << ": page " << page << " is blank";
+    }
+    EXPECT_GT(pages, 0) << what << " has no page";
+    return pages;
 }
 
 } // namespace jobrecords

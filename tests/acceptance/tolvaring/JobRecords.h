@@ -101,4 +101,15 @@ private:
 void ExpectShownFL(CSpread7& grid, const CPrmAnapack& want, int slot);
 void ExpectShownPL(CSpread7& grid, const CPrmAnapack& want, const std::vector<int>& motions);
 
+// A printed report's text (pdftotext) against the core: the job's and
+// the point's names, the standard's title, the PL of every motion and the
+// FL of every judged row, each as three decimals.
+void ExpectReportText(const QString& text, const CString& standard, const CPrmAnapack& point,
+    const std::vector<int>& motions, const std::string& what);
+// Every page of a PDF drawn holds ink (a figure frame left white leaves a
+// page all but empty only when nothing is drawn at all); the page count.
+int ExpectPagesDrawn(const QString& pdf, const std::string& what);
+// The text of a PDF file.
+QString PdfText(const QString& pdf);
+
 } // namespace jobrecords

@@ -18,12 +18,14 @@
 #include "dialogs/liquefaction/LiquidKhTable.h"
 #include "dialogs/liquefaction/LiquidPlaceTable.h"
 #include "dialogs/liquefaction/LiquidTestTable.h"
+#include "dialogs/countermeasure/PrintPreviewDlg.h"
 #include "dialogs/project/CmdCommonDlg.h"
 #include "dialogs/project/CmdCommonQuakeDlg.h"
 #include "dialogs/project/SetLiquidPlaceDepthDlg.h"
 #include "doc/LiquidDoc.h"
 #include "liquefaction/PrmLiquid.h"
 #include "model/Case.h"
+#include "model/Data.h"
 #include "stage/SpreadHelpers.h"
 
 #include <QDir>
@@ -80,6 +82,7 @@ protected:
     void Tests();
     void GroundTypes();
     void Judgement();
+    void PrintAndWord();
     void SaveCloseReopen();
 
     // The job up to its saved end state, written to this file.
@@ -329,6 +332,60 @@ void LiquefactionJob::Judgement()
     ASSERT_EQ(Stage().GetSlot(CManageStage::SLOT_LIQUID_RESULT), nullptr);
 }
 
+void LiquefactionJob::PrintAndWord()
+{
+    using R = CCmdLiquidResultBaseDlg;
+    using P = CPrintPreviewDlg;
+    Points().SetSelAnalyze(0);
+    // The judgement's "印刷" previews the report; its "印刷" prints it.
+    m_pdf = Path(QStringLiteral("report.pdf"));
+    OnModal(P::IDD, [](CDialog& d) { WindowDriver(d).Click(P::IDC_PRINT); });
+    Choose({u"液状化判定(&L)", u"液状化の判定(&R)..."});
+    auto* dlg = dynamic_cast<R*>(Stage().GetSlot(CManageStage::SLOT_LIQUID_RESULT));
+    ASSERT_NE(dlg, nullptr) << "the judgement does not open";
+    WindowDriver(*dlg).Click(R::IDC_PRINT);
+    Settle();
+    ASSERT_TRUE(QFile::exists(m_pdf)) << "the report was not printed";
+    // Its "Word出力" writes the same report as a Word document.
+    const QString docx = Path(QStringLiteral("report.docx"));
+    OnModal(P::IDD, [](CDialog& d) { WindowDriver(d).Click(P::IDC_WORD); });
+    ExpectBox(u"Wordに印刷帳票を出力します", IDYES);
+    AnswerFile(docx);
+    ExpectBox(u"Word出力しました");
+    WindowDriver(*dlg).Click(R::IDC_PRINT);
+    Settle();
+    ASSERT_TRUE(QFile::exists(docx)) << "the Word report was not written";
+    // VELKO_GRAB_DIR=<folder> keeps the reports to look at.
+    if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty())
+        for (const QString& file : {m_pdf, docx})
+            QFile::copy(file,
+                QString::fromLocal8Bit(grab) + QStringLiteral("/liquefaction-") + QString::number(Type())
+                    + QStringLiteral("-") + QFileInfo(file).fileName());
+    WindowDriver(*dlg).Click(IDOK);
+    Settle();
+    ASSERT_EQ(Stage().GetSlot(CManageStage::SLOT_LIQUID_RESULT), nullptr);
+    m_pdf.clear();
+
+    // Both hold the job, the standard and the core's numbers of the point.
+    const CString standard = CData::GetRefTitle(Type());
+    const CPrmAnapack& point = m_reference.Point(0);
+    std::vector<int> motions;
+    for (int slot = 0; slot < 4; ++slot)
+        if (Core().m_Core.m_CoreCommon.m_PrmQuake.bQuake[slot] && point.pLiquid(slot))
+            motions.push_back(slot);
+    const QString printed = Path(QStringLiteral("report.pdf"));
+    ASSERT_NO_FATAL_FAILURE(
+        jobrecords::ExpectReportText(jobrecords::PdfText(printed), standard, point, motions, "the printed report"));
+    const int pages = jobrecords::ExpectPagesDrawn(printed, "the printed report");
+    QByteArray out;
+    QString error;
+    ASSERT_TRUE(testsupport::OfficeToPdf(docx, Path(QStringLiteral("word")), &out, &error)) << error.toStdString();
+    const QString converted = Path(QStringLiteral("word/report.pdf"));
+    ASSERT_NO_FATAL_FAILURE(
+        jobrecords::ExpectReportText(jobrecords::PdfText(converted), standard, point, motions, "the Word report"));
+    EXPECT_GE(jobrecords::ExpectPagesDrawn(converted, "the Word report"), pages / 2);
+}
+
 void LiquefactionJob::SaveCloseReopen()
 {
     // The handed-over case's project is saved where the hand-over named it.
@@ -367,6 +424,7 @@ void LiquefactionJob::RunJob(const QString& project)
     JOB_STEP("試験データ", Tests());
     JOB_STEP("地盤種別", GroundTypes());
     JOB_STEP("液状化の判定", Judgement());
+    JOB_STEP("印刷・Word出力", PrintAndWord());
     JOB_STEP("保存・再読込", SaveCloseReopen());
 }
 
@@ -428,7 +486,9 @@ TEST_F(LiquefactionSample, TheShippedSampleIsTheJobsEndStateAndOpensFromTheComma
     CManageCore end;
     jobrecords::ReadProject(project, end);
     Quit();
-    Start({CString(JobSamplePath())});
+    // The program started with the sample opens it without a message.
+    RunStep("サンプルを開く", [&] { Start({CString(JobSamplePath())}); });
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(m_app->GetDocument()->GetPathName(), CString(JobSamplePath()));
     EXPECT_TRUE(m_frame->GetWindowText().ToQString().startsWith(QStringLiteral("sample-liquefaction.tvlq1 - ")))
         << m_frame->GetWindowText().ToUtf8();
@@ -443,7 +503,6 @@ TEST_F(LiquefactionSample, TheShippedSampleIsTheJobsEndStateAndOpensFromTheComma
     EXPECT_TRUE(Core().m_Core.IsSame(&end.m_Core))
         << "the sample differs from the job's end state in " << jobrecords::PartsThatDiffer(Core().m_Core, end.m_Core)
         << "; VELKO_WRITE_SAMPLE=resources/samples makes it again";
-    EXPECT_TRUE(m_boxes.empty());
 }
 
 TEST_F(LiquefactionSample, ADamagedSampleOpensWithAMessageAndLeavesTheProjectAsItWas)
