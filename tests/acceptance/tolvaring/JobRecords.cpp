@@ -175,8 +175,10 @@ const CPrmAnapack& Reference::Point(int index) const
 
 namespace {
 
+} // namespace
+
 // A shown number against the core's, to the shown decimals.
-void ExpectShown(const CString& shown, double want, const std::string& what)
+void ExpectShownValue(const CString& shown, double want, const std::string& what)
 {
     if (!IsValidValue(want)) {
         const QString t = shown.ToQString().trimmed();
@@ -193,6 +195,8 @@ void ExpectShown(const CString& shown, double want, const std::string& what)
     EXPECT_LE(std::abs(got - want), 0.5 * std::pow(10.0, -decimals) + 1e-9)
         << what << ": shows " << text.toStdString() << ", the core " << want;
 }
+
+namespace {
 
 long FlColumn(CSpread7& grid)
 {
@@ -216,7 +220,7 @@ void ExpectShownFL(CSpread7& grid, const CPrmAnapack& want, int slot)
     for (int i = 0; i < liquid->GetSize(); ++i) {
         const double fl = liquid->GetAt(i)->FL;
         judged += IsValidValue(fl) ? 1 : 0;
-        ASSERT_NO_FATAL_FAILURE(ExpectShown(SprGetText(&grid, col, i + 1), fl, "FL row " + std::to_string(i + 1)));
+        ASSERT_NO_FATAL_FAILURE(ExpectShownValue(SprGetText(&grid, col, i + 1), fl, "FL row " + std::to_string(i + 1)));
     }
     EXPECT_GT(judged, 0) << "no layer was judged";
 }
@@ -227,8 +231,8 @@ void ExpectShownPL(CSpread7& grid, const CPrmAnapack& want, const std::vector<in
     for (size_t k = 0; k < motions.size(); ++k) {
         const CPrmLiquid* liquid = want.pLiquid(motions[k]);
         ASSERT_NE(liquid, nullptr) << "the core judged no motion " << motions[k];
-        ASSERT_NO_FATAL_FAILURE(
-            ExpectShown(SprGetText(&grid, 1, long(k) + 1), liquid->PL(), "PL of motion " + std::to_string(motions[k])));
+        ASSERT_NO_FATAL_FAILURE(ExpectShownValue(
+            SprGetText(&grid, 1, long(k) + 1), liquid->PL(), "PL of motion " + std::to_string(motions[k])));
     }
 }
 

@@ -96,6 +96,9 @@ private:
     CManageCore m_core;
 };
 
+// A number a dialog shows against the core's, to the decimals shown; a
+// value the core has not, shown blank or as a dash.
+void ExpectShownValue(const CString& shown, double want, const std::string& what);
 // The FL by depth a judgement table shows for the motion, against the
 // core's; the PL table against the core's PL of each motion.
 void ExpectShownFL(CSpread7& grid, const CPrmAnapack& want, int slot);

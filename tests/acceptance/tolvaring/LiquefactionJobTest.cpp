@@ -9,6 +9,7 @@
 #include "common/TestSupport.h"
 #include "common/WindowDriver.h"
 #include "dialogs/liquefaction/CmdLiquidBoringDlg.h"
+#include "dialogs/liquefaction/CmdLiquidDcyArchDlg.h"
 #include "dialogs/liquefaction/CmdLiquidGroundDlg.h"
 #include "dialogs/liquefaction/CmdLiquidKhDlg.h"
 #include "dialogs/liquefaction/CmdLiquidPlaceDlg.h"
@@ -23,7 +24,9 @@
 #include "dialogs/project/CmdCommonQuakeDlg.h"
 #include "dialogs/project/SetLiquidPlaceDepthDlg.h"
 #include "doc/LiquidDoc.h"
+#include "liquefaction/PrmLiqRes.h"
 #include "liquefaction/PrmLiquid.h"
+#include "liquefaction/PrmLiquidStandards.h"
 #include "model/Case.h"
 #include "model/Data.h"
 #include "stage/SpreadHelpers.h"
@@ -82,6 +85,7 @@ protected:
     void Tests();
     void GroundTypes();
     void Judgement();
+    void Settlement();
     void PrintAndWord();
     void SaveCloseReopen();
 
@@ -332,6 +336,40 @@ void LiquefactionJob::Judgement()
     ASSERT_EQ(Stage().GetSlot(CManageStage::SLOT_LIQUID_RESULT), nullptr);
 }
 
+void LiquefactionJob::Settlement()
+{
+    Points().SetSelAnalyze(0);
+    if (Type() != 9) {
+        // The road standard computes no settlement: the line says so.
+        ExpectBox(u"未作成");
+        Choose({u"液状化判定(&L)", u"地盤の変位量(&Y)..."});
+        ASSERT_EQ(Stage().GetSlot(CManageStage::SLOT_LIQUID_DE), nullptr);
+        return;
+    }
+    using D = CCmdLiquidDcyArchDlg;
+    Choose({u"液状化判定(&L)", u"地盤の変位量(&Y)..."});
+    auto* dlg = dynamic_cast<D*>(Stage().GetSlot(CManageStage::SLOT_LIQUID_DE));
+    ASSERT_NE(dlg, nullptr) << "the settlement does not open";
+    WindowDriver w(*dlg);
+    double settles = 0;
+    for (int point = 0; point < 4; ++point) {
+        SCOPED_TRACE("point " + std::to_string(point));
+        for (int slot = 0; slot < 2; ++slot) {
+            const auto* liquid = dynamic_cast<const CPrmLiquidArch2019*>(m_reference.Point(point).pLiquid(slot));
+            ASSERT_NE(liquid, nullptr);
+            ASSERT_NO_FATAL_FAILURE(jobrecords::ExpectShownValue(SprGetText(&dlg->Total(slot), 1, 1),
+                liquid->GetDcySum(), "settlement of motion " + std::to_string(slot)));
+            settles += liquid->GetDcySum();
+        }
+        if (point < 3)
+            w.Click(D::IDC_NEXT);
+    }
+    EXPECT_GT(settles, 0.0) << "the loose sand settles nowhere";
+    w.Click(IDOK);
+    Settle();
+    ASSERT_EQ(Stage().GetSlot(CManageStage::SLOT_LIQUID_DE), nullptr) << "the settlement stays open";
+}
+
 void LiquefactionJob::PrintAndWord()
 {
     using R = CCmdLiquidResultBaseDlg;
@@ -424,6 +462,7 @@ void LiquefactionJob::RunJob(const QString& project)
     JOB_STEP("試験データ", Tests());
     JOB_STEP("地盤種別", GroundTypes());
     JOB_STEP("液状化の判定", Judgement());
+    JOB_STEP("地盤の変位量", Settlement());
     JOB_STEP("印刷・Word出力", PrintAndWord());
     JOB_STEP("保存・再読込", SaveCloseReopen());
 }
