@@ -65,7 +65,7 @@ std::vector<Sample> SamplesOf(int point)
 
 // Until the slope program's sample site ships its own hand-over, the job
 // takes over the fixtures' section and single arc.
-const char* const kHandOverXml = "/common-terrain/section.xml";
+const char* const kHandOverXml = "/handover/levee.xml";
 const char* const kHandOverAlq = "/transfer/single_arc_v202.alq";
 
 std::vector<std::pair<QString, QString>> HandOverFiles()

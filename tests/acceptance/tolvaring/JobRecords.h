@@ -71,6 +71,19 @@ CString Text(double value);
 // The design accelerations typed for the building standard (m/s2).
 inline constexpr double kAmax[2] = {2.0, 3.5};
 
+// The FL boundaries of the handed-over section (x, m) and the FL typed
+// for each area they cut.
+inline constexpr double kFlBoundaries[2] = {20.0, 40.0};
+inline double FlOfArea(int area) { return 0.6 + 0.15 * area; }
+
+// The slip-circle range of the land side: centre x and y and radius, each
+// from, to and pitch (m).
+struct ArcRange
+{
+    double x[3], y[3], r[3];
+};
+inline constexpr ArcRange kArcRange = {{18, 28, 2}, {8, 16, 2}, {8, 14, 2}};
+
 // A whole project copied into another core.
 void CopyProject(CManageCore& from, CManageCore& to);
 // The pass and not-pass lines' colours of every case taken over: the

@@ -21,6 +21,13 @@
 #include "dialogs/liquefaction/LiquidTestTable.h"
 #include "dialogs/countermeasure/PrintPreviewDlg.h"
 #include "dialogs/project/CmdCommonDlg.h"
+#include "dialogs/section/CmdAntei0CrackDlg.h"
+#include "dialogs/section/CmdArcDlg.h"
+#include "dialogs/section/CmdArcTypeDlg.h"
+#include "dialogs/section/CmdFlAreaDlg.h"
+#include "dialogs/section/CmdFlDlg.h"
+#include "dialogs/section/CmdResultDlg.h"
+#include "dialogs/section/ResultList.h"
 #include "dialogs/project/CmdCommonQuakeDlg.h"
 #include "dialogs/project/SetLiquidPlaceDepthDlg.h"
 #include "doc/LiquidDoc.h"
@@ -29,6 +36,11 @@
 #include "liquefaction/PrmLiquidStandards.h"
 #include "model/Case.h"
 #include "model/Data.h"
+#include "stability/ArcPack.h"
+#include "stability/PrmFlArea.h"
+#include "stability/RepPoint.h"
+#include "stability/ResultSelect.h"
+#include "stability/SpBlock.h"
 #include "stage/SpreadHelpers.h"
 
 #include <QDir>
@@ -74,6 +86,15 @@ protected:
     int Type() const { return m_type; }
     CPrmAnalyzeArray& Points() { return Core().m_Core.m_CoreLiquid.m_PrmAnalyzeArray; }
     CCase* Active() { return Stage().GetActiveCase(); }
+    // OK pressed on the modeless dialog of the slot, which closes it.
+    void CloseWithOk(CManageStage::Slot slot)
+    {
+        CDialog* dlg = Stage().GetSlot(slot);
+        ASSERT_NE(dlg, nullptr) << "the dialog of slot " << int(slot) << " is not open";
+        WindowDriver(*dlg).Click(IDOK);
+        Settle();
+        ASSERT_EQ(Stage().GetSlot(slot), nullptr) << "the dialog of slot " << int(slot) << " stays open after OK";
+    }
 
     void HandOver();
     void JobSite();
@@ -85,6 +106,11 @@ protected:
     void Tests();
     void GroundTypes();
     void Judgement();
+    void FlBoundaries();
+    void FlValues();
+    void Crack();
+    void ArcRange();
+    void Stability();
     void Settlement();
     void PrintAndWord();
     void SaveCloseReopen();
@@ -199,9 +225,7 @@ void LiquefactionJob::AnalysisPoints()
         {{ColName, CString(hand.name)}, {ColLatDeg, CString(hand.lat[0])}, {ColLatMin, CString(hand.lat[1])},
             {ColLatSec, CString(hand.lat[2])}, {ColLonDeg, CString(hand.lon[0])}, {ColLonMin, CString(hand.lon[1])},
             {ColLonSec, CString(hand.lon[2])}, {ColElevation, CString(hand.elevation)}});
-    w.Click(IDOK);
-    Settle();
-    ASSERT_EQ(Stage().GetSlot(CManageStage::SLOT_LIQUID_PLACE), nullptr) << "the analysis points stay open";
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_LIQUID_PLACE));
     ASSERT_EQ(Points().GetSize(), 4);
     EXPECT_EQ(Points().GetAt(0)->Inspet().name(), CString(u"B-1"));
     EXPECT_EQ(Points().GetAt(3)->Inspet().name(), CString(hand.name));
@@ -331,9 +355,7 @@ void LiquefactionJob::Judgement()
         if (point < 3)
             w.Click(CCmdLiquidResultBaseDlg::IDC_NEXT);
     }
-    w.Click(IDOK);
-    Settle();
-    ASSERT_EQ(Stage().GetSlot(CManageStage::SLOT_LIQUID_RESULT), nullptr);
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_LIQUID_RESULT));
 }
 
 void LiquefactionJob::Settlement()
@@ -365,9 +387,119 @@ void LiquefactionJob::Settlement()
             w.Click(D::IDC_NEXT);
     }
     EXPECT_GT(settles, 0.0) << "the loose sand settles nowhere";
-    w.Click(IDOK);
-    Settle();
-    ASSERT_EQ(Stage().GetSlot(CManageStage::SLOT_LIQUID_DE), nullptr) << "the settlement stays open";
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_LIQUID_DE));
+}
+
+void LiquefactionJob::FlBoundaries()
+{
+    Choose({u"安定計算(&A)", u"FL値境界設定(&B)..."});
+    auto* dlg = dynamic_cast<CCmdFlAreaDlg*>(Stage().GetSlot(CManageStage::SLOT_FL_AREA));
+    ASSERT_NE(dlg, nullptr) << "the FL boundaries do not open";
+    // One boundary clicked on the section at the crest's foot, one typed.
+    dlg->Grid().UserPress(1, 1);
+    Stage().ReceiveClickPosition(jobrecords::kFlBoundaries[0], 1.0, 0);
+    ASSERT_EQ(dlg->Grid().DisplayText(1, 1), CString(u"20.000")) << "the click made no boundary";
+    ASSERT_TRUE(dlg->Grid().UserEdit(1, 2, jobrecords::Text(jobrecords::kFlBoundaries[1])));
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_FL_AREA));
+    const auto& lines = Active()->m_prmSection.danmenTikei.flArea.lines;
+    ASSERT_EQ(lines.GetSize(), 2);
+    EXPECT_DOUBLE_EQ(lines.GetAt(0)->x, jobrecords::kFlBoundaries[0]);
+    ASSERT_GT(Active()->m_prmSection.danmenTikei.flArea.areaBlocks.GetSize(), 1) << "the boundaries cut no areas";
+}
+
+void LiquefactionJob::FlValues()
+{
+    Choose({u"安定計算(&A)", u"FL値入力(&F)..."});
+    auto* dlg = dynamic_cast<CCmdFlValueDlg*>(Stage().GetSlot(CManageStage::SLOT_FL_VALUE));
+    ASSERT_NE(dlg, nullptr) << "the FL values do not open";
+    // Every area picked on the section and its FL typed.
+    CSpBlockArray& areas = Active()->m_prmSection.danmenTikei.flArea.areaBlocks;
+    const int count = areas.GetSize();
+    for (int i = 0; i < count; ++i) {
+        const CDPointM inner = areas.GetAt(i)->innerPoint;
+        Stage().ReceiveClickPosition(inner.x, inner.y, 0);
+        ASSERT_EQ(int(dlg->Picks().size()), i + 1) << "area " << i << " was not picked";
+        ASSERT_TRUE(dlg->Grid().UserEdit(3, i + 1, jobrecords::Text(jobrecords::FlOfArea(i)))) << "area " << i;
+    }
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_FL_VALUE));
+    for (int i = 0; i < count; ++i)
+        EXPECT_DOUBLE_EQ(areas.GetAt(i)->stratumProp.fl, jobrecords::FlOfArea(i)) << "area " << i;
+}
+
+void LiquefactionJob::Crack()
+{
+    Choose({u"安定計算(&A)", u"亀裂の設定(&K)..."});
+    auto* dlg = Stage().GetSlot(CManageStage::SLOT_ANTEI0_CRACK);
+    ASSERT_NE(dlg, nullptr) << "the crack setting does not open";
+    // A crack of the constant depth the slope program handed over.
+    WindowDriver(*dlg).Click(CCmdAntei0CrackDlg::IDC_CONSTANT);
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_ANTEI0_CRACK));
+}
+
+void LiquefactionJob::ArcRange()
+{
+    Choose({u"安定計算(&A)", u"円弧範囲(&A)..."});
+    auto* dlg = dynamic_cast<CCmdArcDlg*>(Stage().GetSlot(CManageStage::SLOT_ARC));
+    ASSERT_NE(dlg, nullptr) << "the slip-circle range does not open";
+    // The land-side slope's circles: centres above it, radii through the
+    // sand below the levee.
+    CCmdArcTypeDlg* page = dlg->Page(0);
+    ASSERT_NE(page, nullptr);
+    const auto& a = jobrecords::kArcRange;
+    JobTypeRow(page->FirstGrid(), 1,
+        {{1, jobrecords::Text(a.x[0])}, {2, jobrecords::Text(a.x[1])}, {3, jobrecords::Text(a.x[2])}});
+    JobTypeRow(page->FirstGrid(), 2,
+        {{1, jobrecords::Text(a.y[0])}, {2, jobrecords::Text(a.y[1])}, {3, jobrecords::Text(a.y[2])}});
+    JobTypeRow(page->SecondGrid(), 1,
+        {{1, jobrecords::Text(a.r[0])}, {2, jobrecords::Text(a.r[1])}, {3, jobrecords::Text(a.r[2])}});
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_ARC));
+    const CArcPack& left = Active()->m_prmArc[0].packArea[0];
+    ASSERT_EQ(left.bUseSide, 1);
+    EXPECT_DOUBLE_EQ(left.setRadius.dRange2, a.r[1]);
+}
+
+void LiquefactionJob::Stability()
+{
+    // The core's circles for the same case, computed on a copy of it.
+    CCase reference;
+    reference.Copy(Active(), true);
+    ASSERT_TRUE(reference.StartCalc(0)) << "the core does not compute the case";
+    reference.m_prmResult[0].ResultShow(0);
+    CResultInfo least;
+    reference.m_prmResult[0].GetMinFs(0, 0, least);
+    const int k = IsValidValue(least.minFs[0]) ? 0 : 1;
+    ASSERT_TRUE(IsValidValue(least.minFs[k])) << "the core finds no circle";
+    const CRepPoint& circle = *least.point[k];
+
+    using D = CCmdResultDlg;
+    long adopted = 0;
+    OnModal(D::IDD, [&](CDialog& d) {
+        auto& dlg = dynamic_cast<D&>(d);
+        WindowDriver w(d);
+        w.Click(D::IDC_CALC);
+        CSpread7& g = dlg.ListGrid();
+        ASSERT_GT(g.GetMaxRows(), 0) << "the list shows no circle";
+        // The one circle adopted is the core's least, with its Fs.
+        using L = CResultList;
+        for (long r = 1; r <= g.GetMaxRows(); ++r)
+            if (SprGetIntComma(&g, L::ColCheck, r) == 1) {
+                ASSERT_EQ(adopted, 0) << "more than one circle is adopted";
+                adopted = r;
+            }
+        ASSERT_GT(adopted, 0) << "no circle is adopted";
+        ASSERT_NO_FATAL_FAILURE(
+            jobrecords::ExpectShownValue(SprGetText(&g, L::ColFs, adopted), least.minFs[k], "the least Fs"));
+        ASSERT_NO_FATAL_FAILURE(jobrecords::ExpectShownValue(
+            SprGetText(&g, L::ColX, adopted), circle.ptCenter.x, "the least circle's centre x"));
+        ASSERT_NO_FATAL_FAILURE(jobrecords::ExpectShownValue(
+            SprGetText(&g, L::ColY, adopted), circle.ptCenter.y, "the least circle's centre y"));
+        ASSERT_NO_FATAL_FAILURE(jobrecords::ExpectShownValue(
+            SprGetText(&g, L::ColRadius, adopted), circle.dRadius[0], "the least circle's radius"));
+        w.Click(IDOK);
+    });
+    Choose({u"安定計算(&A)", u"計算結果(&O)..."});
+    ASSERT_GT(adopted, 0) << "the result list did not run";
+    ASSERT_TRUE(Active()->IsExistResult(0)) << "the case keeps no result";
 }
 
 void LiquefactionJob::PrintAndWord()
@@ -399,9 +531,7 @@ void LiquefactionJob::PrintAndWord()
             QFile::copy(file,
                 QString::fromLocal8Bit(grab) + QStringLiteral("/liquefaction-") + QString::number(Type())
                     + QStringLiteral("-") + QFileInfo(file).fileName());
-    WindowDriver(*dlg).Click(IDOK);
-    Settle();
-    ASSERT_EQ(Stage().GetSlot(CManageStage::SLOT_LIQUID_RESULT), nullptr);
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_LIQUID_RESULT));
     m_pdf.clear();
 
     // Both hold the job, the standard and the core's numbers of the point.
@@ -463,6 +593,11 @@ void LiquefactionJob::RunJob(const QString& project)
     JOB_STEP("地盤種別", GroundTypes());
     JOB_STEP("液状化の判定", Judgement());
     JOB_STEP("地盤の変位量", Settlement());
+    JOB_STEP("FL値境界設定", FlBoundaries());
+    JOB_STEP("FL値入力", FlValues());
+    JOB_STEP("亀裂の設定", Crack());
+    JOB_STEP("円弧範囲", ArcRange());
+    JOB_STEP("計算結果", Stability());
     JOB_STEP("印刷・Word出力", PrintAndWord());
     JOB_STEP("保存・再読込", SaveCloseReopen());
 }
