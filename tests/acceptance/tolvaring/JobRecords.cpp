@@ -12,6 +12,7 @@
 #include "model/ProjectFile.h"
 #include "stage/SpreadHelpers.h"
 
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -234,6 +235,21 @@ void ExpectShownPL(CSpread7& grid, const CPrmAnapack& want, const std::vector<in
         ASSERT_NO_FATAL_FAILURE(ExpectShownValue(
             SprGetText(&grid, 1, long(k) + 1), liquid->PL(), "PL of motion " + std::to_string(motions[k])));
     }
+}
+
+QString DxfLayerCounts(const QString& dxf)
+{
+    // The system's Python, where the distribution's ezdxf is installed.
+    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                             : QStringLiteral("python3");
+    const QString script = QStringLiteral("import collections, ezdxf, sys\n"
+                                          "doc = ezdxf.readfile(sys.argv[1])\n"
+                                          "n = collections.Counter(e.dxf.layer for e in doc.modelspace())\n"
+                                          "for layer in sorted(n): print(layer, n[layer])\n");
+    QByteArray out;
+    QString error;
+    EXPECT_TRUE(testsupport::RunTool(python, {QStringLiteral("-c"), script, dxf}, &out, &error)) << error.toStdString();
+    return QString::fromUtf8(out);
 }
 
 QString PdfText(const QString& pdf)

@@ -125,6 +125,9 @@ void ExpectReportText(const QString& text, const CString& standard, const CPrmAn
 // Every page of a PDF drawn holds ink (a figure frame left white leaves a
 // page all but empty only when nothing is drawn at all); the page count.
 int ExpectPagesDrawn(const QString& pdf, const std::string& what);
+// The entities of a DXF file by layer as ezdxf reads them ("LAYER n" a
+// line each); empty, with a failure, when it does not read.
+QString DxfLayerCounts(const QString& dxf);
 // The text of a PDF file.
 QString PdfText(const QString& pdf);
 

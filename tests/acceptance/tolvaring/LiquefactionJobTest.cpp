@@ -20,6 +20,7 @@
 #include "dialogs/liquefaction/LiquidPlaceTable.h"
 #include "dialogs/liquefaction/LiquidTestTable.h"
 #include "dialogs/countermeasure/PrintPreviewDlg.h"
+#include "dialogs/project/CadExportDlg.h"
 #include "dialogs/project/CmdCommonDlg.h"
 #include "dialogs/section/CmdAntei0CrackDlg.h"
 #include "dialogs/section/CmdArcDlg.h"
@@ -51,6 +52,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -112,6 +114,7 @@ protected:
     void ArcRange();
     void Stability();
     void Settlement();
+    void SaveCad();
     void PrintAndWord();
     void SaveCloseReopen();
 
@@ -502,6 +505,30 @@ void LiquefactionJob::Stability()
     ASSERT_TRUE(Active()->IsExistResult(0)) << "the case keeps no result";
 }
 
+void LiquefactionJob::SaveCad()
+{
+    // The layers as offered, then the file chosen and written.
+    const QString dxf = Path(QStringLiteral("section.dxf"));
+    OnModal(CCadLayerDlg::IDD, [](CDialog& d) { WindowDriver(d).Click(IDOK); });
+    OnModal(CCadExportDlg::IDD, [](CDialog& d) {
+        WindowDriver w(d);
+        w.Click(CCadFileDlg::IDC_BROWSE);
+        w.Click(IDOK);
+    });
+    AnswerFile(dxf);
+    Choose({u"ファイル(&F)", u"データ互換", u"CADデータ形式", u"保存"});
+    ASSERT_TRUE(QFile::exists(dxf)) << "the drawing was not written";
+    // ezdxf reads it: the three strata with their names, the water level,
+    // the FL boundaries and values, and the circles of the result.
+    std::map<QString, int> entities;
+    for (const QString& line : jobrecords::DxfLayerCounts(dxf).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        entities[line.section(QLatin1Char(' '), 0, 0)] = line.section(QLatin1Char(' '), 1).toInt();
+    const std::pair<const char*, int> expected[]
+        = {{"STRATUM", 3}, {"SOIL_NAME", 3}, {"WATER", 1}, {"FL_BORDER", 2}, {"FL_VALUE", 3}, {"SLIP_CIRCLE", 1}};
+    for (const auto& [layer, least] : expected)
+        EXPECT_GE(entities[QString::fromLatin1(layer)], least) << "entities on the layer " << layer;
+}
+
 void LiquefactionJob::PrintAndWord()
 {
     using R = CCmdLiquidResultBaseDlg;
@@ -599,6 +626,7 @@ void LiquefactionJob::RunJob(const QString& project)
     JOB_STEP("円弧範囲", ArcRange());
     JOB_STEP("計算結果", Stability());
     JOB_STEP("印刷・Word出力", PrintAndWord());
+    JOB_STEP("CAD保存", SaveCad());
     JOB_STEP("保存・再読込", SaveCloseReopen());
 }
 
