@@ -5,6 +5,7 @@
 #include "liquefaction/PrmAnapack.h"
 #include "liquefaction/PrmLiqRes.h"
 #include "liquefaction/PrmLiquid.h"
+#include "countermeasure/PrmMeasure.h"
 #include "model/Case.h"
 #include "stability/ArcPack.h"
 #include "model/CaseArray.h"
@@ -136,6 +137,18 @@ std::string PartsThatDiffer(const CCore& a, const CCore& b)
         part(x.m_prmSection.IsSame(&y.m_prmSection), ("section" + n).c_str());
         part(x.m_prmCalc.IsSame(&y.m_prmCalc), ("calculation conditions" + n).c_str());
         part(x.m_measures.IsSame(&y.m_measures), ("countermeasures" + n).c_str());
+        part(x.m_measures.sel == y.m_measures.sel, ("the selected countermeasure" + n).c_str());
+        for (int j = 0; j < std::min(x.m_measures.GetSize(), y.m_measures.GetSize()); ++j) {
+            const CPrmMeasure& u = *x.m_measures.GetAt(j);
+            const CPrmMeasure& v = *y.m_measures.GetAt(j);
+            const std::string m = " of countermeasure " + std::to_string(j + 1) + n;
+            part(u.name == v.name && u.type == v.type && u.remark == v.remark, ("name, method or remark" + m).c_str());
+            part(!(u.scp != v.scp), ("sand-pile conditions" + m).c_str());
+            part(!(u.scpRes != v.scpRes), ("sand-pile design" + m).c_str());
+            part(!(u.gd != v.gd), ("gravel-drain conditions" + m).c_str());
+            part(!(u.mix != v.mix), ("mixing conditions" + m).c_str());
+            part(!(u.arw != v.arw), ("sheet-pile conditions" + m).c_str());
+        }
     }
     part(a.m_GeoMap.IsSame(&b.m_GeoMap), "map");
     part(a.m_EstyManager.IsSame(&b.m_EstyManager), "estimate");

@@ -84,6 +84,9 @@ struct ArcRange
 };
 inline constexpr ArcRange kArcRange = {{18, 28, 2}, {8, 16, 2}, {8, 14, 2}};
 
+// The sand piles' square spacing (m).
+inline constexpr double kScpSpacing = 1.6;
+
 // A whole project copied into another core.
 void CopyProject(CManageCore& from, CManageCore& to);
 // The pass and not-pass lines' colours of every case taken over: the
