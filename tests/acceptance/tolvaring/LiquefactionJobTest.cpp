@@ -699,7 +699,8 @@ void LiquefactionJob::RunJob(const QString& project)
     JOB_STEP("CAD保存", SaveCad());
     JOB_STEP("保存・再読込", SaveCloseReopen());
     // Designed after the save: a designed sand-pile entry does not yet read
-    // back as it was saved (the improved point's copy of its design).
+    // back as it was saved (its improved point copies' reduction-factor
+    // results compare values their record does not hold).
     JOB_STEP("サンドコンパクションパイル工法", SandPiles());
 }
 
