@@ -1,9 +1,15 @@
 // A whole liquefaction job through the program's windows, once for each of
-// two design standards: a new project, its site, standard and earthquake,
-// four analysis points (three read from boring files, one typed), their
-// layers and tests, the judgement and its results, saved, closed and
-// reopened unchanged. Every number a dialog shows is checked against a core
-// given the same records directly.
+// two design standards: the new project a slope program's hand-over starts,
+// its site, standard and earthquake, four analysis points (three read from
+// boring files, one typed), their layers, tests and ground types, the
+// judgement and the settlement, the section's FL boundaries and values, the
+// crack and the slip-circle range, the result list after liquefaction, the
+// report printed and written for Word, the drawing saved, the project saved,
+// closed and reopened unchanged, and a sand-pile countermeasure designed.
+// Every number a dialog shows is checked against a core given the same
+// records directly. VELKO_WRITE_SAMPLE=<folder> writes the road standard's
+// end state as the sample project; VELKO_GRAB_DIR=<folder> keeps the reports
+// and a picture of the sample's window.
 #include "JobFixture.h"
 #include "JobRecords.h"
 #include "common/TestSupport.h"
