@@ -56,6 +56,11 @@ void CARNwinView::OnDesignatedSlip()
     }
     CCasePtrArray calculable;
     for (arn::CCase* c : cases) {
+        // A repeated-arc case has no slip face of its own to compute: it
+        // takes no part, as the input screen takes none, rather than
+        // stopping the command for the cases that have one.
+        if (c->IsRepeatCaseSetting())
+            continue;
         arn::CSliceList list;
         const int code = list.CheckFsCalculatable(*cl, *c);
         if (code == arn::kCalcSkip)

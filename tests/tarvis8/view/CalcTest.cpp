@@ -271,6 +271,19 @@ TEST_F(ViewTest, FromAnEmptySiteToBothResultsOnScreen)
     ASSERT_NE(mesh->GetSelected(), nullptr);
     EXPECT_EQ(mesh->GetSelected(), mesh->GetAt(mesh->GetMinIndex(0)));
     Screenshot(arcView, QStringLiteral("repeated.png"));
+
+    // The designated slip leaves the repeated-arc case out: the other case
+    // is computed, and nothing is said about the one without a slip face.
+    m_boxes.Clear();
+    long rows = 0;
+    EXPECT_EQ(RunDesignatedSlip(view,
+                  [&](CDialog& d) {
+                      if (d.GetTemplateId() == CCalcReverseDlg::IDD)
+                          rows = static_cast<CCalcReverseDlg&>(d).Sheet().GetMaxRows();
+                  }),
+        std::vector<UINT>({CCalcSelectExpansionDlg::IDD, CCalcReverseDlg::IDD}));
+    EXPECT_EQ(m_boxes.Count(), 0) << QString(m_boxes.LastText()).toStdString();
+    EXPECT_EQ(rows, 1);
 }
 
 namespace {
