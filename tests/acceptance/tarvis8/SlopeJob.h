@@ -1,0 +1,132 @@
+#pragma once
+// The slope program's whole job as an engineer does it, through the menus,
+// the input window, the trees and the dialogs: a new site, two cases typed
+// in, the calculations, the countermeasure, the outputs, the hand-over, the
+// save and the reopen. Every step names itself in the assertions it makes.
+#include "tarvis8/view/ViewFixture.h"
+
+#include "common/WindowDriver.h"
+#include "framework/FileDialog.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMainWindow>
+
+#include <deque>
+#include <map>
+
+// What the dialogs showed along the job, as their texts.
+struct SlopeJobShown
+{
+    CString designatedFs, designatedPr;
+    CString arcXc, arcYc, arcR, arcFs, arcPr;
+    double arcMinFs = 0;
+    long arcRows = 0;
+    CString reverseC;
+    CString anchorFs;
+};
+
+class SlopeJobTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        m_previousFiles = SetFileDialogHandler([this](const FileDialogRequest& r, CString& chosen) {
+            m_fileRequests.push_back(r);
+            if (m_fileAnswers.empty())
+                return IDCANCEL;
+            const QString answer = m_fileAnswers.front();
+            m_fileAnswers.pop_front();
+            if (answer.isEmpty())
+                return IDCANCEL;
+            chosen = CString(answer);
+            return IDOK;
+        });
+    }
+    void TearDown() override
+    {
+        SetFileDialogHandler(m_previousFiles);
+        ViewTest::TearDown();
+    }
+
+    // The frame's idle updates run until the menu bar has the menu (it
+    // follows the site at the next one).
+    void IdleUntil(const QString& top)
+    {
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < 1000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            for (QAction* a : m_frame->MainWindow()->menuBar()->actions())
+                if (Plain(a->text()) == top)
+                    return;
+        }
+    }
+    static QString Plain(const QString& text)
+    {
+        const int tab = text.indexOf(QLatin1Char('\t'));
+        return tab < 0 ? text : text.left(tab);
+    }
+    // The menu line at the path of texts (as the menu shows them, without
+    // the key after a tab), opened as a person opens it: its menus are
+    // shown (their lines updated) and the line is chosen when enabled.
+    void Menu(std::initializer_list<const char16_t*> path)
+    {
+        IdleUntil(QString::fromUtf16(*path.begin()));
+        QString where;
+        for (const char16_t* p : path)
+            where += QStringLiteral(" > ") + QString::fromUtf16(p);
+        SCOPED_TRACE("menu" + where.toStdString());
+        QMenuBar* bar = m_frame->MainWindow()->menuBar();
+        QList<QAction*> actions = bar->actions();
+        QAction* found = nullptr;
+        for (const char16_t* p : path) {
+            found = nullptr;
+            for (QAction* a : actions)
+                if (Plain(a->text()) == QString::fromUtf16(p))
+                    found = a;
+            ASSERT_NE(found, nullptr) << "no such line";
+            if (QMenu* sub = found->menu()) {
+                emit sub->aboutToShow();
+                actions = sub->actions();
+            }
+        }
+        ASSERT_EQ(found->menu(), nullptr) << "a menu, not a line";
+        ASSERT_TRUE(found->isEnabled()) << "the line is disabled";
+        found->trigger();
+        QCoreApplication::sendPostedEvents();
+        DispatchPostedMessages();
+    }
+    // The modal dialogs of a step answered by the handlers given for their
+    // templates; any other is a failure of the step (and cancelled).
+    using Handlers = std::map<UINT, std::function<void(CDialog&)>>;
+    void Answer(Handlers handlers)
+    {
+        m_script = [this, handlers](CDialog& d) {
+            const auto it = handlers.find(d.GetTemplateId());
+            if (it == handlers.end()) {
+                ADD_FAILURE() << "an unexpected dialog " << d.GetTemplateId();
+                d.EndDialog(IDCANCEL);
+                return;
+            }
+            it->second(d);
+            if (d.GetModalResult() < 0)
+                d.EndDialog(IDCANCEL);
+        };
+    }
+    // Message boxes the job expects: their texts must appear in this order
+    // among what was shown.
+    void ExpectBox(const QString& start, int answer = IDOK)
+    {
+        m_expectedBoxes.push_back(start);
+        m_boxes.QueueAnswer(answer);
+    }
+
+    std::deque<QString> m_fileAnswers;
+    std::vector<FileDialogRequest> m_fileRequests;
+    std::vector<QString> m_expectedBoxes;
+    FileDialogHandler m_previousFiles;
+};

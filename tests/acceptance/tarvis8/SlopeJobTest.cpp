@@ -1,0 +1,437 @@
+// The slope program's whole job through its windows: a new site, two cases
+// typed in, the designated slip, the repeated arcs, the anchor check over
+// them and the C-φ back-calculation, the site saved, closed and reopened.
+// Every number a dialog shows is the one the calculation gives the saved
+// records.
+#include "SlopeJob.h"
+
+#include "../../tarvis8/view/ArcReverseScript.h"
+#include "dialogs/calc/CalcArcReverseDlg.h"
+#include "dialogs/calc/CalcReverseDlg.h"
+#include "dialogs/input/InputBaseDlg.h"
+#include "dialogs/input/InputExtOverloadSubDlg.h"
+#include "dialogs/input/InputOverloadDlg.h"
+#include "dialogs/input/InputSlideFaceStrengthDlg.h"
+#include "dialogs/input/InputTisoPropListDlg.h"
+#include "dialogs/input/InputTreeDataDlg.h"
+#include "dialogs/input/InputWnd.h"
+#include "dialogs/input/IwBaseWnd.h"
+#include "dialogs/shell/NewCaseDlg.h"
+#include "framework/ui/grid/Spread7.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/SpOverLoad.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/StratumProp.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/ui/arncalc/ArcSetDlg.h"
+#include "outside/ui/arninput/CreatePolygonDlg.h"
+#include "outside/ui/arninput/GridCell.h"
+#include "workspace/WorkspaceWnd.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace {
+
+QByteArray SlopeJobRead(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+CString SlopeJobValue(double v, int code)
+{
+    return arn::CUnitFilter::ValidValStr(arn::CUnitFilter::RoundUnit(v, code), code);
+}
+
+class SlopeJob : public SlopeJobTest
+{
+protected:
+    // Points typed row by row into the input window's grid of the kind.
+    void TypePoints(int kind, std::initializer_list<std::pair<const char16_t*, const char16_t*>> rows)
+    {
+        CInputBaseDlg* page = m_frame->GetInputWnd().GetGrid(kind);
+        ASSERT_NE(page, nullptr);
+        long row = 1;
+        for (auto [x, y] : rows) {
+            ASSERT_TRUE(page->Grid().UserEdit(1, row, CString(x))) << "row " << row;
+            ASSERT_TRUE(page->Grid().UserEdit(2, row, CString(y))) << "row " << row;
+            ++row;
+        }
+    }
+    // A click with the mouse in the middle of a table's cell.
+    static void ClickCell(QTableWidget* table, int row, int col)
+    {
+        QWidget* port = table->viewport();
+        const QPoint at = table->visualRect(table->model()->index(row, col)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, port->mapToGlobal(at), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(port, &e);
+        }
+    }
+    static void Enter(CDialog& d, int id, const QString& text)
+    {
+        testsupport::WindowDriver w(d);
+        qobject_cast<QLineEdit*>(w.Control(id))->clear();
+        w.Type(id, text);
+        w.Key(id, Qt::Key_Return);
+    }
+
+    void NewSite()
+    {
+        SCOPED_TRACE("step: 新規の現場作成");
+        ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"新規の現場作成(&N)"}));
+        ASSERT_EQ(Docs().size(), 1u);
+        ASSERT_EQ(Cl().GetShapeSize(0), 0);
+    }
+
+    // The section on the input screen: a slope falling to the right, one
+    // stratum line under it, a water level, a slip face and a strip load on
+    // the crest.
+    void TypeSection()
+    {
+        SCOPED_TRACE("step: 入力データウィンドウ");
+        m_frame->ActivateCaseAt(0);
+        ASSERT_NO_FATAL_FAILURE(Menu({u"作成(&M)", u"地形の新規入力"}));
+        ASSERT_NO_FATAL_FAILURE(TypePoints(0, {{u"0", u"20"}, {u"20", u"20"}, {u"40", u"5"}, {u"60", u"5"}}));
+        ASSERT_NO_FATAL_FAILURE(Menu({u"作成(&M)", u"地層線の新規入力"}));
+        ASSERT_NO_FATAL_FAILURE(TypePoints(1, {{u"0", u"12"}, {u"60", u"0"}}));
+        ASSERT_NO_FATAL_FAILURE(Menu({u"作成(&M)", u"水位の新規入力"}));
+        ASSERT_NO_FATAL_FAILURE(TypePoints(2, {{u"0", u"14"}, {u"60", u"2"}}));
+        ASSERT_NO_FATAL_FAILURE(Menu({u"作成(&M)", u"すべり面の新規入力"}));
+        ASSERT_NO_FATAL_FAILURE(TypePoints(3, {{u"12", u"20"}, {u"25", u"9"}, {u"45", u"5"}}));
+        // The slip face takes the strata's strength on every segment, from
+        // its first row's strength button.
+        Answer({{CInputSlideFaceStrengthDlg::IDD, [](CDialog& d) {
+                     d.CheckDlgButton(CInputSlideFaceStrengthDlg::IDC_APPLY_ALL, 1);
+                     d.SendMessage(WM_COMMAND, CInputSlideFaceStrengthDlg::IDC_STRATUM, 0);
+                 }}});
+        m_frame->GetInputWnd().GetGrid(3)->Grid().UserPress(4, 1);
+        m_script = nullptr;
+        ASSERT_EQ(static_cast<arn::CSpSlideFace*>(Cl().GetShape(3, 0))->GetStrengthType(1), 2);
+        ASSERT_NO_FATAL_FAILURE(Menu({u"作成(&M)", u"荷重の新規入力"}));
+        auto* page = dynamic_cast<CIwOverloadWnd*>(m_frame->GetInputWnd().GetPage(4));
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->GetLoadDlg(), nullptr);
+        CInputExtOverloadSubDlg& sub = page->GetLoadDlg()->SubPage();
+        Enter(sub, CInputExtOverloadSubDlg::IDC_X1, QStringLiteral("4"));
+        Enter(sub, CInputExtOverloadSubDlg::IDC_X2, QStringLiteral("14"));
+        Enter(sub, CInputExtOverloadSubDlg::IDC_Q1, QStringLiteral("10"));
+        Enter(sub, CInputExtOverloadSubDlg::IDC_Q2, QStringLiteral("10"));
+        ASSERT_EQ(Cl().GetShapeSize(4), 1);
+        ASSERT_TRUE(static_cast<arn::CSpOverLoad*>(Cl().GetShape(4, 0))->IsValidSettings());
+        for (int kind : {0, 1, 2})
+            ASSERT_EQ(Cl().GetShapeSize(kind), 1) << kind;
+        ASSERT_EQ(Cl().GetShape(0, 0)->GetSize(), 4);
+        ASSERT_EQ(Cl().GetShape(3, 0)->GetSize(), 3);
+    }
+
+    // The strata recognised and their soil values typed into the table.
+    void RecogniseStrata()
+    {
+        SCOPED_TRACE("step: 地層の認識");
+        ExpectBox(QStringLiteral("2個の地層を認識しました。"), IDOK);
+        Answer({{arn::CCreatePolygonDlg::IDD, [](CDialog& d) { d.SendMessage(WM_COMMAND, IDOK, 0); }},
+            {CInputTisoPropListDlg::IDD, [](CDialog& d) {
+                 using T = CInputTisoPropListDlg;
+                 CSpread7& grid = static_cast<T&>(d).Grid();
+                 const char16_t* values[2][4] = {{u"18", u"19", u"25", u"10"}, {u"19", u"20", u"30", u"15"}};
+                 const long cols[4] = {T::ColGammaT, T::ColGammaSat, T::ColPhi, T::ColC};
+                 for (long row = 1; row <= 2; ++row)
+                     for (int k = 0; k < 4; ++k)
+                         EXPECT_TRUE(grid.UserEdit(cols[k], row, CString(values[row - 1][k]))) << row << " " << k;
+                 d.SendMessage(WM_COMMAND, IDOK, 0);
+             }}});
+        ASSERT_NO_FATAL_FAILURE(Menu({u"作成(&M)", u"地層の認識"}));
+        m_script = nullptr;
+        ASSERT_EQ(Cl().GetStratumPropSize(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const arn::CStratumProp* p = Cl().GetStratumProp(i);
+            ASSERT_EQ(p->m_gammaT, 18.0 + i) << i;
+            ASSERT_EQ(p->m_gammaSat, 19.0 + i) << i;
+            ASSERT_EQ(p->m_phi, 25.0 + 5 * i) << i;
+            ASSERT_EQ(p->m_c, 10.0 + 5 * i) << i;
+        }
+    }
+
+    // A case through the new-case dialog (slip entry: 0 repeated arcs, 1
+    // the slip face).
+    void NewCase(const char16_t* name, int slipItem)
+    {
+        SCOPED_TRACE("step: ケースの新規作成 " + QString::fromUtf16(name).toStdString());
+        const size_t before = Docs().size();
+        Answer({{CNewCaseDlg::IDD, [=](CDialog& d) {
+                     d.SetDlgItemText(CNewCaseDlg::IDC_NAME, CString(name));
+                     static_cast<CComboBox*>(d.GetDlgItem(CNewCaseDlg::IDC_TERRAIN))->SetCurSel(0);
+                     static_cast<CComboBox*>(d.GetDlgItem(CNewCaseDlg::IDC_SLIP))->SetCurSel(slipItem);
+                     static_cast<CComboBox*>(d.GetDlgItem(CNewCaseDlg::IDC_WATER))->SetCurSel(1);
+                     // The load is considered by a click on its choice cell.
+                     auto* loads = d.Widget()->findChild<QTableWidget*>(QStringLiteral("loads"));
+                     ASSERT_NE(loads, nullptr);
+                     ClickCell(loads, 0, 1);
+                     d.SendMessage(WM_COMMAND, IDOK, 0);
+                 }}});
+        ASSERT_NO_FATAL_FAILURE(Menu({u"ケース(&K)", u"ケースの新規作成"}));
+        m_script = nullptr;
+        ASSERT_EQ(Docs().size(), before + 1);
+        arn::CCase* c = Docs().back()->GetCase();
+        ASSERT_EQ(c->GetCaseName(), CString(name));
+        ASSERT_EQ(c->IsRepeatCaseSetting(), slipItem == 0);
+        ASSERT_TRUE(c->IsExistLoad(true, 0, Cl())) << "the case considers the load";
+    }
+
+    // The designated slip of case 1: the formula choice, then the result
+    // sheet, whose Fs and Pr are the calculation's.
+    void DesignatedSlip(SlopeJobShown& shown)
+    {
+        SCOPED_TRACE("step: 指定すべり計算");
+        m_frame->ActivateCaseAt(1);
+        bool chosen = false;
+        CString fs, pr, name;
+        Answer({{CCalcSelectExpansionDlg::IDD,
+                    [&](CDialog& d) {
+                        if (chosen) {
+                            d.EndDialog(IDCANCEL);
+                            return;
+                        }
+                        chosen = true;
+                        d.SendMessage(WM_COMMAND, CCalcSelectExpansionDlg::IDC_CALC, 0);
+                    }},
+            {CCalcReverseDlg::IDD, [&](CDialog& d) {
+                 CSpread7& sheet = static_cast<CCalcReverseDlg&>(d).Sheet();
+                 name = arn::GetTextStr(&sheet, SS_HEADER, 1);
+                 fs = arn::GetTextStr(&sheet, 4, 1);
+                 pr = arn::GetTextStr(&sheet, 6, 1);
+                 GrabDialog(d, QStringLiteral("job-designated.png"));
+                 d.EndDialog(IDCANCEL);
+             }}});
+        ASSERT_NO_FATAL_FAILURE(Menu({u"計算(&C)", u"指定すべり計算"}));
+        m_script = nullptr;
+        ASSERT_TRUE(chosen) << "the formula choice did not open: " << QString(m_boxes.LastText()).toStdString();
+        ASSERT_EQ(QString(name), QStringLiteral("常時"));
+        const std::array<double, 4> core = LibraryFsPr(*Docs()[1]->GetCase(), Cl());
+        ASSERT_GT(core[0], 0);
+        ASSERT_EQ(QString(fs), QString(SlopeJobValue(core[0], arn::CUnitFilter::Fs)));
+        ASSERT_EQ(QString(pr), QString(SlopeJobValue(core[2], arn::CUnitFilter::Pr)));
+        ASSERT_EQ(Docs()[1]->GetCase()->m_Fs[0], core[0]);
+        shown.designatedFs = fs;
+        shown.designatedPr = pr;
+    }
+
+    // A centre range for case 2: made from the menu, its corners clicked in
+    // the view, its mesh typed in its dialog from the repeated-arc tree.
+    void CentreRange()
+    {
+        SCOPED_TRACE("step: 円弧中心範囲の設定");
+        m_frame->ActivateCaseAt(2);
+        Answer({{CInputTreeDataDlg2::IDD, [](CDialog& d) {
+                     d.SetDlgItemText(CInputTreeDataDlg2::IDC_NAME, CString(u"中心範囲1"));
+                     d.SendMessage(WM_COMMAND, IDOK, 0);
+                 }}});
+        ASSERT_NO_FATAL_FAILURE(Menu({u"作成(&M)", u"円弧中心範囲の設定..."}));
+        m_script = nullptr;
+        arn::CRepeatList* list = m_app->GetRepeatList();
+        ASSERT_EQ(list->Sets().GetSize(), 1);
+        ASSERT_TRUE(list->m_bInput) << "the range waits for its corners";
+        CARNwinView* view = ViewOf(Docs()[2]);
+        view->OnLButtonDown(0, At(view, 35, 30));
+        view->OnLButtonDown(0, At(view, 45, 40));
+        ASSERT_FALSE(list->m_bInput);
+        CWsRepeatedArcView& tree = m_frame->GetWorkspaceWnd().RepeatedArcView();
+        ASSERT_NE(tree.Folder(0), nullptr);
+        ASSERT_EQ(tree.Folder(0)->childCount(), 1);
+        tree.Tree()->setCurrentItem(tree.Folder(0)->child(0));
+        Answer({{arn::CArcSetDlg::IDD, [](CDialog& d) {
+                     using A = arn::CArcSetDlg;
+                     for (auto [id, text] : {std::pair {int(A::IDC_X0), u"35"}, {A::IDC_X1, u"45"}, {A::IDC_NX, u"3"},
+                              {A::IDC_Y0, u"30"}, {A::IDC_Y1, u"40"}, {A::IDC_NY, u"3"}, {A::IDC_R0, u"25"},
+                              {A::IDC_R1, u"35"}, {A::IDC_NR, u"3"}})
+                         d.SetDlgItemText(id, CString(text));
+                     d.SendMessage(WM_COMMAND, IDOK, 0);
+                 }}});
+        tree.OnEdit();
+        m_script = nullptr;
+        const arn::CArcSetRadius* set = list->Sets().GetAt(0);
+        ASSERT_EQ(set->m_x0, 35);
+        ASSERT_EQ(set->m_r1, 35);
+        ASSERT_EQ(set->m_nr, 3);
+        ASSERT_EQ(list->GetActiveArcset(Docs()[2]->GetArcCase()), set);
+    }
+
+    // The repeated arcs of case 2: the least circle the dialog lists is the
+    // search's own on a copy of the case.
+    void RepeatedArcs(SlopeJobShown& shown)
+    {
+        SCOPED_TRACE("step: 繰り返し円弧計算");
+        m_frame->ActivateCaseAt(2);
+        Answer({{CCalcRepeatedArcDlg::IDD, [&](CDialog& d) {
+                     auto& dlg = static_cast<CCalcRepeatedArcDlg&>(d);
+                     d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
+                     shown.arcMinFs = dlg.GetMinFs();
+                     CSpread7& grid = dlg.ListGrid();
+                     // The list is in the order of Fs: the least first.
+                     shown.arcRows = grid.GetMaxRows();
+                     shown.arcXc = arn::GetTextStr(&grid, 2, 1);
+                     shown.arcYc = arn::GetTextStr(&grid, 3, 1);
+                     shown.arcR = arn::GetTextStr(&grid, 4, 1);
+                     shown.arcFs = arn::GetTextStr(&grid, 7, 1);
+                     shown.arcPr = arn::GetTextStr(&grid, 8, 1);
+                     GrabDialog(d, QStringLiteral("job-repeated.png"));
+                     d.EndDialog(IDCANCEL);
+                 }}});
+        ASSERT_NO_FATAL_FAILURE(Menu({u"計算(&C)", u"繰り返し円弧計算"}));
+        m_script = nullptr;
+        ASSERT_GT(shown.arcMinFs, 0) << "no circle was computed";
+        // The search again on copies of the saved records.
+        arn::CCase work(*Docs()[2]->GetCase());
+        arn::CArcSetRadius set(*m_app->GetRepeatList()->Sets().GetAt(0));
+        set.SetDataPtr(&work, &Cl(), Docs()[2]->GetArcCase(), m_app->GetRepeatList());
+        const std::unique_ptr<arn::CRepMesh> mesh = set.Calculate();
+        ASSERT_NE(mesh, nullptr);
+        const arn::CRepMeshPoint* least = nullptr;
+        for (const arn::CRepMeshPoint& p : mesh->m_points)
+            if (p.fs[0] > 0 && (!least || p.fs[0] < least->fs[0]))
+                least = &p;
+        ASSERT_NE(least, nullptr);
+        ASSERT_EQ(shown.arcMinFs, least->fs[0]);
+        const auto fixed
+            = [](double v, int code) { return QString::number(v, 'f', arn::CUnitFilter::ValidDigit(code)); };
+        ASSERT_EQ(QString(shown.arcXc), fixed(least->xc, 33));
+        ASSERT_EQ(QString(shown.arcYc), fixed(least->yc, 34));
+        ASSERT_EQ(QString(shown.arcR), fixed(least->r, 33));
+        ASSERT_EQ(QString(shown.arcFs), fixed(least->fs[0], 13));
+        ASSERT_EQ(QString(shown.arcPr), fixed(least->pr[0], 25));
+    }
+
+    // The C-φ back-calculation over the same circles: every stratum solved
+    // for C with φ = 0 at an assumed Fs of 1.2; the least circle's Fs with
+    // the adopted strength is the assumed one.
+    void ArcReverse(SlopeJobShown& shown)
+    {
+        SCOPED_TRACE("step: 繰り返し円弧によるCφ逆算");
+        m_frame->ActivateCaseAt(2);
+        ExpectBox(QStringLiteral("「繰り返し円弧計算」で計算されているケースです。"), IDYES);
+        CString refFs, adoptC;
+        long rows = 0;
+        std::vector<UINT> dialogs;
+        m_script = [&](CDialog& d) {
+            dialogs.push_back(d.GetTemplateId());
+            if (ArcReverseAnswer(d))
+                return;
+            if (d.GetTemplateId() != CCalcArcReverseDlg::IDD) {
+                ADD_FAILURE() << "an unexpected dialog " << d.GetTemplateId();
+                d.EndDialog(IDCANCEL);
+                return;
+            }
+            auto& dlg = static_cast<CCalcArcReverseDlg&>(d);
+            // The formula with its assumed Fs first, then the run.
+            d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_FORMULA, 0);
+            d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_CALC, 0);
+            rows = dlg.List().GetMaxRows();
+            refFs = arn::GetTextStr(&dlg.List(), 11, 1);
+            adoptC = arn::GetTextStr(&dlg.List(), 9, 1);
+            GrabDialog(d, QStringLiteral("job-reverse.png"));
+            d.EndDialog(IDCANCEL);
+        };
+        ASSERT_NO_FATAL_FAILURE(Menu({u"計算(&C)", u"繰り返し円弧によるCφ逆算"}));
+        m_script = nullptr;
+        ASSERT_EQ(dialogs,
+            (std::vector<UINT> {
+                arn::CFumeiSouDlg::IDD, CCalcArcReverseDlg::IDD, arn::CSelectSikiDlg::IDD, arn::CCFaiDlg::IDD}))
+            << QString(m_boxes.LastText()).toStdString();
+        ASSERT_EQ(rows, shown.arcRows) << "the circles the repeated arcs listed";
+        ASSERT_EQ(QString(refFs), QString(SlopeJobValue(1.2, arn::CUnitFilter::Fs)));
+        const arn::CArcCase* arc = Docs()[2]->GetArcCase();
+        ASSERT_TRUE(arn::isvalids(arc->m_adoptC));
+        ASSERT_EQ(QString(adoptC), QString(SlopeJobValue(arc->m_adoptC, 3)));
+        shown.reverseC = adoptC;
+    }
+
+    // Save as, close (a new site) and open again.
+    void SaveCloseReopen(const QString& path)
+    {
+        {
+            SCOPED_TRACE("step: 名前を付けて保存");
+            m_fileAnswers.push_back(path);
+            ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"名前を付けて保存(&A)..."}));
+            ASSERT_TRUE(QFile::exists(path));
+            ASSERT_FALSE(SiteState().bGenbaModified);
+            if (const QByteArray dir = qgetenv("VELKO_WRITE_SAMPLE"); !dir.isEmpty()) {
+                const QString sample = QString::fromLocal8Bit(dir) + QStringLiteral("/sample-slope.tv8");
+                QFile::remove(sample);
+                ASSERT_TRUE(QFile::copy(path, sample));
+            }
+        }
+        {
+            SCOPED_TRACE("step: 閉じる (新規の現場作成)");
+            ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"新規の現場作成(&N)"}));
+            ASSERT_EQ(Docs().size(), 1u);
+        }
+        {
+            SCOPED_TRACE("step: 開く");
+            m_fileAnswers.push_back(path);
+            ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"開く(&O)..."}));
+            ASSERT_EQ(Docs().size(), 3u);
+            ASSERT_EQ(SiteState().strGenbaPath, CString(path));
+        }
+    }
+
+    // Everything of the job up to the save; the file the save wrote.
+    void RunJob(const QString& path, SlopeJobShown& shown)
+    {
+        ASSERT_NO_FATAL_FAILURE(NewSite());
+        ASSERT_NO_FATAL_FAILURE(TypeSection());
+        ASSERT_NO_FATAL_FAILURE(RecogniseStrata());
+        ASSERT_NO_FATAL_FAILURE(NewCase(u"常時", 1));
+        ASSERT_NO_FATAL_FAILURE(NewCase(u"繰返し", 0));
+        ASSERT_NO_FATAL_FAILURE(DesignatedSlip(shown));
+        ASSERT_NO_FATAL_FAILURE(CentreRange());
+        ASSERT_NO_FATAL_FAILURE(RepeatedArcs(shown));
+        ASSERT_NO_FATAL_FAILURE(ArcReverse(shown));
+        ASSERT_NO_FATAL_FAILURE(SaveCloseReopen(path));
+    }
+
+    // The message boxes shown were the expected ones, in their order.
+    void CheckBoxes()
+    {
+        SCOPED_TRACE("step: メッセージ");
+        std::vector<QString> texts;
+        for (const CMessageBoxRecorder::Entry& e : m_boxes.Entries())
+            texts.push_back(QString(e.text));
+        ASSERT_EQ(texts.size(), m_expectedBoxes.size()) << [&] {
+            std::string all;
+            for (const QString& t : texts)
+                all += t.toStdString() + "\n---\n";
+            return all;
+        }();
+        for (size_t i = 0; i < texts.size(); ++i)
+            EXPECT_TRUE(texts[i].startsWith(m_expectedBoxes[i])) << texts[i].toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(SlopeJob, AWholeJobThroughTheWindows)
+{
+    Start();
+    SlopeJobShown shown;
+    const QString path = m_dir.filePath(QStringLiteral("現場.tv8"));
+    ASSERT_NO_FATAL_FAILURE(RunJob(path, shown));
+    {
+        SCOPED_TRACE("step: 開いた現場");
+        const arn::CCase* c = Docs()[1]->GetCase();
+        EXPECT_EQ(c->GetCaseName(), CString(u"常時"));
+        EXPECT_EQ(QString(SlopeJobValue(c->m_Fs[0], arn::CUnitFilter::Fs)), QString(shown.designatedFs));
+        // Saved again, the reopened site is the same file.
+        const QString again = m_dir.filePath(QStringLiteral("再保存.tv8"));
+        m_fileAnswers.push_back(again);
+        ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"名前を付けて保存(&A)..."}));
+        EXPECT_EQ(SlopeJobRead(again), SlopeJobRead(path));
+    }
+    CheckBoxes();
+}
