@@ -7,6 +7,8 @@
 
 #include "common/WindowDriver.h"
 #include "framework/FileDialog.h"
+#include "outside/arnplan/TaisakuFlow.h"
+#include "outside/ui/arnplan/TaisakuFlows.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -34,6 +36,9 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
+        // The program's countermeasure dialogs, as its start installs them.
+        m_previousFlows = arn::GetTaisakuFlows();
+        arn::InstallTaisakuFlows();
         m_previousFiles = SetFileDialogHandler([this](const FileDialogRequest& r, CString& chosen) {
             m_fileRequests.push_back(r);
             if (m_fileAnswers.empty())
@@ -50,6 +55,7 @@ protected:
     {
         SetFileDialogHandler(m_previousFiles);
         ViewTest::TearDown();
+        arn::SetTaisakuFlows(m_previousFlows);
     }
 
     // The frame's idle updates run until the menu bar has the menu (it
@@ -129,4 +135,5 @@ protected:
     std::vector<FileDialogRequest> m_fileRequests;
     std::vector<QString> m_expectedBoxes;
     FileDialogHandler m_previousFiles;
+    arn::ITaisakuFlows* m_previousFlows = nullptr;
 };

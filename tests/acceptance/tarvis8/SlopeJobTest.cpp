@@ -23,7 +23,11 @@
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/StratumProp.h"
 #include "outside/arninput/UnitFilter.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arnplan/Taisakukou.h"
 #include "outside/ui/arncalc/ArcSetDlg.h"
+#include "outside/ui/arnplan/AnchorFlowDlg.h"
+#include "outside/ui/arnplan/TaisakuFlows.h"
 #include "outside/ui/arninput/CreatePolygonDlg.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "workspace/WorkspaceWnd.h"
@@ -308,6 +312,60 @@ protected:
         ASSERT_EQ(QString(shown.arcPr), fixed(least->pr[0], 25));
     }
 
+    // The anchor check over the repeated arcs of case 2 (command 33080,
+    // which no line of the case menu carries: the toolbar's customised
+    // buttons do): two anchors on the face typed into the flow's grid, the
+    // planned Fs, the run; the Fs without and with the anchors are those of
+    // the check on copies of the saved records.
+    void AnchorCheck(SlopeJobShown& shown)
+    {
+        SCOPED_TRACE("step: アンカー照査 (繰り返し円弧)");
+        m_frame->ActivateCaseAt(2);
+        CARNwinDoc* doc = Docs()[2];
+        arn::CTaisakukou* works = doc->GetTaisakukou();
+        m_frame->SendMessage(WM_COMMAND, CARNwinView::ID_ANCHOR_OPTION, 0);
+        DispatchPostedMessages();
+        arn::CAnchorFlowDlg* flow = arn::GetTaisakuDialogFlows().GetAnchorFlow(*works, false);
+        ASSERT_NE(flow, nullptr) << "the flow did not open: " << QString(m_boxes.LastText()).toStdString();
+        ASSERT_EQ(works->GetMode(), 22);
+        auto* areas = dynamic_cast<CSpread7*>(flow->GetDlgItem(arn::CAnchorFlowDlg::IDC_AREAS));
+        ASSERT_NE(areas, nullptr);
+        const char16_t* row[] = {u"28", u"14", u"32", u"11", u"2", u"5", u"", u"20", u"150", u"2", u"8", u"4"};
+        for (long col = 1; col <= 12; ++col)
+            if (*row[col - 1])
+                ASSERT_TRUE(areas->UserEdit(col, 1, CString(row[col - 1]))) << "column " << col;
+        Enter(*flow, arn::CAnchorFlowDlg::IDC_PFS_N, QStringLiteral("1.2"));
+        flow->SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_CALC, 0);
+        DispatchPostedMessages();
+        auto* result = dynamic_cast<CSpread7*>(flow->GetDlgItem(arn::CAnchorFlowDlg::IDC_RESULT));
+        ASSERT_NE(result, nullptr);
+        const QString fs = QString(arn::GetTextStr(result, 2, 1));
+        const QString anchored = QString(arn::GetTextStr(result, 3, 1));
+        GrabDialog(*flow, QStringLiteral("job-anchor.png"));
+        // The check again on copies.
+        arn::CCase work(*doc->GetCase());
+        arn::CTaisakukou copy;
+        copy.CopyAll(*works);
+        copy.SetTargetCase(&work);
+        copy.SetMode(22);
+        const arn::CAnchorArcs arcs = arn::CAnchorArcs::Of(work, doc->GetArcCase(), m_app->GetRepeatList());
+        ASSERT_TRUE(arcs.repeated);
+        ASSERT_TRUE(copy.Keisan(Cl(), work, &arcs));
+        const arn::CArcAnchorResult& r = copy.GetAnchor().GetResult();
+        ASSERT_EQ(r.m_nStatus, 0);
+        ASSERT_GT(r.m_AFs[0], r.m_Fs[0]) << "the anchors hold the slope";
+        ASSERT_EQ(fs, QString::number(r.m_Fs[0], 'f', 3));
+        ASSERT_EQ(anchored, QString::number(r.m_AFs[0], 'f', 3));
+        ASSERT_EQ(QString::number(shown.arcMinFs, 'f', 3), fs) << "the least circle of the search";
+        shown.anchorFs = CString(anchored);
+        // Closed, the flow gives the works' mode back; the site keeps it.
+        flow->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        DispatchPostedMessages();
+        ASSERT_EQ(arn::GetTaisakuDialogFlows().GetAnchorFlow(*works, false), nullptr);
+        ASSERT_EQ(works->GetMode(), -1);
+        ASSERT_TRUE(SiteState().bGenbaModified);
+    }
+
     // The C-φ back-calculation over the same circles: every stratum solved
     // for C with φ = 0 at an assumed Fs of 1.2; the least circle's Fs with
     // the adopted strength is the assumed one.
@@ -315,7 +373,8 @@ protected:
     {
         SCOPED_TRACE("step: 繰り返し円弧によるCφ逆算");
         m_frame->ActivateCaseAt(2);
-        ExpectBox(QStringLiteral("「繰り返し円弧計算」で計算されているケースです。"), IDYES);
+        // The anchor check began on fresh circles: nothing is asked before
+        // its results give way.
         CString refFs, adoptC;
         long rows = 0;
         std::vector<UINT> dialogs;
@@ -392,6 +451,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(DesignatedSlip(shown));
         ASSERT_NO_FATAL_FAILURE(CentreRange());
         ASSERT_NO_FATAL_FAILURE(RepeatedArcs(shown));
+        ASSERT_NO_FATAL_FAILURE(AnchorCheck(shown));
         ASSERT_NO_FATAL_FAILURE(ArcReverse(shown));
         ASSERT_NO_FATAL_FAILURE(SaveCloseReopen(path));
     }
