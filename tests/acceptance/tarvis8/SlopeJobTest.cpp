@@ -16,7 +16,13 @@
 #include "dialogs/input/InputTreeDataDlg.h"
 #include "dialogs/input/InputWnd.h"
 #include "dialogs/input/IwBaseWnd.h"
+#include "dialogs/result/SaftyItiranDlg.h"
 #include "dialogs/shell/NewCaseDlg.h"
+#include "cad/CadExport2Dlg.h"
+#include "cad/SaftyDanmenCad2Dlg.h"
+#include "report/PreviewDlg.h"
+#include "common/DxfDump.h"
+#include "framework/ui/print/PrintInfo.h"
 #include "framework/ui/grid/Spread7.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpOverLoad.h"
@@ -33,6 +39,9 @@
 #include "workspace/WorkspaceWnd.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -411,6 +420,184 @@ protected:
         shown.reverseC = adoptC;
     }
 
+    // The standard report of case 1's result from the result list: printed
+    // through the preview to a PDF, and written as a Word document.
+    void Reports(const SlopeJobShown& shown, const QString& pdf, const QString& docx)
+    {
+        SCOPED_TRACE("step: 印刷 (指定すべり) と Word出力");
+        m_frame->ActivateCaseAt(1);
+        const auto previousPrint = CPrintDialog::SetHandler([&pdf](CPrintDialog& d) -> intptr_t {
+            d.Printer()->setOutputFormat(QPrinter::PdfFormat);
+            d.Printer()->setOutputFileName(pdf);
+            return IDOK;
+        });
+        for (int button : {int(CSaftyItiranDlg::IDC_PRINT), int(CSaftyItiranDlg::IDC_WORD)}) {
+            SCOPED_TRACE(button == CSaftyItiranDlg::IDC_PRINT ? "印刷" : "Word出力");
+            long rows = 0;
+            std::vector<UINT> dialogs;
+            if (button == CSaftyItiranDlg::IDC_WORD) {
+                m_fileAnswers.push_back(docx);
+                ExpectBox(QStringLiteral("Word 出力は完了しました。"));
+            }
+            m_script = [&](CDialog& d) {
+                dialogs.push_back(d.GetTemplateId());
+                if (d.GetTemplateId() == CSaftyItiranDlg::IDD) {
+                    auto& list = static_cast<CSaftyItiranDlg&>(d);
+                    rows = list.Grid().GetMaxRows();
+                    list.Grid().UserMoveTo(1, 1);
+                    d.SendMessage(WM_COMMAND, button, 0);
+                    d.EndDialog(IDCANCEL);
+                } else if (d.GetTemplateId() == CPreviewDlg::IDD) {
+                    GrabDialog(d, QStringLiteral("job-preview.png"));
+                    d.SendMessage(WM_COMMAND,
+                        button == CSaftyItiranDlg::IDC_PRINT ? CPreviewDlg::IDC_PRINT : CPreviewDlg::IDC_WORD, 0);
+                    if (d.GetModalResult() < 0)
+                        d.EndDialog(IDCANCEL);
+                } else {
+                    ADD_FAILURE() << "an unexpected dialog " << d.GetTemplateId();
+                    d.EndDialog(IDCANCEL);
+                }
+            };
+            Menu({u"ファイル(&F)", u"印刷", u"指定すべり(&P)..."});
+            m_script = nullptr;
+            ASSERT_EQ(dialogs, (std::vector<UINT> {CSaftyItiranDlg::IDD, CPreviewDlg::IDD}));
+            ASSERT_GE(rows, 1) << "the result of the designated slip is listed";
+        }
+        CPrintDialog::SetHandler(previousPrint);
+        ASSERT_TRUE(QFile::exists(pdf));
+        ASSERT_TRUE(QFile::exists(docx));
+        KeepForALook(pdf);
+        KeepForALook(docx);
+        const QString printed = PdfText(pdf);
+        ASSERT_NO_FATAL_FAILURE(ExpectReportText(printed, shown, "PDF"));
+        ASSERT_NO_FATAL_FAILURE(ExpectFiguresInked(pdf));
+        QByteArray output;
+        QString error;
+        const QString converted = QFileInfo(docx).absolutePath() + QStringLiteral("/word");
+        QDir().mkpath(converted);
+        ASSERT_TRUE(testsupport::OfficeToPdf(docx, converted, &output, &error)) << error.toStdString();
+        const QString fromWord
+            = converted + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
+        KeepForALook(fromWord);
+        ASSERT_NO_FATAL_FAILURE(ExpectReportText(PdfText(fromWord), shown, "DOCX"));
+        ASSERT_NO_FATAL_FAILURE(ExpectFiguresInked(fromWord));
+    }
+    static void KeepForALook(const QString& path)
+    {
+        if (const QByteArray dir = qgetenv("VELKO_SHOT_DIR"); !dir.isEmpty())
+            QFile::copy(path, QString::fromLocal8Bit(dir) + QStringLiteral("/job-") + QFileInfo(path).fileName());
+    }
+    static QString PdfText(const QString& pdf)
+    {
+        QByteArray text;
+        QString error;
+        EXPECT_TRUE(testsupport::RunTool(
+            QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &text, &error))
+            << error.toStdString();
+        return QString::fromUtf8(text);
+    }
+    // The case, the method and the numbers of the result in a report.
+    static void ExpectReportText(const QString& text, const SlopeJobShown& shown, const char* what)
+    {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(text.contains(QStringLiteral("常時"))) << text.toStdString();
+        ASSERT_TRUE(text.contains(QStringLiteral("Fellenius"))) << text.toStdString();
+        ASSERT_TRUE(text.contains(QString(shown.designatedFs))) << text.toStdString();
+        ASSERT_TRUE(text.contains(QString(shown.designatedPr).trimmed())) << text.toStdString();
+    }
+    // No page is blank, and the figures (the section, the slices) are drawn
+    // in colour on some page.
+    static void ExpectFiguresInked(const QString& pdf)
+    {
+        int figureInk = 0;
+        for (int n = 1;; ++n) {
+            QString error;
+            const QImage page = testsupport::RenderPdfPage(pdf, n, 40, &error);
+            if (page.isNull())
+                break;
+            int dark = 0, coloured = 0;
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x) {
+                    const QColor c = page.pixelColor(x, y);
+                    dark += c.lightness() < 128;
+                    coloured
+                        += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60;
+                }
+            EXPECT_GT(dark, 50) << "page " << n << " is blank";
+            figureInk = std::max(figureInk, coloured);
+        }
+        ASSERT_GT(figureInk, 300) << "no figure was drawn";
+    }
+
+    // Case 1's section with its slices to DXF and to SXF; the DXF reads
+    // with ezdxf and has its soil table, title and result table.
+    void Cad(const QString& dxf, const QString& sfc)
+    {
+        SCOPED_TRACE("step: CADデータ形式で保存");
+        m_frame->ActivateCaseAt(1);
+        ASSERT_NO_FATAL_FAILURE(Menu({u"表示(&V)", u"スライス図(&S)"}));
+        for (const QString& path : {dxf, sfc}) {
+            SCOPED_TRACE(path.toStdString());
+            m_fileAnswers.push_back(path);
+            ExpectBox(QStringLiteral("CAD出力が完了"));
+            Answer({{CCadExport2Dlg::IDD, [](CDialog& d) {
+                         GrabDialog(d, QStringLiteral("job-cad.png"));
+                         d.SendMessage(WM_COMMAND, IDOK, 0);
+                     }}});
+            ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"データ互換", u"CADデータ形式", u"保存"}));
+            m_script = nullptr;
+            ASSERT_TRUE(QFile::exists(path));
+            KeepForALook(path);
+        }
+        const QJsonObject dump = testsupport::DxfDump(dxf);
+        const QJsonObject entities = dump[QStringLiteral("entities")].toObject();
+        for (const char* layer : {"SOIL-TABLE", "TITLE", "TOPO", "SLIP", "SLICE"})
+            ASSERT_FALSE(entities[QLatin1String(layer)].toObject().isEmpty()) << "nothing on " << layer;
+        // The strata's names and values in the soil table.
+        const QStringList texts = testsupport::DxfTexts(dump);
+        for (const char* text : {"土質定数", "18.00", "30.00"})
+            ASSERT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    }
+
+    // The safety section of case 1's result from the result list: the
+    // result table on its layer holds the Fs the dialog showed.
+    void SafetySectionCad(const SlopeJobShown& shown, const QString& dxf)
+    {
+        SCOPED_TRACE("step: 単断面 (１ケース)");
+        m_frame->ActivateCaseAt(1);
+        m_fileAnswers.push_back(dxf);
+        ExpectBox(QStringLiteral("CAD出力が完了"));
+        std::vector<UINT> dialogs;
+        m_script = [&](CDialog& d) {
+            dialogs.push_back(d.GetTemplateId());
+            if (d.GetTemplateId() == CSaftyItiranDlg::IDD) {
+                auto& list = static_cast<CSaftyItiranDlg&>(d);
+                list.Grid().UserMoveTo(1, 1);
+                d.SendMessage(WM_COMMAND, CSaftyItiranDlg::IDC_DANMEN_ONE, 0);
+                d.EndDialog(IDCANCEL);
+            } else if (d.GetTemplateId() == CSaftyDanmenCad2Dlg::IDD) {
+                GrabDialog(d, QStringLiteral("job-safety-cad.png"));
+                d.SendMessage(WM_COMMAND, IDOK, 0);
+                if (d.GetModalResult() < 0)
+                    d.EndDialog(IDCANCEL);
+            } else {
+                ADD_FAILURE() << "an unexpected dialog " << d.GetTemplateId();
+                d.EndDialog(IDCANCEL);
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"印刷", u"指定すべり(&P)..."}));
+        m_script = nullptr;
+        ASSERT_EQ(dialogs, (std::vector<UINT> {CSaftyItiranDlg::IDD, CSaftyDanmenCad2Dlg::IDD}));
+        ASSERT_TRUE(QFile::exists(dxf));
+        KeepForALook(dxf);
+        const QJsonObject dump = testsupport::DxfDump(dxf);
+        const QJsonObject entities = dump[QStringLiteral("entities")].toObject();
+        for (const char* layer : {"TITLE", "TABLE"})
+            ASSERT_FALSE(entities[QLatin1String(layer)].toObject().isEmpty()) << "nothing on " << layer;
+        const QStringList texts = testsupport::DxfTexts(dump);
+        ASSERT_TRUE(texts.contains(QString(shown.designatedFs))) << texts.join(QLatin1Char(' ')).toStdString();
+    }
+
     // Save as, close (a new site) and open again.
     void SaveCloseReopen(const QString& path)
     {
@@ -453,6 +640,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(RepeatedArcs(shown));
         ASSERT_NO_FATAL_FAILURE(AnchorCheck(shown));
         ASSERT_NO_FATAL_FAILURE(ArcReverse(shown));
+        const QString dir = QFileInfo(path).absolutePath();
+        ASSERT_NO_FATAL_FAILURE(
+            Reports(shown, dir + QStringLiteral("/報告書.pdf"), dir + QStringLiteral("/報告書.docx")));
+        ASSERT_NO_FATAL_FAILURE(Cad(dir + QStringLiteral("/断面.dxf"), dir + QStringLiteral("/断面.sfc")));
+        ASSERT_NO_FATAL_FAILURE(SafetySectionCad(shown, dir + QStringLiteral("/安全率断面.dxf")));
         ASSERT_NO_FATAL_FAILURE(SaveCloseReopen(path));
     }
 
