@@ -6,6 +6,7 @@
 #include "SlopeJob.h"
 
 #include "../../tarvis8/view/ArcReverseScript.h"
+#include "app/OutsideProgram.h"
 #include "dialogs/calc/CalcArcReverseDlg.h"
 #include "dialogs/calc/CalcReverseDlg.h"
 #include "dialogs/input/InputBaseDlg.h"
@@ -47,6 +48,7 @@
 #include <QTableWidget>
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -598,21 +600,76 @@ protected:
         ASSERT_TRUE(texts.contains(QString(shown.designatedFs))) << texts.join(QLatin1Char(' ')).toStdString();
     }
 
-    // Save as, close (a new site) and open again.
-    void SaveCloseReopen(const QString& path)
+    // Save as; the sample site is written from here when asked for.
+    void SaveAs(const QString& path)
     {
+        SCOPED_TRACE("step: 名前を付けて保存");
+        m_fileAnswers.push_back(path);
+        ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"名前を付けて保存(&A)..."}));
+        ASSERT_TRUE(QFile::exists(path));
+        ASSERT_FALSE(SiteState().bGenbaModified);
+        ASSERT_EQ(SiteState().strGenbaPath, CString(path));
+        WriteSample(path, QStringLiteral("sample-slope.tv8"));
+    }
+    static void WriteSample(const QString& from, const QString& name)
+    {
+        const QByteArray dir = qgetenv("VELKO_WRITE_SAMPLE");
+        if (dir.isEmpty())
+            return;
+        const QString sample = QString::fromLocal8Bit(dir) + QLatin1Char('/') + name;
+        QFile::remove(sample);
+        ASSERT_TRUE(QFile::copy(from, sample)) << sample.toStdString();
+    }
+
+    // Case 2 handed over to the liquefaction tool: the tool (a stand-in
+    // that keeps what it is given) is started on the hand-over folder and
+    // the case's name, and finds the terrain file and the transfer file.
+    void HandOver(const QString& sitePath)
+    {
+        SCOPED_TRACE("step: 液状化による過剰間隙水圧 (Δu法) 計算");
+        const QString programs = m_dir.filePath(QStringLiteral("programs"));
+        const QString kept = m_dir.filePath(QStringLiteral("handed"));
+        QDir().mkpath(programs);
+        QDir().mkpath(kept);
         {
-            SCOPED_TRACE("step: 名前を付けて保存");
-            m_fileAnswers.push_back(path);
-            ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"名前を付けて保存(&A)..."}));
-            ASSERT_TRUE(QFile::exists(path));
-            ASSERT_FALSE(SiteState().bGenbaModified);
-            if (const QByteArray dir = qgetenv("VELKO_WRITE_SAMPLE"); !dir.isEmpty()) {
-                const QString sample = QString::fromLocal8Bit(dir) + QStringLiteral("/sample-slope.tv8");
-                QFile::remove(sample);
-                ASSERT_TRUE(QFile::copy(path, sample));
-            }
+            QFile tool(programs + QStringLiteral("/tolvaring"));
+            ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+            tool.write(
+                QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1/args'\ncp \"$2/$3.xml\" \"$2/$3.alq\" '%1/'\n")
+                    .arg(kept)
+                    .toUtf8());
+            tool.close();
+            tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         }
+        const CString previousFolder = COutsideProgram::ProgramFolder();
+        COutsideProgram::SetProgramFolder(CString(programs));
+        m_frame->ActivateCaseAt(2);
+        Menu({u"盛土工計算(&L)", u"液状化による過剰間隙水圧 (Δu法) 計算"});
+        COutsideProgram::SetProgramFolder(previousFolder);
+        const QString folder = sitePath.left(sitePath.size() - 4);
+        ASSERT_EQ(QString::fromUtf8(SlopeJobRead(kept + QStringLiteral("/args"))),
+            QStringLiteral("-fromarn\n") + folder + QStringLiteral("\n繰返し\n"));
+        // The files are the tool's while it runs, and gone after.
+        const QString xml = kept + QStringLiteral("/繰返し.xml"), alq = kept + QStringLiteral("/繰返し.alq");
+        ASSERT_TRUE(QFile::exists(xml));
+        ASSERT_TRUE(QFile::exists(alq));
+        EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/繰返し.xml")));
+        EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/繰返し.alq")));
+        ASSERT_TRUE(SlopeJobRead(alq).contains("QORDAWIN"));
+        QXmlStreamReader reader(SlopeJobRead(xml));
+        int elements = 0;
+        while (!reader.atEnd())
+            elements += reader.readNext() == QXmlStreamReader::StartElement;
+        ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+        ASSERT_GT(elements, 10);
+        WriteSample(xml, QStringLiteral("sample-slope-handover.xml"));
+        WriteSample(alq, QStringLiteral("sample-slope-handover.alq"));
+        ASSERT_FALSE(SiteState().bGenbaModified);
+    }
+
+    // Closed (a new site) and opened again.
+    void CloseReopen(const QString& path)
+    {
         {
             SCOPED_TRACE("step: 閉じる (新規の現場作成)");
             ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"新規の現場作成(&N)"}));
@@ -645,7 +702,9 @@ protected:
             Reports(shown, dir + QStringLiteral("/報告書.pdf"), dir + QStringLiteral("/報告書.docx")));
         ASSERT_NO_FATAL_FAILURE(Cad(dir + QStringLiteral("/断面.dxf"), dir + QStringLiteral("/断面.sfc")));
         ASSERT_NO_FATAL_FAILURE(SafetySectionCad(shown, dir + QStringLiteral("/安全率断面.dxf")));
-        ASSERT_NO_FATAL_FAILURE(SaveCloseReopen(path));
+        ASSERT_NO_FATAL_FAILURE(SaveAs(path));
+        ASSERT_NO_FATAL_FAILURE(HandOver(path));
+        ASSERT_NO_FATAL_FAILURE(CloseReopen(path));
     }
 
     // The message boxes shown were the expected ones, in their order.
