@@ -5,6 +5,8 @@
 // records.
 #include "SlopeJob.h"
 
+#include "../../tarvis8/frame/FsResultFile.h"
+
 #include "../../tarvis8/view/ArcReverseScript.h"
 #include "app/OutsideProgram.h"
 #include "dialogs/calc/CalcArcReverseDlg.h"
@@ -43,12 +45,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QProcess>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
+
+#include <unistd.h>
 
 namespace {
 
@@ -684,6 +689,48 @@ protected:
         }
     }
 
+    // Case 1's section written as a common terrain-data file and computed
+    // by the program's own batch run on it: the factor it writes is the
+    // one the calculation gives the section's first terrain, slip surface,
+    // water level and every load by the modified Fellenius method.
+    void SimpleBatch()
+    {
+        SCOPED_TRACE("step: -simple");
+        m_frame->ActivateCaseAt(1);
+        const QString xml = m_dir.filePath(QStringLiteral("断面.xml"));
+        m_fileAnswers.push_back(xml);
+        ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"データ互換", u"VELKO共通地形データ（XML形式）", u"保存"}));
+        ASSERT_TRUE(QFile::exists(xml));
+        const QDir root(m_dir.path());
+        for (const char* sub : {"program", "work", "config"})
+            ASSERT_TRUE(root.mkpath(QLatin1String(sub)));
+        const QString program = m_dir.filePath(QStringLiteral("program/tarvis8"));
+        if (::link(VELKO_TARVIS8_PROGRAM, QFile::encodeName(program).constData()) != 0)
+            ASSERT_TRUE(QFile::copy(QStringLiteral(VELKO_TARVIS8_PROGRAM), program));
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(m_dir.filePath(QStringLiteral("work")));
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start(program, {QStringLiteral("-simple"), QStringLiteral("-hide"), xml});
+        ASSERT_TRUE(process.waitForFinished(120000)) << "the batch did not end";
+        ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        arn::CCase section(*Docs()[1]->GetCase());
+        section.SetSikiSelect(arn::CCase::kModifiedFelleniusRoad);
+        for (int kind : {0, 3, 2})
+            section.SetActive(kind, 0);
+        for (int i = 0; i < Cl().GetShapeSize(4); ++i)
+            section.SetActive(4, i, false);
+        const std::array<double, 4> core = LibraryFsPr(section, Cl());
+        ASSERT_GT(core[0], 0);
+        ASSERT_EQ(
+            SafetyFactorIn(m_dir.filePath(QStringLiteral("work/FsResult.xml"))), QString::asprintf("%.3f", core[0]));
+    }
+
     // Everything of the job up to the save; the file the save wrote.
     void RunJob(const QString& path, SlopeJobShown& shown)
     {
@@ -705,6 +752,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SaveAs(path));
         ASSERT_NO_FATAL_FAILURE(HandOver(path));
         ASSERT_NO_FATAL_FAILURE(CloseReopen(path));
+        ASSERT_NO_FATAL_FAILURE(SimpleBatch());
     }
 
     // The message boxes shown were the expected ones, in their order.
