@@ -632,8 +632,8 @@ protected:
     void HandOver(const QString& sitePath)
     {
         SCOPED_TRACE("step: 液状化による過剰間隙水圧 (Δu法) 計算");
-        const QString programs = m_dir.filePath(QStringLiteral("programs"));
-        const QString kept = m_dir.filePath(QStringLiteral("handed"));
+        const QString programs = QDir(m_runDir).filePath(QStringLiteral("programs"));
+        const QString kept = QDir(m_runDir).filePath(QStringLiteral("handed"));
         QDir().mkpath(programs);
         QDir().mkpath(kept);
         {
@@ -697,23 +697,23 @@ protected:
     {
         SCOPED_TRACE("step: -simple");
         m_frame->ActivateCaseAt(1);
-        const QString xml = m_dir.filePath(QStringLiteral("断面.xml"));
+        const QString xml = QDir(m_runDir).filePath(QStringLiteral("断面.xml"));
         m_fileAnswers.push_back(xml);
         ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"データ互換", u"VELKO共通地形データ（XML形式）", u"保存"}));
         ASSERT_TRUE(QFile::exists(xml));
-        const QDir root(m_dir.path());
+        const QDir root(m_runDir);
         for (const char* sub : {"program", "work", "config"})
             ASSERT_TRUE(root.mkpath(QLatin1String(sub)));
-        const QString program = m_dir.filePath(QStringLiteral("program/tarvis8"));
+        const QString program = QDir(m_runDir).filePath(QStringLiteral("program/tarvis8"));
         if (::link(VELKO_TARVIS8_PROGRAM, QFile::encodeName(program).constData()) != 0)
             ASSERT_TRUE(QFile::copy(QStringLiteral(VELKO_TARVIS8_PROGRAM), program));
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(m_runDir).filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
         process.setProcessEnvironment(env);
-        process.setWorkingDirectory(m_dir.filePath(QStringLiteral("work")));
+        process.setWorkingDirectory(QDir(m_runDir).filePath(QStringLiteral("work")));
         process.setStandardInputFile(QProcess::nullDevice());
         process.start(program, {QStringLiteral("-simple"), QStringLiteral("-hide"), xml});
         ASSERT_TRUE(process.waitForFinished(120000)) << "the batch did not end";
@@ -727,13 +727,14 @@ protected:
             section.SetActive(4, i, false);
         const std::array<double, 4> core = LibraryFsPr(section, Cl());
         ASSERT_GT(core[0], 0);
-        ASSERT_EQ(
-            SafetyFactorIn(m_dir.filePath(QStringLiteral("work/FsResult.xml"))), QString::asprintf("%.3f", core[0]));
+        ASSERT_EQ(SafetyFactorIn(QDir(m_runDir).filePath(QStringLiteral("work/FsResult.xml"))),
+            QString::asprintf("%.3f", core[0]));
     }
 
     // Everything of the job up to the save; the file the save wrote.
     void RunJob(const QString& path, SlopeJobShown& shown)
     {
+        m_runDir = QFileInfo(path).absolutePath();
         ASSERT_NO_FATAL_FAILURE(NewSite());
         ASSERT_NO_FATAL_FAILURE(TypeSection());
         ASSERT_NO_FATAL_FAILURE(RecogniseStrata());
@@ -755,6 +756,23 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SimpleBatch());
     }
 
+    // The reopened site saved again is the file it was opened from.
+    void ExpectResavedSame(const QString& path)
+    {
+        SCOPED_TRACE("step: 開いた現場を保存");
+        const QString again = QFileInfo(path).absolutePath() + QStringLiteral("/再保存.tv8");
+        m_fileAnswers.push_back(again);
+        ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"名前を付けて保存(&A)..."}));
+        ASSERT_EQ(SlopeJobRead(again), SlopeJobRead(path));
+    }
+    // The sample site shipped with the program.
+    static QString ShippedSample()
+    {
+        return testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-slope.tv8");
+    }
+
+    QString m_runDir;
+
     // The message boxes shown were the expected ones, in their order.
     void CheckBoxes()
     {
@@ -775,22 +793,82 @@ protected:
 
 } // namespace
 
-TEST_F(SlopeJob, AWholeJobThroughTheWindows)
+TEST_F(SlopeJob, AWholeJobThroughTheWindowsTwiceInOneRunSavesTheSameSite)
 {
     Start();
-    SlopeJobShown shown;
-    const QString path = m_dir.filePath(QStringLiteral("現場.tv8"));
-    ASSERT_NO_FATAL_FAILURE(RunJob(path, shown));
-    {
-        SCOPED_TRACE("step: 開いた現場");
-        const arn::CCase* c = Docs()[1]->GetCase();
-        EXPECT_EQ(c->GetCaseName(), CString(u"常時"));
-        EXPECT_EQ(QString(SlopeJobValue(c->m_Fs[0], arn::CUnitFilter::Fs)), QString(shown.designatedFs));
-        // Saved again, the reopened site is the same file.
-        const QString again = m_dir.filePath(QStringLiteral("再保存.tv8"));
-        m_fileAnswers.push_back(again);
-        ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"名前を付けて保存(&A)..."}));
-        EXPECT_EQ(SlopeJobRead(again), SlopeJobRead(path));
+    QByteArray saved[2];
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run + 1));
+        const QString dir = m_dir.filePath(QStringLiteral("run%1").arg(run + 1));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        m_boxes.Clear();
+        m_expectedBoxes.clear();
+        SlopeJobShown shown;
+        const QString path = dir + QStringLiteral("/現場.tv8");
+        ASSERT_NO_FATAL_FAILURE(RunJob(path, shown));
+        {
+            SCOPED_TRACE("step: 開いた現場");
+            const arn::CCase* c = Docs()[1]->GetCase();
+            ASSERT_EQ(c->GetCaseName(), CString(u"常時"));
+            ASSERT_EQ(QString(SlopeJobValue(c->m_Fs[0], arn::CUnitFilter::Fs)), QString(shown.designatedFs));
+            ASSERT_EQ(Docs()[2]->GetCase()->GetCaseName(), CString(u"繰返し"));
+        }
+        ASSERT_NO_FATAL_FAILURE(ExpectResavedSame(path));
+        ASSERT_NO_FATAL_FAILURE(CheckBoxes());
+        saved[run] = SlopeJobRead(path);
     }
+    EXPECT_EQ(saved[0], saved[1]) << "the same job saved another file";
+    EXPECT_EQ(saved[0], SlopeJobRead(ShippedSample()))
+        << "the shipped sample is not the job's end state: make it again with VELKO_WRITE_SAMPLE=resources/samples";
+}
+
+TEST_F(SlopeJob, TheShippedSampleOpensFromTheCommandLineAsTheJobLeftIt)
+{
+    const QString sample = m_dir.filePath(QStringLiteral("sample-slope.tv8"));
+    ASSERT_TRUE(QFile::copy(ShippedSample(), sample));
+    Start({CString(sample)});
+    ASSERT_EQ(Docs().size(), 3u);
+    EXPECT_EQ(Docs()[1]->GetCase()->GetCaseName(), CString(u"常時"));
+    EXPECT_EQ(Docs()[2]->GetCase()->GetCaseName(), CString(u"繰返し"));
+    EXPECT_EQ(SiteState().strGenbaPath, CString(sample));
+    EXPECT_FALSE(SiteState().bGenbaModified);
+    EXPECT_EQ(m_frame->GetWindowText(), CString(u"Tarvisco Version8 - [sample-slope]"));
+    // Its designated-slip result is the calculation's on its records.
+    const std::array<double, 4> core = LibraryFsPr(*Docs()[1]->GetCase(), Cl());
+    EXPECT_EQ(Docs()[1]->GetCase()->m_Fs[0], core[0]);
+    ASSERT_NO_FATAL_FAILURE(ExpectResavedSame(sample));
+    CheckBoxes();
+}
+
+TEST_F(SlopeJob, ADamagedSampleIsRefusedAndTheOpenSiteStaysAsItWas)
+{
+    const QString sample = m_dir.filePath(QStringLiteral("sample-slope.tv8"));
+    ASSERT_TRUE(QFile::copy(ShippedSample(), sample));
+    Start({CString(sample)});
+    ASSERT_EQ(Docs().size(), 3u);
+    const QByteArray good = SlopeJobRead(sample);
+    QByteArray header = good;
+    header[0] = char(0xD1); // a version no program wrote
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } damaged[] = {{"cut.tv8", good.left(good.size() / 2)}, {"header.tv8", header}, {"tail.tv8", good.chopped(7)}};
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.name);
+        const QString path = m_dir.filePath(QString::fromLatin1(d.name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(d.bytes);
+        f.close();
+        m_fileAnswers.push_back(path);
+        ExpectBox(QStringLiteral("'") + path
+            + QStringLiteral("'を開くことができません。\nTarviscoが読み込めるファイル形式ではありません。"));
+        ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"開く(&O)..."}));
+        ASSERT_EQ(Docs().size(), 3u);
+        ASSERT_EQ(SiteState().strGenbaPath, CString(sample));
+        ASSERT_FALSE(SiteState().bGenbaModified);
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectResavedSame(sample));
     CheckBoxes();
 }
