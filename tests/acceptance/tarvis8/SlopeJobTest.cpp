@@ -838,6 +838,17 @@ TEST_F(SlopeJob, TheShippedSampleOpensFromTheCommandLineAsTheJobLeftIt)
     EXPECT_EQ(Docs()[1]->GetCase()->m_Fs[0], core[0]);
     ASSERT_NO_FATAL_FAILURE(ExpectResavedSame(sample));
     CheckBoxes();
+    // The window as a person sees it, kept for a look when asked for.
+    if (const QByteArray dir = qgetenv("VELKO_SHOT_DIR"); !dir.isEmpty()) {
+        QMainWindow* window = m_frame->MainWindow();
+        window->resize(1280, 800);
+        window->show();
+        QElapsedTimer shown;
+        shown.start();
+        while (shown.elapsed() < 600)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        window->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/job-sample-window.png"));
+    }
 }
 
 TEST_F(SlopeJob, ADamagedSampleIsRefusedAndTheOpenSiteStaysAsItWas)
