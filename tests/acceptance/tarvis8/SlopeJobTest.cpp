@@ -512,28 +512,38 @@ protected:
         ASSERT_TRUE(text.contains(QString(shown.designatedFs))) << text.toStdString();
         ASSERT_TRUE(text.contains(QString(shown.designatedPr).trimmed())) << text.toStdString();
     }
-    // No page is blank, and the figures (the section, the slices) are drawn
-    // in colour on some page.
+    // No page is blank; the figure pages (the slices and the effective
+    // resistance of each state) have their frames drawn in, not white.
     static void ExpectFiguresInked(const QString& pdf)
     {
-        int figureInk = 0;
+        int figurePages = 0;
         for (int n = 1;; ++n) {
             QString error;
             const QImage page = testsupport::RenderPdfPage(pdf, n, 40, &error);
             if (page.isNull())
                 break;
-            int dark = 0, coloured = 0;
-            for (int y = 0; y < page.height(); ++y)
-                for (int x = 0; x < page.width(); ++x) {
-                    const QColor c = page.pixelColor(x, y);
-                    dark += c.lightness() < 128;
-                    coloured
-                        += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60;
-                }
-            EXPECT_GT(dark, 50) << "page " << n << " is blank";
-            figureInk = std::max(figureInk, coloured);
+            const auto darkIn = [&page](double x0, double y0, double x1, double y1) {
+                int dark = 0;
+                for (int y = int(y0 * page.height()); y < int(y1 * page.height()); ++y)
+                    for (int x = int(x0 * page.width()); x < int(x1 * page.width()); ++x)
+                        dark += page.pixelColor(x, y).lightness() < 240;
+                return dark;
+            };
+            EXPECT_GT(darkIn(0, 0, 1, 1), 50) << "page " << n << " is blank";
+            QByteArray text;
+            EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"), QString::number(n), pdf,
+                    QStringLiteral("-")},
+                &text, &error));
+            if (!QString::fromUtf8(text).contains(QStringLiteral("スライス分割図")))
+                continue;
+            ++figurePages;
+            // The slices in the upper half of the frame, the resistance
+            // curve in the lower.
+            EXPECT_GT(darkIn(0.15, 0.2, 0.9, 0.5), 1200) << "page " << n << ": the slices' frame is white";
+            EXPECT_GT(darkIn(0.15, 0.5, 0.9, 0.85), 400) << "page " << n << ": the resistance frame is white";
         }
-        ASSERT_GT(figureInk, 300) << "no figure was drawn";
+        ASSERT_EQ(figurePages, 2) << "a slice figure for each state";
     }
 
     // Case 1's section with its slices to DXF and to SXF; the DXF reads
