@@ -347,9 +347,11 @@ protected:
         auto* areas = dynamic_cast<CSpread7*>(flow->GetDlgItem(arn::CAnchorFlowDlg::IDC_AREAS));
         ASSERT_NE(areas, nullptr);
         const char16_t* row[] = {u"28", u"14", u"32", u"11", u"2", u"5", u"", u"20", u"150", u"2", u"8", u"4"};
-        for (long col = 1; col <= 12; ++col)
-            if (*row[col - 1])
+        for (long col = 1; col <= 12; ++col) {
+            if (*row[col - 1]) {
                 ASSERT_TRUE(areas->UserEdit(col, 1, CString(row[col - 1]))) << "column " << col;
+            }
+        }
         Enter(*flow, arn::CAnchorFlowDlg::IDC_PFS_N, QStringLiteral("1.2"));
         flow->SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_CALC, 0);
         DispatchPostedMessages();
@@ -715,8 +717,9 @@ protected:
         for (const char* sub : {"program", "work", "config"})
             ASSERT_TRUE(root.mkpath(QLatin1String(sub)));
         const QString program = QDir(m_runDir).filePath(QStringLiteral("program/tarvis8"));
-        if (::link(VELKO_TARVIS8_PROGRAM, QFile::encodeName(program).constData()) != 0)
+        if (::link(VELKO_TARVIS8_PROGRAM, QFile::encodeName(program).constData()) != 0) {
             ASSERT_TRUE(QFile::copy(QStringLiteral(VELKO_TARVIS8_PROGRAM), program));
+        }
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
