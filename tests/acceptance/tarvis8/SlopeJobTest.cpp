@@ -25,6 +25,7 @@
 #include "cad/SaftyDanmenCad2Dlg.h"
 #include "report/PreviewDlg.h"
 #include "common/DxfDump.h"
+#include "common/SfcReader.h"
 #include "framework/ui/print/PrintInfo.h"
 #include "framework/ui/grid/Spread7.h"
 #include "outside/arninput/Helpers.h"
@@ -550,12 +551,12 @@ protected:
 
     // Case 1's section with its slices to DXF and to SXF; the DXF reads
     // with ezdxf and has its soil table, title and result table.
-    void Cad(const QString& dxf, const QString& sfc)
+    void Cad(const QString& dxf, const QString& sxf)
     {
         SCOPED_TRACE("step: CADデータ形式で保存");
         m_frame->ActivateCaseAt(1);
         ASSERT_NO_FATAL_FAILURE(Menu({u"表示(&V)", u"スライス図(&S)"}));
-        for (const QString& path : {dxf, sfc}) {
+        for (const QString& path : {dxf, sxf}) {
             SCOPED_TRACE(path.toStdString());
             m_fileAnswers.push_back(path);
             ExpectBox(QStringLiteral("CAD出力が完了"));
@@ -576,6 +577,14 @@ protected:
         const QStringList texts = testsupport::DxfTexts(dump);
         for (const char* text : {"土質定数", "18.00", "30.00"})
             ASSERT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+        // The SXF drawing reads back whole with the same texts.
+        const sfc::File file = sfc::Read(sxf);
+        ASSERT_TRUE(file.error.isEmpty()) << file.error.toStdString();
+        QStringList sxfTexts;
+        for (const sfc::Feature& t : file.Of(QStringLiteral("text_string_feature")))
+            sxfTexts << t.args[3];
+        for (const QString& text : texts)
+            ASSERT_TRUE(sxfTexts.contains(text)) << text.toStdString();
     }
 
     // The safety section of case 1's result from the result list: the
