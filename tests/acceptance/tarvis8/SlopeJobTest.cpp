@@ -12,6 +12,7 @@
 #include "dialogs/calc/CalcArcReverseDlg.h"
 #include "dialogs/calc/CalcReverseDlg.h"
 #include "dialogs/input/InputBaseDlg.h"
+#include "dialogs/print/CalcRepeatPrint.h"
 #include "dialogs/input/InputExtOverloadSubDlg.h"
 #include "dialogs/input/InputOverloadDlg.h"
 #include "dialogs/input/InputSlideFaceStrengthDlg.h"
@@ -47,6 +48,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -234,7 +236,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Menu({u"計算(&C)", u"指定すべり計算"}));
         m_script = nullptr;
         ASSERT_TRUE(chosen) << "the formula choice did not open: " << QString(m_boxes.LastText()).toStdString();
-        ASSERT_EQ(QString(name), QStringLiteral("常時"));
+        ASSERT_EQ(QString(name), QStringLiteral("A-1断面"));
         const std::array<double, 4> core = LibraryFsPr(*Docs()[1]->GetCase(), Cl());
         ASSERT_GT(core[0], 0);
         ASSERT_EQ(QString(fs), QString(SlopeJobValue(core[0], arn::CUnitFilter::Fs)));
@@ -290,23 +292,40 @@ protected:
     {
         SCOPED_TRACE("step: 繰り返し円弧計算");
         m_frame->ActivateCaseAt(2);
-        Answer({{CCalcRepeatedArcDlg::IDD, [&](CDialog& d) {
-                     auto& dlg = static_cast<CCalcRepeatedArcDlg&>(d);
-                     d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
-                     shown.arcMinFs = dlg.GetMinFs();
-                     CSpread7& grid = dlg.ListGrid();
-                     // The list is in the order of Fs: the least first.
-                     shown.arcRows = grid.GetMaxRows();
-                     shown.arcXc = arn::GetTextStr(&grid, 2, 1);
-                     shown.arcYc = arn::GetTextStr(&grid, 3, 1);
-                     shown.arcR = arn::GetTextStr(&grid, 4, 1);
-                     shown.arcFs = arn::GetTextStr(&grid, 7, 1);
-                     shown.arcPr = arn::GetTextStr(&grid, 8, 1);
-                     GrabDialog(d, QStringLiteral("job-repeated.png"));
-                     d.EndDialog(IDCANCEL);
-                 }}});
+        // The report of the search printed from the dialog with its list
+        // of circles, through the preview to a PDF.
+        const QString pdf = QDir(m_runDir).filePath(QStringLiteral("繰り返し円弧.pdf"));
+        const auto previousPrint = CPrintDialog::SetHandler([&pdf](CPrintDialog& d) -> intptr_t {
+            d.Printer()->setOutputFormat(QPrinter::PdfFormat);
+            d.Printer()->setOutputFileName(pdf);
+            return IDOK;
+        });
+        Answer({{CCalcRepeatPrint::IDD,
+                    [](CDialog& d) {
+                        d.CheckDlgButton(CCalcRepeatPrint::IDC_LIST, BST_CHECKED);
+                        d.CheckDlgButton(CCalcRepeatPrint::IDC_CASE_NAME, BST_CHECKED);
+                        d.SendMessage(WM_COMMAND, IDOK, 0);
+                    }},
+            {CPreviewDlg::IDD, [](CDialog& d) { d.SendMessage(WM_COMMAND, CPreviewDlg::IDC_PRINT, 0); }},
+            {CCalcRepeatedArcDlg::IDD, [&](CDialog& d) {
+                 auto& dlg = static_cast<CCalcRepeatedArcDlg&>(d);
+                 d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
+                 shown.arcMinFs = dlg.GetMinFs();
+                 CSpread7& grid = dlg.ListGrid();
+                 // The list is in the order of Fs: the least first.
+                 shown.arcRows = grid.GetMaxRows();
+                 shown.arcXc = arn::GetTextStr(&grid, 2, 1);
+                 shown.arcYc = arn::GetTextStr(&grid, 3, 1);
+                 shown.arcR = arn::GetTextStr(&grid, 4, 1);
+                 shown.arcFs = arn::GetTextStr(&grid, 7, 1);
+                 shown.arcPr = arn::GetTextStr(&grid, 8, 1);
+                 GrabDialog(d, QStringLiteral("job-repeated.png"));
+                 d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_PRINT_ITEMS, 0);
+                 d.EndDialog(IDCANCEL);
+             }}});
         ASSERT_NO_FATAL_FAILURE(Menu({u"計算(&C)", u"繰り返し円弧計算"}));
         m_script = nullptr;
+        CPrintDialog::SetHandler(previousPrint);
         ASSERT_GT(shown.arcMinFs, 0) << "no circle was computed";
         // The search again on copies of the saved records.
         arn::CCase work(*Docs()[2]->GetCase());
@@ -327,6 +346,20 @@ protected:
         ASSERT_EQ(QString(shown.arcR), fixed(least->r, 33));
         ASSERT_EQ(QString(shown.arcFs), fixed(least->fs[0], 13));
         ASSERT_EQ(QString(shown.arcPr), fixed(least->pr[0], 25));
+        // The printed list holds the least circle's line, the case and the
+        // method.
+        ASSERT_TRUE(QFile::exists(pdf)) << "nothing was printed";
+        KeepForALook(pdf);
+        const QString printed = PdfText(pdf);
+        ASSERT_TRUE(printed.contains(QStringLiteral("繰り返し円弧計算結果一覧"))) << printed.toStdString();
+        ASSERT_TRUE(printed.contains(QStringLiteral("A-2断面"))) << printed.toStdString();
+        ASSERT_TRUE(printed.contains(QStringLiteral("Fellenius"))) << printed.toStdString();
+        const QRegularExpression line(
+            QStringLiteral("\\b%1\\s+%2\\s+%3\\s+%4\\s+%5")
+                .arg(QRegularExpression::escape(QString(shown.arcXc)), QRegularExpression::escape(QString(shown.arcYc)),
+                    QRegularExpression::escape(QString(shown.arcR)), QRegularExpression::escape(QString(shown.arcFs)),
+                    QRegularExpression::escape(QString(shown.arcPr))));
+        ASSERT_TRUE(printed.contains(line)) << line.pattern().toStdString() << "\n" << printed.toStdString();
     }
 
     // The anchor check over the repeated arcs of case 2 (command 33080,
@@ -455,6 +488,11 @@ protected:
                     auto& list = static_cast<CSaftyItiranDlg&>(d);
                     rows = list.Grid().GetMaxRows();
                     list.Grid().UserMoveTo(1, 1);
+                    // "ケース名も印刷", the box of the items' last entry,
+                    // and the comparison list of the results (item 5),
+                    // which names the case in the Word report as well.
+                    d.CheckDlgButton(1229, BST_CHECKED);
+                    d.CheckDlgButton(1221, BST_CHECKED);
                     d.SendMessage(WM_COMMAND, button, 0);
                     d.EndDialog(IDCANCEL);
                 } else if (d.GetTemplateId() == CPreviewDlg::IDD) {
@@ -488,7 +526,8 @@ protected:
         ASSERT_TRUE(testsupport::OfficeToPdf(docx, converted, &output, &error)) << error.toStdString();
         const QString fromWord
             = converted + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
-        KeepForALook(fromWord);
+        if (const QByteArray dir = qgetenv("VELKO_SHOT_DIR"); !dir.isEmpty())
+            QFile::copy(fromWord, QString::fromLocal8Bit(dir) + QStringLiteral("/job-報告書-word.pdf"));
         ASSERT_NO_FATAL_FAILURE(ExpectReportText(PdfText(fromWord), shown, "DOCX"));
         ASSERT_NO_FATAL_FAILURE(ExpectFiguresInked(fromWord));
     }
@@ -506,14 +545,16 @@ protected:
             << error.toStdString();
         return QString::fromUtf8(text);
     }
-    // The case, the method and the numbers of the result in a report.
+    // The case, the method and the numbers of the result in a report (the
+    // text without its spaces: a converter spaces a change of script).
     static void ExpectReportText(const QString& text, const SlopeJobShown& shown, const char* what)
     {
         SCOPED_TRACE(what);
-        ASSERT_TRUE(text.contains(QStringLiteral("常時"))) << text.toStdString();
-        ASSERT_TRUE(text.contains(QStringLiteral("Fellenius"))) << text.toStdString();
-        ASSERT_TRUE(text.contains(QString(shown.designatedFs))) << text.toStdString();
-        ASSERT_TRUE(text.contains(QString(shown.designatedPr).trimmed())) << text.toStdString();
+        QString packed = text;
+        packed.remove(QRegularExpression(QStringLiteral("\\s")));
+        for (const QString& needle : {QStringLiteral("A-1断面"), QStringLiteral("Fellenius法"),
+                 QString(shown.designatedFs), QString(shown.designatedPr).trimmed()})
+            ASSERT_TRUE(packed.contains(needle)) << needle.toStdString() << "\n" << text.toStdString();
     }
     // No page is blank; the figure pages (the slices and the effective
     // resistance of each state) have their frames drawn in, not white.
@@ -674,13 +715,13 @@ protected:
         COutsideProgram::SetProgramFolder(previousFolder);
         const QString folder = sitePath.left(sitePath.size() - 4);
         ASSERT_EQ(QString::fromUtf8(SlopeJobRead(kept + QStringLiteral("/args"))),
-            QStringLiteral("-fromarn\n") + folder + QStringLiteral("\n繰返し\n"));
+            QStringLiteral("-fromarn\n") + folder + QStringLiteral("\nA-2断面\n"));
         // The files are the tool's while it runs, and gone after.
-        const QString xml = kept + QStringLiteral("/繰返し.xml"), alq = kept + QStringLiteral("/繰返し.alq");
+        const QString xml = kept + QStringLiteral("/A-2断面.xml"), alq = kept + QStringLiteral("/A-2断面.alq");
         ASSERT_TRUE(QFile::exists(xml));
         ASSERT_TRUE(QFile::exists(alq));
-        EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/繰返し.xml")));
-        EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/繰返し.alq")));
+        EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/A-2断面.xml")));
+        EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/A-2断面.alq")));
         ASSERT_TRUE(SlopeJobRead(alq).contains("QORDAWIN"));
         QXmlStreamReader reader(SlopeJobRead(xml));
         int elements = 0;
@@ -760,8 +801,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(NewSite());
         ASSERT_NO_FATAL_FAILURE(TypeSection());
         ASSERT_NO_FATAL_FAILURE(RecogniseStrata());
-        ASSERT_NO_FATAL_FAILURE(NewCase(u"常時", 1));
-        ASSERT_NO_FATAL_FAILURE(NewCase(u"繰返し", 0));
+        ASSERT_NO_FATAL_FAILURE(NewCase(u"A-1断面", 1));
+        ASSERT_NO_FATAL_FAILURE(NewCase(u"A-2断面", 0));
         ASSERT_NO_FATAL_FAILURE(DesignatedSlip(shown));
         ASSERT_NO_FATAL_FAILURE(CentreRange());
         ASSERT_NO_FATAL_FAILURE(RepeatedArcs(shown));
@@ -831,9 +872,9 @@ TEST_F(SlopeJob, AWholeJobThroughTheWindowsTwiceInOneRunSavesTheSameSite)
         {
             SCOPED_TRACE("step: 開いた現場");
             const arn::CCase* c = Docs()[1]->GetCase();
-            ASSERT_EQ(c->GetCaseName(), CString(u"常時"));
+            ASSERT_EQ(c->GetCaseName(), CString(u"A-1断面"));
             ASSERT_EQ(QString(SlopeJobValue(c->m_Fs[0], arn::CUnitFilter::Fs)), QString(shown.designatedFs));
-            ASSERT_EQ(Docs()[2]->GetCase()->GetCaseName(), CString(u"繰返し"));
+            ASSERT_EQ(Docs()[2]->GetCase()->GetCaseName(), CString(u"A-2断面"));
         }
         ASSERT_NO_FATAL_FAILURE(ExpectResavedSame(path));
         ASSERT_NO_FATAL_FAILURE(CheckBoxes());
@@ -850,8 +891,8 @@ TEST_F(SlopeJob, TheShippedSampleOpensFromTheCommandLineAsTheJobLeftIt)
     ASSERT_TRUE(QFile::copy(ShippedSample(), sample));
     Start({CString(sample)});
     ASSERT_EQ(Docs().size(), 3u);
-    EXPECT_EQ(Docs()[1]->GetCase()->GetCaseName(), CString(u"常時"));
-    EXPECT_EQ(Docs()[2]->GetCase()->GetCaseName(), CString(u"繰返し"));
+    EXPECT_EQ(Docs()[1]->GetCase()->GetCaseName(), CString(u"A-1断面"));
+    EXPECT_EQ(Docs()[2]->GetCase()->GetCaseName(), CString(u"A-2断面"));
     EXPECT_EQ(SiteState().strGenbaPath, CString(sample));
     EXPECT_FALSE(SiteState().bGenbaModified);
     EXPECT_EQ(m_frame->GetWindowText(), CString(u"Tarvisco Version8 - [sample-slope]"));
