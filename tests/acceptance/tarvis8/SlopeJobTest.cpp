@@ -875,6 +875,11 @@ TEST_F(SlopeJob, AWholeJobThroughTheWindowsTwiceInOneRunSavesTheSameSite)
             ASSERT_EQ(c->GetCaseName(), CString(u"A-1断面"));
             ASSERT_EQ(QString(SlopeJobValue(c->m_Fs[0], arn::CUnitFilter::Fs)), QString(shown.designatedFs));
             ASSERT_EQ(Docs()[2]->GetCase()->GetCaseName(), CString(u"A-2断面"));
+            // The back-calculated strength and the anchors' result came
+            // back with the site.
+            ASSERT_EQ(QString(SlopeJobValue(Docs()[2]->GetArcCase()->m_adoptC, 3)), QString(shown.reverseC));
+            const arn::CArcAnchorResult& anchors = Docs()[2]->GetTaisakukou()->GetAnchor().GetResult();
+            ASSERT_EQ(QString::number(anchors.m_AFs[0], 'f', 3), QString(shown.anchorFs));
         }
         ASSERT_NO_FATAL_FAILURE(ExpectResavedSame(path));
         ASSERT_NO_FATAL_FAILURE(CheckBoxes());
