@@ -28,6 +28,7 @@
 #include "common/DxfDump.h"
 #include "common/SfcReader.h"
 #include "framework/ui/print/PrintInfo.h"
+#include "framework/ui/controls/Menu.h"
 #include "framework/ui/grid/Spread7.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpOverLoad.h"
@@ -44,6 +45,7 @@
 #include "workspace/WorkspaceWnd.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -85,6 +87,27 @@ protected:
             ASSERT_TRUE(page->Grid().UserEdit(2, row, CString(y))) << "row " << row;
             ++row;
         }
+    }
+    // A right click on a tree's item and the line of its context menu.
+    static void ContextMenu(QTreeWidget* tree, QTreeWidgetItem* item, const char16_t* line)
+    {
+        SCOPED_TRACE("context menu > " + QString::fromUtf16(line).toStdString());
+        bool found = false;
+        const CMenu::PopupHandler previous = CMenu::SetPopupHandler([&](const CMenu& menu, int, int) -> UINT {
+            for (const CMenu::Item& i : menu.Items())
+                if (i.text == CString(line) && !(i.flags & (MF_GRAYED | MF_DISABLED))) {
+                    found = true;
+                    return i.id;
+                }
+            return 0;
+        });
+        QWidget* port = tree->viewport();
+        const QPoint at = tree->visualItemRect(item).center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, port->mapToGlobal(at));
+        QApplication::sendEvent(port, &e);
+        CMenu::SetPopupHandler(previous);
+        DispatchPostedMessages();
+        ASSERT_TRUE(found) << "no such line, or disabled";
     }
     // A click with the mouse in the middle of a table's cell.
     static void ClickCell(QTableWidget* table, int row, int col)
@@ -268,7 +291,6 @@ protected:
         CWsRepeatedArcView& tree = m_frame->GetWorkspaceWnd().RepeatedArcView();
         ASSERT_NE(tree.Folder(0), nullptr);
         ASSERT_EQ(tree.Folder(0)->childCount(), 1);
-        tree.Tree()->setCurrentItem(tree.Folder(0)->child(0));
         Answer({{arn::CArcSetDlg::IDD, [](CDialog& d) {
                      using A = arn::CArcSetDlg;
                      for (auto [id, text] : {std::pair {int(A::IDC_X0), u"35"}, {A::IDC_X1, u"45"}, {A::IDC_NX, u"3"},
@@ -277,7 +299,8 @@ protected:
                          d.SetDlgItemText(id, CString(text));
                      d.SendMessage(WM_COMMAND, IDOK, 0);
                  }}});
-        tree.OnEdit();
+        // The range's context menu in the tree, its line "編集...".
+        ASSERT_NO_FATAL_FAILURE(ContextMenu(tree.Tree(), tree.Folder(0)->child(0), u"編集..."));
         m_script = nullptr;
         const arn::CArcSetRadius* set = list->Sets().GetAt(0);
         ASSERT_EQ(set->m_x0, 35);
