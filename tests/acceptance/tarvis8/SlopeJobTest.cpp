@@ -109,16 +109,20 @@ protected:
         DispatchPostedMessages();
         ASSERT_TRUE(found) << "no such line, or disabled";
     }
-    // A click with the mouse in the middle of a table's cell.
+    // A click with the left button at a point of a widget.
+    static void ClickAt(QWidget* widget, const QPoint& at)
+    {
+        ASSERT_NE(widget, nullptr);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(widget, &e);
+        }
+    }
+    // A click in the middle of a table's cell.
     static void ClickCell(QTableWidget* table, int row, int col)
     {
-        QWidget* port = table->viewport();
-        const QPoint at = table->visualRect(table->model()->index(row, col)).center();
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, at, port->mapToGlobal(at), Qt::LeftButton,
-                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(port, &e);
-        }
+        ClickAt(table->viewport(), table->visualRect(table->model()->index(row, col)).center());
     }
     static void Enter(CDialog& d, int id, const QString& text)
     {
@@ -285,6 +289,9 @@ protected:
         ASSERT_EQ(list->Sets().GetSize(), 1);
         ASSERT_TRUE(list->m_bInput) << "the range waits for its corners";
         CARNwinView* view = ViewOf(Docs()[2]);
+        // The two corners clicked in the case view (its handler of the
+        // press: a press sent to the view's widget reaches it twice, and
+        // the second press refuses the first corner).
         view->OnLButtonDown(0, At(view, 35, 30));
         view->OnLButtonDown(0, At(view, 45, 40));
         ASSERT_FALSE(list->m_bInput);
