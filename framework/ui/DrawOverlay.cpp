@@ -2,6 +2,7 @@
 
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
+#include "framework/ui/WidgetPeer.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -33,7 +34,20 @@ CDrawOverlay::CDrawOverlay(QWidget* parent)
     setObjectName(QLatin1String(kOverlayName));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    parent->installEventFilter(this);
+    if (CWidgetPeer::IsFiltering(parent)) {
+        // Made while the parent's event filters run (drawn in a mouse
+        // handler): a filter added to them now would be handed that very
+        // event again, so it joins them once they are done.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                parentWidget()->installEventFilter(this);
+                Fit();
+            },
+            Qt::QueuedConnection);
+    } else {
+        parent->installEventFilter(this);
+    }
     Fit();
     show();
 }

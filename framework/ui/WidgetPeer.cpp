@@ -258,10 +258,36 @@ void CWidgetPeer::NotifyParentOfPress(UINT message, const QPoint& pos)
     parent->SendMessage(WM_PARENTNOTIFY, message, MAKELPARAM(p.x, p.y));
 }
 
+namespace {
+
+// The widgets whose events the peers are handing on, innermost last.
+std::vector<const QWidget*>& FilteredWidgets()
+{
+    static std::vector<const QWidget*> widgets;
+    return widgets;
+}
+
+struct WidgetPeerFiltering
+{
+    explicit WidgetPeerFiltering(const QWidget* w) { FilteredWidgets().push_back(w); }
+    ~WidgetPeerFiltering() { FilteredWidgets().pop_back(); }
+    WidgetPeerFiltering(const WidgetPeerFiltering&) = delete;
+    WidgetPeerFiltering& operator=(const WidgetPeerFiltering&) = delete;
+};
+
+} // namespace
+
+bool CWidgetPeer::IsFiltering(const QWidget* widget)
+{
+    const std::vector<const QWidget*>& widgets = FilteredWidgets();
+    return std::find(widgets.begin(), widgets.end(), widget) != widgets.end();
+}
+
 bool CWidgetPeer::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_widget || !m_wnd)
         return false;
+    const WidgetPeerFiltering filtering(m_widget);
     // Nothing of this object is touched after a handler once the window may
     // be gone: every branch returns what it computed before.
     switch (event->type()) {

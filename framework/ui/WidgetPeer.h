@@ -32,6 +32,9 @@ public:
     static CWidgetPeer* Of(const CWnd* wnd);
     // The widget of a window; null when it has none.
     static QWidget* WidgetOf(const CWnd* wnd);
+    // Whether the widget's event is being handed to its window right now
+    // (the widget's event filters are running).
+    static bool IsFiltering(const QWidget* widget);
     // The window that stands for a widget: its own, or the one its
     // nearest window-owning ancestor gives for its control id.
     static CWnd* WndFor(QWidget* widget);

@@ -5,6 +5,7 @@
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
 #include "framework/GdiObject.h"
+#include "framework/ui/WidgetDC.h"
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/controls/Button.h"
 #include "framework/ui/controls/Menu.h"
@@ -37,10 +38,19 @@ public:
     std::vector<UINT> commands;
     CPoint lastDown;
     bool destroyOnClick = false;
+    bool drawOnClick = false;
     void OnLButtonDown(UINT, CPoint p) override
     {
         lastDown = p;
         log.push_back("down");
+        if (drawOnClick) {
+            // A rubber band drawn at once, as a view's mouse input does.
+            CClientDC dc(CWidgetPeer::WidgetOf(this));
+            dc.SetROP2(R2_NOT);
+            dc.Rectangle(p.x, p.y, p.x + 10, p.y + 10);
+            // and leaves the press to the widget as well, as a view does
+            CWnd::OnLButtonDown(0, p);
+        }
         if (destroyOnClick)
             delete this;
     }
@@ -84,6 +94,28 @@ TEST_F(WindowTest, MouseEventsArriveAsMessagesAndTheWindowMayDieInItsHandler)
     Press(widget, QPoint(2, 2)); // reaches no window
     DispatchPostedMessages();
     EXPECT_TRUE(widget.isNull());
+}
+
+TEST_F(WindowTest, APressWhoseHandlerDrawsTheFirstTimeArrivesOnce)
+{
+    // The first drawing outside a paint event makes the widget's overlay;
+    // the press that made it must not be handed on a second time.
+    Canvas canvas;
+    canvas.Create(nullptr, u"", WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0);
+    canvas.drawOnClick = true;
+    QWidget* w = CWidgetPeer::WidgetOf(&canvas);
+    for (int i = 0; i < 2; ++i) {
+        canvas.log.clear();
+        Press(w, QPoint(20 + i, 30));
+        EXPECT_EQ(canvas.log, std::vector<std::string> {"down"}) << "press " << i + 1;
+    }
+    // The overlay follows the widget's size all the same.
+    DispatchPostedMessages();
+    QCoreApplication::processEvents();
+    w->resize(320, 210);
+    QWidget* overlay = w->findChild<QWidget*>(QStringLiteral("velko-draw-overlay"));
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->size(), QSize(320, 210));
 }
 
 TEST_F(WindowTest, ResizingBoundsTheSizeAndTellsOfTheEndOnceQuiet)
