@@ -28,6 +28,7 @@
 #include "common/DxfDump.h"
 #include "common/SfcReader.h"
 #include "framework/ui/print/PrintInfo.h"
+#include "framework/ui/WidgetPeer.h"
 #include "framework/ui/controls/Menu.h"
 #include "framework/ui/grid/Spread7.h"
 #include "outside/arninput/Helpers.h"
@@ -289,11 +290,10 @@ protected:
         ASSERT_EQ(list->Sets().GetSize(), 1);
         ASSERT_TRUE(list->m_bInput) << "the range waits for its corners";
         CARNwinView* view = ViewOf(Docs()[2]);
-        // The two corners clicked in the case view (its handler of the
-        // press: a press sent to the view's widget reaches it twice, and
-        // the second press refuses the first corner).
-        view->OnLButtonDown(0, At(view, 35, 30));
-        view->OnLButtonDown(0, At(view, 45, 40));
+        for (auto [x, y] : {std::pair {35.0, 30.0}, {45.0, 40.0}}) {
+            const CPoint p = At(view, x, y);
+            ClickAt(CWidgetPeer::WidgetOf(view), QPoint(p.x, p.y));
+        }
         ASSERT_FALSE(list->m_bInput);
         CWsRepeatedArcView& tree = m_frame->GetWorkspaceWnd().RepeatedArcView();
         ASSERT_NE(tree.Folder(0), nullptr);
