@@ -2,6 +2,9 @@
 // into the strata pieces it cuts, with a total row per slice (per crack
 // zone), then the surcharge tables and the explanation of the quantities.
 // The table measures its page in points, a counted line being 6.5 of them.
+// Every row block is one 6.5 mm line: a stratum row counts 8.5 for the same
+// block as the arc-part and overhang rows, so the count never falls short
+// of what the page holds.
 #include "report/PrnManager.h"
 
 #include "app/ARNwinApp.h"

@@ -120,6 +120,17 @@ inline void NewmarkReportSlope(arn::CConditionList& cl, arn::CCase& c)
     c.m_Kh = 0.15;
 }
 
+// The Newmark slope's circle cut into slices at most 0.45 m wide: some
+// fifty slices, each a stratum piece above its arc part, in the normal
+// state only. The slice width setting wants CSliceList::SetDefault after.
+inline void ManySliceCircleSite(arn::CConditionList& cl, arn::CCase& c)
+{
+    NewmarkReportSlope(cl, c);
+    c.SetQuake(0);
+    arn::CSliceList::m_bEnRegDist = 1;
+    arn::CSliceList::m_regDist = 0.45;
+}
+
 // The record computed for the case under a constant motion of steps of
 // 0.01 s.
 inline void ComputeNewmarkUnder(

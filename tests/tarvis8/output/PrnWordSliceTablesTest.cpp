@@ -158,6 +158,40 @@ protected:
     }
 };
 
+// The circle of some fifty slices, each with its arc part, exported by the
+// standard report with only the print items a test selects.
+class PrnWordCircleSlicesTest : public PrnWordSliceProbeTest
+{
+protected:
+    void SetUp() override
+    {
+        PrnWordSliceProbeTest::SetUp();
+        m_items = CalcPrintItems();
+        CalcPrintItems().fill(0);
+        ASSERT_NO_FATAL_FAILURE(ManySliceCircleSite(Cl(), *m_case));
+    }
+    void TearDown() override
+    {
+        arn::CSliceList::SetDefault();
+        CalcPrintItems() = m_items;
+        PrnWordSliceProbeTest::TearDown();
+    }
+    // The page breaks of the last export.
+    long Breaks() const
+    {
+        return long(std::count_if(m_wordLog.begin(), m_wordLog.end(),
+            [](const CWordLogEntry& e) { return e.block == CString(u"ＳｅｔＲｅｔｕｒｎ"); }));
+    }
+    // The blocks of the last export named so.
+    long Count(const char16_t* block) const
+    {
+        return long(std::count_if(
+            m_wordLog.begin(), m_wordLog.end(), [&](const CWordLogEntry& e) { return e.block == CString(block); }));
+    }
+
+    std::array<int, 12> m_items {};
+};
+
 // The shell's own section, for the residential-land summary.
 class PrnWordTakuchiTest : public PrnWordSliceProbeTest
 {
@@ -527,6 +561,22 @@ TEST_F(PrnWordSliceTablesTest, TheStandardReportsSliceItemsWriteTheirPagesThroug
             at = found + word.size();
     }
     EXPECT_EQ(pages, int(breaks) + 1);
+}
+
+// Each slice of a circle has a stratum row, an arc-part row and its total;
+// the table breaks its pages where it counts them full, and LibreOffice
+// lays it out on no more pages than that.
+TEST_F(PrnWordCircleSlicesTest, TheDetailTableOfACircleLiesOnThePagesItCounts)
+{
+    CalcPrintItems()[9] = 1;
+    QString text;
+    int pages = 0;
+    ASSERT_NO_FATAL_FAILURE(ExportWord(0, u"円弧詳細.docx"_s, false, text, pages));
+    const long slices = Count(u"ＶＰ＿ＳｌｉｃｅＤｅｔａｉｌ＿ＤＡＴＡ２");
+    EXPECT_GE(slices, 45);
+    EXPECT_EQ(Count(u"ＶＰ＿ＳｌｉｃｅＤｅｔａｉｌ＿ＤＡＴＡ１"), 2 * slices);
+    EXPECT_GE(Breaks(), 3);
+    EXPECT_EQ(pages, Breaks() + 1);
 }
 
 TEST_F(PrnWordTakuchiTest, TheResidentialReportsSummaryShowsTheMomentsOfTheResult)
