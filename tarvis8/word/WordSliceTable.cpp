@@ -35,6 +35,9 @@ void CWordSliceTable::Head()
 
 void CWordSliceTable::Row()
 {
+    // The foot is a shade lower than a line: with the border closing the
+    // rows above it and the page break after it, it fills the page's last
+    // counted line, where a landscape page has next to no room to spare.
     if (m_manager.m_nWordLine + 1 >= kWordSliceTablePage) {
         m_manager.WordPut(m_foot);
         m_manager.WordSetReturn();

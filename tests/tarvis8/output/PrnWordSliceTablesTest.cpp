@@ -579,6 +579,22 @@ TEST_F(PrnWordCircleSlicesTest, TheDetailTableOfACircleLiesOnThePagesItCounts)
     EXPECT_EQ(pages, Breaks() + 1);
 }
 
+// The landscape summary of the circle fills its first page and a
+// continuation page of 24 rows to their last counted line, each closed by
+// the continuation line; the explanation after the figure starts its
+// portrait section on a page of its own.
+TEST_F(PrnWordCircleSlicesTest, TheLandscapeSummaryOfACircleLiesOnThePagesItCounts)
+{
+    CalcPrintItems()[8] = 1;
+    QString text;
+    int pages = 0;
+    ASSERT_NO_FATAL_FAILURE(ExportWord(0, u"円弧集計.docx"_s, false, text, pages));
+    EXPECT_GE(Count(u"ＶＰ＿ＳｌｉｃｅＩｎｆｏ＿ＤＡＴＡ＿１"), 45);
+    EXPECT_GE(Count(u"ＶＰ＿ＳｌｉｃｅＩｎｆｏ＿ＦＯＯＴ＿２"), 2);
+    EXPECT_EQ(Count(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ１"), 1);
+    EXPECT_EQ(pages, Breaks() + 2);
+}
+
 TEST_F(PrnWordTakuchiTest, TheResidentialReportsSummaryShowsTheMomentsOfTheResult)
 {
     const arn::CTakuchiResult* res = Computed(1);
