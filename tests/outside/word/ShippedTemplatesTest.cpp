@@ -47,7 +47,7 @@ TEST(ShippedTemplates, EveryTemplateOpensAndEveryBlockInserts)
 TEST(ShippedTemplates, TheSlopeReportPagesHoldTheirCountedLines)
 {
     const QDir beside(QCoreApplication::applicationDirPath() + QStringLiteral("/PrnFiles"));
-    for (const char* name : {"ARN_REPORT", "ARN_INPUT", "ARN_MORIDO"}) {
+    for (const char* name : {"ARN_REPORT", "ARN_INPUT", "ARN_MORIDO", "ARN_TAISAKU"}) {
         CDocxPackage package;
         CString error;
         ASSERT_TRUE(

@@ -306,6 +306,13 @@ TEST_F(PrnWordTaisakuTest, RoadResultsOpenTheirPageAndHoldFiftyOneLowerLines)
         EXPECT_EQ(results, r.records ? 1 : 0);
     }
     const TaisakuWordLog log = Write(3, QStringLiteral("road.docx"));
+    // The lower rows fill the portrait pages the breaks start: 46 under the
+    // four-line head of the seismic states, no page more.
+    int pages = 0;
+    PdfText(QStringLiteral("road.docx"), &pages);
+    EXPECT_EQ(pages, 1 + std::count_if(log.begin(), log.end(), [](const CWordLogEntry& e) {
+        return e.block == CString(u"ＳｅｔＲｅｔｕｒｎ");
+    }));
     std::vector<const CWordLogEntry*> shapes;
     const CWordLogEntry* centre = nullptr;
     for (const CWordLogEntry& e : log) {
