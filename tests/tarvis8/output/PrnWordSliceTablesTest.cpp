@@ -883,6 +883,28 @@ TEST_F(PrnWordSliceTablesTest, TheResidentialSliceTableBreaksBeforeTheTwentyFift
     EXPECT_EQ(rows.front().F(u"α"), Fixed(0, 2));
 }
 
+// The level section of 25 slices fills its first landscape page to the
+// continuation line; every section lies on the page its break starts.
+TEST_F(PrnWordSliceTablesTest, TheResidentialSliceSummaryLiesOnThePagesItCounts)
+{
+    arn::CSliceList::m_regDist = 0.4;
+    ASSERT_NE(Residential(), nullptr);
+    const QString docx = m_dir.filePath(u"宅地集計.docx"_s);
+    const auto blocks = Write(
+        [](CPrnManager& m) {
+            m.WordSliceSumBody(0);
+            m.GetWord()->InsertBlock(CString(u"Ｅｎｄ"));
+        },
+        0, docx);
+    EXPECT_FALSE(Of(blocks, u"ＳｌｉｃｅＩｎｆｏＴａｋｕｃｈｉ＿ＦＯＯＴ＿"_s).empty());
+    QString text, error;
+    int pages = 0;
+    ASSERT_TRUE(WordDocumentAsPdf(docx, m_dir.path(), false, text, pages, error)) << error.toStdString();
+    EXPECT_EQ(pages, 1 + std::count_if(blocks.begin(), blocks.end(), [](const WordSliceBlock& b) {
+        return b.name == u"ＳｅｔＲｅｔｕｒｎ"_s;
+    }));
+}
+
 TEST_F(PrnWordSliceTablesTest, WithoutAResidentialResultTheResidentialSectionsWriteNothing)
 {
     ASSERT_NE(Residential(), nullptr);
