@@ -6,6 +6,10 @@
 
 namespace {
 
+// The foot and the subtotal, the blocks that may take a page's last line,
+// are a shade lower than a line: with the border closing the rows above
+// them and the page break after them they fill that counted line, where a
+// landscape page has next to no room to spare.
 constexpr int kWordSliceTablePage = 28;
 
 } // namespace
@@ -35,9 +39,6 @@ void CWordSliceTable::Head()
 
 void CWordSliceTable::Row()
 {
-    // The foot is a shade lower than a line: with the border closing the
-    // rows above it and the page break after it, it fills the page's last
-    // counted line, where a landscape page has next to no room to spare.
     if (m_manager.m_nWordLine + 1 >= kWordSliceTablePage) {
         m_manager.WordPut(m_foot);
         m_manager.WordSetReturn();

@@ -579,20 +579,30 @@ TEST_F(PrnWordCircleSlicesTest, TheDetailTableOfACircleLiesOnThePagesItCounts)
     EXPECT_EQ(pages, Breaks() + 1);
 }
 
-// The landscape summary of the circle fills its first page and a
-// continuation page of 24 rows to their last counted line, each closed by
-// the continuation line; the explanation after the figure starts its
-// portrait section on a page of its own.
+// The landscape summary of the circle fills its pages to their last
+// counted line: slices at most 0.45 m wide (55) run on over continuation
+// pages of 24 rows, each closed by the continuation line; 1.6 m wide (16)
+// fill the first page to line 27 and the subtotal takes line 28. The
+// explanation after the figure starts its portrait section on a page of
+// its own.
 TEST_F(PrnWordCircleSlicesTest, TheLandscapeSummaryOfACircleLiesOnThePagesItCounts)
 {
     CalcPrintItems()[8] = 1;
-    QString text;
-    int pages = 0;
-    ASSERT_NO_FATAL_FAILURE(ExportWord(0, u"円弧集計.docx"_s, false, text, pages));
-    EXPECT_GE(Count(u"ＶＰ＿ＳｌｉｃｅＩｎｆｏ＿ＤＡＴＡ＿１"), 45);
-    EXPECT_GE(Count(u"ＶＰ＿ＳｌｉｃｅＩｎｆｏ＿ＦＯＯＴ＿２"), 2);
-    EXPECT_EQ(Count(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ１"), 1);
-    EXPECT_EQ(pages, Breaks() + 2);
+    struct Width
+    {
+        double most;
+        long rows, feet;
+    };
+    for (const Width& w : {Width {0.45, 55, 2}, Width {1.6, 16, 0}}) {
+        arn::CSliceList::m_regDist = w.most;
+        QString text;
+        int pages = 0;
+        ASSERT_NO_FATAL_FAILURE(ExportWord(0, u"円弧集計.docx"_s, false, text, pages));
+        EXPECT_EQ(Count(u"ＶＰ＿ＳｌｉｃｅＩｎｆｏ＿ＤＡＴＡ＿１"), w.rows) << w.most;
+        EXPECT_EQ(Count(u"ＶＰ＿ＳｌｉｃｅＩｎｆｏ＿ＦＯＯＴ＿２"), w.feet) << w.most;
+        EXPECT_EQ(Count(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ１"), 1);
+        EXPECT_EQ(pages, Breaks() + 2) << w.most;
+    }
 }
 
 TEST_F(PrnWordTakuchiTest, TheResidentialReportsSummaryShowsTheMomentsOfTheResult)
