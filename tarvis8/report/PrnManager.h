@@ -31,6 +31,7 @@ class CPrnARN;
 class CPrnNewmark;
 class CPrnStable;
 class CSliceSection;
+class CWordSliceTable;
 struct CSliceSums;
 class CWnd;
 class CWordServer;
@@ -631,7 +632,7 @@ private:
     void WordInpKajuArbit(int seismic);
     void WordSliceRowGeometry(const arn::CSlice& slice);
     void WordSliceSubtotalGeometry(const CSliceSums& sums);
-    void WordSliceNote(const CSliceSection& s, const CPrnStable& report);
+    void WordSliceNote(const CSliceSection& s, const CPrnStable& report, CWordSliceTable& table);
     CString WordSliceInfoStem(const char16_t* stem) const;
     void WordSliceFigure(const CString& id, const CString& block);
     void WordSliceSections(const arn::CSliceList& list, const std::function<void(int)>& section);

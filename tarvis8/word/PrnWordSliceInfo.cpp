@@ -45,16 +45,16 @@ void CPrnManager::WordSliceSubtotalGeometry(const CSliceSums& sums)
     WordSet(CString(u"Ｕ"), SliceInfoR(sums.u, 31));
 }
 
-void CPrnManager::WordSliceNote(const CSliceSection& s, const CPrnStable& report)
+void CPrnManager::WordSliceNote(const CSliceSection& s, const CPrnStable& report, CWordSliceTable& table)
 {
     if (s.crackSection) {
         if (s.IsInitialSlideCrack(report))
             return;
-        WordPut(CString(m_nCalcMethod == 6 && m_nShinJanbuKind == 2 ? u"ＶＰ＿ＳｌｉｃｅＩｎｆｏ＿１３"
-                                                                    : u"ＶＰ＿ＳｌｉｃｅＩｎｆｏ＿１２"));
+        table.Note(CString(m_nCalcMethod == 6 && m_nShinJanbuKind == 2 ? u"ＶＰ＿ＳｌｉｃｅＩｎｆｏ＿１３"
+                                                                       : u"ＶＰ＿ＳｌｉｃｅＩｎｆｏ＿１２"));
     } else if (s.HasCrownThrust()) {
         WordSet(CString(u"Ｑ"), SliceInfoR(s.Q, 26));
-        WordPut(CString(u"ＶＰ＿ＳｌｉｃｅＩｎｆｏ＿１４"));
+        table.Note(CString(u"ＶＰ＿ＳｌｉｃｅＩｎｆｏ＿１４"));
     }
 }
 
@@ -163,7 +163,7 @@ void CPrnManager::WordSliceInfo(int segment, arn::CSliceList* given, const void*
         WordSet(CString(u"ＲｕＲ"), ruText(s.c0, true));
     }
     table.Subtotal();
-    WordSliceNote(s, report);
+    WordSliceNote(s, report, table);
 }
 
 void CPrnManager::WordSliceInfoMain(int segment, bool seismic, arn::CSliceList* given)
@@ -238,7 +238,7 @@ void CPrnManager::WordSliceInfoMain(int segment, bool seismic, arn::CSliceList* 
     WordSet(CString(u"ＲｕＬ"), s.crackSection ? ruAt(s.c0) : kSliceInfoDash);
     WordSet(CString(u"ＲｕＲ"), s.crackSection ? ruAt(s.c0 + 1) : kSliceInfoDash);
     table.Subtotal();
-    WordSliceNote(s, report);
+    WordSliceNote(s, report, table);
 }
 
 void CPrnManager::WordSliceInfoNotT(int segment, arn::CSliceList* given, arn::CSliceList* listN, arn::CSliceList* listQ)

@@ -50,3 +50,13 @@ void CWordSliceTable::Row()
 }
 
 void CWordSliceTable::Subtotal() { m_manager.WordPut(m_subtotal); }
+
+void CWordSliceTable::Note(const CString& block)
+{
+    const bool full = m_manager.m_nWordLine + 1 >= kWordSliceTablePage;
+    if (full)
+        m_manager.WordSetReturn();
+    m_manager.WordPut(block);
+    if (full)
+        m_manager.m_nWordLine = 1;
+}

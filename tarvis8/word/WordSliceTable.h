@@ -19,6 +19,9 @@ public:
     void Row();
     // Closes the table; the counter stays.
     void Subtotal();
+    // A note under the closed table; on a page of its own when the
+    // subtotal took the page's last line.
+    void Note(const CString& block);
 
 private:
     CPrnManager& m_manager;

@@ -1021,3 +1021,45 @@ TEST_F(PrnWordTakuchiTest, TheResidentialReportConvertsWithItsFormulaPageAndSlic
             u"スライス集計表 (常時)"_s, u"滑動側"_s, u"スライス集計表 (地震時)"_s, u"慣性力"_s});
     EXPECT_FALSE(text.contains(QStringLiteral("{{")));
 }
+
+// A crack 1 m behind the head of the simplified Janbu slip adds its water
+// thrust under the first section's table, a line below the subtotal. That
+// section's six slices of at most 0.5 m (3 m from x 5 to 8) end on the
+// landscape page's 26th line, the subtotal on the 27th and the note on the
+// 28th; or on the 27th, the subtotal taking the 28th and the note a page of
+// its own. Either way the section lies on the pages its breaks start.
+TEST_F(PrnWordSliceTablesTest, TheThrustNoteUnderAFullSliceTableLiesOnAPageItCounts)
+{
+    m_case->m_nCalcType = 5;
+    m_case->SetQuake(0);
+    m_case->m_PFs = {-9e32, -9e32};
+    m_case->m_crackDepth[0] = 2;
+    m_case->m_crackX[0] = 4;
+    arn::CSliceList::m_bEnRegDist = 1;
+    arn::CSliceList::m_regDist = 0.5;
+    constexpr int kRows = 6, kHead = 3;
+    for (int last : {26, 27}) {
+        const QString docx = m_dir.filePath(u"亀裂.docx"_s);
+        const int filler = last - kHead - kRows;
+        const auto blocks = Write(
+            [&](CPrnManager& m) {
+                CWordServer& word = *m.GetWord();
+                word.InsertBlock(CString(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ１"));
+                for (int k = 0; k < filler; ++k)
+                    word.InsertBlock(CString(u"ＶＰ＿Ｇｙｏｋａｎ＿２"));
+                m.WordSliceInfo(0, nullptr, nullptr);
+                m.WordSetReturn();
+                word.InsertBlock(CString(u"ＶＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿ＴＩＴＬＥ"));
+                word.InsertBlock(CString(u"Ｅｎｄ"));
+            },
+            filler, docx);
+        ASSERT_EQ(Of(blocks, u"ＳｌｉｃｅＩｎｆｏ＿ＤＡＴＡ＿７"_s).size(), size_t(kRows + 1)) << last;
+        ASSERT_EQ(Of(blocks, u"ＳｌｉｃｅＩｎｆｏ＿１４"_s).size(), 1u) << last;
+        QString text, error;
+        int pages = 0;
+        ASSERT_TRUE(WordDocumentAsPdf(docx, m_dir.path(), false, text, pages, error)) << error.toStdString();
+        EXPECT_EQ(pages, 1 + std::count_if(blocks.begin(), blocks.end(), [](const WordSliceBlock& b) {
+            return b.name == u"ＳｅｔＲｅｔｕｒｎ"_s;
+        })) << last;
+    }
+}
