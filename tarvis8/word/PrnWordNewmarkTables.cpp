@@ -416,7 +416,10 @@ void CPrnManager::WordNewmarkSlice(CPrnNewmark& report, bool first)
     }
     if (!first)
         word->InsertBlock(CString(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ１"));
-    WordCaseMemo(CString(u"スライス集計表"), false);
+    // The landscape title line: the portrait one would turn the section
+    // back, leaving a blank landscape page and the wide tables cut off on
+    // portrait pages.
+    WordCaseMemo(CString(u"スライス集計表"), true);
     WordSliceSections(list, [&](int i) {
         WordSliceTopHead(i, -1, CString(), &list);
         WordGyokan(1);

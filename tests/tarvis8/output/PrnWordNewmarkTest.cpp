@@ -759,3 +759,26 @@ TEST_F(WordNewmarkReportTest, TheSlicesOfADesignatedCircleAreSummedDetailedAndLi
         EXPECT_NE(std::find(blocks.begin(), blocks.end(), CString(block)), blocks.end()) << CString(block).ToUtf8();
     EXPECT_EQ(blocks.back(), CString(u"Ｅｎｄ"));
 }
+
+// The moved circle's slice summary after the displacement result: its
+// landscape pages, each started by a break, the figure and then the
+// explanation's portrait section; no blank page, no table on a portrait
+// page.
+TEST_F(WordNewmarkReportTest, TheMovedArcsSliceSummaryLiesOnTheLandscapePagesItCounts)
+{
+    arn::CNewmarkCommon& nm = ComputedNewmark(*m_doc->GetTaisakukou(), Cl(), *m_case);
+    PrintOnly(nm, {1, 7, 11});
+    nm.m_bReCut = 1;
+    const auto log = Write(QStringLiteral("moved.docx"));
+    const auto count = [&](const char16_t* block) {
+        return std::count_if(log.begin(), log.end(), [&](const CWordLogEntry& e) { return e.block == CString(block); });
+    };
+    ASSERT_GT(count(u"ＶＰ＿ＳｌｉｃｅＩｎｆｏ＿ＦＯＯＴ＿２"), 0);
+    QString text;
+    int pages = 0;
+    ASSERT_TRUE(Rendered(QStringLiteral("moved.docx"), QStringLiteral("moved.docx"), text, pages));
+    EXPECT_EQ(pages, count(u"ＳｅｔＲｅｔｕｒｎ") + 3);
+    const QStringList texts = text.split(u'\f');
+    for (qsizetype n = 0; n + 1 < texts.size(); ++n)
+        EXPECT_FALSE(texts[n].trimmed().isEmpty()) << "page " << n + 1;
+}
