@@ -1022,12 +1022,13 @@ TEST_F(PrnWordTakuchiTest, TheResidentialReportConvertsWithItsFormulaPageAndSlic
     EXPECT_FALSE(text.contains(QStringLiteral("{{")));
 }
 
-// A crack 1 m behind the head of the simplified Janbu slip adds its water
-// thrust under the first section's table, a line below the subtotal. That
-// section's six slices of at most 0.5 m (3 m from x 5 to 8) end on the
-// landscape page's 26th line, the subtotal on the 27th and the note on the
-// 28th; or on the 27th, the subtotal taking the 28th and the note a page of
-// its own. Either way the section lies on the pages its breaks start.
+// A crack 1 m behind the head of the simplified Janbu slip writes the note
+// of its water thrust (none here: the crack holds no water) a line below
+// the first section's subtotal. That section's six slices of at most 0.5 m
+// (3 m from x 5 to 8) end on the landscape page's 26th line, the subtotal
+// on the 27th and the note on the 28th; or on the 27th, the subtotal taking
+// the 28th and the note a page of its own. Either way the section lies on
+// the pages its breaks start.
 TEST_F(PrnWordSliceTablesTest, TheThrustNoteUnderAFullSliceTableLiesOnAPageItCounts)
 {
     m_case->m_nCalcType = 5;
