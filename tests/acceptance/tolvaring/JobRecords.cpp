@@ -110,6 +110,40 @@ void CopyProject(CManageCore& from, CManageCore& to)
     to.m_Core.Copy(&from.m_Core);
 }
 
+const CPrmMeasure& DesignedMeasure(CManageCore& project, CManageCore& into)
+{
+    // The project's copy leaves the cases out: the active one is taken
+    // over whole.
+    CopyProject(project, into);
+    CCore& core = into.m_Core;
+    CCaseArray& cases = core.m_CoreMeasure.m_CaseArray;
+    if (cases.GetSize() == 0)
+        cases.CreateCase();
+    cases.SetActiveID(0);
+    CCase* active = cases.GetActiveCase();
+    const CCase* shown = project.m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase();
+    EXPECT_TRUE(active && shown) << "a project without its case";
+    if (active && shown)
+        active->Copy(shown, true);
+    CPrmMeasure* measure = active ? active->m_measures.GetSelMeasure() : nullptr;
+    EXPECT_NE(measure, nullptr) << "the project has no selected countermeasure";
+    static const CPrmMeasure none;
+    if (!measure)
+        return none;
+    measure->CalcClear();
+    measure->CalcMeasure(active->m_prmCase.number, &core.m_CoreLiquid.m_PrmAnalyzeArray, &core.m_CoreCommon,
+        &into.m_Data, &core.m_EstyManager);
+    return *measure;
+}
+
+std::string Joined(const CStringArray& messages)
+{
+    std::string joined;
+    for (int i = 0; i < messages.GetSize(); ++i)
+        joined += (i ? "; " : "") + messages[i].ToUtf8();
+    return joined;
+}
+
 std::string PartsThatDiffer(const CCore& a, const CCore& b)
 {
     std::string parts;

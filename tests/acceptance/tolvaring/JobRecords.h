@@ -12,6 +12,7 @@
 #include <vector>
 
 class CPrmAnapack;
+class CPrmMeasure;
 class CPrmQuake;
 class CSpread7;
 
@@ -87,12 +88,36 @@ inline constexpr ArcRange kArcRange = {{18, 28, 2}, {8, 16, 2}, {8, 14, 2}};
 // The sand piles' square spacing (m).
 inline constexpr double kScpSpacing = 1.6;
 
+// The sheet-pile wall at the land-side toe: the passive ground's and the
+// driving position's x (m), the catalogue row of its section, the
+// reduction rate η for corrosion (%), the joint efficiencies of I and Z
+// the elastic modulus (kN/mm2) and the allowable stress (N/mm2).
+struct Wall
+{
+    double passiveX, driveX;
+    long steelRow;
+    double eta, jointI, jointZ, e, sigmaA;
+};
+inline constexpr Wall kWall = {12.0, 15.0, 2, 80.0, 0.45, 0.6, 200.0, 180.0};
+// The levee behind the wall as the handed-over section has it: crest
+// width, the slope's horizontal distance, height, gradient 1:n and unit
+// weight (m, kN/m3), the FL of the sand before the wall, the design
+// seismic coefficient and kH of the clay below (kN/m3).
+struct WallLevee
+{
+    double bu, bb, h, n, gt, flb, k, kh;
+};
+inline constexpr WallLevee kWallLevee = {10.0, 10.0, 5.0, 2.0, 18.0, 0.9, 0.2, 12000.0};
+
 // A whole project copied into another core.
 void CopyProject(CManageCore& from, CManageCore& to);
 // The pass and not-pass lines' colours of every case taken over: the
 // colours a hand-over brings are held while the project is open, but the
 // project file keeps none (a reopened project draws them in their own).
 void TakeLineColours(const CManageCore& from, CManageCore& to);
+// The active case's selected countermeasure of a project copied into
+// another core and designed there afresh.
+const CPrmMeasure& DesignedMeasure(CManageCore& project, CManageCore& into);
 // A project file read into a core of its own.
 void ReadProject(const QString& path, CManageCore& to);
 
@@ -131,6 +156,8 @@ int ExpectPagesDrawn(const QString& pdf, const std::string& what);
 // The entities of a DXF file by layer as ezdxf reads them ("LAYER n" a
 // line each); empty, with a failure, when it does not read.
 QString DxfLayerCounts(const QString& dxf);
+// Messages on one line, "; " between them.
+std::string Joined(const CStringArray& messages);
 // The text of a PDF file.
 QString PdfText(const QString& pdf);
 

@@ -5,7 +5,8 @@
 // judgement and the settlement, the section's FL boundaries and values, the
 // crack and the slip-circle range, the result list after liquefaction, the
 // report printed and written for Word, the drawing saved, the project saved,
-// closed and reopened unchanged, and a sand-pile countermeasure designed.
+// closed and reopened unchanged, and a sand-pile and a sheet-pile
+// countermeasure designed.
 // Every number a dialog shows is checked against a core given the same
 // records directly. VELKO_WRITE_SAMPLE=<folder> writes the road standard's
 // end state as the sample project; VELKO_GRAB_DIR=<folder> keeps the reports
@@ -26,6 +27,14 @@
 #include "dialogs/liquefaction/LiquidPlaceTable.h"
 #include "dialogs/liquefaction/LiquidTestTable.h"
 #include "dialogs/countermeasure/PrintPreviewDlg.h"
+#include "dialogs/countermeasure/CmdMeasureArwHaichiDlg.h"
+#include "dialogs/countermeasure/CmdMeasureArwResultDlg.h"
+#include "dialogs/countermeasure/CmdMeasureArwSelectCondDlg.h"
+#include "dialogs/countermeasure/CmdMeasureArwSelectDlg.h"
+#include "dialogs/countermeasure/ArwGroundTable.h"
+#include "dialogs/countermeasure/ArwSoilTable.h"
+#include "dialogs/countermeasure/CmdMeasureArwGroundDlg.h"
+#include "dialogs/countermeasure/CmdMeasureArwSoilDlg.h"
 #include "dialogs/countermeasure/CmdMeasureMtdDepthDlg.h"
 #include "dialogs/countermeasure/CmdMeasureMtdSetDlg.h"
 #include "dialogs/countermeasure/CmdMeasureScpDasetuDlg.h"
@@ -33,6 +42,7 @@
 #include "dialogs/countermeasure/CmdMeasureScpSpecDlg.h"
 #include "dialogs/project/CadExportDlg.h"
 #include "dialogs/project/SetPlaceSelectDlg.h"
+#include "stage/ErrorListDlg.h"
 #include "stage/InputBoxDlg.h"
 #include "dialogs/project/CmdCommonDlg.h"
 #include "dialogs/section/CmdAntei0CrackDlg.h"
@@ -67,6 +77,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -129,7 +140,9 @@ protected:
     void ArcRange();
     void Stability();
     void Settlement();
+    void NewMeasure(int method, int type);
     void SandPiles();
+    void SheetPiles();
     void SaveCad();
     void PrintAndWord();
     void SaveCloseReopen();
@@ -521,17 +534,27 @@ void LiquefactionJob::Stability()
     ASSERT_TRUE(Active()->IsExistResult(0)) << "the case keeps no result";
 }
 
-void LiquefactionJob::SandPiles()
+// A new improvement entry named as offered, of the method the radio
+// button chooses (0: as it comes), selected after OK.
+void LiquefactionJob::NewMeasure(int method, int type)
 {
-    // A new improvement entry, sand compaction piles as it comes.
+    const int before = Active()->m_measures.GetSize();
     OnModal(CInputBoxDlg::IDD, [](CDialog& d) { WindowDriver(d).Click(IDOK); });
     Choose({u"対策工(&M)", u"改良仕様の設定(&S)..."});
     auto* spec = Stage().GetSlot(CManageStage::SLOT_MEASURE_MTD_SET);
     ASSERT_NE(spec, nullptr) << "the improvement specifications do not open";
     WindowDriver(*spec).Click(CCmdMeasureMtdSetDlg::IDC_ADD);
+    if (method != 0)
+        WindowDriver(*spec).Click(method);
     ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_MTD_SET));
-    ASSERT_EQ(Active()->m_measures.GetSize(), 1);
-    ASSERT_EQ(Active()->m_measures.GetSelMeasure()->type, 1);
+    ASSERT_EQ(Active()->m_measures.GetSize(), before + 1);
+    ASSERT_EQ(Active()->m_measures.GetSelMeasure()->type, type);
+}
+
+void LiquefactionJob::SandPiles()
+{
+    // A new improvement entry, sand compaction piles as it comes.
+    ASSERT_NO_FATAL_FAILURE(NewMeasure(0, 1));
     // Its depth at the first point.
     Choose({u"対策工(&M)", u"改良深度(&D)..."});
     auto* depth = Stage().GetSlot(CManageStage::SLOT_MEASURE_MTD_DEPTH);
@@ -579,6 +602,140 @@ void LiquefactionJob::SandPiles()
         designed += SprGetText(&g, g.GetMaxCols() - 1, r).ToQString().trimmed().isEmpty() ? 0 : 1;
     EXPECT_GE(designed, 5) << "the sand-pile result shows no improved rows";
     ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_SCP_RESULT));
+}
+
+void LiquefactionJob::SheetPiles()
+{
+    // A second improvement entry, made a sheet-pile wall.
+    ASSERT_NO_FATAL_FAILURE(NewMeasure(CCmdMeasureMtdSetDlg::IDC_SHEET_PILE, 4));
+
+    // The wall at the land-side toe, its passive ground before it, both
+    // typed on the position page.
+    Choose({u"対策工(&M)", u"矢板工法", u"矢板配置..."});
+    auto* layout = dynamic_cast<CCmdMeasureArwHaichiDlg*>(Stage().GetSlot(CManageStage::SLOT_MEASURE_ARW_HAICHI));
+    ASSERT_NE(layout, nullptr) << "the sheet-pile layout does not open";
+    {
+        using P = CCmdMeasureArwHaichiPosDlg;
+        WindowDriver w(*layout->PosPage());
+        w.Type(P::IDC_PASSIVE_X, jobrecords::Text(jobrecords::kWall.passiveX).ToQString());
+        w.Type(P::IDC_DRIVE_X, jobrecords::Text(jobrecords::kWall.driveX).ToQString());
+        w.Focus(P::IDC_PASSIVE_X);
+    }
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_ARW_HAICHI));
+    const CPrmMesArw& arw = Active()->m_measures.GetSelMeasure()->arw;
+    ASSERT_DOUBLE_EQ(arw.passiveX, jobrecords::kWall.passiveX) << "the typed passive side did not reach the wall";
+    ASSERT_DOUBLE_EQ(arw.driveX, jobrecords::kWall.driveX) << "the typed driving position did not reach the wall";
+    ASSERT_TRUE(IsValidValue(arw.driveY)) << "the driving position has no ground elevation";
+
+    // The levee behind it and the passive side's layers from the section.
+    Choose({u"対策工(&M)", u"矢板工法", u"土質条件..."});
+    CDialog* soil = Stage().GetSlot(CManageStage::SLOT_MEASURE_ARW_SOIL);
+    ASSERT_NE(soil, nullptr) << "the sheet-pile soil conditions do not open";
+    {
+        using S = CCmdMeasureArwSoilDlg;
+        WindowDriver w(*soil);
+        const auto& levee = jobrecords::kWallLevee;
+        for (const auto& [id, value] : {std::pair {int(S::IDC_BU), levee.bu}, std::pair {int(S::IDC_BB), levee.bb},
+                 std::pair {int(S::IDC_H), levee.h}, std::pair {int(S::IDC_N), levee.n},
+                 std::pair {int(S::IDC_GT), levee.gt}})
+            w.Type(id, jobrecords::Text(value).ToQString());
+        ExpectBox(u"地形モデルから、受働側地表面の情報を入力しますか？");
+        w.Click(S::IDC_FROM_SECTION);
+        // The sand above the clay is the upper layer of the support depth,
+        // the clay bears the reaction, and the sand's FL after improvement
+        // is typed.
+        CSpread7& g = dynamic_cast<S&>(*soil).Grid();
+        ASSERT_EQ(g.GetMaxRows(), 3) << "the section's fill, sand and clay at the wall";
+        using T = CArwSoilTable;
+        g.UserPress(T::COL_SUPPORT, 2);
+        g.UserPress(T::COL_REACTION, 3);
+        ASSERT_TRUE(g.UserEdit(T::COL_FLB, 2, jobrecords::Text(jobrecords::kWallLevee.flb)));
+    }
+    // An input error list would say what the layers miss.
+    OnModal(CErrorListDlg::IDD, [](CDialog& d) {
+        std::string errors;
+        for (const CString& e : dynamic_cast<CErrorListDlg&>(d).m_errors)
+            errors += e.ToUtf8() + "; ";
+        ADD_FAILURE() << "the soil conditions are refused: " << errors;
+        WindowDriver(d).Click(IDOK);
+    });
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_ARW_SOIL));
+
+    // The design seismic coefficient, and kH given for the clay, the one
+    // layer that bears the reaction.
+    Choose({u"対策工(&M)", u"矢板工法", u"地盤反力係数..."});
+    auto* ground = dynamic_cast<CCmdMeasureArwGroundDlg*>(Stage().GetSlot(CManageStage::SLOT_MEASURE_ARW_GROUND));
+    ASSERT_NE(ground, nullptr) << "the subgrade reaction does not open";
+    WindowDriver(*ground).Type(CCmdMeasureArwGroundDlg::IDC_K, jobrecords::Text(jobrecords::kWallLevee.k).ToQString());
+    CSpread7& kh = ground->Grid();
+    ASSERT_EQ(kh.GetMaxRows(), 2) << "the sand and the clay below the support depth";
+    EXPECT_FALSE(kh.CanEdit(CArwGroundTable::COL_KH_METHOD, 1)) << "the sand bears no reaction";
+    ASSERT_TRUE(kh.UserEdit(CArwGroundTable::COL_KH_METHOD, 2, CString(u"指定")));
+    ASSERT_TRUE(kh.UserEdit(CArwGroundTable::COL_KH, 2, jobrecords::Text(jobrecords::kWallLevee.kh)));
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_ARW_GROUND));
+
+    // Its section ticked in the catalogue, and the reduction rate given.
+    Choose({u"対策工(&M)", u"矢板工法", u"鋼矢板の選択..."});
+    auto* select = dynamic_cast<CCmdMeasureArwSelectDlg*>(Stage().GetSlot(CManageStage::SLOT_MEASURE_ARW_SELECT));
+    ASSERT_NE(select, nullptr) << "the steel selection does not open";
+    static_cast<CCmdMeasureArwSelectSelDlg*>(select->GetPage(CCmdMeasureArwSelectDlg::PAGE_LIST))
+        ->Grid()
+        .UserPress(1, jobrecords::kWall.steelRow);
+    select->SelectPage(CCmdMeasureArwSelectDlg::PAGE_CORROSION);
+    {
+        using C = CCmdMeasureArwSelectCondDlg;
+        WindowDriver w(*select->GetPage(CCmdMeasureArwSelectDlg::PAGE_CORROSION));
+        w.Click(C::IDC_GIVEN);
+        w.Type(C::IDC_ETA_GIVEN, jobrecords::Text(jobrecords::kWall.eta).ToQString());
+        w.Focus(C::IDC_T1);
+        // The joint efficiencies of I for both uses and of Z for the stress.
+        auto& cond = dynamic_cast<C&>(*select->GetPage(CCmdMeasureArwSelectDlg::PAGE_CORROSION));
+        const auto& e = jobrecords::kWall;
+        for (const auto& [col, row, value] :
+            {std::tuple {3L, 1L, e.jointI}, std::tuple {3L, 2L, e.jointI}, std::tuple {4L, 2L, e.jointZ}})
+            ASSERT_TRUE(cond.UseGrid().UserEdit(col, row, jobrecords::Text(value))) << col << "," << row;
+    }
+    select->SelectPage(CCmdMeasureArwSelectDlg::PAGE_VALUES);
+    {
+        // The elastic modulus and the allowable stress.
+        WindowDriver w(*select->GetPage(CCmdMeasureArwSelectDlg::PAGE_VALUES));
+        w.Type(CCmdMeasureArwSelectSetDlg::IDC_E, jobrecords::Text(jobrecords::kWall.e).ToQString());
+        w.Type(CCmdMeasureArwSelectSetDlg::IDC_SIGMA, jobrecords::Text(jobrecords::kWall.sigmaA).ToQString());
+    }
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_ARW_SELECT));
+    const CPrmMeasure& wall = *Active()->m_measures.GetSelMeasure();
+    ASSERT_DOUBLE_EQ(wall.arw.etaValue, jobrecords::kWall.eta);
+
+    // The result shows the core's design of the same records.
+    CManageCore reference;
+    const CPrmMeasure& want = jobrecords::DesignedMeasure(Core(), reference);
+    ASSERT_EQ(want.arwRes.messages.GetSize(), 0)
+        << "the core does not design the wall: " << jobrecords::Joined(want.arwRes.messages);
+    Choose({u"対策工(&M)", u"矢板工法", u"計算結果..."});
+    auto* result = dynamic_cast<CCmdMeasureArwResultDlg*>(Stage().GetSlot(CManageStage::SLOT_MEASURE_ARW_RESULT));
+    ASSERT_NE(result, nullptr) << "the sheet-pile result does not open";
+    const CPrmMesArwResValue& v = want.arwRes.values;
+    EXPECT_EQ(SprGetText(&result->SectionGrid(), 1, 1), want.arwRes.steel.strName);
+    const struct
+    {
+        CSpread7& grid;
+        long col, row;
+        double value;
+        const char* what;
+    } shown[] = {
+        {result->SectionGrid(), 8, 1, v.lr, "the required embedment"},
+        {result->SectionGrid(), 10, 1, v.l, "the embedment"},
+        {result->SectionGrid(), 11, 1, v.L, "the total length"},
+        {result->MaxGrid(), 1, 1, v.deltaMax, "the largest displacement"},
+        {result->MaxGrid(), 1, 2, v.Mmax, "the largest moment"},
+        {result->CheckGrid(), 1, 1, v.sgm, "the stress"},
+        {result->CheckGrid(), 3, 1, v.sgmA, "the allowable stress"},
+    };
+    for (const auto& s : shown) {
+        ASSERT_TRUE(IsValidValue(s.value)) << "the core has no value for " << s.what;
+        ASSERT_NO_FATAL_FAILURE(jobrecords::ExpectShownValue(SprGetText(&s.grid, s.col, s.row), s.value, s.what));
+    }
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_ARW_RESULT));
 }
 
 void LiquefactionJob::SaveCad()
@@ -708,6 +865,7 @@ void LiquefactionJob::RunJob(const QString& project)
     // back as it was saved (its improved point copies' reduction-factor
     // results compare values their record does not hold).
     JOB_STEP("サンドコンパクションパイル工法", SandPiles());
+    JOB_STEP("矢板工法", SheetPiles());
 }
 
 } // namespace
