@@ -55,6 +55,7 @@
 #include "dialogs/project/CmdCommonQuakeDlg.h"
 #include "dialogs/project/SetLiquidPlaceDepthDlg.h"
 #include "doc/LiquidDoc.h"
+#include "countermeasure/scp/PrmMesScpRes.h"
 #include "liquefaction/PrmLiqRes.h"
 #include "liquefaction/PrmLiquid.h"
 #include "liquefaction/PrmLiquidStandards.h"
@@ -595,12 +596,36 @@ void LiquefactionJob::SandPiles()
     Choose({u"対策工(&M)", u"サンドコンパクションパイル工法", u"計算結果..."});
     auto* result = dynamic_cast<CCmdMeasureScpResultDlg*>(Stage().GetSlot(CManageStage::SLOT_MEASURE_SCP_RESULT));
     ASSERT_NE(result, nullptr) << "the sand-pile result does not open";
-    // Every row of the improved depth shows its improved values.
+    // Every N row inside the improved depth shows the core's design of the
+    // same records: N before and to reach, the relative densities before
+    // and after, and the replacement ratio, row by row in depth order.
+    CManageCore reference;
+    const CPrmMeasure& scp = jobrecords::DesignedMeasure(Core(), reference);
+    CPrmMesScpRes want = scp.scpRes;
+    CPrmAnapack* point = reference.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetAt(0);
+    const double top = scp.scp.GetDepthUp(point), bottom = scp.scp.GetDepthDw(point);
+    const CPrmBoring& plan = point->BoringPlan();
+    std::vector<const tagMSCP_AS*> designed;
+    for (int i = 0; i < want.GetScpAsByAs().GetSize() && i < plan.GetSize(); ++i) {
+        const double depth = plan.GetAt(i)->depth;
+        if (depth >= top - 1e-9 && depth <= bottom + 1e-9)
+            designed.push_back(want.GetScpAsByAs().GetAt(i));
+    }
+    ASSERT_GE(designed.size(), 5u) << "the core improves too few rows";
     CSpread7& g = result->GetPage(0)->RatioGrid();
-    int designed = 0;
-    for (long r = 1; r <= g.GetMaxRows(); ++r)
-        designed += SprGetText(&g, g.GetMaxCols() - 1, r).ToQString().trimmed().isEmpty() ? 0 : 1;
-    EXPECT_GE(designed, 5) << "the sand-pile result shows no improved rows";
+    size_t next = 0;
+    for (long r = 1; r <= g.GetMaxRows(); ++r) {
+        if (SprGetText(&g, 19, r).ToQString().trimmed().isEmpty())
+            continue;
+        SCOPED_TRACE("row " + std::to_string(r));
+        ASSERT_LT(next, designed.size()) << "the result shows more improved rows than the core designs";
+        const tagMSCP_AS& a = *designed[next++];
+        const std::pair<long, double> cells[] = {{6, a.N0}, {7, a.targetN}, {13, a.Dr0}, {17, a.Dr1}, {19, a.as}};
+        for (const auto& [col, value] : cells)
+            ASSERT_NO_FATAL_FAILURE(
+                jobrecords::ExpectShownValue(SprGetText(&g, col, r), value, "column " + std::to_string(col)));
+    }
+    EXPECT_EQ(next, designed.size()) << "the result shows fewer improved rows than the core designs";
     ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_SCP_RESULT));
 }
 
