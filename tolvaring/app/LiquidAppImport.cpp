@@ -36,10 +36,13 @@ void CopyShapeValid(const CQrCmnShape& shape, CDPolyM& poly)
     }
 }
 
-void CopyLines(const CQrCmnArcNotLine& from, CArcNotLine& to)
+// The lines keep the colour of their role: no project file holds a
+// line colour, so one taken over would be lost at the next opening and
+// the reopened project would differ from the one saved.
+void CopyLines(const CQrCmnArcNotLine& from, CArcNotLine& to, bool pass)
 {
     to.nCondition = from.m_nFlag;
-    to.color = COLORREF(from.m_nColor);
+    to.SetColorType(pass);
     to.aryLine.Init();
     for (int i = 0; i < from.m_aLine.GetSize(); ++i)
         CopyShapeValid(*from.m_aLine.GetAt(i), *to.aryLine.AddNew());
@@ -74,8 +77,8 @@ void SetPass(CArcSet& to, int i, const CQrCmnVertex& v) { to.ptPass[i] = CDPoint
 // Search setting A into the case's search settings.
 void ReadTransferShapes(const CQrCmnArcSetRadius& a, CArcPack& pack)
 {
-    CopyLines(a.m_passLine, pack.linePass);
-    CopyLines(a.m_notLine, pack.lineNotPass);
+    CopyLines(a.m_passLine, pack.linePass, true);
+    CopyLines(a.m_notLine, pack.lineNotPass, false);
     pack.bUseEffectX = a.m_nUseRange1;
     pack.dEffectX1 = a.m_dRange1From;
     pack.dEffectX2 = a.m_dRange1To;

@@ -189,20 +189,6 @@ std::string PartsThatDiffer(const CCore& a, const CCore& b)
     return parts;
 }
 
-void TakeLineColours(const CManageCore& from, CManageCore& to)
-{
-    const CCaseArray& a = from.m_Core.m_CoreMeasure.m_CaseArray;
-    CCaseArray& b = to.m_Core.m_CoreMeasure.m_CaseArray;
-    for (int i = 0; i < std::min(a.GetSize(), b.GetSize()); ++i)
-        for (int k = 0; k < 2; ++k)
-            for (int side = 0; side < 2; ++side) {
-                const CArcPack& x = a.GetAt(i)->m_prmArc[k].packArea[side];
-                CArcPack& y = b.GetAt(i)->m_prmArc[k].packArea[side];
-                y.linePass.color = x.linePass.color;
-                y.lineNotPass.color = x.lineNotPass.color;
-            }
-}
-
 void ReadProject(const QString& path, CManageCore& to)
 {
     to.m_Data.Default();

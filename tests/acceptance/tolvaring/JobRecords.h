@@ -111,10 +111,6 @@ inline constexpr WallLevee kWallLevee = {10.0, 10.0, 5.0, 2.0, 18.0, 0.9, 0.2, 1
 
 // A whole project copied into another core.
 void CopyProject(CManageCore& from, CManageCore& to);
-// The pass and not-pass lines' colours of every case taken over: the
-// colours a hand-over brings are held while the project is open, but the
-// project file keeps none (a reopened project draws them in their own).
-void TakeLineColours(const CManageCore& from, CManageCore& to);
 // The active case's selected countermeasure of a project copied into
 // another core and designed there afresh.
 const CPrmMeasure& DesignedMeasure(CManageCore& project, CManageCore& into);

@@ -844,17 +844,11 @@ void LiquefactionJob::SaveCloseReopen()
     // The handed-over case's project is saved where the hand-over named it.
     Choose({u"ファイル(&F)", u"上書き保存(&S)\tCtrl+S"});
     ASSERT_TRUE(QFile::exists(m_project)) << "the project was not written";
-    // The file holds the project as it is on the screen (but for the
-    // handed-over lines' colours, which no project file keeps).
+    // The file holds the project as it is on the screen.
     CManageCore saved;
     ASSERT_NO_FATAL_FAILURE(jobrecords::ReadProject(m_project, saved));
-    {
-        CManageCore shown;
-        ASSERT_NO_FATAL_FAILURE(jobrecords::ReadProject(m_project, shown));
-        jobrecords::TakeLineColours(Core(), shown);
-        ASSERT_TRUE(Core().m_Core.IsSame(&shown.m_Core)) << "the saved file differs from the project in "
-                                                         << jobrecords::PartsThatDiffer(Core().m_Core, shown.m_Core);
-    }
+    ASSERT_TRUE(Core().m_Core.IsSame(&saved.m_Core))
+        << "the saved file differs from the project in " << jobrecords::PartsThatDiffer(Core().m_Core, saved.m_Core);
     Choose({u"ファイル(&F)", u"新規作成(&N)\tCtrl+N"});
     ASSERT_EQ(Points().GetSize(), 0) << "the project was not closed";
     AnswerFile(m_project);

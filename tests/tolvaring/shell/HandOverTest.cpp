@@ -7,6 +7,7 @@
 #include "model/CaseArray.h"
 #include "dialogs/section/CmdArcDlg.h"
 #include "model/transfer/QrCmnTransfer.h"
+#include "stability/ArcPack.h"
 
 #include <QFile>
 
@@ -99,6 +100,37 @@ TEST_F(HandOverTest, TransferFieldsWithTheirSpecialRules)
     EXPECT_EQ(c.m_prmResult[0].keyTmp.nShowMode, 5);
     EXPECT_TRUE(c.m_prmArc[0].packArea[0].aryNotPassPolygon.empty());
     EXPECT_EQ(c.m_prmArc[0].packArea[0].nChoiceKind, 0u);
+}
+
+TEST_F(HandOverTest, HandedOverLinesReopenAsTheyWereShown)
+{
+    // Pass and not-pass lines in the slope program's own colours.
+    CQrCmnTransfer t = Settings();
+    for (CQrCmnArcNotLine* lines : {&t.m_arcSetA.m_passLine, &t.m_arcSetA.m_notLine}) {
+        lines->m_nColor = int32_t(RGB(1, 2, 3));
+        CQrCmnShape* line = lines->m_aLine.AddNew();
+        for (const double x : {18.0, 22.0}) {
+            CQrCmnVertex* v = line->m_aVertex.AddNew();
+            v->m_nID = -1;
+            v->m_dX = x;
+            v->m_dY = 1.0;
+        }
+    }
+    WriteTransfer(t);
+    StartHandOver();
+    const CArcPack& pack = Active()->m_prmArc[0].packArea[0];
+    ASSERT_EQ(pack.linePass.GetLineSize(), 1);
+    ASSERT_EQ(pack.lineNotPass.GetLineSize(), 1);
+    EXPECT_EQ(pack.linePass.color, RGB(0, 100, 100)) << "a pass line is drawn in the pass colour";
+    EXPECT_EQ(pack.lineNotPass.color, RGB(175, 100, 100)) << "a not-pass line in the not-pass colour";
+    ASSERT_TRUE(m_app->GetDocument()->DoFileSave());
+    CCase shown;
+    shown.Copy(Active(), false);
+    m_app.reset();
+
+    Start({File(u".tvlq1")});
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_TRUE(Active()->m_prmArc[0].IsSame(&shown.m_prmArc[0])) << "the reopened lines differ from those shown";
 }
 
 TEST_F(HandOverTest, LaterHandOverReportsAChangedRoundingAndClearsResults)
