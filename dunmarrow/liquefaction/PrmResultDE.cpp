@@ -294,8 +294,11 @@ void CPrmResultDE::Copy(const CPrmResultDE* source)
         m_aveSoil.AddNew(*e);
 }
 
+// Only what the record keeps: the model, the surface rule and the offset
+// are a run's inputs from the point's standard, which the point compares
+// itself; a copy read back from a file that no run has touched since must
+// still be the copy that was saved.
 bool CPrmResultDE::IsSame(const CPrmResultDE* other) const
 {
-    return other != nullptr && m_dWater == other->m_dWater && m_dSoft == other->m_dSoft && m_nModel == other->m_nModel
-        && m_bInspectSurface == other->m_bInspectSurface && m_dOffset == other->m_dOffset;
+    return other != nullptr && m_dWater == other->m_dWater && m_dSoft == other->m_dSoft;
 }

@@ -4,9 +4,9 @@
 // boring files, one typed), their layers, tests and ground types, the
 // judgement and the settlement, the section's FL boundaries and values, the
 // crack and the slip-circle range, the result list after liquefaction, the
-// report printed and written for Word, the drawing saved, the project saved,
-// closed and reopened unchanged, and a sand-pile and a sheet-pile
-// countermeasure designed.
+// report printed and written for Word, the drawing saved, a sand-pile and a
+// sheet-pile countermeasure designed, and the project saved, closed and
+// reopened unchanged.
 // Every number a dialog shows is checked against a core given the same
 // records directly. VELKO_WRITE_SAMPLE=<folder> writes the road standard's
 // end state as the sample project; VELKO_GRAB_DIR=<folder> keeps the reports
@@ -879,12 +879,9 @@ void LiquefactionJob::RunJob(const QString& project)
     JOB_STEP("計算結果", Stability());
     JOB_STEP("印刷・Word出力", PrintAndWord());
     JOB_STEP("CAD保存", SaveCad());
-    JOB_STEP("保存・再読込", SaveCloseReopen());
-    // Designed after the save: a designed sand-pile entry does not yet read
-    // back as it was saved (its improved point copies' reduction-factor
-    // results compare values their record does not hold).
     JOB_STEP("サンドコンパクションパイル工法", SandPiles());
     JOB_STEP("矢板工法", SheetPiles());
+    JOB_STEP("保存・再読込", SaveCloseReopen());
 }
 
 } // namespace

@@ -191,6 +191,30 @@ TEST(Anapack, RecordRoundTrip)
     EXPECT_TRUE(back->IsSame(*p));
 }
 
+TEST(Anapack, ARoundTripIsSameWhateverTheSettlementRunWasGiven)
+{
+    // A settlement run is given the model, the surface rule and the offset
+    // of its point's standard; the record keeps none of them, so a point
+    // read back is the same point still.
+    int withSettlement = 0;
+    for (int type = 0; type < 10; ++type) {
+        SCOPED_TRACE(type);
+        auto p = FullPoint(type);
+        CPrmResultDE* de = p->pResDE(0);
+        if (de == nullptr)
+            continue;
+        ++withSettlement;
+        de->SetData(nullptr, nullptr, nullptr, 1.5, 2.0, 1, 1, 0.25);
+        const QByteArray bytes = testsupport::StoreBytes([&](CArchive& ar) { p->Store(ar, kCur); });
+        auto back = LoadPoint(bytes, kCur, type);
+        EXPECT_TRUE(back->IsSame(*p));
+        // What the record does keep still tells two points apart.
+        back->pResDE(0)->SetData(nullptr, nullptr, nullptr, 1.5, 2.5, 1, 1, 0.25);
+        EXPECT_FALSE(back->IsSame(*p)) << "the soft-layer depth is kept and compared";
+    }
+    EXPECT_GT(withSettlement, 0) << "no standard computes a settlement";
+}
+
 TEST(Anapack, OlderLayouts)
 {
     // Before version 52: one ground, tests inside the layers, plan built on
