@@ -667,8 +667,8 @@ void LiquefactionJob::SheetPiles()
         ExpectBox(u"地形モデルから、受働側地表面の情報を入力しますか？");
         w.Click(S::IDC_FROM_SECTION);
         // The sand above the clay is the upper layer of the support depth,
-        // the clay bears the reaction, and the sand's FL after improvement
-        // is typed.
+        // the clay bears the reaction, and the sand's liquefaction
+        // resistance FLB is typed.
         CSpread7& g = dynamic_cast<S&>(*soil).Grid();
         ASSERT_EQ(g.GetMaxRows(), 3) << "the section's fill, sand and clay at the wall";
         using T = CArwSoilTable;
