@@ -542,11 +542,11 @@ void LiquefactionJob::NewMeasure(int method, int type)
     const int before = Active()->m_measures.GetSize();
     OnModal(CInputBoxDlg::IDD, [](CDialog& d) { WindowDriver(d).Click(IDOK); });
     Choose({u"対策工(&M)", u"改良仕様の設定(&S)..."});
-    auto* spec = Stage().GetSlot(CManageStage::SLOT_MEASURE_MTD_SET);
-    ASSERT_NE(spec, nullptr) << "the improvement specifications do not open";
-    WindowDriver(*spec).Click(CCmdMeasureMtdSetDlg::IDC_ADD);
+    auto* methods = Stage().GetSlot(CManageStage::SLOT_MEASURE_MTD_SET);
+    ASSERT_NE(methods, nullptr) << "\"改良仕様の設定\" does not open";
+    WindowDriver(*methods).Click(CCmdMeasureMtdSetDlg::IDC_ADD);
     if (method != 0)
-        WindowDriver(*spec).Click(method);
+        WindowDriver(*methods).Click(method);
     ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_MTD_SET));
     ASSERT_EQ(Active()->m_measures.GetSize(), before + 1);
     ASSERT_EQ(Active()->m_measures.GetSelMeasure()->type, type);
