@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QStandardPaths>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -38,6 +39,16 @@ bool RunTool(const QString& program, const QStringList& arguments, QByteArray* o
     if (output)
         *output = p.readAllStandardOutput();
     return true;
+}
+
+QString PdfLayoutText(const QString& pdf)
+{
+    QByteArray text;
+    QString error;
+    EXPECT_TRUE(
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &text, &error))
+        << error.toStdString();
+    return QString::fromUtf8(text);
 }
 
 bool OfficeToPdf(const QString& document, const QString& outDir, QByteArray* output, QString* error)

@@ -21,6 +21,9 @@ QByteArray ReadData(const QString& relativePath);
 // names the script installing the tools.
 bool RunTool(
     const QString& program, const QStringList& arguments, QByteArray* output, QString* error, int timeoutMs = 120000);
+// The text of a PDF with its layout kept (pdftotext -layout); a failed run
+// fails the test and gives an empty text.
+QString PdfLayoutText(const QString& pdf);
 // Converts a document (.docx, .xlsx) to PDF in outDir with LibreOffice,
 // under a profile of its own; the PDF takes the document's base name.
 bool OfficeToPdf(const QString& document, const QString& outDir, QByteArray* output, QString* error);

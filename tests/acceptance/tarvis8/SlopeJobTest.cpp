@@ -380,7 +380,7 @@ protected:
         // method.
         ASSERT_TRUE(QFile::exists(pdf)) << "nothing was printed";
         KeepForALook(pdf);
-        const QString printed = PdfText(pdf);
+        const QString printed = testsupport::PdfLayoutText(pdf);
         ASSERT_TRUE(printed.contains(QStringLiteral("繰り返し円弧計算結果一覧"))) << printed.toStdString();
         ASSERT_TRUE(printed.contains(QStringLiteral("A-2断面"))) << printed.toStdString();
         ASSERT_TRUE(printed.contains(QStringLiteral("Fellenius"))) << printed.toStdString();
@@ -546,7 +546,7 @@ protected:
         ASSERT_TRUE(QFile::exists(docx));
         KeepForALook(pdf);
         KeepForALook(docx);
-        const QString printed = PdfText(pdf);
+        const QString printed = testsupport::PdfLayoutText(pdf);
         ASSERT_NO_FATAL_FAILURE(ExpectReportText(printed, shown, "PDF"));
         ASSERT_NO_FATAL_FAILURE(ExpectFiguresInked(pdf));
         QByteArray output;
@@ -558,22 +558,13 @@ protected:
             = converted + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
         if (const QByteArray dir = qgetenv("VELKO_SHOT_DIR"); !dir.isEmpty())
             QFile::copy(fromWord, QString::fromLocal8Bit(dir) + QStringLiteral("/job-報告書-word.pdf"));
-        ASSERT_NO_FATAL_FAILURE(ExpectReportText(PdfText(fromWord), shown, "DOCX"));
+        ASSERT_NO_FATAL_FAILURE(ExpectReportText(testsupport::PdfLayoutText(fromWord), shown, "DOCX"));
         ASSERT_NO_FATAL_FAILURE(ExpectFiguresInked(fromWord));
     }
     static void KeepForALook(const QString& path)
     {
         if (const QByteArray dir = qgetenv("VELKO_SHOT_DIR"); !dir.isEmpty())
             QFile::copy(path, QString::fromLocal8Bit(dir) + QStringLiteral("/job-") + QFileInfo(path).fileName());
-    }
-    static QString PdfText(const QString& pdf)
-    {
-        QByteArray text;
-        QString error;
-        EXPECT_TRUE(testsupport::RunTool(
-            QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &text, &error))
-            << error.toStdString();
-        return QString::fromUtf8(text);
     }
     // The case, the method and the numbers of the result in a report (the
     // text without its spaces: a converter spaces a change of script).

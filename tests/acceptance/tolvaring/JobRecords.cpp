@@ -285,16 +285,6 @@ QString DxfLayerCounts(const QString& dxf)
     return QString::fromUtf8(out);
 }
 
-QString PdfText(const QString& pdf)
-{
-    QByteArray out;
-    QString error;
-    EXPECT_TRUE(testsupport::RunTool(
-        QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &out, &error))
-        << error.toStdString();
-    return QString::fromUtf8(out);
-}
-
 void ExpectReportText(const QString& text, const CString& standard, const CPrmAnapack& point,
     const std::vector<int>& motions, const std::string& what)
 {

@@ -154,7 +154,5 @@ int ExpectPagesDrawn(const QString& pdf, const std::string& what);
 QString DxfLayerCounts(const QString& dxf);
 // Messages on one line, "; " between them.
 std::string Joined(const CStringArray& messages);
-// The text of a PDF file.
-QString PdfText(const QString& pdf);
 
 } // namespace jobrecords

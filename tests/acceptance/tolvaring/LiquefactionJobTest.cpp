@@ -827,15 +827,15 @@ void LiquefactionJob::PrintAndWord()
         if (Core().m_Core.m_CoreCommon.m_PrmQuake.bQuake[slot] && point.pLiquid(slot))
             motions.push_back(slot);
     const QString printed = Path(QStringLiteral("report.pdf"));
-    ASSERT_NO_FATAL_FAILURE(
-        jobrecords::ExpectReportText(jobrecords::PdfText(printed), standard, point, motions, "the printed report"));
+    ASSERT_NO_FATAL_FAILURE(jobrecords::ExpectReportText(
+        testsupport::PdfLayoutText(printed), standard, point, motions, "the printed report"));
     const int pages = jobrecords::ExpectPagesDrawn(printed, "the printed report");
     QByteArray out;
     QString error;
     ASSERT_TRUE(testsupport::OfficeToPdf(docx, Path(QStringLiteral("word")), &out, &error)) << error.toStdString();
     const QString converted = Path(QStringLiteral("word/report.pdf"));
-    ASSERT_NO_FATAL_FAILURE(
-        jobrecords::ExpectReportText(jobrecords::PdfText(converted), standard, point, motions, "the Word report"));
+    ASSERT_NO_FATAL_FAILURE(jobrecords::ExpectReportText(
+        testsupport::PdfLayoutText(converted), standard, point, motions, "the Word report"));
     EXPECT_GE(jobrecords::ExpectPagesDrawn(converted, "the Word report"), pages / 2);
 }
 
