@@ -37,6 +37,7 @@
 #include "view/ARNwinView.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
@@ -1313,4 +1314,47 @@ TEST_F(ViewOutputTest, TheSliceSummaryPrintsEverySliceAndTheLibrarysSumsOfBothSt
     const QByteArray shots = qgetenv("VELKO_SHOT_DIR");
     if (!shots.isEmpty())
         QFile::copy(m_pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/slice-summary.pdf"));
+}
+
+TEST_F(ViewOutputTest, AnEnlargedPreviewKeepsItsButtonRowUnderThePage)
+{
+    struct Placed {
+        CRect frame, print, page, close;
+    };
+    Placed before, after;
+    auto place = [](CDialog& d) {
+        auto rect = [&d](int id) {
+            CRect r;
+            d.GetDlgItem(id)->GetWindowRect(&r);
+            d.ScreenToClient(&r);
+            return r;
+        };
+        return Placed {rect(CPreviewDlg::IDC_FRAME), rect(CPreviewDlg::IDC_PRINT), rect(CPreviewDlg::IDC_PAGE),
+            rect(IDCANCEL)};
+    };
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() != CPreviewDlg::IDD) {
+            d.EndDialog(IDCANCEL);
+            return;
+        }
+        before = place(d);
+        CRect window;
+        d.GetWindowRect(&window);
+        d.MoveWindow(window.left, window.top, window.Width() + 300, window.Height() + 200);
+        QCoreApplication::processEvents();
+        after = place(d);
+        d.EndDialog(IDCANCEL);
+    };
+    m_view.SendMessage(CARNwinView::WM_CASE_REPORT, WPARAM(m_case), 0);
+
+    // The page frame takes the growth; the row keeps its distance below it
+    // and "閉じる" its distance from the right edge.
+    EXPECT_EQ(after.frame.Width(), before.frame.Width() + 300);
+    EXPECT_EQ(after.frame.Height(), before.frame.Height() + 200);
+    EXPECT_EQ(after.print.top, before.print.top + 200);
+    EXPECT_EQ(after.print.left, before.print.left);
+    EXPECT_EQ(after.page.top, before.page.top + 200);
+    EXPECT_EQ(after.close.top, before.close.top + 200);
+    EXPECT_EQ(after.close.left, before.close.left + 300);
+    EXPECT_GE(after.print.top, after.frame.bottom);
 }
