@@ -93,8 +93,13 @@ CString FormatIntComma(int n)
 {
     if (n == BLANK_INT)
         return CString();
+    return FormatCountComma(double(n));
+}
+
+CString FormatCountComma(double n)
+{
     CString text;
-    text.Format(u"%d", n);
+    text.Format(u"%.0f", n);
     // Group the digits only; a sign stays in front.
     const int first = (text.GetLength() > 0 && text[0] == u'-') ? 1 : 0;
     for (int i = text.GetLength() - 3; i > first; i -= 3)

@@ -77,6 +77,9 @@ inline void SolveQuadratic(double a, double b, double c, double& x1, double& x2)
 }
 
 CString FormatIntComma(int n);
+// A whole count (rounded) with its digits grouped by commas; counts beyond
+// an int stay whole.
+CString FormatCountComma(double n);
 CString FormatDouble(double v, int decimals);
 CString FormatInt(int n, int blank);
 CString DoubleToStr10(double v);

@@ -4,10 +4,12 @@
 
 #include "framework/Archive.h"
 #include "framework/Array.h"
+#include "geometry/CommonFunc.h"
 #include "geometry/PolyFunc.h"
 #include "countermeasure/PrmMes.h"
 #include "liquefaction/PrmAnalyzeArray.h"
 #include "model/AppMessage.h"
+#include "stability/ArcSet.h"
 
 #include <cstdint>
 #include <memory>
@@ -412,8 +414,13 @@ bool CCase::IsAllValid(CStringArray& messages, int phase)
                 continue;
             if (!(s == 0 ? arc.IsValidUpper() : arc.IsValidLower()))
                 messages.Add(CString(u"「円弧範囲」で未入力なところがあります。") + CString(sideName[s]));
-            if (!arc.IsValidPitch(s))
+            const CArcSet* chosen = arc.GetCurrentKindRange(s);
+            if (chosen && chosen->HasZeroPitch())
                 messages.Add(CString(u"「円弧範囲」のピッチが 0.0 です。") + CString(sideName[s]));
+            else if (chosen && chosen->IsTooMany())
+                messages.Add(CString(u"円弧の数が多すぎます: ") + FormatCountComma(chosen->CircleCount())
+                    + CString(u" 個 (上限 ") + FormatCountComma(double(CArcSet::kMaxCircles)) + CString(u")")
+                    + CString(sideName[s]));
         }
     }
     if (m_prmCalc.bCrack) {

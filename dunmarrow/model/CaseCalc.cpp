@@ -71,6 +71,11 @@ bool CCase::StartCalc(int phase)
     for (tagCALCPATTERN* p : {m_prmCalc.GetPatternLiquid(0), r.prmCalc.GetPatternLiquid(0)})
         p->dFs[0] = p->dFs[1] = required;
 
+    // No window of the tool draws a seepage line of its own: without one the
+    // calculation takes the section's water line, which would otherwise be
+    // dropped and leave every slice without pore water.
+    if (r.prmCalc.GetSoakLine(0, 0)->GetSize() == 0)
+        r.prmCalc.GetSoakLine(0, 0)->CopySimplePoly(&section.water, true);
     r.tikei.water.CDPolyM::Copy(r.prmCalc.GetSoakLine(0, 0), true);
     r.tikei.blocks.Copy(&blocks);
 

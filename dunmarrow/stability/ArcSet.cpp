@@ -121,53 +121,41 @@ bool CArcSet::IsCentrePitchZero() const
     return (rangeX && IsStepZero(dCenterPitchX)) || (rangeY && IsStepZero(dCenterPitchY));
 }
 
-int64_t CArcSet::CentreCount() const
+double CArcSet::CentreCount() const
 {
-    const int64_t nx = NodeCount(dCenterX1, dCenterX2, dCenterPitchX);
-    const int64_t ny = NodeCount(dCenterY1, dCenterY2, dCenterPitchY);
-    if (nx > kMaxCircles || ny > kMaxCircles)
-        return INT64_MAX;
-    return nx * ny;
-}
-
-bool CArcSet::TooMany(int64_t centres, int64_t radii)
-{
-    if (centres > kMaxCircles || radii > kMaxCircles)
-        return true;
-    return centres * radii > kMaxCircles;
+    return double(NodeCount(dCenterX1, dCenterX2, dCenterPitchX))
+        * double(NodeCount(dCenterY1, dCenterY2, dCenterPitchY));
 }
 
 bool CArcSetRadius::IsValid() const { return IsCentreValid() && IsRangeValid(); }
 
-bool CArcSetRadius::IsPitchZero() const
-{
-    if (IsCentrePitchZero() || IsStepZero(dRangePitch))
-        return true;
-    return TooMany(CentreCount(), WalkCount(dRange1, dRange2, dRangePitch));
-}
+bool CArcSetRadius::HasZeroPitch() const { return IsCentrePitchZero() || IsStepZero(dRangePitch); }
+
+double CArcSetRadius::CircleCount() const { return CentreCount() * double(WalkCount(dRange1, dRange2, dRangePitch)); }
 
 bool CArcSetPass1::IsValid() const { return IsCentreValid() && ptPass[0].IsValid(); }
 
-bool CArcSetPass1::IsPitchZero() const { return IsCentrePitchZero() || TooMany(CentreCount(), 1); }
+bool CArcSetPass1::HasZeroPitch() const { return IsCentrePitchZero(); }
+
+double CArcSetPass1::CircleCount() const { return CentreCount(); }
 
 bool CArcSetPass2::IsValid() const { return ptPass[0].IsValid() && ptPass[1].IsValid() && IsRangeValid(); }
 
-bool CArcSetPass2::IsPitchZero() const
-{
-    return IsStepZero(dRangePitch) || TooMany(1, WalkCount(dRange1, dRange2, dRangePitch));
-}
+bool CArcSetPass2::HasZeroPitch() const { return IsStepZero(dRangePitch); }
+
+double CArcSetPass2::CircleCount() const { return double(WalkCount(dRange1, dRange2, dRangePitch)); }
 
 bool CArcSetLine::IsValid() const
 {
     return IsCentreValid() && ptPass[0].IsValid() && ptPass[1].IsValid() && IsValidValue(dRangePitch);
 }
 
-bool CArcSetLine::IsPitchZero() const
+bool CArcSetLine::HasZeroPitch() const { return IsCentrePitchZero() || IsStepZero(dRangePitch); }
+
+double CArcSetLine::CircleCount() const
 {
-    if (IsCentrePitchZero() || IsStepZero(dRangePitch))
-        return true;
     // The radii of a centre run between its distances to the two pass
     // points, which differ by at most the length of the pass range.
     const double span = ptPass[0].Dist(ptPass[1]);
-    return TooMany(CentreCount(), NodeCount(0.0, span, dRangePitch));
+    return CentreCount() * double(NodeCount(0.0, span, dRangePitch));
 }

@@ -54,7 +54,15 @@ public:
     bool IsModify() const { return bModify; }
 
     virtual bool IsValid() const { return true; }
-    virtual bool IsPitchZero() const { return false; }
+    // A pitch that is zero where the range needs one, or more circles than
+    // the search can hold.
+    bool IsPitchZero() const { return HasZeroPitch() || IsTooMany(); }
+    virtual bool HasZeroPitch() const { return false; }
+    // The most circles the settings make on one side, as a double so that
+    // absurd pitches still give a number to show (meaningful only without a
+    // zero pitch).
+    virtual double CircleCount() const { return 0; }
+    bool IsTooMany() const { return CircleCount() > double(kMaxCircles); }
     virtual int WhatKind() const { return -1; }
     virtual void Draw(CViewInfo* /*view*/, const CDrawSetM* /*set*/) const { }
     virtual void CreateCenterPoint(CDPolyM& /*centres*/, CRepGridInfo* /*grid*/) const { }
@@ -76,8 +84,7 @@ protected:
     // A pitch that is not positive where the centre range is more than one value.
     bool IsCentrePitchZero() const;
     static bool IsStepZero(double pitch) { return !(pitch >= 1e-13); }
-    int64_t CentreCount() const;
-    static bool TooMany(int64_t centres, int64_t radii);
+    double CentreCount() const;
     // The centre grid of the kinds with a centre range.
     void CreateGridCenters(CDPolyM& centres, CRepGridInfo* grid) const;
     // The centre range with its grid lines, or the restriction polygon with
@@ -97,7 +104,8 @@ public:
     CDPointM GetTextPoint() const override { return GridTextPoint(); }
     void CreateCenterPoint(CDPolyM& centres, CRepGridInfo* grid) const override { CreateGridCenters(centres, grid); }
     bool IsValid() const override;
-    bool IsPitchZero() const override;
+    bool HasZeroPitch() const override;
+    double CircleCount() const override;
     int WhatKind() const override { return 0; }
 };
 
@@ -116,7 +124,8 @@ public:
     CDPointM GetTextPoint() const override { return GridTextPoint(); }
     void CreateCenterPoint(CDPolyM& centres, CRepGridInfo* grid) const override { CreateGridCenters(centres, grid); }
     bool IsValid() const override;
-    bool IsPitchZero() const override;
+    bool HasZeroPitch() const override;
+    double CircleCount() const override;
     int WhatKind() const override { return 2; }
 };
 
@@ -130,7 +139,8 @@ public:
     void Draw(CViewInfo* view, const CDrawSetM* set) const override;
     CDPointM GetTextPoint() const override;
     bool IsValid() const override;
-    bool IsPitchZero() const override;
+    bool HasZeroPitch() const override;
+    double CircleCount() const override;
     int WhatKind() const override { return 3; }
 };
 
@@ -142,6 +152,7 @@ public:
     CDPointM GetTextPoint() const override { return GridTextPoint(); }
     void CreateCenterPoint(CDPolyM& centres, CRepGridInfo* grid) const override { CreateGridCenters(centres, grid); }
     bool IsValid() const override;
-    bool IsPitchZero() const override;
+    bool HasZeroPitch() const override;
+    double CircleCount() const override;
     int WhatKind() const override { return 4; }
 };

@@ -7,6 +7,7 @@
 #include "model/AppMessage.h"
 #include "model/Case.h"
 #include "SmallCase.h"
+#include "stability/ResultSelect.h"
 #include "stability/SliceList.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +207,14 @@ TEST(CaseCheck, StrataValuesArcRangesAndCrack)
             {"「円弧範囲」のピッチが 0.0 です。(左側)"}},
         {"pitch -1 on the left", [](CCase& c) { c.m_prmArc[0].packArea[0].setRadius.dRangePitch = -1; },
             {"「円弧範囲」のピッチが 0.0 です。(左側)"}},
+        {"too many circles on the left",
+            [](CCase& c) {
+                // 1001 x 1001 centres with the radii 6, 8 and 10.
+                CArcSet& set = c.m_prmArc[0].packArea[0].setRadius;
+                set.dCenterPitchX = 0.004;
+                set.dCenterPitchY = 0.004;
+            },
+            {"円弧の数が多すぎます: 3,006,003 個 (上限 1,000,000)(左側)"}},
         {"right side without settings",
             [](CCase& c) {
                 c.m_prmArc[0].packArea[1].bUseSide = 1;
@@ -232,6 +241,29 @@ TEST(CaseCheck, StrataValuesArcRangesAndCrack)
         row.edit(c);
         EXPECT_EQ(Check(c, 0), row.expected) << row.what;
     }
+}
+
+TEST(CaseCalc, WithoutASeepageLineTheSectionsWaterLineCarriesThePoreWater)
+{
+    // The same case with its water line also given as the seepage line, and
+    // with none, as a case made in the tool's windows has it.
+    CCase given;
+    smallcase::Build(given);
+    ASSERT_GT(given.m_prmCalc.soakLine[0].GetSize(), 0);
+    given.StartCalc(0);
+    CCase none;
+    smallcase::Build(none);
+    none.m_prmCalc.soakLine[0].Init();
+    none.StartCalc(0);
+    const CPrmResult& r = none.m_prmResult[0];
+    EXPECT_EQ(none.m_prmCalc.soakLine[0].GetSize(), 0) << "the case's own conditions stay as they are";
+    ASSERT_EQ(r.tikei.water.GetSize(), none.m_prmSection.danmenTikei.water.GetSize());
+    ASSERT_EQ(r.prmCalc.soakLine[0].GetSize(), none.m_prmSection.danmenTikei.water.GetSize());
+    CResultInfo a, b;
+    given.m_prmResult[0].GetMinFs(0, 0, a);
+    r.GetMinFs(0, 0, b);
+    ASSERT_TRUE(IsValidValue(a.minFs[0]));
+    EXPECT_EQ(b.minFs[0], a.minFs[0]);
 }
 
 TEST(CaseCalc, StartCalcBeforeThenAfterLiquefaction)

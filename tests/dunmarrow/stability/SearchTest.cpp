@@ -10,9 +10,12 @@
 #include <QCryptographicHash>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 
 using namespace testsupport;
 
@@ -281,6 +284,37 @@ TEST(StabilityRun, NoCircleAndCancel)
         }
         EXPECT_LT(r.meshResult[0].serialShow[0].GetSize(), cancel.stepCount);
     }
+}
+
+TEST(StabilityRun, ALargeRunCancelledAfterItsStartEndsWithinASecond)
+{
+    // 37 x 37 centres by 0.5 with 37 radii from 8 to 32: 50,653 circles.
+    CPrmResult r;
+    BuildLevee(r);
+    CArcSet& set = r.prmArc.GetAreaSet(0)->setRadius;
+    set.dCenterPitchX = set.dCenterPitchY = 0.5;
+    set.dRangePitch = 24.0 / 36;
+    ASSERT_NEAR(set.CircleCount(), 50653, 0.5);
+    CProgressInfo progress;
+    r.SetProgressInfo(&progress);
+    using Clock = std::chrono::steady_clock;
+    std::atomic<Clock::rep> pressed {0};
+    // The button pressed a moment after the circles began, as a user would.
+    std::thread user([&] {
+        const Clock::time_point start = Clock::now();
+        while (std::atomic_ref<int>(progress.stepCount).load() == 0 && Clock::now() - start < std::chrono::seconds(20))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        pressed.store(Clock::now().time_since_epoch().count());
+        std::atomic_ref<int>(progress.cancel).store(1);
+    });
+    r.StartCalc();
+    const Clock::time_point ended = Clock::now();
+    user.join();
+    const auto waited = ended - Clock::time_point(Clock::duration(pressed.load()));
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count(), 1000);
+    EXPECT_EQ(progress.text2, CString(u"計算を中止しました。結果出力準備中..."));
+    EXPECT_LT(progress.stepDone, progress.stepCount) << "the run was over before the cancel";
 }
 
 namespace {
