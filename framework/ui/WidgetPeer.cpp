@@ -496,8 +496,12 @@ void CWidgetPeer::Show(int command)
         break;
     default:
         m_widget->show();
-        if (m_widget->isWindow() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        // Shown as the platform shows a window: on top and active, so that
+        // a window shown again after stepping aside takes the keys.
+        if (m_widget->isWindow() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
             m_widget->raise();
+            m_widget->activateWindow();
+        }
         break;
     }
 }

@@ -302,12 +302,9 @@ void CCmdResultDlg::OnCalc()
         m_progress = std::make_unique<CSubProgressDlg>(nullptr);
     m_progress->InitProgressInfo();
     result->SetProgressInfo(&m_progress->m_progress);
-    if (CWnd* owner = GetParent() ? GetParent() : AfxGetMainWnd()) {
-        CRect ownerRect, progressRect;
-        owner->GetWindowRect(&ownerRect);
-        m_progress->GetWindowRect(&progressRect);
-        m_progress->MoveWindow(ownerRect.left, ownerRect.top, progressRect.Width(), progressRect.Height());
-    }
+    // Over the middle of the main window, where the section is drawn, with
+    // its title on the screen.
+    m_progress->CenterWindow(AfxGetMainWnd() ? AfxGetMainWnd() : GetParent());
     m_progress->SetRange(100);
     m_progress->SetPos(0);
     m_progress->SetText(CString(u"計算準備中"), CString(u"しばらくお待ちください..."));
@@ -337,7 +334,9 @@ void CCmdResultDlg::OnCalc()
     m_progress.reset();
     PumpMessages();
     CenterWindow();
-    SetFocus();
+    // The keys go back to the list of the new result.
+    if (CWnd* list = GetDlgItem(IDC_LIST))
+        list->SetFocus();
     Redraw();
 }
 

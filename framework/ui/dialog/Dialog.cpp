@@ -54,8 +54,17 @@ CDialog::Runner& TheRunner()
 // Qt's modal loop, ended by EndDialog through QDialog::done.
 void RunQtModal(CDialog& dialog)
 {
-    if (auto* d = qobject_cast<QDialog*>(dialog.Widget()))
+    QPointer<QDialog> d = qobject_cast<QDialog*>(dialog.Widget());
+    const std::weak_ptr<const int> life = dialog.LifeToken();
+    // Qt leaves its loop whenever the dialog is hidden, as a handler does
+    // that steps aside while a calculation draws on the section and then
+    // shows the dialog again: a dialog that has not ended and is shown
+    // again runs on.
+    while (d) {
         d->exec();
+        if (!d || life.expired() || dialog.GetModalResult() != -1 || !d->isVisible())
+            break;
+    }
 }
 
 // Focus notifications of a control to its dialog.

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -267,6 +268,30 @@ TEST_F(DialogTest, AScriptedModalRunGivesTheButtonsResult)
 
     CDialog::SetRunner([](CDialog&) {});
     EXPECT_EQ(dlg.DoModal(), IDCANCEL) << "a run that ends without a button cancels";
+    CDialog::SetRunner(previous);
+}
+
+TEST_F(DialogTest, AModalDialogThatStepsAsideAndIsShownAgainRunsOn)
+{
+    auto previous = CDialog::SetRunner({});
+    SampleDlg dlg;
+    bool visibleAgain = false;
+    QTimer::singleShot(0, [&] {
+        // As a calculation does: hidden while it draws on the section, then
+        // shown again.
+        dlg.ShowWindow(SW_HIDE);
+        QCoreApplication::processEvents();
+        dlg.ShowWindow(SW_SHOW);
+        QTimer::singleShot(0, [&] {
+            if (!dlg.Widget())
+                return;
+            visibleAgain = dlg.Widget()->isVisible();
+            testsupport::WindowDriver(dlg).Click(IDOK);
+        });
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(visibleAgain);
     CDialog::SetRunner(previous);
 }
 
