@@ -136,9 +136,9 @@ CString CPrmMeasure::GetDepthName() const
     case 2:
     case 3:
         return u"改良高さ";
-    case 4:
-        return u"？？？";
     default:
+        // A wall has no height of its own here: the depths' difference is
+        // what the field shows.
         return u"深度差";
     }
 }

@@ -52,13 +52,22 @@ void Recalc(CCase* target, UINT id, int arc)
 CPrmArc* ArcOf(CCase* target, int arc) { return target && arc >= 0 && arc < 2 ? &target->m_prmArc[arc] : nullptr; }
 
 // A countermeasure dialog works on the selected countermeasure, of its own
-// method when method is not 0; without one it says why and opens nothing.
+// method when method is not 0: a method's menu line takes the case's first
+// specification of that method when another one is selected, so that it
+// opens for the specification the user means. Without one it says why and
+// opens nothing.
 bool HasSelectedMeasure(CCase* target, int method)
 {
     const CPrmMeasure* measure = target ? target->m_measures.GetSelMeasure() : nullptr;
     if (!measure) {
         AfxMessageBox(CString(u"改良仕様が選択されていません。"), MB_OK);
         return false;
+    }
+    if (method != 0 && measure->type != method && target->m_measures.GetSelMeasure(method)) {
+        // As choosing it in the specifications dialog would: the case's
+        // method follows its selected specification.
+        measure = target->m_measures.GetSelMeasure();
+        target->m_nMeasureIndex = method;
     }
     if (method != 0 && measure->type != method) {
         AfxMessageBox(
@@ -439,8 +448,17 @@ long CManageStage::CmdAnaArange(CWnd* parent)
 long CManageStage::CmdAnaArangeClose(UINT result)
 {
     Release(SLOT_ANTEI_ALL_MES);
-    if (result == 1)
+    if (result == 1) {
+        // The designs keep the placement they were made for (their copy of
+        // the conditions, the improved soil of the check after improvement):
+        // a new placement designs them again, as reopening the project does.
+        if (CCase* active = GetActiveCase()) {
+            CCore& core = m_pManageCore->m_Core;
+            active->CalcMeasure(
+                &core.m_CoreLiquid.m_PrmAnalyzeArray, &core.m_CoreCommon, &m_pManageCore->m_Data, &core.m_EstyManager);
+        }
         Recalc(GetActiveCase(), WM_MENU_POINT_ARRANGE, 1);
+    }
     SystemEditConfig::SetMouseInput(0);
     SendMain(kRedraw);
     return result == 1 ? 1 : 0;

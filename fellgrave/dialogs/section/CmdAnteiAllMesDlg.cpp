@@ -74,6 +74,10 @@ CCmdAnteiAllMesDlg::CCmdAnteiAllMesDlg(CWnd* parent)
     });
     SetCommandHandler(IDC_SHOW_CIRCLES, [this] { OnShowCircles(); });
     SetCommandHandler(
+        IDC_METHOD_NAME, [this] { OnChooseMeasure(); }, CBN_SELCHANGE);
+    SetCommandHandler(
+        IDC_POINT_NAME, [this] { OnChoosePoint(); }, CBN_SELCHANGE);
+    SetCommandHandler(
         IDC_FS, [this] { OnFsLimit(); }, EN_KILLFOCUS);
 }
 
@@ -114,14 +118,16 @@ void CCmdAnteiAllMesDlg::LayoutDialog(CDialogTemplate& t)
     t.SetCaption(CString(u"対策工の配置"));
     t.SetSize(375, 292);
     label(-1, u"改良仕様", 7, 9, 42);
-    t.Add(IDC_METHOD_NAME, ControlKind::Edit, CString(), WS_TABSTOP, 50, 7, 140, 14);
+    t.Add(
+        IDC_METHOD_NAME, ControlKind::ComboBox, CString(), CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 50, 7, 140, 100);
     label(-1, u"解析地点名", 7, 25, 42);
-    t.Add(IDC_POINT_NAME, ControlKind::Edit, CString(), WS_TABSTOP, 50, 23, 140, 14);
+    t.Add(
+        IDC_POINT_NAME, ControlKind::ComboBox, CString(), CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 50, 23, 140, 100);
     label(-1, u"孔口標高", 7, 41, 42);
     edit(IDC_BORE_H, 50, 39, 40);
     label(-1, u"(m)", 92, 41, 14);
     label(-1, u"（地表面標高", 106, 41, 56);
-    label(IDC_SURFACE_H, u"m)", 162, 41, 48);
+    label(IDC_SURFACE_H, u"m）", 162, 41, 48);
 
     t.Add(IDC_DEPTH_GROUP, ControlKind::GroupBox, CString(u"改良深度"), 0, 7, 56, 183, 62);
     label(IDC_TOP_LABEL, u"上面深度", 14, 70, 44);
@@ -170,7 +176,7 @@ void CCmdAnteiAllMesDlg::LayoutDialog(CDialogTemplate& t)
     label(1278, u"(m)", 334, 71, 14);
     label(IDC_PILE_LABEL, u"杭中心", 221, 89, 26);
     label(-1, u"（杭径", 248, 89, 24);
-    label(IDC_DIAMETER, u"9999m)", 273, 89, 60);
+    label(IDC_DIAMETER, u"mm）", 273, 89, 60);
 
     t.Add(IDC_PICTURE_PLACE, ControlKind::Picture, CString(), 0, 207, 110, 162, 82);
     t.Add(IDC_PICTURE_FACE, ControlKind::Picture, CString(), 0, 207, 194, 102, 78);
@@ -210,12 +216,10 @@ void CCmdAnteiAllMesDlg::DoDataExchange(CDataExchange* dx)
 BOOL CCmdAnteiAllMesDlg::OnInitDialog()
 {
     CCommandDlg::OnInitDialog();
-    m_pAtOpen = std::make_unique<CPrmMeasure>();
-    if (CPrmMeasure* selected = Selected())
-        *m_pAtOpen = *selected;
+    m_pAtOpen = std::make_unique<CPrmMeasureArray>();
+    if (m_pMeasures)
+        m_pAtOpen->Copy(m_pMeasures);
 
-    m_methodName.SetReadOnlyMode(true);
-    m_pointName.SetReadOnlyMode(true);
     for (CExpEdit* e : {&m_boreH, &m_top, &m_bottom}) {
         e->SetDoubleMode(7, 3, -99.999, 99.999, BLANK_DOUBLE);
         e->SetReadOnlyMode(true);
@@ -234,6 +238,7 @@ BOOL CCmdAnteiAllMesDlg::OnInitDialog()
     m_cost.SetReadOnlyMode(true);
     CheckDlgButton(IDC_MOUSE, BST_UNCHECKED);
 
+    FillChoices();
     LoadControls();
     UpdateEnabling();
     Redraw();
@@ -270,21 +275,43 @@ CMeasurePlacement CCmdAnteiAllMesDlg::ReadControls() const
     return p;
 }
 
+void CCmdAnteiAllMesDlg::FillChoices()
+{
+    m_methodName.ResetContent();
+    for (int i = 0; m_pMeasures && i < m_pMeasures->GetSize(); ++i)
+        m_methodName.AddString(m_pMeasures->GetAt(i)->name);
+    m_methodName.SetCurSel(Selected() ? m_nSelected : -1);
+    m_pointName.ResetContent();
+    for (int i = 0; m_pPoints && i < m_pPoints->GetSize(); ++i)
+        m_pointName.AddString(m_pPoints->GetAt(i)->Name());
+}
+
 void CCmdAnteiAllMesDlg::LoadControls()
 {
     CPrmMeasure* measure = Selected();
     CPrmMes* mes = measure ? measure->GetMes() : nullptr;
+    // What a point gives reads blank until the countermeasure has one.
+    m_boreH.SetDouble(BLANK_DOUBLE);
+    SetDlgItemText(IDC_SURFACE_H, CString(u" m）"));
+    m_top.SetDouble(BLANK_DOUBLE);
+    m_bottom.SetDouble(BLANK_DOUBLE);
+    m_height.SetDouble(BLANK_DOUBLE);
+    m_interval.SetDouble(BLANK_DOUBLE);
+    SetDlgItemText(IDC_DIAMETER, CString(u" mm）"));
     if (!mes) {
+        m_pointName.SetCurSel(-1);
         DrawPictures();
         return;
     }
-    m_methodName.SetText(measure->name);
+    m_methodName.SetCurSel(m_nSelected);
     SetDlgItemText(IDC_HEIGHT_LABEL, measure->GetDepthName());
     CPrmAnapack* point = PointOf(measure);
-    if (mes->anaID == -1) {
-        m_pointName.SetText(CString());
-    } else if (point) {
-        m_pointName.SetText(point->Name());
+    int pointRow = -1;
+    for (int i = 0; point && i < m_pPoints->GetSize(); ++i)
+        if (m_pPoints->GetAt(i) == point)
+            pointRow = i;
+    m_pointName.SetCurSel(pointRow);
+    if (point) {
         m_boreH.SetDouble(point->H());
         SetDlgItemText(IDC_SURFACE_H, FormatDouble(point->H() + point->Offset(), 3) + CString(u" m）"));
         m_top.SetDouble(mes->GetDepthUp(point));
@@ -323,6 +350,8 @@ void CCmdAnteiAllMesDlg::UpdateEnabling()
     const bool selected = Selected() != nullptr;
     for (int id : kPlacementControls)
         Enable(id, selected);
+    Enable(IDC_METHOD_NAME, m_pMeasures && m_pMeasures->GetSize() > 0);
+    Enable(IDC_POINT_NAME, selected && m_pPoints && m_pPoints->GetSize() > 0);
     if (!selected)
         return;
     const CMeasurePlacement p = ReadControls();
@@ -434,11 +463,40 @@ void CCmdAnteiAllMesDlg::SetCmdPos(double x, double y, int snap, int check)
     Redraw();
 }
 
+void CCmdAnteiAllMesDlg::OnChooseMeasure()
+{
+    const int row = m_methodName.GetCurSel();
+    if (!m_pMeasures || row < 0 || row >= m_pMeasures->GetSize() || row == m_nSelected)
+        return;
+    StoreControls();
+    m_nSelected = row;
+    // The method value picks the pile data of the chosen specification.
+    m_nMethod = Selected()->type;
+    LoadControls();
+    UpdateEnabling();
+    Redraw();
+}
+
+void CCmdAnteiAllMesDlg::OnChoosePoint()
+{
+    const int row = m_pointName.GetCurSel();
+    CPrmMeasure* measure = Selected();
+    CPrmMes* mes = measure ? measure->GetMes() : nullptr;
+    if (!mes || !m_pPoints || row < 0 || row >= m_pPoints->GetSize())
+        return;
+    StoreControls();
+    mes->anaID = m_pPoints->GetAt(row)->AnaID();
+    if (IsDlgButtonChecked(IDC_Y_TERRAIN) == BST_CHECKED)
+        TakeTopY();
+    LoadControls();
+    Redraw();
+}
+
 void CCmdAnteiAllMesDlg::OnOK()
 {
     StoreControls();
     CPrmMeasure* measure = Selected();
-    if (!measure || *measure == *m_pAtOpen) {
+    if (!measure || m_pMeasures->IsSame(m_pAtOpen.get())) {
         OnCancel();
         return;
     }
@@ -449,8 +507,13 @@ void CCmdAnteiAllMesDlg::OnOK()
 
 void CCmdAnteiAllMesDlg::OnCancel()
 {
-    if (CPrmMeasure* measure = Selected())
-        *measure = *m_pAtOpen;
+    // Back in place, entry by entry: the dialog adds or removes none, and
+    // whoever holds an entry keeps it.
+    if (m_pMeasures && m_pAtOpen && m_pMeasures->GetSize() == m_pAtOpen->GetSize()) {
+        for (int i = 0; i < m_pMeasures->GetSize(); ++i)
+            *m_pMeasures->GetAt(i) = *m_pAtOpen->GetAt(i);
+        m_pMeasures->sel = m_pAtOpen->sel;
+    }
     if (m_pCase)
         m_pCase->ClearTempList();
     EndAndClose(IDCANCEL, 2);

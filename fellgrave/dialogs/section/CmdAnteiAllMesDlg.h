@@ -3,13 +3,16 @@
 // selected countermeasure on the section for the stability check: the
 // reference point, the direction, the placement X (typed or clicked), how
 // the top Y is found, the improvement width and the pile faces, with the
-// point, depths and elevations for information and, on request, the circles
-// of the case without countermeasure up to a safety-factor limit. The
-// countermeasure is edited in place; Cancel puts back the copy taken at
-// opening, and OK without a change closes as Cancel (0x81E1 to its owner,
-// 1 or 2). Escape does not close it.
+// depths and elevations for information and, on request, the circles of
+// the case without countermeasure up to a safety-factor limit. The
+// specification placed and its analysis point are chosen from the case's
+// specifications and the project's points, so that a new project can place
+// one here. The countermeasures are edited in place; Cancel puts back the
+// list taken at opening, and OK without a change closes as Cancel (0x81E1
+// to its owner, 1 or 2). Escape does not close it.
 #include "dialogs/CommandDlg.h"
 #include "dialogs/section/MeasurePlacement.h"
+#include "framework/ui/controls/ComboBox.h"
 #include "stage/ExpEdit.h"
 
 #include <memory>
@@ -112,6 +115,9 @@ private:
     void OnWidthGiven();
     void OnShowCircles();
     void OnFsLimit();
+    void OnChooseMeasure();
+    void OnChoosePoint();
+    void FillChoices();
     void Enable(int id, bool on);
 
     CCase* m_pCase = nullptr;
@@ -119,10 +125,10 @@ private:
     CPrmMeasureArray* m_pMeasures = nullptr;
     int m_nSelected = -1;
     CPrmAnalyzeArray* m_pPoints = nullptr;
-    std::unique_ptr<CPrmMeasure> m_pAtOpen;
+    std::unique_ptr<CPrmMeasureArray> m_pAtOpen;
     double m_fsLimit = -9e32;
-    CExpEdit m_methodName;
-    CExpEdit m_pointName;
+    CComboBox m_methodName;
+    CComboBox m_pointName;
     CExpEdit m_boreH;
     CExpEdit m_top;
     CExpEdit m_bottom;

@@ -12,6 +12,7 @@
 #include "model/settings/SystemEditConfig.h"
 #include "stage/ManageStage.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -56,6 +57,8 @@ protected:
         QWidget* w = testsupport::WindowDriver(d).Control(id);
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             return edit->text();
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            return combo->currentText();
         return qobject_cast<QLabel*>(w)->text();
     }
     static void SetText(CDialog& d, int id, const QString& text)
@@ -222,4 +225,52 @@ TEST_F(PlacementDlgTest, TheCirclesWithoutCountermeasureShowUpToTheLimit)
     EXPECT_EQ(Case().m_tempList.GetSize(), 0);
     w.Click(IDCANCEL);
     stage.CmdAnaArangeClose(2);
+}
+
+TEST_F(PlacementDlgTest, ANewProjectsSpecificationsAndPointsAreOfferedAndBlankValuesReadBlank)
+{
+    // As a new project has them: a point, and sand piles and a wall made in
+    // the specifications dialog, none of them at a point yet.
+    CPrmMeasure& piles = AddPiles();
+    piles.GetMes()->anaID = -1;
+    CPrmMeasure* wall = Case().m_measures.AddNew();
+    wall->name = CString(u"矢板-1");
+    wall->type = 4;
+    Case().m_measures.sel = 1;
+    Case().m_nMeasureIndex = 4;
+    Place* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    testsupport::WindowDriver w(*dlg);
+    auto* specs = qobject_cast<QComboBox*>(w.Control(Place::IDC_METHOD_NAME));
+    auto* points = qobject_cast<QComboBox*>(w.Control(Place::IDC_POINT_NAME));
+    ASSERT_NE(specs, nullptr);
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(specs->count(), 2);
+    EXPECT_EQ(Text(*dlg, Place::IDC_METHOD_NAME), QStringLiteral("矢板-1"));
+    EXPECT_EQ(points->count(), 1);
+    EXPECT_EQ(Text(*dlg, Place::IDC_POINT_NAME), QString()) << "no point yet";
+    EXPECT_TRUE(Enabled(*dlg, Place::IDC_POINT_NAME));
+    EXPECT_EQ(Text(*dlg, Place::IDC_HEIGHT_LABEL), QStringLiteral("深度差"));
+    EXPECT_EQ(Text(*dlg, Place::IDC_DIAMETER), QStringLiteral(" mm）"));
+    EXPECT_EQ(Text(*dlg, Place::IDC_TOP), QString());
+    EXPECT_EQ(Text(*dlg, Place::IDC_INTERVAL), QString());
+
+    // The sand piles chosen, then their point: the point's values show.
+    w.Choose(Place::IDC_METHOD_NAME, 0);
+    EXPECT_EQ(Case().m_measures.sel, 0);
+    EXPECT_EQ(Text(*dlg, Place::IDC_HEIGHT_LABEL), QStringLiteral("砂杭長"));
+    EXPECT_EQ(Text(*dlg, Place::IDC_DIAMETER), QStringLiteral(" mm）")) << "still no point";
+    w.Choose(Place::IDC_POINT_NAME, 0);
+    EXPECT_EQ(piles.GetMes()->anaID, core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetAt(0)->AnaID());
+    EXPECT_EQ(Text(*dlg, Place::IDC_POINT_NAME), QStringLiteral("No.1"));
+    EXPECT_EQ(Text(*dlg, Place::IDC_TOP), "1.500");
+    EXPECT_EQ(Text(*dlg, Place::IDC_DIAMETER), QStringLiteral("700 mm）"));
+    EXPECT_EQ(Text(*dlg, Place::IDC_INTERVAL), "1.500");
+
+    // Cancel puts the whole list back, the selection with it.
+    w.Click(IDCANCEL);
+    EXPECT_EQ(Sent(Place::WM_CLOSE_DLG), 2u);
+    stage.CmdAnaArangeClose(2);
+    EXPECT_EQ(Case().m_measures.sel, 1);
+    EXPECT_EQ(Case().m_measures.GetAt(0)->GetMes()->anaID, -1);
 }

@@ -126,3 +126,38 @@ TEST_F(ShellTest, TheSheetPileCommandsOnAnotherMethodOpenNothingAndUnlock)
     EXPECT_EQ(stage.GetSlot(CManageStage::SLOT_MEASURE_ARW_SELECT), nullptr);
     EXPECT_EQ(stage.GetSlot(CManageStage::SLOT_MEASURE_ARW_RESULT), nullptr);
 }
+
+TEST_F(ShellTest, AMethodsCommandOpensForTheCasesSpecificationOfThatMethod)
+{
+    // Sand piles first, then a wall, the wall selected: as a job leaves it.
+    Start();
+    CManageStage& stage = m_app->m_manageStage;
+    CPrmMeasureArray& list = Active()->m_measures;
+    list.AddNew()->type = 1;
+    list.AddNew()->type = 4;
+    list.sel = 1;
+    Active()->m_nMeasureIndex = 4;
+    const struct
+    {
+        UINT open;
+        CManageStage::Slot slot;
+        int selected, method;
+    } steps[]
+        = {{0x81F9u, CManageStage::SLOT_MEASURE_SCP_SPEC, 0, 1}, {0x820Fu, CManageStage::SLOT_MEASURE_ARW_SOIL, 1, 4}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.open);
+        m_boxes.Clear();
+        Send(step.open);
+        CDialog* dlg = stage.GetSlot(step.slot);
+        ASSERT_NE(dlg, nullptr) << m_boxes.LastText().ToUtf8();
+        EXPECT_EQ(list.sel, step.selected);
+        EXPECT_EQ(Active()->m_nMeasureIndex, step.method);
+        WindowDriver(*dlg).Click(IDCANCEL);
+        DispatchPostedMessages();
+        EXPECT_EQ(stage.GetSlot(step.slot), nullptr);
+    }
+    // A method the case has no specification of is still refused.
+    Send(0x81FF);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"選択中の改良仕様はグラベルドレーン工法ではありません。"));
+    EXPECT_EQ(list.sel, 1);
+}
