@@ -35,7 +35,7 @@ const std::vector<Entry> kMenu = {
     {1, S, 0, 0, nullptr, R::None},
     {1, C, kViewPrint, 0, u"印刷(&P)...\tCtrl+P", R::None},
     {1, C, ID_FILE_PRINT_PREVIEW, 0, u"印刷プレビュー(&V)", R::None},
-    {1, M, 0x8023, 0, u"Word出力(&W)...", R::None},
+    {1, M, 0x8023, 1, u"Word出力(&W)...", R::None},
     {1, M, 0x8021, 0, u"マップの用紙設定...", R::None},
     {1, S, 0, 0, nullptr, R::None},
     {1, Kind::RecentFiles, ID_FILE_MRU_FILE1, 0, u"最新のファイル", R::None},

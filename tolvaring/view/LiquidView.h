@@ -53,11 +53,16 @@ public:
     void OnPrint(CDC* dc, CPrintInfo* info) override;
     void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
     // Message 0x8023: the chosen reports as a Word document; answers 0.
-    LRESULT OnWordOut(WPARAM, LPARAM);
+    // From the menu line (wParam kWordFromMenu) the section view first
+    // offers the case's items, as the print does.
+    LRESULT OnWordOut(WPARAM fromMenu, LPARAM);
+    static constexpr WPARAM kWordFromMenu = 1;
 
     // The menu's print and preview: on the plan map the map print items
     // come first; on the boring logs the print runs over the analysis
-    // points; otherwise they take the reports the print settings choose.
+    // points; otherwise they take the reports the print settings choose,
+    // and on the section, when none is chosen, the stability report's
+    // items of the active case are offered first.
     void OnPrintCommand();
     void OnPreviewCommand();
     // Message 0x8020: the print items closed; after OK the print or the
@@ -75,6 +80,12 @@ public:
 
 private:
     CCase* ActiveCase() const;
+    // Whether the reports chosen so far lay any page.
+    bool HasChosenPages();
+    // On the section with no report chosen, the case's stability report
+    // items, as its result dialog offers them; false when they are
+    // cancelled. True at once anywhere else or with a report chosen.
+    bool ChooseCaseItems();
     // Whether the view shows the active case's cross-section (else its
     // mouse goes to the plan-map operations of the open dialog or core).
     bool ShowsSection() const;

@@ -4,6 +4,7 @@
 #include "view/LiquidView.h"
 
 #include "app/LiquidApp.h"
+#include "dialogs/countermeasure/PrintMeasureInfoDlg.h"
 #include "dialogs/countermeasure/PrintPreviewDlg.h"
 #include "frame/MainFrame.h"
 #include "framework/DC.h"
@@ -67,6 +68,23 @@ void CLiquidView::OnBeginPrinting(CDC*, CPrintInfo* info)
     layoutprint::SetPages(*m_pInsAll, info);
 }
 
+bool CLiquidView::HasChosenPages()
+{
+    CInsAll3 trial;
+    return LayReport(trial) && trial.GetPageCount() > 0;
+}
+
+bool CLiquidView::ChooseCaseItems()
+{
+    if (!ShowsSection() || HasChosenPages())
+        return true;
+    CPrintMeasureInfoDlg items(this);
+    items.SetManageCore(&m_app.m_manageCore);
+    items.m_nAnteiNo = 0;
+    auto life = LifeToken();
+    return items.DoModal() == IDOK && !life.expired();
+}
+
 void CLiquidView::OnPrintCommand()
 {
     const int mode = m_app.m_manageCore.m_Core.m_ShowInfo.nMode;
@@ -74,7 +92,7 @@ void CLiquidView::OnPrintCommand()
         OpenPrintItems(false);
     else if (mode == kBoringDisplay)
         m_app.m_manageStage.CmdPrintAll(this);
-    else
+    else if (ChooseCaseItems())
         PrintChosen();
 }
 
@@ -82,7 +100,7 @@ void CLiquidView::OnPreviewCommand()
 {
     if (m_app.m_manageCore.m_Core.m_ShowInfo.nMode == kMapDisplay)
         OpenPrintItems(true);
-    else
+    else if (ChooseCaseItems())
         PreviewChosen();
 }
 
@@ -163,8 +181,10 @@ void CLiquidView::OnEndPrinting(CDC*, CPrintInfo* info)
     m_pInsAll.reset();
 }
 
-LRESULT CLiquidView::OnWordOut(WPARAM, LPARAM)
+LRESULT CLiquidView::OnWordOut(WPARAM fromMenu, LPARAM)
 {
+    if (fromMenu == kWordFromMenu && !ChooseCaseItems())
+        return 0;
     CFileDialog dialog(FALSE, CString(u"docx"), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
         CString(u"Wordファイル形式|*.docx|すべて|*.*||"), this);
     const CString folder = SystemConfig::GetLastWord();

@@ -297,7 +297,8 @@ TEST_F(MenuTest, EachLineReachesTheCommandItNames)
         {0x8038, MODELESS, 5055, Slot::SLOT_LEGEND_PL},
         {0x801F, MODELESS, 5081, Slot::SLOT_PRINT_MAP_INFO},
         {0x8021, MODELESS, 5081, Slot::SLOT_PRINT_MAP_INFO},
-        {0x8023, FILE_DIALOG},
+        // On the section with nothing chosen the case's items come first.
+        {0x8023, MODAL, 231},
         {0x801A, MODAL, 230},
         {0x81A5, MODAL, 132},
         {0x81AF, MODELESS, 6002, Slot::SLOT_EDIT_SHAPE},
@@ -331,7 +332,7 @@ TEST_F(MenuTest, EachLineReachesTheCommandItNames)
         m_modal.clear();
         m_boxes.Clear();
         m_requests.clear();
-        const UINT command = MenuCommandOf(row.message);
+        const UINT command = MenuCommandOf(row.message, row.message == 0x8023 ? 1 : 0);
         ASSERT_NE(command, 0u);
         Send(WM_COMMAND, command);
         switch (row.how) {
@@ -507,9 +508,12 @@ TEST_F(MenuTest, TheKeysWorkWithTheFocusInTheView)
     EXPECT_FALSE(m_app->GetDocument()->IsModified());
     EXPECT_TRUE(m_requests.empty());
 
-    // Printing with nothing chosen says so before any printer is asked for.
+    // Printing with nothing chosen offers the case's items before any
+    // printer is asked for; cancelled, nothing prints.
+    m_modal.clear();
     ASSERT_NO_FATAL_FAILURE(Press(view, Qt::Key_P));
-    EXPECT_EQ(m_boxes.LastText(), CString(u"印刷する項目がありません。"));
+    EXPECT_EQ(m_modal, std::vector<UINT> {231});
+    EXPECT_EQ(m_boxes.Count(), 0);
 
     ASSERT_NO_FATAL_FAILURE(Press(view, Qt::Key_O));
     ASSERT_EQ(m_requests.size(), 1u);

@@ -9,6 +9,7 @@
 #include "dialogs/countermeasure/PrintAllDlg.h"
 #include "dialogs/countermeasure/PrintInfoDlg.h"
 #include "dialogs/countermeasure/PrintMapInfoDlg.h"
+#include "dialogs/countermeasure/PrintMeasureInfoDlg.h"
 #include "dialogs/countermeasure/PrintInfoEntireDlg.h"
 #include "dialogs/countermeasure/PrintSelectDlg.h"
 #include "dialogs/liquefaction/CmdLiquidPlaceDlg.h"
@@ -468,9 +469,56 @@ TEST_F(PrintTest, TheMenusPreviewPrintAndWriteTheChosenReports)
     QDir().mkpath(m_dir.filePath(QStringLiteral("word")));
     m_chosen = CString(m_dir.filePath(QStringLiteral("word/report.docx")));
     m_app->m_manageCore.m_Core.m_strPrnFolder = CString();
-    Send(WM_COMMAND, MenuCommandOf(0x8023));
+    Send(WM_COMMAND, MenuCommandOf(0x8023, 1));
     EXPECT_TRUE(QFile::exists(m_chosen.ToQString())) << m_boxes.LastText().ToUtf8();
     EXPECT_EQ(m_boxes.LastText(), CString(u"Word出力しました"));
+}
+
+TEST_F(PrintTest, OnTheSectionWithNothingChosenTheCasesItemsComeFirst)
+{
+    StartWithReport();
+    Print().bAntei[0] = 0;
+    // Cancelled, they print nothing and say nothing.
+    std::vector<UINT> modal;
+    CDialog::Runner previous = CDialog::SetRunner([&modal](CDialog& d) {
+        modal.push_back(d.GetTemplateId());
+        d.EndDialog(IDCANCEL);
+    });
+    Send(WM_COMMAND, framemenu::kViewPrint);
+    EXPECT_EQ(modal, std::vector<UINT> {UINT(CPrintMeasureInfoDlg::IDD)});
+    EXPECT_EQ(m_printDialogs, 0);
+    EXPECT_EQ(m_boxes.Count(), 0) << m_boxes.LastText().ToUtf8();
+    EXPECT_EQ(Print().bAntei[0], 0);
+
+    // Ticked, the preview shows the case's report and prints it.
+    modal.clear();
+    int pages = 0;
+    CDialog::SetRunner([&modal, &pages](CDialog& d) {
+        modal.push_back(d.GetTemplateId());
+        if (auto* items = dynamic_cast<CPrintMeasureInfoDlg*>(&d)) {
+            testsupport::WindowDriver(*items->GetPage(0)).Click(CPrintMeasureInfoChildDlg::IDC_ALL_ON);
+            testsupport::WindowDriver(d).Click(IDOK);
+        } else if (auto* preview = dynamic_cast<CPrintPreviewDlg*>(&d)) {
+            pages = preview->Paging().PageCount();
+            testsupport::WindowDriver(d).Click(CPrintPreviewDlg::IDC_PRINT);
+        }
+    });
+    Send(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(modal, (std::vector<UINT> {UINT(CPrintMeasureInfoDlg::IDD), UINT(CPrintPreviewDlg::IDD)}));
+    EXPECT_GT(pages, 0);
+    EXPECT_EQ(m_printDialogs, 1);
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("report.pdf"))));
+
+    // "Word出力" from the menu asks the same first, then writes them.
+    Print().bAntei[0] = 0;
+    modal.clear();
+    m_chosen = CString(m_dir.filePath(QStringLiteral("case.docx")));
+    m_app->m_manageCore.m_Core.m_strPrnFolder = CString();
+    Send(WM_COMMAND, MenuCommandOf(0x8023, 1));
+    EXPECT_EQ(modal, std::vector<UINT> {UINT(CPrintMeasureInfoDlg::IDD)});
+    EXPECT_TRUE(QFile::exists(m_chosen.ToQString())) << m_boxes.LastText().ToUtf8();
+    EXPECT_EQ(m_boxes.LastText(), CString(u"Word出力しました"));
+    CDialog::SetRunner(previous);
 }
 
 TEST_F(PrintTest, OnThePlanMapThePrintItemsComeFirstAndOnTheBoringsThePointsPrintInTurn)

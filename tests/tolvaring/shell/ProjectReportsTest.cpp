@@ -158,7 +158,7 @@ protected:
     {
         m_docx = m_dir.filePath(QString::fromUtf8(name) + QStringLiteral(".docx"));
         m_boxes.Clear();
-        Send(WM_COMMAND, MenuCommandOf(0x8023));
+        Send(WM_COMMAND, MenuCommandOf(0x8023, 1));
         EXPECT_EQ(m_boxes.LastText(), CString(u"Word出力しました")) << name;
         QByteArray output;
         QString error;
