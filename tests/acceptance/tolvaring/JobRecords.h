@@ -87,18 +87,30 @@ inline constexpr ArcRange kArcRange = {{18, 28, 2}, {8, 16, 2}, {8, 14, 2}};
 
 // The sand piles' square spacing (m).
 inline constexpr double kScpSpacing = 1.6;
+// The sand piles placed on the section for the stability check: the x of
+// the first pile's centre (m) and the number of spans to the right.
+struct ScpPlace
+{
+    double x;
+    int spans;
+};
+inline constexpr ScpPlace kScpPlace = {2.0, 5};
 
 // The sheet-pile wall at the land-side toe: the passive ground's and the
 // driving position's x (m), the catalogue row of its section, the
 // reduction rate η for corrosion (%), the joint efficiencies of I and Z
-// the elastic modulus (kN/mm2) and the allowable stress (N/mm2).
+// the elastic modulus (kN/mm2) and the allowable stress (N/mm2). The
+// levee's load after liquefaction bends the wall by some 760 kNm/m: the
+// heaviest U section, SP-ⅥL, with crimped joints (I 0.8, Z 1.0) carries it
+// within SY295's allowable stress raised by half for the earthquake
+// (180 x 1.5); the embedment is the one the design finds.
 struct Wall
 {
     double passiveX, driveX;
     long steelRow;
     double eta, jointI, jointZ, e, sigmaA;
 };
-inline constexpr Wall kWall = {12.0, 15.0, 2, 80.0, 0.45, 0.6, 200.0, 180.0};
+inline constexpr Wall kWall = {12.0, 15.0, 5, 80.0, 0.8, 1.0, 200.0, 270.0};
 // The levee behind the wall as the handed-over section has it: crest
 // width, the slope's horizontal distance, height, gradient 1:n and unit
 // weight (m, kN/m3), the FL of the sand before the wall, the design

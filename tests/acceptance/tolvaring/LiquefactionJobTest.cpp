@@ -26,6 +26,7 @@
 #include "dialogs/liquefaction/LiquidKhTable.h"
 #include "dialogs/liquefaction/LiquidPlaceTable.h"
 #include "dialogs/liquefaction/LiquidTestTable.h"
+#include "dialogs/countermeasure/PrintMeasureInfoDlg.h"
 #include "dialogs/countermeasure/PrintPreviewDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwHaichiDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwResultDlg.h"
@@ -46,6 +47,7 @@
 #include "stage/InputBoxDlg.h"
 #include "dialogs/project/CmdCommonDlg.h"
 #include "dialogs/section/CmdAntei0CrackDlg.h"
+#include "dialogs/section/CmdAnteiAllMesDlg.h"
 #include "dialogs/section/CmdArcDlg.h"
 #include "dialogs/section/CmdArcTypeDlg.h"
 #include "dialogs/section/CmdFlAreaDlg.h"
@@ -144,6 +146,8 @@ protected:
     void NewMeasure(int method, int type);
     void SandPiles();
     void SheetPiles();
+    void Placement();
+    void PrintCase();
     void SaveCad();
     void PrintAndWord();
     void SaveCloseReopen();
@@ -760,7 +764,85 @@ void LiquefactionJob::SheetPiles()
         ASSERT_TRUE(IsValidValue(s.value)) << "the core has no value for " << s.what;
         ASSERT_NO_FATAL_FAILURE(jobrecords::ExpectShownValue(SprGetText(&s.grid, s.col, s.row), s.value, s.what));
     }
+    // The wall a designer would build passes its stress check.
+    EXPECT_EQ(SprGetText(&result->CheckGrid(), 4, 1), CString(u"OK")) << "σ " << v.sgm << " against σa " << v.sgmA;
     ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_ARW_RESULT));
+}
+
+void LiquefactionJob::Placement()
+{
+    // The wall is selected now; the sand piles' menu opens for the sand
+    // piles all the same.
+    ASSERT_EQ(Active()->m_measures.GetSelMeasure()->type, 4);
+    Choose({u"対策工(&M)", u"サンドコンパクションパイル工法", u"計算結果..."});
+    ASSERT_NE(Stage().GetSlot(CManageStage::SLOT_MEASURE_SCP_RESULT), nullptr)
+        << "the sand-pile result does not open while the wall is selected";
+    ASSERT_EQ(Active()->m_measures.GetSelMeasure()->type, 1);
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_SCP_RESULT));
+
+    // The sand piles placed for the stability check: the specification and
+    // its point chosen among those offered, the first pile and the spans
+    // typed.
+    Choose({u"対策工(&M)", u"対策工の配置(&P)..."});
+    using A = CCmdAnteiAllMesDlg;
+    CDialog* place = Stage().GetSlot(CManageStage::SLOT_ANTEI_ALL_MES);
+    ASSERT_NE(place, nullptr) << "the placement does not open";
+    {
+        WindowDriver w(*place);
+        w.Choose(A::IDC_METHOD_NAME, 0);
+        CString point, diameter;
+        place->GetDlgItemText(A::IDC_POINT_NAME, point);
+        place->GetDlgItemText(A::IDC_DIAMETER, diameter);
+        EXPECT_EQ(point, Points().GetAt(0)->Name()) << "the sand piles' point from the depth dialog";
+        EXPECT_EQ(diameter, CString(u"700 mm）"));
+        w.Type(A::IDC_X, jobrecords::Text(jobrecords::kScpPlace.x).ToQString());
+        w.Focus(A::IDC_SPANS);
+        place->SetDlgItemText(A::IDC_SPANS, CString(QString::number(jobrecords::kScpPlace.spans)));
+        w.Focus(A::IDC_X);
+    }
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_ANTEI_ALL_MES));
+    const CPrmMeasure& piles = *Active()->m_measures.GetSelMeasure();
+    ASSERT_EQ(piles.type, 1);
+    EXPECT_DOUBLE_EQ(piles.scp.haichiX, jobrecords::kScpPlace.x);
+    EXPECT_EQ(piles.scp.spanCount, jobrecords::kScpPlace.spans);
+}
+
+void LiquefactionJob::PrintCase()
+{
+    // "印刷プレビュー" of the main window: nothing is chosen, so the case's
+    // stability report items come first, all ticked, then the pages.
+    auto tickAll = [](CDialog& d) {
+        auto& items = dynamic_cast<CPrintMeasureInfoDlg&>(d);
+        WindowDriver(*items.GetPage(0)).Click(CPrintMeasureInfoChildDlg::IDC_ALL_ON);
+        WindowDriver(d).Click(IDOK);
+    };
+    OnModal(CPrintMeasureInfoDlg::IDD, tickAll);
+    int pages = 0;
+    OnModal(CPrintPreviewDlg::IDD, [&pages](CDialog& d) {
+        pages = dynamic_cast<CPrintPreviewDlg&>(d).Paging().PageCount();
+        // VELKO_GRAB_DIR=<folder> keeps a picture of the preview.
+        if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty()) {
+            d.Widget()->resize(900, 1000);
+            d.Widget()->grab().save(QString::fromLocal8Bit(grab) + QStringLiteral("/liquefaction-case-preview.png"));
+        }
+        WindowDriver(d).Click(IDCANCEL);
+    });
+    Choose({u"ファイル(&F)", u"印刷プレビュー(&V)"});
+    ASSERT_GT(pages, 1) << "the preview of the case shows no pages";
+
+    // "Word出力" of the menu writes the case's report, still chosen;
+    // LibreOffice reads it.
+    const QString docx = Path(QStringLiteral("case.docx"));
+    AnswerFile(docx);
+    ExpectBox(u"Word出力しました");
+    Choose({u"ファイル(&F)", u"Word出力(&W)..."});
+    ASSERT_TRUE(QFile::exists(docx)) << "the case's Word report was not written";
+    QByteArray out;
+    QString error;
+    ASSERT_TRUE(testsupport::OfficeToPdf(docx, Path(QStringLiteral("case-word")), &out, &error)) << error.toStdString();
+    EXPECT_GT(jobrecords::ExpectPagesDrawn(Path(QStringLiteral("case-word/case.pdf")), "the case's Word report"), 0);
+    if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty())
+        QFile::copy(docx, QString::fromLocal8Bit(grab) + QStringLiteral("/liquefaction-case.docx"));
 }
 
 void LiquefactionJob::SaveCad()
@@ -881,6 +963,8 @@ void LiquefactionJob::RunJob(const QString& project)
     JOB_STEP("CAD保存", SaveCad());
     JOB_STEP("サンドコンパクションパイル工法", SandPiles());
     JOB_STEP("矢板工法", SheetPiles());
+    JOB_STEP("対策工の配置", Placement());
+    JOB_STEP("ファイルの印刷", PrintCase());
     JOB_STEP("保存・再読込", SaveCloseReopen());
 }
 
