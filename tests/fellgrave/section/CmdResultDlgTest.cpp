@@ -56,6 +56,11 @@ TEST_F(CmdResultDlgTest, ARunListsTheCirclesAdoptsOneAndCancelThenClosesAsOk)
         EXPECT_EQ(plan, CString(u"1.200")) << "with the decimals of the planned safety factor";
         w.Click(CCmdResultDlg::IDC_CALC);
         EXPECT_TRUE(d.IsWindowVisible()) << "back after the calculation";
+        // The keys go to the new list.
+        QWidget* list = w.Control(CCmdResultDlg::IDC_LIST);
+        QWidget* focus = d.Widget()->focusWidget();
+        EXPECT_TRUE(focus && (focus == list || list->isAncestorOf(focus)))
+            << (focus ? focus->metaObject()->className() : "no focus");
         EXPECT_TRUE(d.IsChanged());
         const long rows = d.ListGrid().GetMaxRows();
         ASSERT_GT(rows, 0);
