@@ -64,9 +64,11 @@
 #include "model/Case.h"
 #include "model/Data.h"
 #include "stability/ArcPack.h"
+#include "stability/CalcDriver.h"
 #include "stability/PrmFlArea.h"
 #include "stability/RepPoint.h"
 #include "stability/ResultSelect.h"
+#include "stability/Slice.h"
 #include "stability/SpBlock.h"
 #include "stage/SpreadHelpers.h"
 
@@ -537,6 +539,16 @@ void LiquefactionJob::Stability()
     Choose({u"安定計算(&A)", u"計算結果(&O)..."});
     ASSERT_GT(adopted, 0) << "the result list did not run";
     ASSERT_TRUE(Active()->IsExistResult(0)) << "the case keeps no result";
+
+    // The least circle runs below the handed-over water line: its slices
+    // carry the pore water that line gives.
+    CCalcDriver slices;
+    slices.SetData(&reference.m_prmResult[0], &circle.lineSlide[0], 0, circle.ptCenter, 0);
+    slices.CreateSliceList(0, k);
+    slices.KeisanFs(0, k);
+    const CSlice* total = slices.GetTotalData(0, k);
+    ASSERT_NE(total, nullptr);
+    EXPECT_GT(total->U, 0) << "the slices under the water line carry no pore water";
 }
 
 // A new improvement entry named as offered, of the method the radio
