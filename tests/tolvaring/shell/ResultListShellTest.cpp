@@ -12,6 +12,11 @@
 #include "model/Case.h"
 #include "stage/SpreadHelpers.h"
 
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+#include <QWidget>
+
 TEST_F(ShellTest, TheResultStepComputesListsAndKeepsTheAdoptedCircle)
 {
     Start();
@@ -20,10 +25,20 @@ TEST_F(ShellTest, TheResultStepComputesListsAndKeepsTheAdoptedCircle)
     CRepPoint* adopted = nullptr;
     long sliceRows = 0;
     CString lastHeader;
+    QRect progress;
+    QMainWindow* main = m_frame->MainWindow();
+    main->setGeometry(100, 80, 1000, 700);
+    main->show();
     const CDialog::Runner previous = CDialog::SetRunner([&](CDialog& d) {
         modal.push_back(d.GetTemplateId());
         testsupport::WindowDriver w(d);
         if (auto* list = dynamic_cast<CCmdResultDlg*>(&d)) {
+            // The progress window as the calculation first lets it show.
+            QTimer::singleShot(0, [&] {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (top->isVisible() && top->windowTitle() == QStringLiteral("計算中"))
+                        progress = top->frameGeometry();
+            });
             w.Click(CCmdResultDlg::IDC_CALC);
             const long rows = list->ListGrid().GetMaxRows();
             EXPECT_GT(rows, 0);
@@ -49,6 +64,11 @@ TEST_F(ShellTest, TheResultStepComputesListsAndKeepsTheAdoptedCircle)
     CDialog::SetRunner(previous);
 
     EXPECT_EQ(modal, (std::vector<UINT> {CCmdResultDlg::IDD, CCmdSliceDlg::IDD}));
+    // Over the middle of the main window, its title on the screen.
+    ASSERT_TRUE(progress.isValid()) << "no progress window was seen";
+    const QPoint centre = QRect(main->mapToGlobal(QPoint(0, 0)), main->size()).center();
+    EXPECT_LE((progress.center() - centre).manhattanLength(), 40) << progress.x() << "," << progress.y();
+    EXPECT_GE(progress.top(), 0);
     EXPECT_GT(sliceRows, 1);
     EXPECT_EQ(lastHeader, CString(u"計"));
     ASSERT_NE(adopted, nullptr);
