@@ -1,6 +1,8 @@
-// The document core's drawing of the active case: the section of the case,
-// or the figure of the selected countermeasure (the boring log and FL of its
-// analysis point, or the sheet-pile wall), laid out in device pixels.
+// The document core's drawing of the view: a plan map or the boring view of
+// the selected point when the display mode asks for one; otherwise the
+// active case: its section, or the figure of the selected countermeasure
+// (the boring log and FL of its analysis point, or the sheet-pile wall),
+// laid out in device pixels.
 #include "countermeasure/PrmMes.h"
 #include "framework/DC.h"
 #include "geometry/CommonFunc.h"
@@ -35,7 +37,20 @@ void CCore::Draw(CDrawInfo* di, CData* data)
     if (dc == nullptr)
         return;
     const int oldBk = dc->SetBkMode(TRANSPARENT);
-    DrawMeasure(di, data);
+    switch (m_ShowInfo.nMode) {
+    case tagSHOWINFO::MODE_MAP:
+        if (m_ShowInfo.nPlanMap == tagSHOWINFO::PLAN_MAP_HAZARD)
+            DrawHazard(di, data);
+        else
+            DrawCommon(di, data);
+        break;
+    case tagSHOWINFO::MODE_BORING:
+        DrawLiquid(di, data);
+        break;
+    default:
+        DrawMeasure(di, data);
+        break;
+    }
     dc->SetBkMode(oldBk);
 }
 

@@ -114,9 +114,10 @@ public:
     void CalcHazard(CPrmElementArray* elements);
     void SetDIScale(CDrawInfo* di);
 
-    // Case drawing (map/CoreDraw.cpp): sets the draw info's origin to the
-    // view centre and its scale, then draws the active case's section or the
-    // selected countermeasure's figure into the device rectangle.
+    // The view's drawing (map/CoreDraw.cpp): sets the draw info's origin to
+    // the map centre and its scale, then draws what the display mode asks
+    // for: a plan map, the boring view, or the active case's section or the
+    // selected countermeasure's figure, into the device rectangle.
     void Draw(CDrawInfo* di, CData* data);
     // Layout of the boring-log view of a device rectangle height h: pixels
     // per metre p, the last whole metre v, the bottom edge b (at least
@@ -130,8 +131,8 @@ public:
     };
     BoringLayout GetBoringLayout(int height, int minBottom) const;
 
-    // Plan-map views (map/CorePlanMap.cpp). No command shows them; they are
-    // complete drawings of the map, the boring view and the hazard map.
+    // Plan-map views (map/CorePlanMap.cpp): complete drawings of the map of
+    // the common conditions, the boring view and the hazard map.
     void DrawCommon(CDrawInfo* di, CData* data);
     void DrawLiquid(CDrawInfo* di, CData* data);
     void DrawHazard(CDrawInfo* di, CData* data);

@@ -8,6 +8,14 @@ void tagSHOWINFO::SetQuakeLevel(int type, int level)
     nQuakeLevel = !CData::IsRefLevel3(type) && level > 1 ? 1 : level;
 }
 
+int* tagSHOWINFO::GetSwitch(int number)
+{
+    int* const switches[]
+        = {&bCenter, &bOrigin, &bBackGround, &bPaper, &bNorth, &bScaleBar, &bPoint, &bCheck, &bInvalid, &bPLMap,
+            &bPointName, &bPLLegend, &nHazardMap, &bTopoName, &bMesh, &bGroundModel, &bTerritory, &bHazardLegend};
+    return number >= 1 && number <= 18 ? switches[number - 1] : nullptr;
+}
+
 int tagSHOWINFO::GetQuakeLevel(int type) const
 {
     return !CData::IsRefLevel3(type) && nQuakeLevel >= 2 ? 1 : nQuakeLevel;

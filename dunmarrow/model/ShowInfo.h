@@ -9,9 +9,22 @@ class CWnd;
 
 struct tagSHOWINFO
 {
+    // Display modes: what the view draws.
+    enum : int {
+        MODE_BORING = 1, // the boring view of the selected point
+        MODE_SECTION = 2, // the active case's section
+        MODE_MAP = 3, // a plan map (nPlanMap says which)
+        MODE_MEASURE = 4, // a countermeasure case's figure
+    };
+    // The plan maps of MODE_MAP.
+    enum : int {
+        PLAN_MAP_HAZARD = 0,
+        PLAN_MAP_COMMON = 1, // background, grid, sheet frame and analysis points
+    };
+
     CWnd* pView = nullptr; // borrowed
     int nStage = 0;
-    int nMode = 0; // display mode: 2 the section, 4 a countermeasure case, 3 the map
+    int nMode = 0; // display mode
     int nSpare = 0;
     int nBoringScale = 25; // metres that 700 pixels of a boring column show
     int nQuakeLevel = 0; // index into the levels of the current standard
@@ -35,8 +48,13 @@ struct tagSHOWINFO
     int bGroundModel = 1; // ground model of each mesh element
     int bTerritory = 1; // areas of the representative ground models
     int bHazardLegend = 1;
+    int nPlanMap = PLAN_MAP_COMMON; // not stored
 
     void Init() { *this = tagSHOWINFO(); }
+
+    // Display switch 1 to 18 by its number; null for another number.
+    int* GetSwitch(int number);
+    const int* GetSwitch(int number) const { return const_cast<tagSHOWINFO*>(this)->GetSwitch(number); }
 
     // Standards without a third level keep at most level 1.
     void SetQuakeLevel(int type, int level);

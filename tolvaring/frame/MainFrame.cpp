@@ -149,6 +149,7 @@ framemenu::State CMainFrame::MenuState() const
         state.valueKind = active->m_prmSection.flValueKind;
     }
     state.hazardMap = m_app.m_manageCore.m_Core.m_CoreCommon.m_PrmJobsite.UsesHazardMap();
+    state.show = m_app.m_manageCore.m_Core.m_ShowInfo;
     return state;
 }
 
@@ -171,6 +172,11 @@ void CMainFrame::SetCommands()
             GetActiveDocument()->DoFileSave();
     });
     SetCommandHandler(ID_CAD_OUT, [this] { m_app.m_manageStage.CmdMenuCadOutMeasure(); });
+    // The plan map's export takes the map's transform as the view has it.
+    SetCommandHandler(framemenu::kMapCadOut, [this] {
+        if (auto* view = dynamic_cast<CLiquidView*>(GetActiveView()))
+            m_app.m_manageStage.CmdMenuCadOut(&view->m_drawInfo);
+    });
     SetCommandHandler(ID_XML_OUT, [this] { m_app.m_manageStage.CmdMenuXmlOut(); });
     SetCommandHandler(ID_SUPPORT_PAGE, [] { OpenUrl(SupportPageUrl()); });
     SetCommandHandler(ID_INFO_SERVICE, [] { OpenUrl(InfoServiceUrl()); });
@@ -193,9 +199,13 @@ void CMainFrame::SetMenuCommands()
             continue;
         const UINT id = framemenu::CommandId(i);
         if (e.kind == framemenu::Kind::Message)
-            SetCommandHandler(id, [this, message = e.id, w = e.wParam] { SendMessage(message, w, 0); });
-        SetUpdateHandler(
-            id, [this, &e](CCmdUI* ui) { ui->Enable(framemenu::IsEnabled(e, MenuState()) ? TRUE : FALSE); });
+            SetCommandHandler(id, [this, message = e.id, w = e.wParam, l = e.lParam] { SendMessage(message, w, l); });
+        SetUpdateHandler(id, [this, &e](CCmdUI* ui) {
+            const framemenu::State state = MenuState();
+            ui->Enable(framemenu::IsEnabled(e, state) ? TRUE : FALSE);
+            if (const int check = framemenu::CheckOf(e, state); check >= 0)
+                ui->SetCheck(check);
+        });
     }
     SetUpdateRangeHandler(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + 9, [this](CCmdUI* ui) {
         const bool listed = ui->m_nID - ID_FILE_MRU_FILE1 < m_app.RecentFiles().size();
@@ -253,15 +263,37 @@ void CMainFrame::SetViewMode(int mode)
 {
     tagSHOWINFO& show = m_app.m_manageCore.m_Core.m_ShowInfo;
     show.nMode = mode;
-    if (show.nMode == 1)
-        m_wndInfoPane.SetScale(show.nBoringScale);
-    else if (show.nMode == 3)
-        m_wndInfoPane.SetScale(m_app.m_manageCore.GetMapScale());
+    // The information pane's switch back to the section leaves a view the
+    // menu chose.
+    if (mode == tagSHOWINFO::MODE_SECTION && m_bViewChosen) {
+        m_bViewChosen = false;
+        UpdateInfoPane();
+    }
+    UpdateScale();
     ShowDrawItemPage();
+}
+
+void CMainFrame::ShowView(int mode, int planMap)
+{
+    tagSHOWINFO& show = m_app.m_manageCore.m_Core.m_ShowInfo;
+    m_bViewChosen = mode == tagSHOWINFO::MODE_MAP || mode == tagSHOWINFO::MODE_BORING;
+    show.nMode = mode;
+    if (mode == tagSHOWINFO::MODE_MAP)
+        show.nPlanMap = planMap;
+    UpdateInfoPane();
+    UpdateScale();
+    ShowDrawItemPage();
+    Redraw();
 }
 
 void CMainFrame::RefreshCase(int preset)
 {
+    // Work on the section shows the section, whatever view the menu chose.
+    if (m_bViewChosen) {
+        m_bViewChosen = false;
+        UpdateInfoPane();
+        Redraw();
+    }
     CCase* active = ActiveCase();
     if (!active)
         return;
@@ -274,20 +306,28 @@ void CMainFrame::UpdateInfoPane()
 {
     const int stage = m_app.m_manageCore.GetStage();
     const CCase* active = ActiveCase();
-    int mode = 2;
+    tagSHOWINFO& show = m_app.m_manageCore.m_Core.m_ShowInfo;
+    int mode = tagSHOWINFO::MODE_SECTION;
     bool button = true;
     int measureType = 0;
     int phase = 0;
     if (active) {
         if (GetCaseViewKind(*active) != 0) {
-            mode = 4;
+            mode = tagSHOWINFO::MODE_MEASURE;
             button = false;
         }
         if (const CPrmMeasure* m = active->m_measures.GetSelMeasure())
             measureType = m->type;
         phase = active->m_prmSection.nFigureMode;
     }
-    m_app.m_manageCore.m_Core.m_ShowInfo.nMode = mode;
+    // A plan map or the boring view chosen under "表示" stays while the
+    // project is edited; the pane's button leads back to the section.
+    m_bViewChosen = m_bViewChosen && (show.nMode == tagSHOWINFO::MODE_MAP || show.nMode == tagSHOWINFO::MODE_BORING);
+    if (m_bViewChosen) {
+        mode = show.nMode;
+        button = true;
+    }
+    show.nMode = mode;
     m_wndInfoPane.Configure(mode, stage, button, phase, measureType);
 }
 
@@ -297,7 +337,14 @@ void CMainFrame::UpdateCoordSystem()
     m_wndInfoPane.SetCoordSystem(core.m_GeoMap.GetBaseBLSign(core.m_CoreCommon.m_PrmMap.m_nZone));
 }
 
-void CMainFrame::UpdateScale() { m_wndInfoPane.SetScale(m_app.m_manageCore.GetMapScale()); }
+void CMainFrame::UpdateScale()
+{
+    // The staff lists select by the kept staff length, not by the map's
+    // scale index.
+    const tagSHOWINFO& show = m_app.m_manageCore.m_Core.m_ShowInfo;
+    const bool staff = show.nMode == tagSHOWINFO::MODE_BORING || show.nMode == tagSHOWINFO::MODE_MEASURE;
+    m_wndInfoPane.SetScale(staff ? show.nBoringScale : m_app.m_manageCore.GetMapScale());
+}
 
 void CMainFrame::SetCursorCoord(double x, double y) { m_wndInfoPane.SetCursorCoord(x, y); }
 

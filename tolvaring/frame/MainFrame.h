@@ -57,6 +57,9 @@ public:
     // The view's display mode (tagSHOWINFO::nMode) with the information
     // pane's scale and the draw-item page that go with it.
     void SetViewMode(int mode);
+    // A view chosen under "表示": the display mode (the plan map of
+    // planMap for MODE_MAP) with the information pane configured for it.
+    void ShowView(int mode, int planMap = 0);
     // Copies draw preset n into the active case and sets the boxes from it.
     void RefreshCase(int preset);
     void UpdateInfoPane();
@@ -129,6 +132,7 @@ private:
     CFont m_font;
     CPaneArnFlow m_wndFlowPane;
     int m_bCmdDlgOpen = 0; // command dialogs open that lock the frame
+    bool m_bViewChosen = false; // a plan map or the boring view from the menu
     CString m_batchTitle; // the document's title while a batch print retitles it
     CMenu m_menu;
     CToolBar m_wndToolBar;

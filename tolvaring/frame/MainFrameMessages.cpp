@@ -3,6 +3,7 @@
 #include "app/LiquidApp.h"
 #include "frame/DrawPreset.h"
 #include "frame/MainFrame.h"
+#include "frame/MenuTables.h"
 #include "framework/MessageBox.h"
 #include "framework/WinUser.h"
 #include "model/AppMessage.h"
@@ -279,11 +280,22 @@ void CMainFrame::SetMessages()
         SetViewMode(int(w));
         return LRESULT(0);
     });
-    on({0x801C}, [this](WPARAM w, LPARAM) {
+    on({framemenu::kViewStageMessage}, [this](WPARAM w, LPARAM l) {
+        const int mode = int(w);
+        int planMap = tagSHOWINFO::PLAN_MAP_HAZARD;
+        if (mode == tagSHOWINFO::MODE_MAP && l == framemenu::kCommonMapStage)
+            planMap = tagSHOWINFO::PLAN_MAP_COMMON;
         // The hazard map is shown only where the project uses it.
-        if (int(w) == 3 && !m_app.m_manageCore.m_Core.m_CoreCommon.m_PrmJobsite.UsesHazardMap())
+        else if (mode == tagSHOWINFO::MODE_MAP && !m_app.m_manageCore.m_Core.m_CoreCommon.m_PrmJobsite.UsesHazardMap())
             return LRESULT(0);
-        SetViewMode(int(w));
+        ShowView(mode, planMap);
+        return LRESULT(0);
+    });
+    on({framemenu::kDisplaySwitchMessage}, [this](WPARAM w, LPARAM l) {
+        int* value = m_app.m_manageCore.m_Core.m_ShowInfo.GetSwitch(int(w));
+        if (!value)
+            return LRESULT(0);
+        *value = w == framemenu::kMapKindSwitch ? int(l) : (*value != 0 ? 0 : 1);
         Redraw();
         return LRESULT(0);
     });

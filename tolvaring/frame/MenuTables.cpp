@@ -29,6 +29,7 @@ const std::vector<Entry> kMenu = {
     {2, P, 0, 0, u"CADデータ形式", R::None},
     {3, C, 32812, 0, u"読み込み", R::None},
     {3, C, 32780, 0, u"保存", R::None},
+    {3, C, kMapCadOut, 0, u"平面図の保存", R::None},
     {2, P, 0, 0, u"VELKO共通地形データ (XML形式)", R::None},
     {3, C, 32814, 0, u"読み込み", R::None},
     {3, C, 32813, 0, u"保存", R::None},
@@ -125,9 +126,37 @@ const std::vector<Entry> kMenu = {
     {2, C, 32787, 0, u"グレード2...", R::None},
     {2, C, 32788, 0, u"グレード3...", R::None},
 
+    // The views, then the plan map's display switches by their numbers.
     {0, P, 0, 0, u"表示(&V)", R::None},
-    {1, M, 0x801C, 2, u"断面図(&S)", R::None},
-    {1, M, 0x801C, 3, u"平面図(&M)", R::HazardMap},
+    {1, M, kViewStageMessage, tagSHOWINFO::MODE_SECTION, u"断面図(&S)", R::None},
+    {1, M, kViewStageMessage, tagSHOWINFO::MODE_MAP, u"平面図(&M)", R::None, kCommonMapStage},
+    {1, M, kViewStageMessage, tagSHOWINFO::MODE_BORING, u"柱状図(&B)", R::None},
+    {1, M, kViewStageMessage, tagSHOWINFO::MODE_MAP, u"ハザードマップ(&H)", R::HazardMap},
+    {1, P, 0, 0, u"ハザードマップの種類(&K)", R::None},
+    {2, M, kDisplaySwitchMessage, kMapKindSwitch, u"微地形分類図", R::HazardMap, 0},
+    {2, M, kDisplaySwitchMessage, kMapKindSwitch, u"グレード1", R::HazardMap, 1},
+    {2, M, kDisplaySwitchMessage, kMapKindSwitch, u"グレード2", R::HazardMap, 2},
+    {2, M, kDisplaySwitchMessage, kMapKindSwitch, u"グレード3", R::HazardMap, 3},
+    {2, M, kDisplaySwitchMessage, kMapKindSwitch, u"グレード2・3", R::HazardMap, 4},
+    {1, P, 0, 0, u"平面図の表示項目(&I)", R::None},
+    {2, M, kDisplaySwitchMessage, 1, u"中心", R::None},
+    {2, M, kDisplaySwitchMessage, 2, u"原点", R::None},
+    {2, M, kDisplaySwitchMessage, 3, u"背景", R::None},
+    {2, M, kDisplaySwitchMessage, 4, u"用紙", R::None},
+    {2, M, kDisplaySwitchMessage, 5, u"方位", R::None},
+    {2, M, kDisplaySwitchMessage, 6, u"縮尺", R::None},
+    {2, M, kDisplaySwitchMessage, 7, u"位置", R::None},
+    {2, M, kDisplaySwitchMessage, 8, u"CHK", R::None},
+    {2, M, kDisplaySwitchMessage, 9, u"無効", R::None},
+    {2, M, kDisplaySwitchMessage, 10, u"PL値", R::None},
+    {2, M, kDisplaySwitchMessage, 11, u"文字", R::None},
+    {2, M, kDisplaySwitchMessage, 12, u"凡例", R::None},
+    {2, S, 0, 0, nullptr, R::None},
+    {2, M, kDisplaySwitchMessage, 14, u"地名", R::HazardMap},
+    {2, M, kDisplaySwitchMessage, 15, u"ﾒｯｼｭ", R::HazardMap},
+    {2, M, kDisplaySwitchMessage, 16, u"口No", R::HazardMap},
+    {2, M, kDisplaySwitchMessage, 17, u"BV域", R::HazardMap},
+    {2, M, kDisplaySwitchMessage, 18, u"凡例", R::HazardMap},
     {1, S, 0, 0, nullptr, R::None},
     {1, M, 0x801F, 0, u"マップの用紙設定(&P)...", R::None},
 
@@ -183,6 +212,31 @@ bool IsEnabled(const Entry& entry, const State& state)
         break;
     }
     return true;
+}
+
+int CheckOf(const Entry& entry, const State& state)
+{
+    if (entry.kind != Kind::Message)
+        return -1;
+    const tagSHOWINFO& show = state.show;
+    if (entry.id == kDisplaySwitchMessage) {
+        const int* value = show.GetSwitch(int(entry.wParam));
+        if (!value)
+            return -1;
+        return entry.wParam == kMapKindSwitch ? (*value == int(entry.lParam) ? 1 : 0) : (*value != 0 ? 1 : 0);
+    }
+    if (entry.id != kViewStageMessage)
+        return -1;
+    switch (int(entry.wParam)) {
+    case tagSHOWINFO::MODE_SECTION:
+        return show.nMode == tagSHOWINFO::MODE_SECTION || show.nMode == tagSHOWINFO::MODE_MEASURE ? 1 : 0;
+    case tagSHOWINFO::MODE_MAP: {
+        const int plan = entry.lParam == kCommonMapStage ? tagSHOWINFO::PLAN_MAP_COMMON : tagSHOWINFO::PLAN_MAP_HAZARD;
+        return show.nMode == tagSHOWINFO::MODE_MAP && show.nPlanMap == plan ? 1 : 0;
+    }
+    default:
+        return show.nMode == int(entry.wParam) ? 1 : 0;
+    }
 }
 
 CString RecentFileText(int index, const CString& path)

@@ -5,6 +5,7 @@
 // answers each line's update from its rule; nothing here needs a window.
 #include "framework/String.h"
 #include "framework/Types.h"
+#include "model/ShowInfo.h"
 
 #include <vector>
 
@@ -37,6 +38,16 @@ enum class Rule {
     HazardMap,
 };
 
+// The view-stage message (wParam the display mode) and its plan maps: the
+// hazard map where the project uses it, or with this lParam the map of the
+// common conditions.
+constexpr UINT kViewStageMessage = 0x801C;
+constexpr LPARAM kCommonMapStage = 1;
+// The display-switch message: wParam the switch (1 to 18); switch 13, the
+// hazard map's kind, takes lParam, every other one is toggled.
+constexpr UINT kDisplaySwitchMessage = 0x8004;
+constexpr WPARAM kMapKindSwitch = 13;
+
 struct Entry
 {
     int level;
@@ -45,6 +56,7 @@ struct Entry
     WPARAM wParam;
     const char16_t* text;
     Rule rule;
+    LPARAM lParam = 0; // of a message
 };
 
 const std::vector<Entry>& Menu();
@@ -52,6 +64,9 @@ const std::vector<Entry>& Menu();
 // The view's print command: it prints what the current display asks for
 // (the framework's print command prints the chosen reports as they are).
 constexpr UINT kViewPrint = 32791;
+
+// The plan map's CAD export.
+constexpr UINT kMapCadOut = 32779;
 
 // The command id of the menu item of Menu()[index]: a command's own id; a
 // message line gets one of its own in a range no other command uses.
@@ -65,9 +80,13 @@ struct State
     bool sectionEdit = true;
     int valueKind = 0; // 0 FL, 1 ru, 2 RL
     bool hazardMap = false;
+    tagSHOWINFO show {}; // what the view shows and the plan map's switches
 };
 // Every entry is off while the frame is locked; otherwise its rule decides.
 bool IsEnabled(const Entry& entry, const State& state);
+// 1 ticked, 0 not, -1 a line without a tick: the views are ticked while
+// the view shows them, the display switches while they are on.
+int CheckOf(const Entry& entry, const State& state);
 
 // Builds the menu bar, the recent files (newest first) in their place.
 void BuildMenu(CMenu& menu, const std::vector<CString>& recent);

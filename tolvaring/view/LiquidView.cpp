@@ -13,11 +13,6 @@
 
 #include <algorithm>
 
-namespace {
-// The view stage in which the active case's cross-section is shown.
-constexpr int kSectionStage = 2;
-} // namespace
-
 CLiquidView::CLiquidView(CLiquidApp& app)
     : m_app(app)
 {
@@ -34,12 +29,21 @@ CCase* CLiquidView::ActiveCase() const { return m_app.m_manageStage.GetActiveCas
 bool CLiquidView::ShowsSection() const
 {
     const CCase* active = ActiveCase();
-    return active && active->m_prmCase.number == 0 && m_app.m_manageCore.m_Core.m_ShowInfo.nMode == kSectionStage;
+    return active && active->m_prmCase.number == 0
+        && m_app.m_manageCore.m_Core.m_ShowInfo.nMode == tagSHOWINFO::MODE_SECTION;
+}
+
+CCase* CLiquidView::SectionCase() const
+{
+    const int mode = m_app.m_manageCore.m_Core.m_ShowInfo.nMode;
+    if (mode == tagSHOWINFO::MODE_MAP || mode == tagSHOWINFO::MODE_BORING)
+        return nullptr;
+    return ActiveCase();
 }
 
 CManageStage* CLiquidView::PlanMapStage()
 {
-    if (ShowsSection())
+    if (m_app.m_manageCore.m_Core.m_ShowInfo.nMode != tagSHOWINFO::MODE_MAP)
         return nullptr;
     return &m_app.m_manageStage;
 }
@@ -88,7 +92,7 @@ void CLiquidView::OnLButtonDown(UINT flags, CPoint point)
 {
     if (CManageStage* stage = PlanMapStage())
         stage->LButtonDown(&m_drawInfo, flags, point);
-    else if (CCase* active = ActiveCase()) {
+    else if (CCase* active = SectionCase()) {
         const CDPointM p = active->m_view.DPtoRP(point);
         if (SystemEditConfig::GetMouseInput() == 1)
             m_app.m_manageStage.ReceiveClickPosition(p.x, p.y, int(flags & MK_SHIFT));
@@ -99,7 +103,7 @@ void CLiquidView::OnLButtonDown(UINT flags, CPoint point)
 void CLiquidView::OnLButtonDblClk(UINT flags, CPoint point)
 {
     CMainFrame* frame = m_app.GetMainFrame();
-    const CCase* active = ActiveCase();
+    const CCase* active = SectionCase();
     if (frame && frame->GetCmdDlgOpen() == 0 && active && active->m_prmCase.number == 0
         && active->m_prmSection.nFigureMode == 0)
         frame->SendMessage(0x81B7);
@@ -125,7 +129,7 @@ void CLiquidView::OnRButtonUp(UINT flags, CPoint point)
         stage->RButtonUp(&m_drawInfo, flags, point);
         return;
     }
-    CCase* active = ActiveCase();
+    CCase* active = SectionCase();
     if (!active)
         return;
     active->m_view.ResetPosition();
@@ -137,9 +141,11 @@ void CLiquidView::OnMButtonDown(UINT flags, CPoint point)
 {
     // The grab point: the real point that stays under the cursor while it
     // pans. Qt keeps the mouse on this view while the button is held.
-    if (CManageStage* stage = PlanMapStage())
+    if (CManageStage* stage = PlanMapStage()) {
+        // The map scrolls while the button is held: its moves go to the core.
+        m_drawInfo._scroll = true;
         stage->MButtonDown(&m_drawInfo, flags, point);
-    else if (CCase* active = ActiveCase())
+    } else if (CCase* active = SectionCase())
         SystemEditConfig::SetMousePos(active->m_view.DPtoRP(point));
     CView::OnMButtonDown(flags, point);
 }
@@ -148,6 +154,7 @@ void CLiquidView::OnMButtonUp(UINT flags, CPoint point)
 {
     if (CManageStage* stage = PlanMapStage())
         stage->MButtonUp(&m_drawInfo, flags, point);
+    m_drawInfo._scroll = false;
     SystemEditConfig::SetMousePos(CDPointM());
     CView::OnMButtonUp(flags, point);
 }
@@ -156,10 +163,13 @@ void CLiquidView::OnMouseMove(UINT flags, CPoint point)
 {
     if (CManageStage* stage = PlanMapStage()) {
         stage->MouseMove(&m_drawInfo, flags, point);
+        // The plane point under the cursor: X north, Y east.
+        if (CMainFrame* frame = m_app.GetMainFrame())
+            frame->SetCursorCoord(m_drawInfo.ReconvY(point.y), m_drawInfo.ReconvX(point.x));
         CView::OnMouseMove(flags, point);
         return;
     }
-    CCase* active = ActiveCase();
+    CCase* active = SectionCase();
     if (!active) {
         CView::OnMouseMove(flags, point);
         return;
@@ -193,9 +203,13 @@ BOOL CLiquidView::OnMouseWheel(UINT flags, short delta, CPoint point)
 {
     if (CManageStage* stage = PlanMapStage()) {
         stage->MouseWheel(&m_drawInfo, flags, delta, point);
+        // The map's scale changed: the pane's selector follows it.
+        if (CMainFrame* frame = m_app.GetMainFrame())
+            frame->UpdateScale();
+        Invalidate(FALSE);
         return CView::OnMouseWheel(flags, delta, point);
     }
-    CCase* active = ActiveCase();
+    CCase* active = SectionCase();
     if (!active)
         return CView::OnMouseWheel(flags, delta, point);
     double& z = active->m_view._zoom;

@@ -1,8 +1,8 @@
 #pragma once
-// CLiquidView: the tool's only view. It paints the project (plan map or
-// the active case's cross-section) double-buffered through the core, hands
-// clicks to the open editor, and pans and zooms the section; away from the
-// section its mouse goes to the plan-map operations of the controller. It prints the
+// CLiquidView: the tool's only view. It paints the project (a plan map, the
+// boring view or the active case's cross-section) double-buffered through
+// the core, hands clicks to the open editor, and pans and zooms the section;
+// on a plan map its mouse goes to the plan-map operations of the controller. It prints the
 // reports the print dialogs chose: the core lays them into a print layout,
 // and the view draws the case's figures into their named frames
 // (LiquidViewPrint.cpp); the Word export goes through the core as well.
@@ -86,10 +86,13 @@ private:
     // items, as its result dialog offers them; false when they are
     // cancelled. True at once anywhere else or with a report chosen.
     bool ChooseCaseItems();
-    // Whether the view shows the active case's cross-section (else its
-    // mouse goes to the plan-map operations of the open dialog or core).
+    // Whether the view shows the active case's cross-section.
     bool ShowsSection() const;
-    // The controller that takes plan-map mouse events; null on the section.
+    // The active case while the view shows it (its section or its
+    // countermeasure's figure); null on a plan map and the boring view.
+    CCase* SectionCase() const;
+    // The controller that takes the mouse events of a plan map; null unless
+    // the view shows one.
     CManageStage* PlanMapStage();
     // Lays the chosen reports into the layout; false when it cannot begin.
     bool LayReport(CInsAll3& layout);

@@ -143,7 +143,12 @@ bool CManageCore::DrawScreenFigure(const CString& name, CDC& dc, const CRect& fr
     m_Core.SetDIScale(&di);
     di._originLX = geo.m_Center.m_dY;
     di._originLY = geo.m_Center.m_dX;
-    if (map <= 1) {
+    // The screen's page shows the plan map the view shows.
+    const bool screenHazard
+        = map == 0 && show.nMode == tagSHOWINFO::MODE_MAP && show.nPlanMap == tagSHOWINFO::PLAN_MAP_HAZARD;
+    if (screenHazard) {
+        m_Core.DrawHazard(&di, &m_Data);
+    } else if (map <= 1) {
         if (map == 1)
             show.bPLMap = 1;
         m_Core.DrawCommon(&di, &m_Data);

@@ -5,8 +5,9 @@
 // judgement and the settlement, the section's FL boundaries and values, the
 // crack and the slip-circle range, the result list after liquefaction, the
 // report printed and written for Word, the drawing saved, a sand-pile and a
-// sheet-pile countermeasure designed, and the project saved, closed and
-// reopened unchanged.
+// sheet-pile countermeasure designed, the project saved, closed and
+// reopened unchanged, and its plan map shown with the four points, its map
+// sheet placed with a click and its drawing saved.
 // Every number a dialog shows is checked against a core given the same
 // records directly. VELKO_WRITE_SAMPLE=<folder> writes the road standard's
 // end state as the sample project; VELKO_GRAB_DIR=<folder> keeps the reports
@@ -42,6 +43,10 @@
 #include "dialogs/countermeasure/CmdMeasureScpResultDlg.h"
 #include "dialogs/countermeasure/CmdMeasureScpSpecDlg.h"
 #include "dialogs/project/CadExportDlg.h"
+#include "dialogs/project/CadExportMapDlg.h"
+#include "dialogs/countermeasure/PrintMapInfoDlg.h"
+#include "framework/ui/WidgetPeer.h"
+#include "view/LiquidView.h"
 #include "dialogs/project/SetPlaceSelectDlg.h"
 #include "stage/ErrorListDlg.h"
 #include "stage/InputBoxDlg.h"
@@ -75,7 +80,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QMainWindow>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -153,6 +160,7 @@ protected:
     void SaveCad();
     void PrintAndWord();
     void SaveCloseReopen();
+    void PlanMap();
 
     // The job up to its saved end state, written to this file.
     void RunJob(const QString& project);
@@ -952,6 +960,105 @@ void LiquefactionJob::SaveCloseReopen()
     ASSERT_FALSE(m_app->GetDocument()->IsModified());
 }
 
+void LiquefactionJob::PlanMap()
+{
+    // The map centred on the typed point: its latitude and longitude through
+    // the coordinate dialog's converter into the map's centre, at 1:25,000.
+    using C = CCmdCommonCoordDlg;
+    const jobrecords::HandPoint& hand = jobrecords::kHandPoint;
+    OnModal(C::IDD, [&hand](CDialog& d) {
+        WindowDriver w(d);
+        // Each field's text selected, then typed over.
+        auto typeOver = [&w](int id, const QString& text) {
+            w.Key(id, Qt::Key_A, Qt::ControlModifier);
+            w.Type(id, text);
+        };
+        for (int i = 0; i < 3; ++i) {
+            typeOver(C::IDC_LAT_D + i, QString::fromUtf16(hand.lat[i]));
+            typeOver(C::IDC_LON_D + i, QString::fromUtf16(hand.lon[i]));
+        }
+        w.Click(C::IDC_TO_XY);
+        CString x, y;
+        d.GetDlgItemText(C::IDC_X, x);
+        d.GetDlgItemText(C::IDC_Y, y);
+        ASSERT_FALSE(x.IsEmpty());
+        typeOver(C::IDC_CENTER_X, x.ToQString());
+        typeOver(C::IDC_CENTER_Y, y.ToQString());
+        w.Choose(C::IDC_SCALE, 15);
+        w.Click(IDOK);
+    });
+    Choose({u"共通設定(&C)", u"座標系(&X)..."});
+    ASSERT_EQ(Core().GetMapScale(), 15);
+
+    // "平面図" shows the map of the common conditions with the four points
+    // where the view's transform puts their places.
+    Choose({u"表示(&V)", u"平面図(&M)"});
+    QMainWindow* window = m_frame->MainWindow();
+    window->resize(1280, 800);
+    window->show();
+    Settle();
+    CLiquidView* view = m_app->GetView();
+    QWidget* widget = CWidgetPeer::WidgetOf(view);
+    ASSERT_NE(widget, nullptr);
+    const QImage shown = widget->grab().toImage();
+    if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty())
+        window->grab().save(QString::fromLocal8Bit(grab) + QStringLiteral("/liquefaction-") + QString::number(Type())
+            + QStringLiteral("-plan-map.png"));
+    auto at = [&](int i) {
+        CGeoMapXY xy;
+        Core().m_Core.m_GeoMap.BLtoXY(Points().GetAt(i)->BL(), xy);
+        return CPoint(view->m_drawInfo.ConvX(xy.m_dY), view->m_drawInfo.ConvY(xy.m_dX));
+    };
+    ASSERT_EQ(Points().GetSize(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const CPrmAnapack& point = *Points().GetAt(i);
+        const CPoint p = at(i);
+        ASSERT_TRUE(shown.rect().contains(p.x, p.y)) << "point " << i + 1 << " is off the view";
+        const QColor fill = point.Inspet().bConfirm() ? QColor(255, 128, 0) : QColor(64, 128, 64);
+        EXPECT_EQ(shown.pixelColor(p.x, p.y), fill) << "no symbol at point " << i + 1;
+    }
+
+    // The map sheet placed by a click on the second point, with the map
+    // paper's mouse input on.
+    using M = CPrintMapInfoDlg;
+    Choose({u"表示(&V)", u"マップの用紙設定(&P)..."});
+    auto* paper = dynamic_cast<M*>(Stage().GetSlot(CManageStage::SLOT_PRINT_MAP_INFO));
+    ASSERT_NE(paper, nullptr) << "the map paper dialog does not open";
+    WindowDriver(*paper).Tick(M::IDC_MOUSE);
+    const CPoint second = at(1);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, QPointF(second.x, second.y), widget->mapToGlobal(QPointF(second.x, second.y)),
+            Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &click);
+    }
+    CGeoMapXY place;
+    Core().m_Core.m_GeoMap.BLtoXY(Points().GetAt(1)->BL(), place);
+    const tagPRINTINFO& sheet = Core().m_Core.m_PrintInfo;
+    // Within the metres of a pixel at 1:25,000 (and the dialog's rounding).
+    EXPECT_NEAR(sheet.CenterX(), place.m_dX, 10.0);
+    EXPECT_NEAR(sheet.CenterY(), place.m_dY, 10.0);
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_PRINT_MAP_INFO));
+
+    // "平面図の保存" writes the sheet's map: ezdxf reads the points and
+    // their names on their layers.
+    const QString dxf = Path(QStringLiteral("plan-map.dxf"));
+    OnModal(CSetCadLayerSelectDlg::IDD, [](CDialog& d) { WindowDriver(d).Click(IDOK); });
+    OnModal(CCadExportMapDlg::IDD, [](CDialog& d) {
+        WindowDriver w(d);
+        w.Click(CCadFileDlg::IDC_BROWSE);
+        w.Click(IDOK);
+    });
+    AnswerFile(dxf);
+    Choose({u"ファイル(&F)", u"データ互換", u"CADデータ形式", u"平面図の保存"});
+    ASSERT_TRUE(QFile::exists(dxf)) << "the map's drawing was not written";
+    std::map<QString, int> entities;
+    for (const QString& line : jobrecords::DxfLayerCounts(dxf).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        entities[line.section(QLatin1Char(' '), 0, 0)] = line.section(QLatin1Char(' '), 1).toInt();
+    EXPECT_GE(entities[QStringLiteral("PLACE")], 4) << "the points' layer";
+    EXPECT_GE(entities[QStringLiteral("PLACE_TEXT")], 4) << "the points' names";
+    Choose({u"表示(&V)", u"断面図(&S)"});
+}
+
 void LiquefactionJob::RunJob(const QString& project)
 {
     m_project = project;
@@ -978,6 +1085,8 @@ void LiquefactionJob::RunJob(const QString& project)
     JOB_STEP("対策工の配置", Placement());
     JOB_STEP("ファイルの印刷", PrintCase());
     JOB_STEP("保存・再読込", SaveCloseReopen());
+    // After the save: the map's steps leave the saved project as it is.
+    JOB_STEP("平面図", PlanMap());
 }
 
 } // namespace

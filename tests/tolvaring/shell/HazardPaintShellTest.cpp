@@ -116,8 +116,8 @@ TEST_F(HazardPaintShellTest, TheViewHandsItsPlanMapDragsToTheOpenDialog)
     TwoElementsAndAPoint();
     CLiquidView* view = m_app->GetView();
     ASSERT_NE(view, nullptr);
-    // The hazard-map stage: the view does not show a cross-section.
-    m_app->m_manageCore.m_Core.m_ShowInfo.nMode = 0;
+    // The hazard map is shown: the view's mouse is the map's.
+    m_app->m_manageCore.m_Core.m_ShowInfo.nMode = tagSHOWINFO::MODE_MAP;
     view->m_drawInfo = di;
 
     Send(WM_COMMAND, MenuCommandOf(0x8137));

@@ -61,7 +61,7 @@ const UINT kUnsentOpenMessages[] = {
 
 // The settings, import and export commands of the frame.
 const UINT kFrameCommands[] = {32784, 32783, 32789, 32785, 32786, 32787, 32788, 32817, 32822, 32823, 32824, 32781,
-    32805, 32806, 32810, 32815, 32812, 32814, 32780, 32813};
+    32805, 32806, 32810, 32815, 32812, 32814, 32780, 32813, framemenu::kMapCadOut};
 
 std::multiset<UINT> IdsOf(Kind kind)
 {
@@ -168,10 +168,12 @@ TEST(FrameMenu, TheRulesAskTheLockFirst)
     };
     for (const auto& c : cases)
         EXPECT_EQ(framemenu::IsEnabled(line(c.message), c.state), c.enabled) << std::hex << c.message;
-    // The plan map only where the project uses the hazard map.
+    // The map of the common conditions for every project, the hazard map
+    // only where the project uses it.
     for (const Entry& e : framemenu::Menu())
         if (e.kind == Kind::Message && e.id == 0x801C && e.wParam == 3) {
-            EXPECT_FALSE(framemenu::IsEnabled(e, {false, true, 0, false}));
+            const bool common = e.lParam == framemenu::kCommonMapStage;
+            EXPECT_EQ(framemenu::IsEnabled(e, {false, true, 0, false}), common);
             EXPECT_TRUE(framemenu::IsEnabled(e, {false, true, 0, true}));
         }
 }
