@@ -217,10 +217,11 @@ int CARNwinApp::ReadSiteFile(const CString& path, int mode)
     CSiteState& state = SiteState();
     SiteLoadResult r = CSiteFile::OpenSiteFile(path, m_picture, *m_cadCurrent);
     if (r.status == SiteLoadStatus::Empty) {
-        // An empty file starts a new site that still has to be saved.
-        ResetSite();
-        SetGenbaModified(TRUE);
-        return 1;
+        // A 0-byte file is what a failed copy or a full disk leaves: it is
+        // reported, not taken for a new site that a save would then write
+        // over it.
+        AfxMessageBox(CSiteFile::EmptyFileMessage(path), MB_OK | MB_ICONEXCLAMATION);
+        return 0;
     }
     if (r.status != SiteLoadStatus::Loaded || !r.site) {
         AfxMessageBox(r.message, MB_OK);

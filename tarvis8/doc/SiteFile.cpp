@@ -81,6 +81,12 @@ CString CSiteFile::RefusedMessage(const CString& path)
         + QStringLiteral("'を開くことができません。\nTarviscoが読み込めるファイル形式ではありません。"));
 }
 
+CString CSiteFile::EmptyFileMessage(const CString& path)
+{
+    return CString(QStringLiteral("'") + path.ToQString()
+        + QStringLiteral("'は空のファイルです。\n現場のデータが含まれていないため開けません。"));
+}
+
 void CSiteFile::StorePictureSettings(CArchive& ar, const CPictureSettings& p, int v)
 {
     if (v < 350)

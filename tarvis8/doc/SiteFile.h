@@ -12,7 +12,7 @@ class CArchive;
 
 enum class SiteLoadStatus {
     Loaded, // the new site holds the file
-    Empty, // a 0-byte file: the caller starts a new, modified site
+    Empty, // a 0-byte file: it holds no site
     Refused, // wrong magic, a version this build cannot read, or damage
 };
 
@@ -63,4 +63,6 @@ public:
 
     // "'path'を開くことができません。..." for a file that cannot be read.
     static CString RefusedMessage(const CString& path);
+    // The message for a 0-byte file.
+    static CString EmptyFileMessage(const CString& path);
 };

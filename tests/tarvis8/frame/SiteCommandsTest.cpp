@@ -153,13 +153,18 @@ TEST_F(SiteCommandsTest, RefusedAndDamagedFilesLeaveTheSitePathAndFlag)
     for (const CString& p : m_app->RecentFiles())
         EXPECT_FALSE(p.Right(4) == CString(u".xml"));
 
-    // An empty file opens as a new, modified, untitled site.
+    // An empty file holds no site: it is reported and the open site stays.
     const QString empty = m_dir.filePath(QStringLiteral("空.tv8"));
     WriteAll(empty, QByteArray());
-    EXPECT_EQ(m_app->OpenSitePath(CString(empty)), 1);
-    EXPECT_EQ(Docs().size(), 1u);
+    m_boxes.Clear();
+    EXPECT_EQ(m_app->OpenSitePath(CString(empty)), 0);
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(),
+        CString(QStringLiteral("'") + empty
+            + QStringLiteral("'は空のファイルです。\n現場のデータが含まれていないため開けません。")));
+    EXPECT_EQ(Docs().size(), 3u);
+    EXPECT_EQ(SiteState().strGenbaPath, CString(m_path));
     EXPECT_TRUE(SiteState().bGenbaModified);
-    EXPECT_TRUE(SiteState().strGenbaPath.IsEmpty());
 }
 
 TEST_F(SiteCommandsTest, OlderSitesAreSavedUnderANewName)
