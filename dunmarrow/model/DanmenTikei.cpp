@@ -198,7 +198,7 @@ bool CDanmenTikei::IsValid() const { return ground.IsValid() && strata.IsValid()
 
 bool CDanmenTikei::IsPolyDataExist() const
 {
-    if (ground.GetSize() > 0)
+    if (ground.GetSize() > 0 || water.GetSize() > 0)
         return true;
     for (const auto& line : strata)
         if (line->GetSize() > 0)

@@ -173,6 +173,32 @@ TEST_F(ManageStageImportTest, TheMenuImportAsksOnlyWhenTheCaseHasTerrain)
     SetFileDialogHandler(previous);
 }
 
+TEST_F(ManageStageImportTest, ACaseWithOnlyAWaterLineOrACrackIsAskedAbout)
+{
+    const CString path = WriteFile(dir, Terrain {});
+    auto previous = SetFileDialogHandler([path](const FileDialogRequest&, CString& chosen) {
+        chosen = path;
+        return IDOK;
+    });
+    Case().m_prmCase.caseName = CString(u"断面B");
+    for (const bool water : {true, false}) {
+        SCOPED_TRACE(water ? "water line" : "crack line");
+        CDanmenTikei& t = Case().m_prmSection.danmenTikei;
+        t.Init();
+        (water ? static_cast<CDPolyM&>(t.water) : t.crack).AddNew(3, -2, 0);
+        ASSERT_FALSE(t.ground.GetSize() > 0);
+        boxes.Clear();
+        boxes.QueueAnswer(IDCANCEL);
+        EXPECT_EQ(stage.CmdMenuXmlLoad(), 0);
+        EXPECT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.LastText(), CString(u"編集中のケース「断面B」の地形内容が消去されます。\nよろしいですか？"));
+        const CDPolyM& kept = water ? static_cast<const CDPolyM&>(t.water) : t.crack;
+        ASSERT_EQ(kept.GetSize(), 1);
+        EXPECT_EQ(kept.GetAt(0)->y, -2);
+    }
+    SetFileDialogHandler(previous);
+}
+
 namespace {
 
 // Answers the file dialogs with a file of the test data.
