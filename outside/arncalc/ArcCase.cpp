@@ -1,4 +1,5 @@
-// CArcCase record (layout 4):
+// CArcCase record (layout 5; a site of an older document version holds
+// layout 2):
 //   int32 layout, CRepeateKey record, int32 n + n CRepeateKey records (child
 //   lists), int32 has mesh, then the CRepMesh record; from layout 2 the
 //   crack: int32 type, double depth, int32 n + n x (double x, double y);
@@ -6,7 +7,9 @@
 //   layout 4 int32 back-calculation, int32 current arc set, 4 x (int32 n +
 //   n x int32) the active settings by list kind, int32 n + n x int32 the
 //   back-calculation marks of the strata, int32 solved for C, double given
-//   value, doubles adopted C, φ, tanφ, C, φ and Fs of the critical circle.
+//   value, doubles adopted C, φ, tanφ, C, φ and Fs of the critical circle;
+//   from layout 5 int32 n + n bytes, the digest of the input the results
+//   rest on.
 // CRepStrengthKey record (layout 1):
 //   int32 layout, int32 crack, int32 crack mode, double crack depth,
 //   int32 n + n x (double x, double y) crack-depth line.
@@ -14,6 +17,7 @@
 #include "outside/arncalc/anchor/AnchorDriver.h"
 
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/DocVer.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 #include "outside/arninput/Shape.h"
@@ -328,6 +332,7 @@ void CArcCase::CopyAll(const CArcCase& source)
     m_nWeakType = source.m_nWeakType;
     m_weakDepth = source.m_weakDepth;
     m_weakLine = source.m_weakLine;
+    m_resultInputs = source.m_resultInputs;
     m_nStrengthType = source.m_nStrengthType;
     m_strength = source.m_strength;
     m_bGyaku = source.m_bGyaku;
@@ -355,7 +360,11 @@ void CArcCase::CopyAll(const CArcCase& source)
 void CArcCase::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 4);
+        // The crack-depth line is in every version's record; the strength
+        // keys, the back-calculation and the input digest are this
+        // version's own.
+        const int layout
+            = StoreLayoutFor(ar, {1, 1, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer});
         m_key.Serialize(ar);
         ar << int32_t(m_child.size());
         for (CRepeateKey& k : m_child)
@@ -365,17 +374,26 @@ void CArcCase::Serialize(CArchive& ar)
             m_mesh->Serialize(ar);
         ar << int32_t(m_nWeakType) << m_weakDepth;
         StorePoints(ar, m_weakLine);
+        if (layout < 3)
+            return;
         ar << int32_t(m_nStrengthType);
         m_strength.Serialize(ar);
+        if (layout < 4)
+            return;
         ar << int32_t(m_bGyaku) << int32_t(m_nCurRepset);
         for (std::vector<int>& v : m_activeFlags)
             SerializeInts(ar, v);
         SerializeInts(ar, m_gyaku);
         ar << int32_t(m_nCFaiSolve) << m_cfaiGiven << m_adoptC << m_adoptPhi << m_adoptTanPhi << m_minC << m_minPhi
            << m_minRefFs;
+        if (layout < 5)
+            return;
+        ar << int32_t(m_resultInputs.size());
+        for (const char b : m_resultInputs)
+            ar << uint8_t(b);
         return;
     }
-    const int layout = LoadLayout(ar, 4);
+    const int layout = LoadLayout(ar, 5);
     CRepeateKey key;
     key.Serialize(ar);
     const int n = LoadCount(ar, 8);
@@ -418,6 +436,16 @@ void CArcCase::Serialize(CArchive& ar)
         for (double& v : cf)
             ar >> v;
     }
+    std::string inputs;
+    if (layout >= 5) {
+        inputs.resize(size_t(LoadCount(ar, 1)));
+        for (char& b : inputs) {
+            uint8_t v = 0;
+            ar >> v;
+            b = char(v);
+        }
+    }
+    m_resultInputs = std::move(inputs);
     m_nCFaiSolve = solve ? 1 : 0;
     m_cfaiGiven = cf[0];
     m_adoptC = cf[1];

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CArchive;
@@ -223,6 +224,11 @@ public:
     // below the ground: turns them into elevations under the terrain. Points
     // beyond the terrain's ends are dropped.
     void ConvertWeakEditLine(const CShape* terrain);
+
+    // The digest of the input the case's results rest on, kept by the
+    // program (it drops results whose input changed) and saved with them;
+    // empty when not taken yet.
+    std::string m_resultInputs;
 
 private:
     std::unique_ptr<CRepMesh> m_mesh;

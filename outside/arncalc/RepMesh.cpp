@@ -1,4 +1,5 @@
-// CRepMesh record (layout 3):
+// CRepMesh record (layout 4; a site of an older document version holds
+// layout 1):
 //   int32 layout, int32 nx, int32 ny, int32 nr, int32 n, n x (double xc,
 //   double yc, double r, 2 x double Fs, 2 x double Pr, int32 status,
 //   double entry x, double exit x); from layout 2 after each point int32
@@ -6,9 +7,11 @@
 //   double C0, double φ0, double tanφ0, double C, double φ, double Fs of
 //   the adopted strength, double resistance required of the marked
 //   strata; from layout 3 after each point 2 x double Fs with the
-//   countermeasure; after the points int32 selected list index,
+//   countermeasure; from layout 4 after each point 4 x double anchor force
+//   components; from layout 2 after the points int32 selected list index,
 //   int32 selected point, int32 rises to the right.
-// CRepeateKey record (layout 6):
+// CRepeateKey record (layout 6; a site of an older document version holds
+// layout 1):
 //   int32 layout, int32 seismic, int32 filter, double Fs min, double Fs max,
 //   string title; from layout 2 int32 formula (-1 the case's); from
 //   layout 3 double range left, double range right; from layout 4 int32
@@ -23,6 +26,7 @@
 #include "outside/arncalc/RepMesh.h"
 
 #include "outside/arninput/Case.h"
+#include "outside/arninput/DocVer.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 #include "outside/arninput/SlideDrawObj.h"
@@ -290,15 +294,32 @@ void CRepeateKey::ConvertSiUnit(double factor)
 void CRepeateKey::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 6);
-        ar << int32_t(m_nQuake) << int32_t(m_bFilter) << m_fsMin << m_fsMax << m_title << int32_t(m_nCalcType);
+        // Every version's key holds the first layout; the later ones are
+        // this version's own.
+        const int layout = StoreLayoutFor(
+            ar, {1, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer});
+        // The first layouts know the normal or the seismic state only: a
+        // search of both is kept as the state its filters read.
+        const int32_t quake = layout >= 5 ? m_nQuake : State();
+        ar << quake << int32_t(m_bFilter) << m_fsMin << m_fsMax << m_title;
+        if (layout < 2)
+            return;
+        ar << int32_t(m_nCalcType);
+        if (layout < 3)
+            return;
         ar << m_rangeLeft << m_rangeRight;
+        if (layout < 4)
+            return;
         ar << int32_t(m_nDrawMode) << m_drawFsLimit << int32_t(m_bContour) << m_contourPitch << int32_t(m_bCentreValue);
+        if (layout < 5)
+            return;
         ar << int32_t(m_bFilterPr) << m_prMin << m_prMax << int32_t(m_bFilterT) << m_tMin << m_tMax
            << int32_t(m_bFilterDepth) << m_depthMin << m_depthMax << int32_t(m_bFilterC0) << m_c0Min << m_c0Max
            << int32_t(m_bFilterFai0) << m_fai0Min << m_fai0Max;
         ar << int32_t(m_bNoOverhang) << int32_t(m_bNoAbnormal) << int32_t(m_bPorePressure) << int32_t(m_bTschebo)
            << m_tscheboLevel << int32_t(m_bGyaku) << m_assumedFs;
+        if (layout < 6)
+            return;
         ar << int32_t(m_nGraphX) << int32_t(m_nGraphY) << int32_t(m_nGraphSize) << int32_t(m_nGraphColor)
            << int32_t(m_nGraphStyle);
         return;
@@ -668,17 +689,23 @@ void CRepMesh::ConvertSiUnit(double factor)
 void CRepMesh::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 4);
+        // Every version's mesh holds the circles' factors and forces; the
+        // later layouts are this version's own.
+        const int layout = StoreLayoutFor(ar, {1, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer});
         ar << int32_t(m_nx) << int32_t(m_ny) << int32_t(m_nr) << int32_t(m_points.size());
         for (const CRepMeshPoint& p : m_points) {
             ar << p.xc << p.yc << p.r << p.fs[0] << p.fs[1] << p.pr[0] << p.pr[1] << int32_t(p.status) << p.xEntry
                << p.xExit;
-            ar << int32_t(p.disp) << p.S[0] << p.S[1] << p.T[0] << p.T[1] << p.depth << int32_t(p.overhang) << p.c0
-               << p.phi0 << p.tanPhi0 << p.c << p.phi << p.refFs << p.reqS;
-            ar << p.ancFs[0] << p.ancFs[1];
-            ar << p.ancPcos[0] << p.ancPcos[1] << p.ancPsin[0] << p.ancPsin[1];
+            if (layout >= 2)
+                ar << int32_t(p.disp) << p.S[0] << p.S[1] << p.T[0] << p.T[1] << p.depth << int32_t(p.overhang) << p.c0
+                   << p.phi0 << p.tanPhi0 << p.c << p.phi << p.refFs << p.reqS;
+            if (layout >= 3)
+                ar << p.ancFs[0] << p.ancFs[1];
+            if (layout >= 4)
+                ar << p.ancPcos[0] << p.ancPcos[1] << p.ancPsin[0] << p.ancPsin[1];
         }
-        ar << int32_t(m_nSelectIndex) << int32_t(m_nSelectPoint) << int32_t(m_bRightUp ? 1 : 0);
+        if (layout >= 2)
+            ar << int32_t(m_nSelectIndex) << int32_t(m_nSelectPoint) << int32_t(m_bRightUp ? 1 : 0);
         return;
     }
     const int layout = LoadLayout(ar, 4);

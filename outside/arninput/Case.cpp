@@ -12,11 +12,13 @@
 //   a shape shown otherwise than its kind), from layout 4 int32 Pr formula
 //   (GetIsBunbo), from layout 5 int32 side of the assumed Fs, from layout 6
 //   double C at tanφ = 0 and double tanφ at C = 0 of the back-calculation.
+//   A site of an older document version holds layout 1.
 // Case statics record (layout 1): int32 layout, int32 print case name,
 //   int32 print page number.
 #include "outside/arninput/Case.h"
 
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/DocVer.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 #include "outside/arninput/SpOverLoad.h"
@@ -475,7 +477,10 @@ void CCase::ConvertSiUnit(bool toSI, double coef)
 void CCase::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 6);
+        // Every version's record ends after the repeat slip face; what the
+        // later layouts added is this version's own.
+        const int layout = StoreLayoutFor(
+            ar, {1, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer});
         ar << m_caseName << int32_t(m_nQuake) << int32_t(m_nCalcType) << int32_t(m_nWaterType) << int32_t(m_nJanbuType)
            << int32_t(m_nTansuiMethod) << int32_t(m_nSlipType);
         ar << m_Kh << m_PFs[0] << m_PFs[1] << m_Fs[0] << m_Fs[1] << m_Pr[0] << m_Pr[1];
@@ -492,12 +497,19 @@ void CCase::Serialize(CArchive& ar)
         ar << int32_t(m_repSlide ? 1 : 0);
         if (m_repSlide)
             m_repSlide->Serialize(ar);
+        if (layout < 2)
+            return;
         ar << m_shinTheta[0] << m_shinTheta[1] << m_shinZw[0] << m_shinZw[1] << m_shinGammaT << m_shinGammaSat
            << m_shinPhiE;
-        for (std::vector<int>& except : m_visibleExcept)
-            SerializeInts(ar, except);
-        ar << int32_t(m_nIsBunbo) << int32_t(m_nRelation);
-        ar << m_revC0 << m_revTanPhi0;
+        if (layout >= 3)
+            for (std::vector<int>& except : m_visibleExcept)
+                SerializeInts(ar, except);
+        if (layout >= 4)
+            ar << int32_t(m_nIsBunbo);
+        if (layout >= 5)
+            ar << int32_t(m_nRelation);
+        if (layout >= 6)
+            ar << m_revC0 << m_revTanPhi0;
         return;
     }
     CCase t;

@@ -108,12 +108,15 @@ int DropOutdatedResults(
     for (CSiteCase* sc : cases) {
         if (!sc || !sc->pCase || sc->IsInputScreen())
             continue;
+        if (!sc->pArcCase)
+            continue;
+        std::string& kept = sc->pArcCase->m_resultInputs;
         std::string now = ArcResultInputs(*sc, cl, repeat);
-        if (!sc->resultInputs.empty() && sc->resultInputs != now && HasArcResults(*sc)) {
+        if (!kept.empty() && kept != now && HasArcResults(*sc)) {
             ClearArcResults(*sc);
             ++dropped;
         }
-        sc->resultInputs = std::move(now);
+        kept = std::move(now);
     }
     return dropped;
 }

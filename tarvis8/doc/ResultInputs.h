@@ -22,7 +22,7 @@ bool HasArcResults(const CSiteCase& sc);
 // Drops them all.
 void ClearArcResults(CSiteCase& sc);
 // Compares each case's input with the one its results were made from
-// (CSiteCase::resultInputs) and drops the results of every case whose input
+// (kept and saved in the arc case) and drops the results of every case whose input
 // changed; a case seen for the first time, or without results, takes its
 // input as it stands. Returns the number of cases that lost results.
 int DropOutdatedResults(

@@ -33,9 +33,6 @@ struct CSiteCase
     std::unique_ptr<arn::CTaisakukou> pTaisakukou;
     // The result indexes of the arc case after it was re-linked on loading.
     std::vector<int> serialResult;
-    // The digest of the input the case's repeated-arc results rest on
-    // (doc/ResultInputs.h); empty until it is first taken. Not saved.
-    std::string resultInputs;
     bool IsInputScreen() const { return pCase->m_bInputScreen != 0; }
 };
 

@@ -1,4 +1,5 @@
 #include "common/ArchiveBytes.h"
+#include "common/DocVerBytes.h"
 #include "framework/Profile.h"
 #include "outside/arnplan/MoridokouCheck.h"
 #include "outside/arncalc/ArcCase.h"
@@ -17,6 +18,8 @@
 
 using namespace arn;
 using testsupport::LoadBytes;
+using testsupport::ReadAt;
+using testsupport::StoredAt;
 using testsupport::StoreBytes;
 
 namespace {
@@ -493,23 +496,16 @@ TEST(PondedArc, ACopiedPondingSetOwnsItsStepArcs)
 
 namespace {
 
-// What a record writes while the document version in force is `version`.
-template <class Record> QByteArray StoredAt(Record& r, int version)
-{
-    TarvSetDocVer(version);
-    QByteArray bytes = StoreBytes([&](CArchive& ar) { r.Serialize(ar); });
-    TarvSetDocVer(kCurrentDocVer);
-    return bytes;
-}
-
-template <class Record> void ReadAt(const QByteArray& bytes, int version, Record& back)
-{
-    TarvSetDocVer(version);
-    EXPECT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
-    TarvSetDocVer(kCurrentDocVer);
-}
-
 int LayoutOf(const QByteArray& record) { return qFromLittleEndian<qint32>(record.constData()); }
+
+// A plan record as an older version holds it keeps the case it was computed
+// on in that version's layout too.
+QByteArray WithOlderCase(QByteArray record, CCase& c)
+{
+    const QByteArray newest = StoredAt(c, kCurrentDocVer);
+    EXPECT_EQ(record.count(newest), 1);
+    return record.replace(newest, StoredAt(c, 452));
+}
 
 // The versions the older-version save offers.
 constexpr int kOlderVersions[] = {104, 200, 302, 375, 412, 450, 452};
@@ -561,10 +557,12 @@ TEST(Countermeasure, AnOlderVersionWritesEachPlanRecordInTheLayoutItsReaderTakes
     // tendon, the ten print items, the step's missing-arcs byte with its
     // four positions, the result's H and N'.
     const Row rows[] = {row("anchor", anchor, OlderTail(anchor, 1, 4 + 24 + 68 + 56 + 4 + 16 + 56)),
-        row("area", area, OlderTail(area, 1, 10 + 8 + 68)), row("ponding", plan, OlderTail(plan, 1, 40)),
+        row("area", area, OlderTail(area, 1, 10 + 8 + 68)),
+        row("ponding", plan, WithOlderCase(OlderTail(plan, 1, 40), plan.m_case)),
         row("residential land", land, OlderTail(land, 1, 40)), row("ponding step", step, OlderTail(step, 1, 17)),
-        row("land result", result, OlderTail(result, 1, 24)), row("fill", fill, OlderFillRecord(fill)),
-        row("road", road, OlderFillRecord(road))};
+        row("land result", result, OlderTail(result, 1, 24)),
+        row("fill", fill, WithOlderCase(OlderFillRecord(fill), fill.m_case)),
+        row("road", road, WithOlderCase(OlderFillRecord(road), road.m_case))};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EXPECT_GT(LayoutOf(r.newest), 1);

@@ -1,6 +1,8 @@
 #include "common/ArchiveBytes.h"
+#include "common/DocVerBytes.h"
 #include "common/TestSupport.h"
 #include "doc/OutsideStatics.h"
+#include "doc/ResultInputs.h"
 #include "doc/SiteFile.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/SliceList.h"
@@ -12,10 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 using namespace arn;
 using testsupport::LoadBytes;
+using testsupport::ReadAt;
+using testsupport::StoredAt;
 using testsupport::StoreBytes;
 
 namespace {
@@ -68,7 +73,7 @@ std::unique_ptr<CSite> MakeSite()
     mesh->m_nr = 1;
     mesh->m_points.push_back({25, 30, 25, {1.25, 1.05}, {-9e32, 12.0}, 0, 5, 45});
     site->cases[2].pArcCase->SetResultMesh(std::move(mesh));
-    site->cases[2].pArcCase->GetKey().m_nQuake = 1;
+    site->cases[2].pArcCase->GetKey().m_nQuake = 2; // the seismic state only
     site->activeCase = 2;
     site->results->Add(*site->cases[1].pCase, &cl);
     site->danmen->SetSize(1);
@@ -383,4 +388,147 @@ TEST_F(SiteFileTest, TheStoredFixtureStillReads)
     SiteLoadResult back = Load(again, current);
     ASSERT_EQ(back.status, SiteLoadStatus::Loaded);
     EXPECT_EQ(Store(*back.site, kCurrentDocVer), again);
+}
+
+namespace {
+
+QByteArray Int32(int v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian<qint32>(v, b.data());
+    return b;
+}
+
+} // namespace
+
+TEST_F(SiteFileTest, EachOlderVersionHoldsTheCaseAndArcRecordsInTheLayoutItsReaderTakes)
+{
+    // Records holding values of every later layout.
+    CCase c;
+    c.SetCaseName(CString(u"地震時"));
+    c.m_Kh = 0.15;
+    c.m_shinTheta = {12, 14};
+    c.SetIsBunbo(1);
+    c.m_nRelation = 1;
+    c.m_revC0 = 4.5;
+    CRepeateKey key;
+    key.m_title = CString(u"常時");
+    key.m_fsMin = 0.5;
+    key.m_nCalcType = 3;
+    key.m_rangeLeft = 2;
+    key.m_nGraphX = 1;
+    CRepMesh mesh;
+    mesh.m_nx = mesh.m_ny = 1;
+    mesh.m_nr = 2;
+    mesh.m_points.push_back({25, 30, 25, {1.25, 1.05}, {-9e32, 12.0}, 0, 5, 45});
+    mesh.m_points.push_back({25, 30, 26, {1.3, 1.1}, {-9e32, 10.0}, 0, 4, 46});
+    mesh.m_points[0].S[0] = 80;
+    mesh.m_points[1].ancFs[0] = 1.4;
+    mesh.SetSelected(0, 1);
+    CArcCase arc;
+    arc.GetKey() = key;
+    arc.GetChildReps().push_back(key);
+    arc.SetResultMesh(std::make_unique<CRepMesh>(mesh));
+    arc.m_nWeakType = CArcCase::kWeakDepth;
+    arc.m_weakDepth = 1.5;
+    arc.m_weakLine = {CDPoint(0, 1), CDPoint(10, 2)};
+    arc.SetStrengthType(4);
+    arc.m_adoptC = 7;
+    arc.m_resultInputs = "digest";
+
+    // The layouts of every version before this one: the case's first layout
+    // (the newest record without the SHIN-Janbu values, the shapes shown
+    // otherwise than their kind, the Pr formula, the side of the assumed Fs
+    // and the back-calculation intercepts), the key's and the mesh's first
+    // ones, the arc case's second (its crack-depth line, which the reader
+    // of those versions converts below 420).
+    QByteArray caseOlder = StoredAt(c, kCurrentDocVer);
+    caseOlder[0] = 1;
+    caseOlder.chop(7 * 8 + 6 * 4 + 4 + 4 + 2 * 8);
+    QByteArray keyOlder = StoredAt(key, kCurrentDocVer);
+    keyOlder[0] = 1;
+    keyOlder.chop(4 + 2 * 8 + 28 + 5 * 20 + 36 + 20);
+    for (const int version : {104, 200, 302, 375, 412, 450, 452}) {
+        SCOPED_TRACE(version);
+        EXPECT_EQ(StoredAt(c, version), caseOlder);
+        EXPECT_EQ(StoredAt(key, version), keyOlder);
+        // Each circle's centre, radius, factors, forces, code and ends.
+        const QByteArray meshBytes = StoredAt(mesh, version);
+        EXPECT_EQ(meshBytes.left(4), Int32(1));
+        EXPECT_EQ(meshBytes.size(), 4 + 16 + 2 * 76);
+        QByteArray crack = Int32(CArcCase::kWeakDepth) + StoreBytes([](CArchive& ar) { ar << 1.5; }) + Int32(2);
+        for (const CDPoint& p : arc.m_weakLine)
+            crack += StoreBytes([&p](CArchive& ar) { ar << p.x << p.y; });
+        EXPECT_EQ(StoredAt(arc, version), Int32(2) + keyOlder + Int32(1) + keyOlder + Int32(1) + meshBytes + crack);
+
+        // What the records of that layout give back.
+        CCase caseBack;
+        ReadAt(caseOlder, version, caseBack);
+        CArcCase arcBack;
+        ReadAt(StoredAt(arc, version), version, arcBack);
+        EXPECT_EQ(caseBack.GetCaseName(), c.GetCaseName());
+        EXPECT_EQ(caseBack.m_Kh, 0.15);
+        EXPECT_EQ(caseBack.GetIsBunbo(), 0);
+        EXPECT_EQ(caseBack.m_revC0, -9e32);
+        EXPECT_EQ(arcBack.GetKey().m_title, CString(u"常時"));
+        EXPECT_EQ(arcBack.GetKey().m_nCalcType, -1);
+        EXPECT_EQ(arcBack.m_weakDepth, 1.5);
+        EXPECT_EQ(arcBack.GetStrengthType(), 2);
+        EXPECT_EQ(arcBack.m_adoptC, -9e32);
+        EXPECT_TRUE(arcBack.m_resultInputs.empty());
+        ASSERT_NE(arcBack.GetResultMesh(), nullptr);
+        ASSERT_EQ(arcBack.GetResultMesh()->m_points.size(), 2u);
+        EXPECT_EQ(arcBack.GetResultMesh()->m_points[1].fs[1], 1.1);
+        EXPECT_EQ(arcBack.GetResultMesh()->m_points[0].S[0], -9e32);
+    }
+
+    // The seismic state of a search is said the older way (1) in those
+    // layouts; a search of both states keeps the state its filters read.
+    for (const auto& [mode, back] : {std::pair {2, 2}, {1, 0}, {0, 0}}) {
+        key.m_nQuake = mode;
+        CRepeateKey read;
+        ASSERT_TRUE(LoadBytes(StoredAt(key, 452), [&](CArchive& ar) { read.Serialize(ar); }));
+        EXPECT_EQ(read.m_nQuake, back) << mode;
+    }
+    // This version's own records keep everything.
+    CArcCase whole;
+    ASSERT_TRUE(LoadBytes(StoredAt(arc, kCurrentDocVer), [&](CArchive& ar) { whole.Serialize(ar); }));
+    EXPECT_EQ(whole.GetKey().m_nGraphX, 1);
+    EXPECT_EQ(whole.m_adoptC, 7);
+    EXPECT_EQ(whole.m_resultInputs, "digest");
+    EXPECT_EQ(whole.GetResultMesh()->m_points[1].ancFs[0], 1.4);
+    EXPECT_EQ(StoredAt(whole, kCurrentDocVer), StoredAt(arc, kCurrentDocVer));
+}
+
+TEST_F(SiteFileTest, AResultThatOutlivedItsInputIsFoundAfterAReopen)
+{
+    auto site = MakeSite();
+    const auto cases = [](CSite& s) {
+        std::vector<CSiteCase*> list;
+        for (CSiteCase& sc : s.cases)
+            list.push_back(&sc);
+        return list;
+    };
+    // The result was computed on this input; then the terrain changed and
+    // the file was written before any check saw it.
+    EXPECT_EQ(DropOutdatedResults(cases(*site), *site->conditions, *site->repeat), 0);
+    site->conditions->GetShape(kTerrain, 0)->GetAt(1)->y = 1.0;
+    ASSERT_TRUE(HasArcResults(site->cases[2]));
+    struct Row
+    {
+        int version;
+        int dropped; // by the first check after the reopen
+    };
+    // Files of older versions do not hold what the results rest on: their
+    // results are taken as they stand.
+    for (const Row row : {Row {kCurrentDocVer, 1}, Row {452, 0}}) {
+        SCOPED_TRACE(row.version);
+        CSite current;
+        SiteLoadResult r = Load(Store(*site, row.version), current);
+        ASSERT_EQ(r.status, SiteLoadStatus::Loaded);
+        TarvSetDocVer(kCurrentDocVer);
+        ASSERT_TRUE(HasArcResults(r.site->cases[2]));
+        EXPECT_EQ(DropOutdatedResults(cases(*r.site), *r.site->conditions, *r.site->repeat), row.dropped);
+        EXPECT_EQ(HasArcResults(r.site->cases[2]), row.dropped == 0);
+    }
 }
