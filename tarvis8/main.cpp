@@ -1,4 +1,5 @@
 #include "app/ARNwinApp.h"
+#include "app/MyCommandLineInfo.h"
 #include "frame/MainFrame.h"
 #include "framework/ui/WidgetFileDialog.h"
 #include "framework/ui/Translations.h"
@@ -10,6 +11,13 @@
 
 int main(int argc, char** argv)
 {
+    {
+        std::vector<CString> early;
+        for (int i = 1; i < argc; ++i)
+            early.emplace_back(QString::fromLocal8Bit(argv[i]));
+        if (IsHiddenRunWithoutDisplay(early))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvis8"));
     InstallJapaneseTranslations(CancelText::HalfWidth);

@@ -155,6 +155,7 @@ void CARNwinApp::CreateSiteObjects()
 
 BOOL CARNwinApp::InitInstance()
 {
+    m_strStartFolder = CString(QDir::currentPath());
     CMyCommandLineInfo info;
     info.ParseArguments(GetArguments());
     if (m_bScreenless && info.m_nRunMode != 0) {
@@ -207,7 +208,7 @@ BOOL CARNwinApp::InitInstance()
     }
     if (info.m_nShellCommand == CCommandLineInfo::FileOpen) {
         m_pMainFrame->GetInputWnd().SetSIUnit(arn::CUnitFilter::IsEnableSIUnit());
-        OpenSitePath(info.m_strFileName);
+        OpenSitePath(StartFolderPath(info.m_strFileName));
         return TRUE;
     }
     m_pMainFrame->GetInputWnd().SetSIUnit(arn::CUnitFilter::IsEnableSIUnit());

@@ -224,10 +224,15 @@ private:
     void AdoptCases(std::vector<CSiteCase>& cases, int activeIndex);
     // Step 16 of the start: the batch mode of the command line; its result.
     int RunBatch(const CMyCommandLineInfo& info);
+    // A name given on the command line, resolved against the folder the
+    // program was started in (the main frame moves to the last folder of
+    // the profile).
+    CString StartFolderPath(const CString& name) const;
 
     int m_nRunMode = 0;
     int m_nExitCode = 0;
     bool m_bScreenless = false;
+    CString m_strStartFolder;
     DWORD m_dwDdeInst = 0;
     CHanSettei m_hanSettei;
     CAppSystemData m_systemData;

@@ -23,6 +23,7 @@
 #include "view/ARNwinView.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 
 int CARNwinApp::FileOpenXml(const CString& path)
@@ -176,13 +177,24 @@ CString CARNwinApp::DoDdeCommand(const CString& command, const CString& argument
     return CString();
 }
 
+CString CARNwinApp::StartFolderPath(const CString& name) const
+{
+    if (name.IsEmpty() || m_strStartFolder.IsEmpty())
+        return name;
+    return CString(QDir::cleanPath(QDir(m_strStartFolder.ToQString()).absoluteFilePath(name.ToQString())));
+}
+
 int CARNwinApp::RunBatch(const CMyCommandLineInfo& info)
 {
     // Failed until the mode has done its work.
     m_nExitCode = 1;
+    // The files named are those of the folder the command was given in,
+    // and the result is written there, whatever folder the frame moved to.
+    const CString input = StartFolderPath(info.m_strBatchArg);
     // The input file is opened first, as any file named on the command
     // line: one that cannot be read ends the program before the batch.
-    if (info.m_nShellCommand == CCommandLineInfo::FileOpen && !QFileInfo(info.m_strFileName.ToQString()).isReadable()) {
+    if (info.m_nShellCommand == CCommandLineInfo::FileOpen
+        && !QFileInfo(StartFolderPath(info.m_strFileName).ToQString()).isReadable()) {
         CString message;
         message.Format(u"%s を開くことができません。", info.m_strFileName);
         AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
@@ -191,11 +203,11 @@ int CARNwinApp::RunBatch(const CMyCommandLineInfo& info)
     switch (info.m_nRunMode) {
     case CMyCommandLineInfo::kSimple:
     case CMyCommandLineInfo::kGis: {
-        if (FileOpenXml(info.m_strBatchArg) != 1)
+        if (FileOpenXml(input) != 1)
             return 0;
         CString why;
         bool written = false;
-        WriteFsResult(CString(u"FsResult.xml"), &why, &written);
+        WriteFsResult(StartFolderPath(CString(u"FsResult.xml")), &why, &written);
         if (!why.IsEmpty()) {
             CString message;
             message.Format(u"%s の安全率を計算できませんでした。\n%s", info.m_strBatchArg, why);
@@ -206,7 +218,7 @@ int CARNwinApp::RunBatch(const CMyCommandLineInfo& info)
         return 1;
     }
     case CMyCommandLineInfo::kTsa: {
-        const int result = RunTansuiBatch(info.m_strBatchArg, info.m_bHide);
+        const int result = RunTansuiBatch(input, info.m_bHide);
         if (result == 1)
             m_nExitCode = 0;
         return result;

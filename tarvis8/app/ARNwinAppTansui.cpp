@@ -14,6 +14,7 @@
 #include "framework/MessageBox.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arninput/DPoint.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arnplan/TansuiData.h"
 #include "outside/ui/arnplan/ProgressDlg.h"
 #include "outside/arninput/Case.h"
@@ -62,8 +63,10 @@ double LowestY(const std::array<arn::CDPoint, 4>& points)
     return y;
 }
 
-// One section computed on the batch's case.
-void ComputeSection(CTansuiBatch& batch, CTansuiBatchSection& s, arn::CConditionList& cl, arn::CCase& c, bool visible)
+// One section computed on the batch's case; false, with nothing of the
+// water-level trial, when the strength found is no soil's (an angle of
+// friction outside 0 to 90 degrees, a negative cohesion, no angle at all).
+bool ComputeSection(CTansuiBatch& batch, CTansuiBatchSection& s, arn::CConditionList& cl, arn::CCase& c, bool visible)
 {
     arn::CShape& terrain = *cl.GetShape(0, 0);
     SetPoints(terrain, s.terrain);
@@ -94,6 +97,10 @@ void ComputeSection(CTansuiBatch& batch, CTansuiBatchSection& s, arn::CCondition
     strength.m_c = s.c;
     s.tanfai = driver.KeisanTFFromC(s.c, batch.objective_fs, false);
     s.fai = std::atan(s.tanfai) / kPi * 180.0;
+    s.up.clear();
+    s.down.clear();
+    if (!arn::isvalids(s.tanfai) || !std::isfinite(s.fai) || !(s.fai >= 0.0 && s.fai < 90.0) || !(s.c >= 0.0))
+        return false;
     strength.m_phi = s.fai;
 
     double fs = arn::kBlank, fsq = arn::kBlank, pr = arn::kBlank, prq = arn::kBlank;
@@ -113,13 +120,24 @@ void ComputeSection(CTansuiBatch& batch, CTansuiBatchSection& s, arn::CCondition
     }
     arn::CTansuiData ponding;
     ponding.TryalUpDown(cl, c, upper, lower, batch.tansui_pitch, double(batch.zanryuritu), batch.pfs);
-    s.up.clear();
-    s.down.clear();
     for (const auto& [from, to] : {std::pair {&ponding.GetArrayUp(), &s.up}, {&ponding.GetArrayDown(), &s.down}})
         for (int i = 0; i < from->GetSize(); ++i) {
             const arn::CTansui& t = *from->GetAt(i);
             to->push_back({t.m_WL, t.m_RD[0], t.m_Pr[0], t.m_R, t.m_D});
         }
+    return true;
+}
+
+CString RefusedSectionMessage(const CString& table, int number, const CTansuiBatchSection& s)
+{
+    CString text;
+    if (arn::isvalids(s.c) && arn::isvalids(s.tanfai) && std::isfinite(s.fai))
+        text.Format(u"%s の %d 番目の断面: 求めた強度 c = %.3f、φ = %.1f° は土質として成り立たないため、この断面は計算できません。",
+            table, number, s.c, s.fai);
+    else
+        text.Format(u"%s の %d 番目の断面: 目標安全率を満たす強度が求められないため、この断面は計算できません。", table,
+            number);
+    return text;
 }
 
 } // namespace
@@ -199,6 +217,7 @@ int CARNwinApp::RunTansuiBatch(const CString& path, int hidden)
     if (hidden)
         progress.Show(int(batch.sections.size()));
     bool cancelled = false;
+    bool refused = false;
     for (size_t i = 0; i < batch.sections.size(); ++i) {
         if (progress.AddPos(1) != 0) {
             cancelled = true;
@@ -209,7 +228,12 @@ int CARNwinApp::RunTansuiBatch(const CString& path, int hidden)
             continue;
         if (!s.valid || s.HasResult())
             continue;
-        ComputeSection(batch, s, *cl, c, !hidden);
+        if (!ComputeSection(batch, s, *cl, c, !hidden)) {
+            // The table goes on without it; its row gets no results and the
+            // run does not count as finished.
+            refused = true;
+            AfxMessageBox(RefusedSectionMessage(path, int(i) + 1, s), MB_OK | MB_ICONEXCLAMATION);
+        }
     }
     if (batch.reverse_suibotu) {
         if (c.m_tansuiLevels.empty())
@@ -231,5 +255,5 @@ int CARNwinApp::RunTansuiBatch(const CString& path, int hidden)
     if (cancelled)
         return 0;
     frame->RedrawAllViews();
-    return 1;
+    return refused ? 0 : 1;
 }

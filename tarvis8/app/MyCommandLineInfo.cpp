@@ -1,5 +1,7 @@
 #include "app/MyCommandLineInfo.h"
 
+#include <QtGlobal>
+
 void CMyCommandLineInfo::ParseParam(const CString& param, BOOL flag, BOOL last)
 {
     // The framework's part first: the first plain argument is the file to
@@ -34,4 +36,14 @@ void CMyCommandLineInfo::ParseArguments(const std::vector<CString>& args)
             p = p.Mid(1);
         ParseParam(p, flag ? TRUE : FALSE, i + 1 == args.size() ? TRUE : FALSE);
     }
+}
+
+bool IsHiddenRunWithoutDisplay(const std::vector<CString>& args)
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return false;
+    CMyCommandLineInfo info;
+    info.ParseArguments(args);
+    return info.m_bHide != 0;
 }

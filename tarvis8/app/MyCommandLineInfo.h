@@ -21,3 +21,8 @@ public:
     int m_bHide = 0;
     CString m_strBatchArg;
 };
+
+// Whether the command line asks for a hidden run while no display is set
+// (DISPLAY, WAYLAND_DISPLAY) and no platform is chosen (QT_QPA_PLATFORM):
+// such a run shows no window, so it needs none to start.
+bool IsHiddenRunWithoutDisplay(const std::vector<CString>& args);

@@ -446,27 +446,43 @@ TEST(DfaPort2DlgTest, AnEmptyFolderListsNothingAndDeleteRemovesTheEntry)
     EXPECT_EQ(kept.GetPaths().size(), 1u);
 }
 
-TEST_F(ShellTest, PondingBatchHiddenWritesTheResultTableAndDetails)
+namespace {
+
+// A ponding table of one set of common conditions and the section rows
+// given, in the folder; run hidden by the program object, which stays for
+// the checks. The lines of the result table, none when it was not written.
+QStringList RunPondingTable(std::unique_ptr<CARNwinApp>& app, const QTemporaryDir& work, const char* sections)
 {
-    QTemporaryDir work;
     const QString table = work.filePath(QStringLiteral("table.csv"));
     QFile f(table);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
     f.write("objective_fs,depthtype,max_c,reverse_suibotu,reverse_wl,pfs,gamma_t,gamma_sat,tansui_range,tansui_hi,"
             "tansui_low,tansui_pitch,zanryuritu,round_fs,left_x,left_y,right_x,right_y,w_x1,w_y1,w_x2,w_y2\n"
             "1.05,1,3,0,,1.2,18,19,2,,,1,50,1,0,0,60,30,0,2,60,2\n"
             "ground_a_length,ground_a_angle,ground_b_angle,ground_c_angle,slide_a_length,slide_a_angle,"
             "slide_b_angle,slide_c_angle,current,valid,ground_x1,ground_y1,ground_x2,ground_y2,slide_x1,slide_y1,"
-            "slide_x2,slide_y2,max_depth\n"
-            "10,-2.5,0,1,2,3,4,5,1,1,20,10,40,25,25,2,45,15,-9999\n"
-            "1,1,1,1,1,1,1,1,0,0,20,10,40,25,25,2,45,15,0\n");
+            "slide_x2,slide_y2,max_depth\n");
+    f.write(sections);
     f.close();
-    m_app = std::make_unique<CARNwinApp>();
-    m_app->SetArguments({CString(u"-tsa"), CString(u"-hide"), CString(table)});
-    EXPECT_FALSE(m_app->InitInstance());
+    app = std::make_unique<CARNwinApp>();
+    app->SetArguments({CString(u"-tsa"), CString(u"-hide"), CString(table)});
+    EXPECT_FALSE(app->InitInstance());
     QFile result(work.filePath(QStringLiteral("table_result.csv")));
-    ASSERT_TRUE(result.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(result.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    if (!result.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(result.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+TEST_F(ShellTest, PondingBatchHiddenWritesTheResultTableAndDetails)
+{
+    QTemporaryDir work;
+    const QStringList lines = RunPondingTable(m_app, work,
+        "10,-2.5,0,1,2,3,4,5,1,1,20,10,40,25,25,2,45,15,-9999\n"
+        "1,1,1,1,1,1,1,1,0,0,20,10,40,25,25,2,45,15,0\n");
+    EXPECT_EQ(m_app->GetExitCode(), 0);
     ASSERT_EQ(lines.size(), 5);
     const QStringList first = lines[3].split(u',');
     ASSERT_EQ(first.size(), 28);
@@ -490,6 +506,40 @@ TEST_F(ShellTest, PondingBatchHiddenWritesTheResultTableAndDetails)
     EXPECT_EQ(steps[0], QStringLiteral("status,wl,fs,pr,R,D"));
     EXPECT_TRUE(steps[1].startsWith(QStringLiteral("UP,0,")));
     EXPECT_TRUE(steps.last().startsWith(QStringLiteral("DN,0,")));
+}
+
+TEST_F(ShellTest, PondingBatchRefusesASectionWhoseStrengthIsNoSoils)
+{
+    // The second section's slip line runs above its terrain: it has no
+    // depth, so no cohesion. The third one is a sliver 5 cm deep on an
+    // almost flat ground: its cohesion alone holds it beyond the target
+    // factor, so the angle of friction found is negative.
+    QTemporaryDir work;
+    m_boxes.Clear();
+    const QStringList lines = RunPondingTable(m_app, work,
+        "1,0,0,0,0,0,0,0,1,1,20,10,40,25,25,2,45,15,0\n"
+        "2,0,0,0,0,0,0,0,0,1,20,10,40,25,20,12,40,27,0\n"
+        "3,0,0,0,0,0,0,0,0,1,5,0.1,55,0.2,5,0.05,55,0.15,0\n");
+    // The run did not finish: the status says so and each message names
+    // its row.
+    EXPECT_EQ(m_app->GetExitCode(), 1);
+    ASSERT_EQ(m_boxes.Count(), 2);
+    const QString table = work.filePath(QStringLiteral("table.csv"));
+    const QString noDepth = m_boxes.Entries()[0].text.ToQString(), negative = m_boxes.Entries()[1].text.ToQString();
+    EXPECT_EQ(noDepth,
+        table + QStringLiteral(" の 2 番目の断面: 目標安全率を満たす強度が求められないため、この断面は計算できません。"));
+    EXPECT_TRUE(negative.startsWith(table + QStringLiteral(" の 3 番目の断面: 求めた強度 c = 0.100、φ = -")))
+        << negative.toStdString();
+    EXPECT_TRUE(negative.endsWith(QStringLiteral("° は土質として成り立たないため、この断面は計算できません。")))
+        << negative.toStdString();
+    // The first section has its results; the refused ones none.
+    ASSERT_EQ(lines.size(), 6);
+    const QStringList first = lines[3].split(u',');
+    ASSERT_EQ(first.size(), 28);
+    EXPECT_GT(first[22].toDouble(), 0.0);
+    EXPECT_LT(first[22].toDouble(), 90.0);
+    EXPECT_TRUE(lines[4].endsWith(QStringLiteral(",,,,,,,,,,")));
+    EXPECT_TRUE(lines[5].endsWith(QStringLiteral(",,,,,,,,,,")));
 }
 
 TEST_F(ShellTest, SimpleHiddenBatchOnCommonTerrainDataWritesItsSafetyFactor)

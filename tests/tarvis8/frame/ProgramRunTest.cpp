@@ -7,10 +7,12 @@
 #include "common/TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -49,10 +51,16 @@ protected:
         return Path("program") + QStringLiteral("/SystemData/") + QLatin1String(name);
     }
 
-    void Start(QProcess& process, const QStringList& arguments) const
+    // Without a display the run has neither a display nor a platform set.
+    void Start(QProcess& process, const QStringList& arguments, bool display = true) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (display) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        } else {
+            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                env.remove(QLatin1String(name));
+        }
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("config"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path("runtime"));
         process.setProcessEnvironment(env);
@@ -63,10 +71,10 @@ protected:
 
     // Runs the program to its end; a run that has not ended in a minute is
     // one that waits for somebody.
-    ProgramRun Run(const QStringList& arguments) const
+    ProgramRun Run(const QStringList& arguments, bool display = true) const
     {
         QProcess process;
-        Start(process, arguments);
+        Start(process, arguments, display);
         ProgramRun run;
         run.finished = process.waitForFinished(60000);
         if (!run.finished) {
@@ -110,6 +118,35 @@ TEST_F(ProgramRunTest, SimpleRunOnAFreshInstallWritesTheFactorAndEnds)
     // The settings files were made with their defaults on the way.
     EXPECT_TRUE(QFile::exists(SystemData("SystemData.pxm")));
     EXPECT_TRUE(QFile::exists(SystemData("arnHan.sti")));
+}
+
+TEST_F(ProgramRunTest, AHiddenBatchWithoutADisplayTakesItsFileFromTheFolderItWasStartedIn)
+{
+    // A first run leaves the program's profile; its last folder is then
+    // another one, which the frame moves to when it starts.
+    ASSERT_EQ(Run({QStringLiteral("-simple"), QStringLiteral("-hide"), Fixture("planar_slip.xml")}).status, 0);
+    QFile::remove(Path("work") + QStringLiteral("/FsResult.xml"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("elsewhere")));
+    QStringList profiles;
+    QDirIterator it(Path("config"), {QStringLiteral("*.conf")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        profiles << it.next();
+    ASSERT_EQ(profiles.size(), 1) << profiles.join(u' ').toStdString();
+    {
+        QSettings profile(profiles[0], QSettings::IniFormat);
+        profile.setValue(QStringLiteral("Tarvisco_Info/LasDirectry"), Path("elsewhere"));
+    }
+    ASSERT_TRUE(QFile::copy(Fixture("planar_slip.xml"), Path("work") + QStringLiteral("/rel.xml")));
+
+    // Hidden and without a display, the relative name is the start folder's
+    // and the result is written there (the factor as in the first test).
+    const ProgramRun run
+        = Run({QStringLiteral("-hide"), QStringLiteral("-simple"), QStringLiteral("rel.xml")}, false);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_EQ(SafetyFactor(), QStringLiteral("1.111"));
+    EXPECT_FALSE(QFile::exists(Path("elsewhere") + QStringLiteral("/FsResult.xml")));
+    EXPECT_FALSE(QFile::exists(Path("program") + QStringLiteral("/FsResult.xml")));
 }
 
 TEST_F(ProgramRunTest, ABatchWithoutAFactorFailsWithItsMessageAndNoWindow)
