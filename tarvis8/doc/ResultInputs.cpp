@@ -2,6 +2,9 @@
 
 #include "doc/Site.h"
 #include "framework/Archive.h"
+#include "outside/arncalc/ArcNotLine.h"
+#include "outside/arncalc/ArcSetRadius.h"
+#include "outside/arninput/StratumProp.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -19,18 +22,52 @@ void StoreShapeInput(CArchive& ar, const arn::CShape* shape)
     copy->Serialize(ar);
 }
 
+void StoreArcInputs(CArchive& ar, const CSiteCase& sc, const arn::CConditionList& cl, const arn::CRepeatList& repeat);
+
+template <class F> std::string Digest(F&& store)
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    {
+        CArchive ar(&out, CArchive::store);
+        store(ar);
+        ar.Flush();
+    }
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toStdString();
+}
+
+// The records the digest is made of, as this build writes them when empty:
+// a digest saved by a build that writes them otherwise is not compared (it
+// would differ for the same input) but taken afresh.
+const std::string& DigestScheme()
+{
+    static const std::string scheme = Digest([](CArchive& ar) {
+        arn::CConditionList scratch(false);
+        for (int kind : {arn::kTerrain, arn::kStratumLine, arn::kWaterLevel, arn::kOverLoad})
+            StoreShapeInput(ar, scratch.CreateShape(kind, CString()));
+        arn::CArcSetRadius().Serialize(ar);
+        arn::CArcNotLine().Serialize(ar);
+        arn::CStratumProp().Serialize(ar);
+    });
+    return scheme;
+}
+
 } // namespace
 
 std::string ArcResultInputs(const CSiteCase& sc, const arn::CConditionList& cl, const arn::CRepeatList& repeat)
 {
     if (!sc.pCase || !sc.pArcCase)
         return std::string();
+    return DigestScheme() + Digest([&](CArchive& ar) { StoreArcInputs(ar, sc, cl, repeat); });
+}
+
+namespace {
+
+void StoreArcInputs(CArchive& ar, const CSiteCase& sc, const arn::CConditionList& cl, const arn::CRepeatList& repeat)
+{
     const arn::CCase& c = *sc.pCase;
     const arn::CArcCase& arc = *sc.pArcCase;
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    CArchive ar(&out, CArchive::store);
     // The centre range and the lines the arc case uses, and the strata no
     // circle may pass.
     if (arn::CArcSetRadius* set = repeat.GetActiveArcset(&arc)) {
@@ -70,9 +107,9 @@ std::string ArcResultInputs(const CSiteCase& sc, const arn::CConditionList& cl, 
     ar << int32_t(c.GetActiveKaju().size());
     for (int i : c.GetActiveKaju())
         StoreShapeInput(ar, cl.GetShape(arn::kOverLoad, i));
-    ar.Flush();
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toStdString();
 }
+
+} // namespace
 
 bool HasArcResults(const CSiteCase& sc)
 {
@@ -112,7 +149,8 @@ int DropOutdatedResults(
             continue;
         std::string& kept = sc->pArcCase->m_resultInputs;
         std::string now = ArcResultInputs(*sc, cl, repeat);
-        if (!kept.empty() && kept != now && HasArcResults(*sc)) {
+        const bool comparable = kept.size() == now.size() && kept.compare(0, DigestScheme().size(), DigestScheme()) == 0;
+        if (comparable && kept != now && HasArcResults(*sc)) {
             ClearArcResults(*sc);
             ++dropped;
         }

@@ -15,7 +15,9 @@ class CConditionList;
 class CRepeatList;
 } // namespace arn
 
-// A digest of that input (names and colours left out: they change nothing).
+// A digest of that input (names and colours left out: they change nothing),
+// after the digest of the empty records it is made of: a digest kept by a
+// build that writes those records otherwise is taken afresh, not compared.
 std::string ArcResultInputs(const CSiteCase& sc, const arn::CConditionList& cl, const arn::CRepeatList& repeat);
 // Whether the case holds repeated-arc results of any kind.
 bool HasArcResults(const CSiteCase& sc);

@@ -531,4 +531,18 @@ TEST_F(SiteFileTest, AResultThatOutlivedItsInputIsFoundAfterAReopen)
         EXPECT_EQ(DropOutdatedResults(cases(*r.site), *r.site->conditions, *r.site->repeat), row.dropped);
         EXPECT_EQ(HasArcResults(r.site->cases[2]), row.dropped == 0);
     }
+    // A build that writes the input's records otherwise (a later layout of
+    // a shape, say) would digest the same input otherwise: its digest is
+    // taken afresh, and the results stay.
+    CSite current;
+    SiteLoadResult r = Load(Store(*site, kCurrentDocVer), current);
+    ASSERT_EQ(r.status, SiteLoadStatus::Loaded);
+    std::string& kept = r.site->cases[2].pArcCase->m_resultInputs;
+    ASSERT_FALSE(kept.empty());
+    kept[0] = char(kept[0] ^ 1);
+    EXPECT_EQ(DropOutdatedResults(cases(*r.site), *r.site->conditions, *r.site->repeat), 0);
+    EXPECT_TRUE(HasArcResults(r.site->cases[2]));
+    // From then on it is compared.
+    r.site->conditions->GetShape(kTerrain, 0)->GetAt(1)->y = 2.0;
+    EXPECT_EQ(DropOutdatedResults(cases(*r.site), *r.site->conditions, *r.site->repeat), 1);
 }
