@@ -773,33 +773,36 @@ protected:
     }
 
     // Case 1's section written as a common terrain-data file and computed
-    // by the program's own batch run on it: the factor it writes is the
-    // one the calculation gives the section's first terrain, slip surface,
-    // water level and every load by the modified Fellenius method.
+    // by the program's own batch run on it, started as a script starts it:
+    // in the file's folder, with the file's name alone and no display. The
+    // factor it writes there is the one the calculation gives the section's
+    // first terrain, slip surface, water level and every load by the
+    // modified Fellenius method.
     void SimpleBatch()
     {
         SCOPED_TRACE("step: -simple");
         m_frame->ActivateCaseAt(1);
-        const QString xml = QDir(m_runDir).filePath(QStringLiteral("断面.xml"));
-        m_fileAnswers.push_back(xml);
-        ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"データ互換", u"VELKO共通地形データ（XML形式）", u"保存"}));
-        ASSERT_TRUE(QFile::exists(xml));
         const QDir root(m_runDir);
         for (const char* sub : {"program", "work", "config"})
             ASSERT_TRUE(root.mkpath(QLatin1String(sub)));
+        const QString xml = QDir(m_runDir).filePath(QStringLiteral("work/断面.xml"));
+        m_fileAnswers.push_back(xml);
+        ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"データ互換", u"VELKO共通地形データ（XML形式）", u"保存"}));
+        ASSERT_TRUE(QFile::exists(xml));
         const QString program = QDir(m_runDir).filePath(QStringLiteral("program/tarvis8"));
         if (::link(VELKO_TARVIS8_PROGRAM, QFile::encodeName(program).constData()) != 0) {
             ASSERT_TRUE(QFile::copy(QStringLiteral(VELKO_TARVIS8_PROGRAM), program));
         }
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QLatin1String(name));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(m_runDir).filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(QDir(m_runDir).filePath(QStringLiteral("work")));
         process.setStandardInputFile(QProcess::nullDevice());
-        process.start(program, {QStringLiteral("-simple"), QStringLiteral("-hide"), xml});
+        process.start(program, {QStringLiteral("-hide"), QStringLiteral("-simple"), QStringLiteral("断面.xml")});
         ASSERT_TRUE(process.waitForFinished(120000)) << "the batch did not end";
         ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
         ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
@@ -813,6 +816,8 @@ protected:
         ASSERT_GT(core[0], 0);
         ASSERT_EQ(SafetyFactorIn(QDir(m_runDir).filePath(QStringLiteral("work/FsResult.xml"))),
             QString::asprintf("%.3f", core[0]));
+        ASSERT_FALSE(QFile::exists(QDir(m_runDir).filePath(QStringLiteral("FsResult.xml"))));
+        ASSERT_FALSE(QFile::exists(QDir(m_runDir).filePath(QStringLiteral("program/FsResult.xml"))));
     }
 
     // Everything of the job up to the save; the file the save wrote.
