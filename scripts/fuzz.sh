@@ -35,7 +35,8 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
 elif grep -q '^VELKO_WITH_WIDGETS:BOOL=OFF' $build/CMakeCache.txt; then
   cmake $build -DVELKO_WITH_WIDGETS=ON
 fi
-cmake --build $build -j2 --target "fuzz_$target"
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2}
+cmake --build $build --target "fuzz_$target"
 
 seeds=tests/data/fuzz/$target
 work=$build/corpus/$target

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, test and run both programs.
-# Idempotent: it asks dpkg what is missing and only then touches apt.
+# Idempotent: it asks dpkg what is missing and only then touches apt, and
+# it never removes a package the machine has (apt refuses any removal).
 set -euo pipefail
 
 packages=(
@@ -18,17 +19,25 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  poppler-utils libreoffice-writer-nogui
+  poppler-utils
   python3-ezdxf
   tzdata locales
+  clang libclang-rt-14-dev
 )
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+  if ! installed "$p"; then
     missing+=("$p")
   fi
 done
+# The documents are converted by LibreOffice Writer: a full Writer serves
+# as well as the one without a user interface, which conflicts with it.
+if ! installed libreoffice-writer && ! installed libreoffice-writer-nogui; then
+  missing+=(libreoffice-writer-nogui)
+fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -37,7 +46,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  $SUDO apt-get install -y -qq --no-install-recommends --no-remove "${missing[@]}"
 fi
 
 # A comma-decimal locale, so that the tests can show that numbers in files

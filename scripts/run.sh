@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$(nproc)" --target tolvaring tarvis8
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, says how many jobs the build runs.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+cmake --build "$build" --target tolvaring tarvis8
 # Without a file named, the program opens its sample project.
 sample="$build/bin/samples/sample-liquefaction.tvlq1"
 if [ $# -eq 0 ] && [ -f "$sample" ]; then

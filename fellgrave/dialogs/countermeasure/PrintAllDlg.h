@@ -47,8 +47,8 @@ public:
 
     explicit CPrintAllDlg(CWnd* parent = nullptr);
 
-    using CCommandDlg::SetManageCore;
-    // list 0: each point's judgement report, 1: its judgement list.
+    // list 0: each point's judgement report, 1: its judgement list. It
+    // hides the base's setter, which would leave the points unset.
     void SetManageCore(CManageCore* core, int list = 0);
     int GetList() const { return m_nList; }
     CSpread7& Grid() { return m_grid; }

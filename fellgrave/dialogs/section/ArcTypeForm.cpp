@@ -16,7 +16,7 @@ constexpr COLORREF kLocked = 0xCFCFCF;
 constexpr int kItemCentre = 231;
 constexpr int kItemPass = 993;
 
-const char16_t* const kCentreLabel = u"円弧中心範囲（画面上でマウス入力できます）";
+constexpr const char16_t* kCentreLabel = u"円弧中心範囲（画面上でマウス入力できます）";
 
 constexpr ArcTypePage kPages[5] = {
     {0, 5040, u"中心と半径", 1491, 15062, 252, true, true, false, 5228, kCentreLabel, 5233, u"円弧半径の範囲"},
