@@ -121,7 +121,6 @@ public:
     int GetWordLine() const { return m_nWordLine; }
     int GetMidasiNo(int level) const;
     static CString FormatNum(double x, int digits, bool unitCode, const CString& blankText);
-    static CString FormatNumRoundDown(double x, int digits, bool unitCode, const CString& blankText);
     static CString FormatInt(int v, int blank, const CString& blankText);
     static CString FormatTanDeg(double degrees, bool raw);
     static CString EscapeXml(const CString& text);
@@ -415,7 +414,7 @@ public:
     void WordEarthwork(bool fill);
     void WordEarthworkJouken(bool fill);
     void WordEarthworkKekka(bool fill);
-    // road: the road plan's fill, its end strengths rounded down.
+    // road: the road plan's fill.
     void WordMoridoSoil(bool road);
     void WordRoadCut();
     void WordRoadCutJouken();

@@ -7,8 +7,8 @@
 
 #include "doc/ARNwinDoc.h"
 #include "framework/MessageBox.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
-#include "outside/vhenkan/VHenkan.h"
 #include "outside/word/WordServer.h"
 
 #include <QImage>
@@ -36,13 +36,6 @@ int WordDecimals(int digits, bool unitCode)
 {
     const int d = unitCode ? arn::CUnitFilter::ValidDigit(digits) : digits - 1;
     return d < 0 ? 0 : d > 7 ? 7 : d;
-}
-
-CString WordFixed(double x, int decimals)
-{
-    CString text;
-    text.Format(CString("%.*f"), decimals, x);
-    return text;
 }
 
 } // namespace
@@ -192,21 +185,15 @@ CString CPrnManager::FormatNum(double x, int digits, bool unitCode, const CStrin
 {
     if (IsWordBlank(x))
         return blankText;
-    if (std::fabs(x) <= 1e-9)
-        x = 0;
-    return WordFixed(x, WordDecimals(digits, unitCode));
-}
-
-CString CPrnManager::FormatNumRoundDown(double x, int digits, bool unitCode, const CString& blankText)
-{
-    if (IsWordBlank(x))
-        return blankText;
-    if (std::fabs(x) <= 1e-9)
-        x = 0;
+    // Rounded half away from zero as the printed forms and the dialogs show
+    // the value, so that one quantity reads the same in every report: a
+    // safety factor of 1.0009 is 1.001 here too, never 1.000 at the 1.0
+    // threshold.
     const int d = WordDecimals(digits, unitCode);
-    const bool negative = x < -1e-8;
-    const CString text = WordFixed(vhenkan::RoundDown(std::fabs(x), std::pow(10.0, -d)), d);
-    return negative ? CString("-") + text : text;
+    QString text = QString::number(arn::RoundValue(std::fabs(x) <= 1e-9 ? 0.0 : x, d), 'f', d);
+    if (text.startsWith(u'-') && text.count(u'0') + text.count(u'.') == text.size() - 1)
+        text.remove(0, 1); // no "-0.00"
+    return CString(text);
 }
 
 CString CPrnManager::FormatInt(int v, int blank, const CString& blankText)

@@ -317,8 +317,8 @@ void CPrnManager::WordInpTisou()
             pageHead(head);
         names(i);
         m_pWord->SetField(CString(u"Ｓｏｉｌ"), EscapeXml(row.soil));
-        m_pWord->SetField(CString(u"Ｇｔ"), FormatNumRoundDown(row.gammaT, 16, true, CString()));
-        m_pWord->SetField(CString(u"Ｇｓａｔ"), FormatNumRoundDown(row.gammaSat, 15, true, CString()));
+        m_pWord->SetField(CString(u"Ｇｔ"), FormatNum(row.gammaT, 16, true, CString()));
+        m_pWord->SetField(CString(u"Ｇｓａｔ"), FormatNum(row.gammaSat, 15, true, CString()));
         m_pWord->SetField(CString(u"Ｃ"), AllInputNum(row.c, 3));
         m_pWord->SetField(CString(u"Ｆａｉ"), AllInputNum(row.phi, 10));
         m_pWord->SetField(CString(u"ＴａｎＦａｉ"), FormatTanDeg(row.phi, true));
@@ -326,7 +326,7 @@ void CPrnManager::WordInpTisou()
         m_nWordLine += 1;
     }
     m_pWord->SetField(CString(u"Ｇｗ"),
-        FormatNumRoundDown(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType(), true, CString()));
+        FormatNum(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType(), true, CString()));
     m_pWord->InsertBlock(CString(u"ＶＰ＿ＩｎｐＴｉｓｏｕ＿７"));
     m_nWordLine += 1;
     if (std::none_of(rows.begin(), rows.end(), [](const inputtables::StratumRow& r) { return r.useCoef; }))

@@ -15,9 +15,9 @@
 
 namespace {
 
-CString AutoTansuiR(double v, int item) { return CPrnManager::FormatNumRoundDown(v, item, true, CString()); }
+CString AutoTansuiR(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 // Two decimals whatever the unit settings say.
-CString AutoTansuiF2(double v) { return CPrnManager::FormatNumRoundDown(v, 3, false, CString()); }
+CString AutoTansuiF2(double v) { return CPrnManager::FormatNum(v, 3, false, CString()); }
 
 CString AutoTansuiNo(int n)
 {

@@ -11,7 +11,7 @@
 
 namespace {
 
-CString AutoTansuiEnkoR(double v, int item) { return CPrnManager::FormatNumRoundDown(v, item, true, CString()); }
+CString AutoTansuiEnkoR(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 
 } // namespace
 

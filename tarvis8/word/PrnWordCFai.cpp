@@ -26,7 +26,7 @@ namespace {
 
 constexpr double kWordCFaiBlank = -9e32;
 
-CString WordCFaiRD(double x, int code) { return CPrnManager::FormatNumRoundDown(x, code, true, CString()); }
+CString WordCFaiRD(double x, int code) { return CPrnManager::FormatNum(x, code, true, CString()); }
 
 // A case of the set lends its seismic setting to one calculation or figure
 // and gets it back on every path.

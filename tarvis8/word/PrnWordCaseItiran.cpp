@@ -59,7 +59,7 @@ void CPrnManager::WordCaseItiranTable()
 
     const CString none;
     const CString filler(u"      -");
-    auto down = [&](double x, int code) { return FormatNumRoundDown(x, code, true, none); };
+    auto num = [&](double x, int code) { return FormatNum(x, code, true, none); };
     std::vector<char> used(size_t(cl ? cl->GetCFSize() : 0) + 1, 0);
     bool anySet = false;
     for (int i = 0; i < n; ++i) {
@@ -74,25 +74,25 @@ void CPrnManager::WordCaseItiranTable()
         const CString name = GetCalcMethodName(r->m_nCalcType, r->m_nTansuiMethod, r->m_nJanbuType, r->m_nSlipType);
         word.SetField(CString(u"ＣａｓｅＮａｍｅ"), EscapeXml(r->m_caseName));
         if (id != -1)
-            word.SetField(CString(u"Ｃφ番号"), down(id, 0));
+            word.SetField(CString(u"Ｃφ番号"), num(id, 0));
         word.SetField(CString(u"ＳｉｋｉＮａｍｅ"), name);
         // The normal columns; a list of seismic-only results shows the
         // seismic values there.
         const int state = lowest == 2 ? 1 : r->GetQuake() != 2 ? 0 : -1;
         if (state >= 0) {
-            word.SetField(CString(u"ＦｓＮ"), down(r->m_Fs[size_t(state)], 13));
+            word.SetField(CString(u"ＦｓＮ"), num(r->m_Fs[size_t(state)], 13));
             if (arn::isvalids(r->m_PFs[size_t(state)])) {
-                word.SetField(CString(u"ｐＦｓＮ"), down(r->m_PFs[size_t(state)], 14));
-                word.SetField(CString(u"ＰｒＮ"), down(r->m_Pr[size_t(state)], 25));
+                word.SetField(CString(u"ｐＦｓＮ"), num(r->m_PFs[size_t(state)], 14));
+                word.SetField(CString(u"ＰｒＮ"), num(r->m_Pr[size_t(state)], 25));
             }
         }
         int lines = 1;
         if (two) {
             if (r->GetQuake() != 0) {
-                word.SetField(CString(u"ＦｓＱ"), down(r->m_Fs[1], 13));
+                word.SetField(CString(u"ＦｓＱ"), num(r->m_Fs[1], 13));
                 if (arn::isvalids(r->m_PFs[1])) {
-                    word.SetField(CString(u"ｐＦｓＱ"), down(r->m_PFs[1], 14));
-                    word.SetField(CString(u"ＰｒＱ"), down(r->m_Pr[1], 25));
+                    word.SetField(CString(u"ｐＦｓＱ"), num(r->m_PFs[1], 14));
+                    word.SetField(CString(u"ＰｒＱ"), num(r->m_Pr[1], 25));
                 }
             }
             lines = CaseItiranRowLines(name);
@@ -126,7 +126,7 @@ void CPrnManager::WordCaseItiranTable()
     for (int id = 1; id < int(used.size()); ++id) {
         if (!used[size_t(id)])
             continue;
-        word.SetField(CString(u"Ｃφ番号"), down(id, 0));
+        word.SetField(CString(u"Ｃφ番号"), num(id, 0));
         if (const arn::SCF* set = cl ? cl->GetCF(id) : nullptr) {
             const double c = arn::CUnitFilter::RoundUnit(set->m_c, 3);
             const double phi = arn::CUnitFilter::RoundUnit(set->m_phi, 10);

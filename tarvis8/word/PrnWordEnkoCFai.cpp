@@ -80,9 +80,9 @@ void CPrnManager::WordEnkoCFai(bool atMinimum)
         insert(CString(u"ＶＰ＿ＥｎｋｏＫｅｋｋａ２＿１０"));
         m_nWordLine += 10;
         WordGyokan(1);
-        field(u"ｔａｎφ", FormatNumRoundDown(arc ? arc->m_adoptTanPhi : -9e32, 11, true, CString()));
-        field(u"φ", FormatNumRoundDown(arc ? arc->m_adoptPhi : -9e32, 10, true, CString()));
-        field(u"Ｃ", FormatNumRoundDown(arc ? arc->m_adoptC : -9e32, 3, true, CString()));
+        field(u"ｔａｎφ", FormatNum(arc ? arc->m_adoptTanPhi : -9e32, 11, true, CString()));
+        field(u"φ", FormatNum(arc ? arc->m_adoptPhi : -9e32, 10, true, CString()));
+        field(u"Ｃ", FormatNum(arc ? arc->m_adoptC : -9e32, 3, true, CString()));
         insert(CString(u"ＶＰ＿ＣＦａｉＲｅｌａｙ＿３"));
         WordSetReturn();
         point = EnkoCFaiMinPoint(arc);

@@ -26,7 +26,7 @@ namespace {
 const CString kEnkoKekkaOver(u"#########");
 
 CString EnkoKekkaN(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
-CString EnkoKekkaD(double v, int item) { return CPrnManager::FormatNumRoundDown(v, item, true, CString()); }
+CString EnkoKekkaD(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 
 CString EnkoKekkaFs(double fs) { return (fs > 99999.999 || fs <= 0) ? kEnkoKekkaOver : EnkoKekkaD(fs, 13); }
 // The normal Pr overflows at -99999.999 itself, the seismic one only below.

@@ -21,7 +21,7 @@ namespace {
 
 const CString kEnkoAnchorOver(u"#########");
 
-CString EnkoAnchorD(double v, int item) { return CPrnManager::FormatNumRoundDown(v, item, true, CString()); }
+CString EnkoAnchorD(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 CString EnkoAnchorFs(double fs) { return (fs > 99999.999 || fs <= 0) ? kEnkoAnchorOver : EnkoAnchorD(fs, 13); }
 CString EnkoAnchorPrQ(double pr) { return (pr > 99999.999 || pr < -99999.999) ? kEnkoAnchorOver : EnkoAnchorD(pr, 25); }
 CString EnkoAnchorWorksFs(double fs) { return (fs >= 100000 || fs <= 0) ? kEnkoAnchorOver : EnkoAnchorD(fs, 13); }

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kWordFsPrPageLines = 41;
 
-CString WordFsPrRD(double x, int code) { return CPrnManager::FormatNumRoundDown(x, code, true, CString()); }
+CString WordFsPrRD(double x, int code) { return CPrnManager::FormatNum(x, code, true, CString()); }
 
 CString WordFsPrRuBunName(int n) { return CString(u"ＶＰ＿ＦｓＰｒＲｕＢｕｎ＿") + CPrnManager::ToFullWidthNum(n); }
 

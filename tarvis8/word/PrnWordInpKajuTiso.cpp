@@ -20,7 +20,7 @@ namespace {
 constexpr int kInpKajuPage = 41;
 
 CString InpKajuN(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
-CString InpKajuR(double v, int item) { return CPrnManager::FormatNumRoundDown(v, item, true, CString()); }
+CString InpKajuR(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 CString InpKajuI(int v) { return CPrnManager::FormatInt(v, int(0x80000000), CString()); }
 
 std::vector<const arn::CSpOverLoad*> InpKajuLoads(const arn::CCase& c, const arn::CConditionList& cl)

@@ -21,7 +21,7 @@ namespace {
 constexpr int kInpZahyoPage = 41;
 
 CString InpZahyoN(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
-CString InpZahyoR(double v, int item) { return CPrnManager::FormatNumRoundDown(v, item, true, CString()); }
+CString InpZahyoR(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 CString InpZahyoI(int v) { return CPrnManager::FormatInt(v, int(0x80000000), CString()); }
 CString InpZahyoName(const arn::CShape* s) { return s ? CPrnManager::EscapeXml(s->GetName()) : CString(); }
 

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kWordJoukenPageLines = 41;
 
-CString WordJoukenDown(double x, int code) { return CPrnManager::FormatNumRoundDown(x, code, true, CString()); }
+CString WordJoukenDown(double x, int code) { return CPrnManager::FormatNum(x, code, true, CString()); }
 
 CString WordJoukenGammaW() { return WordJoukenDown(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType()); }
 

@@ -184,7 +184,7 @@ void CPrnManager::WordKaniReportGeotextOp2()
     const int q = WordGeotextQuake();
     WordSetReturn();
     word.SetField(CString(u"γｗ"),
-        FormatNumRoundDown(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType(), true, CString()));
+        FormatNum(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType(), true, CString()));
     word.InsertBlock(kGeoP3 + CString(u"９"));
     m_nWordLine += 9;
     WordGyokan(3);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kTakuchiWordPage = 41;
 
-CString TakuchiR(double v, int item) { return CPrnManager::FormatNumRoundDown(v, item, true, CString()); }
+CString TakuchiR(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 CString TakuchiN(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 
 // The sums of a segment table's rows.

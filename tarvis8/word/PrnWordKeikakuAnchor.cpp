@@ -221,7 +221,7 @@ void CPrnManager::WordKeikakuAnchorKekka2()
         if (arn::isvalids(beta))
             word.SetField(CString(u"β"), FormatNum(beta, 39, true, none));
         if (arn::isvalids(fs))
-            word.SetField(CString(u"Ｆｓ"), FormatNumRoundDown(fs, 13, true, none));
+            word.SetField(CString(u"Ｆｓ"), FormatNum(fs, 13, true, none));
         word.SetField(CString(u"判定"), CString(s.m_bCalc == 0 ? u"-" : (fs >= pFs ? u"OK" : u"OUT")));
         if (s.m_remark == CString(u"当初状態")) {
             word.SetField(CString(u"Ｄａｎ"), CString(u"-"));
@@ -235,9 +235,9 @@ void CPrnManager::WordKeikakuAnchorKekka2()
         if (arn::isvalids(s.m_cutHeight))
             word.SetField(CString(u"ＣｕｔＨｅｉｇｈｔ"), FormatNum(s.m_cutHeight, 34, true, none));
         if (arn::isvalids(s.m_fsBefore))
-            word.SetField(CString(u"ＢｅｆＦｓ"), FormatNumRoundDown(s.m_fsBefore, 13, true, none));
+            word.SetField(CString(u"ＢｅｆＦｓ"), FormatNum(s.m_fsBefore, 13, true, none));
         if (arn::isvalids(s.m_cutVolume))
-            word.SetField(CString(u"ＣｕｔＷ"), FormatNumRoundDown(s.m_cutVolume, 38, true, none));
+            word.SetField(CString(u"ＣｕｔＷ"), FormatNum(s.m_cutVolume, 38, true, none));
         word.InsertBlock(row);
         ++n;
     }

@@ -157,11 +157,11 @@ void CPrnManager::WordKeikakuLineKekka(bool fill)
         if (arn::isvalids(step.m_checkY))
             word.SetField(CString(u"Ｙ"), FormatNum(step.m_checkY, 34, true, none));
         if (arn::isvalids(step.m_Fs))
-            word.SetField(CString(u"Ｆｓ"), FormatNumRoundDown(step.m_Fs, 13, true, none));
+            word.SetField(CString(u"Ｆｓ"), FormatNum(step.m_Fs, 13, true, none));
         if (arn::isvalids(step.m_Pr))
-            word.SetField(CString(u"Ｐｒ"), FormatNumRoundDown(step.m_Pr, 25, true, none));
+            word.SetField(CString(u"Ｐｒ"), FormatNum(step.m_Pr, 25, true, none));
         if (arn::isvalids(quantity))
-            word.SetField(CString(u"ＣｕｔＷ"), FormatNumRoundDown(quantity, 33, true, none));
+            word.SetField(CString(u"ＣｕｔＷ"), FormatNum(quantity, 33, true, none));
         // A step without its elevation lies at neither end of the works.
         CString remark;
         if (arn::isvalids(step.m_checkY) && std::fabs(step.m_checkY - plan->m_y1) < 0.0005)

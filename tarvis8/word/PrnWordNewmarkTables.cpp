@@ -61,7 +61,7 @@ bool CPrnManager::WordNewmarkTisoHead(CPrnNewmark& report, bool plain)
     word.SetField(CString(u"ｓｔｒＡｎｔｅｉ"), report.GetCalcName() + CString(u"を用いる。"));
     const int add = plain ? 3 : 2;
     auto weight = [&](double v, int item) {
-        return plain ? FormatNumRoundDown(v, item, true, CString()) : WordNmTabField(v, 7, item);
+        return plain ? FormatNum(v, item, true, CString()) : WordNmTabField(v, 7, item);
     };
     const CString gw = weight(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType());
     const int n = strata->GetSize();

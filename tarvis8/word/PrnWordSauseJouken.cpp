@@ -425,7 +425,7 @@ void CPrnManager::WordShintouryuTiso()
         if (!s)
             continue;
         word.SetField(CString(u"Ｎａｍｅ"), EscapeXml(s->GetPropString(0, *cl)));
-        word.SetField(CString(u"γｔ"), FormatNumRoundDown(s->GetPropValue(3, *cl), 16, true, CString()));
+        word.SetField(CString(u"γｔ"), FormatNum(s->GetPropValue(3, *cl), 16, true, CString()));
         if (m_nWordLine > 41) {
             WordSetReturn();
             word.InsertBlock(head);
@@ -434,7 +434,7 @@ void CPrnManager::WordShintouryuTiso()
         WordSauseBlock(u"４＿ＤＡＴＡ＿５", 1);
     }
     word.SetField(CString(u"γｗ"),
-        FormatNumRoundDown(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType(), true, CString()));
+        FormatNum(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType(), true, CString()));
     WordSauseBlock(u"４＿７", 2);
 }
 

@@ -31,7 +31,7 @@ struct WordDetailZone
     double depthL = 0, depthR = 0, width = 0, area = 0, weight = 0;
 };
 
-CString DetailR(double v, int item) { return CPrnManager::FormatNumRoundDown(v, item, true, CString()); }
+CString DetailR(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 CString DetailN(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 
 class CWordDetailWriter

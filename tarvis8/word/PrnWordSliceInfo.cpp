@@ -17,7 +17,7 @@
 namespace {
 
 CString SliceInfoN(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
-CString SliceInfoR(double v, int item) { return CPrnManager::FormatNumRoundDown(v, item, true, CString()); }
+CString SliceInfoR(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 const CString kSliceInfoDash(u"-");
 
 } // namespace

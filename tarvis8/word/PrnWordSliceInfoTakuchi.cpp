@@ -16,7 +16,7 @@
 
 namespace {
 
-CString SliceTakuchiR(double v, int item) { return CPrnManager::FormatNumRoundDown(v, item, true, CString()); }
+CString SliceTakuchiR(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 
 } // namespace
 

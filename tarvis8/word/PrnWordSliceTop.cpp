@@ -13,7 +13,7 @@ namespace {
 
 CString SliceTopWordFs(double v) { return arn::GetFormatStr(v, -1, arn::CUnitFilter::ValidDigit(13), CString()); }
 CString SliceTopWordN(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
-CString SliceTopWordR(double v, int item) { return CPrnManager::FormatNumRoundDown(v, item, true, CString()); }
+CString SliceTopWordR(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 
 // The safety-factor line of a head: one state's "Fs = …", or both states
 // each named, the seismic one after three blanks; a part only for a value

@@ -109,7 +109,7 @@ private:
             const arn::CSlice& s = *list.GetSlicePtr(i);
             const bool head = size_t(i) < heads.size() && heads[size_t(i)];
             Set(u"Ｎｏ",
-                crack.IsOn() && i > crack.c0 ? CPrnManager::FormatNumRoundDown(crack.Number(i), 0, true, CString())
+                crack.IsOn() && i > crack.c0 ? CPrnManager::FormatNum(crack.Number(i), 0, true, CString())
                                              : CPrnManager::FormatInt(i + 1, int(0x80000000), CString()));
             Set(u"ａｒｃＴｙｐｅ", !head ? CString(u"〃") : CString(s.IsArc() ? u"円弧" : u"直線"));
             Set(u"Ｓｔｒｅｎｇｔｈ", !head ? CString(u"〃") : inputtables::StrengthTypeText(s.m_nStrengthType));

@@ -37,23 +37,23 @@ void CPrnManager::WordSlideSum()
     word.InsertBlock(headBlock);
     m_nWordLine += 4;
     const CString none;
-    auto down = [&](double x, int code) { return FormatNumRoundDown(x, code, true, none); };
+    auto num = [&](double x, int code) { return FormatNum(x, code, true, none); };
     for (int i = 0; i < groups; ++i) {
         const arn::RESULTSLICE& rec = *report.m_arrWork1[size_t(i)];
         word.SetField(CString(u"Ｎｏ"), FormatInt(i + 1, INT_MIN, none));
         word.SetField(CString(u"φ"), FormatNum(arn::CUnitFilter::RoundUnit(rec.phi, 10), 10, true, none));
         word.SetField(CString(u"ｔａｎφ"), FormatTanDeg(rec.phi, true));
         word.SetField(CString(u"Ｃ"), FormatNum(arn::CUnitFilter::RoundUnit(rec.c, 3), 3, true, none));
-        word.SetField(CString(u"Σｌ"), down(rec.l, 22));
-        word.SetField(CString(u"ΣＮ"), down(rec.GetN(false), 24));
-        word.SetField(CString(u"ΣＵ"), down(rec.U, 31));
-        word.SetField(CString(u"ΣＳ"), down(rec.S, 28));
-        word.SetField(CString(u"ΣＴ"), down(rec.GetT(false), 29));
+        word.SetField(CString(u"Σｌ"), num(rec.l, 22));
+        word.SetField(CString(u"ΣＮ"), num(rec.GetN(false), 24));
+        word.SetField(CString(u"ΣＵ"), num(rec.U, 31));
+        word.SetField(CString(u"ΣＳ"), num(rec.S, 28));
+        word.SetField(CString(u"ΣＴ"), num(rec.GetT(false), 29));
         // A seismic-only case shows its seismic sums in the one row.
         const bool only = quake == 2;
-        word.SetField(CString(only ? u"ΣＮ" : u"ΣＮＮｅ"), down(rec.GetNNe(), 24));
-        word.SetField(CString(only ? u"ΣＳ" : u"ΣＳｅ"), down(rec.Se, 28));
-        word.SetField(CString(only ? u"ΣＴ" : u"ΣＴＴｅ"), down(rec.GetTTe(), 29));
+        word.SetField(CString(only ? u"ΣＮ" : u"ΣＮＮｅ"), num(rec.GetNNe(), 24));
+        word.SetField(CString(only ? u"ΣＳ" : u"ΣＳｅ"), num(rec.Se, 28));
+        word.SetField(CString(only ? u"ΣＴ" : u"ΣＴＴｅ"), num(rec.GetTTe(), 29));
         if (m_nWordLine > 41) {
             WordSetReturn();
             // The repeated head takes its lines on the new page as well.

@@ -28,7 +28,7 @@ namespace {
 
 const CString kSummaryNone;
 
-CString SummaryDown(double x, int code) { return CPrnManager::FormatNumRoundDown(x, code, true, kSummaryNone); }
+CString SummaryNum(double x, int code) { return CPrnManager::FormatNum(x, code, true, kSummaryNone); }
 
 // The slices of the case as the summary shows them, computed with the
 // report's formula: Fs and, at the planned safety factors, Pr.
@@ -120,34 +120,34 @@ void CPrnManager::WordKaniReportPic(int mode)
     const double wl0 = pondingCase && arn::isvalids(report.m_dTansuiValue2) ? report.m_dTansuiValue2 : wl;
     const bool fill = kind == 7 && c.IsTansuiKeisanModeNow();
 
-    word.SetField(CString(u"Ｌ"), SummaryDown(list.GetTotalL(), 22));
-    word.SetField(CString(u"Ａ"), SummaryDown(list.GetTotalA(), 1));
-    word.SetField(CString(u"ＮＮ"), SummaryDown(list.GetTotalN(), 24));
-    word.SetField(CString(u"Ｕ"), SummaryDown(list.GetTotalU(), 31));
-    word.SetField(CString(u"ＳＮ"), SummaryDown(list.GetTotalS(), 28));
-    word.SetField(CString(u"ＴＮ"), SummaryDown(list.GetTotalT(), 29));
-    word.SetField(CString(u"ＦｓＮ"), SummaryDown(calc.fs[0], 13));
-    word.SetField(CString(u"ＰｒＮ"), SummaryDown(calc.pr[0], 25));
-    word.SetField(CString(u"ｐＦｓＮ"), arn::isvalids(c.m_PFs[0]) ? SummaryDown(c.m_PFs[0], 13) : kSummaryNone);
-    word.SetField(CString(u"ｆ０"), SummaryDown(list.m_f0, 9));
-    word.SetField(CString(u"ＷＬ"), SummaryDown(wl, 34));
+    word.SetField(CString(u"Ｌ"), SummaryNum(list.GetTotalL(), 22));
+    word.SetField(CString(u"Ａ"), SummaryNum(list.GetTotalA(), 1));
+    word.SetField(CString(u"ＮＮ"), SummaryNum(list.GetTotalN(), 24));
+    word.SetField(CString(u"Ｕ"), SummaryNum(list.GetTotalU(), 31));
+    word.SetField(CString(u"ＳＮ"), SummaryNum(list.GetTotalS(), 28));
+    word.SetField(CString(u"ＴＮ"), SummaryNum(list.GetTotalT(), 29));
+    word.SetField(CString(u"ＦｓＮ"), SummaryNum(calc.fs[0], 13));
+    word.SetField(CString(u"ＰｒＮ"), SummaryNum(calc.pr[0], 25));
+    word.SetField(CString(u"ｐＦｓＮ"), arn::isvalids(c.m_PFs[0]) ? SummaryNum(c.m_PFs[0], 13) : kSummaryNone);
+    word.SetField(CString(u"ｆ０"), SummaryNum(list.m_f0, 9));
+    word.SetField(CString(u"ＷＬ"), SummaryNum(wl, 34));
     // The crown force: the crack's water thrust, or the one simplified
     // Janbu puts on the head of the mass without a crack.
     const bool crack = SummaryCrack(kind, list);
     if (crack)
-        word.SetField(CString(u"Ｑ"), SummaryDown(list.m_crack.Q, 26));
+        word.SetField(CString(u"Ｑ"), SummaryNum(list.m_crack.Q, 26));
     else if (kind == 5 && arn::isvalids(list.GetCrownQ()))
-        word.SetField(CString(u"Ｑ"), SummaryDown(list.GetCrownQ(), 26));
+        word.SetField(CString(u"Ｑ"), SummaryNum(list.GetCrownQ(), 26));
     else
         word.SetField(CString(u"Ｑ"), CString(u"-"));
-    word.SetField(CString(u"Ｚｗ"), crack ? SummaryDown(c.GetCrackZw(), 35) : CString(u"-"));
-    word.SetField(CString(u"ＮＱ"), SummaryDown(list.GetTotalNNe(), 24));
-    word.SetField(CString(u"ＳＱ"), SummaryDown(list.GetTotalSe(), 28));
-    word.SetField(CString(u"ＴＱ"), SummaryDown(list.GetTotalTTe(), 29));
-    word.SetField(CString(u"Ｋｈ"), SummaryDown(c.m_Kh, 21));
-    word.SetField(CString(u"ＦｓＱ"), SummaryDown(calc.fs[1], 13));
-    word.SetField(CString(u"ＰｒＱ"), SummaryDown(calc.pr[1], 25));
-    word.SetField(CString(u"ｐＦｓＱ"), arn::isvalids(c.m_PFs[1]) ? SummaryDown(c.m_PFs[1], 13) : kSummaryNone);
+    word.SetField(CString(u"Ｚｗ"), crack ? SummaryNum(c.GetCrackZw(), 35) : CString(u"-"));
+    word.SetField(CString(u"ＮＱ"), SummaryNum(list.GetTotalNNe(), 24));
+    word.SetField(CString(u"ＳＱ"), SummaryNum(list.GetTotalSe(), 28));
+    word.SetField(CString(u"ＴＱ"), SummaryNum(list.GetTotalTTe(), 29));
+    word.SetField(CString(u"Ｋｈ"), SummaryNum(c.m_Kh, 21));
+    word.SetField(CString(u"ＦｓＱ"), SummaryNum(calc.fs[1], 13));
+    word.SetField(CString(u"ＰｒＱ"), SummaryNum(calc.pr[1], 25));
+    word.SetField(CString(u"ｐＦｓＱ"), arn::isvalids(c.m_PFs[1]) ? SummaryNum(c.m_PFs[1], 13) : kSummaryNone);
     word.SetField(
         CString(u"ＳｉｋｉＮａｍｅ"), GetCalcMethodName(kind, m_nTansuiMethod, m_nJanbuKind, m_nShinJanbuKind));
 
@@ -170,13 +170,13 @@ void CPrnManager::WordKaniReportPic(int mode)
         // The back-calculation over repeated arcs: its assumed Fs, the
         // strengths of the selected circle and those the arc case adopted.
         const arn::CRepMeshPoint* p = arc->GetCurrentSelectPoint();
-        word.SetField(CString(u"Ｆｓ０"), SummaryDown(arc->GetKey().m_assumedFs, 14));
+        word.SetField(CString(u"Ｆｓ０"), SummaryNum(arc->GetKey().m_assumedFs, 14));
         word.SetField(CString(u"Ｃ０"), FormatNum(p ? p->c0 : -9e32, 3, true, kSummaryNone));
         word.SetField(CString(u"φ０"), FormatNum(p ? p->phi0 : -9e32, 10, true, kSummaryNone));
         word.SetField(CString(u"ｔａｎφ０"), FormatNum(p ? p->tanPhi0 : -9e32, 11, true, kSummaryNone));
-        word.SetField(CString(u"Ｃ"), SummaryDown(arc->m_adoptC, 3));
-        word.SetField(CString(u"φ"), SummaryDown(arc->m_adoptPhi, 10));
-        word.SetField(CString(u"ｔａｎφ"), SummaryDown(arc->m_adoptTanPhi, 11));
+        word.SetField(CString(u"Ｃ"), SummaryNum(arc->m_adoptC, 3));
+        word.SetField(CString(u"φ"), SummaryNum(arc->m_adoptPhi, 10));
+        word.SetField(CString(u"ｔａｎφ"), SummaryNum(arc->m_adoptTanPhi, 11));
         word.InsertBlock(rv + ToFullWidthNum(fill ? 8 : seismicOnly ? 11 : 10));
         word.InsertBlock(p3 + ToFullWidthNum(15));
         word.InsertBlock(rv + ToFullWidthNum(seismicOnly ? (useU ? 5 : 15) : (useU ? 4 : 14)));
@@ -194,7 +194,7 @@ void CPrnManager::WordKaniReportPic(int mode)
                 word.SetField(CString(u"ＷＬ０"), CString(waterState == 1 ? u"上昇時" : u"下降時"));
                 word.SetField(CString(u"Ａｒｗ"), kSummaryNone);
             } else {
-                word.SetField(CString(u"ＷＬ０"), SummaryDown(wl0, 38));
+                word.SetField(CString(u"ＷＬ０"), SummaryNum(wl0, 38));
                 word.SetField(CString(u"Ａｒｗ"), CString(u"→"));
             }
             word.InsertBlock(p3 + ToFullWidthNum(seismic ? 9 : 8));
@@ -265,10 +265,10 @@ void CPrnManager::WordKaniReportTable()
                 CString no;
                 no.Format(CString("%d"), k + 1);
                 word.SetField(CString(u"Ｎｏ"), no);
-                word.SetField(CString(u"Ｘｓ"), SummaryDown(start.x, 33));
-                word.SetField(CString(u"Ｙｓ"), SummaryDown(start.y, 34));
-                word.SetField(CString(u"Ｘｅ"), SummaryDown(end.x, 33));
-                word.SetField(CString(u"Ｙｅ"), SummaryDown(end.y, 34));
+                word.SetField(CString(u"Ｘｓ"), SummaryNum(start.x, 33));
+                word.SetField(CString(u"Ｙｓ"), SummaryNum(start.y, 34));
+                word.SetField(CString(u"Ｘｅ"), SummaryNum(end.x, 33));
+                word.SetField(CString(u"Ｙｅ"), SummaryNum(end.y, 34));
             } else {
                 word.SetField(CString(u"Ｎｏ"), CString(u"〃"));
                 for (const char16_t* f : {u"Ｘｓ", u"Ｙｓ", u"Ｘｅ", u"Ｙｅ"})
@@ -321,16 +321,16 @@ void CPrnManager::WordKaniReportTable()
     m_nWordLine += 4;
     auto place = [&](const CString& no, double d, const arn::RESULTSLICE& r, const CString& ra) {
         word.SetField(CString(u"Ｎｏ"), no);
-        word.SetField(CString(u"ｄ"), SummaryDown(d, 5));
-        word.SetField(CString(u"ｌ"), SummaryDown(r.l, 22));
-        word.SetField(CString(u"Ｗ"), SummaryDown(r.W, 32));
-        word.SetField(CString(u"ＮＮ"), SummaryDown(r.GetN(false), 24));
-        word.SetField(CString(u"Ｕ"), SummaryDown(r.U, 31));
-        word.SetField(CString(u"ＳＮ"), SummaryDown(r.S, 28));
-        word.SetField(CString(u"ＴＮ"), SummaryDown(r.GetT(false), 29));
-        word.SetField(CString(seismicCols ? u"ＮＮ" : u"ＮＱ"), SummaryDown(r.GetNNe(), 24));
-        word.SetField(CString(seismicCols ? u"ＳＮ" : u"ＳＱ"), SummaryDown(r.Se, 28));
-        word.SetField(CString(seismicCols ? u"ＴＮ" : u"ＴＱ"), SummaryDown(r.GetTTe(), 29));
+        word.SetField(CString(u"ｄ"), SummaryNum(d, 5));
+        word.SetField(CString(u"ｌ"), SummaryNum(r.l, 22));
+        word.SetField(CString(u"Ｗ"), SummaryNum(r.W, 32));
+        word.SetField(CString(u"ＮＮ"), SummaryNum(r.GetN(false), 24));
+        word.SetField(CString(u"Ｕ"), SummaryNum(r.U, 31));
+        word.SetField(CString(u"ＳＮ"), SummaryNum(r.S, 28));
+        word.SetField(CString(u"ＴＮ"), SummaryNum(r.GetT(false), 29));
+        word.SetField(CString(seismicCols ? u"ＮＮ" : u"ＮＱ"), SummaryNum(r.GetNNe(), 24));
+        word.SetField(CString(seismicCols ? u"ＳＮ" : u"ＳＱ"), SummaryNum(r.Se, 28));
+        word.SetField(CString(seismicCols ? u"ＴＮ" : u"ＴＱ"), SummaryNum(r.GetTTe(), 29));
         word.SetField(CString(u"Ｒａ"), ra);
         if (m_nWordLine + 2 > 41) {
             word.InsertBlock(foot);
@@ -369,7 +369,7 @@ void CPrnManager::WordKaniReportTable()
         CString no;
         no.Format(CString("%d"), k + 1);
         // The R/a of an arc to four decimals.
-        place(no, d, r, isArc ? FormatNumRoundDown(list.GetKukanRa(k), 5, false, kSummaryNone) : CString(u"-"));
+        place(no, d, r, isArc ? FormatNum(list.GetKukanRa(k), 5, false, kSummaryNone) : CString(u"-"));
     }
     place(CString(u"合計"), totalD, total, CString(u"-"));
     word.InsertBlock(foot);

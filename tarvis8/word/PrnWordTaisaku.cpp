@@ -59,8 +59,8 @@ void CPrnManager::WordAutoCase()
     if (!word || !m_pCase)
         return;
     const CString none;
-    word->SetField(CString(u"ＰＦｓＮ"), FormatNumRoundDown(m_pCase->m_PFs[0], 14, true, none));
-    word->SetField(CString(u"ＰＦｓＱ"), FormatNumRoundDown(m_pCase->m_PFs[1], 14, true, none));
+    word->SetField(CString(u"ＰＦｓＮ"), FormatNum(m_pCase->m_PFs[0], 14, true, none));
+    word->SetField(CString(u"ＰＦｓＱ"), FormatNum(m_pCase->m_PFs[1], 14, true, none));
     word->SetField(CString(u"Ｋｈ"), FormatNum(m_pCase->m_Kh, 21, true, none));
     switch (m_pCase->GetQuake()) {
     case 0:

@@ -104,10 +104,9 @@ void CPrnManager::WordMoridoSoil(bool road)
     word->SetField(CString(u"Ｍａｔｔａｎ"), treatment(m.m_nToe));
     word->SetField(CString(u"Ｔｏｕｂｕ"), treatment(m.m_nHead));
     auto strength = [&](const char16_t* n, double c, double phi) {
-        auto format = road ? &CPrnManager::FormatNumRoundDown : &CPrnManager::FormatNum;
-        word->SetField(CString(u"Ｆａｉ") + CString(n), format(EarthworkWordRounded(phi, 10), 10, true, none));
+        word->SetField(CString(u"Ｆａｉ") + CString(n), FormatNum(EarthworkWordRounded(phi, 10), 10, true, none));
         word->SetField(CString(u"ＴａｎＦａｉ") + CString(n), FormatTanDeg(phi, true));
-        word->SetField(CString(u"Ｃ") + CString(n), format(EarthworkWordRounded(c, 3), 3, true, none));
+        word->SetField(CString(u"Ｃ") + CString(n), FormatNum(EarthworkWordRounded(c, 3), 3, true, none));
     };
     // Each end starts from the fill's own strength: where an end gives
     // none the slip keeps the fill's there, as the calculation runs it
@@ -209,7 +208,6 @@ void CPrnManager::WordEarthworkKekka(bool fill)
     const CString none;
     auto set = [&](const char16_t* name, const CString& value) { word->SetField(CString(name), value); };
     auto num = [&](double v, int code) { return FormatNum(v, code, true, none); };
-    auto down = [&](double v, int code) { return FormatNumRoundDown(v, code, true, none); };
     set(u"Ｕｎｉｔ１", CString(u"(m)"));
     set(u"Ｎａｍｅ１", CString(texts.column[mode]));
     if (mode == 3)
@@ -254,11 +252,11 @@ void CPrnManager::WordEarthworkKekka(bool fill)
         set(u"Ｖａｌｕｅ２", num(step->m_width, 33));
         set(u"Ｘ", num(step->m_x, 33));
         set(u"Ｙ", num(step->m_y, 34));
-        set(u"ＦｓＮ", down(step->m_Fs[0], 13));
-        set(u"ＰｒＮ", down(step->m_Pr[0], 25));
-        set(u"ＦｓＱ", down(step->m_Fs[1], 13));
-        set(u"ＰｒＱ", down(step->m_Pr[1], 25));
-        set(u"ＶａｌｕｅＶ", down(fill ? step->m_fill : step->m_cut, 38));
+        set(u"ＦｓＮ", num(step->m_Fs[0], 13));
+        set(u"ＰｒＮ", num(step->m_Pr[0], 25));
+        set(u"ＦｓＱ", num(step->m_Fs[1], 13));
+        set(u"ＰｒＱ", num(step->m_Pr[1], 25));
+        set(u"ＶａｌｕｅＶ", num(fill ? step->m_fill : step->m_cut, 38));
         WordTaisakuRow(head, 2 + q, data, 41);
     }
 }

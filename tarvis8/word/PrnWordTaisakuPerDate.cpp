@@ -151,8 +151,8 @@ void CPrnManager::WordPerDateSummary(int minKind, int maxKind, bool seismic)
             return;
         word->SetField(CString(u"Ｎｏ") + tail, FormatInt(d + 1, INT_MIN, none));
         word->SetField(CString(u"Ｄａｔｅ") + tail, data->GetSurveyTimeText(d));
-        word->SetField(CString(u"Ｆｓ") + tail, FormatNumRoundDown(date->m_Fs[state], 13, true, none));
-        word->SetField(CString(u"Ｐｒ") + tail, FormatNumRoundDown(date->m_Pr[state], 25, true, none));
+        word->SetField(CString(u"Ｆｓ") + tail, FormatNum(date->m_Fs[state], 13, true, none));
+        word->SetField(CString(u"Ｐｒ") + tail, FormatNum(date->m_Pr[state], 25, true, none));
     };
     extreme(minKind, u"ＭＩＮ");
     extreme(maxKind, u"ＭＡＸ");
@@ -189,10 +189,10 @@ void CPrnManager::WordPerDateWaterKekka()
             continue;
         word->SetField(CString(u"Ｎｏ"), FormatInt(i + 1, INT_MIN, none));
         word->SetField(CString(u"Ｄａｔｅ"), data->GetSurveyTimeText(i));
-        word->SetField(CString(u"ＦｓＮ"), FormatNumRoundDown(date->m_Fs[0], 13, true, none));
-        word->SetField(CString(u"ＰｒＮ"), FormatNumRoundDown(date->m_Pr[0], 25, true, none));
-        word->SetField(CString(u"ＦｓＱ"), FormatNumRoundDown(date->m_Fs[1], 13, true, none));
-        word->SetField(CString(u"ＰｒＱ"), FormatNumRoundDown(date->m_Pr[1], 25, true, none));
+        word->SetField(CString(u"ＦｓＮ"), FormatNum(date->m_Fs[0], 13, true, none));
+        word->SetField(CString(u"ＰｒＮ"), FormatNum(date->m_Pr[0], 25, true, none));
+        word->SetField(CString(u"ＦｓＱ"), FormatNum(date->m_Fs[1], 13, true, none));
+        word->SetField(CString(u"ＰｒＱ"), FormatNum(date->m_Pr[1], 25, true, none));
         WordTaisakuRow(head, 2 + q, row, 41);
     }
 }

@@ -43,9 +43,9 @@ void CPrnManager::WordTaisakuPrKekka()
     const arn::CTeikouData& t = m_pTaisakukou->GetTeikou();
     const CString none;
     word->SetField(CString(u"ｓｔｒＣａｓｅ"), EscapeXml(m_pCase->GetCaseName()));
-    word->SetField(CString(u"ＰＦｓ"), FormatNumRoundDown(t.m_pFs, 14, true, none));
-    word->SetField(CString(u"Ｆｓ"), FormatNumRoundDown(t.m_Fs, 13, true, none));
-    word->SetField(CString(u"Ｐｒ"), FormatNumRoundDown(t.m_Pr, 25, true, none));
+    word->SetField(CString(u"ＰＦｓ"), FormatNum(t.m_pFs, 14, true, none));
+    word->SetField(CString(u"Ｆｓ"), FormatNum(t.m_Fs, 13, true, none));
+    word->SetField(CString(u"Ｐｒ"), FormatNum(t.m_Pr, 25, true, none));
     word->SetField(CString(u"Ｘ１Ｐｒ"), FormatNum(t.m_x1, 33, true, none));
     word->SetField(CString(u"Ｘ２Ｐｒ"), FormatNum(t.m_x2, 33, true, none));
     word->SetField(CString(u"Ｘ１Ｐｒ０７"), FormatNum(t.m_x1r, 33, true, none));
@@ -105,22 +105,22 @@ void CPrnManager::WordTaisakuHaneJouken()
     const size_t shown = m == 2 ? 1 : 0;
     const CString none;
     auto set = [&](const CString& name, const CString& value) { word->SetField(name, value); };
-    auto down = [&](double v, int code) { return FormatNumRoundDown(v, code, true, none); };
+    auto num = [&](double v, int code) { return FormatNum(v, code, true, none); };
     const bool across = data.m_nMode == 0;
     const arn::CKuiRange& range = data.m_range[across ? 0 : 1];
     WordTaisakuMidasi(CString(across ? u"杭水平距離変化" : u"杭標高変化"));
     const int code = across ? 33 : 34;
-    set(CString(u"Ｓｔａｒｔ"), down(range.m_start, code));
-    set(CString(u"Ｅｎｄ"), down(range.m_end, code));
-    set(CString(u"Ｐｉｔｃｈ"), down(range.m_pitch, code));
-    set(CString(u"Ｋｕｉｋｅｉ"), range.m_bDia == 1 ? down(range.m_dia, 40) : CString(u"-"));
+    set(CString(u"Ｓｔａｒｔ"), num(range.m_start, code));
+    set(CString(u"Ｅｎｄ"), num(range.m_end, code));
+    set(CString(u"Ｐｉｔｃｈ"), num(range.m_pitch, code));
+    set(CString(u"Ｋｕｉｋｅｉ"), range.m_bDia == 1 ? num(range.m_dia, 40) : CString(u"-"));
     word->InsertBlock(CString(u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿０"));
     m_nWordLine += 3;
     WordTaisakuSpacer();
     WordTaisakuMidasi(CString(u"すべり面条件"));
     auto planned = [&](const char16_t* n, const std::array<double, 2>& pFs) {
-        set(CString(u"ＰＦｓＮ") + CString(n), down(pFs[shown], 14));
-        set(CString(u"ＰＦｓＱ") + CString(n), down(pFs[1], 14));
+        set(CString(u"ＰＦｓＮ") + CString(n), num(pFs[shown], 14));
+        set(CString(u"ＰＦｓＱ") + CString(n), num(pFs[1], 14));
     };
     auto strength = [&](const char16_t* n, double c, double phi) {
         set(CString(u"Ｃ") + CString(n), FormatNum(PileWordRounded(c, 3), 3, true, none));
@@ -130,7 +130,7 @@ void CPrnManager::WordTaisakuHaneJouken()
     const CString stratum(u"地層値");
     planned(u"１", data.m_haneage.m_pFs);
     set(CString(u"Ａｎｇｌｅ１"),
-        data.m_haneage.m_nAngle == 0 ? CString(u"45-(地層φ/2)") : down(data.m_haneage.m_angle, 10));
+        data.m_haneage.m_nAngle == 0 ? CString(u"45-(地層φ/2)") : num(data.m_haneage.m_angle, 10));
     double c = -9e32, phi = -9e32;
     data.GetHaneageKyoudo(c, phi);
     if (data.m_haneage.m_nStrength == 0 && !arn::isvalids(c) && !arn::isvalids(phi)) {
@@ -140,7 +140,7 @@ void CPrnManager::WordTaisakuHaneJouken()
         strength(u"１", c, phi);
     }
     planned(u"２", data.m_kahou.m_pFs);
-    set(CString(u"Ａｎｇｌｅ２"), down(data.m_kahou.m_angle, 10));
+    set(CString(u"Ａｎｇｌｅ２"), num(data.m_kahou.m_angle, 10));
     c = phi = -9e32;
     data.GetKahouKyoudo(c, phi);
     strength(u"２", c, phi);
@@ -180,19 +180,19 @@ void CPrnManager::WordTaisakuHaneKekka()
         word->InsertBlock(head);
         m_nWordLine += 3;
     }
-    auto down = [&](double v, int code) { return FormatNumRoundDown(v, code, true, none); };
+    auto num = [&](double v, int code) { return FormatNum(v, code, true, none); };
     for (int i = 0; i < rows.GetSize(); ++i) {
         const arn::CPlanStep* step = rows.GetAt(i);
         if (!step)
             continue;
         word->SetField(CString(u"Ｘ"), FormatNum(step->m_x, 33, true, none));
         word->SetField(CString(u"Ｙ"), FormatNum(step->m_y, 34, true, none));
-        word->SetField(CString(u"ＦｓＮ１"), down(step->m_Fs[shown], 13));
-        word->SetField(CString(u"ＦｓＱ１"), down(step->m_Fs[1], 13));
-        word->SetField(CString(u"ＦｓＮ２"), down(step->m_Fs2[shown], 13));
-        word->SetField(CString(u"ＦｓＱ２"), down(step->m_Fs2[1], 13));
-        word->SetField(CString(u"ＰｒＮ"), down(step->m_Pr[shown], 25));
-        word->SetField(CString(u"ＰｒＱ"), down(step->m_Pr[1], 25));
+        word->SetField(CString(u"ＦｓＮ１"), num(step->m_Fs[shown], 13));
+        word->SetField(CString(u"ＦｓＱ１"), num(step->m_Fs[1], 13));
+        word->SetField(CString(u"ＦｓＮ２"), num(step->m_Fs2[shown], 13));
+        word->SetField(CString(u"ＦｓＱ２"), num(step->m_Fs2[1], 13));
+        word->SetField(CString(u"ＰｒＮ"), num(step->m_Pr[shown], 25));
+        word->SetField(CString(u"ＰｒＱ"), num(step->m_Pr[1], 25));
         WordTaisakuRow(head, 3, row, 41);
     }
 }

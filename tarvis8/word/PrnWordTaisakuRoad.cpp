@@ -42,7 +42,7 @@ void CPrnManager::WordRoadCutJouken()
         return;
     const arn::CKiriMoriData& road = m_pTaisakukou->GetKiriMori();
     const CString none;
-    auto down = [&](double v, int code) { return FormatNumRoundDown(v, code, true, none); };
+    auto num = [&](double v, int code) { return FormatNum(v, code, true, none); };
     WordTaisakuMidasi(CString(u"法形状の設定"));
     // Steps 1-3 of a side, then its steps 4-6.
     for (int side = 0; side < 2; ++side) {
@@ -51,10 +51,10 @@ void CPrnManager::WordRoadCutJouken()
             const size_t row = size_t(j <= 3 ? j - 1 + 3 * side : j + 2 + 3 * side);
             const arn::CRoadSlopeStep& s = road.m_steps[row];
             const CString n = ToFullWidthNum(j);
-            word->SetField(CString(u"ＮｏｒｉＫｏｕｂａｉ") + n, CString(u" 1: ") + down(s.m_gradN, 38));
-            word->SetField(CString(u"ＮｏｒｉＴａｋａ") + n, down(s.m_height, 34));
-            word->SetField(CString(u"ＫｏｄａｎＨａｂａ") + n, down(s.m_bermW, 33));
-            word->SetField(CString(u"ＫｏｄａｎＫｏｕｂａｉ") + n, down(s.m_bermGrad, 39));
+            word->SetField(CString(u"ＮｏｒｉＫｏｕｂａｉ") + n, CString(u" 1: ") + num(s.m_gradN, 38));
+            word->SetField(CString(u"ＮｏｒｉＴａｋａ") + n, num(s.m_height, 34));
+            word->SetField(CString(u"ＫｏｄａｎＨａｂａ") + n, num(s.m_bermW, 33));
+            word->SetField(CString(u"ＫｏｄａｎＫｏｕｂａｉ") + n, num(s.m_bermGrad, 39));
             word->SetField(CString(u"Ｒｅｐ") + n, FormatInt(s.m_nRepeat, INT_MIN, none));
             word->SetField(CString(u"Ｄｉｒ") + n, CString(s.m_nDir == 0 ? u"上方向" : u"下方向"));
         }
@@ -67,14 +67,14 @@ void CPrnManager::WordRoadCutJouken()
     const arn::CRoadSection& r = road.m_road[height ? 1 : 0];
     word->SetField(CString(u"Ｃｈａｎｇｅ"), CString(height ? u"道路センター標高変化" : u"道路センター位置変化"));
     word->SetField(CString(u"ＣｅｎｔｅｒＮａｍｅ"), CString(height ? u"位置" : u"標高"));
-    word->SetField(CString(u"ＬｅｆｔＷ"), down(r.m_leftW, 33));
-    word->SetField(CString(u"ＲｉｇｈｔＷ"), down(r.m_rightW, 33));
-    word->SetField(CString(u"ＬｅｆｔＫｏｕｂａｉ"), down(r.m_leftSlope, 39));
-    word->SetField(CString(u"ＲｉｇｈｔＫｏｕｂａｉ"), down(r.m_rightSlope, 39));
-    word->SetField(CString(u"ＣｅｎｔｅｒＶａｌｕｅ"), down(r.m_fixed, 34));
-    word->SetField(CString(u"Ｍｉｎ"), down(r.m_min, 34));
-    word->SetField(CString(u"Ｍａｘ"), down(r.m_max, 34));
-    word->SetField(CString(u"Ｐｉｔｃｈ"), down(r.m_pitch, 34));
+    word->SetField(CString(u"ＬｅｆｔＷ"), num(r.m_leftW, 33));
+    word->SetField(CString(u"ＲｉｇｈｔＷ"), num(r.m_rightW, 33));
+    word->SetField(CString(u"ＬｅｆｔＫｏｕｂａｉ"), num(r.m_leftSlope, 39));
+    word->SetField(CString(u"ＲｉｇｈｔＫｏｕｂａｉ"), num(r.m_rightSlope, 39));
+    word->SetField(CString(u"ＣｅｎｔｅｒＶａｌｕｅ"), num(r.m_fixed, 34));
+    word->SetField(CString(u"Ｍｉｎ"), num(r.m_min, 34));
+    word->SetField(CString(u"Ｍａｘ"), num(r.m_max, 34));
+    word->SetField(CString(u"Ｐｉｔｃｈ"), num(r.m_pitch, 34));
     word->InsertBlock(CString(u"ＶＰ＿ＲｏａｄＣｕｔ＿１"));
     m_nWordLine += 4;
     WordTaisakuSpacer();
@@ -93,7 +93,6 @@ void CPrnManager::WordRoadCutKekka()
     const CString none;
     auto set = [&](const char16_t* name, const CString& value) { word->SetField(CString(name), value); };
     auto num = [&](double v, int code) { return FormatNum(v, code, true, none); };
-    auto down = [&](double v, int code) { return FormatNumRoundDown(v, code, true, none); };
     set(u"Ｎａｍｅ１", CString(u"センター"));
     set(u"Ｎａｍｅ２", CString(height ? u"標高" : u"距離"));
     const int n = q ? 5 : 2;
@@ -116,12 +115,12 @@ void CPrnManager::WordRoadCutKekka()
         set(u"ＬＹ", num(step->m_y, 34));
         set(u"ＲＸ", num(step->m_x2, 33));
         set(u"ＲＹ", num(step->m_y2, 34));
-        set(u"ＦｓＮ", down(step->m_Fs[0], 13));
-        set(u"ＰｒＮ", down(step->m_Pr[0], 25));
-        set(u"ＦｓＱ", down(step->m_Fs[1], 13));
-        set(u"ＰｒＱ", down(step->m_Pr[1], 25));
-        set(u"ＣｕｔＶ", down(step->m_cut, 38));
-        set(u"ＲａｉｓｅＶ", down(step->m_fill, 38));
+        set(u"ＦｓＮ", num(step->m_Fs[0], 13));
+        set(u"ＰｒＮ", num(step->m_Pr[0], 25));
+        set(u"ＦｓＱ", num(step->m_Fs[1], 13));
+        set(u"ＰｒＱ", num(step->m_Pr[1], 25));
+        set(u"ＣｕｔＶ", num(step->m_cut, 38));
+        set(u"ＲａｉｓｅＶ", num(step->m_fill, 38));
         WordTaisakuRow(head, headLines, data, kRoadCutPageLines);
     }
 }

@@ -85,10 +85,10 @@ void CPrnManager::WordUnderWaterKekka()
         if (!step)
             continue;
         word->SetField(CString(u"ｈ"), FormatNum(step->m_h, 34, true, none));
-        word->SetField(CString(u"ＦｓＮ"), FormatNumRoundDown(step->m_Fs[0], 13, true, none));
-        word->SetField(CString(u"ＰｒＮ"), FormatNumRoundDown(step->m_Pr[0], 25, true, none));
-        word->SetField(CString(u"ＦｓＱ"), FormatNumRoundDown(step->m_Fs[1], 13, true, none));
-        word->SetField(CString(u"ＰｒＱ"), FormatNumRoundDown(step->m_Pr[1], 25, true, none));
+        word->SetField(CString(u"ＦｓＮ"), FormatNum(step->m_Fs[0], 13, true, none));
+        word->SetField(CString(u"ＰｒＮ"), FormatNum(step->m_Pr[0], 25, true, none));
+        word->SetField(CString(u"ＦｓＱ"), FormatNum(step->m_Fs[1], 13, true, none));
+        word->SetField(CString(u"ＰｒＱ"), FormatNum(step->m_Pr[1], 25, true, none));
         WordTaisakuRow(head, 2 + q, data, 41);
     }
 }
@@ -191,12 +191,12 @@ void CPrnManager::WordHaneageKekka()
         word->SetField(CString(u"Ｘ"), FormatNum(step->m_x, 33, true, none));
         word->SetField(CString(u"Ｙ"), FormatNum(step->m_y, 34, true, none));
         word->SetField(CString(u"Ａｎｇｌｅ"), FormatNum(step->m_angle, 39, true, none));
-        word->SetField(CString(u"ＦｓＮ"), FormatNumRoundDown(step->m_Fs[0], 13, true, none));
-        word->SetField(CString(u"ＦｓＱ"), FormatNumRoundDown(step->m_Fs[1], 13, true, none));
-        word->SetField(CString(u"ＦｓＶａｌｕｅ"), FormatNumRoundDown(step->m_Fs[shown], 13, true, none));
-        word->SetField(CString(u"ＰｒＮ"), FormatNumRoundDown(step->m_Pr[0], 25, true, none));
-        word->SetField(CString(u"ＰｒＱ"), FormatNumRoundDown(step->m_Pr[1], 25, true, none));
-        word->SetField(CString(u"ＰｒＶａｌｕｅ"), FormatNumRoundDown(step->m_Pr[shown], 25, true, none));
+        word->SetField(CString(u"ＦｓＮ"), FormatNum(step->m_Fs[0], 13, true, none));
+        word->SetField(CString(u"ＦｓＱ"), FormatNum(step->m_Fs[1], 13, true, none));
+        word->SetField(CString(u"ＦｓＶａｌｕｅ"), FormatNum(step->m_Fs[shown], 13, true, none));
+        word->SetField(CString(u"ＰｒＮ"), FormatNum(step->m_Pr[0], 25, true, none));
+        word->SetField(CString(u"ＰｒＱ"), FormatNum(step->m_Pr[1], 25, true, none));
+        word->SetField(CString(u"ＰｒＶａｌｕｅ"), FormatNum(step->m_Pr[shown], 25, true, none));
         WordTaisakuRow(head, 3, data, 41);
     }
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kTakuchiResPage = 41;
 
-CString TakuchiResR(double v, int item) { return CPrnManager::FormatNumRoundDown(v, item, true, CString()); }
+CString TakuchiResR(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 CString TakuchiResN(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 
 } // namespace

@@ -22,7 +22,7 @@ namespace {
 constexpr int kTakuchiResultPage = 41;
 constexpr double kTakuchiResultPi = 3.1415926536;
 
-CString TakuchiResultR(double v, int item) { return CPrnManager::FormatNumRoundDown(v, item, true, CString()); }
+CString TakuchiResultR(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 CString TakuchiResultN(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 CString TakuchiResultBlock(const char16_t* suffix) { return CString(u"ＶＰ＿Ｔａｋｕｃｈｉ＿") + CString(suffix); }
 

@@ -637,7 +637,7 @@ TEST_F(WordSauseReportTest, TheConditionsOfAnUnsteadyAnalysisShowTheStabilityCal
     EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ４＿ＤＡＴＡ＿５")->fields.at(CString(u"γｔ")),
         CString(u"18.00"));
     EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ４＿７")->fields.at(CString(u"γｗ")),
-        CPrnManager::FormatNumRoundDown(arn::CCase::GetGanmaW(), 16, true, CString()));
+        CPrnManager::FormatNum(arn::CCase::GetGanmaW(), 16, true, CString()));
     const CWordLogEntry* strength = Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ４＿ＤＡＴＡ＿１０");
     ASSERT_NE(strength, nullptr);
     EXPECT_EQ(strength->fields.at(CString(u"Ｃ")), CString(u"10.00"));

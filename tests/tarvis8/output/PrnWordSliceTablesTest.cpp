@@ -30,11 +30,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A value cut, not rounded, at the digits of its unit code.
-QString WordSliceCut(double v, int code)
+// A value rounded half away from zero at the digits of its unit code.
+QString WordSliceShown(double v, int code)
 {
     const double scale = std::pow(10.0, arn::CUnitFilter::ValidDigit(code));
-    return QString::number(std::floor(v * scale + 1e-6) / scale, 'f', arn::CUnitFilter::ValidDigit(code));
+    return QString::number(std::floor(v * scale + 0.5 + 1e-6) / scale, 'f', arn::CUnitFilter::ValidDigit(code));
 }
 
 struct WordSliceBlock
@@ -760,9 +760,9 @@ TEST_F(PrnWordTakuchiTest, TheResultsChapterGivesArmsMomentsAndSafetyFactorsOfBo
     ASSERT_EQ(fsN.size(), 1u);
     EXPECT_EQ(fsN[0].F(u"ＭＲ"), Fixed(res->MR[0], 52));
     EXPECT_EQ(fsN[0].F(u"ＭＤ"), Fixed(res->MD[0], 53));
-    // The factor is cut, not rounded, at its last digit.
+    // The factor is rounded at its last digit as the printed table rounds it.
     const double scale = std::pow(10.0, arn::CUnitFilter::ValidDigit(13));
-    EXPECT_EQ(fsN[0].F(u"ＦｓＮ"), Fixed(std::floor(res->Fs[0] * scale) / scale, 13));
+    EXPECT_EQ(fsN[0].F(u"ＦｓＮ"), Fixed(std::floor(res->Fs[0] * scale + 0.5) / scale, 13));
 }
 
 TEST_F(PrnWordSliceTablesTest, TheResidentialSliceTableGivesEachStateOfASectionAsWorkedOutByHand)
@@ -800,28 +800,28 @@ TEST_F(PrnWordSliceTablesTest, TheResidentialSliceTableGivesEachStateOfASectionA
         QString H;
     };
     for (const Expected& e : {Expected {blocks[1], blocks[2], n, cl + n * tanPhi, u"-"_s},
-             Expected {blocks[4], blocks[5], nq, cl + nq * tanPhi, WordSliceCut(38.4, 50)}}) {
+             Expected {blocks[4], blocks[5], nq, cl + nq * tanPhi, WordSliceShown(38.4, 50)}}) {
         EXPECT_EQ(e.row.F(u"Ｎｏ"), u"1"_s);
-        EXPECT_EQ(e.row.F(u"ｈＬ"), WordSliceCut(0, 19));
-        EXPECT_EQ(e.row.F(u"ｈＲ"), WordSliceCut(6, 20));
+        EXPECT_EQ(e.row.F(u"ｈＬ"), WordSliceShown(0, 19));
+        EXPECT_EQ(e.row.F(u"ｈＲ"), WordSliceShown(6, 20));
         EXPECT_EQ(e.row.F(u"ｄ"), Fixed(3, 5));
         EXPECT_EQ(e.row.F(u"α"), Fixed(std::atan(2.0) * 180 / 3.1415926536, 2));
         EXPECT_EQ(e.row.F(u"ｈｗ"), u"-"_s);
-        EXPECT_EQ(e.row.F(u"ｌ"), WordSliceCut(std::sqrt(45.0), 22));
-        EXPECT_EQ(e.row.F(u"Ｗ"), WordSliceCut(162, 32));
-        EXPECT_EQ(e.row.F(u"ＮＮ"), WordSliceCut(e.N, 24));
-        EXPECT_EQ(e.row.F(u"Ｕ"), WordSliceCut(0, 31));
-        EXPECT_EQ(e.row.F(u"ＳＮ"), WordSliceCut(e.S, 28));
+        EXPECT_EQ(e.row.F(u"ｌ"), WordSliceShown(std::sqrt(45.0), 22));
+        EXPECT_EQ(e.row.F(u"Ｗ"), WordSliceShown(162, 32));
+        EXPECT_EQ(e.row.F(u"ＮＮ"), WordSliceShown(e.N, 24));
+        EXPECT_EQ(e.row.F(u"Ｕ"), WordSliceShown(0, 31));
+        EXPECT_EQ(e.row.F(u"ＳＮ"), WordSliceShown(e.S, 28));
         EXPECT_EQ(e.row.F(u"Ｈ"), e.H);
         // The normal force on the sliding side is the state's N here: no
         // horizontal loads.
-        EXPECT_EQ(e.row.F(u"Ｎｄ"), WordSliceCut(e.N, 24));
-        EXPECT_EQ(e.row.F(u"ＱＴ"), WordSliceCut(30, 32));
+        EXPECT_EQ(e.row.F(u"Ｎｄ"), WordSliceShown(e.N, 24));
+        EXPECT_EQ(e.row.F(u"ＱＴ"), WordSliceShown(30, 32));
         // One slice: the subtotal is its row.
         EXPECT_EQ(e.sum.F(u"Ｎｏ"), u"小計"_s);
         for (const char16_t* dash : {u"ｈＬ", u"ｈＲ", u"α", u"ｈｗ"})
             EXPECT_EQ(e.sum.F(dash), u"-"_s);
-        EXPECT_EQ(e.sum.F(u"ｄ"), WordSliceCut(3, 5));
+        EXPECT_EQ(e.sum.F(u"ｄ"), WordSliceShown(3, 5));
         for (const char16_t* same : {u"ｌ", u"Ｗ", u"ＮＮ", u"Ｕ", u"ＳＮ", u"Ｈ", u"Ｎｄ", u"ＱＴ"})
             EXPECT_EQ(e.sum.F(same), e.row.F(same)) << QString::fromUtf16(same).toStdString();
     }

@@ -345,8 +345,8 @@ TEST_F(WordStandardReportTest, ComparisonListRowsTheSavedResultsAndTheirSets)
         const std::vector<std::string> want = {
             "ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１",
             "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿ＨＥＡＤ＿３",
-            "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿ＤＡＴＡ＿４|A<1|2|修正Fellenius法(道路土工式・フィルダム法)|1.234|1.200|12."
-            "34|1.055|1.000|6.78",
+            "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿ＤＡＴＡ＿４|A<1|2|修正Fellenius法(道路土工式・フィルダム法)|1.235|1.200|12."
+            "35|1.056|1.000|6.79",
             "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿ＤＡＴＡ＿４|B|5|修正Fellenius法(道路土工式・基準水面法)|1.500|" + f + "|" + f
                 + "|" + f + "|" + f + "|" + f,
             "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿ＤＡＴＡ＿４|C|2|Fellenius法|2.000|1.200|-4.50|" + f + "|" + f + "|" + f,
@@ -382,7 +382,7 @@ TEST_F(WordStandardReportTest, ComparisonListRowsTheSavedResultsAndTheirSets)
             "ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１",
             "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿１０|(地震時)",
             "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿ＨＥＡＤ＿０",
-            "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿ＤＡＴＡ＿１|D||Fellenius法|0.987|1.100|3.21",
+            "ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿ＤＡＴＡ＿１|D||Fellenius法|0.988|1.100|3.22",
         };
         EXPECT_EQ(WordStdRows(word.GetLog(), 0,
                       {u"ＱｕａｋｅＭｏｄｅ", u"ＣａｓｅＮａｍｅ", u"Ｃφ番号", u"ＳｉｋｉＮａｍｅ", u"ＦｓＮ",
@@ -584,10 +584,11 @@ TEST_F(WordStandardReportTest, ASavedSitesCaseWritesItsSummaryAsWordPages)
         driver.KeisanFsPr(fs[0], fs[1], pr[0], pr[1], m_case->m_PFs[0], m_case->m_PFs[1]);
     }
     ASSERT_GT(fs[0], 0);
-    // Rounded down: safety factors to three decimals, forces to two.
-    auto down = [](double v, int decimals) {
+    // Rounded half away from zero as the printed report rounds: safety
+    // factors to three decimals, forces to two.
+    auto shown = [](double v, int decimals) {
         const double scale = std::pow(10.0, decimals);
-        const double r = std::floor(std::fabs(v) * scale + 1e-7) / scale;
+        const double r = std::floor(std::fabs(v) * scale + 0.5 + 1e-7) / scale;
         return (v < -1e-8 ? QStringLiteral("-") : QString()) + QString::number(r, 'f', decimals);
     };
 
@@ -618,8 +619,8 @@ TEST_F(WordStandardReportTest, ASavedSitesCaseWritesItsSummaryAsWordPages)
         m_case->m_nCalcType, m_case->m_nTansuiMethod, m_case->m_nJanbuType, m_case->m_nSlipType);
     ASSERT_FALSE(formula.IsEmpty());
     EXPECT_TRUE(text.contains(formula.ToQString())) << formula.ToUtf8();
-    EXPECT_TRUE(text.contains(QStringLiteral("Fs=") + down(fs[0], 3))) << down(fs[0], 3).toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Pr=") + down(pr[0], 2))) << down(pr[0], 2).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Fs=") + shown(fs[0], 3))) << shown(fs[0], 3).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Pr=") + shown(pr[0], 2))) << shown(pr[0], 2).toStdString();
     // The conditions that follow number their headings from 1.
     EXPECT_TRUE(QString::fromUtf8(output).contains(QRegularExpression(QStringLiteral("(^|\\s)1\\.(\\s|　)"))));
     EXPECT_TRUE(text.contains(QStringLiteral("地質定数")));

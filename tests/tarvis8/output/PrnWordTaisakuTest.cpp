@@ -133,15 +133,16 @@ TEST_F(PrnWordTaisakuTest, ComputedCounterweightFillShowsItsConditionsAndEveryRo
     const QString text = PdfText(QStringLiteral("押さえ盛土.docx"), &pages);
     for (const char* s : {"押さえ盛土工計算", "入力条件", "計算結果", "盛土<A>", "1.25", "1.05", "0.15", "天端高変化"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
-    auto down = [](double v, int code) {
+    // The factors as the printed report rounds them, half away from zero.
+    auto shown = [](double v, int code) {
         const int d = arn::CUnitFilter::ValidDigit(code);
         const double p = std::pow(10.0, d);
-        return QString::number(std::floor(v * p + 1e-9) / p, 'f', d);
+        return QString::number(std::floor(v * p + 0.5 + 1e-9) / p, 'f', d);
     };
     for (int i = 0; i < k.m_results.GetSize(); ++i)
         if (const arn::CPlanStep* step = k.m_results.GetAt(i); step && step->m_Fs[0] > -1e32) {
-            EXPECT_TRUE(text.contains(down(step->m_Fs[0], 13))) << i << " " << text.toStdString();
-            EXPECT_TRUE(text.contains(down(step->m_Fs[1], 13))) << i << " " << text.toStdString();
+            EXPECT_TRUE(text.contains(shown(step->m_Fs[0], 13))) << i << " " << text.toStdString();
+            EXPECT_TRUE(text.contains(shown(step->m_Fs[1], 13))) << i << " " << text.toStdString();
         }
     EXPECT_EQ(pages, CountBlocks(log, u"ＳｅｔＲｅｔｕｒｎ") + 1);
 }

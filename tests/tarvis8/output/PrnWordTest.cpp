@@ -102,9 +102,10 @@ TEST_F(PrnWordTest, TheStandardReportHoldsTheCasesResultsAndSection)
     }
     ASSERT_GT(fs, 0.1);
     ASSERT_GT(pr, 0.1);
-    // Safety factors to three decimals, forces to two, both rounded down.
-    const QString fsText = QString::number(std::floor(fs * 1000 + 1e-9) / 1000, 'f', 3);
-    const QString prText = QString::number(std::floor(pr * 100 + 1e-9) / 100, 'f', 2);
+    // Safety factors to three decimals, forces to two, both rounded half
+    // away from zero as the printed report rounds them.
+    const QString fsText = QString::number(std::floor(fs * 1000 + 0.5 + 1e-9) / 1000, 'f', 3);
+    const QString prText = QString::number(std::floor(pr * 100 + 0.5 + 1e-9) / 100, 'f', 2);
     m_boxes.Clear();
     const char* const localeBefore = std::setlocale(LC_NUMERIC, nullptr);
     const std::string numeric = localeBefore ? localeBefore : "";
@@ -265,7 +266,7 @@ TEST(PrnWordFormat, NumbersAndTextsForWord)
     const std::tuple<double, int, const char*> nums[] = {
         {2.5, 3, "2.50"},
         {2.5, 9, "2.5000000"}, // at most seven decimals
-        {2.5, -4, "2"}, // no fewer than none
+        {2.5, -4, "3"}, // no fewer than none, half away from zero
         {1e-10, 1, "0"},
         {-1e-10, 3, "0.00"},
     };
@@ -276,16 +277,21 @@ TEST(PrnWordFormat, NumbersAndTextsForWord)
     // Only the blank values themselves are blank.
     EXPECT_NE(CPrnManager::FormatNum(-8.9e32, 1, false, blank), blank);
 
-    const std::tuple<double, int, const char*> downs[] = {
-        {-1.239, 3, "-1.23"},
+    // Rounded half away from zero as the printed forms round, never cut: a
+    // factor of 1.0009 is 1.001 and sits above the 1.0 threshold.
+    const std::tuple<double, int, const char*> rounded[] = {
+        {-1.239, 3, "-1.24"},
+        {-1.235, 3, "-1.24"},
         {-0.000000001, 3, "0.00"},
-        {1.239, 3, "1.23"},
-        {0.999, 1, "0"},
-        {2.5, 9, "2.5000000"},
+        {-0.004, 3, "0.00"},
+        {1.239, 3, "1.24"},
+        {0.999, 1, "1"},
+        {1.0009, 4, "1.001"},
+        {32.015, 3, "32.02"},
+        {87.4285, 4, "87.429"},
     };
-    for (const auto& [x, digits, text] : downs)
-        EXPECT_EQ(CPrnManager::FormatNumRoundDown(x, digits, false, blank), CString(text)) << x << " " << digits;
-    EXPECT_EQ(CPrnManager::FormatNumRoundDown(-9e32, 3, false, blank), blank);
+    for (const auto& [x, digits, text] : rounded)
+        EXPECT_EQ(CPrnManager::FormatNum(x, digits, false, blank), CString(text)) << x << " " << digits;
 
     EXPECT_EQ(CPrnManager::FormatInt(INT_MIN, 0, blank), blank);
     EXPECT_EQ(CPrnManager::FormatInt(5, 5, blank), blank);

@@ -654,7 +654,7 @@ TEST_F(RepeatArcWordTest, TheArcCasesSwitchesChooseThePlainReport)
 TEST_F(RepeatArcWordTest, TheCircleTableMarksTheGoverningRowsAndOverflows)
 {
     // A normal Pr of -99999.999 cannot be printed, the same seismic Pr can
-    // (rounded down). The second circle holds both normal extremes and the
+    // (rounded as the printed list rounds it). The second circle holds both normal extremes and the
     // least seismic Fs.
     HandResult({{35, 1.2, 10, 0.9, 5}, {40, 1.1, 30, 0.7, -99999.999}, {45, 1.3, -99999.999, 0.8, 40}});
     m_case->m_nQuake = 1;
@@ -666,7 +666,7 @@ TEST_F(RepeatArcWordTest, TheCircleTableMarksTheGoverningRowsAndOverflows)
     EXPECT_EQ(rows[1]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＤＡＴＡ＿ＬＩＮＥ＿０＋１＋１２");
     EXPECT_EQ(rows[2]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＤＡＴＡ＿ＬＩＮＥ＿１３");
     EXPECT_EQ(Field(*rows[2], u"ＰｒＮ"), "#########");
-    EXPECT_EQ(Field(*rows[1], u"ＰｒＱ"), "-99999.99");
+    EXPECT_EQ(Field(*rows[1], u"ＰｒＱ"), "-100000.00");
     EXPECT_EQ(Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＨＥＡＤ＿").front()->block.ToUtf8(),
         "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＨＥＡＤ＿６");
     // Seismic only: the seismic values in the normal fields, the marks of
@@ -745,10 +745,10 @@ TEST_F(RepeatArcWordTest, AComputedRepeatedArcCaseConvertsToPagesWithItsLeastFsA
         QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/word-repeat-arc.pdf"));
     ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &output, &error));
     const QString text = QString::fromUtf8(output).remove(u' ');
-    // The least Fs rounded down to its shown digits, its centre as shown.
+    // The least Fs rounded to its shown digits, its centre as shown.
     const int fsDigits = arn::CUnitFilter::ValidDigit(13);
     const double scale = std::pow(10.0, fsDigits);
-    const QString fsText = QString::number(std::floor(least * scale + 1e-9) / scale, 'f', fsDigits);
+    const QString fsText = QString::number(std::floor(least * scale + 0.5 + 1e-9) / scale, 'f', fsDigits);
     for (const QString& want : {QStringLiteral("繰り返し円弧計算結果一覧"), QStringLiteral("中心範囲1"),
              QStringLiteral("半径の変化範囲"), fsText, Fixed(critical->xc, 33), Fixed(critical->yc, 34)})
         EXPECT_TRUE(text.contains(want)) << want.toStdString() << "\n" << text.toStdString();

@@ -372,10 +372,10 @@ TEST_F(WordFsPrSectionsTest, OneCaseWithPhiGivenStoresTheBackCalculatedCohesion)
     const double expected = driver.KeisanCFromTF(list, shown, 1.0);
     EXPECT_TRUE(SiteState().bGenbaModified);
     EXPECT_EQ(Field(QStringLiteral("ＣＦａｉＤｅｃ＿５"), QStringLiteral("ｃＧｙａｋｕ")),
-        CPrnManager::FormatNumRoundDown(expected, 3, true, CString()).ToQString());
+        CPrnManager::FormatNum(expected, 3, true, CString()).ToQString());
     // The resisting sum per unit tanφ that the back-calculation leaves.
     EXPECT_EQ(Field(QStringLiteral("ＣＦａｉＤｅｃ＿５"), QStringLiteral("ΣＳＣ０")),
-        CPrnManager::FormatNumRoundDown(list.m_revSC0, 28, true, CString()).ToQString());
+        CPrnManager::FormatNum(list.m_revSC0, 28, true, CString()).ToQString());
     EXPECT_FALSE(Field(QStringLiteral("ＣＦａｉＤｅｃ＿５"), QStringLiteral("ΣＳＣ０")).isEmpty());
     // The set's case keeps its own seismic setting.
     EXPECT_EQ(set->GetCase(0)->GetQuake(), 1);

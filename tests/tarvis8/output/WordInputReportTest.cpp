@@ -202,12 +202,12 @@ TEST_F(WordInputReportTest, EveryShapeLoadBoringAndStratumIsListedWithItsValues)
     EXPECT_EQ(borings[3].Text(), QStringLiteral("||||6.000|地層3"));
     EXPECT_EQ(borings[4].Text(), QStringLiteral("B-2|8.000|16.000|||"));
 
-    // Strata: unit weights rounded down, tan 45° = 1; water's unit weight
+    // Strata: unit weights rounded as printed, tan 45° = 1; water's unit weight
     // follows; no strength-increase table without a stratum using it.
     const std::vector<WordInputLine> strata = After(lines, QStringLiteral("地層"));
     ASSERT_FALSE(strata.empty());
     const QString last = strata.back().Text();
-    EXPECT_TRUE(last.endsWith(QStringLiteral("|粘土<1>||17.45|18.99|12.30|45.00|1.000"))) << last.toStdString();
+    EXPECT_TRUE(last.endsWith(QStringLiteral("|粘土<1>||17.46|19.00|12.30|45.00|1.000"))) << last.toStdString();
     EXPECT_TRUE(xml.contains("水の単位体積重量"));
     EXPECT_FALSE(xml.contains("強度増加係数"));
 }
