@@ -21,12 +21,23 @@ struct CFormTextStyle
     bool wrap = false;
 };
 
+// A run of a composed text: fixed text, or the slot's text when slotIndex >= 0.
+struct CFormTextPiece
+{
+    CString text;
+    int slotIndex = -1; // index into the block's slot list
+};
+
 // A text of a cell or item: fixed text, or the slot's text when slot >= 0.
+// A text that names slots within its words (a formula with its variable) is
+// kept as pieces and drawn as one string, so that it reads as one line
+// whatever the font's widths.
 struct CFormText
 {
     CString text;
     int slot = -1;
     int slotIndex = -1; // index into the block's slot list
+    std::vector<CFormTextPiece> pieces;
     CFormTextStyle style;
 };
 

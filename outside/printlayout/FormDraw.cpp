@@ -233,6 +233,14 @@ CRect Box(const CPlacedBlock& b, double x, double y, double w, double h)
 
 CString TextOf(const CPlacedBlock& b, const CFormText& t)
 {
+    if (!t.pieces.empty()) {
+        CString out;
+        for (const CFormTextPiece& piece : t.pieces)
+            out += piece.slotIndex < 0                  ? piece.text
+                : size_t(piece.slotIndex) < b.texts.size() ? b.texts[size_t(piece.slotIndex)]
+                                                           : CString();
+        return out;
+    }
     if (t.slot < 0)
         return t.text;
     if (t.slotIndex >= 0 && size_t(t.slotIndex) < b.texts.size())

@@ -140,6 +140,29 @@ void ReadSlot(const pugi::xml_node& node, CFormText& t, CFormBlock& block)
     block.slotList.push_back(t.slot);
 }
 
+// The words of a text item, with <ref slot="n"/> children standing for
+// slot texts inside them.
+void ReadComposedText(const pugi::xml_node& node, CFormText& t, CFormBlock& block)
+{
+    bool composed = false;
+    for (const pugi::xml_node& c : node.children()) {
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
+            t.pieces.push_back({CString::FromUtf8(c.value()), -1});
+        } else if (c.type() == pugi::node_element) {
+            if (std::string(c.name()) != "ref")
+                Fail(c, "only ref elements belong in a text");
+            CFormText ref;
+            ReadSlot(c, ref, block);
+            t.pieces.push_back({CString(), ref.slotIndex});
+            composed = true;
+        }
+    }
+    if (!composed) {
+        t.pieces.clear();
+        t.text = CString::FromUtf8(node.text().get());
+    }
+}
+
 void ReadBox(const pugi::xml_node& node, CFormItem& item)
 {
     item.x = Number(node, "x", 0);
@@ -159,7 +182,7 @@ CFormItem ReadItem(const pugi::xml_node& node, CFormBlock& block)
         item.kind = FormItemKind::Text;
         ReadBox(node, item);
         item.content.style = Style(node, plain);
-        item.content.text = CString::FromUtf8(node.text().get());
+        ReadComposedText(node, item.content, block);
     } else if (tag == "field") {
         item.kind = FormItemKind::Field;
         ReadBox(node, item);

@@ -247,6 +247,9 @@ void CCore::PrintPL_Quake(CData* data, int type)
     // Only the levels that have a result list take a column set.
     const int c = std::min(lists.GetSize(), ids.GetSize());
     const CString form(p->Model() == 0 ? "LiqCalcPL_H24.gfm" : "LiqCalcPL3_H24.gfm");
+    // The head's formula reads its depth variable from slot 138, which the
+    // slots of an earlier section may hold for another standard.
+    SetPrintStr(138, CString("z"));
     layout.SetPage(form, 1, CString(quake.PLmethod == 0 ? "0,1" : "0,2"));
     const CString header(c == 3 ? "3" : c == 2 ? "13" : "7");
     const CString rowBlock(c == 3 ? "4" : c == 2 ? "14" : "8");

@@ -238,3 +238,26 @@ TEST(LayoutRun, GraphDCIsRestoredAfterTheFigure)
 }
 
 } // namespace
+
+namespace {
+
+// A text that names a slot within its words is drawn as one string with the
+// slot's text where it stands, so that a formula reads whole whatever the
+// widths of its characters.
+TEST_F(Layout, TextWithSlotsInItsWordsIsDrawnAsOneString)
+{
+    values[3] = CString("z");
+    layout.SetPage(CString("Formula.gfm"), 1, CString("0"));
+    layout.SetEnd();
+    ASSERT_TRUE(layout.GetLayoutErrors().empty()) << layout.GetLayoutErrors()[0].ToUtf8();
+    CDCRecorder recorder;
+    CDC dc;
+    dc.AttachRecorder(&recorder, 1440, 1440, CSize(20000, 20000));
+    dc.SetMapMode(MM_TWIPS);
+    layout.DrawPage(&dc, 1, 1);
+    const std::vector<DCRecord> texts = recorder.OfKind(DCRecord::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, QStringLiteral("PL = ∫(1−FL)(10−0.5z)dz"));
+}
+
+} // namespace

@@ -47,6 +47,8 @@ TEST(ShippedForms, BadFormsAreRefusedWithTheirReason)
         {"<form><block name='0' height='5'><frame x='0' y='0' w='1' h='1'/></block></form>", "name"},
         {"<form><block name='0' height='5'><cells h='5' widths='1 2'><cell/></cells></block></form>", "fewer"},
         {"<form><block name='0' height='5'><circle/></block></form>", "unknown item"},
+        {"<form><block name='0' height='5'><text x='0' y='0' w='1' h='1'>a<b/></text></block></form>", "only ref"},
+        {"<form><block name='0' height='5'><text x='0' y='0' w='1' h='1'>a<ref/></text></block></form>", "slot"},
     };
     for (const auto& c : cases) {
         CString error;
