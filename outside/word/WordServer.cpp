@@ -1,6 +1,7 @@
 #include "outside/word/WordServer.h"
 
 #include "framework/Path.h"
+#include "outside/word/WordCellFit.h"
 #include "outside/word/WordTemplate.h"
 
 #include <QBuffer>
@@ -542,6 +543,7 @@ struct CWordServer::Impl
             hasContent = true;
             // A row itself is never a body child; tables and paragraphs are.
             Fill(copy, used);
+            FitWordCellTexts(copy);
         }
         LogBlock(name, &block, used);
         for (const std::string& picture : used)

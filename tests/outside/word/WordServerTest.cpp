@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -438,3 +439,43 @@ TEST_F(Word, ANumberedBlockAnswersToEveryNumberOfItsStem)
     EXPECT_TRUE(word.GetLog().back().pictures.empty());
     EXPECT_EQ(word.GetLog().back().fields.count(CString("備考")), 1U);
 }
+
+namespace {
+
+// A one-word text that its cell would wrap ("10.15" over "0") keeps to one
+// line: the cell's margins narrow and, as far as needed, its font; a text
+// that fits and one of several words stay as they are.
+TEST_F(Word, NumbersTooWideForTheirCellsNarrowInsteadOfWrapping)
+{
+    const QString narrow = Variant("Narrow", QStringLiteral("<w:tr><w:tc><w:p><w:r><w:t>{{@深度}}"),
+        QStringLiteral("<w:tr><w:tc><w:tcPr><w:tcW w:w=\"480\" w:type=\"dxa\"/></w:tcPr><w:p><w:r><w:rPr>"
+                       "<w:sz w:val=\"14\"/></w:rPr><w:t>{{@深度}}"));
+    word.Open(CString(narrow), TRUE);
+    word.SetCell(CString("all"), -1, CString());
+    const char* texts[] = {"10.150", "1.0", "a b c d e f g h"};
+    for (int r = 0; r < 3; ++r)
+        word.SetCell(CString("深度"), r, CString(texts[r]));
+    word.InsertBlock(CString("Ｔａｂｌｅ"));
+    word.InsertBlock(CString("Ｅｎｄ"));
+    const QString out = dir.filePath(QStringLiteral("narrow-out.docx"));
+    ASSERT_EQ(word.SaveAs(CString(out)), 1) << word.GetLastError().ToUtf8();
+    const QString doc = QString::fromUtf8(Part(out, "word/document.xml"));
+    std::map<QString, QString> cells;
+    static const QRegularExpression tc(QStringLiteral("<w:tc>.*?</w:tc>"));
+    for (auto it = tc.globalMatch(doc); it.hasNext();) {
+        const QString c = it.next().captured(0);
+        for (const char* t : texts)
+            if (c.contains(QStringLiteral(">%1<").arg(QString::fromUtf8(t))))
+                cells[QString::fromUtf8(t)] = c;
+    }
+    ASSERT_EQ(cells.size(), 3u) << doc.toStdString();
+    // 6 × 0.62 em of 7 pt is 521 twips; 480 less 2 × 28 leaves 424: 7 pt × 424 / 521.
+    EXPECT_TRUE(cells["10.150"].contains(QStringLiteral("<w:left w:w=\"28\""))) << cells["10.150"].toStdString();
+    EXPECT_TRUE(cells["10.150"].contains(QStringLiteral("<w:sz w:val=\"11\"/>"))) << cells["10.150"].toStdString();
+    for (const char* t : {"1.0", "a b c d e f g h"}) {
+        EXPECT_FALSE(cells[QString::fromUtf8(t)].contains(QStringLiteral("w:tcMar"))) << t;
+        EXPECT_TRUE(cells[QString::fromUtf8(t)].contains(QStringLiteral("<w:sz w:val=\"14\"/>"))) << t;
+    }
+}
+
+} // namespace
