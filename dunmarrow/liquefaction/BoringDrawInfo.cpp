@@ -1,7 +1,10 @@
 #include "liquefaction/BoringDrawInfo.h"
 
 #include "framework/DC.h"
+#include "framework/Font.h"
 #include "geometry/CommonFunc.h"
+
+#include <algorithm>
 
 int BoringTrunc(double v) { return v >= 0 ? int(v + 1e-13) : int(v - 1e-13); }
 
@@ -85,4 +88,22 @@ int DrawDepthPlot(CDC* pDC, const CRect& rc, const tagBORINGDRAWINFO& info,
         mark(p.x, p.y);
     }
     return n;
+}
+
+CFittedFont::CFittedFont(CDC* dc, int fontSize, int widest, int room)
+    : m_dc(dc)
+    , m_height(fontSize)
+{
+    if (dc == nullptr || widest <= 0 || room <= 0 || widest <= room)
+        return;
+    m_height = std::max(1, int(double(fontSize) * room / widest));
+    m_font = std::make_unique<CFont>();
+    CreateStdFont(*m_font, -m_height, CString(u"MS UI Gothic"));
+    m_old = dc->SelectObject(m_font.get());
+}
+
+CFittedFont::~CFittedFont()
+{
+    if (m_font && m_old != nullptr)
+        m_dc->SelectObject(m_old);
 }

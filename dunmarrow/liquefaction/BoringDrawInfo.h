@@ -7,9 +7,11 @@
 #include "framework/Rect.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CDC;
+class CFont;
 
 struct tagBORINGDRAWINFO
 {
@@ -40,6 +42,27 @@ struct tagBORINGDRAWINFO
     int DepthY(const CRect& rc, double depth) const;
     bool IsAboveWindow(double depth) const;
     bool IsBelowWindow(double depth) const;
+};
+
+// For its lifetime, a smaller copy of the figure's font (of height
+// fontSize) is selected when the widest of some texts, measured at the font
+// selected now, is wider than the room the figure gives them; so heads,
+// axis numbers and legends of a narrow figure stay inside their columns.
+class CFittedFont
+{
+public:
+    CFittedFont(CDC* dc, int fontSize, int widest, int room);
+    ~CFittedFont();
+    CFittedFont(const CFittedFont&) = delete;
+    CFittedFont& operator=(const CFittedFont&) = delete;
+    // The height of the font selected while this lives.
+    int Height() const { return m_height; }
+
+private:
+    CDC* m_dc;
+    std::unique_ptr<CFont> m_font;
+    CFont* m_old = nullptr;
+    int m_height;
 };
 
 // The integer part of v, nudged by 1e-13 away from zero so that a value

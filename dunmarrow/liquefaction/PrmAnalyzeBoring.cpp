@@ -7,6 +7,7 @@
 #include "model/PrmTest.h"
 #include "model/settings/SystemConfig.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -187,21 +188,36 @@ void CPrmAnalyze::drawFrame(CDC* pDC, CRect rc, const tagBORINGDRAWINFO& info, i
         {info.wColumn, {u"柱", u"状", u"図"}}, {info.wWater, {u"水", u"位", u"(m)"}}};
     if (test)
         columns.push_back({info.wDepth, {u"試", u"験", u"(m)"}});
-    int x = rc.left;
-    for (const Column& col : columns) {
-        x += col.width;
-        Line(pDC, x, rc.top, x, rc.bottom);
-        pDC->TextOut(x - col.width / 2, ym + fs, CString(col.titles[0]));
-        pDC->TextOut(x - col.width / 2, ym, CString(col.titles[1]));
-        pDC->TextOut(x - col.width / 2, ym - fs, CString(col.titles[2]));
+    {
+        // In a narrow frame the heads take a smaller font, so that each
+        // stays inside its column instead of running into the next.
+        int narrowest = columns.front().width;
+        for (const Column& col : columns)
+            narrowest = std::min(narrowest, col.width);
+        const int widest = std::max(pDC->GetTextExtent(CString(u"(m)")).cx, pDC->GetTextExtent(CString(u"標")).cx);
+        const CFittedFont heads(pDC, fs, widest, narrowest * 9 / 10);
+        int x = rc.left;
+        for (const Column& col : columns) {
+            x += col.width;
+            Line(pDC, x, rc.top, x, rc.bottom);
+            pDC->TextOut(x - col.width / 2, ym + fs, CString(col.titles[0]));
+            pDC->TextOut(x - col.width / 2, ym, CString(col.titles[1]));
+            pDC->TextOut(x - col.width / 2, ym - fs, CString(col.titles[2]));
+        }
     }
 
     CPen dotted(PS_DOT, 1, RGB(0, 0, 0));
     CPen* oldPen = pDC->SelectObject(&dotted);
     const int c = int(info.maxN) / 10 + 1;
     const int xN = rc.left + info.wLeft;
-    pDC->TextOut(xN + (c * info.wN10) / 2, ym + fs, CString(u"N値"));
-    x = xN + info.wN10 / 2;
+    {
+        const CFittedFont title(pDC, fs, pDC->GetTextExtent(CString(u"N値")).cx, c * info.wN10 * 9 / 10);
+        pDC->TextOut(xN + (c * info.wN10) / 2, ym + fs, CString(u"N値"));
+    }
+    // The axis numbers are set one to a grid line; where "50" is wider than
+    // the spacing of the lines, a smaller font keeps them apart.
+    const CFittedFont axis(pDC, fs, pDC->GetTextExtent(IntText(int(info.maxN))).cx, info.wN10 * 4 / 5);
+    int x = xN + info.wN10 / 2;
     for (int n = 0; n <= info.maxN; n += 10) {
         pDC->TextOut(x, headerY + fs, IntText(n));
         Line(pDC, x, headerY, x, rc.bottom);
@@ -223,6 +239,9 @@ void CPrmAnalyze::DrawRod(CDC* pDC, CRect rc, tagBORINGDRAWINFO info) const
 {
     const UINT oldAlign = pDC->SetTextAlign(TA_RIGHT | TA_TOP);
     const int x = rc.left + info.wScale;
+    // The metre numbers stand right of the column's left edge.
+    const CFittedFont numbers(
+        pDC, info.fontSize, pDC->GetTextExtent(IntText(info.depthBottom)).cx, info.wScale * 3 / 4 - info.wScale / 10);
     int y = rc.top - info.hHeader;
     for (int i = info.depthTop + 1; i <= info.depthBottom - 1; ++i) {
         y -= info.hMeter;
@@ -230,7 +249,7 @@ void CPrmAnalyze::DrawRod(CDC* pDC, CRect rc, tagBORINGDRAWINFO info) const
             Line(pDC, x - info.wScale / 6, y, x, y);
         } else {
             Line(pDC, x - info.wScale / 4, y, x, y);
-            pDC->TextOut(x - info.wScale / 4, y + info.fontSize / 2, IntText(i));
+            pDC->TextOut(x - info.wScale / 4, y + numbers.Height() / 2, IntText(i));
         }
     }
     pDC->SetTextAlign(oldAlign);
@@ -241,6 +260,13 @@ void CPrmAnalyze::DrawDepth(CDC* pDC, CRect rc, tagBORINGDRAWINFO info) const
     const UINT oldAlign = pDC->SetTextAlign(TA_RIGHT | TA_BOTTOM);
     const int x1 = rc.left + info.wScale;
     const int x2 = x1 + info.wDepth;
+    // The depths stand right-aligned in their column, all in one font that
+    // lets the widest of them stay inside it.
+    int widest = 0;
+    for (int i = 0; i < m_soil.GetSize(); ++i)
+        if (IsValidValue(m_soil.GetAt(i)->depth))
+            widest = std::max(widest, int(pDC->GetTextExtent(DepthText(m_soil.GetAt(i)->depth)).cx));
+    const CFittedFont numbers(pDC, info.fontSize, widest, info.wDepth * 19 / 20);
     for (int i = 0; i < m_soil.GetSize(); ++i) {
         const double d = m_soil.GetAt(i)->depth;
         if (!IsValidValue(d) || info.IsAboveWindow(d) || info.IsBelowWindow(d))
@@ -347,6 +373,7 @@ void CPrmAnalyze::DrawWater(CDC* pDC, CRect rc, tagBORINGDRAWINFO info) const
         Line(pDC, xc - 4 * e, y - 2 * e, xc + 4 * e, y - 2 * e);
         Line(pDC, xc - 2 * e, y - 4 * e, xc + 2 * e, y - 4 * e);
         Line(pDC, xc - e, y - 6 * e, xc + e, y - 6 * e);
+        const CFittedFont number(pDC, info.fontSize, pDC->GetTextExtent(DepthText(hw)).cx, info.wWater * 19 / 20);
         pDC->TextOut(x2, y - 8 * e, DepthText(hw));
     }
     pDC->SetTextAlign(oldAlign);

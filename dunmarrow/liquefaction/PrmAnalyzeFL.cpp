@@ -6,6 +6,7 @@
 #include "liquefaction/PrmAnalyze.h"
 #include "liquefaction/PrmLiqRes.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -119,7 +120,10 @@ void CPrmAnalyze::drawFLFigure(
     CPen* oldPen = pDC->SelectObject(&dotted);
 
     const int ym = rc.top - info.hHeader / 2 + fs / 2;
-    pDC->TextOut((rc.left + rc.right) / 2, threeSeries ? ym + 13 * fs / 10 : ym + fs, CString(u"FL分布"));
+    {
+        const CFittedFont title(pDC, fs, pDC->GetTextExtent(CString(u"FL分布")).cx, rc.Width() * 9 / 10);
+        pDC->TextOut((rc.left + rc.right) / 2, threeSeries ? ym + 13 * fs / 10 : ym + fs, CString(u"FL分布"));
+    }
 
     int x = rc.left + info.wDepth / 2;
     for (int k = 0; k <= 3; ++k) {
@@ -138,31 +142,49 @@ void CPrmAnalyze::drawFLFigure(
             Line(pDC, rc.left + info.wDepth / 2, y, x - info.wFL, y);
     }
 
-    // Legend: each label in its series colour, each symbol as its marks.
+    // Legend: one line per series under the title, its mark and then its
+    // label in the series colour; the labels take a smaller font where the
+    // figure is too narrow for them, so that no label runs over another or
+    // over the axis numbers below.
     const int W = rc.Width();
     const int r = fs / 4;
-    const int yL = headerY + 5 * fs / 2;
-    auto legend = [&](const FLSeries& s, int tx, int ty, int mx, int my) {
-        pDC->SetTextColor(s.colour);
-        pDC->TextOut(tx, ty, CString(s.label));
-        CPen pen(PS_SOLID, 1, s.colour);
-        CBrush brush(s.markKind == 0 ? Background(bPrint) : s.colour);
-        pDC->SelectObject(&pen);
-        pDC->SelectObject(&brush);
-        Mark(pDC, s.markKind, mx, my, r);
-        pDC->SelectObject(&dotted);
-        pDC->SelectObject(&back);
-    };
-    if (!threeSeries) {
-        legend(series[0], rc.left + 3 * W / 10, yL, rc.left + 3 * W / 10 - W / 5, yL - fs / 2);
-        legend(series[1], rc.left + 3 * W / 4, yL, rc.left + 3 * W / 4 - W / 5, yL - fs / 2);
-    } else {
-        const int xA = rc.left + 28 * W / 100;
-        const int xB = rc.left + 72 * W / 100;
-        legend(series[0], xA, yL + fs / 2, xA - W / 5, yL);
-        legend(series[1], xB + 3 * W / 100, yL + fs / 2, xB - W / 4, yL);
-        legend(series[2], xB + 3 * W / 100, yL - fs / 2, xB - W / 4, yL - fs);
+    const int markSpace = 3 * r + fs / 3;
+    int widest = 0;
+    for (const FLSeries& s : series)
+        widest = std::max(widest, int(pDC->GetTextExtent(CString(s.label)).cx));
+    const int room = W * 19 / 20 - markSpace;
+    const int lines = int(series.size());
+    // The lines fill the band between the axis numbers and the title.
+    const int bandTop = threeSeries ? ym + 13 * fs / 10 - fs : ym;
+    const int bandBottom = headerY + fs;
+    int lineHeight = fs;
+    if (widest > 0 && room > 0 && widest > room)
+        lineHeight = fs * room / widest;
+    lineHeight = std::max(1, std::min(lineHeight, (bandTop - bandBottom) * 10 / (11 * lines)));
+    {
+        const CFittedFont legendFont(pDC, fs, fs, lineHeight);
+        pDC->SetTextAlign(TA_LEFT | TA_TOP);
+        const int lineStep = lineHeight * 11 / 10;
+        const int yFirst = bandBottom + (bandTop - bandBottom + lines * lineStep) / 2;
+        int textWidth = 0;
+        for (const FLSeries& s : series)
+            textWidth = std::max(textWidth, int(pDC->GetTextExtent(CString(s.label)).cx));
+        const int xMark = rc.left + std::max(r, (W - markSpace - textWidth) / 2) + r;
+        for (int k = 0; k < lines; ++k) {
+            const FLSeries& s = series[size_t(k)];
+            const int ty = yFirst - k * lineStep;
+            pDC->SetTextColor(s.colour);
+            pDC->TextOut(xMark + markSpace - r, ty, CString(s.label));
+            CPen pen(PS_SOLID, 1, s.colour);
+            CBrush brush(s.markKind == 0 ? Background(bPrint) : s.colour);
+            pDC->SelectObject(&pen);
+            pDC->SelectObject(&brush);
+            Mark(pDC, s.markKind, xMark, ty - lineHeight / 2, std::min(r, lineHeight / 3));
+            pDC->SelectObject(&dotted);
+            pDC->SelectObject(&back);
+        }
     }
+    pDC->SetTextAlign(TA_CENTER | TA_TOP);
     pDC->SetTextColor(oldText);
 
     for (const FLSeries& s : series)

@@ -118,9 +118,11 @@ void CCore::printArwConditions(CMeasureReportWriter& out, CPrmMeasure& measure)
 
     // Corrosion.
     if (prm.g1Corroded || prm.g2Corroded) {
-        out.FieldDbl({u"ｔ１", 60}, prm.t1, 1);
-        out.FieldDbl({u"ｔ２", 61}, prm.t2, 1);
-        out.FieldDbl({u"両側", 62}, prm.GetEatWidth(), 1);
+        // With η given the allowances may be left empty; the lines still
+        // say that no value was used rather than standing blank.
+        out.FieldDbl({u"ｔ１", 60}, prm.t1, 1, dash2);
+        out.FieldDbl({u"ｔ２", 61}, prm.t2, 1, dash2);
+        out.FieldDbl({u"両側", 62}, prm.GetEatWidth(), 1, dash2);
         const bool givenIZ = prm.editIZ != 0;
         out.Field({u"η", 63}, givenIZ ? dash2 : FormatDouble(prm.GetEta(&steel), 0));
         out.Field({u"η丸め", 64}, prm.roundFlag && !givenIZ ? FormatInt(prm.roundDigits, BLANK_INT) : dash2);

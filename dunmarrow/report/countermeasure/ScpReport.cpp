@@ -73,7 +73,9 @@ void CCore::printSCP(CMeasureReportWriter& out, CData*)
 
     // Replacement ratio and driving pitch.
     out.Field({u"Ａｓ", 20}, GetStrHyphen(CPrmMesScpRes::CalcCrsSecAs(scp.ds), 4));
-    out.Field({u"ａｓ", 21}, GetStrHyphen(res.targetAs, 3));
+    // The ratio the design needs: the target when the pitch follows from
+    // it, else the ratio the entered pitch gives (the target is 0 then).
+    out.Field({u"ａｓ", 21}, GetStrHyphen(scp.bDasetuByChikan == 1 ? res.targetAs : res.chikan, 3));
     out.Field({u"ｘ１式", 22}, scp.GetX1FormulaStr());
     out.Field({u"ｘ１", 23}, GetStrHyphen(res.dasetuX1Raw, 3));
     out.Field({u"ｘ１丸め", 24}, GetStrHyphen(res.dasetuX1, 3));

@@ -127,6 +127,11 @@ void CAnteiInputWriter::Conditions(const CCase& active, CData* data)
     Field(u"計画安全率", planFs);
     Slot(12, title);
     Field(u"設計基準", title);
+    // The conditions follow the loads, which have their number only when the
+    // case has loads; the sections are numbered without a gap.
+    const CString number(AnteiHasLoadOf(active.m_prmSection.danmenTikei.loads, 0) ? "5" : "4");
+    Slot(15, number);
+    Field(u"計算条件番号", number);
 
     struct Method
     {

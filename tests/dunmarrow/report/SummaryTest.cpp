@@ -87,7 +87,8 @@ TEST(Summary, RoadTableBreaksAfterFiftyRowsThenEveryFiftyFive)
     ASSERT_EQ(info.size(), 1u);
     EXPECT_EQ(info[0]->SlotText(14), CString(u"レベル2　(タイプⅠ)"));
     EXPECT_EQ(info[0]->SlotText(24), CString(u"レベル2(タイプⅠ)"));
-    EXPECT_EQ(info[0]->SlotText(18), CString(u"(タイプⅠ)"));
+    // The level line is printed once: the bracketed level is not shown beside it.
+    EXPECT_EQ(info[0]->SlotText(18), CString());
     EXPECT_EQ(info[0]->SlotText(12), CString(u"地点S"));
 }
 
