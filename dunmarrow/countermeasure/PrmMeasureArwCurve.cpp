@@ -168,7 +168,8 @@ void CPrmMeasure::drawArwCurveFigure(CDC* pDC, CRect rect, int print, int word, 
     const int top = frame.BoxL().top;
     const int x = frame.PlotL().CenterPoint().x;
     const CString title(moment ? u"－曲げモーメント図－" : u"－変位図－");
-    const CString line = moment ? CString(u"最大曲げモーメント ") + FormatDouble(max, 2) + CString(u"(kN･m)")
+    // The moment is per metre of wall, and the report's tables say so.
+    const CString line = moment ? CString(u"最大曲げモーメント ") + FormatDouble(max, 2) + CString(u"(kN·m/m)")
                                 : CString(u"最大変位 ") + FormatDouble(max, 1) + CString(u"(mm)");
     pDC->TextOut(x, top - int(0.2 * t * d), title);
     pDC->TextOut(x, top - int(1.2 * t * d), line);

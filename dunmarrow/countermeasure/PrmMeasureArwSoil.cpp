@@ -248,7 +248,8 @@ void DrawHeadAndGround(
 
 // The required tip's and the pile tip's numbers, spaced when they would
 // overlap.
-void DrawRequiredTip(SoilColumn& c, const Levels& lv, const CPrmMesArwResValue& v)
+void DrawRequiredTip(
+    SoilColumn& c, const Levels& lv, const CPrmMesArwResValue& v, double labelled = BLANK_DOUBLE)
 {
     if (!IsValidValue(lv.reqTip))
         return;
@@ -258,8 +259,11 @@ void DrawRequiredTip(SoilColumn& c, const Levels& lv, const CPrmMesArwResValue& 
         reqY = lv.reqTip;
         tipY = lv.reqTip + c.s * c.th;
     }
-    c.Text(c.x2 + c.s * c.u, reqY, Num(lv.reqTip));
-    c.RightText(reqY, Paren(v.Ldash));
+    // A layer boundary at the required tip has its depths written already.
+    if (!IsValidValue(labelled) || !IsNearlyEqual(labelled, lv.reqTip, 1e-9)) {
+        c.Text(c.x2 + c.s * c.u, reqY, Num(lv.reqTip));
+        c.RightText(reqY, Paren(v.Ldash));
+    }
     if (IsValidValue(lv.tip)) {
         c.Text(c.x2 + c.s * c.u, tipY, Num(lv.tip));
         c.RightText(tipY, Paren(v.L));
@@ -479,14 +483,14 @@ void CPrmMeasure::drawArwLoadSoil2(CDrawOperator& op, CFont*) const
     SoilColumn c(op, Column::LoadSum, op._info.IsWord() ? -1 : 1);
     const double labelY = DrawPassiveSurface(c, lv, getSurfaceStr(v));
     double tipShift = 0;
-    DrawLayers(c, arwRes.soil, lv, tipShift);
+    const double last = DrawLayers(c, arwRes.soil, lv, tipShift);
     if (IsValidValue(v.Ldash) && IsValidValue(lv.head))
         c.RightText(labelY, Paren(lv.la + lv.lb));
     if (IsValidValue(lv.tip)) {
         c.Line(c.x1, lv.tip, c.x2, lv.tip);
         c.Text(c.x0, lv.tip + c.s * c.th / 2, CString(u"矢板先端"));
     }
-    DrawRequiredTip(c, lv, v);
+    DrawRequiredTip(c, lv, v, last);
     if (IsValidValue(v.Ldash))
         DrawHeadAndGround(c, lv, getArwHeadStr(v), &CPrmMeasure::adjustTextPos);
     DrawSupportLevel(c, lv);

@@ -28,6 +28,9 @@ double CPrmMeasure::getDrawLen(const CPrmMesArwResValue& v)
         }
         if (none)
             return BLANK_DOUBLE;
+        // The wall's own tip lies inside the figure too: a length rounded
+        // or given beyond the required one would be drawn below the frame.
+        x = std::max(x, v.L);
     }
     const double la = IsValidValue(v.la) ? v.la : 0.0;
     const double lb = IsValidValue(v.lb) ? v.lb : 0.0;

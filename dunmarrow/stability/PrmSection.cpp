@@ -187,7 +187,9 @@ void CPrmSection::DrawBlockTexts(CViewInfo* view, const CDrawSetM* set, bool flA
     CFont font;
     view->StandardFont(font, view->PTtoMM(set ? set->_fontSize : 9), 0.0, true);
     CFont* oldFont = dc->SelectObject(&font);
-    const UINT oldAlign = dc->SetTextAlign(TA_BASELINE | TA_CENTER);
+    // The values hang below the inner point, where the stratum names stand
+    // on it: an FL area that is its whole stratum shares the point.
+    const UINT oldAlign = dc->SetTextAlign(TA_TOP | TA_CENTER);
     const COLORREF oldColour = dc->GetTextColor();
     auto value = [](double v) {
         CString s;

@@ -132,6 +132,8 @@ TEST(ArwFigure, DrawnLength)
         {"short of lr only", 12, 11, 12.5, 3, 2.5, 2, 2, 1, 12.5},
         {"la and lb negative", 12, 10, 11.8, 1.8, 2.0, 1.5, -1, -0.5, 13.5},
         {"no adopted length", B, 10, 11.8, 1.8, 2.0, 1.5, 2, 1, B},
+        // The wall's tip is drawn even where its length exceeds the required one.
+        {"given length beyond the required", 15, 10, 10.997, 3, 2.5, 2, 0, 0, 15},
     };
     for (const Case& c : cases) {
         CPrmMesArwResValue v;
@@ -432,7 +434,7 @@ TEST(ArwFigure, MomentGridOfASmallMaximum)
         if (t != QString::fromUtf16(u"－曲げモーメント図－") && !t.startsWith(QString::fromUtf16(u"最大")))
             values.push_back(t);
     EXPECT_EQ(values, std::vector<QString> {"0"});
-    EXPECT_TRUE(r.Has(u"最大曲げモーメント -37.20(kN･m)"));
+    EXPECT_TRUE(r.Has(u"最大曲げモーメント -37.20(kN·m/m)"));
 }
 
 TEST(ArwFigure, NegativeDisplacementDrawsTheGridOfItsMagnitude)
