@@ -3,6 +3,8 @@
 #include "framework/FileDialog.h"
 #include "framework/Path.h"
 #include "framework/MessageBox.h"
+#include "framework/ui/doc/Document.h"
+#include "framework/ui/doc/FrameWnd.h"
 #include "model/settings/SystemConfig.h"
 
 #include <QDir>
@@ -29,7 +31,17 @@ CCadExportFile::Kind CCadExportFile::KindOf(const CString& path)
 CString CCadExportFile::Folder()
 {
     const CString last = SystemConfig::GetLastCAD();
-    return last.IsEmpty() ? CString(QDir::homePath()) : last;
+    if (!last.IsEmpty())
+        return last;
+    // Before the first export the drawing belongs beside its project.
+    const auto* frame = dynamic_cast<const CFrameWnd*>(AfxGetMainWnd());
+    const CDocument* doc = frame != nullptr ? frame->GetActiveDocument() : nullptr;
+    if (doc != nullptr && !doc->GetPathName().IsEmpty()) {
+        const QFileInfo project(fw::NativePath(doc->GetPathName()));
+        if (project.absoluteDir().exists())
+            return CString(project.absolutePath());
+    }
+    return CString(QDir::homePath());
 }
 
 CString CCadExportFile::Proposed(const CString& name, const CString& ext)

@@ -1,6 +1,7 @@
 #pragma once
 // CCadExportFile: the file a CAD export writes. It is proposed in the last
-// folder of CAD exports (the home folder before the first); what the user
+// folder of CAD exports (before the first, the open project's folder, or the
+// home folder for a project not yet saved); what the user
 // types must name a DXF or SXF (.sfc) file, a name without a folder lies in
 // the proposed folder and one without an extension gets the proposed kind;
 // once a file is written its folder is the last folder of CAD exports.
