@@ -3,9 +3,14 @@
 #include "framework/MessageBox.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
+
+// The width a title bar takes beside its title: its icon and buttons.
+constexpr int kTitleBarButtons = 120;
 
 int Show(const CString& text, const CString& caption, UINT type)
 {
@@ -50,6 +55,13 @@ int Show(const CString& text, const CString& caption, UINT type)
         box.addButton(b.qt);
         if (b.id == def)
             box.setDefaultButton(b.qt);
+    }
+    // A box narrower than its title would show it cut in its title bar:
+    // room for the title and the bar's buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int title = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+        grid->addItem(new QSpacerItem(title, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+            grid->columnCount()); // owned by the layout
     }
     const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const Button& b : sets[kind])

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,6 +65,10 @@ public:
             return false;
         if (m_depth > 0)
             return false; // a key sent while handling one goes straight on
+        // A box of the platform (a message box, a file dialog) owns its keys:
+        // its Enter or Escape is not the window's behind it.
+        if (QWidget* window = widget->window(); qobject_cast<QDialog*>(window) && !CWidgetPeer::Of(window))
+            return false;
         auto* key = static_cast<QKeyEvent*>(event);
         CWnd* target = CWidgetPeer::WndFor(widget);
         if (!target)

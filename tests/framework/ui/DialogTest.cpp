@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -220,6 +222,62 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscapeCancels)
         EXPECT_EQ(dlg.GetModalResult(), c.result);
         EXPECT_FALSE(dlg.IsWindowVisible());
     }
+}
+
+TEST_F(DialogTest, AMessageBoxOverADialogTakesItsOwnKeysAndShowsItsTitleWhole)
+{
+    const MessageBoxHandler previous = SetMessageBoxHandler({});
+    InstallWidgetMessageBox();
+    SetMessageBoxCaption(CString(u"Tarvisco Version8"));
+    struct Case
+    {
+        Qt::Key key;
+        int answer;
+    };
+    for (const Case& c : {Case {Qt::Key_Return, IDOK}, Case {Qt::Key_Escape, IDCANCEL}}) {
+        SampleDlg dlg;
+        ASSERT_TRUE(dlg.Create(SampleDlg::IDD));
+        dlg.ShowWindow(SW_SHOW);
+        QWidget* window = dlg.Widget();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QWidget* owner = nullptr;
+        bool pressed = false, focused = false;
+        int titleRoom = 0;
+        // The key goes to the box as a person presses it; a box that did not
+        // close on it is closed later, so that the run goes on.
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            owner = box->parentWidget();
+            box->adjustSize();
+            titleRoom = box->width() - box->fontMetrics().horizontalAdvance(box->windowTitle());
+            box->activateWindow();
+            QApplication::setActiveWindow(box);
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+            focused = target != box && target->window() == box;
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent e(type, c.key, Qt::NoModifier);
+                QApplication::sendEvent(target, &e);
+            }
+            pressed = true;
+        });
+        QTimer::singleShot(1500, [] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                box->done(-1);
+        });
+        const int answer = AfxMessageBox(CString(u"確認"), MB_OKCANCEL | MB_ICONWARNING);
+        ASSERT_TRUE(pressed);
+        EXPECT_TRUE(focused) << "the key goes to the box's button that has the focus";
+        EXPECT_GE(titleRoom, 100) << "the title bar shows its title whole";
+        EXPECT_EQ(owner, window) << "the box stands over the dialog";
+        EXPECT_EQ(answer, c.answer) << "the box took the key";
+        EXPECT_EQ(dlg.GetModalResult(), -1) << "the dialog behind the box heard the key";
+        EXPECT_TRUE(dlg.IsWindowVisible());
+    }
+    SetMessageBoxCaption(CString());
+    SetMessageBoxHandler(previous);
 }
 
 TEST_F(DialogTest, PreTranslateMessageSeesTheControlsKeysFirst)
