@@ -16,6 +16,7 @@
 #include "frame/MainFrame.h"
 #include "framework/Archive.h"
 #include "framework/Exception.h"
+#include "framework/ManualFile.h"
 #include "framework/MessageBox.h"
 #include "framework/Profile.h"
 #include "model/settings/SystemConfig.h"
@@ -34,11 +35,9 @@
 #include "outside/vtarvin/VTarvIn.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QUrl>
 
 #include <cmath>
 
@@ -523,6 +522,5 @@ void CARNwinApp::OnAppAbout()
 
 void CARNwinApp::OnHelpManual()
 {
-    const QString path = QDir(QString(GetSystemDataFolder())).filePath(QStringLiteral("manual.pdf"));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    OpenManualFile(CString(QDir(QString(GetSystemDataFolder())).filePath(QStringLiteral("manual.pdf"))));
 }

@@ -4,6 +4,7 @@
 #include "doc/LiquidDoc.h"
 #include "frame/MainFrame.h"
 #include "framework/FileDialog.h"
+#include "framework/ManualFile.h"
 #include "framework/MessageBox.h"
 #include "framework/WinUser.h"
 #include "framework/Profile.h"
@@ -11,9 +12,6 @@
 #include "model/settings/SystemConfig.h"
 #include "view/LiquidView.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
 
 namespace {
 constexpr UINT IDR_MAINFRAME = 132;
@@ -183,13 +181,5 @@ void CLiquidApp::OnAppAbout()
 
 void CLiquidApp::OnHelpManual()
 {
-    const QString path
-        = QFileInfo(SystemConfig::GetSystemDataDir().ToQString() + QStringLiteral("/manual.pdf")).absoluteFilePath();
-    // Without a word the command would seem to do nothing.
-    if (!QFileInfo(path).isFile()) {
-        AfxMessageBox(CString(u"取り扱い説明書のファイルが見つかりません。\n") + CString(path), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        AfxMessageBox(CString(u"取り扱い説明書を開けませんでした。\n") + CString(path), MB_OK | MB_ICONWARNING);
+    OpenManualFile(CString(SystemConfig::GetSystemDataDir().ToQString() + QStringLiteral("/manual.pdf")));
 }
