@@ -188,11 +188,13 @@ public:
     // drawing cut it to the ground themselves, and other cases may use it
     // on other terrains). Returns whether the ends moved.
     // EntryFitWater: the water level the case uses is fitted to its
-    // terrain (CSpWaterLevel::CreateFitSuii on its own points). When the fit
-    // changes a water level that another of the cases given (the site's
-    // cases; c may be among them) uses, c takes a fitted copy of its own,
-    // added with a unique name, and the others keep theirs. Returns whether
-    // it was fitted. Both do nothing without the shapes.
+    // terrain (CSpWaterLevel::CreateFitSuii on its own points). A fit that
+    // changes no level (it only adds points on the line) leaves the water as
+    // it was typed. When the fit changes a water level that another of the
+    // cases given (the site's cases; c may be among them) uses, c takes a
+    // fitted copy of its own: one with the same points that is already
+    // there, or a new one with a unique name; the others keep theirs.
+    // Returns whether it was fitted. Both do nothing without the shapes.
     bool EntryCutSlide(const CCase& c);
     bool EntryFitWater(CCase& c, const std::vector<CCase*>& cases);
     // After the section came from a common terrain-data file:

@@ -61,8 +61,12 @@ bool CConditionList::EntryFitWater(CCase& c, const std::vector<CCase*>& cases)
     if (line.front().x > line.back().x)
         std::reverse(line.begin(), line.end());
     std::unique_ptr<CShape> fitted = water->Clone();
-    static_cast<CSpWaterLevel&>(*fitted).CreateFitSuii(*terrain, line);
-    if (fitted->IsSameCoord(*water))
+    auto& fit = static_cast<CSpWaterLevel&>(*fitted);
+    fit.CreateFitSuii(*terrain, line);
+    // A fit that only adds points on the line (the terrain's vertices, its
+    // level carried past the ends) changes no level: the water stays as it
+    // was typed, shared by every case that takes it.
+    if (fitted->IsSameCoord(*water) || fit.FollowsLine(line))
         return true;
     const bool shared = std::any_of(cases.begin(), cases.end(),
         [&](const CCase* other) { return other && other != &c && other->GetActive(kWaterLevel) == index; });
@@ -70,11 +74,18 @@ bool CConditionList::EntryFitWater(CCase& c, const std::vector<CCase*>& cases)
         water->Copy(*fitted);
         return true;
     }
-    // Other cases keep the water they use: this case takes a fitted copy
-    // of its own, shown where the shared one was.
-    fitted->SetName(GetCorrectShapeName(kWaterLevel, water->GetName()));
     const bool shown = c.IsVisible(kWaterLevel, index);
-    const int own = GetShapeArrayPtr(kWaterLevel)->Add(std::move(fitted));
+    // Other cases keep the water they use: this case takes a fitted copy,
+    // the one an earlier case took on the same ground when there is one,
+    // shown where the shared one was.
+    int own = -1;
+    for (int i = 0; i < GetShapeSize(kWaterLevel) && own < 0; ++i)
+        if (i != index && GetShape(kWaterLevel, i)->IsSameCoord(*fitted))
+            own = i;
+    if (own < 0) {
+        fitted->SetName(GetCorrectShapeName(kWaterLevel, water->GetName()));
+        own = GetShapeArrayPtr(kWaterLevel)->Add(std::move(fitted));
+    }
     c.SetActive(kWaterLevel, own, true);
     c.SetVisible(kWaterLevel, index, false);
     c.SetVisible(kWaterLevel, own, shown);

@@ -7,6 +7,7 @@
 #include "outside/arninput/ViewInf.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace arn {
 
@@ -52,25 +53,35 @@ void CSpWaterLevel::CreateFitSuii(const CShape& terrain, const std::vector<CDPoi
                 xs.push_back(c.x);
     std::sort(xs.begin(), xs.end());
     const bool lower = CConditionList::GetFitWtoG() != 0;
-    double last = 0;
-    bool any = false;
+    std::vector<CDPoint> fitted;
     for (double x : xs) {
-        if (any && x - last < 1e-9)
+        if (!fitted.empty() && x - fitted.back().x < 1e-9)
             continue;
-        double y = LevelAt(line, x);
-        if (x < left || x > right) {
-            // Only the line's own points lie beyond the terrain; they stay
-            // as they were, with no ground there to fit them to.
-            const auto own = std::find_if(line.begin(), line.end(), [x](const CDPoint& p) { return p.x == x; });
-            if (own != line.end())
-                y = own->y;
-        } else if (double ground = 0; lower && terrain.GetYAt(x, ground)) {
+        // The line's own points keep their levels as typed (an interpolation
+        // would give them back a hair off); the others take the line's.
+        const auto own = std::find_if(line.begin(), line.end(), [x](const CDPoint& p) { return p.x == x; });
+        double y = own != line.end() ? own->y : LevelAt(line, x);
+        // Beyond the terrain there is no ground to fit to.
+        if (double ground = 0; x >= left && x <= right && lower && terrain.GetYAt(x, ground))
             y = std::min(y, ground);
-        }
-        Add(x, y);
-        last = x;
-        any = true;
+        fitted.push_back(CDPoint(x, y));
     }
+    for (const CDPoint& p : fitted)
+        Add(p.x, p.y);
+}
+
+bool CSpWaterLevel::FollowsLine(const std::vector<CDPoint>& line) const
+{
+    if (line.empty() || GetSize() == 0)
+        return line.empty() && GetSize() == 0;
+    if (GetAt(0)->x != line.front().x || GetAt(GetSize() - 1)->x != line.back().x)
+        return false;
+    for (int i = 0; i < GetSize(); ++i) {
+        const CDPoint& p = *GetAt(i);
+        if (!(std::abs(LevelAt(line, p.x) - p.y) <= 1e-6))
+            return false;
+    }
+    return true;
 }
 
 void CSpWaterLevel::LineWaterLev(

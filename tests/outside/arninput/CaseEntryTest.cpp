@@ -126,6 +126,43 @@ TEST(CaseEntry, FittingACasesWaterLeavesTheOtherCasesWaterAsItWas)
     CConditionList::SetFitWtoG(fit);
 }
 
+TEST(CaseEntry, CasesOnTheSameGroundShareTheWaterAsTyped)
+{
+    CConditionList cl;
+    CaseEntryShape(cl, kTerrain, {{0, 20}, {20, 20}, {40, 5}, {60, 5}});
+    CaseEntryShape(cl, kTerrain, {{0, 3}, {60, 3}});
+    // Below the ground, where the fit only adds points on it.
+    CaseEntryShape(cl, kWaterLevel, {{0, 12}, {60, 0}});
+    const int fit = CConditionList::GetFitWtoG();
+    CConditionList::SetFitWtoG(1);
+    CCase cases[4];
+    std::vector<CCase*> all;
+    for (CCase& c : cases) {
+        all.push_back(&c);
+        c.SetActive(kTerrain, &c < &cases[2] ? 0 : 1, true);
+        c.SetActive(kWaterLevel, 0, true);
+    }
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(cl.EntryFitWater(cases[i], all)) << i;
+        EXPECT_EQ(cases[i].GetActive(kWaterLevel), 0) << i;
+    }
+    ASSERT_EQ(cl.GetShapeSize(kWaterLevel), 1);
+    const CShape& typed = *cl.GetShape(kWaterLevel, 0);
+    ASSERT_EQ(typed.GetSize(), 2);
+    EXPECT_EQ(typed.GetAt(0)->y, 12.0);
+    EXPECT_EQ(typed.GetAt(1)->x, 60.0);
+    EXPECT_EQ(typed.GetAt(1)->y, 0.0);
+    // On the low ground the water is lowered: the first case there takes a
+    // copy, the next one shares that copy.
+    for (int i = 2; i < 4; ++i) {
+        ASSERT_TRUE(cl.EntryFitWater(cases[i], all)) << i;
+        EXPECT_EQ(cases[i].GetActive(kWaterLevel), 1) << i;
+    }
+    EXPECT_EQ(cl.GetShapeSize(kWaterLevel), 2);
+    EXPECT_EQ(cases[0].GetActive(kWaterLevel), 0);
+    CConditionList::SetFitWtoG(fit);
+}
+
 TEST(CaseEntry, ImportedSettingsAndShapesAreMadeUsable)
 {
     CConditionList cl;

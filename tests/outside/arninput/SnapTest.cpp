@@ -290,6 +290,15 @@ TEST(WaterFit, TheWaterLineSpansTheTerrainAndStaysBelowTheGround)
     }
     CConditionList::SetFitWtoG(0);
 
+    // The line's own points keep their levels as typed, not a hair off.
+    water.CreateFitSuii(*t, {CDPoint(0.0, 14.0), CDPoint(45.0, 3.9), CDPoint(60.0, 2.0)});
+    ASSERT_GE(water.GetSize(), 3);
+    for (int i = 0; i < water.GetSize(); ++i) {
+        if (water.GetAt(i)->x == 45.0) {
+            EXPECT_EQ(water.GetAt(i)->y, 3.9);
+        }
+    }
+
     // A line of one point is taken as it is.
     water.CreateFitSuii(*t, {CDPoint(3.0, 4.0)});
     ASSERT_EQ(water.GetSize(), 1);
