@@ -64,6 +64,9 @@ void CInputBaseCells::StyleGrid()
     for (long c = 1; c <= GetColumns(); ++c)
         arn::SetText(&m_grid, c, SS_HEADER, CString(headers[c - 1]));
     m_grid.SetColWidth(-1, 8);
+    // The coordinate columns hold their headers whole.
+    for (long c = 1; c <= 2; ++c)
+        m_grid.SetColWidth(c, 10);
     m_grid.SetRowHeight(SS_HEADER, 14.32);
     m_grid.SetRowHeight(-1, 0.78 * 14.32);
     for (long c = 1; c <= 2; ++c) {

@@ -10,6 +10,7 @@
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
+#include "framework/ui/grid/SpreadView.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/DPoint.h"
 #include "outside/arninput/Helpers.h"
@@ -182,18 +183,46 @@ void CInputBaseDlg::CommitCell(long col, long row)
         return;
     }
     arn::CConditionList* cl = Cl();
-    if (!cl)
+    if (!cl || arn::GetTextStr(&m_grid, col, row).IsEmpty())
         return;
+    arn::CShape* shape = ShapeForEntry(col, row);
     int point = cl->GetEditablePointId();
-    const auto result = m_cells.CommitCell(Shape(), col, row, point);
-    if (arn::GetTextStr(&m_grid, col, row).IsEmpty())
-        return;
+    const auto result = m_cells.CommitCell(shape, col, row, point);
     cl->SetEditablePointId(point);
     if (result == CInputBaseCells::kNothing)
         return;
     if (result == CInputBaseCells::kChanged)
         NotifyRedraw();
     SetGenbaModified(TRUE);
+}
+
+arn::CShape* CInputBaseDlg::ShapeForEntry(long col, long row)
+{
+    if (arn::CShape* shape = Shape())
+        return shape;
+    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    if (!frame || m_nKind < 0 || m_nKind > 3 || col < 1 || col > 2)
+        return nullptr;
+    // A point typed before the kind has a shape starts one, as the kind's
+    // "新規入力" command does; the value and a name typed for it stay.
+    const CString value = arn::GetTextStr(&m_grid, col, row);
+    CString name;
+    GetDlgItemText(IDC_NAME, name);
+    const bool named = m_bNameModified && !name.IsEmpty();
+    frame->CreateNewShape(m_nKind);
+    arn::CShape* shape = Shape();
+    if (!shape)
+        return nullptr;
+    if (named) {
+        shape->SetName(name);
+        Cl()->CorrectShapeName(*shape);
+        SetShapeName(shape->GetName(), m_nKind, Cl()->GetEditableIndex(m_nKind));
+        frame->SendMessage(WM_RENAMED, WPARAM(m_nKind), LPARAM(m_nIndex));
+    }
+    // The new shape's page was shown empty: the typed value goes back in.
+    arn::SetText(&m_grid, col, row, value);
+    m_nCurrentRow = int(row);
+    return shape;
 }
 
 long CInputBaseDlg::InputPoint(const arn::CDPoint* p)
@@ -501,6 +530,9 @@ BOOL CInputBaseDlg::PreTranslateMessage(MSG* msg)
         QWidget* gridWidget = CWidgetPeer::WidgetOf(&m_grid);
         const bool onGrid = gridWidget && QApplication::focusWidget() == gridWidget;
         if (msg->wParam == VK_ESCAPE) {
+            // An open cell editor takes its Escape: the entry is dropped.
+            if (auto* view = dynamic_cast<CSpreadView*>(gridWidget); view && view->IsEditing())
+                return FALSE;
             CorrectPoints();
             return TRUE;
         }

@@ -68,6 +68,9 @@ protected:
 private:
     arn::CConditionList* Cl() const;
     arn::CShape* Shape() const;
+    // The shape a value typed into the cell goes to: the editable one, or a
+    // new one of the page's kind when there is none yet.
+    arn::CShape* ShapeForEntry(long col, long row);
     void NotifyRedraw() const;
     // The case view and the gradient bar follow the editable point.
     void ShowEditablePoint() const;

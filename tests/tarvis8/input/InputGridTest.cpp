@@ -4,7 +4,11 @@
 #include "dialogs/input/InputSlideFaceStrengthDlg.h"
 #include "dialogs/input/InputWnd.h"
 #include "dialogs/input/IwBaseWnd.h"
+#include "common/WindowDriver.h"
+#include "framework/ui/WidgetPeer.h"
 #include "framework/ui/grid/Spread7.h"
+#include "framework/ui/grid/SpreadView.h"
+#include "workspace/WorkspaceWnd.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/SpTopograph.h"
 #include "outside/ui/arninput/GridCell.h"
@@ -12,6 +16,10 @@
 #include "view/ARNwinView.h"
 #include "frame/ChildFrame.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -193,4 +201,78 @@ TEST_F(ShellTest, TheInputWindowShowsKindsOnTheirTabs)
     ASSERT_NE(tree->currentItem(), nullptr);
     EXPECT_EQ(tree->currentItem()->text(0), QString::fromUtf16(u"水位"));
     EXPECT_EQ(Cl().GetEditableType(), 2);
+}
+
+TEST_F(ShellTest, ANewSitesTerrainGridTakesTheNameAndPointsTypedBeforeAnyShape)
+{
+    Start();
+    ASSERT_EQ(Cl().GetShapeSize(0), 0);
+    CInputBaseDlg* grid = m_frame->GetInputWnd().GetGrid(0);
+    ASSERT_NE(grid, nullptr);
+    // The name first, then the points, as a person types them.
+    testsupport::WindowDriver page(*grid);
+    page.Focus(CInputBaseDlg::IDC_NAME);
+    page.Type(CInputBaseDlg::IDC_NAME, QStringLiteral("山側地形"));
+    const char16_t* rows[2][2] = {{u"0", u"20"}, {u"40", u"5"}};
+    for (long r = 1; r <= 2; ++r)
+        for (long col = 1; col <= 2; ++col)
+            ASSERT_TRUE(grid->Grid().UserEdit(col, r, CString(rows[r - 1][col - 1]))) << r << " " << col;
+    ASSERT_EQ(Cl().GetShapeSize(0), 1) << "the typed point made the terrain";
+    const arn::CShape& terrain = *Cl().GetShape(0, 0);
+    EXPECT_EQ(terrain.GetName(), CString(u"山側地形"));
+    ASSERT_EQ(terrain.GetSize(), 2);
+    EXPECT_EQ(terrain.GetAt(0)->y, 20.0);
+    EXPECT_EQ(terrain.GetAt(1)->x, 40.0);
+    EXPECT_EQ(arn::GetTextStr(&grid->Grid(), 1, 1), CString(u"0.000"));
+    CString shown;
+    grid->GetDlgItemText(CInputBaseDlg::IDC_NAME, shown);
+    EXPECT_EQ(shown, CString(u"山側地形"));
+    EXPECT_TRUE(SiteState().bGenbaModified);
+    // The workspace tree lists it under its name.
+    QTreeWidget* tree = m_frame->GetWorkspaceWnd().ComposView().Tree();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_FALSE(tree->findItems(QStringLiteral("山側地形"), Qt::MatchRecursive).isEmpty());
+}
+
+TEST_F(ShellTest, EscapeInAnOpenCellDropsTheEntryAndTheHeadersAreWhole)
+{
+    Start();
+    m_frame->CreateNewShape(0);
+    arn::CShape* terrain = Cl().GetEditableShape(0);
+    ASSERT_NE(terrain, nullptr);
+    terrain->Add(0.0, 20.0);
+    CInputBaseDlg* grid = m_frame->GetInputWnd().GetGrid(0);
+    grid->ShowShape(0);
+    m_frame->MainWindow()->show();
+    auto* view = dynamic_cast<CSpreadView*>(CWidgetPeer::WidgetOf(&grid->Grid()));
+    ASSERT_NE(view, nullptr);
+    // Each header whole in its column.
+    for (long col = 1; col <= 2; ++col) {
+        const QString header = QString(arn::GetTextStr(&grid->Grid(), col, SS_HEADER));
+        EXPECT_GE(view->columnWidth(view->ColumnAt(col)), view->fontMetrics().horizontalAdvance(header) + 6)
+            << header.toStdString();
+    }
+    // A cell opened, a value typed, Escape: the cell's editor closes, the
+    // point keeps its value and no dialog opens.
+    view->window()->activateWindow();
+    QApplication::setActiveWindow(view->window());
+    const QModelIndex cell = view->model()->index(view->RowAt(1), view->ColumnAt(1));
+    view->setCurrentIndex(cell);
+    view->setFocus();
+    view->edit(cell);
+    ASSERT_TRUE(view->IsEditing());
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor, static_cast<QWidget*>(view));
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->setText(QStringLiteral("99"));
+    m_modal.clear();
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(type, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(editor, &e);
+    }
+    EXPECT_TRUE(m_modal.empty()) << "座標データの修正 opened";
+    EXPECT_FALSE(view->IsEditing());
+    EXPECT_EQ(terrain->GetAt(0)->x, 0.0);
+    m_frame->MainWindow()->hide();
 }
