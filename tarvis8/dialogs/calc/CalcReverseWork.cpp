@@ -145,19 +145,17 @@ void CCalcReverseWork::Compute(int i)
         return;
     const CWaitCursor wait;
     arn::CCase& c = *m_cases[size_t(i)];
-    if (c.GetCFID() < 0 && TakesPart(i)) {
-        c.m_Fs = {kReverseBlank, kReverseBlank};
-        c.m_Pr = {kReverseBlank, kReverseBlank};
-    } else {
-        for (double& pfs : c.m_PFs)
-            if (!(pfs > 0))
-                pfs = kReverseBlank;
-        arn::CCalcDriver driver;
-        driver.SetDataPtr(&c, m_pCl);
-        driver.CreateCalc(c);
-        double fs = kReverseBlank, fsq = kReverseBlank, pr = kReverseBlank, prq = kReverseBlank;
-        driver.KeisanFsPr(fs, fsq, pr, prq, c.m_PFs[0], c.m_PFs[1], m_lists[size_t(i)].get());
-    }
+    // A case whose slip takes back-calculated strength has a factor before
+    // any C-φ is registered: its segments keep the strata's strength until
+    // then, as its details and its report show it.
+    for (double& pfs : c.m_PFs)
+        if (!(pfs > 0))
+            pfs = kReverseBlank;
+    arn::CCalcDriver driver;
+    driver.SetDataPtr(&c, m_pCl);
+    driver.CreateCalc(c);
+    double fs = kReverseBlank, fsq = kReverseBlank, pr = kReverseBlank, prq = kReverseBlank;
+    driver.KeisanFsPr(fs, fsq, pr, prq, c.m_PFs[0], c.m_PFs[1], m_lists[size_t(i)].get());
     // A normal-time back-calculation of a seismic-only case keeps both states in its result.
     if (!m_bQuakeRev && c.GetQuake() == 2) {
         c.SetQuake(1);

@@ -6,6 +6,9 @@
 #include "app/SiteState.h"
 #include "dialogs/calc/CalcReverseDlg.h"
 #include "dialogs/result/CFaiCrossPointsDlg.h"
+#include "dialogs/result/CalcSafetyRateDlg.h"
+#include "dialogs/result/ResultValueTable.h"
+#include "framework/Clipboard.h"
 #include "dialogs/input/SelectCalcCaseDlg.h"
 #include "dialogs/result/CalcResults.h"
 #include "dialogs/result/SaftyItiranDlg.h"
@@ -100,7 +103,11 @@ TEST_F(CalcReverseTest, OneCaseModeKeepsOneTickAndRefusesACaseWithoutAssumedFs)
         ASSERT_EQ(d.Sheet().GetMaxRows(), 3);
         EXPECT_TRUE(d.Sheet().IsColHidden(2)) << "no side in the one-case mode";
         EXPECT_TRUE(d.Sheet().IsColHidden(7)) << "no seismic columns";
-        EXPECT_EQ(arn::GetTextStr(&d.Sheet(), 4, 1), CString(u"      ")) << "no set yet: no Fs";
+        // No set yet: the factor of the strata's strength.
+        ASSERT_GT(m_cases[0]->m_Fs[0], 0);
+        EXPECT_EQ(arn::GetTextStr(&d.Sheet(), 4, 1),
+            arn::CUnitFilter::ValidValStr(
+                arn::CUnitFilter::RoundUnit(m_cases[0]->m_Fs[0], arn::CUnitFilter::Fs), arn::CUnitFilter::Fs));
         Tick(d, 1);
         EXPECT_TRUE(Ticked(d, 1));
         const arn::CCase& first = *m_cases[0];
@@ -505,4 +512,53 @@ TEST_F(CalcReverseTest, ReopeningStartsInTheLastSourceModeWithNothingTicked)
         d.OnSourceMode(0);
     });
     Run([&](CCalcReverseDlg& d) { EXPECT_EQ(d.Work().SourceMode(), 0); });
+}
+
+TEST_F(CalcReverseTest, ACaseBeforeItsCPhiShowsItsFactorInTheSheetTheListAndTheDetails)
+{
+    ASSERT_NO_FATAL_FAILURE(ThreeCases());
+    ClearCalcResults();
+    std::unique_ptr<CClipboard> system = SetClipboard(std::make_unique<CMemoryClipboard>());
+    const auto shown = [](double v, int item) {
+        return arn::CUnitFilter::ValidValStr(arn::CUnitFilter::RoundUnit(v, item), item);
+    };
+    CString sheetFs, listFs, listPr, detailFs, detailPr, copied;
+    Run([&](CCalcReverseDlg& d) {
+        d.OnSourceMode(0);
+        sheetFs = arn::GetTextStr(&d.Sheet(), 4, 1);
+        // The list of the results, its first row's details and the list as
+        // copied to the clipboard.
+        m_nested = [&](CDialog& list) {
+            if (list.GetTemplateId() == CCalcSafetyRateDlg::IDD) {
+                const CResultValueTable table = static_cast<CCalcSafetyRateDlg&>(list).MakeValues();
+                detailFs = table.CellText(0, 0);
+                detailPr = table.CellText(2, 0);
+                list.EndDialog(IDCANCEL);
+                return;
+            }
+            if (list.GetTemplateId() != CSaftyItiranDlg::IDD)
+                return;
+            auto& results = static_cast<CSaftyItiranDlg&>(list);
+            listFs = arn::GetTextStr(&results.Grid(), 4, 1);
+            listPr = arn::GetTextStr(&results.Grid(), 6, 1);
+            results.Grid().UserMoveTo(1, 1);
+            list.SendMessage(WM_COMMAND, CSaftyItiranDlg::IDC_DETAIL, 0);
+            list.SendMessage(WM_COMMAND, CSaftyItiranDlg::IDC_COPY, 0);
+            copied = AfxClipboard().GetText();
+            list.EndDialog(IDCANCEL);
+        };
+        d.SendMessage(WM_COMMAND, CCalcReverseDlg::IDC_RESULTS, 0);
+        m_nested = nullptr;
+        d.EndDialog(IDCANCEL);
+    });
+    const arn::CCase& c = *m_cases[0];
+    ASSERT_GT(c.m_Fs[0], 0) << "computed on the strata's strength";
+    EXPECT_EQ(sheetFs, shown(c.m_Fs[0], arn::CUnitFilter::Fs));
+    EXPECT_EQ(listFs, sheetFs);
+    EXPECT_EQ(detailFs, listFs) << "the details are the list's";
+    EXPECT_EQ(QString(listPr).trimmed(), QString(detailPr).trimmed());
+    EXPECT_LT(copied.Find(CString(u"#")), 0) << copied.ToUtf8();
+    EXPECT_GE(copied.Find(listFs), 0) << copied.ToUtf8();
+    SetClipboard(std::move(system));
+    ClearCalcResults();
 }
