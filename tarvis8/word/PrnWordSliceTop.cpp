@@ -5,6 +5,8 @@
 
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/TakuchiData.h"
 #include "report/PrnStable.h"
 #include "report/stable/InputZahyo.h"
 #include "report/stable/SliceSection.h"
@@ -66,6 +68,13 @@ void CPrnManager::WordSliceTopHead(int i, int mode, const CString& headText, arn
     CSliceSection s;
     if (!m_pCase || !s.Make(report, i, list))
         return;
+    // The residential-land factor belongs to the active result's moment
+    // centre, about which the slices are summed.
+    if (arn::CTaisakukou* works = IsTakuchiCalc() ? Taisakukou() : nullptr)
+        if (const arn::CTakuchiResult* res = works->GetTakuchi().GetActiveRes(-1)) {
+            s.driver.SetMomentCentre(res->XO, res->YO);
+            s.Compute();
+        }
     const int quake = m_pCase->GetQuake();
     WordSet(CString(u"Ｏｐｔｉｏｎ"), CString());
     const bool single = m_nCalcMethod == 6 && m_nShinJanbuKind == 2 && quake != 0;

@@ -4,6 +4,7 @@
 #include "common/TestSupport.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/Shape.h"
 #include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/StratumProp.h"
@@ -829,8 +830,24 @@ TEST_F(PrnWordSliceTablesTest, TheResidentialSliceTableGivesEachStateOfASectionA
 
 TEST_F(PrnWordSliceTablesTest, TheResidentialSliceSummaryWritesItsOwnTablesAndTheirSubtotals)
 {
-    ASSERT_NE(Residential(), nullptr);
+    // The case's Kh is the data's: each state's factor is the result's.
+    m_case->m_Kh = 0.2;
+    const arn::CTakuchiResult* res = Residential();
+    ASSERT_NE(res, nullptr);
+    ASSERT_GT(res->Fs[0], 0);
     const auto blocks = Write([](CPrnManager& m) { m.WordSliceSum(0); });
+    // Every section head gives the factor about the result's centre, the
+    // normal one in the normal tables and the seismic one after them.
+    QStringList lines;
+    for (const WordSliceBlock& b : blocks)
+        if (b.name == u"ＳｌｉｃｅＴｏｐ＿０"_s || b.name == u"ＳｌｉｃｅＴｏｐ＿１"_s)
+            lines << b.F(u"Ｏｐｔｉｏｎ");
+    ASSERT_GE(lines.size(), 2);
+    const auto factor = [](double v) {
+        return u"Fs = "_s + QString(arn::GetFormatStr(v, -1, arn::CUnitFilter::ValidDigit(13), CString()));
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], factor(res->Fs[size_t(i < lines.size() / 2 ? 0 : 1)])) << i;
     QStringList titles;
     for (const WordSliceBlock& b : blocks)
         if (b.name == u"ＣａｓｅＭｅｍｏＹ＿１"_s)
