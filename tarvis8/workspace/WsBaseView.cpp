@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 enum Role { kImageRole = Qt::UserRole + 1, kOverlayRole, kStateRole };
@@ -48,11 +50,16 @@ void CWsBaseView::CreateTree(QWidget* parent, const QString& title, const QStrin
     tree->setObjectName(QStringLiteral("wstree"));
     tree->setColumnCount(2);
     tree->setHeaderLabels({title, QStringLiteral("状態")});
+    tree->setIconSize(QSize(20, 20));
     tree->header()->resizeSection(0, 150);
-    tree->header()->resizeSection(1, 60);
+    // The state column holds its box and the longest state word whole.
+    int stateWidth = 60;
+    for (const char16_t* word : {u"【ｱｸﾃｨﾌﾞ】", u"【非表示】", u"【未設定】"})
+        stateWidth = std::max(stateWidth,
+            tree->iconSize().width() + tree->fontMetrics().horizontalAdvance(QString::fromUtf16(word)) + 36);
+    tree->header()->resizeSection(1, stateWidth);
     tree->headerItem()->setTextAlignment(1, Qt::AlignCenter);
     tree->setRootIsDecorated(true);
-    tree->setIconSize(QSize(20, 20));
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     tree->setStyleSheet(QStringLiteral("QTreeWidget { background: %1; color: %2; } QTreeWidget::item:selected { "
                                        "color: %3; background: %4; }")

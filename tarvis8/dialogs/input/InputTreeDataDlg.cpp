@@ -58,8 +58,8 @@ void CInputTreeDataDlg2::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"新規－中心範囲の設定"));
     t.SetSize(220, 140);
-    t.Add(-1, ControlKind::Static, CString(u"中心範囲のデータ名"), SS_LEFT, 7, 9, 70, 10);
-    t.Add(IDC_NAME, ControlKind::Edit, CString(), WS_TABSTOP | ES_AUTOHSCROLL, 80, 7, 133, 14);
+    t.Add(-1, ControlKind::Static, CString(u"中心範囲のデータ名"), SS_LEFT, 7, 9, 80, 10);
+    t.Add(IDC_NAME, ControlKind::Edit, CString(), WS_TABSTOP | ES_AUTOHSCROLL, 88, 7, 125, 14);
     t.Add(-1, ControlKind::GroupBox, CString(u"中心範囲と半径の指定方法"), 0, 7, 27, 206, 88);
     const struct
     {

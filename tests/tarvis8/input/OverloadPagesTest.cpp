@@ -74,6 +74,12 @@ TEST_F(LoadPageTest, TheLoadPageShowsTheNewLoadAndTypedValuesReachIt)
     EXPECT_TRUE(m_dlg->SubPage().IsWindowVisible());
     EXPECT_FALSE(m_dlg->ArbitPage().IsWindowVisible());
     EXPECT_TRUE(m_dlg->GetDlgItem(Page::IDC_ARBIT)->IsWindowEnabled());
+    // The page and each kind's form show their texts whole.
+    for (CDialog* form : {static_cast<CDialog*>(m_dlg), static_cast<CDialog*>(&m_dlg->SubPage()),
+             static_cast<CDialog*>(&m_dlg->ArbitPage())}) {
+        const QStringList clipped = testsupport::ClippedTexts(form->Widget());
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('|')).toStdString();
+    }
 
     // Made active in the input-screen case as the workspace tree does; it
     // counts once its values are complete.

@@ -57,6 +57,8 @@ TEST(InputTreeDataDlgTest, ACentreRangeIsNumberedAndItsTypeIsTheRadioChosen)
     EXPECT_EQ(dlg.GetRadiusSpecType(), 0);
     CInputTreeDataDlg2 two;
     Shown(two, CInputTreeDataDlg2::IDC_NAME, [](CDialog& d) {
+        const QStringList clipped = testsupport::ClippedTexts(d.Widget());
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(d.IsDlgButtonChecked(CInputTreeDataDlg2::IDC_RADIUS));
         testsupport::WindowDriver(d).Click(CInputTreeDataDlg2::IDC_TWO_POINTS);
     });

@@ -81,6 +81,10 @@ TEST_F(TreeTest, RebuildShowsTheShapesAndAppliesTheirVisibility)
     EXPECT_EQ(m_compos.GetStateText(m_compos.Item(0, 0)), CString(u"【表示】"));
     EXPECT_EQ(m_compos.GetStateText(m_compos.Item(2, 0)), CString(u"【非表示】"));
     EXPECT_EQ(m_compos.GetStateText(m_compos.Folder(0)), CString(u"2"));
+    // Every state is shown whole beside its box.
+    QTreeWidget* tree = m_compos.Tree();
+    tree->expandAll();
+    EXPECT_GE(tree->columnWidth(1), static_cast<const QAbstractItemView*>(tree)->sizeHintForColumn(1));
     // The input screen shows no item active.
     m_compos.Rebuild(&Cl(), &c, true);
     EXPECT_EQ(m_compos.GetStateText(m_compos.Item(0, 1)), CString(u"【表示】"));
