@@ -223,8 +223,6 @@ void CCaseReplacementDlg::OnOK() { EndDialog(Finish(ActiveRow())); }
 
 BOOL CCaseReplacementDlg::PreTranslateMessage(MSG* msg)
 {
-    if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE)
-        return TRUE; // Escape does not close this dialog
     if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
         // Enter never presses OK; in the grid it stays with the grid.
         if (m_grid && m_grid->hasFocus())

@@ -241,6 +241,16 @@ TEST_F(ShellTest, AboutBoxShowsVersionAndAddOns)
     EXPECT_EQ(frame, 1);
 }
 
+TEST_F(ShellTest, TheManualCommandWithoutTheManualSaysSo)
+{
+    Start();
+    m_frame->SendMessage(WM_COMMAND, CARNwinApp::ID_HELP_MANUAL, 0);
+    ASSERT_EQ(m_boxes.Count(), 1);
+    const QString text = m_boxes.LastText().ToQString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("取り扱い説明書のファイルが見つかりません。\n"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("SystemData/manual.pdf"))) << text.toStdString();
+}
+
 TEST_F(ShellTest, EnterInTheNameFieldMovesTheFocus)
 {
     Start();
@@ -290,14 +300,23 @@ TEST_F(ShellTest, NewCaseDialogGrowsOnlyTallerAndReopensAtItsHeight)
     EXPECT_EQ(gridGrew, 80);
     EXPECT_EQ(widthAfter, firstWidth); // only taller
     EXPECT_EQ(CNewCaseDlg::RememberedHeight(), initial + 80);
+    QRect okAgain, inside;
+    QStringList clipped;
     m_script = [&](CDialog& d) {
-        reopened = testsupport::WindowDriver(d).Window()->height();
+        testsupport::WindowDriver driver(d);
+        reopened = driver.Window()->height();
+        okAgain = driver.Control(IDOK)->geometry();
+        inside = driver.Window()->rect();
+        clipped = testsupport::ClippedTexts(driver.Window());
         d.EndDialog(IDCANCEL);
     };
     m_app->CreateCase();
     // The same height, give or take the window frame the platform adds.
     EXPECT_GE(reopened, firstHeight + 80);
     EXPECT_LE(reopened, initial + 80);
+    EXPECT_TRUE(inside.contains(okAgain)) << "OK at " << okAgain.y() << "+" << okAgain.height() << " in "
+                                          << inside.height();
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('|')).toStdString();
     CNewCaseDlg::RememberedHeight() = 0;
 }
 
@@ -359,6 +378,28 @@ TEST_F(ShellTest, NewSiteAsksForTheSiteSettings)
     EXPECT_EQ(Cl().GetNorimenProperty(), 1);
     EXPECT_EQ(Cl().m_rightUpper, 1);
     EXPECT_FALSE(SiteState().bGenbaModified);
+}
+
+TEST_F(ShellTest, EscapeCancelsTheCaseOrderAndEnterMovesOn)
+{
+    Start();
+    AddShapes();
+    ASSERT_NE(NewCase(CString(u"A"), 0, 1, 1), nullptr);
+    ASSERT_NE(NewCase(CString(u"B"), 0, 2, 0), nullptr);
+    int afterEnter = 0, afterEscape = 0;
+    m_script = [&](CDialog& d) {
+        testsupport::WindowDriver w(d);
+        w.Key(IDOK, Qt::Key_Return);
+        afterEnter = d.GetModalResult();
+        w.Key(IDOK, Qt::Key_Escape);
+        afterEscape = d.GetModalResult();
+        if (d.GetModalResult() < 0)
+            d.EndDialog(IDOK);
+    };
+    m_frame->OnReorderCases();
+    m_script = nullptr;
+    EXPECT_EQ(afterEnter, -1) << "Enter on OK moves on, as the grid's owner wants";
+    EXPECT_EQ(afterEscape, IDCANCEL);
 }
 
 TEST_F(ShellTest, CaseOrderPreviewShowsTheSiteGrid)
