@@ -71,17 +71,18 @@ void CCadExport2Dlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_PAPER, ControlKind::ComboBox, CString(), DWORD(CBS_DROPDOWNLIST) | WS_TABSTOP, 46, 26, 90, 80);
     t.Add(-1, ControlKind::Static, CString(u"スケール"), SS_LEFT, 146, 28, 34, 10);
     t.Add(IDC_SCALE, ControlKind::ComboBox, CString(), DWORD(CBS_DROPDOWNLIST) | WS_TABSTOP, 180, 26, 60, 80);
-    t.Add(-1, ControlKind::GroupBox, CString(u"DL標高の設定"), 0, 7, 44, 96, 44);
+    // The three groups share the row so that each title shows whole.
+    t.Add(-1, ControlKind::GroupBox, CString(u"DL標高の設定"), 0, 7, 44, 88, 44);
     t.Add(IDC_AUTO_DL, ControlKind::CheckBox, CString(u"自動設定"), WS_TABSTOP, 14, 55, 60, 10);
     t.Add(-1, ControlKind::Static, CString(u"DL ="), SS_LEFT, 14, 71, 20, 10);
-    t.Add(IDC_DL, ControlKind::Edit, CString(), WS_TABSTOP | ES_RIGHT, 36, 69, 44, 14);
-    t.Add(-1, ControlKind::Static, CString(u"(m)"), SS_LEFT, 83, 71, 16, 10);
-    t.Add(-1, ControlKind::GroupBox, CString(u"土質表の位置設定"), 0, 108, 44, 78, 44);
-    t.Add(IDC_LEFT_SIDE, ControlKind::RadioButton, CString(u"左側"), WS_GROUP | WS_TABSTOP, 115, 55, 40, 10);
-    t.Add(IDC_RIGHT_SIDE, ControlKind::RadioButton, CString(u"右側"), 0, 115, 70, 40, 10);
-    t.Add(-1, ControlKind::GroupBox, CString(u"出力単位 (※dwg, dxf用設定)"), 0, 191, 44, 105, 44);
-    t.Add(IDC_METRE, ControlKind::RadioButton, CString(u"m単位"), WS_GROUP | WS_TABSTOP, 198, 55, 50, 10);
-    t.Add(IDC_MILLIMETRE, ControlKind::RadioButton, CString(u"mm単位"), 0, 198, 70, 50, 10);
+    t.Add(IDC_DL, ControlKind::Edit, CString(), WS_TABSTOP | ES_RIGHT, 35, 69, 40, 14);
+    t.Add(-1, ControlKind::Static, CString(u"(m)"), SS_LEFT, 77, 71, 16, 10);
+    t.Add(-1, ControlKind::GroupBox, CString(u"土質表の位置設定"), 0, 99, 44, 72, 44);
+    t.Add(IDC_LEFT_SIDE, ControlKind::RadioButton, CString(u"左側"), WS_GROUP | WS_TABSTOP, 106, 55, 40, 10);
+    t.Add(IDC_RIGHT_SIDE, ControlKind::RadioButton, CString(u"右側"), 0, 106, 70, 40, 10);
+    t.Add(-1, ControlKind::GroupBox, CString(u"出力単位 (※dwg, dxf用設定)"), 0, 175, 44, 121, 44);
+    t.Add(IDC_METRE, ControlKind::RadioButton, CString(u"m単位"), WS_GROUP | WS_TABSTOP, 182, 55, 50, 10);
+    t.Add(IDC_MILLIMETRE, ControlKind::RadioButton, CString(u"mm単位"), 0, 182, 70, 50, 10);
     t.Add(IDC_ALL_ON, ControlKind::PushButton, CString(u"全ON"), WS_TABSTOP, 7, 93, 36, 14);
     t.Add(IDC_ALL_OFF, ControlKind::PushButton, CString(u"全OFF"), WS_TABSTOP, 47, 93, 36, 14);
     t.Add(IDC_DEFAULTS, ControlKind::PushButton, CString(u"既定値"), WS_TABSTOP, 246, 93, 50, 14);

@@ -3,6 +3,7 @@
 // dialog's decisions, and the dialog from the view's command to the DXF
 // (read by ezdxf) and SXF files.
 #include "ViewFixture.h"
+#include "common/WindowDriver.h"
 #include "app/AppSystemData.h"
 #include "cad/CadExport2Dlg.h"
 #include "cad/CadExportForm.h"
@@ -338,6 +339,8 @@ TEST_F(ViewTest, SectionCadDialogSavesTheSheetAsDxfAndSxf)
         EXPECT_EQ(dl, CString(u"20.0"));
         setRow(d, 13, CCadExport2Dlg::kColOutput, CString(u"0"));
         setRow(d, 19, CCadExport2Dlg::kColName, CString(u"DL"));
+        const QStringList clipped = testsupport::ClippedTexts(d.Widget());
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('|')).toStdString();
         if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty()) {
             d.Widget()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/cad-export2.png"));
             // Dragged larger, the preview grows with the dialog.

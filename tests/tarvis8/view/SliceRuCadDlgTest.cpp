@@ -1,6 +1,7 @@
 // The CAD output of the detail dialog's figures: the button of the figure
 // page, the drawing on the sheet and the file written.
 #include "ViewFixture.h"
+#include "common/WindowDriver.h"
 #include "app/AppSystemData.h"
 #include "cad/CadExport2Dlg.h"
 #include "cad/CadLayers.h"
@@ -110,6 +111,8 @@ TEST_F(ViewTest, SliceRuCadOutputWritesBothFiguresAndKeepsTheFolderAndType)
             d.SendMessage(WM_COMMAND, MAKEWPARAM(CSliceRuCadDlg::IDC_SCALE, CBN_SELCHANGE), 0);
             EXPECT_EQ(cad.GetCad().Scale(), 50);
             GrabDialog(d, QStringLiteral("slice-ru-cad.png"));
+            const QStringList clipped = testsupport::ClippedTexts(d.Widget());
+            EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('|')).toStdString();
             d.SendMessage(WM_COMMAND, IDOK, 0);
             return;
         }
