@@ -281,6 +281,8 @@ private:
     // The replacement question of a repeated-arc kind (its result store,
     // or kStorePonded for the ponded calculation); false when declined.
     static constexpr int kStorePonded = -1;
+    // Whether the arc case's current result is of the kind of the store.
+    static bool ArcResultOfKind(const arn::CArcCase& arc, int store);
     bool AskReplace(int kind, const CString& question);
     // The start every repeated-arc kind with a result store shares: the
     // checks, the replacement question, then the kind flags of the store,

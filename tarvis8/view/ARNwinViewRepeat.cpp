@@ -83,6 +83,20 @@ bool CARNwinView::CheckArcInput(const CString& caption, bool acceptCode6, const 
     return true;
 }
 
+bool CARNwinView::ArcResultOfKind(const arn::CArcCase& arc, int store)
+{
+    switch (store) {
+    case arn::CArcCase::kStorePlain:
+        return !arc.m_bReverseCalc && !arc.m_bCrackCalc && !arc.m_bNewmarkCalc;
+    case arn::CArcCase::kStoreReverse:
+        return arc.m_bReverseCalc && !arc.m_bCrackCalc && !arc.m_bNewmarkCalc;
+    case arn::CArcCase::kStoreCrack:
+        return arc.m_bCrackCalc && !arc.m_bReverseCalc && !arc.m_bNewmarkCalc;
+    default:
+        return false;
+    }
+}
+
 bool CARNwinView::AskReplace(int store, const CString& question)
 {
     arn::CArcCase* arc = GetArcCase();
@@ -92,20 +106,7 @@ bool CARNwinView::AskReplace(int store, const CString& question)
     // The ponded calculation asks only about results of another kind.
     if (store == kStorePonded && arc->GetResultCount() == 0)
         return true;
-    bool sameKind = false;
-    switch (store) {
-    case arn::CArcCase::kStorePlain:
-        sameKind = !arc->m_bReverseCalc && !arc->m_bCrackCalc && !arc->m_bNewmarkCalc;
-        break;
-    case arn::CArcCase::kStoreReverse:
-        sameKind = arc->m_bReverseCalc && !arc->m_bCrackCalc && !arc->m_bNewmarkCalc;
-        break;
-    case arn::CArcCase::kStoreCrack:
-        sameKind = arc->m_bCrackCalc && !arc->m_bReverseCalc && !arc->m_bNewmarkCalc;
-        break;
-    default:
-        break;
-    }
+    const bool sameKind = ArcResultOfKind(*arc, store);
     if (sameKind || arc->GetResultCount() == 0) {
         if (ponded && ponded->IsResult() > 0) {
             if (AfxMessageBox(
@@ -143,14 +144,20 @@ bool CARNwinView::StartArcKind(
         return false;
     Invalidate();
     m_viewInf.m_ptScroll = GetDeviceScrollPosition();
+    // The results kept for each kind live only while the program runs: a
+    // result of this kind that came with the site has no kept copy, and it
+    // stays the case's.
+    const bool keep = ArcResultOfKind(*arc, store) && arc->GetResultMesh() && !arc->GetResultStore(store);
     arc->m_bReverseCalc = store == arn::CArcCase::kStoreReverse ? 1 : 0;
     arc->m_bCrackCalc = store == arn::CArcCase::kStoreCrack ? 1 : 0;
     arc->m_bNewmarkCalc = 0;
     arc->m_bOtherCalc = 0;
-    arc->ClearOldResult();
     if (arn::CTansuiArc* ponded = GetTansuiArc())
         ponded->ClearResult();
-    arc->LoadResultStore(store);
+    if (!keep) {
+        arc->ClearOldResult();
+        arc->LoadResultStore(store);
+    }
     return true;
 }
 
