@@ -6,6 +6,7 @@
 #include "dialogs/reference/RefCommonDlg.h"
 #include "dialogs/reference/RefGroundHelpDlg.h"
 #include "dialogs/reference/RefNdetailDlg.h"
+#include "dialogs/reference/RefScpResultTankaDlg.h"
 #include "dialogs/reference/RefSoilGridLayout.h"
 #include "framework/MessageBox.h"
 #include "framework/WinUser.h"
@@ -344,6 +345,11 @@ CCmdMeasureScpResultDlg::CCmdMeasureScpResultDlg(CWnd* parent)
         SetCommandHandler(id, [this] { OnFormula(); });
     SetCommandHandler(IDC_PHI_HELP, [] { ShowReference(CString(u"内部摩擦角φの算出"), 247, false); });
     SetCommandHandler(IDC_PRINT, [this] { OnPrint(); });
+    SetCommandHandler(IDC_COST, [this] {
+        CRefScpResultTankaDlg dlg;
+        dlg.SetManageCore(m_pManageCore);
+        dlg.DoModal();
+    });
     SetNotifyHandler(TCN_SELCHANGE, IDC_TAB, [this](NMHDR*, LRESULT*) { SelectPage(m_tab.GetCurSel()); });
 }
 
@@ -413,6 +419,7 @@ void CCmdMeasureScpResultDlg::LayoutDialog(CDialogTemplate& t)
     }
 
     t.Add(IDC_TAB, ControlKind::Tab, CString(), WS_TABSTOP, 7, 100, 606, 276);
+    t.Add(IDC_COST, ControlKind::PushButton, CString(u"内訳"), WS_TABSTOP, 395, 381, 52, 14);
     t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"印刷"), WS_TABSTOP, 451, 381, 52, 14);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 507, 381, 50, 14);
     t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 561, 381, 52, 14);

@@ -118,6 +118,7 @@ public:
         IDC_PHI_HELP = 1328,
         IDC_TAB = 1109,
         IDC_PRINT = 3111,
+        IDC_COST = 1448,
     };
     explicit CCmdMeasureScpResultDlg(CWnd* parent = nullptr);
     ~CCmdMeasureScpResultDlg() override;

@@ -27,6 +27,7 @@ CCmdHazardGroundDlg::CCmdHazardGroundDlg(CWnd* parent)
 {
     SetCommandHandler(IDC_POINT, [this] { OnChoosePoint(); });
     SetCommandHandler(IDC_HELP, [] { CRefMeshGroundDlg().DoModal(); });
+    SetCommandHandler(IDC_NEAR_HELP, [] { CRefMeshNearPointDlg().DoModal(); });
 }
 
 CCmdHazardGroundDlg::~CCmdHazardGroundDlg() = default;
@@ -43,6 +44,9 @@ void CCmdHazardGroundDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_POINT, ControlKind::PushButton, CString(), BS_OWNERDRAW | WS_TABSTOP, 71, top, 160, 16);
     t.Add(IDC_HELP, ControlKind::PushButton, CString(u"？"), WS_TABSTOP, 235, top + 1, 14, 14);
     form.Gap(20);
+    // Beside the count: how the meshes left without a point get one.
+    t.Add(
+        IDC_NEAR_HELP, ControlKind::PushButton, CString(u"？"), WS_TABSTOP, form.Width() - 21, form.Top() - 2, 14, 14);
     form.Note(CString(), 1, IDC_ASSIGNED);
     form.Finish();
 }

@@ -17,7 +17,14 @@ class CGroundAssignEdit;
 class CCmdHazardGroundDlg : public CCommandDlg
 {
 public:
-    enum { IDD = 5031, WM_CLOSE_DLG = 0x8138, IDC_POINT = 1001, IDC_ASSIGNED = 1002, IDC_HELP = 1003 };
+    enum {
+        IDD = 5031,
+        WM_CLOSE_DLG = 0x8138,
+        IDC_POINT = 1001,
+        IDC_ASSIGNED = 1002,
+        IDC_HELP = 1003,
+        IDC_NEAR_HELP = 1004
+    };
     explicit CCmdHazardGroundDlg(CWnd* parent = nullptr);
     ~CCmdHazardGroundDlg() override;
 

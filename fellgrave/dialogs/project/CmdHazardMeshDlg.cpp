@@ -4,6 +4,7 @@
 #include "dialogs/project/CommonCoord.h"
 #include "dialogs/project/FormLayout.h"
 #include "dialogs/project/HazardDlgControls.h"
+#include "dialogs/reference/RefHazardHelpDlg.h"
 #include "framework/MessageBox.h"
 #include "framework/WinUser.h"
 #include "framework/ui/dialog/DialogTemplate.h"
@@ -42,6 +43,7 @@ CCmdHazardMeshDlg::CCmdHazardMeshDlg(CWnd* parent)
         SetCommandHandler(
             f.id, [this] { OnFieldChanged(); }, EN_CHANGE);
     SetCommandHandler(IDC_AREA, [this] { OpenPolyDlg(); });
+    SetCommandHandler(IDC_HELP, [] { CRefHazardMeshUseDlg().DoModal(); });
 }
 
 CCmdHazardMeshDlg::~CCmdHazardMeshDlg() = default;
@@ -58,6 +60,7 @@ void CCmdHazardMeshDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"メッシュの設定"));
     CFormLayout form(t, 70, 90, 14);
+    t.Add(IDC_HELP, ControlKind::PushButton, CString(u"？"), WS_TABSTOP, form.Width() - 21, form.Top(), 14, 14);
     form.Heading(CString(u"メッシュの範囲（平面直角座標）"));
     for (int i = 0; i < 4; ++i)
         form.Edit(kMeshFields[i].id, CString(kMeshFields[i].label), CString(u"m"));

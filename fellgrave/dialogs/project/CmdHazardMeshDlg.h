@@ -31,6 +31,7 @@ public:
         IDC_AREA = 5327,
         IDC_AREA_TEXT = 5328,
         IDC_COUNT = 5329,
+        IDC_HELP = 5330,
     };
     explicit CCmdHazardMeshDlg(CWnd* parent = nullptr);
     ~CCmdHazardMeshDlg() override;

@@ -2,6 +2,7 @@
 
 #include "dialogs/project/HazardPolyGrid.h"
 #include "dialogs/project/PlanMapPoint.h"
+#include "dialogs/reference/RefPictureChoiceDlg.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
@@ -20,6 +21,7 @@ CCmdHazardPolyDlg::CCmdHazardPolyDlg(CWnd* parent)
         m_edit->ClearAll();
         Changed(true);
     });
+    SetCommandHandler(IDC_HELP, [] { CRefPolyUseDlg().DoModal(); });
 }
 
 CCmdHazardPolyDlg::~CCmdHazardPolyDlg() = default;
@@ -45,7 +47,8 @@ void CCmdHazardPolyDlg::LayoutDialog(CDialogTemplate& t)
     CString note(u"地図上をクリックすると頂点を追加します。");
     if (m_rightClick)
         note += CString(u"\n右クリックで最後の頂点を取り消します。");
-    t.Add(IDC_NOTE, ControlKind::Static, note, 0, 7, 7, 186, 20);
+    t.Add(IDC_NOTE, ControlKind::Static, note, 0, 7, 7, 168, 20);
+    t.Add(IDC_HELP, ControlKind::PushButton, CString(u"？"), WS_TABSTOP, 179, 7, 14, 14);
     t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 30, 186, 160);
     t.Add(IDC_DELETE, ControlKind::PushButton, CString(u"行削除"), WS_TABSTOP, 7, 196, 50, 14);
     t.Add(IDC_CLEAR, ControlKind::PushButton, CString(u"全削除"), WS_TABSTOP, 61, 196, 50, 14);

@@ -26,6 +26,7 @@ public:
         IDC_DELETE = 5302,
         IDC_CLEAR = 5303,
         IDC_NOTE = 5304,
+        IDC_HELP = 5305,
     };
     explicit CCmdHazardPolyDlg(CWnd* parent = nullptr);
     ~CCmdHazardPolyDlg() override;

@@ -2,6 +2,7 @@
 
 #include "dialogs/project/FormLayout.h"
 #include "dialogs/project/PolyListEdit.h"
+#include "dialogs/reference/RefHazardHelpDlg.h"
 #include "framework/WinUser.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/dialog/DialogTemplate.h"
@@ -30,6 +31,7 @@ CCmdHazardTerritoryDlg::CCmdHazardTerritoryDlg(CWnd* parent)
         IDC_POINT, [this] { OnFieldChanged(); }, CBN_SELCHANGE);
     SetCommandHandler(
         IDC_LABEL, [this] { OnFieldChanged(); }, EN_CHANGE);
+    SetCommandHandler(IDC_HELP, [] { CRefHazardMeshTerritoryDlg().DoModal(); });
 }
 
 CCmdHazardTerritoryDlg::~CCmdHazardTerritoryDlg() = default;
@@ -60,6 +62,7 @@ void CCmdHazardTerritoryDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"代表地点の範囲"));
     CFormLayout form(t, 50, 170, 10);
+    t.Add(IDC_HELP, ControlKind::PushButton, CString(u"？"), WS_TABSTOP, form.Width() - 21, form.Top(), 14, 14);
     form.Combo(IDC_AREA, CString(u"範囲"));
     form.Note(CString(), 1, IDC_COUNT);
     form.Edit(IDC_LABEL, CString(u"属性"));

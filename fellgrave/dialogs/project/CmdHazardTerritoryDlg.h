@@ -28,6 +28,7 @@ public:
         IDC_ADD = 5335,
         IDC_EDIT = 5336,
         IDC_DELETE = 5337,
+        IDC_HELP = 5338,
     };
     explicit CCmdHazardTerritoryDlg(CWnd* parent = nullptr);
     ~CCmdHazardTerritoryDlg() override;

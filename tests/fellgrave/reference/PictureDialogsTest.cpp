@@ -10,7 +10,10 @@
 #include "dialogs/project/CmdCommonDlg.h"
 #include "dialogs/project/CmdCommonQuakeDlg.h"
 #include "dialogs/project/CmdHazardGroundDlg.h"
+#include "dialogs/project/CmdHazardMeshDlg.h"
+#include "dialogs/project/CmdHazardPolyDlg.h"
 #include "dialogs/project/CmdHazardPossibleDlg.h"
+#include "dialogs/project/CmdHazardTerritoryDlg.h"
 #include "dialogs/project/CmdHazardTopoDlg.h"
 #include "dialogs/project/SetLegendDlg.h"
 #include "dialogs/reference/RefCommonBackgroundLayerDlg.h"
@@ -218,9 +221,21 @@ TEST_F(PictureDialogsTest, TheQuestionButtonsOfTheProjectDialogsOpenTheirPicture
     }
     {
         CCmdHazardGroundDlg dlg;
-        clickIn(dlg, dlg.IDD, {CCmdHazardGroundDlg::IDC_HELP});
+        clickIn(dlg, dlg.IDD, {CCmdHazardGroundDlg::IDC_NEAR_HELP, CCmdHazardGroundDlg::IDC_HELP});
     }
-    EXPECT_EQ(modalIds, (std::vector<UINT> {5078, 5151, 5115, 5129, 5130, 5131}));
+    {
+        CCmdHazardMeshDlg dlg;
+        clickIn(dlg, dlg.IDD, {CCmdHazardMeshDlg::IDC_HELP});
+    }
+    {
+        CCmdHazardTerritoryDlg dlg;
+        clickIn(dlg, dlg.IDD, {CCmdHazardTerritoryDlg::IDC_HELP});
+    }
+    {
+        CCmdHazardPolyDlg dlg;
+        clickIn(dlg, dlg.IDD, {CCmdHazardPolyDlg::IDC_HELP});
+    }
+    EXPECT_EQ(modalIds, (std::vector<UINT> {5078, 5151, 5115, 5129, 5130, 5177, 5131, 5071, 5077, 5132}));
 }
 
 TEST_F(PictureDialogsTest, TheMouseHelpToggles)

@@ -17,6 +17,7 @@
 #include "dialogs/reference/RefGdSpecTimeDlg.h"
 #include "dialogs/reference/RefJudgeResultDlg.h"
 #include "dialogs/reference/RefNdetailDlg.h"
+#include "dialogs/reference/RefScpResultTankaDlg.h"
 #include "dialogs/reference/RefTikandetailDlg.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/Dialog.h"
@@ -563,4 +564,24 @@ TEST_F(ScpResultDlgTest, TheGravelDrainReferencesHandTheirValuesBack)
     Press(*result, CCmdMeasureGdResultDlg::IDC_CHARTS);
     EXPECT_EQ(modalIds, (std::vector<UINT> {138}));
     Press(*result, IDCANCEL);
+}
+
+TEST_F(ScpResultDlgTest, TheBreakdownButtonShowsTheCostItemsOfTheSelectedCountermeasure)
+{
+    Designed();
+    ScpDlg* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(Text(*dlg, ScpDlg::IDC_COST), CString(u"内訳"));
+    const CPrmMeasure* shown = nullptr;
+    look = [&shown](CDialog& d) {
+        auto& breakdown = static_cast<CRefScpResultTankaDlg&>(d);
+        shown = breakdown.GetMeasure();
+        EXPECT_EQ(SprGetText(&breakdown.AreaGrid(), 1, 1), CString(u"施工面積1m2当り"));
+        EXPECT_EQ(SprGetText(&breakdown.PileGrid(), 1, 3), CString(u"合計"));
+    };
+    Press(*dlg, ScpDlg::IDC_COST);
+    EXPECT_EQ(modalIds, (std::vector<UINT> {CRefScpResultTankaDlg::IDD}));
+    // The countermeasure whose result the dialog shows.
+    EXPECT_EQ(shown, Measures().GetSelMeasure());
+    Press(*dlg, IDCANCEL);
 }
