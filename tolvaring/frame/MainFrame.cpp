@@ -21,7 +21,6 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -135,8 +134,6 @@ void CMainFrame::RefreshRecentFiles()
         m_menu.DestroyMenu();
         BuildMenu(m_menu);
         SetFrameMenu(this, m_menu);
-        if (QMainWindow* w = MainWindow())
-            w->menuBar()->setEnabled(m_bCmdDlgOpen == 0);
     });
 }
 
@@ -150,6 +147,8 @@ framemenu::State CMainFrame::MenuState() const
     }
     state.hazardMap = m_app.m_manageCore.m_Core.m_CoreCommon.m_PrmJobsite.UsesHazardMap();
     state.show = m_app.m_manageCore.m_Core.m_ShowInfo;
+    state.hazardGround = m_app.m_manageStage.GetSlot(CManageStage::SLOT_HAZARD_GROUND) != nullptr;
+    state.pointSelected = m_app.m_manageCore.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze() != nullptr;
     return state;
 }
 
@@ -223,9 +222,9 @@ void CMainFrame::SetCmdDlgOpen(int open)
         ++m_bCmdDlgOpen;
     else if (m_bCmdDlgOpen > 0)
         --m_bCmdDlgOpen;
+    // The menu's lines follow the lock through their rules, so that the one
+    // line that serves a locking dialog stays in reach.
     const bool enable = m_bCmdDlgOpen == 0;
-    if (QMainWindow* window = MainWindow())
-        window->menuBar()->setEnabled(enable);
     if (QToolBar* bar = m_wndToolBar.Bar())
         bar->setEnabled(enable);
     m_wndFlowPane.EnableWindow(enable ? TRUE : FALSE);

@@ -5,6 +5,7 @@
 #include "dialogs/countermeasure/PrintInfoDlg.h"
 #include "dialogs/countermeasure/PrintMapInfoDlg.h"
 #include "frame/MainFrame.h"
+#include "frame/MenuTables.h"
 #include "framework/MessageBox.h"
 #include "framework/Path.h"
 #include "framework/WinUser.h"
@@ -309,6 +310,9 @@ void CMainFrame::SetCommandMessages()
         if (CDocument* doc = GetActiveDocument())
             doc->SetTitle(m_batchTitle);
         return LRESULT(0);
+    });
+    SetCommandHandler(framemenu::kShowFLFigure, [this, &stage] {
+        stage.CmdListShowFL(this, m_app.m_manageCore.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelIndex());
     });
     SetMessageHandler(0x8006, [&stage](WPARAM w, LPARAM) { return LRESULT(stage.CmdListCloseFL(int(w))); });
 

@@ -67,6 +67,8 @@ const std::vector<Entry> kMenu = {
     {1, M, 0x80CE, 0, u"液状化の判定(&R)...", R::None},
     {1, M, 0x80D0, 0, u"土層の低減係数(&D)...", R::None},
     {1, M, 0x80D7, 0, u"地盤の変位量(&Y)...", R::None},
+    {1, S, 0, 0, nullptr, R::None},
+    {1, C, kShowFLFigure, 0, u"FL分布図(&F)", R::FlFigure},
 
     // The section commands of the flow pane, by their menu numbers, and the
     // distributed loads, which the flow pane does not offer.
@@ -197,6 +199,8 @@ UINT CommandId(size_t index)
 
 bool IsEnabled(const Entry& entry, const State& state)
 {
+    if (entry.rule == Rule::FlFigure)
+        return state.hazardGround && state.pointSelected;
     if (state.locked)
         return false;
     switch (entry.rule) {
@@ -208,6 +212,7 @@ bool IsEnabled(const Entry& entry, const State& state)
         return state.valueKind == 2;
     case Rule::HazardMap:
         return state.hazardMap;
+    case Rule::FlFigure:
     case Rule::None:
         break;
     }

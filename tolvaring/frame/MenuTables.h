@@ -36,6 +36,9 @@ enum class Rule {
     RlValues,
     // The project uses the hazard map (its plan map can be shown).
     HazardMap,
+    // The hazard ground dialog is open and a point is selected: the FL
+    // figure windows serve that dialog, so this rule holds through its lock.
+    FlFigure,
 };
 
 // The view-stage message (wParam the display mode) and its plan maps: the
@@ -64,6 +67,8 @@ const std::vector<Entry>& Menu();
 // The view's print command: it prints what the current display asks for
 // (the framework's print command prints the chosen reports as they are).
 constexpr UINT kViewPrint = 32791;
+// The FL figure window of the selected analysis point.
+constexpr UINT kShowFLFigure = 32850;
 
 // The plan map's CAD export.
 constexpr UINT kMapCadOut = 32779;
@@ -81,8 +86,11 @@ struct State
     int valueKind = 0; // 0 FL, 1 ru, 2 RL
     bool hazardMap = false;
     tagSHOWINFO show {}; // what the view shows and the plan map's switches
+    bool hazardGround = false; // the hazard ground dialog is open
+    bool pointSelected = false;
 };
-// Every entry is off while the frame is locked; otherwise its rule decides.
+// Every entry but the FL figure's is off while the frame is locked;
+// otherwise its rule decides.
 bool IsEnabled(const Entry& entry, const State& state);
 // 1 ticked, 0 not, -1 a line without a tick: the views are ticked while
 // the view shows them, the display switches while they are on.

@@ -83,8 +83,8 @@ void CCmdLiquidResultBaseDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(
         IDC_PL_GRID, ControlKind::Grid, CString(), WS_TABSTOP, m_v.cx - 7 - plWidth - 62, 7, plWidth, three ? 52 : 40);
     t.Add(IDC_PL_TABLE, ControlKind::PushButton, CString(u"PL表"), WS_TABSTOP, m_v.cx - 62, 7, 55, 14);
-    t.Add(IDC_FL_FIGURE, ControlKind::PushButton, CString(u"FL図"), WS_TABSTOP, m_v.cx - 62, 24, 55, 14)->hide();
     t.Add(IDC_AVE_FL, ControlKind::PushButton, CString(m_v.aveButton), WS_TABSTOP, m_v.cx - 62, 24, 55, 14);
+    t.Add(IDC_FL_FIGURE, ControlKind::PushButton, CString(u"FL図"), WS_TABSTOP, m_v.cx - 62, 41, 55, 14);
     const int gridTop = three ? 64 : 58;
     const int gridHeight = m_v.cy - gridTop - 26;
     t.Add(IDC_ONE_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, gridTop, m_v.cx - 14, gridHeight);

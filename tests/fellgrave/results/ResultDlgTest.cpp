@@ -1,10 +1,17 @@
 // The result dialogs as the user drives them offscreen: paging, motion
-// buttons, printing with and without missing conditions, closing.
+// buttons, the FL figure, printing with and without missing conditions,
+// closing.
 #include "ResultFixture.h"
 #include "common/WindowDriver.h"
 #include "dialogs/liquefaction/CmdLiquidResultDlg.h"
+#include "dialogs/reference/RefLiquidResultFigureDlg.h"
 #include "liquefaction/PrmLiquid.h"
 #include "stage/SpreadHelpers.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
 
 using resultfixture::ResultProject;
 using Dlg = CCmdLiquidResultBaseDlg;
@@ -157,4 +164,51 @@ TEST_F(ResultDlgTest, BuildingDialogReadsTheCsbSwitchOfEachPoint)
     EXPECT_EQ(SprGetText(&dlg.OneGrid(), 13, SS_HEADER), CString(u"換算N値\nN1"));
     EXPECT_EQ(dlg.AllGrid().GetMaxCols(), 17);
     driver.Click(IDOK);
+}
+
+TEST_F(ResultDlgTest, EveryStandardsFLButtonOpensTheFigureOfThePointShown)
+{
+    const std::function<std::unique_ptr<Dlg>()> dialogs[] = {
+        [] { return std::make_unique<CCmdLiquidResultRoadDlg>(); },
+        [] { return std::make_unique<CCmdLiquidResultSewerDlg>(); },
+        [] { return std::make_unique<CCmdLiquidResultWaterDlg>(); },
+        [] { return std::make_unique<CCmdLiquidResultArchDlg>(); },
+        [] { return std::make_unique<CCmdLiquidResultRoadH24Dlg>(); },
+        [] { return std::make_unique<CCmdLiquidResultRiverDlg>(); },
+        [] { return std::make_unique<CCmdLiquidResultSewerH26Dlg>(); },
+        [] { return std::make_unique<CCmdLiquidResultRoadH29Dlg>(); },
+        [] { return std::make_unique<CCmdLiquidResultArch2019Dlg>(); },
+    };
+    CString shown;
+    AnswerModal(IDCANCEL, [&shown](CDialog& d) {
+        d.GetDlgItemText(CRefLiquidResultFigureDlg::IDC_NAME, shown);
+        testsupport::WindowDriver(d).Click(IDCANCEL);
+    });
+    for (const auto& make : dialogs) {
+        std::unique_ptr<Dlg> dlg = make();
+        const int type = dlg->Variant().type;
+        SCOPED_TRACE(type);
+        Start(type, {0});
+        AddPoint(CString(u"B-1"), 3);
+        AddPoint(CString(u"B-2"), 3);
+        Points().SetSelAnalyze(0);
+        dlg->SetManageCore(&core);
+        ASSERT_TRUE(dlg->Create(dlg->Variant().idd, &frame));
+        dlg->ShowWindow(SW_SHOW);
+        testsupport::WindowDriver w(*dlg);
+        QWidget* button = w.Control(Dlg::IDC_FL_FIGURE);
+        EXPECT_TRUE(button->isVisible());
+        // No other visible button covers it.
+        for (int other : {Dlg::IDC_PL_TABLE, Dlg::IDC_AVE_FL, Dlg::IDC_HELP})
+            EXPECT_FALSE(button->geometry().intersects(w.Control(other)->geometry())) << other;
+        w.Click(Dlg::IDC_NEXT);
+        shown.Empty();
+        w.Click(Dlg::IDC_FL_FIGURE);
+        EXPECT_EQ(modalIds, std::vector<UINT> {CRefLiquidResultFigureDlg::IDD});
+        EXPECT_EQ(shown, CString(u"B-2"));
+        modalIds.clear();
+        w.Click(IDOK);
+        DispatchPostedMessages();
+        core.m_Core.Init();
+    }
 }

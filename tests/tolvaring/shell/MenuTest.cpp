@@ -1,7 +1,8 @@
 // The main window's menu: its table (every open message that no pane or
 // dialog sends, once), the rules that enable its lines, its lines reaching
 // the controller's commands, the project's file commands with the title,
-// the keys, printing, the preview and the Word report, and the lock.
+// the keys, printing, the preview and the Word report, the lock and the
+// FL figure line that the ground dialog's lock leaves on.
 #include "../../dunmarrow/model/SmallCase.h"
 #include "ShellFixture.h"
 #include "common/WindowDriver.h"
@@ -82,6 +83,8 @@ TEST(FrameMenu, EveryUnsentOpenMessageAndEveryFrameCommandHasOneLine)
     const std::multiset<UINT> commands = IdsOf(Kind::Command);
     for (UINT c : kFrameCommands)
         EXPECT_EQ(commands.count(c), 1u) << c;
+    // The FL figure window of a point, which no message opens.
+    EXPECT_EQ(commands.count(framemenu::kShowFLFigure), 1u);
     // The deep-mixing commands would open nothing.
     for (UINT m = 0x8203; m <= 0x820C; ++m)
         EXPECT_EQ(messages.count(m), 0u) << std::hex << m;
@@ -532,7 +535,9 @@ TEST_F(MenuTest, WhileTheBackgroundMapDialogIsOpenTheLinesAndKeysAreOff)
     ASSERT_TRUE(Choose({u"共通設定(&C)", u"背景図(&B)..."}));
     CDialog* background = m_app->m_manageStage.GetSlot(Slot::SLOT_COMMON_BACKGROUND);
     ASSERT_NE(background, nullptr);
-    EXPECT_FALSE(m_frame->MainWindow()->menuBar()->isEnabled());
+    QAction* locked = Line({u"共通設定(&C)", u"背景図(&B)..."});
+    ASSERT_NE(locked, nullptr);
+    EXPECT_FALSE(locked->isEnabled());
     const auto& menu = framemenu::Menu();
     for (size_t i = 0; i < menu.size(); ++i) {
         if (menu[i].kind != Kind::Command && menu[i].kind != Kind::Message)
@@ -548,7 +553,6 @@ TEST_F(MenuTest, WhileTheBackgroundMapDialogIsOpenTheLinesAndKeysAreOff)
 
     background->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     DispatchPostedMessages();
-    EXPECT_TRUE(m_frame->MainWindow()->menuBar()->isEnabled());
     QAction* again = Line({u"共通設定(&C)", u"背景図(&B)..."});
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->isEnabled());
@@ -583,4 +587,47 @@ TEST_F(MenuTest, TheZoningLineDrawsAPolygonWithTheMapsClicksAndTheEditorKeepsThe
     ASSERT_EQ(hazard.m_PrmZoning.m_Polys.GetSize(), 1);
     EXPECT_EQ(hazard.m_PrmZoning.m_Polys.GetAt(0)->GetSize(), 3);
     EXPECT_TRUE(m_app->GetDocument()->IsModified());
+}
+
+TEST_F(MenuTest, TheFLFigureLineShowsTheSelectedPointsWindowWhileTheGroundDialogIsOpen)
+{
+    Start();
+    AddSelectedPoint();
+    CPrmAnapack* point = Points().GetAt(0);
+    point->Inspet().name() = CString(u"No.1");
+    auto figureLine = [this] { return Line({u"液状化判定(&L)", u"FL分布図(&F)"}); };
+    ASSERT_NE(figureLine(), nullptr);
+    EXPECT_FALSE(figureLine()->isEnabled()) << "the figure windows serve the ground dialog";
+
+    ASSERT_TRUE(Choose({u"ハザードマップ(&H)", u"地盤の設定(&G)..."}));
+    CDialog* ground = m_app->m_manageStage.GetSlot(Slot::SLOT_HAZARD_GROUND);
+    ASSERT_NE(ground, nullptr);
+    // The ground dialog locks every other line.
+    EXPECT_FALSE(Line({u"液状化判定(&L)", u"解析地点(&P)..."})->isEnabled());
+    ASSERT_TRUE(Choose({u"液状化判定(&L)", u"FL分布図(&F)"}));
+    CWnd* figure = point->pFLresDlg();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_TRUE(figure->IsWindowVisible());
+    EXPECT_EQ(CWidgetPeer::WidgetOf(figure)->windowTitle(), QStringLiteral("FL分布図"));
+    CString name;
+    figure->GetDlgItem(5016)->GetWindowText(name);
+    EXPECT_EQ(name, CString(u"No.1"));
+    // A second choice brings up the same window.
+    ASSERT_TRUE(Choose({u"液状化判定(&L)", u"FL分布図(&F)"}));
+    EXPECT_EQ(point->pFLresDlg(), figure);
+
+    // "閉じる" tells the frame, which closes the point's window.
+    testsupport::WindowDriver(*figure).Click(IDCANCEL);
+    DispatchPostedMessages();
+    EXPECT_EQ(point->pFLresDlg(), nullptr);
+    EXPECT_EQ(m_app->m_manageStage.GetSlot(Slot::SLOT_HAZARD_GROUND), ground) << "the ground dialog stays";
+
+    // A window still open goes with the ground dialog.
+    ASSERT_TRUE(Choose({u"液状化判定(&L)", u"FL分布図(&F)"}));
+    ASSERT_NE(point->pFLresDlg(), nullptr);
+    testsupport::WindowDriver(*ground).Click(IDCANCEL);
+    DispatchPostedMessages();
+    EXPECT_EQ(point->pFLresDlg(), nullptr);
+    EXPECT_FALSE(figureLine()->isEnabled());
+    EXPECT_TRUE(Line({u"液状化判定(&L)", u"解析地点(&P)..."})->isEnabled());
 }
