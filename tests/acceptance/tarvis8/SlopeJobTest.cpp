@@ -14,6 +14,7 @@
 #include "dialogs/input/InputBaseDlg.h"
 #include "dialogs/print/CalcRepeatPrint.h"
 #include "dialogs/input/InputExtOverloadSubDlg.h"
+#include "dialogs/input/InputNewDataDlg.h"
 #include "dialogs/input/InputOverloadDlg.h"
 #include "dialogs/input/InputSlideFaceStrengthDlg.h"
 #include "dialogs/input/InputTisoPropListDlg.h"
@@ -133,12 +134,30 @@ protected:
         w.Key(id, Qt::Key_Return);
     }
 
+    // A new site with its names and the range of its section drawing typed
+    // into the site settings the command asks for.
     void NewSite()
     {
         SCOPED_TRACE("step: 新規の現場作成");
+        Answer({{CInputNewDataDlg::IDD, [](CDialog& d) {
+                     using N = CInputNewDataDlg;
+                     testsupport::WindowDriver w(d);
+                     for (auto [id, text] : {std::pair {int(N::IDC_SITE), u"北山地区"}, {N::IDC_LINE, u"A測線"},
+                              {N::IDC_X1, u"-10"}, {N::IDC_X2, u"70"}, {N::IDC_Y1, u"-5"}, {N::IDC_Y2, u"45"}}) {
+                         w.Focus(id);
+                         qobject_cast<QLineEdit*>(w.Control(id))->clear();
+                         w.Type(id, QString::fromUtf16(text));
+                     }
+                     d.SendMessage(WM_COMMAND, IDOK, 0);
+                 }}});
         ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"新規の現場作成(&N)"}));
+        m_script = nullptr;
         ASSERT_EQ(Docs().size(), 1u);
         ASSERT_EQ(Cl().GetShapeSize(0), 0);
+        ASSERT_EQ(Cl().m_siteName, CString(u"北山地区"));
+        ASSERT_EQ(Cl().m_lineName, CString(u"A測線"));
+        ASSERT_EQ(Cl().m_xMin, -10.0);
+        ASSERT_EQ(Cl().m_yMax, 45.0);
     }
 
     // The section on the input screen: a slope falling to the right, one
@@ -243,7 +262,7 @@ protected:
         SCOPED_TRACE("step: 指定すべり計算");
         m_frame->ActivateCaseAt(1);
         bool chosen = false;
-        CString fs, pr, name;
+        CString fs, pr, name, listFs, listPr;
         Answer({{CCalcSelectExpansionDlg::IDD,
                     [&](CDialog& d) {
                         if (chosen) {
@@ -253,13 +272,26 @@ protected:
                         chosen = true;
                         d.SendMessage(WM_COMMAND, CCalcSelectExpansionDlg::IDC_CALC, 0);
                     }},
-            {CCalcReverseDlg::IDD, [&](CDialog& d) {
-                 CSpread7& sheet = static_cast<CCalcReverseDlg&>(d).Sheet();
-                 name = arn::GetTextStr(&sheet, SS_HEADER, 1);
-                 fs = arn::GetTextStr(&sheet, 4, 1);
-                 pr = arn::GetTextStr(&sheet, 6, 1);
-                 GrabDialog(d, QStringLiteral("job-designated.png"));
-                 d.EndDialog(IDCANCEL);
+            {CCalcReverseDlg::IDD,
+                [&](CDialog& d) {
+                    CSpread7& sheet = static_cast<CCalcReverseDlg&>(d).Sheet();
+                    name = arn::GetTextStr(&sheet, SS_HEADER, 1);
+                    fs = arn::GetTextStr(&sheet, 4, 1);
+                    pr = arn::GetTextStr(&sheet, 6, 1);
+                    GrabDialog(d, QStringLiteral("job-designated.png"));
+                    // The list of the results from the dialog's button.
+                    d.SendMessage(WM_COMMAND, CCalcReverseDlg::IDC_RESULTS, 0);
+                    d.EndDialog(IDCANCEL);
+                }},
+            {CSaftyItiranDlg::IDD, [&](CDialog& d) {
+                 CSpread7& list = static_cast<CSaftyItiranDlg&>(d).Grid();
+                 for (long row = 1; row <= list.GetMaxRows(); ++row)
+                     if (arn::GetTextStr(&list, 2, row) == CString(u"A-1断面")) {
+                         listFs = arn::GetTextStr(&list, 4, row);
+                         listPr = arn::GetTextStr(&list, 6, row);
+                     }
+                 GrabDialog(d, QStringLiteral("job-designated-list.png"));
+                 d.SendMessage(WM_COMMAND, IDCANCEL, 0);
              }}});
         ASSERT_NO_FATAL_FAILURE(Menu({u"計算(&C)", u"指定すべり計算"}));
         m_script = nullptr;
@@ -270,6 +302,8 @@ protected:
         ASSERT_EQ(QString(fs), QString(SlopeJobValue(core[0], arn::CUnitFilter::Fs)));
         ASSERT_EQ(QString(pr), QString(SlopeJobValue(core[2], arn::CUnitFilter::Pr)));
         ASSERT_EQ(Docs()[1]->GetCase()->m_Fs[0], core[0]);
+        ASSERT_EQ(QString(listFs), QString(fs)) << "the result list's row";
+        ASSERT_EQ(QString(listPr).trimmed(), QString(pr).trimmed()) << "the result list's row";
         shown.designatedFs = fs;
         shown.designatedPr = pr;
     }
@@ -491,6 +525,23 @@ protected:
         ASSERT_TRUE(arn::isvalids(arc->m_adoptC));
         ASSERT_EQ(QString(adoptC), QString(SlopeJobValue(arc->m_adoptC, 3)));
         shown.reverseC = adoptC;
+    }
+
+    // Case 2 back on its repeated arcs: the circles the search kept come
+    // back without a new calculation, and the site is saved with them.
+    void RepeatedArcsAgain(const SlopeJobShown& shown)
+    {
+        SCOPED_TRACE("step: 繰り返し円弧計算 (逆算の後)");
+        m_frame->ActivateCaseAt(2);
+        ExpectBox(QStringLiteral("「繰り返し円弧によるCφ逆算」で計算されているケースです。"), IDYES);
+        long rows = 0;
+        Answer({{CCalcRepeatedArcDlg::IDD, [&](CDialog& d) {
+                     rows = static_cast<CCalcRepeatedArcDlg&>(d).ListGrid().GetMaxRows();
+                     d.EndDialog(IDCANCEL);
+                 }}});
+        ASSERT_NO_FATAL_FAILURE(Menu({u"計算(&C)", u"繰り返し円弧計算"}));
+        m_script = nullptr;
+        ASSERT_EQ(rows, shown.arcRows);
     }
 
     // The standard report of case 1's result from the result list: printed
@@ -829,11 +880,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(RecogniseStrata());
         ASSERT_NO_FATAL_FAILURE(NewCase(u"A-1断面", 1));
         ASSERT_NO_FATAL_FAILURE(NewCase(u"A-2断面", 0));
+        ASSERT_EQ(Cl().GetShapeSize(2), 1) << "the cases share the site's water level";
         ASSERT_NO_FATAL_FAILURE(DesignatedSlip(shown));
         ASSERT_NO_FATAL_FAILURE(CentreRange());
         ASSERT_NO_FATAL_FAILURE(RepeatedArcs(shown));
         ASSERT_NO_FATAL_FAILURE(AnchorCheck(shown));
         ASSERT_NO_FATAL_FAILURE(ArcReverse(shown));
+        ASSERT_NO_FATAL_FAILURE(RepeatedArcsAgain(shown));
         const QString dir = QFileInfo(path).absolutePath();
         ASSERT_NO_FATAL_FAILURE(
             Reports(shown, dir + QStringLiteral("/報告書.pdf"), dir + QStringLiteral("/報告書.docx")));
@@ -930,7 +983,30 @@ TEST_F(SlopeJob, TheShippedSampleOpensFromTheCommandLineAsTheJobLeftIt)
     // Its designated-slip result is the calculation's on its records.
     const std::array<double, 4> core = LibraryFsPr(*Docs()[1]->GetCase(), Cl());
     EXPECT_EQ(Docs()[1]->GetCase()->m_Fs[0], core[0]);
+    // The site's names and the range of its drawing, as the job typed them.
+    EXPECT_EQ(Cl().m_siteName, CString(u"北山地区"));
+    EXPECT_EQ(Cl().m_lineName, CString(u"A測線"));
+    EXPECT_EQ(Cl().m_xMax, 70.0);
     ASSERT_NO_FATAL_FAILURE(ExpectResavedSame(sample));
+    // The repeated-arc case opens its dialog with the circles it holds:
+    // nothing asks for a calculation.
+    {
+        SCOPED_TRACE("step: 繰り返し円弧計算 (開いた見本)");
+        m_frame->ActivateCaseAt(2);
+        long rows = 0;
+        bool hint = true;
+        Answer({{CCalcRepeatedArcDlg::IDD, [&](CDialog& d) {
+                     rows = static_cast<CCalcRepeatedArcDlg&>(d).ListGrid().GetMaxRows();
+                     hint = d.GetDlgItem(CCalcRepeatedArcDlg::IDC_HINT1)->IsWindowVisible();
+                     GrabDialog(d, QStringLiteral("job-sample-repeated.png"));
+                     d.EndDialog(IDCANCEL);
+                 }}});
+        ASSERT_NO_FATAL_FAILURE(Menu({u"計算(&C)", u"繰り返し円弧計算"}));
+        m_script = nullptr;
+        EXPECT_GT(rows, 0) << "the list of circles";
+        EXPECT_FALSE(hint) << "the dialog asks for 計算開始";
+        EXPECT_FALSE(SiteState().bGenbaModified);
+    }
     CheckBoxes();
     // The window as a person sees it, kept for a look when asked for.
     if (const QByteArray dir = qgetenv("VELKO_SHOT_DIR"); !dir.isEmpty()) {
