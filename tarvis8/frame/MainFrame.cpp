@@ -167,7 +167,8 @@ int CMainFrame::OnCreate()
     m_barStyles[ID_INPUT_WND] = 0xF30 & kStyleBits;
 
     if (!menutables::BuildMenu(128, m_menu128, m_app.RecentFiles())
-        || !menutables::BuildMenu(129, m_menu129, m_app.RecentFiles()) || !menutables::BuildMenu(130, m_menu130))
+        || !menutables::BuildMenu(129, m_menu129, m_app.RecentFiles())
+        || !menutables::BuildMenu(130, m_menu130, m_app.RecentFiles()))
         return -1;
     RefreshMenu();
     SetFrameAccelerators(this, menutables::Accelerators());
@@ -208,28 +209,12 @@ int CMainFrame::OnCreate()
 BOOL CMainFrame::CreateToolBars()
 {
     QMainWindow* window = MainWindow();
-    QToolBar* previous = nullptr;
     for (const menutables::ToolbarDef& def : menutables::DefaultToolbars()) {
         auto* bar = new QToolBar(QString(CString(def.title)), window); // owned by the main window
         bar->setObjectName(QStringLiteral("toolbar%1").arg(def.id));
         bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        std::weak_ptr<const int> life = LifeToken();
-        for (UINT id : def.buttons) {
-            if (id == 0) {
-                bar->addSeparator();
-                continue;
-            }
-            QAction* a = bar->addAction(QString(menutables::CommandText(id)));
-            a->setData(id);
-            a->setToolTip(QString(menutables::CommandText(id)));
-            QObject::connect(a, &QAction::triggered, bar, [this, life, id] {
-                if (!life.expired())
-                    SendMessage(WM_COMMAND, id, 0);
-            });
-        }
+        SetToolbarButtons(bar, def.buttons);
         window->addToolBar(Qt::TopToolBarArea, bar);
-        (void)previous;
-        previous = bar;
         m_barStyles[def.id] = kFlat | kGripper;
     }
     return TRUE;
@@ -252,6 +237,7 @@ std::vector<QToolBar*> CMainFrame::GetToolBars() const
 
 void CMainFrame::SaveBarState()
 {
+    SaveToolbarButtons();
     if (QMainWindow* window = MainWindow())
         CProfile::WriteProfileString(CString(kBarState), CString(u"State"),
             CString(QString::fromLatin1(window->saveState(kBarVersion).toBase64())));
@@ -263,6 +249,7 @@ BOOL CMainFrame::LoadBarState()
     const CString saved = CProfile::GetProfileString(CString(kBarState), CString(u"State"));
     if (!window || saved.IsEmpty())
         return FALSE;
+    LoadToolbarButtons();
     return window->restoreState(QByteArray::fromBase64(QString(saved).toLatin1()), kBarVersion) ? TRUE : FALSE;
 }
 
@@ -274,21 +261,34 @@ void CMainFrame::WriteToolbarManagerState()
     CProfile::WriteProfileInt(section, CString(u"LargeButtons"), 0);
 }
 
+int CMainFrame::WantedMenu() const
+{
+    // A case window carries the larger menu with the automatic
+    // calculations, the checks and the pile ranges; the input screen, which
+    // none of them runs on, keeps the case documents' own.
+    if (!GetCaseTemplate() || GetCaseTemplate()->GetDocumentCount() == 0)
+        return 128;
+    const CARNwinDoc* doc = GetActiveCaseDoc();
+    return doc && !doc->IsInputScreen() ? 130 : 129;
+}
+
 void CMainFrame::RefreshMenu()
 {
-    const int want = GetCaseTemplate() && GetCaseTemplate()->GetDocumentCount() > 0 ? 129 : 128;
+    const int want = WantedMenu();
     if (want == m_nShownMenu)
         return;
     m_nShownMenu = want;
-    SetFrameMenu(this, want == 129 ? m_menu129 : m_menu128);
+    SetFrameMenu(this, want == 130 ? m_menu130 : want == 129 ? m_menu129 : m_menu128);
 }
 
 void CMainFrame::RefreshRecentFiles()
 {
     m_menu128.DestroyMenu();
     m_menu129.DestroyMenu();
+    m_menu130.DestroyMenu();
     menutables::BuildMenu(128, m_menu128, m_app.RecentFiles());
     menutables::BuildMenu(129, m_menu129, m_app.RecentFiles());
+    menutables::BuildMenu(130, m_menu130, m_app.RecentFiles());
     // The menu bar follows at the next idle update: a recent-file command
     // may be running from the very menu that would be replaced.
     m_nShownMenu = 0;

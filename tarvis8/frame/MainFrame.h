@@ -199,6 +199,13 @@ public:
     CStatusBar& GetStatusBar() { return m_wndStatusBar; }
     QToolBar* GetToolBar(UINT id) const;
     std::vector<QToolBar*> GetToolBars() const;
+    // The commands of a toolbar's buttons in order (0: separator).
+    std::vector<UINT> ToolbarButtons(UINT barId) const;
+    // The toolbar editor puts a command's button at the end of a bar or
+    // takes it off; FALSE when the bar has it already (has it not) or no
+    // such bar or command exists. The buttons are kept with the layout.
+    BOOL AddToolbarButton(UINT barId, UINT command);
+    BOOL RemoveToolbarButton(UINT barId, UINT command);
     int GetLastActivatedId() const { return m_nLastChildId; }
     arn::CCase* GetLastOrdinaryCase() const { return m_pLastCase; }
 
@@ -224,12 +231,19 @@ private:
     BOOL CreateToolBars();
     void SaveBarState();
     BOOL LoadBarState();
+    void AddToolbarAction(QToolBar* bar, UINT id);
+    void SetToolbarButtons(QToolBar* bar, const std::vector<UINT>& buttons);
+    void SaveToolbarButtons();
+    void LoadToolbarButtons();
     void WriteToolbarManagerState();
     void SetCommands();
     void SetMessages();
     void SetUpdateRules();
     void UpdateToolbars();
     void RefreshMenu();
+    // The menu the frame shows for its state: 128 with no case open, 130
+    // for a case window, 129 for the input screen.
+    int WantedMenu() const;
     void OnChildActivatedByArea(CChildFrame* child);
     void ToggleBar(CDockablePane& pane);
     void OnBarStyle();

@@ -176,26 +176,26 @@ const std::vector<Line> kCaseTail = {
 // range popups, the ponded-slope calculation and the TENDRA link.
 const std::vector<Line> kMenu130Extra = {
     {0, 0, u"自動計算(&A)"},
-    {1, 32934, u"自動計算1"},
-    {1, 32935, u"自動計算2"},
-    {1, 32936, u"自動計算3"},
-    {1, 32937, u"自動計算4"},
-    {1, 32938, u"自動計算5"},
-    {1, 32962, u"自動計算6"},
-    {1, 33055, u"自動計算7"},
+    {1, 32934, u"排土工計算"},
+    {1, 32935, u"押さえ盛土工計算"},
+    {1, 32936, u"道路切盛土工計算"},
+    {1, 32937, u"地下水位計算"},
+    {1, 32938, u"はね上げ計算"},
+    {1, 32962, u"湛水斜面計算(指定すべり）"},
+    {1, 33055, u"地下水位計算（VGRAPH連動）"},
     {1, 0, nullptr},
     {1, 33037, u"湛水斜面計算（繰り返し円弧）"},
     {0, 0, u"設計・施工照査(&P)"},
-    {1, 33042, u"設計照査1"},
-    {1, 33043, u"設計照査2"},
-    {1, 33044, u"設計照査3"},
-    {1, 33047, u"設計照査4"},
-    {1, 33080, u"施工照査"},
+    {1, 33042, u"切土施工中の安定度照査"},
+    {1, 33043, u"盛土施工中の安定度照査"},
+    {1, 33044, u"打設順序による照査"},
+    {1, 33047, u"逆巻き施工による照査"},
+    {1, 33080, u"アンカー照査 (オプション)"},
     {1, 0, nullptr},
     {1, 33045, u"TENDRA リンク設定"},
     {0, 0, u"杭範囲(&T)"},
-    {1, 32972, u"杭範囲1"},
-    {1, 32973, u"杭範囲2"},
+    {1, 32972, u"有効抵抗力による杭範囲特定"},
+    {1, 32973, u"杭はね上げ、杭下方すべりによる杭範囲特定"},
 };
 
 std::vector<Line> Join(std::initializer_list<const std::vector<Line>*> parts)
@@ -308,6 +308,18 @@ const std::vector<ToolbarDef>& DefaultToolbars()
         {0xE807, u"盛土工計算", {33061, 33060, 33088, 33093, 33090, 0, 33066, 33069, 33067}},
     };
     return bars;
+}
+
+const std::vector<ToolbarDef>& ButtonGroups()
+{
+    static const std::vector<ToolbarDef> groups = [] {
+        std::vector<ToolbarDef> g = DefaultToolbars();
+        g.push_back({0, u"自動計算", {32934, 32935, 32936, 32937, 32938, 32962, 33055, 33037}});
+        g.push_back({0, u"設計・施工照査", {33042, 33043, 33044, 33047, 33080, 33045}});
+        g.push_back({0, u"杭範囲", {32972, 32973}});
+        return g;
+    }();
+    return groups;
 }
 
 } // namespace menutables

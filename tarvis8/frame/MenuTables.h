@@ -45,5 +45,9 @@ struct ToolbarDef
     std::vector<UINT> buttons; // 0: separator
 };
 const std::vector<ToolbarDef>& DefaultToolbars();
+// The button groups the toolbar editor offers: those of the default
+// toolbars, then the larger set's automatic calculations, design and
+// construction checks and pile ranges (id 0: no toolbar of its own).
+const std::vector<ToolbarDef>& ButtonGroups();
 
 } // namespace menutables

@@ -87,6 +87,13 @@ BOOL SetFrameMenu(CFrameWnd* frame, const CMenu& menu)
     if (!window)
         return FALSE;
     QMenuBar* bar = window->menuBar();
+    // The menus replaced go, but only once the event loop is back: the
+    // command that replaced them may be running from one of their lines.
+    for (QAction* a : bar->actions())
+        if (QMenu* old = a->menu(); old && old->parent() == bar) {
+            old->setParent(nullptr);
+            old->deleteLater();
+        }
     bar->clear();
     for (const CMenu::Item& item : menu.Items()) {
         if (item.popup)

@@ -5,6 +5,7 @@
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "framework/ui/grid/Spread7.h"
 #include "outside/ui/arninput/GridCell.h"
+#include "outside/arnplan/TaisakuFlow.h"
 #include "outside/ui/arnplan/PlanEntry.h"
 
 #include <algorithm>
@@ -17,6 +18,12 @@ CPlanDlg::CPlanDlg(UINT idd, CWnd* parent, int calcId, std::initializer_list<int
     for (int id : updateIds)
         SetCommandHandler(id, [this] { UpdateControls(); });
     SetCommandHandler(calcId, [this] { OnCalc(); });
+    // The report of the plan's kind is the case view's: it knows the kind
+    // from the works' mode, which stays set while the dialog is open.
+    SetCommandHandler(IDC_PLAN_PRINT, [this] {
+        if (CWnd* view = GetParent(); view && m_case)
+            view->SendMessage(WM_TAISAKU_CASE_REPORT, reinterpret_cast<WPARAM>(m_case), 1);
+    });
 }
 
 CPlanDlg::~CPlanDlg() = default;
@@ -154,6 +161,7 @@ void CPlanDlg::LayoutPlanRange(CDialogTemplate& t, const std::array<int, 3>& ids
 
 void CPlanDlg::LayoutPlanButtons(CDialogTemplate& t, int calcId, int right, int y)
 {
+    t.Add(IDC_PLAN_PRINT, ControlKind::PushButton, CString(u"印刷"), WS_TABSTOP, right - 172, y, 54, 14);
     t.Add(calcId, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, right - 113, y, 54, 14);
     t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, right - 54, y, 54, 14);
 }

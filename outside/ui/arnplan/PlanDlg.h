@@ -59,6 +59,10 @@ public:
 class CPlanDlg : public CDialog
 {
 public:
+    // 印刷 beside 計算 (LayoutPlanButtons): the report of the plan's kind
+    // through the case view that opened the dialog.
+    enum { IDC_PLAN_PRINT = 9990 };
+
     ~CPlanDlg() override;
 
     bool IsCalculated() const { return m_calculated; }
@@ -122,7 +126,7 @@ protected:
     static void LayoutPlanRange(CDialogTemplate& t, const std::array<int, 3>& ids, int x, int y, int spacing,
         int editWidth, bool labelsAbove = false,
         const std::array<const char16_t*, 3>& labels = {u"最小", u"最大", u"ピッチ"});
-    // 計算 and 閉じる ending at the right edge.
+    // 印刷, 計算 and 閉じる ending at the right edge.
     static void LayoutPlanButtons(CDialogTemplate& t, int calcId, int right, int y);
     void ShowPlanFs(int normalId, int seismicId, const std::array<double, 2>& pfs);
 

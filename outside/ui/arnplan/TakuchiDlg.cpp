@@ -58,8 +58,8 @@ void CTakuchiDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_MODIFIED, ControlKind::RadioButton, CString(u"修正フェレニウス式"), 0, 95, 55, 90, 10);
     LayoutPlanFs(t, u"計画安全率", IDC_PFS_N, IDC_PFS_Q, 205, 42, 188);
     t.Add(IDC_RESULT, ControlKind::Grid, CString(), WS_TABSTOP, 7, 78, 386, 155);
-    t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"印刷項目"), WS_TABSTOP, 162, 240, 54, 14);
-    t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), WS_TABSTOP, 221, 240, 54, 14);
+    t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"印刷項目"), WS_TABSTOP, 103, 240, 54, 14);
+    t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), WS_TABSTOP, 162, 240, 54, 14);
     LayoutPlanButtons(t, IDC_CALC, 393, 240);
 }
 

@@ -155,8 +155,8 @@ void CTansuiDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(0, ControlKind::Static, CString(u"水位"), SS_LEFT, 7, 74, 40, 10);
     t.Add(IDC_LEVELS, ControlKind::Grid, CString(), WS_TABSTOP, 7, 85, 406, 76);
     t.Add(IDC_RESULT, ControlKind::Grid, CString(), WS_TABSTOP, 7, 166, 406, 179);
-    t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"印刷項目"), WS_TABSTOP, 182, 352, 54, 14);
-    t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), WS_TABSTOP, 241, 352, 54, 14);
+    t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"印刷項目"), WS_TABSTOP, 123, 352, 54, 14);
+    t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), WS_TABSTOP, 182, 352, 54, 14);
     LayoutPlanButtons(t, IDC_CALC, 413, 352);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// CCustomizeSheet: the toolbar customise sheet ("Customize"): a toolbars
-// page that shows or hides each toolbar and a commands page that lists the
-// commands of the five toolbars by group.
+// CCustomizeSheet: the toolbar customise sheet ("ツールバーの編集"): a
+// toolbars page that shows or hides each toolbar and a commands page that
+// lists the commands by button group (the five toolbars' and the larger
+// set's) and puts a chosen command's button on a toolbar or takes it off.
 #include "framework/ui/dialog/Dialog.h"
 
 class CMainFrame;

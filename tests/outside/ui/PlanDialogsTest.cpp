@@ -597,3 +597,36 @@ TEST_F(TaisakuFlow, PondingListsTheRisingAndFallingSteps)
     EXPECT_EQ(plan.GetArrayDownNum(), 3);
     EXPECT_TRUE(works.IsModified());
 }
+
+TEST_F(TaisakuFlow, EveryPlanDialogPrintsItsReportThroughTheViewFromItsOwnButton)
+{
+    // The case view as the dialogs see it: it records the reports asked for.
+    std::vector<std::pair<WPARAM, LPARAM>> reports;
+    CWnd view;
+    view.SetMessageHandler(WM_TAISAKU_CASE_REPORT, [&](WPARAM w, LPARAM l) -> LRESULT {
+        reports.push_back({w, l});
+        return 0;
+    });
+    for (int mode : {0, 1, 2, 3, 4, 5, 7, 8, 23}) {
+        SCOPED_TRACE(mode);
+        Start(mode);
+        reports.clear();
+        bool shown = false;
+        Run([&](CDialog& d) {
+            testsupport::WindowDriver driver(d);
+            QWidget* print = driver.Control(CPlanDlg::IDC_PLAN_PRINT);
+            ASSERT_NE(print, nullptr);
+            shown = true;
+            // The button stands clear of every other control.
+            for (QWidget* other : print->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (other != print && !other->isHidden())
+                    EXPECT_FALSE(other->geometry().intersects(print->geometry()))
+                        << other->metaObject()->className() << " " << other->objectName().toStdString();
+            driver.Click(CPlanDlg::IDC_PLAN_PRINT);
+            driver.Click(IDCANCEL);
+        });
+        works.ShowDlg(&view, &cl, nullptr, nullptr, nullptr, nullptr, nullptr);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(reports, (std::vector<std::pair<WPARAM, LPARAM>> {{reinterpret_cast<WPARAM>(&c), 1}}));
+    }
+}
