@@ -426,9 +426,8 @@ protected:
         ASSERT_TRUE(printed.contains(line)) << line.pattern().toStdString() << "\n" << printed.toStdString();
     }
 
-    // The anchor check over the repeated arcs of case 2 (command 33080,
-    // which no line of the case menu carries: the toolbar's customised
-    // buttons do): two anchors on the face typed into the flow's grid, the
+    // The anchor check over the repeated arcs of case 2 from the case
+    // window's menu: two anchors on the face typed into the flow's grid, the
     // planned Fs, the run; the Fs without and with the anchors are those of
     // the check on copies of the saved records.
     void AnchorCheck(SlopeJobShown& shown)
@@ -437,8 +436,7 @@ protected:
         m_frame->ActivateCaseAt(2);
         CARNwinDoc* doc = Docs()[2];
         arn::CTaisakukou* works = doc->GetTaisakukou();
-        m_frame->SendMessage(WM_COMMAND, CARNwinView::ID_ANCHOR_OPTION, 0);
-        DispatchPostedMessages();
+        ASSERT_NO_FATAL_FAILURE(Menu({u"設計・施工照査(&P)", u"アンカー照査 (オプション)"}));
         arn::CAnchorFlowDlg* flow = arn::GetTaisakuDialogFlows().GetAnchorFlow(*works, false);
         ASSERT_NE(flow, nullptr) << "the flow did not open: " << QString(m_boxes.LastText()).toStdString();
         ASSERT_EQ(works->GetMode(), 22);
