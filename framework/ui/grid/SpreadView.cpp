@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -122,6 +123,8 @@ public:
                                                                   : QVariant(g->DisplayText(col, row).ToQString());
         case Qt::EditRole:
             return cell->text.ToQString();
+        case Qt::ToolTipRole:
+            return cell->tip.IsEmpty() ? QVariant() : QVariant(cell->tip.ToQString());
         case Qt::CheckStateRole:
             if (cell->type != SS_CELL_TYPE_CHECKBOX || header)
                 return QVariant();
@@ -523,6 +526,22 @@ void CSpreadView::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void CSpreadView::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Text an input method composes while no cell is being typed opens the
+    // current cell's editor and goes into it, as a typed key does (the
+    // table alone would open the editor empty and drop the text).
+    const bool composed = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
+    const QModelIndex index = currentIndex();
+    if (m_grid && composed && state() != EditingState && index.isValid() && edit(index, AnyKeyPressed, event)) {
+        if (QWidget* editor = indexWidget(index)) {
+            QApplication::sendEvent(editor, event);
+            return;
+        }
+    }
+    QTableView::inputMethodEvent(event);
 }
 
 void CSpreadView::mousePressEvent(QMouseEvent* event)

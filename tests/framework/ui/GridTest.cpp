@@ -9,6 +9,7 @@
 #include "framework/ui/grid/SpreadView.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -477,5 +478,40 @@ TEST_F(GridTest, EnterAndOkTakeTheCellBeingTypedAndARefusedEntryKeepsTheDialog)
     EXPECT_EQ(dlg.m_oks, 1);
     EXPECT_EQ(dlg.m_read, CString(u"4.50"));
     EXPECT_EQ(dlg.GetModalResult(), IDOK);
+    dlg.DestroyWindow();
+}
+
+TEST_F(GridTest, TextComposedByAnInputMethodStartsTheCellsEdit)
+{
+    GridDialog dlg;
+    ASSERT_TRUE(dlg.Create(1, nullptr));
+    dlg.ShowWindow(SW_SHOW);
+    testsupport::WindowDriver driver(dlg);
+    auto* view = dynamic_cast<CSpreadView*>(driver.Control(IDC_GRID));
+    ASSERT_NE(view, nullptr);
+    driver.Focus(IDC_GRID);
+    struct Case
+    {
+        long col;
+        const char16_t* composed;
+        const char16_t* kept;
+    };
+    // A text cell takes kanji; a number cell full-width digits.
+    dlg.m_grid.SetCol(4);
+    dlg.m_grid.SetRow(2);
+    dlg.m_grid.SetLock(FALSE);
+    for (const Case& c : {Case {4, u"砂礫", u"砂礫"}, Case {2, u"１２．５", u"12.50"}}) {
+        dlg.m_grid.SetActiveCell(c.col, 2);
+        ASSERT_FALSE(view->IsEditing());
+        // An input method that composes in a window of its own sends only
+        // the finished text, to the focus: the grid.
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf16(c.composed));
+        QApplication::sendEvent(view, &commit);
+        EXPECT_TRUE(view->IsEditing()) << "the composed text opened the cell";
+        driver.Key(IDC_GRID, Qt::Key_Return);
+        DispatchPostedMessages();
+        EXPECT_EQ(dlg.m_grid.CellAt(c.col, 2)->text, CString(c.kept));
+    }
     dlg.DestroyWindow();
 }
