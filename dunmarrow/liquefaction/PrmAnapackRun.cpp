@@ -406,9 +406,12 @@ void CPrmAnapack::checkForCalcFL(CCoreCommon* common, CDataRef* ref)
         for (int i = 0; i < rows; ++i) {
             CPrmLiqRes& r = *liquid->GetAt(i);
             const tagBORING& b = *boring.GetAt(i);
-            if (!calcCommon || !ready || b.soilIndex < 0 || b.soilIndex >= soil.GetSize()
-                || soil.GetAt(b.soilIndex)->age == -1) {
+            r.lack = 0;
+            const bool stratum = b.soilIndex >= 0 && b.soilIndex < soil.GetSize();
+            if (!calcCommon || !ready || !stratum || soil.GetAt(b.soilIndex)->age == -1) {
                 r.state = LIQ_STATE_INPUT_ERROR;
+                r.lack = (calcCommon ? 0 : LIQ_LACK_COMMON) | (ready ? 0 : LIQ_LACK_QUAKE)
+                    | (!stratum ? LIQ_LACK_STRATUM : soil.GetAt(b.soilIndex)->age == -1 ? LIQ_LACK_AGE : 0);
                 continue;
             }
             const tagSOIL& layer = *soil.GetAt(b.soilIndex);
@@ -459,21 +462,26 @@ void CPrmAnapack::checkForCalcFL(CCoreCommon* common, CDataRef* ref)
             }
             const bool judged = r.state == LIQ_STATE_CALC || r.state == LIQ_STATE_CALC_FORCED;
             if (judged) {
-                if (!Given(fc) || (!IsArch(type) && !Given(d50)))
+                if (!Given(fc) || (!IsArch(type) && !Given(d50))) {
                     r.state = LIQ_STATE_INPUT_ERROR;
+                    r.lack |= (Given(fc) ? 0 : LIQ_LACK_FC) | (IsArch(type) || Given(d50) ? 0 : LIQ_LACK_D50);
+                }
                 if (!IsArch(type)) {
                     if (m_pPlan->calcNa() == 1 && layer.soilType == 2 && d50 < 1e-13) {
                         r.state = LIQ_STATE_INPUT_ERROR;
+                        r.lack |= LIQ_LACK_D50;
                         continue;
                     }
                 } else if (option != nullptr && option->m_bCsb && soil.bUseCsb() && layer.bCsb && !Given(d50)) {
                     r.state = LIQ_STATE_INPUT_ERROR;
+                    r.lack |= LIQ_LACK_D50;
                     continue;
                 }
             }
             const bool stillJudged = r.state == LIQ_STATE_CALC || r.state == LIQ_STATE_CALC_FORCED;
             if (stillJudged && (!Given(r.Sgmv) || !Given(r.SgmvE) || !Given(r.SgmvN))) {
                 r.state = LIQ_STATE_INPUT_ERROR;
+                r.lack |= LIQ_LACK_WEIGHT;
                 continue;
             }
             if (stillJudged && !b.bJudge)

@@ -67,6 +67,7 @@ void CPrmLiqRes::Init()
     judge = 0;
     spare = BLANK_DOUBLE;
     DE = tagTYPEDE();
+    lack = 0;
 }
 
 void CPrmLiqRes::Store(CArchive& ar, int) const
@@ -112,6 +113,32 @@ void CPrmLiqRes::Copy(const CPrmLiqRes* source)
 }
 
 bool CPrmLiqRes::IsSame(const CPrmLiqRes*) const { return true; }
+
+CString CPrmLiqRes::LackText() const
+{
+    static const struct
+    {
+        int bit;
+        const char16_t* name;
+    } kLacks[] = {
+        {LIQ_LACK_COMMON, u"共通条件"},
+        {LIQ_LACK_QUAKE, u"設計水平震度・地表面加速度"},
+        {LIQ_LACK_STRATUM, u"この深度の地層"},
+        {LIQ_LACK_AGE, u"地層の堆積年代・土質区分"},
+        {LIQ_LACK_WEIGHT, u"単位体積重量"},
+        {LIQ_LACK_FC, u"細粒分含有率 FC"},
+        {LIQ_LACK_D50, u"平均粒径 D50"},
+    };
+    CString names;
+    for (const auto& l : kLacks) {
+        if (!(lack & l.bit))
+            continue;
+        if (!names.IsEmpty())
+            names += CString(u"、");
+        names += CString(l.name);
+    }
+    return names.IsEmpty() ? names : CString(u"不足している入力: ") + names;
+}
 
 CString CPrmLiqRes::StateText(int state)
 {

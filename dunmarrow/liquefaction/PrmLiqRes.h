@@ -16,6 +16,17 @@ enum : int {
     LIQ_STATE_CALC_FORCED = 21,
 };
 
+// Inputs a row in the input-error state lacks (bits of CPrmLiqRes::lack).
+enum : int {
+    LIQ_LACK_COMMON = 1, // the project's common conditions
+    LIQ_LACK_QUAKE = 2, // the seismic coefficient or acceleration of the slot
+    LIQ_LACK_STRATUM = 4, // a stratum at the row's depth
+    LIQ_LACK_AGE = 8, // the stratum's age and soil class
+    LIQ_LACK_WEIGHT = 16, // unit weights (the overburden stresses)
+    LIQ_LACK_FC = 32,
+    LIQ_LACK_D50 = 64,
+};
+
 class CPrmLiqRes
 {
 public:
@@ -39,6 +50,9 @@ public:
     virtual std::unique_ptr<CPrmLiqRes> Clone() const = 0;
 
     static CString StateText(int state);
+    // What a row in the input-error state lacks, as the user reads it
+    // ("不足している入力: FC"); empty when nothing is known to lack.
+    CString LackText() const;
 
     double FL;
     double R;
@@ -57,6 +71,9 @@ public:
     int judge; // 0 none, 1 liquefies, 2 does not
     double spare;
     tagTYPEDE DE;
+    // LIQ_LACK_ bits set by the check before the judgement; not stored, the
+    // check runs again whenever the project is opened.
+    int lack;
 };
 
 template <int Type, class Base = CPrmLiqRes> class CPrmLiqResOf : public Base

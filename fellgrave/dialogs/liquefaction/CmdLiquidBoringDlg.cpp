@@ -239,6 +239,10 @@ void CCmdLiquidBoringDlg::OnCellChange(long col, long row)
         // A typed N is kept within range; an emptied cell stays blank.
         const double n = SprGetDouble(&m_grid, col, row);
         SprSetText(&m_grid, col, row, FormatN(ClampN(n)));
+        // A typed investigated N is the design N too until one is given:
+        // the judgement reads the design N.
+        if (col == ColNInspect && IsValidValue(n) && !IsValidValue(SprGetDouble(&m_grid, ColN, row)))
+            SprSetText(&m_grid, ColN, row, FormatN(ClampN(n)));
     }
     ReadPage(false);
     m_log.Redraw();

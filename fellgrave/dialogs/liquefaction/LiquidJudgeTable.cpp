@@ -52,6 +52,16 @@ void SetupGrid(CSpread7* g, int cols, int headerRows, double headerHeight)
     g->SetReDraw(TRUE);
 }
 
+// The judgement of a row; a row that lacks inputs names them when the mouse
+// rests on it.
+void WriteJudgeText(CSpread7* g, long col, long row, const CPrmLiqRes& r)
+{
+    SprSetText(g, col, row, JudgeText(r));
+    g->SetCol(col);
+    g->SetRow(row);
+    g->SetCellTip(r.state == LIQ_STATE_INPUT_ERROR ? r.LackText() : CString());
+}
+
 void FloatColumn(CSpread7* g, long col, short decimals, double min, double max)
 {
     SprSetCellFloat(g, col, SS_ALL, decimals, min, max);
@@ -278,7 +288,7 @@ void CLiquidJudgeTable::SetRowData(CSpread7* g, long row, const tagBORING& borin
         SetDouble(g, 19, row, r->L, 3, kBlank5);
         SetDouble(g, 20, row, r->FL, 3, kBlank5);
     }
-    SprSetText(g, judgeCol, row, JudgeText(*r));
+    WriteJudgeText(g, judgeCol, row, *r);
     if (r->state == LIQ_STATE_INPUT_ERROR)
         SprSetForeColor(g, judgeCol, row, kJudgeRed);
 }
@@ -316,7 +326,7 @@ void CLiquidJudgeTable::SetRowDataAll(CSpread7* g, long row, const tagBORING& bo
             SetDouble(g, c++, row, r->L, 3, kBlank5);
         }
         SetDouble(g, c, row, r->FL, 3, kBlank5);
-        SprSetText(g, judgeCol, row, JudgeText(*r));
+        WriteJudgeText(g, judgeCol, row, *r);
         if (r->state == LIQ_STATE_INPUT_ERROR)
             SprSetForeColor(g, judgeCol, row, kJudgeRed);
     }
@@ -335,6 +345,13 @@ void CLiquidJudgeTable::Fill(CSpread7* g, CPrmAnapack& point, int motion, bool c
         SprSetBlockLock(g, 1, 1, g->GetMaxCols(), rows, true);
     }
     SprClearRange(g, 1, 1, g->GetMaxCols(), g->GetMaxRows());
+    g->SetBlockMode(TRUE);
+    g->SetCol(1);
+    g->SetRow(1);
+    g->SetCol2(g->GetMaxCols());
+    g->SetRow2(g->GetMaxRows());
+    g->SetCellTip(CString());
+    g->SetBlockMode(FALSE);
     for (int i = 0; i < boring.GetSize(); ++i) {
         const tagBORING* b = boring.GetAt(i);
         if (!b || b->soilIndex == -1)

@@ -339,6 +339,11 @@ void CSpread7::SetCellTag(const CString& tag)
 {
     ForTarget([&](SpreadCell& c) { c.tag = tag; });
 }
+CString CSpread7::GetCellTip() const { SPREAD_GET(c->tip, CString()); }
+void CSpread7::SetCellTip(const CString& tip)
+{
+    ForTarget([&](SpreadCell& c) { c.tip = tip; });
+}
 CString CSpread7::GetTypeButtonText() const { SPREAD_GET(c->buttonText, CString()); }
 void CSpread7::SetTypeButtonText(const CString& text)
 {

@@ -75,6 +75,7 @@ struct SpreadCell
 {
     CString text;
     CString tag;
+    CString tip; // shown when the mouse rests on the cell
     CString buttonText;
     CString comboList; // items separated by tabs
     double floatMin = -99999999.0;
@@ -184,6 +185,9 @@ public:
     void SetTypeMaxEditLen(short bytes);
     CString GetCellTag() const;
     void SetCellTag(const CString& tag);
+    // A text shown when the mouse rests on the cell (empty: none).
+    CString GetCellTip() const;
+    void SetCellTip(const CString& tip);
     CString GetTypeButtonText() const;
     void SetTypeButtonText(const CString& text);
     COLORREF GetTypeButtonTextColor() const;

@@ -195,3 +195,41 @@ TEST_F(BoringDlgTest, ScrollingStopsAtTheEndOfTheRange)
         dlg.EndDialog(IDCANCEL);
     });
 }
+
+TEST_F(BoringDlgTest, ALogTypedAsInvestigatedNIsJudgedAndARowWithoutFcSaysWhatItLacks)
+{
+    Start(0, {2, 3});
+    CPrmAnapack& point = AddPoint(CString(u"B-1"), 0);
+    point.test().GetAt(4)->FC = BLANK_DOUBLE; // the test at 5 m
+    const INT_PTR result = Run([&](CCmdLiquidBoringDlg& dlg) {
+        testsupport::WindowDriver driver(dlg);
+        driver.Tick(CCmdLiquidBoringDlg::IDC_EDIT_INSPECT);
+        CSpread7& g = dlg.Grid();
+        const char16_t* depths[] = {u"2", u"3", u"4", u"5"};
+        for (long r = 1; r <= 4; ++r) {
+            EXPECT_TRUE(g.UserEdit(ColDepth, r, CString(depths[r - 1])));
+            EXPECT_TRUE(g.UserEdit(ColNInspect, r, CString(u"6")));
+        }
+        EXPECT_EQ(SprGetText(&g, ColN, 1), CString(u"6")) << "the investigated N stands for the design N";
+        EXPECT_TRUE(g.UserEdit(ColN, 2, CString(u"8")));
+        EXPECT_TRUE(g.UserEdit(ColNInspect, 2, CString(u"7")));
+        EXPECT_EQ(SprGetText(&g, ColN, 2), CString(u"8")) << "a design N given stays";
+        driver.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    core.CalcLiquidAll(true, false); // as the command does after OK
+
+    for (int slot : {2, 3}) {
+        SCOPED_TRACE(slot);
+        const CPrmLiquid* liquid = point.pLiquid(slot);
+        ASSERT_NE(liquid, nullptr);
+        ASSERT_EQ(liquid->GetSize(), 4);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NE(liquid->GetAt(i)->state, LIQ_STATE_INPUT_ERROR) << i;
+            EXPECT_TRUE(IsValidValue(liquid->GetAt(i)->FL)) << i;
+        }
+        const CPrmLiqRes& noFc = *liquid->GetAt(3);
+        EXPECT_EQ(noFc.GetJudgeStr(0), CString(u"条件不足"));
+        EXPECT_EQ(noFc.LackText(), CString(u"不足している入力: 細粒分含有率 FC"));
+    }
+}

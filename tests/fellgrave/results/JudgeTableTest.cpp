@@ -135,8 +135,13 @@ TEST_F(JudgeTableTest, JudgementColoursAndBlankTextsOfOneMotion)
 
     auto error = Row(0, 2, 1.5);
     error->state = LIQ_STATE_INPUT_ERROR;
+    error->lack = LIQ_LACK_FC | LIQ_LACK_WEIGHT;
     table.SetRowData(&g, 1, boring, &sand, test, error.get(), false);
     EXPECT_EQ(Fore(g, 21, 1), kJudgeRed) << "an input error turns the judgement red";
+    EXPECT_EQ(g.CellAt(21, 1)->tip, CString(u"不足している入力: 単位体積重量、細粒分含有率 FC"))
+        << "the mouse on the judgement names what the row lacks";
+    table.SetRowData(&g, 1, boring, &sand, test, liquefies.get(), false);
+    EXPECT_TRUE(g.CellAt(21, 1)->tip.IsEmpty());
 
     tagSOIL gravel = sand;
     gravel.soilType = 2;
