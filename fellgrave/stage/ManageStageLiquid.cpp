@@ -29,6 +29,7 @@
 #include "framework/WaitCursor.h"
 #include "framework/ui/WidgetPeer.h"
 #include "map/GeoMap.h"
+#include "model/Data.h"
 #include "model/AppMessage.h"
 #include "model/ManageCore.h"
 #include "model/settings/SystemConfig.h"
@@ -374,8 +375,17 @@ long CManageStage::CmdLiquidDcy(CWnd* parent)
     if (!ResultChecks(m_pManageCore, wait))
         return 0;
     SendMain(kLiquidEdited);
-    if (!IsArchType(m_pManageCore->m_Core.GetType())) {
-        NotBuilt();
+    const int type = m_pManageCore->m_Core.GetType();
+    if (!IsArchType(type)) {
+        // The other standards compute no settlement: the user is told so,
+        // not that the dialog is missing.
+        const CString title = CData::GetRefTitle(type);
+        if (title.IsEmpty())
+            NotBuilt();
+        else
+            AfxMessageBox(CString(u"選択中の設計基準") + title
+                    + CString(u"では、地盤の変位量 Dcy を算出しません。\n（地盤の変位量は建築基礎構造設計指針の基準で算出します。）"),
+                MB_OK | MB_ICONINFORMATION);
         return 0;
     }
     OpenWithCore<CCmdLiquidDcyArchDlg>(SLOT_LIQUID_DE, parent);

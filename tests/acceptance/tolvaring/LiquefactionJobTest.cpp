@@ -410,7 +410,7 @@ void LiquefactionJob::Settlement()
     Points().SetSelAnalyze(0);
     if (Type() != 9) {
         // The road standard computes no settlement: the line says so.
-        ExpectBox(u"未作成");
+        ExpectBox(u"選択中の設計基準「道路橋示方書");
         Choose({u"液状化判定(&L)", u"地盤の変位量(&Y)..."});
         ASSERT_EQ(Stage().GetSlot(CManageStage::SLOT_LIQUID_DE), nullptr);
         return;

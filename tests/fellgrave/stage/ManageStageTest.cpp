@@ -30,6 +30,7 @@
 #include "framework/DCRecorder.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/Dialog.h"
+#include "model/Data.h"
 #include "model/ManageCore.h"
 #include "stability/PrmFlXPos.h"
 #include "model/settings/SystemConfig.h"
@@ -330,8 +331,12 @@ TEST_F(ManageStageTest, DialogsFollowTheDesignStandard)
             EXPECT_EQ(stage.GetSlot(Slot::SLOT_LIQUID_DE)->GetTemplateId(), row.dcy);
             Press(Slot::SLOT_LIQUID_DE, IDCANCEL);
             EXPECT_EQ(frame.Last(0x80D8).wParam, 2u);
-        } else {
+        } else if (row.type == 4) {
             EXPECT_EQ(boxes.LastText(), notBuilt);
+        } else {
+            // A standard without settlement says so, naming itself.
+            EXPECT_TRUE(boxes.LastText().Find(CString(u"地盤の変位量 Dcy を算出しません")) > 0) << boxes.LastText().ToUtf8();
+            EXPECT_TRUE(boxes.LastText().Find(CData::GetRefTitle(row.type)) > 0);
         }
     }
     EXPECT_GT(frame.Count(0x800A), 0);

@@ -290,7 +290,7 @@ TEST_F(MenuTest, EachLineReachesTheCommandItNames)
         {0x80D5, MODAL, 5194},
         {0x80CE, MODELESS, 8076, Slot::SLOT_LIQUID_RESULT},
         {0x80D0, MODELESS, 5171, Slot::SLOT_LIQUID_DE},
-        {0x80D7, BOX, 0, Slot::SLOT_COUNT, u"未作成"},
+        {0x80D7, BOX, 0, Slot::SLOT_COUNT, u"選択中の設計基準"},
         {0x812D, MODELESS, 5045, Slot::SLOT_HAZARD_LEGEND},
         {0x812F, MODELESS, 5035, Slot::SLOT_HAZARD_ZONING},
         {0x8131, MODELESS, 5036, Slot::SLOT_HAZARD_TOPO},
