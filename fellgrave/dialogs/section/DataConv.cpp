@@ -128,8 +128,28 @@ bool CDataConv::ImportCadFile()
     }
     TakeLibraryLines();
     V_TarvIn_Exit();
+    return RangeFromTerrain();
+}
+
+bool CDataConv::RangeFromTerrain()
+{
     CDPointM left, right, top, bottom;
     m_tikei.GetRangePoint(left, right, top, bottom);
+    // The stratum polygons reach below the lines.
+    CDPointM l, r, t, b;
+    m_tikei.blocks.GetRangePoint(l, r, t, b);
+    if (l.IsValid()) {
+        if (!left.IsValid()) {
+            left = l;
+            right = r;
+            top = t;
+            bottom = b;
+        }
+        left.x = std::min(left.x, l.x);
+        right.x = std::max(right.x, r.x);
+        top.y = std::max(top.y, t.y);
+        bottom.y = std::min(bottom.y, b.y);
+    }
     if (!left.IsValid())
         return false;
     const CPrmGrid& pitches = m_pCase ? m_pCase->m_prmGrid : m_prmGrid;
@@ -144,6 +164,18 @@ bool CDataConv::ImportCadFile()
     if (m_prmGrid.GetDistY() == 0)
         m_prmGrid.dRangeY2 += py;
     return true;
+}
+
+void CDataConv::RangeFromTerrainWhenNone()
+{
+    // A file without a drawing range of its own (or with an empty one)
+    // would leave the section drawn into a point: the range becomes the
+    // section's extent.
+    const CPrmGrid& g = m_prmGrid;
+    const bool usable = IsValidValue(g.dRangeX1) && IsValidValue(g.dRangeX2) && IsValidValue(g.dRangeY1)
+        && IsValidValue(g.dRangeY2) && g.dRangeX2 > g.dRangeX1 && g.dRangeY2 > g.dRangeY1;
+    if (!usable)
+        RangeFromTerrain();
 }
 
 bool CDataConv::ImportArnFile()
@@ -169,6 +201,7 @@ bool CDataConv::ImportArnFile()
     TakeLibraryLines();
     TakeLibraryPolygons();
     V_TarvIn_Exit();
+    RangeFromTerrainWhenNone();
     return true;
 }
 
@@ -179,6 +212,7 @@ bool CDataConv::ImportXmlFile()
     if (!doc.ReadXML(last.IsEmpty() ? CString(QDir::currentPath()) : last, nullptr))
         return false;
     TakeXml(doc);
+    RangeFromTerrainWhenNone();
     SystemConfig::SetLastImport(GetDirFromPath(doc.GetXmlFile()));
     SystemConfig::Update_Path();
     return true;
@@ -190,6 +224,7 @@ bool CDataConv::ImportXmlPath(const CString& path)
     if (!doc.ReadXMLDirect(path))
         return false;
     TakeXml(doc);
+    RangeFromTerrainWhenNone();
     CVCmnCondition cond;
     doc.GetCond(cond);
     if (!IsBlank(cond.GetKh()))

@@ -70,6 +70,11 @@ private:
     void TakeLibraryPolygons();
     void TakeXml(const CVCmnStructure& doc);
     void AddBoundaryLine(const CDPolyM& line);
+    // The drawing range around the terrain, out to the target case's grid
+    // pitches; false without terrain.
+    bool RangeFromTerrain();
+    // The same when the file gave no usable range.
+    void RangeFromTerrainWhenNone();
 
     CCase* m_pCase = nullptr;
 };

@@ -300,3 +300,30 @@ TEST_F(DataConvTest, TheLoadRowsOverwriteTheCasesWithRowsNotInUse)
     for (const tagPRMLOAD& row : target.m_prmLoad.rows)
         EXPECT_EQ(row, tagPRMLOAD());
 }
+
+TEST_F(DataConvTest, AFileWithoutARangeGetsTheSectionsExtentOutToThePitches)
+{
+    // A common file whose site gives no drawing range: the range is the
+    // section's extent, out to the target case's pitches (10 by 5).
+    CVCmnStructure doc;
+    CVCmnFeature ground, fill;
+    ground.SetGround(CString(u"地表面"), 0);
+    Add(doc, ground, {{3, 0}, {12, 0}, {18, 4}, {41, 4}});
+    fill.SetStratumPolygon(CString(u"盛土"), CString(u"砂質土"), 0, 0x00ccff);
+    Add(doc, fill, {{3, 0}, {41, 4}, {41, -8}, {3, -8}});
+    doc.MakeVertex();
+    ASSERT_TRUE(doc.WriteXMLDirect(Path("norange.xml")));
+    ASSERT_TRUE(conv.ImportXmlPath(Path("norange.xml")));
+    const CPrmGrid& g = conv.m_prmGrid;
+    EXPECT_EQ((std::vector<double> {g.dRangeX1, g.dRangeX2, g.dRangeY1, g.dRangeY2}),
+        (std::vector<double> {0, 50, -10, 5}));
+    CCase into;
+    TakeImportedSection(into, conv);
+    EXPECT_EQ(into.m_prmGrid.dRangeX2, 50) << "the case is drawn at once";
+
+    // A range the file gives stands.
+    CDataConv withRange;
+    withRange.SetCase(&target);
+    ASSERT_TRUE(withRange.ImportXmlPath(WriteSection(0.1)));
+    EXPECT_EQ(withRange.m_prmGrid.dRangeX1, -5);
+}
