@@ -131,34 +131,45 @@ bool CDataConv::ImportCadFile()
     return RangeFromTerrain();
 }
 
-bool CDataConv::RangeFromTerrain()
+bool CDataConv::SectionExtent(double& x1, double& x2, double& y1, double& y2) const
 {
     CDPointM left, right, top, bottom;
     m_tikei.GetRangePoint(left, right, top, bottom);
     // The stratum polygons reach below the lines.
     CDPointM l, r, t, b;
     m_tikei.blocks.GetRangePoint(l, r, t, b);
-    if (l.IsValid()) {
-        if (!left.IsValid()) {
-            left = l;
-            right = r;
-            top = t;
-            bottom = b;
-        }
+    if (!left.IsValid() && !l.IsValid())
+        return false;
+    if (!left.IsValid()) {
+        left = l;
+        right = r;
+        top = t;
+        bottom = b;
+    } else if (l.IsValid()) {
         left.x = std::min(left.x, l.x);
         right.x = std::max(right.x, r.x);
         top.y = std::max(top.y, t.y);
         bottom.y = std::min(bottom.y, b.y);
     }
-    if (!left.IsValid())
+    x1 = left.x;
+    x2 = right.x;
+    y1 = bottom.y;
+    y2 = top.y;
+    return true;
+}
+
+bool CDataConv::RangeFromTerrain()
+{
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    if (!SectionExtent(x1, x2, y1, y2))
         return false;
     const CPrmGrid& pitches = m_pCase ? m_pCase->m_prmGrid : m_prmGrid;
     const double px = UsablePitch(pitches.dGridPitchX);
     const double py = UsablePitch(pitches.dGridPitchY);
-    m_prmGrid.dRangeX1 = RoundDownToPitch(left.x, px);
-    m_prmGrid.dRangeX2 = RoundUpToPitch(right.x, px);
-    m_prmGrid.dRangeY1 = RoundDownToPitch(bottom.y, py);
-    m_prmGrid.dRangeY2 = RoundUpToPitch(top.y, py);
+    m_prmGrid.dRangeX1 = RoundDownToPitch(x1, px);
+    m_prmGrid.dRangeX2 = RoundUpToPitch(x2, px);
+    m_prmGrid.dRangeY1 = RoundDownToPitch(y1, py);
+    m_prmGrid.dRangeY2 = RoundUpToPitch(y2, py);
     if (m_prmGrid.GetDistX() == 0)
         m_prmGrid.dRangeX2 += px;
     if (m_prmGrid.GetDistY() == 0)
@@ -168,13 +179,19 @@ bool CDataConv::RangeFromTerrain()
 
 void CDataConv::RangeFromTerrainWhenNone()
 {
-    // A file without a drawing range of its own (or with an empty one)
-    // would leave the section drawn into a point: the range becomes the
-    // section's extent.
+    // A file without a drawing range of its own, with an empty one or with
+    // one that cuts the section off would leave the section drawn into a
+    // point or the axis across the strata: the range becomes the section's
+    // extent.
     const CPrmGrid& g = m_prmGrid;
-    const bool usable = IsValidValue(g.dRangeX1) && IsValidValue(g.dRangeX2) && IsValidValue(g.dRangeY1)
+    constexpr double kTolerance = 1e-6;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    const bool given = IsValidValue(g.dRangeX1) && IsValidValue(g.dRangeX2) && IsValidValue(g.dRangeY1)
         && IsValidValue(g.dRangeY2) && g.dRangeX2 > g.dRangeX1 && g.dRangeY2 > g.dRangeY1;
-    if (!usable)
+    const bool holds = !SectionExtent(x1, x2, y1, y2)
+        || (x1 >= g.dRangeX1 - kTolerance && x2 <= g.dRangeX2 + kTolerance && y1 >= g.dRangeY1 - kTolerance
+            && y2 <= g.dRangeY2 + kTolerance);
+    if (!given || !holds)
         RangeFromTerrain();
 }
 

@@ -73,7 +73,10 @@ private:
     // The drawing range around the terrain, out to the target case's grid
     // pitches; false without terrain.
     bool RangeFromTerrain();
-    // The same when the file gave no usable range.
+    // The bounds of the terrain lines and the stratum polygons; false
+    // without either.
+    bool SectionExtent(double& x1, double& x2, double& y1, double& y2) const;
+    // The same when the file gave no range that holds the section.
     void RangeFromTerrainWhenNone();
 
     CCase* m_pCase = nullptr;

@@ -321,9 +321,20 @@ TEST_F(DataConvTest, AFileWithoutARangeGetsTheSectionsExtentOutToThePitches)
     TakeImportedSection(into, conv);
     EXPECT_EQ(into.m_prmGrid.dRangeX2, 50) << "the case is drawn at once";
 
-    // A range the file gives stands.
+    // A range the file gives stands when it holds the section; one that
+    // cuts the section off would draw the axis across the strata.
     CDataConv withRange;
     withRange.SetCase(&target);
     ASSERT_TRUE(withRange.ImportXmlPath(WriteSection(0.1)));
     EXPECT_EQ(withRange.m_prmGrid.dRangeX1, -5);
+    CVCmnJobSite site;
+    site.SetSiteArea(0, 60, 0, 20);
+    doc.SetSite(site);
+    ASSERT_TRUE(doc.WriteXMLDirect(Path("cut.xml")));
+    CDataConv cut;
+    cut.SetCase(&target);
+    ASSERT_TRUE(cut.ImportXmlPath(Path("cut.xml")));
+    EXPECT_EQ((std::vector<double> {cut.m_prmGrid.dRangeX1, cut.m_prmGrid.dRangeX2, cut.m_prmGrid.dRangeY1,
+                  cut.m_prmGrid.dRangeY2}),
+        (std::vector<double> {0, 50, -10, 5}));
 }
