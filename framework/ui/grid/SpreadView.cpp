@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QValidator>
 
 namespace {
@@ -376,6 +377,46 @@ void CSpreadView::CellsChanged()
     m_model->AllChanged();
     FitHeaderRows();
     viewport()->update();
+    // Cells are written one by one: the columns are fitted once for all.
+    if (!m_fitPending) {
+        m_fitPending = true;
+        QTimer::singleShot(0, this, [this] { FitColumnsToTexts(); });
+    }
+}
+
+void CSpreadView::FitColumnsToTexts()
+{
+    m_fitPending = false;
+    if (!m_grid)
+        return;
+    // A number or a date is never shown cut: a column narrower than its
+    // widest text (in this font, which is not the one the widths were
+    // chosen for) grows to hold it. Header cells wrap and keep their width.
+    const QFontMetrics fm(font());
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        const long col = ColOf(c);
+        if (IsHeaderAddress(col) || isColumnHidden(c))
+            continue;
+        int widest = 0;
+        for (long row = 1; row <= m_grid->GetMaxRows(); ++row) {
+            const SpreadCell* cell = m_grid->CellAt(col, row);
+            const int r = RowAt(row);
+            // A row of several lines lets its texts wrap.
+            if (!cell || cell->type == SS_CELL_TYPE_CHECKBOX || cell->type == SS_CELL_TYPE_BUTTON || isRowHidden(r)
+                || columnSpan(r, c) > 1 || rowHeight(r) >= 2 * fm.height())
+                continue;
+            const CString text = m_grid->DisplayText(col, row);
+            if (text.IsEmpty())
+                continue;
+            for (const QString& line : text.ToQString().split(u'\n'))
+                widest = std::max(widest, fm.horizontalAdvance(line));
+        }
+        const int set = int(m_grid->GetColWidth(col) * fm.averageCharWidth() + 6);
+        const int wanted = std::max(set, widest > 0 ? widest + margins : 0);
+        if (columnWidth(c) != wanted)
+            setColumnWidth(c, wanted);
+    }
 }
 
 void CSpreadView::LayoutChanged()
@@ -424,6 +465,7 @@ void CSpreadView::ApplyLayout()
                       .arg(GetBValue(g)));
     setSelectionBehavior(m_grid->GetOperationMode() == SS_OP_MODE_ROWMODE ? QAbstractItemView::SelectRows
                                                                           : QAbstractItemView::SelectItems);
+    FitColumnsToTexts();
 }
 
 void CSpreadView::ApplySelection()

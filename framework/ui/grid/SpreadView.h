@@ -51,11 +51,14 @@ private:
     void ApplyLayout();
     void ApplySelection();
     void FitHeaderRows();
+    // Widens the columns whose texts the set widths would cut.
+    void FitColumnsToTexts();
 
     CSpread7* m_grid = nullptr;
     CSpreadItemModel* m_model = nullptr;
     int m_syncing = 0; // >0 while the view follows the grid
     bool m_refused = false; // the last commit was refused
+    bool m_fitPending = false; // the columns are fitted once the cells settle
     // A refused entry, told when its editor has closed.
     struct Refusal
     {

@@ -515,3 +515,31 @@ TEST_F(GridTest, TextComposedByAnInputMethodStartsTheCellsEdit)
     }
     dlg.DestroyWindow();
 }
+
+TEST_F(GridTest, AColumnNarrowerThanItsNumbersGrowsToShowThemWhole)
+{
+    GridDialog dlg;
+    ASSERT_TRUE(dlg.Create(1, nullptr));
+    dlg.ShowWindow(SW_SHOW);
+    auto* view = dynamic_cast<CSpreadView*>(testsupport::WindowDriver(dlg).Control(IDC_GRID));
+    ASSERT_NE(view, nullptr);
+    // Seconds of a latitude with five decimals and a date, in columns of
+    // two characters.
+    dlg.m_grid.SetColWidth(2, 2);
+    dlg.m_grid.SetColWidth(4, 2);
+    dlg.m_grid.SetCol(2);
+    dlg.m_grid.SetRow(3);
+    dlg.m_grid.SetTypeFloatDecPlaces(5);
+    dlg.m_grid.SetText(CString(u"12.5"));
+    dlg.m_grid.SetCol(4);
+    dlg.m_grid.SetText(CString(u"2024/06/03"));
+    DispatchPostedMessages();
+    QApplication::processEvents();
+    const QFontMetrics fm(view->font());
+    for (long col : {2L, 4L}) {
+        const QString shown = dlg.m_grid.DisplayText(col, 3).ToQString();
+        EXPECT_GT(view->columnWidth(view->ColumnAt(col)), fm.horizontalAdvance(shown)) << shown.toStdString();
+    }
+    EXPECT_EQ(dlg.m_grid.DisplayText(2, 3), CString(u"12.50000"));
+    dlg.DestroyWindow();
+}
