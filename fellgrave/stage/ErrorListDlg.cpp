@@ -5,7 +5,11 @@
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "stage/SpreadHelpers.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QIcon>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -80,8 +84,36 @@ BOOL CErrorListDlg::OnInitDialog()
         SprSetText(&m_grid, 1, i + 1, CString(u" ") + m_errors[size_t(i)]);
     if (cut)
         SprSetText(&m_grid, 1, n, CString(kTooMany));
+    FitMessages();
     m_initialising = false;
     return TRUE;
+}
+
+void CErrorListDlg::FitMessages()
+{
+    // A plain list: no lettered column head and no line numbers; the one
+    // column spans the grid and a long message wraps onto the lines it
+    // needs, so that each is read whole from its first character.
+    m_grid.SetColHeaderRows(0);
+    m_grid.SetRowHeaderCols(0);
+    QWidget* view = CWidgetPeer::WidgetOf(&m_grid);
+    if (!view)
+        return;
+    const QFontMetrics fm(view->font());
+    CRect client;
+    m_grid.GetClientRect(&client);
+    const int width = client.Width() - view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
+    if (width <= 0 || fm.averageCharWidth() <= 0)
+        return;
+    m_grid.SetColWidth(1, double(width - 6) / fm.averageCharWidth());
+    const double pointsPerPixel = 72.0 / view->logicalDpiY();
+    const int textWidth = width - 12;
+    for (long r = 1; r <= m_grid.GetMaxRows(); ++r) {
+        const int advance = fm.horizontalAdvance(SprGetText(&m_grid, 1, r).ToQString());
+        const int lines = std::max(1, (advance + textWidth - 1) / std::max(1, textWidth));
+        if (lines > 1)
+            m_grid.SetRowHeight(r, (lines * fm.lineSpacing() + 4) * pointsPerPixel);
+    }
 }
 
 BOOL CErrorListDlg::PreTranslateMessage(MSG* msg)

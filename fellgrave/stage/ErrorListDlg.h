@@ -33,6 +33,8 @@ protected:
     void OnCaptureChanged(CWnd* wnd) override;
 
 private:
+    void FitMessages();
+
     CSpread7 m_grid;
     CButton m_close;
     bool m_suspended = false;

@@ -8,7 +8,9 @@
 #include "stage/LineType.h"
 #include "stage/SpreadHelpers.h"
 
+#include <QAbstractItemModel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -56,6 +58,33 @@ TEST_F(SmallDialogsTest, TheErrorListShowsEachErrorAndCutsALongList)
         EXPECT_EQ(dlg.DoModal(), IDOK);
         EXPECT_EQ(shown, c.rows) << c.cap << " " << c.count;
     }
+}
+
+TEST_F(SmallDialogsTest, TheErrorListShowsEachMessageWholeWithoutASpreadsheetHead)
+{
+    const QString longText = QString::fromUtf16(
+        u"「矢板の土質条件」で地層 3 の粘着力が入力されていません。値を入力してから計算を開始してください。");
+    Run([&](CDialog& d) {
+        d.ShowWindow(SW_SHOW);
+        auto* view = qobject_cast<QTableView*>(testsupport::WindowDriver(d).Control(CErrorListDlg::IDC_GRID));
+        ASSERT_NE(view, nullptr);
+        QAbstractItemModel* model = view->model();
+        ASSERT_EQ(model->rowCount(), 2) << "no header row";
+        ASSERT_EQ(model->columnCount(), 1) << "no line numbers";
+        const QFontMetrics fm(view->font());
+        for (int r = 0; r < 2; ++r) {
+            const QRect cell = view->visualRect(model->index(r, 0));
+            const QString text = model->index(r, 0).data().toString();
+            EXPECT_GE(cell.left(), 0) << "the first characters are in sight";
+            EXPECT_LE(cell.right(), view->viewport()->width()) << "the line fits the list";
+            const QRect needed = fm.boundingRect(cell.adjusted(6, 0, -6, 0), Qt::TextWordWrap, text);
+            EXPECT_LE(needed.height(), cell.height()) << text.toStdString();
+        }
+        d.EndDialog(IDOK);
+    });
+    CErrorListDlg dlg;
+    dlg.m_errors = {CString(longText), CString(u"短い")};
+    dlg.DoModal();
 }
 
 TEST_F(SmallDialogsTest, TheErrorListGrowsItsGridWithTheWindow)
