@@ -82,13 +82,13 @@ void CCmdLiquidKhDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(0, ControlKind::Static, CString(u"地点名"), 0, 64, 9, 28, 10);
     t.Add(IDC_NAME, ControlKind::Edit, CString(), WS_TABSTOP, 94, 7, 150, 14);
     t.Add(IDC_EXAM, ControlKind::CheckBox, CString(m_bArch ? u"非液状化層を指定" : u"非液状化層を指定する"), WS_TABSTOP,
-        7, 27, 90, 10);
-    t.Add(IDC_HELP_EXAM, ControlKind::PushButton, CString(u"？"), BS_OWNERDRAW | WS_TABSTOP, 98, 25, 14, 14);
-    int x = 120;
+        7, 27, 104, 10);
+    t.Add(IDC_HELP_EXAM, ControlKind::PushButton, CString(u"？"), BS_OWNERDRAW | WS_TABSTOP, 112, 25, 14, 14);
+    int x = 134;
     if (m_bArch) {
-        t.Add(IDC_USE_CSB, ControlKind::CheckBox, CString(u"砂礫地盤のN値補正(Csb)をする"), WS_TABSTOP, x, 27, 118, 10);
-        t.Add(IDC_INP_CSB, ControlKind::CheckBox, CString(u"補正地盤を指定"), WS_TABSTOP, x + 122, 27, 66, 10);
-        x += 192;
+        t.Add(IDC_USE_CSB, ControlKind::CheckBox, CString(u"砂礫地盤のN値補正(Csb)をする"), WS_TABSTOP, x, 27, 140, 10);
+        t.Add(IDC_INP_CSB, ControlKind::CheckBox, CString(u"補正地盤を指定"), WS_TABSTOP, x + 144, 27, 78, 10);
+        x += 226;
     }
     t.Add(IDC_HELP_DILUVIAL, ControlKind::PushButton, CString(u"？"), BS_OWNERDRAW | WS_TABSTOP, x, 25, 14, 14);
     t.Add(0, ControlKind::Static, CString(u"洪積土層と粘性土について"), 0, x + 16, 27, 100, 10);

@@ -251,3 +251,35 @@ TEST(BoringLog, TestVariantShowsTheSoilTestRows)
 }
 
 } // namespace
+
+TEST(BoringLog, TheNumbersOfTheNAxisNeverRunTogether)
+{
+    // A narrow drawing at a large font: every line's number would touch the
+    // next ("010203040"); the numbers shown stand apart, 0 among them.
+    SystemConfig::SetAdjustDraw(350);
+    auto p = MakePoint(1, 2, {{10, 18, 19, 9}}, {});
+    for (int width : {10000, 5200}) {
+        SCOPED_TRACE(width);
+        CDCRecorder rec;
+        CDC dc;
+        dc.AttachRecorder(&rec, 2540, 2540, CSize(width, 20000));
+        dc.SetMapMode(MM_HIMETRIC);
+        p->Inspet().DrawBoring(&dc, CRect(0, 0, width, 20000), Window(0, 10), 0, 0, 0);
+        std::vector<CRect> numbers;
+        bool zero = false;
+        for (const DCRecord& r : rec.OfKind(DCRecord::Text)) {
+            bool digits = !r.text.isEmpty();
+            for (QChar ch : r.text)
+                digits = digits && ch.isDigit();
+            if (!digits || r.rect.top > 1500)
+                continue; // the depth scale below the header
+            numbers.push_back(r.rect);
+            zero = zero || r.text == QStringLiteral("0");
+        }
+        ASSERT_GE(numbers.size(), 2u);
+        EXPECT_TRUE(zero);
+        std::sort(numbers.begin(), numbers.end(), [](const CRect& a, const CRect& b) { return a.left < b.left; });
+        for (size_t i = 1; i < numbers.size(); ++i)
+            EXPECT_LT(numbers[i - 1].right, numbers[i].left) << i;
+    }
+}

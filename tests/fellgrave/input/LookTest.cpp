@@ -2,6 +2,7 @@
 // its table; the help pictures. With VELKO_GRAB_DIR set the dialogs are
 // saved as pictures.
 #include "../results/ResultFixture.h"
+#include "common/WindowDriver.h"
 #include "dialogs/liquefaction/CmdLiquidBoringDlg.h"
 #include "dialogs/liquefaction/CmdLiquidGroundDlg.h"
 #include "dialogs/liquefaction/CmdLiquidJudgeCondAddSoilDlg.h"
@@ -131,6 +132,11 @@ TEST_F(InputLookTest, StrataAndGroundTypes)
             const std::string name = (strata ? "strata-" : "ground-") + std::to_string(type) + ".png";
             const QImage image = d.Widget()->grab().toImage();
             Save(image, name.c_str());
+            if (strata) {
+                // "非液状化層を指定する" beside its help button is read whole.
+                const QStringList clipped = testsupport::ClippedTexts(d.Widget());
+                EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'|').toStdString();
+            }
             // The boring log is drawn beside the table.
             CRect area;
             d.GetDlgItem(CCmdLiquidKhDlg::IDC_DRAW)->GetWindowRect(&area);
