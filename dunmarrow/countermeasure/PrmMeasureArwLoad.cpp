@@ -102,7 +102,17 @@ void DrawLoadColumn(CDrawOperator& op, const CPrmMesArwRes& res, const LoadColum
         op.Line(col.left, 0, col.left, lastZ);
     }
     const UINT oldAlign = dc.SetTextAlign(TA_CENTER | TA_TOP);
-    op.TextOutW((col.left + col.right) / 2, lastZ + ch / 2 * d, CString(col.label));
+    // A label wider than its column would run into its neighbours' ("漸増荷重
+    // 振動土圧荷重合計"): it goes on two lines of half its characters.
+    const CString label(col.label);
+    const int columnD = std::abs(widthD);
+    if (dc.GetTextExtent(label).cx <= columnD || label.GetLength() < 2) {
+        op.TextOutW((col.left + col.right) / 2, lastZ + ch / 2 * d, label);
+    } else {
+        const int half = (label.GetLength() + 1) / 2;
+        op.TextOutW((col.left + col.right) / 2, lastZ + ch / 2 * d, label.Left(half));
+        op.TextOutW((col.left + col.right) / 2, lastZ + (ch / 2 + 1.2 * ch) * d, label.Mid(half));
+    }
     dc.SetTextAlign(oldAlign);
     dc.SelectObject(oldPen);
 }

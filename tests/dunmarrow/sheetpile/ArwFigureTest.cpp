@@ -568,3 +568,24 @@ TEST(ArwFigure, DepthLinesOnTheBoringColumn)
         EXPECT_EQ(r.dc.GetMapMode(), MM_TEXT);
     }
 }
+
+TEST(ArwFigure, TheLoadLabelsOfANarrowFigureStandApart)
+{
+    CPrmMeasure m = Wall();
+    AddLoad(m, 0, 0, 0, 0);
+    AddLoad(m, 3, 20, 8, 28);
+    for (const CRect& box : {kLoadBox, CRect(16, 32, 300, 532)}) {
+        Rec r;
+        m.DrawArwLoad(&r.dc, box, nullptr, 0, 0);
+        std::vector<DCRecord> labels;
+        for (const DCRecord& t : r.rec.OfKind(DCRecord::Text))
+            for (const char16_t* part : {u"漸増", u"振動", u"荷重", u"土圧", u"合計"})
+                if (t.text.startsWith(QString::fromUtf16(part)))
+                    labels.push_back(t);
+        ASSERT_GE(labels.size(), 3u);
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(CRect().IntersectRect(labels[i].rect, labels[j].rect))
+                    << labels[i].text.toStdString() << " over " << labels[j].text.toStdString();
+    }
+}
