@@ -248,16 +248,17 @@ void DrawHeadAndGround(
 
 // The required tip's and the pile tip's numbers, spaced when they would
 // overlap.
-void DrawRequiredTip(
-    SoilColumn& c, const Levels& lv, const CPrmMesArwResValue& v, double labelled = BLANK_DOUBLE)
+void DrawRequiredTip(SoilColumn& c, const Levels& lv, const CPrmMesArwResValue& v, double labelled = BLANK_DOUBLE)
 {
     if (!IsValidValue(lv.reqTip))
         return;
     double reqY = lv.reqTip + c.s * c.th / 2;
     double tipY = IsValidValue(lv.tip) ? lv.tip + c.s * c.th / 2 : BLANK_DOUBLE;
-    if (IsValidValue(lv.tip) && std::fabs(c.th) > std::fabs(lv.tip - lv.reqTip)) {
+    // Two lines of text need a line and a half between their baselines, or
+    // the pile tip's number touches the required tip's.
+    if (IsValidValue(lv.tip) && 1.5 * std::fabs(c.th) > std::fabs(lv.tip - lv.reqTip)) {
         reqY = lv.reqTip;
-        tipY = lv.reqTip + c.s * c.th;
+        tipY = lv.reqTip + c.s * 1.5 * c.th;
     }
     // A layer boundary at the required tip has its depths written already.
     if (!IsValidValue(labelled) || !IsNearlyEqual(labelled, lv.reqTip, 1e-9)) {

@@ -363,8 +363,7 @@ void CArcCase::Serialize(CArchive& ar)
         // The crack-depth line is in every version's record; the strength
         // keys, the back-calculation and the input digest are this
         // version's own.
-        const int layout
-            = StoreLayoutFor(ar, {1, 1, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer});
+        const int layout = StoreLayoutFor(ar, {1, 1, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer});
         m_key.Serialize(ar);
         ar << int32_t(m_child.size());
         for (CRepeateKey& k : m_child)

@@ -296,8 +296,8 @@ void CRepeateKey::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         // Every version's key holds the first layout; the later ones are
         // this version's own.
-        const int layout = StoreLayoutFor(
-            ar, {1, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer});
+        const int layout
+            = StoreLayoutFor(ar, {1, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer});
         // The first layouts know the normal or the seismic state only: a
         // search of both is kept as the state its filters read.
         const int32_t quake = layout >= 5 ? m_nQuake : State();

@@ -236,7 +236,7 @@ CString TextOf(const CPlacedBlock& b, const CFormText& t)
     if (!t.pieces.empty()) {
         CString out;
         for (const CFormTextPiece& piece : t.pieces)
-            out += piece.slotIndex < 0                  ? piece.text
+            out += piece.slotIndex < 0                     ? piece.text
                 : size_t(piece.slotIndex) < b.texts.size() ? b.texts[size_t(piece.slotIndex)]
                                                            : CString();
         return out;

@@ -132,7 +132,8 @@ CString RefusedSectionMessage(const CString& table, int number, const CTansuiBat
 {
     CString text;
     if (arn::isvalids(s.c) && arn::isvalids(s.tanfai) && std::isfinite(s.fai))
-        text.Format(u"%s の %d 番目の断面: 求めた強度 c = %.3f、φ = %.1f° は土質として成り立たないため、この断面は計算できません。",
+        text.Format(u"%s の %d 番目の断面: 求めた強度 c = %.3f、φ = %.1f° "
+                    u"は土質として成り立たないため、この断面は計算できません。",
             table, number, s.c, s.fai);
     else
         text.Format(u"%s の %d 番目の断面: 目標安全率を満たす強度が求められないため、この断面は計算できません。", table,
