@@ -411,7 +411,9 @@ void CPrmAnapack::checkForCalcFL(CCoreCommon* common, CDataRef* ref)
             if (!calcCommon || !ready || !stratum || soil.GetAt(b.soilIndex)->age == -1) {
                 r.state = LIQ_STATE_INPUT_ERROR;
                 r.lack = (calcCommon ? 0 : LIQ_LACK_COMMON) | (ready ? 0 : LIQ_LACK_QUAKE)
-                    | (!stratum ? LIQ_LACK_STRATUM : soil.GetAt(b.soilIndex)->age == -1 ? LIQ_LACK_AGE : 0);
+                    | (!stratum                                  ? LIQ_LACK_STRATUM
+                            : soil.GetAt(b.soilIndex)->age == -1 ? LIQ_LACK_AGE
+                                                                 : 0);
                 continue;
             }
             const tagSOIL& layer = *soil.GetAt(b.soilIndex);

@@ -384,7 +384,8 @@ long CManageStage::CmdLiquidDcy(CWnd* parent)
             NotBuilt();
         else
             AfxMessageBox(CString(u"選択中の設計基準") + title
-                    + CString(u"では、地盤の変位量 Dcy を算出しません。\n（地盤の変位量は建築基礎構造設計指針の基準で算出します。）"),
+                    + CString(u"では、地盤の変位量 Dcy "
+                              u"を算出しません。\n（地盤の変位量は建築基礎構造設計指針の基準で算出します。）"),
                 MB_OK | MB_ICONINFORMATION);
         return 0;
     }

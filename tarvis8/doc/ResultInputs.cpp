@@ -149,7 +149,8 @@ int DropOutdatedResults(
             continue;
         std::string& kept = sc->pArcCase->m_resultInputs;
         std::string now = ArcResultInputs(*sc, cl, repeat);
-        const bool comparable = kept.size() == now.size() && kept.compare(0, DigestScheme().size(), DigestScheme()) == 0;
+        const bool comparable
+            = kept.size() == now.size() && kept.compare(0, DigestScheme().size(), DigestScheme()) == 0;
         if (comparable && kept != now && HasArcResults(*sc)) {
             ClearArcResults(*sc);
             ++dropped;

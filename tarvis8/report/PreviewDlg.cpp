@@ -184,8 +184,8 @@ void CPreviewDlg::InitLayout()
     // The button row stays under the page frame as it grows, and "閉じる"
     // stays at the right edge, so an enlarged preview keeps its buttons
     // at the bottom instead of leaving them over the page.
-    for (int id : {int(IDC_PRINT), int(IDC_WORD), int(IDC_ZOOM_IN), int(IDC_ZOOM_RESET), int(IDC_PREV),
-             int(IDC_PAGE), int(IDC_PAGES), int(IDC_NEXT)}) {
+    for (int id : {int(IDC_PRINT), int(IDC_WORD), int(IDC_ZOOM_IN), int(IDC_ZOOM_RESET), int(IDC_PREV), int(IDC_PAGE),
+             int(IDC_PAGES), int(IDC_NEXT)}) {
         if (CWnd* control = GetDlgItem(id))
             m_Resize.AddCtrl(this, control, false, true, false, false, true);
     }

@@ -325,8 +325,8 @@ void CPrnManager::WordInpTisou()
         m_pWord->InsertBlock(CString(u"ＶＰ＿ＩｎｐＴｉｓｏｕ＿ＤＡＴＡ"));
         m_nWordLine += 1;
     }
-    m_pWord->SetField(CString(u"Ｇｗ"),
-        FormatNum(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType(), true, CString()));
+    m_pWord->SetField(
+        CString(u"Ｇｗ"), FormatNum(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType(), true, CString()));
     m_pWord->InsertBlock(CString(u"ＶＰ＿ＩｎｐＴｉｓｏｕ＿７"));
     m_nWordLine += 1;
     if (std::none_of(rows.begin(), rows.end(), [](const inputtables::StratumRow& r) { return r.useCoef; }))

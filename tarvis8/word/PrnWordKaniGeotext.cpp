@@ -183,8 +183,8 @@ void CPrnManager::WordKaniReportGeotextOp2()
     CWordServer& word = *m_pWord;
     const int q = WordGeotextQuake();
     WordSetReturn();
-    word.SetField(CString(u"γｗ"),
-        FormatNum(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType(), true, CString()));
+    word.SetField(
+        CString(u"γｗ"), FormatNum(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType(), true, CString()));
     word.InsertBlock(kGeoP3 + CString(u"９"));
     m_nWordLine += 9;
     WordGyokan(3);

@@ -60,9 +60,8 @@ bool CPrnManager::WordNewmarkTisoHead(CPrnNewmark& report, bool plain)
         m_nWordLine += 2;
     word.SetField(CString(u"ｓｔｒＡｎｔｅｉ"), report.GetCalcName() + CString(u"を用いる。"));
     const int add = plain ? 3 : 2;
-    auto weight = [&](double v, int item) {
-        return plain ? FormatNum(v, item, true, CString()) : WordNmTabField(v, 7, item);
-    };
+    auto weight
+        = [&](double v, int item) { return plain ? FormatNum(v, item, true, CString()) : WordNmTabField(v, 7, item); };
     const CString gw = weight(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType());
     const int n = strata->GetSize();
     if (n == 1) {

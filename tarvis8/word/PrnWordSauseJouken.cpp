@@ -433,8 +433,8 @@ void CPrnManager::WordShintouryuTiso()
         }
         WordSauseBlock(u"４＿ＤＡＴＡ＿５", 1);
     }
-    word.SetField(CString(u"γｗ"),
-        FormatNum(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType(), true, CString()));
+    word.SetField(
+        CString(u"γｗ"), FormatNum(arn::CCase::GetGanmaW(), arn::CUnitFilter::GetGammaWdigitType(), true, CString()));
     WordSauseBlock(u"４＿７", 2);
 }
 

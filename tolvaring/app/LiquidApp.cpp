@@ -12,7 +12,6 @@
 #include "model/settings/SystemConfig.h"
 #include "view/LiquidView.h"
 
-
 namespace {
 constexpr UINT IDR_MAINFRAME = 132;
 constexpr const char16_t* kAppTitle = u"Tarvisco液状化対策ツール  Version1"; // two blanks before the version

@@ -31,8 +31,8 @@ protected:
     void OpenSample()
     {
         const QString sample = m_dir.filePath(QStringLiteral("sample-slope.tv8"));
-        ASSERT_TRUE(QFile::copy(
-            testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-slope.tv8"), sample));
+        ASSERT_TRUE(
+            QFile::copy(testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-slope.tv8"), sample));
         Start({CString(sample)});
         ASSERT_EQ(Docs().size(), 3u);
     }

@@ -88,7 +88,8 @@ void FlFigureJob::AsAWindowOfItsOwn()
     WindowDriver(*ground).Click(CCmdHazardGroundDlg::IDC_POINT);
     Settle();
     Choose({u"液状化判定(&L)", u"FL分布図(&F)"});
-    ASSERT_EQ(std::count(m_modal.begin(), m_modal.end(), UINT(CSetPlaceSelectDlg::IDD)), 1) << "the point list does not open";
+    ASSERT_EQ(std::count(m_modal.begin(), m_modal.end(), UINT(CSetPlaceSelectDlg::IDD)), 1)
+        << "the point list does not open";
     ASSERT_EQ(Points().GetSelIndex(), 2) << "the third point is not chosen";
     CPrmAnapack* point = Points().GetAt(2);
     CWnd* figure = point->pFLresDlg();

@@ -43,8 +43,8 @@ std::vector<PdfWord> PdfWords(const QString& pdf)
 {
     QByteArray out;
     QString why;
-    EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")},
-        &out, &why))
+    EXPECT_TRUE(testsupport::RunTool(
+        QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, &out, &why))
         << why.toStdString();
     std::vector<PdfWord> words;
     static const QRegularExpression word(QStringLiteral(
@@ -97,7 +97,8 @@ protected:
         CurrentTornvikSettings().workFolder = CString(m_dir.path());
         m.DefaultData();
         m.m_Core.Init();
-        const QString sample = testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-liquefaction.tvlq1");
+        const QString sample
+            = testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-liquefaction.tvlq1");
         ASSERT_TRUE(CProjectFile::Open(CString(sample), m, false)) << m_boxes.LastText().ToUtf8();
         ASSERT_NE(m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze(), nullptr);
     }

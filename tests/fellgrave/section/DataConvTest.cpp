@@ -315,8 +315,8 @@ TEST_F(DataConvTest, AFileWithoutARangeGetsTheSectionsExtentOutToThePitches)
     ASSERT_TRUE(doc.WriteXMLDirect(Path("norange.xml")));
     ASSERT_TRUE(conv.ImportXmlPath(Path("norange.xml")));
     const CPrmGrid& g = conv.m_prmGrid;
-    EXPECT_EQ((std::vector<double> {g.dRangeX1, g.dRangeX2, g.dRangeY1, g.dRangeY2}),
-        (std::vector<double> {0, 50, -10, 5}));
+    EXPECT_EQ(
+        (std::vector<double> {g.dRangeX1, g.dRangeX2, g.dRangeY1, g.dRangeY2}), (std::vector<double> {0, 50, -10, 5}));
     CCase into;
     TakeImportedSection(into, conv);
     EXPECT_EQ(into.m_prmGrid.dRangeX2, 50) << "the case is drawn at once";
@@ -334,7 +334,7 @@ TEST_F(DataConvTest, AFileWithoutARangeGetsTheSectionsExtentOutToThePitches)
     CDataConv cut;
     cut.SetCase(&target);
     ASSERT_TRUE(cut.ImportXmlPath(Path("cut.xml")));
-    EXPECT_EQ((std::vector<double> {cut.m_prmGrid.dRangeX1, cut.m_prmGrid.dRangeX2, cut.m_prmGrid.dRangeY1,
-                  cut.m_prmGrid.dRangeY2}),
+    EXPECT_EQ((std::vector<double> {
+                  cut.m_prmGrid.dRangeX1, cut.m_prmGrid.dRangeX2, cut.m_prmGrid.dRangeY1, cut.m_prmGrid.dRangeY2}),
         (std::vector<double> {0, 50, -10, 5}));
 }

@@ -335,7 +335,8 @@ TEST_F(ManageStageTest, DialogsFollowTheDesignStandard)
             EXPECT_EQ(boxes.LastText(), notBuilt);
         } else {
             // A standard without settlement says so, naming itself.
-            EXPECT_TRUE(boxes.LastText().Find(CString(u"地盤の変位量 Dcy を算出しません")) > 0) << boxes.LastText().ToUtf8();
+            EXPECT_TRUE(boxes.LastText().Find(CString(u"地盤の変位量 Dcy を算出しません")) > 0)
+                << boxes.LastText().ToUtf8();
             EXPECT_TRUE(boxes.LastText().Find(CData::GetRefTitle(row.type)) > 0);
         }
     }

@@ -20,8 +20,8 @@
 using namespace arn;
 using testsupport::LoadBytes;
 using testsupport::ReadAt;
-using testsupport::StoredAt;
 using testsupport::StoreBytes;
+using testsupport::StoredAt;
 
 namespace {
 

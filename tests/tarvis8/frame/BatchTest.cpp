@@ -527,7 +527,8 @@ TEST_F(ShellTest, PondingBatchRefusesASectionWhoseStrengthIsNoSoils)
     const QString table = work.filePath(QStringLiteral("table.csv"));
     const QString noDepth = m_boxes.Entries()[0].text.ToQString(), negative = m_boxes.Entries()[1].text.ToQString();
     EXPECT_EQ(noDepth,
-        table + QStringLiteral(" の 2 番目の断面: 目標安全率を満たす強度が求められないため、この断面は計算できません。"));
+        table
+            + QStringLiteral(" の 2 番目の断面: 目標安全率を満たす強度が求められないため、この断面は計算できません。"));
     EXPECT_TRUE(negative.startsWith(table + QStringLiteral(" の 3 番目の断面: 求めた強度 c = 0.100、φ = -")))
         << negative.toStdString();
     EXPECT_TRUE(negative.endsWith(QStringLiteral("° は土質として成り立たないため、この断面は計算できません。")))

@@ -314,8 +314,8 @@ TEST_F(ShellTest, NewCaseDialogGrowsOnlyTallerAndReopensAtItsHeight)
     // The same height, give or take the window frame the platform adds.
     EXPECT_GE(reopened, firstHeight + 80);
     EXPECT_LE(reopened, initial + 80);
-    EXPECT_TRUE(inside.contains(okAgain)) << "OK at " << okAgain.y() << "+" << okAgain.height() << " in "
-                                          << inside.height();
+    EXPECT_TRUE(inside.contains(okAgain))
+        << "OK at " << okAgain.y() << "+" << okAgain.height() << " in " << inside.height();
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('|')).toStdString();
     CNewCaseDlg::RememberedHeight() = 0;
 }

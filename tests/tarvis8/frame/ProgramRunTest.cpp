@@ -140,8 +140,7 @@ TEST_F(ProgramRunTest, AHiddenBatchWithoutADisplayTakesItsFileFromTheFolderItWas
 
     // Hidden and without a display, the relative name is the start folder's
     // and the result is written there (the factor as in the first test).
-    const ProgramRun run
-        = Run({QStringLiteral("-hide"), QStringLiteral("-simple"), QStringLiteral("rel.xml")}, false);
+    const ProgramRun run = Run({QStringLiteral("-hide"), QStringLiteral("-simple"), QStringLiteral("rel.xml")}, false);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.status, 0) << run.errors.toStdString();
     EXPECT_EQ(SafetyFactor(), QStringLiteral("1.111"));

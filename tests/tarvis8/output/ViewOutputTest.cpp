@@ -1318,7 +1318,8 @@ TEST_F(ViewOutputTest, TheSliceSummaryPrintsEverySliceAndTheLibrarysSumsOfBothSt
 
 TEST_F(ViewOutputTest, AnEnlargedPreviewKeepsItsButtonRowUnderThePage)
 {
-    struct Placed {
+    struct Placed
+    {
         CRect frame, print, page, close;
     };
     Placed before, after;
@@ -1329,8 +1330,8 @@ TEST_F(ViewOutputTest, AnEnlargedPreviewKeepsItsButtonRowUnderThePage)
             d.ScreenToClient(&r);
             return r;
         };
-        return Placed {rect(CPreviewDlg::IDC_FRAME), rect(CPreviewDlg::IDC_PRINT), rect(CPreviewDlg::IDC_PAGE),
-            rect(IDCANCEL)};
+        return Placed {
+            rect(CPreviewDlg::IDC_FRAME), rect(CPreviewDlg::IDC_PRINT), rect(CPreviewDlg::IDC_PAGE), rect(IDCANCEL)};
     };
     m_script = [&](CDialog& d) {
         if (d.GetTemplateId() != CPreviewDlg::IDD) {

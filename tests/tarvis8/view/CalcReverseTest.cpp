@@ -519,9 +519,8 @@ TEST_F(CalcReverseTest, ACaseBeforeItsCPhiShowsItsFactorInTheSheetTheListAndTheD
     ASSERT_NO_FATAL_FAILURE(ThreeCases());
     ClearCalcResults();
     std::unique_ptr<CClipboard> system = SetClipboard(std::make_unique<CMemoryClipboard>());
-    const auto shown = [](double v, int item) {
-        return arn::CUnitFilter::ValidValStr(arn::CUnitFilter::RoundUnit(v, item), item);
-    };
+    const auto shown
+        = [](double v, int item) { return arn::CUnitFilter::ValidValStr(arn::CUnitFilter::RoundUnit(v, item), item); };
     CString sheetFs, listFs, listPr, detailFs, detailPr, copied;
     Run([&](CCalcReverseDlg& d) {
         d.OnSourceMode(0);
