@@ -254,11 +254,9 @@ void DrawRequiredTip(SoilColumn& c, const Levels& lv, const CPrmMesArwResValue& 
         return;
     double reqY = lv.reqTip + c.s * c.th / 2;
     double tipY = IsValidValue(lv.tip) ? lv.tip + c.s * c.th / 2 : BLANK_DOUBLE;
-    // Two lines of text need a line and a half between their baselines, or
-    // the pile tip's number touches the required tip's.
-    if (IsValidValue(lv.tip) && 1.5 * std::fabs(c.th) > std::fabs(lv.tip - lv.reqTip)) {
+    if (IsValidValue(lv.tip) && std::fabs(c.th) > std::fabs(lv.tip - lv.reqTip)) {
         reqY = lv.reqTip;
-        tipY = lv.reqTip + c.s * 1.5 * c.th;
+        tipY = lv.reqTip + c.s * c.th;
     }
     // A layer boundary at the required tip has its depths written already.
     if (!IsValidValue(labelled) || !IsNearlyEqual(labelled, lv.reqTip, 1e-9)) {
