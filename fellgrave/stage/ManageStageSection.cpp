@@ -53,8 +53,8 @@ CPrmArc* ArcOf(CCase* target, int arc) { return target && arc >= 0 && arc < 2 ? 
 
 // A countermeasure dialog works on the selected countermeasure, of its own
 // method when method is not 0: a method's menu line takes the case's first
-// specification of that method when another one is selected, so that it
-// opens for the specification the user means. Without one it says why and
+// improvement spec of that method when another one is selected, so that it
+// opens for the improvement spec the user means. Without one it says why and
 // opens nothing.
 bool HasSelectedMeasure(CCase* target, int method)
 {
@@ -64,8 +64,8 @@ bool HasSelectedMeasure(CCase* target, int method)
         return false;
     }
     if (method != 0 && measure->type != method && target->m_measures.GetSelMeasure(method)) {
-        // As choosing it in the specifications dialog would: the case's
-        // method follows its selected specification.
+        // As choosing it in the 改良仕様 dialog would: the case's
+        // method follows its selected improvement spec.
         measure = target->m_measures.GetSelMeasure();
         target->m_nMeasureIndex = method;
     }

@@ -470,7 +470,7 @@ void CCmdAnteiAllMesDlg::OnChooseMeasure()
         return;
     StoreControls();
     m_nSelected = row;
-    // The method value picks the pile data of the chosen specification.
+    // The method value picks the pile data of the chosen improvement spec.
     m_nMethod = Selected()->type;
     LoadControls();
     UpdateEnabling();

@@ -5,8 +5,8 @@
 // the top Y is found, the improvement width and the pile faces, with the
 // depths and elevations for information and, on request, the circles of
 // the case without countermeasure up to a safety-factor limit. The
-// specification placed and its analysis point are chosen from the case's
-// specifications and the project's points, so that a new project can place
+// improvement spec placed and its analysis point are chosen from the case's
+// improvement specs and the project's points, so that a new project can place
 // one here. The countermeasures are edited in place; Cancel puts back the
 // list taken at opening, and OK without a change closes as Cancel (0x81E1
 // to its owner, 1 or 2). Escape does not close it.

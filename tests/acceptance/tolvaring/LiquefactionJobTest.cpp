@@ -800,7 +800,7 @@ void LiquefactionJob::Placement()
     ASSERT_EQ(Active()->m_measures.GetSelMeasure()->type, 1);
     ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_SCP_RESULT));
 
-    // The sand piles placed for the stability check: the specification and
+    // The sand piles placed for the stability check: the improvement spec and
     // its point chosen among those offered, the first pile and the spans
     // typed.
     Choose({u"対策工(&M)", u"対策工の配置(&P)..."});

@@ -230,7 +230,7 @@ TEST_F(PlacementDlgTest, TheCirclesWithoutCountermeasureShowUpToTheLimit)
 TEST_F(PlacementDlgTest, ANewProjectsSpecificationsAndPointsAreOfferedAndBlankValuesReadBlank)
 {
     // As a new project has them: a point, and sand piles and a wall made in
-    // the specifications dialog, none of them at a point yet.
+    // the 改良仕様 dialog, none of them at a point yet.
     CPrmMeasure& piles = AddPiles();
     piles.GetMes()->anaID = -1;
     CPrmMeasure* wall = Case().m_measures.AddNew();

@@ -156,7 +156,7 @@ TEST_F(ShellTest, AMethodsCommandOpensForTheCasesSpecificationOfThatMethod)
         DispatchPostedMessages();
         EXPECT_EQ(stage.GetSlot(step.slot), nullptr);
     }
-    // A method the case has no specification of is still refused.
+    // A method the case has no improvement spec of is still refused.
     Send(0x81FF);
     EXPECT_EQ(m_boxes.LastText(), CString(u"選択中の改良仕様はグラベルドレーン工法ではありません。"));
     EXPECT_EQ(list.sel, 1);
