@@ -254,6 +254,12 @@ void DrawRequiredTip(SoilColumn& c, const Levels& lv, const CPrmMesArwResValue& 
         return;
     double reqY = lv.reqTip + c.s * c.th / 2;
     double tipY = IsValidValue(lv.tip) ? lv.tip + c.s * c.th / 2 : BLANK_DOUBLE;
+    // A wall as long as it must be has one tip: its number once.
+    if (IsValidValue(lv.tip) && IsNearlyEqual(lv.tip, lv.reqTip, 1e-9)) {
+        c.Text(c.x2 + c.s * c.u, tipY, Num(lv.tip));
+        c.RightText(tipY, Paren(v.L));
+        return;
+    }
     if (IsValidValue(lv.tip) && std::fabs(c.th) > std::fabs(lv.tip - lv.reqTip)) {
         reqY = lv.reqTip;
         tipY = lv.reqTip + c.s * c.th;

@@ -380,6 +380,25 @@ TEST(ArwFigure, TotalLoadFigure)
     EXPECT_GT(r.Text(u"荷重合計").start.x, r.Text(u"受働地表").start.x);
 }
 
+TEST(ArwFigure, WallOfTheRequiredLengthShowsItsTipOnce)
+{
+    // Adopted and required lengths both 12 m below the head (tip 9 m below
+    // the passive surface); the last layer ends deeper, at 15 m.
+    CPrmMeasure m = Wall();
+    m.arwRes.values.L = m.arwRes.values.Ldash = 12;
+    AddSoil(m, 7, 2, 1, 1);
+    AddSoil(m, 15, 0, 1);
+    AddLoad(m, 1, 10, 4, 14);
+    Rec r;
+    m.DrawArwLoadSum(&r.dc, kLoadBox, nullptr, 0, 0);
+    const std::vector<QString> t = r.Texts();
+    EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral("9.000")), 1);
+    EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral("(12.000)")), 1);
+    // The deeper layer's number, cut to the figure, stands a text height below.
+    const int th = r.Text(u"(上層)").start.y - r.Text(u"支持層深度").start.y;
+    EXPECT_GE(std::abs(r.Text(u"15.000").start.y - r.Text(u"9.000").start.y), th - 1);
+}
+
 namespace {
 
 CPrmMeasure Curved(double lastZ, double deltaMax, double mMax)
