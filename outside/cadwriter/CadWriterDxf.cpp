@@ -234,8 +234,8 @@ bool CV_Zl5Gen7::SaveDxf(const CString& path)
             const double height = f.charHeight * scale;
             const double widthFactor = f.charHeight > 0 && f.charWidth > 0 ? f.charWidth / f.charHeight : 1.0;
             dxf.writeText(dw,
-                DL_TextData(x, y, 0.0, x, y, 0.0, height, widthFactor, 0, hj, vj, Text(f.text), "standard",
-                    f.angle * 180 / std::numbers::pi),
+                // dxflib takes the rotation in radians and writes it in degrees.
+                DL_TextData(x, y, 0.0, x, y, 0.0, height, widthFactor, 0, hj, vj, Text(f.text), "standard", f.angle),
                 attr);
             break;
         }

@@ -117,6 +117,9 @@ TEST(CadWriter, WritesDxf)
     QTemporaryDir dir;
     CV_Zl5Gen7 cad;
     Compose(cad);
+    // A text turned a quarter turn (the control takes radians).
+    cad.AddText(CString(u"10"), 100, 0, 2.5, 2.5, 0.0, 1.5707963268, 18);
+    cad.EndFigure();
     const QString path = dir.filePath(QStringLiteral("断面.dxf"));
     ASSERT_EQ(cad.SaveFile(CString(path)), 0);
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
@@ -126,6 +129,7 @@ TEST(CadWriter, WritesDxf)
     QByteArray entity;
     std::vector<double> vertexX;
     QByteArray text;
+    std::vector<double> rotations;
     for (size_t i = 0; i < pairs.size(); ++i) {
         const auto& [code, value] = pairs[i];
         if (code == 9 && value == "$DWGCODEPAGE" && i + 1 < pairs.size())
@@ -134,8 +138,10 @@ TEST(CadWriter, WritesDxf)
             ++entities[value];
             entity = value;
         }
-        if (code == 1 && entity == "TEXT")
+        if (code == 1 && entity == "TEXT" && text.isEmpty())
             text = value;
+        if (code == 50 && entity == "TEXT")
+            rotations.push_back(value.toDouble());
         if (code == 10 && entity == "LWPOLYLINE")
             vertexX.push_back(value.toDouble());
     }
@@ -143,7 +149,11 @@ TEST(CadWriter, WritesDxf)
     EXPECT_EQ(entities["LWPOLYLINE"], 4); // the line and the arrow's three strokes
     EXPECT_EQ(entities["CIRCLE"], 1);
     EXPECT_EQ(entities["ARC"], 1);
-    EXPECT_EQ(entities["TEXT"], 1);
+    EXPECT_EQ(entities["TEXT"], 2);
+    // DXF keeps the rotation in degrees.
+    ASSERT_EQ(rotations.size(), 2U);
+    EXPECT_NEAR(rotations[0], 0.0, 1e-9);
+    EXPECT_NEAR(rotations[1], 90.0, 1e-6);
     EXPECT_EQ(entities["EOF"], 1);
     EXPECT_EQ(fw::FromCP932(text), QString::fromUtf16(u"地表面"));
     // Model metres written as millimetres.
