@@ -2,6 +2,7 @@
 
 #include "app/ARNwinApp.h"
 #include "app/AppSystemData.h"
+#include "cad/CadOutput.h"
 #include "dialogs/input/SetCadParamConditionDlg.h"
 
 #include "framework/Types.h"
@@ -102,6 +103,15 @@ void TrackLimits(const CResizeManage& resize, MINMAXINFO* info)
         return;
     info->ptMinTrackSize = resize.GetMinTrackSize();
     info->ptMaxTrackSize = resize.GetMaxTrackSize();
+}
+
+bool RefuseSectionTooLarge(const CCadOutput& output)
+{
+    const CString text = output.SectionTooLargeText();
+    if (text.IsEmpty())
+        return false;
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    return true;
 }
 
 } // namespace caddialog

@@ -2,6 +2,7 @@
 // What the CAD dialogs share: the CAD writer's preview in a frame control,
 // the rows of the layer grid read into the CAD settings, the colour picked
 // for a row, and the resize manager's answers to sizing.
+class CCadOutput;
 class CDialogTemplate;
 class CResizeManage;
 class CSpread7;
@@ -29,6 +30,10 @@ bool PickLayerColour(CWnd* parent, CSpread7& grid, arn::CCadSetting& setting, lo
 // become a copy of them, and a defaults file read or reset there becomes
 // the program's defaults file. True after OK.
 bool TakeDefaults(arn::CCadSetting& site, arn::CCadSetting& defaults);
+// A section larger than the paper at the chosen scale would run off the
+// sheet: the message that names the scale that fits, and true (nothing is
+// to be written); false when it fits.
+bool RefuseSectionTooLarge(const CCadOutput& output);
 // Column 1 of every row checked or cleared.
 void SetAllOutputs(CSpread7& grid, bool on);
 // The dialog's controls follow its new size; the tracking limits.

@@ -316,6 +316,8 @@ void CCadExport2Dlg::OnOK()
         AfxMessageBox(CString(u"表示レイヤが全てOFFになっています。"), MB_OK);
         return;
     }
+    if (caddialog::RefuseSectionTooLarge(m_output))
+        return;
     BuildDrawing(false);
     const CString name = m_pCase ? arn::TranslateToSafeFileName(m_pCase->GetCaseName()) : CString();
     CAppSystemData* system = GetARNwinApp() ? &GetARNwinApp()->GetSystemData() : nullptr;

@@ -41,17 +41,6 @@ double CCadOutput::GetTitleOffset() const
     return FontScale() * (paper <= 1 ? 4 : 3);
 }
 
-void CCadOutput::GetDrawCenter(double& x, double& y) const
-{
-    x = y = 0;
-    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-    if (!m_pCl || !m_pSetting || !m_pCl->GetSiteRange(xmin, ymin, xmax, ymax))
-        return;
-    const double halfHeight = m_pSetting->GetScale() / 1000.0 * m_pSetting->GetPaperSize().y / 2;
-    x = (xmin + xmax) / 2;
-    y = ymin + halfHeight - GetTitleOffset();
-}
-
 bool CCadOutput::UseLayer(int i) const
 {
     const arn::CLayerSetting* layer = m_pSetting ? m_pSetting->GetLayerSetting(i) : nullptr;

@@ -150,6 +150,19 @@ public:
     double GetTitleOffset() const;
     // Model coordinates to the drawing's units (1 or 1000).
     double ModelFactor() const;
+    // The section with its ruler (model metres at the settings' scale):
+    // the drawing range, every shape of the section and the bound case's
+    // strata polygons, widened by the ruler's ticks and values.
+    bool GetSectionBox(double& l, double& b, double& r, double& t) const;
+    // Whether the section with its ruler fits inside the inner frame of
+    // the settings' paper at scale 1:`scale`, under the title's room.
+    bool SectionFits(int scale) const;
+    // The largest scale of the scale list at which the section fits: its
+    // denominator, 0 when none does.
+    int FittingScale() const;
+    // Empty when the section fits the paper at the chosen scale; else the
+    // message that refuses the output and names the scale that fits.
+    CString SectionTooLargeText() const;
 
     // ---- the stability cross-section ----
     void DrawSection();
@@ -301,6 +314,30 @@ private:
     // The margin inside the paper (metres): two font scales on A0 and A1,
     // one on smaller papers.
     double SheetMargin() const;
+    // The room of the sheet's title under the inner frame's top (metres).
+    double TitleRoom() const;
+    // The model extent of the section without its ruler.
+    bool GetSectionExtent(double& l, double& b, double& r, double& t) const;
+    // How far the ruler's values reach beyond the section's edges at scale
+    // 1:`scale` (model metres).
+    struct RulerReach
+    {
+        double left = 0, below = 0, right = 0, above = 0;
+    };
+    RulerReach RulerReachAt(int scale) const;
+    // The box of the section with its ruler at scale 1:`scale`.
+    bool SectionBoxAt(int scale, double& l, double& b, double& r, double& t) const;
+    // Whether the section's lines or its ruler meet the rectangle (model
+    // metres).
+    bool SectionMeets(double l, double b, double r, double t) const;
+    // The left edge of a table `width` wide from `bottom` to `top` whose
+    // place is `left`, moved towards `inner` (the far edge it may reach)
+    // as far as keeps it off the section.
+    double SoilTableLeft(double left, double width, double bottom, double top, double inner) const;
+    // The smallest move (paper millimetres) that brings the section box
+    // inside the inner frame of a sheet whose paper centre shows (cx, cy)
+    // when the box is first moved by (dx, dy) paper millimetres.
+    void KeepSectionInFrame(double cx, double cy, double& dx, double& dy) const;
     // The layer gate: selects the layer of setting i and its own pen;
     // false when the setting is off or unbound.
     bool UseLayer(int i) const;

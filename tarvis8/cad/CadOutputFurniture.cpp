@@ -89,14 +89,19 @@ void CCadOutput::DrawDositu(bool names)
     double total = 0;
     for (double w : widths)
         total += w;
-    const double x0 = m_pSetting->m_nSoilTableSide == 1 ? sh.cx + (sh.hw - sh.margin) - 2 * fs - total
-                                                        : sh.cx - (sh.hw - sh.margin) + 2 * fs;
+    const double yTop = sh.cy + (sh.hh - sh.margin) - 4 * fs * sh.fp;
+    const int n = m_pCl->GetStratumPropSize();
+    // At its side of the frame, or further in where the section runs
+    // through that place.
+    const double inner = sh.hw - sh.margin - 2 * fs;
+    const bool right = m_pSetting->m_nSoilTableSide == 1;
+    const double x0 = SoilTableLeft(right ? sh.cx + inner - total : sh.cx - inner, total, yTop - 4 * fs - (n + 3) * r,
+        yTop - 3.4 * fs + tt * m_pSetting->GetScale() / 1000.0, right ? sh.cx - inner : sh.cx + inner);
     std::array<double, 7> edge {};
     edge[0] = x0;
     for (size_t i = 0; i < widths.size(); ++i)
         edge[i + 1] = edge[i] + widths[i];
     auto centre = [&](size_t col) { return (edge[col] + edge[col + 1]) / 2; };
-    const double yTop = sh.cy + (sh.hh - sh.margin) - 4 * fs * sh.fp;
     DrawText(CString(u"土質定数"), x0 + total / 2, yTop - 3.4 * fs, tt, tt, 0.0, 0.0, 14);
 
     const bool si = arn::CUnitFilter::IsEnableSIUnit() != 0;
@@ -117,7 +122,6 @@ void CCadOutput::DrawDositu(bool names)
             if (!heads[col][line].IsEmpty())
                 DrawText(heads[col][line], centre(col), ys[line], t, t, 0.0, 0.0, 6);
     }
-    const int n = m_pCl->GetStratumPropSize();
     for (int i = 0; i < n; ++i) {
         const arn::CStratumProp* prop = m_pCl->GetStratumProp(i);
         if (!prop)

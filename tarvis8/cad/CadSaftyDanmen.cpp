@@ -142,6 +142,10 @@ void CCadOutput::SetFigureView(int section)
     }
     double cx = 0, cy = 0;
     GetDrawCenter(cx, cy);
+    // The block's place as far as the section and its ruler stay inside
+    // the inner frame.
+    if (section == 1)
+        KeepSectionInFrame(cx, cy, dx, dy);
     const arn::CDPoint paper = m_pSetting->GetPaperSize();
     const double k = ModelFactor();
     m_pCad->SetView(1, paper.x / 2 + dx, paper.y / 2 + dy, cx * k, cy * k);

@@ -307,6 +307,8 @@ void CSaftyDanmenCad2Dlg::OnOK()
         AfxMessageBox(CString(u"表示レイヤが全てOFFになっています。"), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    if (caddialog::RefuseSectionTooLarge(m_output))
+        return;
     Compose(false);
     const CString name = m_pCase ? arn::TranslateToSafeFileName(m_pCase->GetCaseName()) : CString();
     CAppSystemData* system = GetARNwinApp() ? &GetARNwinApp()->GetSystemData() : nullptr;

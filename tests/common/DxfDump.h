@@ -39,4 +39,29 @@ inline int DxfHatches(const QJsonObject& dump, const QString& pattern)
     return n;
 }
 
+// The layers whose entities reach outside the extent of layer `frame`
+// (with their extents, for the message); empty when all lie inside.
+inline QStringList DxfLayersOutside(const QJsonObject& dump, const QString& frame)
+{
+    const QJsonObject extents = dump[QStringLiteral("extents")].toObject();
+    const QJsonArray f = extents[frame].toArray();
+    if (f.size() != 4)
+        return {QStringLiteral("no layer ") + frame};
+    QStringList outside;
+    for (auto it = extents.begin(); it != extents.end(); ++it) {
+        const QJsonArray e = it.value().toArray();
+        const double tol = 1e-6 * (f[2].toDouble() - f[0].toDouble());
+        if (it.key() != QStringLiteral("PAPER")
+            && (e[0].toDouble() < f[0].toDouble() - tol || e[1].toDouble() < f[1].toDouble() - tol
+                || e[2].toDouble() > f[2].toDouble() + tol || e[3].toDouble() > f[3].toDouble() + tol))
+            outside << QStringLiteral("%1 [%2 %3 %4 %5]")
+                           .arg(it.key())
+                           .arg(e[0].toDouble())
+                           .arg(e[1].toDouble())
+                           .arg(e[2].toDouble())
+                           .arg(e[3].toDouble());
+    }
+    return outside;
+}
+
 } // namespace testsupport

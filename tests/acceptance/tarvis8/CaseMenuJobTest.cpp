@@ -27,15 +27,6 @@ namespace {
 class CaseMenuJob : public SlopeJobTest
 {
 protected:
-    // The sample opened as a person opens it from the command line.
-    void OpenSample()
-    {
-        const QString sample = m_dir.filePath(QStringLiteral("sample-slope.tv8"));
-        ASSERT_TRUE(
-            QFile::copy(testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-slope.tv8"), sample));
-        Start({CString(sample)});
-        ASSERT_EQ(Docs().size(), 3u);
-    }
     // Printing goes to this PDF while the guard lives.
     struct PdfPrinter
     {

@@ -5,6 +5,7 @@
 // save and the reopen. Every step names itself in the assertions it makes.
 #include "tarvis8/view/ViewFixture.h"
 
+#include "common/TestSupport.h"
 #include "common/WindowDriver.h"
 #include "framework/FileDialog.h"
 #include "outside/arnplan/TaisakuFlow.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMainWindow>
@@ -122,6 +124,15 @@ protected:
             if (d.GetModalResult() < 0)
                 d.EndDialog(IDCANCEL);
         };
+    }
+    // The shipped sample opened as a person opens it from the command line.
+    void OpenSample()
+    {
+        const QString sample = m_dir.filePath(QStringLiteral("sample-slope.tv8"));
+        ASSERT_TRUE(
+            QFile::copy(testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-slope.tv8"), sample));
+        Start({CString(sample)});
+        ASSERT_EQ(Docs().size(), 3u);
     }
     // Message boxes the job expects: their texts must appear in this order
     // among what was shown.

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Prints what a DXF file holds as JSON: its layers, the number of
-entities of each type on each layer, and its texts (with their layer).
+entities of each type on each layer, its texts (with their layer) and
+the extent of each layer's entities as ezdxf measures them.
 Needs ezdxf from Debian's python3-ezdxf (scripts/install-deps.sh)."""
 import json
 import sys
 
 try:
     import ezdxf
+    from ezdxf import bbox
 except ImportError:
     sys.stderr.write("ezdxf is missing: run scripts/install-deps.sh (package python3-ezdxf)\n")
     sys.exit(3)
@@ -24,7 +26,14 @@ def main():
     entities = {}
     texts = []
     hatches = []
+    extents = {}
     for e in doc.modelspace():
+        box = bbox.extents([e], fast=True)
+        if box.has_data:
+            ext = [box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y]
+            old = extents.get(e.dxf.layer)
+            extents[e.dxf.layer] = ext if old is None else [
+                min(old[0], ext[0]), min(old[1], ext[1]), max(old[2], ext[2]), max(old[3], ext[3])]
         layer = e.dxf.layer
         kind = e.dxftype()
         entities.setdefault(layer, {})
@@ -38,6 +47,7 @@ def main():
         "entities": entities,
         "texts": texts,
         "hatches": hatches,
+        "extents": extents,
     }
     json.dump(out, sys.stdout, ensure_ascii=False)
     return 0

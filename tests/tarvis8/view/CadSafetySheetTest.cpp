@@ -102,7 +102,9 @@ TEST_F(ViewTest, SafetySheetBlocksAndSectionView)
     const CadPoint p
         = sheet.cad.ToPaper(sheet.cad.Figures().back().points[0].x, sheet.cad.Figures().back().points[0].y);
     EXPECT_NEAR(p.x, 210 - 0.5 * 4.1 * 10, 1e-6);
-    EXPECT_NEAR(p.y, 148.5 - 1.0 * 2.87 * 10, 1e-6);
+    // A block down (28.7 mm) would put the section's ruler under the frame:
+    // the section stays where its ruler just stays inside.
+    EXPECT_NEAR(p.y, 148.5, 1e-6);
 }
 
 TEST_F(ViewTest, SafetySheetResultTableRowsAndShapes)
@@ -229,7 +231,7 @@ TEST_F(ViewTest, SafetyAndSliceSheetsReachTheirDxfFiles)
     m_case->m_Fs = {1.05, arn::kBlank};
     m_case->m_Pr = {120, arn::kBlank};
     arn::CCadSetting setting, defaults;
-    setting.m_nPaper = 3;
+    setting.m_nPaper = 1; // A1: 1:100 puts the 60 m inside its 82 m frame
     setting.m_nScale = 3;
     QTemporaryDir dir;
     QString chosen;

@@ -19,6 +19,7 @@
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/RepMesh.h"
+#include "outside/arncalc/SaftyDanmen.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arninput/CadSetting.h"
 #include "outside/arninput/Case.h"
@@ -112,12 +113,108 @@ TEST(CadSectionSheet, DrawCentreTitleOffsetAndFrames)
         EXPECT_DOUBLE_EQ(sheet.out.GetTitleOffset(), 2.0);
         double x = 0, y = 0;
         sheet.out.GetDrawCenter(x, y);
-        EXPECT_NEAR(y, 47.7, 1e-9); // 20 + 0.1 x 594 / 2 - 2
+        // 20 + 0.1 x 594 / 2 - 2 = 47.7 would put the ruler's values ("100":
+        // 0.5 m off and three cells of 0.25 m under y 20, down to 18.75)
+        // under the frame's bottom (1 m above the paper's, 18.0 + 1.0): the
+        // centre comes down by 0.25 m.
+        EXPECT_NEAR(y, 47.45, 1e-9);
         sheet.out.DrawTitleFrame();
         const auto border = sheet.Lines(arn::CCadSetting::kLayerBorder);
         ASSERT_EQ(border.size(), 1U);
         EXPECT_NEAR(border[0][0].x, 50 + 42.05 - 1.0, 1e-9);
     }
+}
+
+// A section 60 m across whose lowest stratum runs 10 m under its drawing
+// range, on A1 at 1:100: both sheets keep it and its ruler inside the
+// inner frame (as ezdxf measures the DXF); on A4 at 1:200 it is refused
+// with the scale that fits.
+TEST(CadSectionSheet, TheSectionAndItsRulerStayInsideTheFrame)
+{
+    QTemporaryDir dir;
+    for (int safety : {0, 1}) {
+        SCOPED_TRACE(safety ? "safety sheet" : "section sheet");
+        SheetFixture sheet(1);
+        sheet.cl.m_xMax = 60;
+        sheet.cl.CreateShape(1, CString(u"地層線"))->Add(0, 10);
+        sheet.cl.GetShape(1, sheet.cl.GetShapeSize(1) - 1)->Add(60, 10);
+        EXPECT_TRUE(sheet.out.SectionTooLargeText().IsEmpty());
+        double x = 0, y = 0;
+        sheet.out.GetDrawCenter(x, y);
+        // The x values ("0" to "60") hang from the range's bottom (y 20) one
+        // font scale (0.5 m) and two cells of 0.25 m, to 19.0; the stratum
+        // runs lower, at y 10: the frame's bottom (1 m above the paper's)
+        // at 10, the centre half a paper less 1 m above it.
+        EXPECT_NEAR(y, 10.0 + 29.7 - 1.0, 1e-9);
+        arn::CSaftyDanmen danmen; // pattern A: the section a block down
+        if (safety) {
+            sheet.out.SetSaftyDanmen(&danmen);
+            sheet.out.SetSaftyDanmenPos();
+            sheet.out.SetFigureView(0);
+        }
+        sheet.out.DrawWaku();
+        sheet.out.DrawTitleFrame();
+        if (safety)
+            sheet.out.SetFigureView(1);
+        sheet.out.DrawMemori();
+        sheet.out.DrawMemoriText();
+        sheet.out.SetLayer(sheet.setting.GetLayerSetting(1)->m_nLayerID);
+        sheet.out.DrawShape(*sheet.cl.GetShape(1, sheet.cl.GetShapeSize(1) - 1));
+        const QString path = dir.filePath(QStringLiteral("sheet%1.dxf").arg(safety));
+        ASSERT_EQ(sheet.cad.SaveFile(CString(path)), 0);
+        const QStringList outside = testsupport::DxfLayersOutside(testsupport::DxfDump(path),
+            sheet.setting.GetLayerSetting(arn::CCadSetting::kLayerBorder)->m_layerName.ToQString());
+        EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char(' ')).toStdString();
+
+        // A4 at 1:200 is 59.4 m by 42 m: 60 m across do not fit; 1:500 does.
+        sheet.setting.m_nPaper = 4;
+        sheet.setting.m_nScale = 2;
+        EXPECT_FALSE(sheet.out.SectionFits(200));
+        EXPECT_EQ(sheet.out.FittingScale(), 500);
+        EXPECT_TRUE(sheet.out.SectionTooLargeText().ToQString().contains(QStringLiteral("1:500")))
+            << sheet.out.SectionTooLargeText().ToQString().toStdString();
+    }
+}
+
+// The soil table at the left of A3 at 1:200 (font scale 1 m) would stand
+// on the ruler of a range from x -10: it moves in just past the ruler's
+// axis. At the right nothing runs through it: it keeps its place.
+TEST(CadSectionSheet, TheSoilTableStandsClearOfTheSection)
+{
+    SheetFixture sheet;
+    sheet.setting.m_nScale = 2;
+    sheet.cl.m_xMin = -10;
+    sheet.cl.m_xMax = 60;
+    sheet.cl.m_yMin = -5;
+    sheet.cl.m_yMax = 45;
+    arn::CShape* terrain = sheet.cl.CreateShape(0, CString(u"地形"));
+    for (auto [x, y] : {std::pair {-10.0, 20.0}, {20.0, 20.0}, {40.0, 5.0}, {60.0, 5.0}})
+        terrain->Add(x, y);
+    for (const char16_t* name : {u"盛土", u"砂質土"})
+        sheet.cl.AddNewStratumProp()->m_name = CString(name);
+    auto tableLeft = [&sheet] {
+        double left = INFINITY;
+        for (const auto& line : sheet.Lines(arn::CCadSetting::kLayerSoilTable))
+            for (const CadPoint& p : line)
+                left = std::min(left, p.x);
+        return left;
+    };
+    // The centre: x 25; y -5 + 29.7 - 3 = 21.7, less 0.5 m that keep the
+    // ruler's "-10" (1 m off, three cells of 0.5 m under y -5, to -7.5) in
+    // the frame (1 m above the paper's edge): 21.2. The frame's top at
+    // 21.2 + 28.7 = 49.9, the table's head 4 font scales under it, its rules
+    // from 45.9 - 4 = 41.9 down to 41.9 - 5 rows of 0.8 = 37.9, 14.5 wide.
+    // At the left its place is 25 - (42 - 1 - 2) = -14, across the ruler's
+    // axis at x -10 and its values to x -12: the first place a font scale
+    // further in that keeps half a font scale clear is -9 (the terrain
+    // stays under y 20).
+    sheet.out.DrawDositu(false);
+    EXPECT_NEAR(tableLeft(), -9.0, 1e-9);
+    sheet.cad.ClearDrawing();
+    cadlayers::BindCadLayers(sheet.cad, sheet.setting, false);
+    sheet.setting.m_nSoilTableSide = 1;
+    sheet.out.DrawDositu(false);
+    EXPECT_NEAR(tableLeft(), 25 + 39 - 14.5, 1e-9);
 }
 
 TEST(CadSectionSheet, FurnitureTextsRulerAndLayerGate)

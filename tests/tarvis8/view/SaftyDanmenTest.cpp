@@ -169,7 +169,13 @@ TEST(SaftyDanmenSheetTest, BlocksCentreAndNudgesFollowThePaperScaleAndPattern)
     output.SetSaftyDanmenPos();
     EXPECT_DOUBLE_EQ(output.BlockUnitX(), (42.05 - 1.0) / 5);
     output.GetDrawCenter(cx, cy);
-    EXPECT_DOUBLE_EQ(cy, 29.7 - 2.0);
+    // Half A1 at 1:100 is 29.7 m high, the title offset 2.0 m: the range's
+    // bottom (y 0) would stand at 29.7 - 2.0 under the centre, the paper's
+    // edge at y -2.0 and the inner frame's (two font scales in) at -1.0.
+    // The ruler's x values hang from one font scale (0.5 m) under y 0,
+    // the widest "100" three characters of 0.25 m: down to -1.25, 0.25 m
+    // under the frame. The paper rises by that: the centre at 27.45.
+    EXPECT_NEAR(cy, 29.7 - 2.0 - 0.25, 1e-9);
 
     using P = arn::CSaftyDanmenCadPos;
     P& pos = danmen.GetCadPos();
@@ -367,6 +373,14 @@ TEST_F(ViewTest, SafetySheetDialogSetsTheViewMergesLayersAndWritesTheFileOnlyWhe
         EXPECT_TRUE(dlg.LayerGrid().UserEdit(3, 2, CString(u" ") + first + CString(u" ")));
         EXPECT_EQ(setting.GetLayerSetting(1)->m_layerName, first);
         EXPECT_EQ(setting.GetLayerSetting(1)->m_nLayerID, setting.GetLayerSetting(0)->m_nLayerID);
+        // At 1:100 the 60 m do not fit the 41 m inside A3's frame: "CAD出力"
+        // is refused with the scale that fits, 1:200 (82 m inside), and
+        // asks for no file.
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(m_boxes.LastText().ToQString().contains(QStringLiteral("1:200")))
+            << m_boxes.LastText().ToQString().toStdString();
+        EXPECT_TRUE(asked.empty());
+        EXPECT_LT(d.GetModalResult(), 0);
         // The section is 60 m wide: 1:200 puts it on the sheet.
         auto* scale = static_cast<CComboBox*>(d.GetDlgItem(CSaftyDanmenCad2Dlg::IDC_SCALE));
         scale->SetCurSel(2);
@@ -445,6 +459,7 @@ TEST_F(ViewTest, SafetySheetDialogSetsTheViewMergesLayersAndWritesTheFileOnlyWhe
     // the defaults for a look only and the site's settings take them.
     asked.clear();
     defaults.m_nPaper = 4;
+    defaults.m_nScale = 1; // 1:500: the 60 m take 120 mm of A4's 287
     bool looked = false;
     m_script = [&](CDialog& d) {
         if (d.GetTemplateId() == CSetCadParamConditionDlg::IDD) {
