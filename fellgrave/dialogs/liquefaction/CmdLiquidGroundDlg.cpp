@@ -82,8 +82,9 @@ void CCmdLiquidGroundDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_CHOOSE, ControlKind::PushButton, CString(u"▼"), WS_TABSTOP, 41, 7, 16, 14);
     Label(t, u"地点名", 64, 7, 28);
     t.Add(IDC_NAME, ControlKind::Edit, CString(), WS_TABSTOP, 94, 7, 150, 14);
-    t.Add(IDC_INP_N, ControlKind::CheckBox, CString(u" N値指定"), WS_TABSTOP, 7, 28, 46, 10);
-    t.Add(IDC_HELP_N, ControlKind::PushButton, CString(u"？"), BS_OWNERDRAW | WS_TABSTOP, 54, 26, 14, 14);
+    // How the average N is found, left of its box; the base ground, right.
+    t.Add(IDC_HELP_N, ControlKind::PushButton, CString(u"？"), BS_OWNERDRAW | WS_TABSTOP, 7, 26, 14, 14);
+    t.Add(IDC_INP_N, ControlKind::CheckBox, CString(u" N値指定"), WS_TABSTOP, 23, 28, 46, 10);
     t.Add(IDC_HELP_BASE, ControlKind::PushButton, CString(u"？"), BS_OWNERDRAW | WS_TABSTOP, 70, 26, 14, 14);
     if (!m_bArch) {
         t.Add(IDC_INP_VSI, ControlKind::CheckBox, CString(u"Vsi 指定"), WS_TABSTOP, 90, 28, 44, 10);

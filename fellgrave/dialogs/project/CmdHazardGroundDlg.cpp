@@ -42,11 +42,11 @@ void CCmdHazardGroundDlg::LayoutDialog(CDialogTemplate& t)
     const int top = form.Top();
     t.Add(0, ControlKind::Static, CString(u"解析地点"), 0, 7, top + 3, 60, 10);
     t.Add(IDC_POINT, ControlKind::PushButton, CString(), BS_OWNERDRAW | WS_TABSTOP, 71, top, 160, 16);
-    t.Add(IDC_HELP, ControlKind::PushButton, CString(u"？"), WS_TABSTOP, 235, top + 1, 14, 14);
+    // The upper "？" tells how meshes get their point automatically, the
+    // lower one, beside the count, how a mesh's ground model is set.
+    t.Add(IDC_NEAR_HELP, ControlKind::PushButton, CString(u"？"), WS_TABSTOP, 235, top + 1, 14, 14);
     form.Gap(20);
-    // Beside the count: how the meshes left without a point get one.
-    t.Add(
-        IDC_NEAR_HELP, ControlKind::PushButton, CString(u"？"), WS_TABSTOP, form.Width() - 21, form.Top() - 2, 14, 14);
+    t.Add(IDC_HELP, ControlKind::PushButton, CString(u"？"), WS_TABSTOP, form.Width() - 21, form.Top() - 2, 14, 14);
     form.Note(CString(), 1, IDC_ASSIGNED);
     form.Finish();
 }

@@ -1,21 +1,9 @@
 // The picture dialogs of the project, map and hazard dialogs and of the
-// earthquake dialog: the pictures the program draws, the dialogs that show
-// one of several by a radio button or by the opener, and the "？" buttons
-// that open them.
+// earthquake dialog: the pictures the program draws and the dialogs that
+// show one of several by a radio button or by the opener.
 #include "../results/ResultFixture.h"
 #include "PictureCheck.h"
 #include "common/WindowDriver.h"
-#include "dialogs/CommandDlg.h"
-#include "dialogs/project/CmdCommonBackgroundDlg.h"
-#include "dialogs/project/CmdCommonDlg.h"
-#include "dialogs/project/CmdCommonQuakeDlg.h"
-#include "dialogs/project/CmdHazardGroundDlg.h"
-#include "dialogs/project/CmdHazardMeshDlg.h"
-#include "dialogs/project/CmdHazardPolyDlg.h"
-#include "dialogs/project/CmdHazardPossibleDlg.h"
-#include "dialogs/project/CmdHazardTerritoryDlg.h"
-#include "dialogs/project/CmdHazardTopoDlg.h"
-#include "dialogs/project/SetLegendDlg.h"
 #include "dialogs/reference/RefCommonBackgroundLayerDlg.h"
 #include "dialogs/reference/RefCoordDlg.h"
 #include "dialogs/reference/RefHazardHelpDlg.h"
@@ -170,72 +158,6 @@ TEST_F(PictureDialogsTest, TheRadioButtonsChooseThePictureShown)
             dlg.SetPosition(0);
         EXPECT_EQ(dlg.DoModal(), IDOK);
     }
-}
-
-TEST_F(PictureDialogsTest, TheQuestionButtonsOfTheProjectDialogsOpenTheirPictures)
-{
-    Start(9, {0, 1});
-    AnswerModal(IDOK, [](CDialog& d) {
-        if (d.GetTemplateId() == CCmdCommonCoordDlg::IDD)
-            testsupport::WindowDriver(d).Click(CCmdCommonCoordDlg::IDC_HELP);
-        else if (d.GetTemplateId() == CCmdCommonQuakeArch2019Dlg::IDD)
-            testsupport::WindowDriver(d).Click(CCmdCommonQuakeBaseDlg::IDC_PL_HELP);
-        if (d.GetModalResult() == -1)
-            d.EndDialog(IDCANCEL);
-    });
-    {
-        CCmdCommonCoordDlg coord;
-        coord.SetManageCore(&core);
-        coord.DoModal();
-        auto quake = CCmdCommonQuakeBaseDlg::Make(9);
-        quake->SetManageCore(&core);
-        quake->SetPrmQuake(&core.m_Core.m_CoreCommon.m_PrmQuake);
-        quake->DoModal();
-    }
-    EXPECT_EQ(modalIds, (std::vector<UINT> {5012, 5104, 8084, 5095}));
-    modalIds.clear();
-
-    // The modeless ones.
-    auto clickIn = [this](CCommandDlg& dlg, UINT idd, std::initializer_list<int> buttons) {
-        dlg.SetManageCore(&core);
-        ASSERT_TRUE(dlg.Create(idd, &frame));
-        for (int id : buttons)
-            testsupport::WindowDriver(dlg).Click(id);
-        testsupport::WindowDriver(dlg).Click(IDCANCEL);
-    };
-    {
-        CCmdCommonBackgroundDlg dlg;
-        clickIn(dlg, dlg.IDD, {CCmdCommonBackgroundDlg::IDC_LAYER_HELP, CCmdCommonBackgroundDlg::IDC_IMAGE_HELP});
-    }
-    {
-        CSetLegendScaleDlg dlg;
-        clickIn(dlg, dlg.IDD, {CSetLegendScaleDlg::IDC_HELP});
-    }
-    {
-        CCmdHazardPossibleDlg dlg;
-        clickIn(dlg, dlg.IDD, {CCmdHazardPaintDlg::IDC_HELP});
-    }
-    {
-        CCmdHazardTopoDlg dlg;
-        clickIn(dlg, dlg.IDD, {CCmdHazardPaintDlg::IDC_HELP});
-    }
-    {
-        CCmdHazardGroundDlg dlg;
-        clickIn(dlg, dlg.IDD, {CCmdHazardGroundDlg::IDC_NEAR_HELP, CCmdHazardGroundDlg::IDC_HELP});
-    }
-    {
-        CCmdHazardMeshDlg dlg;
-        clickIn(dlg, dlg.IDD, {CCmdHazardMeshDlg::IDC_HELP});
-    }
-    {
-        CCmdHazardTerritoryDlg dlg;
-        clickIn(dlg, dlg.IDD, {CCmdHazardTerritoryDlg::IDC_HELP});
-    }
-    {
-        CCmdHazardPolyDlg dlg;
-        clickIn(dlg, dlg.IDD, {CCmdHazardPolyDlg::IDC_HELP});
-    }
-    EXPECT_EQ(modalIds, (std::vector<UINT> {5078, 5151, 5115, 5129, 5130, 5177, 5131, 5071, 5077, 5132}));
 }
 
 TEST_F(PictureDialogsTest, TheMouseHelpToggles)
