@@ -146,6 +146,7 @@ framemenu::State CMainFrame::MenuState() const
         state.valueKind = active->m_prmSection.flValueKind;
     }
     state.hazardMap = m_app.m_manageCore.m_Core.m_CoreCommon.m_PrmJobsite.UsesHazardMap();
+    state.type = m_app.m_manageCore.m_Core.GetType();
     state.show = m_app.m_manageCore.m_Core.m_ShowInfo;
     state.hazardGround = m_app.m_manageStage.GetSlot(CManageStage::SLOT_HAZARD_GROUND) != nullptr;
     state.pointSelected = m_app.m_manageCore.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze() != nullptr;
@@ -204,6 +205,8 @@ void CMainFrame::SetMenuCommands()
             ui->Enable(framemenu::IsEnabled(e, state) ? TRUE : FALSE);
             if (const int check = framemenu::CheckOf(e, state); check >= 0)
                 ui->SetCheck(check);
+            if (const CString text = framemenu::TextOf(e, state); !text.IsEmpty())
+                ui->SetText(text);
         });
     }
     SetUpdateRangeHandler(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + 9, [this](CCmdUI* ui) {

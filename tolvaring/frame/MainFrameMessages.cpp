@@ -292,6 +292,12 @@ void CMainFrame::SetMessages()
         return LRESULT(0);
     });
     on({framemenu::kDisplaySwitchMessage}, [this](WPARAM w, LPARAM l) {
+        CCore& core = m_app.m_manageCore.m_Core;
+        if (w == framemenu::kQuakeLevelSwitch) {
+            core.m_ShowInfo.SetQuakeLevel(core.GetType(), int(l));
+            Redraw();
+            return LRESULT(0);
+        }
         int* value = m_app.m_manageCore.m_Core.m_ShowInfo.GetSwitch(int(w));
         if (!value)
             return LRESULT(0);

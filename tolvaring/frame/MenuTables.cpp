@@ -1,6 +1,7 @@
 #include "frame/MenuTables.h"
 
 #include "framework/Path.h"
+#include "model/Data.h"
 #include "framework/WinUser.h"
 #include "framework/ui/controls/Menu.h"
 #include "framework/ui/doc/ControlBars.h"
@@ -141,6 +142,11 @@ const std::vector<Entry> kMenu = {
     {2, M, kDisplaySwitchMessage, kMapKindSwitch, u"グレード3", R::HazardMap, 3},
     {2, M, kDisplaySwitchMessage, kMapKindSwitch, u"グレード2・3", R::HazardMap, 4},
     {1, P, 0, 0, u"平面図の表示項目(&I)", R::None},
+    {2, P, 0, 0, u"表示する地震動(&Q)", R::None},
+    {3, M, kDisplaySwitchMessage, kQuakeLevelSwitch, u"レベル1地震動", R::None, 0},
+    {3, M, kDisplaySwitchMessage, kQuakeLevelSwitch, u"レベル2地震動", R::None, 1},
+    {3, M, kDisplaySwitchMessage, kQuakeLevelSwitch, u"－", R::ThreeQuakeLevels, 2},
+    {2, S, 0, 0, nullptr, R::None},
     {2, M, kDisplaySwitchMessage, 1, u"中心", R::None},
     {2, M, kDisplaySwitchMessage, 2, u"原点", R::None},
     {2, M, kDisplaySwitchMessage, 3, u"背景", R::None},
@@ -212,6 +218,8 @@ bool IsEnabled(const Entry& entry, const State& state)
         return state.valueKind == 2;
     case Rule::HazardMap:
         return state.hazardMap;
+    case Rule::ThreeQuakeLevels:
+        return CData::IsRefLevel3(state.type);
     case Rule::FlFigure:
     case Rule::None:
         break;
@@ -224,6 +232,8 @@ int CheckOf(const Entry& entry, const State& state)
     if (entry.kind != Kind::Message)
         return -1;
     const tagSHOWINFO& show = state.show;
+    if (entry.id == kDisplaySwitchMessage && entry.wParam == kQuakeLevelSwitch)
+        return show.GetQuakeLevel(state.type) == int(entry.lParam) ? 1 : 0;
     if (entry.id == kDisplaySwitchMessage) {
         const int* value = show.GetSwitch(int(entry.wParam));
         if (!value)
@@ -242,6 +252,20 @@ int CheckOf(const Entry& entry, const State& state)
     default:
         return show.nMode == int(entry.wParam) ? 1 : 0;
     }
+}
+
+CString TextOf(const Entry& entry, const State& state)
+{
+    if (entry.kind != Kind::Message || entry.id != kDisplaySwitchMessage || entry.wParam != kQuakeLevelSwitch)
+        return CString();
+    // A level the standard does not have reads as the table has it (the
+    // standard may have changed since the line last showed).
+    const int levels = CData::IsRefLevel3(state.type) ? 3 : 2;
+    if (entry.lParam >= levels)
+        return CString(entry.text);
+    tagSHOWINFO level;
+    level.nQuakeLevel = int(entry.lParam);
+    return level.GetQuakeLevelStr(state.type, false);
 }
 
 CString RecentFileText(int index, const CString& path)

@@ -39,6 +39,8 @@ enum class Rule {
     // The hazard ground dialog is open and a point is selected: the FL
     // figure windows serve that dialog, so this rule holds through its lock.
     FlFigure,
+    // The project's standard has a third earthquake level to show.
+    ThreeQuakeLevels,
 };
 
 // The view-stage message (wParam the display mode) and its plan maps: the
@@ -47,8 +49,10 @@ enum class Rule {
 constexpr UINT kViewStageMessage = 0x801C;
 constexpr LPARAM kCommonMapStage = 1;
 // The display-switch message: wParam the switch (1 to 18); switch 13, the
-// hazard map's kind, takes lParam, every other one is toggled.
+// hazard map's kind, takes lParam, every other one is toggled. With wParam 0
+// lParam is the earthquake level whose results the drawings show.
 constexpr UINT kDisplaySwitchMessage = 0x8004;
+constexpr WPARAM kQuakeLevelSwitch = 0;
 constexpr WPARAM kMapKindSwitch = 13;
 
 struct Entry
@@ -85,6 +89,7 @@ struct State
     bool sectionEdit = true;
     int valueKind = 0; // 0 FL, 1 ru, 2 RL
     bool hazardMap = false;
+    int type = 0; // the project's design standard
     tagSHOWINFO show {}; // what the view shows and the plan map's switches
     bool hazardGround = false; // the hazard ground dialog is open
     bool pointSelected = false;
@@ -95,6 +100,9 @@ bool IsEnabled(const Entry& entry, const State& state);
 // 1 ticked, 0 not, -1 a line without a tick: the views are ticked while
 // the view shows them, the display switches while they are on.
 int CheckOf(const Entry& entry, const State& state);
+// The line's text where it follows the project (an earthquake level by the
+// name its standard gives it); empty for the lines whose text never changes.
+CString TextOf(const Entry& entry, const State& state);
 
 // Builds the menu bar, the recent files (newest first) in their place.
 void BuildMenu(CMenu& menu, const std::vector<CString>& recent);

@@ -1,6 +1,7 @@
 // The views of "表示": the plan map of the common conditions, the boring
 // view and the hazard map with the information pane set for each, the plan
-// map's display switches ticked as they stand, the view's mouse on the map,
+// map's display switches ticked as they stand, the earthquake level the
+// drawings show, the view's mouse on the map,
 // and the plan map's CAD export from the file menu.
 #include "ShellFixture.h"
 #include "common/WindowDriver.h"
@@ -162,6 +163,34 @@ TEST_F(PlanViewsTest, TheDisplaySwitchesAreTickedAsTheyStandAndToggle)
     UseHazardMap();
     ASSERT_TRUE(Choose({kView, items, u"BV域"}));
     EXPECT_EQ(Show().bTerritory, 0);
+}
+
+TEST_F(PlanViewsTest, TheEarthquakeLevelShownIsChosenByTheNameItsStandardGivesIt)
+{
+    Start();
+    const char16_t* const items = u"平面図の表示項目(&I)";
+    const char16_t* const levels = u"表示する地震動(&Q)";
+    int& type = m_app->m_manageCore.m_Core.m_CoreCommon.m_PrmQuake.type;
+    // A standard of three levels.
+    type = 5;
+    EXPECT_EQ(Tick({kView, items, levels, u"レベル1地震動"}), 1);
+    EXPECT_EQ(Tick({kView, items, levels, u"レベル2（タイプⅠ）地震動"}), 0);
+    ASSERT_TRUE(Choose({kView, items, levels, u"レベル2（タイプⅡ）地震動"}));
+    EXPECT_EQ(Show().nQuakeLevel, 2);
+    EXPECT_EQ(Tick({kView, items, levels, u"レベル2（タイプⅡ）地震動"}), 1);
+    EXPECT_EQ(Tick({kView, items, levels, u"レベル1地震動"}), 0);
+    // The road standard of 2002 has two, both of level 2: the third level
+    // kept shows as its second, and there is no third line to choose.
+    type = 0;
+    EXPECT_EQ(Tick({kView, items, levels, u"レベル2（タイプⅡ）地震動"}), 1);
+    EXPECT_FALSE(Line({kView, items, levels, u"－"})->isEnabled());
+    ASSERT_TRUE(Choose({kView, items, levels, u"レベル2（タイプⅠ）地震動"}));
+    EXPECT_EQ(Show().nQuakeLevel, 0);
+    // Any other standard: level 1 and level 2.
+    type = 1;
+    ASSERT_TRUE(Choose({kView, items, levels, u"レベル2地震動"}));
+    EXPECT_EQ(Show().nQuakeLevel, 1);
+    EXPECT_EQ(Show().GetQuakeID(type), 1);
 }
 
 TEST_F(PlanViewsTest, OnlyThePlanMapTakesTheViewsMouseForTheMap)
