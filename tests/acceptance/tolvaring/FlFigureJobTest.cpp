@@ -45,11 +45,6 @@ protected:
     void AsAWindowOfItsOwn();
 };
 
-QString SamplePath()
-{
-    return testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-liquefaction.tvlq1");
-}
-
 void FlFigureJob::FromTheJudgement()
 {
     Choose({u"液状化判定(&L)", u"液状化の判定(&R)..."});
@@ -110,7 +105,7 @@ void FlFigureJob::AsAWindowOfItsOwn()
 
 TEST_F(FlFigureJob, TheSamplesPointsShowTheirFigures)
 {
-    RunStep("サンプルを開く", [&] { Start({CString(SamplePath())}); });
+    RunStep("サンプルを開く", [&] { Start({CString(SampleProject())}); });
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_GE(Points().GetSize(), 3);
     m_frame->MainWindow()->show();

@@ -1,5 +1,6 @@
 #include "JobFixture.h"
 
+#include "common/TestSupport.h"
 #include "common/WindowDriver.h"
 
 #include "framework/Wnd.h"
@@ -118,6 +119,11 @@ void JobFixture::RunStep(const char* name, const std::function<void()>& step)
     step();
     if (!HasFatalFailure())
         ExpectAllAnswered();
+}
+
+QString JobFixture::SampleProject()
+{
+    return testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-liquefaction.tvlq1");
 }
 
 void JobFixture::Settle()

@@ -50,6 +50,10 @@ protected:
     // Runs posted messages (modeless dialogs close through them).
     void Settle();
 
+    // The sample project beside the program, as the job of the whole tool
+    // leaves it.
+    static QString SampleProject();
+
     CManageCore& Core() { return m_app->m_manageCore; }
     CManageStage& Stage() { return m_app->m_manageStage; }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
