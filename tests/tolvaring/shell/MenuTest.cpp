@@ -1,10 +1,12 @@
 // The main window's menu: its table (every open message that no pane or
 // dialog sends, once), the rules that enable its lines, its lines reaching
 // the controller's commands, the project's file commands with the title,
-// the keys, printing, the preview and the Word report, the lock and the
-// FL figure line that the ground dialog's lock leaves on.
+// the keys, printing, the preview and the Word report, the lock, the FL
+// figure line that the ground dialog's lock leaves on, and the README's
+// list of the lines.
 #include "../../dunmarrow/model/SmallCase.h"
 #include "ShellFixture.h"
+#include "common/TestSupport.h"
 #include "common/WindowDriver.h"
 #include "dialogs/liquefaction/CmdLiquidPlaceDlg.h"
 #include "dialogs/project/CadExportDlg.h"
@@ -32,6 +34,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
@@ -382,6 +385,64 @@ TEST_F(MenuTest, EachLineReachesTheCommandItNames)
         m_modal.clear();
         Send(WM_COMMAND, s.command);
         EXPECT_EQ(m_modal, std::vector<UINT> {s.idd});
+    }
+}
+
+namespace {
+
+// A line's text as the README names it: without its access key, its dots
+// and its keys; space runs as one space.
+QString Plain(QString text)
+{
+    text = text.section(QLatin1Char('\t'), 0, 0);
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    if (text.endsWith(QStringLiteral("...")))
+        text.chop(3);
+    return text.simplified();
+}
+
+// Every line under the menu, submenus' titles included; the recent files
+// stand for themselves.
+void LinesOf(QMenu* menu, QStringList& out)
+{
+    Q_EMIT menu->aboutToShow();
+    const QRegularExpression recent(QStringLiteral("^&\\d"));
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || recent.match(a->text()).hasMatch())
+            continue;
+        out << Plain(a->text());
+        if (a->menu())
+            LinesOf(a->menu(), out);
+    }
+}
+
+} // namespace
+
+TEST_F(MenuTest, TheReadmeListsEveryLineOfEachMenu)
+{
+    Start();
+    QFile file(testsupport::DataDir() + QStringLiteral("/../../README.md"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(file.readAll());
+    const qsizetype from = readme.indexOf(QStringLiteral("### Menus of the liquefaction tool"));
+    ASSERT_GE(from, 0);
+    const QString list = readme.mid(from, readme.indexOf(QStringLiteral("\n#"), from + 1) - from);
+    // One item per menu, "- \"ファイル\": ...", its lines joined.
+    std::map<QString, QString> items;
+    for (const QString& item : list.split(QStringLiteral("\n- "))) {
+        const QString text = item.simplified();
+        if (text.startsWith(QLatin1Char('"')))
+            items[text.section(QLatin1Char('"'), 1, 1)] = text;
+    }
+    for (QAction* top : m_frame->MainWindow()->menuBar()->actions()) {
+        ASSERT_NE(top->menu(), nullptr);
+        const QString name = Plain(top->text());
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(items.count(name), 1u) << "no item for the menu";
+        QStringList lines;
+        LinesOf(top->menu(), lines);
+        for (const QString& line : lines)
+            EXPECT_TRUE(items[name].contains(line)) << line.toStdString();
     }
 }
 
