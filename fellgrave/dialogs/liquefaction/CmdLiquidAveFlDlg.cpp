@@ -21,18 +21,9 @@ CCmdLiquidAveFlDlg::CCmdLiquidAveFlDlg(CWnd* parent)
 {
     SetCommandHandler(IDC_DISP_N, [this] { OnDispN(); });
     SetCommandHandler(IDC_INP_FL, [this] { OnInpFl(); });
-    SetCommandHandler(IDC_HELP_BOUNDARY, [] {
-        CRefCommonDlg dlg;
-        dlg.SetTitle(CString(u"境界について"));
-        dlg.SetBitmap(5197, 0);
-        dlg.DoModal();
-    });
-    SetCommandHandler(IDC_HELP_AVERAGE, [] {
-        CRefCommonDlg dlg;
-        dlg.SetTitle(CString(u"FL、RLの平均値の算出方法"));
-        dlg.SetBitmap(5202, 0);
-        dlg.DoModal();
-    });
+    SetCommandHandler(
+        IDC_HELP_BOUNDARY, [] { CRefCommonDlg::Explain(CString(), CRefCommonDlg::IDB_TEMPLATE_PICTURE); });
+    SetCommandHandler(IDC_HELP_AVERAGE, [] { CRefCommonDlg::Explain(CString(u"FL、RLの平均値の算出方法"), 5202); });
 }
 
 CCmdLiquidAveFlDlg::~CCmdLiquidAveFlDlg() = default;

@@ -28,12 +28,7 @@ CCmdLiquidDcyArchDlg::CCmdLiquidDcyArchDlg(CWnd* parent)
     SetCommandHandler(IDC_SOIL, [this] { OnLayerSwitch(); });
     SetCommandHandler(IDC_INP_GMCY, [this] { OnGmcySwitch(); });
     SetCommandHandler(IDC_CHART, [this] { OnShowChart(); });
-    SetCommandHandler(IDC_HELP, [] {
-        CRefCommonDlg dlg;
-        dlg.SetTitle(CString(u"境界について"));
-        dlg.SetBitmap(5197, 0);
-        dlg.DoModal();
-    });
+    SetCommandHandler(IDC_HELP, [] { CRefCommonDlg::Explain(CString(), CRefCommonDlg::IDB_TEMPLATE_PICTURE); });
     SetCommandHandler(IDC_PRINT, [this] { OnPrint(); });
     SetMessageHandler(WM_CLOSE_CHART, [this](WPARAM, LPARAM) -> LRESULT {
         m_chart.reset();

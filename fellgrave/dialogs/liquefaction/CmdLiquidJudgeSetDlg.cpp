@@ -2,6 +2,7 @@
 
 #include "dialogs/liquefaction/LiquidJudgeSetTable.h"
 #include "dialogs/liquefaction/LiquidPointPaging.h"
+#include "dialogs/reference/RefCommonDlg.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
@@ -19,6 +20,8 @@ CCmdLiquidJudgeSetDlg::CCmdLiquidJudgeSetDlg(CWnd* parent)
     for (int id : {IDC_SHOW_SOIL, IDC_SHOW_N, IDC_SHOW_TEST})
         SetCommandHandler(id, [this, id] { OnShowSwitch(id); });
     SetCommandHandler(IDC_BY_HAND, [this] { OnByHand(); });
+    // The layer boundaries the list shows, explained.
+    SetCommandHandler(IDC_HELP, [] { CRefCommonDlg::Explain(CString(), CRefCommonDlg::IDB_TEMPLATE_PICTURE); });
 }
 
 CCmdLiquidJudgeSetDlg::~CCmdLiquidJudgeSetDlg() = default;
@@ -44,8 +47,7 @@ void CCmdLiquidJudgeSetDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_LEGEND, ControlKind::Static, CString(u"      "), 0, 7, cy - 18, 24, 10);
     t.Add(IDC_LEGEND_TEXT, ControlKind::Static, CString(u"・・・ 選択した基準では使用しない項目"), 0, 33, cy - 18, 150,
         10);
-    // No reference is bound to this button: it stays hidden.
-    t.Add(IDC_HELP, ControlKind::PushButton, CString(u"？"), BS_OWNERDRAW | WS_TABSTOP, 186, cy - 20, 14, 14)->hide();
+    t.Add(IDC_HELP, ControlKind::PushButton, CString(u"？"), BS_OWNERDRAW | WS_TABSTOP, 186, cy - 20, 14, 14);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, cx - 118, cy - 21, 54, 14);
     t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, cx - 61, cy - 21, 54, 14);
 }

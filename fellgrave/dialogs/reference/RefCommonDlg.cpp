@@ -9,6 +9,14 @@ CRefCommonDlg::CRefCommonDlg(CWnd* parent)
 
 CRefCommonDlg::~CRefCommonDlg() = default;
 
+void CRefCommonDlg::Explain(const CString& title, UINT bitmap)
+{
+    CRefCommonDlg dlg;
+    dlg.SetTitle(title);
+    dlg.SetBitmap(bitmap, FALSE);
+    dlg.DoModal();
+}
+
 CSize CRefCommonDlg::WindowSizeFor(CSize picture, CSize frame)
 {
     return CSize(picture.cx + frame.cx + 21, picture.cy + frame.cy + 55);

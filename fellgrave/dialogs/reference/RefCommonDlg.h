@@ -28,6 +28,10 @@ public:
         SetOffersValue(substitute != FALSE);
     }
 
+    // Shows a picture that explains and offers nothing; an empty title
+    // keeps the template's caption.
+    static void Explain(const CString& title, UINT bitmap);
+
     // The window size whose client area holds the picture with the band
     // of the buttons, for a window whose frame adds `frame` to its client
     // area.

@@ -6,8 +6,14 @@
 #include "common/WindowDriver.h"
 #include "dialogs/CommandDlg.h"
 #include "dialogs/liquefaction/CmdLiquidBoringDlg.h"
+#include "dialogs/liquefaction/CmdLiquidDcyArchDlg.h"
+#include "dialogs/liquefaction/CmdLiquidDeDlg.h"
 #include "dialogs/liquefaction/CmdLiquidGroundDlg.h"
+#include "dialogs/liquefaction/CmdLiquidJudgeCondDlg.h"
+#include "dialogs/liquefaction/CmdLiquidJudgeSetDlg.h"
+#include "dialogs/liquefaction/CmdLiquidKhDlg.h"
 #include "dialogs/liquefaction/CmdLiquidPlaceDlg.h"
+#include "dialogs/liquefaction/CmdLiquidResultDlg.h"
 #include "dialogs/project/CmdCommonBackgroundDlg.h"
 #include "dialogs/project/CmdCommonDlg.h"
 #include "dialogs/project/CmdCommonQuakeDlg.h"
@@ -19,9 +25,11 @@
 #include "dialogs/project/CmdHazardTopoDlg.h"
 #include "dialogs/project/SetLegendDlg.h"
 #include "dialogs/reference/RefAntei0CrackDlg.h"
+#include "dialogs/reference/RefCommonDlg.h"
 #include "dialogs/reference/RefPictureChoiceDlg.h"
 #include "dialogs/reference/RefStabilityPicture.h"
 #include "dialogs/section/CmdAntei0CrackDlg.h"
+#include "stage/ManageStage.h"
 
 #include <QLabel>
 
@@ -219,6 +227,93 @@ TEST_F(ReferenceOpenersTest, EachPictureDialogOpensFromItsButtonWhereItsOpenerHa
             testsupport::WindowDriver(d).Click(IDOK);
         });
         c.parent.open(walk);
+        EXPECT_TRUE(walked);
+    }
+}
+
+TEST_F(ReferenceOpenersTest, EachUseOfTheCommonPictureInTheJudgementDialogsOpensFromItsButton)
+{
+    CManageStage stage;
+    stage.SetManageCore(&core);
+    const struct
+    {
+        const char* opener;
+        int type;
+        // Opens the dialog that holds the button: modal ones run inside.
+        std::function<void()> open;
+        UINT modal; // the template of a modal opener, else 0
+        int slot; // the stage's slot of a modeless one
+        int button;
+        const char16_t* caption;
+        UINT picture;
+    } cases[] = {
+        {"判定条件", 0, [this, &stage] { stage.CmdLiquidFlPos(&frame); }, CCmdLiquidJudgeCondDlg::IDD, -1,
+            CCmdLiquidJudgeCondDlg::IDC_HELP_RL, u"土木技術資料のRL式について", 5089},
+        {"判定条件 (道路H29)", 8, [this, &stage] { stage.CmdLiquidFlPos(&frame); }, CCmdLiquidJudgeCondDlg::IDD, -1,
+            CCmdLiquidJudgeCondDlg::IDC_HELP_NA, u"補正N値(Na)の算出式について", 5212},
+        {"判定条件", 0, [this, &stage] { stage.CmdLiquidFlPos(&frame); }, CCmdLiquidJudgeCondDlg::IDD, -1,
+            CCmdLiquidJudgeCondDlg::IDC_HELP_FILL, u"盛土構造物の液状化の判定について", 264},
+        {"判定設定", 0, [this, &stage] { stage.CmdLiquidJudgeSet(); }, CCmdLiquidJudgeSetDlg::IDD, -1,
+            CCmdLiquidJudgeSetDlg::IDC_HELP, u"境界について", 5197},
+        {"地層データ", 0, [this, &stage] { stage.CmdLiquidKh(); }, CCmdLiquidKhDlg::IDD, -1,
+            CCmdLiquidKhDlg::IDC_HELP_EXAM, u"非液状化層について", 5201},
+        {"地層データ", 0, [this, &stage] { stage.CmdLiquidKh(); }, CCmdLiquidKhDlg::IDD, -1,
+            CCmdLiquidKhDlg::IDC_HELP_DILUVIAL, u"洪積土層と粘性土の液状化について", 5211},
+        {"液状化の判定", 0, [this, &stage] { stage.CmdLiquidResult(&frame); }, 0, CManageStage::SLOT_LIQUID_RESULT,
+            CCmdLiquidResultBaseDlg::IDC_HELP, u"液状化判定の条件不足", 5134},
+        {"土層の低減係数 (道路)", 0, [this, &stage] { stage.CmdLiquidDe(&frame); }, 0, CManageStage::SLOT_LIQUID_DE,
+            CCmdLiquidDeBaseDlg::IDC_SOFT_HELP, u"軟弱な土層について", 5167},
+        {"土層の低減係数 (道路H24)", 5, [this, &stage] { stage.CmdLiquidDe(&frame); }, 0, CManageStage::SLOT_LIQUID_DE,
+            CCmdLiquidDeBaseDlg::IDC_SOFT_HELP, u"軟弱な土層について", 5169},
+        {"地盤の変位量 (建築)", 3, [this, &stage] { stage.CmdLiquidDcy(&frame); }, 0, CManageStage::SLOT_LIQUID_DE,
+            CCmdLiquidDcyArchDlg::IDC_HELP, u"境界について", 5197},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.opener << " → " << c.picture);
+        Start(c.type, {0, 1, 2, 3});
+        AddPoint(CString(u"No.1"), 5);
+        modalIds.clear();
+        bool walked = false;
+        const std::function<void(CDialog&)> walk = [&](CDialog& parent) {
+            walked = true;
+            CWnd* button = parent.GetDlgItem(c.button);
+            ASSERT_NE(button, nullptr) << "no opener";
+            EXPECT_TRUE(button->IsWindowVisible());
+            EXPECT_TRUE(button->IsWindowEnabled());
+            const size_t before = modalIds.size();
+            testsupport::WindowDriver(parent).Click(c.button);
+            ASSERT_EQ(modalIds.size(), before + 1) << "the button opens nothing";
+            EXPECT_EQ(modalIds.back(), UINT(CRefCommonDlg::IDD));
+        };
+        AnswerModal(IDCANCEL, [&c, &walk](CDialog& d) {
+            if (d.GetTemplateId() == c.modal) {
+                walk(d);
+                return;
+            }
+            auto* picture = dynamic_cast<CRefCommonDlg*>(&d);
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(d.Widget()->windowTitle(), QString::fromUtf16(c.caption));
+            EXPECT_EQ(picture->GetPicture(), c.picture);
+            EXPECT_EQ(d.GetDlgItem(IDOK), nullptr) << "a value is offered";
+            EXPECT_TRUE(ShowsAPicture(d));
+        });
+        c.open();
+        if (!c.modal) {
+            CDialog* parent = stage.GetSlot(CManageStage::Slot(c.slot));
+            ASSERT_NE(parent, nullptr) << "the dialog does not open";
+            walk(*parent);
+            // The dialog asks the main window to close it, as the frame
+            // passes on to the stage.
+            testsupport::WindowDriver(*parent).Click(parent->GetDlgItem(IDCANCEL) ? IDCANCEL : IDOK);
+            if (c.slot == CManageStage::SLOT_LIQUID_RESULT)
+                stage.CmdLiquidResultClose(IDCANCEL);
+            else if (c.type == 3)
+                stage.CmdLiquidDcyClose(IDCANCEL);
+            else
+                stage.CmdLiquidDeClose(IDCANCEL);
+            DispatchPostedMessages();
+            ASSERT_EQ(stage.GetSlot(CManageStage::Slot(c.slot)), nullptr);
+        }
         EXPECT_TRUE(walked);
     }
 }
