@@ -1,7 +1,8 @@
 // The explanations of the sample's hazard and sand-pile dialogs as a person
 // opens them: the "？" buttons of "地盤の設定", "メッシュ" with its area
 // editor and "範囲の設定", and the "内訳" button of the sand-pile result,
-// each dialog reached from the menus. Each explanation is looked at as it
+// each dialog reached from the menus; and the mouse help of the
+// information pane. Each explanation is looked at as it
 // shows: its caption, and its picture drawn where it stands (or its cost
 // table). VELKO_GRAB_DIR=<folder> keeps a picture of each.
 #include "JobFixture.h"
@@ -13,10 +14,13 @@
 #include "dialogs/project/CmdHazardPolyDlg.h"
 #include "dialogs/project/CmdHazardTerritoryDlg.h"
 #include "dialogs/reference/RefHazardHelpDlg.h"
+#include "dialogs/reference/RefMouseUseDlg.h"
 #include "dialogs/reference/RefPictureChoiceDlg.h"
 #include "dialogs/reference/RefScpResultTankaDlg.h"
 #include "framework/ui/grid/Spread7.h"
 #include "model/ManageCore.h"
+#include "panes/PaneInfo.h"
+#include "panes/PaneInfoDlg.h"
 #include "stage/SpreadHelpers.h"
 
 #include <QCoreApplication>
@@ -109,6 +113,7 @@ protected:
     void MeshAndItsArea();
     void Territory();
     void CostBreakdown();
+    void MouseHelp();
 };
 
 void ReferenceJob::Ground()
@@ -193,6 +198,22 @@ void ReferenceJob::CostBreakdown()
     Cancel(CManageStage::SLOT_MEASURE_SCP_RESULT);
 }
 
+void ReferenceJob::MouseHelp()
+{
+    // The information pane's help button, which shows the window beside
+    // the drawing and takes it away again.
+    WindowDriver pane(m_frame->GetInfoPane().GetDlg());
+    pane.Click(CPaneInfoDlg::IDC_MOUSE_HELP);
+    Settle();
+    CRefMouseUseDlg* help = CRefMouseUseDlg::GetInstance();
+    ASSERT_NE(help, nullptr) << "the pane's button shows no help";
+    EXPECT_TRUE(help->IsWindowVisible());
+    LookAtPicture(*help, u"マウスの操作方法", "ref-mouse-use.png");
+    pane.Click(CPaneInfoDlg::IDC_MOUSE_HELP);
+    Settle();
+    EXPECT_EQ(CRefMouseUseDlg::GetInstance(), nullptr) << "the second click leaves the help";
+}
+
 } // namespace
 
 TEST_F(ReferenceJob, TheSamplesHazardAndSandPileDialogsExplainThemselves)
@@ -204,4 +225,5 @@ TEST_F(ReferenceJob, TheSamplesHazardAndSandPileDialogsExplainThemselves)
     JOB_STEP("メッシュと領域座標の？", MeshAndItsArea());
     JOB_STEP("範囲の設定の？", Territory());
     JOB_STEP("計算結果の内訳", CostBreakdown());
+    JOB_STEP("マウスの操作方法", MouseHelp());
 }
