@@ -684,6 +684,8 @@ protected:
         const QJsonObject entities = dump[QStringLiteral("entities")].toObject();
         for (const char* layer : {"SOIL-TABLE", "TITLE", "TOPO", "SLIP", "SLICE"})
             ASSERT_FALSE(entities[QLatin1String(layer)].toObject().isEmpty()) << "nothing on " << layer;
+        const QStringList outside = testsupport::DxfLayersOutside(dump, QStringLiteral("FRAME"));
+        ASSERT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char(' ')).toStdString();
         // The strata's names and values in the soil table.
         const QStringList texts = testsupport::DxfTexts(dump);
         for (const char* text : {"土質定数", "18.00", "30.00"})
@@ -733,6 +735,8 @@ protected:
         const QJsonObject entities = dump[QStringLiteral("entities")].toObject();
         for (const char* layer : {"TITLE", "TABLE"})
             ASSERT_FALSE(entities[QLatin1String(layer)].toObject().isEmpty()) << "nothing on " << layer;
+        const QStringList outside = testsupport::DxfLayersOutside(dump, QStringLiteral("FRAME"));
+        ASSERT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char(' ')).toStdString();
         const QStringList texts = testsupport::DxfTexts(dump);
         ASSERT_TRUE(texts.contains(QString(shown.designatedFs))) << texts.join(QLatin1Char(' ')).toStdString();
     }
