@@ -5,6 +5,7 @@
 #include "PictureCheck.h"
 #include "common/WindowDriver.h"
 #include "dialogs/CommandDlg.h"
+#include "dialogs/liquefaction/CmdLiquidAveFlDlg.h"
 #include "dialogs/liquefaction/CmdLiquidBoringDlg.h"
 #include "dialogs/liquefaction/CmdLiquidDcyArchDlg.h"
 #include "dialogs/liquefaction/CmdLiquidDeDlg.h"
@@ -26,6 +27,8 @@
 #include "dialogs/project/SetLegendDlg.h"
 #include "dialogs/reference/RefAntei0CrackDlg.h"
 #include "dialogs/reference/RefCommonDlg.h"
+#include "dialogs/reference/RefLiquidResultDeRoadDlg.h"
+#include "dialogs/reference/RefLiquidResultPLDlg.h"
 #include "dialogs/reference/RefPictureChoiceDlg.h"
 #include "dialogs/reference/RefStabilityPicture.h"
 #include "dialogs/section/CmdAntei0CrackDlg.h"
@@ -243,30 +246,44 @@ TEST_F(ReferenceOpenersTest, EachUseOfTheCommonPictureInTheJudgementDialogsOpens
         std::function<void()> open;
         UINT modal; // the template of a modal opener, else 0
         int slot; // the stage's slot of a modeless one
+        int via; // the modeless one's button that opens the modal opener
         int button;
         const char16_t* caption;
         UINT picture;
     } cases[] = {
-        {"判定条件", 0, [this, &stage] { stage.CmdLiquidFlPos(&frame); }, CCmdLiquidJudgeCondDlg::IDD, -1,
+        {"判定条件", 0, [this, &stage] { stage.CmdLiquidFlPos(&frame); }, CCmdLiquidJudgeCondDlg::IDD, -1, 0,
             CCmdLiquidJudgeCondDlg::IDC_HELP_RL, u"土木技術資料のRL式について", 5089},
-        {"判定条件 (道路H29)", 8, [this, &stage] { stage.CmdLiquidFlPos(&frame); }, CCmdLiquidJudgeCondDlg::IDD, -1,
+        {"判定条件 (道路H29)", 8, [this, &stage] { stage.CmdLiquidFlPos(&frame); }, CCmdLiquidJudgeCondDlg::IDD, -1, 0,
             CCmdLiquidJudgeCondDlg::IDC_HELP_NA, u"補正N値(Na)の算出式について", 5212},
-        {"判定条件", 0, [this, &stage] { stage.CmdLiquidFlPos(&frame); }, CCmdLiquidJudgeCondDlg::IDD, -1,
+        {"判定条件", 0, [this, &stage] { stage.CmdLiquidFlPos(&frame); }, CCmdLiquidJudgeCondDlg::IDD, -1, 0,
             CCmdLiquidJudgeCondDlg::IDC_HELP_FILL, u"盛土構造物の液状化の判定について", 264},
-        {"判定設定", 0, [this, &stage] { stage.CmdLiquidJudgeSet(); }, CCmdLiquidJudgeSetDlg::IDD, -1,
+        {"判定設定", 0, [this, &stage] { stage.CmdLiquidJudgeSet(); }, CCmdLiquidJudgeSetDlg::IDD, -1, 0,
             CCmdLiquidJudgeSetDlg::IDC_HELP, u"境界について", 5197},
-        {"地層データ", 0, [this, &stage] { stage.CmdLiquidKh(); }, CCmdLiquidKhDlg::IDD, -1,
+        {"地層データ", 0, [this, &stage] { stage.CmdLiquidKh(); }, CCmdLiquidKhDlg::IDD, -1, 0,
             CCmdLiquidKhDlg::IDC_HELP_EXAM, u"非液状化層について", 5201},
-        {"地層データ", 0, [this, &stage] { stage.CmdLiquidKh(); }, CCmdLiquidKhDlg::IDD, -1,
+        {"地層データ", 0, [this, &stage] { stage.CmdLiquidKh(); }, CCmdLiquidKhDlg::IDD, -1, 0,
             CCmdLiquidKhDlg::IDC_HELP_DILUVIAL, u"洪積土層と粘性土の液状化について", 5211},
-        {"液状化の判定", 0, [this, &stage] { stage.CmdLiquidResult(&frame); }, 0, CManageStage::SLOT_LIQUID_RESULT,
+        {"液状化の判定", 0, [this, &stage] { stage.CmdLiquidResult(&frame); }, 0, CManageStage::SLOT_LIQUID_RESULT, 0,
             CCmdLiquidResultBaseDlg::IDC_HELP, u"液状化判定の条件不足", 5134},
-        {"土層の低減係数 (道路)", 0, [this, &stage] { stage.CmdLiquidDe(&frame); }, 0, CManageStage::SLOT_LIQUID_DE,
+        {"土層の低減係数 (道路)", 0, [this, &stage] { stage.CmdLiquidDe(&frame); }, 0, CManageStage::SLOT_LIQUID_DE, 0,
             CCmdLiquidDeBaseDlg::IDC_SOFT_HELP, u"軟弱な土層について", 5167},
         {"土層の低減係数 (道路H24)", 5, [this, &stage] { stage.CmdLiquidDe(&frame); }, 0, CManageStage::SLOT_LIQUID_DE,
-            CCmdLiquidDeBaseDlg::IDC_SOFT_HELP, u"軟弱な土層について", 5169},
-        {"地盤の変位量 (建築)", 3, [this, &stage] { stage.CmdLiquidDcy(&frame); }, 0, CManageStage::SLOT_LIQUID_DE,
+            0, CCmdLiquidDeBaseDlg::IDC_SOFT_HELP, u"軟弱な土層について", 5169},
+        {"地盤の変位量 (建築)", 3, [this, &stage] { stage.CmdLiquidDcy(&frame); }, 0, CManageStage::SLOT_LIQUID_DE, 0,
             CCmdLiquidDcyArchDlg::IDC_HELP, u"境界について", 5197},
+        // The dialogs that the result and reduction dialogs open.
+        {"FL、RLの平均値", 0, [this, &stage] { stage.CmdLiquidResult(&frame); }, CCmdLiquidAveFlDlg::IDD,
+            CManageStage::SLOT_LIQUID_RESULT, CCmdLiquidResultBaseDlg::IDC_AVE_FL,
+            CCmdLiquidAveFlDlg::IDC_HELP_BOUNDARY, u"境界について", 5197},
+        {"FL、RLの平均値", 0, [this, &stage] { stage.CmdLiquidResult(&frame); }, CCmdLiquidAveFlDlg::IDD,
+            CManageStage::SLOT_LIQUID_RESULT, CCmdLiquidResultBaseDlg::IDC_AVE_FL, CCmdLiquidAveFlDlg::IDC_HELP_AVERAGE,
+            u"FL、RLの平均値の算出方法", 5202},
+        {"PL表", 0, [this, &stage] { stage.CmdLiquidResult(&frame); }, CRefLiquidResultPLDlg::IDD,
+            CManageStage::SLOT_LIQUID_RESULT, CCmdLiquidResultBaseDlg::IDC_PL_TABLE, CRefLiquidResultPLDlg::IDC_HELP,
+            u"境界について", 5198},
+        {"深度ごとの低減係数 (道路)", 0, [this, &stage] { stage.CmdLiquidDe(&frame); }, CRefLiquidResultDeRoadDlg::IDD,
+            CManageStage::SLOT_LIQUID_DE, CCmdLiquidDeBaseDlg::IDC_DETAIL, CRefLiquidResultDeRoadDlg::IDC_HELP,
+            u"FL、Rの平均値の算出方法", 5175},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.opener << " → " << c.picture);
@@ -298,10 +315,13 @@ TEST_F(ReferenceOpenersTest, EachUseOfTheCommonPictureInTheJudgementDialogsOpens
             EXPECT_TRUE(ShowsAPicture(d));
         });
         c.open();
-        if (!c.modal) {
+        if (c.slot >= 0) {
             CDialog* parent = stage.GetSlot(CManageStage::Slot(c.slot));
             ASSERT_NE(parent, nullptr) << "the dialog does not open";
-            walk(*parent);
+            if (c.modal)
+                testsupport::WindowDriver(*parent).Click(c.via);
+            else
+                walk(*parent);
             // The dialog asks the main window to close it, as the frame
             // passes on to the stage.
             testsupport::WindowDriver(*parent).Click(parent->GetDlgItem(IDCANCEL) ? IDCANCEL : IDOK);
