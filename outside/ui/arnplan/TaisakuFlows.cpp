@@ -14,6 +14,7 @@
 #include "outside/ui/arnplan/ProjectCutAncDlg.h"
 #include "outside/ui/arnplan/ProjectLineDlg.h"
 #include "outside/ui/arnplan/NewmarkDialog.h"
+#include "outside/ui/arnplan/PerDateGroundWaterDlg.h"
 #include "outside/ui/arnplan/SauseDlg.h"
 #include "outside/ui/arnplan/SauseKaniDlg.h"
 #include "outside/ui/arnplan/TakuchiDlg.h"
@@ -110,6 +111,12 @@ int CTaisakuDialogFlows::ShowDlg(CTaisakukou& works, const CTaisakuArgs& args)
         const int result = RunPlanDialog(works, dlg, args, works, *target);
         works.SetMode(-1);
         return result;
+    }
+    case 14: {
+        // The wells' levels by survey date: the entries and the last
+        // calculation are both the works'.
+        CPerDateGroundWaterDlg dlg(args.view);
+        return RunPlanDialog(works, dlg, args, works, *target);
     }
     case 16:
         return RunSause<CSauseDlg>(works, args, *target);

@@ -59,22 +59,7 @@ struct Slope : ::testing::Test
     // Fs of the document's case with its water level replaced.
     double FsWith(std::initializer_list<std::pair<double, double>> water, CCase work)
     {
-        CShape* w = cl.GetShape(kWaterLevel, 0);
-        std::vector<std::pair<double, double>> keep;
-        for (int i = 0; i < w->GetSize(); ++i)
-            keep.emplace_back(w->GetAt(i)->x, w->GetAt(i)->y);
-        w->RemoveAll();
-        for (auto [x, y] : water)
-            w->Add(x, y);
-        CCalcDriver d;
-        d.CreateCalc(work);
-        d.SetDataPtr(&work, &cl);
-        double fs, fsq;
-        d.KeisanFs(fs, fsq);
-        w->RemoveAll();
-        for (auto [x, y] : keep)
-            w->Add(x, y);
-        return fs;
+        return PlanFsWith(cl, water, std::move(work));
     }
 };
 

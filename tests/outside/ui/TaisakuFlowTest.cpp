@@ -3,11 +3,14 @@
 // run through its dialog.
 #include "TaisakuFlowFixture.h"
 #include "common/WindowDriver.h"
+#include "framework/Clipboard.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/grid/Spread7.h"
 #include "outside/ui/arninput/GridCell.h"
+#include "outside/arnplan/PerDateGroundWaterData.h"
 #include "outside/ui/arnplan/HaneageDlg.h"
+#include "outside/ui/arnplan/PerDateGroundWaterDlg.h"
 #include "outside/ui/arnplan/ProjectLineDlg.h"
 #include "outside/ui/arnplan/TaisakuFlows.h"
 #include "outside/ui/arnplan/TakuchiDlg.h"
@@ -135,6 +138,152 @@ TEST_F(TaisakuFlow, GroundwaterChangeComputesInItsDialogAndAsksToBeSaved)
     Run([&](CDialog& d) { testsupport::WindowDriver(d).Click(IDCANCEL); });
     EXPECT_EQ(Show(), IDCANCEL);
     EXPECT_FALSE(works.IsModified());
+}
+
+TEST_F(TaisakuFlow, SurveyEntriesAreCheckedBeforeTheDataChanges)
+{
+    using D = CPerDateGroundWaterDlg;
+    // Two wells, one survey through both ends and both wells.
+    auto entry = [] {
+        D::Entry e;
+        e.pfsN = CString(u"1.2");
+        e.pfsQ = CString(u"1.0");
+        e.gauges = {{CString(u"BV-1"), CString(u"12"), CString(u"10"), CString(u"25")},
+            {CString(u"BV-2"), CString(), CString(), CString(u"40")}};
+        e.surveys = {{CString(u"2024/05/01"), CString(u"0"), CString(u"-1"), CString(u"60"), CString(u"4"),
+            {CString(u"4.5"), CString(u"6")}}};
+        return e;
+    };
+    auto with = [&](const std::function<void(D::Entry&)>& change) {
+        D::Entry e = entry();
+        change(e);
+        return e;
+    };
+    const struct
+    {
+        D::Entry e;
+        bool keep, apply;
+    } cases[] = {
+        {entry(), true, true},
+        // Two points make a line: one well and one end.
+        {with([](D::Entry& e) { e.surveys[0].rightX = e.surveys[0].rightWL = e.surveys[0].levels[1] = CString(); }),
+            true, true},
+        {with([](D::Entry& e) { e.pfsN = CString(u"0"); }), true, false},
+        {with([](D::Entry& e) { e.pfsQ = CString(); }), true, false},
+        {with([](D::Entry& e) { e.gauges[1].x = CString(); }), true, false}, // a well off the section
+        {with([](D::Entry& e) { e.surveys.clear(); }), true, false},
+        {with([](D::Entry& e) { e.surveys[0].leftWL = e.surveys[0].rightWL = e.surveys[0].levels[1] = CString(); }),
+            true, false}, // one point
+        {with([](D::Entry& e) { e.surveys[0].levels[0] = CString(u"4,5"); }), false, false},
+        {with([](D::Entry& e) { e.gauges[0].head = CString(u"x"); }), false, false},
+    };
+    for (const auto& k : cases) {
+        CPerDateGroundWaterData data;
+        CString message;
+        EXPECT_EQ(CPerDateGroundWaterDlg::Keep(k.e, data, message), k.keep) << message.ToQString().toStdString();
+        if (!k.keep) {
+            EXPECT_TRUE(data == CPerDateGroundWaterData());
+        }
+        CPerDateGroundWaterData checked;
+        EXPECT_EQ(CPerDateGroundWaterDlg::Apply(k.e, checked, message), k.apply) << message.ToQString().toStdString();
+        EXPECT_TRUE(checked == (k.apply ? data : CPerDateGroundWaterData()));
+    }
+    // The wells' values as typed; a well's missing level is blank.
+    CPerDateGroundWaterData data;
+    CString message;
+    ASSERT_TRUE(CPerDateGroundWaterDlg::Apply(entry(), data, message));
+    ASSERT_EQ(data.GetGaugeCount(), 2);
+    EXPECT_EQ(data.GetGaugeName(1), CString(u"BV-2"));
+    EXPECT_EQ(data.GetGaugePointer(0)->GetHeadHigh(), 12.0);
+    EXPECT_EQ(data.GetGaugePointer(1)->GetPipeLength(), -9e32);
+    ASSERT_EQ(data.GetSurveyCount(), 1);
+    EXPECT_EQ(data.GetSurveyTimeText(0), CString(u"2024/05/01"));
+    EXPECT_EQ(data.GetSurveyDataPointer(0)->GetWaterLevel(1), 6.0);
+    EXPECT_EQ(data.m_pFs[0], 1.2);
+}
+
+TEST_F(TaisakuFlow, SurveyDatesComputeTheWellsWaterLinesInTheirDialog)
+{
+    Start(14);
+    CMessageBoxRecorder boxes;
+    QStringList shownFs;
+    Run([&](CDialog& d) {
+        using D = CPerDateGroundWaterDlg;
+        auto* gauges = dynamic_cast<CSpread7*>(d.GetDlgItem(D::IDC_GAUGES));
+        auto* surveys = dynamic_cast<CSpread7*>(d.GetDlgItem(D::IDC_SURVEYS));
+        auto* result = dynamic_cast<CSpread7*>(d.GetDlgItem(D::IDC_RESULT));
+        ASSERT_TRUE(gauges && surveys && result);
+        // No well yet: no level column.
+        EXPECT_TRUE(surveys->IsColHidden(D::kColFirstGauge));
+        // The wells typed against their order along the section.
+        const char16_t* wells[2][4] = {{u"BV-2", u"12", u"10", u"40"}, {u"BV-1", u"5", u"8", u"25"}};
+        for (long row = 1; row <= 2; ++row)
+            for (long col = 1; col <= 4; ++col)
+                ASSERT_TRUE(gauges->UserEdit(col, row, CString(wells[row - 1][col - 1]))) << row << " " << col;
+        EXPECT_EQ(GetTextStr(surveys, D::kColFirstGauge, SS_HEADER), CString(u"BV-2"));
+        EXPECT_EQ(GetTextStr(surveys, D::kColFirstGauge + 1, SS_HEADER), CString(u"BV-1"));
+        EXPECT_FALSE(surveys->IsColHidden(D::kColFirstGauge + 1));
+        EXPECT_TRUE(surveys->IsColHidden(D::kColFirstGauge + 2));
+        // Two surveys, the second one pasted as a table row; its wells read
+        // 1.5 m higher.
+        const char16_t* dates[2] = {u"2024/05/01 10:00", u"2024/06/01 10:00"};
+        const char16_t* first[7] = {dates[0], u"0", u"-1", u"60", u"4", u"6", u"4.5"};
+        for (long col = 1; col <= 7; ++col)
+            ASSERT_TRUE(surveys->UserEdit(col, 1, CString(first[col - 1]))) << col;
+        std::unique_ptr<CClipboard> system = SetClipboard(std::make_unique<CMemoryClipboard>());
+        AfxClipboard().SetText(CString(dates[1]) + CString(u"\t0\t-1\t60\t4\t7.5\t6\r\n"));
+        surveys->SetSelection(1, 2, 1, 2);
+        const BOOL pasted = surveys->ClipboardPaste();
+        SetClipboard(std::move(system));
+        ASSERT_TRUE(pasted);
+        // A third row with one level only is refused, and nothing is kept.
+        ASSERT_TRUE(surveys->UserEdit(D::kColFirstGauge, 3, CString(u"5")));
+        testsupport::WindowDriver driver(d);
+        driver.Click(D::IDC_CALC);
+        EXPECT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(works.GetPerDate(0).GetSurveyCount(), 0);
+        surveys->UserEdit(D::kColFirstGauge, 3, CString());
+        driver.Click(D::IDC_CALC);
+        EXPECT_EQ(boxes.Count(), 1) << boxes.LastText().ToQString().toStdString();
+        for (long row = 1; row <= 2; ++row) {
+            EXPECT_EQ(GetTextStr(result, 1, row), CString(dates[row - 1]));
+            shownFs << GetTextStr(result, 2, row).ToQString();
+        }
+        EXPECT_EQ(GetTextStr(result, 1, 3), CString());
+        Save(d, "per-date.png");
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Show(), IDOK);
+    EXPECT_TRUE(works.IsModified());
+    // Each survey's line runs from the left end through the wells by X to
+    // the right end.
+    const double fs1 = PlanFsWith(cl, {{0, -1}, {25, 4.5}, {40, 6}, {60, 4}}, c);
+    const double fs2 = PlanFsWith(cl, {{0, -1}, {25, 6}, {40, 7.5}, {60, 4}}, c);
+    EXPECT_EQ(shownFs, QStringList({QString::number(fs1, 'f', 3), QString::number(fs2, 'f', 3)}));
+    EXPECT_LT(fs2, fs1);
+    const CPerDateGroundWaterData& input = works.GetPerDate(0);
+    ASSERT_EQ(input.GetGaugeCount(), 2);
+    EXPECT_EQ(input.GetGaugeName(0), CString(u"BV-2"));
+    EXPECT_EQ(input.GetSurveyCount(), 2);
+    EXPECT_TRUE(works.GetPerDate(1).IsExistCalcResult());
+    // The document's case is not changed by the calculation.
+    EXPECT_EQ(cl.GetShape(kWaterLevel, 0)->GetAt(1)->y, 2.0);
+
+    // Opened again: the entries and the results come back; a changed level
+    // drops the results.
+    Run([&](CDialog& d) {
+        using D = CPerDateGroundWaterDlg;
+        auto* surveys = dynamic_cast<CSpread7*>(d.GetDlgItem(D::IDC_SURVEYS));
+        auto* result = dynamic_cast<CSpread7*>(d.GetDlgItem(D::IDC_RESULT));
+        ASSERT_TRUE(surveys && result);
+        EXPECT_EQ(GetText(surveys, D::kColFirstGauge + 1, 2), 6.0);
+        EXPECT_EQ(GetTextStr(result, 2, 1).ToQString(), shownFs.value(0));
+        ASSERT_TRUE(surveys->UserEdit(D::kColFirstGauge + 1, 2, CString(u"5")));
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(Show(), IDOK);
+    EXPECT_EQ(works.GetPerDate(0).GetSurveyDataPointer(1)->GetWaterLevel(1), 5.0);
+    EXPECT_FALSE(works.GetPerDate(1).IsExistCalcResult());
 }
 
 TEST_F(TaisakuFlow, PileRangeFromEffectiveResistanceShowsItsValuesAndFigure)

@@ -12,6 +12,7 @@
 #include "outside/ui/arnplan/KiriMoriDlg.h"
 #include "outside/ui/arnplan/KuihaniDlg.h"
 #include "outside/ui/arnplan/MoridoDlg.h"
+#include "outside/ui/arnplan/PerDateGroundWaterDlg.h"
 #include "outside/ui/arnplan/ProjectCutAncDlg.h"
 #include "outside/ui/arnplan/ProjectLineDlg.h"
 #include "outside/ui/arnplan/TaisakuFlows.h"
@@ -139,6 +140,7 @@ TEST_F(CaseMenuTest, EachLineOpensItsCalculationThroughTheCaseView)
         {kAuto, 32937, arn::CTikaHenkaDlg::IDD, false},
         {kAuto, 32938, arn::CHaneageDlg::IDD, false},
         {kAuto, 32962, arn::CTansuiDlg::IDD, false},
+        {kAuto, 33055, arn::CPerDateGroundWaterDlg::IDD, false},
         {kChecks, 33042, arn::CProjectLineDlg::IDD, true},
         {kChecks, 33043, arn::CProjectLineDlg::IDD, true},
         {kChecks, 33044, arn::CAnchorFlowDlg::IDD, true},
