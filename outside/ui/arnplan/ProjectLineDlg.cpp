@@ -132,8 +132,7 @@ void CProjectLineDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(0, ControlKind::Static, CString(u"計画安全率"), SS_LEFT, 205, 9, 50, 10);
     t.Add(IDC_PFS, ControlKind::Edit, CString(), WS_TABSTOP, 257, 7, 45, 13);
     t.Add(IDC_RESULT, ControlKind::Grid, CString(), WS_TABSTOP, 7, 94, 386, 150);
-    t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, 280, 250, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 339, 250, 54, 14);
+    LayoutPlanButtons(t, IDC_CALC, 393, 250);
 }
 
 void CProjectLineDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_RESULT, m_grid); }

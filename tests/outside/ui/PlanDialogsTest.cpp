@@ -607,7 +607,7 @@ TEST_F(TaisakuFlow, EveryPlanDialogPrintsItsReportThroughTheViewFromItsOwnButton
         reports.push_back({w, l});
         return 0;
     });
-    for (int mode : {0, 1, 2, 3, 4, 5, 7, 8, 14, 23}) {
+    for (int mode : {0, 1, 2, 3, 4, 5, 7, 8, 10, 11, 14, 23}) {
         SCOPED_TRACE(mode);
         Start(mode);
         reports.clear();
