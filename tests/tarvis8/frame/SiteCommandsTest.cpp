@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <deque>
+#include <tuple>
 
 namespace {
 
@@ -119,6 +120,48 @@ TEST_F(SiteCommandsTest, SaveAsThenOpenGivesBackTheSite)
     EXPECT_TRUE(m_app->OnSiteSave());
     EXPECT_EQ(m_dialogs.m_requests.size(), asked);
     EXPECT_FALSE(SiteState().bGenbaModified);
+}
+
+TEST_F(SiteCommandsTest, CasesCreatedOneAfterAnotherShareTheTypedWaterLevelInTheSavedSite)
+{
+    Start();
+    // A slope falling to the right, a slip face through it and a water
+    // level below the ground over its whole width, whose points lie off the
+    // terrain's bends and whose levels no sum of binary fractions gives
+    // exactly.
+    const std::vector<std::pair<double, double>> terrain {{0, 20}, {15, 20}, {40, 5}, {60, 5}};
+    const std::vector<std::pair<double, double>> water {{0, 10}, {30, 4.1}, {60, 4}};
+    for (auto [kind, name, points] : {std::tuple {0, u"地形", terrain}, {2, u"水位", water},
+             {3, u"すべり面", std::vector<std::pair<double, double>> {{12, 20}, {25, 9}, {45, 5}}}}) {
+        arn::CShape* s = Cl().CreateShape(kind, CString(name));
+        for (auto [x, y] : points)
+            s->Add(x, y);
+    }
+    for (const char16_t* name : {u"ケース1", u"ケース2", u"ケース3"})
+        ASSERT_NE(NewCase(CString(name), 0, 1, 1), nullptr) << QString::fromUtf16(name).toStdString();
+    m_path = m_dir.filePath(QStringLiteral("三ケース.tv8"));
+    m_dialogs.Answer(m_path);
+    ASSERT_TRUE(m_app->OnSiteSaveAs());
+    m_app->OnSiteNew();
+    m_dialogs.Answer(m_path);
+    ASSERT_EQ(m_app->OnSiteOpen(), 1);
+
+    ASSERT_EQ(Docs().size(), 4u);
+    ASSERT_EQ(Cl().GetShapeSize(2), 1) << "no copy of the water level per case";
+    EXPECT_EQ(Cl().GetShape(2, 0)->GetName(), CString(u"水位"));
+    for (size_t i = 1; i < Docs().size(); ++i)
+        EXPECT_EQ(Docs()[i]->GetCase()->GetActive(2), 0) << i;
+    // Every point as it was typed: none added, none moved by a rounding.
+    const auto expectPoints = [](const arn::CShape& shape, const std::vector<std::pair<double, double>>& typed) {
+        ASSERT_EQ(shape.GetSize(), int(typed.size())) << QString(shape.GetName()).toStdString();
+        for (int i = 0; i < shape.GetSize(); ++i) {
+            EXPECT_EQ(shape.GetAt(i)->x, typed[size_t(i)].first) << i;
+            EXPECT_EQ(shape.GetAt(i)->y, typed[size_t(i)].second) << i;
+        }
+    };
+    expectPoints(*Cl().GetShape(2, 0), water);
+    ASSERT_EQ(Cl().GetShapeSize(0), 1);
+    expectPoints(*Cl().GetShape(0, 0), terrain);
 }
 
 TEST_F(SiteCommandsTest, RefusedAndDamagedFilesLeaveTheSitePathAndFlag)
