@@ -1,8 +1,12 @@
 // The case windows' larger menu: every automatic calculation, check and
 // pile-range command once, under the caption its command table gives it,
-// and the toolbar editor's button groups offering each of them.
+// and the toolbar editor's button groups offering each of them; the
+// README's list of the menus names every line of every bar.
+#include "common/TestSupport.h"
 #include "frame/MenuTables.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -98,4 +102,26 @@ TEST(MenuTablesTest, TheToolbarEditorOffersEveryAddedCommandAsAButton)
     ASSERT_GT(menutables::ButtonGroups().size(), bars.size());
     for (size_t i = 0; i < bars.size(); ++i)
         EXPECT_EQ(menutables::ButtonGroups()[i].buttons, bars[i].buttons);
+}
+
+TEST(MenuTablesTest, TheReadmeListsEveryLineOfEveryMenuBar)
+{
+    QFile file(testsupport::DataDir() + QStringLiteral("/../../README.md"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(file.readAll());
+    const qsizetype from = readme.indexOf(QStringLiteral("### Menus of the slope program"));
+    ASSERT_GE(from, 0);
+    const qsizetype to = readme.indexOf(QStringLiteral("\n### "), from + 1);
+    // The list as a reader sees it: its lines joined.
+    QString list = readme.mid(from, to < 0 ? -1 : to - from);
+    list.replace(QRegularExpression(QStringLiteral("\\s*\\n\\s*")), QStringLiteral(" "));
+    for (UINT menu : {128u, 129u, 130u})
+        for (const menutables::Line& line : menutables::Menu(menu)) {
+            if (!line.text)
+                continue;
+            // Without the access key, the accelerator and the ellipsis.
+            QString text = CString(line.text).ToQString().section(u'\t', 0, 0);
+            text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|\\.\\.\\.$")));
+            EXPECT_TRUE(list.contains(text)) << menu << " " << text.toStdString();
+        }
 }
