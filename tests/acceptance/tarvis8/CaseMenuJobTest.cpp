@@ -1,8 +1,9 @@
 // The case windows' own calculations as a person reaches them on the
-// shipped sample: the soil removal from "自動計算" on the designated-slip
-// case and the anchor check from "設計・施工照査" on the repeated-arc case,
-// each computed in its dialog and its report printed from there to a PDF
-// that holds the numbers the dialog shows.
+// shipped sample: the soil removal and the survey dates' groundwater from
+// "自動計算" and the cut during construction from "設計・施工照査" on the
+// designated-slip case, and the anchor check on the repeated-arc case, each
+// computed in its dialog and its report printed from there to a PDF that
+// holds the numbers the dialog shows.
 #include "SlopeJob.h"
 
 #include "common/TestSupport.h"
@@ -14,6 +15,9 @@
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/ui/arnplan/AnchorFlowDlg.h"
 #include "outside/ui/arnplan/HaidoDlg.h"
+#include "outside/ui/arnplan/PerDateGroundWaterDlg.h"
+#include "outside/ui/arnplan/ProjectLineDlg.h"
+#include "framework/ui/controls/ComboBox.h"
 #include "report/PreviewDlg.h"
 
 #include <QDir>
@@ -52,6 +56,40 @@ protected:
         return text;
     }
     static void Type(CDialog& d, int id, const char16_t* text) { d.SetDlgItemText(id, CString(text)); }
+    // The result grid's texts of the rows that hold a value in column
+    // `filled`, the columns given.
+    static std::vector<QStringList> Rows(CDialog& d, int id, long filled, std::initializer_list<long> columns)
+    {
+        std::vector<QStringList> rows;
+        auto* grid = dynamic_cast<CSpread7*>(d.GetDlgItem(id));
+        if (!grid)
+            return rows;
+        for (long row = 1; row <= grid->GetMaxRows(); ++row) {
+            if (QString(arn::GetTextStr(grid, filled, row)).trimmed().isEmpty())
+                continue;
+            QStringList texts;
+            for (long col : columns)
+                texts << QString(arn::GetTextStr(grid, col, row)).trimmed();
+            rows.push_back(texts);
+        }
+        return rows;
+    }
+    // The plan dialog's report through its "印刷" and the preview, to the
+    // PDF; the dialog closes after.
+    Handlers PrintFromPlanDialog(UINT idd, std::function<void(CDialog&)> enter, std::vector<UINT>& dialogs)
+    {
+        return {{idd,
+                    [=, &dialogs](CDialog& d) {
+                        dialogs.push_back(idd);
+                        enter(d);
+                        d.SendMessage(WM_COMMAND, arn::CPlanDlg::IDC_PLAN_PRINT, 0);
+                        d.EndDialog(IDCANCEL);
+                    }},
+            {CPreviewDlg::IDD, [&dialogs](CDialog& d) {
+                 dialogs.push_back(CPreviewDlg::IDD);
+                 d.SendMessage(WM_COMMAND, CPreviewDlg::IDC_PRINT, 0);
+             }}};
+    }
     // Nothing was reported along the way.
     void CheckShownBoxes() const
     {
@@ -174,4 +212,109 @@ TEST_F(CaseMenuJob, TheAnchorCheckRunsFromTheCaseMenuAndPrintsItsResults)
     DispatchPostedMessages();
     EXPECT_EQ(works->GetMode(), -1);
     CheckShownBoxes();
+}
+
+TEST_F(CaseMenuJob, TheSurveyDatesGroundwaterRunsFromTheCaseMenuAndPrintsItsResults)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    m_frame->ActivateCaseAt(1);
+    const QString pdf = m_dir.filePath(QStringLiteral("観測日時別.pdf"));
+    const PdfPrinter printer(pdf);
+    std::vector<QStringList> shown; // 観測日時, 常時 Fs, 常時 Pr
+    std::vector<UINT> dialogs;
+    using D = arn::CPerDateGroundWaterDlg;
+    Answer(PrintFromPlanDialog(
+        D::IDD,
+        [&](CDialog& d) {
+            Type(d, D::IDC_PFS_N, u"1.2");
+            Type(d, D::IDC_PFS_Q, u"1.0");
+            // Two wells on the slope, each below its ground.
+            auto* wells = dynamic_cast<CSpread7*>(d.GetDlgItem(D::IDC_GAUGES));
+            auto* dates = dynamic_cast<CSpread7*>(d.GetDlgItem(D::IDC_SURVEYS));
+            ASSERT_TRUE(wells && dates);
+            const char16_t* wellRows[2][4] = {{u"BV-1", u"20", u"12", u"10"}, {u"BV-2", u"12.5", u"10", u"30"}};
+            for (long row = 1; row <= 2; ++row)
+                for (long col = 1; col <= 4; ++col)
+                    ASSERT_TRUE(wells->UserEdit(col, row, CString(wellRows[row - 1][col - 1])));
+            // The spring survey reads the wells higher than the winter one.
+            const char16_t* dateRows[2][7] = {{u"2024/01/15", u"0", u"13", u"60", u"2", u"11.5", u"8"},
+                {u"2024/04/15", u"0", u"15", u"60", u"3", u"14", u"10.5"}};
+            for (long row = 1; row <= 2; ++row)
+                for (long col = 1; col <= 7; ++col)
+                    ASSERT_TRUE(dates->UserEdit(col, row, CString(dateRows[row - 1][col - 1])));
+            d.SendMessage(WM_COMMAND, D::IDC_CALC, 0);
+            shown = Rows(d, D::IDC_RESULT, 2, {1, 2, 3});
+            GrabDialog(d, QStringLiteral("job-per-date.png"));
+        },
+        dialogs));
+    ASSERT_NO_FATAL_FAILURE(Menu({u"自動計算(&A)", u"地下水位計算（VGRAPH連動）"}));
+    m_script = nullptr;
+    ASSERT_EQ(dialogs, (std::vector<UINT> {D::IDD, CPreviewDlg::IDD})) << QString(m_boxes.LastText()).toStdString();
+    ASSERT_EQ(shown.size(), 2u) << "a result for each survey";
+    EXPECT_EQ(shown[0][0], QStringLiteral("2024/01/15"));
+    // The higher water leaves the slope less safe.
+    EXPECT_LT(shown[1][1].toDouble(), shown[0][1].toDouble());
+    EXPECT_TRUE(SiteState().bGenbaModified);
+    EXPECT_EQ(Docs()[1]->GetTaisakukou()->GetMode(), -1);
+    ASSERT_TRUE(QFile::exists(pdf)) << "nothing was printed";
+    const QString printed = PrintedText(pdf);
+    for (const QString& needle : {QStringLiteral("観測日時別地下水位安定計算"), QStringLiteral("A-1断面"),
+             QStringLiteral("BV-1"), QStringLiteral("BV-2")})
+        EXPECT_TRUE(printed.contains(needle)) << needle.toStdString() << "\n" << printed.toStdString();
+    for (const QStringList& row : shown)
+        for (const QString& value : row.mid(1))
+            EXPECT_TRUE(printed.contains(value)) << value.toStdString() << "\n" << printed.toStdString();
+    CheckShownBoxes();
+}
+
+TEST_F(CaseMenuJob, TheCutDuringConstructionRunsFromTheCaseMenuAndPrintsItsResults)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    // The ground before the cut, typed on the input screen: the crest 2 m
+    // higher and wider.
+    m_frame->ActivateCaseAt(0);
+    ASSERT_NO_FATAL_FAILURE(Menu({u"作成(&M)", u"地形の新規入力"}));
+    ASSERT_NO_FATAL_FAILURE(TypePoints(0, {{u"0", u"22"}, {u"22", u"22"}, {u"40", u"5"}, {u"60", u"5"}}));
+    ASSERT_EQ(Cl().GetShapeSize(0), 2);
+    m_frame->ActivateCaseAt(1);
+    const QString pdf = m_dir.filePath(QStringLiteral("切土施工.pdf"));
+    const PdfPrinter printer(pdf);
+    std::vector<QStringList> shown; // 照査標高, 切土量, Fs, Pr
+    std::vector<UINT> dialogs;
+    using P = arn::CProjectLineDlg;
+    Answer(PrintFromPlanDialog(
+        P::IDD,
+        [&](CDialog& d) {
+            auto* before = dynamic_cast<CComboBox*>(d.GetDlgItem(P::IDC_BEFORE));
+            ASSERT_NE(before, nullptr);
+            before->SetCurSel(1);
+            Type(d, P::IDC_PFS, u"1.2");
+            Type(d, P::IDC_Y1, u"22");
+            Type(d, P::IDC_Y2, u"20");
+            Type(d, P::IDC_PITCH, u"1");
+            d.SendMessage(WM_COMMAND, P::IDC_CALC, 0);
+            shown = Rows(d, P::IDC_RESULT, 3, {1, 2, 3, 4});
+            GrabDialog(d, QStringLiteral("job-project-cut.png"));
+        },
+        dialogs));
+    ExpectBox(QStringLiteral("現在選択のケースを施工後地形として"), IDOK);
+    ASSERT_NO_FATAL_FAILURE(Menu({u"設計・施工照査(&P)", u"切土施工中の安定度照査"}));
+    m_script = nullptr;
+    ASSERT_EQ(dialogs, (std::vector<UINT> {P::IDD, CPreviewDlg::IDD})) << QString(m_boxes.LastText()).toStdString();
+    ASSERT_EQ(shown.size(), 3u) << "a result for each check elevation";
+    EXPECT_EQ(shown[0][0], QStringLiteral("22.000"));
+    EXPECT_EQ(shown[2][0], QStringLiteral("20.000"));
+    EXPECT_EQ(Docs()[1]->GetTaisakukou()->GetMode(), -1);
+    ASSERT_TRUE(QFile::exists(pdf)) << "nothing was printed";
+    const QString printed = PrintedText(pdf);
+    for (const QString& needle : {QStringLiteral("切土施工時の安定度照査"), QStringLiteral("A-1断面")})
+        EXPECT_TRUE(printed.contains(needle)) << needle.toStdString() << "\n" << printed.toStdString();
+    // Elevation, Fs and Pr as the dialog shows them (the report gives the
+    // volume a decimal more).
+    for (const QStringList& row : shown)
+        for (const QString& value : {row[0], row[2], row[3]})
+            EXPECT_TRUE(printed.contains(value)) << value.toStdString() << "\n" << printed.toStdString();
+    // The one box was the confirmation.
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_TRUE(QString(m_boxes.LastText()).startsWith(QStringLiteral("現在選択のケースを施工後地形として")));
 }

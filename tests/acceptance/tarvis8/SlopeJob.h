@@ -7,6 +7,8 @@
 
 #include "common/TestSupport.h"
 #include "common/WindowDriver.h"
+#include "dialogs/input/InputBaseDlg.h"
+#include "dialogs/input/InputWnd.h"
 #include "framework/FileDialog.h"
 #include "outside/arnplan/TaisakuFlow.h"
 #include "outside/ui/arnplan/TaisakuFlows.h"
@@ -140,6 +142,19 @@ protected:
     {
         m_expectedBoxes.push_back(start);
         m_boxes.QueueAnswer(answer);
+    }
+
+    // Points typed row by row into the input window's grid of the kind.
+    void TypePoints(int kind, std::initializer_list<std::pair<const char16_t*, const char16_t*>> rows)
+    {
+        CInputBaseDlg* page = m_frame->GetInputWnd().GetGrid(kind);
+        ASSERT_NE(page, nullptr);
+        long row = 1;
+        for (auto [x, y] : rows) {
+            ASSERT_TRUE(page->Grid().UserEdit(1, row, CString(x))) << "row " << row;
+            ASSERT_TRUE(page->Grid().UserEdit(2, row, CString(y))) << "row " << row;
+            ++row;
+        }
     }
 
     std::deque<QString> m_fileAnswers;

@@ -78,18 +78,6 @@ CString SlopeJobValue(double v, int code)
 class SlopeJob : public SlopeJobTest
 {
 protected:
-    // Points typed row by row into the input window's grid of the kind.
-    void TypePoints(int kind, std::initializer_list<std::pair<const char16_t*, const char16_t*>> rows)
-    {
-        CInputBaseDlg* page = m_frame->GetInputWnd().GetGrid(kind);
-        ASSERT_NE(page, nullptr);
-        long row = 1;
-        for (auto [x, y] : rows) {
-            ASSERT_TRUE(page->Grid().UserEdit(1, row, CString(x))) << "row " << row;
-            ASSERT_TRUE(page->Grid().UserEdit(2, row, CString(y))) << "row " << row;
-            ++row;
-        }
-    }
     // A right click on a tree's item and the line of its context menu.
     static void ContextMenu(QTreeWidget* tree, QTreeWidgetItem* item, const char16_t* line)
     {
