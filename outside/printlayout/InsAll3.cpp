@@ -162,6 +162,22 @@ void CInsAll3::BeginPageFor(const CForm& form)
     m_spaceNext = 0; // the extra space of the next page only is used up
 }
 
+bool CInsAll3::HoldsOnlySpacing() const
+{
+    for (const CPlacedBlock& placed : m_pCurPage->m_blocks)
+        if (placed.form->orientation != FORM_ORIENT_ANY || !placed.Block().items.empty())
+            return false;
+    return true;
+}
+
+void CInsAll3::TurnPageFor(const CForm& form)
+{
+    // The spacing laid so far keeps its height on the paper the form asks.
+    const int laid = std::abs(m_nPosition);
+    BeginPageFor(form);
+    m_nPosition = -std::min(laid, std::abs(m_nPageLength));
+}
+
 void CInsAll3::StartNewPage()
 {
     m_pages.push_back(std::make_unique<CLayoutPage>());
@@ -212,6 +228,8 @@ void CInsAll3::LayBlock(const std::shared_ptr<const CForm>& form, int blockIndex
 
     if (m_pCurPage->IsEmpty())
         BeginPageFor(*form);
+    else if (form->orientation != FORM_ORIENT_ANY && HoldsOnlySpacing())
+        TurnPageFor(*form);
     if (need > std::abs(m_nPageLength) - std::abs(m_nPosition) && !m_pCurPage->IsEmpty()) {
         StartNewPage();
         BeginPageFor(*form);

@@ -74,6 +74,10 @@ private:
     void LayBlock(const std::shared_ptr<const CForm>& form, int blockIndex, int flag);
     std::vector<CString> CopyTexts(const CFormBlock& block) const;
     void BeginPageFor(const CForm& form);
+    // True while the current page holds only empty spacing blocks of forms
+    // that take any paper: such a page still follows the next form's paper.
+    bool HoldsOnlySpacing() const;
+    void TurnPageFor(const CForm& form);
     void StartNewPage();
     void ResetEmptyPageGeometry();
     int TopSpace() const { return m_spaceEach + m_spaceNext; }

@@ -244,6 +244,22 @@ protected:
         return found;
     }
 
+    // Figure frames that reach past the edge of their page's paper.
+    static QStringList FramesOffThePaper(const Printed& printed)
+    {
+        QStringList found;
+        for (size_t p = 0; p < printed.frames.size(); ++p)
+            for (const CRect& r : printed.frames[p])
+                if (r.left < 0 || r.right > printed.papers[p].cx || r.top > 0 || -r.bottom > printed.papers[p].cy)
+                    found << QStringLiteral("page %1: frame to %2 × %3 mm on paper %4 × %5 mm")
+                                 .arg(p + 1)
+                                 .arg(r.right / 56.7, 0, 'f', 0)
+                                 .arg(-r.bottom / 56.7, 0, 'f', 0)
+                                 .arg(printed.papers[p].cx / 56.7, 0, 'f', 0)
+                                 .arg(printed.papers[p].cy / 56.7, 0, 'f', 0);
+        return found;
+    }
+
     static QString Text(const QString& pdf)
     {
         QByteArray out;
@@ -281,7 +297,16 @@ TEST_F(SampleReports, EveryKindReadsClean)
         {"arw", [](tagPRINTINFO& i) { i.bArw = i.bArwStress = i.bArwFrame = 1; }, 4},
         {"antei0", [](tagPRINTINFO& i) { i.bAntei[0] = 1; }, 0},
         {"antei1", [](tagPRINTINFO& i) { i.bAntei[1] = 1; }, 0},
+        {"slice0", [](tagPRINTINFO& i) { i.bSlice[0] = 1; }, 0},
     };
+    // The slice reports print the circle the user chose for them: the
+    // first circle of the left side, as the print entry dialog keeps it,
+    // with the layers the result screen shows.
+    CCase& active = *m.m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase();
+    active.SetPrintFlag(nullptr, 0, 1);
+    active.m_show.assign(CCase::kShowSwitches, false);
+    for (int layer : {0, 1, 3, 4, 5, 6, 7, 8, 9, 13, 14})
+        active.m_show[size_t(layer)] = true;
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         if (kind.measure != 0)
@@ -296,6 +321,8 @@ TEST_F(SampleReports, EveryKindReadsClean)
             EXPECT_TRUE(overlaps.isEmpty()) << QFileInfo(pdf).fileName().toStdString() << "\n"
                                             << overlaps.join(u'\n').toStdString();
         }
+        const QStringList paper = FramesOffThePaper(printed);
+        EXPECT_TRUE(paper.isEmpty()) << paper.join(u'\n').toStdString();
         const QStringList ink = InkOutsideFrames(printed);
         EXPECT_TRUE(ink.isEmpty()) << ink.join(u'\n').toStdString();
     }

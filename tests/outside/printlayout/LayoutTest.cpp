@@ -206,6 +206,26 @@ TEST_F(Layout, PaperAndOrientationComeFromTheFirstBlocksForm)
     EXPECT_EQ(layout.GetPaperSize(), CSize(16838, -23811)); // page 5 stays current: A3
 }
 
+TEST_F(Layout, SpacingBeforeTheFirstContentTakesThePaperOfTheContent)
+{
+    // After a portrait page, a page that opens with a text of any paper
+    // stays portrait; one that opens with empty spacing of any paper is
+    // turned by the landscape table after it, which stands below the spacing.
+    layout.SetPage(CString("Report.gfm"), 1, CString("0"));
+    layout.SetReturn();
+    layout.SetPage(CString("Any.gfm"), 1, CString("0"));
+    layout.SetPage(CString("Land.gfm"), 1, CString("0"));
+    layout.SetReturn();
+    layout.SetPage(CString("Any.gfm"), 1, CString("gap"));
+    layout.SetPage(CString("Land.gfm"), 1, CString("0"));
+    EXPECT_EQ(layout.m_nPageLength, -(11906 - 2 * 567));
+    layout.SetEnd();
+    ASSERT_EQ(layout.GetPageCount(), 3);
+    EXPECT_EQ(layout.GetPage(2)->m_nOrientation, DMORIENT_PORTRAIT);
+    EXPECT_EQ(layout.GetPage(3)->m_nOrientation, DMORIENT_LANDSCAPE);
+    EXPECT_EQ(Placed(3, 1).y, 567 + 283);
+}
+
 TEST_F(Layout, LandscapePageLengthIsThePaperWidth)
 {
     layout.SetPage(CString("Land.gfm"), 1, CString("0"));
