@@ -13,7 +13,9 @@
 #include "geometry/DrawOperator.h"
 #include "geometry/PosAry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -155,8 +157,10 @@ void DrawSpring(const SoilColumn& c, double top, double bottom, double springSca
 }
 
 // The soil layers of the load figures; the y of the last row drawn comes
-// back (blank without rows) and the shift of the pile tip's number.
-double DrawLayers(SoilColumn& c, const CPrmMesArwSoil& soil, const Levels& lv, double& tipShift)
+// back (blank without rows) and the shift of the pile tip's number. The
+// depths whose numbers were written go to `labelled` when it is given.
+double DrawLayers(SoilColumn& c, const CPrmMesArwSoil& soil, const Levels& lv, double& tipShift,
+    std::vector<double>* labelled = nullptr)
 {
     double kh = 0, khL = 0, kh0 = 0;
     soil.GetMaxValue(kh, khL, kh0);
@@ -189,6 +193,8 @@ double DrawLayers(SoilColumn& c, const CPrmMesArwSoil& soil, const Levels& lv, d
         c.ColouredText(c.x1, (prev + y) / 2 + c.s * c.th / 2, row.GetLiqLayerStr(false), row.GetLiqColor());
         c.Line(c.x1, y, c.x2, y);
         c.Text(c.x2 + c.s * c.u, y + c.s * c.th / 2, Num(row.z));
+        if (labelled != nullptr && !cut)
+            labelled->push_back(row.z);
         if (c.kind == Column::LoadSum && IsValidValue(lv.head))
             c.RightText(y + c.s * c.th / 2, Paren(row.z - lv.head));
         if (c.kind == Column::Load && IsValidValue(lv.tip) && std::fabs(y - lv.tip) <= 0.6 * std::fabs(c.th)) {
@@ -246,9 +252,16 @@ void DrawHeadAndGround(
     }
 }
 
+bool HasDepth(const std::vector<double>& depths, double z)
+{
+    return IsValidValue(z)
+        && std::any_of(depths.begin(), depths.end(), [z](double d) { return IsNearlyEqual(d, z, 1e-9); });
+}
+
 // The required tip's and the pile tip's numbers, spaced when they would
-// overlap.
-void DrawRequiredTip(SoilColumn& c, const Levels& lv, const CPrmMesArwResValue& v, double labelled = BLANK_DOUBLE)
+// overlap; a layer boundary whose depths were written already at the
+// required tip is not written again.
+void DrawRequiredTip(SoilColumn& c, const Levels& lv, const CPrmMesArwResValue& v, const std::vector<double>& labelled)
 {
     if (!IsValidValue(lv.reqTip))
         return;
@@ -264,8 +277,7 @@ void DrawRequiredTip(SoilColumn& c, const Levels& lv, const CPrmMesArwResValue& 
         reqY = lv.reqTip;
         tipY = lv.reqTip + c.s * c.th;
     }
-    // A layer boundary at the required tip has its depths written already.
-    if (!IsValidValue(labelled) || !IsNearlyEqual(labelled, lv.reqTip, 1e-9)) {
+    if (!HasDepth(labelled, lv.reqTip)) {
         c.Text(c.x2 + c.s * c.u, reqY, Num(lv.reqTip));
         c.RightText(reqY, Paren(v.Ldash));
     }
@@ -436,7 +448,7 @@ void CPrmMeasure::drawArwMeasureSoil(CDrawOperator& op, CFont* rotatedFont) cons
         c.Line(c.x1, lv.tip, c.x2, lv.tip);
         c.Text(c.x0, lv.tip + c.s * c.th / 2, CString(u"矢板先端"));
     }
-    DrawRequiredTip(c, lv, v);
+    DrawRequiredTip(c, lv, v, {});
     if (IsValidValue(v.Ldash))
         DrawHeadAndGround(c, lv, getArwHeadStr(v), &CPrmMeasure::adjustTextPos);
     DrawSupportLevel(c, lv);
@@ -488,17 +500,20 @@ void CPrmMeasure::drawArwLoadSoil2(CDrawOperator& op, CFont*) const
     SoilColumn c(op, Column::LoadSum, op._info.IsWord() ? -1 : 1);
     const double labelY = DrawPassiveSurface(c, lv, getSurfaceStr(v));
     double tipShift = 0;
-    const double last = DrawLayers(c, arwRes.soil, lv, tipShift);
+    std::vector<double> labelled;
+    DrawLayers(c, arwRes.soil, lv, tipShift, &labelled);
     if (IsValidValue(v.Ldash) && IsValidValue(lv.head))
         c.RightText(labelY, Paren(lv.la + lv.lb));
     if (IsValidValue(lv.tip)) {
         c.Line(c.x1, lv.tip, c.x2, lv.tip);
         c.Text(c.x0, lv.tip + c.s * c.th / 2, CString(u"矢板先端"));
     }
-    DrawRequiredTip(c, lv, v, last);
+    DrawRequiredTip(c, lv, v, labelled);
     if (IsValidValue(v.Ldash))
         DrawHeadAndGround(c, lv, getArwHeadStr(v), &CPrmMeasure::adjustTextPos);
-    DrawSupportLevel(c, lv);
+    // The support layer's boundary names the support depth already.
+    if (!HasDepth(labelled, lv.support))
+        DrawSupportLevel(c, lv);
     DrawAxis(c);
     DrawWall(c, lv);
 }

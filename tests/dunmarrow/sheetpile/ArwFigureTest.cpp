@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -397,6 +399,37 @@ TEST(ArwFigure, WallOfTheRequiredLengthShowsItsTipOnce)
     // The deeper layer's number, cut to the figure, stands a text height below.
     const int th = r.Text(u"(上層)").start.y - r.Text(u"支持層深度").start.y;
     EXPECT_GE(std::abs(r.Text(u"15.000").start.y - r.Text(u"9.000").start.y), th - 1);
+}
+
+TEST(ArwFigure, EachDepthOfTheLoadSumIsPrintedOnce)
+{
+    // A wall longer than it must be: adopted 15 m, required 10.997 m below
+    // the head. The support layer's boundary lies at the support depth
+    // (7 m), and a boundary at the required tip or elsewhere; the last
+    // layer ends below the figure.
+    struct Case
+    {
+        const char* name;
+        double lastZ;
+    };
+    for (const Case& c : {Case {"boundary at the required tip", 10.997 - 3}, Case {"boundary elsewhere", 9}}) {
+        SCOPED_TRACE(c.name);
+        CPrmMeasure m = Wall();
+        m.arwRes.values.L = 15;
+        m.arwRes.values.Ldash = 10.997;
+        AddSoil(m, 7, 2, 1, 1);
+        AddSoil(m, c.lastZ, 0, 1);
+        AddSoil(m, 18, 0, 1);
+        AddLoad(m, 1, 10, 4, 14);
+        Rec r;
+        m.DrawArwLoadSum(&r.dc, kLoadBox, nullptr, 0, 0);
+        std::map<QString, int> seen;
+        for (const QString& t : r.Texts())
+            ++seen[t];
+        for (const auto& [text, n] : seen)
+            if (text.contains(u'.'))
+                EXPECT_EQ(n, 1) << text.toStdString();
+    }
 }
 
 namespace {
