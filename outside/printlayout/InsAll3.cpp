@@ -249,7 +249,9 @@ void CInsAll3::LayBlock(const std::shared_ptr<const CForm>& form, int blockIndex
 
 void CInsAll3::SetReturn()
 {
-    if (!m_bStarted || m_bEnded || m_pCurPage->IsEmpty())
+    // A page that shows nothing yet stays the current page: a break there
+    // would leave it blank.
+    if (!m_bStarted || m_bEnded || m_pCurPage->m_items.empty())
         return;
     StartNewPage();
 }
@@ -268,7 +270,7 @@ void CInsAll3::SetEnd()
         for (PendingBlock& p : pending)
             Place(*m_pCurPage, std::move(p), top + std::abs(m_nPosition), top + std::abs(m_nPageLength));
     }
-    if (!m_pages.empty() && m_pages.back()->IsEmpty())
+    if (!m_pages.empty() && m_pages.back()->m_items.empty())
         m_pages.pop_back();
     m_bEnded = true;
     m_nPage = int(m_pages.size());

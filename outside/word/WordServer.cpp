@@ -266,6 +266,9 @@ struct CWordServer::Impl
 
     void AppendPageBreak()
     {
+        // A break straight after a break would leave a blank page.
+        if (lastPageBreak && lastPageBreak == body.last_child())
+            return;
         FlushSectionEnd();
         // The break's paragraph is a 1 pt line: a page the reports filled
         // to its last counted line still holds it, and the page it starts
@@ -534,13 +537,13 @@ struct CWordServer::Impl
             }
             landscape = wanted;
         }
-        lastPageBreak = pugi::xml_node();
         std::set<std::string> used;
         for (const pugi::xml_node& n : block.nodes) {
             pugi::xml_node copy = body.append_copy(n);
             if (!copy)
                 continue;
             hasContent = true;
+            lastPageBreak = pugi::xml_node();
             // A row itself is never a body child; tables and paragraphs are.
             Fill(copy, used);
             FitWordCellTexts(copy);
@@ -553,6 +556,11 @@ struct CWordServer::Impl
 
     QByteArray Build(CString* why)
     {
+        // A break with nothing after it would end the document on a blank page.
+        if (lastPageBreak && lastPageBreak == body.last_child()) {
+            body.remove_child(lastPageBreak);
+            lastPageBreak = pugi::xml_node();
+        }
         pugi::xml_node sect = body.append_copy(sectionProto.first_child());
         SetOrientation(sect, pendingEnd >= 0 ? pendingEnd == 1 : landscape);
         StringWriter writer;

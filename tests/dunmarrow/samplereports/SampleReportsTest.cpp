@@ -260,6 +260,30 @@ protected:
         return found;
     }
 
+    // Pages that show nothing, or only the closing "以上" of the table
+    // before them.
+    static QStringList LonePages(const QString& pdf)
+    {
+        QStringList found;
+        const QStringList pages = Text(pdf).split(u'\f');
+        for (int p = 0; p + 1 < pages.size(); ++p) {
+            const QString text = pages[p].simplified();
+            if (text == QStringLiteral("以上")) {
+                found << QStringLiteral("page %1 holds only 以上").arg(p + 1);
+            } else if (text.isEmpty()) {
+                QString error;
+                const QImage page = testsupport::RenderPdfPage(pdf, p + 1, 20, &error);
+                bool ink = page.isNull();
+                for (int y = 0; y < page.height() && !ink; ++y)
+                    for (int x = 0; x < page.width() && !ink; ++x)
+                        ink = qGray(page.pixel(x, y)) < 250;
+                if (!ink)
+                    found << QStringLiteral("page %1 is blank").arg(p + 1);
+            }
+        }
+        return found;
+    }
+
     static QString Text(const QString& pdf)
     {
         QByteArray out;
@@ -320,6 +344,9 @@ TEST_F(SampleReports, EveryKindReadsClean)
             const QStringList overlaps = OverlappingWords(pdf);
             EXPECT_TRUE(overlaps.isEmpty()) << QFileInfo(pdf).fileName().toStdString() << "\n"
                                             << overlaps.join(u'\n').toStdString();
+            const QStringList lone = LonePages(pdf);
+            EXPECT_TRUE(lone.isEmpty()) << QFileInfo(pdf).fileName().toStdString() << "\n"
+                                        << lone.join(u'\n').toStdString();
         }
         const QStringList paper = FramesOffThePaper(printed);
         EXPECT_TRUE(paper.isEmpty()) << paper.join(u'\n').toStdString();
@@ -342,6 +369,8 @@ TEST_F(SampleReports, JudgementFormulasAndValuesMatchTheEngine)
         EXPECT_TRUE(text.contains(QStringLiteral("PL = ∫(1−FL)(10−0.5z)dz"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Na = cFC(N1+2.47)−2.47"))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("1.9)"))) << text.toStdString();
+        // The shear stress ratio's heads name the levels, not their order.
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("(?<![FR])L\\([123]\\)"))));
         // The judgement depth is measured from the ground surface.
         EXPECT_TRUE(text.contains(QStringLiteral("地表面からの深さ"))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("地下水位面からの深さ"))) << text.toStdString();

@@ -226,6 +226,21 @@ TEST_F(Layout, SpacingBeforeTheFirstContentTakesThePaperOfTheContent)
     EXPECT_EQ(Placed(3, 1).y, 567 + 283);
 }
 
+TEST_F(Layout, ABreakOnAPageThatShowsNothingLeavesNoBlankPage)
+{
+    // Spacing alone shows nothing: the break after it keeps the page, and
+    // such a page at the end is dropped.
+    layout.SetPage(CString("Report.gfm"), 1, CString("0"));
+    layout.SetReturn();
+    layout.SetPage(CString("Any.gfm"), 1, CString("gap"));
+    layout.SetReturn();
+    layout.SetPage(CString("Report.gfm"), 1, CString("0"));
+    layout.SetReturn();
+    layout.SetPage(CString("Any.gfm"), 1, CString("gap"));
+    layout.SetEnd();
+    EXPECT_EQ(layout.GetPageCount(), 2);
+}
+
 TEST_F(Layout, LandscapePageLengthIsThePaperWidth)
 {
     layout.SetPage(CString("Land.gfm"), 1, CString("0"));

@@ -329,6 +329,9 @@ TEST_F(Word, ASectionOfTheSameOrientationGoesOnAndABreakBeforeANewOneMerges)
         {{"Ｔｉｔｌｅ", "ＳｅｔＲｅｔｕｒｎ", "Ｔｉｔｌｅ", "ＬＡＮＤ"}, {false, true}, 1},
         // The portrait template's portrait block starts nothing.
         {{"Ｔｉｔｌｅ", "ＰＯＲＴ"}, {false}, 0},
+        // Breaks in a row make one, and a break at the end none: no blank page.
+        {{"Ｔｉｔｌｅ", "ＳｅｔＲｅｔｕｒｎ", "ＳｅｔＲｅｔｕｒｎ", "Ｔｉｔｌｅ"}, {false}, 1},
+        {{"Ｔｉｔｌｅ", "ＳｅｔＲｅｔｕｒｎ", "Ｔｉｔｌｅ", "ＳｅｔＲｅｔｕｒｎ", "ＳｅｔＲｅｔｕｒｎ"}, {false}, 1},
     };
     for (const Case& c : cases) {
         CWordServer server;
