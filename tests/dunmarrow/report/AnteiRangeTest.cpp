@@ -165,7 +165,8 @@ TEST_F(AnteiRange, WordFilterAfterEachSideAndNothingWithoutSides)
     // Neither side used: paged still breaks the page and prints the filter.
     Side(0, 0).bUseSide = Side(0, 1).bUseSide = 0;
     pr.core.SetPrintStr(0, CString());
-    layout.SetPage(CString("Gyokan.gfm"), 1, CString("3"));
+    // A page that shows something: a break on a blank one is dropped.
+    layout.SetPage(CString("LiqAntei0ResultList.gfm"), 1, CString("0"));
     pr.core.m_bFirstSection = false;
     pr.core.PrintAnteiEnkoRange(&pr.data, 0);
     ASSERT_EQ(layout.GetPageCount(), 2);

@@ -383,8 +383,12 @@ TEST_F(SampleReports, JudgementFormulasAndValuesMatchTheEngine)
     // Na = (N1 + 2.47) cFC − 2.47 of the first row, by hand from its N1 and cFC.
     const CPrmLiqRes& first = *level1->GetAt(0);
     EXPECT_NEAR(first.Na, std::round(((first.N1 + 2.47) * first.c1 - 2.47) * 1000) / 1000, 1e-9);
-    for (const QString& text : {paper, word})
+    // Na and FL of the first judged row read the same on paper and in Word.
+    const QString fl = FormatDouble(first.FL, 3).ToQString();
+    for (const QString& text : {paper, word}) {
         EXPECT_TRUE(text.contains(na)) << na.toStdString();
+        EXPECT_TRUE(text.contains(fl)) << fl.toStdString();
+    }
     for (int slot : {0, 2, 3}) {
         const QString pl = FormatDouble(point.pLiquid(slot)->PL(), 3).ToQString();
         for (const QString& text : {paper, word})
@@ -416,6 +420,13 @@ TEST_F(SampleReports, CountermeasureReportsPrintTheDesignedValues)
     m.m_Core.m_PrintInfo = tagPRINTINFO();
     m.m_Core.m_PrintInfo.bArw = m.m_Core.m_PrintInfo.bArwStress = 1;
     const QString arw = Text(Print(QStringLiteral("arw-stress")).pdf);
+    // The wall's length and its largest moment, on paper and in Word.
+    const CPrmMesArwResValue& wall = active->m_measures.GetSelMeasure()->arwRes.values;
+    const QString arwWord = Text(Word(QStringLiteral("arw-stress")));
+    for (const QString& value : {FormatDouble(wall.L, 3).ToQString(), FormatDouble(wall.Mmax, 2).ToQString()}) {
+        EXPECT_TRUE(arw.contains(value)) << value.toStdString();
+        EXPECT_TRUE(arwWord.contains(value)) << value.toStdString();
+    }
     EXPECT_TRUE(arw.contains(QStringLiteral("(kN·m/m)"))) << arw.toStdString();
     EXPECT_FALSE(arw.contains(QStringLiteral("(kN･m)"))) << arw.toStdString();
     // The corrosion lines of a wall whose η is given say that no allowance
