@@ -369,12 +369,16 @@ TEST_F(SampleReports, JudgementFormulasAndValuesMatchTheEngine)
         EXPECT_TRUE(text.contains(QStringLiteral("PL = ∫(1−FL)(10−0.5z)dz"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Na = cFC(N1+2.47)−2.47"))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("1.9)"))) << text.toStdString();
-        // The shear stress ratio's heads name the levels, not their order.
-        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("(?<![FR])L\\([123]\\)"))));
         // The judgement depth is measured from the ground surface.
         EXPECT_TRUE(text.contains(QStringLiteral("地表面からの深さ"))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("地下水位面からの深さ"))) << text.toStdString();
     }
+    // The paper's shear stress ratio heads name the levels, not their order.
+    const qsizetype l = paper.indexOf(QStringLiteral("地震時せん断応力比 L"));
+    ASSERT_GE(l, 0);
+    const QString shear = paper.mid(l, paper.indexOf(QStringLiteral("動的せん断強度比"), l) - l);
+    EXPECT_FALSE(shear.contains(QRegularExpression(QStringLiteral("(?<![A-Za-z])L\\(?[123]\\)?(?![0-9.])"))));
+    EXPECT_EQ(shear.count(QStringLiteral("レベル2(タイプⅡ)")), 2) << shear.toStdString();
     // Na of a judged row and each level's PL, as the engine rounds them.
     const CPrmAnapack& point = *m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
     const CPrmLiquid* level1 = point.pLiquid(0);
