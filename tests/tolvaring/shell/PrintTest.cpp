@@ -59,11 +59,13 @@ protected:
         ShellTest::SetUp();
         m_prn = m_dir.filePath(QStringLiteral("prn"));
         QDir().mkpath(m_prn);
-        // The stability report's forms, with figure frames on both pages.
+        // The stability report's forms, with figure frames on both pages; the
+        // page between them shows its title.
         WriteForm(QStringLiteral("LiqAnteiCover.gfm"),
             R"(<block name="0" height="120"><frame name="断面図" x="0" y="10" w="170" h="100" border="1"/></block>)");
         WriteForm(QStringLiteral("LiqAntei0Arc.gfm"),
-            R"(<block name="5" height="10"/><block name="8" height="10"/><block name="9" height="10"/>)"
+            R"(<block name="5" height="10"><text x="0" y="0" w="170" h="8">1.</text></block>)"
+            R"(<block name="8" height="10"/><block name="9" height="10"/>)"
             R"(<block name="10" height="110"><frame name="背景" x="0" y="0" w="170" h="10"/>)"
             R"(<frame name="円弧_右_ATR" x="0" y="10" w="170" h="100" border="1"/></block>)");
         WriteForm(QStringLiteral("Gyokan.gfm"), R"(<block name="3" height="6"/>)");
