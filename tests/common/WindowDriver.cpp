@@ -2,6 +2,7 @@
 
 #include "framework/Wnd.h"
 #include "framework/ui/WidgetPeer.h"
+#include "framework/ui/grid/SpreadView.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,25 @@ void WindowDriver::Choose(int id, int index)
     ASSERT_NE(c, nullptr) << "control " << id << " is no combo box or tab bar";
     c->setCurrentIndex(index);
     emit c->activated(index);
+}
+
+void WindowDriver::ClickCell(int id, long col, long row)
+{
+    auto* view = dynamic_cast<CSpreadView*>(Control(id));
+    ASSERT_NE(view, nullptr) << "control " << id << " is no grid";
+    Activate(view);
+    const QModelIndex index = view->model()->index(view->RowAt(row), view->ColumnAt(col));
+    ASSERT_TRUE(index.isValid()) << "no cell " << col << "," << row;
+    view->scrollTo(index);
+    QWidget* port = view->viewport();
+    const QPointF centre = QRectF(view->visualRect(index)).center();
+    const QPointF global = port->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &release);
+    if (!view->hasFocus() && !view->isAncestorOf(QApplication::focusWidget()))
+        view->setFocus(Qt::MouseFocusReason);
 }
 
 void WindowDriver::Resize(int width, int height)

@@ -37,6 +37,10 @@ public:
     void Key(int id, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // An item of a combo box, or a tab of a tab bar.
     void Choose(int id, int index);
+    // A click with the left button in the middle of a grid's cell (grid
+    // address, 1-based), scrolled into view first; then the cell is typed
+    // into with Type and left with Key (Tab, Return).
+    void ClickCell(int id, long col, long row);
     void Focus(int id);
     void Resize(int width, int height);
 

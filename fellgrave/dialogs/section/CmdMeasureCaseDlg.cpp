@@ -169,8 +169,14 @@ void CCmdMeasureCaseDlg::ReadRange()
 void CCmdMeasureCaseDlg::OrderRow(long row)
 {
     const double a = SprGetDouble(&m_range, 1, row);
+    const double b = SprGetDouble(&m_range, 2, row);
+    // One end typed while the other is blank stays where it was typed (the
+    // blank would count as the smaller end and push it to the other cell,
+    // where the next entry overwrites it).
+    if (a == BLANK_DOUBLE || b == BLANK_DOUBLE)
+        return;
     double lo = 0, hi = 0;
-    OrderRange(a, SprGetDouble(&m_range, 2, row), lo, hi);
+    OrderRange(a, b, lo, hi);
     if (a != lo) {
         SprSetDouble(&m_range, 1, row, lo, 4, CString());
         SprSetDouble(&m_range, 2, row, hi, 4, CString());

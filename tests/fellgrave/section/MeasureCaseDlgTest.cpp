@@ -134,3 +134,50 @@ TEST_F(MeasureCaseDlgTest, ReadOnlyLocksEveryCell)
     EXPECT_EQ(result, 0);
     EXPECT_EQ(Case().m_prmCase.texts[0], CString(u"備考"));
 }
+
+TEST_F(MeasureCaseDlgTest, NumbersTypedIntoEmptiedRangeCellsStayWhereTheyAreTyped)
+{
+    // Keys as the user presses them: a row emptied with Delete, then its
+    // two ends typed in turn, each left with Tab (which goes on to the next
+    // cell) or Return (after which the next cell is clicked).
+    struct Entry
+    {
+        long row;
+        const char* first;
+        Qt::Key leave;
+        const char* second;
+        const char16_t* min;
+        const char16_t* max;
+    };
+    for (const Entry& e : {Entry {1, "0", Qt::Key_Tab, "50", u"0.0000", u"50.0000"},
+             Entry {1, "0", Qt::Key_Return, "40", u"0.0000", u"40.0000"},
+             Entry {2, "30", Qt::Key_Return, "10", u"10.0000", u"30.0000"}}) {
+        SCOPED_TRACE(std::string("row ") + std::to_string(e.row) + " " + e.first + " " + e.second);
+        Run(false, [&e](CCmdMeasureCaseDlg& d) {
+            using D = CCmdMeasureCaseDlg;
+            testsupport::WindowDriver w(d);
+            CSpread7& range = d.RangeGrid();
+            for (long col : {1L, 2L}) {
+                w.ClickCell(D::IDC_RANGE, col, e.row);
+                w.Key(D::IDC_RANGE, Qt::Key_Delete);
+            }
+            ASSERT_TRUE(range.DisplayText(1, e.row).IsEmpty());
+            ASSERT_TRUE(range.DisplayText(2, e.row).IsEmpty());
+            w.ClickCell(D::IDC_RANGE, 1, e.row);
+            w.Type(D::IDC_RANGE, QString::fromLatin1(e.first));
+            w.Key(D::IDC_RANGE, e.leave);
+            DispatchPostedMessages();
+            EXPECT_EQ(range.DisplayText(1, e.row).ToUtf8(), QString::fromLatin1(e.first).toStdString() + ".0000")
+                << "the first end is where it was typed";
+            EXPECT_TRUE(range.DisplayText(2, e.row).IsEmpty()) << range.DisplayText(2, e.row).ToUtf8();
+            if (e.leave != Qt::Key_Tab)
+                w.ClickCell(D::IDC_RANGE, 2, e.row);
+            w.Type(D::IDC_RANGE, QString::fromLatin1(e.second));
+            w.Key(D::IDC_RANGE, Qt::Key_Return);
+            DispatchPostedMessages();
+            EXPECT_EQ(range.DisplayText(1, e.row), CString(e.min));
+            EXPECT_EQ(range.DisplayText(2, e.row), CString(e.max));
+            w.Click(IDCANCEL);
+        });
+    }
+}
