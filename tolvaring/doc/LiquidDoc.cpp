@@ -11,6 +11,7 @@
 #include "model/ProjectFile.h"
 #include "model/settings/SystemConfig.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -82,6 +83,7 @@ BOOL CLiquidDoc::OnNewDocument()
     app->SetProjectPath(CString());
     RefreshPanes();
     UpdateFrameTitle();
+    RememberSavedState();
     return TRUE;
 }
 
@@ -97,6 +99,7 @@ BOOL CLiquidDoc::OnOpenDocument(const CString& path)
     // The file opened is the one the overwrite-save writes.
     GetLiquidApp()->SetProjectPath(path);
     SetModifiedFlag(FALSE);
+    RememberSavedState();
     SetPathName(path, FALSE);
     return TRUE;
 }
@@ -111,9 +114,28 @@ BOOL CLiquidDoc::OnSaveDocument(const CString& path)
     if (!CProjectFile::Save(path, *core))
         return FALSE;
     SetModifiedFlag(FALSE);
+    RememberSavedState();
     UpdateFrameTitle();
     return TRUE;
 }
+
+QByteArray CLiquidDoc::ProjectBytes() const
+{
+    CManageCore* core = Core();
+    QByteArray bytes;
+    if (!core)
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    CArchive ar(&buffer, CArchive::store);
+    CProjectFile::Store(ar, *core);
+    ar.Flush();
+    return bytes;
+}
+
+void CLiquidDoc::RememberSavedState() { m_saved = ProjectBytes(); }
+
+bool CLiquidDoc::DiffersFromSaved() const { return m_saved.isEmpty() || ProjectBytes() != m_saved; }
 
 BOOL CLiquidDoc::SaveModified()
 {

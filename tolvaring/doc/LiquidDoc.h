@@ -5,6 +5,7 @@
 // The hand-over flag and the project path are the program object's too.
 #include "framework/ui/doc/Document.h"
 
+#include <QByteArray>
 #include <QDateTime>
 
 class CManageCore;
@@ -43,6 +44,10 @@ public:
     // One backup of the project. Skipped (false) while a file is read or
     // written, or while a long operation's progress window is up.
     bool Backup(const QDateTime& when = QDateTime::currentDateTime());
+    // The project as it would be saved differs from the one last opened,
+    // saved or started afresh (true when there is none to compare with):
+    // a dialog closed with OK after only viewing changes nothing to save.
+    bool DiffersFromSaved() const;
 
 private:
     // The project of the program object; null without one.
@@ -54,6 +59,11 @@ private:
     // Writes the project there; on success it is the project's file.
     BOOL SaveTo(const CString& path);
     void UpdateFrameTitle() const;
+    // The project's file contents as they would be written now.
+    QByteArray ProjectBytes() const;
+    // Remembered when the project is opened, saved or made new.
+    void RememberSavedState();
 
     bool m_bBusy = false;
+    QByteArray m_saved; // the project's bytes when it was last opened or saved
 };

@@ -237,6 +237,10 @@ void CMainFrame::SetCmdDlgOpen(int open)
 void CMainFrame::SetDocModified()
 {
     if (CDocument* doc = GetActiveDocument()) {
+        // A dialog closed with OK after only viewing leaves nothing to save.
+        if (const auto* liquid = dynamic_cast<const CLiquidDoc*>(doc);
+            liquid && !doc->IsModified() && !liquid->DiffersFromSaved())
+            return;
         doc->SetModifiedFlag(TRUE);
         UpdateTitle();
     }

@@ -315,7 +315,8 @@ void CCmdMeasureArwResultDlg::OnOK()
 {
     GetDlgData();
     SetPrintSelection(0);
-    EndAndClose(IDOK, 1);
+    // Only looked at, the result closes as cancelled: nothing to redesign.
+    CloseOk();
 }
 
 void CCmdMeasureArwResultDlg::OnCancel()

@@ -528,7 +528,7 @@ TEST_F(MenuTest, AProjectIsMadeSavedUnderANameAskedForAndOpenedAgain)
     }));
 
     // A new project asks to save the modified one; Cancel keeps it.
-    m_frame->SetDocModified();
+    m_app->GetDocument()->SetModifiedFlag(TRUE);
     m_boxes.QueueAnswer(IDCANCEL);
     ASSERT_TRUE(Choose({u"ファイル(&F)", u"新規作成(&N)\tCtrl+N"}));
     ASSERT_EQ(m_boxes.Count(), 1);
@@ -542,7 +542,7 @@ TEST_F(MenuTest, AProjectIsMadeSavedUnderANameAskedForAndOpenedAgain)
     EXPECT_TRUE(Title().ToQString().startsWith(QStringLiteral("無題 - "))) << Title().ToUtf8();
     m_requests.clear();
     m_answer = CString();
-    m_frame->SetDocModified();
+    m_app->GetDocument()->SetModifiedFlag(TRUE);
     Send(WM_COMMAND, 32832);
     EXPECT_EQ(m_requests.size(), 1u) << "the saved project is not overwritten by the new one";
 
@@ -567,7 +567,7 @@ TEST_F(MenuTest, TheKeysWorkWithTheFocusInTheView)
     const QString path = m_dir.filePath(QStringLiteral("keys.tvlq1"));
     m_app->SetProjectPath(CString(path));
     AddSelectedPoint();
-    m_frame->SetDocModified();
+    m_app->GetDocument()->SetModifiedFlag(TRUE);
 
     ASSERT_NO_FATAL_FAILURE(Press(view, Qt::Key_S));
     EXPECT_TRUE(QFile::exists(path));
