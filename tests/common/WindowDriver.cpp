@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QVariant>
 #include <QWidget>
 
@@ -176,7 +177,16 @@ void WindowDriver::ClickCell(int id, long col, long row)
     ASSERT_TRUE(index.isValid()) << "no cell " << col << "," << row;
     view->scrollTo(index);
     QWidget* port = view->viewport();
-    const QPointF centre = QRectF(view->visualRect(index)).center();
+    QPointF centre = QRectF(view->visualRect(index)).center();
+    if (index.flags() & Qt::ItemIsUserCheckable) {
+        // A check cell's box is where the user clicks to tick it.
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.rect = view->visualRect(index);
+        option.features = QStyleOptionViewItem::HasCheckIndicator;
+        option.displayAlignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        centre = QRectF(view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view)).center();
+    }
     const QPointF global = port->mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(port, &press);

@@ -126,6 +126,17 @@ QString JobFixture::SampleProject()
     return testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-liquefaction.tvlq1");
 }
 
+void JobFixture::CloseWithOk(CManageStage::Slot slot)
+{
+    CDialog* dlg = Stage().GetSlot(slot);
+    ASSERT_NE(dlg, nullptr) << "the dialog of slot " << int(slot) << " is not open";
+    testsupport::WindowDriver(*dlg).Click(IDOK);
+    Settle();
+    ASSERT_EQ(Stage().GetSlot(slot), nullptr)
+        << "the dialog of slot " << int(slot) << " stays open after OK"
+        << (m_boxes.empty() ? std::string() : ", last message: " + m_boxes.back().ToUtf8());
+}
+
 void JobFixture::Settle()
 {
     DispatchPostedMessages();

@@ -49,6 +49,8 @@ protected:
     void RunStep(const char* name, const std::function<void()>& step);
     // Runs posted messages (modeless dialogs close through them).
     void Settle();
+    // OK pressed on the modeless dialog of the slot, which closes it.
+    void CloseWithOk(CManageStage::Slot slot);
 
     // The sample project beside the program, as the job of the whole tool
     // leaves it.

@@ -124,17 +124,6 @@ protected:
     int Type() const { return m_type; }
     CPrmAnalyzeArray& Points() { return Core().m_Core.m_CoreLiquid.m_PrmAnalyzeArray; }
     CCase* Active() { return Stage().GetActiveCase(); }
-    // OK pressed on the modeless dialog of the slot, which closes it.
-    void CloseWithOk(CManageStage::Slot slot)
-    {
-        CDialog* dlg = Stage().GetSlot(slot);
-        ASSERT_NE(dlg, nullptr) << "the dialog of slot " << int(slot) << " is not open";
-        WindowDriver(*dlg).Click(IDOK);
-        Settle();
-        ASSERT_EQ(Stage().GetSlot(slot), nullptr)
-            << "the dialog of slot " << int(slot) << " stays open after OK"
-            << (m_boxes.empty() ? std::string() : ", last message: " + m_boxes.back().ToUtf8());
-    }
 
     void HandOver();
     void JobSite();

@@ -20,11 +20,6 @@ namespace {
 
 using testsupport::WindowDriver;
 
-QString ViewedSamplePath()
-{
-    return testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-liquefaction.tvlq1");
-}
-
 // The lines of a menu and its submenus that open something, each as its path
 // of texts; the file and view menus are left out (they open, save, print and
 // switch views).
@@ -56,7 +51,7 @@ class ViewingJob : public JobFixture, public ::testing::WithParamInterface<int>
 protected:
     void OpenSample()
     {
-        Start({CString(ViewedSamplePath())});
+        Start({CString(SampleProject())});
         ASSERT_FALSE(m_app->GetDocument()->IsModified());
     }
     // The line chosen, its dialogs closed with the answer (キャンセル where
