@@ -13,8 +13,10 @@
 #include "outside/arninput/StratumProp.h"
 #include "outside/arninput/UnitFilter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 struct CCadOutput::Sheet
 {
@@ -38,6 +40,14 @@ double FurnitureFirstTick(double from, double& pitch)
         x += pitch;
     return x;
 }
+
+// The narrowest width factor a text of the soil table is given.
+constexpr double kNarrowest = 0.4;
+
+// A text's width in character widths. Each character counts one, the
+// half-width ones too, so that a text keeps to its column whatever font a
+// CAD program puts in place of the sheet's.
+double CadTextCells(const CString& text) { return text.GetLength(); }
 
 } // namespace
 
@@ -85,12 +95,52 @@ void CCadOutput::DrawDositu(bool names)
     const double t = m_pSetting->GetTextHeight(arn::CCadSetting::kLayerSoilTable);
     const double tt = m_pSetting->GetCalcTextHeight(500.0);
     const double r = 0.8 * fs;
-    const std::array<double, 6> widths {1.5 * fs, 4.5 * fs, 2.0 * fs, 2.0 * fs, 2.0 * fs, 2.5 * fs};
+    const int n = m_pCl->GetStratumPropSize();
+
+    // The table's lines of text, one a row: three heading lines, then a
+    // line a stratum property.
+    const bool si = arn::CUnitFilter::IsEnableSIUnit() != 0;
+    const CString weight = si ? CString(u"(kN/m3)") : CString(u"(tf/m3)");
+    const CString stress = si ? CString(u"(kN/m2)") : CString(u"(tf/m2)");
+    std::vector<std::array<CString, 6>> lines {
+        {CString(u"No."), CString(u"土質名"), CString(u"湿潤重量"), CString(u"飽和重量"), CString(u"粘着力"),
+            CString(u"内部摩擦角")},
+        {CString(), CString(), CString(u"γt"), CString(u"γsat"), CString(u"C"), CString(u"φ")},
+        {CString(), CString(), weight, weight, stress, CString(u"(°)")},
+    };
+    for (int i = 0; i < n; ++i) {
+        std::array<CString, 6>& line = lines.emplace_back();
+        const arn::CStratumProp* prop = m_pCl->GetStratumProp(i);
+        if (!prop)
+            continue;
+        line[0].Format(u"%d", i + 1);
+        line[1] = prop->m_name;
+        const std::array<std::pair<double, int>, 4> values {
+            {{prop->m_gammaT, 16}, {prop->m_gammaSat, 15}, {prop->m_c, 3}, {prop->m_phi, 10}}};
+        for (size_t v = 0; v < values.size(); ++v)
+            line[v + 2]
+                = arn::GetFormatStr(values[v].first, -1, arn::CUnitFilter::ValidDigit(values[v].second), CString());
+    }
+
+    // Every text keeps 0.2 font scales from its column's lines. One wider
+    // than that is written narrower, down to kNarrowest of its height a
+    // character; only a text that would need narrower still widens its
+    // column.
+    const double pad = 0.2 * fs;
+    const double cell = t * m_pSetting->GetScale() / 1000.0; // a character at full width, model metres
+    std::array<double, 6> widths {1.5 * fs, 4.5 * fs, 2.0 * fs, 2.0 * fs, 2.0 * fs, 2.5 * fs};
+    for (const auto& line : lines)
+        for (size_t col = 0; col < widths.size(); ++col)
+            widths[col] = std::max(widths[col], CadTextCells(line[col]) * cell * kNarrowest + 2 * pad);
+    auto charWidth = [&](const CString& text, size_t col) {
+        const double full = CadTextCells(text) * cell;
+        return full > widths[col] - 2 * pad ? t * (widths[col] - 2 * pad) / full : t;
+    };
     double total = 0;
     for (double w : widths)
         total += w;
+
     const double yTop = sh.cy + (sh.hh - sh.margin) - 4 * fs * sh.fp;
-    const int n = m_pCl->GetStratumPropSize();
     // At its side of the frame, or further in where the section runs
     // through that place.
     const double inner = sh.hw - sh.margin - 2 * fs;
@@ -101,41 +151,26 @@ void CCadOutput::DrawDositu(bool names)
     edge[0] = x0;
     for (size_t i = 0; i < widths.size(); ++i)
         edge[i + 1] = edge[i] + widths[i];
-    auto centre = [&](size_t col) { return (edge[col] + edge[col + 1]) / 2; };
     DrawText(CString(u"土質定数"), x0 + total / 2, yTop - 3.4 * fs, tt, tt, 0.0, 0.0, 14);
 
-    const bool si = arn::CUnitFilter::IsEnableSIUnit() != 0;
-    const CString weight = si ? CString(u"(kN/m3)") : CString(u"(tf/m3)");
-    const CString stress = si ? CString(u"(kN/m2)") : CString(u"(tf/m2)");
-    const double y1 = yTop - 3.4 * fs - r, y2 = y1 - r, y3 = y1 - 2 * r;
-    const std::array<std::array<CString, 3>, 6> heads {{
-        {CString(u"No."), CString(), CString()},
-        {CString(u"土質名"), CString(), CString()},
-        {CString(u"湿潤重量"), CString(u"γt"), weight},
-        {CString(u"飽和重量"), CString(u"γsat"), weight},
-        {CString(u"粘着力"), CString(u"C"), stress},
-        {CString(u"内部摩擦角"), CString(u"φ"), CString(u"(°)")},
-    }};
-    for (size_t col = 0; col < heads.size(); ++col) {
-        const double ys[3] = {y1, y2, y3};
-        for (size_t line = 0; line < 3; ++line)
-            if (!heads[col][line].IsEmpty())
-                DrawText(heads[col][line], centre(col), ys[line], t, t, 0.0, 0.0, 6);
-    }
-    for (int i = 0; i < n; ++i) {
-        const arn::CStratumProp* prop = m_pCl->GetStratumProp(i);
-        if (!prop)
-            continue;
-        const double y = y1 - (i + 3) * r;
-        CString no;
-        no.Format(u"%d", i + 1);
-        DrawText(no, centre(0), y, t, t, 0.0, 0.0, 6);
-        DrawText(prop->m_name, edge[1] + 0.2 * fs, y, t, t, 0.0, 0.0, 0);
-        const std::array<std::pair<double, int>, 4> values {
-            {{prop->m_gammaT, 16}, {prop->m_gammaSat, 15}, {prop->m_c, 3}, {prop->m_phi, 10}}};
-        for (size_t v = 0; v < values.size(); ++v)
-            DrawText(arn::GetFormatStr(values[v].first, -1, arn::CUnitFilter::ValidDigit(values[v].second), CString()),
-                edge[v + 3] - 0.2 * fs, y, t, t, 0.0, 0.0, 2);
+    // Headings centred in their columns; a property's number centred, its
+    // name from the left, its values to the right.
+    const double y1 = yTop - 3.4 * fs - r;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const bool head = k < 3;
+        const double y = y1 - double(k) * r;
+        for (size_t col = 0; col < widths.size(); ++col) {
+            const CString& text = lines[k][col];
+            if (head && text.IsEmpty())
+                continue;
+            const double w = charWidth(text, col);
+            if (head || col == 0)
+                DrawText(text, (edge[col] + edge[col + 1]) / 2, y, w, t, 0.0, 0.0, 6);
+            else if (col == 1)
+                DrawText(text, edge[col] + pad, y, w, t, 0.0, 0.0, 0);
+            else
+                DrawText(text, edge[col + 1] - pad, y, w, t, 0.0, 0.0, 2);
+        }
     }
     const double yL = yTop - 4 * fs;
     for (double x : edge)

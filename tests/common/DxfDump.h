@@ -1,7 +1,8 @@
 #pragma once
 // What ezdxf reads in a DXF file, through tests/tarvis8/cad/DxfDump.py run
 // by Debian's python3 (the one python3-ezdxf installs into): its layers,
-// the entity counts by layer and type, its texts and its hatches.
+// the entity counts by layer and type, its texts and its hatches, and
+// whether the texts of a table keep to their columns.
 #include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace testsupport {
 
@@ -62,6 +67,65 @@ inline QStringList DxfLayersOutside(const QJsonObject& dump, const QString& fram
                            .arg(e[3].toDouble());
     }
     return outside;
+}
+
+// The texts of `layer` that run over another text of that layer, or, in
+// the table its upright lines draw, over a side of the column they stand
+// in (each with its box); empty when every text keeps clear. Boxes are
+// ezdxf's, every character one character width (DxfDump.py).
+inline QStringList DxfTextsCrossing(const QJsonObject& dump, const QString& layer)
+{
+    struct Box
+    {
+        QString text;
+        double x0, y0, x1, y1;
+        QString Name() const
+        {
+            return QStringLiteral("\"%1\" [%2 %3 %4 %5]").arg(text).arg(x0).arg(y0).arg(x1).arg(y1);
+        }
+    };
+    std::vector<Box> boxes;
+    for (const QJsonValue& v : dump[QStringLiteral("texts")].toArray()) {
+        const QJsonObject t = v.toObject();
+        const QJsonArray b = t[QStringLiteral("box")].toArray();
+        if (t[QStringLiteral("layer")].toString() == layer && b.size() == 4)
+            boxes.push_back({t[QStringLiteral("text")].toString(), b[0].toDouble(), b[1].toDouble(), b[2].toDouble(),
+                b[3].toDouble()});
+    }
+    // The table's column sides: the x of every upright line, over the
+    // heights they span.
+    std::vector<double> sides;
+    double bottom = INFINITY, top = -INFINITY;
+    for (const QJsonValue& v : dump[QStringLiteral("lines")].toArray()) {
+        const QJsonObject l = v.toObject();
+        const QJsonArray p = l[QStringLiteral("points")].toArray();
+        if (l[QStringLiteral("layer")].toString() != layer || p.size() != 2)
+            continue;
+        const QJsonArray a = p[0].toArray(), b = p[1].toArray();
+        if (std::abs(a[0].toDouble() - b[0].toDouble()) > 1e-6)
+            continue;
+        sides.push_back(a[0].toDouble());
+        bottom = std::min({bottom, a[1].toDouble(), b[1].toDouble()});
+        top = std::max({top, a[1].toDouble(), b[1].toDouble()});
+    }
+    std::sort(sides.begin(), sides.end());
+    const double tol = 1e-3;
+    QStringList crossing;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Box& b = boxes[i];
+        const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+        if (sides.size() >= 2 && cy > bottom && cy < top && cx > sides.front() && cx < sides.back()) {
+            const auto right = std::upper_bound(sides.begin(), sides.end(), cx);
+            if (b.x0 < *(right - 1) - tol || b.x1 > *right + tol)
+                crossing << b.Name() + QStringLiteral(" over its column [%1 %2]").arg(*(right - 1)).arg(*right);
+        }
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box& o = boxes[j];
+            if (std::min(b.x1, o.x1) - std::max(b.x0, o.x0) > tol && std::min(b.y1, o.y1) - std::max(b.y0, o.y0) > tol)
+                crossing << b.Name() + QStringLiteral(" over ") + o.Name();
+        }
+    }
+    return crossing;
 }
 
 } // namespace testsupport

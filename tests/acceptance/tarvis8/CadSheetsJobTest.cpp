@@ -3,7 +3,8 @@
 // safety cross-section from the result list's "単断面（１ケース）", with
 // every layer ticked, the paper and scale chosen in their combo boxes.
 // ezdxf reads what was written: every layer's entities lie inside the inner
-// frame, and a paper too small for the section at the scale refuses it.
+// frame, the soil-constant table's texts keep to their columns, and a paper
+// too small for the section at the scale refuses it.
 #include "SlopeJob.h"
 
 #include "cad/CadExport2Dlg.h"
@@ -67,6 +68,14 @@ protected:
         return testsupport::DxfLayersOutside(
             dump, layers.GetLayerSetting(arn::CCadSetting::kLayerBorder)->m_layerName.ToQString());
     }
+    // The texts of the soil-constant table that run over another or over
+    // their column's lines.
+    static QStringList SoilTableCrossing(const QJsonObject& dump)
+    {
+        const arn::CCadSetting layers;
+        return testsupport::DxfTextsCrossing(
+            dump, layers.GetLayerSetting(arn::CCadSetting::kLayerSoilTable)->m_layerName.ToQString());
+    }
     static bool Holds(const QJsonObject& dump, const char* layer)
     {
         return !dump[QStringLiteral("entities")].toObject()[QLatin1String(layer)].toObject().isEmpty();
@@ -111,6 +120,10 @@ TEST_F(CadSheetsJob, BothSheetsOfTheSampleLieInsideTheFrameOfThePaperChosen)
             EXPECT_TRUE(Holds(dump, k.layer) && Holds(dump, "RULER-TEXT") && Holds(dump, "FRAME"));
             const QStringList outside = Outside(dump);
             EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char(' ')).toStdString();
+            // The unit heads "(kN/m3)" and the values "18.00" are wider than
+            // their columns at full width.
+            const QStringList crossing = SoilTableCrossing(dump);
+            EXPECT_TRUE(crossing.isEmpty()) << crossing.join(QLatin1Char('\n')).toStdString();
         }
     for (const CMessageBoxRecorder::Entry& e : m_boxes.Entries())
         EXPECT_TRUE(QString(e.text).startsWith(QStringLiteral("CAD出力が完了"))) << QString(e.text).toStdString();

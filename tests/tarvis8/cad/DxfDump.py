@@ -1,7 +1,13 @@
 #!/usr/bin/python3
 """Prints what a DXF file holds as JSON: its layers, the number of
 entities of each type on each layer, its texts (with their layer) and
-the extent of each layer's entities as ezdxf measures them.
+the extent of each layer's entities as ezdxf measures them, and the box of
+each text and the points of each polyline and line.
+
+A text's box is ezdxf's fast measure: every character one character width
+(height times width factor), half-width ones too. Its full measure asks
+Matplotlib for a TrueType stand-in for the sheet's SHX font and, without a
+glyph for them, gives a kanji less width than a Latin letter.
 Needs ezdxf from Debian's python3-ezdxf (scripts/install-deps.sh)."""
 import json
 import sys
@@ -27,6 +33,7 @@ def main():
     texts = []
     hatches = []
     extents = {}
+    lines = []
     for e in doc.modelspace():
         box = bbox.extents([e], fast=True)
         if box.has_data:
@@ -39,7 +46,16 @@ def main():
         entities.setdefault(layer, {})
         entities[layer][kind] = entities[layer].get(kind, 0) + 1
         if kind == "TEXT":
-            texts.append({"layer": layer, "text": e.dxf.text})
+            texts.append({"layer": layer, "text": e.dxf.text,
+                          "box": ext if box.has_data else None})
+        if kind in ("LWPOLYLINE", "POLYLINE", "LINE"):
+            if kind == "LWPOLYLINE":
+                points = [[p[0], p[1]] for p in e.get_points("xy")]
+            elif kind == "POLYLINE":
+                points = [[p.x, p.y] for p in e.points()]
+            else:
+                points = [[e.dxf.start.x, e.dxf.start.y], [e.dxf.end.x, e.dxf.end.y]]
+            lines.append({"layer": layer, "points": points})
         if kind == "HATCH":
             hatches.append({"layer": layer, "pattern": e.dxf.pattern_name})
     out = {
@@ -48,6 +64,7 @@ def main():
         "texts": texts,
         "hatches": hatches,
         "extents": extents,
+        "lines": lines,
     }
     json.dump(out, sys.stdout, ensure_ascii=False)
     return 0

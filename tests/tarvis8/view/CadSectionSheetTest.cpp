@@ -217,6 +217,63 @@ TEST(CadSectionSheet, TheSoilTableStandsClearOfTheSection)
     EXPECT_NEAR(tableLeft(), 25 + 39 - 14.5, 1e-9);
 }
 
+// On A3 at 1:100 (font scale 0.5 m) a character of the table's 2.5 mm is
+// 0.25 m at full width, and every text keeps 0.1 m from its column's
+// sides. A text wider than its column is written narrower: "1234.50"
+// (1.75 m) in the cohesion's 1.0 - 0.2 m at 0.8 / 1.75, the unit heads
+// likewise, "内部摩擦角" at 1.05 / 1.25. The third name's 30 characters
+// would need less than 0.4 of their height in the name column's 2.25 m:
+// the column widens to 30 x 0.25 x 0.4 + 0.2 = 3.2 m, the table to 7.25 +
+// 0.95 m, and the second name's 16 characters (4 m) take its 3.0 m at
+// 3 / 4. ezdxf finds no text over another or over its column's lines.
+TEST(CadSectionSheet, EveryTextOfTheSoilTableKeepsToItsColumn)
+{
+    SheetFixture sheet;
+    const char16_t* names[] = {
+        u"盛土", u"砂質土（沖積層、上部の緩い砂層）", u"粘性土（沖積層、下部の軟らかい粘土層で腐植物を含む有機質土）"};
+    ASSERT_EQ(CString(names[2]).GetLength(), 30);
+    for (const char16_t* name : names) {
+        arn::CStratumProp* prop = sheet.cl.AddNewStratumProp();
+        prop->m_name = CString(name);
+        prop->m_c = 1234.5;
+    }
+    sheet.out.DrawDositu(false);
+
+    std::vector<double> sides;
+    for (const auto& line : sheet.Lines(arn::CCadSetting::kLayerSoilTable))
+        if (line.size() == 2 && line[0].x == line[1].x)
+            sides.push_back(line[0].x);
+    std::sort(sides.begin(), sides.end());
+    ASSERT_EQ(sides.size(), 7U);
+    const double widths[] = {0.75, 3.2, 1.0, 1.0, 1.0, 1.25};
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_NEAR(sides[i + 1] - sides[i], widths[i], 1e-9) << "column " << i + 1;
+
+    const struct
+    {
+        const char16_t* text;
+        double factor;
+    } factors[] = {{names[0], 1.0}, {names[1], 3.0 / 4.0}, {names[2], 0.4}, {u"1234.50", 0.8 / 1.75},
+        {u"(kN/m3)", 0.8 / 1.75}, {u"内部摩擦角", 1.05 / 1.25}, {u"No.", 0.55 / 0.75}};
+    for (const auto& f : factors) {
+        SCOPED_TRACE(QString::fromUtf16(f.text).toStdString());
+        bool found = false;
+        for (const CadFigure& fig : sheet.cad.Figures())
+            if (fig.kind == CadFigure::Text && fig.text == CString(f.text)) {
+                found = true;
+                EXPECT_NEAR(fig.charWidth / fig.charHeight, f.factor, 1e-9);
+            }
+        EXPECT_TRUE(found);
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("table.dxf"));
+    ASSERT_EQ(sheet.cad.SaveFile(CString(path)), 0);
+    const QStringList crossing = testsupport::DxfTextsCrossing(testsupport::DxfDump(path),
+        sheet.setting.GetLayerSetting(arn::CCadSetting::kLayerSoilTable)->m_layerName.ToQString());
+    EXPECT_TRUE(crossing.isEmpty()) << crossing.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(CadSectionSheet, FurnitureTextsRulerAndLayerGate)
 {
     SheetFixture sheet;
