@@ -25,6 +25,11 @@ void CSliceList::Draw(CDC* dc, const ViewInf& view, const SHOWINFO& info) const
     const int oldBk = dc->SetBkMode(TRANSPARENT);
     const UINT oldAlign = dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
     const int lineHeight = std::max(dc->GetTextExtent(CString(u"0")).cy, 1);
+    // Half a digit's width between the texts of neighbouring slices, on
+    // every side (a slope puts them at other heights).
+    const int gap = std::max(dc->GetTextExtent(CString(u"0")).cx / 4, 1);
+    CRect lastStack;
+    bool written = false;
 
     for (size_t i = 0; i < m_slices.size(); ++i) {
         const CSlice& s = m_slices[i];
@@ -60,9 +65,25 @@ void CSliceList::Draw(CDC* dc, const ViewInf& view, const SHOWINFO& info) const
         add(SHOWINFO::kXY,
             CString(u"(") + Num(s.GetLeftX(), 3) + CString(u",") + Num(s.GetLeftBottomY(), 3) + CString(u")"));
         // Stacked upwards from the top of the slice, the first line highest.
+        // Slices narrower than their texts would run their neighbours'
+        // texts together ("910111213"): a stack that would touch the last
+        // one written is left out.
         const CPoint anchor = view.DPtoLP(xm, top);
+        if (lines.empty())
+            continue;
+        int width = 0;
+        for (const CString& line : lines)
+            width = std::max(width, dc->GetTextExtent(line).cx);
+        const int stackHeight = int(lines.size()) * lineHeight;
+        CRect stack(anchor.x - width / 2, anchor.y - stackHeight, anchor.x + (width + 1) / 2, anchor.y);
+        stack.NormalizeRect();
+        stack.InflateRect(gap, gap);
+        if (written && CRect().IntersectRect(stack, lastStack))
+            continue;
         for (size_t k = 0; k < lines.size(); ++k)
             dc->TextOut(anchor.x, anchor.y - int(lines.size() - 1 - k) * lineHeight, lines[k]);
+        lastStack = stack;
+        written = true;
     }
     dc->SetTextAlign(oldAlign);
     dc->SetBkMode(oldBk);

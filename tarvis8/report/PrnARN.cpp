@@ -186,15 +186,30 @@ void CPrnARN::NewPage(bool landscape, int variant)
     PrintCaseName(landscape, variant);
 }
 
-void CPrnARN::PrintGenba(const CString& formulaName)
+CString CPrnARN::CaseLineText(const arn::CCase* c)
+{
+    const arn::CConditionList* cl = GetConditionList();
+    if (cl && !cl->m_caseText.IsEmpty())
+        return cl->m_caseText;
+    return c ? c->GetCaseName() : CString();
+}
+
+void CPrnARN::SetSiteValues()
 {
     const arn::CConditionList* cl = GetConditionList();
     SetValue(0, cl ? cl->m_siteName : CString());
-    SetValue(1, cl ? cl->m_caseText : CString());
+    SetValue(1, CaseLineText(m_pCase));
     SetValue(2, cl ? cl->m_remarks : CString());
+}
+
+void CPrnARN::PrintGenba(const CString& formulaName)
+{
+    SetSiteValues();
     SetValue(3, formulaName);
     PlaceBlock(CString(u"KaniReport.gfm"), CString(u"0"));
-    PrintCaseName(false, 0);
+    // The case is named by the page's first line and by the header's case
+    // line: no second case-name line under the title.
+    m_dLineCount = 0;
     PlaceBlock(CString(u"Genba.gfm"), CString(u"0"));
     PrintGyokan(2);
 }

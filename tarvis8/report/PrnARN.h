@@ -59,6 +59,12 @@ public:
     // A page break, then the case-name line.
     void NewPage(bool landscape, int variant);
     void PrintGenba(const CString& formulaName);
+    // Slots 0 to 2 of a site header: the site name, the case line and the
+    // remarks.
+    void SetSiteValues();
+    // The case line of a site header: the site's case text, or the name of
+    // the case reported when the site gives none.
+    static CString CaseLineText(const arn::CCase* c);
     void PrintAutoCase();
     // Less than space left on the page (units of SetSpace).
     bool IsPageFull(int space) const;

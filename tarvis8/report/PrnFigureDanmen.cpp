@@ -8,6 +8,7 @@
 #include "doc/ARNwinDoc.h"
 #include "framework/DC.h"
 #include "framework/ui/print/PrintInfo.h"
+#include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
@@ -289,8 +290,23 @@ void CPrnManager::DrawSliceFigure(CDC* dc, arn::ViewInf& view, const CString& na
         arn::CArcCase* arcCase = m_pDoc->GetArcCase();
         if (CCalcRepeatPrint::GetSet() == 1 && ponded && ponded->GetArcCase())
             arcCase = ponded->GetArcCase();
-        if (arn::CRepeatList* repeat = ::GetRepeatList())
+        if (arn::CRepeatList* repeat = ::GetRepeatList()) {
+            // The slices belong to one circle: the figure shows that circle
+            // alone, not every centre's circle, contour and value over it.
+            arn::CRepeateKey* key = arcCase ? &arcCase->GetKey() : nullptr;
+            const arn::CRepeateKey kept = key ? *key : arn::CRepeateKey();
+            if (key) {
+                key->m_nDrawMode = arn::CRepeateKey::kDrawSelected;
+                key->m_bContour = 0;
+                key->m_bCentreValue = 0;
+            }
             repeat->Draw(dc, view, arcCase, m_pCase, cl, -1);
+            if (key) {
+                key->m_nDrawMode = kept.m_nDrawMode;
+                key->m_bContour = kept.m_bContour;
+                key->m_bCentreValue = kept.m_bCentreValue;
+            }
+        }
         m_pCase->DrawSpecialSettings(dc, view, *cl);
         if (ponded && m_pCase->IsRepeatCaseSetting()) {
             const PrnFigureWaterShown water(&ponded->GetTansuiData());

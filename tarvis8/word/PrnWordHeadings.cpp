@@ -3,6 +3,7 @@
 #include "report/PrnManager.h"
 
 #include "app/ARNwinApp.h"
+#include "report/PrnARN.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/word/WordServer.h"
 
@@ -63,11 +64,11 @@ void CPrnManager::WordMidasi11()
 
 namespace {
 
-void WordSiteFields(CWordServer& word)
+void WordSiteFields(CWordServer& word, const arn::CCase* c)
 {
     const arn::CConditionList* cl = GetConditionList();
     word.SetField(CString(u"Ｓｉｔｅ"), CPrnManager::EscapeXml(cl ? cl->m_siteName : CString()));
-    word.SetField(CString(u"Ｃａｓｅ"), CPrnManager::EscapeXml(cl ? cl->m_lineName : CString()));
+    word.SetField(CString(u"Ｃａｓｅ"), CPrnManager::EscapeXml(CPrnARN::CaseLineText(c)));
     word.SetField(CString(u"Ｒｅｍａｒｋｓ"), CPrnManager::EscapeXml(cl ? cl->m_remarks : CString()));
 }
 
@@ -76,7 +77,7 @@ void WordSiteFields(CWordServer& word)
 void CPrnManager::WordGenba(const CString& formulaName)
 {
     if (m_pWord) {
-        WordSiteFields(*m_pWord);
+        WordSiteFields(*m_pWord, m_pCase);
         m_pWord->SetField(CString(u"ＫｅｉｓａｎＳｉｋｉＮａｍｅ"), formulaName);
         m_pWord->InsertBlock(CString(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿０"));
     }
@@ -90,7 +91,7 @@ void CPrnManager::WordGenba(const CString& formulaName)
 void CPrnManager::WordGenbaTitle(const CString& title)
 {
     if (m_pWord)
-        WordSiteFields(*m_pWord);
+        WordSiteFields(*m_pWord, m_pCase);
     WordCaseMemo(title, false);
     if (m_pWord)
         m_pWord->InsertBlock(CString(u"ＶＰ＿Ｇｅｎｂａ＿３"));

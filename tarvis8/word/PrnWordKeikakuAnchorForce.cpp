@@ -5,6 +5,7 @@
 #include "report/PrnManager.h"
 
 #include "app/ARNwinApp.h"
+#include "report/PrnARN.h"
 #include "outside/arncalc/anchor/AnchorData.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
@@ -88,7 +89,7 @@ void CPrnManager::WordKeikakuAnchor1()
 
     const arn::CConditionList* cl = GetConditionList();
     set(u"Ｓｉｔｅ", EscapeXml(cl ? cl->m_siteName : CString()));
-    set(u"Ｃａｓｅ", EscapeXml(cl ? cl->m_caseText : CString()));
+    set(u"Ｃａｓｅ", EscapeXml(CPrnARN::CaseLineText(m_pCase)));
     set(u"Ｒｅｍａｒｋｓ", EscapeXml(cl ? cl->m_remarks : CString()));
     set(u"ｐＦｓＮ", num(pFs, 13));
     set(u"ΣＳ", num(step ? step->m_result.m_S[q] : -9e32, 28));

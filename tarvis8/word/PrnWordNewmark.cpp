@@ -209,7 +209,7 @@ void CPrnManager::WordNewmarkResult(CPrnNewmark& report)
     const bool repeat = report.IsRepeat();
     const arn::CConditionList* cl = ::GetConditionList();
     word.SetField(CString(u"Ｓｉｔｅ"), EscapeXml(cl ? cl->m_siteName : CString()));
-    word.SetField(CString(u"Ｃａｓｅ"), EscapeXml(cl ? cl->m_caseText : CString()));
+    word.SetField(CString(u"Ｃａｓｅ"), EscapeXml(CPrnARN::CaseLineText(m_pCase)));
     word.SetField(CString(u"Ｒｅｍａｒｋｓ"), EscapeXml(cl ? cl->m_remarks : CString()));
     WordInsertPicture(CString("NEWMARK_ARC"), CRect(0, 0, 1100, 790));
     word.InsertBlock(CString(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ１＿０"));

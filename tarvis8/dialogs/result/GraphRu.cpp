@@ -198,7 +198,9 @@ void CGraphRu::DrawXTicks(int axisY)
     CFont* old = dc.SelectObject(&font);
     const UINT align = dc.SetTextAlign(TA_RIGHT | TA_BASELINE);
     const int labelY = axisY + int(3 * (u / 4) * m_ySign);
-    for (double v = (std::trunc(m_rectL / m_step) + 1) * m_step; v < m_rectL + m_W - u / m_s; v += m_step) {
+    // The turned labels stand a text height wide: the last one keeps two
+    // of them clear of the end, where "X(m)" stands.
+    for (double v = (std::trunc(m_rectL / m_step) + 1) * m_step; v < m_rectL + m_W - 2 * u / m_s; v += m_step) {
         dc.MoveTo(X(v), axisY);
         dc.LineTo(X(v), axisY + int((u / 2) * m_ySign));
         dc.TextOut(X(v) + u / 2, labelY, GraphRuNumber(v, m_decimals));

@@ -47,10 +47,7 @@ bool CPrnArcAnchor::PageBreakDue() const
 
 void CPrnArcAnchor::PrintSiteBlock(const char16_t* picture)
 {
-    const arn::CConditionList* cl = GetConditionList();
-    SetValue(0, cl ? cl->m_siteName : CString());
-    SetValue(1, cl ? cl->m_caseText : CString());
-    SetValue(2, cl ? cl->m_remarks : CString());
+    SetSiteValues();
     PlaceBlock(CString(u"Genba.gfm"), CString(u"3"));
     PrintGyokan(2);
     PlaceBlock(CString(u"Picture.gfm"), CString(picture));

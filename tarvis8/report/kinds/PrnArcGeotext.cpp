@@ -59,10 +59,7 @@ void CPrnArcGeotext::PrintGeotextSummary(int quake)
     const CString form(u"KaniReportGeotextOp1.gfm");
     m_strTitle = CString(u"ジオテキスタイルを考慮した安定計算報告書");
     PrintCaseMemo(false);
-    const arn::CConditionList* cl = GetConditionList();
-    SetValue(0, cl ? cl->m_siteName : CString());
-    SetValue(1, cl ? cl->m_caseText : CString());
-    SetValue(2, cl ? cl->m_remarks : CString());
+    SetSiteValues();
     PlaceBlock(CString(u"Genba.gfm"), CString(u"3"));
     PrintGyokan(2);
     PlaceBlock(CString(u"Picture.gfm"), CString(u"12"));

@@ -274,10 +274,7 @@ void CPrnNewmark::Print()
 void CPrnNewmark::PrintResult1()
 {
     const bool repeat = IsRepeat();
-    const arn::CConditionList* cl = GetConditionList();
-    SetValue(0, cl ? cl->m_siteName : CString());
-    SetValue(1, cl ? cl->m_caseText : CString());
-    SetValue(2, cl ? cl->m_remarks : CString());
+    SetSiteValues();
     PlaceBlock(NewmarkText(kNewmarkResult1), NewmarkText(u"0"));
 
     const arn::DatNewmark* final = m_pNewmark->GetFinalResult();

@@ -3,6 +3,7 @@
 // the formula texts as the engine computes them, no two texts of a page lying
 // over each other, no figure drawn outside its frame, and one text for one
 // quantity in the paper and the Word report.
+#include "common/ReportPages.h"
 #include "common/TestSupport.h"
 #include "countermeasure/PrmMeasure.h"
 #include "countermeasure/sheetpile/TornvikSettings.h"
@@ -31,59 +32,7 @@
 
 namespace {
 
-// A word of a PDF page as pdftotext -bbox places it, in points.
-struct PdfWord
-{
-    int page = 0;
-    QRectF box;
-    QString text;
-};
-
-std::vector<PdfWord> PdfWords(const QString& pdf)
-{
-    QByteArray out;
-    QString why;
-    EXPECT_TRUE(testsupport::RunTool(
-        QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, &out, &why))
-        << why.toStdString();
-    std::vector<PdfWord> words;
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
-    int page = 0;
-    for (const QString& line : QString::fromUtf8(out).split(u'\n')) {
-        if (line.contains(QStringLiteral("<page ")))
-            ++page;
-        const QRegularExpressionMatch m = word.match(line);
-        if (!m.hasMatch())
-            continue;
-        const double x0 = m.captured(1).toDouble(), y0 = m.captured(2).toDouble();
-        const double x1 = m.captured(3).toDouble(), y1 = m.captured(4).toDouble();
-        words.push_back({page, QRectF(QPointF(x0, y0), QPointF(x1, y1)), m.captured(5)});
-    }
-    return words;
-}
-
-// Pairs of words of one page whose boxes cover each other by more than a
-// sliver (a fifth of the smaller box's height and a point of width).
-QStringList OverlappingWords(const QString& pdf)
-{
-    const std::vector<PdfWord> words = PdfWords(pdf);
-    QStringList found;
-    for (size_t i = 0; i < words.size(); ++i) {
-        for (size_t j = i + 1; j < words.size() && words[j].page == words[i].page; ++j) {
-            const QRectF a = words[i].box, b = words[j].box;
-            const QRectF both = a.intersected(b);
-            if (both.isEmpty())
-                continue;
-            const double h = std::min(a.height(), b.height());
-            if (both.height() > h * 0.2 && both.width() > 1.0)
-                found << QStringLiteral("page %1: \"%2\" and \"%3\"")
-                             .arg(words[i].page)
-                             .arg(words[i].text, words[j].text);
-        }
-    }
-    return found;
-}
+using testsupport::OverlappingWords;
 
 class SampleReports : public ::testing::Test
 {
@@ -110,15 +59,7 @@ protected:
     }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 
-    // With VELKO_GRAB_DIR set the files are kept there to look at.
-    static void Keep(const QString& file)
-    {
-        if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty()) {
-            const QString to = QString::fromLocal8Bit(dir) + QLatin1Char('/') + QFileInfo(file).fileName();
-            QFile::remove(to);
-            QFile::copy(file, to);
-        }
-    }
+    static void Keep(const QString& file) { testsupport::KeepReport(file); }
 
     // Selects the active case's countermeasure of the type.
     bool SelectMeasure(int type)
@@ -137,13 +78,7 @@ protected:
 
     // The report of the print switches on paper: the laid pages, written
     // with and without the figures.
-    struct Printed
-    {
-        QString pdf;
-        QString bare; // the pages without their figures
-        std::vector<std::vector<CRect>> frames; // per page, in twips
-        std::vector<CSize> papers;
-    };
+    using Printed = testsupport::PrintedReport;
     Printed Print(const QString& name)
     {
         CInsAll3 layout;
@@ -151,97 +86,17 @@ protected:
         m.m_Core.Print(&m.m_Data);
         m.m_Core.SetInsAll(nullptr);
         EXPECT_TRUE(layout.GetLayoutErrors().empty()) << layout.GetLayoutErrors()[0].ToUtf8();
-        Printed out;
-        out.pdf = Path(name + QStringLiteral(".pdf"));
-        out.bare = Path(name + QStringLiteral("-bare.pdf"));
-        CString error;
-        EXPECT_TRUE(CPdfRun::Write(
-            layout, CString(out.pdf), [this](CInsAll3& l, CDC& dc, UINT) { m.DrawPageFigures(l, dc); }, &error))
-            << error.ToUtf8();
-        EXPECT_TRUE(CPdfRun::Write(layout, CString(out.bare), {}, &error)) << error.ToUtf8();
-        for (int p = 1; p <= layout.GetPageCount(); ++p) {
-            const CLayoutPage* page = layout.GetPage(p);
-            out.papers.emplace_back(page->PaperWidth(), page->PaperHeight());
-            std::vector<CRect> frames;
-            for (const CLayoutItem& item : page->m_items)
-                if (item.kind == int(FormItemKind::Frame))
-                    frames.push_back(item.rect);
-            out.frames.push_back(frames);
-        }
-        Keep(out.pdf);
-        Keep(out.bare);
-        return out;
+        return testsupport::WriteReport(layout, Path(name + QStringLiteral(".pdf")),
+            [this](CInsAll3& l, CDC& dc, UINT) { m.DrawPageFigures(l, dc); });
     }
     QString Word(const QString& name)
     {
         const QString docx = Path(name + QStringLiteral(".docx"));
         EXPECT_EQ(m.m_Core.PrintWord(&m.m_Data, CString(docx)), 1) << m_boxes.LastText().ToUtf8();
         Keep(docx);
-        QByteArray out;
-        QString error;
         const QString dir = Path(QStringLiteral("word"));
         QDir().mkpath(dir);
-        EXPECT_TRUE(testsupport::OfficeToPdf(docx, dir, &out, &error)) << error.toStdString();
-        const QString pdf = dir + QLatin1Char('/') + name + QStringLiteral(".pdf");
-        const QString kept = Path(name + QStringLiteral("-word.pdf"));
-        QFile::rename(pdf, kept);
-        Keep(kept);
-        return kept;
-    }
-
-    // Figure ink outside every frame of its page: the pixels in which the
-    // page with its figures differs from the page without them.
-    static QStringList InkOutsideFrames(const Printed& printed)
-    {
-        QStringList found;
-        constexpr int dpi = 50;
-        for (size_t p = 0; p < printed.frames.size(); ++p) {
-            if (printed.frames[p].empty())
-                continue;
-            QString error;
-            const QImage full = testsupport::RenderPdfPage(printed.pdf, int(p) + 1, dpi, &error);
-            const QImage bare = testsupport::RenderPdfPage(printed.bare, int(p) + 1, dpi, &error);
-            if (full.isNull() || bare.isNull() || full.size() != bare.size()) {
-                found << QStringLiteral("page %1 not drawn: %2").arg(p + 1).arg(error);
-                continue;
-            }
-            const double scale = dpi / 1440.0;
-            // The frames in pixels, widened by a pixel for the border line.
-            std::vector<QRect> inside;
-            for (const CRect& r : printed.frames[p])
-                inside.emplace_back(QPoint(int(r.left * scale) - 2, int(-r.top * scale) - 2),
-                    QPoint(int(r.right * scale) + 2, int(-r.bottom * scale) + 2));
-            int outside = 0;
-            QRect where;
-            for (int y = 0; y < full.height(); ++y)
-                for (int x = 0; x < full.width(); ++x) {
-                    if (qGray(full.pixel(x, y)) == qGray(bare.pixel(x, y)))
-                        continue;
-                    bool in = false;
-                    for (const QRect& r : inside)
-                        in = in || r.contains(x, y);
-                    if (!in) {
-                        ++outside;
-                        where = where.united(QRect(x, y, 1, 1));
-                    }
-                }
-            if (outside > 0)
-                found << QStringLiteral("page %1: %2 pixels of figure outside its frames, within %3,%4 to %5,%6 mm")
-                             .arg(p + 1)
-                             .arg(outside)
-                             .arg(where.left() * 25.4 / dpi, 0, 'f', 0)
-                             .arg(where.top() * 25.4 / dpi, 0, 'f', 0)
-                             .arg(where.right() * 25.4 / dpi, 0, 'f', 0)
-                             .arg(where.bottom() * 25.4 / dpi, 0, 'f', 0);
-            for (const QRect& r : inside)
-                if (outside > 0)
-                    found << QStringLiteral("  frame %1,%2 to %3,%4 mm")
-                                 .arg(r.left() * 25.4 / dpi, 0, 'f', 0)
-                                 .arg(r.top() * 25.4 / dpi, 0, 'f', 0)
-                                 .arg(r.right() * 25.4 / dpi, 0, 'f', 0)
-                                 .arg(r.bottom() * 25.4 / dpi, 0, 'f', 0);
-        }
-        return found;
+        return testsupport::WordAsPdf(docx, dir);
     }
 
     // Figure frames that reach past the edge of their page's paper.
@@ -333,8 +188,9 @@ TEST_F(SampleReports, EveryKindReadsClean)
         active.m_show[size_t(layer)] = true;
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
-        if (kind.measure != 0)
+        if (kind.measure != 0) {
             ASSERT_TRUE(SelectMeasure(kind.measure));
+        }
         m.m_Core.m_PrintInfo = tagPRINTINFO();
         kind.choose(m.m_Core.m_PrintInfo);
         const QString name = QString::fromLatin1(kind.name);
@@ -350,7 +206,7 @@ TEST_F(SampleReports, EveryKindReadsClean)
         }
         const QStringList paper = FramesOffThePaper(printed);
         EXPECT_TRUE(paper.isEmpty()) << paper.join(u'\n').toStdString();
-        const QStringList ink = InkOutsideFrames(printed);
+        const QStringList ink = testsupport::InkOutsideFrames(printed);
         EXPECT_TRUE(ink.isEmpty()) << ink.join(u'\n').toStdString();
     }
 }

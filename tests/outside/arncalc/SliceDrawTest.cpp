@@ -59,14 +59,31 @@ TEST(SliceFigure, OutlinesAndTheChosenValues)
     const int n = list.GetSize();
     EXPECT_EQ(rec.Count(DCRecord::Polyline), n);
     EXPECT_EQ(rec.Count(DCRecord::Ellipse), n);
+    // Slices narrower than their texts leave out a neighbour's texts
+    // rather than write over them: number and W of every slice written,
+    // clear of the other slices' texts.
     const auto texts = rec.OfKind(DCRecord::Text);
-    ASSERT_EQ(int(texts.size()), 2 * n); // number and W of each slice
+    ASSERT_GE(texts.size(), 2u);
+    ASSERT_LT(int(texts.size()), 2 * n);
+    ASSERT_EQ(texts.size() % 2, 0u);
     EXPECT_EQ(texts[0].text, QStringLiteral("1"));
-    EXPECT_EQ(texts[2 * n - 2].text, QString::number(n));
     EXPECT_TRUE(texts[1].text.startsWith(QStringLiteral("W=")));
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = (i / 2 + 1) * 2; j < texts.size(); ++j)
+            EXPECT_FALSE(CRect().IntersectRect(texts[i].rect, texts[j].rect))
+                << texts[i].text.toStdString() << " " << texts[j].text.toStdString();
     // The last slice closes the figure with its right edge.
     EXPECT_EQ(rec.OfKind(DCRecord::Polyline).back().points.size(), 4u);
     EXPECT_EQ(rec.OfKind(DCRecord::Polyline).front().points.size(), 3u);
+
+    // Drawn wide enough every slice has its texts.
+    v.m_ptRB = CPoint(40000, 20000);
+    v.CalcScale(cl);
+    rec.Clear();
+    list.Draw(&dc, v, info);
+    const auto wide = rec.OfKind(DCRecord::Text);
+    ASSERT_EQ(int(wide.size()), 2 * n);
+    EXPECT_EQ(wide[2 * n - 2].text, QString::number(n));
 }
 
 TEST(SliceFigure, DrawOptionInitHidesTheSlicesAndShowsOnlyTheirNumbers)

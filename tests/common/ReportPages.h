@@ -1,0 +1,197 @@
+#pragma once
+// A laid report read back as an engineer reads its pages: the words of a
+// PDF where pdftotext places them, words of a page lying over each other,
+// and figure ink drawn outside the frames the page gives it.
+#include "common/TestSupport.h"
+#include "framework/String.h"
+#include "outside/printlayout/Form.h"
+#include "outside/printlayout/InsAll3.h"
+#include "outside/printlayout/LayoutPage.h"
+#include "outside/printlayout/PdfRun.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRectF>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace testsupport {
+
+// With VELKO_GRAB_DIR set the file is kept there to look at.
+inline void KeepReport(const QString& file)
+{
+    if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty()) {
+        const QString to = QString::fromLocal8Bit(dir) + QLatin1Char('/') + QFileInfo(file).fileName();
+        QFile::remove(to);
+        QFile::copy(file, to);
+    }
+}
+
+// A word of a PDF page as pdftotext -bbox places it, in points.
+struct PdfWord
+{
+    int page = 0;
+    QRectF box;
+    QString text;
+};
+
+inline std::vector<PdfWord> PdfWords(const QString& pdf)
+{
+    QByteArray out;
+    QString why;
+    EXPECT_TRUE(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, &out, &why))
+        << why.toStdString();
+    std::vector<PdfWord> words;
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    int page = 0;
+    for (const QString& line : QString::fromUtf8(out).split(u'\n')) {
+        if (line.contains(QStringLiteral("<page ")))
+            ++page;
+        const QRegularExpressionMatch m = word.match(line);
+        if (!m.hasMatch())
+            continue;
+        const double x0 = m.captured(1).toDouble(), y0 = m.captured(2).toDouble();
+        const double x1 = m.captured(3).toDouble(), y1 = m.captured(4).toDouble();
+        words.push_back({page, QRectF(QPointF(x0, y0), QPointF(x1, y1)), m.captured(5)});
+    }
+    return words;
+}
+
+// Pairs of words of one page whose boxes cover each other by more than a
+// sliver (a fifth of the smaller box's height and a point of width).
+inline QStringList OverlappingWords(const QString& pdf)
+{
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    QStringList found;
+    for (size_t i = 0; i < words.size(); ++i) {
+        for (size_t j = i + 1; j < words.size() && words[j].page == words[i].page; ++j) {
+            const QRectF a = words[i].box, b = words[j].box;
+            const QRectF both = a.intersected(b);
+            if (both.isEmpty())
+                continue;
+            const double h = std::min(a.height(), b.height());
+            if (both.height() > h * 0.2 && both.width() > 1.0)
+                found << QStringLiteral("page %1: \"%2\" and \"%3\"")
+                             .arg(words[i].page)
+                             .arg(words[i].text, words[j].text);
+        }
+    }
+    return found;
+}
+
+// A finished layout on paper, written with and without its figures, and
+// the figure frames and paper of each page.
+struct PrintedReport
+{
+    QString pdf;
+    QString bare; // the pages without their figures
+    std::vector<std::vector<CRect>> frames; // per page, in twips
+    std::vector<std::vector<CString>> frameNames; // per page, beside frames
+    std::vector<CSize> papers;
+};
+
+// Writes the layout to path (a .pdf) and beside it as "-bare.pdf".
+inline PrintedReport WriteReport(CInsAll3& layout, const QString& path, const CPdfRun::FigureHook& figures)
+{
+    PrintedReport out;
+    out.pdf = path;
+    out.bare = QString(path).replace(QStringLiteral(".pdf"), QStringLiteral("-bare.pdf"));
+    CString error;
+    EXPECT_TRUE(CPdfRun::Write(layout, CString(out.pdf), figures, &error)) << error.ToUtf8();
+    EXPECT_TRUE(CPdfRun::Write(layout, CString(out.bare), {}, &error)) << error.ToUtf8();
+    for (int p = 1; p <= layout.GetPageCount(); ++p) {
+        const CLayoutPage* page = layout.GetPage(p);
+        out.papers.emplace_back(page->PaperWidth(), page->PaperHeight());
+        std::vector<CRect> frames;
+        std::vector<CString> names;
+        for (const CLayoutItem& item : page->m_items)
+            if (item.kind == int(FormItemKind::Frame)) {
+                frames.push_back(item.rect);
+                names.push_back(item.name);
+            }
+        out.frames.push_back(frames);
+        out.frameNames.push_back(names);
+    }
+    KeepReport(out.pdf);
+    KeepReport(out.bare);
+    return out;
+}
+
+// Figure ink outside every frame of its page: the pixels in which the page
+// with its figures differs from the page without them.
+inline QStringList InkOutsideFrames(const PrintedReport& printed)
+{
+    QStringList found;
+    constexpr int dpi = 50;
+    for (size_t p = 0; p < printed.frames.size(); ++p) {
+        if (printed.frames[p].empty())
+            continue;
+        QString error;
+        const QImage full = RenderPdfPage(printed.pdf, int(p) + 1, dpi, &error);
+        const QImage bare = RenderPdfPage(printed.bare, int(p) + 1, dpi, &error);
+        if (full.isNull() || bare.isNull() || full.size() != bare.size()) {
+            found << QStringLiteral("page %1 not drawn: %2").arg(p + 1).arg(error);
+            continue;
+        }
+        const double scale = dpi / 1440.0;
+        // The frames in pixels, widened by a pixel for the border line.
+        std::vector<QRect> inside;
+        for (const CRect& r : printed.frames[p])
+            inside.emplace_back(QPoint(int(r.left * scale) - 2, int(-r.top * scale) - 2),
+                QPoint(int(r.right * scale) + 2, int(-r.bottom * scale) + 2));
+        int outside = 0;
+        QRect where;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x) {
+                if (qGray(full.pixel(x, y)) == qGray(bare.pixel(x, y)))
+                    continue;
+                bool in = false;
+                for (const QRect& r : inside)
+                    in = in || r.contains(x, y);
+                if (!in) {
+                    ++outside;
+                    where = where.united(QRect(x, y, 1, 1));
+                }
+            }
+        if (outside == 0)
+            continue;
+        found << QStringLiteral("page %1: %2 pixels of figure outside its frames, within %3,%4 to %5,%6 mm")
+                     .arg(p + 1)
+                     .arg(outside)
+                     .arg(where.left() * 25.4 / dpi, 0, 'f', 0)
+                     .arg(where.top() * 25.4 / dpi, 0, 'f', 0)
+                     .arg(where.right() * 25.4 / dpi, 0, 'f', 0)
+                     .arg(where.bottom() * 25.4 / dpi, 0, 'f', 0);
+        for (const QRect& r : inside)
+            found << QStringLiteral("  frame %1,%2 to %3,%4 mm")
+                         .arg(r.left() * 25.4 / dpi, 0, 'f', 0)
+                         .arg(r.top() * 25.4 / dpi, 0, 'f', 0)
+                         .arg(r.right() * 25.4 / dpi, 0, 'f', 0)
+                         .arg(r.bottom() * 25.4 / dpi, 0, 'f', 0);
+    }
+    return found;
+}
+
+// A Word document converted to PDF in dir, renamed to "<base>-word.pdf"
+// beside the document; its path.
+inline QString WordAsPdf(const QString& docx, const QString& dir)
+{
+    QByteArray out;
+    QString error;
+    EXPECT_TRUE(OfficeToPdf(docx, dir, &out, &error)) << error.toStdString();
+    const QFileInfo info(docx);
+    const QString pdf = dir + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".pdf");
+    const QString kept = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-word.pdf");
+    QFile::remove(kept);
+    QFile::rename(pdf, kept);
+    KeepReport(kept);
+    return kept;
+}
+
+} // namespace testsupport

@@ -1,0 +1,338 @@
+// The reports of the shipped slope sample as a client gets them: printed
+// through the figure step and written for Word, read back page by page (no
+// two texts of a page over each other, no figure outside its frame), and the
+// figures they draw recorded where a count shows what was drawn.
+#include "common/ReportPages.h"
+#include "common/TestSupport.h"
+#include "dialogs/print/CalcRepeatPrint.h"
+#include "dialogs/result/CalcResults.h"
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
+#include "frame/ChildFrame.h"
+#include "framework/ui/print/PrintInfo.h"
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/RepMesh.h"
+#include "outside/arninput/SlideDrawObj.h"
+#include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/PathHelpers.h"
+#include "report/PrnManager.h"
+#include "tarvis8/frame/ReportPdfSupport.h"
+#include "tarvis8/frame/ShellFixture.h"
+#include "view/ARNwinView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class SlopeSampleReports : public ShellTest
+{
+protected:
+    // The report kinds of the view: the standard report, the repeated arcs.
+    static constexpr int kStandard = 0;
+    static constexpr int kRepeatedArc = 10;
+    // The sample's cases: the designated slip, the repeated arcs.
+    static constexpr int kDesignated = 1;
+    static constexpr int kArcs = 2;
+
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        const QString sample = m_dir.filePath(QStringLiteral("sample-slope.tv8"));
+        ASSERT_TRUE(
+            QFile::copy(testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-slope.tv8"), sample));
+        ASSERT_NO_FATAL_FAILURE(Start({CString(sample)}));
+        ASSERT_EQ(Docs().size(), 3u);
+        // The slices numbered on the figures (a slice display setting of the view).
+        for (CARNwinDoc* doc : Docs())
+            doc->GetFrame()->GetView()->DrawOption().flag[arn::SHOWINFO::kNumber] = 1;
+        // Every item of both reports, the case named on every page.
+        m_standardItems = CalcPrintItems();
+        CalcPrintItems().fill(1);
+        m_frame->ActivateCaseAt(kArcs);
+        using R = CCalcRepeatPrint;
+        reportpdf::ChooseRepeatItems(m_script,
+            {R::IDC_SUMMARY, R::IDC_CONDITIONS, R::IDC_THIRD, R::IDC_FOURTH, R::IDC_LIST, R::IDC_DETAIL1,
+                R::IDC_DETAIL1 + 1, R::IDC_DETAIL1 + 2, R::IDC_DETAIL1 + 3, R::IDC_DETAIL1 + 4, R::IDC_CASE_NAME});
+    }
+    void TearDown() override
+    {
+        // The items the program starts with.
+        if (m_app) {
+            CalcPrintItems() = m_standardItems;
+            using R = CCalcRepeatPrint;
+            reportpdf::ChooseRepeatItems(m_script, {R::IDC_SUMMARY, R::IDC_CONDITIONS, R::IDC_THIRD, R::IDC_FOURTH});
+        }
+        m_arcCase.reset();
+        ShellTest::TearDown();
+    }
+    CARNwinDoc* Doc(int n) { return Docs()[size_t(n)]; }
+    // The case a report of case n is printed for: the repeated-arc case as
+    // its result dialog hands it over, with the least circle for its slip.
+    arn::CCase* ReportCase(int n)
+    {
+        if (n != kArcs)
+            return Doc(n)->GetCase();
+        arn::CArcCase* arc = Doc(n)->GetArcCase();
+        m_arcCase = std::make_unique<arn::CCase>(*Doc(n)->GetCase());
+        arc->GetKey().SetParamToCase(m_arcCase.get());
+        const arn::CRepMeshPoint* least = arc->GetResultMesh()->GetAt(arc->GetMinFsMeshPoint());
+        EXPECT_NE(least, nullptr);
+        if (least)
+            if (const std::unique_ptr<arn::CSpSlideFace> face = least->GetDrawObj()->TransSpSlide(-1))
+                m_arcCase->SetRepSlideFace(face.get());
+        return m_arcCase.get();
+    }
+    CARNwinView* View(int n) { return Doc(n)->GetFrame()->GetView(); }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    // The report of the kind of case n laid as the view's print run lays it,
+    // on paper with and without its figures; what the figures of each page
+    // drew is kept in pages when given.
+    testsupport::PrintedReport Print(
+        int n, int kind, const QString& name, std::vector<std::unique_ptr<CDCRecorder>>* pages = nullptr)
+    {
+        CInsAll3 layout;
+        layout.SetPrintPageNum(arn::CCase::GetPrintPageNum());
+        layout.SetSoejiFlag(1);
+        EXPECT_TRUE(layout.BeginPrinting());
+        CPrintInfo info;
+        CPrnManager manager;
+        manager.SetDocView(Doc(n), View(n), kind);
+        manager.SetInsAll(&layout, &info);
+        manager.SetCase(ReportCase(n));
+        manager.SetPrnFolder(arn::GetAppPathFolderEx(CString(u"PrnFiles")));
+        manager.SetPrintMode(1);
+        manager.Print();
+        layout.SetEnd();
+        EXPECT_TRUE(layout.GetLayoutErrors().empty()) << layout.GetLayoutErrors()[0].ToUtf8();
+        testsupport::PrintedReport printed
+            = testsupport::WriteReport(layout, Path(name + QStringLiteral(".pdf")), [&](CInsAll3&, CDC& dc, UINT page) {
+                  info.m_nCurPage = page;
+                  if (pages) {
+                      pages->push_back(std::make_unique<CDCRecorder>());
+                      dc.SetRecorder(pages->back().get());
+                  }
+                  manager.DrawPageFigures(View(n), &dc, 0);
+                  dc.SetRecorder(nullptr);
+              });
+        layout.EndPrinting();
+        View(n)->m_pReportLayout = nullptr;
+        return printed;
+    }
+    // The Word report of the kind of case n, converted to PDF.
+    QString Word(int n, int kind, const QString& name)
+    {
+        const QString docx = Path(name + QStringLiteral(".docx"));
+        {
+            CPrnManager manager;
+            manager.SetDocView(Doc(n), View(n), kind);
+            manager.SetCase(ReportCase(n));
+            manager.SetPrintMode(2);
+            EXPECT_EQ(manager.PrintWord(CString(docx)), 1) << m_boxes.LastText().ToUtf8();
+        }
+        testsupport::KeepReport(docx);
+        const QString dir = Path(QStringLiteral("word"));
+        QDir().mkpath(dir);
+        return testsupport::WordAsPdf(docx, dir);
+    }
+
+    std::unique_ptr<arn::CCase> m_arcCase;
+    std::array<int, 12> m_standardItems {};
+};
+
+} // namespace
+
+TEST_F(SlopeSampleReports, EveryKindReadsClean)
+{
+    struct Kind
+    {
+        const char* name;
+        int doc, kind;
+    };
+    for (const Kind& k : {Kind {"standard", kDesignated, kStandard}, Kind {"repeated", kArcs, kRepeatedArc}}) {
+        SCOPED_TRACE(k.name);
+        const QString name = QString::fromLatin1(k.name);
+        const testsupport::PrintedReport printed = Print(k.doc, k.kind, name);
+        const QString word = Word(k.doc, k.kind, name);
+        for (const QString& pdf : {printed.pdf, word}) {
+            const QStringList overlaps = testsupport::OverlappingWords(pdf);
+            EXPECT_TRUE(overlaps.isEmpty()) << QFileInfo(pdf).fileName().toStdString() << "\n"
+                                            << overlaps.join(u'\n').toStdString();
+        }
+        const QStringList ink = testsupport::InkOutsideFrames(printed);
+        EXPECT_TRUE(ink.isEmpty()) << ink.join(u'\n').toStdString();
+    }
+}
+
+// The slice figures: the repeated-arc report's shows the least circle's
+// slices, not every centre's circle, contour and value drawn over them, and
+// the slice numbers of neither report run into each other.
+TEST_F(SlopeSampleReports, TheSliceFiguresShowOneCircleAndTheirNumbersApart)
+{
+    arn::CArcCase* arc = Doc(kArcs)->GetArcCase();
+    ASSERT_NE(arc, nullptr);
+    ASSERT_NE(arc->GetResultMesh(), nullptr);
+    ASSERT_GT(arc->GetResultMesh()->m_points.size(), 1u);
+    const arn::CRepeateKey key = arc->GetKey();
+    ASSERT_NE(key.m_nDrawMode, arn::CRepeateKey::kDrawSelected) << "the sample shows more circles than one";
+    struct Kind
+    {
+        const char* name;
+        int doc, kind;
+    };
+    for (const Kind& k :
+        {Kind {"standard-figures", kDesignated, kStandard}, Kind {"repeated-figures", kArcs, kRepeatedArc}}) {
+        SCOPED_TRACE(k.name);
+        std::vector<std::unique_ptr<CDCRecorder>> pages;
+        const testsupport::PrintedReport printed = Print(k.doc, k.kind, QString::fromLatin1(k.name), &pages);
+        ASSERT_FALSE(pages.empty());
+        int sliceFigures = 0;
+        int numbers = 0;
+        for (size_t p = 0; p < pages.size(); ++p) {
+            // On the slice figure every centre's circle would be a red chord
+            // line; the least circle is drawn as an ellipse.
+            const std::vector<CString>& names = printed.frameNames[p];
+            const bool sliceFigure = std::find(names.begin(), names.end(), CString(u"スライス図")) != names.end();
+            sliceFigures += sliceFigure;
+            int everyCircle = 0;
+            for (const DCRecord& r : pages[p]->OfKind(DCRecord::Polyline))
+                everyCircle += sliceFigure && k.kind == kRepeatedArc && r.pen.color == RGB(255, 0, 0);
+            // The case's own slip line is red as well.
+            EXPECT_LE(everyCircle, 1) << "page " << p + 1;
+            std::vector<DCRecord> texts;
+            for (const DCRecord& r : pages[p]->OfKind(DCRecord::Text)) {
+                bool digits = !r.text.isEmpty();
+                for (QChar c : r.text)
+                    digits = digits && c.isDigit();
+                if (digits)
+                    texts.push_back(r);
+            }
+            numbers += sliceFigure ? int(texts.size()) : 0;
+            for (size_t i = 0; i < texts.size(); ++i)
+                for (size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(CRect().IntersectRect(texts[i].rect, texts[j].rect))
+                        << "page " << p + 1 << ": \"" << texts[i].text.toStdString() << "\" over \""
+                        << texts[j].text.toStdString() << "\"";
+        }
+        EXPECT_GT(sliceFigures, 0) << "the sliced section is printed";
+        EXPECT_GT(numbers, 3) << "the slices are numbered";
+    }
+    // The key shows on screen what it showed before.
+    EXPECT_EQ(arc->GetKey().m_nDrawMode, key.m_nDrawMode);
+    EXPECT_EQ(arc->GetKey().m_bContour, key.m_bContour);
+    EXPECT_EQ(arc->GetKey().m_bCentreValue, key.m_bCentreValue);
+}
+
+namespace {
+
+// The page's text as pdftotext lays it out; page 0 for every page.
+QString LaidText(const QString& pdf, int page = 0)
+{
+    QStringList args {QStringLiteral("-layout")};
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    args << pdf << QStringLiteral("-");
+    QByteArray out;
+    QString why;
+    EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), args, &out, &why)) << why.toStdString();
+    return QString::fromUtf8(out);
+}
+
+// The first capture of the pattern in the text; empty when it is missing.
+QString Captured(const QString& text, const QString& pattern)
+{
+    return QRegularExpression(pattern).match(text).captured(1);
+}
+
+// The longest run of inked pixels down one column of the image, in pixels
+// (a thin frame line drawn smaller comes out light grey).
+int LongestColumn(const QImage& image)
+{
+    int longest = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        int run = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            run = qGray(image.pixel(x, y)) < 235 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+} // namespace
+
+// The standard report reads as its result: forces per metre say so, the
+// cover's case line names the case (once beside the page's own line), the
+// Word report's numbers are the paper's, its Pr formula holds its value on
+// its line and its slice figure is whole.
+TEST_F(SlopeSampleReports, TheStandardReportNamesItsCaseUnitsAndValuesAsPrinted)
+{
+    const QString paper = Print(kDesignated, kStandard, QStringLiteral("standard-values")).pdf;
+    const QString word = Word(kDesignated, kStandard, QStringLiteral("standard-values"));
+    const QString printed = LaidText(paper);
+    // The heads of the totals of the summary and of the slip face.
+    int totals = 0;
+    for (const QString& line : printed.split(u'\n'))
+        if (line.contains(QStringLiteral("ΣA (m2)")) || line.contains(QStringLiteral("すべり面の集計"))) {
+            ++totals;
+            EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("単位:\\s*kN/m$")))) << line.toStdString();
+        }
+    EXPECT_GE(totals, 2);
+
+    const QString name = QStringLiteral("A-1断面");
+    const QString cover = LaidText(paper, 1);
+    EXPECT_EQ(Captured(cover, QStringLiteral("ケース\\s+(\\S+)")), name) << cover.toStdString();
+    EXPECT_EQ(cover.count(name), 2) << cover.toStdString();
+    const QString written = LaidText(word);
+    // The converter spaces a change of script.
+    QString packed = written;
+    packed.remove(QRegularExpression(QStringLiteral("[ \\t]")));
+    EXPECT_TRUE(packed.contains(QStringLiteral("ケース：") + name + QLatin1Char('\n'))) << written.toStdString();
+
+    // ΣU, ΣS and the area of the summary, normal state, on paper and in Word.
+    const QString sums = QStringLiteral("ΣN\\s+ΣU\\s+ΣS\\s+ΣT\\s*\\n\\s*常時\\s+\\S+\\s+(\\S+)\\s+(\\S+)");
+    const QRegularExpressionMatch table = QRegularExpression(sums).match(cover);
+    ASSERT_TRUE(table.hasMatch()) << cover.toStdString();
+    EXPECT_EQ(Captured(written, QStringLiteral("常時\\s+ΣN = \\S+\\s+ΣU = (\\S+)")), table.captured(1));
+    EXPECT_EQ(Captured(written, QStringLiteral("常時\\s+ΣN = \\S+\\s+ΣU = \\S+\\s+ΣS = (\\S+)")), table.captured(2));
+    EXPECT_EQ(
+        Captured(written, QStringLiteral("\\bA = (\\S+) m")), Captured(cover, QStringLiteral("ΣA \\(m2\\)\\s+(\\S+)")));
+
+    // Each required-force formula and its value on one line.
+    for (const char16_t* formula : {u"Pr = PFs・ΣT − ΣS =", u"Pr = PFs・Σ(T + Te) − ΣSe ="}) {
+        const QString line
+            = Captured(written, QRegularExpression::escape(QString::fromUtf16(formula)) + QStringLiteral("([^\\n]*)"));
+        EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("=\\s*-?[0-9]+\\.[0-9]+\\s*$"))))
+            << QString::fromUtf16(formula).toStdString() << line.toStdString();
+    }
+
+    // The Word slice figures stand whole: their frame's side runs the
+    // picture's full 152 mm.
+    int figures = 0;
+    for (int page = 1;; ++page) {
+        QString error;
+        const QImage image = testsupport::RenderPdfPage(word, page, 100, &error);
+        if (image.isNull())
+            break;
+        if (!LaidText(word, page).contains(QStringLiteral("スライス分割図と有効抵抗力図")))
+            continue;
+        ++figures;
+        EXPECT_GE(LongestColumn(image), int(0.97 * 152 / 25.4 * 100)) << "page " << page;
+    }
+    EXPECT_EQ(figures, 2) << "a figure for each state";
+}
+
+// The repeated-arc report's strength table gives the cohesion per area.
+TEST_F(SlopeSampleReports, TheRepeatedArcReportGivesTheCohesionItsUnit)
+{
+    const QString printed = LaidText(Print(kArcs, kRepeatedArc, QStringLiteral("repeated-units")).pdf);
+    EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("C\\s+φ\\s*\\n\\s*\\(kN/m2\\)\\s+\\(度\\)"))))
+        << printed.toStdString();
+}
