@@ -126,10 +126,18 @@ bool CManageCore::DrawScreenFigure(const CString& name, CDC& dc, const CRect& fr
     const int map = PageScreenMap(name);
     if (map < 0)
         return false;
+    tagSHOWINFO& show = m_Core.m_ShowInfo;
+    // The screen's page of a case view shows the case's section, as the
+    // view does.
+    CCase* active = m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase();
+    if (map == 0 && show.nMode == tagSHOWINFO::MODE_SECTION && active && active->m_prmCase.number == 0) {
+        active->DrawFigure(CCaseFigure {CCaseFigure::Section}, &dc, frame, m_Core.m_CoreMeasure.GetDrawSetMeasure(),
+            &m_Core.m_CoreLiquid.m_PrmAnalyzeArray, GetDataRef());
+        return true;
+    }
     // The map is drawn at the print centre and scale; the view the user
     // works in keeps its own.
     CGeoMap& geo = m_Core.m_GeoMap;
-    tagSHOWINFO& show = m_Core.m_ShowInfo;
     const int oldScale = geo.m_nScaleID;
     const CGeoMapXY oldCenter = geo.m_Center;
     const int oldPL = show.bPLMap;

@@ -297,3 +297,27 @@ TEST_F(SampleReports, CountermeasureReportsPrintTheDesignedValues)
     ASSERT_TRUE(mt.hasMatch()) << layout.toStdString();
     EXPECT_EQ(mt.captured(1), QStringLiteral("－"));
 }
+
+// With no report chosen the screen's page is printed as the view shows it:
+// the case view's section with its strata, the plan map otherwise.
+TEST_F(SampleReports, TheScreenCopyOfTheCaseViewPrintsItsSection)
+{
+    CCase* active = m.m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase();
+    ASSERT_NE(active, nullptr);
+    ASSERT_EQ(active->m_prmCase.number, 0) << "the sample's active case is a section";
+    m.m_Core.m_PrintInfo = tagPRINTINFO();
+    m.m_Core.m_PrintInfo.bGamen = 1;
+    tagSHOWINFO& show = m.m_Core.m_ShowInfo;
+    show.nMode = tagSHOWINFO::MODE_SECTION;
+    const Printed section = Print(QStringLiteral("screen-section"));
+    show.nMode = tagSHOWINFO::MODE_MAP;
+    show.nPlanMap = tagSHOWINFO::PLAN_MAP_COMMON;
+    const Printed map = Print(QStringLiteral("screen-map"));
+    ASSERT_EQ(section.frames.size(), 1u);
+    ASSERT_EQ(section.frames[0].size(), 1u) << "one figure frame on the page";
+    const QString stratum = QStringLiteral("砂質土");
+    EXPECT_TRUE(Text(section.pdf).contains(stratum)) << Text(section.pdf).toStdString();
+    EXPECT_FALSE(Text(map.pdf).contains(stratum)) << Text(map.pdf).toStdString();
+    const QStringList ink = testsupport::InkOutsideFrames(section);
+    EXPECT_TRUE(ink.isEmpty()) << ink.join(u'\n').toStdString();
+}
