@@ -270,6 +270,10 @@ struct CWordServer::Impl
         if (lastPageBreak && lastPageBreak == body.last_child())
             return;
         FlushSectionEnd();
+        // A break before anything is written in the document or its section
+        // would only leave a blank page.
+        if (!hasContent)
+            return;
         // The break's paragraph is a 1 pt line: a page the reports filled
         // to its last counted line still holds it, and the page it starts
         // keeps room for all of its lines.

@@ -332,6 +332,8 @@ TEST_F(Word, ASectionOfTheSameOrientationGoesOnAndABreakBeforeANewOneMerges)
         // Breaks in a row make one, and a break at the end none: no blank page.
         {{"Ｔｉｔｌｅ", "ＳｅｔＲｅｔｕｒｎ", "ＳｅｔＲｅｔｕｒｎ", "Ｔｉｔｌｅ"}, {false}, 1},
         {{"Ｔｉｔｌｅ", "ＳｅｔＲｅｔｕｒｎ", "Ｔｉｔｌｅ", "ＳｅｔＲｅｔｕｒｎ", "ＳｅｔＲｅｔｕｒｎ"}, {false}, 1},
+        // A break before anything is written would leave a blank page.
+        {{"ＳｅｔＲｅｔｕｒｎ", "Ｔｉｔｌｅ"}, {false}, 0},
     };
     for (const Case& c : cases) {
         CWordServer server;
