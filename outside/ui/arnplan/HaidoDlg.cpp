@@ -4,6 +4,7 @@
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arnplan/EarthworkData.h"
+#include "outside/arninput/UnitFilter.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arnplan/PlanEntry.h"
 
@@ -317,9 +318,12 @@ void CHaidoDlg::ShowResults()
     ShowSteps(m_grid, m_plan ? &m_plan->m_cond[size_t(mode)].m_results : nullptr, 10,
         [this, mode](const CPlanStep& s, long row) {
             const double varied = std::array {s.m_h, s.m_width, s.m_height, s.m_angle}[size_t(mode)];
-            SetRowValues(m_grid, row,
-                {{varied, 3}, {s.m_x, 3}, {s.m_y, 3}, {s.m_width, 3}, {s.m_Fs[0], 3}, {s.m_Pr[0], 2}, {s.m_Fs[1], 3},
-                    {s.m_Pr[1], 2}, {m_fill ? s.m_fill : s.m_cut, 2}});
+            SetText(&m_grid, 1, row, varied, 3);
+            using U = CUnitFilter;
+            SetRowUnitValues(m_grid, row,
+                {{s.m_x, U::X}, {s.m_y, U::Y}, {s.m_width, U::X}, {s.m_Fs[0], U::Fs}, {s.m_Pr[0], U::Pr},
+                    {s.m_Fs[1], U::Fs}, {s.m_Pr[1], U::Pr}, {m_fill ? s.m_fill : s.m_cut, U::X}},
+                2);
         });
 }
 

@@ -4,6 +4,7 @@
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arnplan/KiriMoriData.h"
+#include "outside/arninput/UnitFilter.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arnplan/PlanEntry.h"
 
@@ -318,11 +319,15 @@ void CKiriMoriDlg::Compute()
 
 void CKiriMoriDlg::ShowResults()
 {
+    const int mode = CheckedMode();
     ShowSteps(
-        m_grid, m_plan ? &m_plan->m_results[size_t(CheckedMode())] : nullptr, 8, [this](const CPlanStep& s, long row) {
-            SetRowValues(m_grid, row,
-                {{s.m_h, 3}, {s.m_x, 3}, {s.m_y, 3}, {s.m_x2, 3}, {s.m_y2, 3}, {s.m_Fs[0], 3}, {s.m_Pr[0], 2},
-                    {s.m_Fs[1], 3}, {s.m_Pr[1], 2}, {s.m_cut, 2}, {s.m_fill, 2}});
+        m_grid, m_plan ? &m_plan->m_results[size_t(mode)] : nullptr, 8, [this, mode](const CPlanStep& s, long row) {
+            // The centre moves across (a distance) or up and down (an elevation).
+            using U = CUnitFilter;
+            SetRowUnitValues(m_grid, row,
+                {{s.m_h, mode == 0 ? U::X : U::Y}, {s.m_x, U::X}, {s.m_y, U::Y}, {s.m_x2, U::X}, {s.m_y2, U::Y},
+                    {s.m_Fs[0], U::Fs}, {s.m_Pr[0], U::Pr}, {s.m_Fs[1], U::Fs}, {s.m_Pr[1], U::Pr}, {s.m_cut, U::X},
+                    {s.m_fill, U::X}});
         });
 }
 

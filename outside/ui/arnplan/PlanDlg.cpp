@@ -4,6 +4,7 @@
 #include "framework/WaitCursor.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "framework/ui/grid/Spread7.h"
+#include "outside/arninput/UnitFilter.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/arnplan/TaisakuFlow.h"
 #include "outside/ui/arnplan/PlanEntry.h"
@@ -136,6 +137,14 @@ void CPlanDlg::SetRowValues(CSpread7& grid, long row, std::initializer_list<std:
     long col = first;
     for (const auto& [value, decimals] : values)
         SetText(&grid, col++, row, value, decimals);
+}
+
+void CPlanDlg::SetRowUnitValues(
+    CSpread7& grid, long row, std::initializer_list<std::pair<double, int>> values, long first)
+{
+    long col = first;
+    for (const auto& [value, code] : values)
+        SetText(&grid, col++, row, value, CUnitFilter::ValidDigit(code));
 }
 
 void CPlanDlg::LayoutPlanFs(

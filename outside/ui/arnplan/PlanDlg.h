@@ -116,6 +116,10 @@ protected:
     // The row's cells from column first on: each value with its decimals.
     static void SetRowValues(
         CSpread7& grid, long row, std::initializer_list<std::pair<double, int>> values, long first = 1);
+    // The same with each value's unit item code (CUnitFilter): its decimals
+    // are those the unit settings give, as the reports print the quantity.
+    static void SetRowUnitValues(
+        CSpread7& grid, long row, std::initializer_list<std::pair<double, int>> values, long first = 1);
 
     // A group of the two planned safety factors (normal, seismic) 28 high.
     static void LayoutPlanFs(

@@ -6,6 +6,7 @@
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Shape.h"
+#include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/ProjectLineData.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arnplan/PlanEntry.h"
@@ -168,14 +169,16 @@ void CProjectLineDlg::ShowResults()
     for (size_t i = 0; i < steps.size(); ++i) {
         const CProjectStep& s = steps[i];
         const long row = long(i) + 1;
-        SetText(&m_grid, 1, row, s.m_checkY, 3);
+        // Each quantity with the decimals its unit setting gives, as the
+        // printed and the Word reports show it.
+        SetText(&m_grid, 1, row, s.m_checkY, CUnitFilter::ValidDigit(CUnitFilter::Y));
         if (!s.m_bCalc) {
             SetText(&m_grid, 5, row, CString(u"-"));
             continue;
         }
-        SetText(&m_grid, 2, row, m_bFill ? s.m_fill : s.m_cut, 2);
-        SetText(&m_grid, 3, row, s.m_Fs, 3);
-        SetText(&m_grid, 4, row, s.m_Pr, 2);
+        SetText(&m_grid, 2, row, m_bFill ? s.m_fill : s.m_cut, CUnitFilter::ValidDigit(CUnitFilter::X));
+        SetText(&m_grid, 3, row, s.m_Fs, CUnitFilter::ValidDigit(CUnitFilter::Fs));
+        SetText(&m_grid, 4, row, s.m_Pr, CUnitFilter::ValidDigit(CUnitFilter::Pr));
         SetText(&m_grid, 5, row, CString(isvalids(pfs) && s.m_Fs >= pfs ? u"OK" : u"OUT"));
     }
 }

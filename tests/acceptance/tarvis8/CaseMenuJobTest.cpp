@@ -309,11 +309,12 @@ TEST_F(CaseMenuJob, TheCutDuringConstructionRunsFromTheCaseMenuAndPrintsItsResul
     const QString printed = PrintedText(pdf);
     for (const QString& needle : {QStringLiteral("切土施工時の安定度照査"), QStringLiteral("A-1断面")})
         EXPECT_TRUE(printed.contains(needle)) << needle.toStdString() << "\n" << printed.toStdString();
-    // Elevation, Fs and Pr as the dialog shows them (the report gives the
-    // volume a decimal more).
-    for (const QStringList& row : shown)
-        for (const QString& value : {row[0], row[2], row[3]})
-            EXPECT_TRUE(printed.contains(value)) << value.toStdString() << "\n" << printed.toStdString();
+    // Each row as the dialog shows it: the elevation, Fs, Pr and the volume
+    // after them, each with the digits the dialog gives it.
+    for (const QStringList& row : shown) {
+        const QString line = row[0] + row[2] + row[3] + row[1];
+        EXPECT_TRUE(printed.contains(line)) << line.toStdString() << "\n" << printed.toStdString();
+    }
     // The one box was the confirmation.
     ASSERT_EQ(m_boxes.Count(), 1);
     EXPECT_TRUE(QString(m_boxes.LastText()).startsWith(QStringLiteral("現在選択のケースを施工後地形として")));
