@@ -141,6 +141,10 @@ public:
     void DrawArc(const arn::CArc& arc) const;
     void DrawText(const CString& text, double x, double y, double width, double height, double fifth, double angle,
         short align) const;
+    // The character width at which `text`, drawn `height` high, fits into
+    // `room` model metres across: `height` when it fits at full width,
+    // narrower when not.
+    double FittedWidth(const CString& text, double height, double room) const;
     // The model point (metres) that the paper centre shows: the middle of
     // the drawing range across; the range's bottom one title offset above
     // the lower paper edge.
@@ -296,6 +300,9 @@ public:
     bool ShowsNormalForce() const;
     void DrawSingleValueTable(int n, double x, double y);
     void DrawDualValueTable(int n, double x, double y);
+    // A text of a table on layer 15, narrowed where it would take more
+    // than `room` model metres across.
+    void DrawTableCell(const CString& text, double x, double y, double room, short align) const;
     void DrawTaisakuFlow();
     void DrawTaisakuFlowBody(double x, double y);
     void DrawFlowArrow(double x, double y, double e);

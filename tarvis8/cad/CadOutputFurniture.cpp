@@ -51,6 +51,12 @@ double CadTextCells(const CString& text) { return text.GetLength(); }
 
 } // namespace
 
+double CCadOutput::FittedWidth(const CString& text, double height, double room) const
+{
+    const double full = CadTextCells(text) * height * m_pSetting->GetScale() / 1000.0;
+    return full > room ? height * room / full : height;
+}
+
 bool CCadOutput::GetSheet(Sheet& sheet) const
 {
     if (!m_pSetting || !m_pCl)
@@ -132,10 +138,7 @@ void CCadOutput::DrawDositu(bool names)
     for (const auto& line : lines)
         for (size_t col = 0; col < widths.size(); ++col)
             widths[col] = std::max(widths[col], CadTextCells(line[col]) * cell * kNarrowest + 2 * pad);
-    auto charWidth = [&](const CString& text, size_t col) {
-        const double full = CadTextCells(text) * cell;
-        return full > widths[col] - 2 * pad ? t * (widths[col] - 2 * pad) / full : t;
-    };
+    auto charWidth = [&](const CString& text, size_t col) { return FittedWidth(text, t, widths[col] - 2 * pad); };
     double total = 0;
     for (double w : widths)
         total += w;

@@ -122,6 +122,15 @@ void CCadOutput::DrawResultTableBody(double x, double y)
         DrawSingleValueTable(n, x, y);
 }
 
+// Every text of a row keeps 0.2 font scales from its column's lines: the
+// room given is its column's width less that on each side (a value, set
+// 0.5 font scales in from the right, less that).
+void CCadOutput::DrawTableCell(const CString& text, double x, double y, double room, short align) const
+{
+    const double th = m_pSetting->GetTextHeight(arn::CCadSetting::kLayerTable);
+    DrawText(text, x, y, FittedWidth(text, th, room), th, 0.0, 0.0, align);
+}
+
 void CCadOutput::DrawSingleValueTable(int n, double x, double y)
 {
     const double fs = FontScale();
@@ -143,10 +152,10 @@ void CCadOutput::DrawSingleValueTable(int n, double x, double y)
         const CCadTableRow& row = m_tableRows[size_t(k)];
         DrawLine({{x, y1 - (k + 1) * r}, {x + 14 * fs, y1 - (k + 1) * r}});
         const double yk = y1 - 0.15 * fs - (k + 1) * r;
-        DrawText(row.kind, x + 0.2 * fs, yk, th, th, 0.0, 0.0, 0);
-        DrawText(row.symbol, x + 8 * fs, yk, th, th, 0.0, 0.0, 6);
-        DrawText(row.unit, x + 10 * fs, yk, th, th, 0.0, 0.0, 6);
-        DrawText(row.value, x + 14 * fs - 0.5 * fs, yk, th, th, 0.0, 0.0, 2);
+        DrawTableCell(row.kind, x + 0.2 * fs, yk, 6.6 * fs, 0);
+        DrawTableCell(row.symbol, x + 8 * fs, yk, 1.6 * fs, 6);
+        DrawTableCell(row.unit, x + 10 * fs, yk, 1.6 * fs, 6);
+        DrawTableCell(row.value, x + 14 * fs - 0.5 * fs, yk, 2.3 * fs, 2);
     }
 }
 
@@ -182,14 +191,14 @@ void CCadOutput::DrawDualValueTable(int n, double x, double y)
         const CCadTableRow& row = m_tableRows[size_t(k)];
         DrawLine({{x, y1 - (k + 2) * r}, {x + w, y1 - (k + 2) * r}});
         const double yk = y1 - 2.25 * r - k * r;
-        DrawText(row.kind, x + 0.2 * fs, yk, th, th, 0.0, 0.0, 0);
-        DrawText(row.symbol, x + 8 * fs, yk, th, th, 0.0, 0.0, 6);
-        DrawText(row.unit, x + 10 * fs, yk, th, th, 0.0, 0.0, 6);
+        DrawTableCell(row.kind, x + 0.2 * fs, yk, 6.6 * fs, 0);
+        DrawTableCell(row.symbol, x + 8 * fs, yk, 1.6 * fs, 6);
+        DrawTableCell(row.unit, x + 10 * fs, yk, 1.6 * fs, 6);
         if (n >= 5 && k >= 4 && k <= 6)
-            DrawText(row.value, x + 15 * fs, yk, th, th, 0.0, 0.0, 2);
+            DrawTableCell(row.value, x + 15 * fs, yk, 3.8 * fs, 2);
         else {
-            DrawText(row.value, x + 13.5 * fs, yk, th, th, 0.0, 0.0, 2);
-            DrawText(row.second, x + 16.5 * fs, yk, th, th, 0.0, 0.0, 2);
+            DrawTableCell(row.value, x + 13.5 * fs, yk, 2.3 * fs, 2);
+            DrawTableCell(row.second, x + 16.5 * fs, yk, 2.3 * fs, 2);
         }
     }
 }

@@ -92,10 +92,14 @@ inline QStringList DxfTextsCrossing(const QJsonObject& dump, const QString& laye
             boxes.push_back({t[QStringLiteral("text")].toString(), b[0].toDouble(), b[1].toDouble(), b[2].toDouble(),
                 b[3].toDouble()});
     }
-    // The table's column sides: the x of every upright line, over the
-    // heights they span.
-    std::vector<double> sides;
-    double bottom = INFINITY, top = -INFINITY;
+    // The table's column sides: every upright line, with the heights it
+    // spans, so that a text over a merged cell is held to the lines beside
+    // it alone.
+    struct Side
+    {
+        double x, y0, y1;
+    };
+    std::vector<Side> sides;
     for (const QJsonValue& v : dump[QStringLiteral("lines")].toArray()) {
         const QJsonObject l = v.toObject();
         const QJsonArray p = l[QStringLiteral("points")].toArray();
@@ -104,21 +108,24 @@ inline QStringList DxfTextsCrossing(const QJsonObject& dump, const QString& laye
         const QJsonArray a = p[0].toArray(), b = p[1].toArray();
         if (std::abs(a[0].toDouble() - b[0].toDouble()) > 1e-6)
             continue;
-        sides.push_back(a[0].toDouble());
-        bottom = std::min({bottom, a[1].toDouble(), b[1].toDouble()});
-        top = std::max({top, a[1].toDouble(), b[1].toDouble()});
+        sides.push_back(
+            {a[0].toDouble(), std::min(a[1].toDouble(), b[1].toDouble()), std::max(a[1].toDouble(), b[1].toDouble())});
     }
-    std::sort(sides.begin(), sides.end());
     const double tol = 1e-3;
     QStringList crossing;
     for (size_t i = 0; i < boxes.size(); ++i) {
         const Box& b = boxes[i];
         const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
-        if (sides.size() >= 2 && cy > bottom && cy < top && cx > sides.front() && cx < sides.back()) {
-            const auto right = std::upper_bound(sides.begin(), sides.end(), cx);
-            if (b.x0 < *(right - 1) - tol || b.x1 > *right + tol)
-                crossing << b.Name() + QStringLiteral(" over its column [%1 %2]").arg(*(right - 1)).arg(*right);
-        }
+        double left = -INFINITY, right = INFINITY;
+        for (const Side& s : sides)
+            if (cy > s.y0 && cy < s.y1) {
+                if (s.x <= cx)
+                    left = std::max(left, s.x);
+                else
+                    right = std::min(right, s.x);
+            }
+        if (std::isfinite(left) && std::isfinite(right) && (b.x0 < left - tol || b.x1 > right + tol))
+            crossing << b.Name() + QStringLiteral(" over its column [%1 %2]").arg(left).arg(right);
         for (size_t j = i + 1; j < boxes.size(); ++j) {
             const Box& o = boxes[j];
             if (std::min(b.x1, o.x1) - std::max(b.x0, o.x0) > tol && std::min(b.y1, o.y1) - std::max(b.y0, o.y0) > tol)

@@ -3,8 +3,8 @@
 // safety cross-section from the result list's "単断面（１ケース）", with
 // every layer ticked, the paper and scale chosen in their combo boxes.
 // ezdxf reads what was written: every layer's entities lie inside the inner
-// frame, the soil-constant table's texts keep to their columns, and a paper
-// too small for the section at the scale refuses it.
+// frame, the soil-constant and result tables' texts keep to their columns,
+// and a paper too small for the section at the scale refuses it.
 #include "SlopeJob.h"
 
 #include "cad/CadExport2Dlg.h"
@@ -68,13 +68,12 @@ protected:
         return testsupport::DxfLayersOutside(
             dump, layers.GetLayerSetting(arn::CCadSetting::kLayerBorder)->m_layerName.ToQString());
     }
-    // The texts of the soil-constant table that run over another or over
-    // their column's lines.
-    static QStringList SoilTableCrossing(const QJsonObject& dump)
+    // The texts of a table's layer that run over another or over their
+    // column's lines.
+    static QStringList TableCrossing(const QJsonObject& dump, int layer)
     {
         const arn::CCadSetting layers;
-        return testsupport::DxfTextsCrossing(
-            dump, layers.GetLayerSetting(arn::CCadSetting::kLayerSoilTable)->m_layerName.ToQString());
+        return testsupport::DxfTextsCrossing(dump, layers.GetLayerSetting(layer)->m_layerName.ToQString());
     }
     static bool Holds(const QJsonObject& dump, const char* layer)
     {
@@ -122,8 +121,14 @@ TEST_F(CadSheetsJob, BothSheetsOfTheSampleLieInsideTheFrameOfThePaperChosen)
             EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char(' ')).toStdString();
             // The unit heads "(kN/m3)" and the values "18.00" are wider than
             // their columns at full width.
-            const QStringList crossing = SoilTableCrossing(dump);
+            const QStringList crossing = TableCrossing(dump, arn::CCadSetting::kLayerSoilTable);
             EXPECT_TRUE(crossing.isEmpty()) << crossing.join(QLatin1Char('\n')).toStdString();
+            // The result table's force unit "kN/m" and its values are wider
+            // than their columns at full width.
+            if (k.safety) {
+                const QStringList result = TableCrossing(dump, arn::CCadSetting::kLayerTable);
+                EXPECT_TRUE(result.isEmpty()) << result.join(QLatin1Char('\n')).toStdString();
+            }
         }
     for (const CMessageBoxRecorder::Entry& e : m_boxes.Entries())
         EXPECT_TRUE(QString(e.text).startsWith(QStringLiteral("CAD出力が完了"))) << QString(e.text).toStdString();
