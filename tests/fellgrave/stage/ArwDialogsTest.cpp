@@ -476,10 +476,11 @@ TEST_F(ArwDialogsTest, TheResultShowsTheSectionLengthsAndChecks)
     EXPECT_NE(boxes.LastText(), CString(u"印刷する項目がありません。"));
     EXPECT_TRUE(previewed);
 
-    // OK closes with 1 and switches the report off; nothing is recalculated.
+    // Only looked at, OK closes as a cancel (nothing to redesign or save)
+    // and switches the report off; nothing is recalculated.
     dlg->SendMessage(WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(frame.Last(0x8216).wParam, 1u);
-    EXPECT_EQ(frame.lastAnswer, 1);
+    EXPECT_EQ(frame.Last(0x8216).wParam, 2u);
+    EXPECT_EQ(frame.lastAnswer, 0);
     EXPECT_EQ(print.bArw, 0);
     EXPECT_EQ(print.bArwStress, 0);
     EXPECT_DOUBLE_EQ(Selected().arwRes.values.L, 9.91);

@@ -8,6 +8,7 @@
 #include "dialogs/CommandDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwGroundDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwHaichiDlg.h"
+#include "dialogs/countermeasure/CmdMeasureArwResultDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwSelectDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwSoilDlg.h"
 #include "dialogs/countermeasure/PrintInfoDlg.h"
@@ -208,7 +209,13 @@ TEST_F(ManageStageTest, EveryModelessCommandOpensItsDialogAndItsCloseAnswersAndR
                 c.m_measures.sel = c.m_measures.GetSize() - 1;
             }},
         {"sheet-pile result", [](S& s, CWnd* p) { return s.CmdMeasureArwResult(p); }, S::SLOT_MEASURE_ARW_RESULT,
-            0x8216, 2, 1, NONE, {},
+            0x8216, 2, 1, NONE,
+            [](CDialog& d) {
+                // A given embedment length is the change that OK keeps.
+                auto& result = static_cast<CCmdMeasureArwResultDlg&>(d);
+                testsupport::WindowDriver(result).Click(CCmdMeasureArwResultDlg::IDC_EDIT_LENGTH);
+                ASSERT_TRUE(result.SectionGrid().UserEdit(10, 1, CString(u"6.5")));
+            },
             [](CCase& c) {
                 c.m_measures.AddNew()->type = 4;
                 c.m_measures.sel = c.m_measures.GetSize() - 1;
