@@ -277,6 +277,9 @@ public:
     static CString getAreaName(const CString& zone);
     static bool isQuake3(int type);
     void setQuakeName(int type);
+    // The Word twin: the chosen levels' names into the fields "地震動名１"
+    // to "地震動名３" that head the level columns of the Word tables.
+    void setQuakeNameWord(int type);
 
     // Sections of the liquefaction report of the selected point.
     void PrintCz(CData* data, int type, int quakeChoice);

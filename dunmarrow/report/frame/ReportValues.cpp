@@ -55,3 +55,13 @@ void CCore::setQuakeName(int type)
     for (int i = 0; i < names.GetSize() && i < 3; ++i)
         SetPrintStr(207 + 2 * i, names.GetAt(i));
 }
+
+void CCore::setQuakeNameWord(int type)
+{
+    if (!isQuake3(type) || !m_pWord)
+        return;
+    CStringArray names;
+    m_CoreCommon.m_PrmQuake.GetQuakeNames(names, false);
+    for (int i = 0; i < names.GetSize() && i < 3; ++i)
+        m_pWord->SetField(CString(u"地震動名") + getNoStr(i), names.GetAt(i));
+}

@@ -189,6 +189,8 @@ void CCore::PrintFLWord_Quake(CData* data, int type)
     getAryLiquid(p, lists);
     const CPrmQuake& quake = m_CoreCommon.m_PrmQuake;
     const int c = quake.GetChoiceQuakeCount();
+    // Each level's L, R and FL stand under the level's name.
+    setQuakeNameWord(type);
     word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ２＿１"));
     word.SetCell(CString("all"), -1, CString());
     const CString table = CString(u"ＬｉｑＣａｌｃＦＬ２＿２＿") + getNoStr(c - 1);

@@ -221,12 +221,7 @@ void CCore::PrintKhgWord(CData*, int type, int)
     const std::vector<int> ids = ChosenIDs(m_CoreCommon.m_PrmQuake);
     for (size_t j = 0; j < ids.size(); ++j)
         word.SetField(CString(u"ＫＨＧ＿") + getNoStr(int(j)), FormatDouble(p->Khg0(ids[j]), 2));
-    if (IsLevel3(type)) {
-        CStringArray names;
-        m_CoreCommon.m_PrmQuake.GetQuakeNames(names, false);
-        for (int j = 0; j < names.GetSize() && j < 3; ++j)
-            word.SetField(CString(u"地震動名") + getNoStr(j), names.GetAt(j));
-    }
+    setQuakeNameWord(type);
     const int c = m_CoreCommon.m_PrmQuake.GetChoiceQuakeCount();
     const CString s = IsLevel3(type) ? getNoStr(c - 1) : CString(c == 2 ? u"１" : u"２");
     word.InsertBlock(CString(u"ＬｉｑＱｕａｋｅ２＿３"));

@@ -242,6 +242,8 @@ void CCore::PrintLWord_Quake(CData* data, int type)
     getAryLiquid(p, lists);
     const int c = m_CoreCommon.m_PrmQuake.GetChoiceQuakeCount();
     const CString suffix = CString(u"＿") + getNoStr(c - 1);
+    // The L columns are headed with their levels' names, as on paper.
+    setQuakeNameWord(type);
     word.InsertBlock(CString(u"ＬｉｑＣａｌｃＬ＿３＿ＴＩＴＬＥ"));
     word.InsertBlock(CString(u"ＬｉｑＣａｌｃＬ＿３") + suffix);
     word.SetCell(CString("all"), -1, CString());

@@ -13,6 +13,7 @@
 #include "liquefaction/PrmLiquid.h"
 #include "model/Case.h"
 #include "model/ManageCore.h"
+#include "model/PrmQuake.h"
 #include "model/ProjectFile.h"
 #include "model/settings/SystemConfig.h"
 #include "outside/printlayout/InsAll3.h"
@@ -253,6 +254,55 @@ TEST_F(SampleReports, JudgementFormulasAndValuesMatchTheEngine)
         const QString pl = FormatDouble(point.pLiquid(slot)->PL(), 3).ToQString();
         for (const QString& text : {paper, word})
             EXPECT_TRUE(text.contains(pl)) << slot << " " << pl.toStdString();
+    }
+}
+
+// The Word tables of L and of FL head each level's columns with the level's
+// name, as the paper does, whichever levels are chosen: whole on one line
+// of its cell, and no column headed by a level's number.
+TEST_F(SampleReports, WordLevelColumnsAreHeadedWithTheLevelsNames)
+{
+    struct Choice
+    {
+        int level1, typeI, typeII;
+        QStringList names;
+    };
+    const QString one = QStringLiteral("レベル1");
+    const QString typeI = QStringLiteral("レベル2(タイプⅠ)");
+    const QString typeII = QStringLiteral("レベル2(タイプⅡ)");
+    const Choice choices[] = {
+        {1, 1, 1, {one, typeI, typeII}},
+        {0, 1, 1, {typeI, typeII}},
+        {1, 0, 0, {one}},
+    };
+    ASSERT_EQ(m.m_Core.GetType(), 8);
+    static const QRegularExpression numbered(QStringLiteral("(?<![A-Za-z])(L|R|FL)\\(?[123]\\)?(?![0-9.])"));
+    CPrmQuake& quake = m.m_Core.m_CoreCommon.m_PrmQuake;
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.names.join(u' ').toStdString());
+        quake.bQuake[0] = c.level1;
+        quake.bQuake[1] = 0;
+        quake.bQuake[2] = c.typeI;
+        quake.bQuake[3] = c.typeII;
+        m.m_Core.m_PrintInfo = tagPRINTINFO();
+        m.m_Core.m_PrintInfo.bJudge = 1;
+        const QString text = Text(Word(QStringLiteral("levels%1").arg(c.names.size())));
+        auto section = [&](const QString& title, const QString& next) {
+            const qsizetype from = text.indexOf(title);
+            EXPECT_GE(from, 0) << title.toStdString();
+            return text.mid(from, text.indexOf(next, from) - from);
+        };
+        const QString shear = section(QStringLiteral("地震時せん断応力比 L"), QStringLiteral("動的せん断強度比 R"));
+        const QString factor = section(QStringLiteral("液状化に対する抵抗率 FL"), QStringLiteral("液状化指数 PL"));
+        for (const QString& table : {shear, factor}) {
+            EXPECT_FALSE(table.contains(numbered)) << table.toStdString();
+            // pdftotext parts the full-width "ル" from the "1" after it by a
+            // space; a name wrapped in its cell would part by a line end.
+            const QString joined = QString(table).remove(u' ');
+            for (const QString& name : {one, typeI, typeII})
+                EXPECT_EQ(joined.count(name), c.names.contains(name) ? 1 : 0) << name.toStdString() << "\n"
+                                                                              << table.toStdString();
+        }
     }
 }
 
