@@ -257,6 +257,80 @@ TEST_F(SampleReports, JudgementFormulasAndValuesMatchTheEngine)
     }
 }
 
+// The Word judgement report of every standard the sample can be switched
+// to (as 適用基準 does: the standard's defaults, then a new judgement) writes
+// the formulas its engine computes with: N1 = 170N/(σ'v + 70) (the sewer
+// and water forms write it with σ'v/100), Na = c1·N1 + c2 where c1 and c2
+// correct the N value and Na = cFC(N1 + 2.47) − 2.47 where cFC does,
+// R = Cw·RL, PL over the depth x or z that the PL section sets per
+// standard, and the building standards' FL = (τl/σ'z)/(τd/σ'z) with
+// Na = N1 + ΔNf and no settlement strain above the FL limit. A formula of
+// another standard is never written.
+TEST_F(SampleReports, EveryStandardsWordFormulasAreItsEnginesFormulas)
+{
+    struct Standard
+    {
+        int type;
+        QStringList formulas;
+        QStringList foreign;
+    };
+    const QString sv = QStringLiteral("σv = Σγt・h 、 σv' = σv − γw・hw");
+    const QString plX = QStringLiteral("PL = ∫(1−FL)(10−0.5x)dx");
+    const QString plZ = QStringLiteral("PL = ∫(1−FL)(10−0.5z)dz");
+    const QString road = QStringLiteral("R = Cw・RL 、 N1 = 170N/(σ'v+70) 、 Na = c1・N1 + c2");
+    const QString sewer = QStringLiteral("R = Cw・RL 、 N1 = 1.7N/(σ'v/100+0.7) 、 Na = c1・N1 + c2");
+    const QString cfc = QStringLiteral("cFC(N1+2.47)−2.47");
+    const QString c1 = QStringLiteral("Na = c1・N1 + c2");
+    const QString building = QStringLiteral("FL = (τl/σ'z) / (τd/σ'z)");
+    // A layer whose FL exceeds the settlement's FL limit has no strain.
+    const QString settlement = QStringLiteral("FL が 1.000 を超える層は γcy = 0");
+    const Standard standards[] = {
+        {0, {sv, road, plX}, {cfc, plZ, building}},
+        {1, {sv, sewer, plX}, {cfc, plZ, building}},
+        {2, {sv, sewer, plX}, {cfc, plZ, building}},
+        {3, {sv, building, QStringLiteral("Na = N1 + ΔNf"), plZ, settlement}, {c1, cfc, plX}},
+        {5, {sv, road, plZ}, {cfc, plX, building}},
+        {6, {sv, QStringLiteral("R = CW・RL 、 Na = cFC(N1+2.47)−2.47（D50による）"), plZ}, {c1, plX, building}},
+        {7, {sv, road, plZ}, {cfc, plX, building}},
+        {8, {sv, QStringLiteral("R = CW・RL 、 N1 = 170N/(σ'v+70) 、 Na = cFC(N1+2.47)−2.47"), plZ},
+            {c1, plX, building, QStringLiteral("D50による")}},
+        {9, {sv, building, QStringLiteral("Na = N1 + ΔNf"), plZ, settlement}, {c1, cfc, plX}},
+    };
+    // pdftotext spaces the words of a line as the font places them.
+    auto squeezed = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    CPrmQuake& quake = m.m_Core.m_CoreCommon.m_PrmQuake;
+    for (const Standard& s : standards) {
+        SCOPED_TRACE(s.type);
+        CPrmQuake edited(quake);
+        edited.type = s.type;
+        edited.ChangedDefault();
+        const bool arch = s.type == 3 || s.type == 9;
+        if (arch) {
+            // The building standards judge with a magnitude and the
+            // accelerations the user gives; the settlement too.
+            edited.M = 7.5;
+            edited.bDcyCalc = 1;
+        }
+        quake.Copy(edited);
+        m.m_Core.ChangeReference();
+        m.m_Core.m_CoreLiquid.Clear();
+        if (arch) {
+            CPrmAnapack& point = *m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
+            point.SetbInpAmax(1);
+            point.SetAmax(0, 200);
+            point.SetAmax(1, 350);
+        }
+        m.CalcLiquidAll(true, false);
+        m.m_Core.m_PrintInfo = tagPRINTINFO();
+        m.m_Core.m_PrintInfo.bJudge = 1;
+        const QString text = squeezed(Text(Word(QStringLiteral("standard%1").arg(s.type))));
+        for (const QString& f : s.formulas)
+            EXPECT_TRUE(text.contains(squeezed(f))) << f.toStdString() << "\n" << text.toStdString();
+        for (const QString& f : s.foreign)
+            EXPECT_FALSE(text.contains(squeezed(f))) << f.toStdString();
+    }
+}
+
 // The Word tables of L and of FL head each level's columns with the level's
 // name, as the paper does, whichever levels are chosen: whole on one line
 // of its cell, and no column headed by a level's number.
