@@ -52,8 +52,10 @@ void CCore::setQuakeName(int type)
         return;
     CStringArray names;
     m_CoreCommon.m_PrmQuake.GetQuakeNames(names, false);
-    for (int i = 0; i < names.GetSize() && i < 3; ++i)
-        SetPrintStr(207 + 2 * i, names.GetAt(i));
+    // A level not chosen leaves its slot empty: the slots outlive the
+    // report, and the forms show all three.
+    for (int i = 0; i < 3; ++i)
+        SetPrintStr(207 + 2 * i, i < names.GetSize() ? names.GetAt(i) : CString());
 }
 
 void CCore::setQuakeNameWord(int type)
@@ -62,6 +64,6 @@ void CCore::setQuakeNameWord(int type)
         return;
     CStringArray names;
     m_CoreCommon.m_PrmQuake.GetQuakeNames(names, false);
-    for (int i = 0; i < names.GetSize() && i < 3; ++i)
-        m_pWord->SetField(CString(u"地震動名") + getNoStr(i), names.GetAt(i));
+    for (int i = 0; i < 3; ++i)
+        m_pWord->SetField(CString(u"地震動名") + getNoStr(i), i < names.GetSize() ? names.GetAt(i) : CString());
 }

@@ -89,6 +89,8 @@ void CCore::PrintFL_Quake(CData* data, int type)
         return;
     CInsAll3& layout = *m_pInsAll;
     const CString form("LiqCalcFL_H24_2.gfm");
+    // Each level's L, R and FL stand under the level's name.
+    setQuakeName(type);
     CArray<CPrmLiquid*> lists;
     getAryLiquid(p, lists);
     const int c = m_CoreCommon.m_PrmQuake.GetChoiceQuakeCount();

@@ -331,10 +331,10 @@ TEST_F(SampleReports, EveryStandardsWordFormulasAreItsEnginesFormulas)
     }
 }
 
-// The Word tables of L and of FL head each level's columns with the level's
-// name, as the paper does, whichever levels are chosen: whole on one line
+// The tables of L and of FL head each level's columns with the level's
+// name, on paper and in Word, whichever levels are chosen: whole on one line
 // of its cell, and no column headed by a level's number.
-TEST_F(SampleReports, WordLevelColumnsAreHeadedWithTheLevelsNames)
+TEST_F(SampleReports, LevelColumnsAreHeadedWithTheLevelsNames)
 {
     struct Choice
     {
@@ -360,22 +360,39 @@ TEST_F(SampleReports, WordLevelColumnsAreHeadedWithTheLevelsNames)
         quake.bQuake[3] = c.typeII;
         m.m_Core.m_PrintInfo = tagPRINTINFO();
         m.m_Core.m_PrintInfo.bJudge = 1;
-        const QString text = Text(Word(QStringLiteral("levels%1").arg(c.names.size())));
-        auto section = [&](const QString& title, const QString& next) {
-            const qsizetype from = text.indexOf(title);
-            EXPECT_GE(from, 0) << title.toStdString();
-            return text.mid(from, text.indexOf(next, from) - from);
-        };
-        const QString shear = section(QStringLiteral("地震時せん断応力比 L"), QStringLiteral("動的せん断強度比 R"));
-        const QString factor = section(QStringLiteral("液状化に対する抵抗率 FL"), QStringLiteral("液状化指数 PL"));
-        for (const QString& table : {shear, factor}) {
-            EXPECT_FALSE(table.contains(numbered)) << table.toStdString();
-            // pdftotext parts the full-width "ル" from the "1" after it by a
-            // space; a name wrapped in its cell would part by a line end.
-            const QString joined = QString(table).remove(u' ');
-            for (const QString& name : {one, typeI, typeII})
-                EXPECT_EQ(joined.count(name), c.names.contains(name) ? 1 : 0) << name.toStdString() << "\n"
-                                                                              << table.toStdString();
+        const QString name = QStringLiteral("levels%1").arg(c.names.size());
+        // The paper's L page names the levels in its title as well.
+        const struct
+        {
+            QString text;
+            int shearTimes;
+        } sinks[] = {{Text(Print(name).pdf), 2}, {Text(Word(name)), 1}};
+        for (const auto& sink : sinks) {
+            auto section = [&](const QString& title, const QString& next) {
+                const qsizetype from = sink.text.indexOf(title);
+                EXPECT_GE(from, 0) << title.toStdString();
+                return sink.text.mid(from, sink.text.indexOf(next, from) - from);
+            };
+            const struct
+            {
+                QString text;
+                int times;
+            } tables[] = {
+                {section(QStringLiteral("地震時せん断応力比 L"), QStringLiteral("動的せん断強度比 R")),
+                    sink.shearTimes},
+                {section(QStringLiteral("液状化に対する抵抗率 FL"), QStringLiteral("液状化指数 PL")), 1},
+            };
+            for (const auto& table : tables) {
+                EXPECT_FALSE(table.text.contains(numbered)) << table.text.toStdString();
+                // pdftotext parts the full-width "ル" from the "1" after it
+                // by a space; a name wrapped in its cell would part by a
+                // line end.
+                const QString joined = QString(table.text).remove(u' ');
+                for (const QString& level : {one, typeI, typeII})
+                    EXPECT_EQ(joined.count(level), c.names.contains(level) ? table.times : 0)
+                        << level.toStdString() << "\n"
+                        << table.text.toStdString();
+            }
         }
     }
 }
