@@ -27,6 +27,22 @@ CString ScpLayoutText(int haichi)
     }
 }
 
+// The replacement ratio that the rounded pitch gives, as the layout computes
+// it (the pitch's own formula is the countermeasure's).
+CString RecomputedRatioFormula(int haichi)
+{
+    switch (haichi) {
+    case 0:
+        return u"as = As/x1² =";
+    case 1:
+        return u"as = 2/√3×As/x1² =";
+    case 2:
+        return u"as = As/(x1×x2) =";
+    default:
+        return CString();
+    }
+}
+
 } // namespace
 
 void CCore::PrintSCP(CData* data)
@@ -79,6 +95,7 @@ void CCore::printSCP(CMeasureReportWriter& out, CData*)
     out.Field({u"ｘ１式", 22}, scp.GetX1FormulaStr());
     out.Field({u"ｘ１", 23}, GetStrHyphen(res.dasetuX1Raw, 3));
     out.Field({u"ｘ１丸め", 24}, GetStrHyphen(res.dasetuX1, 3));
+    out.Field({u"再計算式", 26}, RecomputedRatioFormula(scp.haichi));
     out.Field({u"再計算ａｓ", 25}, GetStrHyphen(res.chikan, 3));
     out.Block(u"ＬｉｑＳＣＰ＿２", "2");
     out.Return();

@@ -140,10 +140,11 @@ TEST_F(GDReport, DesignValuesAndCaptions)
         EXPECT_TRUE(text.contains(QStringLiteral("ドレーン径 2a = 400 mm (a = 200 mm)")));
         EXPECT_TRUE(text.contains(QStringLiteral("γw = 0.010 kgf/cm3、a = 20.000 cm")));
         EXPECT_TRUE(text.contains(QStringLiteral("h = 800.00 cm")));
-        // Blank readings are dashed, the spacing in mm and m as stored.
+        // Blank readings are dashed, the spacing in mm and m as stored; the
+        // square layout places the drains 1.77 b apart (1.77 × 1.5 m).
         EXPECT_TRUE(text.contains(QStringLiteral("Rw1 : a/b = 0.200 / -   → -  "))) << all.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("ドレーン間隔 b = 1500 mm")));
-        EXPECT_TRUE(text.contains(QStringLiteral("配置間隔 S = b / 1.77 = 2.655 m")));
+        EXPECT_TRUE(text.contains(QStringLiteral("配置間隔 S = 1.77 × b = 2.655 m")));
         EXPECT_TRUE(text.contains(QStringLiteral("丸め単位 0.050 m : S = 2.650 m")));
     }
 }
@@ -163,7 +164,7 @@ TEST_F(GDReport, BlankInputsStayEmpty)
     EXPECT_TRUE(text.contains(QStringLiteral("地盤の透水係数 ks =  × 10^ cm/s")));
     EXPECT_TRUE(text.contains(QStringLiteral("γw = 0.010 kgf/cm3、a =  cm")));
     EXPECT_TRUE(text.contains(QStringLiteral("配置 : 正三角形配置")));
-    EXPECT_TRUE(text.contains(QStringLiteral("配置間隔 S = b / 1.90 = 2.655 m")));
+    EXPECT_TRUE(text.contains(QStringLiteral("配置間隔 S = 1.90 × b = 2.655 m")));
 }
 
 TEST_F(GDReport, WithoutADesignedDrainNothingIsWritten)

@@ -6,6 +6,7 @@
 #include "framework/MessageBox.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace reportfixture;
 
@@ -123,6 +124,46 @@ TEST_F(ScpReport, WordWritesTheSameValues)
     EXPECT_TRUE(text.contains(QStringLiteral("目標とする安全率 : FL＞1.000")));
     EXPECT_TRUE(all.contains(QStringLiteral("打設間隔 x1 = √(As/as) = ")));
     EXPECT_TRUE(text.contains(QStringLiteral("設計法 : C法")));
+}
+
+// The ratio recomputed from the rounded pitch is written with the formula
+// of the pile's layout, on paper and in Word: As/x1² for the square,
+// 2/√3·As/x1² for the triangle, As/(x1·x2) for the diamond.
+TEST_F(ScpReport, TheRecomputedRatioIsWrittenWithTheLayoutsFormula)
+{
+    const double x2 = 1.5;
+    struct Layout
+    {
+        int haichi;
+        const char16_t* formula;
+        std::function<double(double as, double x1)> ratio;
+    };
+    const Layout layouts[] = {
+        {0, u"as = As/x1² =", [](double a, double x1) { return a / (x1 * x1); }},
+        {1, u"as = 2/√3×As/x1² =", [](double a, double x1) { return 2.0 / std::sqrt(3.0) * a / (x1 * x1); }},
+        {2, u"as = As/(x1×x2) =", [&](double a, double x1) { return a / (x1 * x2); }},
+    };
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(l.haichi);
+        pile->scp.haichi = l.haichi;
+        pile->scp.x2 = x2;
+        Design();
+        CInsAll3 layout;
+        Paged(layout);
+        const auto ratio = BlocksOf(layout, "LiqSCP.gfm", "2");
+        ASSERT_EQ(ratio.size(), 1u);
+        EXPECT_EQ(ratio[0]->SlotText(26), CString(l.formula));
+        const CString recomputed = ratio[0]->SlotText(25);
+        const double x1 = ratio[0]->SlotText(24).ToQString().toDouble();
+        ASSERT_GT(x1, 0.0);
+        EXPECT_NEAR(recomputed.ToQString().toDouble(), l.ratio(0.3848, x1), 0.0011);
+        const QString path = dir.filePath(QStringLiteral("layout%1.docx").arg(l.haichi));
+        ASSERT_EQ(pr.core.PrintWord(&pr.data, CString(path)), 1) << boxes.LastText().ToUtf8();
+        const QStringList text = Paragraphs(DocumentXml(path));
+        const QString line = QStringLiteral("置換率 (再計算) ") + CString(l.formula).ToQString() + QLatin1Char(' ')
+            + recomputed.ToQString();
+        EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(ScpReport, WithoutADesignedPileNothingIsWritten)
