@@ -13,34 +13,23 @@ namespace {
 
 constexpr int kScpRowsPerPart = 45;
 
-CString ScpLayoutText(int haichi)
+// The name of a pile layout, and the replacement ratio that the rounded
+// pitch gives as the layout computes it (the pitch's own formula is the
+// countermeasure's).
+struct ScpLayoutTexts
 {
-    switch (haichi) {
-    case 0:
-        return u"正方形配置";
-    case 1:
-        return u"正三角形配置";
-    case 2:
-        return u"菱形配置";
-    default:
-        return CString();
-    }
-}
+    const char16_t* name;
+    const char16_t* ratio;
+};
 
-// The replacement ratio that the rounded pitch gives, as the layout computes
-// it (the pitch's own formula is the countermeasure's).
-CString RecomputedRatioFormula(int haichi)
+ScpLayoutTexts LayoutTexts(int haichi)
 {
-    switch (haichi) {
-    case 0:
-        return u"as = As/x1² =";
-    case 1:
-        return u"as = 2/√3×As/x1² =";
-    case 2:
-        return u"as = As/(x1×x2) =";
-    default:
-        return CString();
-    }
+    static const ScpLayoutTexts layouts[] = {
+        {u"正方形配置", u"as = As/x1² ="},
+        {u"正三角形配置", u"as = 2/√3×As/x1² ="},
+        {u"菱形配置", u"as = As/(x1×x2) ="},
+    };
+    return haichi >= 0 && haichi < 3 ? layouts[haichi] : ScpLayoutTexts {u"", u""};
 }
 
 } // namespace
@@ -78,7 +67,7 @@ void CCore::printSCP(CMeasureReportWriter& out, CData*)
     // Design conditions.
     out.FieldDbl({u"ｄｓ", 10}, scp.ds, 0);
     out.Field({u"設計法", 11}, CString(scp.design == 0 ? u"C法" : scp.design == 1 ? u"D法" : u""));
-    out.Field({u"配置", 12}, ScpLayoutText(scp.haichi));
+    out.Field({u"配置", 12}, CString(LayoutTexts(scp.haichi).name));
     out.Field({u"ｘ２", 13}, scp.haichi == 2 ? GetStrHyphen(scp.x2, 3) : CString(u"-  "));
     const bool byTarget = scp.bDasetuByChikan == 1 && scp.bChikanByTarget == 1;
     out.Field({u"目標ＦＬ", 14},
@@ -95,7 +84,7 @@ void CCore::printSCP(CMeasureReportWriter& out, CData*)
     out.Field({u"ｘ１式", 22}, scp.GetX1FormulaStr());
     out.Field({u"ｘ１", 23}, GetStrHyphen(res.dasetuX1Raw, 3));
     out.Field({u"ｘ１丸め", 24}, GetStrHyphen(res.dasetuX1, 3));
-    out.Field({u"再計算式", 26}, RecomputedRatioFormula(scp.haichi));
+    out.Field({u"再計算式", 26}, CString(LayoutTexts(scp.haichi).ratio));
     out.Field({u"再計算ａｓ", 25}, GetStrHyphen(res.chikan, 3));
     out.Block(u"ＬｉｑＳＣＰ＿２", "2");
     out.Return();
