@@ -257,16 +257,16 @@ TEST_F(SampleReports, JudgementFormulasAndValuesMatchTheEngine)
     }
 }
 
-// The Word judgement report of every standard the sample can be switched
-// to (as 適用基準 does: the standard's defaults, then a new judgement) writes
-// the formulas its engine computes with: N1 = 170N/(σ'v + 70) (the sewer
+// The judgement report of every standard the sample can be switched
+// to (as 適用基準 does: the standard's defaults, then a new judgement), on
+// paper and in Word, writes the formulas its engine computes with: N1 = 170N/(σ'v + 70) (the sewer
 // and water forms write it with σ'v/100), Na = c1·N1 + c2 where c1 and c2
 // correct the N value and Na = cFC(N1 + 2.47) − 2.47 where cFC does,
 // R = Cw·RL, PL over the depth x or z that the PL section sets per
 // standard, and the building standards' FL = (τl/σ'z)/(τd/σ'z) with
 // Na = N1 + ΔNf and no settlement strain above the FL limit. A formula of
-// another standard is never written.
-TEST_F(SampleReports, EveryStandardsWordFormulasAreItsEnginesFormulas)
+// another standard is never written, nor a c1 column where cFC corrects.
+TEST_F(SampleReports, EveryStandardsFormulasAreItsEnginesFormulas)
 {
     struct Standard
     {
@@ -281,6 +281,8 @@ TEST_F(SampleReports, EveryStandardsWordFormulasAreItsEnginesFormulas)
     const QString sewer = QStringLiteral("R = Cw・RL 、 N1 = 1.7N/(σ'v/100+0.7) 、 Na = c1・N1 + c2");
     const QString cfc = QStringLiteral("cFC(N1+2.47)−2.47");
     const QString c1 = QStringLiteral("Na = c1・N1 + c2");
+    // The R table's column of the N value's correction factor.
+    const QString heads = QStringLiteral("c1");
     const QString building = QStringLiteral("FL = (τl/σ'z) / (τd/σ'z)");
     // A layer whose FL exceeds the settlement's FL limit has no strain.
     const QString settlement = QStringLiteral("FL が 1.000 を超える層は γcy = 0");
@@ -290,10 +292,10 @@ TEST_F(SampleReports, EveryStandardsWordFormulasAreItsEnginesFormulas)
         {2, {sv, sewer, plX}, {cfc, plZ, building}},
         {3, {sv, building, QStringLiteral("Na = N1 + ΔNf"), plZ, settlement}, {c1, cfc, plX}},
         {5, {sv, road, plZ}, {cfc, plX, building}},
-        {6, {sv, QStringLiteral("R = CW・RL 、 Na = cFC(N1+2.47)−2.47（D50による）"), plZ}, {c1, plX, building}},
+        {6, {sv, QStringLiteral("R = CW・RL 、 Na = cFC(N1+2.47)−2.47（D50による）"), plZ}, {c1, plX, building, heads}},
         {7, {sv, road, plZ}, {cfc, plX, building}},
         {8, {sv, QStringLiteral("R = CW・RL 、 N1 = 170N/(σ'v+70) 、 Na = cFC(N1+2.47)−2.47"), plZ},
-            {c1, plX, building, QStringLiteral("D50による")}},
+            {c1, plX, building, QStringLiteral("D50による"), heads}},
         {9, {sv, building, QStringLiteral("Na = N1 + ΔNf"), plZ, settlement}, {c1, cfc, plX}},
     };
     // pdftotext spaces the words of a line as the font places them.
@@ -323,11 +325,23 @@ TEST_F(SampleReports, EveryStandardsWordFormulasAreItsEnginesFormulas)
         m.CalcLiquidAll(true, false);
         m.m_Core.m_PrintInfo = tagPRINTINFO();
         m.m_Core.m_PrintInfo.bJudge = 1;
-        const QString text = squeezed(Text(Word(QStringLiteral("standard%1").arg(s.type))));
-        for (const QString& f : s.formulas)
-            EXPECT_TRUE(text.contains(squeezed(f))) << f.toStdString() << "\n" << text.toStdString();
-        for (const QString& f : s.foreign)
-            EXPECT_FALSE(text.contains(squeezed(f))) << f.toStdString();
+        const QString name = QStringLiteral("standard%1").arg(s.type);
+        const QString paper = squeezed(Text(Print(name).pdf));
+        const QString word = squeezed(Text(Word(name)));
+        for (const bool onPaper : {true, false}) {
+            const QString& text = onPaper ? paper : word;
+            const char* sink = onPaper ? "paper" : "Word";
+            for (const QString& f : s.formulas) {
+                // The printed page holds the settlement's FL limit apart
+                // from its sentence.
+                if (onPaper && f == settlement)
+                    continue;
+                EXPECT_TRUE(text.contains(squeezed(f))) << sink << ": " << f.toStdString() << "\n"
+                                                        << text.toStdString();
+            }
+            for (const QString& f : s.foreign)
+                EXPECT_FALSE(text.contains(squeezed(f))) << sink << ": " << f.toStdString();
+        }
     }
 }
 
