@@ -305,6 +305,20 @@ void DrawBlock(CDC& dc, const CPlacedBlock& b, int soeji, int paperWidth)
 
 } // namespace
 
+void DrawFrameLines(CDC& dc, const CLayoutPage& page)
+{
+    for (const CPlacedBlock& b : page.m_blocks) {
+        const CFormBlock& block = b.Block();
+        const int saved = dc.SaveDC();
+        if (b.y + block.heightTwips > b.clipBottom)
+            dc.IntersectClipRect(0, -b.y, page.PaperWidth(), -b.clipBottom);
+        for (const CFormItem& item : block.items)
+            if (item.kind == FormItemKind::Frame && item.border)
+                Frame(dc, Box(b, item.x, item.y, item.w, item.h), item.lineWidth);
+        dc.RestoreDC(saved);
+    }
+}
+
 void DrawLayoutPage(CDC& dc, const CLayoutPage& page, int pageNumber, int soeji)
 {
     for (const CPlacedBlock& b : page.m_blocks)

@@ -12,6 +12,11 @@ struct CFormTextStyle;
 // Draws the page's blocks; pageNumber > 0 is printed at the top left.
 void DrawLayoutPage(CDC& dc, const CLayoutPage& page, int pageNumber, int soeji);
 
+// Draws the outlines of the page's figure frames again, over what the
+// figures inside them painted: a figure filling its box white or outlining
+// it with a hairline would otherwise thin or hide its frame's line.
+void DrawFrameLines(CDC& dc, const CLayoutPage& page);
+
 // Draws a text in a box (page units, top > bottom). Text too long for the box
 // is narrowed down to half its width, then clipped; wrap breaks it into lines.
 // With soeji 1, "{_x}" and "{^x}" are drawn as sub- and superscripts.

@@ -331,6 +331,12 @@ void CInsAll3::DeleteGraphDC()
     m_nGraphSave = 0;
 }
 
+void CInsAll3::DrawFrameLines(CDC* dc)
+{
+    if (dc && m_pCurPage)
+        ::DrawFrameLines(*dc, *m_pCurPage);
+}
+
 void CInsAll3::OnPrintEnd(CDC* dc)
 {
     if (m_pGraphDC && m_pGraphDC == dc)

@@ -38,6 +38,9 @@ public:
     void DrawPage(CDC* dc, UINT from, UINT to);
     CDC* GetGraphDC(CDC* dc);
     void DeleteGraphDC();
+    // The current page's frame outlines drawn over its figures, so that no
+    // figure hides a line of its frame.
+    void DrawFrameLines(CDC* dc);
     void OnPrintEnd(CDC* dc);
 
     // Report side.

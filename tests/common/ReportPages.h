@@ -1,7 +1,8 @@
 #pragma once
 // A laid report read back as an engineer reads its pages: the words of a
 // PDF where pdftotext places them, words of a page lying over each other,
-// and figure ink drawn outside the frames the page gives it.
+// figure ink drawn outside the frames the page gives it, and frame lines a
+// figure painted over.
 #include "common/TestSupport.h"
 #include "framework/String.h"
 #include "outside/printlayout/Form.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace testsupport {
@@ -174,6 +176,67 @@ inline QStringList InkOutsideFrames(const PrintedReport& printed)
                          .arg(r.top() * 25.4 / dpi, 0, 'f', 0)
                          .arg(r.right() * 25.4 / dpi, 0, 'f', 0)
                          .arg(r.bottom() * 25.4 / dpi, 0, 'f', 0);
+    }
+    return found;
+}
+
+// Frame lines that a figure painted over: along each edge of each frame, the
+// pixels that are dark on the page without its figures and no longer dark
+// on the page with them. Drawn at 150 dpi, where a line half covered by a
+// figure's white fill fades out of a print.
+inline QStringList FrameLinesCovered(const PrintedReport& printed)
+{
+    QStringList found;
+    constexpr int dpi = 150;
+    const double scale = dpi / 1440.0;
+    for (size_t p = 0; p < printed.frames.size(); ++p) {
+        if (printed.frames[p].empty())
+            continue;
+        QString error;
+        const QImage full = RenderPdfPage(printed.pdf, int(p) + 1, dpi, &error);
+        const QImage bare = RenderPdfPage(printed.bare, int(p) + 1, dpi, &error);
+        if (full.isNull() || bare.isNull() || full.size() != bare.size()) {
+            found << QStringLiteral("page %1 not drawn: %2").arg(p + 1).arg(error);
+            continue;
+        }
+        for (size_t f = 0; f < printed.frames[p].size(); ++f) {
+            const CRect& r = printed.frames[p][f];
+            const int left = int(std::lround(r.left * scale)), right = int(std::lround(r.right * scale));
+            const int top = int(std::lround(-r.top * scale)), bottom = int(std::lround(-r.bottom * scale));
+            // Each edge as a band three pixels either side of its line.
+            struct Edge
+            {
+                const char* name;
+                QRect band;
+            };
+            const Edge edges[] = {
+                {"top", QRect(QPoint(left, top - 3), QPoint(right, top + 3))},
+                {"bottom", QRect(QPoint(left, bottom - 3), QPoint(right, bottom + 3))},
+                {"left", QRect(QPoint(left - 3, top), QPoint(left + 3, bottom))},
+                {"right", QRect(QPoint(right - 3, top), QPoint(right + 3, bottom))},
+            };
+            for (const Edge& edge : edges) {
+                const QRect band = edge.band.intersected(full.rect());
+                int line = 0, lost = 0;
+                for (int y = band.top(); y <= band.bottom(); ++y)
+                    for (int x = band.left(); x <= band.right(); ++x) {
+                        if (qGray(bare.pixel(x, y)) >= 128)
+                            continue;
+                        ++line;
+                        if (qGray(full.pixel(x, y)) >= 160)
+                            ++lost;
+                    }
+                if (lost > 0)
+                    found << QStringLiteral("page %1, frame \"%2\": %3 of %4 pixels of its %5 edge painted over")
+                                 .arg(p + 1)
+                                 .arg(p < printed.frameNames.size() && f < printed.frameNames[p].size()
+                                         ? printed.frameNames[p][f].ToQString()
+                                         : QString())
+                                 .arg(lost)
+                                 .arg(line)
+                                 .arg(QLatin1String(edge.name));
+            }
+        }
     }
     return found;
 }

@@ -191,4 +191,7 @@ void CManageCore::DrawPageFigures(CInsAll3& layout, CDC& pageDC)
         }
         layout.DeleteGraphDC();
     }
+    // Several figures fill their box white or outline it with a hairline
+    // over the frame's own line; the frames are drawn again on top.
+    layout.DrawFrameLines(&pageDC);
 }

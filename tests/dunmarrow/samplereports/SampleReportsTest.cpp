@@ -209,6 +209,8 @@ TEST_F(SampleReports, EveryKindReadsClean)
         EXPECT_TRUE(paper.isEmpty()) << paper.join(u'\n').toStdString();
         const QStringList ink = testsupport::InkOutsideFrames(printed);
         EXPECT_TRUE(ink.isEmpty()) << ink.join(u'\n').toStdString();
+        const QStringList covered = testsupport::FrameLinesCovered(printed);
+        EXPECT_TRUE(covered.isEmpty()) << covered.join(u'\n').toStdString();
     }
 }
 
