@@ -32,6 +32,41 @@ ValueAxis AxisOf(const CDrawOperator& op, double max)
     return {(r.left + r.right) / 2, r.Width(), max};
 }
 
+// The figures' text height for the plot the frame was given.
+int CurveTextHeight(const ArwFigureFrame& frame)
+{
+    const int u = frame.PlotHeightL() / 48;
+    if (frame.IsWord())
+        return int(u * 1.5);
+    if (frame.IsPrint())
+        return std::clamp(int(u * 1.5), 400, 500);
+    return SystemConfig::GetAdjustDraw();
+}
+
+// The deepest row's depth rounded up to the 2 m the depth labels step by;
+// blank without rows.
+double CurveDepth(const CPrmMesArwResList& rows)
+{
+    if (rows.GetSize() > 0 && IsValidValue(rows.GetAt(rows.GetSize() - 1)->Z))
+        return RoundUpToPitch(rows.GetAt(rows.GetSize() - 1)->Z, 2);
+    return BLANK_DOUBLE;
+}
+
+// The width in device units that the widest depth label ("14.0") and a
+// character's gap beside it take left of the plot, measured in the font the
+// figure draws them with.
+int DepthLabelWidth(CDC* dc, const CRect& rect, const CRect& plot, int print, int word, double depth)
+{
+    if (!IsValidValue(depth))
+        return 0;
+    ArwFigureFrame frame(dc, rect, plot, print, word);
+    dc->SelectObject(frame.MakeFont(u"ＭＳ Ｐゴシック", CurveTextHeight(frame), 0));
+    CSize label = dc->GetTextExtent(FormatDouble(depth, 1) + CString(u"0"));
+    dc->LPtoDP(&label);
+    frame.End();
+    return std::abs(label.cx);
+}
+
 } // namespace
 
 void CPrmMeasure::drawArwValueGrid(CDrawOperator& op, double max, double depth, int d, bool labels) const
@@ -129,25 +164,24 @@ void CPrmMeasure::drawArwCurveFigure(CDC* pDC, CRect rect, int print, int word, 
         return;
     const int mh = rect.Height() / 20;
     const int mw = rect.Width() / 20;
-    const CRect plot(rect.left + 2 * mw, rect.top + int(mh * 1.8), rect.right - mw, rect.bottom - mh);
+    CRect plot(rect.left + 2 * mw, rect.top + int(mh * 1.8), rect.right - mw, rect.bottom - mh);
+    double depth = CurveDepth(arwRes.buzai.fineResults);
+    // The displacement figure writes its depths left of the plot: a frame
+    // too narrow for "14.0" in a tenth of its width would cut the first
+    // digit, so the plot gives way to the widest label.
+    if (!moment) {
+        const int label = DepthLabelWidth(pDC, rect, plot, print, word, depth);
+        if (label > 2 * mw && label < rect.Width() / 3)
+            plot.left = rect.left + label;
+    }
     ArwFigureFrame frame(pDC, rect, plot, print, word);
     CDrawOperator& op = frame.op;
-    const CPrmMesArwResList& rows = arwRes.buzai.fineResults;
-    double depth = BLANK_DOUBLE;
-    if (rows.GetSize() > 0 && IsValidValue(rows.GetAt(rows.GetSize() - 1)->Z))
-        depth = RoundUpToPitch(rows.GetAt(rows.GetSize() - 1)->Z, 2);
     if (!frame.SetHeight(depth))
         depth = BLANK_DOUBLE;
     const CPoint c = op.CenterPointD();
     op.SetCenterPointD(CPoint(c.x, c.y - op.HeightD() / 2));
 
-    const int u = frame.PlotHeightL() / 48;
-    int textHeight = SystemConfig::GetAdjustDraw();
-    if (frame.IsWord())
-        textHeight = int(u * 1.5);
-    else if (frame.IsPrint())
-        textHeight = std::clamp(int(u * 1.5), 400, 500);
-    pDC->SelectObject(frame.MakeFont(u"ＭＳ Ｐゴシック", textHeight, 0));
+    pDC->SelectObject(frame.MakeFont(u"ＭＳ Ｐゴシック", CurveTextHeight(frame), 0));
     pDC->SetTextAlign(TA_BOTTOM);
     frame.WhiteBackground();
 

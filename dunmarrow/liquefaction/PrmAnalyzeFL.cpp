@@ -7,6 +7,7 @@
 #include "liquefaction/PrmLiqRes.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -126,14 +127,22 @@ void CPrmAnalyze::drawFLFigure(
     }
 
     int x = rc.left + info.wDepth / 2;
+    // The numbers keep a gap between them where the columns are narrow (a
+    // summary's strip read "0123").
+    std::optional<CFittedFont> axisFont;
+    axisFont.emplace(pDC, fs, int(pDC->GetTextExtent(CString(u"0")).cx), info.wFL * 6 / 10);
     for (int k = 0; k <= 3; ++k) {
         CString label;
         label.Format(u"%d", k);
-        pDC->TextOut(x, headerY + fs, label);
+        // The outer numbers stand on the figure's edges: centred there, the
+        // frame would cut half of them away.
+        const int half = int(pDC->GetTextExtent(label).cx) / 2;
+        pDC->TextOut(std::clamp(x, rc.left + half, std::max(rc.left + half, rc.right - half)), headerY + fs, label);
         pDC->SelectObject(k == 1 ? &red : &dotted);
         Line(pDC, x, headerY, x, rc.bottom);
         x += info.wFL;
     }
+    axisFont.reset();
     pDC->SelectObject(&dotted);
     int y = headerY;
     for (int i = info.depthTop + 1; i <= info.depthBottom - 1; ++i) {
@@ -169,7 +178,10 @@ void CPrmAnalyze::drawFLFigure(
         int textWidth = 0;
         for (const FLSeries& s : series)
             textWidth = std::max(textWidth, int(pDC->GetTextExtent(CString(s.label)).cx));
-        const int xMark = rc.left + std::max(r, (W - markSpace - textWidth) / 2) + r;
+        // Centred, but never past the right edge by what the fitted font
+        // really measures.
+        const int xMark = std::max(rc.left + r,
+            std::min(rc.left + std::max(r, (W - markSpace - textWidth) / 2) + r, rc.right - textWidth - markSpace));
         for (int k = 0; k < lines; ++k) {
             const FLSeries& s = series[size_t(k)];
             const int ty = yFirst - k * lineStep;

@@ -241,6 +241,38 @@ inline QStringList FrameLinesCovered(const PrintedReport& printed)
     return found;
 }
 
+// Words that a frame's edge cuts: their box lies partly inside a frame of
+// their page and partly outside, so the figure's clipping hides part of
+// them (a depth label "10.0" printed as "0.0").
+inline QStringList WordsCutByFrames(const PrintedReport& printed)
+{
+    QStringList found;
+    for (const PdfWord& word : PdfWords(printed.pdf)) {
+        const size_t p = size_t(word.page - 1);
+        if (p >= printed.frames.size())
+            continue;
+        // The glyph box a little inside, so that a text touching an edge
+        // is not taken for one crossing it.
+        const QRectF box = word.box.adjusted(0.5, 0.5, -0.5, -0.5);
+        for (const CRect& r : printed.frames[p]) {
+            const QRectF frame(QPointF(r.left / 20.0, -r.top / 20.0), QPointF(r.right / 20.0, -r.bottom / 20.0));
+            if (box.intersects(frame) && !frame.contains(box))
+                found << QStringLiteral("page %1: \"%2\" at %3,%4 to %5,%6 pt crosses a frame %7,%8 to %9,%10 pt")
+                             .arg(word.page)
+                             .arg(word.text)
+                             .arg(word.box.left(), 0, 'f', 0)
+                             .arg(word.box.top(), 0, 'f', 0)
+                             .arg(word.box.right(), 0, 'f', 0)
+                             .arg(word.box.bottom(), 0, 'f', 0)
+                             .arg(frame.left(), 0, 'f', 0)
+                             .arg(frame.top(), 0, 'f', 0)
+                             .arg(frame.right(), 0, 'f', 0)
+                             .arg(frame.bottom(), 0, 'f', 0);
+        }
+    }
+    return found;
+}
+
 // A Word document converted to PDF in dir, renamed to "<base>-word.pdf"
 // beside the document; its path.
 inline QString WordAsPdf(const QString& docx, const QString& dir)

@@ -5,6 +5,7 @@
 // quantity in the paper and the Word report.
 #include "common/ReportPages.h"
 #include "common/TestSupport.h"
+#include "dunmarrow/report/ReportFixture.h"
 #include "countermeasure/PrmMeasure.h"
 #include "countermeasure/sheetpile/TornvikSettings.h"
 #include "framework/MessageBox.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -75,6 +77,23 @@ protected:
             }
         }
         return false;
+    }
+
+    // A gravel drain of 2a = 400 mm from 2 m to 10 m of the selected point,
+    // designed.
+    void AddDrain()
+    {
+        CCase* active = m.m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase();
+        ASSERT_NE(active, nullptr);
+        CPrmAnalyzeArray& points = m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray;
+        CPrmMeasure& drain = *active->m_measures.AddNew();
+        drain.type = 2;
+        drain.name = CString(u"GD-1");
+        reportfixture::FillDrainInputs(drain.gd, points.GetSelAnalyze()->AnaID());
+        drain.gd.mv = 0.0002;
+        drain.gd.td = 10;
+        drain.gd.Neq = 10;
+        ASSERT_TRUE(drain.CalcMeasure(0, &points, &m.m_Core.m_CoreCommon, &m.m_Data, nullptr));
     }
 
     // The report of the print switches on paper: the laid pages, written
@@ -156,6 +175,8 @@ protected:
 
 } // namespace
 
+// Every report the print dialogs offer for the sample, on paper and, where
+// the tool writes one, in Word.
 TEST_F(SampleReports, EveryKindReadsClean)
 {
     struct Kind
@@ -163,21 +184,67 @@ TEST_F(SampleReports, EveryKindReadsClean)
         const char* name;
         std::function<void(tagPRINTINFO&)> choose;
         int measure; // countermeasure type to select, 0 for none
+        bool word = true; // the screen and map copies have no Word report
     };
+    constexpr int kDrain = 2;
     const Kind kinds[] = {
         {"judge", [](tagPRINTINFO& i) { i.bJudge = 1; }, 0},
         {"summary", [](tagPRINTINFO& i) { i.bJudge = i.bJudgeList = 1; }, 0},
+        // One level, as its result dialog prints it.
+        {"summary-level2",
+            [](tagPRINTINFO& i) {
+                i.bJudge = i.bJudgeList = 1;
+                i.bLevel[0] = i.bLevel[1] = i.bLevel[3] = 0;
+            },
+            0},
         {"kaiseki",
             [](tagPRINTINFO& i) {
                 i.bKaiseki = 1;
                 i.bKaisekiItem[0] = i.bKaisekiItem[1] = 1;
             },
             0},
+        {"kaiseki-points",
+            [](tagPRINTINFO& i) {
+                i.bKaiseki = 1;
+                i.bKaisekiItem[0] = 1;
+            },
+            0},
+        {"kaiseki-pl",
+            [](tagPRINTINFO& i) {
+                i.bKaiseki = 1;
+                i.bKaisekiItem[1] = 1;
+            },
+            0},
         {"scp", [](tagPRINTINFO& i) { i.bSCP = 1; }, 1},
+        {"gd", [](tagPRINTINFO& i) { i.bGD = 1; }, kDrain},
         {"arw", [](tagPRINTINFO& i) { i.bArw = i.bArwStress = i.bArwFrame = 1; }, 4},
+        {"arw-frame", [](tagPRINTINFO& i) { i.bArw = i.bArwFrame = 1; }, 4},
         {"antei0", [](tagPRINTINFO& i) { i.bAntei[0] = 1; }, 0},
         {"antei1", [](tagPRINTINFO& i) { i.bAntei[1] = 1; }, 0},
         {"slice0", [](tagPRINTINFO& i) { i.bSlice[0] = 1; }, 0},
+        // The totals alone have a Word template of their own.
+        {"slice0-total",
+            [](tagPRINTINFO& i) {
+                i.bSlice[0] = 1;
+                std::fill(std::begin(i.bSliceItem), std::end(i.bSliceItem), 0);
+                i.bSliceItem[0] = 1;
+            },
+            0},
+        {"screen-a3",
+            [](tagPRINTINFO& i) {
+                i.nSheetSize = 0;
+                i.nHoukou = 1;
+                i.bGamen = 1;
+            },
+            0, false},
+        {"maps-a4",
+            [](tagPRINTINFO& i) {
+                i.nSheetSize = 1;
+                i.nHoukou = 0;
+                i.bPLMap = 1;
+                std::fill(std::begin(i.bHazard), std::begin(i.bHazard) + 4, 1);
+            },
+            0, false},
     };
     // The slice reports print the circle the user chose for them: the
     // first circle of the left side, as the print entry dialog keeps it,
@@ -189,6 +256,10 @@ TEST_F(SampleReports, EveryKindReadsClean)
         active.m_show[size_t(layer)] = true;
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
+        // The sample has no gravel drain: its report prints one added on
+        // the selected point for it alone.
+        if (kind.measure == kDrain)
+            AddDrain();
         if (kind.measure != 0) {
             ASSERT_TRUE(SelectMeasure(kind.measure));
         }
@@ -196,8 +267,10 @@ TEST_F(SampleReports, EveryKindReadsClean)
         kind.choose(m.m_Core.m_PrintInfo);
         const QString name = QString::fromLatin1(kind.name);
         const Printed printed = Print(name);
-        const QString word = Word(name);
-        for (const QString& pdf : {printed.pdf, word}) {
+        QStringList pdfs {printed.pdf};
+        if (kind.word)
+            pdfs << Word(name);
+        for (const QString& pdf : pdfs) {
             const QStringList overlaps = OverlappingWords(pdf);
             EXPECT_TRUE(overlaps.isEmpty()) << QFileInfo(pdf).fileName().toStdString() << "\n"
                                             << overlaps.join(u'\n').toStdString();
@@ -211,6 +284,12 @@ TEST_F(SampleReports, EveryKindReadsClean)
         EXPECT_TRUE(ink.isEmpty()) << ink.join(u'\n').toStdString();
         const QStringList covered = testsupport::FrameLinesCovered(printed);
         EXPECT_TRUE(covered.isEmpty()) << covered.join(u'\n').toStdString();
+        const QStringList cut = testsupport::WordsCutByFrames(printed);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+        if (kind.measure == kDrain) {
+            active.m_measures.RemoveAt(active.m_measures.GetSize() - 1);
+            active.m_measures.sel = 0;
+        }
     }
 }
 
