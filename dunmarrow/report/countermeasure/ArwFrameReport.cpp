@@ -72,13 +72,12 @@ void CCore::printArwFrameAnalysis(CMeasureReportWriter& out, CData*)
             m_pWord->InsertPicture(CString(name), std::move(image));
     };
 
-    // The explanation pages.
+    // The explanation: a page of its own, its parts one after the other
+    // (each is a line or two; a page per part left pages of one line).
     out.Block(u"ＬｉｑＦｒａｍｅ０", "0");
     out.Block(u"ＬｉｑＦｒａｍｅ１＿１", nullptr);
     out.Block(u"ＬｉｑＦｒａｍｅ１＿２", nullptr);
-    out.Return();
     out.Block(u"ＬｉｑＦｒａｍｅ１＿３", "1");
-    out.Return();
     out.Block(u"ＬｉｑＦｒａｍｅ１＿４", "2");
     out.Return();
 

@@ -147,6 +147,9 @@ bool CManageCore::DrawScreenFigure(const CString& name, CDC& dc, const CRect& fr
     di._targetDC = &dc;
     di._logicalRect = frame;
     di.BeginDraw();
+    // The sheet is fitted from the view's own scale: the fit measures the
+    // sheet with the draw info's scale, which must be the map's.
+    m_Core.SetDIScale(&di);
     m_Core.SetShowAllSize(&di);
     m_Core.SetDIScale(&di);
     di._originLX = geo.m_Center.m_dY;

@@ -8,6 +8,8 @@
 #include "dunmarrow/report/ReportFixture.h"
 #include "countermeasure/PrmMeasure.h"
 #include "countermeasure/sheetpile/TornvikSettings.h"
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
 #include "framework/MessageBox.h"
 #include "liquefaction/PrmAnapack.h"
 #include "liquefaction/PrmLiqRes.h"
@@ -556,4 +558,86 @@ TEST_F(SampleReports, TheScreenCopyOfTheCaseViewPrintsItsSection)
     EXPECT_FALSE(Text(map.pdf).contains(stratum)) << Text(map.pdf).toStdString();
     const QStringList ink = testsupport::InkOutsideFrames(section);
     EXPECT_TRUE(ink.isEmpty()) << ink.join(u'\n').toStdString();
+}
+
+// The printed map shows the sheet the user placed at its print scale: the
+// map's scale is the one that fits the sheet into the page's frame, so the
+// sheet's outline nearly fills the frame (A4 portrait at 1:10,000 is 2.1 km
+// by 2.97 km, which at 1:12,500 is 168 mm by 238 mm in the 180 mm by 257 mm
+// frame).
+TEST_F(SampleReports, ThePrintedMapFitsItsSheetInTheFrame)
+{
+    tagPRINTINFO& info = m.m_Core.m_PrintInfo;
+    info = tagPRINTINFO();
+    info.nScale = 11; // 1:10,000
+    info.nSheetSize = 1; // A4
+    info.nHoukou = 0; // portrait
+    info.bPLMap = 1;
+    m.m_Core.m_ShowInfo.bPaper = 1;
+    CInsAll3 layout;
+    m.m_Core.SetInsAll(&layout);
+    m.m_Core.Print(&m.m_Data);
+    m.m_Core.SetInsAll(nullptr);
+    ASSERT_EQ(layout.GetPageCount(), 1);
+    CDCRecorder rec;
+    CDC dc;
+    dc.AttachRecorder(&rec, 1440, 1440, CSize(11906, 16838), true);
+    dc.SetMapMode(MM_TWIPS);
+    layout.DrawPage(&dc, 1, 1);
+    m.DrawPageFigures(layout, dc);
+    // The map is drawn off the page and laid on it as one picture.
+    const std::vector<DCRecord> blits = rec.OfKind(DCRecord::Blit);
+    ASSERT_EQ(blits.size(), 1u);
+    const QImage& map = blits[0].image;
+    const COLORREF c = m.m_Data.GetColor(4);
+    QRect outline;
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x) {
+            const QColor p = map.pixelColor(x, y);
+            if (std::abs(p.red() - GetRValue(c)) + std::abs(p.green() - GetGValue(c))
+                    + std::abs(p.blue() - GetBValue(c))
+                < 24)
+                outline = outline.united(QRect(x, y, 1, 1));
+        }
+    ASSERT_FALSE(outline.isEmpty());
+    EXPECT_GT(outline.width(), map.width() * 85 / 100) << outline.width() << " of " << map.width();
+    EXPECT_GT(outline.height(), map.height() * 85 / 100) << outline.height() << " of " << map.height();
+}
+
+// The wall's frame analysis opens with its explanation on one page, on
+// paper and in Word, and prints the rows of the maxima right under their
+// head.
+TEST_F(SampleReports, TheFrameAnalysisKeepsItsExplanationAndItsMaximaTogether)
+{
+    ASSERT_TRUE(SelectMeasure(4));
+    m.m_Core.m_PrintInfo = tagPRINTINFO();
+    m.m_Core.m_PrintInfo.bArw = m.m_Core.m_PrintInfo.bArwFrame = 1;
+    const Printed paper = Print(QStringLiteral("frame"));
+    for (const QString& pdf : {paper.pdf, Word(QStringLiteral("frame"))}) {
+        const QString first = Text(pdf).split(u'\f').value(0);
+        EXPECT_TRUE(first.contains(QStringLiteral("フレーム解析"))) << first.toStdString();
+        EXPECT_TRUE(first.contains(QStringLiteral("境界条件"))) << QFileInfo(pdf).fileName().toStdString() << "\n"
+                                                                << first.toStdString();
+    }
+    // The head row of the maxima, below their title, and the first line
+    // under it.
+    const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(paper.pdf);
+    const auto title = std::find_if(words.begin(), words.end(),
+        [](const testsupport::PdfWord& w) { return w.text.startsWith(QStringLiteral("最大変位・最大")); });
+    ASSERT_NE(title, words.end());
+    double head = -1, next = -1;
+    for (const testsupport::PdfWord& w : words) {
+        if (w.page != title->page || w.box.top() <= title->box.bottom())
+            continue;
+        if (w.text == QStringLiteral("たわみ角"))
+            head = w.box.bottom();
+    }
+    ASSERT_GT(head, 0);
+    for (const testsupport::PdfWord& w : words)
+        if (w.page == title->page && w.box.top() > head && (next < 0 || w.box.top() < next))
+            next = w.box.top();
+    ASSERT_GT(next, 0);
+    // A row is 5 mm (14 pt) high: the first row's text lies within two rows
+    // of the head's text, not a block's empty band further down.
+    EXPECT_LT(next - head, 28.0) << "head ends at " << head << " pt, the next line starts at " << next << " pt";
 }
