@@ -262,6 +262,7 @@ void CDspExmData::SetChikanData(CSpread7* grid, CPrmAnapack* point, CPrmMesScpAs
     if (!BuildRows(grid, point, rows, 1, Bit(flags, 2), true, top, bottom))
         return;
     const int count = ratios ? ratios->GetSize() : 0;
+    // Every value with the decimals the report prints it with.
     double largest = 0;
     long largestRow = 0;
     for (int i = 0; i < rows.GetSize(); ++i) {
@@ -270,8 +271,8 @@ void CDspExmData::SetChikanData(CSpread7* grid, CPrmAnapack* point, CPrmMesScpAs
         SetBackColorRow(grid, row, r.bMeasure ? kSalmon : kYellow);
         SprSetBlockForeColor(grid, 1, row, grid->GetMaxCols(), row, IsNRow(r) ? kBlack : kGreen);
         SprSetText(grid, 1, row, r.GetNameEdge());
-        SprSetDouble(grid, 4, row, r.level, 4, kEmpty);
-        SprSetDouble(grid, 5, row, r.depth, 4, kEmpty);
+        SprSetDouble(grid, 4, row, r.level, scpdigits::kDepth, kEmpty);
+        SprSetDouble(grid, 5, row, r.depth, scpdigits::kDepth, kEmpty);
         if (const tagSOIL* s = IsSoilRow(r) ? SoilRow(point, r) : nullptr) {
             SprSetText(grid, 2, row, s->name);
             if (!s->name.IsEmpty())
@@ -280,24 +281,26 @@ void CDspExmData::SetChikanData(CSpread7* grid, CPrmAnapack* point, CPrmMesScpAs
         if (!IsNRow(r) || !r.bInRange || r.boringIndex >= count)
             continue;
         const tagMSCP_AS* a = ratios->GetAt(r.boringIndex);
-        SprSetDouble(grid, 6, row, a->N0, 4, kEmpty);
-        SprSetDouble(grid, 7, row, a->targetN, 4, kEmpty);
+        SprSetDouble(grid, 6, row, a->N0, scpdigits::kN, kEmpty);
+        SprSetDouble(grid, 7, row, a->targetN, scpdigits::kN, kEmpty);
         SprSetForeColor(grid, 7, row, std::abs(a->targetN - a->N0) < 1e-13 ? kBlack : kMagenta);
         const tagBORING* plan = PlanRow(point, r);
         const tagTEST* test = plan ? point->test().GetAtDepth(plan->depth) : nullptr;
-        SprSetDouble(grid, 8, row, test ? test->FC : BLANK_DOUBLE, 4, kEmpty);
-        SprSetDouble(grid, 9, row, a->sigmaVb, 4, kEmpty);
+        SprSetDouble(grid, 8, row, test ? test->FC : BLANK_DOUBLE, scpdigits::kFines, kEmpty);
+        SprSetDouble(grid, 9, row, a->sigmaVb, scpdigits::kStress, kEmpty);
         const bool both = IsValidValue(a->targetN) && IsValidValue(a->N0);
-        SprSetDouble(grid, 10, row, both ? a->targetN - a->N0 : BLANK_DOUBLE, 1, kDash);
-        SprSetDouble(grid, 11, row, a->emax, 3, kDash);
-        SprSetDouble(grid, 12, row, a->emin, 3, kDash);
-        SprSetDouble(grid, 13, row, a->Dr0, 3, kDash);
-        SprSetDouble(grid, 14, row, a->e0, 3, kDash);
-        SprSetDouble(grid, 15, row, method == 0 ? a->beta : a->deltaNf, 3, kDash);
-        SprSetDouble(grid, 16, row, method == 0 ? a->N1d : a->Rc, 3, kDash);
-        SprSetDouble(grid, 17, row, a->Dr1, 3, kDash);
-        SprSetDouble(grid, 18, row, a->e1, 3, kDash);
-        SprSetDouble(grid, 19, row, a->as, 3, kDash);
+        SprSetDouble(grid, 10, row, both ? a->targetN - a->N0 : BLANK_DOUBLE, scpdigits::kN, kDash);
+        SprSetDouble(grid, 11, row, a->emax, scpdigits::kVoid, kDash);
+        SprSetDouble(grid, 12, row, a->emin, scpdigits::kVoid, kDash);
+        SprSetDouble(grid, 13, row, a->Dr0, scpdigits::kDensity, kDash);
+        SprSetDouble(grid, 14, row, a->e0, scpdigits::kVoid, kDash);
+        SprSetDouble(
+            grid, 15, row, method == 0 ? a->beta : a->deltaNf, method == 0 ? scpdigits::kRatio : scpdigits::kN, kDash);
+        SprSetDouble(
+            grid, 16, row, method == 0 ? a->N1d : a->Rc, method == 0 ? scpdigits::kN : scpdigits::kRatio, kDash);
+        SprSetDouble(grid, 17, row, a->Dr1, scpdigits::kDensity, kDash);
+        SprSetDouble(grid, 18, row, a->e1, scpdigits::kVoid, kDash);
+        SprSetDouble(grid, 19, row, a->as, scpdigits::kRatio, kDash);
         SprSetForeColor(grid, 19, row, kBlack);
         if (IsValidValue(a->as) && a->as > largest) {
             largest = a->as;

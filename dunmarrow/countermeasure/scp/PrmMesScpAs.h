@@ -7,6 +7,18 @@
 
 class CArchive;
 
+// The decimals of a depth's replacement-ratio values, shared by the result
+// dialog and the paper and Word reports so that each reads as one text.
+namespace scpdigits {
+constexpr int kDepth = 3; // m
+constexpr int kN = 1; // N0, target N, their difference, N1d, ΔNf
+constexpr int kFines = 1; // FC, %
+constexpr int kStress = 2; // σ'vb, kN/m2
+constexpr int kVoid = 3; // emax, emin, e0, e1
+constexpr int kDensity = 1; // Dr0, Dr1, %
+constexpr int kRatio = 3; // as, β, Rc
+} // namespace scpdigits
+
 struct tagMSCP_AS
 {
     double N0 = BLANK_DOUBLE; // N before the improvement

@@ -5,6 +5,20 @@
 #include "framework/String.h"
 #include "geometry/CommonFunc.h"
 
+// The decimals of the wall's results and of its chosen section, shared by
+// the result dialog and the paper and Word reports so that each quantity
+// reads as one text in all three.
+namespace arwdigits {
+constexpr int kLength = 3; // lr, lrmin, l, L (m)
+constexpr int kMoment = 2; // Mmax (kN·m/m)
+constexpr int kDisplacement = 1; // ymax, δa (mm)
+constexpr int kStress = 2; // σ (N/mm2)
+constexpr int kAllowedStress = 1; // σa (N/mm2)
+constexpr int kWidth = 0; // W, h (mm)
+constexpr int kThickness = 1; // t, hsp (mm)
+constexpr int kMass = 1; // masses (kg/m, kg/m2)
+} // namespace arwdigits
+
 class CPrmMesArwResValue
 {
 public:

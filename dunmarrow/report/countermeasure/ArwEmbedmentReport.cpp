@@ -118,13 +118,13 @@ void CCore::printArwEmbedment(CMeasureReportWriter& out, CPrmMeasure& measure)
         out.EndRow("36");
     }
     out.EndPart(tableH);
-    out.FieldDbl({u"ｌｒ", 180}, v.lr, 3);
+    out.FieldDbl({u"ｌｒ", 180}, v.lr, arwdigits::kLength);
     const bool short_ = v.C > reach && reach != BLANK_DOUBLE;
     out.Field({u"最下層未満", 181}, short_ ? CString(u"※ 最下層のβを以深の層にも適用した") : CString());
     out.Block(u"ＬｉｑＡｒｗ５＿１＿合計", "37");
-    out.FieldDbl({u"根入れ長", 182}, v.neireL, 3);
-    out.FieldDbl({u"Ｌｒｍｉｎ", 183}, v.lrmin, 3);
-    out.FieldDbl({u"ＭＡＸ", 184}, v.l, 3);
+    out.FieldDbl({u"根入れ長", 182}, v.neireL, arwdigits::kLength);
+    out.FieldDbl({u"Ｌｒｍｉｎ", 183}, v.lrmin, arwdigits::kLength);
+    out.FieldDbl({u"ＭＡＸ", 184}, v.l, arwdigits::kLength);
     out.FieldDbl({u"丸め前Ｌ", 185}, v.Ldash, 3);
     out.FieldDbl({u"丸め後根入れ長", 186}, v.lMarume, 3);
     out.Field({u"ｌｂ－", 187}, prm.lbFlag ? FormatDouble(prm.GetLb(), 3) : CString("0"));
@@ -137,10 +137,11 @@ void CCore::printArwEmbedment(CMeasureReportWriter& out, CPrmMeasure& measure)
     out.Return();
 
     // Checks of stress and displacement.
-    out.FieldDbl({u"Ｍｍａｘ", 190}, v.Mmax, 2);
-    out.FieldDbl({u"ｙｍａｘ", 191}, v.deltaMax, 1);
-    out.FieldDbl({u"Ｍｍａｘ絶対値", 192}, v.Mmax == BLANK_DOUBLE ? BLANK_DOUBLE : std::fabs(v.Mmax), 2);
-    out.FieldDbl({u"σ", 193}, v.sgm, 2);
+    out.FieldDbl({u"Ｍｍａｘ", 190}, v.Mmax, arwdigits::kMoment);
+    out.FieldDbl({u"ｙｍａｘ", 191}, v.deltaMax, arwdigits::kDisplacement);
+    out.FieldDbl(
+        {u"Ｍｍａｘ絶対値", 192}, v.Mmax == BLANK_DOUBLE ? BLANK_DOUBLE : std::fabs(v.Mmax), arwdigits::kMoment);
+    out.FieldDbl({u"σ", 193}, v.sgm, arwdigits::kStress);
     out.Field({u"応力度不等号", 194}, CString(v.sgm > v.sgmA ? u"＞" : u"≦"));
     out.Field({u"応力度の照査", 195}, CString(v.sgmOK ? "OK" : "OUT"));
     out.Block(u"ＬｉｑＡｒｗ６", "41");

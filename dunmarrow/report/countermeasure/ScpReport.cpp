@@ -106,23 +106,23 @@ void CCore::printSCP(CMeasureReportWriter& out, CData*)
         if (copy != nullptr && i < copy->BoringPlan().GetSize())
             depth = copy->BoringPlan().GetAt(i)->depth;
         out.Cell({u"ＮＯ", 30}, FormatInt(i + 1, BLANK_INT));
-        out.Dbl({u"深度", 31}, depth, 3);
-        out.Dbl({u"Ｎ０", 32}, r.N0, 1);
-        out.Dbl({u"目標Ｎ", 33}, r.targetN, 1);
-        out.Dbl({u"σｖ", 34}, r.sigmaVb, 2);
-        out.Dbl({u"ｅｍａｘ", 35}, r.emax, 3);
-        out.Dbl({u"ｅｍｉｎ", 36}, r.emin, 3);
-        out.Dbl({u"Ｄｒ０", 37}, r.Dr0, 1);
-        out.Dbl({u"ｅ０", 38}, r.e0, 3);
-        out.Dbl({u"Ｄｒ１", 39}, r.Dr1, 1);
-        out.Dbl({u"ｅ１", 40}, r.e1, 3);
-        out.Dbl({u"ａｓ", 41}, r.as, 3);
+        out.Dbl({u"深度", 31}, depth, scpdigits::kDepth);
+        out.Dbl({u"Ｎ０", 32}, r.N0, scpdigits::kN);
+        out.Dbl({u"目標Ｎ", 33}, r.targetN, scpdigits::kN);
+        out.Dbl({u"σｖ", 34}, r.sigmaVb, scpdigits::kStress);
+        out.Dbl({u"ｅｍａｘ", 35}, r.emax, scpdigits::kVoid);
+        out.Dbl({u"ｅｍｉｎ", 36}, r.emin, scpdigits::kVoid);
+        out.Dbl({u"Ｄｒ０", 37}, r.Dr0, scpdigits::kDensity);
+        out.Dbl({u"ｅ０", 38}, r.e0, scpdigits::kVoid);
+        out.Dbl({u"Ｄｒ１", 39}, r.Dr1, scpdigits::kDensity);
+        out.Dbl({u"ｅ１", 40}, r.e1, scpdigits::kVoid);
+        out.Dbl({u"ａｓ", 41}, r.as, scpdigits::kRatio);
         if (methodC) {
-            out.Dbl({u"β", 42}, r.beta, 3);
-            out.Dbl({u"Ｎ１ｄ", 43}, r.N1d, 1);
+            out.Dbl({u"β", 42}, r.beta, scpdigits::kRatio);
+            out.Dbl({u"Ｎ１ｄ", 43}, r.N1d, scpdigits::kN);
         } else {
-            out.Dbl({u"ΔＮｆ", 42}, r.deltaNf, 1);
-            out.Dbl({u"Ｒｃ", 43}, r.Rc, 3);
+            out.Dbl({u"ΔＮｆ", 42}, r.deltaNf, scpdigits::kN);
+            out.Dbl({u"Ｒｃ", 43}, r.Rc, scpdigits::kRatio);
         }
         out.EndRow(methodC ? "6" : "7");
     }

@@ -23,7 +23,8 @@
 
 namespace {
 
-void ArwResultNumber(CSpread7* g, long col, long row, double v, int decimals = 4)
+// Each number with the decimals its report prints it with.
+void ArwResultNumber(CSpread7* g, long col, long row, double v, int decimals)
 {
     SprSetDouble(g, col, row, v, decimals, CString());
 }
@@ -118,7 +119,9 @@ void CCmdMeasureArwResultDlg::PrepareGrids()
             {11, SS_HEADER, u"矢板\n全長\nL\n(m)", 1, 2},
         });
     SprSetBlockLock(&s, 1, 1, 11, 1, true);
-    SprSetCellFloat(&s, 10, 1, 4, 0.0001, 999.9999);
+    // The given embedment length is typed with the decimals it is shown
+    // and printed with.
+    SprSetCellFloat(&s, 10, 1, arwdigits::kLength, 0.001, 999.999);
 
     CSpread7& m = m_max;
     ArwShapeGrid(m, {1, 2, 1, 2, {16, 7}, {11}});
@@ -187,31 +190,33 @@ void CCmdMeasureArwResultDlg::SetDlgData()
     if (steel) {
         SprSetText(&m_section, 1, 1, steel->strName);
         SprSetText(&m_section, 2, 1, steel->GetTypeName());
+        using namespace arwdigits;
         const double values[] = {steel->dW, steel->dH, steel->dT, steel->dWallMass, steel->dHsp};
+        const int digits[] = {kWidth, kWidth, kThickness, kMass, kThickness};
         for (long c = 3; c <= 7; ++c)
-            ArwResultNumber(&m_section, c, 1, values[c - 3]);
+            ArwResultNumber(&m_section, c, 1, values[c - 3], digits[c - 3]);
     }
-    ArwResultNumber(&m_section, 8, 1, v.lr);
+    ArwResultNumber(&m_section, 8, 1, v.lr, arwdigits::kLength);
     if (arw.lminFlag) {
         SprSetTextAlign(&m_section, 9, 1, CString(), SS_ALIGN_DEFAULT);
-        ArwResultNumber(&m_section, 9, 1, v.lrmin, 3);
+        ArwResultNumber(&m_section, 9, 1, v.lrmin, arwdigits::kLength);
     } else {
         SprSetTextAlign(&m_section, 9, 1, CString(u"-"), SS_ALIGN_CENTER);
     }
-    ArwResultNumber(&m_section, 10, 1, arw.neireFlag ? arw.neireL : v.l);
-    ArwResultNumber(&m_section, 11, 1, v.L);
+    ArwResultNumber(&m_section, 10, 1, arw.neireFlag ? arw.neireL : v.l, arwdigits::kLength);
+    ArwResultNumber(&m_section, 11, 1, v.L, arwdigits::kLength);
     SprSetOption(&m_section, 5, TRUE);
 
-    ArwResultNumber(&m_max, 1, 1, v.deltaMax);
-    ArwResultNumber(&m_max, 1, 2, v.Mmax);
+    ArwResultNumber(&m_max, 1, 1, v.deltaMax, arwdigits::kDisplacement);
+    ArwResultNumber(&m_max, 1, 2, v.Mmax, arwdigits::kMoment);
 
-    ArwResultNumber(&m_check, 1, 1, v.sgm);
+    ArwResultNumber(&m_check, 1, 1, v.sgm, arwdigits::kStress);
     SprSetText(&m_check, 2, 1, ArwCompareMark(v.sgm, v.sgmA, v.sgmOK));
-    ArwResultNumber(&m_check, 3, 1, v.sgmA);
+    ArwResultNumber(&m_check, 3, 1, v.sgmA, arwdigits::kAllowedStress);
     SprSetTextColor(&m_check, 4, 1, ArwJudgeColour(v.sgmOK), v.sgmText);
-    ArwResultNumber(&m_check, 1, 2, v.deltaMax);
+    ArwResultNumber(&m_check, 1, 2, v.deltaMax, arwdigits::kDisplacement);
     SprSetText(&m_check, 2, 2, ArwCompareMark(v.deltaMax, v.deltaA, v.deltaOK));
-    ArwResultNumber(&m_check, 3, 2, v.deltaA);
+    ArwResultNumber(&m_check, 3, 2, v.deltaA, arwdigits::kDisplacement);
     SprSetTextColor(&m_check, 4, 2, ArwJudgeColour(v.deltaOK), v.deltaText);
 
     const bool errors = m_pMeasure->arwRes.messages.GetSize() > 0;

@@ -420,15 +420,15 @@ TEST_F(ArwDialogsTest, TheResultShowsTheSectionLengthsAndChecks)
     CSpread7& s = dlg->SectionGrid();
     EXPECT_EQ(SprGetText(&s, 1, 1), CString(u"U形鋼矢板 SP-Ⅲ"));
     EXPECT_EQ(SprGetText(&s, 2, 1), CString(u"Ⅲ"));
-    EXPECT_EQ(SprGetText(&s, 3, 1), CString(u"400.0000"));
-    EXPECT_EQ(SprGetText(&s, 8, 1), CString(u"2.9100"));
+    EXPECT_EQ(SprGetText(&s, 3, 1), CString(u"400"));
+    EXPECT_EQ(SprGetText(&s, 8, 1), CString(u"2.910"));
     EXPECT_EQ(SprGetText(&s, 9, 1), CString(u"-")) << "no minimum length set";
     EXPECT_EQ(s.CellAt(9, 1)->hAlign, SS_ALIGN_CENTER);
-    EXPECT_EQ(SprGetText(&s, 10, 1), CString(u"3.0000"));
-    EXPECT_EQ(SprGetText(&s, 11, 1), CString(u"9.9100"));
+    EXPECT_EQ(SprGetText(&s, 10, 1), CString(u"3.000"));
+    EXPECT_EQ(SprGetText(&s, 11, 1), CString(u"9.910"));
     EXPECT_TRUE(SprIsLocked(&s, 10, 1));
-    EXPECT_EQ(SprGetText(&dlg->MaxGrid(), 1, 1), CString(u"12.3000"));
-    EXPECT_EQ(SprGetText(&dlg->MaxGrid(), 1, 2), CString(u"45.6000"));
+    EXPECT_EQ(SprGetText(&dlg->MaxGrid(), 1, 1), CString(u"12.3"));
+    EXPECT_EQ(SprGetText(&dlg->MaxGrid(), 1, 2), CString(u"45.60"));
     CSpread7& c = dlg->CheckGrid();
     EXPECT_EQ(SprGetText(&c, 2, 1), CString(u"＞"));
     EXPECT_EQ(SprGetText(&c, 4, 1), CString(u"OUT"));
@@ -514,10 +514,10 @@ TEST_F(ArwDialogsTest, AGivenEmbedmentLengthRecalculatesAndCancelRestoresTheDesi
     ASSERT_TRUE(s.UserEdit(10, 1, CString(u"6.5")));
     EXPECT_EQ(Selected().arw.neireFlag, 1);
     EXPECT_DOUBLE_EQ(Selected().arw.neireL, 6.5);
-    EXPECT_EQ(SprGetText(&s, 10, 1), CString(u"6.5000"));
+    EXPECT_EQ(SprGetText(&s, 10, 1), CString(u"6.500"));
     // la 1 + bearing depth 6 + l 6.5.
-    EXPECT_EQ(SprGetText(&s, 11, 1), CString(u"13.5000"));
-    EXPECT_EQ(SprGetText(&dlg->CheckGrid(), 1, 1), FormatDouble(Selected().arwRes.values.sgm, 4));
+    EXPECT_EQ(SprGetText(&s, 11, 1), CString(u"13.500"));
+    EXPECT_EQ(SprGetText(&dlg->CheckGrid(), 1, 1), FormatDouble(Selected().arwRes.values.sgm, 2));
 
     dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
     EXPECT_EQ(frame.Last(0x8216).wParam, 2u);

@@ -237,13 +237,15 @@ TEST(DspExmDataTest, TheReplacementRatiosFillTheNRowsInsideTheImprovement)
     for (const auto& [method, mark] : {std::pair {0, false}, std::pair {1, true}}) {
         SCOPED_TRACE(method);
         CDspExmData::SetChikanData(&grid, point.get(), &ratios, method, 1 | 2, 1.2, 3.0, mark);
-        const long first = RowOfDepth(grid, 4, u"1.5000", 6);
-        const long second = RowOfDepth(grid, 4, u"2.5000", 6);
+        const long first = RowOfDepth(grid, 4, u"1.500", 6);
+        const long second = RowOfDepth(grid, 4, u"2.500", 6);
         ASSERT_GT(first, 0);
         ASSERT_GT(second, 0);
-        EXPECT_EQ(RowOfDepth(grid, 4, u"3.5000", 6), -1) << "below the improvement nothing is written";
+        EXPECT_EQ(RowOfDepth(grid, 4, u"3.500", 6), -1) << "below the improvement nothing is written";
         EXPECT_EQ(SprGetText(&grid, 19, first), CString(u"0.120"));
         EXPECT_EQ(SprGetText(&grid, 10, second), CString(u"5.0"));
+        // N with one decimal, as the report prints it.
+        EXPECT_EQ(SprGetText(&grid, 6, first), CString(u"10.0"));
         EXPECT_EQ(grid.CellAt(7, first)->fore, CDspExmData::kBlack) << "the target equals N0";
         EXPECT_EQ(grid.CellAt(7, second)->fore, CDspExmData::kMagenta);
         EXPECT_EQ(SprGetText(&grid, 15, first), CString(method == 0 ? u"0.500" : u"-   "));
@@ -256,6 +258,6 @@ TEST(DspExmDataTest, TheReplacementRatiosFillTheNRowsInsideTheImprovement)
     ratios.RemoveAt(1);
     ratios.RemoveAt(1);
     CDspExmData::SetChikanData(&grid, point.get(), &ratios, 0, 1 | 2, 1.2, 3.0, true);
-    EXPECT_GT(RowOfDepth(grid, 4, u"1.5000", 19), 0);
-    EXPECT_EQ(RowOfDepth(grid, 4, u"2.5000", 19), -1);
+    EXPECT_GT(RowOfDepth(grid, 4, u"1.500", 19), 0);
+    EXPECT_EQ(RowOfDepth(grid, 4, u"2.500", 19), -1);
 }
