@@ -114,12 +114,18 @@ CCalcArcReverseDlg::CCalcArcReverseDlg(CWnd* parent)
     SetCommandHandler(IDC_COPY, [this] { OnCopy(); });
 }
 
-CCalcArcReverseDlg::~CCalcArcReverseDlg() { RestoreKey(); }
+CCalcArcReverseDlg::~CCalcArcReverseDlg()
+{
+    RestoreKey();
+    ReturnRepeatedArcCase(m_pRepeat, m_work.get(), m_pCase, m_pCl, m_pArcCase);
+}
 
 arn::CCase* CCalcArcReverseDlg::SetData(arn::CCase* c, arn::CConditionList* cl, arn::CArcCase* arcCase,
     arn::CRepeatList* repeat, CDC*, arn::ViewInf*, CWnd* owner)
 {
     RestoreKey();
+    ReturnRepeatedArcCase(m_pRepeat, m_work.get(), m_pCase, m_pCl, m_pArcCase);
+    m_pCase = c;
     m_work = c ? std::make_unique<arn::CCase>(*c) : nullptr;
     m_pCl = cl;
     m_pArcCase = arcCase;

@@ -96,6 +96,7 @@ CCalcArcTansuiDlg::CCalcArcTansuiDlg()
 
 CCalcArcTansuiDlg::~CCalcArcTansuiDlg()
 {
+    ReturnRepeatedArcCase(m_pRepeat, m_work.get(), m_pCase, m_pCl, m_pArcCase);
     if (m_pTansuiArc)
         m_pTansuiArc->SetDlgOpen(false);
 }
@@ -105,6 +106,8 @@ int CCalcArcTansuiDlg::GetPrintItem(int item) { return item == 5 ? g_calcArcTans
 arn::CCase* CCalcArcTansuiDlg::SetData(arn::CCase* c, arn::CConditionList* cl, arn::CTansuiArc* ponded,
     arn::CRepeatList* repeat, CDC*, arn::ViewInf*, CWnd* owner)
 {
+    ReturnRepeatedArcCase(m_pRepeat, m_work.get(), m_pCase, m_pCl, m_pArcCase);
+    m_pCase = c;
     m_work = c ? std::make_unique<arn::CCase>(*c) : nullptr;
     m_pCl = cl;
     m_pTansuiArc = ponded;

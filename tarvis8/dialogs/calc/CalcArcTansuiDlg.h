@@ -142,6 +142,7 @@ private:
     void Changed();
 
     std::unique_ptr<arn::CCase> m_work;
+    arn::CCase* m_pCase = nullptr; // the case m_work copies
     arn::CConditionList* m_pCl = nullptr;
     arn::CTansuiArc* m_pTansuiArc = nullptr;
     arn::CArcCase* m_pArcCase = nullptr;

@@ -50,11 +50,16 @@ CCalcRepeatedArcDlg::CCalcRepeatedArcDlg(UINT templateId, CWnd* parent)
     m_grid.OnLeaveCell = [this](long, long row, long, long newRow, BOOL&) { OnListLeaveRow(row, newRow); };
 }
 
-CCalcRepeatedArcDlg::~CCalcRepeatedArcDlg() = default;
+CCalcRepeatedArcDlg::~CCalcRepeatedArcDlg()
+{
+    ReturnRepeatedArcCase(m_pRepeat, m_work.get(), m_pCase, m_pCl, m_pArcCase);
+}
 
 arn::CCase* CCalcRepeatedArcDlg::SetData(arn::CCase* c, arn::CConditionList* cl, arn::CArcCase* arcCase,
     arn::CRepeatList* repeat, CDC* dc, arn::ViewInf* view, CWnd* owner)
 {
+    ReturnRepeatedArcCase(m_pRepeat, m_work.get(), m_pCase, m_pCl, m_pArcCase);
+    m_pCase = c;
     m_work = c ? std::make_unique<arn::CCase>(*c) : nullptr;
     m_pArcCase = arcCase;
     m_pKey = arcCase ? &arcCase->GetKey() : nullptr;

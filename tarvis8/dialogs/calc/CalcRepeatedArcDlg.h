@@ -171,6 +171,7 @@ protected:
     const char16_t* StressUnit() const;
 
     std::unique_ptr<arn::CCase> m_work;
+    arn::CCase* m_pCase = nullptr; // the case m_work copies
     arn::CConditionList* m_pCl = nullptr;
     arn::CArcCase* m_pArcCase = nullptr;
     arn::CRepeateKey* m_pKey = nullptr;

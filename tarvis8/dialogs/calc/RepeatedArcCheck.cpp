@@ -49,6 +49,16 @@ bool CheckRepeatedArcInput(arn::CConditionList* cl, arn::CCase* c, arn::CArcCase
     return true;
 }
 
+void ReturnRepeatedArcCase(arn::CRepeatList* repeat, const arn::CCase* copy, const arn::CCase* original,
+    const arn::CConditionList* cl, arn::CArcCase* arcCase)
+{
+    if (!repeat || !copy)
+        return;
+    for (int i = 0; i < repeat->Sets().GetSize(); ++i)
+        if (arn::CArcSetRadius* set = repeat->Sets().GetAt(i); set && set->GetCase() == copy)
+            set->SetDataPtr(original, cl, arcCase, repeat);
+}
+
 bool CheckRepeatedArcReverse(const arn::CConditionList* cl, const arn::CCase* c, const arn::CArcCase* arcCase)
 {
     if (!cl || !c || !arcCase)

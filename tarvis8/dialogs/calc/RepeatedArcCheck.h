@@ -13,6 +13,13 @@ class CRepeatList;
 
 bool CheckRepeatedArcInput(arn::CConditionList* cl, arn::CCase* c, arn::CArcCase* arcCase, arn::CRepeatList* repeat);
 
+// The check binds the centre range to the case it was given. A dialog that
+// checked its own copy of the case binds every range still on that copy
+// back to the case itself before the copy goes, so that the report and the
+// view, which read the range's case afterwards, never read a deleted one.
+void ReturnRepeatedArcCase(arn::CRepeatList* repeat, const arn::CCase* copy, const arn::CCase* original,
+    const arn::CConditionList* cl, arn::CArcCase* arcCase);
+
 // The further checks of the back-calculation over repeated arcs, after the
 // input check passed: the strata marked for back-calculation exist and may
 // be passed, every other stratum a circle may pass has C and φ, and the key

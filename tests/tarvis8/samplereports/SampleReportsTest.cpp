@@ -4,6 +4,9 @@
 // figures they draw recorded where a count shows what was drawn.
 #include "common/ReportPages.h"
 #include "common/TestSupport.h"
+#include "dialogs/calc/CalcRepeatedArcDlg.h"
+#include "dialogs/result/CalcSafetyRateDlg.h"
+#include "dialogs/result/SaftyItiranDlg.h"
 #include "dialogs/print/CalcRepeatPrint.h"
 #include "dialogs/result/CalcResults.h"
 #include "framework/DC.h"
@@ -15,6 +18,7 @@
 #include "outside/arninput/SlideDrawObj.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/PathHelpers.h"
+#include "outside/arninput/UnitFilter.h"
 #include "report/PrnManager.h"
 #include "tarvis8/frame/ReportPdfSupport.h"
 #include "tarvis8/frame/ShellFixture.h"
@@ -24,8 +28,10 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTableWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -335,4 +341,133 @@ TEST_F(SlopeSampleReports, TheRepeatedArcReportGivesTheCohesionItsUnit)
     const QString printed = LaidText(Print(kArcs, kRepeatedArc, QStringLiteral("repeated-units")).pdf);
     EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("C\\s+φ\\s*\\n\\s*\\(kN/m2\\)\\s+\\(度\\)"))))
         << printed.toStdString();
+}
+
+namespace {
+
+// v rounded half away from zero at the decimals.
+QString HalfAway(double v, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return QString::number(std::round(v * scale) / scale, 'f', decimals);
+}
+
+// One quantity: the dialog's text, the value it shows and its decimals,
+// and where the paper and the Word report print it.
+struct SlopeShown
+{
+    const char* name;
+    QString dialog;
+    double value;
+    int decimals;
+    QString paper, word;
+};
+
+void ExpectOneText(const std::vector<SlopeShown>& rows, const QString& paper, const QString& word)
+{
+    for (const SlopeShown& s : rows) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(s.dialog.toStdString(), HalfAway(s.value, s.decimals).toStdString());
+        EXPECT_EQ(Captured(paper, s.paper).toStdString(), s.dialog.toStdString()) << "paper";
+        EXPECT_EQ(Captured(word, s.word).toStdString(), s.dialog.toStdString()) << "Word";
+    }
+}
+
+} // namespace
+
+// The result dialogs read as the reports of their case: the standard
+// result's details (Fs, planned Fs and Pr of both states, ΣU, ΣS and the
+// area) as the standard report prints them, and the repeated-arc list's
+// least circle as the repeated-arc report's summary does, on paper and in
+// Word, each the value rounded half away from zero at its unit's decimals.
+TEST_F(SlopeSampleReports, TheResultDialogsReadAsTheirReports)
+{
+    const QString number = QStringLiteral("(-?[0-9]+\\.[0-9]+)");
+    // The details of the designated slip's result, opened from the list
+    // of results.
+    std::vector<SlopeShown> details;
+    m_frame->ActivateCaseAt(kDesignated);
+    m_modal.clear();
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() == CSaftyItiranDlg::IDD) {
+            d.SendMessage(WM_COMMAND, CSaftyItiranDlg::IDC_DETAIL, 0);
+        } else if (d.GetTemplateId() == CCalcSafetyRateDlg::IDD) {
+            const CResultValueTable values = static_cast<CCalcSafetyRateDlg&>(d).MakeValues();
+            QTableWidget* sheet = nullptr;
+            for (QTableWidget* t : d.Widget()->findChildren<QTableWidget*>())
+                if (t->rowCount() == CCalcSafetyRateDlg::kRows)
+                    sheet = t;
+            ASSERT_NE(sheet, nullptr);
+            // The row's symbol, its state's column and the report's places.
+            const auto add = [&](const char* name, int row, int state, const QString& paper, const QString& word) {
+                ASSERT_LT(size_t(row), values.rows.size());
+                const CResultValueRow& r = values.rows[size_t(row)];
+                details.push_back({name, sheet->item(row, 4 + state)->text(), r.values[size_t(state)],
+                    arn::CUnitFilter::ValidDigit(r.item), paper, word});
+            };
+            const QString normal = QStringLiteral("\\n\\s*常時\\s+");
+            const QString seismic = QStringLiteral("\\n\\s*地震時\\s+");
+            add("Fs", 0, 0, normal + number, QStringLiteral("安全率\\s+Fs = ") + number);
+            add("seismic Fs", 0, 1, seismic + number,
+                QStringLiteral("P.Fs = [0-9.]+）\\s*\\n(?:.*\\n)*?\\s*安全率\\s+Fs = ") + number);
+            add("planned Fs", 1, 0, normal + QStringLiteral("\\S+\\s+") + number,
+                QStringLiteral("計画安全率 P.Fs = ") + number);
+            add("seismic planned Fs", 1, 1, seismic + QStringLiteral("\\S+\\s+") + number,
+                QStringLiteral("P.Fs = [0-9.]+）(?:.*\\n)*?.*計画安全率 P.Fs = ") + number);
+            add("Pr", 2, 0, normal + QStringLiteral("\\S+\\s+\\S+\\s+") + number,
+                QStringLiteral("必要抑止力\\s+Pr = ") + number);
+            add("seismic Pr", 2, 1, seismic + QStringLiteral("\\S+\\s+\\S+\\s+") + number,
+                QStringLiteral("必要抑止力\\s+Pr = [0-9.-]+(?:.*\\n)*?.*必要抑止力\\s+Pr = ") + number);
+            add("A", 7, 0, QStringLiteral("ΣA \\(m2\\)\\s+") + number, QStringLiteral("\\bA = ") + number);
+            const QString sums = QStringLiteral("ΣN\\s+ΣU\\s+ΣS\\s+ΣT\\s*\\n\\s*常時\\s+\\S+\\s+");
+            add("ΣU", 11, 0, sums + number, QStringLiteral("常時\\s+ΣN = \\S+\\s+ΣU = ") + number);
+            add("ΣS", 9, 0, sums + QStringLiteral("\\S+\\s+") + number,
+                QStringLiteral("常時\\s+ΣN = \\S+\\s+ΣU = \\S+\\s+ΣS = ") + number);
+            EXPECT_EQ(sheet->item(11, 2)->text(), QStringLiteral("U"));
+            EXPECT_EQ(sheet->item(9, 2)->text(), QStringLiteral("S"));
+            EXPECT_EQ(sheet->item(7, 2)->text(), QStringLiteral("A"));
+        }
+        d.EndDialog(IDCANCEL);
+    };
+    View(kDesignated)->SendMessage(WM_COMMAND, CARNwinView::ID_RESULT_LIST, 0);
+    ASSERT_EQ(m_modal, (std::vector<UINT> {CSaftyItiranDlg::IDD, CCalcSafetyRateDlg::IDD}));
+    ASSERT_EQ(details.size(), 9u);
+    // By hand: Fs = ΣS / ΣT = 1103.20 / 903.93 = 1.2204; Pr = 1.2 × 903.93 − 1103.20.
+    EXPECT_EQ(details[0].dialog, QStringLiteral("1.220"));
+    EXPECT_EQ(details[4].dialog, QStringLiteral("-18.49"));
+    ExpectOneText(details, LaidText(Print(kDesignated, kStandard, QStringLiteral("standard-dialog")).pdf, 1),
+        LaidText(Word(kDesignated, kStandard, QStringLiteral("standard-dialog"))));
+
+    // The repeated arcs' list as the calculation dialog shows it, sorted
+    // by the normal Fs: its first row is the least circle.
+    std::vector<SlopeShown> least;
+    m_frame->ActivateCaseAt(kArcs);
+    m_modal.clear();
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() == CCalcRepeatedArcDlg::IDD) {
+            auto& dlg = static_cast<CCalcRepeatedArcDlg&>(d);
+            arn::CArcCase* arc = Doc(kArcs)->GetArcCase();
+            const arn::CRepMeshPoint& p = *arc->GetResultMesh()->GetAt(arc->GetMinFsMeshPoint());
+            CSpread7& list = dlg.ListGrid();
+            const auto cell = [&](long col) { return list.DisplayText(col, 1).ToQString(); };
+            const QString centre = QStringLiteral("円弧中心\\s+X =\\s*");
+            const QString y = centre + QStringLiteral("\\S+\\s+Y =\\s*");
+            const QString r = y + QStringLiteral("\\S+\\s+(?:半径 )?R =\\s*");
+            least = {
+                {"Fs", cell(7), p.fs[0], arn::CUnitFilter::ValidDigit(13), QStringLiteral("常時 Fs\\s+") + number,
+                    QStringLiteral("安全率\\s+Fs = ") + number},
+                {"centre X", cell(2), p.xc, 3, centre + number, centre + number},
+                {"centre Y", cell(3), p.yc, 3, y + number, y + number},
+                {"radius", cell(4), p.r, 3, r + number, r + number},
+            };
+        }
+        d.EndDialog(IDCANCEL);
+    };
+    View(kArcs)->SendMessage(WM_COMMAND, CARNwinView::ID_REPEATED_ARC, 0);
+    ASSERT_EQ(m_modal, std::vector<UINT> {CCalcRepeatedArcDlg::IDD});
+    ASSERT_EQ(least.size(), 4u);
+    // Printed after the dialog closed: the report reads the case the
+    // dialog's check bound the centre range to.
+    ExpectOneText(least, LaidText(Print(kArcs, kRepeatedArc, QStringLiteral("repeated-dialog")).pdf),
+        LaidText(Word(kArcs, kRepeatedArc, QStringLiteral("repeated-dialog"))));
 }
