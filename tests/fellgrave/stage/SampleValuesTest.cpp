@@ -185,32 +185,42 @@ TEST_F(SampleValues, EachResultDialogReadsAsItsReports)
         ASSERT_EQ(dlg->GetQuakeCheck(), 3) << "every level is shown";
         const CPrmAnapack& point = *m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
         const auto reports = Reports(QStringLiteral("judge"));
-        std::vector<Shown> pl, first;
-        CSpread7& all = dlg->AllGrid();
-        const QString depth = Cell(all, 1, 1);
-        for (int k = 0; k < 3; ++k) {
-            const CPrmLiquid& level = *point.pLiquid(v.quakeSlots[k]);
-            pl.push_back({"PL", Cell(dlg->PLGrid(), 1, k + 1), level.PL(), 3, k});
-            // Each level's R, L, FL columns; the report lists L, R, FL.
-            const CPrmLiqRes& r = *level.GetAt(0);
-            const long base = 9 + 4 * k;
-            first.push_back({"L", Cell(all, base + 1, 1), r.L, 3, 3 * k});
-            first.push_back({"R", Cell(all, base, 1), r.R, 3, 3 * k + 1});
-            first.push_back({"FL", Cell(all, base + 2, 1), r.FL, 3, 3 * k + 2});
-        }
+        std::vector<Shown> pl;
+        for (int k = 0; k < 3; ++k)
+            pl.push_back({"PL", Cell(dlg->PLGrid(), 1, k + 1), point.pLiquid(v.quakeSlots[k])->PL(), 3, k});
         ExpectOneText(reports, QStringLiteral("^\\s*PL\\s*=?\\s+") + Numbers(3) + QStringLiteral("\\s*$"), pl);
-        // The first judged row of the FL table: its number, depth, N and
-        // judgement ("する", liquefies), then L, R and FL of each level.
-        ExpectOneText(reports,
-            QStringLiteral("^\\s*1\\s+") + QRegularExpression::escape(depth) + QStringLiteral("\\s+")
-                + QRegularExpression::escape(Cell(all, 4, 1)) + QStringLiteral("\\s+する\\s+") + Numbers(9),
-            first);
+        // Each judged row of the FL table: its number, depth, N and
+        // judgement ("する", liquefies), then L, R and FL of each level;
+        // the dialog has each level's R, L and FL side by side.
+        CSpread7& all = dlg->AllGrid();
+        const CPrmLiquid& first = *point.pLiquid(v.quakeSlots[0]);
+        int judged = 0;
+        for (int i = 0; i < first.GetSize(); ++i) {
+            const long row = i + 1;
+            if (!IsValidValue(first.GetAt(i)->FL))
+                continue;
+            SCOPED_TRACE(Cell(all, 1, row).toStdString());
+            ++judged;
+            std::vector<Shown> values;
+            for (int k = 0; k < 3; ++k) {
+                const CPrmLiqRes& r = *point.pLiquid(v.quakeSlots[k])->GetAt(i);
+                const long base = 9 + 4 * k;
+                values.push_back({"L", Cell(all, base + 1, row), r.L, 3, 3 * k});
+                values.push_back({"R", Cell(all, base, row), r.R, 3, 3 * k + 1});
+                values.push_back({"FL", Cell(all, base + 2, row), r.FL, 3, 3 * k + 2});
+            }
+            ExpectOneText(reports,
+                QStringLiteral("^\\s*%1\\s+").arg(row) + QRegularExpression::escape(Cell(all, 1, row))
+                    + QStringLiteral("\\s+") + QRegularExpression::escape(Cell(all, 4, row))
+                    + QStringLiteral("\\s+する\\s+") + Numbers(9),
+                values);
+        }
+        EXPECT_GE(judged, 6) << "the sample's sand layers are judged";
         dlg->SendMessage(WM_COMMAND, IDOK, 0);
         DispatchPostedMessages();
     }
 
-    // The sand compaction piles: pitch, ratios and the first row of the
-    // ratios per depth.
+    // The sand compaction piles: pitch, ratios and the ratios per depth.
     {
         SCOPED_TRACE("sand piles");
         ASSERT_TRUE(SelectMeasure(1));
@@ -228,34 +238,44 @@ TEST_F(SampleValues, EachResultDialogReadsAsItsReports)
             {{"x1", Item(*dlg, D::IDC_INTERVAL), res.dasetuX1, 3, 0}});
         // As = π·0.35² = 0.38485 m², x1 = 1.6 m: as = 0.38485 / 2.56 = 0.150.
         EXPECT_EQ(Item(*dlg, D::IDC_ADOPTED), QStringLiteral("0.150"));
-        ExpectOneText(reports, QStringLiteral("置換率 \\(再計算\\) as = As/x1²\\s*=?\\s*([0-9.]+)"),
+        ExpectOneText(reports, QStringLiteral("置換率 \\(再計算\\)\\s+as = \\S+\\s*=\\s*([0-9.]+)"),
             {{"as", Item(*dlg, D::IDC_ADOPTED), res.chikan, 3, 0}});
-        // The first depth with a ratio; the report's row 1.
+        // Each depth with a ratio, and the report's row of that depth.
         CSpread7& grid = dlg->GetPage(0)->RatioGrid();
-        long r = 1;
-        while (r <= grid.GetMaxRows() && Cell(grid, 6, r).isEmpty())
-            ++r;
-        ASSERT_LE(r, grid.GetMaxRows());
         CPrmMesScpRes& ratios = Active().m_measures.GetSelMeasure()->scpRes;
-        ASSERT_GT(ratios.GetScpAsByAs().GetSize(), 0);
-        const tagMSCP_AS& a = *ratios.GetScpAsByAs().GetAt(0);
+        const CPrmBoring& plan = ratios.GetAnalyze()->BoringPlan();
         ASSERT_EQ(res.design, 1) << "method D: the report's last columns are ΔNf and Rc";
-        ExpectOneText(reports, QStringLiteral("^\\s*1\\s+") + Numbers(13),
-            {
-                {"depth", Cell(grid, 5, r), ratios.GetAnalyze()->BoringPlan().GetAt(0)->depth, 3, 0},
-                {"N0", Cell(grid, 6, r), a.N0, 1, 1},
-                {"target N", Cell(grid, 7, r), a.targetN, 1, 2},
-                {"σ'vb", Cell(grid, 9, r), a.sigmaVb, 2, 3},
-                {"emax", Cell(grid, 11, r), a.emax, 3, 4},
-                {"emin", Cell(grid, 12, r), a.emin, 3, 5},
-                {"Dr0", Cell(grid, 13, r), a.Dr0, 1, 6},
-                {"e0", Cell(grid, 14, r), a.e0, 3, 7},
-                {"Dr1", Cell(grid, 17, r), a.Dr1, 1, 8},
-                {"e1", Cell(grid, 18, r), a.e1, 3, 9},
-                {"as", Cell(grid, 19, r), a.as, 3, 10},
-                {"ΔNf", Cell(grid, 15, r), a.deltaNf, 1, 11},
-                {"Rc", Cell(grid, 16, r), a.Rc, 3, 12},
-            });
+        int designed = 0;
+        for (long r = 1; r <= grid.GetMaxRows(); ++r) {
+            if (Cell(grid, 6, r).isEmpty())
+                continue;
+            const QString depth = Cell(grid, 5, r);
+            SCOPED_TRACE(depth.toStdString());
+            int i = 0;
+            while (
+                i < plan.GetSize() && i < ratios.GetScpAsByAs().GetSize() && HalfAway(plan.GetAt(i)->depth, 3) != depth)
+                ++i;
+            ASSERT_LT(i, ratios.GetScpAsByAs().GetSize()) << "no ratio of the depth";
+            ++designed;
+            const tagMSCP_AS& a = *ratios.GetScpAsByAs().GetAt(i);
+            ExpectOneText(reports, QStringLiteral("^\\s*%1\\s+").arg(i + 1) + Numbers(13),
+                {
+                    {"depth", depth, plan.GetAt(i)->depth, 3, 0},
+                    {"N0", Cell(grid, 6, r), a.N0, 1, 1},
+                    {"target N", Cell(grid, 7, r), a.targetN, 1, 2},
+                    {"σ'vb", Cell(grid, 9, r), a.sigmaVb, 2, 3},
+                    {"emax", Cell(grid, 11, r), a.emax, 3, 4},
+                    {"emin", Cell(grid, 12, r), a.emin, 3, 5},
+                    {"Dr0", Cell(grid, 13, r), a.Dr0, 1, 6},
+                    {"e0", Cell(grid, 14, r), a.e0, 3, 7},
+                    {"Dr1", Cell(grid, 17, r), a.Dr1, 1, 8},
+                    {"e1", Cell(grid, 18, r), a.e1, 3, 9},
+                    {"as", Cell(grid, 19, r), a.as, 3, 10},
+                    {"ΔNf", Cell(grid, 15, r), a.deltaNf, 1, 11},
+                    {"Rc", Cell(grid, 16, r), a.Rc, 3, 12},
+                });
+        }
+        EXPECT_GE(designed, 6) << "the improved depths of the sample";
         dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
         DispatchPostedMessages();
     }
