@@ -168,6 +168,8 @@ struct CWordServer::Impl
     int drawingId = 1000;
     std::vector<CWordLogEntry> log;
     pugi::xml_node lastPageBreak; // the break just appended, while nothing follows it
+    pugi::xml_node lastSectionBreak; // the break that ended the section before the current one
+    bool lastSectionLandscape = false; // the orientation of that ended section
     std::string number; // ASCII digits of the numbered block being filled, else empty
 
     void Reset()
@@ -189,6 +191,8 @@ struct CWordServer::Impl
         drawingId = 1000;
         log.clear();
         lastPageBreak = pugi::xml_node();
+        lastSectionBreak = pugi::xml_node();
+        lastSectionLandscape = false;
         number.clear();
     }
 
@@ -538,6 +542,10 @@ struct CWordServer::Impl
                 if (lastPageBreak && lastPageBreak == body.last_child())
                     body.remove_child(lastPageBreak);
                 AppendSectionBreak();
+                lastSectionBreak = body.last_child();
+                lastSectionLandscape = landscape;
+                // Nothing is written in the new section yet.
+                hasContent = false;
             }
             landscape = wanted;
         }
@@ -565,8 +573,16 @@ struct CWordServer::Impl
             body.remove_child(lastPageBreak);
             lastPageBreak = pugi::xml_node();
         }
+        // A section started with nothing written in it would end the
+        // document on a blank page of its orientation.
+        bool lastLandscape = pendingEnd >= 0 ? pendingEnd == 1 : landscape;
+        if (!hasContent && pendingEnd < 0 && lastSectionBreak && lastSectionBreak == body.last_child()) {
+            body.remove_child(lastSectionBreak);
+            lastSectionBreak = pugi::xml_node();
+            lastLandscape = lastSectionLandscape;
+        }
         pugi::xml_node sect = body.append_copy(sectionProto.first_child());
-        SetOrientation(sect, pendingEnd >= 0 ? pendingEnd == 1 : landscape);
+        SetOrientation(sect, lastLandscape);
         StringWriter writer;
         out.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
         body.remove_child(sect);

@@ -40,6 +40,9 @@ void CPrnManager::WordEnkoItiran()
     arn::CArcSetRadius* set = (list && arc) ? list->GetActiveArcset(arc) : nullptr;
     if (!set)
         return;
+    // The list reports the arc set's case; the sections after it report the
+    // case the report was made for, with its circle, as on paper.
+    arn::CCase* const reportCase = m_pCase;
     if (const arn::CCase* c = set->GetCase())
         m_pCase = const_cast<arn::CCase*>(c);
     const arn::CTaisakukou* works = Taisakukou();
@@ -60,6 +63,7 @@ void CPrnManager::WordEnkoItiran()
     else
         WordGyokan(2);
     WordEnkoKekka();
+    m_pCase = reportCase;
 }
 
 void CPrnManager::WordEnkoJouken(int kind)

@@ -334,6 +334,11 @@ TEST_F(Word, ASectionOfTheSameOrientationGoesOnAndABreakBeforeANewOneMerges)
         {{"Ｔｉｔｌｅ", "ＳｅｔＲｅｔｕｒｎ", "Ｔｉｔｌｅ", "ＳｅｔＲｅｔｕｒｎ", "ＳｅｔＲｅｔｕｒｎ"}, {false}, 1},
         // A break before anything is written would leave a blank page.
         {{"ＳｅｔＲｅｔｕｒｎ", "Ｔｉｔｌｅ"}, {false}, 0},
+        // A section started with nothing written in it would end the
+        // document on a blank page; with something in it, it stays.
+        {{"Ｔｉｔｌｅ", "ＹＯＫＯ"}, {false}, 0},
+        {{"Ｔｉｔｌｅ", "ＳｅｔＲｅｔｕｒｎ", "ＹＯＫＯ"}, {false}, 0},
+        {{"Ｔｉｔｌｅ", "ＹＯＫＯ", "Ｔｉｔｌｅ"}, {false, true}, 0},
     };
     for (const Case& c : cases) {
         CWordServer server;

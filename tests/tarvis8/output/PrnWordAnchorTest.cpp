@@ -736,9 +736,10 @@ TEST_F(PrnWordAnchorOrderTest, TheOrderReportConvertsToItsOverviewAndALandscapeP
     if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
         QFile::copy(
             m_dir.filePath(QStringLiteral("順序.pdf")), QString::fromLocal8Bit(shots) + QStringLiteral("/order.pdf"));
-    // The overview's figure and conditions, its step table, a page per step
-    // and the portrait section the report ends with.
-    EXPECT_EQ(count, 6) << text.toStdString();
+    // The overview's figure and conditions, its step table and a page per
+    // step; the portrait section the report ends with holds nothing, so it
+    // leaves no blank page.
+    EXPECT_EQ(count, 5) << text.toStdString();
     for (const QString& t : {QStringLiteral("アンカー打設順序による安定度照査"), QStringLiteral("検討条件"),
              QStringLiteral("安定度照査結果"), QStringLiteral("当初状態"), QStringLiteral("施工 Step2")})
         EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
