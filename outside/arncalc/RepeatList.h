@@ -116,10 +116,12 @@ public:
     // Draws the setting the arc case uses (its centre grid and pass points)
     // and, when the arc case has a result, its contour lines, the circles
     // whose display flag is set (none in the drawing mode of the selected
-    // circle) and the selected circle, heavier. The last argument is kept
-    // for the callers (-1).
-    void Draw(CDC* dc, const ViewInf& view, const CArcCase* arcCase, const CCase* c, const CConditionList* cl,
-        int = -1) const;
+    // circle) and the selected circle, heavier. The int argument is kept
+    // for the callers (-1). Each circle is drawn with its two radii to its
+    // centre unless radii is false (a figure cut to the slices, whose
+    // centre lies outside it).
+    void Draw(CDC* dc, const ViewInf& view, const CArcCase* arcCase, const CCase* c, const CConditionList* cl, int = -1,
+        bool radii = true) const;
 
 private:
     const COwnArray<CArcNotLine>* Lines(int kind) const;

@@ -66,7 +66,7 @@ void Grid(CDC* dc, const ViewInf& view, const CArcSetRadius& s)
     }
 }
 
-void Circle(CDC* dc, const ViewInf& view, const CRepMeshPoint& p)
+void Circle(CDC* dc, const ViewInf& view, const CRepMeshPoint& p, bool radii)
 {
     const auto obj = p.GetDrawObj();
     if (!obj)
@@ -87,6 +87,8 @@ void Circle(CDC* dc, const ViewInf& view, const CRepMeshPoint& p)
         pts.push_back(view.DPtoLP(a->center.x + a->r * std::cos(t), a->center.y + a->r * std::sin(t)));
     }
     dc->Polyline(pts.data(), int(pts.size()));
+    if (!radii)
+        return;
     const CPoint centre = view.DPtoLP(p.xc, p.yc);
     dc->MoveTo(centre);
     dc->LineTo(pts.front());
@@ -142,7 +144,7 @@ void Band(CDC* dc, const ViewInf& view, const CDPoint& a, const CDPoint& b)
 } // namespace
 
 void CRepeatList::Draw(
-    CDC* dc, const ViewInf& view, const CArcCase* arcCase, const CCase*, const CConditionList*, int) const
+    CDC* dc, const ViewInf& view, const CArcCase* arcCase, const CCase*, const CConditionList*, int, bool radii) const
 {
     if (!dc)
         return;
@@ -198,13 +200,13 @@ void CRepeatList::Draw(
         dc->SelectObject(&pen);
         for (const CRepMeshPoint& p : mesh->m_points)
             if (p.disp && p.IsComputed())
-                Circle(dc, view, p);
+                Circle(dc, view, p, radii);
         dc->SelectObject(oldPen);
     }
     if (const CRepMeshPoint* sel = mesh->GetSelected()) {
         CPen pen(PS_SOLID, 3, RGB(255, 0, 255));
         dc->SelectObject(&pen);
-        Circle(dc, view, *sel);
+        Circle(dc, view, *sel, radii);
         dc->SelectObject(oldPen);
     } else if (const int least = pr ? mesh->GetMaxPrIndex(key.State()) : mesh->GetMinIndex(key.State()); least >= 0) {
         // Nothing chosen yet: the circle of least Fs (greatest Pr).

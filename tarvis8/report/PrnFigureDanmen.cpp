@@ -300,7 +300,9 @@ void CPrnManager::DrawSliceFigure(CDC* dc, arn::ViewInf& view, const CString& na
                 key->m_bContour = 0;
                 key->m_bCentreValue = 0;
             }
-            repeat->Draw(dc, view, arcCase, m_pCase, cl, -1);
+            // Its centre lies above the slices' extent: the radii would
+            // only rise from the arc's ends to the frame's edge.
+            repeat->Draw(dc, view, arcCase, m_pCase, cl, -1, false);
             if (key) {
                 key->m_nDrawMode = kept.m_nDrawMode;
                 key->m_bContour = kept.m_bContour;

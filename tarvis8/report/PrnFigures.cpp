@@ -490,6 +490,9 @@ void CPrnManager::DrawPageFigures(CWnd*, CDC* dc, int)
         m_pInsAll->DeleteGraphDC();
     }
     m_pInsAll->DeleteGraphDC();
+    // A figure may paint over its frame's edge (a stratum filled white to
+    // the frame): the frames keep their lines.
+    m_pInsAll->DrawFrameLines(dc);
 }
 
 void CPrnManager::RestoreFigureSettings()

@@ -305,12 +305,13 @@ TEST_F(ReportDriversTest, KindTenChoosesItsDriverByTheArcCaseAndTheCountermeasur
         {-1, 1, 1, 0, plain},
         // Countermeasure mode 16 counts every mode as off.
         {16, 1, 0, 0, plain},
-        // The anchor-force report: its summary, then the arrangement, the
-        // restraint and the effect on pages of their own; no design-force
-        // check without a checked anchor.
+        // The anchor-force report: its summary on one page (none of it left
+        // over for a page of its own), then the arrangement, the restraint
+        // and the effect on pages of their own; no design-force check
+        // without a checked anchor.
         {22, 0, 0, 2,
             {QStringLiteral("アンカー力を考慮した安定計算報告書"), QStringLiteral("-"), QStringLiteral("-"),
-                QStringLiteral("-"), QStringLiteral("-")}},
+                QStringLiteral("-")}},
     };
     for (const Row& r : rows) {
         m_doc->GetTaisakukou()->SetMode(r.mode);

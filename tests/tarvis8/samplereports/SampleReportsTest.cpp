@@ -118,6 +118,14 @@ protected:
         manager.Print();
         layout.SetEnd();
         EXPECT_TRUE(layout.GetLayoutErrors().empty()) << layout.GetLayoutErrors()[0].ToUtf8();
+        // A page the report broke opens with its case-name line; one that
+        // opens with another block holds what did not fit the page before.
+        m_continued.clear();
+        for (int p = 1; p <= layout.GetPageCount(); ++p) {
+            const CLayoutPage* page = layout.GetPage(p);
+            const CString form = page->m_blocks.empty() ? CString() : page->m_blocks.front().form->name;
+            m_continued.push_back(p > 1 && form != CString(u"CaseMemoT.gfm") && form != CString(u"CaseMemoY.gfm"));
+        }
         testsupport::PrintedReport printed
             = testsupport::WriteReport(layout, Path(name + QStringLiteral(".pdf")), [&](CInsAll3&, CDC& dc, UINT page) {
                   info.m_nCurPage = page;
@@ -151,6 +159,7 @@ protected:
 
     std::unique_ptr<arn::CCase> m_arcCase;
     std::array<int, 12> m_standardItems {};
+    std::vector<bool> m_continued; // per page of the last printed report
 };
 
 } // namespace
@@ -201,6 +210,7 @@ TEST_F(SlopeSampleReports, TheSliceFiguresShowOneCircleAndTheirNumbersApart)
         ASSERT_FALSE(pages.empty());
         int sliceFigures = 0;
         int numbers = 0;
+        int leastArcs = 0;
         for (size_t p = 0; p < pages.size(); ++p) {
             // On the slice figure every centre's circle would be a red chord
             // line; the least circle is drawn as an ellipse.
@@ -208,10 +218,28 @@ TEST_F(SlopeSampleReports, TheSliceFiguresShowOneCircleAndTheirNumbersApart)
             const bool sliceFigure = std::find(names.begin(), names.end(), CString(u"スライス図")) != names.end();
             sliceFigures += sliceFigure;
             int everyCircle = 0;
-            for (const DCRecord& r : pages[p]->OfKind(DCRecord::Polyline))
+            const std::vector<DCRecord> lines = pages[p]->OfKind(DCRecord::Polyline);
+            for (const DCRecord& r : lines)
                 everyCircle += sliceFigure && k.kind == kRepeatedArc && r.pen.color == RGB(255, 0, 0);
             // The case's own slip line is red as well.
             EXPECT_LE(everyCircle, 1) << "page " << p + 1;
+            // The least circle is its arc (the polyline of most points in
+            // its heavy magenta pen) alone: its radii, lines from its ends to
+            // its centre above the slices, would rise from the toe to the
+            // frame's edge. (The active load shares the pen.)
+            const DCRecord* arc = nullptr;
+            for (const DCRecord& r : lines)
+                if (sliceFigure && r.pen.color == RGB(255, 0, 255) && (!arc || r.points.size() > arc->points.size()))
+                    arc = &r;
+            if (arc && k.kind == kRepeatedArc) {
+                ++leastArcs;
+                const auto end = [&](const CPoint& q) { return q == arc->points.front() || q == arc->points.back(); };
+                int radii = 0;
+                for (const DCRecord& r : lines)
+                    radii += &r != arc && r.pen == arc->pen && r.points.size() == 2
+                        && (end(r.points.front()) || end(r.points.back()));
+                EXPECT_EQ(radii, 0) << "page " << p + 1 << ": radii drawn from the least circle's arc";
+            }
             std::vector<DCRecord> texts;
             for (const DCRecord& r : pages[p]->OfKind(DCRecord::Text)) {
                 bool digits = !r.text.isEmpty();
@@ -228,6 +256,8 @@ TEST_F(SlopeSampleReports, TheSliceFiguresShowOneCircleAndTheirNumbersApart)
                         << texts[j].text.toStdString() << "\"";
         }
         EXPECT_GT(sliceFigures, 0) << "the sliced section is printed";
+        if (k.kind == kRepeatedArc)
+            EXPECT_EQ(leastArcs, 1) << "the least circle is drawn on the slice figure";
         EXPECT_GT(numbers, 3) << "the slices are numbered";
     }
     // The key shows on screen what it showed before.
@@ -470,4 +500,94 @@ TEST_F(SlopeSampleReports, TheResultDialogsReadAsTheirReports)
     // dialog's check bound the centre range to.
     ExpectOneText(least, LaidText(Print(kArcs, kRepeatedArc, QStringLiteral("repeated-dialog")).pdf),
         LaidText(Word(kArcs, kRepeatedArc, QStringLiteral("repeated-dialog"))));
+}
+
+namespace {
+
+constexpr int kPageDpi = 40;
+constexpr double kTopMarginMm = 20, kBottomMarginMm = 15;
+
+// How far down the page its ink reaches below the top margin (the page
+// number stands in the margin), in millimetres; 0 for a page with none.
+double InkDepthMm(const QImage& page)
+{
+    const double mm = 25.4 / kPageDpi;
+    for (int y = page.height() - 1; y * mm > kTopMarginMm - 2; --y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 200)
+                return y * mm - kTopMarginMm;
+    return 0;
+}
+
+// Pages with no ink below their top margin.
+QStringList BlankPages(const QString& pdf)
+{
+    QStringList found;
+    int pages = 0;
+    for (int p = 1;; ++p) {
+        QString error;
+        const QImage image = testsupport::RenderPdfPage(pdf, p, kPageDpi, &error);
+        if (image.isNull())
+            break;
+        ++pages;
+        if (InkDepthMm(image) <= 0)
+            found << QStringLiteral("page %1 is blank").arg(p);
+    }
+    EXPECT_GT(pages, 0) << pdf.toStdString();
+    return found;
+}
+
+// Short spills: a page that holds only what did not fit the page before
+// it (continued[p], 0-based), five lines or fewer, whose next page could
+// have held it as well (both pages' ink fits one body).
+QStringList SpillPages(const QString& pdf, const std::vector<bool>& continued)
+{
+    QStringList found;
+    for (size_t p = 0; p + 1 < continued.size(); ++p) {
+        if (!continued[p])
+            continue;
+        QString error;
+        const QImage page = testsupport::RenderPdfPage(pdf, int(p) + 1, kPageDpi, &error);
+        const QImage next = testsupport::RenderPdfPage(pdf, int(p) + 2, kPageDpi, &error);
+        if (page.isNull() || next.isNull() || page.size() != next.size())
+            continue;
+        QStringList lines = LaidText(pdf, int(p) + 1).split(u'\n', Qt::SkipEmptyParts);
+        lines.removeIf([](const QString& l) { return l.trimmed().isEmpty(); });
+        const int count = int(lines.size()) - 1; // the page number
+        const double body = page.height() * 25.4 / kPageDpi - kTopMarginMm - kBottomMarginMm;
+        const double depth = InkDepthMm(page), after = InkDepthMm(next);
+        if (count <= 5 && depth + after <= body)
+            found << QStringLiteral(
+                "page %1 holds only %2 lines left over from the page before; page %3 had room for them")
+                         .arg(p + 1)
+                         .arg(count)
+                         .arg(p + 2);
+    }
+    return found;
+}
+
+} // namespace
+
+// Every page of both reports holds something, on paper and in Word; no page
+// holds only a short spill of the page before that the next page had room
+// for; every figure frame keeps its border lines, portrait and landscape.
+TEST_F(SlopeSampleReports, NoPageIsBlankOrAShortSpillAndEveryFrameKeepsItsLines)
+{
+    struct Kind
+    {
+        const char* name;
+        int doc, kind;
+    };
+    for (const Kind& k :
+        {Kind {"standard-pages", kDesignated, kStandard}, Kind {"repeated-pages", kArcs, kRepeatedArc}}) {
+        SCOPED_TRACE(k.name);
+        const QString name = QString::fromLatin1(k.name);
+        const testsupport::PrintedReport printed = Print(k.doc, k.kind, name);
+        const QStringList paper = BlankPages(printed.pdf) + SpillPages(printed.pdf, m_continued);
+        EXPECT_TRUE(paper.isEmpty()) << paper.join(u'\n').toStdString();
+        const QStringList word = BlankPages(Word(k.doc, k.kind, name));
+        EXPECT_TRUE(word.isEmpty()) << "Word\n" << word.join(u'\n').toStdString();
+        const QStringList lines = testsupport::FrameLinesCovered(printed);
+        EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
+    }
 }
