@@ -169,7 +169,9 @@ void DrawTansuiFigure(CDC& dc, const CRect& rect, const CTansuiData& data, bool 
     dc.SelectObject(&grid);
     dc.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
     CString label;
-    const int pad = TansuiGraphUnits(scale, 3);
+    // The numbers of the lowest level reach below the axis: the value
+    // numbers start clear of them.
+    const int pad = TansuiGraphUnits(scale, 8);
     dc.SetTextAlign(TA_CENTER | TA_TOP);
     for (int k = 0; ax.lo + k * ax.step <= ax.hi + ax.step * 1e-6; ++k) {
         const double v = ax.lo + k * ax.step;
@@ -243,9 +245,13 @@ void DrawTansuiPart(CDC& dc, const CRect& rect, const CTansuiData& data, TansuiG
     }
     if (rect.Width() <= 0 || rect.Height() <= 0)
         return;
-    TansuiGraphStyle style(dc, scale);
-    DrawTansuiLegendRow(dc, style.Frame(), rect.left + TansuiGraphUnits(scale, 8),
-        rect.top + rect.Height() / 2 + TansuiGraphUnits(scale, 5), scale, data.IsQuake() != 0, true);
+    // The legend's frame is low and wide: its texts take the size the
+    // figures' texts have on the device, as far as its height allows.
+    const double dpi = dc.GetDeviceCaps(LOGPIXELSY) > 0 ? dc.GetDeviceCaps(LOGPIXELSY) : 96.0;
+    const double legend = std::max(1.0, std::min(dpi / 96.0, std::abs(rect.Height()) / 24.0));
+    TansuiGraphStyle style(dc, legend);
+    DrawTansuiLegendRow(dc, style.Frame(), rect.left + TansuiGraphUnits(legend, 8),
+        rect.top + rect.Height() / 2 + TansuiGraphUnits(legend, 5), legend, data.IsQuake() != 0, true);
 }
 
 void DrawTansuiCorrelation(CDC& dc, const CRect& rect, const CTansuiData& data)

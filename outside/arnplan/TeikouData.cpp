@@ -122,7 +122,13 @@ void MakeFont(CFont& font, int height)
         DEFAULT_QUALITY, DEFAULT_PITCH, CString(u"MS Gothic"));
 }
 
-int TextHeight(const CRect& r) { return std::clamp(r.Height() / 14, 10, 24); }
+// Texts of the figures stand 2.5 mm high on the device drawn on (screen,
+// paper or picture), smaller only where the frame is too low for them.
+int TextHeight(const CDC* dc, const CRect& r)
+{
+    const int dpi = dc && dc->GetDeviceCaps(LOGPIXELSY) > 0 ? dc->GetDeviceCaps(LOGPIXELSY) : 96;
+    return std::clamp(dpi * 25 / 254, 1, std::max(1, r.Height() / 5));
+}
 
 } // namespace
 
@@ -238,7 +244,7 @@ void CTeikouData::DrawKuihanni(CDC* dc, const CRect& rcSlice, const CRect& rcPil
     }
     if (!(hi > lo))
         hi = lo + 1;
-    const int th = TextHeight(rcPile);
+    const int th = TextHeight(dc, rcPile);
     const int top = rcPile.top + th * 2, bottom = rcPile.bottom - th * 2;
     if (bottom <= top)
         return;
@@ -298,7 +304,7 @@ void CTeikouData::DrawHanrei(CDC* dc, const CRect& rect, int target) const
     (void)target;
     if (!dc || rect.Height() <= 0)
         return;
-    const int th = TextHeight(rect);
+    const int th = TextHeight(dc, rect);
     const int saved = dc->SaveDC();
     dc->IntersectClipRect(&rect);
     dc->SetBkMode(TRANSPARENT);

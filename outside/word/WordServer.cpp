@@ -120,6 +120,18 @@ struct Media
     QByteArray png;
 };
 
+// A paragraph that shows nothing: no text, picture or break, and no end of
+// a section.
+bool IsBlankParagraph(pugi::xml_node p)
+{
+    if (!p || std::string(p.name()) != "w:p" || p.child("w:pPr").child("w:sectPr"))
+        return false;
+    for (pugi::xpath_node n : p.select_nodes(".//w:t"))
+        if (*n.node().child_value())
+            return false;
+    return !p.select_node(".//w:drawing | .//w:pict | .//w:br | .//w:tab | .//w:fldChar | .//w:sym");
+}
+
 void SetOrientation(pugi::xml_node sectPr, bool landscape)
 {
     pugi::xml_node size = sectPr.child("w:pgSz");
@@ -278,6 +290,10 @@ struct CWordServer::Impl
         // would only leave a blank page.
         if (!hasContent)
             return;
+        // Spacing that closes the page shows nothing, and on a full page it
+        // would carry the break over to a blank one.
+        while (IsBlankParagraph(body.last_child()))
+            body.remove_child(body.last_child());
         // The break's paragraph is a 1 pt line: a page the reports filled
         // to its last counted line still holds it, and the page it starts
         // keeps room for all of its lines.
@@ -573,10 +589,14 @@ struct CWordServer::Impl
             body.remove_child(lastPageBreak);
             lastPageBreak = pugi::xml_node();
         }
-        // A section started with nothing written in it would end the
-        // document on a blank page of its orientation.
+        // Nor does the spacing that closes the last block show anything: on
+        // a full page it would only start a blank one.
+        while (IsBlankParagraph(body.last_child()))
+            body.remove_child(body.last_child());
+        // A section started with nothing shown in it would end the document
+        // on a blank page of its orientation.
         bool lastLandscape = pendingEnd >= 0 ? pendingEnd == 1 : landscape;
-        if (!hasContent && pendingEnd < 0 && lastSectionBreak && lastSectionBreak == body.last_child()) {
+        if (pendingEnd < 0 && lastSectionBreak && lastSectionBreak == body.last_child()) {
             body.remove_child(lastSectionBreak);
             lastSectionBreak = pugi::xml_node();
             lastLandscape = lastSectionLandscape;

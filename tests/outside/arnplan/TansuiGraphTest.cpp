@@ -115,6 +115,37 @@ TEST(TansuiGraph, EachPartGoesToItsOwnContext)
     EXPECT_TRUE(TansuiGraphRising(legend).empty());
 }
 
+// On paper (a 1200 dpi device, the frames of the printed page): the legend
+// under the figures reads at the size of the figures' texts, not a few
+// device pixels high, and the lowest level's number stays clear of the
+// first value number under the axis.
+TEST(TansuiGraph, OnPaperTheLegendReadsAndTheAxisNumbersStandApart)
+{
+    arn::CTansuiData data;
+    TansuiGraphData(data);
+    constexpr int dpi = 1200;
+    const auto mm = [](double v) { return int(v * dpi / 25.4); };
+    const auto draw = [&](arn::TansuiGraphPart part, double w, double h) {
+        CDCRecorder recorder;
+        CDC dc;
+        dc.AttachRecorder(&recorder, dpi, dpi, CSize(mm(w), mm(h)));
+        arn::DrawTansuiPart(dc, CRect(0, 0, mm(w), mm(h)), data, part);
+        dc.Detach();
+        return recorder.OfKind(DCRecord::Text);
+    };
+    const std::vector<DCRecord> legend = draw(arn::TansuiGraphPart::Legend, 175, 16);
+    ASSERT_FALSE(legend.empty());
+    for (const DCRecord& t : legend)
+        EXPECT_GE(t.rect.Height(), mm(2)) << t.text.toStdString();
+    for (arn::TansuiGraphPart part : {arn::TansuiGraphPart::Fs, arn::TansuiGraphPart::Pr}) {
+        const std::vector<DCRecord> texts = draw(part, 175, 98);
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(CRect().IntersectRect(texts[i].rect, texts[j].rect))
+                    << texts[i].text.toStdString() << " over " << texts[j].text.toStdString();
+    }
+}
+
 TEST(TansuiStepLookup, APrintedLevelFindsItsStepInItsPhase)
 {
     arn::CTansuiData data;

@@ -1,5 +1,6 @@
 #include "common/ArchiveBytes.h"
 #include "framework/DC.h"
+#include "framework/DCRecorder.h"
 #include "outside/arnplan/TeikouData.h"
 
 #include "PlanSlope.h"
@@ -130,6 +131,36 @@ TEST_F(Teikou, FiguresDrawTheSlicesTheCurveWithItsRangesAndTheLegend)
         dc.Detach();
     }
     EXPECT_EQ(CountColor(blank, CRect(0, 0, 200, 200), qRgb(255, 255, 255)), 200 * 200);
+}
+
+} // namespace
+
+namespace {
+
+// The legend and the crossing numbers read on paper: on a 1200 dpi device
+// their letters stand about 2.5 mm high, as on the screen, not a few
+// device pixels.
+TEST_F(Teikou, FigureTextsKeepTheirSizeOnAFineDevice)
+{
+    constexpr int dpi = 1200;
+    const auto mm = [](double v) { return int(v * dpi / 25.4); };
+    QImage img(mm(175), mm(60), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    const CRect slice(0, 0, mm(175), mm(20)), pile(0, mm(20), mm(175), mm(44)), legend(0, mm(44), mm(175), mm(58));
+    CDCRecorder recorder;
+    {
+        CDC dc;
+        dc.AttachImage(&img, dpi, dpi);
+        dc.SetRecorder(&recorder);
+        data.DrawKuihanni(&dc, slice, pile, 1);
+        data.DrawHanrei(&dc, legend, 1);
+        dc.SetRecorder(nullptr);
+        dc.Detach();
+    }
+    const std::vector<DCRecord> texts = recorder.OfKind(DCRecord::Text);
+    ASSERT_GE(texts.size(), 3u);
+    for (const DCRecord& t : texts)
+        EXPECT_GE(t.font.pixelSize(), mm(2)) << t.text.toStdString();
 }
 
 } // namespace

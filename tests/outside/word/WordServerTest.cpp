@@ -339,6 +339,9 @@ TEST_F(Word, ASectionOfTheSameOrientationGoesOnAndABreakBeforeANewOneMerges)
         {{"Ｔｉｔｌｅ", "ＹＯＫＯ"}, {false}, 0},
         {{"Ｔｉｔｌｅ", "ＳｅｔＲｅｔｕｒｎ", "ＹＯＫＯ"}, {false}, 0},
         {{"Ｔｉｔｌｅ", "ＹＯＫＯ", "Ｔｉｔｌｅ"}, {false, true}, 0},
+        // Nothing shown after a section: it ends the document, no empty
+        // section (a blank page) follows it.
+        {{"Ｔｉｔｌｅ", "ＬＡＮＤ", "Ｓｐａｃｅ"}, {false, true}, 0},
     };
     for (const Case& c : cases) {
         CWordServer server;
@@ -352,6 +355,36 @@ TEST_F(Word, ASectionOfTheSameOrientationGoesOnAndABreakBeforeANewOneMerges)
         EXPECT_EQ(got, c.landscape) << c.blocks.size();
         EXPECT_EQ(doc.count(QStringLiteral("w:type=\"page\"")), c.pageBreaks) << c.blocks.size();
     }
+}
+
+// The spacing a report's last block closes with shows nothing: on a full
+// page it would only start a blank last page, so the document ends on the
+// last paragraph that shows something, and a page on the last one before
+// its break. Spacing between blocks stays.
+TEST_F(Word, TheDocumentEndsOnItsLastParagraphThatShowsSomething)
+{
+    const auto paragraphs = [&](std::initializer_list<const char*> blocks) {
+        CWordServer server;
+        server.Open(CString(templ), TRUE);
+        server.SetField(CString("Ｔｉｔｌｅ"), CString("末"));
+        for (const char* b : blocks)
+            server.InsertBlock(CString(b));
+        const QString out = dir.filePath(QStringLiteral("end.docx"));
+        EXPECT_EQ(server.SaveAs(CString(out)), 1) << server.GetLastError().ToUtf8();
+        const QString doc = QString::fromUtf8(Part(out, "word/document.xml"));
+        QStringList shown;
+        static const QRegularExpression p(QStringLiteral("<w:p[ >].*?</w:p>"));
+        for (auto m = p.globalMatch(doc); m.hasNext();)
+            shown << QString(m.next().captured(0)).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        return shown;
+    };
+    EXPECT_EQ(paragraphs({"Ｔｉｔｌｅ", "Ｓｐａｃｅ", "Ｓｐａｃｅ"}), QStringList {QStringLiteral("報告 末 終")});
+    EXPECT_EQ(paragraphs({"Ｔｉｔｌｅ", "Ｓｐａｃｅ", "Ｔｉｔｌｅ", "Ｓｐａｃｅ"}),
+        (QStringList {QStringLiteral("報告 末 終"), QString(), QStringLiteral("報告 末 終")}));
+    // Nor does spacing before a page break: on a full page it would carry
+    // the break over and leave a blank page.
+    EXPECT_EQ(paragraphs({"Ｔｉｔｌｅ", "Ｓｐａｃｅ", "Ｓｐａｃｅ", "ＳｅｔＲｅｔｕｒｎ", "Ｔｉｔｌｅ"}),
+        (QStringList {QStringLiteral("報告 末 終"), QString(), QStringLiteral("報告 末 終")}));
 }
 
 TEST(WordIncludes, FragmentsReplaceTheirParagraphsAndBadOnesAreRefused)
