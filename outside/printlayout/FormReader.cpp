@@ -231,7 +231,7 @@ CFormItem ReadItem(const pugi::xml_node& node, CFormBlock& block)
             if (c.attribute("slot"))
                 ReadSlot(c, cell.content, block);
             else
-                cell.content.text = CString::FromUtf8(c.text().get());
+                ReadComposedText(c, cell.content, block);
             item.w += cell.width;
             item.cells.push_back(std::move(cell));
         }

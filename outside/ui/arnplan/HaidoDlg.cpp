@@ -317,13 +317,14 @@ void CHaidoDlg::ShowResults()
     const int mode = CheckedMode();
     ShowSteps(m_grid, m_plan ? &m_plan->m_cond[size_t(mode)].m_results : nullptr, 10,
         [this, mode](const CPlanStep& s, long row) {
-            const double varied = std::array {s.m_h, s.m_width, s.m_height, s.m_angle}[size_t(mode)];
-            SetText(&m_grid, 1, row, varied, 3);
             using U = CUnitFilter;
+            // The varied height, width or gradient n with its unit item's
+            // decimals, as the printed and the Word report give it.
+            const double varied = std::array {s.m_h, s.m_width, s.m_height, s.m_angle}[size_t(mode)];
+            const int variedCode = std::array {U::Y, U::X, U::Y, U::Radius}[size_t(mode)];
             SetRowUnitValues(m_grid, row,
-                {{s.m_x, U::X}, {s.m_y, U::Y}, {s.m_width, U::X}, {s.m_Fs[0], U::Fs}, {s.m_Pr[0], U::Pr},
-                    {s.m_Fs[1], U::Fs}, {s.m_Pr[1], U::Pr}, {m_fill ? s.m_fill : s.m_cut, U::X}},
-                2);
+                {{varied, variedCode}, {s.m_x, U::X}, {s.m_y, U::Y}, {s.m_width, U::X}, {s.m_Fs[0], U::Fs},
+                    {s.m_Pr[0], U::Pr}, {s.m_Fs[1], U::Fs}, {s.m_Pr[1], U::Pr}, {m_fill ? s.m_fill : s.m_cut, U::X}});
         });
 }
 

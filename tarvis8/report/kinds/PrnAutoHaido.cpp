@@ -13,15 +13,6 @@ const CPrnAutoHaido::Labels kHaidoLabels {{u"基面高", u"基面幅", u"法高"
 const char16_t* const kHaidoJoukenForm = u"HaidoJouken.gfm";
 const char16_t* const kHaidoKekkaForm = u"HaidoKekka.gfm";
 
-// A gradient as "1:n"; a blank gradient prints blank.
-CString HaidoGradient(double n, int width)
-{
-    CString number = prnkinds::RoundBlank(n, width, 4, false);
-    if (number.Trim().IsEmpty())
-        return number;
-    return CString(u"1:") + number;
-}
-
 } // namespace
 
 CPrnAutoHaido::CPrnAutoHaido() { SetUnit(); }
@@ -76,7 +67,7 @@ void CPrnAutoHaido::SetHenkaSlots(const arn::CHaidoData& plan, const Labels& lab
     const arn::CEarthworkCondition& k = plan.m_cond[size_t(m_nMode)];
     const int mode = m_nMode;
     if (mode != 3)
-        SetValue(5, HaidoGradient(k.m_gradN, 7));
+        SetValue(5, prnkinds::Gradient(k.m_gradN, 7));
     if (mode == 0 || mode == 1)
         SetValue(6, RoundBlank(k.m_height, 8, 34));
     else if (mode == 3)
@@ -86,11 +77,11 @@ void CPrnAutoHaido::SetHenkaSlots(const arn::CHaidoData& plan, const Labels& lab
     if (mode != 1)
         SetValue(9, RoundBlank(k.m_width, 8, 33));
     // The varied quantity's range: heights, widths, or gradients n.
-    static const int codes[4] = {34, 33, 34, 4};
-    const bool unit = mode != 3;
-    SetValue(10, RoundBlank(k.m_min, 8, codes[mode], unit));
-    SetValue(11, RoundBlank(k.m_max, 8, codes[mode], unit));
-    SetValue(12, RoundBlank(k.m_pitch, 8, codes[mode], unit));
+    // Heights, widths, or gradients n with the gradients' unit item.
+    static const int codes[4] = {34, 33, 34, 38};
+    SetValue(10, RoundBlank(k.m_min, 8, codes[mode]));
+    SetValue(11, RoundBlank(k.m_max, 8, codes[mode]));
+    SetValue(12, RoundBlank(k.m_pitch, 8, codes[mode]));
     if (mode != 1) {
         SetValue(13, RoundBlank(k.m_x, 8, 33));
         SetValue(14, RoundBlank(k.m_y, 8, 34));
@@ -150,7 +141,7 @@ void CPrnAutoHaido::PrintSteps(const arn::CHaidoData& plan, const Labels& labels
             SetValue(2, RoundBlank(step->m_height, 8, 34));
             break;
         default:
-            SetValue(2, HaidoGradient(step->m_angle, 6));
+            SetValue(2, prnkinds::Gradient(step->m_angle, 6));
             break;
         }
         SetValue(3, RoundBlank(step->m_x, 8, 33));

@@ -113,8 +113,10 @@ void CPrnAutoPerDateWater::PrintGauges()
         for (int c = 0; c < columns && start + c < gauges; ++c) {
             const arn::CPerDateGroundWaterGauge* gauge = data.GetGaugePointer(start + c);
             const int slot = 3 * (c + shift) + 28;
-            SetValue(slot, PerDateLevel(gauge->GetHeadHigh(), 33));
-            SetValue(slot + 1, PerDateLevel(gauge->GetPipeLength(), 33));
+            // Elevations, lengths and water levels take the elevations'
+            // unit item, as in the Word report; positions the X item.
+            SetValue(slot, PerDateLevel(gauge->GetHeadHigh(), 34));
+            SetValue(slot + 1, PerDateLevel(gauge->GetPipeLength(), 34));
             SetValue(slot + 2, PerDateLevel(gauge->GetPositionX(), 33));
         }
         PlaceBlock(form, CString(u"10"));
@@ -127,8 +129,8 @@ void CPrnAutoPerDateWater::PrintGauges()
             SetValue(20, PerDateInt(s + 1));
             SetValue(21, data.GetSurveyTimeText(s));
             if (ends) {
-                SetValue(22, PerDateLevel(survey->m_leftWL, 33));
-                SetValue(23, PerDateLevel(survey->m_rightWL, 33));
+                SetValue(22, PerDateLevel(survey->m_leftWL, 34));
+                SetValue(23, PerDateLevel(survey->m_rightWL, 34));
             }
             for (int c = 0; c < columns && start + c < gauges; ++c)
                 SetValue(c + shift + 22, PerDateLevel(survey->GetWaterLevel(start + c), 34));

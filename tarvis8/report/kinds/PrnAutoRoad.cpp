@@ -90,6 +90,9 @@ void CPrnAutoRoad::PrintJouken()
     PrintGyokan(2);
     const arn::CKiriMoriData& data = m_pTaisakukou->GetKiriMori();
     const arn::CFillMaterial& m = data.m_material;
+    // The fill's unit weights and cohesion take their unit from slots 38 and
+    // 56; the centre variation above left its cross slope in 38.
+    SetValue(38, m_strUnit);
     SetValue(56, m_strUnit);
     SetValue(70, CString(u"地層"));
     SetValue(71, m.m_name);
@@ -113,7 +116,7 @@ void CPrnAutoRoad::SetNoriKeijou(int side)
     SetValue(0, CString(side == 0 ? u"左側" : u"右側"));
     for (int k = 0; k < 6; ++k) {
         const arn::CRoadSlopeStep& s = data.m_steps[size_t(side * 3 + k + (k < 3 ? 0 : 3))];
-        SetValue(6 * k + 1, CString(u"1:") + RoadFixedBlank(s.m_gradN, 6, 4));
+        SetValue(6 * k + 1, Gradient(s.m_gradN, 6));
         SetValue(6 * k + 2, PlainBlank(s.m_height, 8, 34));
         SetValue(6 * k + 3, PlainBlank(s.m_bermW, 8, 33));
         SetValue(6 * k + 4, RoadFixedBlank(s.m_bermGrad, 7, 3));

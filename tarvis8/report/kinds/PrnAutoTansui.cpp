@@ -172,7 +172,12 @@ void SetTansuiPlanned(CPrnARN& report, const arn::CTansuiData& data)
     report.SetValue(3, TansuiRound(base.m_KhD, 8, 21));
 }
 
-void LayTansuiPicture(CPrnARN& report) { report.PlaceBlock(CString(u"Picture.gfm"), CString(u"14")); }
+// The section with its ponding levels, under a caption that names it.
+void LayTansuiPicture(CPrnARN& report)
+{
+    report.PlaceBlock(CString(kTansuiForm), CString(u"12"));
+    report.PlaceBlock(CString(u"Picture.gfm"), CString(u"14"));
+}
 
 } // namespace
 

@@ -38,10 +38,11 @@ void CPrnAutoTika::PrintJouken()
     PrintAutoCase();
     const arn::CTikaHenkaData& data = m_pTaisakukou->GetTika();
     if (m_nMode == 0) {
-        // The parallel change keeps four decimals whatever the unit settings.
-        SetValue(0, prnkinds::RoundBlank(data.m_parallel.m_min, 8, 4, false));
-        SetValue(1, prnkinds::RoundBlank(data.m_parallel.m_max, 8, 4, false));
-        SetValue(2, prnkinds::RoundBlank(data.m_parallel.m_pitch, 8, 4, false));
+        // The range of the change h with the decimals its results print
+        // with (and the wedge's range), not four of its own.
+        SetValue(0, prnkinds::RoundBlank(data.m_parallel.m_min, 8, 34));
+        SetValue(1, prnkinds::RoundBlank(data.m_parallel.m_max, 8, 34));
+        SetValue(2, prnkinds::RoundBlank(data.m_parallel.m_pitch, 8, 34));
         PlaceBlock(CString(kTikaForm), CString(u"0"));
         return;
     }

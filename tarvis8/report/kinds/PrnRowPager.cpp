@@ -56,6 +56,15 @@ CString PlainBlank(double v, int width, int code)
     return out;
 }
 
+CString Gradient(double n, int width)
+{
+    constexpr int kGradientCode = 38;
+    CString number = RoundBlank(n, width, kGradientCode);
+    if (number.Trim().IsEmpty())
+        return number;
+    return CString(u"1:") + number;
+}
+
 CString RowNumber(int n)
 {
     CString out;

@@ -36,4 +36,7 @@ CString RoundBlank(double v, int width, int code, bool unitDigits = true);
 CString PlainBlank(double v, int width, int code);
 // A row number, width 4 without decimals.
 CString RowNumber(int n);
+// A slope gradient n as "1:n" with the decimals of the gradients' unit item,
+// as the dialogs and the Word reports give it; a blank gradient prints blank.
+CString Gradient(double n, int width);
 } // namespace prnkinds

@@ -312,7 +312,9 @@ TEST_F(KindReportsTest, AComputedGroundwaterChangePrintsToPdf)
     const QString all = PrintToPdfText(QStringLiteral("groundwater-change.pdf"));
     EXPECT_TRUE(all.contains(QStringLiteral("地下水位変化計算"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("ケースA"))) << all.toStdString();
-    EXPECT_TRUE(all.contains(QStringLiteral("2.0000"))) << all.toStdString();
+    // The range reads as its results do.
+    EXPECT_TRUE(all.contains(Fixed(2, 34))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("2.0000"))) << all.toStdString();
     for (int i = 0; i < tika.GetResults().GetSize(); ++i)
         if (const arn::CPlanStep* step = tika.GetResults().GetAt(i); step && step->m_Pr[0] > -1e32) {
             EXPECT_TRUE(all.contains(Fixed(step->m_Fs[0], 13))) << i << all.toStdString();
@@ -408,8 +410,8 @@ TEST_F(KindReportsTest, SoilRemovalGradientRowsGapsBlanksAndTheShoulderResult)
     EXPECT_EQ(FindBlock(pages, "HaidoJouken.gfm:6"), nullptr);
     EXPECT_EQ(SlotOf(conditions, 6), Fixed(5, 34));
     EXPECT_EQ(SlotOf(conditions, 7), Fixed(1, 33));
-    EXPECT_EQ(SlotOf(conditions, 10), QStringLiteral("1.0000"));
-    EXPECT_EQ(SlotOf(conditions, 12), QStringLiteral("0.5000"));
+    EXPECT_EQ(SlotOf(conditions, 10), Fixed(1, 38));
+    EXPECT_EQ(SlotOf(conditions, 12), Fixed(0.5, 38));
     EXPECT_EQ(SlotOf(conditions, 13), Fixed(36, 33));
     EXPECT_EQ(SlotOf(conditions, 15), Fixed(8, 34));
     EXPECT_EQ(SlotOf(conditions, 17), QStringLiteral("法勾配変化"));
@@ -429,13 +431,13 @@ TEST_F(KindReportsTest, SoilRemovalGradientRowsGapsBlanksAndTheShoulderResult)
             rows.push_back(b.second);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(SlotOf(rows[0], 1), QStringLiteral("1"));
-    EXPECT_EQ(SlotOf(rows[0], 2), QStringLiteral("1:1.5000"));
+    EXPECT_EQ(SlotOf(rows[0], 2), QStringLiteral("1:") + Fixed(1.5, 38));
     EXPECT_EQ(SlotOf(rows[0], 7), Fixed(6, 33));
     EXPECT_EQ(SlotOf(rows[0], 5), Fixed(1.234, 13));
     EXPECT_EQ(SlotOf(rows[0], 6), Fixed(12.5, 25));
     EXPECT_EQ(SlotOf(rows[0], 14), Fixed(12, 33));
     EXPECT_EQ(SlotOf(rows[1], 1), QStringLiteral("3"));
-    EXPECT_EQ(SlotOf(rows[1], 2), QStringLiteral("1:2.0000"));
+    EXPECT_EQ(SlotOf(rows[1], 2), QStringLiteral("1:") + Fixed(2.0, 38));
     for (int slot : {5, 6, 14})
         EXPECT_EQ(SlotOf(rows[1], slot), QString()) << slot;
 
@@ -451,7 +453,7 @@ TEST_F(KindReportsTest, SoilRemovalGradientRowsGapsBlanksAndTheShoulderResult)
     pages = Lay(1);
     conditions = FindBlock(pages, "HaidoJouken.gfm:1");
     ASSERT_NE(conditions, nullptr);
-    EXPECT_EQ(SlotOf(conditions, 5), QStringLiteral("1:1.5000"));
+    EXPECT_EQ(SlotOf(conditions, 5), QStringLiteral("1:") + Fixed(1.5, 38));
     EXPECT_EQ(SlotOf(conditions, 9), Fixed(4, 33));
     EXPECT_EQ(SlotOf(conditions, 17), QStringLiteral("基面高変化"));
     head = FindBlock(pages, "HaidoKekka.gfm:6");
@@ -698,15 +700,15 @@ TEST_F(KindReportsTest, RoadCutSlopeStepsCentreVariationAndRows)
     ASSERT_EQ(sides.size(), 2u);
     // Left: records 0-2 then 6-8; right: 3-5 then 9-11.
     EXPECT_EQ(SlotOf(sides[0], 0), QStringLiteral("左側"));
-    EXPECT_EQ(SlotOf(sides[0], 1), QStringLiteral("1:0.1000"));
+    EXPECT_EQ(SlotOf(sides[0], 1), QStringLiteral("1:") + Fixed(0.1, 38));
     EXPECT_EQ(SlotOf(sides[0], 6), QStringLiteral("上方向"));
-    EXPECT_EQ(SlotOf(sides[0], 19), QStringLiteral("1:0.7000"));
+    EXPECT_EQ(SlotOf(sides[0], 19), QStringLiteral("1:") + Fixed(0.7, 38));
     EXPECT_EQ(SlotOf(sides[0], 23), QStringLiteral("6"));
     EXPECT_EQ(SlotOf(sides[0], 36), QStringLiteral("上方向"));
     EXPECT_EQ(SlotOf(sides[1], 0), QStringLiteral("右側"));
-    EXPECT_EQ(SlotOf(sides[1], 1), QStringLiteral("1:0.4000"));
+    EXPECT_EQ(SlotOf(sides[1], 1), QStringLiteral("1:") + Fixed(0.4, 38));
     EXPECT_EQ(SlotOf(sides[1], 6), QStringLiteral("下方向"));
-    EXPECT_EQ(SlotOf(sides[1], 31), QStringLiteral("1:1.2000"));
+    EXPECT_EQ(SlotOf(sides[1], 31), QStringLiteral("1:") + Fixed(1.2, 38));
     EXPECT_EQ(SlotOf(sides[0], 59), QStringLiteral("すべり面末端からの角度"));
     EXPECT_EQ(SlotOf(sides[0], 60), QStringLiteral("水平からの角度指定"));
     // Blank values print empty.
@@ -718,6 +720,12 @@ TEST_F(KindReportsTest, RoadCutSlopeStepsCentreVariationAndRows)
     EXPECT_EQ(SlotOf(centre, 43), QString());
     EXPECT_EQ(SlotOf(centre, 45), QStringLiteral("標高"));
     EXPECT_EQ(SlotOf(centre, 46), QStringLiteral("道路センター位置変化"));
+    // The fill's unit weights and cohesion name the force unit, not the
+    // cross slope the centre block showed.
+    const CPlacedBlock* material = FindBlock(pages, "MoridoJouken.gfm:0");
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(SlotOf(material, 38), QStringLiteral("kN"));
+    EXPECT_EQ(SlotOf(material, 56), QStringLiteral("kN"));
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(SlotOf(head, 55), QStringLiteral("センター距離"));
     ASSERT_EQ(rows.size(), 2u);

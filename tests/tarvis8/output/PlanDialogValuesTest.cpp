@@ -85,6 +85,8 @@ TEST_F(PlanDialogValues, EveryResultCellReadsAsItsReportPrintsIt)
         int grid, columns;
         std::vector<std::pair<int, int>> cellToSlot; // dialog column, report slot
         const char* block;
+        // Printed before the value of the first cell ("1:" of a gradient).
+        const char* lead = "";
     };
     auto project = [this](bool fill) {
         return [this, fill] {
@@ -103,15 +105,18 @@ TEST_F(PlanDialogValues, EveryResultCellReadsAsItsReportPrintsIt)
             step.m_fill = 13.4562;
         };
     };
-    auto earthwork = [this](bool fill) {
-        return [this, fill] {
+    // The soil removal varies the base width, the fill its crest height,
+    // or either the slope gradient.
+    auto earthwork = [this](bool fill, int mode) {
+        return [this, fill, mode] {
             arn::CHaidoData& plan = fill ? m_works->GetMorido() : m_works->GetHaido();
             plan.m_case = *m_case;
             plan.m_case.m_nQuake = 0;
-            // The soil removal varies the base width, the fill its crest height.
-            plan.m_nMode = fill ? 0 : 1;
+            plan.m_nMode = mode;
             plan.GetCondition().m_nRef = 0;
-            FillEarthworkStep(*plan.GetCondition().m_results.AddNew());
+            arn::CPlanStep& step = *plan.GetCondition().m_results.AddNew();
+            FillEarthworkStep(step);
+            step.m_angle = 1.23456;
         };
     };
     using P = arn::CProjectLineDlg;
@@ -119,13 +124,18 @@ TEST_F(PlanDialogValues, EveryResultCellReadsAsItsReportPrintsIt)
     // The soil removal's table gives the shoulder, the fill's the crest width.
     const std::vector<std::pair<int, int>> shoulderCells {{2, 3}, {3, 4}, {5, 5}, {6, 6}, {9, 14}};
     const std::vector<std::pair<int, int>> widthCells {{4, 7}, {5, 5}, {6, 6}, {9, 14}};
+    // The varied value of each mode: the width, the height, the gradient n.
+    const std::vector<std::pair<int, int>> variedCells {{1, 2}, {5, 5}};
     const Row rows[] = {
         {"cut during construction", 10, 12, project(false), P::IDC_RESULT, 5, {{1, 12}, {2, 15}, {3, 13}, {4, 14}},
             "KeikakuKiridoKekka.gfm:4"},
         {"fill during construction", 11, 13, project(true), P::IDC_RESULT, 5, {{1, 12}, {2, 15}, {3, 13}, {4, 14}},
             "KeikakuKiridoKekka.gfm:4"},
-        {"soil removal", 0, 1, earthwork(false), H::IDC_RESULT, 9, shoulderCells, "HaidoKekka.gfm:1"},
-        {"counterweight fill", 1, 2, earthwork(true), H::IDC_RESULT, 9, widthCells, "HaidoKekka.gfm:4"},
+        {"soil removal", 0, 1, earthwork(false, 1), H::IDC_RESULT, 9, shoulderCells, "HaidoKekka.gfm:1"},
+        {"soil removal's width", 0, 1, earthwork(false, 1), H::IDC_RESULT, 9, variedCells, "HaidoKekka.gfm:1"},
+        {"soil removal's gradient", 0, 1, earthwork(false, 3), H::IDC_RESULT, 9, variedCells, "HaidoKekka.gfm:4", "1:"},
+        {"counterweight fill", 1, 2, earthwork(true, 0), H::IDC_RESULT, 9, widthCells, "HaidoKekka.gfm:4"},
+        {"counterweight fill's height", 1, 2, earthwork(true, 0), H::IDC_RESULT, 9, variedCells, "HaidoKekka.gfm:4"},
         {"road cut and fill", 2, 3,
             [this] {
                 arn::CKiriMoriData& road = m_works->GetKiriMori();
@@ -149,7 +159,8 @@ TEST_F(PlanDialogValues, EveryResultCellReadsAsItsReportPrintsIt)
         ASSERT_EQ(printed.size(), fields.size()) << "the report printed no row";
         for (size_t i = 0; i < fields.size(); ++i) {
             EXPECT_FALSE(printed[i].isEmpty()) << "slot " << fields[i];
-            EXPECT_EQ(shown[size_t(r.cellToSlot[i].first - 1)].toStdString(), printed[i].toStdString())
+            const QString lead = i == 0 ? QString::fromLatin1(r.lead) : QString();
+            EXPECT_EQ((lead + shown[size_t(r.cellToSlot[i].first - 1)]).toStdString(), printed[i].toStdString())
                 << "column " << r.cellToSlot[i].first << ", slot " << fields[i];
         }
     }

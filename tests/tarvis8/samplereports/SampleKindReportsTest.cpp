@@ -1,0 +1,460 @@
+// The other report kinds of the shipped slope sample, as a client gets them:
+// each countermeasure, construction-stage and input-data report computed on
+// the sample's designated-slip case the way its dialog computes it, printed
+// through the figure step and written for Word, and read back page by page
+// (no two texts over each other, no figure outside its frame, no page that
+// is blank or holds only a heading).
+#include "common/ReportPages.h"
+#include "common/TestSupport.h"
+#include "doc/ARNwinDoc.h"
+#include "framework/DC.h"
+#include "framework/ui/dialog/Dialog.h"
+#include "frame/ChildFrame.h"
+#include "framework/ui/print/PrintInfo.h"
+#include "outside/arncalc/anchor/AnchorData.h"
+#include "outside/arninput/Case.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/PathHelpers.h"
+#include "outside/arnplan/EarthworkData.h"
+#include "outside/arnplan/HaneageData.h"
+#include "outside/arnplan/KiriMoriData.h"
+#include "outside/arnplan/KuihaniData.h"
+#include "outside/arnplan/PerDateGroundWaterData.h"
+#include "outside/arnplan/ProjectLineData.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/TansuiData.h"
+#include "outside/arnplan/TikaHenkaData.h"
+#include "report/PrnManager.h"
+#include "tarvis8/frame/ShellFixture.h"
+#include "view/ARNwinView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace {
+
+class SampleKindReports : public ShellTest
+{
+protected:
+    // The sample's designated-slip case.
+    static constexpr int kDesignated = 1;
+
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        const QString sample = m_dir.filePath(QStringLiteral("sample-slope.tv8"));
+        ASSERT_TRUE(
+            QFile::copy(testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-slope.tv8"), sample));
+        ASSERT_NO_FATAL_FAILURE(Start({CString(sample)}));
+        ASSERT_EQ(Docs().size(), 3u);
+    }
+    void TearDown() override
+    {
+        for (CARNwinDoc* doc : Docs())
+            doc->GetTaisakukou()->SetMode(-1);
+        ShellTest::TearDown();
+    }
+    CARNwinDoc* Doc() { return Docs()[size_t(kDesignated)]; }
+    CARNwinView* View() { return Doc()->GetFrame()->GetView(); }
+    arn::CCase* Case() { return Doc()->GetCase(); }
+    arn::CTaisakukou& Works() { return *Doc()->GetTaisakukou(); }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    // A terrain of those points made the case's active one.
+    void UseTerrain(arn::CCase& c, std::initializer_list<std::pair<double, double>> points)
+    {
+        arn::CShape* terrain = Cl().CreateShape(arn::kTerrain, CString(u"施工前地形"));
+        ASSERT_NE(terrain, nullptr);
+        for (auto [x, y] : points)
+            terrain->Add(x, y);
+        c.SetActive(arn::kTerrain, Cl().GetShapeSize(arn::kTerrain) - 1);
+    }
+    // A construction-stage plan from the ground before to the case's, checked
+    // at the elevations given, computed, and its flow opened on the case and
+    // closed as the dialog leaves it (the section figure shows that case).
+    void ConstructionStages(arn::CProjectLineData& plan, arn::CCase& after, const arn::CCase& before,
+        std::initializer_list<double> checks, bool fill)
+    {
+        plan.m_pFs = 1.2;
+        plan.m_y1 = *checks.begin();
+        plan.m_y2 = *(checks.end() - 1);
+        arn::CProjectLineBase& base = plan.GetBase();
+        base.m_work = after;
+        base.m_before = std::make_unique<arn::CCase>(before);
+        base.m_steps.resize(checks.size());
+        size_t i = 0;
+        for (double y : checks)
+            base.m_steps[i++].m_checkY = y;
+        plan.Keisan(Cl(), fill);
+        ASSERT_EQ(base.m_steps.back().m_bCalc, 1);
+        arn::CTaisakukou& works = Works();
+        works.SetTargetCase(&after);
+        m_script = [](CDialog& d) { d.EndDialog(IDCANCEL); };
+        works.SetMode(fill ? 11 : 10);
+        works.ShowDlg(View(), &Cl(), nullptr, nullptr, nullptr, nullptr, nullptr);
+        m_script = nullptr;
+    }
+
+    // The report of the kind laid as the view's print run lays it, on paper
+    // with and without its figures.
+    testsupport::PrintedReport Print(int kind, const QString& name)
+    {
+        CInsAll3 layout;
+        layout.SetPrintPageNum(arn::CCase::GetPrintPageNum());
+        layout.SetSoejiFlag(1);
+        EXPECT_TRUE(layout.BeginPrinting());
+        CPrintInfo info;
+        CPrnManager manager;
+        manager.SetDocView(Doc(), View(), kind);
+        manager.SetInsAll(&layout, &info);
+        manager.SetCase(Case());
+        manager.SetPrnFolder(arn::GetAppPathFolderEx(CString(u"PrnFiles")));
+        manager.SetPrintMode(1);
+        manager.Print();
+        layout.SetEnd();
+        EXPECT_TRUE(layout.GetLayoutErrors().empty()) << layout.GetLayoutErrors()[0].ToUtf8();
+        testsupport::PrintedReport printed
+            = testsupport::WriteReport(layout, Path(name + QStringLiteral(".pdf")), [&](CInsAll3&, CDC& dc, UINT page) {
+                  info.m_nCurPage = page;
+                  manager.DrawPageFigures(View(), &dc, 0);
+              });
+        layout.EndPrinting();
+        View()->m_pReportLayout = nullptr;
+        return printed;
+    }
+    // The Word report of the kind, converted to PDF.
+    QString Word(int kind, const QString& name)
+    {
+        const QString docx = Path(name + QStringLiteral(".docx"));
+        {
+            CPrnManager manager;
+            manager.SetDocView(Doc(), View(), kind);
+            manager.SetCase(Case());
+            manager.SetPrintMode(2);
+            EXPECT_EQ(manager.PrintWord(CString(docx)), 1) << m_boxes.LastText().ToUtf8();
+        }
+        testsupport::KeepReport(docx);
+        const QString dir = Path(QStringLiteral("word"));
+        QDir().mkpath(dir);
+        return testsupport::WordAsPdf(docx, dir);
+    }
+};
+
+// The text of every page of a PDF, pages split.
+QStringList PageTexts(const QString& pdf)
+{
+    QByteArray out;
+    QString why;
+    EXPECT_TRUE(testsupport::RunTool(
+        QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &out, &why))
+        << why.toStdString();
+    QStringList pages = QString::fromUtf8(out).split(u'\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The pages (from 1) that show a figure: a picture of the PDF (the Word
+// reports' figures), or a figure frame the paper drew into.
+std::set<int> FigurePages(const QString& pdf, const testsupport::PrintedReport* paper)
+{
+    std::set<int> pages;
+    QByteArray out;
+    QString why;
+    EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}, &out, &why))
+        << why.toStdString();
+    for (const QString& line : QString::fromUtf8(out).split(u'\n')) {
+        bool number = false;
+        const int page = line.section(u' ', 0, 0, QString::SectionSkipEmpty).toInt(&number);
+        if (number)
+            pages.insert(page);
+    }
+    if (paper)
+        for (size_t p = 0; p < paper->frames.size(); ++p)
+            if (!paper->frames[p].empty())
+                pages.insert(int(p) + 1);
+    return pages;
+}
+
+// Pages that show nothing, or no more than one line of text besides the
+// case-name line and the page number (a heading or a closing word standing
+// alone); a page that holds a figure counts as filled.
+QStringList EmptyOrLonePages(const QString& pdf, const QString& caseName, const std::set<int>& figures)
+{
+    QStringList found;
+    const QStringList pages = PageTexts(pdf);
+    for (int p = 0; p < pages.size(); ++p) {
+        if (figures.count(p + 1))
+            continue;
+        QStringList lines;
+        for (const QString& line : pages[p].split(u'\n')) {
+            const QString text = line.simplified();
+            if (text.isEmpty() || text == caseName
+                || QRegularExpression(QStringLiteral("^-? ?\\d+ ?-?$")).match(text).hasMatch())
+                continue;
+            lines << text;
+        }
+        if (lines.size() <= 1)
+            found << QStringLiteral("page %1 holds only: \"%2\"").arg(p + 1).arg(lines.join(u' '));
+    }
+    return found;
+}
+
+} // namespace
+
+// Every report kind the sample's designated-slip case prints besides the
+// standard report, each computed as its dialog computes it.
+TEST_F(SampleKindReports, EveryOtherKindReadsClean)
+{
+    arn::CConditionList& cl = Cl();
+    struct Kind
+    {
+        const char* name;
+        int kind, mode;
+        std::function<void(arn::CTaisakukou&, arn::CCase&)> plan;
+        // Heads that give a quantity its unit, as the paper prints them.
+        std::vector<const char16_t*> units = {};
+    };
+    auto earthwork = [&cl](bool fill, int mode) {
+        return [&cl, fill, mode](arn::CTaisakukou& works, arn::CCase& c) {
+            arn::CHaidoData& plan = fill ? works.GetMorido() : works.GetHaido();
+            plan.m_nMode = mode;
+            arn::CEarthworkCondition& k = plan.GetCondition();
+            k.m_nRef = 1;
+            k.m_width = 6;
+            k.m_gradN = 1;
+            k.m_height = 1;
+            k.m_bermW = 1;
+            k.m_bermGrad = 0;
+            k.m_level = 16;
+            if (mode == 3) {
+                k.m_min = 1.0;
+                k.m_max = 1.5;
+                k.m_pitch = 0.25;
+            } else {
+                k.m_min = fill ? 6 : 16;
+                k.m_max = fill ? 8 : 18;
+                k.m_pitch = 1;
+            }
+            if (fill) {
+                arn::CFillMaterial& m = works.GetMorido().m_material;
+                m.m_name = CString(u"盛土");
+                m.m_gammaT = 19;
+                m.m_gammaSat = 20;
+                m.m_c = 5;
+                m.m_phi = 30;
+                works.GetMorido().Keisan(cl, c);
+            } else {
+                plan.Keisan(cl, c);
+            }
+            ASSERT_GT(k.m_results.GetSize(), 0);
+        };
+    };
+    const Kind kinds[] = {
+        {"input-data", 100, -1, nullptr,
+            {u"q1 (kN/m2)", u"q2 (kN/m2)", u"γt (kN/m3)", u"γsat (kN/m3)", u"c (kN/m2)", u"10.00 kN/m3"}},
+        {"soil-removal", 1, 0, earthwork(false, 0), {u"Pr常時", u"(kN/m)"}},
+        {"soil-removal-gradient", 1, 0, earthwork(false, 3)},
+        {"counterweight-fill", 2, 1, earthwork(true, 0), {u"γt (kN/m3)", u"γsat (kN/m3)", u"c (kN/m2)", u"(kN/m)"}},
+        {"road-cut-and-fill", 3, 2,
+            [&cl](arn::CTaisakukou& works, arn::CCase& c) {
+                arn::CKiriMoriData& road = works.GetKiriMori();
+                road.m_nMode = 0;
+                arn::CRoadSection& r = road.m_road[0];
+                r.m_fixed = 12;
+                r.m_leftW = r.m_rightW = 3;
+                r.m_leftSlope = r.m_rightSlope = 0;
+                r.m_min = 24;
+                r.m_max = 34;
+                r.m_pitch = 5;
+                for (size_t side = 0; side < 2; ++side) {
+                    road.m_steps[side * 3] = {1, -9e32, -9e32, -9e32, 1, 0};
+                    road.m_steps[side * 3 + 1] = {1.5, -9e32, -9e32, -9e32, 1, 1};
+                }
+                road.m_material.m_name = CString(u"盛土材");
+                road.m_material.m_gammaT = 18;
+                road.m_material.m_gammaSat = 20;
+                road.m_material.m_c = 10;
+                road.m_material.m_phi = 25;
+                road.Keisan(cl, c);
+                ASSERT_GT(road.GetResults().GetSize(), 0);
+            },
+            {u"γt (kN/m3)", u"c (kN/m2)", u"Pr kN/m"}},
+        {"pile-effective", 8, 7,
+            [&cl](arn::CTaisakukou& works, arn::CCase& c) {
+                arn::CKuihaniData& pile = works.GetKuihani();
+                pile.m_teikou.m_pFs = 1.6;
+                pile.KeisanEffective(cl, c);
+                ASSERT_TRUE(arn::isvalids(pile.m_teikou.m_Fs));
+            },
+            {u"Pr単位 kN/m"}},
+        {"pile-kick-up", 9, 8,
+            [&cl](arn::CTaisakukou& works, arn::CCase& c) {
+                arn::CKuihaniData& pile = works.GetKuihani();
+                pile.m_nMode = 0;
+                arn::CKuiRange& range = pile.m_range[0];
+                range.m_start = 25;
+                range.m_end = 35;
+                range.m_pitch = 5;
+                pile.Keisan(cl, c);
+                ASSERT_GT(range.m_results.GetSize(), 0);
+            },
+            {u"c の単位 kN/m2"}},
+        {"groundwater-change", 4, 3,
+            [&cl](arn::CTaisakukou& works, arn::CCase& c) {
+                arn::CTikaHenkaData& tika = works.GetTika();
+                tika.m_nMode = 0;
+                tika.m_parallel.m_min = 0;
+                tika.m_parallel.m_max = 2;
+                tika.m_parallel.m_pitch = 0.5;
+                tika.Keisan(cl, c);
+                ASSERT_GT(tika.GetResults().GetSize(), 0);
+            },
+            {u"単位: Pr kN/m", u"2.000"}},
+        {"kick-up", 5, 4,
+            [&cl](arn::CTaisakukou& works, arn::CCase& c) {
+                arn::CHaneageData& hane = works.GetHaneage();
+                // By the point's distance: the sample's slip falls all the
+                // way to its toe, so no elevation lies on a rising toe part.
+                hane.m_nMode = 1;
+                arn::CHaneageData::Set& set = hane.GetSet();
+                set.m_nPosition = 0;
+                set.m_min = 25;
+                set.m_max = 35;
+                set.m_pitch = 5;
+                hane.Keisan(cl, c);
+                ASSERT_GT(set.m_results.GetSize(), 0);
+                ASSERT_TRUE(arn::isvalids(set.m_results.GetAt(0)->m_Fs[0]));
+            },
+            {u"c (kN/m2)", u"単位: Pr kN/m"}},
+        {"ponding", 7, 5,
+            [&cl](arn::CTaisakukou& works, arn::CCase& c) {
+                arn::CTansuiData& data = works.GetTansui();
+                data.m_nMode = 3;
+                data.m_rows[0].WL = 14;
+                data.m_rows[4].WL = 6;
+                data.m_rows[0].downP = 4;
+                data.m_rows[4].upP = 4;
+                data.Keisan(cl, c);
+                data.m_case = c;
+                ASSERT_GT(data.GetArrayUpNum(), 0);
+            },
+            {u"単位: Pr kN/m", u"湛水時の断面図"}},
+        {"cut-during-construction", 12, 10,
+            [this](arn::CTaisakukou& works, arn::CCase& c) {
+                // The ground before the cut: the crest 2 m higher and wider.
+                arn::CCase before(c);
+                ASSERT_NO_FATAL_FAILURE(UseTerrain(before, {{0, 22}, {22, 22}, {40, 5}, {60, 5}}));
+                ConstructionStages(works.GetProject(0), c, before, {22, 21, 20}, false);
+            },
+            {u"(kN/m)"}},
+        {"fill-during-construction", 13, 11,
+            [this](arn::CTaisakukou& works, arn::CCase& c) {
+                // The ground before the fill: the crest 2 m lower.
+                arn::CCase before(c);
+                ASSERT_NO_FATAL_FAILURE(UseTerrain(before, {{0, 18}, {18, 18}, {40, 5}, {60, 5}}));
+                ConstructionStages(works.GetProject(1), c, before, {18, 19, 20}, true);
+            },
+            {u"(kN/m)"}},
+        {"anchor-stages", 14, 12,
+            [&cl](arn::CTaisakukou& works, arn::CCase& c) {
+                // Three anchors up the slope face, 2 m apart along it.
+                arn::CAnchorData& data = works.GetAnchor();
+                arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
+                area->m_x1 = 22;
+                area->m_y1 = 18.5;
+                area->m_x2 = 36;
+                area->m_y2 = 8;
+                area->m_nRefEnd = 1;
+                area->m_nCount = 3;
+                area->m_hanare = 2;
+                area->m_tate = 3;
+                area->m_theta = 20;
+                area->m_Td = 150;
+                area->m_pitch = 2;
+                area->m_Lf = 8;
+                area->m_La = 4;
+                data.MakeCalcAnchors();
+                data.m_pFs = {1.2, 1.0};
+                data.m_bStageTables = 1;
+                data.m_bDesignSheet = 1;
+                // The works compute the plan of their mode.
+                works.SetMode(12);
+                ASSERT_TRUE(works.Keisan(cl, c));
+                ASSERT_GE(data.GetSteps().size(), 3u);
+                // The design sheet of the second anchor, as its dialog
+                // computes it.
+                data.m_nCurrentStep = 2;
+                data.m_Td = 150;
+                data.m_La = 4;
+                data.CalcDesign();
+            }},
+        {"survey-dates", 16, 14,
+            [&cl](arn::CTaisakukou& works, arn::CCase& c) {
+                arn::CPerDateGroundWaterData& input = works.GetPerDate(0);
+                const double wells[2][3] = {{20, 12, 10}, {12.5, 10, 30}};
+                const char16_t* names[2] = {u"BV-1", u"BV-2"};
+                for (int w = 0; w < 2; ++w) {
+                    arn::CPerDateGroundWaterGauge& g = input.AddGauge();
+                    g.m_name = CString(names[w]);
+                    g.m_headHigh = wells[w][0];
+                    g.m_pipeLength = wells[w][1];
+                    g.m_x = wells[w][2];
+                }
+                const double levels[2][4] = {{13, 2, 11.5, 8}, {15, 3, 14, 10.5}};
+                for (int s = 0; s < 2; ++s) {
+                    arn::CPerDateGroundWater& survey = input.AddSurvey();
+                    survey.m_time = CString(s ? u"2024/04/15" : u"2024/01/15");
+                    survey.m_leftX = 0;
+                    survey.m_leftWL = levels[s][0];
+                    survey.m_rightX = 60;
+                    survey.m_rightWL = levels[s][1];
+                    survey.m_levels = {levels[s][2], levels[s][3]};
+                }
+                works.KeisanPerDate(cl, c);
+                ASSERT_TRUE(works.GetPerDate(1).IsExistCalcResult());
+            },
+            {u"Pr単位 kN/m"}},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        arn::CTaisakukou& works = Works();
+        if (k.plan) {
+            ASSERT_NO_FATAL_FAILURE(k.plan(works, *Case()));
+        }
+        works.SetMode(k.mode);
+        const QString name = QString::fromLatin1(k.name);
+        const testsupport::PrintedReport printed = Print(k.kind, name);
+        const QString word = Word(k.kind, name);
+        for (const QString& pdf : {printed.pdf, word}) {
+            const QString file = QFileInfo(pdf).fileName();
+            const QStringList overlaps = testsupport::OverlappingWords(pdf);
+            EXPECT_TRUE(overlaps.isEmpty()) << file.toStdString() << "\n" << overlaps.join(u'\n').toStdString();
+            const QStringList lone = EmptyOrLonePages(
+                pdf, Case()->GetCaseName().ToQString(), FigurePages(pdf, pdf == printed.pdf ? &printed : nullptr));
+            EXPECT_TRUE(lone.isEmpty()) << file.toStdString() << "\n" << lone.join(u'\n').toStdString();
+        }
+        QString text;
+        for (const QString& page : PageTexts(printed.pdf))
+            text += page;
+        for (const char16_t* unit : k.units)
+            EXPECT_TRUE(text.contains(QString::fromUtf16(unit))) << QString::fromUtf16(unit).toStdString() << "\n"
+                                                                 << text.toStdString();
+        // A unit line names the unit of what its table holds, not the
+        // force unit alone beside lengths, areas and unit weights.
+        EXPECT_FALSE(
+            text.contains(QRegularExpression(QStringLiteral("単位:\\s*kN\\s*$"), QRegularExpression::MultilineOption)))
+            << text.toStdString();
+        const QStringList ink = testsupport::InkOutsideFrames(printed);
+        EXPECT_TRUE(ink.isEmpty()) << ink.join(u'\n').toStdString();
+        works.SetMode(-1);
+        works.SetTargetCase(nullptr);
+    }
+}
