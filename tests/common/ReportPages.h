@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -125,18 +126,60 @@ inline PrintedReport WriteReport(CInsAll3& layout, const QString& path, const CP
     return out;
 }
 
+// The pages of a PDF that hold frames, drawn at one resolution by a single
+// pdftoppm run and read back a page at a time: a check over every page
+// starts one program, not one a page.
+class FramedPageImages
+{
+public:
+    FramedPageImages(const QString& pdf, const std::vector<std::vector<CRect>>& frames, int dpi)
+    {
+        for (size_t p = 0; p < frames.size(); ++p)
+            if (!frames[p].empty()) {
+                m_first = m_first == 0 ? int(p) + 1 : m_first;
+                m_last = int(p) + 1;
+            }
+        if (m_first == 0)
+            return;
+        if (!m_dir.isValid())
+            m_error = QStringLiteral("no folder to draw ") + pdf + QStringLiteral(" in");
+        else
+            m_files = RenderPdfPages(pdf, m_first, m_last, dpi, m_dir.path(), &m_error);
+    }
+    // The page (from 1); a null image with the error when it was not drawn.
+    QImage Page(int page, QString* error) const
+    {
+        const int i = page - m_first;
+        if (m_files.isEmpty() || i < 0 || i >= m_files.size()) {
+            *error = m_error.isEmpty() ? QStringLiteral("page %1 was not drawn").arg(page) : m_error;
+            return QImage();
+        }
+        QImage image(m_files[i]);
+        if (image.isNull())
+            *error = QStringLiteral("no image of page %1 in ").arg(page) + m_files[i];
+        return image;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    int m_first = 0, m_last = 0;
+    QStringList m_files;
+    QString m_error;
+};
+
 // Figure ink outside every frame of its page: the pixels in which the page
 // with its figures differs from the page without them.
 inline QStringList InkOutsideFrames(const PrintedReport& printed)
 {
     QStringList found;
     constexpr int dpi = 50;
+    const FramedPageImages fulls(printed.pdf, printed.frames, dpi), bares(printed.bare, printed.frames, dpi);
     for (size_t p = 0; p < printed.frames.size(); ++p) {
         if (printed.frames[p].empty())
             continue;
         QString error;
-        const QImage full = RenderPdfPage(printed.pdf, int(p) + 1, dpi, &error);
-        const QImage bare = RenderPdfPage(printed.bare, int(p) + 1, dpi, &error);
+        const QImage full = fulls.Page(int(p) + 1, &error);
+        const QImage bare = bares.Page(int(p) + 1, &error);
         if (full.isNull() || bare.isNull() || full.size() != bare.size()) {
             found << QStringLiteral("page %1 not drawn: %2").arg(p + 1).arg(error);
             continue;
@@ -189,12 +232,13 @@ inline QStringList FrameLinesCovered(const PrintedReport& printed)
     QStringList found;
     constexpr int dpi = 150;
     const double scale = dpi / 1440.0;
+    const FramedPageImages fulls(printed.pdf, printed.frames, dpi), bares(printed.bare, printed.frames, dpi);
     for (size_t p = 0; p < printed.frames.size(); ++p) {
         if (printed.frames[p].empty())
             continue;
         QString error;
-        const QImage full = RenderPdfPage(printed.pdf, int(p) + 1, dpi, &error);
-        const QImage bare = RenderPdfPage(printed.bare, int(p) + 1, dpi, &error);
+        const QImage full = fulls.Page(int(p) + 1, &error);
+        const QImage bare = bares.Page(int(p) + 1, &error);
         if (full.isNull() || bare.isNull() || full.size() != bare.size()) {
             found << QStringLiteral("page %1 not drawn: %2").arg(p + 1).arg(error);
             continue;

@@ -1,5 +1,6 @@
 #include "common/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -84,15 +85,19 @@ std::vector<std::pair<int, QByteArray>> DxfPairs(const QByteArray& text)
 
 namespace {
 
-// A page of a PDF file drawn by pdftoppm with the options of its size, in
-// plain black and white pixels (no smoothing of lines and letters).
+// Plain black and white pixels: no smoothing of lines and letters.
+const QStringList kPlainPixels {
+    QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no")};
+
+// A page of a PDF file drawn by pdftoppm with the options of its size.
+
 QImage DrawPdfPage(const QString& pdf, int page, const QStringList& size, QString* error)
 {
     QByteArray png;
     const QString number = QString::number(page);
-    QStringList arguments {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-aa"),
-        QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-f"), number,
-        QStringLiteral("-l"), number};
+    QStringList arguments = kPlainPixels;
+    arguments << QStringLiteral("-png") << QStringLiteral("-singlefile") << QStringLiteral("-f") << number
+              << QStringLiteral("-l") << number;
     arguments << size << pdf;
     if (!RunTool(QStringLiteral("pdftoppm"), arguments, &png, error))
         return QImage();
@@ -127,6 +132,30 @@ QImage RenderPdfPage(const QString& pdf, int page, const QSize& size, QString* e
         {QStringLiteral("-scale-to-x"), QString::number(size.width()), QStringLiteral("-scale-to-y"),
             QString::number(size.height())},
         error);
+}
+
+QStringList RenderPdfPages(const QString& pdf, int first, int last, int dpi, const QString& dir, QString* error)
+{
+    QStringList arguments = kPlainPixels;
+    arguments << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l") << QString::number(last)
+              << QStringLiteral("-r") << QString::number(dpi) << pdf << dir + QStringLiteral("/page");
+    QByteArray out;
+    if (!RunTool(QStringLiteral("pdftoppm"), arguments, &out, error))
+        return {};
+    // The page numbers are padded to one width, so the names sort in page
+    // order.
+    QStringList files = QDir(dir).entryList({QStringLiteral("page-*.ppm")}, QDir::Files, QDir::Name);
+    if (files.size() != last - first + 1) {
+        *error = QStringLiteral("pdftoppm drew %1 of pages %2 to %3 of %4")
+                     .arg(files.size())
+                     .arg(first)
+                     .arg(last)
+                     .arg(pdf);
+        return {};
+    }
+    for (QString& file : files)
+        file.prepend(dir + QLatin1Char('/'));
+    return files;
 }
 
 double FirstLineCentre(const QImage& image, Qt::Orientation orientation, int minLength)

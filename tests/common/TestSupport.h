@@ -38,6 +38,11 @@ std::vector<std::pair<int, QByteArray>> DxfPairs(const QByteArray& text);
 QImage RenderPdfPage(const QString& pdf, int page, int dpi, QString* error);
 // The same, with the page drawn to the size in pixels.
 QImage RenderPdfPage(const QString& pdf, int page, const QSize& size, QString* error);
+// Pages first to last (from 1) of a PDF file drawn as RenderPdfPage draws
+// them, by one pdftoppm run into the folder and kept unpacked (PPM: packing
+// and unpacking PNG cost more than drawing); the image files in page order,
+// or none with the error.
+QStringList RenderPdfPages(const QString& pdf, int first, int last, int dpi, const QString& dir, QString* error);
 // Dark pixels (grey below 200) inside a rectangle of an A4-wide page
 // picture given in millimetres from the paper's top-left corner, inset by
 // 2 mm on every side so that a border line does not count.

@@ -350,16 +350,17 @@ TEST_F(SlopeSampleReports, TheStandardReportNamesItsCaseUnitsAndValuesAsPrinted)
     }
 
     // The Word slice figures stand whole: their frame's side runs the
-    // picture's full 152 mm.
+    // picture's full 152 mm. The pages are told by their text (pdftotext
+    // ends each page with a form feed), and only those of the figures drawn.
+    const QStringList pages = written.split(u'\f');
     int figures = 0;
-    for (int page = 1;; ++page) {
-        QString error;
-        const QImage image = testsupport::RenderPdfPage(word, page, 100, &error);
-        if (image.isNull())
-            break;
-        if (!LaidText(word, page).contains(QStringLiteral("スライス分割図と有効抵抗力図")))
+    for (int page = 1; page < pages.size(); ++page) {
+        if (!pages[page - 1].contains(QStringLiteral("スライス分割図と有効抵抗力図")))
             continue;
         ++figures;
+        QString error;
+        const QImage image = testsupport::RenderPdfPage(word, page, 100, &error);
+        ASSERT_FALSE(image.isNull()) << error.toStdString();
         EXPECT_GE(LongestColumn(image), int(0.97 * 152 / 25.4 * 100)) << "page " << page;
     }
     EXPECT_EQ(figures, 2) << "a figure for each state";
