@@ -145,7 +145,7 @@ QStringList RenderPdfPages(const QString& pdf, int first, int last, int dpi, con
     // The page numbers are padded to one width, so the names sort in page
     // order.
     QStringList files = QDir(dir).entryList({QStringLiteral("page-*.ppm")}, QDir::Files, QDir::Name);
-    if (files.size() != last - first + 1) {
+    if (last == 0 ? files.isEmpty() : files.size() != last - first + 1) {
         *error = QStringLiteral("pdftoppm drew %1 of pages %2 to %3 of %4")
                      .arg(files.size())
                      .arg(first)

@@ -38,7 +38,8 @@ std::vector<std::pair<int, QByteArray>> DxfPairs(const QByteArray& text);
 QImage RenderPdfPage(const QString& pdf, int page, int dpi, QString* error);
 // The same, with the page drawn to the size in pixels.
 QImage RenderPdfPage(const QString& pdf, int page, const QSize& size, QString* error);
-// Pages first to last (from 1) of a PDF file drawn as RenderPdfPage draws
+// Pages first to last (from 1; a last of 0 is the file's last page) of a
+// PDF file drawn as RenderPdfPage draws
 // them, by one pdftoppm run into the folder and kept unpacked (PPM: packing
 // and unpacking PNG cost more than drawing); the image files in page order,
 // or none with the error.

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -314,20 +315,22 @@ void ExpectReportText(const QString& text, const CString& standard, const CPrmAn
 
 int ExpectPagesDrawn(const QString& pdf, const std::string& what)
 {
+    // Every page in one pdftoppm run (a last page of 0 is the file's last).
+    QTemporaryDir dir;
+    QString error;
+    const QStringList files = testsupport::RenderPdfPages(pdf, 1, 0, 30, dir.path(), &error);
     int pages = 0;
-    for (int page = 1;; ++page) {
-        QString error;
-        const QImage image = testsupport::RenderPdfPage(pdf, page, 30, &error);
-        if (image.isNull())
-            break;
-        ++pages;
+    for (const QString& file : files) {
+        const QImage image(file);
+        const int page = ++pages;
+        EXPECT_FALSE(image.isNull()) << what << ": page " << page << " not drawn";
         int ink = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 ink += qGray(image.pixel(x, y)) < 200 ? 1 : 0;
         EXPECT_GT(ink, 50) << what << ": page " << page << " is blank";
     }
-    EXPECT_GT(pages, 0) << what << " has no page";
+    EXPECT_GT(pages, 0) << what << " has no page: " << error.toStdString();
     return pages;
 }
 
