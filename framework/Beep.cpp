@@ -1,7 +1,7 @@
 #include "framework/Beep.h"
 
 namespace {
-std::function<void(UINT)>& Handler()
+std::function<void(UINT)>& BeepHandler()
 {
     static std::function<void(UINT)> handler;
     return handler;
@@ -10,14 +10,14 @@ std::function<void(UINT)>& Handler()
 
 std::function<void(UINT)> SetBeepHandler(std::function<void(UINT)> handler)
 {
-    std::function<void(UINT)> previous = std::move(Handler());
-    Handler() = std::move(handler);
+    std::function<void(UINT)> previous = std::move(BeepHandler());
+    BeepHandler() = std::move(handler);
     return previous;
 }
 
 BOOL MessageBeep(UINT type)
 {
-    if (Handler())
-        Handler()(type);
+    if (BeepHandler())
+        BeepHandler()(type);
     return TRUE;
 }

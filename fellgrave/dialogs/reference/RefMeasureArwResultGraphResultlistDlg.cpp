@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kMaximumRed = RGB(255, 0, 0);
 constexpr int kColumns = 9;
 
 const char16_t* const kHeaders[kColumns] = {u"地表面深度\n(受働側)\nz\n(m)", u"矢板頭部\nからの深度\nz\n(m)",
@@ -71,11 +71,11 @@ void CRefMeasureArwResultGraphResultlistDlg::FillGrid(CSpread7* g, const CPrmMes
     rows.GetMaxY(value, index);
     if (index != BLANK_INT)
         for (int c : {2, 6})
-            SprSetForeColor(g, c, index + 1, kRed);
+            SprSetForeColor(g, c, index + 1, kMaximumRed);
     rows.GetMaxM(value, index);
     if (index != BLANK_INT)
         for (int c : {2, 8})
-            SprSetForeColor(g, c, index + 1, kRed);
+            SprSetForeColor(g, c, index + 1, kMaximumRed);
 }
 
 void CRefMeasureArwResultGraphResultlistDlg::FillGrids(CPrmMeasure& measure)

@@ -22,7 +22,7 @@ CQuadCurve Circle(double cx, double cy, double r, int branch)
     return c;
 }
 
-void ExpectPoint(const CDPointM& p, double x, double y, double eps = 1e-9)
+void ExpectPointNear(const CDPointM& p, double x, double y, double eps = 1e-9)
 {
     ASSERT_TRUE(p.IsValid());
     EXPECT_NEAR(p.x, x, eps);
@@ -60,8 +60,8 @@ TEST(QuadCurve, CoordinatesOnACircle)
     EXPECT_DOUBLE_EQ(r, 4);
     CDPointM left, right;
     Circle(2, -3, 4, 0).GetKeyPoint(left, right);
-    ExpectPoint(left, -2, -3);
-    ExpectPoint(right, 6, -3);
+    ExpectPointNear(left, -2, -3);
+    ExpectPointNear(right, 6, -3);
 }
 
 // A height is the root of the quadratic in y that the branch picks, to the
@@ -189,7 +189,7 @@ TEST(QuadCurve, ArcMeasures)
     EXPECT_NEAR(lower.GetKoArea(CDPointM(-5, 0), CDPointM(0, -5)), 25 * M_PI / 4 - 12.5, 1e-12);
     // The whole lower half: its centroid lies below the centre.
     const CDPointM half = lower.GetKoCenterBalance(CDPointM(-5, 0), CDPointM(5, 0));
-    ExpectPoint(half, 0, -20 / (3 * M_PI));
+    ExpectPointNear(half, 0, -20 / (3 * M_PI));
     const CDPointM g = lower.GetKoCenterBalance(CDPointM(-5, 0), CDPointM(0, -5));
     ASSERT_TRUE(g.IsValid());
     EXPECT_NEAR(std::atan2(g.y, g.x), -3 * M_PI / 4, 1e-12);
@@ -200,8 +200,8 @@ TEST(QuadCurve, ArcMeasures)
     EXPECT_EQ(lower.GetLength(CDPointM(-5, 0), CDPointM(0, -4)), BLANK_DOUBLE);
     EXPECT_FALSE(lower.GetKoCenterBalance(CDPointM(0, -5), CDPointM(0, -5)).IsValid());
 
-    ExpectPoint(lower.GetLengthPoint(CDPointM(0, -5), 2.5 * M_PI, true), 5, 0);
-    ExpectPoint(lower.GetLengthPoint(CDPointM(0, -5), 2.5 * M_PI, false), -5, 0);
+    ExpectPointNear(lower.GetLengthPoint(CDPointM(0, -5), 2.5 * M_PI, true), 5, 0);
+    ExpectPointNear(lower.GetLengthPoint(CDPointM(0, -5), 2.5 * M_PI, false), -5, 0);
 }
 
 TEST(QuadCurve, ClassifyingCoefficients)
@@ -274,12 +274,12 @@ TEST(LineCross, TwoLines)
 {
     CDLineM a(CDPointM(0, 0), CDPointM(2, 2));
     CDLineM b(CDPointM(0, 2), CDPointM(2, 0));
-    ExpectPoint(GetLineCross(&a, &b), 1, 1);
+    ExpectPointNear(GetLineCross(&a, &b), 1, 1);
     // The infinite lines: off the first segment.
     CDLineM h(CDPointM(0, 0), CDPointM(1, 0));
     CDLineM v(CDPointM(5, -1), CDPointM(5, 1));
     const CDPointM x = GetLineCross(&h, &v);
-    ExpectPoint(x, 5, 0);
+    ExpectPointNear(x, 5, 0);
     EXPECT_EQ(x.flag, 0);
     EXPECT_FALSE(h.IsOnline(x, 0));
 
@@ -298,8 +298,8 @@ TEST(LineCross, LineAndConic)
     CDPointM p1, p2;
     CQuadCurve whole = Circle(0, 0, 5, 0);
     GetLineCross(&across, &whole, p1, p2);
-    ExpectPoint(p1, 4, 3);
-    ExpectPoint(p2, -4, 3);
+    ExpectPointNear(p1, 4, 3);
+    ExpectPointNear(p2, -4, 3);
 
     CQuadCurve lower = Circle(0, 0, 5, 2);
     GetLineCross(&across, &lower, p1, p2);
@@ -312,8 +312,8 @@ TEST(LineCross, LineAndConic)
 
     CDLineM touching(CDPointM(-10, 5), CDPointM(10, 5));
     GetLineCross(&touching, &whole, p1, p2);
-    ExpectPoint(p1, 0, 5);
-    ExpectPoint(p2, 0, 5);
+    ExpectPointNear(p1, 0, 5);
+    ExpectPointNear(p2, 0, 5);
 
     CDLineM missing(CDPointM(-10, 6), CDPointM(10, 6.5));
     GetLineCross(&missing, &whole, p1, p2);
@@ -325,12 +325,12 @@ TEST(LineCross, LineAndConic)
     para.SetParabolaX(1, 0, 0, true, 0);
     CDLineM axisParallel(CDPointM(0, 2), CDPointM(1, 2));
     GetLineCross(&axisParallel, &para, p1, p2);
-    ExpectPoint(p1, 4, 2);
-    ExpectPoint(p2, 4, 2);
+    ExpectPointNear(p1, 4, 2);
+    ExpectPointNear(p2, 4, 2);
 
     // A slanted line through a lower arc: only the lower crossing stays.
     CDLineM slanted(CDPointM(-5, -5), CDPointM(5, 5));
     GetLineCross(&slanted, &lower, p1, p2);
     EXPECT_FALSE(p1.IsValid());
-    ExpectPoint(p2, -5 / std::sqrt(2.0), -5 / std::sqrt(2.0));
+    ExpectPointNear(p2, -5 / std::sqrt(2.0), -5 / std::sqrt(2.0));
 }
