@@ -24,6 +24,20 @@ if(VELKO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# velko_light_checks(<target>): in the sanitizer build, a test, replay or
+# benchmark program's own sources are compiled without optimisation and
+# without the checks that cost most to compile in long test bodies (a scope
+# check per temporary, a null, alignment and type check per member call).
+# The libraries they call keep -O1 and every check, and such a batch of
+# sources compiles in a fifth of the time. Results do not move: contraction
+# is off everywhere.
+function(velko_light_checks target)
+  if(VELKO_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0 -fno-sanitize-address-use-after-scope
+                                             -fno-sanitize=vptr,alignment,null)
+  endif()
+endfunction()
+
 # Fuzzing: the whole code is instrumented for coverage and checked by the
 # sanitizers; only the fuzz targets link libFuzzer itself.
 if(VELKO_FUZZ)
