@@ -25,16 +25,16 @@ if(VELKO_SANITIZE)
 endif()
 
 # velko_light_checks(<target>): in the sanitizer build, a test, replay or
-# benchmark program's own sources are compiled without optimisation and
-# without the checks that cost most to compile in long test bodies (a scope
-# check per temporary, a null, alignment and type check per member call).
-# The libraries they call keep -O1 and every check, and such a batch of
-# sources compiles in a fifth of the time. Results do not move: contraction
-# is off everywhere.
+# benchmark program's own sources are compiled without optimisation, with the
+# address checks but without the scope check per temporary and the undefined
+# behaviour checks, which cost most to compile in long test bodies. The
+# libraries they call keep -O1 and every check, and such a batch of sources
+# compiles in a fifth of the time. Results do not move: contraction is off
+# everywhere.
 function(velko_light_checks target)
   if(VELKO_SANITIZE)
     target_compile_options(${target} PRIVATE -O0 -fno-sanitize-address-use-after-scope
-                                             -fno-sanitize=vptr,alignment,null)
+                                             -fno-sanitize=undefined)
   endif()
 endfunction()
 
