@@ -167,12 +167,11 @@ private:
     QString m_error;
 };
 
-// Figure ink outside every frame of its page: the pixels in which the page
-// with its figures differs from the page without them.
-inline QStringList InkOutsideFrames(const PrintedReport& printed)
+// Calls visit(page index, page with its figures, page without them) for each
+// page that has frames, both drawn at dpi; a page that could not be drawn is
+// reported in found instead.
+template <class Visit> void ForEachFramedPage(const PrintedReport& printed, int dpi, QStringList* found, Visit visit)
 {
-    QStringList found;
-    constexpr int dpi = 50;
     const FramedPageImages fulls(printed.pdf, printed.frames, dpi), bares(printed.bare, printed.frames, dpi);
     for (size_t p = 0; p < printed.frames.size(); ++p) {
         if (printed.frames[p].empty())
@@ -181,9 +180,20 @@ inline QStringList InkOutsideFrames(const PrintedReport& printed)
         const QImage full = fulls.Page(int(p) + 1, &error);
         const QImage bare = bares.Page(int(p) + 1, &error);
         if (full.isNull() || bare.isNull() || full.size() != bare.size()) {
-            found << QStringLiteral("page %1 not drawn: %2").arg(p + 1).arg(error);
+            *found << QStringLiteral("page %1 not drawn: %2").arg(p + 1).arg(error);
             continue;
         }
+        visit(p, full, bare);
+    }
+}
+
+// Figure ink outside every frame of its page: the pixels in which the page
+// with its figures differs from the page without them.
+inline QStringList InkOutsideFrames(const PrintedReport& printed)
+{
+    QStringList found;
+    constexpr int dpi = 50;
+    ForEachFramedPage(printed, dpi, &found, [&](size_t p, const QImage& full, const QImage& bare) {
         const double scale = dpi / 1440.0;
         // The frames in pixels, widened by a pixel for the border line.
         std::vector<QRect> inside;
@@ -205,7 +215,7 @@ inline QStringList InkOutsideFrames(const PrintedReport& printed)
                 }
             }
         if (outside == 0)
-            continue;
+            return;
         found << QStringLiteral("page %1: %2 pixels of figure outside its frames, within %3,%4 to %5,%6 mm")
                      .arg(p + 1)
                      .arg(outside)
@@ -219,7 +229,7 @@ inline QStringList InkOutsideFrames(const PrintedReport& printed)
                          .arg(r.top() * 25.4 / dpi, 0, 'f', 0)
                          .arg(r.right() * 25.4 / dpi, 0, 'f', 0)
                          .arg(r.bottom() * 25.4 / dpi, 0, 'f', 0);
-    }
+    });
     return found;
 }
 
@@ -232,17 +242,7 @@ inline QStringList FrameLinesCovered(const PrintedReport& printed)
     QStringList found;
     constexpr int dpi = 150;
     const double scale = dpi / 1440.0;
-    const FramedPageImages fulls(printed.pdf, printed.frames, dpi), bares(printed.bare, printed.frames, dpi);
-    for (size_t p = 0; p < printed.frames.size(); ++p) {
-        if (printed.frames[p].empty())
-            continue;
-        QString error;
-        const QImage full = fulls.Page(int(p) + 1, &error);
-        const QImage bare = bares.Page(int(p) + 1, &error);
-        if (full.isNull() || bare.isNull() || full.size() != bare.size()) {
-            found << QStringLiteral("page %1 not drawn: %2").arg(p + 1).arg(error);
-            continue;
-        }
+    ForEachFramedPage(printed, dpi, &found, [&](size_t p, const QImage& full, const QImage& bare) {
         for (size_t f = 0; f < printed.frames[p].size(); ++f) {
             const CRect& r = printed.frames[p][f];
             const int left = int(std::lround(r.left * scale)), right = int(std::lround(r.right * scale));
@@ -281,7 +281,7 @@ inline QStringList FrameLinesCovered(const PrintedReport& printed)
                                  .arg(QLatin1String(edge.name));
             }
         }
-    }
+    });
     return found;
 }
 
