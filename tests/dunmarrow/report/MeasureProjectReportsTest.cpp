@@ -2,6 +2,7 @@
 // and a sheet-pile wall designed by their own calculations, saved and opened again, then each report family on paper
 // (with the figure step) and in Word.
 #include "ReportFixture.h"
+#include "common/LiquefactionSample.h"
 #include "countermeasure/PrmMeasure.h"
 #include "countermeasure/sheetpile/TornvikSettings.h"
 #include "dunmarrow/sheetpile/DesignableWall.h"
@@ -24,17 +25,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        QDir().mkpath(m_dir.filePath(QStringLiteral("SystemData")));
-        SystemConfig::SetSystemDataDir(CString(m_dir.filePath(QStringLiteral("SystemData"))));
-        SystemConfig::ResetToDefaults();
-        CurrentTornvikSettings().workFolder = CString(m_dir.path());
+        testsupport::UseFreshSettings(m_dir);
     }
-    void TearDown() override
-    {
-        CurrentTornvikSettings() = TornvikSettings();
-        SystemConfig::ResetToDefaults();
-        SystemConfig::SetSystemDataDir(CString());
-    }
+    void TearDown() override { testsupport::ForgetSettings(); }
     QString Path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
 
     // The project as the user builds it, designed and saved.

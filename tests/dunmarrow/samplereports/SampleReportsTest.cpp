@@ -3,6 +3,7 @@
 // the formula texts as the engine computes them, no two texts of a page lying
 // over each other, no figure drawn outside its frame, and one text for one
 // quantity in the paper and the Word report.
+#include "common/LiquefactionSample.h"
 #include "common/ReportPages.h"
 #include "common/TestSupport.h"
 #include "dunmarrow/report/ReportFixture.h"
@@ -45,23 +46,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        QDir().mkpath(m_dir.filePath(QStringLiteral("SystemData")));
-        SystemConfig::SetSystemDataDir(CString(m_dir.filePath(QStringLiteral("SystemData"))));
-        SystemConfig::ResetToDefaults();
-        CurrentTornvikSettings().workFolder = CString(m_dir.path());
-        m.DefaultData();
-        m.m_Core.Init();
-        const QString sample
-            = testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-liquefaction.tvlq1");
-        ASSERT_TRUE(CProjectFile::Open(CString(sample), m, false)) << m_boxes.LastText().ToUtf8();
+        testsupport::UseFreshSettings(m_dir);
+        ASSERT_TRUE(testsupport::OpenLiquefactionSample(m)) << m_boxes.LastText().ToUtf8();
         ASSERT_NE(m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze(), nullptr);
     }
-    void TearDown() override
-    {
-        CurrentTornvikSettings() = TornvikSettings();
-        SystemConfig::ResetToDefaults();
-        SystemConfig::SetSystemDataDir(CString());
-    }
+    void TearDown() override { testsupport::ForgetSettings(); }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 
     static void Keep(const QString& file) { testsupport::KeepReport(file); }
@@ -103,22 +92,12 @@ protected:
     using Printed = testsupport::PrintedReport;
     Printed Print(const QString& name)
     {
-        CInsAll3 layout;
-        m.m_Core.SetInsAll(&layout);
-        m.m_Core.Print(&m.m_Data);
-        m.m_Core.SetInsAll(nullptr);
-        EXPECT_TRUE(layout.GetLayoutErrors().empty()) << layout.GetLayoutErrors()[0].ToUtf8();
-        return testsupport::WriteReport(layout, Path(name + QStringLiteral(".pdf")),
-            [this](CInsAll3& l, CDC& dc, UINT) { m.DrawPageFigures(l, dc); });
+        return testsupport::PrintChosenReport(m, Path(name + QStringLiteral(".pdf")));
     }
     QString Word(const QString& name)
     {
-        const QString docx = Path(name + QStringLiteral(".docx"));
-        EXPECT_EQ(m.m_Core.PrintWord(&m.m_Data, CString(docx)), 1) << m_boxes.LastText().ToUtf8();
-        Keep(docx);
-        const QString dir = Path(QStringLiteral("word"));
-        QDir().mkpath(dir);
-        return testsupport::WordAsPdf(docx, dir);
+        return testsupport::WriteChosenWordReport(
+            m, Path(name + QStringLiteral(".docx")), Path(QStringLiteral("word")), m_boxes);
     }
 
     // Figure frames that reach past the edge of their page's paper.

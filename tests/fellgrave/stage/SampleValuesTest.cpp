@@ -5,6 +5,7 @@
 // the dialog, the printed report and the Word report of the same case, and
 // that text is the value rounded half away from zero at its decimals.
 #include "StageFrame.h"
+#include "common/LiquefactionSample.h"
 #include "common/ReportPages.h"
 #include "common/TestSupport.h"
 #include "countermeasure/PrmMeasure.h"
@@ -82,15 +83,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        QDir().mkpath(m_dir.filePath(QStringLiteral("SystemData")));
-        SystemConfig::SetSystemDataDir(CString(m_dir.filePath(QStringLiteral("SystemData"))));
-        SystemConfig::ResetToDefaults();
-        CurrentTornvikSettings().workFolder = CString(m_dir.path());
-        m.DefaultData();
-        m.m_Core.Init();
-        const QString sample
-            = testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-liquefaction.tvlq1");
-        ASSERT_TRUE(CProjectFile::Open(CString(sample), m, false)) << m_boxes.LastText().ToUtf8();
+        testsupport::UseFreshSettings(m_dir);
+        ASSERT_TRUE(testsupport::OpenLiquefactionSample(m)) << m_boxes.LastText().ToUtf8();
         stage.SetManageCore(&m);
         m_previous = CDialog::SetRunner([this](CDialog& d) {
             if (look)
@@ -103,9 +97,7 @@ protected:
     {
         CDialog::SetRunner(m_previous);
         DispatchPostedMessages();
-        CurrentTornvikSettings() = TornvikSettings();
-        SystemConfig::ResetToDefaults();
-        SystemConfig::SetSystemDataDir(CString());
+        testsupport::ForgetSettings();
     }
     CCase& Active() { return *m.m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase(); }
     bool SelectMeasure(int type)
@@ -121,19 +113,11 @@ protected:
     // laid out as on the page.
     std::pair<QString, QString> Reports(const QString& name)
     {
-        CInsAll3 layout;
-        m.m_Core.SetInsAll(&layout);
-        m.m_Core.Print(&m.m_Data);
-        m.m_Core.SetInsAll(nullptr);
         const testsupport::PrintedReport printed
-            = testsupport::WriteReport(layout, m_dir.filePath(name + QStringLiteral(".pdf")),
-                [this](CInsAll3& l, CDC& dc, UINT) { m.DrawPageFigures(l, dc); });
-        const QString docx = m_dir.filePath(name + QStringLiteral(".docx"));
-        EXPECT_EQ(m.m_Core.PrintWord(&m.m_Data, CString(docx)), 1) << m_boxes.LastText().ToUtf8();
-        testsupport::KeepReport(docx);
-        const QString dir = m_dir.filePath(QStringLiteral("word"));
-        QDir().mkpath(dir);
-        return {testsupport::PdfLayoutText(printed.pdf), testsupport::PdfLayoutText(testsupport::WordAsPdf(docx, dir))};
+            = testsupport::PrintChosenReport(m, m_dir.filePath(name + QStringLiteral(".pdf")));
+        const QString word = testsupport::WriteChosenWordReport(
+            m, m_dir.filePath(name + QStringLiteral(".docx")), m_dir.filePath(QStringLiteral("word")), m_boxes);
+        return {testsupport::PdfLayoutText(printed.pdf), testsupport::PdfLayoutText(word)};
     }
     // Each quantity: the dialog's text is the rounded value, and the paper
     // and the Word report show that text where the pattern finds it.
