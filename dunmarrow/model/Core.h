@@ -276,6 +276,8 @@ public:
     static CString getJudgeStr(int judge);
     static CString getAreaName(const CString& zone);
     static bool isQuake3(int type);
+    // The chosen levels' names into slots 207, 209 and 211 that head the
+    // level columns of the printed tables, for every standard.
     void setQuakeName(int type);
     // The Word twin: the chosen levels' names into the fields "地震動名１"
     // to "地震動名３" that head the level columns of the Word tables.

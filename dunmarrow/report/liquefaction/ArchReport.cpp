@@ -313,6 +313,8 @@ void CCore::printArchSoilWord(CPrmAnapack* p, bool csb)
 void CCore::printArchFL(CPrmAnapack* p, CDataRef* ref, int k, bool edition2019, bool csb)
 {
     CInsAll3& layout = *m_pInsAll;
+    // The level columns are headed with the levels' names.
+    setQuakeName(edition2019 ? 9 : 3);
     const CDataRefArchOption* option = OptionOf(ref);
     const CString formA(edition2019 ? "LiqCalcFL2_Arch2019.gfm" : csb ? "LiqCalcFL2_2.gfm" : "LiqCalcFL2.gfm");
     const CString formB(edition2019 ? "LiqCalcFL2_Arch2019.gfm" : "LiqCalcFL2.gfm");
@@ -409,6 +411,8 @@ void CCore::printArchFL(CPrmAnapack* p, CDataRef* ref, int k, bool edition2019, 
 void CCore::printArchFLWord(CPrmAnapack* p, CDataRef* ref, int k, bool csb)
 {
     CWordServer& word = *m_pWord;
+    // The level columns are headed with the levels' names.
+    setQuakeNameWord(m_CoreCommon.m_PrmQuake.type);
     const CDataRefArchOption* option = OptionOf(ref);
     if (!p->test().IsAllAuto())
         word.SetField(CString(u"ＲＬ入力"), CString(u"試験値または "));

@@ -90,6 +90,8 @@ void CCore::printDEPair(CData* data, int type, int quakeChoice, bool water)
     if (ref == nullptr)
         return;
     CInsAll3& layout = *m_pInsAll;
+    // The level columns are headed with the levels' names.
+    setQuakeName(type);
     const CString form(water ? "LiqDE_Water.gfm" : "LiqDE.gfm");
     const CString form2(water ? "LiqDE2_Water.gfm" : "LiqDE2.gfm");
     const CPrmResultDE* list1 = p->pResDE(water ? 0 : 2);
@@ -198,6 +200,8 @@ void CCore::printDEPairWord(CData* data, int type, int quakeChoice, bool water)
     if (ref == nullptr)
         return;
     CWordServer& word = *m_pWord;
+    // The level columns are headed with the levels' names.
+    setQuakeNameWord(type);
     const CPrmResultDE* list1 = p->pResDE(water ? 0 : 2);
     const CPrmResultDE* list2 = p->pResDE(water ? 1 : 3);
     const bool both = quakeChoice == 2;
@@ -335,6 +339,8 @@ void CCore::PrintDE_Quake(CData* data, int type)
     if (ref == nullptr)
         return;
     CInsAll3& layout = *m_pInsAll;
+    // The level columns are headed with the levels' names.
+    setQuakeName(type);
     const DEColumns columns = ColumnsOf(*p, quake);
     const int count = quake.GetChoiceQuakeCount();
     const CString first("LiqDE_H24.gfm");
@@ -449,6 +455,8 @@ void CCore::PrintDEWord_Quake(CData* data, int type)
     if (ref == nullptr)
         return;
     CWordServer& word = *m_pWord;
+    // The level columns are headed with the levels' names.
+    setQuakeNameWord(type);
     const DEColumns columns = ColumnsOf(*p, quake);
     const int count = quake.GetChoiceQuakeCount();
     const CString blank = Dash2();

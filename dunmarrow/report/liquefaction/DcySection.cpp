@@ -91,6 +91,8 @@ void CCore::printDcy(CData* data, int type, int quakeChoice, bool edition2019)
     if (p == nullptr || ref == nullptr || m_pInsAll == nullptr)
         return;
     CInsAll3& layout = *m_pInsAll;
+    // The level columns are headed with the levels' names.
+    setQuakeName(type);
     const CString form(edition2019 ? "LiqDcy_Arch2019.gfm" : "LiqDcy_Arch.gfm");
     SetPrintStr(1, HokanName(ref));
     SetPrintStr(2, FormatDouble(m_CoreCommon.m_PrmQuake.DcyFLLimit, 3));
@@ -157,6 +159,8 @@ void CCore::printDcyWord(CData* data, int type, int quakeChoice, bool edition201
     if (p == nullptr || ref == nullptr || !m_pWord)
         return;
     CWordServer& word = *m_pWord;
+    // The level columns are headed with the levels' names.
+    setQuakeNameWord(type);
     word.SetField(CString(u"補間方法"), HokanName(ref));
     word.SetField(CString(u"ゼロＦＬ"), FormatDouble(m_CoreCommon.m_PrmQuake.DcyFLLimit, 3));
     word.InsertBlock(CString(u"ＬｉｑＤｃｙ＿１"));

@@ -34,6 +34,8 @@ void CCore::PrintFL(CData* data, int type, int quakeChoice)
     if (p == nullptr || ref == nullptr || m_pInsAll == nullptr)
         return;
     CInsAll3& layout = *m_pInsAll;
+    // The level columns are headed with the levels' names.
+    setQuakeName(type);
     const CString form("LiqCalcFL2.gfm");
     const CPrmLiquid* a = p->pLiquid(type == 0 ? 2 : 0);
     const CPrmLiquid* b = p->pLiquid(type == 0 ? 3 : 1);
@@ -139,6 +141,8 @@ void CCore::PrintFLWord(CData* data, int type, int quakeChoice)
     if (p == nullptr || ref == nullptr || !m_pWord)
         return;
     CWordServer& word = *m_pWord;
+    // The level columns are headed with the levels' names.
+    setQuakeNameWord(type);
     const CPrmLiquid* a = p->pLiquid(type == 0 ? 2 : 0);
     const CPrmLiquid* b = p->pLiquid(type == 0 ? 3 : 1);
     word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ２＿１"));

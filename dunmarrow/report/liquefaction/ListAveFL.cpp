@@ -146,6 +146,8 @@ void CCore::PrintListAveFL(CData* data, int type, int quakeChoice)
     if (p == nullptr || data == nullptr || data->GetDataRef(type) == nullptr || m_pInsAll == nullptr)
         return;
     CInsAll3& layout = *m_pInsAll;
+    // The level columns are headed with the levels' names.
+    setQuakeName(type);
     const bool two = quakeChoice == 2;
     const CString group(type == 0 ? "_Road" : type == 1 || type == 2 ? "" : "_Arch");
     const CString form = CString(two ? "LiqCalcAveFL" : "LiqCalcAveFL1") + group + CString(".gfm");
@@ -212,6 +214,8 @@ void CCore::PrintListAveFL_Quake(CData* data, int type)
     if (p == nullptr || data == nullptr || data->GetDataRef(type) == nullptr || m_pInsAll == nullptr)
         return;
     CInsAll3& layout = *m_pInsAll;
+    // The level columns are headed with the levels' names.
+    setQuakeName(type);
     const CPrmQuake& quake = m_CoreCommon.m_PrmQuake;
     const int c = quake.GetChoiceQuakeCount();
     const CString form(c == 3 ? "LiqCalcAveFL3_H24.gfm" : c == 2 ? "LiqCalcAveFL2_H24.gfm" : "LiqCalcAveFL1_H24.gfm");
@@ -268,6 +272,8 @@ void CCore::PrintListAveFLWord(CData* data, int type, int quakeChoice)
     if (p == nullptr || data == nullptr || data->GetDataRef(type) == nullptr || !m_pWord)
         return;
     CWordServer& word = *m_pWord;
+    // The level columns are headed with the levels' names.
+    setQuakeNameWord(type);
     const bool two = quakeChoice == 2;
     const AvePair pair = PairOf(m_CoreCommon.m_PrmQuake, type);
     if (type >= 0 && type <= 2) {
@@ -327,6 +333,8 @@ void CCore::PrintListAveFLWord_Quake(CData* data, int type)
     if (p == nullptr || data == nullptr || data->GetDataRef(type) == nullptr || !m_pWord)
         return;
     CWordServer& word = *m_pWord;
+    // The level columns are headed with the levels' names.
+    setQuakeNameWord(type);
     const CPrmQuake& quake = m_CoreCommon.m_PrmQuake;
     const int c = quake.GetChoiceQuakeCount();
     CArray<CPrmLiquid*> lists;

@@ -55,6 +55,8 @@ void CCore::PrintListFL(CData* data, int type, int quakeChoice)
     if (p == nullptr || ref == nullptr || m_pInsAll == nullptr)
         return;
     CInsAll3& layout = *m_pInsAll;
+    // The level columns are headed with the levels' names.
+    setQuakeName(type);
     const CString form("LiqListFL.gfm");
     const CPrmLiquid* a = p->pLiquid(type == 0 ? 2 : 0);
     const CPrmLiquid* b = p->pLiquid(type == 0 ? 3 : 1);
@@ -102,6 +104,8 @@ void CCore::PrintListFL_Quake(CData* data, int type)
     if (p == nullptr || ref == nullptr || m_pInsAll == nullptr)
         return;
     CInsAll3& layout = *m_pInsAll;
+    // The level columns are headed with the levels' names.
+    setQuakeName(type);
     const CString form("LiqListFL_H24.gfm");
     CArray<CPrmLiquid*> lists;
     getAryLiquid(p, lists);
@@ -154,6 +158,8 @@ void CCore::PrintListFLWord(CData* data, int type, int quakeChoice)
     if (p == nullptr || ref == nullptr || !m_pWord)
         return;
     CWordServer& word = *m_pWord;
+    // The level columns are headed with the levels' names.
+    setQuakeNameWord(type);
     const CPrmLiquid* a = p->pLiquid(type == 0 ? 2 : 0);
     const CPrmLiquid* b = p->pLiquid(type == 0 ? 3 : 1);
     word.InsertBlock(CString(u"ＬｉｑＬｉｓｔＦＬ＿１"));
@@ -197,6 +203,8 @@ void CCore::PrintListFLWord_Quake(CData* data, int type)
     if (p == nullptr || ref == nullptr || !m_pWord)
         return;
     CWordServer& word = *m_pWord;
+    // The level columns are headed with the levels' names.
+    setQuakeNameWord(type);
     CArray<CPrmLiquid*> lists;
     getAryLiquid(p, lists);
     const int c = m_CoreCommon.m_PrmQuake.GetChoiceQuakeCount();

@@ -112,6 +112,8 @@ void CCore::PrintPL(CData* data, int type, int quakeChoice)
     if (p == nullptr || ref == nullptr || m_pInsAll == nullptr)
         return;
     CInsAll3& layout = *m_pInsAll;
+    // The level columns are headed with the levels' names.
+    setQuakeName(type);
     const CPrmQuake& quake = m_CoreCommon.m_PrmQuake;
     const int s0 = type == 0 ? 2 : 0;
     const int s1 = type == 0 ? 3 : 1;
@@ -176,6 +178,8 @@ void CCore::PrintPLWord(CData* data, int type, int quakeChoice)
     if (p == nullptr || ref == nullptr || !m_pWord)
         return;
     CWordServer& word = *m_pWord;
+    // The level columns are headed with the levels' names.
+    setQuakeNameWord(type);
     const CPrmQuake& quake = m_CoreCommon.m_PrmQuake;
     const int s0 = type == 0 ? 2 : 0;
     const int s1 = type == 0 ? 3 : 1;
@@ -239,6 +243,8 @@ void CCore::PrintPL_Quake(CData* data, int type)
     if (p == nullptr || ref == nullptr || m_pInsAll == nullptr)
         return;
     CInsAll3& layout = *m_pInsAll;
+    // The level columns are headed with the levels' names.
+    setQuakeName(type);
     const CPrmQuake& quake = m_CoreCommon.m_PrmQuake;
     CArray<CPrmLiquid*> lists;
     getAryLiquid(p, lists);
@@ -297,6 +303,8 @@ void CCore::PrintPLWord_Quake(CData* data, int type)
     if (p == nullptr || ref == nullptr || !m_pWord)
         return;
     CWordServer& word = *m_pWord;
+    // The level columns are headed with the levels' names.
+    setQuakeNameWord(type);
     const CPrmQuake& quake = m_CoreCommon.m_PrmQuake;
     CArray<CPrmLiquid*> lists;
     getAryLiquid(p, lists);

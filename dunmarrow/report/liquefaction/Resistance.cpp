@@ -66,6 +66,8 @@ void CCore::PrintR(CData* data, int type, int quakeChoice)
     if (p == nullptr || ref == nullptr || m_pInsAll == nullptr)
         return;
     CInsAll3& layout = *m_pInsAll;
+    // The level columns are headed with the levels' names.
+    setQuakeName(type);
     const CString form("LiqCalcFL.gfm");
     CPrmLiquid* a = p->pLiquid(type == 0 ? 2 : 0);
     CPrmLiquid* b = p->pLiquid(type == 0 ? 3 : 1);
@@ -120,6 +122,8 @@ void CCore::printRQuakeRows(CData* data, int type, const CString& form, bool wit
     CPrmAnapack* p = m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
     CDataRef* ref = data->GetDataRef(type);
     CInsAll3& layout = *m_pInsAll;
+    // The level columns are headed with the levels' names.
+    setQuakeName(type);
     CArray<CPrmLiquid*> lists;
     getAryLiquid(p, lists);
     const int c = m_CoreCommon.m_PrmQuake.GetChoiceQuakeCount();
@@ -210,6 +214,8 @@ void CCore::PrintRWord(CData* data, int type, int quakeChoice)
     if (p == nullptr || ref == nullptr || !m_pWord)
         return;
     CWordServer& word = *m_pWord;
+    // The level columns are headed with the levels' names.
+    setQuakeNameWord(type);
     CPrmLiquid* a = p->pLiquid(type == 0 ? 2 : 0);
     CPrmLiquid* b = p->pLiquid(type == 0 ? 3 : 1);
     if (p->GetCalcNaFlg() != 0)
@@ -265,6 +271,8 @@ void CCore::printRQuakeWordRows(CData* data, int type, const CString& table, boo
     CPrmAnapack* p = m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
     CDataRef* ref = data->GetDataRef(type);
     CWordServer& word = *m_pWord;
+    // The level columns are headed with the levels' names.
+    setQuakeNameWord(type);
     CArray<CPrmLiquid*> lists;
     getAryLiquid(p, lists);
     word.SetCell(CString("all"), -1, CString());

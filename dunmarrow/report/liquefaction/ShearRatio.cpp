@@ -186,6 +186,8 @@ void CCore::PrintLWord(CData* data, int type, int quakeChoice)
     if (p == nullptr || ref == nullptr || !m_pWord)
         return;
     CWordServer& word = *m_pWord;
+    // The level columns are headed with the levels' names.
+    setQuakeNameWord(type);
     const bool arch = CData::IsRefArch(type);
     const int k = quakeChoice;
     CPrmLiquid* a = p->pLiquid(type == 0 ? 2 : 0);

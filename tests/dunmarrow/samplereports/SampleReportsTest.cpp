@@ -40,6 +40,17 @@ namespace {
 
 using testsupport::OverlappingWords;
 
+// A table head that names an earthquake level by its number: "L(1)", "FL1",
+// "Cw2", "判定(2)", "τd/σ'z(1)", "第1地震動"; the numbers of a value ("1.000")
+// and the correction factors c1, c2 and N1 are not heads of a level.
+const QRegularExpression& NumberedLevelHead()
+{
+    static const QRegularExpression re(QStringLiteral(
+        "(?<![A-Za-z])(L|R|FL|FLi|Cw|DE|PL|PLi|判定|τd/σ'z|τd|γcy|Dcy) ?(\\([123]\\)|[123])(?![0-9./A-Za-z])"
+        "|第[123]地震動"));
+    return re;
+}
+
 class SampleReports : public ::testing::Test
 {
 protected:
@@ -85,6 +96,40 @@ protected:
         drain.gd.td = 10;
         drain.gd.Neq = 10;
         ASSERT_TRUE(drain.CalcMeasure(0, &points, &m.m_Core.m_CoreCommon, &m.m_Data, nullptr));
+    }
+
+    // Switches the sample to the standard as 適用基準 does (the standard's
+    // defaults, then a new judgement of every point), with every level of
+    // the standard chosen when asked.
+    void SwitchStandard(int type, bool everyLevel = false)
+    {
+        CPrmQuake& quake = m.m_Core.m_CoreCommon.m_PrmQuake;
+        CPrmQuake edited(quake);
+        edited.type = type;
+        edited.ChangedDefault();
+        const bool arch = type == 3 || type == 9;
+        if (arch) {
+            // The building standards judge with a magnitude and the
+            // accelerations the user gives; the settlement too.
+            edited.M = 7.5;
+            edited.bDcyCalc = 1;
+        }
+        if (everyLevel) {
+            const bool three = type >= 5 && type <= 8;
+            edited.bQuake[0] = type != 0;
+            edited.bQuake[1] = !three && type != 0;
+            edited.bQuake[2] = edited.bQuake[3] = three || type == 0;
+        }
+        quake.Copy(edited);
+        m.m_Core.ChangeReference();
+        m.m_Core.m_CoreLiquid.Clear();
+        if (arch) {
+            CPrmAnapack& point = *m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
+            point.SetbInpAmax(1);
+            point.SetAmax(0, 200);
+            point.SetAmax(1, 350);
+        }
+        m.CalcLiquidAll(true, false);
     }
 
     // The report of the print switches on paper: the laid pages, written
@@ -362,29 +407,9 @@ TEST_F(SampleReports, EveryStandardsFormulasAreItsEnginesFormulas)
     };
     // pdftotext spaces the words of a line as the font places them.
     auto squeezed = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); };
-    CPrmQuake& quake = m.m_Core.m_CoreCommon.m_PrmQuake;
     for (const Standard& s : standards) {
         SCOPED_TRACE(s.type);
-        CPrmQuake edited(quake);
-        edited.type = s.type;
-        edited.ChangedDefault();
-        const bool arch = s.type == 3 || s.type == 9;
-        if (arch) {
-            // The building standards judge with a magnitude and the
-            // accelerations the user gives; the settlement too.
-            edited.M = 7.5;
-            edited.bDcyCalc = 1;
-        }
-        quake.Copy(edited);
-        m.m_Core.ChangeReference();
-        m.m_Core.m_CoreLiquid.Clear();
-        if (arch) {
-            CPrmAnapack& point = *m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
-            point.SetbInpAmax(1);
-            point.SetAmax(0, 200);
-            point.SetAmax(1, 350);
-        }
-        m.CalcLiquidAll(true, false);
+        SwitchStandard(s.type);
         m.m_Core.m_PrintInfo = tagPRINTINFO();
         m.m_Core.m_PrintInfo.bJudge = 1;
         const QString name = QStringLiteral("standard%1").arg(s.type);
@@ -444,6 +469,10 @@ TEST_F(SampleReports, LevelColumnsAreHeadedWithTheLevelsNames)
             int shearTimes;
         } sinks[] = {{Text(Print(name).pdf), 2}, {Text(Word(name)), 1}};
         for (const auto& sink : sinks) {
+            // No table of the report numbers a level, one level chosen or
+            // several.
+            const QRegularExpressionMatch head = NumberedLevelHead().match(sink.text);
+            EXPECT_FALSE(head.hasMatch()) << head.captured().toStdString();
             auto section = [&](const QString& title, const QString& next) {
                 const qsizetype from = sink.text.indexOf(title);
                 EXPECT_GE(from, 0) << title.toStdString();
@@ -468,6 +497,70 @@ TEST_F(SampleReports, LevelColumnsAreHeadedWithTheLevelsNames)
                     EXPECT_EQ(joined.count(level), c.names.contains(level) ? table.times : 0)
                         << level.toStdString() << "\n"
                         << table.text.toStdString();
+            }
+        }
+    }
+}
+
+// Every standard the sample can be switched to heads the level columns of
+// its tables with the names its result grids give the levels (road 2002
+// judges the two types of level 2: "タイプⅠ", "タイプⅡ"; the sewer, water and
+// building standards "レベル1", "レベル2"; the three-level standards
+// "レベル1", "レベル2(タイプⅠ)", "レベル2(タイプⅡ)"), on paper and in Word:
+// the Khg, L, R, FL, PL, FL-list, average-FL and DE tables, with every level
+// chosen, each name whole in its cell, no level numbered and no text over
+// another.
+TEST_F(SampleReports, EveryStandardsTablesHeadTheLevelsByName)
+{
+    const QStringList road {QStringLiteral("タイプⅠ"), QStringLiteral("タイプⅡ")};
+    const QStringList two {QStringLiteral("レベル1"), QStringLiteral("レベル2")};
+    const QStringList three {
+        QStringLiteral("レベル1"), QStringLiteral("レベル2(タイプⅠ)"), QStringLiteral("レベル2(タイプⅡ)")};
+    const struct
+    {
+        int type;
+        QStringList names;
+    } standards[] = {{0, road}, {1, two}, {2, two}, {3, two}, {5, three}, {6, three}, {7, three}, {8, three}, {9, two}};
+    // The titles of the sections whose tables have a column set per level;
+    // a section runs to the next of these titles.
+    const QStringList titles {QStringLiteral("設計水平震度の標準値"), QStringLiteral("地震時せん断応力比"),
+        QStringLiteral("動的せん断強度比"), QStringLiteral("液状化抵抗比"), QStringLiteral("液状化に対する"),
+        QStringLiteral("液状化指数PL"), QStringLiteral("液状化判定結果一覧"), QStringLiteral("平均FLの算定"),
+        QStringLiteral("深度ごとの低減係数"), QStringLiteral("γcy法による沈下量")};
+    // The building standards' page of τl/σ'z holds one column for all levels.
+    const QString oneColumn = QStringLiteral("液状化抵抗比");
+    for (const auto& s : standards) {
+        SCOPED_TRACE(s.type);
+        SwitchStandard(s.type, true);
+        m.m_Core.m_PrintInfo = tagPRINTINFO();
+        m.m_Core.m_PrintInfo.bJudge = 1;
+        const QString name = QStringLiteral("named%1").arg(s.type);
+        for (const QString& pdf : {Print(name).pdf, Word(name)}) {
+            SCOPED_TRACE(QFileInfo(pdf).fileName().toStdString());
+            const QStringList overlaps = OverlappingWords(pdf);
+            EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(u'\n').toStdString();
+            // pdftotext parts a full-width "ル" from the "1" after it by a
+            // space; a name wrapped in its cell parts by a line end.
+            const QString text = Text(pdf).remove(u' ');
+            const QRegularExpressionMatch head = NumberedLevelHead().match(text);
+            EXPECT_FALSE(head.hasMatch()) << head.captured().toStdString();
+            std::vector<std::pair<qsizetype, QString>> found;
+            // A title's first line opens its section; its words may recur
+            // in the section's own lines.
+            for (const QString& title : titles)
+                if (const qsizetype at = text.indexOf(title); at >= 0)
+                    found.emplace_back(at, title);
+            std::sort(found.begin(), found.end());
+            EXPECT_GE(found.size(), 6u);
+            for (size_t i = 0; i < found.size(); ++i) {
+                const qsizetype end = i + 1 < found.size() ? found[i + 1].first : text.size();
+                const QString section = text.mid(found[i].first, end - found[i].first);
+                if (found[i].second == oneColumn)
+                    continue;
+                for (const QString& level : s.names)
+                    EXPECT_TRUE(section.contains(level))
+                        << found[i].second.toStdString() << ": " << level.toStdString() << "\n"
+                        << section.left(600).toStdString();
             }
         }
     }
