@@ -99,9 +99,14 @@ protected:
     }
 
     // Switches the sample to the standard as 適用基準 does (the standard's
-    // defaults, then a new judgement of every point), with every level of
-    // the standard chosen when asked.
-    void SwitchStandard(int type, bool everyLevel = false)
+    // defaults, then a new judgement of every point), with the levels of
+    // the standard chosen as asked.
+    enum class Levels {
+        Defaults,
+        Every,
+        LastOnly, // level 2, or type II of level 2
+    };
+    void SwitchStandard(int type, Levels levels = Levels::Defaults)
     {
         CPrmQuake& quake = m.m_Core.m_CoreCommon.m_PrmQuake;
         CPrmQuake edited(quake);
@@ -114,11 +119,13 @@ protected:
             edited.M = 7.5;
             edited.bDcyCalc = 1;
         }
-        if (everyLevel) {
+        if (levels != Levels::Defaults) {
             const bool three = type >= 5 && type <= 8;
-            edited.bQuake[0] = type != 0;
+            const bool every = levels == Levels::Every;
+            edited.bQuake[0] = every && type != 0;
             edited.bQuake[1] = !three && type != 0;
-            edited.bQuake[2] = edited.bQuake[3] = three || type == 0;
+            edited.bQuake[2] = every && (three || type == 0);
+            edited.bQuake[3] = three || type == 0;
         }
         quake.Copy(edited);
         m.m_Core.ChangeReference();
@@ -508,7 +515,8 @@ TEST_F(SampleReports, LevelColumnsAreHeadedWithTheLevelsNames)
 // building standards "レベル1", "レベル2"; the three-level standards
 // "レベル1", "レベル2(タイプⅠ)", "レベル2(タイプⅡ)"), on paper and in Word:
 // the Khg, L, R, FL, PL, FL-list, average-FL and DE tables, with every level
-// chosen, each name whole in its cell, no level numbered and no text over
+// chosen and with the last level alone (its tables of one column set name
+// it too), each name whole in its cell, no level numbered and no text over
 // another.
 TEST_F(SampleReports, EveryStandardsTablesHeadTheLevelsByName)
 {
@@ -529,41 +537,45 @@ TEST_F(SampleReports, EveryStandardsTablesHeadTheLevelsByName)
         QStringLiteral("深度ごとの低減係数"), QStringLiteral("γcy法による沈下量")};
     // The building standards' page of τl/σ'z holds one column for all levels.
     const QString oneColumn = QStringLiteral("液状化抵抗比");
-    for (const auto& s : standards) {
-        SCOPED_TRACE(s.type);
-        SwitchStandard(s.type, true);
-        m.m_Core.m_PrintInfo = tagPRINTINFO();
-        m.m_Core.m_PrintInfo.bJudge = 1;
-        const QString name = QStringLiteral("named%1").arg(s.type);
-        for (const QString& pdf : {Print(name).pdf, Word(name)}) {
-            SCOPED_TRACE(QFileInfo(pdf).fileName().toStdString());
-            const QStringList overlaps = OverlappingWords(pdf);
-            EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(u'\n').toStdString();
-            // pdftotext parts a full-width "ル" from the "1" after it by a
-            // space; a name wrapped in its cell parts by a line end.
-            const QString text = Text(pdf).remove(u' ');
-            const QRegularExpressionMatch head = NumberedLevelHead().match(text);
-            EXPECT_FALSE(head.hasMatch()) << head.captured().toStdString();
-            std::vector<std::pair<qsizetype, QString>> found;
-            // A title's first line opens its section; its words may recur
-            // in the section's own lines.
-            for (const QString& title : titles)
-                if (const qsizetype at = text.indexOf(title); at >= 0)
-                    found.emplace_back(at, title);
-            std::sort(found.begin(), found.end());
-            EXPECT_GE(found.size(), 6u);
-            for (size_t i = 0; i < found.size(); ++i) {
-                const qsizetype end = i + 1 < found.size() ? found[i + 1].first : text.size();
-                const QString section = text.mid(found[i].first, end - found[i].first);
-                if (found[i].second == oneColumn)
-                    continue;
-                for (const QString& level : s.names)
-                    EXPECT_TRUE(section.contains(level))
-                        << found[i].second.toStdString() << ": " << level.toStdString() << "\n"
-                        << section.left(600).toStdString();
+    for (const auto& s : standards)
+        for (const Levels levels : {Levels::Every, Levels::LastOnly}) {
+            const bool every = levels == Levels::Every;
+            SCOPED_TRACE(
+                QStringLiteral("standard %1, %2").arg(s.type).arg(every ? "every level" : "last level").toStdString());
+            SwitchStandard(s.type, levels);
+            m.m_Core.m_PrintInfo = tagPRINTINFO();
+            m.m_Core.m_PrintInfo.bJudge = 1;
+            const QStringList names = every ? s.names : QStringList {s.names.last()};
+            const QString name = QStringLiteral("named%1-%2").arg(s.type).arg(names.size());
+            for (const QString& pdf : {Print(name).pdf, Word(name)}) {
+                SCOPED_TRACE(QFileInfo(pdf).fileName().toStdString());
+                const QStringList overlaps = OverlappingWords(pdf);
+                EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(u'\n').toStdString();
+                // pdftotext parts a full-width "ル" from the "1" after it by a
+                // space; a name wrapped in its cell parts by a line end.
+                const QString text = Text(pdf).remove(u' ');
+                const QRegularExpressionMatch head = NumberedLevelHead().match(text);
+                EXPECT_FALSE(head.hasMatch()) << head.captured().toStdString();
+                std::vector<std::pair<qsizetype, QString>> found;
+                // A title's first line opens its section; its words may recur
+                // in the section's own lines.
+                for (const QString& title : titles)
+                    if (const qsizetype at = text.indexOf(title); at >= 0)
+                        found.emplace_back(at, title);
+                std::sort(found.begin(), found.end());
+                EXPECT_GE(found.size(), 6u);
+                for (size_t i = 0; i < found.size(); ++i) {
+                    const qsizetype end = i + 1 < found.size() ? found[i + 1].first : text.size();
+                    const QString section = text.mid(found[i].first, end - found[i].first);
+                    if (found[i].second == oneColumn)
+                        continue;
+                    for (const QString& level : names)
+                        EXPECT_TRUE(section.contains(level))
+                            << found[i].second.toStdString() << ": " << level.toStdString() << "\n"
+                            << section.left(600).toStdString();
+                }
             }
         }
-    }
 }
 
 // The countermeasure reports: the sand piles' needed ratio is the ratio of
