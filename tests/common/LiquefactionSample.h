@@ -48,10 +48,12 @@ inline bool OpenLiquefactionSample(CManageCore& m)
 }
 
 // The report the print switches choose, laid and written to pdf with and
-// without its figures; a laid report has no layout error.
+// without its figures, its "{^…}" texts raised as the preview and the view
+// print them; a laid report has no layout error.
 inline PrintedReport PrintChosenReport(CManageCore& m, const QString& pdf)
 {
     CInsAll3 layout;
+    layout.SetSoejiFlag(1);
     m.m_Core.SetInsAll(&layout);
     m.m_Core.Print(&m.m_Data);
     m.m_Core.SetInsAll(nullptr);

@@ -44,6 +44,9 @@ BOOL CLiquidView::OnPreparePrinting(CPrintInfo* info)
 
 bool CLiquidView::LayReport(CInsAll3& layout)
 {
+    // The printed pages raise and lower the forms' "{^…}" and "{_…}" texts
+    // as the preview shows them.
+    layout.SetSoejiFlag(1);
     if (!layout.BeginPrinting())
         return false;
     CCore& core = m_app.m_manageCore.m_Core;

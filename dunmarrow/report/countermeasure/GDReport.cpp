@@ -249,7 +249,11 @@ void CCore::printGD(CGdReportWriter& out, CData*)
     out.Dbl({u"ｈ単位ｃｍ", 58}, GdScaled(h, 100.0), 2);
     out.Dbl({u"Ｒｗ", 59}, res.Rw, 2);
     out.Block(u"ＬｉｑＧＤ７", "13");
-    out.Return();
+    // Word starts the charts on a page of their own, as its template has
+    // it. On paper they follow the Tl and Rw lines, which would else stand
+    // alone on a page; the layout breaks by itself where they do not fit.
+    if (out.IsWord())
+        out.Return();
 
     if (out.IsWord()) {
         for (int slot = 0; slot < 2; ++slot) {

@@ -97,7 +97,8 @@ TEST_F(GDReport, DepthTableBreaksAfter23RowsThenEvery43)
     EXPECT_EQ(pages[1].at(0), QStringLiteral("Gyokan.gfm:3"));
     EXPECT_EQ(pages[1].at(1), QStringLiteral("LiqGD.gfm:3"));
     EXPECT_EQ(pages[0].at(0), QStringLiteral("LiqGD.gfm:0"));
-    // Charts and spacing follow on their own page.
+    // Charts and spacing follow the Tl and Rw lines on their page.
+    EXPECT_EQ(Count(pages.back(), QStringLiteral("LiqGD.gfm:13")), 1);
     EXPECT_EQ(Count(pages.back(), QStringLiteral("LiqGD.gfm:14")), 1);
     EXPECT_EQ(Count(pages.back(), QStringLiteral("LiqGD.gfm:15")), 1);
     // The PDF's text maps the full-width tilde to the wave dash.
@@ -136,7 +137,11 @@ TEST_F(GDReport, DesignValuesAndCaptions)
         const QStringList text = Word(pr);
         const QString all = text.join(u'\n');
         EXPECT_TRUE(text.contains(QString::fromStdU16String(c.caption))) << all.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("地盤の透水係数 ks = 0.00 × 10^0 cm/s"))) << all.toStdString();
+        // The power of ten stands raised after its 10.
+        EXPECT_TRUE(text.contains(QStringLiteral("地盤の透水係数 ks = 0.00 × 100 cm/s"))) << all.toStdString();
+        static const QRegularExpression power(QStringLiteral(
+            "× 10</w:t></w:r><w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:t[^>]*>0</w:t>"));
+        EXPECT_TRUE(DocumentXml(Path("gd.docx")).contains(power));
         EXPECT_TRUE(text.contains(QStringLiteral("ドレーン径 2a = 400 mm (a = 200 mm)")));
         EXPECT_TRUE(text.contains(QStringLiteral("γw = 0.010 kgf/cm3、a = 20.000 cm")));
         EXPECT_TRUE(text.contains(QStringLiteral("h = 800.00 cm")));
@@ -161,7 +166,7 @@ TEST_F(GDReport, BlankInputsStayEmpty)
     const QStringList text = Word(pr);
     const QString all = text.join(u'\n');
     EXPECT_TRUE(text.contains(QStringLiteral("ドレーン径 2a =  mm (a =  mm)"))) << all.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("地盤の透水係数 ks =  × 10^ cm/s")));
+    EXPECT_TRUE(text.contains(QStringLiteral("地盤の透水係数 ks =  × 10 cm/s")));
     EXPECT_TRUE(text.contains(QStringLiteral("γw = 0.010 kgf/cm3、a =  cm")));
     EXPECT_TRUE(text.contains(QStringLiteral("配置 : 正三角形配置")));
     EXPECT_TRUE(text.contains(QStringLiteral("配置間隔 S = 1.90 × b = 2.655 m")));

@@ -82,7 +82,7 @@ protected:
     }
 
     // A gravel drain of 2a = 400 mm from 2 m to 10 m of the selected point,
-    // designed.
+    // its Nl from FL = 0.9, designed.
     void AddDrain()
     {
         CCase* active = m.m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase();
@@ -95,6 +95,8 @@ protected:
         drain.gd.mv = 0.0002;
         drain.gd.td = 10;
         drain.gd.Neq = 10;
+        drain.gd.NlMode = 1;
+        drain.gd.FL = 0.9;
         ASSERT_TRUE(drain.CalcMeasure(0, &points, &m.m_Core.m_CoreCommon, &m.m_Data, nullptr));
     }
 
@@ -310,6 +312,9 @@ TEST_F(SampleReports, EveryKindReadsClean)
             const QStringList lone = LonePages(pdf);
             EXPECT_TRUE(lone.isEmpty()) << QFileInfo(pdf).fileName().toStdString() << "\n"
                                         << lone.join(u'\n').toStdString();
+            // Powers are raised, not written with a caret.
+            const QString text = Text(pdf);
+            EXPECT_FALSE(text.contains(u'^')) << QFileInfo(pdf).fileName().toStdString() << "\n" << text.toStdString();
         }
         const QStringList paper = FramesOffThePaper(printed);
         EXPECT_TRUE(paper.isEmpty()) << paper.join(u'\n').toStdString();
@@ -724,4 +729,84 @@ TEST_F(SampleReports, TheFrameAnalysisKeepsItsExplanationAndItsMaximaTogether)
     // A row is 5 mm (14 pt) high: the first row's text lies within two rows
     // of the head's text, not a block's empty band further down.
     EXPECT_LT(next - head, 28.0) << "head ends at " << head << " pt, the next line starts at " << next << " pt";
+}
+
+// The gravel drain's report raises its powers (ks = 2.50 × 10⁻³ cm/s in
+// Word, Nl = 20 FL^(1/0.17) on paper and in Word) instead of writing them
+// with a caret, closes its depth table with a rule that ends at the table's
+// right edge, and lays its charts under the Tl and Rw lines on paper, where
+// those lines alone would fill a page; Word keeps its template's break.
+TEST_F(SampleReports, TheDrainReportRaisesItsPowersAndFillsItsPages)
+{
+    AddDrain();
+    ASSERT_TRUE(SelectMeasure(2));
+    m.m_Core.m_PrintInfo = tagPRINTINFO();
+    m.m_Core.m_PrintInfo.bGD = 1;
+    const Printed paper = Print(QStringLiteral("gd-powers"));
+    const QString word = Word(QStringLiteral("gd-powers"));
+
+    // The exponent is a smaller word whose foot lies above its base's.
+    auto raised = [](const QString& pdf, const QString& base, const QString& power) {
+        const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(pdf);
+        for (size_t i = 0; i + 1 < words.size(); ++i) {
+            const testsupport::PdfWord& b = words[i];
+            const testsupport::PdfWord& p = words[i + 1];
+            if (b.text.endsWith(base) && p.text.startsWith(power) && p.page == b.page)
+                return p.box.height() < 0.8 * b.box.height() && p.box.bottom() < b.box.bottom() - 0.5;
+        }
+        ADD_FAILURE() << QFileInfo(pdf).fileName().toStdString() << ": no " << base.toStdString() << " "
+                      << power.toStdString();
+        return false;
+    };
+    for (const QString& pdf : {paper.pdf, word}) {
+        SCOPED_TRACE(QFileInfo(pdf).fileName().toStdString());
+        EXPECT_FALSE(Text(pdf).contains(u'^'));
+        EXPECT_TRUE(raised(pdf, QStringLiteral("FL"), QStringLiteral("1/0.17")));
+    }
+    EXPECT_TRUE(raised(word, QStringLiteral("10"), QStringLiteral("-3")));
+
+    // The rightmost ink of the depth table's band is the table's own right
+    // border, standing down the whole band, not the end of a rule.
+    for (const QString& pdf : {paper.pdf, word}) {
+        SCOPED_TRACE(QFileInfo(pdf).fileName().toStdString());
+        const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(pdf);
+        double top = -1, bottom = -1;
+        for (const testsupport::PdfWord& w : words) {
+            if (w.page == 1 && w.text == QStringLiteral("番号") && top < 0)
+                top = w.box.top();
+            if (w.page == 1 && w.text.startsWith(QStringLiteral("改良範囲")))
+                bottom = w.box.top();
+        }
+        ASSERT_GT(top, 0);
+        ASSERT_GT(bottom, top);
+        constexpr int dpi = 100;
+        QString error;
+        const QImage page = testsupport::RenderPdfPage(pdf, 1, dpi, &error);
+        ASSERT_FALSE(page.isNull()) << error.toStdString();
+        const int y0 = int(top * dpi / 72.0), y1 = int(bottom * dpi / 72.0) - 2;
+        auto inked = [&page](int x, int y) { return qGray(page.pixel(x, y)) < 160; };
+        int right = -1;
+        for (int x = page.width() - 1; x >= 0 && right < 0; --x)
+            for (int y = y0; y < y1 && right < 0; ++y)
+                if (inked(x, y))
+                    right = x;
+        ASSERT_GE(right, 0);
+        int tallest = 0;
+        for (int x = std::max(0, right - 2); x <= right; ++x) {
+            int run = 0;
+            for (int y = y0; y < y1; ++y)
+                run += inked(x, y) ? 1 : 0;
+            tallest = std::max(tallest, run);
+        }
+        EXPECT_GT(tallest, (y1 - y0) / 2)
+            << "the rightmost ink at x " << right << " px stands " << tallest << " px of the band's " << y1 - y0;
+    }
+
+    // On paper the charts and the spacing share the page of section 3.
+    const QStringList pages = Text(paper.pdf).split(u'\f');
+    const auto section = std::find_if(
+        pages.begin(), pages.end(), [](const QString& p) { return p.contains(QStringLiteral("ドレーン間隔の計算")); });
+    ASSERT_NE(section, pages.end());
+    EXPECT_TRUE(section->contains(QStringLiteral("ドレーン配置間隔"))) << section->toStdString();
+    EXPECT_TRUE(section->contains(QStringLiteral("Rw (計算値)"))) << section->toStdString();
 }

@@ -64,7 +64,7 @@ protected:
         WriteForm(QStringLiteral("LiqAnteiCover.gfm"),
             R"(<block name="0" height="120"><frame name="断面図" x="0" y="10" w="170" h="100" border="1"/></block>)");
         WriteForm(QStringLiteral("LiqAntei0Arc.gfm"),
-            R"(<block name="5" height="10"><text x="0" y="0" w="170" h="8">1.</text></block>)"
+            R"(<block name="5" height="10"><text x="0" y="0" w="170" h="8">1. ru = FL{^−7}</text></block>)"
             R"(<block name="8" height="10"/><block name="9" height="10"/>)"
             R"(<block name="10" height="110"><frame name="背景" x="0" y="0" w="170" h="10"/>)"
             R"(<frame name="円弧_右_ATR" x="0" y="10" w="170" h="100" border="1"/></block>)");
@@ -171,10 +171,15 @@ TEST_F(PrintTest, TheReportPrintsWithTheCaseFiguresInItsFrames)
     EXPECT_DOUBLE_EQ(active->m_view._zoom, 3.0);
     EXPECT_EQ(active->m_view._dc, nullptr);
 
-    // The print command writes the same pages.
+    // The print command writes the same pages, the power raised as the
+    // preview shows it rather than in its markup.
     m_view->OnFilePrint();
     EXPECT_EQ(m_printDialogs, 1);
-    EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("report.pdf"))));
+    const QString pdf = m_dir.filePath(QStringLiteral("report.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString text = testsupport::PdfLayoutText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("−7"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("{^"))) << text.toStdString();
 }
 
 TEST_F(PrintTest, ABatchPrintLearnsOfACancelOrAnEarlyEnd)

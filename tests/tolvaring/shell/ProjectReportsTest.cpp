@@ -257,11 +257,8 @@ TEST_F(ProjectReportsTest, ARealProjectSavedAndReopenedPrintsAndWritesEveryFamil
     EXPECT_TRUE(drain.contains(QStringLiteral("GD-1"))) << drain.toStdString();
     EXPECT_TRUE(drain.contains(QString::number(b))) << b;
     // The charts' design lines are red: the curves of the chosen drain are
-    // drawn, not only the axes.
-    int red = 0;
-    for (int page = 2; page <= 3; ++page)
-        red += PageInk(page, true);
-    EXPECT_GT(red, 100);
+    // drawn, not only the axes. They follow section 3 on the second page.
+    EXPECT_GT(PageInk(2, true), 100);
     const QString drainWord = WriteWord("drain-word");
     EXPECT_TRUE(drainWord.contains(QStringLiteral("GD-1"))) << drainWord.toStdString();
     EXPECT_TRUE(drainWord.contains(QString::number(b)));
