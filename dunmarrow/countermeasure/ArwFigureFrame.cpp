@@ -88,3 +88,18 @@ void ArwFigureFrame::End()
     m_dc->RestoreDC(m_saved);
     m_saved = 0;
 }
+
+double ArwDepthRight(CDrawOperator& op)
+{
+    const int s = op._info.IsWord() ? -1 : 1;
+    return op.Right() - s * op.UnitL();
+}
+
+// The depths (and their depths below the head, a space apart) stand a unit
+// after the line's end, so that they touch neither the line nor the frame.
+double ArwLevelLineEnd(CDrawOperator& op, bool pairs)
+{
+    const int s = op._info.IsWord() ? -1 : 1;
+    const CString widest(pairs ? u"00.000 (00.000)" : u"00.000");
+    return ArwDepthRight(op) - op.ConvLenL(op.DC().GetTextExtent(widest).cx) - s * op.UnitL();
+}

@@ -15,6 +15,13 @@
 
 class CDC;
 
+// The right edge of the column of depths, a unit inside the figure's edge,
+// and the end of the level lines before the depths ("13.204") of the load
+// figure or the depth pairs ("13.204 (13.204)") of the wall and total-load
+// figures.
+double ArwDepthRight(CDrawOperator& op);
+double ArwLevelLineEnd(CDrawOperator& op, bool pairs);
+
 class ArwFigureFrame
 {
 public:

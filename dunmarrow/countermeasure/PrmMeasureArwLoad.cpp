@@ -161,7 +161,7 @@ void CPrmMeasure::drawArwLoadLine(CDrawOperator& op, int mode) const
     // the wall in the Word picture too.
     const int s = op._info.IsWord() ? -1 : 1;
     const double xa = op.Left() + s * u + 6 * cw;
-    const double xb = op.Right() - (mode == 0 ? 3.5 : 7.5) * cw;
+    const double xb = ArwLevelLineEnd(op, mode != 0);
     const double xc = -s * u;
     const CPrmMesArwResValue& v = arwRes.values;
     CPen* oldPen = dc.SelectObject(&red);

@@ -4,6 +4,7 @@
 // wall figure. World y is the depth below the passive ground surface; in the
 // Word picture the operator's x runs right to left, so the offsets that must
 // keep their side on the page are multiplied by the direction sign s.
+#include "countermeasure/ArwFigureFrame.h"
 #include "countermeasure/PrmMeasure.h"
 
 #include "framework/DC.h"
@@ -83,9 +84,9 @@ public:
         // picture the names stay inside the box and the wall on its side.
         x0 = op.Left() + s * u;
         x1 = x0 + 6 * tw;
-        x2 = op.Right() - (kind == Column::Load ? 3.5 : 7.5) * tw;
+        x2 = ArwLevelLineEnd(op, kind != Column::Load);
         x3 = -s * u;
-        x4 = op.Right();
+        x4 = ArwDepthRight(op);
         m_oldAlign = m_dc.SetTextAlign(TA_BOTTOM | TA_LEFT);
         m_oldColour = m_dc.GetTextColor();
     }

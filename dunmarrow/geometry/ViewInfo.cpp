@@ -193,6 +193,53 @@ void CViewInfo::Point(const CDPolyM* poly, double size) const
         Point(poly->GetAt(i), size);
 }
 
+void CViewInfo::TextOutWhole(CPoint at, const CString& text) const
+{
+    if (_dc == nullptr)
+        return;
+    CDC* dc = _dc;
+    CRect area = _rectD;
+    area.NormalizeRect();
+    if (_wnd != nullptr || area.IsRectEmpty()) {
+        dc->TextOut(at.x, at.y, text);
+        return;
+    }
+    // The text's box on the device, where y runs down.
+    CPoint d = at;
+    dc->LPtoDP(&d);
+    CSize ext = dc->GetTextExtent(text);
+    dc->LPtoDP(&ext);
+    const int w = std::abs(ext.cx), h = std::abs(ext.cy);
+    const UINT align = dc->GetTextAlign();
+    int left = d.x;
+    if ((align & TA_CENTER) == TA_CENTER)
+        left -= w / 2;
+    else if (align & TA_RIGHT)
+        left -= w;
+    const int top = (align & TA_BOTTOM) ? d.y - h : d.y;
+    const CRect box(left, top, left + w, top + h);
+    // It keeps a quarter of its height clear of the edge, off a frame's
+    // line; a text wholly outside is clipped away as it stands.
+    CRect inner = area;
+    inner.DeflateRect(h / 4, h / 4);
+    CRect shown;
+    if (shown.IntersectRect(box, area) && !inner.IsRectEmpty()) {
+        auto inward = [](int from, int to, int low, int high) {
+            if (to - from > high - low || from < low)
+                return low - from;
+            return to > high ? high - to : 0;
+        };
+        const int dx = inward(box.left, box.right, inner.left, inner.right);
+        const int dy = inward(box.top, box.bottom, inner.top, inner.bottom);
+        if (dx != 0 || dy != 0) {
+            d.Offset(dx, dy);
+            dc->DPtoLP(&d);
+            at = d;
+        }
+    }
+    dc->TextOut(at.x, at.y, text);
+}
+
 void CViewInfo::Line(double x1, double y1, double x2, double y2) const
 {
     if (!_dc || x1 == BLANK_DOUBLE || y1 == BLANK_DOUBLE || x2 == BLANK_DOUBLE || y2 == BLANK_DOUBLE)

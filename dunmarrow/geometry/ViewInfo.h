@@ -13,6 +13,7 @@ class CDLineM;
 class CDPolyM;
 class CFont;
 class CQuadCurve;
+class CString;
 class CWnd;
 
 class CViewInfo
@@ -54,6 +55,11 @@ public:
     double PTtoMM(double pt) const;
     // size in millimetres, angle in degrees.
     void StandardFont(CFont& font, double size, double angle, bool gothic) const;
+    // A value of a figure, written with the context's horizontal alignment
+    // and top or bottom aligned: a figure for paper or Word moves it as
+    // little as keeps it whole inside its box (_rectD) when it would cross
+    // the box's edge; a window writes it where it is given, as it scrolls.
+    void TextOutWhole(CPoint at, const CString& text) const;
 
     void Point(const CDPointM* p, double size) const;
     void Point(CDPointM p, double size) const { Point(&p, size); }

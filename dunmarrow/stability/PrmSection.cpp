@@ -201,15 +201,14 @@ void CPrmSection::DrawBlockTexts(CViewInfo* view, const CDrawSetM* set, bool flA
     };
     if (flAreas) {
         for (const auto& block : danmenTikei.flArea.areaBlocks) {
-            const CPoint p = view->RPtoLP(block->GetInnerPoint());
-            dc->TextOut(p.x, p.y, value(flValueKind == 0 ? block->stratumProp.fl : block->stratumProp.ru));
+            view->TextOutWhole(view->RPtoLP(block->GetInnerPoint()),
+                value(flValueKind == 0 ? block->stratumProp.fl : block->stratumProp.ru));
         }
     } else {
         for (const auto& block : danmenTikei.blocks) {
             if (block->stratumProp.nonLiquid != 0)
                 continue;
-            const CPoint p = view->RPtoLP(block->GetInnerPoint());
-            dc->TextOut(p.x, p.y, value(block->stratumProp.rl));
+            view->TextOutWhole(view->RPtoLP(block->GetInnerPoint()), value(block->stratumProp.rl));
         }
     }
     dc->SetTextColor(oldColour);

@@ -97,6 +97,8 @@ struct PrintedReport
     std::vector<std::vector<CRect>> frames; // per page, in twips
     std::vector<std::vector<CString>> frameNames; // per page, beside frames
     std::vector<CSize> papers;
+    std::vector<std::vector<CRect>> rules; // per page, the form's lines, in twips
+    std::vector<std::vector<CRect>> tableRows; // per page, each row of cells, in twips
 };
 
 // Writes the layout to path (a .pdf) and beside it as "-bare.pdf".
@@ -120,6 +122,23 @@ inline PrintedReport WriteReport(CInsAll3& layout, const QString& path, const CP
             }
         out.frames.push_back(frames);
         out.frameNames.push_back(names);
+        std::vector<CRect> rules, rows;
+        for (const CLayoutItem& item : page->m_items)
+            if (item.kind == int(FormItemKind::Line))
+                rules.push_back(item.rect);
+        for (const CPlacedBlock& block : page->m_blocks)
+            for (const CFormItem& item : block.Block().items) {
+                if (item.kind != FormItemKind::Cells)
+                    continue;
+                double width = 0;
+                for (const CFormCell& cell : item.cells)
+                    width += cell.width;
+                const int left = block.x + MmToTwips(item.x);
+                const int top = block.y + MmToTwips(item.y);
+                rows.emplace_back(left, -top, left + MmToTwips(width), -(top + MmToTwips(item.h)));
+            }
+        out.rules.push_back(rules);
+        out.tableRows.push_back(rows);
     }
     KeepReport(out.pdf);
     KeepReport(out.bare);
@@ -285,35 +304,95 @@ inline QStringList FrameLinesCovered(const PrintedReport& printed)
     return found;
 }
 
-// Words that a frame's edge cuts: their box lies partly inside a frame of
-// their page and partly outside, so the figure's clipping hides part of
-// them (a depth label "10.0" printed as "0.0").
-inline QStringList WordsCutByFrames(const PrintedReport& printed)
+// Each word of a page against each frame of its page, in points: what
+// check says of the pair (empty when nothing), after the word and frame.
+template <typename Check> QStringList WordsAgainstFrames(const PrintedReport& printed, Check check)
 {
     QStringList found;
     for (const PdfWord& word : PdfWords(printed.pdf)) {
         const size_t p = size_t(word.page - 1);
         if (p >= printed.frames.size())
             continue;
-        // The glyph box a little inside, so that a text touching an edge
-        // is not taken for one crossing it.
-        const QRectF box = word.box.adjusted(0.5, 0.5, -0.5, -0.5);
         for (const CRect& r : printed.frames[p]) {
             const QRectF frame(QPointF(r.left / 20.0, -r.top / 20.0), QPointF(r.right / 20.0, -r.bottom / 20.0));
-            if (box.intersects(frame) && !frame.contains(box))
-                found << QStringLiteral("page %1: \"%2\" at %3,%4 to %5,%6 pt crosses a frame %7,%8 to %9,%10 pt")
+            const QString what = check(word.box, frame);
+            if (!what.isEmpty())
+                found << QStringLiteral("page %1: \"%2\" at %3,%4 to %5,%6 pt, frame %7,%8 to %9,%10 pt: %11")
                              .arg(word.page)
                              .arg(word.text)
-                             .arg(word.box.left(), 0, 'f', 0)
-                             .arg(word.box.top(), 0, 'f', 0)
-                             .arg(word.box.right(), 0, 'f', 0)
-                             .arg(word.box.bottom(), 0, 'f', 0)
-                             .arg(frame.left(), 0, 'f', 0)
-                             .arg(frame.top(), 0, 'f', 0)
-                             .arg(frame.right(), 0, 'f', 0)
-                             .arg(frame.bottom(), 0, 'f', 0);
+                             .arg(word.box.left(), 0, 'f', 1)
+                             .arg(word.box.top(), 0, 'f', 1)
+                             .arg(word.box.right(), 0, 'f', 1)
+                             .arg(word.box.bottom(), 0, 'f', 1)
+                             .arg(frame.left(), 0, 'f', 1)
+                             .arg(frame.top(), 0, 'f', 1)
+                             .arg(frame.right(), 0, 'f', 1)
+                             .arg(frame.bottom(), 0, 'f', 1)
+                             .arg(what);
         }
     }
+    return found;
+}
+
+// Words that a frame's edge cuts: their box lies partly inside a frame of
+// their page and partly outside, so the figure's clipping hides part of
+// them (a depth label "10.0" printed as "0.0").
+inline QStringList WordsCutByFrames(const PrintedReport& printed)
+{
+    return WordsAgainstFrames(printed, [](const QRectF& word, const QRectF& frame) {
+        // The glyph box a little inside, so that a text touching an edge
+        // is not taken for one crossing it.
+        const QRectF box = word.adjusted(0.5, 0.5, -0.5, -0.5);
+        return box.intersects(frame) && !frame.contains(box) ? QStringLiteral("crosses its edge") : QString();
+    });
+}
+
+// Words inside a frame that touch its edge: a figure's text standing on
+// the frame's line ("(0.000)" against the right edge) rather than clear of
+// it by gap points.
+inline QStringList WordsTouchingFrames(const PrintedReport& printed, double gap)
+{
+    return WordsAgainstFrames(printed, [gap](const QRectF& word, const QRectF& frame) {
+        if (!frame.contains(word))
+            return QString();
+        const double clear = std::min({word.left() - frame.left(), frame.right() - word.right(),
+            word.top() - frame.top(), frame.bottom() - word.bottom()});
+        return clear < gap ? QStringLiteral("%1 pt from its edge").arg(clear, 0, 'f', 1) : QString();
+    });
+}
+
+// Horizontal rules that run along a table's top or bottom edge and past its
+// left or right end: a closing rule as long as another table's width.
+inline QStringList RulesPastTables(const PrintedReport& printed)
+{
+    QStringList found;
+    constexpr int kAlong = 15; // twips between a rule and a row's edge
+    constexpr int kPast = 28; // half a millimetre
+    for (size_t p = 0; p < printed.rules.size(); ++p)
+        for (const CRect& rule : printed.rules[p]) {
+            if (rule.top != rule.bottom)
+                continue;
+            const int left = std::min(rule.left, rule.right), right = std::max(rule.left, rule.right);
+            int tableLeft = 0, tableRight = 0;
+            bool along = false;
+            for (const CRect& row : printed.tableRows[p]) {
+                const bool edge = std::abs(row.top - rule.top) <= kAlong || std::abs(row.bottom - rule.top) <= kAlong;
+                if (!edge || row.right <= left || row.left >= right)
+                    continue;
+                tableLeft = along ? std::min(tableLeft, row.left) : row.left;
+                tableRight = along ? std::max(tableRight, row.right) : row.right;
+                along = true;
+            }
+            if (along && (right > tableRight + kPast || left < tableLeft - kPast))
+                found << QStringLiteral("page %1: the rule at %2 mm from %3 to %4 mm runs past the table from %5 to "
+                                        "%6 mm")
+                             .arg(p + 1)
+                             .arg(-rule.top / 56.7, 0, 'f', 1)
+                             .arg(left / 56.7, 0, 'f', 1)
+                             .arg(right / 56.7, 0, 'f', 1)
+                             .arg(tableLeft / 56.7, 0, 'f', 1)
+                             .arg(tableRight / 56.7, 0, 'f', 1);
+        }
     return found;
 }
 

@@ -16,6 +16,7 @@
 #include "liquefaction/PrmLiqRes.h"
 #include "liquefaction/PrmLiquid.h"
 #include "model/Case.h"
+#include "model/CaseFigure.h"
 #include "model/ManageCore.h"
 #include "model/PrmQuake.h"
 #include "model/ProjectFile.h"
@@ -194,6 +195,27 @@ protected:
         return found;
     }
 
+    // The texts of a Word picture drawn as the Word report draws it: on a
+    // canvas of its pixels at the memory context's resolution, the section
+    // figures in 0.01 mm and the sheet-pile diagrams in the picture's pixels.
+    std::vector<DCRecord> WordFigureTexts(const CString& name, CSize canvas)
+    {
+        QImage image(canvas.cx, canvas.cy, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        CDCRecorder rec;
+        CDC dc;
+        dc.AttachImage(&image, 96, 96);
+        dc.SetRecorder(&rec);
+        const CCaseFigure figure = CCaseFigure::FromWordName(name);
+        CRect frame(0, 0, canvas.cx, canvas.cy);
+        dc.SetMapMode(figure.IsSheetPile() ? MM_TEXT : MM_HIMETRIC);
+        dc.DPtoLP(&frame);
+        m.m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase()->DrawFigure(figure, &dc, frame,
+            m.m_Core.m_CoreMeasure.GetDrawSetMeasure(), &m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray, m.GetDataRef(), true);
+        dc.SetRecorder(nullptr);
+        return rec.OfKind(DCRecord::Text);
+    }
+
     static QString Text(const QString& pdf)
     {
         QByteArray out;
@@ -324,9 +346,91 @@ TEST_F(SampleReports, EveryKindReadsClean)
         EXPECT_TRUE(covered.isEmpty()) << covered.join(u'\n').toStdString();
         const QStringList cut = testsupport::WordsCutByFrames(printed);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+        // No text reaches into a frame's line, 0.2 mm wide: 0.28 pt either
+        // side of the frame's edge.
+        const QStringList touching = testsupport::WordsTouchingFrames(printed, 0.28);
+        EXPECT_TRUE(touching.isEmpty()) << touching.join(u'\n').toStdString();
+        const QStringList rules = testsupport::RulesPastTables(printed);
+        EXPECT_TRUE(rules.isEmpty()) << rules.join(u'\n').toStdString();
         if (kind.measure == kDrain) {
             active.m_measures.RemoveAt(active.m_measures.GetSize() - 1);
             active.m_measures.sel = 0;
+        }
+    }
+}
+
+// The slice figure of the slice totals stands under the heading its Word
+// picture has, "スライス図" and the pattern and side of the printed circle,
+// on paper above its frame.
+TEST_F(SampleReports, TheSliceFigureHasItsHeading)
+{
+    CCase& active = *m.m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase();
+    active.SetPrintFlag(nullptr, 0, 1);
+    m.m_Core.m_PrintInfo = tagPRINTINFO();
+    m.m_Core.m_PrintInfo.bSlice[0] = 1;
+    std::fill(std::begin(m.m_Core.m_PrintInfo.bSliceItem), std::end(m.m_Core.m_PrintInfo.bSliceItem), 0);
+    m.m_Core.m_PrintInfo.bSliceItem[0] = 1;
+    // "( " + pattern + " - " + side + " )", the pattern being the tool's one
+    // pattern and the side the left one chosen above.
+    const QString heading = QStringLiteral("スライス図(液状化時-左側)");
+    const Printed paper = Print(QStringLiteral("slice-heading"));
+    int page = 0;
+    CRect frame;
+    for (size_t p = 0; p < paper.frames.size() && page == 0; ++p)
+        for (size_t f = 0; f < paper.frames[p].size(); ++f)
+            if (paper.frameNames[p][f].ToQString().startsWith(QStringLiteral("スライス図_"))) {
+                page = int(p) + 1;
+                frame = paper.frames[p][f];
+            }
+    ASSERT_GT(page, 0);
+    QString above;
+    for (const testsupport::PdfWord& w : testsupport::PdfWords(paper.pdf))
+        if (w.page == page && w.box.bottom() <= -frame.top / 20.0)
+            above += w.text;
+    EXPECT_TRUE(above.contains(heading)) << above.toStdString();
+    const QString word = Text(Word(QStringLiteral("slice-heading"))).split(u'\f').value(0).remove(u' ');
+    EXPECT_TRUE(word.contains(heading)) << word.toStdString();
+}
+
+// The Word pictures keep each of their texts whole and clear of their
+// edges: the FL values of the slice figure at its right edge and the depths
+// below the pile head of the total-load figure, among others.
+TEST_F(SampleReports, WordFiguresKeepTheirTextsWholeInside)
+{
+    ASSERT_TRUE(SelectMeasure(4));
+    CCase& active = *m.m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase();
+    active.SetPrintFlag(nullptr, 0, 1);
+    active.m_show.assign(CCase::kShowSwitches, false);
+    for (int layer : {0, 1, 3, 4, 5, 6, 7, 8, 9, 13, 14})
+        active.m_show[size_t(layer)] = true;
+    struct Figure
+    {
+        const char16_t* name;
+        CSize canvas;
+    };
+    // The names and sizes the Word reports render.
+    const Figure figures[] = {{u"スライス図_前左", CSize(1007, 588)}, {u"荷重分布図_荷重合計", CSize(1450, 2150)},
+        {u"荷重分布図", CSize(1350, 900)}, {u"矢板設計図", CSize(1350, 900)}, {u"変位図", CSize(710, 1180)},
+        {u"曲げモーメント図", CSize(710, 1180)}, {u"断面図", CSize(950, 540)}, {u"円弧_左", CSize(950, 600)}};
+    for (const Figure& f : figures) {
+        SCOPED_TRACE(QString::fromUtf16(f.name).toStdString());
+        const CRect canvas(0, 0, f.canvas.cx, f.canvas.cy);
+        const std::vector<DCRecord> texts = WordFigureTexts(CString(f.name), f.canvas);
+        EXPECT_FALSE(texts.empty());
+        for (const DCRecord& t : texts) {
+            CRect shown;
+            if (!shown.IntersectRect(t.rect, canvas) || t.text.trimmed().isEmpty())
+                continue;
+            // A fifth of its font's height clear of the edge, where the
+            // sheet-pile figures draw their outline.
+            const int clear = std::max(2, t.font.pixelSize() / 5);
+            CRect inner = canvas;
+            inner.DeflateRect(clear, clear);
+            CRect within;
+            within.IntersectRect(t.rect, inner);
+            EXPECT_TRUE(within == t.rect)
+                << "\"" << t.text.toStdString() << "\" at " << t.rect.left << "," << t.rect.top << " to "
+                << t.rect.right << "," << t.rect.bottom << " in " << f.canvas.cx << " x " << f.canvas.cy;
         }
     }
 }

@@ -267,8 +267,10 @@ TEST(ArwFigure, TextHeightsAndMarginsOfTheOutputs)
         EXPECT_NEAR(top, c.height * 4 / 100, 1) << c.height;
         EXPECT_NEAR(bottom, c.height - c.height * 6 / 100, 1) << c.height;
         EXPECT_NEAR(r.Text(u"(上層)").start.y - r.Text(u"支持層深度").start.y, c.textPx, 2) << c.height;
-        // The column of depths below the head ends at the plot's right edge.
-        EXPECT_NEAR(r.Text(u"(12.000)").start.x, box.right - c.margin, 1) << c.height;
+        // The column of depths below the head ends a unit (a hundredth of
+        // the plot's height, 90 % of the box's) inside the plot's right
+        // edge, clear of the frame.
+        EXPECT_NEAR(r.Text(u"(12.000)").start.x, box.right - c.margin - c.height * 90 / 10000.0, 1) << c.height;
     }
 }
 
