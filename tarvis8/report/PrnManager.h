@@ -525,6 +525,7 @@ public:
     // tests.
     void WordAutoTansuiResults(arn::CTansuiData& data, int falling, bool quake, bool ponded);
     void WordAutoTansuiFigures();
+    void WordAutoTansuiSection();
 
     // The Newmark displacement report's sections (tarvis8/word: PrnWordNewmark,
     // PrnWordNewmarkTables).

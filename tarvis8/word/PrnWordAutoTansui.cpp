@@ -154,6 +154,14 @@ void CPrnManager::WordAutoTansuiMain()
     WordSetReturn();
     WordAutoTansuiPic();
     WordSetReturn();
+    WordAutoTansuiSection();
+}
+
+void CPrnManager::WordAutoTansuiSection()
+{
+    // The section with its ponding levels, under a caption that names it
+    // as the paper report does.
+    WordAutoTansuiBlock(CString(u"ＶＰ＿ＡｕｔｏＴａｎｓｕｉ＿１２"), 1);
     WordInsertPicture(CString("DANMEN"), CRect(0, 0, 900, 450));
     WordAutoTansuiBlock(CString(u"ＶＰ＿Ｐｉｃｔｕｒｅ＿１４"), 15);
 }

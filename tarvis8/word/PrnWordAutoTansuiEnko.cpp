@@ -29,8 +29,7 @@ void CPrnManager::WordAutoTansuiEnko()
         WordGyokan(0);
     WordAutoTansuiEnkoPic();
     WordSetReturn();
-    WordInsertPicture(CString("DANMEN"), CRect(0, 0, 900, 450));
-    WordAutoTansuiBlock(CString(u"ＶＰ＿Ｐｉｃｔｕｒｅ＿１４"), 15);
+    WordAutoTansuiSection();
 }
 
 void CPrnManager::WordAutoTansuiEnkoSettings()

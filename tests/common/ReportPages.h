@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace testsupport {
@@ -86,6 +87,23 @@ inline QStringList OverlappingWords(const QString& pdf)
         }
     }
     return found;
+}
+
+// The pages (from 1) of a PDF that show a picture (a Word report's
+// figures), as pdfimages lists them.
+inline std::set<int> PicturePages(const QString& pdf)
+{
+    std::set<int> pages;
+    QByteArray out;
+    QString why;
+    EXPECT_TRUE(RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}, &out, &why)) << why.toStdString();
+    for (const QString& line : QString::fromUtf8(out).split(u'\n')) {
+        bool number = false;
+        const int page = line.section(u' ', 0, 0, QString::SectionSkipEmpty).toInt(&number);
+        if (number)
+            pages.insert(page);
+    }
+    return pages;
 }
 
 // A finished layout on paper, written with and without its figures, and

@@ -165,17 +165,7 @@ QStringList PageTexts(const QString& pdf)
 // reports' figures), or a figure frame the paper drew into.
 std::set<int> FigurePages(const QString& pdf, const testsupport::PrintedReport* paper)
 {
-    std::set<int> pages;
-    QByteArray out;
-    QString why;
-    EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}, &out, &why))
-        << why.toStdString();
-    for (const QString& line : QString::fromUtf8(out).split(u'\n')) {
-        bool number = false;
-        const int page = line.section(u' ', 0, 0, QString::SectionSkipEmpty).toInt(&number);
-        if (number)
-            pages.insert(page);
-    }
+    std::set<int> pages = testsupport::PicturePages(pdf);
     if (paper)
         for (size_t p = 0; p < paper->frames.size(); ++p)
             if (!paper->frames[p].empty())
@@ -221,6 +211,8 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
         std::function<void(arn::CTaisakukou&, arn::CCase&)> plan;
         // Heads that give a quantity its unit, as the paper prints them.
         std::vector<const char16_t*> units = {};
+        // Texts the Word report carries as the paper does.
+        std::vector<const char16_t*> written = {};
     };
     auto earthwork = [&cl](bool fill, int mode) {
         return [&cl, fill, mode](arn::CTaisakukou& works, arn::CCase& c) {
@@ -346,7 +338,7 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
                 data.m_case = c;
                 ASSERT_GT(data.GetArrayUpNum(), 0);
             },
-            {u"単位: Pr kN/m", u"湛水時の断面図"}},
+            {u"単位: Pr kN/m", u"湛水時の断面図"}, {u"湛水時の断面図"}},
         {"cut-during-construction", 12, 10,
             [this](arn::CTaisakukou& works, arn::CCase& c) {
                 // The ground before the cut: the crest 2 m higher and wider.
@@ -447,6 +439,12 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
         for (const char16_t* unit : k.units)
             EXPECT_TRUE(text.contains(QString::fromUtf16(unit))) << QString::fromUtf16(unit).toStdString() << "\n"
                                                                  << text.toStdString();
+        QString written;
+        for (const QString& page : PageTexts(word))
+            written += page;
+        for (const char16_t* words : k.written)
+            EXPECT_TRUE(written.contains(QString::fromUtf16(words))) << QString::fromUtf16(words).toStdString() << "\n"
+                                                                     << written.toStdString();
         // A unit line names the unit of what its table holds, not the
         // force unit alone beside lengths, areas and unit weights.
         EXPECT_FALSE(
