@@ -27,12 +27,15 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -539,13 +542,15 @@ QStringList BlankPages(const QString& pdf)
 }
 
 // Short spills: a page that holds only what did not fit the page before
-// it (continued[p], 0-based), five lines or fewer, whose next page could
-// have held it as well (both pages' ink fits one body).
-QStringList SpillPages(const QString& pdf, const std::vector<bool>& continued)
+// it (continued[p], 0-based), most lines or fewer besides its page number
+// and no picture, whose next page could have held it as well (both pages'
+// ink fits one body).
+QStringList SpillPages(
+    const QString& pdf, const std::vector<bool>& continued, int most = 5, const std::set<int>& pictures = {})
 {
     QStringList found;
     for (size_t p = 0; p + 1 < continued.size(); ++p) {
-        if (!continued[p])
+        if (!continued[p] || pictures.count(int(p) + 1))
             continue;
         QString error;
         const QImage page = testsupport::RenderPdfPage(pdf, int(p) + 1, kPageDpi, &error);
@@ -553,11 +558,12 @@ QStringList SpillPages(const QString& pdf, const std::vector<bool>& continued)
         if (page.isNull() || next.isNull() || page.size() != next.size())
             continue;
         QStringList lines = LaidText(pdf, int(p) + 1).split(u'\n', Qt::SkipEmptyParts);
-        lines.removeIf([](const QString& l) { return l.trimmed().isEmpty(); });
-        const int count = int(lines.size()) - 1; // the page number
+        static const QRegularExpression number(QStringLiteral("^-? ?\\d+ ?-?$"));
+        lines.removeIf([](const QString& l) { return l.trimmed().isEmpty() || number.match(l.trimmed()).hasMatch(); });
+        const int count = int(lines.size());
         const double body = page.height() * 25.4 / kPageDpi - kTopMarginMm - kBottomMarginMm;
         const double depth = InkDepthMm(page), after = InkDepthMm(next);
-        if (count <= 5 && depth + after <= body)
+        if (count <= most && depth + after <= body)
             found << QStringLiteral(
                 "page %1 holds only %2 lines left over from the page before; page %3 had room for them")
                          .arg(p + 1)
@@ -565,6 +571,52 @@ QStringList SpillPages(const QString& pdf, const std::vector<bool>& continued)
                          .arg(p + 2);
     }
     return found;
+}
+
+// The pages of a Word report (0-based, as SpillPages reads them) that hold
+// what did not fit the page before, not opened by the report's own page
+// break or by a section it starts: told by a copy of the document with a
+// mark after each of those breaks, converted as the document is (the mark
+// is a 1 pt line, as the break's own paragraph).
+std::vector<bool> WordContinuedPages(const QString& docx)
+{
+    QByteArray xml;
+    QString why;
+    EXPECT_TRUE(testsupport::RunTool(
+        QStringLiteral("unzip"), {QStringLiteral("-p"), docx, QStringLiteral("word/document.xml")}, &xml, &why))
+        << why.toStdString();
+    const QString mark = QStringLiteral("PAGEBREAKMARK");
+    QString body = QString::fromUtf8(xml);
+    body.replace(QRegularExpression(QStringLiteral("(<w:br w:type=\"page\"\\s*/>)")),
+        QStringLiteral("\\1<w:t>") + mark + QStringLiteral("</w:t>"));
+    body.replace(QRegularExpression(QStringLiteral("(</w:sectPr></w:pPr>.*?</w:p>)")),
+        QStringLiteral("\\1<w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"20\" "
+                       "w:lineRule=\"exact\"/></w:pPr><w:r><w:rPr><w:sz w:val=\"2\"/></w:rPr><w:t>")
+            + mark + QStringLiteral("</w:t></w:r></w:p>"));
+    QTemporaryDir work;
+    QDir(work.path()).mkpath(QStringLiteral("word"));
+    QFile part(work.filePath(QStringLiteral("word/document.xml")));
+    EXPECT_TRUE(part.open(QIODevice::WriteOnly) && part.write(body.toUtf8()) > 0);
+    part.close();
+    const QFileInfo info(docx);
+    const QString marked
+        = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-marks.docx");
+    QFile::remove(marked);
+    EXPECT_TRUE(QFile::copy(docx, marked));
+    QProcess zip;
+    zip.setWorkingDirectory(work.path());
+    zip.start(QStringLiteral("zip"), {QStringLiteral("-q"), marked, QStringLiteral("word/document.xml")});
+    EXPECT_TRUE(zip.waitForFinished() && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0)
+        << zip.readAllStandardError().toStdString();
+    const QString dir = info.absolutePath() + QStringLiteral("/word");
+    QDir().mkpath(dir);
+    QStringList pages = LaidText(testsupport::WordAsPdf(marked, dir)).split(u'\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    std::vector<bool> continued;
+    for (int p = 0; p < pages.size(); ++p)
+        continued.push_back(p > 0 && !pages[p].contains(mark));
+    return continued;
 }
 
 } // namespace
@@ -586,7 +638,13 @@ TEST_F(SlopeSampleReports, NoPageIsBlankOrAShortSpillAndEveryFrameKeepsItsLines)
         const testsupport::PrintedReport printed = Print(k.doc, k.kind, name);
         const QStringList paper = BlankPages(printed.pdf) + SpillPages(printed.pdf, m_continued);
         EXPECT_TRUE(paper.isEmpty()) << paper.join(u'\n').toStdString();
-        const QStringList word = BlankPages(Word(k.doc, k.kind, name));
+        const QString written = Word(k.doc, k.kind, name);
+        const std::vector<bool> continued = WordContinuedPages(Path(name + QStringLiteral(".docx")));
+        EXPECT_EQ(continued.size(), size_t(LaidText(written).count(u'\f'))) << "the marks moved a page";
+        // A page of a Word report opened by a break the report gives is
+        // the report's own page, however little it holds.
+        const QStringList word
+            = BlankPages(written) + SpillPages(written, continued, 4, testsupport::PicturePages(written));
         EXPECT_TRUE(word.isEmpty()) << "Word\n" << word.join(u'\n').toStdString();
         const QStringList lines = testsupport::FrameLinesCovered(printed);
         EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
