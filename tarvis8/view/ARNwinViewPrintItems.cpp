@@ -11,6 +11,7 @@
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "view/ARNwinView.h"
+#include "view/ResultDetailReply.h"
 
 #include <memory>
 #include <vector>
@@ -76,21 +77,31 @@ LRESULT CARNwinView::OnAnchorPrintItems(WPARAM stepwise, LPARAM which)
         kind = arn::CAnchorDriver::kGeotext;
         break;
     }
+    // The check and the geotextile of a repeated-arc case print on the
+    // circle chosen in their mesh, whose slices their sections list.
+    arn::CCase circle;
     arn::CCase* c = works->GetTargetCase();
+    if (data && (which == 0 || which == 4))
+        c = AnchorCircleCase(c, *data, circle);
     if (!data || !c)
         return 0;
     arn::CCase* const previous = m_pCalcCase;
     m_pCalcCase = c;
     m_bReplyPrint = TRUE;
     // While the dialog is open (and prints) the arc case holds the record's
-    // circles as its result, without child lists; its own come back after.
+    // circles as its result, without child lists, and says it was computed
+    // with the option, so that the Word reports choose the option's entry
+    // and tables as the paper does; its own come back after.
     arn::CArcCase* const arcs = which != 3 && data->GetMesh() ? GetArcCase() : nullptr;
     std::unique_ptr<arn::CRepMesh> ownMesh;
     std::vector<arn::CRepeateKey> ownChildren;
+    int ownOption = 0;
     if (arcs) {
         ownMesh = arcs->TakeResultMesh();
         ownChildren.swap(arcs->GetChildReps());
         arcs->SetResultMesh(std::make_unique<arn::CRepMesh>(*data->GetMesh()));
+        ownOption = arcs->m_bOtherCalc;
+        arcs->m_bOtherCalc = 1;
     }
     const bool second = stepwise != 0 && which >= 1 && which <= 3
         && (kind == arn::CAnchorDriver::kOrder || kind == arn::CAnchorDriver::kCutStages);
@@ -110,6 +121,7 @@ LRESULT CARNwinView::OnAnchorPrintItems(WPARAM stepwise, LPARAM which)
     if (arcs) {
         arcs->SetResultMesh(std::move(ownMesh));
         arcs->GetChildReps().swap(ownChildren);
+        arcs->m_bOtherCalc = ownOption;
     }
     // The geotextile contours follow the arc case's contour setting as the
     // dialog left it.

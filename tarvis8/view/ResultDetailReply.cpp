@@ -57,6 +57,21 @@ LRESULT ShowResultDetail(CARNwinView& view, LPARAM which)
     return 0;
 }
 
+arn::CCase* AnchorCircleCase(arn::CCase* c, const arn::CAnchorData& record, arn::CCase& circle)
+{
+    if (!c || !c->IsRepeatCaseSetting())
+        return c;
+    const arn::CRepMesh* mesh = record.GetMesh();
+    const arn::CRepMeshPoint* chosen = mesh ? mesh->GetSelected() : nullptr;
+    const auto draw = chosen ? chosen->GetDrawObj() : nullptr;
+    const auto face = draw ? draw->TransSpSlide(-1) : nullptr;
+    if (!face)
+        return c;
+    circle = *c;
+    circle.SetRepSlideFace(face.get());
+    return &circle;
+}
+
 LRESULT ShowAnchorDetail(CARNwinView& view, LPARAM which)
 {
     arn::CTaisakukou* works = view.GetTaisakukou();
@@ -80,20 +95,8 @@ LRESULT ShowAnchorDetail(CARNwinView& view, LPARAM which)
             cl = &stage->List();
         }
     }
-    // A repeated-arc case is shown on the circle chosen in the plan's mesh,
-    // so that every row, both figures and the slice table describe the
-    // circle the anchor safety factor belongs to.
     arn::CCase circle;
-    if (c->IsRepeatCaseSetting()) {
-        const arn::CRepMesh* mesh = anchor.GetMesh();
-        const arn::CRepMeshPoint* chosen = mesh ? mesh->GetSelected() : nullptr;
-        const auto draw = chosen ? chosen->GetDrawObj() : nullptr;
-        if (const auto face = draw ? draw->TransSpSlide(-1) : nullptr) {
-            circle = *c;
-            circle.SetRepSlideFace(face.get());
-            c = &circle;
-        }
-    }
+    c = AnchorCircleCase(c, anchor, circle);
     // While the dialog runs the case carries the planned safety factors
     // the check was computed with; the stepwise checks have no seismic one.
     const std::array<double, 2> kept = c->m_PFs;

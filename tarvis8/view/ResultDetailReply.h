@@ -8,5 +8,16 @@
 
 class CARNwinView;
 
+namespace arn {
+class CAnchorData;
+class CCase;
+} // namespace arn
+
 LRESULT ShowResultDetail(CARNwinView& view, LPARAM which);
 LRESULT ShowAnchorDetail(CARNwinView& view, LPARAM which);
+// The case an anchor or geotextile record of a repeated-arc case is shown
+// and printed on: a copy of c in circle with the circle chosen in the
+// record's mesh as its slip, so that every row, figure and slice table
+// describes the circle the factor with the works belongs to; c itself for
+// any other case, or when no circle is chosen.
+arn::CCase* AnchorCircleCase(arn::CCase* c, const arn::CAnchorData& record, arn::CCase& circle);
