@@ -13,6 +13,9 @@ namespace arn {
 
 namespace {
 
+// The height of the graphs' texts in the context's units.
+double SauseGraphTextHeight(CDC* dc) { return std::abs(double(dc->GetTextExtent(CString(u"0")).cy)); }
+
 // The plot area inside a frame and the mapping of values onto it. The
 // frame may run downwards (screen) or upwards (HIMETRIC): top and bottom
 // are taken as given.
@@ -21,7 +24,9 @@ struct SauseGraphArea
     double left = 0, right = 1, top = 0, bottom = 1;
     double x0 = 0, x1 = 1, y0 = 0, y1 = 1;
 
-    SauseGraphArea(const CRect& frame, double x0_, double x1_, double y0_, double y1_)
+    // The top and bottom margins hold the axis names beyond the tick
+    // labels: two text heights and a gap at least.
+    SauseGraphArea(const CRect& frame, double x0_, double x1_, double y0_, double y1_, double textHeight)
         : x0(x0_)
         , x1(x1_)
         , y0(y0_)
@@ -30,8 +35,8 @@ struct SauseGraphArea
         const double w = frame.right - frame.left, h = frame.bottom - frame.top;
         left = frame.left + 0.12 * w;
         right = frame.right - 0.12 * w;
-        top = frame.top + 0.08 * h;
-        bottom = frame.bottom - 0.14 * h;
+        top = frame.top + (h < 0 ? -1 : 1) * std::max(0.08 * std::abs(h), 2.6 * textHeight);
+        bottom = frame.bottom - (h < 0 ? -1 : 1) * std::max(0.14 * std::abs(h), 2.6 * textHeight);
     }
     int X(double v) const { return int(std::lround(left + (right - left) * (v - x0) / (x1 - x0))); }
     int Y(double v) const { return int(std::lround(bottom + (top - bottom) * (v - y0) / (y1 - y0))); }
@@ -43,14 +48,21 @@ struct SauseGraphArea
         dc->LineTo(int(right), int(bottom));
         dc->LineTo(int(left), int(bottom));
         dc->LineTo(int(left), int(top));
+        // Below the tick labels, which hang a text height under the plot.
         dc->SetTextAlign(TA_CENTER | TA_TOP);
-        dc->TextOut(int((left + right) / 2), int(bottom + (bottom - top) * 0.06), xName);
+        const double away = bottom > top ? 1 : -1;
+        const double y = bottom + away * 1.2 * SauseGraphTextHeight(dc);
+        dc->TextOut(int((left + right) / 2), int(std::lround(y)), xName);
     }
-    // An axis name above the plot, over the left (or right) axis.
+    // An axis name above the plot, over the left (or right) axis, clear of
+    // the top tick label, which reaches a text height above the plot.
     void YName(CDC* dc, const CString& text, bool onRight) const
     {
         dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
-        dc->TextOut(onRight ? int(right) : int(left), int(top - (bottom - top) * 0.03), text);
+        const double away = bottom > top ? -1 : 1;
+        const double height = SauseGraphTextHeight(dc);
+        const double y = top + away * 1.3 * height;
+        dc->TextOut(onRight ? int(right) : int(left), int(std::lround(y)), text);
     }
     // A tick label on the left (right = true: on the right) at value v.
     void YLabel(CDC* dc, double v, const CString& text, bool onRight) const
@@ -98,7 +110,7 @@ void CRainGraph::Draw(CDC* dc) const
     const double tStep = SauseGraphStep(tMax, 8), rStep = SauseGraphStep(rMax, 5);
     tMax = std::max(tStep, std::ceil(tMax / tStep) * tStep);
     rMax = std::max(rStep, std::ceil(rMax / rStep) * rStep);
-    SauseGraphArea area(m_frame, 0, tMax, 0, rMax);
+    SauseGraphArea area(m_frame, 0, tMax, 0, rMax, SauseGraphTextHeight(dc));
     CPen frame(PS_SOLID, 0, RGB(0, 0, 0));
     CPen* old = dc->SelectObject(&frame);
     dc->SetBkMode(TRANSPARENT);
@@ -129,7 +141,7 @@ void CRainGraph::Draw(CDC* dc) const
     if (m_nMode == 1 && fsMax > 0) {
         // The safety factors over the times, on their own scale at the left.
         const double fStep = SauseGraphStep(fsMax, 5), fTop = std::ceil(fsMax * 1.1 / fStep) * fStep;
-        SauseGraphArea fs(m_frame, 0, tMax, 0, fTop);
+        SauseGraphArea fs(m_frame, 0, tMax, 0, fTop, SauseGraphTextHeight(dc));
         for (double f = 0; f <= fTop + fStep / 2; f += fStep) {
             text.Format(CString(u"%.2f"), f);
             fs.YLabel(dc, f, text, false);
@@ -194,8 +206,8 @@ void CHuhowaGraph::Draw(CDC* dc) const
         return;
     const double d0 = std::floor(std::log10(sMin)), d1 = std::max(d0 + 1, std::ceil(std::log10(sMax)));
     const double tTop = std::max(0.1, std::ceil(thetaMax * 10 + 0.5) / 10);
-    SauseGraphArea left(m_frame, d0, d1, 0, tTop); // θ
-    SauseGraphArea right(m_frame, d0, d1, -6, 0); // log kr
+    SauseGraphArea left(m_frame, d0, d1, 0, tTop, SauseGraphTextHeight(dc)); // θ
+    SauseGraphArea right(m_frame, d0, d1, -6, 0, SauseGraphTextHeight(dc)); // log kr
     CPen frame(PS_SOLID, 0, RGB(0, 0, 0));
     CPen* old = dc->SelectObject(&frame);
     dc->SetBkMode(TRANSPARENT);

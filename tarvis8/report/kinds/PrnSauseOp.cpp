@@ -399,6 +399,11 @@ void CPrnSauseOp::PrintSiki()
     if (seismic) {
         SetText(33, u"%.3f", PlannedFs(1));
         SetText(5, u"%.3f", c->m_Kh);
+    } else {
+        // Without the seismic state its factor and kh are blank, not what
+        // an earlier block left in their slots.
+        SetValue(33, CString());
+        SetValue(5, CString());
     }
     SetValue(47, m_strUnit);
     const char16_t* block = u"";
