@@ -48,18 +48,23 @@ void CPrnManager::WordMidasi(const CString& title, int level, bool spacing)
         WordGyokan(3);
 }
 
+// The headings of the conditions and the results parts take a line of the
+// page as every other heading does, so that the page tests of what follows
+// count it; at the top of a page no spacing follows them.
 void CPrnManager::WordMidasi10()
 {
     if (m_pWord)
         m_pWord->InsertBlock(CString(u"ＶＰ＿Ｍｉｄａｓｉ＿１０"));
-    WordGyokan(3);
+    if (m_nWordLine++ > 0)
+        WordGyokan(3);
 }
 
 void CPrnManager::WordMidasi11()
 {
     if (m_pWord)
         m_pWord->InsertBlock(CString(u"ＶＰ＿Ｍｉｄａｓｉ＿１１"));
-    WordGyokan(3);
+    if (m_nWordLine++ > 0)
+        WordGyokan(3);
 }
 
 namespace {
