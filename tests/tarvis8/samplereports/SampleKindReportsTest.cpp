@@ -6,12 +6,15 @@
 // is blank or holds only a heading).
 #include "common/ReportPages.h"
 #include "common/TestSupport.h"
+#include "dialogs/calc/CalcArcTansuiDlg.h"
+#include "dialogs/print/ArcAnchorPrintDlg.h"
 #include "doc/ARNwinDoc.h"
 #include "framework/DC.h"
 #include "framework/ui/dialog/Dialog.h"
 #include "frame/ChildFrame.h"
 #include "framework/ui/print/PrintInfo.h"
 #include "outside/arncalc/anchor/AnchorData.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
@@ -23,10 +26,17 @@
 #include "outside/arnplan/PerDateGroundWaterData.h"
 #include "outside/arnplan/ProjectLineData.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/TakuchiData.h"
+#include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/TansuiData.h"
 #include "outside/arnplan/TikaHenkaData.h"
+#include "outside/arnplan/seepage/SauseDriver.h"
+#include "outside/ui/arnplan/AnchorFlowDlg.h"
+#include "outside/ui/arnplan/TaisakuFlows.h"
+#include "report/PreviewDlg.h"
 #include "report/PrnManager.h"
 #include "tarvis8/frame/ShellFixture.h"
+#include "tarvis8/output/KindReportSites.h"
 #include "view/ARNwinView.h"
 
 #include <QDir>
@@ -43,12 +53,17 @@ namespace {
 class SampleKindReports : public ShellTest
 {
 protected:
-    // The sample's designated-slip case.
+    // The sample's designated-slip case and its repeated-arc case.
     static constexpr int kDesignated = 1;
+    static constexpr int kArcs = 2;
 
     void SetUp() override
     {
         ShellTest::SetUp();
+        m_anchorItems = arn::CAnchorDriver::printFlag;
+        // The program's countermeasure dialogs, as its start installs them.
+        m_flows = arn::GetTaisakuFlows();
+        arn::InstallTaisakuFlows();
         const QString sample = m_dir.filePath(QStringLiteral("sample-slope.tv8"));
         ASSERT_TRUE(
             QFile::copy(testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-slope.tv8"), sample));
@@ -59,11 +74,21 @@ protected:
     {
         for (CARNwinDoc* doc : Docs())
             doc->GetTaisakukou()->SetMode(-1);
+        // The process-wide anchor driver lets go of the sample's works.
+        arn::CAnchorDriver::printFlag = m_anchorItems;
+        arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+        driver.SetData(nullptr, nullptr, nullptr);
+        driver.SetArcCase(nullptr);
+        driver.SetCut(arn::CAnchorCutSettings());
+        driver.m_nKind = arn::CAnchorDriver::kCheck;
         ShellTest::TearDown();
+        arn::SetTaisakuFlows(m_flows);
     }
-    CARNwinDoc* Doc() { return Docs()[size_t(kDesignated)]; }
+    CARNwinDoc* Doc() { return Docs()[size_t(m_doc)]; }
     CARNwinView* View() { return Doc()->GetFrame()->GetView(); }
-    arn::CCase* Case() { return Doc()->GetCase(); }
+    // The case the report is printed for: the one a flow's reply hands the
+    // view while it prints, else the document's.
+    arn::CCase* Case() { return View()->GetCalcCase() ? View()->GetCalcCase() : Doc()->GetCase(); }
     arn::CTaisakukou& Works() { return *Doc()->GetTaisakukou(); }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 
@@ -94,12 +119,92 @@ protected:
             base.m_steps[i++].m_checkY = y;
         plan.Keisan(Cl(), fill);
         ASSERT_EQ(base.m_steps.back().m_bCalc, 1);
+        ShowFlow(fill ? 11 : 10, after);
+    }
+    // The flow of the mode opened on the case and closed as its dialog
+    // leaves it: the works' figures then show that case on the site.
+    void ShowFlow(int mode, arn::CCase& c)
+    {
         arn::CTaisakukou& works = Works();
-        works.SetTargetCase(&after);
+        works.SetTargetCase(&c);
         m_script = [](CDialog& d) { d.EndDialog(IDCANCEL); };
-        works.SetMode(fill ? 11 : 10);
+        works.SetMode(mode);
         works.ShowDlg(View(), &Cl(), nullptr, nullptr, nullptr, nullptr, nullptr);
         m_script = nullptr;
+    }
+
+    // The anchor check (22) or the geotextile (24) over the repeated arcs
+    // of the case, computed in its flow as the case window's menu opens it
+    // (the flow stays open for its print items).
+    void AnchorOption(arn::CTaisakukou& works, int mode)
+    {
+        m_frame->ActivateCaseAt(m_doc);
+        m_script = [](CDialog& d) {
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+            if (d.GetModalResult() < 0)
+                d.EndDialog(IDOK);
+        };
+        View()->SendMessage(WM_COMMAND, mode == 24 ? CARNwinView::ID_GEOTEXTILE : CARNwinView::ID_ANCHOR_OPTION, 0);
+        arn::CAnchorFlowDlg* flow = arn::GetTaisakuDialogFlows().GetAnchorFlow(works, mode == 24);
+        ASSERT_NE(flow, nullptr) << m_boxes.LastText().ToUtf8();
+        ASSERT_EQ(works.GetMode(), mode);
+        flow->SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_CALC, 0);
+        DispatchPostedMessages();
+        m_script = nullptr;
+        const arn::CArcAnchorResult& r = (mode == 24 ? works.GetGeotext() : works.GetAnchor()).GetResult();
+        ASSERT_EQ(r.m_nStatus, 0) << m_boxes.LastText().ToUtf8();
+        ASSERT_GT(r.m_AFs[0], r.m_Fs[0]) << "the works hold the slope";
+    }
+    // The print items of the open anchor or geotextile flow from its
+    // button, every item chosen and printed: the report is read from the
+    // preview that opens while the arc case holds the works' circles. The
+    // flow is closed after.
+    void WhileAnchorItemsHandOver(bool geotext, const std::function<void()>& read)
+    {
+        arn::CAnchorFlowDlg* flow = arn::GetTaisakuDialogFlows().GetAnchorFlow(Works(), geotext);
+        ASSERT_NE(flow, nullptr);
+        bool handed = false;
+        m_script = [&](CDialog& d) {
+            if (d.GetTemplateId() == CArcAnchorPrintDlg::IDD) {
+                d.SendMessage(WM_COMMAND, CArcAnchorPrintDlg::IDC_ALL_ON, 0);
+                d.SendMessage(WM_COMMAND, IDOK, 0);
+            } else if (d.GetTemplateId() == CPreviewDlg::IDD) {
+                handed = true;
+                read();
+            }
+            if (d.GetModalResult() < 0)
+                d.EndDialog(IDCANCEL);
+        };
+        flow->SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_PRINT, 0);
+        m_script = nullptr;
+        EXPECT_TRUE(handed) << m_boxes.LastText().ToUtf8();
+        flow->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        DispatchPostedMessages();
+        EXPECT_EQ(arn::GetTaisakuDialogFlows().GetAnchorFlow(Works(), geotext), nullptr);
+    }
+    // The ponded arcs of the repeated-arc case computed in their dialog,
+    // whose print button hands the report to the view while the dialog is
+    // open: the report is read then, from the preview it opens.
+    void WhilePondedArcsHandOver(const std::function<void()>& read)
+    {
+        bool handed = false;
+        m_script = [&](CDialog& d) {
+            if (d.GetTemplateId() == CCalcArcTansuiDlg::IDD) {
+                d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_CALC, 0);
+                d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_PRINT, 0);
+            } else if (d.GetTemplateId() == CPreviewDlg::IDD) {
+                handed = true;
+                read();
+            } else {
+                d.SendMessage(WM_COMMAND, IDOK, 0);
+            }
+            if (d.GetModalResult() < 0)
+                d.EndDialog(IDCANCEL);
+        };
+        m_frame->ActivateCaseAt(m_doc);
+        View()->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+        m_script = nullptr;
+        EXPECT_TRUE(handed) << m_boxes.LastText().ToUtf8();
     }
 
     // The report of the kind laid as the view's print run lays it, on paper
@@ -145,6 +250,10 @@ protected:
         QDir().mkpath(dir);
         return testsupport::WordAsPdf(docx, dir);
     }
+
+    int m_doc = kDesignated;
+    arn::CAnchorPrintFlag m_anchorItems;
+    arn::ITaisakuFlows* m_flows = nullptr;
 };
 
 // The text of every page of a PDF, pages split.
@@ -213,6 +322,12 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
         std::vector<const char16_t*> units = {};
         // Texts the Word report carries as the paper does.
         std::vector<const char16_t*> written = {};
+        int doc = kDesignated;
+        // How the report is reached when a dialog hands it over: read it
+        // then.
+        std::function<void(const std::function<void()>&)> handed = {};
+        // What the paper must not print (a pattern), when given.
+        const char* absent = nullptr;
     };
     auto earthwork = [&cl](bool fill, int mode) {
         return [&cl, fill, mode](arn::CTaisakukou& works, arn::CCase& c) {
@@ -414,44 +529,135 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
                 ASSERT_TRUE(works.GetPerDate(1).IsExistCalcResult());
             },
             {u"Pr単位 kN/m"}},
+        // The options of the repeated-arc report: the anchor check over the
+        // circles with the anchors the sample's job typed in, and four
+        // geotextile layers from the face into the slope, 3 m apart.
+        {"repeated-arc-anchors", 10, 22, [this](arn::CTaisakukou& works, arn::CCase&) { AnchorOption(works, 22); }, {},
+            {}, kArcs, [this](const std::function<void()>& read) { WhileAnchorItemsHandOver(false, read); }},
+        {"repeated-arc-geotextile", 10, 24,
+            [this](arn::CTaisakukou& works, arn::CCase&) {
+                arn::CAnchorData& data = works.GetGeotext();
+                for (double y : {8.0, 11.0, 14.0, 17.0}) {
+                    arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
+                    // Where the layer meets the face (20, 20) - (40, 5).
+                    area->m_x1 = area->m_x2 = 20 + (20 - y) * 4 / 3;
+                    area->m_y1 = area->m_y2 = y;
+                    area->m_x2 += 1e-3;
+                    area->m_nRefEnd = 1;
+                    area->m_nCount = 1;
+                    area->m_hanare = 0;
+                    area->m_theta = 0;
+                    area->m_L = 15;
+                    area->m_TA = {30, 30};
+                }
+                data.MakeCalcAnchors();
+                data.m_pFs = {1.2, 1.0};
+                AnchorOption(works, 24);
+            },
+            {}, {}, kArcs, [this](const std::function<void()>& read) { WhileAnchorItemsHandOver(true, read); }},
+        // The repeated arcs under the ponding levels of the ponding report,
+        // computed and printed from their dialog.
+        {"ponded-arcs", 11, -1,
+            [this](arn::CTaisakukou&, arn::CCase&) {
+                arn::CTansuiData& data = Doc()->GetTansuiArc()->GetTansuiData();
+                data.m_rows[0].WL = 14;
+                data.m_rows[4].WL = 6;
+                data.m_rows[0].downP = 4;
+                data.m_rows[4].upP = 4;
+            },
+            {u"単位: Pr kN/m", u"湛水時の断面図"}, {u"湛水時の断面図"}, kArcs,
+            [this](const std::function<void()>& read) { WhilePondedArcsHandOver(read); }},
+        // The residential-land method on the designated slip, about a
+        // centre above the slope with a seismic coefficient of 0.25, every
+        // item printed.
+        {"residential-land", 19, 23,
+            [this, &cl](arn::CTaisakukou& works, arn::CCase& c) {
+                arn::CTakuchiData& land = works.GetTakuchi();
+                land.m_XO = 30;
+                land.m_YO = 32;
+                land.m_Kh = 0.25;
+                land.m_print.fill(1);
+                ASSERT_EQ(land.Keisan(cl, c), arn::kCalcOk);
+                ShowFlow(23, c);
+            }},
+        // A rainfall of 40 mm/h for 6 hours on the sample's strata, given
+        // the seepage values of a sand, and its stability at each output
+        // time, every item printed.
+        {"seepage", 18, 16,
+            [this, &cl](arn::CTaisakukou& works, arn::CCase& c) {
+                arn::CSauseDriver& seepage = works.GetSause();
+                for (int i = 0; i < cl.GetStratumPropSize(); ++i) {
+                    arn::CSauseProp& soil = seepage.MakeSoil(i);
+                    const CString name = soil.m_name;
+                    SauseReportSoil(soil);
+                    soil.m_name = name;
+                }
+                seepage.m_nType = 0;
+                seepage.m_nFlowUnit = 2;
+                for (auto [t, r] : {std::pair {0.0, 0.0}, {2.0, 40.0}, {6.0, 40.0}}) {
+                    arn::CSauseRainData step;
+                    step.m_time = t;
+                    step.m_rain = r;
+                    *seepage.m_steps.AddNew() = step;
+                }
+                seepage.m_print = {1, 1, 1, 1};
+                seepage.m_nSelect = 1;
+                CString why;
+                ASSERT_TRUE(seepage.Keisan(cl, c, why)) << why.ToUtf8();
+                ShowFlow(16, c);
+            },
+            // Without the seismic state no kh is printed.
+            {u"単位体積重量の単位: kN/m3", u"γw = 10.00 kN/m3", u"力の単位 kN/m"}, {}, kDesignated, {}, "kh\\s+[0-9]"},
     };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
+        m_doc = k.doc;
         arn::CTaisakukou& works = Works();
         if (k.plan) {
             ASSERT_NO_FATAL_FAILURE(k.plan(works, *Case()));
         }
         works.SetMode(k.mode);
-        const QString name = QString::fromLatin1(k.name);
-        const testsupport::PrintedReport printed = Print(k.kind, name);
-        const QString word = Word(k.kind, name);
-        for (const QString& pdf : {printed.pdf, word}) {
-            const QString file = QFileInfo(pdf).fileName();
-            const QStringList overlaps = testsupport::OverlappingWords(pdf);
-            EXPECT_TRUE(overlaps.isEmpty()) << file.toStdString() << "\n" << overlaps.join(u'\n').toStdString();
-            const QStringList lone = EmptyOrLonePages(
-                pdf, Case()->GetCaseName().ToQString(), FigurePages(pdf, pdf == printed.pdf ? &printed : nullptr));
-            EXPECT_TRUE(lone.isEmpty()) << file.toStdString() << "\n" << lone.join(u'\n').toStdString();
-        }
-        QString text;
-        for (const QString& page : PageTexts(printed.pdf))
-            text += page;
-        for (const char16_t* unit : k.units)
-            EXPECT_TRUE(text.contains(QString::fromUtf16(unit))) << QString::fromUtf16(unit).toStdString() << "\n"
-                                                                 << text.toStdString();
-        QString written;
-        for (const QString& page : PageTexts(word))
-            written += page;
-        for (const char16_t* words : k.written)
-            EXPECT_TRUE(written.contains(QString::fromUtf16(words))) << QString::fromUtf16(words).toStdString() << "\n"
-                                                                     << written.toStdString();
-        // A unit line names the unit of what its table holds, not the
-        // force unit alone beside lengths, areas and unit weights.
-        EXPECT_FALSE(
-            text.contains(QRegularExpression(QStringLiteral("単位:\\s*kN\\s*$"), QRegularExpression::MultilineOption)))
-            << text.toStdString();
-        const QStringList ink = testsupport::InkOutsideFrames(printed);
-        EXPECT_TRUE(ink.isEmpty()) << ink.join(u'\n').toStdString();
+        const auto read = [&] {
+            const QString name = QString::fromLatin1(k.name);
+            const testsupport::PrintedReport printed = Print(k.kind, name);
+            const QString word = Word(k.kind, name);
+            for (const QString& pdf : {printed.pdf, word}) {
+                const QString file = QFileInfo(pdf).fileName();
+                const QStringList overlaps = testsupport::OverlappingWords(pdf);
+                EXPECT_TRUE(overlaps.isEmpty()) << file.toStdString() << "\n" << overlaps.join(u'\n').toStdString();
+                const QStringList lone = EmptyOrLonePages(
+                    pdf, Case()->GetCaseName().ToQString(), FigurePages(pdf, pdf == printed.pdf ? &printed : nullptr));
+                EXPECT_TRUE(lone.isEmpty()) << file.toStdString() << "\n" << lone.join(u'\n').toStdString();
+            }
+            QString text;
+            for (const QString& page : PageTexts(printed.pdf))
+                text += page;
+            if (k.absent)
+                EXPECT_FALSE(text.contains(QRegularExpression(QString::fromLatin1(k.absent)))) << text.toStdString();
+            for (const char16_t* unit : k.units)
+                EXPECT_TRUE(text.contains(QString::fromUtf16(unit))) << QString::fromUtf16(unit).toStdString() << "\n"
+                                                                     << text.toStdString();
+            QString written;
+            for (const QString& page : PageTexts(word))
+                written += page;
+            for (const char16_t* words : k.written)
+                EXPECT_TRUE(written.contains(QString::fromUtf16(words)))
+                    << QString::fromUtf16(words).toStdString() << "\n"
+                    << written.toStdString();
+            // A unit line names the unit of what its table holds, not the
+            // force unit alone beside lengths, areas and unit weights.
+            EXPECT_FALSE(text.contains(
+                QRegularExpression(QStringLiteral("単位:\\s*kN\\s*$"), QRegularExpression::MultilineOption)))
+                << text.toStdString();
+            const QStringList ink = testsupport::InkOutsideFrames(printed);
+            EXPECT_TRUE(ink.isEmpty()) << ink.join(u'\n').toStdString();
+            const QStringList lines = testsupport::FrameLinesCovered(printed);
+            EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
+        };
+        if (k.handed)
+            k.handed(read);
+        else
+            read();
         works.SetMode(-1);
         works.SetTargetCase(nullptr);
     }
