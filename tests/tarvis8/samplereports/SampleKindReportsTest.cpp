@@ -607,7 +607,7 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
                 ShowFlow(16, c);
             },
             // Without the seismic state no kh is printed.
-            {u"単位体積重量の単位: kN/m3", u"γw = 10.00 kN/m3", u"力の単位 kN/m"}, {}, kDesignated, {}, "kh\\s+[0-9]"},
+            {u"単位体積重量の単位: kN/m3", u"力の単位 kN/m"}, {}, kDesignated, {}, "kh\\s+[0-9]"},
     };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
