@@ -532,8 +532,9 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
         // The options of the repeated-arc report: the anchor check over the
         // circles with the anchors the sample's job typed in, and four
         // geotextile layers from the face into the slope, 3 m apart.
-        {"repeated-arc-anchors", 10, 22, [this](arn::CTaisakukou& works, arn::CCase&) { AnchorOption(works, 22); }, {},
-            {}, kArcs, [this](const std::function<void()>& read) { WhileAnchorItemsHandOver(false, read); }},
+        {"repeated-arc-anchors", 10, 22, [this](arn::CTaisakukou& works, arn::CCase&) { AnchorOption(works, 22); },
+            {u"単位: 長さ m、Pr・Pcos・Psin kN/m"}, {}, kArcs,
+            [this](const std::function<void()>& read) { WhileAnchorItemsHandOver(false, read); }},
         {"repeated-arc-geotextile", 10, 24,
             [this](arn::CTaisakukou& works, arn::CCase&) {
                 arn::CAnchorData& data = works.GetGeotext();
@@ -554,7 +555,8 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
                 data.m_pFs = {1.2, 1.0};
                 AnchorOption(works, 24);
             },
-            {}, {}, kArcs, [this](const std::function<void()>& read) { WhileAnchorItemsHandOver(true, read); }},
+            {u"単位: 長さ m、Pr・T kN/m"}, {}, kArcs,
+            [this](const std::function<void()>& read) { WhileAnchorItemsHandOver(true, read); }},
         // The repeated arcs under the ponding levels of the ponding report,
         // computed and printed from their dialog.
         {"ponded-arcs", 11, -1,
