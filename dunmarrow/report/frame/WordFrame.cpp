@@ -167,19 +167,21 @@ int CCore::PrintWord(CData* data, const CString& path)
             point->CalcDE(&m_CoreCommon, data);
         }
     };
-    auto insertFigure = [&](int slot, const char16_t* placeholder) {
-        if (std::unique_ptr<QImage> image = m_Bitmap[slot].Detach())
-            word.InsertPicture(CString(placeholder), std::move(image));
-    };
 
     if (info.bJudge && info.bJudgeList) {
         recalcDE();
-        insertFigure(0, u"ＦＬ図");
-        insertFigure(1, u"ＦＬ図２");
+        // Every level's page shows the point's figures, and the server uses
+        // up a picture on the page that shows it: each level is handed its
+        // own copy.
+        const std::unique_ptr<QImage> figures[] = {m_Bitmap[0].Detach(), m_Bitmap[1].Detach()};
+        const char16_t* const placeholders[] = {u"ＦＬ図", u"ＦＬ図２"};
         m_bFirstSection = true;
         for (int level : summaryLevels(type)) {
             if (info.bLevel[level] == 0)
                 continue;
+            for (int k = 0; k < 2; ++k)
+                if (figures[k])
+                    word.InsertPicture(CString(placeholders[k]), std::make_unique<QImage>(*figures[k]));
             if (CData::IsRefArch(type))
                 PrintEntireArchWord(data, level);
             else

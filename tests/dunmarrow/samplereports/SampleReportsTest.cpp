@@ -435,6 +435,47 @@ TEST_F(SampleReports, WordFiguresKeepTheirTextsWholeInside)
     }
 }
 
+// The Word summary gives every earthquake level's page the point's boring
+// and FL figure, as the paper report does, and its table cells hold their
+// texts on one line: the judgement "液状化する" and the head "D50 50%".
+TEST_F(SampleReports, TheWordSummaryShowsTheFigureOnEveryLevelsPage)
+{
+    m.m_Core.m_PrintInfo = tagPRINTINFO();
+    m.m_Core.m_PrintInfo.bJudge = m.m_Core.m_PrintInfo.bJudgeList = 1;
+    const QString pdf = Word(QStringLiteral("summary-levels"));
+    const QString xml = reportfixture::DocumentXml(Path(QStringLiteral("summary-levels.docx")));
+    // The sample's three levels, each on pages of its own.
+    const QStringList pages = xml.split(QStringLiteral("w:type=\"page\""));
+    int levels = 0;
+    for (int p = 0; p < pages.size(); ++p) {
+        if (!pages[p].contains(QStringLiteral("液状化判定結果総括表")))
+            continue;
+        ++levels;
+        EXPECT_TRUE(pages[p].contains(QStringLiteral("<w:drawing>"))) << "level page " << levels;
+    }
+    EXPECT_EQ(levels, 3);
+
+    const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(pdf);
+    int judged = 0;
+    int heads = 0;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const QString& text = words[i].text;
+        judged += text == QStringLiteral("液状化する");
+        EXPECT_FALSE(
+            text != QStringLiteral("液状化する") && QStringLiteral("液状化する").startsWith(text) && text.size() >= 2)
+            << "page " << words[i].page << ": \"" << text.toStdString() << "\" broken in its cell";
+        if (text != QStringLiteral("D50"))
+            continue;
+        ++heads;
+        const bool whole = i + 1 < words.size() && words[i + 1].text == QStringLiteral("50%")
+            && std::abs(words[i + 1].box.top() - words[i].box.top()) < 1.0;
+        EXPECT_TRUE(whole) << "page " << words[i].page << ": D50 then \""
+                           << (i + 1 < words.size() ? words[i + 1].text.toStdString() : std::string()) << "\"";
+    }
+    EXPECT_GT(judged, 0);
+    EXPECT_GE(heads, 3);
+}
+
 // The judgement report prints each formula as the engine computes it (the
 // 2017 road-bridge standard: Na with 2.47, PL over the depth z), on paper and
 // in Word, and one quantity reads the same in both.
