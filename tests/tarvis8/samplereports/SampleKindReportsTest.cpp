@@ -4,6 +4,7 @@
 // through the figure step and written for Word, and read back page by page
 // (no two texts over each other, no figure outside its frame, no page that
 // is blank or holds only a heading).
+#include "SlopeSampleShell.h"
 #include "common/ReportPages.h"
 #include "common/TestSupport.h"
 #include "dialogs/calc/CalcArcTansuiDlg.h"
@@ -50,7 +51,7 @@
 
 namespace {
 
-class SampleKindReports : public ShellTest
+class SampleKindReports : public SlopeSampleShell
 {
 protected:
     // The sample's designated-slip case and its repeated-arc case.
@@ -59,16 +60,12 @@ protected:
 
     void SetUp() override
     {
-        ShellTest::SetUp();
+        SlopeSampleShell::SetUp();
         m_anchorItems = arn::CAnchorDriver::printFlag;
         // The program's countermeasure dialogs, as its start installs them.
         m_flows = arn::GetTaisakuFlows();
         arn::InstallTaisakuFlows();
-        const QString sample = m_dir.filePath(QStringLiteral("sample-slope.tv8"));
-        ASSERT_TRUE(
-            QFile::copy(testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-slope.tv8"), sample));
-        ASSERT_NO_FATAL_FAILURE(Start({CString(sample)}));
-        ASSERT_EQ(Docs().size(), 3u);
+        ASSERT_NO_FATAL_FAILURE(OpenSample());
     }
     void TearDown() override
     {
@@ -81,7 +78,7 @@ protected:
         driver.SetArcCase(nullptr);
         driver.SetCut(arn::CAnchorCutSettings());
         driver.m_nKind = arn::CAnchorDriver::kCheck;
-        ShellTest::TearDown();
+        SlopeSampleShell::TearDown();
         arn::SetTaisakuFlows(m_flows);
     }
     CARNwinDoc* Doc() { return Docs()[size_t(m_doc)]; }
@@ -90,7 +87,6 @@ protected:
     // view while it prints, else the document's.
     arn::CCase* Case() { return View()->GetCalcCase() ? View()->GetCalcCase() : Doc()->GetCase(); }
     arn::CTaisakukou& Works() { return *Doc()->GetTaisakukou(); }
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
 
     // A terrain of those points made the case's active one.
     void UseTerrain(arn::CCase& c, std::initializer_list<std::pair<double, double>> points)
@@ -211,45 +207,10 @@ protected:
     // with and without its figures.
     testsupport::PrintedReport Print(int kind, const QString& name)
     {
-        CInsAll3 layout;
-        layout.SetPrintPageNum(arn::CCase::GetPrintPageNum());
-        layout.SetSoejiFlag(1);
-        EXPECT_TRUE(layout.BeginPrinting());
-        CPrintInfo info;
-        CPrnManager manager;
-        manager.SetDocView(Doc(), View(), kind);
-        manager.SetInsAll(&layout, &info);
-        manager.SetCase(Case());
-        manager.SetPrnFolder(arn::GetAppPathFolderEx(CString(u"PrnFiles")));
-        manager.SetPrintMode(1);
-        manager.Print();
-        layout.SetEnd();
-        EXPECT_TRUE(layout.GetLayoutErrors().empty()) << layout.GetLayoutErrors()[0].ToUtf8();
-        testsupport::PrintedReport printed
-            = testsupport::WriteReport(layout, Path(name + QStringLiteral(".pdf")), [&](CInsAll3&, CDC& dc, UINT page) {
-                  info.m_nCurPage = page;
-                  manager.DrawPageFigures(View(), &dc, 0);
-              });
-        layout.EndPrinting();
-        View()->m_pReportLayout = nullptr;
-        return printed;
+        return PrintKind(Doc(), View(), Case(), kind, name);
     }
     // The Word report of the kind, converted to PDF.
-    QString Word(int kind, const QString& name)
-    {
-        const QString docx = Path(name + QStringLiteral(".docx"));
-        {
-            CPrnManager manager;
-            manager.SetDocView(Doc(), View(), kind);
-            manager.SetCase(Case());
-            manager.SetPrintMode(2);
-            EXPECT_EQ(manager.PrintWord(CString(docx)), 1) << m_boxes.LastText().ToUtf8();
-        }
-        testsupport::KeepReport(docx);
-        const QString dir = Path(QStringLiteral("word"));
-        QDir().mkpath(dir);
-        return testsupport::WordAsPdf(docx, dir);
-    }
+    QString Word(int kind, const QString& name) { return WordKind(Doc(), View(), Case(), kind, name); }
 
     int m_doc = kDesignated;
     arn::CAnchorPrintFlag m_anchorItems;

@@ -2,6 +2,7 @@
 // through the figure step and written for Word, read back page by page (no
 // two texts of a page over each other, no figure outside its frame), and the
 // figures they draw recorded where a count shows what was drawn.
+#include "SlopeSampleShell.h"
 #include "common/ReportPages.h"
 #include "common/TestSupport.h"
 #include "dialogs/calc/CalcRepeatedArcDlg.h"
@@ -40,7 +41,7 @@
 
 namespace {
 
-class SlopeSampleReports : public ShellTest
+class SlopeSampleReports : public SlopeSampleShell
 {
 protected:
     // The report kinds of the view: the standard report, the repeated arcs.
@@ -52,12 +53,8 @@ protected:
 
     void SetUp() override
     {
-        ShellTest::SetUp();
-        const QString sample = m_dir.filePath(QStringLiteral("sample-slope.tv8"));
-        ASSERT_TRUE(
-            QFile::copy(testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-slope.tv8"), sample));
-        ASSERT_NO_FATAL_FAILURE(Start({CString(sample)}));
-        ASSERT_EQ(Docs().size(), 3u);
+        SlopeSampleShell::SetUp();
+        ASSERT_NO_FATAL_FAILURE(OpenSample());
         // The slices numbered on the figures (a slice display setting of the view).
         for (CARNwinDoc* doc : Docs())
             doc->GetFrame()->GetView()->DrawOption().flag[arn::SHOWINFO::kNumber] = 1;
@@ -79,7 +76,7 @@ protected:
             reportpdf::ChooseRepeatItems(m_script, {R::IDC_SUMMARY, R::IDC_CONDITIONS, R::IDC_THIRD, R::IDC_FOURTH});
         }
         m_arcCase.reset();
-        ShellTest::TearDown();
+        SlopeSampleShell::TearDown();
     }
     CARNwinDoc* Doc(int n) { return Docs()[size_t(n)]; }
     // The case a report of case n is printed for: the repeated-arc case as
@@ -99,7 +96,6 @@ protected:
         return m_arcCase.get();
     }
     CARNwinView* View(int n) { return Doc(n)->GetFrame()->GetView(); }
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
 
     // The report of the kind of case n laid as the view's print run lays it,
     // on paper with and without its figures; what the figures of each page
@@ -107,58 +103,20 @@ protected:
     testsupport::PrintedReport Print(
         int n, int kind, const QString& name, std::vector<std::unique_ptr<CDCRecorder>>* pages = nullptr)
     {
-        CInsAll3 layout;
-        layout.SetPrintPageNum(arn::CCase::GetPrintPageNum());
-        layout.SetSoejiFlag(1);
-        EXPECT_TRUE(layout.BeginPrinting());
-        CPrintInfo info;
-        CPrnManager manager;
-        manager.SetDocView(Doc(n), View(n), kind);
-        manager.SetInsAll(&layout, &info);
-        manager.SetCase(ReportCase(n));
-        manager.SetPrnFolder(arn::GetAppPathFolderEx(CString(u"PrnFiles")));
-        manager.SetPrintMode(1);
-        manager.Print();
-        layout.SetEnd();
-        EXPECT_TRUE(layout.GetLayoutErrors().empty()) << layout.GetLayoutErrors()[0].ToUtf8();
         // A page the report broke opens with its case-name line; one that
         // opens with another block holds what did not fit the page before.
-        m_continued.clear();
-        for (int p = 1; p <= layout.GetPageCount(); ++p) {
-            const CLayoutPage* page = layout.GetPage(p);
-            const CString form = page->m_blocks.empty() ? CString() : page->m_blocks.front().form->name;
-            m_continued.push_back(p > 1 && form != CString(u"CaseMemoT.gfm") && form != CString(u"CaseMemoY.gfm"));
-        }
-        testsupport::PrintedReport printed
-            = testsupport::WriteReport(layout, Path(name + QStringLiteral(".pdf")), [&](CInsAll3&, CDC& dc, UINT page) {
-                  info.m_nCurPage = page;
-                  if (pages) {
-                      pages->push_back(std::make_unique<CDCRecorder>());
-                      dc.SetRecorder(pages->back().get());
-                  }
-                  manager.DrawPageFigures(View(n), &dc, 0);
-                  dc.SetRecorder(nullptr);
-              });
-        layout.EndPrinting();
-        View(n)->m_pReportLayout = nullptr;
-        return printed;
+        const auto continued = [this](CInsAll3& layout) {
+            m_continued.clear();
+            for (int p = 1; p <= layout.GetPageCount(); ++p) {
+                const CLayoutPage* page = layout.GetPage(p);
+                const CString form = page->m_blocks.empty() ? CString() : page->m_blocks.front().form->name;
+                m_continued.push_back(p > 1 && form != CString(u"CaseMemoT.gfm") && form != CString(u"CaseMemoY.gfm"));
+            }
+        };
+        return PrintKind(Doc(n), View(n), ReportCase(n), kind, name, continued, pages);
     }
     // The Word report of the kind of case n, converted to PDF.
-    QString Word(int n, int kind, const QString& name)
-    {
-        const QString docx = Path(name + QStringLiteral(".docx"));
-        {
-            CPrnManager manager;
-            manager.SetDocView(Doc(n), View(n), kind);
-            manager.SetCase(ReportCase(n));
-            manager.SetPrintMode(2);
-            EXPECT_EQ(manager.PrintWord(CString(docx)), 1) << m_boxes.LastText().ToUtf8();
-        }
-        testsupport::KeepReport(docx);
-        const QString dir = Path(QStringLiteral("word"));
-        QDir().mkpath(dir);
-        return testsupport::WordAsPdf(docx, dir);
-    }
+    QString Word(int n, int kind, const QString& name) { return WordKind(Doc(n), View(n), ReportCase(n), kind, name); }
 
     std::unique_ptr<arn::CCase> m_arcCase;
     std::array<int, 12> m_standardItems {};
