@@ -237,6 +237,20 @@ LRESULT CARNwinView::OnCrackClosed()
     return 0;
 }
 
+namespace {
+
+// The store of the kind the arc case's result was computed as (by the
+// view's test of a result's kind); -1 when its flags name no single kind.
+int OptionFlowArcStore(const arn::CArcCase& arc, bool (*ofKind)(const arn::CArcCase&, int))
+{
+    for (int store : {arn::CArcCase::kStorePlain, arn::CArcCase::kStoreReverse, arn::CArcCase::kStoreCrack})
+        if (ofKind(arc, store))
+            return store;
+    return -1;
+}
+
+} // namespace
+
 void CARNwinView::OnOptionFlow(UINT id)
 {
     arn::CTaisakukou* works = GetTaisakukou();
@@ -262,6 +276,11 @@ void CARNwinView::OnOptionFlow(UINT id)
         if (!CheckArcInput(caption, false, CString(kArcStartText)) || !CheckRepeatArcReady())
             return;
     }
+    // The flows start from an empty arc result; the one the case held is kept
+    // in its kind's store and comes back when the flow closes.
+    const int store = OptionFlowArcStore(*arc, &CARNwinView::ArcResultOfKind);
+    if (store >= 0 && arc->GetResultCount() > 0)
+        arc->SaveResultStore(store);
     arc->ClearOldResult();
     if (arn::CTansuiArc* ponded = GetTansuiArc())
         ponded->ClearResult();
@@ -281,6 +300,11 @@ LRESULT CARNwinView::OnOptionFlowClosed(UINT message)
             works->DestroyAncOptionDialog();
         else
             works->DestroyGeotextDialog();
+    }
+    if (arn::CArcCase* arc = GetArcCase()) {
+        const int store = OptionFlowArcStore(*arc, &CARNwinView::ArcResultOfKind);
+        if (store >= 0 && arc->GetResultCount() == 0)
+            arc->LoadResultStore(store);
     }
     TakeWorksModified();
     Invalidate();

@@ -36,6 +36,7 @@
 #include "outside/ui/arnplan/TaisakuFlows.h"
 #include "report/PreviewDlg.h"
 #include "report/PrnManager.h"
+#include "tarvis8/frame/ReportPdfSupport.h"
 #include "tarvis8/frame/ShellFixture.h"
 #include "tarvis8/output/KindReportSites.h"
 #include "view/ARNwinView.h"
@@ -624,4 +625,52 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
         works.SetMode(-1);
         works.SetTargetCase(nullptr);
     }
+}
+
+// The repeated-arc case's own report printed from its window, on the site as
+// it opens, while the anchor check computed over its circles is open (the
+// window then prints the check's report) and after that flow closed: no
+// page reads as an overflow, and the circles the case held before the flow
+// opened are listed again once it closed.
+TEST_F(SampleKindReports, RepeatedArcReportAroundTheAnchorOption)
+{
+    m_doc = kArcs;
+    m_frame->ActivateCaseAt(m_doc);
+    const reportpdf::RepeatListOnly listOnly(m_script);
+    const auto printed = [this](const QString& name, bool word) {
+        SCOPED_TRACE(name.toStdString());
+        // The kind the window's print run chooses while an option flow is
+        // open is the repeated-arc report's.
+        const int kind = 10;
+        if (Works().GetMode() != -1)
+            EXPECT_EQ(View()->GetPrintKind(), kind);
+        QStringList pdfs {Print(kind, name).pdf};
+        if (word)
+            pdfs << Word(kind, name);
+        QString first;
+        for (const QString& pdf : pdfs) {
+            const QStringList pages = PageTexts(pdf);
+            EXPECT_FALSE(pages.isEmpty());
+            for (int p = 0; p < pages.size(); ++p)
+                EXPECT_FALSE(pages[p].contains(QStringLiteral("####")))
+                    << QFileInfo(pdf).fileName().toStdString() << " page " << p + 1 << "\n"
+                    << pages[p].toStdString();
+            if (first.isNull())
+                first = pages.join(QString());
+        }
+        return first;
+    };
+    // A list row: its number, the centre, the radius and the Fs.
+    const QRegularExpression firstRow(QStringLiteral("\\n\\s*1\\s+35\\.000\\s+30\\.000\\s+25\\.000\\s+1\\.193"));
+    const QString opened = printed(QStringLiteral("repeated-arc-opened"), false);
+    EXPECT_TRUE(opened.contains(firstRow)) << opened.toStdString();
+    ASSERT_NO_FATAL_FAILURE(AnchorOption(Works(), 22));
+    printed(QStringLiteral("repeated-arc-flow-open"), true);
+    arn::CAnchorFlowDlg* flow = arn::GetTaisakuDialogFlows().GetAnchorFlow(Works(), false);
+    ASSERT_NE(flow, nullptr);
+    flow->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    DispatchPostedMessages();
+    ASSERT_EQ(Works().GetMode(), -1);
+    const QString closed = printed(QStringLiteral("repeated-arc-flow-closed"), true);
+    EXPECT_TRUE(closed.contains(firstRow)) << closed.toStdString();
 }
