@@ -122,8 +122,11 @@ int CCore::PrintWord(CData* data, const CString& path)
             if (quake.bQuake[slot] == 0)
                 continue;
             if (info.bJudgeList) {
-                DrawGraph(ref, CString(u"一覧FL図"), CRect(0, 0, 400, 1100));
-                DrawGraph(ref, CString(u"一覧FL図2"), CRect(0, 0, 400, 920));
+                // The summary templates give each picture a box of 60 x 120
+                // mm: canvases of that shape fill it, where 400 pixels wide
+                // left a strip of 44 mm with its column heads squeezed.
+                DrawGraph(ref, CString(u"一覧FL図"), CRect(0, 0, 550, 1100));
+                DrawGraph(ref, CString(u"一覧FL図2"), CRect(0, 0, 460, 920));
                 break;
             }
             const CPrmLiquid* liquid = point->pLiquid(slot);

@@ -12,6 +12,7 @@
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
 #include "framework/MessageBox.h"
+#include "liquefaction/BoringDrawInfo.h"
 #include "liquefaction/PrmAnapack.h"
 #include "liquefaction/PrmLiqRes.h"
 #include "liquefaction/PrmLiquid.h"
@@ -20,6 +21,7 @@
 #include "model/ManageCore.h"
 #include "model/PrmQuake.h"
 #include "model/ProjectFile.h"
+#include "model/reference/DataRef.h"
 #include "model/settings/SystemConfig.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/PdfRun.h"
@@ -212,6 +214,29 @@ protected:
         dc.DPtoLP(&frame);
         m.m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase()->DrawFigure(figure, &dc, frame,
             m.m_Core.m_CoreMeasure.GetDrawSetMeasure(), &m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray, m.GetDataRef(), true);
+        dc.SetRecorder(nullptr);
+        return rec.OfKind(DCRecord::Text);
+    }
+
+    // The texts of the selected point's boring and FL figure drawn as the
+    // Word summary renders it on a canvas of the size: the log on the left
+    // two thirds, the FL graph on the rest, 0 to 44 m.
+    std::vector<DCRecord> BoringFigureTexts(CSize canvas)
+    {
+        QImage image(canvas.cx, canvas.cy, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        CDCRecorder rec;
+        CDC dc;
+        dc.AttachImage(&image, 96, 96);
+        dc.SetRecorder(&rec);
+        tagBORINGDRAWINFO info;
+        info.maxN = m.GetDataRef()->GetMaxN();
+        info.depthTop = 0;
+        info.depthBottom = 44;
+        const int split = 2 * canvas.cx / 3;
+        const CPrmAnapack& point = *m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
+        point.DrawBoring(&dc, CRect(0, 0, split, canvas.cy), info, 1, 1, 0);
+        point.DrawFL(&dc, CRect(split, 0, canvas.cx, canvas.cy), info, m.m_Core.GetType(), 1, 1);
         dc.SetRecorder(nullptr);
         return rec.OfKind(DCRecord::Text);
     }
@@ -444,6 +469,14 @@ TEST_F(SampleReports, TheWordSummaryShowsTheFigureOnEveryLevelsPage)
     m.m_Core.m_PrintInfo.bJudge = m.m_Core.m_PrintInfo.bJudgeList = 1;
     const QString pdf = Word(QStringLiteral("summary-levels"));
     const QString xml = reportfixture::DocumentXml(Path(QStringLiteral("summary-levels.docx")));
+    // The width the summary template gives the figure, by its placeholder.
+    const QString form
+        = reportfixture::DocumentXml(m.m_Core.GetPrnFolder().ToQString() + QStringLiteral("LiqEntire.docx"));
+    const QRegularExpressionMatch box
+        = QRegularExpression(QStringLiteral("\\{\\{!ＦＬ図 ([0-9.]+)x[0-9.]+\\}\\}")).match(form);
+    ASSERT_TRUE(box.hasMatch());
+    const double boxWidth = box.captured(1).toDouble();
+    static const QRegularExpression extent(QStringLiteral("<wp:extent cx=\"([0-9]+)\""));
     // The sample's three levels, each on pages of its own.
     const QStringList pages = xml.split(QStringLiteral("w:type=\"page\""));
     int levels = 0;
@@ -452,8 +485,45 @@ TEST_F(SampleReports, TheWordSummaryShowsTheFigureOnEveryLevelsPage)
             continue;
         ++levels;
         EXPECT_TRUE(pages[p].contains(QStringLiteral("<w:drawing>"))) << "level page " << levels;
+        // The picture is as wide as the template's box for it, not a strip
+        // narrowed by a canvas of another shape (EMU: 36000 a millimetre).
+        for (const QRegularExpressionMatch& e : extent.globalMatch(pages[p]))
+            EXPECT_GE(e.captured(1).toDouble() / 36000.0, boxWidth - 0.5) << "level page " << levels;
     }
     EXPECT_EQ(levels, 3);
+    // The heads of the picture's columns, drawn at its pixel size as the
+    // tool renders it, each apart from the others: no two cover each other
+    // by more than a sliver (a fifth of the lower one's height and 2 pixels
+    // of width), as the words of a page are checked. The lines of one
+    // stacked head touch by their leading only.
+    CDocxPackage package;
+    CString error;
+    ASSERT_TRUE(package.ReadFile(CString(Path(QStringLiteral("summary-levels.docx"))), &error)) << error.ToUtf8();
+    int pictures = 0;
+    for (const auto& [part, bytes] : package.parts) {
+        if (part.rfind("word/media/velko_image", 0) != 0)
+            continue;
+        QImage picture;
+        ASSERT_TRUE(picture.loadFromData(bytes));
+        ++pictures;
+        const CSize canvas(picture.width(), picture.height());
+        std::vector<DCRecord> heads;
+        for (const DCRecord& t : BoringFigureTexts(canvas))
+            if (QStringLiteral("標尺深度柱状図水位(m)N値FL分布").contains(t.text.trimmed())
+                && !t.text.trimmed().isEmpty())
+                heads.push_back(t);
+        EXPECT_GE(heads.size(), size_t(12)) << canvas.cx << " x " << canvas.cy;
+        for (size_t i = 0; i < heads.size(); ++i)
+            for (size_t j = i + 1; j < heads.size(); ++j) {
+                CRect both;
+                both.IntersectRect(heads[i].rect, heads[j].rect);
+                const int h = std::min(heads[i].rect.Height(), heads[j].rect.Height());
+                EXPECT_FALSE(both.Height() * 5 > h && both.Width() > 2)
+                    << "\"" << heads[i].text.toStdString() << "\" over \"" << heads[j].text.toStdString() << "\" in "
+                    << canvas.cx << " x " << canvas.cy;
+            }
+    }
+    EXPECT_GT(pictures, 0);
 
     const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(pdf);
     int judged = 0;
