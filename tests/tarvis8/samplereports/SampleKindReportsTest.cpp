@@ -665,6 +665,8 @@ TEST_F(SampleKindReports, RepeatedArcReportAroundTheAnchorOption)
     const QString opened = printed(QStringLiteral("repeated-arc-opened"), false);
     EXPECT_TRUE(opened.contains(firstRow)) << opened.toStdString();
     ASSERT_NO_FATAL_FAILURE(AnchorOption(Works(), 22));
+    // The list ticked among the flow's print items, as they were left.
+    arn::CAnchorDriver::printFlag.repeatListPrint = 1;
     printed(QStringLiteral("repeated-arc-flow-open"), true);
     arn::CAnchorFlowDlg* flow = arn::GetTaisakuDialogFlows().GetAnchorFlow(Works(), false);
     ASSERT_NE(flow, nullptr);
