@@ -475,8 +475,9 @@ protected:
     {
         SCOPED_TRACE("step: 繰り返し円弧によるCφ逆算");
         m_frame->ActivateCaseAt(2);
-        // The anchor check began on fresh circles: nothing is asked before
-        // its results give way.
+        // The anchor check gave the case its repeated-arc circles back when
+        // it closed: changing the calculation asks before they give way.
+        ExpectBox(QStringLiteral("「繰り返し円弧計算」で計算されているケースです。"), IDYES);
         CString refFs, adoptC;
         long rows = 0;
         std::vector<UINT> dialogs;
