@@ -33,7 +33,9 @@ enum : UINT {
     WM_TAISAKU_ANCHOR_PRINT = 0x444,
     WM_TAISAKU_ANCHOR_CLOSED = 0x446, // the anchor-option flow has closed
     WM_TAISAKU_GEOTEXT_CLOSED = 0x450, // the geotextile flow has closed
-    WM_TAISAKU_CASE_REPORT = 0x463, // the report of the works' kind: wParam the case, lParam 1 (print)
+    // The report of the works' kind: wParam the case; lParam 0 the preview
+    // offers 印刷 and Word出力, 1 printing only, 2 Word only.
+    WM_TAISAKU_CASE_REPORT = 0x463,
 };
 
 // What a flow works on; nothing is owned.

@@ -20,10 +20,11 @@ CPlanDlg::CPlanDlg(UINT idd, CWnd* parent, int calcId, std::initializer_list<int
         SetCommandHandler(id, [this] { UpdateControls(); });
     SetCommandHandler(calcId, [this] { OnCalc(); });
     // The report of the plan's kind is the case view's: it knows the kind
-    // from the works' mode, which stays set while the dialog is open.
+    // from the works' mode, which stays set while the dialog is open. Its
+    // preview offers the paper and the Word report alike.
     SetCommandHandler(IDC_PLAN_PRINT, [this] {
         if (CWnd* view = GetParent(); view && m_case)
-            view->SendMessage(WM_TAISAKU_CASE_REPORT, reinterpret_cast<WPARAM>(m_case), 1);
+            view->SendMessage(WM_TAISAKU_CASE_REPORT, reinterpret_cast<WPARAM>(m_case), 0);
     });
 }
 

@@ -60,7 +60,8 @@ class CPlanDlg : public CDialog
 {
 public:
     // 印刷 beside 計算 (LayoutPlanButtons): the report of the plan's kind
-    // through the case view that opened the dialog.
+    // through the case view that opened the dialog, in a preview that
+    // prints it or writes it to Word.
     enum { IDC_PLAN_PRINT = 9990 };
 
     ~CPlanDlg() override;

@@ -39,6 +39,7 @@ CSauseDlg::CSauseDlg(CWnd* parent)
         if (CWnd* view = GetParent())
             view->SendMessage(WM_TAISAKU_REPEAT_PRINT, 0, 0);
     });
+    SetCommandHandler(IDC_REPORT, [this] { OnReport(); });
     SetCommandHandler(IDC_TOKUSEI, [this] { OnTable(CSauseTables::kTokusei); });
     SetCommandHandler(IDC_DRAINS, [this] { OnTable(CSauseTables::kDrains); });
     SetCommandHandler(IDC_PART_MESH, [this] { OnTable(CSauseTables::kPartMesh); });
@@ -147,10 +148,11 @@ void CSauseDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_NO_OUTFLOW, ControlKind::PushButton, CString(u"浸出不可面..."), WS_TABSTOP, 204, 344, 62, 14);
     t.Add(0, ControlKind::Static, CString(u"流量の単位"), SS_LEFT, 283, 346, 45, 10);
     t.Add(IDC_FLOW_UNIT, ControlKind::ComboBox, CString(), WS_TABSTOP | CBS_DROPDOWNLIST, 330, 344, 70, 100);
-    t.Add(0, ControlKind::GroupBox, CString(u"印刷項目"), 0, 7, 363, 300, 26);
+    t.Add(0, ControlKind::GroupBox, CString(u"印刷項目"), 0, 7, 363, 268, 26);
     const char16_t* const items[kSausePrintItems] = {u"計算結果", u"計算条件", u"結果一覧", u"グラフ"};
     for (int i = 0; i < kSausePrintItems; ++i)
-        t.Add(IDC_PRINT + i, ControlKind::CheckBox, CString(items[i]), WS_TABSTOP, 15 + 72 * i, 374, 66, 10);
+        t.Add(IDC_PRINT + i, ControlKind::CheckBox, CString(items[i]), WS_TABSTOP, 15 + 64 * i, 374, 60, 10);
+    t.Add(IDC_REPORT, ControlKind::PushButton, CString(u"印刷"), WS_TABSTOP, 281, 384, 54, 14);
     t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), WS_TABSTOP, 340, 366, 54, 14);
     t.Add(IDC_ARC_PRINT, ControlKind::PushButton, CString(u"円弧印刷項目"), WS_TABSTOP, 399, 366, 54, 14);
     t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, 340, 384, 54, 14);
@@ -254,6 +256,30 @@ void CSauseDlg::ShowResults()
     for (int i = 0; i < m_driver->m_steps.GetSize(); ++i)
         row(i + 1, *m_driver->m_steps.GetAt(i),
             i < m_driver->m_results.GetSize() ? m_driver->m_results.GetAt(i) : nullptr);
+}
+
+void CSauseDlg::OnReport()
+{
+    if (!m_driver || !m_case)
+        return;
+    // The report prints the items ticked now, computed or not yet.
+    std::array<int, 4> print {};
+    bool any = false;
+    for (int i = 0; i < kSausePrintItems; ++i) {
+        print[size_t(i)] = IsDlgButtonChecked(IDC_PRINT + i) == BST_CHECKED ? 1 : 0;
+        any = any || print[size_t(i)];
+    }
+    if (!any) {
+        AfxMessageBox(CString(u"印刷項目を1つ以上選択してください。"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    // The items are the site's: a change asks to save it.
+    if (print != m_driver->m_print) {
+        m_driver->m_print = print;
+        m_changed = true;
+    }
+    if (CWnd* view = GetParent())
+        view->SendMessage(WM_TAISAKU_CASE_REPORT, reinterpret_cast<WPARAM>(m_case), 0);
 }
 
 void CSauseDlg::FillLayers()

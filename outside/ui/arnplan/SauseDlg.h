@@ -47,6 +47,7 @@ public:
         IDC_PRINT = 9509, // to 9512: results, conditions, result list, graphs
         IDC_DETAIL = 9513, // the case view's detail of the result shown
         IDC_ARC_PRINT = 9514, // the case view's print items of the accepted circles
+        IDC_REPORT = 9515, // the seepage report through the case view's preview
     };
 
     explicit CSauseDlg(CWnd* parent = nullptr);
@@ -77,6 +78,8 @@ protected:
 
 private:
     void ShowResults();
+    // Keeps the items ticked and asks the case view for the report.
+    void OnReport();
     void FillLayers();
     void OnCalc();
     // Edits one table of the analysis.

@@ -627,6 +627,6 @@ TEST_F(TaisakuFlow, EveryPlanDialogPrintsItsReportThroughTheViewFromItsOwnButton
         });
         works.ShowDlg(&view, &cl, nullptr, nullptr, nullptr, nullptr, nullptr);
         EXPECT_TRUE(shown);
-        EXPECT_EQ(reports, (std::vector<std::pair<WPARAM, LPARAM>> {{reinterpret_cast<WPARAM>(&c), 1}}));
+        EXPECT_EQ(reports, (std::vector<std::pair<WPARAM, LPARAM>> {{reinterpret_cast<WPARAM>(&c), 0}}));
     }
 }

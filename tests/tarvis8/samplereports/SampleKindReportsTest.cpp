@@ -13,6 +13,7 @@
 #include "framework/DC.h"
 #include "framework/ui/dialog/Dialog.h"
 #include "frame/ChildFrame.h"
+#include "framework/FileDialog.h"
 #include "framework/ui/print/PrintInfo.h"
 #include "outside/arncalc/anchor/AnchorData.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
@@ -33,6 +34,8 @@
 #include "outside/arnplan/TikaHenkaData.h"
 #include "outside/arnplan/seepage/SauseDriver.h"
 #include "outside/ui/arnplan/AnchorFlowDlg.h"
+#include "outside/ui/arnplan/PlanDlg.h"
+#include "outside/ui/arnplan/SauseDlg.h"
 #include "outside/ui/arnplan/TaisakuFlows.h"
 #include "report/PreviewDlg.h"
 #include "report/PrnManager.h"
@@ -118,6 +121,115 @@ protected:
         ASSERT_EQ(base.m_steps.back().m_bCalc, 1);
         ShowFlow(fill ? 11 : 10, after);
     }
+    // The soil removal (or the counterweight fill) by the base level from
+    // 16 to 18 m (fill 6 to 8 m) or by the base width (mode 3), computed.
+    void PlanEarthwork(arn::CTaisakukou& works, arn::CCase& c, bool fill, int mode)
+    {
+        arn::CHaidoData& plan = fill ? works.GetMorido() : works.GetHaido();
+        plan.m_nMode = mode;
+        arn::CEarthworkCondition& k = plan.GetCondition();
+        k.m_nRef = 1;
+        k.m_width = 6;
+        k.m_gradN = 1;
+        k.m_height = 1;
+        k.m_bermW = 1;
+        k.m_bermGrad = 0;
+        k.m_level = 16;
+        if (mode == 3) {
+            k.m_min = 1.0;
+            k.m_max = 1.5;
+            k.m_pitch = 0.25;
+        } else {
+            k.m_min = fill ? 6 : 16;
+            k.m_max = fill ? 8 : 18;
+            k.m_pitch = 1;
+        }
+        if (fill) {
+            arn::CFillMaterial& m = works.GetMorido().m_material;
+            m.m_name = CString(u"盛土");
+            m.m_gammaT = 19;
+            m.m_gammaSat = 20;
+            m.m_c = 5;
+            m.m_phi = 30;
+            works.GetMorido().Keisan(Cl(), c);
+        } else {
+            plan.Keisan(Cl(), c);
+        }
+        ASSERT_GT(k.m_results.GetSize(), 0);
+    }
+    // A road 6 m wide at 12 m moved from 24 to 34 m, cut 1:1 and filled
+    // 1:1.5 on both sides, computed.
+    void PlanRoadCut(arn::CTaisakukou& works, arn::CCase& c)
+    {
+        arn::CKiriMoriData& road = works.GetKiriMori();
+        road.m_nMode = 0;
+        arn::CRoadSection& r = road.m_road[0];
+        r.m_fixed = 12;
+        r.m_leftW = r.m_rightW = 3;
+        r.m_leftSlope = r.m_rightSlope = 0;
+        r.m_min = 24;
+        r.m_max = 34;
+        r.m_pitch = 5;
+        for (size_t side = 0; side < 2; ++side) {
+            road.m_steps[side * 3] = {1, -9e32, -9e32, -9e32, 1, 0};
+            road.m_steps[side * 3 + 1] = {1.5, -9e32, -9e32, -9e32, 1, 1};
+        }
+        road.m_material.m_name = CString(u"盛土材");
+        road.m_material.m_gammaT = 18;
+        road.m_material.m_gammaSat = 20;
+        road.m_material.m_c = 10;
+        road.m_material.m_phi = 25;
+        road.Keisan(Cl(), c);
+        ASSERT_GT(road.GetResults().GetSize(), 0);
+    }
+    // The ponding between 6 and 14 m in steps of 4 m by the fill-dam method,
+    // computed on the designated slip.
+    void PlanPonding(arn::CTaisakukou& works, arn::CCase& c)
+    {
+        arn::CTansuiData& data = works.GetTansui();
+        data.m_nMode = 3;
+        data.m_rows[0].WL = 14;
+        data.m_rows[4].WL = 6;
+        data.m_rows[0].downP = 4;
+        data.m_rows[4].upP = 4;
+        data.Keisan(Cl(), c);
+        data.m_case = c;
+        ASSERT_GT(data.GetArrayUpNum(), 0);
+    }
+    // The cut of the crest 2 m down in three stages, computed.
+    void PlanCutStages(arn::CTaisakukou& works, arn::CCase& c)
+    {
+        arn::CCase before(c);
+        ASSERT_NO_FATAL_FAILURE(UseTerrain(before, {{0, 22}, {22, 22}, {40, 5}, {60, 5}}));
+        ConstructionStages(works.GetProject(0), c, before, {22, 21, 20}, false);
+    }
+    // A rainfall of 40 mm/h for 6 hours on the sample's strata, given the
+    // seepage values of a sand, and its stability at each output time,
+    // every item printed.
+    void PlanSeepage(arn::CTaisakukou& works, arn::CCase& c)
+    {
+        arn::CSauseDriver& seepage = works.GetSause();
+        for (int i = 0; i < Cl().GetStratumPropSize(); ++i) {
+            arn::CSauseProp& soil = seepage.MakeSoil(i);
+            const CString name = soil.m_name;
+            SauseReportSoil(soil);
+            soil.m_name = name;
+        }
+        seepage.m_nType = 0;
+        seepage.m_nFlowUnit = 2;
+        seepage.m_steps.RemoveAll();
+        for (auto [t, r] : {std::pair {0.0, 0.0}, {2.0, 40.0}, {6.0, 40.0}}) {
+            arn::CSauseRainData step;
+            step.m_time = t;
+            step.m_rain = r;
+            *seepage.m_steps.AddNew() = step;
+        }
+        seepage.m_print = {1, 1, 1, 1};
+        seepage.m_nSelect = 1;
+        CString why;
+        ASSERT_TRUE(seepage.Keisan(Cl(), c, why)) << why.ToUtf8();
+    }
+
     // The flow of the mode opened on the case and closed as its dialog
     // leaves it: the works' figures then show that case on the site.
     void ShowFlow(int mode, arn::CCase& c)
@@ -291,40 +403,8 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
         // What the paper must not print (a pattern), when given.
         const char* absent = nullptr;
     };
-    auto earthwork = [&cl](bool fill, int mode) {
-        return [&cl, fill, mode](arn::CTaisakukou& works, arn::CCase& c) {
-            arn::CHaidoData& plan = fill ? works.GetMorido() : works.GetHaido();
-            plan.m_nMode = mode;
-            arn::CEarthworkCondition& k = plan.GetCondition();
-            k.m_nRef = 1;
-            k.m_width = 6;
-            k.m_gradN = 1;
-            k.m_height = 1;
-            k.m_bermW = 1;
-            k.m_bermGrad = 0;
-            k.m_level = 16;
-            if (mode == 3) {
-                k.m_min = 1.0;
-                k.m_max = 1.5;
-                k.m_pitch = 0.25;
-            } else {
-                k.m_min = fill ? 6 : 16;
-                k.m_max = fill ? 8 : 18;
-                k.m_pitch = 1;
-            }
-            if (fill) {
-                arn::CFillMaterial& m = works.GetMorido().m_material;
-                m.m_name = CString(u"盛土");
-                m.m_gammaT = 19;
-                m.m_gammaSat = 20;
-                m.m_c = 5;
-                m.m_phi = 30;
-                works.GetMorido().Keisan(cl, c);
-            } else {
-                plan.Keisan(cl, c);
-            }
-            ASSERT_GT(k.m_results.GetSize(), 0);
-        };
+    auto earthwork = [this](bool fill, int mode) {
+        return [this, fill, mode](arn::CTaisakukou& works, arn::CCase& c) { PlanEarthwork(works, c, fill, mode); };
     };
     const Kind kinds[] = {
         {"input-data", 100, -1, nullptr,
@@ -332,29 +412,7 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
         {"soil-removal", 1, 0, earthwork(false, 0), {u"Pr常時", u"(kN/m)"}},
         {"soil-removal-gradient", 1, 0, earthwork(false, 3)},
         {"counterweight-fill", 2, 1, earthwork(true, 0), {u"γt (kN/m3)", u"γsat (kN/m3)", u"c (kN/m2)", u"(kN/m)"}},
-        {"road-cut-and-fill", 3, 2,
-            [&cl](arn::CTaisakukou& works, arn::CCase& c) {
-                arn::CKiriMoriData& road = works.GetKiriMori();
-                road.m_nMode = 0;
-                arn::CRoadSection& r = road.m_road[0];
-                r.m_fixed = 12;
-                r.m_leftW = r.m_rightW = 3;
-                r.m_leftSlope = r.m_rightSlope = 0;
-                r.m_min = 24;
-                r.m_max = 34;
-                r.m_pitch = 5;
-                for (size_t side = 0; side < 2; ++side) {
-                    road.m_steps[side * 3] = {1, -9e32, -9e32, -9e32, 1, 0};
-                    road.m_steps[side * 3 + 1] = {1.5, -9e32, -9e32, -9e32, 1, 1};
-                }
-                road.m_material.m_name = CString(u"盛土材");
-                road.m_material.m_gammaT = 18;
-                road.m_material.m_gammaSat = 20;
-                road.m_material.m_c = 10;
-                road.m_material.m_phi = 25;
-                road.Keisan(cl, c);
-                ASSERT_GT(road.GetResults().GetSize(), 0);
-            },
+        {"road-cut-and-fill", 3, 2, [this](arn::CTaisakukou& works, arn::CCase& c) { PlanRoadCut(works, c); },
             {u"γt (kN/m3)", u"c (kN/m2)", u"Pr kN/m"}},
         {"pile-effective", 8, 7,
             [&cl](arn::CTaisakukou& works, arn::CCase& c) {
@@ -403,26 +461,9 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
                 ASSERT_TRUE(arn::isvalids(set.m_results.GetAt(0)->m_Fs[0]));
             },
             {u"c (kN/m2)", u"単位: Pr kN/m"}},
-        {"ponding", 7, 5,
-            [&cl](arn::CTaisakukou& works, arn::CCase& c) {
-                arn::CTansuiData& data = works.GetTansui();
-                data.m_nMode = 3;
-                data.m_rows[0].WL = 14;
-                data.m_rows[4].WL = 6;
-                data.m_rows[0].downP = 4;
-                data.m_rows[4].upP = 4;
-                data.Keisan(cl, c);
-                data.m_case = c;
-                ASSERT_GT(data.GetArrayUpNum(), 0);
-            },
+        {"ponding", 7, 5, [this](arn::CTaisakukou& works, arn::CCase& c) { PlanPonding(works, c); },
             {u"単位: Pr kN/m", u"湛水時の断面図"}, {u"湛水時の断面図"}},
-        {"cut-during-construction", 12, 10,
-            [this](arn::CTaisakukou& works, arn::CCase& c) {
-                // The ground before the cut: the crest 2 m higher and wider.
-                arn::CCase before(c);
-                ASSERT_NO_FATAL_FAILURE(UseTerrain(before, {{0, 22}, {22, 22}, {40, 5}, {60, 5}}));
-                ConstructionStages(works.GetProject(0), c, before, {22, 21, 20}, false);
-            },
+        {"cut-during-construction", 12, 10, [this](arn::CTaisakukou& works, arn::CCase& c) { PlanCutStages(works, c); },
             {u"(kN/m)"}},
         {"fill-during-construction", 13, 11,
             [this](arn::CTaisakukou& works, arn::CCase& c) {
@@ -544,30 +585,10 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
                 ASSERT_EQ(land.Keisan(cl, c), arn::kCalcOk);
                 ShowFlow(23, c);
             }},
-        // A rainfall of 40 mm/h for 6 hours on the sample's strata, given
-        // the seepage values of a sand, and its stability at each output
-        // time, every item printed.
+        // A rainfall on the strata and its stability at each output time.
         {"seepage", 18, 16,
-            [this, &cl](arn::CTaisakukou& works, arn::CCase& c) {
-                arn::CSauseDriver& seepage = works.GetSause();
-                for (int i = 0; i < cl.GetStratumPropSize(); ++i) {
-                    arn::CSauseProp& soil = seepage.MakeSoil(i);
-                    const CString name = soil.m_name;
-                    SauseReportSoil(soil);
-                    soil.m_name = name;
-                }
-                seepage.m_nType = 0;
-                seepage.m_nFlowUnit = 2;
-                for (auto [t, r] : {std::pair {0.0, 0.0}, {2.0, 40.0}, {6.0, 40.0}}) {
-                    arn::CSauseRainData step;
-                    step.m_time = t;
-                    step.m_rain = r;
-                    *seepage.m_steps.AddNew() = step;
-                }
-                seepage.m_print = {1, 1, 1, 1};
-                seepage.m_nSelect = 1;
-                CString why;
-                ASSERT_TRUE(seepage.Keisan(cl, c, why)) << why.ToUtf8();
+            [this](arn::CTaisakukou& works, arn::CCase& c) {
+                ASSERT_NO_FATAL_FAILURE(PlanSeepage(works, c));
                 ShowFlow(16, c);
             },
             // Without the seismic state no kh is printed.
@@ -625,6 +646,85 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
         works.SetMode(-1);
         works.SetTargetCase(nullptr);
     }
+}
+
+// Each plan dialog's own print button opens the preview with its "Word出力"
+// beside "印刷": the Word report written from there carries the headings of
+// the paper report of the same kind.
+TEST_F(SampleKindReports, EachPlanDialogsPrintButtonWritesItsReportToWordWithThePapersHeadings)
+{
+    struct Plan
+    {
+        const char* name;
+        int kind;
+        UINT command;
+        int printButton;
+        std::function<void(arn::CTaisakukou&, arn::CCase&)> plan;
+        std::vector<const char16_t*> headings;
+    };
+    const Plan plans[] = {
+        {"soil-removal", 1, 32934, arn::CPlanDlg::IDC_PLAN_PRINT,
+            [this](arn::CTaisakukou& works, arn::CCase& c) { PlanEarthwork(works, c, false, 0); },
+            {u"排土工計算", u"計算結果"}},
+        {"road-cut-and-fill", 3, 32936, arn::CPlanDlg::IDC_PLAN_PRINT,
+            [this](arn::CTaisakukou& works, arn::CCase& c) { PlanRoadCut(works, c); },
+            {u"道路切り盛り工計算", u"盛土材料", u"計算結果"}},
+        {"ponding", 7, 32962, arn::CPlanDlg::IDC_PLAN_PRINT,
+            [this](arn::CTaisakukou& works, arn::CCase& c) { PlanPonding(works, c); },
+            {u"湛水計算", u"安全率計算", u"必要抑止力計算", u"湛水時の断面図"}},
+        {"cut-during-construction", 12, 33042, arn::CPlanDlg::IDC_PLAN_PRINT,
+            [this](arn::CTaisakukou& works, arn::CCase& c) { PlanCutStages(works, c); },
+            {u"切土施工時の安定度照査", u"切土断面図"}},
+        {"seepage", 18, 33066, arn::CSauseDlg::IDC_REPORT,
+            [this](arn::CTaisakukou& works, arn::CCase& c) { PlanSeepage(works, c); },
+            {u"浸透流解析結果", u"降雨波形", u"非定常解析時メッシュ図"}},
+    };
+    QString docx;
+    const FileDialogHandler previous = SetFileDialogHandler([&docx](const FileDialogRequest&, CString& path) {
+        path = CString(docx);
+        return IDOK;
+    });
+    for (const Plan& p : plans) {
+        SCOPED_TRACE(p.name);
+        const QString name = QString::fromLatin1(p.name);
+        docx = Path(name + QStringLiteral("-from-dialog.docx"));
+        ASSERT_NO_FATAL_FAILURE(p.plan(Works(), *Case()));
+        bool wordOffered = false;
+        int kind = -1;
+        m_script = [&](CDialog& d) {
+            if (d.GetTemplateId() == CPreviewDlg::IDD) {
+                wordOffered = d.GetDlgItem(CPreviewDlg::IDC_WORD)->IsWindowVisible();
+                kind = View()->GetPrintKind();
+                if (wordOffered)
+                    d.SendMessage(WM_COMMAND, CPreviewDlg::IDC_WORD, 0);
+            } else if (d.GetDlgItem(p.printButton)) {
+                d.SendMessage(WM_COMMAND, p.printButton, 0);
+            }
+            if (d.GetModalResult() < 0)
+                d.EndDialog(IDCANCEL);
+        };
+        m_frame->ActivateCaseAt(m_doc);
+        // The construction-stage checks ask first.
+        m_boxes.QueueAnswer(IDOK);
+        View()->SendMessage(WM_COMMAND, p.command, 0);
+        m_script = nullptr;
+        EXPECT_TRUE(wordOffered);
+        EXPECT_EQ(kind, p.kind);
+        ASSERT_TRUE(QFile::exists(docx)) << m_boxes.LastText().ToUtf8();
+        QString written;
+        for (const QString& page : PageTexts(testsupport::WordAsPdf(docx, Path(QStringLiteral("word")))))
+            written += page;
+        QString paper;
+        for (const QString& page : PageTexts(Print(p.kind, name).pdf))
+            paper += page;
+        for (const char16_t* heading : p.headings) {
+            const QString text = QString::fromUtf16(heading);
+            EXPECT_TRUE(paper.contains(text)) << text.toStdString() << "\n" << paper.toStdString();
+            EXPECT_TRUE(written.contains(text)) << text.toStdString() << "\n" << written.toStdString();
+        }
+        Works().SetTargetCase(nullptr);
+    }
+    SetFileDialogHandler(previous);
 }
 
 // The repeated-arc case's own report printed from its window, on the site as
