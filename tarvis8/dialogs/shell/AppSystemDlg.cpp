@@ -22,13 +22,6 @@ namespace {
 
 double CNumber(const CString& text) { return std::atof(QString(text).toLatin1().constData()); }
 
-int Decimals(const CString& text)
-{
-    const QString s = QString(text).trimmed();
-    const qsizetype dot = s.indexOf(u'.');
-    return dot < 0 ? 0 : int(s.size() - dot - 1);
-}
-
 } // namespace
 
 CAppSystemDlg::CAppSystemDlg()
@@ -45,8 +38,11 @@ CAppSystemDlg::~CAppSystemDlg() = default;
 
 bool CAppSystemDlg::IsGammaAccepted(const CString& text, double& value)
 {
+    // The decimals the number needs, not the digits typed: "9.8000000" is
+    // 9.8 and as good as the "9.800" the field shows.
+    const int decimals = arn::CUnitFilter::GetDoubleDigit(CNumber(text));
     value = arn::ConvDbl(arn::TrimString(text), 5, arn::kBlank);
-    return value >= 0.0 && value <= 999.99999001 && Decimals(arn::TrimString(text)) <= 5;
+    return value >= 0.0 && value <= 999.99999001 && decimals <= 5;
 }
 
 int CAppSystemDlg::GalEntry(double gal)

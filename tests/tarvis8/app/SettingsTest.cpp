@@ -100,7 +100,10 @@ TEST(SystemDataTest, DialogAcceptsGammaInRangeWithFiveDecimals)
         bool accepted;
     };
     for (const Row& r : {Row {u"999.99999", true}, Row {u"1000", false}, Row {u"1.123456", false}, Row {u"", false},
-             Row {u"0.0", true}, Row {u"-1", false}, Row {u" 9.80665", true}}) {
+             Row {u"0.0", true}, Row {u"-1", false}, Row {u" 9.80665", true},
+             // Trailing zeros are no decimals of the value.
+             Row {u"9.8000000", true}, Row {u"10.000000", true}, Row {u"9.812340", true},
+             Row {u"9.8123400001", false}}) {
         double v = 0;
         EXPECT_EQ(CAppSystemDlg::IsGammaAccepted(CString(r.text), v), r.accepted)
             << QString(CString(r.text)).toStdString();
