@@ -3,6 +3,7 @@
 // 50 x 50 centres x 1 radius = 2,500 circles of about 50 slices each, with
 // the modified Fellenius formula (normal and seismic) and simplified Bishop.
 // The argument is the number of threads.
+#include "SlopeEmbankment.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
@@ -22,28 +23,12 @@ struct Site
 
     explicit Site(int formula)
     {
-        auto line = [&](int kind, std::initializer_list<std::pair<double, double>> pts) {
-            CShape* s = cl.CreateShape(kind, CString(u"線"));
-            for (auto [x, y] : pts)
-                s->Add(x, y);
-            return s;
-        };
-        line(kTerrain, {{0, 0}, {20, 0}, {35, 10}, {60, 10}});
-        line(kStratumLine, {{0, 0}, {60, 0}});
-        line(kStratumLine, {{0, -6}, {60, -5}});
-        line(kWaterLevel, {{0, -1}, {30, 1}, {60, 3}});
-        auto* load = static_cast<CSpOverLoad*>(line(kOverLoad, {{40, 10}, {55, 10}}));
+        benchsite::Shapes(cl);
+        auto* load = static_cast<CSpOverLoad*>(benchsite::Line(cl, kOverLoad, {{40, 10}, {55, 10}}));
         load->m_x1 = 40;
         load->m_x2 = 55;
         load->m_q1 = load->m_q2 = 10;
-        const double props[3][4] = {{19, 20, 10, 25}, {17, 17, 25, 5}, {19, 20, 0, 35}};
-        for (int i = 0; i < 3; ++i) {
-            CStratumProp* p = i ? cl.AddNewStratumProp() : cl.GetStratumProp(0);
-            p->m_gammaT = props[i][0];
-            p->m_gammaSat = props[i][1];
-            p->m_c = props[i][2];
-            p->m_phi = props[i][3];
-        }
+        benchsite::Props(cl);
         c.SetActive(kTerrain, 0);
         c.SetActive(kWaterLevel, 0);
         c.SetActiveKaju({0});

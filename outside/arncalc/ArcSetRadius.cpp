@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <mutex>
@@ -316,7 +317,8 @@ bool CArcSetRadius::Circle(int i, double& xc, double& yc, double& r, const slice
     }
 }
 
-std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads, const CircleWorks& works) const
+std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(
+    int threads, const CircleWorks& works, const Progress& progress) const
 {
     if (CheckSet() != kCheckOk)
         return nullptr;
@@ -376,6 +378,7 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads, const CircleWork
     const double minWidth = CSliceList::m_regMinimumDist;
 
     std::atomic<int> next {0};
+    std::atomic<int> done {0};
     auto work = [&]() {
         slicekernel::Workspace ws;
         slicekernel::Slip slip;
@@ -383,7 +386,8 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads, const CircleWork
         // Circles go out in runs, so that neighbouring slots are written by
         // one worker (no shared cache lines) and the counter is seldom touched.
         constexpr int kRun = 16;
-        for (int run = next.fetch_add(kRun); run < count; run = next.fetch_add(kRun))
+        for (int run = next.fetch_add(kRun); run < count;
+             done.fetch_add(std::min(kRun, count - run)), run = next.fetch_add(kRun))
             for (int i = run, end = std::min(run + kRun, count); i < end; ++i) {
                 CRepMeshPoint& p = mesh->m_points[size_t(i)];
                 const bool exists = Circle(i, slip.xc, slip.yc, slip.r, &section.bounds.front());
@@ -467,7 +471,8 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads, const CircleWork
             }
     };
     threads = std::clamp(threads, 1, 64);
-    if (threads == 1) {
+    bool stopped = false;
+    if (threads == 1 && !progress) {
         work();
     } else {
         // A failure in a circle (out of memory, say) must not end the program
@@ -476,6 +481,7 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads, const CircleWork
         std::mutex failed;
         std::exception_ptr failure;
         std::vector<std::thread> pool;
+        std::atomic<int> running {threads};
         for (int t = 0; t < threads; ++t)
             pool.emplace_back([&] {
                 try {
@@ -486,12 +492,32 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(int threads, const CircleWork
                         failure = std::current_exception();
                     next.store(count);
                 }
+                running.fetch_sub(1);
             });
+        if (progress) {
+            // The caller hears how far the workers are until they are
+            // through, or stops them: no circle is handed out any more.
+            auto told = std::chrono::steady_clock::now();
+            while (running.load() > 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                const auto now = std::chrono::steady_clock::now();
+                if (now - told < std::chrono::milliseconds(100))
+                    continue;
+                told = now;
+                if (!progress(std::min(done.load(), count), count)) {
+                    stopped = true;
+                    next.store(count);
+                    break;
+                }
+            }
+        }
         for (auto& t : pool)
             t.join();
         if (failure)
             std::rethrow_exception(failure);
     }
+    if (stopped)
+        return nullptr;
     return mesh;
 }
 

@@ -87,7 +87,13 @@ public:
     // to its point; they run on the search's threads and must only read
     // what they share.
     using CircleWorks = std::function<void(const CArcCircleCalc&, CRepMeshPoint&)>;
-    std::unique_ptr<CRepMesh> Calculate(int threads = 1, const CircleWorks& works = {}) const;
+    // The progress, when given, hears on the calling thread every tenth of
+    // a second or so how many circles are done of how many; while it runs
+    // the circles are computed on other threads, so it may let the window
+    // paint. It returns false to stop the search, which then gives null.
+    using Progress = std::function<bool(int done, int count)>;
+    std::unique_ptr<CRepMesh> Calculate(
+        int threads = 1, const CircleWorks& works = {}, const Progress& progress = {}) const;
 
     // Centre and radius of circle i (radius fastest, then x, then y); kDepth
     // needs the ground. False when the circle does not exist (a kPass2

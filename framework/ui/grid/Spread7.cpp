@@ -94,7 +94,7 @@ long CSpread7::RowIndex(long row) const
     if (IsHeader(row))
         return row - SS_HEADER;
     if (row >= 1 && row <= m_maxRows)
-        return row - 1 + kHeaderSlots;
+        return m_source ? kHeaderSlots : row - 1 + kHeaderSlots;
     return -1;
 }
 
@@ -107,7 +107,28 @@ SpreadCell* CSpread7::At(long col, long row)
 const SpreadCell* CSpread7::CellAt(long col, long row) const
 {
     const long c = ColIndex(col), r = RowIndex(row);
-    return c < 0 || r < 0 ? nullptr : &m_cells[size_t(r)][size_t(c)];
+    if (c < 0 || r < 0)
+        return nullptr;
+    const SpreadCell& stored = m_cells[size_t(r)][size_t(c)];
+    if (!m_source || IsHeader(row) || IsHeader(col))
+        return &stored;
+    m_made = stored;
+    m_source(col, row, m_made);
+    return &m_made;
+}
+
+void CSpread7::SetRowSource(RowSource source)
+{
+    const bool was = bool(m_source);
+    m_source = std::move(source);
+    if (was != bool(m_source)) {
+        // The rows of one kind are not those of the other.
+        const size_t headers = size_t(kHeaderSlots);
+        m_cells.resize(headers);
+        m_rowHeights.resize(headers);
+        m_rowHidden.resize(headers);
+    }
+    Resize();
 }
 
 void CSpread7::ForBlock(long col, long row, long col2, long row2, const std::function<void(SpreadCell&)>& f)
@@ -154,7 +175,8 @@ void CSpread7::ForTarget(const std::function<void(SpreadCell&)>& f)
 void CSpread7::Resize()
 {
     const size_t cols = size_t(m_maxCols + kHeaderSlots);
-    const size_t rows = size_t(m_maxRows + kHeaderSlots);
+    // The rows of a source share one row of properties.
+    const size_t rows = size_t((m_source ? 1 : m_maxRows) + kHeaderSlots);
     m_cells.resize(rows);
     for (auto& row : m_cells)
         row.resize(cols);
@@ -438,6 +460,8 @@ void CSpread7::SetClip(const CString& text)
 
 long CSpread7::GetDataRowCnt() const
 {
+    if (m_source)
+        return m_maxRows;
     for (long row = m_maxRows; row >= 1; --row) {
         const auto& cells = m_cells[size_t(RowIndex(row))];
         for (size_t c = kHeaderSlots; c < cells.size(); ++c)
@@ -615,7 +639,7 @@ BOOL CSpread7::ClipboardPaste()
 
 BOOL CSpread7::DeleteRows(long row, long count)
 {
-    if (row < 1 || row > m_maxRows || count < 1)
+    if (m_source || row < 1 || row > m_maxRows || count < 1)
         return FALSE;
     count = std::min(count, m_maxRows - row + 1);
     const auto first = m_cells.begin() + RowIndex(row);
@@ -633,7 +657,7 @@ BOOL CSpread7::DeleteRows(long row, long count)
 
 BOOL CSpread7::InsertRows(long row, long count)
 {
-    if (row < 1 || row > m_maxRows || count < 1)
+    if (m_source || row < 1 || row > m_maxRows || count < 1)
         return FALSE;
     count = std::min(count, m_maxRows - row + 1);
     const size_t at = size_t(RowIndex(row));

@@ -308,7 +308,20 @@ public:
     void UserMouseDown(short button, short shift, long x, long y);
     void UserEditMode(long col, long row, bool open, bool changeMade);
 
-    // A cell's properties; null for an address outside the grid.
+    // ---- rows made on demand ----
+    // A list of very many rows (a million circles) keeps no cells of its
+    // own: every data row shares one row of properties, which the block
+    // writes of the rows set, and the source gives a cell its text and
+    // colours whenever it is read. Rows can then be neither inserted nor
+    // deleted. An empty source returns the grid to rows of its own (empty).
+    using RowSource = std::function<void(long col, long row, SpreadCell& cell)>;
+    void SetRowSource(RowSource source);
+    bool HasRowSource() const { return bool(m_source); }
+    // The cells shown changed (a source's data): the view reads them again.
+    void CellsChanged() { NotifyCells(); }
+
+    // A cell's properties; null for an address outside the grid. A row of
+    // the source is made afresh: the cell stays valid until the next call.
     const SpreadCell* CellAt(long col, long row) const;
     // The text a cell shows (number cells with their decimals).
     CString DisplayText(long col, long row) const;
@@ -339,6 +352,8 @@ private:
     Block SelectionBlock() const;
 
     std::vector<std::vector<SpreadCell>> m_cells; // [row index][column index]
+    RowSource m_source;
+    mutable SpreadCell m_made; // the last cell the source made
     std::vector<double> m_colWidths;
     std::vector<double> m_rowHeights;
     std::vector<char> m_colHidden;

@@ -23,6 +23,8 @@ QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValu
 
 bool IsHeaderAddress(long n) { return n >= SS_HEADER && n <= SS_HEADER3; }
 
+constexpr long kMeasuredRows = 300;
+
 // The grid address an editor was opened for.
 constexpr const char* kSpreadEditorCol = "velkoSpreadCol";
 constexpr const char* kSpreadEditorRow = "velkoSpreadRow";
@@ -400,6 +402,10 @@ void CSpreadView::FitColumnsToTexts()
             continue;
         int widest = 0;
         for (long row = 1; row <= m_grid->GetMaxRows(); ++row) {
+            // Of the rows of a source the first and last few hundred are
+            // measured (a sorted list has its extremes there).
+            if (m_grid->HasRowSource() && row == kMeasuredRows + 1 && m_grid->GetMaxRows() > 2 * kMeasuredRows)
+                row = m_grid->GetMaxRows() - kMeasuredRows + 1;
             const SpreadCell* cell = m_grid->CellAt(col, row);
             const int r = RowAt(row);
             // A row of several lines lets its texts wrap.
@@ -446,9 +452,16 @@ void CSpreadView::ApplyLayout()
         setColumnWidth(c, int(m_grid->GetColWidth(col) * fm.averageCharWidth() + 6));
         setColumnHidden(c, m_grid->IsColHidden(col));
     }
-    for (int r = 0; r < m_model->rowCount(); ++r) {
+    const auto height
+        = [&](long row) { return std::max(fm.height() + 2, int(m_grid->GetRowHeight(row) * pixelsPerPoint + 0.5)); };
+    // The rows of a source are alike: one default size serves them all,
+    // where a size of each of a million rows would take seconds.
+    const int rows = m_grid->HasRowSource() ? int(m_grid->GetColHeaderRows()) : m_model->rowCount();
+    if (m_grid->HasRowSource() && m_grid->GetMaxRows() > 0)
+        verticalHeader()->setDefaultSectionSize(height(1));
+    for (int r = 0; r < rows; ++r) {
         const long row = RowOf(r);
-        setRowHeight(r, std::max(fm.height() + 2, int(m_grid->GetRowHeight(row) * pixelsPerPoint + 0.5)));
+        setRowHeight(r, height(row));
         setRowHidden(r, m_grid->IsRowHidden(row));
     }
     FitHeaderRows();

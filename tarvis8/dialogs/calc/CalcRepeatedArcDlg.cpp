@@ -15,6 +15,7 @@
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Shape.h"
+#include "outside/ui/arnplan/ProgressDlg.h"
 
 #include <QAbstractButton>
 #include <QPixmap>
@@ -94,9 +95,27 @@ bool CCalcRepeatedArcDlg::Calculate()
     if (!set || !m_work || !m_pCl || !m_pArcCase)
         return false;
     set->SetDataPtr(m_work.get(), m_pCl, m_pArcCase, m_pRepeat);
-    std::unique_ptr<arn::CRepMesh> mesh = set->Calculate(std::max(1, QThread::idealThreadCount()));
+    std::unique_ptr<arn::CRepMesh> mesh;
+    m_bStopped = false;
+    {
+        // A search of many circles takes a while: the windows keep painting
+        // and the user may stop it, which keeps the case as it was. Nothing
+        // the search reads can be changed meanwhile.
+        arn::CProgressDlg progress;
+        progress.Show(set->GetCircleCount(), CString(u"繰り返し円弧を計算しています..."));
+        const BOOL enabled = IsWindowEnabled();
+        EnableWindow(FALSE);
+        mesh = set->Calculate(std::max(1, QThread::idealThreadCount()), {},
+            [&](int done, int) { return progress.AddPos(done - progress.GetPos()) == 0; });
+        EnableWindow(enabled);
+        m_bStopped = !mesh && progress.IsCancelled();
+        progress.Close();
+    }
     if (!mesh)
         return false;
+    // The list's rows are made from the circles they show: none of the
+    // circles about to go may be shown any more.
+    m_grid.SetMaxRows(0);
     ReportCirclesBelowBottom(*mesh);
     const int state = m_pArcCase->GetKey().State();
     const int least = mesh->GetMinIndex(state);
@@ -156,6 +175,12 @@ void CCalcRepeatedArcDlg::RunCalculation(bool hide)
         main->Invalidate();
     }
     Calculate();
+    if (m_bStopped) {
+        // A stopped search leaves the circles and the list as they were.
+        ShowWindow(hide ? SW_SHOW : SW_RESTORE);
+        EndSizing();
+        return;
+    }
     UpdateControlState();
     m_grid.SetActiveCell(1, 1);
     SelectForView(0);
@@ -348,16 +373,11 @@ void CCalcRepeatedArcDlg::SetAllDisplay(int on)
 {
     if (!m_pMesh)
         return;
-    m_bListReady = false;
-    for (size_t i = 0; i < m_list.size(); ++i) {
-        if (arn::CRepMeshPoint* p = m_pMesh->GetAt(m_list[i]))
+    // The display column shows the circles' marks.
+    for (int index : m_list)
+        if (arn::CRepMeshPoint* p = m_pMesh->GetAt(index))
             p->disp = on ? 1 : 0;
-        m_grid.SetBlockMode(FALSE);
-        m_grid.SetCol(1);
-        m_grid.SetRow(long(i) + 1);
-        m_grid.SetText(CString(on ? u"1" : u"0"));
-    }
-    m_bListReady = true;
+    m_grid.CellsChanged();
     InvalidateView();
 }
 

@@ -82,6 +82,8 @@ public:
     virtual bool Calculate();
     // The least Fs of the last calculation (-9e32 none).
     double GetMinFs() const { return m_minFs; }
+    // The user stopped the last search: the case kept its circles.
+    bool IsStopped() const { return m_bStopped; }
 
     // The circles listed, as point indexes of the result mesh, in order.
     const std::vector<int>& GetList() const { return m_list; }
@@ -194,5 +196,6 @@ protected:
     CSpread7 m_grid;
     CSpread7 m_caseGrid;
     double m_minFs = -9e32;
+    bool m_bStopped = false;
     CString m_strFormula, m_strCrack, m_strStrength, m_strRange, m_strFilter;
 };

@@ -69,15 +69,6 @@ CString RepeatedArcFixed3(double v)
     return text;
 }
 
-void RepeatedArcCell(CSpread7& grid, long col, long row, const CString& text, COLORREF fore)
-{
-    grid.SetBlockMode(FALSE);
-    grid.SetCol(col);
-    grid.SetRow(row);
-    grid.SetText(text);
-    grid.SetForeColor(fore);
-}
-
 void RepeatedArcBlock(CSpread7& grid, long col, long row, long col2, long row2)
 {
     grid.SetCol(col);
@@ -124,6 +115,9 @@ std::vector<const arn::CRepMeshPoint*> CRepeatedArcTable::Points(
 
 void CRepeatedArcTable::Layout(CSpread7& grid, int rows, int quake, bool si)
 {
+    // A search may list a million circles: the rows are made from the
+    // circles when shown, none until Fill names them.
+    grid.SetRowSource([](long, long, SpreadCell&) {});
     grid.SetMaxCols(kColumns);
     grid.SetMaxRows(rows);
     for (int col = 1; col <= kColumns; ++col) {
@@ -179,27 +173,62 @@ void CRepeatedArcTable::Fill(CSpread7& grid, const std::vector<const arn::CRepMe
     arn::sMeshDataMinMaxInfo extremes;
     extremes.Init();
     extremes.Collect(points);
-    for (long row = 1; row <= rows; ++row) {
-        const arn::CRepMeshPoint& p = *points[size_t(row - 1)];
-        RepeatedArcCell(grid, 1, row, CString(p.disp ? u"1" : u"0"), kBlack);
-        RepeatedArcCell(grid, 2, row, RepeatedArcFixed3(p.xc), kBlack);
-        RepeatedArcCell(grid, 3, row, RepeatedArcFixed3(p.yc), kBlack);
-        RepeatedArcCell(grid, 4, row, RepeatedArcFixed3(p.r), kBlack);
-        RepeatedArcCell(grid, 9, row, RepeatedArcFixed3(p.depth), kBlack);
-        for (int q = 0; q < 2; ++q) {
-            if ((q == 0 && quake == 2) || (q == 1 && quake == 0))
-                continue;
-            const long base = q == 0 ? 5 : 10;
-            RepeatedArcCell(grid, base, row, RepeatedArcValue(p.S[q], 28), kBlack);
-            RepeatedArcCell(grid, base + 1, row, RepeatedArcValue(p.T[q], 29), kBlack);
-            const bool least
-                = RepeatedArcFsShown(p.fs[q]) && extremes.minFs[q].IsSet() && p.fs[q] == extremes.minFs[q].value;
-            const bool most
-                = RepeatedArcPrShown(p.pr[q]) && extremes.maxPr[q].IsSet() && p.pr[q] == extremes.maxPr[q].value;
-            RepeatedArcCell(grid, base + 2, row, FsCell(p.fs[q]), least ? kRed : kBlack);
-            RepeatedArcCell(grid, base + 3, row, PrCell(p.pr[q]), most ? kRed : kBlack);
-        }
+    std::array<double, 2> leastFs {}, mostPr {};
+    std::array<bool, 2> hasLeast {}, hasMost {};
+    for (int q = 0; q < 2; ++q) {
+        hasLeast[size_t(q)] = extremes.minFs[q].IsSet();
+        leastFs[size_t(q)] = extremes.minFs[q].value;
+        hasMost[size_t(q)] = extremes.maxPr[q].IsSet();
+        mostPr[size_t(q)] = extremes.maxPr[q].value;
     }
+    grid.SetRowSource([=](long col, long row, SpreadCell& cell) {
+        if (row < 1 || row > long(points.size()))
+            return;
+        const arn::CRepMeshPoint& p = *points[size_t(row - 1)];
+        cell.fore = kBlack;
+        switch (col) {
+        case 1:
+            cell.text = CString(p.disp ? u"1" : u"0");
+            return;
+        case 2:
+            cell.text = RepeatedArcFixed3(p.xc);
+            return;
+        case 3:
+            cell.text = RepeatedArcFixed3(p.yc);
+            return;
+        case 4:
+            cell.text = RepeatedArcFixed3(p.r);
+            return;
+        case 9:
+            cell.text = RepeatedArcFixed3(p.depth);
+            return;
+        default:
+            break;
+        }
+        const size_t q = col >= 10 ? 1 : 0;
+        if ((q == 0 && quake == 2) || (q == 1 && quake == 0) || col < 5 || col > kColumns) {
+            cell.text.Empty();
+            return;
+        }
+        switch ((col - 5) % 5) {
+        case 0:
+            cell.text = RepeatedArcValue(p.S[q], 28);
+            return;
+        case 1:
+            cell.text = RepeatedArcValue(p.T[q], 29);
+            return;
+        case 2:
+            cell.text = FsCell(p.fs[q]);
+            if (RepeatedArcFsShown(p.fs[q]) && hasLeast[q] && p.fs[q] == leastFs[q])
+                cell.fore = kRed;
+            return;
+        default:
+            cell.text = PrCell(p.pr[q]);
+            if (RepeatedArcPrShown(p.pr[q]) && hasMost[q] && p.pr[q] == mostPr[q])
+                cell.fore = kRed;
+            return;
+        }
+    });
     if (rows > 0) {
         RepeatedArcBlock(grid, 5, 1, 8, rows);
         grid.SetBackColor(quake == 2 ? kGrey : kWhite);

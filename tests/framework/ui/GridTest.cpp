@@ -543,3 +543,48 @@ TEST_F(GridTest, AColumnNarrowerThanItsNumbersGrowsToShowThemWhole)
     EXPECT_EQ(dlg.m_grid.DisplayText(2, 3), CString(u"12.50000"));
     dlg.DestroyWindow();
 }
+
+TEST_F(GridTest, ARowSourceGivesAMillionRowsTheirCellsWhenShown)
+{
+    GridDialog dlg;
+    ASSERT_TRUE(dlg.Create(1, nullptr));
+    dlg.ShowWindow(SW_SHOW);
+    auto* view = dynamic_cast<CSpreadView*>(testsupport::WindowDriver(dlg).Control(IDC_GRID));
+    ASSERT_NE(view, nullptr);
+    CSpread7& g = dlg.m_grid;
+    g.SetRowSource([](long col, long row, SpreadCell& cell) {
+        cell.text = QString::number(row * 10 + col);
+        cell.fore = row % 2 ? 0x0000FF : 0;
+    });
+    g.SetMaxRows(1000000);
+    // A block write of the rows is the property of every row.
+    g.SetCol(2);
+    g.SetRow(1);
+    g.SetCol2(2);
+    g.SetRow2(1000000);
+    g.SetBlockMode(TRUE);
+    g.SetLock(TRUE);
+    g.SetBlockMode(FALSE);
+    g.SetRow(777777);
+    EXPECT_EQ(g.GetText(), CString(u"7777772"));
+    EXPECT_EQ(g.GetForeColor(), COLORREF(0x0000FF));
+    EXPECT_FALSE(g.CanEdit(2, 5));
+    EXPECT_TRUE(g.CanEdit(1, 5));
+    EXPECT_EQ(g.GetDataRowCnt(), 1000000);
+    // Its rows are the source's: none come or go.
+    EXPECT_FALSE(g.InsertRows(3, 1));
+    EXPECT_FALSE(g.DeleteRows(3, 1));
+    DispatchPostedMessages();
+    QApplication::processEvents();
+    // Two header rows and a header column come first.
+    EXPECT_EQ(view->model()->rowCount(), 1000002);
+    EXPECT_EQ(
+        view->model()->index(view->RowAt(500000), view->ColumnAt(2)).data().toString(), QStringLiteral("5000002"));
+    // Back to cells of its own: empty ones.
+    g.SetRowSource({});
+    g.SetMaxRows(3);
+    g.SetCol(1);
+    g.SetRow(2);
+    EXPECT_EQ(g.GetText(), CString());
+    dlg.DestroyWindow();
+}

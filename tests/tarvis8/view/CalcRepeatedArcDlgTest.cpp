@@ -4,6 +4,7 @@
 // a setting that clears the result, the registration of a circle and the
 // resizing; the crack dialog's checks of its crack.
 #include "ViewFixture.h"
+#include "app/SiteState.h"
 #include "common/WindowDriver.h"
 #include "dialogs/calc/CalcRepeatedArcDlg.h"
 #include "dialogs/calc/CalcWeakSoilDlg.h"
@@ -20,7 +21,11 @@
 #include "outside/ui/arncalc/RepeatWeakStratumDlg.h"
 #include "outside/ui/arncalc/SlideNameDlg.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -389,6 +394,51 @@ TEST_F(RepeatedArcDlgTest, RunListsTheCirclesAndAHeaderSortKeepsTheRow)
             }
             nested.EndDialog(IDCANCEL);
         });
+}
+
+TEST_F(RepeatedArcDlgTest, AStoppedSearchLeavesTheCaseWithoutCircles)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenWithRange());
+    // A million circles, stopped from the progress window as soon as it
+    // shows.
+    arn::CArcSetRadius* set = m_app->GetRepeatList()->Sets().GetAt(0);
+    set->m_nx = 200;
+    set->m_ny = 100;
+    set->m_nr = 50;
+    RunDialog([&](CCalcRepeatedArcDlg& d) {
+        SiteState().bGenbaModified = false;
+        bool pressed = false;
+        QTimer press;
+        QObject::connect(&press, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowTitle() == QString::fromUtf16(u"進捗状況"))
+                    for (QPushButton* b : w->findChildren<QPushButton*>())
+                        if (b->text() == QString::fromUtf16(u"ｷｬﾝｾﾙ") && !pressed) {
+                            pressed = true;
+                            b->click();
+                        }
+        });
+        press.start(10);
+        QElapsedTimer clock;
+        clock.start();
+        d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
+        press.stop();
+        EXPECT_TRUE(pressed);
+        EXPECT_TRUE(d.IsStopped());
+        EXPECT_LT(clock.elapsed(), 10000);
+        // No result, no list, the labels still ask for a run, and the site
+        // holds nothing new.
+        EXPECT_EQ(d.GetMesh(), nullptr);
+        EXPECT_EQ(m_arc->GetResultMesh(), nullptr);
+        EXPECT_TRUE(d.GetList().empty());
+        EXPECT_FALSE(RepeatedArcDlgShown(d, CCalcRepeatedArcDlg::IDC_LIST));
+        EXPECT_TRUE(RepeatedArcDlgShown(d, CCalcRepeatedArcDlg::IDC_HINT1));
+        EXPECT_FALSE(RepeatedArcDlgEnabled(d, CCalcRepeatedArcDlg::IDC_REGISTER));
+        EXPECT_FALSE(SiteState().bGenbaModified);
+        EXPECT_TRUE(d.IsWindowEnabled());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible() && w->windowTitle() == QString::fromUtf16(u"進捗状況"));
+    });
 }
 
 TEST_F(RepeatedArcDlgTest, RegistersTheCircleUnderItsRadius)
