@@ -207,7 +207,12 @@ BOOL CARNwinApp::InitInstance()
     }
     if (info.m_nShellCommand == CCommandLineInfo::FileOpen) {
         m_pMainFrame->GetInputWnd().SetSIUnit(arn::CUnitFilter::IsEnableSIUnit());
-        OpenSitePath(StartFolderPath(info.m_strFileName));
+        if (!OpenSitePath(StartFolderPath(info.m_strFileName)) && info.m_bHide) {
+            // Hidden, nobody could use the program on another site: the run
+            // fails after its message instead of waiting unseen.
+            m_nExitCode = 1;
+            return FALSE;
+        }
         return TRUE;
     }
     m_pMainFrame->GetInputWnd().SetSIUnit(arn::CUnitFilter::IsEnableSIUnit());

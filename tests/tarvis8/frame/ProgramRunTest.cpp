@@ -85,6 +85,46 @@ protected:
         run.errors = QString::fromUtf8(process.readAllStandardError());
         return run;
     }
+    // Starts the program, reaches its service and ends it through it.
+    void ServeAndEnd(const QStringList& switches) const
+    {
+        SCOPED_TRACE(switches.join(u' ').toStdString());
+        QProcess process;
+        Start(process, switches);
+        ASSERT_TRUE(process.waitForStarted(10000));
+        // The service listens once the start is through: a start that showed a
+        // message would still be waiting for its OK.
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", Path("runtime").toLocal8Bit());
+        const QString socket = DdeSocketPath().ToQString();
+        if (runtime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", runtime);
+        QLocalSocket s;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 60000 && process.state() == QProcess::Running) {
+            s.connectToServer(socket);
+            if (s.waitForConnected(200))
+                break;
+            process.waitForFinished(200);
+        }
+        ASSERT_EQ(s.state(), QLocalSocket::ConnectedState) << process.readAllStandardError().toStdString();
+        for (const char* line : {"CONNECT TARV DDE topic\n", "EXECUTE DDE_ENDPROCESS\n"}) {
+            s.write(line);
+            s.flush();
+            ASSERT_TRUE(s.waitForReadyRead(10000));
+            EXPECT_EQ(s.readLine().trimmed(), QByteArray("ACK"));
+        }
+        // The service closes the main window as its menu's exit does.
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        const QString errors = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_FALSE(errors.contains(QStringLiteral("[Tarvisco"))) << errors.toStdString();
+        EXPECT_TRUE(QFile::exists(SystemData("arnHan.sti")));
+    }
 
     QString SafetyFactor() const { return SafetyFactorIn(Path("work") + QStringLiteral("/FsResult.xml")); }
 
@@ -189,39 +229,20 @@ TEST_F(ProgramRunTest, ABatchWithoutAFactorFailsWithItsMessageAndNoWindow)
 
 TEST_F(ProgramRunTest, TheProgramEndsWithItsMainWindow)
 {
-    QProcess process;
-    Start(process, {});
-    ASSERT_TRUE(process.waitForStarted(10000));
-    // The service listens once the start is through: a start that showed a
-    // message would still be waiting for its OK.
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", Path("runtime").toLocal8Bit());
-    const QString socket = DdeSocketPath().ToQString();
-    if (runtime.isNull())
-        qunsetenv("XDG_RUNTIME_DIR");
-    else
-        qputenv("XDG_RUNTIME_DIR", runtime);
-    QLocalSocket s;
+    // Shown or hidden, the started program serves until told to end.
+    for (const QStringList& switches : {QStringList {}, QStringList {QStringLiteral("-hide")}})
+        ServeAndEnd(switches);
+}
+
+TEST_F(ProgramRunTest, AHiddenProgramWhoseFileCannotBeOpenedEndsAfterItsMessage)
+{
+    // "-Simple" is no switch: the file is a site to open, and there is none.
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 60000 && process.state() == QProcess::Running) {
-        s.connectToServer(socket);
-        if (s.waitForConnected(200))
-            break;
-        process.waitForFinished(200);
-    }
-    ASSERT_EQ(s.state(), QLocalSocket::ConnectedState) << process.readAllStandardError().toStdString();
-    for (const char* line : {"CONNECT TARV DDE topic\n", "EXECUTE DDE_ENDPROCESS\n"}) {
-        s.write(line);
-        s.flush();
-        ASSERT_TRUE(s.waitForReadyRead(10000));
-        EXPECT_EQ(s.readLine().trimmed(), QByteArray("ACK"));
-    }
-    // The service closes the main window as its menu's exit does.
-    ASSERT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0);
-    const QString errors = QString::fromUtf8(process.readAllStandardError());
-    EXPECT_FALSE(errors.contains(QStringLiteral("[Tarvisco"))) << errors.toStdString();
-    EXPECT_TRUE(QFile::exists(SystemData("arnHan.sti")));
+    const ProgramRun run
+        = Run({QStringLiteral("-hide"), QStringLiteral("-Simple"), Path("work") + QStringLiteral("/gone.tv8")});
+    ASSERT_TRUE(run.finished);
+    EXPECT_LT(timer.elapsed(), 30000);
+    EXPECT_NE(run.status, 0);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("を開くことができません"))) << run.errors.toStdString();
 }
