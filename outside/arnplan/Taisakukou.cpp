@@ -62,7 +62,8 @@ void TaisakukouBindDriver(
 
 } // namespace
 
-CTaisakukou::CTaisakukou() = default;
+// The geotextile data's areas place layers one above another.
+CTaisakukou::CTaisakukou() { m_geotext.GetAreas().m_bLayers = true; }
 
 CNewmarkCommon* CTaisakukou::GetNewmark(int i) const
 {

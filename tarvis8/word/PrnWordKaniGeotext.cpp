@@ -7,6 +7,7 @@
 
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/Case.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/word/WordServer.h"
 #include "report/kinds/PrnArcAnchor.h"
@@ -190,16 +191,17 @@ void CPrnManager::WordKaniReportGeotextOp2()
     WordGyokan(3);
     word.InsertBlock(kGeoP3 + CString(u"１３"));
     m_nWordLine += 7;
-    if (data->m_nEffect == 2) {
-        word.InsertBlock(kGeoP3 + CString(u"１４"));
-        m_nWordLine += 8;
-    }
+    // A layer restrains by its moment about the circle's centre whatever
+    // the effect type says: the formula written is the one computed.
     word.InsertBlock(kGeoP3 + CString(u"１５"));
     m_nWordLine += 5;
     WordSetReturn();
-    word.SetField(CString(u"α１"), GeotextNum(data->m_alpha1, 40));
-    word.SetField(CString(u"α２"), GeotextNum(data->m_alpha2, 40));
+    // As on paper, to the thousandth the dialog takes them to.
     CString target;
+    target.Format(u"%.3f", data->m_alpha1);
+    word.SetField(CString(u"α１"), target);
+    target.Format(u"%.3f", data->m_alpha2);
+    word.SetField(CString(u"α２"), target);
     if (q == 0)
         target.Format(u"常時Fs=%.1f", data->m_HFs[0]);
     else if (q == 2)
@@ -280,7 +282,8 @@ void CPrnManager::WordKaniReportGeotextList(bool seismic)
     WordGyokan(2);
     word.InsertBlock(kGeoP2 + CString(u"ＨＥＡＤ＿１１"));
     m_nWordLine += 3;
-    const int kind = data->m_nEffect;
+    const arn::CArcAnchorResult* r = WordAnchorResult();
+    const arn::CArcAnchorResult* circle = r && arn::isvalids(r->m_r) ? r : nullptr;
     double total = 0;
     for (int i = 0; i < count; ++i) {
         if (m_nWordLine % kGeotextListPage == 0) {
@@ -288,25 +291,21 @@ void CPrnManager::WordKaniReportGeotextList(bool seismic)
             word.InsertBlock(kGeoP2 + CString(u"ＨＥＡＤ＿１１"));
             m_nWordLine += 3;
         }
-        WordClearFields({u"Ｎｏ", u"Ｎａｍｅ", u"Ｔａｖａｉｌ", u"θ", u"Ｆａｉ", u"ＦＴａｎ", u"Ｔｒ"});
+        WordClearFields({u"Ｎｏ", u"Ｎａｍｅ", u"Ｔａｖａｉｌ", u"Ｂｐ", u"ｙｃ", u"Ｒｃ", u"Ｔｒ"});
         word.SetField(CString(u"Ｎｏ"), FormatInt(i + 1, int(0x80000000), CString()));
         if (const arn::CAnchor* a = layer(i)) {
             word.SetField(CString(u"Ｎａｍｅ"), a->m_name);
             if (GeotextBlank(a->m_theta)) {
-                for (const char16_t* name : {u"Ｔａｖａｉｌ", u"θ", u"Ｆａｉ", u"ＦＴａｎ", u"Ｔｒ"})
+                for (const char16_t* name : {u"Ｔａｖａｉｌ", u"Ｂｐ", u"ｙｃ", u"Ｒｃ", u"Ｔｒ"})
                     word.SetField(CString(name), dash);
             } else {
                 const arn::GeotextState& g = a->m_geo[s];
                 word.SetField(CString(u"Ｔａｖａｉｌ"), GeotextNum(g.Tavail, 38));
-                if (kind == 3) {
-                    for (const char16_t* name : {u"θ", u"Ｆａｉ", u"ＦＴａｎ"})
-                        word.SetField(CString(name), dash);
-                } else {
-                    word.SetField(CString(u"θ"), GeotextNum(std::fabs(a->m_theta), 39));
-                    word.SetField(CString(u"Ｆａｉ"),
-                        GeotextBlank(a->m_tanPhi2) ? CString()
-                                                   : GeotextNum(std::atan(a->m_tanPhi2) / 3.1415926536 * 180.0, 10));
-                    word.SetField(CString(u"ＦＴａｎ"), GeotextNum(a->m_tanPhi2, 11));
+                // What Tr = Tavail·y / (b·R) takes.
+                if (circle) {
+                    word.SetField(CString(u"Ｂｐ"), GeotextNum(a->m_pitch, 33));
+                    word.SetField(CString(u"ｙｃ"), GeotextNum(circle->m_yc - a->m_y, 33));
+                    word.SetField(CString(u"Ｒｃ"), GeotextNum(circle->m_r, 33));
                 }
                 word.SetField(CString(u"Ｔｒ"), GeotextSumText(g.part[0], g.part[1]));
                 const double tr = GeotextSum(g.part[0], g.part[1]);
@@ -324,7 +323,7 @@ void CPrnManager::WordKaniReportGeotextList(bool seismic)
         WordGyokan(2);
     else
         WordSetReturn();
-    word.SetField(CString(u"Ｔｓｉｋｉ"), kind == 2 ? CString(u"×(cosθ＋sinθ･tanφ)") : CString());
+    word.SetField(CString(u"Ｔｓｉｋｉ"), CString());
     word.InsertBlock(kGeoP3 + CString(u"１"));
     m_nWordLine += 6;
 }

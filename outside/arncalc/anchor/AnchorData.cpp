@@ -87,7 +87,7 @@ bool CAnchorHaitiArea::IsValid() const
 
 double CAnchorHaitiArea::GetTotalLength() const { return std::hypot(m_x2 - m_x1, m_y2 - m_y1); }
 
-void CAnchorHaitiArea::GetAnchors(int area, CAnchorArray& out) const
+void CAnchorHaitiArea::GetAnchors(int area, CAnchorArray& out, bool layers) const
 {
     if (!IsValid())
         return;
@@ -96,21 +96,32 @@ void CAnchorHaitiArea::GetAnchors(int area, CAnchorArray& out) const
     const bool firstIsLower = m_y1 < m_y2 || (m_y1 == m_y2 && m_x1 < m_x2);
     const bool fromFirst = (m_nRefEnd == 1) == firstIsLower;
     const double sx = fromFirst ? m_x1 : m_x2, sy = fromFirst ? m_y1 : m_y2;
-    const double ux = ((fromFirst ? m_x2 : m_x1) - sx) / len, uy = ((fromFirst ? m_y2 : m_y1) - sy) / len;
+    const double ex = fromFirst ? m_x2 : m_x1, ey = fromFirst ? m_y2 : m_y1;
     const double hanare = isvalids(m_hanare) ? std::max(m_hanare, 0.0) : 0.0;
-    int n = m_nCount;
     const bool spaced = isvalids(m_tate) && m_tate > 0;
+    // Anchors step along the line. Layers step in elevation from the first
+    // one: up the line's height toward its other end, or straight up from
+    // a level line.
+    const double height = std::fabs(ey - sy);
+    const double first = layers ? hanare * height / len : hanare;
+    const double reach = layers ? height : len;
+    const bool stacked = layers && height <= 0;
+    int n = m_nCount;
     if (n < 0)
-        n = spaced ? int(std::floor((len - hanare) / m_tate + 1e-9)) + 1 : 1;
+        n = spaced && !stacked ? int(std::floor((reach - first) / m_tate + 1e-9)) + 1 : 1;
     n = std::clamp(n, 0, kMaxAnchorsPerArea);
+    if (hanare > len + 1e-9)
+        n = 0;
     for (int k = 0; k < n; ++k) {
-        const double d = hanare + (spaced ? k * m_tate : 0.0);
-        if (d > len + 1e-9)
+        const double d = first + (spaced ? k * m_tate : 0.0);
+        if (!stacked && d > reach + 1e-9)
             break;
+        // Where the anchor sits as a share of the line, from the reference end.
+        const double t = stacked ? hanare / len : d / reach;
         CAnchor* a = out.AddNew();
         a->m_nArea = area;
-        a->m_x = sx + ux * d;
-        a->m_y = sy + uy * d;
+        a->m_x = sx + (ex - sx) * t;
+        a->m_y = stacked ? sy + d : sy + (ey - sy) * t;
         a->m_theta = m_theta;
         a->m_Td = m_Td;
         a->m_pitch = m_pitch;
@@ -120,7 +131,7 @@ void CAnchorHaitiArea::GetAnchors(int area, CAnchorArray& out) const
         a->m_TA = m_TA;
         a->m_name = m_name;
         a->m_nRefEnd = m_nRefEnd == 1 ? 1 : 0;
-        a->m_hanare = d;
+        a->m_hanare = stacked ? hanare : t * len;
         a->m_tate = spaced ? m_tate : -9e32;
         a->m_hanryoku = m_hanryoku;
         a->m_tendon = m_tendon;
@@ -169,7 +180,7 @@ void CAnchorHaitiAreaArray::GetFullAreaAnchor(CAnchorArray& out) const
 {
     const int first = out.GetSize();
     for (int i = 0; i < GetSize(); ++i)
-        GetAt(i)->GetAnchors(i, out);
+        GetAt(i)->GetAnchors(i, out, m_bLayers);
     for (int i = first; i < out.GetSize(); ++i)
         out.GetAt(i)->CalcAllowable(m_rates);
 }
@@ -371,7 +382,7 @@ CAnchorStepInfo CAnchorData::GetAtStep(int k) const
     if (k < 0 || k >= m_areas.GetSize())
         return info;
     CAnchorArray placed;
-    m_areas.GetAt(k)->GetAnchors(k, placed);
+    m_areas.GetAt(k)->GetAnchors(k, placed, m_areas.m_bLayers);
     info.m_bEmpty = placed.GetSize() == 0;
     info.m_tate = m_areas.GetAt(k)->m_tate;
     return info;
@@ -385,7 +396,7 @@ bool CAnchorData::GetValidAnchorRange(int k, CDPoint& start, CDPoint& end, doubl
     if (k < 0 || k >= m_areas.GetSize())
         return false;
     CAnchorArray placed;
-    m_areas.GetAt(k)->GetAnchors(k, placed);
+    m_areas.GetAt(k)->GetAnchors(k, placed, m_areas.m_bLayers);
     count = placed.GetSize();
     if (!count)
         return false;
@@ -439,6 +450,7 @@ void CAnchorData::Copy(const CAnchorData& o)
     m_tanPhiAnchor = o.m_tanPhiAnchor;
     m_phiAnchor = o.m_phiAnchor;
     m_areas.m_rates = o.m_areas.m_rates;
+    m_areas.m_bLayers = o.m_areas.m_bLayers;
     m_areas.RemoveAll();
     for (int i = 0; i < o.m_areas.GetSize(); ++i)
         *m_areas.AddNew() = *o.m_areas.GetAt(i);

@@ -37,8 +37,10 @@ public:
     bool IsValid() const;
     double GetTotalLength() const;
     // The anchors of the area from the reference end, each with its
-    // distance from that end.
-    void GetAnchors(int area, CAnchorArray& out) const;
+    // distance from that end. Layers (geotextiles) lie one above another,
+    // the spacing an elevation step from the first (hanare along the line):
+    // on the line where it rises, else stacked straight up.
+    void GetAnchors(int area, CAnchorArray& out, bool layers = false) const;
     bool operator==(const CAnchorHaitiArea& o) const;
     void Serialize(CArchive& ar);
 };
@@ -48,6 +50,9 @@ class CAnchorHaitiAreaArray : public COwnArray<CAnchorHaitiArea>
 public:
     // The coefficients of the design-force check of the anchors.
     CAnchorRates m_rates;
+    // The areas place geotextile layers (GetAnchors); not stored, the works
+    // set it for their geotextile data.
+    bool m_bLayers = false;
     // Every anchor of every valid area, area by area, with its allowable
     // forces.
     void GetFullAreaAnchor(CAnchorArray& out) const;

@@ -41,7 +41,7 @@ enum AnchorFlowTendonCol {
     kColTau
 };
 const char16_t* const kGeotextFlowTitles[]
-    = {u"X1", u"Y1", u"X2", u"Y2", u"層数", u"間隔", u"離れ", u"敷設長L", u"TA常時", u"TA地震時", u"水平間隔"};
+    = {u"X1", u"Y1", u"X2", u"Y2", u"層数", u"縦間隔", u"離れ", u"敷設長L", u"TA常時", u"TA地震時", u"水平間隔"};
 
 bool AnchorFlowBlank(const CString& s) { return TrimString(s).IsEmpty(); }
 
@@ -275,6 +275,7 @@ bool CAnchorFlowDlg::Apply(const Entry& e, bool geotext, CAnchorData& data, CStr
     }
     CAnchorHaitiAreaArray& target = data.GetAreas();
     target.m_rates = areas.m_rates;
+    target.m_bLayers = geotext;
     target.RemoveAll();
     for (int i = 0; i < areas.GetSize(); ++i)
         *target.AddNew() = *areas.GetAt(i);

@@ -134,12 +134,16 @@ void CPrnArcGeotext::PrintGeotextForce()
         CString(u"( = ") + arn::TrimString(Value(arn::CCase::GetGanmaW(), code > 4 ? 9 : 8, code)) + CString(u" )"));
     PlaceBlock(op3, CString(u"9"));
     PlaceBlock(op3, CString(u"13"));
-    PlaceBlock(op3, CString(data->m_nEffect == 2 ? u"14" : u"15"));
+    // A layer restrains by its moment about the circle's centre whatever
+    // the effect type says: the formula printed is the one computed.
+    PlaceBlock(op3, CString(u"15"));
     NewPage(false, 0);
+    // The coefficients to the thousandth the dialog takes them to (α1 2/3
+    // is 0.667).
     CString text;
-    text.Format(u"(= %.1f)", data->m_alpha1);
+    text.Format(u"(= %.3f)", data->m_alpha1);
     SetValue(21, text);
-    text.Format(u"(= %.1f)", data->m_alpha2);
+    text.Format(u"(= %.3f)", data->m_alpha2);
     SetValue(22, text);
     if (quake == 0)
         text.Format(u"(常時Fs=%.1f)", data->m_HFs[0]);
@@ -224,8 +228,10 @@ void CPrnArcGeotext::PrintGeotextTensile(int q)
     PlaceBlock(op2, CString(u"11"));
     double sum1 = 0, sum2 = 0;
     const int effect = data->m_nEffect;
+    const arn::CArcAnchorResult* r = ArcGeotextPrintedResult();
+    const arn::CArcAnchorResult* circle = r && arn::isvalids(r->m_r) ? r : nullptr;
     for (size_t i = 0; i < ordered.size(); ++i) {
-        for (int k = 52; k <= 60; ++k)
+        for (int k : {52, 53, 54, 55, 56, 57, 58, 59, 60, 90, 91, 92})
             SetValue(k, CString());
         if (PageBreakDue()) {
             PlaceBlock(op2, CString(u"13"));
@@ -246,6 +252,13 @@ void CPrnArcGeotext::PrintGeotextTensile(int q)
                     SetValue(k, dash2);
             } else {
                 SetValue(54, Round(g.Tavail, 7, 38));
+                // What Tr = Tavail·y / (b·R) takes: the spacing b, the
+                // layer's depth y under the centre and the radius R.
+                if (circle) {
+                    SetValue(90, Round(a->m_pitch, 6, 33));
+                    SetValue(91, Round(circle->m_yc - a->m_y, 7, 33));
+                    SetValue(92, Round(circle->m_r, 7, 33));
+                }
                 const double phi = IsArcGeotextBlank(a->m_tanPhi2) ? kArcGeotextBlank
                                                                    : std::atan(a->m_tanPhi2) / 3.1415926536 * 180.0;
                 SetValue(55, effect == 3 ? dash2 : Round(std::fabs(a->m_theta), 6, 39));
@@ -269,7 +282,6 @@ void CPrnArcGeotext::PrintGeotextTensile(int q)
         PrintGyokan(2);
     else
         NewPage(false, 0);
-    SetValue(59, effect == 2 ? CString(u"×(cosθ＋sinθ･tanφ)") : CString());
     PlaceBlock(op3, CString(u"1"));
     m_dLineCount += 7;
 }
@@ -294,6 +306,8 @@ void CPrnArcGeotext::PrintGeotextJudge(int q)
     SetValue(9, CString(q ? u"(地震時)" : u"(常時)"));
     PlaceBlock(form, CString(u"4"));
     SetValue(7, CString());
+    for (int k = 93; k <= 96; ++k)
+        SetValue(k, CString());
     if (const arn::CArcAnchorResult* r = ArcGeotextPrintedResult()) {
         const double pFs = data->m_pFs[s], afs = r->m_AFs[s];
         const int d28 = arn::CUnitFilter::ValidDigit(28), d29 = arn::CUnitFilter::ValidDigit(29);
@@ -304,6 +318,11 @@ void CPrnArcGeotext::PrintGeotextJudge(int q)
         SetValue(4, pcos);
         SetValue(24, pcos);
         SetValue(10, IsArcGeotextBlank(afs) ? CString(u"    -") : Round(afs, 7, 13));
+        // The formula line with the values put in, each as wide as it is.
+        SetValue(93, arn::TrimString(Round(r->m_S[s], 8 + d28, 28)));
+        SetValue(94, arn::TrimString(pcos));
+        SetValue(95, arn::TrimString(Round(r->m_T[s], 8 + d29, 29)));
+        SetValue(96, arn::TrimString(IsArcGeotextBlank(afs) ? CString(u"-") : Round(afs, 7, 13)));
         SetValue(12, Round(pFs, 7, 13));
         const bool ok = afs >= pFs;
         SetValue(11, CString(ok ? u"≧" : u"＜"));

@@ -7,7 +7,9 @@
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/Shape.h"
+#include "outside/arnplan/Taisakukou.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <gtest/gtest.h>
@@ -413,6 +415,57 @@ TEST_F(GeotextSlope, LayerThatDoesNotReachThroughGivesNothing)
     // A plane slip has no centre to take the layers' moment about.
     slopefixture::SetLine(cl, c, {{12, 0}, {42, 10}});
     EXPECT_EQ(CAnchorDriver::KeisanGeotext(cl, c, data), kCalcNeedsArc);
+}
+
+// A row of three layers 1 m apart typed as a level line from the face at
+// (25, 5) outward: they lie at y 5, 6 and 7 from x 25, not along the line
+// at x 25, 24 and 23. Each is held by its strength (TA 40 is far below its
+// pull-out force), so ΣT·y/R = 40 (15 + 14 + 13) / 18 about the centre
+// (20, 20).
+TEST_F(GeotextSlope, RowOfLayersStepsUpByItsSpacing)
+{
+    CTaisakukou works;
+    CAnchorData& layers = works.GetGeotext();
+    CAnchorHaitiArea* row = layers.GetAreas().AddNew();
+    row->m_x1 = 25, row->m_y1 = 5, row->m_x2 = 20, row->m_y2 = 5;
+    row->m_nCount = 3;
+    row->m_tate = 1;
+    row->m_hanare = 0;
+    row->m_theta = 0;
+    row->m_L = 20;
+    row->m_TA = {40, 40};
+    layers.MakeCalcAnchors();
+    ASSERT_EQ(layers.GetSizeAllAnchor(), 3);
+    std::vector<double> ys;
+    for (int i = 0; i < 3; ++i) {
+        const CAnchor& g = *layers.GetArrayAnchor().GetAt(i);
+        EXPECT_EQ(g.m_x, 25) << i;
+        ys.push_back(g.m_y);
+    }
+    std::sort(ys.begin(), ys.end());
+    EXPECT_EQ(ys, (std::vector<double> {5, 6, 7}));
+    ASSERT_EQ(CAnchorDriver::KeisanGeotext(cl, c, layers), kCalcOk);
+    EXPECT_NEAR(layers.GetResult().m_Pcos[0], 40.0 * (15 + 14 + 13) / 18, 1e-9);
+    // A line that rises places them on it at the elevation steps.
+    row->m_x1 = 24, row->m_y1 = 4, row->m_x2 = 27, row->m_y2 = 10;
+    row->m_nRefEnd = 1;
+    row->m_nCount = -1;
+    row->m_tate = 2;
+    layers.MakeCalcAnchors();
+    ASSERT_EQ(layers.GetSizeAllAnchor(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const CAnchor& g = *layers.GetArrayAnchor().GetAt(i);
+        EXPECT_NEAR(g.m_x, 24 + (g.m_y - 4) / 2, 1e-12) << i;
+        EXPECT_NEAR(std::fmod(g.m_y - 4, 2.0), 0, 1e-12) << i;
+    }
+    // Anchors keep their spacing along the line.
+    CAnchorData anchors;
+    CAnchorHaitiArea* line = anchors.GetAreas().AddNew();
+    *line = *row;
+    anchors.MakeCalcAnchors();
+    ASSERT_EQ(anchors.GetSizeAllAnchor(), 4);
+    EXPECT_NEAR(
+        anchors.GetArrayAnchor().GetAt(0)->m_y - anchors.GetArrayAnchor().GetAt(1)->m_y, 4 / std::sqrt(5.0), 1e-12);
 }
 
 TEST_F(PlaneSlope, AnchorDataRecordRoundTrip)

@@ -899,6 +899,24 @@ TEST_F(KindReportsTest, GeotextileReportPrintsBothStatesWithTheLayersForces)
     ASSERT_EQ(judges.size(), 2u);
     EXPECT_EQ(SlotOf(judges[0], 9), QStringLiteral("(常時)"));
     EXPECT_EQ(SlotOf(judges[1], 9), QStringLiteral("(地震時)"));
+    // The restraint is the layer's moment about the centre: the table gives
+    // what Tr = Tavail·y / (b·R) takes, b 1, y = 20 − 5 and R 18, and the
+    // page states that formula, not the anchors' (cosθ + sinθ·tanφ).
+    EXPECT_EQ(SlotOf(restraint[0], 90), Fixed(1, 33));
+    EXPECT_EQ(SlotOf(restraint[0], 91), Fixed(15, 33));
+    EXPECT_EQ(SlotOf(restraint[0], 92), Fixed(18, 33));
+    EXPECT_TRUE(all("KaniReportGeotextOp3.gfm:14").empty());
+    EXPECT_EQ(all("KaniReportGeotextOp3.gfm:15").size(), 1u);
+    // α1 as the layers were computed with: 2/3.
+    const auto coefficients = all("KaniReportGeotextOp2.gfm:0");
+    ASSERT_EQ(coefficients.size(), 1u);
+    EXPECT_EQ(SlotOf(coefficients[0], 21), QStringLiteral("(= 0.667)"));
+    // The judgement's formula line goes on to the factor it gives.
+    QString text = PrintToPdfText(QStringLiteral("geotext-judge.pdf"));
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    const QString line = QStringLiteral("Fs=(ΣS+ΣTr)/ΣT=(") + Fixed(r.m_S[0], 28) + "+" + Fixed(tr, 39) + ")/"
+        + Fixed(r.m_T[0], 29) + "=" + Fixed(r.m_AFs[0], 13);
+    EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.toStdString();
 }
 
 TEST_F(KindReportsTest, APlanThatNeverRanPrintsNothing)

@@ -363,6 +363,19 @@ TEST_F(PrnWordGeotextTest, BothStatesWriteTheSummaryTablesAndJudgementsInTurn)
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary->Field(u"ＡＦｓＮ"), Fixed(r.m_AFs[0], 13));
     EXPECT_EQ(summary->Field(u"ＪｕｄｇｅＮ"), QString::fromUtf8(r.m_AFs[0] >= Geotext().m_pFs[0] ? "OK" : "OUT"));
+    // As on paper: α1 to the thousandth, the restraint about the centre
+    // (20, 20) with what Tr = Tavail·y / (b·R) takes for the layer at y 5,
+    // and not the anchors' formula.
+    const WordAnchorBlock* coefficients = Find(blocks, p2 + QStringLiteral("０"));
+    ASSERT_NE(coefficients, nullptr);
+    EXPECT_EQ(coefficients->Field(u"α１"), QStringLiteral("0.667"));
+    EXPECT_FALSE(names.contains(p3 + QStringLiteral("１４"))) << joined.toStdString();
+    const auto taken
+        = std::find_if(rows.begin(), rows.end(), [](const WordAnchorBlock* b) { return !b->Field(u"Ｒｃ").isEmpty(); });
+    ASSERT_NE(taken, rows.end());
+    EXPECT_EQ((*taken)->Field(u"ｙｃ"), Fixed(15, 33));
+    EXPECT_EQ((*taken)->Field(u"Ｒｃ"), Fixed(18, 33));
+    EXPECT_EQ((*taken)->Field(u"Ｂｐ"), Fixed(1, 33));
 
     QString error;
     const QString pdf = WordDocxToPdf(docx, error);
