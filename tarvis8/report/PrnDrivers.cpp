@@ -23,6 +23,7 @@
 #include "report/kinds/PrnAutoTansui.h"
 #include "report/kinds/PrnRepeatArc.h"
 #include "report/kinds/PrnSauseOp.h"
+#include "report/stable/TakuchiCaseScope.h"
 #include "view/ARNwinView.h"
 
 void CPrnManager::OpenSection(CPrnARN& report, bool newPage, bool landscape)
@@ -364,6 +365,9 @@ void CPrnManager::PrintSauseOp()
 void CPrnManager::PrintTakuchi()
 {
     arn::CTaisakukou* works = Taisakukou();
+    const arn::CTakuchiData* land = works ? &works->GetTakuchi() : nullptr;
+    // Every page of the report states the method and Kh of the result.
+    const CTakuchiCaseScope computed(m_pCase, land);
     CPrnStable report;
     report.SetView(m_pView);
     report.SetCase(m_pCase);

@@ -7,6 +7,7 @@
 #include "outside/arnplan/TakuchiData.h"
 #include "outside/word/WordServer.h"
 #include "report/PrnStable.h"
+#include "report/stable/TakuchiCaseScope.h"
 
 #include <functional>
 #include <utility>
@@ -20,6 +21,11 @@ void CPrnManager::WordTakuchi()
     m_nWordKind = 0;
     arn::CTaisakukou* works = Taisakukou();
     const arn::CTakuchiData* data = works ? &works->GetTakuchi() : nullptr;
+    // As on paper: the method and Kh of the result on every page.
+    const CTakuchiCaseScope computed(m_pCase, data);
+    const int method = m_nCalcMethod;
+    if (m_pCase)
+        m_nCalcMethod = m_pCase->m_nCalcType;
     // Without the residential-land data nothing is selected.
     const auto selected = [data](int item) { return data && data->IsPrint(item) == 1; };
     if (selected(1))
@@ -47,6 +53,7 @@ void CPrnManager::WordTakuchi()
         section();
     }
     m_pWord->InsertBlock(CString(u"Ｅｎｄ"));
+    m_nCalcMethod = method;
 }
 
 bool CPrnManager::WordTakuchiSlices(arn::CSliceList& list, double& fsN, double& fsQ) const

@@ -650,8 +650,10 @@ TEST_F(PrnWordTakuchiTest, TheResultListShowsEveryStoredResultInBothStates)
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(rows[1].F(u"ＭＲＮ"), Fixed(second->MR[0], 52));
     EXPECT_EQ(rows[1].F(u"ＭＤＱ"), Fixed(second->MD[1], 53));
-    // The case's own coefficient heads the seismic columns.
-    EXPECT_EQ(blocks[size_t(title)].F(u"Ｋｈ"), Fixed(m_case->m_Kh, 21));
+    // The coefficient the results were computed with heads the seismic
+    // columns, not the case's own.
+    EXPECT_EQ(blocks[size_t(title)].F(u"Ｋｈ"), Fixed(second->Kh, 21));
+    EXPECT_NE(Fixed(second->Kh, 21), Fixed(m_case->m_Kh, 21));
 }
 
 TEST_F(PrnWordTakuchiTest, TheResultsChapterGivesArmsMomentsAndSafetyFactorsOfBothStates)

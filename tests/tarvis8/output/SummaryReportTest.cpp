@@ -174,13 +174,15 @@ TEST_F(SummaryReportTest, TheMomentReportOfBothStatesHeadsItsFourPartsAndBreaksI
     EXPECT_EQ(captions[4]->Slot(9), QStringLiteral("        ＜常時＞"));
     EXPECT_EQ(normal[0]->Slot(7).trimmed(), QString::number(res->Fs[0], 'f', arn::CUnitFilter::ValidDigit(13)));
     EXPECT_EQ(seismic[0]->Slot(7).trimmed(), QString::number(res->Fs[1], 'f', arn::CUnitFilter::ValidDigit(13)));
-    // The centre line shows the result's centre and the case's own Kh,
-    // which the report leaves as it was.
+    // The centre line shows the result's centre and the Kh the result was
+    // computed with, not the case's own 0.15, which the report leaves as it
+    // was.
     const auto centre = Named(laid, QStringLiteral("Takuchi.gfm:2"));
     ASSERT_FALSE(centre.empty());
     EXPECT_EQ(centre[0]->Slot(5).trimmed().toDouble(), 20.0);
     EXPECT_EQ(centre[0]->Slot(2).trimmed().toDouble(), 25.0);
-    EXPECT_EQ(centre[0]->Slot(3).trimmed().toDouble(), 0.15);
+    EXPECT_EQ(centre[0]->Slot(3).trimmed().toDouble(), res->Kh);
+    EXPECT_NE(res->Kh, 0.15);
     EXPECT_EQ(m_case->m_Kh, 0.15);
 }
 

@@ -49,6 +49,7 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -775,4 +776,55 @@ TEST_F(SampleKindReports, RepeatedArcReportAroundTheAnchorOption)
     ASSERT_EQ(Works().GetMode(), -1);
     const QString closed = printed(QStringLiteral("repeated-arc-flow-closed"), true);
     EXPECT_TRUE(closed.contains(firstRow)) << closed.toStdString();
+}
+
+// The residential-land report of the designated slip about a centre above
+// the slope with Kh 0.25: its summary page names the method computed and
+// gives the moment factors the dialog shows for both states with the Kh
+// they were computed with, on paper and in Word; no page prints another Kh
+// or the assumed safety factor of a back-calculation the method has none of.
+TEST_F(SampleKindReports, ResidentialLandReportStatesTheResultComputed)
+{
+    arn::CTaisakukou& works = Works();
+    arn::CCase& c = *Case();
+    arn::CTakuchiData& land = works.GetTakuchi();
+    land.m_XO = 30;
+    land.m_YO = 32;
+    land.m_Kh = 0.25;
+    land.m_print.fill(1);
+    ASSERT_EQ(land.Keisan(Cl(), c), arn::kCalcOk);
+    const arn::CTakuchiResult& r = *land.GetActiveRes(-1);
+    ShowFlow(23, c);
+    works.SetMode(23);
+    const double caseKh = c.m_Kh;
+    const int caseKind = c.m_nCalcType;
+    const testsupport::PrintedReport printed = Print(19, QStringLiteral("residential-land-result"));
+    const QString word = Word(19, QStringLiteral("residential-land-result"));
+    // The case itself is left as it was.
+    EXPECT_EQ(c.m_Kh, caseKh);
+    EXPECT_EQ(c.m_nCalcType, caseKind);
+    for (const QString& pdf : {printed.pdf, word}) {
+        SCOPED_TRACE(QFileInfo(pdf).fileName().toStdString());
+        testsupport::KeepReport(pdf);
+        const QStringList pages = PageTexts(pdf);
+        // The summary's page: the first after Word's title page.
+        const QRegularExpression totals(QStringLiteral("ΣM[Dd]"));
+        const auto page
+            = std::find_if(pages.begin(), pages.end(), [&](const QString& p) { return p.contains(totals); });
+        ASSERT_NE(page, pages.end());
+        ASSERT_LE(page - pages.begin(), pdf == word ? 1 : 0);
+        const QString first = page->simplified();
+        EXPECT_TRUE(first.contains(QStringLiteral("二次元の分割法(フェレニウス式)"))) << first.toStdString();
+        EXPECT_FALSE(first.contains(QStringLiteral("Fellenius法"))) << first.toStdString();
+        for (double fs : r.Fs)
+            EXPECT_TRUE(first.contains(QString::asprintf("%.3f", fs))) << fs << "\n" << first.toStdString();
+        for (double m : {r.MR[0], r.MD[0], r.MR[1], r.MD[1]})
+            EXPECT_TRUE(first.contains(QString::asprintf("%.2f", m))) << m << "\n" << first.toStdString();
+        EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("0\\.250?\\b")))) << first.toStdString();
+        const QString all = pages.join(QString());
+        EXPECT_FALSE(all.contains(QRegularExpression(QStringLiteral("Kh\\s*[=＝]\\s*0\\.000")))) << all.toStdString();
+        EXPECT_FALSE(all.contains(QStringLiteral("現状安全率"))) << all.toStdString();
+    }
+    works.SetMode(-1);
+    works.SetTargetCase(nullptr);
 }
