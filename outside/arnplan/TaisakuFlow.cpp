@@ -14,6 +14,7 @@
 #include "outside/arninput/Shape.h"
 #include "outside/arninput/ViewInf.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/newmark/NewmarkCommon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,16 +98,20 @@ void CTaisakukou::DestroyGeotextDialog()
 
 void CTaisakukou::Draw(CDC* dc, const ViewInf& view) const
 {
-    if (!dc || !m_pCl || !m_pTarget)
+    // The Newmark run over repeated arcs starts no flow: its data holds the
+    // site it computes on.
+    const CNewmarkCommon* newmark = m_nMode == 15 ? m_newmark[0].get() : nullptr;
+    const CConditionList* cl = newmark && newmark->GetConditionList() ? newmark->GetConditionList() : m_pCl;
+    if (!dc || !cl || !m_pTarget)
         return;
-    m_pCl->Draw(dc, view, m_pTarget);
+    cl->Draw(dc, view, m_pTarget);
     std::vector<CPoint> pts;
     CPen pen;
     switch (m_nMode) {
     case 3: {
         const CPlanStepArray& r = m_tika.GetResults();
         const CPlanStep* step = (m_nShowStep >= 0 && m_nShowStep < r.GetSize()) ? r.GetAt(m_nShowStep) : nullptr;
-        const CShape* water = m_pTarget->GetActiveShape(kWaterLevel, *m_pCl);
+        const CShape* water = m_pTarget->GetActiveShape(kWaterLevel, *cl);
         std::vector<std::pair<double, double>> line;
         if (step && water && m_tika.MakeWaterLevel(*water, step->m_h, line))
             for (auto [x, y] : line)
@@ -117,7 +122,7 @@ void CTaisakukou::Draw(CDC* dc, const ViewInf& view) const
     case 10:
     case 11: {
         const CProjectLineData& plan = m_nMode == 10 ? m_projectCut : m_projectFill;
-        if (const CShape* ground = plan.GetCase().GetActiveShape(kTerrain, *m_pCl))
+        if (const CShape* ground = plan.GetCase().GetActiveShape(kTerrain, *cl))
             for (int i = 0; i < ground->GetSize(); ++i)
                 pts.push_back(view.DPtoLP(*ground->GetAt(i)));
         pen.CreatePen(PS_DASH, 1, RGB(255, 0, 0));

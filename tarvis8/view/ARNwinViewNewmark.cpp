@@ -63,14 +63,14 @@ void CARNwinView::OnNewmark()
                MB_YESNO)
             == IDYES)
         data.ClearCurrentResult(-1);
-    arn::CTansuiArc* ponded = GetTansuiArc();
-    const bool lastNewmark = arc->m_bNewmarkCalc && !arc->m_bReverseCalc && !arc->m_bCrackCalc;
-    if (!lastNewmark || (ponded && ponded->IsResult() > 0)) {
-        arc->ClearOldResult();
-        arc->ClearOtherResult();
-        if (ponded)
-            ponded->ClearResult();
+    // Another kind's results, the ponded arcs' too, go only when the user
+    // says so, as before every other repeated-arc kind.
+    if (!AskReplace(arn::CArcCase::kStoreNewmark,
+            CString(u"「繰り返し円弧計算(ニューマーク法)」に変更すると計算結果がクリアされますがよろしいですか？"))) {
+        data.SetData(nullptr, nullptr, nullptr, nullptr, nullptr);
+        return;
     }
+    arn::CTansuiArc* ponded = GetTansuiArc();
     arc->m_bNewmarkCalc = 1;
     arc->m_bReverseCalc = 0;
     arc->m_bCrackCalc = 0;

@@ -92,6 +92,8 @@ bool CARNwinView::ArcResultOfKind(const arn::CArcCase& arc, int store)
         return arc.m_bReverseCalc && !arc.m_bCrackCalc && !arc.m_bNewmarkCalc;
     case arn::CArcCase::kStoreCrack:
         return arc.m_bCrackCalc && !arc.m_bReverseCalc && !arc.m_bNewmarkCalc;
+    case arn::CArcCase::kStoreNewmark:
+        return arc.m_bNewmarkCalc && !arc.m_bReverseCalc && !arc.m_bCrackCalc;
     default:
         return false;
     }

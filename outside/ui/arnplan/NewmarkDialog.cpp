@@ -10,6 +10,7 @@
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/PathHelpers.h"
+#include "outside/arnplan/TaisakuFlow.h"
 #include "outside/arnplan/newmark/NewmarkCommon.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/ui/arnplan/PlanEntry.h"
@@ -37,6 +38,12 @@ CNewmarkDialog::CNewmarkDialog(CWnd* parent)
     SetCommandHandler(IDC_RESIDUAL, [this] { UpdateControls(); });
     SetCommandHandler(IDC_RECUT, [this] { UpdateControls(); });
     SetCommandHandler(IDC_CALC, [this] { OnCalc(); });
+    // The view prints the works' kind, the Newmark report while this
+    // dialog is open; its preview also writes it to Word.
+    SetCommandHandler(IDC_PRINT, [this] {
+        if (m_view && m_data && m_data->IsResult())
+            m_view->SendMessage(WM_TAISAKU_CASE_REPORT, reinterpret_cast<WPARAM>(m_data->GetDataCase()), 0);
+    });
 }
 
 CNewmarkDialog::~CNewmarkDialog() = default;
@@ -114,6 +121,7 @@ void CNewmarkDialog::LayoutDialog(CDialogTemplate& t)
     t.Add(0, ControlKind::GroupBox, CString(u"計算結果"), 0, 7, 183, 406, 120);
     t.Add(IDC_RESULT_TEXT, ControlKind::Static, CString(), SS_LEFT, 15, 195, 390, 10);
     t.Add(IDC_EPISODES, ControlKind::Grid, CString(), WS_TABSTOP, 15, 208, 390, 90);
+    t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"印刷"), WS_TABSTOP, 241, 310, 54, 14);
     t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, 300, 310, 54, 14);
     t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 359, 310, 54, 14);
 }
@@ -265,6 +273,7 @@ void CNewmarkDialog::UpdateControls()
     }
     GetDlgItem(IDC_DELETE)->EnableWindow(m_data && m_data->GetCurrentWave());
     GetDlgItem(IDC_CALC)->EnableWindow(m_data && m_data->GetCurrentWave() && m_data->GetDataCase());
+    GetDlgItem(IDC_PRINT)->EnableWindow(m_data && m_data->IsResult());
 }
 
 void CNewmarkDialog::OnWaveChanged()
@@ -351,6 +360,7 @@ void CNewmarkDialog::OnCalc()
     }
     m_calculated = true;
     ShowResults();
+    UpdateControls();
     if (m_view)
         m_view->Invalidate();
 }

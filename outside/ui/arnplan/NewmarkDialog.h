@@ -36,6 +36,7 @@ public:
         IDC_RESULT_TEXT = 9480,
         IDC_EPISODES = 9481,
         IDC_TARGET = 9482,
+        IDC_PRINT = 9483, // the report of the result, through the case view
     };
 
     explicit CNewmarkDialog(CWnd* parent = nullptr);

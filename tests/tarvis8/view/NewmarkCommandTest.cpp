@@ -2,13 +2,18 @@
 // store and the question before results of changed conditions are
 // cleared; on a designated arc the works' flow runs the same dialog.
 #include "ViewFixture.h"
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
 #include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TaisakuFlow.h"
+#include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/newmark/NewmarkCommon.h"
 #include "outside/ui/arnplan/NewmarkDialog.h"
 #include "outside/ui/arnplan/TaisakuFlows.h"
+#include "report/PreviewDlg.h"
 
 namespace {
 
@@ -44,13 +49,25 @@ TEST_F(ViewTest, NewmarkOverRepeatedArcsKeepsItsOwnStore)
 
     AddCentreRange();
     m_works->MakeNewmark(0).m_waves.push_back(NewmarkViewPulse());
+    // The result prints from the dialog: the preview lays out the Newmark
+    // report and offers Word too.
+    int previewPages = 0;
+    bool wordOffered = false;
     m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() == CPreviewDlg::IDD) {
+            previewPages = static_cast<CPreviewDlg&>(d).GetPageCount();
+            wordOffered = d.GetDlgItem(CPreviewDlg::IDC_WORD)->IsWindowVisible();
+            d.EndDialog(IDCANCEL);
+            return;
+        }
         ++dialogs;
         ASSERT_EQ(d.GetTemplateId(), UINT(arn::CNewmarkDialog::IDD));
         EXPECT_EQ(m_works->GetMode(), 15);
         EXPECT_EQ(arc->m_bNewmarkRunning, 1);
+        EXPECT_FALSE(d.GetDlgItem(arn::CNewmarkDialog::IDC_PRINT)->IsWindowEnabled());
         d.SendMessage(WM_COMMAND, arn::CNewmarkDialog::IDC_CALC, 0);
         GrabDialog(d, QStringLiteral("newmark.png"));
+        d.SendMessage(WM_COMMAND, arn::CNewmarkDialog::IDC_PRINT, 0);
         d.EndDialog(IDCANCEL);
     };
     SiteState().bGenbaModified = false;
@@ -62,6 +79,8 @@ TEST_F(ViewTest, NewmarkOverRepeatedArcsKeepsItsOwnStore)
     EXPECT_EQ(data->WhatNM(), 15);
     // The circles came from the active centre range.
     EXPECT_EQ(static_cast<const arn::CNewmark*>(data)->GetPoints().size(), 27u);
+    EXPECT_GT(previewPages, 0);
+    EXPECT_TRUE(wordOffered);
     EXPECT_EQ(arc->m_bNewmarkCalc, 1);
     EXPECT_EQ(arc->m_bNewmarkRunning, 0);
     EXPECT_EQ(m_works->GetMode(), -1);
@@ -82,6 +101,66 @@ TEST_F(ViewTest, NewmarkOverRepeatedArcsKeepsItsOwnStore)
     m_boxes.QueueAnswer(IDYES);
     m_view->SendMessage(WM_COMMAND, CARNwinView::ID_NEWMARK, 0);
     EXPECT_FALSE(hadResult);
+    m_script = nullptr;
+}
+
+// A case holding the circles of a plain repeated-arc run and ponded-arc
+// results: Newmark asks before it clears them, names what they came from,
+// and answering no keeps them and starts nothing; with only the ponded
+// results left it asks about those. While its dialog is open the view
+// still shows the section.
+TEST_F(ViewTest, NewmarkAsksBeforeAnotherResultGoes)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    AddCentreRange();
+    m_works->MakeNewmark(0).m_waves.push_back(NewmarkViewPulse());
+    arn::CArcCase* arc = m_doc->GetArcCase();
+    auto mesh = std::make_unique<arn::CRepMesh>();
+    mesh->m_points.resize(3);
+    arc->SetResultMesh(std::move(mesh));
+    arn::CTansuiData& ponded = m_doc->GetTansuiArc()->GetTansuiData();
+    ponded.GetArrayUp().AddNew();
+    const CString question(
+        u"「繰り返し円弧計算(ニューマーク法)」に変更すると計算結果がクリアされますがよろしいですか？");
+    int dialogs = 0;
+    int terrainLines = 0;
+    m_script = [&](CDialog& d) {
+        ++dialogs;
+        CDCRecorder rec;
+        CDC dc;
+        CRect client;
+        m_view->GetClientRect(&client);
+        dc.AttachRecorder(&rec, 96, 96, CSize(client.Width(), client.Height()));
+        m_view->OnDraw(&dc);
+        for (const DCRecord& r : rec.records)
+            terrainLines += r.kind == DCRecord::Polyline && r.pen.color == RGB(0, 128, 0);
+        Screenshot(m_view, QStringLiteral("newmark-open.png"));
+        d.EndDialog(IDCANCEL);
+    };
+    m_boxes.Clear();
+    m_boxes.QueueAnswer(IDNO);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_NEWMARK, 0);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"「繰り返し円弧計算」で計算されているケースです。\n") + question);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(arc->GetResultCount(), 3);
+    EXPECT_EQ(ponded.GetArrayUpNum(), 1);
+    EXPECT_EQ(arc->m_bNewmarkCalc, 0);
+    EXPECT_EQ(m_works->GetMode(), -1);
+
+    arc->ClearOldResult();
+    m_boxes.Clear();
+    m_boxes.QueueAnswer(IDNO);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_NEWMARK, 0);
+    EXPECT_EQ(
+        m_boxes.LastText(), CString(u"「湛水自動計算（繰り返し円弧）」で計算されているケースです。\n") + question);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(ponded.GetArrayUpNum(), 1);
+
+    m_boxes.QueueAnswer(IDYES);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_NEWMARK, 0);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(ponded.GetArrayUpNum(), 0);
+    EXPECT_GT(terrainLines, 0) << "the section is drawn while the dialog is open";
     m_script = nullptr;
 }
 
