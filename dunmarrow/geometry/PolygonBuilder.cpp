@@ -5,6 +5,8 @@
 // sharpest left turn.
 #include "geometry/DPolyMArray.h"
 
+#include "geometry/DLine.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -56,6 +58,30 @@ void PolygonBuilderOffRef(const CDPolyM& ref, const CDPolyM& line, std::vector<s
     if (piece) {
         piece->AddNew(line.GetPoint(n - 1), 0);
         pieces.push_back(std::move(piece));
+    }
+}
+
+// Inserts into line every vertex of from that lies inside one of its
+// segments. A boundary drawn straight across flat ground from end to end
+// runs along the ground line between ground vertices that it does not have:
+// with them it is told apart piece by piece, and the stretch along the
+// ground goes while the stretch below the levee stays.
+void PolygonBuilderTakeVertices(const CDPolyM& from, CDPolyM& line)
+{
+    for (int k = 0; k < from.GetSize(); ++k) {
+        const CDPointM v = from.GetPoint(k);
+        if (!v.IsValid())
+            continue;
+        for (int i = 0; i + 1 < line.GetSize(); ++i) {
+            const CDPointM a = line.GetPoint(i);
+            const CDPointM b = line.GetPoint(i + 1);
+            if (!a.IsValid() || !b.IsValid() || v == a || v == b)
+                continue;
+            if (CDLineM(a, b).IsOnline(v, kSameVertex * 0.01)) {
+                line.InsertAtNew(i + 1, v, 0);
+                break;
+            }
+        }
     }
 }
 
@@ -127,7 +153,11 @@ void CDPolyMArray::EraseSameSection()
 {
     if (GetSize() == 0)
         return;
-    const CDPolyM* ref = GetAt(0);
+    CDPolyM* ref = GetAt(0);
+    for (int i = 1; i < GetSize(); ++i)
+        PolygonBuilderTakeVertices(*GetAt(i), *ref);
+    for (int i = 1; i < GetSize(); ++i)
+        PolygonBuilderTakeVertices(*ref, *GetAt(i));
     std::vector<std::unique_ptr<CDPolyM>> pieces;
     for (int i = 1; i < GetSize(); ++i)
         PolygonBuilderOffRef(*ref, *GetAt(i), pieces);

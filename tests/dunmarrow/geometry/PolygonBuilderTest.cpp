@@ -315,3 +315,34 @@ TEST(PolygonBuilder, DeadEndsGoInOnePass)
         EXPECT_EQ(Text(*pieces.GetAt(pieces.GetSize() - 1)), "(2,3) (0,0)") << order;
     }
 }
+
+// A boundary that runs along the flat ground on both sides of a levee and
+// under it, drawn from end to end with two vertices only: it still closes the
+// levee body and the band below it. Every band of the section is one block,
+// the last down to the base level.
+TEST(PolygonBuilder, BoundaryAlongTheGroundBetweenGroundVertices)
+{
+    Section s({{0, 3.5}, {20, 3.5}, {26, 8}, {34, 8}, {40, 3.5}, {60, 3.5}},
+        {{{0, 3.5}, {60, 3.5}}, {{0, 0.5}, {60, 0.5}}, {{0, -2.5}, {60, -2.5}}, {{0, -5.5}, {60, -5.5}},
+            {{0, -8.5}, {60, -8.5}}, {{0, -11.5}, {60, -11.5}}});
+    s.Build(-15);
+    ASSERT_EQ(s.blocks.GetSize(), 7);
+    // Levee: trapezoid of base 20, top 8, height 4.5; bands 60 wide.
+    EXPECT_NEAR(s.TotalArea(), 0.5 * (20 + 8) * 4.5 + 60 * 18.5, 1e-9);
+    CDPolyM levee;
+    Fill(levee, {{40, 3.5}, {34, 8}, {26, 8}, {20, 3.5}, {40, 3.5}});
+    EXPECT_TRUE(s.blocks.IsExistSamePolygon(&levee));
+    const double tops[] = {3.5, 0.5, -2.5, -5.5, -8.5, -11.5};
+    const double bottoms[] = {0.5, -2.5, -5.5, -8.5, -11.5, -15};
+    for (int i = 0; i < 6; ++i) {
+        double least = 1e9, most = -1e9;
+        int found = 0;
+        for (int b = 0; b < s.blocks.GetSize(); ++b) {
+            s.blocks.GetAt(b)->GetRangeY(least, most);
+            if (std::fabs(most - tops[i]) < 1e-9 && std::fabs(least - bottoms[i]) < 1e-9
+                && std::fabs(s.blocks.GetAt(b)->GetArea() - 60 * (tops[i] - bottoms[i])) < 1e-9)
+                ++found;
+        }
+        EXPECT_EQ(found, 1) << "band from " << tops[i];
+    }
+}
