@@ -119,8 +119,9 @@ void WindowDriver::Type(int id, const QString& text)
     // Each key goes where the focus is when it is pressed: the first key
     // typed into a grid cell opens the cell's editor, which takes the rest.
     for (QChar c : text) {
-        const Qt::Key key
-            = c.isLetterOrNumber() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        // Printable ASCII keys have their character's code, as a keyboard
+        // gives them ("-" is Key_Minus, "." Key_Period).
+        const Qt::Key key = c.unicode() > 32 && c.unicode() < 127 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
         QWidget* w = QApplication::focusWidget();
         ASSERT_NE(w, nullptr);
         SendKey(w, key, Qt::NoModifier, QString(c));

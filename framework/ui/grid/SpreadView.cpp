@@ -553,8 +553,11 @@ void CSpreadView::keyPressEvent(QKeyEvent* event)
     if (event->modifiers() & Qt::AltModifier)
         shift |= 4;
     const auto life = m_grid->LifeToken();
-    const short key = m_grid->UserKeyDown(short(VirtualKeyOf(event)), shift);
-    if (life.expired() || key == 0)
+    // A key without a window-system code of its own ("-", ".", ",") is no
+    // key a handler can take: it goes on to open the cell with its text.
+    const short code = short(VirtualKeyOf(event));
+    const short key = m_grid->UserKeyDown(code, shift);
+    if (life.expired() || (code != 0 && key == 0))
         return;
     if (m_grid->GetAutoClipboard() && (event->modifiers() & Qt::ControlModifier)) {
         if (event->key() == Qt::Key_C) {

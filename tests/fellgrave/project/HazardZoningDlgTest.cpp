@@ -196,6 +196,25 @@ TEST_F(ZoningDlgTest, ThreeClicksAndTheEditorsOkGiveAPolygon)
     EXPECT_TRUE(Own().IsModify());
 }
 
+TEST_F(ZoningDlgTest, AMinusTypedFirstIntoAClickedVertexCellIsKept)
+{
+    Z* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    testsupport::WindowDriver(*dlg).Click(Z::IDC_ADD);
+    P* editor = dlg->GetPolyDlg();
+    ASSERT_NE(editor, nullptr);
+    testsupport::WindowDriver w(*editor);
+    w.ClickCell(P::IDC_GRID, 1, 1);
+    w.Type(P::IDC_GRID, QStringLiteral("-100"));
+    w.Key(P::IDC_GRID, Qt::Key_Tab);
+    w.Type(P::IDC_GRID, QStringLiteral("-.5"));
+    w.Key(P::IDC_GRID, Qt::Key_Tab);
+    DispatchPostedMessages();
+    ExpectVertex(*editor->GetPoly(), 0, -100, -0.5);
+    testsupport::WindowDriver(*editor).Click(IDCANCEL);
+    DispatchPostedMessages();
+}
+
 TEST_F(ZoningDlgTest, CancelLeavesThePolygonsAsTheyWere)
 {
     AddSquare(Own().m_Polys, 100, 0, 100, CString(u"A"));

@@ -481,6 +481,30 @@ TEST_F(GridTest, EnterAndOkTakeTheCellBeingTypedAndARefusedEntryKeepsTheDialog)
     dlg.DestroyWindow();
 }
 
+TEST_F(GridTest, AMinusOrAPointTypedFirstIntoAClickedCellIsKept)
+{
+    GridDialog dlg;
+    ASSERT_TRUE(dlg.Create(1, nullptr));
+    dlg.ShowWindow(SW_SHOW);
+    testsupport::WindowDriver driver(dlg);
+    struct Case
+    {
+        const char* typed;
+        const char16_t* kept;
+    };
+    long row = 2;
+    for (const Case& c : {Case {"-100", u"-100.00"}, Case {".5", u"0.50"}, Case {"-.25", u"-0.25"}}) {
+        SCOPED_TRACE(c.typed);
+        driver.ClickCell(IDC_GRID, 2, row);
+        driver.Type(IDC_GRID, QString::fromLatin1(c.typed));
+        driver.Key(IDC_GRID, Qt::Key_Tab);
+        DispatchPostedMessages();
+        EXPECT_EQ(dlg.m_grid.DisplayText(2, row).ToUtf8(), CString(c.kept).ToUtf8());
+        ++row;
+    }
+    dlg.DestroyWindow();
+}
+
 TEST_F(GridTest, TextComposedByAnInputMethodStartsTheCellsEdit)
 {
     GridDialog dlg;

@@ -622,4 +622,18 @@ TEST_F(ViewTest, StrataCoordinatesMoveSharedVerticesTogether)
         // Cancel after the switch keeps what the switch applied.
         EXPECT_EQ(polys->GetAt(0)->GetAt(0)->y, answer == IDOK ? 13.5 : first.y) << answer;
     }
+
+    // A minus typed as the first key into a clicked cell is kept.
+    m_script = [&](CDialog& d) {
+        auto* grid = static_cast<CSpread7*>(d.GetDlgItem(CEditPolygonDlg::IDC_GRID));
+        testsupport::WindowDriver w(d);
+        w.ClickCell(CEditPolygonDlg::IDC_GRID, 1, 1);
+        w.Type(CEditPolygonDlg::IDC_GRID, QStringLiteral("-2.5"));
+        w.Key(CEditPolygonDlg::IDC_GRID, Qt::Key_Tab);
+        DispatchPostedMessages();
+        EXPECT_EQ(arn::GetText(grid, 1, 1), -2.5);
+        d.EndDialog(IDCANCEL);
+    };
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_STRATUM_EDIT, 0);
+    m_script = nullptr;
 }
