@@ -51,6 +51,9 @@ public:
     // The parameters of the method type; null for an unknown type.
     CPrmMes* GetMes() { return getMes(); }
     const CPrmMes* GetMes() const { return const_cast<CPrmMeasure*>(this)->getMes(); }
+    // Sand piles and drains are designed at an analysis point; mixing and
+    // sheet-pile walls need none, whatever their anaID holds.
+    bool IsAtPoint() const { return type == 1 || type == 2; }
     void SetAnalyzeID(int id);
     void InitMeasureType(int kind) { arw.InitMeasureType(kind); }
     void ChangeMeasureType(int kind) { arw.ChangeMeasureType(kind); }

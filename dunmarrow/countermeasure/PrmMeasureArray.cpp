@@ -144,9 +144,10 @@ bool CPrmMeasureArray::CalcMeasureAnaID(
 bool CPrmMeasureArray::RecalcMeasureAnaCheck(CPrmAnalyzeArray* points, CCoreCommon*, CData*)
 {
     for (const auto& m : *this) {
-        // Types without a calculation and results cleared before have
-        // nothing to clear, so that a caller repeating until false ends.
-        if ((m->type != 1 && m->type != 2 && m->type != 4) || m->IsCalcClear())
+        // Methods without a point (a wall's design stands whatever the
+        // points) and results cleared before have nothing to clear, so that
+        // a caller repeating until false ends.
+        if (!m->IsAtPoint() || m->IsCalcClear())
             continue;
         if (!PointOf(points, m->GetMes())) {
             m->CalcClear();

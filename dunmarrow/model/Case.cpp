@@ -313,7 +313,8 @@ bool CCase::ClearResultAnaCheck(CPrmAnalyzeArray* points)
 {
     for (const auto& m : m_measures) {
         const CPrmMes* mes = m->GetMes();
-        if (mes && mes->haichiEnabled && (points == nullptr || points->GetAtAnaID(mes->anaID) == nullptr)) {
+        if (m->IsAtPoint() && mes && mes->haichiEnabled
+            && (points == nullptr || points->GetAtAnaID(mes->anaID) == nullptr)) {
             ClearResult(1);
             return true;
         }

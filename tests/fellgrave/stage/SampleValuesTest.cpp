@@ -12,6 +12,7 @@
 #include "countermeasure/sheetpile/TornvikSettings.h"
 #include "dialogs/countermeasure/CmdMeasureArwResultDlg.h"
 #include "dialogs/countermeasure/CmdMeasureScpResultDlg.h"
+#include "dialogs/liquefaction/CmdLiquidPlaceDlg.h"
 #include "dialogs/liquefaction/CmdLiquidResultDlg.h"
 #include "dialogs/section/CmdResultDlg.h"
 #include "framework/MessageBox.h"
@@ -327,4 +328,54 @@ TEST_F(SampleValues, EachResultDialogReadsAsItsReports)
     };
     stage.CmdMeasureResult(0);
     EXPECT_TRUE(shown);
+}
+
+// A point added to the list leaves the designs of the points that stay as
+// they were: the sand piles of their point and the wall, which needs none,
+// show and print their values.
+TEST_F(SampleValues, AnAddedPointLeavesTheDesignsWhole)
+{
+    ASSERT_TRUE(SelectMeasure(1));
+    const CPrmMesScpRes piles = Active().m_measures.GetSelMeasure()->scpRes;
+    ASSERT_TRUE(SelectMeasure(4));
+    const CPrmMesArwRes wall = Active().m_measures.GetSelMeasure()->arwRes;
+    ASSERT_TRUE(IsValidValue(wall.values.lr));
+    const int points = m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSize();
+
+    stage.CmdLiquidPlace(&frame);
+    CWnd* place = stage.GetSlot(Slot::SLOT_LIQUID_PLACE);
+    ASSERT_NE(place, nullptr);
+    place->SendMessage(WM_COMMAND, CCmdLiquidPlaceDlg::IDC_ADD, 0);
+    place->SendMessage(WM_COMMAND, IDOK, 0);
+    DispatchPostedMessages();
+    EXPECT_EQ(stage.GetSlot(Slot::SLOT_LIQUID_PLACE), nullptr);
+    ASSERT_EQ(m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSize(), points + 1);
+
+    {
+        SCOPED_TRACE("sand piles");
+        ASSERT_TRUE(SelectMeasure(1));
+        EXPECT_TRUE(Active().m_measures.GetSelMeasure()->scpRes == piles);
+        stage.CmdMeasureScpResult(&frame);
+        auto* dlg = dynamic_cast<CCmdMeasureScpResultDlg*>(stage.GetSlot(Slot::SLOT_MEASURE_SCP_RESULT));
+        ASSERT_NE(dlg, nullptr);
+        // x1 = 1.6 m as entered in the sample.
+        ExpectOneText(Reports(QStringLiteral("scp-added")),
+            QStringLiteral("打設間隔 x1 \\(丸め\\)\\s*=?\\s*([0-9.]+)\\s*m"),
+            {{"x1", Item(*dlg, CCmdMeasureScpResultDlg::IDC_INTERVAL), 1.6, 3, 0}});
+        dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        DispatchPostedMessages();
+    }
+    {
+        SCOPED_TRACE("sheet piles");
+        ASSERT_TRUE(SelectMeasure(4));
+        EXPECT_TRUE(Active().m_measures.GetSelMeasure()->arwRes == wall);
+        stage.CmdMeasureArwResult(&frame);
+        auto* dlg = dynamic_cast<CCmdMeasureArwResultDlg*>(stage.GetSlot(Slot::SLOT_MEASURE_ARW_RESULT));
+        ASSERT_NE(dlg, nullptr);
+        // L = dz + l = 8.000 + 5.204 m, as designed before the point came.
+        ExpectOneText(Reports(QStringLiteral("arw-added")), QStringLiteral("矢板全長 L\\s*=?\\s*([0-9.]+)\\s*m"),
+            {{"L", Cell(dlg->SectionGrid(), 11, 1), 13.204, 3, 0}});
+        dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        DispatchPostedMessages();
+    }
 }
