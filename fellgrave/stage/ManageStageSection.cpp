@@ -68,6 +68,8 @@ bool HasSelectedMeasure(CCase* target, int method)
         // method follows its selected improvement spec.
         measure = target->m_measures.GetSelMeasure();
         target->m_nMeasureIndex = method;
+        // The selection is saved with the project: leaving asks to save it.
+        target->m_measures.SetModify(true);
     }
     if (method != 0 && measure->type != method) {
         AfxMessageBox(

@@ -123,6 +123,26 @@ TEST_F(MeasureDialogsTest, CommandsOnTheSelectedCountermeasureOpenNothingWithout
     Press(S::SLOT_MEASURE_MTD_DEPTH, IDCANCEL);
 }
 
+TEST_F(MeasureDialogsTest, AMethodMenuThatSwitchesTheImprovementMarksTheProjectModified)
+{
+    AddMeasure(1, u"SCP");
+    AddMeasure(2, u"GD");
+    Case().ResetModify();
+    // The sand-pile menu line on the selected drain takes the sand piles.
+    stage.CmdMeasureScpSpec(&frame);
+    ASSERT_NE(stage.GetSlot(Slot::SLOT_MEASURE_SCP_SPEC), nullptr);
+    Press(Slot::SLOT_MEASURE_SCP_SPEC, IDCANCEL);
+    EXPECT_EQ(Measures().GetSelMeasure()->type, 1);
+    EXPECT_EQ(Case().m_nMeasureIndex, 1);
+    EXPECT_TRUE(Case().IsModify());
+
+    // On the improvement already selected nothing changes.
+    Case().ResetModify();
+    stage.CmdMeasureScpSpec(&frame);
+    Press(Slot::SLOT_MEASURE_SCP_SPEC, IDCANCEL);
+    EXPECT_FALSE(Case().IsModify());
+}
+
 TEST_F(MeasureDialogsTest, AddingAnEntryAndOkRecalculates)
 {
     stage.CmdMeasureMtdSel(&frame);
