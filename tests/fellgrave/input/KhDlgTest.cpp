@@ -199,13 +199,24 @@ TEST_F(KhDlgTest, PagingChecksTheDepthsAndWritesThePoint)
     const INT_PTR result = Run<CCmdLiquidKhDlg>([&](CCmdLiquidKhDlg& dlg) {
         testsupport::WindowDriver driver(dlg);
         CSpread7& g = dlg.Grid();
+        // A depth above the layer before (5 m) is refused as it is typed,
+        // with a word: kept, the layer would be 1 m thick upwards.
         EXPECT_TRUE(g.UserEdit(ColDepth, 2, CString(u"4")));
+        EXPECT_EQ(SprGetText(&g, ColDepth, 2), CString());
+        EXPECT_EQ(boxes.LastText(), CString(u"深度は上の層の深度より大きい値を入力してください。"));
+        EXPECT_FALSE(g.DisplayText(ColHeight, 2).ToQString().startsWith(u'-')) << g.DisplayText(ColHeight, 2).ToUtf8();
+
+        // A first layer deeper than the second is refused when the point
+        // is left.
+        EXPECT_TRUE(g.UserEdit(ColDepth, 2, CString(u"20")));
+        EXPECT_TRUE(g.UserEdit(ColDepth, 1, CString(u"30")));
         driver.Click(CCmdLiquidKhDlg::IDC_NEXT);
         EXPECT_EQ(boxes.LastText(), CString(kOrderMessage));
         EXPECT_EQ(dlg.WorkingCopy().GetSelIndex(), 0) << "the user stays on the page";
-        EXPECT_EQ(Points().GetAt(0)->SoilInspect().GetAt(1)->depth, 20.0);
+        EXPECT_EQ(Points().GetAt(0)->SoilInspect().GetAt(0)->depth, 5.0);
 
         // An empty row between the layers goes when the point is left.
+        EXPECT_TRUE(g.UserEdit(ColDepth, 1, CString(u"5")));
         EXPECT_TRUE(g.UserEdit(ColDepth, 2, CString(u"8")));
         EXPECT_TRUE(g.UserEdit(ColDepth, 4, CString(u"12")));
         EXPECT_EQ(dlg.WorkingCopy().GetAt(0)->SoilInspect().GetSize(), 4) << "kept while editing";
