@@ -29,6 +29,22 @@ inline void SetStratum(CStratumProp& p, double g1, double g2, double c, double p
     p.rl = 0.3;
 }
 
+// A search by radius: centres from x1 to x2 and y1 to y2 at their pitches,
+// radii from r1 to r2 at theirs.
+inline void RadiusSearch(CArcSet& set, double x1, double x2, double pitchX, double y1, double y2, double pitchY,
+    double r1, double r2, double pitchR)
+{
+    set.dCenterX1 = x1;
+    set.dCenterX2 = x2;
+    set.dCenterPitchX = pitchX;
+    set.dCenterY1 = y1;
+    set.dCenterY2 = y2;
+    set.dCenterPitchY = pitchY;
+    set.dRange1 = r1;
+    set.dRange2 = r2;
+    set.dRangePitch = pitchR;
+}
+
 // Centres 10 x 10 from (25, 10) by 2, radii 8 to 32 by 1 on the left side.
 inline void BuildLevee(CPrmResult& r, double maxSliceWidth = 0.5)
 {
@@ -89,16 +105,7 @@ inline void BuildLevee(CPrmResult& r, double maxSliceWidth = 0.5)
     CArcPack& left = *r.prmArc.GetAreaSet(0);
     left.bUseSide = 1;
     left.nChoiceKind = 0;
-    CArcSet& set = left.setRadius;
-    set.dCenterX1 = 25;
-    set.dCenterX2 = 43;
-    set.dCenterPitchX = 2;
-    set.dCenterY1 = 10;
-    set.dCenterY2 = 28;
-    set.dCenterPitchY = 2;
-    set.dRange1 = 8;
-    set.dRange2 = 32;
-    set.dRangePitch = 1;
+    RadiusSearch(left.setRadius, 25, 43, 2, 10, 28, 2, 8, 32, 1);
 }
 
 } // namespace testsupport

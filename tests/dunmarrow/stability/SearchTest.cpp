@@ -485,3 +485,47 @@ TEST(StabilityRun, LeveeSearchKeepsItsKnownResults)
     EXPECT_EQ(pieces, 62);
     EXPECT_EQ(Sha256(contours), QByteArray("37756d11c58c30fda8a711738850cc47d972ed09e0fe5eafc92b72a54c15b0dd"));
 }
+
+// The levee is symmetric about x = 35 once its FL areas carry one value:
+// searched on both sides with mirrored centre grids, each side finds its own
+// least circle, the mirror image of the other's, with the same factor.
+TEST(StabilityRun, BothSidesOfASymmetricLeveeGiveMirroredLeastCircles)
+{
+    CPrmResult r;
+    BuildLevee(r);
+    for (const auto& block : r.tikei.blocks)
+        if (!block->stratumProp.nonLiquid)
+            block->stratumProp.fl = 0.8;
+    r.prmCalc.pattern[0].bSide[1] = 1;
+    CArcPack& left = *r.prmArc.GetAreaSet(0);
+    CArcPack& right = *r.prmArc.GetAreaSet(1);
+    right.bUseSide = 1;
+    right.nChoiceKind = 0;
+    CArcSet& l = left.setRadius;
+    CArcSet& m = right.setRadius;
+    RadiusSearch(l, 21, 33, 3, 8, 16, 4, 8, 20, 3);
+    RadiusSearch(m, 70 - 33, 70 - 21, 3, 8, 16, 4, 8, 20, 3);
+    r.nThreads = 4;
+    r.StartCalc();
+
+    CResultInfo least[2];
+    for (int side : {0, 1}) {
+        r.GetMinFs(side, 0, least[side]);
+        ASSERT_NE(least[side].point[0], nullptr) << side;
+        // The list of a side holds the circles of its own centres only.
+        const CArcSet& own = side == 0 ? l : m;
+        for (const CRepPoint* p : r.meshResult[side].serialShow[0]) {
+            EXPECT_GE(p->ptCenter.x, own.dCenterX1 - 1e-9) << side;
+            EXPECT_LE(p->ptCenter.x, own.dCenterX2 + 1e-9) << side;
+        }
+    }
+    const CRepPoint& a = *least[0].point[0];
+    const CRepPoint& b = *least[1].point[0];
+    EXPECT_NEAR(least[0].minFs[0], least[1].minFs[0], 5e-4) << "equal at the printed digits";
+    EXPECT_NEAR(a.ptCenter.x, 70 - b.ptCenter.x, 1e-9);
+    EXPECT_NEAR(a.ptCenter.y, b.ptCenter.y, 1e-9);
+    EXPECT_NEAR(a.dRadius[0], b.dRadius[0], 1e-9);
+    // The left circle slides to the left: its right end is the higher.
+    EXPECT_TRUE(a.lineSlide[0].IsRightUpper());
+    EXPECT_FALSE(b.lineSlide[0].IsRightUpper());
+}
