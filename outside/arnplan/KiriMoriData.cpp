@@ -10,6 +10,7 @@
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/DocVer.h"
 #include "outside/arninput/Record.h"
+#include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/EarthworkShape.h"
 #include "outside/arnplan/FillSlip.h"
 #include "outside/arnplan/PlanRecord.h"
@@ -32,9 +33,15 @@ void CKiriMoriData::Keisan(const CConditionList& cl, const CCase& c)
         const double xc = m_nMode == 0 ? v : road.m_fixed, yc = m_nMode == 0 ? road.m_fixed : v;
         CPlanWork work(cl, c);
         const Profile ground = WorkGround(work);
-        if (ground.Empty() || !isvalids(xc) || !isvalids(yc) || !isvalids(road.m_leftW) || !isvalids(road.m_rightW)
-            || road.m_leftW < 0 || road.m_rightW < 0)
+        if (ground.Empty()) {
+            step->m_nStatus = kCalcNoTerrain;
             continue;
+        }
+        if (!isvalids(xc) || !isvalids(yc) || !isvalids(road.m_leftW) || !isvalids(road.m_rightW) || road.m_leftW < 0
+            || road.m_rightW < 0) {
+            step->m_nStatus = kNoSection;
+            continue;
+        }
         const double reach = ground.Right() - ground.Left() + 100;
         const double rise = *std::max_element(ground.y.begin(), ground.y.end())
             - *std::min_element(ground.y.begin(), ground.y.end()) + 100;
@@ -58,8 +65,10 @@ void CKiriMoriData::Keisan(const CConditionList& cl, const CCase& c)
                 steps.push_back({s.m_gradN, s.m_height, s.m_bermW, s.m_bermGrad, std::max(s.m_nRepeat, 1)});
             }
             ok = !steps.empty();
-            if (!ok)
+            if (!ok) {
+                step->m_nStatus = (cut[size_t(side)] ? kNoCutStep : kNoFillStep) + side;
                 break;
+            }
             const auto slope
                 = SteppedSlope(ex, ey, side == 0 ? -1 : 1, cut[size_t(side)] ? 1 : -1, steps, rise + reach, -9e32, 0);
             pts.insert(pts.end(), slope.begin() + 1, slope.end());
@@ -93,6 +102,12 @@ void CKiriMoriData::Keisan(const CConditionList& cl, const CCase& c)
             step->m_y2 = ground2.At(right);
         }
         if (fillV > 0) {
+            // A fill of unknown weight gives no safety factor at all.
+            if (!(isvalids(m_material.m_gammaT) && m_material.m_gammaT > 0 && isvalids(m_material.m_gammaSat)
+                    && m_material.m_gammaSat > 0)) {
+                step->m_nStatus = kNoMaterial;
+                continue;
+            }
             const CFillSlip through(work);
             SetWorkGround(work, ground2, &m_material);
             if (!through.Lead(work, m_material)) {
@@ -104,6 +119,46 @@ void CKiriMoriData::Keisan(const CConditionList& cl, const CCase& c)
         }
         work.Compute(*step, m_pFs);
     }
+}
+
+CString CKiriMoriData::StepStatusText(int status)
+{
+    const CString side(status % 2 ? u"右側" : u"左側");
+    switch (status) {
+    case kNoCutStep:
+    case kNoCutStep + 1:
+        return side + CString(u"は切土になりますが、上方向の法面形状がありません。");
+    case kNoFillStep:
+    case kNoFillStep + 1:
+        return side + CString(u"は盛土になりますが、下方向の法面形状がありません。");
+    case kNoMaterial:
+        return CString(u"盛土になりますが、盛土材料の γt、γsat が入力されていません。");
+    case kNoSection:
+        return CString(u"道路の幅または道路センターの位置が正しくありません。");
+    case kCalcNoCrossing:
+        return CString(u"すべり面が施工後の地表に達しません。");
+    default:
+        return CPlanStep::StatusText(status);
+    }
+}
+
+std::vector<CString> CKiriMoriData::BlankStepNotes() const
+{
+    std::vector<CString> notes;
+    const CPlanStepArray& steps = GetResults();
+    const int code = m_nMode == 1 ? CUnitFilter::Y : CUnitFilter::X;
+    for (int i = 0; i < steps.GetSize(); ++i) {
+        const CPlanStep* s = steps.GetAt(i);
+        // A step of an older calculation may not know why (status -1).
+        if (!s || s->m_nStatus <= 0 || isvalids(s->m_Fs[0]) || isvalids(s->m_Fs[1]))
+            continue;
+        CString number;
+        number.Format(u"No.%d ", i + 1);
+        notes.push_back(number + CString(m_nMode == 1 ? u"センター標高 " : u"センター距離 ")
+            + CUnitFilter::ValidValStr(CUnitFilter::RoundUnit(s->m_h, code), code) + CString(u" m：")
+            + StepStatusText(s->m_nStatus));
+    }
+    return notes;
 }
 
 bool CKiriMoriData::GetMattanKyoudo(double& c, double& phi) const { return m_material.EndStrength(false, c, phi); }

@@ -36,6 +36,7 @@ public:
     CCase m_case;
 
     CPlanStepArray& GetResults() { return m_results[m_nMode == 1 ? 1 : 0]; }
+    const CPlanStepArray& GetResults() const { return m_results[m_nMode == 1 ? 1 : 0]; }
     // Strength at the toe end and at the head of the fill (c first), as
     // CFillMaterial::EndStrength gives it.
     bool GetMattanKyoudo(double& c, double& phi) const;
@@ -48,8 +49,20 @@ public:
     // h, the left and right ends of the works, and the volumes. The slip
     // goes through a fill as CFillSlip leads it. A side without a step in
     // its direction, or a slip that cannot reach the new ground through
-    // the fill, leaves the step blank.
+    // the fill, leaves the step blank; so does a fill of a material
+    // without its unit weights. A blank step keeps why in its status.
     void Keisan(const CConditionList& cl, const CCase& c);
+    // Why a step has no safety factor, besides the calculation's own
+    // statuses: a side (0 left, 1 right) that needs a cut or a fill has no
+    // slope step in that direction, the material of a fill has no unit
+    // weight, the road's entries do not make a section.
+    enum StepStatus { kNoCutStep = 40, kNoFillStep = 42, kNoMaterial = 44, kNoSection = 45 };
+    // The sentence that tells why a step with that status has no result.
+    static CString StepStatusText(int status);
+    // One line for each step of the current mode without a safety factor
+    // whose status tells why: its number, its centre position (or
+    // elevation) and why.
+    std::vector<CString> BlankStepNotes() const;
     void Copy(const CKiriMoriData& o);
     bool operator==(const CKiriMoriData& o) const;
     void Serialize(CArchive& ar);

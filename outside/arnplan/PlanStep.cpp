@@ -2,6 +2,7 @@
 // angle, width, height; Fs, Pr, Fs2 normal and seismic; cut, fill.
 #include "outside/arnplan/PlanStep.h"
 
+#include "outside/arncalc/SliceList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 
@@ -9,6 +10,28 @@
 #include <vector>
 
 namespace arn {
+
+CString CPlanStep::StatusText(int status)
+{
+    switch (status) {
+    case kCalcNoTerrain:
+        return CString(u"ケースにアクティブな地形が設定されていません。");
+    case kCalcNoSlip:
+        return CString(u"ケースにアクティブなすべり面が設定されていません。");
+    case kCalcNoStrata:
+        return CString(u"地層の認識がされていません。");
+    case kCalcNoCrossing:
+        return CString(u"すべり面が地形と交差していません。");
+    case kCalcNeedsArc:
+        return CString(u"この計算は円弧すべり面でのみ行えます。");
+    case kCalcArcSetting:
+        return CString(u"円弧中心範囲の設定が十分ではありません。");
+    case kCalcBelowBottom:
+        return CString(u"すべり面が最下層の下端より深い位置を通ります。");
+    default:
+        return CString(u"計算できませんでした。入力データを確認してください。");
+    }
+}
 
 bool CPlanStep::operator==(const CPlanStep& o) const
 {

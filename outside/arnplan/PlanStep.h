@@ -27,6 +27,8 @@ public:
     int m_nStatus = -1; // calculation status of the step, -1 not computed
 
     bool IsCalc() const { return m_nStatus == 0; }
+    // What a calculation status (CalcCheck) tells the user, one sentence.
+    static CString StatusText(int status);
     bool operator==(const CPlanStep& o) const;
     void Serialize(CArchive& ar);
 };

@@ -123,4 +123,12 @@ void CPrnManager::WordRoadCutKekka()
         set(u"ＲａｉｓｅＶ", num(step->m_fill, 38));
         WordTaisakuRow(head, headLines, data, kRoadCutPageLines);
     }
+    // A position of the range without its factors says why under the table.
+    for (const CString& note : road.BlankStepNotes()) {
+        if (m_nWordLine >= kRoadCutPageLines)
+            WordSetReturn();
+        set(u"Ｎｏｔｅ", EscapeXml(note));
+        word->InsertBlock(CString(u"ＶＰ＿ＲｏａｄＣｕｔ＿ＮＯＴＥ"));
+        ++m_nWordLine;
+    }
 }

@@ -283,27 +283,7 @@ bool CAnchorFlowDlg::Apply(const Entry& e, bool geotext, CAnchorData& data, CStr
     return true;
 }
 
-CString CAnchorFlowDlg::StatusMessage(int status)
-{
-    switch (status) {
-    case kCalcNoTerrain:
-        return CString(u"ケースにアクティブな地形が設定されていません。");
-    case kCalcNoSlip:
-        return CString(u"ケースにアクティブなすべり面が設定されていません。");
-    case kCalcNoStrata:
-        return CString(u"地層の認識がされていません。");
-    case kCalcNoCrossing:
-        return CString(u"すべり面が地形と交差していません。");
-    case kCalcNeedsArc:
-        return CString(u"この計算は円弧すべり面でのみ行えます。");
-    case kCalcArcSetting:
-        return CString(u"円弧中心範囲の設定が十分ではありません。");
-    case kCalcBelowBottom:
-        return CString(u"すべり面が最下層の下端より深い位置を通ります。");
-    default:
-        return CString(u"計算できませんでした。入力データを確認してください。");
-    }
-}
+CString CAnchorFlowDlg::StatusMessage(int status) { return CPlanStep::StatusText(status); }
 
 void CAnchorFlowDlg::LayoutRates(CDialogTemplate& t, const std::array<int, 3>& ids, int y)
 {

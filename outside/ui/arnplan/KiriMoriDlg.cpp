@@ -1,5 +1,6 @@
 #include "outside/ui/arnplan/KiriMoriDlg.h"
 
+#include "framework/MessageBox.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Helpers.h"
@@ -314,7 +315,14 @@ bool CKiriMoriDlg::KeepEntries(CString& message)
 void CKiriMoriDlg::Compute()
 {
     m_plan->Keisan(*m_cl, *m_case);
-    TellAngledFillWithoutFs(m_plan->m_material, m_plan->GetResults());
+    // Every position of the range has its row; those left blank say why.
+    const std::vector<CString> notes = m_plan->BlankStepNotes();
+    if (notes.empty())
+        return;
+    CString text(u"次の段階は安全率を求めていません。\n");
+    for (const CString& note : notes)
+        text += CString(u"\n") + note;
+    AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
 }
 
 void CKiriMoriDlg::ShowResults()

@@ -185,4 +185,11 @@ void CPrnAutoRoad::PrintKekka()
         pager.LayRow(row);
     }
     pager.LayTail();
+    // A position of the range without its factors says why under the table.
+    for (const CString& note : m_pTaisakukou->GetKiriMori().BlankStepNotes()) {
+        if (IsPageFull(600))
+            NewPage(0, 0);
+        SetValue(83, CString(u"※ ") + note);
+        PlaceBlock(CString(kRoadForm), CString(u"10"));
+    }
 }

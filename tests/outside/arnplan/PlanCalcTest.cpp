@@ -672,11 +672,30 @@ TEST_F(Slope, RoadCutsOrFillsEachSideFromItsEdge)
     EXPECT_NEAR(fill.m_x, 40.5, 1e-9);
     EXPECT_NEAR(fill.m_x2, 49.5, 1e-9);
     EXPECT_NE(fill.m_Fs[0], -9e32);
-    // Without a fill step the filled side cannot be shaped.
+    EXPECT_TRUE(plan.BlankStepNotes().empty());
+    // A fill of a material without its unit weights is not computed.
+    plan.m_material.m_gammaSat = -9e32;
+    plan.Keisan(cl, c);
+    EXPECT_EQ(plan.GetResults().GetAt(1)->m_Fs[0], -9e32);
+    EXPECT_EQ(plan.GetResults().GetAt(1)->m_nStatus, CKiriMoriData::kNoMaterial);
+    EXPECT_NE(plan.GetResults().GetAt(0)->m_Fs[0], -9e32) << "the cut needs no material";
+    plan.m_material.m_gammaSat = 20;
+    // Without a fill step the filled side cannot be shaped; the step says
+    // so, for the left side, which comes first.
     plan.m_steps[1].m_gradN = -9e32;
     plan.Keisan(cl, c);
     EXPECT_EQ(plan.GetResults().GetAt(1)->m_Fs[0], -9e32);
     EXPECT_NE(plan.GetResults().GetAt(0)->m_Fs[0], -9e32);
+    EXPECT_EQ(plan.GetResults().GetAt(1)->m_nStatus, CKiriMoriData::kNoFillStep);
+    EXPECT_EQ(plan.BlankStepNotes(),
+        std::vector<CString> {
+            CString(u"No.2 センター標高 11.000 m：左側は盛土になりますが、下方向の法面形状がありません。")});
+    // Without a cut step on the right the cut at 9 m cannot be shaped.
+    plan.m_steps[1].m_gradN = 1.5;
+    plan.m_steps[3].m_gradN = -9e32;
+    plan.Keisan(cl, c);
+    EXPECT_EQ(plan.GetResults().GetAt(0)->m_nStatus, CKiriMoriData::kNoCutStep + 1);
+    EXPECT_NE(plan.GetResults().GetAt(1)->m_Fs[0], -9e32);
 }
 
 TEST_F(Slope, PileRangeChecksTheKickUpAndTheMassBelowEachPile)

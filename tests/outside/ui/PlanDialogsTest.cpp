@@ -322,6 +322,18 @@ TEST_F(TaisakuFlow, RoadCutAndFillRunsFromItsDialog)
         EXPECT_EQ(GetText(grid, 10, 1), 7.0);
         EXPECT_NE(GetText(grid, 6, 1), -9e32);
         Save(d, "kirimori.png");
+        // Up to 11 m the road is filled where no step goes down: its row
+        // stays blank and the calculation says why.
+        CMessageBoxRecorder boxes;
+        d.SetDlgItemText(CKiriMoriDlg::IDC_MAX, CString(u"11"));
+        d.SetDlgItemText(CKiriMoriDlg::IDC_PITCH, CString(u"2"));
+        driver.Click(CKiriMoriDlg::IDC_CALC);
+        EXPECT_EQ(GetText(grid, 1, 2), 11.0);
+        EXPECT_EQ(GetText(grid, 6, 2), -9e32);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_TRUE(boxes.LastText().ToQString().contains(
+            QStringLiteral("No.2 センター標高 11.000 m：左側は盛土になりますが、下方向の法面形状がありません。")))
+            << boxes.LastText().ToUtf8();
         driver.Click(IDCANCEL);
     });
     EXPECT_EQ(Show(), IDOK);

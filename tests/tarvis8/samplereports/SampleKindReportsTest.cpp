@@ -414,7 +414,11 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
         {"soil-removal-gradient", 1, 0, earthwork(false, 3)},
         {"counterweight-fill", 2, 1, earthwork(true, 0), {u"γt (kN/m3)", u"γsat (kN/m3)", u"c (kN/m2)", u"(kN/m)"}},
         {"road-cut-and-fill", 3, 2, [this](arn::CTaisakukou& works, arn::CCase& c) { PlanRoadCut(works, c); },
-            {u"γt (kN/m3)", u"c (kN/m2)", u"Pr kN/m"}},
+            // The position whose slip ends under the fill says why it has
+            // no factors.
+            {u"γt (kN/m3)", u"c (kN/m2)", u"Pr kN/m",
+                u"※ No.3 センター距離 34.000 m：すべり面が施工後の地表に達しません。"},
+            {u"※ No.3 センター距離 34.000 m：すべり面が施工後の地表に達しません。"}},
         {"pile-effective", 8, 7,
             [&cl](arn::CTaisakukou& works, arn::CCase& c) {
                 arn::CKuihaniData& pile = works.GetKuihani();
