@@ -6,6 +6,7 @@
 // holds the numbers the dialog shows.
 #include "SlopeJob.h"
 
+#include "common/ReportPages.h"
 #include "common/TestSupport.h"
 #include "dialogs/print/ArcAnchorPrintDlg.h"
 #include "framework/ui/print/PrintInfo.h"
@@ -17,6 +18,7 @@
 #include "outside/ui/arnplan/HaidoDlg.h"
 #include "outside/ui/arnplan/PerDateGroundWaterDlg.h"
 #include "outside/ui/arnplan/ProjectLineDlg.h"
+#include "outside/ui/arnplan/TakuchiDlg.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "report/PreviewDlg.h"
 
@@ -318,4 +320,166 @@ TEST_F(CaseMenuJob, TheCutDuringConstructionRunsFromTheCaseMenuAndPrintsItsResul
     // The one box was the confirmation.
     ASSERT_EQ(m_boxes.Count(), 1);
     EXPECT_TRUE(QString(m_boxes.LastText()).startsWith(QStringLiteral("現在選択のケースを施工後地形として")));
+}
+
+namespace {
+
+// The pages of a PDF, each without its spaces.
+QStringList SpacelessPages(const QString& pdf)
+{
+    QStringList pages = testsupport::PdfLayoutText(pdf).split(u'\f');
+    for (QString& page : pages)
+        page.remove(QRegularExpression(QStringLiteral("\\s")));
+    return pages;
+}
+
+// The number of the first page (from 0) that holds the mark, -1 when none.
+qsizetype FirstPageWith(const QStringList& pages, const QRegularExpression& mark)
+{
+    for (qsizetype p = 0; p < pages.size(); ++p)
+        if (pages[p].contains(mark))
+            return p;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(CaseMenuJob, TheResidentialLandMethodPrintsAndWritesTheFactorsItComputed)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    m_frame->ActivateCaseAt(1);
+    const QString pdf = m_dir.filePath(QStringLiteral("宅地.pdf"));
+    const QString docx = m_dir.filePath(QStringLiteral("宅地.docx"));
+    const PdfPrinter printer(pdf);
+    m_fileAnswers.push_back(docx);
+    QStringList shown; // Kh, 常時 Fs, 地震時 Fs
+    std::vector<UINT> dialogs;
+    using D = arn::CTakuchiDlg;
+    Answer({{D::IDD,
+                [&](CDialog& d) {
+                    dialogs.push_back(D::IDD);
+                    // The moment centre above the slope, Kh 0.25, the
+                    // Fellenius form the dialog starts with.
+                    Type(d, D::IDC_XO, u"30");
+                    Type(d, D::IDC_YO, u"32");
+                    Type(d, D::IDC_KH, u"0.25");
+                    d.SendMessage(WM_COMMAND, D::IDC_CALC, 0);
+                    const auto rows = Rows(d, D::IDC_RESULT, 5, {3, 5, 7});
+                    ASSERT_EQ(rows.size(), 1u) << QString(m_boxes.LastText()).toStdString();
+                    shown = rows[0];
+                    GrabDialog(d, QStringLiteral("job-takuchi.png"));
+                    // Printed, then written to Word, each through 印刷 and
+                    // the preview it opens.
+                    d.SendMessage(WM_COMMAND, D::IDC_PLAN_PRINT, 0);
+                    d.SendMessage(WM_COMMAND, D::IDC_PLAN_PRINT, 0);
+                    d.EndDialog(IDCANCEL);
+                }},
+        {CPreviewDlg::IDD, [&](CDialog& d) {
+             dialogs.push_back(CPreviewDlg::IDD);
+             const bool first = dialogs.size() == 2;
+             ASSERT_TRUE(d.GetDlgItem(first ? CPreviewDlg::IDC_PRINT : CPreviewDlg::IDC_WORD)->IsWindowVisible());
+             d.SendMessage(WM_COMMAND, first ? CPreviewDlg::IDC_PRINT : CPreviewDlg::IDC_WORD, 0);
+         }}});
+    ASSERT_NO_FATAL_FAILURE(Menu({u"盛土工計算(&L)", u"盛土等防災マニュアル (二次元分割法)"}));
+    m_script = nullptr;
+    ASSERT_EQ(dialogs, (std::vector<UINT> {D::IDD, CPreviewDlg::IDD, CPreviewDlg::IDD}))
+        << QString(m_boxes.LastText()).toStdString();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0], QStringLiteral("0.250"));
+    ASSERT_TRUE(QFile::exists(pdf)) << "nothing was printed";
+    ASSERT_TRUE(QFile::exists(docx)) << "nothing was written";
+    EXPECT_EQ(m_boxes.LastText(), CString(u"Word 出力は完了しました。"));
+    const QString dir = m_dir.filePath(QStringLiteral("word"));
+    QDir().mkpath(dir);
+    PrintedText(pdf);
+    // The summary opens the paper and follows Word's title page: the method
+    // computed, its factors in both states and the Kh they were computed with.
+    for (const QString& report : {pdf, testsupport::WordAsPdf(docx, dir)}) {
+        SCOPED_TRACE(QFileInfo(report).fileName().toStdString());
+        const QStringList pages = SpacelessPages(report);
+        const qsizetype summary = FirstPageWith(pages, QRegularExpression(QStringLiteral("ΣM[Dd]")));
+        ASSERT_GE(summary, 0);
+        EXPECT_LE(summary, report == pdf ? 0 : 1);
+        const QString& page = pages[summary];
+        for (const QString& needle : {QStringLiteral("二次元の分割法(フェレニウス式)"), shown[1], shown[2], shown[0]})
+            EXPECT_TRUE(page.contains(needle)) << needle.toStdString() << "\n" << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("Fellenius法"))) << page.toStdString();
+    }
+}
+
+TEST_F(CaseMenuJob, TheGeotextileLayersPrintAndWriteTheFactorsTheyGive)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    m_frame->ActivateCaseAt(2);
+    arn::CTaisakukou* works = Docs()[2]->GetTaisakukou();
+    ASSERT_NO_FATAL_FAILURE(Menu({u"盛土工計算(&L)", u"ジオテキスタイルの計算"}));
+    arn::CAnchorFlowDlg* flow = arn::GetTaisakuDialogFlows().GetAnchorFlow(*works, true);
+    ASSERT_NE(flow, nullptr) << "the flow did not open: " << QString(m_boxes.LastText()).toStdString();
+    // Three layers up the face from (36, 8) to (32, 11), 1.5 m apart, each
+    // 15 m into the slope with a strength of 30 kN/m.
+    auto* areas = dynamic_cast<CSpread7*>(flow->GetDlgItem(arn::CAnchorFlowDlg::IDC_AREAS));
+    ASSERT_NE(areas, nullptr);
+    const char16_t* row[] = {u"36", u"8", u"32", u"11", u"3", u"1.5", u"", u"15", u"30", u"30"};
+    for (long col = 1; col <= long(std::size(row)); ++col)
+        ASSERT_TRUE(areas->UserEdit(col, 1, CString(row[col - 1]))) << col;
+    Type(*flow, arn::CAnchorFlowDlg::IDC_PFS_N, u"1.2");
+    Type(*flow, arn::CAnchorFlowDlg::IDC_PFS_Q, u"1.0");
+    flow->SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_CALC, 0);
+    DispatchPostedMessages();
+    // Fs and the Fs with the layers of each state the case computes.
+    const std::vector<QStringList> shown = Rows(*flow, arn::CAnchorFlowDlg::IDC_RESULT, 3, {2, 3});
+    ASSERT_FALSE(shown.empty()) << QString(m_boxes.LastText()).toStdString();
+    for (const QStringList& state : shown)
+        EXPECT_GT(state[1].toDouble(), state[0].toDouble()) << "the layers hold the slope";
+    GrabDialog(*flow, QStringLiteral("job-geotext.png"));
+    // Printed, then written to Word, each through the print items and the
+    // preview they open.
+    const QString pdf = m_dir.filePath(QStringLiteral("ジオテキスタイル.pdf"));
+    const QString docx = m_dir.filePath(QStringLiteral("ジオテキスタイル.docx"));
+    const PdfPrinter printer(pdf);
+    m_fileAnswers.push_back(docx);
+    std::vector<UINT> dialogs;
+    bool word = false;
+    Answer({{CArcAnchorPrintDlg::IDD,
+                [&](CDialog& d) {
+                    dialogs.push_back(CArcAnchorPrintDlg::IDD);
+                    d.SendMessage(WM_COMMAND, word ? CArcAnchorPrintDlg::IDC_WORD : IDOK, 0);
+                }},
+        {CPreviewDlg::IDD, [&](CDialog& d) {
+             dialogs.push_back(CPreviewDlg::IDD);
+             ASSERT_TRUE(d.GetDlgItem(word ? CPreviewDlg::IDC_WORD : CPreviewDlg::IDC_PRINT)->IsWindowVisible());
+             d.SendMessage(WM_COMMAND, word ? CPreviewDlg::IDC_WORD : CPreviewDlg::IDC_PRINT, 0);
+         }}});
+    flow->SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_PRINT, 0);
+    DispatchPostedMessages();
+    word = true;
+    flow->SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_PRINT, 0);
+    DispatchPostedMessages();
+    m_script = nullptr;
+    ASSERT_EQ(dialogs,
+        (std::vector<UINT> {CArcAnchorPrintDlg::IDD, CPreviewDlg::IDD, CArcAnchorPrintDlg::IDD, CPreviewDlg::IDD}));
+    ASSERT_TRUE(QFile::exists(pdf)) << "nothing was printed";
+    ASSERT_TRUE(QFile::exists(docx)) << "nothing was written";
+    const QString dir = m_dir.filePath(QStringLiteral("word"));
+    QDir().mkpath(dir);
+    const QString printed = PrintedText(pdf);
+    // The layers stand one above another at 11, 9.5 and 8 m.
+    for (const QString& y : {QStringLiteral("11.000"), QStringLiteral("9.500"), QStringLiteral("8.000")})
+        EXPECT_TRUE(printed.contains(y)) << y.toStdString() << "\n" << printed.toStdString();
+    // The report's first page (after Word's title page) gives the factors
+    // the dialog shows, without and with the layers.
+    for (const QString& report : {pdf, testsupport::WordAsPdf(docx, dir)}) {
+        SCOPED_TRACE(QFileInfo(report).fileName().toStdString());
+        const QStringList pages = SpacelessPages(report);
+        const qsizetype summary
+            = FirstPageWith(pages, QRegularExpression(QStringLiteral("ジオテキスタイルを考慮した安定計算")));
+        ASSERT_GE(summary, 0);
+        EXPECT_LE(summary, report == pdf ? 0 : 1);
+        for (const QStringList& state : shown)
+            for (const QString& fs : state)
+                EXPECT_TRUE(pages[summary].contains(fs)) << fs.toStdString() << "\n" << pages[summary].toStdString();
+    }
+    flow->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    DispatchPostedMessages();
+    EXPECT_EQ(works->GetMode(), -1);
 }
