@@ -209,6 +209,8 @@ arn::CShape* CInputBaseDlg::ShapeForEntry(long col, long row)
     CString name;
     GetDlgItemText(IDC_NAME, name);
     const bool named = m_bNameModified && !name.IsEmpty();
+    // The entry may be ended by a move to the next cell, which stays.
+    const long activeCol = m_grid.GetActiveCol(), activeRow = m_grid.GetActiveRow();
     frame->CreateNewShape(m_nKind);
     arn::CShape* shape = Shape();
     if (!shape)
@@ -222,6 +224,10 @@ arn::CShape* CInputBaseDlg::ShapeForEntry(long col, long row)
     // The new shape's page was shown empty: the typed value goes back in.
     arn::SetText(&m_grid, col, row, value);
     m_nCurrentRow = int(row);
+    m_grid.SetActiveCell(activeCol, activeRow);
+    // The trees showed the new shape and took the focus: the typing goes on
+    // in the grid.
+    m_grid.SetFocus();
     return shape;
 }
 
@@ -247,6 +253,11 @@ void CInputBaseDlg::OnLeaveCell(long, long row, long, long newRow, BOOL& cancel)
 {
     arn::CConditionList* cl = Cl();
     arn::CShape* shape = Shape();
+    if (cl && !shape && newRow == 1 && row == 1) {
+        // Along the first row of a kind without a shape: the entry being
+        // left starts the shape (ShapeForEntry) and is kept.
+        return;
+    }
     if (!cl || !shape) {
         cancel = TRUE;
         ShowShape(-1);

@@ -1,6 +1,8 @@
 // The coordinate grid of the input window's point pages.
 #include "dialogs/input/InputBaseCells.h"
 #include "dialogs/input/InputBaseDlg.h"
+#include "dialogs/input/InputNewDataDlg.h"
+#include "app/ARNwinApp.h"
 #include "dialogs/input/InputSlideFaceStrengthDlg.h"
 #include "dialogs/input/InputWnd.h"
 #include "dialogs/input/IwBaseWnd.h"
@@ -275,4 +277,56 @@ TEST_F(ShellTest, EscapeInAnOpenCellDropsTheEntryAndTheHeadersAreWhole)
     EXPECT_FALSE(view->IsEditing());
     EXPECT_EQ(terrain->GetAt(0)->x, 0.0);
     m_frame->MainWindow()->hide();
+}
+
+TEST_F(ShellTest, ANewSitesGridKeepsTheNameAndPointsTypedWithEnterBeforeAnyShape)
+{
+    Start();
+    // A new site by its command, its range given and taken.
+    m_script = [](CDialog& d) {
+        if (d.GetTemplateId() == CInputNewDataDlg::IDD) {
+            for (int id : {CInputNewDataDlg::IDC_X1, CInputNewDataDlg::IDC_Y1})
+                d.SetDlgItemText(id, CString(u"0"));
+            for (int id : {CInputNewDataDlg::IDC_X2, CInputNewDataDlg::IDC_Y2})
+                d.SetDlgItemText(id, CString(u"100"));
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+        }
+        if (d.GetModalResult() < 0)
+            d.EndDialog(IDCANCEL);
+    };
+    m_frame->SendMessage(WM_COMMAND, CARNwinApp::ID_SITE_NEW, 0);
+    m_script = nullptr;
+    ASSERT_EQ(Cl().GetShapeSize(0), 0);
+    m_frame->MainWindow()->show();
+    CInputBaseDlg* grid = m_frame->GetInputWnd().GetGrid(0);
+    ASSERT_NE(grid, nullptr);
+    auto* view = dynamic_cast<CSpreadView*>(CWidgetPeer::WidgetOf(&grid->Grid()));
+    ASSERT_NE(view, nullptr);
+    testsupport::WindowDriver page(*grid);
+    page.Focus(CInputBaseDlg::IDC_NAME);
+    page.Type(CInputBaseDlg::IDC_NAME, QStringLiteral("山側地形"));
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(view->RowAt(1), view->ColumnAt(1)));
+    // Each value typed into its cell and ended with Enter, as a person
+    // does: the cell's editor opens with the first key.
+    const auto enter = [](const QString& value) {
+        for (const QChar c : value) {
+            QKeyEvent e(QEvent::KeyPress, Qt::Key(c.unicode()), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(QApplication::focusWidget(), &e);
+        }
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &e);
+        QApplication::processEvents();
+    };
+    for (const char* value : {"0", "20", "40", "5"})
+        enter(QString::fromLatin1(value));
+    ASSERT_EQ(Cl().GetShapeSize(0), 1) << "the first value made the terrain";
+    const arn::CShape& terrain = *Cl().GetShape(0, 0);
+    EXPECT_EQ(terrain.GetName(), CString(u"山側地形"));
+    ASSERT_EQ(terrain.GetSize(), 2);
+    EXPECT_EQ(terrain.GetAt(0)->x, 0.0);
+    EXPECT_EQ(terrain.GetAt(0)->y, 20.0);
+    EXPECT_EQ(terrain.GetAt(1)->x, 40.0);
+    EXPECT_EQ(terrain.GetAt(1)->y, 5.0);
+    EXPECT_EQ(arn::GetTextStr(&grid->Grid(), 2, 2), CString(u"5.000"));
 }
