@@ -1,5 +1,7 @@
 #include "outside/ui/arnplan/HaidoDlg.h"
 
+#include "framework/MessageBox.h"
+
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Helpers.h"
@@ -310,7 +312,29 @@ bool CHaidoDlg::KeepKinds(bool sharedChanged, CString& message)
     return true;
 }
 
-void CHaidoDlg::Compute() { m_plan->Keisan(*m_cl, *m_case); }
+void CHaidoDlg::Compute()
+{
+    m_plan->Keisan(*m_cl, *m_case);
+    TellNoEarthwork(m_plan->GetCondition().m_results, false);
+}
+
+bool CHaidoDlg::TellNoEarthwork(const CPlanStepArray& steps, bool fill)
+{
+    for (int i = 0; i < steps.GetSize(); ++i)
+        if (const CPlanStep* s = steps.GetAt(i);
+            s && isvalids(fill ? s->m_fill : s->m_cut) && (fill ? s->m_fill : s->m_cut) > 0)
+            return false;
+    if (steps.GetSize() == 0)
+        return false;
+    // Heights typed where elevations are asked for give a crest under the
+    // ground (a base over it): no step has works to compute.
+    AfxMessageBox(CString(fill ? u"どの段階も天端が地表面より高くならないため、盛土ができません。\n"
+                                 u"天端高は標高で、地表面（法尻）より高く入力してください。"
+                               : u"どの段階も基面が地表面より低くならないため、排土ができません。\n"
+                                 u"基面高は標高で、地表面（法肩）より低く入力してください。"),
+        MB_OK | MB_ICONEXCLAMATION);
+    return true;
+}
 
 void CHaidoDlg::ShowResults()
 {

@@ -63,6 +63,10 @@ public:
     // Keeps e's entries as typed (numbers or blanks) in c; false, c as it
     // was, when some text is no number.
     static bool Keep(const Entry& e, CEarthworkCondition& c);
+    // A run whose steps all left the ground as it was (a crest below the
+    // ground, a base above it) says why its rows are blank; true when it
+    // said so.
+    static bool TellNoEarthwork(const CPlanStepArray& steps, bool fill);
 
 protected:
     CHaidoDlg(UINT idd, CWnd* parent, bool fill);

@@ -65,7 +65,8 @@ bool CMoridoDlg::KeepEntries(CString& message)
 void CMoridoDlg::Compute()
 {
     m_fillPlan->Keisan(*m_cl, *m_case);
-    TellAngledFillWithoutFs(m_fillPlan->m_material, m_fillPlan->GetCondition().m_results);
+    if (!TellNoEarthwork(m_fillPlan->GetCondition().m_results, true))
+        TellAngledFillWithoutFs(m_fillPlan->m_material, m_fillPlan->GetCondition().m_results);
 }
 
 void CMoridoDlg::UpdateControls()

@@ -236,6 +236,34 @@ TEST_F(TaisakuFlow, CounterweightFillTakesItsMaterialAndTheAngleOfTheSlipAtTheTo
     EXPECT_EQ(boxes.Count(), 1);
 }
 
+TEST_F(TaisakuFlow, ACounterweightFillWhoseCrestStaysUnderTheGroundSaysWhy)
+{
+    Start(1);
+    CMessageBoxRecorder boxes;
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        // Crests of -5 to -1 m against a toe at 0 m: heights where the
+        // elevations are asked for.
+        driver.Click(CHaidoDlg::IDC_LEVEL_STEPS);
+        driver.Click(CHaidoDlg::IDC_REF_POINT);
+        for (const auto& [id, text] : {std::pair {int(CHaidoDlg::IDC_X), u"14"}, {CHaidoDlg::IDC_Y, u"0"},
+                 {CHaidoDlg::IDC_GRAD_N, u"1.5"}, {CHaidoDlg::IDC_MIN, u"-5"}, {CHaidoDlg::IDC_MAX, u"-1"},
+                 {CHaidoDlg::IDC_PITCH, u"1"}, {CMoridoDlg::IDC_NAME, u"盛土"}, {CMoridoDlg::IDC_GAMMA_T, u"19"},
+                 {CMoridoDlg::IDC_GAMMA_SAT, u"20"}, {CMoridoDlg::IDC_PHI, u"30"}, {CMoridoDlg::IDC_C, u"5"}})
+            d.SetDlgItemText(id, CString(text));
+        driver.Click(CHaidoDlg::IDC_CALC);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_TRUE(boxes.LastText().ToQString().contains(QString::fromUtf16(u"盛土ができません")))
+            << boxes.LastText().ToQString().toStdString();
+        EXPECT_TRUE(boxes.LastText().ToQString().contains(QString::fromUtf16(u"標高")));
+        CSpread7* grid = Grid(d, CHaidoDlg::IDC_RESULT);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(GetText(grid, 9, 1), -9e32); // no fill at any step
+        driver.Click(IDCANCEL);
+    });
+    Show();
+}
+
 TEST(PlanEntries, AngledFillStepsWithoutFsSayWhy)
 {
     CMessageBoxRecorder boxes;
