@@ -69,8 +69,8 @@ struct Sheet
     explicit Sheet(const CCore& core)
         : paper(core.m_PrintInfo.GetPaperSize())
         , area(core.m_PrintInfo.GetDrawPaperSize())
-        , xc(core.m_PrintInfo.CenterX())
-        , yc(core.m_PrintInfo.CenterY())
+        , xc(core.GetPrintCenter().m_dX)
+        , yc(core.GetPrintCenter().m_dY)
         , mm(1000.0 / CGeoMap::GetScaleRaito(core.m_PrintInfo.nScale))
     {
     }
@@ -98,6 +98,90 @@ struct Sheet
         return CDLine(CDPoint(left + dx, top + dy), CDPoint(left + w + dx, top - h + dy));
     }
     CDPoint MapTitle() const { return CDPoint(paper.x / 2, paper.y / 2 - area.y / 2 - 9); }
+};
+
+// The legends and map titles of one drawing. The screen shows one map at a
+// time; the drawing may hold every map on its own layer, so each legend
+// that would cover one placed before moves on along its side, and the
+// titles share the band under the draw area side by side.
+class SheetFurniture
+{
+public:
+    explicit SheetFurniture(const Sheet& sheet)
+        : m_sheet(sheet)
+    {
+    }
+    // A box kept where it is (the north arrow, the scale bar).
+    void Keep(const CDLine& box) { m_boxes.push_back(box); }
+    // The legend box moved along its side (down the left and right sides,
+    // rightwards along the top and bottom) until it covers no box placed
+    // before; a side that is full goes on one column or row further in.
+    CDLine Legend(const CDLine& box, int side)
+    {
+        const double w = box.GetEndPoint().x - box.GetStartPoint().x;
+        const double h = box.GetStartPoint().y - box.GetEndPoint().y;
+        const double dx = (m_sheet.paper.x - m_sheet.area.x) / 2;
+        const double dy = (m_sheet.paper.y - m_sheet.area.y) / 2;
+        const bool vertical = side == 0 || side == 1;
+        CDLine at = box;
+        for (size_t tries = 0; tries <= m_boxes.size() * 4 + 4; ++tries) {
+            const CDLine* hit = Covered(at);
+            if (hit == nullptr)
+                break;
+            double left = at.GetStartPoint().x;
+            double top = at.GetStartPoint().y;
+            if (vertical) {
+                top = hit->GetEndPoint().y - 2;
+                if (top - h < dy + 2) {
+                    top = box.GetStartPoint().y;
+                    left += side == 0 ? w + 2 : -(w + 2);
+                }
+            } else {
+                left = hit->GetEndPoint().x + 2;
+                if (left + w > dx + m_sheet.area.x - 2) {
+                    left = box.GetStartPoint().x;
+                    top += side == 2 ? -(h + 2) : h + 2;
+                }
+            }
+            at = CDLine(CDPoint(left, top), CDPoint(left + w, top - h));
+        }
+        m_boxes.push_back(at);
+        return at;
+    }
+    void Title(const CString& text, int layer) { m_titles.push_back({text, layer}); }
+    // The titles in one row centred under the draw area, 6 mm high, or
+    // smaller where the row would be wider than the paper.
+    void WriteTitles(CCADFigure* fig) const
+    {
+        if (m_titles.empty())
+            return;
+        constexpr double kGap = 2; // character heights between two titles
+        double units = kGap * double(m_titles.size() - 1);
+        for (const auto& t : m_titles)
+            units += GetStrWidth(t.first) / 2.0;
+        const double size = std::min(6.0, (m_sheet.paper.x - 20) / std::max(units, 1.0));
+        const CDPoint c = m_sheet.MapTitle();
+        double x = c.x - units * size / 2;
+        for (const auto& [text, layer] : m_titles) {
+            const double width = GetStrWidth(text) / 2.0 * size;
+            fig->AddText(x + width / 2, c.y, text, layer)->SetSize(size);
+            x += width + kGap * size;
+        }
+    }
+
+private:
+    const CDLine* Covered(const CDLine& box) const
+    {
+        for (const CDLine& b : m_boxes)
+            if (box.GetStartPoint().x < b.GetEndPoint().x && b.GetStartPoint().x < box.GetEndPoint().x
+                && box.GetEndPoint().y < b.GetStartPoint().y && b.GetEndPoint().y < box.GetStartPoint().y)
+                return &b;
+        return nullptr;
+    }
+
+    const Sheet& m_sheet;
+    std::vector<CDLine> m_boxes;
+    std::vector<std::pair<CString, int>> m_titles;
 };
 
 int Side(int position, int reset) { return position >= 0 && position <= 3 ? position : reset; }
@@ -133,7 +217,7 @@ struct LegendRow
 
 // The list legends: frame, title, a colour square and a text per row, and
 // the map title under the draw area.
-void AddListLegend(CCADFigure* fig, const Sheet& sheet, const CDLine& rect, const CString& title,
+void AddListLegend(CCADFigure* fig, SheetFurniture& furniture, const CDLine& rect, const CString& title,
     const CString& mapTitle, const std::vector<LegendRow>& rows, int layer)
 {
     const CDPoint tl = rect.GetStartPoint();
@@ -151,8 +235,7 @@ void AddListLegend(CCADFigure* fig, const Sheet& sheet, const CDLine& rect, cons
         square->SetPaintColor(rows[i].colour);
     }
     AddRect(fig, tl.x, tl.y, br.x, br.y, layer);
-    const CDPoint t = sheet.MapTitle();
-    fig->AddText(t.x, t.y, mapTitle, layer)->SetSize(6);
+    furniture.Title(mapTitle, layer);
 }
 
 double PointPL(const CPrmAnapack* p, int quake)
@@ -220,6 +303,7 @@ void CCore::BuildCAD(CCADDataMain* cad, CDrawInfo* di, CData* data)
     cad->m_Sheet.m_nLandscape = m_PrintInfo.nHoukou;
 
     const Sheet sheet(*this);
+    SheetFurniture furniture(sheet);
     const int* sw = m_PrintItem.bItem;
     const int type = GetType();
     const int quake = m_ShowInfo.GetQuakeID(type);
@@ -347,6 +431,7 @@ void CCore::BuildCAD(CCADDataMain* cad, CDrawInfo* di, CData* data)
         // 6. North arrow.
         const double a = 6;
         const CDLine nr = sheet.Place(12, 3 * a + fs + 4, Side(legend->m_nNorthPosition, 0), legend->m_nNorthAdjust);
+        furniture.Keep(nr);
         const double cx = nr.GetStartPoint().x + 9;
         const double yb = nr.GetEndPoint().y + 2;
         const double yt = yb + 3 * a;
@@ -361,6 +446,7 @@ void CCore::BuildCAD(CCADDataMain* cad, CDrawInfo* di, CData* data)
         const double L = N * sheet.mm;
         const CDLine sr
             = sheet.Place(4 + L + 1.5 * fs, 2 * fs + 8, Side(legend->m_nScalePosition, 3), legend->m_nScaleAdjust);
+        furniture.Keep(sr);
         const double bx = sr.GetStartPoint().x + 2;
         const double y0 = sr.GetEndPoint().y + 2;
         const double y1 = y0 + 4;
@@ -407,8 +493,8 @@ void CCore::BuildCAD(CCADDataMain* cad, CDrawInfo* di, CData* data)
             const tagZONINGTOPO t = zoning->GetZoningTopo(int(list.GetAt(i)));
             rows.push_back({t.strName, t.crColor});
         }
-        AddListLegend(
-            fig, sheet, GetLegendZoningRectCAD(cad, 0, &list), info.strTitle, info.strMapTitle, rows, kLayerZoning);
+        AddListLegend(fig, furniture, furniture.Legend(GetLegendZoningRectCAD(cad, 0, &list), Side(info.nPosition, 1)),
+            info.strTitle, info.strMapTitle, rows, kLayerZoning);
     }
     // 9. Grade-1 legend.
     if (sw[kSwGrade1]) {
@@ -420,22 +506,22 @@ void CCore::BuildCAD(CCADDataMain* cad, CDrawInfo* di, CData* data)
             const tagZONINGEXAM t = zoning->GetZoningExam(int(list.GetAt(i)));
             rows.push_back({t.strName, t.crColor});
         }
-        AddListLegend(
-            fig, sheet, GetLegendZoningRectCAD(cad, 1, &list), info.strTitle, info.strMapTitle, rows, kLayerGrade1);
+        AddListLegend(fig, furniture, furniture.Legend(GetLegendZoningRectCAD(cad, 1, &list), Side(info.nPosition, 1)),
+            info.strTitle, info.strMapTitle, rows, kLayerGrade1);
     }
     // 10. Grade-3 legend.
     if (sw[kSwGrade3] || (m_ShowInfo.bPLMap && legend->m_Info.nGrade3 == 1)) {
         const tagZONINGINFO info = zoning->GetZoningInfo(3);
         CUIntArray list;
         zoning->GetZoningListInfluence(list);
-        const CDLine rect = GetLegendZoningRectCAD(cad, 3, &list);
+        const CDLine rect = furniture.Legend(GetLegendZoningRectCAD(cad, 3, &list), Side(info.nPosition, 1));
         std::vector<LegendRow> rows;
         for (int i = 0; i < list.GetSize(); ++i) {
             const tagZONINGINFLUENCE t = zoning->GetZoningInfluence(int(list.GetAt(i)));
             const CString level = quake != 0 ? t.strLevel2 : t.strLevel1;
             rows.push_back({info.nShowLevel ? level : (info.nShowName ? t.strName2 : CString()), t.crColor});
         }
-        AddListLegend(fig, sheet, rect, info.strTitle, info.strMapTitle + levelText, rows, kLayerGrade3);
+        AddListLegend(fig, furniture, rect, info.strTitle, info.strMapTitle + levelText, rows, kLayerGrade3);
         if (info.nShowLevel && info.nShowName) {
             // The names stand one column right of the levels.
             const double M = zoning->GetMaxLengthInfluence(1, true);
@@ -455,7 +541,7 @@ void CCore::BuildCAD(CCADDataMain* cad, CDrawInfo* di, CData* data)
         const double d = table ? 4.5 : kPitch;
         CUIntArray list;
         zoning->GetZoningListPossible(list);
-        const CDLine rect = GetLegendZoningRectCAD(cad, 2, &list);
+        const CDLine rect = furniture.Legend(GetLegendZoningRectCAD(cad, 2, &list), Side(info.nPosition, 1));
         const double left = rect.GetStartPoint().x;
         const double top = rect.GetStartPoint().y;
         const double right = rect.GetEndPoint().x;
@@ -516,27 +602,29 @@ void CCore::BuildCAD(CCADDataMain* cad, CDrawInfo* di, CData* data)
                     fig->AddLine(xl, yt - double(s) * d, xr, yt - double(s) * d, kLayerGrade2);
         }
         AddRect(fig, left, top, right, rect.GetEndPoint().y, kLayerGrade2);
-        const CDPoint t = sheet.MapTitle();
-        fig->AddText(t.x, t.y, info.strMapTitle, kLayerGrade2)->SetSize(6);
+        furniture.Title(info.strMapTitle, kLayerGrade2);
     }
     // 12. PL legend.
     if (sw[kSwPlace] && m_ShowInfo.bPLMap && legend->m_Info.nGrade3 == 0) {
         CUIntArray list;
         const int n = legend->GetColorListPL(list);
         const double L = std::max(legend->GetMaxLengthPL(true), 10);
-        const CDLine rect = sheet.Place(
-            O / 2 * (L + 3), (n + 1) * kPitch + O, Side(legend->m_Info.nPosition, 1), legend->m_Info.nAdjust);
+        const int side = Side(legend->m_Info.nPosition, 1);
+        const CDLine rect
+            = furniture.Legend(sheet.Place(O / 2 * (L + 3), (n + 1) * kPitch + O, side, legend->m_Info.nAdjust), side);
         std::vector<LegendRow> rows;
         for (int i = 0; i < n; ++i) {
             const tagCOLORPL c = legend->GetPL(int(list.GetAt(i)));
             rows.push_back({c.strName, c.crColor});
         }
         AddListLegend(
-            fig, sheet, rect, legend->m_Info.strTitle, legend->m_Info.strMapTitle + levelText, rows, kLayerPlace);
+            fig, furniture, rect, legend->m_Info.strTitle, legend->m_Info.strMapTitle + levelText, rows, kLayerPlace);
     }
-    // 13. Origin mark of the zone.
-    if (sw[kSwFurniture]) {
-        const CDPoint c = sheet.T(0.0, 0.0);
+    furniture.WriteTitles(fig);
+    // 13. Origin mark of the zone, where it falls on the paper: a mark
+    // kilometres off the sheet would make the drawing's extent a dot.
+    const CDPoint c = sheet.T(0.0, 0.0);
+    if (sw[kSwFurniture] && c.x >= 0 && c.x <= sheet.paper.x && c.y >= 0 && c.y <= sheet.paper.y) {
         AddSegment(fig, c.x - 3, c.y, c.x + 3, c.y, kLayerLegend);
         AddSegment(fig, c.x, c.y - 3, c.x, c.y + 3, kLayerLegend);
         const int zone = m_CoreCommon.m_pPrmMap ? m_CoreCommon.m_pPrmMap->m_nZone : 0;

@@ -549,8 +549,9 @@ void CCore::DrawPrintSize(CDrawInfo* di, CData* data)
     CDC* dc = di->_drawDC;
     if (!m_ShowInfo.bPaper || dc == nullptr)
         return;
-    const double X = m_PrintInfo.CenterX();
-    const double Y = m_PrintInfo.CenterY();
+    const CGeoMapXY centre = GetPrintCenter();
+    const double X = centre.m_dX;
+    const double Y = centre.m_dY;
     const double mm = CGeoMap::GetScaleRaito(m_PrintInfo.nScale) / 1000.0; // metres per paper millimetre
     const CDPoint area = m_PrintInfo.GetDrawPaperSize();
     const double hx = area.x / 2 * mm;

@@ -107,6 +107,17 @@ public:
     void SetShowAllSize(CDrawInfo* di);
     // Fits the view to every image, shape and coordinate layer.
     void SetShowAllShapes(CDrawInfo* di);
+    // The printed map sheet (map/CorePrintSheet.cpp). A print centre never
+    // placed (the zone origin) stands for the middle of the job: its
+    // analysis points, mesh and zoning areas, else the map view's centre.
+    CGeoMapXY GetPrintCenter() const;
+    // The plane extent of the points, mesh and zoning areas; false when the
+    // job has none of them.
+    bool GetJobRange(CGeoMapXY& lo, CGeoMapXY& hi) const;
+    // Empty when something of the job lies on the printed sheet (or the job
+    // has nothing to place); otherwise the message that tells the user the
+    // sheet will show none of it.
+    CString CheckPrintSheet() const;
     // Clips every background layer to the hazard mesh, after the user agreed.
     void ShapeClipping();
     void CalcHazard(CData* data);

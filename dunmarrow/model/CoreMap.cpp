@@ -70,7 +70,7 @@ void CCore::SetShowAllSize(CDrawInfo* di)
     if (!FitScale(di, m_GeoMap, r * paper.x / 1000.0, r * paper.y / 1000.0, scaleID))
         return;
     m_GeoMap.m_nScaleID = scaleID;
-    m_GeoMap.m_Center.SetXY(m_PrintInfo.CenterX(), m_PrintInfo.CenterY());
+    m_GeoMap.m_Center = GetPrintCenter();
 }
 
 void CCore::SetShowAllShapes(CDrawInfo* di)

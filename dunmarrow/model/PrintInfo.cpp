@@ -15,6 +15,13 @@ int32_t ReadInt(CArchive& ar)
 
 } // namespace
 
+void tagPRINTINFO::ClearReportGroups()
+{
+    bJudge = bJudgeList = bKaiseki = bSCP = bGD = bArw = 0;
+    bAntei[0] = bAntei[1] = 0;
+    bSlice[0] = bSlice[1] = 0;
+}
+
 CDPoint tagPRINTINFO::GetPaperSize() const
 {
     const bool a4 = nSheetSize == 1;

@@ -47,6 +47,9 @@ struct tagPRINTINFO
     double CenterX() const { return ptCenter.m_dBreit; }
     double CenterY() const { return ptCenter.m_dLange; }
     void SetCenter(double x, double y) { ptCenter.SetBL(x, y); }
+    // The print prints the first report group switched on and the maps only
+    // when none is: choosing the maps turns every report group off.
+    void ClearReportGroups();
 
     // Sheet size in millimetres (width, height) in the stored orientation.
     CDPoint GetPaperSize() const;

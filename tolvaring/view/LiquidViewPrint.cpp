@@ -123,6 +123,12 @@ LRESULT CLiquidView::OnPrintItemsClosed(WPARAM result, LPARAM)
         frame->SetCmdDlgOpen(0);
     if (m_app.m_manageStage.CmdPrintInfoClose(UINT(result)) == 0)
         return 0;
+    // The maps print the sheet placed in "マップの用紙設定": one that shows
+    // nothing of the job would come out as titles and empty frames.
+    const CString sheet = m_app.m_manageCore.m_Core.CheckPrintSheet();
+    if (!sheet.IsEmpty()
+        && AfxMessageBox(sheet + CString(u"\n\nこのまま印刷しますか？"), MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
+        return 0;
     if (m_printItemsPreview)
         PreviewChosen();
     else

@@ -115,6 +115,8 @@ void CPrintInfoDlg::OnOK()
         const std::array<int*, 6> switches = PrintSheetSwitches(m_pManageCore->m_Core.m_PrintInfo);
         for (int i = 0; i < 6; ++i)
             *switches[size_t(i)] = ticks[i];
+        // A report chosen earlier, in the case view say, would print instead.
+        m_pManageCore->m_Core.m_PrintInfo.ClearReportGroups();
     }
     EndAndClose(IDOK, 1);
 }

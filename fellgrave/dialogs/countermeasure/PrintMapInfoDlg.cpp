@@ -100,8 +100,9 @@ BOOL CPrintMapInfoDlg::OnInitDialog()
         scale->SetCurSel(info.nScale);
         sheet->SetCurSel(info.nSheetSize);
         CheckRadioButton(IDC_PORTRAIT, IDC_LANDSCAPE, info.nHoukou == 1 ? IDC_LANDSCAPE : IDC_PORTRAIT);
-        m_x.SetDouble(info.CenterX());
-        m_y.SetDouble(info.CenterY());
+        const CGeoMapXY centre = m_pManageCore->m_Core.GetPrintCenter();
+        m_x.SetDouble(centre.m_dX);
+        m_y.SetDouble(centre.m_dY);
     }
     ShowPicture();
     return TRUE;

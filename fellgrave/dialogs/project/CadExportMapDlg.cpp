@@ -62,7 +62,12 @@ BOOL CCadExportMapDlg::OnInitDialog()
 {
     if (m_pManageCore) {
         const tagPRINTINFO& print = m_pManageCore->m_Core.m_PrintInfo;
-        SetDlgItemText(IDC_SHEET, SheetText(print.nSheetSize, print.nHoukou, print.nScale));
+        CString text = SheetText(print.nSheetSize, print.nHoukou, print.nScale);
+        // The drawing is the printed sheet: say so when it holds nothing of
+        // the job.
+        if (!m_pManageCore->m_Core.CheckPrintSheet().IsEmpty())
+            text += CString(u"　※用紙の範囲に解析地点・メッシュがありません");
+        SetDlgItemText(IDC_SHEET, text);
     }
     return CCadFileDlg::OnInitDialog();
 }

@@ -44,6 +44,7 @@
 #include "dialogs/countermeasure/CmdMeasureScpSpecDlg.h"
 #include "dialogs/project/CadExportDlg.h"
 #include "dialogs/project/CadExportMapDlg.h"
+#include "dialogs/countermeasure/PrintInfoDlg.h"
 #include "dialogs/countermeasure/PrintMapInfoDlg.h"
 #include "framework/ui/WidgetPeer.h"
 #include "view/LiquidView.h"
@@ -1005,6 +1006,42 @@ void LiquefactionJob::PlanMap()
         ASSERT_TRUE(shown.rect().contains(p.x, p.y)) << "point " << i + 1 << " is off the view";
         const QColor fill = point.Inspet().bConfirm() ? QColor(255, 128, 0) : QColor(64, 128, 64);
         EXPECT_EQ(shown.pixelColor(p.x, p.y), fill) << "no symbol at point " << i + 1;
+    }
+
+    // "印刷" of the map with the PL map ticked, the sheet never placed and
+    // the case's report chosen before: the page is the PL map, its points
+    // in their PL colours in the middle of the sheet.
+    m_pdf = Path(QStringLiteral("pl-map.pdf"));
+    Choose({u"ファイル(&F)", u"印刷(&P)...\tCtrl+P"});
+    auto* items = dynamic_cast<CPrintInfoDlg*>(Stage().GetSlot(CManageStage::SLOT_PRINT_INFO));
+    ASSERT_NE(items, nullptr) << "the map's print items do not open";
+    WindowDriver pick(*items);
+    for (int box : {CPrintInfoDlg::IDC_GAMEN, CPrintInfoDlg::IDC_HAZARD_TOPO, CPrintInfoDlg::IDC_HAZARD_GRADE1,
+             CPrintInfoDlg::IDC_HAZARD_GRADE2, CPrintInfoDlg::IDC_HAZARD_GRADE3})
+        pick.Tick(box, false);
+    pick.Tick(CPrintInfoDlg::IDC_PL_MAP);
+    pick.Click(IDOK);
+    Settle();
+    ASSERT_TRUE(QFile::exists(m_pdf)) << "the PL map was not printed";
+    m_pdf.clear();
+    {
+        QString error;
+        const QImage page = testsupport::RenderPdfPage(Path(QStringLiteral("pl-map.pdf")), 1, 50, &error);
+        ASSERT_FALSE(page.isNull()) << error.toStdString();
+        EXPECT_EQ(testsupport::PdfLayoutText(Path(QStringLiteral("pl-map.pdf"))).count(QStringLiteral("PL値")), 1)
+            << "the page is not the PL map";
+        // Coloured marks in the middle half of the page, away from the
+        // legend, the north arrow and the scale bar in its corners.
+        int marks = 0;
+        for (int y = page.height() / 4; y < page.height() * 3 / 4; ++y)
+            for (int x = page.width() / 4; x < page.width() * 3 / 4; ++x) {
+                const QColor c = page.pixelColor(x, y);
+                marks += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 80;
+            }
+        EXPECT_GT(marks, 4) << "no point is printed in the middle of the PL map";
+        if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty())
+            QFile::copy(Path(QStringLiteral("pl-map.pdf")),
+                QString::fromLocal8Bit(grab) + QStringLiteral("/liquefaction-pl-map.pdf"));
     }
 
     // The map sheet placed by a click on the second point, with the map

@@ -12,6 +12,7 @@
 #include "model/settings/SystemConfig.h"
 
 #include <QFile>
+#include <QRectF>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -196,4 +197,87 @@ TEST_F(Export, FailuresAreShownAndRecordNoFolder)
     EXPECT_FALSE(core.SaveCAD(&di, &data));
     EXPECT_EQ(boxes.Count(), 1);
     SetFileDialogHandler(old);
+}
+
+// A sheet never placed is centred on the job, so its points are drawn on
+// the paper; the zone's origin, kilometres away, leaves no mark that would
+// stretch the drawing's extent.
+TEST_F(Export, AnUnplacedSheetShowsTheJobWithoutAFarOriginMark)
+{
+    core.m_PrintItem.bItem[2] = 1; // points
+    core.m_PrintItem.bItem[10] = 1; // north arrow, scale bar, origin mark
+    core.m_PrintInfo.nScale = 11; // 1:10000
+    CPrmAnalyzeArray& points = core.m_CoreLiquid.m_PrmAnalyzeArray;
+    for (double seconds : {0.0, 10.0}) {
+        CPrmAnapack* p = points.AddNew(0);
+        p->BL().SetBL(343000 + seconds, 1353000 + seconds);
+    }
+    CGeoMapXY a, b;
+    core.m_GeoMap.BLtoXY(points.GetAt(0)->BL(), a);
+    core.m_GeoMap.BLtoXY(points.GetAt(1)->BL(), b);
+    ASSERT_GT(a.Dist(CGeoMapXY(0, 0)), 10000.0) << "the points lie near the zone's origin";
+    const sfc::File f = Save();
+    std::vector<std::pair<double, double>> marks;
+    // A filled mark is two half arcs round its centre.
+    for (const auto& c : f.Of(QStringLiteral("arc_feature")))
+        if (c.args[0].toInt() == 7 && c.args[8].toDouble() == 0)
+            marks.push_back({c.args[4].toDouble(), c.args[5].toDouble()});
+    ASSERT_EQ(marks.size(), 2u);
+    // The middle of the two points is the middle of the A3 sheet; they lie
+    // apart by their ground distance at 0.1 mm a metre.
+    EXPECT_NEAR((marks[0].first + marks[1].first) / 2, 210, 1e-6);
+    EXPECT_NEAR((marks[0].second + marks[1].second) / 2, 148.5, 1e-6);
+    EXPECT_NEAR(marks[1].first - marks[0].first, (b.m_dY - a.m_dY) / 10, 1e-6);
+    EXPECT_NEAR(marks[1].second - marks[0].second, (b.m_dX - a.m_dX) / 10, 1e-6);
+    // The legend layer keeps the north arrow and scale bar, not the origin.
+    for (const auto& p : Lines(f, 9))
+        for (size_t i = 0; i < p.first.size(); ++i) {
+            EXPECT_GE(p.first[i], 0);
+            EXPECT_LE(p.first[i], 420);
+            EXPECT_GE(p.second[i], 0);
+            EXPECT_LE(p.second[i], 297);
+        }
+    EXPECT_EQ(f.Of(QStringLiteral("text_string_feature")).size(), 6u); // N, four bar labels, the scale
+    // The sheet holds the job: nothing to warn of; placed at the origin's
+    // side instead, it holds none of it.
+    EXPECT_TRUE(core.CheckPrintSheet().IsEmpty());
+    core.m_PrintInfo.SetCenter(1, 1);
+    EXPECT_FALSE(core.CheckPrintSheet().IsEmpty());
+}
+
+// With every map ticked each zoning map and the PL map keep their legends
+// and titles apart on the sheet: no two texts of the drawing cover each
+// other, and every text stands on the paper.
+TEST_F(Export, EveryMapsLegendAndTitleHasItsOwnPlace)
+{
+    for (int& s : core.m_PrintItem.bItem)
+        s = 1;
+    core.m_PrintItem.bItem[0] = 0; // no background layers
+    core.m_ShowInfo.bPLMap = 1;
+    const sfc::File f = Save();
+    struct Text
+    {
+        QString text;
+        QRectF box;
+    };
+    std::vector<Text> texts;
+    for (const auto& t : f.Of(QStringLiteral("text_string_feature"))) {
+        // x, y, height, width: placed by the middle of its foot.
+        const double x = t.args[4].toDouble(), y = t.args[5].toDouble();
+        const double h = t.args[6].toDouble(), w = t.args[7].toDouble();
+        texts.push_back({t.args[3], QRectF(x - w / 2, y, w, h)});
+    }
+    int titles = 0;
+    for (const Text& t : texts)
+        titles += t.text.contains(QStringLiteral("マップ")) || t.text.contains(QStringLiteral("図"));
+    EXPECT_GE(titles, 5) << "the four zoning maps' and the PL map's titles";
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const QRectF& a = texts[i].box;
+        EXPECT_TRUE(QRectF(0, 0, 420, 297).contains(a)) << texts[i].text.toStdString();
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const QRectF both = a.intersected(texts[j].box);
+            EXPECT_FALSE(both.width() > 0.2 && both.height() > 0.2)
+                << texts[i].text.toStdString() << " covers " << texts[j].text.toStdString();
+        }
+    }
 }

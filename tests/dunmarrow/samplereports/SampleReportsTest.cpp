@@ -908,6 +908,47 @@ TEST_F(SampleReports, ThePrintedMapFitsItsSheetInTheFrame)
     EXPECT_GT(outline.height(), map.height() * 85 / 100) << outline.height() << " of " << map.height();
 }
 
+// The PL map of a project whose sheet was never placed prints the points
+// where they are, kilometres from the coordinate zone's origin: the page's
+// pixels that the points' marks change all lie inside the map's frame.
+TEST_F(SampleReports, ThePlMapOfAnUnplacedSheetPrintsThePoints)
+{
+    CPrmAnalyzeArray& points = m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray;
+    CGeoMapXY first;
+    m.m_Core.m_GeoMap.BLtoXY(points.GetAt(0)->BL(), first);
+    ASSERT_GT(first.Dist(CGeoMapXY(0, 0)), 10000.0) << "the sample's points lie near the zone's origin";
+    m.m_Core.m_PrintInfo = tagPRINTINFO();
+    m.m_Core.m_PrintInfo.bPLMap = 1;
+    const Printed shown = Print(QStringLiteral("pl-map"));
+    Keep(shown.pdf);
+    EXPECT_TRUE(m.m_Core.CheckPrintSheet().IsEmpty());
+    // The same page with every point excluded and excluded points hidden.
+    tagSHOWINFO& show = m.m_Core.m_ShowInfo;
+    show.bInvalid = 0;
+    show.bPoint = show.bPointName = 0;
+    for (int i = 0; i < points.GetSize(); ++i)
+        points.GetAt(i)->bInvalid() = 1;
+    const Printed hidden = Print(QStringLiteral("pl-map-hidden"));
+    ASSERT_EQ(shown.frames.size(), 1u);
+    ASSERT_EQ(shown.frames[0].size(), 1u);
+    constexpr int dpi = 100;
+    QString error;
+    const QImage a = testsupport::RenderPdfPage(shown.pdf, 1, dpi, &error);
+    const QImage b = testsupport::RenderPdfPage(hidden.pdf, 1, dpi, &error);
+    ASSERT_FALSE(a.isNull()) << error.toStdString();
+    ASSERT_EQ(a.size(), b.size());
+    const CRect& r = shown.frames[0][0];
+    const double px = dpi / 1440.0;
+    const QRect frame(QPoint(int(r.left * px), int(-r.top * px)), QPoint(int(r.right * px), int(-r.bottom * px)));
+    int inside = 0, outside = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                ++(frame.adjusted(2, 2, -2, -2).contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 0) << "no point is printed on the map";
+    EXPECT_EQ(outside, 0);
+}
+
 // The wall's frame analysis opens with its explanation on one page, on
 // paper and in Word, and prints the rows of the maxima right under their
 // head.

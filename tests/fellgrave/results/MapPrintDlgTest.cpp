@@ -44,6 +44,9 @@ TEST_F(MapPrintTest, TheItemsWriteTheTickedSheetsAndCancelPutsThemBack)
 {
     Info().bGamen = 1;
     Info().bHazard[0] = 1;
+    // A report chosen before, in the case view, is printed before any map.
+    Info().bAntei[0] = 1;
+    Info().bJudge = 1;
     {
         Items dlg(&frame);
         dlg.SetManageCore(&core);
@@ -60,6 +63,8 @@ TEST_F(MapPrintTest, TheItemsWriteTheTickedSheetsAndCancelPutsThemBack)
         w.Tick(Items::IDC_HAZARD_GRADE2);
         w.Click(IDOK);
         EXPECT_EQ(Sheets(), (std::array<int, 6> {0, 0, 0, 0, 1, 0}));
+        EXPECT_EQ(Info().bAntei[0], 0);
+        EXPECT_EQ(Info().bJudge, 0);
         EXPECT_EQ(Closes(Items::WM_CLOSE_DLG, 1), 1);
         dlg.DestroyWindow();
     }
@@ -153,4 +158,30 @@ TEST_F(MapPrintTest, ThePapersOkKeepsScaleSheetAndOrientationForNewProjects)
     EXPECT_EQ(Closes(Paper::WM_CLOSE_DLG, 1), 1);
     dlg.DestroyWindow();
     SystemConfig::SetScale(11);
+}
+
+// A sheet never placed opens on the middle of the job's points, not on the
+// coordinate zone's origin; Cancel leaves it unplaced.
+TEST_F(MapPrintTest, AnUnplacedPaperOpensOnTheJob)
+{
+    CPrmAnapack& a = AddPoint(CString(u"B-1"), 2);
+    CPrmAnapack& b = AddPoint(CString(u"B-2"), 2);
+    a.BL().SetBL(343000, 1353000);
+    b.BL().SetBL(343030, 1353100);
+    CGeoMapXY pa, pb;
+    core.m_Core.m_GeoMap.BLtoXY(a.BL(), pa);
+    core.m_Core.m_GeoMap.BLtoXY(b.BL(), pb);
+    Info().SetCenter(0, 0);
+    Paper dlg(&frame);
+    dlg.SetManageCore(&core, 1);
+    ASSERT_TRUE(dlg.Create(Paper::IDD, &frame));
+    dlg.ShowWindow(SW_SHOW);
+    CString x, y;
+    dlg.GetDlgItemText(Paper::IDC_X, x);
+    dlg.GetDlgItemText(Paper::IDC_Y, y);
+    EXPECT_NEAR(x.ToQString().toDouble(), (pa.m_dX + pb.m_dX) / 2, 1e-4);
+    EXPECT_NEAR(y.ToQString().toDouble(), (pa.m_dY + pb.m_dY) / 2, 1e-4);
+    testsupport::WindowDriver(dlg).Click(IDCANCEL);
+    EXPECT_EQ(Info().CenterX(), 0.0);
+    dlg.DestroyWindow();
 }

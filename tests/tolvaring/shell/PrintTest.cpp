@@ -69,6 +69,9 @@ protected:
             R"(<block name="10" height="110"><frame name="背景" x="0" y="0" w="170" h="10"/>)"
             R"(<frame name="円弧_右_ATR" x="0" y="10" w="170" h="100" border="1"/></block>)");
         WriteForm(QStringLiteral("Gyokan.gfm"), R"(<block name="3" height="6"/>)");
+        // The screen copy of the map, A3 landscape being the sheet's default.
+        WriteForm(QStringLiteral("Gamen2_Y.gfm"),
+            R"(<block name="0" height="120"><frame name="画面" x="0" y="10" w="170" h="100" border="1"/></block>)");
         m_previousPrint = CPrintDialog::SetHandler([this](CPrintDialog& d) -> intptr_t {
             ++m_printDialogs;
             d.Printer()->setOutputFormat(QPrinter::PdfFormat);
@@ -539,11 +542,12 @@ TEST_F(PrintTest, OnThePlanMapThePrintItemsComeFirstAndOnTheBoringsThePointsPrin
     EXPECT_EQ(items->GetTemplateId(), UINT(CPrintInfoDlg::IDD));
     EXPECT_EQ(m_frame->GetCmdDlgOpen(), 1);
     EXPECT_EQ(m_printDialogs, 0);
-    // OK on them with a sheet ticked: the print runs and the frame is free
-    // again.
+    // OK on them with a sheet ticked: the print runs, the map's and not the
+    // report chosen before, and the frame is free again.
     items->CheckDlgButton(CPrintInfoDlg::IDC_GAMEN, BST_CHECKED);
     items->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     DispatchPostedMessages();
+    EXPECT_EQ(Print().bAntei[0], 0);
     EXPECT_EQ(stage.GetSlot(CManageStage::SLOT_PRINT_INFO), nullptr);
     EXPECT_EQ(m_frame->GetCmdDlgOpen(), 0);
     EXPECT_EQ(m_printDialogs, 1);
