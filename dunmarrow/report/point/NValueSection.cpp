@@ -1,6 +1,7 @@
 // The N values of the boring log of an analysis point, depth by depth, with
 // each soil layer beside the last of its rows and the layers without any N
-// value as rows of their own; 45 rows a page.
+// value as rows of their own; 45 rows a page. The N printed is the design N
+// the judgement uses: a log typed by hand may hold no surveyed N at all.
 #include "liquefaction/PrmAnapack.h"
 #include "model/Core.h"
 #include "outside/printlayout/InsAll3.h"
@@ -87,7 +88,7 @@ void CCore::printNdata(CPrmAnapack* p, const CString& form)
             const tagBORING& b = *p->BoringInspect().GetAt(row.boring);
             SetPrintStr(0, No(row.boring + 1));
             SetPrintStr(1, FormatDouble(b.depth, 3));
-            SetPrintStr(2, NText(b.NInspect));
+            SetPrintStr(2, NText(b.N));
         } else {
             setPrintSpace(0, 2);
         }
@@ -116,7 +117,7 @@ void CCore::printNdataWord(CPrmAnapack* p, const CString& prefix)
             const tagBORING& b = *p->BoringInspect().GetAt(row.boring);
             word.SetField(CString(u"ＮＯ"), No(row.boring + 1));
             word.SetField(CString(u"深度"), FormatDouble(b.depth, 3));
-            word.SetField(CString(u"Ｎ値"), NText(b.NInspect));
+            word.SetField(CString(u"Ｎ値"), NText(b.N));
         } else {
             for (const char16_t* f : {u"ＮＯ", u"深度", u"Ｎ値"})
                 word.SetField(CString(f), empty);

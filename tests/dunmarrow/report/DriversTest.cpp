@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <map>
 #include <set>
 
 using namespace reportfixture;
@@ -73,6 +74,59 @@ int WordPageOf(const QStringList& pages, const QString& text)
         if (pages[i].contains(text))
             return i + 1;
     return 0;
+}
+
+// A point typed by hand: twelve layers to 30 m and a design N at every
+// metre, the surveyed N left empty. The N-value section lists the design N
+// of every row, on paper and in Word, as the FL pages use it.
+TEST(Drivers, TheNValueSectionListsTheDesignNOfEveryRow)
+{
+    Project pr(2);
+    pr.Choose({0, 1});
+    CPrmAnapack& p = pr.AddPoint(CString(u"地点A"), 1.0, {});
+    CPrmSoil& soil = p.SoilInspect();
+    soil.RemoveAll();
+    for (int k = 1; k <= 12; ++k) {
+        tagSOIL* s = soil.AddNew();
+        s->depth = 2.5 * k;
+        s->gmt = 18;
+        s->gmsat = 19;
+        s->gmt2d = 9;
+        s->soilType = 1;
+        s->age = 0;
+    }
+    soil.CalcH();
+    std::vector<std::pair<double, double>> rows; // depth, design N
+    for (int i = 0; i < 29; ++i) {
+        tagBORING* b = p.BoringInspect().AddNew();
+        b->depth = 1.15 + i;
+        b->N = 3.25 + i;
+        rows.push_back({b->depth, b->N});
+    }
+    p.UpdatePlan(true);
+    pr.core.CalcLiquidAll(&pr.data, true, false);
+
+    Report report(pr);
+    std::map<QString, QString> printed; // row number, N
+    for (int i = 1; i <= report.layout.GetPageCount(); ++i)
+        for (const CPlacedBlock& b : report.layout.GetPage(i)->m_blocks)
+            if (b.form->name == CString("LiqSoil.gfm")
+                && (b.Block().name == CString("10") || b.Block().name == CString("11")) && !b.SlotText(0).IsEmpty())
+                printed[b.SlotText(0).ToQString()] = b.SlotText(2).ToQString();
+    ASSERT_EQ(printed.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(printed[QString::number(i + 1)], QStringLiteral("%1").arg(rows[i].second)) << "row " << i + 1;
+
+    // In Word each row's depth is followed by its N.
+    QTemporaryDir dir;
+    const QStringList text = Paragraphs(WordReport(pr, dir.filePath(QStringLiteral("n.docx"))));
+    const qsizetype head = text.indexOf(QStringLiteral("平均N値"));
+    ASSERT_GE(head, 0) << text.join(u'|').toStdString();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const qsizetype at = text.indexOf(FormatDouble(rows[i].first, 3).ToQString(), head);
+        ASSERT_GT(at, head) << "row " << i + 1;
+        EXPECT_EQ(text.value(at + 1), QStringLiteral("%1").arg(rows[i].second)) << "row " << i + 1;
+    }
 }
 
 TEST(Drivers, ConditionsOfTheOlderStandardsInBothSinks)
