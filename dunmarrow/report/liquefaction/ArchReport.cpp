@@ -148,7 +148,9 @@ void CCore::PrintArchWord(CData* data)
     field(u"タイプ１", c.label1);
     field(u"設計水平加速度２", c.a2);
     field(u"タイプ２", c.label2);
-    field(u"記号", c.k == 2 ? CString("(cm/s)") : CString());
+    // The unit of the edition's values, as the paper heads them: the 2019
+    // edition gives m/s², whatever the levels.
+    field(u"記号", edition2019 ? CString(u"(m/s²)") : c.k == 2 ? CString("(cm/s)") : CString());
     field(u"地下水位", Value(p->hw(), 3, Dash3()));
     field(u"マグニチュード", FormatDouble(quake.M, 1));
     field(u"Ｎ値補正", CString(csb ? u"考慮する" : u"考慮しない"));

@@ -316,6 +316,15 @@ TEST(Drivers, BuildingStandardsPrintTheAccelerationOfTheirEdition)
         const QString all = Paragraphs(WordReport(pr, dir.filePath(QStringLiteral("a.docx")))).join(u'\n');
         EXPECT_TRUE(all.contains(QStringLiteral("設計水平加速度　") + expected.ToQString())) << type;
         EXPECT_TRUE(all.contains(QStringLiteral("地点名　地点C"))) << type;
+        // The Word report gives the unit the paper heads the values with,
+        // and heads the shear-stress ratios τd/σ'z as the paper does.
+        if (type == 9) {
+            EXPECT_TRUE(all.contains(QStringLiteral("(m/s²)"))) << all.toStdString();
+            EXPECT_FALSE(all.contains(QStringLiteral("cm/s")));
+        }
+        const QStringList paragraphs = all.split(u'\n');
+        EXPECT_FALSE(paragraphs.contains(QStringLiteral("L"))) << type;
+        EXPECT_TRUE(paragraphs.contains(QStringLiteral("τd/σ'z"))) << type;
     }
 }
 
