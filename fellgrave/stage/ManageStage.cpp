@@ -68,6 +68,12 @@ void CManageStage::SendMain(UINT message)
 
 void CManageStage::NotBuilt() { AfxMessageBox(CString(u"未作成"), MB_OK); }
 
+void CManageStage::HarbourNotJudged()
+{
+    AfxMessageBox(
+        CString(u"港湾の施設の技術上の基準では、このツールで液状化の判定を行いません。"), MB_OK | MB_ICONINFORMATION);
+}
+
 void CManageStage::recalcMeasure(int id)
 {
     CCore& core = m_pManageCore->m_Core;

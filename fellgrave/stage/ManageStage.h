@@ -308,6 +308,9 @@ private:
     long CloseArcChild(Slot slot, UINT result, int arc, UINT message);
     // A type without its dialog ("未作成").
     static void NotBuilt();
+    // The harbour standard's judgement is not made in this tool: its
+    // judgement dialogs say so instead of opening.
+    static void HarbourNotJudged();
 
     void recalcMeasure(int id);
     void calcSelMeasure(CCase* target);

@@ -225,7 +225,11 @@ long CManageStage::CmdLiquidSoil()
     if (!CheckSelected(m_pManageCore))
         return 0;
     const int type = m_pManageCore->m_Core.GetType();
-    if (type == 4 || type > 9) {
+    if (type == 4) {
+        HarbourNotJudged();
+        return 0;
+    }
+    if (type > 9) {
         NotBuilt();
         return 0;
     }
@@ -245,7 +249,7 @@ long CManageStage::CmdLiquidKh()
     const int type = m_pManageCore->m_Core.GetType();
     long answer = 0;
     if (type == 4) {
-        NotBuilt();
+        HarbourNotJudged();
     } else {
         std::unique_ptr<CCmdLiquidKhDlg> dlg;
         if (IsArchType(type))
@@ -285,7 +289,7 @@ long CManageStage::CmdLiquidGround()
     const int type = m_pManageCore->m_Core.GetType();
     long answer = 0;
     if (type == 4) {
-        NotBuilt();
+        HarbourNotJudged();
     } else {
         std::unique_ptr<CCmdLiquidGroundDlg> dlg;
         if (IsArchType(type))
@@ -319,6 +323,10 @@ long CManageStage::CmdLiquidResult(CWnd* parent)
 {
     if (GetSlot(SLOT_LIQUID_RESULT))
         return RaiseOpen(SLOT_LIQUID_RESULT) ? 1 : 0;
+    if (m_pManageCore->m_Core.GetType() == 4) {
+        HarbourNotJudged();
+        return 0;
+    }
     std::optional<CWaitCursor> wait;
     if (!ResultChecks(m_pManageCore, wait))
         return 0;
@@ -357,7 +365,7 @@ long CManageStage::CmdLiquidDe(CWnd* parent)
     else if (type >= 5 && type <= 8)
         OpenWithCore<CCmdLiquidDeRoadH24Dlg>(SLOT_LIQUID_DE, parent);
     else if (type == 4)
-        NotBuilt();
+        HarbourNotJudged();
     return GetSlot(SLOT_LIQUID_DE) ? 1 : 0;
 }
 
@@ -380,7 +388,9 @@ long CManageStage::CmdLiquidDcy(CWnd* parent)
         // The other standards compute no settlement: the user is told so,
         // not that the dialog is missing.
         const CString title = CData::GetRefTitle(type);
-        if (title.IsEmpty())
+        if (type == 4)
+            HarbourNotJudged();
+        else if (title.IsEmpty())
             NotBuilt();
         else
             AfxMessageBox(CString(u"選択中の設計基準") + title

@@ -300,6 +300,9 @@ TEST_F(ManageStageTest, DialogsFollowTheDesignStandard)
         {9, 8084, 8085, 0, 8080},
     };
     const CString notBuilt(u"未作成");
+    // The harbour standard is judged outside the tool: each judgement menu
+    // says so in one sentence rather than opening nothing or "未作成".
+    const CString harbour(u"港湾の施設の技術上の基準では、このツールで液状化の判定を行いません。");
     for (const auto& row : table) {
         SCOPED_TRACE(row.type);
         quake.type = row.type;
@@ -316,7 +319,9 @@ TEST_F(ManageStageTest, DialogsFollowTheDesignStandard)
 
         boxes.Clear();
         EXPECT_EQ(stage.CmdLiquidResult(&frame), row.result ? 1 : 0);
-        EXPECT_EQ(boxes.Count(), 0) << "a type without result dialog is silent";
+        EXPECT_EQ(boxes.Count(), row.type == 4 ? 1 : 0);
+        if (row.type == 4)
+            EXPECT_EQ(boxes.LastText(), harbour);
         if (row.result) {
             EXPECT_EQ(stage.GetSlot(Slot::SLOT_LIQUID_RESULT)->GetTemplateId(), row.result);
             Press(Slot::SLOT_LIQUID_RESULT, IDOK);
@@ -325,7 +330,9 @@ TEST_F(ManageStageTest, DialogsFollowTheDesignStandard)
         }
 
         EXPECT_EQ(stage.CmdLiquidDe(&frame), row.de ? 1 : 0);
-        EXPECT_EQ(boxes.Count(), row.type == 4 ? 1 : 0) << "types 1, 3 and 9 return silently";
+        EXPECT_EQ(boxes.Count(), row.type == 4 ? 2 : 0) << "types 1, 3 and 9 return silently";
+        if (row.type == 4)
+            EXPECT_EQ(boxes.LastText(), harbour);
         if (row.de) {
             EXPECT_EQ(stage.GetSlot(Slot::SLOT_LIQUID_DE)->GetTemplateId(), row.de);
             Press(Slot::SLOT_LIQUID_DE, IDOK);
@@ -339,7 +346,7 @@ TEST_F(ManageStageTest, DialogsFollowTheDesignStandard)
             Press(Slot::SLOT_LIQUID_DE, IDCANCEL);
             EXPECT_EQ(frame.Last(0x80D8).wParam, 2u);
         } else if (row.type == 4) {
-            EXPECT_EQ(boxes.LastText(), notBuilt);
+            EXPECT_EQ(boxes.LastText(), harbour);
         } else {
             // A standard without settlement says so, naming itself.
             EXPECT_TRUE(boxes.LastText().Find(CString(u"地盤の変位量 Dcy を算出しません")) > 0)
