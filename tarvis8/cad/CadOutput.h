@@ -266,6 +266,9 @@ public:
     // In the hand-made pattern, the ticked blocks move by a tenth of a
     // block unit: 0 up, 1 down, 2 left, 3 right.
     void MoveFigurePos(int direction);
+    // The section block's place brought to where the drawing shows it:
+    // as far as its section and ruler stay inside the inner frame.
+    void KeepSectionBlockInFrame();
     double BlockUnitX() const { return m_blockUnitX; }
     double BlockUnitY() const { return m_blockUnitY; }
     // The font scale: model metres of 5 mm of paper.
@@ -400,6 +403,8 @@ private:
     double m_xPitch = -9e32, m_yPitch = -9e32;
     double m_paperFactor = 1.0;
     arn::CSaftyDanmen* m_pDanmen = nullptr;
+    // Set while the several-case safety sheet draws the sections of its flow.
+    bool m_bFlowSections = false;
     double m_blockUnitX = 1;
     double m_blockUnitY = 1;
     std::map<int, CCadPen> m_pens;

@@ -5,6 +5,7 @@
 // is refused by the dialogs with the scale that fits.
 #include "cad/CadOutput.h"
 
+#include "outside/arncalc/SaftyDanmen.h"
 #include "outside/arninput/CadSetting.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
@@ -106,12 +107,21 @@ bool CCadOutput::GetSectionExtent(double& l, double& b, double& r, double& t) co
         for (int i = 0; i < m_pCl->GetShapeSize(kind); ++i)
             if (const arn::CShape* s = m_pCl->GetShape(kind, i))
                 e.Add(*s);
-    // The strata polygons reach below the lowest stratum line.
-    if (m_pCase)
-        if (const auto* topo = dynamic_cast<const arn::CSpTopograph*>(m_pCase->GetActiveShape(arn::kTerrain, *m_pCl));
+    // The strata polygons reach below the lowest stratum line. The sections
+    // of a flow share one place on their sheet: the polygons of every case
+    // of the flow count then, whichever case is drawn.
+    const auto addPolygons = [&](const arn::CCase* c) {
+        if (!c)
+            return;
+        if (const auto* topo = dynamic_cast<const arn::CSpTopograph*>(c->GetActiveShape(arn::kTerrain, *m_pCl));
             topo && topo->GetPolyArray())
             for (int i = 0; i < topo->GetPolyArray()->GetSize(); ++i)
                 e.Add(*topo->GetPolyArray()->GetAt(i));
+    };
+    addPolygons(m_pCase);
+    if (m_pDanmen && (!m_pCase || m_bFlowSections))
+        for (int i = 0; i < m_pDanmen->GetSize(); ++i)
+            addPolygons(m_pDanmen->GetAt(i)->m_pCase);
     l = e.l;
     b = e.b;
     r = e.r;

@@ -106,6 +106,14 @@ void CCadOutput::MoveFigurePos(int direction)
     arn::CSaftyDanmenCadPos& pos = m_pDanmen->GetCadPos();
     if (pos.m_nPattern != 3)
         return;
+    // The section is drawn where it stays inside the frame: a nudge moves
+    // it from there, so that a press after it met the frame moves it back
+    // at once, and its place is kept where the drawing shows it.
+    const bool section = pos.m_bMove[size_t(arn::CSaftyDanmenCadPos::kSection)] != 0;
+    if (section) {
+        SetSaftyDanmenPos();
+        KeepSectionBlockInFrame();
+    }
     for (size_t b = 0; b < size_t(arn::CSaftyDanmenCadPos::kBlocks); ++b) {
         if (!pos.m_bMove[b])
             continue;
@@ -126,6 +134,26 @@ void CCadOutput::MoveFigurePos(int direction)
             break;
         }
     }
+    if (section)
+        KeepSectionBlockInFrame();
+}
+
+void CCadOutput::KeepSectionBlockInFrame()
+{
+    if (!m_pDanmen || !m_pSetting || m_blockUnitX <= 0 || m_blockUnitY <= 0)
+        return;
+    arn::CSaftyDanmenCadPos& pos = m_pDanmen->GetCadPos();
+    const size_t b = size_t(arn::CSaftyDanmenCadPos::kSection);
+    const double mm = 1000.0 / m_pSetting->GetScale();
+    double dx = m_blockUnitX * pos.m_x[b] * mm, dy = m_blockUnitY * pos.m_y[b] * mm;
+    double cx = 0, cy = 0;
+    GetDrawCenter(cx, cy);
+    const double keptX = dx, keptY = dy;
+    KeepSectionInFrame(cx, cy, dx, dy);
+    if (dx != keptX)
+        pos.m_x[b] = dx / mm / m_blockUnitX;
+    if (dy != keptY)
+        pos.m_y[b] = dy / mm / m_blockUnitY;
 }
 
 void CCadOutput::SetFigureView(int section)
@@ -220,8 +248,10 @@ void CCadOutput::DrawSaftyDanmen()
         if (i == 0 && c->GetCFID() != -1)
             DrawCFaiGraph(*c);
         m_pCase = c;
+        m_bFlowSections = true;
         DrawSaftySection();
         SetFigureView(0);
+        m_bFlowSections = false;
         m_pCase = nullptr;
     }
 }

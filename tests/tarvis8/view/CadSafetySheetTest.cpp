@@ -12,6 +12,8 @@
 #include "outside/arninput/CadSetting.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpStratum.h"
+#include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/TeikouData.h"
 #include "outside/cadwriter/CadWriter.h"
@@ -105,6 +107,92 @@ TEST_F(ViewTest, SafetySheetBlocksAndSectionView)
     // A block down (28.7 mm) would put the section's ruler under the frame:
     // the section stays where its ruler just stays inside.
     EXPECT_NEAR(p.y, 148.5, 1e-6);
+}
+
+// Manual placement moves the section from where the frame keeps it: a
+// block place far past the frame's foot or top is drawn at the frame, and
+// the first press away from it moves the section by a tenth of a block unit
+// (2.87 mm at A3 1:200) at once.
+TEST_F(ViewTest, SafetySheetArrowsMoveTheSectionFromWhereTheFrameKeepsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    SafetySheet sheet(Cl(), m_case);
+    sheet.setting.m_nScale = 2;
+    arn::CSaftyDanmenCadPos& pos = sheet.danmen.GetCadPos();
+    using P = arn::CSaftyDanmenCadPos;
+    pos.m_nPattern = 3;
+    pos.m_bMove[P::kSection] = 1;
+    pos.m_x[P::kSection] = 0;
+    sheet.out.SetSaftyDanmenPos();
+    // Where a point of the section lies on paper once the view is set.
+    const auto shownY = [&] {
+        sheet.cad.ClearDrawing();
+        sheet.out.SetFigureView(0);
+        sheet.out.DrawWaku();
+        sheet.out.SetFigureView(1);
+        sheet.out.DrawText(CString(u"印"), 0, 20, 2.5, 2.5, 0.0, 0.0, 0);
+        const CadFigure& f = sheet.cad.Figures().back();
+        return sheet.cad.ToPaper(f.points[0].x, f.points[0].y).y;
+    };
+    const struct
+    {
+        double from;
+        int press;
+        double moves;
+    } cases[] = {{-5.0, 0, 2.87}, {5.0, 1, -2.87}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        pos.m_y[P::kSection] = c.from;
+        const double held = shownY();
+        pos.m_y[P::kSection] = c.from * 2;
+        EXPECT_NEAR(shownY(), held, 1e-9) << "the frame holds it";
+        sheet.out.MoveFigurePos(c.press);
+        EXPECT_NEAR(shownY() - held, c.moves, 1e-6) << "the first press moves it";
+    }
+}
+
+// The sections of a flow are drawn in one place, whatever depth each
+// case's strata polygons reach: the terrain of both cases lands on the same
+// paper points.
+TEST_F(ViewTest, SafetySheetFlowSectionsShareOnePlace)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    arn::CCase a(*m_case), b(*m_case);
+    // Case b on a copy of the terrain whose lowest polygon reaches 30 m
+    // deeper.
+    const arn::CShape* terrain = m_case->GetActiveShape(arn::kTerrain, Cl());
+    ASSERT_NE(terrain, nullptr);
+    arn::CShape* deep = Cl().CreateShape(arn::kTerrain, CString(u"深い地形"));
+    ASSERT_NE(deep, nullptr);
+    deep->Copy(*terrain);
+    auto* topo = dynamic_cast<arn::CSpTopograph*>(deep);
+    ASSERT_TRUE(topo && topo->GetPolyArray() && topo->GetPolyArray()->GetSize() > 0);
+    arn::CSpStratum& poly = *topo->GetPolyArray()->GetAt(topo->GetPolyArray()->GetSize() - 1);
+    double lowest = 1e9;
+    int at = -1;
+    for (int k = 0; k < poly.GetSize(); ++k)
+        if (poly.GetAt(k)->y < lowest) {
+            lowest = poly.GetAt(k)->y;
+            at = k;
+        }
+    ASSERT_GE(at, 0);
+    poly.GetAt(at)->y = lowest - 30;
+    b.SetActive(arn::kTerrain, Cl().GetShapeSize(arn::kTerrain) - 1);
+    SafetySheet sheet(Cl(), nullptr);
+    sheet.setting.m_nScale = 2; // 1:200
+    sheet.danmen.SetSize(2);
+    sheet.danmen.GetAt(0)->m_pCase = &a;
+    sheet.danmen.GetAt(1)->m_pCase = &b;
+    sheet.danmen.GetCadPos().m_nPattern = 0;
+    sheet.out.DrawSaftyDanmen();
+    const int layer = sheet.setting.GetLayerSetting(0)->m_nLayerID;
+    std::vector<CadPoint> starts;
+    for (const CadFigure& f : sheet.cad.Figures())
+        if (f.kind == CadFigure::Polyline && f.layer == layer && f.points.size() == 4)
+            starts.push_back(sheet.cad.ToPaper(f.points[0].x, f.points[0].y));
+    ASSERT_EQ(starts.size(), 2u) << "one terrain line a case";
+    EXPECT_NEAR(starts[0].x, starts[1].x, 1e-6);
+    EXPECT_NEAR(starts[0].y, starts[1].y, 1e-6);
 }
 
 TEST_F(ViewTest, SafetySheetResultTableRowsAndShapes)
