@@ -404,6 +404,9 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
         // What the paper must not print (a pattern), when given.
         const char* absent = nullptr;
     };
+    // A value followed by a bare force unit: the sums of a slice of slope
+    // are forces a metre.
+    static constexpr const char* kBareForceUnit = "[0-9] +kN *\\n";
     auto earthwork = [this](bool fill, int mode) {
         return [this, fill, mode](arn::CTaisakukou& works, arn::CCase& c) { PlanEarthwork(works, c, fill, mode); };
     };
@@ -541,8 +544,9 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
         // circles with the anchors the sample's job typed in, and four
         // geotextile layers from the face into the slope, 3 m apart.
         {"repeated-arc-anchors", 10, 22, [this](arn::CTaisakukou& works, arn::CCase&) { AnchorOption(works, 22); },
-            {u"単位: 長さ m、Pr・Pcos・Psin kN/m"}, {}, kArcs,
-            [this](const std::function<void()>& read) { WhileAnchorItemsHandOver(false, read); }},
+            // Forces a metre of slope: kN/m, the anchor's own tension kN.
+            {u"単位: 長さ m、Pr・Pcos・Psin kN/m", u"(kN)", u"(kN/m)"}, {}, kArcs,
+            [this](const std::function<void()>& read) { WhileAnchorItemsHandOver(false, read); }, kBareForceUnit},
         {"repeated-arc-geotextile", 10, 24,
             [this](arn::CTaisakukou& works, arn::CCase&) {
                 arn::CAnchorData& data = works.GetGeotext();
@@ -563,8 +567,8 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
                 data.m_pFs = {1.2, 1.0};
                 AnchorOption(works, 24);
             },
-            {u"単位: 長さ m、Pr・T kN/m"}, {}, kArcs,
-            [this](const std::function<void()>& read) { WhileAnchorItemsHandOver(true, read); }},
+            {u"単位: 長さ m、Pr・T kN/m", u"(kN/m2)", u"(kN/m)"}, {}, kArcs,
+            [this](const std::function<void()>& read) { WhileAnchorItemsHandOver(true, read); }, kBareForceUnit},
         // The repeated arcs under the ponding levels of the ponding report,
         // computed and printed from their dialog.
         {"ponded-arcs", 11, -1,
