@@ -25,6 +25,22 @@ inline void MakeComputableSlope(arn::CConditionList& cl)
     static_cast<arn::CSpSlideFace*>(cl.GetShape(arn::kSlideFace, 0))->SetOR(20, 20, 18);
 }
 
+// A level geotextile layer from (x, y) on the face, `length` long with the
+// design strength `ta` in both states.
+inline void AddGeotextLayer(arn::CAnchorData& data, double x, double y, double length, double ta)
+{
+    arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
+    area->m_x1 = area->m_x2 = x;
+    area->m_y1 = area->m_y2 = y;
+    area->m_x2 += 1e-3;
+    area->m_nRefEnd = 1;
+    area->m_nCount = 1;
+    area->m_hanare = 0;
+    area->m_theta = 0;
+    area->m_L = length;
+    area->m_TA = {ta, ta};
+}
+
 // A geotextile layer at y 5 from the slope face 20 m into the slope, its
 // anchorage from where it leaves the circle (x = 20 + √99) to x = 45, and a
 // second layer left out of the calculation.
@@ -32,18 +48,8 @@ inline arn::CAnchorData& MakeAnchoredGeotext(arn::CTaisakukou& works)
 {
     works.SetMode(24);
     arn::CAnchorData& data = works.GetGeotext();
-    for (double y : {5.0, 7.0}) {
-        arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
-        area->m_x1 = area->m_x2 = y + 20;
-        area->m_y1 = area->m_y2 = y;
-        area->m_x2 += 1e-3;
-        area->m_nRefEnd = 1;
-        area->m_nCount = 1;
-        area->m_hanare = 0;
-        area->m_theta = 0;
-        area->m_L = 20;
-        area->m_TA = {40, 40};
-    }
+    for (double y : {5.0, 7.0})
+        AddGeotextLayer(data, y + 20, y, 20, 40);
     data.MakeCalcAnchors();
     for (int i = 0; i < data.GetArrayAnchor().GetSize(); ++i)
         if (data.GetArrayAnchor().GetAt(i)->m_y == 7)

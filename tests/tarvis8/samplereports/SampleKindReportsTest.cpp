@@ -8,9 +8,12 @@
 #include "common/ReportPages.h"
 #include "common/TestSupport.h"
 #include "dialogs/calc/CalcArcTansuiDlg.h"
+#include "dialogs/calc/CalcRepeatedArcDlg.h"
+#include "dialogs/print/CalcRepeatPrint.h"
 #include "dialogs/print/ArcAnchorPrintDlg.h"
 #include "doc/ARNwinDoc.h"
 #include "framework/DC.h"
+#include "framework/FileDialog.h"
 #include "framework/ui/dialog/Dialog.h"
 #include "frame/ChildFrame.h"
 #include "framework/FileDialog.h"
@@ -41,12 +44,14 @@
 #include "report/PrnManager.h"
 #include "tarvis8/frame/ReportPdfSupport.h"
 #include "tarvis8/frame/ShellFixture.h"
+#include "tarvis8/output/GeotextSlopeFixture.h"
 #include "tarvis8/output/KindReportSites.h"
 #include "view/ARNwinView.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -264,6 +269,18 @@ protected:
         const arn::CArcAnchorResult& r = (mode == 24 ? works.GetGeotext() : works.GetAnchor()).GetResult();
         ASSERT_EQ(r.m_nStatus, 0) << m_boxes.LastText().ToUtf8();
         ASSERT_GT(r.m_AFs[0], r.m_Fs[0]) << "the works hold the slope";
+    }
+    // Four geotextile layers from the face into the slope, 3 m apart, over
+    // the repeated arcs of the case, computed in their flow (left open).
+    void GeotextileOption(arn::CTaisakukou& works)
+    {
+        arn::CAnchorData& data = works.GetGeotext();
+        // Each where it meets the face (20, 20) - (40, 5).
+        for (double y : {8.0, 11.0, 14.0, 17.0})
+            AddGeotextLayer(data, 20 + (20 - y) * 4 / 3, y, 15, 30);
+        data.MakeCalcAnchors();
+        data.m_pFs = {1.2, 1.0};
+        AnchorOption(works, 24);
     }
     // The print items of the open anchor or geotextile flow from its
     // button, every item chosen and printed: the report is read from the
@@ -547,26 +564,7 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
             // Forces a metre of slope: kN/m, the anchor's own tension kN.
             {u"単位: 長さ m、Pr・Pcos・Psin kN/m", u"(kN)", u"(kN/m)"}, {}, kArcs,
             [this](const std::function<void()>& read) { WhileAnchorItemsHandOver(false, read); }, kBareForceUnit},
-        {"repeated-arc-geotextile", 10, 24,
-            [this](arn::CTaisakukou& works, arn::CCase&) {
-                arn::CAnchorData& data = works.GetGeotext();
-                for (double y : {8.0, 11.0, 14.0, 17.0}) {
-                    arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
-                    // Where the layer meets the face (20, 20) - (40, 5).
-                    area->m_x1 = area->m_x2 = 20 + (20 - y) * 4 / 3;
-                    area->m_y1 = area->m_y2 = y;
-                    area->m_x2 += 1e-3;
-                    area->m_nRefEnd = 1;
-                    area->m_nCount = 1;
-                    area->m_hanare = 0;
-                    area->m_theta = 0;
-                    area->m_L = 15;
-                    area->m_TA = {30, 30};
-                }
-                data.MakeCalcAnchors();
-                data.m_pFs = {1.2, 1.0};
-                AnchorOption(works, 24);
-            },
+        {"repeated-arc-geotextile", 10, 24, [this](arn::CTaisakukou& works, arn::CCase&) { GeotextileOption(works); },
             {u"単位: 長さ m、Pr・T kN/m", u"(kN/m2)", u"(kN/m)"}, {}, kArcs,
             [this](const std::function<void()>& read) { WhileAnchorItemsHandOver(true, read); }, kBareForceUnit},
         // The repeated arcs under the ponding levels of the ponding report,
@@ -835,4 +833,135 @@ TEST_F(SampleKindReports, ResidentialLandReportStatesTheResultComputed)
     }
     works.SetMode(-1);
     works.SetTargetCase(nullptr);
+}
+
+// "Word出力" of every print-item dialog writes the report its "印刷" prints,
+// both reached through the preview as a user reaches them: the repeated
+// arcs' items from their dialog, the ponded arcs from theirs and the anchor
+// check's items from its flow. The Word template words some headings its
+// own way: the ones both give are checked in both.
+TEST_F(SampleKindReports, EachPrintItemsWordWritesTheReportItsPrintPrints)
+{
+    m_doc = kArcs;
+    m_frame->ActivateCaseAt(m_doc);
+    QString pdf, docx;
+    const auto previousPrint = CPrintDialog::SetHandler([&pdf](CPrintDialog& d) -> intptr_t {
+        d.Printer()->setOutputFormat(QPrinter::PdfFormat);
+        d.Printer()->setOutputFileName(pdf);
+        return IDOK;
+    });
+    const auto previousFile = SetFileDialogHandler([&docx](const FileDialogRequest&, CString& path) {
+        path = CString(docx);
+        return int(IDOK);
+    });
+    // Through a dialog's buttons: the items chosen, then "印刷" or
+    // "Word出力", and the same button of the preview that follows.
+    struct Way
+    {
+        const char* name;
+        UINT items; // the print-item dialog, 0 for a dialog that prints itself
+        int allOn, word;
+        std::function<void()> open;
+        std::vector<const char16_t*> headings;
+        std::function<bool(CDialog&, bool word)> other = {};
+        bool geotext = false;
+    };
+    const Way ways[] = {
+        {"repeated-arcs", CCalcRepeatPrint::IDD, CCalcRepeatPrint::IDC_ALL_ON, CCalcRepeatPrint::IDC_WORD,
+            [this] { View()->SendMessage(WM_COMMAND, CARNwinView::ID_REPEATED_ARC, 0); },
+            {u"繰り返し円弧計算結果一覧", u"スライス座標一覧", u"計算条件"},
+            [](CDialog& d, bool) {
+                if (d.GetTemplateId() != CCalcRepeatedArcDlg::IDD)
+                    return false;
+                d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_PRINT_ITEMS, 0);
+                d.EndDialog(IDCANCEL);
+                return true;
+            }},
+        {"ponded-arcs", 0, 0, 0,
+            [this] {
+                arn::CTansuiData& data = Doc()->GetTansuiArc()->GetTansuiData();
+                data.m_rows[0].WL = 14;
+                data.m_rows[4].WL = 6;
+                data.m_rows[0].downP = 4;
+                data.m_rows[4].upP = 4;
+                View()->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+            },
+            {u"湛水時の断面図"},
+            [](CDialog& d, bool word) {
+                if (d.GetTemplateId() != CCalcArcTansuiDlg::IDD)
+                    return false;
+                d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_CALC, 0);
+                d.SendMessage(WM_COMMAND, word ? CCalcArcTansuiDlg::IDC_WORD : CCalcArcTansuiDlg::IDC_PRINT, 0);
+                d.EndDialog(IDCANCEL);
+                return true;
+            }},
+        {"anchor-check", CArcAnchorPrintDlg::IDD, CArcAnchorPrintDlg::IDC_ALL_ON, CArcAnchorPrintDlg::IDC_WORD,
+            [this] {
+                arn::CAnchorFlowDlg* flow = arn::GetTaisakuDialogFlows().GetAnchorFlow(Works(), false);
+                ASSERT_NE(flow, nullptr);
+                flow->SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_PRINT, 0);
+            },
+            {u"アンカー力を考慮した安定計算報告書", u"アンカー抑止力", u"アンカー配置"}},
+        {"geotextile", CArcAnchorPrintDlg::IDD, CArcAnchorPrintDlg::IDC_ALL_ON, CArcAnchorPrintDlg::IDC_WORD,
+            [this] {
+                arn::CAnchorFlowDlg* flow = arn::GetTaisakuDialogFlows().GetAnchorFlow(Works(), true);
+                ASSERT_NE(flow, nullptr);
+                flow->SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_PRINT, 0);
+            },
+            {u"ジオテキスタイルを考慮した安定計算報告書", u"引張力"}, {}, true},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString name = QStringLiteral("items-") + QString::fromLatin1(way.name);
+        pdf = Path(name + QStringLiteral(".pdf"));
+        docx = Path(name + QStringLiteral(".docx"));
+        // The anchor check or the geotextile is computed in its flow first,
+        // which stays open.
+        if (way.geotext) {
+            ASSERT_NO_FATAL_FAILURE(GeotextileOption(Works()));
+        } else if (way.items == CArcAnchorPrintDlg::IDD) {
+            ASSERT_NO_FATAL_FAILURE(AnchorOption(Works(), 22));
+        }
+        for (bool word : {false, true}) {
+            SCOPED_TRACE(word ? "Word出力" : "印刷");
+            bool previewed = false;
+            m_script = [&](CDialog& d) {
+                if (way.items && d.GetTemplateId() == way.items) {
+                    d.SendMessage(WM_COMMAND, way.allOn, 0);
+                    d.SendMessage(WM_COMMAND, word ? way.word : IDOK, 0);
+                } else if (d.GetTemplateId() == CPreviewDlg::IDD) {
+                    previewed = true;
+                    d.SendMessage(WM_COMMAND, word ? CPreviewDlg::IDC_WORD : CPreviewDlg::IDC_PRINT, 0);
+                } else if (!way.other || !way.other(d, word)) {
+                    d.SendMessage(WM_COMMAND, IDOK, 0);
+                }
+                if (d.GetModalResult() < 0)
+                    d.EndDialog(IDCANCEL);
+            };
+            ASSERT_NO_FATAL_FAILURE(way.open());
+            m_script = nullptr;
+            ASSERT_TRUE(previewed) << m_boxes.LastText().ToUtf8();
+            QString written = pdf;
+            if (word) {
+                ASSERT_TRUE(QFile::exists(docx)) << m_boxes.LastText().ToUtf8();
+                const QString dir = Path(QStringLiteral("items-word"));
+                QDir().mkpath(dir);
+                written = testsupport::WordAsPdf(docx, dir);
+            }
+            ASSERT_TRUE(QFile::exists(written));
+            testsupport::KeepReport(written);
+            QString text;
+            for (const QString& page : PageTexts(written))
+                text += page;
+            text.remove(QRegularExpression(QStringLiteral("[ \\t]")));
+            for (const char16_t* heading : way.headings)
+                EXPECT_TRUE(text.contains(QString::fromUtf16(heading))) << QString::fromUtf16(heading).toStdString();
+        }
+        if (arn::CAnchorFlowDlg* flow = arn::GetTaisakuDialogFlows().GetAnchorFlow(Works(), way.geotext)) {
+            flow->SendMessage(WM_COMMAND, IDCANCEL, 0);
+            DispatchPostedMessages();
+        }
+    }
+    CPrintDialog::SetHandler(previousPrint);
+    SetFileDialogHandler(previousFile);
 }
