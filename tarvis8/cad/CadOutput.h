@@ -230,6 +230,11 @@ public:
     void DrawTitle();
     void DrawDositu(bool names);
     void DrawDosituName(const arn::CShape* terrain);
+    // The stratum properties the soil table lists, in the list's order: the
+    // ones the strata of the case's terrain take (of every terrain of the
+    // site as well when asked, for the stage grounds made from several, or
+    // without a case); every property when no stratum takes one.
+    std::vector<int> SoilTableProps(bool everyTerrain) const;
     void DrawDLLine();
     void DrawDL();
     void DrawMemori();

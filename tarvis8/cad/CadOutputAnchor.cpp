@@ -24,6 +24,7 @@ constexpr int kAnchorCut = 13; // the cut dug in stages with anchors
 constexpr int kAnchorCutStages = 21; // the same by its anchor driver
 constexpr int kAnchorOption = 22; // the anchor check with its driver's option
 constexpr int kGeotextOption = 24; // countermeasure kind: geotextiles
+constexpr int kNoFlow = -1; // no countermeasure flow open
 
 // The anchor data a countermeasure kind draws; null for the kinds without.
 const arn::CAnchorData* AnchorDataOfKind(arn::CTaisakukou& works, int kind)
@@ -37,16 +38,20 @@ const arn::CAnchorData* AnchorDataOfKind(arn::CTaisakukou& works, int kind)
         return &works.GetProjectCutAnc().m_anchor;
     case kGeotextOption:
         return &works.GetGeotext();
+    case kNoFlow:
+        // No flow open: the anchors the case's anchor check placed, as the
+        // case keeps them.
+        return works.GetAnchor().GetSizeAllAnchor() > 0 ? &works.GetAnchor() : nullptr;
     default:
         return nullptr;
     }
 }
 
-// The anchors lie all at once: the anchor check by itself and the
-// geotextile layers.
+// The anchors lie all at once: the anchor check by itself, the
+// geotextile layers and the check's anchors kept by the case.
 bool AnchorsAllAtOnce(int kind)
 {
-    return kind == kGeotextOption
+    return kind == kGeotextOption || kind == kNoFlow
         || (kind == kAnchorOption && arn::CAnchorDriver::Get().m_nKind == arn::CAnchorDriver::kCheck);
 }
 

@@ -101,7 +101,8 @@ void CCadOutput::DrawDositu(bool names)
     const double t = m_pSetting->GetTextHeight(arn::CCadSetting::kLayerSoilTable);
     const double tt = m_pSetting->GetCalcTextHeight(500.0);
     const double r = 0.8 * fs;
-    const int n = m_pCl->GetStratumPropSize();
+    const std::vector<int> props = SoilTableProps(!names);
+    const int n = int(props.size());
 
     // The table's lines of text, one a row: three heading lines, then a
     // line a stratum property.
@@ -116,7 +117,7 @@ void CCadOutput::DrawDositu(bool names)
     };
     for (int i = 0; i < n; ++i) {
         std::array<CString, 6>& line = lines.emplace_back();
-        const arn::CStratumProp* prop = m_pCl->GetStratumProp(i);
+        const arn::CStratumProp* prop = m_pCl->GetStratumProp(props[size_t(i)]);
         if (!prop)
             continue;
         line[0].Format(u"%d", i + 1);
@@ -184,6 +185,29 @@ void CCadOutput::DrawDositu(bool names)
         DrawLine({{x0, yL - (i + 4) * r}, {x0 + total, yL - (i + 4) * r}});
     if (names && m_pCase)
         DrawDosituName(m_pCase->GetActiveShape(arn::kTerrain, *m_pCl));
+}
+
+std::vector<int> CCadOutput::SoilTableProps(bool everyTerrain) const
+{
+    std::vector<bool> taken(size_t(m_pCl->GetStratumPropSize()), false);
+    bool any = false;
+    const auto take = [&](const arn::CShape* shape) {
+        const auto* topo = dynamic_cast<const arn::CSpTopograph*>(shape);
+        const COwnArray<arn::CSpStratum>* polys = topo ? topo->GetPolyArray() : nullptr;
+        for (int k = 0; polys && k < polys->GetSize(); ++k)
+            if (const int prop = polys->GetAt(k)->GetPropIndex(); prop >= 0 && prop < int(taken.size()))
+                any = taken[size_t(prop)] = true;
+    };
+    if (m_pCase)
+        take(m_pCase->GetActiveShape(arn::kTerrain, *m_pCl));
+    if (everyTerrain || !m_pCase)
+        for (int t = 0; t < m_pCl->GetShapeSize(arn::kTerrain); ++t)
+            take(m_pCl->GetShape(arn::kTerrain, t));
+    std::vector<int> props;
+    for (size_t i = 0; i < taken.size(); ++i)
+        if (taken[i] || !any)
+            props.push_back(int(i));
+    return props;
 }
 
 void CCadOutput::DrawDosituName(const arn::CShape* terrain)

@@ -8,6 +8,10 @@
 #include "common/ReportPages.h"
 #include "common/TestSupport.h"
 #include "dialogs/calc/CalcArcTansuiDlg.h"
+#include "cad/CadExport2Dlg.h"
+#include "common/DxfDump.h"
+#include "app/ARNwinApp.h"
+#include "outside/arninput/CadSetting.h"
 #include "dialogs/calc/CalcRepeatedArcDlg.h"
 #include "dialogs/print/CalcRepeatPrint.h"
 #include "dialogs/print/ArcAnchorPrintDlg.h"
@@ -964,4 +968,59 @@ TEST_F(SampleKindReports, EachPrintItemsWordWritesTheReportItsPrintPrints)
     }
     CPrintDialog::SetHandler(previousPrint);
     SetFileDialogHandler(previousFile);
+}
+
+// The section's DXF from the case window with every layer ticked, once the
+// anchor check over its circles was computed and its flow closed: the
+// anchors the case keeps lie on the anchor layer, and the soil table lists
+// the strata the case's section takes, not a property none of its strata
+// has.
+TEST_F(SampleKindReports, SectionDxfDrawsTheCasesAnchorsAndListsItsStrata)
+{
+    m_doc = kArcs;
+    m_frame->ActivateCaseAt(m_doc);
+    ASSERT_NO_FATAL_FAILURE(AnchorOption(Works(), 22));
+    arn::CAnchorFlowDlg* flow = arn::GetTaisakuDialogFlows().GetAnchorFlow(Works(), false);
+    ASSERT_NE(flow, nullptr);
+    flow->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    DispatchPostedMessages();
+    ASSERT_EQ(Works().GetMode(), -1);
+    const int anchors = Works().GetAnchor().GetSizeAllAnchor();
+    ASSERT_EQ(anchors, 2) << "the two anchors of the flow's grid";
+    Cl().AddNewStratumProp()->m_name = CString(u"未使用");
+
+    const QString dxf = Path(QStringLiteral("section.dxf"));
+    const auto previousFile = SetFileDialogHandler([&dxf](const FileDialogRequest&, CString& path) {
+        path = CString(dxf);
+        return int(IDOK);
+    });
+    m_script = [](CDialog& d) {
+        if (d.GetTemplateId() == CCadExport2Dlg::IDD)
+            d.SendMessage(WM_COMMAND, CCadExport2Dlg::IDC_ALL_ON, 0);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+        if (d.GetModalResult() < 0)
+            d.EndDialog(IDCANCEL);
+    };
+    View()->SendMessage(WM_COMMAND, CARNwinView::ID_CAD_SAVE, 0);
+    m_script = nullptr;
+    SetFileDialogHandler(previousFile);
+    ASSERT_TRUE(QFile::exists(dxf)) << m_boxes.LastText().ToUtf8();
+    testsupport::KeepReport(dxf);
+
+    const QJsonObject dump = testsupport::DxfDump(dxf);
+    const arn::CCadSetting& cad = GetARNwinApp()->GetCadCurrent();
+    const QString anchorLayer = cad.GetLayerSetting(arn::CCadSetting::kLayerAnchor)->m_layerName.ToQString();
+    const QJsonObject onAnchors = dump[QStringLiteral("entities")].toObject()[anchorLayer].toObject();
+    EXPECT_EQ(onAnchors[QStringLiteral("LWPOLYLINE")].toInt(), anchors) << anchorLayer.toStdString();
+
+    const QString soilLayer = cad.GetLayerSetting(arn::CCadSetting::kLayerSoilTable)->m_layerName.ToQString();
+    QStringList table;
+    for (const QJsonValue& t : dump[QStringLiteral("texts")].toArray())
+        if (t.toObject()[QStringLiteral("layer")].toString() == soilLayer)
+            table << t.toObject()[QStringLiteral("text")].toString();
+    // The sample's two strata, numbered 1 and 2.
+    for (const char16_t* text : {u"盛土", u"地層2", u"1", u"2"})
+        EXPECT_TRUE(table.contains(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
+    for (const char16_t* text : {u"未使用", u"3"})
+        EXPECT_FALSE(table.contains(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
 }
