@@ -2,13 +2,31 @@
 
 #include "framework/MessageBox.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 FileDialogHandler& Handler()
 {
     static FileDialogHandler h;
     return h;
 }
+
+CString& LastFolder()
+{
+    static CString folder;
+    return folder;
+}
 } // namespace
+
+CString FileDialogFolder() { return LastFolder().IsEmpty() ? CString(QDir::homePath()) : LastFolder(); }
+
+void RememberFileDialogFolder(const CString& path)
+{
+    const QString file = QString(path.ToQString()).replace(u'\\', u'/');
+    if (!file.isEmpty())
+        LastFolder() = CString(QFileInfo(file).absolutePath());
+}
 
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler)
 {
@@ -34,12 +52,17 @@ int CFileDialog::DoModal()
         return IDCANCEL;
     m_request.flags = m_ofn.Flags;
     m_request.initialDir = m_ofn.lpstrInitialDir;
+    const QString name = m_request.fileName.ToQString();
+    if (m_request.initialDir.IsEmpty() && !name.contains(u'/') && !name.contains(u'\\'))
+        m_request.initialDir = FileDialogFolder();
     m_request.title = m_ofn.lpstrTitle;
     m_request.filterIndex = int(m_ofn.nFilterIndex);
     CString path;
     const int result = Handler()(m_request, path);
-    if (result == IDOK)
+    if (result == IDOK) {
         m_path = path;
+        RememberFileDialogFolder(GetPathName());
+    }
     return result == IDOK ? IDOK : IDCANCEL;
 }
 

@@ -39,6 +39,13 @@ using FileDialogHandler = std::function<int(const FileDialogRequest& request, CS
 // the default, which cancels.
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler);
 
+// The folder a dialog that names none starts in: the folder of the file
+// last chosen or of the document last opened or saved, else the user's
+// home, never the folder the program happens to run in.
+CString FileDialogFolder();
+// Remembers the folder of path (a file) as that start.
+void RememberFileDialogFolder(const CString& path);
+
 // Place of the next chosen file in a dialog's result; 0 after the last.
 using POSITION = intptr_t;
 

@@ -9,6 +9,7 @@
 #include "framework/DC.h"
 #include "framework/ui/print/PrintInfo.h"
 #include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
@@ -52,6 +53,27 @@ void PrnFigureFitClient(arn::ViewInf& view, const CRect& page, int margin)
     const int mx = std::min(margin, page.Width() / 4), my = std::min(margin, page.Height() / 4);
     view.m_ptLT = CPoint(page.left + mx, page.top + my);
     view.m_ptRB = CPoint(page.right - mx, page.bottom - my);
+}
+
+// The extent (l, b, r, t) grown over the centres of an arc set: its centre
+// grid, or the pass points whose bisector holds them.
+void PrnFigureTakeInCentres(const arn::CArcSetRadius& set, double& l, double& b, double& r, double& t)
+{
+    const auto take = [&](double x, double y) {
+        if (!arn::isvalids(x) || !arn::isvalids(y))
+            return;
+        l = std::min(l, x);
+        r = std::max(r, x);
+        b = std::min(b, y);
+        t = std::max(t, y);
+    };
+    if (set.WhatKind() == arn::CArcSetRadius::kPass2) {
+        for (const arn::CDPoint& p : set.m_pass)
+            take(p.x, p.y);
+        return;
+    }
+    take(set.m_x0, set.m_y0);
+    take(set.m_x1, set.m_y1);
 }
 
 // The water of the ponding data is hidden while it shows the state before
@@ -111,13 +133,21 @@ void CPrnManager::DrawDanmen(CDC* dc, const CRect& frame)
     m_figureRange[1] = b;
     m_figureRange[2] = r;
     m_figureRange[3] = t;
+    arn::CTaisakukou* works = m_pDoc->GetTaisakukou();
+    const bool worksDraw = works && works->IsUseTaisaku();
+    // The centre grid of the repeated arcs drawn over the section may lie
+    // above the drawing range: the figure takes it in, so that the grid and
+    // the radius lines to its centres stay inside the frame. The ruler keeps
+    // to the drawing range.
+    if (!worksDraw)
+        if (const arn::CRepeatList* repeat = ::GetRepeatList())
+            if (const arn::CArcSetRadius* set = repeat->GetActiveArcset(m_pDoc->GetArcCase()))
+                PrnFigureTakeInCentres(*set, l, b, r, t);
     m_ViewInf.m_bZoomed = false;
     PrnFigureFitClient(m_ViewInf, page, 100);
     m_ViewInf.CalcScale(l, t, r, b);
     dc->IntersectClipRect(&page);
 
-    arn::CTaisakukou* works = m_pDoc->GetTaisakukou();
-    const bool worksDraw = works && works->IsUseTaisaku();
     const int kind = m_nPrintKind;
     const bool worksOnly = worksDraw
         && ((kind >= 12 && kind <= 15) || ((kind == 17 || kind == 18) && m_bViewFlag1) || (kind == 10 && m_bViewFlag2)

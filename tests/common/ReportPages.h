@@ -225,18 +225,21 @@ template <class Visit> void ForEachFramedPage(const PrintedReport& printed, int 
 }
 
 // Figure ink outside every frame of its page: the pixels in which the page
-// with its figures differs from the page without them.
-inline QStringList InkOutsideFrames(const PrintedReport& printed)
+// with its figures differs from the page without them. With `clearMm` the
+// ink must keep that far inside the frames, off their lines.
+inline QStringList InkOutsideFrames(const PrintedReport& printed, double clearMm = 0)
 {
     QStringList found;
     constexpr int dpi = 50;
     ForEachFramedPage(printed, dpi, &found, [&](size_t p, const QImage& full, const QImage& bare) {
         const double scale = dpi / 1440.0;
-        // The frames in pixels, widened by a pixel for the border line.
+        // The frames in pixels, widened by a pixel for the border line, or
+        // narrowed by the clearance.
+        const int grow = clearMm > 0 ? -int(clearMm * dpi / 25.4 + 0.5) : 2;
         std::vector<QRect> inside;
         for (const CRect& r : printed.frames[p])
-            inside.emplace_back(QPoint(int(r.left * scale) - 2, int(-r.top * scale) - 2),
-                QPoint(int(r.right * scale) + 2, int(-r.bottom * scale) + 2));
+            inside.emplace_back(QPoint(int(r.left * scale) - grow, int(-r.top * scale) - grow),
+                QPoint(int(r.right * scale) + grow, int(-r.bottom * scale) + grow));
         int outside = 0;
         QRect where;
         for (int y = 0; y < full.height(); ++y)

@@ -10,6 +10,7 @@
 #include "framework/Process.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -118,17 +120,28 @@ void CPrmMesArwBuzai::CalcBuzai(const CPrmMesArwResValue& value, const CPrmMesAr
         return;
     }
 
-    workFolder = TornvikWorkFolder();
-    QDir().mkpath(workFolder);
-    QFile::setPermissions(workFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const CString base = TornvikWorkFolder();
+    QDir().mkpath(base);
+    QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    workFolder = base;
+    auto lock = std::make_unique<FolderLock>(CString(QDir(base).filePath(QString::fromUtf16(kLock))));
+    // While another run holds the folder (a second window, a second test
+    // program), this one works in a folder of its own below it, removed when
+    // the run ends, rather than refusing the design.
+    std::unique_ptr<QTemporaryDir> own;
+    if (!lock->Held()) {
+        own = std::make_unique<QTemporaryDir>(QDir(base).filePath(QStringLiteral("run-XXXXXX")));
+        if (own->isValid()) {
+            workFolder = CString(own->path());
+            lock = std::make_unique<FolderLock>(CString(QDir(own->path()).filePath(QString::fromUtf16(kLock))));
+        }
+        if (!lock->Held()) {
+            messages.Add(u"計算エンジンの起動に失敗しました。２重起動しました。");
+            return;
+        }
+    }
     const QDir dir(workFolder);
     auto path = [&dir](const char16_t* name) { return CString(dir.filePath(QString::fromUtf16(name))); };
-
-    const FolderLock lock(path(kLock));
-    if (!lock.Held()) {
-        messages.Add(u"計算エンジンの起動に失敗しました。２重起動しました。");
-        return;
-    }
 
     // Nodes from the head down, then the members.
     CString nodes, elems, line;

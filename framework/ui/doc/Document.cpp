@@ -142,6 +142,7 @@ void CDocument::SetPathName(const CString& path, BOOL)
 {
     m_path = path;
     SetTitle(CString(QFileInfo(path).fileName()));
+    RememberFileDialogFolder(path);
 }
 
 void CDocument::AddView(CView* view)

@@ -9,6 +9,7 @@
 #include "framework/ui/print/PrintInfo.h"
 #include "framework/ui/print/PrintJob.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 #include <QWidget>
 
@@ -60,9 +61,16 @@ void CView::RunPrint(bool direct)
 {
     CPrintInfo info;
     info.m_bDirect = direct ? TRUE : FALSE;
-    // The job is named after the document, and so is the PDF file proposed.
-    if (m_pDocument)
-        info.m_pPD->Printer()->setDocName(m_pDocument->GetTitle().ToQString());
+    // The job is named after the document, and so is the PDF file proposed:
+    // "job1.pdf" for "job1.tvlq1", in the document's folder.
+    if (m_pDocument) {
+        const QFileInfo file(m_pDocument->GetPathName().ToQString());
+        const QString title = m_pDocument->GetTitle().ToQString();
+        if (!file.fileName().isEmpty() && title == file.fileName())
+            info.m_pPD->SetPdfProposal(CString(file.absolutePath()), CString(file.completeBaseName()));
+        else
+            info.m_pPD->Printer()->setDocName(title);
+    }
     auto life = LifeToken();
     if (!OnPreparePrinting(&info) || life.expired())
         return;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -166,21 +167,29 @@ TEST_F(TornvikLink, ShortFunctionFileLeavesBlanks)
     EXPECT_EQ(b.results.GetAt(2)->x, BLANK_DOUBLE);
 }
 
-TEST_F(TornvikLink, HeldLockWritesNothing)
+// A run while another holds the work folder (a second window, a second test
+// program) designs the wall in a folder of its own, gone when it ends, and
+// leaves the other run's files alone.
+TEST_F(TornvikLink, ARunWhileAnotherHoldsTheFolderWorksInOneOfItsOwn)
 {
     fake(kParabola);
     plant("execute.txt", "");
+    plant("NodeData_Beam.inp", "the other run's");
     const int fd = ::open(work("execute.txt").toLocal8Bit().constData(), O_RDWR);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
     CPrmMesArwBuzai b;
     const CStringArray messages = calc(b);
     ::close(fd);
-    ASSERT_EQ(messages.GetSize(), 1);
-    EXPECT_EQ(messages[0], CString(u"計算エンジンの起動に失敗しました。２重起動しました。"));
-    EXPECT_FALSE(QFile::exists(work("NodeData_Beam.inp")));
-    // Released, the next calculation runs.
-    EXPECT_EQ(calc(b).GetSize(), 0);
+    EXPECT_EQ(messages.GetSize(), 0) << (messages.GetSize() ? messages[0].ToUtf8() : std::string());
+    EXPECT_EQ(b.GetAt(0)->intA, 1) << "the constants came back";
+    EXPECT_NE(b.workFolder, CurrentTornvikSettings().workFolder);
+    EXPECT_FALSE(QFileInfo::exists(b.workFolder.ToQString())) << "removed after the run";
+    EXPECT_EQ(read("NodeData_Beam.inp"), QByteArray("the other run's"));
+    // Released, the next run works in the folder itself.
+    CPrmMesArwBuzai next;
+    EXPECT_EQ(calc(next).GetSize(), 0);
+    EXPECT_EQ(next.workFolder, CurrentTornvikSettings().workFolder);
 }
 
 TEST_F(TornvikLink, TimeOutMissingProgramAndNoMembers)

@@ -7,6 +7,7 @@
 #include "framework/FileDialog.h"
 #include "framework/GdiObject.h"
 #include "framework/MessageBox.h"
+#include "framework/ui/doc/Document.h"
 #include "framework/ui/doc/View.h"
 #include "framework/ui/print/PreviewWnd.h"
 #include "framework/ui/print/PrintInfo.h"
@@ -155,6 +156,19 @@ TEST_F(PdfPrintTest, WithoutAPrinterThePrintDialogAsksForThePdfFile)
     view.OnFilePrint();
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(QDir(requests[2].initialDir.ToQString()), QDir(dir.path()));
+}
+
+TEST_F(PdfPrintTest, AProjectsPdfIsProposedBesideItUnderItsOwnName)
+{
+    CDocument doc;
+    FrameView view;
+    doc.AddView(&view);
+    doc.SetPathName(CString(File("job1.tvlq1")));
+    view.OnFilePrint();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].fileName, CString(u"job1.pdf"));
+    EXPECT_EQ(QDir(requests[0].initialDir.ToQString()), QDir(dir.path()));
+    doc.RemoveView(&view);
 }
 
 TEST_F(PdfPrintTest, DirectJobsAfterAPdfWriteNumberedFilesBesideIt)

@@ -48,3 +48,26 @@ TEST(FileDialog, SeveralChosenFilesAreIteratedInOrder)
     EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
     EXPECT_EQ(cancelled.GetStartPosition(), 0);
 }
+
+TEST(FileDialog, ADialogWithoutAFolderStartsWhereTheLastFileWas)
+{
+    FileDialogRequest seen;
+    SetFileDialogHandler([&](const FileDialogRequest& request, CString& path) {
+        seen = request;
+        path = u"/chosen/file.lpl";
+        return IDOK;
+    });
+    // The project opened last, then the file chosen last.
+    RememberFileDialogFolder(u"/project/job1.tvlq1");
+    CFileDialog first(TRUE, u".lpl", CString(), 0, u"filter");
+    EXPECT_EQ(first.DoModal(), IDOK);
+    EXPECT_EQ(seen.initialDir, u"/project");
+    CFileDialog second(FALSE, u".lpl", u"out.lpl", 0, u"filter");
+    EXPECT_EQ(second.DoModal(), IDOK);
+    EXPECT_EQ(seen.initialDir, u"/chosen");
+    // A folder of the caller's own, or one in the file name, stays.
+    CFileDialog own(FALSE, u".lpl", u"/elsewhere/out.lpl", 0, u"filter");
+    EXPECT_EQ(own.DoModal(), IDOK);
+    EXPECT_EQ(seen.initialDir, u"");
+    SetFileDialogHandler(nullptr);
+}

@@ -12,6 +12,8 @@
 #include "common/DxfDump.h"
 #include "app/ARNwinApp.h"
 #include "outside/arninput/CadSetting.h"
+#include "outside/arncalc/ArcSetRadius.h"
+#include "outside/arncalc/RepeatList.h"
 #include "dialogs/calc/CalcRepeatedArcDlg.h"
 #include "dialogs/print/CalcRepeatPrint.h"
 #include "dialogs/print/ArcAnchorPrintDlg.h"
@@ -1023,4 +1025,35 @@ TEST_F(SampleKindReports, SectionDxfDrawsTheCasesAnchorsAndListsItsStrata)
         EXPECT_TRUE(table.contains(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
     for (const char16_t* text : {u"未使用", u"3"})
         EXPECT_FALSE(table.contains(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
+}
+
+// The repeated-arc report's first figure on a site whose drawing range
+// ends under the centre grid (the centres above the slope, as a user sets
+// them): the grid and the circles' radius lines are drawn inside the
+// figure's frame, none over it nor past it.
+TEST_F(SampleKindReports, RepeatedArcFigureKeepsTheCentreGridInsideItsFrame)
+{
+    m_doc = kArcs;
+    const arn::CArcSetRadius* set = GetRepeatList() ? GetRepeatList()->GetActiveArcset(Doc()->GetArcCase()) : nullptr;
+    ASSERT_NE(set, nullptr);
+    double l = 0, b = 0, r = 0, t = 0;
+    ASSERT_TRUE(Cl().GetSiteRange(l, b, r, t));
+    Cl().m_xMin = l;
+    Cl().m_xMax = r;
+    Cl().m_yMin = b;
+    Cl().m_yMax = std::min(t, std::min(set->m_y0, set->m_y1) - 2);
+    // The case on its selected circle, as the search's dialog prints it.
+    arn::CCase work(*Doc()->GetCase());
+    ASSERT_TRUE(CPrnManager::GiveRepSlideFace(&work, Doc()->GetArcCase()->GetSelMeshPoint()));
+    const testsupport::PrintedReport printed = PrintKind(Doc(), View(), &work, 10, QStringLiteral("repeated-arc-grid"));
+    ASSERT_TRUE(PageTexts(printed.pdf).value(0).contains(QStringLiteral("安定計算総括表")));
+    // The summary's figure is fitted 10 mm inside its frame: nothing of it
+    // comes within 3 mm of the frame's lines.
+    QStringList ink = testsupport::InkOutsideFrames(printed, 3);
+    const qsizetype next = ink.indexOf(QRegularExpression(QStringLiteral("page (?!1:).*")));
+    if (next >= 0)
+        ink = ink.mid(0, next);
+    EXPECT_TRUE(ink.isEmpty()) << ink.join(u'\n').toStdString();
+    const QStringList lines = testsupport::FrameLinesCovered(printed);
+    EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
 }
