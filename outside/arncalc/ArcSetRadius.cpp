@@ -213,6 +213,8 @@ CCase CArcSetRadius::WorkCase() const
     if (key.m_nCalcType >= 0)
         work.m_nCalcType = key.m_nCalcType;
     work.SetEnableU(key.m_bPorePressure != 0);
+    // The key says which states the circles are computed in.
+    work.SetQuake(key.GetQuake());
     if (work.m_nCalcType == CCase::kTschebotarioff && key.m_bTschebo && isvalids(key.m_tscheboLevel))
         work.m_tansuiLevels = {key.m_tscheboLevel};
     return work;

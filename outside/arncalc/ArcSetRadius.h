@@ -121,7 +121,8 @@ public:
 
 private:
     // The case the circles are computed with: the case with the formula,
-    // pore-pressure flag and Tschebotarioff ponding of the arc case's key.
+    // pore-pressure flag, seismic mode and Tschebotarioff ponding of the arc
+    // case's key.
     CCase WorkCase() const;
 
     const CCase* m_case = nullptr;

@@ -42,6 +42,8 @@ LRESULT CARNwinView::OnRepeatPrintItems()
     CCalcRepeatPrint dlg(nullptr);
     const int selected = seepage.m_nSelect >= 0 && seepage.m_nSelect < int(arcs.size()) ? seepage.m_nSelect : 0;
     dlg.SetPrintData(selected, &arcs, 0);
+    // The seepage flow computes its seismic state only when asked to.
+    dlg.SetQuake(seepage.m_bQuake ? 1 : 0);
     dlg.DoModal();
     m_bReplyPrint = FALSE;
     m_pCalcCase = previous;

@@ -236,6 +236,7 @@ void CCalcArcTansuiInfoDlg::OnPrint()
         arcs.push_back(m_pStep->m_mesh->GetAt(index));
     CCalcRepeatPrint dlg(this);
     dlg.SetPrintData(SelectedRow(), &arcs, 1);
+    dlg.SetQuake(m_pTansuiArc && m_pTansuiArc->GetQuake() ? 1 : 0);
     dlg.DoModal();
 }
 

@@ -247,6 +247,7 @@ void CCalcRepeatedArcDlg::UpdateTexts()
     SetDlgItemText(IDC_STRENGTH_TEXT, m_strStrength);
     SetDlgItemText(IDC_RANGE_TEXT, m_strRange);
     SetDlgItemText(IDC_FILTER_TEXT, m_strFilter);
+    SetDlgItemText(IDC_QUAKE_TEXT, m_strQuake);
 }
 
 CString CCalcRepeatedArcDlg::CrackSummary() const
@@ -258,6 +259,7 @@ void CCalcRepeatedArcDlg::RebuildSettingTexts()
 {
     if (m_pKey) {
         m_strFormula = CRepeatedArcTable::FormulaText(*m_pKey, m_work.get());
+        m_strQuake = CRepeatedArcTable::QuakeText(*m_pKey, m_work.get());
         m_strRange = m_pKey->GetHyoujiRangeXY();
     }
     m_strCrack = CrackSummary();
@@ -388,7 +390,7 @@ CString CCalcRepeatedArcDlg::StyleButtonText() const { return CString(u"作図�
 void CCalcRepeatedArcDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"繰り返し円弧計算"));
-    t.SetSize(470, 325);
+    t.SetSize(470, 325 + kQuakeRow);
     t.Add(IDC_CASE_GRID, ControlKind::Grid, CString(), 0, 7, 7, 370, 26);
     t.Add(IDC_STRENGTH, ControlKind::PushButton, CString(u"すべり面強度"), WS_TABSTOP, 7, 38, 70, 14);
     t.Add(IDC_STRENGTH_TEXT, ControlKind::Static, CString(), SS_LEFT, 82, 41, 290, 10);
@@ -398,22 +400,27 @@ void CCalcRepeatedArcDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_FORMULA_TEXT, ControlKind::Static, CString(), SS_LEFT, 82, 75, 290, 10);
     t.Add(IDC_RANGE, ControlKind::PushButton, CString(u"円弧の制限範囲"), WS_TABSTOP, 7, 89, 70, 14);
     t.Add(IDC_RANGE_TEXT, ControlKind::Static, CString(), SS_LEFT, 82, 92, 290, 10);
+    // Which states the circles are computed in: set with the formula.
+    t.Add(IDC_QUAKE_LABEL, ControlKind::Static, CString(u"計算する状態"), SS_LEFT, 9, 107, 70, 10);
+    t.Add(IDC_QUAKE_TEXT, ControlKind::Static, CString(), SS_LEFT, 82, 107, 376, 10);
     t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算開始"), WS_TABSTOP, 390, 38, 73, 30);
-    t.Add(IDC_RESULT_GROUP, ControlKind::GroupBox, CString(u"計算結果表示"), 0, 7, 108, 456, 190);
-    t.Add(IDC_FILTER, ControlKind::PushButton, CString(u"結果表示条件"), WS_TABSTOP, 13, 120, 66, 14)->hide();
-    t.Add(IDC_FILTER_TEXT, ControlKind::Static, CString(), SS_LEFT, 84, 119, 290, 19)->hide();
-    t.Add(IDC_STYLE, ControlKind::PushButton, StyleButtonText(), WS_TABSTOP, 391, 120, 66, 14)->hide();
-    t.Add(IDC_LIST, ControlKind::Grid, CString(), WS_TABSTOP, 13, 141, 444, 130);
-    t.Add(IDC_HINT1, ControlKind::Static, CString(u"上記のボタンを使って、条件を設定してから"), SS_CENTER, 60, 190, 350,
-        10);
-    t.Add(IDC_HINT2, ControlKind::Static, CString(u"[計算開始]ボタンを押してください。"), SS_CENTER, 60, 204, 350, 10);
-    t.Add(IDC_SHOW_LABEL, ControlKind::Static, CString(u"表示 ："), SS_LEFT, 13, 278, 26, 10)->hide();
-    t.Add(IDC_ALL_ON, ControlKind::PushButton, CString(u"全ON"), WS_TABSTOP, 40, 276, 36, 13)->hide();
-    t.Add(IDC_ALL_OFF, ControlKind::PushButton, CString(u"全OFF"), WS_TABSTOP, 80, 276, 36, 13)->hide();
-    t.Add(IDC_CURSOR_NOTE, ControlKind::Static, CString(u"※カーソル行が印刷の対象になります。"), SS_LEFT, 125, 278, 180,
-        10);
+    t.Add(IDC_RESULT_GROUP, ControlKind::GroupBox, CString(u"計算結果表示"), 0, 7, 108 + kQuakeRow, 456, 190);
+    t.Add(IDC_FILTER, ControlKind::PushButton, CString(u"結果表示条件"), WS_TABSTOP, 13, 120 + kQuakeRow, 66, 14)
+        ->hide();
+    t.Add(IDC_FILTER_TEXT, ControlKind::Static, CString(), SS_LEFT, 84, 119 + kQuakeRow, 290, 19)->hide();
+    t.Add(IDC_STYLE, ControlKind::PushButton, StyleButtonText(), WS_TABSTOP, 391, 120 + kQuakeRow, 66, 14)->hide();
+    t.Add(IDC_LIST, ControlKind::Grid, CString(), WS_TABSTOP, 13, 141 + kQuakeRow, 444, 130);
+    t.Add(IDC_HINT1, ControlKind::Static, CString(u"上記のボタンを使って、条件を設定してから"), SS_CENTER, 60,
+        190 + kQuakeRow, 350, 10);
+    t.Add(IDC_HINT2, ControlKind::Static, CString(u"[計算開始]ボタンを押してください。"), SS_CENTER, 60,
+        204 + kQuakeRow, 350, 10);
+    t.Add(IDC_SHOW_LABEL, ControlKind::Static, CString(u"表示 ："), SS_LEFT, 13, 278 + kQuakeRow, 26, 10)->hide();
+    t.Add(IDC_ALL_ON, ControlKind::PushButton, CString(u"全ON"), WS_TABSTOP, 40, 276 + kQuakeRow, 36, 13)->hide();
+    t.Add(IDC_ALL_OFF, ControlKind::PushButton, CString(u"全OFF"), WS_TABSTOP, 80, 276 + kQuakeRow, 36, 13)->hide();
+    t.Add(IDC_CURSOR_NOTE, ControlKind::Static, CString(u"※カーソル行が印刷の対象になります。"), SS_LEFT, 125,
+        278 + kQuakeRow, 180, 10);
     if (auto* copy = qobject_cast<QAbstractButton*>(
-            t.Add(IDC_COPY, ControlKind::PushButton, CString(), WS_TABSTOP, 441, 275, 16, 16)))
+            t.Add(IDC_COPY, ControlKind::PushButton, CString(), WS_TABSTOP, 441, 275 + kQuakeRow, 16, 16)))
         copy->setIcon(QPixmap(QStringLiteral(":/tarvis8/355.png")));
     const int y = ButtonRow();
     t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細情報"), WS_TABSTOP, 7, y, 60, 14);

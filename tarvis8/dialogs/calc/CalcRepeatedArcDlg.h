@@ -45,6 +45,8 @@ public:
         IDC_FORMULA_TEXT = 1159,
         IDC_RANGE = 1153,
         IDC_RANGE_TEXT = 1161,
+        IDC_QUAKE_LABEL = 1499,
+        IDC_QUAKE_TEXT = 1500,
         IDC_CALC = 1146,
         IDC_FILTER = 1157,
         IDC_FILTER_TEXT = 1160,
@@ -64,6 +66,9 @@ public:
         IDC_REGISTER = 1025,
     };
     static constexpr int kColumns = 13;
+    // The height of the row that shows the states computed, under the
+    // settings' buttons.
+    static constexpr int kQuakeRow = 14;
 
     CCalcRepeatedArcDlg();
     ~CCalcRepeatedArcDlg() override;
@@ -129,7 +134,7 @@ protected:
     // The result's texts and the state of the controls.
     virtual void ShowResult();
     // The top of the row of buttons under the list in dialog units.
-    virtual int ButtonRow() const { return 304; }
+    virtual int ButtonRow() const { return 304 + kQuakeRow; }
     // The texts of the crack and the drawing buttons; the graph button.
     virtual CString CrackButtonText() const;
     virtual CString StyleButtonText() const;
@@ -197,5 +202,5 @@ protected:
     CSpread7 m_caseGrid;
     double m_minFs = -9e32;
     bool m_bStopped = false;
-    CString m_strFormula, m_strCrack, m_strStrength, m_strRange, m_strFilter;
+    CString m_strFormula, m_strCrack, m_strStrength, m_strRange, m_strFilter, m_strQuake;
 };

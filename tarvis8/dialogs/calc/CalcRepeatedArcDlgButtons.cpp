@@ -64,10 +64,20 @@ void CCalcRepeatedArcDlg::OnFormula()
         return;
     arn::CCalcSelectRepeatDlg dlg;
     dlg.SetData(*m_pKey);
+    if (m_work)
+        dlg.SetCaseValues(m_work->m_Kh, m_work->m_PFs);
     dlg.SetConfirmMessage(m_pArcCase->GetResultMesh() != nullptr, m_confirmText);
-    if (dlg.DoModal() != IDOK)
+    if (dlg.DoModal() != IDOK || !dlg.IsModified())
         return;
     dlg.GetData(*m_pKey);
+    // The coefficient and the planned factors are the case's: the site's
+    // case keeps them, and the copy computes with them.
+    for (arn::CCase* c : {m_work.get(), m_pCase}) {
+        if (!c)
+            continue;
+        c->m_Kh = dlg.GetKh();
+        c->m_PFs = dlg.GetPFs();
+    }
     ClearResult();
 }
 
@@ -165,6 +175,7 @@ void CCalcRepeatedArcDlg::OnPrintItems()
     const std::vector<const arn::CRepMeshPoint*> points = CRepeatedArcTable::Points(m_pMesh, m_list);
     CCalcRepeatPrint dlg(this);
     dlg.SetPrintData(current, &points, 0);
+    dlg.SetQuake(m_pKey ? m_pKey->GetQuake() : 0);
     dlg.DoModal();
 }
 

@@ -316,6 +316,31 @@ CString CRepeatedArcTable::FormulaText(const arn::CRepeateKey& key, const arn::C
     return text;
 }
 
+CString CRepeatedArcTable::QuakeText(const arn::CRepeateKey& key, const arn::CCase* c)
+{
+    const int quake = key.GetQuake();
+    CString text(quake == 0 ? u"常時" : quake == 2 ? u"地震時" : u"常時 + 地震時");
+    if (!c)
+        return text;
+    const auto planned = [c](int state) {
+        const double v = c->m_PFs[size_t(state)];
+        return v > 0 && v < 1e30 ? arn::CUnitFilter::ValidValStr(arn::CUnitFilter::RoundUnit(v, 14), 14)
+                                 : CString(u"-");
+    };
+    if (quake != 0) {
+        CString format, kh;
+        format.Format(u"　Kh = %%.%df", arn::CUnitFilter::ValidDigit(21));
+        kh.Format(format, c->m_Kh);
+        text += kh;
+    }
+    text += CString(u"　計画安全率 ");
+    if (quake == 1)
+        text += CString(u"常時 ") + planned(0) + CString(u" / 地震時 ") + planned(1);
+    else
+        text += planned(quake == 2 ? 1 : 0);
+    return text;
+}
+
 CString CRepeatedArcTable::CrackText(const arn::CArcCase& arc)
 {
     return CString(arc.GetStrengthKey().m_nCrack == 1 ? u"亀裂を考慮する" : u"亀裂なし");

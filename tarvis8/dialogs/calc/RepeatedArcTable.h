@@ -72,6 +72,9 @@ public:
 
     // Summary texts of the dialog's settings.
     static CString FormulaText(const arn::CRepeateKey& key, const arn::CCase* c);
+    // The states the circles are computed in, with the case's seismic
+    // coefficient and the planned safety factors of those states.
+    static CString QuakeText(const arn::CRepeateKey& key, const arn::CCase* c);
     static CString CrackText(const arn::CArcCase& arc);
     static CString StrengthText(int type, const arn::CConditionList* cl);
     // The active filters joined by ", " and a line feed; with a result the

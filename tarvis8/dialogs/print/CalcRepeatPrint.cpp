@@ -87,13 +87,14 @@ BOOL CCalcRepeatPrint::OnInitDialog()
         = m_pArcs && m_nIndex >= 0 && m_nIndex < int(m_pArcs->size()) ? (*m_pArcs)[size_t(m_nIndex)] : nullptr;
     if (arc) {
         ShowPrintArc(*this, *arc, IDC_X, IDC_Y, IDC_RADIUS);
-        if (CalcRepeatPrintGiven(arc->fs[0]))
-            SetDlgItemText(IDC_FS, CalcRepeatPrintValue(arc->fs[0], 13));
-        if (CalcRepeatPrintGiven(arc->pr[0]))
-            SetDlgItemText(IDC_PR, CalcRepeatPrintValue(arc->pr[0], 25));
-        if (CalcRepeatPrintGiven(arc->fs[1])) {
-            SetDlgItemText(IDC_FS_QUAKE, CalcRepeatPrintValue(arc->fs[1], 13));
-            SetDlgItemText(IDC_PR_QUAKE, CalcRepeatPrintValue(arc->pr[1], 25));
+        const int ids[2][2] = {{IDC_FS, IDC_PR}, {IDC_FS_QUAKE, IDC_PR_QUAKE}};
+        for (int q = 0; q < 2; ++q) {
+            const bool computed = q == 0 ? m_nQuake != 2 : m_nQuake != 0;
+            if (!computed || !CalcRepeatPrintGiven(arc->fs[q]))
+                continue;
+            SetDlgItemText(ids[q][0], CalcRepeatPrintValue(arc->fs[q], 13));
+            if (CalcRepeatPrintGiven(arc->pr[q]))
+                SetDlgItemText(ids[q][1], CalcRepeatPrintValue(arc->pr[q], 25));
         }
     }
     if (arn::CUnitFilter::IsEnableSIUnit() == 1) {

@@ -32,6 +32,9 @@ public:
     // The circle at `index` of `arcs` is shown; `set` 0 repeated arcs, 1 the
     // ponded slope selects the print items for this run.
     void SetPrintData(int index, const std::vector<const arn::CRepMeshPoint*>* arcs, int set);
+    // The states the circles were computed in (0 normal, 1 both, 2
+    // seismic): a state not computed shows no values.
+    void SetQuake(int quake) { m_nQuake = quake; }
     // Whether the reports print an item of the set last selected.
     static int IsPrint(int item);
     static int GetSet();
@@ -44,5 +47,6 @@ protected:
 
 private:
     int m_nIndex = -1;
+    int m_nQuake = 1;
     const std::vector<const arn::CRepMeshPoint*>* m_pArcs = nullptr;
 };

@@ -39,6 +39,8 @@ struct AnchorArcsCase : ::testing::Test
     {
         slopefixture::Embankment(cl, c);
         c.m_bRepeat = 1;
+        // The circles computed in the states the case's own slip is.
+        arc.GetKey().m_nQuake = c.GetQuake();
         set = slopefixture::CentreGrid(3);
     }
     void Works(bool geotext)

@@ -35,6 +35,7 @@ struct Searched
     Searched()
     {
         slopefixture::Embankment(cl, c);
+        arc.GetKey().m_nQuake = 1; // both states
         set.SetDataPtr(&c, &cl, &arc);
         arc.SetResultMesh(set.Calculate(2));
     }

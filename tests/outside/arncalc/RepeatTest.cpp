@@ -6,6 +6,7 @@
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/RepeatList.h"
+#include "outside/arninput/Helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -210,6 +211,7 @@ TEST(RepeatedArcs, TheKeyChoosesTheFormulaOfTheCircles)
     set.m_nx = set.m_ny = 3;
     CArcCase arc;
     arc.GetKey().m_nCalcType = CCase::kBishop;
+    arc.GetKey().m_nQuake = c.GetQuake();
     set.SetDataPtr(&c, &cl, &arc);
     const auto byKey = set.Calculate(1);
     ASSERT_TRUE(byKey);
@@ -217,6 +219,42 @@ TEST(RepeatedArcs, TheKeyChoosesTheFormulaOfTheCircles)
     EXPECT_NE(set.Calculate(1)->m_points, byKey->m_points);
     c.m_nCalcType = CCase::kBishop;
     EXPECT_EQ(set.Calculate(1)->m_points, byKey->m_points);
+}
+
+// The key's seismic mode, not the case's, says which states the circles
+// are computed in; the seismic state takes the case's Kh.
+TEST(RepeatedArcs, TheKeysSeismicModeChoosesTheStatesComputed)
+{
+    CConditionList cl;
+    CCase c;
+    slopefixture::Embankment(cl, c);
+    c.SetQuake(1);
+    c.m_Kh = 0.15;
+    CArcSetRadius set = Grid();
+    set.m_nx = set.m_ny = 3;
+    CArcCase arc;
+    set.SetDataPtr(&c, &cl, &arc);
+    const struct
+    {
+        int quake;
+        bool normal, seismic;
+    } modes[] = {{0, true, false}, {1, true, true}, {2, false, true}};
+    for (const auto& m : modes) {
+        arc.GetKey().m_nQuake = m.quake;
+        const auto mesh = set.Calculate(1);
+        ASSERT_TRUE(mesh);
+        int computed = 0;
+        for (const CRepMeshPoint& p : mesh->m_points) {
+            if (p.status != 0)
+                continue;
+            ++computed;
+            EXPECT_EQ(isvalids(p.fs[0]), m.normal) << m.quake;
+            EXPECT_EQ(isvalids(p.fs[1]), m.seismic) << m.quake;
+            if (m.normal && m.seismic)
+                EXPECT_LT(p.fs[1], p.fs[0]) << "Kh 0.15 drives the circle harder";
+        }
+        EXPECT_GT(computed, 0) << m.quake;
+    }
 }
 
 TEST(RepeatedArcs, TheKeyRangeLeavesOutCirclesWhoseEndsLeaveIt)

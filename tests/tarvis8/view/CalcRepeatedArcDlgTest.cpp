@@ -10,10 +10,12 @@
 #include "dialogs/calc/CalcWeakSoilDlg.h"
 #include "dialogs/calc/RepeatedArcCheck.h"
 #include "dialogs/calc/RepeatedArcTable.h"
+#include "dialogs/print/CalcRepeatPrint.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/grid/Spread7.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/RepMesh.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/StratumProp.h"
 #include "outside/arninput/UnitFilter.h"
@@ -629,4 +631,115 @@ TEST_F(RepeatedArcDlgTest, ADesignatedStrengthWithoutItsCBecomesTheStrata)
     EXPECT_EQ(m_boxes.LastText(), CString(u"すべり面強度設定を「地層値」にしました。"));
     EXPECT_EQ(m_arc->GetStrengthType(), 2);
     EXPECT_EQ(text, CString(u"地層値"));
+}
+
+// The states the circles are computed in are set with the formula, with the
+// case's Kh and planned safety factors; the list, its summary and the print
+// items show the states computed and no others.
+TEST_F(RepeatedArcDlgTest, TheFormulaChoiceSetsTheStatesComputedWithKhAndPlannedFactors)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenWithRange());
+    // The case's own mode does not decide: the key's normal state does.
+    m_case->SetQuake(1);
+    m_case->m_Kh = 0.0;
+    m_case->m_PFs = {1.2, 1.0};
+    const auto printedSeismic = [](CDialog& nested, CString& fs, CString& pr) {
+        nested.GetDlgItemText(CCalcRepeatPrint::IDC_FS_QUAKE, fs);
+        nested.GetDlgItemText(CCalcRepeatPrint::IDC_PR_QUAKE, pr);
+    };
+    CString normalOnlyFs = u"?", normalOnlyPr = u"?", seismicFs, seismicPr, normalFs;
+    bool confirmed = false;
+    RunDialog(
+        [&](CCalcRepeatedArcDlg& d) {
+            EXPECT_EQ(RepeatedArcDlgText(d, CCalcRepeatedArcDlg::IDC_QUAKE_TEXT), CString(u"常時　計画安全率 1.200"));
+            d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
+            ASSERT_NE(d.GetMesh(), nullptr);
+            ASSERT_FALSE(d.GetList().empty());
+            EXPECT_TRUE(d.ListGrid().IsColHidden(12));
+            for (int index : d.GetList())
+                EXPECT_FALSE(arn::isvalids(d.GetMesh()->GetAt(index)->fs[1])) << "a seismic state was computed";
+            d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_PRINT_ITEMS, 0);
+
+            // Normal and seismic with Kh 0.15 and a seismic p.Fs of 1.1.
+            m_boxes.Clear();
+            m_boxes.QueueAnswer(IDYES);
+            d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_FORMULA, 0);
+            confirmed
+                = m_boxes.LastText() == CString(u"設定を有効にすると、古い計算結果を消去します。\nよろしいですか？");
+            EXPECT_EQ(d.GetMesh(), nullptr);
+            EXPECT_EQ(m_arc->GetKey().GetQuake(), 1);
+            EXPECT_EQ(m_case->m_Kh, 0.15) << "the site's case keeps its coefficient";
+            EXPECT_EQ(m_case->m_PFs[1], 1.1);
+            EXPECT_EQ(RepeatedArcDlgText(d, CCalcRepeatedArcDlg::IDC_QUAKE_TEXT),
+                CString(u"常時 + 地震時　Kh = 0.150　計画安全率 常時 1.200 / 地震時 1.100"));
+            d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
+            ASSERT_NE(d.GetMesh(), nullptr);
+            EXPECT_FALSE(d.ListGrid().IsColHidden(12));
+            const std::vector<int>& list = d.GetList();
+            ASSERT_FALSE(list.empty());
+            for (size_t i = 0; i < list.size(); ++i) {
+                const arn::CRepMeshPoint& p = *d.GetMesh()->GetAt(list[i]);
+                // The seismic force drives every circle harder.
+                EXPECT_LT(p.fs[1], p.fs[0]) << i;
+                EXPECT_TRUE(arn::isvalids(p.pr[1])) << i;
+                EXPECT_EQ(RepeatedArcTestCell(d.ListGrid(), 12, long(i) + 1), CRepeatedArcTable::FsCell(p.fs[1]));
+            }
+            GrabDialog(d, QStringLiteral("repeated-arc-both-states.png"));
+            d.ListGrid().UserMoveTo(1, 1);
+            d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_PRINT_ITEMS, 0);
+        },
+        [&](CDialog& nested) {
+            if (nested.GetTemplateId() == arn::CCalcSelectRepeatDlg::IDD) {
+                testsupport::WindowDriver w(nested);
+                nested.CheckDlgButton(arn::CCalcSelectRepeatDlg::IDC_QUAKE_NORMAL, BST_UNCHECKED);
+                nested.CheckDlgButton(arn::CCalcSelectRepeatDlg::IDC_QUAKE_BOTH, BST_CHECKED);
+                nested.SendMessage(WM_COMMAND, arn::CCalcSelectRepeatDlg::IDC_QUAKE_BOTH, 0);
+                EXPECT_TRUE(nested.GetDlgItem(arn::CCalcSelectRepeatDlg::IDC_KH)->IsWindowEnabled());
+                nested.SetDlgItemText(arn::CCalcSelectRepeatDlg::IDC_KH, CString(u"0.15"));
+                nested.SetDlgItemText(arn::CCalcSelectRepeatDlg::IDC_PFS_Q, CString(u"1.1"));
+                GrabDialog(nested, QStringLiteral("repeated-arc-formula.png"));
+                nested.SendMessage(WM_COMMAND, IDOK, 0);
+                return;
+            }
+            if (nested.GetTemplateId() == CCalcRepeatPrint::IDD) {
+                if (normalOnlyFs == CString(u"?")) {
+                    printedSeismic(nested, normalOnlyFs, normalOnlyPr);
+                } else {
+                    printedSeismic(nested, seismicFs, seismicPr);
+                    nested.GetDlgItemText(CCalcRepeatPrint::IDC_FS, normalFs);
+                }
+            }
+            nested.EndDialog(IDCANCEL);
+        });
+    EXPECT_TRUE(confirmed) << "the changed setting asked before the result went";
+    EXPECT_EQ(normalOnlyFs, CString()) << "a seismic Fs without a seismic state";
+    EXPECT_EQ(normalOnlyPr, CString()) << "a seismic Pr without a seismic state";
+    EXPECT_NE(seismicFs, CString());
+    EXPECT_NE(seismicPr, CString());
+    EXPECT_NE(seismicFs, normalFs);
+}
+
+// A seismic state needs its coefficient: the choice says so and stays open.
+TEST_F(RepeatedArcDlgTest, ASeismicStateWithoutKhIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenWithRange());
+    int quake = -1;
+    RunDialog(
+        [&](CCalcRepeatedArcDlg& d) {
+            m_boxes.Clear();
+            d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_FORMULA, 0);
+            quake = m_arc->GetKey().GetQuake();
+        },
+        [&](CDialog& nested) {
+            if (nested.GetTemplateId() == arn::CCalcSelectRepeatDlg::IDD) {
+                nested.CheckDlgButton(arn::CCalcSelectRepeatDlg::IDC_QUAKE_NORMAL, BST_UNCHECKED);
+                nested.CheckDlgButton(arn::CCalcSelectRepeatDlg::IDC_QUAKE_SEISMIC, BST_CHECKED);
+                nested.SetDlgItemText(arn::CCalcSelectRepeatDlg::IDC_KH, CString());
+                nested.SendMessage(WM_COMMAND, IDOK, 0);
+                EXPECT_EQ(nested.GetModalResult(), -1) << "closed without its Kh";
+            }
+            nested.EndDialog(IDCANCEL);
+        });
+    EXPECT_EQ(m_boxes.LastText(), CString(u"水平震度係数の値が不正です"));
+    EXPECT_EQ(quake, 0);
 }
