@@ -29,9 +29,12 @@ struct SlopeJobShown
     CString designatedFs, designatedPr;
     CString arcXc, arcYc, arcR, arcFs, arcPr;
     double arcMinFs = 0;
+    // The least seismic Fs of the search and its circle's text in the list.
+    double arcMinFsQ = 0;
+    CString arcFsQ, arcStates;
     long arcRows = 0;
     CString reverseC;
-    CString anchorFs;
+    CString anchorFs, anchorFsQ;
 };
 
 class SlopeJobTest : public ViewTest

@@ -10,8 +10,10 @@
 #include "../../tarvis8/view/ArcReverseScript.h"
 #include "app/OutsideProgram.h"
 #include "dialogs/calc/CalcArcReverseDlg.h"
+#include "dialogs/calc/CalcRepeatedArcDlg.h"
 #include "dialogs/calc/CalcReverseDlg.h"
 #include "dialogs/input/InputBaseDlg.h"
+#include "dialogs/print/ArcAnchorPrintDlg.h"
 #include "dialogs/print/CalcRepeatPrint.h"
 #include "dialogs/input/InputExtOverloadSubDlg.h"
 #include "dialogs/input/InputNewDataDlg.h"
@@ -40,6 +42,10 @@
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/ui/arncalc/ArcSetDlg.h"
+#include "outside/ui/arncalc/CalcSelectRepeatDlg.h"
+#include "outside/arncalc/ArcSetRadius.h"
+#include "outside/arncalc/RepMesh.h"
+#include "outside/slicekernel/Slices.h"
 #include "outside/ui/arnplan/AnchorFlowDlg.h"
 #include "outside/ui/arnplan/TaisakuFlows.h"
 #include "outside/ui/arninput/CreatePolygonDlg.h"
@@ -68,6 +74,39 @@ QByteArray SlopeJobRead(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The sums of the slice formula over one circle of a centre range, for
+// the normal (0) and the seismic (1) state, from the circle's slices as the
+// search cuts them.
+struct SlopeJobSums
+{
+    double S[2] = {0, 0}, T[2] = {0, 0};
+    int slices = 0;
+};
+
+SlopeJobSums SlopeJobCircleSums(const arn::CArcSetRadius& range, const arn::CRepMeshPoint& p, double kh)
+{
+    arn::CArcSetRadius one = range;
+    one.m_x0 = one.m_x1 = p.xc;
+    one.m_y0 = one.m_y1 = p.yc;
+    one.m_r0 = one.m_r1 = p.r;
+    one.m_nx = one.m_ny = one.m_nr = 1;
+    SlopeJobSums sums;
+    const bool nu0 = arn::CCase::GetNU0() != 0;
+    one.Calculate(1, [&](const arn::CArcCircleCalc& k, arn::CRepMeshPoint&) {
+        for (const slicekernel::SliceData& d : k.ws.slices) {
+            ++sums.slices;
+            for (int q = 0; q < 2; ++q) {
+                const double w = d.W + d.Q + (q ? d.Qe : d.Qn);
+                const double h = q ? kh * w : 0.0;
+                const double n = w * d.cosA - d.u * d.l - h * d.sinA;
+                sums.S[q] += d.c * d.l + (nu0 && n < 0 ? 0.0 : n) * d.tanPhi;
+                sums.T[q] += w * d.sinA + h * d.cosA;
+            }
+        }
+    });
+    return sums;
 }
 
 CString SlopeJobValue(double v, int code)
@@ -113,6 +152,15 @@ protected:
     static void ClickCell(QTableWidget* table, int row, int col)
     {
         ClickAt(table->viewport(), table->visualRect(table->model()->index(row, col)).center());
+    }
+    // The print dialog's answer that prints into a PDF file.
+    static CPrintDialog::Handler PrintInto(const QString& pdf)
+    {
+        return [pdf](CPrintDialog& d) -> intptr_t {
+            d.Printer()->setOutputFormat(QPrinter::PdfFormat);
+            d.Printer()->setOutputFileName(pdf);
+            return IDOK;
+        };
     }
     static void Enter(CDialog& d, int id, const QString& text)
     {
@@ -258,6 +306,12 @@ protected:
                             return;
                         }
                         chosen = true;
+                        // Both states, with the road cut's seismic coefficient.
+                        EXPECT_EQ(d.IsDlgButtonChecked(CCalcSelectExpansionDlg::IDC_QUAKE_BOTH), BST_CHECKED);
+                        testsupport::WindowDriver w(d);
+                        w.Focus(CCalcSelectExpansionDlg::IDC_KH);
+                        qobject_cast<QLineEdit*>(w.Control(CCalcSelectExpansionDlg::IDC_KH))->clear();
+                        w.Type(CCalcSelectExpansionDlg::IDC_KH, QStringLiteral("0.15"));
                         d.SendMessage(WM_COMMAND, CCalcSelectExpansionDlg::IDC_CALC, 0);
                     }},
             {CCalcReverseDlg::IDD,
@@ -289,7 +343,9 @@ protected:
         ASSERT_GT(core[0], 0);
         ASSERT_EQ(QString(fs), QString(SlopeJobValue(core[0], arn::CUnitFilter::Fs)));
         ASSERT_EQ(QString(pr), QString(SlopeJobValue(core[2], arn::CUnitFilter::Pr)));
+        ASSERT_EQ(Docs()[1]->GetCase()->m_Kh, 0.15);
         ASSERT_EQ(Docs()[1]->GetCase()->m_Fs[0], core[0]);
+        ASSERT_LT(core[1], core[0]) << "the seismic factor is the normal one";
         ASSERT_EQ(QString(listFs), QString(fs)) << "the result list's row";
         ASSERT_EQ(QString(listPr).trimmed(), QString(pr).trimmed()) << "the result list's row";
         shown.designatedFs = fs;
@@ -347,11 +403,7 @@ protected:
         // The report of the search printed from the dialog with its list
         // of circles, through the preview to a PDF.
         const QString pdf = QDir(m_runDir).filePath(QStringLiteral("繰り返し円弧.pdf"));
-        const auto previousPrint = CPrintDialog::SetHandler([&pdf](CPrintDialog& d) -> intptr_t {
-            d.Printer()->setOutputFormat(QPrinter::PdfFormat);
-            d.Printer()->setOutputFileName(pdf);
-            return IDOK;
-        });
+        const auto previousPrint = CPrintDialog::SetHandler(PrintInto(pdf));
         Answer({{CCalcRepeatPrint::IDD,
                     [](CDialog& d) {
                         d.CheckDlgButton(CCalcRepeatPrint::IDC_LIST, BST_CHECKED);
@@ -359,8 +411,20 @@ protected:
                         d.SendMessage(WM_COMMAND, IDOK, 0);
                     }},
             {CPreviewDlg::IDD, [](CDialog& d) { d.SendMessage(WM_COMMAND, CPreviewDlg::IDC_PRINT, 0); }},
+            {arn::CCalcSelectRepeatDlg::IDD,
+                [](CDialog& d) {
+                    // Both states, with the road cut's seismic coefficient.
+                    using F = arn::CCalcSelectRepeatDlg;
+                    testsupport::WindowDriver w(d);
+                    w.Click(F::IDC_QUAKE_BOTH);
+                    Enter(d, F::IDC_KH, QStringLiteral("0.15"));
+                    if (d.GetModalResult() < 0)
+                        w.Click(IDOK);
+                }},
             {CCalcRepeatedArcDlg::IDD, [&](CDialog& d) {
                  auto& dlg = static_cast<CCalcRepeatedArcDlg&>(d);
+                 d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_FORMULA, 0);
+                 d.GetDlgItemText(CCalcRepeatedArcDlg::IDC_QUAKE_TEXT, shown.arcStates);
                  d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
                  shown.arcMinFs = dlg.GetMinFs();
                  CSpread7& grid = dlg.ListGrid();
@@ -371,6 +435,17 @@ protected:
                  shown.arcR = arn::GetTextStr(&grid, 4, 1);
                  shown.arcFs = arn::GetTextStr(&grid, 7, 1);
                  shown.arcPr = arn::GetTextStr(&grid, 8, 1);
+                 // The seismic columns beside them; the least seismic Fs
+                 // in its row.
+                 EXPECT_FALSE(grid.IsColHidden(12)) << "the seismic columns";
+                 const arn::CRepMesh* listed = dlg.GetMesh();
+                 for (size_t i = 0; listed && i < dlg.GetList().size(); ++i) {
+                     const double q = listed->GetAt(dlg.GetList()[i])->fs[1];
+                     if (q > 0 && (shown.arcMinFsQ <= 0 || q < shown.arcMinFsQ)) {
+                         shown.arcMinFsQ = q;
+                         shown.arcFsQ = arn::GetTextStr(&grid, 12, long(i) + 1);
+                     }
+                 }
                  GrabDialog(d, QStringLiteral("job-repeated.png"));
                  d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_PRINT_ITEMS, 0);
                  d.EndDialog(IDCANCEL);
@@ -379,6 +454,9 @@ protected:
         m_script = nullptr;
         CPrintDialog::SetHandler(previousPrint);
         ASSERT_GT(shown.arcMinFs, 0) << "no circle was computed";
+        ASSERT_EQ(QString(shown.arcStates),
+            QStringLiteral("常時 + 地震時　Kh = 0.150　計画安全率 常時 1.200 / 地震時 1.000"));
+        ASSERT_GT(shown.arcMinFsQ, 0) << "no seismic state was computed";
         // The search again on copies of the saved records.
         arn::CCase work(*Docs()[2]->GetCase());
         arn::CArcSetRadius set(*m_app->GetRepeatList()->Sets().GetAt(0));
@@ -398,6 +476,22 @@ protected:
         ASSERT_EQ(QString(shown.arcR), fixed(least->r, 33));
         ASSERT_EQ(QString(shown.arcFs), fixed(least->fs[0], 13));
         ASSERT_EQ(QString(shown.arcPr), fixed(least->pr[0], 25));
+        // The least seismic factor is the slice formula's on its circle,
+        // summed here from the circle's slices: ΣS over ΣT with the seismic
+        // force H = Kh W' of each slice (W' its soil and surcharge),
+        //   S = c l + (W' cos α − u l − H sin α) tan φ,  T = W' sin α + H cos α.
+        const arn::CRepMeshPoint* leastQ = nullptr;
+        for (const arn::CRepMeshPoint& p : mesh->m_points)
+            if (p.fs[1] > 0 && (!leastQ || p.fs[1] < leastQ->fs[1]))
+                leastQ = &p;
+        ASSERT_NE(leastQ, nullptr);
+        ASSERT_EQ(shown.arcMinFsQ, leastQ->fs[1]);
+        ASSERT_EQ(QString(shown.arcFsQ), fixed(leastQ->fs[1], 13));
+        const SlopeJobSums sums = SlopeJobCircleSums(set, *leastQ, work.m_Kh);
+        ASSERT_GT(sums.slices, 3);
+        ASSERT_NEAR(sums.S[1] / sums.T[1], leastQ->fs[1], 1e-12 * leastQ->fs[1]);
+        ASSERT_NEAR(sums.S[0] / sums.T[0], leastQ->fs[0], 1e-12 * leastQ->fs[0]);
+        ASSERT_LT(leastQ->fs[1], leastQ->fs[0]);
         // The printed list holds the least circle's line, the case and the
         // method.
         ASSERT_TRUE(QFile::exists(pdf)) << "nothing was printed";
@@ -412,6 +506,8 @@ protected:
                     QRegularExpression::escape(QString(shown.arcR)), QRegularExpression::escape(QString(shown.arcFs)),
                     QRegularExpression::escape(QString(shown.arcPr))));
         ASSERT_TRUE(printed.contains(line)) << line.pattern().toStdString() << "\n" << printed.toStdString();
+        ASSERT_TRUE(printed.contains(QStringLiteral("地震時"))) << printed.toStdString();
+        ASSERT_TRUE(printed.contains(QString(shown.arcFsQ))) << printed.toStdString();
     }
 
     // The anchor check over the repeated arcs of case 2 from the case
@@ -437,12 +533,15 @@ protected:
             }
         }
         Enter(*flow, arn::CAnchorFlowDlg::IDC_PFS_N, QStringLiteral("1.2"));
+        Enter(*flow, arn::CAnchorFlowDlg::IDC_PFS_Q, QStringLiteral("1.0"));
         flow->SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_CALC, 0);
         DispatchPostedMessages();
         auto* result = dynamic_cast<CSpread7*>(flow->GetDlgItem(arn::CAnchorFlowDlg::IDC_RESULT));
         ASSERT_NE(result, nullptr);
         const QString fs = QString(arn::GetTextStr(result, 2, 1));
         const QString anchored = QString(arn::GetTextStr(result, 3, 1));
+        const QString fsQ = QString(arn::GetTextStr(result, 2, 2));
+        const QString anchoredQ = QString(arn::GetTextStr(result, 3, 2));
         GrabDialog(*flow, QStringLiteral("job-anchor.png"));
         // The check again on copies.
         arn::CCase work(*doc->GetCase());
@@ -459,6 +558,27 @@ protected:
         ASSERT_EQ(fs, QString::number(r.m_Fs[0], 'f', 3));
         ASSERT_EQ(anchored, QString::number(r.m_AFs[0], 'f', 3));
         ASSERT_EQ(QString::number(shown.arcMinFs, 'f', 3), fs) << "the least circle of the search";
+        // The seismic row is the seismic state's own on the same circle:
+        // its Fs is the slice sums' with the seismic forces, and the
+        // anchors' restraint P, the same in both states, divides by the
+        // seismic ΣT: AFs = Fs + P / ΣT in each state.
+        ASSERT_EQ(fsQ, QString::number(r.m_Fs[1], 'f', 3));
+        ASSERT_EQ(anchoredQ, QString::number(r.m_AFs[1], 'f', 3));
+        arn::CRepMeshPoint chosen;
+        chosen.xc = r.m_xc;
+        chosen.yc = r.m_yc;
+        chosen.r = r.m_r;
+        const SlopeJobSums sums = SlopeJobCircleSums(*arcs.set, chosen, work.m_Kh);
+        ASSERT_NEAR(r.m_Fs[0], sums.S[0] / sums.T[0], 1e-12);
+        ASSERT_NEAR(r.m_Fs[1], sums.S[1] / sums.T[1], 1e-12);
+        ASSERT_LT(r.m_Fs[1], r.m_Fs[0]);
+        const double restraint = r.m_Pcos[0] + r.m_Psin[0];
+        ASSERT_GT(restraint, 0);
+        ASSERT_NEAR(r.m_AFs[0], r.m_Fs[0] + restraint / sums.T[0], 1e-9);
+        ASSERT_NEAR(r.m_AFs[1], r.m_Fs[1] + restraint / sums.T[1], 1e-9);
+        ASSERT_NE(anchoredQ, anchored) << "the seismic row repeats the normal one";
+        shown.anchorFsQ = CString(anchoredQ);
+        ASSERT_NO_FATAL_FAILURE(AnchorReports(*flow, shown));
         shown.anchorFs = CString(anchored);
         // Closed, the flow gives the works' mode back; the site keeps it.
         flow->SendMessage(WM_COMMAND, IDCANCEL, 0);
@@ -466,6 +586,72 @@ protected:
         ASSERT_EQ(arn::GetTaisakuDialogFlows().GetAnchorFlow(*works, false), nullptr);
         ASSERT_EQ(works->GetMode(), -1);
         ASSERT_TRUE(SiteState().bGenbaModified);
+    }
+
+    // The anchor check's report from the flow's print items, printed
+    // through the preview to a PDF and written to Word: its heading and its
+    // seismic row's factor with the anchors.
+    void AnchorReports(arn::CAnchorFlowDlg& flow, const SlopeJobShown& shown)
+    {
+        SCOPED_TRACE("step: アンカー照査 印刷項目");
+        const QString pdf = QDir(m_runDir).filePath(QStringLiteral("アンカー照査.pdf"));
+        const QString docx = QDir(m_runDir).filePath(QStringLiteral("アンカー照査.docx"));
+        const auto previousPrint = CPrintDialog::SetHandler(PrintInto(pdf));
+        for (int button : {int(IDOK), int(CArcAnchorPrintDlg::IDC_WORD)}) {
+            SCOPED_TRACE(button == IDOK ? "印刷" : "Word出力");
+            if (button != IDOK) {
+                m_fileAnswers.push_back(docx);
+                ExpectBox(QStringLiteral("Word 出力は完了しました。"));
+            }
+            std::vector<UINT> dialogs;
+            m_script = [&](CDialog& d) {
+                dialogs.push_back(d.GetTemplateId());
+                if (d.GetTemplateId() == CArcAnchorPrintDlg::IDD) {
+                    testsupport::WindowDriver w(d);
+                    w.Click(CArcAnchorPrintDlg::IDC_ALL_ON);
+                    w.Click(button);
+                } else if (d.GetTemplateId() == CPreviewDlg::IDD) {
+                    GrabDialog(d,
+                        button == IDOK ? QStringLiteral("job-anchor-preview.png")
+                                       : QStringLiteral("job-anchor-word-preview.png"));
+                    d.SendMessage(WM_COMMAND, button == IDOK ? CPreviewDlg::IDC_PRINT : CPreviewDlg::IDC_WORD, 0);
+                } else {
+                    ADD_FAILURE() << "an unexpected dialog " << d.GetTemplateId();
+                }
+                if (d.GetModalResult() < 0)
+                    d.EndDialog(IDCANCEL);
+            };
+            testsupport::WindowDriver(flow).Click(arn::CAnchorFlowDlg::IDC_PRINT);
+            DispatchPostedMessages();
+            m_script = nullptr;
+            ASSERT_FALSE(dialogs.empty()) << QString(m_boxes.LastText()).toStdString();
+            ASSERT_EQ(dialogs, (std::vector<UINT> {CArcAnchorPrintDlg::IDD, CPreviewDlg::IDD}));
+        }
+        CPrintDialog::SetHandler(previousPrint);
+        ASSERT_TRUE(QFile::exists(pdf)) << "nothing was printed";
+        ASSERT_TRUE(QFile::exists(docx)) << "nothing was written";
+        KeepForALook(pdf);
+        KeepForALook(docx);
+        const QString converted = QFileInfo(docx).absolutePath() + QStringLiteral("/anchor-word");
+        QDir().mkpath(converted);
+        QByteArray output;
+        QString error;
+        ASSERT_TRUE(testsupport::OfficeToPdf(docx, converted, &output, &error)) << error.toStdString();
+        const QString fromWord
+            = converted + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
+        // Both name the check and give the seismic state its own slice
+        // totals; the paper's list of circles has the seismic Fs with the
+        // anchors of the chosen one.
+        for (const QString& file : {pdf, fromWord}) {
+            SCOPED_TRACE(file.toStdString());
+            QString packed = testsupport::PdfLayoutText(file);
+            packed.remove(QRegularExpression(QStringLiteral("\\s")));
+            for (const QString& needle :
+                {QStringLiteral("アンカー力を考慮した安定計算報告書"), QStringLiteral("スライス集計表(地震時)")})
+                ASSERT_TRUE(packed.contains(needle)) << needle.toStdString() << "\n" << packed.toStdString();
+            if (file == pdf)
+                ASSERT_TRUE(packed.contains(QString(shown.anchorFsQ))) << packed.toStdString();
+        }
     }
 
     // The C-φ back-calculation over the same circles: every stratum solved
@@ -537,11 +723,7 @@ protected:
     {
         SCOPED_TRACE("step: 印刷 (指定すべり) と Word出力");
         m_frame->ActivateCaseAt(1);
-        const auto previousPrint = CPrintDialog::SetHandler([&pdf](CPrintDialog& d) -> intptr_t {
-            d.Printer()->setOutputFormat(QPrinter::PdfFormat);
-            d.Printer()->setOutputFileName(pdf);
-            return IDOK;
-        });
+        const auto previousPrint = CPrintDialog::SetHandler(PrintInto(pdf));
         for (int button : {int(CSaftyItiranDlg::IDC_PRINT), int(CSaftyItiranDlg::IDC_WORD)}) {
             SCOPED_TRACE(button == CSaftyItiranDlg::IDC_PRINT ? "印刷" : "Word出力");
             long rows = 0;
