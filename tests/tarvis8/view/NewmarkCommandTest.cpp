@@ -2,8 +2,10 @@
 // store and the question before results of changed conditions are
 // cleared; on a designated arc the works' flow runs the same dialog.
 #include "ViewFixture.h"
+#include "common/TestSupport.h"
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
+#include "framework/FileDialog.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arninput/SpSlideFace.h"
@@ -14,6 +16,11 @@
 #include "outside/ui/arnplan/NewmarkDialog.h"
 #include "outside/ui/arnplan/TaisakuFlows.h"
 #include "report/PreviewDlg.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,14 +57,20 @@ TEST_F(ViewTest, NewmarkOverRepeatedArcsKeepsItsOwnStore)
     AddCentreRange();
     m_works->MakeNewmark(0).m_waves.push_back(NewmarkViewPulse());
     // The result prints from the dialog: the preview lays out the Newmark
-    // report and offers Word too.
+    // report and writes it to Word too.
     int previewPages = 0;
     bool wordOffered = false;
+    const QString docx = QDir::temp().filePath(QStringLiteral("tarvis8-view-newmark.docx"));
+    QFile::remove(docx);
+    const auto files = SetFileDialogHandler([&](const FileDialogRequest&, CString& chosen) {
+        chosen = CString(docx);
+        return IDOK;
+    });
     m_script = [&](CDialog& d) {
         if (d.GetTemplateId() == CPreviewDlg::IDD) {
             previewPages = static_cast<CPreviewDlg&>(d).GetPageCount();
             wordOffered = d.GetDlgItem(CPreviewDlg::IDC_WORD)->IsWindowVisible();
-            d.EndDialog(IDCANCEL);
+            d.SendMessage(WM_COMMAND, CPreviewDlg::IDC_WORD, 0);
             return;
         }
         ++dialogs;
@@ -79,8 +92,20 @@ TEST_F(ViewTest, NewmarkOverRepeatedArcsKeepsItsOwnStore)
     EXPECT_EQ(data->WhatNM(), 15);
     // The circles came from the active centre range.
     EXPECT_EQ(static_cast<const arn::CNewmark*>(data)->GetPoints().size(), 27u);
+    SetFileDialogHandler(files);
     EXPECT_GT(previewPages, 0);
     EXPECT_TRUE(wordOffered);
+    EXPECT_TRUE(QFile::exists(docx));
+    const auto& boxes = m_boxes.Entries();
+    EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+        [](const CMessageBoxRecorder::Entry& e) { return e.text == CString(u"Word 出力は完了しました。"); }));
+    QByteArray document;
+    QString why;
+    EXPECT_TRUE(testsupport::RunTool(
+        QStringLiteral("unzip"), {QStringLiteral("-p"), docx, QStringLiteral("word/document.xml")}, &document, &why))
+        << why.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(document).contains(QStringLiteral("ニューマーク"))) << "the Newmark report";
+    QFile::remove(docx);
     EXPECT_EQ(arc->m_bNewmarkCalc, 1);
     EXPECT_EQ(arc->m_bNewmarkRunning, 0);
     EXPECT_EQ(m_works->GetMode(), -1);
