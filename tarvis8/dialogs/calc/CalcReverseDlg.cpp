@@ -211,8 +211,9 @@ BOOL CCalcReverseDlg::OnInitDialog()
     arn::SetText(&m_list, 3, SS_HEADER, CString(u"由来"));
     arn::SetText(&m_list, 4, SS_HEADER, CString(u"備考"));
     m_list.SetColWidth(SS_HEADER, 5);
-    m_list.SetColWidth(1, 8);
-    m_list.SetColWidth(2, 10);
+    // Wide enough for "C(kN/㎡)" and "内部摩擦角" whole under their headers.
+    m_list.SetColWidth(1, 10);
+    m_list.SetColWidth(2, 12);
     m_list.SetColWidth(3, 16);
     m_list.SetColWidth(4, 10);
     m_list.SetRowHeight(SS_HEADER, 24);

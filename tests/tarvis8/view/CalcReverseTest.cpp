@@ -9,6 +9,8 @@
 #include "dialogs/result/CalcSafetyRateDlg.h"
 #include "dialogs/result/ResultValueTable.h"
 #include "framework/Clipboard.h"
+#include "framework/ui/WidgetPeer.h"
+#include "framework/ui/grid/SpreadView.h"
 #include "dialogs/input/SelectCalcCaseDlg.h"
 #include "dialogs/result/CalcResults.h"
 #include "dialogs/result/SaftyItiranDlg.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStyle>
 
 #include <cmath>
 
@@ -298,6 +301,15 @@ TEST_F(CalcReverseTest, RegisteringTheSameCasesAgainAsksToOverwriteAndNoAppends)
         EXPECT_EQ(Cl().GetCFSize(), 1);
         EXPECT_EQ(d.List().GetMaxRows(), 1);
         GrabDialog(d, QStringLiteral("calc-reverse-registered.png"));
+        // The list's headers stand whole in their columns, with the room the
+        // grid gives any text it shows whole (the focus frame each side).
+        auto* view = dynamic_cast<CSpreadView*>(CWidgetPeer::WidgetOf(&d.List()));
+        ASSERT_NE(view, nullptr);
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 4;
+        for (long col = 1; col <= 4; ++col)
+            for (const QString& line : QString(arn::GetTextStr(&d.List(), col, SS_HEADER)).split(u'\n'))
+                EXPECT_GE(view->columnWidth(view->ColumnAt(col)), view->fontMetrics().horizontalAdvance(line) + margins)
+                    << line.toStdString();
     });
 }
 
