@@ -31,6 +31,8 @@
 #include "map/GeoMap.h"
 #include "model/Data.h"
 #include "model/AppMessage.h"
+#include "model/Case.h"
+#include "countermeasure/PrmMeasure.h"
 #include "model/ManageCore.h"
 #include "model/settings/SystemConfig.h"
 #include "stage/ManageStageSlots.h"
@@ -38,6 +40,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -122,6 +125,18 @@ bool ResultChecks(const CManageCore* core, std::optional<CWaitCursor>& wait)
     return CheckCommon(core) && CheckWeight(core);
 }
 
+// The designs at an analysis point that still hold a result, one
+// "case - improvement spec" line each, in case and list order.
+std::vector<const CPrmMeasure*> DesignedAtPoints(CCaseArray& cases)
+{
+    std::vector<const CPrmMeasure*> designed;
+    for (const auto& c : cases)
+        for (const auto& m : c->m_measures)
+            if (m->IsAtPoint() && !m->IsCalcClear())
+                designed.push_back(m.get());
+    return designed;
+}
+
 } // namespace
 
 // --- Common commands
@@ -202,8 +217,21 @@ long CManageStage::CmdLiquidPlaceClose(UINT result)
     Release(SLOT_LIQUID_PLACE);
     if (result != 1)
         return 0;
+    CCaseArray& cases = m_pManageCore->m_Core.m_CoreMeasure.m_CaseArray;
+    const std::vector<const CPrmMeasure*> before = DesignedAtPoints(cases);
     m_pManageCore->CalcLiquidAll(false, true);
     recalcMeasure(WM_CLOSE_POINT_PLACE);
+    // A design whose point is gone has lost its result: the user is told
+    // which ones to compute again rather than finding them empty.
+    CString lost;
+    for (const CPrmMeasure* m : before)
+        if (m->IsCalcClear())
+            lost += CString(u"\n・") + m->name;
+    if (!lost.IsEmpty())
+        AfxMessageBox(CString(u"解析地点が削除されたため、以下の改良仕様の計算結果が解除されました。\n"
+                              u"解析地点を指定し直して再計算してください。")
+                + lost,
+            MB_OK);
     return 1;
 }
 

@@ -379,3 +379,28 @@ TEST_F(SampleValues, AnAddedPointLeavesTheDesignsWhole)
         DispatchPostedMessages();
     }
 }
+
+// The point of the sand piles deleted: their design cannot stand, and the
+// close of the list says which design must be computed again.
+TEST_F(SampleValues, ADeletedPointNamesTheDesignToComputeAgain)
+{
+    ASSERT_TRUE(SelectMeasure(1));
+    const CPrmMeasure& piles = *Active().m_measures.GetSelMeasure();
+    CPrmAnalyzeArray& points = m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray;
+    long row = 0;
+    for (int i = 0; i < points.GetSize(); ++i)
+        if (points.GetAt(i) == points.GetAtAnaID(piles.scp.anaID))
+            row = i + 1;
+    ASSERT_GT(row, 0) << "the sample's sand piles stand at a point";
+    stage.CmdLiquidPlace(&frame);
+    auto* place = dynamic_cast<CCmdLiquidPlaceDlg*>(stage.GetSlot(Slot::SLOT_LIQUID_PLACE));
+    ASSERT_NE(place, nullptr);
+    place->Grid().UserSelect(1, row, place->Grid().GetMaxCols(), row, 1, row);
+    m_boxes.QueueAnswer(IDOK);
+    place->SendMessage(WM_COMMAND, CCmdLiquidPlaceDlg::IDC_DELETE, 0);
+    place->SendMessage(WM_COMMAND, IDOK, 0);
+    DispatchPostedMessages();
+    EXPECT_TRUE(piles.IsCalcClear());
+    EXPECT_TRUE(m_boxes.LastText().ToQString().contains(piles.name.ToQString())) << m_boxes.LastText().ToUtf8();
+    EXPECT_TRUE(m_boxes.LastText().ToQString().contains(QStringLiteral("再計算"))) << m_boxes.LastText().ToUtf8();
+}
