@@ -68,15 +68,39 @@ void CPrmMeasure::CalcClear()
     }
 }
 
+namespace {
+
+// A result as constructed, or as its ClearCalc leaves it (which may mark a
+// field as chosen-none where construction leaves it unset): either holds no
+// design, so that its report prints nothing and says so.
+template <class Result> bool IsEmptyResult(const Result& result)
+{
+    if (result == Result())
+        return true;
+    Result cleared;
+    cleared.ClearCalc();
+    return result == cleared;
+}
+
+} // namespace
+
 bool CPrmMeasure::IsCalcClear() const
 {
     switch (type) {
     case 1:
-        return scpRes == CPrmMesScpRes();
+        return IsEmptyResult(scpRes);
     case 2:
-        return gdRes == CPrmMesGdRes();
-    case 4:
-        return arwRes == CPrmMesArwRes();
+        return IsEmptyResult(gdRes);
+    case 4: {
+        // The inputs a wall was last designed with stay after its design
+        // is cleared; they are no design.
+        if (arwRes == CPrmMesArwRes())
+            return true;
+        CPrmMesArwRes cleared;
+        cleared.ClearCalc();
+        cleared.lastPrm = arwRes.lastPrm;
+        return arwRes == cleared;
+    }
     default:
         return true;
     }

@@ -195,3 +195,32 @@ TEST(MeasureList, WithoutCountermeasuresTheSectionStaysAsItIs)
     EXPECT_FALSE(list.RecalcMeasureAnaCheck(nullptr, nullptr, nullptr));
     EXPECT_FALSE(list.ResetMeasureArwSelect());
 }
+
+// A design cleared holds nothing to print or to clear again, whatever its
+// method; a wall keeps its design when its anaID names no point, as it
+// needs none.
+TEST(MeasureList, AClearedDesignIsClearAndAWallNeedsNoPoint)
+{
+    for (int type : {1, 2, 4}) {
+        CPrmMeasure m;
+        m.type = type;
+        m.CalcClear();
+        EXPECT_TRUE(m.IsCalcClear()) << type;
+    }
+    // A wall designed, then cleared: the inputs of its last design stay.
+    CPrmMeasure designed;
+    designed.type = 4;
+    designed.arwRes.values.L = 13.204;
+    designed.arwRes.lastPrm.driveX = 42;
+    EXPECT_FALSE(designed.IsCalcClear());
+    designed.CalcClear();
+    EXPECT_TRUE(designed.IsCalcClear());
+    CPrmMeasureArray list;
+    CPrmMeasure* wall = list.AddNew();
+    wall->type = 4;
+    wall->arw.anaID = 77;
+    wall->arwRes.values.L = 13.204;
+    CPrmAnalyzeArray points;
+    EXPECT_FALSE(list.RecalcMeasureAnaCheck(&points, nullptr, nullptr));
+    EXPECT_EQ(wall->arwRes.values.L, 13.204);
+}
