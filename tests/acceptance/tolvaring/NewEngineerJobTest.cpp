@@ -23,6 +23,7 @@
 #include "dialogs/countermeasure/CmdMeasureScpDasetuDlg.h"
 #include "dialogs/countermeasure/CmdMeasureScpResultDlg.h"
 #include "dialogs/countermeasure/CmdMeasureScpSpecDlg.h"
+#include "dialogs/countermeasure/PrintEntryArwDlg.h"
 #include "dialogs/countermeasure/PrintPreviewDlg.h"
 #include "dialogs/section/CmdAnteiAllMesDlg.h"
 #include "stage/ErrorListDlg.h"
@@ -112,6 +113,7 @@ protected:
     void SandPiles();
     void SheetPiles();
     void Print();
+    void AddedPointReports();
 };
 
 void NewEngineerJob::NewProject()
@@ -509,6 +511,56 @@ void NewEngineerJob::Print()
     m_pdf.clear();
 }
 
+void NewEngineerJob::AddedPointReports()
+{
+    // A second point added after the designs leaves them whole: their
+    // results and their printed reports still hold the values.
+    using D = CCmdLiquidPlaceDlg;
+    Choose({u"液状化判定(&L)", u"解析地点(&P)..."});
+    auto* place = dynamic_cast<D*>(Stage().GetSlot(CManageStage::SLOT_LIQUID_PLACE));
+    ASSERT_NE(place, nullptr) << "the analysis points do not open";
+    WindowDriver(*place).Click(D::IDC_ADD);
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_LIQUID_PLACE));
+    ASSERT_EQ(Points().GetSize(), 2);
+
+    using P = CPrintPreviewDlg;
+    OnModal(P::IDD, [](CDialog& d) { WindowDriver(d).Click(P::IDC_PRINT); });
+    OnModal(CPrintEntryArwDlg::IDD, [](CDialog& d) { WindowDriver(d).Click(IDOK); });
+    struct Report
+    {
+        const char16_t* method;
+        CManageStage::Slot slot;
+        const char* pdf;
+        const char16_t* heading;
+        int print;
+    };
+    for (const Report& r : {Report {u"サンドコンパクションパイル工法", CManageStage::SLOT_MEASURE_SCP_RESULT, "scp.pdf",
+                                u"打設間隔", CCmdMeasureScpResultDlg::IDC_PRINT},
+             Report {u"矢板工法", CManageStage::SLOT_MEASURE_ARW_RESULT, "wall.pdf", u"矢板全長",
+                 CCmdMeasureArwResultDlg::IDC_PRINT}}) {
+        SCOPED_TRACE(r.pdf);
+        m_pdf = Path(QString::fromLatin1(r.pdf));
+        Choose({u"対策工(&M)", r.method, u"計算結果..."});
+        CWnd* result = Stage().GetSlot(r.slot);
+        ASSERT_NE(result, nullptr) << "the result does not open";
+        WindowDriver(*result).Click(r.print);
+        Settle();
+        ASSERT_TRUE(QFile::exists(m_pdf)) << "the report was not printed";
+        ASSERT_NO_FATAL_FAILURE(CloseWithOk(r.slot));
+        EXPECT_GT(jobrecords::ExpectPagesDrawn(m_pdf, r.pdf), 0);
+        const QString text = testsupport::PdfLayoutText(m_pdf);
+        EXPECT_TRUE(text.contains(QString::fromUtf16(r.heading))) << text.left(2000).toStdString();
+    }
+    // The wall's total length, as its dialog showed it before the point.
+    const CPrmMeasure* wall = Active()->m_measures.GetSelMeasure();
+    ASSERT_EQ(wall->type, 4);
+    ASSERT_TRUE(IsValidValue(wall->arwRes.values.L)) << "the wall lost its design";
+    CString length;
+    length.Format(u"%.3f", wall->arwRes.values.L);
+    EXPECT_TRUE(testsupport::PdfLayoutText(m_pdf).contains(length.ToQString())) << length.ToUtf8();
+    m_pdf.clear();
+}
+
 } // namespace
 
 TEST_F(NewEngineerJob, FromANewProjectThroughTheWindows)
@@ -528,4 +580,5 @@ TEST_F(NewEngineerJob, FromANewProjectThroughTheWindows)
     JOB_STEP("サンドコンパクションパイル工法", SandPiles());
     JOB_STEP("矢板工法", SheetPiles());
     JOB_STEP("印刷", Print());
+    JOB_STEP("解析地点の追加と対策工の印刷", AddedPointReports());
 }
