@@ -8,6 +8,7 @@
 #include "model/Case.h"
 #include "model/ManageCore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -222,13 +223,21 @@ bool CCadSectionDrawing::Compose(CV_Zl5Gen7& cad) const
         base.erase(base.begin());
 
     const int* items = m_pManageCore->m_Core.m_PrintItem.bItem;
-    short number = 0;
-    for (const Layer& layer : Layers()) {
-        ++number;
-        if (!items[layer.item])
+    const std::vector<Layer>& layers = Layers();
+    for (size_t i = 0; i < layers.size(); ++i)
+        if (items[layers[i].item])
+            cad.DefineLayer(short(i + 1), layers[i].name, layers[i].name);
+    // The parts are written in the order the screen draws them, so that
+    // what the screen shows on top stays on top in the drawing: the FL
+    // values and the water line over the countermeasure's white box, the
+    // circles over everything.
+    static const int kDrawOrder[] = {11, 12, 13, 15, 16, 19, 21, 14, 20, 17, 18};
+    for (int item : kDrawOrder) {
+        const auto at = std::find_if(layers.begin(), layers.end(), [item](const Layer& l) { return l.item == item; });
+        if (at == layers.end() || !items[item])
             continue;
-        cad.DefineLayer(number, layer.name, layer.name);
-        cad.SetCurrentLayer(number);
+        const Layer& layer = *at;
+        cad.SetCurrentLayer(short(at - layers.begin() + 1));
         CadRecording out(cad, toMetres, kPixelsPerMm);
         if (layer.item == kGridItem) {
             out.Add(base);

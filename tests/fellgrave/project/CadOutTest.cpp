@@ -235,6 +235,48 @@ TEST_F(CadOutTest, EachLayerHoldsOnlyItsOwnPartsOfTheFigure)
     EXPECT_TRUE(Case().m_show.empty());
 }
 
+// The drawing keeps the screen's order: the countermeasure's white box is
+// written before the water line and the FL values that the screen shows
+// over it, so that no value is hidden under the box.
+TEST_F(CadOutTest, TheValuesOverTheCountermeasureBoxAreWrittenAfterIt)
+{
+    CPrmAnapack& point = AddPoint(CString(u"B-1"), 8);
+    CPrmMeasure* m = Case().m_measures.AddNew();
+    m->type = 1;
+    m->name = CString(u"SCP-1");
+    m->scp.ds = 700;
+    m->scpRes.dasetuX1 = 1.5;
+    CPrmMes& mes = *m->GetMes();
+    mes.anaID = point.AnaID();
+    mes.haichiEnabled = 1;
+    mes.haichiX = 10;
+    mes.topType = 2;
+    mes.topY = 0;
+    mes.depthType = 0;
+    mes.depthUp = 0;
+    mes.depthDw = 5;
+    mes.widthBySpan = 1;
+    mes.spanCount = 4;
+    for (int i = CCadSectionDrawing::kFirstItem; i <= CCadSectionDrawing::kLastItem; ++i)
+        Items()[i] = i == 14 || i == 20 || i == 21 ? 1 : 0;
+    CV_Zl5Gen7 cad;
+    CCadSectionDrawing drawing(&core, 0);
+    ASSERT_TRUE(drawing.Compose(cad));
+    // Layers by their place in the list: water 4th, FL values 10th, the
+    // countermeasures 11th.
+    std::map<int, std::pair<size_t, size_t>> span; // layer: first and last figure
+    const auto& figures = cad.Figures();
+    for (size_t i = 0; i < figures.size(); ++i) {
+        auto [it, fresh] = span.try_emplace(figures[i].layer, i, i);
+        it->second.second = i;
+    }
+    ASSERT_TRUE(span.count(11)) << "the countermeasure draws nothing";
+    ASSERT_TRUE(span.count(4)) << "the water line draws nothing";
+    EXPECT_GT(span[4].first, span[11].second) << "the water line is written under the box";
+    ASSERT_TRUE(span.count(10)) << "no FL value is drawn";
+    EXPECT_GT(span[10].first, span[11].second) << "the FL values are written under the box";
+}
+
 TEST_F(CadOutTest, ALayerChoiceWithoutLayersIsRefused)
 {
     AnswerModal(IDCANCEL, [this](CDialog& d) {
