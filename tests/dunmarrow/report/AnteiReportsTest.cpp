@@ -152,6 +152,9 @@ TEST_F(AnteiReports, LiquefactionGroupOnPaperAndInWord)
     const QString text = Paper("group0.pdf", &ink);
     const CPrmResult& r = active->m_prmResult[0];
     const QString fs = FormatDouble(r.rounding.Round(r.meshResult[0].selectResult.fs[0][0], 163), 3).ToQString();
+    // One title on paper and in Word.
+    const QString title = QStringLiteral("安定計算書（液状化）");
+    EXPECT_TRUE(text.contains(title)) << text.toStdString();
     for (const QString& t : {QStringLiteral("安定計算"), QStringLiteral("左側"), QStringLiteral("地形座標"),
              QStringLiteral("円弧すべりの検索範囲"), QStringLiteral("円弧すべり計算結果一覧"), fs})
         EXPECT_TRUE(text.contains(t)) << t.toStdString();
@@ -166,6 +169,7 @@ TEST_F(AnteiReports, LiquefactionGroupOnPaperAndInWord)
     int pictures = 0;
     const QStringList word = Word("group0.docx", &pictures);
     EXPECT_EQ(pictures, 3); // section, method and left circle
+    EXPECT_TRUE(word.contains(title));
     for (const QString& t : {QStringLiteral("安定計算(液状化)の検討を円弧すべり法により行う。"),
              QStringLiteral("(ケース名： A&B <c>)"), QStringLiteral("左側"), fs})
         EXPECT_TRUE(word.contains(t)) << t.toStdString();
@@ -176,6 +180,8 @@ TEST_F(AnteiReports, OverallGroupOnPaperAndInWord)
     Info(1);
     std::vector<std::pair<QString, int>> ink;
     const QString text = Paper("group1.pdf", &ink);
+    const QString title = QStringLiteral("安定計算書（全体安定）");
+    EXPECT_TRUE(text.contains(title)) << text.toStdString();
     for (const QString& t : {QStringLiteral("全体安定"), QStringLiteral("改良仕様名：SCP-1"), QStringLiteral("矢板"),
              QStringLiteral("左側")})
         EXPECT_TRUE(text.contains(t)) << t.toStdString();
@@ -189,6 +195,7 @@ TEST_F(AnteiReports, OverallGroupOnPaperAndInWord)
     int pictures = 0;
     const QStringList word = Word("group1.docx", &pictures);
     EXPECT_EQ(pictures, 2); // layout and left circle
+    EXPECT_TRUE(word.contains(title));
     EXPECT_TRUE(word.contains(QStringLiteral("改良仕様名：SCP-1")));
     EXPECT_TRUE(word.contains(QStringLiteral("全体安定の検討を円弧すべり法により行う。")));
 }
