@@ -98,8 +98,9 @@ void CPrnManager::WordKeikakuAnchor1()
     if (data.m_nEffect == 0) {
         tanPhi = CString(u"-");
     } else {
+        // In the digits of a tanφ, as the formula prints the same value.
         if (arn::isvalids(data.m_tanPhiAnchor))
-            tanPhi.Format(u"%9.6f", data.m_tanPhiAnchor);
+            tanPhi = num(data.m_tanPhiAnchor, 11);
         if (arn::isvalids(data.m_phiAnchor))
             tanPhi += CString(u"  ( φ=") + num(arn::CUnitFilter::RoundUnit(data.m_phiAnchor, 10), 10) + CString(u"°)");
     }

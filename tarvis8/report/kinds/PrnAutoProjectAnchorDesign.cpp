@@ -101,8 +101,10 @@ void CPrnAutoProjectAnchor::PrintAnchorDesign()
     if (data.m_nEffect == 0) {
         text = CString(u"-");
     } else {
+        // In the digits of a tanφ, as the formula under it prints the same
+        // value.
         if (isvalids(data.m_tanPhiAnchor))
-            text.Format(u"%9.6f", data.m_tanPhiAnchor);
+            text = arn::GetFormatStr(data.m_tanPhiAnchor, 9, arn::CUnitFilter::ValidDigit(11), CString());
         if (isvalids(data.m_phiAnchor)) {
             const double phi = arn::CUnitFilter::RoundUnit(data.m_phiAnchor, 10);
             text += CString(u"  ( φ=")

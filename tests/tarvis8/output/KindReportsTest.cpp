@@ -1966,6 +1966,8 @@ TEST_F(KindReportsTest, AnchorDesignSheetPagesAndTheCheckPageName)
     data.GetSteps()[3].m_result.m_AFs[0] = 1.2;
     data.m_bDesignSheet = 1;
     data.m_bStageTables = 0;
+    data.m_tanPhiAnchor = 0.466308;
+    data.m_phiAnchor = 25;
     struct Case
     {
         int forceKind, sign, effect;
@@ -1989,6 +1991,13 @@ TEST_F(KindReportsTest, AnchorDesignSheetPagesAndTheCheckPageName)
             if (b.first.startsWith("KeikakuAnchor4.gfm:"))
                 check << b.first.mid(19);
         EXPECT_EQ(check.join(u','), QString::fromLatin1(c.blocks));
+        // tanφ is one value on the check page, in its digits, in the
+        // design line as in the formula.
+        const QString block = QStringLiteral("KeikakuAnchor4.gfm:") + QString::fromLatin1(c.blocks).section(u',', 2);
+        const CPlacedBlock* formula = FindBlock(pages, block.toLatin1().constData());
+        ASSERT_NE(formula, nullptr);
+        EXPECT_EQ(SlotOf(formula, 4).trimmed(), Fixed(0.466308, 11) + QStringLiteral("  ( φ=25.00°)"));
+        EXPECT_EQ(SlotOf(formula, 93).trimmed(), Fixed(0.466308, 11));
         EXPECT_EQ(pages.back().back().first, QStringLiteral("KeikakuAnchorJouken2.gfm:1"));
         // Fs equal to the planned factor passes on both pages.
         const CPlacedBlock* force = FindBlock(pages, c.forceKind ? "KeikakuAnchor1.gfm:2" : "KeikakuAnchor1.gfm:4");

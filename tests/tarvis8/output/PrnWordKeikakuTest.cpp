@@ -350,6 +350,8 @@ TEST_F(PrnWordKeikakuTest, AnchorForceDetailBlocksFollowTheForceKindAndEffect)
     data.m_nCurrentStep = 2; // Fs 1.02, β 12
     data.m_bDesignSheet = 1;
     data.m_bStageTables = 0;
+    data.m_tanPhiAnchor = 0.466308;
+    data.m_phiAnchor = 25;
     struct Row
     {
         int force, variant, mode, layout;
@@ -382,7 +384,10 @@ TEST_F(PrnWordKeikakuTest, AnchorForceDetailBlocksFollowTheForceKindAndEffect)
         EXPECT_EQ(Field(*check, u"≧"), Fixed(1.02, 13) + QStringLiteral(" ≧")) << tag;
         EXPECT_EQ(Field(*check, u"判定"), Fixed(1.02, 13) + QStringLiteral(" … OK")) << tag;
         EXPECT_EQ(Field(*first, u"β"), r.layout == 3 ? QStringLiteral("-  ") : QStringLiteral("12.00")) << tag;
-        EXPECT_EQ(Field(*first, u"ｓｔｒｔａｎφ"), r.mode == 0 ? QStringLiteral("-") : QString()) << tag;
+        // tanφ in its digits, as the formula gives it.
+        EXPECT_EQ(Field(*first, u"ｓｔｒｔａｎφ").trimmed(),
+            r.mode == 0 ? QStringLiteral("-") : Fixed(0.466308, 11) + QStringLiteral("  ( φ=25.00°)"))
+            << tag;
         // The allowable-force pages only for the computed force.
         bool tendon = false;
         for (const CWordLogEntry& e : log)
