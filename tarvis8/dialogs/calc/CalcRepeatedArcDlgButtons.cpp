@@ -71,10 +71,13 @@ void CCalcRepeatedArcDlg::OnFormula()
         return;
     dlg.GetData(*m_pKey);
     // The coefficient and the planned factors are the case's: the site's
-    // case keeps them, and the copy computes with them.
+    // case keeps them with the states, so that what it prints and hands
+    // over says what its circles were computed in, and the copy computes
+    // with them.
     for (arn::CCase* c : {m_work.get(), m_pCase}) {
         if (!c)
             continue;
+        c->SetQuake(m_pKey->GetQuake());
         c->m_Kh = dlg.GetKh();
         c->m_PFs = dlg.GetPFs();
     }
@@ -136,6 +139,8 @@ void CCalcRepeatedArcDlg::OnFilter()
         SelectForView(int(row - 1));
     }
     m_strFilter = CRepeatedArcTable::FilterText(*m_pArcCase, m_pMesh != nullptr, int(m_list.size()));
+    // The filter's mode is the key's: the next run computes those states.
+    m_strQuake = CRepeatedArcTable::QuakeText(*m_pKey, m_work.get());
     MakeContour();
     if (current < 0 && !m_list.empty())
         SelectForView(0);

@@ -640,7 +640,7 @@ TEST_F(RepeatedArcDlgTest, TheFormulaChoiceSetsTheStatesComputedWithKhAndPlanned
 {
     ASSERT_NO_FATAL_FAILURE(OpenWithRange());
     // The case's own mode does not decide: the key's normal state does.
-    m_case->SetQuake(1);
+    m_case->SetQuake(2);
     m_case->m_Kh = 0.0;
     m_case->m_PFs = {1.2, 1.0};
     const auto printedSeismic = [](CDialog& nested, CString& fs, CString& pr) {
@@ -669,6 +669,7 @@ TEST_F(RepeatedArcDlgTest, TheFormulaChoiceSetsTheStatesComputedWithKhAndPlanned
             EXPECT_EQ(d.GetMesh(), nullptr);
             EXPECT_EQ(m_arc->GetKey().GetQuake(), 1);
             EXPECT_EQ(m_case->m_Kh, 0.15) << "the site's case keeps its coefficient";
+            EXPECT_EQ(m_case->GetQuake(), 1) << "the site's case keeps the states";
             EXPECT_EQ(m_case->m_PFs[1], 1.1);
             EXPECT_EQ(RepeatedArcDlgText(d, CCalcRepeatedArcDlg::IDC_QUAKE_TEXT),
                 CString(u"常時 + 地震時　Kh = 0.150　計画安全率 常時 1.200 / 地震時 1.100"));
