@@ -25,6 +25,40 @@
 
 namespace {
 
+bool IsFramedWindow(const QWidget* w)
+{
+    if (!w->isWindow() || w->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return false;
+    const Qt::WindowType type = w->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
+}
+
+QMargins OwnFrameMargins(const QWidget* w)
+{
+    const QRect frame = w->frameGeometry();
+    const QRect client = w->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+        frame.bottom() - client.bottom());
+}
+
+// A window learns its frame from the platform only once it is shown. Until
+// then it is given the frame of a shown window, so that a size read before
+// showing (a dialog restoring the size it remembered) is the same framed
+// size as one read after, and a dialog never grows by its title bar at each
+// opening.
+QMargins FrameMarginsOf(const QWidget* w)
+{
+    if (!IsFramedWindow(w))
+        return OwnFrameMargins(w);
+    if (const QMargins own = OwnFrameMargins(w); !own.isNull())
+        return own;
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != w && other->isVisible() && IsFramedWindow(other))
+            if (const QMargins m = OwnFrameMargins(other); !m.isNull())
+                return m;
+    return QMargins();
+}
+
 const char* const kPeerProperty = "velkoPeer";
 
 CString FromQt(const QString& s) { return CString(s); }
@@ -551,14 +585,9 @@ void CWidgetPeer::Move(const CRect& rect, bool)
     if (m_widget->isWindow()) {
         // The rectangle is the window's with its frame, as WindowRect gives
         // it; Qt places the client area.
-        const QRect frame = m_widget->frameGeometry();
-        const QRect client = m_widget->geometry();
-        const int left = client.left() - frame.left();
-        const int top = client.top() - frame.top();
-        const int right = frame.right() - client.right();
-        const int bottom = frame.bottom() - client.bottom();
-        m_widget->setGeometry(rect.left + left, rect.top + top, std::max(0, rect.Width() - left - right),
-            std::max(0, rect.Height() - top - bottom));
+        const QMargins m = FrameMarginsOf(m_widget);
+        m_widget->setGeometry(rect.left + m.left(), rect.top + m.top(),
+            std::max(0, rect.Width() - m.left() - m.right()), std::max(0, rect.Height() - m.top() - m.bottom()));
     } else {
         m_widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
     }
@@ -568,9 +597,12 @@ CRect CWidgetPeer::WindowRect() const
 {
     if (!m_widget)
         return CRect();
-    const QRect g = m_widget->isWindow() ? m_widget->frameGeometry() : m_widget->rect();
-    const QPoint topLeft = m_widget->isWindow() ? g.topLeft() : m_widget->mapToGlobal(QPoint(0, 0));
-    return CRect(topLeft.x(), topLeft.y(), topLeft.x() + g.width(), topLeft.y() + g.height());
+    if (m_widget->isWindow()) {
+        const QRect g = m_widget->geometry().marginsAdded(FrameMarginsOf(m_widget));
+        return CRect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
+    }
+    const QPoint topLeft = m_widget->mapToGlobal(QPoint(0, 0));
+    return CRect(topLeft.x(), topLeft.y(), topLeft.x() + m_widget->width(), topLeft.y() + m_widget->height());
 }
 
 CRect CWidgetPeer::NormalRect() const

@@ -320,6 +320,33 @@ TEST_F(ShellTest, NewCaseDialogGrowsOnlyTallerAndReopensAtItsHeight)
     CNewCaseDlg::RememberedHeight() = 0;
 }
 
+TEST_F(ShellTest, NewCaseDialogKeepsItsHeightWhenOpenedAgainUnresized)
+{
+    Start();
+    AddShapes();
+    CNewCaseDlg::RememberedHeight() = 0;
+    // What the dialog reads of itself before it is shown must be the same
+    // kind of size it reads once shown with its frame, or each opening adds
+    // the frame to the height it restores.
+    std::vector<int> heights;
+    m_script = [&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        heights.push_back(driver.Window()->height());
+        CString name;
+        name.Format(u"高さ%d", int(heights.size()));
+        d.SetDlgItemText(CNewCaseDlg::IDC_NAME, name);
+        static_cast<CComboBox*>(d.GetDlgItem(CNewCaseDlg::IDC_TERRAIN))->SetCurSel(0);
+        static_cast<CComboBox*>(d.GetDlgItem(CNewCaseDlg::IDC_SLIP))->SetCurSel(1);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(m_app->CreateCase(), nullptr);
+    ASSERT_EQ(heights.size(), 3u);
+    EXPECT_EQ(heights[1], heights[0]);
+    EXPECT_EQ(heights[2], heights[0]);
+    CNewCaseDlg::RememberedHeight() = 0;
+}
+
 TEST_F(ShellTest, NewSiteAsksForTheSiteSettings)
 {
     Start();
