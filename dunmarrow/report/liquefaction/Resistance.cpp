@@ -288,12 +288,15 @@ void CCore::printRQuakeWordRows(CData* data, int type, const CString& table, boo
             const TestValues t = TestAt(*p, row.depth);
             word.SetCell(CString(u"ＮＯ"), r, No(i + 1));
             word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
+            word.SetCell(CString(u"Ｎ値"), r, NText(row.N));
             addWordDbl(CString(u"ＦＣ"), r, t.fc, 1, CString());
             addWordDbl(CString(u"Ｄ５０"), r, t.d50, 3, CString());
             for (int j = 0; j < lists.GetSize() && j < 3; ++j) {
                 const CPrmLiqRes* res = RowOf(lists.GetAt(j), i);
                 if (res == nullptr)
                     continue;
+                if (j == 0)
+                    addWordDbl(CString(u"有効上載圧"), r, res->SgmvN, 2, Dash2());
                 if (river) {
                     if (j == 0) {
                         addWordDbl(CString(u"ｃＦＣ"), r, res->c1, 2, Dash1());

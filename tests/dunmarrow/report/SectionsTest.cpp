@@ -416,3 +416,58 @@ TEST(Sections, ClayNoteOnlyWithTheClayTreatmentAndTheDiluvialTitleOnDiluvialGrou
 }
 
 } // namespace
+
+namespace {
+
+TEST(Sections, WordResistanceTableCarriesTheNValueAndEffectiveStressOfThePaperTable)
+{
+    QTemporaryDir dir;
+    for (int type : {5, 6, 7, 8}) {
+        const std::string what = "type " + std::to_string(type);
+        Project pr(type);
+        pr.Choose({0, 2});
+        pr.AddPoint(CString("P"), 1.0, {{2, 5}, {3, 8}});
+        pr.core.CalcLiquidAll(&pr.data, true, false);
+
+        Laid laid(pr, [&] {
+            if (type == 8)
+                pr.core.PrintR_RoadH29(&pr.data, type);
+            else if (type == 6)
+                pr.core.PrintR_River(&pr.data, type);
+            else
+                pr.core.PrintR_Quake(&pr.data, type);
+        });
+        // The table starts a page: its head, then the first row.
+        ASSERT_GE(laid.layout.GetPageCount(), 2) << what;
+        const std::vector<CPlacedBlock>& table = laid.layout.GetPage(2)->m_blocks;
+        ASSERT_GE(table.size(), 2u) << what;
+        const CPlacedBlock& first = table[1];
+        const QString depth = first.SlotText(1).ToQString();
+        const QString n = first.SlotText(2).ToQString();
+        const QString stress = first.SlotText(5).ToQString();
+        ASSERT_EQ(n, QStringLiteral("5")) << what;
+        ASSERT_FALSE(stress.isEmpty()) << what;
+
+        pr.core.m_pWord = std::make_unique<CWordServer>();
+        pr.core.m_pWord->Open(pr.core.GetPrnFolder() + CString(DetailTemplate(type)), TRUE);
+        if (type == 6 || type == 8)
+            pr.core.PrintRWord_River(&pr.data, type);
+        else
+            pr.core.PrintRWord_Quake(&pr.data, type);
+        pr.core.m_pWord->InsertBlock(CString(u"Ｅｎｄ"));
+        const QString path = dir.filePath(QStringLiteral("r.docx"));
+        ASSERT_EQ(pr.core.m_pWord->SaveAs(CString(path)), 1) << what;
+        const QStringList text = Paragraphs(DocumentXml(path));
+        const qsizetype head = text.indexOf(QStringLiteral("N値"));
+        ASSERT_GE(head, 0) << what;
+        EXPECT_EQ(text.at(head - 1), QStringLiteral("深度")) << what;
+        EXPECT_EQ(text.at(head + 3), QStringLiteral("σ'v")) << what;
+        const qsizetype row = text.indexOf(depth, head);
+        ASSERT_GT(row, head) << what;
+        EXPECT_EQ(text.at(row - 1), QStringLiteral("1")) << what;
+        EXPECT_EQ(text.at(row + 1), n) << what;
+        EXPECT_EQ(text.at(row + 4), stress) << what;
+    }
+}
+
+} // namespace
