@@ -2,6 +2,10 @@
 
 #include "framework/Archive.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 // Layout changes of the row record by project version.
@@ -114,31 +118,52 @@ void CPrmLiqRes::Copy(const CPrmLiqRes* source)
 
 bool CPrmLiqRes::IsSame(const CPrmLiqRes*) const { return true; }
 
-CString CPrmLiqRes::LackText() const
+namespace {
+
+// Each missing input with the screen the user types it in.
+struct Lack
 {
-    static const struct
-    {
-        int bit;
-        const char16_t* name;
-    } kLacks[] = {
-        {LIQ_LACK_COMMON, u"共通条件"},
-        {LIQ_LACK_QUAKE, u"設計水平震度・地表面加速度"},
-        {LIQ_LACK_STRATUM, u"この深度の地層"},
-        {LIQ_LACK_AGE, u"地層の堆積年代・土質区分"},
-        {LIQ_LACK_WEIGHT, u"単位体積重量"},
-        {LIQ_LACK_FC, u"細粒分含有率 FC"},
-        {LIQ_LACK_D50, u"平均粒径 D50"},
-    };
-    CString names;
+    int bit;
+    const char16_t* name;
+    const char16_t* screen;
+};
+const Lack kLacks[] = {
+    {LIQ_LACK_COMMON, u"共通条件", u"[共通条件]"},
+    {LIQ_LACK_QUAKE, u"設計水平震度・地表面加速度", u"[地盤種別]"},
+    {LIQ_LACK_STRATUM, u"この深度の地層", u"[地層データ]"},
+    {LIQ_LACK_AGE, u"地層の堆積年代・土質区分", u"[地層データ]"},
+    {LIQ_LACK_WEIGHT, u"単位体積重量", u"[地層データ]"},
+    {LIQ_LACK_FC, u"細粒分含有率 FC", u"[試験データ]"},
+    {LIQ_LACK_D50, u"平均粒径 D50", u"[試験データ]"},
+};
+
+// The texts of the bits in lack, each once, joined with "、".
+CString JoinLacks(int lack, const char16_t* Lack::*text)
+{
+    std::vector<std::u16string_view> seen;
+    CString joined;
     for (const auto& l : kLacks) {
-        if (!(lack & l.bit))
+        if (!(lack & l.bit) || std::find(seen.begin(), seen.end(), l.*text) != seen.end())
             continue;
-        if (!names.IsEmpty())
-            names += CString(u"、");
-        names += CString(l.name);
+        seen.push_back(l.*text);
+        if (!joined.IsEmpty())
+            joined += CString(u"、");
+        joined += CString(l.*text);
     }
+    return joined;
+}
+
+} // namespace
+
+CString CPrmLiqRes::LackText() const { return LackText(lack); }
+
+CString CPrmLiqRes::LackText(int lack)
+{
+    const CString names = JoinLacks(lack, &Lack::name);
     return names.IsEmpty() ? names : CString(u"不足している入力: ") + names;
 }
+
+CString CPrmLiqRes::LackScreens(int lack) { return JoinLacks(lack, &Lack::screen); }
 
 CString CPrmLiqRes::StateText(int state)
 {

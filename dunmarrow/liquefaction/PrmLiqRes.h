@@ -53,6 +53,9 @@ public:
     // What a row in the input-error state lacks, as the user reads it
     // ("不足している入力: FC"); empty when nothing is known to lack.
     CString LackText() const;
+    static CString LackText(int lack);
+    // The screens the inputs of lack are typed in ("[試験データ]").
+    static CString LackScreens(int lack);
 
     double FL;
     double R;

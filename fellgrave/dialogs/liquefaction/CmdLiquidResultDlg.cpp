@@ -268,6 +268,14 @@ void CCmdLiquidResultBaseDlg::OnAveFL()
 
 void CCmdLiquidResultBaseDlg::OnHelp()
 {
+    // The point's own missing inputs say more than the list of every input
+    // the judgement may need.
+    const CPrmAnapack* p = Shown();
+    const CString missing = p ? MissingInputMessage(m_v, *p, ChosenSlots()) : CString();
+    if (!missing.IsEmpty()) {
+        AfxMessageBox(missing, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     CRefCommonDlg dlg;
     dlg.SetTitle(CString(u"液状化判定の条件不足"));
     dlg.SetBitmap(5134, 0);

@@ -171,6 +171,22 @@ CString InputErrorMessage()
     return CString(u"条件不足の箇所があります。\n[土質条件]や[地盤種別]に戻って値を設定してください。");
 }
 
+CString MissingInputMessage(const LiquidResultVariant& v, const CPrmAnapack& point, const int bQuake[4])
+{
+    int lack = 0;
+    for (int k = 0; k < v.slotCount; ++k) {
+        const CPrmLiquid* liquid = Chosen(bQuake, v.quakeSlots[k]) ? point.pLiquid(v.quakeSlots[k]) : nullptr;
+        for (int i = 0; liquid != nullptr && i < liquid->GetSize(); ++i)
+            if (liquid->GetAt(i)->state == LIQ_STATE_INPUT_ERROR)
+                lack |= liquid->GetAt(i)->lack;
+    }
+    if (lack == 0)
+        return CString();
+    return FormatString(CString(u"地点「%s」の液状化の判定に必要な値が入力されていません。\n"), point.Name())
+        + CPrmLiqRes::LackText(lack) + CString(u"\n") + CPrmLiqRes::LackScreens(lack)
+        + CString(u"で入力してください。");
+}
+
 int ListPrintMotions(const LiquidResultVariant& v, const int bQuake[4], tagPRINTINFO& info)
 {
     int chosen = 0;

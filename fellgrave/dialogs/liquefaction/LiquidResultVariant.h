@@ -61,6 +61,9 @@ void FillPLGrid(CSpread7* grid, const LiquidResultVariant& v, const CPrmAnapack&
 bool HasInputError(const LiquidResultVariant& v, const CPrmAnapack& point, const int bQuake[4]);
 // The message shown when printing stops on an input error.
 CString InputErrorMessage();
+// What the rows of the chosen motions lack, named with the screens to type
+// them in; empty when nothing known lacks.
+CString MissingInputMessage(const LiquidResultVariant& v, const CPrmAnapack& point, const int bQuake[4]);
 
 // The list print's motion switches for the project's choice: 0 when they
 // are set (exactly one motion chosen) or kept (none), 1 when the print-item

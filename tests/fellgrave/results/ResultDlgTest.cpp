@@ -143,6 +143,30 @@ TEST_F(ResultDlgTest, WaterClearsTheListPrintSwitchOnlyAfterTheCheck)
     }
 }
 
+TEST_F(ResultDlgTest, MissingConditionsHelpNamesWhatThePointLacks)
+{
+    // Water supply: a point whose soil tests give FC but no D50.
+    Start(2, {0});
+    CPrmAnapack& p = AddPoint(CString(u"B-1"), 3);
+    for (int i = 0; i < p.test().GetSize(); ++i)
+        p.test().GetAt(i)->D50 = BLANK_DOUBLE;
+    p.UpdatePlan(true);
+    core.CalcLiquidAll(true, false);
+    CCmdLiquidResultWaterDlg dlg;
+    dlg.SetManageCore(&core);
+    ASSERT_TRUE(dlg.Create(CCmdLiquidResultWaterDlg::IDD, &frame));
+    AnswerModal(IDOK);
+    modalIds.clear();
+    boxes.Clear();
+    testsupport::WindowDriver(dlg).Click(Dlg::IDC_HELP);
+    EXPECT_EQ(boxes.LastText(),
+        CString(u"地点「B-1」の液状化の判定に必要な値が入力されていません。\n不足している入力: 平均粒径 D50\n"
+                u"[試験データ]で入力してください。"));
+    EXPECT_TRUE(modalIds.empty()) << "not the list of every input the judgement may need";
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    DispatchPostedMessages();
+}
+
 TEST_F(ResultDlgTest, BuildingDialogReadsTheCsbSwitchOfEachPoint)
 {
     Start(3, {0, 1});
