@@ -19,6 +19,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
+  fonts-noto-cjk
   poppler-utils
   python3-ezdxf
   tzdata locales

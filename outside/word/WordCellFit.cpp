@@ -17,8 +17,10 @@ namespace {
 // least a fitted cell keeps; twips.
 constexpr int kDefaultMargin = 108;
 constexpr int kFittedMargin = 28;
-// The smallest font a fitted cell is given, in half-points (5 pt).
+// The smallest font a fitted cell is given, in half-points: 5 pt for a
+// value, 6 pt for a head, which a reader must still read.
 constexpr int kSmallestSize = 10;
+constexpr int kSmallestHeadSize = 12;
 // The size of a run without one, in half-points (10.5 pt).
 constexpr int kDefaultSize = 21;
 
@@ -35,7 +37,7 @@ void Collect(pugi::xml_node node, const char* name, std::vector<pugi::xml_node>&
 }
 
 // The text's width in em, on the safe side: half-width characters take
-// well over half of one in the fonts a document falls back to, the others a
+// half of one in the report fonts and a little more once bold, the others a
 // whole one.
 double Ems(const QString& text)
 {
@@ -116,7 +118,52 @@ void SetNarrowMargins(pugi::xml_node tcPr)
     }
 }
 
-void FitCell(pugi::xml_node tc)
+// A character a line may break before and after: Japanese text wraps
+// anywhere, where a Latin word or a number is never broken.
+bool Breakable(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF)
+        || (u >= 0xFF01 && u <= 0xFF60);
+}
+
+// The pieces a line breaks between: the words at the spaces, with each
+// Japanese character a piece of its own.
+QStringList Pieces(const QString& text)
+{
+    static const QRegularExpression spaces(QStringLiteral("[ \\x{3000}]+"));
+    QStringList pieces;
+    for (const QString& word : text.split(spaces, Qt::SkipEmptyParts)) {
+        QString run;
+        for (const QChar c : word) {
+            if (!Breakable(c)) {
+                run += c;
+                continue;
+            }
+            if (!run.isEmpty())
+                pieces << run;
+            run.clear();
+            pieces << QString(c);
+        }
+        if (!run.isEmpty())
+            pieces << run;
+    }
+    return pieces;
+}
+
+// The width in em that a text needs when it may wrap between its pieces
+// into at most rowLines lines: a wrapped line may leave up to a piece's
+// width unused.
+double Needed(const QString& text, const QStringList& pieces, int rowLines)
+{
+    double longest = 0;
+    for (const QString& w : pieces)
+        longest = std::max(longest, Ems(w));
+    const int lines = std::max(1, std::min(int(pieces.size()), rowLines));
+    return lines == 1 ? Ems(text) : std::max(longest, Ems(text) / lines + longest);
+}
+
+void FitCell(pugi::xml_node tc, bool head)
 {
     pugi::xml_node tcPr = tc.child("w:tcPr");
     const pugi::xml_node tcW = tcPr.child("w:tcW");
@@ -146,19 +193,20 @@ void FitCell(pugi::xml_node tc)
         // has lines for them; a word itself is never broken.
         static const QRegularExpression spaces(QStringLiteral("[ \\x{3000}]+"));
         const QStringList words = text.split(spaces, Qt::SkipEmptyParts);
-        double longest = 0;
-        for (const QString& w : words)
-            longest = std::max(longest, Ems(w));
-        const int lines = std::min(int(words.size()), LinesOfRow(tc, size));
-        // Twips of the text at its size (half-points: ten twips each).
-        const double needed = std::max(longest, Ems(text) / lines) * size * 10.0;
+        const double needed = Needed(text, words, LinesOfRow(tc, size)) * size * 10.0;
         if (needed <= width - TableMargins(tc))
             continue;
         SetNarrowMargins(tcPr);
         const int room = width - 2 * kFittedMargin;
         if (needed <= room || room <= 0)
             continue;
-        const int fitted = std::max(kSmallestSize, int(size * room / needed));
+        int fitted = std::max(kSmallestSize, int(size * room / needed));
+        if (head && fitted < kSmallestHeadSize) {
+            // A head keeps 6 pt: it wraps between its Japanese characters too,
+            // into the lines its row holds (any number in a row that grows).
+            const double wrapped = Needed(text, Pieces(text), LinesOfRow(tc, size)) * size * 10.0;
+            fitted = wrapped <= room ? size : std::max(kSmallestHeadSize, int(size * room / wrapped));
+        }
         for (pugi::xml_node r : runs)
             if (RunSize(r) > fitted)
                 SetRunSize(r, fitted);
@@ -167,12 +215,28 @@ void FitCell(pugi::xml_node tc)
 
 } // namespace
 
-void FitWordCellTexts(pugi::xml_node node)
+void FitWordCellTexts(pugi::xml_node node, const std::vector<pugi::xml_node>& heads)
 {
     std::vector<pugi::xml_node> cells;
     if (std::strcmp(node.name(), "w:tc") == 0)
         cells.push_back(node);
     Collect(node, "w:tc", cells);
     for (pugi::xml_node tc : cells)
-        FitCell(tc);
+        FitCell(tc, std::find(heads.begin(), heads.end(), tc) != heads.end());
+}
+
+std::vector<pugi::xml_node> WordHeadCells(pugi::xml_node node)
+{
+    std::vector<pugi::xml_node> cells, heads;
+    if (std::strcmp(node.name(), "w:tc") == 0)
+        cells.push_back(node);
+    Collect(node, "w:tc", cells);
+    for (pugi::xml_node tc : cells) {
+        std::vector<pugi::xml_node> texts;
+        Collect(tc, "w:t", texts);
+        if (std::none_of(texts.begin(), texts.end(),
+                [](const pugi::xml_node& t) { return std::strstr(t.text().get(), "{{") != nullptr; }))
+            heads.push_back(tc);
+    }
+    return heads;
 }

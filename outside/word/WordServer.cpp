@@ -2,6 +2,7 @@
 
 #include "framework/Path.h"
 #include "outside/word/WordCellFit.h"
+#include "outside/word/WordPackageParts.h"
 #include "outside/word/WordTemplate.h"
 
 #include <QBuffer>
@@ -183,6 +184,7 @@ struct CWordServer::Impl
     pugi::xml_node lastSectionBreak; // the break that ended the section before the current one
     bool lastSectionLandscape = false; // the orientation of that ended section
     std::string number; // ASCII digits of the numbered block being filled, else empty
+    CWordDocumentInfo info;
 
     void Reset()
     {
@@ -206,6 +208,7 @@ struct CWordServer::Impl
         lastSectionBreak = pugi::xml_node();
         lastSectionLandscape = false;
         number.clear();
+        info = CWordDocumentInfo();
     }
 
     static CString ValueText(const Value& v)
@@ -573,8 +576,9 @@ struct CWordServer::Impl
             hasContent = true;
             lastPageBreak = pugi::xml_node();
             // A row itself is never a body child; tables and paragraphs are.
+            const std::vector<pugi::xml_node> heads = WordHeadCells(copy);
             Fill(copy, used);
-            FitWordCellTexts(copy);
+            FitWordCellTexts(copy, heads);
         }
         LogBlock(name, &block, used);
         for (const std::string& picture : used)
@@ -649,6 +653,7 @@ struct CWordServer::Impl
                 }
             }
         }
+        CompleteWordPackage(package, info);
         return package.Write(why);
     }
 };
@@ -663,10 +668,13 @@ CWordServer::~CWordServer() = default;
 void CWordServer::Open(const CString& templatePath, BOOL asNew)
 {
     Impl& d = *m_impl;
-    // Fields set before the template opens (the unit of the output) stay.
+    // Fields set before the template opens (the unit of the output) stay,
+    // and so does what the document properties say.
     std::map<std::string, Value> fields = std::move(d.fields);
+    CWordDocumentInfo info = std::move(d.info);
     d.Reset();
     d.fields = std::move(fields);
+    d.info = std::move(info);
     CString why;
     if (!d.tmpl.Load(templatePath, &why)) {
         d.Fail(why);
@@ -697,6 +705,11 @@ void CWordServer::Open(const CString& templatePath, BOOL asNew)
 void CWordServer::SetField(const CString& name, const CString& text)
 {
     m_impl->fields[name.ToUtf8()] = MakeValue(text);
+}
+
+void CWordServer::SetDocumentInfo(const CString& title, const CString& job, const CString& creator)
+{
+    m_impl->info = {title, job, creator};
 }
 
 void CWordServer::SetCell(const CString& column, long row, const CString& text)

@@ -50,6 +50,10 @@ public:
     // The value stays for every later block until it is set again. Entity
     // references are decoded; "\n" breaks the line, "\t" is a tab.
     void SetField(const CString& name, const CString& text);
+    // What the document properties of the file say: the report's title,
+    // the job it belongs to and the program that wrote it. It stays, like
+    // the fields, until it is set again or the server quits.
+    void SetDocumentInfo(const CString& title, const CString& job, const CString& creator);
     // Cell of a column in row `row` (0 first) of the table rows the next
     // block repeats; ("all", -1, "") clears every cell.
     void SetCell(const CString& column, long row, const CString& text);

@@ -13,6 +13,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -38,6 +39,21 @@ int WordDecimals(int digits, bool unitCode)
     return d < 0 ? 0 : d > 7 ? 7 : d;
 }
 
+// The title the document properties give the report of a print kind.
+CString WordTitle(int kind)
+{
+    if (kind == 100 || kind == 101)
+        return CString(u"入力データ");
+    if (kind == 17)
+        return CString(u"ニューマーク法計算書");
+    if (kind == 18)
+        return CString(u"浸透流計算書");
+    const int countermeasures[] = {1, 2, 3, 4, 5, 8, 9, 12, 13, 14, 15, 16};
+    if (std::find(std::begin(countermeasures), std::end(countermeasures), kind) != std::end(countermeasures))
+        return CString(u"対策工計算書");
+    return CString(u"安定計算書");
+}
+
 } // namespace
 
 int CPrnManager::PrintWord(const CString& path)
@@ -55,6 +71,7 @@ int CPrnManager::PrintWord(const CString& path)
     WordSetUnit();
     // Only the ponded-slope report shows a ponded-slope calculation.
     m_pWordTansuiArc = nullptr;
+    m_pWord->SetDocumentInfo(WordTitle(m_nPrintKind), m_pDoc ? m_pDoc->GetTitle() : CString(), CString("tarvis8"));
     DispatchWord();
     // A refused template or a failed write leaves any file at path as it was.
     const long saved = m_pWord->SaveAs(path);

@@ -418,19 +418,46 @@ inline QStringList RulesPastTables(const PrintedReport& printed)
 }
 
 // A Word document converted to PDF in dir, renamed to "<base>-word.pdf"
-// beside the document; its path.
+// beside the document; its path. The document is converted in the other
+// font set too ("<base>-word-noto.pdf"): both set every text in the IPA
+// fonts the styles name, whatever other Japanese fonts the reader has, so
+// the pages break alike and no words overlap in either.
 inline QString WordAsPdf(const QString& docx, const QString& dir)
 {
-    QByteArray out;
-    QString error;
-    EXPECT_TRUE(OfficeToPdf(docx, dir, &out, &error)) << error.toStdString();
     const QFileInfo info(docx);
-    const QString pdf = dir + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".pdf");
-    const QString kept = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-word.pdf");
-    QFile::remove(kept);
-    QFile::rename(pdf, kept);
-    KeepReport(kept);
-    return kept;
+    auto convert = [&](FontSet fonts, const QString& suffix) {
+        QByteArray out;
+        QString error;
+        EXPECT_TRUE(OfficeToPdf(docx, dir, &out, &error, fonts)) << error.toStdString();
+        const QString pdf = dir + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".pdf");
+        const QString kept = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + suffix;
+        QFile::remove(kept);
+        QFile::rename(pdf, kept);
+        KeepReport(kept);
+        const QStringList fontsUsed = PdfFonts(kept, &error);
+        EXPECT_FALSE(fontsUsed.isEmpty()) << kept.toStdString() << ": " << error.toStdString();
+        for (const QString& font : fontsUsed)
+            EXPECT_TRUE(font == QLatin1String("IPAMincho") || font == QLatin1String("IPAGothic"))
+                << kept.toStdString() << " is set in " << font.toStdString();
+        return kept;
+    };
+    const QString pdf = convert(FontSet::Ipa, QStringLiteral("-word.pdf"));
+    static const bool noto = FontSetHasNoto(FontSet::IpaNoto);
+    EXPECT_TRUE(noto) << "the second font set has no Noto CJK fonts: run scripts/install-deps.sh";
+    const QString other = convert(FontSet::IpaNoto, QStringLiteral("-word-noto.pdf"));
+    QString error;
+    QByteArray a, b;
+    if (RunTool(QStringLiteral("pdfinfo"), {pdf}, &a, &error)
+        && RunTool(QStringLiteral("pdfinfo"), {other}, &b, &error)) {
+        static const QRegularExpression pages(QStringLiteral("Pages: +(\\d+)"));
+        EXPECT_EQ(pages.match(QString::fromUtf8(a)).captured(1), pages.match(QString::fromUtf8(b)).captured(1))
+            << "pages of " << pdf.toStdString() << " and " << other.toStdString();
+    } else {
+        ADD_FAILURE() << error.toStdString();
+    }
+    const QStringList overlaps = OverlappingWords(other);
+    EXPECT_TRUE(overlaps.isEmpty()) << other.toStdString() << "\n" << overlaps.join(u'\n').toStdString();
+    return pdf;
 }
 
 } // namespace testsupport

@@ -21,6 +21,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("TZ"))
         qputenv("TZ", "Asia/Tokyo");
+    // Qt and every program a test starts (LibreOffice, pdftoppm) see the IPA
+    // fonts as the only Japanese fonts, whatever else the machine has; a test
+    // that wants the other font set asks for it.
+    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
+        qputenv("FONTCONFIG_FILE", VELKO_TEST_FONTS_IPA);
     ::testing::InitGoogleTest(&argc, argv);
     TestApplication app(argc, argv);
     const int result = RUN_ALL_TESTS();

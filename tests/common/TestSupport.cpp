@@ -22,7 +22,8 @@ QByteArray ReadData(const QString& relativePath)
     return f.readAll();
 }
 
-bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output, QString* error, int timeoutMs)
+bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output, QString* error, int timeoutMs,
+    const QStringList& environment)
 {
     const QString path = QStandardPaths::findExecutable(program);
     if (path.isEmpty()) {
@@ -30,6 +31,14 @@ bool RunTool(const QString& program, const QStringList& arguments, QByteArray* o
         return false;
     }
     QProcess p;
+    if (!environment.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& entry : environment) {
+            const qsizetype eq = entry.indexOf(u'=');
+            env.insert(entry.left(eq), entry.mid(eq + 1));
+        }
+        p.setProcessEnvironment(env);
+    }
     p.start(path, arguments);
     if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         *error = program + QStringLiteral(" failed: ") + QString::fromUtf8(p.readAllStandardError());
@@ -52,13 +61,44 @@ QString PdfLayoutText(const QString& pdf)
     return QString::fromUtf8(text);
 }
 
-bool OfficeToPdf(const QString& document, const QString& outDir, QByteArray* output, QString* error)
+QString FontConfig(FontSet set)
+{
+    return QString::fromUtf8(set == FontSet::Ipa ? VELKO_TEST_FONTS_IPA : VELKO_TEST_FONTS_NOTO);
+}
+
+bool FontSetHasNoto(FontSet set)
+{
+    QByteArray families;
+    QString error;
+    return RunTool(QStringLiteral("fc-list"), {QStringLiteral(":lang=ja"), QStringLiteral("family")}, &families, &error,
+               120000, {QStringLiteral("FONTCONFIG_FILE=") + FontConfig(set)})
+        && families.contains("Noto Serif CJK JP");
+}
+
+QStringList PdfFonts(const QString& pdf, QString* error)
+{
+    QByteArray out;
+    if (!RunTool(QStringLiteral("pdffonts"), {pdf}, &out, error))
+        return {};
+    QStringList fonts;
+    // Two heading lines, then one font a line, its name first.
+    const QList<QByteArray> lines = out.split('\n');
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QString name = QString::fromUtf8(lines[i]).section(u' ', 0, 0, QString::SectionSkipEmpty);
+        if (!name.isEmpty())
+            fonts << name.mid(name.indexOf(u'+') + 1);
+    }
+    fonts.removeDuplicates();
+    return fonts;
+}
+
+bool OfficeToPdf(const QString& document, const QString& outDir, QByteArray* output, QString* error, FontSet fonts)
 {
     QTemporaryDir profile;
     return RunTool(QStringLiteral("soffice"),
         {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
             QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), outDir, document},
-        output, error);
+        output, error, 120000, {QStringLiteral("FONTCONFIG_FILE=") + FontConfig(fonts)});
 }
 
 QByteArray Hex(const char* pairs)

@@ -19,14 +19,27 @@ QByteArray ReadData(const QString& relativePath);
 // Runs an outside program (pdfinfo, pdftotext, soffice ...) and gives its
 // standard output. A missing program or a failed run is an error text that
 // names the script installing the tools.
-bool RunTool(
-    const QString& program, const QStringList& arguments, QByteArray* output, QString* error, int timeoutMs = 120000);
+// Entries "NAME=value" of environment are set for the program alone.
+bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output, QString* error,
+    int timeoutMs = 120000, const QStringList& environment = {});
+// The fontconfig files of the font sets the tests run under: the IPA fonts
+// as the only Japanese fonts (every test program's own), and the Noto CJK
+// fonts beside them, as most Linux desktops have them.
+enum class FontSet { Ipa, IpaNoto };
+QString FontConfig(FontSet set);
+// Whether the font set holds the Noto CJK fonts.
+bool FontSetHasNoto(FontSet set);
+// The base names of the fonts a PDF file embeds ("IPAMincho"), as pdffonts
+// lists them without their subset prefixes.
+QStringList PdfFonts(const QString& pdf, QString* error);
 // The text of a PDF with its layout kept (pdftotext -layout); a failed run
 // fails the test and gives an empty text.
 QString PdfLayoutText(const QString& pdf);
 // Converts a document (.docx, .xlsx) to PDF in outDir with LibreOffice,
-// under a profile of its own; the PDF takes the document's base name.
-bool OfficeToPdf(const QString& document, const QString& outDir, QByteArray* output, QString* error);
+// under a profile of its own and in the font set; the PDF takes the
+// document's base name.
+bool OfficeToPdf(
+    const QString& document, const QString& outDir, QByteArray* output, QString* error, FontSet fonts = FontSet::Ipa);
 // Bytes written as hex pairs, for readable expectations ("01 ff 00").
 QByteArray Hex(const char* pairs);
 // The bytes of a file; empty when it cannot be read.

@@ -66,45 +66,54 @@ int CCore::PrintWord(CData* data, const CString& path)
         bitmap.DeleteObject();
 
     CString name;
+    CString title; // of the document properties
     bool totalOnly = false;
     if (info.bJudge && info.bJudgeList) {
         name = CString(type == 9 ? "LiqEntireArch2019.docx" : type == 3 ? "LiqEntireArch.docx" : "LiqEntire.docx");
+        title = CString(u"液状化判定結果総括表");
     } else if (info.bJudge) {
         if (point == nullptr) {
             AfxMessageBox(CString(u"解析地点が選択されていません"));
             return 0;
         }
         name = DetailTemplate(type);
+        title = CString(u"液状化の判定計算書");
     } else if (info.bKaiseki) {
         name = CString("LiqKaiseki.docx");
+        title = CString(u"解析条件");
     } else if (info.bSCP) {
         if (GetReportMeasure(1) == nullptr) {
             AfxMessageBox(CString(u"出力する対策工の計算結果がありません"));
             return 0;
         }
         name = CString("LiqSCP.docx");
+        title = CString(u"サンドコンパクションパイル工法の設計計算書");
     } else if (info.bGD) {
         if (GetReportMeasure(2) == nullptr) {
             AfxMessageBox(CString(u"出力する対策工の計算結果がありません"));
             return 0;
         }
         name = CString("LiqGD.docx");
+        title = CString(u"グラベルドレーン工法の設計計算書");
     } else if (info.bArw) {
         if (GetReportMeasure(4) == nullptr) {
             AfxMessageBox(CString(u"出力する対策工の計算結果がありません"));
             return 0;
         }
         name = CString("LiqArw.docx");
+        title = CString(u"鋼矢板工法の設計計算書");
     } else if ((info.bAntei[0] || info.bAntei[1]) && active == nullptr) {
         // The stability reports print a case: without one there is nothing.
         AfxMessageBox(CString(u"まだ出力できません"));
         return 0;
     } else if (info.bAntei[0] || info.bAntei[1]) {
         name = CString("LiqAntei.docx");
+        title = CString(info.bAntei[0] ? u"安定計算書(液状化)" : u"全体安定計算書");
     } else if (info.bSlice[0] || info.bSlice[1]) {
         const int* item = info.bSliceItem;
         totalOnly = item[0] && !item[1] && !item[2] && !item[3] && !item[4];
         name = CString(totalOnly ? "SliceTotalOnly.docx" : "Slice.docx");
+        title = CString(u"スライス計算書");
     } else {
         AfxMessageBox(CString(u"まだ出力できません"));
         return 0;
@@ -163,6 +172,7 @@ int CCore::PrintWord(CData* data, const CString& path)
     m_pWord = std::make_unique<CWordServer>();
     CWordServer& word = *m_pWord;
     word.Open(templatePath, TRUE);
+    word.SetDocumentInfo(title, m_CoreCommon.m_PrmJobsite.m_strJobName, CString("tolvaring"));
 
     auto recalcDE = [&] {
         if (point != nullptr && quake.IsDECalc()) {

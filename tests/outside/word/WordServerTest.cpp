@@ -522,3 +522,126 @@ TEST_F(Word, NumbersTooWideForTheirCellsNarrowInsteadOfWrapping)
 }
 
 } // namespace
+
+// The written file is a whole package: every reader finds the report fonts,
+// the Japanese language and line breaking in its styles and settings, how to
+// recognise the fonts in its font table, and the report's title, job and
+// program in its properties, each part reached through its relationship and
+// content type.
+TEST_F(Word, TheWrittenPackageNamesItsFontsLanguageAndProperties)
+{
+    word.SetDocumentInfo(CString(u"液状化判定計算書"), CString(u"○○地区 & 調査"), CString("tolvaring"));
+    word.Open(CString(templ), TRUE);
+    word.SetField(CString("Ｔｉｔｌｅ"), CString("液状化判定"));
+    word.InsertBlock(CString("Ｔｉｔｌｅ"));
+    word.InsertBlock(CString("Ｅｎｄ"));
+    const QString out = dir.filePath(QStringLiteral("out.docx"));
+    ASSERT_EQ(word.SaveAs(CString(out)), 1) << word.GetLastError().ToUtf8();
+
+    const QString styles = QString::fromUtf8(Part(out, "word/styles.xml"));
+    const qsizetype defaultsEnd = styles.indexOf(QStringLiteral("</w:docDefaults>"));
+    ASSERT_GT(defaultsEnd, 0) << styles.toStdString();
+    const QString defaults = styles.left(defaultsEnd);
+    for (const char* attribute : {"w:ascii", "w:eastAsia", "w:hAnsi"})
+        EXPECT_TRUE(defaults.contains(QStringLiteral("%1=\"ＭＳ 明朝\"").arg(QLatin1String(attribute))))
+            << attribute << "\n"
+            << defaults.toStdString();
+    EXPECT_TRUE(defaults.contains(QStringLiteral("<w:lang w:val=\"ja-JP\" w:eastAsia=\"ja-JP\"")))
+        << defaults.toStdString();
+    EXPECT_TRUE(defaults.contains(QStringLiteral("<w:sz w:val=\"21\"/>"))) << defaults.toStdString();
+    EXPECT_TRUE(defaults.contains(QStringLiteral("<w:kinsoku w:val=\"1\"/>"))) << defaults.toStdString();
+
+    const QString fonts = QString::fromUtf8(Part(out, "word/fontTable.xml"));
+    const struct
+    {
+        const char* name;
+        const char* alt;
+        const char* panose;
+    } entries[]
+        = {{"ＭＳ 明朝", "MS Mincho", "02020609040205080304"}, {"ＭＳ ゴシック", "MS Gothic", "020B0609070205080204"}};
+    for (const auto& e : entries) {
+        const QString entry = QStringLiteral("<w:font w:name=\"%1\"><w:altName w:val=\"%2\"/><w:panose1 w:val=\"%3\"/>"
+                                             "<w:charset w:val=\"80\"/><w:family w:val=\"modern\"/>"
+                                             "<w:pitch w:val=\"fixed\"/></w:font>")
+                                  .arg(QString::fromUtf8(e.name), QLatin1String(e.alt), QLatin1String(e.panose));
+        EXPECT_TRUE(fonts.contains(entry)) << fonts.toStdString();
+    }
+    EXPECT_TRUE(Part(out, "word/settings.xml").contains("<w:themeFontLang w:val=\"ja-JP\" w:eastAsia=\"ja-JP\"/>"));
+
+    const QString core = QString::fromUtf8(Part(out, "docProps/core.xml"));
+    EXPECT_TRUE(core.contains(QStringLiteral("<dc:title>液状化判定計算書</dc:title>"))) << core.toStdString();
+    EXPECT_TRUE(core.contains(QStringLiteral("<dc:subject>○○地区 &amp; 調査</dc:subject>"))) << core.toStdString();
+    EXPECT_TRUE(core.contains(QStringLiteral("<dc:creator>tolvaring</dc:creator>"))) << core.toStdString();
+    EXPECT_TRUE(Part(out, "docProps/app.xml").contains("<Application>tolvaring</Application>"));
+
+    const QString types = QString::fromUtf8(Part(out, "[Content_Types].xml"));
+    const QString rels = QString::fromUtf8(Part(out, "_rels/.rels"));
+    const QString docRels = QString::fromUtf8(Part(out, "word/_rels/document.xml.rels"));
+    for (const char* part : {"styles", "settings", "fontTable"}) {
+        EXPECT_TRUE(types.contains(QStringLiteral("PartName=\"/word/%1.xml\"").arg(QLatin1String(part))))
+            << types.toStdString();
+        EXPECT_TRUE(docRels.contains(QStringLiteral("relationships/%1\" Target=\"%1.xml\"").arg(QLatin1String(part))))
+            << docRels.toStdString();
+    }
+    for (const char* part : {"core", "app"})
+        EXPECT_TRUE(types.contains(QStringLiteral("PartName=\"/docProps/%1.xml\"").arg(QLatin1String(part))))
+            << types.toStdString();
+    EXPECT_TRUE(rels.contains(QStringLiteral("core-properties\" Target=\"docProps/core.xml\""))) << rels.toStdString();
+    EXPECT_TRUE(rels.contains(QStringLiteral("extended-properties\" Target=\"docProps/app.xml\"")))
+        << rels.toStdString();
+    EXPECT_EQ(rels.count(QStringLiteral("relationships/officeDocument\"")), 1) << rels.toStdString();
+
+    // The next document of the server says what it is told anew.
+    word.Quit();
+    word.Open(CString(templ), TRUE);
+    word.InsertBlock(CString("Ｅｎｄ"));
+    ASSERT_EQ(word.SaveAs(CString(out)), 1) << word.GetLastError().ToUtf8();
+    EXPECT_TRUE(Part(out, "docProps/core.xml").contains("<dc:title/>"));
+}
+
+// A head of the template too wide for its cell at 6 pt on one line: in a
+// row that grows it wraps between its characters at the template's size; in
+// a row of exact height it wraps into the lines the row holds, or it
+// narrows, but never below 6 pt, which a reader must still read.
+TEST_F(Word, HeadsWrapInRowsThatGrowAndKeepSixPointsInExactOnes)
+{
+    const struct
+    {
+        const char* name;
+        const char* height;
+        int size; // half-points
+        bool narrowed; // its margins
+    } cases[] = {
+        // 8 characters of 7 pt are 1120 twips, more than the 805 less 2 × 108
+        // of the cell; narrowed to 2 × 28 it leaves 749, less than the 960
+        // of 6 pt on one line.
+        {"Grows", "<w:trHeight w:val=\"283\" w:hRule=\"atLeast\"/>", 14, true},
+        // One line: 7 pt × 749 / 1120 would be 4.7 pt.
+        {"OneLine", "<w:trHeight w:val=\"283\" w:hRule=\"exact\"/>", 12, true},
+        // Three lines of 8.4 pt: 8 / 3 + 1 em = 513 twips fit in 749.
+        {"ThreeLines", "<w:trHeight w:val=\"567\" w:hRule=\"exact\"/>", 14, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString head = Variant(c.name, QStringLiteral("<w:tr><w:tc><w:p><w:r><w:t>深度</w:t>"),
+            QStringLiteral("<w:tr><w:trPr>%1</w:trPr><w:tc><w:tcPr><w:tcW w:w=\"805\" w:type=\"dxa\"/></w:tcPr>"
+                           "<w:p><w:r><w:rPr><w:sz w:val=\"14\"/></w:rPr><w:t>地表面からの深さ</w:t>")
+                .arg(QLatin1String(c.height)));
+        word.Open(CString(head), TRUE);
+        word.InsertBlock(CString("Ｔａｂｌｅ"));
+        word.InsertBlock(CString("Ｅｎｄ"));
+        const QString out = dir.filePath(QString::fromUtf8(c.name) + QStringLiteral("-out.docx"));
+        ASSERT_EQ(word.SaveAs(CString(out)), 1) << word.GetLastError().ToUtf8();
+        const QString doc = QString::fromUtf8(Part(out, "word/document.xml"));
+        static const QRegularExpression tc(QStringLiteral("<w:tc>.*?</w:tc>"));
+        QString cell;
+        for (auto it = tc.globalMatch(doc); it.hasNext() && cell.isEmpty();) {
+            const QString t = it.next().captured(0);
+            if (t.contains(QStringLiteral("地表面からの深さ")))
+                cell = t;
+        }
+        ASSERT_FALSE(cell.isEmpty()) << doc.toStdString();
+        EXPECT_TRUE(cell.contains(QStringLiteral("<w:sz w:val=\"%1\"/>").arg(c.size))) << cell.toStdString();
+        EXPECT_EQ(cell.contains(QStringLiteral("<w:left w:w=\"28\"")), c.narrowed) << cell.toStdString();
+    }
+}
