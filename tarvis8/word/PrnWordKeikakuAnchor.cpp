@@ -125,10 +125,10 @@ void CPrnManager::WordKeikakuAnchorJouken()
     m_nWordLine = 34;
     WordSetReturn();
     word.SetField(CString(u"ｓｔｒＴｄ"), CString(data.m_nForceKind != 0 ? u"許容アンカー力" : u"設計アンカー力"));
-    word.SetField(CString(u"ａ"), FormatNum(data.m_a, 39, true, none));
+    word.SetField(CString(u"ａ"), FormatNum(data.m_a, 39, true, CString(u"-")));
     word.SetField(CString(u"θ"), FormatNum(data.GetAlphaAngle(), 39, true, none));
-    word.SetField(CString(u"Ｌａ"), FormatNum(data.m_La, 40, true, none));
-    word.SetField(CString(u"Ｔｄ"), FormatNum(data.Get_Td(), 41, true, none));
+    word.SetField(CString(u"Ｌａ"), FormatNum(data.GetConditionLa(), 40, true, none));
+    word.SetField(CString(u"Ｔｄ"), FormatNum(data.GetConditionTd(), 41, true, none));
     WordMidasi(CString(u"アンカー配置条件"), 0, false);
     word.InsertBlock(stem + CString(u"３"));
     WordGyokan(2);
@@ -162,9 +162,12 @@ void CPrnManager::WordKeikakuAnchorJouken()
     }
     ++m_nWordLine;
     WordGyokan(2);
-    word.SetField(CString(u"ｄｉｓｔＳｌｉｄｅＰｌｕｓ"), FormatNum(data.m_distSlide, 40, true, none));
+    // A clearance not given reads as such; the check by driving order cuts
+    // no face.
+    const CString dash(u"-");
+    word.SetField(CString(u"ｄｉｓｔＳｌｉｄｅＰｌｕｓ"), FormatNum(data.m_distSlide, 40, true, dash));
     word.SetField(CString(u"ＡｎｃｈｏｒＵｎｉｔ"), FormatNum(arn::CCase::GetAnchorCondition(4), 40, true, none));
-    word.SetField(CString(u"ｄｉｓｔＣｕｔＳｏｉｌ"), FormatNum(data.m_distCut, 38, true, none));
+    word.SetField(CString(u"ｄｉｓｔＣｕｔＳｏｉｌ"), cut ? FormatNum(data.m_distCut, 38, true, dash) : dash);
     word.InsertBlock(stem + CString(u"７"));
     m_nWordLine += 5;
 }

@@ -291,6 +291,34 @@ double CAnchorData::Get_Td() const
     return std::min(m_Td1, la);
 }
 
+namespace {
+
+// The value all the lines give, blank when they differ or there is none.
+double SharedAreaValue(const CAnchorHaitiAreaArray& areas, double CAnchorHaitiArea::*value)
+{
+    double shared = -9e32;
+    for (int i = 0; i < areas.GetSize(); ++i) {
+        const double v = areas.GetAt(i)->*value;
+        if (!isvalids(v) || (isvalids(shared) && std::fabs(v - shared) > 1e-9))
+            return -9e32;
+        shared = v;
+    }
+    return shared;
+}
+
+} // namespace
+
+double CAnchorData::GetConditionLa() const
+{
+    return isvalids(m_La) ? m_La : SharedAreaValue(m_areas, &CAnchorHaitiArea::m_La);
+}
+
+double CAnchorData::GetConditionTd() const
+{
+    const double td = Get_Td();
+    return isvalids(td) || m_nForceKind != 0 ? td : SharedAreaValue(m_areas, &CAnchorHaitiArea::m_Td);
+}
+
 const CAnchor* CAnchorData::GetStepAnchor(int i) const
 {
     if (i < 0 || i >= int(m_steps.size()))

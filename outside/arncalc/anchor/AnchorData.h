@@ -175,6 +175,12 @@ public:
     // The design anchor force: the given one (force kind 0), else the
     // allowable one, the lesser of Td1 and Get_MinTdForLa.
     double Get_Td() const;
+    // The conditions the stage reports state: the anchorage length La and
+    // the design force Td of the design conditions, or, where those leave
+    // one blank, the value every arrangement line gives its anchors (blank
+    // when the lines differ).
+    double GetConditionLa() const;
+    double GetConditionTd() const;
     // The anchor installed last by driving step i (none at step 0 and
     // outside the steps).
     const CAnchor* GetStepAnchor(int i) const;

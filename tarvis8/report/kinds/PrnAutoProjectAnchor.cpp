@@ -139,10 +139,10 @@ void CPrnAutoProjectAnchor::PrintJouken()
     }
     NewPage(false, 0);
     SetValue(3, CString(data.m_nForceKind == 0 ? u"設計アンカー力" : u"許容アンカー力"));
-    SetValue(4, AncRound(data.m_a, 5, 39));
+    SetValue(4, arn::isvalids(data.m_a) ? AncRound(data.m_a, 5, 39) : dash);
     SetValue(6, AncRound(data.GetAlphaAngle(), 5, 39));
-    SetValue(7, AncRound(data.m_La, 4, 40));
-    SetValue(5, AncRound(data.Get_Td(), 8, 41));
+    SetValue(7, AncRound(data.GetConditionLa(), 4, 40));
+    SetValue(5, AncRound(data.GetConditionTd(), 8, 41));
     PlaceBlock(form, CString(u"3"));
     int total = 0;
     for (int k = 0; k < data.GetSizeStep(); ++k) {
@@ -170,9 +170,11 @@ void CPrnAutoProjectAnchor::PrintJouken()
         SetValue(8, AncInt(total, u"%3d"));
         PlaceBlock(form, CString(u"6"));
     }
-    SetValue(9, AncRound(data.m_distSlide, 4, 40));
+    // A clearance not given reads as such; the check by driving order
+    // cuts no face.
+    SetValue(9, arn::isvalids(data.m_distSlide) ? AncRound(data.m_distSlide, 4, 40) : dash);
     SetValue(10, AncRound(arn::CCase::GetAnchorCondition(4), 4, 40));
-    SetValue(11, AncRound(data.m_distCut, 6, 38));
+    SetValue(11, m_nKind == 15 && arn::isvalids(data.m_distCut) ? AncRound(data.m_distCut, 6, 38) : dash);
     PlaceBlock(form, CString(u"7"));
     PrintHenka();
 }

@@ -20,6 +20,7 @@
 #include "outside/arnplan/HaneageData.h"
 #include "outside/arnplan/KiriMoriData.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/UnitFilter.h"
 #include "tarvis8/output/KindReportSites.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/TansuiData.h"
@@ -1854,6 +1855,54 @@ std::vector<bool> PdfLandscape(const QString& path)
 }
 
 } // namespace
+
+// The check by driving order without its design conditions: the anchor
+// force's conditions are those the anchors were computed with (the Td and
+// La every line gives them), a clearance not given reads "-", and the cut
+// face's has no place.
+TEST_F(KindReportsTest, DrivingOrderConditionsGiveTheAnchorsTdAndLa)
+{
+    m_works->SetMode(12);
+    arn::CAnchorData& data = m_works->GetAnchor();
+    data.m_bStageTables = 1;
+    data.m_bDesignSheet = 0;
+    AddFaceAnchors(data, 2);
+    FillStageSteps(data, 4);
+    const int laDigits = arn::CUnitFilter::ValidDigit(40), tdDigits = arn::CUnitFilter::ValidDigit(41);
+    struct Case
+    {
+        double la, td, distSlide; // the design conditions (-9e32 not given)
+        double wantLa, wantTd;
+        const char* wantDist;
+    };
+    for (const Case& k : {Case {-9e32, -9e32, -9e32, 4, 150, "-"}, Case {5, 120, 1.5, 5, 120, nullptr}}) {
+        data.m_La = k.la;
+        data.m_Td = k.td;
+        data.m_distSlide = k.distSlide;
+        const auto pages = Lay(14);
+        const CPlacedBlock* force = FindBlock(pages, "KeikakuAnchorJouken.gfm:3");
+        ASSERT_NE(force, nullptr);
+        EXPECT_EQ(SlotOf(force, 7), QString::number(k.wantLa, 'f', laDigits)) << k.la;
+        EXPECT_EQ(SlotOf(force, 5), QString::number(k.wantTd, 'f', tdDigits)) << k.td;
+        EXPECT_EQ(SlotOf(force, 4), QStringLiteral("-")) << "no coefficient a was given";
+        const CPlacedBlock* clearances = FindBlock(pages, "KeikakuAnchorJouken.gfm:7");
+        ASSERT_NE(clearances, nullptr);
+        EXPECT_EQ(SlotOf(clearances, 9),
+            k.wantDist ? QString::fromLatin1(k.wantDist) : QString::number(k.distSlide, 'f', laDigits));
+        EXPECT_EQ(SlotOf(clearances, 11), QStringLiteral("-"));
+    }
+    // Lines of different forces state none of their own.
+    data.m_La = data.m_Td = -9e32;
+    data.GetAreas().GetAt(0)->m_Td = 150;
+    AddFaceAnchors(data, 2);
+    data.GetAreas().GetAt(1)->m_Td = 200;
+    const auto pages = Lay(14);
+    const CPlacedBlock* force = FindBlock(pages, "KeikakuAnchorJouken.gfm:3");
+    ASSERT_NE(force, nullptr);
+    EXPECT_EQ(SlotOf(force, 5), QString());
+    EXPECT_EQ(SlotOf(force, 7), QString::number(4.0, 'f', laDigits));
+    m_works->SetMode(-1);
+}
 
 TEST_F(KindReportsTest, AnchorStageTableHolds18RowsThen22AndKeepsExcludedStepsByKind)
 {

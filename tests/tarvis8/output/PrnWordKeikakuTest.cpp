@@ -338,6 +338,18 @@ TEST_F(PrnWordKeikakuTest, AnchorRangesListOnlyFilledRangesWithTheirTotal)
     const auto foot = Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＪｏｕｋｅｎ＿ＦＯＯＴ＿６");
     ASSERT_EQ(foot.size(), 1u);
     EXPECT_EQ(Field(*foot[0], u"ＡｎｃＣｔ"), QStringLiteral("  5"));
+    // Without design conditions the anchor force's conditions are the Td
+    // and La every line gives its anchors, as on paper; what was not given
+    // reads "-", and the check by driving order cuts no face.
+    const auto force = Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＪｏｕｋｅｎ＿３");
+    ASSERT_EQ(force.size(), 1u);
+    EXPECT_EQ(Field(*force[0], u"Ｌａ"), QString::number(4.0, 'f', arn::CUnitFilter::ValidDigit(40)));
+    EXPECT_EQ(Field(*force[0], u"Ｔｄ"), QString::number(150.0, 'f', arn::CUnitFilter::ValidDigit(41)));
+    EXPECT_EQ(Field(*force[0], u"ａ"), QStringLiteral("-"));
+    const auto clearances = Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＪｏｕｋｅｎ＿７");
+    ASSERT_EQ(clearances.size(), 1u);
+    EXPECT_EQ(Field(*clearances[0], u"ｄｉｓｔＳｌｉｄｅＰｌｕｓ"), QStringLiteral("-"));
+    EXPECT_EQ(Field(*clearances[0], u"ｄｉｓｔＣｕｔＳｏｉｌ"), QStringLiteral("-"));
 }
 
 TEST_F(PrnWordKeikakuTest, AnchorForceDetailBlocksFollowTheForceKindAndEffect)
