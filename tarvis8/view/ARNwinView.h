@@ -23,6 +23,7 @@
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ViewInf.h"
 
+#include <functional>
 #include <memory>
 
 class CARNwinDoc;
@@ -283,13 +284,15 @@ private:
     static constexpr int kStorePonded = -1;
     // Whether the arc case's current result is of the kind of the store.
     static bool ArcResultOfKind(const arn::CArcCase& arc, int store);
-    bool AskReplace(int kind, const CString& question);
+    // A confirm step, when given, runs once the question is answered and
+    // before any result is cleared: false keeps every result and stops.
+    bool AskReplace(int kind, const CString& question, const std::function<bool()>& confirm = {});
     // The start every repeated-arc kind with a result store shares: the
-    // checks, the replacement question, then the kind flags of the store,
-    // the old and ponded results cleared and the store loaded; false when
-    // the command stops.
-    bool StartArcKind(
-        int store, const CString& caption, bool acceptCode6, const CString& otherText, const CString& question);
+    // checks, the replacement question (and the confirm step), then the
+    // kind flags of the store, the old and ponded results cleared and the
+    // store loaded; false when the command stops.
+    bool StartArcKind(int store, const CString& caption, bool acceptCode6, const CString& otherText,
+        const CString& question, const std::function<bool()>& confirm = {});
     // The snapped point of a countermeasure click or move: the point or
     // line search of the keys held, then an anchor of the works' placement
     // areas when they ask for it and it lies strictly nearer.

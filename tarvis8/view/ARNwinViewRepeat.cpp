@@ -14,9 +14,11 @@
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiArc.h"
+#include "outside/ui/arncalc/CalcSelectReverse.h"
 #include "view/ARNwinView.h"
 
 namespace {
@@ -99,25 +101,28 @@ bool CARNwinView::ArcResultOfKind(const arn::CArcCase& arc, int store)
     }
 }
 
-bool CARNwinView::AskReplace(int store, const CString& question)
+bool CARNwinView::AskReplace(int store, const CString& question, const std::function<bool()>& confirm)
 {
     arn::CArcCase* arc = GetArcCase();
     arn::CTansuiArc* ponded = GetTansuiArc();
     if (!arc)
         return false;
+    const auto confirmed = [&confirm] { return !confirm || confirm(); };
     // The ponded calculation asks only about results of another kind.
     if (store == kStorePonded && arc->GetResultCount() == 0)
-        return true;
+        return confirmed();
     const bool sameKind = ArcResultOfKind(*arc, store);
     if (sameKind || arc->GetResultCount() == 0) {
         if (ponded && ponded->IsResult() > 0) {
             if (AfxMessageBox(
                     CString(u"「湛水自動計算（繰り返し円弧）」で計算されているケースです。\n") + question, MB_YESNO)
-                != IDYES)
+                    != IDYES
+                || !confirmed())
                 return false;
             ponded->ClearResult();
+            return true;
         }
-        return true;
+        return confirmed();
     }
     const int flags = (arc->m_bReverseCalc ? 1 : 0) + (arc->m_bCrackCalc ? 1 : 0) + (arc->m_bNewmarkCalc ? 1 : 0);
     CString name;
@@ -129,20 +134,21 @@ bool CARNwinView::AskReplace(int store, const CString& question)
         name = CString(u"「繰り返し円弧によるCφ逆算」");
     else if (flags == 1)
         name = CString(u"「盛土内亀裂計算」");
-    if (AfxMessageBox(name + CString(kCalcCaseText) + question, MB_YESNO) != IDYES)
+    // The results stay until the kind's own settings are confirmed.
+    if (AfxMessageBox(name + CString(kCalcCaseText) + question, MB_YESNO) != IDYES || !confirmed())
         return false;
     arc->ClearOldResult();
     arc->ClearOtherResult();
     return true;
 }
 
-bool CARNwinView::StartArcKind(
-    int store, const CString& caption, bool acceptCode6, const CString& otherText, const CString& question)
+bool CARNwinView::StartArcKind(int store, const CString& caption, bool acceptCode6, const CString& otherText,
+    const CString& question, const std::function<bool()>& confirm)
 {
     arn::CArcCase* arc = GetArcCase();
     if (!Cl() || !GetCase() || !arc)
         return false;
-    if (!CheckArcInput(caption, acceptCode6, otherText) || !AskReplace(store, question))
+    if (!CheckArcInput(caption, acceptCode6, otherText) || !AskReplace(store, question, confirm))
         return false;
     Invalidate();
     m_viewInf.m_ptScroll = GetDeviceScrollPosition();
@@ -182,18 +188,47 @@ void CARNwinView::OnRepeatedArc()
 
 void CARNwinView::OnArcReverse()
 {
+    // A back-calculation without a result of its own opens on the strata
+    // to solve for: the case's other results stay on the view until they
+    // are chosen, and a cancel there keeps them.
+    arn::CArcCase* arc = GetArcCase();
+    if (!arc)
+        return;
+    // The back-calculation works with the strata's own strength, the
+    // choice of its strata too.
+    const int strength = arc->GetStrengthType();
+    bool strataChosen = false;
+    const auto chooseStrata = [this, arc, strength, &strataChosen] {
+        const int store = arn::CArcCase::kStoreReverse;
+        if (arc->GetResultStore(store) || (ArcResultOfKind(*arc, store) && arc->GetResultMesh()))
+            return true;
+        const auto* terrain = static_cast<const arn::CSpTopograph*>(GetCase()->GetActiveShape(0, *Cl()));
+        // The view shows the repeated-arc results while the strata are asked.
+        arn::CRepeatList* repeat = RepeatList();
+        const bool shown = repeat && repeat->IsShowResult();
+        if (repeat)
+            repeat->SetShowResult(true);
+        arc->SetStrengthType(2);
+        arn::CCalcSelectReverse select(this);
+        strataChosen = select.FumeiSouDlgShow(arc, terrain ? terrain->GetPolyArray() : nullptr, Cl()) == 1;
+        if (!strataChosen) {
+            arc->SetStrengthType(strength);
+            if (repeat)
+                repeat->SetShowResult(shown);
+        }
+        return strataChosen;
+    };
     if (!StartArcKind(arn::CArcCase::kStoreReverse, CString(u"入力確認：繰り返し円弧によるCφ逆算"), true,
             CString(u"「繰り返し円弧によるCφ逆算」を開始できません。"),
-            CString(u"「繰り返し円弧によるCφ逆算」に変更すると計算結果がクリアされますがよろしいですか？")))
+            CString(u"「繰り返し円弧によるCφ逆算」に変更すると計算結果がクリアされますがよろしいですか？"),
+            chooseStrata))
         return;
-    arn::CArcCase* arc = GetArcCase();
     std::unique_ptr<CDC> dc = GetClientDC();
-    // The back-calculation works with the strata's own strength.
-    const int strength = arc->GetStrengthType();
     arc->SetStrengthType(2);
     arc->m_bGyaku = 1;
     CCalcArcReverseDlg dlg;
     m_pCalcCase = dlg.SetData(GetCase(), Cl(), arc, RepeatList(), dc.get(), &m_viewInf, this);
+    dlg.SetStrataChosen(strataChosen);
     dlg.SetSIUnit(arn::CUnitFilter::IsEnableSIUnit());
     if (dlg.CheckCalcData(0) == 1)
         dlg.DoModal();

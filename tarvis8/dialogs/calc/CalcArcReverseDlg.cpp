@@ -230,7 +230,9 @@ BOOL CCalcArcReverseDlg::OnInitDialog()
     }
     // The strata come first: a case that has never been back-calculated
     // opens only once they are chosen.
-    if (!m_pArcCase->GetResultMesh()) {
+    if (m_bStrataChosen) {
+        UpdateWorkspace();
+    } else if (!m_pArcCase->GetResultMesh()) {
         arn::CCalcSelectReverse select(this);
         if (select.FumeiSouDlgShow(m_pArcCase, Strata(), m_pCl) != 1) {
             EndDialog(IDCANCEL);

@@ -73,6 +73,9 @@ public:
     arn::CCase* SetData(arn::CCase* c, arn::CConditionList* cl, arn::CArcCase* arcCase, arn::CRepeatList* repeat,
         CDC* dc, arn::ViewInf* view, CWnd* owner);
     void SetSIUnit(int si) { m_bSIUnit = si ? 1 : 0; }
+    // The opener has had the strata to solve for chosen already: the
+    // dialog does not ask for them again when it opens.
+    void SetStrataChosen(bool chosen) { m_bStrataChosen = chosen; }
     // The checks before a run; with reverse, those of the back-calculation
     // too. 1 when it may start, else 0 after one message.
     int CheckCalcData(int reverse);
@@ -146,6 +149,7 @@ private:
     int m_nSortCol = 11;
     std::array<bool, 12> m_bSortDir {};
     bool m_bListReady = false;
+    bool m_bStrataChosen = false;
     int m_bSIUnit = 1;
     int m_nInitSelect = 0;
     // The key's drawing mode and abnormal-value exclusion at SetData,

@@ -42,6 +42,47 @@ TEST_F(ViewTest, ArcReverseWithoutResultAsksForStrataFirstAndCancelCloses)
     EXPECT_EQ(arc->GetKey().m_nDrawMode, arn::CRepeateKey::kDrawLeast);
 }
 
+// Over a case that holds the circles of a plain repeated-arc run, the
+// back-calculation asks to replace them, then for its strata: the circles
+// stay on the view until the strata are confirmed, and a cancel there keeps
+// them; OK replaces them and opens the back-calculation.
+TEST_F(ViewTest, ArcReverseKeepsTheCirclesOnTheViewUntilItsStrataAreConfirmed)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    ComputeRepeatedArcs();
+    arn::CArcCase* arc = m_doc->GetArcCase();
+    const arn::CRepMesh* circles = arc->GetResultMesh();
+    ASSERT_NE(circles, nullptr);
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        std::vector<UINT> shown;
+        bool circlesWhileAsked = false;
+        m_script = [&](CDialog& d) {
+            shown.push_back(d.GetTemplateId());
+            if (d.GetTemplateId() == arn::CFumeiSouDlg::IDD) {
+                circlesWhileAsked = arc->GetResultMesh() == circles && !arc->m_bReverseCalc;
+                if (confirm && ArcReverseAnswer(d))
+                    return;
+            }
+            d.EndDialog(IDCANCEL);
+        };
+        m_boxes.QueueAnswer(IDYES);
+        m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_REVERSE, 0);
+        m_script = nullptr;
+        EXPECT_TRUE(circlesWhileAsked);
+        if (!confirm) {
+            EXPECT_EQ(shown, (std::vector<UINT> {arn::CFumeiSouDlg::IDD}));
+            EXPECT_EQ(arc->GetResultMesh(), circles);
+            EXPECT_FALSE(arc->m_bReverseCalc);
+        } else {
+            // The dialog does not ask for the strata a second time.
+            EXPECT_EQ(shown, (std::vector<UINT> {arn::CFumeiSouDlg::IDD, CCalcArcReverseDlg::IDD}));
+            EXPECT_NE(arc->GetResultMesh(), circles);
+            EXPECT_TRUE(arc->m_bReverseCalc);
+        }
+    }
+}
+
 TEST_F(ViewTest, ArcReverseRunListsCirclesByReferenceFsAndShowsTheMinimumInRed)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));

@@ -16,23 +16,6 @@ namespace {
 
 class KindReportPdfTest : public ViewTest
 {
-protected:
-    // The slope case over the circles of a new centre range, computed and
-    // shown as the arc case's result; the range.
-    arn::CArcSetRadius* ComputeRepeatedArcs()
-    {
-        m_case->m_nQuake = 0;
-        arn::CArcSetRadius* set = AddCentreRange();
-        arn::CArcCase* arc = m_doc->GetArcCase();
-        arn::CRepeatList* list = m_app->GetRepeatList();
-        arc->SetActive(0, list->Sets().GetSize() - 1, true);
-        set->SetDataPtr(m_case, &Cl(), arc, list);
-        std::unique_ptr<arn::CRepMesh> mesh = set->Calculate();
-        EXPECT_NE(mesh, nullptr);
-        arc->SetResultMesh(std::move(mesh));
-        m_case->m_bRepeat = 1;
-        return set;
-    }
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/CalcDriver.h"
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/SpTopograph.h"
 #include "tarvis8/frame/ShellFixture.h"
@@ -111,6 +112,22 @@ protected:
         m_doc = Docs().back();
         m_view = ViewOf(m_doc);
         m_works = m_doc->GetTaisakukou();
+    }
+    // The slope case over the circles of a new centre range, computed and
+    // shown as the arc case's result; the range.
+    arn::CArcSetRadius* ComputeRepeatedArcs()
+    {
+        m_case->m_nQuake = 0;
+        arn::CArcSetRadius* set = AddCentreRange();
+        arn::CArcCase* arc = m_doc->GetArcCase();
+        arn::CRepeatList* list = m_app->GetRepeatList();
+        arc->SetActive(0, list->Sets().GetSize() - 1, true);
+        set->SetDataPtr(m_case, &Cl(), arc, list);
+        std::unique_ptr<arn::CRepMesh> mesh = set->Calculate();
+        EXPECT_NE(mesh, nullptr);
+        arc->SetResultMesh(std::move(mesh));
+        m_case->m_bRepeat = 1;
+        return set;
     }
     // OpenSlopeCase, the case computing both states with Kh 0.1 and the
     // target of the view's countermeasure works.
