@@ -300,8 +300,10 @@ void CCase::ClearResult(int phase)
 bool CCase::ClearResultAnaID(int id)
 {
     for (const auto& m : m_measures) {
+        // A wall stands on no point, so that an id left in its anaID
+        // names none.
         const CPrmMes* mes = m->GetMes();
-        if (mes && mes->haichiEnabled && mes->anaID == id) {
+        if (m->IsAtPoint() && mes && mes->haichiEnabled && mes->anaID == id) {
             ClearResult(1);
             return true;
         }

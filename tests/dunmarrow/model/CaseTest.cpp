@@ -359,6 +359,37 @@ TEST(CaseRecalc, CloseMessagesClearWhatTheyName)
     EXPECT_TRUE(c.IsExistResult(-1));
 }
 
+// An edit of a point's boring or soil clears the check with countermeasures
+// only where a method placed at that point is drawn; a wall stands on no
+// point, whatever id its anaID holds.
+TEST(CaseRecalc, APointsEditClearsTheCheckOfAMethodAtThatPointOnly)
+{
+    const auto computed = Computed();
+    struct Row
+    {
+        int type;
+        int anaID;
+        bool clears;
+    };
+    const Row rows[] = {
+        {4, 5, false}, // a wall whose anaID matches the edited point
+        {1, 5, true},
+        {2, 5, true},
+        {1, 6, false},
+    };
+    for (const Row& row : rows) {
+        CCase c;
+        c.Copy(computed.get(), false);
+        CPrmMeasure* m = c.m_measures.AddNew();
+        m->type = row.type;
+        m->scp.anaID = m->gd.anaID = m->arw.anaID = row.anaID;
+        m->scp.haichiEnabled = m->gd.haichiEnabled = m->arw.haichiEnabled = 1;
+        EXPECT_EQ(c.ClearResultAnaID(5), row.clears) << row.type << " " << row.anaID;
+        EXPECT_EQ(c.IsExistResult(1), !row.clears) << row.type << " " << row.anaID;
+        EXPECT_TRUE(c.IsExistResult(0));
+    }
+}
+
 TEST(CaseCircles, CollectingAtOrBelowALimitAndZoomingOnSlices)
 {
     CRepPoint points[3];
