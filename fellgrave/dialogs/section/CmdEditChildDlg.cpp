@@ -318,6 +318,10 @@ void CCmdEditChildDlg::OnAdd()
     m_names.SetCurSel(m_nIndex);
     LoadGrid();
     m_grid.SetActiveCell(1, 1);
+    // The window gives the focus back once the name box has gone, to the
+    // widget it kept it in: the new line's first cell takes what is typed
+    // then, where the 追加 button would drop it.
+    m_grid.SetFocus();
     m_pCase->m_prmSection.editPoly.RemoveAll(true);
     SystemEditConfig::SetBasePos(CDPointM());
     SendToMainWindow(kEditChildBaseMoved);

@@ -25,12 +25,7 @@ TEST_F(ShellTest, TheImprovementSpecificationsTakeANewEntryAndModifyTheDocument)
         SCOPED_TRACE(c.method);
         m_app.reset();
         Start();
-        const CDialog::Runner previous = CDialog::SetRunner([](CDialog& d) {
-            if (dynamic_cast<CInputBoxDlg*>(&d))
-                d.SendMessage(WM_COMMAND, IDOK, 0);
-            if (d.GetModalResult() == -1)
-                d.EndDialog(IDCANCEL);
-        });
+        const TakeProposedNames names;
         CManageStage& stage = m_app->m_manageStage;
         m_app->GetDocument()->SetModifiedFlag(FALSE);
         Send(0x81F5);
@@ -45,7 +40,6 @@ TEST_F(ShellTest, TheImprovementSpecificationsTakeANewEntryAndModifyTheDocument)
             WindowDriver(*dlg).Click(c.radio);
         WindowDriver(*dlg).Click(IDOK);
         DispatchPostedMessages();
-        CDialog::SetRunner(previous);
 
         EXPECT_EQ(stage.GetSlot(CManageStage::SLOT_MEASURE_MTD_SET), nullptr);
         EXPECT_EQ(m_frame->GetCmdDlgOpen(), 0);

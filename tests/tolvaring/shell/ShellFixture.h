@@ -5,7 +5,9 @@
 #include "frame/MainFrame.h"
 #include "frame/MenuTables.h"
 #include "framework/MessageBox.h"
+#include "framework/ui/dialog/Dialog.h"
 #include "model/settings/SystemConfig.h"
+#include "stage/InputBoxDlg.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -24,6 +26,28 @@ inline UINT MenuCommandOf(UINT message, WPARAM w = 0)
             return framemenu::CommandId(i);
     return 0;
 }
+
+// While it lives, a name box takes the name it proposes and any other box
+// opened modal is cancelled.
+class TakeProposedNames
+{
+public:
+    TakeProposedNames()
+        : m_previous(CDialog::SetRunner([](CDialog& d) {
+            if (dynamic_cast<CInputBoxDlg*>(&d))
+                d.SendMessage(WM_COMMAND, IDOK, 0);
+            if (d.GetModalResult() == -1)
+                d.EndDialog(IDCANCEL);
+        }))
+    {
+    }
+    ~TakeProposedNames() { CDialog::SetRunner(m_previous); }
+    TakeProposedNames(const TakeProposedNames&) = delete;
+    TakeProposedNames& operator=(const TakeProposedNames&) = delete;
+
+private:
+    CDialog::Runner m_previous;
+};
 
 class ShellTest : public ::testing::Test
 {

@@ -9,23 +9,31 @@
 #include "model/Case.h"
 #include "model/settings/SystemEditConfig.h"
 #include "stage/InputBoxDlg.h"
+#include "stage/SpreadHelpers.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 
 using testsupport::WindowDriver;
+
+namespace {
+
+// The terrain editor as the flow pane's step "地形編集" opens it.
+CCmdEditShapeDlg* OpenFromTheFlowStep(CMainFrame& frame, CManageStage& stage)
+{
+    WindowDriver(frame.GetFlowPane().GetDlg().GetStepDlg(0)).Click(1140);
+    return dynamic_cast<CCmdEditShapeDlg*>(stage.GetSlot(CManageStage::SLOT_EDIT_SHAPE));
+}
+
+} // namespace
 
 TEST_F(ShellTest, TheFlowStepOpensTheTerrainEditorWhoseClicksMakeANewBoundary)
 {
     Start();
-    // The name box takes its proposal.
-    const CDialog::Runner previous = CDialog::SetRunner([](CDialog& d) {
-        if (dynamic_cast<CInputBoxDlg*>(&d))
-            d.SendMessage(WM_COMMAND, IDOK, 0);
-        if (d.GetModalResult() == -1)
-            d.EndDialog(IDCANCEL);
-    });
-    CFlowArnStageDlg& steps = m_frame->GetFlowPane().GetDlg().GetStepDlg(0);
-    WindowDriver(steps).Click(1140); // "地形編集"
+    const TakeProposedNames names;
     CManageStage& stage = m_app->m_manageStage;
-    auto* shape = dynamic_cast<CCmdEditShapeDlg*>(stage.GetSlot(CManageStage::SLOT_EDIT_SHAPE));
+    CCmdEditShapeDlg* shape = OpenFromTheFlowStep(*m_frame, stage);
     ASSERT_NE(shape, nullptr);
     EXPECT_TRUE(shape->IsWindowVisible());
     EXPECT_EQ(m_frame->GetCmdDlgOpen(), 1);
@@ -45,7 +53,6 @@ TEST_F(ShellTest, TheFlowStepOpensTheTerrainEditorWhoseClicksMakeANewBoundary)
     m_boxes.Clear();
     WindowDriver(*shape).Click(IDOK);
     DispatchPostedMessages();
-    CDialog::SetRunner(previous);
 
     EXPECT_EQ(stage.GetSlot(CManageStage::SLOT_EDIT_SHAPE), nullptr);
     EXPECT_EQ(m_frame->GetCmdDlgOpen(), 0);
@@ -61,4 +68,38 @@ TEST_F(ShellTest, TheFlowStepOpensTheTerrainEditorWhoseClicksMakeANewBoundary)
         EXPECT_DOUBLE_EQ(line.GetPoint(i).x, expected[i][0]) << i;
         EXPECT_DOUBLE_EQ(line.GetPoint(i).y, expected[i][1]) << i;
     }
+}
+
+// The keys typed as soon as the name box of a new boundary has closed go to
+// the widget its window gives the focus back to: that is the new line's
+// first cell, not the 追加 button the click left focused.
+TEST_F(ShellTest, AValueTypedRightAfterAddingABoundaryIsKeptInItsFirstCell)
+{
+    Start();
+    const TakeProposedNames names;
+    CCmdEditShapeDlg* shape = OpenFromTheFlowStep(*m_frame, m_app->m_manageStage);
+    ASSERT_NE(shape, nullptr);
+    WindowDriver(*shape).Choose(CCmdEditShapeDlg::IDC_TAB, 1);
+    CCmdEditChildDlg& page = *shape->LinePage(1);
+    const CSpStratumArray& strata = Active()->m_prmSection.danmenTikei.strata;
+    for (int line = 1; line <= 2; ++line) {
+        page.GetDlgItem(CCmdEditChildDlg::IDC_ADD)->SetFocus();
+        WindowDriver(page).Click(CCmdEditChildDlg::IDC_ADD);
+        ASSERT_EQ(strata.GetSize(), line);
+        // The window, active again once the name box is gone, hands the
+        // keys to the widget it keeps the focus in.
+        QWidget* target = page.Widget()->window()->focusWidget();
+        ASSERT_NE(target, nullptr) << line;
+        for (const QChar c : QStringLiteral("-7.5")) {
+            QKeyEvent e(QEvent::KeyPress, Qt::Key(c.unicode()), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &e);
+            target = page.Widget()->window()->focusWidget();
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QApplication::processEvents();
+        EXPECT_EQ(SprGetDouble(&page.Grid(), 1, 1), -7.5) << "line " << line;
+    }
+    WindowDriver(*shape).Click(IDCANCEL);
+    DispatchPostedMessages();
 }
