@@ -77,12 +77,46 @@ std::vector<int> ChosenIDs(const CPrmQuake& quake)
     return out;
 }
 
+// The motions the judgement uses, in one sentence: the report names only the
+// levels chosen in the earthquake conditions, as the condition page does.
+CString MotionsSentence(const CPrmQuake& quake, int type)
+{
+    // The older road standard judges the two types of level 2 (slots 2, 3);
+    // sewer and water have level 1 and level 2 (slots 0, 1); the newer
+    // standards level 1 and the two types of level 2 (slots 0, 2, 3).
+    const bool level1 = type != 0 && quake.bQuake[0] != 0;
+    const bool typeI = (type == 0 || IsLevel3(type)) && quake.bQuake[2] != 0;
+    const bool typeII = (type == 0 || IsLevel3(type)) && quake.bQuake[3] != 0;
+    const bool level2 = typeI || typeII || (!IsLevel3(type) && type != 0 && quake.bQuake[1] != 0);
+    CString text;
+    if (level1)
+        text += CString(u"レベル1地震動");
+    if (level2) {
+        if (level1)
+            text += CString(u"および");
+        text += CString(u"レベル2地震動");
+        if (typeI && typeII)
+            text += CString(u"（タイプⅠ・タイプⅡ）");
+        else if (typeI)
+            text += CString(u"（タイプⅠ）");
+        else if (typeII)
+            text += CString(u"（タイプⅡ）");
+    }
+    if (text.IsEmpty())
+        return text;
+    text += CString(u"を考慮する");
+    if (type == 2)
+        text += CString(u"（水道施設）");
+    return text + CString(u"。");
+}
+
 } // namespace
 
 void CCore::PrintCz(CData*, int type, int)
 {
     if (m_pInsAll == nullptr)
         return;
+    SetPrintStr(50, MotionsSentence(m_CoreCommon.m_PrmQuake, type));
     if (IsLevel3(type))
         m_pInsAll->SetPage(CString("LiqQuake_H24.gfm"), 1, CString("0"));
     else
@@ -91,8 +125,10 @@ void CCore::PrintCz(CData*, int type, int)
 
 void CCore::PrintCzWord(CData*, int type, int)
 {
-    if (m_pWord)
-        m_pWord->InsertBlock(CString(type == 2 ? u"ＬｉｑＱｕａｋｅ＿２" : u"ＬｉｑＱｕａｋｅ＿１"));
+    if (!m_pWord)
+        return;
+    m_pWord->SetField(CString(u"考慮地震動"), MotionsSentence(m_CoreCommon.m_PrmQuake, type));
+    m_pWord->InsertBlock(CString(type == 2 ? u"ＬｉｑＱｕａｋｅ＿２" : u"ＬｉｑＱｕａｋｅ＿１"));
 }
 
 void CCore::PrintTG(CData*, int type, int)

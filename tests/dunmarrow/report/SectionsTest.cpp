@@ -471,3 +471,45 @@ TEST(Sections, WordResistanceTableCarriesTheNValueAndEffectiveStressOfThePaperTa
 }
 
 } // namespace
+
+namespace {
+
+TEST(Sections, EarthquakeConditionNamesTheChosenMotionsOnPaperAndInWord)
+{
+    struct Case
+    {
+        int type;
+        std::initializer_list<int> chosen;
+        const char16_t* sentence;
+    };
+    const Case cases[] = {
+        {5, {2}, u"レベル2地震動（タイプⅠ）を考慮する。"},
+        {6, {2, 3}, u"レベル2地震動（タイプⅠ・タイプⅡ）を考慮する。"},
+        {7, {0, 2, 3}, u"レベル1地震動およびレベル2地震動（タイプⅠ・タイプⅡ）を考慮する。"},
+        {8, {0}, u"レベル1地震動を考慮する。"},
+        {0, {2, 3}, u"レベル2地震動（タイプⅠ・タイプⅡ）を考慮する。"},
+        {1, {0, 1}, u"レベル1地震動およびレベル2地震動を考慮する。"},
+        {2, {1}, u"レベル2地震動を考慮する（水道施設）。"},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        const QString expected = QString::fromUtf16(c.sentence);
+        const std::string what = "type " + std::to_string(c.type) + " " + expected.toStdString();
+        Project pr(c.type);
+        pr.Choose(c.chosen);
+        Laid laid(pr, [&] { pr.core.PrintCz(&pr.data, c.type, 0); });
+        const QString paper = PdfText(laid.layout, dir.filePath(QStringLiteral("q.pdf"))).remove(u' ').remove(u'\n');
+        EXPECT_TRUE(paper.contains(expected)) << what << "\n" << paper.toStdString();
+
+        pr.core.m_pWord = std::make_unique<CWordServer>();
+        pr.core.m_pWord->Open(pr.core.GetPrnFolder() + CString(DetailTemplate(c.type)), TRUE);
+        pr.core.PrintCzWord(&pr.data, c.type, 0);
+        pr.core.m_pWord->InsertBlock(CString(u"Ｅｎｄ"));
+        const QString path = dir.filePath(QStringLiteral("q.docx"));
+        ASSERT_EQ(pr.core.m_pWord->SaveAs(CString(path)), 1) << what;
+        const QStringList text = Paragraphs(DocumentXml(path));
+        EXPECT_TRUE(text.contains(expected)) << what << "\n" << text.join(u'|').toStdString();
+    }
+}
+
+} // namespace
