@@ -5,11 +5,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build=${BUILD_DIR:-build-run}
+# Only the programs it starts are built (the slope program starts the
+# liquefaction tool), their sources compiled in batches (headers parsed
+# once per batch): the first build takes some minutes.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKO_UNITY=ON \
+  -DVELKO_BUILD_TESTS=OFF -DVELKO_BUILD_BENCH=OFF
 # CMAKE_BUILD_PARALLEL_LEVEL, when set, says how many jobs the build runs.
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-cmake --build "$build" --target tolvaring tarvis8
+cmake --build "$build" --target tarvis8 tolvaring
 # Without a file named, the program opens its sample project.
 sample="$build/bin/samples/sample-slope.tv8"
 if [ $# -eq 0 ] && [ -f "$sample" ]; then
