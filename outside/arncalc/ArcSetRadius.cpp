@@ -409,7 +409,10 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(
                 }
                 p.xEntry = ws.xEntry;
                 p.xExit = ws.xExit;
-                if (key && !key->InRange(ws.xEntry, ws.xExit)) {
+                // Both ends lie on the ground: their elevations are the
+                // ground's there.
+                const slicekernel::Profile& ground = section.bounds.front();
+                if (key && !key->InRange(ws.xEntry, ws.xExit, ground.At(ws.xEntry), ground.At(ws.xExit))) {
                     p.status = kCalcOutOfRange;
                     continue;
                 }
@@ -419,7 +422,6 @@ std::unique_ptr<CRepMesh> CArcSetRadius::Calculate(
                 }
                 // The circle leaves the ground where its arc stands upright
                 // or hangs over.
-                const slicekernel::Profile& ground = section.bounds.front();
                 p.overhang = ground.At(ws.xEntry) >= slip.yc || ground.At(ws.xExit) >= slip.yc ? 1 : 0;
                 CalcContext ctx = MakeContext(c, section, slip, ws);
                 if (crack) {

@@ -226,12 +226,17 @@ CString CRepMeshPoint::GetKeyName(int code)
 
 CString CRepeateKey::GetHyoujiRangeXY() const
 {
-    if (!isvalids(m_rangeLeft) && !isvalids(m_rangeRight))
+    if (!IsRangeX() && !IsRangeY())
         return CString(u"制限なし");
-    const auto end = [](double v) { return isvalids(v) ? CUnitFilter::ValidValStr(v, 33) : CString(); };
-    CString s;
-    s.Format(CString(u"X= %s ～ %s"), end(m_rangeLeft), end(m_rangeRight));
-    return s;
+    const auto end = [](double v, int item) { return isvalids(v) ? CUnitFilter::ValidValStr(v, item) : CString(); };
+    CString x, y;
+    if (IsRangeX())
+        x.Format(CString(u"X= %s ～ %s"), end(m_rangeLeft, 33), end(m_rangeRight, 33));
+    if (IsRangeY())
+        y.Format(CString(u"Y= %s ～ %s"), end(m_rangeBottom, 34), end(m_rangeTop, 34));
+    if (x.IsEmpty() || y.IsEmpty())
+        return x + y;
+    return x + CString(u"  ") + y;
 }
 
 void CRepeateKey::SetNoFilter()
@@ -265,6 +270,7 @@ void CRepeateKey::ParameterKeeping(int kind)
     Order(m_c0Min, m_c0Max);
     Order(m_fai0Min, m_fai0Max);
     Order(m_rangeLeft, m_rangeRight);
+    Order(m_rangeBottom, m_rangeTop);
     if (m_nQuake < 0 || m_nQuake > 2)
         m_nQuake = 0;
     if (m_nDrawMode < kDrawLeast || m_nDrawMode > kDrawBelowLimit)
@@ -296,8 +302,8 @@ void CRepeateKey::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         // Every version's key holds the first layout; the later ones are
         // this version's own.
-        const int layout
-            = StoreLayoutFor(ar, {1, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer});
+        const int layout = StoreLayoutFor(
+            ar, {1, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer});
         // The first layouts know the normal or the seismic state only: a
         // search of both is kept as the state its filters read.
         const int32_t quake = layout >= 5 ? m_nQuake : State();
@@ -322,9 +328,13 @@ void CRepeateKey::Serialize(CArchive& ar)
             return;
         ar << int32_t(m_nGraphX) << int32_t(m_nGraphY) << int32_t(m_nGraphSize) << int32_t(m_nGraphColor)
            << int32_t(m_nGraphStyle);
+        if (layout < 7)
+            return;
+        ar << m_rangeBottom << m_rangeTop;
         return;
     }
-    const int layout = LoadLayout(ar, 6);
+    // Keys written before the elevation range read with it open.
+    const int layout = LoadLayout(ar, 7);
     CRepeateKey t;
     int32_t q = 0, f = 0, formula = -1;
     ar >> q >> f >> t.m_fsMin >> t.m_fsMax >> t.m_title;
@@ -368,18 +378,21 @@ void CRepeateKey::Serialize(CArchive& ar)
         t.m_nGraphColor = gc;
         t.m_nGraphStyle = style;
     }
+    if (layout >= 7)
+        ar >> t.m_rangeBottom >> t.m_rangeTop;
     *this = t;
 }
 
-bool CRepeateKey::InRange(double xEntry, double xExit) const
+bool CRepeateKey::IsRangeX() const { return isvalids(m_rangeLeft) || isvalids(m_rangeRight); }
+
+bool CRepeateKey::IsRangeY() const { return isvalids(m_rangeBottom) || isvalids(m_rangeTop); }
+
+bool CRepeateKey::InRange(double xEntry, double xExit, double yEntry, double yExit) const
 {
-    for (double x : {xEntry, xExit}) {
-        if (isvalids(m_rangeLeft) && x < m_rangeLeft)
-            return false;
-        if (isvalids(m_rangeRight) && x > m_rangeRight)
-            return false;
-    }
-    return true;
+    const auto inside
+        = [](double v, double from, double to) { return (!isvalids(from) || v >= from) && (!isvalids(to) || v <= to); };
+    return inside(xEntry, m_rangeLeft, m_rangeRight) && inside(xExit, m_rangeLeft, m_rangeRight)
+        && inside(yEntry, m_rangeBottom, m_rangeTop) && inside(yExit, m_rangeBottom, m_rangeTop);
 }
 
 const CRepMeshPoint* CRepMesh::GetCircle(int ix, int iy, int ir) const

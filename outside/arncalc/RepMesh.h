@@ -101,9 +101,18 @@ public:
     // Back-calculation: the flag of the arc case and the assumed Fs.
     int m_bGyaku = 0;
     double m_assumedFs = -9e32;
-    // The range both ends of a circle must lie in (x, m); -9e32 open.
+    // The range both ends of a circle must lie in: their x and their
+    // elevations (m); -9e32 leaves that side open.
     double m_rangeLeft = -9e32, m_rangeRight = -9e32;
-    bool InRange(double xEntry, double xExit) const;
+    double m_rangeBottom = -9e32, m_rangeTop = -9e32;
+    bool IsRangeX() const;
+    bool IsRangeY() const;
+    bool InRange(double xEntry, double xExit, double yEntry, double yExit) const;
+    bool SameRange(const CRepeateKey& o) const
+    {
+        return m_rangeLeft == o.m_rangeLeft && m_rangeRight == o.m_rangeRight && m_rangeBottom == o.m_rangeBottom
+            && m_rangeTop == o.m_rangeTop;
+    }
     // How the result is drawn: which circles (0 the least-Fs circle of
     // every centre, 1 the circles whose display mark is set, 2 the selected
     // circle only, 3 every circle with Fs up to the limit), contour lines of

@@ -106,8 +106,8 @@ void FillRepeated(CQrCmnTransfer& t, const arn::CCase& c, const arn::CArcCase& a
     for (int i = 0; i < arcCase.GetActiveCount(arn::CRepeatList::kNotStratum); ++i)
         t.m_arcSetA.AddNotPass(arcCase.IsActive(arn::CRepeatList::kNotStratum, i) ? 1 : 0);
     // The range both ends of a circle must lie in.
-    const bool ranged = key.m_rangeLeft > -1e32 || key.m_rangeRight > -1e32;
-    t.m_arcSetA.SetRange1(ranged ? 1 : 0, key.m_rangeLeft, key.m_rangeRight);
+    t.m_arcSetA.SetRange1(key.IsRangeX() ? 1 : 0, key.m_rangeLeft, key.m_rangeRight);
+    t.m_arcSetA.SetRange2(key.IsRangeY() ? 1 : 0, key.m_rangeBottom, key.m_rangeTop);
 
     // The crack: by the crack-depth line (method 0) or a constant depth (1).
     const arn::CRepStrengthKey& crack = arcCase.GetStrengthKey();

@@ -206,21 +206,18 @@ void CPrnManager::WordEnkoJoukenRange()
     const arn::CArcCase* arc = m_pDoc ? m_pDoc->GetArcCase() : nullptr;
     if (!arc)
         return;
-    // The search keeps a range of the circle ends along X only, as the
-    // printed report shows it.
     const arn::CRepeateKey& key = arc->GetKey();
-    const bool xOn = arn::isvalids(key.m_rangeLeft) || arn::isvalids(key.m_rangeRight);
-    if (!xOn)
+    if (!key.IsRangeX() && !key.IsRangeY())
         return;
     if (m_nWordLine + 3 >= 41)
         WordSetReturn();
     if (m_pWord) {
-        m_pWord->SetField(CString(u"ｂＸ"), CString(u"○"));
+        m_pWord->SetField(CString(u"ｂＸ"), CString(key.IsRangeX() ? u"○" : u""));
         m_pWord->SetField(CString(u"Ｘｓｔａｒｔ"), EnkoJoukenX(key.m_rangeLeft));
         m_pWord->SetField(CString(u"Ｘｅｎｄ"), EnkoJoukenX(key.m_rangeRight));
-        m_pWord->SetField(CString(u"ｂＹ"), CString());
-        m_pWord->SetField(CString(u"Ｙｓｔａｒｔ"), CString());
-        m_pWord->SetField(CString(u"Ｙｅｎｄ"), CString());
+        m_pWord->SetField(CString(u"ｂＹ"), CString(key.IsRangeY() ? u"○" : u""));
+        m_pWord->SetField(CString(u"Ｙｓｔａｒｔ"), EnkoJoukenY(key.m_rangeBottom));
+        m_pWord->SetField(CString(u"Ｙｅｎｄ"), EnkoJoukenY(key.m_rangeTop));
         m_pWord->InsertBlock(CString(u"ＶＰ＿ＥｎｋｏＪｏｕｋｅｎ＿１５"));
     }
     m_nWordLine += 3;

@@ -1,7 +1,7 @@
 #pragma once
 // CCalcSetSliderangeDlg: the range both ends of a repeated arc must lie in
-// (the x of its entry and exit); circles that leave it are not computed.
-// An empty field leaves that side open.
+// (the x and the elevation of its entry and exit); circles that leave it
+// are not computed. An empty field leaves that side open.
 #include "framework/ui/dialog/Dialog.h"
 
 namespace arn {
@@ -11,7 +11,7 @@ class CRepeateKey;
 class CCalcSetSliderangeDlg : public CDialog
 {
 public:
-    enum { IDD = 9026, IDC_LEFT = 9161, IDC_RIGHT = 9162 };
+    enum { IDD = 9026, IDC_LEFT = 9161, IDC_RIGHT = 9162, IDC_BOTTOM = 9163, IDC_TOP = 9164 };
 
     explicit CCalcSetSliderangeDlg(CWnd* parent = nullptr);
     ~CCalcSetSliderangeDlg() override;
@@ -25,9 +25,11 @@ public:
         m_confirmText = text;
     }
 
-    // The two fields as the key takes them; false with the message when a
-    // field is no number or the left end lies right of the right one.
-    static bool Apply(const CString& left, const CString& right, CRepeateKey& key, bool& changed, CString& message);
+    // The four fields as the key takes them; false with the message when a
+    // field is no number, the left end lies right of the right one or the
+    // lower end above the upper one.
+    static bool Apply(const CString& left, const CString& right, const CString& bottom, const CString& top,
+        CRepeateKey& key, bool& changed, CString& message);
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;

@@ -558,11 +558,11 @@ void CCalcArcReverseDlg::OnRange()
 {
     if (!m_pArcCase)
         return;
-    const double left = m_pKey->m_rangeLeft, right = m_pKey->m_rangeRight;
+    const arn::CRepeateKey before = *m_pKey;
     arn::CCalcSetSliderangeDlg dlg(this);
     dlg.SetData(m_pKey);
     dlg.SetConfirmMessage(m_pMesh ? 1 : 0, CString(kConfirm));
-    if (dlg.DoModal() != IDOK || (m_pKey->m_rangeLeft == left && m_pKey->m_rangeRight == right))
+    if (dlg.DoModal() != IDOK || m_pKey->SameRange(before))
         return;
     ClearResult();
 }

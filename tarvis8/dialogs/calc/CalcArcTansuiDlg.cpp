@@ -206,11 +206,11 @@ void CCalcArcTansuiDlg::OnArcRange()
     if (!m_pArcCase)
         return;
     arn::CRepeateKey& key = m_pArcCase->GetKey();
-    const double left = key.m_rangeLeft, right = key.m_rangeRight;
+    const arn::CRepeateKey before = key;
     arn::CCalcSetSliderangeDlg dlg(this);
     dlg.SetData(&key);
     dlg.SetConfirmMessage(m_pTansuiArc->IsResult() > 0, CString(kCalcArcTansuiConfirm));
-    if (dlg.DoModal() != IDOK || (key.m_rangeLeft == left && key.m_rangeRight == right))
+    if (dlg.DoModal() != IDOK || key.SameRange(before))
         return;
     Changed();
 }

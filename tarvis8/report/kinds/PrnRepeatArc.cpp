@@ -270,19 +270,18 @@ void CPrnRepeatArc::PrintSearchRange()
     if (!m_pArc)
         return;
     const arn::CRepeateKey& key = m_pArc->GetKey();
-    // The search keeps a range of the circle ends along X only.
-    const bool xOn = isvalids(key.m_rangeLeft) || isvalids(key.m_rangeRight);
-    const bool yOn = false;
+    const bool xOn = key.IsRangeX();
+    const bool yOn = key.IsRangeY();
     if (!xOn && !yOn)
         return;
     if (IsPageFull(1440))
         NewPage(false, 0);
     SetValue(1, CString(xOn ? u"○" : u""));
-    SetValue(2, RepArcNum(xOn ? key.m_rangeLeft : kRepArcBlank, 8, 33));
-    SetValue(3, RepArcNum(xOn ? key.m_rangeRight : kRepArcBlank, 8, 33));
+    SetValue(2, RepArcNum(key.m_rangeLeft, 8, 33));
+    SetValue(3, RepArcNum(key.m_rangeRight, 8, 33));
     SetValue(4, CString(yOn ? u"○" : u""));
-    SetValue(5, CString());
-    SetValue(6, CString());
+    SetValue(5, RepArcNum(key.m_rangeBottom, 8, 34));
+    SetValue(6, RepArcNum(key.m_rangeTop, 8, 34));
     PlaceBlock(CString(kRepArcJouken), CString(u"15"));
     PrintGyokan(2);
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <new>
 
 using namespace arn;
@@ -32,6 +33,17 @@ CArcSetRadius Grid()
     set.m_r0 = 18;
     set.m_r1 = 30;
     set.m_nr = 3;
+    return set;
+}
+
+// The set of the one circle about (xc, yc) with radius r.
+CArcSetRadius OneCircle(double xc, double yc, double r)
+{
+    CArcSetRadius set;
+    set.m_x0 = set.m_x1 = xc;
+    set.m_y0 = set.m_y1 = yc;
+    set.m_r0 = set.m_r1 = r;
+    set.m_nx = set.m_ny = set.m_nr = 1;
     return set;
 }
 
@@ -286,6 +298,38 @@ TEST(RepeatedArcs, TheKeyRangeLeavesOutCirclesWhoseEndsLeaveIt)
     }
     EXPECT_GT(inside, 0);
     EXPECT_GT(outside, 0);
+}
+
+TEST(RepeatedArcs, TheKeyElevationRangeLeavesOutCirclesWhoseEndsLieOutsideIt)
+{
+    // Ground 0 up to x 20, rising to 10 at x 35. The circle about (30, 30)
+    // with radius 32 enters the lower flat at x = 30 - sqrt(32² - 30²)
+    // (elevation 0) and leaves the upper one at x = 30 + sqrt(32² - 20²)
+    // (elevation 10).
+    CConditionList cl;
+    CCase c;
+    slopefixture::Homogeneous(cl, c, {{0.0, 0.0}, {20.0, 0.0}, {35.0, 10.0}, {70.0, 10.0}}, 10, 30);
+    CArcSetRadius set = OneCircle(30, 30, 32);
+    CArcCase arc;
+    set.SetDataPtr(&c, &cl, &arc);
+    struct Row
+    {
+        double bottom, top;
+        bool computed;
+    };
+    for (const Row& r : {Row {-9e32, -9e32, true}, Row {0, 10, true}, Row {-5, 12, true}, Row {1, -9e32, false},
+             Row {-9e32, 9.5, false}, Row {0.5, 9.5, false}}) {
+        arc.GetKey().m_rangeBottom = r.bottom;
+        arc.GetKey().m_rangeTop = r.top;
+        const auto mesh = set.Calculate();
+        ASSERT_NE(mesh, nullptr);
+        ASSERT_EQ(mesh->m_points.size(), 1u);
+        const CRepMeshPoint& p = mesh->m_points[0];
+        EXPECT_NEAR(p.xEntry, 30 - std::sqrt(124.0), 1e-6);
+        EXPECT_NEAR(p.xExit, 30 + std::sqrt(624.0), 1e-6);
+        EXPECT_EQ(p.status, r.computed ? 0 : int(kCalcOutOfRange)) << r.bottom << " " << r.top;
+        EXPECT_EQ(isvalids(p.fs[0]), r.computed) << r.bottom << " " << r.top;
+    }
 }
 
 TEST(RepeatedArcs, TheArcCaseStrengthReplacesTheStrata)

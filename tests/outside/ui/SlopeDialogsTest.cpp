@@ -366,23 +366,33 @@ TEST_F(SlopeDialogs, TheSlipRangeAsksBeforeResultsGo)
 {
     const struct
     {
-        const char16_t *left, *right;
+        const char16_t *left, *right, *bottom, *top;
         bool ok, changed;
+        const char16_t* message;
     } cases[] = {
-        {u"10", u"40", true, true},
-        {u"", u"", true, false}, // both open, as the key was
-        {u"", u"40", true, true},
-        {u"40", u"10", false, false},
-        {u"a", u"", false, false},
+        {u"10", u"40", u"", u"", true, true, u""},
+        {u"", u"", u"", u"", true, false, u""}, // all open, as the key was
+        {u"", u"40", u"", u"", true, true, u""},
+        {u"", u"", u"2", u"8", true, true, u""},
+        {u"", u"", u"", u"8", true, true, u""},
+        {u"40", u"10", u"", u"", false, false, u"左端 < 右端"},
+        {u"a", u"", u"", u"", false, false, u"左端 < 右端"},
+        {u"10", u"40", u"8", u"2", false, false, u"下端 < 上端"},
+        {u"", u"", u"5", u"5", false, false, u"下端 < 上端"},
+        {u"", u"", u"b", u"", false, false, u"下端 < 上端"},
     };
     for (const auto& c : cases) {
         CRepeateKey key;
         bool changed = false;
         CString message;
-        EXPECT_EQ(CCalcSetSliderangeDlg::Apply(CString(c.left), CString(c.right), key, changed, message), c.ok);
+        EXPECT_EQ(CCalcSetSliderangeDlg::Apply(
+                      CString(c.left), CString(c.right), CString(c.bottom), CString(c.top), key, changed, message),
+            c.ok);
         EXPECT_EQ(changed, c.changed);
+        EXPECT_TRUE(message.ToQString().contains(QString::fromUtf16(c.message))) << message.ToUtf8();
         if (!c.ok) {
             EXPECT_EQ(key.m_rangeLeft, -9e32);
+            EXPECT_EQ(key.m_rangeBottom, -9e32);
         }
     }
 
@@ -411,6 +421,24 @@ TEST_F(SlopeDialogs, TheSlipRangeAsksBeforeResultsGo)
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(key.m_rangeLeft, 12.5);
     EXPECT_EQ(key.m_rangeRight, -9e32);
+
+    // The elevations come back in their fields and the summary states both
+    // ranges.
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        EXPECT_EQ(Edit(driver, CCalcSetSliderangeDlg::IDC_LEFT)->text(), QStringLiteral("12.500"));
+        EXPECT_EQ(Edit(driver, CCalcSetSliderangeDlg::IDC_TOP)->text(), QString());
+        Edit(driver, CCalcSetSliderangeDlg::IDC_BOTTOM)->setText(QStringLiteral("2"));
+        Edit(driver, CCalcSetSliderangeDlg::IDC_TOP)->setText(QStringLiteral("8.25"));
+        driver.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(key.m_rangeBottom, 2);
+    EXPECT_EQ(key.m_rangeTop, 8.25);
+    EXPECT_TRUE(key.GetHyoujiRangeXY().ToQString().contains(QStringLiteral("Y= 2.000 ～ 8.250")))
+        << key.GetHyoujiRangeXY().ToUtf8();
+    EXPECT_TRUE(key.GetHyoujiRangeXY().ToQString().startsWith(QStringLiteral("X= 12.500 ～ ")))
+        << key.GetHyoujiRangeXY().ToUtf8();
 }
 
 TEST(ProgressDlg, StepsUntilTheUserCancels)

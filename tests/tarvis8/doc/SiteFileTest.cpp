@@ -416,6 +416,8 @@ TEST_F(SiteFileTest, EachOlderVersionHoldsTheCaseAndArcRecordsInTheLayoutItsRead
     key.m_fsMin = 0.5;
     key.m_nCalcType = 3;
     key.m_rangeLeft = 2;
+    key.m_rangeBottom = 1.5;
+    key.m_rangeTop = 9;
     key.m_nGraphX = 1;
     CRepMesh mesh;
     mesh.m_nx = mesh.m_ny = 1;
@@ -447,7 +449,7 @@ TEST_F(SiteFileTest, EachOlderVersionHoldsTheCaseAndArcRecordsInTheLayoutItsRead
     caseOlder.chop(7 * 8 + 6 * 4 + 4 + 4 + 2 * 8);
     QByteArray keyOlder = StoredAt(key, kCurrentDocVer);
     keyOlder[0] = 1;
-    keyOlder.chop(4 + 2 * 8 + 28 + 5 * 20 + 36 + 20);
+    keyOlder.chop(4 + 2 * 8 + 28 + 5 * 20 + 36 + 20 + 2 * 8);
     for (const int version : {104, 200, 302, 375, 412, 450, 452}) {
         SCOPED_TRACE(version);
         EXPECT_EQ(StoredAt(c, version), caseOlder);
@@ -490,10 +492,23 @@ TEST_F(SiteFileTest, EachOlderVersionHoldsTheCaseAndArcRecordsInTheLayoutItsRead
         ASSERT_TRUE(LoadBytes(StoredAt(key, 452), [&](CArchive& ar) { read.Serialize(ar); }));
         EXPECT_EQ(read.m_nQuake, back) << mode;
     }
+    // A key written before the elevation range (its sixth layout) reads
+    // with the range open and everything else kept.
+    QByteArray keySixth = StoredAt(key, kCurrentDocVer);
+    keySixth[0] = 6;
+    keySixth.chop(2 * 8);
+    CRepeateKey sixth;
+    ASSERT_TRUE(LoadBytes(keySixth, [&](CArchive& ar) { sixth.Serialize(ar); }));
+    EXPECT_EQ(sixth.m_rangeLeft, 2);
+    EXPECT_EQ(sixth.m_nGraphX, 1);
+    EXPECT_EQ(sixth.m_rangeBottom, -9e32);
+    EXPECT_EQ(sixth.m_rangeTop, -9e32);
     // This version's own records keep everything.
     CArcCase whole;
     ASSERT_TRUE(LoadBytes(StoredAt(arc, kCurrentDocVer), [&](CArchive& ar) { whole.Serialize(ar); }));
     EXPECT_EQ(whole.GetKey().m_nGraphX, 1);
+    EXPECT_EQ(whole.GetKey().m_rangeBottom, 1.5);
+    EXPECT_EQ(whole.GetKey().m_rangeTop, 9);
     EXPECT_EQ(whole.m_adoptC, 7);
     EXPECT_EQ(whole.m_resultInputs, "digest");
     EXPECT_EQ(whole.GetResultMesh()->m_points[1].ancFs[0], 1.4);

@@ -650,6 +650,31 @@ TEST(HandOverFill, TheLinesTheArcCaseUsesGoOverNumberedWithTheirValidPoints)
     EXPECT_EQ(strata.m_arcSetA.m_aNotPass, (std::vector<uint32_t> {0, 0, 1}));
 }
 
+TEST(HandOverFill, TheRangesOfTheCircleEndsGoOverAsTheTwoEffectiveRanges)
+{
+    struct Row
+    {
+        double left, right, bottom, top;
+        int useX, useY;
+    };
+    for (const Row& r : {Row {-9e32, -9e32, -9e32, -9e32, 0, 0}, Row {10, 50, -9e32, -9e32, 1, 0},
+             Row {-9e32, -9e32, 2, 8, 0, 1}, Row {10, -9e32, -9e32, 8, 1, 1}}) {
+        arn::CCase c;
+        arn::CArcCase arc;
+        arn::CRepeatList list;
+        arc.GetKey().m_rangeLeft = r.left;
+        arc.GetKey().m_rangeRight = r.right;
+        arc.GetKey().m_rangeBottom = r.bottom;
+        arc.GetKey().m_rangeTop = r.top;
+        CQrCmnTransfer t;
+        handover::FillRepeated(t, c, arc, &list);
+        EXPECT_EQ(t.m_arcSetA.m_nUseRange1, r.useX) << r.left;
+        EXPECT_EQ(t.m_arcSetA.m_nUseRange2, r.useY) << r.bottom;
+        EXPECT_EQ(t.m_arcSetA.m_dRange2From, r.bottom);
+        EXPECT_EQ(t.m_arcSetA.m_dRange2To, r.top);
+    }
+}
+
 TEST(HandOverFill, TheDenominatorFlagIsSetWhenTheCasePutsPrOverTheSum)
 {
     for (int bunbo : {0, 1}) {

@@ -688,6 +688,50 @@ TEST_F(RepeatArcWordTest, TheCircleTableMarksTheGoverningRowsAndOverflows)
     EXPECT_EQ(Field(*rows[0], u"ＦｓＮ"), "#########");
 }
 
+TEST_F(RepeatArcWordTest, TheLimitsOfTheSlipEndsListEachSwitchWithItsValues)
+{
+    HandResult({{35, 1.2, 10, -9e32, -9e32}});
+    m_case->m_nQuake = 0;
+    struct Row
+    {
+        double left, right, bottom, top;
+        const char16_t *bx, *by;
+    };
+    arn::CRepeateKey& key = m_arc->GetKey();
+    for (const Row& r : {Row {10, 50, -9e32, -9e32, u"○", u""}, Row {-9e32, -9e32, 2, 8.5, u"", u"○"},
+             Row {10, -9e32, -9e32, 8.5, u"○", u"○"}}) {
+        key.m_rangeLeft = r.left;
+        key.m_rangeRight = r.right;
+        key.m_rangeBottom = r.bottom;
+        key.m_rangeTop = r.top;
+        const auto text = [](double v, int code) { return v > -1e32 ? Fixed(v, code) : QString(); };
+        const std::string trace = QString::fromUtf16(r.bx).toStdString() + "|" + QString::fromUtf16(r.by).toStdString();
+        const auto log = WriteWord(10, {CCalcRepeatPrint::IDC_LIST}, QStringLiteral("range.docx"));
+        const auto word = Starting(log, "ＶＰ＿ＥｎｋｏＪｏｕｋｅｎ＿１５");
+        ASSERT_EQ(word.size(), 1u) << trace;
+        EXPECT_EQ(Field(*word[0], u"ｂＸ"), QString::fromUtf16(r.bx).toStdString()) << trace;
+        EXPECT_EQ(Field(*word[0], u"ｂＹ"), QString::fromUtf16(r.by).toStdString()) << trace;
+        EXPECT_EQ(Field(*word[0], u"Ｘｓｔａｒｔ"), text(r.left, 33).toStdString()) << trace;
+        EXPECT_EQ(Field(*word[0], u"Ｘｅｎｄ"), text(r.right, 33).toStdString()) << trace;
+        EXPECT_EQ(Field(*word[0], u"Ｙｓｔａｒｔ"), text(r.bottom, 34).toStdString()) << trace;
+        EXPECT_EQ(Field(*word[0], u"Ｙｅｎｄ"), text(r.top, 34).toStdString()) << trace;
+        // The paper list: the values of a switch that is set.
+        const std::vector<RepArcLaid> paper = Blocks(Lay(), "EnkoJouken.gfm", "15");
+        ASSERT_EQ(paper.size(), 1u) << trace;
+        EXPECT_EQ(paper[0].Slot(1), QString::fromUtf16(r.bx)) << trace;
+        EXPECT_EQ(paper[0].Slot(4), QString::fromUtf16(r.by)) << trace;
+        EXPECT_EQ(paper[0].Slot(2), text(r.left, 33)) << trace;
+        EXPECT_EQ(paper[0].Slot(5), text(r.bottom, 34)) << trace;
+        EXPECT_EQ(paper[0].Slot(6), text(r.top, 34)) << trace;
+    }
+    // No limit: neither list writes the block.
+    key.m_rangeLeft = key.m_rangeRight = key.m_rangeBottom = key.m_rangeTop = -9e32;
+    EXPECT_TRUE(Starting(
+        WriteWord(10, {CCalcRepeatPrint::IDC_LIST}, QStringLiteral("open.docx")), "ＶＰ＿ＥｎｋｏＪｏｕｋｅｎ＿１５")
+                    .empty());
+    EXPECT_TRUE(Blocks(Lay(), "EnkoJouken.gfm", "15").empty());
+}
+
 TEST_F(RepeatArcWordTest, AnEmbankmentCrackLineFillsThreeColumnsColumnByColumn)
 {
     HandResult({{35, 1.2, 10, -9e32, -9e32}});
