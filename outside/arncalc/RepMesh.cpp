@@ -231,12 +231,13 @@ CString CRepeateKey::GetHyoujiRangeXY() const
     const auto end = [](double v, int item) { return isvalids(v) ? CUnitFilter::ValidValStr(v, item) : CString(); };
     CString x, y;
     if (IsRangeX())
-        x.Format(CString(u"X= %s ～ %s"), end(m_rangeLeft, 33), end(m_rangeRight, 33));
+        x.Format(CString(u"X=%s～%s"), end(m_rangeLeft, 33), end(m_rangeRight, 33));
     if (IsRangeY())
-        y.Format(CString(u"Y= %s ～ %s"), end(m_rangeBottom, 34), end(m_rangeTop, 34));
+        y.Format(CString(u"Y=%s～%s"), end(m_rangeBottom, 34), end(m_rangeTop, 34));
+    // Both in the one line the calculation dialogs give the summary.
     if (x.IsEmpty() || y.IsEmpty())
         return x + y;
-    return x + CString(u"  ") + y;
+    return x + CString(u" ") + y;
 }
 
 void CRepeateKey::SetNoFilter()

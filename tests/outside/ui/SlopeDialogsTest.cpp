@@ -435,10 +435,7 @@ TEST_F(SlopeDialogs, TheSlipRangeAsksBeforeResultsGo)
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(key.m_rangeBottom, 2);
     EXPECT_EQ(key.m_rangeTop, 8.25);
-    EXPECT_TRUE(key.GetHyoujiRangeXY().ToQString().contains(QStringLiteral("Y= 2.000 ～ 8.250")))
-        << key.GetHyoujiRangeXY().ToUtf8();
-    EXPECT_TRUE(key.GetHyoujiRangeXY().ToQString().startsWith(QStringLiteral("X= 12.500 ～ ")))
-        << key.GetHyoujiRangeXY().ToUtf8();
+    EXPECT_EQ(key.GetHyoujiRangeXY(), CString(u"X=12.500～ Y=2.000～8.250"));
 }
 
 TEST(ProgressDlg, StepsUntilTheUserCancels)

@@ -82,15 +82,24 @@ TEST_F(ViewTest, PondedSlopeConditionButtonsClearTheResultsOnlyWhenChanged)
             s.SetDlgItemText(arn::CCalcSetSliderangeDlg::IDC_LEFT, CString(u"36"));
             s.SendMessage(WM_COMMAND, IDOK, 0);
         });
+        // So does a range of the end elevations alone.
+        d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_CALC, 0);
+        m_boxes.QueueAnswer(IDYES);
+        press(CCalcArcTansuiDlg::IDC_ARC_RANGE, [](CDialog& s) {
+            s.SetDlgItemText(arn::CCalcSetSliderangeDlg::IDC_BOTTOM, CString(u"-5"));
+            GrabDialog(s, QStringLiteral("arc-range.png"));
+            s.SendMessage(WM_COMMAND, IDOK, 0);
+        });
         GrabDialog(d, QStringLiteral("arctansui-conditions.png"));
         d.EndDialog(IDCANCEL);
     };
     m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
     m_script = nullptr;
-    EXPECT_EQ(resultsAfter, std::vector<int>({1, 1, 0, 1, 1, 0}));
+    EXPECT_EQ(resultsAfter, std::vector<int>({1, 1, 0, 1, 1, 0, 0}));
     EXPECT_EQ(arcCase->GetStrengthType(), 3);
     EXPECT_EQ(strengthText, CString(u"地層値 C = 0"));
     EXPECT_DOUBLE_EQ(arcCase->GetKey().m_rangeLeft, 36);
+    EXPECT_DOUBLE_EQ(arcCase->GetKey().m_rangeBottom, -5);
 }
 
 TEST_F(ViewTest, PondedSlopeResultsGoToAFileAndComeBack)
