@@ -51,6 +51,17 @@ void TansuiForms(const arn::CTansuiData& data, CString& strata, CString& water)
 }
 
 // The five rows of the water-level table, from the highest level down.
+// The head of the water-level table: the method of the data and the force
+// unit, then block 2 of the form.
+void LayTansuiWaterHead(CPrnARN& report, const arn::CTansuiData& data, const CString& form, const CString& unit)
+{
+    const bool standard = data.IsKijunSuimen();
+    report.SetValue(22, CString(standard ? u"基準水面法" : u""));
+    report.SetValue(23, CString(standard ? u"" : u"フィルダム法"));
+    report.SetValue(15, unit);
+    report.PlaceBlock(form, CString(u"2"));
+}
+
 void LayTansuiWaterRows(CPrnARN& report, const arn::CTansuiData& data, const CString& form)
 {
     static const char16_t* const names[] = {u"最高水位", u"A水位", u"B水位", u"C水位", u"最低水位"};
@@ -223,14 +234,9 @@ void CPrnAutoTansui::PrintJouken()
     SetTansuiBaseValues();
     PlaceBlock(CString(kTansuiForm), CString(m_bTansuiQuake ? u"1" : u"0"));
     PrintGyokan(2);
-    if (m_pData->IsKijunSuimen())
-        SetValue(22, CString(u"基準水面法"));
-    else
-        SetValue(23, CString(u"フィルダム法"));
     CString strata, water;
     TansuiForms(*m_pData, strata, water);
-    SetValue(15, m_strUnit);
-    PlaceBlock(water, CString(u"2"));
+    LayTansuiWaterHead(*this, *m_pData, water, m_strUnit);
     LayTansuiWaterRows(*this, *m_pData, water);
     if (m_pData->GetTansuiBase().m_nStrata)
         LayTansuiStrata(*this, strata);
@@ -308,9 +314,11 @@ int CPrnAutoTansuiEnko::PrintJouken()
     SetTansuiBaseValues();
     PlaceBlock(CString(kTansuiForm), CString(data.IsQuake() == 0 ? u"0" : u"1"));
     PrintGyokan(2);
+    // The method line of the water levels states the method computed, as
+    // the designated slip's report does.
     CString strata, water;
     TansuiForms(data, strata, water);
-    PlaceBlock(water, CString(u"2"));
+    LayTansuiWaterHead(*this, data, water, m_strUnit);
     LayTansuiWaterRows(*this, data, water);
     int n = 0;
     if (data.GetTansuiBase().m_nStrata)

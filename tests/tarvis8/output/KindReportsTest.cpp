@@ -1735,6 +1735,11 @@ TEST_F(KindReportsTest, PondingOverArcsPutsTheResultsOnANewPageWhenTheTablesTook
     ASSERT_NE(cond, nullptr);
     EXPECT_EQ(SlotOf(cond, 4), QStringLiteral("-"));
     EXPECT_EQ(SlotOf(cond, 5), QStringLiteral("-"));
+    // The water levels' method line names the method computed.
+    const CPlacedBlock* method = FindBlock(pages, "AutoTansuiTiso.gfm:2");
+    ASSERT_NE(method, nullptr);
+    EXPECT_EQ(SlotOf(method, 23), QStringLiteral("フィルダム法"));
+    EXPECT_EQ(SlotOf(method, 22), QString());
     // Two residual lines of 3 and 5 points side by side.
     data.m_nZanLine = 1;
     data.GetTansuiBase().m_nStrata = 0;
@@ -1751,6 +1756,10 @@ TEST_F(KindReportsTest, PondingOverArcsPutsTheResultsOnANewPageWhenTheTablesTook
     cond = FindBlock(pages, "AutoTansui.gfm:0");
     EXPECT_EQ(SlotOf(cond, 4), Fixed(1.2, 14));
     EXPECT_EQ(SlotOf(cond, 5), QStringLiteral("個々に計算"));
+    method = FindBlock(pages, "AutoTansuiNewWater.gfm:2");
+    ASSERT_NE(method, nullptr);
+    EXPECT_EQ(SlotOf(method, 22), QStringLiteral("基準水面法"));
+    EXPECT_EQ(SlotOf(method, 23), QString());
     const CPlacedBlock* head = FindBlock(pages, "AutoTansuiTiso.gfm:13");
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(SlotOf(head, 96), QStringLiteral("L1"));
@@ -1763,8 +1772,6 @@ TEST_F(KindReportsTest, PondingOverArcsPutsTheResultsOnANewPageWhenTheTablesTook
     EXPECT_EQ(SlotOf(rows[3].second, 99), QString());
     EXPECT_EQ(SlotOf(rows[4].second, 103), Fixed(14, 33));
     EXPECT_EQ(SlotOf(rows[4].second, 104), Fixed(3, 34));
-    // The unit and method slots are not set by this report.
-    EXPECT_EQ(SlotOf(FindBlock(pages, "AutoTansuiNewWater.gfm:2"), 22), QString());
     data.m_nZanLine = 0;
     data.ClearResult();
 }
