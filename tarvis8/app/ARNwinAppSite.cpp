@@ -244,6 +244,13 @@ int CARNwinApp::ReadSiteFile(const CString& path, int mode)
     if (m_pMainFrame)
         m_pMainFrame->SendMessage(CMainFrame::WM_REDRAW_ON_INPUT, 0, 0);
     arn::CSpSlideFace::m_bDrawCorrect = false;
+    // No countermeasure flow is open in a site just read. A file saved while
+    // one was open keeps its mode, which would leave the case as if the flow
+    // were still there: its anchors drawn over the section, its commands and
+    // every other flow refused.
+    for (CSiteCase& sc : site.cases)
+        if (sc.pTaisakukou)
+            sc.pTaisakukou->SetMode(-1);
     AdoptCases(site.cases, site.activeCase);
     if (m_pMainFrame) {
         m_pMainFrame->UpdateWorkspace();

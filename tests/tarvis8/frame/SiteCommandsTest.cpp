@@ -3,6 +3,7 @@
 #include "framework/FileDialog.h"
 #include "framework/Profile.h"
 #include "outside/arninput/DocVer.h"
+#include "outside/arnplan/Taisakukou.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -119,6 +120,28 @@ TEST_F(SiteCommandsTest, SaveAsThenOpenGivesBackTheSite)
     SetGenbaModified(TRUE);
     EXPECT_TRUE(m_app->OnSiteSave());
     EXPECT_EQ(m_dialogs.m_requests.size(), asked);
+    EXPECT_FALSE(SiteState().bGenbaModified);
+}
+
+TEST_F(SiteCommandsTest, ASiteSavedWithAnAnchorFlowOpenReopensWithNoFlowInUse)
+{
+    StartWithSavedSite();
+    // Closing the program with the anchor flow open offers the save; the
+    // file then holds the works in the flow's mode.
+    arn::CTaisakukou* works = Docs()[2]->GetTaisakukou();
+    ASSERT_NE(works, nullptr);
+    works->SetMode(12);
+    SetGenbaModified(TRUE);
+    ASSERT_TRUE(m_app->OnSiteSave());
+    works->SetMode(-1);
+
+    m_dialogs.Answer(m_path);
+    ASSERT_EQ(m_app->OnSiteOpen(), 1);
+    ASSERT_EQ(Docs().size(), 3u);
+    for (CARNwinDoc* doc : Docs()) {
+        SCOPED_TRACE(doc->GetCase()->GetCaseName().ToUtf8());
+        EXPECT_FALSE(doc->IsCountermeasureInUse());
+    }
     EXPECT_FALSE(SiteState().bGenbaModified);
 }
 
