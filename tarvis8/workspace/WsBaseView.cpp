@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -58,6 +59,9 @@ void CWsBaseView::CreateTree(QWidget* parent, const QString& title, const QStrin
         stateWidth = std::max(stateWidth,
             tree->iconSize().width() + tree->fontMetrics().horizontalAdvance(QString::fromUtf16(word)) + 36);
     tree->header()->resizeSection(1, stateWidth);
+    // Narrower, the pane would cut the state column at its right edge.
+    tree->setMinimumWidth(150 + stateWidth + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree)
+        + 2 * tree->frameWidth());
     tree->headerItem()->setTextAlignment(1, Qt::AlignCenter);
     tree->setRootIsDecorated(true);
     tree->setContextMenuPolicy(Qt::CustomContextMenu);

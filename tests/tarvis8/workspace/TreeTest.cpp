@@ -8,6 +8,9 @@
 #include "tarvis8/frame/ShellFixture.h"
 #include "workspace/WorkspaceWnd.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QMainWindow>
 #include <QTreeWidget>
 
 namespace {
@@ -88,6 +91,19 @@ TEST_F(TreeTest, RebuildShowsTheShapesAndAppliesTheirVisibility)
     // The input screen shows no item active.
     m_compos.Rebuild(&Cl(), &c, true);
     EXPECT_EQ(m_compos.GetStateText(m_compos.Item(0, 1)), CString(u"【表示】"));
+}
+
+TEST_F(TreeTest, TheProgramsPaneShowsTheStateColumnWhole)
+{
+    Start();
+    QCoreApplication::processEvents();
+    QTreeWidget* shown = nullptr;
+    for (QTreeWidget* tree : m_frame->MainWindow()->findChildren<QTreeWidget*>(QStringLiteral("wstree")))
+        if (tree->isVisible())
+            shown = tree;
+    ASSERT_NE(shown, nullptr);
+    // The pane as the program opens it: its right edge must not cut "【ｱｸﾃｨﾌﾞ】".
+    EXPECT_GE(shown->viewport()->width(), shown->header()->length());
 }
 
 TEST_F(TreeTest, StateBoxesToggleOnlyBoringsOutsideTheInputScreen)
