@@ -325,6 +325,14 @@ TEST(Drivers, BuildingStandardsPrintTheAccelerationOfTheirEdition)
         const QStringList paragraphs = all.split(u'\n');
         EXPECT_FALSE(paragraphs.contains(QStringLiteral("L"))) << type;
         EXPECT_TRUE(paragraphs.contains(QStringLiteral("τd/σ'z"))) << type;
+        // The τl table has the paper's column order, D50 after τl/σ'z.
+        EXPECT_TRUE(all.contains(QStringLiteral("Na\nτl/σ'z\nD50"))) << type;
+        // The displacement page names the quantity as the dialog does.
+        pr.core.m_CoreCommon.m_PrmQuake.bDcyCalc = 1;
+        pr.core.CalcLiquidAll(&pr.data, true, false);
+        const QString dcy = Paragraphs(WordReport(pr, dir.filePath(QStringLiteral("b.docx")))).join(u'\n');
+        EXPECT_TRUE(dcy.contains(QStringLiteral("γcy 法による水平変位量 Dcy"))) << type;
+        EXPECT_FALSE(dcy.contains(QStringLiteral("沈下量"))) << type;
     }
 }
 

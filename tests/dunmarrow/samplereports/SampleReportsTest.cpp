@@ -754,7 +754,7 @@ TEST_F(SampleReports, EveryStandardsTablesHeadTheLevelsByName)
     const QStringList titles {QStringLiteral("設計水平震度の標準値"), QStringLiteral("地震時せん断応力比"),
         QStringLiteral("動的せん断強度比"), QStringLiteral("液状化抵抗比"), QStringLiteral("液状化に対する"),
         QStringLiteral("液状化指数PL"), QStringLiteral("液状化判定結果一覧"), QStringLiteral("平均FLの算定"),
-        QStringLiteral("深度ごとの低減係数"), QStringLiteral("γcy法による沈下量")};
+        QStringLiteral("深度ごとの低減係数"), QStringLiteral("γcy法による水平変位量Dcy")};
     // The building standards' page of τl/σ'z holds one column for all levels.
     const QString oneColumn = QStringLiteral("液状化抵抗比");
     for (const auto& s : standards)
