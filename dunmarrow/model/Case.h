@@ -84,6 +84,10 @@ public:
     CString GetCaseName() const { return m_prmCase.caseName; }
     void ClearTempList() { m_tempList.RemoveAll(); }
     void SetPrintFlag(const CReg* reg, int side, int number);
+    // The circle the slice figure of one side prints: the row kept for the
+    // print when it is of that side, else the circle the view shows when it
+    // is one of the side's, else the side's chosen circle.
+    const CRepPoint* SliceFigureCircle(int phase, int side) const;
 
     // What a dialog's close message makes stale; side for the arc ranges.
     void RecalcParameters(UINT message, int side);

@@ -314,6 +314,23 @@ void CCase::drawSheetPileFigure(const CCaseFigure& figure, CDC* dc, const CRect&
     (measure->*diagram)(dc, device, ref, 1, word ? 1 : 0);
 }
 
+const CRepPoint* CCase::SliceFigureCircle(int phase, int side) const
+{
+    const CPrmResult& result = m_prmResult[phase == 1 ? 1 : 0];
+    side = side == 1 ? 1 : 0;
+    const CRepPointSerial& kept = result.meshResult[side].serialShow[0];
+    if (side == m_printSide && m_printIndex >= 0 && m_printIndex < kept.GetSize() && kept.GetAt(m_printIndex))
+        return kept.GetAt(m_printIndex);
+    // The view may show a circle of the other side, last chosen in the
+    // result list: that one is no circle of this side's page.
+    if (const CRepPoint* shown = result.pPointSlide)
+        for (const auto& centre : result.meshResult[side].aryCenter)
+            for (const auto& point : *centre)
+                if (point.get() == shown)
+                    return shown;
+    return result.meshResult[side].selectResult.GetSelect(0, result.keyShow.GetDrawMode());
+}
+
 void CCase::drawSliceFigure(const CCaseFigure& figure, const CDrawSetM* set, CPrmAnalyzeArray* points, bool word)
 {
     CViewInfo* view = &m_view;
@@ -339,14 +356,7 @@ void CCase::drawSliceFigure(const CCaseFigure& figure, const CDrawSetM* set, CPr
     // The slices of the circle the slice tables print, computed afresh: the
     // kept row of the side's display list. Without one, the result's chosen
     // circle on the side.
-    const CRepPoint* circle = nullptr;
-    const CRepPointSerial& kept = result.meshResult[figure.side].serialShow[0];
-    if (figure.side == m_printSide && m_printIndex >= 0 && m_printIndex < kept.GetSize())
-        circle = kept.GetAt(m_printIndex);
-    if (circle == nullptr)
-        circle = result.pPointSlide;
-    if (circle == nullptr)
-        circle = result.meshResult[figure.side].selectResult.GetSelect(0, result.keyShow.GetDrawMode());
+    const CRepPoint* circle = SliceFigureCircle(phase, figure.side);
     CCalcDriver driver;
     CSliceList* slices = nullptr;
     if (circle != nullptr) {

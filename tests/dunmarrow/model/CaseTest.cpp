@@ -390,6 +390,43 @@ TEST(CaseRecalc, APointsEditClearsTheCheckOfAMethodAtThatPointOnly)
     }
 }
 
+// The small levee is symmetric about x = 20. Computed on both sides with
+// mirrored centre grids, each side's slice figure prints a circle of its
+// own side, even while the view shows the other side's last chosen circle.
+TEST(CaseCircles, EachSidesSliceFigurePrintsACircleOfItsOwnSide)
+{
+    CCase c;
+    smallcase::Build(c);
+    CArcPack& right = *c.m_prmArc[0].GetAreaSet(1);
+    right.Copy(c.m_prmArc[0].GetAreaSet(0));
+    right.setRadius.dCenterX1 = 40 - 18;
+    right.setRadius.dCenterX2 = 40 - 14;
+    ASSERT_TRUE(c.StartCalc(0));
+    CPrmResult& r = c.m_prmResult[0];
+    r.ResultShow(0);
+    const CRepPoint* least[2] = {};
+    for (int side : {0, 1}) {
+        CResultInfo info;
+        r.GetMinFs(side, 0, info);
+        ASSERT_NE(info.point[0], nullptr) << side;
+        least[side] = info.point[0];
+    }
+    EXPECT_NEAR(least[0]->ptCenter.x, 40 - least[1]->ptCenter.x, 1e-9);
+    EXPECT_NEAR(least[0]->ptCenter.y, least[1]->ptCenter.y, 1e-9);
+
+    // The result list was last on the right side, its first row shown; the
+    // right side's first row is the one printed.
+    CRepPoint* firstRight = r.meshResult[1].serialShow[0].GetAt(0);
+    r.SetPointSlide(firstRight, &firstRight->lineSlide[0]);
+    c.SetPrintFlag(nullptr, 1, 1);
+    EXPECT_EQ(c.SliceFigureCircle(0, 1), firstRight);
+    const CRepPoint* left = c.SliceFigureCircle(0, 0);
+    ASSERT_NE(left, nullptr);
+    EXPECT_GE(left->ptCenter.x, 14 - 1e-9);
+    EXPECT_LE(left->ptCenter.x, 18 + 1e-9);
+    EXPECT_EQ(left, r.meshResult[0].selectResult.GetSelect(0, r.keyShow.GetDrawMode()));
+}
+
 TEST(CaseCircles, CollectingAtOrBelowALimitAndZoomingOnSlices)
 {
     CRepPoint points[3];
