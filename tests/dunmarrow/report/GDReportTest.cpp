@@ -3,6 +3,7 @@
 // when the countermeasure or the point's result is missing.
 #include "ReportFixture.h"
 #include "framework/MessageBox.h"
+#include "model/AppMessage.h"
 #include "model/Case.h"
 
 #include <QFile>
@@ -245,4 +246,21 @@ TEST_F(GDReport, WordChartsAreDrawnFromTheSelectedDrain)
     // The second chart holds a curve and its axes; the first has no figure.
     EXPECT_GT(ink(u"GDグラフ2", 1), 500);
     EXPECT_LT(ink(u"GDグラフ1", 0), ink(u"GDグラフ2", 1));
+}
+
+// A drain whose point was deleted in the point list lost its design at the
+// list's close: its report prints nothing, as for a drain never designed.
+TEST_F(GDReport, ADrainWhosePointWasDeletedPrintsNothing)
+{
+    Project pr(1);
+    CPrmMeasure& drain = AddDrain(pr, 4);
+    CPrmAnalyzeArray none;
+    pr.core.m_CoreMeasure.m_CaseArray.RecalcParameters(
+        WM_CLOSE_POINT_PLACE, &none, &pr.core.m_CoreCommon, &pr.data, nullptr);
+    EXPECT_TRUE(drain.IsCalcClear());
+    ExpectWordRefusedAndFileKept(pr, Path("old.docx"));
+    CInsAll3 layout;
+    pr.core.SetInsAll(&layout);
+    pr.core.Print(&pr.data);
+    EXPECT_EQ(layout.GetPageCount(), 0);
 }

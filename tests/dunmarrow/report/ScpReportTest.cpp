@@ -4,6 +4,7 @@
 // what is written without a designed pile.
 #include "ReportFixture.h"
 #include "framework/MessageBox.h"
+#include "model/AppMessage.h"
 
 #include <cmath>
 #include <functional>
@@ -171,6 +172,21 @@ TEST_F(ScpReport, WithoutADesignedPileNothingIsWritten)
     // Not designed: the result is empty.
     ExpectWordRefusedAndFileKept(pr, dir.filePath(QStringLiteral("old.docx")));
     EXPECT_EQ(boxes.LastText(), CString(u"出力する対策工の計算結果がありません"));
+    CInsAll3 layout;
+    Paged(layout);
+    EXPECT_EQ(layout.GetPageCount(), 0);
+}
+
+// A pile whose point was deleted in the point list lost its design at the
+// list's close: its report prints nothing, as for a pile never designed.
+TEST_F(ScpReport, APileWhosePointWasDeletedPrintsNothing)
+{
+    Design();
+    CPrmAnalyzeArray none;
+    pr.core.m_CoreMeasure.m_CaseArray.RecalcParameters(
+        WM_CLOSE_POINT_PLACE, &none, &pr.core.m_CoreCommon, &pr.data, nullptr);
+    EXPECT_TRUE(pile->IsCalcClear());
+    ExpectWordRefusedAndFileKept(pr, dir.filePath(QStringLiteral("old.docx")));
     CInsAll3 layout;
     Paged(layout);
     EXPECT_EQ(layout.GetPageCount(), 0);
