@@ -45,6 +45,13 @@ inline auto BreakEvery(int rows)
     return [rows](int listed) { return listed != 0 && listed % rows == 0; };
 }
 
+// The breaks of a table that starts below its section's heading: `first`
+// rows on that page, then `rows` a page.
+inline auto BreakEvery(int first, int rows)
+{
+    return [first, rows](int listed) { return listed == first || (listed > first && (listed - first) % rows == 0); };
+}
+
 // The same with the page breaking before the rows counted in `breaks`.
 template <class Rows, class PageBreak, class Row>
 void ListBoringRows(const Rows& rows, double maxDepth, std::initializer_list<int> breaks, PageBreak pageBreak, Row row)

@@ -24,16 +24,23 @@ void CCore::printLevelFamily(CData* data, int type)
         printJiban(p);
 
     const int k = quake.GetQuakeRd();
+    // The earthquake condition is one sentence: the ground type or the
+    // Khg section after it shares its page.
+    bool joinCondition = false;
     auto section = [&](void (CCore::*member)(CData*, int, int)) {
-        layout.SetReturn();
+        if (!joinCondition)
+            layout.SetReturn();
+        joinCondition = false;
         (this->*member)(data, type, k);
     };
     auto section2 = [&](void (CCore::*member)(CData*, int)) {
         layout.SetReturn();
         (this->*member)(data, type);
     };
-    if (quake.bInpAreaH24 == 0)
+    if (quake.bInpAreaH24 == 0) {
         section(&CCore::PrintCz);
+        joinCondition = p->bInpGround() == 0 || p->bInpKhg() == 0;
+    }
     if (p->bInpGround() == 0)
         section(&CCore::PrintTG);
     if (p->bInpKhg() == 0)
@@ -70,16 +77,23 @@ void CCore::printLevelFamilyWord(CData* data, int type)
         printJibanWord(p);
 
     const int k = quake.GetQuakeRd();
+    // The earthquake condition is one sentence: the ground type or the
+    // Khg section after it shares its page.
+    bool joinCondition = false;
     auto section = [&](void (CCore::*member)(CData*, int, int)) {
-        word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
+        if (!joinCondition)
+            word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
+        joinCondition = false;
         (this->*member)(data, type, k);
     };
     auto section2 = [&](void (CCore::*member)(CData*, int)) {
         word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
         (this->*member)(data, type);
     };
-    if (quake.bInpAreaH24 == 0)
+    if (quake.bInpAreaH24 == 0) {
         section(&CCore::PrintCzWord);
+        joinCondition = p->bInpGround() == 0 || p->bInpKhg() == 0;
+    }
     if (p->bInpGround() == 0)
         section(&CCore::PrintTGWord);
     if (p->bInpKhg() == 0)

@@ -16,6 +16,10 @@ namespace {
 
 const CPrmLiqRes* RowOf(const CPrmLiquid* list, int i) { return list != nullptr ? list->GetAt(i) : nullptr; }
 
+// The table follows its heading and formulas on their page, which leave room
+// for 40 of the 45 rows a page holds.
+constexpr int kRowsBelowHeading = 40;
+
 CString ClayNote() { return CString(u"※粘性土は砂質土扱いとした"); }
 
 // Formula blocks of the N-value conversion: by the clay treatment and the
@@ -74,7 +78,6 @@ void CCore::PrintR(CData* data, int type, int quakeChoice)
     if (p->GetCalcNaFlg() != 0)
         SetPrintStr(1, ClayNote());
     layout.SetPage(form, 1, FormulaBlocks(*p) + CString(type == 0 ? "1" : "2"));
-    layout.SetReturn();
     const double maxDepth = p->GetMaxDepthAnalyzeContext(ref);
     const bool two = quakeChoice == 2;
     const CString header(two ? "5" : "7");
@@ -82,7 +85,7 @@ void CCore::PrintR(CData* data, int type, int quakeChoice)
     const CPrmLiquid* shown = quakeChoice == 1 ? b : a;
     layout.SetPage(form, 1, header);
     ListBoringRows(
-        p->BoringPlan(), maxDepth, BreakEvery(45),
+        p->BoringPlan(), maxDepth, BreakEvery(kRowsBelowHeading, 45),
         [&](int) {
             layout.SetReturn();
             layout.SetPage(form, 1, header);
@@ -132,7 +135,7 @@ void CCore::printRQuakeRows(CData* data, int type, const CString& form, bool wit
     const double maxDepth = p->GetMaxDepthAnalyzeContext(ref);
     layout.SetPage(form, 1, header);
     ListBoringRows(
-        p->BoringPlan(), maxDepth, BreakEvery(45),
+        p->BoringPlan(), maxDepth, BreakEvery(kRowsBelowHeading, 45),
         [&](int) {
             layout.SetReturn();
             layout.SetPage(form, 1, header);
@@ -179,7 +182,6 @@ void CCore::PrintR_Quake(CData* data, int type)
     if (p->GetCalcNaFlg() != 0)
         SetPrintStr(1, ClayNote());
     m_pInsAll->SetPage(form, 1, FormulaBlocks(*p) + CString("1"));
-    m_pInsAll->SetReturn();
     printRQuakeRows(data, type, form, true);
 }
 
@@ -190,7 +192,6 @@ void CCore::PrintR_RoadH29(CData* data, int type)
         return;
     const CString form("LiqCalcFL_RoadH29.gfm");
     m_pInsAll->SetPage(form, 1, CString(p->test().IsAllAuto() ? "0,2" : "0,1,2"));
-    m_pInsAll->SetReturn();
     printRQuakeRows(data, type, form, false);
 }
 
@@ -203,7 +204,6 @@ void CCore::PrintR_River(CData* data, int type)
     CString blocks(p->test().IsAllAuto() ? "0" : "0,1");
     blocks += CString(p->GetCalcNaFlg() != 0 ? ",3" : ",2");
     m_pInsAll->SetPage(form, 1, blocks);
-    m_pInsAll->SetReturn();
     printRQuakeRows(data, type, form, false);
 }
 
@@ -223,14 +223,13 @@ void CCore::PrintRWord(CData* data, int type, int quakeChoice)
     if (!p->test().IsAllAuto())
         word.SetField(CString(u"ＲＬ入力"), RLNote());
     word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ＿１＿") + NoteNumber(*p));
-    word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
     const double maxDepth = p->GetMaxDepthAnalyzeContext(ref);
     word.SetCell(CString("all"), -1, CString());
     const bool two = quakeChoice == 2;
     const CString table(two ? u"ＬｉｑＣａｌｃＦＬ＿２＿１" : u"ＬｉｑＣａｌｃＦＬ＿２＿２");
     const CPrmLiquid* shown = quakeChoice == 1 ? b : a;
     ListBoringRows(
-        p->BoringPlan(), maxDepth, BreakEvery(45),
+        p->BoringPlan(), maxDepth, BreakEvery(kRowsBelowHeading, 45),
         [&](int) {
             word.InsertBlock(table);
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
@@ -278,7 +277,7 @@ void CCore::printRQuakeWordRows(CData* data, int type, const CString& table, boo
     word.SetCell(CString("all"), -1, CString());
     const double maxDepth = p->GetMaxDepthAnalyzeContext(ref);
     ListBoringRows(
-        p->BoringPlan(), maxDepth, BreakEvery(45),
+        p->BoringPlan(), maxDepth, BreakEvery(kRowsBelowHeading, 45),
         [&](int) {
             word.InsertBlock(table);
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
@@ -329,7 +328,6 @@ void CCore::PrintRWord_Quake(CData* data, int type)
     if (!p->test().IsAllAuto())
         word.SetField(CString(u"ＲＬ入力"), RLNote());
     word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ＿１＿") + NoteNumber(*p));
-    word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
     const int c = m_CoreCommon.m_PrmQuake.GetChoiceQuakeCount();
     printRQuakeWordRows(data, type, CString(u"ＬｉｑＣａｌｃＦＬ＿２＿") + getNoStr(c - 1), false);
 }
@@ -345,7 +343,6 @@ void CCore::PrintRWord_River(CData* data, int type)
     word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ＿Ｒ＿ＴＩＴＬＥ"));
     const bool d50 = type == 8 || p->GetCalcNaFlg() == 0;
     word.InsertBlock(CString(d50 ? u"ＬｉｑＣａｌｃＦＬ＿Ｒ＿ＳＯＩＬ＿Ｄ５０" : u"ＬｉｑＣａｌｃＦＬ＿Ｒ＿ＳＯＩＬ"));
-    word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
     const int c = m_CoreCommon.m_PrmQuake.GetChoiceQuakeCount();
     printRQuakeWordRows(data, type, CString(u"ＬｉｑＣａｌｃＦＬ＿Ｒ＿ＬＩＳＴ＿") + getNoStr(c - 1), true);
 }

@@ -147,12 +147,19 @@ void CCore::printRoadFamily(CData* data, int type)
         printJiban(p);
 
     const int k = c.k;
+    // The earthquake condition is one sentence: the ground type or the
+    // Khg section after it shares its page.
+    bool joinCondition = false;
     auto section = [&](void (CCore::*member)(CData*, int, int)) {
-        layout.SetReturn();
+        if (!joinCondition)
+            layout.SetReturn();
+        joinCondition = false;
         (this->*member)(data, type, k);
     };
-    if (c.areaFromTable)
+    if (c.areaFromTable) {
         section(&CCore::PrintCz);
+        joinCondition = p->bInpGround() == 0 || p->bInpKhg() == 0;
+    }
     if (p->bInpGround() == 0)
         section(&CCore::PrintTG);
     if (p->bInpKhg() == 0)
@@ -245,12 +252,19 @@ void CCore::printRoadFamilyWord(CData* data, int type)
         printJibanWord(p);
 
     const int k = c.k;
+    // The earthquake condition is one sentence: the ground type or the
+    // Khg section after it shares its page.
+    bool joinCondition = false;
     auto section = [&](void (CCore::*member)(CData*, int, int)) {
-        word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
+        if (!joinCondition)
+            word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
+        joinCondition = false;
         (this->*member)(data, type, k);
     };
-    if (c.areaFromTable)
+    if (c.areaFromTable) {
         section(&CCore::PrintCzWord);
+        joinCondition = p->bInpGround() == 0 || p->bInpKhg() == 0;
+    }
     if (p->bInpGround() == 0)
         section(&CCore::PrintTGWord);
     if (p->bInpKhg() == 0)

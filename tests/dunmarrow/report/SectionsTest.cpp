@@ -437,11 +437,13 @@ TEST(Sections, WordResistanceTableCarriesTheNValueAndEffectiveStressOfThePaperTa
             else
                 pr.core.PrintR_Quake(&pr.data, type);
         });
-        // The table starts a page: its head, then the first row.
-        ASSERT_GE(laid.layout.GetPageCount(), 2) << what;
-        const std::vector<CPlacedBlock>& table = laid.layout.GetPage(2)->m_blocks;
-        ASSERT_GE(table.size(), 2u) << what;
-        const CPlacedBlock& first = table[1];
+        // The first row of the two-level table.
+        const char* form = type == 8 ? "LiqCalcFL_RoadH29.gfm"
+            : type == 6              ? "LiqCalcFL_River.gfm"
+                                     : "LiqCalcFL_H24.gfm";
+        const std::vector<const CPlacedBlock*> rows = BlocksOf(laid.layout, form, "12");
+        ASSERT_FALSE(rows.empty()) << what;
+        const CPlacedBlock& first = *rows.front();
         const QString depth = first.SlotText(1).ToQString();
         const QString n = first.SlotText(2).ToQString();
         const QString stress = first.SlotText(5).ToQString();
@@ -509,6 +511,70 @@ TEST(Sections, EarthquakeConditionNamesTheChosenMotionsOnPaperAndInWord)
         ASSERT_EQ(pr.core.m_pWord->SaveAs(CString(path)), 1) << what;
         const QStringList text = Paragraphs(DocumentXml(path));
         EXPECT_TRUE(text.contains(expected)) << what << "\n" << text.join(u'|').toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The document's XML between two texts holds no page break.
+bool NoBreakBetween(const QString& xml, const QString& from, const QString& to)
+{
+    const qsizetype a = xml.indexOf(from);
+    const qsizetype b = xml.indexOf(to, a);
+    EXPECT_GE(a, 0) << from.toStdString();
+    EXPECT_GT(b, a) << to.toStdString();
+    return a >= 0 && b > a && !xml.mid(a, b - a).contains(QStringLiteral("w:br"));
+}
+
+TEST(Sections, ShortHeadingsShareTheirPageWithWhatFollows)
+{
+    QTemporaryDir dir;
+    for (int type : {0, 7}) {
+        const std::string what = "type " + std::to_string(type);
+        Project pr(type);
+        pr.Choose({2});
+        AddPoint(pr, CString("P"), 1.0, Rows(50, 1.0, 0.38));
+        const QString quakeForm = type == 0 ? QStringLiteral("LiqQuake.gfm:") : QStringLiteral("LiqQuake_H24.gfm:");
+        const QString rForm = type == 0 ? QStringLiteral("LiqCalcFL.gfm") : QStringLiteral("LiqCalcFL_H24.gfm");
+
+        // The earthquake condition and the ground-type head on one page.
+        Laid report(pr, [&] {
+            if (type == 0)
+                pr.core.PrintRoad(&pr.data);
+            else
+                pr.core.PrintSewerH26(&pr.data);
+        });
+        bool together = false;
+        for (const auto& page : PageBlocks(report.layout))
+            if (Count(page, quakeForm + QStringLiteral("0")) == 1)
+                together = Count(page, quakeForm + QStringLiteral("2")) == 1;
+        EXPECT_TRUE(together) << what;
+
+        // The R heading and formulas above the first 40 rows, then 10.
+        Laid r(pr, [&] {
+            if (type == 0)
+                pr.core.PrintR(&pr.data, type, 0);
+            else
+                pr.core.PrintR_Quake(&pr.data, type);
+        });
+        EXPECT_EQ(r.PerPage(rForm, {"8"}), std::vector<int>({40, 10})) << what;
+        EXPECT_EQ(r.PerPage(rForm, {"7"}), std::vector<int>({1, 1})) << what;
+        EXPECT_EQ(r.PerPage(rForm, {"1"}), std::vector<int>({1, 0})) << what;
+
+        pr.core.m_pWord = std::make_unique<CWordServer>();
+        pr.core.m_pWord->Open(pr.core.GetPrnFolder() + CString(DetailTemplate(type)), TRUE);
+        if (type == 0)
+            pr.core.PrintRoadWord(&pr.data);
+        else
+            pr.core.PrintSewerH26Word(&pr.data);
+        pr.core.m_pWord->InsertBlock(CString(u"Ｅｎｄ"));
+        const QString path = dir.filePath(QStringLiteral("h.docx"));
+        ASSERT_EQ(pr.core.m_pWord->SaveAs(CString(path)), 1) << what;
+        const QString xml = DocumentXml(path);
+        EXPECT_TRUE(NoBreakBetween(xml, QStringLiteral("地震の条件"), QStringLiteral("地盤種別の判定"))) << what;
+        EXPECT_TRUE(NoBreakBetween(xml, QStringLiteral("R = Cw・RL"), QStringLiteral("RL</w:t>"))) << what;
     }
 }
 
