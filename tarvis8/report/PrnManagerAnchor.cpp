@@ -12,76 +12,12 @@
 #include "outside/arninput/ConditionList.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/printlayout/InsAll3.h"
+#include "report/AnchorReportBinding.h"
 #include "report/AnchorStepState.h"
 #include "report/PrnStable.h"
 #include "report/kinds/PrnArcAnchor.h"
 #include "report/kinds/PrnRepeatArc.h"
 #include "view/ARNwinView.h"
-
-namespace {
-
-// The works' data of the mode: the anchors (22) or the geotextile layers
-// (24); null for another mode.
-arn::CAnchorData* AnchorReportData(arn::CTaisakukou* works)
-{
-    if (!works)
-        return nullptr;
-    if (works->GetMode() == 22)
-        return &works->GetAnchor();
-    if (works->GetMode() == 24)
-        return &works->GetGeotext();
-    return nullptr;
-}
-
-// While it lives the driver works on the data of the mode: a driver bound
-// elsewhere (or to nothing, as after a site was opened) is bound to the
-// data, the report's case and the condition list, and gets its binding back
-// on leaving.
-class CAnchorReportBinding
-{
-public:
-    CAnchorReportBinding(
-        arn::CAnchorData* data, int mode, const arn::CCase* c, const arn::CConditionList* cl, arn::CArcCase* arcCase)
-        : m_driver(arn::CAnchorDriver::Get())
-    {
-        if (!data || m_driver.GetData() == data)
-            return;
-        m_bound = true;
-        m_kind = m_driver.m_nKind;
-        m_data = m_driver.GetData();
-        m_case = m_driver.GetCase();
-        m_cl = m_driver.GetConditionList();
-        m_arcCase = m_driver.GetArcCase();
-        m_cut = m_driver.GetCut();
-        m_driver.m_nKind = mode == 24 ? arn::CAnchorDriver::kGeotext : arn::CAnchorDriver::kCheck;
-        m_driver.SetData(data, c, cl);
-        m_driver.SetArcCase(c && c->IsRepeatCaseSetting() ? arcCase : nullptr);
-        m_driver.SetCut(arn::CAnchorCutSettings());
-    }
-    ~CAnchorReportBinding()
-    {
-        if (!m_bound)
-            return;
-        m_driver.m_nKind = m_kind;
-        m_driver.SetData(m_data, m_case, m_cl);
-        m_driver.SetArcCase(m_arcCase);
-        m_driver.SetCut(m_cut);
-    }
-    CAnchorReportBinding(const CAnchorReportBinding&) = delete;
-    CAnchorReportBinding& operator=(const CAnchorReportBinding&) = delete;
-
-private:
-    arn::CAnchorDriver& m_driver;
-    bool m_bound = false;
-    int m_kind = 0;
-    arn::CAnchorData* m_data = nullptr;
-    const arn::CCase* m_case = nullptr;
-    const arn::CConditionList* m_cl = nullptr;
-    arn::CArcCase* m_arcCase = nullptr;
-    arn::CAnchorCutSettings m_cut;
-};
-
-} // namespace
 
 void CPrnManager::RecalcAnchorResult()
 {

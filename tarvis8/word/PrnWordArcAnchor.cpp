@@ -13,6 +13,7 @@
 #include "outside/arninput/Case.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/word/WordServer.h"
+#include "report/AnchorReportBinding.h"
 #include "report/AnchorStepState.h"
 
 #include <optional>
@@ -20,8 +21,14 @@
 void CPrnManager::WordArcAnchor()
 {
     WordRepeatArcOpen();
-    const arn::CTaisakukou* works = Taisakukou();
+    arn::CTaisakukou* works = Taisakukou();
     const int mode = works ? works->GetMode() : -1;
+    // The report is of these works whatever record the driver worked on
+    // last, as the printed one is.
+    const arn::CConditionList* cl = GetConditionList();
+    std::optional<CAnchorReportBinding> binding;
+    if (cl)
+        binding.emplace(AnchorReportData(works), mode, m_pCase, cl, m_pDoc ? m_pDoc->GetArcCase() : nullptr);
     // The driver of the anchor (22) or the geotextile option (24).
     arn::CAnchorDriver* driver = (mode == 22 || mode == 24) ? &arn::CAnchorDriver::Get() : nullptr;
     const arn::CAnchorPrintFlag& flags = arn::CAnchorDriver::printFlag;
@@ -82,8 +89,8 @@ void CPrnManager::WordArcAnchor()
     // coordinates, however the sections end.
     std::optional<CAnchorStepState> step;
     std::optional<CAnchorStepShapes> stepShapes;
-    if (normal && driver && flags.IsPrintSliceInfo() && GetConditionList()) {
-        step.emplace(*driver, m_pCase, *GetConditionList(), true);
+    if (normal && driver && flags.IsPrintSliceInfo() && cl) {
+        step.emplace(*driver, m_pCase, *cl, true);
         if (step->IsActive())
             stepShapes.emplace(*driver, step->StepCase(), GetConditionList());
     }

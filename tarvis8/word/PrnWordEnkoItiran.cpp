@@ -16,6 +16,7 @@
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/word/WordServer.h"
+#include "report/RepeatArcListTitle.h"
 #include "report/kinds/PrnRepeatArc.h"
 
 #include <cmath>
@@ -46,16 +47,8 @@ void CPrnManager::WordEnkoItiran()
     if (const arn::CCase* c = set->GetCase())
         m_pCase = const_cast<arn::CCase*>(c);
     const arn::CTaisakukou* works = Taisakukou();
-    const bool geotext = arc->m_bOtherCalc && works && works->GetMode() == 24;
-    CString title(u"繰り返し円弧計算結果一覧");
-    if (arc->m_bCrackCalc)
-        title = CString(
-            geotext ? u"ジオテキスタイルを考慮した繰り返し円弧計算結果一覧" : u"繰り返し円弧(盛土内亀裂)計算結果一覧");
-    else if (arc->m_bOtherCalc)
-        title = CString(geotext ? u"ジオテキスタイルを考慮した繰り返し円弧計算結果一覧"
-                                : u"アンカー力を考慮した繰り返し円弧計算結果一覧");
-    if (geotext && m_pCase && m_pCase->GetQuake() == 1)
-        title += CString(u" (常時)");
+    const CString title = RepeatArcListTitle(
+        arc->m_bCrackCalc, arc->m_bOtherCalc, works && works->GetMode() == 24, m_pCase ? m_pCase->GetQuake() : 0);
     WordCaseMemo(title, false);
     WordEnkoJouken(set->WhatKind());
     if (m_nWordLine + 8 >= 41)

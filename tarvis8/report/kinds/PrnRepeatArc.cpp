@@ -4,6 +4,7 @@
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "report/RepeatArcListTitle.h"
 #include "outside/arninput/Case.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/TansuiData.h"
@@ -124,9 +125,8 @@ void CPrnRepeatArc::Print()
         m_pCase = const_cast<arn::CCase*>(c);
     m_nArcKind = m_pArcSet->WhatKind();
     m_nCrack = m_pArc->GetStrengthKey().GetCrack();
-    m_strTitle = CString(u"繰り返し円弧計算結果一覧");
-    if (m_pArc->m_bCrackCalc)
-        m_strTitle = CString(u"繰り返し円弧(盛土内亀裂)計算結果一覧");
+    m_strTitle = RepeatArcListTitle(
+        m_pArc->m_bCrackCalc, m_pArc->m_bOtherCalc, OptionMode() == 24, m_pCase ? m_pCase->GetQuake() : 0);
     PrintCaseMemo(false);
     PrintJouken();
     if (IsPageFull(5040))

@@ -66,6 +66,8 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
+#include <map>
+
 #include <unistd.h>
 
 namespace {
@@ -107,6 +109,32 @@ SlopeJobSums SlopeJobCircleSums(const arn::CArcSetRadius& range, const arn::CRep
         }
     });
     return sums;
+}
+
+// The first row of the list of circles with anchors in a report's layout
+// text, by column: the row numbered 1 after the list's title, whose columns
+// the paper and the Word report order each their own way. Empty without the
+// title or a row.
+std::map<QString, QString> SlopeJobAnchorListFirstRow(const QString& text, bool word)
+{
+    static const QStringList paper
+        = {"No", "Xc", "Yc", "R", "FsN", "PrN", "FsQ", "PrQ", "Depth", "ancFsN", "ancFsQ", "Pcos", "Psin"};
+    static const QStringList inWord
+        = {"No", "Xc", "Yc", "R", "FsN", "PrN", "ancFsN", "FsQ", "PrQ", "ancFsQ", "Pcos", "Psin", "Depth"};
+    const QStringList& names = word ? inWord : paper;
+    const qsizetype head = text.indexOf(QStringLiteral("アンカー力を考慮した繰り返し円弧計算結果"));
+    std::map<QString, QString> row;
+    if (head < 0)
+        return row;
+    for (const QString& line : text.mid(head).split(u'\n')) {
+        const QStringList cells = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        if (cells.size() != names.size() || cells.front() != QStringLiteral("1"))
+            continue;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            row[names[i]] = cells[i];
+        break;
+    }
+    return row;
 }
 
 CString SlopeJobValue(double v, int code)
@@ -652,6 +680,12 @@ protected:
             if (file == pdf)
                 ASSERT_TRUE(packed.contains(QString(shown.anchorFsQ))) << packed.toStdString();
         }
+        // Both list the circles with the anchors alike, the seismic factor
+        // with the anchors of the least circle among them.
+        const std::map<QString, QString> printed = SlopeJobAnchorListFirstRow(testsupport::PdfLayoutText(pdf), false);
+        ASSERT_FALSE(printed.empty()) << testsupport::PdfLayoutText(pdf).toStdString();
+        EXPECT_EQ(SlopeJobAnchorListFirstRow(testsupport::PdfLayoutText(fromWord), true), printed)
+            << testsupport::PdfLayoutText(fromWord).toStdString();
     }
 
     // The C-φ back-calculation over the same circles: every stratum solved

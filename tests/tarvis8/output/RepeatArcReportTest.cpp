@@ -1012,8 +1012,16 @@ TEST_F(RepeatArcWordWorksTest, TheAnchorTableListsTheWorksFsForcesAndMarks)
     EXPECT_EQ(Field(*rows[0], u"Ｐｃｏｓ"), "-");
     EXPECT_EQ(Field(*rows[0], u"Ｐｓｉｎ"), Fixed(3, 39).toStdString());
 
-    // Without the anchor calculation no table.
+    // With the driver left on no record, as after a site was opened, the
+    // report is still of the works' anchors, as the printed one is (their
+    // check); out of the anchor mode there is no table.
     arn::CAnchorDriver::Get().SetData(nullptr, nullptr, nullptr);
+    log = WorksTable(0, QStringLiteral("unbound.docx"));
+    rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＤＡＴＡ＿");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(Field(*rows[1], u"ａｎｃＦｓＮ"), Fixed(1.3, 13).toStdString());
+    EXPECT_EQ(arn::CAnchorDriver::Get().GetData(), nullptr) << "the driver gets its binding back";
+    m_doc->GetTaisakukou()->SetMode(-1);
     log = WorksTable(0, QStringLiteral("none.docx"));
     EXPECT_TRUE(Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿").empty());
 }
