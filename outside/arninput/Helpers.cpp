@@ -1,5 +1,7 @@
 #include "outside/arninput/Helpers.h"
 
+#include "framework/NumberRound.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -8,42 +10,18 @@ namespace arn {
 
 bool isvalids(double x) { return std::isfinite(x) && x > -1e32; }
 
-namespace {
-
-// Half away from zero on the scaled value; a value that is a half up to the
-// error of its binary representation counts as a half.
-double RoundScaled(double s)
-{
-    const double t = std::trunc(s);
-    const double frac = std::fabs(s - t);
-    const double eps = std::max(1e-9, std::fabs(s) * 4e-15);
-    if (frac >= 0.5 - eps)
-        return t + (s < 0 ? -1.0 : 1.0);
-    return t;
-}
-
-} // namespace
-
 double RoundValue(double x, int decimals)
 {
     if (!isvalids(x))
         return x;
-    if (decimals >= 0) {
-        const double scale = std::pow(10.0, decimals);
-        const double s = x * scale;
-        if (!std::isfinite(s) || std::fabs(s) >= 4.5e15)
-            return x;
-        return RoundScaled(s) / scale;
-    }
-    const double scale = std::pow(10.0, -decimals);
-    return RoundScaled(x / scale) * scale;
+    return RoundHalfAway(x, decimals);
 }
 
 double RoundValuePerAny(double x, double step)
 {
     if (!isvalids(x) || !(step > 0))
         return x;
-    return RoundScaled(x / step) * step;
+    return RoundHalfAwayScaled(x / step) * step;
 }
 
 int GetExpValue(double x)

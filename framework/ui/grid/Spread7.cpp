@@ -3,6 +3,7 @@
 #include "framework/Clipboard.h"
 #include "framework/CodePageCut.h"
 #include "framework/MessageBox.h"
+#include "framework/NumberRound.h"
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/grid/SpreadView.h"
 
@@ -19,6 +20,13 @@ constexpr double kDefaultColWidth = 8.0; // characters
 constexpr double kDefaultRowHeight = 12.0; // points
 
 bool IsHeader(long n) { return n >= SS_HEADER && n <= SS_HEADER3; }
+
+// A number cell's text at its decimals, rounded as the reports round it.
+CString FixedText(double v, int decimals)
+{
+    decimals = std::max(0, decimals);
+    return CString(QString::number(RoundHalfAway(v, decimals), 'f', decimals));
+}
 
 // An entry as the C conventions read it: full-width digits, signs and
 // points (typed with the Japanese input method on) become their plain forms.
@@ -805,7 +813,7 @@ bool CSpread7::TakeEntry(long col, long row, const CString& text, CString& kept,
                 + QString::fromUtf16(u" までの数値を入力してください。");
             return false;
         }
-        kept = QString::asprintf("%.*f", decimals, v);
+        kept = FixedText(v, decimals);
         if (NumberRule)
             refusal = NumberRule(col, row, kept.ToQString().toDouble());
     } else if (cell->type == SS_CELL_TYPE_INTEGER && !empty) {
@@ -906,7 +914,7 @@ CString CSpread7::DisplayText(long col, long row) const
     if (cell->type == SS_CELL_TYPE_FLOAT) {
         double v = 0;
         if (ParseNumber(cell->text, &v))
-            return QString::asprintf("%.*f", int(cell->decimals), v);
+            return FixedText(v, int(cell->decimals));
     }
     if (cell->type == SS_CELL_TYPE_BUTTON)
         return cell->buttonText;

@@ -363,6 +363,17 @@ protected:
     }
 };
 
+// What the number cell of column 2 on the row shows once the text was
+// typed into it and Tab left it.
+std::string TypedIntoCell(GridDialog& dlg, testsupport::WindowDriver& driver, long row, const char* typed)
+{
+    driver.ClickCell(IDC_GRID, 2, row);
+    driver.Type(IDC_GRID, QString::fromLatin1(typed));
+    driver.Key(IDC_GRID, Qt::Key_Tab);
+    DispatchPostedMessages();
+    return dlg.m_grid.DisplayText(2, row).ToUtf8();
+}
+
 } // namespace
 
 TEST_F(GridTest, TheViewInADialogShowsTheGridAndTakesTheUsersEntries)
@@ -481,6 +492,9 @@ TEST_F(GridTest, EnterAndOkTakeTheCellBeingTypedAndARefusedEntryKeepsTheDialog)
     dlg.DestroyWindow();
 }
 
+// A minus or a point typed first is kept; a value at a half of the cell's
+// last digit reads as every report rounds it, half away from zero, whether
+// typed or given by the program.
 TEST_F(GridTest, AMinusOrAPointTypedFirstIntoAClickedCellIsKept)
 {
     GridDialog dlg;
@@ -492,15 +506,18 @@ TEST_F(GridTest, AMinusOrAPointTypedFirstIntoAClickedCellIsKept)
         const char* typed;
         const char16_t* kept;
     };
-    long row = 2;
-    for (const Case& c : {Case {"-100", u"-100.00"}, Case {".5", u"0.50"}, Case {"-.25", u"-0.25"}}) {
+    // The rows of the grid in turn.
+    int n = 0;
+    for (const Case& c :
+        {Case {"-100", u"-100.00"}, Case {".5", u"0.50"}, Case {"-.25", u"-0.25"}, Case {"10.125", u"10.13"},
+            Case {"-10.125", u"-10.13"}, Case {"2.675", u"2.68"}, Case {"0.124", u"0.12"}}) {
         SCOPED_TRACE(c.typed);
-        driver.ClickCell(IDC_GRID, 2, row);
-        driver.Type(IDC_GRID, QString::fromLatin1(c.typed));
-        driver.Key(IDC_GRID, Qt::Key_Tab);
-        DispatchPostedMessages();
-        EXPECT_EQ(dlg.m_grid.DisplayText(2, row).ToUtf8(), CString(c.kept).ToUtf8());
-        ++row;
+        const long row = 2 + n++ % 4;
+        EXPECT_EQ(TypedIntoCell(dlg, driver, row, c.typed), CString(c.kept).ToUtf8());
+        dlg.m_grid.SetCol(2);
+        dlg.m_grid.SetRow(row);
+        dlg.m_grid.SetText(CString(QString::fromLatin1(c.typed)));
+        EXPECT_EQ(dlg.m_grid.DisplayText(2, row).ToUtf8(), CString(c.kept).ToUtf8()) << "given";
     }
     dlg.DestroyWindow();
 }
