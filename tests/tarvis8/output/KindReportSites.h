@@ -1,5 +1,5 @@
 #pragma once
-// The sites the Newmark and seepage report tests compute.
+// The sites the Newmark, seepage and countermeasure report tests compute.
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/RepeatList.h"
@@ -10,6 +10,7 @@
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/StratumProp.h"
+#include "outside/arnplan/KiriMoriData.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/newmark/NewmarkCommon.h"
 #include "outside/arnplan/seepage/SauseProp.h"
@@ -186,6 +187,34 @@ inline arn::CArcSetRadius* ActiveNewmarkArcSet(
     arcCase.SetActive(0, arcs.Sets().GetSize() - 1, true);
     arcSet->SetDataPtr(&c, &cl, &arcCase, &arcs);
     return arcSet;
+}
+
+// A road 6 m wide at the fixed height moved from the lower to the upper
+// end of the range in steps of 5 m, cut 1:1 and filled 1:1.5 on both sides
+// with a fill of γt 18, γsat 20, c 10, φ 25, computed for the case.
+inline void ComputedRoadCut(
+    arn::CTaisakukou& works, arn::CConditionList& cl, arn::CCase& c, double fixed, double from, double to)
+{
+    arn::CKiriMoriData& road = works.GetKiriMori();
+    road.m_nMode = 0;
+    arn::CRoadSection& r = road.m_road[0];
+    r.m_fixed = fixed;
+    r.m_leftW = r.m_rightW = 3;
+    r.m_leftSlope = r.m_rightSlope = 0;
+    r.m_min = from;
+    r.m_max = to;
+    r.m_pitch = 5;
+    for (size_t side = 0; side < 2; ++side) {
+        road.m_steps[side * 3] = {1, -9e32, -9e32, -9e32, 1, 0};
+        road.m_steps[side * 3 + 1] = {1.5, -9e32, -9e32, -9e32, 1, 1};
+    }
+    road.m_material.m_name = CString(u"盛土材");
+    road.m_material.m_gammaT = 18;
+    road.m_material.m_gammaSat = 20;
+    road.m_material.m_c = 10;
+    road.m_material.m_phi = 25;
+    road.Keisan(cl, c);
+    ASSERT_GT(road.GetResults().GetSize(), 0);
 }
 
 // A soil's seepage values with both characteristic lists of mode 0.

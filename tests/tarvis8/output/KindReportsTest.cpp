@@ -769,26 +769,9 @@ TEST_F(KindReportsTest, RoadCutSlopeStepsCentreVariationAndRows)
 TEST_F(KindReportsTest, AComputedRoadCutPrintsToPdf)
 {
     m_works->SetMode(2);
-    arn::CKiriMoriData& road = m_works->GetKiriMori();
-    road.m_nMode = 0;
-    arn::CRoadSection& r = road.m_road[0];
-    r.m_fixed = 5;
-    r.m_leftW = r.m_rightW = 3;
-    r.m_leftSlope = r.m_rightSlope = 0;
-    r.m_min = 20;
-    r.m_max = 30;
-    r.m_pitch = 5;
-    for (size_t side = 0; side < 2; ++side) {
-        road.m_steps[side * 3] = {1, -9e32, -9e32, -9e32, 1, 0};
-        road.m_steps[side * 3 + 1] = {1.5, -9e32, -9e32, -9e32, 1, 1};
-    }
-    road.m_material.m_name = CString(u"盛土材");
-    road.m_material.m_gammaT = 18;
-    road.m_material.m_gammaSat = 20;
-    road.m_material.m_c = 10;
-    road.m_material.m_phi = 25;
     m_case->m_nQuake = 0;
-    road.Keisan(Cl(), *m_case);
+    ASSERT_NO_FATAL_FAILURE(ComputedRoadCut(*m_works, Cl(), *m_case, 5, 20, 30));
+    const arn::CKiriMoriData& road = m_works->GetKiriMori();
     ASSERT_EQ(road.GetResults().GetSize(), 3);
     const QString all = PrintToPdfText(QStringLiteral("road-cut.pdf"));
     for (const char16_t* text :

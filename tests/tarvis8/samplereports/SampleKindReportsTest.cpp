@@ -169,31 +169,8 @@ protected:
         }
         ASSERT_GT(k.m_results.GetSize(), 0);
     }
-    // A road 6 m wide at 12 m moved from 24 to 34 m, cut 1:1 and filled
-    // 1:1.5 on both sides, computed.
-    void PlanRoadCut(arn::CTaisakukou& works, arn::CCase& c)
-    {
-        arn::CKiriMoriData& road = works.GetKiriMori();
-        road.m_nMode = 0;
-        arn::CRoadSection& r = road.m_road[0];
-        r.m_fixed = 12;
-        r.m_leftW = r.m_rightW = 3;
-        r.m_leftSlope = r.m_rightSlope = 0;
-        r.m_min = 24;
-        r.m_max = 34;
-        r.m_pitch = 5;
-        for (size_t side = 0; side < 2; ++side) {
-            road.m_steps[side * 3] = {1, -9e32, -9e32, -9e32, 1, 0};
-            road.m_steps[side * 3 + 1] = {1.5, -9e32, -9e32, -9e32, 1, 1};
-        }
-        road.m_material.m_name = CString(u"盛土材");
-        road.m_material.m_gammaT = 18;
-        road.m_material.m_gammaSat = 20;
-        road.m_material.m_c = 10;
-        road.m_material.m_phi = 25;
-        road.Keisan(Cl(), c);
-        ASSERT_GT(road.GetResults().GetSize(), 0);
-    }
+    // A road 6 m wide at 12 m moved from 24 to 34 m, computed.
+    void PlanRoadCut(arn::CTaisakukou& works, arn::CCase& c) { ComputedRoadCut(works, Cl(), c, 12, 24, 34); }
     // The ponding between 6 and 14 m in steps of 4 m by the fill-dam method,
     // computed on the designated slip.
     void PlanPonding(arn::CTaisakukou& works, arn::CCase& c)
