@@ -37,6 +37,9 @@ const FontEntry kFonts[] = {
     {kGothic, "MS Gothic", "020B0609070205080204"},
 };
 
+// The scripts a run's font is named for.
+const char* const kRunFontSlots[] = {"w:ascii", "w:eastAsia", "w:hAnsi", "w:cs"};
+
 struct StringWriter : pugi::xml_writer
 {
     std::string out;
@@ -77,7 +80,7 @@ pugi::xml_node WordRoot(pugi::xml_document& doc, const char* name)
 void Fonts(pugi::xml_node rPr, const char* font)
 {
     pugi::xml_node f = rPr.append_child("w:rFonts");
-    for (const char* a : {"w:ascii", "w:eastAsia", "w:hAnsi", "w:cs"})
+    for (const char* a : kRunFontSlots)
         f.append_attribute(a) = font;
 }
 
@@ -156,7 +159,7 @@ std::set<std::string> NamedFonts(const QByteArray& document)
     if (!doc.load_buffer(document.constData(), size_t(document.size())))
         return names;
     for (pugi::xpath_node n : doc.select_nodes("//w:rFonts"))
-        for (const char* a : {"w:ascii", "w:eastAsia", "w:hAnsi", "w:cs"})
+        for (const char* a : kRunFontSlots)
             if (const char* v = n.node().attribute(a).value(); *v)
                 names.insert(v);
     return names;
@@ -268,6 +271,18 @@ void Relate(pugi::xml_node rels, const std::string& type, const char* target)
     r.append_attribute("Target") = target;
 }
 
+// Puts the content type of the files of that extension first unless the
+// extension has one.
+void Default(pugi::xml_node types, const char* extension, const char* contentType)
+{
+    for (pugi::xml_node d : types.children("Default"))
+        if (std::strcmp(d.attribute("Extension").value(), extension) == 0)
+            return;
+    pugi::xml_node d = types.prepend_child("Default");
+    d.append_attribute("Extension") = extension;
+    d.append_attribute("ContentType") = contentType;
+}
+
 void Override(pugi::xml_node types, const char* part, const std::string& contentType)
 {
     for (pugi::xml_node o : types.children("Override"))
@@ -295,21 +310,8 @@ void Complete(CDocxPackage& package, const CWordDocumentInfo& info)
     LoadOr(
         types, package, "[Content_Types].xml", "Types", "http://schemas.openxmlformats.org/package/2006/content-types");
     pugi::xml_node t = types.child("Types");
-    bool hasRels = false, hasXml = false;
-    for (pugi::xml_node d : t.children("Default")) {
-        hasRels = hasRels || std::strcmp(d.attribute("Extension").value(), "rels") == 0;
-        hasXml = hasXml || std::strcmp(d.attribute("Extension").value(), "xml") == 0;
-    }
-    if (!hasRels) {
-        pugi::xml_node d = t.prepend_child("Default");
-        d.append_attribute("Extension") = "rels";
-        d.append_attribute("ContentType") = "application/vnd.openxmlformats-package.relationships+xml";
-    }
-    if (!hasXml) {
-        pugi::xml_node d = t.prepend_child("Default");
-        d.append_attribute("Extension") = "xml";
-        d.append_attribute("ContentType") = "application/xml";
-    }
+    Default(t, "rels", "application/vnd.openxmlformats-package.relationships+xml");
+    Default(t, "xml", "application/xml");
     const std::string word = kWordTypes;
     Override(t, "/word/document.xml", word + "document.main+xml");
     Override(t, "/word/styles.xml", word + "styles+xml");
