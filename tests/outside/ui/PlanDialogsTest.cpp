@@ -193,17 +193,34 @@ TEST_F(TaisakuFlow, SoilRemovalRunsFromItsDialogAndEachKindKeepsItsEntries)
 
 TEST_F(TaisakuFlow, CounterweightFillTakesItsMaterialAndTheAngleOfTheSlipAtTheToe)
 {
-    Start(1);
+    // The toe at (14, 0), slopes of 1:1.5 and the fill material, with crests
+    // 5 m high over the level 3 m; or crests of -5 to -1 m where elevations
+    // are asked for: heights typed as elevations keep every crest under the
+    // ground, and each calculation says why no step has a fill.
+    const struct
+    {
+        int kind, mode;
+        std::initializer_list<std::pair<int, const char16_t*>> crests;
+        const char16_t* says; // null: the fill is computed
+        double volume;
+    } cases[] = {
+        {CHaidoDlg::IDC_HEIGHT_STEPS, 2,
+            {{CHaidoDlg::IDC_LEVEL, u"3"}, {CHaidoDlg::IDC_MIN, u"5"}, {CHaidoDlg::IDC_MAX, u"5"}}, nullptr, 15.75},
+        {CHaidoDlg::IDC_LEVEL_STEPS, 0, {{CHaidoDlg::IDC_MIN, u"-5"}, {CHaidoDlg::IDC_MAX, u"-1"}}, u"盛土ができません",
+            -9e32},
+    };
+    const auto* k = std::begin(cases);
     CMessageBoxRecorder boxes;
     Run([&](CDialog& d) {
         testsupport::WindowDriver driver(d);
-        driver.Click(CHaidoDlg::IDC_HEIGHT_STEPS);
+        driver.Click(k->kind);
         driver.Click(CHaidoDlg::IDC_REF_POINT);
         for (const auto& [id, text] :
-            {std::pair {int(CHaidoDlg::IDC_X), u"14"}, {CHaidoDlg::IDC_Y, u"0"}, {CHaidoDlg::IDC_LEVEL, u"3"},
-                {CHaidoDlg::IDC_GRAD_N, u"1.5"}, {CHaidoDlg::IDC_MIN, u"5"}, {CHaidoDlg::IDC_MAX, u"5"},
+            {std::pair {int(CHaidoDlg::IDC_X), u"14"}, {CHaidoDlg::IDC_Y, u"0"}, {CHaidoDlg::IDC_GRAD_N, u"1.5"},
                 {CHaidoDlg::IDC_PITCH, u"1"}, {CMoridoDlg::IDC_NAME, u"盛土"}, {CMoridoDlg::IDC_GAMMA_T, u"19"},
                 {CMoridoDlg::IDC_GAMMA_SAT, u"20"}, {CMoridoDlg::IDC_PHI, u"30"}, {CMoridoDlg::IDC_C, u"5"}})
+            d.SetDlgItemText(id, CString(text));
+        for (const auto& [id, text] : k->crests)
             d.SetDlgItemText(id, CString(text));
         EXPECT_FALSE(driver.Control(CMoridoDlg::IDC_TOE_ANGLE)->isEnabled());
         driver.Choose(CMoridoDlg::IDC_TOE, 1);
@@ -213,55 +230,40 @@ TEST_F(TaisakuFlow, CounterweightFillTakesItsMaterialAndTheAngleOfTheSlipAtTheTo
         EXPECT_EQ(works.GetMorido().m_material.m_nToe, 0);
         d.SetDlgItemText(CMoridoDlg::IDC_TOE_ANGLE, CString(u"35"));
         driver.Click(CHaidoDlg::IDC_CALC);
+        CSpread7* grid = Grid(d, CHaidoDlg::IDC_RESULT);
+        ASSERT_NE(grid, nullptr);
         // The slip leaves the fill at the angle and the step has its Fs.
-        EXPECT_EQ(boxes.Count(), 1);
-        EXPECT_NE(GetText(Grid(d, CHaidoDlg::IDC_RESULT), 5, 1), -9e32);
+        EXPECT_EQ(boxes.Count(), k->says ? 2 : 1);
+        EXPECT_EQ(GetText(grid, 5, 1) != -9e32, !k->says);
         driver.Choose(CMoridoDlg::IDC_TOE, 0);
         driver.Click(CHaidoDlg::IDC_CALC);
-        CSpread7* grid = Grid(d, CHaidoDlg::IDC_RESULT);
-        ASSERT_NE(grid, nullptr);
-        EXPECT_EQ(GetText(grid, 1, 1), 5.0);
-        EXPECT_EQ(GetText(grid, 4, 1), 4.5); // the crest width
-        EXPECT_EQ(GetText(grid, 9, 1), 15.75); // the fill volume
-        EXPECT_NE(GetText(grid, 5, 1), -9e32);
-        Save(d, "morido.png");
+        EXPECT_EQ(boxes.Count(), k->says ? 3 : 1);
+        if (k->says) {
+            EXPECT_TRUE(boxes.LastText().ToQString().contains(QString::fromUtf16(k->says)))
+                << boxes.LastText().ToQString().toStdString();
+            EXPECT_TRUE(boxes.LastText().ToQString().contains(QString::fromUtf16(u"標高")));
+        } else {
+            EXPECT_EQ(GetText(grid, 1, 1), 5.0);
+            EXPECT_EQ(GetText(grid, 4, 1), 4.5); // the crest width
+            EXPECT_NE(GetText(grid, 5, 1), -9e32);
+            Save(d, "morido.png");
+        }
+        EXPECT_EQ(GetText(grid, 9, 1), k->volume); // the fill volume, none at any step
         driver.Click(IDCANCEL);
     });
-    EXPECT_EQ(Show(), IDOK);
-    const CMoridoData& plan = works.GetMorido();
-    EXPECT_EQ(plan.m_nMode, 2);
-    EXPECT_EQ(plan.m_material.m_gammaT, 19);
-    EXPECT_EQ(plan.m_material.m_toeAngle, 35); // kept for the treatment that uses it
-    EXPECT_EQ(plan.m_material.m_nToe, 0);
-    EXPECT_EQ(boxes.Count(), 1);
-}
-
-TEST_F(TaisakuFlow, ACounterweightFillWhoseCrestStaysUnderTheGroundSaysWhy)
-{
-    Start(1);
-    CMessageBoxRecorder boxes;
-    Run([&](CDialog& d) {
-        testsupport::WindowDriver driver(d);
-        // Crests of -5 to -1 m against a toe at 0 m: heights where the
-        // elevations are asked for.
-        driver.Click(CHaidoDlg::IDC_LEVEL_STEPS);
-        driver.Click(CHaidoDlg::IDC_REF_POINT);
-        for (const auto& [id, text] : {std::pair {int(CHaidoDlg::IDC_X), u"14"}, {CHaidoDlg::IDC_Y, u"0"},
-                 {CHaidoDlg::IDC_GRAD_N, u"1.5"}, {CHaidoDlg::IDC_MIN, u"-5"}, {CHaidoDlg::IDC_MAX, u"-1"},
-                 {CHaidoDlg::IDC_PITCH, u"1"}, {CMoridoDlg::IDC_NAME, u"盛土"}, {CMoridoDlg::IDC_GAMMA_T, u"19"},
-                 {CMoridoDlg::IDC_GAMMA_SAT, u"20"}, {CMoridoDlg::IDC_PHI, u"30"}, {CMoridoDlg::IDC_C, u"5"}})
-            d.SetDlgItemText(id, CString(text));
-        driver.Click(CHaidoDlg::IDC_CALC);
-        ASSERT_EQ(boxes.Count(), 1);
-        EXPECT_TRUE(boxes.LastText().ToQString().contains(QString::fromUtf16(u"盛土ができません")))
-            << boxes.LastText().ToQString().toStdString();
-        EXPECT_TRUE(boxes.LastText().ToQString().contains(QString::fromUtf16(u"標高")));
-        CSpread7* grid = Grid(d, CHaidoDlg::IDC_RESULT);
-        ASSERT_NE(grid, nullptr);
-        EXPECT_EQ(GetText(grid, 9, 1), -9e32); // no fill at any step
-        driver.Click(IDCANCEL);
-    });
-    Show();
+    for (; k != std::end(cases); ++k) {
+        SCOPED_TRACE(k->mode);
+        works.GetMorido() = CMoridoData();
+        boxes.Clear();
+        Start(1);
+        EXPECT_EQ(Show(), IDOK);
+        const CMoridoData& plan = works.GetMorido();
+        EXPECT_EQ(plan.m_nMode, k->mode);
+        EXPECT_EQ(plan.m_material.m_gammaT, 19);
+        EXPECT_EQ(plan.m_material.m_toeAngle, 35); // kept for the treatment that uses it
+        EXPECT_EQ(plan.m_material.m_nToe, 0);
+        EXPECT_EQ(boxes.Count(), k->says ? 3 : 1);
+    }
 }
 
 TEST(PlanEntries, AngledFillStepsWithoutFsSayWhy)
