@@ -378,13 +378,16 @@ void CCase::drawSliceFigure(const CCaseFigure& figure, const CDrawSetM* set, CPr
     drawShownLayers(view, &large, points, true);
     if (!m_tempList.empty())
         DrawTempEnkoList(view);
-    // The arcs draw the slices of the result while the figure holds them.
+    // The arc in red is the circle whose slices the figure and its tables
+    // print, whatever circle the view last showed; the page draws it when
+    // the arcs of either side are shown, the Word picture only for its own.
     Keep<CSliceList*> shown(result.pSliceInfo, slices);
-    // The page shows the arcs of both sides, the Word picture its own side's.
+    // (Drawing leaves the line as it is.)
+    Keep<CCompoundLine*> line(
+        result.pLineSlide, circle != nullptr ? const_cast<CCompoundLine*>(&circle->lineSlide[0]) : nullptr);
     static constexpr int kArcItem[2][2] = {{8, 9}, {11, 12}};
-    for (int p = 0; p < 2; ++p)
-        for (int s = 0; s < 2; ++s)
-            if (IsShow(kArcItem[p][s]) && (!word || s == figure.side))
-                drawArc(view, &large, p, s);
+    const int other = figure.side == 1 ? 0 : 1;
+    if (IsShow(kArcItem[phase][figure.side]) || (!word && IsShow(kArcItem[phase][other])))
+        drawArc(view, &large, phase, figure.side);
     dc->SetMapMode(oldMap);
 }

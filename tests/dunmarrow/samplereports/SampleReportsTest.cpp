@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -202,6 +203,13 @@ protected:
     // figures in 0.01 mm and the sheet-pile diagrams in the picture's pixels.
     std::vector<DCRecord> WordFigureTexts(const CString& name, CSize canvas)
     {
+        return FigureRecords(name, canvas, true, DCRecord::Text);
+    }
+    // What a figure draws on such a canvas, for Word or for paper; of one
+    // kind only when asked.
+    std::vector<DCRecord> FigureRecords(
+        const CString& name, CSize canvas, bool word, std::optional<DCRecord::Kind> kind = std::nullopt)
+    {
         QImage image(canvas.cx, canvas.cy, QImage::Format_RGB32);
         image.fill(Qt::white);
         CDCRecorder rec;
@@ -213,9 +221,9 @@ protected:
         dc.SetMapMode(figure.IsSheetPile() ? MM_TEXT : MM_HIMETRIC);
         dc.DPtoLP(&frame);
         m.m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase()->DrawFigure(figure, &dc, frame,
-            m.m_Core.m_CoreMeasure.GetDrawSetMeasure(), &m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray, m.GetDataRef(), true);
+            m.m_Core.m_CoreMeasure.GetDrawSetMeasure(), &m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray, m.GetDataRef(), word);
         dc.SetRecorder(nullptr);
-        return rec.OfKind(DCRecord::Text);
+        return kind ? rec.OfKind(*kind) : rec.records;
     }
 
     // The texts of the selected point's boring and FL figure drawn as the
@@ -415,6 +423,41 @@ TEST_F(SampleReports, TheSliceFigureHasItsHeading)
     EXPECT_TRUE(above.contains(heading)) << above.toStdString();
     const QString word = Text(Word(QStringLiteral("slice-heading"))).split(u'\f').value(0).remove(u' ');
     EXPECT_TRUE(word.contains(heading)) << word.toStdString();
+}
+
+// The slice figure draws in red the circle its tables print, on paper and
+// in Word, whatever circle the case view showed last.
+TEST_F(SampleReports, TheSliceFiguresRedArcIsThePrintedCircle)
+{
+    CCase& active = *m.m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase();
+    active.SetPrintFlag(nullptr, 0, 1);
+    active.m_show.assign(CCase::kShowSwitches, false);
+    for (int layer : {0, 1, 3, 4, 5, 6, 7, 8, 9, 13, 14})
+        active.m_show[size_t(layer)] = true;
+    CPrmResult& result = active.m_prmResult[0];
+    CRepPoint* printed = const_cast<CRepPoint*>(active.SliceFigureCircle(0, 0));
+    ASSERT_NE(printed, nullptr);
+    // Another circle the result list may show: the side's second.
+    CRepPointSerial& listed = result.meshResult[0].serialShow[0];
+    ASSERT_GT(listed.GetSize(), 1);
+    CRepPoint* other = listed.GetAt(listed.GetAt(0) == printed ? 1 : 0);
+    ASSERT_NE(other, printed);
+    auto red = [&](bool word) {
+        std::vector<DCRecord> arcs;
+        const CSize canvas(1007, 588);
+        for (const DCRecord& r : FigureRecords(CString(u"スライス図_前左"), canvas, word))
+            if (r.pen.color == RGB(255, 0, 0) && r.kind != DCRecord::Text)
+                arcs.push_back(r);
+        return arcs;
+    };
+    for (const bool word : {false, true}) {
+        SCOPED_TRACE(word ? "Word" : "paper");
+        result.SetPointSlide(printed, &printed->lineSlide[0]);
+        const std::vector<DCRecord> own = red(word);
+        ASSERT_FALSE(own.empty());
+        result.SetPointSlide(other, &other->lineSlide[0]);
+        EXPECT_TRUE(red(word) == own) << "the arc of the circle the view shows is drawn";
+    }
 }
 
 // The Word pictures keep each of their texts whole and clear of their
