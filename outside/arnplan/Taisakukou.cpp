@@ -70,6 +70,14 @@ CNewmarkCommon* CTaisakukou::GetNewmark(int i) const
     return (i == 0 || i == 1) ? m_newmark[size_t(i)].get() : nullptr;
 }
 
+CNewmarkCommon* CTaisakukou::GetReportNewmark() const
+{
+    // Both runs may be kept: the one printed from is the one of the kind.
+    if (m_nMode == 15 || m_nMode == 18)
+        return GetNewmark(m_nMode == 18 ? 1 : 0);
+    return GetNewmark(0) ? GetNewmark(0) : GetNewmark(1);
+}
+
 CNewmarkCommon& CTaisakukou::MakeNewmark(int i)
 {
     auto& p = m_newmark[i ? 1 : 0];

@@ -127,6 +127,10 @@ public:
     // The Newmark data: 0 over repeated arcs (a CNewmark), 1 on the
     // designated arc; null until made.
     CNewmarkCommon* GetNewmark(int i) const;
+    // The record the Newmark report shows: that of the run of the current
+    // kind (the designated arc's in 18, the repeated arcs' in 15), else the
+    // first that exists.
+    CNewmarkCommon* GetReportNewmark() const;
     CNewmarkCommon& MakeNewmark(int i);
     // The seepage analysis with its drainage layers.
     CSauseDriver& GetSause() { return m_sause; }

@@ -298,9 +298,7 @@ void CPrnManager::PrintAutoTansui()
 void CPrnManager::PrintNewmark()
 {
     arn::CTaisakukou* works = Taisakukou();
-    arn::CNewmarkCommon* record = nullptr;
-    for (int i = 0; i < 2 && works && !record; ++i)
-        record = works->GetNewmark(i);
+    arn::CNewmarkCommon* record = works ? works->GetReportNewmark() : nullptr;
     if (!record || !record->m_print.IsPrint()) {
         // Nothing is laid; the layout still ends.
         CPrnARN base;

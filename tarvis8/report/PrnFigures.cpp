@@ -137,9 +137,7 @@ void CPrnFigureDrawer::Draw(CDC* dc, const CString& name, const CRect& frame)
     } else if (Is(name, u"浸透流結果画面") || Is(name, u"非定常解析時メッシュ図") || Is(name, u"定常解析時メッシュ図"))
         SeepageResult(dc, name, frame);
     else if (Is(name, u"ニューマーク円弧")) {
-        arn::CNewmarkCommon* newmark = works ? works->GetNewmark(0) : nullptr;
-        if (works && !newmark)
-            newmark = works->GetNewmark(1);
+        arn::CNewmarkCommon* newmark = works ? works->GetReportNewmark() : nullptr;
         if (newmark && newmark->GetFinalResult()) {
             // The countermeasure draws the mass at its last standing rotation.
             m.m_bViewFlag1 = true;

@@ -76,9 +76,7 @@ void CPrnManager::WordNewmark()
         return;
     word->Open(GetPrnFolder() + CString(u"ARN_MORIDO.docx"), TRUE);
     arn::CTaisakukou* works = Taisakukou();
-    arn::CNewmarkCommon* record = nullptr;
-    for (int i = 0; i < 2 && works && !record; ++i)
-        record = works->GetNewmark(i);
+    arn::CNewmarkCommon* record = works ? works->GetReportNewmark() : nullptr;
     if (!record) {
         // Nothing to report: the document still closes.
         word->InsertBlock(CString(u"Ｅｎｄ"));

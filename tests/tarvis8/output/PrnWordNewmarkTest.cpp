@@ -305,6 +305,23 @@ TEST_F(WordNewmarkReportTest, TheCirclesOfARepeatedSearchFollowTheirTitleAndSear
     EXPECT_TRUE(QString(text).remove(u' ').contains(QStringLiteral("円弧中心：中心範囲1"))) << text.toStdString();
 }
 
+TEST_F(WordNewmarkReportTest, TheRunWrittenIsTheOneOfTheKindWhenBothAreKept)
+{
+    arn::CTaisakukou& works = *m_doc->GetTaisakukou();
+    PrintOnly(ComputedNewmark(works, Cl(), *m_case), {1});
+    PrintOnly(RepeatedNewmark(works, Cl(), *m_case), {1});
+    ActiveNewmarkArcSet(*m_app->GetRepeatList(), *m_doc->GetArcCase(), Cl(), *m_case);
+    for (const auto& [mode, wave] : {std::pair {18, u"矩形波"}, std::pair {15, u"一定波"}}) {
+        works.SetMode(mode);
+        QStringList waves;
+        for (const CWordLogEntry& e : Write(QStringLiteral("both.docx")))
+            if (const auto it = e.fields.find(CString(u"ｓｔｒＣｕｒＤａｔａＮａｍｅ")); it != e.fields.end())
+                waves << it->second.ToQString();
+        waves.removeDuplicates();
+        EXPECT_EQ(waves, QStringList {QString::fromUtf16(wave)}) << mode;
+    }
+}
+
 TEST_F(WordNewmarkReportTest, ALongHistoryFillsItsPagesAsTheirLinesAreCounted)
 {
     arn::CNewmarkCommon& nm = ComputedNewmark(*m_doc->GetTaisakukou(), Cl(), *m_case);

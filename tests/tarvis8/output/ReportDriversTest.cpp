@@ -34,6 +34,7 @@
 #include "view/ARNwinView.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -79,7 +80,8 @@ protected:
         for (int i : on)
             CalcPrintItems()[size_t(i)] = 1;
     }
-    std::vector<DriversPage> Lay(int kind)
+    // The pages laid for the kind; `each` sees every block laid, in order.
+    std::vector<DriversPage> Lay(int kind, const std::function<void(const CPlacedBlock&)>& each = nullptr)
     {
         CInsAll3 layout;
         EXPECT_TRUE(layout.BeginPrinting());
@@ -100,9 +102,12 @@ protected:
                 page.first = b.form->name.ToQString() + QStringLiteral(":") + b.Block().name.ToQString();
                 page.caseName = b.SlotText(0).ToQString();
             }
-            for (const CPlacedBlock& b : laid->m_blocks)
+            for (const CPlacedBlock& b : laid->m_blocks) {
                 if (b.Block().name == CString(u"1") && b.form->name.ToQString().startsWith(u"CaseMemo"))
                     page.titles << b.SlotText(1).ToQString();
+                if (each)
+                    each(b);
+            }
         }
         m_manager->SetInsAll(nullptr, nullptr);
         m_manager->Detach();
@@ -1120,6 +1125,34 @@ TEST_F(ReportDriversTest, NewmarkOverRepeatedArcsListsEveryCircleAndMarksAResidu
     m_manager->SetInsAll(nullptr, nullptr);
     m_manager->Detach();
     layout.EndPrinting();
+}
+
+TEST_F(ReportDriversTest, NewmarkReportShowsTheRunItIsPrintedFromWhenBothAreKept)
+{
+    arn::CConditionList* cl = GetConditionList();
+    NewmarkReportSlope(*cl, *m_case);
+    arn::CTaisakukou& works = *m_doc->GetTaisakukou();
+    // The designated arc under 矩形波, the repeated arcs under 一定波.
+    ComputedNewmark(works, *cl, *m_case).m_print.m_item = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    RepeatedNewmark(works, *cl, *m_case).m_print.m_item = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    ActiveNewmarkArcSet(*m_app->GetRepeatList(), *m_doc->GetArcCase(), *cl, *m_case);
+    struct Row
+    {
+        int mode;
+        const char* form;
+        const char* wave;
+    };
+    for (const Row& r : {Row {18, "NewmarkResult1Ra.gfm", "矩形波"}, Row {15, "NewmarkResult1.gfm", "一定波"}}) {
+        works.SetMode(r.mode);
+        QStringList waves;
+        Lay(17, [&](const CPlacedBlock& b) {
+            if (b.Block().name.ToQString() == QStringLiteral("1")
+                && b.form->name.ToQString().startsWith(QStringLiteral("NewmarkResult1")))
+                waves << b.form->name.ToQString() + QStringLiteral(":") + b.SlotText(3).ToQString();
+        });
+        EXPECT_EQ(waves, QStringList {QString::fromUtf8(r.form) + QStringLiteral(":") + QString::fromUtf8(r.wave)})
+            << r.mode;
+    }
 }
 
 namespace {
