@@ -4,6 +4,7 @@
 #include "framework/GdiObject.h"
 #include "geometry/DrawSetM.h"
 #include "model/Case.h"
+#include "model/CaseFigure.h"
 #include "SmallCase.h"
 
 #include <gtest/gtest.h>
@@ -170,4 +171,52 @@ TEST(CaseDraw, GridFirstCirclesAndContoursLast)
     ASSERT_GT(all.size(), withSection.size());
     EXPECT_TRUE(std::equal(grid.begin(), grid.end(), withSection.begin()));
     EXPECT_TRUE(std::equal(withSection.begin(), withSection.end(), all.begin()));
+}
+
+// The x axis's numbers read downwards below the axis, each across its tick,
+// in the case's view and in a printed figure (twips) alike.
+TEST(CaseDraw, AxisNumbersSitBelowTheAxisAcrossTheirTicks)
+{
+    CCase c;
+    smallcase::Build(c);
+    c.m_prmGrid.nAxisMode = 1;
+    Figure f(c);
+    ShowOnly(c, {});
+    for (const bool paper : {false, true}) {
+        SCOPED_TRACE(paper ? "paper" : "screen");
+        f.rec.Clear();
+        if (paper) {
+            f.dc.SetMapMode(MM_TWIPS);
+            CRect frame(0, 0, 400, 300);
+            f.dc.DPtoLP(&frame);
+            c.DrawFigure(CCaseFigure {CCaseFigure::Section}, &f.dc, frame, &f.set, nullptr, nullptr);
+        } else {
+            c.Draw(&f.set, nullptr);
+        }
+        // The axis is the first grey line drawn; its ticks hang below it.
+        std::vector<DCRecord> axis, ticks;
+        for (const DCRecord& r : f.rec.OfKind(DCRecord::Polyline))
+            if (r.pen.color == RGB(192, 192, 192) && r.points.size() == 2)
+                (r.points[0].x == r.points[1].x ? ticks : axis).push_back(r);
+        ASSERT_FALSE(axis.empty());
+        const int axisY = axis.front().points[0].y;
+        std::vector<DCRecord> labels;
+        for (const DCRecord& r : f.rec.OfKind(DCRecord::Text))
+            if (r.escapement != 0)
+                labels.push_back(r);
+        ASSERT_EQ(labels.size(), 11u); // 0, 10, ..., 100
+        std::vector<int> tickX;
+        for (const DCRecord& t : ticks)
+            if (std::max(t.points[0].y, t.points[1].y) > axisY)
+                tickX.push_back(t.points[0].x);
+        ASSERT_EQ(tickX.size(), labels.size());
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const CRect box = labels[i].rect;
+            SCOPED_TRACE(labels[i].text.toStdString());
+            EXPECT_GT(box.top, axisY);
+            EXPECT_LT(box.left, tickX[i]);
+            EXPECT_GT(box.right, tickX[i]);
+            EXPECT_LE(std::abs((box.left + box.right) / 2 - tickX[i]), 2);
+        }
+    }
 }
