@@ -7,6 +7,7 @@
 #include "liquefaction/PrmAnalyzeArray.h"
 #include "liquefaction/PrmAnapack.h"
 #include "model/Core.h"
+#include "model/Data.h"
 #include "report/countermeasure/MeasureReportWriter.h"
 
 namespace {
@@ -129,24 +130,29 @@ void CCore::printSCP(CMeasureReportWriter& out, CData*)
     out.EndPart(ratioTable);
     out.Return();
 
-    // The improved-soil values of the layers.
-    const char16_t* soilTable = u"ＬｉｑＳＣＰ＿４＿表";
+    // The improved-soil values of the layers. The building standards
+    // average no resistance ratio over a layer, so their table has no such
+    // column. The average N1 and N read as in the result dialog's grid.
+    const bool ratio = !CData::IsRefArch(GetType());
+    const char16_t* soilTable = ratio ? u"ＬｉｑＳＣＰ＿４＿表" : u"ＬｉｑＳＣＰ＿４＿表＿建築";
+    const char* soilHead = ratio ? "9" : "11";
     const CPrmMesScpSoil& layers = res.GetScpSoil();
     out.Block(u"ＬｉｑＳＣＰ＿４", "8");
-    out.Block(nullptr, "9");
+    out.Block(nullptr, soilHead);
     for (int i = 0; i < layers.GetSize(); ++i) {
         const tagSCPSOIL& r = *layers.GetAt(i);
         if (out.Row() == kScpRowsPerPart)
-            out.BreakPart(soilTable, "9");
+            out.BreakPart(soilTable, soilHead);
         out.Cell({u"ＮＯ", 50}, FormatInt(i + 1, BLANK_INT));
         out.Dbl({u"層厚", 51}, r.H, 3);
         out.Dbl({u"ＦＬ", 52}, r.FL, 3);
         out.Dbl({u"ｒｕ", 53}, r.ru, 3);
-        out.Dbl({u"抵抗比", 54}, r.value2, 3);
-        out.Dbl({u"Ｎ１", 55}, r.N1, 1);
-        out.Dbl({u"Ｎ", 56}, r.N, 1);
+        if (ratio)
+            out.Dbl({u"抵抗比", 54}, r.value2, 3);
+        out.Dbl({u"Ｎ１", 55}, r.N1, 3);
+        out.Dbl({u"Ｎ", 56}, r.N, 3);
         out.Dbl({u"φ", 57}, r.fai, 1);
-        out.EndRow("10");
+        out.EndRow(ratio ? "10" : "12");
     }
     out.EndPart(soilTable);
 }

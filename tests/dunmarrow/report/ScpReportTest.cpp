@@ -6,6 +6,8 @@
 #include "framework/MessageBox.h"
 #include "model/AppMessage.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <functional>
 
@@ -13,12 +15,14 @@ using namespace reportfixture;
 
 namespace {
 
-class ScpReport : public ::testing::Test
+// The fixture under a design standard: the sewer standard, or a building
+// standard, which averages no resistance ratio over a layer.
+template <int Type> class ScpReportUnder : public ::testing::Test
 {
 protected:
     QTemporaryDir dir;
     CMessageBoxRecorder boxes;
-    Project pr {1};
+    Project pr {Type};
     CPrmMeasure* pile = nullptr;
 
     void SetUp() override
@@ -61,6 +65,15 @@ protected:
         EXPECT_TRUE(layout.GetLayoutErrors().empty()) << layout.GetLayoutErrors()[0].ToUtf8();
     }
 };
+
+using ScpReport = ScpReportUnder<1>;
+using ScpReportBuilding = ScpReportUnder<3>;
+
+// A number written with three decimals.
+bool ThreeDecimals(const CString& text)
+{
+    return QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]{3}$")).match(text.ToQString()).hasMatch();
+}
 
 } // namespace
 
@@ -190,4 +203,59 @@ TEST_F(ScpReport, APileWhosePointWasDeletedPrintsNothing)
     CInsAll3 layout;
     Paged(layout);
     EXPECT_EQ(layout.GetPageCount(), 0);
+}
+
+// The improved-soil rows list each layer's average resistance ratio, and
+// its average N1 and N with the three decimals of the result dialog's grid.
+TEST_F(ScpReport, TheLayerRowsHoldTheResistanceRatioAndTheGridsAverageN)
+{
+    Design();
+    CInsAll3 layout;
+    Paged(layout);
+    ASSERT_EQ(BlocksOf(layout, "LiqSCP.gfm", "9").size(), 1u);
+    const auto rows = BlocksOf(layout, "LiqSCP.gfm", "10");
+    ASSERT_FALSE(rows.empty());
+    for (const CPlacedBlock* row : rows) {
+        SCOPED_TRACE(row->SlotText(50).ToUtf8());
+        EXPECT_TRUE(ThreeDecimals(row->SlotText(54))) << row->SlotText(54).ToUtf8();
+        EXPECT_TRUE(ThreeDecimals(row->SlotText(55))) << row->SlotText(55).ToUtf8();
+        EXPECT_TRUE(ThreeDecimals(row->SlotText(56))) << row->SlotText(56).ToUtf8();
+    }
+    const QString path = dir.filePath(QStringLiteral("scp.docx"));
+    ASSERT_EQ(pr.core.PrintWord(&pr.data, CString(path)), 1) << boxes.LastText().ToUtf8();
+    const QStringList text = Paragraphs(DocumentXml(path));
+    const qsizetype head = text.indexOf(QStringLiteral("平均抵抗比"));
+    ASSERT_GE(head, 0) << text.join(u'\n').toStdString();
+    // The first row follows the head's eight cells: NO, then its values.
+    ASSERT_GT(text.size(), head + 8);
+    EXPECT_EQ(text[head + 4], QStringLiteral("1"));
+    EXPECT_EQ(text[head + 8].toStdString(), rows[0]->SlotText(54).ToUtf8());
+}
+
+// Under a building standard the layer table has no resistance-ratio
+// column, on paper and in Word, rather than one left empty.
+TEST_F(ScpReportBuilding, TheLayerTableHasNoEmptyResistanceColumn)
+{
+    Design();
+    CInsAll3 layout;
+    Paged(layout);
+    EXPECT_TRUE(BlocksOf(layout, "LiqSCP.gfm", "9").empty());
+    EXPECT_TRUE(BlocksOf(layout, "LiqSCP.gfm", "10").empty());
+    ASSERT_EQ(BlocksOf(layout, "LiqSCP.gfm", "11").size(), 1u);
+    const auto rows = BlocksOf(layout, "LiqSCP.gfm", "12");
+    ASSERT_FALSE(rows.empty());
+    for (const CPlacedBlock* row : rows) {
+        EXPECT_TRUE(ThreeDecimals(row->SlotText(52))) << "FL " << row->SlotText(52).ToUtf8();
+        EXPECT_TRUE(ThreeDecimals(row->SlotText(55))) << "N1 " << row->SlotText(55).ToUtf8();
+    }
+    const QString path = dir.filePath(QStringLiteral("scp.docx"));
+    ASSERT_EQ(pr.core.PrintWord(&pr.data, CString(path)), 1) << boxes.LastText().ToUtf8();
+    const QStringList text = Paragraphs(DocumentXml(path));
+    EXPECT_FALSE(text.contains(QStringLiteral("平均抵抗比")));
+    const qsizetype head = text.indexOf(QStringLiteral("φ (°)"));
+    ASSERT_GE(head, 0) << text.join(u'\n').toStdString();
+    ASSERT_GT(text.size(), head + 5);
+    EXPECT_EQ(text[head - 6], QStringLiteral("NO"));
+    EXPECT_EQ(text[head + 1], QStringLiteral("1"));
+    EXPECT_EQ(text[head + 5].toStdString(), rows[0]->SlotText(55).ToUtf8()) << "N1 after ru";
 }
