@@ -242,11 +242,13 @@ bool CPrnARN::IsPageFull(int space) const
     return std::abs(layout->m_nPageLength) - std::abs(layout->m_nPosition) < space;
 }
 
-CString CPrnARN::GetCalcName() const
+CString CPrnARN::GetCalcName() const { return CalcNameOf(m_pCase); }
+
+CString CPrnARN::CalcNameOf(const arn::CCase* c)
 {
-    if (!m_pCase)
+    if (!c)
         return CString();
-    const CString name = arn::CCalcDriver::CalcNameFromCase(*m_pCase);
+    const CString name = arn::CCalcDriver::CalcNameFromCase(*c);
     if (name == CString(u"Fellenius法(湛水なし)"))
         return CString(u"Fellenius法");
     if (name == CString(u"修正Fellenius法(湛水なし)"))

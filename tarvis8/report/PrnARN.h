@@ -69,6 +69,9 @@ public:
     // Less than space left on the page (units of SetSpace).
     bool IsPageFull(int space) const;
     CString GetCalcName() const;
+    // The case's formula name as the calculation names it, without the "no
+    // ponding" remarks; empty without a case.
+    static CString CalcNameOf(const arn::CCase* c);
     CString GetPrnFilePath(const CString& name) const;
 
     static double TanDeg(double degrees);
