@@ -35,10 +35,4 @@ void CDragResize::OnSize(CWnd* dialog)
     }
 }
 
-void CDragResize::OnGetMinMaxInfo(MINMAXINFO* info) const
-{
-    if (m_resize.GetCount() == 0)
-        return;
-    info->ptMinTrackSize = m_resize.GetMinTrackSize();
-    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
-}
+void CDragResize::OnGetMinMaxInfo(MINMAXINFO* info) const { m_resize.FillTrackSizes(info); }

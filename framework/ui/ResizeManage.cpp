@@ -87,6 +87,23 @@ int CResizeManage::Resize(const CRect& rect)
     return m_controls.GetSize();
 }
 
+int CResizeManage::ResizeTo(CWnd* dialog)
+{
+    if (GetCount() == 0)
+        return 0;
+    CRect window;
+    dialog->GetWindowRect(&window);
+    return Resize(window);
+}
+
+void CResizeManage::FillTrackSizes(MINMAXINFO* info) const
+{
+    if (GetCount() == 0)
+        return;
+    info->ptMinTrackSize = m_minTrack;
+    info->ptMaxTrackSize = m_maxTrack;
+}
+
 void CResizeManage::Copy(const CResizeManage& other)
 {
     RemoveAll();

@@ -11,6 +11,7 @@
 #include <memory>
 
 class CWnd;
+struct MINMAXINFO;
 
 class CResizeCtrl
 {
@@ -49,6 +50,12 @@ public:
     // Moves every control for the dialog's new window rectangle; returns
     // the count of controls.
     int Resize(const CRect& rect);
+    // Resize for the dialog's window rectangle as it stands; nothing is asked
+    // of a dialog with no controls registered.
+    int ResizeTo(CWnd* dialog);
+    // Answers the window's size query with the tracking sizes once controls
+    // are registered.
+    void FillTrackSizes(MINMAXINFO* info) const;
     CPoint GetMinTrackSize() const { return m_minTrack; }
     CPoint GetMaxTrackSize() const { return m_maxTrack; }
     void Copy(const CResizeManage& other);

@@ -125,10 +125,4 @@ void CCmdMeasureEditDlg::OnSize(UINT type, int cx, int cy)
     }
 }
 
-void CCmdMeasureEditDlg::OnGetMinMaxInfo(MINMAXINFO* info)
-{
-    if (m_resize.GetCount() == 0)
-        return;
-    info->ptMinTrackSize = m_resize.GetMinTrackSize();
-    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
-}
+void CCmdMeasureEditDlg::OnGetMinMaxInfo(MINMAXINFO* info) { m_resize.FillTrackSizes(info); }

@@ -163,20 +163,10 @@ BOOL CPrintAllDlg::OnInitDialog()
 void CPrintAllDlg::OnSize(UINT type, int cx, int cy)
 {
     CCommandDlg::OnSize(type, cx, cy);
-    if (m_resize.GetCount() == 0)
-        return;
-    CRect window;
-    GetWindowRect(&window);
-    m_resize.Resize(window);
+    m_resize.ResizeTo(this);
 }
 
-void CPrintAllDlg::OnGetMinMaxInfo(MINMAXINFO* info)
-{
-    if (m_resize.GetCount() == 0)
-        return;
-    info->ptMinTrackSize = m_resize.GetMinTrackSize();
-    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
-}
+void CPrintAllDlg::OnGetMinMaxInfo(MINMAXINFO* info) { m_resize.FillTrackSizes(info); }
 
 BOOL CPrintAllDlg::PreTranslateMessage(MSG* msg)
 {

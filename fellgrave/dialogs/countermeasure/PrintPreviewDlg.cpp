@@ -274,21 +274,11 @@ void CPrintPreviewDlg::OnLButtonDown(UINT, CPoint point)
 void CPrintPreviewDlg::OnSize(UINT type, int cx, int cy)
 {
     CCommandDlg::OnSize(type, cx, cy);
-    if (m_resize.GetCount() == 0)
-        return;
-    CRect window;
-    GetWindowRect(&window);
-    m_resize.Resize(window);
-    Invalidate();
+    if (m_resize.ResizeTo(this))
+        Invalidate();
 }
 
-void CPrintPreviewDlg::OnGetMinMaxInfo(MINMAXINFO* info)
-{
-    if (m_resize.GetCount() == 0)
-        return;
-    info->ptMinTrackSize = m_resize.GetMinTrackSize();
-    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
-}
+void CPrintPreviewDlg::OnGetMinMaxInfo(MINMAXINFO* info) { m_resize.FillTrackSizes(info); }
 
 void CPrintPreviewDlg::OnPaint()
 {

@@ -316,20 +316,10 @@ void CCmdLiquidDcyArchDlg::InitLayout()
 void CCmdLiquidDcyArchDlg::OnSize(UINT type, int cx, int cy)
 {
     CDialog::OnSize(type, cx, cy);
-    if (m_resize.GetCount() == 0)
-        return;
-    CRect window;
-    GetWindowRect(&window);
-    m_resize.Resize(window);
+    m_resize.ResizeTo(this);
 }
 
-void CCmdLiquidDcyArchDlg::OnGetMinMaxInfo(MINMAXINFO* info)
-{
-    if (m_resize.GetCount() == 0)
-        return;
-    info->ptMinTrackSize = m_resize.GetMinTrackSize();
-    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
-}
+void CCmdLiquidDcyArchDlg::OnGetMinMaxInfo(MINMAXINFO* info) { m_resize.FillTrackSizes(info); }
 
 BOOL CCmdLiquidDcyArchDlg::PreTranslateMessage(MSG* msg)
 {

@@ -160,17 +160,7 @@ void CCmdLiquidJudgeSetDlg::OnByHand()
 void CCmdLiquidJudgeSetDlg::OnSize(UINT type, int cx, int cy)
 {
     CCmdLiquidPointDlg::OnSize(type, cx, cy);
-    if (m_resize.GetCount() == 0)
-        return;
-    CRect window;
-    GetWindowRect(&window);
-    m_resize.Resize(window);
+    m_resize.ResizeTo(this);
 }
 
-void CCmdLiquidJudgeSetDlg::OnGetMinMaxInfo(MINMAXINFO* info)
-{
-    if (m_resize.GetCount() == 0)
-        return;
-    info->ptMinTrackSize = m_resize.GetMinTrackSize();
-    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
-}
+void CCmdLiquidJudgeSetDlg::OnGetMinMaxInfo(MINMAXINFO* info) { m_resize.FillTrackSizes(info); }

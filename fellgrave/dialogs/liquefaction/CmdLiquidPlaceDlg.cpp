@@ -560,10 +560,4 @@ void CCmdLiquidPlaceDlg::OnSize(UINT type, int cx, int cy)
     }
 }
 
-void CCmdLiquidPlaceDlg::OnGetMinMaxInfo(MINMAXINFO* info)
-{
-    if (m_resize.GetCount() == 0)
-        return;
-    info->ptMinTrackSize = m_resize.GetMinTrackSize();
-    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
-}
+void CCmdLiquidPlaceDlg::OnGetMinMaxInfo(MINMAXINFO* info) { m_resize.FillTrackSizes(info); }

@@ -33,10 +33,4 @@ void CRefFitSize::OnSize(CWnd* dialog)
     m_bSizePending = false;
 }
 
-void CRefFitSize::OnGetMinMaxInfo(MINMAXINFO* info) const
-{
-    if (m_resize.GetCount() == 0)
-        return;
-    info->ptMinTrackSize = m_resize.GetMinTrackSize();
-    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
-}
+void CRefFitSize::OnGetMinMaxInfo(MINMAXINFO* info) const { m_resize.FillTrackSizes(info); }

@@ -84,10 +84,4 @@ void CRefResizableDlg::OnCaptureChanged(CWnd* wnd)
     m_bSizePending = true;
 }
 
-void CRefResizableDlg::OnGetMinMaxInfo(MINMAXINFO* info)
-{
-    if (m_resize.GetCount() == 0)
-        return;
-    info->ptMinTrackSize = m_resize.GetMinTrackSize();
-    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
-}
+void CRefResizableDlg::OnGetMinMaxInfo(MINMAXINFO* info) { m_resize.FillTrackSizes(info); }

@@ -358,10 +358,4 @@ void CCmdArcPasslineDlg::OnSize(UINT type, int cx, int cy)
     }
 }
 
-void CCmdArcPasslineDlg::OnGetMinMaxInfo(MINMAXINFO* info)
-{
-    if (m_resize.GetCount() == 0)
-        return;
-    info->ptMinTrackSize = m_resize.GetMinTrackSize();
-    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
-}
+void CCmdArcPasslineDlg::OnGetMinMaxInfo(MINMAXINFO* info) { m_resize.FillTrackSizes(info); }

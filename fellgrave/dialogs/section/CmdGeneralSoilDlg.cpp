@@ -296,20 +296,10 @@ void CCmdGeneralSoilDlg::SetupLayout()
 void CCmdGeneralSoilDlg::OnSize(UINT type, int cx, int cy)
 {
     CCommandDlg::OnSize(type, cx, cy);
-    if (m_resize.GetCount() == 0)
-        return;
-    CRect window;
-    GetWindowRect(&window);
-    m_resize.Resize(window);
+    m_resize.ResizeTo(this);
 }
 
-void CCmdGeneralSoilDlg::OnGetMinMaxInfo(MINMAXINFO* info)
-{
-    if (m_resize.GetCount() == 0)
-        return;
-    info->ptMinTrackSize = m_resize.GetMinTrackSize();
-    info->ptMaxTrackSize = m_resize.GetMaxTrackSize();
-}
+void CCmdGeneralSoilDlg::OnGetMinMaxInfo(MINMAXINFO* info) { m_resize.FillTrackSizes(info); }
 
 void CCmdGeneralSoilDlg::FillGrid()
 {
