@@ -232,6 +232,45 @@ bool AboveLine(const CArcWindow& window, const CDPointM& p, double tol)
     return IsValidValue(y) && p.y - y > tol;
 }
 
+// How the ground runs from the slip mass's left end xa to its right end xb:
+// rising when the right end is the higher, or on ends of one height when
+// its rising pieces are not shorter than all the others; falling when the
+// left end is the higher, or on ends of one height when its falling pieces
+// are longer than its rising ones, so that the mirror image of a falling
+// ground is one that rises more than it falls. A level ground is neither.
+struct GroundRun
+{
+    bool rising = false;
+    bool falling = false;
+
+    GroundRun(const CDPolyM& ground, double xa, double xb)
+    {
+        const double ya = ground.GetYmax(xa), yb = ground.GetYmax(xb);
+        if (ya != yb) {
+            rising = yb > ya - 1e-13;
+            falling = !rising;
+            return;
+        }
+        CDPolyM piece;
+        ground.CutPoly(CDPointM(xa, ground.GetY(xa)), CDPointM(xb, ground.GetY(xb)), &piece);
+        piece.LeftToRight();
+        double up = 0, other = 0, down = 0;
+        for (int j = 0; j + 1 < piece.GetSize(); ++j) {
+            const CDPointM a = piece.GetPoint(j), b = piece.GetPoint(j + 1);
+            const double dx = std::fabs(b.x - a.x);
+            if (b.y - a.y > 0) {
+                up += dx;
+            } else {
+                other += dx;
+                if (b.y - a.y < 0)
+                    down += dx;
+            }
+        }
+        rising = up > other - 1e-13;
+        falling = down > up + 1e-13;
+    }
+};
+
 } // namespace
 
 const std::vector<CCalcDriver::BlockBox>* CCalcDriver::BlockBoxes(bool reference)
@@ -363,6 +402,11 @@ void CCalcDriver::CreateSliceList(int i, int k)
     merged.clear();
     const double w = calc.dMaxSliceWidth;
     const bool stepped = IsValidValue(w) && w > 0;
+    // The steps start at the end of each interval towards the toe, the
+    // lower end of the slip mass (the left end over a level ground): a
+    // circle and its mirror image are cut into mirrored slices and so give
+    // one factor.
+    const GroundRun run(t.ground, xa, xb);
     auto widthSteps = [&](std::vector<double>& out, bool boundaries) {
         const size_t n = xs.size();
         for (size_t j = 0; j + 1 < n; ++j) {
@@ -371,8 +415,15 @@ void CCalcDriver::CreateSliceList(int i, int k)
                 out.push_back(x1);
             if (x2 - x1 <= w)
                 continue;
-            for (double v = x1 + w; v < x2 - 1e-9; v += w)
-                out.push_back(v);
+            if (!run.falling) {
+                for (double v = x1 + w; v < x2 - 1e-9; v += w)
+                    out.push_back(v);
+            } else {
+                const size_t first = out.size();
+                for (double v = x2 - w; v > x1 + 1e-9; v -= w)
+                    out.push_back(v);
+                std::reverse(out.begin() + std::ptrdiff_t(first), out.end());
+            }
         }
         if (boundaries && n > 0)
             out.push_back(xs[n - 1]);
@@ -426,24 +477,7 @@ void CCalcDriver::CreateSliceList(int i, int k)
         }
     }
 
-    const double ya = t.ground.GetYmax(xa), yb = t.ground.GetYmax(xb);
-    if (ya != yb) {
-        L.bRightUpper = yb > ya - 1e-13 ? 1 : 0;
-    } else {
-        CDPolyM piece;
-        t.ground.CutPoly(CDPointM(xa, t.ground.GetY(xa)), CDPointM(xb, t.ground.GetY(xb)), &piece);
-        piece.LeftToRight();
-        double rising = 0, other = 0;
-        for (int j = 0; j + 1 < piece.GetSize(); ++j) {
-            const CDPointM a = piece.GetPoint(j), b = piece.GetPoint(j + 1);
-            const double dx = std::fabs(b.x - a.x);
-            if (b.y - a.y > 0)
-                rising += dx;
-            else
-                other += dx;
-        }
-        L.bRightUpper = rising > other - 1e-13 ? 1 : 0;
-    }
+    L.bRightUpper = run.rising ? 1 : 0;
 }
 
 void CCalcDriver::CreateSliceList()

@@ -225,6 +225,43 @@ TEST(CalcDriver, SliceBoundariesOfTheWidthStepsAndOfTwoEnds)
     }
 }
 
+// The width steps start at the toe: from the right end of each interval
+// where the ground falls to the right, from the left where it rises; a
+// circle and its mirror image are so cut alike.
+TEST(CalcDriver, SliceWidthStepsStartAtTheToe)
+{
+    CCompoundLine circle;
+    CreateSlideArc(CDPointM(5, 15), std::sqrt(50.0), &circle);
+    // The circle meets y = 10 at 0 and 10 and y = 9 at 5 -+ sqrt(14).
+    const double r14 = std::sqrt(14.0);
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<double, double>> ground;
+        std::vector<double> xs;
+    };
+    const std::vector<Case> cases {
+        {"a step down", {{-20, 10}, {8, 10}, {8, 9}, {30, 9}}, {0, r14 - 3, 1 + r14, 5 + r14}},
+        {"its mirror image", {{-20, 9}, {2, 9}, {2, 10}, {30, 10}}, {5 - r14, 9 - r14, 13 - r14, 10}},
+        // Ends of one height, falling 4 m and rising 1.5 m between them.
+        {"a bump falling the longer", {{-20, 10}, {1, 10}, {1.5, 11}, {5.5, 9}, {6.5, 10}, {30, 10}}, {0, 2, 6, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPrmResult r;
+        for (const auto& [x, y] : c.ground)
+            r.tikei.ground.AddNew(x, y, 0);
+        r.prmCalc.dMaxSliceWidth = 4;
+        CCalcDriver driver;
+        driver.SetData(&r, &circle, 0, CDPointM(40, 15), 0);
+        driver.CreateSliceList(0, 0);
+        const CSliceList& list = *driver.pSliceList[0][0];
+        ASSERT_EQ(list.heights.GetSize(), int(c.xs.size()));
+        for (size_t i = 0; i < c.xs.size(); ++i)
+            EXPECT_NEAR(list.heights.GetAt(int(i))->x, c.xs[i], 1e-9) << i;
+    }
+}
+
 TEST(VerticalProfile, LayersGapsAndTheSlipLine)
 {
     CPrmResult r;

@@ -469,8 +469,9 @@ TEST(StabilityRun, BenchmarkSectionGivesTheReferenceAnswers)
 }
 
 // The record and the contours of a levee search, as the search gave them
-// before its profiles, look-ups and contours were made fast: the fast paths
-// must give every bit of the same answers.
+// before its profiles, look-ups and contours were made fast (with the width
+// steps of circles over a ground falling to the right taken from their
+// right ends): the fast paths must give every bit of the same answers.
 TEST(StabilityRun, LeveeSearchKeepsItsKnownResults)
 {
     CPrmResult r;
@@ -479,11 +480,11 @@ TEST(StabilityRun, LeveeSearchKeepsItsKnownResults)
     r.StartCalc();
     const QByteArray record = Stored(r);
     EXPECT_EQ(record.size(), 84096);
-    EXPECT_EQ(Sha256(record), QByteArray("8803fea2ffde5aa1ad674ea4a428201bdf23322d5df182c756111a1560314cc0"));
+    EXPECT_EQ(Sha256(record).toStdString(), "d6195d2df629ac33353adf830069dcbf875c33453c8d2a48ce9f1e13a8a9e9c0");
     int pieces = 0;
     const QByteArray contours = ContourBytes(r, pieces);
     EXPECT_EQ(pieces, 62);
-    EXPECT_EQ(Sha256(contours), QByteArray("37756d11c58c30fda8a711738850cc47d972ed09e0fe5eafc92b72a54c15b0dd"));
+    EXPECT_EQ(Sha256(contours).toStdString(), "784ca2f78efcdc972d7d8005146807ea1805390c2a36b96c2a6ae6a6506333df");
 }
 
 // The levee is symmetric about x = 35 once its FL areas carry one value:
@@ -521,7 +522,7 @@ TEST(StabilityRun, BothSidesOfASymmetricLeveeGiveMirroredLeastCircles)
     }
     const CRepPoint& a = *least[0].point[0];
     const CRepPoint& b = *least[1].point[0];
-    EXPECT_NEAR(least[0].minFs[0], least[1].minFs[0], 5e-4) << "equal at the printed digits";
+    EXPECT_NEAR(least[0].minFs[0], least[1].minFs[0], 1e-9);
     EXPECT_NEAR(a.ptCenter.x, 70 - b.ptCenter.x, 1e-9);
     EXPECT_NEAR(a.ptCenter.y, b.ptCenter.y, 1e-9);
     EXPECT_NEAR(a.dRadius[0], b.dRadius[0], 1e-9);

@@ -2,6 +2,7 @@
 // after a change, the report switches it leaves off, the refused
 // calculations, the slice information and the print of the slice tables.
 #include "CaseProject.h"
+#include "common/LeveeSection.h"
 #include "common/WindowDriver.h"
 #include "dialogs/countermeasure/PrintEntryArwDlg.h"
 #include "dialogs/countermeasure/PrintEntryDlg.h"
@@ -17,6 +18,7 @@
 #include <QWidget>
 
 using casefixture::CaseProject;
+using testsupport::RadiusSearch;
 
 namespace {
 
@@ -308,4 +310,52 @@ TEST_F(CmdResultDlgTest, ASidePictureSwitchesToItsSideOnlyWhileTheSideIsStudied)
         EXPECT_GT(d.ListGrid().GetMaxRows(), 0);
         EXPECT_NE(Result().pPointSlide, nullptr) << "the first circle is shown";
     });
+}
+
+// The small bank is symmetric about x = 20: searched on both sides with
+// mirrored centre grids, each side's list holds its own circles only, led
+// by the mirror image of the other's least circle with the same factor.
+TEST_F(CmdResultDlgTest, BothSidesOfTheSymmetricBankListTheirOwnCirclesLedByMirroredOnes)
+{
+    CArcPack& right = *Case().m_prmArc[0].GetAreaSet(1);
+    right.bUseSide = 1;
+    RadiusSearch(right.setRadius, 40 - 18, 40 - 14, 4, 8, 12, 4, 6, 10, 2);
+    struct Row
+    {
+        std::string x, y, r, fs;
+    };
+    Row first[2];
+    std::string least[2];
+    long count[2] = {0, 0};
+    auto Text
+        = [](CSpread7& grid, long col, long row) { return SprGetText(&grid, col, row).ToQString().toStdString(); };
+    Run(0, [&](CCmdResultDlg& d) {
+        testsupport::WindowDriver w(d);
+        w.Click(CCmdResultDlg::IDC_CALC);
+        for (int side : {0, 1}) {
+            w.Click(side == 0 ? CCmdResultDlg::IDC_LEFT : CCmdResultDlg::IDC_RIGHT);
+            CSpread7& grid = d.ListGrid();
+            const long rows = grid.GetMaxRows();
+            count[side] = rows;
+            ASSERT_GT(rows, 0) << side;
+            for (long r = 1; r <= rows; ++r) {
+                const double x = std::stod(Text(grid, CResultList::ColX, r));
+                EXPECT_GE(x, side == 0 ? 14 : 22) << side << " row " << r;
+                EXPECT_LE(x, side == 0 ? 18 : 26) << side << " row " << r;
+            }
+            first[side] = {Text(grid, CResultList::ColX, 1), Text(grid, CResultList::ColY, 1),
+                Text(grid, CResultList::ColRadius, 1), Text(grid, CResultList::ColFs, 1)};
+            least[side] = Text(d.FsGrid(), side + 1, 1);
+        }
+    });
+    EXPECT_EQ(count[0], count[1]);
+    const double x0 = std::stod(first[0].x);
+    const double x1 = std::stod(first[1].x);
+    EXPECT_DOUBLE_EQ(x0, 40 - x1);
+    EXPECT_EQ(first[0].y, first[1].y);
+    EXPECT_EQ(first[0].r, first[1].r);
+    EXPECT_EQ(first[0].fs, first[1].fs);
+    EXPECT_FALSE(least[0].empty());
+    EXPECT_EQ(least[0], least[1]);
+    EXPECT_EQ(least[0], first[0].fs);
 }
