@@ -166,10 +166,10 @@ void CCore::PrintCover(CData*, int kind)
     const CString arc("LiqAntei0Arc.gfm");
     layout.SetPage(cover, 1, CString(kind == 0 ? "0" : "2"));
     layout.SetReturn();
+    // The method and the ru sentence are one paragraph of the heading: they
+    // share its page instead of each filling one.
     layout.SetPage(arc, 1, CString(kind == 0 ? "5" : "6"));
     layout.SetPage(arc, 1, CString("8"));
-    layout.SetReturn();
-    PrintGyokan(3);
     const bool oldRu = active != nullptr && active->m_prmCalc.nRuMethod == 1;
     layout.SetPage(arc, 1, CString(oldRu ? "9" : "10"));
     m_bFirstSection = false;

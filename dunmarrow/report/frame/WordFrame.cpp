@@ -313,8 +313,8 @@ void CCore::PrintCoverWord(CData*, int kind)
     word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
     word.SetField(CString(u"安定計算タイトル"), CString(kind == 0 ? u"安定計算" : u"全体安定"));
     word.SetField(CString(u"安定計算"), CString(kind == 0 ? u"安定計算(液状化)" : u"全体安定"));
+    // The ru sentence goes on with the method's paragraph on its page.
     word.InsertBlock(CString(u"ＬｉｑＡｎｔｅｉ＿安定計算＿１"));
-    word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
     const bool oldRu = active != nullptr && active->m_prmCalc.nRuMethod == 1;
     word.InsertBlock(CString(oldRu ? u"ＬｉｑＡｎｔｅｉ＿安定計算＿ｒｕ１" : u"ＬｉｑＡｎｔｅｉ＿安定計算＿ｒｕ２"));
     m_bFirstSection = false;

@@ -120,11 +120,13 @@ protected:
         EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &out, &why));
         return QString::fromUtf8(out);
     }
-    QStringList Word(const char* name, int* pictures)
+    QStringList Word(const char* name, int* pictures, QString* xml = nullptr)
     {
         const QString path = dir.filePath(QString::fromUtf8(name));
         EXPECT_EQ(mc.m_Core.PrintWord(&mc.m_Data, CString(path)), 1);
         KeepAnteiOutput(path);
+        if (xml)
+            *xml = DocumentXml(path);
         CDocxPackage package;
         CString error;
         EXPECT_TRUE(package.ReadFile(CString(path), &error)) << error.ToUtf8();
@@ -198,6 +200,34 @@ TEST_F(AnteiReports, OverallGroupOnPaperAndInWord)
     EXPECT_TRUE(word.contains(title));
     EXPECT_TRUE(word.contains(QStringLiteral("改良仕様名：SCP-1")));
     EXPECT_TRUE(word.contains(QStringLiteral("全体安定の検討を円弧すべり法により行う。")));
+}
+
+// The method sentence under the report's first heading and the ru sentence
+// after it are one paragraph: they share their page, on paper and in Word.
+TEST_F(AnteiReports, TheMethodAndRuSentencesShareTheirPage)
+{
+    for (int group : {0, 1}) {
+        SCOPED_TRACE(group);
+        Info(group);
+        std::vector<std::pair<QString, int>> ink;
+        const QStringList pages = Paper("method.pdf", &ink).split(u'\f');
+        auto pageOf = [&](const QString& t) {
+            for (qsizetype p = 0; p < pages.size(); ++p)
+                if (pages[p].contains(t))
+                    return int(p) + 1;
+            return 0;
+        };
+        const int method = pageOf(QStringLiteral("円弧すべり法により、"));
+        EXPECT_EQ(method, 2);
+        EXPECT_EQ(pageOf(QStringLiteral("過剰間隙水圧比 ru は")), method);
+        EXPECT_EQ(pageOf(QStringLiteral("2. 入力データ")), group == 0 ? 3 : 0);
+
+        int pictures = 0;
+        QString xml;
+        Word("method.docx", &pictures, &xml);
+        EXPECT_TRUE(
+            NoBreakBetween(xml, QStringLiteral("円弧すべり法により行う。"), QStringLiteral("過剰間隙水圧比 ru は")));
+    }
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST(PagedFrame, GroupChoice)
         PrintRun run(pr);
         EXPECT_EQ(run.layout.GetPageCount(), 0);
     }
-    // The stability cover: cover page, then the arc pages with the ru method.
+    // The stability cover: cover page, then the arc page with the ru method.
     pr.core.m_PrintInfo = tagPRINTINFO();
     pr.core.m_PrintInfo.bAntei[0] = 1;
     // The cover alone: the other items lay their own sections.
@@ -76,11 +76,11 @@ TEST(PagedFrame, GroupChoice)
     PrintRun run(pr);
     ASSERT_TRUE(run.layout.GetLayoutErrors().empty()) << run.layout.GetLayoutErrors()[0].ToUtf8();
     const auto pages = PageBlocks(run.layout);
-    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0], std::vector<QString>({QStringLiteral("LiqAnteiCover.gfm:0")}));
-    EXPECT_EQ(
-        pages[1], std::vector<QString>({QStringLiteral("LiqAntei0Arc.gfm:5"), QStringLiteral("LiqAntei0Arc.gfm:8")}));
-    EXPECT_EQ(pages[2], std::vector<QString>({QStringLiteral("Gyokan.gfm:3"), QStringLiteral("LiqAntei0Arc.gfm:9")}));
+    EXPECT_EQ(pages[1],
+        std::vector<QString>({QStringLiteral("LiqAntei0Arc.gfm:5"), QStringLiteral("LiqAntei0Arc.gfm:8"),
+            QStringLiteral("LiqAntei0Arc.gfm:9")}));
     EXPECT_EQ(run.layout.GetPage(1)->m_blocks[0].SlotText(0), CString(u"(ケース名： ケース1)"));
     EXPECT_FALSE(pr.core.m_bFirstSection);
 }

@@ -208,6 +208,16 @@ inline QString DocumentXml(const QString& docx)
     return QString::fromUtf8(package.parts["word/document.xml"]);
 }
 
+// The document's XML between two texts holds no page break.
+inline bool NoBreakBetween(const QString& xml, const QString& from, const QString& to)
+{
+    const qsizetype a = xml.indexOf(from);
+    const qsizetype b = xml.indexOf(to, a);
+    EXPECT_GE(a, 0) << from.toStdString();
+    EXPECT_GT(b, a) << to.toStdString();
+    return a >= 0 && b > a && !xml.mid(a, b - a).contains(QStringLiteral("w:br"));
+}
+
 // The document's texts, one entry per paragraph.
 inline QStringList Paragraphs(const QString& xml)
 {

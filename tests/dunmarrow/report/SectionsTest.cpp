@@ -518,16 +518,6 @@ TEST(Sections, EarthquakeConditionNamesTheChosenMotionsOnPaperAndInWord)
 
 namespace {
 
-// The document's XML between two texts holds no page break.
-bool NoBreakBetween(const QString& xml, const QString& from, const QString& to)
-{
-    const qsizetype a = xml.indexOf(from);
-    const qsizetype b = xml.indexOf(to, a);
-    EXPECT_GE(a, 0) << from.toStdString();
-    EXPECT_GT(b, a) << to.toStdString();
-    return a >= 0 && b > a && !xml.mid(a, b - a).contains(QStringLiteral("w:br"));
-}
-
 TEST(Sections, ShortHeadingsShareTheirPageWithWhatFollows)
 {
     QTemporaryDir dir;

@@ -165,7 +165,8 @@ TEST_F(PrintTest, TheReportPrintsWithTheCaseFiguresInItsFrames)
     info.m_bPreview = TRUE;
     ASSERT_TRUE(m_view->OnPreparePrinting(&info));
     std::vector<QImage> pages;
-    ASSERT_EQ(RunPrintJob(*m_view, info, &pages), 3);
+    // The cover and the page of the method's heading.
+    ASSERT_EQ(RunPrintJob(*m_view, info, &pages), 2);
     EXPECT_EQ(m_view->m_pInsAll.get(), nullptr);
 
     // The arc figure ran and left the chosen circle and the screen's view of
@@ -326,13 +327,12 @@ TEST_F(PrintTest, ThePreviewTurnsZoomsAndEndsWithTheUsersChoice)
         auto& dlg = dynamic_cast<CPrintPreviewDlg&>(d);
         testsupport::WindowDriver w(d);
         auto enabled = [&w](int id) { return w.Control(id)->isEnabled(); };
-        ASSERT_EQ(dlg.Paging().PageCount(), 3);
+        ASSERT_EQ(dlg.Paging().PageCount(), 2);
         EXPECT_FALSE(enabled(CPrintPreviewDlg::IDC_PREV));
         EXPECT_TRUE(enabled(CPrintPreviewDlg::IDC_NEXT));
         EXPECT_FALSE(enabled(CPrintPreviewDlg::IDC_ZOOM_OUT));
         w.Click(CPrintPreviewDlg::IDC_NEXT);
-        w.Click(CPrintPreviewDlg::IDC_NEXT);
-        EXPECT_EQ(dlg.Paging().Page(), 3);
+        EXPECT_EQ(dlg.Paging().Page(), 2);
         EXPECT_FALSE(enabled(CPrintPreviewDlg::IDC_NEXT));
         EXPECT_TRUE(enabled(CPrintPreviewDlg::IDC_PREV));
 
@@ -358,7 +358,7 @@ TEST_F(PrintTest, ThePreviewTurnsZoomsAndEndsWithTheUsersChoice)
         EXPECT_FALSE(enabled(CPrintPreviewDlg::IDC_ZOOM_IN));
         // The page number is drawn or not; the pages stay.
         w.Tick(CPrintPreviewDlg::IDC_PAGE_NO);
-        EXPECT_EQ(dlg.Paging().PageCount(), 3);
+        EXPECT_EQ(dlg.Paging().PageCount(), 2);
         // No to the Word question keeps the dialog open.
         m_boxes.QueueAnswer(IDNO);
         w.Click(CPrintPreviewDlg::IDC_WORD);
