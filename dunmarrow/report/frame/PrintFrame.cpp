@@ -8,6 +8,7 @@
 #include "model/Core.h"
 #include "model/Data.h"
 #include "outside/printlayout/InsAll3.h"
+#include "report/frame/AnteiCoverRows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -159,9 +160,17 @@ void CCore::PrintCover(CData*, int kind)
     CInsAll3& layout = *m_pInsAll;
     const CCase* active = m_CoreMeasure.m_CaseArray.GetActiveCase();
     SetPrintStr(0, CString(u"(ケース名： ") + (active != nullptr ? active->GetCaseName() : CString()) + CString(u")"));
-    SetPrintStr(1, active != nullptr ? active->m_prmCase.text1 : CString());
-    SetPrintStr(2, active != nullptr ? active->m_prmCase.text2 : CString());
-    SetPrintStr(3, active != nullptr ? active->m_prmCase.texts[0] : CString());
+    // The job and district of the project, as every other report names them;
+    // the case's own site and line names follow under their own labels.
+    const CPrmJobsite& site = m_CoreCommon.m_PrmJobsite;
+    SetPrintStr(1, site.m_strJobName);
+    SetPrintStr(2, site.m_strDistrict);
+    const std::vector<std::pair<CString, CString>> rows = AnteiCoverRows(active);
+    for (int i = 0; i < kAnteiCoverRows; ++i) {
+        const bool given = size_t(i) < rows.size();
+        SetPrintStr(4 + 2 * i, given ? rows[size_t(i)].first : CString());
+        SetPrintStr(5 + 2 * i, given ? rows[size_t(i)].second : CString());
+    }
     const CString cover("LiqAnteiCover.gfm");
     const CString arc("LiqAntei0Arc.gfm");
     layout.SetPage(cover, 1, CString(kind == 0 ? "0" : "2"));

@@ -6,6 +6,7 @@
 #include "model/Case.h"
 #include "model/Core.h"
 #include "model/Data.h"
+#include "report/frame/AnteiCoverRows.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -304,9 +305,24 @@ void CCore::PrintCoverWord(CData*, int kind)
     CWordServer& word = *m_pWord;
     const CCase* active = m_CoreMeasure.m_CaseArray.GetActiveCase();
     word.SetField(CString(u"ケース名"), active != nullptr ? active->GetCaseName() : CString());
-    word.SetField(CString(u"業務名"), active != nullptr ? active->m_prmCase.text1 : CString());
-    word.SetField(CString(u"地区名"), active != nullptr ? active->m_prmCase.text2 : CString());
-    word.SetField(CString(u"備考"), active != nullptr ? active->m_prmCase.texts[0] : CString());
+    // The project's job and district as on the paper cover, then the case's
+    // own names and remark, each after its label.
+    const CPrmJobsite& site = m_CoreCommon.m_PrmJobsite;
+    word.SetField(CString(u"業務名"), site.m_strJobName);
+    word.SetField(CString(u"地区名"), site.m_strDistrict);
+    const std::vector<std::pair<CString, CString>> rows = AnteiCoverRows(active);
+    static const char16_t* const fields[kAnteiCoverRows] = {u"表紙行１", u"表紙行２", u"表紙行３"};
+    for (int i = 0; i < kAnteiCoverRows; ++i) {
+        if (size_t(i) >= rows.size()) {
+            word.SetField(CString(fields[i]), CString());
+            continue;
+        }
+        // The values stand in one column after labels of three characters.
+        CString label = rows[size_t(i)].first;
+        while (label.GetLength() < 3)
+            label += CString(u"　");
+        word.SetField(CString(fields[i]), label + CString(u"　") + rows[size_t(i)].second);
+    }
     word.SetField(CString(u"計算書名"), CString(kind == 0 ? u"液状化" : u"全体安定"));
     word.InsertBlock(CString(u"ＬｉｑＡｎｔｅｉ＿０"));
     m_bFirstSection = false;

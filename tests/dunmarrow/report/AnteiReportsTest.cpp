@@ -202,6 +202,39 @@ TEST_F(AnteiReports, OverallGroupOnPaperAndInWord)
     EXPECT_TRUE(word.contains(QStringLiteral("全体安定の検討を円弧すべり法により行う。")));
 }
 
+// Both covers name the project's job and district from its site settings, as
+// every report of the project does, and keep the case's own site name, and
+// its line name where it has one, under their own labels.
+TEST_F(AnteiReports, CoversNameTheProjectsJobAndDistrictAndTheCasesOwnNames)
+{
+    CPrmJobsite& site = mc.m_Core.m_CoreCommon.m_PrmJobsite;
+    site.m_strJobName = CString(u"河川改修業務");
+    site.m_strDistrict = CString(u"東地区");
+    active->m_prmCase.text1 = CString(u"第3工区");
+    active->m_prmCase.text2 = CString(u"  ");
+    active->m_prmCase.texts[0] = CString(u"常時");
+    for (int group : {0, 1}) {
+        SCOPED_TRACE(group);
+        // The cover alone.
+        int* items = Info(group).bAnteiItem[group];
+        items[1] = items[2] = items[3] = 0;
+        std::vector<std::pair<QString, int>> ink;
+        const QString cover
+            = Paper("cover.pdf", &ink).split(u'\f').value(0).remove(QRegularExpression(QStringLiteral("\\s")));
+        EXPECT_TRUE(cover.contains(QStringLiteral("業務名河川改修業務地区名東地区現場名第3工区備考常時")))
+            << cover.toStdString();
+        EXPECT_FALSE(cover.contains(QStringLiteral("測線名"))) << cover.toStdString();
+
+        int pictures = 0;
+        const QStringList word = Word("cover.docx", &pictures);
+        const qsizetype job = word.indexOf(QStringLiteral("業務名　河川改修業務"));
+        ASSERT_GE(job, 0) << word.join(u'|').toStdString();
+        EXPECT_EQ(word.mid(job + 1, 3),
+            (QStringList {
+                QStringLiteral("地区名　東地区"), QStringLiteral("現場名　第3工区"), QStringLiteral("備考　　常時")}));
+    }
+}
+
 // The method sentence under the report's first heading and the ru sentence
 // after it are one paragraph: they share their page, on paper and in Word.
 TEST_F(AnteiReports, TheMethodAndRuSentencesShareTheirPage)
