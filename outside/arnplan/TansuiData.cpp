@@ -212,14 +212,14 @@ void CTansuiData::GetLevels(std::vector<Level>& up, std::vector<Level>& down) co
             top = from.WL;
             rate = 0;
         }
-        down.push_back({from.WL, rate, top});
+        down.push_back({from.WL, rate, top, k ? falling[k - 1] : -1, k ? falling[k] : -1});
         rate = isvalids(from.downRest) ? std::clamp(from.downRest, 0.0, 100.0) : 0.0;
         levels.clear();
         LevelsBetween(from.WL, m_rows[size_t(falling[k + 1])].WL, from.downP, levels);
         for (double h : levels)
-            down.push_back({h, rate, top});
+            down.push_back({h, rate, top, falling[k], falling[k + 1]});
     }
-    down.push_back({low.WL, rate, top});
+    down.push_back({low.WL, rate, top, falling[falling.size() - 2], kRows - 1});
 }
 
 void CTansuiData::Run(const CConditionList& cl, const CCase& c, const std::vector<Level>& up,

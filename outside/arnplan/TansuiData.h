@@ -119,10 +119,14 @@ public:
     void ClearResult();
 
     // A level of a phase: the ponding level, the residual ratio (per cent)
-    // and the level the water in the slope fell from.
+    // and the level the water in the slope fell from; falling, also the
+    // rows of the table between which the drop that ends at it lies (its
+    // ratio is the upper row's; -1 for the first level, where none has
+    // begun).
     struct Level
     {
         double wl = 0, rate = 0, top = 0;
+        int from = -1, to = -1;
     };
     // The levels of the water-level table: rising from the lowest level
     // through the selected ones at their rising pitch, falling from the

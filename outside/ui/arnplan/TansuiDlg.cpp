@@ -20,6 +20,8 @@ const char16_t* const kTansuiMethods[] = {u"Fellenius法(基準水面法)", u"Fe
     u"修正Fellenius法(道路土工式・フィルダム法)"};
 
 const char16_t* const kTansuiRowNames[] = {u"最高水位", u"A水位", u"B水位", u"C水位", u"最低水位"};
+// The rows as the result grid names the drop between two of them.
+const char16_t* const kTansuiDropNames[] = {u"最高", u"A", u"B", u"C", u"最低"};
 
 void TansuiCheckCell(CSpread7& grid, long col, long row, bool on, bool locked)
 {
@@ -101,8 +103,9 @@ bool CTansuiDlg::Apply(const Entry& e, CTansuiData& plan, CString& message)
         out.upP = r == 0 ? -9e32 : upP;
         out.downP = r == last ? -9e32 : downP;
         out.downRest = r == last ? 0 : (isvalids(rest) ? rest : 0);
-        out.upSel = r > 0 && r < last && in.upSel ? 1 : 0;
-        out.downSel = r > 0 && r < last && in.downSel ? 1 : 0;
+        // The highest and the lowest level are computed in both phases.
+        out.upSel = r == 0 || r == last || in.upSel ? 1 : 0;
+        out.downSel = r == 0 || r == last || in.downSel ? 1 : 0;
         out.restClear = r > 0 && in.restClear ? 1 : 0;
     }
     if (rows[0].WL < rows[size_t(last)].WL) {
@@ -185,8 +188,8 @@ BOOL CTansuiDlg::OnInitDialog()
     SetDlgItemText(IDC_HOSEI, PlanNumberText(b.m_Hosei, 3));
 
     SetUpGridColumns(m_levels,
-        {{u"水位名", 10}, {u"水位", 9}, {u"上昇選択", 9}, {u"上昇ピッチ", 10}, {u"下降選択", 9}, {u"下降ピッチ", 10},
-            {u"残留率 (%)", 11}, {u"残留解消", 9}});
+        {{u"水位名", 10}, {u"水位", 9}, {u"上昇選択", 9}, {u"上昇ピッチ", 11.5}, {u"下降選択", 9},
+            {u"下降ピッチ", 11.5}, {u"残留率 (%)", 11}, {u"残留解消", 9}});
     m_levels.SetMaxRows(CTansuiData::kRows);
     SetLock(&m_levels, kColName, -1, true);
     constexpr int last = CTansuiData::kRows - 1;
@@ -202,13 +205,16 @@ BOOL CTansuiDlg::OnInitDialog()
         SetLock(&m_levels, kColDownP, gr, r == last);
         SetLock(&m_levels, kColDownRest, gr, r == last);
         const bool middle = r > 0 && r < last;
-        TansuiCheckCell(m_levels, kColUpSel, gr, middle && row.upSel, !middle);
-        TansuiCheckCell(m_levels, kColDownSel, gr, middle && row.downSel, !middle);
+        // Both ends are levels of both phases whatever the file says.
+        TansuiCheckCell(m_levels, kColUpSel, gr, !middle || row.upSel, !middle);
+        TansuiCheckCell(m_levels, kColDownSel, gr, !middle || row.downSel, !middle);
         TansuiCheckCell(m_levels, kColRestClear, gr, r > 0 && row.restClear, r == 0);
     }
+    // A falling level names the drop it ends and the residual ratio of
+    // that drop, the one typed on the drop's upper row.
     SetUpResultGrid(m_grid,
-        {{u"段階", 8}, {u"No.", 5}, {u"湛水位", 9}, {u"残留水位", 9}, {u"常時 Fs", 9}, {u"常時 Pr", 9},
-            {u"地震時 Fs", 10}, {u"地震時 Pr", 10}});
+        {{u"段階", 6.5}, {u"No.", 4}, {u"湛水位", 7}, {u"下降区間", 8.5}, {u"残留率%", 8}, {u"残留水位", 8.5},
+            {u"常時 Fs", 8}, {u"常時 Pr", 8}, {u"地震時 Fs", 9.5}, {u"地震時 Pr", 9.5}});
     ShowResults();
     UpdateControls();
     return TRUE;
@@ -286,6 +292,9 @@ void CTansuiDlg::ShowResults()
 {
     const int up = m_plan ? m_plan->GetArrayUpNum() : 0, down = m_plan ? m_plan->GetArrayDownNum() : 0;
     ClearResultGrid(m_grid, up + down, 16);
+    std::vector<CTansuiData::Level> upLevels, downLevels;
+    if (m_plan)
+        m_plan->GetLevels(upLevels, downLevels);
     long row = 0;
     for (int phase = 0; phase < 2 && m_plan; ++phase) {
         const CTansuiArray& a = phase == 0 ? m_plan->GetArrayUp() : m_plan->GetArrayDown();
@@ -297,8 +306,18 @@ void CTansuiDlg::ShowResults()
             const CTansui* t = a.GetAt(i);
             if (!t)
                 continue;
+            SetText(&m_grid, 3, row, t->m_WL, 3);
+            // The levels of the table are those computed while the results
+            // stand: an edit of the table clears them.
+            if (phase == 1 && i < int(downLevels.size()) && downLevels[size_t(i)].from >= 0) {
+                const CTansuiData::Level& l = downLevels[size_t(i)];
+                SetText(&m_grid, 4, row,
+                    CString(kTansuiDropNames[l.from]) + CString(u"→") + CString(kTansuiDropNames[l.to]));
+            }
             SetRowValues(m_grid, row,
-                {{t->m_WL, 3}, {t->m_zanWL, 3}, {t->m_RD[0], 3}, {t->m_Pr[0], 2}, {t->m_RD[1], 3}, {t->m_Pr[1], 2}}, 3);
+                {{t->m_zanRate, 1}, {t->m_zanWL, 3}, {t->m_RD[0], 3}, {t->m_Pr[0], 2}, {t->m_RD[1], 3},
+                    {t->m_Pr[1], 2}},
+                5);
         }
     }
     if (CWnd* detail = GetDlgItem(IDC_DETAIL))

@@ -19,7 +19,7 @@ const std::array<const char16_t*, 6> kTansuiJoukenMethods {u"Fellenius法 - 基�
     u"修正Fellenius法(道路土工) - フィルダム法"};
 
 const std::array<const char16_t*, CTansuiData::kRows> kTansuiJoukenRows {
-    u"最高水位", u"水位A", u"水位B", u"水位C", u"最低水位"};
+    u"最高水位", u"A水位", u"B水位", u"C水位", u"最低水位"};
 
 // A value typed: blank gives -9e32 (allowed when `blankOk`); false when it
 // is not a number.
@@ -83,9 +83,11 @@ bool CTansuiJoukenDlg::Apply(const Entry& e, CTansuiData& data, CString& message
             message = CString(QStringLiteral("%1の残留率は 0 から 100 (%) で入力してください。").arg(name));
             return false;
         }
-        row.upSel = in.upSel ? 1 : 0;
-        row.downSel = in.downSel ? 1 : 0;
-        row.restClear = in.drained ? 1 : 0;
+        // Both ends are levels of both phases; at the highest level no water
+        // is left in the slope yet to drain.
+        row.upSel = end || in.upSel ? 1 : 0;
+        row.downSel = end || in.downSel ? 1 : 0;
+        row.restClear = r > 0 && in.drained ? 1 : 0;
     }
     if (rows[0].WL <= rows[CTansuiData::kRows - 1].WL) {
         message = CString(u"最高水位は最低水位より高く入力してください。");
@@ -153,12 +155,26 @@ BOOL CTansuiJoukenDlg::OnInitDialog()
         SetDlgItemText(base + 4, TansuiJoukenText(row.downP, 3));
         SetDlgItemText(base + 5, TansuiJoukenText(row.downRest, 1));
         CheckDlgButton(base + 6, row.restClear ? BST_CHECKED : BST_UNCHECKED);
-        // The highest and the lowest level are always stops.
+        // The highest and the lowest level are always stops of both
+        // phases; nothing rises above the highest, nothing falls below the
+        // lowest, and no water is left in the slope to drain at the highest.
         if (r == 0 || r == CTansuiData::kRows - 1) {
             CheckDlgButton(base + 1, BST_CHECKED);
             CheckDlgButton(base + 3, BST_CHECKED);
             GetDlgItem(base + 1)->EnableWindow(FALSE);
             GetDlgItem(base + 3)->EnableWindow(FALSE);
+        }
+        if (r == 0) {
+            SetDlgItemText(base + 2, CString());
+            CheckDlgButton(base + 6, BST_UNCHECKED);
+            GetDlgItem(base + 2)->EnableWindow(FALSE);
+            GetDlgItem(base + 6)->EnableWindow(FALSE);
+        }
+        if (r == CTansuiData::kRows - 1) {
+            SetDlgItemText(base + 4, CString());
+            SetDlgItemText(base + 5, CString());
+            GetDlgItem(base + 4)->EnableWindow(FALSE);
+            GetDlgItem(base + 5)->EnableWindow(FALSE);
         }
     }
     return TRUE;

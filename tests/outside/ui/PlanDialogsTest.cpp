@@ -629,7 +629,7 @@ TEST_F(TaisakuFlow, PondingListsTheRisingAndFallingSteps)
         EXPECT_EQ(GetText(grid, 3, 3), 8.0);
         EXPECT_EQ(GetTextStr(grid, 1, 4), CString(u"下降時"));
         EXPECT_EQ(GetText(grid, 3, 6), 2.0);
-        EXPECT_NE(GetText(grid, 5, 6), -9e32);
+        EXPECT_NE(GetText(grid, 7, 6), -9e32);
         Save(d, "tansui.png");
         driver.Click(IDCANCEL);
     });
@@ -638,6 +638,64 @@ TEST_F(TaisakuFlow, PondingListsTheRisingAndFallingSteps)
     EXPECT_EQ(plan.GetArrayUpNum(), 3);
     EXPECT_EQ(plan.GetArrayDownNum(), 3);
     EXPECT_TRUE(works.IsModified());
+}
+
+TEST_F(TaisakuFlow, PondingFallingLevelsNameTheDropWhoseResidualRatioTheyTake)
+{
+    Start(5);
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        CSpread7* levels = Grid(d, CTansuiDlg::IDC_LEVELS);
+        ASSERT_NE(levels, nullptr);
+        // Both ends are levels of both phases: their ticks say so and stay.
+        for (long row : {1L, 5L})
+            for (long col : {long(CTansuiDlg::kColUpSel), long(CTansuiDlg::kColDownSel)}) {
+                EXPECT_EQ(GetTextStr(levels, col, row), CString(u"1")) << row << " " << col;
+                levels->SetCol(col);
+                levels->SetRow(row);
+                EXPECT_TRUE(levels->GetLock()) << row << " " << col;
+            }
+        // 8 m falling by 1 m to B水位 at 5 m, 50 % typed on B水位, then by
+        // 1 m to the lowest level at 2 m.
+        const struct
+        {
+            long col, row;
+            const char16_t* text;
+        } typed[] = {{CTansuiDlg::kColWL, 1, u"8"}, {CTansuiDlg::kColDownP, 1, u"1"}, {CTansuiDlg::kColWL, 3, u"5"},
+            {CTansuiDlg::kColDownSel, 3, u"1"}, {CTansuiDlg::kColDownP, 3, u"1"}, {CTansuiDlg::kColDownRest, 3, u"50"},
+            {CTansuiDlg::kColWL, 5, u"2"}, {CTansuiDlg::kColUpP, 5, u"3"}};
+        for (const auto& t : typed)
+            SetText(levels, t.col, t.row, CString(t.text));
+        driver.Click(CTansuiDlg::IDC_CALC);
+        CSpread7* grid = Grid(d, CTansuiDlg::IDC_RESULT);
+        ASSERT_NE(grid, nullptr);
+        Save(d, "tansui-drops.png");
+        // Rising 2, 5, 8; falling from row 4. The drop from B水位 leaves
+        // half the fall from 8 m in the slope: WL + (8 - WL) / 2.
+        struct Step
+        {
+            double wl;
+            const char16_t* drop;
+            double rate, left;
+        };
+        const std::vector<Step> expected {{8, u"", 0, 8}, {7, u"最高→B", 0, 7}, {6, u"最高→B", 0, 6},
+            {5, u"最高→B", 0, 5}, {4, u"B→最低", 50, 6}, {3, u"B→最低", 50, 5.5}, {2, u"B→最低", 50, 5}};
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const long row = long(4 + i);
+            EXPECT_NEAR(GetText(grid, 3, row), expected[i].wl, 1e-9) << row;
+            EXPECT_EQ(GetTextStr(grid, 4, row), CString(expected[i].drop)) << row;
+            EXPECT_NEAR(GetText(grid, 5, row), expected[i].rate, 1e-9) << row;
+            EXPECT_NEAR(GetText(grid, 6, row), expected[i].left, 1e-9) << row;
+        }
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Show(), IDOK);
+    const CTansuiData& plan = works.GetTansui();
+    EXPECT_EQ(plan.GetArrayDownNum(), 7);
+    for (int r : {0, CTansuiData::kRows - 1}) {
+        EXPECT_EQ(plan.m_rows[size_t(r)].upSel, 1) << r;
+        EXPECT_EQ(plan.m_rows[size_t(r)].downSel, 1) << r;
+    }
 }
 
 TEST_F(TaisakuFlow, EveryPlanDialogPrintsItsReportThroughTheViewFromItsOwnButton)

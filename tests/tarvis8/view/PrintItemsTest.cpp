@@ -345,6 +345,7 @@ TEST(TansuiJoukenDlgTest, ApplyChecksTheTableBeforeTakingIt)
     e.rows[4].wl = CString(u"6");
     e.rows[4].upP = CString(u"2");
     e.rows[4].rest = CString(u"50");
+    e.rows[0].drained = true; // nothing is left in the slope at the highest level
     CString message;
     // Each fault is refused and leaves the data as it was.
     const struct
@@ -374,6 +375,43 @@ TEST(TansuiJoukenDlgTest, ApplyChecksTheTableBeforeTakingIt)
     data.GetLevels(up, down);
     EXPECT_EQ(up.size(), 4u); // 6, 8, 10, 12
     EXPECT_EQ(down.size(), 3u); // 12, 9, 6
+    // Both ends are levels of both phases, ticked or not.
+    for (int r : {0, arn::CTansuiData::kRows - 1})
+        EXPECT_EQ(std::pair(data.m_rows[size_t(r)].upSel, data.m_rows[size_t(r)].downSel), std::pair(1, 1)) << r;
+    EXPECT_EQ(data.m_rows[0].restClear, 0);
+}
+
+TEST_F(ViewTest, PondedConditionsOfferOnTheEndLevelsOnlyWhatIsComputed)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    arn::CTansuiArc* ponded = m_doc->GetTansuiArc();
+    ponded->GetTansuiData().m_rows[0].restClear = 1;
+    using D = arn::CTansuiJoukenDlg;
+    std::vector<std::pair<int, bool>> states;
+    m_script = [&](CDialog& d) {
+        // Level, rising stop, rising pitch, falling stop, falling pitch,
+        // residual ratio, drained.
+        for (int r : {0, arn::CTansuiData::kRows - 1})
+            for (int k = 1; k < D::kColumns; ++k) {
+                const int id = D::IDC_TABLE + 10 * r + k;
+                const bool box = k == 1 || k == 3 || k == 6;
+                states.push_back({id, d.GetDlgItem(id)->IsWindowEnabled() != FALSE});
+                if (box)
+                    states.push_back({-id, d.IsDlgButtonChecked(id) == BST_CHECKED});
+            }
+        GrabDialog(d, QStringLiteral("tansui-jouken.png"));
+        d.EndDialog(IDCANCEL);
+    };
+    arn::ShowTansuiJoukenDlg(*ponded, m_view);
+    m_script = nullptr;
+    const int hi = D::IDC_TABLE, lo = D::IDC_TABLE + 10 * (arn::CTansuiData::kRows - 1);
+    // Both stops ticked and fixed; the highest rises no further and has no
+    // water to drain, the lowest falls no further.
+    const std::vector<std::pair<int, bool>> expected {{hi + 1, false}, {-(hi + 1), true}, {hi + 2, false},
+        {hi + 3, false}, {-(hi + 3), true}, {hi + 4, true}, {hi + 5, true}, {hi + 6, false}, {-(hi + 6), false},
+        {lo + 1, false}, {-(lo + 1), true}, {lo + 2, true}, {lo + 3, false}, {-(lo + 3), true}, {lo + 4, false},
+        {lo + 5, false}, {lo + 6, true}, {-(lo + 6), false}};
+    EXPECT_EQ(states, expected);
 }
 
 TEST_F(ViewTest, PondedSlopeRunsBothPhasesOverTheArcs)
