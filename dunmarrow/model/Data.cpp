@@ -193,6 +193,13 @@ bool CData::IsRefLevel3(int type) { return type >= 5 && type <= 8; }
 
 bool CData::IsRefArch(int type) { return type == 3 || type == 9; }
 
+bool CData::IsRefHarbour(int type) { return type == 4; }
+
+CString CData::GetNoJudgementText()
+{
+    return CString(u"港湾の施設の技術上の基準では、このツールで液状化の判定を行いません。");
+}
+
 CString CData::GetRefTitle(int type)
 {
     switch (type) {

@@ -43,6 +43,10 @@ public:
 
     static bool IsRefLevel3(int type);
     static bool IsRefArch(int type);
+    // The harbour standard: the tool makes no liquefaction judgement under
+    // it, and says so in one sentence wherever a judgement would be shown.
+    static bool IsRefHarbour(int type);
+    static CString GetNoJudgementText();
     static CString GetRefTitle(int type);
     static CString GetTGName(int type);
 

@@ -6,6 +6,7 @@
 #include "framework/MessageBox.h"
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/dialog/Dialog.h"
+#include "model/Data.h"
 #include "model/AppMessage.h"
 #include "model/ManageCore.h"
 
@@ -68,11 +69,7 @@ void CManageStage::SendMain(UINT message)
 
 void CManageStage::NotBuilt() { AfxMessageBox(CString(u"未作成"), MB_OK); }
 
-void CManageStage::HarbourNotJudged()
-{
-    AfxMessageBox(
-        CString(u"港湾の施設の技術上の基準では、このツールで液状化の判定を行いません。"), MB_OK | MB_ICONINFORMATION);
-}
+void CManageStage::HarbourNotJudged() { AfxMessageBox(CData::GetNoJudgementText(), MB_OK | MB_ICONINFORMATION); }
 
 void CManageStage::recalcMeasure(int id)
 {

@@ -56,7 +56,15 @@ void CCore::Print(CData* data)
         }
     };
 
-    if (info.bJudge && info.bJudgeList) {
+    if (info.bJudge && CData::IsRefHarbour(GetType())) {
+        // No judgement is made under the harbour standard: the report says
+        // so after its title, where the building standard's pages would
+        // name that standard and print its formulas over empty tables.
+        PrintTitle(data);
+        layout.SetReturn();
+        SetPrintStr(0, CData::GetNoJudgementText());
+        layout.SetPage(CString("LiqSoil.gfm"), 1, CString("15"));
+    } else if (info.bJudge && info.bJudgeList) {
         recalcDE();
         // Each level after the first starts a page of its own: the FL figure
         // beside a table reaches to the foot of its page and would lie over

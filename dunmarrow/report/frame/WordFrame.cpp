@@ -45,8 +45,8 @@ CString DetailTemplate(int type)
     case 9:
         return CString("LiqArch2019.docx");
     default:
-        // Harbor has no template of its own; its Word driver is that of the
-        // building standards.
+        // Harbor has no template of its own: its report, which says that no
+        // judgement is made, is written into that of the building standard.
         return CString("LiqArch.docx");
     }
 }
@@ -69,7 +69,10 @@ int CCore::PrintWord(CData* data, const CString& path)
     CString name;
     CString title; // of the document properties
     bool totalOnly = false;
-    if (info.bJudge && info.bJudgeList) {
+    if (info.bJudge && CData::IsRefHarbour(type)) {
+        name = DetailTemplate(type);
+        title = CString(u"液状化の判定計算書");
+    } else if (info.bJudge && info.bJudgeList) {
         name = CString(type == 9 ? "LiqEntireArch2019.docx" : type == 3 ? "LiqEntireArch.docx" : "LiqEntire.docx");
         title = CString(u"液状化判定結果総括表");
     } else if (info.bJudge) {
@@ -182,7 +185,11 @@ int CCore::PrintWord(CData* data, const CString& path)
         }
     };
 
-    if (info.bJudge && info.bJudgeList) {
+    if (info.bJudge && CData::IsRefHarbour(type)) {
+        PrintTitleWord(data);
+        word.SetField(CString(u"判定なし"), CData::GetNoJudgementText());
+        word.InsertBlock(CString(u"ＬｉｑＨａｒｂｏｒ"));
+    } else if (info.bJudge && info.bJudgeList) {
         recalcDE();
         // Every level's page shows the point's figures, and the server uses
         // up a picture on the page that shows it: each level is handed its

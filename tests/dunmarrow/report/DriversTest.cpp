@@ -389,7 +389,12 @@ TEST(Drivers, EveryStandardLaysItsWholeReport)
                 Report report(pr);
                 for (const CString& e : report.layout.GetLayoutErrors())
                     ADD_FAILURE() << what << ": " << e.ToUtf8();
-                EXPECT_GT(report.layout.GetPageCount(), 4) << what;
+                // Under the harbour standard no judgement is made: the
+                // title and the sentence that says so.
+                if (c.type == 4)
+                    EXPECT_EQ(report.layout.GetPageCount(), 2) << what;
+                else
+                    EXPECT_GT(report.layout.GetPageCount(), 4) << what;
                 const QString all = Paragraphs(WordReport(pr, dir.filePath(QStringLiteral("w.docx")))).join(u'\n');
                 EXPECT_TRUE(all.contains(QStringLiteral("地点B"))) << what;
             }

@@ -1109,3 +1109,31 @@ TEST_F(SampleReports, TheDrainReportRaisesItsPowersAndFillsItsPages)
     EXPECT_TRUE(section->contains(QStringLiteral("ドレーン配置間隔"))) << section->toStdString();
     EXPECT_TRUE(section->contains(QStringLiteral("Rw (計算値)"))) << section->toStdString();
 }
+
+// Under the harbour standard the tool makes no judgement: the judgement
+// report and its summary, on paper and in Word, say so after their title,
+// and print none of the building standard's name, formulas or tables.
+TEST_F(SampleReports, TheHarbourStandardsReportSaysNoJudgementIsMade)
+{
+    SwitchStandard(4);
+    const QString sentence = QStringLiteral("港湾の施設の技術上の基準では、このツールで液状化の判定を行いません。");
+    const QStringList building = {QStringLiteral("建築"), QStringLiteral("FL = (τl/σ'z)"), QStringLiteral("τd/σ'z"),
+        QStringLiteral("σv = Σγt・h")};
+    for (const bool summary : {false, true}) {
+        SCOPED_TRACE(summary ? "summary" : "detail");
+        m.m_Core.m_PrintInfo = tagPRINTINFO();
+        m.m_Core.m_PrintInfo.bJudge = 1;
+        m.m_Core.m_PrintInfo.bJudgeList = summary ? 1 : 0;
+        const QString name = summary ? QStringLiteral("harbour-summary") : QStringLiteral("harbour");
+        const Printed printed = Print(name);
+        EXPECT_EQ(printed.frames.size(), 2u) << "the title and the sentence";
+        const QString paper = Text(printed.pdf);
+        const QString word = Text(Word(name));
+        for (const QString& text : {paper, word}) {
+            EXPECT_TRUE(text.contains(QStringLiteral("液状化の判定計算書"))) << text.toStdString();
+            EXPECT_TRUE(text.simplified().remove(u' ').contains(sentence)) << text.toStdString();
+            for (const QString& b : building)
+                EXPECT_FALSE(text.contains(b)) << b.toStdString();
+        }
+    }
+}
