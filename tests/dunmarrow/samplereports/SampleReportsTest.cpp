@@ -634,6 +634,86 @@ TEST_F(SampleReports, JudgementFormulasAndValuesMatchTheEngine)
     }
 }
 
+// The overburden page's formula sums each layer's unit weights over the
+// thickness as the table prints them: above the water γt1 in both sums,
+// below it γt2 in σv and γ't2 in σv'. Summed by hand from the printed
+// rows, the printed σv and σv' come out, on paper; Word prints the formula
+// alike.
+TEST_F(SampleReports, TheOverburdenFormulaGivesThePrintedStresses)
+{
+    m.m_Core.m_PrintInfo = tagPRINTINFO();
+    m.m_Core.m_PrintInfo.bJudge = 1;
+    const Printed printed = Print(QStringLiteral("overburden"));
+    const QString paper = Text(printed.pdf);
+    const QString word = Text(Word(QStringLiteral("overburden")));
+    QByteArray laid;
+    QString why;
+    ASSERT_TRUE(testsupport::RunTool(
+        QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printed.pdf, QStringLiteral("-")}, &laid, &why))
+        << why.toStdString();
+    const QString table = QString::fromUtf8(laid);
+    const QString formula
+        = QStringLiteral("σv = Σγt・h 、 σv' = Σγ't・h （γt、γ't：水位より上は γt1、下は γt2、γ't2）");
+    for (const QString& text : {paper, word}) {
+        EXPECT_TRUE(text.simplified().remove(u' ').contains(QString(formula).remove(u' '))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("γw・hw")));
+    }
+    // The rows between the table's head and the next section.
+    const qsizetype from = table.indexOf(QStringLiteral("σv'(調査時)"));
+    const qsizetype to = table.indexOf(QStringLiteral("地震時せん断応力比"), from);
+    ASSERT_GT(from, 0);
+    ASSERT_GT(to, from);
+    struct Row
+    {
+        double depth, h;
+        bool water;
+        std::vector<double> gammas; // γt1, γt2, γ't2 on a layer's last row
+        double sv, sve;
+    };
+    std::vector<Row> rows;
+    const QRegularExpression line(QStringLiteral("^\\s*\\d+\\s+\\d+\\.\\d{3}\\s"));
+    for (const QString& l : table.mid(from, to - from).split(u'\n')) {
+        if (!line.match(l).hasMatch())
+            continue;
+        QStringList t = l.simplified().split(u' ');
+        Row r {t[1].toDouble(), t[2].toDouble(), t.removeAll(QStringLiteral("水位")) > 0, {}, 0, 0};
+        std::vector<double> values;
+        for (qsizetype k = 3; k < t.size(); ++k)
+            if (t[k] != QStringLiteral("－"))
+                values.push_back(t[k].toDouble());
+        ASSERT_GE(values.size(), 2u) << l.toStdString();
+        if (values.size() == 6)
+            r.gammas.assign(values.begin(), values.begin() + 3);
+        r.sv = values[values.size() == 6 ? 3 : 0];
+        r.sve = values[values.size() == 6 ? 4 : 1];
+        rows.push_back(r);
+    }
+    ASSERT_GE(rows.size(), 10u);
+    double hw = -1;
+    for (const Row& r : rows)
+        if (r.water)
+            hw = r.depth;
+    ASSERT_GT(hw, 0);
+    // Each row takes the unit weights printed on its layer's last row.
+    std::vector<double> gammas;
+    for (size_t i = rows.size(); i-- > 0;) {
+        if (!rows[i].gammas.empty())
+            gammas = rows[i].gammas;
+        rows[i].gammas = gammas;
+    }
+    double sv = 0, sve = 0;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        SCOPED_TRACE(r.depth);
+        ASSERT_EQ(r.gammas.size(), 3u);
+        const bool below = r.depth > hw + 1e-9;
+        sv += (below ? r.gammas[1] : r.gammas[0]) * r.h;
+        sve += (below ? r.gammas[2] : r.gammas[0]) * r.h;
+        EXPECT_NEAR(r.sv, sv, 0.011);
+        EXPECT_NEAR(r.sve, sve, 0.011);
+    }
+}
+
 // The judgement report of every standard the sample can be switched
 // to (as 適用基準 does: the standard's defaults, then a new judgement), on
 // paper and in Word, writes the formulas its engine computes with: N1 = 170N/(σ'v + 70) (the sewer
@@ -651,7 +731,7 @@ TEST_F(SampleReports, EveryStandardsFormulasAreItsEnginesFormulas)
         QStringList formulas;
         QStringList foreign;
     };
-    const QString sv = QStringLiteral("σv = Σγt・h 、 σv' = σv − γw・hw");
+    const QString sv = QStringLiteral("σv = Σγt・h 、 σv' = Σγ't・h");
     const QString plX = QStringLiteral("PL = ∫(1−FL)(10−0.5x)dx");
     const QString plZ = QStringLiteral("PL = ∫(1−FL)(10−0.5z)dz");
     const QString road = QStringLiteral("R = Cw・RL 、 N1 = 170N/(σ'v+70) 、 Na = c1・N1 + c2");
