@@ -129,6 +129,11 @@ void CTansuiJoukenDlg::LayoutDialog(CDialogTemplate& t)
                 t.Add(id, ControlKind::Edit, CString(), WS_TABSTOP | ES_AUTOHSCROLL, xs[size_t(k)], y, 40, 12);
         }
     }
+    // A row's falling pitch and residual ratio serve the drop from its level
+    // to the next level below that is a stop, as the results take them.
+    t.Add(0xFFFF, ControlKind::Static,
+        CString(u"下降時のピッチと残留率は、その水位から\n下の次の選択水位までの下降に用います。"), SS_LEFT, 7, 150,
+        250, 20);
     t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 261, 156, 50, 14);
     t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 315, 156, 50, 14);
 }
