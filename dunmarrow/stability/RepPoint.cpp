@@ -1,6 +1,7 @@
 #include "stability/RepPoint.h"
 
 #include "framework/Archive.h"
+#include "stability/ArchivedList.h"
 #include "stability/Rounding.h"
 
 #include <memory>
@@ -125,26 +126,16 @@ void CRepPointArray::Init()
 void CRepPointArray::Store(CArchive& ar, int version) const
 {
     ptCenter.Store(ar);
-    ar << int32_t(GetSize());
-    for (const auto& p : *this)
-        p->Store(ar, version);
+    StoreList(ar, version, *this);
 }
 
 void CRepPointArray::Load(CArchive& ar, int version)
 {
     CDPointM centre;
     centre.Load(ar);
-    int32_t n = 0;
-    ar >> n;
-    std::vector<std::unique_ptr<CRepPoint>> read;
-    for (int32_t i = 0; i < n; ++i) {
-        auto p = std::make_unique<CRepPoint>();
-        p->Load(ar, version);
-        read.push_back(std::move(p));
-    }
+    std::vector<std::unique_ptr<CRepPoint>> read = ReadList<CRepPoint>(ar, version);
     ptCenter = centre;
-    for (auto& p : read)
-        Add(std::move(p));
+    AppendList(*this, std::move(read));
 }
 
 void CRepPointArray::Copy(const CRepPointArray* o)
@@ -177,26 +168,9 @@ void CRepPointArray::ClearMinMaxData()
 
 void CRepPointArray::ClearMinMaxData(int p) { pTypical[p][0] = pTypical[p][1] = nullptr; }
 
-void CRepCenterArray::Store(CArchive& ar, int version) const
-{
-    ar << int32_t(GetSize());
-    for (const auto& a : *this)
-        a->Store(ar, version);
-}
+void CRepCenterArray::Store(CArchive& ar, int version) const { StoreList(ar, version, *this); }
 
-void CRepCenterArray::Load(CArchive& ar, int version)
-{
-    int32_t n = 0;
-    ar >> n;
-    std::vector<std::unique_ptr<CRepPointArray>> read;
-    for (int32_t i = 0; i < n; ++i) {
-        auto a = std::make_unique<CRepPointArray>();
-        a->Load(ar, version);
-        read.push_back(std::move(a));
-    }
-    for (auto& a : read)
-        Add(std::move(a));
-}
+void CRepCenterArray::Load(CArchive& ar, int version) { LoadList(ar, version, *this); }
 
 void CRepCenterArray::Copy(const CRepCenterArray* o)
 {

@@ -1,6 +1,7 @@
 #include "stability/SpBlock.h"
 
 #include "framework/Archive.h"
+#include "stability/ArchivedList.h"
 #include "geometry/LineCross.h"
 
 #include <algorithm>
@@ -205,26 +206,9 @@ bool CSpBlock::IsIncludePoly(CSpBlock* other)
 
 // --- CSpBlockArray -----------------------------------------------------------
 
-void CSpBlockArray::Store(CArchive& ar, long version) const
-{
-    ar << int32_t(GetSize());
-    for (const auto& block : *this)
-        block->Store(ar, version);
-}
+void CSpBlockArray::Store(CArchive& ar, long version) const { StoreList(ar, version, *this); }
 
-void CSpBlockArray::Load(CArchive& ar, long version)
-{
-    int32_t count = 0;
-    ar >> count;
-    std::vector<std::unique_ptr<CSpBlock>> read;
-    for (int32_t i = 0; i < count; ++i) {
-        auto block = std::make_unique<CSpBlock>();
-        block->Load(ar, version);
-        read.push_back(std::move(block));
-    }
-    for (auto& block : read)
-        Add(std::move(block));
-}
+void CSpBlockArray::Load(CArchive& ar, long version) { LoadList(ar, version, *this); }
 
 void CSpBlockArray::Copy(const CSpBlockArray* other)
 {

@@ -1,6 +1,7 @@
 #include "stability/SpLoad.h"
 
 #include "framework/Archive.h"
+#include "stability/ArchivedList.h"
 #include "framework/DC.h"
 #include "framework/GdiObject.h"
 #include "geometry/DPolyMArray.h"
@@ -406,26 +407,9 @@ void CSpLoad::DrawArrows(CViewInfo* view, double phi) const
         view->Line(top.GetPoint(i), top.GetPoint(i + 1));
 }
 
-void CSpLoadArray::Store(CArchive& ar, long version) const
-{
-    ar << int32_t(GetSize());
-    for (const auto& load : *this)
-        load->Store(ar, version);
-}
+void CSpLoadArray::Store(CArchive& ar, long version) const { StoreList(ar, version, *this); }
 
-void CSpLoadArray::Load(CArchive& ar, long version)
-{
-    int32_t count = 0;
-    ar >> count;
-    std::vector<std::unique_ptr<CSpLoad>> read;
-    for (int32_t i = 0; i < count; ++i) {
-        auto load = std::make_unique<CSpLoad>();
-        load->Load(ar, version);
-        read.push_back(std::move(load));
-    }
-    for (auto& load : read)
-        Add(std::move(load));
-}
+void CSpLoadArray::Load(CArchive& ar, long version) { LoadList(ar, version, *this); }
 
 void CSpLoadArray::Copy(const CSpLoadArray* source)
 {

@@ -1,6 +1,7 @@
 #include "stability/SpStratum.h"
 
 #include "framework/Archive.h"
+#include "stability/ArchivedList.h"
 #include "geometry/DPolyMArray.h"
 
 #include <memory>
@@ -30,26 +31,9 @@ void CSpStratum::Copy(const CSpStratum* other)
 
 bool CSpStratum::IsSame(const CSpStratum* other) const { return CDPolyM::IsSame(other, true) && name == other->name; }
 
-void CSpStratumArray::Store(CArchive& ar, long version) const
-{
-    ar << int32_t(GetSize());
-    for (const auto& line : *this)
-        line->Store(ar, version);
-}
+void CSpStratumArray::Store(CArchive& ar, long version) const { StoreList(ar, version, *this); }
 
-void CSpStratumArray::Load(CArchive& ar, long version)
-{
-    int32_t count = 0;
-    ar >> count;
-    std::vector<std::unique_ptr<CSpStratum>> read;
-    for (int32_t i = 0; i < count; ++i) {
-        auto line = std::make_unique<CSpStratum>();
-        line->Load(ar, version);
-        read.push_back(std::move(line));
-    }
-    for (auto& line : read)
-        Add(std::move(line));
-}
+void CSpStratumArray::Load(CArchive& ar, long version) { LoadList(ar, version, *this); }
 
 void CSpStratumArray::Copy(const CSpStratumArray* other)
 {
