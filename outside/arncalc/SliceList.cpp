@@ -29,6 +29,15 @@ void CSliceList::SetDefault()
 
 namespace {
 
+// The sum of the value over the slices, in their order.
+template <class Value> double SumOver(const std::vector<CSlice>& slices, Value value)
+{
+    double t = 0;
+    for (const CSlice& s : slices)
+        t += value(s);
+    return t;
+}
+
 slicekernel::Profile ProfileOf(const CShape& s)
 {
     std::vector<double> xs, ys;
@@ -514,10 +523,7 @@ void CSliceList::CalcKaju2(const CConditionList& cl, const CCase& c, int, const 
 
 double CSliceList::GetTotalKajuQ(bool seismic) const
 {
-    double t = 0;
-    for (const CSlice& s : m_slices)
-        t += s.m_kaju[seismic ? 1 : 0].QvN;
-    return t;
+    return SumOver(m_slices, [&](const CSlice& s) { return s.m_kaju[seismic ? 1 : 0].QvN; });
 }
 
 void CSliceList::PutKaju(const CConditionList& cl, const std::vector<int>& loads)
@@ -587,42 +593,27 @@ bool CSliceList::GetInfoSameSlideStrength(SCF& out, int& kind) const
 
 double CSliceList::Sum(double SliceForce::*field, bool seismic) const
 {
-    double t = 0;
-    for (const CSlice& s : m_slices)
-        t += s.Force(seismic).*field;
-    return t;
+    return SumOver(m_slices, [&](const CSlice& s) { return s.Force(seismic).*field; });
 }
 
 double CSliceList::GetTotalL() const
 {
-    double t = 0;
-    for (const CSlice& s : m_slices)
-        t += s.m_d.l;
-    return t;
+    return SumOver(m_slices, [](const CSlice& s) { return s.m_d.l; });
 }
 
 double CSliceList::GetTotalA() const
 {
-    double t = 0;
-    for (const CSlice& s : m_slices)
-        t += s.GetArea();
-    return t;
+    return SumOver(m_slices, [](const CSlice& s) { return s.GetArea(); });
 }
 
 double CSliceList::GetTotalW() const
 {
-    double t = 0;
-    for (const CSlice& s : m_slices)
-        t += s.m_d.W + s.m_d.Q;
-    return t;
+    return SumOver(m_slices, [](const CSlice& s) { return s.m_d.W + s.m_d.Q; });
 }
 
 double CSliceList::GetTotalWidth() const
 {
-    double t = 0;
-    for (const CSlice& s : m_slices)
-        t += s.m_d.b;
-    return t;
+    return SumOver(m_slices, [](const CSlice& s) { return s.m_d.b; });
 }
 
 double CSliceList::GetTotalWwater() const
