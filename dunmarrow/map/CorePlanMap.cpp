@@ -61,6 +61,23 @@ private:
     CBitmap* m_old = nullptr;
 };
 
+// Each longest run [from, to) of edges that are set along a line of n edges,
+// so that a straight stretch of outline is one line.
+template <class IsSet, class Draw> void ForEachRun(int n, IsSet isSet, Draw draw)
+{
+    for (int from = 0; from < n;) {
+        if (!isSet(from)) {
+            ++from;
+            continue;
+        }
+        int to = from;
+        while (to < n && isSet(to))
+            ++to;
+        draw(from, to);
+        from = to;
+    }
+}
+
 } // namespace
 
 void CCore::DrawCommon(CDrawInfo* di, CData* data)
@@ -281,32 +298,18 @@ void CCore::DrawMeshUse(CDrawInfo* di, CData* data)
     const double west = mesh->m_dY1;
     const double px = mesh->m_dPitchX;
     const double py = mesh->m_dPitchY;
-    for (int i = 0; i <= rows; ++i)
-        for (int j = 0; j < cols;) {
-            if (!across[size_t(i)][size_t(j)]) {
-                ++j;
-                continue;
-            }
-            int e = j;
-            while (e < cols && across[size_t(i)][size_t(e)])
-                ++e;
-            const double x = north - i * px;
-            DrawLine(di, CGeoMapXY(x, west + j * py), CGeoMapXY(x, west + e * py));
-            j = e;
-        }
-    for (int j = 0; j <= cols; ++j)
-        for (int i = 0; i < rows;) {
-            if (!down[size_t(i)][size_t(j)]) {
-                ++i;
-                continue;
-            }
-            int e = i;
-            while (e < rows && down[size_t(e)][size_t(j)])
-                ++e;
-            const double y = west + j * py;
-            DrawLine(di, CGeoMapXY(north - i * px, y), CGeoMapXY(north - e * px, y));
-            i = e;
-        }
+    for (int i = 0; i <= rows; ++i) {
+        const double x = north - i * px;
+        ForEachRun(
+            cols, [&](int j) { return across[size_t(i)][size_t(j)] != 0; },
+            [&](int from, int to) { DrawLine(di, CGeoMapXY(x, west + from * py), CGeoMapXY(x, west + to * py)); });
+    }
+    for (int j = 0; j <= cols; ++j) {
+        const double y = west + j * py;
+        ForEachRun(
+            rows, [&](int i) { return down[size_t(i)][size_t(j)] != 0; },
+            [&](int from, int to) { DrawLine(di, CGeoMapXY(north - from * px, y), CGeoMapXY(north - to * px, y)); });
+    }
 }
 
 void CCore::DrawTerritory(CDrawInfo* di, CData* data)
