@@ -211,21 +211,6 @@ protected:
         SetFileDialogHandler(m_previousFiles);
         ShellTest::TearDown();
     }
-    // The menu bar's action of a line, its menus opened on the way (so that
-    // each asks for its state as it does before it shows).
-    QAction* Line(std::initializer_list<const char16_t*> path)
-    {
-        return testsupport::MenuLine(m_frame->MainWindow()->menuBar(), path);
-    }
-    // Chooses the line as the user does; false when it is disabled.
-    bool Choose(std::initializer_list<const char16_t*> path)
-    {
-        QAction* a = Line(path);
-        if (!a || !a->isEnabled())
-            return false;
-        a->trigger();
-        return true;
-    }
     void Press(QWidget* focus, Qt::Key key)
     {
         QMainWindow* window = m_frame->MainWindow();

@@ -41,19 +41,6 @@ protected:
         CDialog::SetRunner(m_previousRunner);
         ShellTest::TearDown();
     }
-    QAction* Line(std::initializer_list<const char16_t*> path)
-    {
-        return testsupport::MenuLine(m_frame->MainWindow()->menuBar(), path);
-    }
-    // Chooses the line as the user does; false when it is missing or greyed.
-    bool Choose(std::initializer_list<const char16_t*> path)
-    {
-        QAction* a = Line(path);
-        if (!a || !a->isEnabled())
-            return false;
-        a->trigger();
-        return true;
-    }
     // The tick the line shows when its menu opens (-1 without one).
     int Tick(std::initializer_list<const char16_t*> path)
     {

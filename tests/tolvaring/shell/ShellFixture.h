@@ -2,6 +2,7 @@
 // A started tool: the program object after its start-up, on a scratch
 // settings folder and profile, with message boxes recorded.
 #include "app/LiquidApp.h"
+#include "common/WindowDriver.h"
 #include "frame/MainFrame.h"
 #include "frame/MenuTables.h"
 #include "framework/MessageBox.h"
@@ -9,7 +10,10 @@
 #include "model/settings/SystemConfig.h"
 #include "stage/InputBoxDlg.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -76,6 +80,21 @@ protected:
     }
     CCase* Active() const { return m_app->m_manageStage.GetActiveCase(); }
     LRESULT Send(UINT message, WPARAM w = 0, LPARAM l = 0) { return m_frame->SendMessage(message, w, l); }
+    // The menu bar's action of a line, its menus opened on the way (so that
+    // each asks for its state as it does before it shows).
+    QAction* Line(std::initializer_list<const char16_t*> path)
+    {
+        return testsupport::MenuLine(m_frame->MainWindow()->menuBar(), path);
+    }
+    // Chooses the line as the user does; false when it is missing or greyed.
+    bool Choose(std::initializer_list<const char16_t*> path)
+    {
+        QAction* a = Line(path);
+        if (!a || !a->isEnabled())
+            return false;
+        a->trigger();
+        return true;
+    }
 
     // Records the messages the main window receives under these numbers
     // (in place of the frame's own answers).
