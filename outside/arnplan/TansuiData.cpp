@@ -555,14 +555,29 @@ void CTansuiData::Copy(const CTansuiData& o)
         m_zan[i] = o.m_zan[i] ? o.m_zan[i]->Clone() : nullptr;
 }
 
+namespace {
+
+// The table as the levels take it: the highest and the lowest level are
+// stops of both phases whatever their ticks say, and at the highest level
+// nothing is left in the slope to drain. Older sites kept those ticks off.
+std::array<CTansuiData::Row, CTansuiData::kRows> TansuiRowsTaken(std::array<CTansuiData::Row, CTansuiData::kRows> rows)
+{
+    for (CTansuiData::Row* end : {&rows.front(), &rows.back()})
+        end->upSel = end->downSel = 1;
+    rows.front().restClear = 0;
+    return rows;
+}
+
+} // namespace
+
 bool CTansuiData::operator==(const CTansuiData& o) const
 {
     const CTansuiBase &a = m_base, &b = o.m_base;
     return m_nMode == o.m_nMode && m_nQuake == o.m_nQuake && m_nZanLine == o.m_nZanLine
         && m_rateByZanline_MaxB == o.m_rateByZanline_MaxB && m_rateByZanline_MaxMin == o.m_rateByZanline_MaxMin
-        && m_rows == o.m_rows && m_print == o.m_print && a.m_pFsN == b.m_pFsN && a.m_pFsQ == b.m_pFsQ
-        && a.m_KhU == b.m_KhU && a.m_KhD == b.m_KhD && a.m_Gyakusan == b.m_Gyakusan && a.m_Hosei == b.m_Hosei
-        && a.m_nStrata == b.m_nStrata && a.m_up == b.m_up && a.m_down == b.m_down;
+        && TansuiRowsTaken(m_rows) == TansuiRowsTaken(o.m_rows) && m_print == o.m_print && a.m_pFsN == b.m_pFsN
+        && a.m_pFsQ == b.m_pFsQ && a.m_KhU == b.m_KhU && a.m_KhD == b.m_KhD && a.m_Gyakusan == b.m_Gyakusan
+        && a.m_Hosei == b.m_Hosei && a.m_nStrata == b.m_nStrata && a.m_up == b.m_up && a.m_down == b.m_down;
 }
 
 void CTansuiData::Serialize(CArchive& ar)

@@ -698,6 +698,28 @@ TEST_F(TaisakuFlow, PondingFallingLevelsNameTheDropWhoseResidualRatioTheyTake)
     }
 }
 
+TEST_F(TaisakuFlow, PondingOfAnOlderSiteKeepsItsResultsWhenTheDialogTicksTheEndLevels)
+{
+    // Older sites kept the end levels' ticks off; the levels were the same.
+    CTansuiData& plan = works.GetTansui();
+    plan.m_rows[0].WL = 8;
+    plan.m_rows[0].downP = 3;
+    plan.m_rows[4].WL = 2;
+    plan.m_rows[4].upP = 3;
+    for (CTansuiData::Row* end : {&plan.m_rows[0], &plan.m_rows[4]})
+        end->upSel = end->downSel = 0;
+    plan.Keisan(cl, c);
+    ASSERT_EQ(plan.GetArrayDownNum(), 3);
+    works.SetModified(false);
+    Start(5);
+    // Enter takes the entries as they stand.
+    Run([&](CDialog& d) { d.SendMessage(WM_COMMAND, IDOK, 0); });
+    Show();
+    EXPECT_EQ(plan.GetArrayUpNum(), 3);
+    EXPECT_EQ(plan.GetArrayDownNum(), 3);
+    EXPECT_FALSE(works.IsModified());
+}
+
 TEST_F(TaisakuFlow, EveryPlanDialogPrintsItsReportThroughTheViewFromItsOwnButton)
 {
     // The case view as the dialogs see it: it records the reports asked for.
