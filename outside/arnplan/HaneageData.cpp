@@ -20,8 +20,13 @@ namespace arn {
 
 namespace {
 
-// The x where the slip, walked from its lowest point towards the toe, reaches y.
-bool SlipXAtElevation(const std::vector<std::pair<double, double>>& pts, int dir, double y, double& x)
+// The x where the slip, walked from its lowest point towards the toe,
+// reaches y; where its toe part never rises that high inside the ground
+// (a slip that falls all the way to its toe), the x where the part towards
+// the head does, so that an elevation the slip passes through under the
+// ground (lo to hi, the ends of its slices) always has its point.
+bool SlipXAtElevation(
+    const std::vector<std::pair<double, double>>& pts, int dir, double y, double lo, double hi, double& x)
 {
     if (pts.size() < 2)
         return false;
@@ -30,12 +35,19 @@ bool SlipXAtElevation(const std::vector<std::pair<double, double>>& pts, int dir
         if (pts[i].second < pts[low].second)
             low = i;
     // The toe lies towards the sliding: −x when dir is +1.
-    for (size_t i = low; dir > 0 ? i > 0 : i + 1 < pts.size(); dir > 0 ? --i : ++i) {
-        const auto& a = pts[i];
-        const auto& b = dir > 0 ? pts[i - 1] : pts[i + 1];
-        if ((a.second - y) * (b.second - y) <= 0 && a.second != b.second) {
-            x = a.first + (y - a.second) * (b.first - a.first) / (b.second - a.second);
-            return true;
+    for (const int toward : {dir, -dir}) {
+        for (size_t i = low; toward > 0 ? i > 0 : i + 1 < pts.size(); toward > 0 ? --i : ++i) {
+            const auto& a = pts[i];
+            const auto& b = toward > 0 ? pts[i - 1] : pts[i + 1];
+            if (a.first < lo - 1e-9 || a.first > hi + 1e-9)
+                break;
+            if ((a.second - y) * (b.second - y) <= 0 && a.second != b.second) {
+                const double at = a.first + (y - a.second) * (b.first - a.first) / (b.second - a.second);
+                if (at < lo - 1e-9 || at > hi + 1e-9)
+                    break;
+                x = at;
+                return true;
+            }
         }
     }
     return false;
@@ -83,7 +95,12 @@ void CHaneageData::Keisan(const CConditionList& cl, const CCase& c)
         bool ok = false;
         if (m_nMode == 0) {
             ky = v;
-            ok = SlipXAtElevation(slip, dir, v, kx);
+            double lo = 1e300, hi = -1e300;
+            for (const CSlice& s : base.m_slices) {
+                lo = std::min(lo, s.m_d.xl);
+                hi = std::max(hi, s.m_d.xr);
+            }
+            ok = SlipXAtElevation(slip, dir, v, lo, hi, kx);
         } else {
             kx = m_nMode == 1 ? v : m_x;
             ky = SlipY(slip, kx, ok);

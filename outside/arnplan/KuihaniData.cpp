@@ -89,6 +89,17 @@ bool CKuihaniData::GetHaneageKyoudo(double& c, double& phi) const { return Kuiha
 
 bool CKuihaniData::GetKahouKyoudo(double& c, double& phi) const { return KuihaniKyoudo(m_kahou, c, phi); }
 
+bool CKuihaniData::PrintsPr() const
+{
+    if (m_nLayout == 1)
+        return true;
+    const CPlanStepArray& steps = GetRange().m_results;
+    for (int i = 0; i < steps.GetSize(); ++i)
+        if (const CPlanStep* s = steps.GetAt(i); s && (isvalids(s->m_Pr[0]) || isvalids(s->m_Pr[1])))
+            return true;
+    return false;
+}
+
 void CKuihaniData::ClearResult()
 {
     for (CKuiRange& r : m_range)

@@ -47,6 +47,10 @@ public:
     CCase m_case;
 
     CKuiRange& GetRange() { return m_range[m_nMode == 1 ? 1 : 0]; }
+    const CKuiRange& GetRange() const { return m_range[m_nMode == 1 ? 1 : 0]; }
+    // The reports list the deterrent force and its planned safety factors
+    // with the layout switch, and whenever the positions computed hold a Pr.
+    bool PrintsPr() const;
     // The strength each slip is computed with: its own c and φ, or both
     // blank when it takes the stratum's; true when one is given.
     bool GetHaneageKyoudo(double& c, double& phi) const;

@@ -140,19 +140,27 @@ void CPrnManager::WordTaisakuHaneJouken()
         strength(u"１", c, phi);
     }
     planned(u"２", data.m_kahou.m_pFs);
-    set(CString(u"Ａｎｇｌｅ２"), num(data.m_kahou.m_angle, 10));
+    // The slip below the pile takes 45 - φ/2 as the kick-up does when no
+    // angle of its own is set.
+    set(CString(u"Ａｎｇｌｅ２"),
+        data.m_kahou.m_nAngle == 0 ? CString(u"45-(地層φ/2)") : num(data.m_kahou.m_angle, 10));
     c = phi = -9e32;
     data.GetKahouKyoudo(c, phi);
     strength(u"２", c, phi);
     if (data.m_kahou.m_nStrength == 2 && !arn::isvalids(c) && !arn::isvalids(phi)) {
         for (const char16_t* name : {u"Ｃ２", u"Ｆａｉ２", u"ＴａｎＦａｉ２"})
             set(CString(name), stratum);
-    } else if (data.m_kahou.m_nStrength == 0 && !arn::isvalids(phi)) {
-        set(CString(u"Ｆａｉ２"), stratum);
-        set(CString(u"ＴａｎＦａｉ２"), stratum);
+    } else if (data.m_kahou.m_nStrength == 0) {
+        // The stratum's strength: each value not given is the stratum's.
+        if (!arn::isvalids(c))
+            set(CString(u"Ｃ２"), stratum);
+        if (!arn::isvalids(phi)) {
+            set(CString(u"Ｆａｉ２"), stratum);
+            set(CString(u"ＴａｎＦａｉ２"), stratum);
+        }
     }
     planned(u"３", data.m_pFs3);
-    const int layout = data.m_nLayout == 1 ? 1 : 0;
+    const int layout = data.PrintsPr() ? 1 : 0;
     const int n = 1 + both + 2 * layout;
     word->InsertBlock(CString(u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿") + ToFullWidthNum(n));
     m_nWordLine += n >= 3 ? 6 : 5;
@@ -167,7 +175,7 @@ void CPrnManager::WordTaisakuHaneKekka()
     const int m = data.m_case.GetQuake();
     const int both = m == 1 ? 1 : 0;
     const size_t shown = m == 2 ? 1 : 0;
-    const int layout = data.m_nLayout == 1 ? 1 : 0;
+    const int layout = data.PrintsPr() ? 1 : 0;
     const int n = 5 + 6 * both + 3 * layout;
     const CString head = CString(u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＨＥＡＤ＿") + ToFullWidthNum(n);
     const CString row = CString(u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＤＡＴＡ＿") + ToFullWidthNum(n + 1);

@@ -83,19 +83,23 @@ void CPrnTaisakuHane::PrintJouken()
             SetValue(slot, CString(u" 地層値"));
     SetValue(11, prnkinds::PlainBlank(down.m_pFs[size_t(shown)], 8, 14));
     SetValue(12, prnkinds::PlainBlank(down.m_pFs[1], 8, 14));
-    SetValue(13, prnkinds::PlainBlank(down.m_angle, 8, 10));
+    // The slip below the pile takes 45 - φ/2 as the kick-up does when no
+    // angle of its own is set.
+    SetValue(13, down.m_nAngle == 0 ? CString(u"45-(地層φ)/2") : prnkinds::PlainBlank(down.m_angle, 8, 10));
     data.GetKahouKyoudo(c, phi);
     TaisakuHaneStrength(*this, 14, c, phi);
     if (down.m_nStrength == 2 && !arn::isvalids(c) && !arn::isvalids(phi))
         for (int slot : {14, 15, 16})
             SetValue(slot, CString(u" 地層値"));
-    else if (down.m_nStrength == 0 && !arn::isvalids(phi))
-        for (int slot : {15, 16})
-            SetValue(slot, CString(u" 地層値"));
+    else if (down.m_nStrength == 0)
+        // The stratum's strength: each value not given is the stratum's.
+        for (int slot : {14, 15, 16})
+            if (!arn::isvalids(slot == 14 ? c : phi))
+                SetValue(slot, CString(u" 地層値"));
     SetValue(17, prnkinds::PlainBlank(data.m_pFs3[size_t(shown)], 8, 13));
     SetValue(18, prnkinds::PlainBlank(data.m_pFs3[1], 8, 13));
     SetValue(20, m_strUnit);
-    PlaceBlock(CString(kTaisakuHaneForm), TaisakuHaneBlock(both + 2 * data.m_nLayout + 1));
+    PlaceBlock(CString(kTaisakuHaneForm), TaisakuHaneBlock(both + 2 * (data.PrintsPr() ? 1 : 0) + 1));
     PrintGyokan(2);
 }
 
@@ -106,7 +110,7 @@ void CPrnTaisakuHane::PrintKekka()
     const int q = m_pCase->GetQuake();
     const int both = q == 1 ? 1 : 0;
     const int shown = q == 2 ? 1 : 0;
-    const int layout = data.m_nLayout ? 1 : 0;
+    const int layout = data.PrintsPr() ? 1 : 0;
     const int base = 6 * both + 3 * layout + 5;
     const CString row = TaisakuHaneBlock(base + 1);
     // The two-column layout with the switch shares the tail of the one

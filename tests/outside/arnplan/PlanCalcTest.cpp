@@ -489,6 +489,36 @@ TEST_F(Slope, KickUpLeavesTheCircleAtItsPointAndAngle)
     EXPECT_EQ(kc, 0);
 }
 
+// Elevations of the kick-up point: one the circle's toe part reaches
+// (between its lowest point, -0.5 under x 20, and the toe at 0) lies on the
+// toe part; one above the toe, 1 m, lies on the part towards the head, at
+// x = 20 + √(22.5² − 21²) ≈ 28.08, and is that point's kick-up by distance.
+TEST_F(Slope, KickUpByElevationFindsEachElevationTheSlipPasses)
+{
+    CHaneageData plan;
+    plan.m_nMode = 0;
+    CHaneageData::Set& set = plan.GetSet();
+    set.m_min = -0.25;
+    set.m_max = 1;
+    set.m_pitch = 1.25;
+    plan.Keisan(cl, c);
+    ASSERT_EQ(set.m_results.GetSize(), 2);
+    const CPlanStep& toe = *set.m_results.GetAt(0);
+    EXPECT_NEAR(toe.m_x, 20 - std::sqrt(22.5 * 22.5 - 22.25 * 22.25), 0.05);
+    const CPlanStep& head = *set.m_results.GetAt(1);
+    EXPECT_NEAR(head.m_x, 20 + std::sqrt(22.5 * 22.5 - 21 * 21), 0.05);
+    EXPECT_DOUBLE_EQ(head.m_y, 1);
+    ASSERT_NE(head.m_Fs[0], -9e32);
+    CHaneageData across;
+    across.m_nMode = 1;
+    across.GetSet().m_min = across.GetSet().m_max = head.m_x;
+    across.Keisan(cl, c);
+    ASSERT_EQ(across.GetSet().m_results.GetSize(), 1);
+    EXPECT_NEAR(across.GetSet().m_results.GetAt(0)->m_y, 1, 1e-9);
+    EXPECT_NEAR(across.GetSet().m_results.GetAt(0)->m_Fs[0], head.m_Fs[0], 1e-9);
+    EXPECT_NEAR(across.GetSet().m_results.GetAt(0)->m_Pr[1], head.m_Pr[1], 1e-9);
+}
+
 TEST_F(Slope, WorksRunThePlanOfTheirModeAndAskToBeSaved)
 {
     CTaisakukou works;

@@ -919,8 +919,9 @@ TEST_F(KindReportsTest, APlanThatNeverRanPrintsNothing)
 
 namespace {
 
-// Pile positions of the kick-up and downward-slip range with their values.
-void AddPileSteps(arn::CPlanStepArray& steps, int n)
+// Pile positions of the kick-up and downward-slip range with their values,
+// with a deterrent force or without one.
+void AddPileSteps(arn::CPlanStepArray& steps, int n, bool pr = true)
 {
     for (int i = 0; i < n; ++i) {
         arn::CPlanStep* step = steps.AddNew();
@@ -928,7 +929,8 @@ void AddPileSteps(arn::CPlanStepArray& steps, int n)
         step->m_y = 5 - 0.1 * i;
         step->m_Fs = {1.1 + 0.01 * i, 0.9};
         step->m_Fs2 = {1.3, 1.05};
-        step->m_Pr = {20.0 + i, 35};
+        if (pr)
+            step->m_Pr = {20.0 + i, 35};
     }
 }
 
@@ -951,7 +953,7 @@ TEST_F(KindReportsTest, PileRangeTableLayoutsAndRowsPerPage)
         pile.m_case.m_nQuake = r.quake;
         pile.m_nLayout = r.layout;
         pile.m_range[0].m_results.SetSize(0);
-        AddPileSteps(pile.m_range[0].m_results, r.records);
+        AddPileSteps(pile.m_range[0].m_results, r.records, r.layout == 1);
         const auto pages = Lay(9);
         const QString form = QStringLiteral("TaisakuHane.gfm:");
         EXPECT_EQ(RowsPerPage(pages, form + r.row), r.rows) << r.quake << " " << r.layout << " " << r.records;
@@ -959,6 +961,15 @@ TEST_F(KindReportsTest, PileRangeTableLayoutsAndRowsPerPage)
         EXPECT_EQ(CountBlocks(pages, form + r.tail), int(r.rows.size())) << r.quake << " " << r.layout;
         EXPECT_NE(FindBlock(pages, form + r.conditions), nullptr) << r.quake << " " << r.layout;
     }
+    // Positions computed with their deterrent force print it and its
+    // planned factors without the switch, as the dialog lists them.
+    pile.m_case.m_nQuake = 1;
+    pile.m_nLayout = 0;
+    pile.m_range[0].m_results.SetSize(0);
+    AddPileSteps(pile.m_range[0].m_results, 24);
+    const auto pages = Lay(9);
+    EXPECT_EQ(RowsPerPage(pages, QStringLiteral("TaisakuHane.gfm:15")), (std::vector<int> {23, 1}));
+    EXPECT_NE(FindBlock(pages, "TaisakuHane.gfm:4"), nullptr);
 }
 
 TEST_F(KindReportsTest, PileRangeConditionsStrataTextsAndShownState)
@@ -980,6 +991,7 @@ TEST_F(KindReportsTest, PileRangeConditionsStrataTextsAndShownState)
     pile.m_haneage.m_nAngle = 0;
     pile.m_haneage.m_nStrength = 0;
     pile.m_kahou.m_pFs = {1.25, 1.1};
+    pile.m_kahou.m_nAngle = 1;
     pile.m_kahou.m_angle = 30;
     pile.m_kahou.m_nStrength = 0;
     pile.m_pFs3 = {1.3, 1.15};
@@ -1014,8 +1026,8 @@ TEST_F(KindReportsTest, PileRangeConditionsStrataTextsAndShownState)
     EXPECT_EQ(SlotOf(second, 20), QStringLiteral("kN"));
     for (int slot : {8, 9, 10, 15, 16})
         EXPECT_EQ(second->SlotText(slot), CString(u" 地層値")) << slot;
-    // The downward slip's stratum φ leaves its c as a blank.
-    EXPECT_EQ(SlotOf(second, 14), QString());
+    // The downward slip with the stratum's strength takes its c too.
+    EXPECT_EQ(second->SlotText(14), CString(u" 地層値"));
     EXPECT_EQ(SlotOf(FindBlock(pages, "TaisakuHane.gfm:8"), 30), QStringLiteral("(地震時)"));
     std::vector<const CPlacedBlock*> rows;
     for (const auto& page : pages)
@@ -1038,6 +1050,10 @@ TEST_F(KindReportsTest, PileRangeConditionsStrataTextsAndShownState)
     range.m_bDia = 1;
     pile.m_case.m_nQuake = 0;
     pile.m_nLayout = 0;
+    // Positions without a deterrent force: the layout without it.
+    for (int i = 0; i < range.m_results.GetSize(); ++i)
+        if (arn::CPlanStep* step = range.m_results.GetAt(i))
+            step->m_Pr = {-9e32, -9e32};
     pages = Lay(9);
     second = FindBlock(pages, "TaisakuHane.gfm:1");
     ASSERT_NE(second, nullptr);

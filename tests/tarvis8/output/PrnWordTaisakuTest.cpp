@@ -646,6 +646,9 @@ TEST_F(PrnWordTaisakuTest, PileKickUpBlocksFollowTheStatesAndTheLayout)
         pile.m_range[0].m_results.SetSize(1);
         for (int i = 1; i < 40; ++i)
             AddTaisakuStep(pile.m_range[0].m_results, i);
+        // Without the switch, positions computed without a deterrent force.
+        for (int i = 0; r.layout == 0 && i < 40; ++i)
+            pile.m_range[0].m_results.GetAt(i)->m_Pr = {-9e32, -9e32};
         const TaisakuWordLog log = Write(9, QStringLiteral("hane.docx"));
         const auto jouken = std::find_if(
             log.begin(), log.end(), [&](const CWordLogEntry& e) { return e.block == CString(r.jouken); });
@@ -679,6 +682,21 @@ TEST_F(PrnWordTaisakuTest, PileKickUpBlocksFollowTheStatesAndTheLayout)
         ASSERT_NE(jouken, log.end());
         for (const char16_t* name : {u"Ｃ２", u"Ｆａｉ２", u"ＴａｎＦａｉ２"})
             EXPECT_EQ(Field(*jouken, name), QStringLiteral("地層値"));
+        // No angle of its own: 45 - φ/2, as the slip is computed.
+        EXPECT_EQ(Field(*jouken, u"Ａｎｇｌｅ２"), QStringLiteral("45-(地層φ/2)"));
+    }
+    // The stratum's strength, and positions holding a deterrent force
+    // without the switch: the stratum text for c too, and the Pr layout.
+    pile.m_kahou.m_nStrength = 0;
+    pile.m_nLayout = 0;
+    {
+        const TaisakuWordLog log = Write(9, QStringLiteral("hane.docx"));
+        const auto jouken = std::find_if(log.begin(), log.end(),
+            [](const CWordLogEntry& e) { return e.block == CString(u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿４"); });
+        ASSERT_NE(jouken, log.end());
+        for (const char16_t* name : {u"Ｃ２", u"Ｆａｉ２", u"ＴａｎＦａｉ２"})
+            EXPECT_EQ(Field(*jouken, name), QStringLiteral("地層値"));
+        EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＨＥＡＤ＿１４"), 2);
     }
     // Without rows no head.
     pile.m_range[0].m_results.SetSize(0);
