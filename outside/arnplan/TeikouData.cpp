@@ -17,6 +17,7 @@
 #include "outside/arnplan/PlanWork.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace arn {
@@ -79,9 +80,28 @@ void SerialPoints(CArchive& ar, std::vector<CDPoint>& pts)
 // The x of the section in a rectangle: the slices with a tenth of their
 // width on each side; y keeps the same scale so the section is not drawn
 // out of shape.
+// The ground line between x0 and x1, cut where it crosses them, so that a
+// figure of the slices shows the ground just as far as it shows them.
+std::vector<CDPoint> GroundWithin(const std::vector<CDPoint>& ground, double x0, double x1)
+{
+    std::vector<CDPoint> out;
+    for (size_t i = 0; i + 1 < ground.size(); ++i) {
+        const CDPoint& a = ground[i];
+        const CDPoint& b = ground[i + 1];
+        const double lo = std::max(x0, std::min(a.x, b.x)), hi = std::min(x1, std::max(a.x, b.x));
+        if (lo > hi || a.x == b.x)
+            continue;
+        auto at = [&](double x) { return CDPoint(x, a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x)); };
+        for (const CDPoint& p : a.x < b.x ? std::array {at(lo), at(hi)} : std::array {at(hi), at(lo)})
+            if (out.empty() || out.back().x != p.x || out.back().y != p.y)
+                out.push_back(p);
+    }
+    return out;
+}
+
 struct SliceFrame
 {
-    double x0 = 0, y0 = 0, k = 0;
+    double x0 = 0, x1 = 0, y0 = 0, k = 0;
     int left = 0, bottom = 0;
     bool ok = false;
 
@@ -91,15 +111,16 @@ struct SliceFrame
             return;
         const double xa = slices.front().x, xb = slices.back().x, pad = (xb - xa) / 10;
         x0 = xa - pad;
-        const double x1 = xb + pad;
+        x1 = xb + pad;
         double lo = 9e32, hi = -9e32;
         for (const CTeikouData::Boundary& b : slices) {
             lo = std::min(lo, b.bottom);
             hi = std::max(hi, b.top);
         }
-        for (const CDPoint& p : ground)
-            if (p.x >= x0 && p.x <= x1)
-                hi = std::max(hi, p.y);
+        for (const CDPoint& p : GroundWithin(ground, x0, x1)) {
+            lo = std::min(lo, p.y);
+            hi = std::max(hi, p.y);
+        }
         if (!(x1 > x0) || !(hi > lo))
             return;
         const double margin = 0.05;
@@ -215,7 +236,7 @@ void CTeikouData::DrawSlice(CDC* dc, const CRect& rect, int target) const
     CPen slice(PS_SOLID, 1, target ? RGB(0, 0, 0) : RGB(0, 0, 255));
     dc->SelectObject(&ground);
     std::vector<CPoint> pts;
-    for (const CDPoint& p : m_ground)
+    for (const CDPoint& p : GroundWithin(m_ground, f.Left(), f.x1))
         pts.emplace_back(f.X(p.x), f.Y(p.y));
     if (pts.size() > 1)
         dc->Polyline(pts.data(), int(pts.size()));
@@ -245,7 +266,9 @@ void CTeikouData::DrawKuihanni(CDC* dc, const CRect& rcSlice, const CRect& rcPil
     if (!(hi > lo))
         hi = lo + 1;
     const int th = TextHeight(dc, rcPile);
-    const int top = rcPile.top + th * 2, bottom = rcPile.bottom - th * 2;
+    // Below the curve room for the two rows of crossing labels and a gap
+    // under them, inside the frame.
+    const int top = rcPile.top + th * 2, bottom = rcPile.bottom - th * 2 - th / 2;
     if (bottom <= top)
         return;
     auto Y = [&](double ru) { return bottom - int(std::lround((ru - lo) / (hi - lo) * (bottom - top))); };

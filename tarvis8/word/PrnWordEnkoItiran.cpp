@@ -253,11 +253,13 @@ void CPrnManager::WordEnkoJoukenArc(int kind)
         field(u"ｓｔｒＳｔａｒｔ", CString(kind == 0 ? u"開始半径" : u"開始深度"));
         field(u"ｓｔｒＥｎｄ", CString(kind == 0 ? u"終了半径" : u"終了深度"));
         grid(u"");
+        // The radii (or depths) under the centres, as the paper lists them.
+        field(u"ｓｔｒＲａｄｉｕｓ", CString(kind == 0 ? u"半径 R (m)" : u"深度 (m)"));
         field(u"Ｒｓ", x(set ? set->m_r0 : 0));
         field(u"Ｒｅ", x(set ? set->m_r1 : 0));
         field(u"Ｒｐ", x(rp));
         block = CString(u"ＶＰ＿ＥｎｋｏＪｏｕｋｅｎ＿０");
-        lines = 4;
+        lines = 5;
         break;
     case 2:
         grid(u"１");

@@ -12,6 +12,7 @@
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpStratum.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiArc.h"
@@ -28,10 +29,20 @@ const CString kEnkoKekkaOver(u"#########");
 CString EnkoKekkaN(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 CString EnkoKekkaD(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
 
-CString EnkoKekkaFs(double fs) { return (fs > 99999.999 || fs <= 0) ? kEnkoKekkaOver : EnkoKekkaD(fs, 13); }
+// A state the circle was not computed in prints nothing.
+CString EnkoKekkaFs(double fs)
+{
+    return !arn::isvalids(fs) ? CString() : (fs > 99999.999 || fs <= 0) ? kEnkoKekkaOver : EnkoKekkaD(fs, 13);
+}
 // The normal Pr overflows at -99999.999 itself, the seismic one only below.
-CString EnkoKekkaPrN(double pr) { return (pr > 99999.999 || pr <= -99999.999) ? kEnkoKekkaOver : EnkoKekkaD(pr, 25); }
-CString EnkoKekkaPrQ(double pr) { return (pr > 99999.999 || pr < -99999.999) ? kEnkoKekkaOver : EnkoKekkaD(pr, 25); }
+CString EnkoKekkaPrN(double pr)
+{
+    return !arn::isvalids(pr) ? CString() : (pr > 99999.999 || pr <= -99999.999) ? kEnkoKekkaOver : EnkoKekkaD(pr, 25);
+}
+CString EnkoKekkaPrQ(double pr)
+{
+    return !arn::isvalids(pr) ? CString() : (pr > 99999.999 || pr < -99999.999) ? kEnkoKekkaOver : EnkoKekkaD(pr, 25);
+}
 
 // The formulas a repeated-arc search runs, named as the stability report
 // names them; other codes have no name here.

@@ -22,9 +22,19 @@ namespace {
 const CString kEnkoAnchorOver(u"#########");
 
 CString EnkoAnchorD(double v, int item) { return CPrnManager::FormatNum(v, item, true, CString()); }
-CString EnkoAnchorFs(double fs) { return (fs > 99999.999 || fs <= 0) ? kEnkoAnchorOver : EnkoAnchorD(fs, 13); }
-CString EnkoAnchorPrQ(double pr) { return (pr > 99999.999 || pr < -99999.999) ? kEnkoAnchorOver : EnkoAnchorD(pr, 25); }
-CString EnkoAnchorWorksFs(double fs) { return (fs >= 100000 || fs <= 0) ? kEnkoAnchorOver : EnkoAnchorD(fs, 13); }
+// A state the circle was not computed in prints nothing.
+CString EnkoAnchorFs(double fs)
+{
+    return !arn::isvalids(fs) ? CString() : (fs > 99999.999 || fs <= 0) ? kEnkoAnchorOver : EnkoAnchorD(fs, 13);
+}
+CString EnkoAnchorPrQ(double pr)
+{
+    return !arn::isvalids(pr) ? CString() : (pr > 99999.999 || pr < -99999.999) ? kEnkoAnchorOver : EnkoAnchorD(pr, 25);
+}
+CString EnkoAnchorWorksFs(double fs)
+{
+    return !arn::isvalids(fs) ? CString() : (fs >= 100000 || fs <= 0) ? kEnkoAnchorOver : EnkoAnchorD(fs, 13);
+}
 
 // The block of a row marked by the greatest Pr and the least Fs with works.
 CString EnkoAnchorMarkBlock(const CString& prefix, bool prMarked, bool fsMarked)
@@ -154,8 +164,8 @@ void CPrnManager::WordEnkoKekkaGeotext(bool seismic)
         double force = -9e32;
         if (arn::isvalids(pcos) || arn::isvalids(psin))
             force = (arn::isvalids(pcos) ? pcos : 0) + (arn::isvalids(psin) ? psin : 0);
+        // One tensile force column, as the paper lists it.
         field(u"Ｐｃｏｓ", data.m_nEffect == 1 ? CString(u"-") : EnkoAnchorD(force, 39));
-        field(u"Ｐｓｉｎ", data.m_nEffect == 0 ? CString(u"-") : EnkoAnchorD(psin, 39));
         return EnkoAnchorMarkBlock(prefix, p.pr[st] == maxPr, p.ancFs[st] == minWorksFs);
     });
     const arn::CRepeateKey key = arc->GetKey();

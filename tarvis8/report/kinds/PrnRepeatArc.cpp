@@ -53,9 +53,11 @@ CString RepArcInt(int n)
 }
 
 // A safety factor as the lists print it: "#########" above 99999.999 or
-// not above 0.
+// not above 0; nothing for a state the circle was not computed in.
 CString RepArcFs(double fs, int width = 9)
 {
+    if (!arn::isvalids(fs))
+        return CString();
     if (fs > 99999.999 || fs <= 0)
         return CString(u"#########");
     return RepArcNum(fs, width, 13);
@@ -556,6 +558,8 @@ void RepArcCommonColumns(CPrnARN& r, int n, const arn::CRepMeshPoint& p, int dep
 
 CString RepArcPrN(double pr, int width = 9)
 {
+    if (!arn::isvalids(pr))
+        return CString();
     if (pr > 99999.999 || pr <= -99999.999)
         return CString(u"#########");
     return RepArcNum(pr, width, 25);
@@ -563,14 +567,19 @@ CString RepArcPrN(double pr, int width = 9)
 
 CString RepArcPrQ(double pr, int width = 9)
 {
+    if (!arn::isvalids(pr))
+        return CString();
     if (pr > 99999.999 || pr < -99999.999)
         return CString(u"#########");
     return RepArcNum(pr, width, 25);
 }
 
-// The Fs with the works: "#########" from 100000 up or not above 0.
+// The Fs with the works: "#########" from 100000 up or not above 0; nothing
+// for a state not computed.
 CString RepArcWorksFs(double fs)
 {
+    if (!arn::isvalids(fs))
+        return CString();
     if (fs >= 100000 || fs <= 0)
         return CString(u"#########");
     return RepArcNum(fs, 9, 13);

@@ -1057,7 +1057,8 @@ TEST_F(RepeatArcWordWorksTest, GeotextileTablesFollowTheSeismicMode)
     // Normal: the P cos column holds P cos + P sin; a blank P sin counts as
     // none. Both normal extremes (Pr 30, Fs 1.3) in the second circle.
     EXPECT_EQ(Field(*rows[0], u"Ｐｃｏｓ"), Fixed(15, 39).toStdString());
-    EXPECT_EQ(Field(*rows[0], u"Ｐｓｉｎ"), Fixed(3, 39).toStdString());
+    // One tensile force column as on paper: no P sin of its own.
+    EXPECT_EQ(Field(*rows[0], u"Ｐｓｉｎ"), "<none>");
     EXPECT_EQ(Field(*rows[1], u"Ｐｃｏｓ"), Fixed(20, 39).toStdString());
     EXPECT_EQ(Field(*rows[0], u"ａｎｃＦｓＮ"), Fixed(1.4, 13).toStdString());
     EXPECT_EQ(rows[1]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＤＡＴＡ＿１１＋２");

@@ -17,6 +17,10 @@
 #include "dialogs/calc/CalcRepeatedArcDlg.h"
 #include "dialogs/print/CalcRepeatPrint.h"
 #include "dialogs/print/ArcAnchorPrintDlg.h"
+#include "dialogs/print/ArcAnchorPrint2Dlg.h"
+#include "dialogs/print/ArcReversePrintDlg.h"
+#include "dialogs/calc/CalcArcReverseDlg.h"
+#include "tarvis8/view/ArcReverseScript.h"
 #include "doc/ARNwinDoc.h"
 #include "framework/DC.h"
 #include "framework/FileDialog.h"
@@ -43,6 +47,9 @@
 #include "outside/arnplan/TikaHenkaData.h"
 #include "outside/arnplan/seepage/SauseDriver.h"
 #include "outside/ui/arnplan/AnchorFlowDlg.h"
+#include "outside/ui/arncalc/CalcSelectReverse.h"
+#include "outside/ui/arninput/GridCell.h"
+#include "framework/ui/grid/Spread7.h"
 #include "outside/ui/arnplan/PlanDlg.h"
 #include "outside/ui/arnplan/SauseDlg.h"
 #include "outside/ui/arnplan/TaisakuFlows.h"
@@ -403,6 +410,8 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
         std::function<void(const std::function<void()>&)> handed = {};
         // What the paper must not print (a pattern), when given.
         const char* absent = nullptr;
+        // How far the figures keep from their frames' lines, in mm.
+        double clearance = 0;
     };
     // A value followed by a bare force unit: the sums of a slice of slope
     // are forces a metre.
@@ -429,7 +438,8 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
                 pile.KeisanEffective(cl, c);
                 ASSERT_TRUE(arn::isvalids(pile.m_teikou.m_Fs));
             },
-            {u"Pr単位 kN/m"}},
+            // The slice figure ends the ground where it ends the slices.
+            {u"Pr単位 kN/m"}, {}, kDesignated, {}, nullptr, 1},
         {"pile-kick-up", 9, 8,
             [&cl](arn::CTaisakukou& works, arn::CCase& c) {
                 arn::CKuihaniData& pile = works.GetKuihani();
@@ -441,7 +451,8 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
                 pile.Keisan(cl, c);
                 ASSERT_GT(range.m_results.GetSize(), 0);
             },
-            {u"c の単位 kN/m2"}},
+            // The deterrent force the positions were computed with.
+            {u"c の単位 kN/m2", u"Pr単位 kN/m", u"抑止力Pr", u"抑止力算定"}},
         {"groundwater-change", 4, 3,
             [&cl](arn::CTaisakukou& works, arn::CCase& c) {
                 arn::CTikaHenkaData& tika = works.GetTika();
@@ -545,10 +556,13 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
         // geotextile layers from the face into the slope, 3 m apart.
         {"repeated-arc-anchors", 10, 22, [this](arn::CTaisakukou& works, arn::CCase&) { AnchorOption(works, 22); },
             // Forces a metre of slope: kN/m, the anchor's own tension kN.
-            {u"単位: 長さ m、Pr・Pcos・Psin kN/m", u"(kN)", u"(kN/m)"}, {}, kArcs,
+            {u"単位: 長さ m、Pr・Pcos・Psin kN/m", u"(kN)", u"(kN/m)"},
+            // The display conditions named and the radii listed, as on paper.
+            {u"表示条件", u"安全率Fs", u"対策後Fs", u"抑止力Pr", u"半径 R (m)"}, kArcs,
             [this](const std::function<void()>& read) { WhileAnchorItemsHandOver(false, read); }, kBareForceUnit},
         {"repeated-arc-geotextile", 10, 24, [this](arn::CTaisakukou& works, arn::CCase&) { GeotextileOption(works); },
-            {u"単位: 長さ m、Pr・T kN/m", u"(kN/m2)", u"(kN/m)"}, {}, kArcs,
+            // One tensile force a layer, as the paper lists it.
+            {u"単位: 長さ m、Pr・T kN/m", u"(kN/m2)", u"(kN/m)"}, {u"引張力T"}, kArcs,
             [this](const std::function<void()>& read) { WhileAnchorItemsHandOver(true, read); }, kBareForceUnit},
         // The repeated arcs under the ponding levels of the ponding report,
         // computed and printed from their dialog.
@@ -615,16 +629,24 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
             QString written;
             for (const QString& page : PageTexts(word))
                 written += page;
+            // Word sets a space between Japanese and Latin letters: the
+            // words are compared without spaces.
+            const QRegularExpression spaces(QStringLiteral("[ \\t]"));
+            const QString close = QString(written).remove(spaces);
             for (const char16_t* words : k.written)
-                EXPECT_TRUE(written.contains(QString::fromUtf16(words)))
+                EXPECT_TRUE(close.contains(QString::fromUtf16(words).remove(spaces)))
                     << QString::fromUtf16(words).toStdString() << "\n"
                     << written.toStdString();
+            // A state the sample's circles were not computed in is no
+            // overflow: its columns stay empty.
+            for (const QString* report : {&text, &written})
+                EXPECT_FALSE(report->contains(QStringLiteral("#########"))) << report->toStdString();
             // A unit line names the unit of what its table holds, not the
             // force unit alone beside lengths, areas and unit weights.
             EXPECT_FALSE(text.contains(
                 QRegularExpression(QStringLiteral("単位:\\s*kN\\s*$"), QRegularExpression::MultilineOption)))
                 << text.toStdString();
-            const QStringList ink = testsupport::InkOutsideFrames(printed);
+            const QStringList ink = testsupport::InkOutsideFrames(printed, k.clearance);
             EXPECT_TRUE(ink.isEmpty()) << ink.join(u'\n').toStdString();
             const QStringList lines = testsupport::FrameLinesCovered(printed);
             EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
@@ -820,9 +842,11 @@ TEST_F(SampleKindReports, ResidentialLandReportStatesTheResultComputed)
 
 // "Word出力" of every print-item dialog writes the report its "印刷" prints,
 // both reached through the preview as a user reaches them: the repeated
-// arcs' items from their dialog, the ponded arcs from theirs and the anchor
-// check's items from its flow. The Word template words some headings its
-// own way: the ones both give are checked in both.
+// arcs' items from their dialog, the ponded arcs from theirs, the C-φ
+// back-calculation's from its dialog, the anchor check's items from its
+// flow and the stepwise range of the check by driving order from its
+// window. The Word template words some headings its own way: the ones both
+// give are checked in both.
 TEST_F(SampleKindReports, EachPrintItemsWordWritesTheReportItsPrintPrints)
 {
     m_doc = kArcs;
@@ -848,6 +872,7 @@ TEST_F(SampleKindReports, EachPrintItemsWordWritesTheReportItsPrintPrints)
         std::vector<const char16_t*> headings;
         std::function<bool(CDialog&, bool word)> other = {};
         bool geotext = false;
+        int doc = kArcs;
     };
     const Way ways[] = {
         {"repeated-arcs", CCalcRepeatPrint::IDD, CCalcRepeatPrint::IDC_ALL_ON, CCalcRepeatPrint::IDC_WORD,
@@ -892,9 +917,46 @@ TEST_F(SampleKindReports, EachPrintItemsWordWritesTheReportItsPrintPrints)
                 flow->SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_PRINT, 0);
             },
             {u"ジオテキスタイルを考慮した安定計算報告書", u"引張力"}, {}, true},
+        // The C-φ back-calculation over the repeated arcs, every stratum
+        // unknown, from its dialog's 印刷 on the circle it shows.
+        {"c-phi-back-calculation", CArcReversePrintDlg::IDD, CArcReversePrintDlg::IDC_ALL_ON,
+            CArcReversePrintDlg::IDC_WORD, [this] { View()->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_REVERSE, 0); },
+            {u"C、φ逆計算"},
+            [](CDialog& d, bool) {
+                if (ArcReverseAnswer(d, {-1, u"1.0", true, u"30"}))
+                    return true;
+                if (d.GetTemplateId() != CCalcArcReverseDlg::IDD)
+                    return false;
+                d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_FORMULA, 0);
+                d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_CALC, 0);
+                d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_PRINT, 0);
+                d.EndDialog(IDCANCEL);
+                return true;
+            }},
+        // The check by driving order of three anchors up the designated
+        // slip's face, lower first, every step from its window's 印刷項目.
+        {"anchor-driving-order", CArcAnchorPrint2Dlg::IDD, 0, CArcAnchorPrint2Dlg::IDC_WORD,
+            [this] { View()->SendMessage(WM_COMMAND, 33044, 0); }, {u"アンカー工施工時の安定度照査", u"施工Step3"},
+            [](CDialog& d, bool) {
+                if (d.GetTemplateId() != arn::CAnchorFlowDlg::IDD)
+                    return false;
+                auto* areas = dynamic_cast<CSpread7*>(d.GetDlgItem(arn::CAnchorFlowDlg::IDC_AREAS));
+                long col = 1;
+                for (const char16_t* cell :
+                    {u"22", u"18.5", u"36", u"8", u"3", u"2", u"", u"20", u"150", u"2", u"8", u"4"})
+                    arn::SetText(areas, col++, 1, CString(cell));
+                d.SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_LOWER_FIRST, 0);
+                d.SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_CALC, 0);
+                d.SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_PRINT, 0);
+                d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+                return true;
+            },
+            false, kDesignated},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
+        m_doc = way.doc;
+        m_frame->ActivateCaseAt(m_doc);
         const QString name = QStringLiteral("items-") + QString::fromLatin1(way.name);
         pdf = Path(name + QStringLiteral(".pdf"));
         docx = Path(name + QStringLiteral(".docx"));
@@ -910,7 +972,8 @@ TEST_F(SampleKindReports, EachPrintItemsWordWritesTheReportItsPrintPrints)
             bool previewed = false;
             m_script = [&](CDialog& d) {
                 if (way.items && d.GetTemplateId() == way.items) {
-                    d.SendMessage(WM_COMMAND, way.allOn, 0);
+                    if (way.allOn)
+                        d.SendMessage(WM_COMMAND, way.allOn, 0);
                     d.SendMessage(WM_COMMAND, word ? way.word : IDOK, 0);
                 } else if (d.GetTemplateId() == CPreviewDlg::IDD) {
                     previewed = true;
