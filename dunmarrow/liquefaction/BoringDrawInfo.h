@@ -30,6 +30,12 @@ struct tagBORINGDRAWINFO
     int wWater = 0;
     int wN10 = 0;
     int wFL = 0;
+    int wFLOrigin = 0; // from the FL graph's left edge to its 0 line
+    // The least text height of a printed figure, 0 for none. Where the
+    // columns are too narrow for texts that high, they take the widths the
+    // texts need, the N axis is numbered on every other line and the
+    // figure's font is kept near that height.
+    int minText = 0;
     int markMode = -1; // -1 none, 0 soil layers, 1 boring rows, 2 depth range
     int markFirst = -1;
     int markLast = -1;

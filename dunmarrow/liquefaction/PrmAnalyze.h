@@ -204,6 +204,7 @@ public:
 
 private:
     bool setDrawInfo(CRect rect, tagBORINGDRAWINFO& info, int bPrint, int bTallHeader, bool test) const;
+    static void fitNarrowColumns(int W, tagBORINGDRAWINFO& info, bool test);
     void drawBoring(
         CDC* pDC, CRect rect, tagBORINGDRAWINFO info, double depthCut, int bPrint, int bTallHeader, bool test) const;
     void drawFrame(CDC* pDC, CRect rect, const tagBORINGDRAWINFO& info, int bPrint, bool test) const;

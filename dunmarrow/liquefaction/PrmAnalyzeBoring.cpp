@@ -115,7 +115,38 @@ bool CPrmAnalyze::setDrawInfo(CRect rect, tagBORINGDRAWINFO& info, int bPrint, i
     }
     info.maxFL = 3;
     info.wFL = (W - info.wDepth) / 3;
+    info.wFLOrigin = info.wDepth / 2;
+    if (bPrint && info.minText > 0)
+        fitNarrowColumns(W, info, test);
     return true;
+}
+
+void CPrmAnalyze::fitNarrowColumns(int W, tagBORINGDRAWINFO& info, bool test)
+{
+    // The widths the texts of each column need at the least height, with
+    // their margins: a stacked head ("(m)"), the metre numbers ("45") left
+    // of their ticks, a layer depth ("12.45"), the soil column's one-letter
+    // head and the water depth ("1.10") under its mark.
+    const int t = info.minText;
+    const int wScale = 2 * t;
+    const int wDepth = 3 * t;
+    const int wColumn = 13 * t / 10;
+    const int wWater = 23 * t / 10;
+    const int d = std::min({info.wScale, info.wDepth, info.wColumn, info.wWater});
+    if (d >= wDepth)
+        return;
+    // The heads stay near the texts' height instead of dwarfing them.
+    info.fontSize = std::min(info.fontSize, 5 * t / 4);
+    const int left = wScale + wDepth + wColumn + wWater + (test ? wDepth : 0);
+    const int c = int(info.maxN) / 10 + 1;
+    if (W - left < c * t / 2)
+        return;
+    info.wScale = wScale;
+    info.wDepth = wDepth;
+    info.wColumn = wColumn;
+    info.wWater = wWater;
+    info.wLeft = left;
+    info.wN10 = (W - left) / c;
 }
 
 void CPrmAnalyze::DrawBoring(
@@ -190,12 +221,16 @@ void CPrmAnalyze::drawFrame(CDC* pDC, CRect rc, const tagBORINGDRAWINFO& info, i
         columns.push_back({info.wDepth, {u"試", u"験", u"(m)"}});
     {
         // In a narrow frame the heads take a smaller font, so that each
-        // stays inside its column instead of running into the next.
-        int narrowest = columns.front().width;
+        // stays inside its column instead of running into the next: the one
+        // font that fits every column's widest title.
+        int height = fs;
         for (const Column& col : columns)
-            narrowest = std::min(narrowest, col.width);
-        const int widest = std::max(pDC->GetTextExtent(CString(u"(m)")).cx, pDC->GetTextExtent(CString(u"標")).cx);
-        const CFittedFont heads(pDC, fs, widest, narrowest * 9 / 10);
+            for (const char16_t* title : col.titles) {
+                const int wide = pDC->GetTextExtent(CString(title)).cx;
+                if (wide > 0)
+                    height = std::min(height, int(double(fs) * (col.width * 9 / 10) / wide));
+            }
+        const CFittedFont heads(pDC, fs, fs, height);
         int x = rc.left;
         for (const Column& col : columns) {
             x += col.width;
@@ -215,11 +250,19 @@ void CPrmAnalyze::drawFrame(CDC* pDC, CRect rc, const tagBORINGDRAWINFO& info, i
         pDC->TextOut(xN + (c * info.wN10) / 2, ym + fs, CString(u"N値"));
     }
     // The axis numbers are set one to a grid line; where "50" is wider than
-    // the spacing of the lines, a smaller font keeps them apart.
-    const CFittedFont axis(pDC, fs, pDC->GetTextExtent(IntText(int(info.maxN))).cx, info.wN10 * 4 / 5);
+    // the spacing of the lines, a smaller font keeps them apart, and where
+    // that font would be smaller than a printed figure's least text, every
+    // other line is numbered.
+    const int widestN = pDC->GetTextExtent(IntText(int(info.maxN))).cx;
+    int room = info.wN10 * 4 / 5;
+    if (info.minText > 0 && widestN > 0 && fs * room / widestN < info.minText)
+        room = 2 * info.wN10 * 4 / 5;
+    const int every = room > info.wN10 ? 2 : 1;
+    const CFittedFont axis(pDC, fs, widestN, room);
     int x = xN + info.wN10 / 2;
     for (int n = 0; n <= info.maxN; n += 10) {
-        pDC->TextOut(x, headerY + fs, IntText(n));
+        if ((n / 10) % every == 0)
+            pDC->TextOut(x, headerY + fs, IntText(n));
         Line(pDC, x, headerY, x, rc.bottom);
         x += info.wN10;
     }
@@ -313,7 +356,8 @@ void CPrmAnalyze::drawPiller(CDC* pDC, CRect rc, const tagBORINGDRAWINFO& info, 
 {
     const int x0 = rc.left + info.wScale + info.wDepth;
     const int x1 = x0 + info.wColumn;
-    const int step = info.wDepth / 8;
+    // The pattern fills the soil column, whatever the depth column beside.
+    const int step = info.wColumn / 8;
     const int r = step / 2;
     CPen pens[3] = {CPen(PS_SOLID, 1, colours[0]), CPen(PS_SOLID, 1, colours[1]), CPen(PS_SOLID, 1, colours[2])};
     CBrush gravel(RGB(0, 128, 255));

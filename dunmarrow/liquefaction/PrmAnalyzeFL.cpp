@@ -126,7 +126,7 @@ void CPrmAnalyze::drawFLFigure(
         pDC->TextOut((rc.left + rc.right) / 2, threeSeries ? ym + 13 * fs / 10 : ym + fs, CString(u"FL分布"));
     }
 
-    int x = rc.left + info.wDepth / 2;
+    int x = rc.left + info.wFLOrigin;
     // The numbers keep a gap between them where the columns are narrow (a
     // summary's strip read "0123").
     std::optional<CFittedFont> axisFont;
@@ -135,8 +135,8 @@ void CPrmAnalyze::drawFLFigure(
         CString label;
         label.Format(u"%d", k);
         // The outer numbers stand on the figure's edges: centred there, the
-        // frame would cut half of them away.
-        const int half = int(pDC->GetTextExtent(label).cx) / 2;
+        // frame would cut half of them away; they keep off its lines.
+        const int half = int(pDC->GetTextExtent(label).cx) / 2 + fs / 8;
         pDC->TextOut(std::clamp(x, rc.left + half, std::max(rc.left + half, rc.right - half)), headerY + fs, label);
         pDC->SelectObject(k == 1 ? &red : &dotted);
         Line(pDC, x, headerY, x, rc.bottom);
@@ -148,7 +148,7 @@ void CPrmAnalyze::drawFLFigure(
     for (int i = info.depthTop + 1; i <= info.depthBottom - 1; ++i) {
         y -= info.hMeter;
         if (i % 5 == 0)
-            Line(pDC, rc.left + info.wDepth / 2, y, x - info.wFL, y);
+            Line(pDC, rc.left + info.wFLOrigin, y, x - info.wFL, y);
     }
 
     // Legend: one line per series under the title, its mark and then its
@@ -235,7 +235,7 @@ void CPrmAnalyze::DrawFLdata(CDC* pDC, CRect rc, tagBORINGDRAWINFO info, COLORRE
             fl = info.maxFL;
             p.clipped = true;
         }
-        p.x = rc.left + info.wDepth / 2 + BoringTrunc(fl * info.wFL);
+        p.x = rc.left + info.wFLOrigin + BoringTrunc(fl * info.wFL);
         p.y = info.DepthY(rc, depth);
     }
     const tagDEPTHPLOTWALK walk = FindDepthPlotWindow(points, depths, info);

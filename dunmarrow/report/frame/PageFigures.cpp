@@ -86,6 +86,9 @@ bool CManageCore::DrawPointFigure(const CString& name, CDC& dc, const CRect& fra
     // depth layout so that their depths line up.
     tagBORINGDRAWINFO info;
     info.maxN = double(ref->GetMaxN());
+    // No text of a printed figure smaller than the reports' smallest, 4.5
+    // points (0.01 mm).
+    info.minText = 159;
     info.depthTop = start;
     info.depthBottom = std::min(start + 45, 100);
     const int split = r.left + (2 * r.Width()) / 3;

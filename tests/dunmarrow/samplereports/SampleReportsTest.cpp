@@ -1217,3 +1217,77 @@ TEST_F(SampleReports, TheHarbourStandardsReportSaysNoJudgementIsMade)
         }
     }
 }
+
+// The paper summary's boring, N and FL figure beside the table, for the
+// standards of each summary form and a planned ground's wider table: every
+// word of the figure stands whole inside its frame, none smaller than the
+// reports' smallest text (4.5 pt) and none over another, the table keeps
+// clear of the frame, and the figure's ink stays in it.
+TEST_F(SampleReports, ThePaperSummaryFigureIsReadableInItsFrame)
+{
+    const struct
+    {
+        int type;
+        int model; // 0 as surveyed, 2 a cut: the table with planned depths
+        bool deep; // rows every half metre down to 44 m: the table's second page has its own figure
+    } cases[] = {{5, 0, false}, {0, 0, false}, {1, 2, false}, {3, 0, false}, {9, 2, false}, {5, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("standard %1, model %2%3")
+                         .arg(c.type)
+                         .arg(c.model)
+                         .arg(c.deep ? ", deep" : "")
+                         .toStdString());
+        SwitchStandard(c.type);
+        CPrmAnapack& point = *m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
+        if (c.deep)
+            for (double depth = 13.5; depth <= 44; depth += 0.5) {
+                tagBORING* b = point.BoringInspect().AddNew();
+                b->depth = depth;
+                b->NInspect = b->N = 30;
+            }
+        point.SetModel(c.model);
+        point.SetDelH(c.model == 2 ? 1.0 : 0.0);
+        point.UpdatePlan(true);
+        m.CalcLiquidAll(true, false);
+        m.m_Core.m_PrintInfo = tagPRINTINFO();
+        m.m_Core.m_PrintInfo.bJudge = m.m_Core.m_PrintInfo.bJudgeList = 1;
+        const Printed printed
+            = Print(QStringLiteral("summary-figure%1-%2%3").arg(c.type).arg(c.model).arg(c.deep ? "-deep" : ""));
+        const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(printed.pdf);
+        int figures = 0;
+        for (size_t p = 0; p < printed.frames.size(); ++p)
+            for (size_t f = 0; f < printed.frames[p].size(); ++f) {
+                if (!printed.frameNames[p][f].ToQString().startsWith(QStringLiteral("FL図")))
+                    continue;
+                ++figures;
+                const CRect& r = printed.frames[p][f];
+                const QRectF frame(QPointF(r.left / 20.0, -r.top / 20.0), QPointF(r.right / 20.0, -r.bottom / 20.0));
+                // Rows beside the frame (twips, y down as negative numbers).
+                for (const CRect& row : printed.tableRows[p])
+                    if (-row.bottom > -r.top && -row.top < -r.bottom)
+                        EXPECT_LE(row.right, r.left) << "page " << p + 1 << ": the table runs into the figure";
+                int inside = 0;
+                for (const testsupport::PdfWord& w : words) {
+                    if (w.page != int(p) + 1 || !frame.contains(w.box.center()))
+                        continue;
+                    ++inside;
+                    EXPECT_GE(w.box.height(), 4.3) << "page " << p + 1 << ": \"" << w.text.toStdString() << "\"";
+                    EXPECT_TRUE(frame.adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box))
+                        << "page " << p + 1 << ": \"" << w.text.toStdString() << "\" crosses the frame";
+                }
+                // The heads, the axis numbers, the depths and the legend.
+                EXPECT_GE(inside, 20) << "page " << p + 1;
+            }
+        EXPECT_GT(figures, 0);
+        if (c.deep) {
+            int second = 0;
+            for (const std::vector<CString>& names : printed.frameNames)
+                second += int(std::count(names.begin(), names.end(), CString(u"FL図2")));
+            EXPECT_GT(second, 0) << "no page continues the table";
+        }
+        const QStringList overlaps = OverlappingWords(printed.pdf);
+        EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(u'\n').toStdString();
+        const QStringList outside = testsupport::InkOutsideFrames(printed);
+        EXPECT_TRUE(outside.isEmpty()) << outside.join(u'\n').toStdString();
+    }
+}
