@@ -146,15 +146,17 @@ void CCase::drawBlockValues(CViewInfo* view, const CDrawSetM* set, int kind)
     CFont font;
     view->StandardFont(font, set ? view->PTtoMM(set->_fontSize) : 4.0, 0.0, true);
     CFont* oldFont = dc->SelectObject(&font);
-    const UINT oldAlign = dc->SetTextAlign(TA_BASELINE | TA_CENTER);
+    // The values hang below the blocks' inner points, where the stratum
+    // names stand on them: centred on the point, a value covered the lower
+    // half of its stratum's name.
+    const UINT oldAlign = dc->SetTextAlign(TA_TOP | TA_CENTER);
     const COLORREF oldColour = dc->GetTextColor();
-    const int h = dc->GetTextExtent(CString(u"0")).cy;
     for (const auto& b : m_spBlock[1]) {
         const bool measured = b->measureKind == 1 || b->measureKind == 2;
         dc->SetTextColor(measured ? RGB(255, 0, 0) : RGB(0, 0, 0));
         const CPoint p = view->RPtoLP(b->GetInnerPoint());
         const CStratumProp& s = b->stratumProp;
-        drawVal(dc, b.get(), p.x, p.y - h / 2, kind == 0 ? s.fl : kind == 1 ? s.ru : s.rl);
+        drawVal(dc, b.get(), p.x, p.y, kind == 0 ? s.fl : kind == 1 ? s.ru : s.rl);
     }
     dc->SetTextColor(oldColour);
     dc->SetTextAlign(oldAlign);

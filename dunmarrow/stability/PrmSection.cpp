@@ -8,6 +8,7 @@
 #include "geometry/ViewInfo.h"
 #include "model/settings/SystemEditConfig.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,7 @@ void CPrmSection::Init()
     editFlag3 = false;
     flSelBlock = -1;
     flValueKind = 0;
+    bFlMarkToTop = false;
     editTarget = nullptr;
     editPoly.Init();
 }
@@ -299,6 +301,9 @@ void CPrmSection::DrawFLBorder(CViewInfo* view, const CPrmAnalyzeArray* /*unused
     }
     if (bFlHide)
         return;
+    double groundLow = BLANK_DOUBLE, sectionTop = BLANK_DOUBLE;
+    if (bFlMarkToTop)
+        danmenTikei.ground.GetRangeY(groundLow, sectionTop);
     CPen black(PS_SOLID, 1, RGB(0, 0, 0));
     CPen dotted(PS_DOT, 1, 0x28285A);
     CPen* old = dc->SelectObject(&black);
@@ -311,7 +316,8 @@ void CPrmSection::DrawFLBorder(CViewInfo* view, const CPrmAnalyzeArray* /*unused
             view->PolyLineSimple(piece);
         }
         const double top = line->line.GetEndPoint().y;
-        view->Line(line->x, top, line->x, top + 4 * mm);
+        const double mark = IsValidValue(sectionTop) ? std::max(top + 4 * mm, sectionTop) : top + 4 * mm;
+        view->Line(line->x, top, line->x, mark);
     }
     dc->SelectObject(old);
 }

@@ -26,6 +26,10 @@ public:
     bool editFlag3 = false;
     int flSelBlock = -1; // 1-based, -1 none
     int flValueKind = 0; // 0 FL, 1 ru; the case drawing also reads 2 RL
+    // The FL boundaries' marks above the ground rise to the section's top,
+    // at least their usual 4 mm: a drawing at its scale shows where each
+    // boundary runs, as the screen's longer marks do.
+    bool bFlMarkToTop = false;
     const void* editTarget = nullptr; // the line being edited inside danmenTikei
     CDPolyM editPoly;
 

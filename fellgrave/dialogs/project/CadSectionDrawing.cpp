@@ -25,7 +25,10 @@ constexpr int kGridItem = 11;
 constexpr int kSlipItem = 17;
 
 // The case's view, display switches and temporary circles as they were
-// before the export borrowed them.
+// before the export borrowed them. While borrowed, the FL boundaries' marks
+// rise to the section's top, so that each boundary reads up to the crest
+// as on the screen: their 4 sheet millimetres, 0.8 m at 1:200, stopped
+// short of it.
 class BorrowedView
 {
 public:
@@ -34,8 +37,10 @@ public:
         , m_dc(c.m_view._dc)
         , m_wnd(c.m_view._wnd)
         , m_textRate(c.m_view._textRate)
+        , m_markToTop(c.m_prmSection.bFlMarkToTop)
     {
         m_view.Copy(&c.m_view);
+        c.m_prmSection.bFlMarkToTop = true;
     }
     ~BorrowedView()
     {
@@ -43,6 +48,7 @@ public:
         m_case.m_view._dc = m_dc;
         m_case.m_view._wnd = m_wnd;
         m_case.m_view._textRate = m_textRate;
+        m_case.m_prmSection.bFlMarkToTop = m_markToTop;
     }
     BorrowedView(const BorrowedView&) = delete;
     BorrowedView& operator=(const BorrowedView&) = delete;
@@ -53,6 +59,7 @@ private:
     CDC* m_dc;
     CWnd* m_wnd;
     double m_textRate;
+    bool m_markToTop;
 };
 
 // One drawing of the case figure with only the given display switches on;

@@ -1,6 +1,8 @@
 // The CAD export of the section and of the plan map: the layer choice kept
 // in the print items, the files written with the layers chosen, and what a
 // file that cannot be written does.
+#include "common/DxfDump.h"
+#include "common/LiquefactionSample.h"
 #include "common/SfcReader.h"
 #include "../../dunmarrow/model/SmallCase.h"
 #include "../results/ResultFixture.h"
@@ -401,4 +403,114 @@ TEST_F(CadOutTest, TheMapsDxfIsTheSameFigureWithOnePenALinePattern)
     EXPECT_EQ(dxf.table.count("GRADE3_MAP"), 1u) << "the sheet's layers";
     // The A3 paper frame at full size in millimetres.
     EXPECT_TRUE(dxf.Has("PAPER", 420, 297, 1e-6));
+}
+
+namespace {
+
+// The shipped sample's case: a bank with its crest at 5 m, two FL
+// boundaries at x 20 and 40 that meet the ground at 2.5 m, three strata
+// with their names and FL values, two countermeasures.
+class CadSampleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        testsupport::UseFreshSettings(m_dir);
+        ASSERT_TRUE(testsupport::OpenLiquefactionSample(m));
+        ASSERT_NE(Case(), nullptr);
+    }
+    void TearDown() override { testsupport::ForgetSettings(); }
+    CCase* Case() { return m.m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase(); }
+    // The section's drawing with the layers of the items, as the view shows
+    // the set (1: in the countermeasure phase), read back by ezdxf.
+    QJsonObject Written(const std::set<int>& items, int set, int scale)
+    {
+        for (int i = CCadSectionDrawing::kFirstItem; i <= CCadSectionDrawing::kLastItem; ++i)
+            m.m_Core.m_PrintItem.bItem[i] = items.count(i) ? 1 : 0;
+        Case()->m_prmSection.nFigureMode = set == 1 ? 3 : 0;
+        CCadSectionDrawing drawing(&m, set);
+        drawing.m_nScale = scale;
+        CV_Zl5Gen7 cad;
+        EXPECT_TRUE(drawing.Compose(cad));
+        const QString path = m_dir.filePath(QStringLiteral("section%1.dxf").arg(set));
+        EXPECT_EQ(cad.SaveFile(CString(path)), 0);
+        testsupport::KeepReport(path);
+        return testsupport::DxfDump(path);
+    }
+
+    QTemporaryDir m_dir;
+    CManageCore m;
+};
+
+struct TextBox
+{
+    QString text;
+    QRectF box;
+};
+
+std::vector<TextBox> TextBoxes(const QJsonObject& dump, const QString& layer)
+{
+    std::vector<TextBox> boxes;
+    for (const QJsonValue& v : dump[QStringLiteral("texts")].toArray()) {
+        const QJsonObject t = v.toObject();
+        const QJsonArray b = t[QStringLiteral("box")].toArray();
+        if (t[QStringLiteral("layer")].toString() == layer && b.size() == 4)
+            boxes.push_back({t[QStringLiteral("text")].toString(),
+                QRectF(QPointF(b[0].toDouble(), b[1].toDouble()), QPointF(b[2].toDouble(), b[3].toDouble()))});
+    }
+    return boxes;
+}
+
+} // namespace
+
+// Each stratum's name stands on its inner point and the FL values hang
+// below theirs, before the countermeasures and after them, where the values
+// are the blocks' own: no name's box (ezdxf's) covers a value's.
+TEST_F(CadSampleTest, TheSoilNamesStandClearOfTheFlValuesInBothPhases)
+{
+    for (int set : {0, 1}) {
+        SCOPED_TRACE(set);
+        const QJsonObject dump = Written({13, 20}, set, 200);
+        const std::vector<TextBox> names = TextBoxes(dump, QStringLiteral("SOIL_NAME"));
+        const std::vector<TextBox> values = TextBoxes(dump, QStringLiteral("FL_VALUE"));
+        EXPECT_EQ(names.size(), 3u);
+        EXPECT_GE(values.size(), 9u);
+        for (const TextBox& n : names)
+            for (const TextBox& v : values) {
+                const QRectF both = n.box.intersected(v.box);
+                EXPECT_FALSE(both.width() > 1e-3 && both.height() > 1e-3)
+                    << n.text.toStdString() << " over " << v.text.toStdString();
+            }
+    }
+}
+
+// The FL boundaries run from the section's bottom (-15 m) up past the
+// ground to the section's top, the crest at 5 m, and their marks end no
+// higher than 4 sheet millimetres above it (0.8 m at 1:200): at 1:200 the
+// marks used to stop at 3.3 m, 4 mm above the ground where they meet it.
+TEST_F(CadSampleTest, TheFlBoundariesRiseToTheSectionsTop)
+{
+    const QJsonObject dump = Written({19}, 0, 200);
+    std::map<long, std::pair<double, double>> spans; // x (mm): lowest and highest y (mm)
+    for (const QJsonValue& v : dump[QStringLiteral("lines")].toArray()) {
+        const QJsonObject l = v.toObject();
+        if (l[QStringLiteral("layer")].toString() != QStringLiteral("FL_BORDER"))
+            continue;
+        for (const QJsonValue& p : l[QStringLiteral("points")].toArray()) {
+            const QJsonArray xy = p.toArray();
+            auto [it, fresh] = spans.try_emplace(std::lround(xy[0].toDouble()), xy[1].toDouble(), xy[1].toDouble());
+            it->second.first = std::min(it->second.first, xy[1].toDouble());
+            it->second.second = std::max(it->second.second, xy[1].toDouble());
+        }
+    }
+    ASSERT_EQ(spans.size(), 2u);
+    for (const auto& [x, span] : spans) {
+        SCOPED_TRACE(x);
+        EXPECT_NEAR(span.first, -15000, 1);
+        EXPECT_GE(span.second, 5000 - 1);
+        EXPECT_LE(span.second, 5800 + 1);
+    }
+    // The case keeps its own drawing state.
+    EXPECT_FALSE(Case()->m_prmSection.bFlMarkToTop);
 }
