@@ -45,6 +45,51 @@ CString NoteNumber(CPrmAnapack& p)
 
 CString RLNote() { return CString(u"なお、繰返し三軸強度比RLは試験値または下式の値を用いる。"); }
 
+// RL from Na as the engine computes it where no test gives it, with the
+// reference data's bound of Na: the river body's formula under types 6
+// and 8, else the road body's, whose diluvial layers take their own when
+// the point treats them so. Paper raises the powers with the form's markup;
+// the Word templates hold the same lines with the bound as a field.
+CString RLBound(const CDataRef& ref) { return TrimZeroStr(FormatDouble(ref.m_dLimNaRL, 3)); }
+
+bool RiverRL(int type) { return type == 6 || type == 8; }
+
+void SetRLFormula(CCore& core, const CDataRef& ref, int type, bool diluvial)
+{
+    const QString b = RLBound(ref).ToQString();
+    const QString power = QStringLiteral("×10{^−6}(Na−%1){^4.5}").arg(b);
+    if (RiverRL(type)) {
+        core.SetPrintStr(20,
+            CString(QStringLiteral("RL = 0.0882√((0.85Na+2.1)/1.7)（Na＜%1）、 0.0882√(Na/1.7) + 1.6%2（Na≧%1）")
+                        .arg(b, power)));
+        return;
+    }
+    core.SetPrintStr(
+        20, CString(QStringLiteral("RL = 0.0882√(Na/1.7)（Na＜%1）、 0.0882√(Na/1.7) + 1.6%2（Na≧%1）").arg(b, power)));
+    if (diluvial)
+        core.SetPrintStr(21,
+            CString(
+                QStringLiteral("洪積土 RL = 0.0882√(Na/1.7) + 0.05（Na＜%1）、 0.0882√(Na/1.7) + 6%2 + 0.05（Na≧%1）")
+                    .arg(b, power)));
+}
+
+CString RLBlocks(int type, bool diluvial) { return CString(!RiverRL(type) && diluvial ? ",20,21" : ",20"); }
+
+void InsertRLFormula(CWordServer& word, const CDataRef& ref, int type, bool diluvial)
+{
+    word.SetField(CString(u"ＲＬ境界"), RLBound(ref));
+    if (RiverRL(type)) {
+        word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ＿ＲＬ＿河川"));
+        return;
+    }
+    word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ＿ＲＬ＿道路"));
+    if (diluvial) {
+        // Each block takes the fields set since the one before.
+        word.SetField(CString(u"ＲＬ境界"), RLBound(ref));
+        word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ＿ＲＬ＿洪積"));
+    }
+}
+
 struct TestValues
 {
     double fc = BLANK_DOUBLE;
@@ -77,7 +122,8 @@ void CCore::PrintR(CData* data, int type, int quakeChoice)
     CPrmLiquid* b = p->pLiquid(type == 0 ? 3 : 1);
     if (p->GetCalcNaFlg() != 0)
         SetPrintStr(1, ClayNote());
-    layout.SetPage(form, 1, FormulaBlocks(*p) + CString(type == 0 ? "1" : "2"));
+    SetRLFormula(*this, *ref, type, p->bDiluvial() != 0);
+    layout.SetPage(form, 1, FormulaBlocks(*p) + CString(type == 0 ? "1" : "2") + RLBlocks(type, p->bDiluvial() != 0));
     const double maxDepth = p->GetMaxDepthAnalyzeContext(ref);
     const bool two = quakeChoice == 2;
     const CString header(two ? "5" : "7");
@@ -181,7 +227,8 @@ void CCore::PrintR_Quake(CData* data, int type)
     const CString form("LiqCalcFL_H24.gfm");
     if (p->GetCalcNaFlg() != 0)
         SetPrintStr(1, ClayNote());
-    m_pInsAll->SetPage(form, 1, FormulaBlocks(*p) + CString("1"));
+    SetRLFormula(*this, *data->GetDataRef(type), type, p->bDiluvial() != 0);
+    m_pInsAll->SetPage(form, 1, FormulaBlocks(*p) + CString("1") + RLBlocks(type, p->bDiluvial() != 0));
     printRQuakeRows(data, type, form, true);
 }
 
@@ -191,7 +238,8 @@ void CCore::PrintR_RoadH29(CData* data, int type)
     if (p == nullptr || data == nullptr || data->GetDataRef(type) == nullptr || m_pInsAll == nullptr)
         return;
     const CString form("LiqCalcFL_RoadH29.gfm");
-    m_pInsAll->SetPage(form, 1, CString(p->test().IsAllAuto() ? "0,2" : "0,1,2"));
+    SetRLFormula(*this, *data->GetDataRef(type), type, false);
+    m_pInsAll->SetPage(form, 1, CString(p->test().IsAllAuto() ? "0,2" : "0,1,2") + RLBlocks(type, false));
     printRQuakeRows(data, type, form, false);
 }
 
@@ -203,7 +251,8 @@ void CCore::PrintR_River(CData* data, int type)
     const CString form("LiqCalcFL_River.gfm");
     CString blocks(p->test().IsAllAuto() ? "0" : "0,1");
     blocks += CString(p->GetCalcNaFlg() != 0 ? ",3" : ",2");
-    m_pInsAll->SetPage(form, 1, blocks);
+    SetRLFormula(*this, *data->GetDataRef(type), type, false);
+    m_pInsAll->SetPage(form, 1, blocks + RLBlocks(type, false));
     printRQuakeRows(data, type, form, false);
 }
 
@@ -223,6 +272,7 @@ void CCore::PrintRWord(CData* data, int type, int quakeChoice)
     if (!p->test().IsAllAuto())
         word.SetField(CString(u"ＲＬ入力"), RLNote());
     word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ＿１＿") + NoteNumber(*p));
+    InsertRLFormula(word, *ref, type, p->bDiluvial() != 0);
     const double maxDepth = p->GetMaxDepthAnalyzeContext(ref);
     word.SetCell(CString("all"), -1, CString());
     const bool two = quakeChoice == 2;
@@ -328,6 +378,7 @@ void CCore::PrintRWord_Quake(CData* data, int type)
     if (!p->test().IsAllAuto())
         word.SetField(CString(u"ＲＬ入力"), RLNote());
     word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ＿１＿") + NoteNumber(*p));
+    InsertRLFormula(word, *data->GetDataRef(type), type, p->bDiluvial() != 0);
     const int c = m_CoreCommon.m_PrmQuake.GetChoiceQuakeCount();
     printRQuakeWordRows(data, type, CString(u"ＬｉｑＣａｌｃＦＬ＿２＿") + getNoStr(c - 1), false);
 }
@@ -343,6 +394,7 @@ void CCore::PrintRWord_River(CData* data, int type)
     word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ＿Ｒ＿ＴＩＴＬＥ"));
     const bool d50 = type == 8 || p->GetCalcNaFlg() == 0;
     word.InsertBlock(CString(d50 ? u"ＬｉｑＣａｌｃＦＬ＿Ｒ＿ＳＯＩＬ＿Ｄ５０" : u"ＬｉｑＣａｌｃＦＬ＿Ｒ＿ＳＯＩＬ"));
+    InsertRLFormula(word, *data->GetDataRef(type), type, false);
     const int c = m_CoreCommon.m_PrmQuake.GetChoiceQuakeCount();
     printRQuakeWordRows(data, type, CString(u"ＬｉｑＣａｌｃＦＬ＿Ｒ＿ＬＩＳＴ＿") + getNoStr(c - 1), true);
 }

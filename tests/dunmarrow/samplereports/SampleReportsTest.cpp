@@ -258,6 +258,16 @@ protected:
         return QString::fromUtf8(out);
     }
 
+    // pdftotext spaces the words of a line as the font places them.
+    static QString Squeezed(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
+    // The judgement report alone is chosen, under the standard.
+    void JudgeUnder(int type)
+    {
+        SwitchStandard(type);
+        m.m_Core.m_PrintInfo = tagPRINTINFO();
+        m.m_Core.m_PrintInfo.bJudge = 1;
+    }
+
     QTemporaryDir m_dir;
     CMessageBoxRecorder m_boxes;
     CManageCore m;
@@ -646,12 +656,7 @@ TEST_F(SampleReports, TheOverburdenFormulaGivesThePrintedStresses)
     const Printed printed = Print(QStringLiteral("overburden"));
     const QString paper = Text(printed.pdf);
     const QString word = Text(Word(QStringLiteral("overburden")));
-    QByteArray laid;
-    QString why;
-    ASSERT_TRUE(testsupport::RunTool(
-        QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printed.pdf, QStringLiteral("-")}, &laid, &why))
-        << why.toStdString();
-    const QString table = QString::fromUtf8(laid);
+    const QString table = testsupport::PdfLayoutText(printed.pdf);
     const QString formula
         = QStringLiteral("σv = Σγt・h 、 σv' = Σγ't・h （γt、γ't：水位より上は γt1、下は γt2、γ't2）");
     for (const QString& text : {paper, word}) {
@@ -714,6 +719,58 @@ TEST_F(SampleReports, TheOverburdenFormulaGivesThePrintedStresses)
     }
 }
 
+// The resistance page gives the formula of RL from Na it names in "R = Cw・RL"
+// and its note, on paper and in Word: the river body's under the 2017 road
+// standard, the road body's under the 2012 one, with the reference data's
+// bound of Na. The printed RL of each row below the bound is the formula's
+// value from the printed Na.
+TEST_F(SampleReports, TheResistancePageGivesTheRLFormulaOfItsStandard)
+{
+    struct Standard
+    {
+        int type;
+        int naColumn; // among the words of a printed row
+        QString formula;
+        std::function<double(double)> rl;
+    };
+    const Standard standards[] = {
+        {8, 8, QStringLiteral("RL = 0.0882√((0.85Na+2.1)/1.7)（Na＜14）、 0.0882√(Na/1.7) + 1.6×10"),
+            [](double na) { return 0.0882 * std::sqrt((0.85 * na + 2.1) / 1.7); }},
+        {5, 9, QStringLiteral("RL = 0.0882√(Na/1.7)（Na＜14）、 0.0882√(Na/1.7) + 1.6×10"),
+            [](double na) { return 0.0882 * std::sqrt(na / 1.7); }},
+    };
+    for (const Standard& st : standards) {
+        SCOPED_TRACE(st.type);
+        JudgeUnder(st.type);
+        const QString name = QStringLiteral("rl%1").arg(st.type);
+        const Printed printed = Print(name);
+        for (const QString& text : {Text(printed.pdf), Text(Word(name))}) {
+            EXPECT_TRUE(Squeezed(text).contains(Squeezed(st.formula))) << text.toStdString();
+            EXPECT_TRUE(Squeezed(text).contains(QStringLiteral("(Na−14)4.5（Na≧14）"))) << "the power raised";
+        }
+        const QString table = testsupport::PdfLayoutText(printed.pdf);
+        const qsizetype from = table.indexOf(QStringLiteral("動的せん断強度比"));
+        const qsizetype to = table.indexOf(QStringLiteral("液状化に対する抵抗率"), from);
+        ASSERT_GT(from, 0);
+        ASSERT_GT(to, from);
+        const QRegularExpression line(QStringLiteral("^\\s*\\d+\\s+\\d+\\.\\d{3}\\s"));
+        int checked = 0;
+        for (const QString& l : table.mid(from, to - from).split(u'\n')) {
+            if (!line.match(l).hasMatch())
+                continue;
+            const QStringList t = l.simplified().split(u' ');
+            bool na = false, rl = false;
+            const double vNa = t.value(st.naColumn).toDouble(&na);
+            const double vRl = t.value(st.naColumn + 1).toDouble(&rl);
+            if (!na || !rl || vNa >= 14)
+                continue;
+            EXPECT_NEAR(vRl, st.rl(vNa), 0.0011) << l.toStdString();
+            ++checked;
+        }
+        EXPECT_GE(checked, 3);
+    }
+}
+
 // The judgement report of every standard the sample can be switched
 // to (as 適用基準 does: the standard's defaults, then a new judgement), on
 // paper and in Word, writes the formulas its engine computes with: N1 = 170N/(σ'v + 70) (the sewer
@@ -755,16 +812,12 @@ TEST_F(SampleReports, EveryStandardsFormulasAreItsEnginesFormulas)
             {c1, plX, building, QStringLiteral("D50による"), heads}},
         {9, {sv, building, QStringLiteral("Na = N1 + ΔNf"), plZ, settlement}, {c1, cfc, plX}},
     };
-    // pdftotext spaces the words of a line as the font places them.
-    auto squeezed = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); };
     for (const Standard& s : standards) {
         SCOPED_TRACE(s.type);
-        SwitchStandard(s.type);
-        m.m_Core.m_PrintInfo = tagPRINTINFO();
-        m.m_Core.m_PrintInfo.bJudge = 1;
+        JudgeUnder(s.type);
         const QString name = QStringLiteral("standard%1").arg(s.type);
-        const QString paper = squeezed(Text(Print(name).pdf));
-        const QString word = squeezed(Text(Word(name)));
+        const QString paper = Squeezed(Text(Print(name).pdf));
+        const QString word = Squeezed(Text(Word(name)));
         for (const bool onPaper : {true, false}) {
             const QString& text = onPaper ? paper : word;
             const char* sink = onPaper ? "paper" : "Word";
@@ -773,11 +826,11 @@ TEST_F(SampleReports, EveryStandardsFormulasAreItsEnginesFormulas)
                 // from its sentence.
                 if (onPaper && f == settlement)
                     continue;
-                EXPECT_TRUE(text.contains(squeezed(f))) << sink << ": " << f.toStdString() << "\n"
+                EXPECT_TRUE(text.contains(Squeezed(f))) << sink << ": " << f.toStdString() << "\n"
                                                         << text.toStdString();
             }
             for (const QString& f : s.foreign)
-                EXPECT_FALSE(text.contains(squeezed(f))) << sink << ": " << f.toStdString();
+                EXPECT_FALSE(text.contains(Squeezed(f))) << sink << ": " << f.toStdString();
         }
     }
 }
