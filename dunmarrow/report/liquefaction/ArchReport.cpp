@@ -336,9 +336,9 @@ void CCore::printArchFL(CPrmAnapack* p, CDataRef* ref, int k, bool edition2019, 
     } else {
         layout.SetPage(formA, 1, CString(allAuto ? "7" : "6"));
     }
-    layout.SetReturn();
 
-    // The N-value conversion, from the level-1 results when both are shown.
+    // The N-value conversion, from the level-1 results when both are shown,
+    // below its heading and formulas.
     const CPrmLiquid* l1 = p->pLiquid(0);
     const CPrmLiquid* l2 = p->pLiquid(1);
     const CPrmLiquid* v = k == 1 ? l2 : l1;
@@ -347,7 +347,7 @@ void CCore::printArchFL(CPrmAnapack* p, CDataRef* ref, int k, bool edition2019, 
     const CString row(csb ? "4" : "9");
     layout.SetPage(formA, 1, head);
     ListBoringRows(
-        p->BoringPlan(), maxDepth, BreakEvery(45),
+        p->BoringPlan(), maxDepth, BreakEvery(kRowsBelowHeading, 45),
         [&](int) {
             layout.SetReturn();
             layout.SetPage(formA, 1, head);
@@ -438,7 +438,6 @@ void CCore::printArchFLWord(CPrmAnapack* p, CDataRef* ref, int k, bool csb)
     } else {
         word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ２＿ＮＯＴＥ"));
     }
-    word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
 
     const CPrmLiquid* l1 = p->pLiquid(0);
     const CPrmLiquid* l2 = p->pLiquid(1);
@@ -447,7 +446,7 @@ void CCore::printArchFLWord(CPrmAnapack* p, CDataRef* ref, int k, bool csb)
     const CString table(csb ? u"ＬｉｑＣａｌｃＦＬ２＿ＬＩＳＴ＿Ｃｓｂ" : u"ＬｉｑＣａｌｃＦＬ２＿ＬＩＳＴ");
     word.SetCell(CString("all"), -1, CString());
     ListBoringRows(
-        p->BoringPlan(), maxDepth, BreakEvery(45),
+        p->BoringPlan(), maxDepth, BreakEvery(kRowsBelowHeading, 45),
         [&](int) {
             word.InsertBlock(table);
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));

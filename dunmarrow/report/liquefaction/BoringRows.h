@@ -45,6 +45,10 @@ inline auto BreakEvery(int rows)
     return [rows](int listed) { return listed != 0 && listed % rows == 0; };
 }
 
+// A table that follows its section's heading and formulas on their page
+// has room there for 40 of the 45 rows a page holds.
+constexpr int kRowsBelowHeading = 40;
+
 // The breaks of a table that starts below its section's heading: `first`
 // rows on that page, then `rows` a page.
 inline auto BreakEvery(int first, int rows)

@@ -16,10 +16,6 @@ namespace {
 
 const CPrmLiqRes* RowOf(const CPrmLiquid* list, int i) { return list != nullptr ? list->GetAt(i) : nullptr; }
 
-// The table follows its heading and formulas on their page, which leave room
-// for 40 of the 45 rows a page holds.
-constexpr int kRowsBelowHeading = 40;
-
 CString ClayNote() { return CString(u"※粘性土は砂質土扱いとした"); }
 
 // Formula blocks of the N-value conversion: by the clay treatment and the

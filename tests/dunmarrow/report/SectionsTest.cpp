@@ -568,4 +568,43 @@ TEST(Sections, ShortHeadingsShareTheirPageWithWhatFollows)
     }
 }
 
+// The building standards' τl table starts below its heading and formulas,
+// 40 rows there and the rest on the next page, on paper and in Word.
+TEST(Sections, BuildingResistanceTableFollowsItsHeading)
+{
+    QTemporaryDir dir;
+    for (int type : {3, 9}) {
+        const std::string what = "type " + std::to_string(type);
+        Project pr(type);
+        pr.Choose({0});
+        AddPoint(pr, CString("P"), 1.0, Rows(50, 1.0, 0.38));
+        const QString form = QStringLiteral("LiqCalcFL2.gfm");
+        Laid paper(pr, [&] { pr.core.PrintArch(&pr.data); });
+        std::vector<int> rows = paper.PerPage(form, {"9"});
+        std::vector<int> notes = paper.PerPage(form, {"6", "7"});
+        std::erase(rows, 0);
+        EXPECT_EQ(rows, std::vector<int>({40, 10})) << what;
+        // The heading shares the first page of the table's rows.
+        const std::vector<int> all = paper.PerPage(form, {"9"});
+        for (size_t page = 0; page < all.size(); ++page)
+            if (notes[page] > 0)
+                EXPECT_EQ(all[page], 40) << what;
+
+        pr.core.m_pWord = std::make_unique<CWordServer>();
+        pr.core.m_pWord->Open(pr.core.GetPrnFolder() + CString(DetailTemplate(type)), TRUE);
+        pr.core.PrintArchWord(&pr.data);
+        pr.core.m_pWord->InsertBlock(CString(u"Ｅｎｄ"));
+        const QString path = dir.filePath(QStringLiteral("a.docx"));
+        ASSERT_EQ(pr.core.m_pWord->SaveAs(CString(path)), 1) << what;
+        if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty() && type == 3) {
+            QFile::remove(QString::fromLocal8Bit(grab) + QStringLiteral("/arch-resistance.docx"));
+            QFile::copy(path, QString::fromLocal8Bit(grab) + QStringLiteral("/arch-resistance.docx"));
+            PdfText(paper.layout, QString::fromLocal8Bit(grab) + QStringLiteral("/arch-resistance.pdf"));
+        }
+        EXPECT_TRUE(
+            NoBreakBetween(DocumentXml(path), QStringLiteral("液状化抵抗比 τl/σ'z と FL"), QStringLiteral(">Cn<")))
+            << what;
+    }
+}
+
 } // namespace
