@@ -259,9 +259,26 @@ bool HasDepth(const std::vector<double>& depths, double z)
         && std::any_of(depths.begin(), depths.end(), [z](double d) { return IsNearlyEqual(d, z, 1e-9); });
 }
 
+// The baseline of a level's numbers moved off the numbers already written
+// with the given baselines, to the side of them the level lies on: the
+// numbers are a text height high and stand on their baselines.
+double ClearOf(const SoilColumn& c, double level, double baseline, const std::vector<double>& written)
+{
+    const double t = std::fabs(c.th);
+    const double k = c.s * c.th >= 0 ? 1.0 : -1.0;
+    double u = k * baseline;
+    for (double other : written) {
+        const double o = k * other;
+        if (u > o - t && u - t < o)
+            u = k * level <= o - t / 2 ? o - t : o + t;
+    }
+    return k * u;
+}
+
 // The required tip's and the pile tip's numbers, spaced when they would
-// overlap; a layer boundary whose depths were written already at the
-// required tip is not written again.
+// overlap each other or the numbers of the layer boundaries written
+// already; a boundary whose depths were written at the required tip is not
+// written again.
 void DrawRequiredTip(SoilColumn& c, const Levels& lv, const CPrmMesArwResValue& v, const std::vector<double>& labelled)
 {
     if (!IsValidValue(lv.reqTip))
@@ -278,11 +295,17 @@ void DrawRequiredTip(SoilColumn& c, const Levels& lv, const CPrmMesArwResValue& 
         reqY = lv.reqTip;
         tipY = lv.reqTip + c.s * c.th;
     }
+    std::vector<double> written;
+    for (double z : labelled)
+        written.push_back(z + c.s * c.th / 2);
     if (!HasDepth(labelled, lv.reqTip)) {
+        reqY = ClearOf(c, lv.reqTip, reqY, written);
         c.Text(c.x2 + c.s * c.u, reqY, Num(lv.reqTip));
         c.RightText(reqY, Paren(v.Ldash));
+        written.push_back(reqY);
     }
     if (IsValidValue(lv.tip)) {
+        tipY = ClearOf(c, lv.tip, tipY, written);
         c.Text(c.x2 + c.s * c.u, tipY, Num(lv.tip));
         c.RightText(tipY, Paren(v.L));
     }

@@ -643,3 +643,36 @@ TEST(ArwFigure, TheLoadLabelsOfANarrowFigureStandApart)
                     << labels[i].text.toStdString() << " over " << labels[j].text.toStdString();
     }
 }
+
+// A wall longer than it must be, 16 m for a required 14.76 m, beside a
+// layer boundary a quarter metre or less below the required tip: the
+// numbers of the required tip stand clear of the boundary's in the total
+// load figure, on the screen, on paper and in the Word picture.
+TEST(ArwFigure, TheRequiredTipsNumbersStandClearOfANearBoundarysNumbers)
+{
+    for (const double boundary : {15.0, 15.1, 14.8}) {
+        for (const auto& [print, word] : {std::pair {0, 0}, {1, 0}, {1, 1}}) {
+            SCOPED_TRACE(std::to_string(boundary) + (word ? " word" : print ? " paper" : " screen"));
+            CPrmMeasure m = Wall(0, 0);
+            CPrmMesArwResValue& v = m.arwRes.values;
+            v.zs = 12;
+            v.Ldash = 14.76;
+            v.L = 16;
+            AddSoil(m, 12, 2, 1, 1);
+            AddSoil(m, boundary, 0, 1);
+            AddSoil(m, 18, 0, 1);
+            AddLoad(m, 1, 10, 4, 14);
+            Rec r;
+            m.DrawArwLoadSum(&r.dc, print ? CRect(0, 0, 1350, 900) : kLoadBox, nullptr, print, word);
+            std::vector<DCRecord> numbers;
+            for (const DCRecord& t : r.rec.OfKind(DCRecord::Text))
+                if (t.text.contains(u'.'))
+                    numbers.push_back(t);
+            ASSERT_TRUE(r.Has(u"(14.760)"));
+            for (size_t i = 0; i < numbers.size(); ++i)
+                for (size_t j = i + 1; j < numbers.size(); ++j)
+                    EXPECT_FALSE(CRect().IntersectRect(numbers[i].rect, numbers[j].rect))
+                        << numbers[i].text.toStdString() << " over " << numbers[j].text.toStdString();
+        }
+    }
+}
