@@ -68,7 +68,7 @@ void CCadExport2Dlg::LayoutDialog(CDialogTemplate& t)
     t.Add(-1, ControlKind::Static, CString(u"タイトル"), SS_LEFT, 7, 9, 36, 10);
     t.Add(IDC_TITLE, ControlKind::Edit, CString(), WS_TABSTOP | ES_AUTOHSCROLL, 46, 7, 250, 14);
     t.Add(-1, ControlKind::Static, CString(u"図面サイズ"), SS_LEFT, 7, 28, 40, 10);
-    t.Add(IDC_PAPER, ControlKind::ComboBox, CString(), DWORD(CBS_DROPDOWNLIST) | WS_TABSTOP, 46, 26, 90, 80);
+    t.Add(IDC_PAPER, ControlKind::ComboBox, CString(), DWORD(CBS_DROPDOWNLIST) | WS_TABSTOP, 50, 26, 90, 80);
     t.Add(-1, ControlKind::Static, CString(u"スケール"), SS_LEFT, 146, 28, 34, 10);
     t.Add(IDC_SCALE, ControlKind::ComboBox, CString(), DWORD(CBS_DROPDOWNLIST) | WS_TABSTOP, 180, 26, 60, 80);
     // The three groups share the row so that each title shows whole.

@@ -7,20 +7,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyleOptionViewItem>
 #include <QVariant>
 #include <QWidget>
@@ -204,17 +208,98 @@ void WindowDriver::Resize(int width, int height)
     w->resize(width, height);
 }
 
+namespace {
+
+bool HasMarkup(const QString& text)
+{
+    return text.contains(QStringLiteral("{_")) || text.contains(QStringLiteral("{^"));
+}
+
+// The width a label's text is drawn in: index and unit labels draw their
+// "{_...}" and "{^...}" parts themselves at 9/10 of the font's size.
+int LabelTextWidth(const QLabel* label)
+{
+    const QString text = label->text();
+    const QFontMetrics fm = label->fontMetrics();
+    if (HasMarkup(text)) {
+        static const QRegularExpression part(QStringLiteral("\\{[_^]([^}]*)\\}"));
+        double width = 0;
+        qsizetype at = 0;
+        for (QRegularExpressionMatchIterator it = part.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            width += fm.horizontalAdvance(text.mid(at, m.capturedStart() - at));
+            width += 0.9 * fm.horizontalAdvance(m.captured(1));
+            at = m.capturedEnd();
+        }
+        width += fm.horizontalAdvance(text.mid(at));
+        return int(std::ceil(width)) + 2 * label->margin();
+    }
+    const bool rich
+        = label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    return rich ? label->minimumSizeHint().width() : fm.horizontalAdvance(text) + 2 * label->margin();
+}
+
+// Where a one-line label's text reaches: its text's width from the side it
+// is aligned to, within the label.
+QRect TextExtent(const QLabel* label)
+{
+    const QRect g = label->geometry();
+    const int w = std::min(LabelTextWidth(label), g.width());
+    const Qt::Alignment a = label->alignment();
+    const int left = a & Qt::AlignRight ? g.right() + 1 - w
+        : a & Qt::AlignHCenter          ? g.left() + (g.width() - w) / 2
+                                        : g.left();
+    return QRect(left, g.top(), w, g.height());
+}
+
+bool TextLabel(const QWidget* w, const QWidget* root)
+{
+    const auto* label = qobject_cast<const QLabel*>(w);
+    return label && w->isVisibleTo(root) && !label->text().isEmpty() && label->pixmap().isNull() && !label->wordWrap();
+}
+
+// More than a sliver of each other.
+bool Cover(const QRect& a, const QRect& b)
+{
+    const QRect both = a.intersected(b);
+    return both.width() > 1 && both.height() > 2;
+}
+
+} // namespace
+
 QStringList ClippedTexts(const QWidget* root)
 {
     QStringList clipped;
+    // A label's text running into a control beside it, or into another
+    // label's text, is as unreadable as one cut off.
+    for (const QWidget* w : root->findChildren<const QWidget*>()) {
+        if (!TextLabel(w, root))
+            continue;
+        const QRect text = TextExtent(static_cast<const QLabel*>(w));
+        for (const QObject* o : w->parentWidget()->children()) {
+            const auto* other = qobject_cast<const QWidget*>(o);
+            if (!other || other == w || !other->isVisibleTo(root))
+                continue;
+            if (TextLabel(other, root)) {
+                if (other < w && Cover(text, TextExtent(static_cast<const QLabel*>(other))))
+                    clipped << static_cast<const QLabel*>(w)->text() + QStringLiteral(" over ")
+                            + static_cast<const QLabel*>(other)->text();
+            } else if ((qobject_cast<const QAbstractButton*>(other) || qobject_cast<const QLineEdit*>(other)
+                           || qobject_cast<const QComboBox*>(other))
+                && Cover(text, other->geometry())) {
+                clipped << static_cast<const QLabel*>(w)->text();
+            }
+        }
+    }
     for (const QWidget* w : root->findChildren<const QWidget*>()) {
         if (!w->isVisibleTo(root))
             continue;
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
             if (label->text().isEmpty() || !label->pixmap().isNull())
                 continue;
-            const bool cut = label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
-                                               : label->minimumSizeHint().width() > label->width();
+            const int needed = HasMarkup(label->text()) ? LabelTextWidth(label) : label->minimumSizeHint().width();
+            const bool cut
+                = label->wordWrap() ? label->heightForWidth(label->width()) > label->height() : needed > label->width();
             if (cut)
                 clipped << label->text();
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
@@ -237,6 +322,16 @@ QStringList ClippedTexts(const QWidget* root)
     }
     return clipped;
 }
+
+namespace {
+
+const QString kDialogFace = QStringLiteral("MS Shell Dlg");
+
+} // namespace
+
+JapaneseDialogFace::JapaneseDialogFace() { QFont::insertSubstitution(kDialogFace, QStringLiteral("IPAGothic")); }
+
+JapaneseDialogFace::~JapaneseDialogFace() { QFont::removeSubstitutions(kDialogFace); }
 
 QAction* MenuLine(QMenuBar* bar, std::initializer_list<const char16_t*> path)
 {

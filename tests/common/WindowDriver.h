@@ -55,7 +55,22 @@ QAction* MenuLine(QMenuBar* bar, std::initializer_list<const char16_t*> path);
 
 // The texts of the visible labels, buttons and group boxes below the widget
 // that their controls cut off (too narrow, or too low for the lines they
-// wrap into).
+// wrap into), and of the one-line labels whose text runs into a button, an
+// edit or a combo box beside it or into another label's text.
 QStringList ClippedTexts(const QWidget* root);
+
+// For its lifetime the dialogs' face "MS Shell Dlg" resolves to IPA Gothic,
+// as a Japanese desktop resolves it to its Japanese UI font: there a
+// full-width character is two average Latin letters wide, as in the window
+// system the layouts were designed for, where a face of wide Latin letters
+// leaves Japanese texts room they do not have elsewhere.
+class JapaneseDialogFace
+{
+public:
+    JapaneseDialogFace();
+    ~JapaneseDialogFace();
+    JapaneseDialogFace(const JapaneseDialogFace&) = delete;
+    JapaneseDialogFace& operator=(const JapaneseDialogFace&) = delete;
+};
 
 } // namespace testsupport

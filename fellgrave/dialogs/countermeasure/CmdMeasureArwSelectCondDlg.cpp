@@ -101,9 +101,11 @@ void CCmdMeasureArwSelectCondDlg::LayoutDialog(CDialogTemplate& t)
 
     t.Add(IDC_GROUP_SECTION, ControlKind::GroupBox, CString(u"腐食前/腐食時の断面二次モーメントIと断面係数Z"), 0, 4, 70,
         448, 78);
-    t.Add(IDC_SECTION_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 10, 81, 304, 62);
+    // The check box takes its sixteen characters and its box whole beside
+    // the table: 140 dialog units to the group's edge.
+    t.Add(IDC_SECTION_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 10, 81, 296, 62);
     t.Add(IDC_ROUND, ControlKind::CheckBox, CString(u"腐食時（低減後）のI、Zを丸める"), BS_AUTOCHECKBOX | WS_TABSTOP,
-        320, 82, 128, 10);
+        310, 82, 140, 10);
     t.Add(IDC_DIGITS_LABEL, ControlKind::Static, CString(u"丸め(有効数字桁)"), 0, 330, 98, 66, 10);
     t.Add(IDC_DIGITS_EQUALS, ControlKind::Static, CString(u"="), 0, 398, 98, 8, 10);
     t.Add(IDC_DIGITS, ControlKind::Edit, CString(), WS_TABSTOP, 406, 96, 16, 13);

@@ -132,17 +132,19 @@ void CCmdMeasureGdSpecDrainDlg::LayoutDialog(CDialogTemplate& t)
     t.SetSize(266, 150);
     t.Add(-1, ControlKind::Static, CString(u"許容間隙水圧比"), 0, 8, 8, 70, 10);
     t.Add(IDC_RATIO_LABEL, ControlKind::Static, CString(u"(U{_max}/σ'{_v}){_ave}"), 0, 16, 20, 70, 12);
-    t.Add(-1, ControlKind::Static, CString(u"="), 0, 88, 21, 8, 10);
-    t.Add(IDC_RATIO, ControlKind::Edit, CString(), WS_TABSTOP, 98, 19, 40, 13);
+    // The names take two dialog units a character: the symbols and their
+    // fields stand right of the longest, "ドレーンの透水係数".
+    t.Add(-1, ControlKind::Static, CString(u"="), 0, 94, 21, 8, 10);
+    t.Add(IDC_RATIO, ControlKind::Edit, CString(), WS_TABSTOP, 104, 19, 40, 13);
     t.Add(IDC_RATIO_REF, ControlKind::PushButton, CString(u"参考値"), WS_TABSTOP, 206, 18, 50, 14);
     t.Add(-1, ControlKind::Static, CString(u"ドレーン半径"), 0, 8, 40, 70, 10);
-    t.Add(-1, ControlKind::Static, CString(u"a ="), 0, 76, 41, 20, 10);
-    t.Add(IDC_RADIUS, ControlKind::Edit, CString(), WS_TABSTOP, 98, 39, 40, 13);
-    t.Add(-1, ControlKind::Static, CString(u"(mm)"), 0, 141, 41, 30, 10);
-    t.Add(-1, ControlKind::Static, CString(u"ドレーンの透水係数"), 0, 8, 56, 80, 10);
-    t.Add(IDC_KD_LABEL, ControlKind::Static, CString(u"k{_d} ="), 0, 74, 55, 22, 12);
-    t.Add(IDC_KD, ControlKind::Edit, CString(), WS_TABSTOP, 98, 55, 40, 13);
-    t.Add(-1, ControlKind::Static, CString(u"(cm/s)"), 0, 141, 57, 30, 10);
+    t.Add(-1, ControlKind::Static, CString(u"a ="), 0, 84, 41, 18, 10);
+    t.Add(IDC_RADIUS, ControlKind::Edit, CString(), WS_TABSTOP, 104, 39, 40, 13);
+    t.Add(-1, ControlKind::Static, CString(u"(mm)"), 0, 147, 41, 30, 10);
+    t.Add(-1, ControlKind::Static, CString(u"ドレーンの透水係数"), 0, 8, 56, 75, 10);
+    t.Add(IDC_KD_LABEL, ControlKind::Static, CString(u"k{_d} ="), 0, 84, 55, 19, 12);
+    t.Add(IDC_KD, ControlKind::Edit, CString(), WS_TABSTOP, 104, 55, 40, 13);
+    t.Add(-1, ControlKind::Static, CString(u"(cm/s)"), 0, 147, 57, 30, 10);
     t.Add(IDC_DRAIN_REF, ControlKind::PushButton, CString(u"参考値"), WS_TABSTOP, 206, 46, 50, 14);
     t.Add(-1, ControlKind::GroupBox, CString(u"配置"), 0, 8, 72, 170, 72);
     t.Add(IDC_SQUARE, ControlKind::RadioButton, CString(u"正方形"), WS_TABSTOP | WS_GROUP, 16, 84, 60, 10);

@@ -243,6 +243,8 @@ TEST_F(ArwDialogsTest, OkRefusesAllowancesWhoseT1IsBelowT2OnTheCorrosionPage)
 
 TEST_F(ArwDialogsTest, TheCorrosionPageShowsTheReducedValuesAndFollowsItsChoices)
 {
+    // The page reads whole where the dialog face is the Japanese UI font.
+    testsupport::JapaneseDialogFace face;
     CPrmMesArw& wall = AddWall().arw;
     wall.steelID = 2; // SP-Ⅲ: I 16800, Z 1340
     wall.etaMode = 1;

@@ -3,6 +3,7 @@
 // cache and read points, the overrule locks, and the commands that refuse
 // without a selected gravel drain.
 #include "StageFrame.h"
+#include "common/WindowDriver.h"
 #include "countermeasure/gd/GdChartFigure.h"
 #include "countermeasure/gd/GdDesignChart.h"
 #include "dialogs/countermeasure/CmdMeasureGdResultDlg.h"
@@ -16,6 +17,9 @@
 #include "stage/SpreadHelpers.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
 
 using Slot = CManageStage::Slot;
 
@@ -207,6 +211,26 @@ TEST_F(GdDialogsTest, ConditionsShowAndStoreThePages)
     dlg->SendMessage(WM_COMMAND, IDOK, 0);
     EXPECT_EQ(frame.Last(0x8200).wParam, 1u);
     EXPECT_DOUBLE_EQ(Case().m_measures.GetSelMeasure()->gd.ks, 4e-5);
+}
+
+// Each page of the conditions reads whole where the dialog face is the
+// Japanese UI font, the drain's permeability beside its k{_d} = included.
+TEST_F(GdDialogsTest, ConditionsPagesReadWholeInTheJapaneseDialogFace)
+{
+    testsupport::JapaneseDialogFace face;
+    AddMeasure(2);
+    EXPECT_EQ(stage.CmdMeasureGdSpec(&frame), 0);
+    auto* dlg = dynamic_cast<CCmdMeasureGdSpecDlg*>(stage.GetSlot(Slot::SLOT_MEASURE_GD_SPEC));
+    ASSERT_NE(dlg, nullptr);
+    for (int page = 0; page < 3; ++page) {
+        dlg->SelectPage(page);
+        if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty())
+            dlg->Widget()->grab().toImage().save(
+                QString::fromLocal8Bit(grab) + QStringLiteral("/gd-conditions-%1.png").arg(page));
+        const QStringList clipped = testsupport::ClippedTexts(dlg->GetPage(page)->Widget());
+        EXPECT_TRUE(clipped.isEmpty()) << page << ": " << clipped.join(u'|').toStdString();
+    }
+    dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
 }
 
 TEST_F(GdDialogsTest, ResultLocksOverrulesAndSwitchesThePrint)
