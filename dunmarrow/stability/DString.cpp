@@ -1,6 +1,7 @@
 #include "stability/DString.h"
 
 #include "framework/Archive.h"
+#include "stability/SectionList.h"
 
 #include <algorithm>
 #include <bit>
@@ -55,15 +56,7 @@ void CDStringArray::Copy(const CDStringArray* other)
         AddNew(e->value, e->text);
 }
 
-bool CDStringArray::IsSame(const CDStringArray* other) const
-{
-    if (GetSize() != other->GetSize())
-        return false;
-    for (int i = 0; i < GetSize(); ++i)
-        if (!GetAt(i)->IsSame(other->GetAt(i)))
-            return false;
-    return true;
-}
+bool CDStringArray::IsSame(const CDStringArray* other) const { return SameList(*this, *other); }
 
 bool CDStringArray::IsValid() const
 {

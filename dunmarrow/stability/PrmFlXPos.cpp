@@ -1,6 +1,7 @@
 #include "stability/PrmFlXPos.h"
 
 #include "framework/Archive.h"
+#include "stability/SectionList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,15 +224,7 @@ bool CPrmFlXPosArray::InsertAtFlX(int index, std::unique_ptr<CPrmFlXPos> line)
     return true;
 }
 
-bool CPrmFlXPosArray::IsSame(const CPrmFlXPosArray* other) const
-{
-    if (GetSize() != other->GetSize())
-        return false;
-    for (int i = 0; i < GetSize(); ++i)
-        if (!GetAt(i)->IsSame(other->GetAt(i)))
-            return false;
-    return true;
-}
+bool CPrmFlXPosArray::IsSame(const CPrmFlXPosArray* other) const { return SameList(*this, *other); }
 
 void CPrmFlXPosArray::SortArrayX(bool ascending)
 {

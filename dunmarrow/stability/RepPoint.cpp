@@ -1,7 +1,7 @@
 #include "stability/RepPoint.h"
 
 #include "framework/Archive.h"
-#include "stability/ArchivedList.h"
+#include "stability/SectionList.h"
 #include "stability/Rounding.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "stability/SpBlock.h"
 
 #include "framework/Archive.h"
-#include "stability/ArchivedList.h"
+#include "stability/SectionList.h"
 #include "geometry/LineCross.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "stability/SpLoad.h"
 
 #include "framework/Archive.h"
-#include "stability/ArchivedList.h"
+#include "stability/SectionList.h"
 #include "framework/DC.h"
 #include "framework/GdiObject.h"
 #include "geometry/DPolyMArray.h"
@@ -420,15 +420,7 @@ void CSpLoadArray::Copy(const CSpLoadArray* source)
         Add(load->Copy());
 }
 
-bool CSpLoadArray::IsSame(const CSpLoadArray* other) const
-{
-    if (GetSize() != other->GetSize())
-        return false;
-    for (int i = 0; i < GetSize(); ++i)
-        if (!GetAt(i)->IsSame(other->GetAt(i)))
-            return false;
-    return true;
-}
+bool CSpLoadArray::IsSame(const CSpLoadArray* other) const { return SameList(*this, *other); }
 
 bool CSpLoadArray::IsValid() const
 {
@@ -454,15 +446,7 @@ CSpLoad* CSpLoadArray::AddNew(const CDPolyM* poly, const CString& name)
     return load;
 }
 
-int CSpLoadArray::Delete(int index)
-{
-    if (index < 0 || index >= GetSize())
-        return -1;
-    RemoveAt(index);
-    if (GetSize() == 0)
-        return -1;
-    return std::min(index, GetSize() - 1);
-}
+int CSpLoadArray::Delete(int index) { return DeleteFromList(*this, index); }
 
 bool CSpLoadArray::IsNameDuplication(const CString& name) const
 {

@@ -1,7 +1,7 @@
 #include "stability/SpStratum.h"
 
 #include "framework/Archive.h"
-#include "stability/ArchivedList.h"
+#include "stability/SectionList.h"
 #include "geometry/DPolyMArray.h"
 
 #include <memory>
@@ -44,15 +44,7 @@ void CSpStratumArray::Copy(const CSpStratumArray* other)
         COwnArray::AddNew()->Copy(line.get());
 }
 
-bool CSpStratumArray::IsSame(const CSpStratumArray* other) const
-{
-    if (GetSize() != other->GetSize())
-        return false;
-    for (int i = 0; i < GetSize(); ++i)
-        if (!GetAt(i)->IsSame(other->GetAt(i)))
-            return false;
-    return true;
-}
+bool CSpStratumArray::IsSame(const CSpStratumArray* other) const { return SameList(*this, *other); }
 
 bool CSpStratumArray::IsValid() const
 {
@@ -71,15 +63,7 @@ CSpStratum* CSpStratumArray::AddNew(const CDPolyM* poly, const CString& name)
     return line;
 }
 
-int CSpStratumArray::Delete(int index)
-{
-    if (index < 0 || index >= GetSize())
-        return -1;
-    RemoveAt(index);
-    if (GetSize() == 0)
-        return -1;
-    return index < GetSize() ? index : GetSize() - 1;
-}
+int CSpStratumArray::Delete(int index) { return DeleteFromList(*this, index); }
 
 bool CSpStratumArray::IsNameDuplication(const CString& name) const
 {
