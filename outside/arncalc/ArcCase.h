@@ -229,6 +229,10 @@ public:
     // program (it drops results whose input changed) and saved with them;
     // empty when not taken yet.
     std::string m_resultInputs;
+    // Open dialogs whose lists read the case's circles: while one does, the
+    // check of the input leaves the results alone (CArcCaseHold).
+    int m_nHeld = 0;
+    bool IsHeld() const { return m_nHeld > 0; }
 
 private:
     std::unique_ptr<CRepMesh> m_mesh;
@@ -245,6 +249,29 @@ private:
     void CrackOf(const CShape* terrain, int rightUpper, CDPoint& top, CDPoint& bottom) const;
     mutable double m_crackLength = -9e32;
     mutable double m_crackAngle = -9e32;
+};
+
+// An open list of an arc case's circles: the case's results are held for
+// the holder's life, so that no check drops circles the list still reads.
+class CArcCaseHold
+{
+public:
+    explicit CArcCaseHold(CArcCase* arc = nullptr)
+        : m_arc(arc)
+    {
+        if (m_arc)
+            ++m_arc->m_nHeld;
+    }
+    ~CArcCaseHold()
+    {
+        if (m_arc)
+            --m_arc->m_nHeld;
+    }
+    CArcCaseHold(const CArcCaseHold&) = delete;
+    CArcCaseHold& operator=(const CArcCaseHold&) = delete;
+
+private:
+    CArcCase* m_arc;
 };
 
 } // namespace arn

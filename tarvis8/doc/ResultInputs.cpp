@@ -145,7 +145,9 @@ int DropOutdatedResults(
     for (CSiteCase* sc : cases) {
         if (!sc || !sc->pCase || sc->IsInputScreen())
             continue;
-        if (!sc->pArcCase)
+        // A dialog listing the circles keeps them until it closes; the
+        // next check after it compares with the input they rest on.
+        if (!sc->pArcCase || sc->pArcCase->IsHeld())
             continue;
         std::string& kept = sc->pArcCase->m_resultInputs;
         std::string now = ArcResultInputs(*sc, cl, repeat);

@@ -129,6 +129,7 @@ arn::CCase* CCalcArcReverseDlg::SetData(arn::CCase* c, arn::CConditionList* cl, 
     m_work = c ? std::make_unique<arn::CCase>(*c) : nullptr;
     m_pCl = cl;
     m_pArcCase = arcCase;
+    m_hold = std::make_unique<arn::CArcCaseHold>(arcCase);
     m_pKey = arcCase ? &arcCase->GetKey() : nullptr;
     m_pRepeat = repeat;
     m_pOwner = owner;

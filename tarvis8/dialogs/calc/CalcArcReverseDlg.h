@@ -22,6 +22,7 @@ class CDC;
 
 namespace arn {
 class CArcCase;
+class CArcCaseHold;
 class CCase;
 class CConditionList;
 class CRepMesh;
@@ -145,6 +146,8 @@ private:
     arn::CRepeatList* m_pRepeat = nullptr;
     CWnd* m_pOwner = nullptr;
     arn::CRepMesh* m_pMesh = nullptr;
+    // The list reads the arc case's circles while the dialog lives.
+    std::unique_ptr<arn::CArcCaseHold> m_hold;
     std::vector<int> m_result;
     int m_nSortCol = 11;
     std::array<bool, 12> m_bSortDir {};

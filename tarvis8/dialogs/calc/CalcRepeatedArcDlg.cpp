@@ -63,6 +63,7 @@ arn::CCase* CCalcRepeatedArcDlg::SetData(arn::CCase* c, arn::CConditionList* cl,
     m_pCase = c;
     m_work = c ? std::make_unique<arn::CCase>(*c) : nullptr;
     m_pArcCase = arcCase;
+    m_hold = std::make_unique<arn::CArcCaseHold>(arcCase);
     m_pKey = arcCase ? &arcCase->GetKey() : nullptr;
     if (m_pKey) {
         m_pKey->m_bGyaku = arcCase->m_bGyaku;

@@ -22,6 +22,7 @@ class CWnd;
 
 namespace arn {
 class CArcCase;
+class CArcCaseHold;
 class CCase;
 class CConditionList;
 class CRepMesh;
@@ -187,6 +188,8 @@ protected:
     arn::ViewInf* m_pViewInf = nullptr;
     CWnd* m_pOwner = nullptr;
     arn::CRepMesh* m_pMesh = nullptr;
+    // The list reads the arc case's circles while the dialog lives.
+    std::unique_ptr<arn::CArcCaseHold> m_hold;
     std::vector<int> m_list;
     int m_nSortCol = 7;
     std::array<bool, kColumns + 1> m_bDirection {};

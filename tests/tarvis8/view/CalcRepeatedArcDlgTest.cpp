@@ -443,6 +443,29 @@ TEST_F(RepeatedArcDlgTest, AStoppedSearchLeavesTheCaseWithoutCircles)
     });
 }
 
+// The input changed while the list is open (a redraw checks it after any
+// edit): the circles the list shows stay until the dialog closes, then go
+// as results of another input.
+TEST_F(RepeatedArcDlgTest, AnInputCheckWhileTheListIsOpenLeavesItsCircles)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenWithRange());
+    RunDialog([&](CCalcRepeatedArcDlg& d) {
+        d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
+        arn::CRepMesh* mesh = d.GetMesh();
+        ASSERT_NE(mesh, nullptr);
+        ASSERT_FALSE(d.GetList().empty());
+        Cl().GetStratumProp(0)->m_c += 1;
+        m_frame->RedrawAllViews();
+        EXPECT_EQ(m_arc->GetResultMesh(), mesh);
+        // The list's first row still reads its circle.
+        CString x;
+        x.Format(u"%.3f", mesh->GetAt(d.GetList()[0])->xc);
+        EXPECT_EQ(RepeatedArcTestCell(d.ListGrid(), 2, 1), x);
+    });
+    EXPECT_EQ(m_frame->CheckResultInputs(), 1);
+    EXPECT_EQ(m_arc->GetResultMesh(), nullptr);
+}
+
 TEST_F(RepeatedArcDlgTest, RegistersTheCircleUnderItsRadius)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
