@@ -364,12 +364,13 @@ TEST(Sections, TextHelpers)
 // The clay note shows only in the formula blocks of the clay treatment; the
 // other blocks show nothing of what an earlier report left in its slot or field.
 // The clay note stands only with the clay treatment, and the resistance
-// ratio's title names diluvial ground (whose RL adds 0.05) on paper and in
-// Word alike.
+// ratio's title and the formula of RL name diluvial ground (whose RL adds
+// 0.05) on paper and in Word alike.
 TEST(Sections, ClayNoteOnlyWithTheClayTreatmentAndTheDiluvialTitleOnDiluvialGround)
 {
     const CString note(u"※粘性土は砂質土扱いとした");
     const QString diluvialTitle = QStringLiteral("動的せん断強度比R（洪積土）");
+    const QString diluvialRL = QStringLiteral("洪積土RL=0.0882√(Na/1.7)+0.05（Na＜14）");
     const CString old(u"前回の注記");
     QTemporaryDir dir;
     for (int type : {1, 7}) {
@@ -395,6 +396,9 @@ TEST(Sections, ClayNoteOnlyWithTheClayTreatmentAndTheDiluvialTitleOnDiluvialGrou
                 EXPECT_EQ(formula.SlotText(1), clay ? note : CString()) << what;
                 const QString paper = PdfText(laid.layout, dir.filePath(QStringLiteral("n.pdf"))).remove(u' ');
                 EXPECT_EQ(paper.contains(diluvialTitle), diluvial == 1) << what;
+                // RL from Na of both ages where diluvial layers take their own.
+                EXPECT_TRUE(paper.contains(QStringLiteral("RL=0.0882√(Na/1.7)（Na＜14）"))) << what;
+                EXPECT_EQ(paper.contains(diluvialRL), diluvial == 1) << what;
 
                 pr.core.m_pWord = std::make_unique<CWordServer>();
                 pr.core.m_pWord->Open(pr.core.GetPrnFolder() + CString(DetailTemplate(type)), TRUE);
@@ -410,6 +414,7 @@ TEST(Sections, ClayNoteOnlyWithTheClayTreatmentAndTheDiluvialTitleOnDiluvialGrou
                 EXPECT_EQ(text.contains(note.ToQString()), clay == 1) << what;
                 EXPECT_FALSE(text.contains(old.ToQString())) << what;
                 EXPECT_EQ(text.join(u'\n').remove(u' ').contains(diluvialTitle), diluvial == 1) << what;
+                EXPECT_EQ(text.join(u'\n').remove(u' ').contains(diluvialRL), diluvial == 1) << what;
             }
         }
     }
