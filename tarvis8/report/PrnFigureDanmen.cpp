@@ -7,12 +7,14 @@
 #include "dialogs/print/CalcRepeatPrint.h"
 #include "doc/ARNwinDoc.h"
 #include "framework/DC.h"
+#include "framework/GdiObject.h"
 #include "framework/ui/print/PrintInfo.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/SpWaterLevel.h"
 #include "outside/arnplan/ProjectLineData.h"
 #include "outside/arnplan/Taisakukou.h"
@@ -25,6 +27,25 @@ namespace {
 
 // Texts of a printed section are this many 0.1 mm per screen pixel.
 constexpr int kPrnFigureFontMultiple = 3;
+
+// The circle a Newmark run over repeated arcs computed on, which the case
+// carries as its slip face while its figure draws: the condition list
+// draws only the site's own faces.
+void PrnFigureRepeatFace(CDC& dc, const arn::ViewInf& view, const arn::CCase& c)
+{
+    const arn::CSpSlideFace* face = c.GetRepSlideFace();
+    if (!face)
+        return;
+    std::vector<CPoint> pts;
+    for (const arn::CDPoint& p : face->StretchedLine(nullptr))
+        pts.push_back(view.DPtoLP(p));
+    if (pts.size() < 2)
+        return;
+    CPen pen(PS_SOLID, 3, RGB(255, 0, 0));
+    CPen* old = dc.SelectObject(&pen);
+    dc.Polyline(pts.data(), int(pts.size()));
+    dc.SelectObject(old);
+}
 
 // Turns the DC into 0.1 mm units, y down from the frame's top-left corner
 // (the section transform counts y downwards), and gives the frame in them.
@@ -166,12 +187,16 @@ void CPrnManager::DrawDanmen(CDC* dc, const CRect& frame)
     }
     if (worksOnly) {
         works->Draw(dc, m_ViewInf);
+        if (kind == 17)
+            PrnFigureRepeatFace(*dc, m_ViewInf, *m_pCase);
         DrawScale(dc);
         m_ViewInf = kept;
         dc->RestoreDC(saved);
         return;
     }
     cl->Draw(dc, m_ViewInf, m_pCase);
+    if (kind == 17)
+        PrnFigureRepeatFace(*dc, m_ViewInf, *m_pCase);
     DrawScale(dc);
     const bool rightUpper = m_pCase->IsRightUpper(*cl);
     if (!worksDraw) {

@@ -22,6 +22,7 @@
 #include "outside/arninput/CFSet.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/SpStratum.h"
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arnplan/Taisakukou.h"
@@ -138,6 +139,24 @@ void CPrnFigureDrawer::Draw(CDC* dc, const CString& name, const CRect& frame)
         SeepageResult(dc, name, frame);
     else if (Is(name, u"ニューマーク円弧")) {
         arn::CNewmarkCommon* newmark = works ? works->GetReportNewmark() : nullptr;
+        // A run over repeated arcs moves the circle chosen among the searched
+        // ones: the case carries it as its slip face while the figure draws,
+        // as the report's pages are laid out after the report let it go.
+        std::unique_ptr<arn::CSpSlideFace> kept;
+        const arn::NewmarkArcPoint* chosen = nullptr;
+        if (newmark && newmark->WhatNM() == 15 && m.m_pCase) {
+            int index = -1;
+            chosen = static_cast<const arn::CNewmark*>(newmark)->GetCurrentSelectRes(index);
+        }
+        if (chosen) {
+            if (const arn::CSpSlideFace* face = m.m_pCase->GetRepSlideFace()) {
+                kept = std::make_unique<arn::CSpSlideFace>();
+                kept->Copy(*face);
+            }
+            arn::CSpSlideFace face;
+            face.SetOR(chosen->xc, chosen->yc, chosen->r);
+            m.m_pCase->SetRepSlideFace(&face);
+        }
         if (newmark && newmark->GetFinalResult()) {
             // The countermeasure draws the mass at its last standing rotation.
             m.m_bViewFlag1 = true;
@@ -145,6 +164,8 @@ void CPrnFigureDrawer::Draw(CDC* dc, const CString& name, const CRect& frame)
             m.m_bViewFlag1 = false;
         } else
             DrawPlain(dc, frame);
+        if (chosen)
+            m.m_pCase->SetRepSlideFace(kept.get());
     } else if (Has(name, u"スライス図"))
         SliceFigure(dc, name, frame);
     else if (Is(name, u"繰円-最小安全率図") || Is(name, u"繰円-最大抑止力図")) {

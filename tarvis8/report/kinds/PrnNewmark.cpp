@@ -113,7 +113,10 @@ CString CPrnNewmark::GetCalcName() const
     case arn::CCase::kModifiedFelleniusRoad:
         return NewmarkText(u"修正Fellenius法(道路土工)");
     default:
-        return CString();
+        // The circles were computed by the arcs' own method: the result and
+        // the explanation name it, as the stability report does.
+        return CPrnStable::GetCalcMethodName(RepeatMethod(), m_pCase ? m_pCase->m_nTansuiMethod : 0,
+            m_pCase ? m_pCase->m_nJanbuType : 0, m_pCase ? m_pCase->m_nSlipType : 0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
@@ -20,6 +21,7 @@
 #include "view/ARNwinView.h"
 
 #include <QFile>
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -303,6 +305,55 @@ TEST_F(WordNewmarkReportTest, TheCirclesOfARepeatedSearchFollowTheirTitleAndSear
     ASSERT_TRUE(Rendered(QStringLiteral("repeated.docx"), QStringLiteral("word-newmark-repeated.docx"), text, pages));
     EXPECT_EQ(pages, int(std::count(blocks.begin(), blocks.end(), CString(u"ＳｅｔＲｅｔｕｒｎ"))) + 1);
     EXPECT_TRUE(QString(text).remove(u' ').contains(QStringLiteral("円弧中心：中心範囲1"))) << text.toStdString();
+}
+
+// The picture of a repeated run shows the circle chosen among the searched
+// ones, which no site slip face stands for; without a chosen circle it is
+// the section alone.
+TEST_F(WordNewmarkReportTest, TheRepeatedRunsPictureDrawsTheChosenCircle)
+{
+    arn::CNewmark& nm = RepeatedNewmark(*m_doc->GetTaisakukou(), Cl(), *m_case);
+    int index = -1;
+    ASSERT_NE(nm.GetCurrentSelectRes(index), nullptr);
+    CPrnManager manager;
+    manager.SetDocView(m_doc, &m_view, 17);
+    manager.SetCase(&nm.m_case);
+    const auto red = [&](const char* id) {
+        std::unique_ptr<QImage> picture;
+        manager.DrawPicture(picture, CString(id), CRect(0, 0, 1100, 790));
+        int n = 0;
+        for (int y = 0; y < picture->height(); ++y)
+            for (int x = 0; x < picture->width(); ++x)
+                n += (picture->pixel(x, y) & 0xffffff) == 0xff0000u;
+        return n;
+    };
+    // The plain section beside it: a circle of radius 21 m or more at some
+    // 15 pixels a metre, three wide, adds well over a thousand.
+    EXPECT_GT(red("NEWMARK_ARC"), red("DANMEN") + 1000);
+    // The figure leaves the case as it found it.
+    EXPECT_EQ(nm.m_case.GetRepSlideFace(), nullptr);
+}
+
+// The result names the method the circles were computed by, whichever it
+// is.
+TEST_F(WordNewmarkReportTest, TheRepeatedRunNamesTheMethodOfItsCircles)
+{
+    arn::CNewmark& nm = RepeatedNewmark(*m_doc->GetTaisakukou(), Cl(), *m_case);
+    PrintOnly(nm, {1});
+    const struct
+    {
+        int method;
+        const char16_t* name;
+    } cases[] = {{arn::CCase::kFellenius, u"Fellenius法"}, {arn::CCase::kModifiedFellenius, u"修正Fellenius法"},
+        {4, u"簡易Bishop法"}, {arn::CCase::kModifiedFelleniusRoad, u"修正Fellenius法(道路土工)"}};
+    for (const auto& c : cases) {
+        m_doc->GetArcCase()->GetKey().m_nCalcType = c.method;
+        QStringList names;
+        for (const CWordLogEntry& e : Write(QStringLiteral("method.docx")))
+            if (const auto it = e.fields.find(CString(u"ｓｔｒＳｉｋｉ")); it != e.fields.end())
+                names << it->second.ToQString();
+        EXPECT_EQ(names, QStringList {QString::fromUtf16(c.name)}) << c.method;
+    }
 }
 
 TEST_F(WordNewmarkReportTest, TheRunWrittenIsTheOneOfTheKindWhenBothAreKept)
