@@ -152,16 +152,20 @@ private:
     // The countermeasure frame without the pile centres (the printed figures).
     void drawMeasureFrameNoPiles(CViewInfo* view, CPrmAnalyzeArray* points);
     void AfterLoad(int version);
-    void drawFLvalue(const CDrawSetM* set);
-    void drawFLruVal(CViewInfo* view, const CDrawSetM* set);
-    void drawRLVal(CViewInfo* view, const CDrawSetM* set);
-    void drawBlockValues(CViewInfo* view, const CDrawSetM* set, int kind);
+    void drawFLvalue(const CDrawSetM* set, CPrmAnalyzeArray* points);
+    void drawFLruVal(CViewInfo* view, const CDrawSetM* set, CPrmAnalyzeArray* points);
+    void drawRLVal(CViewInfo* view, const CDrawSetM* set, CPrmAnalyzeArray* points);
+    // The countermeasures' outlines the values keep clear of need the
+    // analysis points their boxes stand on.
+    void drawBlockValues(CViewInfo* view, const CDrawSetM* set, int kind, CPrmAnalyzeArray* points);
     void drawMeasureSoil(CViewInfo* view, CPrmAnalyzeArray* points) const;
     void drawMeasureFrame(CViewInfo* view, CPrmAnalyzeArray* points) const;
     void drawArc(CViewInfo* view, const CDrawSetM* set, int phase, int side) const;
     void drawArcArea(CViewInfo* view, const CDrawSetM* set, int phase) const;
     static void drawHatchingSoil(CViewInfo* view, const CSpBlock* block);
-    static void drawVal(CDC* dc, const CSpBlock* block, int x, int y, double value);
+    // A block's value as the section writes it: "FL=" or "ru=" and the
+    // block's own value inside a countermeasure; empty for a blank value.
+    static CString valueText(const CSpBlock* block, double value);
 };
 
 // True when the block lies below the water line: the line crosses its

@@ -7,11 +7,15 @@
 #include "framework/DC.h"
 #include "framework/Font.h"
 #include "framework/GdiObject.h"
+#include "geometry/DPolyM.h"
 #include "geometry/DrawSetM.h"
 #include "geometry/PenScope.h"
 #include "liquefaction/PrmAnalyzeArray.h"
 #include "stability/SliceList.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <vector>
 
 void CCase::Draw(const CDrawSetM* set, CPrmAnalyzeArray* points)
@@ -91,7 +95,7 @@ void CCase::drawShownLayers(CViewInfo* view, const CDrawSetM* set, CPrmAnalyzeAr
             drawMeasureFrame(view, points);
     }
     if (IsShow(14))
-        drawFLvalue(set);
+        drawFLvalue(set, points);
 }
 
 void CCase::drawMeasureFrameNoPiles(CViewInfo* view, CPrmAnalyzeArray* points)
@@ -103,22 +107,22 @@ void CCase::drawMeasureFrameNoPiles(CViewInfo* view, CPrmAnalyzeArray* points)
     m_show = std::move(show);
 }
 
-void CCase::drawFLvalue(const CDrawSetM* set)
+void CCase::drawFLvalue(const CDrawSetM* set, CPrmAnalyzeArray* points)
 {
     switch (m_prmSection.flValueKind) {
     case 0:
     case 1:
-        drawFLruVal(&m_view, set);
+        drawFLruVal(&m_view, set, points);
         break;
     case 2:
-        drawRLVal(&m_view, set);
+        drawRLVal(&m_view, set, points);
         break;
     default:
         break;
     }
 }
 
-void CCase::drawFLruVal(CViewInfo* view, const CDrawSetM* set)
+void CCase::drawFLruVal(CViewInfo* view, const CDrawSetM* set, CPrmAnalyzeArray* points)
 {
     if (!IsShow(14))
         return;
@@ -126,10 +130,10 @@ void CCase::drawFLruVal(CViewInfo* view, const CDrawSetM* set)
         m_prmSection.DrawFLru(view, set);
         return;
     }
-    drawBlockValues(view, set, m_prmSection.flValueKind == 1 ? 1 : 0);
+    drawBlockValues(view, set, m_prmSection.flValueKind == 1 ? 1 : 0, points);
 }
 
-void CCase::drawRLVal(CViewInfo* view, const CDrawSetM* set)
+void CCase::drawRLVal(CViewInfo* view, const CDrawSetM* set, CPrmAnalyzeArray* points)
 {
     if (!IsShow(14))
         return;
@@ -137,10 +141,98 @@ void CCase::drawRLVal(CViewInfo* view, const CDrawSetM* set)
         m_prmSection.DrawRL(view, set);
         return;
     }
-    drawBlockValues(view, set, 2);
+    drawBlockValues(view, set, 2, points);
 }
 
-void CCase::drawBlockValues(CViewInfo* view, const CDrawSetM* set, int kind)
+namespace {
+
+// A countermeasure's outline on the device, y upwards.
+struct Outline
+{
+    int left, bottom, right, top;
+    bool check; // the dotted check area around the box
+};
+
+std::vector<Outline> MeasureOutlines(CViewInfo* view, const CPrmMeasureArray& measures, CPrmAnalyzeArray* points)
+{
+    std::vector<Outline> outlines;
+    if (points == nullptr)
+        return outlines;
+    for (const auto& m : measures)
+        for (bool check : {false, true}) {
+            CDPolyM poly;
+            m->GetMeasurePoly(poly, points, check);
+            if (poly.GetSize() == 0)
+                continue;
+            Outline o {INT_MAX, INT_MAX, INT_MIN, INT_MIN, check};
+            for (int i = 0; i < poly.GetSize(); ++i) {
+                const CPoint q = view->RPtoLP(poly.GetPoint(i));
+                o = {std::min(o.left, q.x), std::min(o.bottom, q.y), std::max(o.right, q.x), std::max(o.top, q.y),
+                    check};
+            }
+            outlines.push_back(o);
+        }
+    return outlines;
+}
+
+// Whether a side of the outline runs through the box, y upwards.
+bool CrossesBox(const Outline& o, int left, int bottom, int right, int top)
+{
+    const bool rowsMeet = o.bottom < top && o.top > bottom;
+    const bool columnsMeet = o.left < right && o.right > left;
+    const auto within = [](int v, int low, int high) { return v > low && v < high; };
+    return (rowsMeet && (within(o.left, left, right) || within(o.right, left, right)))
+        || (columnsMeet && (within(o.bottom, bottom, top) || within(o.top, bottom, top)));
+}
+
+// The x where a block's value, hanging below p, crosses no side of the
+// countermeasures' outlines.
+int ClearOfOutlines(
+    CViewInfo* view, CSpBlock* block, const CString& text, CPoint p, const std::vector<Outline>& outlines)
+{
+    // A block beside a countermeasure has its inner point near the box's
+    // side, and its value, centred there, ran over that side: the value
+    // moves sideways, as little as it can, to where no side of a box runs
+    // through it, beside the box or inside it, its point still in its block.
+    // The room is the text's as a drawing program may set it, a full
+    // character height per character and a quarter more in height, wider
+    // than this device's font makes it.
+    const CSize extent = view->_dc->GetTextExtent(text);
+    const CSize size(std::max(int(extent.cx), int(text.GetLength()) * int(extent.cy)), int(extent.cy) * 5 / 4);
+    const int half = size.cx / 2;
+    const int gap = size.cy / 4;
+    const auto clear = [&](int x) {
+        for (const Outline& o : outlines)
+            if (CrossesBox(o, x - half - gap, p.y - size.cy - gap, x + half + gap, p.y + gap))
+                return false;
+        return true;
+    };
+    if (clear(p.x))
+        return p.x;
+    std::vector<int> places;
+    for (const Outline& o : outlines)
+        for (int x : {o.left - gap - half, o.right + gap + half, o.left + gap + half, o.right - gap - half})
+            places.push_back(x);
+    std::sort(places.begin(), places.end(), [&](int a, int b) { return std::abs(a - p.x) < std::abs(b - p.x); });
+    // A value stays on its side of each box: one of a block beside a box
+    // does not move into it, where it would read as the box's. The dotted
+    // check area around a box may hold either.
+    const auto within = [&](int x) {
+        std::vector<bool> in;
+        for (const Outline& o : outlines)
+            in.push_back(!o.check && x > o.left && x < o.right && p.y > o.bottom && p.y < o.top);
+        return in;
+    };
+    const std::vector<bool> side = within(p.x);
+    for (int x : places)
+        if (clear(x) && within(x) == side && block->IsInside(view->LPtoRP(CPoint(x, p.y - size.cy / 2))))
+            return x;
+    return p.x;
+}
+
+} // namespace
+
+void CCase::drawBlockValues(CViewInfo* view, const CDrawSetM* set, int kind, CPrmAnalyzeArray* points)
 {
     CDC* dc = view->_dc;
     CFont font;
@@ -151,19 +243,23 @@ void CCase::drawBlockValues(CViewInfo* view, const CDrawSetM* set, int kind)
     // half of its stratum's name.
     const UINT oldAlign = dc->SetTextAlign(TA_TOP | TA_CENTER);
     const COLORREF oldColour = dc->GetTextColor();
+    const std::vector<Outline> outlines = MeasureOutlines(view, m_measures, points);
     for (const auto& b : m_spBlock[1]) {
         const bool measured = b->measureKind == 1 || b->measureKind == 2;
         dc->SetTextColor(measured ? RGB(255, 0, 0) : RGB(0, 0, 0));
         const CPoint p = view->RPtoLP(b->GetInnerPoint());
         const CStratumProp& s = b->stratumProp;
-        drawVal(dc, b.get(), p.x, p.y, kind == 0 ? s.fl : kind == 1 ? s.ru : s.rl);
+        const CString text = valueText(b.get(), kind == 0 ? s.fl : kind == 1 ? s.ru : s.rl);
+        if (text.IsEmpty())
+            continue;
+        dc->TextOut(ClearOfOutlines(view, b.get(), text, p, outlines), p.y, text);
     }
     dc->SetTextColor(oldColour);
     dc->SetTextAlign(oldAlign);
     dc->SelectObject(oldFont);
 }
 
-void CCase::drawVal(CDC* dc, const CSpBlock* block, int x, int y, double value)
+CString CCase::valueText(const CSpBlock* block, double value)
 {
     CString prefix;
     if (block->measureKind == 1) {
@@ -174,8 +270,8 @@ void CCase::drawVal(CDC* dc, const CSpBlock* block, int x, int y, double value)
         value = block->stratumProp.ru;
     }
     if (!IsValidValue(value))
-        return;
-    dc->TextOut(x, y, prefix + FormatDouble(value, 3));
+        return CString();
+    return prefix + FormatDouble(value, 3);
 }
 
 void CCase::drawMeasureSoil(CViewInfo* view, CPrmAnalyzeArray* points) const

@@ -209,7 +209,7 @@ void CCase::drawSectionFigure(const CCaseFigure& figure, const CDrawSetM* set, C
     const bool flBorder = section.flValueKind == 0 || section.flValueKind == 1;
     auto flValues = [&](int figureMode) {
         Keep<int> mode(section.nFigureMode, figureMode);
-        drawFLvalue(set);
+        drawFLvalue(set, points);
     };
 
     switch (kind) {
@@ -232,7 +232,7 @@ void CCase::drawSectionFigure(const CCaseFigure& figure, const CDrawSetM* set, C
         drawMeasureSoil(view, points);
         section.DrawWaterLine(view);
         drawMeasureFrameNoPiles(view, points);
-        drawFLvalue(set);
+        drawFLvalue(set, points);
         m_prmResult[1].DrawContour(view, set);
         const CPrmArc& arc = m_prmArc[1];
         if (arc.bEditing) {

@@ -485,6 +485,42 @@ TEST_F(CadSampleTest, TheSoilNamesStandClearOfTheFlValuesInBothPhases)
     }
 }
 
+// After the countermeasures each FL value stands clear of the boxes' outlines,
+// inside its box or beside it, and none is left out: the sample's "1.050",
+// left of the SCP box, ran over the box's left edge.
+TEST_F(CadSampleTest, TheFlValuesKeepClearOfTheCountermeasureBoxes)
+{
+    const QJsonObject dump = Written({20, 21}, 1, 200);
+    const std::vector<TextBox> values = TextBoxes(dump, QStringLiteral("FL_VALUE"));
+    QStringList texts;
+    for (const TextBox& v : values)
+        texts << v.text;
+    for (const char* t : {"0.600", "0.750", "0.900", "1.050", "1.200", "1.350", "1.500", "1.650", "1.800"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t << " missing";
+    int edges = 0;
+    for (const QJsonValue& l : dump[QStringLiteral("lines")].toArray()) {
+        const QJsonObject line = l.toObject();
+        if (line[QStringLiteral("layer")].toString() != QStringLiteral("MEASURE"))
+            continue;
+        const QJsonArray pts = line[QStringLiteral("points")].toArray();
+        for (qsizetype i = 1; i < pts.size(); ++i) {
+            const QPointF a(pts[i - 1].toArray()[0].toDouble(), pts[i - 1].toArray()[1].toDouble());
+            const QPointF b(pts[i].toArray()[0].toDouble(), pts[i].toArray()[1].toDouble());
+            ++edges;
+            for (const TextBox& v : values) {
+                // The boxes' edges are upright or level: one crosses a text
+                // where it passes through the text's box.
+                const QRectF edge = QRectF(a, b).normalized();
+                const bool crosses = edge.left() < v.box.right() && edge.right() > v.box.left()
+                    && edge.top() < v.box.bottom() && edge.bottom() > v.box.top();
+                EXPECT_FALSE(crosses) << v.text.toStdString() << " under the edge (" << a.x() << ", " << a.y() << ")-("
+                                      << b.x() << ", " << b.y() << ")";
+            }
+        }
+    }
+    EXPECT_GE(edges, 8) << "two boxes";
+}
+
 // The FL boundaries run from the section's bottom (-15 m) up past the
 // ground to the section's top, the crest at 5 m, and their marks end no
 // higher than 4 sheet millimetres above it (0.8 m at 1:200): at 1:200 the
