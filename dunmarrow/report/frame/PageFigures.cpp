@@ -16,15 +16,26 @@
 #include "outside/printlayout/Form.h"
 #include "outside/printlayout/InsAll3.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <vector>
 
 namespace {
 
 // The part of the boring log (0 to 100) a boring figure shows; -1 for other
-// names. The third window overlaps the second so that it ends at 100.
+// names. The third window overlaps the second so that it ends at 100. A
+// summary's continuation page names the top of the window its rows lie in
+// after the figure's name ("FL図2_0").
 int PageBoringWindowStart(const CString& name)
 {
+    const QString text = name.ToQString();
+    static const QString continued = QStringLiteral(u"FL図2_");
+    if (text.startsWith(continued)) {
+        bool ok = false;
+        const int top = text.mid(continued.size()).toInt(&ok);
+        return ok && top >= 0 && top <= 55 ? top : -1;
+    }
     if (name == CString(u"FL図"))
         return 0;
     if (name == CString(u"FL図2"))

@@ -12,6 +12,8 @@
 #include "report/liquefaction/SectionText.h"
 #include "report/point/ReportGround.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace report;
@@ -42,6 +44,27 @@ struct EntirePageRule
 
 constexpr EntirePageRule kEntirePaged {50, 55};
 constexpr EntirePageRule kEntireWord {28, 34};
+
+// The top (m) of the 45 m depth window that the figure beside a
+// continuation page shows, the page beginning at row `first`: the first of
+// the figures' usual windows (0, 45 and 55 m) that holds every row of the
+// page, else the window from the metre above its first row. Fixed at 45 m,
+// the figure beside rows 33 to 44 m showed 45 to 90 m.
+int EntireWindowTop(CPrmBoring& rows, int first, const EntirePageRule& rule)
+{
+    int last = first;
+    for (int c = 1; last + 1 < rows.GetSize() && !rule.BreaksBefore(c, last + 1); ++c)
+        ++last;
+    const double upper = first > 0 ? rows.GetAt(first - 1)->depth : 0.0;
+    const double lower = rows.GetAt(last)->depth;
+    if (!IsValidValue(upper) || !IsValidValue(lower))
+        return 45;
+    constexpr double kSpan = 45, kTol = 1e-9;
+    for (int top : {0, 45, 55})
+        if (upper >= top - kTol && lower <= top + kSpan + kTol)
+            return top;
+    return std::clamp(int(std::floor(upper + kTol)), 0, 55);
+}
 
 // One column of a table row: its slot, its Word field and the texts of the
 // two sinks.
@@ -241,6 +264,9 @@ void CCore::printEntireTable(CPrmAnapack& p, const CPrmLiquid* liquid, const CSt
             layout.SetReturn();
             layout.SetPage(form, 0, CString("6"));
             PrintGyokan(3);
+            // The figure's frame is laid with the spacer, the row it waits for.
+            SetGraphNameExtent(
+                &layout, CString(u"FL図2"), FormatString(u"_%d", EntireWindowTop(p.BoringPlan(), i, kEntirePaged)));
             layout.SetPage(form, 1, head);
             c = 0;
         }

@@ -1330,12 +1330,39 @@ TEST_F(SampleReports, ThePaperSummaryFigureIsReadableInItsFrame)
                 }
                 // The heads, the axis numbers, the depths and the legend.
                 EXPECT_GE(inside, 20) << "page " << p + 1;
+                // The depths of the page's rows lie in the figure's window,
+                // read from its metre numbers (every 5 m, left of its log):
+                // the window reaches 5 m past the first and the last.
+                double head = -1;
+                for (const testsupport::PdfWord& w : words)
+                    if (w.page == int(p) + 1 && w.text == QStringLiteral("深度(m)") && w.box.right() < frame.left())
+                        head = w.box.center().x();
+                double lowest = 1e9, highest = -1e9, shallowest = 1e9, deepest = -1e9;
+                for (const testsupport::PdfWord& w : words) {
+                    if (w.page != int(p) + 1)
+                        continue;
+                    bool ok = false;
+                    if (const int metre = w.text.toInt(&ok); ok && frame.contains(w.box.center())
+                        && w.box.center().x() < frame.left() + frame.width() / 8 && metre % 5 == 0) {
+                        lowest = std::min(lowest, double(metre));
+                        highest = std::max(highest, double(metre));
+                    } else if (const double depth = w.text.toDouble(&ok); ok && w.text.contains(u'.') && head >= 0
+                               && w.box.left() < head && w.box.right() > head) {
+                        shallowest = std::min(shallowest, depth);
+                        deepest = std::max(deepest, depth);
+                    }
+                }
+                if (deepest > 0) {
+                    EXPECT_GE(shallowest, lowest - 5) << "page " << p + 1;
+                    EXPECT_LE(deepest, highest + 5) << "page " << p + 1;
+                }
             }
         EXPECT_GT(figures, 0);
         if (c.deep) {
             int second = 0;
             for (const std::vector<CString>& names : printed.frameNames)
-                second += int(std::count(names.begin(), names.end(), CString(u"FL図2")));
+                second += int(std::count_if(names.begin(), names.end(),
+                    [](const CString& n) { return n.ToQString().startsWith(QStringLiteral("FL図2")); }));
             EXPECT_GT(second, 0) << "no page continues the table";
         }
         const QStringList overlaps = OverlappingWords(printed.pdf);
