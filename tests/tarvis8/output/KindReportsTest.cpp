@@ -1542,6 +1542,18 @@ TEST_F(KindReportsTest, PondingSummaryConditionsWaterTableAndMethodSlots)
         EXPECT_EQ(SlotOf(titles[0].second, 1), c.title) << c.mode;
         const CPlacedBlock* cond = FindBlock(pages, "AutoTansui.gfm:0");
         ASSERT_NE(cond, nullptr);
+        // One heading a value: the normal state takes no seismic
+        // coefficient, so its block shows none, as the Word block does.
+        QStringList heads;
+        std::vector<int> values;
+        for (const CFormItem& item : cond->Block().items)
+            for (const CFormCell& cell : item.cells)
+                if (cell.content.slot >= 0)
+                    values.push_back(cell.content.slot);
+                else
+                    heads << cell.content.text.ToQString();
+        EXPECT_EQ(heads, (QStringList {"計画安全率(常時)", "逆算安全率", "補正値"}));
+        EXPECT_EQ(values, (std::vector<int> {0, 4, 5}));
         EXPECT_EQ(SlotOf(cond, 4), c.slot4) << c.mode;
         EXPECT_EQ(SlotOf(cond, 5), c.slot5) << c.mode;
         const CPlacedBlock* head = FindBlock(pages, "AutoTansui.gfm:2");
