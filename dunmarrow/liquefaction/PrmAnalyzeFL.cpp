@@ -161,7 +161,10 @@ void CPrmAnalyze::drawFLFigure(
     int widest = 0;
     for (const FLSeries& s : series)
         widest = std::max(widest, int(pDC->GetTextExtent(CString(s.label)).cx));
-    const int room = W * 19 / 20 - markSpace;
+    // The marks keep a gap from the frame's left side, the line between
+    // the N and the FL graphs, where they stood on it.
+    const int gap = std::max(1, fs / 8);
+    const int room = W * 19 / 20 - markSpace - gap;
     const int lines = int(series.size());
     // The lines fill the band between the axis numbers and the title.
     const int bandTop = threeSeries ? ym + 13 * fs / 10 - fs : ym;
@@ -180,7 +183,7 @@ void CPrmAnalyze::drawFLFigure(
             textWidth = std::max(textWidth, int(pDC->GetTextExtent(CString(s.label)).cx));
         // Centred, but never past the right edge by what the fitted font
         // really measures.
-        const int xMark = std::max(rc.left + r,
+        const int xMark = std::max(rc.left + r + gap,
             std::min(rc.left + std::max(r, (W - markSpace - textWidth) / 2) + r, rc.right - textWidth - markSpace));
         for (int k = 0; k < lines; ++k) {
             const FLSeries& s = series[size_t(k)];

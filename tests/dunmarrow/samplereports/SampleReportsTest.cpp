@@ -1308,6 +1308,7 @@ TEST_F(SampleReports, ThePaperSummaryFigureIsReadableInItsFrame)
             = Print(QStringLiteral("summary-figure%1-%2%3").arg(c.type).arg(c.model).arg(c.deep ? "-deep" : ""));
         const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(printed.pdf);
         int figures = 0;
+        bool legendSeen = false;
         for (size_t p = 0; p < printed.frames.size(); ++p)
             for (size_t f = 0; f < printed.frames[p].size(); ++f) {
                 if (!printed.frameNames[p][f].ToQString().startsWith(QStringLiteral("FL図")))
@@ -1356,6 +1357,44 @@ TEST_F(SampleReports, ThePaperSummaryFigureIsReadableInItsFrame)
                     EXPECT_GE(shallowest, lowest - 5) << "page " << p + 1;
                     EXPECT_LE(deepest, highest + 5) << "page " << p + 1;
                 }
+                // The legend's marks keep off the line between the N and the
+                // FL graphs, two thirds across the frame: none of their
+                // colour within 0.17 mm of it (on the first figure only).
+                if (legendSeen)
+                    continue;
+                legendSeen = true;
+                const double divide = frame.left() + frame.width() * 2 / 3;
+                QRectF band;
+                for (const testsupport::PdfWord& w : words)
+                    if (w.page == int(p) + 1 && frame.contains(w.box.center()) && w.box.left() > divide
+                        && w.box.bottom() < frame.top() + frame.height() * 0.15 && w.text != QStringLiteral("FL分布")
+                        && w.text.size() > 1)
+                        band |= w.box;
+                ASSERT_FALSE(band.isNull()) << "no legend";
+                QString error;
+                const QImage paper = testsupport::RenderPdfPage(printed.pdf, int(p) + 1, 300, &error);
+                ASSERT_FALSE(paper.isNull()) << error.toStdString();
+                const double k = 300.0 / 72;
+                const int y0 = int(band.top() * k), y1 = int(band.bottom() * k);
+                int line = -1, darkest = 0;
+                for (int x = int(divide * k) - 15; x <= int(divide * k) + 15; ++x) {
+                    int dark = 0;
+                    for (int y = y0; y <= y1; ++y)
+                        dark += qGray(paper.pixel(x, y)) < 100 ? 1 : 0;
+                    if (dark > darkest)
+                        std::tie(darkest, line) = std::pair(dark, x);
+                }
+                ASSERT_GT(darkest, (y1 - y0) / 2) << "no line between the graphs";
+                int coloured = 0;
+                for (int x = line - 2; x <= line + 2; ++x)
+                    for (int y = y0; y <= y1; ++y) {
+                        const QColor c = paper.pixelColor(x, y);
+                        coloured
+                            += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60
+                            ? 1
+                            : 0;
+                    }
+                EXPECT_EQ(coloured, 0) << "page " << p + 1 << ": the legend touches the line between the graphs";
             }
         EXPECT_GT(figures, 0);
         if (c.deep) {
