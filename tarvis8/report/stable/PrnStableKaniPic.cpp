@@ -144,9 +144,13 @@ void CPrnStable::PrintKaniReportPic()
         SetValue(49, FVB(arc->m_adoptC, KaniPicWidth(7, 3), 3));
         SetValue(50, FVB(arc->m_adoptPhi, KaniPicWidth(7, 10), 10));
         SetValue(51, FVB(arc->m_adoptTanPhi, KaniPicWidth(7, 11), 11));
-        PlaceBlock(kKaniFormRv, CString(fill ? u"8" : (q == 2 ? u"11" : u"10")));
+        // The states the circles were computed in, and only those: a
+        // normal-only search has no seismic Fs, Kh or totals to show.
+        PlaceBlock(kKaniFormRv, CString(q == 0 ? u"9" : fill ? u"8" : (q == 2 ? u"11" : u"10")));
         PlaceBlock(kKaniForm3, CString(u"15"));
-        const char16_t* totals = q == 2 ? (showU ? u"5" : u"15") : (showU ? u"4" : u"14");
+        const char16_t* totals = q == 0 ? (showU ? u"6" : u"16")
+            : q == 2                    ? (showU ? u"5" : u"15")
+                                        : (showU ? u"4" : u"14");
         PlaceBlock(kKaniFormRv, CString(totals));
         PlaceBlock(kKaniFormRv, CString(u"12"));
         return;

@@ -373,7 +373,7 @@ TEST(SummaryForms, HoldEveryBlockTheirSectionsPlace)
         {"KaniReport3.gfm", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15}},
         {"KaniReport4.gfm", {15}},
         {"KaniReportRA.gfm", {0, 1, 2, 3, 4, 5, 6}},
-        {"KaniReportRv.gfm", {4, 5, 8, 10, 11, 12, 14, 15}},
+        {"KaniReportRv.gfm", {4, 5, 6, 8, 9, 10, 11, 12, 14, 15, 16}},
         {"KaniReportTakuchi.gfm", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}},
         {"KaniReportTakuchi2.gfm", {0, 1, 2, 11, 12}},
         {"Takuchi.gfm", {0, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 15}},

@@ -7,6 +7,7 @@
 #include "SlopeSampleShell.h"
 #include "common/ReportPages.h"
 #include "common/TestSupport.h"
+#include "common/WindowDriver.h"
 #include "dialogs/calc/CalcArcTansuiDlg.h"
 #include "cad/CadExport2Dlg.h"
 #include "common/DxfDump.h"
@@ -873,6 +874,8 @@ TEST_F(SampleKindReports, EachPrintItemsWordWritesTheReportItsPrintPrints)
         std::function<bool(CDialog&, bool word)> other = {};
         bool geotext = false;
         int doc = kArcs;
+        // Words neither report may give.
+        std::vector<const char16_t*> absent = {};
     };
     const Way ways[] = {
         {"repeated-arcs", CCalcRepeatPrint::IDD, CCalcRepeatPrint::IDC_ALL_ON, CCalcRepeatPrint::IDC_WORD,
@@ -932,11 +935,16 @@ TEST_F(SampleKindReports, EachPrintItemsWordWritesTheReportItsPrintPrints)
                 d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_PRINT, 0);
                 d.EndDialog(IDCANCEL);
                 return true;
-            }},
+            },
+            false, kArcs,
+            // The circles were computed in the normal state only: no
+            // seismic Fs, Kh or seismic totals beside them.
+            {u"地震時Fs", u"Kh", u"地震時0.00"}},
         // The check by driving order of three anchors up the designated
         // slip's face, lower first, every step from its window's 印刷項目.
         {"anchor-driving-order", CArcAnchorPrint2Dlg::IDD, 0, CArcAnchorPrint2Dlg::IDC_WORD,
-            [this] { View()->SendMessage(WM_COMMAND, 33044, 0); }, {u"アンカー工施工時の安定度照査", u"施工Step3"},
+            [this] { View()->SendMessage(WM_COMMAND, 33044, 0); },
+            {u"アンカー工施工時の安定度照査", u"施工Step3", u"下段から上段へ打設する。"},
             [](CDialog& d, bool) {
                 if (d.GetTemplateId() != arn::CAnchorFlowDlg::IDD)
                     return false;
@@ -945,13 +953,14 @@ TEST_F(SampleKindReports, EachPrintItemsWordWritesTheReportItsPrintPrints)
                 for (const char16_t* cell :
                     {u"22", u"18.5", u"36", u"8", u"3", u"2", u"", u"20", u"150", u"2", u"8", u"4"})
                     arn::SetText(areas, col++, 1, CString(cell));
-                d.SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_LOWER_FIRST, 0);
+                // The order's button clicked as a user clicks it.
+                testsupport::WindowDriver(d).Click(arn::CAnchorFlowDlg::IDC_LOWER_FIRST);
                 d.SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_CALC, 0);
                 d.SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_PRINT, 0);
                 d.SendMessage(WM_COMMAND, IDCANCEL, 0);
                 return true;
             },
-            false, kDesignated},
+            false, kDesignated, {u"上段から下段へ"}},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
@@ -1002,6 +1011,8 @@ TEST_F(SampleKindReports, EachPrintItemsWordWritesTheReportItsPrintPrints)
             text.remove(QRegularExpression(QStringLiteral("[ \\t]")));
             for (const char16_t* heading : way.headings)
                 EXPECT_TRUE(text.contains(QString::fromUtf16(heading))) << QString::fromUtf16(heading).toStdString();
+            for (const char16_t* words : way.absent)
+                EXPECT_FALSE(text.contains(QString::fromUtf16(words))) << QString::fromUtf16(words).toStdString();
         }
         if (arn::CAnchorFlowDlg* flow = arn::GetTaisakuDialogFlows().GetAnchorFlow(Works(), way.geotext)) {
             flow->SendMessage(WM_COMMAND, IDCANCEL, 0);
