@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -59,6 +60,31 @@ QString PdfLayoutText(const QString& pdf)
         RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &text, &error))
         << error.toStdString();
     return QString::fromUtf8(text);
+}
+
+QStringList WordTableRows(const QString& docx, const QString& within)
+{
+    QByteArray xml;
+    QString error;
+    if (!RunTool(
+            QStringLiteral("unzip"), {QStringLiteral("-p"), docx, QStringLiteral("word/document.xml")}, &xml, &error)) {
+        ADD_FAILURE() << error.toStdString();
+        return {};
+    }
+    const QString doc = QString::fromUtf8(xml);
+    const qsizetype at = doc.indexOf(within);
+    if (at < 0) {
+        ADD_FAILURE() << "no " << within.toStdString() << " in " << docx.toStdString();
+        return {};
+    }
+    const qsizetype from = doc.lastIndexOf(QStringLiteral("<w:tbl>"), at);
+    const QString table = doc.mid(from, doc.indexOf(QStringLiteral("</w:tbl>"), at) - from);
+    static const QRegularExpression rowPattern(QStringLiteral("<w:tr>.*?</w:tr>"));
+    static const QRegularExpression tags(QStringLiteral("<[^>]+>"));
+    QStringList rows;
+    for (auto it = rowPattern.globalMatch(table); it.hasNext();)
+        rows << it.next().captured(0).remove(tags).trimmed();
+    return rows;
 }
 
 QString FontConfig(FontSet set)

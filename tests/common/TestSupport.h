@@ -22,6 +22,10 @@ QByteArray ReadData(const QString& relativePath);
 // Entries "NAME=value" of environment are set for the program alone.
 bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output, QString* error,
     int timeoutMs = 120000, const QStringList& environment = {});
+// The rows of the first table of a Word document's body that holds the
+// text, each as its cells' words run together (tags dropped, trimmed); a
+// failed unzip or a missing text fails the test and gives no rows.
+QStringList WordTableRows(const QString& docx, const QString& within);
 // The fontconfig files of the font sets the tests run under: the IPA fonts
 // as the only Japanese fonts (every test program's own), and the Noto CJK
 // fonts beside them, as most Linux desktops have them.

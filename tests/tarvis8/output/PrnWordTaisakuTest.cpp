@@ -316,21 +316,8 @@ TEST_F(PrnWordTaisakuTest, RoadResultsOpenTheirPageAndHoldFiftyOneLowerLines)
     }));
     // The seismic head names every column in rows that all say something:
     // the two states over their Fs and Pr, the names, the units.
-    QByteArray xml;
-    QString error;
-    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("unzip"),
-        {QStringLiteral("-p"), m_dir.filePath(QStringLiteral("road.docx")), QStringLiteral("word/document.xml")}, &xml,
-        &error));
-    const QString doc = QString::fromUtf8(xml);
-    const qsizetype cut = doc.indexOf(QStringLiteral("切土量"));
-    ASSERT_GE(cut, 0);
-    const qsizetype from = doc.lastIndexOf(QStringLiteral("<w:tbl>"), cut);
-    const QString table = doc.mid(from, doc.indexOf(QStringLiteral("</w:tbl>"), cut) - from);
-    const QRegularExpression rowPattern(QStringLiteral("<w:tr>.*?</w:tr>"));
-    const QRegularExpression tags(QStringLiteral("<[^>]+>"));
-    QStringList rows;
-    for (auto it = rowPattern.globalMatch(table); it.hasNext();)
-        rows << it.next().captured(0).remove(tags).trimmed();
+    const QStringList rows
+        = testsupport::WordTableRows(m_dir.filePath(QStringLiteral("road.docx")), QStringLiteral("切土量"));
     EXPECT_EQ(rows.join(u'|').toStdString(),
         "Noセンター左端右端常時地震時切土量盛土量|標高XYXYFsPrFsPr|(m)(m)(m)(m)(m)(kN/m)(kN/m)(m3/m)(m3/m)");
     std::vector<const CWordLogEntry*> shapes;

@@ -1052,6 +1052,11 @@ TEST_F(RepeatArcWordWorksTest, GeotextileTablesFollowTheSeismicMode)
     const char* const title = "ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１";
     const std::string seismicTitle = "ジオテキスタイルを考慮した繰り返し円弧計算結果一覧 (地震時)";
     auto log = WorksTable(1, QStringLiteral("geo1.docx"));
+    // The head reads as the paper's: the names over their units, no empty
+    // row between them.
+    const QStringList head
+        = testsupport::WordTableRows(m_dir.filePath(QStringLiteral("geo1.docx")), QStringLiteral("引張力T"));
+    EXPECT_EQ(head.join(u'|').toStdString(), "No中心 X中心 Y半径 RFsPr補強Fs引張力T深さ|(m)(m)(m)(kN/m)(kN/m)(m)");
     auto rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＤＡＴＡ＿");
     ASSERT_EQ(rows.size(), 6u);
     // Normal: the P cos column holds P cos + P sin; a blank P sin counts as
