@@ -425,6 +425,15 @@ void CSpreadView::FitColumnsToTexts()
     }
 }
 
+bool CSpreadView::viewportEvent(QEvent* event)
+{
+    // The cells filled since the last fit are measured before they are
+    // painted, so that no one sees a date cut until the window settles.
+    if (event->type() == QEvent::Paint && m_fitPending)
+        FitColumnsToTexts();
+    return QTableView::viewportEvent(event);
+}
+
 void CSpreadView::LayoutChanged()
 {
     ++m_syncing;

@@ -10,6 +10,7 @@
 #include "dialogs/liquefaction/CmdLiquidJudgeSetDlg.h"
 #include "dialogs/liquefaction/CmdLiquidKhDlg.h"
 #include "dialogs/liquefaction/CmdLiquidPlaceDlg.h"
+#include "dialogs/liquefaction/LiquidPlaceTable.h"
 #include "dialogs/liquefaction/CmdLiquidSoilDlg.h"
 #include "dialogs/reference/RefAnalyzeConfirmDlg.h"
 #include "dialogs/reference/RefBoringRealDlg.h"
@@ -17,6 +18,9 @@
 #include "dialogs/reference/RefGroundHelpDlg.h"
 #include "dialogs/reference/RefLiquidAlphaDlg.h"
 #include "dialogs/reference/RefLiquidTGDlg.h"
+#include "framework/ui/WidgetPeer.h"
+#include "framework/ui/grid/SpreadView.h"
+#include "geometry/CommonFunc.h"
 
 #include <QImage>
 #include <QWidget>
@@ -49,12 +53,25 @@ protected:
 TEST_F(InputLookTest, PlaceListAndBoringLog)
 {
     Project();
+    Points().GetAt(0)->timeStart() = StrToTime(CString(u"2026/09/28"), nullptr);
+    Points().GetAt(0)->timeEnd() = StrToTime(CString(u"2026/10/01"), nullptr);
     {
+        // The dates read whole from the first paint on, in the grid's own
+        // font and where the dialog face is a Japanese one.
+        const testsupport::JapaneseDialogFace face;
         CCmdLiquidPlaceDlg dlg(&frame);
         dlg.SetManageCore(&core);
         ASSERT_TRUE(dlg.Create(CCmdLiquidPlaceDlg::IDD, &frame));
         dlg.ShowWindow(SW_SHOW);
         Save(dlg.Widget()->grab().toImage(), "place-list.png");
+        auto* view = dynamic_cast<CSpreadView*>(CWidgetPeer::WidgetOf(&dlg.Grid()));
+        ASSERT_NE(view, nullptr);
+        const QFontMetrics fm(view->font());
+        for (const long col : {placetable::ColStart, placetable::ColEnd}) {
+            const QString date = dlg.Grid().DisplayText(col, 1).ToQString();
+            ASSERT_EQ(date.size(), 10);
+            EXPECT_GT(view->columnWidth(view->ColumnAt(col)), fm.horizontalAdvance(date)) << date.toStdString();
+        }
         dlg.EndDialog(IDCANCEL);
     }
     AnswerModal(IDCANCEL, [](CDialog& d) {
