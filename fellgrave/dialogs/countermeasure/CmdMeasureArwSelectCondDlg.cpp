@@ -72,7 +72,7 @@ void CCmdMeasureArwSelectCondDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetStyle(WS_CHILD);
     t.SetFont(CString(u"MS Shell Dlg"), 9);
-    t.SetSize(456, 244);
+    t.SetSize(456, 258);
     t.Add(IDC_GROUP_CORROSION, ControlKind::GroupBox, CString(u"腐食条件"), 0, 4, 1, 448, 66);
     t.Add(IDC_GROUP_ETA, ControlKind::GroupBox, CString(u"腐食時の鋼矢板断面性能低減率の設定"), 0, 10, 11, 436, 53);
     t.Add(IDC_FROM_CHART, ControlKind::RadioButton, CString(u"断面性能算定図から算出"), WS_GROUP | WS_TABSTOP, 16, 22,
@@ -100,22 +100,23 @@ void CCmdMeasureArwSelectCondDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_GIVEN_UNIT, ControlKind::Static, CString(u"(%)"), 0, 427, 36, 16, 10);
 
     t.Add(IDC_GROUP_SECTION, ControlKind::GroupBox, CString(u"腐食前/腐食時の断面二次モーメントIと断面係数Z"), 0, 4, 70,
-        448, 78);
-    // The check box takes its sixteen characters and its box whole beside
-    // the table: 140 dialog units to the group's edge.
-    t.Add(IDC_SECTION_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 10, 81, 296, 62);
+        448, 92);
+    // The table takes its five columns whole in a Japanese dialog face; the
+    // rounding, whose check box needs its sixteen characters on one line,
+    // goes below it.
+    t.Add(IDC_SECTION_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 10, 81, 344, 62);
+    t.Add(IDC_EDIT, ControlKind::CheckBox, CString(u"編集する"), BS_AUTOCHECKBOX | WS_TABSTOP, 362, 84, 50, 10);
+    t.Add(IDC_HELP, ControlKind::PushButton, CString(u"?"), BS_OWNERDRAW | WS_TABSTOP, 416, 82, 14, 14);
     t.Add(IDC_ROUND, ControlKind::CheckBox, CString(u"腐食時（低減後）のI、Zを丸める"), BS_AUTOCHECKBOX | WS_TABSTOP,
-        310, 82, 140, 10);
-    t.Add(IDC_DIGITS_LABEL, ControlKind::Static, CString(u"丸め(有効数字桁)"), 0, 330, 98, 66, 10);
-    t.Add(IDC_DIGITS_EQUALS, ControlKind::Static, CString(u"="), 0, 398, 98, 8, 10);
-    t.Add(IDC_DIGITS, ControlKind::Edit, CString(), WS_TABSTOP, 406, 96, 16, 13);
-    t.Add(IDC_DIGITS_UNIT, ControlKind::Static, CString(u"(桁)"), 0, 425, 98, 18, 10);
-    t.Add(IDC_EDIT, ControlKind::CheckBox, CString(u"編集する"), BS_AUTOCHECKBOX | WS_TABSTOP, 320, 120, 50, 10);
-    t.Add(IDC_HELP, ControlKind::PushButton, CString(u"?"), BS_OWNERDRAW | WS_TABSTOP, 374, 118, 14, 14);
+        10, 148, 140, 10);
+    t.Add(IDC_DIGITS_LABEL, ControlKind::Static, CString(u"丸め(有効数字桁)"), 0, 162, 148, 66, 10);
+    t.Add(IDC_DIGITS_EQUALS, ControlKind::Static, CString(u"="), 0, 230, 148, 8, 10);
+    t.Add(IDC_DIGITS, ControlKind::Edit, CString(), WS_TABSTOP, 238, 146, 16, 13);
+    t.Add(IDC_DIGITS_UNIT, ControlKind::Static, CString(u"(桁)"), 0, 257, 148, 18, 10);
 
-    t.Add(-1, ControlKind::GroupBox, CString(u"断面二次モーメントIと断面係数Zの設定"), 0, 4, 151, 448, 90);
-    t.Add(IDC_USE_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 10, 162, 388, 76);
-    t.Add(IDC_USE_REF, ControlKind::PushButton, CString(u"参考値"), WS_TABSTOP, 404, 188, 42, 14);
+    t.Add(-1, ControlKind::GroupBox, CString(u"断面二次モーメントIと断面係数Zの設定"), 0, 4, 165, 448, 90);
+    t.Add(IDC_USE_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 10, 176, 388, 76);
+    t.Add(IDC_USE_REF, ControlKind::PushButton, CString(u"参考値"), WS_TABSTOP, 404, 202, 42, 14);
 }
 
 void CCmdMeasureArwSelectCondDlg::DoDataExchange(CDataExchange* dx)

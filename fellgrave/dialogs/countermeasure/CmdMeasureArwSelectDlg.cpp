@@ -87,7 +87,7 @@ void CCmdMeasureArwSelectSelDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetStyle(WS_CHILD);
     t.SetFont(kArwSelectFont, 9);
-    t.SetSize(456, 244);
+    t.SetSize(456, 258);
     t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 6, 6, 444, 214);
     t.Add(IDC_HIDE, ControlKind::CheckBox, CString(u"Ⅱ、Ⅲ、Ⅳ、ⅤLは非表示"), BS_AUTOCHECKBOX | WS_TABSTOP, 6, 226, 120,
         10);
@@ -227,7 +227,7 @@ void CCmdMeasureArwSelectSetDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetStyle(WS_CHILD);
     t.SetFont(kArwSelectFont, 9);
-    t.SetSize(456, 244);
+    t.SetSize(456, 258);
     t.Add(-1, ControlKind::GroupBox, CString(u"許容応力度の設定"), 0, 6, 4, 300, 50);
     t.Add(-1, ControlKind::Static, CString(u"規格"), 0, 14, 19, 60, 10);
     t.Add(IDC_GRADE, ControlKind::Edit, CString(), WS_TABSTOP, 110, 17, 110, 13);
@@ -345,14 +345,14 @@ void CCmdMeasureArwSelectDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"鋼矢板の選択"));
     t.SetFont(kArwSelectFont, 9);
-    t.SetSize(478, 326);
+    t.SetSize(478, 340);
     t.Add(-1, ControlKind::Static, CString(u"改良仕様"), 0, 7, 9, 36, 10);
     t.Add(IDC_NAME, ControlKind::Edit, CString(), 0, 46, 7, 250, 13);
     t.Add(-1, ControlKind::Static, CString(u"備考"), 0, 7, 25, 36, 10);
     t.Add(IDC_REMARK, ControlKind::Edit, CString(), 0, 46, 23, 425, 13);
-    t.Add(IDC_TAB, ControlKind::Tab, CString(), WS_TABSTOP, 7, 42, 464, 260);
-    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 360, 307, 52, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 416, 307, 55, 14);
+    t.Add(IDC_TAB, ControlKind::Tab, CString(), WS_TABSTOP, 7, 42, 464, 274);
+    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), BS_DEFPUSHBUTTON | WS_TABSTOP, 360, 321, 52, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"キャンセル"), WS_TABSTOP, 416, 321, 55, 14);
 }
 
 void CCmdMeasureArwSelectDlg::DoDataExchange(CDataExchange* dx)

@@ -19,7 +19,9 @@
 #include "dialogs/reference/RefMeasureArwSelectIzDlg.h"
 #include "dialogs/reference/RefMeasureArwSelectSigaDlg.h"
 #include "framework/MessageBox.h"
+#include "framework/ui/WidgetPeer.h"
 #include "framework/ui/dialog/Dialog.h"
+#include "framework/ui/grid/SpreadView.h"
 #include "geometry/CommonFunc.h"
 #include "model/Case.h"
 #include "model/ManageCore.h"
@@ -30,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -60,6 +63,16 @@ void ArwSaveGrab(CDialog& d, const char* name)
 {
     if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
         d.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + QStringLiteral("/") + QLatin1String(name));
+}
+
+// Every column and row of the grid stands in its view, with nothing to
+// scroll to: a header text spanning columns shows whole.
+void ExpectWholeGrid(CSpread7& g, const char* name)
+{
+    auto* view = dynamic_cast<CSpreadView*>(CWidgetPeer::WidgetOf(&g));
+    ASSERT_NE(view, nullptr) << name;
+    EXPECT_LE(view->horizontalHeader()->length(), view->viewport()->width()) << name;
+    EXPECT_LE(view->verticalHeader()->length(), view->viewport()->height()) << name;
 }
 
 class ArwDialogsTest : public ::testing::Test
@@ -261,6 +274,8 @@ TEST_F(ArwDialogsTest, TheCorrosionPageShowsTheReducedValuesAndFollowsItsChoices
         << testsupport::ClippedTexts(page->Widget()).join(u'|').toStdString();
     CSpread7& s = page->SectionGrid();
     CSpread7& u = page->UseGrid();
+    ExpectWholeGrid(s, "I/Z before and after corrosion");
+    ExpectWholeGrid(u, "I/Z of the uses");
     EXPECT_EQ(SprGetText(&s, SS_HEADER, 1), CString(u"選択"));
     EXPECT_EQ(SprGetText(&s, 1, 1), CString(u"U形鋼矢板 SP-Ⅲ"));
     EXPECT_EQ(ArwFore(s, 1, 1), kArwBlue);
