@@ -176,7 +176,11 @@ double DrawLayers(SoilColumn& c, const CPrmMesArwSoil& soil, const Levels& lv, d
             continue;
         double y = row.z;
         const bool deeper = c.kind == Column::Load ? IsGreater(y, bottom, 0.001) : y > bottom;
-        const bool cut = deeper;
+        // In the total load figure a boundary at the pile tip is the tip's
+        // line, not a layer cut off below the figure: its numbers are the
+        // tip's, written once where the tip is.
+        const bool atTip = c.kind == Column::LoadSum && IsValidValue(lv.tip) && IsNearlyEqual(row.z, lv.tip, 1e-9);
+        const bool cut = deeper && !atTip;
         if (cut)
             y = IsValidValue(lv.tip) ? lv.tip + c.s * c.th : bottom;
         if (row.water == 1)
@@ -277,18 +281,20 @@ double ClearOf(const SoilColumn& c, double level, double baseline, const std::ve
 
 // The required tip's and the pile tip's numbers, spaced when they would
 // overlap each other or the numbers of the layer boundaries written
-// already; a boundary whose depths were written at the required tip is not
-// written again.
+// already; a depth whose numbers a boundary wrote is not written again.
 void DrawRequiredTip(SoilColumn& c, const Levels& lv, const CPrmMesArwResValue& v, const std::vector<double>& labelled)
 {
     if (!IsValidValue(lv.reqTip))
         return;
     double reqY = lv.reqTip + c.s * c.th / 2;
     double tipY = IsValidValue(lv.tip) ? lv.tip + c.s * c.th / 2 : BLANK_DOUBLE;
+    const bool tipWritten = HasDepth(labelled, lv.tip);
     // A wall as long as it must be has one tip: its number once.
     if (IsValidValue(lv.tip) && IsNearlyEqual(lv.tip, lv.reqTip, 1e-9)) {
-        c.Text(c.x2 + c.s * c.u, tipY, Num(lv.tip));
-        c.RightText(tipY, Paren(v.L));
+        if (!tipWritten) {
+            c.Text(c.x2 + c.s * c.u, tipY, Num(lv.tip));
+            c.RightText(tipY, Paren(v.L));
+        }
         return;
     }
     if (IsValidValue(lv.tip) && std::fabs(c.th) > std::fabs(lv.tip - lv.reqTip)) {
@@ -304,7 +310,7 @@ void DrawRequiredTip(SoilColumn& c, const Levels& lv, const CPrmMesArwResValue& 
         c.RightText(reqY, Paren(v.Ldash));
         written.push_back(reqY);
     }
-    if (IsValidValue(lv.tip)) {
+    if (IsValidValue(lv.tip) && !tipWritten) {
         tipY = ClearOf(c, lv.tip, tipY, written);
         c.Text(c.x2 + c.s * c.u, tipY, Num(lv.tip));
         c.RightText(tipY, Paren(v.L));

@@ -645,21 +645,32 @@ TEST(ArwFigure, TheLoadLabelsOfANarrowFigureStandApart)
 }
 
 // A wall longer than it must be, 16 m for a required 14.76 m, beside a
-// layer boundary a quarter metre or less below the required tip: the
-// numbers of the required tip stand clear of the boundary's in the total
-// load figure, on the screen, on paper and in the Word picture.
+// layer boundary a quarter metre or less below the required tip, or at the
+// pile tip; and a wall as long as it must be whose tip is a boundary: the
+// numbers of the tips stand clear of the boundary's in the total load
+// figure, and a depth the boundary wrote already is not written again, on
+// the screen, on paper and in the Word picture.
 TEST(ArwFigure, TheRequiredTipsNumbersStandClearOfANearBoundarysNumbers)
 {
-    for (const double boundary : {15.0, 15.1, 14.8}) {
+    struct Case
+    {
+        double boundary, required, length;
+        const char16_t* tip;
+    };
+    for (const Case& k : {Case {15.0, 14.76, 16, u"16.000"}, Case {15.1, 14.76, 16, u"16.000"},
+             Case {14.8, 14.76, 16, u"16.000"}, Case {16.0, 14.76, 16, u"16.000"}, Case {15.0, 15, 15, u"15.000"}}) {
         for (const auto& [print, word] : {std::pair {0, 0}, {1, 0}, {1, 1}}) {
-            SCOPED_TRACE(std::to_string(boundary) + (word ? " word" : print ? " paper" : " screen"));
+            SCOPED_TRACE(std::to_string(k.boundary) + " " + std::to_string(k.length)
+                + (word         ? " word"
+                        : print ? " paper"
+                                : " screen"));
             CPrmMeasure m = Wall(0, 0);
             CPrmMesArwResValue& v = m.arwRes.values;
             v.zs = 12;
-            v.Ldash = 14.76;
-            v.L = 16;
+            v.Ldash = k.required;
+            v.L = k.length;
             AddSoil(m, 12, 2, 1, 1);
-            AddSoil(m, boundary, 0, 1);
+            AddSoil(m, k.boundary, 0, 1);
             AddSoil(m, 18, 0, 1);
             AddLoad(m, 1, 10, 4, 14);
             Rec r;
@@ -668,7 +679,15 @@ TEST(ArwFigure, TheRequiredTipsNumbersStandClearOfANearBoundarysNumbers)
             for (const DCRecord& t : r.rec.OfKind(DCRecord::Text))
                 if (t.text.contains(u'.'))
                     numbers.push_back(t);
-            ASSERT_TRUE(r.Has(u"(14.760)"));
+            const QString required = QString::number(k.required, 'f', 3);
+            const std::vector<QString> texts = r.Texts();
+            EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("(%1)").arg(required)), texts.end());
+            // The pile tip's depth and its length below the head, once each.
+            const QString tip = QString::fromUtf16(k.tip);
+            for (const QString& text : {tip, QStringLiteral("(%1)").arg(tip)})
+                EXPECT_EQ(
+                    std::count_if(numbers.begin(), numbers.end(), [&](const DCRecord& t) { return t.text == text; }), 1)
+                    << text.toStdString();
             for (size_t i = 0; i < numbers.size(); ++i)
                 for (size_t j = i + 1; j < numbers.size(); ++j)
                     EXPECT_FALSE(CRect().IntersectRect(numbers[i].rect, numbers[j].rect))
